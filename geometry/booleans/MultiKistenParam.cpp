@@ -11,6 +11,8 @@ void MultiKistenParam::Reset()
     for (auto& liste : m_kanten)
         liste.clear();
     m_erzeugte.clear();
+    m_streifen.clear();
+    m_stuecke.clear();
     m_kaesten.clear();
     m_pool.clear();
 }

@@ -1,5 +1,6 @@
 // MultiKistenParam: the working state of one planar boolean operation: its kind, the working frame,
-// the input edges of the four sets in that frame, the boxes of the sweep and the result edges.
+// the input edges of the four sets in that frame, the kept boxes of the sweep with their pieces and
+// strips, and the result edges.
 #pragma once
 
 #include "core/RefPointer.h"
@@ -106,7 +107,6 @@ private:
 
 // The input edges of one set.
 using CSchnittKante2DListe = CBlockListe<CSchnittKante2D>;
-using CKastenListe = CBlockListe<CSKasten>;
 
 class MultiKistenParam
 {
@@ -141,6 +141,10 @@ public:
     std::array<int, AnzahlSets> m_nFlaechen{};
     std::array<std::vector<unsigned char>, AnzahlSets> m_innen;
     CBlockListe<CSchnittKante2D> m_erzeugte;
-    CKastenListe m_kaesten;
+    // The strips that keep boxes, ascending; their pieces, strip by strip and each strip's by height,
+    // as far as they bound kept boxes; the kept boxes, strip by strip and each strip's bottom to top.
+    std::vector<CStreifen> m_streifen;
+    std::vector<CSSchnittTyp> m_stuecke;
+    std::vector<CSKasten> m_kaesten;
     CSchnittKante2DPtrArray m_pool;
 };

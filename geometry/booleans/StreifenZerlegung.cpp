@@ -9,22 +9,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <numeric>
+#include <functional>
+#include <ranges>
 #include <set>
 #include <utility>
 
 namespace
 {
-// The edges that give pieces, set 0 first, each list in its order.
-void NichtSenkrechteKanten(MultiKistenParam& block, std::vector<CSchnittKante2D*>& kanten)
-{
-    kanten.clear();
-    for (CSchnittKante2DListe& liste : block.m_kanten)
-        for (CSchnittKante2D& k : liste)
-            if (!k.IsSenkrecht())
-                kanten.push_back(&k);
-}
-
 double MinX(const CSchnittKante2D* k)
 {
     return std::min(k->GetAnfang().x, k->GetEnde().x);
@@ -34,23 +25,53 @@ double MaxX(const CSchnittKante2D* k)
     return std::max(k->GetAnfang().x, k->GetEnde().x);
 }
 
+// An edge that gives pieces, with what every strip asks of it found once: its x range, its slope,
+// and the inside mark of its area, which each of its pieces toggles (none for an area out of range).
+struct CStreifenKante
+{
+    CSchnittKante2D* pKante;
+    double dMinX;
+    double dMaxX;
+    double dSteigung;
+    unsigned char* pInnen;
+    int nSet;
+};
+
+// The edges that give pieces, set 0 first, each list in its order.
+void NichtSenkrechteKanten(MultiKistenParam& block, std::vector<CStreifenKante>& kanten)
+{
+    kanten.clear();
+    for (CSchnittKante2DListe& liste : block.m_kanten)
+        for (CSchnittKante2D& k : liste)
+            if (!k.IsSenkrecht())
+            {
+                const CPunkt2D &a = k.GetAnfang(), &b = k.GetEnde();
+                const int s = k.GetSetNr(), f = k.GetFlaechenNr();
+                const bool bMarke =
+                    s >= 0 && s < MultiKistenParam::AnzahlSets && f >= 1 && f <= block.m_nFlaechen[s];
+                kanten.push_back({&k, MinX(&k), MaxX(&k), (b.y - a.y) / (b.x - a.x),
+                                  bMarke ? &block.m_innen[s][static_cast<size_t>(f - 1)] : nullptr, s});
+            }
+}
+
 // Positions of the edges in ascending order of their smallest x.
-void NachMinX(const std::vector<CSchnittKante2D*>& kanten, std::vector<int>& index)
+void NachMinX(const std::vector<CStreifenKante>& kanten, std::vector<int>& index)
 {
     index.resize(kanten.size());
     for (size_t i = 0; i < index.size(); ++i)
         index[i] = static_cast<int>(i);
     std::stable_sort(index.begin(), index.end(),
-                     [&](int a, int b) { return MinX(kanten[a]) < MinX(kanten[b]); });
+                     [&](int a, int b) { return kanten[a].dMinX < kanten[b].dMinX; });
 }
 
-bool BereicheUeberlappen(const CSchnittKante2D* a, const CSchnittKante2D* b)
+bool BereicheUeberlappen(const CStreifenKante& a, const CStreifenKante& b)
 {
-    const double ay0 = std::min(a->GetAnfang().y, a->GetEnde().y),
-                 ay1 = std::max(a->GetAnfang().y, a->GetEnde().y);
-    const double by0 = std::min(b->GetAnfang().y, b->GetEnde().y),
-                 by1 = std::max(b->GetAnfang().y, b->GetEnde().y);
-    return MinX(a) < MaxX(b) && MaxX(a) > MinX(b) && ay0 < by1 && ay1 > by0;
+    const CSchnittKante2D &ka = *a.pKante, &kb = *b.pKante;
+    const double ay0 = std::min(ka.GetAnfang().y, ka.GetEnde().y),
+                 ay1 = std::max(ka.GetAnfang().y, ka.GetEnde().y);
+    const double by0 = std::min(kb.GetAnfang().y, kb.GetEnde().y),
+                 by1 = std::max(kb.GetAnfang().y, kb.GetEnde().y);
+    return a.dMinX < b.dMaxX && a.dMaxX > b.dMinX && ay0 < by1 && ay1 > by0;
 }
 
 struct Kreuzung
@@ -62,23 +83,24 @@ struct Kreuzung
 
 // The crossings of edges of different areas whose boxes overlap, found by a sweep over x; aktiv is
 // room for the edges the sweep passes.
-void Kreuzungen(const std::vector<CSchnittKante2D*>& kanten, const std::vector<int>& nachMinX,
+void Kreuzungen(const std::vector<CStreifenKante>& kanten, const std::vector<int>& nachMinX,
                 std::vector<int>& aktiv, std::vector<Kreuzung>& kreuzungen)
 {
     kreuzungen.clear();
     aktiv.clear();
     for (const int j : nachMinX)
     {
-        const CSchnittKante2D* b = kanten[static_cast<size_t>(j)];
-        std::erase_if(aktiv, [&](int i) { return MaxX(kanten[static_cast<size_t>(i)]) <= MinX(b); });
+        const CStreifenKante& b = kanten[static_cast<size_t>(j)];
+        std::erase_if(aktiv, [&](int i) { return kanten[static_cast<size_t>(i)].dMaxX <= b.dMinX; });
         for (const int i : aktiv)
         {
-            const CSchnittKante2D* a = kanten[static_cast<size_t>(i)];
-            if ((a->GetSetNr() == b->GetSetNr() && a->GetFlaechenNr() == b->GetFlaechenNr()) ||
+            const CStreifenKante& a = kanten[static_cast<size_t>(i)];
+            if ((a.pKante->GetSetNr() == b.pKante->GetSetNr() &&
+                 a.pKante->GetFlaechenNr() == b.pKante->GetFlaechenNr()) ||
                 !BereicheUeberlappen(a, b))
                 continue;
             CPunkt2D s;
-            if (a->Schneide(*b, s))
+            if (a.pKante->Schneide(*b.pKante, s))
                 kreuzungen.push_back({std::min(i, j), std::max(i, j), s.x});
         }
         aktiv.push_back(j);
@@ -94,35 +116,47 @@ struct Lauf
     size_t nAnzahl;
 };
 
+// A piece of the strip being swept, with the position of its edge, which orders pieces of one height.
+struct CStreifenStueck
+{
+    CSSchnittTyp stueck;
+    int nKante;
+};
+
+// What a result side is: its own result edge, none (it lies between two adjacent result boxes), or
+// the continuation of the side of its edge in the strip before.
+enum class SeitenArt : unsigned char
+{
+    Eigen,
+    Unterdrueckt,
+    Fortgesetzt
+};
+
 // The working arrays of the sweep and of the result edges.
 struct CStreifenRaum
 {
     std::size_t Bytes() const
     {
-        return RaumBytes(kanten, nachMinX, aktiv, stueckKanten, ordnung, zusammen, grenzen, werte, kreuzungen,
-                         uebertrag, ungeordnet, stuecke, laeufe, behalten, streifen, hoehen, hoehenZusammen,
-                         fortsetzung, fortgesetzt, linksEcken, rechtsEcken);
+        return RaumBytes(kanten, nachMinX, aktiv, grenzen, werte, kreuzungen, uebertrag, stuecke, laeufe,
+                         behalten, hoehen, hoehenZusammen, linksEcken, rechtsEcken, fortsetzung, seitenArt);
     }
 
-    std::vector<CSchnittKante2D*> kanten;
-    std::vector<int> nachMinX, aktiv, stueckKanten, ordnung, zusammen;
+    std::vector<CStreifenKante> kanten;
+    std::vector<int> nachMinX, aktiv;
     std::vector<double> grenzen, werte;
     std::vector<Kreuzung> kreuzungen;
     std::vector<std::pair<size_t, double>> uebertrag;
-    std::vector<CSSchnittTyp> ungeordnet, stuecke;
+    std::vector<CStreifenStueck> stuecke;
     std::vector<Lauf> laeufe;
     std::vector<std::pair<size_t, int>> behalten;
-    std::vector<std::pair<int, std::pair<size_t, size_t>>> streifen;
-    std::vector<double> hoehen, hoehenZusammen;
+    std::vector<double> hoehen, hoehenZusammen, linksEcken, rechtsEcken;
     std::vector<size_t> fortsetzung;
-    std::vector<unsigned char> fortgesetzt;
-    std::vector<std::pair<double, size_t>> linksEcken, rechtsEcken;
+    std::vector<SeitenArt> seitenArt;
 };
 
 // Merges the two sorted halves of werte, split at mitte, as a stable merge does; zusammen is room
 // kept across calls, where a merge in place would take a buffer of its own each time.
-template <class T>
-void Verschmelzen(std::vector<T>& werte, std::ptrdiff_t mitte, std::vector<T>& zusammen)
+void Verschmelzen(std::vector<double>& werte, std::ptrdiff_t mitte, std::vector<double>& zusammen)
 {
     if (mitte == 0 || mitte == static_cast<std::ptrdiff_t>(werte.size()))
         return;
@@ -141,13 +175,14 @@ double Steigung(const CSchnittKante2D& k)
 // than the tolerance away from the border, or a crossing was missed: within the tolerance in x,
 // which for steep edges is more in y, the crossing is moved onto the border, every run of pieces out
 // of order meeting at the mean of their values; beyond it the attempt fails.
-bool RandOrdnen(std::vector<CSSchnittTyp>& stuecke, double CSSchnittTyp::*pY, double dEps,
+bool RandOrdnen(std::vector<CStreifenStueck>& stuecke, double CSSchnittTyp::*pY, double dEps,
                 std::vector<Lauf>& laeufe)
 {
     const CSSchnittTyp* pHoechstes = nullptr;
     bool bGeordnet = true;
-    for (const CSSchnittTyp& s : stuecke)
+    for (const CStreifenStueck& st : stuecke)
     {
+        const CSSchnittTyp& s = st.stueck;
         // The allowance is never below the tolerance, so the slopes are needed only beyond it.
         if (const double dUeber = pHoechstes != nullptr ? pHoechstes->*pY - s.*pY : 0.0;
             dUeber > dEps &&
@@ -163,9 +198,9 @@ bool RandOrdnen(std::vector<CSSchnittTyp>& stuecke, double CSSchnittTyp::*pY, do
         return true;
     // Runs that fall are merged with their predecessors until the means rise.
     laeufe.clear();
-    for (const CSSchnittTyp& s : stuecke)
+    for (const CStreifenStueck& s : stuecke)
     {
-        laeufe.push_back({s.*pY, 1});
+        laeufe.push_back({s.stueck.*pY, 1});
         while (laeufe.size() > 1 &&
                laeufe[laeufe.size() - 2].dSumme * static_cast<double>(laeufe.back().nAnzahl) >
                    laeufe.back().dSumme * static_cast<double>(laeufe[laeufe.size() - 2].nAnzahl))
@@ -179,15 +214,16 @@ bool RandOrdnen(std::vector<CSSchnittTyp>& stuecke, double CSSchnittTyp::*pY, do
     for (const Lauf& l : laeufe)
         for (size_t k = 0; k < l.nAnzahl; ++k, ++i)
             if (l.nAnzahl > 1)
-                stuecke[i].*pY = l.dSumme / static_cast<double>(l.nAnzahl);
+                stuecke[i].stueck.*pY = l.dSumme / static_cast<double>(l.nAnzahl);
     return true;
 }
 
 // Whether the piece above does not rise from the one below at either border; values that are no
 // numbers count as falling.
-bool Faellt(const CSSchnittTyp& unten, const CSSchnittTyp& oben)
+bool Faellt(const CStreifenStueck& unten, const CStreifenStueck& oben)
 {
-    return !(unten.m_dLinksY <= oben.m_dLinksY) || !(unten.m_dRechtsY <= oben.m_dRechtsY);
+    return !(unten.stueck.m_dLinksY <= oben.stueck.m_dLinksY) ||
+           !(unten.stueck.m_dRechtsY <= oben.stueck.m_dRechtsY);
 }
 
 double YBei(const CSchnittKante2D& k, double x)
@@ -232,21 +268,22 @@ bool LaeuftEntlang(const CSchnittKante2D& p, double x, double y0, double y1, dou
 // Pieces lying on top of each other share their coinciding edges. The pieces above the lowest one
 // are handed its list together with the lowest edge itself, so that whichever piece of the run
 // becomes a result edge names every input edge lying along it.
-void DeckungsgleicheSammeln(std::vector<CSSchnittTyp>& stuecke, double dEps)
+void DeckungsgleicheSammeln(std::vector<CStreifenStueck>& stuecke, double dEps)
 {
     const size_t n = stuecke.size();
+    const auto stueck = [&](size_t i) -> const CSSchnittTyp& { return stuecke[i].stueck; };
     for (size_t c = 0; c + 1 < n; ++c)
     {
         size_t l = c;
-        while (l + 1 < n && std::fabs(stuecke[l + 1].m_dMitteY - stuecke[l].m_dMitteY) < dEps &&
-               Deckend(*stuecke[l + 1].m_pKante, *stuecke[l].m_pKante, dEps))
+        while (l + 1 < n && std::fabs(stueck(l + 1).m_dMitteY - stueck(l).m_dMitteY) < dEps &&
+               Deckend(*stueck(l + 1).m_pKante, *stueck(l).m_pKante, dEps))
             ++l;
         if (l == c)
             continue;
-        CSchnittKante2D* pBasis = stuecke[c].m_pKante;
+        CSchnittKante2D* pBasis = stueck(c).m_pKante;
         for (size_t m = c + 1; m <= l; ++m)
         {
-            CSchnittKante2D* pKante = stuecke[m].m_pKante;
+            CSchnittKante2D* pKante = stueck(m).m_pKante;
             pBasis->AddDeckungsgleicheEinmal(pKante);
             const CSchnittKante2DPtrArray weitere = pKante->GetDeckungsgleiche();
             for (CSchnittKante2D* p : weitere)
@@ -256,7 +293,7 @@ void DeckungsgleicheSammeln(std::vector<CSSchnittTyp>& stuecke, double dEps)
         if (std::ranges::find(weitergabe, pBasis) == weitergabe.end())
             weitergabe.push_back(pBasis);
         for (size_t m = c + 1; m <= l; ++m)
-            stuecke[m].m_pKante->GetDeckungsgleiche() = weitergabe;
+            stueck(m).m_pKante->GetDeckungsgleiche() = weitergabe;
     }
 }
 
@@ -264,16 +301,12 @@ void DeckungsgleicheSammeln(std::vector<CSSchnittTyp>& stuecke, double dEps)
 class CInnenZaehler
 {
 public:
-    explicit CInnenZaehler(MultiKistenParam& block) : m_block(block) {}
-
-    void Umschalten(const CSchnittKante2D* k)
+    void Umschalten(const CStreifenKante& k)
     {
-        const int s = k->GetSetNr(), a = k->GetFlaechenNr();
-        if (s < 0 || s >= MultiKistenParam::AnzahlSets || a < 1 || a > m_block.m_nFlaechen[s])
+        if (k.pInnen == nullptr)
             return;
-        unsigned char& byte = m_block.m_innen[s][static_cast<size_t>(a - 1)];
-        byte ^= static_cast<unsigned char>(1 << s);
-        m_nGesetzt[s] += byte ? 1 : -1;
+        *k.pInnen ^= static_cast<unsigned char>(1 << k.nSet);
+        m_nGesetzt[k.nSet] += *k.pInnen ? 1 : -1;
     }
     int Flags() const
     {
@@ -283,7 +316,6 @@ public:
     }
 
 private:
-    MultiKistenParam& m_block;
     int m_nGesetzt[MultiKistenParam::AnzahlSets] = {};
 };
 
@@ -312,134 +344,162 @@ bool Leer(const CSSchnittTyp& unten, const CSSchnittTyp& oben, double dEps)
            std::fabs(oben.m_dRechtsY - unten.m_dRechtsY) < dEps;
 }
 
-// Classifies the boxes of one strip from the top down and appends the kept ones bottom to top;
-// behalten receives the lower piece and the flags of each kept box, top down.
-void KaestenKlassifizieren(MultiKistenParam& block, int nStreifen, const std::vector<CSSchnittTyp>& stuecke,
+// Classifies the boxes of one strip from the top down and keeps the kept ones bottom to top, with
+// the pieces they lie between and the strip; behalten receives the lower piece and the flags of each
+// kept box, top down.
+void KaestenKlassifizieren(MultiKistenParam& block, const std::vector<CStreifenKante>& kanten, int nStreifen,
+                           double dLinksX, double dRechtsX, const std::vector<CStreifenStueck>& stuecke,
                            std::vector<std::pair<size_t, int>>& behalten)
 {
     const double dEps = GeoEps();
-    CInnenZaehler zaehler(block);
+    const auto kante = [&](size_t l) -> const CStreifenKante&
+    { return kanten[static_cast<size_t>(stuecke[l].nKante)]; };
+    CInnenZaehler zaehler;
     behalten.clear();
     for (size_t l = stuecke.size() - 1; l-- > 0;)
     {
-        zaehler.Umschalten(stuecke[l + 1].m_pKante);
-        if (Leer(stuecke[l], stuecke[l + 1], dEps))
+        zaehler.Umschalten(kante(l + 1));
+        if (Leer(stuecke[l].stueck, stuecke[l + 1].stueck, dEps))
             continue;
         if (const int nFlags = zaehler.Flags(); GehoertZumErgebnis(block.m_nArt, nFlags))
             behalten.emplace_back(l, nFlags);
     }
     // Back to no area counted for the next strip.
     for (size_t l = 1; l < stuecke.size(); ++l)
-        zaehler.Umschalten(stuecke[l].m_pKante);
+        zaehler.Umschalten(kante(l));
+    if (behalten.empty())
+        return;
+    // The pieces from the lower one of the lowest kept box to the upper one of the highest.
+    const size_t nVon = behalten.back().first, nErstes = block.m_stuecke.size();
+    for (size_t l = nVon; l <= behalten.front().first + 1; ++l)
+        block.m_stuecke.push_back(stuecke[l].stueck);
+    const auto nPlatz = static_cast<int>(block.m_streifen.size());
+    const size_t nErsterKasten = block.m_kaesten.size();
     for (auto it = behalten.rbegin(); it != behalten.rend(); ++it)
-        block.m_kaesten.push_back(
-            {stuecke[it->first], stuecke[it->first + 1], it->second, nStreifen, static_cast<int>(it->first)});
-}
-
-// One result edge over the pieces of one input edge from the strip of erstes to that of letztes,
-// which follow each other along it. An edge over several pieces names its input edge among its
-// coinciding ones, as it would had the pieces been traced and merged.
-void LaufAusgeben(MultiKistenParam& block, const CSSchnittTyp& erstes, const CSSchnittTyp& letztes)
-{
-    const CPunkt2D links(erstes.m_dLinksX, erstes.m_dLinksY), rechts(letztes.m_dRechtsX, letztes.m_dRechtsY);
-    CSchnittKante2D* pKante = block.Erzeuge(*erstes.m_pKante);
-    const bool bVorwaerts = (rechts - links).Skalarprodukt(erstes.m_pKante->GetRichtung()) > 0.0;
-    pKante->SetAnfang(bVorwaerts ? links : rechts);
-    pKante->SetEnde(bVorwaerts ? rechts : links);
-    if (&erstes != &letztes)
-        pKante->GetDeckungsgleiche().push_back(erstes.m_pKante);
-    block.m_pool.push_back(pKante);
+        block.m_kaesten.push_back({nErstes + it->first - nVon, it->second, nPlatz});
+    block.m_streifen.push_back({nStreifen, dLinksX, dRechtsX, nErsterKasten, block.m_kaesten.size()});
 }
 
 using KastenBereich = std::pair<size_t, size_t>;
 
-// The sides of the kept boxes by number: twice the box's place, plus one for its upper piece.
-CSSchnittTyp& Seite(CKastenListe& kaesten, size_t nSeite)
+KastenBereich Kaesten(const CStreifen& streifen)
 {
-    CSKasten& kasten = kaesten[nSeite / 2];
-    return nSeite % 2 != 0 ? kasten.m_oben : kasten.m_unten;
+    return {streifen.m_nErsterKasten, streifen.m_nKastenEnde};
+}
+
+const CSSchnittTyp& Unten(const MultiKistenParam& block, const CSKasten& kasten)
+{
+    return block.m_stuecke[kasten.m_nUnten];
+}
+const CSSchnittTyp& Oben(const MultiKistenParam& block, const CSKasten& kasten)
+{
+    return block.m_stuecke[kasten.m_nUnten + 1];
+}
+
+// The sides of the kept boxes by number: twice the box's place, plus one for its upper piece.
+const CSSchnittTyp& Seite(const MultiKistenParam& block, size_t nSeite)
+{
+    const CSKasten& kasten = block.m_kaesten[nSeite / 2];
+    return nSeite % 2 != 0 ? Oben(block, kasten) : Unten(block, kasten);
+}
+const CStreifen& StreifenDerSeite(const MultiKistenParam& block, size_t nSeite)
+{
+    return block.m_streifen[static_cast<size_t>(block.m_kaesten[nSeite / 2].m_nStreifen)];
+}
+
+// One result edge over the pieces of one input edge from the strip of side nErste to that of side
+// nLetzte, which follow each other along it. An edge over several pieces names its input edge among
+// its coinciding ones, as it would had the pieces been traced and merged.
+void LaufAusgeben(MultiKistenParam& block, size_t nErste, size_t nLetzte)
+{
+    const CSSchnittTyp &erstes = Seite(block, nErste), &letztes = Seite(block, nLetzte);
+    const CPunkt2D links(StreifenDerSeite(block, nErste).m_dLinksX, erstes.m_dLinksY);
+    const CPunkt2D rechts(StreifenDerSeite(block, nLetzte).m_dRechtsX, letztes.m_dRechtsY);
+    CSchnittKante2D* pKante = block.Erzeuge(*erstes.m_pKante);
+    const bool bVorwaerts = (rechts - links).Skalarprodukt(erstes.m_pKante->GetRichtung()) > 0.0;
+    pKante->SetAnfang(bVorwaerts ? links : rechts);
+    pKante->SetEnde(bVorwaerts ? rechts : links);
+    if (nErste != nLetzte)
+        pKante->GetDeckungsgleiche().push_back(erstes.m_pKante);
+    block.m_pool.push_back(pKante);
 }
 
 // Whether a piece may share a result edge with the pieces of its edge beside it: its edge has a model
 // edge that merges with itself, it is wide enough that no end point of a neighbouring border is taken
 // for its own, and both its ends lie on its edge's line, where no crossing was moved onto a border.
 // The pieces merged would then all have been merged after tracing, in whatever order traced.
-bool Durchlaufend(const CSSchnittTyp& stueck, double dEps)
+bool Durchlaufend(const CSSchnittTyp& stueck, const CStreifen& streifen, double dEps)
 {
     const CSchnittKante2D& k = *stueck.m_pKante;
     if (k.GetQuellKante() == nullptr || !k.GetQuellKante()->KannVereinigen(k.GetQuellKante()))
         return false;
     const double dAbweichung = dEps / 16.0;
-    return stueck.m_dRechtsX - stueck.m_dLinksX > 4.0 * dEps &&
-           std::fabs(stueck.m_dLinksY - YBei(k, stueck.m_dLinksX)) <= dAbweichung &&
-           std::fabs(stueck.m_dRechtsY - YBei(k, stueck.m_dRechtsX)) <= dAbweichung;
+    return streifen.m_dRechtsX - streifen.m_dLinksX > 4.0 * dEps &&
+           std::fabs(stueck.m_dLinksY - YBei(k, streifen.m_dLinksX)) <= dAbweichung &&
+           std::fabs(stueck.m_dRechtsY - YBei(k, streifen.m_dRechtsX)) <= dAbweichung;
 }
 
-// The heights of the box sides at one border, ascending as the sides of a strip are, with their numbers.
-void EckenAnRand(const CKastenListe& kaesten, KastenBereich bereich, bool bRechts,
-                 std::vector<std::pair<double, size_t>>& ecken)
+// The heights of the box sides of one strip at one of its borders: corner c is side c counted from the
+// strip's first one. False when they do not ascend, as the sides of a strip do as a rule.
+bool EckenAnRand(const MultiKistenParam& block, const CStreifen& streifen, bool bRechts,
+                 std::vector<double>& ecken)
 {
     ecken.clear();
-    for (size_t b = bereich.first; b < bereich.second; ++b)
+    for (size_t b = streifen.m_nErsterKasten; b < streifen.m_nKastenEnde; ++b)
     {
-        const CSKasten& k = kaesten[b];
-        ecken.emplace_back(bRechts ? k.m_unten.m_dRechtsY : k.m_unten.m_dLinksY, 2 * b);
-        ecken.emplace_back(bRechts ? k.m_oben.m_dRechtsY : k.m_oben.m_dLinksY, 2 * b + 1);
+        const CSKasten& kasten = block.m_kaesten[b];
+        for (const CSSchnittTyp* p : {&Unten(block, kasten), &Oben(block, kasten)})
+            ecken.push_back(bRechts ? p->m_dRechtsY : p->m_dLinksY);
     }
+    return std::ranges::is_sorted(ecken);
 }
 
 // Links each result side left of a border to the side of the same edge right of it where the edge
 // passes the border alone: no other box corner on either side lies near its point, so no other
 // result edge meets it there and no vertical one starts there, and the edge bounds boxes on the same
 // side of it in both strips. fortsetzung gets the side to the right, fortgesetzt marks that side.
-void RandUeberbruecken(CKastenListe& kaesten, KastenBereich links, KastenBereich rechts,
-                       std::vector<std::pair<double, size_t>>& linksEcken,
-                       std::vector<std::pair<double, size_t>>& rechtsEcken, std::vector<size_t>& fortsetzung,
-                       std::vector<unsigned char>& fortgesetzt)
+void RandUeberbruecken(const MultiKistenParam& block, const CStreifen& linksStreifen,
+                       const CStreifen& rechtsStreifen, std::vector<double>& links,
+                       std::vector<double>& rechts, std::vector<size_t>& fortsetzung,
+                       std::vector<SeitenArt>& seitenArt)
 {
     const double dEps = GeoEps(), dNahe = 4.0 * dEps;
-    EckenAnRand(kaesten, links, true, linksEcken);
-    EckenAnRand(kaesten, rechts, false, rechtsEcken);
-    const auto hoehe = [](const std::pair<double, size_t>& a, const std::pair<double, size_t>& b)
-    { return a.first < b.first; };
-    if (!std::is_sorted(linksEcken.begin(), linksEcken.end(), hoehe) ||
-        !std::is_sorted(rechtsEcken.begin(), rechtsEcken.end(), hoehe))
+    if (!EckenAnRand(block, linksStreifen, true, links) || !EckenAnRand(block, rechtsStreifen, false, rechts))
         return;
-    for (size_t i = 0; i < linksEcken.size(); ++i)
+    for (size_t i = 0; i < links.size(); ++i)
     {
-        const auto [y, nLinks] = linksEcken[i];
-        if ((i > 0 && !(y - linksEcken[i - 1].first >= dNahe)) ||
-            (i + 1 < linksEcken.size() && !(linksEcken[i + 1].first - y >= dNahe)))
+        const double y = links[i];
+        if ((i > 0 && !(y - links[i - 1] >= dNahe)) || (i + 1 < links.size() && !(links[i + 1] - y >= dNahe)))
             continue;
-        const auto j =
-            std::lower_bound(rechtsEcken.begin(), rechtsEcken.end(), std::pair(y - dNahe, size_t{0}), hoehe);
-        if (j == rechtsEcken.end() || !(j->first < y + dNahe) ||
-            (j != rechtsEcken.begin() && !(j->first - std::prev(j)->first >= dNahe)) ||
-            (std::next(j) != rechtsEcken.end() && !(std::next(j)->first - j->first >= dNahe)))
+        const auto j = static_cast<size_t>(std::ranges::lower_bound(rechts, y - dNahe) - rechts.begin());
+        if (j == rechts.size() || !(rechts[j] < y + dNahe) ||
+            (j > 0 && !(rechts[j] - rechts[j - 1] >= dNahe)) ||
+            (j + 1 < rechts.size() && !(rechts[j + 1] - rechts[j] >= dNahe)))
             continue;
-        const size_t nRechts = j->second;
-        const CSSchnittTyp &a = Seite(kaesten, nLinks), &b = Seite(kaesten, nRechts);
-        if (nLinks % 2 == nRechts % 2 && a.m_pKante == b.m_pKante && !fortgesetzt[nRechts] &&
-            a.m_cMarke != CSSchnittTyp::MarkeUnterdrueckt && b.m_cMarke != CSSchnittTyp::MarkeUnterdrueckt &&
-            Durchlaufend(a, dEps) && Durchlaufend(b, dEps))
+        const size_t nLinks = 2 * linksStreifen.m_nErsterKasten + i,
+                     nRechts = 2 * rechtsStreifen.m_nErsterKasten + j;
+        const CSSchnittTyp &a = Seite(block, nLinks), &b = Seite(block, nRechts);
+        if (nLinks % 2 == nRechts % 2 && a.m_pKante == b.m_pKante &&
+            seitenArt[nLinks] != SeitenArt::Unterdrueckt && seitenArt[nRechts] == SeitenArt::Eigen &&
+            Durchlaufend(a, linksStreifen, dEps) && Durchlaufend(b, rechtsStreifen, dEps))
         {
             fortsetzung[nLinks] = nRechts;
-            fortgesetzt[nRechts] = 1;
+            seitenArt[nRechts] = SeitenArt::Fortgesetzt;
         }
     }
 }
 
 // Whether the boxes left of the border and those right of it meet it at the same heights, one after
 // the other, as where the edges pass the border.
-bool GleicheHoehen(const CKastenListe& kaesten, KastenBereich links, KastenBereich rechts)
+bool GleicheHoehen(const MultiKistenParam& block, KastenBereich links, KastenBereich rechts)
 {
     if (links.second - links.first != rechts.second - rechts.first)
         return false;
     for (size_t l = links.first, r = rechts.first; l < links.second; ++l, ++r)
     {
-        const CSKasten &a = kaesten[l], &b = kaesten[r];
-        if (!(a.m_nFlags == b.m_nFlags && a.m_unten.m_dRechtsY == b.m_unten.m_dLinksY &&
-              a.m_oben.m_dRechtsY == b.m_oben.m_dLinksY))
+        const CSKasten &a = block.m_kaesten[l], &b = block.m_kaesten[r];
+        if (!(a.m_nFlags == b.m_nFlags && Unten(block, a).m_dRechtsY == Unten(block, b).m_dLinksY &&
+              Oben(block, a).m_dRechtsY == Oben(block, b).m_dLinksY))
             return false;
     }
     return true;
@@ -452,7 +512,7 @@ void SenkrechteRandKanten(MultiKistenParam& block, KastenBereich links, KastenBe
 {
     // Then the boxes of each kind meet it at the same heights on both sides, each height pairs off
     // with itself, and no part of the line lies on one side only.
-    if (GleicheHoehen(block.m_kaesten, links, rechts))
+    if (GleicheHoehen(block, links, rechts))
         return;
     const double dEps = GeoEps();
     const bool bVereinigung = block.m_nArt == MultiKistenParam::Vereinigung;
@@ -471,11 +531,11 @@ void SenkrechteRandKanten(MultiKistenParam& block, KastenBereich links, KastenBe
         werte.clear();
         for (size_t b = links.first; b < links.second; ++b)
             if (const CSKasten& k = block.m_kaesten[b]; passt(k))
-                werte.insert(werte.end(), {k.m_unten.m_dRechtsY, k.m_oben.m_dRechtsY});
+                werte.insert(werte.end(), {Unten(block, k).m_dRechtsY, Oben(block, k).m_dRechtsY});
         const auto mitte = static_cast<std::ptrdiff_t>(werte.size());
         for (size_t b = rechts.first; b < rechts.second; ++b)
             if (const CSKasten& k = block.m_kaesten[b]; passt(k))
-                werte.insert(werte.end(), {k.m_unten.m_dLinksY, k.m_oben.m_dLinksY});
+                werte.insert(werte.end(), {Unten(block, k).m_dLinksY, Oben(block, k).m_dLinksY});
         // The boxes of a strip ascend, so each side comes sorted as a rule and a merge suffices.
         if (std::is_sorted(werte.begin(), werte.begin() + mitte) &&
             std::is_sorted(werte.begin() + mitte, werte.end()))
@@ -553,7 +613,7 @@ namespace
 void StreifenGrenzenBestimmen(CStreifenRaum& raum)
 {
     const double dEps = GeoEps();
-    const std::vector<CSchnittKante2D*>& kanten = raum.kanten;
+    const std::vector<CStreifenKante>& kanten = raum.kanten;
     std::vector<Kreuzung>& kreuzungen = raum.kreuzungen;
     Kreuzungen(kanten, raum.nachMinX, raum.aktiv, kreuzungen);
     // The values in the order they are taken: each edge's ends, then its crossings. A value equal
@@ -564,13 +624,61 @@ void StreifenGrenzenBestimmen(CStreifenRaum& raum)
     size_t k = 0;
     for (size_t i = 0; i < kanten.size(); ++i)
     {
-        if (const double x = kanten[i]->GetAnfang().x; werte.empty() || !(x == werte.back()))
+        if (const double x = kanten[i].pKante->GetAnfang().x; werte.empty() || !(x == werte.back()))
             werte.push_back(x);
-        werte.push_back(kanten[i]->GetEnde().x);
+        werte.push_back(kanten[i].pKante->GetEnde().x);
         for (; k < kreuzungen.size() && kreuzungen[k].i == static_cast<int>(i); ++k)
             werte.push_back(kreuzungen[k].x);
     }
     WerteAusduennen(werte, dEps, raum.grenzen);
+}
+
+// The edge's y at a strip border. A border less than the tolerance from an end point was merged
+// with that point's x: there the edge has the point's own y, the same for both edges meeting there,
+// however steep they are.
+double HoeheBei(const CStreifenKante& kante, double x, double dEps)
+{
+    const CPunkt2D &a = kante.pKante->GetAnfang(), &b = kante.pKante->GetEnde();
+    if (std::fabs(x - a.x) < dEps)
+        return a.y;
+    if (std::fabs(x - b.x) < dEps)
+        return b.y;
+    return a.y + (x - a.x) * kante.dSteigung;
+}
+
+// Orders the pieces of a strip by their middle height, pieces of one height in the order of the
+// edge lists. Heights and positions order the pieces completely, so any sort gives the one order;
+// pieces in the order of the strip before are nearly in order, which an insertion sort finds at
+// once, giving up on a strip that it finds far from it. Heights that are no numbers order nothing,
+// and the order then depends on the sort and where it starts: the pieces in the order of the edge
+// lists, sorted as always.
+void NachHoeheOrdnen(std::vector<CStreifenStueck>& stuecke)
+{
+    const auto vor = [](const CStreifenStueck& a, const CStreifenStueck& b)
+    {
+        const double ya = a.stueck.m_dMitteY, yb = b.stueck.m_dMitteY;
+        return ya < yb || (!(yb < ya) && a.nKante < b.nKante);
+    };
+    if (std::ranges::any_of(stuecke, [](const CStreifenStueck& s) { return std::isnan(s.stueck.m_dMitteY); }))
+    {
+        std::ranges::sort(stuecke, {}, &CStreifenStueck::nKante);
+        std::sort(stuecke.begin(), stuecke.end(), vor);
+        return;
+    }
+    size_t nSchritte = 4 * stuecke.size() + 16;
+    for (size_t j = 1; j < stuecke.size(); ++j)
+    {
+        const CStreifenStueck s = stuecke[j];
+        size_t i = j;
+        for (; i > 0 && vor(s, stuecke[i - 1]) && nSchritte > 0; --i, --nSchritte)
+            stuecke[i] = stuecke[i - 1];
+        stuecke[i] = s;
+        if (nSchritte == 0)
+        {
+            std::sort(stuecke.begin(), stuecke.end(), vor);
+            return;
+        }
+    }
 }
 } // namespace
 
@@ -580,81 +688,61 @@ bool StreifenZerlegen(MultiKistenParam& block)
     {
         const double dEps = GeoEps();
         const CGeliehenerRaum<CStreifenRaum> raum;
-        std::vector<CSchnittKante2D*>& kanten = raum->kanten;
+        std::vector<CStreifenKante>& kanten = raum->kanten;
         NichtSenkrechteKanten(block, kanten);
         std::vector<int>& nachMinX = raum->nachMinX;
         NachMinX(kanten, nachMinX);
         StreifenGrenzenBestimmen(*raum);
         const std::vector<double>& grenzen = raum->grenzen;
         size_t nNaechste = 0;
+        // The positions of the edges over the strip, in the order of their pieces in the strip before,
+        // the new ones behind.
         std::vector<int>& aktiv = raum->aktiv;
         aktiv.clear();
-        std::vector<CSSchnittTyp>& stuecke = raum->stuecke;
+        std::vector<CStreifenStueck>& stuecke = raum->stuecke;
         // Each edge's y at the last border as its piece left it, so that the piece in the next
         // strip starts where the last one ended, also where the order was repaired; by position, with
         // border 0 for none yet.
         std::vector<std::pair<size_t, double>>& uebertrag = raum->uebertrag;
         uebertrag.assign(kanten.size(), {0, 0.0});
-        // The position of each piece's edge, and the order of the pieces by height.
-        std::vector<int>&stueckKanten = raum->stueckKanten, &ordnung = raum->ordnung;
-        std::vector<CSSchnittTyp>& ungeordnet = raum->ungeordnet;
-        std::vector<Lauf>& laeufe = raum->laeufe;
-        std::vector<std::pair<size_t, int>>& behalten = raum->behalten;
-        std::vector<int>& zusammen = raum->zusammen;
         for (size_t k = 1; k < grenzen.size(); ++k)
         {
-            const double dMitte = (grenzen[k - 1] + grenzen[k]) * 0.5;
-            std::erase_if(aktiv, [&](int i) { return MaxX(kanten[static_cast<size_t>(i)]) <= dMitte; });
-            // The pieces in the order of the edge lists, so that pieces at one height keep it: the
-            // edges that start are sorted and merged into the sorted ones that go on.
-            const auto nWeiter = static_cast<std::ptrdiff_t>(aktiv.size());
+            const double dLinksX = grenzen[k - 1], dRechtsX = grenzen[k];
+            const double dMitte = (dLinksX + dRechtsX) * 0.5;
+            std::erase_if(aktiv, [&](int i) { return kanten[static_cast<size_t>(i)].dMaxX <= dMitte; });
             for (; nNaechste < nachMinX.size() &&
-                   MinX(kanten[static_cast<size_t>(nachMinX[nNaechste])]) < dMitte;
+                   kanten[static_cast<size_t>(nachMinX[nNaechste])].dMinX < dMitte;
                  ++nNaechste)
-                if (MaxX(kanten[static_cast<size_t>(nachMinX[nNaechste])]) > dMitte)
+                if (kanten[static_cast<size_t>(nachMinX[nNaechste])].dMaxX > dMitte)
                     aktiv.push_back(nachMinX[nNaechste]);
-            std::sort(aktiv.begin() + nWeiter, aktiv.end());
-            Verschmelzen(aktiv, nWeiter, zusammen);
-            ungeordnet.clear();
-            stueckKanten.clear();
+            stuecke.clear();
             for (const int i : aktiv)
             {
-                CSSchnittTyp stueck(grenzen[k - 1], grenzen[k], kanten[static_cast<size_t>(i)]);
-                if (!stueck.BerechneY())
+                const CStreifenKante& kante = kanten[static_cast<size_t>(i)];
+                if (!(kante.dMinX < dMitte && dMitte < kante.dMaxX))
                     continue;
-                if (const auto& [nGrenze, dY] = uebertrag[static_cast<size_t>(i)];
-                    nGrenze == k - 1 && nGrenze > 0)
-                {
-                    stueck.m_dLinksY = dY;
-                    stueck.m_dMitteY = (stueck.m_dLinksY + stueck.m_dRechtsY) * 0.5;
-                }
-                ungeordnet.push_back(stueck);
-                stueckKanten.push_back(i);
+                CSSchnittTyp stueck{0.0, HoeheBei(kante, dRechtsX, dEps), 0.0, kante.pKante};
+                const auto& [nGrenze, dY] = uebertrag[static_cast<size_t>(i)];
+                stueck.m_dLinksY = nGrenze == k - 1 && nGrenze > 0 ? dY : HoeheBei(kante, dLinksX, dEps);
+                stueck.m_dMitteY = (stueck.m_dLinksY + stueck.m_dRechtsY) * 0.5;
+                stuecke.push_back({stueck, i});
             }
-            // By height, pieces of one height in the order of the edge lists.
-            ordnung.resize(ungeordnet.size());
-            std::iota(ordnung.begin(), ordnung.end(), 0);
-            std::sort(ordnung.begin(), ordnung.end(),
-                      [&](int a, int b)
-                      {
-                          const double ya = ungeordnet[static_cast<size_t>(a)].m_dMitteY;
-                          const double yb = ungeordnet[static_cast<size_t>(b)].m_dMitteY;
-                          return ya < yb || (!(yb < ya) && a < b);
-                      });
-            stuecke.clear();
-            for (const int j : ordnung)
-                stuecke.push_back(ungeordnet[static_cast<size_t>(j)]);
+            NachHoeheOrdnen(stuecke);
+            // The next strip finds its pieces nearly in order.
+            if (stuecke.size() == aktiv.size())
+                for (size_t j = 0; j < stuecke.size(); ++j)
+                    aktiv[j] = stuecke[j].nKante;
             // Pieces that rise at both borders, as a rule, need no repair.
             if (std::ranges::adjacent_find(stuecke, Faellt) != stuecke.end() &&
-                (!RandOrdnen(stuecke, &CSSchnittTyp::m_dLinksY, dEps, laeufe) ||
-                 !RandOrdnen(stuecke, &CSSchnittTyp::m_dRechtsY, dEps, laeufe)))
+                (!RandOrdnen(stuecke, &CSSchnittTyp::m_dLinksY, dEps, raum->laeufe) ||
+                 !RandOrdnen(stuecke, &CSSchnittTyp::m_dRechtsY, dEps, raum->laeufe)))
                 return false;
-            for (size_t j = 0; j < stuecke.size(); ++j)
-                uebertrag[static_cast<size_t>(stueckKanten[static_cast<size_t>(ordnung[j])])] = {
-                    k, stuecke[j].m_dRechtsY};
+            for (const CStreifenStueck& s : stuecke)
+                uebertrag[static_cast<size_t>(s.nKante)] = {k, s.stueck.m_dRechtsY};
             DeckungsgleicheSammeln(stuecke, dEps);
             if (stuecke.size() > 1)
-                KaestenKlassifizieren(block, static_cast<int>(k), stuecke, behalten);
+                KaestenKlassifizieren(block, kanten, static_cast<int>(k), dLinksX, dRechtsX, stuecke,
+                                      raum->behalten);
         }
         return true;
     }
@@ -670,47 +758,36 @@ bool RandKantenErzeugen(MultiKistenParam& block)
     try
     {
         const double dEps = GeoEps();
-        CKastenListe& kaesten = block.m_kaesten;
+        const std::vector<CSKasten>& kaesten = block.m_kaesten;
+        const std::vector<CStreifen>& streifen = block.m_streifen;
+        const CGeliehenerRaum<CStreifenRaum> raum;
+        const size_t nSeiten = 2 * kaesten.size(), nKeine = nSeiten;
+        std::vector<SeitenArt>& seitenArt = raum->seitenArt;
+        seitenArt.assign(nSeiten, SeitenArt::Eigen);
         for (size_t i = 0; i + 1 < kaesten.size(); ++i)
             if (kaesten[i].m_nStreifen == kaesten[i + 1].m_nStreifen &&
-                std::fabs(kaesten[i].m_oben.m_dMitteY - kaesten[i + 1].m_unten.m_dMitteY) < dEps)
+                std::fabs(Oben(block, kaesten[i]).m_dMitteY - Unten(block, kaesten[i + 1]).m_dMitteY) < dEps)
             {
-                kaesten[i].m_oben.m_cMarke = CSSchnittTyp::MarkeUnterdrueckt;
-                kaesten[i + 1].m_unten.m_cMarke = CSSchnittTyp::MarkeUnterdrueckt;
+                seitenArt[2 * i + 1] = SeitenArt::Unterdrueckt;
+                seitenArt[2 * i + 2] = SeitenArt::Unterdrueckt;
             }
-        // The boxes of one strip are contiguous and the strips ascend: the strips with boxes, each
-        // with its range.
-        const CGeliehenerRaum<CStreifenRaum> raum;
-        std::vector<std::pair<int, KastenBereich>>& streifen = raum->streifen;
-        streifen.clear();
-        for (size_t i = 0; i < kaesten.size(); ++i)
-        {
-            if (streifen.empty() || streifen.back().first != kaesten[i].m_nStreifen)
-                streifen.push_back({kaesten[i].m_nStreifen, {i, i + 1}});
-            else
-                streifen.back().second.second = i + 1;
-        }
         // An edge that bounds the result over several strips gives one result edge, not one per strip.
-        const size_t nSeiten = 2 * kaesten.size(), nKeine = nSeiten;
         std::vector<size_t>& fortsetzung = raum->fortsetzung;
-        std::vector<unsigned char>& fortgesetzt = raum->fortgesetzt;
         fortsetzung.assign(nSeiten, nKeine);
-        fortgesetzt.assign(nSeiten, 0);
         // Room for a result edge per side and for the vertical ones on the borders, taken at once.
         block.m_pool.reserve(block.m_pool.size() + nSeiten + 2 * streifen.size());
         for (size_t s = 0; s + 1 < streifen.size(); ++s)
-            if (streifen[s + 1].first == streifen[s].first + 1)
-                RandUeberbruecken(kaesten, streifen[s].second, streifen[s + 1].second, raum->linksEcken,
-                                  raum->rechtsEcken, fortsetzung, fortgesetzt);
+            if (streifen[s + 1].m_nNummer == streifen[s].m_nNummer + 1)
+                RandUeberbruecken(block, streifen[s], streifen[s + 1], raum->linksEcken, raum->rechtsEcken,
+                                  fortsetzung, seitenArt);
         for (size_t n = 0; n < nSeiten; ++n)
         {
-            const CSSchnittTyp& erstes = Seite(kaesten, n);
-            if (erstes.m_cMarke == CSSchnittTyp::MarkeUnterdrueckt || fortgesetzt[n])
+            if (seitenArt[n] != SeitenArt::Eigen)
                 continue;
             size_t nLetzte = n;
             while (fortsetzung[nLetzte] != nKeine)
                 nLetzte = fortsetzung[nLetzte];
-            LaufAusgeben(block, erstes, Seite(kaesten, nLetzte));
+            LaufAusgeben(block, n, nLetzte);
         }
 
         const KastenBereich leer(0, 0);
@@ -718,14 +795,14 @@ bool RandKantenErzeugen(MultiKistenParam& block)
         for (size_t s = 0; s < streifen.size(); ++s)
         {
             // Each border once: to the left of every strip, and to the right where no strip follows.
-            const auto& [nStreifen, bereich] = streifen[s];
-            const bool bVorher = s > 0 && streifen[s - 1].first == nStreifen - 1;
-            const bool bNachher = s + 1 < streifen.size() && streifen[s + 1].first == nStreifen + 1;
-            SenkrechteRandKanten(block, bVorher ? streifen[s - 1].second : leer, bereich,
-                                 kaesten[bereich.first].m_unten.m_dLinksX, werte, zusammen);
+            const CStreifen& dieser = streifen[s];
+            const bool bVorher = s > 0 && streifen[s - 1].m_nNummer == dieser.m_nNummer - 1;
+            const bool bNachher =
+                s + 1 < streifen.size() && streifen[s + 1].m_nNummer == dieser.m_nNummer + 1;
+            SenkrechteRandKanten(block, bVorher ? Kaesten(streifen[s - 1]) : leer, Kaesten(dieser),
+                                 dieser.m_dLinksX, werte, zusammen);
             if (!bNachher)
-                SenkrechteRandKanten(block, bereich, leer, kaesten[bereich.first].m_unten.m_dRechtsX, werte,
-                                     zusammen);
+                SenkrechteRandKanten(block, Kaesten(dieser), leer, dieser.m_dRechtsX, werte, zusammen);
         }
         return true;
     }

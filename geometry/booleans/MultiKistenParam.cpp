@@ -1,5 +1,13 @@
 #include "geometry/booleans/MultiKistenParam.h"
 
+MultiKistenParam::MultiKistenParam()
+{
+    // A room lent again holds what the operation before left in it.
+    for (std::vector<unsigned char>& innen : m_innen)
+        innen.clear();
+    Reset();
+}
+
 void MultiKistenParam::AllokiereKoerperFlags()
 {
     for (int s = 0; s < AnzahlSets; ++s)

@@ -431,11 +431,11 @@ void LaufAusgeben(MultiKistenParam& block, size_t nErste, size_t nLetzte)
 bool Durchlaufend(const CSSchnittTyp& stueck, const CStreifen& streifen, double dEps)
 {
     const CSchnittKante2D& k = *stueck.m_pKante;
-    if (k.GetQuellKante() == nullptr || !k.GetQuellKante()->KannVereinigen(k.GetQuellKante()))
+    if (!(streifen.m_dRechtsX - streifen.m_dLinksX > 4.0 * dEps) || k.GetQuellKante() == nullptr ||
+        !k.GetQuellKante()->KannVereinigen(k.GetQuellKante()))
         return false;
     const double dAbweichung = dEps / 16.0;
-    return streifen.m_dRechtsX - streifen.m_dLinksX > 4.0 * dEps &&
-           std::fabs(stueck.m_dLinksY - YBei(k, streifen.m_dLinksX)) <= dAbweichung &&
+    return std::fabs(stueck.m_dLinksY - YBei(k, streifen.m_dLinksX)) <= dAbweichung &&
            std::fabs(stueck.m_dRechtsY - YBei(k, streifen.m_dRechtsX)) <= dAbweichung;
 }
 

@@ -7,6 +7,7 @@
 #include "geometry/booleans/SchnittKante.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -47,9 +48,19 @@ public:
             m_elemente.push_back(new T);
     }
     // Deletes every element once, even when it is listed more than once, from the back, each at its
-    // last place, and empties the list. A sorted copy marks what is gone, so long loops stay cheap.
+    // last place, and empties the list. A short list looks behind each element for a repeat; a long
+    // one marks what is gone in a sorted copy, so that long loops stay cheap.
     void RemoveAndDeleteAll()
     {
+        if (m_elemente.size() <= KurzeListe)
+        {
+            for (auto it = m_elemente.end(); it != m_elemente.begin();)
+                if (T* p = *--it;
+                    p != nullptr && std::find(std::next(it), m_elemente.end(), p) == m_elemente.end())
+                    delete p;
+            m_elemente.clear();
+            return;
+        }
         std::vector<T*> sortiert(m_elemente);
         std::sort(sortiert.begin(), sortiert.end());
         std::vector<bool> geloescht(sortiert.size(), false);
@@ -68,6 +79,8 @@ public:
     }
 
 private:
+    static constexpr size_t KurzeListe = 16;
+
     std::vector<T*> m_elemente;
 };
 

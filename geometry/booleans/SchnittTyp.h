@@ -17,6 +17,9 @@ public:
     double m_dRechtsY = 0.0;
     double m_dMitteY = 0.0;
     CSchnittKante2D* m_pKante = nullptr;
+    // The position of the edge among the sweep's edges, in the order of the edge lists: it orders
+    // pieces of one height.
+    int m_nKante = 0;
 };
 
 class CSKasten

@@ -10,8 +10,10 @@
 #include <cmath>
 #include <cstddef>
 #include <functional>
+#include <numeric>
 #include <ranges>
 #include <set>
+#include <span>
 #include <utility>
 
 namespace
@@ -25,13 +27,16 @@ double MaxX(const CSchnittKante2D* k)
     return std::max(k->GetAnfang().x, k->GetEnde().x);
 }
 
-// An edge that gives pieces, with what every strip asks of it found once: its x range, its slope,
-// and the inside mark of its area, which each of its pieces toggles (none for an area out of range).
+// An edge that gives pieces, with what every strip asks of it found once: its x and y ranges, its
+// slope, and the inside mark of its area, which each of its pieces toggles (none for an area out of
+// range).
 struct CStreifenKante
 {
     CSchnittKante2D* pKante;
     double dMinX;
     double dMaxX;
+    double dMinY;
+    double dMaxY;
     double dSteigung;
     unsigned char* pInnen;
     int nSet;
@@ -49,29 +54,36 @@ void NichtSenkrechteKanten(MultiKistenParam& block, std::vector<CStreifenKante>&
                 const int s = k.GetSetNr(), f = k.GetFlaechenNr();
                 const bool bMarke =
                     s >= 0 && s < MultiKistenParam::AnzahlSets && f >= 1 && f <= block.m_nFlaechen[s];
-                kanten.push_back({&k, MinX(&k), MaxX(&k), (b.y - a.y) / (b.x - a.x),
+                kanten.push_back({&k, MinX(&k), MaxX(&k), std::min(a.y, b.y), std::max(a.y, b.y),
+                                  (b.y - a.y) / (b.x - a.x),
                                   bMarke ? &block.m_innen[s][static_cast<size_t>(f - 1)] : nullptr, s});
             }
 }
 
-// Positions of the edges in ascending order of their smallest x.
-void NachMinX(const std::vector<CStreifenKante>& kanten, std::vector<int>& index)
+// Positions of the edges in ascending order of their smallest x, edges of one x in their order: sorted
+// by x and position, which is the same unless an x is no number.
+void NachMinX(const std::vector<CStreifenKante>& kanten, std::vector<std::pair<double, int>>& schluessel,
+              std::vector<int>& index)
 {
     index.resize(kanten.size());
-    for (size_t i = 0; i < index.size(); ++i)
-        index[i] = static_cast<int>(i);
-    std::stable_sort(index.begin(), index.end(),
-                     [&](int a, int b) { return kanten[a].dMinX < kanten[b].dMinX; });
+    if (std::ranges::any_of(kanten, [](const CStreifenKante& k) { return std::isnan(k.dMinX); }))
+    {
+        std::iota(index.begin(), index.end(), 0);
+        std::stable_sort(index.begin(), index.end(),
+                         [&](int a, int b) { return kanten[a].dMinX < kanten[b].dMinX; });
+        return;
+    }
+    schluessel.resize(kanten.size());
+    for (size_t i = 0; i < kanten.size(); ++i)
+        schluessel[i] = {kanten[i].dMinX, static_cast<int>(i)};
+    std::sort(schluessel.begin(), schluessel.end());
+    for (size_t i = 0; i < kanten.size(); ++i)
+        index[i] = schluessel[i].second;
 }
 
 bool BereicheUeberlappen(const CStreifenKante& a, const CStreifenKante& b)
 {
-    const CSchnittKante2D &ka = *a.pKante, &kb = *b.pKante;
-    const double ay0 = std::min(ka.GetAnfang().y, ka.GetEnde().y),
-                 ay1 = std::max(ka.GetAnfang().y, ka.GetEnde().y);
-    const double by0 = std::min(kb.GetAnfang().y, kb.GetEnde().y),
-                 by1 = std::max(kb.GetAnfang().y, kb.GetEnde().y);
-    return a.dMinX < b.dMaxX && a.dMaxX > b.dMinX && ay0 < by1 && ay1 > by0;
+    return a.dMinX < b.dMaxX && a.dMaxX > b.dMinX && a.dMinY < b.dMaxY && a.dMaxY > b.dMinY;
 }
 
 struct Kreuzung
@@ -116,12 +128,8 @@ struct Lauf
     size_t nAnzahl;
 };
 
-// A piece of the strip being swept, with the position of its edge, which orders pieces of one height.
-struct CStreifenStueck
-{
-    CSSchnittTyp stueck;
-    int nKante;
-};
+// The pieces of the strip being swept, at the end of the block's pieces.
+using CStreifenStuecke = std::span<CSSchnittTyp>;
 
 // What a result side is: its own result edge, none (it lies between two adjacent result boxes), or
 // the continuation of the side of its edge in the strip before.
@@ -137,21 +145,21 @@ struct CStreifenRaum
 {
     std::size_t Bytes() const
     {
-        return RaumBytes(kanten, nachMinX, aktiv, grenzen, werte, kreuzungen, uebertrag, stuecke, laeufe,
-                         behalten, hoehen, hoehenZusammen, linksEcken, rechtsEcken, fortsetzung, seitenArt);
+        return RaumBytes(kanten, schluessel, nachMinX, aktiv, grenzen, werte, kreuzungen, uebertrag, laeufe,
+                         hoehen, hoehenZusammen, fortsetzung, seitenArt, durchlaufend);
     }
 
     std::vector<CStreifenKante> kanten;
+    std::vector<std::pair<double, int>> schluessel;
     std::vector<int> nachMinX, aktiv;
     std::vector<double> grenzen, werte;
     std::vector<Kreuzung> kreuzungen;
     std::vector<std::pair<size_t, double>> uebertrag;
-    std::vector<CStreifenStueck> stuecke;
     std::vector<Lauf> laeufe;
-    std::vector<std::pair<size_t, int>> behalten;
-    std::vector<double> hoehen, hoehenZusammen, linksEcken, rechtsEcken;
+    std::vector<double> hoehen, hoehenZusammen;
     std::vector<size_t> fortsetzung;
     std::vector<SeitenArt> seitenArt;
+    std::vector<signed char> durchlaufend;
 };
 
 // Merges the two sorted halves of werte, split at mitte, as a stable merge does; zusammen is room
@@ -175,14 +183,12 @@ double Steigung(const CSchnittKante2D& k)
 // than the tolerance away from the border, or a crossing was missed: within the tolerance in x,
 // which for steep edges is more in y, the crossing is moved onto the border, every run of pieces out
 // of order meeting at the mean of their values; beyond it the attempt fails.
-bool RandOrdnen(std::vector<CStreifenStueck>& stuecke, double CSSchnittTyp::*pY, double dEps,
-                std::vector<Lauf>& laeufe)
+bool RandOrdnen(CStreifenStuecke stuecke, double CSSchnittTyp::*pY, double dEps, std::vector<Lauf>& laeufe)
 {
     const CSSchnittTyp* pHoechstes = nullptr;
     bool bGeordnet = true;
-    for (const CStreifenStueck& st : stuecke)
+    for (const CSSchnittTyp& s : stuecke)
     {
-        const CSSchnittTyp& s = st.stueck;
         // The allowance is never below the tolerance, so the slopes are needed only beyond it.
         if (const double dUeber = pHoechstes != nullptr ? pHoechstes->*pY - s.*pY : 0.0;
             dUeber > dEps &&
@@ -198,9 +204,9 @@ bool RandOrdnen(std::vector<CStreifenStueck>& stuecke, double CSSchnittTyp::*pY,
         return true;
     // Runs that fall are merged with their predecessors until the means rise.
     laeufe.clear();
-    for (const CStreifenStueck& s : stuecke)
+    for (const CSSchnittTyp& s : stuecke)
     {
-        laeufe.push_back({s.stueck.*pY, 1});
+        laeufe.push_back({s.*pY, 1});
         while (laeufe.size() > 1 &&
                laeufe[laeufe.size() - 2].dSumme * static_cast<double>(laeufe.back().nAnzahl) >
                    laeufe.back().dSumme * static_cast<double>(laeufe[laeufe.size() - 2].nAnzahl))
@@ -214,16 +220,15 @@ bool RandOrdnen(std::vector<CStreifenStueck>& stuecke, double CSSchnittTyp::*pY,
     for (const Lauf& l : laeufe)
         for (size_t k = 0; k < l.nAnzahl; ++k, ++i)
             if (l.nAnzahl > 1)
-                stuecke[i].stueck.*pY = l.dSumme / static_cast<double>(l.nAnzahl);
+                stuecke[i].*pY = l.dSumme / static_cast<double>(l.nAnzahl);
     return true;
 }
 
 // Whether the piece above does not rise from the one below at either border; values that are no
 // numbers count as falling.
-bool Faellt(const CStreifenStueck& unten, const CStreifenStueck& oben)
+bool Faellt(const CSSchnittTyp& unten, const CSSchnittTyp& oben)
 {
-    return !(unten.stueck.m_dLinksY <= oben.stueck.m_dLinksY) ||
-           !(unten.stueck.m_dRechtsY <= oben.stueck.m_dRechtsY);
+    return !(unten.m_dLinksY <= oben.m_dLinksY) || !(unten.m_dRechtsY <= oben.m_dRechtsY);
 }
 
 double YBei(const CSchnittKante2D& k, double x)
@@ -268,10 +273,10 @@ bool LaeuftEntlang(const CSchnittKante2D& p, double x, double y0, double y1, dou
 // Pieces lying on top of each other share their coinciding edges. The pieces above the lowest one
 // are handed its list together with the lowest edge itself, so that whichever piece of the run
 // becomes a result edge names every input edge lying along it.
-void DeckungsgleicheSammeln(std::vector<CStreifenStueck>& stuecke, double dEps)
+void DeckungsgleicheSammeln(CStreifenStuecke stuecke, double dEps)
 {
     const size_t n = stuecke.size();
-    const auto stueck = [&](size_t i) -> const CSSchnittTyp& { return stuecke[i].stueck; };
+    const auto stueck = [&](size_t i) -> const CSSchnittTyp& { return stuecke[i]; };
     for (size_t c = 0; c + 1 < n; ++c)
     {
         size_t l = c;
@@ -345,39 +350,46 @@ bool Leer(const CSSchnittTyp& unten, const CSSchnittTyp& oben, double dEps)
 }
 
 // Classifies the boxes of one strip from the top down and keeps the kept ones bottom to top, with
-// the pieces they lie between and the strip; behalten receives the lower piece and the flags of each
-// kept box, top down.
+// the strip and the pieces they lie between, which end the block's pieces: those below the lowest
+// kept box and above the highest go, all of them when none is kept.
 void KaestenKlassifizieren(MultiKistenParam& block, const std::vector<CStreifenKante>& kanten, int nStreifen,
-                           double dLinksX, double dRechtsX, const std::vector<CStreifenStueck>& stuecke,
-                           std::vector<std::pair<size_t, int>>& behalten)
+                           double dLinksX, double dRechtsX, size_t nErstesStueck)
 {
     const double dEps = GeoEps();
+    std::vector<CSSchnittTyp>& stuecke = block.m_stuecke;
+    std::vector<CSKasten>& kaesten = block.m_kaesten;
     const auto kante = [&](size_t l) -> const CStreifenKante&
-    { return kanten[static_cast<size_t>(stuecke[l].nKante)]; };
+    { return kanten[static_cast<size_t>(stuecke[l].m_nKante)]; };
+    const auto nPlatz = static_cast<int>(block.m_streifen.size());
+    const size_t nErsterKasten = kaesten.size();
     CInnenZaehler zaehler;
-    behalten.clear();
-    for (size_t l = stuecke.size() - 1; l-- > 0;)
+    for (size_t l = stuecke.size() - 1; l-- > nErstesStueck;)
     {
         zaehler.Umschalten(kante(l + 1));
-        if (Leer(stuecke[l].stueck, stuecke[l + 1].stueck, dEps))
+        if (Leer(stuecke[l], stuecke[l + 1], dEps))
             continue;
         if (const int nFlags = zaehler.Flags(); GehoertZumErgebnis(block.m_nArt, nFlags))
-            behalten.emplace_back(l, nFlags);
+            kaesten.push_back({l, nFlags, nPlatz});
     }
     // Back to no area counted for the next strip.
-    for (size_t l = 1; l < stuecke.size(); ++l)
+    for (size_t l = nErstesStueck + 1; l < stuecke.size(); ++l)
         zaehler.Umschalten(kante(l));
-    if (behalten.empty())
+    if (kaesten.size() == nErsterKasten)
+    {
+        stuecke.resize(nErstesStueck);
         return;
-    // The pieces from the lower one of the lowest kept box to the upper one of the highest.
-    const size_t nVon = behalten.back().first, nErstes = block.m_stuecke.size();
-    for (size_t l = nVon; l <= behalten.front().first + 1; ++l)
-        block.m_stuecke.push_back(stuecke[l].stueck);
-    const auto nPlatz = static_cast<int>(block.m_streifen.size());
-    const size_t nErsterKasten = block.m_kaesten.size();
-    for (auto it = behalten.rbegin(); it != behalten.rend(); ++it)
-        block.m_kaesten.push_back({nErstes + it->first - nVon, it->second, nPlatz});
-    block.m_streifen.push_back({nStreifen, dLinksX, dRechtsX, nErsterKasten, block.m_kaesten.size()});
+    }
+    std::reverse(kaesten.begin() + static_cast<std::ptrdiff_t>(nErsterKasten), kaesten.end());
+    const size_t nVon = kaesten[nErsterKasten].m_nUnten;
+    stuecke.resize(kaesten.back().m_nUnten + 2);
+    if (const size_t nWeg = nVon - nErstesStueck; nWeg > 0)
+    {
+        stuecke.erase(stuecke.begin() + static_cast<std::ptrdiff_t>(nErstesStueck),
+                      stuecke.begin() + static_cast<std::ptrdiff_t>(nVon));
+        for (size_t b = nErsterKasten; b < kaesten.size(); ++b)
+            kaesten[b].m_nUnten -= nWeg;
+    }
+    block.m_streifen.push_back({nStreifen, dLinksX, dRechtsX, nErsterKasten, kaesten.size()});
 }
 
 using KastenBereich = std::pair<size_t, size_t>;
@@ -440,54 +452,103 @@ bool Durchlaufend(const CSSchnittTyp& stueck, const CStreifen& streifen, double 
 }
 
 // The heights of the box sides of one strip at one of its borders: corner c is side c counted from the
-// strip's first one. False when they do not ascend, as the sides of a strip do as a rule.
-bool EckenAnRand(const MultiKistenParam& block, const CStreifen& streifen, bool bRechts,
+// strip's first one.
+void EckenAnRand(const MultiKistenParam& block, const CStreifen& streifen, bool bRechts,
                  std::vector<double>& ecken)
 {
-    ecken.clear();
-    for (size_t b = streifen.m_nErsterKasten; b < streifen.m_nKastenEnde; ++b)
+    const size_t nKaesten = streifen.m_nKastenEnde - streifen.m_nErsterKasten;
+    ecken.resize(2 * nKaesten);
+    for (size_t b = 0; b < nKaesten; ++b)
     {
-        const CSKasten& kasten = block.m_kaesten[b];
-        for (const CSSchnittTyp* p : {&Unten(block, kasten), &Oben(block, kasten)})
-            ecken.push_back(bRechts ? p->m_dRechtsY : p->m_dLinksY);
+        const CSSchnittTyp* p = &Unten(block, block.m_kaesten[streifen.m_nErsterKasten + b]);
+        ecken[2 * b] = bRechts ? p[0].m_dRechtsY : p[0].m_dLinksY;
+        ecken[2 * b + 1] = bRechts ? p[1].m_dRechtsY : p[1].m_dLinksY;
     }
+}
+
+// Whether the corners ascend, as the sides of a strip do as a rule.
+bool Aufsteigend(const std::vector<double>& ecken)
+{
     return std::ranges::is_sorted(ecken);
+}
+
+// Whether the corner c has no other within the distance on either side.
+bool Allein(std::span<const double> ecken, size_t c, double dNahe)
+{
+    return (c == 0 || ecken[c] - ecken[c - 1] >= dNahe) &&
+           (c + 1 == ecken.size() || ecken[c + 1] - ecken[c] >= dNahe);
 }
 
 // Links each result side left of a border to the side of the same edge right of it where the edge
 // passes the border alone: no other box corner on either side lies near its point, so no other
 // result edge meets it there and no vertical one starts there, and the edge bounds boxes on the same
-// side of it in both strips. fortsetzung gets the side to the right, fortgesetzt marks that side.
-void RandUeberbruecken(const MultiKistenParam& block, const CStreifen& linksStreifen,
-                       const CStreifen& rechtsStreifen, std::vector<double>& links,
-                       std::vector<double>& rechts, std::vector<size_t>& fortsetzung,
-                       std::vector<SeitenArt>& seitenArt)
+// side of it in both strips. fortsetzung gets the side to the right, which is marked continued.
+class CRandBruecken
 {
-    const double dEps = GeoEps(), dNahe = 4.0 * dEps;
-    if (!EckenAnRand(block, linksStreifen, true, links) || !EckenAnRand(block, rechtsStreifen, false, rechts))
-        return;
-    for (size_t i = 0; i < links.size(); ++i)
+public:
+    CRandBruecken(const MultiKistenParam& block, std::vector<size_t>& fortsetzung,
+                  std::vector<SeitenArt>& seitenArt, std::vector<signed char>& durchlaufend)
+        : m_block(block), m_fortsetzung(fortsetzung), m_seitenArt(seitenArt), m_durchlaufend(durchlaufend)
     {
-        const double y = links[i];
-        if ((i > 0 && !(y - links[i - 1] >= dNahe)) || (i + 1 < links.size() && !(links[i + 1] - y >= dNahe)))
-            continue;
-        const auto j = static_cast<size_t>(std::ranges::lower_bound(rechts, y - dNahe) - rechts.begin());
-        if (j == rechts.size() || !(rechts[j] < y + dNahe) ||
-            (j > 0 && !(rechts[j] - rechts[j - 1] >= dNahe)) ||
-            (j + 1 < rechts.size() && !(rechts[j + 1] - rechts[j] >= dNahe)))
-            continue;
-        const size_t nLinks = 2 * linksStreifen.m_nErsterKasten + i,
-                     nRechts = 2 * rechtsStreifen.m_nErsterKasten + j;
-        const CSSchnittTyp &a = Seite(block, nLinks), &b = Seite(block, nRechts);
-        if (nLinks % 2 == nRechts % 2 && a.m_pKante == b.m_pKante &&
-            seitenArt[nLinks] != SeitenArt::Unterdrueckt && seitenArt[nRechts] == SeitenArt::Eigen &&
-            Durchlaufend(a, linksStreifen, dEps) && Durchlaufend(b, rechtsStreifen, dEps))
+        m_durchlaufend.assign(m_seitenArt.size(), Unbekannt);
+    }
+
+    void Ueberbruecken(const CStreifen& linksStreifen, const CStreifen& rechtsStreifen)
+    {
+        const double dNahe = 4.0 * GeoEps();
+        EckenAnRand(m_block, linksStreifen, true, m_links);
+        EckenAnRand(m_block, rechtsStreifen, false, m_rechts);
+        if (!Aufsteigend(m_links) || !Aufsteigend(m_rechts))
+            return;
+        const std::span<const double> links(m_links), rechts(m_rechts);
+        // The corner on the right that a search from below finds first for each corner on the left: as
+        // the corners ascend, the search goes on from where the last one stopped, unless a height is
+        // no number.
+        const bool bZahlen = std::ranges::none_of(rechts, [](double y) { return std::isnan(y); });
+        size_t j = 0;
+        for (size_t i = 0; i < links.size(); ++i)
         {
-            fortsetzung[nLinks] = nRechts;
-            seitenArt[nRechts] = SeitenArt::Fortgesetzt;
+            const double y = links[i];
+            if (!Allein(links, i, dNahe))
+                continue;
+            if (bZahlen)
+                for (; j < rechts.size() && rechts[j] < y - dNahe; ++j)
+                    ;
+            else
+                j = static_cast<size_t>(std::ranges::lower_bound(rechts, y - dNahe) - rechts.begin());
+            if (j == rechts.size() || !(rechts[j] < y + dNahe) || !Allein(rechts, j, dNahe))
+                continue;
+            const size_t nLinks = 2 * linksStreifen.m_nErsterKasten + i;
+            const size_t nRechts = 2 * rechtsStreifen.m_nErsterKasten + j;
+            if (nLinks % 2 == nRechts % 2 &&
+                Seite(m_block, nLinks).m_pKante == Seite(m_block, nRechts).m_pKante &&
+                m_seitenArt[nLinks] != SeitenArt::Unterdrueckt && m_seitenArt[nRechts] == SeitenArt::Eigen &&
+                IstDurchlaufend(nLinks, linksStreifen) && IstDurchlaufend(nRechts, rechtsStreifen))
+            {
+                m_fortsetzung[nLinks] = nRechts;
+                m_seitenArt[nRechts] = SeitenArt::Fortgesetzt;
+            }
         }
     }
-}
+
+private:
+    static constexpr signed char Unbekannt = -1;
+
+    // Durchlaufend of the side, found once: a side is asked from both of its borders.
+    bool IstDurchlaufend(size_t nSeite, const CStreifen& streifen)
+    {
+        signed char& d = m_durchlaufend[nSeite];
+        if (d == Unbekannt)
+            d = Durchlaufend(Seite(m_block, nSeite), streifen, GeoEps()) ? 1 : 0;
+        return d != 0;
+    }
+
+    const MultiKistenParam& m_block;
+    std::vector<size_t>& m_fortsetzung;
+    std::vector<SeitenArt>& m_seitenArt;
+    std::vector<signed char>& m_durchlaufend;
+    std::vector<double> m_links, m_rechts;
+};
 
 // Whether the boxes left of the border and those right of it meet it at the same heights, one after
 // the other, as where the edges pass the border.
@@ -652,23 +713,20 @@ double HoeheBei(const CStreifenKante& kante, double x, double dEps)
 // once, giving up on a strip that it finds far from it. Heights that are no numbers order nothing,
 // and the order then depends on the sort and where it starts: the pieces in the order of the edge
 // lists, sorted as always.
-void NachHoeheOrdnen(std::vector<CStreifenStueck>& stuecke)
+void NachHoeheOrdnen(CStreifenStuecke stuecke, bool bZahlen)
 {
-    const auto vor = [](const CStreifenStueck& a, const CStreifenStueck& b)
+    const auto vor = [](const CSSchnittTyp& a, const CSSchnittTyp& b)
+    { return a.m_dMitteY < b.m_dMitteY || (!(b.m_dMitteY < a.m_dMitteY) && a.m_nKante < b.m_nKante); };
+    if (!bZahlen)
     {
-        const double ya = a.stueck.m_dMitteY, yb = b.stueck.m_dMitteY;
-        return ya < yb || (!(yb < ya) && a.nKante < b.nKante);
-    };
-    if (std::ranges::any_of(stuecke, [](const CStreifenStueck& s) { return std::isnan(s.stueck.m_dMitteY); }))
-    {
-        std::ranges::sort(stuecke, {}, &CStreifenStueck::nKante);
+        std::ranges::sort(stuecke, {}, &CSSchnittTyp::m_nKante);
         std::sort(stuecke.begin(), stuecke.end(), vor);
         return;
     }
     size_t nSchritte = 4 * stuecke.size() + 16;
     for (size_t j = 1; j < stuecke.size(); ++j)
     {
-        const CStreifenStueck s = stuecke[j];
+        const CSSchnittTyp s = stuecke[j];
         size_t i = j;
         for (; i > 0 && vor(s, stuecke[i - 1]) && nSchritte > 0; --i, --nSchritte)
             stuecke[i] = stuecke[i - 1];
@@ -691,7 +749,7 @@ bool StreifenZerlegen(MultiKistenParam& block)
         std::vector<CStreifenKante>& kanten = raum->kanten;
         NichtSenkrechteKanten(block, kanten);
         std::vector<int>& nachMinX = raum->nachMinX;
-        NachMinX(kanten, nachMinX);
+        NachMinX(kanten, raum->schluessel, nachMinX);
         StreifenGrenzenBestimmen(*raum);
         const std::vector<double>& grenzen = raum->grenzen;
         size_t nNaechste = 0;
@@ -699,50 +757,60 @@ bool StreifenZerlegen(MultiKistenParam& block)
         // the new ones behind.
         std::vector<int>& aktiv = raum->aktiv;
         aktiv.clear();
-        std::vector<CStreifenStueck>& stuecke = raum->stuecke;
         // Each edge's y at the last border as its piece left it, so that the piece in the next
         // strip starts where the last one ended, also where the order was repaired; by position, with
         // border 0 for none yet.
         std::vector<std::pair<size_t, double>>& uebertrag = raum->uebertrag;
         uebertrag.assign(kanten.size(), {0, 0.0});
+        std::vector<CSSchnittTyp>& alleStuecke = block.m_stuecke;
         for (size_t k = 1; k < grenzen.size(); ++k)
         {
             const double dLinksX = grenzen[k - 1], dRechtsX = grenzen[k];
             const double dMitte = (dLinksX + dRechtsX) * 0.5;
+            // The edges that end before the middle go, those that start before it come.
             std::erase_if(aktiv, [&](int i) { return kanten[static_cast<size_t>(i)].dMaxX <= dMitte; });
             for (; nNaechste < nachMinX.size() &&
                    kanten[static_cast<size_t>(nachMinX[nNaechste])].dMinX < dMitte;
                  ++nNaechste)
                 if (kanten[static_cast<size_t>(nachMinX[nNaechste])].dMaxX > dMitte)
                     aktiv.push_back(nachMinX[nNaechste]);
-            stuecke.clear();
+            const size_t nErstes = alleStuecke.size();
+            bool bZahlen = true;
             for (const int i : aktiv)
             {
                 const CStreifenKante& kante = kanten[static_cast<size_t>(i)];
                 if (!(kante.dMinX < dMitte && dMitte < kante.dMaxX))
                     continue;
-                CSSchnittTyp stueck{0.0, HoeheBei(kante, dRechtsX, dEps), 0.0, kante.pKante};
+                CSSchnittTyp& stueck = alleStuecke.emplace_back();
+                stueck.m_dRechtsY = HoeheBei(kante, dRechtsX, dEps);
                 const auto& [nGrenze, dY] = uebertrag[static_cast<size_t>(i)];
                 stueck.m_dLinksY = nGrenze == k - 1 && nGrenze > 0 ? dY : HoeheBei(kante, dLinksX, dEps);
                 stueck.m_dMitteY = (stueck.m_dLinksY + stueck.m_dRechtsY) * 0.5;
-                stuecke.push_back({stueck, i});
+                stueck.m_pKante = kante.pKante;
+                stueck.m_nKante = i;
+                bZahlen = bZahlen && !std::isnan(stueck.m_dMitteY);
             }
-            NachHoeheOrdnen(stuecke);
-            // The next strip finds its pieces nearly in order.
-            if (stuecke.size() == aktiv.size())
-                for (size_t j = 0; j < stuecke.size(); ++j)
-                    aktiv[j] = stuecke[j].nKante;
+            const CStreifenStuecke stuecke(alleStuecke.begin() + static_cast<std::ptrdiff_t>(nErstes),
+                                           alleStuecke.end());
+            NachHoeheOrdnen(stuecke, bZahlen);
             // Pieces that rise at both borders, as a rule, need no repair.
             if (std::ranges::adjacent_find(stuecke, Faellt) != stuecke.end() &&
                 (!RandOrdnen(stuecke, &CSSchnittTyp::m_dLinksY, dEps, raum->laeufe) ||
                  !RandOrdnen(stuecke, &CSSchnittTyp::m_dRechtsY, dEps, raum->laeufe)))
                 return false;
-            for (const CStreifenStueck& s : stuecke)
-                uebertrag[static_cast<size_t>(s.nKante)] = {k, s.stueck.m_dRechtsY};
+            // The next strip finds its pieces nearly in order.
+            const bool bAlle = stuecke.size() == aktiv.size();
+            for (size_t j = 0; j < stuecke.size(); ++j)
+            {
+                uebertrag[static_cast<size_t>(stuecke[j].m_nKante)] = {k, stuecke[j].m_dRechtsY};
+                if (bAlle)
+                    aktiv[j] = stuecke[j].m_nKante;
+            }
             DeckungsgleicheSammeln(stuecke, dEps);
             if (stuecke.size() > 1)
-                KaestenKlassifizieren(block, kanten, static_cast<int>(k), dLinksX, dRechtsX, stuecke,
-                                      raum->behalten);
+                KaestenKlassifizieren(block, kanten, static_cast<int>(k), dLinksX, dRechtsX, nErstes);
+            else
+                alleStuecke.resize(nErstes);
         }
         return true;
     }
@@ -776,10 +844,10 @@ bool RandKantenErzeugen(MultiKistenParam& block)
         fortsetzung.assign(nSeiten, nKeine);
         // Room for a result edge per side and for the vertical ones on the borders, taken at once.
         block.m_pool.reserve(block.m_pool.size() + nSeiten + 2 * streifen.size());
+        CRandBruecken bruecken(block, fortsetzung, seitenArt, raum->durchlaufend);
         for (size_t s = 0; s + 1 < streifen.size(); ++s)
             if (streifen[s + 1].m_nNummer == streifen[s].m_nNummer + 1)
-                RandUeberbruecken(block, streifen[s], streifen[s + 1], raum->linksEcken, raum->rechtsEcken,
-                                  fortsetzung, seitenArt);
+                bruecken.Ueberbruecken(streifen[s], streifen[s + 1]);
         for (size_t n = 0; n < nSeiten; ++n)
         {
             if (seitenArt[n] != SeitenArt::Eigen)

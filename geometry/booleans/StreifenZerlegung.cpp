@@ -28,8 +28,8 @@ double MaxX(const CSchnittKante2D* k)
 }
 
 // An edge that gives pieces, with what every strip asks of it found once: its x and y ranges, its
-// slope, and the inside mark of its area, which each of its pieces toggles (none for an area out of
-// range).
+// slope, and the inside mark that each of its pieces toggles: its set (-1 for an area out of range)
+// and, where the set has several areas, its area's byte.
 struct CStreifenKante
 {
     CSchnittKante2D* pKante;
@@ -54,9 +54,11 @@ void NichtSenkrechteKanten(MultiKistenParam& block, std::vector<CStreifenKante>&
                 const int s = k.GetSetNr(), f = k.GetFlaechenNr();
                 const bool bMarke =
                     s >= 0 && s < MultiKistenParam::AnzahlSets && f >= 1 && f <= block.m_nFlaechen[s];
+                unsigned char* pInnen = bMarke && block.m_nFlaechen[s] > 1
+                                            ? &block.m_innen[s][static_cast<size_t>(f - 1)]
+                                            : nullptr;
                 kanten.push_back({&k, MinX(&k), MaxX(&k), std::min(a.y, b.y), std::max(a.y, b.y),
-                                  (b.y - a.y) / (b.x - a.x),
-                                  bMarke ? &block.m_innen[s][static_cast<size_t>(f - 1)] : nullptr, s});
+                                  (b.y - a.y) / (b.x - a.x), pInnen, bMarke ? s : -1});
             }
 }
 
@@ -302,17 +304,27 @@ void DeckungsgleicheSammeln(CStreifenStuecke stuecke, double dEps)
     }
 }
 
-// The even-odd state of the pieces above a box: one byte per area toggles at each piece of it.
+// The even-odd state of the pieces above a box: one byte per area toggles at each piece of it, and
+// a count per set tells how many of its areas are odd. A set of one area needs no byte: its count
+// toggles itself.
 class CInnenZaehler
 {
 public:
     void Umschalten(const CStreifenKante& k)
     {
-        if (k.pInnen == nullptr)
+        if (k.nSet < 0)
             return;
+        if (k.pInnen == nullptr)
+        {
+            m_nGesetzt[k.nSet] ^= 1;
+            return;
+        }
         *k.pInnen ^= static_cast<unsigned char>(1 << k.nSet);
         m_nGesetzt[k.nSet] += *k.pInnen ? 1 : -1;
+        m_bBytes = true;
     }
+    // Whether a byte was toggled, which must be toggled back for the next strip.
+    bool HatBytes() const { return m_bBytes; }
     int Flags() const
     {
         const bool bInA = m_nGesetzt[0] > 0 && m_nGesetzt[1] == 0;
@@ -322,6 +334,7 @@ public:
 
 private:
     int m_nGesetzt[MultiKistenParam::AnzahlSets] = {};
+    bool m_bBytes = false;
 };
 
 bool GehoertZumErgebnis(int nArt, int nFlags)
@@ -372,8 +385,9 @@ void KaestenKlassifizieren(MultiKistenParam& block, const std::vector<CStreifenK
             kaesten.push_back({l, nFlags, nPlatz});
     }
     // Back to no area counted for the next strip.
-    for (size_t l = nErstesStueck + 1; l < stuecke.size(); ++l)
-        zaehler.Umschalten(kante(l));
+    if (zaehler.HatBytes())
+        for (size_t l = nErstesStueck + 1; l < stuecke.size(); ++l)
+            zaehler.Umschalten(kante(l));
     if (kaesten.size() == nErsterKasten)
     {
         stuecke.resize(nErstesStueck);
@@ -793,10 +807,16 @@ bool StreifenZerlegen(MultiKistenParam& block)
             const CStreifenStuecke stuecke(alleStuecke.begin() + static_cast<std::ptrdiff_t>(nErstes),
                                            alleStuecke.end());
             NachHoeheOrdnen(stuecke, bZahlen);
-            // Pieces that rise at both borders, as a rule, need no repair.
-            if (std::ranges::adjacent_find(stuecke, Faellt) != stuecke.end() &&
-                (!RandOrdnen(stuecke, &CSSchnittTyp::m_dLinksY, dEps, raum->laeufe) ||
-                 !RandOrdnen(stuecke, &CSSchnittTyp::m_dRechtsY, dEps, raum->laeufe)))
+            // One look at each two neighbours: pieces that rise at both borders, as a rule, need no
+            // repair, and pieces apart in the middle lie on no other.
+            bool bFaellt = false, bNahe = false;
+            for (size_t j = 1; j < stuecke.size(); ++j)
+            {
+                bFaellt |= Faellt(stuecke[j - 1], stuecke[j]);
+                bNahe |= std::fabs(stuecke[j].m_dMitteY - stuecke[j - 1].m_dMitteY) < dEps;
+            }
+            if (bFaellt && (!RandOrdnen(stuecke, &CSSchnittTyp::m_dLinksY, dEps, raum->laeufe) ||
+                            !RandOrdnen(stuecke, &CSSchnittTyp::m_dRechtsY, dEps, raum->laeufe)))
                 return false;
             // The next strip finds its pieces nearly in order.
             const bool bAlle = stuecke.size() == aktiv.size();
@@ -806,7 +826,8 @@ bool StreifenZerlegen(MultiKistenParam& block)
                 if (bAlle)
                     aktiv[j] = stuecke[j].m_nKante;
             }
-            DeckungsgleicheSammeln(stuecke, dEps);
+            if (bNahe)
+                DeckungsgleicheSammeln(stuecke, dEps);
             if (stuecke.size() > 1)
                 KaestenKlassifizieren(block, kanten, static_cast<int>(k), dLinksX, dRechtsX, nErstes);
             else

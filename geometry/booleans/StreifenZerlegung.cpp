@@ -18,6 +18,12 @@
 
 namespace
 {
+// Pairs by their first element and then their second, with < alone: the library's order of pairs
+// goes through a three-way comparison, which costs more for doubles. The same order wherever the
+// first elements are numbers.
+constexpr auto PaarVor = [](const auto& a, const auto& b)
+{ return a.first < b.first || (!(b.first < a.first) && a.second < b.second); };
+
 double MinX(const CSchnittKante2D* k)
 {
     return std::min(k->GetAnfang().x, k->GetEnde().x);
@@ -78,7 +84,7 @@ void NachMinX(const std::vector<CStreifenKante>& kanten, std::vector<std::pair<d
     schluessel.resize(kanten.size());
     for (size_t i = 0; i < kanten.size(); ++i)
         schluessel[i] = {kanten[i].dMinX, static_cast<int>(i)};
-    std::sort(schluessel.begin(), schluessel.end());
+    std::sort(schluessel.begin(), schluessel.end(), PaarVor);
     for (size_t i = 0; i < kanten.size(); ++i)
         index[i] = schluessel[i].second;
 }
@@ -522,22 +528,22 @@ public:
         size_t j = 0;
         for (size_t i = 0; i < links.size(); ++i)
         {
-            const double y = links[i];
-            if (!Allein(links, i, dNahe))
+            // The cheap tests first: a side between two result boxes continues nothing.
+            const size_t nLinks = 2 * linksStreifen.m_nErsterKasten + i;
+            if (m_seitenArt[nLinks] == SeitenArt::Unterdrueckt || !Allein(links, i, dNahe))
                 continue;
+            const double y = links[i];
             if (bZahlen)
                 for (; j < rechts.size() && rechts[j] < y - dNahe; ++j)
                     ;
             else
                 j = static_cast<size_t>(std::ranges::lower_bound(rechts, y - dNahe) - rechts.begin());
-            if (j == rechts.size() || !(rechts[j] < y + dNahe) || !Allein(rechts, j, dNahe))
-                continue;
-            const size_t nLinks = 2 * linksStreifen.m_nErsterKasten + i;
             const size_t nRechts = 2 * rechtsStreifen.m_nErsterKasten + j;
-            if (nLinks % 2 == nRechts % 2 &&
-                Seite(m_block, nLinks).m_pKante == Seite(m_block, nRechts).m_pKante &&
-                m_seitenArt[nLinks] != SeitenArt::Unterdrueckt && m_seitenArt[nRechts] == SeitenArt::Eigen &&
-                IstDurchlaufend(nLinks, linksStreifen) && IstDurchlaufend(nRechts, rechtsStreifen))
+            if (j == rechts.size() || i % 2 != j % 2 || m_seitenArt[nRechts] != SeitenArt::Eigen ||
+                !(rechts[j] < y + dNahe) || !Allein(rechts, j, dNahe) ||
+                Seite(m_block, nLinks).m_pKante != Seite(m_block, nRechts).m_pKante)
+                continue;
+            if (IstDurchlaufend(nLinks, linksStreifen) && IstDurchlaufend(nRechts, rechtsStreifen))
             {
                 m_fortsetzung[nLinks] = nRechts;
                 m_seitenArt[nRechts] = SeitenArt::Fortgesetzt;
@@ -659,7 +665,7 @@ void WerteAusduennen(const std::vector<double>& werte, double dEps, std::vector<
     sortiert.resize(werte.size());
     for (size_t i = 0; i < werte.size(); ++i)
         sortiert[i] = {werte[i], i};
-    std::sort(sortiert.begin(), sortiert.end());
+    std::sort(sortiert.begin(), sortiert.end(), PaarVor);
     std::set<double> menge;
     std::vector<std::pair<size_t, double>>& lauf = raum->lauf;
     for (size_t a = 0, e = 0; a < sortiert.size(); a = e)
@@ -674,7 +680,7 @@ void WerteAusduennen(const std::vector<double>& werte, double dEps, std::vector<
         lauf.clear();
         for (size_t i = a; i < e; ++i)
             lauf.emplace_back(sortiert[i].second, sortiert[i].first);
-        std::sort(lauf.begin(), lauf.end());
+        std::sort(lauf.begin(), lauf.end(), PaarVor);
         menge.clear();
         for (const auto& [nPlatz, d] : lauf)
             WertEinfuegen(menge, d, dEps);

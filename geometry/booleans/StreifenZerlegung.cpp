@@ -472,24 +472,33 @@ bool Durchlaufend(const CSSchnittTyp& stueck, const CStreifen& streifen, double 
 }
 
 // The heights of the box sides of one strip at one of its borders: corner c is side c counted from the
-// strip's first one.
-void EckenAnRand(const MultiKistenParam& block, const CStreifen& streifen, bool bRechts,
-                 std::vector<double>& ecken)
+// strip's first one. Whether they ascend, as the sides of a strip do as a rule, and whether they are
+// all numbers.
+struct CRandEcken
+{
+    bool bAufsteigend = true;
+    bool bZahlen = true;
+};
+CRandEcken EckenAnRand(const MultiKistenParam& block, const CStreifen& streifen, bool bRechts,
+                       std::vector<double>& ecken)
 {
     const size_t nKaesten = streifen.m_nKastenEnde - streifen.m_nErsterKasten;
     ecken.resize(2 * nKaesten);
+    double* const e = ecken.data();
+    const CSKasten* const kaesten = block.m_kaesten.data() + streifen.m_nErsterKasten;
+    const CSSchnittTyp* const stuecke = block.m_stuecke.data();
+    CRandEcken art;
     for (size_t b = 0; b < nKaesten; ++b)
     {
-        const CSSchnittTyp* p = &Unten(block, block.m_kaesten[streifen.m_nErsterKasten + b]);
-        ecken[2 * b] = bRechts ? p[0].m_dRechtsY : p[0].m_dLinksY;
-        ecken[2 * b + 1] = bRechts ? p[1].m_dRechtsY : p[1].m_dLinksY;
+        const CSSchnittTyp* p = stuecke + kaesten[b].m_nUnten;
+        const double y0 = bRechts ? p[0].m_dRechtsY : p[0].m_dLinksY;
+        const double y1 = bRechts ? p[1].m_dRechtsY : p[1].m_dLinksY;
+        e[2 * b] = y0;
+        e[2 * b + 1] = y1;
+        art.bAufsteigend &= !(y1 < y0) & !(b > 0 && y0 < e[2 * b - 1]);
+        art.bZahlen &= !std::isnan(y0) & !std::isnan(y1);
     }
-}
-
-// Whether the corners ascend, as the sides of a strip do as a rule.
-bool Aufsteigend(const std::vector<double>& ecken)
-{
-    return std::ranges::is_sorted(ecken);
+    return art;
 }
 
 // Whether the corner c has no other within the distance on either side.
@@ -516,15 +525,15 @@ public:
     void Ueberbruecken(const CStreifen& linksStreifen, const CStreifen& rechtsStreifen)
     {
         const double dNahe = 4.0 * GeoEps();
-        EckenAnRand(m_block, linksStreifen, true, m_links);
-        EckenAnRand(m_block, rechtsStreifen, false, m_rechts);
-        if (!Aufsteigend(m_links) || !Aufsteigend(m_rechts))
+        const CRandEcken linksArt = EckenAnRand(m_block, linksStreifen, true, m_links);
+        const CRandEcken rechtsArt = EckenAnRand(m_block, rechtsStreifen, false, m_rechts);
+        if (!linksArt.bAufsteigend || !rechtsArt.bAufsteigend)
             return;
         const std::span<const double> links(m_links), rechts(m_rechts);
         // The corner on the right that a search from below finds first for each corner on the left: as
         // the corners ascend, the search goes on from where the last one stopped, unless a height is
         // no number.
-        const bool bZahlen = std::ranges::none_of(rechts, [](double y) { return std::isnan(y); });
+        const bool bZahlen = linksArt.bZahlen && rechtsArt.bZahlen;
         size_t j = 0;
         for (size_t i = 0; i < links.size(); ++i)
         {

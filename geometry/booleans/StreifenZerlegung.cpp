@@ -646,10 +646,29 @@ void SenkrechteRandKanten(MultiKistenParam& block, KastenBereich links, KastenBe
 // The working arrays of thinning out the values.
 struct CAusduennRaum
 {
-    std::size_t Bytes() const { return RaumBytes(sortiert, lauf); }
+    std::size_t Bytes() const { return RaumBytes(sortiert, lauf, menge); }
 
     std::vector<std::pair<double, size_t>> sortiert;
     std::vector<std::pair<size_t, double>> lauf;
+    std::vector<double> menge;
+};
+
+// The values of a run as WertEinfuegen keeps them, ascending, in room kept across runs: a run holds
+// a few values, which an array keeps without taking memory for each.
+class CLaufWerte
+{
+public:
+    using iterator = std::vector<double>::iterator;
+
+    explicit CLaufWerte(std::vector<double>& werte) : m_werte(werte) { m_werte.clear(); }
+
+    iterator begin() { return m_werte.begin(); }
+    iterator end() { return m_werte.end(); }
+    iterator lower_bound(double d) { return std::lower_bound(m_werte.begin(), m_werte.end(), d); }
+    iterator insert(iterator it, double d) { return m_werte.insert(it, d); }
+
+private:
+    std::vector<double>& m_werte;
 };
 } // namespace
 
@@ -675,7 +694,6 @@ void WerteAusduennen(const std::vector<double>& werte, double dEps, std::vector<
     for (size_t i = 0; i < werte.size(); ++i)
         sortiert[i] = {werte[i], i};
     std::sort(sortiert.begin(), sortiert.end(), PaarVor);
-    std::set<double> menge;
     std::vector<std::pair<size_t, double>>& lauf = raum->lauf;
     for (size_t a = 0, e = 0; a < sortiert.size(); a = e)
     {
@@ -690,7 +708,7 @@ void WerteAusduennen(const std::vector<double>& werte, double dEps, std::vector<
         for (size_t i = a; i < e; ++i)
             lauf.emplace_back(sortiert[i].second, sortiert[i].first);
         std::sort(lauf.begin(), lauf.end(), PaarVor);
-        menge.clear();
+        CLaufWerte menge(raum->menge);
         for (const auto& [nPlatz, d] : lauf)
             WertEinfuegen(menge, d, dEps);
         behalten.insert(behalten.end(), menge.begin(), menge.end());

@@ -154,7 +154,8 @@ struct CStreifenRaum
     std::size_t Bytes() const
     {
         return RaumBytes(kanten, schluessel, nachMinX, aktiv, grenzen, werte, kreuzungen, uebertrag, laeufe,
-                         hoehen, hoehenZusammen, fortsetzung, seitenArt, durchlaufend);
+                         hoehen, hoehenZusammen, linksEcken, rechtsEcken, fortsetzung, seitenArt,
+                         durchlaufend);
     }
 
     std::vector<CStreifenKante> kanten;
@@ -164,7 +165,7 @@ struct CStreifenRaum
     std::vector<Kreuzung> kreuzungen;
     std::vector<std::pair<size_t, double>> uebertrag;
     std::vector<Lauf> laeufe;
-    std::vector<double> hoehen, hoehenZusammen;
+    std::vector<double> hoehen, hoehenZusammen, linksEcken, rechtsEcken;
     std::vector<size_t> fortsetzung;
     std::vector<SeitenArt> seitenArt;
     std::vector<signed char> durchlaufend;
@@ -284,19 +285,18 @@ bool LaeuftEntlang(const CSchnittKante2D& p, double x, double y0, double y1, dou
 void DeckungsgleicheSammeln(CStreifenStuecke stuecke, double dEps)
 {
     const size_t n = stuecke.size();
-    const auto stueck = [&](size_t i) -> const CSSchnittTyp& { return stuecke[i]; };
     for (size_t c = 0; c + 1 < n; ++c)
     {
         size_t l = c;
-        while (l + 1 < n && std::fabs(stueck(l + 1).m_dMitteY - stueck(l).m_dMitteY) < dEps &&
-               Deckend(*stueck(l + 1).m_pKante, *stueck(l).m_pKante, dEps))
+        while (l + 1 < n && std::fabs(stuecke[l + 1].m_dMitteY - stuecke[l].m_dMitteY) < dEps &&
+               Deckend(*stuecke[l + 1].m_pKante, *stuecke[l].m_pKante, dEps))
             ++l;
         if (l == c)
             continue;
-        CSchnittKante2D* pBasis = stueck(c).m_pKante;
+        CSchnittKante2D* pBasis = stuecke[c].m_pKante;
         for (size_t m = c + 1; m <= l; ++m)
         {
-            CSchnittKante2D* pKante = stueck(m).m_pKante;
+            CSchnittKante2D* pKante = stuecke[m].m_pKante;
             pBasis->AddDeckungsgleicheEinmal(pKante);
             const CSchnittKante2DPtrArray weitere = pKante->GetDeckungsgleiche();
             for (CSchnittKante2D* p : weitere)
@@ -306,7 +306,7 @@ void DeckungsgleicheSammeln(CStreifenStuecke stuecke, double dEps)
         if (std::ranges::find(weitergabe, pBasis) == weitergabe.end())
             weitergabe.push_back(pBasis);
         for (size_t m = c + 1; m <= l; ++m)
-            stueck(m).m_pKante->GetDeckungsgleiche() = weitergabe;
+            stuecke[m].m_pKante->GetDeckungsgleiche() = weitergabe;
     }
 }
 
@@ -516,8 +516,10 @@ class CRandBruecken
 {
 public:
     CRandBruecken(const MultiKistenParam& block, std::vector<size_t>& fortsetzung,
-                  std::vector<SeitenArt>& seitenArt, std::vector<signed char>& durchlaufend)
-        : m_block(block), m_fortsetzung(fortsetzung), m_seitenArt(seitenArt), m_durchlaufend(durchlaufend)
+                  std::vector<SeitenArt>& seitenArt, std::vector<signed char>& durchlaufend,
+                  std::vector<double>& links, std::vector<double>& rechts)
+        : m_block(block), m_fortsetzung(fortsetzung), m_seitenArt(seitenArt), m_durchlaufend(durchlaufend),
+          m_links(links), m_rechts(rechts)
     {
         m_durchlaufend.assign(m_seitenArt.size(), Unbekannt);
     }
@@ -576,7 +578,8 @@ private:
     std::vector<size_t>& m_fortsetzung;
     std::vector<SeitenArt>& m_seitenArt;
     std::vector<signed char>& m_durchlaufend;
-    std::vector<double> m_links, m_rechts;
+    // Room for the corners of the two strips.
+    std::vector<double>&m_links, &m_rechts;
 };
 
 // Whether the boxes left of the border and those right of it meet it at the same heights, one after
@@ -898,7 +901,8 @@ bool RandKantenErzeugen(MultiKistenParam& block)
         fortsetzung.assign(nSeiten, nKeine);
         // Room for a result edge per side and for the vertical ones on the borders, taken at once.
         block.m_pool.reserve(block.m_pool.size() + nSeiten + 2 * streifen.size());
-        CRandBruecken bruecken(block, fortsetzung, seitenArt, raum->durchlaufend);
+        CRandBruecken bruecken(block, fortsetzung, seitenArt, raum->durchlaufend, raum->linksEcken,
+                               raum->rechtsEcken);
         for (size_t s = 0; s + 1 < streifen.size(); ++s)
             if (streifen[s + 1].m_nNummer == streifen[s].m_nNummer + 1)
                 bruecken.Ueberbruecken(streifen[s], streifen[s + 1]);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/RefObject.h"
+#include "geometry/booleans/PoolZuteiler.h"
 #include "geometry/booleans/SchnittKante.h"
 
 #include <algorithm>
@@ -61,9 +62,9 @@ public:
             m_elemente.clear();
             return;
         }
-        std::vector<T*> sortiert(m_elemente);
+        std::vector<T*, CPoolZuteiler<T*>> sortiert(m_elemente);
         std::sort(sortiert.begin(), sortiert.end());
-        std::vector<bool> geloescht(sortiert.size(), false);
+        std::vector<bool, CPoolZuteiler<bool>> geloescht(sortiert.size(), false);
         for (size_t i = m_elemente.size(); i-- > 0;)
             if (T* p = m_elemente[i]; p != nullptr)
             {
@@ -81,7 +82,8 @@ public:
 private:
     static constexpr size_t KurzeListe = 16;
 
-    std::vector<T*> m_elemente;
+    // A result holds a list per face and per loop: their room comes from the object pool.
+    std::vector<T*, CPoolZuteiler<T*>> m_elemente;
 };
 
 class KantenArray : public CRefObject

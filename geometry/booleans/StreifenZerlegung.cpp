@@ -583,15 +583,18 @@ private:
 };
 
 // Whether the boxes left of the border and those right of it meet it at the same heights, one after
-// the other, as where the edges pass the border.
+// the other, as where the edges pass the border, each of the same kind as its neighbour. A union
+// takes the boxes of all kinds together, so there the kinds need not agree.
 bool GleicheHoehen(const MultiKistenParam& block, KastenBereich links, KastenBereich rechts)
 {
     if (links.second - links.first != rechts.second - rechts.first)
         return false;
+    const bool bArtenGleich = block.m_nArt != MultiKistenParam::Vereinigung;
     for (size_t l = links.first, r = rechts.first; l < links.second; ++l, ++r)
     {
         const CSKasten &a = block.m_kaesten[l], &b = block.m_kaesten[r];
-        if (!(a.m_nFlags == b.m_nFlags && Unten(block, a).m_dRechtsY == Unten(block, b).m_dLinksY &&
+        if (!((!bArtenGleich || a.m_nFlags == b.m_nFlags) &&
+              Unten(block, a).m_dRechtsY == Unten(block, b).m_dLinksY &&
               Oben(block, a).m_dRechtsY == Oben(block, b).m_dLinksY))
             return false;
     }

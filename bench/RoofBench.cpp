@@ -1,6 +1,7 @@
 // The roof intersection of comb-shaped ground plans of 4, 12 and 40 sides: the driver's run
-// (profile preparation and the stepping engine) and the plane builder on its graph, in the open
-// and the closed mode.
+// (profile preparation and the stepping engine), the plane builder on its graph, in the open and
+// the closed mode, and the driver's whole run into a body as the roofs call it, faces and their
+// check included.
 #include "DachAusEcken.h"
 #include "geometry/solids/TMultiPlane.h"
 #include "model/roof/PlaneBuilder.h"
@@ -42,7 +43,7 @@ void BM_Berechne(benchmark::State& state)
     for (auto _ : state)
     {
         // Computed again each time, from the profiles up.
-        pAusmittlung->SetModus(pAusmittlung->GetModus() & ~CAusmittlung::Berechnet);
+        pAusmittlung->ResetProfile();
         benchmark::DoNotOptimize(pAusmittlung->Berechne(1, nullptr));
     }
     state.counters["sides"] = 4.0 * static_cast<double>(state.range(0));
@@ -68,4 +69,23 @@ void BM_PlaneBuilder(benchmark::State& state)
     state.counters["faces"] = nFlaechen;
 }
 BENCHMARK(BM_PlaneBuilder)->ArgsProduct({{1, 3, 10}, {CPlaneBuilder::Offen, CPlaneBuilder::Geschlossen}});
+
+// The second argument is the driver's mode: 1 the open body of a single roof, 2 the closed one of
+// a joint roof.
+void BM_BerechneInKoerper(benchmark::State& state)
+{
+    const std::unique_ptr<CAusmittlung> pAusmittlung = Dach(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+    {
+        pAusmittlung->ResetProfile();
+        CSimplePlaneMultiPlane koerper;
+        if (pAusmittlung->Berechne(static_cast<int>(state.range(1)), &koerper) != 1)
+        {
+            state.SkipWithError("the roof did not close soundly");
+            break;
+        }
+    }
+    state.counters["sides"] = 4.0 * static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_BerechneInKoerper)->ArgsProduct({{1, 3, 10}, {1, 2}});
 } // namespace

@@ -14,9 +14,11 @@
 #include "geometry/Parameter.h"
 #include "geometry/TGeoSet.h"
 #include "geometry/solids/TMultiPlane.h"
+#include "platform/tests/LanguageLibrary.h"
 #include "platform/tests/ScratchFolder.h"
 #include "platform/tests/Throws.h"
 #include "values/identity/KennungsObject.h"
+#include "values/tests/DialogTargetSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +90,26 @@ struct SeitenTest : ::testing::Test
     {
         for (size_t i = 0; i < ecken.size(); ++i)
             Seite(ecken[i], ecken[(i + 1) % ecken.size()], neigungen[i % neigungen.size()], bVerbund);
+    }
+    // The sides of the plan at 45°, each through AddProfil, or for verbund[i] > 0 through
+    // AddVerbund with the profile of side verbund[i] (counted from 1) on its own eaves line.
+    void VerbundGrundriss(const std::vector<CPunkt>& ecken, const std::vector<int>& verbund)
+    {
+        for (size_t i = 0; i < ecken.size(); ++i)
+        {
+            const size_t j = verbund[i] ? static_cast<size_t>(verbund[i] - 1) : i;
+            C3DProfil profil;
+            Profil(profil, ecken[j], ecken[(j + 1) % ecken.size()], 3.0, kPi / 4);
+            if (verbund[i] == 0)
+            {
+                ASSERT_TRUE(ausmittlung.AddProfil(profil, 0.0, 0.0));
+                continue;
+            }
+            const CPunkt ecke(ecken[i].x, ecken[i].y, 3.0);
+            const CPunkt& ende = ecken[(i + 1) % ecken.size()];
+            ASSERT_TRUE(ausmittlung.AddVerbund(profil, ecke, std::atan2(ende.y - ecke.y, ende.x - ecke.x),
+                                               0.0, seiten.back(), 1));
+        }
     }
     // An insert on a wall of its own, half a metre above the eaves, its slope rising at 45°.
     void Einsatz()
@@ -185,24 +207,7 @@ TEST_F(SeitenTest, CompoundsRiseAlongTheirWallsUntilThePlaneTheyTakeOverReachesT
     {
         SCOPED_TRACE(fall.pszName);
         ausmittlung.Reset(nullptr);
-        const std::vector<CPunkt>& ecken = fall.ecken;
-        for (size_t i = 0; i < ecken.size(); ++i)
-        {
-            const size_t j = fall.verbund[i] ? static_cast<size_t>(fall.verbund[i] - 1) : i;
-            const CPunkt& a = ecken[j];
-            const CPunkt& b = ecken[(j + 1) % ecken.size()];
-            C3DProfil profil;
-            Profil(profil, a, b, 3.0, kPi / 4);
-            if (fall.verbund[i] == 0)
-            {
-                ASSERT_TRUE(ausmittlung.AddProfil(profil, 0.0, 0.0));
-                continue;
-            }
-            const CPunkt ecke(ecken[i].x, ecken[i].y, 3.0);
-            const CPunkt& ende = ecken[(i + 1) % ecken.size()];
-            ASSERT_TRUE(ausmittlung.AddVerbund(profil, ecke, std::atan2(ende.y - ecke.y, ende.x - ecke.x),
-                                               0.0, seiten.back(), 1));
-        }
+        ASSERT_NO_FATAL_FAILURE(VerbundGrundriss(fall.ecken, fall.verbund));
         if (ausmittlung.Berechne(1, nullptr) != 1)
         {
             ADD_FAILURE() << "stops with " << ausmittlung.GetFehlerCode();
@@ -222,6 +227,34 @@ TEST_F(SeitenTest, CompoundsRiseAlongTheirWallsUntilThePlaneTheyTakeOverReachesT
         CPlaneBuilder(ausmittlung).Baue(&geschlossen, CPlaneBuilder::Geschlossen);
         EXPECT_TRUE(geschlossen.IsGeschlossen());
     }
+}
+
+// Faces that are no sound roof of the plan are not handed out: side 6 of the L linked to side 3,
+// across the plan, closes the graph, but its faces leave much of the plan uncovered. Solving alone
+// succeeds; building the body in either mode stops with 599, shown as an error in the roof's
+// construction, and leaves the body empty.
+TEST_F(SeitenTest, FacesThatAreNoSoundRoofStopTheComputationAndAreNotKept)
+{
+    const ScopedLanguageLibrary sprache{"SpracheE.DLL"};
+    CRecordingUmgebung umgebung;
+    ASSERT_NO_FATAL_FAILURE(VerbundGrundriss(kWinkelhaus, {0, 0, 0, 0, 0, 3}));
+    ASSERT_EQ(ausmittlung.Berechne(CAusmittlung::kMelden | 1, nullptr), 1) << ausmittlung.GetFehlerCode();
+    EXPECT_TRUE(umgebung.m_Boxes.empty());
+    for (const int nModus : {1, 2})
+    {
+        SCOPED_TRACE(nModus);
+        umgebung.m_Boxes.clear();
+        CSimplePlaneMultiPlane koerper;
+        EXPECT_EQ(ausmittlung.Berechne(CAusmittlung::kMelden | nModus, &koerper), 0);
+        EXPECT_EQ(ausmittlung.GetFehlerCode(), CAusmittlung::KeinEreignis);
+        EXPECT_EQ(koerper.GetAnzahlFlaechen(), 0);
+        // After the plane builder's warnings, if any.
+        ASSERT_FALSE(umgebung.m_Boxes.empty());
+        EXPECT_EQ(
+            umgebung.m_Boxes.back(),
+            CString("8036|Computation cancelled.\nComputation cancelled.\n\nError in roof construction!"));
+    }
+    CParameter::SetFehler(0, static_cast<const CObject*>(nullptr));
 }
 
 // The ring walk steps the profiles from the head round, the head twice: each profile gets its eaves

@@ -54,14 +54,24 @@ TEST_F(AusmittlungBerechneTest, TheBoxNamesTheSideAndSaysWhetherTheComputationSt
     } faelle[] = {
         {528, true,
          "8015|Error in Side 3\n\nEinsatzfläche wurde zu tief angesetzt, Eingabewert wird angepasst."},
+        {529, true, "8016|Error in Side 3\n\nFirst plane cannot be a gable, plane will not be considered."},
         {530, false, "8017|Computation cancelled.\n\nPlane could not be generated."},
+        {560, true, "8023|Error in Side 3\n\nInternal error."},
         {592, true, "8018|Error in Side 3\nComputation cancelled.\n\nWrong profile."},
+        {593, false, "8018|Computation cancelled.\nComputation cancelled.\n\nWrong profile."},
         {594, true,
          "8019|Error in Side 3\nComputation cancelled.\n\nThe inner angle between two neighbor profiles is "
          "0° or 180°."},
+        {595, true,
+         "8020|Error in Side 3\nComputation cancelled.\n\nSchnittkante kann nicht ausgebildet werden."},
+        {596, true,
+         "8021|Error in Side 3\nComputation cancelled.\n\nEinsatzfläche kann nicht ausgebildet werden."},
+        {597, true, "8022|Error in Side 3\nComputation cancelled.\n\nError in VMT."},
         {598, false, "8035|Computation cancelled.\nComputation cancelled.\n\nError in roof construction!"},
+        {599, false, "8036|Computation cancelled.\nComputation cancelled.\n\nError in roof construction!"},
         {600, true, "8037|Error in Side 3\nComputation cancelled.\n\nError in roof construction!"},
         {601, false, "8023|Computation cancelled.\nComputation cancelled.\n\nInternal error."},
+        {602, false, "8023|Computation cancelled.\nComputation cancelled.\n\nInternal error."},
     };
     for (const Fall& fall : faelle)
     {

@@ -356,6 +356,10 @@ TEST_F(SeitenTest, RefusedProfilesNameTheSectionAtFaultAndAddNothing)
         {"section 4 starts lower", {{1, 1}, {2, 0.5}, {3, 2}}, {1, 0, 0}, 4, 592},
         {"horizontal last section", {{1, 1}, {2, 1}}, {1, 0, 0}, 3, 592},
         {"a drop within the tolerance", {{1, 1}, {2, 1 - 1e-6}, {3, 2}}, {1, 0, 0}, 0, 0},
+        // The tolerance is 1e-5.
+        {"a ground direction shorter than the tolerance", {{1, 1}}, {0.5e-5, 0, 0}, -1, 593},
+        {"a ground direction rising within the tolerance", {{1, 1}}, {1, 0, 0.5e-5}, 0, 0},
+        {"a ground direction rising by twice the tolerance", {{1, 1}}, {1, 0, 2e-5}, -1, 593},
     };
     for (const Fall& fall : faelle)
     {
@@ -383,6 +387,64 @@ TEST_F(SeitenTest, RefusedProfilesNameTheSectionAtFaultAndAddNothing)
         EXPECT_FALSE(ausmittlung.AddEinsatz(profil, 1.0));
         EXPECT_EQ(ausmittlung.GetFehlerCode(), fall.nCode);
         EXPECT_EQ(ausmittlung.GetProfilAnzahl(), 0);
+    }
+}
+
+// Each add operation stands its lowest plane on the side: a wall facing out, (sin a, -cos a, 0)
+// for a side running at the azimuth a, through the base point moved out by the offset. A gable and
+// a compound take the overhang; a normal profile only when it is turned from its side by a
+// Deltatraufe beyond the tolerance, its direction then turned back by it.
+TEST_F(SeitenTest, EachAddOperationStandsItsLowestPlaneOnTheSideMovedOutByItsOffset)
+{
+    const double a = 0.3;
+    const CPunkt basis(1, 2, 3);
+    const CPunkt richtung(std::cos(a), std::sin(a), 0);
+    enum Art
+    {
+        Giebel,
+        Profil,
+        Verbund
+    };
+    const struct Fall
+    {
+        const char* pszName;
+        Art nArt;
+        double dDelta;
+        double dAzimut;
+        double dAbstand;
+    } faelle[] = {
+        {"a gable, moved out by the overhang", Giebel, 0.0, a, 0.5},
+        {"a profile along its side keeps to the wall", Profil, 0.0, a, 0.0},
+        {"a profile turned from its side, moved out by the overhang", Profil, 0.2, a - 0.2, 0.5},
+        {"a turn within the tolerance is none", Profil, 0.5e-5, a, 0.0},
+        {"a compound on the eaves it is given, moved out by the overhang", Verbund, 0.0, 1.1, 0.5},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszName);
+        ausmittlung.Reset(nullptr);
+        CRefPointer<CKennungsObject> seite(new CKennungsObject);
+        C3DProfil profil(seite, &basis, &richtung);
+        ASSERT_EQ(profil.GetKurve()->AddPunkt(1.0, 1.0, seite), 1);
+        // The compound's eaves line runs elsewhere.
+        const CPunkt aufpunkt = fall.nArt == Verbund ? CPunkt(-4, 5, 3) : basis;
+        switch (fall.nArt)
+        {
+        case Giebel:
+            ASSERT_TRUE(ausmittlung.AddFlaeche(basis, a, 0.5, seite));
+            break;
+        case Profil:
+            ASSERT_TRUE(ausmittlung.AddProfil(profil, fall.dDelta, 0.5)) << ausmittlung.GetFehlerCode();
+            break;
+        case Verbund:
+            ASSERT_TRUE(ausmittlung.AddVerbund(profil, aufpunkt, fall.dAzimut, 0.5, seite, 1));
+            break;
+        }
+        const CMittlungsEbene& wand = *ausmittlung.GetErstesProfil()->GetAeltestes()->GetEbene();
+        EXPECT_LT(wand.GetNormale().Abstand(CPunkt(std::sin(fall.dAzimut), -std::cos(fall.dAzimut), 0)),
+                  1e-12);
+        EXPECT_NEAR(wand.Abstand(aufpunkt), -fall.dAbstand, 1e-12);
+        EXPECT_EQ(wand.GetBesitzer(), static_cast<CKennungsObject*>(seite));
     }
 }
 

@@ -1,9 +1,10 @@
 // The roof intersection of comb-shaped ground plans of 4, 12 and 40 sides: the driver's run
 // (profile preparation and the stepping engine), the plane builder on its graph, in the open and
-// the closed mode, and the driver's whole run into a body as the roofs call it, faces and their
-// check included.
+// the closed mode, the driver's whole run into a body as the roofs call it, faces and their check
+// included, and that check alone.
 #include "DachAusEcken.h"
 #include "geometry/solids/TMultiPlane.h"
+#include "model/roof/DachPruefung.h"
 #include "model/roof/PlaneBuilder.h"
 
 #include <benchmark/benchmark.h>
@@ -88,4 +89,25 @@ void BM_BerechneInKoerper(benchmark::State& state)
     state.counters["sides"] = 4.0 * static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_BerechneInKoerper)->ArgsProduct({{1, 3, 10}, {1, 2}});
+
+// The check of a built body alone: the plan read from the graph and the body held to it.
+void BM_Dachpruefung(benchmark::State& state)
+{
+    const std::unique_ptr<CAusmittlung> pAusmittlung = Dach(static_cast<int>(state.range(0)));
+    const BOOL bGeschlossen = state.range(1) == CPlaneBuilder::Geschlossen;
+    CSimplePlaneMultiPlane koerper;
+    if (pAusmittlung->Berechne(1, nullptr) != 1 ||
+        !CPlaneBuilder(*pAusmittlung).Baue(&koerper, static_cast<int>(state.range(1))))
+    {
+        state.SkipWithError("the roof did not close");
+        return;
+    }
+    for (auto _ : state)
+    {
+        const SDachBefund befund = PruefeDach(koerper, TraufGrundriss(*pAusmittlung), bGeschlossen);
+        benchmark::DoNotOptimize(befund.nMangel);
+    }
+    state.counters["sides"] = 4.0 * static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_Dachpruefung)->ArgsProduct({{1, 3, 10}, {CPlaneBuilder::Offen, CPlaneBuilder::Geschlossen}});
 } // namespace

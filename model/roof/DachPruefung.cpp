@@ -36,7 +36,16 @@ double Abstand(const CPunkt& a, const CPunkt& b, const CPunkt& p)
     return p.Abstand(a + t * d);
 }
 
-// Seen from above, whether p lies inside the plan or within tol of its outline.
+// Whether p lies within tol of the box of the stretch from a to b seen from above: only then can it
+// lie that near the stretch.
+bool InDerNaehe(const CPunkt& a, const CPunkt& b, const CPunkt& p, double tol)
+{
+    return p.x >= std::min(a.x, b.x) - tol && p.x <= std::max(a.x, b.x) + tol &&
+           p.y >= std::min(a.y, b.y) - tol && p.y <= std::max(a.y, b.y) + tol;
+}
+
+// Seen from above, whether p lies inside the plan or within tol of its outline. The crossings
+// decide first; only a point they put outside is measured against the outline.
 bool ImGrundriss(const std::vector<CPunkt>& ecken, const CPunkt& p, double tol)
 {
     bool bInnen = false;
@@ -44,10 +53,14 @@ bool ImGrundriss(const std::vector<CPunkt>& ecken, const CPunkt& p, double tol)
     {
         const CPunkt& a = ecken[i];
         const CPunkt& b = ecken[(i + 1) % ecken.size()];
-        if (AbstandVonOben(a, b, p) <= tol)
-            return true;
         if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y))
             bInnen = !bInnen;
+    }
+    for (size_t i = 0; i < ecken.size() && !bInnen; ++i)
+    {
+        const CPunkt& a = ecken[i];
+        const CPunkt& b = ecken[(i + 1) % ecken.size()];
+        bInnen = InDerNaehe(a, b, p, tol) && AbstandVonOben(a, b, p) <= tol;
     }
     return bInnen;
 }
@@ -158,10 +171,15 @@ SDachBefund PruefeFlaechen(const CMultiPlane& koerper, const SDachGrundriss& gru
                                   befund.nFlaeche = nFlaeche;
                                   befund.punkt = *p;
                               }
+                          // Eaves are level: only a level piece at their height can run along them.
+                          if (std::fabs(a.z - b.z) >= tol)
+                              return;
                           for (size_t i = 0; i < grundriss.traufen.size(); ++i)
                           {
                               const auto& [s, e] = grundriss.traufen[i];
-                              if (Abstand(s, e, a) < tol && Abstand(s, e, b) < tol)
+                              if (std::fabs(a.z - s.z) < tol && InDerNaehe(s, e, a, tol) &&
+                                  InDerNaehe(s, e, b, tol) && Abstand(s, e, a) < tol &&
+                                  Abstand(s, e, b) < tol)
                                   laengen[i][nFlaeche] += a.Abstand(b);
                           }
                       });

@@ -35,7 +35,7 @@ struct SDachGrundriss
 {
     // The corners seen from above, in ring order.
     std::vector<CPunkt> ecken;
-    // The eaves stretches (at their heights), each to be the edge of exactly one sloped face.
+    // The eaves stretches, level at their heights, each to be the edge of exactly one sloped face.
     std::vector<std::pair<CPunkt, CPunkt>> traufen;
     // Per eaves stretch the house side it belongs to; may be empty or hold nulls.
     std::vector<CKennungsObject*> kennungen;

@@ -8,11 +8,11 @@
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/roof/MittlungsEbene.h"
 #include "model/tests/DachProjektTest.h"
+#include "model/tests/DachTestHilfen.h"
 #include "model/tests/GrundrissTestHilfen.h"
 #include "model/tests/ProjektVersion.h"
 
 #include "geometry/NumberFunctions.h"
-#include "model/tests/DachTestHilfen.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "values/tests/ArchivTestHilfen.h"
 #include "values/tests/DialogTargetSupport.h"

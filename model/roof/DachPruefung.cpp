@@ -44,26 +44,66 @@ bool InDerNaehe(const CPunkt& a, const CPunkt& b, const CPunkt& p, double tol)
            p.y >= std::min(a.y, b.y) - tol && p.y <= std::max(a.y, b.y) + tol;
 }
 
-// Seen from above, whether p lies inside the plan or within tol of its outline. The crossings
-// decide first; only a point they put outside is measured against the outline.
-bool ImGrundriss(const std::vector<CPunkt>& ecken, const CPunkt& p, double tol)
+// The plan seen from above, its sides sorted into horizontal bands as high as the plan's height
+// over its number of sides, so that a point meets only the sides that reach its band.
+class CGrundrissBaender
 {
-    bool bInnen = false;
-    for (size_t i = 0; i < ecken.size(); ++i)
+public:
+    CGrundrissBaender(const std::vector<CPunkt>& ecken, double tol) : m_ecken(ecken), m_tol(tol)
     {
-        const CPunkt& a = ecken[i];
-        const CPunkt& b = ecken[(i + 1) % ecken.size()];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y))
-            bInnen = !bInnen;
+        const auto [pUnten, pOben] = std::minmax_element(
+            ecken.begin(), ecken.end(), [](const CPunkt& a, const CPunkt& b) { return a.y < b.y; });
+        m_dUnten = pUnten->y;
+        m_dHoehe = std::max((pOben->y - m_dUnten) / static_cast<double>(ecken.size()), tol);
+        m_baender.resize(ecken.size());
+        for (size_t i = 0; i < ecken.size(); ++i)
+        {
+            const CPunkt& a = ecken[i];
+            const CPunkt& b = ecken[(i + 1) % ecken.size()];
+            for (size_t k = Band(std::min(a.y, b.y) - tol), kBis = Band(std::max(a.y, b.y) + tol); k <= kBis;
+                 ++k)
+                m_baender[k].push_back(i);
+        }
     }
-    for (size_t i = 0; i < ecken.size() && !bInnen; ++i)
+
+    // Whether p lies inside the plan or within tol of its outline. The crossings decide first; only
+    // a point they put outside is measured against the outline.
+    bool Enthaelt(const CPunkt& p) const
     {
-        const CPunkt& a = ecken[i];
-        const CPunkt& b = ecken[(i + 1) % ecken.size()];
-        bInnen = InDerNaehe(a, b, p, tol) && AbstandVonOben(a, b, p) <= tol;
+        if (p.y < m_dUnten - m_tol ||
+            p.y > m_dUnten + m_dHoehe * static_cast<double>(m_baender.size()) + m_tol)
+            return false;
+        const std::vector<size_t>& band = m_baender[Band(p.y)];
+        bool bInnen = false;
+        for (size_t i : band)
+        {
+            const CPunkt& a = m_ecken[i];
+            const CPunkt& b = m_ecken[(i + 1) % m_ecken.size()];
+            if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y))
+                bInnen = !bInnen;
+        }
+        for (auto it = band.begin(); it != band.end() && !bInnen; ++it)
+        {
+            const CPunkt& a = m_ecken[*it];
+            const CPunkt& b = m_ecken[(*it + 1) % m_ecken.size()];
+            bInnen = InDerNaehe(a, b, p, m_tol) && AbstandVonOben(a, b, p) <= m_tol;
+        }
+        return bInnen;
     }
-    return bInnen;
-}
+
+private:
+    size_t Band(double y) const
+    {
+        const double k = std::floor((y - m_dUnten) / m_dHoehe);
+        return static_cast<size_t>(std::clamp(k, 0.0, static_cast<double>(m_baender.size() - 1)));
+    }
+
+    const std::vector<CPunkt>& m_ecken;
+    double m_tol;
+    double m_dUnten = 0.0;
+    double m_dHoehe = 0.0;
+    std::vector<std::vector<size_t>> m_baender;
+};
 
 // Seen from above, the plan's area and the length of its outline.
 std::pair<double, double> FlaecheUndUmfang(const std::vector<CPunkt>& ecken)
@@ -148,6 +188,12 @@ SDachBefund PruefeFlaechen(const CMultiPlane& koerper, const SDachGrundriss& gru
 {
     const double tol = GeoEps();
     SDachBefund befund;
+    if (grundriss.ecken.size() < 3)
+    {
+        befund.nMangel = SDachBefund::KeinGrundriss;
+        return befund;
+    }
+    const CGrundrissBaender baender(grundriss.ecken, tol);
     // Per eaves stretch, the length of it each sloped face runs along.
     std::vector<std::map<int, double>> laengen(grundriss.traufen.size());
     for (int nFlaeche = 1; nFlaeche <= koerper.GetAnzahlFlaechen() && befund; ++nFlaeche)
@@ -165,7 +211,7 @@ SDachBefund PruefeFlaechen(const CMultiPlane& koerper, const SDachGrundriss& gru
                       {
                           const CPunkt mitte = 0.5 * (a + b);
                           for (const CPunkt* p : {&a, &mitte})
-                              if (befund && !ImGrundriss(grundriss.ecken, *p, tol))
+                              if (befund && !baender.Enthaelt(*p))
                               {
                                   befund.nMangel = SDachBefund::Ausserhalb;
                                   befund.nFlaeche = nFlaeche;

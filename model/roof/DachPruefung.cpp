@@ -139,6 +139,13 @@ const CEbenenKnoten* ErsteDachebene(const CEbenenProfil& profil)
     return nullptr;
 }
 
+// The point of the sloped plane above or below p.
+CPunkt HoeheUeber(const CEbene& ebene, const CPunkt& p)
+{
+    const CPunkt& n = ebene.GetNormale();
+    return CPunkt(p.x, p.y, (ebene.GetD() - n.x * p.x - n.y * p.y) / n.z);
+}
+
 // The first node up the corner line from the start node that lies in the plane: where the line
 // reaches the plane's eaves.
 const CDachKnoten* TraufEcke(const CDachKnoten* pStart, const CEbene& ebene)
@@ -280,21 +287,36 @@ SDachGrundriss TraufGrundriss(const CAusmittlung& ausmittlung)
         grundriss.ecken.pop_back();
     if (grundriss.ecken.size() < 3)
         return SDachGrundriss();
-    // The eaves of each side: where the corner lines at both its ends reach its lowest sloped plane,
-    // when that stretch is level and above the floor level.
+    // The eaves of each side along its lowest sloped plane, when they are level and above the floor
+    // level.
     for (size_t i = 0; i < profile.size(); ++i)
     {
         const CEbenenProfil& profil = *profile[i];
         const CEbenenKnoten* pDach =
             profil.GetArt() == CEbenenProfil::Giebel ? nullptr : ErsteDachebene(profil);
-        if (pDach == nullptr)
+        const CDachKnoten* pNaechster = profile[(i + 1) % profile.size()]->GetStartKnoten();
+        if (pDach == nullptr || profil.GetStartKnoten() == nullptr || pNaechster == nullptr)
             continue;
-        const CDachKnoten* pA = TraufEcke(profil.GetStartKnoten(), *pDach->GetEbene());
-        const CDachKnoten* pB =
-            TraufEcke(profile[(i + 1) % profile.size()]->GetStartKnoten(), *pDach->GetEbene());
-        if (pA == nullptr || pB == nullptr)
-            continue;
-        const CPunkt a = pA->GetPunkt(), b = pB->GetPunkt();
+        const CEbene& ebene = *pDach->GetEbene();
+        CPunkt a, b;
+        if (profil.GetArt() == CEbenenProfil::Traufe)
+        {
+            // A side's own roof plane rises from its wall: its eaves run along the whole side, at
+            // the height where the plane stands over the side's corners.
+            a = HoeheUeber(ebene, profil.GetStartKnoten()->GetPunkt());
+            b = HoeheUeber(ebene, pNaechster->GetPunkt());
+        }
+        else
+        {
+            // A compound's plane may come down to its wall, or rise over it while its wall rises as
+            // a gable: the eaves run between where the lines at the side's corners reach the plane.
+            const CDachKnoten* pA = TraufEcke(profil.GetStartKnoten(), ebene);
+            const CDachKnoten* pB = TraufEcke(pNaechster, ebene);
+            if (pA == nullptr || pB == nullptr)
+                continue;
+            a = pA->GetPunkt();
+            b = pB->GetPunkt();
+        }
         if (std::fabs(a.z - b.z) < tol && a.z > kHoeheUnten + tol && AbstandVonOben(a, a, b) >= tol)
         {
             grundriss.traufen.emplace_back(a, b);

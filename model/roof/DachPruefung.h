@@ -87,7 +87,8 @@ SDachBefund PruefeFlaechen(const CMultiPlane& koerper, const SDachGrundriss& gru
 SDachBefund PruefeDach(CMultiPlane& koerper, const SDachGrundriss& grundriss, bool bGeschlossen);
 
 // The plan of the driver's roof graph: its eaves ring seen from above, from the first profile's
-// start node round to it again, and per side the stretch between the points where the corner
-// lines at its two ends reach its lowest sloped plane, where that stretch is level and above the
-// floor level. No corners when the ring does not close.
+// start node round to it again, and the eaves of its sides, where they are level and above the
+// floor level: a normal profile's along the whole side, where its lowest sloped plane stands over
+// the side's corners; a compound's between the points where the lines at the side's corners reach
+// that plane. No corners when the ring does not close.
 SDachGrundriss TraufGrundriss(const CAusmittlung& ausmittlung);

@@ -229,30 +229,52 @@ TEST_F(SeitenTest, CompoundsRiseAlongTheirWallsUntilThePlaneTheyTakeOverReachesT
     }
 }
 
-// Faces that are no sound roof of the plan are not handed out: side 6 of the L linked to side 3,
-// across the plan, closes the graph, but its faces leave much of the plan uncovered. Solving alone
-// succeeds; building the body in either mode stops with 599, shown as an error in the roof's
-// construction, and leaves the body empty.
+// Faces that are no sound roof of the plan are not handed out. A side of the L linked to a plane
+// that falls below its eaves over it closes the graph, but the faces leave part of the plan
+// uncovered (the sloped faces alone) or roof the wing beyond the inner corner with a flat face
+// below the eaves (the closed body). Solving alone succeeds; building the body in either mode
+// stops with 599, shown as an error in the roof's construction, and leaves the body empty.
 TEST_F(SeitenTest, FacesThatAreNoSoundRoofStopTheComputationAndAreNotKept)
 {
     const ScopedLanguageLibrary sprache{"SpracheE.DLL"};
     CRecordingUmgebung umgebung;
-    ASSERT_NO_FATAL_FAILURE(VerbundGrundriss(kWinkelhaus, {0, 0, 0, 0, 0, 3}));
-    ASSERT_EQ(ausmittlung.Berechne(CAusmittlung::kMelden | 1, nullptr), 1) << ausmittlung.GetFehlerCode();
-    EXPECT_TRUE(umgebung.m_Boxes.empty());
-    for (const int nModus : {1, 2})
+    const struct Fall
     {
-        SCOPED_TRACE(nModus);
+        const char* pszName;
+        std::vector<int> verbund;
+        // The side whose eaves lost their face in the closed body, which the error names; -1 none.
+        int nSeite;
+    } faelle[] = {
+        {"side 3 linked across the inner corner to side 4", {0, 0, 4, 0, 0, 0}, 0},
+        {"side 4 linked across the inner corner to side 3", {0, 0, 0, 3, 0, 0}, 0},
+        {"side 6 linked across the plan to side 3", {0, 0, 0, 0, 0, 3}, -1},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszName);
+        ausmittlung.Reset(nullptr);
+        const size_t nErste = seiten.size();
+        ASSERT_NO_FATAL_FAILURE(VerbundGrundriss(kWinkelhaus, fall.verbund));
         umgebung.m_Boxes.clear();
-        CSimplePlaneMultiPlane koerper;
-        EXPECT_EQ(ausmittlung.Berechne(CAusmittlung::kMelden | nModus, &koerper), 0);
-        EXPECT_EQ(ausmittlung.GetFehlerCode(), CAusmittlung::KeinEreignis);
-        EXPECT_EQ(koerper.GetAnzahlFlaechen(), 0);
-        // After the plane builder's warnings, if any.
-        ASSERT_FALSE(umgebung.m_Boxes.empty());
-        EXPECT_EQ(
-            umgebung.m_Boxes.back(),
-            CString("8036|Computation cancelled.\nComputation cancelled.\n\nError in roof construction!"));
+        ASSERT_EQ(ausmittlung.Berechne(CAusmittlung::kMelden | 1, nullptr), 1) << ausmittlung.GetFehlerCode();
+        EXPECT_TRUE(umgebung.m_Boxes.empty());
+        for (const int nModus : {1, 2})
+        {
+            SCOPED_TRACE(nModus);
+            umgebung.m_Boxes.clear();
+            CSimplePlaneMultiPlane koerper;
+            EXPECT_EQ(ausmittlung.Berechne(CAusmittlung::kMelden | nModus, &koerper), 0);
+            EXPECT_EQ(ausmittlung.GetFehlerCode(), CAusmittlung::KeinEreignis);
+            EXPECT_EQ(koerper.GetAnzahlFlaechen(), 0);
+            const CKennungsObject* pSeite =
+                nModus == 2 && fall.nSeite >= 0 ? seiten[nErste + static_cast<size_t>(fall.nSeite)] : nullptr;
+            EXPECT_EQ(ausmittlung.GetFehlerObjekt(), pSeite);
+            // After the plane builder's warnings, if any.
+            ASSERT_FALSE(umgebung.m_Boxes.empty());
+            const std::string box = static_cast<LPCTSTR>(umgebung.m_Boxes.back());
+            EXPECT_EQ(box, std::string(pSeite ? "8036|Error in \n" : "8036|Computation cancelled.\n") +
+                               "Computation cancelled.\n\nError in roof construction!");
+        }
     }
     CParameter::SetFehler(0, static_cast<const CObject*>(nullptr));
 }

@@ -129,6 +129,18 @@ TEST_F(AusmittlungBerechneTest, AnEmptyRingOnlyClearsTheError)
     EXPECT_EQ(ausmittlung.GetFlags(), 0u);
 }
 
+// Any other failure while solving is an internal error: a driver loaded without its point set
+// cannot make the roof graph's nodes.
+TEST_F(AusmittlungBerechneTest, AFailureOfAnotherKindIsAnInternalError)
+{
+    CAusmittlung ohneMenge;
+    AddGrundriss(ohneMenge, kRechteck, {kPi / 4});
+    EXPECT_EQ(ohneMenge.Berechne(1, nullptr), 0);
+    EXPECT_EQ(ohneMenge.GetFehlerCode(), CAusmittlung::Ausnahme);
+    EXPECT_EQ(ohneMenge.GetFehlerObjekt(), nullptr);
+    EXPECT_EQ(ohneMenge.GetFlags() & CAusmittlung::Berechnet, 0u);
+}
+
 TEST_F(AusmittlungBerechneTest, TheStoredModeDecidesWhenTheSolverRunsAgain)
 {
     CAusmittlung ausmittlung(nullptr, FALSE, FALSE);

@@ -129,6 +129,19 @@ TEST_F(AusmittlungBerechneTest, AnEmptyRingOnlyClearsTheError)
     EXPECT_EQ(ausmittlung.GetFlags(), 0u);
 }
 
+// A stepping engine that finds no way up stops the computation with 599: four gables round a
+// rectangle leave nothing to rise.
+TEST_F(AusmittlungBerechneTest, AnEngineThatLeavesCornersOpenStopsTheComputation)
+{
+    CAusmittlung ausmittlung(nullptr, FALSE, FALSE);
+    AddGrundriss(ausmittlung, kRechteck, {kPi / 2});
+    EXPECT_EQ(ausmittlung.Berechne(1, nullptr), 0);
+    EXPECT_EQ(ausmittlung.GetFehlerCode(), CAusmittlung::KeinEreignis);
+    EXPECT_EQ(ausmittlung.GetFehlerObjekt(), nullptr);
+    EXPECT_EQ(ausmittlung.GetFlags() & CAusmittlung::Berechnet, 0u);
+    CParameter::SetFehler(0, static_cast<const CObject*>(nullptr));
+}
+
 // Any other failure while solving is an internal error: a driver loaded without its point set
 // cannot make the roof graph's nodes.
 TEST_F(AusmittlungBerechneTest, AFailureOfAnotherKindIsAnInternalError)

@@ -164,20 +164,38 @@ struct Bilanz
 };
 
 // The bodies of a closed graph in both modes cover the plan once, the closed one is closed, and
-// the roof is sound (bTraufe: the sides with a sloped face at their eaves).
+// the roof is sound (bTraufe: the sides with a sloped face at their eaves). The graph was solved
+// with the profiles marked (mode bit 1, which only drops eaves offsets these plans do not have),
+// so that the driver builds the open body (mode 3) and the closed one (mode 2, as a joint roof)
+// from the one solution, checking each against the plan of its eaves: it hands out exactly the
+// sound ones and stops with 599 on the others.
 BOOL KoerperStimmen(CAusmittlung& ausmittlung, const std::vector<CPunkt>& ecken,
                     const std::vector<bool>& bTraufe)
 {
-    for (const int nModus : {CPlaneBuilder::Offen, CPlaneBuilder::Geschlossen})
+    BOOL bGesund = TRUE;
+    for (const int nModus : {3, 2})
     {
-        CSimplePlaneMultiPlane koerper;
-        CPlaneBuilder(ausmittlung).Baue(&koerper, nModus);
-        const BOOL bGeschlossen = nModus == CPlaneBuilder::Geschlossen;
-        if (!DeckenGrundriss(koerper, ecken, bGeschlossen) || (bGeschlossen && !koerper.IsGeschlossen()) ||
-            !IstGesund(koerper, ecken, bTraufe))
-            return FALSE;
+        CSimplePlaneMultiPlane gebaut;
+        const int nGebaut = ausmittlung.Berechne(nModus, &gebaut);
+        const int nCode = ausmittlung.GetFehlerCode();
+        const BOOL bGeschlossen = nModus == 2;
+        // A body handed out must be sound; for one held back, the graph's faces built apart must not.
+        CSimplePlaneMultiPlane zurueckgehalten;
+        if (!nGebaut)
+            CPlaneBuilder(ausmittlung)
+                .Baue(&zurueckgehalten, bGeschlossen ? CPlaneBuilder::Geschlossen : CPlaneBuilder::Offen);
+        CMultiPlane& koerper = nGebaut ? gebaut : zurueckgehalten;
+        const BOOL bStimmt = DeckenGrundriss(koerper, ecken, bGeschlossen) &&
+                             (!bGeschlossen || koerper.IsGeschlossen()) && IstGesund(koerper, ecken, bTraufe);
+        EXPECT_EQ(nGebaut, bStimmt) << "mode " << nModus;
+        if (!nGebaut)
+        {
+            EXPECT_EQ(nCode, 599) << "mode " << nModus;
+            EXPECT_EQ(gebaut.GetAnzahlFlaechen(), 0) << "mode " << nModus;
+        }
+        bGesund = bGesund && bStimmt;
     }
-    return TRUE;
+    return bGesund;
 }
 
 void DruckeFaelle(const char* pszWas, const std::vector<int>& faelle)
@@ -239,7 +257,7 @@ TEST_P(DachEigenschaftTest, WallStepPlansCloseWithSoundBodiesOrFailWithACode)
         CAusmittlung ausmittlung(nullptr, FALSE, FALSE);
         std::vector<CRefPointer<CKennungsObject>> seiten;
         ASSERT_TRUE(AddKurvenGrundriss(ausmittlung, ecken, kurven, seiten)) << "case " << nFall;
-        if (ausmittlung.Berechne(1, nullptr) == 0)
+        if (ausmittlung.Berechne(3, nullptr) == 0)
         {
             const int nCode = ausmittlung.GetFehlerCode();
             ++fehler[nCode];
@@ -260,7 +278,7 @@ TEST_P(DachEigenschaftTest, WallStepPlansCloseWithSoundBodiesOrFailWithACode)
     for (const auto& [nCode, nAnzahl] : fehler)
         std::printf(" %d: %d", nCode, nAnzahl);
     std::printf("\n");
-    DruckeFaelle("not sound", ungesund);
+    DruckeFaelle("not sound, stopped with 599", ungesund);
 }
 
 TEST_P(DachEigenschaftTest, RandomGroundPlansCloseOrFailWithACode)
@@ -286,7 +304,7 @@ TEST_P(DachEigenschaftTest, RandomGroundPlansCloseOrFailWithACode)
         ++bilanz.nFaelle;
         CAusmittlung ausmittlung(nullptr, FALSE, FALSE);
         AddGrundriss(ausmittlung, g.ecken, g.neigungen);
-        const int nErgebnis = ausmittlung.Berechne(1, nullptr);
+        const int nErgebnis = ausmittlung.Berechne(3, nullptr);
         if (nErgebnis == 0)
         {
             const int nCode = ausmittlung.GetFehlerCode();
@@ -328,7 +346,7 @@ TEST_P(DachEigenschaftTest, RandomGroundPlansCloseOrFailWithACode)
             std::printf(" %d: %d", nCode, nAnzahl);
         std::printf("\n");
         DruckeFaelle("stopped", bilanz.gestoppt);
-        DruckeFaelle("not sound", bilanz.ungesund);
+        DruckeFaelle("not sound, stopped with 599", bilanz.ungesund);
     }
 }
 

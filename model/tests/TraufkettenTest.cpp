@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace TraufkettenTest_test
@@ -78,6 +80,76 @@ TEST(Traufketten, OverlappingCollinearSegmentsShareTheirCommonStretchAsAnEdgeOfI
     EXPECT_EQ(bilder.AddMitTeilung(&lose), 0);
 }
 
+// The eaves builder, which records the edges of each chain it hands out.
+struct TraufenSammler : CTraufenBilder
+{
+    TraufenSammler() : CTraufenBilder(nullptr) {}
+    void KanteGefunden(CKante& kante, int nFlag) override
+    {
+        if (nFlag == 0)
+            kette.push_back(&kante);
+        CTraufenBilder::KanteGefunden(kante, nFlag);
+    }
+    std::vector<const CKante*> kette;
+};
+
+// A plain edge from one shared point to another.
+std::unique_ptr<CKante> Strecke(CObjPunkt* pVon, CObjPunkt* pBis)
+{
+    auto pKante = std::make_unique<CKante>(*pVon, *pBis);
+    pKante->SetAnfangsPunkt(pVon);
+    pKante->SetEndPunkt(pBis);
+    return pKante;
+}
+
+// The eaves builder joins edges only where they share a point object, and turns about the
+// downward direction: where a chain can go on two ways, it takes the one to the right seen from
+// above. Its pre-pass turns a model edge round unless a face with an eaves mark lies in front of it;
+// other edges stay as they are. Without exact matching the plane rebuilder joins equal points of
+// different objects.
+TEST(Traufketten, EavesChainsMeetAtSharedPointsOnlyAndTurnToTheRightSeenFromAbove)
+{
+    // From A over O on to L, to the left seen from above, or to R, to the right; both back to A.
+    const CRefPointer<CObjPunkt> A(new CObjPunkt(CPunkt(0, 0, 0))), O(new CObjPunkt(CPunkt(1, 0, 0))),
+        L(new CObjPunkt(CPunkt(2, 1, 0))), R(new CObjPunkt(CPunkt(2, -1, 0)));
+    std::vector<std::unique_ptr<CKante>> kanten;
+    for (const auto& [pVon, pBis] :
+         std::vector<std::pair<CObjPunkt*, CObjPunkt*>>{{A, O}, {O, L}, {L, A}, {O, R}, {R, A}})
+        kanten.push_back(Strecke(pVon, pBis));
+    {
+        TraufenSammler bilder;
+        for (const auto& pKante : kanten)
+            ASSERT_EQ(bilder.FuegeKanteEin(pKante.get()), 1);
+        ASSERT_TRUE(bilder.NaechsteKette());
+        EXPECT_EQ(bilder.kette,
+                  (std::vector<const CKante*>{kanten[0].get(), kanten[3].get(), kanten[4].get()}));
+    }
+
+    // A triangle of equal points, each edge with objects of its own.
+    const std::vector<CPunkt> ecken = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    std::vector<CRefPointer<CObjKante>> dreieck;
+    for (size_t i = 0; i < ecken.size(); ++i)
+        dreieck.emplace_back(new CObjKante(ecken[i], ecken[(i + 1) % ecken.size()]));
+    {
+        TraufenSammler bilder;
+        for (CObjKante* pKante : dreieck)
+            bilder.FuegeKanteEin(pKante);
+        EXPECT_FALSE(bilder.NaechsteKette()) << "no shared points";
+        // Without a marked face in front, each model edge was turned round.
+        EXPECT_EQ(*dreieck[0]->GetAnfangsPunkt(), ecken[1]);
+    }
+    KettenSammler rebuilder;
+    rebuilder.SetGenau(FALSE);
+    for (CObjKante* pKante : dreieck)
+    {
+        // The rebuilder gives back one reference of each edge it takes.
+        pKante->AddRef();
+        rebuilder.FuegeKanteEin(pKante);
+    }
+    ASSERT_TRUE(rebuilder.NaechsteKette()) << "equal points are one corner";
+    EXPECT_EQ(rebuilder.kette.GetSize(), 3);
+}
+
 TEST(Traufketten, AChainThatDoesNotCloseLeavesItsCurvesInThePlaneRebuilder)
 {
     Koerper k;
@@ -93,33 +165,47 @@ TEST(Traufketten, AChainThatDoesNotCloseLeavesItsCurvesInThePlaneRebuilder)
     EXPECT_EQ(bilder.GetAnzahlKanten(), 0);
 }
 
+// A square frame of four trapezoids facing up over one face with a hole facing down; the faces
+// to rebuild are the frame's, and with bDaneben a square beside it in the same plane facing down.
 TEST(Traufketten, ACoplanarGroupOfOneOuterAndOneInnerChainBecomesOneFaceWithAHole)
 {
-    // A square frame of four trapezoids facing up over one face with a hole facing down.
-    Koerper k;
-    const CPunkt a(0, 0, 0), b(6, 0, 0), c(6, 6, 0), d(0, 6, 0);
-    const CPunkt e(2, 2, 0), f(4, 2, 0), g(4, 4, 0), h(2, 4, 0);
-    CRefObjectArray<CDachFlaeche> gruppe;
-    for (const std::vector<CPunkt>& ecken :
-         std::vector<std::vector<CPunkt>>{{a, b, f, e}, {b, c, g, f}, {c, d, h, g}, {d, a, e, h}})
-        gruppe.Add(k.Flaeche(ecken));
-    CDachFlaeche* pUnten = k.Flaeche({a, d, c, b});
-    CRefObjectArray<CObjPunkt> loch;
-    for (const CPunkt& p : {e, h, g, f})
-        loch.Add(new CObjPunkt(p));
-    ASSERT_TRUE(pUnten->AddLochAusPunkten(loch));
-    ASSERT_EQ(k.pKoerper->GetAnzahlFlaechen(), 5);
+    for (const bool bDaneben : {false, true})
+    {
+        SCOPED_TRACE(bDaneben);
+        Koerper k;
+        const CPunkt a(0, 0, 0), b(6, 0, 0), c(6, 6, 0), d(0, 6, 0);
+        const CPunkt e(2, 2, 0), f(4, 2, 0), g(4, 4, 0), h(2, 4, 0);
+        CRefObjectArray<CDachFlaeche> gruppe;
+        for (const std::vector<CPunkt>& ecken :
+             std::vector<std::vector<CPunkt>>{{a, b, f, e}, {b, c, g, f}, {c, d, h, g}, {d, a, e, h}})
+            gruppe.Add(k.Flaeche(ecken));
+        CDachFlaeche* pUnten = k.Flaeche({a, d, c, b});
+        CRefObjectArray<CObjPunkt> loch;
+        for (const CPunkt& p : {e, h, g, f})
+            loch.Add(new CObjPunkt(p));
+        ASSERT_TRUE(pUnten->AddLochAusPunkten(loch));
+        ASSERT_EQ(k.pKoerper->GetAnzahlFlaechen(), 5);
+        CDachFlaeche* pDaneben = nullptr;
+        if (bDaneben)
+            gruppe.Add(pDaneben = k.Flaeche({{8, 0, 0}, {8, 2, 0}, {10, 2, 0}, {10, 0, 0}}));
 
-    CObjKanteArray kanten;
-    kanten.Add(k.Kante(a, b));
-    k.pKoerper->BaueFlaechenNeu(gruppe, kanten, 0);
+        CObjKanteArray kanten;
+        kanten.Add(k.Kante(a, b));
+        k.pKoerper->BaueFlaechenNeu(gruppe, kanten, 0);
 
-    ASSERT_EQ(gruppe.GetSize(), 1);
-    const CDachFlaeche& neu = *gruppe.GetAt(gruppe.GetUpperBound());
-    EXPECT_EQ(neu.GetAnzahlKurven(), 2) << "one outline, one hole";
-    EXPECT_NEAR(neu.GetInhalt(), 32.0, 1e-9);
-    EXPECT_GT(neu.GetNormale()->z, 0.0);
-    EXPECT_EQ(k.pKoerper->GetAnzahlFlaechen(), 2) << "the four old faces went";
+        // The square, of the same plane but facing the other way, is a group of its own, which no
+        // given edge touches: it stays as it was.
+        ASSERT_EQ(gruppe.GetSize(), bDaneben ? 2 : 1);
+        if (bDaneben)
+        {
+            EXPECT_EQ(gruppe.GetAt(gruppe.GetUpperBound()), pDaneben);
+        }
+        const CDachFlaeche& neu = *gruppe.GetAt(gruppe.GetUpperBound() - gruppe.GetSize() + 1);
+        EXPECT_EQ(neu.GetAnzahlKurven(), 2) << "one outline, one hole";
+        EXPECT_NEAR(neu.GetInhalt(), 32.0, 1e-9);
+        EXPECT_GT(neu.GetNormale()->z, 0.0);
+        EXPECT_EQ(k.pKoerper->GetAnzahlFlaechen(), bDaneben ? 3 : 2) << "the four old faces went";
+    }
 }
 
 // A box of four walls from z = 0 to the eaves at z = 3 over a 10 × 8 plan, with a strip of roof

@@ -69,12 +69,51 @@ BOOL TreffpunktAuf(const CEbenenProfil& p, const CEbenenProfil& q, double z, CPu
     return TRUE;
 }
 
+// Seen from above, whether the point lies inside the outline of the face of a side that closed:
+// its eaves and the edges of the roof graph beside its planes.
+BOOL InGeschlossenerFlaeche(const CAusmittlung& ausmittlung, const CEbenenProfil& seite, const CPunkt& punkt)
+{
+    const CEbenenProfil* pFolge = seite.GetNaechstes(FALSE);
+    if (seite.GetStartKnoten() == nullptr || pFolge == nullptr || pFolge->GetStartKnoten() == nullptr)
+        return FALSE;
+    BOOL bInnen = FALSE;
+    const auto kreuzt = [&](const CPunkt& a, const CPunkt& b)
+    {
+        if ((a.y > punkt.y) != (b.y > punkt.y) && punkt.x < a.x + (punkt.y - a.y) * (b.x - a.x) / (b.y - a.y))
+            bInnen = !bInnen;
+    };
+    kreuzt(seite.GetStartKnoten()->GetPunkt(), pFolge->GetStartKnoten()->GetPunkt());
+    const auto begrenzt = [&](const CEbenenKnoten* pEbene)
+    { return pEbene && pEbene->GetProfil() == &seite; };
+    std::vector<const CDachKnoten*> offen;
+    std::set<const CDachKnoten*> gesehen;
+    ausmittlung.SucheProfil(
+        [&](CEbenenProfil& profil)
+        {
+            offen.push_back(profil.GetStartKnoten());
+            return false;
+        });
+    while (!offen.empty())
+    {
+        const CDachKnoten* pKnoten = offen.back();
+        offen.pop_back();
+        if (pKnoten == nullptr || !gesehen.insert(pKnoten).second)
+            continue;
+        const CDachKnoten* pOben = pKnoten->GetOben();
+        offen.insert(offen.end(), {pOben, pKnoten->GetLinkA(), pKnoten->GetLinkB()});
+        if (pOben && (begrenzt(pKnoten->GetSeite1()) || begrenzt(pKnoten->GetSeite2())))
+            kreuzt(pKnoten->GetPunkt(), pOben->GetPunkt());
+    }
+    return bInnen;
+}
+
 // Whether the event below the level, where the candidate's line meets the line of its neighbour
 // in the run, is where that neighbour's corner runs into the face on the candidate's far side:
 // the event lies on that face's edge at its height, between the line of the face's other corner
 // and the line it had with the side next to it that closed into the candidate above the event,
-// and behind none of the sides that closed there. Otherwise the candidate's line meets the
-// neighbour's only where the closed faces stand, and the event is none.
+// and behind the face of none of the sides that closed there (behind the wall of a gable). Otherwise
+// the candidate's line meets the neighbour's only where the closed faces stand, and the event is
+// none.
 BOOL TrifftFlaeche(const CStepKnoten& kandidat, BOOL bErster, const CPunkt& ereignis)
 {
     const double tol = GeoEps();
@@ -94,7 +133,9 @@ BOOL TrifftFlaeche(const CStepKnoten& kandidat, BOOL bErster, const CPunkt& erei
          q = bErster ? q->GetNaechstes(FALSE) : q->GetVorheriges(FALSE))
     {
         const CMittlungsEbene* pEbene = EbeneAuf(*q, ereignis.z);
-        if (pEbene && pEbene->Abstand(ereignis) > tol)
+        if (pEbene && pEbene->Abstand(ereignis) > tol &&
+            (std::fabs(pEbene->GetNormale().z) < GeoEps2() ||
+             InGeschlossenerFlaeche(kandidat.GetAusmittlung(), *q, ereignis)))
             return FALSE;
     }
     CPunkt zuGeschlossen, zuNachbar;

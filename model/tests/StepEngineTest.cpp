@@ -464,10 +464,10 @@ TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
 
 // Plans the engine once stopped on or roofed unsoundly. Where a corner's line runs into the face of
 // a side beyond its neighbours below the level the engine has reached, the event is taken as a step
-// back; where lines meet outside the eaves, the events inside come first; a corner that turns by
-// little more than the tolerance still has its line. Every eaves side keeps its face, no face
-// reaches out of the plan and the closed body closes. Each plan: corners counter-clockwise, the
-// pitch of the side from each corner to the next.
+// back, unless it lies behind the face of a side that closed there; where lines meet outside the eaves, the
+// events inside come first; a corner that turns by little more than the tolerance still has its line. Every
+// eaves side keeps its face, no face reaches out of the plan and the closed body closes. Each plan: corners
+// counter-clockwise, the pitch of the side from each corner to the next.
 TEST(CStepEngineTest, EveryPlanClosesWithASoundRoof)
 {
     const struct Fall
@@ -488,6 +488,25 @@ TEST(CStepEngineTest, EveryPlanClosesWithASoundRoof)
           {14, 4, 0},
           {0, 3, 0}},
          {0.8941, 0.7892, 0.5556, 0.4304, 0.9872, 0.7897, 0.7247, 1.0067, 0.7884}},
+        {"a short side at the end of a notch across a neck from the long side of another: below the corner "
+         "where the faces beyond the neck closed, its line runs into the long side's face; the plane of a "
+         "side closed there lies lower, but not where its face is",
+         {{0, -5, 0},
+          {18, -5, 0},
+          {18, 0, 0},
+          {19, 0, 0},
+          {19, -5, 0},
+          {26, -5, 0},
+          {26, 6, 0},
+          {22, 6, 0},
+          {22, 3, 0},
+          {21, 3, 0},
+          {21, 1, 0},
+          {14, 1, 0},
+          {14, 6, 0},
+          {0, 6, 0}},
+         {0.6132, 0.6403, 0.7892, 0.5556, 0.4304, 0.9872, 0.751, 0.7285, 1.0401, 0.7897, 0.7247, 1.0067,
+          0.9057, 0.7884}},
         {"a narrow notch between two sides of a wing: the valley of its corner runs into a face beyond its "
          "neighbours",
          {{15, -4, 0}, {47, -1, 0}, {51, -1, 0}, {48, 4, 0}, {48, 1, 0}, {40, 5, 0}},

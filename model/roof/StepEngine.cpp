@@ -37,12 +37,18 @@ double Absenkung(const CStepKnoten& k)
     return std::max(std::fabs(dRechts - h), std::fabs(dLinks - h)) - std::fabs(dRechts - dLinks);
 }
 
-// The plane of the profile that applies at the height z.
-const CMittlungsEbene* EbeneAuf(const CEbenenProfil& profil, double z)
+// The plane node of the profile that applies at the height z, and its plane.
+const CEbenenKnoten* KnotenAuf(const CEbenenProfil& profil, double z)
 {
     const CEbenenKnoten* pKnoten = profil.GetAeltestes();
     while (pKnoten && pKnoten->GetVorheriges() && pKnoten->GetVorheriges()->GetStartHoehe() <= z)
         pKnoten = pKnoten->GetVorheriges();
+    return pKnoten;
+}
+
+const CMittlungsEbene* EbeneAuf(const CEbenenProfil& profil, double z)
+{
+    const CEbenenKnoten* pKnoten = KnotenAuf(profil, z);
     return pKnoten ? pKnoten->GetEbene() : nullptr;
 }
 
@@ -165,6 +171,54 @@ BOOL TrenntSichAmEckpunkt(const CStepKnoten& erster, const CStepKnoten& letzter)
                pKette && pKette->GetKantenArt() != CDachKnoten::Punktstrahl;
     };
     return steigtDurch(erster, letzter) || steigtDurch(letzter, erster);
+}
+
+// Whether the point at the face's height lies inside the face of the side the step node holds,
+// seen from above: between the level-line meetings of its plane with those of its neighbours' sides,
+// not at one of them.
+BOOL InFront(const CStepKnoten& k, const CPunkt& punkt)
+{
+    const double tol = GeoEps();
+    const CEbenenProfil& seite = *k.GetProfil();
+    const CPunkt& richtung = seite.GetRichtung();
+    CPunkt links, rechts;
+    if (!TreffpunktAuf(seite, *k.GetVorheriges()->GetProfil(), punkt.z, links) ||
+        !TreffpunktAuf(seite, *k.GetNaechstes()->GetProfil(), punkt.z, rechts))
+        return FALSE;
+    return (punkt.x - links.x) * richtung.x + (punkt.y - links.y) * richtung.y > tol &&
+           (punkt.x - rechts.x) * richtung.x + (punkt.y - rechts.y) * richtung.y < -tol;
+}
+
+// Whether the line of the step node's corner, where its two sides' sloped planes meet, runs into
+// the face of another side of the ring on its way up to the height dBis: from in front of that
+// side's plane to behind it, at a point of its face.
+BOOL LaeuftInAndereFlaeche(const CStepKnoten& ecke, double dBis)
+{
+    const double tol = GeoEps();
+    const CEbenenProfil& a = *ecke.GetVorheriges()->GetProfil();
+    const CEbenenProfil& b = *ecke.GetProfil();
+    const CEbenenKnoten* pA = KnotenAuf(a, dBis);
+    const CEbenenKnoten* pB = KnotenAuf(b, dBis);
+    if (&a == &b || pA == nullptr || pB == nullptr || pA->IstSenkrecht() || pB->IstSenkrecht())
+        return FALSE;
+    const double dVon = std::max({ecke.GetHoehe(), pA->GetStartHoehe(), pB->GetStartHoehe()});
+    CPunkt unten, oben;
+    if (dBis < dVon + tol || !TreffpunktAuf(a, b, dVon, unten) || !TreffpunktAuf(a, b, dBis, oben))
+        return FALSE;
+    for (const CStepKnoten* k = ecke.GetNaechstes(); k != ecke.GetVorheriges(); k = k->GetNaechstes())
+    {
+        const CEbenenKnoten* pF = KnotenAuf(*k->GetProfil(), dBis);
+        if (pF == nullptr || pF->IstSenkrecht() || k->GetProfil() == &a || k->GetProfil() == &b)
+            continue;
+        const double dUnten = pF->GetEbene()->Abstand(unten);
+        const double dOben = pF->GetEbene()->Abstand(oben);
+        if (!(dUnten < -tol && dOben > tol))
+            continue;
+        const CPunkt treffer = unten + (-dUnten / (dOben - dUnten)) * (oben - unten);
+        if (treffer.z < dBis - tol && InFront(*k, treffer))
+            return TRUE;
+    }
+    return FALSE;
 }
 
 // Seen from above, whether the point lies outside the eaves of the profiles' ring: a ray from it
@@ -329,9 +383,11 @@ void CStepEngine::SucheTiefstesEreignis(double dBoden, CStepKnoten*& rErster, CS
 {
     rErster = rLetzter = nullptr;
     // Lines that meet outside the eaves, seen from above, meet where no roof is: such an event is
-    // taken only when no other is left.
+    // taken only when no other is left. A line that runs into the face of another side on its way
+    // up ends there: its event comes after the others inside the eaves, which close the faces
+    // beyond until that side's face is its neighbour's.
     CStepKnoten* pTiefster = nullptr;
-    for (const BOOL bInnen : {TRUE, FALSE})
+    for (const int nStufe : {0, 1, 2})
     {
         CStepKnoten* pK = m_pRing;
         for (int i = 0; i < m_nAnzahl; ++i, pK = pK->GetNaechstes())
@@ -339,7 +395,9 @@ void CStepEngine::SucheTiefstesEreignis(double dBoden, CStepKnoten*& rErster, CS
             const CObjPunkt* pRechts = pK->GetRechts();
             if (pRechts && pRechts->z > dBoden && pRechts->z < kHoeheOben &&
                 (pTiefster == nullptr || pRechts->z < pTiefster->GetRechts()->z) &&
-                !(bInnen && AusserhalbTraufe(*pK->GetProfil(), *pRechts)))
+                !(nStufe < 2 && AusserhalbTraufe(*pK->GetProfil(), *pRechts)) &&
+                !(nStufe < 1 && (LaeuftInAndereFlaeche(*pK, pRechts->z) ||
+                                 LaeuftInAndereFlaeche(*pK->GetNaechstes(), pRechts->z))))
                 pTiefster = pK;
         }
         if (pTiefster)

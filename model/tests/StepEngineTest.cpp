@@ -465,9 +465,10 @@ TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
 // Plans the engine once stopped on or roofed unsoundly. Where a corner's line runs into the face of
 // a side beyond its neighbours below the level the engine has reached, the event is taken as a step
 // back, unless it lies behind the face of a side that closed there; where lines meet outside the eaves, the
-// events inside come first; a corner that turns by little more than the tolerance still has its line. Every
-// eaves side keeps its face, no face reaches out of the plan and the closed body closes. Each plan: corners
-// counter-clockwise, the pitch of the side from each corner to the next.
+// events inside come first, and so do the events whose lines keep to their faces; a corner that turns by
+// little more than the tolerance still has its line. Every eaves side keeps its face, no face reaches out of
+// the plan and the closed body closes. Each plan: corners counter-clockwise, the pitch of the side from each
+// corner to the next.
 TEST(CStepEngineTest, EveryPlanClosesWithASoundRoof)
 {
     const struct Fall
@@ -507,6 +508,19 @@ TEST(CStepEngineTest, EveryPlanClosesWithASoundRoof)
           {0, 6, 0}},
          {0.6132, 0.6403, 0.7892, 0.5556, 0.4304, 0.9872, 0.751, 0.7285, 1.0401, 0.7897, 0.7247, 1.0067,
           0.9057, 0.7884}},
+        {"a narrow step beside a wing: the line of the step's corner runs into the face of the wing's inner "
+         "side before it reaches the step's event; the events whose lines keep to their faces come first",
+         {{2, 2, 0},
+          {2, -5, 0},
+          {6, -5, 0},
+          {6, -2, 0},
+          {7, -2, 0},
+          {7, 0, 0},
+          {10, 0, 0},
+          {10, 6, 0},
+          {5, 6, 0},
+          {5, 2, 0}},
+         {0.9654, 0.5788, 0.7946, 0.4207, 1.0044, 0.6324, 0.8705, 0.762, 0.9967, 0.9804}},
         {"a narrow notch between two sides of a wing: the valley of its corner runs into a face beyond its "
          "neighbours",
          {{15, -4, 0}, {47, -1, 0}, {51, -1, 0}, {48, 4, 0}, {48, 1, 0}, {40, 5, 0}},

@@ -37,19 +37,24 @@ double Absenkung(const CStepKnoten& k)
     return std::max(std::fabs(dRechts - h), std::fabs(dLinks - h)) - std::fabs(dRechts - dLinks);
 }
 
-// The plane node of the profile that applies at the height z, and its plane.
-const CEbenenKnoten* KnotenAuf(const CEbenenProfil& profil, double z)
+// The plane of the profile that applies at the height z.
+const CMittlungsEbene* EbeneAuf(const CEbenenProfil& profil, double z)
 {
     const CEbenenKnoten* pKnoten = profil.GetAeltestes();
     while (pKnoten && pKnoten->GetVorheriges() && pKnoten->GetVorheriges()->GetStartHoehe() <= z)
         pKnoten = pKnoten->GetVorheriges();
-    return pKnoten;
+    return pKnoten ? pKnoten->GetEbene() : nullptr;
 }
 
-const CMittlungsEbene* EbeneAuf(const CEbenenProfil& profil, double z)
+// The roof plane of a side that is a wall with one sloped plane on it; null for any other side.
+const CEbenenKnoten* EinzigeDachebene(const CEbenenProfil& profil)
 {
-    const CEbenenKnoten* pKnoten = KnotenAuf(profil, z);
-    return pKnoten ? pKnoten->GetEbene() : nullptr;
+    const CEbenenKnoten* pWand = profil.GetAeltestes();
+    const CEbenenKnoten* pDach = profil.GetNeuestes();
+    return pWand && pDach && pWand->GetVorheriges() == pDach && pWand->IstSenkrecht() &&
+                   !pDach->IstSenkrecht()
+               ? pDach
+               : nullptr;
 }
 
 // Where the sloped planes of two profiles meet at the height z, seen from above; false when one
@@ -175,31 +180,33 @@ BOOL TrenntSichAmEckpunkt(const CStepKnoten& erster, const CStepKnoten& letzter)
 
 // Whether the point at the face's height lies inside the face of the side the step node holds,
 // seen from above: between the level-line meetings of its plane with those of its neighbours' sides,
-// not at one of them.
+// not at one of them. Towards a neighbour whose level line runs parallel to its own the face is
+// open: there the corner arose higher up, where the faces between them closed.
 BOOL InFront(const CStepKnoten& k, const CPunkt& punkt)
 {
     const double tol = GeoEps();
     const CEbenenProfil& seite = *k.GetProfil();
     const CPunkt& richtung = seite.GetRichtung();
     CPunkt links, rechts;
-    if (!TreffpunktAuf(seite, *k.GetVorheriges()->GetProfil(), punkt.z, links) ||
-        !TreffpunktAuf(seite, *k.GetNaechstes()->GetProfil(), punkt.z, rechts))
-        return FALSE;
-    return (punkt.x - links.x) * richtung.x + (punkt.y - links.y) * richtung.y > tol &&
-           (punkt.x - rechts.x) * richtung.x + (punkt.y - rechts.y) * richtung.y < -tol;
+    const BOOL bLinks = TreffpunktAuf(seite, *k.GetVorheriges()->GetProfil(), punkt.z, links);
+    const BOOL bRechts = TreffpunktAuf(seite, *k.GetNaechstes()->GetProfil(), punkt.z, rechts);
+    return (bLinks || bRechts) &&
+           (!bLinks || (punkt.x - links.x) * richtung.x + (punkt.y - links.y) * richtung.y > tol) &&
+           (!bRechts || (punkt.x - rechts.x) * richtung.x + (punkt.y - rechts.y) * richtung.y < -tol);
 }
 
 // Whether the line of the step node's corner, where its two sides' sloped planes meet, runs into
 // the face of another side of the ring on its way up to the height dBis: from in front of that
-// side's plane to behind it, at a point of its face.
+// side's plane to behind it, at a point of its face. Only sides of one roof plane on their wall
+// count: those with wall steps or gables meet by the rules of their walls.
 BOOL LaeuftInAndereFlaeche(const CStepKnoten& ecke, double dBis)
 {
     const double tol = GeoEps();
     const CEbenenProfil& a = *ecke.GetVorheriges()->GetProfil();
     const CEbenenProfil& b = *ecke.GetProfil();
-    const CEbenenKnoten* pA = KnotenAuf(a, dBis);
-    const CEbenenKnoten* pB = KnotenAuf(b, dBis);
-    if (&a == &b || pA == nullptr || pB == nullptr || pA->IstSenkrecht() || pB->IstSenkrecht())
+    const CEbenenKnoten* pA = EinzigeDachebene(a);
+    const CEbenenKnoten* pB = EinzigeDachebene(b);
+    if (&a == &b || pA == nullptr || pB == nullptr)
         return FALSE;
     const double dVon = std::max({ecke.GetHoehe(), pA->GetStartHoehe(), pB->GetStartHoehe()});
     CPunkt unten, oben;
@@ -207,15 +214,15 @@ BOOL LaeuftInAndereFlaeche(const CStepKnoten& ecke, double dBis)
         return FALSE;
     for (const CStepKnoten* k = ecke.GetNaechstes(); k != ecke.GetVorheriges(); k = k->GetNaechstes())
     {
-        const CEbenenKnoten* pF = KnotenAuf(*k->GetProfil(), dBis);
-        if (pF == nullptr || pF->IstSenkrecht() || k->GetProfil() == &a || k->GetProfil() == &b)
+        const CEbenenKnoten* pF = EinzigeDachebene(*k->GetProfil());
+        if (pF == nullptr || k->GetProfil() == &a || k->GetProfil() == &b)
             continue;
         const double dUnten = pF->GetEbene()->Abstand(unten);
         const double dOben = pF->GetEbene()->Abstand(oben);
         if (!(dUnten < -tol && dOben > tol))
             continue;
         const CPunkt treffer = unten + (-dUnten / (dOben - dUnten)) * (oben - unten);
-        if (treffer.z < dBis - tol && InFront(*k, treffer))
+        if (treffer.z < dBis - tol && treffer.z > pF->GetStartHoehe() && InFront(*k, treffer))
             return TRUE;
     }
     return FALSE;

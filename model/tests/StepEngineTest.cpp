@@ -521,6 +521,20 @@ TEST(CStepEngineTest, EveryPlanClosesWithASoundRoof)
           {5, 6, 0},
           {5, 2, 0}},
          {0.9654, 0.5788, 0.7946, 0.4207, 1.0044, 0.6324, 0.8705, 0.762, 0.9967, 0.9804}},
+        {"a step in the middle of a long side: the valley of the step's inner corner runs into the face of "
+         "a side across the plan whose neighbour on the far side faces it, after the faces between them "
+         "closed",
+         {{0, -4, 0},
+          {15, -4, 0},
+          {15, -1, 0},
+          {23, -1, 0},
+          {23, 3, 0},
+          {19, 3, 0},
+          {19, 2, 0},
+          {14, 2, 0},
+          {14, 1, 0},
+          {0, 1, 0}},
+         {0.9199, 0.4011, 0.6126, 0.9577, 0.9362, 1.0012, 0.3881, 0.9905, 0.5388, 0.9572}},
         {"a narrow notch between two sides of a wing: the valley of its corner runs into a face beyond its "
          "neighbours",
          {{15, -4, 0}, {47, -1, 0}, {51, -1, 0}, {48, 4, 0}, {48, 1, 0}, {40, 5, 0}},

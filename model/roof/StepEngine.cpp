@@ -228,6 +228,22 @@ BOOL LaeuftInAndereFlaeche(const CStepKnoten& ecke, double dBis)
     return FALSE;
 }
 
+// Whether the line of a corner of the run from pErster to pLetzter runs into the face of another
+// side on its way up to the run's event.
+BOOL LaeuftLaufInAndereFlaeche(const CStepKnoten* pErster, const CStepKnoten* pLetzter)
+{
+    const CObjPunkt* pEreignis = pErster->GetRechts();
+    if (pEreignis == nullptr)
+        return FALSE;
+    for (const CStepKnoten* pK = pErster;; pK = pK->GetNaechstes())
+    {
+        if (LaeuftInAndereFlaeche(*pK, pEreignis->z))
+            return TRUE;
+        if (pK == pLetzter || pK->GetNaechstes() == pErster)
+            return FALSE;
+    }
+}
+
 // Seen from above, whether the point lies outside the eaves of the profiles' ring: a ray from it
 // crosses them an even number of times.
 BOOL AusserhalbTraufe(const CEbenenProfil& erstes, const CPunkt& punkt)
@@ -458,7 +474,19 @@ BOOL CStepEngine::SucheEreignis(CStepKnoten*& rErster, CStepKnoten*& rLetzter)
             continue;
         }
         if (rErster != rLetzter)
+        {
+            // At one height a run whose lines keep to their faces is not moved on to the run beside
+            // it, whose lines run into another face.
+            CStepKnoten* pErster = rErster;
+            CStepKnoten* pLetzter = rLetzter;
             PasseLaufAn(rErster, rLetzter);
+            if ((rErster == pLetzter || rLetzter == pErster) &&
+                LaeuftLaufInAndereFlaeche(rErster, rLetzter) && !LaeuftLaufInAndereFlaeche(pErster, pLetzter))
+            {
+                rErster = pErster;
+                rLetzter = pLetzter;
+            }
+        }
         dBoden = rErster->GetRechts() ? rErster->GetRechts()->z : rLetzter->GetLinks()->z;
         if (rErster != rLetzter)
             break;

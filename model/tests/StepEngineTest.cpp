@@ -535,6 +535,20 @@ TEST(CStepEngineTest, EveryPlanClosesWithASoundRoof)
           {14, 1, 0},
           {0, 1, 0}},
          {0.9199, 0.4011, 0.6126, 0.9577, 0.9362, 1.0012, 0.3881, 0.9905, 0.5388, 0.9572}},
+        {"a short side between a notch and a step: its face and the face beside it close on one level line "
+         "at one height, and the corner of the side beyond the step runs into a face across the plan on its "
+         "way to the nearer of the two events",
+         {{10, 1, 0},
+          {10, -2, 0},
+          {20, -2, 0},
+          {20, 0, 0},
+          {23, 0, 0},
+          {23, 4, 0},
+          {20, 4, 0},
+          {20, 2, 0},
+          {16, 2, 0},
+          {16, 1, 0}},
+         {0.9485, 0.9377, 1.0328, 0.4418, 0.6413, 0.6719, 0.9131, 0.35, 0.8398, 0.6165}},
         {"a narrow notch between two sides of a wing: the valley of its corner runs into a face beyond its "
          "neighbours",
          {{15, -4, 0}, {47, -1, 0}, {51, -1, 0}, {48, 4, 0}, {48, 1, 0}, {40, 5, 0}},

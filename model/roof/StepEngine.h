@@ -39,8 +39,9 @@ public:
 
     // The next run of corners that vanish in one event; false when there is none.
     BOOL SucheEreignis(CStepKnoten*& rErster, CStepKnoten*& rLetzter);
-    // The lowest event above the floor as a run from rErster to rLetzter; events outside the eaves
-    // only when no other is left.
+    // The lowest event above the floor as a run from rErster to rLetzter; events whose lines run into
+    // the face of another side on their way up after the others, events outside the eaves only when
+    // no other is left.
     void SucheTiefstesEreignis(double dBoden, CStepKnoten*& rErster, CStepKnoten*& rLetzter) const;
     // Closes the run's faces at its event point and starts a new line at its last corner.
     int VerarbeiteEreignis(CStepKnoten* pA, CStepKnoten* pB, BOOL bRetro);

@@ -327,14 +327,13 @@ TEST_P(DachEigenschaftTest, RandomGroundPlansCloseOrFailWithACode)
     // Oblique plans, of one pitch or of many, all close.
     for (const char* pszArt : {"oblique, equal pitches", "oblique, unequal pitches"})
         EXPECT_EQ(bilanzen[pszArt].nGeschlossen, bilanzen[pszArt].nFaelle) << pszArt;
-    // The share of plans that close soundly stays where the solver has got it: the common house,
-    // orthogonal of one pitch, and oblique plans nearly always; orthogonal plans of many pitches,
-    // whose corners meet faces far round the ring, less often.
-    // The shares leave room for the few plans of the shorter sanitized run.
+    // The share of plans that close soundly stays where the solver has got it: nearly every plan
+    // of each kind, also orthogonal plans of many pitches, whose corners run into faces far round
+    // the ring. The shares leave room for the few plans of the shorter sanitized run.
     const std::pair<const char*, double> mindestens[] = {{"orthogonal, equal pitches", 0.98},
-                                                         {"oblique, equal pitches", 0.95},
-                                                         {"oblique, unequal pitches", 0.95},
-                                                         {"orthogonal, unequal pitches", 0.9}};
+                                                         {"oblique, equal pitches", 0.98},
+                                                         {"oblique, unequal pitches", 0.98},
+                                                         {"orthogonal, unequal pitches", 0.98}};
     for (const auto& [pszArt, dAnteil] : mindestens)
         EXPECT_GE(bilanzen[pszArt].nGesund, dAnteil * bilanzen[pszArt].nFaelle) << pszArt;
     std::printf("seed %u\n", kSaat);

@@ -1,7 +1,8 @@
 // The fixture of the generated dialogs' window tests: the dialogs' window environment installed for
 // each test, the store host and the main frame the dialogs meet, the German language library (its
 // standard page is the dialogs'; a test may put another library over it), and the project store
-// cleared before and after.
+// cleared before and after. A test that records what the dialogs ask of the frame or of the window
+// environment names its own kinds of them.
 #pragma once
 
 #include "core/ScopedInstall.h"
@@ -14,7 +15,8 @@
 
 #include <optional>
 
-class UiGeneratedDialogTest : public UiTest
+template <class Frame = CInstalledDialogFrame, class Fenster = CDialogUmgebungFenster>
+class UiGeneratedDialogTestWith : public UiTest
 {
 protected:
     void SetUp() override
@@ -34,7 +36,9 @@ protected:
     ScopedLanguageLibrary m_German{"Sprache.DLL"};
     CTestStoreHost m_Host;
     CScopedInstall<CStoreHost> m_HostInstall{&m_Host};
-    CInstalledDialogFrame m_Frame;
-    CDialogUmgebungFenster m_Fenster;
+    Frame m_Frame;
+    Fenster m_Fenster;
     std::optional<CScopedInstall<CDialogUmgebung>> m_Install;
 };
+
+using UiGeneratedDialogTest = UiGeneratedDialogTestWith<>;

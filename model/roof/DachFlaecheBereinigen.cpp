@@ -81,14 +81,15 @@ int IstNachbarDach(const CDachFlaeche& flaeche, const CDachFlaeche& andere)
                                 [&](const CAusmittlung* pDach) { return eigene.count(pDach) != 0; });
 }
 
-// The other eaves starts at the height of S and overlaps the eaves (from S along d, of length l).
+// The other eaves starts at the height of S and overlaps the eaves (from S along d, of length l)
+// by more than the tolerance: eaves that meet end to end share a point, not a stretch.
 int LiegtDaneben(const CKante& kante, const CPunkt& S, const CPunkt& d, double l)
 {
     if (!IstWaagrecht(kante) || std::fabs(kante.GetAnfangsPunkt()->z - S.z) >= GeoEps())
         return 0;
     const double p1 = (*kante.GetAnfangsPunkt() - S).Skalarprodukt(d);
     const double p2 = (*kante.GetEndPunkt() - S).Skalarprodukt(d);
-    return std::max(p1, p2) > 0.0 && std::min(p1, p2) < l;
+    return std::max(p1, p2) > GeoEps() && std::min(p1, p2) < l - GeoEps();
 }
 
 // A point of the line where the two planes meet, when the line runs through the other face; with

@@ -270,6 +270,13 @@ TEST(DachFlaecheTest, CleaningMovesAFreeEavesOntoTheNeighbourRoofOfTheSameAzimut
          0,
          0.0},
         {"not alongside", {{11, -1, 0}, {20, -1, 0}, {20, 4, 5 * t}, {11, 4, 5 * t}}, 1, 0, 0.0},
+        // Eaves that meet end to end only share a point, wherever rounding puts it.
+        {"touching its end",
+         {{10 - 1e-12, -1, 0}, {20, -1, 0}, {20, 4, 5 * t}, {10 - 1e-12, 4, 5 * t}},
+         1,
+         0,
+         0.0},
+        {"touching its start", {{-10, -1, 0}, {1e-12, -1, 0}, {1e-12, 4, 5 * t}, {-10, 4, 5 * t}}, 1, 0, 0.0},
         {"facing another way", {{2, -1, 0}, {2, 9, 0}, {-3, 9, 5 * t}, {-3, -1, 5 * t}}, 1, 0, 0.0},
         {"the neighbour is a dormer's roof",
          {{2, -1, 0}, {12, -1, 0}, {12, 4, 5 * t}, {2, 4, 5 * t}},

@@ -4,6 +4,8 @@
 #include "core/SwallowExceptions.h"
 #include "geometry/Parameter.h"
 #include "geometry/PositiverRest.h"
+#include "geometry/TGeoSet.h"
+#include "geometry/curves/TKurve.h"
 #include "model/roof/GiebelLoch.h"
 #include "model/roof/LocalEngine.h"
 #include "model/roof/TraufenBilder.h"
@@ -314,7 +316,9 @@ void CDachKoerper::BaueFlaechenNeu(CRefObjectArray<CDachFlaeche>& flaechen, cons
 void CDachKoerper::ErzeugeFlaechen(const CPunkt& u, CPlaneRebuilder& bilder,
                                    CRefObjectArray<CDachFlaeche>& flaechen)
 {
-    std::vector<CRefObjectArray<CObjPunkt>> loecher;
+    // The chains' own edges bound the new faces and their holes, so that they stay shared with
+    // the faces beyond them.
+    CRefObjectArray<CKurve> loecher;
     std::vector<CDachFlaeche*> neu;
     CObjKanteArray kette;
     bilder.SetErgebnis(&kette);
@@ -325,25 +329,23 @@ void CDachKoerper::ErzeugeFlaechen(const CPunkt& u, CPlaneRebuilder& bilder,
             ;
         if (kette.GetSize() == 0)
             break;
-        CRefObjectArray<CObjPunkt> punkte;
-        CPunkt normale(0.0, 0.0, 0.0);
         const std::vector<CObjKante*> K = Liste(kette);
-        for (size_t i = 0; i < K.size(); ++i)
-        {
-            const CPunkt& a = *K[i]->GetAnfangsPunkt();
-            const CPunkt& b = *K[i]->GetEndPunkt();
-            normale = normale + a.Kreuzprodukt(b);
-            punkte.Add(K[i]->GetAnfangsPunkt());
-        }
+        CPunkt normale(0.0, 0.0, 0.0);
+        for (const CObjKante* pKante : K)
+            normale = normale + pKante->GetAnfangsPunkt()->Kreuzprodukt(*pKante->GetEndPunkt());
         if (normale.Skalarprodukt(u) < 0.0)
         {
-            loecher.push_back(punkte);
+            const CRefPointer<CKurve> pLoch(
+                new CTKurve<CObjKante>(dynamic_cast<CTGeoSet<CObjKante>*>(GetGeoSet())));
+            if (pLoch->UebernehmeKanten(kette, nullptr, nullptr))
+                loecher.Add(pLoch);
             continue;
         }
-        CFlaeche* pNeu = nullptr;
-        if (!AddFlaecheMitKennung(punkte, CObArray(), &pNeu))
+        const CRefPointer<CFlaeche> pNeu(CreateFlaeche());
+        auto* pFlaeche = dynamic_cast<CDachFlaeche*>(static_cast<CFlaeche*>(pNeu));
+        if (pFlaeche == nullptr || !pFlaeche->SetKanten(kette, true, 0) || !pFlaeche->IsBegrenzt() ||
+            !AddObjFlaeche(*pFlaeche))
             continue;
-        auto* pFlaeche = static_cast<CDachFlaeche*>(pNeu);
         std::set<const CDachFlaeche*> gesehen;
         for (CObjKante* pKante : K)
         {
@@ -355,12 +357,9 @@ void CDachKoerper::ErzeugeFlaechen(const CPunkt& u, CPlaneRebuilder& bilder,
         neu.push_back(pFlaeche);
     }
     bilder.SetErgebnis(nullptr);
-    // Each hole goes to the new face around it.
-    for (CRefObjectArray<CObjPunkt>& loch : loecher)
-        for (CDachFlaeche* pFlaeche : neu)
-            if (pFlaeche->IsInnen(*loch.GetAt(loch.GetUpperBound())) != 0)
-            {
-                pFlaeche->AddLochAusPunkten(loch);
-                break;
-            }
+    // Each hole goes to the new face around it; one inside none lets go of its edges.
+    for (CDachFlaeche* pFlaeche : neu)
+        pFlaeche->UebernimmLoecher(loecher, loecher.m_nBase);
+    for (CKurve* pLoch : Liste(loecher))
+        pLoch->RemoveAllKanten(TRUE);
 }

@@ -288,6 +288,32 @@ TEST(Traufketten, WithoutMarkedFacesOrGableValuesThePassChangesNothing)
     EXPECT_EQ(k.pKoerper->GetAnzahlFlaechen(), nFlaechen);
 }
 
+// The runs of a closed eaves chain that the pass closes, from its edges' marks (0 uncounted, 1
+// counted, 2 counted where the face in front asks for a gable hole), as (first edge, length).
+TEST(Traufketten, GableRunsAreWalkedFromTheFirstCountedEdgeAfterAnUncountedOne)
+{
+    const struct Fall
+    {
+        const char* pszName;
+        std::vector<int> marken;
+        std::vector<std::pair<int, int>> laeufe;
+    } faelle[] = {
+        {"no gable mark", {1, 1, 0, 1}, {}},
+        {"every edge counted: the whole chain", {1, 2, 1, 1}, {{0, 4}}},
+        {"a run after an uncounted edge", {0, 2, 1, 0}, {{1, 2}}},
+        {"a lone counted edge at the end", {0, 0, 2}, {{2, 1}}},
+        {"a run over the chain's start is one", {2, 0, 1, 1}, {{2, 3}}},
+        {"two runs, the second over the start", {2, 0, 2, 2, 0, 1}, {{2, 2}, {5, 2}}},
+        {"a run without a gable mark is left", {1, 0, 2, 0, 1, 1, 0}, {{2, 1}}},
+        {"an empty chain", {}, {}},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszName);
+        EXPECT_EQ(CDachKoerper::GiebelLaeufe(fall.marken), fall.laeufe);
+    }
+}
+
 TEST(Traufketten, AGableValueClosesTheHoleOfTheRoofFaceTheChainRunsRound)
 {
     // A flat roof face with a square hole, and round the hole four walls rising above the face.

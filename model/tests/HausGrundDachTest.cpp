@@ -399,6 +399,27 @@ TEST_F(HausGrundDach, JointRoofsAreUnitedPerRoofGroup)
         }
     }
 }
+// A stepped plan whose two north sides, of different pitches, end at one corner line: the roof
+// object's eaves cleaning moves no eaves onto another face of the same roof, so its body is the
+// single roof as intersected, covering the plan once with every eaves at its face.
+TEST_F(HausGrundDach, TheEavesCleaningLeavesTheFacesOfASingleRoofAlone)
+{
+    const std::vector<CPunkt> ecken = {{0, 0, 0}, {8, 0, 0}, {8, 8, 0}, {4, 8, 0}, {4, 7, 0}, {0, 7, 0}};
+    std::vector<Seite> seiten = {{8.0}, {8.0}, {4.0, kPi / 6}, {1.0}, {4.0, 50 * kPi / 180}, {7.0}};
+    seiten[4].dWinkel = 3 * kPi / 2;
+    CHausGrund* pHausGrund = DachHausGrund(seiten);
+    ASSERT_TRUE(pHausGrund->BerechneDach());
+    ASSERT_EQ(GetDachObjekt()->GetModus() & 0x80, 0x80) << "eaves cleaning on, as by default";
+    GetDachObjekt()->Aktualisieren(FALSE);
+    const CDachKoerper* pEinzel = GetEinzelDach(pHausGrund)->m_Koerper;
+    const CDachKoerper* pKoerper = GetDachObjekt()->m_Koerper;
+    ASSERT_NE(pEinzel, nullptr);
+    ASSERT_NE(pKoerper, nullptr);
+    EXPECT_TRUE(dach_test::DeckenGrundriss(*pKoerper, ecken, FALSE));
+    EXPECT_TRUE(dach_test::IstGesund(*pKoerper, ecken, std::vector<bool>(6, true), 3.0));
+    EXPECT_EQ(pKoerper->GetAnzahlFlaechen(), pEinzel->GetAnzahlFlaechen());
+}
+
 TEST_F(HausGrundDach, TheRoofFacesBecomeCarrierPlanes)
 {
     for (const auto& [nGiebelArt, nTraeger] : {std::pair{0, 4}, {Ebene::kGiebel, 2}})
@@ -573,6 +594,11 @@ TEST_F(HausGrundDach, RandomGroundPlansGiveSoundRoofsOrStopWithAnError)
         ASSERT_NE(pKoerper, nullptr);
         EXPECT_TRUE(dach_test::DeckenGrundriss(*pKoerper, plan.ecken, FALSE));
         EXPECT_TRUE(dach_test::IstGesund(*pKoerper, plan.ecken, bTraufe, 3.0));
+        // The roof object's body, cleaned and handed on to the carriers, is that roof too.
+        const CDachKoerper* pDachKoerper = pDach->m_Koerper;
+        ASSERT_NE(pDachKoerper, nullptr);
+        EXPECT_TRUE(dach_test::DeckenGrundriss(*pDachKoerper, plan.ecken, FALSE));
+        EXPECT_TRUE(dach_test::IstGesund(*pDachKoerper, plan.ecken, bTraufe, 3.0));
         ++nGesund;
     }
     std::printf("%d of %d ground plans give a sound roof;", nGesund, kPlaene);

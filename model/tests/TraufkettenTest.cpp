@@ -166,12 +166,19 @@ TEST(Traufketten, AChainThatDoesNotCloseLeavesItsCurvesInThePlaneRebuilder)
 }
 
 // A square frame of four trapezoids facing up over one face with a hole facing down; the faces
-// to rebuild are the frame's, and with bDaneben a square beside it in the same plane facing down.
+// to rebuild are the frame's, and in the later cases also a square beside it in the same plane
+// facing down, or the face below.
 TEST(Traufketten, ACoplanarGroupOfOneOuterAndOneInnerChainBecomesOneFaceWithAHole)
 {
-    for (const bool bDaneben : {false, true})
+    enum Dazu
     {
-        SCOPED_TRACE(bDaneben);
+        Nichts,
+        Daneben,
+        Unten
+    };
+    for (const Dazu dazu : {Nichts, Daneben, Unten})
+    {
+        SCOPED_TRACE(dazu);
         Koerper k;
         const CPunkt a(0, 0, 0), b(6, 0, 0), c(6, 6, 0), d(0, 6, 0);
         const CPunkt e(2, 2, 0), f(4, 2, 0), g(4, 4, 0), h(2, 4, 0);
@@ -186,17 +193,20 @@ TEST(Traufketten, ACoplanarGroupOfOneOuterAndOneInnerChainBecomesOneFaceWithAHol
         ASSERT_TRUE(pUnten->AddLochAusPunkten(loch));
         ASSERT_EQ(k.pKoerper->GetAnzahlFlaechen(), 5);
         CDachFlaeche* pDaneben = nullptr;
-        if (bDaneben)
+        if (dazu == Daneben)
             gruppe.Add(pDaneben = k.Flaeche({{8, 0, 0}, {8, 2, 0}, {10, 2, 0}, {10, 0, 0}}));
+        else if (dazu == Unten)
+            gruppe.Add(pUnten);
 
         CObjKanteArray kanten;
         kanten.Add(k.Kante(a, b));
         k.pKoerper->BaueFlaechenNeu(gruppe, kanten, 0);
 
-        // The square, of the same plane but facing the other way, is a group of its own, which no
-        // given edge touches: it stays as it was.
-        ASSERT_EQ(gruppe.GetSize(), bDaneben ? 2 : 1);
-        if (bDaneben)
+        // A face of the same plane but facing the other way is a group of its own. The square,
+        // which no given edge touches, stays as it was; the face below, which shares its edges
+        // with the frame, is rebuilt from them after the frame and keeps sharing them.
+        ASSERT_EQ(gruppe.GetSize(), dazu == Nichts ? 1 : 2);
+        if (dazu == Daneben)
         {
             EXPECT_EQ(gruppe.GetAt(gruppe.GetUpperBound()), pDaneben);
         }
@@ -204,7 +214,24 @@ TEST(Traufketten, ACoplanarGroupOfOneOuterAndOneInnerChainBecomesOneFaceWithAHol
         EXPECT_EQ(neu.GetAnzahlKurven(), 2) << "one outline, one hole";
         EXPECT_NEAR(neu.GetInhalt(), 32.0, 1e-9);
         EXPECT_GT(neu.GetNormale()->z, 0.0);
-        EXPECT_EQ(k.pKoerper->GetAnzahlFlaechen(), bDaneben ? 3 : 2) << "the four old faces went";
+        EXPECT_EQ(k.pKoerper->GetAnzahlFlaechen(), dazu == Daneben ? 3 : 2) << "the four old faces went";
+        if (dazu == Unten)
+        {
+            const CDachFlaeche& unten = *gruppe.GetAt(gruppe.GetUpperBound());
+            EXPECT_NE(&unten, pUnten) << "made anew";
+            EXPECT_EQ(unten.GetAnzahlKurven(), 2);
+            EXPECT_NEAR(unten.GetInhalt(), 32.0, 1e-9);
+            EXPECT_LT(unten.GetNormale()->z, 0.0);
+        }
+        // Every edge of the new face still bounds the face below on its other side.
+        for (int i = 1; i <= neu.GetAnzahlKurven(); ++i)
+            for (int j = 1; j <= neu.GetKurve(i)->GetAnzahlKanten(); ++j)
+            {
+                const CObjKante& kante = *neu.GetKurve(i)->GetKante(j);
+                EXPECT_NE(kante.GetNachbarFlaeche(&neu, TRUE), nullptr) << i << " " << j;
+            }
+        EXPECT_EQ(SetElemente(k.pKoerper->GetGeoSet()->GetKantenSet()).size(), dazu == Daneben ? 12u : 8u)
+            << "no edge twice";
     }
 }
 
@@ -259,6 +286,32 @@ TEST(Traufketten, WithoutMarkedFacesOrGableValuesThePassChangesNothing)
     EXPECT_EQ(k.pKoerper->BearbeiteTraufkette(kette), 0) << "no gable value";
     EXPECT_EQ(k.pKoerper->BearbeiteTraufketten(), 0);
     EXPECT_EQ(k.pKoerper->GetAnzahlFlaechen(), nFlaechen);
+}
+
+// The runs of a closed eaves chain that the pass closes, from its edges' marks (0 uncounted, 1
+// counted, 2 counted where the face in front asks for a gable hole), as (first edge, length).
+TEST(Traufketten, GableRunsAreWalkedFromTheFirstCountedEdgeAfterAnUncountedOne)
+{
+    const struct Fall
+    {
+        const char* pszName;
+        std::vector<int> marken;
+        std::vector<std::pair<int, int>> laeufe;
+    } faelle[] = {
+        {"no gable mark", {1, 1, 0, 1}, {}},
+        {"every edge counted: the whole chain", {1, 2, 1, 1}, {{0, 4}}},
+        {"a run after an uncounted edge", {0, 2, 1, 0}, {{1, 2}}},
+        {"a lone counted edge at the end", {0, 0, 2}, {{2, 1}}},
+        {"a run over the chain's start is one", {2, 0, 1, 1}, {{2, 3}}},
+        {"two runs, the second over the start", {2, 0, 2, 2, 0, 1}, {{2, 2}, {5, 2}}},
+        {"a run without a gable mark is left", {1, 0, 2, 0, 1, 1, 0}, {{2, 1}}},
+        {"an empty chain", {}, {}},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszName);
+        EXPECT_EQ(CDachKoerper::GiebelLaeufe(fall.marken), fall.laeufe);
+    }
 }
 
 TEST(Traufketten, AGableValueClosesTheHoleOfTheRoofFaceTheChainRunsRound)

@@ -107,7 +107,7 @@ void BM_Dachgeometrie(benchmark::State& state)
     int nFlaechen = 0;
     for (auto _ : state)
     {
-        pDach->SetModus(pDach->GetModus() & ~CAusmittlung::Berechnet);
+        pDach->ResetProfile();
         pDach->Berechne(1, nullptr);
         CSimplePlaneMultiPlane koerper;
         nFlaechen = CPlaneBuilder(*pDach).Baue(&koerper, CPlaneBuilder::Offen);

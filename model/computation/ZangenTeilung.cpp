@@ -123,6 +123,12 @@ int CZangenTeilung::WahlAusMaske(int nMaske)
     return it == kMaskeDerWahl.end() || nMaske < 0 ? -1 : static_cast<int>(it - kMaskeDerWahl.begin());
 }
 
+int CZangenTeilung::GezeigteWahl(int nMaske)
+{
+    const int nWahl = WahlAusMaske(nMaske);
+    return nWahl < 0 ? kStandardWahl : nWahl;
+}
+
 CTraegerFlaeche* CZangenTeilung::GetBezugsTraegerFlaeche() const
 {
     return m_pBezugsFlaeche;
@@ -180,8 +186,7 @@ void CZangenTeilung::Serialize(CArchive& ar)
     if (wVersion < 4)
         for (const CRefPointer<CTeilungsPosition>& pPosition : Alle(GetGesichertePositionen()))
             pPosition->SetTeilung(this);
-    const int nWahl = WahlAusMaske(m_wLagen);
-    m_LagenWahl.m_Value = nWahl < 0 ? kStandardWahl : nWahl;
+    m_LagenWahl.m_Value = GezeigteWahl(m_wLagen);
 }
 
 // ---- Distribution

@@ -71,6 +71,8 @@ public:
     static WORD MaskeAusWahl(int nWahl);
     // The choice of a mask; -1 for a mask the table does not hold.
     static int WahlAusMaske(int nMaske);
+    // The choice the dialog shows for a mask: the standard choice for a mask the table does not hold.
+    static int GezeigteWahl(int nMaske);
 
     // ----- Values
     // The height of the ties above the active storey's height.

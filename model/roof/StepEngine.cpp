@@ -47,6 +47,17 @@ const CMittlungsEbene* EbeneAuf(const CEbenenProfil& profil, double z)
     return pKnoten ? pKnoten->GetEbene() : nullptr;
 }
 
+// The roof plane of a side that is a wall with one sloped plane on it; null for any other side.
+const CEbenenKnoten* EinzigeDachebene(const CEbenenProfil& profil)
+{
+    const CEbenenKnoten* pWand = profil.GetAeltestes();
+    const CEbenenKnoten* pDach = profil.GetNeuestes();
+    return pWand && pDach && pWand->GetVorheriges() == pDach && pWand->IstSenkrecht() &&
+                   !pDach->IstSenkrecht()
+               ? pDach
+               : nullptr;
+}
+
 // Where the sloped planes of two profiles meet at the height z, seen from above; false when one
 // of them is vertical or their level lines run parallel (within the tolerance on the angle between
 // them, as for the corner of two sides).
@@ -107,6 +118,44 @@ BOOL GrenzeAufHoehe(const CDachKnoten* pEcke, BOOL bLinkA, double z, CPunkt& rPu
     return TRUE;
 }
 
+// Seen from above, whether the point lies inside the outline of the face of a side that closed:
+// its eaves and the edges of the roof graph beside its planes.
+BOOL InGeschlossenerFlaeche(const CAusmittlung& ausmittlung, const CEbenenProfil& seite, const CPunkt& punkt)
+{
+    const CEbenenProfil* pFolge = seite.GetNaechstes(FALSE);
+    if (seite.GetStartKnoten() == nullptr || pFolge == nullptr || pFolge->GetStartKnoten() == nullptr)
+        return FALSE;
+    BOOL bInnen = FALSE;
+    const auto kreuzt = [&](const CPunkt& a, const CPunkt& b)
+    {
+        if ((a.y > punkt.y) != (b.y > punkt.y) && punkt.x < a.x + (punkt.y - a.y) * (b.x - a.x) / (b.y - a.y))
+            bInnen = !bInnen;
+    };
+    kreuzt(seite.GetStartKnoten()->GetPunkt(), pFolge->GetStartKnoten()->GetPunkt());
+    const auto begrenzt = [&](const CEbenenKnoten* pEbene)
+    { return pEbene && pEbene->GetProfil() == &seite; };
+    std::vector<const CDachKnoten*> offen;
+    std::set<const CDachKnoten*> gesehen;
+    ausmittlung.SucheProfil(
+        [&](CEbenenProfil& profil)
+        {
+            offen.push_back(profil.GetStartKnoten());
+            return false;
+        });
+    while (!offen.empty())
+    {
+        const CDachKnoten* pKnoten = offen.back();
+        offen.pop_back();
+        if (pKnoten == nullptr || !gesehen.insert(pKnoten).second)
+            continue;
+        const CDachKnoten* pOben = pKnoten->GetOben();
+        offen.insert(offen.end(), {pOben, pKnoten->GetLinkA(), pKnoten->GetLinkB()});
+        if (pOben && (begrenzt(pKnoten->GetSeite1()) || begrenzt(pKnoten->GetSeite2())))
+            kreuzt(pKnoten->GetPunkt(), pOben->GetPunkt());
+    }
+    return bInnen;
+}
+
 // Whether the event below the level, where the candidate's line meets the line of its neighbour
 // in the run, is where that neighbour's corner runs into the face on the candidate's far side:
 // the event lies on that face's edge at its height, between the line of the face's other corner
@@ -142,12 +191,15 @@ BOOL TrifftFlaeche(const CStepKnoten& kandidat, BOOL bErster, const CPunkt& erei
     else
     {
         // Below a level line or a wall the face runs between the planes of its neighbours in the
-        // ring, and the event lies behind none of the sides that closed into the candidate.
+        // ring, and the event lies behind the face of none of the sides that closed into the
+        // candidate (behind the wall of a gable).
         for (const CEbenenProfil* q = pGeschlossen; q && q != pInnen && q != pFlaeche;
              q = bErster ? q->GetNaechstes(FALSE) : q->GetVorheriges(FALSE))
         {
             const CMittlungsEbene* pEbene = EbeneAuf(*q, ereignis.z);
-            if (pEbene && pEbene->Abstand(ereignis) > tol)
+            if (pEbene && pEbene->Abstand(ereignis) > tol &&
+                (std::fabs(pEbene->GetNormale().z) < GeoEps2() ||
+                 InGeschlossenerFlaeche(kandidat.GetAusmittlung(), *q, ereignis)))
                 return FALSE;
         }
         if (!TreffpunktAuf(*pFlaeche, *pGeschlossen, ereignis.z, zuGeschlossen) ||
@@ -177,6 +229,72 @@ BOOL TrenntSichAmEckpunkt(const CStepKnoten& erster, const CStepKnoten& letzter)
                pKette && pKette->GetKantenArt() != CDachKnoten::Punktstrahl;
     };
     return steigtDurch(erster, letzter) || steigtDurch(letzter, erster);
+}
+
+// Whether the point at the face's height lies inside the face of the side the step node holds,
+// seen from above: between the level-line meetings of its plane with those of its neighbours' sides,
+// not at one of them. Towards a neighbour whose level line runs parallel to its own the face is
+// open: there the corner arose higher up, where the faces between them closed.
+BOOL InFront(const CStepKnoten& k, const CPunkt& punkt)
+{
+    const double tol = GeoEps();
+    const CEbenenProfil& seite = *k.GetProfil();
+    const CPunkt& richtung = seite.GetRichtung();
+    CPunkt links, rechts;
+    const BOOL bLinks = TreffpunktAuf(seite, *k.GetVorheriges()->GetProfil(), punkt.z, links);
+    const BOOL bRechts = TreffpunktAuf(seite, *k.GetNaechstes()->GetProfil(), punkt.z, rechts);
+    return (bLinks || bRechts) &&
+           (!bLinks || (punkt.x - links.x) * richtung.x + (punkt.y - links.y) * richtung.y > tol) &&
+           (!bRechts || (punkt.x - rechts.x) * richtung.x + (punkt.y - rechts.y) * richtung.y < -tol);
+}
+
+// Whether the line of the step node's corner, where its two sides' sloped planes meet, runs into
+// the face of another side of the ring on its way up to the height dBis: from in front of that
+// side's plane to behind it, at a point of its face. Only sides of one roof plane on their wall
+// count: those with wall steps or gables meet by the rules of their walls.
+BOOL LaeuftInAndereFlaeche(const CStepKnoten& ecke, double dBis)
+{
+    const double tol = GeoEps();
+    const CEbenenProfil& a = *ecke.GetVorheriges()->GetProfil();
+    const CEbenenProfil& b = *ecke.GetProfil();
+    const CEbenenKnoten* pA = EinzigeDachebene(a);
+    const CEbenenKnoten* pB = EinzigeDachebene(b);
+    if (&a == &b || pA == nullptr || pB == nullptr)
+        return FALSE;
+    const double dVon = std::max({ecke.GetHoehe(), pA->GetStartHoehe(), pB->GetStartHoehe()});
+    CPunkt unten, oben;
+    if (dBis < dVon + tol || !TreffpunktAuf(a, b, dVon, unten) || !TreffpunktAuf(a, b, dBis, oben))
+        return FALSE;
+    for (const CStepKnoten* k = ecke.GetNaechstes(); k != ecke.GetVorheriges(); k = k->GetNaechstes())
+    {
+        const CEbenenKnoten* pF = EinzigeDachebene(*k->GetProfil());
+        if (pF == nullptr || k->GetProfil() == &a || k->GetProfil() == &b)
+            continue;
+        const double dUnten = pF->GetEbene()->Abstand(unten);
+        const double dOben = pF->GetEbene()->Abstand(oben);
+        if (!(dUnten < -tol && dOben > tol))
+            continue;
+        const CPunkt treffer = unten + (-dUnten / (dOben - dUnten)) * (oben - unten);
+        if (treffer.z < dBis - tol && treffer.z > pF->GetStartHoehe() && InFront(*k, treffer))
+            return TRUE;
+    }
+    return FALSE;
+}
+
+// Whether the line of a corner of the run from pErster to pLetzter runs into the face of another
+// side on its way up to the run's event.
+BOOL LaeuftLaufInAndereFlaeche(const CStepKnoten* pErster, const CStepKnoten* pLetzter)
+{
+    const CObjPunkt* pEreignis = pErster->GetRechts();
+    if (pEreignis == nullptr)
+        return FALSE;
+    for (const CStepKnoten* pK = pErster;; pK = pK->GetNaechstes())
+    {
+        if (LaeuftInAndereFlaeche(*pK, pEreignis->z))
+            return TRUE;
+        if (pK == pLetzter || pK->GetNaechstes() == pErster)
+            return FALSE;
+    }
 }
 
 // Seen from above, whether the point lies outside the eaves of the profiles' ring: a ray from it
@@ -400,9 +518,11 @@ void CStepEngine::SucheTiefstesEreignis(double dBoden, const std::vector<const C
 {
     rErster = rLetzter = nullptr;
     // Lines that meet outside the eaves, seen from above, meet where no roof is: such an event is
-    // taken only when no other is left.
+    // taken only when no other is left. A line that runs into the face of another side on its way
+    // up ends there: its event comes after the others inside the eaves, which close the faces
+    // beyond until that side's face is its neighbour's.
     CStepKnoten* pTiefster = nullptr;
-    for (const BOOL bInnen : {TRUE, FALSE})
+    for (const int nStufe : {0, 1, 2})
     {
         CStepKnoten* pK = m_pRing;
         for (int i = 0; i < m_nAnzahl; ++i, pK = pK->GetNaechstes())
@@ -411,7 +531,9 @@ void CStepEngine::SucheTiefstesEreignis(double dBoden, const std::vector<const C
             if (pRechts && pRechts->z > dBoden && pRechts->z < kHoeheOben &&
                 std::find(uebergangen.begin(), uebergangen.end(), pRechts) == uebergangen.end() &&
                 (pTiefster == nullptr || pRechts->z < pTiefster->GetRechts()->z) &&
-                !(bInnen && AusserhalbTraufe(*pK->GetProfil(), *pRechts)))
+                !(nStufe < 2 && AusserhalbTraufe(*pK->GetProfil(), *pRechts)) &&
+                !(nStufe < 1 && (LaeuftInAndereFlaeche(*pK, pRechts->z) ||
+                                 LaeuftInAndereFlaeche(*pK->GetNaechstes(), pRechts->z))))
                 pTiefster = pK;
         }
         if (pTiefster)
@@ -488,7 +610,19 @@ BOOL CStepEngine::SucheLauf(BOOL bStreng, CStepKnoten*& rErster, CStepKnoten*& r
             continue;
         }
         if (rErster != rLetzter)
+        {
+            // At one height a run whose lines keep to their faces is not moved on to the run beside
+            // it, whose lines run into another face.
+            CStepKnoten* pErster = rErster;
+            CStepKnoten* pLetzter = rLetzter;
             PasseLaufAn(rErster, rLetzter);
+            if ((rErster == pLetzter || rLetzter == pErster) &&
+                LaeuftLaufInAndereFlaeche(rErster, rLetzter) && !LaeuftLaufInAndereFlaeche(pErster, pLetzter))
+            {
+                rErster = pErster;
+                rLetzter = pLetzter;
+            }
+        }
         dBoden = rErster->GetRechts() ? rErster->GetRechts()->z : rLetzter->GetLinks()->z;
         if (rErster != rLetzter)
             break;

@@ -41,7 +41,8 @@ public:
     // one; false when there is none.
     BOOL SucheEreignis(CStepKnoten*& rErster, CStepKnoten*& rLetzter);
     // The lowest event above the floor as a run from rErster to rLetzter, the events passed over
-    // left out; events outside the eaves only when no other is left.
+    // left out; events whose lines run into the face of another side on their way up after the
+    // others, events outside the eaves only when no other is left.
     void SucheTiefstesEreignis(double dBoden, const std::vector<const CObjPunkt*>& uebergangen,
                                CStepKnoten*& rErster, CStepKnoten*& rLetzter) const;
     // Closes the run's faces at its event point and starts a new line at its last corner.

@@ -475,10 +475,11 @@ TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
 
 // Plans the engine once stopped on or roofed unsoundly. Where a corner's line runs into the face of
 // a side beyond its neighbours below the level the engine has reached, the event is taken as a step
-// back; where lines meet outside the eaves, the events inside come first; a corner that turns by
-// little more than the tolerance still has its line. Every eaves side keeps its face, no face
-// reaches out of the plan and the closed body closes. Each plan: corners counter-clockwise, the
-// pitch of the side from each corner to the next.
+// back, unless it lies behind the face of a side that closed there; where lines meet outside the eaves, the
+// events inside come first, and so do the events whose lines keep to their faces; a corner that turns by
+// little more than the tolerance still has its line. Every eaves side keeps its face, no face reaches out of
+// the plan and the closed body closes. Each plan: corners counter-clockwise, the pitch of the side from each
+// corner to the next.
 TEST(CStepEngineTest, EveryPlanClosesWithASoundRoof)
 {
     const struct Fall
@@ -499,6 +500,66 @@ TEST(CStepEngineTest, EveryPlanClosesWithASoundRoof)
           {14, 4, 0},
           {0, 3, 0}},
          {0.8941, 0.7892, 0.5556, 0.4304, 0.9872, 0.7897, 0.7247, 1.0067, 0.7884}},
+        {"a short side at the end of a notch across a neck from the long side of another: below the corner "
+         "where the faces beyond the neck closed, its line runs into the long side's face; the plane of a "
+         "side closed there lies lower, but not where its face is",
+         {{0, -5, 0},
+          {18, -5, 0},
+          {18, 0, 0},
+          {19, 0, 0},
+          {19, -5, 0},
+          {26, -5, 0},
+          {26, 6, 0},
+          {22, 6, 0},
+          {22, 3, 0},
+          {21, 3, 0},
+          {21, 1, 0},
+          {14, 1, 0},
+          {14, 6, 0},
+          {0, 6, 0}},
+         {0.6132, 0.6403, 0.7892, 0.5556, 0.4304, 0.9872, 0.751, 0.7285, 1.0401, 0.7897, 0.7247, 1.0067,
+          0.9057, 0.7884}},
+        {"a narrow step beside a wing: the line of the step's corner runs into the face of the wing's inner "
+         "side before it reaches the step's event; the events whose lines keep to their faces come first",
+         {{2, 2, 0},
+          {2, -5, 0},
+          {6, -5, 0},
+          {6, -2, 0},
+          {7, -2, 0},
+          {7, 0, 0},
+          {10, 0, 0},
+          {10, 6, 0},
+          {5, 6, 0},
+          {5, 2, 0}},
+         {0.9654, 0.5788, 0.7946, 0.4207, 1.0044, 0.6324, 0.8705, 0.762, 0.9967, 0.9804}},
+        {"a step in the middle of a long side: the valley of the step's inner corner runs into the face of "
+         "a side across the plan whose neighbour on the far side faces it, after the faces between them "
+         "closed",
+         {{0, -4, 0},
+          {15, -4, 0},
+          {15, -1, 0},
+          {23, -1, 0},
+          {23, 3, 0},
+          {19, 3, 0},
+          {19, 2, 0},
+          {14, 2, 0},
+          {14, 1, 0},
+          {0, 1, 0}},
+         {0.9199, 0.4011, 0.6126, 0.9577, 0.9362, 1.0012, 0.3881, 0.9905, 0.5388, 0.9572}},
+        {"a short side between a notch and a step: its face and the face beside it close on one level line "
+         "at one height, and the corner of the side beyond the step runs into a face across the plan on its "
+         "way to the nearer of the two events",
+         {{10, 1, 0},
+          {10, -2, 0},
+          {20, -2, 0},
+          {20, 0, 0},
+          {23, 0, 0},
+          {23, 4, 0},
+          {20, 4, 0},
+          {20, 2, 0},
+          {16, 2, 0},
+          {16, 1, 0}},
+         {0.9485, 0.9377, 1.0328, 0.4418, 0.6413, 0.6719, 0.9131, 0.35, 0.8398, 0.6165}},
         {"a narrow notch between two sides of a wing: the valley of its corner runs into a face beyond its "
          "neighbours",
          {{15, -4, 0}, {47, -1, 0}, {51, -1, 0}, {48, 4, 0}, {48, 1, 0}, {40, 5, 0}},

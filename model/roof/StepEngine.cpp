@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <set>
 
 namespace
@@ -80,6 +81,43 @@ BOOL TreffpunktAuf(const CEbenenProfil& p, const CEbenenProfil& q, double z, CPu
     return TRUE;
 }
 
+// Where the chain, rising from its start, stands at the height z; false where no segment of it
+// that is a line holds that height.
+BOOL PunktAufKette(const CDachKnoten* pKette, double z, CPunkt& rPunkt)
+{
+    const double tol = GeoEps();
+    for (const CDachKnoten* p = pKette; p && p->GetHoehe() < z + tol; p = p->GetOben())
+    {
+        const int nArt = p->GetKantenArt();
+        if (nArt == CDachKnoten::KeineKante || nArt == CDachKnoten::NichtVerfolgt ||
+            nArt == CDachKnoten::Punktstrahl || !(z < p->GetSegmentOben() + tol))
+            continue;
+        const std::unique_ptr<CKante> linie = p->GetKantenLinie();
+        if (linie && linie->GetPunktAufHoehe(z, rPunkt))
+            return TRUE;
+    }
+    return FALSE;
+}
+
+// Where the line down from the closed corner along its lower links on side a (bLinkA) or b stands
+// at the height z: below the corner, that line bounds the face on that side.
+BOOL GrenzeAufHoehe(const CDachKnoten* pEcke, BOOL bLinkA, double z, CPunkt& rPunkt)
+{
+    const double tol = GeoEps();
+    const CDachKnoten* pOben = pEcke;
+    const CDachKnoten* pUnten = pEcke ? (bLinkA ? pEcke->GetLinkA() : pEcke->GetLinkB()) : nullptr;
+    while (pUnten && pUnten->GetHoehe() > z + tol)
+    {
+        pOben = pUnten;
+        pUnten = bLinkA ? pUnten->GetLinkA() : pUnten->GetLinkB();
+    }
+    if (pUnten == nullptr || pOben->GetHoehe() - pUnten->GetHoehe() < tol)
+        return FALSE;
+    const CPunkt u = pUnten->GetPunkt(), o = pOben->GetPunkt();
+    rPunkt = u + (z - u.z) / (o.z - u.z) * (o - u);
+    return TRUE;
+}
+
 // Seen from above, whether the point lies inside the outline of the face of a side that closed:
 // its eaves and the edges of the roof graph beside its planes.
 BOOL InGeschlossenerFlaeche(const CAusmittlung& ausmittlung, const CEbenenProfil& seite, const CPunkt& punkt)
@@ -121,10 +159,8 @@ BOOL InGeschlossenerFlaeche(const CAusmittlung& ausmittlung, const CEbenenProfil
 // Whether the event below the level, where the candidate's line meets the line of its neighbour
 // in the run, is where that neighbour's corner runs into the face on the candidate's far side:
 // the event lies on that face's edge at its height, between the line of the face's other corner
-// and the line it had with the side next to it that closed into the candidate above the event,
-// and behind the face of none of the sides that closed there (behind the wall of a gable). Otherwise
-// the candidate's line meets the neighbour's only where the closed faces stand, and the event is
-// none.
+// and the line that bounds the face on the candidate's side. Otherwise the candidate's line meets
+// the neighbour's only where the closed faces stand, and the event is none.
 BOOL TrifftFlaeche(const CStepKnoten& kandidat, BOOL bErster, const CPunkt& ereignis)
 {
     const double tol = GeoEps();
@@ -139,20 +175,37 @@ BOOL TrifftFlaeche(const CStepKnoten& kandidat, BOOL bErster, const CPunkt& erei
     if (pGeschlossen == nullptr || pGeschlossen == pInnen || pNachbar == pFlaeche ||
         aussen.GetHoehe() > ereignis.z + tol)
         return FALSE;
-    // The sides that closed between the face and the candidate's other side.
-    for (const CEbenenProfil* q = pGeschlossen; q && q != pInnen && q != pFlaeche;
-         q = bErster ? q->GetNaechstes(FALSE) : q->GetVorheriges(FALSE))
+    CPunkt zuGeschlossen, zuNachbar;
+    const int nArt = kandidat.GetKette() ? kandidat.GetKette()->GetKantenArt() : CDachKnoten::KeineKante;
+    if (nArt == CDachKnoten::Vorwaerts || nArt == CDachKnoten::Rueckwaerts)
     {
-        const CMittlungsEbene* pEbene = EbeneAuf(*q, ereignis.z);
-        if (pEbene && pEbene->Abstand(ereignis) > tol &&
-            (std::fabs(pEbene->GetNormale().z) < GeoEps2() ||
-             InGeschlossenerFlaeche(kandidat.GetAusmittlung(), *q, ereignis)))
+        // Below a candidate rising along a hip or valley the face runs between the lines as they
+        // stand: the one down from the candidate's corner on the face's side and the one of its
+        // other corner. Where faces between were cut off, that need not be the line with the side
+        // before the face in the ring.
+        if (!GrenzeAufHoehe(kandidat.GetEckKnoten(), bErster, ereignis.z, zuGeschlossen) ||
+            (!PunktAufKette(aussen.GetKette(), ereignis.z, zuNachbar) &&
+             !TreffpunktAuf(*pFlaeche, *pNachbar, ereignis.z, zuNachbar)))
             return FALSE;
     }
-    CPunkt zuGeschlossen, zuNachbar;
-    if (!TreffpunktAuf(*pFlaeche, *pGeschlossen, ereignis.z, zuGeschlossen) ||
-        !TreffpunktAuf(*pFlaeche, *pNachbar, ereignis.z, zuNachbar))
-        return FALSE;
+    else
+    {
+        // Below a level line or a wall the face runs between the planes of its neighbours in the
+        // ring, and the event lies behind the face of none of the sides that closed into the
+        // candidate (behind the wall of a gable).
+        for (const CEbenenProfil* q = pGeschlossen; q && q != pInnen && q != pFlaeche;
+             q = bErster ? q->GetNaechstes(FALSE) : q->GetVorheriges(FALSE))
+        {
+            const CMittlungsEbene* pEbene = EbeneAuf(*q, ereignis.z);
+            if (pEbene && pEbene->Abstand(ereignis) > tol &&
+                (std::fabs(pEbene->GetNormale().z) < GeoEps2() ||
+                 InGeschlossenerFlaeche(kandidat.GetAusmittlung(), *q, ereignis)))
+                return FALSE;
+        }
+        if (!TreffpunktAuf(*pFlaeche, *pGeschlossen, ereignis.z, zuGeschlossen) ||
+            !TreffpunktAuf(*pFlaeche, *pNachbar, ereignis.z, zuNachbar))
+            return FALSE;
+    }
     const CPunkt u = zuGeschlossen - zuNachbar;
     const double dLaenge = std::hypot(u.x, u.y);
     if (dLaenge < tol)
@@ -297,6 +350,64 @@ void KanteZumEreignis(const CPunkt& ecke, const CPunkt& ereignis, CEbenenKnoten*
     rArt = CDachKnoten::InSeitenebene;
 }
 
+// Whether the line of the corner, on its way up to the event at the height e, first runs into the
+// open face of a side beyond its neighbours: it meets that side's plane below e between the lines
+// that bound the face at that height. There the corner's line ends, so the event above is none.
+BOOL ErreichtFremdeFlaeche(const CStepKnoten& k, double e)
+{
+    const double tol = GeoEps();
+    const CDachKnoten* pKette = k.GetKette();
+    if (pKette == nullptr || !(k.GetHoehe() < e - tol))
+        return FALSE;
+    const CEbenenProfil* eigene[] = {k.GetVorheriges()->GetVorheriges()->GetProfil(),
+                                     k.GetVorheriges()->GetProfil(), k.GetProfil(),
+                                     k.GetNaechstes()->GetProfil()};
+    for (const CDachKnoten* p = pKette; p && p->GetHoehe() < e - tol; p = p->GetOben())
+    {
+        const int nArt = p->GetKantenArt();
+        if (nArt != CDachKnoten::Vorwaerts && nArt != CDachKnoten::Rueckwaerts)
+            continue;
+        // A line straight up is the corner of two walls; what reaches it the walls hold off.
+        const std::unique_ptr<CKante> linie = p->GetKantenLinie();
+        if (!linie ||
+            std::hypot(linie->GetRichtung().x, linie->GetRichtung().y) < tol * linie->GetRichtung().Betrag())
+            continue;
+        const double dUnten = std::max(k.GetHoehe(), p->GetHoehe()) + tol;
+        const double dOben = std::min(e, p->GetSegmentOben()) - tol;
+        for (const CStepKnoten* q = k.GetNaechstes(); q != &k; q = q->GetNaechstes())
+        {
+            const CEbenenProfil* pProfil = q->GetProfil();
+            if (pProfil == nullptr ||
+                std::find(std::begin(eigene), std::end(eigene), pProfil) != std::end(eigene))
+                continue;
+            CPunkt x;
+            const CMittlungsEbene* pEbene = nullptr;
+            for (const CEbenenKnoten* pE = pProfil->GetAeltestes(); pE; pE = pE->GetVorheriges())
+            {
+                // Only a sloped plane is a face the line can run into, not a wall or a step wall.
+                const CMittlungsEbene* pM = pE->GetEbene();
+                if (pM == nullptr || std::fabs(pM->GetNormale().z) < tol ||
+                    pM->SchnittMitKante(*linie, x, FALSE) != 1 || !(x.z > dUnten && x.z < dOben) ||
+                    EbeneAuf(*pProfil, x.z) != pM)
+                    continue;
+                pEbene = pM;
+                break;
+            }
+            CPunkt a, b;
+            if (pEbene == nullptr || !(q->GetHoehe() < x.z - tol) ||
+                !(q->GetNaechstes()->GetHoehe() < x.z - tol) || !PunktAufKette(q->GetKette(), x.z, a) ||
+                !PunktAufKette(q->GetNaechstes()->GetKette(), x.z, b))
+                continue;
+            const CPunkt ab(b.x - a.x, b.y - a.y, 0.0);
+            const double dLaenge = ab.Betrag();
+            const double t = dLaenge > tol ? ((x.x - a.x) * ab.x + (x.y - a.y) * ab.y) / dLaenge : 0.0;
+            if (t > tol && t < dLaenge - tol)
+                return TRUE;
+        }
+    }
+    return FALSE;
+}
+
 // Of the two end corners of a run below the level, the one above the event with both events;
 // the last is preferred only when it lies between its events and the first does not.
 CStepKnoten* EreignisKandidat(CStepKnoten* pErster, CStepKnoten* pLetzter, double e)
@@ -402,7 +513,8 @@ int CStepEngine::Berechne(BOOL bRetro, BOOL bWiederhole)
     return bGefunden;
 }
 
-void CStepEngine::SucheTiefstesEreignis(double dBoden, CStepKnoten*& rErster, CStepKnoten*& rLetzter) const
+void CStepEngine::SucheTiefstesEreignis(double dBoden, const std::vector<const CObjPunkt*>& uebergangen,
+                                        CStepKnoten*& rErster, CStepKnoten*& rLetzter) const
 {
     rErster = rLetzter = nullptr;
     // Lines that meet outside the eaves, seen from above, meet where no roof is: such an event is
@@ -417,6 +529,7 @@ void CStepEngine::SucheTiefstesEreignis(double dBoden, CStepKnoten*& rErster, CS
         {
             const CObjPunkt* pRechts = pK->GetRechts();
             if (pRechts && pRechts->z > dBoden && pRechts->z < kHoeheOben &&
+                std::find(uebergangen.begin(), uebergangen.end(), pRechts) == uebergangen.end() &&
                 (pTiefster == nullptr || pRechts->z < pTiefster->GetRechts()->z) &&
                 !(nStufe < 2 && AusserhalbTraufe(*pK->GetProfil(), *pRechts)) &&
                 !(nStufe < 1 && (LaeuftInAndereFlaeche(*pK, pRechts->z) ||
@@ -443,24 +556,47 @@ void CStepEngine::SucheTiefstesEreignis(double dBoden, CStepKnoten*& rErster, CS
 
 BOOL CStepEngine::SucheEreignis(CStepKnoten*& rErster, CStepKnoten*& rLetzter)
 {
+    // The strict search first; where it leaves no event, the lenient one.
+    if (!SucheLauf(TRUE, rErster, rLetzter) && !SucheLauf(FALSE, rErster, rLetzter))
+        return FALSE;
+    WaehleNaeherenRueckschritt(rErster, rLetzter);
+    ErweitereLauf(rErster, rLetzter);
+    if (!rErster->PruefeLauf(rLetzter))
+        rErster->Abbruch(CAusmittlung::KeinEreignis);
+    return TRUE;
+}
+
+BOOL CStepEngine::SucheLauf(BOOL bStreng, CStepKnoten*& rErster, CStepKnoten*& rLetzter)
+{
     const double tol = GeoEps();
     double dBoden = kHoeheUnten;
     double dLetzteEbene = m_dEbene;
+    const CObjPunkt* pGeprueft = nullptr;
+    std::vector<const CObjPunkt*> uebergangen;
     for (int nBudget = m_nAnzahl; nBudget > 0;)
     {
-        SucheTiefstesEreignis(dBoden, rErster, rLetzter);
+        SucheTiefstesEreignis(dBoden, uebergangen, rErster, rLetzter);
         if (rErster == nullptr)
             return FALSE;
-        const double e = rErster->GetRechts()->z;
-        if (rErster->GetVorheriges() != rLetzter && e < dLetzteEbene - tol)
+        const CObjPunkt* pEreignis = rErster->GetRechts();
+        const double e = pEreignis->z;
+        if (bStreng && rErster->GetVorheriges() != rLetzter &&
+            (ErreichtFremdeFlaeche(*rErster, e) || ErreichtFremdeFlaeche(*rLetzter, e)))
+        {
+            uebergangen.push_back(pEreignis);
+            continue;
+        }
+        // Strictly every event below the level is examined; leniently only the lowest so far.
+        if (rErster->GetVorheriges() != rLetzter && e < (bStreng ? m_dEbene : dLetzteEbene) - tol &&
+            pEreignis != pGeprueft)
         {
             // An event below the level is passed over for the events above it while an end
             // corner of its run still stands above it, unless the other end's corner ran into
             // the face beyond that corner there; otherwise it is taken as a step back.
+            pGeprueft = pEreignis;
             dLetzteEbene = e;
             CStepKnoten* pKandidat = EreignisKandidat(rErster, rLetzter, e);
-            if (pKandidat == nullptr ||
-                TrifftFlaeche(*pKandidat, pKandidat == rErster, *rErster->GetRechts()))
+            if (pKandidat == nullptr || TrifftFlaeche(*pKandidat, pKandidat == rErster, *pEreignis))
                 continue;
             dBoden = e;
             if (Absenkung(*pKandidat) >= 0.0)
@@ -492,13 +628,7 @@ BOOL CStepEngine::SucheEreignis(CStepKnoten*& rErster, CStepKnoten*& rLetzter)
             break;
         --nBudget;
     }
-    if (rErster == nullptr || rErster == rLetzter)
-        return FALSE;
-    WaehleNaeherenRueckschritt(rErster, rLetzter);
-    ErweitereLauf(rErster, rLetzter);
-    if (!rErster->PruefeLauf(rLetzter))
-        rErster->Abbruch(CAusmittlung::KeinEreignis);
-    return TRUE;
+    return rErster != nullptr && rErster != rLetzter;
 }
 
 void CStepEngine::WaehleNaeherenRueckschritt(CStepKnoten*& rErster, CStepKnoten*& rLetzter) const

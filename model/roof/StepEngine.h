@@ -37,12 +37,14 @@ public:
     // bWiederhole the loop runs until no event is left.
     int Berechne(BOOL bRetro, BOOL bWiederhole);
 
-    // The next run of corners that vanish in one event; false when there is none.
+    // The next run of corners that vanish in one event, by the strict search, else the lenient
+    // one; false when there is none.
     BOOL SucheEreignis(CStepKnoten*& rErster, CStepKnoten*& rLetzter);
-    // The lowest event above the floor as a run from rErster to rLetzter; events whose lines run into
-    // the face of another side on their way up after the others, events outside the eaves only when
-    // no other is left.
-    void SucheTiefstesEreignis(double dBoden, CStepKnoten*& rErster, CStepKnoten*& rLetzter) const;
+    // The lowest event above the floor as a run from rErster to rLetzter, the events passed over
+    // left out; events whose lines run into the face of another side on their way up after the
+    // others, events outside the eaves only when no other is left.
+    void SucheTiefstesEreignis(double dBoden, const std::vector<const CObjPunkt*>& uebergangen,
+                               CStepKnoten*& rErster, CStepKnoten*& rLetzter) const;
     // Closes the run's faces at its event point and starts a new line at its last corner.
     int VerarbeiteEreignis(CStepKnoten* pA, CStepKnoten* pB, BOOL bRetro);
     // Starts the rising line of the corner from the planes around it.
@@ -58,6 +60,11 @@ public:
     int OeffneGipfel(CStepKnoten* pK, BOOL bBesuche, double dBis);
 
 private:
+    // The search of SucheEreignis before the run is checked. Strict: an event on a line that runs
+    // into the face of a side beyond its neighbours below it is passed over, that face must come
+    // next to the line first; and every event below the level is examined as a step back.
+    // Lenient: every event is taken as it comes, only the lowest below the level examined.
+    BOOL SucheLauf(BOOL bStreng, CStepKnoten*& rErster, CStepKnoten*& rLetzter);
     // Connects the corner rN to the chain rKette that does not pass through its point, where a
     // neighbouring profile ends in a vertical plane: the corner or the chain may change, and
     // rSegment becomes the segment the corner rises on when there is one. Without a way up the

@@ -158,14 +158,13 @@ BOOL CPlaneBuilder::VerfolgeKette(CMittlungsKante* pE)
         const CMittlungsKante* pT = m_kette.back();
         const CObjPunkt* f = pT->GetEndPunkt();
         const CObjPunkt* g = pT->GetAnfangsPunkt();
-        // Where walls of one plane facing opposite ways meet, the boundary keeps to the wall it runs in.
+        // Where walls of one plane facing opposite ways meet, the boundary keeps to the wall it runs
+        // in: it goes on in that wall, else along the level lines, before it turns into the other.
         const auto weiter = [&](const CMittlungsKante* pK)
         { return Gleich(pK->GetAnfangsPunkt(), f) && !Gleich(pK->GetEndPunkt(), g); };
         const auto gleichGerichtet = [&](const CMittlungsKante* pK)
         { return weiter(pK) && !Gegenlaeufig(*pK, *pT); };
         auto it = std::find_if(kandidaten.rbegin(), kandidaten.rend(), gleichGerichtet);
-        if (it == kandidaten.rend())
-            it = std::find_if(kandidaten.rbegin(), kandidaten.rend(), weiter);
         CMittlungsKante* pC = it != kandidaten.rend() ? *it : nullptr;
         if (pC == nullptr)
         {
@@ -204,6 +203,11 @@ BOOL CPlaneBuilder::VerfolgeKette(CMittlungsKante* pE)
                 }
                 pC = pVor ? pVor : pZurueck;
             }
+        }
+        if (pC == nullptr)
+        {
+            it = std::find_if(kandidaten.rbegin(), kandidaten.rend(), weiter);
+            pC = it != kandidaten.rend() ? *it : nullptr;
         }
         if (pC == nullptr)
         {

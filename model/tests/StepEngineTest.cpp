@@ -463,6 +463,32 @@ TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
           {8, 6, 0},
           {0, 6, 0}},
          {slope, gable, gable, gable, slope, gable, gable, gable, gable, gable}},
+        {"a step wall on the line of two gables facing opposite ways: the wall facing away from the step "
+         "ends at the step's foot, its boundary running along the top of the slope below the step",
+         {{0, -4, 0}, {14, -4, 0}, {14, 0, 0}, {15, 0, 0}, {15, 5, 0}, {14, 5, 0}, {14, 3, 0}, {0, 3, 0}},
+         {gable, gable, gable, {{1, 1.5, 0}, {1, 4.5, 0}, {2, 6.5, 0}}, gable, gable, gable, slope}},
+        {"gables on one line facing opposite ways between single slopes, beside a stepped roof: each wall's "
+         "boundary runs along the top of the roof below it",
+         {{0, -1, 0},
+          {6, -1, 0},
+          {6, -2, 0},
+          {9, -2, 0},
+          {9, -5, 0},
+          {12, -5, 0},
+          {12, 2, 0},
+          {9, 2, 0},
+          {9, 6, 0},
+          {0, 6, 0}},
+         {{{1.5, 2, 0}, {1.5, 4, 0}, {2.5, 6, 0}},
+          gable,
+          slope,
+          gable,
+          gable,
+          gable,
+          slope,
+          gable,
+          gable,
+          gable}},
     };
     for (const Fall& fall : faelle)
     {

@@ -38,12 +38,19 @@ double Absenkung(const CStepKnoten& k)
     return std::max(std::fabs(dRechts - h), std::fabs(dLinks - h)) - std::fabs(dRechts - dLinks);
 }
 
+// The plane node of the profile that applies at the height z.
+CEbenenKnoten* KnotenAuf(const CEbenenProfil& profil, double z)
+{
+    CEbenenKnoten* pKnoten = profil.GetAeltestes();
+    while (pKnoten && pKnoten->GetVorheriges() && pKnoten->GetVorheriges()->GetStartHoehe() <= z)
+        pKnoten = pKnoten->GetVorheriges();
+    return pKnoten;
+}
+
 // The plane of the profile that applies at the height z.
 const CMittlungsEbene* EbeneAuf(const CEbenenProfil& profil, double z)
 {
-    const CEbenenKnoten* pKnoten = profil.GetAeltestes();
-    while (pKnoten && pKnoten->GetVorheriges() && pKnoten->GetVorheriges()->GetStartHoehe() <= z)
-        pKnoten = pKnoten->GetVorheriges();
+    const CEbenenKnoten* pKnoten = KnotenAuf(profil, z);
     return pKnoten ? pKnoten->GetEbene() : nullptr;
 }
 
@@ -1019,25 +1026,54 @@ void CStepEngine::FolgeSenkrechterEbene(CStepKnoten* pK, CDachKnoten*& rKette, B
 void CStepEngine::EntferneStepKnoten(CStepKnoten* pK, CDachKnoten* pKette)
 {
     CDachKnoten::LoescheKette(pKette);
-    const double h = pK->GetHoehe();
-    pK->GetVorheriges()->GetProfil()->SetzeHoehe(pK->GetProfil()->GetAktuelleHoehe());
     CDachKnoten* pEcke = pK->GetEckKnoten();
+    // The side that stays rises on from the corner, or from where the walls began to run back over
+    // each other.
+    double h = pK->GetHoehe();
+    CStepKnoten* pEintrag = nullptr;
+    CDachKnoten* pU = nullptr;
+    if (TauscheGegenwaende(pK, h) == CStepKnoten::SeiteLinks)
+    {
+        // The corner's own side stays: the previous corner's line is a line of the roof up to the
+        // crossing, where the corner rises on.
+        CStepKnoten* pVorher = pK->GetVorheriges();
+        CDachKnoten* pVorherEcke = pVorher->GetEckKnoten();
+        CDachKnoten* pLinie = pVorher->LoeseObereKnoten();
+        Entferne(pVorher);
+        CDachKnoten* pKreuzung = nullptr;
+        CDachKnoten::Beschneide(pVorherEcke->GetHoehe(), h, pLinie, pKreuzung);
+        if (pKreuzung && pKreuzung != pLinie)
+        {
+            pVorherEcke->Verbinde(pLinie);
+            pK->SetKnoten(pKreuzung);
+        }
+        else
+        {
+            // The lines crossed at the previous corner itself.
+            CDachKnoten::LoescheKette(pLinie);
+            pK->SetKnoten(pVorherEcke);
+        }
+        pEintrag = pK;
+    }
+    else
+    {
+        pK->GetVorheriges()->GetProfil()->SetzeHoehe(pK->GetProfil()->GetAktuelleHoehe());
+        pEintrag = pK->GetNaechstes();
+        Entferne(pK);
+        CDachKnoten* pD = pEintrag->LoeseObereKnoten();
+        if (pD == nullptr)
+            pEintrag->Abbruch(CAusmittlung::KeineSteigendeKette);
+        CDachKnoten::Beschneide(kHoeheUnten, h, pD, pU);
+        if (pD && pD != pU && pU && pD->GetPunkt() == pU->GetPunkt())
+        {
+            CDachKnoten::LoescheKette(pD);
+            pU = nullptr;
+        }
+        pEintrag->SetzeObereKnoten(pD);
+    }
     pEcke->SchliesseEcke();
     m_gipfel.push_back(pEcke);
-    CStepKnoten* pEintrag = pK->GetNaechstes();
-    Entferne(pK);
     m_pRing = pEintrag;
-    CDachKnoten* pD = pEintrag->LoeseObereKnoten();
-    if (pD == nullptr)
-        pEintrag->Abbruch(CAusmittlung::KeineSteigendeKette);
-    CDachKnoten* pU = nullptr;
-    CDachKnoten::Beschneide(kHoeheUnten, h, pD, pU);
-    if (pD && pD != pU && pU && pD->GetPunkt() == pU->GetPunkt())
-    {
-        CDachKnoten::LoescheKette(pD);
-        pU = nullptr;
-    }
-    pEintrag->SetzeObereKnoten(pD);
     CDachKnoten* pNeu = nullptr;
     pEintrag->BerechneKette(pNeu);
     CDachKnoten* pOben = nullptr;
@@ -1052,6 +1088,70 @@ void CStepEngine::EntferneStepKnoten(CStepKnoten* pK, CDachKnoten* pKette)
 
 namespace
 {
+// Where the edges up from the two nodes cross, each a stretch to its upper node or a ray without
+// one; false for level lines and for edges that run parallel or pass each other.
+BOOL Kreuzen(const CDachKnoten& a, const CDachKnoten& b, CPunkt& rPunkt)
+{
+    const double tol = GeoEps();
+    const CDachKnoten* knoten[] = {&a, &b};
+    CPunkt p[2], d[2];
+    BOOL bStrahl[2];
+    for (int i = 0; i < 2; ++i)
+    {
+        const CDachKnoten& k = *knoten[i];
+        const std::unique_ptr<CKante> linie =
+            k.GetKantenArt() == CDachKnoten::Punktstrahl ? nullptr : k.GetKantenLinie();
+        if (linie == nullptr)
+            return FALSE;
+        p[i] = k.GetPunkt();
+        bStrahl[i] = k.GetOben() == nullptr;
+        d[i] = bStrahl[i] ? linie->GetRichtung() : k.GetOben()->GetPunkt() - p[i];
+    }
+    const CPunkt w = p[0] - p[1];
+    const double aa = d[0].Skalarprodukt(d[0]), ab = d[0].Skalarprodukt(d[1]), bb = d[1].Skalarprodukt(d[1]);
+    const double aw = d[0].Skalarprodukt(w), bw = d[1].Skalarprodukt(w);
+    const double dDet = aa * bb - ab * ab;
+    if (!(dDet > tol * tol * aa * bb))
+        return FALSE;
+    const double s = (ab * bw - bb * aw) / dDet;
+    const double t = (aa * bw - ab * aw) / dDet;
+    const auto aufKante = [&](double u, int i)
+    {
+        const double r = tol / std::sqrt(d[i].Skalarprodukt(d[i]));
+        return u > -r && (bStrahl[i] || u < 1.0 + r);
+    };
+    const CPunkt x = p[0] + s * d[0];
+    if (!aufKante(s, 0) || !aufKante(t, 1) || (x - (p[1] + t * d[1])).Betrag() >= tol)
+        return FALSE;
+    rPunkt = x;
+    return TRUE;
+}
+
+// The nodes whose edges lead up to the summit, through the lower links from it on down to the eaves.
+std::vector<CDachKnoten*> KnotenUnter(CDachKnoten* pGipfel)
+{
+    std::vector<CDachKnoten*> knoten;
+    std::vector<CDachKnoten*> offen{pGipfel};
+    std::set<CDachKnoten*> gesehen;
+    while (!offen.empty())
+    {
+        CDachKnoten* p = offen.back();
+        offen.pop_back();
+        for (CDachKnoten* pUnten : {p->GetLinkA(), p->GetLinkB()})
+            if (pUnten && pUnten->GetOben() == p && gesehen.insert(pUnten).second)
+            {
+                knoten.push_back(pUnten);
+                offen.push_back(pUnten);
+            }
+    }
+    return knoten;
+}
+
+BOOL Traegt(const CDachKnoten& knoten, const CEbenenKnoten* pWand)
+{
+    return knoten.GetSeite1() == pWand || knoten.GetSeite2() == pWand;
+}
+
 // Whether pProfil lies in the profile ring from pVon to pBis, both included.
 BOOL ImRing(const CEbenenProfil* pVon, const CEbenenProfil* pBis, const CEbenenProfil* pProfil)
 {
@@ -1080,6 +1180,59 @@ BOOL SchliesstHinterLauf(const CDachKnoten* pGipfel, const CEbenenProfil* pLetzt
     return (ereignis - pGipfel->GetPunkt()).Skalarprodukt(pLetzteSeite->GetRichtung()) > GeoEps();
 }
 } // namespace
+
+int CStepEngine::TauscheGegenwaende(CStepKnoten* pK, double& rAb)
+{
+    const double tol = GeoEps();
+    CDachKnoten* pGipfel = pK->GetEckKnoten();
+    CStepKnoten* pVorher = pK->GetVorheriges();
+    const double h = pK->GetHoehe();
+    CEbenenKnoten* pWandVorher = KnotenAuf(*pVorher->GetProfil(), h);
+    CEbenenKnoten* pWand = KnotenAuf(*pK->GetProfil(), h);
+    if (pGipfel == nullptr || pVorher == pK || pWandVorher == nullptr || pWand == nullptr ||
+        !pWandVorher->IstSenkrecht() || !pWand->IstSenkrecht() ||
+        !(pWandVorher->GetNormale().Skalarprodukt(pWand->GetNormale()) < 0.0) ||
+        !pWandVorher->GetNormale().IsParallel(pWand->GetNormale()) ||
+        std::fabs(pWandVorher->GetEbene()->Abstand(pGipfel->GetPunkt())) >= tol ||
+        std::fabs(pWand->GetEbene()->Abstand(pGipfel->GetPunkt())) >= tol)
+        return 0;
+    // The line of a neighbouring corner that runs in its wall crosses a line below the summit that
+    // runs in the other wall: from there up the two walls ran back over each other.
+    const std::vector<CDachKnoten*> unten = KnotenUnter(pGipfel);
+    CDachKnoten* pKreuzt = nullptr;
+    CPunkt kreuzung;
+    int nSeite = 0;
+    for (const int nNachbar : {CStepKnoten::SeiteLinks, CStepKnoten::SeiteRechts})
+    {
+        const BOOL bLinks = nNachbar == CStepKnoten::SeiteLinks;
+        const CStepKnoten* pNachbar = bLinks ? pVorher : pK->GetNaechstes();
+        const CEbenenKnoten* pEigene = bLinks ? pWandVorher : pWand;
+        const CEbenenKnoten* pAndere = bLinks ? pWand : pWandVorher;
+        for (const CDachKnoten* pL = pNachbar->GetKette(); pL; pL = pL->GetOben())
+            for (CDachKnoten* pU : unten)
+            {
+                CPunkt x;
+                if (Traegt(*pL, pEigene) && Traegt(*pU, pAndere) && Kreuzen(*pL, *pU, x) && x.z < h - tol &&
+                    x.z > pNachbar->GetHoehe() - tol && (pKreuzt == nullptr || x.z > kreuzung.z))
+                {
+                    pKreuzt = pU;
+                    kreuzung = x;
+                    nSeite = nNachbar;
+                }
+            }
+    }
+    CDachKnoten* pAb = pKreuzt ? pKreuzt->TeileAnPunkt(kreuzung) : nullptr;
+    if (pAb == nullptr)
+        return 0;
+    // From the crossing up to the summit the line below it bounds the face of the other wall.
+    const CEbenenKnoten* pAlt = nSeite == CStepKnoten::SeiteLinks ? pWand : pWandVorher;
+    CEbenenKnoten* pNeu = nSeite == CStepKnoten::SeiteLinks ? pWandVorher : pWand;
+    for (CDachKnoten* p = pAb; p && p != pGipfel; p = p->GetOben())
+        p->SetEbenen(p->GetSeite1() == pAlt ? pNeu : p->GetSeite1(),
+                     p->GetSeite2() == pAlt ? pNeu : p->GetSeite2());
+    rAb = pAb->GetHoehe();
+    return nSeite;
+}
 
 void CStepEngine::Rueckschritt(CStepKnoten* pA, CStepKnoten* pB, double e)
 {

@@ -49,7 +49,9 @@ public:
     int VerarbeiteEreignis(CStepKnoten* pA, CStepKnoten* pB, BOOL bRetro);
     // Starts the rising line of the corner from the planes around it.
     int StarteKante(CStepKnoten* pK);
-    // Removes a corner whose new line would run between planes of one direction.
+    // Removes a corner whose new line would run between planes of one direction. Between walls of
+    // one plane facing opposite ways, the side that stays rises on from where they began to run back
+    // over each other (TauscheGegenwaende).
     void EntferneStepKnoten(CStepKnoten* pK, CDachKnoten* pKette);
     // Goes back below the level to an event at height e of the run from pA to pB: the closed
     // corners above e around the run are opened again and their lines start anew.
@@ -90,6 +92,13 @@ private:
     // nodes passed are deleted. What lies below the height stepped back to stays: a line may have
     // changed its planes there, where a corner closed beside it.
     static CDachKnoten* OeffneAbwaerts(CDachKnoten* pEcke, int nSeite, double dBis);
+    // For the corner closing between two walls in one plane that face opposite ways: where the line
+    // of a neighbouring corner in its wall crossed a line below the corner in the other wall, the
+    // walls have run back over each other since. From there up the line below the corner bounds the
+    // other wall's face; rAb becomes the crossing's height, and the answer says which neighbour
+    // crossed (SeiteLinks: the previous one, whose side then gives way; SeiteRechts: the next one),
+    // 0 for none.
+    int TauscheGegenwaende(CStepKnoten* pK, double& rAb);
     // Links every closed corner that stands inside a level edge of the closed roof into that edge.
     void VerbindeGipfel();
     void KlassifiziereAlle();

@@ -176,7 +176,8 @@ TEST(CStepEngineTest, MarkedProfilesMeetWithoutTheirEavesOffsets)
 // Sides whose profile curves climb in steps: a slope, a wall up from its top, a slope again. Where
 // the lines of the corners start at a chain node that takes the place of the one below it, or at a
 // node without a point, the corner rises on from there; a corner on the level line along the top
-// of a step wall rises along that line.
+// of a step wall rises along that line. Where gables on one line face opposite ways, the walls change
+// over where the edges of the roofs along that line cross.
 TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
 {
     const Kurve gable;
@@ -450,6 +451,54 @@ TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
           {{1.5, 1.5, 0}, {1.5, 3.5, 0}, {2.5, 5.5, 0}},
           {{1.5, 1.5, 0}, {1.5, 2.5, 0}, {2.5, 4.5, 0}},
           {{1, 1.5, 0}, {1, 2.5, 0}, {2, 4.5, 0}},
+          gable}},
+        {"single slopes over two blocks whose gables on one line face opposite ways: the lower roof's edge "
+         "crosses the line of the higher block's corner, the lower block's wall ends under its own roof and "
+         "the step between the roofs above the crossing faces the lower roof",
+         {{0, 0, 0}, {4, 0, 0}, {4, -2, 0}, {8, -2, 0}, {8, 3, 0}, {4, 3, 0}, {4, 4, 0}, {0, 4, 0}},
+         {gable, gable, gable, gable, slope, gable, slope, gable}},
+        {"gables on one line facing opposite ways between a single slope and a stepped roof: the edges of "
+         "the two roofs along the line cross, the steps between them face either way",
+         {{0, -2, 0}, {9, -2, 0}, {9, -1, 0}, {11, -1, 0}, {11, 6, 0}, {9, 6, 0}, {9, 1, 0}, {0, 1, 0}},
+         {gable, gable, slope, gable, gable, gable, {{1.5, 2, 0}, {1.5, 5, 0}, {2.5, 7, 0}}, gable}},
+        {"gables on one line facing opposite ways whose roofs' edges cross at the corner of a notch beside "
+         "the higher block",
+         {{0, -1, 0},
+          {8, -1, 0},
+          {8, -2, 0},
+          {14, -2, 0},
+          {14, 5, 0},
+          {12, 5, 0},
+          {12, 2, 0},
+          {8, 2, 0},
+          {8, 6, 0},
+          {0, 6, 0}},
+         {slope, gable, gable, gable, slope, gable, gable, gable, gable, gable}},
+        {"a step wall on the line of two gables facing opposite ways: the wall facing away from the step "
+         "ends at the step's foot, its boundary running along the top of the slope below the step",
+         {{0, -4, 0}, {14, -4, 0}, {14, 0, 0}, {15, 0, 0}, {15, 5, 0}, {14, 5, 0}, {14, 3, 0}, {0, 3, 0}},
+         {gable, gable, gable, {{1, 1.5, 0}, {1, 4.5, 0}, {2, 6.5, 0}}, gable, gable, gable, slope}},
+        {"gables on one line facing opposite ways between single slopes, beside a stepped roof: each wall's "
+         "boundary runs along the top of the roof below it",
+         {{0, -1, 0},
+          {6, -1, 0},
+          {6, -2, 0},
+          {9, -2, 0},
+          {9, -5, 0},
+          {12, -5, 0},
+          {12, 2, 0},
+          {9, 2, 0},
+          {9, 6, 0},
+          {0, 6, 0}},
+         {{{1.5, 2, 0}, {1.5, 4, 0}, {2.5, 6, 0}},
+          gable,
+          slope,
+          gable,
+          gable,
+          gable,
+          slope,
+          gable,
+          gable,
           gable}},
     };
     for (const Fall& fall : faelle)

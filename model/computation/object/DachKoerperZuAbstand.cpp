@@ -1,6 +1,7 @@
 #include "model/computation/object/DachKoerperZuAbstand.h"
 
 #include "core/SwallowExceptions.h"
+#include "geometry/TGeoSet.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/groundplan/Wand.h"
 #include "model/rooflayers/SchichtDach.h"
@@ -41,7 +42,7 @@ CRefPointer<CDachKoerper> GetDachKoerperZuAbstand(const CObject* pObjekt, typeDa
                 pErgebnis = koerper.GetAt(nBester);
                 return;
             }
-            CRefPointer<CDachKoerper> pNeu(new CDachKoerper(new CGeoSet(17, 10)));
+            CRefPointer<CDachKoerper> pNeu(new CDachKoerper(new CTGeoSet<CObjKante>(17, 10)));
             pNeu->m_dLevel = dAbstand;
             const CSchichtDach schichtDach(new CEqualLevel(-dAbstand, CAbschnitt(nAbschnitt)));
             schichtDach.BerechneKoerper(*pNeu, CSchichtDach::kKoerperCode);

@@ -5,6 +5,7 @@
 #include "core/SwallowExceptions.h"
 #include "geometry/Parameter.h"
 #include "geometry/SetElemente.h"
+#include "geometry/TGeoSet.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/settings/DachEinstellungen.h"
 #include "model/settings/SettingFunctions.h"
@@ -32,13 +33,12 @@ std::vector<CObjKante*> Randkanten(const CDachKoerper& koerper)
     return kanten;
 }
 
-// The edge's ends in the order its orientation gives.
+// The boundary edge's ends in the order its face runs along it.
 std::array<CPunkt, 2> Enden(const CObjKante& kante)
 {
-    const CPunkt* pA = kante.GetAnfangsPunktGerichtet();
     const CPunkt& a = *kante.GetAnfangsPunkt();
     const CPunkt& b = *kante.GetEndPunkt();
-    return pA && *pA == b ? std::array<CPunkt, 2>{b, a} : std::array<CPunkt, 2>{a, b};
+    return kante.GetFlaecheVorwaerts(FALSE) ? std::array<CPunkt, 2>{a, b} : std::array<CPunkt, 2>{b, a};
 }
 
 CPunkt Richtung(const std::array<CPunkt, 2>& enden)
@@ -71,7 +71,7 @@ CRefPointer<CDachFlaeche> ErzeugeSchlussFlaeche(const CObjKante& kante, const CD
     }
     if (!bGefunden)
         return nullptr;
-    CRefPointer<CDachFlaeche> pFlaeche(new CDachFlaeche(new CGeoSet(17, 10)));
+    CRefPointer<CDachFlaeche> pFlaeche(new CDachFlaeche(new CTGeoSet<CObjKante>(17, 10)));
     const CPunkt ecken[4] = {beste[0], beste[1], enden[1], enden[0]};
     if (!pFlaeche->SetPunkteArray(ecken, 4, true, true, 0) || pFlaeche->IsLeer())
         return nullptr;
@@ -89,12 +89,12 @@ CDachKoerper* CGesamtBerechnung::GetGeschlossenerDachKoerper()
     const CRefPointer<CDachKoerper> pBt = GetDachKoerperZuAbstand(nullptr, *m_pDachKoerper, -dDicke, nModus);
     if (!pB0 || !pBt)
         return nullptr;
-    CRefPointer<CDachKoerper> pKoerper(new CDachKoerper(new CGeoSet(17, 10)));
+    CRefPointer<CDachKoerper> pKoerper(new CDachKoerper(new CTGeoSet<CObjKante>(17, 10)));
     pKoerper->FlaechenUebernehmen(*pBt);
     for (const CObjKante* pKante : Randkanten(*pBt))
         if (const CRefPointer<CDachFlaeche> pFlaeche = ErzeugeSchlussFlaeche(*pKante, *pB0))
             pKoerper->AddFlaecheKopie(*pFlaeche);
-    CDachKoerper unten(new CGeoSet(17, 10));
+    CDachKoerper unten(new CTGeoSet<CObjKante>(17, 10));
     unten.FlaechenUebernehmen(*pB0);
     for (int i = 1; i <= unten.GetAnzahlFlaechen(); ++i)
         unten.GetFlaeche(i)->Umdrehen();

@@ -5,6 +5,7 @@
 #include "core/SwallowExceptions.h"
 #include "core/iter/SimpleIter.h"
 #include "geometry/Parameter.h"
+#include "geometry/TGeoSet.h"
 #include "geometry/areas/SchnittFlaechen.h"
 #include "geometry/booleans/FlaechenOperation.h"
 #include "geometry/booleans/KantenFlaeche.h"
@@ -230,7 +231,7 @@ void SchneideWandAmDach(typeDachArr& dach, const CRefObjectArray<CTraegerFlaeche
                 CPunkt n(0.0, 0.0, 1.0);
                 if (ein.GetSize() > 0 && ein.GetAt(ein.m_nBase))
                     n = *ein.GetAt(ein.m_nBase)->GetNormale();
-                const CRefPointer<CGeoSet> pSet(new CGeoSet(17, 10));
+                const CRefPointer<CGeoSet> pSet(new CTGeoSet<CObjKante>(17, 10));
                 const CRefPointer<CDachKoerper> pDach = GetDachKoerperZuAbstand(pObjekt, dach, 0.0, 0);
                 const CWandSchnittModus modus = DecodiereWandSchnitt(nCode, bSchicht, pObjekt);
                 double t = 0.0;

@@ -211,7 +211,7 @@ BOOL CKnaggenTeilung::UebernimmAenderungen(CGesbeFla& /*set*/)
 {
     if (const CTeilung* pSparren = FindeTeilung(m_pSparrenFlaeche))
         ErzeugeKnaggenPositionen(*pSparren);
-    UebernehmeGesichertePositionen();
+    UebertrageHoelzer();
     LoescheGesichertePositionen();
     MerkeMuster();
     return TRUE;

@@ -1,6 +1,7 @@
 #include "model/openings/Auswechslung.h"
 
 #include "core/VersionWord.h"
+#include "model/positions/BasePosition.h"
 #include "values/ValueArchive.h"
 #include "values/text/LanguageStrings.h"
 
@@ -19,6 +20,23 @@ CString CAuswechslung::GetName() const
     if (m_strName.IsEmpty() && IsTuer())
         return LoadLanguageString(IDS_TUER);
     return m_strName;
+}
+
+CBasePosition* CAuswechslung::GetSeitenPosition(int nSeite) const
+{
+    return nSeite == 1 || nSeite == 2 ? static_cast<CBasePosition*>(m_pSeitenPositionen[nSeite - 1])
+                                      : nullptr;
+}
+
+void CAuswechslung::SetSeitenPosition(int nSeite, CBasePosition* pPosition)
+{
+    if (nSeite == 1 || nSeite == 2)
+        m_pSeitenPositionen[nSeite - 1] = pPosition;
+}
+
+BOOL CAuswechslung::HatSeitenPosition(const CBasePosition* pPosition) const
+{
+    return pPosition && (GetSeitenPosition(1) == pPosition || GetSeitenPosition(2) == pPosition);
 }
 
 CBalkenWechsel::CBalkenWechsel() : m_HolzIndex(0)

@@ -3,6 +3,7 @@
 // and the divisions read of them; the openings subsystem fills them in.
 #pragma once
 
+#include "core/RefPointer.h"
 #include "values/Int.h"
 #include "values/target/DialogTarget.h"
 
@@ -21,10 +22,17 @@ public:
     virtual CTraegerFlaeche* GetTraegerFlaeche() const { return nullptr; }
     // The opening's outline as an obstruction, or null.
     virtual CStoerung* GetStoerung() const { return nullptr; }
-    // Whether the opening refers to the position on either of its sides.
-    virtual BOOL HatSeitenPosition(const CBasePosition* pPosition) const
+    // The division positions beside the opening's first and second side (nSeite 1 or 2), or null;
+    // a division's redistribution hands them on to the positions that replace them.
+    CBasePosition* GetSeitenPosition(int nSeite) const;
+    void SetSeitenPosition(int nSeite, CBasePosition* pPosition);
+    // Whether the position stands beside either of the opening's sides.
+    BOOL HatSeitenPosition(const CBasePosition* pPosition) const;
+    // Whether the opening is trimmed at its first or second side (nSeite 1 or 2); then the extra
+    // rafters beside it bound how far its sides may move. None here.
+    virtual BOOL HatWechsel(int nSeite) const
     {
-        (void)pPosition;
+        (void)nSeite;
         return FALSE;
     }
 
@@ -84,6 +92,7 @@ public:
 
 private:
     CString m_strName;
+    CPtr<CBasePosition> m_pSeitenPositionen[2];
 };
 DECLARE_RUNTIME_CLASS_OF(CAuswechslung)
 

@@ -172,3 +172,8 @@ void CGesamtBerechnung::NachSpeichern()
 {
     Berechnen(FALSE, TRUE, TRUE);
 }
+
+CTeilung* FindeTeilungZuKennung(const CTraegerFlaeche* pFlaeche)
+{
+    return CTeilung::FindeTeilung(pFlaeche, FALSE);
+}

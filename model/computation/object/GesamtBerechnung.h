@@ -23,6 +23,7 @@ class CGeschoss;
 class CHolz;
 class CPfostenTeilung;
 class CTeilung;
+class CTraegerFlaeche;
 class CTeilungsPosition;
 class CTraegerArray;
 class CTraegerMultiPlane;
@@ -215,3 +216,7 @@ void LoescheGesamtBerechnung();
 // removed as a repair): told with the running computation's other failures after its run, or at
 // once through the status bar outside a run.
 void VermerkeBerechnungsFehler(LPCTSTR pszWas);
+
+// The first division of the store, of any class, whose carrier plane has the plane's identity
+// object; null for a null plane or one without identity.
+CTeilung* FindeTeilungZuKennung(const CTraegerFlaeche* pFlaeche);

@@ -304,7 +304,7 @@ BOOL CTeilung::FindeTragendePfette(CFlaechenPosition*& pPosition, const CDachfla
     {
         const auto* pPfette = dynamic_cast<const CPfette*>(p->GetMuster());
         const CTraegerFlaeche* pTraeger = p->GetTraegerFlaeche();
-        if (p->GetHolzArtId() != CBasePosition::kPfette || !pPfette || !pPfette->IstQuerschnittGueltig() ||
+        if (p->GetNameID() != CBasePosition::kPfette || !pPfette || !pPfette->IstQuerschnittGueltig() ||
             pPfette->GetCode() != kTragend || !pTraeger || pTraeger->GetWand() != pSeite)
             continue;
         for (int i = 1; i <= p->GetHolzAnzahl(); ++i)

@@ -130,10 +130,12 @@ CPunkt CKnaggenDachDienste::GetPfettenBezugspunkt(const CKonstruktionsDachflaech
 CKnaggenTeilung::CKnaggenTeilung() = default;
 
 CKnaggenTeilung::CKnaggenTeilung(CTraegerFlaeche* pSparrenFlaeche)
-    : CTeilung(new CKnagge(CBreite(2), CStaerke(0), TRUE), nullptr, 0.0, 0, TRUE),
+    : CTeilung(new CKnagge(CBreite(2), CStaerke(0), TRUE), nullptr, 0.0, 0, FALSE),
       m_pSparrenFlaeche(pSparrenFlaeche)
 {
     SetModus(0);
+    // As a cleat division, not inside the base's constructor.
+    AddToDataBase(FALSE);
 }
 
 void CKnaggenTeilung::Serialize(CArchive& ar)

@@ -65,16 +65,17 @@ BOOL IstInaktiv(const CTeilungsPosition& position)
 }
 } // namespace
 
-CZangenTeilung::CZangenTeilung(BOOL bSpeichern) : CTeilung(bSpeichern)
+// The division enters the store as a tie-beam division, not inside the base's constructor.
+CZangenTeilung::CZangenTeilung(BOOL bSpeichern)
 {
     SetMuster(NeueZange(bSpeichern));
     Initialisiere();
+    if (bSpeichern)
+        AddToDataBase(FALSE);
 }
 
-CZangenTeilung::CZangenTeilung(CTraegerFlaeche* pBezug, double dHoehe, BOOL bFirst) : CTeilung(TRUE)
+CZangenTeilung::CZangenTeilung(CTraegerFlaeche* pBezug, double dHoehe, BOOL bFirst) : CZangenTeilung(TRUE)
 {
-    SetMuster(NeueZange(TRUE));
-    Initialisiere();
     m_pBezugsFlaeche = pBezug;
     SetHoehe(dHoehe);
     m_nFirst = bFirst ? 1 : 0;

@@ -4,7 +4,6 @@
 #include "model/computation/BalkenTeilung.h"
 #include "model/computation/BeisparrenTeilungsPosition.h"
 #include "model/computation/Teilung.h"
-#include "model/computation/sets/GesbeFlaArten.h"
 #include "model/groundplan/Wand.h"
 #include "model/members/Holz.h"
 #include "model/openings/Auswechslung.h"
@@ -43,51 +42,17 @@ public:
     BOOL m_bWechsel;
 };
 
-class TeilungBearbeitungTest : public TeilungsKoerperTest
+class TeilungBearbeitungTest : public TeilungsTest
 {
 protected:
-    void SetUp() override
-    {
-        TeilungsKoerperTest::SetUp();
-        m_pTeilung = new CTeilung(TRUE);
-        m_pTeilung->SetMuster(m_pMuster);
-        m_pTeilung->SetRichtung(CPunkt(1, 0, 0, FALSE, FALSE));
-        m_pTeilung->SetAbstand(1.0);
-    }
-
-    CTeilungsPosition* Position(double v, BOOL bPunkt = FALSE, CHolzMuster* pMuster = nullptr)
-    {
-        const CRefPointer<CTeilungsPosition> pPosition(new CTeilungsPosition(v, m_pTeilung, TRUE));
-        if (pMuster)
-            pPosition->SetMuster(pMuster);
-        m_pTeilung->SortiereEin(pPosition);
-        if (bPunkt)
-            m_pTeilung->ErzeugeTeilungsPunkt(*pPosition, TRUE);
-        return pPosition;
-    }
-    CHolz* MitHolz(CBasePosition& position)
-    {
-        m_Hoelzer.emplace_back(position.ErzeugeHolz());
-        position.AddHolz(m_Hoelzer.back());
-        return m_Hoelzer.back();
-    }
     // The set of a level plane over [0, 4] × [0, 1] that the division lies on.
     CGesbeFla_Decke& Set()
     {
         m_pFlaeche = TraegerRechteck(0, 4);
-        m_pTeilung->SetTraegerFlaeche(m_pFlaeche);
-        m_pTeilung->SetUrsprung(CPunkt(0, 0, 0));
-        m_pTeilung->SetRichtung(CPunkt(1, 0, 0, FALSE, FALSE));
-        m_Set.Add(m_pFlaeche);
-        return m_Set;
+        return TeilungsTest::Set(m_pFlaeche);
     }
-    std::vector<double> Werte() const { return PositionsWerte(m_pTeilung->GetPositionen()); }
 
-    CRefPointer<CTeilung> m_pTeilung;
-    CRefPointer<CHolzMuster> m_pMuster = MusterDerBreite(0.1);
-    std::vector<CRefPointer<CHolz>> m_Hoelzer;
     CRefPointer<CTraegerFlaeche> m_pFlaeche;
-    CGesbeFla_Decke m_Set;
 };
 
 TEST_F(TeilungBearbeitungTest, AMemberFitsWhenItOverlapsItsNeighboursByNoMoreThanTheTolerance)

@@ -4,8 +4,6 @@
 // automatic and manual, and the positions copied from a division on another plane.
 #include "model/computation/IndexZuordnung.h"
 #include "model/computation/Teilung.h"
-#include "model/computation/sets/GesbeFlaArten.h"
-#include "model/members/Holz.h"
 #include "model/openings/Auswechslung.h"
 #include "model/tests/TeilungTestHilfen.h"
 
@@ -66,28 +64,9 @@ public:
     FOeffnung() { AddToDataBase(FALSE); }
 };
 
-class TeilungUebernahmeTest : public TeilungsKoerperTest
+class TeilungUebernahmeTest : public TeilungsTest
 {
 protected:
-    void SetUp() override
-    {
-        TeilungsKoerperTest::SetUp();
-        m_pTeilung = new CTeilung(TRUE);
-        m_pTeilung->SetMuster(m_pMuster);
-        m_pTeilung->SetRichtung(CPunkt(1, 0, 0, FALSE, FALSE));
-        m_pTeilung->SetAbstand(1.0);
-    }
-
-    CTeilungsPosition* Position(double v, BOOL bPunkt = FALSE, CHolzMuster* pMuster = nullptr)
-    {
-        const CRefPointer<CTeilungsPosition> pPosition(new CTeilungsPosition(v, m_pTeilung, TRUE));
-        if (pMuster)
-            pPosition->SetMuster(pMuster);
-        m_pTeilung->SortiereEin(pPosition);
-        if (bPunkt)
-            m_pTeilung->ErzeugeTeilungsPunkt(*pPosition, TRUE);
-        return pPosition;
-    }
     // A saved position at v with one new member.
     CHolz* Gesichert(double v, CHolzMuster* pMuster = nullptr)
     {
@@ -97,33 +76,6 @@ protected:
         m_pTeilung->SichernPosition(pAlt);
         return MitHolz(*pAlt);
     }
-    CHolz* MitHolz(CTeilungsPosition& position)
-    {
-        m_Hoelzer.emplace_back(position.ErzeugeHolz());
-        position.AddHolz(m_Hoelzer.back());
-        return m_Hoelzer.back();
-    }
-    std::vector<CTeilungsPosition*> Positionen() const
-    {
-        std::vector<CTeilungsPosition*> positionen;
-        const CTeilungsListe& liste = m_pTeilung->GetPositionen();
-        for (POSITION pos = liste.GetHeadPosition(); pos;)
-            positionen.push_back(liste.GetNext(pos));
-        return positionen;
-    }
-    CGesbeFla_Decke& Set(CTraegerFlaeche* pFlaeche)
-    {
-        m_pTeilung->SetTraegerFlaeche(pFlaeche);
-        m_pTeilung->SetUrsprung(CPunkt(0, 0, 0));
-        m_pTeilung->SetRichtung(CPunkt(1, 0, 0, FALSE, FALSE));
-        m_Set.Add(pFlaeche);
-        return m_Set;
-    }
-
-    CRefPointer<CTeilung> m_pTeilung;
-    CRefPointer<CHolzMuster> m_pMuster = MusterDerBreite(0.1);
-    std::vector<CRefPointer<CHolz>> m_Hoelzer;
-    CGesbeFla_Decke m_Set;
 };
 
 TEST_F(TeilungUebernahmeTest, MembersGoByIndexPastCornerStudsAndOpeningSides)

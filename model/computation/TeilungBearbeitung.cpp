@@ -171,7 +171,7 @@ void CTeilung::GetFreieVerschiebung(const CAuswechslung& oeffnung, CPunkt& a, CP
     double t = 0.0;
     FreieGrenzen(*this, ca, cb, set, s, t);
     // An extra rafter beside a trimmed opening bounds it too.
-    if (oeffnung.HatWechsel(1) || oeffnung.HatWechsel(2))
+    if (oeffnung.HatWechsel(TRUE) || oeffnung.HatWechsel(FALSE))
         for (POSITION pos = m_ZusatzPositionen.GetHeadPosition(); pos;)
         {
             const auto* p = dynamic_cast<const CTeilungsPosition*>(m_ZusatzPositionen.GetNext(pos));

@@ -41,12 +41,6 @@ std::vector<CTeilungsPosition*> Alle(const CTeilungsListe& liste)
     return positionen;
 }
 
-// The opening's side position nSeite as a division position, or null.
-CTeilungsPosition* Seite(const CAuswechslung& oeffnung, int nSeite)
-{
-    return dynamic_cast<CTeilungsPosition*>(oeffnung.GetSeitenPosition(nSeite));
-}
-
 bool Gleich(double a, double b)
 {
     return std::fabs(a - b) <= GeoEps();
@@ -90,9 +84,9 @@ void CTeilung::SichernPositionen()
             continue;
         const CRefPointer<CTeilungsPosition> pKopie(new CTeilungsPosition(*pPosition, FALSE));
         for (const CRefPointer<CAuswechslung>& pOeffnung : oeffnungen)
-            for (int nSeite = 1; nSeite <= 2; ++nSeite)
-                if (pOeffnung->GetSeitenPosition(nSeite) == pPosition)
-                    pOeffnung->SetSeitenPosition(nSeite, pKopie);
+            for (const BOOL bErste : {TRUE, FALSE})
+                if (pOeffnung->GetSeitenPosition(bErste) == pPosition)
+                    pOeffnung->SetSeitenPosition(bErste, pKopie);
         pKopie->SetVerknuepfung(pPosition->GetVerknuepfung());
         pKopie->UebernimmHoelzer(*pPosition);
         SichernPosition(pKopie);
@@ -133,9 +127,9 @@ void CTeilung::UebertrageHoelzer()
             neu.push_back(pPosition);
     // The positions beside openings get their members through the openings' step.
     for (const CRefPointer<CAuswechslung>& pOeffnung : AlleOeffnungen())
-        for (int nSeite = 1; nSeite <= 2; ++nSeite)
+        for (const BOOL bErste : {TRUE, FALSE})
         {
-            const CTeilungsPosition* pSeite = Seite(*pOeffnung, nSeite);
+            const CTeilungsPosition* pSeite = pOeffnung->GetSeitenPosition(bErste);
             const auto it = std::find(neu.rbegin(), neu.rend(), pSeite);
             if (pSeite && it != neu.rend())
                 neu.erase(std::next(it).base());
@@ -231,15 +225,16 @@ int CTeilung::SetzeManuell()
 
 int CTeilung::OeffnungGeaendert(CAuswechslung& oeffnung)
 {
-    const auto hatSeite = [&oeffnung] { return Seite(oeffnung, 1) || Seite(oeffnung, 2); };
+    const auto hatSeite = [&oeffnung]
+    { return oeffnung.GetSeitenPosition(TRUE) || oeffnung.GetSeitenPosition(FALSE); };
     switch (GetModus())
     {
     case 1:
     {
         BearbeiteWandOeffnung(oeffnung);
         // A stud the user placed beside the opening by hand makes the division manual.
-        for (int nSeite = 1; nSeite <= 2; ++nSeite)
-            if (const CTeilungsPosition* pSeite = Seite(oeffnung, nSeite);
+        for (const BOOL bErste : {TRUE, FALSE})
+            if (const CTeilungsPosition* pSeite = oeffnung.GetSeitenPosition(bErste);
                 pSeite && !pSeite->GetTeilungsPunkt())
                 SetModus(2);
         return GetModus();

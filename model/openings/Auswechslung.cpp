@@ -1,7 +1,7 @@
 #include "model/openings/Auswechslung.h"
 
 #include "core/VersionWord.h"
-#include "model/positions/BasePosition.h"
+#include "model/computation/TeilungsPosition.h"
 #include "values/ValueArchive.h"
 #include "values/text/LanguageStrings.h"
 
@@ -22,21 +22,19 @@ CString CAuswechslung::GetName() const
     return m_strName;
 }
 
-CBasePosition* CAuswechslung::GetSeitenPosition(int nSeite) const
-{
-    return nSeite == 1 || nSeite == 2 ? static_cast<CBasePosition*>(m_pSeitenPositionen[nSeite - 1])
-                                      : nullptr;
-}
-
-void CAuswechslung::SetSeitenPosition(int nSeite, CBasePosition* pPosition)
-{
-    if (nSeite == 1 || nSeite == 2)
-        m_pSeitenPositionen[nSeite - 1] = pPosition;
-}
-
 BOOL CAuswechslung::HatSeitenPosition(const CBasePosition* pPosition) const
 {
-    return pPosition && (GetSeitenPosition(1) == pPosition || GetSeitenPosition(2) == pPosition);
+    return pPosition && (pPosition == GetSeitenPosition(TRUE) || pPosition == GetSeitenPosition(FALSE));
+}
+
+CTeilungsPosition* CAuswechslung::GetSeitenPosition(BOOL bErste) const
+{
+    return m_pSeitenPositionen[bErste ? 0 : 1];
+}
+
+void CAuswechslung::SetSeitenPosition(BOOL bErste, CTeilungsPosition* pPosition)
+{
+    m_pSeitenPositionen[bErste ? 0 : 1] = pPosition;
 }
 
 CBalkenWechsel::CBalkenWechsel() : m_HolzIndex(0)

@@ -11,6 +11,7 @@ class CBasePosition;
 class CGraphObj;
 class CPunkt;
 class CStoerung;
+class CTeilungsPosition;
 class CTraegerFlaeche;
 class CWand;
 
@@ -22,19 +23,18 @@ public:
     virtual CTraegerFlaeche* GetTraegerFlaeche() const { return nullptr; }
     // The opening's outline as an obstruction, or null.
     virtual CStoerung* GetStoerung() const { return nullptr; }
-    // The division positions beside the opening's first and second side (nSeite 1 or 2), or null;
-    // a division's redistribution hands them on to the positions that replace them.
-    CBasePosition* GetSeitenPosition(int nSeite) const;
-    void SetSeitenPosition(int nSeite, CBasePosition* pPosition);
-    // Whether the position stands beside either of the opening's sides.
-    BOOL HatSeitenPosition(const CBasePosition* pPosition) const;
-    // Whether the opening is trimmed at its first or second side (nSeite 1 or 2); then the extra
-    // rafters beside it bound how far its sides may move. None here.
-    virtual BOOL HatWechsel(int nSeite) const
+    // Whether the opening refers to the position on either of its sides: here its side positions.
+    virtual BOOL HatSeitenPosition(const CBasePosition* pPosition) const;
+    // Whether the opening is trimmed at its first (bErste) or second side; then the extra rafters
+    // beside it bound how far its sides may move. None here.
+    virtual BOOL HatWechsel(BOOL bErste) const
     {
-        (void)nSeite;
+        (void)bErste;
         return FALSE;
     }
+    // The division positions at its first and second side; not owned, forgotten when they go.
+    CTeilungsPosition* GetSeitenPosition(BOOL bErste) const;
+    void SetSeitenPosition(BOOL bErste, CTeilungsPosition* pPosition);
 
     // A side stud of a wall opening: whether it is there, its width and thickness, and its offset
     // from the opening's side.
@@ -92,7 +92,7 @@ public:
 
 private:
     CString m_strName;
-    CPtr<CBasePosition> m_pSeitenPositionen[2];
+    CPtr<CTeilungsPosition> m_pSeitenPositionen[2];
 };
 DECLARE_RUNTIME_CLASS_OF(CAuswechslung)
 

@@ -59,7 +59,7 @@ private:
     std::vector<const CBasePosition*>& m_Protokoll;
 };
 
-// A wall opening with its reference point, width and side studs.
+// A wall opening with its reference point, width and side studs, and the position it refers to.
 class FOeffnung : public CAuswechslung
 {
 public:
@@ -71,8 +71,13 @@ public:
     CWand* GetWand() const override { return m_pWand; }
     CStoerung* GetStoerung() const override { return m_pStoerung; }
     SeitenStiel GetSeitenStiel(bool bRechts) const override { return m_Stiele[bRechts ? 1 : 0]; }
+    BOOL HatSeitenPosition(const CBasePosition* pPosition) const override
+    {
+        return pPosition && pPosition == m_pPosition;
+    }
 
     SeitenStiel m_Stiele[2];
+    CPtr<CBasePosition> m_pPosition;
 
 private:
     CPtr<CWand> m_pWand;
@@ -589,7 +594,7 @@ TEST_F(HRBTeilungTest, SupportsAndOpeningsSeeTheirStudsBuiltFirstCornerPostsAreL
     pAuflager->AddPosition(pAuflagerStiel);
     pAuflager->SetEigenePositionen(pAuflagerEigene, nullptr);
     const CRefPointer<FOeffnung> pOeffnung(new FOeffnung(m_pWand, m_pTeilung->GetUrsprung(), 1.0));
-    pOeffnung->SetSeitenPosition(1, pOeffnungsStiel);
+    pOeffnung->m_pPosition = pOeffnungsStiel;
 
     m_pTeilung->m_nMarkiert = 1;
     m_pTeilung->Berechnen(m_Set);

@@ -11,7 +11,7 @@
 #include "model/positions/Pfette.h"
 #include "model/roof/DachflaechenDialogTyp.h"
 #include "model/tests/ModellAttrappen.h"
-#include "model/tests/TeilungTestHilfen.h"
+#include "model/tests/TeilungsTest.h"
 
 #include "core/ProgramExceptions.h"
 #include "geometry/AffineAbbildung.h"
@@ -38,7 +38,7 @@ class FOeffnung : public CAuswechslung
 {
 public:
     explicit FOeffnung(BOOL bWechsel = FALSE) : m_bWechsel(bWechsel) { AddToDataBase(FALSE); }
-    BOOL HatWechsel(int) const override { return m_bWechsel; }
+    BOOL HatWechsel(BOOL) const override { return m_bWechsel; }
     BOOL m_bWechsel;
 };
 
@@ -121,9 +121,9 @@ TEST_F(TeilungBearbeitungTest, PrioritiesCornerStudOverOpeningSideOverPointOverP
         int nPrioritaet;
     };
     CTeilungsPosition* pSeite = Position(3.0, TRUE);
-    pOeffnung->SetSeitenPosition(1, pSeite);
+    pOeffnung->SetSeitenPosition(TRUE, pSeite);
     CTeilungsPosition* pEckSeite = Position(4.0, TRUE, pEck);
-    pOeffnung->SetSeitenPosition(2, pEckSeite);
+    pOeffnung->SetSeitenPosition(FALSE, pEckSeite);
     const Fall faelle[] = {
         {"corner stud", Position(1.0, FALSE, pEck), 400},
         {"corner stud beside an opening, with a point", pEckSeite, 400},
@@ -259,7 +259,7 @@ TEST_F(TeilungBearbeitungTest, CollectorsAppendWhatTrulyOverlapsTheStretch)
     pInaktiv->SetFest(TRUE);
     CTeilungsPosition* pSeite = Position(2.0);
     const CRefPointer<FOeffnung> pOeffnung(new FOeffnung);
-    pOeffnung->SetSeitenPosition(1, pSeite);
+    pOeffnung->SetSeitenPosition(TRUE, pSeite);
 
     Feld_Ptr<CTeilungsPosition> seiten;
     EXPECT_EQ(m_pTeilung->SammleOeffnungsPositionen(seiten), 1);

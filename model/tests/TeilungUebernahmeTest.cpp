@@ -5,7 +5,7 @@
 #include "model/computation/IndexZuordnung.h"
 #include "model/computation/Teilung.h"
 #include "model/openings/Auswechslung.h"
-#include "model/tests/TeilungTestHilfen.h"
+#include "model/tests/TeilungsTest.h"
 
 #include "core/ProgramExceptions.h"
 #include "platform/tests/Throws.h"
@@ -130,7 +130,7 @@ TEST_F(TeilungUebernahmeTest, MembersGoByIndexPastCornerStudsAndOpeningSides)
     CTeilungsPosition* pSeite = Position(3.0);
     CTeilungsPosition* pDritte = Position(4.0);
     const CRefPointer<FOeffnung> pOeffnung(new FOeffnung);
-    pOeffnung->SetSeitenPosition(2, pSeite);
+    pOeffnung->SetSeitenPosition(FALSE, pSeite);
     m_pTeilung->UebertrageHoelzer();
     EXPECT_EQ(pErste->GetHolzNr(1), alte[0]);
     EXPECT_EQ(pZweite->GetHolzNr(1), alte[1]);
@@ -155,8 +155,8 @@ TEST_F(TeilungUebernahmeTest, SavedCopiesKeepMembersLinkAndOpeningsAndTheRafterV
     const CRefPointer<CDialogTarget> pVerknuepft(new CDialogTarget);
     pB->SetVerknuepfung(pVerknuepft);
     const CRefPointer<FOeffnung> pOeffnung(new FOeffnung);
-    pOeffnung->SetSeitenPosition(1, pA);
-    pOeffnung->SetSeitenPosition(2, pB);
+    pOeffnung->SetSeitenPosition(TRUE, pA);
+    pOeffnung->SetSeitenPosition(FALSE, pB);
 
     m_pTeilung->SichernPositionen();
     const CTeilungsListe& gesichert = m_pTeilung->GetGesichertePositionen();
@@ -169,8 +169,8 @@ TEST_F(TeilungUebernahmeTest, SavedCopiesKeepMembersLinkAndOpeningsAndTheRafterV
     EXPECT_EQ(pA->GetHolzAnzahl(), 0);
     EXPECT_EQ(pEckStaender->GetHolzAnzahl(), 1);
     EXPECT_EQ(pKopieB->GetVerknuepfung(), pVerknuepft);
-    EXPECT_EQ(pOeffnung->GetSeitenPosition(1), pKopieA);
-    EXPECT_EQ(pOeffnung->GetSeitenPosition(2), pKopieB);
+    EXPECT_EQ(pOeffnung->GetSeitenPosition(TRUE), pKopieA);
+    EXPECT_EQ(pOeffnung->GetSeitenPosition(FALSE), pKopieB);
     EXPECT_DOUBLE_EQ(m_pTeilung->GetSparrenWert(), 0.35);
     EXPECT_EQ(pSparren->m_Traufschalung.m_Laenge.m_Status, CBasisWert::kSet);
 
@@ -189,7 +189,7 @@ TEST_F(TeilungUebernahmeTest, PatternsGoToTheFirstOverlappingPositionByCode)
     Gesichert(2.0, pBenutzerMuster);
     Gesichert(3.0, pSeitenMuster);
     const CRefPointer<FOeffnung> pOeffnung(new FOeffnung);
-    pOeffnung->SetSeitenPosition(1, m_pTeilung->GetGesichertePositionen().GetLast());
+    pOeffnung->SetSeitenPosition(TRUE, m_pTeilung->GetGesichertePositionen().GetLast());
     CTeilungsPosition* pBeiEins = Position(1.05);
     CTeilungsPosition* pBeiZwei = Position(2.05);
     CTeilungsPosition* pBeiDrei = Position(3.0);
@@ -330,7 +330,7 @@ TEST_F(TeilungUebernahmeTest, ManualDivisionAndOpeningsSwitchingTheMode)
         m_pTeilung->GetPositionen().LoescheAlle();
         const CRefPointer<FOeffnung> pOeffnung(new FOeffnung);
         if (fall.seite != kKeine)
-            pOeffnung->SetSeitenPosition(2, Position(1.0, fall.seite == kMitPunkt));
+            pOeffnung->SetSeitenPosition(FALSE, Position(1.0, fall.seite == kMitPunkt));
         m_pTeilung->SetModus(fall.nModus);
         EXPECT_EQ(m_pTeilung->OeffnungGeaendert(*pOeffnung), fall.nAntwort)
             << fall.nModus << " " << fall.seite;

@@ -24,16 +24,44 @@ struct FEckStaender : CHolzMuster
     UINT GetNameID() const override { return CTeilungsPosition::kEckStaender; }
 };
 
-class TeilungVerteilenTest : public TeilungsTest
+class TeilungVerteilenTest : public TeilungsKoerperTest
 {
 protected:
-    // A position at v with exactly the given pattern, none included.
-    CTeilungsPosition* PositionMit(double v, CHolzMuster* pMuster, BOOL bPunkt)
+    void SetUp() override
     {
-        CTeilungsPosition* pPosition = Position(v, bPunkt);
+        TeilungsKoerperTest::SetUp();
+        m_pTeilung = new CTeilung(TRUE);
+        m_pTeilung->SetMuster(m_pMuster);
+        m_pTeilung->SetUrsprung(CPunkt(0, 0, 0));
+        m_pTeilung->SetRichtung(CPunkt(1, 0, 0, FALSE, FALSE));
+        m_pTeilung->SetAbstand(1.0);
+    }
+
+    CTeilungsPosition* Position(double v, CHolzMuster* pMuster, BOOL bPunkt)
+    {
+        const CRefPointer<CTeilungsPosition> pPosition(new CTeilungsPosition(v, m_pTeilung, TRUE));
         pPosition->SetMuster(pMuster);
+        m_pTeilung->SortiereEin(pPosition);
+        if (bPunkt)
+            (new CTeilungsPunkt(pPosition))->SetMitHolz(1);
         return pPosition;
     }
+
+    std::vector<double> Werte() const { return PositionsWerte(m_pTeilung->GetPositionen()); }
+
+    // The set of the one plane, as the computation hands it to the division.
+    CGesbeFla_Decke& Set(CTraegerFlaeche* pFlaeche)
+    {
+        m_pTeilung->SetTraegerFlaeche(pFlaeche);
+        m_pTeilung->SetUrsprung(CPunkt(0, 0, 0));
+        m_pTeilung->SetRichtung(CPunkt(1, 0, 0, FALSE, FALSE));
+        m_Set.Add(pFlaeche);
+        return m_Set;
+    }
+
+    CRefPointer<CTeilung> m_pTeilung;
+    CRefPointer<CHolzMuster> m_pMuster = MusterDerBreite(0.1);
+    CGesbeFla_Decke m_Set;
 };
 
 void ErwarteWerte(const std::vector<double>& ist, const std::vector<double>& soll)
@@ -63,8 +91,8 @@ TEST_F(TeilungVerteilenTest, InsertionNeedsRoomBetweenTheNeighbours)
     for (const Fall& fall : faelle)
     {
         m_pTeilung->GetPositionen().LoescheAlle();
-        PositionMit(1.0, m_pMuster, FALSE);
-        PositionMit(2.0, m_pMuster, FALSE);
+        Position(1.0, m_pMuster, FALSE);
+        Position(2.0, m_pMuster, FALSE);
         CTeilungsPosition* pNeu =
             m_pTeilung->FuegePositionEin(fall.v, fall.dBreite > 0.0 ? &fall.dBreite : nullptr);
         EXPECT_EQ(pNeu != nullptr, fall.bEingefuegt) << fall.v;
@@ -81,7 +109,7 @@ TEST_F(TeilungVerteilenTest, InsertionNeedsRoomBetweenTheNeighbours)
 
 TEST_F(TeilungVerteilenTest, NeighbourWithoutPatternCountsWithTheDivisionsWidth)
 {
-    PositionMit(1.0, nullptr, FALSE);
+    Position(1.0, nullptr, FALSE);
     EXPECT_EQ(m_pTeilung->FuegePositionEin(1.09), nullptr);
     EXPECT_NE(m_pTeilung->FuegePositionEin(1.1), nullptr);
     m_pTeilung->SetMuster(nullptr);
@@ -112,8 +140,8 @@ TEST_F(TeilungVerteilenTest, NewPositionTakesThePatternOfTheRegularPositionWithA
     for (const Fall& fall : faelle)
     {
         m_pTeilung->GetPositionen().LoescheAlle();
-        PositionMit(fall.dEigenes, pEigenes, fall.bPunkt)->SetRegulaer(fall.bRegulaer);
-        PositionMit(3.0 - fall.dEigenes, m_pMuster, FALSE);
+        Position(fall.dEigenes, pEigenes, fall.bPunkt)->SetRegulaer(fall.bRegulaer);
+        Position(3.0 - fall.dEigenes, m_pMuster, FALSE);
         CTeilungsPosition* pNeu = m_pTeilung->FuegePositionEin(fall.v);
         ASSERT_NE(pNeu, nullptr) << fall.pszWas;
         EXPECT_EQ(pNeu->GetMuster(), fall.bEigenes ? pEigenes.operator->() : m_pMuster.operator->())
@@ -135,13 +163,13 @@ TEST_F(TeilungVerteilenTest, PointInsertionCarriesTheMemberFlag)
 TEST_F(TeilungVerteilenTest, PositionsTakenOutComeBackInOrder)
 {
     for (double v : {1.0, 2.0, 3.0})
-        PositionMit(v, m_pMuster, v == 2.0);
+        Position(v, m_pMuster, v == 2.0);
     CTeilungsListe heraus;
     m_pTeilung->NimmPositionenHeraus(heraus, [](const CTeilungsPosition& p)
                                      { return p.GetTeilungsPunkt() != nullptr; });
     ErwarteWerte(Werte(), {1.0, 3.0});
     ErwarteWerte(PositionsWerte(heraus), {2.0});
-    PositionMit(2.5, m_pMuster, FALSE);
+    Position(2.5, m_pMuster, FALSE);
     m_pTeilung->FuegePositionenWiederEin(heraus);
     ErwarteWerte(Werte(), {1.0, 2.0, 2.5, 3.0});
     EXPECT_EQ(heraus.GetCount(), 0);
@@ -167,9 +195,9 @@ TEST_F(TeilungVerteilenTest, ClearingFollowsTheLock)
     {
         m_pTeilung->GetPositionen().LoescheAlle();
         m_pTeilung->LoescheGesichertePositionen();
-        PositionMit(1.0, m_pMuster, FALSE);
-        PositionMit(2.0, m_pMuster, TRUE);
-        PositionMit(3.0, pEck, FALSE);
+        Position(1.0, m_pMuster, FALSE);
+        Position(2.0, m_pMuster, TRUE);
+        Position(3.0, pEck, FALSE);
         m_pTeilung->SetModus(fall.nSperre);
         EXPECT_EQ(m_pTeilung->VorbereitenVerteilung(), fall.nAntwort) << fall.nSperre;
         ErwarteWerte(Werte(), fall.bleiben);

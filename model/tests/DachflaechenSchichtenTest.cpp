@@ -162,12 +162,13 @@ TEST_F(DachflaechenSchichten, TheBuildUpKeepsWhatTheUserGaveItOnlyItsOwnLayersAr
     CSchichten& vorher = Berechne();
     vorher.m_Name = String("Gruendach");
     vorher.SetStaerke(0, 0.3);
-    CSchicht* pAlteSchicht = vorher.GetSchicht(1);
+    // Held, so that a new layer cannot take the old one's place in memory.
+    const CRefPointer<CSchicht> pAlteSchicht(vorher.GetSchicht(1));
     CSchichten& nachher = Berechne();
     EXPECT_EQ(&nachher, &vorher) << "the same build-up";
     EXPECT_EQ(m_pSuedSeite->GetDachaufbauName(), "Gruendach");
     EXPECT_DOUBLE_EQ(nachher.GetStaerke(0).m_Value, 0.1) << "the program's layer follows the settings";
-    EXPECT_NE(nachher.GetSchicht(1), pAlteSchicht);
+    EXPECT_NE(nachher.GetSchicht(1), static_cast<CSchicht*>(pAlteSchicht));
 }
 
 TEST_F(DachflaechenSchichten, TheStoreysSidesBuildTheirLayersFromTheRoof)

@@ -204,15 +204,7 @@ BOOL CGesamtBerechnung::ErweitereTeilungen(Feld_Ptr<CTeilung>& teilungen)
 
 CTeilung* FindeTeilungZuKennung(const CTraegerFlaeche* pFlaeche)
 {
-    const CKennungsObject* pKennung = pFlaeche ? pFlaeche->GetKennungsObjekt() : nullptr;
-    if (!pKennung)
-        return nullptr;
-    CTypIter<CTeilung> iter;
-    for (CTeilung* pTeilung = iter.GetNext(); pTeilung; pTeilung = iter.GetNext())
-        if (const CTraegerFlaeche* pEigene = pTeilung->GetTraegerFlaeche();
-            pEigene && pEigene->GetKennungsObjekt() == pKennung)
-            return pTeilung;
-    return nullptr;
+    return CTeilung::FindeTeilung(pFlaeche, FALSE);
 }
 
 void CGesamtBerechnung::SammleZangenTeilungen(Feld_Ptr<CZangenTeilung>& zangen,

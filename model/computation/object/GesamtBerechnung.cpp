@@ -197,3 +197,4 @@ void CGesamtBerechnung::NachSpeichern()
 {
     Berechnen(FALSE, TRUE, TRUE);
 }
+

@@ -26,6 +26,7 @@ class CGeschoss;
 class CHolz;
 class CPfostenTeilung;
 class CTeilung;
+class CTraegerFlaeche;
 class CTeilungsPosition;
 class CTraegerArray;
 class CTraegerKante;

@@ -321,7 +321,8 @@ void CTeilung::UebernimmEinstellungen(const CTeilung* pQuelle, BOOL bOhneMuster)
 CTraegerFlaeche* CTeilung::BindeAktuelleTraegerFlaeche()
 {
     CTraegerFlaeche* pFlaeche = GetAktuelleTraegerFlaeche(m_pTraegerFlaeche);
-    if (!pFlaeche)
+    // A plane superseded without a successor is gone with the recomputation.
+    if (!pFlaeche || pFlaeche->GetZustand() == CTraegerFlaeche::Alt)
     {
         // The deletion may drop the store's hold on the division while it still runs.
         const CRefPointer<CTeilung> pHalter(this);

@@ -618,6 +618,19 @@ TEST_F(TeilungVerteilenTest, UpdateDeletesWithoutPlaneAndMarksOnRoofFlags)
     pAussen->Aktualisieren(CGesamtBerechnung::kDachGeometrie);
     EXPECT_TRUE(pAussen->IsInDataBase());
     EXPECT_EQ(pAussen->m_byModus, 0);
+
+    // A plane the recomputation superseded is followed to its successor; without one the division
+    // goes with it.
+    CTraegerFlaeche* pErsetzt = Ablegen(m_pWand, CTraegerFlaeche::kArtWand);
+    CTraegerFlaeche* pNachfolger = Ablegen(m_pWand, CTraegerFlaeche::kArtWand, 5, 6);
+    pErsetzt->SetZustand(CTraegerFlaeche::Alt);
+    const CRefPointer<CTeilung> pFolgend(new CTeilung(m_pMuster, pErsetzt, 0.0, 0, TRUE));
+    pFolgend->Aktualisieren(0);
+    EXPECT_EQ(pFolgend->GetTraegerFlaeche(), pNachfolger);
+    EXPECT_TRUE(pFolgend->IsInDataBase());
+    pNachfolger->SetZustand(CTraegerFlaeche::Alt);
+    pFolgend->Aktualisieren(0);
+    EXPECT_FALSE(pFolgend->IsInDataBase()) << "its plane vanished";
 }
 
 TEST_F(TeilungVerteilenTest, KindAnswersOfThePlainDivision)

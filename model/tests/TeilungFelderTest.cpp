@@ -25,7 +25,10 @@ namespace
 class FFeldPosition : public CTeilungsPosition
 {
 public:
-    FFeldPosition(double v, CTeilung* pTeilung, UINT nArt = 0) : CTeilungsPosition(v, pTeilung, TRUE), m_nArt(nArt) {}
+    FFeldPosition(double v, CTeilung* pTeilung, UINT nArt = 0)
+        : CTeilungsPosition(v, pTeilung, TRUE), m_nArt(nArt)
+    {
+    }
     UINT GetHolzArtId() const override { return m_nArt ? m_nArt : CTeilungsPosition::GetHolzArtId(); }
     void BerechneHoelzerAusFeldern(CTraegerArray& felder, CGesbeFla&) override
     {
@@ -60,7 +63,10 @@ struct FZangen : CTeilung
 // Records what the computation hears.
 struct FDienste : CGesamtBerechnungsDienste
 {
-    void MeldeAenderung(CObject* pObjekt, int nEreignis) override { m_Meldungen.emplace_back(pObjekt, nEreignis); }
+    void MeldeAenderung(CObject* pObjekt, int nEreignis) override
+    {
+        m_Meldungen.emplace_back(pObjekt, nEreignis);
+    }
     std::vector<std::pair<CObject*, int>> m_Meldungen;
 };
 
@@ -270,7 +276,8 @@ TEST_F(TeilungFelderTest, PieceNumberComesFromTheLastCurveOfItsFirstFaceThatCarr
         stuecke2.Add(flaeche);
         m_pTeilung->VerteileFelder(positionen, m_Set, stuecke1, stuecke2);
         for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(m_Positionen[static_cast<std::size_t>(i)]->m_Felder.size(), i + 1 == fall.nNummer ? 1U : 0U)
+            EXPECT_EQ(m_Positionen[static_cast<std::size_t>(i)]->m_Felder.size(),
+                      i + 1 == fall.nNummer ? 1U : 0U)
                 << fall.pszWas << ", position " << i + 1;
     }
 }
@@ -299,7 +306,8 @@ TEST_F(TeilungFelderTest, TheMemberStepDeletesVoidPositionsReportsAndClearsTheMa
     EXPECT_EQ(m_pTeilung->m_nMarkiert, 0) << "a division without positions";
     EXPECT_EQ(m_pTeilung->m_byModus, 3);
     ASSERT_EQ(dienste.m_Meldungen.size(), 1U);
-    EXPECT_EQ(dienste.m_Meldungen[0], (std::pair<CObject*, int>{m_pTeilung, CGesamtBerechnungsDienste::kGeaendert}));
+    EXPECT_EQ(dienste.m_Meldungen[0],
+              (std::pair<CObject*, int>{m_pTeilung, CGesamtBerechnungsDienste::kGeaendert}));
 
     FFeldPosition* pMitPunkt = Position(1.0);
     (new CTeilungsPunkt(pMitPunkt))->SetMitHolz(1);

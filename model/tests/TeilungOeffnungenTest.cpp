@@ -95,20 +95,13 @@ protected:
     CRefPointer<CTeilung> m_pTeilung;
 };
 
-void ErwarteWerte(const std::vector<double>& ist, const std::vector<double>& soll)
-{
-    ASSERT_EQ(ist.size(), soll.size());
-    for (std::size_t i = 0; i < ist.size(); ++i)
-        EXPECT_NEAR(ist[i], soll[i], 1e-9) << i;
-}
-
 TEST_F(TeilungOeffnungenTest, EnclosingRectangleInTheFrameOfTheAxisAndUpThePlane)
 {
     CPunkt ecke1;
     CPunkt ecke2;
     EXPECT_FALSE(m_pTeilung->GetUmgebungsRechteck({}, ecke1, ecke2));
-    ASSERT_TRUE(m_pTeilung->GetUmgebungsRechteck({{1, 0.5, 0.5}, {2, 1.5, 1.5}, {1.5, 2, 2}, {1.2, 1, 1}}, ecke1,
-                                                 ecke2));
+    ASSERT_TRUE(m_pTeilung->GetUmgebungsRechteck({{1, 0.5, 0.5}, {2, 1.5, 1.5}, {1.5, 2, 2}, {1.2, 1, 1}},
+                                                 ecke1, ecke2));
     EXPECT_TRUE(PunktNahe(ecke1, CPunkt(1, 0.5, 0.5)));
     EXPECT_TRUE(PunktNahe(ecke2, CPunkt(2, 2, 2)));
 
@@ -153,7 +146,8 @@ TEST_F(TeilungOeffnungenTest, RoofOpeningsGetAMemberAgainstEachSideTheyAskFor)
     for (const Fall& fall : faelle)
     {
         m_pTeilung->GetPositionen().LoescheAlle();
-        const CRefPointer<FOeffnung> pOeffnung(new FOeffnung(m_pDach, {{2, 1, 1}, {3, 1, 1}, {3, 2, 2}, {2, 2, 2}}));
+        const CRefPointer<FOeffnung> pOeffnung(
+            new FOeffnung(m_pDach, {{2, 1, 1}, {3, 1, 1}, {3, 2, 2}, {2, 2, 2}}));
         pOeffnung->m_nSeiten = fall.nSeiten;
         pOeffnung->m_dErsteBreite = fall.dErsteBreite;
         pOeffnung->m_Verschiebung = CPunkt(fall.dVerschiebung, 0, 0, FALSE, FALSE);
@@ -175,7 +169,8 @@ TEST_F(TeilungOeffnungenTest, RoofOpeningsGetAMemberAgainstEachSideTheyAskFor)
 
 TEST_F(TeilungOeffnungenTest, WallOpeningsGetSideStudsThatTakeOverTheMembersOfTheStudsBefore)
 {
-    CRefPointer<CTraegerFlaeche> pWand = TraegerRechteck(0, 6, 0, 3, CPunkt(0, 0, 0), CPunkt(1, 0, 0), CPunkt(0, 0, 1));
+    CRefPointer<CTraegerFlaeche> pWand =
+        TraegerRechteck(0, 6, 0, 3, CPunkt(0, 0, 0), CPunkt(1, 0, 0), CPunkt(0, 0, 1));
     pWand->SetArt(0, CTraegerFlaeche::kArtWand);
     m_pTeilung = Teilung(new FStielTeilung, pWand);
     m_pTeilung->AddToDataBase(FALSE);
@@ -183,7 +178,8 @@ TEST_F(TeilungOeffnungenTest, WallOpeningsGetSideStudsThatTakeOverTheMembersOfTh
     pFenster->m_dErsteBreite = 0.2;
     pFenster->m_nPlatzierung = CAuswechslung::kMitTeilungsPunkt;
     // An opening whose own plane is no wall is left to the roof openings.
-    CRefPointer<CTraegerFlaeche> pDachartig = TraegerRechteck(0, 6, 0, 3, CPunkt(0, 0, 0), CPunkt(1, 0, 0), CPunkt(0, 0, 1));
+    CRefPointer<CTraegerFlaeche> pDachartig =
+        TraegerRechteck(0, 6, 0, 3, CPunkt(0, 0, 0), CPunkt(1, 0, 0), CPunkt(0, 0, 1));
     const CRefPointer<FOeffnung> pKeinFenster(new FOeffnung(pDachartig, {{4, 0, 1}, {5, 0, 1}, {5, 0, 2}}));
 
     m_pTeilung->BearbeiteWandOeffnungen();

@@ -81,13 +81,6 @@ struct FEinstellungen : SettingsFixture
     CScopedInstall<CGlobalSettings, InstallGlobalSettings> m_Installiert{&m_Settings};
 };
 
-void ErwarteWerte(const std::vector<double>& ist, const std::vector<double>& soll)
-{
-    ASSERT_EQ(ist.size(), soll.size());
-    for (std::size_t i = 0; i < ist.size(); ++i)
-        EXPECT_NEAR(ist[i], soll[i], 1e-9) << i;
-}
-
 TEST_F(TeilungVerteilenTest, InsertionNeedsRoomBetweenTheNeighbours)
 {
     struct Fall

@@ -87,14 +87,6 @@ protected:
     CGesbeFla_Decke m_Set;
 };
 
-void ErwarteWerte(std::vector<double> ist, std::vector<double> soll)
-{
-    std::sort(soll.begin(), soll.end());
-    ASSERT_EQ(ist.size(), soll.size());
-    for (std::size_t i = 0; i < ist.size(); ++i)
-        EXPECT_NEAR(ist[i], soll[i], 1e-9) << i;
-}
-
 TEST_F(TeilungWaendeTest, WallsComeFromTheCurrentStoreyElseTheHighestLowerWallHeight)
 {
     CRefObjectArray<CWand> seiten;

@@ -4,6 +4,7 @@
 // (stage 100) and cuts a window out of every roof plane (stage 1000); the rafters are distributed
 // over the planes and cut into their fields; the run ends with the carrier body's final step. The phases not
 // measured here (storeys, roof, wall and ceiling members, machinings) do nothing yet.
+#include "BenchSpeicher.h"
 #include "DachAusEcken.h"
 #include "core/FeldPtr.h"
 #include "geometry/solids/TMultiPlane.h"
@@ -186,6 +187,8 @@ BENCHMARK(BM_TraegerKoerperAbschliessen);
 // distribution and member-field steps of the rafter divisions, without the members themselves.
 void BM_SparrenVerteilenUndFelder(benchmark::State& state)
 {
+    // The positions enter the project store.
+    Host();
     CHaus haus;
     std::vector<CRefPointer<CTeilung>> teilungen;
     std::vector<std::unique_ptr<CGesbeFla>> sets;

@@ -113,7 +113,7 @@ void CTeilung::SetzeOeffnungsPositionen(CAuswechslung& oeffnung, const CPunkt& e
         // The member stands against the opening's side, outside it.
         const CPunkt stelle =
             bErste ? ecke1 - (dBreite / 2) * m_Richtung : ecke2 + (dBreite / 2) * m_Richtung;
-        FuegeTeilungsPunktEin(GetAchsposition(stelle), TRUE, &dBreite);
+        FuegeTeilungsPunktEin(GetAchsposition(stelle), TRUE);
     }
 }
 

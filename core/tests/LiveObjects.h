@@ -8,6 +8,7 @@
 template <class T = CRefObject> int CountLiveObjects()
 {
     int nCount = 0;
-    ForEachLiveRefObject([&](const CRefObject* pObject) { nCount += dynamic_cast<const T*>(pObject) != nullptr; });
+    ForEachLiveRefObject([&](const CRefObject* pObject)
+                         { nCount += dynamic_cast<const T*>(pObject) != nullptr; });
     return nCount;
 }

@@ -266,6 +266,13 @@ public:
     // Nothing for a null source.
     virtual void UebernimmEinstellungen(const CTeilung* pQuelle, BOOL bOhneMuster);
 
+    // ----- Alignment with the neighbouring divisions, which the rafter step of the recomputation
+    // runs over all its divisions, each in a pass of its own; the least of it until the position
+    // editing comes: nothing moves.
+    virtual void AbgleichenMitNachbarn() {}
+    virtual void AbgleichenUeberKanten() {}
+    virtual void EntzerreTeilungsPunkte() {}
+
 protected:
     // Takes the plane and stands the pattern at right angles without touching the axis; throws the
     // null-pointer text without a pattern.

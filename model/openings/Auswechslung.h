@@ -3,6 +3,7 @@
 // and the divisions read of them; the openings subsystem fills them in.
 #pragma once
 
+#include "core/RefPointer.h"
 #include "values/Int.h"
 #include "values/target/DialogTarget.h"
 
@@ -10,6 +11,7 @@ class CBasePosition;
 class CGraphObj;
 class CPunkt;
 class CStoerung;
+class CTeilung;
 class CTraegerFlaeche;
 class CWand;
 
@@ -78,6 +80,28 @@ public:
     virtual BOOL IstFenster() const { return FALSE; }
     // Whether the dialog offers the reveal; only some wall windows show it.
     virtual BOOL ZeigtLeibung() const { return FALSE; }
+
+    // What the building computation asks of an opening; the openings subsystem fills it in.
+    // A window in a roof plane.
+    virtual BOOL IstDachFenster() const { return FALSE; }
+    // Whether the opening is bound to its carrier plane, and then only that plane's sets take it.
+    virtual BOOL IstAnTraegerFlaecheGebunden() const { return FALSE; }
+    // Whether the opening reaches into the plane (a chimney through several roof planes).
+    virtual BOOL BeruehrtTraegerFlaeche(const CTraegerFlaeche& flaeche) const
+    {
+        (void)flaeche;
+        return FALSE;
+    }
+    // Re-binds the opening after the planes it rests on changed; the computation's flag word.
+    virtual void Aktualisieren(DWORD dwFlags) { (void)dwFlags; }
+    // The trimming of the division around a roof window or chimney.
+    virtual void BerechneWechsel() {}
+    // The area the opening takes out of the division's plane; FALSE when it takes none.
+    virtual BOOL GetFehlFlaeche(const CTeilung& teilung, CRefPointer<CTraegerFlaeche>& flaeche) const
+    {
+        (void)teilung, (void)flaeche;
+        return FALSE;
+    }
     // The name the user gave; a door without one answers "Door".
     CString GetName() const;
     void SetName(const CString& strName) { m_strName = strName; }

@@ -86,6 +86,10 @@ class CKantenPosition;
 class CFlugSparren : public C1KantenHolz
 {
     DECLARE_DYNAMIC(CFlugSparren)
+public:
+    // Input 40352: set, the rafters ending at the plane edge the verge rafter moves get a head
+    // square to the plane; clear, a plumb one.
+    Int m_RechtwinkligerKopf;
 };
 DECLARE_RUNTIME_CLASS_OF(CFlugSparren)
 

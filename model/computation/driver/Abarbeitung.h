@@ -1,0 +1,40 @@
+// The pairing of one member kind's divisions with the carrier-plane sets of a stage, which the
+// work-off steps and the roof member phase share.
+#pragma once
+
+#include "model/computation/Teilung.h"
+#include "model/computation/object/GesamtBerechnung.h"
+
+template <class ProPaar>
+void CGesamtBerechnung::ArbeiteTeilungenAb(const Feld_Ptr<CTeilung>* pListe, UINT nTextId, UINT nBez,
+                                           DWORD dwStufe, ProPaar&& proPaar)
+{
+    m_Buffer.Reset();
+    const Feld_Ptr<CTeilung>& teilungen = m_Buffer.WaehleTeilungen(pListe, nBez, TRUE);
+    if (teilungen.GetSize() == 0)
+        return;
+    const Feld_Ptr<CGesbeFla>& sets = m_Buffer.ErzeugeFlaechenSets(dwStufe, TRUE, m_LuegenBalken);
+    m_LuegenBalken.StartId(nTextId, static_cast<int>(teilungen.GetSize()));
+    for (int s = sets.GetUpperBound(); s >= sets.m_nBase; --s)
+        for (int t = teilungen.GetUpperBound(); t >= teilungen.m_nBase; --t)
+        {
+            CGesbeFla* pSet = sets.GetAt(s);
+            CTeilung* pTeilung = teilungen.GetAt(t);
+            CTraegerFlaeche* pFlaeche = pTeilung ? pTeilung->GetEigeneTraegerFlaeche() : nullptr;
+            if (!pSet || !pFlaeche || !pSet->IsFlaecheZugehoerig(pFlaeche))
+                continue;
+            m_LuegenBalken.SetObjektText(pFlaeche->GetKennungsObjekt());
+            m_LuegenBalken.Schritt();
+            proPaar(*pSet, *pFlaeche, *pTeilung);
+        }
+    m_LuegenBalken.Ende();
+    m_Buffer.Reset();
+}
+
+// Candidates handed in are computed as their own edit: mode byte 1.
+template <class T> void SetzeModusEins(const Feld_Ptr<T>* pListe)
+{
+    for (int i = pListe ? pListe->m_nBase : 0; pListe && i <= pListe->GetUpperBound(); ++i)
+        if (T* pObjekt = pListe->GetAt(i))
+            pObjekt->m_byModus = 1;
+}

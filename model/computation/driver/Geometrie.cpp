@@ -117,7 +117,7 @@ BOOL CGesamtBerechnung::ErneuereDachTraegerFlaechen()
         return FALSE;
     CKanPosBuffer schwellen(kBodenschwellen);
     const BOOL bNeu = BerechneDachTraegerFlaechen(*pKoerper) != 0;
-    schwellen.BindeNeuImTraegerKoerper();
+    schwellen.BindeNeuImTraegerKoerper(*pKoerper);
     return bNeu;
 }
 

@@ -1,0 +1,359 @@
+#include "model/tests/DachHoelzerTestHilfen.h"
+#include "model/tests/SettingsTestSupport.h"
+
+#include "core/ProgramExceptions.h"
+#include "model/settings/SettingFunctions.h"
+#include "model/trusses/Rispenband.h"
+#include "platform/tests/LanguageLibrary.h"
+#include "values/text/LanguageStrings.h"
+
+#include <gtest/gtest.h>
+
+namespace dach_hoelzer_test
+{
+// The subsystems' steps of the phase as a list; a step named in m_strWirft fails.
+struct FDienste : CDachBerechnungsDienste
+{
+    explicit FDienste(Protokoll& protokoll) : m_Protokoll(protokoll) {}
+    void Schritt(const char* pszName)
+    {
+        m_Protokoll.push_back(pszName);
+        if (m_strWirft == pszName)
+            AfxThrowArchiveException(CArchiveException::genericException);
+    }
+    void BerechneGaupen(const Feld_Ptr<CGaupe>*) override { Schritt("Gaupen"); }
+    void Stellbrett(const Feld_Ptr<CBasePosition>*) override { Schritt("Stellbrett"); }
+    UINT GetAktuellerBefehl() const override { return m_nBefehl; }
+
+    Protokoll& m_Protokoll;
+    std::string m_strWirft;
+    UINT m_nBefehl = 0;
+};
+
+// The status bar: the kinds' progress texts by their ids, each time another one begins, and the
+// messages left after a run.
+struct FAnzeige : CFortschrittsAnzeige
+{
+    explicit FAnzeige(Protokoll& protokoll) : m_Protokoll(protokoll) {}
+    void SetText(const CString& strText) override
+    {
+        for (const UINT nId : {3266u, 3267u, 3268u, 3269u, 3270u, 3273u, 3274u, 3280u, 32803u, 32804u, 2601u})
+        {
+            const CString strSchritt = LoadLanguageString(nId);
+            if (strText.Left(strSchritt.GetLength()) == strSchritt &&
+                (m_Protokoll.empty() || m_Protokoll.back() != std::to_string(nId)))
+                m_Protokoll.push_back(std::to_string(nId));
+        }
+    }
+    void Melde(const CString& strText) override { m_Meldungen.push_back(strText.GetString()); }
+
+    Protokoll& m_Protokoll;
+    std::vector<std::string> m_Meldungen;
+};
+
+// A division of a kind that notes each step of its computation; with m_bGeht it leaves the store
+// in its update.
+class FArtTeilung : public CTeilung
+{
+public:
+    FArtTeilung(Protokoll& protokoll, UINT nNameID, CTraegerFlaeche* pFlaeche)
+        : CTeilung(new CSparren, pFlaeche, 0.0, 0, TRUE), m_Protokoll(protokoll), m_nNameID(nNameID)
+    {
+    }
+    UINT GetNameID() const override { return m_nNameID; }
+    BOOL IsSparrenTeilung() const override { return FALSE; }
+    void Aktualisieren(DWORD dwFlags) override
+    {
+        Schritt("Aktualisieren " + std::to_string(dwFlags));
+        if (m_bGeht)
+            CBerechnungsPhasen::Get().LoescheTeilung(*this);
+    }
+    BOOL Verteilen(CGesbeFla&) override { return Schritt("Verteilen"), TRUE; }
+    BOOL UebernimmAenderungen(CGesbeFla&) override { return Schritt("Uebernimm"), TRUE; }
+    void Berechnen(CGesbeFla&) override
+    {
+        Schritt("Berechnen");
+        m_nMarkiert = 0;
+    }
+    void Schritt(const std::string& strSchritt)
+    {
+        m_Protokoll.push_back(std::to_string(m_nNameID) + " " + strSchritt);
+    }
+
+    Protokoll& m_Protokoll;
+    UINT m_nNameID;
+    BOOL m_bGeht = FALSE;
+};
+
+// A roof window and a bracing strap on a plane that note their computation.
+struct FDachfenster : CAuswechslung
+{
+    FDachfenster(Protokoll& protokoll, CTraegerFlaeche* pFlaeche)
+        : m_Protokoll(protokoll), m_pFlaeche(pFlaeche)
+    {
+    }
+    BOOL IstDachFenster() const override { return TRUE; }
+    CTraegerFlaeche* GetTraegerFlaeche() const override { return m_pFlaeche; }
+    void BerechneWechsel() override { m_Protokoll.push_back("Dachfenster"); }
+    Protokoll& m_Protokoll;
+    CPtr<CTraegerFlaeche> m_pFlaeche;
+};
+
+struct FBand : CRispenband
+{
+    FBand(Protokoll& protokoll, CTraegerFlaeche* pFlaeche) : m_Protokoll(protokoll), m_pFlaeche(pFlaeche) {}
+    CTraegerFlaeche* GetTraegerFlaeche() const override { return m_pFlaeche; }
+    void Aktualisieren() override { m_Protokoll.push_back("Rispenband"); }
+    Protokoll& m_Protokoll;
+    CPtr<CTraegerFlaeche> m_pFlaeche;
+};
+
+// The protocol without the progress texts.
+Protokoll OhneTexte(Protokoll protokoll)
+{
+    std::erase_if(protokoll, [](const std::string& str)
+                  { return str.find_first_not_of("0123456789") == std::string::npos; });
+    return protokoll;
+}
+
+struct DachHoelzerTest : DachFlaechenTest
+{
+    void SetUp() override
+    {
+        DachFlaechenTest::SetUp();
+        ASSERT_TRUE(m_Sprache.IsLoaded());
+        ASSERT_EQ(m_Berechnung.GetTraegerMultiPlane(), m_pKoerper);
+        m_pSued = Dachflaeche(m_pDach, 0, 1, 0, kPi / 4);
+        m_pNord = Dachflaeche(m_pOben, 1, 2, 1, -kPi / 4);
+    }
+    // The deletion cascade asks the program's computation, which it makes on first use.
+    void TearDown() override
+    {
+        LoescheGesamtBerechnung();
+        DachFlaechenTest::TearDown();
+    }
+    template <class T> T* Markiert(T* pObjekt)
+    {
+        m_Berechnung.SetGeaendert(Speichern(pObjekt), 1);
+        return pObjekt;
+    }
+
+    // The progress texts tell the kinds apart.
+    ScopedLanguageLibrary m_Sprache{"SpracheE.DLL"};
+    FDienste m_Dienste{m_Protokoll};
+    CScopedInstall<CDachBerechnungsDienste> m_DiensteInstall{&m_Dienste};
+    FAnzeige m_Anzeige{m_Protokoll};
+    CScopedInstall<CFortschrittsAnzeige> m_AnzeigeInstall{&m_Anzeige};
+    // The two planes of a ridge roof over [0, 4] × [0, 2].
+    CTraegerFlaeche* m_pSued = nullptr;
+    CTraegerFlaeche* m_pNord = nullptr;
+};
+} // namespace dach_hoelzer_test
+
+using namespace dach_hoelzer_test;
+
+// Dormers, rafter division points, tie positions, first edge rafters, purlins, ridge purlins, the
+// other edge rafters, hip rafters, roof windows, rafters, stillage boards, ties, bracing straps,
+// lath divisions.
+TEST_F(DachHoelzerTest, ThePhaseWorksTheRoofKindsOffInTheirOrder)
+{
+    m_Berechnung.SetBerechnen(Sparrenteilung(m_pSued), 1);
+    for (const UINT nArt : {1206u, 32804u})
+        m_Berechnung.SetBerechnen(Speichern(new FArtTeilung(m_Protokoll, nArt, m_pNord)), 1);
+    Markiert(new FPosition<CFlaechenPosition>(CBasePosition::kPfette, m_pSued));
+    for (const UINT nArt : {CBasePosition::kPfette, CBasePosition::kRandsparren, CBasePosition::kGratsparren})
+        Markiert(new FPosition<CKantenPosition>(nArt, m_pSued, m_pNord));
+    Speichern(new FDachfenster(m_Protokoll, m_pSued));
+    Speichern(new FBand(m_Protokoll, m_pSued));
+    m_Protokoll.clear();
+
+    m_Berechnung.BerechneHoelzer();
+    EXPECT_EQ(m_Protokoll, (Protokoll{"Gaupen",
+                                      "3266",
+                                      "3267",
+                                      "1206 Verteilen",
+                                      "3267",
+                                      "1206 Uebernimm",
+                                      "3280",
+                                      "3273",
+                                      "3274",
+                                      "3280",
+                                      "3268",
+                                      "Dachfenster",
+                                      "3269",
+                                      "Stellbrett",
+                                      "3270",
+                                      "1206 Berechnen",
+                                      "Rispenband",
+                                      "32804",
+                                      "32804 Aktualisieren 1000",
+                                      "32804 Verteilen",
+                                      "32804 Berechnen"}));
+    EXPECT_TRUE(m_Berechnung.GetFehler().IsEmpty());
+    EXPECT_TRUE(m_Berechnung.GetBuffer().IsLeer());
+}
+
+TEST_F(DachHoelzerTest, WithoutMarksOrCarrierBodyThePhaseDoesNothing)
+{
+    Speichern(new FDachfenster(m_Protokoll, m_pSued));
+    m_Berechnung.BerechneDachHoelzer();
+    EXPECT_TRUE(m_Protokoll.empty()) << "an empty change buffer";
+
+    CGesamtBerechnung ohneKoerper;
+    ohneKoerper.SetGeaendert(Speichern(new FPosition<CFlaechenPosition>(CBasePosition::kPfette, m_pSued)), 1);
+    ohneKoerper.BerechneDachHoelzer();
+    EXPECT_TRUE(m_Protokoll.empty()) << "no carrier body looked up";
+}
+
+// A step that fails ends only itself: the run goes on and tells of it once afterwards.
+TEST_F(DachHoelzerTest, AFailingStepIsToldAfterTheRunAndTheOthersStillRun)
+{
+    m_Berechnung.SetBerechnen(Sparrenteilung(m_pSued), 1);
+    m_Dienste.m_strWirft = "Gaupen";
+    m_Berechnung.Berechnen(FALSE, FALSE, FALSE);
+    EXPECT_EQ(m_Protokoll.front(), "Gaupen");
+    EXPECT_NE(std::find(m_Protokoll.begin(), m_Protokoll.end(), "3269"), m_Protokoll.end())
+        << "the rafters were computed";
+    EXPECT_NE(std::find(m_Protokoll.begin(), m_Protokoll.end(), "Stellbrett"), m_Protokoll.end());
+    ASSERT_EQ(m_Berechnung.GetFehler().GetSize(), 1);
+    EXPECT_STREQ(m_Berechnung.GetFehler()[0], "BerechneGaupen");
+    EXPECT_EQ(m_Anzeige.m_Meldungen, std::vector<std::string>{LoadLanguageString(7145).GetString()});
+}
+
+// The first verge rafter of an edge is computed before the purlins on a set of stage 500, which
+// asks no opening; the others after the ridge purlins on a set of stage 650, which does.
+TEST_F(DachHoelzerTest, EdgeRaftersSplitByTheirPlaceOnTheEdge)
+{
+    Sparrenteilung(m_pSued);
+    Speichern(new FOeffnung(m_Protokoll));
+    CTraegerKante* pTraufe = Kante(*m_pSued, 0, 0, 4, 0);
+    FKantenPosition* pErste = Flugsparren("erste", m_pSued, pTraufe, 0.12);
+    FKantenPosition* pZweite = Flugsparren("zweite", m_pSued, pTraufe, 0.30);
+    const Protokoll anfang{"erste Hoelzer"};
+    const Protokoll rest{"Oeffnung", "zweite Hoelzer"};
+    for (const BOOL bEinstieg : {FALSE, TRUE})
+    {
+        SCOPED_TRACE(bEinstieg);
+        pErste->m_byModus = pZweite->m_byModus = 0;
+        m_Protokoll.clear();
+        if (bEinstieg)
+        {
+            Feld_Ptr<CBasePosition> positionen;
+            positionen.Add(pZweite);
+            positionen.Add(pErste);
+            m_Berechnung.BerechneRandSparren(positionen);
+            EXPECT_EQ(pErste->m_byModus + pZweite->m_byModus, 2);
+            Protokoll beide = anfang;
+            beide.insert(beide.end(), rest.begin(), rest.end());
+            EXPECT_EQ(OhneTexte(m_Protokoll), beide);
+            continue;
+        }
+        m_Berechnung.SetGeaendert(pErste, 1);
+        m_Berechnung.SetGeaendert(pZweite, 1);
+        m_Berechnung.BerechneRandSparrenAnfang(nullptr);
+        EXPECT_EQ(OhneTexte(m_Protokoll), anfang);
+        m_Protokoll.clear();
+        m_Berechnung.BerechneRandSparrenRest(nullptr);
+        EXPECT_EQ(OhneTexte(m_Protokoll), rest);
+    }
+}
+
+// Hip rafters and round logs are selected together and computed between the sets of their two
+// planes prepared for stage 700 (verge-rafter areas and openings asked); with the timber macros'
+// hip-rafter switch their members wait for the automatic machinings.
+TEST_F(DachHoelzerTest, HipsAndRoundLogsAreComputedBetweenTheirPlanesAndQueuedByTheSwitch)
+{
+    SettingsFixture einstellungen;
+    CScopedInstall<CGlobalSettings, InstallGlobalSettings> installiert(&einstellungen.m_Settings);
+    Sparrenteilung(m_pSued);
+    Sparrenteilung(m_pNord);
+    Speichern(new FOeffnung(m_Protokoll));
+    Flugsparren("Flug", m_pSued, Kante(*m_pSued, 0, 1, 0, 0), 0.05);
+    CTraegerKante* pFirst = Kante(*m_pSued, 4, 1, 0, 1);
+    auto* pGrat = Speichern(
+        new FKantenPosition(m_Protokoll, "Grat", CBasePosition::kGratsparren, pFirst, m_pSued, m_pNord));
+    auto* pRundholz = Speichern(
+        new FKantenPosition(m_Protokoll, "Rundholz", CBasePosition::kRundholz, pFirst, m_pSued, m_pNord));
+    CRefPointer<FHolz> pHolz(new FHolz(pGrat));
+    pGrat->AddHolz(pHolz);
+    for (const int nSchalter : {0, 1})
+    {
+        SCOPED_TRACE(nSchalter);
+        einstellungen.m_Settings.m_Holzmakro_14 = nSchalter;
+        m_Berechnung.GetHolzListe().RemoveAll();
+        m_Berechnung.SetGeaendert(pGrat, 1);
+        m_Berechnung.SetGeaendert(pRundholz, 1);
+        m_Protokoll.clear();
+        m_Berechnung.BerechneGratSparren(nullptr);
+        const Protokoll sets{"Flug Fehlflaeche", "Oeffnung", "Oeffnung"};
+        Protokoll erwartet = sets;
+        erwartet.push_back("Grat zwischen");
+        erwartet.insert(erwartet.end(), sets.begin(), sets.end());
+        erwartet.push_back("Rundholz zwischen");
+        EXPECT_EQ(OhneTexte(m_Protokoll), erwartet);
+        EXPECT_EQ(pGrat->m_Sets, (std::vector<CTraegerFlaeche*>{m_pSued, m_pNord}));
+        EXPECT_EQ(m_Berechnung.GetHolzListe().Enthaelt(pHolz), nSchalter != 0);
+    }
+}
+
+TEST_F(DachHoelzerTest, LathDivisionsGoCounterBattensBattensCoupledPurlinsEachUpdatedFirst)
+{
+    for (const UINT nArt : {2601u, 32803u, 32804u})
+        m_Berechnung.SetBerechnen(Speichern(new FArtTeilung(m_Protokoll, nArt, m_pNord)), 1);
+    m_Protokoll.clear();
+    m_Berechnung.BerechneLattenTeilungen();
+    Protokoll erwartet;
+    for (const char* pszArt : {"32804", "32803", "2601"})
+    {
+        erwartet.push_back(pszArt);
+        erwartet.push_back(std::string(pszArt) + " Aktualisieren 1000");
+        erwartet.push_back(std::string(pszArt) + " Verteilen");
+        if (std::string(pszArt) == "2601")
+            erwartet.push_back("2601 Uebernimm");
+        erwartet.push_back(std::string(pszArt) + " Berechnen");
+    }
+    EXPECT_EQ(m_Protokoll, erwartet);
+
+    // A division its update takes away is not computed.
+    auto* pGeht = new FArtTeilung(m_Protokoll, 32804, m_pNord);
+    pGeht->m_bGeht = TRUE;
+    m_Berechnung.SetBerechnen(pGeht, 1);
+    m_Protokoll.clear();
+    m_Berechnung.BerechneLattenTeilungen();
+    EXPECT_EQ(m_Protokoll, (Protokoll{"32804", "32804 Aktualisieren 1000"}));
+}
+
+// A tie division that cannot be rebuilt against the carrier body is deleted, and the deletion told;
+// while the user enters or changes a tie layer the command is told why instead.
+TEST_F(DachHoelzerTest, ATieDivisionWithoutPlaneIsDeletedOrRefusedDuringTheTieLayerCommands)
+{
+    for (const UINT nBefehl : {0u, 33506u, 33507u})
+    {
+        SCOPED_TRACE(nBefehl);
+        m_Dienste.m_nBefehl = nBefehl;
+        m_Anzeige.m_Meldungen.clear();
+        CRefPointer<FZangenTeilung> pTeilung(Speichern(new FZangenTeilung));
+        Feld_Ptr<CTeilung> liste;
+        liste.Add(pTeilung);
+        if (nBefehl == 0)
+        {
+            m_Berechnung.BerechneZangenTeilungen(liste);
+            EXPECT_FALSE(pTeilung->IsInDataBase());
+            EXPECT_EQ(m_Anzeige.m_Meldungen.size(), 1u);
+            continue;
+        }
+        UINT nText = 0;
+        try
+        {
+            m_Berechnung.BerechneZangenTeilungen(liste);
+        }
+        catch (CLanguageTextException* e)
+        {
+            nText = e->m_nTextId;
+            e->Delete();
+        }
+        EXPECT_EQ(nText, 8030u);
+        EXPECT_TRUE(pTeilung->IsInDataBase());
+        EXPECT_TRUE(m_Anzeige.m_Meldungen.empty());
+    }
+}

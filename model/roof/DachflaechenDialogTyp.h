@@ -99,6 +99,9 @@ public:
     double GetAbsolutenWinkel() override;
     CHausGrund* GetHausGrund() const override;
     int GetNummer() const override;
+    // The identity kind the carrier planes of the definition take: a following plane's 2; the
+    // construction and sprocket planes answer theirs; 0 otherwise.
+    int GetKennungsTyp() const override;
     // The side's place in its ground plan, from the main plane when there is another one.
     int GetSeitenIndex() const;
     // The running number of the main plane in its storey: the sides of the earlier ground plans

@@ -130,10 +130,12 @@ CPunkt CKnaggenDachDienste::GetPfettenBezugspunkt(const CKonstruktionsDachflaech
 CKnaggenTeilung::CKnaggenTeilung() = default;
 
 CKnaggenTeilung::CKnaggenTeilung(CTraegerFlaeche* pSparrenFlaeche)
-    : CTeilung(new CKnagge(CBreite(2), CStaerke(0), TRUE), nullptr, 0.0, 0, TRUE),
+    : CTeilung(new CKnagge(CBreite(2), CStaerke(0), TRUE), nullptr, 0.0, 0, FALSE),
       m_pSparrenFlaeche(pSparrenFlaeche)
 {
     SetModus(0);
+    // Entered as a cleat division, so that the store's walks over its class find it.
+    AddToDataBase(FALSE);
 }
 
 void CKnaggenTeilung::Serialize(CArchive& ar)

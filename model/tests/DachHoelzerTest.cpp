@@ -2,6 +2,7 @@
 #include "model/tests/SettingsTestSupport.h"
 
 #include "core/ProgramExceptions.h"
+#include "model/computation/KnaggenTeilung.h"
 #include "model/settings/SettingFunctions.h"
 #include "model/trusses/Rispenband.h"
 #include "platform/tests/LanguageLibrary.h"
@@ -37,7 +38,8 @@ struct FAnzeige : CFortschrittsAnzeige
     explicit FAnzeige(Protokoll& protokoll) : m_Protokoll(protokoll) {}
     void SetText(const CString& strText) override
     {
-        for (const UINT nId : {3266u, 3267u, 3268u, 3269u, 3270u, 3273u, 3274u, 3280u, 32803u, 32804u, 2601u})
+        for (const UINT nId :
+             {3266u, 3267u, 3268u, 3269u, 3270u, 3273u, 3274u, 3280u, 32803u, 32804u, 2601u, 40015u})
         {
             const CString strSchritt = LoadLanguageString(nId);
             if (strText.Left(strSchritt.GetLength()) == strSchritt &&
@@ -356,4 +358,16 @@ TEST_F(DachHoelzerTest, ATieDivisionWithoutPlaneIsDeletedOrRefusedDuringTheTieLa
         EXPECT_TRUE(pTeilung->IsInDataBase());
         EXPECT_TRUE(m_Anzeige.m_Meldungen.empty());
     }
+}
+
+// A cleat division on a rafter division's plane that cannot rebuild its planes is deleted, which
+// is told.
+TEST_F(DachHoelzerTest, ACleatDivisionThatCannotBeRebuiltIsDeletedAndTold)
+{
+    m_Berechnung.SetBerechnen(Sparrenteilung(m_pSued), 1);
+    CRefPointer<CKnaggenTeilung> pKnaggen(new CKnaggenTeilung(m_pSued));
+    m_Berechnung.BerechneFestSparren(nullptr);
+    EXPECT_FALSE(pKnaggen->IsInDataBase());
+    EXPECT_EQ(m_Anzeige.m_Meldungen.size(), 1u);
+    EXPECT_NE(std::find(m_Protokoll.begin(), m_Protokoll.end(), "40015"), m_Protokoll.end());
 }

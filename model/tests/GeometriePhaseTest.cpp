@@ -40,9 +40,12 @@ public:
     void Aktualisieren(DWORD dwFlags) override
     {
         m_Protokoll.push_back(m_strName + " " + std::to_string(dwFlags));
+        if (m_bWirft)
+            AfxThrowArchiveException(CArchiveException::genericException);
     }
     Protokoll& m_Protokoll;
     std::string m_strName;
+    BOOL m_bWirft = FALSE;
 };
 
 // A division that answers the kind predicates as told.
@@ -198,7 +201,8 @@ TEST_F(GeometriePhaseTest, ARunForcingTheRoofGeometryReBindsTheRoofObjects)
     pAlteWand->SetZustand(CTraegerFlaeche::Alt);
     Speichern(new FBindeTeilung(m_Protokoll, "Sparren", TRUE, FALSE, FALSE));
     Speichern(new FBindeTeilung(m_Protokoll, "Zangen", FALSE, TRUE, FALSE));
-    Speichern(new FBindeTeilung(m_Protokoll, "Knaggen", FALSE, FALSE, TRUE));
+    // One division that fails its update keeps none of the others from theirs.
+    Speichern(new FBindeTeilung(m_Protokoll, "Knaggen", FALSE, FALSE, TRUE))->m_bWirft = TRUE;
     Speichern(new FBindeTeilung(m_Protokoll, "Balken", FALSE, FALSE, FALSE));
     Speichern(new FBindeOeffnung(m_Protokoll, "Dachfenster", TRUE, FALSE));
     Speichern(new FBindeOeffnung(m_Protokoll, "Kamin", FALSE, TRUE));
@@ -224,6 +228,8 @@ TEST_F(GeometriePhaseTest, ARunForcingTheRoofGeometryReBindsTheRoofObjects)
                                 "auf alter Wand", "auf dem Dach", "ohne Flaeche"})
         erwartet.push_back(pszName + (" " + strFlags));
     EXPECT_EQ(m_Protokoll, erwartet);
+    ASSERT_EQ(m_Berechnung.GetFehler().GetSize(), 1);
+    EXPECT_STREQ(m_Berechnung.GetFehler()[0], "CTeilung::Aktualisieren");
 
     m_Protokoll.clear();
     m_Berechnung.Berechnen(FALSE, TRUE, TRUE);

@@ -134,7 +134,7 @@ CKnaggenTeilung::CKnaggenTeilung(CTraegerFlaeche* pSparrenFlaeche)
       m_pSparrenFlaeche(pSparrenFlaeche)
 {
     SetModus(0);
-    // Entered as a cleat division, so that the store's walks over its class find it.
+    // As a cleat division, not inside the base's constructor.
     AddToDataBase(FALSE);
 }
 
@@ -213,7 +213,7 @@ BOOL CKnaggenTeilung::UebernimmAenderungen(CGesbeFla& /*set*/)
 {
     if (const CTeilung* pSparren = FindeTeilung(m_pSparrenFlaeche))
         ErzeugeKnaggenPositionen(*pSparren);
-    UebernehmeGesichertePositionen();
+    UebertrageHoelzer();
     LoescheGesichertePositionen();
     MerkeMuster();
     return TRUE;

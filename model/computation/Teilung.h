@@ -4,6 +4,7 @@
 // distribution.
 #pragma once
 
+#include "core/FeldPtr.h"
 #include "core/RefObjectList.h"
 #include "core/RefPointer.h"
 #include "geometry/Punkt.h"
@@ -19,9 +20,15 @@
 class CAbbildung;
 class CAuswechslung;
 class CBasePosition;
+class CDachflaechenDialogTyp;
+class CFlaechenPosition;
+class CGaupe;
 class CGesbeFla;
+class CHolz;
 class CHolzMuster;
+class CSparren;
 class CTeilungsPosition;
+class CTeilungsPunkt;
 class CTraegerFlaeche;
 
 class CTeilung : public CKennungsObject
@@ -117,8 +124,6 @@ public:
     void HaengePositionAn(CTeilungsPosition* pPosition);
     void SichernPosition(CTeilungsPosition* pPosition);
     void AddZusatzPosition(CBasePosition* pPosition);
-    // Takes the position out of both position lists.
-    void EntfernePosition(CTeilungsPosition* pPosition);
 
     // ----- Positions by value (TeilungEinfuegen.cpp); values within the tolerance count as equal
     // The first position from the head within the tolerance of v; the walk gives up past v.
@@ -146,11 +151,6 @@ public:
     // A position of the pattern at v beside its neighbours: regular neighbours it touches give way;
     // beside a stronger one it is moved to touch it, v telling where. Null when there is no room.
     CTeilungsPosition* FuegePositionNebenEin(double& v, CHolzMuster* pMuster);
-    // The saved positions' members go to the current positions by proportional place in the lists:
-    // the current position at place c (from 0) of b takes those of the saved one that
-    // TeilstueckIndex(a, b, c) names among a. Corner studs and positions a trimmer refers to,
-    // saved or current, keep theirs. A saved position with a pattern of its own hands it over.
-    virtual void UebernehmeGesichertePositionen();
 
     // ----- Following plane (Folgeflaeche.cpp)
     // Where the division's members meet a following plane of its roof plane: the walk over the
@@ -186,8 +186,11 @@ public:
     // Half the pattern's width, 0 without a pattern.
     double GetHalbeBreite() const { return GetHolzBreite() / 2; }
     // The first plain rafter division in the store whose carrier plane has the plane's identity
-    // object; null for none or a plane without identity.
-    static CTeilung* FindeTeilung(const CTraegerFlaeche* pFlaeche);
+    // object (with bNurSparren off, the first division of any class); null for none or a plane
+    // without identity.
+    static CTeilung* FindeTeilung(const CTraegerFlaeche* pFlaeche, BOOL bNurSparren = TRUE);
+    // The pattern when it is a rafter pattern, else null.
+    CSparren* GetSparrenMuster() const;
 
     // ----- Insertion with the room test (TeilungEinfuegen.cpp)
     // A position at v in value order, with the pattern of the nearest earlier position with a
@@ -217,10 +220,6 @@ public:
     // or 0x04 the division is marked for recomputation (mode 1) when its plane has an identity
     // object in the building's carrier body.
     virtual void Aktualisieren(DWORD dwFlags);
-    // By the lock: 0 saves the positions and deletes them all, 1 saves them and deletes those
-    // without a division point; the answer is 0 then. Any other lock changes nothing and answers
-    // the lock less 1.
-    virtual int VorbereitenVerteilung();
     // The fixed positions over the set's areas: FALSE, nothing done, when the lock is set, the
     // plane is missing or the set is empty; else the range, its end positions, with type 1 the
     // area corners inside it, with option 40083 the edges parallel to the members, the openings.
@@ -248,30 +247,147 @@ public:
     virtual void BearbeiteWandOeffnungen() {}
     // For each pair of consecutive division points, the field positions between them.
     virtual void FuelleZwischenPunkten();
-    // After Verteilen, for lock 0 or 1 only (else FALSE): the fill, the saved positions' members
-    // handed over, the saved positions deleted; TRUE.
-    virtual BOOL UebernimmAenderungen(CGesbeFla& set);
-    // Deletes the saved positions, then saves a copy of every position but the corner studs with
-    // its members; the openings that referred to a position refer to its copy.
-    virtual void SichernPositionen();
-    // Deletes the saved positions, first to last; a deletion that fails stops it.
-    virtual void LoescheGesichertePositionen();
     // The members of the positions on the set (BildeFelderFuerPositionen over all), the void
     // positions deleted, the mark cleared.
     virtual void Berechnen(CGesbeFla& set);
     // The positions sorted by value, each building its members over the set's planes.
     virtual void BildeFelderFuerPositionen(std::vector<CTeilungsPosition*>& positionen, CGesbeFla& set);
+    // The steps of the distribution that the taking-over calls; the distribution fills them in. A
+    // dormer's edge position on the division of a dormer's special roof plane.
+    virtual void PasseGaupenRandPositionAn() {}
+    // The studs beside one wall opening.
+    virtual void BearbeiteWandOeffnung(CAuswechslung& oeffnung) { (void)oeffnung; }
+
+    // ----- Keeping the user's work across a redistribution (TeilungUebernahme.cpp). A division
+    // in mode 0 or 1 is recomputed by VorbereitenVerteilung, Verteilen, UebernimmAenderungen and
+    // Berechnen; mode 2 leaves its positions as the user left them.
+    // By the mode: 0 saves the positions and deletes them all, 1 saves them and deletes those
+    // without a division point; the answer is 0 then. Any other mode changes nothing and answers
+    // the mode less 1.
+    virtual int VorbereitenVerteilung();
+    // Deletes the saved positions, then saves a copy of every position but the corner studs, with
+    // its members and its link; the openings beside a position stand beside its copy. The rafter
+    // pattern's value stays as it was.
+    virtual void SichernPositionen();
+    // Deletes the saved positions, first to last; a deletion that fails stops it.
+    virtual void LoescheGesichertePositionen();
+    // After Verteilen, for mode 0 or 1 only (else FALSE): the saved patterns of code 2 carried
+    // over, the fill between the points, the saved members handed over, the saved patterns of code
+    // 1 carried over, the saved positions deleted and, on a dormer's special roof plane, its edge
+    // position adapted; TRUE.
+    virtual BOOL UebernimmAenderungen(CGesbeFla& set);
+    // The saved positions' members go to the current positions but the corner studs and the
+    // positions beside openings (whose members the openings' step hands over): new position i of
+    // b takes those of the saved one IndexZuordnung(a, b, i) names among a.
+    virtual void UebertrageHoelzer();
+    // Every saved position whose pattern has the code and that stands beside no opening gives its
+    // pattern to the first current position its member truly overlaps.
+    void UebertrageMuster(int nCode);
+    // The rafter pattern's eaves-boarding value; 0, and nothing set, without a rafter pattern.
+    double GetSparrenWert() const;
+    void SetSparrenWert(double dWert);
+    // Before the user edits the division's values: a copy of the pattern and the spacing kept.
+    void MerkeMusterUndAbstand();
+    // After the edit, in mode 1 or 2: the positions with a point that still carry the kept value
+    // take the new spacing (mode 1 only), width, height or head; values the user gave a position
+    // stay. Throws the null-pointer text without the kept or the current pattern.
+    void WendeMusterAenderungAn();
+    // The user takes the division over by hand: every position deleted, mode 2 (set); answers 2.
+    int SetzeManuell();
+    // An opening of the division's wall changed: mode 0 answers -2 and does nothing; mode 1 lets
+    // the opening place its studs and turns manual (2) when a side position without a point
+    // results; mode 2 places them too and, when the opening had or now has a side position, turns
+    // back to 1. The answer is the new mode, or 0 in mode 2 without side positions.
+    int OeffnungGeaendert(CAuswechslung& oeffnung);
     // Takes over the source's settings: unless bOhneMuster a copy of its pattern (the source's
-    // KopiereMuster), then type, lock, spacing and the six options; re-binds to the own plane.
+    // KopiereMuster), then kind, mode, spacing and the six options; re-binds to the own plane.
     // Nothing for a null source.
     virtual void UebernimmEinstellungen(const CTeilung* pQuelle, BOOL bOhneMuster);
+    // Rebuilds the positions from the source's on another plane: its settings taken over, the end
+    // positions of the own set, then every source position that falls within both sets' extents
+    // (each widened by the member width) carried over with its point, point kind, rafter pattern
+    // of its own and spacing. Ends manual (mode 2) with both alignment options on; answers 2.
+    int KopiereVon(CGesbeFla& eigene, const CTeilung& quelle, CGesbeFla& quellSet, BOOL bOhneMuster);
 
-    // ----- Alignment with the neighbouring divisions, which the rafter step of the recomputation
-    // runs over all its divisions, each in a pass of its own; the least of it until the position
-    // editing comes: nothing moves.
-    virtual void AbgleichenMitNachbarn() {}
-    virtual void AbgleichenUeberKanten() {}
-    virtual void EntzerreTeilungsPunkte() {}
+    // ----- Editing positions (TeilungBearbeitung.cpp)
+    // A division point for the position (the division's kind, spacing and mode), fixed as asked;
+    // a fixed point of kind 1 turns to kind 0.
+    CTeilungsPunkt* ErzeugeTeilungsPunkt(CTeilungsPosition& position, BOOL bFest);
+    // A new position 1.0 behind the last one, or at 0.0 in an empty division, appended without
+    // asking the neighbours; with a point in the second form.
+    CTeilungsPosition* HaengePositionAn();
+    CTeilungsPosition* HaengePositionMitPunktAn(BOOL bFest);
+    // An extra-rafter position leaves the extra positions; any other object the first node that
+    // holds it in the positions, else in the saved positions. Nothing is deleted; the object, or
+    // null when no list held it.
+    CBasePosition* EntfernePosition(CBasePosition* pObjekt);
+    // Unlinks the first node of the list that holds the position; the position, or null.
+    static CTeilungsPosition* EntferneAusListe(CTeilungsPosition* pPosition, CTeilungsListe& liste);
+
+    // ----- Queries (TeilungBearbeitung.cpp). A member spans its place ± half its own pattern's
+    // width; two spans truly overlap when they share more than the tolerance.
+    // The first position whose member covers the point dropped onto the carrier plane; throws the
+    // null-pointer text without a plane.
+    CTeilungsPosition* GetPositionAmPunkt(const CPunkt& punkt) const;
+    // The first position whose member truly overlaps the given one's.
+    CTeilungsPosition* FindeUeberlappendePosition(const CTeilungsPosition& position) const;
+    // Whether no member truly overlaps [dMitte - dBreite/2, dMitte + dBreite/2].
+    BOOL IstFrei(double dMitte, double dBreite) const;
+    // The free stretch around x between the active members without a link: from the upper edge of
+    // the nearest below to the lower edge of the nearest above, the set's range where there is none.
+    void GetFreiesIntervall(double& dUnten, double& dOben, double x, const CGesbeFla& set) const;
+    // How far the opening's sides a and b may move to the neighbouring members: a and b come back
+    // as the displacements along the axis. Extra rafters count when the opening trims.
+    void GetFreieVerschiebung(const CAuswechslung& oeffnung, CPunkt& a, CPunkt& b,
+                              const CGesbeFla& set) const;
+    // Whether any position has a member; any without a point.
+    BOOL HatHoelzer() const;
+    BOOL HatHoelzerOhnePunkt() const;
+    // Empties the array and appends the members of every position in order; the count.
+    int GetHoelzer(Feld_Ptr<CHolz>& hoelzer) const;
+    // Appends the members of the n-th position (from 1) that has members, counted from the first
+    // position or from the last; the array's count, 0 when there is no n-th.
+    int GetHoelzerDerPosition(Feld_Ptr<CHolz>& hoelzer, int n, BOOL bVonVorn) const;
+    // The collectors append and answer the array's count: the positions beside openings; the
+    // entries of the source whose members truly overlap [dVon, dBis], with a priority of at least
+    // nMinPrioritaet in the first form; the division's active positions doing so.
+    int SammleOeffnungsPositionen(Feld_Ptr<CTeilungsPosition>& positionen) const;
+    static int SammlePositionenImBereichAb(Feld_Ptr<CTeilungsPosition>& positionen,
+                                           const Feld_Ptr<CTeilungsPosition>& quelle, double dVon,
+                                           double dBis, int nMinPrioritaet);
+    static int SammlePositionenImBereich(Feld_Ptr<CTeilungsPosition>& positionen,
+                                         const Feld_Ptr<CTeilungsPosition>& quelle, double dVon, double dBis);
+    int SammleAktivePositionenImBereich(Feld_Ptr<CTeilungsPosition>& positionen, double dVon,
+                                        double dBis) const;
+    // The first two positions with a point that belong to the dormer; how many were found.
+    int FindeGaupenPositionen(const CGaupe* pGaupe, CTeilungsPosition*& pErste,
+                              CTeilungsPosition*& pZweite) const;
+    // The purlin under the member: the definition's own purlin, else a carrying purlin position
+    // (kind 40006, placement code 3) on the division's house side, whose member's body meets the
+    // member's within 0.001. FALSE and null when none does.
+    BOOL FindeTragendePfette(CFlaechenPosition*& pPosition, const CDachflaechenDialogTyp& definition,
+                             const CHolz& holz) const;
+    // A rafter division on a dormer's special roof plane: dormer kinds 6 and 7, and 5 off the
+    // dormer's first side. Throws the null-pointer text for a rafter division without a plane.
+    BOOL IsGaupenSonderTeilung() const;
+    // Of two consecutive positions with a point whose members touch, the second moves on by twice
+    // the tolerance, so that the members stand apart.
+    void EntzerreTeilungsPunkte();
+
+    // ----- Alignment with the divisions of neighbouring planes (TeilungAbgleich.cpp)
+    // Only in mode 0 (else FALSE): the source's fixed positions, each dropped vertically onto this
+    // plane, become fixed positions here; with bMitNachbarn the source first takes those of the
+    // divisions beyond its own neighbour edges (kind 3 with the third option, kind 9 with the
+    // sixth). TRUE when any was inserted. A division whose take-over is running is not entered
+    // again until the outermost take-over returns.
+    BOOL UebernimmTeilungsPunkte(CTeilung& quelle, BOOL bMitNachbarn);
+    // UebernimmTeilungsPunkte with the neighbours; answers 1.
+    int UebernimmVon(CTeilung& quelle);
+    // With the third option: takes over from the division of every plane across a kind-3 edge.
+    void AbgleichenMitNachbarn();
+    // With the sixth option: takes over from the division of every plane across a kind-9 edge of
+    // the building's carrier body.
+    void AbgleichenUeberKanten();
 
 protected:
     // Takes the plane and stands the pattern at right angles without touching the axis; throws the
@@ -323,3 +439,7 @@ private:
 };
 DECLARE_RUNTIME_CLASS_OF(CTeilung)
 
+// The main program's check of the tie-beam and cleat divisions against the object: every one whose
+// reference plane is gone or of sub-kind 2, or that the division's own check refuses, is deleted;
+// the count of those that stay.
+int PruefeZangenUndKnaggenTeilungen(CObject* pObjekt);

@@ -1,6 +1,6 @@
 // The least distribution of a division over the carrier-plane set of its plane: the range along
-// the axis, its end positions, corner and edge positions, the fill between division points, the
-// members handed over from the saved positions and the members computed on the set.
+// the axis, its end positions, corner and edge positions, the fill between division points and
+// the members computed on the set.
 #include "model/computation/Teilung.h"
 
 #include "core/SwallowExceptions.h"
@@ -211,17 +211,6 @@ void CTeilung::FuelleZwischenPunkten()
         for (const double v : werte)
             FuegePositionEin(v);
     }
-}
-
-BOOL CTeilung::UebernimmAenderungen(CGesbeFla& set)
-{
-    (void)set;
-    if (GetModus() != 0 && GetModus() != 1)
-        return FALSE;
-    FuelleZwischenPunkten();
-    UebernehmeGesichertePositionen();
-    LoescheGesichertePositionen();
-    return TRUE;
 }
 
 void CTeilung::BildeFelderFuerPositionen(std::vector<CTeilungsPosition*>& positionen, CGesbeFla& set)

@@ -84,6 +84,13 @@ public:
     int GetLagenWahl() const { return m_LagenWahl.m_Value; }
     CTraegerFlaeche* GetBezugsTraegerFlaeche() const override;
     void SetBezugsTraegerFlaeche(CTraegerFlaeche* pFlaeche);
+    // Whether the division stays valid against the object the main program checks it against;
+    // its own check comes with the member kinds, until then it always stays.
+    int PruefeGueltigkeit(CObject* pObjekt) const
+    {
+        (void)pObjekt;
+        return 1;
+    }
     BOOL IsFirstZange() const override { return m_nFirst != 0; }
     BOOL IsZangenTeilung() const override { return TRUE; }
     BOOL MitAuswechslungen() const override { return m_Auswechslungen.m_Value != 0; }
@@ -125,7 +132,7 @@ public:
     // The members of the saved copies go to the current positions by index number through the
     // index map, each to the position of the same layer; patterns of their own and the inactive
     // flag go with them.
-    void UebernehmeGesichertePositionen() override;
+    void UebertrageHoelzer() override;
     // The base's deletion by the lock, the free positions kept.
     int VorbereitenVerteilung() override;
     // The members of every position, no void position deleted; the mark cleared.

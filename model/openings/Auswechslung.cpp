@@ -1,6 +1,7 @@
 #include "model/openings/Auswechslung.h"
 
 #include "core/VersionWord.h"
+#include "model/computation/TeilungsPosition.h"
 #include "values/ValueArchive.h"
 #include "values/text/LanguageStrings.h"
 
@@ -19,6 +20,21 @@ CString CAuswechslung::GetName() const
     if (m_strName.IsEmpty() && IsTuer())
         return LoadLanguageString(IDS_TUER);
     return m_strName;
+}
+
+BOOL CAuswechslung::HatSeitenPosition(const CBasePosition* pPosition) const
+{
+    return pPosition && (pPosition == GetSeitenPosition(TRUE) || pPosition == GetSeitenPosition(FALSE));
+}
+
+CTeilungsPosition* CAuswechslung::GetSeitenPosition(BOOL bErste) const
+{
+    return m_pSeitenPositionen[bErste ? 0 : 1];
+}
+
+void CAuswechslung::SetSeitenPosition(BOOL bErste, CTeilungsPosition* pPosition)
+{
+    m_pSeitenPositionen[bErste ? 0 : 1] = pPosition;
 }
 
 CBalkenWechsel::CBalkenWechsel() : m_HolzIndex(0)

@@ -12,6 +12,7 @@ class CGraphObj;
 class CPunkt;
 class CStoerung;
 class CTeilung;
+class CTeilungsPosition;
 class CTraegerFlaeche;
 class CWand;
 
@@ -23,12 +24,18 @@ public:
     virtual CTraegerFlaeche* GetTraegerFlaeche() const { return nullptr; }
     // The opening's outline as an obstruction, or null.
     virtual CStoerung* GetStoerung() const { return nullptr; }
-    // Whether the opening refers to the position on either of its sides.
-    virtual BOOL HatSeitenPosition(const CBasePosition* pPosition) const
+    // Whether the opening refers to the position on either of its sides: here its side positions.
+    virtual BOOL HatSeitenPosition(const CBasePosition* pPosition) const;
+    // Whether the opening is trimmed at its first (bErste) or second side; then the extra rafters
+    // beside it bound how far its sides may move. None here.
+    virtual BOOL HatWechsel(BOOL bErste) const
     {
-        (void)pPosition;
+        (void)bErste;
         return FALSE;
     }
+    // The division positions at its first and second side; not owned, forgotten when they go.
+    CTeilungsPosition* GetSeitenPosition(BOOL bErste) const;
+    void SetSeitenPosition(BOOL bErste, CTeilungsPosition* pPosition);
 
     // A side stud of a wall opening: whether it is there, its width and thickness, and its offset
     // from the opening's side.
@@ -108,6 +115,7 @@ public:
 
 private:
     CString m_strName;
+    CPtr<CTeilungsPosition> m_pSeitenPositionen[2];
 };
 DECLARE_RUNTIME_CLASS_OF(CAuswechslung)
 

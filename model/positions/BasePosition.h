@@ -130,6 +130,11 @@ public:
     virtual void ErzeugeGrafik() {}
     virtual void LoescheGrafik() { SetFlaeche(nullptr); }
 
+    // The object the position is linked to, null without one; the member kinds make the links
+    // and bring the members in line with them.
+    CDialogTarget* GetVerknuepfung() const { return m_pVerknuepfung; }
+    void SetVerknuepfung(CDialogTarget* pObjekt) { m_pVerknuepfung = pObjekt; }
+
     // The object the position belongs to, a dormer for instance; the position's wall.
     CDialogTarget* GetBesitzer() const { return m_pBesitzer; }
     void SetBesitzer(CDialogTarget* pBesitzer) { m_pBesitzer = pBesitzer; }
@@ -163,6 +168,7 @@ private:
     std::vector<CPtr<CHolz>> m_hoelzer;
     CRefPointer<CGOFlaeche> m_pFlaeche;
     CPtr<CDialogTarget> m_pBesitzer;
+    CPtr<CDialogTarget> m_pVerknuepfung;
     CList_Ptr<CDialogTarget> m_Abhaengige;
     CPtr<CWand> m_pWand;
 };

@@ -88,6 +88,9 @@ public:
     // The roof group of the ground plan whose roof made the body: set before a joint intersection,
     // unset otherwise.
     Int m_Gruppe;
+    // The offset below the roof planes the body was made at (the building computation's bodies at
+    // offsets); 0 for the roof itself. Not stored.
+    double m_dLevel = 0.0;
 };
 DECLARE_RUNTIME_CLASS_OF(CDachKoerper)
 

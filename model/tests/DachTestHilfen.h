@@ -136,6 +136,57 @@ inline double Grundflaeche(const std::vector<CPunkt>& ecken)
     return a;
 }
 
+// The roof plane of side i (from corner i to the next) at its pitch (one for all, or one per side)
+// as its normal, with a point of it, the side's first corner.
+inline CPunkt SeitenNormale(const std::vector<CPunkt>& ecken, const std::vector<double>& neigungen, size_t i)
+{
+    const CPunkt& a = ecken[i];
+    const CPunkt& b = ecken[(i + 1) % ecken.size()];
+    return Normale(std::atan2(b.y - a.y, b.x - a.x), neigungen[i % neigungen.size()]);
+}
+
+// For each side, the first side whose roof plane is its own: sides on one line rising at one pitch
+// share their plane.
+inline std::vector<size_t> ErsteSeiteDerEbene(const std::vector<CPunkt>& ecken,
+                                              const std::vector<double>& neigungen)
+{
+    std::vector<size_t> erste(ecken.size());
+    for (size_t i = 0; i < ecken.size(); ++i)
+    {
+        erste[i] = i;
+        const CPunkt n = SeitenNormale(ecken, neigungen, i);
+        for (size_t j = 0; j < i && erste[i] == i; ++j)
+            if ((SeitenNormale(ecken, neigungen, j) - n).Betrag() < 1e-9 &&
+                std::fabs(n.Skalarprodukt(ecken[j] - ecken[i])) < 1e-9)
+                erste[i] = j;
+    }
+    return erste;
+}
+
+// Per side, the plan area of the body's sloped faces in its roof plane; a plane that sides share
+// counts for the first of them.
+inline std::vector<double> FlaechenJeSeite(const CMultiPlane& koerper, const std::vector<CPunkt>& ecken,
+                                           const std::vector<double>& neigungen)
+{
+    const std::vector<size_t> erste = ErsteSeiteDerEbene(ecken, neigungen);
+    std::vector<double> flaechen(ecken.size(), 0.0);
+    for (int i = 1; i <= koerper.GetAnzahlFlaechen(); ++i)
+    {
+        const CFlaeche& flaeche = *koerper.GetFlaeche(i);
+        const CPunkt& normale = *flaeche.GetNormale();
+        CRefObjectArray<CObjPunkt> punkte;
+        flaeche.GetKurve(0)->GetPunkte(punkte, nullptr);
+        for (size_t k = 0; k < ecken.size(); ++k)
+        {
+            const CPunkt n = SeitenNormale(ecken, neigungen, k);
+            if (erste[k] == k && (n - normale).Betrag() < 1e-9 &&
+                std::fabs(n.Skalarprodukt(*punkte.GetAt(0) - ecken[k])) < 1e-9)
+                flaechen[k] += flaeche.GetInhalt() * normale.z;
+        }
+    }
+    return flaechen;
+}
+
 // The plan of the corners, its eaves at dTraufHoehe along the sides bTraufe names (bTraufe[i] for
 // the side from corner i to the next).
 inline SDachGrundriss Grundriss(const std::vector<CPunkt>& ecken, const std::vector<bool>& bTraufe,

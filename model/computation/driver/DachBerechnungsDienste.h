@@ -1,6 +1,6 @@
 // CDachBerechnungsDienste: what the geometry phase and the roof member phase ask of the subsystems
-// built on the roof carrier planes (curved dormers, roof layers, ridge lines, default roof timber,
-// dormers, stillage boards) and of the main frame. Each subsystem installs its part; until then
+// built on the roof carrier planes (curved dormers, layer build-ups, ridge lines, default roof
+// timber, dormers, stillage boards) and of the main frame. Each subsystem installs its part; until then
 // each step does nothing and the main frame has no command in progress.
 #pragma once
 
@@ -8,9 +8,12 @@
 #include "core/ScopedInstall.h"
 #include "platform/base/Types.h"
 
+#include <memory>
+#include <vector>
+
 class CBasePosition;
 class CGaupe;
-class CGeschoss;
+struct sFirstKante;
 
 class CDachBerechnungsDienste : public CInstallierbar<CDachBerechnungsDienste>
 {
@@ -20,11 +23,8 @@ public:
     // ---- after the roof carrier planes were recomputed
     // The curved dormers of the current storey rebuild their arcs.
     virtual void BerechneBogenGaupen() {}
-    // The storey's roof-plane definitions build the carrier planes of their lowest layers from the
-    // roof bodies at offsets.
-    virtual void BerechneDachSchichtKoerper(CGeschoss& geschoss) { (void)geschoss; }
-    // The ridge lines of the current storey.
-    virtual void BerechneFirstLinien() {}
+    // The ridge lines of the current storey, into the computation's list.
+    virtual void BerechneFirstLinien(std::vector<std::unique_ptr<sFirstKante>>& linien) { (void)linien; }
     // The layer build-up of every roof-plane definition of the current storey.
     virtual void AktualisiereDachSchichten() {}
 

@@ -225,8 +225,7 @@ void CGesamtBerechnung::BerechneZangenPositionen(Feld_Ptr<CTeilung>* pListe)
                     SetBerechnen(pTeilung, 1);
             }
     }
-    if (CGeschoss* pGeschoss = CBerechnungsPhasen::Get().GetAktuellesGeschoss())
-        ErzeugeUmrissTraegerFlaechen(*pGeschoss, FALSE);
+    ErzeugeUmrissTraegerFlaechen(GetUmrissFlaechen(), FALSE);
     PruefeZangenTeilungen(pListe);
     BerechneTeilungspunkte(pListe, kTextZangenPositionen, kDoppelzangen);
     UebernimmTeilungen(pListe, kTextZangenPositionen, kDoppelzangen);
@@ -351,7 +350,7 @@ void CGesamtBerechnung::BerechneFirstPfetten(const Feld_Ptr<CBasePosition>* pLis
                         for (int p = positionen.m_nBase; p <= positionen.GetUpperBound(); ++p)
                         {
                             auto* pPosition = dynamic_cast<CKantenPosition*>(positionen.GetAt(p));
-                            const CTraegerKante* pKante = pPosition ? pPosition->GetTraegerKante() : nullptr;
+                            CTraegerKante* pKante = pPosition ? pPosition->GetTraegerKante() : nullptr;
                             if (!pKante)
                                 continue;
                             if (dynamic_cast<const CPfette*>(pPosition->GetMuster()))
@@ -370,7 +369,7 @@ void CGesamtBerechnung::BerechneFirstPfetten(const Feld_Ptr<CBasePosition>* pLis
                                 !zweites.Init(pZweite, CGesbeFla::kStufePfetten))
                                 continue;
                             if (pKante->GetArt() == CTraegerKante::kNachbar)
-                                GetFirstNachbarFlaechen(*pPosition, erstes, zweites);
+                                GetFirstNachbarFlaechen(erstes, zweites, *pKante);
                             pPosition->BerechneZwischen(erstes, zweites);
                         }
                         m_LuegenBalken.Schritt();

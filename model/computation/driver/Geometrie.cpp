@@ -84,13 +84,13 @@ void CGesamtBerechnung::BerechneGeometrie(BOOL bDachGeometrie)
         ResetDachKoerper();
         if (pGeschoss)
             VersucheSchritt("BerechneDachSchichtKoerper",
-                            [&] { dienste.BerechneDachSchichtKoerper(*pGeschoss); });
+                            [&] { pGeschoss->BerechneDachSchichtKoerper(*this); });
         m_dwFlags |= kDachGeometrie;
         if (m_bVollBerechnung && HolzmakrosAn())
             SetBereich(kAlleBereiche, IstBauvorhabenArt2(), nullptr);
         bVollBerechnung = m_bVollBerechnung;
         m_bVollBerechnung = FALSE;
-        VersucheSchritt("BerechneFirstLinien", [&] { dienste.BerechneFirstLinien(); });
+        VersucheSchritt("BerechneFirstLinien", [&] { dienste.BerechneFirstLinien(GetFirstLinien()); });
         VersucheSchritt("AktualisiereDachSchichten", [&] { dienste.AktualisiereDachSchichten(); });
     }
     if (bDachGeometrie)
@@ -105,7 +105,7 @@ void CGesamtBerechnung::BerechneGeometrie(BOOL bDachGeometrie)
                         [&] { dienste.ErzeugeDachStandardHoelzer((m_dwFlags & kArt2) != 0); });
     if (pGeschoss && pGeschoss->IsNeuBerechnen())
         VersucheSchritt("ErzeugeUmrissTraegerFlaechen",
-                        [&] { ErzeugeUmrissTraegerFlaechen(*pGeschoss, FALSE); });
+                        [&] { ErzeugeUmrissTraegerFlaechen(GetUmrissFlaechen(), FALSE); });
     BerechneDachHoelzer();
 }
 

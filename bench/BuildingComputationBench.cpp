@@ -2,19 +2,22 @@
 // roof geometry is the roof intersection and its planes; the walls are cut at the roof (the roof
 // body at an offset, then four walls under it); the roof planes are filed in the carrier
 // body under their sides; the roof members' set work gathers the sets of the rafter divisions
-// (stage 100) and cuts a window out of every roof plane (stage 1000); the run ends with the
-// carrier body's final step. The phases not measured here (storeys, roof, wall and ceiling
-// members, machinings) do nothing yet.
+// (stage 100) and cuts a window out of every roof plane (stage 1000); the rafters are distributed
+// over the planes and cut into their fields; the run ends with the carrier body's final step. The phases not
+// measured here (storeys, roof, wall and ceiling members, machinings) do nothing yet.
+#include "BenchSpeicher.h"
 #include "DachAusEcken.h"
 #include "core/FeldPtr.h"
 #include "geometry/solids/TMultiPlane.h"
 #include "model/computation/Teilung.h"
+#include "model/computation/TeilungsPosition.h"
 #include "model/computation/TraegerFlaechenSchnitt.h"
 #include "model/computation/TraegerMultiPlane.h"
 #include "model/computation/object/DachKoerperZuAbstand.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/computation/sets/GesbeFlaArten.h"
 #include "model/roof/Dach.h"
+#include "model/positions/HolzMuster.h"
 #include "model/roof/PlaneBuilder.h"
 
 #include <benchmark/benchmark.h>
@@ -255,4 +258,40 @@ void BM_TraegerKoerperAbschliessen(benchmark::State& state)
         benchmark::DoNotOptimize(haus.m_pKoerper->Abschliessen());
 }
 BENCHMARK(BM_TraegerKoerperAbschliessen);
+
+// Every roof plane's rafters, 0.08 m wide at 0.8 m, distributed anew and cut into their fields: the
+// distribution and member-field steps of the rafter divisions, without the members themselves.
+void BM_SparrenVerteilenUndFelder(benchmark::State& state)
+{
+    // The positions enter the project store.
+    Host();
+    CHaus haus;
+    std::vector<CRefPointer<CTeilung>> teilungen;
+    std::vector<std::unique_ptr<CGesbeFla>> sets;
+    for (int i = haus.m_TeilungsZeiger.m_nBase; i <= haus.m_TeilungsZeiger.GetUpperBound(); ++i)
+    {
+        CTraegerFlaeche* pFlaeche = haus.m_TeilungsZeiger.GetAt(i)->GetEigeneTraegerFlaeche();
+        CRefPointer<CHolzMuster> pMuster(new CHolzMuster);
+        pMuster->SetBreite(0.08);
+        teilungen.emplace_back(new CTeilung(pMuster, pFlaeche, 0.0, 0, FALSE));
+        teilungen.back()->SetAbstand(0.8);
+        sets.emplace_back(ErzeugeGesbeFla(pFlaeche, CGesbeFla::kStufeUebernehmen));
+    }
+    INT_PTR nPositionen = 0;
+    for (auto _ : state)
+    {
+        nPositionen = 0;
+        for (size_t i = 0; i < teilungen.size(); ++i)
+        {
+            CTeilung& teilung = *teilungen[i];
+            teilung.GetPositionen().LoescheAlle();
+            teilung.Verteilen(*sets[i]);
+            teilung.FuelleZwischenPunkten();
+            teilung.BildeFelder(*sets[i], CTeilungsPosition::kLageFrei);
+            nPositionen += teilung.GetPositionen().GetCount();
+        }
+    }
+    state.counters["positions"] = static_cast<double>(nPositionen);
+}
+BENCHMARK(BM_SparrenVerteilenUndFelder);
 } // namespace

@@ -268,7 +268,8 @@ CTeilung* CTeilung::FindeTeilung(const CTraegerFlaeche* pFlaeche, BOOL bNurSparr
 CTraegerFlaeche* CTeilung::BindeAktuelleTraegerFlaeche()
 {
     CTraegerFlaeche* pFlaeche = GetAktuelleTraegerFlaeche(m_pTraegerFlaeche);
-    if (!pFlaeche)
+    // A plane superseded without a successor is gone with the recomputation.
+    if (!pFlaeche || pFlaeche->GetZustand() == CTraegerFlaeche::Alt)
     {
         // The deletion may drop the store's hold on the division while it still runs.
         const CRefPointer<CTeilung> pHalter(this);

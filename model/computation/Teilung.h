@@ -23,13 +23,16 @@ class CBasePosition;
 class CDachflaechenDialogTyp;
 class CFlaechenPosition;
 class CGaupe;
+class CFlaeche;
 class CGesbeFla;
 class CHolz;
 class CHolzMuster;
 class CSparren;
 class CTeilungsPosition;
 class CTeilungsPunkt;
+class CTraegerArray;
 class CTraegerFlaeche;
+class KantenFlaechenArray;
 
 class CTeilung : public CKennungsObject
 {
@@ -214,25 +217,31 @@ public:
 
     // ----- Distribution (TeilungVerteilen.cpp). The recomputation runs, for each division and the
     // carrier-plane set its plane belongs to: Aktualisieren, VorbereitenVerteilung, Verteilen,
-    // UebernimmAenderungen, Berechnen. The steps over walls, wall ends, plane corners, dormer
-    // elements and trusses come with the full distribution; the least of it is here.
-    // Binds to the plane's current form (the division is deleted without one); with flag bit 0x02
-    // or 0x04 the division is marked for recomputation (mode 1) when its plane has an identity
-    // object in the building's carrier body.
+    // UebernimmAenderungen, Berechnen. Verteilen places the fixed positions, each with a division
+    // point; the first one placed at a spot wins, as the insertion refuses an overlapping one.
+    // Binds to the plane's current form; a division whose plane is missing, or was superseded
+    // without a successor, deletes itself. With flag bit 0x02 or 0x04 the division is then marked
+    // for recomputation (mode 1) when its plane has an identity object in the building's carrier
+    // body.
     virtual void Aktualisieren(DWORD dwFlags);
-    // The fixed positions over the set's areas: FALSE, nothing done, when the lock is set, the
-    // plane is missing or the set is empty; else the range, its end positions, with type 1 the
-    // area corners inside it, with option 40083 the edges parallel to the members, the openings.
+    // FALSE, nothing done, when the lock is not 0, the plane is missing or the set holds no area.
+    // Else the range and its end positions, the positions at the walls below, with type 1 the
+    // corners inside the range, with the first option the edges square to the axis, with the
+    // second the corners where a ridge meets a shared or free edge, with type 5 the dormer's
+    // connecting line, then the openings and the dormers' flanking positions; TRUE.
     virtual BOOL Verteilen(CGesbeFla& set);
-    // The smallest and largest axis coordinate of the set's corners, and whether each end lies on
-    // a bearing edge; FALSE for a set without corners.
+    // The smallest and largest axis coordinate of the start points of the set's edges (ties keep
+    // the first), and whether each end lies on an edge square to the axis within 0.1°; such an edge
+    // clamps its end of the range to its own inner end. FALSE for a set without edges.
     virtual BOOL GetBereich(double& dMin, double& dMax, BOOL& bAnfangAufLager, BOOL& bEndeAufLager,
                             const CGesbeFla& set) const;
     // SetzeAnfang, then SetzeEnde.
     virtual void SetzeEndPositionen(double dMin, double dMax, BOOL bAnfangAufLager, BOOL bEndeAufLager);
-    // A position with a point carrying a member at the range end, moved inwards by half the pattern
-    // width; at a bearing end no further. Type 1 turns the new point into type 0 and clears the
-    // position's layer mask. Null when none could be made.
+    // The fixed position at an end of the range: half a width outside an end without square edge;
+    // half a width inside one, on a plane of kind 3 and in every division but the plain rafter
+    // division; a plain rafter division follows the verge-rafter switch of the settings: off, no
+    // position, on, half a width and the verge-rafter distance inside. Type 1 turns the new point
+    // into type 0. Null when none was made.
     virtual CTeilungsPosition* SetzeAnfang(double dMin, BOOL bAufLager);
     virtual CTeilungsPosition* SetzeEnde(double dMax, BOOL bAufLager);
     // A fixed position without member flag at every corner of the set strictly inside the range.
@@ -240,24 +249,12 @@ public:
     // Positions beside the set's edges that run parallel to the members (square to the axis), on
     // the area's side of the edge.
     virtual void SetzeQuerkantenPositionen(const CGesbeFla& set);
-    // Every opening of the plane adjusts itself and the positions; the openings subsystem fills it.
-    virtual void BearbeiteOeffnungen() {}
-    // Every opening on a wall plane lying on the division's plane adjusts the division; the
-    // openings subsystem fills it.
-    virtual void BearbeiteWandOeffnungen() {}
+    // Where a falling ridge edge (kind 1) follows a shared or free edge (kind 3 or 6) of its area's
+    // curve, a fixed position half a width after the ridge's start; where a rising one is followed
+    // by such an edge, half a width before its end. Each area's own edges are read.
+    virtual void SetzeKantenPositionen(const CGesbeFla& set);
     // For each pair of consecutive division points, the field positions between them.
     virtual void FuelleZwischenPunkten();
-    // The members of the positions on the set (BildeFelderFuerPositionen over all), the void
-    // positions deleted, the mark cleared.
-    virtual void Berechnen(CGesbeFla& set);
-    // The positions sorted by value, each building its members over the set's planes.
-    virtual void BildeFelderFuerPositionen(std::vector<CTeilungsPosition*>& positionen, CGesbeFla& set);
-    // The steps of the distribution that the taking-over calls; the distribution fills them in. A
-    // dormer's edge position on the division of a dormer's special roof plane.
-    virtual void PasseGaupenRandPositionAn() {}
-    // The studs beside one wall opening.
-    virtual void BearbeiteWandOeffnung(CAuswechslung& oeffnung) { (void)oeffnung; }
-
     // ----- Keeping the user's work across a redistribution (TeilungUebernahme.cpp). A division
     // in mode 0 or 1 is recomputed by VorbereitenVerteilung, Verteilen, UebernimmAenderungen and
     // Berechnen; mode 2 leaves its positions as the user left them.
@@ -389,6 +386,76 @@ public:
     // the building's carrier body.
     void AbgleichenUeberKanten();
 
+    // ----- Walls below the plane (TeilungWaende.cpp)
+    // With the settings' switches for outer walls, fixed positions against the outer face
+    // (outside) and the inner face (inside) of every house side of the storey (SammleWaende) that
+    // runs square to the axis and lies under one of the set's areas, the settings' distances off
+    // the faces. Nothing on a plane of kind 3; the null-pointer text without a plane.
+    virtual void SetzeAussenwandPositionen(const CGesbeFla& set);
+    // With the switches for inner walls, a fixed position left of and one right of every inner wall
+    // of the storey that runs square to the axis, the distances off its faces. Nothing when the
+    // set's base plane has kind 3.
+    virtual void SetzeInnenwandPositionen(const CGesbeFla& set);
+
+    // ----- Openings (TeilungOeffnungen.cpp)
+    // The frame of the rectangles: the axis and, across it in the plane, the carrier plane's normal
+    // crossed with the direction (turned upwards for a stud division). The corners of the rectangle
+    // in that frame that encloses the points; FALSE for no points. The null-pointer text without a
+    // plane.
+    virtual BOOL GetUmgebungsRechteck(const std::vector<CPunkt>& punkte, CPunkt& ecke1, CPunkt& ecke2) const;
+    // The rectangle with the opposite corners a and b in that frame, written into the area.
+    virtual void BildeRechteck(CFlaeche& flaeche, const CPunkt& a, const CPunkt& b) const;
+    // Every opening that lies in the carrier plane puts a fixed position against each side it
+    // wants a member at, just outside the rectangle enclosing its outline.
+    virtual void BearbeiteOeffnungen();
+    virtual void SetzeOeffnungsPositionen(CAuswechslung& oeffnung, const CPunkt& ecke1, const CPunkt& ecke2);
+    // Every opening on a wall plane that lies in the carrier plane gets its side studs.
+    virtual void BearbeiteWandOeffnungen();
+    virtual void BearbeiteWandOeffnung(CAuswechslung& oeffnung);
+    // The side stud of the opening against x, its left side with bLinks: a stud pattern of the
+    // side's width and height, placed by priority 300; the members of the side's former position
+    // move onto it. Null, the opening's side position cleared, when the opening wants no member
+    // there or the stud found no room.
+    virtual CTeilungsPosition* SetzeOeffnungsPfosten(CAuswechslung& oeffnung, double x, BOOL bLinks);
+
+    // ----- Dormers (TeilungGaupen.cpp)
+    // Type 5 on a side plane (4 or 2) of a dormer of kind 4 or 5: a fixed position beside the
+    // dormer's connecting line, dropped onto the dormer's roof plane.
+    virtual void SetzeGaupenSeitenPosition(const CGesbeFla& set);
+    // The flanking positions of every dormer on the set's base plane whose switch asks for them,
+    // its side distance off its sides; a failing dormer ends the step.
+    virtual void SetzeGaupenPositionen(const CGesbeFla& set);
+    // On a side plane of a kind-5 dormer: its last (side 4) or first (side 2) position becomes the
+    // dormer's special edge member when the dormer gives one, else gets the division's pattern.
+    virtual void PasseGaupenRandPositionAn();
+
+    // ----- Member fields (TeilungFelder.cpp)
+    // Whether members may touch and overlap: boarding and log planks.
+    virtual BOOL IsLueckenlos() const { return FALSE; }
+    // The fields of the positions and their members (BildeFelder with the free-position bit), the
+    // void positions deleted, the division reported changed, the mark cleared.
+    virtual void Berechnen(CGesbeFla& set);
+    // Cuts the set's areas down to the footprints of the positions' members and hands each
+    // position the pieces that carry its number; touching members are cut in two passes, odd and
+    // even ones apart, without taking the openings off.
+    virtual void BildeFelder(CGesbeFla& set, DWORD dwModusBits);
+    // Two neighbours' members touch or overlap: the gap between them is below the tolerance.
+    virtual BOOL HatBeruehrendePositionen() const;
+    // The positions in order: the ties outside the bits skipped, the oblique jack rafters into the
+    // special positions, every other one numbered by its place among positionen. Its footprint,
+    // its edges carrying its number, joins the footprints unless it overlaps the previous kept one
+    // by 5 tolerances or more (kept anyway when IsLueckenlos).
+    virtual void BildeHolzFlaechen(CTraegerArray& fussabdruecke, std::vector<CTeilungsPosition*>& positionen,
+                                   std::vector<CTeilungsPosition*>& sonder, CGesbeFla& set,
+                                   DWORD dwModusBits);
+    // Each position builds its members from the pieces, of either cut, whose number is its place
+    // among the positions (from 1).
+    virtual void VerteileFelder(const std::vector<CTeilungsPosition*>& positionen, CGesbeFla& set,
+                                const KantenFlaechenArray& stuecke1, const KantenFlaechenArray& stuecke2);
+    // The same for the given positions, sorted by value first, each numbered by its place there and
+    // none dropped for overlapping.
+    virtual void BildeFelderFuerPositionen(std::vector<CTeilungsPosition*>& positionen, CGesbeFla& set);
+
 protected:
     // Takes the plane and stands the pattern at right angles without touching the axis; throws the
     // null-pointer text without a pattern.
@@ -400,9 +467,16 @@ protected:
     Double& GetAbstandWert() { return m_Abstand; }
     Int& GetModusWert() { return m_Modus; }
     // The distribution steps the joist division shares with the base: the range, its ends, the
-    // corners for type 1 and the edges for option 40083. FALSE, nothing done, when the lock is
+    // corners for type 1 and the edges for the two options. FALSE, nothing done, when the lock is
     // set, the plane is missing or the set is empty.
     BOOL VerteileBereich(CGesbeFla& set);
+    // The range and its end positions; FALSE, nothing done, as VerteileBereich.
+    BOOL SetzeBereichsEnden(CGesbeFla& set, double& dMin, double& dMax);
+    // With type 1 the corners inside the range, with the first option the edges square to the
+    // axis, with the second the ridges' corners.
+    void SetzeEckenUndKanten(double dMin, double dMax, const CGesbeFla& set);
+    // The computation hears that the division changed, and its mark is cleared.
+    void MeldeBerechnet();
     // Aktualisieren's first steps: the current form of the plane bound, or the division deleted
     // and null.
     CTraegerFlaeche* BindeAktuelleTraegerFlaeche();
@@ -411,6 +485,9 @@ protected:
     void MarkiereZurBerechnung();
 
 private:
+    // The frame's direction across the axis, in the plane: its normal crossed with the direction,
+    // for a stud division turned upwards. The null-pointer text without a plane.
+    CPunkt GetQuerRichtung() const;
     // A new position of the pattern at v, in the store, before the node or at the tail.
     CTeilungsPosition* NeuePositionVor(POSITION knoten, double v, CHolzMuster* pMuster);
     // The walk of the two above; without a span every parallel side passes.

@@ -2,6 +2,7 @@
 
 #include "core/VersionWord.h"
 #include "model/computation/TeilungsPosition.h"
+#include "model/openings/Stoerung.h"
 #include "values/ValueArchive.h"
 #include "values/text/LanguageStrings.h"
 
@@ -25,6 +26,29 @@ CString CAuswechslung::GetName() const
 BOOL CAuswechslung::HatSeitenPosition(const CBasePosition* pPosition) const
 {
     return pPosition && (pPosition == GetSeitenPosition(TRUE) || pPosition == GetSeitenPosition(FALSE));
+}
+
+BOOL CAuswechslung::LiegtInTraegerFlaeche(const CTraegerFlaeche* pFlaeche) const
+{
+    return pFlaeche && GetTraegerFlaeche() == pFlaeche;
+}
+
+void CAuswechslung::GetUmrissPunkte(const CTeilung& teilung, std::vector<CPunkt>& punkte) const
+{
+    (void)teilung;
+    const CStoerung* pStoerung = GetStoerung();
+    if (!pStoerung)
+        return;
+    CRefObjectArray<CObjPunkt> kontur;
+    pStoerung->GetKonturPunkte(kontur, nullptr);
+    for (int i = kontur.m_nBase; i <= kontur.GetUpperBound(); ++i)
+        punkte.push_back(*kontur.GetAt(i));
+}
+
+BOOL CAuswechslung::WillSeitenHolz(BOOL bErste) const
+{
+    const int nCode = GetSeitenCode();
+    return nCode == kBeideSeiten || nCode == (bErste ? kErsteSeite : kZweiteSeite);
 }
 
 CTeilungsPosition* CAuswechslung::GetSeitenPosition(BOOL bErste) const

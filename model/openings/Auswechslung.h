@@ -7,6 +7,8 @@
 #include "values/Int.h"
 #include "values/target/DialogTarget.h"
 
+#include <vector>
+
 class CBasePosition;
 class CGraphObj;
 class CPunkt;
@@ -33,6 +35,35 @@ public:
         (void)bErste;
         return FALSE;
     }
+
+    // ----- What a division asks of an opening in its plane
+    // The side codes: a member at both sides, at the first only, at the second only.
+    static constexpr int kBeideSeiten = 1;
+    static constexpr int kErsteSeite = 2;
+    static constexpr int kZweiteSeite = 3;
+    // The placement code that inserts the side studs with a division point.
+    static constexpr int kMitTeilungsPunkt = 1;
+    // Whether the opening lies in the carrier plane: here when it is the opening's own plane.
+    virtual BOOL LiegtInTraegerFlaeche(const CTraegerFlaeche* pFlaeche) const;
+    // Appends the outline points the division encloses the opening by: here its obstruction's
+    // contour.
+    virtual void GetUmrissPunkte(const CTeilung& teilung, std::vector<CPunkt>& punkte) const;
+    // The trimmer corners: the enclosing rectangle's first (bErste) or second corner adjusted for
+    // the division; here it stays.
+    virtual void PasseWechselEckeAn(const CTeilung& teilung, BOOL bErste, CPunkt& ecke) const
+    {
+        (void)teilung, (void)bErste, (void)ecke;
+    }
+    virtual int GetSeitenCode() const { return kBeideSeiten; }
+    // Whether the opening wants a member at its first (bErste) or second side.
+    BOOL WillSeitenHolz(BOOL bErste) const;
+    // The width and height of the member at a side, taken from the opening where its switch for
+    // that side is on; here they stay.
+    virtual void PasseSeitenMassAn(BOOL bErste, double& dBreite, double& dHoehe) const
+    {
+        (void)bErste, (void)dBreite, (void)dHoehe;
+    }
+    virtual int GetPlatzierungsCode() const { return 0; }
     // The division positions at its first and second side; not owned, forgotten when they go.
     CTeilungsPosition* GetSeitenPosition(BOOL bErste) const;
     void SetSeitenPosition(BOOL bErste, CTeilungsPosition* pPosition);

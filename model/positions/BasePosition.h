@@ -115,6 +115,15 @@ public:
     // After the planes the position rests on were recomputed, with the computation's flag word;
     // the member kinds fill it in.
     virtual void Aktualisieren(DWORD dwFlags) { (void)dwFlags; }
+    // The footprint of the position's members on the set, a new carrier plane; none here.
+    virtual CRefPointer<CTraegerFlaeche> BildeFlaeche(const CTraegerArray& traeger) const;
+    // Builds the members from their fields, the parts of the set's planes under them, and the set.
+    // Until the member kinds cut members by their fields, the members are computed on the set.
+    virtual void BerechneHoelzerAusFeldern(CTraegerArray& felder, CGesbeFla& set)
+    {
+        (void)felder;
+        BerechneHoelzer(set);
+    }
     // Runs after the building computation updated the position; positions whose neighbours follow
     // them fill it in.
     virtual void NachAktualisierung() {}

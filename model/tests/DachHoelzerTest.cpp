@@ -3,6 +3,8 @@
 
 #include "core/ProgramExceptions.h"
 #include "model/computation/KnaggenTeilung.h"
+#include "model/computation/TeilungsPosition.h"
+#include "model/openings/Stoerung.h"
 #include "model/settings/SettingFunctions.h"
 #include "model/trusses/Rispenband.h"
 #include "platform/tests/LanguageLibrary.h"
@@ -53,24 +55,33 @@ struct FAnzeige : CFortschrittsAnzeige
     std::vector<std::string> m_Meldungen;
 };
 
-// A division of a kind that notes each step of its computation; with m_bGeht it leaves the store
-// in its update.
+// A division of a kind that notes each step of its computation, on the reference plane given; with
+// m_bGeht it leaves the store in its update, with m_bWirft its distribution fails.
 class FArtTeilung : public CTeilung
 {
 public:
-    FArtTeilung(Protokoll& protokoll, UINT nNameID, CTraegerFlaeche* pFlaeche)
-        : CTeilung(new CSparren, pFlaeche, 0.0, 0, TRUE), m_Protokoll(protokoll), m_nNameID(nNameID)
+    FArtTeilung(Protokoll& protokoll, UINT nNameID, CTraegerFlaeche* pFlaeche,
+                CTraegerFlaeche* pBezug = nullptr)
+        : CTeilung(new CSparren, pFlaeche, 0.0, 0, TRUE), m_Protokoll(protokoll), m_nNameID(nNameID),
+          m_pBezug(pBezug)
     {
     }
     UINT GetNameID() const override { return m_nNameID; }
     BOOL IsSparrenTeilung() const override { return FALSE; }
+    CTraegerFlaeche* GetBezugsTraegerFlaeche() const override { return m_pBezug; }
     void Aktualisieren(DWORD dwFlags) override
     {
         Schritt("Aktualisieren " + std::to_string(dwFlags));
         if (m_bGeht)
             CBerechnungsPhasen::Get().LoescheTeilung(*this);
     }
-    BOOL Verteilen(CGesbeFla&) override { return Schritt("Verteilen"), TRUE; }
+    BOOL Verteilen(CGesbeFla&) override
+    {
+        Schritt("Verteilen");
+        if (m_bWirft)
+            AfxThrowArchiveException(CArchiveException::genericException);
+        return TRUE;
+    }
     BOOL UebernimmAenderungen(CGesbeFla&) override { return Schritt("Uebernimm"), TRUE; }
     void Berechnen(CGesbeFla&) override
     {
@@ -84,7 +95,9 @@ public:
 
     Protokoll& m_Protokoll;
     UINT m_nNameID;
+    CPtr<CTraegerFlaeche> m_pBezug;
     BOOL m_bGeht = FALSE;
+    BOOL m_bWirft = FALSE;
 };
 
 // A roof window and a bracing strap on a plane that note their computation.
@@ -207,19 +220,43 @@ TEST_F(DachHoelzerTest, WithoutMarksOrCarrierBodyThePhaseDoesNothing)
     EXPECT_TRUE(m_Protokoll.empty()) << "no carrier body looked up";
 }
 
-// A step that fails ends only itself: the run goes on and tells of it once afterwards.
+// A step that fails ends only itself: the run goes on with the next one, and the failures are told
+// once, after the run.
 TEST_F(DachHoelzerTest, AFailingStepIsToldAfterTheRunAndTheOthersStillRun)
 {
-    m_Berechnung.SetBerechnen(Sparrenteilung(m_pSued), 1);
-    m_Dienste.m_strWirft = "Gaupen";
-    m_Berechnung.Berechnen(FALSE, FALSE, FALSE);
-    EXPECT_EQ(m_Protokoll.front(), "Gaupen");
-    EXPECT_NE(std::find(m_Protokoll.begin(), m_Protokoll.end(), "3269"), m_Protokoll.end())
-        << "the rafters were computed";
-    EXPECT_NE(std::find(m_Protokoll.begin(), m_Protokoll.end(), "Stellbrett"), m_Protokoll.end());
-    ASSERT_EQ(m_Berechnung.GetFehler().GetSize(), 1);
-    EXPECT_STREQ(m_Berechnung.GetFehler()[0], "BerechneGaupen");
-    EXPECT_EQ(m_Anzeige.m_Meldungen, std::vector<std::string>{LoadLanguageString(7145).GetString()});
+    CTeilung* pSparren = Sparrenteilung(m_pSued);
+    Speichern(new FBand(m_Protokoll, m_pSued));
+    auto* pFirstpfette = Speichern(new FKantenPosition(m_Protokoll, "Firstpfette", CBasePosition::kPfette,
+                                                       Kante(*m_pSued, 4, 1, 0, 1), m_pSued, m_pNord));
+    auto* pFestSparren = Speichern(new FArtTeilung(m_Protokoll, CTeilung::kNameRafters, m_pNord));
+    struct Fall
+    {
+        const char* pszWirft;
+        const char* pszFehler;
+        const char* pszDanach;
+    };
+    for (const Fall& fall :
+         {Fall{"Gaupen", "BerechneGaupen", "3266"}, Fall{"Stellbrett", "Stellbrett", "Rispenband"},
+          Fall{"Firstpfette", "CGesamtBerechnung::BerechneFirstPfetten", "3269"},
+          Fall{"FestSparren", "BerechneFestSparren", "3269"}})
+    {
+        SCOPED_TRACE(fall.pszWirft);
+        m_Protokoll.clear();
+        m_Anzeige.m_Meldungen.clear();
+        m_Dienste.m_strWirft = fall.pszWirft;
+        pFirstpfette->m_bWirft = fall.pszWirft == std::string("Firstpfette");
+        pFestSparren->m_bWirft = fall.pszWirft == std::string("FestSparren");
+        m_Berechnung.SetGeaendert(pFirstpfette, 1);
+        m_Berechnung.SetBerechnen(pFestSparren, 1);
+        m_Berechnung.SetBerechnen(pSparren, 1);
+
+        m_Berechnung.Berechnen(FALSE, FALSE, FALSE);
+        ASSERT_EQ(m_Berechnung.GetFehler().GetSize(), 1);
+        EXPECT_STREQ(m_Berechnung.GetFehler()[0], fall.pszFehler);
+        EXPECT_NE(std::find(m_Protokoll.begin(), m_Protokoll.end(), fall.pszDanach), m_Protokoll.end())
+            << "the phase went on after the failure";
+        EXPECT_EQ(m_Anzeige.m_Meldungen, std::vector<std::string>{LoadLanguageString(7145).GetString()});
+    }
 }
 
 // The first verge rafter of an edge is computed before the purlins on a set of stage 500, which
@@ -370,4 +407,94 @@ TEST_F(DachHoelzerTest, ACleatDivisionThatCannotBeRebuiltIsDeletedAndTold)
     EXPECT_FALSE(pKnaggen->IsInDataBase());
     EXPECT_EQ(m_Anzeige.m_Meldungen.size(), 1u);
     EXPECT_NE(std::find(m_Protokoll.begin(), m_Protokoll.end(), "40015"), m_Protokoll.end());
+}
+
+// The rafter step marks the coupled purlins resting on the planes of the rafters it computed; the
+// lath step then computes them, and those on other planes stay as they were.
+TEST_F(DachHoelzerTest, TheRafterStepMarksTheCoupledPurlinsOnItsPlanesForTheLathStep)
+{
+    CTeilung* pSparren = Sparrenteilung(m_pSued);
+    Sparrenteilung(m_pNord);
+    auto* pAufSued = Speichern(new FArtTeilung(m_Protokoll, 2601, m_pSued, m_pSued));
+    auto* pAufNord = Speichern(new FArtTeilung(m_Protokoll, 2601, m_pNord, m_pNord));
+    auto* pLattung = Speichern(new FArtTeilung(m_Protokoll, 32803, m_pSued, m_pSued));
+    m_Berechnung.SetBerechnen(pSparren, 1);
+    m_Protokoll.clear();
+    m_Berechnung.BerechneFestSparren(nullptr);
+    EXPECT_NE(std::find(m_Protokoll.begin(), m_Protokoll.end(), "2601"), m_Protokoll.end());
+    EXPECT_EQ(pAufSued->m_byModus, 1);
+    EXPECT_EQ(pAufNord->m_byModus + pLattung->m_byModus, 0);
+
+    m_Protokoll.clear();
+    m_Berechnung.BerechneLattenTeilungen();
+    EXPECT_EQ(OhneTexte(m_Protokoll),
+              (Protokoll{"2601 Aktualisieren 1000", "2601 Verteilen", "2601 Uebernimm", "2601 Berechnen"}));
+}
+
+// Before the tie divisions are rebuilt, the trimmers in their layers reach the top of their ties:
+// the layer's height above the storey and the ties' depth.
+TEST_F(DachHoelzerTest, TheTrimmersOfATieLayerReachTheTopOfItsTies)
+{
+    struct FWechsel : CZangenWechsel
+    {
+        explicit FWechsel(CTraegerFlaeche* pFlaeche) : m_pFlaeche(pFlaeche) {}
+        CTraegerFlaeche* GetTraegerFlaeche() const override { return m_pFlaeche; }
+        CStoerung* GetStoerung() const override { return m_pStoerung; }
+        CPtr<CTraegerFlaeche> m_pFlaeche;
+        CRefPointer<CStoerung> m_pStoerung{new CStoerung};
+    };
+    const CRefPointer<CKennungsObject> pZweiteLage(new CKennungsObject);
+    CTraegerFlaeche* pLage = Dachflaeche(m_pOben, 0, 1, 2.0, 0.0, CTraegerFlaeche::kArtZangen);
+    CTraegerFlaeche* pAndere = Dachflaeche(pZweiteLage, 1, 2, 2.5, 0.0, CTraegerFlaeche::kArtZangen);
+    ASSERT_NE(pLage, pAndere);
+    CRefPointer<FZangenTeilung> pZangen(Speichern(new FZangenTeilung));
+    pZangen->m_dHoehe = 1.8;
+    pZangen->GetMuster()->SetStaerke(0.2);
+    pZangen->SetTraegerFlaeche(pLage);
+    auto* pInDerLage = Speichern(new FWechsel(pLage));
+    auto* pDaneben = Speichern(new FWechsel(pAndere));
+    Feld_Ptr<CTeilung> liste;
+    liste.Add(pZangen);
+    m_Berechnung.BerechneZangenPositionen(&liste);
+    EXPECT_DOUBLE_EQ(pInDerLage->m_pStoerung->m_Hoehe.m_Value, 2.0);
+    EXPECT_EQ(pInDerLage->m_pStoerung->m_Hoehe.m_Status, CBasisWert::kSet);
+    EXPECT_EQ(pDaneben->m_pStoerung->m_Hoehe.m_Status, Double().m_Status) << "a trimmer of another layer";
+}
+
+// The ties of a ridge-tie division are placed by their four tie points before the ties are computed;
+// those of other tie divisions are not.
+TEST_F(DachHoelzerTest, RidgeTiesArePlacedByTheirTiePointsBeforeTheTiesAreComputed)
+{
+    struct FZange : CZange
+    {
+        explicit FZange(Protokoll& protokoll) : m_Protokoll(protokoll) {}
+        void PlatziereAnZangenPunkten(CTeilungsPosition& position) const override
+        {
+            m_Protokoll.push_back("platziert " + std::to_string(position.GetPosition()).substr(0, 3));
+        }
+        Protokoll& m_Protokoll;
+    };
+    struct FFirstZangen : FZangenTeilung
+    {
+        BOOL IsFirstZange() const override { return m_bFirst; }
+        BOOL m_bFirst = FALSE;
+    };
+    Feld_Ptr<CTeilung> liste;
+    for (const BOOL bFirst : {TRUE, FALSE})
+    {
+        auto* pTeilung = Speichern(new FFirstZangen);
+        pTeilung->m_bFirst = bFirst;
+        liste.Add(pTeilung);
+        for (const double v : {1.0, 2.0})
+        {
+            auto* pPosition = new FTeilungsPosition(pTeilung, bFirst ? v : v + 5.0);
+            pPosition->SetMuster(new FZange(m_Protokoll));
+            pTeilung->GetPositionen().SortiereEin(pPosition);
+        }
+        // A position of another pattern stays where it is.
+        pTeilung->GetPositionen().SortiereEin(new FTeilungsPosition(pTeilung, 3.0));
+    }
+    m_Protokoll.clear();
+    m_Berechnung.BerechneZangen(&liste);
+    EXPECT_EQ(OhneTexte(m_Protokoll), (Protokoll{"platziert 1.0", "platziert 2.0"}));
 }

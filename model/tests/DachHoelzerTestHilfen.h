@@ -34,7 +34,7 @@ public:
 };
 
 // An edge position of the kind on the edge of its plane that notes when a set asks it for its
-// areas and when it computes its members.
+// areas and when it computes its members; with m_bWirft its members between two sets fail.
 class FKantenPosition : public FPosition<CKantenPosition>
 {
 public:
@@ -57,6 +57,8 @@ public:
     void BerechneZwischen(CGesbeFla& erstes, CGesbeFla& zweites) override
     {
         m_Protokoll.push_back(m_strName + " zwischen");
+        if (m_bWirft)
+            AfxThrowArchiveException(CArchiveException::genericException);
         m_Sets = {erstes.GetBezugsFlaeche(), zweites.GetBezugsFlaeche()};
         m_nMarkiert = 0;
     }
@@ -64,6 +66,7 @@ public:
     Protokoll& m_Protokoll;
     std::string m_strName;
     std::vector<CTraegerFlaeche*> m_Sets;
+    BOOL m_bWirft = FALSE;
 };
 
 // An opening on a roof plane that notes each set asking it for its area; it takes none.

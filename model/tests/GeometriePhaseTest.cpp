@@ -62,15 +62,26 @@ struct FBindeTeilung : FGebunden<CTeilung>
     BOOL m_bSparren, m_bZangen, m_bKnaggen;
 };
 
+// An opening of its kind on its plane.
 struct FBindeOeffnung : FGebunden<CAuswechslung>
 {
-    FBindeOeffnung(Protokoll& protokoll, const char* pszName, BOOL bDachFenster, BOOL bKamin)
-        : FGebunden<CAuswechslung>(protokoll, pszName), m_bDachFenster(bDachFenster), m_bKamin(bKamin)
+    enum Art
+    {
+        kDachFenster,
+        kKamin,
+        kFenster,
+        kTuer
+    };
+    FBindeOeffnung(Protokoll& protokoll, const char* pszName, Art art, CTraegerFlaeche* pFlaeche = nullptr)
+        : FGebunden<CAuswechslung>(protokoll, pszName), m_Art(art), m_pFlaeche(pFlaeche)
     {
     }
-    BOOL IstDachFenster() const override { return m_bDachFenster; }
-    BOOL IsKamin() const override { return m_bKamin; }
-    BOOL m_bDachFenster, m_bKamin;
+    BOOL IstDachFenster() const override { return m_Art == kDachFenster; }
+    BOOL IsKamin() const override { return m_Art == kKamin; }
+    BOOL IstFenster() const override { return m_Art == kDachFenster || m_Art == kFenster; }
+    CTraegerFlaeche* GetTraegerFlaeche() const override { return m_pFlaeche; }
+    Art m_Art;
+    CPtr<CTraegerFlaeche> m_pFlaeche;
 };
 
 struct FBindePosition : FGebunden<CFlaechenPosition>
@@ -204,9 +215,12 @@ TEST_F(GeometriePhaseTest, ARunForcingTheRoofGeometryReBindsTheRoofObjects)
     // One division that fails its update keeps none of the others from theirs.
     Speichern(new FBindeTeilung(m_Protokoll, "Knaggen", FALSE, FALSE, TRUE))->m_bWirft = TRUE;
     Speichern(new FBindeTeilung(m_Protokoll, "Balken", FALSE, FALSE, FALSE));
-    Speichern(new FBindeOeffnung(m_Protokoll, "Dachfenster", TRUE, FALSE));
-    Speichern(new FBindeOeffnung(m_Protokoll, "Kamin", FALSE, TRUE));
-    Speichern(new FBindeOeffnung(m_Protokoll, "Wandfenster", FALSE, FALSE));
+    Speichern(new FBindeOeffnung(m_Protokoll, "Dachfenster", FBindeOeffnung::kDachFenster));
+    Speichern(new FBindeOeffnung(m_Protokoll, "Kamin", FBindeOeffnung::kKamin));
+    // A window counts as a roof window by the plane it lies in.
+    Speichern(new FBindeOeffnung(m_Protokoll, "Fenster im Dach", FBindeOeffnung::kFenster, pDach));
+    Speichern(new FBindeOeffnung(m_Protokoll, "Wandfenster", FBindeOeffnung::kFenster, pWand));
+    Speichern(new FBindeOeffnung(m_Protokoll, "Tuer im Dach", FBindeOeffnung::kTuer, pDach));
     CRefPointer<FBindeGaupe> pGaupe(new FBindeGaupe(m_Protokoll, "Gaupe"));
     CRefPointer<FBindeGaupe> pFremde(new FBindeGaupe(m_Protokoll, "fremde Gaupe"));
     const CRefPointer<CGeschoss> pGeschoss(GeschossMitGaupe(pGaupe));
@@ -224,8 +238,8 @@ TEST_F(GeometriePhaseTest, ARunForcingTheRoofGeometryReBindsTheRoofObjects)
     const std::string strFlags = std::to_string(CGesamtBerechnung::kAn | CGesamtBerechnung::kDachGeometrie);
     std::sort(m_Protokoll.begin(), m_Protokoll.end());
     Protokoll erwartet;
-    for (const char* pszName : {"Dachfenster", "Gaupe", "Kamin", "Knaggen", "Sparren", "Zangen",
-                                "auf alter Wand", "auf dem Dach", "ohne Flaeche"})
+    for (const char* pszName : {"Dachfenster", "Fenster im Dach", "Gaupe", "Kamin", "Knaggen", "Sparren",
+                                "Zangen", "auf alter Wand", "auf dem Dach", "ohne Flaeche"})
         erwartet.push_back(pszName + (" " + strFlags));
     EXPECT_EQ(m_Protokoll, erwartet);
     ASSERT_EQ(m_Berechnung.GetFehler().GetSize(), 1);
@@ -280,7 +294,7 @@ TEST_F(GeometriePhaseTest, TheRafterHeadsFollowTheRoofTypeAndASprocketsMainPlane
 // are distributed over it, and the project's request is consumed.
 TEST_F(WalmdachTest, TheRecomputationPutsTheRaftersOnTheComputedRoofFaces)
 {
-    m_pBerechnung->FordereVollBerechnungAn();
+    m_pBerechnung->SetVollBerechnungAngefordert(TRUE);
     m_pBerechnung->BerechneBereich(7, FALSE, nullptr, TRUE, TRUE);
     EXPECT_TRUE(m_pBerechnung->GetFehler().IsEmpty());
     EXPECT_FALSE(m_pBerechnung->IsVollBerechnungAngefordert());
@@ -325,6 +339,10 @@ TEST_F(WalmdachTest, TheRecomputationPutsTheRaftersOnTheComputedRoofFaces)
 TEST_F(WalmdachTest, AfterARoofEditTheRecomputationFollowsTheNewFaces)
 {
     m_pBerechnung->Berechnen(FALSE, TRUE, TRUE);
+    // A request for the full computation waits for the next run that recomputes the roof planes.
+    m_pBerechnung->SetVollBerechnungAngefordert(TRUE);
+    m_pBerechnung->Berechnen(FALSE, TRUE, TRUE);
+    EXPECT_TRUE(m_pBerechnung->IsVollBerechnungAngefordert()) << "the roof did not change";
     Seite& seite = *m_pHausGrund->GetDachflaechenTyp(1);
     seite.m_Neigung = Winkel(kPi / 6);
     seite.SetDachflaechenGeaendert(TRUE);
@@ -337,4 +355,5 @@ TEST_F(WalmdachTest, AfterARoofEditTheRecomputationFollowsTheNewFaces)
     EXPECT_NEAR(pFlaeche->GetNeigung(), kPi / 6, 1e-9);
     EXPECT_EQ(pFlaeche->GetKennungsObjekt(), &seite);
     EXPECT_GE(seite.GetSparrenTeilung()->GetPositionen().GetCount(), 2);
+    EXPECT_FALSE(m_pBerechnung->IsVollBerechnungAngefordert());
 }

@@ -1,6 +1,8 @@
 #include "model/tests/DachHoelzerTestHilfen.h"
 
+#include "model/computation/BalkenTeilung.h"
 #include "model/openings/Gaupe.h"
+#include "model/positions/Balken.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +109,20 @@ TEST_F(GesbeFlaDachTest, WithoutDivisionTheHeadsStayAndNoOpeningIsAsked)
     EXPECT_EQ(m_Protokoll, Protokoll{"Oeffnung"});
     EXPECT_TRUE(HatKopf(pUnten, {CAbschnittMuster::kRechtwinklig, 0.0}))
         << "a pattern without heads ends square";
+}
+
+// The set's division is the first of any class on its identity: a joist division laid on the roof
+// plane gives the heads as well.
+TEST_F(GesbeFlaDachTest, TheSetTakesItsHeadsFromTheDivisionOfAnyClassOnItsPlane)
+{
+    CTraegerFlaeche* pFlaeche = Dachflaeche(m_pDach, 0, 1, 0, kPi / 6);
+    CTraegerKante* pUnten = Kante(*pFlaeche, 0, 0, 4, 0);
+    pUnten->SetArt(CTraegerKante::kTraufe);
+    const CRefPointer<CBalken> pBalken(new CBalken);
+    pBalken->m_pKopfMusterAnfang = new CKopfMuster(0.25);
+    m_Objekte.Add(new CBalkenTeilung(pFlaeche, pBalken, 0.0, 0, TRUE));
+    SetzeKoepfe();
+    EXPECT_TRUE(HatKopf(pUnten, kAnfang));
 }
 
 TEST_F(GesbeFlaDachTest, ASharedEdgeWithoutSecondHeadTakesTheNeighboursFall)

@@ -69,19 +69,15 @@ void CGesamtBerechnung::BerechnePositionen(const Feld_Ptr<CBasePosition>& positi
     if (positionen.GetSize() == 0 || sets.GetSize() == 0)
         return;
     m_LuegenBalken.StartId(nTextId, static_cast<int>(positionen.GetSize()) + 1);
-    for (int s = sets.m_nBase; s <= sets.GetUpperBound(); ++s)
-    {
-        CGesbeFla* pSet = sets.GetAt(s);
-        if (!pSet)
-            continue;
-        if (const CTraegerFlaeche* pBezug = pSet->GetBezugsFlaeche())
-            m_LuegenBalken.SetObjektText(pBezug->GetKennungsObjekt());
-        for (int p = positionen.GetUpperBound(); p >= positionen.m_nBase; --p)
-            if (CBasePosition* pPosition = positionen.GetAt(p);
-                pPosition && pSet->IsPositionZugehoerig(*pPosition))
-                pPosition->BerechneHoelzer(*pSet);
-        m_LuegenBalken.Schritt();
-    }
+    JedesSet(m_LuegenBalken, sets,
+             [&](CGesbeFla& set)
+             {
+                 for (int p = positionen.GetUpperBound(); p >= positionen.m_nBase; --p)
+                     if (CBasePosition* pPosition = positionen.GetAt(p);
+                         pPosition && set.IsPositionZugehoerig(*pPosition))
+                         pPosition->BerechneHoelzer(set);
+                 m_LuegenBalken.Schritt();
+             });
     m_LuegenBalken.Ende();
 }
 

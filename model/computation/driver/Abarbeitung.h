@@ -31,6 +31,19 @@ void CGesamtBerechnung::ArbeiteTeilungenAb(const Feld_Ptr<CTeilung>* pListe, UIN
     m_Buffer.Reset();
 }
 
+// Each set of the array in order, its reference plane shown in the status bar.
+template <class ProSet>
+void JedesSet(CGesbeLuegenBalken& fortschritt, const Feld_Ptr<CGesbeFla>& sets, ProSet&& proSet)
+{
+    for (int s = sets.m_nBase; s <= sets.GetUpperBound(); ++s)
+        if (CGesbeFla* pSet = sets.GetAt(s))
+        {
+            if (const CTraegerFlaeche* pBezug = pSet->GetBezugsFlaeche())
+                fortschritt.SetObjektText(pBezug->GetKennungsObjekt());
+            proSet(*pSet);
+        }
+}
+
 // Candidates handed in are computed as their own edit: mode byte 1.
 template <class T> void SetzeModusEins(const Feld_Ptr<T>* pListe)
 {

@@ -7,6 +7,7 @@
 #include "core/iter/SimpleIter.h"
 #include "model/computation/BeisparrenTeilungsPosition.h"
 #include "model/computation/KnaggenTeilung.h"
+#include "model/computation/TeilungsPosition.h"
 #include "model/computation/TraegerMultiPlane.h"
 #include "model/computation/ZangenDienste.h"
 #include "model/computation/ZangenTeilung.h"
@@ -15,6 +16,7 @@
 #include "model/groundplan/Geschoss.h"
 #include "model/members/Holz.h"
 #include "model/openings/Auswechslung.h"
+#include "model/openings/Stoerung.h"
 #include "model/positions/KantenHolz.h"
 #include "model/positions/KantenPosition.h"
 #include "model/positions/Pfette.h"
@@ -111,14 +113,16 @@ void CGesamtBerechnung::BerechneFestSparren(const Feld_Ptr<CTeilung>* pListe)
                 (pTeilung->*pAbgleich)();
     UebernimmTeilungen(pListe, kTextFestSparren, kSparren);
     BerechneKnaggen(pListe);
+    MarkiereKoppelpfetten(pListe);
 }
 
-void CGesamtBerechnung::BerechneKnaggen(const Feld_Ptr<CTeilung>* pListe)
+template <class Klasse, class Test>
+std::vector<CRefPointer<Klasse>> CGesamtBerechnung::SammleAufSparrenFlaechen(const Feld_Ptr<CTeilung>* pListe,
+                                                                             BOOL bGenau, Test&& test)
 {
     m_Buffer.Reset();
     const Feld_Ptr<CTeilung>& sparren = m_Buffer.WaehleTeilungen(pListe, kSparren, TRUE);
-    std::vector<CRefPointer<CKnaggenTeilung>> knaggen;
-    const auto unterSparren = [&](const CTraegerFlaeche* pBezug)
+    const auto traegtSparren = [&](const CTraegerFlaeche* pBezug)
     {
         for (int i = sparren.m_nBase; pBezug && i <= sparren.GetUpperBound(); ++i)
             if (const CTeilung* pTeilung = sparren.GetAt(i);
@@ -126,11 +130,19 @@ void CGesamtBerechnung::BerechneKnaggen(const Feld_Ptr<CTeilung>* pListe)
                 return true;
         return false;
     };
-    CTypIter<CKnaggenTeilung> iter(TRUE);
-    for (CKnaggenTeilung* pKnaggen = iter.GetNext(); pKnaggen; pKnaggen = iter.GetNext())
-        if (unterSparren(pKnaggen->GetBezugsTraegerFlaeche()))
-            knaggen.emplace_back(pKnaggen);
+    std::vector<CRefPointer<Klasse>> gefunden;
+    CTypIter<Klasse> iter(bGenau);
+    for (Klasse* pTeilung = iter.GetNext(); pTeilung && sparren.GetSize() > 0; pTeilung = iter.GetNext())
+        if (test(*pTeilung) && traegtSparren(pTeilung->GetBezugsTraegerFlaeche()))
+            gefunden.emplace_back(pTeilung);
     m_Buffer.Reset();
+    return gefunden;
+}
+
+void CGesamtBerechnung::BerechneKnaggen(const Feld_Ptr<CTeilung>* pListe)
+{
+    const std::vector<CRefPointer<CKnaggenTeilung>> knaggen =
+        SammleAufSparrenFlaechen<CKnaggenTeilung>(pListe, TRUE, [](const CKnaggenTeilung&) { return true; });
     if (knaggen.empty() || !m_pTraegerMultiPlane)
         return;
     m_LuegenBalken.StartId(kTextKnaggen, static_cast<int>(knaggen.size()));
@@ -149,6 +161,22 @@ void CGesamtBerechnung::BerechneKnaggen(const Feld_Ptr<CTeilung>* pListe)
             CBerechnungsPhasen::Get().LoescheTeilung(teilung);
             VermerkeBerechnungsFehler("CGesamtBerechnung::BerechneKnaggen");
         }
+        m_LuegenBalken.Schritt();
+    }
+    m_LuegenBalken.Ende();
+}
+
+void CGesamtBerechnung::MarkiereKoppelpfetten(const Feld_Ptr<CTeilung>* pListe)
+{
+    // The coupled-purlin divisions by their kind, of whatever class their layers make them.
+    const std::vector<CRefPointer<CTeilung>> koppelpfetten = SammleAufSparrenFlaechen<CTeilung>(
+        pListe, FALSE, [](const CTeilung& teilung) { return teilung.GetNameID() == kKoppelpfetten; });
+    if (koppelpfetten.empty())
+        return;
+    m_LuegenBalken.StartId(kKoppelpfetten, static_cast<int>(koppelpfetten.size()));
+    for (const CRefPointer<CTeilung>& pTeilung : koppelpfetten)
+    {
+        SetBerechnen(pTeilung, 1);
         m_LuegenBalken.Schritt();
     }
     m_LuegenBalken.Ende();
@@ -225,10 +253,32 @@ void CGesamtBerechnung::BerechneZangenPositionen(Feld_Ptr<CTeilung>* pListe)
                     SetBerechnen(pTeilung, 1);
             }
     }
+    SetzeZangenWechselHoehen(pListe);
     ErzeugeUmrissTraegerFlaechen(GetUmrissFlaechen(), FALSE);
     PruefeZangenTeilungen(pListe);
     BerechneTeilungspunkte(pListe, kTextZangenPositionen, kDoppelzangen);
     UebernimmTeilungen(pListe, kTextZangenPositionen, kDoppelzangen);
+}
+
+void CGesamtBerechnung::SetzeZangenWechselHoehen(const Feld_Ptr<CTeilung>* pListe)
+{
+    const double dGeschoss = CZangenDienste::Get().GetAktivesGeschossHoehe();
+    m_Buffer.Reset();
+    const Feld_Ptr<CTeilung>& teilungen = m_Buffer.WaehleTeilungen(pListe, kDoppelzangen, TRUE);
+    for (int i = teilungen.GetUpperBound(); i >= teilungen.m_nBase; --i)
+    {
+        const auto* pTeilung = dynamic_cast<const CZangenTeilung*>(teilungen.GetAt(i));
+        if (!pTeilung)
+            continue;
+        // A trimmer in a tie layer reaches up to the top of the layer's ties.
+        const CHolzMuster* pMuster = pTeilung->GetMuster();
+        const double dOberkante = pTeilung->GetHoehe() + (pMuster ? pMuster->GetStaerke() : 0.0) + dGeschoss;
+        CTypIter<CZangenWechsel> iter(TRUE);
+        for (CZangenWechsel* pWechsel = iter.GetNext(); pWechsel; pWechsel = iter.GetNext())
+            if (const CTraegerFlaeche* pFlaeche = pWechsel->GetTraegerFlaeche();
+                pFlaeche && pFlaeche->GetZangenTeilung() == pTeilung && pWechsel->GetStoerung())
+                pWechsel->GetStoerung()->m_Hoehe = Double(dOberkante);
+    }
 }
 
 void CGesamtBerechnung::PruefeZangenTeilungen(const Feld_Ptr<CTeilung>* pListe)
@@ -255,6 +305,17 @@ void CGesamtBerechnung::PruefeZangenTeilungen(const Feld_Ptr<CTeilung>* pListe)
 
 void CGesamtBerechnung::BerechneZangen(const Feld_Ptr<CTeilung>* pListe)
 {
+    // The ridge ties stand where their four tie points put them.
+    m_Buffer.Reset();
+    const Feld_Ptr<CTeilung>& teilungen = m_Buffer.WaehleTeilungen(pListe, kDoppelzangen, TRUE);
+    for (int i = teilungen.m_nBase; i <= teilungen.GetUpperBound(); ++i)
+        if (const auto* pTeilung = dynamic_cast<const CZangenTeilung*>(teilungen.GetAt(i));
+            pTeilung && pTeilung->IsFirstZange())
+            for (POSITION pos = pTeilung->GetPositionen().GetHeadPosition(); pos;)
+                if (CTeilungsPosition* pPosition = pTeilung->GetPositionen().GetNext(pos))
+                    if (const auto* pZange = dynamic_cast<const CZange*>(pPosition->GetMuster()))
+                        pZange->PlatziereAnZangenPunkten(*pPosition);
+    m_Buffer.Reset();
     BerechneTeilungen(pListe, kTextZangen, kDoppelzangen);
 }
 
@@ -280,23 +341,19 @@ void CGesamtBerechnung::BerechneRandSparrenStufe(const Feld_Ptr<CBasePosition>* 
     {
         const Feld_Ptr<CGesbeFla>& sets = m_Buffer.ErzeugeFlaechenSets(dwStufe, TRUE, m_LuegenBalken);
         m_LuegenBalken.StartId(kTextRandSparren, static_cast<int>(positionen.GetSize()));
-        for (int s = sets.m_nBase; s <= sets.GetUpperBound(); ++s)
-        {
-            CGesbeFla* pSet = sets.GetAt(s);
-            if (!pSet)
-                continue;
-            if (const CTraegerFlaeche* pBezug = pSet->GetBezugsFlaeche())
-                m_LuegenBalken.SetObjektText(pBezug->GetKennungsObjekt());
-            for (int p = positionen.GetUpperBound(); p >= positionen.m_nBase; --p)
-            {
-                auto* pPosition = dynamic_cast<CKantenPosition*>(positionen.GetAt(p));
-                if (!pPosition || !pSet->IsPositionZugehoerig(*pPosition))
-                    continue;
-                if (pPosition->IstErstePosition() == bErste)
-                    pPosition->BerechneHoelzer(*pSet);
-                m_LuegenBalken.Schritt();
-            }
-        }
+        JedesSet(m_LuegenBalken, sets,
+                 [&](CGesbeFla& set)
+                 {
+                     for (int p = positionen.GetUpperBound(); p >= positionen.m_nBase; --p)
+                     {
+                         auto* pPosition = dynamic_cast<CKantenPosition*>(positionen.GetAt(p));
+                         if (!pPosition || !set.IsPositionZugehoerig(*pPosition))
+                             continue;
+                         if (pPosition->IstErstePosition() == bErste)
+                             pPosition->BerechneHoelzer(set);
+                         m_LuegenBalken.Schritt();
+                     }
+                 });
         m_LuegenBalken.Ende();
     }
     m_Buffer.Reset();
@@ -313,23 +370,20 @@ void CGesamtBerechnung::BerechnePfetten(const Feld_Ptr<CBasePosition>* pListe)
         m_Buffer.ErzeugeFlaechenSets(CGesbeFla::kStufePfetten, TRUE, m_LuegenBalken);
     SetzeModusEins(pListe);
     m_LuegenBalken.StartId(kTextPfetten, static_cast<int>(positionen.GetSize()));
-    for (int s = sets.m_nBase; s <= sets.GetUpperBound(); ++s)
-    {
-        CGesbeFla* pSet = sets.GetAt(s);
-        if (!pSet)
-            continue;
-        if (const CTraegerFlaeche* pBezug = pSet->GetBezugsFlaeche())
-            m_LuegenBalken.SetObjektText(pBezug->GetKennungsObjekt());
-        for (int p = positionen.m_nBase; p <= positionen.GetUpperBound(); ++p)
-        {
-            CBasePosition* pPosition = positionen.GetAt(p);
-            if (!pPosition || !LiegtAuf(*pSet, pPosition->GetTraegerFlaeche()))
-                continue;
-            if (dynamic_cast<const CPfette*>(pPosition->GetMuster()))
-                pPosition->BerechneHoelzer(*pSet);
-            m_LuegenBalken.Schritt();
-        }
-    }
+    JedesSet(m_LuegenBalken, sets,
+             [&](CGesbeFla& set)
+             {
+                 for (int p = positionen.m_nBase; p <= positionen.GetUpperBound(); ++p)
+                 {
+                     CBasePosition* pPosition = positionen.GetAt(p);
+                     if (!pPosition || !LiegtAuf(set, pPosition->GetTraegerFlaeche()))
+                         continue;
+                     // Counted, but computed only with a purlin's pattern.
+                     if (dynamic_cast<const CPfette*>(pPosition->GetMuster()))
+                         pPosition->BerechneHoelzer(set);
+                     m_LuegenBalken.Schritt();
+                 }
+             });
     m_LuegenBalken.Ende();
     m_Buffer.Reset();
 }

@@ -5,6 +5,7 @@
 #include "model/computation/TeilungsPosition.h"
 #include "model/computation/TraegerMultiPlane.h"
 #include "model/computation/ZangenTeilung.h"
+#include "model/computation/object/Berechnungsabfragen.h"
 #include "model/computation/sets/GesbeFlaArten.h"
 #include "model/openings/Auswechslung.h"
 #include "model/positions/KantenPosition.h"
@@ -43,12 +44,12 @@ void CGesamtBerechnung::BerechneKamine(const Feld_Ptr<CAuswechslung>& kamine)
             continue;
         pKamin->m_byModus = 1;
         pKamin->BerechneWechsel();
-        CTeilung* pTeilung = CTeilung::FindeTeilung(pKamin->GetTraegerFlaeche());
+        CTeilung* pTeilung = FindeTeilungZuKennung(pKamin->GetTraegerFlaeche());
         // A chimney off its own plane's division trims the first division of a plane it reaches.
         for (int f = 1; !pTeilung && pKoerper && f <= pKoerper->GetAnzahlFlaechen(); ++f)
             if (const auto* pFlaeche = dynamic_cast<const CTraegerFlaeche*>(pKoerper->GetFlaeche(f));
                 pFlaeche && pKamin->BeruehrtTraegerFlaeche(*pFlaeche))
-                pTeilung = CTeilung::FindeTeilung(pFlaeche);
+                pTeilung = FindeTeilungZuKennung(pFlaeche);
         AddEinmal(teilungen, pTeilung);
         m_LuegenBalken.Schritt();
     }
@@ -63,7 +64,7 @@ void CGesamtBerechnung::BerechneDachFenster(const Feld_Ptr<CAuswechslung>& fenst
     SetzeModusEins(&fenster);
     for (int i = fenster.m_nBase; i <= fenster.GetUpperBound(); ++i)
         if (const CAuswechslung* pFenster = fenster.GetAt(i))
-            AddEinmal(teilungen, CTeilung::FindeTeilung(pFenster->GetTraegerFlaeche()));
+            AddEinmal(teilungen, FindeTeilungZuKennung(pFenster->GetTraegerFlaeche()));
     BerechneFestSparren(&teilungen);
     BerechneSparren(&teilungen);
 }

@@ -180,8 +180,13 @@ void CGesamtBerechnung::BindeDachObjekte()
             }),
         "CTeilung::Aktualisieren", [dwFlags](CTeilung& teilung) { teilung.Aktualisieren(dwFlags); });
     m_LuegenBalken.Schritt();
-    AktualisiereEinzeln(Sammle<CAuswechslung>([](const CAuswechslung& oeffnung)
-                                              { return oeffnung.IstDachFenster() || oeffnung.IsKamin(); }),
+    AktualisiereEinzeln(Sammle<CAuswechslung>(
+                            [](const CAuswechslung& oeffnung)
+                            {
+                                const CTraegerFlaeche* pFlaeche = oeffnung.GetTraegerFlaeche();
+                                return oeffnung.IstDachFenster() || oeffnung.IsKamin() ||
+                                       (oeffnung.IstFenster() && pFlaeche && pFlaeche->IsDachflaeche());
+                            }),
                         "CAuswechslung::Aktualisieren",
                         [dwFlags](CAuswechslung& oeffnung) { oeffnung.Aktualisieren(dwFlags); });
     m_LuegenBalken.Schritt();

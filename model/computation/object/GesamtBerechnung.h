@@ -192,10 +192,10 @@ public:
     void InitDachflaechen();
     // The rafter patterns of construction and sprocket planes get their heads by roof type.
     void SetSparrenKopfMuster();
-    // The request of a new or just opened project: the first geometry phase that recomputes the
-    // roof carrier planes sets the rafter heads and, with the timber macros switched on, brings
-    // the default members; then the request is consumed.
-    void FordereVollBerechnungAn() { m_bVollBerechnung = TRUE; }
+    // The request of a new project: the first geometry phase that recomputes the roof carrier
+    // planes sets the rafter heads and, with the timber macros switched on, brings the default
+    // members; then the request is consumed.
+    void SetVollBerechnungAngefordert(BOOL bAngefordert) { m_bVollBerechnung = bAngefordert; }
     BOOL IsVollBerechnungAngefordert() const { return m_bVollBerechnung; }
 
     // The roof member phase: the marked roof member kinds in their fixed order, from the dormers
@@ -204,6 +204,9 @@ public:
     // Its kinds; each takes the candidates of a list (null: the marked objects of the store) and
     // empties the selections and sets around its work.
     void BerechneFestSparren(const Feld_Ptr<CTeilung>* pListe);
+    // The coupled-purlin divisions on the planes of the rafter divisions marked for recomputation;
+    // the lath step computes them.
+    void MarkiereKoppelpfetten(const Feld_Ptr<CTeilung>* pListe);
     // The candidates' array is filled further with what depends on the marked edge purlins.
     void BerechneZangenPositionen(Feld_Ptr<CTeilung>* pListe);
     // The edge rafters first on their edge (before the purlins), and the others (after them).
@@ -279,6 +282,13 @@ private:
     // rafter divisions' planes rebuilt (deleted when they cannot be), the tie divisions checked
     // against the carrier body, the roof windows' trimming.
     void BerechneKnaggen(const Feld_Ptr<CTeilung>* pListe);
+    // The divisions of the class (bGenau: exactly) that the test picks whose reference plane carries
+    // one of the rafter divisions of the list, held.
+    template <class Klasse, class Test>
+    std::vector<CRefPointer<Klasse>> SammleAufSparrenFlaechen(const Feld_Ptr<CTeilung>* pListe, BOOL bGenau,
+                                                              Test&& test);
+    // The tie-beam trimmers of the tie divisions of the list reach the top of their ties.
+    void SetzeZangenWechselHoehen(const Feld_Ptr<CTeilung>* pListe);
     void PruefeZangenTeilungen(const Feld_Ptr<CTeilung>* pListe);
     void BerechneDachFensterWechsel();
     // The position's members on a roof set of its own plane.

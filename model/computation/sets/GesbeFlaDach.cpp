@@ -11,6 +11,7 @@
 #include "geometry/solids/KopfMuster.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TraegerRahmen.h"
+#include "model/computation/object/Berechnungsabfragen.h"
 #include "model/openings/Auswechslung.h"
 #include "model/openings/Gaupe.h"
 #include "model/positions/KantenHolz.h"
@@ -191,7 +192,7 @@ void CGesbeFla_Dach::BerechneRandHoelzer()
         CPunkt normale = Normale(*pBasis).Kreuzprodukt(kante.GetRichtung());
         normale.Normiere();
         const CEbene kantenEbene(*kante.GetAnfangsPunkt(), normale);
-        const double dVerschiebung = kantenEbene.Abstand(pPosition->GetBezugspunkt());
+        const double dVerschiebung = kantenEbene.Abstand(pMuster->GetKantenVerschiebungsPunkt(*pPosition));
         const int nCode = pMuster->m_RechtwinkligerKopf.m_Value != 0 ? CAbschnittMuster::kRechtwinklig
                                                                      : CAbschnittMuster::kLotrecht;
         const CRefPointer<CKopfMuster> pKopf(new CKopfMuster(nCode, 0.0));
@@ -202,7 +203,7 @@ void CGesbeFla_Dach::BerechneRandHoelzer()
 void CGesbeFla_Dach::SetzeKopfMuster()
 {
     CTraegerFlaeche* pBasis = GetBezugsFlaeche();
-    const CTeilung* pTeilung = pBasis ? CTeilung::FindeTeilung(pBasis) : nullptr;
+    const CTeilung* pTeilung = pBasis ? FindeTeilungZuKennung(pBasis) : nullptr;
     const CHolzMuster* pMuster = pTeilung ? pTeilung->GetMuster() : nullptr;
     if (!pMuster)
         return;
@@ -261,7 +262,7 @@ void CGesbeFla_Dach::SetzeKopfMuster()
 
 void CGesbeFla_Dach::FF_Oeffnungen(CTraegerArray& fehlFlaechen) const
 {
-    const CTeilung* pTeilung = CTeilung::FindeTeilung(GetBezugsFlaeche());
+    const CTeilung* pTeilung = FindeTeilungZuKennung(GetBezugsFlaeche());
     if (!pTeilung)
         return;
     CTypIter<CAuswechslung> iter(FALSE);

@@ -2,8 +2,10 @@
 #include "model/tests/SettingsTestSupport.h"
 
 #include "core/ProgramExceptions.h"
+#include "model/computation/BeisparrenTeilungsPosition.h"
 #include "model/computation/KnaggenTeilung.h"
 #include "model/computation/TeilungsPosition.h"
+#include "model/groundplan/HausGrund.h"
 #include "model/openings/Stoerung.h"
 #include "model/settings/SettingFunctions.h"
 #include "model/trusses/Rispenband.h"
@@ -123,6 +125,14 @@ struct FBand : CRispenband
     CPtr<CTraegerFlaeche> m_pFlaeche;
 };
 
+// An extra rafter of a division that notes the computation of its members.
+struct FBeisparren : CBeisparrenTeilungsPosition
+{
+    FBeisparren(Protokoll& protokoll, CTeilung* pTeilung) : m_Protokoll(protokoll) { SetTeilung(pTeilung); }
+    void BerechneHoelzer(CGesbeFla&) override { m_Protokoll.push_back("Beisparren"); }
+    Protokoll& m_Protokoll;
+};
+
 // The protocol without the progress texts.
 Protokoll OhneTexte(Protokoll protokoll)
 {
@@ -169,10 +179,12 @@ using namespace dach_hoelzer_test;
 
 // Dormers, rafter division points, tie positions, first edge rafters, purlins, ridge purlins, the
 // other edge rafters, hip rafters, roof windows, rafters, stillage boards, ties, bracing straps,
-// lath divisions.
+// lath divisions, extra rafters.
 TEST_F(DachHoelzerTest, ThePhaseWorksTheRoofKindsOffInTheirOrder)
 {
-    m_Berechnung.SetBerechnen(Sparrenteilung(m_pSued), 1);
+    CTeilung* pSparren = Sparrenteilung(m_pSued);
+    m_Berechnung.SetBerechnen(pSparren, 1);
+    Speichern(new FBeisparren(m_Protokoll, pSparren));
     for (const UINT nArt : {1206u, 32804u})
         m_Berechnung.SetBerechnen(Speichern(new FArtTeilung(m_Protokoll, nArt, m_pNord)), 1);
     Markiert(new FPosition<CFlaechenPosition>(CBasePosition::kPfette, m_pSued));
@@ -203,7 +215,8 @@ TEST_F(DachHoelzerTest, ThePhaseWorksTheRoofKindsOffInTheirOrder)
                                       "32804",
                                       "32804 Aktualisieren 1000",
                                       "32804 Verteilen",
-                                      "32804 Berechnen"}));
+                                      "32804 Berechnen",
+                                      "Beisparren"}));
     EXPECT_TRUE(m_Berechnung.GetFehler().IsEmpty());
     EXPECT_TRUE(m_Berechnung.GetBuffer().IsLeer());
 }
@@ -213,6 +226,14 @@ TEST_F(DachHoelzerTest, WithoutMarksOrCarrierBodyThePhaseDoesNothing)
     Speichern(new FDachfenster(m_Protokoll, m_pSued));
     m_Berechnung.BerechneDachHoelzer();
     EXPECT_TRUE(m_Protokoll.empty()) << "an empty change buffer";
+
+    // A changed ground plan alone: its dormers are computed, and the steps that take every object
+    // of their kind run; the kinds of marked objects find none.
+    const CRefPointer<CHausGrund> pHausGrund(new CHausGrund);
+    m_Berechnung.SetHausGrundGeaendert(pHausGrund, 1);
+    m_Berechnung.BerechneDachHoelzer();
+    EXPECT_EQ(OhneTexte(m_Protokoll), (Protokoll{"Gaupen", "Dachfenster", "Stellbrett"}));
+    m_Protokoll.clear();
 
     CGesamtBerechnung ohneKoerper;
     ohneKoerper.SetGeaendert(Speichern(new FPosition<CFlaechenPosition>(CBasePosition::kPfette, m_pSued)), 1);
@@ -497,4 +518,31 @@ TEST_F(DachHoelzerTest, RidgeTiesArePlacedByTheirTiePointsBeforeTheTiesAreComput
     m_Protokoll.clear();
     m_Berechnung.BerechneZangen(&liste);
     EXPECT_EQ(OhneTexte(m_Protokoll), (Protokoll{"platziert 1.0", "platziert 2.0"}));
+}
+
+// Division positions handed in: one on a division point has its division recomputed; the others
+// compute their members on their own plane's roof set, the oblique jack rafters after all others.
+TEST_F(DachHoelzerTest, DivisionPositionsComputeOnTheirPlanesTheObliqueJackRaftersLast)
+{
+    CTeilung* pSparren = Sparrenteilung(m_pSued);
+    auto* pSchifter = Speichern(new FKantenPosition(m_Protokoll, "Schifter", 1956, nullptr, m_pSued));
+    auto* pHolz = Speichern(new FKantenPosition(m_Protokoll, "Holz", 0, nullptr, m_pNord));
+    auto* pOhneFlaeche = Speichern(new FKantenPosition(m_Protokoll, "ohne Flaeche", 0, nullptr, nullptr));
+    Feld_Ptr<CBasePosition> positionen;
+    positionen.Add(pSchifter);
+    for (const double v : {1.0, 2.0})
+    {
+        auto* pAmPunkt = new FTeilungsPosition(pSparren, v);
+        pSparren->GetPositionen().SortiereEin(pAmPunkt);
+        pAmPunkt->SetTeilungsPunkt(new CTeilungsPunkt);
+        positionen.Add(pAmPunkt);
+    }
+    positionen.Add(pHolz);
+    positionen.Add(pOhneFlaeche);
+    m_Protokoll.clear();
+    m_Berechnung.BerechneTeilungsPositionen(positionen);
+    EXPECT_EQ(OhneTexte(m_Protokoll), (Protokoll{"Holz Hoelzer", "Schifter Hoelzer"}));
+    EXPECT_NE(std::find(m_Protokoll.begin(), m_Protokoll.end(), "3269"), m_Protokoll.end())
+        << "the division of the positions on their points was computed";
+    EXPECT_EQ(pSchifter->m_byModus + pHolz->m_byModus + pOhneFlaeche->m_byModus, 3);
 }

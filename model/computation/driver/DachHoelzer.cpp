@@ -506,14 +506,16 @@ void CGesamtBerechnung::AktualisiereRispenbaender()
 
 void CGesamtBerechnung::BerechneBeisparren()
 {
-    std::vector<CRefPointer<CBeisparrenTeilungsPosition>> positionen;
+    // Watched: a division computed for one extra rafter may replace the others.
+    Feld_Ptr<CBasePosition> positionen;
     CTypIter<CBeisparrenTeilungsPosition> iter(TRUE);
     for (CBeisparrenTeilungsPosition* pPosition = iter.GetNext(); pPosition; pPosition = iter.GetNext())
-        positionen.emplace_back(pPosition);
-    for (const CRefPointer<CBeisparrenTeilungsPosition>& pPosition : positionen)
-    {
-        Feld_Ptr<CBasePosition> eine;
-        eine.Add(pPosition);
-        BerechneTeilungsPositionen(eine);
-    }
+        positionen.Add(pPosition);
+    for (int i = positionen.m_nBase; i <= positionen.GetUpperBound(); ++i)
+        if (CBasePosition* pPosition = positionen.GetAt(i))
+        {
+            Feld_Ptr<CBasePosition> eine;
+            eine.Add(pPosition);
+            BerechneTeilungsPositionen(eine);
+        }
 }

@@ -101,8 +101,9 @@ void CGesamtBerechnung::BerechneRandSparren(const Feld_Ptr<CBasePosition>& posit
 
 void CGesamtBerechnung::BerechneTeilungsPositionen(const Feld_Ptr<CBasePosition>& positionen)
 {
-    // The oblique jack rafters rest on the others: they come last.
-    std::vector<CRefPointer<CBasePosition>> schiftSparren;
+    // The oblique jack rafters rest on the others: they come last. Watched, as the list's entries
+    // are: a division computed again may replace them.
+    std::vector<CPtr<CBasePosition>> schiftSparren;
     for (int i = positionen.m_nBase; i <= positionen.GetUpperBound(); ++i)
     {
         CBasePosition* pPosition = positionen.GetAt(i);
@@ -121,8 +122,9 @@ void CGesamtBerechnung::BerechneTeilungsPositionen(const Feld_Ptr<CBasePosition>
         else
             BerechneAufEigenerFlaeche(*pPosition);
     }
-    for (const CRefPointer<CBasePosition>& pPosition : schiftSparren)
-        BerechneAufEigenerFlaeche(*pPosition);
+    for (const CPtr<CBasePosition>& pPosition : schiftSparren)
+        if (pPosition)
+            BerechneAufEigenerFlaeche(*pPosition);
 }
 
 void CGesamtBerechnung::BerechneAufEigenerFlaeche(CBasePosition& position)

@@ -42,11 +42,11 @@ bool HolzmakrosAn()
            0;
 }
 
-// The store's objects of the class (and subclasses) that the test picks, held: their updates may
+// The store's objects of the class (and subclasses) that the test picks, watched: their updates may
 // take others out of the store.
-template <class Klasse, class Test> std::vector<CRefPointer<Klasse>> Sammle(Test&& test)
+template <class Klasse, class Test> std::vector<CPtr<Klasse>> Sammle(Test&& test)
 {
-    std::vector<CRefPointer<Klasse>> objekte;
+    std::vector<CPtr<Klasse>> objekte;
     CTypIter<Klasse> iter(FALSE);
     for (Klasse* pObjekt = iter.GetNext(); pObjekt; pObjekt = iter.GetNext())
         if (test(*pObjekt))
@@ -54,12 +54,14 @@ template <class Klasse, class Test> std::vector<CRefPointer<Klasse>> Sammle(Test
     return objekte;
 }
 
-// Every object updated on its own: one that fails joins the run's failures and the rest go on.
+// Every object still in the store updated on its own: one that fails joins the run's failures and
+// the rest go on.
 template <class Klasse, class Schritt>
-void AktualisiereEinzeln(const std::vector<CRefPointer<Klasse>>& objekte, LPCTSTR pszName, Schritt&& schritt)
+void AktualisiereEinzeln(const std::vector<CPtr<Klasse>>& objekte, LPCTSTR pszName, Schritt&& schritt)
 {
-    for (const CRefPointer<Klasse>& pObjekt : objekte)
-        VersucheSchritt(pszName, [&] { schritt(*pObjekt); });
+    for (const CPtr<Klasse>& pObjekt : objekte)
+        if (pObjekt && pObjekt->IsInDataBase())
+            VersucheSchritt(pszName, [&] { schritt(*pObjekt); });
 }
 
 // The pattern's head, made square when it has none.

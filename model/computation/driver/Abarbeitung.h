@@ -2,8 +2,11 @@
 // work-off steps and the roof member phase share.
 #pragma once
 
+#include "core/iter/SimpleIter.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/object/GesamtBerechnung.h"
+
+#include <vector>
 
 template <class ProPaar>
 void CGesamtBerechnung::ArbeiteTeilungenAb(const Feld_Ptr<CTeilung>* pListe, UINT nTextId, UINT nBez,
@@ -29,6 +32,24 @@ void CGesamtBerechnung::ArbeiteTeilungenAb(const Feld_Ptr<CTeilung>* pListe, UIN
         }
     m_LuegenBalken.Ende();
     m_Buffer.Reset();
+}
+
+// The store's objects of the class (bGenau: exactly of it, else with its subclasses) that the test
+// picks, watched: computing one may take others out of the store.
+template <class Klasse, class Test> std::vector<CPtr<Klasse>> SammleImSpeicher(BOOL bGenau, Test&& test)
+{
+    std::vector<CPtr<Klasse>> objekte;
+    CTypIter<Klasse> iter(bGenau);
+    for (Klasse* pObjekt = iter.GetNext(); pObjekt; pObjekt = iter.GetNext())
+        if (test(*pObjekt))
+            objekte.emplace_back(pObjekt);
+    return objekte;
+}
+
+// Whether a collected object is still there to be computed.
+template <class Klasse> bool IstNochDa(const CPtr<Klasse>& pObjekt)
+{
+    return pObjekt && pObjekt->IsInDataBase();
 }
 
 // Each set of the array in order, its reference plane shown in the status bar.

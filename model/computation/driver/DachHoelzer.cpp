@@ -117,8 +117,8 @@ void CGesamtBerechnung::BerechneFestSparren(const Feld_Ptr<CTeilung>* pListe)
 }
 
 template <class Klasse, class Test>
-std::vector<CRefPointer<Klasse>> CGesamtBerechnung::SammleAufSparrenFlaechen(const Feld_Ptr<CTeilung>* pListe,
-                                                                             BOOL bGenau, Test&& test)
+std::vector<CPtr<Klasse>> CGesamtBerechnung::SammleAufSparrenFlaechen(const Feld_Ptr<CTeilung>* pListe,
+                                                                      BOOL bGenau, Test&& test)
 {
     m_Buffer.Reset();
     const Feld_Ptr<CTeilung>& sparren = m_Buffer.WaehleTeilungen(pListe, kSparren, TRUE);
@@ -130,25 +130,29 @@ std::vector<CRefPointer<Klasse>> CGesamtBerechnung::SammleAufSparrenFlaechen(con
                 return true;
         return false;
     };
-    std::vector<CRefPointer<Klasse>> gefunden;
-    CTypIter<Klasse> iter(bGenau);
-    for (Klasse* pTeilung = iter.GetNext(); pTeilung && sparren.GetSize() > 0; pTeilung = iter.GetNext())
-        if (test(*pTeilung) && traegtSparren(pTeilung->GetBezugsTraegerFlaeche()))
-            gefunden.emplace_back(pTeilung);
+    std::vector<CPtr<Klasse>> gefunden;
+    if (sparren.GetSize() > 0)
+        gefunden = SammleImSpeicher<Klasse>(
+            bGenau, [&](const Klasse& teilung)
+            { return test(teilung) && traegtSparren(teilung.GetBezugsTraegerFlaeche()); });
     m_Buffer.Reset();
     return gefunden;
 }
 
 void CGesamtBerechnung::BerechneKnaggen(const Feld_Ptr<CTeilung>* pListe)
 {
-    const std::vector<CRefPointer<CKnaggenTeilung>> knaggen =
+    const std::vector<CPtr<CKnaggenTeilung>> knaggen =
         SammleAufSparrenFlaechen<CKnaggenTeilung>(pListe, TRUE, [](const CKnaggenTeilung&) { return true; });
     if (knaggen.empty() || !m_pTraegerMultiPlane)
         return;
     m_LuegenBalken.StartId(kTextKnaggen, static_cast<int>(knaggen.size()));
     for (auto it = knaggen.rbegin(); it != knaggen.rend(); ++it)
     {
-        CKnaggenTeilung& teilung = **it;
+        if (!IstNochDa(*it))
+            continue;
+        // The deletion may drop the store's hold on the division while it is still worked on.
+        const CRefPointer<CKnaggenTeilung> pHalter(*it);
+        CKnaggenTeilung& teilung = *pHalter;
         if (teilung.BerechneTraeger(*m_pTraegerMultiPlane))
         {
             teilung.SetModus(0);
@@ -169,12 +173,12 @@ void CGesamtBerechnung::BerechneKnaggen(const Feld_Ptr<CTeilung>* pListe)
 void CGesamtBerechnung::MarkiereKoppelpfetten(const Feld_Ptr<CTeilung>* pListe)
 {
     // The coupled-purlin divisions by their kind, of whatever class their layers make them.
-    const std::vector<CRefPointer<CTeilung>> koppelpfetten = SammleAufSparrenFlaechen<CTeilung>(
+    const std::vector<CPtr<CTeilung>> koppelpfetten = SammleAufSparrenFlaechen<CTeilung>(
         pListe, FALSE, [](const CTeilung& teilung) { return teilung.GetNameID() == kKoppelpfetten; });
     if (koppelpfetten.empty())
         return;
     m_LuegenBalken.StartId(kKoppelpfetten, static_cast<int>(koppelpfetten.size()));
-    for (const CRefPointer<CTeilung>& pTeilung : koppelpfetten)
+    for (const CPtr<CTeilung>& pTeilung : koppelpfetten)
     {
         SetBerechnen(pTeilung, 1);
         m_LuegenBalken.Schritt();
@@ -235,13 +239,13 @@ void CGesamtBerechnung::BerechneLattenTeilungen()
 void CGesamtBerechnung::BerechneZangenPositionen(Feld_Ptr<CTeilung>* pListe)
 {
     // The marked edge purlins first: the tie divisions hanging on them follow them.
-    std::vector<CRefPointer<CKantenPosition>> pfetten;
-    CTypIter<CKantenPosition> iter(TRUE);
-    for (CKantenPosition* pPosition = iter.GetNext(); pPosition; pPosition = iter.GetNext())
-        if (pPosition->m_nMarkiert != 0 && dynamic_cast<const CKantenPfette*>(pPosition->GetMuster()))
-            pfetten.emplace_back(pPosition);
-    for (const CRefPointer<CKantenPosition>& pPosition : pfetten)
+    const auto pfetten = SammleImSpeicher<CKantenPosition>(
+        TRUE, [](const CKantenPosition& position)
+        { return position.m_nMarkiert != 0 && dynamic_cast<const CKantenPfette*>(position.GetMuster()); });
+    for (const CPtr<CKantenPosition>& pPosition : pfetten)
     {
+        if (!IstNochDa(pPosition))
+            continue;
         pPosition->BerechneRahmen();
         const CRefObjectArray<CZangenTeilung>& abhaengige = pPosition->GetZangenTeilungen();
         for (int i = abhaengige.m_nBase; i <= abhaengige.GetUpperBound(); ++i)
@@ -475,32 +479,31 @@ void CGesamtBerechnung::BerechneGratSparren(const Feld_Ptr<CBasePosition>* pList
 
 void CGesamtBerechnung::BerechneDachFensterWechsel()
 {
-    std::vector<CRefPointer<CAuswechslung>> fenster;
-    CTypIter<CAuswechslung> iter(FALSE);
-    for (CAuswechslung* pOeffnung = iter.GetNext(); pOeffnung; pOeffnung = iter.GetNext())
-        if (const CTraegerFlaeche* pFlaeche = pOeffnung->GetTraegerFlaeche();
-            pOeffnung->IstDachFenster() && pFlaeche && pFlaeche->IsDachflaeche())
-            fenster.emplace_back(pOeffnung);
-    for (const CRefPointer<CAuswechslung>& pFenster : fenster)
-        VersucheSchritt("CAuswechslung::BerechneWechsel", [&] { pFenster->BerechneWechsel(); });
+    const auto fenster = SammleImSpeicher<CAuswechslung>(
+        FALSE,
+        [](const CAuswechslung& oeffnung)
+        {
+            const CTraegerFlaeche* pFlaeche = oeffnung.GetTraegerFlaeche();
+            return oeffnung.IstDachFenster() && pFlaeche && pFlaeche->IsDachflaeche();
+        });
+    for (const CPtr<CAuswechslung>& pFenster : fenster)
+        if (IstNochDa(pFenster))
+            VersucheSchritt("CAuswechslung::BerechneWechsel", [&] { pFenster->BerechneWechsel(); });
 }
 
 void CGesamtBerechnung::AktualisiereRispenbaender()
 {
     if (!m_pTraegerMultiPlane)
         return;
-    std::vector<CRefPointer<CRispenband>> baender;
-    CTypIter<CRispenband> iter(FALSE);
-    for (CRispenband* pBand = iter.GetNext(); pBand; pBand = iter.GetNext())
-        baender.emplace_back(pBand);
+    const auto baender = SammleImSpeicher<CRispenband>(FALSE, [](const CRispenband&) { return true; });
     for (int i = 1; i <= m_pTraegerMultiPlane->GetAnzahlFlaechen(); ++i)
-        for (const CRefPointer<CRispenband>& pBand : baender)
-            if (pBand->GetTraegerFlaeche() &&
+        for (const CPtr<CRispenband>& pBand : baender)
+            if (IstNochDa(pBand) && pBand->GetTraegerFlaeche() &&
                 pBand->GetTraegerFlaeche() == m_pTraegerMultiPlane->GetFlaeche(i))
                 pBand->Aktualisieren();
     // A strap whose plane went goes with it.
-    for (const CRefPointer<CRispenband>& pBand : baender)
-        if (!pBand->GetTraegerFlaeche())
+    for (const CPtr<CRispenband>& pBand : baender)
+        if (IstNochDa(pBand) && !pBand->GetTraegerFlaeche())
             LoescheBearbeitung(pBand);
 }
 

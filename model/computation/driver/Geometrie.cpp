@@ -2,9 +2,8 @@
 // changed, every roof-plane definition given its purlin position and rafter division on them, the
 // roof objects re-bound, the default roof timber made, the outline planes of the current storey
 // rebuilt; it ends with the roof member phase.
-#include "model/computation/object/GesamtBerechnung.h"
+#include "model/computation/driver/Abarbeitung.h"
 
-#include "core/iter/SimpleIter.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/solids/KopfMuster.h"
 #include "model/computation/Teilung.h"
@@ -42,25 +41,13 @@ bool HolzmakrosAn()
            0;
 }
 
-// The store's objects of the class (and subclasses) that the test picks, watched: their updates may
-// take others out of the store.
-template <class Klasse, class Test> std::vector<CPtr<Klasse>> Sammle(Test&& test)
-{
-    std::vector<CPtr<Klasse>> objekte;
-    CTypIter<Klasse> iter(FALSE);
-    for (Klasse* pObjekt = iter.GetNext(); pObjekt; pObjekt = iter.GetNext())
-        if (test(*pObjekt))
-            objekte.emplace_back(pObjekt);
-    return objekte;
-}
-
 // Every object still in the store updated on its own: one that fails joins the run's failures and
 // the rest go on.
 template <class Klasse, class Schritt>
 void AktualisiereEinzeln(const std::vector<CPtr<Klasse>>& objekte, LPCTSTR pszName, Schritt&& schritt)
 {
     for (const CPtr<Klasse>& pObjekt : objekte)
-        if (pObjekt && pObjekt->IsInDataBase())
+        if (IstNochDa(pObjekt))
             VersucheSchritt(pszName, [&] { schritt(*pObjekt); });
 }
 
@@ -175,14 +162,17 @@ void CGesamtBerechnung::BindeDachObjekte()
 {
     const DWORD dwFlags = m_dwFlags;
     m_LuegenBalken.StartId(kDachHoelzerInitialisieren, 5);
-    AktualisiereEinzeln(
-        Sammle<CTeilung>(
-            [](const CTeilung& teilung) {
-                return teilung.IsSparrenTeilung() || teilung.IsZangenTeilung() || teilung.IsKnaggenTeilung();
-            }),
-        "CTeilung::Aktualisieren", [dwFlags](CTeilung& teilung) { teilung.Aktualisieren(dwFlags); });
+    AktualisiereEinzeln(SammleImSpeicher<CTeilung>(FALSE,
+                                                   [](const CTeilung& teilung) {
+                                                       return teilung.IsSparrenTeilung() ||
+                                                              teilung.IsZangenTeilung() ||
+                                                              teilung.IsKnaggenTeilung();
+                                                   }),
+                        "CTeilung::Aktualisieren",
+                        [dwFlags](CTeilung& teilung) { teilung.Aktualisieren(dwFlags); });
     m_LuegenBalken.Schritt();
-    AktualisiereEinzeln(Sammle<CAuswechslung>(
+    AktualisiereEinzeln(SammleImSpeicher<CAuswechslung>(
+                            FALSE,
                             [](const CAuswechslung& oeffnung)
                             {
                                 const CTraegerFlaeche* pFlaeche = oeffnung.GetTraegerFlaeche();
@@ -201,16 +191,17 @@ void CGesamtBerechnung::BindeDachObjekte()
                 VersucheSchritt("CGaupe::Aktualisieren", [&] { pGaupe->Aktualisieren(dwFlags); });
     }
     m_LuegenBalken.Schritt();
-    AktualisiereEinzeln(Sammle<CBasePosition>(
-                            [](const CBasePosition& position)
-                            {
-                                const CTraegerFlaeche* pFlaeche = position.GetTraegerFlaeche();
-                                return !dynamic_cast<const CTeilungsPosition*>(&position) &&
-                                       (!pFlaeche || pFlaeche->IsDachflaeche() ||
-                                        pFlaeche->GetZustand() == CTraegerFlaeche::Alt);
-                            }),
-                        "CBasePosition::Aktualisieren",
-                        [dwFlags](CBasePosition& position) { position.Aktualisieren(dwFlags); });
+    AktualisiereEinzeln(
+        SammleImSpeicher<CBasePosition>(FALSE,
+                                        [](const CBasePosition& position)
+                                        {
+                                            const CTraegerFlaeche* pFlaeche = position.GetTraegerFlaeche();
+                                            return !dynamic_cast<const CTeilungsPosition*>(&position) &&
+                                                   (!pFlaeche || pFlaeche->IsDachflaeche() ||
+                                                    pFlaeche->GetZustand() == CTraegerFlaeche::Alt);
+                                        }),
+        "CBasePosition::Aktualisieren",
+        [dwFlags](CBasePosition& position) { position.Aktualisieren(dwFlags); });
     m_LuegenBalken.Schritt();
     m_LuegenBalken.Ende();
 }

@@ -283,10 +283,10 @@ private:
     // against the carrier body, the roof windows' trimming.
     void BerechneKnaggen(const Feld_Ptr<CTeilung>* pListe);
     // The divisions of the class (bGenau: exactly) that the test picks whose reference plane carries
-    // one of the rafter divisions of the list, held.
+    // one of the rafter divisions of the list, watched.
     template <class Klasse, class Test>
-    std::vector<CRefPointer<Klasse>> SammleAufSparrenFlaechen(const Feld_Ptr<CTeilung>* pListe, BOOL bGenau,
-                                                              Test&& test);
+    std::vector<CPtr<Klasse>> SammleAufSparrenFlaechen(const Feld_Ptr<CTeilung>* pListe, BOOL bGenau,
+                                                       Test&& test);
     // The tie-beam trimmers of the tie divisions of the list reach the top of their ties.
     void SetzeZangenWechselHoehen(const Feld_Ptr<CTeilung>* pListe);
     void PruefeZangenTeilungen(const Feld_Ptr<CTeilung>* pListe);

@@ -124,12 +124,6 @@ public:
     virtual BOOL IstDachFenster() const { return FALSE; }
     // Whether the opening is bound to its carrier plane, and then only that plane's sets take it.
     virtual BOOL IstAnTraegerFlaecheGebunden() const { return FALSE; }
-    // Whether the opening reaches into the plane (a chimney through several roof planes).
-    virtual BOOL BeruehrtTraegerFlaeche(const CTraegerFlaeche& flaeche) const
-    {
-        (void)flaeche;
-        return FALSE;
-    }
     // Re-binds the opening after the planes it rests on changed; the computation's flag word.
     virtual void Aktualisieren(DWORD dwFlags) { (void)dwFlags; }
     // The trimming of the division around a roof window or chimney.

@@ -43,7 +43,7 @@ struct FAnzeige : CFortschrittsAnzeige
     void SetText(const CString& strText) override
     {
         for (const UINT nId :
-             {3266u, 3267u, 3268u, 3269u, 3270u, 3273u, 3274u, 3280u, 32803u, 32804u, 2601u, 40015u})
+             {3266u, 3267u, 3268u, 3269u, 3270u, 3272u, 3273u, 3274u, 3280u, 32803u, 32804u, 2601u, 40015u})
         {
             const CString strSchritt = LoadLanguageString(nId);
             if (strText.Left(strSchritt.GetLength()) == strSchritt &&
@@ -545,4 +545,56 @@ TEST_F(DachHoelzerTest, DivisionPositionsComputeOnTheirPlanesTheObliqueJackRafte
     EXPECT_NE(std::find(m_Protokoll.begin(), m_Protokoll.end(), "3269"), m_Protokoll.end())
         << "the division of the positions on their points was computed";
     EXPECT_EQ(pSchifter->m_byModus + pHolz->m_byModus + pOhneFlaeche->m_byModus, 3);
+}
+
+// A chimney computes its trimming and then the rafters of its plane's division, or, where its own
+// plane has none, of the first plane it lies in that has one; a roof window the rafters of its
+// plane. Both count as edited.
+TEST_F(DachHoelzerTest, ChimneysAndRoofWindowsComputeTheRaftersTheyTrim)
+{
+    struct FKamin : CAuswechslung
+    {
+        FKamin(Protokoll& protokoll, CTraegerFlaeche* pFlaeche, CTraegerFlaeche* pAuch)
+            : m_Protokoll(protokoll), m_pFlaeche(pFlaeche), m_pAuch(pAuch)
+        {
+        }
+        BOOL IsKamin() const override { return TRUE; }
+        CTraegerFlaeche* GetTraegerFlaeche() const override { return m_pFlaeche; }
+        BOOL LiegtInTraegerFlaeche(const CTraegerFlaeche* pFlaeche) const override
+        {
+            return pFlaeche && (pFlaeche == m_pFlaeche || pFlaeche == m_pAuch);
+        }
+        void BerechneWechsel() override { m_Protokoll.push_back("Kamin"); }
+        Protokoll& m_Protokoll;
+        CPtr<CTraegerFlaeche> m_pFlaeche;
+        CPtr<CTraegerFlaeche> m_pAuch;
+    };
+    Sparrenteilung(m_pSued);
+    const CRefPointer<CKennungsObject> pOhneTeilung(new CKennungsObject);
+    CTraegerFlaeche* pLeer = Dachflaeche(pOhneTeilung, 2, 3, 0, kPi / 4);
+    const Protokoll sparren{"Kamin", "3266", "3269"};
+    const struct
+    {
+        CTraegerFlaeche* pAuch;
+        Protokoll erwartet;
+    } faelle[] = {{m_pSued, sparren}, {nullptr, {"Kamin"}}};
+    for (const auto& fall : faelle)
+    {
+        auto* pKamin = Speichern(new FKamin(m_Protokoll, pLeer, fall.pAuch));
+        Feld_Ptr<CAuswechslung> kamine;
+        kamine.Add(pKamin);
+        m_Protokoll.clear();
+        m_Berechnung.BerechneKamine(kamine);
+        std::erase(m_Protokoll, "3272");
+        EXPECT_EQ(m_Protokoll, fall.erwartet);
+        EXPECT_EQ(pKamin->m_byModus, 1);
+    }
+
+    auto* pFenster = Speichern(new FDachfenster(m_Protokoll, m_pSued));
+    Feld_Ptr<CAuswechslung> fenster;
+    fenster.Add(pFenster);
+    m_Protokoll.clear();
+    m_Berechnung.BerechneDachFenster(fenster);
+    EXPECT_EQ(m_Protokoll, (Protokoll{"3266", "3269"}));
+    EXPECT_EQ(pFenster->m_byModus, 1);
 }

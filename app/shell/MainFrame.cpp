@@ -197,8 +197,9 @@ class CFrameDocumentServices : public CDocumentServices
 public:
     explicit CFrameDocumentServices(CMainFrame& frame) : m_Frame(frame) {}
     void RestartSaveReminder() override { m_Frame.RestartSaveReminder(); }
-    void PrepareNewProject() override { Einschalten(); }
-    void PrepareLoadedProject() override { Einschalten(); }
+    // A new project asks for its first full computation; an opened one was computed before.
+    void PrepareNewProject() override { Einschalten(TRUE); }
+    void PrepareLoadedProject() override { Einschalten(FALSE); }
     void ResetComputation() override
     {
         if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
@@ -206,10 +207,13 @@ public:
     }
 
 private:
-    static void Einschalten()
+    static void Einschalten(BOOL bVollBerechnung)
     {
         if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
+        {
             pBerechnung->Einschalten();
+            pBerechnung->SetVollBerechnungAngefordert(bVollBerechnung);
+        }
     }
 
     CMainFrame& m_Frame;

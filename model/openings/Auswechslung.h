@@ -118,6 +118,22 @@ public:
     virtual BOOL IstFenster() const { return FALSE; }
     // Whether the dialog offers the reveal; only some wall windows show it.
     virtual BOOL ZeigtLeibung() const { return FALSE; }
+
+    // What the building computation asks of an opening; the openings subsystem fills it in.
+    // A window in a roof plane.
+    virtual BOOL IstDachFenster() const { return FALSE; }
+    // Whether the opening is bound to its carrier plane, and then only that plane's sets take it.
+    virtual BOOL IstAnTraegerFlaecheGebunden() const { return FALSE; }
+    // Re-binds the opening after the planes it rests on changed; the computation's flag word.
+    virtual void Aktualisieren(DWORD dwFlags) { (void)dwFlags; }
+    // The trimming of the division around a roof window or chimney.
+    virtual void BerechneWechsel() {}
+    // The area the opening takes out of the division's plane; FALSE when it takes none.
+    virtual BOOL GetFehlFlaeche(const CTeilung& teilung, CRefPointer<CTraegerFlaeche>& flaeche) const
+    {
+        (void)teilung, (void)flaeche;
+        return FALSE;
+    }
     // The name the user gave; a door without one answers "Door".
     CString GetName() const;
     void SetName(const CString& strName) { m_strName = strName; }

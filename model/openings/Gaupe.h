@@ -10,6 +10,8 @@
 
 class C3DProfil;
 class CDachflaechenDialogTyp;
+class CTraegerArray;
+class CTraegerFlaeche;
 
 class CGaupe : public CHausGrund
 {
@@ -35,6 +37,15 @@ public:
     // roof plane changes; null for side 3 and any other. Plain values until the dormer's inputs
     // are built.
     Double* GetSeitenHoehe(int nSeite);
+
+    // What the building computation asks of a dormer; the dormer subsystem fills it in.
+    // Re-binds the dormer to its roof plane; the computation's flag word.
+    virtual void Aktualisieren(DWORD dwFlags) { (void)dwFlags; }
+    // Appends the areas the dormer takes out of the roof plane.
+    virtual void FehlFlaechen(CTraegerArray& fehlFlaechen, CTraegerFlaeche* pDachflaeche) const
+    {
+        (void)fehlFlaechen, (void)pDachflaeche;
+    }
 
     // The dormer kind (0 to 7 in use, 5 to 7 curved roofs).
     Int m_Art;

@@ -86,6 +86,14 @@ class CKantenPosition;
 class CFlugSparren : public C1KantenHolz
 {
     DECLARE_DYNAMIC(CFlugSparren)
+public:
+    // The point of the position the roof-plane set moves the plane edge out to; the position's
+    // reference point until the roof layers place the verge rafter beside the covering.
+    virtual CPunkt GetKantenVerschiebungsPunkt(const CBasePosition& position) const;
+
+    // Input 40352: set, the rafters ending at the plane edge the verge rafter moves get a head
+    // square to the plane; clear, a plumb one.
+    Int m_RechtwinkligerKopf;
 };
 DECLARE_RUNTIME_CLASS_OF(CFlugSparren)
 

@@ -41,6 +41,21 @@ public:
     // The base's number plus this class's 37 values.
     int GetKlassenZahl() const override { return CDachflaechenDialogTyp::GetKlassenZahl() + 37; }
     int GetDachart() const override { return m_Dachart.m_Value; }
+    // A house side's plane 1, a dormer's planes 3 (kind 3) and 4 (kind 5); others as the base.
+    int GetKennungsTyp() const override
+    {
+        switch (GetArt())
+        {
+        case kHausseite:
+            return kKonstruktionsflaeche;
+        case kGaupenFlaeche:
+            return kKonstruktionsflaecheArt3;
+        case kGaupenFlaeche2:
+            return kKonstruktionsflaecheArt5;
+        default:
+            return CDachflaechenDialogTyp::GetKennungsTyp();
+        }
+    }
     // After the definition's values: the side's, the roof type's and the profile input's, 40040
     // bound to the wall width.
     void RegisterWerte() override;

@@ -1,6 +1,6 @@
 // The work-off of one member kind: its marked divisions or positions, the carrier-plane sets of a
 // stage they lie on, and the progress of the pairs in the status bar.
-#include "model/computation/object/GesamtBerechnung.h"
+#include "model/computation/driver/Abarbeitung.h"
 
 #include "core/iter/SimpleIter.h"
 #include "model/computation/Teilung.h"
@@ -17,32 +17,6 @@ void CBerechnungsPhasen::LoescheTeilung(CTeilung& teilung)
 void CBerechnungsPhasen::LoeschePosition(CTeilungsPosition& position)
 {
     ::LoeschePosition(&position);
-}
-
-template <class ProPaar>
-void CGesamtBerechnung::ArbeiteTeilungenAb(const Feld_Ptr<CTeilung>* pListe, UINT nTextId, UINT nBez,
-                                           DWORD dwStufe, ProPaar&& proPaar)
-{
-    m_Buffer.Reset();
-    const Feld_Ptr<CTeilung>& teilungen = m_Buffer.WaehleTeilungen(pListe, nBez, TRUE);
-    if (teilungen.GetSize() == 0)
-        return;
-    const Feld_Ptr<CGesbeFla>& sets = m_Buffer.ErzeugeFlaechenSets(dwStufe, TRUE, m_LuegenBalken);
-    m_LuegenBalken.StartId(nTextId, static_cast<int>(teilungen.GetSize()));
-    for (int s = sets.GetUpperBound(); s >= sets.m_nBase; --s)
-        for (int t = teilungen.GetUpperBound(); t >= teilungen.m_nBase; --t)
-        {
-            CGesbeFla* pSet = sets.GetAt(s);
-            CTeilung* pTeilung = teilungen.GetAt(t);
-            CTraegerFlaeche* pFlaeche = pTeilung ? pTeilung->GetEigeneTraegerFlaeche() : nullptr;
-            if (!pSet || !pFlaeche || !pSet->IsFlaecheZugehoerig(pFlaeche))
-                continue;
-            m_LuegenBalken.SetObjektText(pFlaeche->GetKennungsObjekt());
-            m_LuegenBalken.Schritt();
-            proPaar(*pSet, *pFlaeche, *pTeilung);
-        }
-    m_LuegenBalken.Ende();
-    m_Buffer.Reset();
 }
 
 void CGesamtBerechnung::BerechneTeilungspunkte(const Feld_Ptr<CTeilung>* pListe, UINT nTextId, UINT nBez)
@@ -95,19 +69,15 @@ void CGesamtBerechnung::BerechnePositionen(const Feld_Ptr<CBasePosition>& positi
     if (positionen.GetSize() == 0 || sets.GetSize() == 0)
         return;
     m_LuegenBalken.StartId(nTextId, static_cast<int>(positionen.GetSize()) + 1);
-    for (int s = sets.m_nBase; s <= sets.GetUpperBound(); ++s)
-    {
-        CGesbeFla* pSet = sets.GetAt(s);
-        if (!pSet)
-            continue;
-        if (const CTraegerFlaeche* pBezug = pSet->GetBezugsFlaeche())
-            m_LuegenBalken.SetObjektText(pBezug->GetKennungsObjekt());
-        for (int p = positionen.GetUpperBound(); p >= positionen.m_nBase; --p)
-            if (CBasePosition* pPosition = positionen.GetAt(p);
-                pPosition && pSet->IsPositionZugehoerig(*pPosition))
-                pPosition->BerechneHoelzer(*pSet);
-        m_LuegenBalken.Schritt();
-    }
+    JedesSet(m_LuegenBalken, sets,
+             [&](CGesbeFla& set)
+             {
+                 for (int p = positionen.GetUpperBound(); p >= positionen.m_nBase; --p)
+                     if (CBasePosition* pPosition = positionen.GetAt(p);
+                         pPosition && set.IsPositionZugehoerig(*pPosition))
+                         pPosition->BerechneHoelzer(set);
+                 m_LuegenBalken.Schritt();
+             });
     m_LuegenBalken.Ende();
 }
 

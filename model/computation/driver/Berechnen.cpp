@@ -117,7 +117,7 @@ void CGesamtBerechnung::BerechneEinmal(BOOL bDachGeometrie, BOOL bStandardHoelze
     phasen.ResetSparrenCache();
     // The storeys' own failures end only their step, as before every other phase.
     SwallowExceptions([&] { phasen.AktualisiereGeschosse(); });
-    Phase(m_Fehler, "BerechneGeometrie", [&] { phasen.BerechneGeometrie(bDachGeometrie); });
+    Phase(m_Fehler, "BerechneGeometrie", [&] { BerechneGeometrie(bDachGeometrie); });
     Phase(m_Fehler, "BerechneWaende", [&] { phasen.BerechneWaende(bStandardHoelzer, bSchichtHoelzer); });
     Phase(m_Fehler, "BerechneDecken", [&] { phasen.BerechneDecken(bStandardHoelzer, bSchichtHoelzer); });
     m_Buffer.LoescheZaehler();
@@ -135,7 +135,7 @@ void CGesamtBerechnung::BerechneHoelzer()
     m_Fehler.RemoveAll();
     CGesamtBerechnung* const pVorige = s_pLaufende;
     s_pLaufende = this;
-    Phase(m_Fehler, "BerechneDachHoelzer", [&] { phasen.BerechneDachHoelzer(); });
+    Phase(m_Fehler, "BerechneDachHoelzer", [&] { BerechneDachHoelzer(); });
     Phase(m_Fehler, "BerechneWandHoelzer", [&] { phasen.BerechneWandHoelzer(); });
     Phase(m_Fehler, "BerechneDeckenHoelzer", [&] { phasen.BerechneDeckenHoelzer(); });
     s_pLaufende = pVorige;

@@ -8,6 +8,7 @@
 
 #include "core/RefPointer.h"
 #include "core/ScopedInstall.h"
+#include "core/SwallowExceptions.h"
 #include "model/computation/driver/GesbeBuffer.h"
 #include "model/computation/sets/GesbeLuegenBalken.h"
 #include "model/members/HolzAusmittlung.h"
@@ -36,9 +37,9 @@ class CZangenTeilung;
 template <class T> class CRefObjectArray;
 struct sFirstKante;
 
-// The phases of a recomputation, filled by the subsystems of roofs, walls, ceilings and machinings;
-// until they are installed each phase does nothing. A phase may throw; the computation goes on with
-// the next one and reports the failure after the run.
+// The phases of a recomputation that the subsystems of walls, ceilings and machinings fill in; until
+// they are installed each phase does nothing. The roof phases are the computation's own. A phase may throw;
+// the computation goes on with the next one and reports the failure after the run.
 class CBerechnungsPhasen : public CInstallierbar<CBerechnungsPhasen>
 {
 public:
@@ -47,12 +48,9 @@ public:
     virtual void ResetSparrenCache() {}
     // Recomputes the storeys marked for it.
     virtual void AktualisiereGeschosse() {}
-    // Roof carrier planes and what hangs on them, ending with the roof members.
-    virtual void BerechneGeometrie(BOOL bDachGeometrie) { (void)bDachGeometrie; }
     virtual void BerechneWaende(BOOL bStandardHoelzer, BOOL bSchichtHoelzer) { (void)bStandardHoelzer, (void)bSchichtHoelzer; }
     virtual void BerechneDecken(BOOL bStandardHoelzer, BOOL bSchichtHoelzer) { (void)bStandardHoelzer, (void)bSchichtHoelzer; }
-    // The member phases alone: roof members, wall members, ceiling members.
-    virtual void BerechneDachHoelzer() {}
+    // The member phases alone besides the roof's: wall members, ceiling members.
     virtual void BerechneWandHoelzer() {}
     virtual void BerechneDeckenHoelzer() {}
     // The automatic machinings of the queued members.
@@ -182,6 +180,59 @@ public:
     // The geometry phase looks the body up afresh.
     void VergissTraegerMultiPlane() { m_pTraegerMultiPlane = nullptr; }
 
+    // ---- the roof side (driver/Geometrie.cpp, DachHoelzer.cpp, DachHoelzerEinstieg.cpp)
+    // The geometry phase: the roof carrier planes recomputed when the roof changed, and what hangs
+    // on them re-bound; ends with the roof member phase. Run by Berechnen with its first argument.
+    void BerechneGeometrie(BOOL bDachGeometrie);
+    // The roof bodies recomputed into the carrier body; whether the carrier planes changed. The
+    // bottom plates keep their edges across the rebuild.
+    BOOL ErneuereDachTraegerFlaechen();
+    // Every roof-plane definition gets its purlin position and rafter division on its carrier
+    // planes, made when missing; the last plane of a definition keeps them.
+    void InitDachflaechen();
+    // The rafter patterns of construction and sprocket planes get their heads by roof type.
+    void SetSparrenKopfMuster();
+    // The request of a new project: the first geometry phase that recomputes the roof carrier
+    // planes sets the rafter heads and, with the timber macros switched on, brings the default
+    // members; then the request is consumed.
+    void SetVollBerechnungAngefordert(BOOL bAngefordert) { m_bVollBerechnung = bAngefordert; }
+    BOOL IsVollBerechnungAngefordert() const { return m_bVollBerechnung; }
+
+    // The roof member phase: the marked roof member kinds in their fixed order, from the dormers
+    // to the extra rafters; nothing with an empty change buffer or without carrier body.
+    void BerechneDachHoelzer();
+    // Its kinds; each takes the candidates of a list (null: the marked objects of the store) and
+    // empties the selections and sets around its work.
+    void BerechneFestSparren(const Feld_Ptr<CTeilung>* pListe);
+    // The coupled-purlin divisions on the planes of the rafter divisions marked for recomputation;
+    // the lath step computes them.
+    void MarkiereKoppelpfetten(const Feld_Ptr<CTeilung>* pListe);
+    // The candidates' array is filled further with what depends on the marked edge purlins.
+    void BerechneZangenPositionen(Feld_Ptr<CTeilung>* pListe);
+    // The edge rafters first on their edge (before the purlins), and the others (after them).
+    void BerechneRandSparrenAnfang(const Feld_Ptr<CBasePosition>* pListe);
+    void BerechneRandSparrenRest(const Feld_Ptr<CBasePosition>* pListe);
+    void BerechnePfetten(const Feld_Ptr<CBasePosition>* pListe);
+    void BerechneFirstPfetten(const Feld_Ptr<CBasePosition>* pListe);
+    void BerechneGratSparren(const Feld_Ptr<CBasePosition>* pListe);
+    void BerechneSparren(const Feld_Ptr<CTeilung>* pListe);
+    void BerechneZangen(const Feld_Ptr<CTeilung>* pListe);
+    // Counter-battens, battens, then coupled purlins.
+    void BerechneLattenTeilungen();
+    void BerechneBeisparren();
+    // The bracing straps follow their planes; those without a plane go.
+    void AktualisiereRispenbaender();
+
+    // Entry points of the sheets, tools and openings, computing at once without Berechnen.
+    void BerechneSparrenTeilungen(const Feld_Ptr<CTeilung>& teilungen);
+    void BerechneZangenTeilungen(Feld_Ptr<CTeilung>& teilungen);
+    void BerechneKamine(const Feld_Ptr<CAuswechslung>& kamine);
+    void BerechneDachFenster(const Feld_Ptr<CAuswechslung>& fenster);
+    // The tie divisions of the openings' carrier planes.
+    void BerechneZangenWechsel(const Feld_Ptr<CAuswechslung>& oeffnungen);
+    void BerechneRandSparren(const Feld_Ptr<CBasePosition>& positionen);
+    void BerechneTeilungsPositionen(const Feld_Ptr<CBasePosition>& positionen);
+
     // ---- the roof at offsets, the ridge lines and the queries of the phases
     // (DachKoerperZuAbstand.cpp, GeschlossenerDachKoerper.cpp, Berechnungsabfragen.cpp)
     // The roof bodies at offsets, found again by offset; emptied with the closed roof body whenever
@@ -227,6 +278,25 @@ private:
     int ArbeitePositionenAb(UINT nTextId, DWORD dwStufe, const Feld_Ptr<CBasePosition>* pListe,
                             Waehle&& waehle);
     void MeldeFehler();
+    // The roof member phase's steps that belong to other kinds' steps: the cleat divisions on the
+    // rafter divisions' planes rebuilt (deleted when they cannot be), the tie divisions checked
+    // against the carrier body, the roof windows' trimming.
+    void BerechneKnaggen(const Feld_Ptr<CTeilung>* pListe);
+    // The divisions of the class (bGenau: exactly) that the test picks whose reference plane carries
+    // one of the rafter divisions of the list, watched.
+    template <class Klasse, class Test>
+    std::vector<CPtr<Klasse>> SammleAufSparrenFlaechen(const Feld_Ptr<CTeilung>* pListe, BOOL bGenau,
+                                                       Test&& test);
+    // The tie-beam trimmers of the tie divisions of the list reach the top of their ties.
+    void SetzeZangenWechselHoehen(const Feld_Ptr<CTeilung>* pListe);
+    void PruefeZangenTeilungen(const Feld_Ptr<CTeilung>* pListe);
+    void BerechneDachFensterWechsel();
+    // The position's members on a roof set of its own plane.
+    static void BerechneAufEigenerFlaeche(CBasePosition& position);
+    // The edge rafters of the stage that are (bErste) or are not first on their edge.
+    void BerechneRandSparrenStufe(const Feld_Ptr<CBasePosition>* pListe, DWORD dwStufe, BOOL bErste);
+    // Re-binds the roof objects to the planes (geometry phase, flag bit 1 or 2).
+    void BindeDachObjekte();
 
     CGesbeBuffer m_Buffer;
     CGesbeLuegenBalken m_LuegenBalken;
@@ -235,6 +305,7 @@ private:
     std::unique_ptr<CTypedHolzList> m_pHolzListe;
     CTraegerMultiPlane* m_pTraegerMultiPlane = nullptr;
     CStringArray m_Fehler;
+    BOOL m_bVollBerechnung = FALSE;
     std::unique_ptr<CRefObjectArray<CDachKoerper>> m_pDachKoerper;
     CRefPointer<CDachKoerper> m_pGeschlossenerDachKoerper;
     std::vector<std::unique_ptr<sFirstKante>> m_FirstLinien;
@@ -254,3 +325,12 @@ void LoescheGesamtBerechnung();
 // removed as a repair): told with the running computation's other failures after its run, or at
 // once through the status bar outside a run.
 void VermerkeBerechnungsFehler(LPCTSTR pszWas);
+// Runs a step whose failure ends only that step; the failure joins the run's failures under the
+// step's name. Whether the step ran to its end.
+template <class Schritt> bool VersucheSchritt(LPCTSTR pszName, Schritt&& schritt)
+{
+    if (SwallowExceptions(schritt, pszName))
+        return true;
+    VermerkeBerechnungsFehler(pszName);
+    return false;
+}

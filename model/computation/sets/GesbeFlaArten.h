@@ -6,11 +6,35 @@
 #include "core/ScopedInstall.h"
 #include "model/computation/sets/GesbeFla.h"
 
-// Roof planes (kinds 1, 2, 3, 11).
+// Roof planes (kinds 1, 2, 3, 11), GesbeFlaDach.cpp. Before rafters are distributed the set gives
+// its carrier edges the heads the rafters end with, moves its edges to the verge rafters beside the
+// plane and takes out what verge rafters, purlins, hip rafters, round logs, dormers and openings
+// occupy.
 class CGesbeFla_Dach : public CGesbeFla
 {
 public:
     BOOL IsTraegerArt(const CTraegerFlaeche& flaeche) const override { return flaeche.IsDachflaeche(); }
+    // Without the set's division nothing changes. Edges of kind 10 keep their head; eaves get the
+    // rafter pattern's first head; shared edges its second, else the head from the neighbour's
+    // fall; kink edges one of the two by their run or the head against the neighbour; the others
+    // a plumb head.
+    void SetzeKopfMuster() override;
+    // The first verge rafter of each edge whose offset exceeds its width moves the edges of the
+    // set's planes along its edge out to it.
+    void BerechneRandHoelzer();
+    // The areas of the verge rafters whose offset is below their width.
+    void FF_FlugSparren(CTraegerArray& fehlFlaechen) const;
+    // The areas the openings take out for the set's division; none without the division.
+    void FF_Oeffnungen(CTraegerArray& fehlFlaechen) const;
+    // The areas of the dormers on the roof plane.
+    void FF_Gaupen(CTraegerArray& fehlFlaechen) const;
+
+protected:
+    // 500 the verge rafters; 600 their areas and the openings; 650 the verge rafters and the
+    // openings; 700 all three; 1000 the verge rafters, the areas of the edge rafters, purlins, hip
+    // rafters and round logs on the set, and the dormers. The verge rafters' areas join the set.
+    void SammleFehlFlaechen(DWORD dwStufe, CTraegerArray& fehlFlaechen,
+                            const Feld_Ptr<CHolz>* pNachbarHolzArr, int nSeite) override;
 };
 
 // Roof planes that carry laths or pantiles.

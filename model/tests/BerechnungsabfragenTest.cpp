@@ -190,25 +190,47 @@ TEST_F(Berechnungsabfragen, TheRafterDivisionsOfNeighbouringPlanesFollowAlongThe
     CTraegerFlaeche* p3 = Dachflaeche({{8, 0, 0}, {12, 0, 0}, {12, 1, 0}, {8, 1, 0}});
     GemeinsameKante(CPunkt(4, 0, 0), CPunkt(4, 1, 0));
     GemeinsameKante(CPunkt(8, 0, 0), CPunkt(8, 1, 0));
+    // The division in the middle, of its class.
+    enum Mitte
+    {
+        kSparren,
+        kStiele,
+        kZangen
+    };
     struct Fall
     {
         const char* pszName;
         int nMitteNachbarn;
         int nMitteUeberKanten;
-        bool bMitteStiele;
+        Mitte mitte;
         int nHinzu;
     } const faelle[] = {
-        {"the third option along the chain", 1, 0, false, 2},
-        {"the middle one not aligning", 0, 0, false, 0},
-        {"the middle one aligning across shared edges", 0, 1, false, 2},
-        {"a stud division in the middle", 1, 0, true, 0},
+        {"the third option along the chain", 1, 0, kSparren, 2},
+        {"the middle one not aligning", 0, 0, kSparren, 0},
+        {"the middle one aligning across shared edges", 0, 1, kSparren, 2},
+        {"a stud division in the middle", 1, 1, kStiele, 0},
+        {"a tie division in the middle", 1, 1, kZangen, 0},
+    };
+    const auto mitte = [p2](Mitte art) -> CTeilung*
+    {
+        switch (art)
+        {
+        case kStiele:
+            return new CPfostenTeilung(new CPfosten, p2, 0.6, 0);
+        case kZangen:
+        {
+            auto* pZangen = new CZangenTeilung(FALSE);
+            pZangen->SetTraegerFlaeche(p2);
+            return pZangen;
+        }
+        default:
+            return new CTeilung(new CSparren, p2, 1.0, 0, FALSE);
+        }
     };
     for (const Fall& fall : faelle)
     {
         CTeilung* pErste = Sparren(p1);
-        CTeilung* pMitte = Speichern(
-            fall.bMitteStiele ? static_cast<CTeilung*>(new CPfostenTeilung(new CPfosten, p2, 0.6, 0))
-                              : new CTeilung(new CSparren, p2, 1.0, 0, FALSE));
+        CTeilung* pMitte = Speichern(mitte(fall.mitte));
         pMitte->GetOptionen().m_Nachbarn = Int(fall.nMitteNachbarn);
         pMitte->GetOptionen().m_UeberKanten = Int(fall.nMitteUeberKanten);
         CTeilung* pLetzte = Sparren(p3, 0, 1);

@@ -175,6 +175,12 @@ public:
     virtual BOOL IsZangenTeilung() const { return FALSE; }
     virtual BOOL IsKnaggenTeilung() const { return FALSE; }
     virtual BOOL IsBalkenTeilung() const { return FALSE; }
+    // The layers' divisions, which the cut-out of an opening treats apart: laths of every kind and
+    // boarding, floor covers, boarding, log planks.
+    virtual BOOL IsLattenTeilung() const { return FALSE; }
+    virtual BOOL IsBodendeckelTeilung() const { return FALSE; }
+    virtual BOOL IsSchalungsTeilung() const { return FALSE; }
+    virtual BOOL IsBlockbohlenTeilung() const { return FALSE; }
     // Whether openings in the plane are trimmed; the opening code asks before it trims.
     virtual BOOL MitAuswechslungen() const { return TRUE; }
     // The trimmer template the division's openings are trimmed by; none here.

@@ -209,6 +209,15 @@ public:
     // planes of the identity of a listed division's plane.
     static void SammleZangenTeilungen(Feld_Ptr<CZangenTeilung>& zangen, const Feld_Ptr<CTeilung>& teilungen);
 
+    // ---- the cut-out of an opening (OeffnungsFlaechen.cpp)
+    // The planes the opening cuts out of the set for the division: when it lies on one of the
+    // set's planes (else on the given one), its outline there, kept where the set's planes are,
+    // goes into the target with heads on its edges, and the opening finishes its members; TRUE,
+    // the target untouched, when it has no outline. An opening on another plane of the given
+    // plane's identity is reported changed (TRUE). FALSE for none or an unrelated one.
+    BOOL BerechneOeffnungsFlaechen(CTraegerArray& ziel, CGesbeFla& set, CTraegerFlaeche* pFlaeche,
+                                   CTeilung* pTeilung, CAuswechslung* pOeffnung);
+
     // ---- the document
     // The document was emptied: switched off, dependent objects and the carrier body gone.
     void Abschalten();

@@ -71,13 +71,6 @@ public:
     // Deletes a division position with what hangs on it; here the position leaves its division, its
     // members and its point leave the store, then the position itself.
     virtual void LoeschePosition(CTeilungsPosition& position);
-    // The missing planes an opening makes on the set, into fehlFlaechen; FALSE when it makes none.
-    virtual BOOL BerechneOeffnungsFlaechen(CAuswechslung& oeffnung, CGesbeFla& set, CTraegerFlaeche& flaeche,
-                                           CTeilung& teilung, CTraegerArray& fehlFlaechen)
-    {
-        (void)oeffnung, (void)set, (void)flaeche, (void)teilung, (void)fehlFlaechen;
-        return FALSE;
-    }
     // The positions of an opening's members, appended.
     virtual void SammleOeffnungsPositionen(CAuswechslung& oeffnung, Feld_Ptr<CBasePosition>& positionen)
     {

@@ -10,8 +10,8 @@
 #include "model/groundplan/WandFlaeche.h"
 #include "model/positions/HolzMuster.h"
 #include "model/positions/Pfosten.h"
-#include "model/walls/Gefach.h"
 #include "model/tests/TeilungTestHilfen.h"
+#include "model/walls/Gefach.h"
 
 #include "geometry/tests/FlaecheTestHilfen.h"
 

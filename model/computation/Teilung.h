@@ -340,7 +340,8 @@ public:
     // the nearest below to the lower edge of the nearest above, the set's range where there is none.
     void GetFreiesIntervall(double& dUnten, double& dOben, double x, const CGesbeFla& set) const;
     // How far the opening's sides a and b may move to the neighbouring members: a and b come back
-    // as the displacements along the axis. Extra rafters count when the opening trims.
+    // as the displacements along the axis. Extra rafters count when the opening trims. The layers'
+    // divisions leave a and b as they are.
     void GetFreieVerschiebung(const CAuswechslung& oeffnung, CPunkt& a, CPunkt& b,
                               const CGesbeFla& set) const;
     // Whether any position has a member; any without a point.

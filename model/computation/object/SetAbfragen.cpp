@@ -13,8 +13,6 @@ namespace
 {
 // The stage that prepares a wall plane for the timber frame's nogs.
 constexpr DWORD kStufeRiegel = 1100;
-// "Rafter computation"
-constexpr UINT kTextSparren = 3269;
 
 std::unique_ptr<CGesbeFla> SetDerFlaeche(CTraegerFlaeche* pFlaeche)
 {
@@ -31,7 +29,7 @@ void CGesamtBerechnung::KopiereTeilung(CTeilung& ziel, const CTeilung& quelle, i
     ziel.KopiereVon(*pZielSet, quelle, *pQuellSet, nModus);
     Feld_Ptr<CTeilung> liste;
     liste.Add(&ziel);
-    BerechneTeilungen(&liste, kTextSparren, CTeilung::kNameRafters);
+    BerechneSparren(&liste);
 }
 
 int CGesamtBerechnung::BereiteRiegelFlaecheVor(CTraegerFlaeche* pFlaeche, const Feld_Ptr<CHolz>& hoelzer)

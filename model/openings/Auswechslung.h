@@ -15,6 +15,7 @@ class CPunkt;
 class CStoerung;
 class CTeilung;
 class CTeilungsPosition;
+class CTraegerArray;
 class CTraegerFlaeche;
 class CWand;
 
@@ -67,6 +68,30 @@ public:
     // The division positions at its first and second side; not owned, forgotten when they go.
     CTeilungsPosition* GetSeitenPosition(BOOL bErste) const;
     void SetSeitenPosition(BOOL bErste, CTeilungsPosition* pPosition);
+
+    // ----- What the building computation's cut-out of an opening asks of it
+    // The outline the opening cuts out of the plane for the division on the set, and the two points
+    // of its sides: for the layers (laths and log planks) and for the members. FALSE, the outline
+    // left null, when it cuts none; none until the openings subsystem builds them.
+    virtual BOOL BerechneSchichtUmriss(CRefPointer<CTraegerFlaeche>& umriss, CPunkt& a, CPunkt& b,
+                                       const CTeilung& teilung, const CTraegerArray& set) const
+    {
+        (void)umriss, (void)a, (void)b, (void)teilung, (void)set;
+        return FALSE;
+    }
+    virtual BOOL BerechneHolzUmriss(CRefPointer<CTraegerFlaeche>& umriss, CPunkt& a, CPunkt& b,
+                                    const CTeilung& teilung, const CTraegerArray& set) const
+    {
+        (void)umriss, (void)a, (void)b, (void)teilung, (void)set;
+        return FALSE;
+    }
+    // After its cut-out: the opening finishes its members with the division, the copies of the
+    // cut-out planes, a copy of the set and the two points; nothing here.
+    virtual void SchliesseAusschnittAb(CTeilung& teilung, CTraegerArray& kopien, CTraegerArray& set,
+                                       const CPunkt& a, const CPunkt& b)
+    {
+        (void)teilung, (void)kopien, (void)set, (void)a, (void)b;
+    }
 
     // A side stud of a wall opening: whether it is there, its width and thickness, and its offset
     // from the opening's side.

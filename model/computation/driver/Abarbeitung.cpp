@@ -122,7 +122,7 @@ void CGesamtBerechnung::FehlFlaechenOeffnungen(CGesbeFla& set, CTraegerFlaeche& 
     for (CAuswechslung* pOeffnung = iter.GetNext(); pOeffnung && pSet; pOeffnung = iter.GetNext())
     {
         CTraegerArray fehlFlaechen;
-        if (!phasen.BerechneOeffnungsFlaechen(*pOeffnung, *pSet, flaeche, teilung, fehlFlaechen))
+        if (!BerechneOeffnungsFlaechen(fehlFlaechen, *pSet, &flaeche, &teilung, pOeffnung))
             continue;
         gemeinsam.Uebernehme(fehlFlaechen, FALSE);
         Feld_Ptr<CBasePosition> positionen;

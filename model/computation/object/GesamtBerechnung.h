@@ -34,6 +34,7 @@ class CTraegerKante;
 class CTraegerMultiPlane;
 class CWand;
 class CZangenTeilung;
+class Dimension;
 template <class T> class CRefObjectArray;
 struct sFirstKante;
 
@@ -69,13 +70,6 @@ public:
     // Deletes a division position with what hangs on it; here the position leaves its division, its
     // members and its point leave the store, then the position itself.
     virtual void LoeschePosition(CTeilungsPosition& position);
-    // The missing planes an opening makes on the set, into fehlFlaechen; FALSE when it makes none.
-    virtual BOOL BerechneOeffnungsFlaechen(CAuswechslung& oeffnung, CGesbeFla& set, CTraegerFlaeche& flaeche,
-                                           CTeilung& teilung, CTraegerArray& fehlFlaechen)
-    {
-        (void)oeffnung, (void)set, (void)flaeche, (void)teilung, (void)fehlFlaechen;
-        return FALSE;
-    }
     // The positions of an opening's members, appended.
     virtual void SammleOeffnungsPositionen(CAuswechslung& oeffnung, Feld_Ptr<CBasePosition>& positionen)
     {
@@ -259,6 +253,33 @@ public:
     // Appends, in store order and each once, the tie divisions whose second plane is one of the
     // planes of the identity of a listed division's plane.
     static void SammleZangenTeilungen(Feld_Ptr<CZangenTeilung>& zangen, const Feld_Ptr<CTeilung>& teilungen);
+
+    // ---- the queries of the sheets and the wall corners (StielQuerschnitt.cpp, SetAbfragen.cpp)
+    // The settings' default stud cross-section for the wall's kind (inner or outer wall), a copy;
+    // null without settings.
+    static void GetStandardStielQuerschnitt(CRefPointer<Dimension>& querschnitt, const CWand& wand);
+    // The stud cross-section of the wall: its stud division's pattern's, unless the walls' flag is
+    // set or that has no width; else the settings' default, given the settings' timber-frame stud
+    // width when it has none. Its sizes are then brought up to its record (a record without
+    // thickness takes the wall's load-bearing layer) and read out. The null-pointer text without a
+    // cross-section or record.
+    void GetStielQuerschnitt(CRefPointer<Dimension>& querschnitt, double& dBreite, double& dStaerke,
+                             CWand& wand);
+    // The target division rebuilt from the source on its own plane (CTeilung::KopiereVon, the mode
+    // as its without-pattern flag) and computed alone; nothing when either plane makes no set.
+    void KopiereTeilung(CTeilung& ziel, const CTeilung& quelle, int nModus);
+    // The plane's set prepared for the timber frame with the given members as neighbours; the
+    // number of infill fields the plane then holds.
+    static int BereiteRiegelFlaecheVor(CTraegerFlaeche* pFlaeche, const Feld_Ptr<CHolz>& hoelzer);
+
+    // ---- the cut-out of an opening (OeffnungsFlaechen.cpp)
+    // The planes the opening cuts out of the set for the division: when it lies on one of the
+    // set's planes (else on the given one), its outline there, kept where the set's planes are,
+    // goes into the target with heads on its edges, and the opening finishes its members; TRUE,
+    // the target untouched, when it has no outline. An opening on another plane of the given
+    // plane's identity is reported changed (TRUE). FALSE for none or an unrelated one.
+    BOOL BerechneOeffnungsFlaechen(CTraegerArray& ziel, CGesbeFla& set, CTraegerFlaeche* pFlaeche,
+                                   CTeilung* pTeilung, CAuswechslung* pOeffnung);
 
     // ---- the document
     // The document was emptied: switched off, dependent objects and the carrier body gone.

@@ -152,6 +152,9 @@ struct WalmdachTest : DachProjektTest
     void TearDown() override
     {
         LoescheGesamtBerechnung();
+        // The sides and the roof faces, divisions and positions bound to them hold each other: the
+        // storey goes while the store stands, whose emptying frees such rings.
+        m_pGeschoss = nullptr;
         DachProjektTest::TearDown();
     }
 

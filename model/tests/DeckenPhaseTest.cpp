@@ -205,3 +205,31 @@ TEST_F(DeckenPhaseTest, TheMemberStepComputesMarkedBearersAndFloorPlatesOnlyInTi
         EXPECT_EQ(reihenfolge, erwartet);
     }
 }
+
+TEST_F(DeckenPhaseTest, TheJoistEntryPointsGiveThePositionsDivisionsTheirModeAndSingleJoistsMarkThem)
+{
+    m_Berechnung.BerechneDecken(FALSE, FALSE, TRUE);
+    CBalkenTeilung* pTeilung = BalkenTeilungen().at(0);
+    pTeilung->GetMuster()->SetBreite(0.1);
+    pTeilung->GetMuster()->SetStaerke(0.2);
+    for (const BOOL bEinzeln : {FALSE, TRUE})
+    {
+        SCOPED_TRACE(bEinzeln);
+        pTeilung->SetModus(0);
+        pTeilung->m_nMarkiert = 0;
+        CRefPointer<FTeilungsPosition> pPosition(Speichern(new FTeilungsPosition(pTeilung, 1.0)));
+        pPosition->SetMuster(pTeilung->GetMuster());
+        CRefPointer<FPosition<CFlaechenPosition>> pOhneTeilung(
+            Speichern(new FPosition<CFlaechenPosition>(1172)));
+        Feld_Ptr<CBasePosition> positionen;
+        positionen.Add(pPosition);
+        positionen.Add(pOhneTeilung);
+        if (bEinzeln)
+            m_Berechnung.BerechneEinzelbalken(positionen);
+        else
+            m_Berechnung.BerechneBalkenPositionen(positionen);
+        EXPECT_EQ(pTeilung->GetModus(), bEinzeln ? 2 : 1);
+        EXPECT_EQ(pTeilung->m_nMarkiert, bEinzeln ? 1 : 0);
+        EXPECT_EQ(m_Berechnung.GetBuffer().GetPositionen().GetSize(), 0) << "the selections are emptied";
+    }
+}

@@ -74,8 +74,10 @@ struct DeckenPhaseTest : DachFlaechenTest
         m_pGeschoss->AddBoden(m_pBoden);
         m_pBoden->AddToDataBase(FALSE);
     }
+    // A new joist division asks the program's computation, which it makes on first use.
     void TearDown() override
     {
+        LoescheGesamtBerechnung();
         m_pBoden->RemoveFromDataBase();
         DachFlaechenTest::TearDown();
     }

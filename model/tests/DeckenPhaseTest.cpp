@@ -7,6 +7,7 @@
 #include "model/floors/UnterzugGeschossPosition.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
+#include "model/layers/SchichtTraegerFlaeche.h"
 #include "model/positions/Balken.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +35,27 @@ public:
     }
     int m_nBerechnet = 0;
     int m_nZustand = CTraegerFlaeche::Unveraendert;
+    CPtr<CTraegerFlaeche> m_pFlaeche;
+};
+
+// A floor whose only joist-layer plane is a layer carrier plane.
+class FSchichtBoden : public CBoden
+{
+public:
+    void TraegerBerechnen(CTraegerMultiPlane& koerper) override
+    {
+        if (m_pFlaeche)
+            return;
+        CRefPointer<CSchichtTraegerFlaeche> pFlaeche(new CSchichtTraegerFlaeche(nullptr));
+        auto punkte = PunkteAus({{0, 2, 0}, {4, 2, 0}, {4, 3, 0}, {0, 3, 0}});
+        pFlaeche->SetPunkteBereinigt(punkte, TRUE);
+        pFlaeche->SetArt(0, CTraegerFlaeche::kArtBalkenlage);
+        koerper.AddObjFlaeche(*pFlaeche);
+        CRefObjectArray<CTraegerFlaeche> flaechen;
+        flaechen.Add(pFlaeche);
+        koerper.ZuordnenFlaechen(this, flaechen, FALSE);
+        m_pFlaeche = pFlaeche;
+    }
     CPtr<CTraegerFlaeche> m_pFlaeche;
 };
 
@@ -144,6 +166,21 @@ TEST_F(DeckenPhaseTest, AJoistLayerWithoutJoistDivisionGetsOneWithANewJoistPatte
 
     m_Berechnung.BerechneDecken(FALSE, FALSE, TRUE);
     EXPECT_EQ(BalkenTeilungen(), std::vector<CBalkenTeilung*>{pErste}) << "the division is kept";
+}
+
+TEST_F(DeckenPhaseTest, ALayerCarrierPlaneOfAJoistLayerGetsNoJoistDivision)
+{
+    CRefPointer<FSchichtBoden> pSchichtBoden(new FSchichtBoden);
+    m_pGeschoss->AddBoden(pSchichtBoden);
+    pSchichtBoden->AddToDataBase(FALSE);
+    m_Berechnung.BerechneDecken(FALSE, FALSE, TRUE);
+    ASSERT_TRUE(pSchichtBoden->m_pFlaeche);
+    ASSERT_EQ(m_pKoerper->FindKennungsListe(pSchichtBoden)->GetSize(), 1);
+    const std::vector<CBalkenTeilung*> teilungen = BalkenTeilungen();
+    ASSERT_EQ(teilungen.size(), 1u);
+    EXPECT_EQ(teilungen[0]->GetTraegerFlaeche(), m_pBoden->m_pFlaeche);
+    m_pGeschoss->RemoveBoden(pSchichtBoden);
+    pSchichtBoden->RemoveFromDataBase();
 }
 
 TEST_F(DeckenPhaseTest, TheJoistLayersObjectsAreReboundWhenAJoistLayerChangedOrTheScopeOrForceAsks)

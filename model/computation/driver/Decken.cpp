@@ -18,6 +18,8 @@
 #include "model/positions/KantenHolz.h"
 #include "model/positions/KantenPosition.h"
 
+#include <typeinfo>
+
 namespace
 {
 constexpr UINT kTextPlatten = 2218;
@@ -54,8 +56,7 @@ void BerechneDeckenTraeger(CTraegerMultiPlane& koerper)
 // A plain carrier plane of a joist layer; the layer carrier planes derived from it have no joists.
 bool IstBalkenlage(const CTraegerFlaeche& flaeche)
 {
-    return flaeche.GetRuntimeClass() == RUNTIME_CLASS(CTraegerFlaeche) &&
-           flaeche.GetArt() == CTraegerFlaeche::kArtBalkenlage;
+    return typeid(flaeche) == typeid(CTraegerFlaeche) && flaeche.GetArt() == CTraegerFlaeche::kArtBalkenlage;
 }
 
 // An object without a carrier plane or on a joist layer.

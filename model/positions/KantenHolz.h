@@ -97,6 +97,17 @@ public:
 };
 DECLARE_RUNTIME_CLASS_OF(CFlugSparren)
 
+// The edge joist along an edge of a joist layer, at its offset from the edge.
+class CRandbalken : public C1KantenHolz
+{
+    DECLARE_DYNAMIC(CRandbalken)
+public:
+    // The kind text, "Edge Joists".
+    static constexpr UINT kNameEdgeJoists = 1201;
+    UINT GetNameID() const override { return kNameEdgeJoists; }
+};
+DECLARE_RUNTIME_CLASS_OF(CRandbalken)
+
 // A sill or plate that follows an edge of its carrier plane (the parallel bottom plate of the
 // sill sheets); the timber-frame walls give it its values and member frame.
 class CKantenSchwelle : public C1KantenHolz

@@ -81,21 +81,6 @@ void CGesamtBerechnung::BerechnePositionen(const Feld_Ptr<CBasePosition>& positi
     m_LuegenBalken.Ende();
 }
 
-template <class Waehle>
-int CGesamtBerechnung::ArbeitePositionenAb(UINT nTextId, DWORD dwStufe, const Feld_Ptr<CBasePosition>* pListe,
-                                           Waehle&& waehle)
-{
-    m_Buffer.Reset();
-    const Feld_Ptr<CBasePosition>& positionen = waehle();
-    if (positionen.GetSize() == 0)
-        return 0;
-    BerechnePositionen(positionen, m_Buffer.ErzeugeFlaechenSets(dwStufe, TRUE, m_LuegenBalken), nTextId);
-    m_Buffer.Reset();
-    if (pListe)
-        CBerechnungsPhasen::Get().AutomatischeBearbeitungen();
-    return 1;
-}
-
 int CGesamtBerechnung::BerechneKantenPositionen(UINT nTextId, UINT nBez, DWORD dwStufe,
                                                 const Feld_Ptr<CBasePosition>* pListe)
 {
@@ -110,6 +95,14 @@ int CGesamtBerechnung::BerechneFlaechenPositionen(UINT nTextId, UINT nBez, DWORD
     return ArbeitePositionenAb(nTextId, dwStufe, pListe,
                                [&]() -> const Feld_Ptr<CBasePosition>&
                                { return m_Buffer.WaehleFlaechenPositionen(pListe, nBez, TRUE); });
+}
+
+int CGesamtBerechnung::BerechneGefachPositionen(UINT nTextId, UINT nBez, DWORD dwStufe,
+                                                const Feld_Ptr<CBasePosition>* pListe)
+{
+    return ArbeitePositionenAb(nTextId, dwStufe, pListe,
+                               [&]() -> const Feld_Ptr<CBasePosition>&
+                               { return m_Buffer.WaehleGefachPositionen(pListe, nBez, TRUE); });
 }
 
 void CGesamtBerechnung::FehlFlaechenOeffnungen(CGesbeFla& set, CTraegerFlaeche& flaeche, CTeilung& teilung)

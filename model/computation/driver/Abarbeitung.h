@@ -1,5 +1,5 @@
-// The pairing of one member kind's divisions with the carrier-plane sets of a stage, which the
-// work-off steps and the roof member phase share.
+// The pairing of one member kind's divisions or positions with the carrier-plane sets of a stage,
+// which the work-off steps and the member phases share.
 #pragma once
 
 #include "core/iter/SimpleIter.h"
@@ -34,6 +34,21 @@ void CGesamtBerechnung::ArbeiteTeilungenAb(const Feld_Ptr<CTeilung>* pListe, UIN
     m_Buffer.Reset();
 }
 
+template <class Waehle>
+int CGesamtBerechnung::ArbeitePositionenAb(UINT nTextId, DWORD dwStufe, const Feld_Ptr<CBasePosition>* pListe,
+                                           Waehle&& waehle)
+{
+    m_Buffer.Reset();
+    const Feld_Ptr<CBasePosition>& positionen = waehle();
+    if (positionen.GetSize() == 0)
+        return 0;
+    BerechnePositionen(positionen, m_Buffer.ErzeugeFlaechenSets(dwStufe, TRUE, m_LuegenBalken), nTextId);
+    m_Buffer.Reset();
+    if (pListe)
+        CBerechnungsPhasen::Get().AutomatischeBearbeitungen();
+    return 1;
+}
+
 // The store's objects of the class (bGenau: exactly of it, else with its subclasses) that the test
 // picks, watched: computing one may take others out of the store.
 template <class Klasse, class Test> std::vector<CPtr<Klasse>> SammleImSpeicher(BOOL bGenau, Test&& test)
@@ -50,6 +65,16 @@ template <class Klasse, class Test> std::vector<CPtr<Klasse>> SammleImSpeicher(B
 template <class Klasse> bool IstNochDa(const CPtr<Klasse>& pObjekt)
 {
     return pObjekt && pObjekt->IsInDataBase();
+}
+
+// Every object still in the store updated on its own: one that fails joins the run's failures and
+// the rest go on.
+template <class Klasse, class Schritt>
+void AktualisiereEinzeln(const std::vector<CPtr<Klasse>>& objekte, LPCTSTR pszName, Schritt&& schritt)
+{
+    for (const CPtr<Klasse>& pObjekt : objekte)
+        if (IstNochDa(pObjekt))
+            VersucheSchritt(pszName, [&] { schritt(*pObjekt); });
 }
 
 // Each set of the array in order, its reference plane shown in the status bar.

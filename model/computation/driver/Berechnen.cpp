@@ -119,7 +119,7 @@ void CGesamtBerechnung::BerechneEinmal(BOOL bDachGeometrie, BOOL bStandardHoelze
     SwallowExceptions([&] { phasen.AktualisiereGeschosse(); });
     Phase(m_Fehler, "BerechneGeometrie", [&] { BerechneGeometrie(bDachGeometrie); });
     Phase(m_Fehler, "BerechneWaende", [&] { phasen.BerechneWaende(bStandardHoelzer, bSchichtHoelzer); });
-    Phase(m_Fehler, "BerechneDecken", [&] { phasen.BerechneDecken(bStandardHoelzer, bSchichtHoelzer); });
+    Phase(m_Fehler, "BerechneDecken", [&] { BerechneDecken(bStandardHoelzer, bSchichtHoelzer, FALSE); });
     m_Buffer.LoescheZaehler();
     Phase(m_Fehler, "AutomatischeBearbeitungen", [&] { phasen.AutomatischeBearbeitungen(); });
     m_LuegenBalken.Start(CString(), 1);
@@ -137,7 +137,7 @@ void CGesamtBerechnung::BerechneHoelzer()
     s_pLaufende = this;
     Phase(m_Fehler, "BerechneDachHoelzer", [&] { BerechneDachHoelzer(); });
     Phase(m_Fehler, "BerechneWandHoelzer", [&] { phasen.BerechneWandHoelzer(); });
-    Phase(m_Fehler, "BerechneDeckenHoelzer", [&] { phasen.BerechneDeckenHoelzer(); });
+    Phase(m_Fehler, "BerechneDeckenHoelzer", [&] { BerechneDeckenHoelzer(); });
     s_pLaufende = pVorige;
     m_Buffer.LoescheAlleZaehler();
     MeldeFehler();

@@ -41,16 +41,6 @@ bool HolzmakrosAn()
            0;
 }
 
-// Every object still in the store updated on its own: one that fails joins the run's failures and
-// the rest go on.
-template <class Klasse, class Schritt>
-void AktualisiereEinzeln(const std::vector<CPtr<Klasse>>& objekte, LPCTSTR pszName, Schritt&& schritt)
-{
-    for (const CPtr<Klasse>& pObjekt : objekte)
-        if (IstNochDa(pObjekt))
-            VersucheSchritt(pszName, [&] { schritt(*pObjekt); });
-}
-
 // The pattern's head, made square when it has none.
 CKopfMuster& Kopf(CRefPointer<CKopfMuster>& pKopf)
 {

@@ -21,6 +21,7 @@
 
 class CAuswechslung;
 class CBasePosition;
+class CBodenPlatten;
 class CDachKoerper;
 class CDialogTarget;
 class CGeschoss;
@@ -50,10 +51,15 @@ public:
     // Recomputes the storeys marked for it.
     virtual void AktualisiereGeschosse() {}
     virtual void BerechneWaende(BOOL bStandardHoelzer, BOOL bSchichtHoelzer) { (void)bStandardHoelzer, (void)bSchichtHoelzer; }
-    virtual void BerechneDecken(BOOL bStandardHoelzer, BOOL bSchichtHoelzer) { (void)bStandardHoelzer, (void)bSchichtHoelzer; }
-    // The member phases alone besides the roof's: wall members, ceiling members.
+    // The member phase alone besides the roof's and the ceilings': wall members.
     virtual void BerechneWandHoelzer() {}
-    virtual void BerechneDeckenHoelzer() {}
+    // The floors' pass of the ceiling phase: every floor's members, or with bArt2 only those of the
+    // floors that asked for them again (the default-members switch decides), their request then
+    // cleared.
+    virtual void ErzeugeBodenHoelzer(BOOL bArt2, BOOL bStandardHoelzer, BOOL bSchichtHoelzer)
+    {
+        (void)bArt2, (void)bStandardHoelzer, (void)bSchichtHoelzer;
+    }
     // The automatic machinings of the queued members.
     virtual void AutomatischeBearbeitungen() {}
     // A member was updated without its machinings (reason 2): the objects its kind touches are
@@ -153,6 +159,9 @@ public:
                                  const Feld_Ptr<CBasePosition>* pListe);
     int BerechneFlaechenPositionen(UINT nTextId, UINT nBez, DWORD dwStufe,
                                    const Feld_Ptr<CBasePosition>* pListe);
+    // The same for the infill positions of the kind.
+    int BerechneGefachPositionen(UINT nTextId, UINT nBez, DWORD dwStufe,
+                                 const Feld_Ptr<CBasePosition>* pListe);
     // The openings' missing planes, and those of their members' positions, cut out of the set;
     // nothing more once the set is gone.
     void FehlFlaechenOeffnungen(CGesbeFla& set, CTraegerFlaeche& flaeche, CTeilung& teilung);
@@ -226,6 +235,34 @@ public:
     void BerechneZangenWechsel(const Feld_Ptr<CAuswechslung>& oeffnungen);
     void BerechneRandSparren(const Feld_Ptr<CBasePosition>& positionen);
     void BerechneTeilungsPositionen(const Feld_Ptr<CBasePosition>& positionen);
+
+    // ---- the ceiling side (driver/Decken.cpp)
+    // The ceiling phase: when a floor asks for it, the ceilings are in scope or bErzwingen, the
+    // ceiling carrier planes are recomputed, each joist layer gets its joist division, kept in step
+    // with its floor's joist direction, and what lies on the joist layers is re-bound; with the
+    // ceilings in scope the floors' pass follows. Ends with the ceiling member step whenever the
+    // carrier body is at hand.
+    void BerechneDecken(BOOL bStandardHoelzer, BOOL bSchichtHoelzer, BOOL bErzwingen);
+    // The ceiling member step: joists, edge joists, joist timber, tail beams, storey bearers, floor
+    // plates; nothing while nothing is marked, the ceilings are out of scope and no floor asks.
+    void BerechneDeckenHoelzer();
+    // Whether some floor of the project asks for its carriers to be computed again.
+    static BOOL SammleGeaenderteBoeden();
+    // The kinds of the step; each takes the candidates of a list (null: the marked objects).
+    void BerechneWechselbalken(const Feld_Ptr<CBasePosition>* pListe);
+    // Every storey bearer's members are updated, the marked bearers computed first.
+    void BerechneUnterzuege();
+    // Only in timber-frame projects (kind 2), the plates last to first.
+    void BerechneBodenPlatten(const Feld_Ptr<CBodenPlatten>* pListe);
+    // Entry points of the floor sheets and dialogs, computing at once without Berechnen; the queued
+    // members get their machinings and the selections are emptied afterwards.
+    void BerechneBalken(const Feld_Ptr<CTeilung>& teilungen);
+    void BerechneBalkenTeilungen(const Feld_Ptr<CTeilung>& teilungen);
+    // The divisions of the positions, each position re-placed where it is.
+    void BerechneBalkenPositionen(const Feld_Ptr<CBasePosition>& positionen);
+    // The joist positions alone, their divisions keeping the single members.
+    void BerechneEinzelbalken(const Feld_Ptr<CBasePosition>& positionen);
+    void BerechneRandbalken(const Feld_Ptr<CBasePosition>& positionen);
 
     // ---- the roof at offsets, the ridge lines and the queries of the phases
     // (DachKoerperZuAbstand.cpp, GeschlossenerDachKoerper.cpp, Berechnungsabfragen.cpp)
@@ -318,6 +355,8 @@ private:
     void BerechneRandSparrenStufe(const Feld_Ptr<CBasePosition>* pListe, DWORD dwStufe, BOOL bErste);
     // Re-binds the roof objects to the planes (geometry phase, flag bit 1 or 2).
     void BindeDachObjekte();
+    // Re-binds the joist divisions and what lies on the joist layers or on no plane (ceiling phase).
+    void BindeDeckenObjekte();
 
     CGesbeBuffer m_Buffer;
     CGesbeLuegenBalken m_LuegenBalken;

@@ -31,6 +31,9 @@ public:
     static constexpr DWORD kStufeRandsparrenRest = 650;
     static constexpr DWORD kStufeGratsparren = 700;
     static constexpr DWORD kStufeBerechnen = 1000;
+    // The stages of the ceiling members: edge joists, tail beams in the infill fields.
+    static constexpr DWORD kStufeRandbalken = 700;
+    static constexpr DWORD kStufeWechselbalken = 1100;
 
     CGesbeFla() = default;
 

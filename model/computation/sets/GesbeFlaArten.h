@@ -68,7 +68,9 @@ class CGesbeFla_Bodendeckel : public CGesbeFla_Wand
 {
 };
 
-// Joist layers of ceilings (kind 6); members end square on their edges.
+// Joist layers of ceilings (kind 6), GesbeFlaDecke.cpp; members end square on their edges. Before
+// joists are distributed the set moves its edges in to the edge joists and takes out what edge
+// joists and storey bearers occupy.
 class CGesbeFla_Decke : public CGesbeFla
 {
 public:
@@ -77,9 +79,20 @@ public:
         return flaeche.GetArt() == CTraegerFlaeche::kArtBalkenlage;
     }
     void SetzeKopfMuster() override { LoescheKopfMuster(); }
+    // Every edge position of the project without a pattern or with a cross-section of no width or
+    // thickness goes, with what depends on it. Each edge joist on the set whose offset exceeds the
+    // tolerance then moves the set's edges along its edge in by that offset.
+    void BerechneRandHoelzer();
+
+protected:
+    // 1000 the edge joists moved to and their areas with the storey bearers'; 1100 the edge
+    // joists moved to and the infill fields of the base plane rebuilt with the neighbours. A
+    // failure leaves the set uncut and joins the run's failures.
+    void SammleFehlFlaechen(DWORD dwStufe, CTraegerArray& fehlFlaechen,
+                            const Feld_Ptr<CHolz>* pNachbarHolzArr, int nSeite) override;
 };
 
-// Tie-beam planes (kind 7).
+// Tie-beam planes (kind 7), GesbeFlaDecke.cpp.
 class CGesbeFla_Zange : public CGesbeFla
 {
 public:
@@ -87,6 +100,13 @@ public:
     {
         return flaeche.GetArt() == CTraegerFlaeche::kArtZangen;
     }
+
+protected:
+    // Every stage the storey bearers' areas; at 1000 also the purlins' when the base plane's tie
+    // division joins its purlins (input 40289). A failure leaves the set uncut and joins the run's
+    // failures.
+    void SammleFehlFlaechen(DWORD dwStufe, CTraegerArray& fehlFlaechen,
+                            const Feld_Ptr<CHolz>* pNachbarHolzArr, int nSeite) override;
 };
 
 // What the factory asks of the layers about a plane; the layer subsystem installs its own, and

@@ -12,5 +12,7 @@ class CFachwerkLage : public CDialogTarget
 public:
     // The carrier plane the layer lies on, or null.
     virtual CTraegerFlaeche* GetTraegerFlaeche() const { return nullptr; }
+    // The layer follows its wall with the computation's flag word; nothing here.
+    virtual void Aktualisieren(DWORD dwFlags) { (void)dwFlags; }
 };
 DECLARE_RUNTIME_CLASS_OF(CFachwerkLage)

@@ -3,7 +3,10 @@
 #include "model/computation/PfostenTeilung.h"
 #include "model/computation/driver/WandBerechnungsDienste.h"
 #include "model/computation/object/GesamtBerechnung.h"
+#include "model/computation/sets/GesbeFlaArten.h"
 #include "model/groundplan/Bauvorhaben.h"
+#include "model/openings/Auswechslung.h"
+#include "model/positions/BasePosition.h"
 #include "model/tests/GrundrissTestHilfen.h"
 #include "model/walls/WandPlatten.h"
 
@@ -175,4 +178,47 @@ TEST_F(WandPhaseTest, WallPanelsAreComputedOnlyInProjectsOfKindTwo)
                   bArt2 ? 1 : 0);
         EXPECT_EQ(m_Berechnung.GetBuffer().GetSchichtAnzahl(), bArt2 ? 0 : 1);
     }
+}
+
+namespace wand_phase_test
+{
+// An opening on its carrier plane that notes its updates.
+class FWandOeffnung : public CAuswechslung
+{
+public:
+    FWandOeffnung(Protokoll& protokoll, const char* pszName, CTraegerFlaeche* pFlaeche)
+        : m_Protokoll(protokoll), m_strName(pszName), m_pFlaeche(pFlaeche)
+    {
+    }
+    CTraegerFlaeche* GetTraegerFlaeche() const override { return m_pFlaeche; }
+    void Aktualisieren(DWORD) override { m_Protokoll.push_back(m_strName); }
+    Protokoll& m_Protokoll;
+    std::string m_strName;
+    CPtr<CTraegerFlaeche> m_pFlaeche;
+};
+} // namespace wand_phase_test
+
+TEST_F(WandPhaseTest, AWindowMarksTheBottomPlatesAndStudsOfItsWallAndUpdatesItselfAWindowInARoofDoesNot)
+{
+    CTraegerFlaeche* pWandFlaeche = Ablegen(m_pWand, CTraegerFlaeche::kArtWand);
+    CTraegerFlaeche* pDachFlaeche = Ablegen(m_pDecke, CTraegerFlaeche::kArtDach);
+    auto* pSchwelle = Speichern(new FPosition<CFlaechenPosition>(CGesbeFla_Wand::kSchwelle, pWandFlaeche));
+    auto* pAndere = Speichern(new FPosition<CFlaechenPosition>(CGesbeFla_Wand::kSchwelle, pDachFlaeche));
+    auto* pTeilung = Speichern(new CPfostenTeilung(new CHolzMuster, pWandFlaeche, 0.0, 0));
+    Protokoll aktualisiert;
+    Feld_Ptr<CAuswechslung> fenster;
+    fenster.Add(Speichern(new FWandOeffnung(aktualisiert, "Wand", pWandFlaeche)));
+    fenster.Add(Speichern(new FWandOeffnung(aktualisiert, "Dach", pDachFlaeche)));
+    m_Berechnung.BerechneWandFenster(fenster);
+    EXPECT_EQ(fenster.GetSize(), 0);
+    EXPECT_EQ(aktualisiert, Protokoll{"Wand"});
+    EXPECT_EQ(pSchwelle->m_byModus, 1);
+    EXPECT_EQ(pAndere->m_byModus, 0);
+    EXPECT_EQ(pTeilung->m_byModus, 1);
+
+    // A door in a roof plane is a door all the same.
+    Feld_Ptr<CAuswechslung> tueren;
+    tueren.Add(Speichern(new FWandOeffnung(aktualisiert, "Tuer", pDachFlaeche)));
+    m_Berechnung.BerechneTueren(tueren);
+    EXPECT_EQ(aktualisiert, (Protokoll{"Wand", "Tuer"}));
 }

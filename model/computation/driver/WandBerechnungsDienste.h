@@ -7,6 +7,7 @@
 #include "core/ScopedInstall.h"
 #include "platform/base/Types.h"
 
+class CAuswechslung;
 class CGaupe;
 class CGeschoss;
 class CGesbeFla;
@@ -57,6 +58,8 @@ public:
     }
     // The storey's wall corners collected and the layer connections of its walls rebuilt.
     virtual void BerechneSchichtAnschluesse(CGeschoss& geschoss) { (void)geschoss; }
+    // The wall rebuilds its layers around the opening.
+    virtual void BaueSchichtenUmOeffnung(CWand& wand, CAuswechslung& oeffnung) { (void)wand, (void)oeffnung; }
     // The layers of the wall bound to it and their divisions told the wall.
     virtual void AktualisiereWandSchichten(CWand& wand) { (void)wand; }
     // The wall construction pass of the timber-frame walls with the flag word's kind-2 bit and

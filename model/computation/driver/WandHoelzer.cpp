@@ -11,6 +11,7 @@
 #include "model/computation/sets/GesbeFlaArten.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Wand.h"
+#include "model/openings/Auswechslung.h"
 #include "model/positions/KantenPosition.h"
 #include "model/removal/Loeschen.h"
 #include "model/walls/WandPlatten.h"
@@ -239,5 +240,69 @@ void CGesamtBerechnung::BerechneStreben(const Feld_Ptr<CBasePosition>* pListe)
     BerechnePositionen(positionen, sets, kTextStreben);
     m_Buffer.Reset();
     if (pListe)
+        CBerechnungsPhasen::Get().AutomatischeBearbeitungen();
+}
+
+void CGesamtBerechnung::BerechneWandFenster(Feld_Ptr<CAuswechslung>& oeffnungen)
+{
+    BerechneWandOeffnungen(oeffnungen, TRUE);
+}
+
+void CGesamtBerechnung::BerechneTueren(Feld_Ptr<CAuswechslung>& oeffnungen)
+{
+    BerechneWandOeffnungen(oeffnungen, FALSE);
+}
+
+void CGesamtBerechnung::BerechneWandOeffnungen(Feld_Ptr<CAuswechslung>& kandidaten, BOOL bFenster)
+{
+    Feld_Ptr<CAuswechslung> oeffnungen;
+    for (int i = kandidaten.m_nBase; i <= kandidaten.GetUpperBound(); ++i)
+        if (CAuswechslung* pOeffnung = kandidaten.GetAt(i))
+        {
+            const CTraegerFlaeche* pFlaeche = pOeffnung->GetTraegerFlaeche();
+            if (!bFenster || !pFlaeche || !pFlaeche->IsDachflaeche())
+                oeffnungen.Add(pOeffnung);
+        }
+    kandidaten.RemoveAll();
+    // The bottom plates and stud divisions on the openings' walls are computed again.
+    {
+        std::vector<std::unique_ptr<CGesbeFla>> sets;
+        for (int i = oeffnungen.m_nBase; i <= oeffnungen.GetUpperBound(); ++i)
+            if (CGesbeFla* pSet =
+                    ErzeugeGesbeFla(oeffnungen.GetAt(i)->GetTraegerFlaeche(), CGesbeFla::kStufeUebernehmen))
+                sets.emplace_back(pSet);
+        const auto aufSet = [&](const CTraegerFlaeche* pFlaeche)
+        {
+            for (const std::unique_ptr<CGesbeFla>& pSet : sets)
+                if (pSet->IsFlaecheZugehoerig(pFlaeche))
+                    return true;
+            return false;
+        };
+        CTypIter<CBasePosition> positionen(FALSE);
+        for (CBasePosition* pPosition = positionen.GetNext(); pPosition; pPosition = positionen.GetNext())
+            if (pPosition->GetNameID() == kSchwelle && aufSet(pPosition->GetTraegerFlaeche()))
+                SetGeaendert(pPosition, 1);
+        CTypIter<CTeilung> teilungen(FALSE);
+        for (CTeilung* pTeilung = teilungen.GetNext(); pTeilung; pTeilung = teilungen.GetNext())
+            if (pTeilung->GetNameID() == kPfosten && aufSet(pTeilung->GetTraegerFlaeche()))
+                SetBerechnen(pTeilung, 1);
+    }
+    CWandBerechnungsDienste& dienste = CWandBerechnungsDienste::Get();
+    VersucheSchritt(bFenster ? "BerechneWandFenster" : "BerechneTueren",
+                    [&]
+                    {
+                        for (int i = oeffnungen.m_nBase; i <= oeffnungen.GetUpperBound(); ++i)
+                        {
+                            CAuswechslung* pOeffnung = oeffnungen.GetAt(i);
+                            const CTraegerFlaeche* pFlaeche = pOeffnung->GetTraegerFlaeche();
+                            if (CWand* pWand = pFlaeche ? pFlaeche->GetWand() : nullptr)
+                                dienste.BaueSchichtenUmOeffnung(*pWand, *pOeffnung);
+                            pOeffnung->Aktualisieren(m_dwFlags);
+                        }
+                    });
+    BerechneSchwellen(nullptr);
+    BerechneTeilungsPositionenDerArt(kTextEckstiele, kEckstiel, CGesbeFla_Wand::kStufeEckstiele, nullptr);
+    BerechnePfosten(nullptr);
+    if (oeffnungen.GetSize() > 0)
         CBerechnungsPhasen::Get().AutomatischeBearbeitungen();
 }

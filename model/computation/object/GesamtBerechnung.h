@@ -282,6 +282,12 @@ public:
     // The wall panels, only in projects of kind 2, last to first; without candidates the layer
     // count is cleared afterwards.
     void BerechneWandPlatten(const Feld_Ptr<CWandPlatten>* pListe);
+    // Windows in walls (those in roof planes dropped) and doors: the list is emptied; the bottom
+    // plates and stud divisions on their walls are marked, each wall rebuilds its layers round its
+    // opening and the opening updates itself; then bottom plates, corner studs and studs.
+    void BerechneWandFenster(Feld_Ptr<CAuswechslung>& oeffnungen);
+    void BerechneTueren(Feld_Ptr<CAuswechslung>& oeffnungen);
+    void BerechneWandOeffnungen(Feld_Ptr<CAuswechslung>& kandidaten, BOOL bFenster);
     // Division points, positions and members of the wall lathing kinds and the logs.
     void BerechneWandLattungen();
     // The division positions or infill positions of the kind on the sets of the stage.

@@ -1,12 +1,16 @@
 #include "model/tests/TraegerKoerperTest.h"
 
+#include "model/computation/HRBTeilung.h"
 #include "model/computation/PfostenTeilung.h"
 #include "model/computation/driver/WandBerechnungsDienste.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/computation/sets/GesbeFlaArten.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/openings/Auswechslung.h"
+#include "model/openings/Gaupe.h"
 #include "model/positions/BasePosition.h"
+#include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "model/tests/DachflaechenTestHilfen.h"
 #include "model/tests/GrundrissTestHilfen.h"
 #include "model/walls/WandPlatten.h"
 
@@ -221,4 +225,40 @@ TEST_F(WandPhaseTest, AWindowMarksTheBottomPlatesAndStudsOfItsWallAndUpdatesItse
     tueren.Add(Speichern(new FWandOeffnung(aktualisiert, "Tuer", pDachFlaeche)));
     m_Berechnung.BerechneTueren(tueren);
     EXPECT_EQ(aktualisiert, (Protokoll{"Wand", "Tuer"}));
+}
+
+TEST_F(WandPhaseTest, AMarkedDormersStudDivisionsFollowItsTimberFrameChoice)
+{
+    CRefPointer<CGeschoss> pDachgrund(new CGeschoss(DachgrundName(), 5.4, 0.2, 2.5, 2.4));
+    CRefPointer<CGaupe> pGaupe(new CGaupe);
+    Quadrat gaupe(pGaupe);
+    DachRechteck(*pDachgrund)->GetDachflaechenTyp(1)->AddGaupe(pGaupe);
+    for (int nSeite = 1; nSeite <= 4; ++nSeite)
+        gaupe[nSeite].SetPfostenTeilung(
+            CRefPointer<CPfostenTeilung>(new CPfostenTeilung(&gaupe[nSeite], TRUE)));
+    m_Phasen.m_pAktuell = pDachgrund;
+    ASSERT_TRUE(m_Berechnung.GetTraegerMultiPlane());
+    const auto hrbSeiten = [&]
+    {
+        std::vector<bool> hrb;
+        for (int nSeite = 1; nSeite <= 4; ++nSeite)
+            hrb.push_back(dynamic_cast<CHRBTeilung*>(gaupe[nSeite].GetPfostenTeilung()) != nullptr);
+        return hrb;
+    };
+    pGaupe->m_Holzrahmen = Int(1);
+    m_Berechnung.BerechneGaupenWaende();
+    EXPECT_EQ(hrbSeiten(), std::vector<bool>(4, false)) << "an unmarked dormer is left alone";
+
+    pGaupe->m_nMarkiert = 1;
+    m_Berechnung.BerechneGaupenWaende();
+    EXPECT_EQ(hrbSeiten(), std::vector<bool>(4, true));
+    EXPECT_TRUE(pDachgrund->IsNeuBerechnen());
+
+    pGaupe->m_Holzrahmen = Int(0);
+    m_Berechnung.BerechneGaupenWaende();
+    EXPECT_EQ(hrbSeiten(), std::vector<bool>(4, false));
+    for (int nSeite = 1; nSeite <= 4; ++nSeite)
+        gaupe[nSeite].SetPfostenTeilung(nullptr);
+    pDachgrund->SetNeuBerechnen(FALSE);
+    gaupe.Leeren();
 }

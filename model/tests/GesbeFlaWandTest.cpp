@@ -1,12 +1,15 @@
 #include "model/tests/TraegerKoerperTest.h"
 
+#include "geometry/Ebene.h"
 #include "geometry/Kante.h"
 #include "geometry/NumberFunctions.h"
 #include "model/computation/PfostenTeilung.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/sets/GesbeFlaArten.h"
 #include "model/computation/sets/WandSetDienste.h"
+#include "model/corners/EckeWandWand.h"
 #include "model/groundplan/Bauvorhaben.h"
+#include "model/groundplan/InnenWand.h"
 #include "model/groundplan/Wand.h"
 #include "model/members/Holz.h"
 #include "model/openings/Auswechslung.h"
@@ -24,9 +27,10 @@ namespace gesbefla_wand_test
 using Protokoll = std::vector<std::string>;
 
 // A wall along x from 0 to 4, 0.3 thick: its first layer's outline, whatever its layer set says.
-class FWand : public CWand
+template <class Basis> class FWandVon : public Basis
 {
 public:
+    using SchichtWahl = CWand::SchichtWahl;
     CPunkt GetEcke(int nEcke, const SchichtWahl&) override
     {
         switch (nEcke)
@@ -44,6 +48,8 @@ public:
         }
     }
 };
+using FWand = FWandVon<CWand>;
+using FInnenWand = FWandVon<CInnenWand>;
 
 // A window or door on its carrier plane that notes every set asking for its areas and gives
 // a square of the wall plane.
@@ -100,6 +106,13 @@ struct FDienste : CWandSetDienste
         m_Protokoll.push_back("Holz " + std::to_string(holz.GetBezeichnungsId()));
         return FALSE;
     }
+    BOOL GetEinlaufSchnittEbene(const CEckeWandWand& ecke, const CWand&, CEbene& ebene) const override
+    {
+        if (&ecke != m_pSchraegeEcke)
+            return FALSE;
+        ebene = CEbene(CPunkt(-0.5, 0, 0), CPunkt(1, 0.2, 0, FALSE, FALSE));
+        return TRUE;
+    }
     void BerechneGefache(CTraegerFlaeche&, CGesbeFla&, BOOL bSammeln, const Feld_Ptr<CHolz>*) const override
     {
         m_Protokoll.push_back(bSammeln ? "Gefache gesammelt" : "Gefache");
@@ -107,6 +120,7 @@ struct FDienste : CWandSetDienste
     mutable Protokoll m_Protokoll;
     CRefPointer<CWandPlatten> m_pPlatten{new CWandPlatten};
     const CPfettenAuflager* m_pGeschaltet = nullptr;
+    const CEckeWandWand* m_pSchraegeEcke = nullptr;
 };
 
 struct GesbeFlaWandTest : TraegerKoerperTest
@@ -161,7 +175,7 @@ struct GesbeFlaWandTest : TraegerKoerperTest
         return d;
     }
 
-    CRefPointer<FWand> m_pWandObjekt{new FWand};
+    CRefPointer<CWand> m_pWandObjekt{new FWand};
     CRefPointer<CBauvorhaben> m_pProjekt{new CBauvorhaben};
     CAufzeichnendeUmgebung m_Umgebung2;
     FDienste m_Dienste;
@@ -294,4 +308,28 @@ TEST(TraegerArrayRichtung, AnEdgeIsExtendedOverTheOverlappingEdgesOnItsLine)
     EXPECT_NEAR(anfang.x, 0.5, 1e-12);
     EXPECT_NEAR(ende.x, 3, 1e-12);
     EXPECT_NEAR(anfang.y, 0, 1e-12);
+}
+
+// An inner wall running into an oblique T-corner reaches as far as the corner's cut plane meets its
+// long sides; other corners and house sides take only the layer's outline.
+TEST_F(GesbeFlaWandTest, AnInnerWallIsStretchedToWhereItsObliqueTCornerCutsIt)
+{
+    const CRefPointer<CWand> pDurchlaufend(new FWand);
+    for (const bool bInnen : {false, true})
+    {
+        m_pWandObjekt = bInnen ? static_cast<CWand*>(new FInnenWand) : static_cast<CWand*>(new FWand);
+        const CRefPointer<CEckeWandWand> pEcke(new CEckeWandWand(m_pWandObjekt, CEckeWandWand::Lage::kAnfang,
+                                                                 pDurchlaufend,
+                                                                 CEckeWandWand::Lage::kDurchlaufend, TRUE));
+        m_Dienste.m_pSchraegeEcke = pEcke;
+        Rechteck(1, 4);
+        ASSERT_EQ(m_Set.InitKennung(m_pWandObjekt, CGesbeFla::kStufeUebernehmen), 1);
+        m_Set.DehneAufWandlaenge();
+        double dMin, dMax;
+        Ausdehnung(dMin, dMax);
+        // The cut plane leans: it meets the far long side (y = 0.3) 0.06 further back.
+        EXPECT_NEAR(dMin, bInnen ? -0.56 : 0.0, 1e-9) << bInnen;
+        EXPECT_NEAR(dMax, 4.0, 1e-9) << bInnen;
+        pEcke->RemoveFromDataBase();
+    }
 }

@@ -12,6 +12,8 @@
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/tests/DachflaechenTestHilfen.h"
 #include "model/tests/GrundrissTestHilfen.h"
+#include "model/walls/FachwerkLage.h"
+#include "model/walls/Gefach.h"
 #include "model/walls/WandPlatten.h"
 
 #include <gtest/gtest.h>
@@ -261,4 +263,54 @@ TEST_F(WandPhaseTest, AMarkedDormersStudDivisionsFollowItsTimberFrameChoice)
         gaupe[nSeite].SetPfostenTeilung(nullptr);
     pDachgrund->SetNeuBerechnen(FALSE);
     gaupe.Leeren();
+}
+
+namespace wand_phase_test
+{
+// A timber-frame layer of the kind on its plane with one infill position.
+class FLage : public CFachwerkLage
+{
+public:
+    FLage(UINT nNameID, CTraegerFlaeche* pFlaeche, CBasePosition* pPosition)
+        : m_nNameID(nNameID), m_pFlaeche(pFlaeche), m_pPosition(pPosition)
+    {
+    }
+    UINT GetNameID() const override { return m_nNameID; }
+    CTraegerFlaeche* GetTraegerFlaeche() const override { return m_pFlaeche; }
+    void SammleGefachPositionen(Feld_Ptr<CBasePosition>& positionen) const override
+    {
+        positionen.Add(m_pPosition);
+    }
+    UINT m_nNameID;
+    CPtr<CTraegerFlaeche> m_pFlaeche;
+    CPtr<CBasePosition> m_pPosition;
+};
+
+// An infill position that notes the sets it computes its members on.
+class FGefach : public FPosition<CGefachPosition>
+{
+public:
+    FGefach(Protokoll& protokoll, CTraegerFlaeche* pFlaeche)
+        : FPosition<CGefachPosition>(1170, pFlaeche), m_Protokoll(protokoll)
+    {
+    }
+    void BerechneHoelzer(CGesbeFla& set) override
+    {
+        m_Protokoll.push_back(set.GetBezugsFlaeche() == m_pErste ? "eigenes Set" : "fremdes Set");
+    }
+    Protokoll& m_Protokoll;
+};
+} // namespace wand_phase_test
+
+TEST_F(WandPhaseTest, TheNogLayersComputeTheirInfillPositionsAndOnlyLayersOfTheirKind)
+{
+    CTraegerFlaeche* pFlaeche = Ablegen(m_pWand, CTraegerFlaeche::kArtWand);
+    Protokoll berechnet;
+    auto* pGefach = Speichern(new FGefach(berechnet, pFlaeche));
+    Feld_Ptr<CFachwerkLage> lagen;
+    lagen.Add(Speichern(new FLage(1718, pFlaeche, pGefach)));
+    m_Berechnung.BerechneRiegelLagen(lagen);
+    EXPECT_TRUE(berechnet.empty()) << "a brace layer is no nog layer";
+    m_Berechnung.BerechneStrebenLagen(lagen);
+    EXPECT_EQ(berechnet, Protokoll{"eigenes Set"});
 }

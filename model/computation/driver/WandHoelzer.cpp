@@ -14,6 +14,7 @@
 #include "model/openings/Auswechslung.h"
 #include "model/positions/KantenPosition.h"
 #include "model/removal/Loeschen.h"
+#include "model/walls/FachwerkLage.h"
 #include "model/walls/WandPlatten.h"
 
 #include <initializer_list>
@@ -46,6 +47,9 @@ constexpr UINT kStrebe = 1205;
 constexpr UINT kWandStrebe = 1717;
 constexpr UINT kRiegel = 1170;
 constexpr UINT kBlockbohlen = 2622;
+// The timber-frame layers of nogs and of braces.
+constexpr UINT kRiegelLage = 1683;
+constexpr UINT kStrebenLage = 1718;
 // The wall lathing kinds in the order they are computed.
 constexpr UINT kWandLattungen[] = {2357, 2341, 2395, 2358};
 
@@ -305,4 +309,30 @@ void CGesamtBerechnung::BerechneWandOeffnungen(Feld_Ptr<CAuswechslung>& kandidat
     BerechnePfosten(nullptr);
     if (oeffnungen.GetSize() > 0)
         CBerechnungsPhasen::Get().AutomatischeBearbeitungen();
+}
+
+void CGesamtBerechnung::BerechneRiegelLagen(const Feld_Ptr<CFachwerkLage>& lagen)
+{
+    BerechneFachwerkLagen(lagen, kRiegelLage, kTextRiegel);
+}
+
+void CGesamtBerechnung::BerechneStrebenLagen(const Feld_Ptr<CFachwerkLage>& lagen)
+{
+    BerechneFachwerkLagen(lagen, kStrebenLage, kTextWandStreben);
+}
+
+void CGesamtBerechnung::BerechneFachwerkLagen(const Feld_Ptr<CFachwerkLage>& lagen, UINT nBez, UINT nTextId)
+{
+    m_Buffer.Reset();
+    const Feld_Ptr<CFachwerkLage>& gewaehlt = m_Buffer.WaehleFachwerkLagen(&lagen, nBez, TRUE);
+    Feld_Ptr<CBasePosition> positionen;
+    for (int i = gewaehlt.m_nBase; i <= gewaehlt.GetUpperBound(); ++i)
+        if (const CFachwerkLage* pLage = gewaehlt.GetAt(i))
+            pLage->SammleGefachPositionen(positionen);
+    if (positionen.GetSize() > 0)
+        BerechnePositionen(positionen,
+                           m_Buffer.ErzeugeFlaechenSets(CGesbeFla_Wand::kStufeGefache, TRUE, m_LuegenBalken),
+                           nTextId);
+    m_Buffer.Reset();
+    CBerechnungsPhasen::Get().AutomatischeBearbeitungen();
 }

@@ -23,6 +23,7 @@ class CAuswechslung;
 class CBasePosition;
 class CDachKoerper;
 class CDialogTarget;
+class CFachwerkLage;
 class CGeschoss;
 class CHolz;
 class CPfostenTeilung;
@@ -282,6 +283,11 @@ public:
     // The wall panels, only in projects of kind 2, last to first; without candidates the layer
     // count is cleared afterwards.
     void BerechneWandPlatten(const Feld_Ptr<CWandPlatten>* pListe);
+    // The infill positions of the listed timber-frame layers of nogs (kind 1683) or braces (1718)
+    // on the sets of stage 1100.
+    void BerechneRiegelLagen(const Feld_Ptr<CFachwerkLage>& lagen);
+    void BerechneStrebenLagen(const Feld_Ptr<CFachwerkLage>& lagen);
+    void BerechneFachwerkLagen(const Feld_Ptr<CFachwerkLage>& lagen, UINT nBez, UINT nTextId);
     // Windows in walls (those in roof planes dropped) and doors: the list is emptied; the bottom
     // plates and stud divisions on their walls are marked, each wall rebuilds its layers round its
     // opening and the opening updates itself; then bottom plates, corner studs and studs.

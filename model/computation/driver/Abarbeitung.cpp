@@ -97,6 +97,14 @@ int CGesamtBerechnung::BerechneFlaechenPositionen(UINT nTextId, UINT nBez, DWORD
                                { return m_Buffer.WaehleFlaechenPositionen(pListe, nBez, TRUE); });
 }
 
+int CGesamtBerechnung::BerechneTeilungsPositionenDerArt(UINT nTextId, UINT nBez, DWORD dwStufe,
+                                                        const Feld_Ptr<CBasePosition>* pListe)
+{
+    return ArbeitePositionenAb(nTextId, dwStufe, pListe,
+                               [&]() -> const Feld_Ptr<CBasePosition>&
+                               { return m_Buffer.WaehleTeilungsPositionen(pListe, nBez, TRUE); });
+}
+
 int CGesamtBerechnung::BerechneGefachPositionen(UINT nTextId, UINT nBez, DWORD dwStufe,
                                                 const Feld_Ptr<CBasePosition>* pListe)
 {

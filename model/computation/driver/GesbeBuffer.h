@@ -40,6 +40,7 @@ public:
     BOOL IsLeer() const;
     // The counts of changed objects, objects to recompute and ground plans; layer objects keep theirs.
     void LoescheZaehler() { m_nGeaendert = m_nBerechnen = m_nHausGruende = 0; }
+    void LoescheSchichtZaehler() { m_nSchichten = 0; }
     void LoescheAlleZaehler()
     {
         LoescheZaehler();

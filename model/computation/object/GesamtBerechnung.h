@@ -24,6 +24,7 @@ class CBasePosition;
 class CBodenPlatten;
 class CDachKoerper;
 class CDialogTarget;
+class CFachwerkLage;
 class CGeschoss;
 class CHolz;
 class CPfostenTeilung;
@@ -34,6 +35,7 @@ class CTraegerArray;
 class CTraegerKante;
 class CTraegerMultiPlane;
 class CWand;
+class CWandPlatten;
 class CZangenTeilung;
 class Dimension;
 template <class T> class CRefObjectArray;
@@ -50,9 +52,10 @@ public:
     virtual void ResetSparrenCache() {}
     // Recomputes the storeys marked for it.
     virtual void AktualisiereGeschosse() {}
-    virtual void BerechneWaende(BOOL bStandardHoelzer, BOOL bSchichtHoelzer) { (void)bStandardHoelzer, (void)bSchichtHoelzer; }
+    // The wall phase: the running computation's own (driver/Waende.cpp).
+    virtual void BerechneWaende(BOOL bStandardHoelzer, BOOL bSchichtHoelzer);
     // The member phase alone besides the roof's and the ceilings': wall members.
-    virtual void BerechneWandHoelzer() {}
+    virtual void BerechneWandHoelzer();
     // The floors' pass of the ceiling phase: every floor's members, or with bArt2 only those of the
     // floors that asked for them again (the default-members switch decides), their request then
     // cleared.
@@ -263,6 +266,75 @@ public:
     // The joist positions alone, their divisions keeping the single members.
     void BerechneEinzelbalken(const Feld_Ptr<CBasePosition>& positionen);
     void BerechneRandbalken(const Feld_Ptr<CBasePosition>& positionen);
+    // ---- the wall side (driver/Waende.cpp, WandHoelzer.cpp)
+    // The wall phase: the storeys that need it (every storey when the roof geometry changed), their
+    // dormer walls, layer connections, wall layers, wall timber and the construction pass, then the
+    // wall member step; afterwards no storey is marked. Nothing without project or carrier body.
+    void BerechneWaende(BOOL bStandardHoelzer, BOOL bSchichtHoelzer);
+    // The wall phase's work on the collected storeys.
+    void BerechneWandHoelzer(CRefObjectArray<CGeschoss>& geschosse, BOOL bStandardHoelzer,
+                             BOOL bSchichtHoelzer);
+    // The storeys to recompute, last to first: the marked ones (all with the roof geometry
+    // changed), their walls made dirty; the binder storey with a marked current storey.
+    void SammleGeschosse(CRefObjectArray<CGeschoss>& geschosse);
+    // The wall planes of the marked dormers of the current storey rebuilt, their stud divisions
+    // made timber-frame divisions or plain ones by the dormer's choice and bound to the side
+    // planes; then the storey's layer connections, wall layers and wall timber.
+    void BerechneGaupenWaende();
+    // Per storey: the layer connections of its walls rebuilt and its house sides refreshed.
+    void BerechneSchichtAnschluesse(const CRefObjectArray<CGeschoss>& geschosse);
+    // Per storey: its wall carrier planes built, each wall's layers bound and its stud division
+    // bound to the first plane of its wall (a dormer wall: of its side plane), or to none.
+    void BerechneWandSchichten(const CRefObjectArray<CGeschoss>& geschosse);
+    // The storeys' stud divisions, the openings off the roof, the timber-frame layers and the
+    // positions not on a dirty wall updated with the flag word.
+    void InitWandHoelzer(const CRefObjectArray<CGeschoss>& geschosse);
+    // What depends on the wall is marked for the next steps (every wall of the storeys).
+    void MarkiereWandAbhaengige(CWand& wand);
+    void MarkiereWandAbhaengige(const CRefObjectArray<CGeschoss>& geschosse);
+    // Whether any wall of the store is dirty; they are appended.
+    BOOL SammleDirtyWaende(CRefObjectArray<CWand>& waende) const;
+    // The wall member step: nothing unless the change buffer holds marks, walls are in scope or a
+    // wall is dirty.
+    void BerechneWandHoelzerSchritt();
+    // Its kinds; each takes the candidates of a list (null: the marked objects of the store), and
+    // with candidates the queued members get their automatic machinings.
+    // Surface bottom plates on stage 600, edge bottom plates on 700 in projects of kind 2 (else
+    // 600); a candidate edge position without carrier edge afterwards is deleted and dropped.
+    void BerechneSchwellen(Feld_Ptr<CBasePosition>* pListe);
+    // The stud divisions distributed, worked round their walls' openings, taken over and computed.
+    void BerechnePfosten(const Feld_Ptr<CTeilung>* pListe);
+    // The divisions of the positions (mode 1) as candidates of BerechnePfosten.
+    void BerechnePfostenTeilungen(const Feld_Ptr<CBasePosition>& positionen);
+    // The stud positions alone on stage 1000, their divisions in mode 2 and marked.
+    void BerechneEinzelpfosten(const Feld_Ptr<CBasePosition>& positionen);
+    // Nogs (after the construction pass's preparation when walls are in scope) and the braces of
+    // floors and walls, on stage 1100.
+    void BerechneRiegel(const Feld_Ptr<CBasePosition>& positionen);
+    void BerechneWandStreben(const Feld_Ptr<CBasePosition>* pListe);
+    // Braces: with walls in scope and the wall-brace switch on, on one set per wall plane of the
+    // carrier body (trusses' walls excepted) after the construction pass's preparation; else on
+    // sets of stage 1100 from the selection. The trusses are updated in between.
+    void BerechneStreben(const Feld_Ptr<CBasePosition>* pListe);
+    // The wall panels, only in projects of kind 2, last to first; without candidates the layer
+    // count is cleared afterwards.
+    void BerechneWandPlatten(const Feld_Ptr<CWandPlatten>* pListe);
+    // The infill positions of the listed timber-frame layers of nogs (kind 1683) or braces (1718)
+    // on the sets of stage 1100.
+    void BerechneRiegelLagen(const Feld_Ptr<CFachwerkLage>& lagen);
+    void BerechneStrebenLagen(const Feld_Ptr<CFachwerkLage>& lagen);
+    void BerechneFachwerkLagen(const Feld_Ptr<CFachwerkLage>& lagen, UINT nBez, UINT nTextId);
+    // Windows in walls (those in roof planes dropped) and doors: the list is emptied; the bottom
+    // plates and stud divisions on their walls are marked, each wall rebuilds its layers round its
+    // opening and the opening updates itself; then bottom plates, corner studs and studs.
+    void BerechneWandFenster(Feld_Ptr<CAuswechslung>& oeffnungen);
+    void BerechneTueren(Feld_Ptr<CAuswechslung>& oeffnungen);
+    void BerechneWandOeffnungen(Feld_Ptr<CAuswechslung>& kandidaten, BOOL bFenster);
+    // Division points, positions and members of the wall lathing kinds and the logs.
+    void BerechneWandLattungen();
+    // The division positions of the kind on the sets of the stage.
+    int BerechneTeilungsPositionenDerArt(UINT nTextId, UINT nBez, DWORD dwStufe,
+                                         const Feld_Ptr<CBasePosition>* pListe);
 
     // ---- the roof at offsets, the ridge lines and the queries of the phases
     // (DachKoerperZuAbstand.cpp, GeschlossenerDachKoerper.cpp, Berechnungsabfragen.cpp)

@@ -6,6 +6,11 @@
 #include "core/ScopedInstall.h"
 #include "model/computation/sets/GesbeFla.h"
 
+#include <initializer_list>
+
+class CWand;
+class CWandPlatten;
+
 // Roof planes (kinds 1, 2, 3, 11), GesbeFlaDach.cpp. Before rafters are distributed the set gives
 // its carrier edges the heads the rafters end with, moves its edges to the verge rafters beside the
 // plane and takes out what verge rafters, purlins, hip rafters, round logs, dormers and openings
@@ -47,15 +52,60 @@ class CGesbeFla_Koppelpfette : public CGesbeFla_Dach
 {
 };
 
-// Wall planes (kind 5); members end square on their edges.
+// Wall planes (kind 5), GesbeFlaWand.cpp; members end square on their edges. Before studs, nogs
+// and battens are distributed the set stretches its planes to the wall's length and takes out what
+// openings, sills, bottom plates, corner studs, purlins, purlin supports and members against the
+// wall occupy.
 class CGesbeFla_Wand : public CGesbeFla
 {
 public:
+    // The wall stages: surface bottom plates, edge bottom plates, corner studs, the two panel
+    // sides, the stud computation and the infill fields.
+    static constexpr DWORD kStufeSchwellen = 600;
+    static constexpr DWORD kStufeKantenSchwellen = 700;
+    static constexpr DWORD kStufeEckstiele = 800;
+    static constexpr DWORD kStufePlatten = 900;
+    static constexpr DWORD kStufePlatten2 = 950;
+    static constexpr DWORD kStufeGefache = 1100;
+    // The member kinds the set takes out.
+    static constexpr UINT kSchwelle = 1202;
+
     BOOL IsTraegerArt(const CTraegerFlaeche& flaeche) const override
     {
         return flaeche.GetArt() == CTraegerFlaeche::kArtWand;
     }
     void SetzeKopfMuster() override { LoescheKopfMuster(); }
+
+    // The wall the base plane belongs to, or null.
+    CWand* GetWand() const;
+    // The edge sills with an offset take their areas out of the set's planes.
+    void BerechneRandHoelzer();
+    // Stretches the planes along the wall to the wall's extent: only vertical edges at the set's
+    // ends move, each plane as long as a move takes effect. Nothing without base plane or wall.
+    void DehneAufWandlaenge();
+    // The areas of the wall windows, then the doors, on the set's planes; none without division.
+    void FF_Oeffnungen(CTraegerArray& fehlFlaechen) const;
+    // The areas of the purlin supports on the wall of the set's stud division, last to first;
+    // without bAlle only those whose switch is clear.
+    void FF_PfettenAuflager(CTraegerArray& fehlFlaechen, BOOL bAlle) const;
+    // The areas the windows and doors of the base plane's identity take out of the wall panels,
+    // projected onto the set's first plane.
+    void FF_Plattenoeffnungen(CTraegerArray& fehlFlaechen, const CWandPlatten& platten) const;
+
+protected:
+    // 600 the dormer's adaptation and the openings; 700 stretched, the openings (not in projects
+    // of kind 2), the supports whose switch is clear, the surface bottom plates; 800 the sills,
+    // stretched, openings, bottom plates and the bottom plates and purlins against the wall; 900
+    // and 950 the panel openings of the side; 1000 the sills, bottom plates, all supports, corner
+    // studs, and the bottom plates, corner studs and purlins against the wall; 1100 the infill
+    // fields.
+    void SammleFehlFlaechen(DWORD dwStufe, CTraegerArray& fehlFlaechen,
+                            const Feld_Ptr<CHolz>* pNachbarHolzArr, int nSeite) override;
+
+private:
+    // The members of exactly class CHolz of the kinds that lie against the base plane give their
+    // areas.
+    void FF_NachbarHoelzer(CTraegerArray& fehlFlaechen, std::initializer_list<UINT> arten) const;
 };
 
 // Wall lath, installation lath, boarding and log-plank layers.

@@ -23,6 +23,7 @@ class CAuswechslung;
 class CBasePosition;
 class CDachKoerper;
 class CDialogTarget;
+class CFachwerkLage;
 class CGeschoss;
 class CHolz;
 class CPfostenTeilung;
@@ -56,9 +57,6 @@ public:
     virtual void BerechneDeckenHoelzer() {}
     // The automatic machinings of the queued members.
     virtual void AutomatischeBearbeitungen() {}
-    // A member was updated without its machinings (reason 2): the objects its kind touches are
-    // marked for recomputation.
-    virtual void HolzGeaendert(CHolz& holz, int nGrund) { (void)holz, (void)nGrund; }
     // The storey whose edits the sheets show.
     virtual CGeschoss* GetAktuellesGeschoss() { return nullptr; }
     // The division lying on the carrier plane of a cleat division, or null.
@@ -160,13 +158,42 @@ public:
     // ---- members waiting for their machinings
     // Each member once; its position is marked without counting it. The member needs a position.
     void AddHolz(CHolz* pHolz);
-    // A member changed for the reason (2: updated): handed to the phases by its kind.
     static constexpr int kHolzAktualisiert = 2;
-    void HolzGeaendert(CHolz* pHolz, int nGrund);
     CTypedHolzList& GetHolzListe() { return *m_pHolzListe; }
 
     // The member cut every member's body is cut from its carrier planes with.
     CHolzAusmittlung& GetHolzAusmittlung() { return m_HolzAusmittlung; }
+
+    // ---- dependency marking (Abhaengigkeiten.cpp)
+    // What an edit, a creation (reason 1), a change (2) or a deletion (3) makes stale is marked,
+    // by the member's kind or the object's class, so that the next run recomputes exactly that.
+    // Most handlers act only when the object's mode byte is 1 (edited) or it goes, and reset the
+    // mode byte afterwards.
+    static constexpr int kGrundErzeugt = 1;
+    static constexpr int kGrundGeaendert = 2;
+    static constexpr int kGrundGeloescht = 3;
+    // By the member's kind; every call leaves the timber-frame numbering out of date.
+    void HolzGeaendert(CHolz* pHolz, int nGrund);
+    // The member leaves the queue of automatic machinings, then HolzGeaendert with reason 3.
+    void HolzGeloescht(CHolz& holz);
+    // A division that goes leaves the buffer; an edited or deleted rafter division marks the
+    // divisions that follow it, the ties resting on them and the edge and hip rafters of its plane.
+    void TeilungGeaendert(CTeilung& teilung, int nGrund);
+    void PositionEntfernt(CBasePosition& position) { m_Buffer.EntfernePosition(position); }
+    void LageEntfernt(CFachwerkLage& lage, int nGrund);
+    // Only while switched on, and only for a wall of a ground plan: a wall of another storey than
+    // the current one, or of a dormer, gets its stud division (made), its dependants marked
+    // (changed) or deleted (deleted); a wall of the current storey that goes asks for the roof
+    // geometry and so for every storey anew.
+    void WandGeaendert(CWand& wand, int nGrund);
+    // The wall's frame division, its positions (bottom plates of a solid wall deleted instead).
+    void MarkiereWandAbhaengige(CWand& wand);
+    // Its corners, panels, stud division, frame layers, positions and openings go, unless the wall
+    // lies on the current storey.
+    void WandEntfernt(CWand& wand);
+    // Whether a member changed since the timber frame was last numbered; the numbering clears it.
+    BOOL IsNummerierungVeraltet() const { return m_bNummerierungVeraltet; }
+    void SetNummerierungAktuell() { m_bNummerierungVeraltet = FALSE; }
 
     // ---- the carrier body
     // Found in the store or made while switched on; null while switched off.
@@ -327,6 +354,7 @@ private:
     CTraegerMultiPlane* m_pTraegerMultiPlane = nullptr;
     CStringArray m_Fehler;
     BOOL m_bVollBerechnung = FALSE;
+    BOOL m_bNummerierungVeraltet = FALSE;
     std::unique_ptr<CRefObjectArray<CDachKoerper>> m_pDachKoerper;
     CRefPointer<CDachKoerper> m_pGeschlossenerDachKoerper;
     std::vector<std::unique_ptr<sFirstKante>> m_FirstLinien;
@@ -340,6 +368,8 @@ private:
 
 // The single computation, made on first use; null when it cannot be made.
 CGesamtBerechnung* GetGesamtBerechnung();
+// The computation if it was made, else null: deletions tell it without making it.
+CGesamtBerechnung* FindeGesamtBerechnung();
 // Deletes it; the program's exit.
 void LoescheGesamtBerechnung();
 // A step that went wrong without stopping its caller (planes that could not be cut, a division

@@ -1,0 +1,145 @@
+// What a wall that is made, changed or deleted makes stale. Walls of the storey the sheets show are
+// recomputed with their storey; a deleted one there only asks for the whole building anew.
+#include "core/iter/SimpleIter.h"
+#include "model/carriers/TraegerFlaeche.h"
+#include "model/computation/HRBTeilung.h"
+#include "model/computation/PfostenTeilung.h"
+#include "model/computation/TeilungsPosition.h"
+#include "model/computation/object/GesamtBerechnung.h"
+#include "model/corners/EckeWandWand.h"
+#include "model/groundplan/Geschoss.h"
+#include "model/groundplan/HausGrund.h"
+#include "model/groundplan/Wand.h"
+#include "model/layers/Schichten.h"
+#include "model/openings/Auswechslung.h"
+#include "model/openings/Gaupe.h"
+#include "model/positions/BasePosition.h"
+#include "model/positions/KantenHolz.h"
+#include "model/removal/Loeschen.h"
+#include "model/timberframe/Schwelle.h"
+#include "model/walls/FachwerkLage.h"
+#include "model/walls/WandPlatten.h"
+
+#include <vector>
+
+namespace
+{
+// A wall whose first layer is solid or of log planks carries no timber frame: what the frame
+// needs is deleted or left to the user.
+BOOL HatMassiveErsteSchicht(CWand& wand)
+{
+    const CSchichten* pSchichten = wand.GetSchichten();
+    if (!pSchichten || !pSchichten->HatSchicht(0))
+        return FALSE;
+    const CSchicht* pErste = pSchichten->GetAt(0);
+    return pErste && (pErste->IsMassivschicht() || pErste->IsBlockbohlenschicht());
+}
+
+BOOL LiegtAufWand(const CBasePosition& position, const CWand& wand)
+{
+    const CTraegerFlaeche* pFlaeche = position.GetTraegerFlaeche();
+    return position.GetWand() == &wand || (pFlaeche && pFlaeche->GetWand() == &wand);
+}
+
+// The objects of the class (exactly, with bExakt) that the test picks, held while they are deleted.
+template <class Klasse, class Test> std::vector<CRefPointer<Klasse>> Sammle(BOOL bExakt, Test&& test)
+{
+    std::vector<CRefPointer<Klasse>> gefunden;
+    CTypIter<Klasse> iter(bExakt);
+    for (Klasse* pObjekt = iter.GetNext(); pObjekt; pObjekt = iter.GetNext())
+        if (test(*pObjekt))
+            gefunden.emplace_back(pObjekt);
+    return gefunden;
+}
+} // namespace
+
+void CGesamtBerechnung::WandGeaendert(CWand& wand, int nGrund)
+{
+    if (!IsAktiv())
+        return;
+    const CHausGrund* pHausGrund = wand.GetHausGrund();
+    if (!pHausGrund)
+        return;
+    const BOOL bGaupe = dynamic_cast<const CGaupe*>(pHausGrund) != nullptr;
+    const BOOL bAktuell = pHausGrund->GetGeschoss() == CBerechnungsPhasen::Get().GetAktuellesGeschoss();
+    if (bAktuell && nGrund == kGrundGeloescht)
+        m_dwFlags |= kDachGeometrie;
+    if (bAktuell && !bGaupe)
+        return;
+    switch (nGrund)
+    {
+    case kGrundErzeugt:
+        ErzeugePfostenTeilung(wand);
+        break;
+    case kGrundGeaendert:
+        MarkiereWandAbhaengige(wand);
+        break;
+    case kGrundGeloescht:
+        WandEntfernt(wand);
+        break;
+    default:
+        break;
+    }
+}
+
+void CGesamtBerechnung::MarkiereWandAbhaengige(CWand& wand)
+{
+    const BOOL bMassiv = HatMassiveErsteSchicht(wand);
+    if (auto* pHRB = dynamic_cast<CHRBTeilung*>(wand.GetPfostenTeilung()))
+    {
+        if (bMassiv)
+            pHRB->SetzeManuell();
+        else
+            SetBerechnen(pHRB, 1);
+    }
+    for (const CRefPointer<CBasePosition>& pPosition : Sammle<CBasePosition>(
+             FALSE, [&](const CBasePosition& position) { return LiegtAufWand(position, wand); }))
+    {
+        // A division position follows its division.
+        if (dynamic_cast<const CTeilungsPosition*>(static_cast<CBasePosition*>(pPosition)))
+            continue;
+        const CHolzMuster* pMuster = pPosition->GetMuster();
+        const BOOL bSchwelle =
+            dynamic_cast<const CSchwelle*>(pMuster) || dynamic_cast<const CKantenSchwelle*>(pMuster);
+        if (bSchwelle && bMassiv)
+            LoeschePosition(pPosition);
+        else
+            SetGeaendert(pPosition, 1);
+    }
+}
+
+void CGesamtBerechnung::WandEntfernt(CWand& wand)
+{
+    const CHausGrund* pHausGrund = wand.GetHausGrund();
+    if (pHausGrund && pHausGrund->GetGeschoss() == CBerechnungsPhasen::Get().GetAktuellesGeschoss())
+    {
+        m_dwFlags |= kDachGeometrie;
+        return;
+    }
+    const CRefPointer<CWand> pHalten(&wand);
+    for (const CRefPointer<CEckeWandWand>& pEcke : Sammle<CEckeWandWand>(
+             FALSE, [&](const CEckeWandWand& ecke) { return ecke.GetAndereWand(&wand) != nullptr; }))
+        pEcke->RemoveFromDataBase();
+    for (const CRefPointer<CWandPlatten>& pPlatten :
+         Sammle<CWandPlatten>(TRUE, [&](const CWandPlatten& platten) { return platten.GetWand() == &wand; }))
+        pPlatten->RemoveFromDataBase();
+    if (const CRefPointer<CPfostenTeilung> pTeilung(wand.GetPfostenTeilung()); pTeilung)
+    {
+        wand.SetPfostenTeilung(nullptr);
+        LoescheTeilung(pTeilung);
+    }
+    for (const CRefPointer<CFachwerkLage>& pLage :
+         Sammle<CFachwerkLage>(FALSE,
+                               [&](const CFachwerkLage& lage)
+                               {
+                                   const CTraegerFlaeche* pFlaeche = lage.GetTraegerFlaeche();
+                                   return pFlaeche && pFlaeche->GetWand() == &wand;
+                               }))
+        LoescheFachwerkLage(pLage);
+    for (const CRefPointer<CBasePosition>& pPosition : Sammle<CBasePosition>(
+             FALSE, [&](const CBasePosition& position) { return LiegtAufWand(position, wand); }))
+        LoeschePosition(pPosition);
+    for (const CRefPointer<CAuswechslung>& pOeffnung : Sammle<CAuswechslung>(
+             FALSE, [&](const CAuswechslung& oeffnung) { return oeffnung.GetWand() == &wand; }))
+        LoescheAuswechslung(pOeffnung);
+}

@@ -82,17 +82,9 @@ void CGesamtBerechnung::HolzGeaendert(CHolz* pHolz, int nGrund)
             return;
         if (CTeilung* pEigene = pPosition->GetTeilung())
         {
-            Feld_Ptr<CTeilung> teilungen;
-            teilungen.Add(pEigene);
             const auto* pTeilungsPosition = dynamic_cast<const CTeilungsPosition*>(pPosition);
-            if (pTeilungsPosition && pTeilungsPosition->GetTeilungsPunkt())
-                ErweitereTeilungen(teilungen);
-            Feld_Ptr<CZangenTeilung> zangen;
-            SammleZangenTeilungen(zangen, teilungen);
-            for (int i = teilungen.m_nBase + 1; i <= teilungen.GetUpperBound(); ++i)
-                SetBerechnen(teilungen.GetAt(i), 1);
-            for (int i = zangen.m_nBase; i <= zangen.GetUpperBound(); ++i)
-                SetBerechnen(zangen.GetAt(i), 1);
+            MarkiereFolgendeTeilungen(*pEigene, pTeilungsPosition && pTeilungsPosition->GetTeilungsPunkt(),
+                                      1);
         }
         pPosition->m_byModus = 0;
         return;
@@ -121,6 +113,20 @@ void CGesamtBerechnung::HolzGeaendert(CHolz* pHolz, int nGrund)
     }
 }
 
+void CGesamtBerechnung::MarkiereFolgendeTeilungen(CTeilung& teilung, BOOL bErweitern, BYTE byModus)
+{
+    Feld_Ptr<CTeilung> teilungen;
+    teilungen.Add(&teilung);
+    if (bErweitern)
+        ErweitereTeilungen(teilungen);
+    Feld_Ptr<CZangenTeilung> zangen;
+    SammleZangenTeilungen(zangen, teilungen);
+    for (int i = teilungen.m_nBase + 1; i <= teilungen.GetUpperBound(); ++i)
+        SetBerechnen(teilungen.GetAt(i), byModus);
+    for (int i = zangen.m_nBase; i <= zangen.GetUpperBound(); ++i)
+        SetBerechnen(zangen.GetAt(i), byModus);
+}
+
 void CGesamtBerechnung::HolzGeloescht(CHolz& holz)
 {
     for (POSITION eintrag = m_pHolzListe->FindeEintrag(&holz); eintrag;
@@ -137,15 +143,7 @@ void CGesamtBerechnung::TeilungGeaendert(CTeilung& teilung, int nGrund)
         return;
     if (teilung.m_byModus != 0 || nGrund == kGrundGeloescht)
     {
-        Feld_Ptr<CTeilung> teilungen;
-        teilungen.Add(&teilung);
-        ErweitereTeilungen(teilungen);
-        Feld_Ptr<CZangenTeilung> zangen;
-        SammleZangenTeilungen(zangen, teilungen);
-        for (int i = teilungen.m_nBase + 1; i <= teilungen.GetUpperBound(); ++i)
-            SetBerechnen(teilungen.GetAt(i), 0);
-        for (int i = zangen.m_nBase; i <= zangen.GetUpperBound(); ++i)
-            SetBerechnen(zangen.GetAt(i), 0);
+        MarkiereFolgendeTeilungen(teilung, TRUE, 0);
         for (const UINT nArt : {CBasePosition::kRandsparren, CBasePosition::kGratsparren})
             m_Buffer.MarkierePositionen(teilung.GetEigeneTraegerFlaeche(), nArt);
     }

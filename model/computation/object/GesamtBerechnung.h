@@ -345,6 +345,9 @@ private:
     void BerechneRandSparrenStufe(const Feld_Ptr<CBasePosition>* pListe, DWORD dwStufe, BOOL bErste);
     // Re-binds the roof objects to the planes (geometry phase, flag bit 1 or 2).
     void BindeDachObjekte();
+    // The rafter divisions that follow the division (with bErweitern) and the ties resting on any
+    // of them, the division itself left out, marked for recomputation in the mode.
+    void MarkiereFolgendeTeilungen(CTeilung& teilung, BOOL bErweitern, BYTE byModus);
 
     CGesbeBuffer m_Buffer;
     CGesbeLuegenBalken m_LuegenBalken;

@@ -1,10 +1,10 @@
 // What a wall that is made, changed or deleted makes stale. Walls of the storey the sheets show are
 // recomputed with their storey; a deleted one there only asks for the whole building anew.
-#include "core/iter/SimpleIter.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/HRBTeilung.h"
 #include "model/computation/PfostenTeilung.h"
 #include "model/computation/TeilungsPosition.h"
+#include "model/computation/driver/Abarbeitung.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/corners/EckeWandWand.h"
 #include "model/groundplan/Geschoss.h"
@@ -19,8 +19,6 @@
 #include "model/timberframe/Schwelle.h"
 #include "model/walls/FachwerkLage.h"
 #include "model/walls/WandPlatten.h"
-
-#include <vector>
 
 namespace
 {
@@ -41,16 +39,6 @@ BOOL LiegtAufWand(const CBasePosition& position, const CWand& wand)
     return position.GetWand() == &wand || (pFlaeche && pFlaeche->GetWand() == &wand);
 }
 
-// The objects of the class (exactly, with bExakt) that the test picks, held while they are deleted.
-template <class Klasse, class Test> std::vector<CRefPointer<Klasse>> Sammle(BOOL bExakt, Test&& test)
-{
-    std::vector<CRefPointer<Klasse>> gefunden;
-    CTypIter<Klasse> iter(bExakt);
-    for (Klasse* pObjekt = iter.GetNext(); pObjekt; pObjekt = iter.GetNext())
-        if (test(*pObjekt))
-            gefunden.emplace_back(pObjekt);
-    return gefunden;
-}
 } // namespace
 
 void CGesamtBerechnung::WandGeaendert(CWand& wand, int nGrund)
@@ -92,11 +80,12 @@ void CGesamtBerechnung::MarkiereWandAbhaengige(CWand& wand)
         else
             SetBerechnen(pHRB, 1);
     }
-    for (const CRefPointer<CBasePosition>& pPosition : Sammle<CBasePosition>(
+    for (const CPtr<CBasePosition>& pPosition : SammleImSpeicher<CBasePosition>(
              FALSE, [&](const CBasePosition& position) { return LiegtAufWand(position, wand); }))
     {
         // A division position follows its division.
-        if (dynamic_cast<const CTeilungsPosition*>(static_cast<CBasePosition*>(pPosition)))
+        if (!IstNochDa(pPosition) ||
+            dynamic_cast<const CTeilungsPosition*>(static_cast<CBasePosition*>(pPosition)))
             continue;
         const CHolzMuster* pMuster = pPosition->GetMuster();
         const BOOL bSchwelle =
@@ -117,29 +106,34 @@ void CGesamtBerechnung::WandEntfernt(CWand& wand)
         return;
     }
     const CRefPointer<CWand> pHalten(&wand);
-    for (const CRefPointer<CEckeWandWand>& pEcke : Sammle<CEckeWandWand>(
+    for (const CPtr<CEckeWandWand>& pEcke : SammleImSpeicher<CEckeWandWand>(
              FALSE, [&](const CEckeWandWand& ecke) { return ecke.GetAndereWand(&wand) != nullptr; }))
-        pEcke->RemoveFromDataBase();
-    for (const CRefPointer<CWandPlatten>& pPlatten :
-         Sammle<CWandPlatten>(TRUE, [&](const CWandPlatten& platten) { return platten.GetWand() == &wand; }))
-        pPlatten->RemoveFromDataBase();
+        if (IstNochDa(pEcke))
+            pEcke->RemoveFromDataBase();
+    for (const CPtr<CWandPlatten>& pPlatten : SammleImSpeicher<CWandPlatten>(
+             TRUE, [&](const CWandPlatten& platten) { return platten.GetWand() == &wand; }))
+        if (IstNochDa(pPlatten))
+            pPlatten->RemoveFromDataBase();
     if (const CRefPointer<CPfostenTeilung> pTeilung(wand.GetPfostenTeilung()); pTeilung)
     {
         wand.SetPfostenTeilung(nullptr);
         LoescheTeilung(pTeilung);
     }
-    for (const CRefPointer<CFachwerkLage>& pLage :
-         Sammle<CFachwerkLage>(FALSE,
-                               [&](const CFachwerkLage& lage)
-                               {
-                                   const CTraegerFlaeche* pFlaeche = lage.GetTraegerFlaeche();
-                                   return pFlaeche && pFlaeche->GetWand() == &wand;
-                               }))
-        LoescheFachwerkLage(pLage);
-    for (const CRefPointer<CBasePosition>& pPosition : Sammle<CBasePosition>(
+    for (const CPtr<CFachwerkLage>& pLage :
+         SammleImSpeicher<CFachwerkLage>(FALSE,
+                                         [&](const CFachwerkLage& lage)
+                                         {
+                                             const CTraegerFlaeche* pFlaeche = lage.GetTraegerFlaeche();
+                                             return pFlaeche && pFlaeche->GetWand() == &wand;
+                                         }))
+        if (IstNochDa(pLage))
+            LoescheFachwerkLage(pLage);
+    for (const CPtr<CBasePosition>& pPosition : SammleImSpeicher<CBasePosition>(
              FALSE, [&](const CBasePosition& position) { return LiegtAufWand(position, wand); }))
-        LoeschePosition(pPosition);
-    for (const CRefPointer<CAuswechslung>& pOeffnung : Sammle<CAuswechslung>(
+        if (IstNochDa(pPosition))
+            LoeschePosition(pPosition);
+    for (const CPtr<CAuswechslung>& pOeffnung : SammleImSpeicher<CAuswechslung>(
              FALSE, [&](const CAuswechslung& oeffnung) { return oeffnung.GetWand() == &wand; }))
-        LoescheAuswechslung(pOeffnung);
+        if (IstNochDa(pOeffnung))
+            LoescheAuswechslung(pOeffnung);
 }

@@ -68,6 +68,8 @@ public:
     // Deletes a division position with what hangs on it; here the position leaves its division, its
     // members and its point leave the store, then the position itself.
     virtual void LoeschePosition(CTeilungsPosition& position);
+    // The load-time repairs of the openings and windows, run by the start-up with a project.
+    virtual void RepariereOeffnungenNachLaden() {}
     // The positions of an opening's members, appended.
     virtual void SammleOeffnungsPositionen(CAuswechslung& oeffnung, Feld_Ptr<CBasePosition>& positionen)
     {
@@ -308,6 +310,14 @@ public:
     BOOL BerechneOeffnungsFlaechen(CTraegerArray& ziel, CGesbeFla& set, CTraegerFlaeche* pFlaeche,
                                    CTeilung* pTeilung, CAuswechslung* pOeffnung);
 
+    // ---- the start-up with a project (Initialisieren.cpp)
+    // A new or opened project: old file versions converted, what is inconsistent repaired (a
+    // repair deletion told as a failure), the computation switched on, every roof-plane definition
+    // given its purlin and rafter division, then a full run. Progress "Load" 0 to 9.
+    void Initialisieren();
+    // Every object of exactly the class CDialogTarget loses its mark; before the save question.
+    static void LoescheMarkierungen();
+
     // ---- the document
     // The document was emptied: switched off, dependent objects and the carrier body gone.
     void Abschalten();
@@ -373,6 +383,8 @@ private:
 CGesamtBerechnung* GetGesamtBerechnung();
 // The computation if it was made, else null: deletions tell it without making it.
 CGesamtBerechnung* FindeGesamtBerechnung();
+// Every ground plan of every storey runs its load-time update; a failure ends the walk.
+void AktualisiereHausGruende();
 // Deletes it; the program's exit.
 void LoescheGesamtBerechnung();
 // A step that went wrong without stopping its caller (planes that could not be cut, a division

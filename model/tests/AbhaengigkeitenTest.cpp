@@ -7,17 +7,21 @@
 #include "model/computation/PfostenTeilung.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TeilungsPosition.h"
+#include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/groundplan/Wand.h"
+#include "model/groundplan/Wandhoehe.h"
 #include "model/openings/Auswechslung.h"
 #include "model/positions/HolzMuster.h"
 #include "model/removal/Loeschen.h"
 #include "model/tests/GrundrissTestHilfen.h"
+#include "model/tests/HolzTestHilfen.h"
 #include "model/walls/Gefach.h"
 #include "model/walls/WandPlatten.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -275,4 +279,46 @@ TEST_F(WandAbhaengigkeiten, AWallDeletedOnTheCurrentStoreyOnlyAsksForTheRoofGeom
     m_Phasen.m_pAktuell = nullptr;
     CGesamtBerechnungsDienste::Get().MeldeAenderung(pWand, CGesamtBerechnungsDienste::kGeloescht);
     EXPECT_TRUE(m_pPosition->IsInDataBase());
+}
+
+TEST_F(WandAbhaengigkeiten, APurlinTouchesTheWallsItRunsAlongWithinTheirHeightBandAndNearTheirPlane)
+{
+    CAufzeichnendeUmgebung umgebung;
+    const CRefPointer<CBauvorhaben> pProjekt(new CBauvorhaben);
+    umgebung.m_pProjekt = pProjekt;
+    CGeschoss* pAnderes = pProjekt->NeuesGeschoss("EG", 0.0, 0.2, 2.5, 2.5);
+    m_Phasen.m_pAktuell = pProjekt->NeuesGeschoss("OG", 2.7, 0.2, 2.5, 2.5);
+    CWand* pWand = ErsteWand(*pAnderes);
+    const CPunkt a = pWand->GetA();
+    const CPunkt x = pWand->GetRichtung();
+    ASSERT_TRUE(IsZero(std::fabs(x.x) - 1.0)) << "the first side runs along x";
+    const double dOben = pWand->GetWandhoehe()->GetUntereHoehe() + pWand->GetWandhoehe()->GetWandhoehe();
+
+    struct Fall
+    {
+        const char* pszFall;
+        CPunkt richtung;
+        double dAbstand;   // of the box's near face from the wall's plane
+        double dUeberOben; // of the box's bottom above the wall's top
+        bool bBeruehrt;
+    } const faelle[] = {
+        {"on the wall's top", CPunkt(1, 0, 0), 0.0, 0.0, true},
+        {"just inside the band", CPunkt(1, 0, 0), 0.3, 0.3, true},
+        {"above the band", CPunkt(1, 0, 0), 0.0, 0.4, false},
+        {"away from the plane", CPunkt(1, 0, 0), 0.5, 0.0, false},
+        {"across the wall", CPunkt(0, 1, 0), 0.0, 0.0, false},
+    };
+    for (const Fall& fall : faelle)
+    {
+        const auto pPosition = HolzPosition(CBasePosition::kPfette);
+        pPosition->SetRahmen(
+            {fall.richtung, CPunkt(0, 0, 1).Kreuzprodukt(fall.richtung), CPunkt(0, 0, 1), CPunkt()});
+        const double y = a.y + fall.dAbstand;
+        const double z = dOben + fall.dUeberOben;
+        const CRefPointer<CHolz> pPfette =
+            HolzMit(pPosition, HolzKisten({{CPunkt(a.x + 0.5, y, z), CPunkt(a.x + 2.5, y + 0.1, z + 0.2)}}));
+        CRefObjectArray<CWand> waende(1);
+        CGesamtBerechnung::SammleBeruehrteWaende(*pPfette, waende);
+        EXPECT_EQ(waende.Find(pWand) >= waende.m_nBase, fall.bBeruehrt) << fall.pszFall;
+    }
 }

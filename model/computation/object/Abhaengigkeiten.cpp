@@ -9,6 +9,8 @@
 #include "model/computation/TeilungsPosition.h"
 #include "model/computation/ZangenTeilung.h"
 #include "model/computation/object/GesamtBerechnung.h"
+#include "model/groundplan/Geschoss.h"
+#include "model/groundplan/Wand.h"
 #include "model/members/Holz.h"
 #include "model/positions/BasePosition.h"
 #include "model/positions/KantenPosition.h"
@@ -105,6 +107,19 @@ void CGesamtBerechnung::HolzGeaendert(CHolz* pHolz, int nGrund)
             SetBerechnen(pFlaeche->GetTeilung(), 0);
             for (const UINT nArt : {CBasePosition::kPfette, CBasePosition::kGratsparren})
                 m_Buffer.MarkierePositionen(pFlaeche, nArt);
+        }
+        pPosition->m_byModus = 0;
+        return;
+    case CBasePosition::kPfette:
+        if (!bBearbeitet)
+            return;
+        {
+            const CGeschoss* pAktuell = CBerechnungsPhasen::Get().GetAktuellesGeschoss();
+            CRefObjectArray<CWand> waende(1);
+            SammleBeruehrteWaende(*pHolz, waende);
+            for (int i = waende.m_nBase; i <= waende.GetUpperBound(); ++i)
+                if (CGeschoss* pGeschoss = waende.GetAt(i)->GetGeschoss(); pGeschoss && pGeschoss != pAktuell)
+                    pGeschoss->SetNeuBerechnen(TRUE);
         }
         pPosition->m_byModus = 0;
         return;

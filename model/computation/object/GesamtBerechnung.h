@@ -193,6 +193,11 @@ public:
     // Its corners, panels, stud division, frame layers, positions and openings go, unless the wall
     // lies on the current storey.
     void WandEntfernt(CWand& wand);
+    // The walls of the other storeys than the current one that a purlin with a body touches,
+    // appended, last wall first: parallel to it within 3 degrees, its height range overlapping the
+    // wall's widened by 0.35 either way, and one corner of its box nearer than 0.35 to the wall's
+    // vertical plane.
+    static void SammleBeruehrteWaende(const CHolz& holz, CRefObjectArray<CWand>& waende);
     // Whether a member changed since the timber frame was last numbered; the numbering clears it.
     BOOL IsNummerierungVeraltet() const { return m_bNummerierungVeraltet; }
     void SetNummerierungAktuell() { m_bNummerierungVeraltet = FALSE; }

@@ -1,5 +1,6 @@
 // What a wall that is made, changed or deleted makes stale. Walls of the storey the sheets show are
 // recomputed with their storey; a deleted one there only asks for the whole building anew.
+#include "geometry/Ebene.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/HRBTeilung.h"
 #include "model/computation/PfostenTeilung.h"
@@ -7,10 +8,13 @@
 #include "model/computation/driver/Abarbeitung.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/corners/EckeWandWand.h"
+#include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/groundplan/Wand.h"
+#include "model/groundplan/Wandhoehe.h"
 #include "model/layers/Schichten.h"
+#include "model/members/Holz.h"
 #include "model/openings/Auswechslung.h"
 #include "model/openings/Gaupe.h"
 #include "model/positions/BasePosition.h"
@@ -20,8 +24,15 @@
 #include "model/walls/FachwerkLage.h"
 #include "model/walls/WandPlatten.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace
 {
+// A purlin touches a wall it runs along, within its height band and near its plane.
+constexpr double kParallelGrad = 3.0;
+constexpr double kBeruehrAbstand = 0.35;
+
 // A wall whose first layer is solid or of log planks carries no timber frame: what the frame
 // needs is deleted or left to the user.
 BOOL HatMassiveErsteSchicht(CWand& wand)
@@ -136,4 +147,39 @@ void CGesamtBerechnung::WandEntfernt(CWand& wand)
              FALSE, [&](const CAuswechslung& oeffnung) { return oeffnung.GetWand() == &wand; }))
         if (IstNochDa(pOeffnung))
             LoescheAuswechslung(pOeffnung);
+}
+
+void CGesamtBerechnung::SammleBeruehrteWaende(const CHolz& holz, CRefObjectArray<CWand>& waende)
+{
+    const CBauvorhaben* pBauvorhaben = GetBauvorhaben();
+    if (!holz.GetKoerper() || !pBauvorhaben)
+        return;
+    CPunkt richtung;
+    holz.GetRichtungX(richtung);
+    CPunkt a;
+    CPunkt b;
+    holz.HuellKoerper(a, b);
+    const double dUnten = std::min(a.z, b.z);
+    const double dOben = std::max(a.z, b.z);
+    const CGeschoss* pAktuell = CBerechnungsPhasen::Get().GetAktuellesGeschoss();
+    CRefObjectArray<CWand> alle(1);
+    pBauvorhaben->GetAlleWaende(alle, FALSE, FALSE);
+    for (int i = alle.GetUpperBound(); i >= alle.m_nBase; --i)
+    {
+        CWand* pWand = alle.GetAt(i);
+        const CHausGrund* pHausGrund = pWand ? pWand->GetHausGrund() : nullptr;
+        const CWandhoehe* pHoehe = pWand ? pWand->GetWandhoehe() : nullptr;
+        if (!pHausGrund || !pHoehe || pHausGrund->GetGeschoss() == pAktuell)
+            continue;
+        const CPunkt wandRichtung = pWand->GetRichtung();
+        if (!wandRichtung.IsParallelWinkel(richtung, kParallelGrad))
+            continue;
+        const double dWandUnten = pHoehe->GetUntereHoehe() - kBeruehrAbstand;
+        const double dWandOben = pHoehe->GetUntereHoehe() + pHoehe->GetWandhoehe() + kBeruehrAbstand;
+        if (dOben < dWandUnten || dUnten > dWandOben)
+            continue;
+        const CEbene ebene(pWand->GetA(), wandRichtung, CPunkt(0, 0, 1));
+        if (std::fabs(ebene.Abstand(a)) < kBeruehrAbstand || std::fabs(ebene.Abstand(b)) < kBeruehrAbstand)
+            waende.Add(pWand);
+    }
 }

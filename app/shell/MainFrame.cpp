@@ -189,31 +189,39 @@ bool LeavingRecomputes(SheetKind closed, SheetKind opened)
     return false;
 }
 
-// The document starts the frame's save reminder again after New, Open and Save, and switches the
-// building computation on with a project and off when its contents go; in force while the frame
-// keeps it. Switching on stands for the computation's start-up, which is not built yet.
+// The document starts the frame's save reminder again after New, Open and Save, starts the
+// building computation up with a new or opened project and switches it off when its contents go,
+// and clears the marks when the user declines to save; in force while the frame keeps it.
 class CFrameDocumentServices : public CDocumentServices
 {
 public:
     explicit CFrameDocumentServices(CMainFrame& frame) : m_Frame(frame) {}
     void RestartSaveReminder() override { m_Frame.RestartSaveReminder(); }
-    // A new project asks for its first full computation; an opened one was computed before.
-    void PrepareNewProject() override { Einschalten(TRUE); }
-    void PrepareLoadedProject() override { Einschalten(FALSE); }
+    // A new project asks for its first full computation; an opened one was computed before. The
+    // conversions of an opened project mark what they change.
+    void PrepareNewProject() override { Starte(TRUE); }
+    void PrepareLoadedProject() override
+    {
+        if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
+            pBerechnung->Einschalten();
+    }
+    void StartLoadedProject() override { Starte(FALSE); }
     void ResetComputation() override
     {
         if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
             pBerechnung->Abschalten();
     }
+    void ClearDialogTargetLinks() override { CGesamtBerechnung::LoescheMarkierungen(); }
 
 private:
-    static void Einschalten(BOOL bVollBerechnung)
+    static void Starte(BOOL bVollBerechnung)
     {
         if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
         {
-            pBerechnung->Einschalten();
             pBerechnung->SetVollBerechnungAngefordert(bVollBerechnung);
+            pBerechnung->Initialisieren();
         }
+        AktualisiereHausGruende();
     }
 
     CMainFrame& m_Frame;

@@ -65,9 +65,6 @@ public:
     }
     // The automatic machinings of the queued members.
     virtual void AutomatischeBearbeitungen() {}
-    // A member was updated without its machinings (reason 2): the objects its kind touches are
-    // marked for recomputation.
-    virtual void HolzGeaendert(CHolz& holz, int nGrund) { (void)holz, (void)nGrund; }
     // The storey whose edits the sheets show.
     virtual CGeschoss* GetAktuellesGeschoss() { return nullptr; }
     // The division lying on the carrier plane of a cleat division, or null.
@@ -79,6 +76,8 @@ public:
     // Deletes a division position with what hangs on it; here the position leaves its division, its
     // members and its point leave the store, then the position itself.
     virtual void LoeschePosition(CTeilungsPosition& position);
+    // The load-time repairs of the openings and windows, run by the start-up with a project.
+    virtual void RepariereOeffnungenNachLaden() {}
     // The positions of an opening's members, appended.
     virtual void SammleOeffnungsPositionen(CAuswechslung& oeffnung, Feld_Ptr<CBasePosition>& positionen)
     {
@@ -172,13 +171,47 @@ public:
     // ---- members waiting for their machinings
     // Each member once; its position is marked without counting it. The member needs a position.
     void AddHolz(CHolz* pHolz);
-    // A member changed for the reason (2: updated): handed to the phases by its kind.
     static constexpr int kHolzAktualisiert = 2;
-    void HolzGeaendert(CHolz* pHolz, int nGrund);
     CTypedHolzList& GetHolzListe() { return *m_pHolzListe; }
 
     // The member cut every member's body is cut from its carrier planes with.
     CHolzAusmittlung& GetHolzAusmittlung() { return m_HolzAusmittlung; }
+
+    // ---- dependency marking (Abhaengigkeiten.cpp)
+    // What an edit, a creation (reason 1), a change (2) or a deletion (3) makes stale is marked,
+    // by the member's kind or the object's class, so that the next run recomputes exactly that.
+    // Most handlers act only when the object's mode byte is 1 (edited) or it goes, and reset the
+    // mode byte afterwards.
+    static constexpr int kGrundErzeugt = 1;
+    static constexpr int kGrundGeaendert = 2;
+    static constexpr int kGrundGeloescht = 3;
+    // By the member's kind; every call leaves the timber-frame numbering out of date.
+    void HolzGeaendert(CHolz* pHolz, int nGrund);
+    // The member leaves the queue of automatic machinings, then HolzGeaendert with reason 3.
+    void HolzGeloescht(CHolz& holz);
+    // A division that goes leaves the buffer; an edited or deleted rafter division marks the
+    // divisions that follow it, the ties resting on them and the edge and hip rafters of its plane.
+    void TeilungGeaendert(CTeilung& teilung, int nGrund);
+    void PositionEntfernt(CBasePosition& position) { m_Buffer.EntfernePosition(position); }
+    void LageEntfernt(CFachwerkLage& lage, int nGrund);
+    // Only while switched on, and only for a wall of a ground plan: a wall of another storey than
+    // the current one, or of a dormer, gets its stud division (made), its dependants marked
+    // (changed) or deleted (deleted); a wall of the current storey that goes asks for the roof
+    // geometry and so for every storey anew.
+    void WandGeaendert(CWand& wand, int nGrund);
+    // The wall's frame division, its positions (bottom plates of a solid wall deleted instead).
+    void MarkiereWandAbhaengige(CWand& wand);
+    // Its corners, panels, stud division, frame layers, positions and openings go, unless the wall
+    // lies on the current storey.
+    void WandEntfernt(CWand& wand);
+    // The walls of the other storeys than the current one that a purlin with a body touches,
+    // appended, last wall first: parallel to it within 3 degrees, its height range overlapping the
+    // wall's widened by 0.35 either way, and one corner of its box nearer than 0.35 to the wall's
+    // vertical plane.
+    static void SammleBeruehrteWaende(const CHolz& holz, CRefObjectArray<CWand>& waende);
+    // Whether a member changed since the timber frame was last numbered; the numbering clears it.
+    BOOL IsNummerierungVeraltet() const { return m_bNummerierungVeraltet; }
+    void SetNummerierungAktuell() { m_bNummerierungVeraltet = FALSE; }
 
     // ---- the carrier body
     // Found in the store or made while switched on; null while switched off.
@@ -289,8 +322,7 @@ public:
     // The storeys' stud divisions, the openings off the roof, the timber-frame layers and the
     // positions not on a dirty wall updated with the flag word.
     void InitWandHoelzer(const CRefObjectArray<CGeschoss>& geschosse);
-    // What depends on the wall is marked for the next steps (every wall of the storeys).
-    void MarkiereWandAbhaengige(CWand& wand);
+    // What depends on every wall of the storeys is marked for the next steps.
     void MarkiereWandAbhaengige(const CRefObjectArray<CGeschoss>& geschosse);
     // Whether any wall of the store is dirty; they are appended.
     BOOL SammleDirtyWaende(CRefObjectArray<CWand>& waende) const;
@@ -390,6 +422,14 @@ public:
     BOOL BerechneOeffnungsFlaechen(CTraegerArray& ziel, CGesbeFla& set, CTraegerFlaeche* pFlaeche,
                                    CTeilung* pTeilung, CAuswechslung* pOeffnung);
 
+    // ---- the start-up with a project (Initialisieren.cpp)
+    // A new or opened project: old file versions converted, what is inconsistent repaired (a
+    // repair deletion told as a failure), the computation switched on, every roof-plane definition
+    // given its purlin and rafter division, then a full run. Progress "Load" 0 to 9.
+    void Initialisieren();
+    // Every object of exactly the class CDialogTarget loses its mark; before the save question.
+    static void LoescheMarkierungen();
+
     // ---- the document
     // The document was emptied: switched off, dependent objects and the carrier body gone.
     void Abschalten();
@@ -429,6 +469,9 @@ private:
     void BindeDachObjekte();
     // Re-binds the joist divisions and what lies on the joist layers or on no plane (ceiling phase).
     void BindeDeckenObjekte();
+    // The rafter divisions that follow the division (with bErweitern) and the ties resting on any
+    // of them, the division itself left out, marked for recomputation in the mode.
+    void MarkiereFolgendeTeilungen(CTeilung& teilung, BOOL bErweitern, BYTE byModus);
 
     CGesbeBuffer m_Buffer;
     CGesbeLuegenBalken m_LuegenBalken;
@@ -438,6 +481,7 @@ private:
     CTraegerMultiPlane* m_pTraegerMultiPlane = nullptr;
     CStringArray m_Fehler;
     BOOL m_bVollBerechnung = FALSE;
+    BOOL m_bNummerierungVeraltet = FALSE;
     std::unique_ptr<CRefObjectArray<CDachKoerper>> m_pDachKoerper;
     CRefPointer<CDachKoerper> m_pGeschlossenerDachKoerper;
     std::vector<std::unique_ptr<sFirstKante>> m_FirstLinien;
@@ -451,6 +495,10 @@ private:
 
 // The single computation, made on first use; null when it cannot be made.
 CGesamtBerechnung* GetGesamtBerechnung();
+// The computation if it was made, else null: deletions tell it without making it.
+CGesamtBerechnung* FindeGesamtBerechnung();
+// Every ground plan of every storey runs its load-time update; a failure ends the walk.
+void AktualisiereHausGruende();
 // Deletes it; the program's exit.
 void LoescheGesamtBerechnung();
 // A step that went wrong without stopping its caller (planes that could not be cut, a division

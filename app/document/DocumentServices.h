@@ -25,6 +25,8 @@ public:
     virtual void PrepareSave() {}
     // The conversion of projects of data version below 18.
     virtual void ConvertOldProject() {}
+    // The computation's repair once the project is open: empty house sides, unset dormers.
+    virtual void RepairLoadedProject() {}
     // Run when the user declines to save the changes.
     virtual void ClearDialogTargetLinks() {}
     // The wall items and the collar-tie and cleat distributions resting on a recomputed object;

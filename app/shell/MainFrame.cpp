@@ -191,7 +191,7 @@ bool LeavingRecomputes(SheetKind closed, SheetKind opened)
 
 // The document starts the frame's save reminder again after New, Open and Save, and switches the
 // building computation on with a project and off when its contents go; in force while the frame
-// keeps it. Switching on stands for the computation's start-up, which is not built yet.
+// keeps it; an opened project is then repaired by the computation.
 class CFrameDocumentServices : public CDocumentServices
 {
 public:
@@ -200,6 +200,11 @@ public:
     // A new project asks for its first full computation; an opened one was computed before.
     void PrepareNewProject() override { Einschalten(TRUE); }
     void PrepareLoadedProject() override { Einschalten(FALSE); }
+    void RepairLoadedProject() override
+    {
+        if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
+            pBerechnung->NachLaden();
+    }
     void ResetComputation() override
     {
         if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())

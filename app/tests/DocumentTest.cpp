@@ -112,6 +112,7 @@ public:
     void PrepareLoadedProject() override { m_Calls.push_back("loaded"); }
     void PrepareSave() override { m_Calls.push_back("save"); }
     void ConvertOldProject() override { m_Calls.push_back("convert"); }
+    void RepairLoadedProject() override { m_Calls.push_back("repair"); }
     void ClearDialogTargetLinks() override { m_Calls.push_back("unlink"); }
     // The calls since the last look.
     std::vector<std::string> Take() { return std::exchange(m_Calls, {}); }
@@ -134,7 +135,8 @@ TEST_F(DocumentTest, ThePassesOfTheProjectRunAtTheirSteps)
     EXPECT_EQ(services.Take(), (std::vector<std::string>{"reminder", "save"}));
     MacheAlteProjektVersion(path, 17);
     ASSERT_TRUE(Reopen(path));
-    EXPECT_EQ(services.Take(), (std::vector<std::string>{"reset", "reminder", "reset", "loaded", "convert"}))
+    EXPECT_EQ(services.Take(),
+              (std::vector<std::string>{"reset", "reminder", "reset", "loaded", "convert", "repair"}))
         << "a project of several layers below data version 18 is converted";
 
     m_pDoc->SetModifiedFlag(TRUE);

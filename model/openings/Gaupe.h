@@ -116,6 +116,7 @@ public:
     Double m_WalmLaenge;     // 40236
     Double m_Stich;          // 40239 the arc's rise
     Double m_DreieckAbstand; // 40237 the front distance of kinds 3 and 7
+    Double m_DreieckVersatz; // 40238 their height offset
     Double m_TrapezLaenge;   // 40224
     Winkel m_Trapezwinkel;   // 40225
     Winkel m_Neigung;        // 40111

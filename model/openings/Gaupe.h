@@ -102,6 +102,19 @@ public:
     void BerechneMasseB(const CGaupenProfil& profil);
     void BerechneWalmwinkel();
     void BerechneBogenradius();
+    // The roof carrier plane under the dormer as the trapezoid and arc rules read it.
+    struct SDachUnterGaupe
+    {
+        double dGeschossHoehe;
+        double dNeigung;
+        double dBezugsHoehe;
+    };
+    // Kinds 4 and 5: the trapezoid length 40224 or angle 40225 from the other and the rise above
+    // the main roof at the front.
+    void BerechneTrapezwinkel(const SDachUnterGaupe& dach);
+    // The coefficients of a curved front's arcs: (1, 0) for kind 6; for kinds 5 and 7 while the
+    // front rises above the main roof; FALSE for none.
+    BOOL BerechneBogenKoeffizienten(const SDachUnterGaupe& dach, double& dA, double& dB) const;
 
     // Entered values, by the input items that edit them: 40168 front position (m_Abstand), 40171
     // front distance (m_Versatz), 40173 width (m_Breite).

@@ -154,3 +154,51 @@ void CGaupe::BerechneBogenradius()
     // An arc without rise has no circle through it.
     m_dBogenRadius = h > eps && e / 2 + eps >= h ? (e * e / 4 + h * h) / (2 * h) : 0.0;
 }
+
+void CGaupe::BerechneTrapezwinkel(const SDachUnterGaupe& dach)
+{
+    const double eps = GeoEps();
+    const double tDach = std::tan(dach.dNeigung);
+    const double dSeite = m_SeitenMass[0];
+    const double t =
+        m_Art.m_Value == kFledermaus
+            ? dach.dGeschossHoehe + m_dOberHoehe - (tDach * (m_Versatz - dSeite) + dach.dBezugsHoehe)
+            : std::tan(m_Neigung) * dSeite + m_dOberHoehe + dach.dGeschossHoehe -
+                  (dach.dBezugsHoehe + m_Versatz * tDach);
+    if (m_Art.m_Value != kTrapez && m_Art.m_Value != kFledermaus)
+        return;
+    if (IstEingegeben(m_TrapezLaenge) && m_TrapezLaenge > eps)
+        Uebernimm(m_Trapezwinkel, std::atan2(t / m_TrapezLaenge, 1.0));
+    else if (IstEingegeben(m_TrapezLaenge) || std::tan(m_Trapezwinkel) == 0.0)
+    {
+        SetzeGesetzt(m_TrapezLaenge, 0.0);
+        SetzeGesetzt(m_Trapezwinkel, 0.0);
+    }
+    else
+    {
+        const double tw = std::tan(m_Trapezwinkel);
+        Uebernimm(m_TrapezLaenge, std::fabs(tw) > eps ? t / tw : 0.0);
+    }
+}
+
+BOOL CGaupe::BerechneBogenKoeffizienten(const SDachUnterGaupe& dach, double& dA, double& dB) const
+{
+    if (m_Art.m_Value == kRund)
+    {
+        dA = 1.0;
+        dB = 0.0;
+        return TRUE;
+    }
+    if (m_Art.m_Value != kFledermaus && m_Art.m_Value != kOchsenauge)
+        return FALSE;
+    const double m = std::tan(dach.dNeigung) * (m_Versatz - m_SeitenMass[0]) + dach.dBezugsHoehe;
+    const double b = dach.dGeschossHoehe + m_dOberHoehe - m;
+    const double c = std::cos(m_Neigung);
+    if (std::fabs(b) <= GeoEps() || std::fabs(c) <= GeoEps())
+        return FALSE;
+    const double d = (m_dTiefe + m_SeitenMass[0]) / c;
+    const double q = std::sin(m_Neigung) * d / b;
+    dA = q + 1.0;
+    dB = -q * m;
+    return TRUE;
+}

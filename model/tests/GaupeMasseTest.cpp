@@ -263,3 +263,60 @@ TEST(GaupenProfil, AusDemProfilDerDachflaeche)
 }
 } // namespace
 } // namespace gaupe_masse_test
+
+namespace gaupe_masse_test
+{
+namespace
+{
+// The main roof at 45° from the storey height; the front 1 in, the top 3 high.
+const CGaupe::SDachUnterGaupe kDach{0.0, 45 * kGrad, 0.0};
+
+TEST(GaupeMasse, TrapezLaengeUndWinkelErgebenEinander)
+{
+    // The front rises 2 above the roof there: the top at 3 over the roof's 1.
+    FGaupe laenge(CGaupe::kTrapez);
+    laenge.m_dOberHoehe = 3.0;
+    Gib(laenge.m_TrapezLaenge, 2.0);
+    laenge.BerechneTrapezwinkel(kDach);
+    EXPECT_NEAR(laenge.m_Trapezwinkel.m_Value, kPi / 4, 1e-12);
+
+    FGaupe winkel(CGaupe::kTrapez);
+    winkel.m_dOberHoehe = 3.0;
+    Gib(winkel.m_Trapezwinkel, std::atan(0.5));
+    winkel.BerechneTrapezwinkel(kDach);
+    EXPECT_NEAR(winkel.m_TrapezLaenge.m_Value, 4.0, 1e-12);
+    EXPECT_EQ(winkel.m_TrapezLaenge.m_Status, CBasisWert::kSet);
+
+    // A length entered as 0 resets both.
+    FGaupe null(CGaupe::kFledermaus);
+    Gib(null.m_TrapezLaenge, 0.0);
+    Gib(null.m_Trapezwinkel, 0.3);
+    null.BerechneTrapezwinkel(kDach);
+    EXPECT_EQ(null.m_Trapezwinkel.m_Value, 0.0);
+    EXPECT_EQ(null.m_TrapezLaenge.m_Status, CBasisWert::kSet);
+}
+
+TEST(GaupeMasse, BogenKoeffizienten)
+{
+    double a = 0.0, b = 0.0;
+    FGaupe rund(CGaupe::kRund);
+    ASSERT_TRUE(rund.BerechneBogenKoeffizienten(kDach, a, b));
+    EXPECT_EQ(a, 1.0);
+    EXPECT_EQ(b, 0.0);
+
+    FGaupe ochsenauge(CGaupe::kOchsenauge);
+    ochsenauge.m_Neigung = Winkel(30 * kGrad);
+    ochsenauge.m_dOberHoehe = 3.0;
+    ochsenauge.m_dTiefe = 2.0;
+    ASSERT_TRUE(ochsenauge.BerechneBogenKoeffizienten(kDach, a, b));
+    const double q = std::sin(30 * kGrad) * (2.0 / std::cos(30 * kGrad)) / 2.0;
+    EXPECT_NEAR(a, q + 1.0, 1e-12);
+    EXPECT_NEAR(b, -q * 1.0, 1e-12);
+
+    // A top level with the roof under the front gives none, as do the plane-walled kinds.
+    ochsenauge.m_dOberHoehe = 1.0;
+    EXPECT_FALSE(ochsenauge.BerechneBogenKoeffizienten(kDach, a, b));
+    EXPECT_FALSE(FGaupe(CGaupe::kTrapez).BerechneBogenKoeffizienten(kDach, a, b));
+}
+} // namespace
+} // namespace gaupe_masse_test

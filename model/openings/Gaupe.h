@@ -100,6 +100,9 @@ public:
     // -1 when the profile has none there.
     int BerechneFrontProfil(const CGaupenProfil& profil);
     void BerechneMasseB(const CGaupenProfil& profil);
+    // Kinds 3 and 7, whose front stands where the main roof is at its own distance or height: 1,
+    // or 0 with every value as it was when the profile gives no place or an ox-eye no depth.
+    int BerechneMasseC(const CGaupenProfil& profil);
     void BerechneWalmwinkel();
     void BerechneBogenradius();
     // The roof carrier plane under the dormer as the trapezoid and arc rules read it.

@@ -41,6 +41,10 @@ void CGaupe::BerechneMasse(const CGaupenProfil& profil)
     case kRund:
         BerechneMasseB(profil);
         break;
+    case kDreieck:
+    case kOchsenauge:
+        BerechneMasseC(profil);
+        break;
     default:
         break;
     }
@@ -201,4 +205,51 @@ BOOL CGaupe::BerechneBogenKoeffizienten(const SDachUnterGaupe& dach, double& dA,
     dA = q + 1.0;
     dB = -q * m;
     return TRUE;
+}
+
+int CGaupe::BerechneMasseC(const CGaupenProfil& profil)
+{
+    // Front distance and height offset agree with the main roof.
+    double dAbstand = m_DreieckAbstand, dHoehe = m_DreieckVersatz;
+    int nAbschnitt = -1;
+    const bool bAbstand = IstEingegeben(m_DreieckAbstand) ||
+                          (m_DreieckAbstand.m_Value == 0.0 && m_DreieckVersatz.m_Value == 0.0);
+    if (bAbstand ? !profil.AbstandZuHoehe(dAbstand, dHoehe, &nAbschnitt)
+                 : !profil.HoeheZuAbstand(dHoehe, dAbstand, &nAbschnitt))
+        return 0;
+
+    // The ox-eye's top runs at the pitch into the roof; without depth nothing changes.
+    CGaupenProfil::SEcke treffer{dAbstand, dHoehe};
+    if (m_Art.m_Value == kOchsenauge &&
+        (!profil.LinieTrifft(dAbstand, dHoehe + m_Stich, m_Neigung, treffer) ||
+         treffer.dAbstand - dAbstand < GeoEps()))
+        return 0;
+
+    const Double dachstaerke = m_Dachstaerke;
+    (bAbstand ? static_cast<CBasisWert&>(m_DreieckVersatz) : m_DreieckAbstand).m_Status = CBasisWert::kSet;
+    m_DreieckAbstand.m_Value = dAbstand;
+    m_DreieckVersatz.m_Value = dHoehe;
+    m_nFrontAbschnitt = nAbschnitt;
+    m_dFussAbstand = dAbstand;
+    m_dFussHoehe = dHoehe;
+    m_Versatz.m_Value = dAbstand;
+    m_Versatz.m_Status = CBasisWert::kEntered;
+    m_Hoehenversatz.m_Value = dHoehe;
+    m_FrontVersatz.m_Status = CBasisWert::kSet;
+    SetzeGesetzt(m_Dachstaerke, 0.0);
+    if (m_Art.m_Value == kOchsenauge)
+    {
+        m_dOberHoehe = dHoehe + m_Stich;
+        SetzeGesetzt(m_Hoehe, treffer.dHoehe);
+        m_dTiefe = treffer.dAbstand - dAbstand;
+        SetzeGesetzt(m_TrapezLaenge, 0.0);
+        Uebernimm(m_Breite2, m_Breite);
+        BerechneBogenradius();
+    }
+    else
+        BerechneMasseB(profil);
+    SetzeGesetzt(m_Dachstaerke, dachstaerke.m_Value);
+    const double c = std::cos(profil.GetWinkel(nAbschnitt));
+    SetzeGesetzt(m_Hoehenversatz, dHoehe - (std::fabs(c) > GeoEps() ? m_Dachstaerke / c : 0.0));
+    return 1;
 }

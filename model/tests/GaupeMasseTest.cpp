@@ -320,3 +320,39 @@ TEST(GaupeMasse, BogenKoeffizienten)
 }
 } // namespace
 } // namespace gaupe_masse_test
+
+namespace gaupe_masse_test
+{
+namespace
+{
+TEST(GaupeMasse, OchsenaugeStehtWoDasDachSeineHoeheHat)
+{
+    FGaupe gaupe(CGaupe::kOchsenauge);
+    Gib(gaupe.m_DreieckAbstand, 1.0);
+    Gib(gaupe.m_Stich, 0.5);
+    Gib(gaupe.m_Neigung, 0.0);
+    Gib(gaupe.m_Dachstaerke, 0.1);
+    ASSERT_EQ(gaupe.BerechneMasseC(Dach45()), 1);
+    // The front at the roof's height 1; the level top at 1.5 meets the 45° roof 0.5 further in.
+    EXPECT_NEAR(gaupe.m_DreieckVersatz.m_Value, 1.0, 1e-12);
+    EXPECT_EQ(gaupe.m_Versatz.m_Status, CBasisWert::kEntered);
+    EXPECT_NEAR(gaupe.m_Hoehe.m_Value, 1.5, 1e-12);
+    EXPECT_NEAR(gaupe.m_dTiefe, 0.5, 1e-12);
+    EXPECT_NEAR(gaupe.m_dOberHoehe, 1.5, 1e-12);
+    EXPECT_NEAR(gaupe.m_Dachstaerke.m_Value, 0.1, 1e-12) << "the roof thickness comes back";
+    EXPECT_NEAR(gaupe.m_Hoehenversatz.m_Value, 1.0 - 0.1 / std::cos(kPi / 4), 1e-12);
+    EXPECT_NEAR(gaupe.m_dBogenRadius, (1.0 + 0.25) / 1.0, 1e-12);
+
+    // Without depth (the top rising as steeply as the roof) the dormer keeps its values.
+    FGaupe flach(CGaupe::kOchsenauge);
+    Gib(flach.m_DreieckAbstand, 1.0);
+    Gib(flach.m_Stich, 0.5);
+    Gib(flach.m_Neigung, kPi / 4);
+    flach.m_Hoehe = Double(7.0);
+    EXPECT_EQ(flach.BerechneMasseC(Dach45()), 0);
+    EXPECT_EQ(flach.m_Hoehe.m_Value, 7.0);
+    EXPECT_EQ(flach.m_DreieckVersatz.m_Status, CBasisWert::kUnset);
+    EXPECT_EQ(flach.m_Versatz.m_Value, 1.0);
+}
+} // namespace
+} // namespace gaupe_masse_test

@@ -205,7 +205,16 @@ public:
         if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
             pBerechnung->Einschalten();
     }
-    void StartLoadedProject() override { Starte(FALSE); }
+    void StartLoadedProject() override
+    {
+        if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
+        {
+            pBerechnung->SetVollBerechnungAngefordert(FALSE);
+            // The repair after loading starts the computation up itself.
+            pBerechnung->NachLaden();
+        }
+        AktualisiereHausGruende();
+    }
     void ResetComputation() override
     {
         if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())

@@ -429,6 +429,19 @@ public:
     void Initialisieren();
     // Every object of exactly the class CDialogTarget loses its mark; before the save question.
     static void LoescheMarkierungen();
+    // ---- the repair after loading (dormers/NachLaden.cpp)
+    // After a project was opened: its zero-length house sides removed, the start-up run, the
+    // dormers whose pitch was never set deleted, and the current storey's outline planes and ridge
+    // lines rebuilt.
+    void NachLaden();
+    // Scans the storeys' ground plans and their sides from the last to the first and removes the
+    // first side of zero length, until a scan finds none; a side its storey fails to remove is
+    // passed over from then on. The number removed.
+    static int EntferneLeereHausseiten(const CRefObjectArray<CGeschoss>& geschosse);
+    // Passes over the storey's dormers deleting those of a kind other than 6 whose pitch is neither
+    // entered nor computed, until a pass deletes none; a dormer whose deletion left it in place is
+    // not taken again. The number deleted.
+    static int LoescheGaupenOhneNeigung(CGeschoss& geschoss);
 
     // ---- the document
     // The document was emptied: switched off, dependent objects and the carrier body gone.

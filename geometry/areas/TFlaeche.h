@@ -17,8 +17,9 @@ public:
     {
         (void)s_pRegisteredClass;
     }
+    explicit CTFlaeche(CForReading tag) : CFlaeche(tag) { (void)s_pRegisteredClass; }
 
-    static CObject* CreateObject() { return new CTFlaeche; }
+    static CObject* CreateObject() { return new CTFlaeche(CForReading()); }
     static CRuntimeClass* GetThisClass();
     CRuntimeClass* GetRuntimeClass() const override { return GetThisClass(); }
 

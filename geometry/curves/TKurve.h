@@ -15,8 +15,10 @@ public:
     {
         (void)s_pRegisteredClass;
     }
+    // A curve to be read, without a set: the read gives it its own.
+    explicit CTKurve(CForReading) { (void)s_pRegisteredClass; }
 
-    static CObject* CreateObject() { return new CTKurve; }
+    static CObject* CreateObject() { return new CTKurve(CForReading()); }
     static CRuntimeClass* GetThisClass();
     CRuntimeClass* GetRuntimeClass() const override { return GetThisClass(); }
 

@@ -4,6 +4,8 @@
 
 #include "platform/base/Types.h"
 
+#include <type_traits>
+
 class CArchive;
 class CObject;
 
@@ -55,6 +57,24 @@ protected:
     CObject& operator=(const CObject&) = default;
 };
 
+// The tag of a constructor that makes an object only for an archive to read its contents into: it may
+// leave out what the read replaces. The serialisable classes' run-time creation goes through it
+// where a class has one.
+struct CForReading
+{
+    explicit CForReading() = default;
+};
+
+// A new T whose contents are read next: made by T's reading constructor where it has one (which must
+// be public), else by its default constructor.
+template <class T> CObject* NewForReading()
+{
+    if constexpr (std::is_constructible_v<T, CForReading>)
+        return new T(CForReading());
+    else
+        return new T;
+}
+
 struct AFX_CLASSINIT
 {
     explicit AFX_CLASSINIT(CRuntimeClass* pNewClass) { AfxRegisterRuntimeClass(pNewClass); }
@@ -73,7 +93,8 @@ public:                                                                         
 
 #define DECLARE_SERIAL(class_name)                                                                           \
     DECLARE_DYNCREATE(class_name)                                                                            \
-    friend CArchive& operator>>(CArchive& ar, class_name*& pOb);
+    friend CArchive& operator>>(CArchive& ar, class_name*& pOb);                                             \
+    friend CObject* ::NewForReading<class_name>();
 
 #define TAM_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, wSchema, pfnNew)                             \
     CRuntimeClass class_name::class##class_name = {#class_name,         sizeof(class_name),                 \
@@ -90,7 +111,10 @@ public:                                                                         
     TAM_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, NOT_SERIAL_SCHEMA, class_name::CreateObject)
 
 #define IMPLEMENT_SERIAL(class_name, base_class_name, wSchema)                                               \
-    CObject* class_name::CreateObject() { return new class_name; }                                           \
+    CObject* class_name::CreateObject()                                                                      \
+    {                                                                                                        \
+        return NewForReading<class_name>();                                                                  \
+    }                                                                                                        \
     TAM_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, wSchema, class_name::CreateObject)               \
     CArchive& operator>>(CArchive& ar, class_name*& pOb)                                                     \
     {                                                                                                        \

@@ -5,7 +5,7 @@
 CBlockPool::~CBlockPool()
 {
     for (void* pChunk : m_chunks)
-        ::operator delete(pChunk, std::align_val_t{nBlock});
+        ::operator delete(pChunk, std::align_val_t(nBlock));
 }
 
 void* CBlockPool::AllocateFromNewBlock(std::size_t nClass)
@@ -42,7 +42,8 @@ CBlockPool::CBlock* CBlockPool::SpareBlock()
     if (!m_pSpare)
     {
         m_chunks.reserve(m_chunks.size() + 1);
-        auto* pChunk = static_cast<std::byte*>(::operator new(nBlocksPerChunk * nBlock, std::align_val_t{nBlock}));
+        auto* pChunk =
+            static_cast<std::byte*>(::operator new(nBlocksPerChunk* nBlock, std::align_val_t(nBlock)));
         m_chunks.push_back(pChunk);
         // Linked so that the blocks are taken in the order they lie.
         for (std::size_t n = nBlocksPerChunk; n-- > 0;)

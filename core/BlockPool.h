@@ -80,11 +80,11 @@ private:
     // The head of each block, in front of its pieces; only the pool's own thread touches it.
     struct CBlock
     {
-        CFree* pFree;       // pieces that came back
-        std::byte* pFresh;  // the first piece never handed out
-        std::byte* pEnd;    // the end of the last whole piece
-        CBlock* pNext;      // in its class's list of blocks with room, or among the spare blocks
-        CBlock* pPrev;      // in its class's list of blocks with room
+        CFree* pFree;      // pieces that came back
+        std::byte* pFresh; // the first piece never handed out
+        std::byte* pEnd;   // the end of the last whole piece
+        CBlock* pNext;     // in its class's list of blocks with room, or among the spare blocks
+        CBlock* pPrev;     // in its class's list of blocks with room
         CBlockPool* pPool;
         std::uint32_t nUsed;
         std::uint16_t nClass; // nNoClass for a spare block

@@ -44,7 +44,8 @@ void FreeShuffled(CBlockPool& pool, std::vector<void*> pieces)
 // Enough pieces of the size to fill a few blocks.
 std::size_t ForBlocks(std::size_t nSize, std::size_t nBlocks)
 {
-    return nBlocks * CBlockPool::nBlock / ((nSize + CBlockPool::nStep - 1) / CBlockPool::nStep * CBlockPool::nStep);
+    return nBlocks * CBlockPool::nBlock /
+           ((nSize + CBlockPool::nStep - 1) / CBlockPool::nStep * CBlockPool::nStep);
 }
 } // namespace
 
@@ -59,8 +60,8 @@ TEST(BlockPool, PiecesOfEverySizeAreAlignedAndKeepTheirBytesWhileOthersComeAndGo
     };
     std::vector<CPiece> pieces;
     std::mt19937 random(5);
-    for (std::size_t nSize : {std::size_t{1}, std::size_t{16}, std::size_t{17}, std::size_t{100}, std::size_t{255},
-                              std::size_t{496}, CBlockPool::nLargest})
+    for (std::size_t nSize : {std::size_t{1}, std::size_t{16}, std::size_t{17}, std::size_t{100},
+                              std::size_t{255}, std::size_t{496}, CBlockPool::nLargest})
         for (std::size_t i = 0; i < ForBlocks(nSize, 3); ++i)
         {
             auto* p = static_cast<unsigned char*>(pool.Allocate(nSize));

@@ -16,6 +16,8 @@ void* CBlockPool::AllocateFromNewBlock(std::size_t nClass)
     if (!pBlock || (!pBlock->pFree && pBlock->pFresh == pBlock->pEnd))
     {
         // A full block leaves until a piece comes back to it.
+        if (pBlock)
+            pBlock->bServing = false;
         if (CBlock* pWithRoom = m_pWithRoom[nClass])
         {
             Unlist(pWithRoom);
@@ -32,6 +34,7 @@ void* CBlockPool::AllocateFromNewBlock(std::size_t nClass)
             pBlock->nUsed = 0;
             pBlock->nClass = static_cast<std::uint16_t>(nClass);
         }
+        pBlock->bServing = true;
         m_pCurrent[nClass] = pBlock;
     }
     return Allocate((nClass + 1) * nStep);
@@ -41,9 +44,9 @@ CBlockPool::CBlock* CBlockPool::SpareBlock()
 {
     if (!m_pSpare)
     {
+        constexpr std::size_t nChunk = nBlocksPerChunk * nBlock;
         m_chunks.reserve(m_chunks.size() + 1);
-        auto* pChunk =
-            static_cast<std::byte*>(::operator new(nBlocksPerChunk* nBlock, std::align_val_t(nBlock)));
+        auto* pChunk = static_cast<std::byte*>(::operator new(nChunk, std::align_val_t(nBlock)));
         m_chunks.push_back(pChunk);
         // Linked so that the blocks are taken in the order they lie.
         for (std::size_t n = nBlocksPerChunk; n-- > 0;)
@@ -52,6 +55,7 @@ CBlockPool::CBlock* CBlockPool::SpareBlock()
             pBlock->pPool = this;
             pBlock->nClass = nNoClass;
             pBlock->bListed = false;
+            pBlock->bServing = false;
             pBlock->pNext = m_pSpare;
             m_pSpare = pBlock;
         }
@@ -61,21 +65,16 @@ CBlockPool::CBlock* CBlockPool::SpareBlock()
     return pBlock;
 }
 
-void CBlockPool::TakeBack(CBlock* pBlock, void* p) noexcept
+void CBlockPool::Settle(CBlock* pBlock) noexcept
 {
-    auto* pPiece = static_cast<CFree*>(p);
-    pPiece->pNext = pBlock->pFree;
-    pBlock->pFree = pPiece;
-    const bool bCurrent = m_pCurrent[pBlock->nClass] == pBlock;
-    if (--pBlock->nUsed != 0)
+    if (pBlock->nUsed != 0)
     {
-        if (!bCurrent && !pBlock->bListed)
-            List(pBlock);
+        List(pBlock);
         return;
     }
-    // An empty block starts again from its first piece; one that no class hands out from becomes
-    // spare.
-    if (bCurrent)
+    // An empty block starts again from its first piece; one that its class does not hand out from
+    // becomes spare.
+    if (m_pCurrent[pBlock->nClass] == pBlock)
     {
         pBlock->pFree = nullptr;
         pBlock->pFresh = reinterpret_cast<std::byte*>(pBlock) + nHead;
@@ -84,6 +83,7 @@ void CBlockPool::TakeBack(CBlock* pBlock, void* p) noexcept
     if (pBlock->bListed)
         Unlist(pBlock);
     pBlock->nClass = nNoClass;
+    pBlock->bServing = false;
     pBlock->pNext = m_pSpare;
     m_pSpare = pBlock;
 }
@@ -105,7 +105,7 @@ void CBlockPool::TakeInOtherThreadsPieces() noexcept
     for (CFree* pPiece = m_pFromOtherThreads.exchange(nullptr, std::memory_order_acquire); pPiece;)
     {
         CFree* pNext = pPiece->pNext;
-        TakeBack(BlockOf(pPiece), pPiece);
+        Free(pPiece);
         pPiece = pNext;
     }
 }
@@ -119,6 +119,7 @@ void CBlockPool::List(CBlock* pBlock) noexcept
         pFirst->pPrev = pBlock;
     pFirst = pBlock;
     pBlock->bListed = true;
+    pBlock->bServing = true;
 }
 
 void CBlockPool::Unlist(CBlock* pBlock) noexcept

@@ -58,10 +58,16 @@ public:
     void Free(void* p) noexcept
     {
         CBlock* pBlock = BlockOf(p);
-        if (pBlock->pPool == this)
-            TakeBack(pBlock, p);
-        else
+        if (pBlock->pPool != this)
+        {
             pBlock->pPool->FreeFromOtherThread(p);
+            return;
+        }
+        auto* pPiece = static_cast<CFree*>(p);
+        pPiece->pNext = pBlock->pFree;
+        pBlock->pFree = pPiece;
+        if (--pBlock->nUsed == 0 || !pBlock->bServing)
+            Settle(pBlock);
     }
     // Gives back a piece from a thread that has no pool of its own.
     static void FreeWithoutPool(void* p) noexcept { BlockOf(p)->pPool->FreeFromOtherThread(p); }
@@ -89,6 +95,7 @@ private:
         std::uint32_t nUsed;
         std::uint16_t nClass; // nNoClass for a spare block
         bool bListed;         // in its class's list of blocks with room
+        bool bServing;        // listed, or the block its class hands out from
     };
     static constexpr std::size_t nHead = 64;
     static_assert(sizeof(CBlock) <= nHead);
@@ -99,7 +106,8 @@ private:
     }
 
     void* AllocateFromNewBlock(std::size_t nClass);
-    void TakeBack(CBlock* pBlock, void* p) noexcept;
+    // A block that just got a piece back and is empty now, or was full.
+    void Settle(CBlock* pBlock) noexcept;
     void FreeFromOtherThread(void* p) noexcept;
     void TakeInOtherThreadsPieces() noexcept;
     CBlock* SpareBlock();

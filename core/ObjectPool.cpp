@@ -30,16 +30,22 @@ bool AusDemPool(std::size_t nSize)
 {
     return bPool && nSize != 0 && nSize <= CBlockPool::nLargest;
 }
+
+// Apart from the common way, so that that one needs no registers saved.
+[[gnu::noinline]] void* AllocateInNewPool(std::size_t nSize)
+{
+    t_pPool = new CBlockPool;
+    return t_pPool->Allocate(nSize);
+}
 } // namespace
 
 void* ObjectPool::Allocate(std::size_t nSize)
 {
     if (!AusDemPool(nSize))
         return ::operator new(nSize);
-    CBlockPool* pPool = t_pPool;
-    if (!pPool)
-        pPool = t_pPool = new CBlockPool;
-    return pPool->Allocate(nSize);
+    if (CBlockPool* pPool = t_pPool) [[likely]]
+        return pPool->Allocate(nSize);
+    return AllocateInNewPool(nSize);
 }
 
 void ObjectPool::Free(void* p, std::size_t nSize) noexcept

@@ -9,7 +9,9 @@
 
 #include <cstddef>
 
-namespace ObjectPool
+// Only the object model itself takes its pieces here: the calls stay inside the library, without a
+// trip through its symbol table.
+namespace ObjectPool __attribute__((visibility("hidden")))
 {
 // A piece of nSize bytes, aligned for any type; raises std::bad_alloc when there is no memory.
 void* Allocate(std::size_t nSize);

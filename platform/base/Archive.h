@@ -124,14 +124,16 @@ public:
     // item taking at least nMinBytes, so that a damaged count is refused before anything is made.
     void CheckCountFits(ULONGLONG nCount, UINT nMinBytes) const;
 
-    CArchive& operator<<(BYTE by);
-    CArchive& operator<<(WORD w);
-    CArchive& operator<<(LONG l);
-    CArchive& operator<<(DWORD dw);
-    CArchive& operator<<(float f);
-    CArchive& operator<<(double d);
-    CArchive& operator<<(LONGLONG n);
-    CArchive& operator<<(ULONGLONG n);
+    // Inline, as the reading operators: a save writes some millions of these, nearly all straight
+    // into the buffer.
+    CArchive& operator<<(BYTE by) { return Store(by); }
+    CArchive& operator<<(WORD w) { return Store(w); }
+    CArchive& operator<<(LONG l) { return Store(static_cast<DWORD>(l)); }
+    CArchive& operator<<(DWORD dw) { return Store(dw); }
+    CArchive& operator<<(float f) { return Store(std::bit_cast<DWORD>(f)); }
+    CArchive& operator<<(double d) { return Store(std::bit_cast<ULONGLONG>(d)); }
+    CArchive& operator<<(LONGLONG n) { return Store(static_cast<ULONGLONG>(n)); }
+    CArchive& operator<<(ULONGLONG n) { return Store(n); }
     CArchive& operator<<(short w) { return *this << static_cast<WORD>(w); }
     CArchive& operator<<(char ch) { return *this << static_cast<BYTE>(ch); }
     CArchive& operator<<(const CString& s);
@@ -175,12 +177,46 @@ private:
     class CNestingLevel;
 
     [[noreturn]] void Fail(int cause) const;
+    [[noreturn]] void FailBadIndex() const;
     void CheckOpen() const;
-    void CheckCount() const;
-    DWORD MapCount() const;
+    // Inline, as the few steps every object takes: called out of line, they would cost more than
+    // they do.
+    DWORD MapCount() const
+    {
+        return static_cast<DWORD>(IsStoring() ? m_storeMap.GetCount() + 1 : m_loadArray.size());
+    }
+    void CheckCount() const
+    {
+        if (MapCount() >= nMaxMapCount)
+            FailBadIndex();
+    }
     void ReadExact(void* lpBuf, UINT nCount); // raises endOfFile when the file ends first
-    void WriteReference(DWORD nIndex, bool bClass);
-    template <class T> void StoreLittleEndian(T value);
+    void WriteReference(DWORD nIndex, bool bClass)
+    {
+        if (nIndex < wBigObjectTag)
+            *this << static_cast<WORD>(bClass ? wClassTag | nIndex : nIndex);
+        else
+            *this << wBigObjectTag << (bClass ? dwBigClassTag | nIndex : nIndex);
+    }
+    // Gives a new object the next index, which the caller knows it has none of yet.
+    void MapNewObject(const CObject* pOb);
+    // The bytes of an unsigned value, least significant first.
+    template <class T> CArchive& Store(T value)
+    {
+        BYTE bytes[sizeof(T)];
+        const bool bDirect = m_nBufEnd + sizeof(T) <= m_nStoreRoom;
+        BYTE* pBytes = bDirect ? m_buffer.data() + m_nBufEnd : bytes;
+        if constexpr (std::endian::native == std::endian::little)
+            std::memcpy(pBytes, &value, sizeof value);
+        else
+            for (std::size_t i = 0; i < sizeof(T); ++i)
+                pBytes[i] = static_cast<BYTE>(value >> (8 * i));
+        if (bDirect) [[likely]]
+            m_nBufEnd += sizeof(T);
+        else
+            Write(bytes, sizeof bytes);
+        return *this;
+    }
     // The value of the next sizeof(T) bytes, least significant first.
     template <class T> T LoadLittleEndian()
     {
@@ -226,4 +262,7 @@ private:
     std::vector<BYTE> m_buffer;
     std::size_t m_nBufPos = 0;
     std::size_t m_nBufEnd = 0;
+    // The buffer's size while the archive stores into an open file, else 0: a number goes straight
+    // into the buffer while it fits below.
+    std::size_t m_nStoreRoom = 0;
 };

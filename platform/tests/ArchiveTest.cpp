@@ -424,6 +424,18 @@ TEST(CArchiveTest, WrongDirectionIsRefused)
     EXPECT_EQ(cause([&] { delete storing.ReadObject(nullptr); }), CArchiveException::writeOnly);
     EXPECT_EQ(cause([&] { loading << by; }), CArchiveException::readOnly);
     EXPECT_EQ(cause([&] { loading.WriteObject(nullptr); }), CArchiveException::readOnly);
+    // Also once the loading archive holds bytes read ahead, and after a storing one is closed.
+    CMemFile filled;
+    filled.Write("\x01\x02\x03\x04", 4);
+    filled.SeekToBegin();
+    CArchive reading(&filled, CArchive::load);
+    reading >> by;
+    EXPECT_EQ(cause([&] { reading << static_cast<DWORD>(7); }), CArchiveException::readOnly);
+    reading >> by;
+    EXPECT_EQ(by, 2) << "the refused write left the bytes read ahead as they were";
+    storing.Close();
+    EXPECT_EQ(cause([&] { storing << by; }), CArchiveException::genericException);
+    EXPECT_EQ(file.GetLength(), 0u) << "nothing written after the close";
 }
 
 TEST(CArchiveTest, ClosingFlushesAbortingDoesNot)

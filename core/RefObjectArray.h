@@ -145,16 +145,18 @@ extern CRefObjectArray<CRefObject> g_DeferredRelease;
 
 template <class T> CRuntimeClass* CRefObjectArray<T>::GetThisClass()
 {
-    static const std::string s_strName = CRefObjectArrayName<T>::Get().str();
-    static CRuntimeClass s_class = {s_strName.c_str(),
-                                    sizeof(CRefObjectArray),
-                                    1,
-                                    &CRefObjectArray::CreateObject,
-                                    RUNTIME_CLASS(CObArray),
-                                    nullptr};
-    static const bool s_bRegistered = (AfxRegisterRuntimeClass(&s_class), true);
-    (void)s_bRegistered;
-    return &s_class;
+    return RegisteredOnce<CRefObjectArray>(
+        []
+        {
+            static const std::string s_strName = CRefObjectArrayName<T>::Get().str();
+            static CRuntimeClass s_class = {s_strName.c_str(),
+                                            sizeof(CRefObjectArray),
+                                            1,
+                                            &CRefObjectArray::CreateObject,
+                                            RUNTIME_CLASS(CObArray),
+                                            nullptr};
+            return &s_class;
+        });
 }
 
 template <class T> void CRefObjectArray<T>::Serialize(CArchive& ar)

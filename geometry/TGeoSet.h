@@ -44,11 +44,13 @@ private:
 
 template <class T> CRuntimeClass* CTGeoSet<T>::GetThisClass()
 {
-    static const std::string s_strName =
-        std::string("CTGeoSet_") + CRuntimeClassOf<T>::Get()->m_lpszClassName;
-    static CRuntimeClass s_class = {s_strName.c_str(),       sizeof(CTGeoSet),       1,
-                                    &CTGeoSet::CreateObject, RUNTIME_CLASS(CGeoSet), nullptr};
-    static const bool s_bRegistered = (AfxRegisterRuntimeClass(&s_class), true);
-    (void)s_bRegistered;
-    return &s_class;
+    return RegisteredOnce<CTGeoSet>(
+        []
+        {
+            static const std::string s_strName =
+                std::string("CTGeoSet_") + CRuntimeClassOf<T>::Get()->m_lpszClassName;
+            static CRuntimeClass s_class = {s_strName.c_str(),       sizeof(CTGeoSet),       1,
+                                            &CTGeoSet::CreateObject, RUNTIME_CLASS(CGeoSet), nullptr};
+            return &s_class;
+        });
 }

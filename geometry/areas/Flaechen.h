@@ -29,11 +29,13 @@ private:
 
 template <class T> CRuntimeClass* CFlaechen<T>::GetThisClass()
 {
-    static const std::string s_strName =
-        std::string("CFlaechen_") + CRuntimeClassOf<T>::Get()->m_lpszClassName;
-    static CRuntimeClass s_class = {s_strName.c_str(),        sizeof(CFlaechen),         1,
-                                    &CFlaechen::CreateObject, RUNTIME_CLASS(CRefObject), nullptr};
-    static const bool s_bRegistered = (AfxRegisterRuntimeClass(&s_class), true);
-    (void)s_bRegistered;
-    return &s_class;
+    return RegisteredOnce<CFlaechen>(
+        []
+        {
+            static const std::string s_strName =
+                std::string("CFlaechen_") + CRuntimeClassOf<T>::Get()->m_lpszClassName;
+            static CRuntimeClass s_class = {s_strName.c_str(),        sizeof(CFlaechen),         1,
+                                            &CFlaechen::CreateObject, RUNTIME_CLASS(CRefObject), nullptr};
+            return &s_class;
+        });
 }

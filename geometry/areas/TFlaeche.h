@@ -62,11 +62,13 @@ private:
 
 template <class T> CRuntimeClass* CTFlaeche<T>::GetThisClass()
 {
-    static const std::string s_strName =
-        std::string("CTFlaeche_") + CRuntimeClassOf<T>::Get()->m_lpszClassName;
-    static CRuntimeClass s_class = {s_strName.c_str(),        sizeof(CTFlaeche),       1,
-                                    &CTFlaeche::CreateObject, RUNTIME_CLASS(CFlaeche), nullptr};
-    static const bool s_bRegistered = (AfxRegisterRuntimeClass(&s_class), true);
-    (void)s_bRegistered;
-    return &s_class;
+    return RegisteredOnce<CTFlaeche>(
+        []
+        {
+            static const std::string s_strName =
+                std::string("CTFlaeche_") + CRuntimeClassOf<T>::Get()->m_lpszClassName;
+            static CRuntimeClass s_class = {s_strName.c_str(),        sizeof(CTFlaeche),       1,
+                                            &CTFlaeche::CreateObject, RUNTIME_CLASS(CFlaeche), nullptr};
+            return &s_class;
+        });
 }

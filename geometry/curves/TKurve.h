@@ -31,10 +31,13 @@ private:
 
 template <class T> CRuntimeClass* CTKurve<T>::GetThisClass()
 {
-    static const std::string s_strName = std::string("CTKurve_") + CRuntimeClassOf<T>::Get()->m_lpszClassName;
-    static CRuntimeClass s_class = {s_strName.c_str(),      sizeof(CTKurve),       1,
-                                    &CTKurve::CreateObject, RUNTIME_CLASS(CKurve), nullptr};
-    static const bool s_bRegistered = (AfxRegisterRuntimeClass(&s_class), true);
-    (void)s_bRegistered;
-    return &s_class;
+    return RegisteredOnce<CTKurve>(
+        []
+        {
+            static const std::string s_strName =
+                std::string("CTKurve_") + CRuntimeClassOf<T>::Get()->m_lpszClassName;
+            static CRuntimeClass s_class = {s_strName.c_str(),      sizeof(CTKurve),       1,
+                                            &CTKurve::CreateObject, RUNTIME_CLASS(CKurve), nullptr};
+            return &s_class;
+        });
 }

@@ -60,12 +60,17 @@ private:
 
 template <class T> CRuntimeClass* CTMultiPlane<T>::GetThisClass()
 {
-    static CRuntimeClass s_class = {
-        Art::pszName, sizeof(CTMultiPlane), 1, &CTMultiPlane::CreateObject, RUNTIME_CLASS(CMultiPlane),
-        nullptr};
-    static const bool s_bRegistered = (AfxRegisterRuntimeClass(&s_class), true);
-    (void)s_bRegistered;
-    return &s_class;
+    return RegisteredOnce<CTMultiPlane>(
+        []
+        {
+            static CRuntimeClass s_class = {Art::pszName,
+                                            sizeof(CTMultiPlane),
+                                            1,
+                                            &CTMultiPlane::CreateObject,
+                                            RUNTIME_CLASS(CMultiPlane),
+                                            nullptr};
+            return &s_class;
+        });
 }
 
 using CSimplePlaneMultiPlane = CTMultiPlane<CTFlaeche<CObjKante>>;

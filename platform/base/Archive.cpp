@@ -134,8 +134,8 @@ UINT CArchive::Read(void* lpBuf, UINT nMax)
             // Large blocks bypass the buffer.
             if (nMax - nDone >= m_buffer.size())
                 return nDone + m_pFile->Read(pOut + nDone, nMax - nDone);
-            m_nBufPos = m_nBufEnd = 0;
-            m_nBufEnd = m_pFile->Read(m_buffer.data(), static_cast<UINT>(m_buffer.size()));
+            m_nBufPos = m_nBufEnd = m_nReadEnd = 0;
+            m_nBufEnd = m_nReadEnd = m_pFile->Read(m_buffer.data(), static_cast<UINT>(m_buffer.size()));
             if (m_nBufEnd == 0)
                 break;
         }
@@ -177,7 +177,7 @@ void CArchive::Flush()
         return;
     // The buffer is emptied first, so a failed write is not repeated by a later flush.
     const std::size_t nPending = m_nBufEnd - m_nBufPos;
-    m_nBufPos = m_nBufEnd = 0;
+    m_nBufPos = m_nBufEnd = m_nReadEnd = 0;
     if (nPending == 0)
         return;
     if (IsLoading())
@@ -199,7 +199,7 @@ void CArchive::Abort()
 {
     m_pFile = nullptr;
     m_nStoreRoom = 0;
-    m_nBufPos = m_nBufEnd = 0;
+    m_nBufPos = m_nBufEnd = m_nReadEnd = 0;
 }
 
 CArchive& CArchive::operator<<(const CString& s)
@@ -343,9 +343,9 @@ void CArchive::WriteObject(const CObject* pOb)
     const_cast<CObject*>(pOb)->Serialize(*this);
 }
 
-CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* pClassRefRequested, UINT* pSchema, DWORD* pObTag)
+CRuntimeClass* CArchive::ReadClassOfTag(WORD wTag, const CRuntimeClass* pClassRefRequested, UINT* pSchema,
+                                        DWORD* pObTag)
 {
-    const WORD wTag = LoadLittleEndian<WORD>();
     DWORD obTag = wTag;
     if (wTag == wBigObjectTag)
         obTag = LoadLittleEndian<DWORD>();
@@ -405,11 +405,11 @@ void CArchive::SerializeClass(const CRuntimeClass* pClassRef)
         ReadClass(pClassRef);
 }
 
-CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested)
+CObject* CArchive::ReadNewObject(WORD wTag, const CRuntimeClass* pClassRefRequested)
 {
     UINT nSchema = 0;
     DWORD obTag = 0;
-    const CRuntimeClass* pClass = ReadClass(pClassRefRequested, &nSchema, &obTag);
+    const CRuntimeClass* pClass = ReadClassOfTag(wTag, pClassRefRequested, &nSchema, &obTag);
     if (!pClass)
     {
         if (obTag >= m_loadArray.size() || m_loadArray[obTag].bClass)

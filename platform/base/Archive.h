@@ -109,10 +109,28 @@ public:
     BOOL ReadString(CString& rString);
 
     // The next object, which must be of pClass or derived from it (any class when null).
-    CObject* ReadObject(const CRuntimeClass* pClass);
+    CObject* ReadObject(const CRuntimeClass* pClass)
+    {
+        // Null and references back to an object read before are the most of what a load meets, and
+        // take the short way.
+        const WORD wTag = LoadLittleEndian<WORD>();
+        if (wTag == wNullTag)
+            return nullptr;
+        if (wTag < wBigObjectTag && wTag < m_loadArray.size())
+            if (const LoadEntry& entry = m_loadArray[wTag]; !entry.bClass)
+            {
+                auto* pOb = static_cast<CObject*>(entry.p);
+                if (!pOb || !pClass || pOb->IsKindOf(pClass))
+                    return pOb;
+            }
+        return ReadNewObject(wTag, pClass);
+    }
     void WriteObject(const CObject* pOb);
     CRuntimeClass* ReadClass(const CRuntimeClass* pClassRefRequested = nullptr, UINT* pSchema = nullptr,
-                             DWORD* pObTag = nullptr);
+                             DWORD* pObTag = nullptr)
+    {
+        return ReadClassOfTag(LoadLittleEndian<WORD>(), pClassRefRequested, pSchema, pObTag);
+    }
     void WriteClass(const CRuntimeClass* pClassRef);
     void SerializeClass(const CRuntimeClass* pClassRef);
     // Gives an object an index without writing it, as if it had been stored.
@@ -177,6 +195,10 @@ private:
     class CNestingLevel;
 
     [[noreturn]] void Fail(int cause) const;
+    CRuntimeClass* ReadClassOfTag(WORD wTag, const CRuntimeClass* pClassRefRequested, UINT* pSchema,
+                                  DWORD* pObTag);
+    // The object of a new object's or class's tag.
+    CObject* ReadNewObject(WORD wTag, const CRuntimeClass* pClassRefRequested);
     [[noreturn]] void FailBadIndex() const;
     void CheckOpen() const;
     // Inline, as the few steps every object takes: called out of line, they would cost more than
@@ -222,7 +244,7 @@ private:
     {
         BYTE bytes[sizeof(T)];
         const BYTE* pBytes = bytes;
-        if (m_nBufEnd - m_nBufPos >= sizeof(T) && IsLoading() && m_pFile) [[likely]]
+        if (m_nReadEnd - m_nBufPos >= sizeof(T)) [[likely]]
         {
             pBytes = m_buffer.data() + m_nBufPos;
             m_nBufPos += sizeof(T);
@@ -265,4 +287,7 @@ private:
     // The buffer's size while the archive stores into an open file, else 0: a number goes straight
     // into the buffer while it fits below.
     std::size_t m_nStoreRoom = 0;
+    // The end of the bytes read ahead while the archive loads from an open file, else 0: a number
+    // comes straight out of the buffer while it lies below.
+    std::size_t m_nReadEnd = 0;
 };

@@ -25,7 +25,14 @@ struct CRuntimeClass
 
     CObject* CreateObject() const;
     static CObject* CreateObject(LPCSTR lpszClassName);
-    BOOL IsDerivedFrom(const CRuntimeClass* pBaseClass) const;
+    // Inline, as every class test of the object model asks it.
+    BOOL IsDerivedFrom(const CRuntimeClass* pBaseClass) const
+    {
+        for (const CRuntimeClass* p = this; p; p = p->m_pBaseClass)
+            if (p == pBaseClass)
+                return TRUE;
+        return FALSE;
+    }
 
     // The registered class of that name, or null.
     static CRuntimeClass* FromName(LPCSTR lpszClassName);
@@ -39,13 +46,27 @@ struct CRuntimeClass
 // are made at run time register themselves through it too.
 void AfxRegisterRuntimeClass(CRuntimeClass* pClass);
 
+// The run-time class that the maker builds, registered the first time it is asked for: so the class
+// of a template instance, whose name is made at run time, is found with one test on every later
+// call. Each instance passes itself as Instance.
+template <class Instance, class Maker> CRuntimeClass* RegisteredOnce(Maker make)
+{
+    static CRuntimeClass* const s_pClass = [&]
+    {
+        CRuntimeClass* pClass = make();
+        AfxRegisterRuntimeClass(pClass);
+        return pClass;
+    }();
+    return s_pClass;
+}
+
 class CObject
 {
 public:
     virtual ~CObject() = default;
 
     virtual CRuntimeClass* GetRuntimeClass() const;
-    BOOL IsKindOf(const CRuntimeClass* pClass) const;
+    BOOL IsKindOf(const CRuntimeClass* pClass) const { return GetRuntimeClass()->IsDerivedFrom(pClass); }
     BOOL IsSerializable() const;
     virtual void Serialize(CArchive& ar);
 
@@ -107,7 +128,10 @@ public:                                                                         
     TAM_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, NOT_SERIAL_SCHEMA, nullptr)
 
 #define IMPLEMENT_DYNCREATE(class_name, base_class_name)                                                     \
-    CObject* class_name::CreateObject() { return new class_name; }                                           \
+    CObject* class_name::CreateObject()                                                                      \
+    {                                                                                                        \
+        return new class_name;                                                                               \
+    }                                                                                                        \
     TAM_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, NOT_SERIAL_SCHEMA, class_name::CreateObject)
 
 #define IMPLEMENT_SERIAL(class_name, base_class_name, wSchema)                                               \

@@ -324,18 +324,8 @@ void CArchive::WriteClass(const CRuntimeClass* pClassRef)
     m_storeMap.Insert(pClassRef, nIndex);
 }
 
-void CArchive::WriteObject(const CObject* pOb)
+void CArchive::WriteNewObject(const CObject* pOb)
 {
-    if (!pOb)
-    {
-        *this << wNullTag;
-        return;
-    }
-    if (const DWORD* pIndex = m_storeMap.Find(pOb))
-    {
-        WriteReference(*pIndex, false);
-        return;
-    }
     const CNestingLevel level(*this);
     WriteClass(pOb->GetRuntimeClass());
     MapNewObject(pOb);

@@ -125,7 +125,16 @@ public:
             }
         return ReadNewObject(wTag, pClass);
     }
-    void WriteObject(const CObject* pOb);
+    void WriteObject(const CObject* pOb)
+    {
+        // Null and references back to an object written before take the short way, as on reading.
+        if (!pOb)
+            *this << wNullTag;
+        else if (const DWORD* pIndex = m_storeMap.Find(pOb))
+            WriteReference(*pIndex, false);
+        else
+            WriteNewObject(pOb);
+    }
     CRuntimeClass* ReadClass(const CRuntimeClass* pClassRefRequested = nullptr, UINT* pSchema = nullptr,
                              DWORD* pObTag = nullptr)
     {
@@ -135,6 +144,15 @@ public:
     void SerializeClass(const CRuntimeClass* pClassRef);
     // Gives an object an index without writing it, as if it had been stored.
     void MapObject(const CObject* pOb);
+    // The objects and classes numbered so far.
+    std::size_t GetObjectCount() const { return MapCount() - 1; }
+    // A storing archive makes room up front for numbering that many objects and classes; more still
+    // fit.
+    void ExpectObjects(std::size_t nCount)
+    {
+        if (IsStoring())
+            m_storeMap.Reserve(nCount);
+    }
 
     DWORD_PTR ReadCount();
     void WriteCount(DWORD_PTR dwCount);
@@ -199,6 +217,8 @@ private:
                                   DWORD* pObTag);
     // The object of a new object's or class's tag.
     CObject* ReadNewObject(WORD wTag, const CRuntimeClass* pClassRefRequested);
+    // Writes an object that this archive has not written yet, with its class.
+    void WriteNewObject(const CObject* pOb);
     [[noreturn]] void FailBadIndex() const;
     void CheckOpen() const;
     // Inline, as the few steps every object takes: called out of line, they would cost more than

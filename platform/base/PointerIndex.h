@@ -37,6 +37,12 @@ public:
         ++m_nCount;
     }
     std::size_t GetCount() const { return m_nCount; }
+    // Makes room for nCount numbers in all, so that filing them grows the table no more.
+    void Reserve(std::size_t nCount)
+    {
+        while (2 * (nCount + 1) > m_slots.size())
+            Grow();
+    }
 
 private:
     struct CSlot

@@ -205,11 +205,18 @@ CObjKante* CGeoSet::FindGegenkante(CObjPunkt* a, CObjPunkt* b)
 
 CObjKante* CGeoSet::GegenkanteSuchen(CObjPunkt* a, CObjPunkt* b)
 {
-    for (CObjKante* e : SetElemente(m_kanten))
-        if (e->GetZweitesObjekt() == a && e->GetAnfangsPunkt() == b && e->GetKurveRueckwaerts() == nullptr)
+    // The chains are walked in place, without a copy of the set: the walk ends at the one edge it
+    // changes.
+    for (UINT nBucket = 0; nBucket < m_kanten.GetBucketCount(); ++nBucket)
+        for (const CHashSetNode* pNode = m_kanten.GetBucketHead(nBucket); pNode; pNode = pNode->m_pNext)
         {
-            e->Umdrehen();
-            return e;
+            auto* e = static_cast<CObjKante*>(pNode->m_pElement);
+            if (e->GetZweitesObjekt() == a && e->GetAnfangsPunkt() == b &&
+                e->GetKurveRueckwaerts() == nullptr)
+            {
+                e->Umdrehen();
+                return e;
+            }
         }
     return nullptr;
 }

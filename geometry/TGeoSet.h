@@ -54,3 +54,10 @@ template <class T> CRuntimeClass* CTGeoSet<T>::GetThisClass()
             return &s_class;
         });
 }
+
+// A typed set is told by its own run-time class, without a run-time cast.
+template <class T> struct CRuntimeClassOf<CTGeoSet<T>>
+{
+    static constexpr bool bOwnClass = true;
+    static CRuntimeClass* Get() { return CTGeoSet<T>::GetThisClass(); }
+};

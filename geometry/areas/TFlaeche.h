@@ -26,7 +26,7 @@ public:
     // On pSet, else on this area's set; a new area without either makes its own.
     CFlaeche* CreateFlaeche(CGeoSet* pSet) override { return new CTFlaeche(pSet ? pSet : GetGeoSet()); }
     CGeoSet* CreateGeoSet() override { return new CTGeoSet<T>; }
-    CKurve* CreateKurve() override { return new CTKurve<T>(dynamic_cast<CTGeoSet<T>*>(GetGeoSet())); }
+    CKurve* CreateKurve() override { return new CTKurve<T>(KindCast<CTGeoSet<T>>(GetGeoSet())); }
 
     using CFlaeche::GetKante;
     using CFlaeche::Kopiere;

@@ -23,7 +23,7 @@ public:
     CRuntimeClass* GetRuntimeClass() const override { return GetThisClass(); }
 
     // A typed curve on pSet; with no set, one with a typed set of its own.
-    CKurve* CreateKurve(CGeoSet* pSet) override { return new CTKurve(dynamic_cast<CTGeoSet<T>*>(pSet)); }
+    CKurve* CreateKurve(CGeoSet* pSet) override { return new CTKurve(KindCast<CTGeoSet<T>>(pSet)); }
 
 private:
     static inline CRuntimeClass* const s_pRegisteredClass = GetThisClass();

@@ -109,7 +109,9 @@ public:
     BOOL ReadString(CString& rString);
 
     // The next object, which must be of pClass or derived from it (any class when null).
-    CObject* ReadObject(const CRuntimeClass* pClass)
+    // Always inline, also where nothing else is, so that an object read inside another costs the
+    // stack no more frames than the nesting limit allows for.
+    [[gnu::always_inline]] CObject* ReadObject(const CRuntimeClass* pClass)
     {
         // Null and references back to an object read before are the most of what a load meets, and
         // take the short way.
@@ -125,7 +127,7 @@ public:
             }
         return ReadNewObject(wTag, pClass);
     }
-    void WriteObject(const CObject* pOb)
+    [[gnu::always_inline]] void WriteObject(const CObject* pOb)
     {
         // Null and references back to an object written before take the short way, as on reading.
         if (!pOb)

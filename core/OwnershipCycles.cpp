@@ -287,6 +287,19 @@ void COwnershipCycles::Take(CRefObject* pObject)
     m_taken.emplace_back(pObject);
 }
 
+void COwnershipCycles::FetchAhead(std::size_t n) const noexcept
+{
+    // The objects may lie scattered, and so may their registrations: the object some places ahead is
+    // fetched, and the first registration of the one a few places ahead, while this one is read.
+    constexpr std::size_t nObjectAhead = 16, nRegistrationAhead = 8;
+    if (n + nObjectAhead < m_objects.size())
+        if (const CRefObject* pAhead = m_objects[n + nObjectAhead])
+            __builtin_prefetch(static_cast<const CBaseRefObject*>(pAhead));
+    if (n + nRegistrationAhead < m_objects.size())
+        if (const CRefObject* pAhead = m_objects[n + nRegistrationAhead])
+            __builtin_prefetch(pAhead->m_pReferrers);
+}
+
 void COwnershipCycles::FreeUnheld() noexcept
 {
     std::vector<CRefObject*> unheld;
@@ -426,15 +439,9 @@ bool COwnershipCycles::AllWatchedHeldInLoadOrder() const
                walked[nPlace - 1].Holds(pHolder);
     };
     std::size_t nOpen = 0;
-    constexpr std::size_t nObjectAhead = 16, nRegistrationAhead = 8;
     for (std::uint32_t i = 0; i < nObjects; ++i)
     {
-        if (i + nObjectAhead < nObjects)
-            if (const CRefObject* pAhead = m_objects[i + nObjectAhead])
-                __builtin_prefetch(static_cast<const CBaseRefObject*>(pAhead));
-        if (i + nRegistrationAhead < nObjects)
-            if (const CRefObject* pAhead = m_objects[i + nRegistrationAhead])
-                __builtin_prefetch(pAhead->m_pReferrers);
+        FetchAhead(i);
         const CRefObject* pObject = m_objects[i];
         if (!pObject || pObject->m_nLoadPlace != i + 1 || pObject->IsDying())
             continue;
@@ -551,17 +558,9 @@ std::vector<CRefObject*> COwnershipCycles::FindUnheldWatched() const
     };
     holdings.reserve(nObjects);
     std::vector<int> nHeldWithin(nObjects, 0);
-    // The objects lie scattered, and so do their registrations: the object some places ahead is
-    // fetched, and the first registration of the one a few places ahead, while this one is read.
-    constexpr std::size_t nObjectAhead = 16, nRegistrationAhead = 8;
     for (std::uint32_t i = 0; i < nObjects; ++i)
     {
-        if (i + nObjectAhead < nObjects)
-            if (const CRefObject* pAhead = m_objects[i + nObjectAhead])
-                __builtin_prefetch(static_cast<const CBaseRefObject*>(pAhead));
-        if (i + nRegistrationAhead < nObjects)
-            if (const CRefObject* pAhead = m_objects[i + nRegistrationAhead])
-                __builtin_prefetch(pAhead->m_pReferrers);
+        FetchAhead(i);
         if (!Read(i).pBegin)
             continue;
         const CRefObject* pObject = m_objects[i];

@@ -4,8 +4,6 @@
 
 #include "core/RefObjectArray.h"
 
-#include <string>
-
 template <class T> class CFlaechen : public CRefObject
 {
 public:
@@ -29,13 +27,5 @@ private:
 
 template <class T> CRuntimeClass* CFlaechen<T>::GetThisClass()
 {
-    return RegisteredOnce<CFlaechen>(
-        []
-        {
-            static const std::string s_strName =
-                std::string("CFlaechen_") + CRuntimeClassOf<T>::Get()->m_lpszClassName;
-            static CRuntimeClass s_class = {s_strName.c_str(),        sizeof(CFlaechen),         1,
-                                            &CFlaechen::CreateObject, RUNTIME_CLASS(CRefObject), nullptr};
-            return &s_class;
-        });
+    return TypedInstanceClass<CFlaechen, T>("CFlaechen_", RUNTIME_CLASS(CRefObject));
 }

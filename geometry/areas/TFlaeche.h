@@ -7,8 +7,6 @@
 #include "geometry/areas/Flaeche.h"
 #include "geometry/curves/TKurve.h"
 
-#include <string>
-
 template <class T> class CTFlaeche : public CFlaeche
 {
 public:
@@ -62,13 +60,5 @@ private:
 
 template <class T> CRuntimeClass* CTFlaeche<T>::GetThisClass()
 {
-    return RegisteredOnce<CTFlaeche>(
-        []
-        {
-            static const std::string s_strName =
-                std::string("CTFlaeche_") + CRuntimeClassOf<T>::Get()->m_lpszClassName;
-            static CRuntimeClass s_class = {s_strName.c_str(),        sizeof(CTFlaeche),       1,
-                                            &CTFlaeche::CreateObject, RUNTIME_CLASS(CFlaeche), nullptr};
-            return &s_class;
-        });
+    return TypedInstanceClass<CTFlaeche, T>("CTFlaeche_", RUNTIME_CLASS(CFlaeche));
 }

@@ -5,8 +5,6 @@
 #include "geometry/TGeoSet.h"
 #include "geometry/curves/Kurve.h"
 
-#include <string>
-
 template <class T> class CTKurve : public CKurve
 {
 public:
@@ -31,13 +29,5 @@ private:
 
 template <class T> CRuntimeClass* CTKurve<T>::GetThisClass()
 {
-    return RegisteredOnce<CTKurve>(
-        []
-        {
-            static const std::string s_strName =
-                std::string("CTKurve_") + CRuntimeClassOf<T>::Get()->m_lpszClassName;
-            static CRuntimeClass s_class = {s_strName.c_str(),      sizeof(CTKurve),       1,
-                                            &CTKurve::CreateObject, RUNTIME_CLASS(CKurve), nullptr};
-            return &s_class;
-        });
+    return TypedInstanceClass<CTKurve, T>("CTKurve_", RUNTIME_CLASS(CKurve));
 }

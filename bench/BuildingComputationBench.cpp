@@ -1,17 +1,23 @@
 // The building computation of a hipped house of 10 m × 20 m (200 m²), roofs at 40°, by phase. The
-// roof geometry is the roof intersection and its planes; the roof planes are filed in the carrier
+// roof geometry is the roof intersection and its planes; the walls are cut at the roof (the roof
+// body at an offset, then four walls under it); the roof planes are filed in the carrier
 // body under their sides; the roof members' set work gathers the sets of the rafter divisions
-// (stage 100) and cuts a window out of every roof plane (stage 1000); the run ends with the
-// carrier body's final step. The phases not measured here (storeys, roof, wall and ceiling
-// members, machinings) do nothing yet.
+// (stage 100) and cuts a window out of every roof plane (stage 1000); the rafters are distributed
+// over the planes and cut into their fields; the run ends with the carrier body's final step. The phases not
+// measured here (storeys, roof, wall and ceiling members, machinings) do nothing yet.
+#include "BenchSpeicher.h"
 #include "DachAusEcken.h"
 #include "core/FeldPtr.h"
 #include "geometry/solids/TMultiPlane.h"
 #include "model/computation/Teilung.h"
+#include "model/computation/TeilungsPosition.h"
 #include "model/computation/TraegerFlaechenSchnitt.h"
 #include "model/computation/TraegerMultiPlane.h"
+#include "model/computation/object/DachKoerperZuAbstand.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/computation/sets/GesbeFlaArten.h"
+#include "model/roof/Dach.h"
+#include "model/positions/HolzMuster.h"
 #include "model/roof/PlaneBuilder.h"
 
 #include <benchmark/benchmark.h>
@@ -107,7 +113,7 @@ void BM_Dachgeometrie(benchmark::State& state)
     int nFlaechen = 0;
     for (auto _ : state)
     {
-        pDach->SetModus(pDach->GetModus() & ~CAusmittlung::Berechnet);
+        pDach->ResetProfile();
         pDach->Berechne(1, nullptr);
         CSimplePlaneMultiPlane koerper;
         nFlaechen = CPlaneBuilder(*pDach).Baue(&koerper, CPlaneBuilder::Offen);
@@ -172,6 +178,79 @@ void BM_FensterAusschneiden(benchmark::State& state)
 }
 BENCHMARK(BM_FensterAusschneiden);
 
+// The house's roof in the project's roof object, and its walls 0.3 inside the eaves from 3 m below
+// them to 3 m above.
+class CDachMitWaenden
+{
+public:
+    CDachMitWaenden()
+    {
+        const std::unique_ptr<CAusmittlung> pAusmittlung = Walmdach();
+        pAusmittlung->Berechne(1, nullptr);
+        CRefPointer<CDachKoerper> pKoerper(new CDachKoerper);
+        CPlaneBuilder(*pAusmittlung).Baue(pKoerper, CPlaneBuilder::Offen);
+        m_pDach->m_Koerper.Setzen(pKoerper);
+        constexpr double d = 0.3;
+        const CPunkt ecken[] = {
+            {d, d, 0}, {kLaenge - d, d, 0}, {kLaenge - d, kBreite - d, 0}, {d, kBreite - d, 0}};
+        for (int i = 0; i < 4; ++i)
+        {
+            const CPunkt& a = ecken[i];
+            const CPunkt& b = ecken[(i + 1) % 4];
+            CRefPointer<CTraegerFlaeche> pWand(new CTraegerFlaeche);
+            CRefObjectArray<CObjPunkt> punkte;
+            for (const CPunkt& p :
+                 {a - CPunkt(0, 0, 3), b - CPunkt(0, 0, 3), b + CPunkt(0, 0, 3), a + CPunkt(0, 0, 3)})
+                punkte.Add(new CObjPunkt(p));
+            pWand->SetPunkteBereinigt(punkte, TRUE);
+            m_Waende.Add(pWand);
+        }
+    }
+    ~CDachMitWaenden() { SchliesseDach(); }
+    CDachMitWaenden(const CDachMitWaenden&) = delete;
+    CDachMitWaenden& operator=(const CDachMitWaenden&) = delete;
+
+    CRefPointer<CDach> m_pDach{new CDach(new CGeoSet)};
+    CRefObjectArray<CTraegerFlaeche> m_Waende{1};
+};
+
+void BM_DachKoerperZuAbstand(benchmark::State& state)
+{
+    CDachMitWaenden haus;
+    int nFlaechen = 0;
+    for (auto _ : state)
+    {
+        typeDachArr koerper(1);
+        nFlaechen = GetDachKoerperZuAbstand(nullptr, koerper, 0.1, 2)->GetAnzahlFlaechen();
+        benchmark::DoNotOptimize(nFlaechen);
+    }
+    state.counters["faces"] = nFlaechen;
+}
+BENCHMARK(BM_DachKoerperZuAbstand);
+
+void BM_WaendeAmDachSchneiden(benchmark::State& state)
+{
+    CDachMitWaenden haus;
+    typeDachArr koerper(1);
+    double dInhalt = 0.0;
+    for (auto _ : state)
+    {
+        dInhalt = 0.0;
+        for (int i = haus.m_Waende.m_nBase; i <= haus.m_Waende.GetUpperBound(); ++i)
+        {
+            CRefObjectArray<CTraegerFlaeche> ein(1);
+            ein.Add(haus.m_Waende.GetAt(i));
+            CRefObjectArray<CTraegerFlaeche> teile(1);
+            SchneideWandAmDach(koerper, ein, teile, nullptr, FALSE, 0);
+            for (int k = teile.m_nBase; k <= teile.GetUpperBound(); ++k)
+                dInhalt += teile.GetAt(k)->BerechneInhalt();
+        }
+        benchmark::DoNotOptimize(dInhalt);
+    }
+    state.counters["area"] = dInhalt;
+}
+BENCHMARK(BM_WaendeAmDachSchneiden);
+
 void BM_TraegerKoerperAbschliessen(benchmark::State& state)
 {
     CHaus haus;
@@ -179,4 +258,40 @@ void BM_TraegerKoerperAbschliessen(benchmark::State& state)
         benchmark::DoNotOptimize(haus.m_pKoerper->Abschliessen());
 }
 BENCHMARK(BM_TraegerKoerperAbschliessen);
+
+// Every roof plane's rafters, 0.08 m wide at 0.8 m, distributed anew and cut into their fields: the
+// distribution and member-field steps of the rafter divisions, without the members themselves.
+void BM_SparrenVerteilenUndFelder(benchmark::State& state)
+{
+    // The positions enter the project store.
+    Host();
+    CHaus haus;
+    std::vector<CRefPointer<CTeilung>> teilungen;
+    std::vector<std::unique_ptr<CGesbeFla>> sets;
+    for (int i = haus.m_TeilungsZeiger.m_nBase; i <= haus.m_TeilungsZeiger.GetUpperBound(); ++i)
+    {
+        CTraegerFlaeche* pFlaeche = haus.m_TeilungsZeiger.GetAt(i)->GetEigeneTraegerFlaeche();
+        CRefPointer<CHolzMuster> pMuster(new CHolzMuster);
+        pMuster->SetBreite(0.08);
+        teilungen.emplace_back(new CTeilung(pMuster, pFlaeche, 0.0, 0, FALSE));
+        teilungen.back()->SetAbstand(0.8);
+        sets.emplace_back(ErzeugeGesbeFla(pFlaeche, CGesbeFla::kStufeUebernehmen));
+    }
+    INT_PTR nPositionen = 0;
+    for (auto _ : state)
+    {
+        nPositionen = 0;
+        for (size_t i = 0; i < teilungen.size(); ++i)
+        {
+            CTeilung& teilung = *teilungen[i];
+            teilung.GetPositionen().LoescheAlle();
+            teilung.Verteilen(*sets[i]);
+            teilung.FuelleZwischenPunkten();
+            teilung.BildeFelder(*sets[i], CTeilungsPosition::kLageFrei);
+            nPositionen += teilung.GetPositionen().GetCount();
+        }
+    }
+    state.counters["positions"] = static_cast<double>(nPositionen);
+}
+BENCHMARK(BM_SparrenVerteilenUndFelder);
 } // namespace

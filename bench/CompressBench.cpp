@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -27,17 +28,25 @@ namespace
 {
 constexpr size_t nGroesse = 50u << 20;
 
+// The folder's name lives in a plain array, which its removal at exit can still read: a handler
+// registered while a static string is being made runs after that string is destroyed.
 std::string Ordner()
 {
-    static const std::string s_strOrdner = []
+    static char s_szOrdner[] = "/tmp/tam-compress-bench-XXXXXX";
+    static const bool s_bAngelegt = []
     {
-        char szPattern[] = "/tmp/tam-compress-bench-XXXXXX";
-        if (::mkdtemp(szPattern) == nullptr)
+        if (::mkdtemp(s_szOrdner) == nullptr)
             std::abort();
-        std::atexit([] { std::system(("rm -rf '" + Ordner() + "'").c_str()); });
-        return std::string(szPattern);
+        std::atexit(
+            []
+            {
+                std::error_code fehler;
+                std::filesystem::remove_all(s_szOrdner, fehler);
+            });
+        return true;
     }();
-    return s_strOrdner;
+    static_cast<void>(s_bAngelegt);
+    return s_szOrdner;
 }
 
 void Schreiben(const std::string& strPfad, const std::string& inhalt)

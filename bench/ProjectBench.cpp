@@ -4,6 +4,7 @@
 // size, its objects, the rate and the peak memory it needed beyond what was in use when it started.
 // A save of a project that also holds older objects which only the store still holds shows what
 // dropping those costs.
+#include "BenchSpeicher.h"
 #include "core/RefPointer.h"
 #include "core/store/DataBase.h"
 #include "core/store/StoreHost.h"
@@ -25,39 +26,6 @@
 
 namespace
 {
-// A document named "Bench" whose user-data folder is a temporary folder of its own.
-class CBenchHost : public CStoreHost
-{
-public:
-    CBenchHost()
-    {
-        char szPattern[] = "/tmp/tam-project-bench-XXXXXX";
-        if (::mkdtemp(szPattern) == nullptr)
-            std::abort();
-        m_strFolder = szPattern;
-    }
-    ~CBenchHost() override { std::system(("rm -rf '" + m_strFolder + "'").c_str()); }
-    CBenchHost(const CBenchHost&) = delete;
-    CBenchHost& operator=(const CBenchHost&) = delete;
-
-    BOOL HasDocument() const override { return TRUE; }
-    CString GetDocumentTitle() const override { return "Bench"; }
-    CString GetProjectExtension() const override { return ".tam"; }
-    CString GetUserDataFolder() const override { return CString(m_strFolder + "/"); }
-
-    std::string Path(const char* pszName) const { return m_strFolder + "/" + pszName; }
-
-private:
-    std::string m_strFolder;
-};
-
-CBenchHost& Host()
-{
-    static CBenchHost s_host;
-    CStoreHost::Install(&s_host);
-    return s_host;
-}
-
 // The resident memory now and at its peak, in bytes; Reset makes the peak the present.
 struct Speicher
 {

@@ -45,7 +45,7 @@ void BM_Berechne(benchmark::State& state)
     for (auto _ : state)
     {
         // Computed again each time, from the profiles up.
-        ausmittlung.SetModus(ausmittlung.GetModus() & ~CAusmittlung::Berechnet);
+        ausmittlung.ResetProfile();
         if (!ausmittlung.Berechne(1, nullptr))
         {
             state.SkipWithError("the roof did not close");

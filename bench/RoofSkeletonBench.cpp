@@ -1,10 +1,10 @@
 // The roof solver against CGAL's straight skeleton, its reference for hipped roofs of one pitch:
-// a ground plan of n sides (an ellipse's inscribed polygon) intersected into its roof faces, and
-// the same plan's interior skeleton. Both are built from the corners up in each run.
+// a ground plan of n sides (an ellipse's inscribed polygon) intersected into its roof faces by the
+// driver, their check included, and the same plan's interior skeleton. Both are built from the
+// corners up in each run.
 #include "DachAusEcken.h"
 
 #include "geometry/solids/TMultiPlane.h"
-#include "model/roof/PlaneBuilder.h"
 
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
 #include <CGAL/Polygon_2.h>
@@ -34,13 +34,13 @@ void BM_DachflaechenDesSolvers(benchmark::State& state)
     for (auto _ : state)
     {
         const auto pAusmittlung = DachAusEcken(ecken, 40.0);
-        if (pAusmittlung->Berechne(1, nullptr) != 1)
+        CSimplePlaneMultiPlane koerper;
+        if (pAusmittlung->Berechne(1, &koerper) != 1)
         {
-            state.SkipWithError("the roof did not close");
+            state.SkipWithError("the roof did not close soundly");
             break;
         }
-        CSimplePlaneMultiPlane koerper;
-        benchmark::DoNotOptimize(CPlaneBuilder(*pAusmittlung).Baue(&koerper, CPlaneBuilder::Offen));
+        benchmark::DoNotOptimize(koerper.GetAnzahlFlaechen());
     }
 }
 BENCHMARK(BM_DachflaechenDesSolvers)->Arg(4)->Arg(12)->Arg(40)->Arg(100);

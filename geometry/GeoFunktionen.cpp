@@ -1,6 +1,7 @@
 #include "geometry/GeoFunktionen.h"
 
 #include "geometry/GeradenFunktionen.h"
+#include "geometry/NumberFunctions.h"
 
 #include <cmath>
 #include <memory>
@@ -58,6 +59,17 @@ BOOL GetTieferenKantenPunkt(CPunkt& out, const CKante& k, int& nWelcher)
 BOOL IstNichtGleichgerichtet(const CPunkt& a, const CPunkt& b)
 {
     return a.Skalarprodukt(b) < 10.0 * GeoEps();
+}
+
+BOOL IstRechtwinklig(const CPunkt& a, const CPunkt& b)
+{
+    static const double dGrenze = std::cos(kPi / 2 - DegToRad(0.1));
+    CPunkt u = a;
+    CPunkt v = b;
+    if (!u.Normiere() || !v.Normiere())
+        return FALSE;
+    const double dCos = u.Skalarprodukt(v);
+    return dCos > -dGrenze && dCos < dGrenze;
 }
 
 BOOL SchnittpunktKantenXY(CPunkt& out, const CKante& k1, const CKante& k2)

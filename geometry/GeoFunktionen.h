@@ -25,6 +25,10 @@ BOOL GetTieferenKantenPunkt(CPunkt& out, const CKante& k, int& nWelcher);
 
 // Whether the two vectors do not point the same way: their dot product is below 10·eps.
 BOOL IstNichtGleichgerichtet(const CPunkt& a, const CPunkt& b);
+// Whether the two directions stand square to each other within 0.1°: the dot product of their unit
+// vectors lies strictly between cos(90.1°) and cos(89.9°). A vector without length is square to
+// nothing.
+BOOL IstRechtwinklig(const CPunkt& a, const CPunkt& b);
 
 // Where the plan lines through the edges' starts and ends cross, at the height of edge 1's start
 // (written first, also when there is no crossing); an edge that is no segment gives no line.

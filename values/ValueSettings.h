@@ -1,11 +1,13 @@
 // What the typed values and number texts need of the application's settings: the input format,
 // the configured decimals and the data folder. The application installs its profile-backed
-// settings at start-up; until then (and in tools without a profile) the defaults below apply.
+// settings at start-up; until then (and in tools without a profile) the defaults below apply. Get
+// answers the settings in force; its users only read them.
 #pragma once
 
+#include "core/ScopedInstall.h"
 #include "platform/base/String.h"
 
-class CValueSettings
+class CValueSettings : public CInstallierbar<const CValueSettings>
 {
 public:
     virtual ~CValueSettings() = default;
@@ -21,11 +23,6 @@ public:
 
     static constexpr int kDefaultWinkelNachkomma = 3;
     static constexpr int kDefaultZahlNachkomma = 4;
-
-    // The settings in force. Install(nullptr) returns to the defaults and answers the settings it
-    // replaces; the caller keeps ownership. Installed through CScopedInstall (core/ScopedInstall.h).
-    static const CValueSettings& Get();
-    static const CValueSettings* Install(const CValueSettings* pSettings);
 };
 
 inline int GetEingabeformat()

@@ -10,8 +10,6 @@
 #include "sprache/common/ids/ViewIds.h"
 #include "values/text/LanguageStrings.h"
 
-#include <utility>
-
 namespace
 {
 constexpr UINT kGeschossWahlTitel = 13073;
@@ -38,8 +36,6 @@ protected:
         CDialog::OnOK();
     }
 };
-
-CBefehlsFragen* s_pInstalliert = nullptr;
 } // namespace
 
 int CBefehlsFragen::FrageKonstruktionsModus()
@@ -63,15 +59,4 @@ std::optional<CString> CBefehlsFragen::FrageGeschoss(const std::vector<CString>&
     if (dialog.DoModal() != IDOK || dialog.GetChosenRow() < 0)
         return std::nullopt;
     return dialog.GetChosenText();
-}
-
-CBefehlsFragen& GetBefehlsFragen()
-{
-    static CBefehlsFragen s_Dialoge;
-    return s_pInstalliert ? *s_pInstalliert : s_Dialoge;
-}
-
-CBefehlsFragen* CBefehlsFragen::Install(CBefehlsFragen* pFragen)
-{
-    return std::exchange(s_pInstalliert, pFragen);
 }

@@ -2,6 +2,7 @@
 // dialogs. Tests install answers of their own with CBefehlsFragen::Install.
 #pragma once
 
+#include "core/ScopedInstall.h"
 #include "platform/base/String.h"
 
 #include <optional>
@@ -9,7 +10,7 @@
 
 class CWnd;
 
-class CBefehlsFragen
+class CBefehlsFragen : public CInstallierbar<CBefehlsFragen>
 {
 public:
     virtual ~CBefehlsFragen() = default;
@@ -21,10 +22,10 @@ public:
     virtual std::optional<CString> FrageGeschoss(const std::vector<CString>& namen);
     // "Project Info" over the window: the project's texts and addresses, which OK writes.
     virtual void ZeigeProjektbeschreibung(CWnd* pParent);
-
-    // Null brings back the dialogs. Answers the questions it replaces; the caller keeps
-    // ownership. Installed through CScopedInstall (core/ScopedInstall.h).
-    static CBefehlsFragen* Install(CBefehlsFragen* pFragen);
 };
 
-CBefehlsFragen& GetBefehlsFragen();
+// The questions in force: the installed ones, else the dialogs.
+inline CBefehlsFragen& GetBefehlsFragen()
+{
+    return CBefehlsFragen::Get();
+}

@@ -1,5 +1,6 @@
 #include "app/views/Blaetter.h"
 
+#include "dialogs/general/MessageBoxes.h"
 #include "drawings/area/ArbeitsBereich.h"
 #include "drawings/kinds/ZeichnungArchitekturGrundriss.h"
 #include "model/computation/KnaggenTeilung.h"
@@ -63,10 +64,20 @@ CBlattArchitektur::CBlattArchitektur() : CBlattMitZeichnung(new CZeichnungArchit
 
 BEGIN_MESSAGE_MAP(CBlattHolz, CArbeitsBlatt)
 ON_COMMAND(CKnaggenTeilung::kBefehlPfette, &CBlattHolz::OnKnaggenFuerPfette)
+ON_COMMAND(CBlattHolz::kBefehlZangenlage, &CBlattHolz::OnZangenlageEinfuegen)
 END_MESSAGE_MAP()
 
 void CBlattHolz::OnKnaggenFuerPfette()
 {
-    if (GetAktiverBereich())
+    const CArbeitsBereich* pBereich = GetAktiverBereich();
+    if (pBereich && pBereich->GetZeichnung())
         CWZ_Knaggen_HolzWahl::Starte(*this);
+    else
+        TamrolMessageBoxId(kKeineKnaggenWahl, MB_OK | MB_ICONINFORMATION, 0);
+}
+
+void CBlattHolz::OnZangenlageEinfuegen()
+{
+    // The layer is inserted on a roof plane picked on this sheet, which draws none yet.
+    TamrolMessageBoxId(kKeineZangenlagenWahl, MB_OK | MB_ICONINFORMATION, 0);
 }

@@ -86,13 +86,21 @@ public:
     int GetBlattArt() const override { return kBlattArtSchnitt; }
 };
 
-// The roof-timber sheet. Of its commands the cleats for the selected purlin are built: they start
-// the purlin pick on the active area.
+// The roof-timber sheet. Of its commands the cleats for the selected purlin start the purlin pick
+// on the active area. Until the sheet draws the roof's members and planes there is nothing to pick:
+// the cleats and the double-tie layer then tell the user that they cannot be entered yet.
 class CBlattHolz : public CArbeitsBlatt
 {
     DECLARE_DYNCREATE(CBlattHolz)
+public:
+    // "Insert a double-tie layer", and the texts that tell the user why nothing can be picked.
+    static constexpr UINT kBefehlZangenlage = 33506;
+    static constexpr UINT kKeineKnaggenWahl = 13288;
+    static constexpr UINT kKeineZangenlagenWahl = 13289;
+
 protected:
     void OnKnaggenFuerPfette();
+    void OnZangenlageEinfuegen();
     DECLARE_MESSAGE_MAP()
 };
 

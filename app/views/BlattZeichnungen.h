@@ -3,7 +3,9 @@
 // member in 2D and 3D, cleat details, round timbers, strut trestles, head plates and the sill plan.
 // It holds a fixed set of 44 work areas, most with a drawing of their own, and a view switches which
 // are shown. The main frame's commands call its starters: each shows the 3D overview and starts a
-// pick; the pick's end fills the drawings of the matching areas and shows their view.
+// pick; the pick's end fills the drawings of the matching areas and shows their view. The starters
+// and the narrowing of their picks are in BlattZeichnungenStarter.cpp, the builders in
+// BlattZeichnungenBauer.cpp.
 #pragma once
 
 #include "core/RefPointer.h"
@@ -102,6 +104,9 @@ public:
     static std::vector<CTraegerFlaeche*> PfettenplanFlaechen();
     // Whether the plan directions a and b are parallel: twice their difference a whole turn.
     static bool RichtungenParallel(double a, double b);
+    // The first carrier plane of the member's position, else the member's own: the plane the
+    // starters and builders compare members by.
+    static CTraegerFlaeche* ErsteTraegerFlaeche(const CHolz& holz);
 
 protected:
     // Asks the member's numbering of the kind before the trestle view (the project model's).
@@ -112,6 +117,16 @@ protected:
     virtual bool IsKervenDetail() const;
 
 private:
+    // The member kinds by the text of their name, as the starters and builders tell them apart.
+    static constexpr UINT kSparren = 1203;
+    static constexpr UINT kRundSparren = 1154;
+    static constexpr UINT kErsterRundSparren = 1152;
+    static constexpr UINT kRundBohle = 1153;
+    static constexpr UINT kGratSparren = 1188;
+    static constexpr UINT kKantenSparren = 1180;
+    static constexpr UINT kKehlBalken = 1191;
+    static constexpr UINT kKaempfer = 40015;
+
     void LegeBereicheAn();
     // The areas laid out from the page size; area 8 only on update.
     void LegeBereicheNachSeiteAn(bool bUpdate);

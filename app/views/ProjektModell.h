@@ -4,11 +4,12 @@
 // answer with CProjektModell::Install as they are built.
 #pragma once
 
+#include "core/ScopedInstall.h"
 #include "platform/ui/Messages.h"
 
 class CHolz;
 
-class CProjektModell
+class CProjektModell : public CInstallierbar<CProjektModell>
 {
 public:
     virtual ~CProjektModell() = default;
@@ -37,10 +38,10 @@ public:
     virtual void GesamtBerechnung();
     // Sends the member alone to the default machine.
     virtual void AnMaschineSenden(CHolz&) {}
-
-    // Installs the model's answer; null brings back the empty project. Answers the one it
-    // replaces; the caller keeps ownership. Installed through CScopedInstall (core/ScopedInstall.h).
-    static CProjektModell* Install(CProjektModell* pModell);
 };
 
-CProjektModell& GetProjektModell();
+// The model's answer in force: the installed one, else the empty project's.
+inline CProjektModell& GetProjektModell()
+{
+    return CProjektModell::Get();
+}

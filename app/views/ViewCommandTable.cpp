@@ -98,6 +98,8 @@ const ViewCommand kViewCommands[] = {
     {36068, 36068, 0, Oeffnen, 51, RUNTIME_CLASS(CStatikBlatt), Keine, 0, Ansicht, 2},
     {36069, 36069, 0, Oeffnen, 58, RUNTIME_CLASS(CWindlastListe), Keine, 0, Befehl, 0},
     {36136, 36136, 0, Oeffnen, 59, RUNTIME_CLASS(CBlattBinder), Keine, 0, Nichts, 0},
+    {CBlattHolz::kBefehlZangenlage, CBlattHolz::kBefehlZangenlage, 0, HOLZ, Keine, 0, BefehlSenden,
+     CBlattHolz::kBefehlZangenlage},
     {36246, 36246, 0, HOLZ, Keine, 0, BefehlSenden, 36246},
     {36280, 36280, 0, ANSICHT3D, Maschine, Bereich(1), Ansicht, 1},
     {36281, 36281, 0, WANDANSICHT, Ohne, Bereich(5), Befehl, 0},

@@ -1,5 +1,7 @@
 #include "core/compress/Compress.h"
 
+#include "platform/base/Exceptions.h"
+#include "platform/base/File.h"
 #include "platform/base/Path.h"
 
 #include <algorithm>
@@ -70,13 +72,31 @@ bool WriteAll(int fd, const BYTE* pBytes, long lCount)
     return true;
 }
 
-long ReadSome(int fd, BYTE* pBytes, int nCount)
+// Runs an operation on the source; false when it raises, with the cause in errno for the coder's
+// read error.
+template <class Operation> bool OnSource(Operation&& operation)
 {
-    ssize_t got;
-    do
-        got = ::read(fd, pBytes, static_cast<std::size_t>(nCount));
-    while (got < 0 && errno == EINTR);
-    return static_cast<long>(got);
+    try
+    {
+        operation();
+        return true;
+    }
+    catch (CFileException* e)
+    {
+        errno = static_cast<int>(e->m_lOsError);
+        e->Delete();
+        return false;
+    }
+}
+
+// The bytes read, up to nCount (fewer only at the end), or -1. Kept out of the coding loops, whose
+// registers its exception handling would otherwise crowd.
+[[gnu::noinline]] long ReadSome(CFile& source, BYTE* pBytes, int nCount)
+{
+    UINT nRead = 0;
+    if (!OnSource([&] { nRead = source.Read(pBytes, static_cast<UINT>(nCount)); }))
+        return -1;
+    return static_cast<long>(nRead);
 }
 
 bool EndsWith(const CString& str, const char* pszSuffix)
@@ -214,9 +234,11 @@ void CCompress::ProcessFile(const CString& strSource)
         return;
     }
 
-    const int fdSource = ::open(strPath, O_RDONLY | O_CLOEXEC);
-    if (fdSource < 0)
+    CFile fileSource;
+    CFileException openError;
+    if (!fileSource.Open(strPath, CFile::modeRead | CFile::shareDenyNone, &openError))
     {
+        errno = static_cast<int>(openError.m_lOsError);
         std::perror(m_strSource);
         m_iStatus = statusError;
         return;
@@ -227,7 +249,6 @@ void CCompress::ProcessFile(const CString& strSource)
         std::fprintf(stderr, "%s already exists.\n", m_strTarget.GetString());
         std::fprintf(stderr, "%s not overwritten\n", m_strTarget.GetString());
         m_iStatus = statusError;
-        ::close(fdSource);
         return;
     }
     // The result is written beside the target under a name nobody can predict and replaces the
@@ -237,14 +258,14 @@ void CCompress::ProcessFile(const CString& strSource)
     if (fdTarget < 0)
     {
         std::perror(m_strTarget);
-        ::close(fdSource);
         return;
     }
     if (!m_bQuiet)
         std::fprintf(stderr, "%s: ", m_strSource.GetString());
 
-    bool bDone = m_bDecompress ? Decompress(fdSource, fdTarget) : Compress(fdSource, fdTarget);
-    ::close(fdSource);
+    bool bDone = m_bDecompress ? Decompress(fileSource, fdTarget) : Compress(fileSource, fdTarget);
+    // Nothing was written to the source: closing it has nothing to report.
+    fileSource.Abort();
     if (::close(fdTarget) != 0 && bDone)
     {
         WriteError();
@@ -310,7 +331,7 @@ void CCompress::FinishTarget(const CString& strTarget, const CString& strTempora
     }
 }
 
-bool CCompress::Compress(int fdIn, int fdOut)
+bool CCompress::Compress(CFile& source, int fdOut)
 {
     if (!m_pWork)
         m_pWork = std::make_unique<CWorkspace>();
@@ -402,7 +423,7 @@ bool CCompress::Compress(int fdIn, int fdOut)
 
     for (;;)
     {
-        const long lRead = ReadSome(fdIn, work.in, kInputPiece);
+        const long lRead = ReadSome(source, work.in, kInputPiece);
         if (lRead < 0)
         {
             ReadError();
@@ -457,15 +478,15 @@ bool CCompress::Compress(int fdIn, int fdOut)
     return true;
 }
 
-bool CCompress::Decompress(int fdIn, int fdOut)
+bool CCompress::Decompress(CFile& source, int fdOut)
 {
     // Without block mode the decoders of the compress tool and of gzip number new codes from 256 and
     // know no clear code, while the tool's own encoder writes a block-mode stream under that header.
     // A plain stream that is inconsistent is read again as that, from the start into an empty target.
-    Decoded result = Decode(fdIn, fdOut, false);
+    Decoded result = Decode(source, fdOut, false);
     if (result == Decoded::inconsistent)
     {
-        if (::lseek(fdIn, 0, SEEK_SET) != 0)
+        if (!OnSource([&] { source.SeekToBegin(); }))
         {
             ReadError();
             return false;
@@ -475,12 +496,12 @@ bool CCompress::Decompress(int fdIn, int fdOut)
             WriteError();
             return false;
         }
-        result = Decode(fdIn, fdOut, true);
+        result = Decode(source, fdOut, true);
     }
     return result == Decoded::ok;
 }
 
-CCompress::Decoded CCompress::Decode(int fdIn, int fdOut, bool bBlockModeAlways)
+CCompress::Decoded CCompress::Decode(CFile& source, int fdOut, bool bBlockModeAlways)
 {
     if (!m_pWork)
         m_pWork = std::make_unique<CWorkspace>();
@@ -492,7 +513,7 @@ CCompress::Decoded CCompress::Decode(int fdIn, int fdOut, bool bBlockModeAlways)
     bool bEnd = false;
     const auto refill = [&]
     {
-        const long lRead = ReadSome(fdIn, work.in + lInSize, kInputPiece);
+        const long lRead = ReadSome(source, work.in + lInSize, kInputPiece);
         if (lRead < 0)
             return false;
         bEnd = lRead == 0;

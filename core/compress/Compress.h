@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+class CFile;
 struct stat;
 
 class CCompress
@@ -41,8 +42,8 @@ private:
     int Main(const std::vector<CString>& arguments);
     void ProcessFile(const CString& strSource);
     void FinishTarget(const CString& strTarget, const CString& strTemporary, const struct stat& source);
-    bool Compress(int fdIn, int fdOut);
-    bool Decompress(int fdIn, int fdOut);
+    bool Compress(CFile& source, int fdOut);
+    bool Decompress(CFile& source, int fdOut);
     enum class Decoded
     {
         ok,
@@ -51,7 +52,7 @@ private:
     };
     // One decoding from the start of the source; with bBlockModeAlways a stream marked without block
     // mode is read as one with it.
-    Decoded Decode(int fdIn, int fdOut, bool bBlockModeAlways);
+    Decoded Decode(CFile& source, int fdOut, bool bBlockModeAlways);
     void ReadError();
     void WriteError();
     static void PrintRatio(long lAmount, long lTotal);

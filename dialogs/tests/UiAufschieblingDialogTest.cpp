@@ -2,15 +2,10 @@
 // items and labels of the kink, entries that complete the other values at once, OK confirming the
 // plane and Cancel of a new plane asking the ground-plan input to delete it; and a picture of the
 // first page in the three languages (ui-sprocket-<D|E|I>.png).
-#include "core/ScopedInstall.h"
-#include "core/store/DataBase.h"
-#include "core/tests/StoredObjects.h"
-#include "dialogs/general/DialogFrame.h"
-#include "dialogs/generated/DialogUmgebungFenster.h"
 #include "dialogs/generated/EingabeFeld.h"
 #include "dialogs/generated/GenericDialog.h"
 #include "dialogs/tests/DialogPictures.h"
-#include "dialogs/tests/TestDialogFrame.h"
+#include "dialogs/tests/GeneratedDialogTest.h"
 #include "model/tests/DachflaechenTestHilfen.h"
 #include "model/tests/GrundrissTestHilfen.h"
 #include "platform/base/MessageBox.h"
@@ -33,18 +28,14 @@ namespace ui_aufschiebling_dialog_test
 {
 namespace
 {
-using CTestFrame = CInstalledDialogFrame;
-
-class UiAufschieblingDialog : public UiTest
+class UiAufschieblingDialog : public UiGeneratedDialogTest
 {
 protected:
     void SetUp() override
     {
-        UiTest::SetUp();
+        UiGeneratedDialogTest::SetUp();
         if (IsSkipped())
             return;
-        m_Install.emplace(&m_Fenster);
-        GetDataBase()->Clear();
         m_pQuadrat.emplace();
         Seite().m_Neigung = Winkel(std::atan(1.0));
         Seite().m_Traufhoehe = Double(3.0);
@@ -56,7 +47,7 @@ protected:
     {
         m_Install.reset();
         m_pQuadrat.reset();
-        GetDataBase()->Clear();
+        UiGeneratedDialogTest::TearDown();
     }
     CKonstruktionsDachflaechenDialogTyp& Seite() { return (*m_pQuadrat)[1]; }
     CAufschiebling& Aufschiebling() { return *Seite().GetAufschiebling(1); }
@@ -75,13 +66,6 @@ protected:
         pEdit->SendMessage(WM_KILLFOCUS, reinterpret_cast<WPARAM>(dialog.GetDlgItem(IDOK)->m_hWnd));
     }
 
-    // The standard page comes from the language library.
-    ScopedLanguageLibrary m_German{"Sprache.DLL"};
-    CTestStoreHost m_Host;
-    CScopedInstall<CStoreHost> m_HostInstall{&m_Host};
-    CTestFrame m_Frame;
-    CDialogUmgebungFenster m_Fenster;
-    std::optional<CScopedInstall<CDialogUmgebung>> m_Install;
     CAufzeichnendeUmgebung m_Grundriss;
     std::optional<Quadrat> m_pQuadrat;
 };

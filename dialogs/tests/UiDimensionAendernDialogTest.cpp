@@ -2,13 +2,9 @@
 // labels, the first member highlighted while it is open, OK handing the member back its own pen,
 // Cancel taking the change out of the project; and a picture of it in the three languages
 // (ui-dimension-<D|E|I>.png).
-#include "core/ScopedInstall.h"
-#include "core/store/DataBase.h"
-#include "core/tests/StoredObjects.h"
-#include "dialogs/generated/DialogUmgebungFenster.h"
 #include "dialogs/generated/EingabeFeld.h"
 #include "dialogs/generated/GenericDialog.h"
-#include "dialogs/tests/TestDialogFrame.h"
+#include "dialogs/tests/GeneratedDialogTest.h"
 #include "model/machining/DimensionAendern.h"
 #include "model/members/Querschnitt.h"
 #include "model/members/TypedBearbeitungsList.h"
@@ -25,16 +21,14 @@
 
 namespace ui_dimension_aendern_dialog_test
 {
-class UiDimensionAendernDialog : public UiTest
+class UiDimensionAendernDialog : public UiGeneratedDialogTest
 {
 protected:
     void SetUp() override
     {
-        UiTest::SetUp();
+        UiGeneratedDialogTest::SetUp();
         if (IsSkipped())
             return;
-        m_Install.emplace(&m_Fenster);
-        GetDataBase()->Clear();
         auto* pMuster = new CHolzMuster;
         pMuster->SetDimension(new Dimension(CBreite(2, 0.12), CStaerke(0, 0.24)));
         m_pHolz = HolzMit(HolzPosition(1203, pMuster), HolzKisten({{CPunkt(), CPunkt(2.0, 0.12, 0.24)}}));
@@ -43,7 +37,7 @@ protected:
     {
         m_Install.reset();
         m_pHolz = nullptr;
-        GetDataBase()->Clear();
+        UiGeneratedDialogTest::TearDown();
     }
     // The change of the member with its dialog open; the project store holds it.
     CDimension_aendern* Zeige()
@@ -57,12 +51,6 @@ protected:
         return m_pAenderung ? dynamic_cast<CGenericDialog*>(m_pAenderung->GetDialog()) : nullptr;
     }
 
-    ScopedLanguageLibrary m_German{"Sprache.DLL"};
-    CTestStoreHost m_Host;
-    CScopedInstall<CStoreHost> m_HostInstall{&m_Host};
-    CInstalledDialogFrame m_Frame;
-    CDialogUmgebungFenster m_Fenster;
-    std::optional<CScopedInstall<CDialogUmgebung>> m_Install;
     CRefPointer<CHolz> m_pHolz;
     CPtr<CDimension_aendern> m_pAenderung;
 };

@@ -2,12 +2,12 @@
 // OK with the last entries remembered in LetzteEingabe.ini, Cancel with the roll-back while the
 // object is still new, a refusing EndData, the group buttons, one dialog at a time, and a picture
 // of the standard page in the three languages (ui-standard-page-<language>.png).
-#include "core/ScopedInstall.h"
 #include "dialogs/general/DialogFrame.h"
 #include "dialogs/generated/DialogUmgebungFenster.h"
 #include "dialogs/generated/EingabeFeld.h"
 #include "dialogs/generated/GenericDialog.h"
 #include "dialogs/tests/DialogTestSupport.h"
+#include "dialogs/tests/GeneratedDialogTest.h"
 #include "dialogs/tests/TestDialogFrame.h"
 #include "platform/base/Profile.h"
 #include "platform/tests/LanguageLibrary.h"
@@ -168,21 +168,9 @@ std::unique_ptr<EDataTab> WriteItemTable(const CString& path, const std::vector<
     return std::make_unique<EDataTab>(path, true);
 }
 
-class UiGenericDialog : public UiTest
+class UiGenericDialog : public UiGeneratedDialogTestWith<CTestFrame, CQuietFenster>
 {
 protected:
-    void SetUp() override
-    {
-        UiTest::SetUp();
-        if (IsSkipped())
-            return;
-        m_Install.emplace(&m_Fenster);
-    }
-    void TearDown() override { m_Install.reset(); }
-
-    CQuietFenster m_Fenster;
-    std::optional<CScopedInstall<CDialogUmgebung>> m_Install;
-
     static void Describe(CTestTarget& target)
     {
         target.CreateMapper(0, kTitle);
@@ -245,9 +233,6 @@ protected:
         return text;
     }
 
-    // The standard page comes from the language library.
-    ScopedLanguageLibrary m_German{"Sprache.DLL"};
-    CTestFrame m_Frame;
     CScratchSettings m_Settings;
     ScratchFolder m_Scratch;
 };

@@ -8,6 +8,7 @@
 #include "dialogs/members/AuswechslungsDialog.h"
 #include "dialogs/members/HolzZusatzDialog.h"
 #include "dialogs/members/InfoDialogHalter.h"
+#include "dialogs/tests/GeneratedDialogTest.h"
 #include "dialogs/tests/TestDialogFrame.h"
 #include "graphics/OGLDaten.h"
 #include "model/openings/Auswechslung.h"
@@ -16,11 +17,9 @@
 #include "model/tests/ProjektSpeicherTest.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/ui/WindowPicture.h"
-#include "platform/ui/tests/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <vector>
 
 namespace ui_holz_info_dialoge_test
@@ -80,15 +79,14 @@ public:
     CRefPointer<CGraphObj> m_Teile[3];
 };
 
-class UiHolzInfoDialoge : public UiTest
+class UiHolzInfoDialoge : public UiGeneratedDialogTestWith<CTestFrame, CLeiseFenster>
 {
 protected:
     void SetUp() override
     {
-        UiTest::SetUp();
+        UiGeneratedDialogTestWith::SetUp();
         if (IsSkipped())
             return;
-        m_Install.emplace(&m_Fenster);
         m_pMuster = new CHolzMuster;
         m_pMuster->SetBreite(0.1);
         m_pMuster->SetStaerke(0.2);
@@ -101,8 +99,7 @@ protected:
         if (CGenericDialogLink* pOffen = m_Frame.GetGenericDialog())
             dynamic_cast<CGenericDialog*>(pOffen)->SendMessage(WM_COMMAND, IDCANCEL);
         InfoDialog::Halte(nullptr);
-        m_Install.reset();
-        UiTest::TearDown();
+        UiGeneratedDialogTestWith::TearDown();
     }
     CGenericDialog* Offen() const { return dynamic_cast<CGenericDialog*>(m_Frame.GetGenericDialog()); }
     CHolzZusatzDialog* HolzDialog() const
@@ -126,10 +123,6 @@ protected:
         return pFeld ? Text(pFeld->GetLabelWindow()) : CString("(none)");
     }
 
-    ScopedLanguageLibrary m_German{"Sprache.DLL"};
-    CTestFrame m_Frame;
-    CLeiseFenster m_Fenster;
-    std::optional<CScopedInstall<CDialogUmgebung>> m_Install;
     CRefPointer<CHolzMuster> m_pMuster;
     CRefPointer<FPosition<CBasePosition>> m_pPosition;
     CRefPointer<CHolz> m_pHolz;

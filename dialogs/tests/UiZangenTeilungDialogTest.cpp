@@ -4,19 +4,13 @@
 // a pattern without cross-section (8093) and a division whose ties cannot be made (8030), or
 // recomputing the division and drawing the sheet again; a picture of the first page in the three
 // languages (ui-collar-ties-<D|E|I>.png).
-#include "core/ScopedInstall.h"
-#include "core/store/DataBase.h"
-#include "core/tests/StoredObjects.h"
-#include "dialogs/generated/DialogUmgebungFenster.h"
 #include "dialogs/generated/GenericDialog.h"
 #include "dialogs/tests/DialogPictures.h"
-#include "dialogs/tests/TestDialogFrame.h"
+#include "dialogs/tests/GeneratedDialogTest.h"
 #include "model/computation/ZangenDienste.h"
 #include "model/computation/ZangenTeilung.h"
 #include "model/positions/HolzMuster.h"
-#include "platform/tests/LanguageLibrary.h"
 #include "platform/tests/RecordedMessageBoxes.h"
-#include "platform/ui/tests/UiTestSupport.h"
 #include "values/target/DialogKeys.h"
 #include "values/target/DialogMapper5.h"
 #include "values/target/DialogPage.h"
@@ -25,7 +19,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 
 namespace ui_zangen_teilung_dialog_test
@@ -50,16 +43,14 @@ public:
     mutable int m_nBerechnet = 0;
 };
 
-class UiZangenTeilungDialog : public UiTest
+class UiZangenTeilungDialog : public UiGeneratedDialogTest
 {
 protected:
     void SetUp() override
     {
-        UiTest::SetUp();
+        UiGeneratedDialogTest::SetUp();
         if (IsSkipped())
             return;
-        m_Install.emplace(&m_Fenster);
-        GetDataBase()->Clear();
         m_pTeilung = new CZangenTeilung(TRUE);
         m_pTeilung->GetMuster()->SetBreite(0.06);
         m_pTeilung->GetMuster()->SetStaerke(0.2);
@@ -67,8 +58,7 @@ protected:
     void TearDown() override
     {
         m_pTeilung = nullptr;
-        m_Install.reset();
-        GetDataBase()->Clear();
+        UiGeneratedDialogTest::TearDown();
     }
     CGenericDialog* Zeige()
     {
@@ -76,12 +66,6 @@ protected:
         return dynamic_cast<CGenericDialog*>(m_pTeilung->GetDialog());
     }
 
-    ScopedLanguageLibrary m_English{"SpracheE.DLL"};
-    CTestStoreHost m_Host;
-    CScopedInstall<CStoreHost> m_HostInstall{&m_Host};
-    CInstalledDialogFrame m_Frame;
-    CDialogUmgebungFenster m_Fenster;
-    std::optional<CScopedInstall<CDialogUmgebung>> m_Install;
     FZangenDienste m_Dienste;
     CScopedInstall<CZangenDienste> m_DiensteInstall{&m_Dienste};
     CRefPointer<CZangenTeilung> m_pTeilung;
@@ -116,6 +100,19 @@ TEST_F(UiZangenTeilungDialog, ItsPagesItemsAndHelpTopics)
     EXPECT_NE(mapper.GetItem(mapper.GetItemKey(40289, PageKey(2))), nullptr);
     EXPECT_EQ(pDialog->GetFeld(40179)->GetLongText(), LoadLanguageString(40179));
     EXPECT_EQ(m_pTeilung->GetLagenWahl(), 3) << "the choice of mask 4";
+    pDialog->SendMessage(WM_COMMAND, IDCANCEL);
+}
+
+// A new division distributes freely (mask 16), which the choice table does not hold: the dialog
+// offers the standard choice, ties on both sides, and OK gives the mask of the choice shown.
+TEST_F(UiZangenTeilungDialog, ANewDivisionShowsTheStandardChoice)
+{
+    ASSERT_EQ(m_pTeilung->GetLagen(), CZangenTeilung::kLageFrei);
+    CGenericDialog* pDialog = Zeige();
+    ASSERT_NE(pDialog, nullptr);
+    EXPECT_EQ(m_pTeilung->GetLagenWahl(), CZangenTeilung::kStandardWahl);
+    EXPECT_EQ(m_pTeilung->EndData(33506, nullptr), 0);
+    EXPECT_EQ(m_pTeilung->GetLagen(), CZangenTeilung::kLageLinks | CZangenTeilung::kLageRechts);
     pDialog->SendMessage(WM_COMMAND, IDCANCEL);
 }
 

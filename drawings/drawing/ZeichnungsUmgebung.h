@@ -3,6 +3,7 @@
 // own; without one no sheet is active, there is no storey bar and no folder is known.
 #pragma once
 
+#include "core/ScopedInstall.h"
 #include "platform/base/String.h"
 
 #include <vector>
@@ -13,7 +14,7 @@ class CGeschoss;
 class CGraphObj;
 class CHolz;
 
-class CZeichnungsUmgebung
+class CZeichnungsUmgebung : public CInstallierbar<const CZeichnungsUmgebung>
 {
 public:
     virtual ~CZeichnungsUmgebung() = default;
@@ -52,9 +53,4 @@ public:
 
     // The folder of a path kind of Pfade.ini, ending with a separator; empty when unknown.
     virtual CString GetPfad(int /*nArt*/) const { return CString(); }
-
-    // The environment in force. Install(nullptr) returns to the plain one and answers the one it
-    // replaces; the caller keeps ownership (CScopedInstall, core/ScopedInstall.h).
-    static const CZeichnungsUmgebung& Get();
-    static const CZeichnungsUmgebung* Install(const CZeichnungsUmgebung* pUmgebung);
 };

@@ -1,13 +1,16 @@
 #include "drawings/titleblock/ZKopf.h"
 
 #include "platform/base/File.h"
+#include "platform/tests/FileSizeLimit.h"
 #include "platform/tests/ScratchFolder.h"
 #include "platform/tests/Throws.h"
 #include "values/tests/ArchivTestHilfen.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <limits>
 
 namespace zkopf_archiv_test
@@ -157,6 +160,29 @@ TEST(ZKopfArchiv, AnExportedBlockIsImportedWhole)
 
     EXPECT_FALSE(neu->Importiere(ordner / "fehlt.zko"));
     EXPECT_FALSE(neu->Exportiere(ordner / "fehlt/kopf.zko"));
+}
+
+// An export that runs out of room halfway answers FALSE and leaves the file it was to replace as
+// it was, with nothing of the new one beside it.
+TEST(ZKopfArchiv, AnExportThatFailsHalfwayKeepsTheOldFile)
+{
+    ScratchFolder ordner;
+    const CString datei = ordner / "kopf.zko";
+    ASSERT_TRUE(KleinerKopf()->Exportiere(datei));
+    const std::string alt = ordner.Get("kopf.zko");
+
+    CRefPointer<CZKopfZeichnung> gross(new CZKopfZeichnung);
+    gross->Reset();
+    ASSERT_GT(Store(gross).size(), 2 * alt.size());
+    BOOL bExportiert = TRUE;
+    {
+        FileSizeLimit knapp(alt.size());
+        ASSERT_TRUE(knapp.IsSet());
+        bExportiert = gross->Exportiere(datei);
+    }
+    EXPECT_FALSE(bExportiert);
+    EXPECT_EQ(ordner.Get("kopf.zko"), alt);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ordner.Path()), {}), 1);
 }
 
 TEST(ZKopfArchiv, ADamagedFileIsRefusedWithTheArchiveException)

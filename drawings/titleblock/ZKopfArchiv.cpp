@@ -6,6 +6,7 @@
 #include "core/VersionWord.h"
 #include "drawings/titleblock/ZKopf.h"
 #include "platform/base/File.h"
+#include "platform/base/ReplacementFile.h"
 
 #include <cmath>
 
@@ -159,14 +160,17 @@ void CZKopfZeichnung::Serialize(CArchive& ar)
 
 BOOL CZKopfZeichnung::Exportiere(const CString& strDatei) const
 {
-    CFile file;
-    if (!file.Open(strDatei, CFile::modeCreate | CFile::modeWrite))
-        return FALSE;
-    CTamArchive ar(&file, CArchive::store, 4096);
-    SerializeVersion(ar, kVersion, kVersion);
-    SchreibeZeilen(ar);
-    ar.Close();
-    return TRUE;
+    // Written beside the old file, which it replaces only once complete: a failed export keeps it.
+    return WriteReplacing(strDatei,
+                          [&](const CString& strNeu)
+                          {
+                              CFile file(strNeu, CFile::modeCreate | CFile::modeWrite);
+                              CTamArchive ar(&file, CArchive::store, 4096);
+                              SerializeVersion(ar, kVersion, kVersion);
+                              SchreibeZeilen(ar);
+                              ar.Close();
+                              file.Close();
+                          });
 }
 
 BOOL CZKopfZeichnung::Importiere(const CString& strDatei)

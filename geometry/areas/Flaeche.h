@@ -142,8 +142,9 @@ public:
     // done. A failure, or a source without a plane, leaves this area as it was.
     virtual int Kopiere(const CFlaeche& quelle);
     // Takes the source's geometry curve by curve (CKurve::Angleichen), curves added or removed to
-    // match, then plane and area anew; 2 nothing changed, 1 changed, 0 failed (geometry-set bit
-    // cleared). Without geometry it is Kopiere.
+    // match, then plane and area anew. 0 failed (geometry-set bit cleared); else 1 when curves were
+    // added or removed or a reshape consumed old edges only in part, 2 otherwise, a moved outline
+    // too: 2 says the copy went through, not that nothing changed. Without geometry it is Kopiere.
     int KopiereGeometrie(const CFlaeche* pQuelle, int nArg);
     // The image of this area under the map in ziel (a new area of this kind on this area's set
     // unless ziel holds one without geometry); the edge map lists the edges already moved. Whether

@@ -10,9 +10,9 @@
 #include <vector>
 
 // The bytes the arrays hold room for.
-template <class... T> std::size_t RaumBytes(const std::vector<T>&... felder)
+template <class... Feld> std::size_t RaumBytes(const Feld&... felder)
 {
-    return (std::size_t{0} + ... + (felder.capacity() * sizeof(T)));
+    return (std::size_t{0} + ... + (felder.capacity() * sizeof(typename Feld::value_type)));
 }
 
 // Lends a room of the thread's stock, or a new one; Raum tells its size by Bytes().

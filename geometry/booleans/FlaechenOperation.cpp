@@ -110,12 +110,20 @@ void KantenLaden(MultiKistenParam& block, const CFlaechenListe* pSet, int nSet)
                             // An area running against the working plane is read turned round, so that every
                             // set's boundary runs one way and the caller's area stays as it is.
                             const bool bGegen = flaeche.GetNormale()->Skalarprodukt(normale) < 0.0;
+                            // The edges of a curve share their points: each point is mapped once.
+                            const CObjPunkt* pVorigesEnde = nullptr;
+                            CPunkt vorigesEnde;
                             FuerJedeKante(flaeche, [&](CObjKante* pKante)
                             {
                                 if (pKante == nullptr || pKante->GetAnfangsPunkt() == nullptr)
                                     return;
-                                CPunkt a = block.m_projektion.GetBild(*pKante->GetAnfangsPunkt());
-                                CPunkt b = block.m_projektion.GetBild(*pKante->GetEndPunkt());
+                                const CObjPunkt* pAnfang = pKante->GetAnfangsPunkt();
+                                const CObjPunkt* pEnde = pKante->GetEndPunkt();
+                                CPunkt a = pAnfang == pVorigesEnde ? vorigesEnde
+                                                                   : block.m_projektion.GetBild(*pAnfang);
+                                CPunkt b = block.m_projektion.GetBild(*pEnde);
+                                pVorigesEnde = pEnde;
+                                vorigesEnde = b;
                                 if (bGegen)
                                     std::swap(a, b);
                                 CSchnittKante2D& kante = liste.emplace_back(a, b, nSet, nFlaeche);

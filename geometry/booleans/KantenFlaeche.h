@@ -4,9 +4,11 @@
 #pragma once
 
 #include "core/RefObject.h"
+#include "geometry/booleans/PoolZuteiler.h"
 #include "geometry/booleans/SchnittKante.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -47,12 +49,22 @@ public:
             m_elemente.push_back(new T);
     }
     // Deletes every element once, even when it is listed more than once, from the back, each at its
-    // last place, and empties the list. A sorted copy marks what is gone, so long loops stay cheap.
+    // last place, and empties the list. A short list looks behind each element for a repeat; a long
+    // one marks what is gone in a sorted copy, so that long loops stay cheap.
     void RemoveAndDeleteAll()
     {
-        std::vector<T*> sortiert(m_elemente);
+        if (m_elemente.size() <= KurzeListe)
+        {
+            for (auto it = m_elemente.end(); it != m_elemente.begin();)
+                if (T* p = *--it;
+                    p != nullptr && std::find(std::next(it), m_elemente.end(), p) == m_elemente.end())
+                    delete p;
+            m_elemente.clear();
+            return;
+        }
+        std::vector<T*, CPoolZuteiler<T*>> sortiert(m_elemente);
         std::sort(sortiert.begin(), sortiert.end());
-        std::vector<bool> geloescht(sortiert.size(), false);
+        std::vector<bool, CPoolZuteiler<bool>> geloescht(sortiert.size(), false);
         for (size_t i = m_elemente.size(); i-- > 0;)
             if (T* p = m_elemente[i]; p != nullptr)
             {
@@ -68,7 +80,10 @@ public:
     }
 
 private:
-    std::vector<T*> m_elemente;
+    static constexpr size_t KurzeListe = 16;
+
+    // A result holds a list per face and per loop: their room comes from the object pool.
+    std::vector<T*, CPoolZuteiler<T*>> m_elemente;
 };
 
 class KantenArray : public CRefObject

@@ -1,5 +1,13 @@
 #include "geometry/booleans/MultiKistenParam.h"
 
+MultiKistenParam::MultiKistenParam()
+{
+    // A room lent again holds what the operation before left in it.
+    for (std::vector<unsigned char>& innen : m_innen)
+        innen.clear();
+    Reset();
+}
+
 void MultiKistenParam::AllokiereKoerperFlags()
 {
     for (int s = 0; s < AnzahlSets; ++s)
@@ -11,6 +19,8 @@ void MultiKistenParam::Reset()
     for (auto& liste : m_kanten)
         liste.clear();
     m_erzeugte.clear();
+    m_streifen.clear();
+    m_stuecke.clear();
     m_kaesten.clear();
     m_pool.clear();
 }

@@ -1,10 +1,12 @@
 // MultiKistenParam: the working state of one planar boolean operation: its kind, the working frame,
-// the input edges of the four sets in that frame, the boxes of the sweep and the result edges.
+// the input edges of the four sets in that frame, the kept boxes of the sweep with their pieces and
+// strips, and the result edges.
 #pragma once
 
 #include "core/RefPointer.h"
 #include "geometry/AffineAbbildung.h"
 #include "geometry/ObjEbene.h"
+#include "geometry/booleans/ArbeitsRaum.h"
 #include "geometry/booleans/SchnittKante.h"
 #include "geometry/booleans/SchnittTyp.h"
 
@@ -106,7 +108,6 @@ private:
 
 // The input edges of one set.
 using CSchnittKante2DListe = CBlockListe<CSchnittKante2D>;
-using CKastenListe = CBlockListe<CSKasten>;
 
 class MultiKistenParam
 {
@@ -119,7 +120,7 @@ public:
     };
     static constexpr int AnzahlSets = 4;
 
-    MultiKistenParam() = default;
+    MultiKistenParam();
     MultiKistenParam(const MultiKistenParam&) = delete;
     MultiKistenParam& operator=(const MultiKistenParam&) = delete;
     virtual ~MultiKistenParam() = default;
@@ -131,6 +132,24 @@ public:
     // Keeps a copy of a made edge and returns it.
     CSchnittKante2D* Erzeuge(const CSchnittKante2D& kante);
 
+private:
+    // The arrays below that grow with the operation keep their room from one operation to the next.
+    struct CRaum
+    {
+        std::size_t Bytes() const
+        {
+            return RaumBytes(innen[0], innen[1], innen[2], innen[3], streifen, stuecke, kaesten, pool);
+        }
+
+        std::array<std::vector<unsigned char>, AnzahlSets> innen;
+        std::vector<CStreifen> streifen;
+        std::vector<CSSchnittTyp> stuecke;
+        std::vector<CSKasten> kaesten;
+        CSchnittKante2DPtrArray pool;
+    };
+    const CGeliehenerRaum<CRaum> m_raum;
+
+public:
     int m_nArt = -1;
     CRefPointer<CObjEbene> m_pEbene;
     double m_dEbenenHoehe = 0.0;
@@ -139,8 +158,12 @@ public:
     CAffineAbbildung m_zusatzDrehung;
     std::array<CSchnittKante2DListe, AnzahlSets> m_kanten;
     std::array<int, AnzahlSets> m_nFlaechen{};
-    std::array<std::vector<unsigned char>, AnzahlSets> m_innen;
+    std::array<std::vector<unsigned char>, AnzahlSets>& m_innen = m_raum->innen;
     CBlockListe<CSchnittKante2D> m_erzeugte;
-    CKastenListe m_kaesten;
-    CSchnittKante2DPtrArray m_pool;
+    // The strips that keep boxes, ascending; their pieces, strip by strip and each strip's by height,
+    // as far as they bound kept boxes; the kept boxes, strip by strip and each strip's bottom to top.
+    std::vector<CStreifen>& m_streifen = m_raum->streifen;
+    std::vector<CSSchnittTyp>& m_stuecke = m_raum->stuecke;
+    std::vector<CSKasten>& m_kaesten = m_raum->kaesten;
+    CSchnittKante2DPtrArray& m_pool = m_raum->pool;
 };

@@ -4,6 +4,7 @@
 
 #include "core/RefObject.h"
 #include "geometry/Kante.h"
+#include "geometry/booleans/PoolZuteiler.h"
 #include "geometry/booleans/Strecke2D.h"
 
 #include <vector>
@@ -31,7 +32,7 @@ private:
 
 class CSchnittKante2D;
 // Never owns its elements.
-using CSchnittKante2DPtrArray = std::vector<CSchnittKante2D*>;
+using CSchnittKante2DPtrArray = std::vector<CSchnittKante2D*, CPoolZuteiler<CSchnittKante2D*>>;
 
 class CSchnittKante2D : public CStrecke2D
 {

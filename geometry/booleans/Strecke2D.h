@@ -12,7 +12,6 @@ class CStrecke2D
 public:
     CStrecke2D() = default;
     CStrecke2D(const CPunkt2D& a, const CPunkt2D& b) : m_a(a), m_b(b) {}
-    virtual ~CStrecke2D() = default;
 
     const CPunkt2D& GetAnfang() const { return m_a; }
     const CPunkt2D& GetEnde() const { return m_b; }

@@ -9,21 +9,20 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <functional>
 #include <numeric>
+#include <ranges>
 #include <set>
+#include <span>
 #include <utility>
 
 namespace
 {
-// The edges that give pieces, set 0 first, each list in its order.
-void NichtSenkrechteKanten(MultiKistenParam& block, std::vector<CSchnittKante2D*>& kanten)
-{
-    kanten.clear();
-    for (CSchnittKante2DListe& liste : block.m_kanten)
-        for (CSchnittKante2D& k : liste)
-            if (!k.IsSenkrecht())
-                kanten.push_back(&k);
-}
+// Pairs by their first element and then their second, with < alone: the library's order of pairs
+// goes through a three-way comparison, which costs more for doubles. The same order wherever the
+// first elements are numbers.
+constexpr auto PaarVor = [](const auto& a, const auto& b)
+{ return a.first < b.first || (!(b.first < a.first) && a.second < b.second); };
 
 double MinX(const CSchnittKante2D* k)
 {
@@ -34,23 +33,65 @@ double MaxX(const CSchnittKante2D* k)
     return std::max(k->GetAnfang().x, k->GetEnde().x);
 }
 
-// Positions of the edges in ascending order of their smallest x.
-void NachMinX(const std::vector<CSchnittKante2D*>& kanten, std::vector<int>& index)
+// An edge that gives pieces, with what every strip asks of it found once: its x and y ranges, its
+// slope, and the inside mark that each of its pieces toggles: its set (-1 for an area out of range)
+// and, where the set has several areas, its area's byte.
+struct CStreifenKante
 {
-    index.resize(kanten.size());
-    for (size_t i = 0; i < index.size(); ++i)
-        index[i] = static_cast<int>(i);
-    std::stable_sort(index.begin(), index.end(),
-                     [&](int a, int b) { return MinX(kanten[a]) < MinX(kanten[b]); });
+    CSchnittKante2D* pKante;
+    double dMinX;
+    double dMaxX;
+    double dMinY;
+    double dMaxY;
+    double dSteigung;
+    unsigned char* pInnen;
+    int nSet;
+};
+
+// The edges that give pieces, set 0 first, each list in its order.
+void NichtSenkrechteKanten(MultiKistenParam& block, std::vector<CStreifenKante>& kanten)
+{
+    kanten.clear();
+    for (CSchnittKante2DListe& liste : block.m_kanten)
+        for (CSchnittKante2D& k : liste)
+            if (!k.IsSenkrecht())
+            {
+                const CPunkt2D &a = k.GetAnfang(), &b = k.GetEnde();
+                const int s = k.GetSetNr(), f = k.GetFlaechenNr();
+                const bool bMarke =
+                    s >= 0 && s < MultiKistenParam::AnzahlSets && f >= 1 && f <= block.m_nFlaechen[s];
+                unsigned char* pInnen = bMarke && block.m_nFlaechen[s] > 1
+                                            ? &block.m_innen[s][static_cast<size_t>(f - 1)]
+                                            : nullptr;
+                kanten.push_back({&k, MinX(&k), MaxX(&k), std::min(a.y, b.y), std::max(a.y, b.y),
+                                  (b.y - a.y) / (b.x - a.x), pInnen, bMarke ? s : -1});
+            }
 }
 
-bool BereicheUeberlappen(const CSchnittKante2D* a, const CSchnittKante2D* b)
+// Positions of the edges in ascending order of their smallest x, edges of one x in their order: sorted
+// by x and position, which is the same unless an x is no number.
+void NachMinX(const std::vector<CStreifenKante>& kanten, std::vector<std::pair<double, int>>& schluessel,
+              std::vector<int>& index)
 {
-    const double ay0 = std::min(a->GetAnfang().y, a->GetEnde().y),
-                 ay1 = std::max(a->GetAnfang().y, a->GetEnde().y);
-    const double by0 = std::min(b->GetAnfang().y, b->GetEnde().y),
-                 by1 = std::max(b->GetAnfang().y, b->GetEnde().y);
-    return MinX(a) < MaxX(b) && MaxX(a) > MinX(b) && ay0 < by1 && ay1 > by0;
+    index.resize(kanten.size());
+    if (std::ranges::any_of(kanten, [](const CStreifenKante& k) { return std::isnan(k.dMinX); }))
+    {
+        std::iota(index.begin(), index.end(), 0);
+        std::stable_sort(index.begin(), index.end(),
+                         [&](int a, int b) { return kanten[a].dMinX < kanten[b].dMinX; });
+        return;
+    }
+    schluessel.resize(kanten.size());
+    for (size_t i = 0; i < kanten.size(); ++i)
+        schluessel[i] = {kanten[i].dMinX, static_cast<int>(i)};
+    std::sort(schluessel.begin(), schluessel.end(), PaarVor);
+    for (size_t i = 0; i < kanten.size(); ++i)
+        index[i] = schluessel[i].second;
+}
+
+bool BereicheUeberlappen(const CStreifenKante& a, const CStreifenKante& b)
+{
+    return a.dMinX < b.dMaxX && a.dMaxX > b.dMinX && a.dMinY < b.dMaxY && a.dMaxY > b.dMinY;
 }
 
 struct Kreuzung
@@ -62,23 +103,24 @@ struct Kreuzung
 
 // The crossings of edges of different areas whose boxes overlap, found by a sweep over x; aktiv is
 // room for the edges the sweep passes.
-void Kreuzungen(const std::vector<CSchnittKante2D*>& kanten, const std::vector<int>& nachMinX,
+void Kreuzungen(const std::vector<CStreifenKante>& kanten, const std::vector<int>& nachMinX,
                 std::vector<int>& aktiv, std::vector<Kreuzung>& kreuzungen)
 {
     kreuzungen.clear();
     aktiv.clear();
     for (const int j : nachMinX)
     {
-        const CSchnittKante2D* b = kanten[static_cast<size_t>(j)];
-        std::erase_if(aktiv, [&](int i) { return MaxX(kanten[static_cast<size_t>(i)]) <= MinX(b); });
+        const CStreifenKante& b = kanten[static_cast<size_t>(j)];
+        std::erase_if(aktiv, [&](int i) { return kanten[static_cast<size_t>(i)].dMaxX <= b.dMinX; });
         for (const int i : aktiv)
         {
-            const CSchnittKante2D* a = kanten[static_cast<size_t>(i)];
-            if ((a->GetSetNr() == b->GetSetNr() && a->GetFlaechenNr() == b->GetFlaechenNr()) ||
+            const CStreifenKante& a = kanten[static_cast<size_t>(i)];
+            if ((a.pKante->GetSetNr() == b.pKante->GetSetNr() &&
+                 a.pKante->GetFlaechenNr() == b.pKante->GetFlaechenNr()) ||
                 !BereicheUeberlappen(a, b))
                 continue;
             CPunkt2D s;
-            if (a->Schneide(*b, s))
+            if (a.pKante->Schneide(*b.pKante, s))
                 kreuzungen.push_back({std::min(i, j), std::max(i, j), s.x});
         }
         aktiv.push_back(j);
@@ -94,35 +136,44 @@ struct Lauf
     size_t nAnzahl;
 };
 
+// The pieces of the strip being swept, at the end of the block's pieces.
+using CStreifenStuecke = std::span<CSSchnittTyp>;
+
+// What a result side is: its own result edge, none (it lies between two adjacent result boxes), or
+// the continuation of the side of its edge in the strip before.
+enum class SeitenArt : unsigned char
+{
+    Eigen,
+    Unterdrueckt,
+    Fortgesetzt
+};
+
 // The working arrays of the sweep and of the result edges.
 struct CStreifenRaum
 {
     std::size_t Bytes() const
     {
-        return RaumBytes(kanten, nachMinX, aktiv, stueckKanten, ordnung, zusammen, grenzen, werte, kreuzungen,
-                         uebertrag, ungeordnet, stuecke, laeufe, behalten, streifen, hoehen, hoehenZusammen,
-                         fortsetzung, fortgesetzt, linksEcken, rechtsEcken);
+        return RaumBytes(kanten, schluessel, nachMinX, aktiv, grenzen, werte, kreuzungen, uebertrag, laeufe,
+                         hoehen, hoehenZusammen, linksEcken, rechtsEcken, fortsetzung, seitenArt,
+                         durchlaufend);
     }
 
-    std::vector<CSchnittKante2D*> kanten;
-    std::vector<int> nachMinX, aktiv, stueckKanten, ordnung, zusammen;
+    std::vector<CStreifenKante> kanten;
+    std::vector<std::pair<double, int>> schluessel;
+    std::vector<int> nachMinX, aktiv;
     std::vector<double> grenzen, werte;
     std::vector<Kreuzung> kreuzungen;
     std::vector<std::pair<size_t, double>> uebertrag;
-    std::vector<CSSchnittTyp> ungeordnet, stuecke;
     std::vector<Lauf> laeufe;
-    std::vector<std::pair<size_t, int>> behalten;
-    std::vector<std::pair<int, std::pair<size_t, size_t>>> streifen;
-    std::vector<double> hoehen, hoehenZusammen;
+    std::vector<double> hoehen, hoehenZusammen, linksEcken, rechtsEcken;
     std::vector<size_t> fortsetzung;
-    std::vector<unsigned char> fortgesetzt;
-    std::vector<std::pair<double, size_t>> linksEcken, rechtsEcken;
+    std::vector<SeitenArt> seitenArt;
+    std::vector<signed char> durchlaufend;
 };
 
 // Merges the two sorted halves of werte, split at mitte, as a stable merge does; zusammen is room
 // kept across calls, where a merge in place would take a buffer of its own each time.
-template <class T>
-void Verschmelzen(std::vector<T>& werte, std::ptrdiff_t mitte, std::vector<T>& zusammen)
+void Verschmelzen(std::vector<double>& werte, std::ptrdiff_t mitte, std::vector<double>& zusammen)
 {
     if (mitte == 0 || mitte == static_cast<std::ptrdiff_t>(werte.size()))
         return;
@@ -141,8 +192,7 @@ double Steigung(const CSchnittKante2D& k)
 // than the tolerance away from the border, or a crossing was missed: within the tolerance in x,
 // which for steep edges is more in y, the crossing is moved onto the border, every run of pieces out
 // of order meeting at the mean of their values; beyond it the attempt fails.
-bool RandOrdnen(std::vector<CSSchnittTyp>& stuecke, double CSSchnittTyp::*pY, double dEps,
-                std::vector<Lauf>& laeufe)
+bool RandOrdnen(CStreifenStuecke stuecke, double CSSchnittTyp::*pY, double dEps, std::vector<Lauf>& laeufe)
 {
     const CSSchnittTyp* pHoechstes = nullptr;
     bool bGeordnet = true;
@@ -232,7 +282,7 @@ bool LaeuftEntlang(const CSchnittKante2D& p, double x, double y0, double y1, dou
 // Pieces lying on top of each other share their coinciding edges. The pieces above the lowest one
 // are handed its list together with the lowest edge itself, so that whichever piece of the run
 // becomes a result edge names every input edge lying along it.
-void DeckungsgleicheSammeln(std::vector<CSSchnittTyp>& stuecke, double dEps)
+void DeckungsgleicheSammeln(CStreifenStuecke stuecke, double dEps)
 {
     const size_t n = stuecke.size();
     for (size_t c = 0; c + 1 < n; ++c)
@@ -260,21 +310,27 @@ void DeckungsgleicheSammeln(std::vector<CSSchnittTyp>& stuecke, double dEps)
     }
 }
 
-// The even-odd state of the pieces above a box: one byte per area toggles at each piece of it.
+// The even-odd state of the pieces above a box: one byte per area toggles at each piece of it, and
+// a count per set tells how many of its areas are odd. A set of one area needs no byte: its count
+// toggles itself.
 class CInnenZaehler
 {
 public:
-    explicit CInnenZaehler(MultiKistenParam& block) : m_block(block) {}
-
-    void Umschalten(const CSchnittKante2D* k)
+    void Umschalten(const CStreifenKante& k)
     {
-        const int s = k->GetSetNr(), a = k->GetFlaechenNr();
-        if (s < 0 || s >= MultiKistenParam::AnzahlSets || a < 1 || a > m_block.m_nFlaechen[s])
+        if (k.nSet < 0)
             return;
-        unsigned char& byte = m_block.m_innen[s][static_cast<size_t>(a - 1)];
-        byte ^= static_cast<unsigned char>(1 << s);
-        m_nGesetzt[s] += byte ? 1 : -1;
+        if (k.pInnen == nullptr)
+        {
+            m_nGesetzt[k.nSet] ^= 1;
+            return;
+        }
+        *k.pInnen ^= static_cast<unsigned char>(1 << k.nSet);
+        m_nGesetzt[k.nSet] += *k.pInnen ? 1 : -1;
+        m_bBytes = true;
     }
+    // Whether a byte was toggled, which must be toggled back for the next strip.
+    bool HatBytes() const { return m_bBytes; }
     int Flags() const
     {
         const bool bInA = m_nGesetzt[0] > 0 && m_nGesetzt[1] == 0;
@@ -283,8 +339,8 @@ public:
     }
 
 private:
-    MultiKistenParam& m_block;
     int m_nGesetzt[MultiKistenParam::AnzahlSets] = {};
+    bool m_bBytes = false;
 };
 
 bool GehoertZumErgebnis(int nArt, int nFlags)
@@ -312,134 +368,234 @@ bool Leer(const CSSchnittTyp& unten, const CSSchnittTyp& oben, double dEps)
            std::fabs(oben.m_dRechtsY - unten.m_dRechtsY) < dEps;
 }
 
-// Classifies the boxes of one strip from the top down and appends the kept ones bottom to top;
-// behalten receives the lower piece and the flags of each kept box, top down.
-void KaestenKlassifizieren(MultiKistenParam& block, int nStreifen, const std::vector<CSSchnittTyp>& stuecke,
-                           std::vector<std::pair<size_t, int>>& behalten)
+// Classifies the boxes of one strip from the top down and keeps the kept ones bottom to top, with
+// the strip and the pieces they lie between, which end the block's pieces: those below the lowest
+// kept box and above the highest go, all of them when none is kept.
+void KaestenKlassifizieren(MultiKistenParam& block, const std::vector<CStreifenKante>& kanten, int nStreifen,
+                           double dLinksX, double dRechtsX, size_t nErstesStueck)
 {
     const double dEps = GeoEps();
-    CInnenZaehler zaehler(block);
-    behalten.clear();
-    for (size_t l = stuecke.size() - 1; l-- > 0;)
+    std::vector<CSSchnittTyp>& stuecke = block.m_stuecke;
+    std::vector<CSKasten>& kaesten = block.m_kaesten;
+    const auto kante = [&](size_t l) -> const CStreifenKante&
+    { return kanten[static_cast<size_t>(stuecke[l].m_nKante)]; };
+    const auto nPlatz = static_cast<int>(block.m_streifen.size());
+    const size_t nErsterKasten = kaesten.size();
+    CInnenZaehler zaehler;
+    for (size_t l = stuecke.size() - 1; l-- > nErstesStueck;)
     {
-        zaehler.Umschalten(stuecke[l + 1].m_pKante);
+        zaehler.Umschalten(kante(l + 1));
         if (Leer(stuecke[l], stuecke[l + 1], dEps))
             continue;
         if (const int nFlags = zaehler.Flags(); GehoertZumErgebnis(block.m_nArt, nFlags))
-            behalten.emplace_back(l, nFlags);
+            kaesten.push_back({l, nFlags, nPlatz});
     }
     // Back to no area counted for the next strip.
-    for (size_t l = 1; l < stuecke.size(); ++l)
-        zaehler.Umschalten(stuecke[l].m_pKante);
-    for (auto it = behalten.rbegin(); it != behalten.rend(); ++it)
-        block.m_kaesten.push_back(
-            {stuecke[it->first], stuecke[it->first + 1], it->second, nStreifen, static_cast<int>(it->first)});
-}
-
-// One result edge over the pieces of one input edge from the strip of erstes to that of letztes,
-// which follow each other along it. An edge over several pieces names its input edge among its
-// coinciding ones, as it would had the pieces been traced and merged.
-void LaufAusgeben(MultiKistenParam& block, const CSSchnittTyp& erstes, const CSSchnittTyp& letztes)
-{
-    const CPunkt2D links(erstes.m_dLinksX, erstes.m_dLinksY), rechts(letztes.m_dRechtsX, letztes.m_dRechtsY);
-    CSchnittKante2D* pKante = block.Erzeuge(*erstes.m_pKante);
-    const bool bVorwaerts = (rechts - links).Skalarprodukt(erstes.m_pKante->GetRichtung()) > 0.0;
-    pKante->SetAnfang(bVorwaerts ? links : rechts);
-    pKante->SetEnde(bVorwaerts ? rechts : links);
-    if (&erstes != &letztes)
-        pKante->GetDeckungsgleiche().push_back(erstes.m_pKante);
-    block.m_pool.push_back(pKante);
+    if (zaehler.HatBytes())
+        for (size_t l = nErstesStueck + 1; l < stuecke.size(); ++l)
+            zaehler.Umschalten(kante(l));
+    if (kaesten.size() == nErsterKasten)
+    {
+        stuecke.resize(nErstesStueck);
+        return;
+    }
+    std::reverse(kaesten.begin() + static_cast<std::ptrdiff_t>(nErsterKasten), kaesten.end());
+    const size_t nVon = kaesten[nErsterKasten].m_nUnten;
+    stuecke.resize(kaesten.back().m_nUnten + 2);
+    if (const size_t nWeg = nVon - nErstesStueck; nWeg > 0)
+    {
+        stuecke.erase(stuecke.begin() + static_cast<std::ptrdiff_t>(nErstesStueck),
+                      stuecke.begin() + static_cast<std::ptrdiff_t>(nVon));
+        for (size_t b = nErsterKasten; b < kaesten.size(); ++b)
+            kaesten[b].m_nUnten -= nWeg;
+    }
+    block.m_streifen.push_back({nStreifen, dLinksX, dRechtsX, nErsterKasten, kaesten.size()});
 }
 
 using KastenBereich = std::pair<size_t, size_t>;
 
-// The sides of the kept boxes by number: twice the box's place, plus one for its upper piece.
-CSSchnittTyp& Seite(CKastenListe& kaesten, size_t nSeite)
+KastenBereich Kaesten(const CStreifen& streifen)
 {
-    CSKasten& kasten = kaesten[nSeite / 2];
-    return nSeite % 2 != 0 ? kasten.m_oben : kasten.m_unten;
+    return {streifen.m_nErsterKasten, streifen.m_nKastenEnde};
+}
+
+const CSSchnittTyp& Unten(const MultiKistenParam& block, const CSKasten& kasten)
+{
+    return block.m_stuecke[kasten.m_nUnten];
+}
+const CSSchnittTyp& Oben(const MultiKistenParam& block, const CSKasten& kasten)
+{
+    return block.m_stuecke[kasten.m_nUnten + 1];
+}
+
+// The sides of the kept boxes by number: twice the box's place, plus one for its upper piece.
+const CSSchnittTyp& Seite(const MultiKistenParam& block, size_t nSeite)
+{
+    const CSKasten& kasten = block.m_kaesten[nSeite / 2];
+    return nSeite % 2 != 0 ? Oben(block, kasten) : Unten(block, kasten);
+}
+const CStreifen& StreifenDerSeite(const MultiKistenParam& block, size_t nSeite)
+{
+    return block.m_streifen[static_cast<size_t>(block.m_kaesten[nSeite / 2].m_nStreifen)];
+}
+
+// One result edge over the pieces of one input edge from the strip of side nErste to that of side
+// nLetzte, which follow each other along it. An edge over several pieces names its input edge among
+// its coinciding ones, as it would had the pieces been traced and merged.
+void LaufAusgeben(MultiKistenParam& block, size_t nErste, size_t nLetzte)
+{
+    const CSSchnittTyp &erstes = Seite(block, nErste), &letztes = Seite(block, nLetzte);
+    const CPunkt2D links(StreifenDerSeite(block, nErste).m_dLinksX, erstes.m_dLinksY);
+    const CPunkt2D rechts(StreifenDerSeite(block, nLetzte).m_dRechtsX, letztes.m_dRechtsY);
+    CSchnittKante2D* pKante = block.Erzeuge(*erstes.m_pKante);
+    const bool bVorwaerts = (rechts - links).Skalarprodukt(erstes.m_pKante->GetRichtung()) > 0.0;
+    pKante->SetAnfang(bVorwaerts ? links : rechts);
+    pKante->SetEnde(bVorwaerts ? rechts : links);
+    if (nErste != nLetzte)
+        pKante->GetDeckungsgleiche().push_back(erstes.m_pKante);
+    block.m_pool.push_back(pKante);
 }
 
 // Whether a piece may share a result edge with the pieces of its edge beside it: its edge has a model
 // edge that merges with itself, it is wide enough that no end point of a neighbouring border is taken
 // for its own, and both its ends lie on its edge's line, where no crossing was moved onto a border.
 // The pieces merged would then all have been merged after tracing, in whatever order traced.
-bool Durchlaufend(const CSSchnittTyp& stueck, double dEps)
+bool Durchlaufend(const CSSchnittTyp& stueck, const CStreifen& streifen, double dEps)
 {
     const CSchnittKante2D& k = *stueck.m_pKante;
-    if (k.GetQuellKante() == nullptr || !k.GetQuellKante()->KannVereinigen(k.GetQuellKante()))
+    if (!(streifen.m_dRechtsX - streifen.m_dLinksX > 4.0 * dEps) || k.GetQuellKante() == nullptr ||
+        !k.GetQuellKante()->KannVereinigen(k.GetQuellKante()))
         return false;
     const double dAbweichung = dEps / 16.0;
-    return stueck.m_dRechtsX - stueck.m_dLinksX > 4.0 * dEps &&
-           std::fabs(stueck.m_dLinksY - YBei(k, stueck.m_dLinksX)) <= dAbweichung &&
-           std::fabs(stueck.m_dRechtsY - YBei(k, stueck.m_dRechtsX)) <= dAbweichung;
+    return std::fabs(stueck.m_dLinksY - YBei(k, streifen.m_dLinksX)) <= dAbweichung &&
+           std::fabs(stueck.m_dRechtsY - YBei(k, streifen.m_dRechtsX)) <= dAbweichung;
 }
 
-// The heights of the box sides at one border, ascending as the sides of a strip are, with their numbers.
-void EckenAnRand(const CKastenListe& kaesten, KastenBereich bereich, bool bRechts,
-                 std::vector<std::pair<double, size_t>>& ecken)
+// The heights of the box sides of one strip at one of its borders: corner c is side c counted from the
+// strip's first one. Whether they ascend, as the sides of a strip do as a rule, and whether they are
+// all numbers.
+struct CRandEcken
 {
-    ecken.clear();
-    for (size_t b = bereich.first; b < bereich.second; ++b)
+    bool bAufsteigend = true;
+    bool bZahlen = true;
+};
+CRandEcken EckenAnRand(const MultiKistenParam& block, const CStreifen& streifen, bool bRechts,
+                       std::vector<double>& ecken)
+{
+    const size_t nKaesten = streifen.m_nKastenEnde - streifen.m_nErsterKasten;
+    ecken.resize(2 * nKaesten);
+    double* const e = ecken.data();
+    const CSKasten* const kaesten = block.m_kaesten.data() + streifen.m_nErsterKasten;
+    const CSSchnittTyp* const stuecke = block.m_stuecke.data();
+    CRandEcken art;
+    for (size_t b = 0; b < nKaesten; ++b)
     {
-        const CSKasten& k = kaesten[b];
-        ecken.emplace_back(bRechts ? k.m_unten.m_dRechtsY : k.m_unten.m_dLinksY, 2 * b);
-        ecken.emplace_back(bRechts ? k.m_oben.m_dRechtsY : k.m_oben.m_dLinksY, 2 * b + 1);
+        const CSSchnittTyp* p = stuecke + kaesten[b].m_nUnten;
+        const double y0 = bRechts ? p[0].m_dRechtsY : p[0].m_dLinksY;
+        const double y1 = bRechts ? p[1].m_dRechtsY : p[1].m_dLinksY;
+        e[2 * b] = y0;
+        e[2 * b + 1] = y1;
+        art.bAufsteigend &= !(y1 < y0) & !(b > 0 && y0 < e[2 * b - 1]);
+        art.bZahlen &= !std::isnan(y0) & !std::isnan(y1);
     }
+    return art;
+}
+
+// Whether the corner c has no other within the distance on either side.
+bool Allein(std::span<const double> ecken, size_t c, double dNahe)
+{
+    return (c == 0 || ecken[c] - ecken[c - 1] >= dNahe) &&
+           (c + 1 == ecken.size() || ecken[c + 1] - ecken[c] >= dNahe);
 }
 
 // Links each result side left of a border to the side of the same edge right of it where the edge
 // passes the border alone: no other box corner on either side lies near its point, so no other
 // result edge meets it there and no vertical one starts there, and the edge bounds boxes on the same
-// side of it in both strips. fortsetzung gets the side to the right, fortgesetzt marks that side.
-void RandUeberbruecken(CKastenListe& kaesten, KastenBereich links, KastenBereich rechts,
-                       std::vector<std::pair<double, size_t>>& linksEcken,
-                       std::vector<std::pair<double, size_t>>& rechtsEcken, std::vector<size_t>& fortsetzung,
-                       std::vector<unsigned char>& fortgesetzt)
+// side of it in both strips. fortsetzung gets the side to the right, which is marked continued.
+class CRandBruecken
 {
-    const double dEps = GeoEps(), dNahe = 4.0 * dEps;
-    EckenAnRand(kaesten, links, true, linksEcken);
-    EckenAnRand(kaesten, rechts, false, rechtsEcken);
-    const auto hoehe = [](const std::pair<double, size_t>& a, const std::pair<double, size_t>& b)
-    { return a.first < b.first; };
-    if (!std::is_sorted(linksEcken.begin(), linksEcken.end(), hoehe) ||
-        !std::is_sorted(rechtsEcken.begin(), rechtsEcken.end(), hoehe))
-        return;
-    for (size_t i = 0; i < linksEcken.size(); ++i)
+public:
+    CRandBruecken(const MultiKistenParam& block, std::vector<size_t>& fortsetzung,
+                  std::vector<SeitenArt>& seitenArt, std::vector<signed char>& durchlaufend,
+                  std::vector<double>& links, std::vector<double>& rechts)
+        : m_block(block), m_fortsetzung(fortsetzung), m_seitenArt(seitenArt), m_durchlaufend(durchlaufend),
+          m_links(links), m_rechts(rechts)
     {
-        const auto [y, nLinks] = linksEcken[i];
-        if ((i > 0 && !(y - linksEcken[i - 1].first >= dNahe)) ||
-            (i + 1 < linksEcken.size() && !(linksEcken[i + 1].first - y >= dNahe)))
-            continue;
-        const auto j =
-            std::lower_bound(rechtsEcken.begin(), rechtsEcken.end(), std::pair(y - dNahe, size_t{0}), hoehe);
-        if (j == rechtsEcken.end() || !(j->first < y + dNahe) ||
-            (j != rechtsEcken.begin() && !(j->first - std::prev(j)->first >= dNahe)) ||
-            (std::next(j) != rechtsEcken.end() && !(std::next(j)->first - j->first >= dNahe)))
-            continue;
-        const size_t nRechts = j->second;
-        const CSSchnittTyp &a = Seite(kaesten, nLinks), &b = Seite(kaesten, nRechts);
-        if (nLinks % 2 == nRechts % 2 && a.m_pKante == b.m_pKante && !fortgesetzt[nRechts] &&
-            a.m_cMarke != CSSchnittTyp::MarkeUnterdrueckt && b.m_cMarke != CSSchnittTyp::MarkeUnterdrueckt &&
-            Durchlaufend(a, dEps) && Durchlaufend(b, dEps))
+        m_durchlaufend.assign(m_seitenArt.size(), Unbekannt);
+    }
+
+    void Ueberbruecken(const CStreifen& linksStreifen, const CStreifen& rechtsStreifen)
+    {
+        const double dNahe = 4.0 * GeoEps();
+        const CRandEcken linksArt = EckenAnRand(m_block, linksStreifen, true, m_links);
+        const CRandEcken rechtsArt = EckenAnRand(m_block, rechtsStreifen, false, m_rechts);
+        if (!linksArt.bAufsteigend || !rechtsArt.bAufsteigend)
+            return;
+        const std::span<const double> links(m_links), rechts(m_rechts);
+        // The corner on the right that a search from below finds first for each corner on the left: as
+        // the corners ascend, the search goes on from where the last one stopped, unless a height is
+        // no number.
+        const bool bZahlen = linksArt.bZahlen && rechtsArt.bZahlen;
+        size_t j = 0;
+        for (size_t i = 0; i < links.size(); ++i)
         {
-            fortsetzung[nLinks] = nRechts;
-            fortgesetzt[nRechts] = 1;
+            // The cheap tests first: a side between two result boxes continues nothing.
+            const size_t nLinks = 2 * linksStreifen.m_nErsterKasten + i;
+            if (m_seitenArt[nLinks] == SeitenArt::Unterdrueckt || !Allein(links, i, dNahe))
+                continue;
+            const double y = links[i];
+            if (bZahlen)
+                for (; j < rechts.size() && rechts[j] < y - dNahe; ++j)
+                    ;
+            else
+                j = static_cast<size_t>(std::ranges::lower_bound(rechts, y - dNahe) - rechts.begin());
+            const size_t nRechts = 2 * rechtsStreifen.m_nErsterKasten + j;
+            if (j == rechts.size() || i % 2 != j % 2 || m_seitenArt[nRechts] != SeitenArt::Eigen ||
+                !(rechts[j] < y + dNahe) || !Allein(rechts, j, dNahe) ||
+                Seite(m_block, nLinks).m_pKante != Seite(m_block, nRechts).m_pKante)
+                continue;
+            if (IstDurchlaufend(nLinks, linksStreifen) && IstDurchlaufend(nRechts, rechtsStreifen))
+            {
+                m_fortsetzung[nLinks] = nRechts;
+                m_seitenArt[nRechts] = SeitenArt::Fortgesetzt;
+            }
         }
     }
-}
+
+private:
+    static constexpr signed char Unbekannt = -1;
+
+    // Durchlaufend of the side, found once: a side is asked from both of its borders.
+    bool IstDurchlaufend(size_t nSeite, const CStreifen& streifen)
+    {
+        signed char& d = m_durchlaufend[nSeite];
+        if (d == Unbekannt)
+            d = Durchlaufend(Seite(m_block, nSeite), streifen, GeoEps()) ? 1 : 0;
+        return d != 0;
+    }
+
+    const MultiKistenParam& m_block;
+    std::vector<size_t>& m_fortsetzung;
+    std::vector<SeitenArt>& m_seitenArt;
+    std::vector<signed char>& m_durchlaufend;
+    // Room for the corners of the two strips.
+    std::vector<double>&m_links, &m_rechts;
+};
 
 // Whether the boxes left of the border and those right of it meet it at the same heights, one after
-// the other, as where the edges pass the border.
-bool GleicheHoehen(const CKastenListe& kaesten, KastenBereich links, KastenBereich rechts)
+// the other, as where the edges pass the border, each of the same kind as its neighbour. A union
+// takes the boxes of all kinds together, so there the kinds need not agree.
+bool GleicheHoehen(const MultiKistenParam& block, KastenBereich links, KastenBereich rechts)
 {
     if (links.second - links.first != rechts.second - rechts.first)
         return false;
+    const bool bArtenGleich = block.m_nArt != MultiKistenParam::Vereinigung;
     for (size_t l = links.first, r = rechts.first; l < links.second; ++l, ++r)
     {
-        const CSKasten &a = kaesten[l], &b = kaesten[r];
-        if (!(a.m_nFlags == b.m_nFlags && a.m_unten.m_dRechtsY == b.m_unten.m_dLinksY &&
-              a.m_oben.m_dRechtsY == b.m_oben.m_dLinksY))
+        const CSKasten &a = block.m_kaesten[l], &b = block.m_kaesten[r];
+        if (!((!bArtenGleich || a.m_nFlags == b.m_nFlags) &&
+              Unten(block, a).m_dRechtsY == Unten(block, b).m_dLinksY &&
+              Oben(block, a).m_dRechtsY == Oben(block, b).m_dLinksY))
             return false;
     }
     return true;
@@ -452,7 +608,7 @@ void SenkrechteRandKanten(MultiKistenParam& block, KastenBereich links, KastenBe
 {
     // Then the boxes of each kind meet it at the same heights on both sides, each height pairs off
     // with itself, and no part of the line lies on one side only.
-    if (GleicheHoehen(block.m_kaesten, links, rechts))
+    if (GleicheHoehen(block, links, rechts))
         return;
     const double dEps = GeoEps();
     const bool bVereinigung = block.m_nArt == MultiKistenParam::Vereinigung;
@@ -471,11 +627,11 @@ void SenkrechteRandKanten(MultiKistenParam& block, KastenBereich links, KastenBe
         werte.clear();
         for (size_t b = links.first; b < links.second; ++b)
             if (const CSKasten& k = block.m_kaesten[b]; passt(k))
-                werte.insert(werte.end(), {k.m_unten.m_dRechtsY, k.m_oben.m_dRechtsY});
+                werte.insert(werte.end(), {Unten(block, k).m_dRechtsY, Oben(block, k).m_dRechtsY});
         const auto mitte = static_cast<std::ptrdiff_t>(werte.size());
         for (size_t b = rechts.first; b < rechts.second; ++b)
             if (const CSKasten& k = block.m_kaesten[b]; passt(k))
-                werte.insert(werte.end(), {k.m_unten.m_dLinksY, k.m_oben.m_dLinksY});
+                werte.insert(werte.end(), {Unten(block, k).m_dLinksY, Oben(block, k).m_dLinksY});
         // The boxes of a strip ascend, so each side comes sorted as a rule and a merge suffices.
         if (std::is_sorted(werte.begin(), werte.begin() + mitte) &&
             std::is_sorted(werte.begin() + mitte, werte.end()))
@@ -496,10 +652,29 @@ void SenkrechteRandKanten(MultiKistenParam& block, KastenBereich links, KastenBe
 // The working arrays of thinning out the values.
 struct CAusduennRaum
 {
-    std::size_t Bytes() const { return RaumBytes(sortiert, lauf); }
+    std::size_t Bytes() const { return RaumBytes(sortiert, lauf, menge); }
 
     std::vector<std::pair<double, size_t>> sortiert;
     std::vector<std::pair<size_t, double>> lauf;
+    std::vector<double> menge;
+};
+
+// The values of a run as WertEinfuegen keeps them, ascending, in room kept across runs: a run holds
+// a few values, which an array keeps without taking memory for each.
+class CLaufWerte
+{
+public:
+    using iterator = std::vector<double>::iterator;
+
+    explicit CLaufWerte(std::vector<double>& werte) : m_werte(werte) { m_werte.clear(); }
+
+    iterator begin() { return m_werte.begin(); }
+    iterator end() { return m_werte.end(); }
+    iterator lower_bound(double d) { return std::lower_bound(m_werte.begin(), m_werte.end(), d); }
+    iterator insert(iterator it, double d) { return m_werte.insert(it, d); }
+
+private:
+    std::vector<double>& m_werte;
 };
 } // namespace
 
@@ -524,8 +699,7 @@ void WerteAusduennen(const std::vector<double>& werte, double dEps, std::vector<
     sortiert.resize(werte.size());
     for (size_t i = 0; i < werte.size(); ++i)
         sortiert[i] = {werte[i], i};
-    std::sort(sortiert.begin(), sortiert.end());
-    std::set<double> menge;
+    std::sort(sortiert.begin(), sortiert.end(), PaarVor);
     std::vector<std::pair<size_t, double>>& lauf = raum->lauf;
     for (size_t a = 0, e = 0; a < sortiert.size(); a = e)
     {
@@ -539,8 +713,8 @@ void WerteAusduennen(const std::vector<double>& werte, double dEps, std::vector<
         lauf.clear();
         for (size_t i = a; i < e; ++i)
             lauf.emplace_back(sortiert[i].second, sortiert[i].first);
-        std::sort(lauf.begin(), lauf.end());
-        menge.clear();
+        std::sort(lauf.begin(), lauf.end(), PaarVor);
+        CLaufWerte menge(raum->menge);
         for (const auto& [nPlatz, d] : lauf)
             WertEinfuegen(menge, d, dEps);
         behalten.insert(behalten.end(), menge.begin(), menge.end());
@@ -553,7 +727,7 @@ namespace
 void StreifenGrenzenBestimmen(CStreifenRaum& raum)
 {
     const double dEps = GeoEps();
-    const std::vector<CSchnittKante2D*>& kanten = raum.kanten;
+    const std::vector<CStreifenKante>& kanten = raum.kanten;
     std::vector<Kreuzung>& kreuzungen = raum.kreuzungen;
     Kreuzungen(kanten, raum.nachMinX, raum.aktiv, kreuzungen);
     // The values in the order they are taken: each edge's ends, then its crossings. A value equal
@@ -564,13 +738,58 @@ void StreifenGrenzenBestimmen(CStreifenRaum& raum)
     size_t k = 0;
     for (size_t i = 0; i < kanten.size(); ++i)
     {
-        if (const double x = kanten[i]->GetAnfang().x; werte.empty() || !(x == werte.back()))
+        if (const double x = kanten[i].pKante->GetAnfang().x; werte.empty() || !(x == werte.back()))
             werte.push_back(x);
-        werte.push_back(kanten[i]->GetEnde().x);
+        werte.push_back(kanten[i].pKante->GetEnde().x);
         for (; k < kreuzungen.size() && kreuzungen[k].i == static_cast<int>(i); ++k)
             werte.push_back(kreuzungen[k].x);
     }
     WerteAusduennen(werte, dEps, raum.grenzen);
+}
+
+// The edge's y at a strip border. A border less than the tolerance from an end point was merged
+// with that point's x: there the edge has the point's own y, the same for both edges meeting there,
+// however steep they are.
+double HoeheBei(const CStreifenKante& kante, double x, double dEps)
+{
+    const CPunkt2D &a = kante.pKante->GetAnfang(), &b = kante.pKante->GetEnde();
+    if (std::fabs(x - a.x) < dEps)
+        return a.y;
+    if (std::fabs(x - b.x) < dEps)
+        return b.y;
+    return a.y + (x - a.x) * kante.dSteigung;
+}
+
+// Orders the pieces of a strip by their middle height, pieces of one height in the order of the
+// edge lists. Heights and positions order the pieces completely, so any sort gives the one order;
+// pieces in the order of the strip before are nearly in order, which an insertion sort finds at
+// once, giving up on a strip that it finds far from it. Heights that are no numbers order nothing,
+// and the order then depends on the sort and where it starts: the pieces in the order of the edge
+// lists, sorted as always.
+void NachHoeheOrdnen(CStreifenStuecke stuecke, bool bZahlen)
+{
+    const auto vor = [](const CSSchnittTyp& a, const CSSchnittTyp& b)
+    { return a.m_dMitteY < b.m_dMitteY || (!(b.m_dMitteY < a.m_dMitteY) && a.m_nKante < b.m_nKante); };
+    if (!bZahlen)
+    {
+        std::ranges::sort(stuecke, {}, &CSSchnittTyp::m_nKante);
+        std::sort(stuecke.begin(), stuecke.end(), vor);
+        return;
+    }
+    size_t nSchritte = 4 * stuecke.size() + 16;
+    for (size_t j = 1; j < stuecke.size(); ++j)
+    {
+        const CSSchnittTyp s = stuecke[j];
+        size_t i = j;
+        for (; i > 0 && vor(s, stuecke[i - 1]) && nSchritte > 0; --i, --nSchritte)
+            stuecke[i] = stuecke[i - 1];
+        stuecke[i] = s;
+        if (nSchritte == 0)
+        {
+            std::sort(stuecke.begin(), stuecke.end(), vor);
+            return;
+        }
+    }
 }
 } // namespace
 
@@ -580,81 +799,78 @@ bool StreifenZerlegen(MultiKistenParam& block)
     {
         const double dEps = GeoEps();
         const CGeliehenerRaum<CStreifenRaum> raum;
-        std::vector<CSchnittKante2D*>& kanten = raum->kanten;
+        std::vector<CStreifenKante>& kanten = raum->kanten;
         NichtSenkrechteKanten(block, kanten);
         std::vector<int>& nachMinX = raum->nachMinX;
-        NachMinX(kanten, nachMinX);
+        NachMinX(kanten, raum->schluessel, nachMinX);
         StreifenGrenzenBestimmen(*raum);
         const std::vector<double>& grenzen = raum->grenzen;
         size_t nNaechste = 0;
+        // The positions of the edges over the strip, in the order of their pieces in the strip before,
+        // the new ones behind.
         std::vector<int>& aktiv = raum->aktiv;
         aktiv.clear();
-        std::vector<CSSchnittTyp>& stuecke = raum->stuecke;
         // Each edge's y at the last border as its piece left it, so that the piece in the next
         // strip starts where the last one ended, also where the order was repaired; by position, with
         // border 0 for none yet.
         std::vector<std::pair<size_t, double>>& uebertrag = raum->uebertrag;
         uebertrag.assign(kanten.size(), {0, 0.0});
-        // The position of each piece's edge, and the order of the pieces by height.
-        std::vector<int>&stueckKanten = raum->stueckKanten, &ordnung = raum->ordnung;
-        std::vector<CSSchnittTyp>& ungeordnet = raum->ungeordnet;
-        std::vector<Lauf>& laeufe = raum->laeufe;
-        std::vector<std::pair<size_t, int>>& behalten = raum->behalten;
-        std::vector<int>& zusammen = raum->zusammen;
+        std::vector<CSSchnittTyp>& alleStuecke = block.m_stuecke;
         for (size_t k = 1; k < grenzen.size(); ++k)
         {
-            const double dMitte = (grenzen[k - 1] + grenzen[k]) * 0.5;
-            std::erase_if(aktiv, [&](int i) { return MaxX(kanten[static_cast<size_t>(i)]) <= dMitte; });
-            // The pieces in the order of the edge lists, so that pieces at one height keep it: the
-            // edges that start are sorted and merged into the sorted ones that go on.
-            const auto nWeiter = static_cast<std::ptrdiff_t>(aktiv.size());
+            const double dLinksX = grenzen[k - 1], dRechtsX = grenzen[k];
+            const double dMitte = (dLinksX + dRechtsX) * 0.5;
+            // The edges that end before the middle go, those that start before it come.
+            std::erase_if(aktiv, [&](int i) { return kanten[static_cast<size_t>(i)].dMaxX <= dMitte; });
             for (; nNaechste < nachMinX.size() &&
-                   MinX(kanten[static_cast<size_t>(nachMinX[nNaechste])]) < dMitte;
+                   kanten[static_cast<size_t>(nachMinX[nNaechste])].dMinX < dMitte;
                  ++nNaechste)
-                if (MaxX(kanten[static_cast<size_t>(nachMinX[nNaechste])]) > dMitte)
+                if (kanten[static_cast<size_t>(nachMinX[nNaechste])].dMaxX > dMitte)
                     aktiv.push_back(nachMinX[nNaechste]);
-            std::sort(aktiv.begin() + nWeiter, aktiv.end());
-            Verschmelzen(aktiv, nWeiter, zusammen);
-            ungeordnet.clear();
-            stueckKanten.clear();
+            const size_t nErstes = alleStuecke.size();
+            bool bZahlen = true;
             for (const int i : aktiv)
             {
-                CSSchnittTyp stueck(grenzen[k - 1], grenzen[k], kanten[static_cast<size_t>(i)]);
-                if (!stueck.BerechneY())
+                const CStreifenKante& kante = kanten[static_cast<size_t>(i)];
+                if (!(kante.dMinX < dMitte && dMitte < kante.dMaxX))
                     continue;
-                if (const auto& [nGrenze, dY] = uebertrag[static_cast<size_t>(i)];
-                    nGrenze == k - 1 && nGrenze > 0)
-                {
-                    stueck.m_dLinksY = dY;
-                    stueck.m_dMitteY = (stueck.m_dLinksY + stueck.m_dRechtsY) * 0.5;
-                }
-                ungeordnet.push_back(stueck);
-                stueckKanten.push_back(i);
+                CSSchnittTyp& stueck = alleStuecke.emplace_back();
+                stueck.m_dRechtsY = HoeheBei(kante, dRechtsX, dEps);
+                const auto& [nGrenze, dY] = uebertrag[static_cast<size_t>(i)];
+                stueck.m_dLinksY = nGrenze == k - 1 && nGrenze > 0 ? dY : HoeheBei(kante, dLinksX, dEps);
+                stueck.m_dMitteY = (stueck.m_dLinksY + stueck.m_dRechtsY) * 0.5;
+                stueck.m_pKante = kante.pKante;
+                stueck.m_nKante = i;
+                bZahlen = bZahlen && !std::isnan(stueck.m_dMitteY);
             }
-            // By height, pieces of one height in the order of the edge lists.
-            ordnung.resize(ungeordnet.size());
-            std::iota(ordnung.begin(), ordnung.end(), 0);
-            std::sort(ordnung.begin(), ordnung.end(),
-                      [&](int a, int b)
-                      {
-                          const double ya = ungeordnet[static_cast<size_t>(a)].m_dMitteY;
-                          const double yb = ungeordnet[static_cast<size_t>(b)].m_dMitteY;
-                          return ya < yb || (!(yb < ya) && a < b);
-                      });
-            stuecke.clear();
-            for (const int j : ordnung)
-                stuecke.push_back(ungeordnet[static_cast<size_t>(j)]);
-            // Pieces that rise at both borders, as a rule, need no repair.
-            if (std::ranges::adjacent_find(stuecke, Faellt) != stuecke.end() &&
-                (!RandOrdnen(stuecke, &CSSchnittTyp::m_dLinksY, dEps, laeufe) ||
-                 !RandOrdnen(stuecke, &CSSchnittTyp::m_dRechtsY, dEps, laeufe)))
+            const CStreifenStuecke stuecke(alleStuecke.begin() + static_cast<std::ptrdiff_t>(nErstes),
+                                           alleStuecke.end());
+            NachHoeheOrdnen(stuecke, bZahlen);
+            // One look at each two neighbours: pieces that rise at both borders, as a rule, need no
+            // repair, and pieces apart in the middle lie on no other.
+            bool bFaellt = false, bNahe = false;
+            for (size_t j = 1; j < stuecke.size(); ++j)
+            {
+                bFaellt |= Faellt(stuecke[j - 1], stuecke[j]);
+                bNahe |= std::fabs(stuecke[j].m_dMitteY - stuecke[j - 1].m_dMitteY) < dEps;
+            }
+            if (bFaellt && (!RandOrdnen(stuecke, &CSSchnittTyp::m_dLinksY, dEps, raum->laeufe) ||
+                            !RandOrdnen(stuecke, &CSSchnittTyp::m_dRechtsY, dEps, raum->laeufe)))
                 return false;
+            // The next strip finds its pieces nearly in order.
+            const bool bAlle = stuecke.size() == aktiv.size();
             for (size_t j = 0; j < stuecke.size(); ++j)
-                uebertrag[static_cast<size_t>(stueckKanten[static_cast<size_t>(ordnung[j])])] = {
-                    k, stuecke[j].m_dRechtsY};
-            DeckungsgleicheSammeln(stuecke, dEps);
+            {
+                uebertrag[static_cast<size_t>(stuecke[j].m_nKante)] = {k, stuecke[j].m_dRechtsY};
+                if (bAlle)
+                    aktiv[j] = stuecke[j].m_nKante;
+            }
+            if (bNahe)
+                DeckungsgleicheSammeln(stuecke, dEps);
             if (stuecke.size() > 1)
-                KaestenKlassifizieren(block, static_cast<int>(k), stuecke, behalten);
+                KaestenKlassifizieren(block, kanten, static_cast<int>(k), dLinksX, dRechtsX, nErstes);
+            else
+                alleStuecke.resize(nErstes);
         }
         return true;
     }
@@ -670,47 +886,37 @@ bool RandKantenErzeugen(MultiKistenParam& block)
     try
     {
         const double dEps = GeoEps();
-        CKastenListe& kaesten = block.m_kaesten;
+        const std::vector<CSKasten>& kaesten = block.m_kaesten;
+        const std::vector<CStreifen>& streifen = block.m_streifen;
+        const CGeliehenerRaum<CStreifenRaum> raum;
+        const size_t nSeiten = 2 * kaesten.size(), nKeine = nSeiten;
+        std::vector<SeitenArt>& seitenArt = raum->seitenArt;
+        seitenArt.assign(nSeiten, SeitenArt::Eigen);
         for (size_t i = 0; i + 1 < kaesten.size(); ++i)
             if (kaesten[i].m_nStreifen == kaesten[i + 1].m_nStreifen &&
-                std::fabs(kaesten[i].m_oben.m_dMitteY - kaesten[i + 1].m_unten.m_dMitteY) < dEps)
+                std::fabs(Oben(block, kaesten[i]).m_dMitteY - Unten(block, kaesten[i + 1]).m_dMitteY) < dEps)
             {
-                kaesten[i].m_oben.m_cMarke = CSSchnittTyp::MarkeUnterdrueckt;
-                kaesten[i + 1].m_unten.m_cMarke = CSSchnittTyp::MarkeUnterdrueckt;
+                seitenArt[2 * i + 1] = SeitenArt::Unterdrueckt;
+                seitenArt[2 * i + 2] = SeitenArt::Unterdrueckt;
             }
-        // The boxes of one strip are contiguous and the strips ascend: the strips with boxes, each
-        // with its range.
-        const CGeliehenerRaum<CStreifenRaum> raum;
-        std::vector<std::pair<int, KastenBereich>>& streifen = raum->streifen;
-        streifen.clear();
-        for (size_t i = 0; i < kaesten.size(); ++i)
-        {
-            if (streifen.empty() || streifen.back().first != kaesten[i].m_nStreifen)
-                streifen.push_back({kaesten[i].m_nStreifen, {i, i + 1}});
-            else
-                streifen.back().second.second = i + 1;
-        }
         // An edge that bounds the result over several strips gives one result edge, not one per strip.
-        const size_t nSeiten = 2 * kaesten.size(), nKeine = nSeiten;
         std::vector<size_t>& fortsetzung = raum->fortsetzung;
-        std::vector<unsigned char>& fortgesetzt = raum->fortgesetzt;
         fortsetzung.assign(nSeiten, nKeine);
-        fortgesetzt.assign(nSeiten, 0);
         // Room for a result edge per side and for the vertical ones on the borders, taken at once.
         block.m_pool.reserve(block.m_pool.size() + nSeiten + 2 * streifen.size());
+        CRandBruecken bruecken(block, fortsetzung, seitenArt, raum->durchlaufend, raum->linksEcken,
+                               raum->rechtsEcken);
         for (size_t s = 0; s + 1 < streifen.size(); ++s)
-            if (streifen[s + 1].first == streifen[s].first + 1)
-                RandUeberbruecken(kaesten, streifen[s].second, streifen[s + 1].second, raum->linksEcken,
-                                  raum->rechtsEcken, fortsetzung, fortgesetzt);
+            if (streifen[s + 1].m_nNummer == streifen[s].m_nNummer + 1)
+                bruecken.Ueberbruecken(streifen[s], streifen[s + 1]);
         for (size_t n = 0; n < nSeiten; ++n)
         {
-            const CSSchnittTyp& erstes = Seite(kaesten, n);
-            if (erstes.m_cMarke == CSSchnittTyp::MarkeUnterdrueckt || fortgesetzt[n])
+            if (seitenArt[n] != SeitenArt::Eigen)
                 continue;
             size_t nLetzte = n;
             while (fortsetzung[nLetzte] != nKeine)
                 nLetzte = fortsetzung[nLetzte];
-            LaufAusgeben(block, erstes, Seite(kaesten, nLetzte));
+            LaufAusgeben(block, n, nLetzte);
         }
 
         const KastenBereich leer(0, 0);
@@ -718,14 +924,14 @@ bool RandKantenErzeugen(MultiKistenParam& block)
         for (size_t s = 0; s < streifen.size(); ++s)
         {
             // Each border once: to the left of every strip, and to the right where no strip follows.
-            const auto& [nStreifen, bereich] = streifen[s];
-            const bool bVorher = s > 0 && streifen[s - 1].first == nStreifen - 1;
-            const bool bNachher = s + 1 < streifen.size() && streifen[s + 1].first == nStreifen + 1;
-            SenkrechteRandKanten(block, bVorher ? streifen[s - 1].second : leer, bereich,
-                                 kaesten[bereich.first].m_unten.m_dLinksX, werte, zusammen);
+            const CStreifen& dieser = streifen[s];
+            const bool bVorher = s > 0 && streifen[s - 1].m_nNummer == dieser.m_nNummer - 1;
+            const bool bNachher =
+                s + 1 < streifen.size() && streifen[s + 1].m_nNummer == dieser.m_nNummer + 1;
+            SenkrechteRandKanten(block, bVorher ? Kaesten(streifen[s - 1]) : leer, Kaesten(dieser),
+                                 dieser.m_dLinksX, werte, zusammen);
             if (!bNachher)
-                SenkrechteRandKanten(block, bereich, leer, kaesten[bereich.first].m_unten.m_dRechtsX, werte,
-                                     zusammen);
+                SenkrechteRandKanten(block, Kaesten(dieser), leer, dieser.m_dRechtsX, werte, zusammen);
         }
         return true;
     }

@@ -1,6 +1,7 @@
 #include "geometry/solids/KopfMuster.h"
 
 #include "core/VersionWord.h"
+#include "geometry/Parameter.h"
 
 #include <cmath>
 
@@ -14,6 +15,23 @@ CPunkt CKopfMuster::GetEbenenNormale(int n, const CPunkt& d, const CPunkt& N) co
     CPunkt normale = std::cos(w) * aussen + std::sin(w) * N;
     normale.Normiere();
     return normale;
+}
+
+BOOL CKopfMuster::SindGleich(const CKopfMuster* a, const CKopfMuster* b)
+{
+    if (!a || !b)
+        return a == b;
+    const auto gleich = [](double x, double y) { return std::fabs(x - y) <= GeoEps(); };
+    if (!gleich(a->m_dWinkel, b->m_dWinkel) || a->m_elemente.size() != b->m_elemente.size())
+        return FALSE;
+    for (std::size_t i = 0; i < a->m_elemente.size(); ++i)
+    {
+        const CAbschnittMuster& p = a->m_elemente[i];
+        const CAbschnittMuster& q = b->m_elemente[i];
+        if (p.m_nCode != q.m_nCode || !gleich(p.m_dNeigung, q.m_dNeigung) || !gleich(p.m_dTiefe, q.m_dTiefe))
+            return FALSE;
+    }
+    return TRUE;
 }
 
 void CKopfMuster::Serialize(CArchive& ar)

@@ -41,6 +41,10 @@ public:
     // counter-clockwise seen from N, tilted by the element's angle towards N.
     CPunkt GetEbenenNormale(int n, const CPunkt& d, const CPunkt& N) const;
 
+    // Whether two head patterns cut alike: both none, or the same angle and the same elements in
+    // order, angles and depths within the tolerance.
+    static BOOL SindGleich(const CKopfMuster* a, const CKopfMuster* b);
+
     // Version word 1, then the angle.
     void Serialize(CArchive& ar) override;
 

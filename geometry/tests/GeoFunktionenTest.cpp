@@ -63,6 +63,32 @@ TEST(GeoFunktionen, TurningAndDirections)
     EXPECT_FALSE(IstNichtGleichgerichtet(CPunkt(1, 0, 0), CPunkt(2e-4, 1, 0)));
 }
 
+TEST(GeoFunktionen, SquareWithinATenthOfADegree)
+{
+    const auto grad = [](double dWinkel)
+    { return CPunkt(std::cos(dWinkel * kPi / 180), std::sin(dWinkel * kPi / 180), 0.0); };
+    const struct
+    {
+        CPunkt a;
+        CPunkt b;
+        bool bRechtwinklig;
+    } faelle[] = {
+        {CPunkt(1, 0, 0), CPunkt(0, 3, 0), true}, // lengths do not count
+        {CPunkt(1, 0, 0), grad(90.09), true},     // inside the tenth of a degree
+        {CPunkt(1, 0, 0), grad(89.91), true},
+        {CPunkt(1, 0, 0), grad(-90.09), true}, // either way round
+        {CPunkt(1, 0, 0), grad(90.11), false}, // beyond it
+        {CPunkt(1, 0, 0), grad(89.89), false},
+        {CPunkt(1, 0, 0), CPunkt(1, 1, 0), false},
+        {CPunkt(0, 0, 1), CPunkt(0.3, 0.4, 0), true}, // in space
+        {CPunkt(0, 0, 0), CPunkt(0, 1, 0), false},    // no direction
+        {CPunkt(1, 0, 0), CPunkt(0, 0, 0), false},
+    };
+    for (const auto& fall : faelle)
+        EXPECT_EQ(IstRechtwinklig(fall.a, fall.b) != FALSE, fall.bRechtwinklig)
+            << fall.b.x << " " << fall.b.y << " " << fall.b.z;
+}
+
 TEST(GeoFunktionen, CrossingsOfEdges)
 {
     CPunkt out(7, 7, 7);

@@ -2,14 +2,14 @@
 // installs its table; without one there are no patterns and every hatch is empty.
 #pragma once
 
+#include "core/ScopedInstall.h"
 #include "graphics/hatch/HatchLine.h"
-#include "platform/gdi/InstalledService.h"
 
 #include <vector>
 
 using CHatch = std::vector<CHatchLine>;
 
-class CSchraffurTabelle : public InstalledService<CSchraffurTabelle>
+class CSchraffurTabelle : public CInstallierbar<const CSchraffurTabelle>
 {
 public:
     // Hatch kinds beside the table's indices: no fill, the solid fill and the insulation symbol.

@@ -28,9 +28,6 @@ constexpr double kSchenkelFaktor = 1.2;
 constexpr int kAnkerAmSchenkel = 18;
 constexpr int kAnkerAufWinkelhalbierender = 12;
 
-const CWinkelEinstellungen s_Standard;
-const CWinkelEinstellungen* s_pEinstellungen = nullptr;
-
 // The unit segment from the vertex along the leg's direction.
 CKante Einheitsschenkel(const CPunkt& scheitel, const CKante& schenkel)
 {
@@ -46,18 +43,6 @@ CPunkt Plus(const CPunkt& p, const CPunkt& v)
     return CPunkt(p.x + v.x, p.y + v.y, p.z + v.z);
 }
 } // namespace
-
-const CWinkelEinstellungen* CWinkelEinstellungen::Install(const CWinkelEinstellungen* pEinstellungen)
-{
-    const CWinkelEinstellungen* pVorher = s_pEinstellungen;
-    s_pEinstellungen = pEinstellungen;
-    return pVorher;
-}
-
-const CWinkelEinstellungen& CWinkelEinstellungen::Get()
-{
-    return s_pEinstellungen ? *s_pEinstellungen : s_Standard;
-}
 
 CGOWinkel::CGOWinkel(int nTag, WORD wStift, WORD wLayer, const CKante& erste, const CKante& zweite,
                      BOOL bTextAmErstenSchenkel, int nReserviert, BOOL bImmerZeichnen, int,

@@ -3,13 +3,14 @@
 // visible parts afresh, measured as the area shows the legs.
 #pragma once
 
+#include "core/ScopedInstall.h"
 #include "core/store/DataBaseObject.h"
 #include "geometry/Kante.h"
 
 class CGraphObjArray;
 
 // What the angle dimensions read of the program settings; the application installs its own.
-class CWinkelEinstellungen
+class CWinkelEinstellungen : public CInstallierbar<const CWinkelEinstellungen>
 {
 public:
     virtual ~CWinkelEinstellungen() = default;
@@ -17,9 +18,6 @@ public:
     virtual BOOL Zeige90GradWinkel() const { return FALSE; }
     // The font size choice of dimension texts: 0 = 4.5 mm, 1 = 3.5 mm, 2 = 2.5 mm.
     virtual int GetMassSchrift() const { return 1; }
-
-    static const CWinkelEinstellungen* Install(const CWinkelEinstellungen* pEinstellungen);
-    static const CWinkelEinstellungen& Get();
 };
 
 class CGOWinkel : public CDataBaseObject

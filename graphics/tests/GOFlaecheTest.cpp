@@ -205,7 +205,7 @@ TEST(GOFlaecheTest, HatchLinesAreDrawnOnlyWhileTheHatchLayerIsVisible)
     CHatchLine familie;
     familie.m_Spacings = {0.1};
     CSchraffurTabelle tabelle({{familie}});
-    CSchraffurTabelle* pVorher = CSchraffurTabelle::Install(&tabelle);
+    const CSchraffurTabelle* pVorher = CSchraffurTabelle::Install(&tabelle);
     CFlaechenBereich bereich;
     CRefPointer<CGOFlaeche> pGO = new CGOFlaeche(1, 1, Rechteck(0, 0, 1, 0.2));
     pGO->SetUmriss(FALSE);

@@ -28,7 +28,7 @@ public:
 
 private:
     CSchraffurTabelle m_Tabelle;
-    CSchraffurTabelle* m_pVorher;
+    const CSchraffurTabelle* m_pVorher;
 };
 
 int Punkte(int nArt, CFlaeche* pFlaeche, const CZeichenBereich* pBereich = nullptr)

@@ -3,13 +3,12 @@
 // library of the system's Python as an independent reader.
 #include "graphics/pictures/Pic.h"
 #include "platform/base/Process.h"
+#include "platform/tests/FileSizeLimit.h"
 #include "platform/tests/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
-#include <sys/resource.h>
 #include <vector>
 
 namespace pic_test
@@ -219,15 +218,12 @@ TEST_F(PicDateien, FailedWritesAnswerFalse)
     EXPECT_FALSE(Verlauf(2, 2).Speichern(m_ordner / "kein/ordner.bmp", CPic::kBmp));
 
     const CString strGross = m_ordner / "gross.bmp";
-    rlimit alt{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &alt), 0);
-    const auto alterHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit knapp = alt;
-    knapp.rlim_cur = 1000;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &knapp), 0);
-    const BOOL bGeschrieben = Verlauf(100, 100).Speichern(strGross, CPic::kBmp);
-    setrlimit(RLIMIT_FSIZE, &alt);
-    std::signal(SIGXFSZ, alterHandler);
+    BOOL bGeschrieben = TRUE;
+    {
+        FileSizeLimit knapp(1000);
+        ASSERT_TRUE(knapp.IsSet());
+        bGeschrieben = Verlauf(100, 100).Speichern(strGross, CPic::kBmp);
+    }
     EXPECT_FALSE(bGeschrieben);
     EXPECT_FALSE(std::filesystem::exists(static_cast<LPCTSTR>(strGross)));
 }

@@ -27,12 +27,6 @@ constexpr double kDuplikat = 1e-7;
 // A direction shorter than this is no direction to find a chain by.
 constexpr double kMindestRichtung = 0.9;
 
-const CMassDienste*& InstallierteDienste()
-{
-    static const CMassDienste* s_pDienste = nullptr;
-    return s_pDienste;
-}
-
 // How often ReplaceInDataBase runs inside itself.
 int s_nErsetzenTiefe = 0;
 bool s_bOhneWiedererkennung = false;
@@ -58,20 +52,6 @@ CString CMassDienste::FormatLaenge(double dMeter) const
     CString text;
     DoubleToDisplayText(text, Double(dMeter), kFormatCurrent);
     return text;
-}
-
-const CMassDienste* CMassDienste::Install(const CMassDienste* pDienste)
-{
-    const CMassDienste* pVorher = InstallierteDienste();
-    InstallierteDienste() = pDienste;
-    return pVorher;
-}
-
-const CMassDienste& CMassDienste::Get()
-{
-    static const CMassDienste s_Standard;
-    const CMassDienste* pDienste = InstallierteDienste();
-    return pDienste ? *pDienste : s_Standard;
 }
 
 CGOMass::CGOMass() : m_Basis(0.0, 0.0, 0.0), m_Richtung(0.0, 0.0, 0.0) {}

@@ -6,6 +6,7 @@
 
 #include "core/FeldPtr.h"
 #include "core/GraphObjArray.h"
+#include "core/ScopedInstall.h"
 #include "core/store/DataBaseObject.h"
 #include "geometry/Punkt.h"
 #include "geometry/Punkt2D.h"
@@ -27,7 +28,7 @@ struct MassOhneWiedererkennung
 
 // What chains read of the application and of the objects they label: its settings. The
 // application installs its own; the defaults are a plain program's.
-class CMassDienste
+class CMassDienste : public CInstallierbar<const CMassDienste>
 {
 public:
     virtual ~CMassDienste() = default;
@@ -46,9 +47,6 @@ public:
     {
         return FALSE;
     }
-
-    static const CMassDienste* Install(const CMassDienste* pDienste);
-    static const CMassDienste& Get();
 };
 
 class CGOMass : public CDataBaseObject

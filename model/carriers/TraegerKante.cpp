@@ -3,6 +3,7 @@
 #include "core/ReadObjectOf.h"
 #include "core/VersionWord.h"
 #include "core/iter/SimpleIter.h"
+#include "geometry/GeoFunktionen.h"
 #include "geometry/Parameter.h"
 #include "geometry/solids/KopfMuster.h"
 #include "model/carriers/TraegerFlaeche.h"
@@ -20,9 +21,6 @@ IMPLEMENT_SERIAL(CTraegerKante, CObjKante, VERSIONABLE_SCHEMA | 3)
 namespace
 {
 constexpr WORD kVersion = 3;
-// The edge's angle to a plan direction lies within 90° ± 0.1°.
-const double kCosMin = std::cos(90.1 * kPi / 180.0);
-const double kCosMax = std::cos(89.9 * kPi / 180.0);
 
 CPunkt Einheit(const CPunkt& v)
 {
@@ -223,8 +221,7 @@ int CTraegerKante::BestimmeArt(const CTraegerFlaeche* pFrager)
         if (pP->GetRichtungsvektor().Skalarprodukt(e) > 0.0)
             m_nArt = bWaagerecht && pP->GetArt() == 2 ? kKnick : kTraufe;
         const double dPlan = pP->IsGaupenSonderflaeche() ? pP->GetBezugsRichtung() : pP->GetRichtung();
-        const double dCos = e.Skalarprodukt(CPunkt(std::cos(dPlan), std::sin(dPlan), 0.0));
-        if (dCos > kCosMin && dCos < kCosMax)
+        if (IstRechtwinklig(e, CPunkt(std::cos(dPlan), std::sin(dPlan), 0.0)))
             m_nArt = kOrtgang;
         if (GetKurveVorwaerts() != pP->GetAussenKurve())
         {

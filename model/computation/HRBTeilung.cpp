@@ -3,7 +3,6 @@
 #include "core/SwallowExceptions.h"
 #include "core/VersionWord.h"
 #include "core/iter/SimpleIter.h"
-#include "model/computation/GesamtBerechnungsDienste.h"
 #include "model/computation/TeilungsPosition.h"
 #include "model/computation/sets/GesbeFla.h"
 #include "model/groundplan/Wand.h"
@@ -268,8 +267,7 @@ void CHRBTeilung::Berechnen(CGesbeFla& set)
         }
         BildeFelderFuerPositionen(uebrige, set);
     }
-    CGesamtBerechnungsDienste::Get().MeldeAenderung(this, CGesamtBerechnungsDienste::kGeaendert);
-    m_nMarkiert = 0;
+    MeldeBerechnet();
 }
 
 void CHRBTeilung::BearbeiteWandOeffnungen()

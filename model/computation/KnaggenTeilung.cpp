@@ -130,10 +130,12 @@ CPunkt CKnaggenDachDienste::GetPfettenBezugspunkt(const CKonstruktionsDachflaech
 CKnaggenTeilung::CKnaggenTeilung() = default;
 
 CKnaggenTeilung::CKnaggenTeilung(CTraegerFlaeche* pSparrenFlaeche)
-    : CTeilung(new CKnagge(CBreite(2), CStaerke(0), TRUE), nullptr, 0.0, 0, TRUE),
+    : CTeilung(new CKnagge(CBreite(2), CStaerke(0), TRUE), nullptr, 0.0, 0, FALSE),
       m_pSparrenFlaeche(pSparrenFlaeche)
 {
     SetModus(0);
+    // As a cleat division, not inside the base's constructor.
+    AddToDataBase(FALSE);
 }
 
 void CKnaggenTeilung::Serialize(CArchive& ar)
@@ -211,7 +213,7 @@ BOOL CKnaggenTeilung::UebernimmAenderungen(CGesbeFla& /*set*/)
 {
     if (const CTeilung* pSparren = FindeTeilung(m_pSparrenFlaeche))
         ErzeugeKnaggenPositionen(*pSparren);
-    UebernehmeGesichertePositionen();
+    UebertrageHoelzer();
     LoescheGesichertePositionen();
     MerkeMuster();
     return TRUE;

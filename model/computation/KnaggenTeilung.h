@@ -68,6 +68,13 @@ public:
     // The rafter plane the cleats sit on.
     CTraegerFlaeche* GetBezugsTraegerFlaeche() const override { return m_pSparrenFlaeche; }
     void SetBezugsTraegerFlaeche(CTraegerFlaeche* pFlaeche) { m_pSparrenFlaeche = pFlaeche; }
+    // Whether the division stays valid against the object the main program checks it against;
+    // its own check comes with the member kinds, until then it always stays.
+    int PruefeGueltigkeit(CObject* pObjekt) const
+    {
+        (void)pObjekt;
+        return 1;
+    }
     // The purlin the cleats sit above, or null; it tells two cleat divisions of a plane apart.
     CHolz* GetPfette() const;
     void SetPfette(CHolz* pPfette);

@@ -65,11 +65,14 @@ void CPfostenTeilung::InitWerte()
     SetzeGesetzt(m_WandEndeAbstand, 0.0);
 }
 
-CPfostenTeilung::CPfostenTeilung(CWand* /*pWand*/, BOOL bSpeichern) : CTeilung(bSpeichern)
+CPfostenTeilung::CPfostenTeilung(CWand* /*pWand*/, BOOL bSpeichern)
 {
     SetMuster(CRefPointer<CPfosten>(new CPfosten(TRUE)));
     InitWerte();
     SetAnfangsPfosten(1);
+    // As a post division, not inside the base's constructor.
+    if (bSpeichern)
+        AddToDataBase(FALSE);
 }
 
 CPfostenTeilung::CPfostenTeilung(CPfostenTeilung& andere, BOOL bSpeichern) : CTeilung(andere)

@@ -1,14 +1,12 @@
 #include "model/computation/Teilung.h"
 
 #include "core/ProgramExceptions.h"
-#include "core/SwallowExceptions.h"
 #include "core/VersionWord.h"
 #include "core/iter/SimpleIter.h"
 #include "geometry/Abbildung.h"
 #include "geometry/NumberFunctions.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerFlaechenDienste.h"
-#include "model/computation/TeilstueckIndex.h"
 #include "model/computation/TeilungsPosition.h"
 #include "model/computation/TraegerFlaechenSchnitt.h"
 #include "model/computation/TraegerMultiPlane.h"
@@ -229,48 +227,10 @@ void CTeilung::HaengePositionAn(CTeilungsPosition* pPosition)
     pPosition->SetTeilung(this);
 }
 
-void CTeilung::EntfernePosition(CTeilungsPosition* pPosition)
-{
-    m_Positionen.Remove(pPosition);
-    m_GesichertePositionen.Remove(pPosition);
-}
-
 void CTeilung::SichernPosition(CTeilungsPosition* pPosition)
 {
     m_GesichertePositionen.AddTail(pPosition);
     pPosition->SetTeilung(this);
-}
-
-void CTeilung::UebernehmeGesichertePositionen()
-{
-    const auto alle = [](const CTeilungsListe& liste)
-    {
-        std::vector<CTeilungsPosition*> positionen;
-        for (POSITION pos = liste.GetHeadPosition(); pos;)
-            positionen.push_back(liste.GetNext(pos));
-        return positionen;
-    };
-    const auto behaeltSeine = [](const CTeilungsPosition& position) {
-        return position.GetHolzArtId() == CTeilungsPosition::kEckStaender ||
-               position.IstAuswechslungsPosition();
-    };
-    const std::vector<CTeilungsPosition*> gesichert = alle(m_GesichertePositionen);
-    const std::vector<CTeilungsPosition*> aktuell = alle(m_Positionen);
-    const int a = static_cast<int>(gesichert.size());
-    const int b = static_cast<int>(aktuell.size());
-    for (int c = 0; c < b; ++c)
-    {
-        const int i = TeilstueckIndex(a, b, c);
-        if (i < 0)
-            continue;
-        CTeilungsPosition& neu = *aktuell[static_cast<size_t>(c)];
-        CTeilungsPosition& alt = *gesichert[static_cast<size_t>(i)];
-        if (behaeltSeine(neu) || behaeltSeine(alt))
-            continue;
-        if (alt.GetMuster() && alt.GetMuster() != m_pGesichertesMuster && alt.GetMuster() != m_pMuster)
-            neu.SetMuster(alt.GetMuster());
-        neu.UebernimmHoelzer(alt);
-    }
 }
 
 int CTeilung::GetTraegerArt() const
@@ -292,12 +252,12 @@ void CTeilung::KopiereMuster(CRefPointer<CHolzMuster>& muster) const
         muster->AddToDataBase(FALSE);
 }
 
-CTeilung* CTeilung::FindeTeilung(const CTraegerFlaeche* pFlaeche)
+CTeilung* CTeilung::FindeTeilung(const CTraegerFlaeche* pFlaeche, BOOL bNurSparren)
 {
     const CKennungsObject* pKennung = pFlaeche ? pFlaeche->GetKennungsObjekt() : nullptr;
     if (!pKennung)
         return nullptr;
-    CTypIter<CTeilung> iter(TRUE);
+    CTypIter<CTeilung> iter(bNurSparren);
     for (CTeilung* pTeilung = iter.GetNext(); pTeilung; pTeilung = iter.GetNext())
         if (const CTraegerFlaeche* pEigene = pTeilung->GetEigeneTraegerFlaeche();
             pEigene && pEigene->GetKennungsObjekt() == pKennung)
@@ -305,23 +265,11 @@ CTeilung* CTeilung::FindeTeilung(const CTraegerFlaeche* pFlaeche)
     return nullptr;
 }
 
-void CTeilung::UebernimmEinstellungen(const CTeilung* pQuelle, BOOL bOhneMuster)
-{
-    if (!pQuelle)
-        return;
-    if (!bOhneMuster)
-        pQuelle->KopiereMuster(m_pMuster);
-    SetArt(pQuelle->GetArt());
-    m_Modus.m_Value = pQuelle->m_Modus.m_Value;
-    SetAbstand(pQuelle->GetAbstand());
-    m_Optionen = pQuelle->m_Optionen;
-    SetTraegerFlaeche(m_pTraegerFlaeche);
-}
-
 CTraegerFlaeche* CTeilung::BindeAktuelleTraegerFlaeche()
 {
     CTraegerFlaeche* pFlaeche = GetAktuelleTraegerFlaeche(m_pTraegerFlaeche);
-    if (!pFlaeche)
+    // A plane superseded without a successor is gone with the recomputation.
+    if (!pFlaeche || pFlaeche->GetZustand() == CTraegerFlaeche::Alt)
     {
         // The deletion may drop the store's hold on the division while it still runs.
         const CRefPointer<CTeilung> pHalter(this);
@@ -351,50 +299,6 @@ void CTeilung::Aktualisieren(DWORD dwFlags)
     if (BindeAktuelleTraegerFlaeche() &&
         (dwFlags & (CGesamtBerechnung::kDachGeometrie | CGesamtBerechnung::kDaecher)))
         MarkiereZurBerechnung();
-}
-
-int CTeilung::VorbereitenVerteilung()
-{
-    const int nSperre = GetModus();
-    if (nSperre != 0 && nSperre != 1)
-        return nSperre - 1;
-    SichernPositionen();
-    if (nSperre == 0)
-    {
-        m_Positionen.LoescheAlle();
-        return 0;
-    }
-    std::vector<CRefPointer<CTeilungsPosition>> ohnePunkt;
-    for (POSITION pos = m_Positionen.GetHeadPosition(); pos;)
-        if (CTeilungsPosition* pPosition = m_Positionen.GetNext(pos); !pPosition->GetTeilungsPunkt())
-            ohnePunkt.emplace_back(pPosition);
-    for (const CRefPointer<CTeilungsPosition>& pPosition : ohnePunkt)
-    {
-        // Out of the list even when its deletion fails: the distribution must not meet it again.
-        EntfernePosition(pPosition);
-        SwallowExceptions([&] { CBerechnungsPhasen::Get().LoeschePosition(*pPosition); },
-                          _T("CTeilung::VorbereitenVerteilung"));
-    }
-    return 0;
-}
-
-void CTeilung::SichernPositionen()
-{
-    LoescheGesichertePositionen();
-    for (POSITION pos = m_Positionen.GetHeadPosition(); pos;)
-    {
-        CTeilungsPosition& position = *m_Positionen.GetNext(pos);
-        if (position.GetHolzArtId() == CTeilungsPosition::kEckStaender)
-            continue;
-        const CRefPointer<CTeilungsPosition> pKopie(new CTeilungsPosition(position, FALSE));
-        pKopie->UebernimmHoelzer(position);
-        SichernPosition(pKopie);
-    }
-}
-
-void CTeilung::LoescheGesichertePositionen()
-{
-    m_GesichertePositionen.LoescheAlle();
 }
 
 void CTeilung::AddZusatzPosition(CBasePosition* pPosition)

@@ -4,6 +4,7 @@
 // distribution.
 #pragma once
 
+#include "core/FeldPtr.h"
 #include "core/RefObjectList.h"
 #include "core/RefPointer.h"
 #include "geometry/Punkt.h"
@@ -19,10 +20,19 @@
 class CAbbildung;
 class CAuswechslung;
 class CBasePosition;
+class CDachflaechenDialogTyp;
+class CFlaechenPosition;
+class CGaupe;
+class CFlaeche;
 class CGesbeFla;
+class CHolz;
 class CHolzMuster;
+class CSparren;
 class CTeilungsPosition;
+class CTeilungsPunkt;
+class CTraegerArray;
 class CTraegerFlaeche;
+class KantenFlaechenArray;
 
 class CTeilung : public CKennungsObject
 {
@@ -117,8 +127,6 @@ public:
     void HaengePositionAn(CTeilungsPosition* pPosition);
     void SichernPosition(CTeilungsPosition* pPosition);
     void AddZusatzPosition(CBasePosition* pPosition);
-    // Takes the position out of both position lists.
-    void EntfernePosition(CTeilungsPosition* pPosition);
 
     // ----- Positions by value (TeilungEinfuegen.cpp); values within the tolerance count as equal
     // The first position from the head within the tolerance of v; the walk gives up past v.
@@ -146,11 +154,6 @@ public:
     // A position of the pattern at v beside its neighbours: regular neighbours it touches give way;
     // beside a stronger one it is moved to touch it, v telling where. Null when there is no room.
     CTeilungsPosition* FuegePositionNebenEin(double& v, CHolzMuster* pMuster);
-    // The saved positions' members go to the current positions by proportional place in the lists:
-    // the current position at place c (from 0) of b takes those of the saved one that
-    // TeilstueckIndex(a, b, c) names among a. Corner studs and positions a trimmer refers to,
-    // saved or current, keep theirs. A saved position with a pattern of its own hands it over.
-    virtual void UebernehmeGesichertePositionen();
 
     // ----- Following plane (Folgeflaeche.cpp)
     // Where the division's members meet a following plane of its roof plane: the walk over the
@@ -186,8 +189,11 @@ public:
     // Half the pattern's width, 0 without a pattern.
     double GetHalbeBreite() const { return GetHolzBreite() / 2; }
     // The first plain rafter division in the store whose carrier plane has the plane's identity
-    // object; null for none or a plane without identity.
-    static CTeilung* FindeTeilung(const CTraegerFlaeche* pFlaeche);
+    // object (with bNurSparren off, the first division of any class); null for none or a plane
+    // without identity.
+    static CTeilung* FindeTeilung(const CTraegerFlaeche* pFlaeche, BOOL bNurSparren = TRUE);
+    // The pattern when it is a rafter pattern, else null.
+    CSparren* GetSparrenMuster() const;
 
     // ----- Insertion with the room test (TeilungEinfuegen.cpp)
     // A position at v in value order, with the pattern of the nearest earlier position with a
@@ -211,29 +217,31 @@ public:
 
     // ----- Distribution (TeilungVerteilen.cpp). The recomputation runs, for each division and the
     // carrier-plane set its plane belongs to: Aktualisieren, VorbereitenVerteilung, Verteilen,
-    // UebernimmAenderungen, Berechnen. The steps over walls, wall ends, plane corners, dormer
-    // elements and trusses come with the full distribution; the least of it is here.
-    // Binds to the plane's current form (the division is deleted without one); with flag bit 0x02
-    // or 0x04 the division is marked for recomputation (mode 1) when its plane has an identity
-    // object in the building's carrier body.
+    // UebernimmAenderungen, Berechnen. Verteilen places the fixed positions, each with a division
+    // point; the first one placed at a spot wins, as the insertion refuses an overlapping one.
+    // Binds to the plane's current form; a division whose plane is missing, or was superseded
+    // without a successor, deletes itself. With flag bit 0x02 or 0x04 the division is then marked
+    // for recomputation (mode 1) when its plane has an identity object in the building's carrier
+    // body.
     virtual void Aktualisieren(DWORD dwFlags);
-    // By the lock: 0 saves the positions and deletes them all, 1 saves them and deletes those
-    // without a division point; the answer is 0 then. Any other lock changes nothing and answers
-    // the lock less 1.
-    virtual int VorbereitenVerteilung();
-    // The fixed positions over the set's areas: FALSE, nothing done, when the lock is set, the
-    // plane is missing or the set is empty; else the range, its end positions, with type 1 the
-    // area corners inside it, with option 40083 the edges parallel to the members, the openings.
+    // FALSE, nothing done, when the lock is not 0, the plane is missing or the set holds no area.
+    // Else the range and its end positions, the positions at the walls below, with type 1 the
+    // corners inside the range, with the first option the edges square to the axis, with the
+    // second the corners where a ridge meets a shared or free edge, with type 5 the dormer's
+    // connecting line, then the openings and the dormers' flanking positions; TRUE.
     virtual BOOL Verteilen(CGesbeFla& set);
-    // The smallest and largest axis coordinate of the set's corners, and whether each end lies on
-    // a bearing edge; FALSE for a set without corners.
+    // The smallest and largest axis coordinate of the start points of the set's edges (ties keep
+    // the first), and whether each end lies on an edge square to the axis within 0.1°; such an edge
+    // clamps its end of the range to its own inner end. FALSE for a set without edges.
     virtual BOOL GetBereich(double& dMin, double& dMax, BOOL& bAnfangAufLager, BOOL& bEndeAufLager,
                             const CGesbeFla& set) const;
     // SetzeAnfang, then SetzeEnde.
     virtual void SetzeEndPositionen(double dMin, double dMax, BOOL bAnfangAufLager, BOOL bEndeAufLager);
-    // A position with a point carrying a member at the range end, moved inwards by half the pattern
-    // width; at a bearing end no further. Type 1 turns the new point into type 0 and clears the
-    // position's layer mask. Null when none could be made.
+    // The fixed position at an end of the range: half a width outside an end without square edge;
+    // half a width inside one, on a plane of kind 3 and in every division but the plain rafter
+    // division; a plain rafter division follows the verge-rafter switch of the settings: off, no
+    // position, on, half a width and the verge-rafter distance inside. Type 1 turns the new point
+    // into type 0. Null when none was made.
     virtual CTeilungsPosition* SetzeAnfang(double dMin, BOOL bAufLager);
     virtual CTeilungsPosition* SetzeEnde(double dMax, BOOL bAufLager);
     // A fixed position without member flag at every corner of the set strictly inside the range.
@@ -241,30 +249,212 @@ public:
     // Positions beside the set's edges that run parallel to the members (square to the axis), on
     // the area's side of the edge.
     virtual void SetzeQuerkantenPositionen(const CGesbeFla& set);
-    // Every opening of the plane adjusts itself and the positions; the openings subsystem fills it.
-    virtual void BearbeiteOeffnungen() {}
-    // Every opening on a wall plane lying on the division's plane adjusts the division; the
-    // openings subsystem fills it.
-    virtual void BearbeiteWandOeffnungen() {}
+    // Where a falling ridge edge (kind 1) follows a shared or free edge (kind 3 or 6) of its area's
+    // curve, a fixed position half a width after the ridge's start; where a rising one is followed
+    // by such an edge, half a width before its end. Each area's own edges are read.
+    virtual void SetzeKantenPositionen(const CGesbeFla& set);
     // For each pair of consecutive division points, the field positions between them.
     virtual void FuelleZwischenPunkten();
-    // After Verteilen, for lock 0 or 1 only (else FALSE): the fill, the saved positions' members
-    // handed over, the saved positions deleted; TRUE.
-    virtual BOOL UebernimmAenderungen(CGesbeFla& set);
-    // Deletes the saved positions, then saves a copy of every position but the corner studs with
-    // its members; the openings that referred to a position refer to its copy.
+    // ----- Keeping the user's work across a redistribution (TeilungUebernahme.cpp). A division
+    // in mode 0 or 1 is recomputed by VorbereitenVerteilung, Verteilen, UebernimmAenderungen and
+    // Berechnen; mode 2 leaves its positions as the user left them.
+    // By the mode: 0 saves the positions and deletes them all, 1 saves them and deletes those
+    // without a division point; the answer is 0 then. Any other mode changes nothing and answers
+    // the mode less 1.
+    virtual int VorbereitenVerteilung();
+    // Deletes the saved positions, then saves a copy of every position but the corner studs, with
+    // its members and its link; the openings beside a position stand beside its copy. The rafter
+    // pattern's value stays as it was.
     virtual void SichernPositionen();
     // Deletes the saved positions, first to last; a deletion that fails stops it.
     virtual void LoescheGesichertePositionen();
-    // The members of the positions on the set (BildeFelderFuerPositionen over all), the void
-    // positions deleted, the mark cleared.
-    virtual void Berechnen(CGesbeFla& set);
-    // The positions sorted by value, each building its members over the set's planes.
-    virtual void BildeFelderFuerPositionen(std::vector<CTeilungsPosition*>& positionen, CGesbeFla& set);
+    // After Verteilen, for mode 0 or 1 only (else FALSE): the saved patterns of code 2 carried
+    // over, the fill between the points, the saved members handed over, the saved patterns of code
+    // 1 carried over, the saved positions deleted and, on a dormer's special roof plane, its edge
+    // position adapted; TRUE.
+    virtual BOOL UebernimmAenderungen(CGesbeFla& set);
+    // The saved positions' members go to the current positions but the corner studs and the
+    // positions beside openings (whose members the openings' step hands over): new position i of
+    // b takes those of the saved one IndexZuordnung(a, b, i) names among a.
+    virtual void UebertrageHoelzer();
+    // Every saved position whose pattern has the code and that stands beside no opening gives its
+    // pattern to the first current position its member truly overlaps.
+    void UebertrageMuster(int nCode);
+    // The rafter pattern's eaves-boarding value; 0, and nothing set, without a rafter pattern.
+    double GetSparrenWert() const;
+    void SetSparrenWert(double dWert);
+    // Before the user edits the division's values: a copy of the pattern and the spacing kept.
+    void MerkeMusterUndAbstand();
+    // After the edit, in mode 1 or 2: the positions with a point that still carry the kept value
+    // take the new spacing (mode 1 only), width, height or head; values the user gave a position
+    // stay. Throws the null-pointer text without the kept or the current pattern.
+    void WendeMusterAenderungAn();
+    // The user takes the division over by hand: every position deleted, mode 2 (set); answers 2.
+    int SetzeManuell();
+    // An opening of the division's wall changed: mode 0 answers -2 and does nothing; mode 1 lets
+    // the opening place its studs and turns manual (2) when a side position without a point
+    // results; mode 2 places them too and, when the opening had or now has a side position, turns
+    // back to 1. The answer is the new mode, or 0 in mode 2 without side positions.
+    int OeffnungGeaendert(CAuswechslung& oeffnung);
     // Takes over the source's settings: unless bOhneMuster a copy of its pattern (the source's
-    // KopiereMuster), then type, lock, spacing and the six options; re-binds to the own plane.
+    // KopiereMuster), then kind, mode, spacing and the six options; re-binds to the own plane.
     // Nothing for a null source.
     virtual void UebernimmEinstellungen(const CTeilung* pQuelle, BOOL bOhneMuster);
+    // Rebuilds the positions from the source's on another plane: its settings taken over, the end
+    // positions of the own set, then every source position that falls within both sets' extents
+    // (each widened by the member width) carried over with its point, point kind, rafter pattern
+    // of its own and spacing. Ends manual (mode 2) with both alignment options on; answers 2.
+    int KopiereVon(CGesbeFla& eigene, const CTeilung& quelle, CGesbeFla& quellSet, BOOL bOhneMuster);
+
+    // ----- Editing positions (TeilungBearbeitung.cpp)
+    // A division point for the position (the division's kind, spacing and mode), fixed as asked;
+    // a fixed point of kind 1 turns to kind 0.
+    CTeilungsPunkt* ErzeugeTeilungsPunkt(CTeilungsPosition& position, BOOL bFest);
+    // A new position 1.0 behind the last one, or at 0.0 in an empty division, appended without
+    // asking the neighbours; with a point in the second form.
+    CTeilungsPosition* HaengePositionAn();
+    CTeilungsPosition* HaengePositionMitPunktAn(BOOL bFest);
+    // An extra-rafter position leaves the extra positions; any other object the first node that
+    // holds it in the positions, else in the saved positions. Nothing is deleted; the object, or
+    // null when no list held it.
+    CBasePosition* EntfernePosition(CBasePosition* pObjekt);
+    // Unlinks the first node of the list that holds the position; the position, or null.
+    static CTeilungsPosition* EntferneAusListe(CTeilungsPosition* pPosition, CTeilungsListe& liste);
+
+    // ----- Queries (TeilungBearbeitung.cpp). A member spans its place ± half its own pattern's
+    // width; two spans truly overlap when they share more than the tolerance.
+    // The first position whose member covers the point dropped onto the carrier plane; throws the
+    // null-pointer text without a plane.
+    CTeilungsPosition* GetPositionAmPunkt(const CPunkt& punkt) const;
+    // The first position whose member truly overlaps the given one's.
+    CTeilungsPosition* FindeUeberlappendePosition(const CTeilungsPosition& position) const;
+    // Whether no member truly overlaps [dMitte - dBreite/2, dMitte + dBreite/2].
+    BOOL IstFrei(double dMitte, double dBreite) const;
+    // The free stretch around x between the active members without a link: from the upper edge of
+    // the nearest below to the lower edge of the nearest above, the set's range where there is none.
+    void GetFreiesIntervall(double& dUnten, double& dOben, double x, const CGesbeFla& set) const;
+    // How far the opening's sides a and b may move to the neighbouring members: a and b come back
+    // as the displacements along the axis. Extra rafters count when the opening trims.
+    void GetFreieVerschiebung(const CAuswechslung& oeffnung, CPunkt& a, CPunkt& b,
+                              const CGesbeFla& set) const;
+    // Whether any position has a member; any without a point.
+    BOOL HatHoelzer() const;
+    BOOL HatHoelzerOhnePunkt() const;
+    // Empties the array and appends the members of every position in order; the count.
+    int GetHoelzer(Feld_Ptr<CHolz>& hoelzer) const;
+    // Appends the members of the n-th position (from 1) that has members, counted from the first
+    // position or from the last; the array's count, 0 when there is no n-th.
+    int GetHoelzerDerPosition(Feld_Ptr<CHolz>& hoelzer, int n, BOOL bVonVorn) const;
+    // The collectors append and answer the array's count: the positions beside openings; the
+    // entries of the source whose members truly overlap [dVon, dBis], with a priority of at least
+    // nMinPrioritaet in the first form; the division's active positions doing so.
+    int SammleOeffnungsPositionen(Feld_Ptr<CTeilungsPosition>& positionen) const;
+    static int SammlePositionenImBereichAb(Feld_Ptr<CTeilungsPosition>& positionen,
+                                           const Feld_Ptr<CTeilungsPosition>& quelle, double dVon,
+                                           double dBis, int nMinPrioritaet);
+    static int SammlePositionenImBereich(Feld_Ptr<CTeilungsPosition>& positionen,
+                                         const Feld_Ptr<CTeilungsPosition>& quelle, double dVon, double dBis);
+    int SammleAktivePositionenImBereich(Feld_Ptr<CTeilungsPosition>& positionen, double dVon,
+                                        double dBis) const;
+    // The first two positions with a point that belong to the dormer; how many were found.
+    int FindeGaupenPositionen(const CGaupe* pGaupe, CTeilungsPosition*& pErste,
+                              CTeilungsPosition*& pZweite) const;
+    // The purlin under the member: the definition's own purlin, else a carrying purlin position
+    // (kind 40006, placement code 3) on the division's house side, whose member's body meets the
+    // member's within 0.001. FALSE and null when none does.
+    BOOL FindeTragendePfette(CFlaechenPosition*& pPosition, const CDachflaechenDialogTyp& definition,
+                             const CHolz& holz) const;
+    // A rafter division on a dormer's special roof plane: dormer kinds 6 and 7, and 5 off the
+    // dormer's first side. Throws the null-pointer text for a rafter division without a plane.
+    BOOL IsGaupenSonderTeilung() const;
+    // Of two consecutive positions with a point whose members touch, the second moves on by twice
+    // the tolerance, so that the members stand apart.
+    void EntzerreTeilungsPunkte();
+
+    // ----- Alignment with the divisions of neighbouring planes (TeilungAbgleich.cpp)
+    // Only in mode 0 (else FALSE): the source's fixed positions, each dropped vertically onto this
+    // plane, become fixed positions here; with bMitNachbarn the source first takes those of the
+    // divisions beyond its own neighbour edges (kind 3 with the third option, kind 9 with the
+    // sixth). TRUE when any was inserted. A division whose take-over is running is not entered
+    // again until the outermost take-over returns.
+    BOOL UebernimmTeilungsPunkte(CTeilung& quelle, BOOL bMitNachbarn);
+    // UebernimmTeilungsPunkte with the neighbours; answers 1.
+    int UebernimmVon(CTeilung& quelle);
+    // With the third option: takes over from the division of every plane across a kind-3 edge.
+    void AbgleichenMitNachbarn();
+    // With the sixth option: takes over from the division of every plane across a kind-9 edge of
+    // the building's carrier body.
+    void AbgleichenUeberKanten();
+
+    // ----- Walls below the plane (TeilungWaende.cpp)
+    // With the settings' switches for outer walls, fixed positions against the outer face
+    // (outside) and the inner face (inside) of every house side of the storey (SammleWaende) that
+    // runs square to the axis and lies under one of the set's areas, the settings' distances off
+    // the faces. Nothing on a plane of kind 3; the null-pointer text without a plane.
+    virtual void SetzeAussenwandPositionen(const CGesbeFla& set);
+    // With the switches for inner walls, a fixed position left of and one right of every inner wall
+    // of the storey that runs square to the axis, the distances off its faces. Nothing when the
+    // set's base plane has kind 3.
+    virtual void SetzeInnenwandPositionen(const CGesbeFla& set);
+
+    // ----- Openings (TeilungOeffnungen.cpp)
+    // The frame of the rectangles: the axis and, across it in the plane, the carrier plane's normal
+    // crossed with the direction (turned upwards for a stud division). The corners of the rectangle
+    // in that frame that encloses the points; FALSE for no points. The null-pointer text without a
+    // plane.
+    virtual BOOL GetUmgebungsRechteck(const std::vector<CPunkt>& punkte, CPunkt& ecke1, CPunkt& ecke2) const;
+    // The rectangle with the opposite corners a and b in that frame, written into the area.
+    virtual void BildeRechteck(CFlaeche& flaeche, const CPunkt& a, const CPunkt& b) const;
+    // Every opening that lies in the carrier plane puts a fixed position against each side it
+    // wants a member at, just outside the rectangle enclosing its outline.
+    virtual void BearbeiteOeffnungen();
+    virtual void SetzeOeffnungsPositionen(CAuswechslung& oeffnung, const CPunkt& ecke1, const CPunkt& ecke2);
+    // Every opening on a wall plane that lies in the carrier plane gets its side studs.
+    virtual void BearbeiteWandOeffnungen();
+    virtual void BearbeiteWandOeffnung(CAuswechslung& oeffnung);
+    // The side stud of the opening against x, its left side with bLinks: a stud pattern of the
+    // side's width and height, placed by priority 300; the members of the side's former position
+    // move onto it. Null, the opening's side position cleared, when the opening wants no member
+    // there or the stud found no room.
+    virtual CTeilungsPosition* SetzeOeffnungsPfosten(CAuswechslung& oeffnung, double x, BOOL bLinks);
+
+    // ----- Dormers (TeilungGaupen.cpp)
+    // Type 5 on a side plane (4 or 2) of a dormer of kind 4 or 5: a fixed position beside the
+    // dormer's connecting line, dropped onto the dormer's roof plane.
+    virtual void SetzeGaupenSeitenPosition(const CGesbeFla& set);
+    // The flanking positions of every dormer on the set's base plane whose switch asks for them,
+    // its side distance off its sides; a failing dormer ends the step.
+    virtual void SetzeGaupenPositionen(const CGesbeFla& set);
+    // On a side plane of a kind-5 dormer: its last (side 4) or first (side 2) position becomes the
+    // dormer's special edge member when the dormer gives one, else gets the division's pattern.
+    virtual void PasseGaupenRandPositionAn();
+
+    // ----- Member fields (TeilungFelder.cpp)
+    // Whether members may touch and overlap: boarding and log planks.
+    virtual BOOL IsLueckenlos() const { return FALSE; }
+    // The fields of the positions and their members (BildeFelder with the free-position bit), the
+    // void positions deleted, the division reported changed, the mark cleared.
+    virtual void Berechnen(CGesbeFla& set);
+    // Cuts the set's areas down to the footprints of the positions' members and hands each
+    // position the pieces that carry its number; touching members are cut in two passes, odd and
+    // even ones apart, without taking the openings off.
+    virtual void BildeFelder(CGesbeFla& set, DWORD dwModusBits);
+    // Two neighbours' members touch or overlap: the gap between them is below the tolerance.
+    virtual BOOL HatBeruehrendePositionen() const;
+    // The positions in order: the ties outside the bits skipped, the oblique jack rafters into the
+    // special positions, every other one numbered by its place among positionen. Its footprint,
+    // its edges carrying its number, joins the footprints unless it overlaps the previous kept one
+    // by 5 tolerances or more (kept anyway when IsLueckenlos).
+    virtual void BildeHolzFlaechen(CTraegerArray& fussabdruecke, std::vector<CTeilungsPosition*>& positionen,
+                                   std::vector<CTeilungsPosition*>& sonder, CGesbeFla& set,
+                                   DWORD dwModusBits);
+    // Each position builds its members from the pieces, of either cut, whose number is its place
+    // among the positions (from 1).
+    virtual void VerteileFelder(const std::vector<CTeilungsPosition*>& positionen, CGesbeFla& set,
+                                const KantenFlaechenArray& stuecke1, const KantenFlaechenArray& stuecke2);
+    // The same for the given positions, sorted by value first, each numbered by its place there and
+    // none dropped for overlapping.
+    virtual void BildeFelderFuerPositionen(std::vector<CTeilungsPosition*>& positionen, CGesbeFla& set);
 
 protected:
     // Takes the plane and stands the pattern at right angles without touching the axis; throws the
@@ -277,9 +467,16 @@ protected:
     Double& GetAbstandWert() { return m_Abstand; }
     Int& GetModusWert() { return m_Modus; }
     // The distribution steps the joist division shares with the base: the range, its ends, the
-    // corners for type 1 and the edges for option 40083. FALSE, nothing done, when the lock is
+    // corners for type 1 and the edges for the two options. FALSE, nothing done, when the lock is
     // set, the plane is missing or the set is empty.
     BOOL VerteileBereich(CGesbeFla& set);
+    // The range and its end positions; FALSE, nothing done, as VerteileBereich.
+    BOOL SetzeBereichsEnden(CGesbeFla& set, double& dMin, double& dMax);
+    // With type 1 the corners inside the range, with the first option the edges square to the
+    // axis, with the second the ridges' corners.
+    void SetzeEckenUndKanten(double dMin, double dMax, const CGesbeFla& set);
+    // The computation hears that the division changed, and its mark is cleared.
+    void MeldeBerechnet();
     // Aktualisieren's first steps: the current form of the plane bound, or the division deleted
     // and null.
     CTraegerFlaeche* BindeAktuelleTraegerFlaeche();
@@ -288,6 +485,9 @@ protected:
     void MarkiereZurBerechnung();
 
 private:
+    // The frame's direction across the axis, in the plane: its normal crossed with the direction,
+    // for a stud division turned upwards. The null-pointer text without a plane.
+    CPunkt GetQuerRichtung() const;
     // A new position of the pattern at v, in the store, before the node or at the tail.
     CTeilungsPosition* NeuePositionVor(POSITION knoten, double v, CHolzMuster* pMuster);
     // The walk of the two above; without a span every parallel side passes.
@@ -316,3 +516,7 @@ private:
 };
 DECLARE_RUNTIME_CLASS_OF(CTeilung)
 
+// The main program's check of the tie-beam and cleat divisions against the object: every one whose
+// reference plane is gone or of sub-kind 2, or that the division's own check refuses, is deleted;
+// the count of those that stay.
+int PruefeZangenUndKnaggenTeilungen(CObject* pObjekt);

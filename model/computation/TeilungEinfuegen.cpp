@@ -114,7 +114,7 @@ CTeilungsPosition* CTeilung::FuegeRangPositionEin(double v, CHolzMuster* pMuster
     pNeu->SetMuster(pMuster);
     SortiereEin(pNeu);
     if (bPunkt)
-        (new CTeilungsPunkt(pNeu))->SetMitHolz(1);
+        ErzeugeTeilungsPunkt(*pNeu, TRUE);
     for (const CPtr<CTeilungsPosition>& pGetroffen : getroffene)
         if (pGetroffen && pGetroffen->GetRang() < nRang)
             Loesche(pGetroffen);
@@ -263,7 +263,7 @@ CTeilungsPosition* CTeilung::FuegeTeilungsPunktEin(double v, BOOL bMitHolz, cons
 {
     CTeilungsPosition* pPosition = FuegePositionEin(v, pBreite);
     if (pPosition)
-        (new CTeilungsPunkt(pPosition))->SetMitHolz(bMitHolz ? 1 : 0);
+        ErzeugeTeilungsPunkt(*pPosition, bMitHolz);
     return pPosition;
 }
 

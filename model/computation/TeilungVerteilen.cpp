@@ -1,20 +1,24 @@
-// The least distribution of a division over the carrier-plane set of its plane: the range along
-// the axis, its end positions, corner and edge positions, the fill between division points, the
-// members handed over from the saved positions and the members computed on the set.
+// The distribution of a division over the carrier-plane set of its plane: the range along the
+// axis and its end positions, the corners and edges of the areas, the fill between division
+// points; the walls, openings and dormers have files of their own.
 #include "model/computation/Teilung.h"
 
-#include "core/SwallowExceptions.h"
+#include "geometry/GeoFunktionen.h"
 #include "geometry/Parameter.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/TeilungsPosition.h"
-#include "model/computation/object/GesamtBerechnung.h"
 #include "model/computation/sets/GesbeFla.h"
+#include "model/settings/DachEinstellungen.h"
+#include "model/settings/SettingFunctions.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace
 {
+// The division type that places a position at a dormer side plane's connecting line.
+constexpr int kArtGaupenLinie = 5;
+
 // Calls f with the start and end of every edge of every curve of every plane of the set, each
 // edge read along its curve, and the plane.
 template <class F> void FuerJedeKante(const CGesbeFla& set, F f)
@@ -39,20 +43,86 @@ template <class F> void FuerJedeKante(const CGesbeFla& set, F f)
     }
 }
 
-// The edge's unit direction; FALSE for an edge shorter than the tolerance.
-BOOL Richtung(const CPunkt& anfang, const CPunkt& ende, CPunkt& richtung)
+// The edge's direction as a vector.
+CPunkt Richtung(const CPunkt& anfang, const CPunkt& ende)
 {
-    richtung = ende - anfang;
+    CPunkt richtung = ende - anfang;
     richtung.SetPosition(FALSE);
-    return richtung.Normiere();
+    return richtung;
+}
+
+// The carrier edges of one curve that have both ends, each turned to run along the curve.
+std::vector<const CTraegerKante*> KantenDerKurve(const CKurve& kurve)
+{
+    std::vector<const CTraegerKante*> kanten;
+    for (int j = 1; j <= kurve.GetAnzahlKanten(); ++j)
+        if (const auto* pKante = dynamic_cast<const CTraegerKante*>(kurve.GetKante(j));
+            pKante && pKante->GetAnfangsPunkt() && pKante->GetEndPunkt())
+            kanten.push_back(pKante);
+    return kanten;
+}
+
+// The verge-rafter rule of the settings: whether the plain rafter division puts a rafter against
+// a square end (default on) and how far in from the end (default 0.0).
+struct SOrtgangRegel
+{
+    bool bAn = true;
+    double dAbstand = 0.0;
+};
+
+SOrtgangRegel LiesOrtgangRegel()
+{
+    const CDachEinstellungen* pEinstellungen = GetEinstellungen<CDachEinstellungen>();
+    if (!pEinstellungen)
+        return {};
+    return {pEinstellungen->m_OrtgangSparrenSchalter != 0, pEinstellungen->m_FSWAND_AbstandOrtgangsparren};
+}
+
+// The place of the end position at the range end dWert, dInnen +1 at the start and -1 at the end;
+// FALSE when the end gets none.
+BOOL GetRandWert(const CTeilung& teilung, double dWert, BOOL bKante, double dInnen, double& v)
+{
+    const double h = teilung.GetHalbeBreite();
+    if (!bKante)
+    {
+        // Without an edge to bear on, the member stands outside the area, against its end.
+        v = dWert - dInnen * h;
+        return TRUE;
+    }
+    const CTraegerFlaeche* pFlaeche = teilung.GetTraegerFlaeche();
+    if (!teilung.IsSparrenTeilung() || (pFlaeche && pFlaeche->GetArt() == CTraegerFlaeche::kArtDachArt3))
+    {
+        v = dWert + dInnen * h;
+        return TRUE;
+    }
+    const SOrtgangRegel regel = LiesOrtgangRegel();
+    v = dWert + dInnen * (h + regel.dAbstand);
+    return regel.bAn ? TRUE : FALSE;
+}
+
+// A fixed position at v whose point carries a member; type 1 makes its point type 0.
+CTeilungsPosition* SetzeRandPosition(CTeilung& teilung, double v)
+{
+    CTeilungsPosition* pPosition = teilung.FuegeTeilungsPunktEin(v, TRUE);
+    if (pPosition && teilung.GetArt() == CTeilungsPunkt::kHalbesFeld && pPosition->GetTeilungsPunkt())
+        pPosition->GetTeilungsPunkt()->SetTyp(CTeilungsPunkt::kGleich);
+    return pPosition;
 }
 } // namespace
 
 BOOL CTeilung::Verteilen(CGesbeFla& set)
 {
-    if (!VerteileBereich(set))
+    double dMin = 0.0;
+    double dMax = 0.0;
+    if (!SetzeBereichsEnden(set, dMin, dMax))
         return FALSE;
+    SetzeAussenwandPositionen(set);
+    SetzeInnenwandPositionen(set);
+    SetzeEckenUndKanten(dMin, dMax, set);
+    if (GetArt() == kArtGaupenLinie)
+        SetzeGaupenSeitenPosition(set);
     BearbeiteOeffnungen();
+    SetzeGaupenPositionen(set);
     return TRUE;
 }
 
@@ -60,17 +130,31 @@ BOOL CTeilung::VerteileBereich(CGesbeFla& set)
 {
     double dMin = 0.0;
     double dMax = 0.0;
+    if (!SetzeBereichsEnden(set, dMin, dMax))
+        return FALSE;
+    SetzeEckenUndKanten(dMin, dMax, set);
+    return TRUE;
+}
+
+BOOL CTeilung::SetzeBereichsEnden(CGesbeFla& set, double& dMin, double& dMax)
+{
     BOOL bAnfang = FALSE;
     BOOL bEnde = FALSE;
     if (GetModus() != 0 || !GetTraegerFlaeche() || set.IsLeer() ||
         !GetBereich(dMin, dMax, bAnfang, bEnde, set))
         return FALSE;
     SetzeEndPositionen(dMin, dMax, bAnfang, bEnde);
-    if (GetArt() == 1)
+    return TRUE;
+}
+
+void CTeilung::SetzeEckenUndKanten(double dMin, double dMax, const CGesbeFla& set)
+{
+    if (GetArt() == CTeilungsPunkt::kHalbesFeld)
         SetzeEckPositionen(dMin, dMax, set);
     if (GetOptionen().m_Kanten.m_Value != 0)
         SetzeQuerkantenPositionen(set);
-    return TRUE;
+    if (GetOptionen().m_Knicke.m_Value != 0)
+        SetzeKantenPositionen(set);
 }
 
 BOOL CTeilung::GetBereich(double& dMin, double& dMax, BOOL& bAnfangAufLager, BOOL& bEndeAufLager,
@@ -103,9 +187,7 @@ BOOL CTeilung::GetBereich(double& dMin, double& dMax, BOOL& bAnfangAufLager, BOO
     FuerJedeKante(set,
                   [&](const CPunkt& anfang, const CPunkt& ende, const CTraegerFlaeche&)
                   {
-                      CPunkt richtung;
-                      if (!Richtung(anfang, ende, richtung) ||
-                          std::fabs(richtung.Skalarprodukt(GetRichtung())) >= GeoEps())
+                      if (!IstRechtwinklig(Richtung(anfang, ende), GetRichtung()))
                           return;
                       const double a = GetAchsposition(anfang);
                       const double e = GetAchsposition(ende);
@@ -131,27 +213,16 @@ void CTeilung::SetzeEndPositionen(double dMin, double dMax, BOOL bAnfangAufLager
     SetzeEnde(dMax, bEndeAufLager);
 }
 
-namespace
-{
-// A fixed position at v whose point carries a member; type 1 makes its point type 0.
-CTeilungsPosition* SetzeRandPosition(CTeilung& teilung, double v)
-{
-    CTeilungsPosition* pPosition = teilung.FuegeTeilungsPunktEin(v, TRUE);
-    if (pPosition && teilung.GetArt() == 1 && pPosition->GetTeilungsPunkt())
-        pPosition->GetTeilungsPunkt()->SetTyp(0);
-    return pPosition;
-}
-} // namespace
-
 CTeilungsPosition* CTeilung::SetzeAnfang(double dMin, BOOL bAufLager)
 {
-    // Without a bearing edge the member stands outside the area, against its end.
-    return SetzeRandPosition(*this, bAufLager ? dMin + GetHalbeBreite() : dMin - GetHalbeBreite());
+    double v = 0.0;
+    return GetRandWert(*this, dMin, bAufLager, 1.0, v) ? SetzeRandPosition(*this, v) : nullptr;
 }
 
 CTeilungsPosition* CTeilung::SetzeEnde(double dMax, BOOL bAufLager)
 {
-    return SetzeRandPosition(*this, bAufLager ? dMax - GetHalbeBreite() : dMax + GetHalbeBreite());
+    double v = 0.0;
+    return GetRandWert(*this, dMax, bAufLager, -1.0, v) ? SetzeRandPosition(*this, v) : nullptr;
 }
 
 void CTeilung::SetzeEckPositionen(double dMin, double dMax, const CGesbeFla& set)
@@ -174,9 +245,9 @@ void CTeilung::SetzeQuerkantenPositionen(const CGesbeFla& set)
     FuerJedeKante(set,
                   [&](const CPunkt& anfang, const CPunkt& ende, const CTraegerFlaeche& flaeche)
                   {
-                      CPunkt richtung;
+                      CPunkt richtung = Richtung(anfang, ende);
                       const CPunkt* pNormale = flaeche.GetNormale();
-                      if (!pNormale || !Richtung(anfang, ende, richtung) ||
+                      if (!pNormale || !richtung.Normiere() ||
                           std::fabs(richtung.Skalarprodukt(GetRichtung())) >= GeoEps())
                           return;
                       // The member lies inside the area, against the edge.
@@ -186,6 +257,41 @@ void CTeilung::SetzeQuerkantenPositionen(const CGesbeFla& set)
                       werte.push_back(innen.Skalarprodukt(GetRichtung()) > 0.0 ? x + GetHalbeBreite()
                                                                                : x - GetHalbeBreite());
                   });
+    for (const double x : werte)
+        FuegeTeilungsPunktEin(x, TRUE);
+}
+
+void CTeilung::SetzeKantenPositionen(const CGesbeFla& set)
+{
+    // Each area's edges are numbered over all its curves, as its ridge tests count them; the
+    // neighbours of an edge are those of its own curve.
+    std::vector<double> werte;
+    for (int n = set.m_nBase; n <= set.GetUpperBound(); ++n)
+    {
+        const CTraegerFlaeche* pFlaeche = set.GetAt(n);
+        if (!pFlaeche)
+            continue;
+        int i = 0;
+        for (int k = 1; k <= pFlaeche->GetAnzahlKurven(); ++k)
+        {
+            const CKurve* pKurve = pFlaeche->GetKurve(k);
+            if (!pKurve)
+                continue;
+            const std::vector<const CTraegerKante*> kanten = KantenDerKurve(*pKurve);
+            const std::size_t m = kanten.size();
+            for (std::size_t j = 0; j < m; ++j)
+            {
+                ++i;
+                if (pFlaeche->KanteFaelltGegenRichtung(i))
+                {
+                    if (kanten[(j + m - 1) % m]->IsArt3oder6())
+                        werte.push_back(GetAchsposition(*kanten[j]->GetAnfangsPunkt()) + GetHalbeBreite());
+                }
+                else if (pFlaeche->KanteSteigtGegenRichtung(i) && kanten[(j + 1) % m]->IsArt3oder6())
+                    werte.push_back(GetAchsposition(*kanten[j]->GetEndPunkt()) - GetHalbeBreite());
+            }
+        }
+    }
     for (const double x : werte)
         FuegeTeilungsPunktEin(x, TRUE);
 }
@@ -211,41 +317,4 @@ void CTeilung::FuelleZwischenPunkten()
         for (const double v : werte)
             FuegePositionEin(v);
     }
-}
-
-BOOL CTeilung::UebernimmAenderungen(CGesbeFla& set)
-{
-    (void)set;
-    if (GetModus() != 0 && GetModus() != 1)
-        return FALSE;
-    FuelleZwischenPunkten();
-    UebernehmeGesichertePositionen();
-    LoescheGesichertePositionen();
-    return TRUE;
-}
-
-void CTeilung::BildeFelderFuerPositionen(std::vector<CTeilungsPosition*>& positionen, CGesbeFla& set)
-{
-    std::stable_sort(positionen.begin(), positionen.end(),
-                     [](const CTeilungsPosition* a, const CTeilungsPosition* b)
-                     { return a->GetPosition() < b->GetPosition(); });
-    for (CTeilungsPosition* pPosition : positionen)
-        if (pPosition)
-            pPosition->BerechneHoelzer(set);
-}
-
-void CTeilung::Berechnen(CGesbeFla& set)
-{
-    std::vector<CTeilungsPosition*> positionen;
-    for (POSITION pos = m_Positionen.GetHeadPosition(); pos;)
-        positionen.push_back(m_Positionen.GetNext(pos));
-    BildeFelderFuerPositionen(positionen, set);
-    std::vector<CRefPointer<CTeilungsPosition>> leere;
-    for (POSITION pos = m_Positionen.GetHeadPosition(); pos;)
-        if (CTeilungsPosition* pPosition = m_Positionen.GetNext(pos); pPosition->IstLeer())
-            leere.emplace_back(pPosition);
-    for (const CRefPointer<CTeilungsPosition>& pPosition : leere)
-        SwallowExceptions([&] { CBerechnungsPhasen::Get().LoeschePosition(*pPosition); },
-                          _T("CTeilung::Berechnen"));
-    m_nMarkiert = 0;
 }

@@ -177,6 +177,9 @@ public:
     BOOL BerechneHoelzerBogenGaupe(CTraegerArray& flaechen);
     // Gives member i the cleat body on carrier plane i; a position without members gets none.
     BOOL BerechneKnaggenKoerper(CTraegerArray& flaechen);
+    // The member's footprint: the strip of its width along the axis across the planes, in the
+    // division's frame; none without a division, its plane, a width or a corner (TeilungFelder.cpp).
+    CRefPointer<CTraegerFlaeche> BildeFlaeche(const CTraegerArray& traeger) const override;
 
     // Takes every member of the other position over, which is left without members. A failure
     // ends the hand-over where it arose.

@@ -13,9 +13,6 @@
 
 namespace
 {
-const CTraegerUmgebung g_schlicht;
-const CTraegerUmgebung* g_pUmgebung = &g_schlicht;
-
 // Where the cutting plane meets the edge (within its bounds when bBegrenzt).
 bool Schnittpunkt(const CEbene& ebene, const CKante& k, BOOL bBegrenzt, CPunkt& out)
 {
@@ -75,16 +72,6 @@ CTraegerMultiPlane* CTraegerUmgebung::GetTraegerMultiPlane() const
 double CTraegerUmgebung::GetStabRichtung(const CTraegerFlaeche& flaeche) const
 {
     return flaeche.GetRichtung();
-}
-
-const CTraegerUmgebung& CTraegerUmgebung::Get()
-{
-    return *g_pUmgebung;
-}
-
-void CTraegerUmgebung::Install(const CTraegerUmgebung* pUmgebung)
-{
-    g_pUmgebung = pUmgebung ? pUmgebung : &g_schlicht;
 }
 
 CTraegerFlaeche* GetAktuelleTraegerFlaeche(CTraegerFlaeche* pFlaeche)

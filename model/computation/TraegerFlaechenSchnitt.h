@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/RefObjectArray.h"
+#include "core/ScopedInstall.h"
 #include "geometry/Ebene.h"
 #include "platform/base/Array.h"
 #include "platform/base/ObArray.h"
@@ -17,16 +18,12 @@ class CTraegerMultiPlane;
 // What the carrier-plane functions need of the building: its carrier body, and the plan direction
 // of the members laid on a plane. The building computation installs its own; the plain one knows
 // no carrier body and takes the plane's own direction.
-class CTraegerUmgebung
+class CTraegerUmgebung : public CInstallierbar<const CTraegerUmgebung>
 {
 public:
     virtual ~CTraegerUmgebung() = default;
     virtual CTraegerMultiPlane* GetTraegerMultiPlane() const;
     virtual double GetStabRichtung(const CTraegerFlaeche& flaeche) const;
-
-    // The environment in force; Install(nullptr) returns to the plain one. The caller keeps it.
-    static const CTraegerUmgebung& Get();
-    static void Install(const CTraegerUmgebung* pUmgebung);
 };
 
 // The plane to use instead of one that a newer plane of its identification replaced (state 2):

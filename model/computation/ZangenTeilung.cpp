@@ -10,7 +10,7 @@
 #include "geometry/curves/Kurve.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerKante.h"
-#include "model/computation/TeilstueckIndex.h"
+#include "model/computation/IndexZuordnung.h"
 #include "model/computation/TeilungsPosition.h"
 #include "model/computation/TraegerFlaechenSchnitt.h"
 #include "model/computation/TraegerMultiPlane.h"
@@ -65,16 +65,17 @@ BOOL IstInaktiv(const CTeilungsPosition& position)
 }
 } // namespace
 
-CZangenTeilung::CZangenTeilung(BOOL bSpeichern) : CTeilung(bSpeichern)
+// The division enters the store as a tie-beam division, not inside the base's constructor.
+CZangenTeilung::CZangenTeilung(BOOL bSpeichern)
 {
     SetMuster(NeueZange(bSpeichern));
     Initialisiere();
+    if (bSpeichern)
+        AddToDataBase(FALSE);
 }
 
-CZangenTeilung::CZangenTeilung(CTraegerFlaeche* pBezug, double dHoehe, BOOL bFirst) : CTeilung(TRUE)
+CZangenTeilung::CZangenTeilung(CTraegerFlaeche* pBezug, double dHoehe, BOOL bFirst) : CZangenTeilung(TRUE)
 {
-    SetMuster(NeueZange(TRUE));
-    Initialisiere();
     m_pBezugsFlaeche = pBezug;
     SetHoehe(dHoehe);
     m_nFirst = bFirst ? 1 : 0;
@@ -121,6 +122,12 @@ int CZangenTeilung::WahlAusMaske(int nMaske)
 {
     const auto it = std::find(kMaskeDerWahl.begin(), kMaskeDerWahl.end(), nMaske);
     return it == kMaskeDerWahl.end() || nMaske < 0 ? -1 : static_cast<int>(it - kMaskeDerWahl.begin());
+}
+
+int CZangenTeilung::GezeigteWahl(int nMaske)
+{
+    const int nWahl = WahlAusMaske(nMaske);
+    return nWahl < 0 ? kStandardWahl : nWahl;
 }
 
 CTraegerFlaeche* CZangenTeilung::GetBezugsTraegerFlaeche() const
@@ -180,8 +187,7 @@ void CZangenTeilung::Serialize(CArchive& ar)
     if (wVersion < 4)
         for (const CRefPointer<CTeilungsPosition>& pPosition : Alle(GetGesichertePositionen()))
             pPosition->SetTeilung(this);
-    const int nWahl = WahlAusMaske(m_wLagen);
-    m_LagenWahl.m_Value = nWahl < 0 ? kStandardWahl : nWahl;
+    m_LagenWahl.m_Value = GezeigteWahl(m_wLagen);
 }
 
 // ---- Distribution
@@ -295,7 +301,7 @@ BOOL CZangenTeilung::UebernimmAenderungen(CGesbeFla& set)
         const WORD wGewaehlt = m_wLagen & (kLageLinks | kLageRechts | kLageAchse);
         ErzeugeZangenPositionen(*pSparren, static_cast<WORD>(7 - wGewaehlt), set);
         ErzeugeZangenPositionen(*pSparren, wGewaehlt, set);
-        UebernehmeGesichertePositionen();
+        UebertrageHoelzer();
         LoescheGesichertePositionen();
         m_nLetzteLagen = m_wLagen;
         RichteAnSparrenAus();
@@ -319,7 +325,7 @@ void CZangenTeilung::SichernPositionen()
             pKopie->SetzeNurFlaeche(inaktiv[i++]);
 }
 
-void CZangenTeilung::UebernehmeGesichertePositionen()
+void CZangenTeilung::UebertrageHoelzer()
 {
     const CTeilungsListe& gesichert = GetGesichertePositionen();
     const CTeilungsListe& aktuell = GetPositionen();
@@ -330,7 +336,7 @@ void CZangenTeilung::UebernehmeGesichertePositionen()
     const std::vector<CRefPointer<CTeilungsPosition>> alte = Alle(gesichert);
     for (const CRefPointer<CTeilungsPosition>& pNeu : Alle(aktuell))
     {
-        const int i = TeilstueckIndex(a, b, pNeu->GetIndexNummer());
+        const int i = IndexZuordnung(a, b, pNeu->GetIndexNummer());
         if (i < 0)
             continue;
         for (const CRefPointer<CTeilungsPosition>& pAlt : alte)

@@ -71,6 +71,8 @@ public:
     static WORD MaskeAusWahl(int nWahl);
     // The choice of a mask; -1 for a mask the table does not hold.
     static int WahlAusMaske(int nMaske);
+    // The choice the dialog shows for a mask: the standard choice for a mask the table does not hold.
+    static int GezeigteWahl(int nMaske);
 
     // ----- Values
     // The height of the ties above the active storey's height.
@@ -82,6 +84,13 @@ public:
     int GetLagenWahl() const { return m_LagenWahl.m_Value; }
     CTraegerFlaeche* GetBezugsTraegerFlaeche() const override;
     void SetBezugsTraegerFlaeche(CTraegerFlaeche* pFlaeche);
+    // Whether the division stays valid against the object the main program checks it against;
+    // its own check comes with the member kinds, until then it always stays.
+    int PruefeGueltigkeit(CObject* pObjekt) const
+    {
+        (void)pObjekt;
+        return 1;
+    }
     BOOL IsFirstZange() const override { return m_nFirst != 0; }
     BOOL IsZangenTeilung() const override { return TRUE; }
     BOOL MitAuswechslungen() const override { return m_Auswechslungen.m_Value != 0; }
@@ -123,7 +132,7 @@ public:
     // The members of the saved copies go to the current positions by index number through the
     // index map, each to the position of the same layer; patterns of their own and the inactive
     // flag go with them.
-    void UebernehmeGesichertePositionen() override;
+    void UebertrageHoelzer() override;
     // The base's deletion by the lock, the free positions kept.
     int VorbereitenVerteilung() override;
     // The members of every position, no void position deleted; the mark cleared.

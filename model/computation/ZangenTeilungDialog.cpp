@@ -78,8 +78,7 @@ int CZangenTeilung::ZeigeDialog(UINT nCBID)
     CHolzMuster* pMuster = GetMuster();
     if (!pMuster)
         ThrowNullPointer();
-    const int nWahl = WahlAusMaske(m_wLagen);
-    SetzeGesetzt(m_LagenWahl, nWahl < 0 ? kStandardWahl : nWahl);
+    SetzeGesetzt(m_LagenWahl, GezeigteWahl(m_wLagen));
 
     CreateMapper(static_cast<int>(std::size(kSeiten)) - 1, kNameDoppelzangen);
     if (!GetValueMap())

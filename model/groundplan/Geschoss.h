@@ -26,6 +26,7 @@ class CFlaeche;
 class CGOCadObj;
 class CGraphObjArray;
 class CGaupe;
+class CGesamtBerechnung;
 class CHausGrund;
 class CInnenWand;
 class CSchichten;
@@ -190,6 +191,12 @@ public:
     virtual int WandTraegerErzeugen(CTraegerMultiPlane& koerper, CRefObjectArray<CDachKoerper>& dach,
                                     BOOL bEntfernen);
     BOOL IsNeuBerechnen() const { return m_bNeuBerechnen; }
+    // ----- Carrier planes of the roof layers (GeschossDachSchichten.cpp)
+    // Every roof-plane definition of the storey (with its sprocket and following planes and the
+    // sides 4, 2 and 1 of each of its dormers that is not arched) builds the carrier planes of the
+    // two lowest layers of its build-up from the computation's roof bodies, those of layer 0
+    // clipped to the storey's outline. A definition that fails is noted and the others go on.
+    void BerechneDachSchichtKoerper(CGesamtBerechnung& berechnung);
 
     // ----- Floor layers (GeschossBodenschichten.cpp)
     // After the floors marked for it computed their carrier planes: the floor layer set keeps

@@ -224,6 +224,14 @@ void CSchichten::SetStaerke(int n, double dStaerke)
     GetSchicht(n)->GetStaerke() = Double(dStaerke);
 }
 
+void CSchichten::AddSchichtFlaeche(int n, CSchichtTraegerFlaeche* pFlaeche, CKennungsObject* pBesitzer,
+                                   int nArt)
+{
+    pFlaeche->SetArt(0, nArt);
+    pFlaeche->SetKennungsObjekt(pBesitzer);
+    GetSchicht(n)->AddSchichtTraeger(nArt, pFlaeche);
+}
+
 double CSchichten::GetFlaechenLage(int n, bool bAussen) const
 {
     double dLage = 0.0;

@@ -150,6 +150,9 @@ public:
     virtual double GetFlaechenLage(int n, bool bAussen) const;
     // Outer face of the last layer minus inner face of the first.
     double GetGesamtStaerke() const;
+    // Layer n takes the carrier plane among its planes of the kind (14 on its outer side, 15 on its
+    // inner side, 16 across its ends), the plane of that kind filed under the owner.
+    void AddSchichtFlaeche(int n, CSchichtTraegerFlaeche* pFlaeche, CKennungsObject* pBesitzer, int nArt);
     // The plan outline of layer n: the start and end of its face 0 (p1, p2) and of its face 1
     // (p3, p4), as the wall's ground plan computes them; all four stay as they are without a wall
     // or ground plan. Until the layer subsystem trims them at corners and openings they are the

@@ -2,7 +2,7 @@
 // split hands its body pieces out.
 #include "core/ProgramExceptions.h"
 #include "core/SwallowExceptions.h"
-#include "model/computation/TeilstueckIndex.h"
+#include "model/computation/IndexZuordnung.h"
 #include "model/computation/TraegerMultiPlane.h"
 #include "model/machining/BaseBearbeitung.h"
 #include "model/members/Holz.h"
@@ -148,7 +148,7 @@ void CHolz::VerteileTeilkoerper(CRefObjectArray<CHolzMultiPlane>& teile, CBaseBe
         const int a = static_cast<int>(wiederverwendbar.size());
         for (int j = 0; j < k; ++j)
         {
-            const int r = TeilstueckIndex(a, k, j);
+            const int r = IndexZuordnung(a, k, j);
             CRefPointer<CHolz> pTeil;
             if (r >= 0)
             {

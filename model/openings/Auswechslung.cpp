@@ -1,6 +1,8 @@
 #include "model/openings/Auswechslung.h"
 
 #include "core/VersionWord.h"
+#include "model/computation/TeilungsPosition.h"
+#include "model/openings/Stoerung.h"
 #include "values/ValueArchive.h"
 #include "values/text/LanguageStrings.h"
 
@@ -19,6 +21,44 @@ CString CAuswechslung::GetName() const
     if (m_strName.IsEmpty() && IsTuer())
         return LoadLanguageString(IDS_TUER);
     return m_strName;
+}
+
+BOOL CAuswechslung::HatSeitenPosition(const CBasePosition* pPosition) const
+{
+    return pPosition && (pPosition == GetSeitenPosition(TRUE) || pPosition == GetSeitenPosition(FALSE));
+}
+
+BOOL CAuswechslung::LiegtInTraegerFlaeche(const CTraegerFlaeche* pFlaeche) const
+{
+    return pFlaeche && GetTraegerFlaeche() == pFlaeche;
+}
+
+void CAuswechslung::GetUmrissPunkte(const CTeilung& teilung, std::vector<CPunkt>& punkte) const
+{
+    (void)teilung;
+    const CStoerung* pStoerung = GetStoerung();
+    if (!pStoerung)
+        return;
+    CRefObjectArray<CObjPunkt> kontur;
+    pStoerung->GetKonturPunkte(kontur, nullptr);
+    for (int i = kontur.m_nBase; i <= kontur.GetUpperBound(); ++i)
+        punkte.push_back(*kontur.GetAt(i));
+}
+
+BOOL CAuswechslung::WillSeitenHolz(BOOL bErste) const
+{
+    const int nCode = GetSeitenCode();
+    return nCode == kBeideSeiten || nCode == (bErste ? kErsteSeite : kZweiteSeite);
+}
+
+CTeilungsPosition* CAuswechslung::GetSeitenPosition(BOOL bErste) const
+{
+    return m_pSeitenPositionen[bErste ? 0 : 1];
+}
+
+void CAuswechslung::SetSeitenPosition(BOOL bErste, CTeilungsPosition* pPosition)
+{
+    m_pSeitenPositionen[bErste ? 0 : 1] = pPosition;
 }
 
 CBalkenWechsel::CBalkenWechsel() : m_HolzIndex(0)

@@ -3,13 +3,18 @@
 // and the divisions read of them; the openings subsystem fills them in.
 #pragma once
 
+#include "core/RefPointer.h"
 #include "values/Int.h"
 #include "values/target/DialogTarget.h"
+
+#include <vector>
 
 class CBasePosition;
 class CGraphObj;
 class CPunkt;
 class CStoerung;
+class CTeilung;
+class CTeilungsPosition;
 class CTraegerFlaeche;
 class CWand;
 
@@ -21,12 +26,47 @@ public:
     virtual CTraegerFlaeche* GetTraegerFlaeche() const { return nullptr; }
     // The opening's outline as an obstruction, or null.
     virtual CStoerung* GetStoerung() const { return nullptr; }
-    // Whether the opening refers to the position on either of its sides.
-    virtual BOOL HatSeitenPosition(const CBasePosition* pPosition) const
+    // Whether the opening refers to the position on either of its sides: here its side positions.
+    virtual BOOL HatSeitenPosition(const CBasePosition* pPosition) const;
+    // Whether the opening is trimmed at its first (bErste) or second side; then the extra rafters
+    // beside it bound how far its sides may move. None here.
+    virtual BOOL HatWechsel(BOOL bErste) const
     {
-        (void)pPosition;
+        (void)bErste;
         return FALSE;
     }
+
+    // ----- What a division asks of an opening in its plane
+    // The side codes: a member at both sides, at the first only, at the second only.
+    static constexpr int kBeideSeiten = 1;
+    static constexpr int kErsteSeite = 2;
+    static constexpr int kZweiteSeite = 3;
+    // The placement code that inserts the side studs with a division point.
+    static constexpr int kMitTeilungsPunkt = 1;
+    // Whether the opening lies in the carrier plane: here when it is the opening's own plane.
+    virtual BOOL LiegtInTraegerFlaeche(const CTraegerFlaeche* pFlaeche) const;
+    // Appends the outline points the division encloses the opening by: here its obstruction's
+    // contour.
+    virtual void GetUmrissPunkte(const CTeilung& teilung, std::vector<CPunkt>& punkte) const;
+    // The trimmer corners: the enclosing rectangle's first (bErste) or second corner adjusted for
+    // the division; here it stays.
+    virtual void PasseWechselEckeAn(const CTeilung& teilung, BOOL bErste, CPunkt& ecke) const
+    {
+        (void)teilung, (void)bErste, (void)ecke;
+    }
+    virtual int GetSeitenCode() const { return kBeideSeiten; }
+    // Whether the opening wants a member at its first (bErste) or second side.
+    BOOL WillSeitenHolz(BOOL bErste) const;
+    // The width and height of the member at a side, taken from the opening where its switch for
+    // that side is on; here they stay.
+    virtual void PasseSeitenMassAn(BOOL bErste, double& dBreite, double& dHoehe) const
+    {
+        (void)bErste, (void)dBreite, (void)dHoehe;
+    }
+    virtual int GetPlatzierungsCode() const { return 0; }
+    // The division positions at its first and second side; not owned, forgotten when they go.
+    CTeilungsPosition* GetSeitenPosition(BOOL bErste) const;
+    void SetSeitenPosition(BOOL bErste, CTeilungsPosition* pPosition);
 
     // A side stud of a wall opening: whether it is there, its width and thickness, and its offset
     // from the opening's side.
@@ -84,6 +124,7 @@ public:
 
 private:
     CString m_strName;
+    CPtr<CTeilungsPosition> m_pSeitenPositionen[2];
 };
 DECLARE_RUNTIME_CLASS_OF(CAuswechslung)
 

@@ -51,6 +51,18 @@ public:
     Double m_HoeheSeite4;
     Double m_HoeheSeite2;
 
+    // What the divisions of the roof planes ask of the dormer. Plain values until the dormer's
+    // inputs are built: the switch for rafters flanking the dormer and their distance off its
+    // sides; the two connection offsets, the plan point in the frame of the roof plane under the
+    // dormer where its side planes meet that roof; the width and height of the special member at
+    // the edge of its side planes.
+    Int m_Flankenhoelzer;
+    Double m_SeitenAbstand;
+    Double m_AnschlussX;
+    Double m_AnschlussY;
+    Double m_SonderBreite;
+    Double m_SonderHoehe;
+
 private:
     // The roof plane owns its dormers.
     CPtr<CDachflaechenDialogTyp> m_pDachflaeche;

@@ -77,6 +77,12 @@ CTraegerFlaeche* CBasePosition::GetTraegerFlaeche() const
     return pErste;
 }
 
+CRefPointer<CTraegerFlaeche> CBasePosition::BildeFlaeche(const CTraegerArray& traeger) const
+{
+    (void)traeger;
+    return nullptr;
+}
+
 BOOL CBasePosition::IstImDach() const
 {
     if (const CTraegerFlaeche* pFlaeche = GetTraegerFlaeche())

@@ -110,6 +110,15 @@ public:
         (void)flaechen;
         return FALSE;
     }
+    // The footprint of the position's members on the set, a new carrier plane; none here.
+    virtual CRefPointer<CTraegerFlaeche> BildeFlaeche(const CTraegerArray& traeger) const;
+    // Builds the members from their fields, the parts of the set's planes under them, and the set.
+    // Until the member kinds cut members by their fields, the members are computed on the set.
+    virtual void BerechneHoelzerAusFeldern(CTraegerArray& felder, CGesbeFla& set)
+    {
+        (void)felder;
+        BerechneHoelzer(set);
+    }
     // Runs after the building computation updated the position; positions whose neighbours follow
     // them fill it in.
     virtual void NachAktualisierung() {}
@@ -124,6 +133,11 @@ public:
     // Builds and releases the position's graphic face; the member kinds build it.
     virtual void ErzeugeGrafik() {}
     virtual void LoescheGrafik() { SetFlaeche(nullptr); }
+
+    // The object the position is linked to, null without one; the member kinds make the links
+    // and bring the members in line with them.
+    CDialogTarget* GetVerknuepfung() const { return m_pVerknuepfung; }
+    void SetVerknuepfung(CDialogTarget* pObjekt) { m_pVerknuepfung = pObjekt; }
 
     // The object the position belongs to, a dormer for instance; the position's wall.
     CDialogTarget* GetBesitzer() const { return m_pBesitzer; }
@@ -158,6 +172,7 @@ private:
     std::vector<CPtr<CHolz>> m_hoelzer;
     CRefPointer<CGOFlaeche> m_pFlaeche;
     CPtr<CDialogTarget> m_pBesitzer;
+    CPtr<CDialogTarget> m_pVerknuepfung;
     CList_Ptr<CDialogTarget> m_Abhaengige;
     CPtr<CWand> m_pWand;
 };

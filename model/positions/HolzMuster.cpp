@@ -1,5 +1,7 @@
 #include "model/positions/HolzMuster.h"
 
+#include "geometry/Parameter.h"
+
 IMPLEMENT_SERIAL(CHolzMuster, CDialogTarget, VERSIONABLE_SCHEMA | 8)
 IMPLEMENT_SERIAL(CAufPunktHolz, CHolzMuster, VERSIONABLE_SCHEMA | 1)
 IMPLEMENT_SERIAL(CFlaechenHolz, CAufPunktHolz, VERSIONABLE_SCHEMA | 2)
@@ -27,6 +29,11 @@ template <class T> T* EigeneKopie(const CRefPointer<T>& pVorlage)
 CHolzMuster::CHolzMuster(const CHolzMuster& andere) : CDialogTarget()
 {
     UebernimmWerte(andere);
+}
+
+BOOL CHolzMuster::IstQuerschnittGueltig() const
+{
+    return GetBreite() > GeoEps() && GetStaerke() > GeoEps();
 }
 
 CHolzMuster* CHolzMuster::ErzeugeKopie() const

@@ -61,6 +61,8 @@ public:
     // The width and thickness of the members as the cross-section's orientation shows them.
     double GetBreite() const { return GetQuerschnitt().GetBreite().GetWert(); }
     double GetStaerke() const { return GetQuerschnitt().GetStaerke().GetWert(); }
+    // Whether width and thickness both exceed the tolerance.
+    BOOL IstQuerschnittGueltig() const;
     // Whether the pattern's members are listed with width and height exchanged.
     BOOL IstBreiteHoeheGetauscht() const { return m_bBreiteHoeheGetauscht; }
     void SetBreiteHoeheGetauscht(BOOL bGetauscht) { m_bBreiteHoeheGetauscht = bGetauscht; }
@@ -102,6 +104,10 @@ public:
         (void)x, (void)y, (void)z, (void)bezug, (void)position;
         return FALSE;
     }
+
+    // The pattern's code, by which a division carries patterns that the user or an opening gave
+    // its positions onto the positions that replace them; 0 here, the member kinds give theirs.
+    virtual int GetCode() const { return 0; }
 
     // The kind of head connection the pattern's members get (the joints the member makes at its
     // ends); 0 none. The member kinds fill it in.

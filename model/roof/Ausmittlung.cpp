@@ -7,9 +7,11 @@
 #include "core/VersionWord.h"
 #include "geometry/Parameter.h"
 #include "geometry/TGeoSet.h"
+#include "geometry/solids/MultiPlane.h"
 #include "model/roof/3DProfil.h"
 #include "model/roof/AMDump.h"
 #include "model/roof/DachKnoten.h"
+#include "model/roof/DachPruefung.h"
 #include "model/roof/EbenenProfil.h"
 #include "model/roof/PlaneBuilder.h"
 #include "model/roof/StepEngine.h"
@@ -346,10 +348,7 @@ int CAusmittlung::Berechne(int nModus, CMultiPlane* pZiel)
         if ((m ^ GetModus()) & ModusOffen)
             m_nFlags = (m_nFlags & ~ModusMaske) | m;
         if (pZiel)
-        {
-            CPlaneBuilder builder(*this);
-            builder.Baue(pZiel, m_nFlags & ModusOffen ? CPlaneBuilder::Offen : CPlaneBuilder::Geschlossen);
-        }
+            BaueFlaechen(*pZiel);
         return 1;
     }
     catch (CAMException* e)
@@ -362,6 +361,24 @@ int CAusmittlung::Berechne(int nModus, CMultiPlane* pZiel)
         SetFehler(Ausnahme, nullptr);
     }
     return 0;
+}
+
+void CAusmittlung::BaueFlaechen(CMultiPlane& ziel)
+{
+    const bool bGeschlossen = !(m_nFlags & ModusOffen);
+    CPlaneBuilder(*this).Baue(&ziel, bGeschlossen ? CPlaneBuilder::Geschlossen : CPlaneBuilder::Offen);
+    const SDachGrundriss grundriss = TraufGrundriss(*this);
+    const SDachBefund befund = PruefeDach(ziel, grundriss, bGeschlossen);
+    if (befund)
+        return;
+    // A roof that is not sound is not handed on as one: the faces go and the computation stops,
+    // naming the side whose eaves lost their face.
+    ziel.RemoveAll();
+    CKennungsObject* pSeite = nullptr;
+    if (befund.nMangel == SDachBefund::Traufe &&
+        static_cast<size_t>(befund.nTraufe) < grundriss.kennungen.size())
+        pSeite = grundriss.kennungen[static_cast<size_t>(befund.nTraufe)];
+    Abbruch(KeinEreignis, pSeite);
 }
 
 void CAusmittlung::PruefeRing(const CEbenenProfil* pKopf) const

@@ -62,6 +62,8 @@ public:
         KeineEinsatzflaeche = 596,
         FehlerVerbundKlasse = 597,
         FehlerVerbund = 598,
+        // The stepping engine found no next event or left nodes, or the faces built are no sound
+        // roof of the plan.
         KeinEreignis = 599,
         KeineSteigendeKette = 600,
         Ausnahme = 601
@@ -140,7 +142,8 @@ public:
     // Runs the solver and, with a target, builds the faces into it (open when the stored mode's bit
     // 0 is set). The low byte of nModus is the mode (0: the stored one, or 1), kMelden reports this
     // run's errors. The solver runs again only for new profiles or a change of mode bit 1. 1 on
-    // success, 0 with the error recorded.
+    // success, 0 with the error recorded; faces that do not make a sound roof of the plan are
+    // an error (KeinEreignis) and are not kept.
     virtual int Berechne(int nModus, CMultiPlane* pZiel);
     // The profile node holding the plane, searched round the ring; null for none.
     CEbenenKnoten* FindeEbenenKnoten(const CMittlungsEbene* pEbene) const;
@@ -164,6 +167,10 @@ private:
     // Refuses a loaded ring that is not closed through both links or holds profiles of another
     // driver.
     void PruefeRing(const CEbenenProfil* pKopf) const;
+    // The faces of the solved graph built into the body (open with mode bit 0) and checked against
+    // the plan of the graph's eaves; a roof that is not sound leaves the body empty and stops
+    // with KeinEreignis.
+    void BaueFlaechen(CMultiPlane& ziel);
     // Builds a profile into the ring; 0 when its construction aborted the roof.
     template <class Bau> int NimmNeuesProfil(Bau bau);
     // The ring walk: every profile stepped from the head on, the head a second time, each step

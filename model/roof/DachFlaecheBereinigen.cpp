@@ -5,6 +5,7 @@
 
 #include "model/roof/Dach.h"
 #include "model/roof/EbenenKnoten.h"
+#include "model/roof/EbenenProfil.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 
 #include "geometry/Parameter.h"
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <set>
 
 namespace
 {
@@ -46,6 +48,25 @@ const CDachFlaeche* FlaecheAnKante(const CObjKante& kante, const CDachFlaeche& f
     return pFlaeche == &flaeche ? nullptr : dynamic_cast<const CDachFlaeche*>(pFlaeche);
 }
 
+// The single roofs whose profiles hold the planes the face was made from; none for a face of no
+// roof.
+std::set<const CAusmittlung*> EinzelDaecher(const CDachFlaeche& flaeche)
+{
+    std::set<const CAusmittlung*> daecher;
+    const CDachKennung& kennung = flaeche.GetKennung();
+    for (int i = 0; i < kennung.GetCount(); ++i)
+    {
+        const CEbenenKnoten* pKnoten =
+            FindeEbenenKnoten(dynamic_cast<const CMittlungsEbene*>(kennung.GetAt(i)));
+        if (const CEbenenProfil* pProfil = pKnoten ? pKnoten->GetProfil() : nullptr)
+            if (const CAusmittlung* pDach = pProfil->GetAusmittlung())
+                daecher.insert(pDach);
+    }
+    return daecher;
+}
+
+// The faces of one single roof are as its intersection built them: only a face of another roof
+// is a neighbour whose eaves may take ours.
 int IstNachbarDach(const CDachFlaeche& flaeche, const CDachFlaeche& andere)
 {
     const CKurve* pAussen = andere.GetAussenKurve();
@@ -53,17 +74,22 @@ int IstNachbarDach(const CDachFlaeche& flaeche, const CDachFlaeche& andere)
         return 0;
     if (std::fabs(std::sin(0.5 * (flaeche.GetHorizontalWinkel() - andere.GetHorizontalWinkel()))) >= GeoEps())
         return 0;
-    return !flaeche.GetKennung().GetGaupe() && !andere.GetKennung().GetGaupe();
+    if (flaeche.GetKennung().GetGaupe() || andere.GetKennung().GetGaupe())
+        return 0;
+    const std::set<const CAusmittlung*> eigene = EinzelDaecher(flaeche);
+    return std::ranges::none_of(EinzelDaecher(andere),
+                                [&](const CAusmittlung* pDach) { return eigene.count(pDach) != 0; });
 }
 
-// The other eaves starts at the height of S and overlaps the eaves (from S along d, of length l).
+// The other eaves starts at the height of S and overlaps the eaves (from S along d, of length l)
+// by more than the tolerance: eaves that meet end to end share a point, not a stretch.
 int LiegtDaneben(const CKante& kante, const CPunkt& S, const CPunkt& d, double l)
 {
     if (!IstWaagrecht(kante) || std::fabs(kante.GetAnfangsPunkt()->z - S.z) >= GeoEps())
         return 0;
     const double p1 = (*kante.GetAnfangsPunkt() - S).Skalarprodukt(d);
     const double p2 = (*kante.GetEndPunkt() - S).Skalarprodukt(d);
-    return std::max(p1, p2) > 0.0 && std::min(p1, p2) < l;
+    return std::max(p1, p2) > GeoEps() && std::min(p1, p2) < l - GeoEps();
 }
 
 // A point of the line where the two planes meet, when the line runs through the other face; with

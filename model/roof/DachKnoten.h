@@ -176,10 +176,11 @@ private:
     void SetzeRichtungZu(const CDachKnoten& oben);
     // The profile that starts at this node, when it carries the start bit.
     CEbenenProfil* SucheStartProfil() const;
+
+public:
     // The segment's top height for the chain intersection: its own for a point ray, else the
     // upper node's (kHoeheOben without one).
     double GetSegmentOben() const;
-public:
     // Loses bit 3, edge kind, vertical count and angles.
     void LoescheKante();
 

@@ -6,6 +6,7 @@
 #include "model/roof/DachFlaeche.h"
 #include "values/Int.h"
 
+#include <utility>
 #include <vector>
 
 class CEbene;
@@ -65,6 +66,10 @@ public:
     // One eaves chain in order: its runs of counted eaves that reach a face asking for a gable hole
     // are closed; 1 when faces changed.
     int BearbeiteTraufkette(const CObjKanteArray& kette);
+    // The runs of a closed chain's counted edges (mark 1, or 2 where the face in front asks for a
+    // gable hole; 0 uncounted) that hold a 2, as (first edge, length): walked round from the first
+    // counted edge after an uncounted one, so that a run reaching over the chain's start is one.
+    static std::vector<std::pair<int, int>> GiebelLaeufe(const std::vector<int>& marken);
     // The run of nLaenge chain edges from nStart: a face enclosed by the whole chain loses the hole
     // the chain bounds and is cut by the gable hole, any other run is re-intersected by the local
     // engine, its new faces and edges added to the lists. 1 when faces were added or rebuilt.
@@ -83,6 +88,9 @@ public:
     // The roof group of the ground plan whose roof made the body: set before a joint intersection,
     // unset otherwise.
     Int m_Gruppe;
+    // The offset below the roof planes the body was made at (the building computation's bodies at
+    // offsets); 0 for the roof itself. Not stored.
+    double m_dLevel = 0.0;
 };
 DECLARE_RUNTIME_CLASS_OF(CDachKoerper)
 

@@ -4,6 +4,8 @@
 #include "core/SwallowExceptions.h"
 #include "geometry/Parameter.h"
 #include "geometry/PositiverRest.h"
+#include "geometry/TGeoSet.h"
+#include "geometry/curves/TKurve.h"
 #include "model/roof/GiebelLoch.h"
 #include "model/roof/LocalEngine.h"
 #include "model/roof/TraufenBilder.h"
@@ -137,45 +139,49 @@ int CDachKoerper::BearbeiteTraufketten()
     return bGeaendert;
 }
 
+std::vector<std::pair<int, int>> CDachKoerper::GiebelLaeufe(const std::vector<int>& marken)
+{
+    const int n = static_cast<int>(marken.size());
+    const auto marke = [&](int i) { return marken[static_cast<size_t>(PositiverRest(i, n))]; };
+    // The walk starts at the first counted edge after an uncounted one, so no run is cut in two.
+    int s = -1;
+    for (int i = 1; i < n && s < 0; ++i)
+        if (marke(i) != 0 && marke(i - 1) == 0)
+            s = i - 1;
+    std::vector<std::pair<int, int>> laeufe;
+    for (int j = 0; j < n;)
+    {
+        while (j < n && marke(s + 1 + j) == 0)
+            ++j;
+        const int nStart = PositiverRest(s + 1 + j, n);
+        int nLaenge = 0;
+        bool bGiebel = false;
+        for (; j < n && marke(s + 1 + j) != 0; ++j, ++nLaenge)
+            bGiebel = bGiebel || marke(s + 1 + j) == 2;
+        if (bGiebel)
+            laeufe.emplace_back(nStart, nLaenge);
+    }
+    return laeufe;
+}
+
 int CDachKoerper::BearbeiteTraufkette(const CObjKanteArray& kette)
 {
     const std::vector<CObjKante*> K = Liste(kette);
-    const int n = static_cast<int>(K.size());
-    std::vector<int> marke(K.size(), 0);
-    bool bGiebel = false;
-    for (int i = 0; i < n; ++i)
-    {
-        if (!ZaehltAlsTraufe(*K[i]))
-            continue;
-        marke[i] = Vorn(*K[i])->GetGiebelwert() > 0.0 ? 2 : 1;
-        bGiebel = bGiebel || marke[i] == 2;
-    }
-    if (!bGiebel)
+    std::vector<int> marken(K.size(), 0);
+    for (size_t i = 0; i < K.size(); ++i)
+        if (ZaehltAlsTraufe(*K[i]))
+            marken[i] = Vorn(*K[i])->GetGiebelwert() > 0.0 ? 2 : 1;
+    const std::vector<std::pair<int, int>> laeufe = GiebelLaeufe(marken);
+    if (laeufe.empty())
         return 0;
-    // The walk starts at the first marked edge after an unmarked one, so no run is cut in two.
-    int s = -1;
-    for (int i = 1; i < n && s < 0; ++i)
-        if (marke[i] != 0 && marke[i - 1] == 0)
-            s = i - 1;
-    const int nAnfang = PositiverRest(s + 1, n);
     int bGeaendert = 0;
     CRefObjectArray<CDachFlaeche> flaechen;
     CObjKanteArray kanten;
     SwallowExceptions(
         [&]
         {
-            for (int j = 0; j < n;)
-            {
-                while (j < n && marke[PositiverRest(nAnfang + j, n)] == 0)
-                    ++j;
-                const int nStart = PositiverRest(nAnfang + j, n);
-                int nLaenge = 0;
-                bool bMitGiebel = false;
-                for (; j < n && marke[PositiverRest(nAnfang + j, n)] != 0; ++j, ++nLaenge)
-                    bMitGiebel = bMitGiebel || marke[PositiverRest(nAnfang + j, n)] == 2;
-                if (bMitGiebel)
-                    bGeaendert |= SchliesseGiebelLoch(nStart, nLaenge, kette, flaechen, kanten);
-            }
+            for (const auto& [nStart, nLaenge] : laeufe)
+                bGeaendert |= SchliesseGiebelLoch(nStart, nLaenge, kette, flaechen, kanten);
             if (flaechen.GetSize() > 0)
                 BaueFlaechenNeu(flaechen, kanten, 0);
         },
@@ -314,7 +320,9 @@ void CDachKoerper::BaueFlaechenNeu(CRefObjectArray<CDachFlaeche>& flaechen, cons
 void CDachKoerper::ErzeugeFlaechen(const CPunkt& u, CPlaneRebuilder& bilder,
                                    CRefObjectArray<CDachFlaeche>& flaechen)
 {
-    std::vector<CRefObjectArray<CObjPunkt>> loecher;
+    // The chains' own edges bound the new faces and their holes, so that they stay shared with
+    // the faces beyond them.
+    CRefObjectArray<CKurve> loecher;
     std::vector<CDachFlaeche*> neu;
     CObjKanteArray kette;
     bilder.SetErgebnis(&kette);
@@ -325,25 +333,23 @@ void CDachKoerper::ErzeugeFlaechen(const CPunkt& u, CPlaneRebuilder& bilder,
             ;
         if (kette.GetSize() == 0)
             break;
-        CRefObjectArray<CObjPunkt> punkte;
-        CPunkt normale(0.0, 0.0, 0.0);
         const std::vector<CObjKante*> K = Liste(kette);
-        for (size_t i = 0; i < K.size(); ++i)
-        {
-            const CPunkt& a = *K[i]->GetAnfangsPunkt();
-            const CPunkt& b = *K[i]->GetEndPunkt();
-            normale = normale + a.Kreuzprodukt(b);
-            punkte.Add(K[i]->GetAnfangsPunkt());
-        }
+        CPunkt normale(0.0, 0.0, 0.0);
+        for (const CObjKante* pKante : K)
+            normale = normale + pKante->GetAnfangsPunkt()->Kreuzprodukt(*pKante->GetEndPunkt());
         if (normale.Skalarprodukt(u) < 0.0)
         {
-            loecher.push_back(punkte);
+            const CRefPointer<CKurve> pLoch(
+                new CTKurve<CObjKante>(dynamic_cast<CTGeoSet<CObjKante>*>(GetGeoSet())));
+            if (pLoch->UebernehmeKanten(kette, nullptr, nullptr))
+                loecher.Add(pLoch);
             continue;
         }
-        CFlaeche* pNeu = nullptr;
-        if (!AddFlaecheMitKennung(punkte, CObArray(), &pNeu))
+        const CRefPointer<CFlaeche> pNeu(CreateFlaeche());
+        auto* pFlaeche = dynamic_cast<CDachFlaeche*>(static_cast<CFlaeche*>(pNeu));
+        if (pFlaeche == nullptr || !pFlaeche->SetKanten(kette, true, 0) || !pFlaeche->IsBegrenzt() ||
+            !AddObjFlaeche(*pFlaeche))
             continue;
-        auto* pFlaeche = static_cast<CDachFlaeche*>(pNeu);
         std::set<const CDachFlaeche*> gesehen;
         for (CObjKante* pKante : K)
         {
@@ -355,12 +361,9 @@ void CDachKoerper::ErzeugeFlaechen(const CPunkt& u, CPlaneRebuilder& bilder,
         neu.push_back(pFlaeche);
     }
     bilder.SetErgebnis(nullptr);
-    // Each hole goes to the new face around it.
-    for (CRefObjectArray<CObjPunkt>& loch : loecher)
-        for (CDachFlaeche* pFlaeche : neu)
-            if (pFlaeche->IsInnen(*loch.GetAt(loch.GetUpperBound())) != 0)
-            {
-                pFlaeche->AddLochAusPunkten(loch);
-                break;
-            }
+    // Each hole goes to the new face around it; one inside none lets go of its edges.
+    for (CDachFlaeche* pFlaeche : neu)
+        pFlaeche->UebernimmLoecher(loecher, loecher.m_nBase);
+    for (CKurve* pLoch : Liste(loecher))
+        pLoch->RemoveAllKanten(TRUE);
 }

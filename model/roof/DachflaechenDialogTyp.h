@@ -24,7 +24,9 @@ class CDachflaechenKantenTyp;
 class CEbene;
 class CGraphObjArray;
 class CZeichenBereich;
+class CFlaeche;
 class CFlaechenPosition;
+class CGesamtBerechnung;
 class CKonstruktionsDachflaechenDialogTyp;
 class CPfette;
 class CSchichten;
@@ -212,6 +214,20 @@ public:
     void GibSparrenTeilungFrei();
     void GibPfettenPositionFrei();
     CSchichten* GetDachschichten() const;
+
+    // ----- The layer planes of the roof build-up (DachflaechenSchichten.cpp)
+    // The build-up (made when missing) gets its own layers anew: layer 0 and layer 1 of the
+    // settings' thicknesses (layer 1 at least kMinSchicht1), each with its top plane (kind 14) and
+    // its bottom plane (kind 15) from this definition's faces of the computation's roof bodies at
+    // the layer's offsets; layer 1's top plane gets eaves strips (kind 16), layer 0's planes are
+    // clipped to the storey's faces seen from above. Whatever else the build-up holds stays.
+    static constexpr double kMinSchicht1 = 0.005;
+    void BerechneSchichtFlaechen(CGesamtBerechnung& berechnung,
+                                 const CRefObjectArray<CFlaeche>& geschossFlaechen);
+    // The name of the build-up; empty without one.
+    CString GetDachaufbauName() const;
+    // Whether there is a build-up and one of its layers has a thickness.
+    BOOL HatDachschichtenWert() const;
 
     // Input 40061, the plane's name.
     String m_Bezeichnung;

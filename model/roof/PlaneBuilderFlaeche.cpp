@@ -101,6 +101,14 @@ BOOL InNachbarebene(const CMittlungsKante* pKante, const CPunkt& a, const CPunkt
     return FALSE;
 }
 
+// Whether the planes of the two edges face opposite ways.
+BOOL Gegenlaeufig(const CMittlungsKante& a, const CMittlungsKante& b)
+{
+    const CEbenenKnoten* pA = a.GetEbenenKnoten();
+    const CEbenenKnoten* pB = b.GetEbenenKnoten();
+    return pA && pB && pA->GetNormale().Skalarprodukt(pB->GetNormale()) < 0.0;
+}
+
 // A wall step inside a profile: a vertical plane above the profile's lowest one.
 BOOL IstStufenwand(const CEbenenKnoten* pKnoten)
 {
@@ -150,8 +158,13 @@ BOOL CPlaneBuilder::VerfolgeKette(CMittlungsKante* pE)
         const CMittlungsKante* pT = m_kette.back();
         const CObjPunkt* f = pT->GetEndPunkt();
         const CObjPunkt* g = pT->GetAnfangsPunkt();
-        const auto it = std::find_if(kandidaten.rbegin(), kandidaten.rend(), [&](const CMittlungsKante* pK)
-                                     { return Gleich(pK->GetAnfangsPunkt(), f) && !Gleich(pK->GetEndPunkt(), g); });
+        // Where walls of one plane facing opposite ways meet, the boundary keeps to the wall it runs
+        // in: it goes on in that wall, else along the level lines, before it turns into the other.
+        const auto weiter = [&](const CMittlungsKante* pK)
+        { return Gleich(pK->GetAnfangsPunkt(), f) && !Gleich(pK->GetEndPunkt(), g); };
+        const auto gleichGerichtet = [&](const CMittlungsKante* pK)
+        { return weiter(pK) && !Gegenlaeufig(*pK, *pT); };
+        auto it = std::find_if(kandidaten.rbegin(), kandidaten.rend(), gleichGerichtet);
         CMittlungsKante* pC = it != kandidaten.rend() ? *it : nullptr;
         if (pC == nullptr)
         {
@@ -190,6 +203,11 @@ BOOL CPlaneBuilder::VerfolgeKette(CMittlungsKante* pE)
                 }
                 pC = pVor ? pVor : pZurueck;
             }
+        }
+        if (pC == nullptr)
+        {
+            it = std::find_if(kandidaten.rbegin(), kandidaten.rend(), weiter);
+            pC = it != kandidaten.rend() ? *it : nullptr;
         }
         if (pC == nullptr)
         {

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <set>
 
 namespace
@@ -37,13 +38,31 @@ double Absenkung(const CStepKnoten& k)
     return std::max(std::fabs(dRechts - h), std::fabs(dLinks - h)) - std::fabs(dRechts - dLinks);
 }
 
+// The plane node of the profile that applies at the height z.
+CEbenenKnoten* KnotenAuf(const CEbenenProfil& profil, double z)
+{
+    CEbenenKnoten* pKnoten = profil.GetAeltestes();
+    while (pKnoten && pKnoten->GetVorheriges() && pKnoten->GetVorheriges()->GetStartHoehe() <= z)
+        pKnoten = pKnoten->GetVorheriges();
+    return pKnoten;
+}
+
 // The plane of the profile that applies at the height z.
 const CMittlungsEbene* EbeneAuf(const CEbenenProfil& profil, double z)
 {
-    const CEbenenKnoten* pKnoten = profil.GetAeltestes();
-    while (pKnoten && pKnoten->GetVorheriges() && pKnoten->GetVorheriges()->GetStartHoehe() <= z)
-        pKnoten = pKnoten->GetVorheriges();
+    const CEbenenKnoten* pKnoten = KnotenAuf(profil, z);
     return pKnoten ? pKnoten->GetEbene() : nullptr;
+}
+
+// The roof plane of a side that is a wall with one sloped plane on it; null for any other side.
+const CEbenenKnoten* EinzigeDachebene(const CEbenenProfil& profil)
+{
+    const CEbenenKnoten* pWand = profil.GetAeltestes();
+    const CEbenenKnoten* pDach = profil.GetNeuestes();
+    return pWand && pDach && pWand->GetVorheriges() == pDach && pWand->IstSenkrecht() &&
+                   !pDach->IstSenkrecht()
+               ? pDach
+               : nullptr;
 }
 
 // Where the sloped planes of two profiles meet at the height z, seen from above; false when one
@@ -69,12 +88,86 @@ BOOL TreffpunktAuf(const CEbenenProfil& p, const CEbenenProfil& q, double z, CPu
     return TRUE;
 }
 
+// Where the chain, rising from its start, stands at the height z; false where no segment of it
+// that is a line holds that height.
+BOOL PunktAufKette(const CDachKnoten* pKette, double z, CPunkt& rPunkt)
+{
+    const double tol = GeoEps();
+    for (const CDachKnoten* p = pKette; p && p->GetHoehe() < z + tol; p = p->GetOben())
+    {
+        const int nArt = p->GetKantenArt();
+        if (nArt == CDachKnoten::KeineKante || nArt == CDachKnoten::NichtVerfolgt ||
+            nArt == CDachKnoten::Punktstrahl || !(z < p->GetSegmentOben() + tol))
+            continue;
+        const std::unique_ptr<CKante> linie = p->GetKantenLinie();
+        if (linie && linie->GetPunktAufHoehe(z, rPunkt))
+            return TRUE;
+    }
+    return FALSE;
+}
+
+// Where the line down from the closed corner along its lower links on side a (bLinkA) or b stands
+// at the height z: below the corner, that line bounds the face on that side.
+BOOL GrenzeAufHoehe(const CDachKnoten* pEcke, BOOL bLinkA, double z, CPunkt& rPunkt)
+{
+    const double tol = GeoEps();
+    const CDachKnoten* pOben = pEcke;
+    const CDachKnoten* pUnten = pEcke ? (bLinkA ? pEcke->GetLinkA() : pEcke->GetLinkB()) : nullptr;
+    while (pUnten && pUnten->GetHoehe() > z + tol)
+    {
+        pOben = pUnten;
+        pUnten = bLinkA ? pUnten->GetLinkA() : pUnten->GetLinkB();
+    }
+    if (pUnten == nullptr || pOben->GetHoehe() - pUnten->GetHoehe() < tol)
+        return FALSE;
+    const CPunkt u = pUnten->GetPunkt(), o = pOben->GetPunkt();
+    rPunkt = u + (z - u.z) / (o.z - u.z) * (o - u);
+    return TRUE;
+}
+
+// Seen from above, whether the point lies inside the outline of the face of a side that closed:
+// its eaves and the edges of the roof graph beside its planes.
+BOOL InGeschlossenerFlaeche(const CAusmittlung& ausmittlung, const CEbenenProfil& seite, const CPunkt& punkt)
+{
+    const CEbenenProfil* pFolge = seite.GetNaechstes(FALSE);
+    if (seite.GetStartKnoten() == nullptr || pFolge == nullptr || pFolge->GetStartKnoten() == nullptr)
+        return FALSE;
+    BOOL bInnen = FALSE;
+    const auto kreuzt = [&](const CPunkt& a, const CPunkt& b)
+    {
+        if ((a.y > punkt.y) != (b.y > punkt.y) && punkt.x < a.x + (punkt.y - a.y) * (b.x - a.x) / (b.y - a.y))
+            bInnen = !bInnen;
+    };
+    kreuzt(seite.GetStartKnoten()->GetPunkt(), pFolge->GetStartKnoten()->GetPunkt());
+    const auto begrenzt = [&](const CEbenenKnoten* pEbene)
+    { return pEbene && pEbene->GetProfil() == &seite; };
+    std::vector<const CDachKnoten*> offen;
+    std::set<const CDachKnoten*> gesehen;
+    ausmittlung.SucheProfil(
+        [&](CEbenenProfil& profil)
+        {
+            offen.push_back(profil.GetStartKnoten());
+            return false;
+        });
+    while (!offen.empty())
+    {
+        const CDachKnoten* pKnoten = offen.back();
+        offen.pop_back();
+        if (pKnoten == nullptr || !gesehen.insert(pKnoten).second)
+            continue;
+        const CDachKnoten* pOben = pKnoten->GetOben();
+        offen.insert(offen.end(), {pOben, pKnoten->GetLinkA(), pKnoten->GetLinkB()});
+        if (pOben && (begrenzt(pKnoten->GetSeite1()) || begrenzt(pKnoten->GetSeite2())))
+            kreuzt(pKnoten->GetPunkt(), pOben->GetPunkt());
+    }
+    return bInnen;
+}
+
 // Whether the event below the level, where the candidate's line meets the line of its neighbour
 // in the run, is where that neighbour's corner runs into the face on the candidate's far side:
 // the event lies on that face's edge at its height, between the line of the face's other corner
-// and the line it had with the side next to it that closed into the candidate above the event,
-// and behind none of the sides that closed there. Otherwise the candidate's line meets the
-// neighbour's only where the closed faces stand, and the event is none.
+// and the line that bounds the face on the candidate's side. Otherwise the candidate's line meets
+// the neighbour's only where the closed faces stand, and the event is none.
 BOOL TrifftFlaeche(const CStepKnoten& kandidat, BOOL bErster, const CPunkt& ereignis)
 {
     const double tol = GeoEps();
@@ -89,18 +182,37 @@ BOOL TrifftFlaeche(const CStepKnoten& kandidat, BOOL bErster, const CPunkt& erei
     if (pGeschlossen == nullptr || pGeschlossen == pInnen || pNachbar == pFlaeche ||
         aussen.GetHoehe() > ereignis.z + tol)
         return FALSE;
-    // The sides that closed between the face and the candidate's other side.
-    for (const CEbenenProfil* q = pGeschlossen; q && q != pInnen && q != pFlaeche;
-         q = bErster ? q->GetNaechstes(FALSE) : q->GetVorheriges(FALSE))
+    CPunkt zuGeschlossen, zuNachbar;
+    const int nArt = kandidat.GetKette() ? kandidat.GetKette()->GetKantenArt() : CDachKnoten::KeineKante;
+    if (nArt == CDachKnoten::Vorwaerts || nArt == CDachKnoten::Rueckwaerts)
     {
-        const CMittlungsEbene* pEbene = EbeneAuf(*q, ereignis.z);
-        if (pEbene && pEbene->Abstand(ereignis) > tol)
+        // Below a candidate rising along a hip or valley the face runs between the lines as they
+        // stand: the one down from the candidate's corner on the face's side and the one of its
+        // other corner. Where faces between were cut off, that need not be the line with the side
+        // before the face in the ring.
+        if (!GrenzeAufHoehe(kandidat.GetEckKnoten(), bErster, ereignis.z, zuGeschlossen) ||
+            (!PunktAufKette(aussen.GetKette(), ereignis.z, zuNachbar) &&
+             !TreffpunktAuf(*pFlaeche, *pNachbar, ereignis.z, zuNachbar)))
             return FALSE;
     }
-    CPunkt zuGeschlossen, zuNachbar;
-    if (!TreffpunktAuf(*pFlaeche, *pGeschlossen, ereignis.z, zuGeschlossen) ||
-        !TreffpunktAuf(*pFlaeche, *pNachbar, ereignis.z, zuNachbar))
-        return FALSE;
+    else
+    {
+        // Below a level line or a wall the face runs between the planes of its neighbours in the
+        // ring, and the event lies behind the face of none of the sides that closed into the
+        // candidate (behind the wall of a gable).
+        for (const CEbenenProfil* q = pGeschlossen; q && q != pInnen && q != pFlaeche;
+             q = bErster ? q->GetNaechstes(FALSE) : q->GetVorheriges(FALSE))
+        {
+            const CMittlungsEbene* pEbene = EbeneAuf(*q, ereignis.z);
+            if (pEbene && pEbene->Abstand(ereignis) > tol &&
+                (std::fabs(pEbene->GetNormale().z) < GeoEps2() ||
+                 InGeschlossenerFlaeche(kandidat.GetAusmittlung(), *q, ereignis)))
+                return FALSE;
+        }
+        if (!TreffpunktAuf(*pFlaeche, *pGeschlossen, ereignis.z, zuGeschlossen) ||
+            !TreffpunktAuf(*pFlaeche, *pNachbar, ereignis.z, zuNachbar))
+            return FALSE;
+    }
     const CPunkt u = zuGeschlossen - zuNachbar;
     const double dLaenge = std::hypot(u.x, u.y);
     if (dLaenge < tol)
@@ -124,6 +236,72 @@ BOOL TrenntSichAmEckpunkt(const CStepKnoten& erster, const CStepKnoten& letzter)
                pKette && pKette->GetKantenArt() != CDachKnoten::Punktstrahl;
     };
     return steigtDurch(erster, letzter) || steigtDurch(letzter, erster);
+}
+
+// Whether the point at the face's height lies inside the face of the side the step node holds,
+// seen from above: between the level-line meetings of its plane with those of its neighbours' sides,
+// not at one of them. Towards a neighbour whose level line runs parallel to its own the face is
+// open: there the corner arose higher up, where the faces between them closed.
+BOOL InFront(const CStepKnoten& k, const CPunkt& punkt)
+{
+    const double tol = GeoEps();
+    const CEbenenProfil& seite = *k.GetProfil();
+    const CPunkt& richtung = seite.GetRichtung();
+    CPunkt links, rechts;
+    const BOOL bLinks = TreffpunktAuf(seite, *k.GetVorheriges()->GetProfil(), punkt.z, links);
+    const BOOL bRechts = TreffpunktAuf(seite, *k.GetNaechstes()->GetProfil(), punkt.z, rechts);
+    return (bLinks || bRechts) &&
+           (!bLinks || (punkt.x - links.x) * richtung.x + (punkt.y - links.y) * richtung.y > tol) &&
+           (!bRechts || (punkt.x - rechts.x) * richtung.x + (punkt.y - rechts.y) * richtung.y < -tol);
+}
+
+// Whether the line of the step node's corner, where its two sides' sloped planes meet, runs into
+// the face of another side of the ring on its way up to the height dBis: from in front of that
+// side's plane to behind it, at a point of its face. Only sides of one roof plane on their wall
+// count: those with wall steps or gables meet by the rules of their walls.
+BOOL LaeuftInAndereFlaeche(const CStepKnoten& ecke, double dBis)
+{
+    const double tol = GeoEps();
+    const CEbenenProfil& a = *ecke.GetVorheriges()->GetProfil();
+    const CEbenenProfil& b = *ecke.GetProfil();
+    const CEbenenKnoten* pA = EinzigeDachebene(a);
+    const CEbenenKnoten* pB = EinzigeDachebene(b);
+    if (&a == &b || pA == nullptr || pB == nullptr)
+        return FALSE;
+    const double dVon = std::max({ecke.GetHoehe(), pA->GetStartHoehe(), pB->GetStartHoehe()});
+    CPunkt unten, oben;
+    if (dBis < dVon + tol || !TreffpunktAuf(a, b, dVon, unten) || !TreffpunktAuf(a, b, dBis, oben))
+        return FALSE;
+    for (const CStepKnoten* k = ecke.GetNaechstes(); k != ecke.GetVorheriges(); k = k->GetNaechstes())
+    {
+        const CEbenenKnoten* pF = EinzigeDachebene(*k->GetProfil());
+        if (pF == nullptr || k->GetProfil() == &a || k->GetProfil() == &b)
+            continue;
+        const double dUnten = pF->GetEbene()->Abstand(unten);
+        const double dOben = pF->GetEbene()->Abstand(oben);
+        if (!(dUnten < -tol && dOben > tol))
+            continue;
+        const CPunkt treffer = unten + (-dUnten / (dOben - dUnten)) * (oben - unten);
+        if (treffer.z < dBis - tol && treffer.z > pF->GetStartHoehe() && InFront(*k, treffer))
+            return TRUE;
+    }
+    return FALSE;
+}
+
+// Whether the line of a corner of the run from pErster to pLetzter runs into the face of another
+// side on its way up to the run's event.
+BOOL LaeuftLaufInAndereFlaeche(const CStepKnoten* pErster, const CStepKnoten* pLetzter)
+{
+    const CObjPunkt* pEreignis = pErster->GetRechts();
+    if (pEreignis == nullptr)
+        return FALSE;
+    for (const CStepKnoten* pK = pErster;; pK = pK->GetNaechstes())
+    {
+        if (LaeuftInAndereFlaeche(*pK, pEreignis->z))
+            return TRUE;
+        if (pK == pLetzter || pK->GetNaechstes() == pErster)
+            return FALSE;
+    }
 }
 
 // Seen from above, whether the point lies outside the eaves of the profiles' ring: a ray from it
@@ -177,6 +355,64 @@ void KanteZumEreignis(const CPunkt& ecke, const CPunkt& ereignis, CEbenenKnoten*
     if (!bSeite2)
         rSeite2 = nullptr;
     rArt = CDachKnoten::InSeitenebene;
+}
+
+// Whether the line of the corner, on its way up to the event at the height e, first runs into the
+// open face of a side beyond its neighbours: it meets that side's plane below e between the lines
+// that bound the face at that height. There the corner's line ends, so the event above is none.
+BOOL ErreichtFremdeFlaeche(const CStepKnoten& k, double e)
+{
+    const double tol = GeoEps();
+    const CDachKnoten* pKette = k.GetKette();
+    if (pKette == nullptr || !(k.GetHoehe() < e - tol))
+        return FALSE;
+    const CEbenenProfil* eigene[] = {k.GetVorheriges()->GetVorheriges()->GetProfil(),
+                                     k.GetVorheriges()->GetProfil(), k.GetProfil(),
+                                     k.GetNaechstes()->GetProfil()};
+    for (const CDachKnoten* p = pKette; p && p->GetHoehe() < e - tol; p = p->GetOben())
+    {
+        const int nArt = p->GetKantenArt();
+        if (nArt != CDachKnoten::Vorwaerts && nArt != CDachKnoten::Rueckwaerts)
+            continue;
+        // A line straight up is the corner of two walls; what reaches it the walls hold off.
+        const std::unique_ptr<CKante> linie = p->GetKantenLinie();
+        if (!linie ||
+            std::hypot(linie->GetRichtung().x, linie->GetRichtung().y) < tol * linie->GetRichtung().Betrag())
+            continue;
+        const double dUnten = std::max(k.GetHoehe(), p->GetHoehe()) + tol;
+        const double dOben = std::min(e, p->GetSegmentOben()) - tol;
+        for (const CStepKnoten* q = k.GetNaechstes(); q != &k; q = q->GetNaechstes())
+        {
+            const CEbenenProfil* pProfil = q->GetProfil();
+            if (pProfil == nullptr ||
+                std::find(std::begin(eigene), std::end(eigene), pProfil) != std::end(eigene))
+                continue;
+            CPunkt x;
+            const CMittlungsEbene* pEbene = nullptr;
+            for (const CEbenenKnoten* pE = pProfil->GetAeltestes(); pE; pE = pE->GetVorheriges())
+            {
+                // Only a sloped plane is a face the line can run into, not a wall or a step wall.
+                const CMittlungsEbene* pM = pE->GetEbene();
+                if (pM == nullptr || std::fabs(pM->GetNormale().z) < tol ||
+                    pM->SchnittMitKante(*linie, x, FALSE) != 1 || !(x.z > dUnten && x.z < dOben) ||
+                    EbeneAuf(*pProfil, x.z) != pM)
+                    continue;
+                pEbene = pM;
+                break;
+            }
+            CPunkt a, b;
+            if (pEbene == nullptr || !(q->GetHoehe() < x.z - tol) ||
+                !(q->GetNaechstes()->GetHoehe() < x.z - tol) || !PunktAufKette(q->GetKette(), x.z, a) ||
+                !PunktAufKette(q->GetNaechstes()->GetKette(), x.z, b))
+                continue;
+            const CPunkt ab(b.x - a.x, b.y - a.y, 0.0);
+            const double dLaenge = ab.Betrag();
+            const double t = dLaenge > tol ? ((x.x - a.x) * ab.x + (x.y - a.y) * ab.y) / dLaenge : 0.0;
+            if (t > tol && t < dLaenge - tol)
+                return TRUE;
+        }
+    }
+    return FALSE;
 }
 
 // Of the two end corners of a run below the level, the one above the event with both events;
@@ -284,21 +520,27 @@ int CStepEngine::Berechne(BOOL bRetro, BOOL bWiederhole)
     return bGefunden;
 }
 
-void CStepEngine::SucheTiefstesEreignis(double dBoden, CStepKnoten*& rErster, CStepKnoten*& rLetzter) const
+void CStepEngine::SucheTiefstesEreignis(double dBoden, const std::vector<const CObjPunkt*>& uebergangen,
+                                        CStepKnoten*& rErster, CStepKnoten*& rLetzter) const
 {
     rErster = rLetzter = nullptr;
     // Lines that meet outside the eaves, seen from above, meet where no roof is: such an event is
-    // taken only when no other is left.
+    // taken only when no other is left. A line that runs into the face of another side on its way
+    // up ends there: its event comes after the others inside the eaves, which close the faces
+    // beyond until that side's face is its neighbour's.
     CStepKnoten* pTiefster = nullptr;
-    for (const BOOL bInnen : {TRUE, FALSE})
+    for (const int nStufe : {0, 1, 2})
     {
         CStepKnoten* pK = m_pRing;
         for (int i = 0; i < m_nAnzahl; ++i, pK = pK->GetNaechstes())
         {
             const CObjPunkt* pRechts = pK->GetRechts();
             if (pRechts && pRechts->z > dBoden && pRechts->z < kHoeheOben &&
+                std::find(uebergangen.begin(), uebergangen.end(), pRechts) == uebergangen.end() &&
                 (pTiefster == nullptr || pRechts->z < pTiefster->GetRechts()->z) &&
-                !(bInnen && AusserhalbTraufe(*pK->GetProfil(), *pRechts)))
+                !(nStufe < 2 && AusserhalbTraufe(*pK->GetProfil(), *pRechts)) &&
+                !(nStufe < 1 && (LaeuftInAndereFlaeche(*pK, pRechts->z) ||
+                                 LaeuftInAndereFlaeche(*pK->GetNaechstes(), pRechts->z))))
                 pTiefster = pK;
         }
         if (pTiefster)
@@ -321,24 +563,47 @@ void CStepEngine::SucheTiefstesEreignis(double dBoden, CStepKnoten*& rErster, CS
 
 BOOL CStepEngine::SucheEreignis(CStepKnoten*& rErster, CStepKnoten*& rLetzter)
 {
+    // The strict search first; where it leaves no event, the lenient one.
+    if (!SucheLauf(TRUE, rErster, rLetzter) && !SucheLauf(FALSE, rErster, rLetzter))
+        return FALSE;
+    WaehleNaeherenRueckschritt(rErster, rLetzter);
+    ErweitereLauf(rErster, rLetzter);
+    if (!rErster->PruefeLauf(rLetzter))
+        rErster->Abbruch(CAusmittlung::KeinEreignis);
+    return TRUE;
+}
+
+BOOL CStepEngine::SucheLauf(BOOL bStreng, CStepKnoten*& rErster, CStepKnoten*& rLetzter)
+{
     const double tol = GeoEps();
     double dBoden = kHoeheUnten;
     double dLetzteEbene = m_dEbene;
+    const CObjPunkt* pGeprueft = nullptr;
+    std::vector<const CObjPunkt*> uebergangen;
     for (int nBudget = m_nAnzahl; nBudget > 0;)
     {
-        SucheTiefstesEreignis(dBoden, rErster, rLetzter);
+        SucheTiefstesEreignis(dBoden, uebergangen, rErster, rLetzter);
         if (rErster == nullptr)
             return FALSE;
-        const double e = rErster->GetRechts()->z;
-        if (rErster->GetVorheriges() != rLetzter && e < dLetzteEbene - tol)
+        const CObjPunkt* pEreignis = rErster->GetRechts();
+        const double e = pEreignis->z;
+        if (bStreng && rErster->GetVorheriges() != rLetzter &&
+            (ErreichtFremdeFlaeche(*rErster, e) || ErreichtFremdeFlaeche(*rLetzter, e)))
+        {
+            uebergangen.push_back(pEreignis);
+            continue;
+        }
+        // Strictly every event below the level is examined; leniently only the lowest so far.
+        if (rErster->GetVorheriges() != rLetzter && e < (bStreng ? m_dEbene : dLetzteEbene) - tol &&
+            pEreignis != pGeprueft)
         {
             // An event below the level is passed over for the events above it while an end
             // corner of its run still stands above it, unless the other end's corner ran into
             // the face beyond that corner there; otherwise it is taken as a step back.
+            pGeprueft = pEreignis;
             dLetzteEbene = e;
             CStepKnoten* pKandidat = EreignisKandidat(rErster, rLetzter, e);
-            if (pKandidat == nullptr ||
-                TrifftFlaeche(*pKandidat, pKandidat == rErster, *rErster->GetRechts()))
+            if (pKandidat == nullptr || TrifftFlaeche(*pKandidat, pKandidat == rErster, *pEreignis))
                 continue;
             dBoden = e;
             if (Absenkung(*pKandidat) >= 0.0)
@@ -352,19 +617,25 @@ BOOL CStepEngine::SucheEreignis(CStepKnoten*& rErster, CStepKnoten*& rLetzter)
             continue;
         }
         if (rErster != rLetzter)
+        {
+            // At one height a run whose lines keep to their faces is not moved on to the run beside
+            // it, whose lines run into another face.
+            CStepKnoten* pErster = rErster;
+            CStepKnoten* pLetzter = rLetzter;
             PasseLaufAn(rErster, rLetzter);
+            if ((rErster == pLetzter || rLetzter == pErster) &&
+                LaeuftLaufInAndereFlaeche(rErster, rLetzter) && !LaeuftLaufInAndereFlaeche(pErster, pLetzter))
+            {
+                rErster = pErster;
+                rLetzter = pLetzter;
+            }
+        }
         dBoden = rErster->GetRechts() ? rErster->GetRechts()->z : rLetzter->GetLinks()->z;
         if (rErster != rLetzter)
             break;
         --nBudget;
     }
-    if (rErster == nullptr || rErster == rLetzter)
-        return FALSE;
-    WaehleNaeherenRueckschritt(rErster, rLetzter);
-    ErweitereLauf(rErster, rLetzter);
-    if (!rErster->PruefeLauf(rLetzter))
-        rErster->Abbruch(CAusmittlung::KeinEreignis);
-    return TRUE;
+    return rErster != nullptr && rErster != rLetzter;
 }
 
 void CStepEngine::WaehleNaeherenRueckschritt(CStepKnoten*& rErster, CStepKnoten*& rLetzter) const
@@ -755,25 +1026,54 @@ void CStepEngine::FolgeSenkrechterEbene(CStepKnoten* pK, CDachKnoten*& rKette, B
 void CStepEngine::EntferneStepKnoten(CStepKnoten* pK, CDachKnoten* pKette)
 {
     CDachKnoten::LoescheKette(pKette);
-    const double h = pK->GetHoehe();
-    pK->GetVorheriges()->GetProfil()->SetzeHoehe(pK->GetProfil()->GetAktuelleHoehe());
     CDachKnoten* pEcke = pK->GetEckKnoten();
+    // The side that stays rises on from the corner, or from where the walls began to run back over
+    // each other.
+    double h = pK->GetHoehe();
+    CStepKnoten* pEintrag = nullptr;
+    CDachKnoten* pU = nullptr;
+    if (TauscheGegenwaende(pK, h) == CStepKnoten::SeiteLinks)
+    {
+        // The corner's own side stays: the previous corner's line is a line of the roof up to the
+        // crossing, where the corner rises on.
+        CStepKnoten* pVorher = pK->GetVorheriges();
+        CDachKnoten* pVorherEcke = pVorher->GetEckKnoten();
+        CDachKnoten* pLinie = pVorher->LoeseObereKnoten();
+        Entferne(pVorher);
+        CDachKnoten* pKreuzung = nullptr;
+        CDachKnoten::Beschneide(pVorherEcke->GetHoehe(), h, pLinie, pKreuzung);
+        if (pKreuzung && pKreuzung != pLinie)
+        {
+            pVorherEcke->Verbinde(pLinie);
+            pK->SetKnoten(pKreuzung);
+        }
+        else
+        {
+            // The lines crossed at the previous corner itself.
+            CDachKnoten::LoescheKette(pLinie);
+            pK->SetKnoten(pVorherEcke);
+        }
+        pEintrag = pK;
+    }
+    else
+    {
+        pK->GetVorheriges()->GetProfil()->SetzeHoehe(pK->GetProfil()->GetAktuelleHoehe());
+        pEintrag = pK->GetNaechstes();
+        Entferne(pK);
+        CDachKnoten* pD = pEintrag->LoeseObereKnoten();
+        if (pD == nullptr)
+            pEintrag->Abbruch(CAusmittlung::KeineSteigendeKette);
+        CDachKnoten::Beschneide(kHoeheUnten, h, pD, pU);
+        if (pD && pD != pU && pU && pD->GetPunkt() == pU->GetPunkt())
+        {
+            CDachKnoten::LoescheKette(pD);
+            pU = nullptr;
+        }
+        pEintrag->SetzeObereKnoten(pD);
+    }
     pEcke->SchliesseEcke();
     m_gipfel.push_back(pEcke);
-    CStepKnoten* pEintrag = pK->GetNaechstes();
-    Entferne(pK);
     m_pRing = pEintrag;
-    CDachKnoten* pD = pEintrag->LoeseObereKnoten();
-    if (pD == nullptr)
-        pEintrag->Abbruch(CAusmittlung::KeineSteigendeKette);
-    CDachKnoten* pU = nullptr;
-    CDachKnoten::Beschneide(kHoeheUnten, h, pD, pU);
-    if (pD && pD != pU && pU && pD->GetPunkt() == pU->GetPunkt())
-    {
-        CDachKnoten::LoescheKette(pD);
-        pU = nullptr;
-    }
-    pEintrag->SetzeObereKnoten(pD);
     CDachKnoten* pNeu = nullptr;
     pEintrag->BerechneKette(pNeu);
     CDachKnoten* pOben = nullptr;
@@ -788,6 +1088,70 @@ void CStepEngine::EntferneStepKnoten(CStepKnoten* pK, CDachKnoten* pKette)
 
 namespace
 {
+// Where the edges up from the two nodes cross, each a stretch to its upper node or a ray without
+// one; false for level lines and for edges that run parallel or pass each other.
+BOOL Kreuzen(const CDachKnoten& a, const CDachKnoten& b, CPunkt& rPunkt)
+{
+    const double tol = GeoEps();
+    const CDachKnoten* knoten[] = {&a, &b};
+    CPunkt p[2], d[2];
+    BOOL bStrahl[2];
+    for (int i = 0; i < 2; ++i)
+    {
+        const CDachKnoten& k = *knoten[i];
+        const std::unique_ptr<CKante> linie =
+            k.GetKantenArt() == CDachKnoten::Punktstrahl ? nullptr : k.GetKantenLinie();
+        if (linie == nullptr)
+            return FALSE;
+        p[i] = k.GetPunkt();
+        bStrahl[i] = k.GetOben() == nullptr;
+        d[i] = bStrahl[i] ? linie->GetRichtung() : k.GetOben()->GetPunkt() - p[i];
+    }
+    const CPunkt w = p[0] - p[1];
+    const double aa = d[0].Skalarprodukt(d[0]), ab = d[0].Skalarprodukt(d[1]), bb = d[1].Skalarprodukt(d[1]);
+    const double aw = d[0].Skalarprodukt(w), bw = d[1].Skalarprodukt(w);
+    const double dDet = aa * bb - ab * ab;
+    if (!(dDet > tol * tol * aa * bb))
+        return FALSE;
+    const double s = (ab * bw - bb * aw) / dDet;
+    const double t = (aa * bw - ab * aw) / dDet;
+    const auto aufKante = [&](double u, int i)
+    {
+        const double r = tol / std::sqrt(d[i].Skalarprodukt(d[i]));
+        return u > -r && (bStrahl[i] || u < 1.0 + r);
+    };
+    const CPunkt x = p[0] + s * d[0];
+    if (!aufKante(s, 0) || !aufKante(t, 1) || (x - (p[1] + t * d[1])).Betrag() >= tol)
+        return FALSE;
+    rPunkt = x;
+    return TRUE;
+}
+
+// The nodes whose edges lead up to the summit, through the lower links from it on down to the eaves.
+std::vector<CDachKnoten*> KnotenUnter(CDachKnoten* pGipfel)
+{
+    std::vector<CDachKnoten*> knoten;
+    std::vector<CDachKnoten*> offen{pGipfel};
+    std::set<CDachKnoten*> gesehen;
+    while (!offen.empty())
+    {
+        CDachKnoten* p = offen.back();
+        offen.pop_back();
+        for (CDachKnoten* pUnten : {p->GetLinkA(), p->GetLinkB()})
+            if (pUnten && pUnten->GetOben() == p && gesehen.insert(pUnten).second)
+            {
+                knoten.push_back(pUnten);
+                offen.push_back(pUnten);
+            }
+    }
+    return knoten;
+}
+
+BOOL Traegt(const CDachKnoten& knoten, const CEbenenKnoten* pWand)
+{
+    return knoten.GetSeite1() == pWand || knoten.GetSeite2() == pWand;
+}
+
 // Whether pProfil lies in the profile ring from pVon to pBis, both included.
 BOOL ImRing(const CEbenenProfil* pVon, const CEbenenProfil* pBis, const CEbenenProfil* pProfil)
 {
@@ -816,6 +1180,59 @@ BOOL SchliesstHinterLauf(const CDachKnoten* pGipfel, const CEbenenProfil* pLetzt
     return (ereignis - pGipfel->GetPunkt()).Skalarprodukt(pLetzteSeite->GetRichtung()) > GeoEps();
 }
 } // namespace
+
+int CStepEngine::TauscheGegenwaende(CStepKnoten* pK, double& rAb)
+{
+    const double tol = GeoEps();
+    CDachKnoten* pGipfel = pK->GetEckKnoten();
+    CStepKnoten* pVorher = pK->GetVorheriges();
+    const double h = pK->GetHoehe();
+    CEbenenKnoten* pWandVorher = KnotenAuf(*pVorher->GetProfil(), h);
+    CEbenenKnoten* pWand = KnotenAuf(*pK->GetProfil(), h);
+    if (pGipfel == nullptr || pVorher == pK || pWandVorher == nullptr || pWand == nullptr ||
+        !pWandVorher->IstSenkrecht() || !pWand->IstSenkrecht() ||
+        !(pWandVorher->GetNormale().Skalarprodukt(pWand->GetNormale()) < 0.0) ||
+        !pWandVorher->GetNormale().IsParallel(pWand->GetNormale()) ||
+        std::fabs(pWandVorher->GetEbene()->Abstand(pGipfel->GetPunkt())) >= tol ||
+        std::fabs(pWand->GetEbene()->Abstand(pGipfel->GetPunkt())) >= tol)
+        return 0;
+    // The line of a neighbouring corner that runs in its wall crosses a line below the summit that
+    // runs in the other wall: from there up the two walls ran back over each other.
+    const std::vector<CDachKnoten*> unten = KnotenUnter(pGipfel);
+    CDachKnoten* pKreuzt = nullptr;
+    CPunkt kreuzung;
+    int nSeite = 0;
+    for (const int nNachbar : {CStepKnoten::SeiteLinks, CStepKnoten::SeiteRechts})
+    {
+        const BOOL bLinks = nNachbar == CStepKnoten::SeiteLinks;
+        const CStepKnoten* pNachbar = bLinks ? pVorher : pK->GetNaechstes();
+        const CEbenenKnoten* pEigene = bLinks ? pWandVorher : pWand;
+        const CEbenenKnoten* pAndere = bLinks ? pWand : pWandVorher;
+        for (const CDachKnoten* pL = pNachbar->GetKette(); pL; pL = pL->GetOben())
+            for (CDachKnoten* pU : unten)
+            {
+                CPunkt x;
+                if (Traegt(*pL, pEigene) && Traegt(*pU, pAndere) && Kreuzen(*pL, *pU, x) && x.z < h - tol &&
+                    x.z > pNachbar->GetHoehe() - tol && (pKreuzt == nullptr || x.z > kreuzung.z))
+                {
+                    pKreuzt = pU;
+                    kreuzung = x;
+                    nSeite = nNachbar;
+                }
+            }
+    }
+    CDachKnoten* pAb = pKreuzt ? pKreuzt->TeileAnPunkt(kreuzung) : nullptr;
+    if (pAb == nullptr)
+        return 0;
+    // From the crossing up to the summit the line below it bounds the face of the other wall.
+    const CEbenenKnoten* pAlt = nSeite == CStepKnoten::SeiteLinks ? pWand : pWandVorher;
+    CEbenenKnoten* pNeu = nSeite == CStepKnoten::SeiteLinks ? pWandVorher : pWand;
+    for (CDachKnoten* p = pAb; p && p != pGipfel; p = p->GetOben())
+        p->SetEbenen(p->GetSeite1() == pAlt ? pNeu : p->GetSeite1(),
+                     p->GetSeite2() == pAlt ? pNeu : p->GetSeite2());
+    rAb = pAb->GetHoehe();
+    return nSeite;
+}
 
 void CStepEngine::Rueckschritt(CStepKnoten* pA, CStepKnoten* pB, double e)
 {

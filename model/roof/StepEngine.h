@@ -37,16 +37,21 @@ public:
     // bWiederhole the loop runs until no event is left.
     int Berechne(BOOL bRetro, BOOL bWiederhole);
 
-    // The next run of corners that vanish in one event; false when there is none.
+    // The next run of corners that vanish in one event, by the strict search, else the lenient
+    // one; false when there is none.
     BOOL SucheEreignis(CStepKnoten*& rErster, CStepKnoten*& rLetzter);
-    // The lowest event above the floor as a run from rErster to rLetzter; events outside the eaves
-    // only when no other is left.
-    void SucheTiefstesEreignis(double dBoden, CStepKnoten*& rErster, CStepKnoten*& rLetzter) const;
+    // The lowest event above the floor as a run from rErster to rLetzter, the events passed over
+    // left out; events whose lines run into the face of another side on their way up after the
+    // others, events outside the eaves only when no other is left.
+    void SucheTiefstesEreignis(double dBoden, const std::vector<const CObjPunkt*>& uebergangen,
+                               CStepKnoten*& rErster, CStepKnoten*& rLetzter) const;
     // Closes the run's faces at its event point and starts a new line at its last corner.
     int VerarbeiteEreignis(CStepKnoten* pA, CStepKnoten* pB, BOOL bRetro);
     // Starts the rising line of the corner from the planes around it.
     int StarteKante(CStepKnoten* pK);
-    // Removes a corner whose new line would run between planes of one direction.
+    // Removes a corner whose new line would run between planes of one direction. Between walls of
+    // one plane facing opposite ways, the side that stays rises on from where they began to run back
+    // over each other (TauscheGegenwaende).
     void EntferneStepKnoten(CStepKnoten* pK, CDachKnoten* pKette);
     // Goes back below the level to an event at height e of the run from pA to pB: the closed
     // corners above e around the run are opened again and their lines start anew.
@@ -57,6 +62,11 @@ public:
     int OeffneGipfel(CStepKnoten* pK, BOOL bBesuche, double dBis);
 
 private:
+    // The search of SucheEreignis before the run is checked. Strict: an event on a line that runs
+    // into the face of a side beyond its neighbours below it is passed over, that face must come
+    // next to the line first; and every event below the level is examined as a step back.
+    // Lenient: every event is taken as it comes, only the lowest below the level examined.
+    BOOL SucheLauf(BOOL bStreng, CStepKnoten*& rErster, CStepKnoten*& rLetzter);
     // Connects the corner rN to the chain rKette that does not pass through its point, where a
     // neighbouring profile ends in a vertical plane: the corner or the chain may change, and
     // rSegment becomes the segment the corner rises on when there is one. Without a way up the
@@ -82,6 +92,13 @@ private:
     // nodes passed are deleted. What lies below the height stepped back to stays: a line may have
     // changed its planes there, where a corner closed beside it.
     static CDachKnoten* OeffneAbwaerts(CDachKnoten* pEcke, int nSeite, double dBis);
+    // For the corner closing between two walls in one plane that face opposite ways: where the line
+    // of a neighbouring corner in its wall crossed a line below the corner in the other wall, the
+    // walls have run back over each other since. From there up the line below the corner bounds the
+    // other wall's face; rAb becomes the crossing's height, and the answer says which neighbour
+    // crossed (SeiteLinks: the previous one, whose side then gives way; SeiteRechts: the next one),
+    // 0 for none.
+    int TauscheGegenwaende(CStepKnoten* pK, double& rAb);
     // Links every closed corner that stands inside a level edge of the closed roof into that edge.
     void VerbindeGipfel();
     void KlassifiziereAlle();

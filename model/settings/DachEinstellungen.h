@@ -12,6 +12,13 @@ public:
         m_Profilmakro_7{}, m_Profilmakro_8{};
     double m_Arch_Dachaufbau_1{}, m_Arch_Dachaufbau_2{};
     int m_Arch_Dachaufbau_3{}, m_Arch_Dachaufbau_4{};
+    // The roof build-up of the architecture view, which the roof layers' carrier planes and the
+    // closed roof body take: the thickness of its lower layer (0) and its upper layer (1), the
+    // whole roof's, and the section mode of the layer bodies (the upper layer's: 0 plumb,
+    // 1 horizontal, 2 square to the plane).
+    double GetDachschichtStaerke(int n) const { return n == 0 ? m_Arch_Dachaufbau_1 : m_Arch_Dachaufbau_2; }
+    double GetDachDicke() const { return m_Arch_Dachaufbau_1 + m_Arch_Dachaufbau_2; }
+    int GetDachschichtModus() const { return m_Arch_Dachaufbau_4; }
     double m_FSWAND_AWaussen{}, m_FSWAND_AWinnen{}, m_FSWAND_IWlinks{}, m_FSWAND_IWrechts{},
         m_FSWAND_AbstandOrtgangsparren{};
     // The four one-bit flags of the walls under the roof.

@@ -54,14 +54,24 @@ TEST_F(AusmittlungBerechneTest, TheBoxNamesTheSideAndSaysWhetherTheComputationSt
     } faelle[] = {
         {528, true,
          "8015|Error in Side 3\n\nEinsatzfläche wurde zu tief angesetzt, Eingabewert wird angepasst."},
+        {529, true, "8016|Error in Side 3\n\nFirst plane cannot be a gable, plane will not be considered."},
         {530, false, "8017|Computation cancelled.\n\nPlane could not be generated."},
+        {560, true, "8023|Error in Side 3\n\nInternal error."},
         {592, true, "8018|Error in Side 3\nComputation cancelled.\n\nWrong profile."},
+        {593, false, "8018|Computation cancelled.\nComputation cancelled.\n\nWrong profile."},
         {594, true,
          "8019|Error in Side 3\nComputation cancelled.\n\nThe inner angle between two neighbor profiles is "
          "0° or 180°."},
+        {595, true,
+         "8020|Error in Side 3\nComputation cancelled.\n\nSchnittkante kann nicht ausgebildet werden."},
+        {596, true,
+         "8021|Error in Side 3\nComputation cancelled.\n\nEinsatzfläche kann nicht ausgebildet werden."},
+        {597, true, "8022|Error in Side 3\nComputation cancelled.\n\nError in VMT."},
         {598, false, "8035|Computation cancelled.\nComputation cancelled.\n\nError in roof construction!"},
+        {599, false, "8036|Computation cancelled.\nComputation cancelled.\n\nError in roof construction!"},
         {600, true, "8037|Error in Side 3\nComputation cancelled.\n\nError in roof construction!"},
         {601, false, "8023|Computation cancelled.\nComputation cancelled.\n\nInternal error."},
+        {602, false, "8023|Computation cancelled.\nComputation cancelled.\n\nInternal error."},
     };
     for (const Fall& fall : faelle)
     {
@@ -117,6 +127,31 @@ TEST_F(AusmittlungBerechneTest, AnEmptyRingOnlyClearsTheError)
     EXPECT_EQ(ausmittlung.GetFehlerObjekt(), nullptr);
     EXPECT_TRUE(ausmittlung.IsMelden());
     EXPECT_EQ(ausmittlung.GetFlags(), 0u);
+}
+
+// A stepping engine that finds no way up stops the computation with 599: four gables round a
+// rectangle leave nothing to rise.
+TEST_F(AusmittlungBerechneTest, AnEngineThatLeavesCornersOpenStopsTheComputation)
+{
+    CAusmittlung ausmittlung(nullptr, FALSE, FALSE);
+    AddGrundriss(ausmittlung, kRechteck, {kPi / 2});
+    EXPECT_EQ(ausmittlung.Berechne(1, nullptr), 0);
+    EXPECT_EQ(ausmittlung.GetFehlerCode(), CAusmittlung::KeinEreignis);
+    EXPECT_EQ(ausmittlung.GetFehlerObjekt(), nullptr);
+    EXPECT_EQ(ausmittlung.GetFlags() & CAusmittlung::Berechnet, 0u);
+    CParameter::SetFehler(0, static_cast<const CObject*>(nullptr));
+}
+
+// Any other failure while solving is an internal error: a driver loaded without its point set
+// cannot make the roof graph's nodes.
+TEST_F(AusmittlungBerechneTest, AFailureOfAnotherKindIsAnInternalError)
+{
+    CAusmittlung ohneMenge;
+    AddGrundriss(ohneMenge, kRechteck, {kPi / 4});
+    EXPECT_EQ(ohneMenge.Berechne(1, nullptr), 0);
+    EXPECT_EQ(ohneMenge.GetFehlerCode(), CAusmittlung::Ausnahme);
+    EXPECT_EQ(ohneMenge.GetFehlerObjekt(), nullptr);
+    EXPECT_EQ(ohneMenge.GetFlags() & CAusmittlung::Berechnet, 0u);
 }
 
 TEST_F(AusmittlungBerechneTest, TheStoredModeDecidesWhenTheSolverRunsAgain)

@@ -14,9 +14,11 @@
 #include "geometry/Parameter.h"
 #include "geometry/TGeoSet.h"
 #include "geometry/solids/TMultiPlane.h"
+#include "platform/tests/LanguageLibrary.h"
 #include "platform/tests/ScratchFolder.h"
 #include "platform/tests/Throws.h"
 #include "values/identity/KennungsObject.h"
+#include "values/tests/DialogTargetSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +90,26 @@ struct SeitenTest : ::testing::Test
     {
         for (size_t i = 0; i < ecken.size(); ++i)
             Seite(ecken[i], ecken[(i + 1) % ecken.size()], neigungen[i % neigungen.size()], bVerbund);
+    }
+    // The sides of the plan at 45°, each through AddProfil, or for verbund[i] > 0 through
+    // AddVerbund with the profile of side verbund[i] (counted from 1) on its own eaves line.
+    void VerbundGrundriss(const std::vector<CPunkt>& ecken, const std::vector<int>& verbund)
+    {
+        for (size_t i = 0; i < ecken.size(); ++i)
+        {
+            const size_t j = verbund[i] ? static_cast<size_t>(verbund[i] - 1) : i;
+            C3DProfil profil;
+            Profil(profil, ecken[j], ecken[(j + 1) % ecken.size()], 3.0, kPi / 4);
+            if (verbund[i] == 0)
+            {
+                ASSERT_TRUE(ausmittlung.AddProfil(profil, 0.0, 0.0));
+                continue;
+            }
+            const CPunkt ecke(ecken[i].x, ecken[i].y, 3.0);
+            const CPunkt& ende = ecken[(i + 1) % ecken.size()];
+            ASSERT_TRUE(ausmittlung.AddVerbund(profil, ecke, std::atan2(ende.y - ecke.y, ende.x - ecke.x),
+                                               0.0, seiten.back(), 1));
+        }
     }
     // An insert on a wall of its own, half a metre above the eaves, its slope rising at 45°.
     void Einsatz()
@@ -185,24 +207,7 @@ TEST_F(SeitenTest, CompoundsRiseAlongTheirWallsUntilThePlaneTheyTakeOverReachesT
     {
         SCOPED_TRACE(fall.pszName);
         ausmittlung.Reset(nullptr);
-        const std::vector<CPunkt>& ecken = fall.ecken;
-        for (size_t i = 0; i < ecken.size(); ++i)
-        {
-            const size_t j = fall.verbund[i] ? static_cast<size_t>(fall.verbund[i] - 1) : i;
-            const CPunkt& a = ecken[j];
-            const CPunkt& b = ecken[(j + 1) % ecken.size()];
-            C3DProfil profil;
-            Profil(profil, a, b, 3.0, kPi / 4);
-            if (fall.verbund[i] == 0)
-            {
-                ASSERT_TRUE(ausmittlung.AddProfil(profil, 0.0, 0.0));
-                continue;
-            }
-            const CPunkt ecke(ecken[i].x, ecken[i].y, 3.0);
-            const CPunkt& ende = ecken[(i + 1) % ecken.size()];
-            ASSERT_TRUE(ausmittlung.AddVerbund(profil, ecke, std::atan2(ende.y - ecke.y, ende.x - ecke.x),
-                                               0.0, seiten.back(), 1));
-        }
+        ASSERT_NO_FATAL_FAILURE(VerbundGrundriss(fall.ecken, fall.verbund));
         if (ausmittlung.Berechne(1, nullptr) != 1)
         {
             ADD_FAILURE() << "stops with " << ausmittlung.GetFehlerCode();
@@ -222,6 +227,56 @@ TEST_F(SeitenTest, CompoundsRiseAlongTheirWallsUntilThePlaneTheyTakeOverReachesT
         CPlaneBuilder(ausmittlung).Baue(&geschlossen, CPlaneBuilder::Geschlossen);
         EXPECT_TRUE(geschlossen.IsGeschlossen());
     }
+}
+
+// Faces that are no sound roof of the plan are not handed out. A side of the L linked to a plane
+// that falls below its eaves over it closes the graph, but the faces leave part of the plan
+// uncovered (the sloped faces alone) or roof the wing beyond the inner corner with a flat face
+// below the eaves (the closed body). Solving alone succeeds; building the body in either mode
+// stops with 599, shown as an error in the roof's construction, and leaves the body empty.
+TEST_F(SeitenTest, FacesThatAreNoSoundRoofStopTheComputationAndAreNotKept)
+{
+    const ScopedLanguageLibrary sprache{"SpracheE.DLL"};
+    CRecordingUmgebung umgebung;
+    const struct Fall
+    {
+        const char* pszName;
+        std::vector<int> verbund;
+        // The side whose eaves lost their face in the closed body, which the error names; -1 none.
+        int nSeite;
+    } faelle[] = {
+        {"side 3 linked across the inner corner to side 4", {0, 0, 4, 0, 0, 0}, 0},
+        {"side 4 linked across the inner corner to side 3", {0, 0, 0, 3, 0, 0}, 0},
+        {"side 6 linked across the plan to side 3", {0, 0, 0, 0, 0, 3}, -1},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszName);
+        ausmittlung.Reset(nullptr);
+        const size_t nErste = seiten.size();
+        ASSERT_NO_FATAL_FAILURE(VerbundGrundriss(kWinkelhaus, fall.verbund));
+        umgebung.m_Boxes.clear();
+        ASSERT_EQ(ausmittlung.Berechne(CAusmittlung::kMelden | 1, nullptr), 1) << ausmittlung.GetFehlerCode();
+        EXPECT_TRUE(umgebung.m_Boxes.empty());
+        for (const int nModus : {1, 2})
+        {
+            SCOPED_TRACE(nModus);
+            umgebung.m_Boxes.clear();
+            CSimplePlaneMultiPlane koerper;
+            EXPECT_EQ(ausmittlung.Berechne(CAusmittlung::kMelden | nModus, &koerper), 0);
+            EXPECT_EQ(ausmittlung.GetFehlerCode(), CAusmittlung::KeinEreignis);
+            EXPECT_EQ(koerper.GetAnzahlFlaechen(), 0);
+            const CKennungsObject* pSeite =
+                nModus == 2 && fall.nSeite >= 0 ? seiten[nErste + static_cast<size_t>(fall.nSeite)] : nullptr;
+            EXPECT_EQ(ausmittlung.GetFehlerObjekt(), pSeite);
+            // After the plane builder's warnings, if any.
+            ASSERT_FALSE(umgebung.m_Boxes.empty());
+            const std::string box = static_cast<LPCTSTR>(umgebung.m_Boxes.back());
+            EXPECT_EQ(box, std::string(pSeite ? "8036|Error in \n" : "8036|Computation cancelled.\n") +
+                               "Computation cancelled.\n\nError in roof construction!");
+        }
+    }
+    CParameter::SetFehler(0, static_cast<const CObject*>(nullptr));
 }
 
 // The ring walk steps the profiles from the head round, the head twice: each profile gets its eaves
@@ -323,6 +378,10 @@ TEST_F(SeitenTest, RefusedProfilesNameTheSectionAtFaultAndAddNothing)
         {"section 4 starts lower", {{1, 1}, {2, 0.5}, {3, 2}}, {1, 0, 0}, 4, 592},
         {"horizontal last section", {{1, 1}, {2, 1}}, {1, 0, 0}, 3, 592},
         {"a drop within the tolerance", {{1, 1}, {2, 1 - 1e-6}, {3, 2}}, {1, 0, 0}, 0, 0},
+        // The tolerance is 1e-5.
+        {"a ground direction shorter than the tolerance", {{1, 1}}, {0.5e-5, 0, 0}, -1, 593},
+        {"a ground direction rising within the tolerance", {{1, 1}}, {1, 0, 0.5e-5}, 0, 0},
+        {"a ground direction rising by twice the tolerance", {{1, 1}}, {1, 0, 2e-5}, -1, 593},
     };
     for (const Fall& fall : faelle)
     {
@@ -350,6 +409,64 @@ TEST_F(SeitenTest, RefusedProfilesNameTheSectionAtFaultAndAddNothing)
         EXPECT_FALSE(ausmittlung.AddEinsatz(profil, 1.0));
         EXPECT_EQ(ausmittlung.GetFehlerCode(), fall.nCode);
         EXPECT_EQ(ausmittlung.GetProfilAnzahl(), 0);
+    }
+}
+
+// Each add operation stands its lowest plane on the side: a wall facing out, (sin a, -cos a, 0)
+// for a side running at the azimuth a, through the base point moved out by the offset. A gable and
+// a compound take the overhang; a normal profile only when it is turned from its side by a
+// Deltatraufe beyond the tolerance, its direction then turned back by it.
+TEST_F(SeitenTest, EachAddOperationStandsItsLowestPlaneOnTheSideMovedOutByItsOffset)
+{
+    const double a = 0.3;
+    const CPunkt basis(1, 2, 3);
+    const CPunkt richtung(std::cos(a), std::sin(a), 0);
+    enum Art
+    {
+        Giebel,
+        Profil,
+        Verbund
+    };
+    const struct Fall
+    {
+        const char* pszName;
+        Art nArt;
+        double dDelta;
+        double dAzimut;
+        double dAbstand;
+    } faelle[] = {
+        {"a gable, moved out by the overhang", Giebel, 0.0, a, 0.5},
+        {"a profile along its side keeps to the wall", Profil, 0.0, a, 0.0},
+        {"a profile turned from its side, moved out by the overhang", Profil, 0.2, a - 0.2, 0.5},
+        {"a turn within the tolerance is none", Profil, 0.5e-5, a, 0.0},
+        {"a compound on the eaves it is given, moved out by the overhang", Verbund, 0.0, 1.1, 0.5},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszName);
+        ausmittlung.Reset(nullptr);
+        CRefPointer<CKennungsObject> seite(new CKennungsObject);
+        C3DProfil profil(seite, &basis, &richtung);
+        ASSERT_EQ(profil.GetKurve()->AddPunkt(1.0, 1.0, seite), 1);
+        // The compound's eaves line runs elsewhere.
+        const CPunkt aufpunkt = fall.nArt == Verbund ? CPunkt(-4, 5, 3) : basis;
+        switch (fall.nArt)
+        {
+        case Giebel:
+            ASSERT_TRUE(ausmittlung.AddFlaeche(basis, a, 0.5, seite));
+            break;
+        case Profil:
+            ASSERT_TRUE(ausmittlung.AddProfil(profil, fall.dDelta, 0.5)) << ausmittlung.GetFehlerCode();
+            break;
+        case Verbund:
+            ASSERT_TRUE(ausmittlung.AddVerbund(profil, aufpunkt, fall.dAzimut, 0.5, seite, 1));
+            break;
+        }
+        const CMittlungsEbene& wand = *ausmittlung.GetErstesProfil()->GetAeltestes()->GetEbene();
+        EXPECT_LT(wand.GetNormale().Abstand(CPunkt(std::sin(fall.dAzimut), -std::cos(fall.dAzimut), 0)),
+                  1e-12);
+        EXPECT_NEAR(wand.Abstand(aufpunkt), -fall.dAbstand, 1e-12);
+        EXPECT_EQ(wand.GetBesitzer(), static_cast<CKennungsObject*>(seite));
     }
 }
 

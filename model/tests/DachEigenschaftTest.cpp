@@ -6,6 +6,7 @@
 #include "model/roof/DachKnoten.h"
 #include "model/roof/PlaneBuilder.h"
 #include "model/tests/DachTestHilfen.h"
+#include "model/tests/DachZufall.h"
 
 #include "geometry/Parameter.h"
 #include "geometry/solids/TMultiPlane.h"
@@ -27,60 +28,6 @@ struct Grundriss
     std::vector<CPunkt> ecken;
     std::vector<double> neigungen;
 };
-
-// A polygon star-shaped about the origin, counter-clockwise: angles jittered about equal steps,
-// random radii.
-std::vector<CPunkt> Schief(std::mt19937& zufall, int n)
-{
-    std::uniform_real_distribution<double> versatz(-0.4, 0.4), radius(4.0, 12.0);
-    std::vector<CPunkt> ecken;
-    for (int i = 0; i < n; ++i)
-    {
-        const double a = (i + versatz(zufall)) * 2 * kPi / n;
-        const double r = radius(zufall);
-        ecken.emplace_back(r * std::cos(a), r * std::sin(a), 0.0);
-    }
-    return ecken;
-}
-
-// An orthogonal polygon of columns stepping up and down from a base line: 4 to 40 sides.
-std::vector<CPunkt> Rechtwinklig(std::mt19937& zufall, int nSpalten)
-{
-    std::uniform_int_distribution<int> hoehe(1, 6), breite(1, 4);
-    std::vector<double> x{0.0};
-    std::vector<int> oben, unten;
-    for (int i = 0; i < nSpalten; ++i)
-    {
-        int o = hoehe(zufall), u = hoehe(zufall) - 1;
-        if (i > 0 && o == oben.back() && u == unten.back())
-        {
-            x.back() += breite(zufall);
-            continue;
-        }
-        oben.push_back(o);
-        unten.push_back(u);
-        x.push_back(x.back() + breite(zufall));
-    }
-    std::vector<CPunkt> ecken;
-    for (size_t i = 0; i < oben.size(); ++i)
-        for (double xi : {x[i], x[i + 1]})
-            if (ecken.empty() || ecken.back().y != -unten[i] || ecken.back().x != xi)
-                ecken.emplace_back(xi, -unten[i], 0.0);
-    for (size_t i = oben.size(); i-- > 0;)
-        for (double xi : {x[i + 1], x[i]})
-            ecken.emplace_back(xi, oben[i], 0.0);
-    // Drop corners where the outline runs straight on.
-    std::vector<CPunkt> ohneGerade;
-    for (size_t i = 0; i < ecken.size(); ++i)
-    {
-        const CPunkt& a = ecken[(i + ecken.size() - 1) % ecken.size()];
-        const CPunkt& b = ecken[i];
-        const CPunkt& c = ecken[(i + 1) % ecken.size()];
-        if (std::fabs((b - a).Kreuzprodukt(c - b).z) > 1e-9)
-            ohneGerade.push_back(b);
-    }
-    return ohneGerade;
-}
 
 Grundriss Zufallsgrundriss(std::mt19937& zufall, int nFall)
 {
@@ -164,20 +111,38 @@ struct Bilanz
 };
 
 // The bodies of a closed graph in both modes cover the plan once, the closed one is closed, and
-// the roof is sound (bTraufe: the sides with a sloped face at their eaves).
+// the roof is sound (bTraufe: the sides with a sloped face at their eaves). The graph was solved
+// with the profiles marked (mode bit 1, which only drops eaves offsets these plans do not have),
+// so that the driver builds the open body (mode 3) and the closed one (mode 2, as a joint roof)
+// from the one solution, checking each against the plan of its eaves: it hands out exactly the
+// sound ones and stops with 599 on the others.
 BOOL KoerperStimmen(CAusmittlung& ausmittlung, const std::vector<CPunkt>& ecken,
                     const std::vector<bool>& bTraufe)
 {
-    for (const int nModus : {CPlaneBuilder::Offen, CPlaneBuilder::Geschlossen})
+    BOOL bGesund = TRUE;
+    for (const int nModus : {3, 2})
     {
-        CSimplePlaneMultiPlane koerper;
-        CPlaneBuilder(ausmittlung).Baue(&koerper, nModus);
-        const BOOL bGeschlossen = nModus == CPlaneBuilder::Geschlossen;
-        if (!DeckenGrundriss(koerper, ecken, bGeschlossen) || (bGeschlossen && !koerper.IsGeschlossen()) ||
-            !IstGesund(koerper, ecken, bTraufe))
-            return FALSE;
+        CSimplePlaneMultiPlane gebaut;
+        const int nGebaut = ausmittlung.Berechne(nModus, &gebaut);
+        const int nCode = ausmittlung.GetFehlerCode();
+        const BOOL bGeschlossen = nModus == 2;
+        // A body handed out must be sound; for one held back, the graph's faces built apart must not.
+        CSimplePlaneMultiPlane zurueckgehalten;
+        if (!nGebaut)
+            CPlaneBuilder(ausmittlung)
+                .Baue(&zurueckgehalten, bGeschlossen ? CPlaneBuilder::Geschlossen : CPlaneBuilder::Offen);
+        CMultiPlane& koerper = nGebaut ? gebaut : zurueckgehalten;
+        const BOOL bStimmt = DeckenGrundriss(koerper, ecken, bGeschlossen) &&
+                             (!bGeschlossen || koerper.IsGeschlossen()) && IstGesund(koerper, ecken, bTraufe);
+        EXPECT_EQ(nGebaut, bStimmt) << "mode " << nModus;
+        if (!nGebaut)
+        {
+            EXPECT_EQ(nCode, 599) << "mode " << nModus;
+            EXPECT_EQ(gebaut.GetAnzahlFlaechen(), 0) << "mode " << nModus;
+        }
+        bGesund = bGesund && bStimmt;
     }
-    return TRUE;
+    return bGesund;
 }
 
 void DruckeFaelle(const char* pszWas, const std::vector<int>& faelle)
@@ -239,7 +204,7 @@ TEST_P(DachEigenschaftTest, WallStepPlansCloseWithSoundBodiesOrFailWithACode)
         CAusmittlung ausmittlung(nullptr, FALSE, FALSE);
         std::vector<CRefPointer<CKennungsObject>> seiten;
         ASSERT_TRUE(AddKurvenGrundriss(ausmittlung, ecken, kurven, seiten)) << "case " << nFall;
-        if (ausmittlung.Berechne(1, nullptr) == 0)
+        if (ausmittlung.Berechne(3, nullptr) == 0)
         {
             const int nCode = ausmittlung.GetFehlerCode();
             ++fehler[nCode];
@@ -260,7 +225,7 @@ TEST_P(DachEigenschaftTest, WallStepPlansCloseWithSoundBodiesOrFailWithACode)
     for (const auto& [nCode, nAnzahl] : fehler)
         std::printf(" %d: %d", nCode, nAnzahl);
     std::printf("\n");
-    DruckeFaelle("not sound", ungesund);
+    DruckeFaelle("not sound, stopped with 599", ungesund);
 }
 
 TEST_P(DachEigenschaftTest, RandomGroundPlansCloseOrFailWithACode)
@@ -286,7 +251,7 @@ TEST_P(DachEigenschaftTest, RandomGroundPlansCloseOrFailWithACode)
         ++bilanz.nFaelle;
         CAusmittlung ausmittlung(nullptr, FALSE, FALSE);
         AddGrundriss(ausmittlung, g.ecken, g.neigungen);
-        const int nErgebnis = ausmittlung.Berechne(1, nullptr);
+        const int nErgebnis = ausmittlung.Berechne(3, nullptr);
         if (nErgebnis == 0)
         {
             const int nCode = ausmittlung.GetFehlerCode();
@@ -309,14 +274,13 @@ TEST_P(DachEigenschaftTest, RandomGroundPlansCloseOrFailWithACode)
     // Oblique plans, of one pitch or of many, all close.
     for (const char* pszArt : {"oblique, equal pitches", "oblique, unequal pitches"})
         EXPECT_EQ(bilanzen[pszArt].nGeschlossen, bilanzen[pszArt].nFaelle) << pszArt;
-    // The share of plans that close soundly stays where the solver has got it: the common house,
-    // orthogonal of one pitch, and oblique plans nearly always; orthogonal plans of many pitches,
-    // whose corners meet faces far round the ring, less often.
-    // The shares leave room for the few plans of the shorter sanitized run.
+    // The share of plans that close soundly stays where the solver has got it: nearly every plan
+    // of each kind, also orthogonal plans of many pitches, whose corners run into faces far round
+    // the ring. The shares leave room for the few plans of the shorter sanitized run.
     const std::pair<const char*, double> mindestens[] = {{"orthogonal, equal pitches", 0.98},
-                                                         {"oblique, equal pitches", 0.95},
-                                                         {"oblique, unequal pitches", 0.95},
-                                                         {"orthogonal, unequal pitches", 0.9}};
+                                                         {"oblique, equal pitches", 0.98},
+                                                         {"oblique, unequal pitches", 0.98},
+                                                         {"orthogonal, unequal pitches", 0.98}};
     for (const auto& [pszArt, dAnteil] : mindestens)
         EXPECT_GE(bilanzen[pszArt].nGesund, dAnteil * bilanzen[pszArt].nFaelle) << pszArt;
     std::printf("seed %u\n", kSaat);
@@ -328,7 +292,7 @@ TEST_P(DachEigenschaftTest, RandomGroundPlansCloseOrFailWithACode)
             std::printf(" %d: %d", nCode, nAnzahl);
         std::printf("\n");
         DruckeFaelle("stopped", bilanz.gestoppt);
-        DruckeFaelle("not sound", bilanz.ungesund);
+        DruckeFaelle("not sound, stopped with 599", bilanz.ungesund);
     }
 }
 

@@ -3,12 +3,13 @@
 #include "model/roof/3DProfil.h"
 #include "model/roof/Dach.h"
 #include "model/roof/DachKoerper.h"
-#include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/roof/DachflaechenDialogTyp.h"
+#include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/roof/MittlungsEbene.h"
 #include "model/settings/SettingFunctions.h"
 #include "model/tests/ArchivFassungen.h"
 #include "model/tests/DachProjektTest.h"
+#include "model/tests/DachTestHilfen.h"
 #include "model/tests/SettingsTestSupport.h"
 
 #include "core/ScopedInstall.h"
@@ -269,6 +270,13 @@ TEST(DachFlaecheTest, CleaningMovesAFreeEavesOntoTheNeighbourRoofOfTheSameAzimut
          0,
          0.0},
         {"not alongside", {{11, -1, 0}, {20, -1, 0}, {20, 4, 5 * t}, {11, 4, 5 * t}}, 1, 0, 0.0},
+        // Eaves that meet end to end only share a point, wherever rounding puts it.
+        {"touching its end",
+         {{10 - 1e-12, -1, 0}, {20, -1, 0}, {20, 4, 5 * t}, {10 - 1e-12, 4, 5 * t}},
+         1,
+         0,
+         0.0},
+        {"touching its start", {{-10, -1, 0}, {1e-12, -1, 0}, {1e-12, 4, 5 * t}, {-10, 4, 5 * t}}, 1, 0, 0.0},
         {"facing another way", {{2, -1, 0}, {2, 9, 0}, {-3, 9, 5 * t}, {-3, -1, 5 * t}}, 1, 0, 0.0},
         {"the neighbour is a dormer's roof",
          {{2, -1, 0}, {12, -1, 0}, {12, 4, 5 * t}, {2, 4, 5 * t}},
@@ -302,6 +310,64 @@ TEST(DachFlaecheTest, CleaningMovesAFreeEavesOntoTheNeighbourRoofOfTheSameAzimut
         EXPECT_NEAR(Traufhoehe(*pSteil), fall.dTraufhoehe, 1e-9);
         EXPECT_NEAR(pSteil->GetInhalt(), 10.0 * (4.0 - fall.dTraufhoehe) * std::sqrt(2.0), 1e-9);
         EXPECT_EQ(Traufhoehe(*pNachbar), dNachbarHoehe) << "the neighbour keeps its eaves";
+    }
+}
+} // namespace
+
+namespace
+{
+// Two single roofs, of two ground plans: the first of two sides, the second of one. The faces of
+// the cleaning take the sides' roof planes as their identities.
+class DachFlaecheZweiDaecher : public DachProjektTest
+{
+protected:
+    void SetUp() override
+    {
+        DachProjektTest::SetUp();
+        for (CHausGrund* pGrund : {static_cast<CHausGrund*>(m_pErster), static_cast<CHausGrund*>(m_pZweiter)})
+        {
+            CEinzelDach& dach = *GetEinzelDach(pGrund);
+            const int nSeiten = pGrund == m_pErster ? 2 : 1;
+            for (int i = 0; i < nSeiten; ++i)
+            {
+                CEbenenProfil* pProfil =
+                    dach_test::AddSeite(dach, CPunkt(0, 10.0 * i, 0), CPunkt(10, 10.0 * i, 0), kPi / 4);
+                m_ebenen.emplace_back(pProfil->GetAeltestes()->GetVorheriges()->GetEbene());
+            }
+        }
+    }
+
+    CRefPointer<CHausGrund> m_pErster{new CHausGrund};
+    CRefPointer<CHausGrund> m_pZweiter{new CHausGrund};
+    // The first roof's two planes, then the second roof's.
+    std::vector<CRefPointer<CMittlungsEbene>> m_ebenen;
+};
+
+// The steep face and its flatter neighbour of the test above: the neighbour takes the eaves only
+// when it is a face of another single roof.
+TEST_F(DachFlaecheZweiDaecher, TheEavesCleaningTakesOnlyAFaceOfAnotherSingleRoofAsTheNeighbour)
+{
+    const double t = std::tan(kPi / 6);
+    const struct Fall
+    {
+        const char* pszName;
+        size_t nNachbarEbene;
+        int bVerschoben;
+    } faelle[] = {
+        {"a face of the other roof", 2, 1},
+        {"a face of the same roof", 1, 0},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszName);
+        CRefPointer<CDachKoerper> pKoerper(new CDachKoerper);
+        Flaeche(*pKoerper, {{2, -1, 0}, {12, -1, 0}, {12, 4, 5 * t}, {2, 4, 5 * t}},
+                {m_ebenen[fall.nNachbarEbene]});
+        const CDachFlaeche* pSteil =
+            Flaeche(*pKoerper, {{0, 0, 0}, {10, 0, 0}, {10, 4, 4}, {0, 4, 4}}, {m_ebenen[0]});
+        ASSERT_NE(pSteil, nullptr);
+        EXPECT_EQ(pKoerper->Bereinigen(1), fall.bVerschoben);
+        EXPECT_EQ(Traufhoehe(*pSteil) > 0.0, fall.bVerschoben == 1);
     }
 }
 } // namespace

@@ -2,6 +2,7 @@
 // chain derived from the old ones, and a plane moved along its slope keeps its chain in order. The
 // chain is a 45° side with a sprocket plane and two following planes; every refused change leaves
 // all values, states and the ground plan's mark as they were.
+#include "model/groundplan/Geschoss.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/openings/Gaupe.h"
 #include "model/roof/Aufschiebling.h"
@@ -401,6 +402,43 @@ TEST_F(DachflaechenHooks, ADormersSideMovesTheDormersHeightForThatSide)
     }
     EXPECT_EQ(dachgaupe.GetSeitenHoehe(3), nullptr);
     gaupe.Leeren();
+}
+
+// The codes the edits of a definition and of a dormer end with.
+template <class Base> class FEnde : public Base
+{
+public:
+    int EndData(UINT nCBID, void* uData) override
+    {
+        m_Codes.push_back(nCBID);
+        return Base::EndData(nCBID, uData);
+    }
+    std::vector<UINT> m_Codes;
+};
+
+TEST_F(DachflaechenHooks, TheMainPlanesEditEndsWith22112AndTheDormersWith33710)
+{
+    const CRefPointer<CGeschoss> pGeschoss(new CGeschoss("EG", 0.0, 0.2, 2.5, 2.4));
+    const CRefPointer<FEnde<CGaupe>> pGaupe(new FEnde<CGaupe>);
+    const CRefPointer<CHausGrund> pHaus(new CHausGrund(pGeschoss));
+    const CRefPointer<FEnde<Seite>> pSeite(new FEnde<Seite>);
+    const CRefPointer<FEnde<Seite>> pGaupenSeite(new FEnde<Seite>);
+    pHaus->AnhaengenHausseite(pSeite, FALSE);
+    pGaupe->AnhaengenHausseite(pGaupenSeite, FALSE);
+    pSeite->m_Dachart = Int(Seite::kPfettenDachMitUeberstand);
+    Kette::Setze(*pSeite, kPi / 4, 2.5, 0.5, 0.0);
+
+    const CProfilDaten daten = Neigung(kPi / 3);
+    ASSERT_EQ(pSeite->DachMakroAnwenden(CProfilDatenQuelle(daten)), 1);
+    ASSERT_EQ(pSeite->HoeheVerschieben(0.2), 1);
+    EXPECT_EQ(pSeite->m_Codes, (std::vector<UINT>{22112, 22112}));
+
+    pGaupe->m_Art = Int(0);
+    ASSERT_EQ(pGaupenSeite->HoeheVerschieben(0.2), 1);
+    EXPECT_EQ(pGaupe->m_Codes, std::vector<UINT>{33710});
+    EXPECT_TRUE(pGaupenSeite->m_Codes.empty()) << "the dormer ends the edit, not its side";
+    pHaus->RemoveHausseite(pSeite);
+    pGaupe->RemoveHausseite(pGaupenSeite);
 }
 } // namespace
 } // namespace dachflaechen_hooks_test

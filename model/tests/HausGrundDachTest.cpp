@@ -8,17 +8,21 @@
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/roof/MittlungsEbene.h"
 #include "model/tests/DachProjektTest.h"
+#include "model/tests/DachTestHilfen.h"
 #include "model/tests/GrundrissTestHilfen.h"
 #include "model/tests/ProjektVersion.h"
 
 #include "geometry/NumberFunctions.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "values/tests/ArchivTestHilfen.h"
+#include "values/tests/DialogTargetSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <random>
 #include <vector>
 
 namespace
@@ -395,6 +399,27 @@ TEST_F(HausGrundDach, JointRoofsAreUnitedPerRoofGroup)
         }
     }
 }
+// A stepped plan whose two north sides, of different pitches, end at one corner line: the roof
+// object's eaves cleaning moves no eaves onto another face of the same roof, so its body is the
+// single roof as intersected, covering the plan once with every eaves at its face.
+TEST_F(HausGrundDach, TheEavesCleaningLeavesTheFacesOfASingleRoofAlone)
+{
+    const std::vector<CPunkt> ecken = {{0, 0, 0}, {8, 0, 0}, {8, 8, 0}, {4, 8, 0}, {4, 7, 0}, {0, 7, 0}};
+    std::vector<Seite> seiten = {{8.0}, {8.0}, {4.0, kPi / 6}, {1.0}, {4.0, 50 * kPi / 180}, {7.0}};
+    seiten[4].dWinkel = 3 * kPi / 2;
+    CHausGrund* pHausGrund = DachHausGrund(seiten);
+    ASSERT_TRUE(pHausGrund->BerechneDach());
+    ASSERT_EQ(GetDachObjekt()->GetModus() & 0x80, 0x80) << "eaves cleaning on, as by default";
+    GetDachObjekt()->Aktualisieren(FALSE);
+    const CDachKoerper* pEinzel = GetEinzelDach(pHausGrund)->m_Koerper;
+    const CDachKoerper* pKoerper = GetDachObjekt()->m_Koerper;
+    ASSERT_NE(pEinzel, nullptr);
+    ASSERT_NE(pKoerper, nullptr);
+    EXPECT_TRUE(dach_test::DeckenGrundriss(*pKoerper, ecken, FALSE));
+    EXPECT_TRUE(dach_test::IstGesund(*pKoerper, ecken, std::vector<bool>(6, true), 3.0));
+    EXPECT_EQ(pKoerper->GetAnzahlFlaechen(), pEinzel->GetAnzahlFlaechen());
+}
+
 TEST_F(HausGrundDach, TheRoofFacesBecomeCarrierPlanes)
 {
     for (const auto& [nGiebelArt, nTraeger] : {std::pair{0, 4}, {Ebene::kGiebel, 2}})
@@ -429,3 +454,155 @@ TEST_F(HausGrundDach, AnUpdateForEditorsBuildsNoBodyWhileNoneIsAttached)
     EXPECT_EQ(anzeige.pGezeigt, static_cast<CDachKoerper*>(GetDachObjekt()->m_Koerper));
 }
 } // namespace
+
+namespace
+{
+// A random ground plan as a carpenter enters it, side by side: its corners counter-clockwise from
+// the origin with side 1 along x, and each side's pitch or a gable.
+struct Hausplan
+{
+    std::vector<CPunkt> ecken;
+    std::vector<double> neigungen;
+    std::vector<bool> giebel;
+};
+
+// The corners of a skyline: a base of random length and columns of random heights above it (4 to
+// 2n + 2 sides); or of a polygon around the origin, corners at sorted random angles and random
+// distances.
+std::vector<CPunkt> ZufallsUmriss(std::mt19937& zufall, bool bRechtwinklig)
+{
+    std::vector<CPunkt> ecken;
+    if (bRechtwinklig)
+    {
+        std::uniform_int_distribution<int> spalten(1, 6), breite(2, 5), hoehe(3, 9);
+        const int n = spalten(zufall);
+        std::vector<double> x{0.0}, y;
+        for (int i = 0; i < n; ++i)
+        {
+            x.push_back(x.back() + breite(zufall));
+            const double h = hoehe(zufall);
+            if (!y.empty() && y.back() == h)
+                x.erase(x.end() - 2);
+            else
+                y.push_back(h);
+        }
+        ecken = {{0, 0, 0}, {x.back(), 0, 0}};
+        for (size_t i = y.size(); i-- > 0;)
+        {
+            ecken.emplace_back(x[i + 1], y[i], 0);
+            ecken.emplace_back(x[i], y[i], 0);
+        }
+        return ecken;
+    }
+    std::uniform_int_distribution<int> seiten(3, 14);
+    std::uniform_real_distribution<double> winkel(0.0, 2 * kPi), radius(5.0, 12.0);
+    std::vector<double> a(static_cast<size_t>(seiten(zufall)));
+    // No gap between the angles of half a turn or more: the origin lies inside, the corners run
+    // counter-clockwise.
+    for (double dLuecke = kPi; dLuecke >= kPi;)
+    {
+        for (double& w : a)
+            w = winkel(zufall);
+        std::sort(a.begin(), a.end());
+        dLuecke = a.front() + 2 * kPi - a.back();
+        for (size_t i = 1; i < a.size(); ++i)
+            dLuecke = std::max(dLuecke, a[i] - a[i - 1]);
+    }
+    for (double w : a)
+        ecken.emplace_back(radius(zufall) * std::cos(w), radius(zufall) * std::sin(w), 0.0);
+    return ecken;
+}
+
+Hausplan ZufallsHausplan(std::mt19937& zufall, bool bRechtwinklig)
+{
+    Hausplan plan;
+    // Moved and turned to start at the origin along x.
+    const std::vector<CPunkt> umriss = ZufallsUmriss(zufall, bRechtwinklig);
+    const CPunkt d = umriss[1] - umriss[0];
+    const double c = d.x / d.Betrag(), s = d.y / d.Betrag();
+    for (const CPunkt& p : umriss)
+        plan.ecken.emplace_back(c * (p.x - umriss[0].x) + s * (p.y - umriss[0].y),
+                                -s * (p.x - umriss[0].x) + c * (p.y - umriss[0].y), 0.0);
+    std::uniform_real_distribution<double> neigung(20 * kPi / 180, 60 * kPi / 180);
+    std::bernoulli_distribution giebel(0.15), gleich(0.5);
+    const double dNeigung = neigung(zufall);
+    const bool bGleich = gleich(zufall);
+    for (size_t i = 0; i < plan.ecken.size(); ++i)
+    {
+        plan.neigungen.push_back(bGleich ? dNeigung : neigung(zufall));
+        plan.giebel.push_back(giebel(zufall));
+    }
+    return plan;
+}
+} // namespace
+
+// Random ground plans, orthogonal and oblique, of one pitch or many and with gables, through the
+// whole computation: the house sides fed into the single roof, intersected and built into its body
+// when the roof object is brought up to date. Each either gives a sound roof over the plan, or
+// stops with one of the roof intersection's codes, shown to the user, and keeps no body; none
+// crashes or hangs.
+TEST_F(HausGrundDach, RandomGroundPlansGiveSoundRoofsOrStopWithAnError)
+{
+#ifdef __SANITIZE_ADDRESS__
+    constexpr int kPlaene = 40;
+#else
+    constexpr int kPlaene = 400;
+#endif
+    std::mt19937 zufall(20261230u);
+    CRecordingUmgebung boxen;
+    std::map<int, int> gestoppt;
+    int nGesund = 0;
+    for (int nFall = 0; nFall < kPlaene; ++nFall)
+    {
+        SCOPED_TRACE(nFall);
+        const Hausplan plan = ZufallsHausplan(zufall, nFall % 2);
+        // The sides by length and the inner angle to the side before.
+        const size_t n = plan.ecken.size();
+        std::vector<Seite> seiten;
+        std::vector<bool> bTraufe;
+        for (size_t i = 0; i < n; ++i)
+        {
+            const CPunkt d = plan.ecken[(i + 1) % n] - plan.ecken[i];
+            const CPunkt vorher = plan.ecken[i] - plan.ecken[(i + n - 1) % n];
+            Seite seite{d.Betrag()};
+            seite.dWinkel = kPi - std::atan2(vorher.Kreuzprodukt(d).z, vorher.Skalarprodukt(d));
+            seite.dNeigung = plan.neigungen[i];
+            seite.nArt = plan.giebel[i] ? Ebene::kGiebel : 0;
+            seiten.push_back(seite);
+            bTraufe.push_back(!plan.giebel[i]);
+        }
+        SchliesseDach();
+        m_pGeschoss = NeuesDachgrundGeschoss();
+        CHausGrund* pHausGrund = DachHausGrund(seiten);
+        ASSERT_TRUE(pHausGrund->BerechneDach());
+        boxen.m_Boxes.clear();
+        CDach* pDach = GetDachObjekt();
+        ASSERT_NE(pDach, nullptr);
+        pDach->Aktualisieren(FALSE);
+        const CEinzelDach& dach = *GetEinzelDach(pHausGrund);
+        const int nCode = dach.GetFehlerCode();
+        if (nCode >= CAusmittlung::ErsterAbbruch)
+        {
+            ++gestoppt[nCode];
+            EXPECT_TRUE(nCode == 594 || nCode == 595 || nCode == 599 || nCode == 600) << nCode;
+            EXPECT_FALSE(boxen.m_Boxes.empty()) << "the user is told";
+            EXPECT_FALSE(static_cast<const CDachKoerper*>(dach.m_Koerper)) << "no roof kept";
+            continue;
+        }
+        // The single roof's body, which the roof object takes its faces from.
+        const CDachKoerper* pKoerper = dach.m_Koerper;
+        ASSERT_NE(pKoerper, nullptr);
+        EXPECT_TRUE(dach_test::DeckenGrundriss(*pKoerper, plan.ecken, FALSE));
+        EXPECT_TRUE(dach_test::IstGesund(*pKoerper, plan.ecken, bTraufe, 3.0));
+        // The roof object's body, cleaned and handed on to the carriers, is that roof too.
+        const CDachKoerper* pDachKoerper = pDach->m_Koerper;
+        ASSERT_NE(pDachKoerper, nullptr);
+        EXPECT_TRUE(dach_test::DeckenGrundriss(*pDachKoerper, plan.ecken, FALSE));
+        EXPECT_TRUE(dach_test::IstGesund(*pDachKoerper, plan.ecken, bTraufe, 3.0));
+        ++nGesund;
+    }
+    std::printf("%d of %d ground plans give a sound roof;", nGesund, kPlaene);
+    for (const auto& [nCode, nAnzahl] : gestoppt)
+        std::printf(" %d: %d", nCode, nAnzahl);
+    std::printf("\n");
+}

@@ -1,6 +1,7 @@
 // The member's measures beyond its extents: width and height as listed, the box's axes and centre
 // line, the frame's angles, the profile drawing's overlap tests and the head cuts of rafters.
 #include "geometry/Matrix.h"
+#include "geometry/tests/GeoTestHilfen.h"
 #include "model/tests/HolzTestHilfen.h"
 
 #include <gtest/gtest.h>

@@ -8,6 +8,7 @@
 #include "model/positions/KantenPosition.h"
 #include "model/positions/Pfette.h"
 #include "model/positions/Pfosten.h"
+#include "geometry/tests/GeoTestHilfen.h"
 #include "model/tests/HolzTestHilfen.h"
 #include "platform/tests/Throws.h"
 #include "values/target/DialogUmgebung.h"

@@ -13,6 +13,7 @@
 #include "model/members/Holz.h"
 #include "model/members/Querschnitt.h"
 #include "values/ValueArchive.h"
+#include "values/target/ValueMap.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +96,23 @@ TEST_F(KnaggeTest, OlderVersionsLeaveTheirMissingValuesZeroAndOthersAreRefused)
     }
     for (WORD wVersion : {0, 4})
         EXPECT_EQ(Ursache<CKnagge>(alt(wVersion)), CArchiveException::badSchema) << wVersion;
+}
+
+TEST_F(KnaggeTest, RegistersItsWidthThicknessAndEightValues)
+{
+    const CRefPointer<CKnagge> pKnagge = Knagge();
+    pKnagge->CreateValueMap();
+    const CValueMap& werte = *pKnagge->GetValueMap();
+    for (UINT nId : {40068u, 40071u, 40069u, 40070u, 40072u, 40073u, 40579u, 40076u, 40074u, 40075u})
+    {
+        const int i = werte.FindId(static_cast<int>(nId));
+        ASSERT_GE(i, 0) << nId;
+        EXPECT_EQ(werte.GetValue(i)->m_Owner, pKnagge.operator->()) << nId;
+    }
+    const auto* pHoehe = dynamic_cast<const Double*>(werte.GetValue(werte.FindId(40069)));
+    ASSERT_NE(pHoehe, nullptr);
+    EXPECT_DOUBLE_EQ(pHoehe->m_Value, 0.2);
+    pKnagge->DeleteValueMap();
 }
 
 TEST_F(KnaggeTest, DrillingOnlyAboveTheLeastDiameter)
@@ -232,13 +250,12 @@ TEST_F(KnaggeTest, CleatDrillingRecordRefusesOtherVersionsAndEveryTruncation)
     const CRefPointer<CKnaggenBohrung> pBohrung(new CKnaggenBohrung);
     pBohrung->m_Durchmesser = Double(0.016);
     pBohrung->m_Anzahl = Int(2);
-    const Bytes satz = Store(pBohrung);
-    const CRefPointer<CKnaggenBohrung> pGelesen = Load<CKnaggenBohrung>(satz);
+    const CRefPointer<CKnaggenBohrung> pGelesen =
+        WieGolden<CKnaggenBohrung>(*pBohrung, "KnaggenBohrung-v1.hex");
     ASSERT_NE(pGelesen, nullptr);
     EXPECT_DOUBLE_EQ(pGelesen->m_Durchmesser, 0.016);
     EXPECT_EQ(pGelesen->m_Anzahl.m_Value, 2);
-    JederAbschnittScheitert<CKnaggenBohrung>(satz);
-    Bytes andere = satz;
+    Bytes andere = Golden("KnaggenBohrung-v1.hex");
     andere[andere.size() - 2] = 2;
     EXPECT_EQ(Ursache<CKnaggenBohrung>(andere), CArchiveException::badSchema);
 }

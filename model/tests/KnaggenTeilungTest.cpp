@@ -11,9 +11,13 @@
 #include "model/computation/TraegerMultiPlane.h"
 #include "model/members/Holz.h"
 #include "model/positions/Knagge.h"
+#include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+
+#include "geometry/NumberFunctions.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace knaggen_teilung_test
@@ -196,6 +200,135 @@ TEST_F(KnaggenTeilungTest, DialogShowsAFreshCopyOfThePatternOnTwoPages)
         EXPECT_NE(m_pTeilung->GetItemKey(e.nWert, m_pTeilung->GetPageKey(e.nSeite)), 0u) << e.nWert;
     EXPECT_EQ(m_pTeilung->GetItemKey(CKnagge::kIdBohrDurchmesser, m_pTeilung->GetPageKey(0)), 0u);
     m_pTeilung->DetachMapper(TRUE);
+}
+
+// A roof-plane definition whose line is given.
+class FSeite : public CKonstruktionsDachflaechenDialogTyp
+{
+public:
+    CPunkt GetStartPunkt() override { return m_Anfang; }
+    CPunkt GetEndPunkt() override { return m_Ende; }
+    CPunkt m_Anfang{0, 0, 0};
+    CPunkt m_Ende{5, 0, 0};
+};
+
+// The definitions' roof kind and the purlin's reference point, as the test sets them.
+class FKnaggenDach : public CKnaggenDachDienste
+{
+public:
+    int GetKonstruktionsArt(const CKonstruktionsDachflaechenDialogTyp&) const override { return m_nArt; }
+    CPunkt GetPfettenBezugspunkt(const CKonstruktionsDachflaechenDialogTyp&) const override { return m_A; }
+    int m_nArt = CKnaggenTeilung::kKnaggenDachArt;
+    CPunkt m_A;
+};
+
+// A 30° rafter plane rising along y over x from -1 to 6, filed in a carrier body under its
+// definition, whose eaves line runs along x; a cleat pattern 0.2 high whose plane lies 0.01 above
+// the rafter plane at its lower edge and 0.03 at its upper edge.
+class KnaggenFlaechenTest : public KnaggenTeilungTest
+{
+protected:
+    void SetUp() override
+    {
+        KnaggenTeilungTest::SetUp();
+        ASSERT_TRUE(m_pKoerper->ZuordnenFlaeche(
+            m_pSeite, *TraegerRechteck(-1.0, 6.0, -0.5, 4.0, CPunkt(0, 0, 0), CPunkt(1, 0, 0), U()), FALSE));
+        const CTraegerPtrArray* pListe = m_pKoerper->FindKennungsListe(m_pSeite);
+        ASSERT_NE(pListe, nullptr);
+        m_pSparren = pListe->GetAt(pListe->GetUpperBound());
+        m_pSparren->SetNummer(6);
+        m_pSparren->SetBezugspunkt(CPunkt(2, 0, 0));
+        m_pTeilung = new CKnaggenTeilung(m_pSparren);
+        Knagge().m_Hoehe = Double(kHoehe);
+        Knagge().m_UnterAbstand = Double(0.01);
+        Knagge().m_OberAbstand = Double(0.03);
+        // The purlin's point 1 m up the slope and 0.1 above the plane.
+        m_Dach.m_A = U() + CPunkt(0, 0, 0.1);
+    }
+    void TearDown() override
+    {
+        m_pTeilung = nullptr;
+        m_pSparren = nullptr;
+        m_pZiel = nullptr;
+        m_pKoerper = nullptr;
+        m_pSeite = nullptr;
+        KnaggenTeilungTest::TearDown();
+    }
+    static CPunkt U() { return CPunkt(0, std::cos(kPi / 6), std::sin(kPi / 6)); }
+    static CPunkt N() { return CPunkt(0, -std::sin(kPi / 6), std::cos(kPi / 6)); }
+
+    static constexpr double kHoehe = 0.2;
+    CRefPointer<FSeite> m_pSeite{new FSeite};
+    CRefPointer<CTraegerMultiPlane> m_pKoerper{new CTraegerMultiPlane};
+    CRefPointer<CTraegerMultiPlane> m_pZiel{new CTraegerMultiPlane};
+    CRefPointer<CTraegerFlaeche> m_pSparren;
+    FKnaggenDach m_Dach;
+    CScopedInstall<CKnaggenDachDienste> m_DachInstall{&m_Dach};
+};
+
+// The strip above the purlin's point lies in the rafter plane; its corners, moved back to the
+// point's level and along the normal onto the cleat plane, are the plane's corners: the lower edge
+// 0.01 and the upper edge 0.03 above the rafter plane, 0.2 up the slope.
+TEST_F(KnaggenFlaechenTest, TheCleatPlaneLiesOverTheStripAboveThePurlinsPoint)
+{
+    ASSERT_TRUE(m_pTeilung->BerechneTraeger(*m_pZiel));
+    ASSERT_EQ(m_pZiel->GetAnzahlFlaechen(), 1);
+    CTraegerFlaeche* pKnagge = m_pTeilung->GetEigeneTraegerFlaeche();
+    ASSERT_NE(pKnagge, nullptr);
+    EXPECT_EQ(m_pZiel->FindFlaeche(pKnagge), 1);
+    EXPECT_EQ(pKnagge->GetArt(), CTraegerFlaeche::kArtKnaggen);
+    EXPECT_EQ(pKnagge->GetNummer(), 6) << "the rafter plane's number";
+    EXPECT_EQ(pKnagge->GetKennungsObjekt(), m_pTeilung);
+
+    const CPunkt A = m_Dach.m_A;
+    const CPunkt E = A + CPunkt(5, 0, 0);
+    const CPunkt erwartet[] = {A + 0.01 * N(), E + 0.01 * N(), E + kHoehe * U() + 0.03 * N(),
+                               A + kHoehe * U() + 0.03 * N()};
+    CArray<CPunkt*> ecken;
+    pKnagge->GetPunkte(ecken);
+    EXPECT_EQ(ecken.GetSize(), 4);
+    for (const CPunkt& ecke : erwartet)
+    {
+        bool bGefunden = false;
+        for (INT_PTR i = 0; i < ecken.GetSize(); ++i)
+            bGefunden = bGefunden || (*ecken.GetAt(i) - ecke).Betrag() < 1e-9;
+        EXPECT_TRUE(bGefunden) << ecke.x << " " << ecke.y << " " << ecke.z;
+    }
+    for (INT_PTR i = 0; i < ecken.GetSize(); ++i)
+        delete ecken.GetAt(i);
+
+    // The axis starts at the rafter plane's reference point dropped onto the cleat plane and runs
+    // along the rafter plane's level lines.
+    EXPECT_TRUE(m_pTeilung->GetUrsprung() == pKnagge->ProjizierePunkt(CPunkt(2, 0, 0)));
+    EXPECT_TRUE(m_pTeilung->GetRichtung() == m_pSparren->GetRichtungsvektor());
+
+    // The next run drops the planes of this one from the division and their identity record.
+    ASSERT_TRUE(m_pTeilung->BerechneTraeger(*m_pZiel));
+    EXPECT_NE(m_pTeilung->GetEigeneTraegerFlaeche(), pKnagge);
+    EXPECT_EQ(pKnagge->GetKennung(), nullptr);
+}
+
+TEST_F(KnaggenFlaechenTest, NoCleatPlaneWhereTheLineLeavesTheEavesOrTheRoofTakesNoCleats)
+{
+    struct Fall
+    {
+        const char* pszName;
+        CPunkt ende;
+        int nArt;
+    };
+    const Fall faelle[] = {
+        {"a line up the slope", CPunkt(0, 5, 0), CKnaggenTeilung::kKnaggenDachArt},
+        {"a line against the eaves direction", CPunkt(-5, 0, 0), CKnaggenTeilung::kKnaggenDachArt},
+        {"a purlin roof without a purlin picked", CPunkt(5, 0, 0), 1},
+    };
+    for (const Fall& fall : faelle)
+    {
+        m_pSeite->m_Ende = fall.ende;
+        m_Dach.m_nArt = fall.nArt;
+        EXPECT_FALSE(m_pTeilung->BerechneTraeger(*m_pZiel)) << fall.pszName;
+        EXPECT_EQ(m_pTeilung->GetEigeneTraegerFlaeche(), nullptr) << fall.pszName;
+        EXPECT_EQ(m_pZiel->GetAnzahlFlaechen(), 0) << fall.pszName;
+    }
 }
 } // namespace
 } // namespace knaggen_teilung_test

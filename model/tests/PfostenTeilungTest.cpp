@@ -327,6 +327,44 @@ TEST_F(PfostenTeilungTest, StoredForms)
             << wVersion;
 }
 
+// The post pattern: version 5 holds the offset alone, 3 and 4 the offset and the further kind, 2 the
+// kind alone, 1 neither; a positive kind stored before version 4 counts one higher now.
+TEST_F(PfostenTeilungTest, PostPatternVersions)
+{
+    const CAktuelleProjektVersion version;
+    using namespace archiv_fassung;
+    using namespace archiv_test;
+    struct Fall
+    {
+        WORD wVersion;
+        int nGeschrieben;
+        int nGelesen;
+    };
+    for (const Fall& fall : {Fall{1, 0, 0}, Fall{2, 2, 3}, Fall{3, 2, 3}, Fall{3, 0, 0}, Fall{4, 2, 2}})
+    {
+        const Bytes record = AlteFassung<CPfosten, CHolzMuster>(fall.wVersion,
+                                                                [&](CArchive& ar)
+                                                                {
+                                                                    if (fall.wVersion >= 3)
+                                                                        ar << Double(0.05);
+                                                                    if (fall.wVersion >= 2)
+                                                                        ar << Int(fall.nGeschrieben);
+                                                                });
+        const CRefPointer<CPfosten> pGelesen = Load<CPfosten>(record);
+        ASSERT_NE(pGelesen, nullptr) << fall.wVersion;
+        EXPECT_EQ(pGelesen->m_ZusatzTyp.m_Value, fall.nGelesen) << fall.wVersion;
+        EXPECT_DOUBLE_EQ(pGelesen->m_Versatz, fall.wVersion >= 3 ? 0.05 : 0.0) << fall.wVersion;
+        JederAbschnittScheitert<CPfosten>(record);
+    }
+    const Bytes v5 = AlteFassung<CPfosten, CHolzMuster>(5, [](CArchive& ar) { ar << Double(0.05); });
+    EXPECT_EQ(Store(Load<CPfosten>(v5)), v5) << "version 5 holds the offset alone";
+    JederAbschnittScheitert<CPfosten>(v5);
+    for (WORD wVersion : {0, 6})
+        EXPECT_EQ(Ursache<CPfosten>(AlteFassung<CPfosten, CHolzMuster>(wVersion, [](CArchive&) {})),
+                  CArchiveException::badSchema)
+            << wVersion;
+}
+
 // A division whose areas span the axis from 0 to 4, both ends on bearings.
 class FBereichsTeilung : public CPfostenTeilung
 {

@@ -176,7 +176,8 @@ TEST(CStepEngineTest, MarkedProfilesMeetWithoutTheirEavesOffsets)
 // Sides whose profile curves climb in steps: a slope, a wall up from its top, a slope again. Where
 // the lines of the corners start at a chain node that takes the place of the one below it, or at a
 // node without a point, the corner rises on from there; a corner on the level line along the top
-// of a step wall rises along that line.
+// of a step wall rises along that line. Where gables on one line face opposite ways, the walls change
+// over where the edges of the roofs along that line cross.
 TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
 {
     const Kurve gable;
@@ -440,6 +441,65 @@ TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
           gable,
           {{1, 1, 0}, {1, 3, 0}, {2, 5, 0}},
           gable}},
+        {"the step walls of two sides meet in a corner that a slope across the plan and the top of a third "
+         "step wall reach: neither is a face that corner's line runs into",
+         {{0, -3, 0}, {4, -3, 0}, {4, 0, 0}, {19, -1, 0}, {5, 5, 0}, {4, 1, 0}, {4, 3, 0}, {0, 3, 0}},
+         {slope,
+          {{2, 1.5, 0}, {2, 3.5, 0}, {3, 5.5, 0}},
+          {{2, 2, 0}, {2, 5, 0}, {3, 7, 0}},
+          gable,
+          {{1.5, 1.5, 0}, {1.5, 3.5, 0}, {2.5, 5.5, 0}},
+          {{1.5, 1.5, 0}, {1.5, 2.5, 0}, {2.5, 4.5, 0}},
+          {{1, 1.5, 0}, {1, 2.5, 0}, {2, 4.5, 0}},
+          gable}},
+        {"single slopes over two blocks whose gables on one line face opposite ways: the lower roof's edge "
+         "crosses the line of the higher block's corner, the lower block's wall ends under its own roof and "
+         "the step between the roofs above the crossing faces the lower roof",
+         {{0, 0, 0}, {4, 0, 0}, {4, -2, 0}, {8, -2, 0}, {8, 3, 0}, {4, 3, 0}, {4, 4, 0}, {0, 4, 0}},
+         {gable, gable, gable, gable, slope, gable, slope, gable}},
+        {"gables on one line facing opposite ways between a single slope and a stepped roof: the edges of "
+         "the two roofs along the line cross, the steps between them face either way",
+         {{0, -2, 0}, {9, -2, 0}, {9, -1, 0}, {11, -1, 0}, {11, 6, 0}, {9, 6, 0}, {9, 1, 0}, {0, 1, 0}},
+         {gable, gable, slope, gable, gable, gable, {{1.5, 2, 0}, {1.5, 5, 0}, {2.5, 7, 0}}, gable}},
+        {"gables on one line facing opposite ways whose roofs' edges cross at the corner of a notch beside "
+         "the higher block",
+         {{0, -1, 0},
+          {8, -1, 0},
+          {8, -2, 0},
+          {14, -2, 0},
+          {14, 5, 0},
+          {12, 5, 0},
+          {12, 2, 0},
+          {8, 2, 0},
+          {8, 6, 0},
+          {0, 6, 0}},
+         {slope, gable, gable, gable, slope, gable, gable, gable, gable, gable}},
+        {"a step wall on the line of two gables facing opposite ways: the wall facing away from the step "
+         "ends at the step's foot, its boundary running along the top of the slope below the step",
+         {{0, -4, 0}, {14, -4, 0}, {14, 0, 0}, {15, 0, 0}, {15, 5, 0}, {14, 5, 0}, {14, 3, 0}, {0, 3, 0}},
+         {gable, gable, gable, {{1, 1.5, 0}, {1, 4.5, 0}, {2, 6.5, 0}}, gable, gable, gable, slope}},
+        {"gables on one line facing opposite ways between single slopes, beside a stepped roof: each wall's "
+         "boundary runs along the top of the roof below it",
+         {{0, -1, 0},
+          {6, -1, 0},
+          {6, -2, 0},
+          {9, -2, 0},
+          {9, -5, 0},
+          {12, -5, 0},
+          {12, 2, 0},
+          {9, 2, 0},
+          {9, 6, 0},
+          {0, 6, 0}},
+         {{{1.5, 2, 0}, {1.5, 4, 0}, {2.5, 6, 0}},
+          gable,
+          slope,
+          gable,
+          gable,
+          gable,
+          slope,
+          gable,
+          gable,
+          gable}},
     };
     for (const Fall& fall : faelle)
     {
@@ -464,10 +524,11 @@ TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
 
 // Plans the engine once stopped on or roofed unsoundly. Where a corner's line runs into the face of
 // a side beyond its neighbours below the level the engine has reached, the event is taken as a step
-// back; where lines meet outside the eaves, the events inside come first; a corner that turns by
-// little more than the tolerance still has its line. Every eaves side keeps its face, no face
-// reaches out of the plan and the closed body closes. Each plan: corners counter-clockwise, the
-// pitch of the side from each corner to the next.
+// back, unless it lies behind the face of a side that closed there; where lines meet outside the eaves, the
+// events inside come first, and so do the events whose lines keep to their faces; a corner that turns by
+// little more than the tolerance still has its line. Every eaves side keeps its face, no face reaches out of
+// the plan and the closed body closes. Each plan: corners counter-clockwise, the pitch of the side from each
+// corner to the next.
 TEST(CStepEngineTest, EveryPlanClosesWithASoundRoof)
 {
     const struct Fall
@@ -488,6 +549,66 @@ TEST(CStepEngineTest, EveryPlanClosesWithASoundRoof)
           {14, 4, 0},
           {0, 3, 0}},
          {0.8941, 0.7892, 0.5556, 0.4304, 0.9872, 0.7897, 0.7247, 1.0067, 0.7884}},
+        {"a short side at the end of a notch across a neck from the long side of another: below the corner "
+         "where the faces beyond the neck closed, its line runs into the long side's face; the plane of a "
+         "side closed there lies lower, but not where its face is",
+         {{0, -5, 0},
+          {18, -5, 0},
+          {18, 0, 0},
+          {19, 0, 0},
+          {19, -5, 0},
+          {26, -5, 0},
+          {26, 6, 0},
+          {22, 6, 0},
+          {22, 3, 0},
+          {21, 3, 0},
+          {21, 1, 0},
+          {14, 1, 0},
+          {14, 6, 0},
+          {0, 6, 0}},
+         {0.6132, 0.6403, 0.7892, 0.5556, 0.4304, 0.9872, 0.751, 0.7285, 1.0401, 0.7897, 0.7247, 1.0067,
+          0.9057, 0.7884}},
+        {"a narrow step beside a wing: the line of the step's corner runs into the face of the wing's inner "
+         "side before it reaches the step's event; the events whose lines keep to their faces come first",
+         {{2, 2, 0},
+          {2, -5, 0},
+          {6, -5, 0},
+          {6, -2, 0},
+          {7, -2, 0},
+          {7, 0, 0},
+          {10, 0, 0},
+          {10, 6, 0},
+          {5, 6, 0},
+          {5, 2, 0}},
+         {0.9654, 0.5788, 0.7946, 0.4207, 1.0044, 0.6324, 0.8705, 0.762, 0.9967, 0.9804}},
+        {"a step in the middle of a long side: the valley of the step's inner corner runs into the face of "
+         "a side across the plan whose neighbour on the far side faces it, after the faces between them "
+         "closed",
+         {{0, -4, 0},
+          {15, -4, 0},
+          {15, -1, 0},
+          {23, -1, 0},
+          {23, 3, 0},
+          {19, 3, 0},
+          {19, 2, 0},
+          {14, 2, 0},
+          {14, 1, 0},
+          {0, 1, 0}},
+         {0.9199, 0.4011, 0.6126, 0.9577, 0.9362, 1.0012, 0.3881, 0.9905, 0.5388, 0.9572}},
+        {"a short side between a notch and a step: its face and the face beside it close on one level line "
+         "at one height, and the corner of the side beyond the step runs into a face across the plan on its "
+         "way to the nearer of the two events",
+         {{10, 1, 0},
+          {10, -2, 0},
+          {20, -2, 0},
+          {20, 0, 0},
+          {23, 0, 0},
+          {23, 4, 0},
+          {20, 4, 0},
+          {20, 2, 0},
+          {16, 2, 0},
+          {16, 1, 0}},
+         {0.9485, 0.9377, 1.0328, 0.4418, 0.6413, 0.6719, 0.9131, 0.35, 0.8398, 0.6165}},
         {"a narrow notch between two sides of a wing: the valley of its corner runs into a face beyond its "
          "neighbours",
          {{15, -4, 0}, {47, -1, 0}, {51, -1, 0}, {48, 4, 0}, {48, 1, 0}, {40, 5, 0}},
@@ -534,6 +655,24 @@ TEST(CStepEngineTest, EveryPlanClosesWithASoundRoof)
         {"one pitch, the face of a side arrives where a short side's face closes",
          {{12, -4, 0}, {12, -1, 0}, {30, -3, 0}, {14, 5, 0}, {12, 1, 0}, {8, 4, 0}, {8, 2, 0}, {0, 2, 0}},
          {0.7551}},
+        {"a valley runs into the face of a side beyond its neighbours before it meets their lines: the "
+         "events of its line above that are none",
+         {{27, -5, 0}, {27, 0, 0}, {31, 0, 0}, {26, 6, 0}, {26, 2, 0}, {24, 2, 0}, {24, 1, 0}, {20, 1, 0}},
+         {0.6701, 1.0367, 0.7056, 0.8346, 0.5876, 0.3644, 0.5901, 0.9919}},
+        {"two wings off a long block, the valleys of their corners running into faces across the block",
+         {{2, -5, 0},
+          {8, -4, 0},
+          {8, -3, 0},
+          {15, -3, 0},
+          {15, 0, 0},
+          {20, 0, 0},
+          {34, -4, 0},
+          {34, 5, 0},
+          {17, 2, 0},
+          {11, 3, 0},
+          {11, 1, 0},
+          {0, 3, 0}},
+         {0.9794, 0.9338, 0.4822, 0.7681, 1.0192, 1.0030, 0.7535, 0.6885, 0.9430, 0.8241, 0.5992, 0.6893}},
     };
     for (const Fall& fall : faelle)
     {
@@ -551,6 +690,56 @@ TEST(CStepEngineTest, EveryPlanClosesWithASoundRoof)
             EXPECT_TRUE(IstGesund(koerper, fall.ecken, std::vector<bool>(fall.ecken.size(), true)));
             EXPECT_TRUE(!bGeschlossen || koerper.IsGeschlossen());
         }
+    }
+    CParameter::SetFehler(0, static_cast<const CObject*>(nullptr));
+}
+
+// Plans of many pitches whose valleys run into faces beyond their neighbours: each side's face
+// covers the plan area that the roof of these planes gives it (the straight skeleton whose edges
+// move at their slopes, computed independently of the engine).
+TEST(CStepEngineTest, EachSideGetsTheFaceOfItsPlane)
+{
+    const struct Fall
+    {
+        const char* pszName;
+        std::vector<CPunkt> ecken;
+        std::vector<double> neigungen;
+        std::vector<double> flaechen;
+    } faelle[] = {
+        {"a notch whose valley runs into the face of the side across the plan",
+         {{0.4, 11.4, 0},
+          {-3.5, 3.2, 0},
+          {-9.4, 3.2, 0},
+          {-5.9, -0.1, 0},
+          {-10.9, -3.4, 0},
+          {3.2, -4.5, 0},
+          {7, -6.5, 0}},
+         {0.9671, 0.9755, 0.5235, 0.8146, 0.7288, 0.9882, 1.0279},
+         {16.590616, 4.206560, 20.901089, 15.065178, 28.644154, 9.831720, 30.700684}},
+        {"a comb of two teeth whose valleys run into the long side",
+         {{-6.16, 0.45, 0},
+          {-9.89, -2.29, 0},
+          {-4.72, -3.39, 0},
+          {-6.04, -10.09, 0},
+          {-1.54, -5.17, 0},
+          {-1.19, -9.45, 0},
+          {2.89, -4.5, 0},
+          {6.26, -5.28, 0},
+          {7.67, -2.21, 0}},
+         {0.9132, 1.0368, 0.7677, 0.6961, 0.4679, 0.9061, 1.0454, 0.8374, 0.7708},
+         {3.815605, 5.993476, 7.039635, 11.820878, 12.681875, 4.757393, 3.704030, 3.046995, 24.435362}},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszName);
+        CAusmittlung ausmittlung(nullptr, FALSE, FALSE);
+        AddGrundriss(ausmittlung, fall.ecken, fall.neigungen);
+        ASSERT_EQ(ausmittlung.Berechne(1, nullptr), 1) << ausmittlung.GetFehlerCode();
+        CSimplePlaneMultiPlane koerper;
+        CPlaneBuilder(ausmittlung).Baue(&koerper, CPlaneBuilder::Offen);
+        const std::vector<double> flaechen = FlaechenJeSeite(koerper, fall.ecken, fall.neigungen);
+        for (size_t k = 0; k < flaechen.size(); ++k)
+            EXPECT_NEAR(flaechen[k], fall.flaechen[k], 1e-5) << "side " << k;
     }
     CParameter::SetFehler(0, static_cast<const CObject*>(nullptr));
 }

@@ -3,8 +3,12 @@
 // member step, the settings taken over and the update against the carrier body.
 #include "model/computation/Teilung.h"
 #include "model/computation/sets/GesbeFlaArten.h"
+#include "model/settings/SettingFunctions.h"
+#include "model/tests/SettingsTestSupport.h"
 #include "model/tests/TeilungTestHilfen.h"
 #include "values/target/ValueMap.h"
+
+#include "core/ScopedInstall.h"
 
 #include "core/ProgramExceptions.h"
 #include "platform/tests/Throws.h"
@@ -64,12 +68,18 @@ protected:
     CGesbeFla_Decke m_Set;
 };
 
-void ErwarteWerte(const std::vector<double>& ist, const std::vector<double>& soll)
+// A division that divides no rafters, as every division derived from the plain one.
+struct FAndereTeilung : CTeilung
 {
-    ASSERT_EQ(ist.size(), soll.size());
-    for (std::size_t i = 0; i < ist.size(); ++i)
-        EXPECT_NEAR(ist[i], soll[i], 1e-9) << i;
-}
+    BOOL IsSparrenTeilung() const override { return FALSE; }
+};
+
+// The settings of a profile in a scratch folder, installed while the guard lives.
+struct FEinstellungen : SettingsFixture
+{
+    FEinstellungen() { m_Settings.ReadProfile(); }
+    CScopedInstall<CGlobalSettings, InstallGlobalSettings> m_Installiert{&m_Settings};
+};
 
 TEST_F(TeilungVerteilenTest, InsertionNeedsRoomBetweenTheNeighbours)
 {
@@ -277,14 +287,250 @@ TEST_F(TeilungVerteilenTest, CornersForType1AndEdgesForTheFirstOption)
 TEST_F(TeilungVerteilenTest, NothingIsDistributedWhenLockedWithoutPlaneOrAreas)
 {
     CRefPointer<CTraegerFlaeche> pRechteck = TraegerRechteck(0, 4);
-    m_pTeilung->SetModus(1);
-    EXPECT_FALSE(m_pTeilung->Verteilen(Set(pRechteck)));
-    m_pTeilung->SetModus(0);
+    CGesbeFla_Decke& set = Set(pRechteck);
     CGesbeFla_Decke leer;
-    EXPECT_FALSE(m_pTeilung->Verteilen(leer));
     const CRefPointer<CTeilung> pOhneFlaeche(new CTeilung(FALSE));
-    EXPECT_FALSE(pOhneFlaeche->Verteilen(m_Set));
-    EXPECT_TRUE(Werte().empty());
+    pOhneFlaeche->SetMuster(m_pMuster);
+    struct Fall
+    {
+        const char* pszWas;
+        CTeilung* pTeilung;
+        int nModus;
+        CGesbeFla* pSet;
+    };
+    const Fall faelle[] = {
+        {"mode 1", m_pTeilung, 1, &set},
+        {"mode 2", m_pTeilung, 2, &set},
+        {"no carrier plane", pOhneFlaeche, 0, &set},
+        {"no area", m_pTeilung, 0, &leer},
+    };
+    for (const Fall& fall : faelle)
+    {
+        fall.pTeilung->GetPositionen().LoescheAlle();
+        fall.pTeilung->SetArt(1);
+        const CRefPointer<CTeilungsPosition> pDa(new CTeilungsPosition(2.5, fall.pTeilung, TRUE));
+        fall.pTeilung->SortiereEin(pDa);
+        fall.pTeilung->SetModus(fall.nModus);
+        EXPECT_FALSE(fall.pTeilung->Verteilen(*fall.pSet)) << fall.pszWas;
+        ErwarteWerte(PositionsWerte(fall.pTeilung->GetPositionen()), {2.5});
+        EXPECT_EQ(pDa->GetTeilungsPunkt(), nullptr) << fall.pszWas;
+    }
+}
+
+TEST_F(TeilungVerteilenTest, EndPositionsByTheEdgeThePlaneAndTheVergeRafterRule)
+{
+    const CRefPointer<CTeilung> pAndere(new FAndereTeilung);
+    pAndere->SetMuster(m_pMuster);
+    struct Fall
+    {
+        const char* pszWas;
+        CTeilung* pTeilung;
+        int nFlaechenArt;
+        int nSchalter;
+        double dAbstand;
+        BOOL bKanten;
+        std::vector<double> werte; // over the range [0, 4], the pattern 0.1 wide
+    };
+    const int kDach = CTraegerFlaeche::kArtDach;
+    const int kArt3 = CTraegerFlaeche::kArtDachArt3;
+    const Fall faelle[] = {
+        {"no square edge: outside", m_pTeilung, kDach, 0, 0.0, FALSE, {-0.05, 4.05}},
+        {"rafters, switch off: none", m_pTeilung, kDach, 0, 0.1, TRUE, {}},
+        {"rafters, switch on", m_pTeilung, kDach, 1, 0.0, TRUE, {0.05, 3.95}},
+        {"rafters, switch on, verge distance", m_pTeilung, kDach, 1, 0.1, TRUE, {0.15, 3.85}},
+        {"plane of kind 3: inside whatever the switch", m_pTeilung, kArt3, 0, 0.1, TRUE, {0.05, 3.95}},
+        {"another division: inside whatever the switch", pAndere, kDach, 0, 0.1, TRUE, {0.05, 3.95}},
+    };
+    FEinstellungen einstellungen;
+    for (const Fall& fall : faelle)
+    {
+        CRefPointer<CTraegerFlaeche> pFlaeche = TraegerRechteck(0, 4);
+        pFlaeche->SetArt(0, fall.nFlaechenArt);
+        fall.pTeilung->SetTraegerFlaeche(pFlaeche);
+        fall.pTeilung->GetPositionen().LoescheAlle();
+        einstellungen.m_Settings.m_OrtgangSparrenSchalter = fall.nSchalter;
+        einstellungen.m_Settings.m_FSWAND_AbstandOrtgangsparren = fall.dAbstand;
+        fall.pTeilung->SetzeEndPositionen(0.0, 4.0, fall.bKanten, fall.bKanten);
+        ErwarteWerte(PositionsWerte(fall.pTeilung->GetPositionen()), fall.werte);
+        for (POSITION pos = fall.pTeilung->GetPositionen().GetHeadPosition(); pos;)
+        {
+            const CTeilungsPunkt* pPunkt = fall.pTeilung->GetPositionen().GetNext(pos)->GetTeilungsPunkt();
+            ASSERT_NE(pPunkt, nullptr) << fall.pszWas;
+            EXPECT_TRUE(pPunkt->IstMitHolz()) << fall.pszWas;
+        }
+    }
+}
+
+TEST_F(TeilungVerteilenTest, GableEndsWithTheVergeRafterSwitchOffGetNoRafterAHippedEndOneOutside)
+{
+    FEinstellungen einstellungen;
+    einstellungen.Put("FSWAND", "OrtgangSparrenSchalter", "0");
+    einstellungen.m_Settings.ReadProfile();
+    ASSERT_TRUE(m_pTeilung->Verteilen(Set(TraegerRechteck(0, 4))));
+    EXPECT_TRUE(Werte().empty()) << "neither a first nor a last rafter";
+
+    m_Set.RemoveAll();
+    // Hipped at the start, a gable at the end.
+    ASSERT_TRUE(m_pTeilung->Verteilen(Set(TraegerVieleck({{0, 0, 0}, {4, 0, 0}, {4, 1, 0}, {1, 1, 0}}))));
+    ErwarteWerte(Werte(), {-0.05});
+}
+
+TEST_F(TeilungVerteilenTest, WallAndVergeRulesReadTheirKeysWithTheirDefaults)
+{
+    {
+        FEinstellungen einstellungen;
+        const CGlobalSettings& s = einstellungen.m_Settings;
+        EXPECT_EQ(s.m_OrtgangSparrenSchalter, 1);
+        for (const double d : {s.m_FSWAND_AbstandOrtgangsparren, s.m_FSWAND_AWaussen, s.m_FSWAND_AWinnen,
+                               s.m_FSWAND_IWlinks, s.m_FSWAND_IWrechts})
+            EXPECT_EQ(d, 0.0);
+        EXPECT_EQ(s.m_FSWANDFlags, 0U) << "every wall switch off";
+    }
+    FEinstellungen einstellungen;
+    const struct
+    {
+        const char* pszSchluessel;
+        const char* pszWert;
+    } schluessel[] = {
+        {"OrtgangSparrenSchalter", "0"},   {"FSWAND_AbstandOrtgangsparren", "0.12"},
+        {"FSWAND_AWaussen", "0.2"},        {"FSWAND_AWinnen", "0.3"},
+        {"FSWAND_IWlinks", "0.4"},         {"FSWAND_IWrechts", "0.5"},
+        {"FSWAND_AWaussen_einbauen", "1"}, {"FSWAND_IWrechts_einbauen", "1"},
+    };
+    for (const auto& k : schluessel)
+        einstellungen.Put("FSWAND", k.pszSchluessel, k.pszWert);
+    CGlobalSettings& s = einstellungen.m_Settings;
+    s.ReadProfile();
+    EXPECT_EQ(s.m_OrtgangSparrenSchalter, 0);
+    EXPECT_DOUBLE_EQ(s.m_FSWAND_AbstandOrtgangsparren, 0.12);
+    EXPECT_DOUBLE_EQ(s.m_FSWAND_AWaussen, 0.2);
+    EXPECT_DOUBLE_EQ(s.m_FSWAND_AWinnen, 0.3);
+    EXPECT_DOUBLE_EQ(s.m_FSWAND_IWlinks, 0.4);
+    EXPECT_DOUBLE_EQ(s.m_FSWAND_IWrechts, 0.5);
+    EXPECT_TRUE(s.IsFSWANDFlag(CDachEinstellungen::kFSWAND_AWaussen_einbauen));
+    EXPECT_FALSE(s.IsFSWANDFlag(CDachEinstellungen::kFSWAND_AWinnen_einbauen));
+    EXPECT_FALSE(s.IsFSWANDFlag(CDachEinstellungen::kFSWAND_IWlinks_einbauen));
+    EXPECT_TRUE(s.IsFSWANDFlag(CDachEinstellungen::kFSWAND_IWrechts_einbauen));
+}
+
+TEST_F(TeilungVerteilenTest, Type1PutsAPointAtEveryCornerInsideTheRangeButNotAtItsEnds)
+{
+    // A plane stepping down twice, with corners at x = 1 and 2.5 inside and at 0 and 4 at its ends.
+    CRefPointer<CTraegerFlaeche> pStufen = TraegerVieleck(
+        {{0, 0, 0}, {4, 0, 0}, {4, 1, 0}, {2.5, 1, 0}, {2.5, 2, 0}, {1, 2, 0}, {1, 3, 0}, {0, 3, 0}});
+    m_pTeilung->SetArt(1);
+    ASSERT_TRUE(m_pTeilung->Verteilen(Set(pStufen)));
+    ErwarteWerte(Werte(), {0.05, 1.0, 2.5, 3.95});
+    for (const double x : {1.0, 2.5})
+    {
+        const CTeilungsPunkt* pPunkt = m_pTeilung->FindePosition(x)->GetTeilungsPunkt();
+        ASSERT_NE(pPunkt, nullptr) << x;
+        EXPECT_FALSE(pPunkt->IstMitHolz()) << "a corner bounds a field, it carries no member";
+    }
+}
+
+TEST_F(TeilungVerteilenTest, EndsOnEdgesSquareWithinATenthOfADegreeClampTheRange)
+{
+    // The left end leans by the offset over a height of 1: 0.001 is 0.057° off square, 0.003 is
+    // 0.17°.
+    struct Fall
+    {
+        double dVersatz;
+        bool bKante;
+        double dMin;
+        double dErste;
+    };
+    const Fall faelle[] = {
+        {0.0, true, 0.0, 0.05},
+        {0.001, true, 0.001, 0.051}, // the range ends at the edge's inner end
+        {0.003, false, 0.0, -0.05},  // sloping: the first rafter stands outside
+    };
+    for (const Fall& fall : faelle)
+    {
+        m_Set.RemoveAll();
+        m_pTeilung->GetPositionen().LoescheAlle();
+        CRefPointer<CTraegerFlaeche> pFlaeche =
+            TraegerVieleck({{0, 0, 0}, {4, 0, 0}, {4, 1, 0}, {fall.dVersatz, 1, 0}});
+        double dMin = 0.0;
+        double dMax = 0.0;
+        BOOL bAnfang = FALSE;
+        BOOL bEnde = FALSE;
+        ASSERT_TRUE(m_pTeilung->GetBereich(dMin, dMax, bAnfang, bEnde, Set(pFlaeche)));
+        EXPECT_EQ(bAnfang != FALSE, fall.bKante) << fall.dVersatz;
+        EXPECT_TRUE(bEnde);
+        EXPECT_NEAR(dMin, fall.dMin, 1e-12) << fall.dVersatz;
+        EXPECT_DOUBLE_EQ(dMax, 4.0);
+        ASSERT_TRUE(m_pTeilung->Verteilen(m_Set));
+        ErwarteWerte(Werte(), {fall.dErste, 3.95});
+    }
+}
+
+TEST_F(TeilungVerteilenTest, RidgeCornersMeetingSharedOrFreeEdgesGetPositions)
+{
+    // Planes rising with y (z = y), their level lines along x: a hipped end falls from its start
+    // at the ridge to the eaves, the other end rises to the ridge; both against x.
+    const auto kanteAb = [](CTraegerFlaeche& flaeche, const CPunkt& anfang) -> CTraegerKante*
+    {
+        for (CTraegerKante* pKante : flaeche.GetTraegerKanten())
+            if (pKante->GetAnfangsPunkt()->Abstand(anfang) < 1e-9)
+                return pKante;
+        return nullptr;
+    };
+    struct Fall
+    {
+        const char* pszWas;
+        std::vector<CPunkt> ecken;
+        std::vector<std::pair<CPunkt, int>> arten; // edge by its start, its kind
+        bool bEigeneFlaeche;                       // the set holds the division's own plane
+        std::vector<double> werte;
+    };
+    const Fall faelle[] = {
+        {"hip end: the falling edge after the ridge, the rising one before it",
+         {{0, 0, 0}, {6, 0, 0}, {4, 2, 2}, {2, 2, 2}},
+         {{{0, 0, 0}, 8}, {{6, 0, 0}, 1}, {{4, 2, 2}, 3}, {{2, 2, 2}, 1}},
+         true,
+         {2.05, 3.95}},
+        {"a free ridge edge counts as a shared one",
+         {{0, 0, 0}, {6, 0, 0}, {4, 2, 2}, {2, 2, 2}},
+         {{{0, 0, 0}, 8}, {{6, 0, 0}, 1}, {{4, 2, 2}, 6}, {{2, 2, 2}, 1}},
+         true,
+         {2.05, 3.95}},
+        {"no ridge edge between them",
+         {{0, 0, 0}, {6, 0, 0}, {4, 2, 2}, {2, 2, 2}},
+         {{{0, 0, 0}, 8}, {{6, 0, 0}, 1}, {{4, 2, 2}, 8}, {{2, 2, 2}, 1}},
+         true,
+         {}},
+        {"another area of the set: its own last edge precedes its first",
+         {{2, 2, 2}, {0, 0, 0}, {6, 0, 0}, {6, 1, 1}, {5, 2, 2}},
+         {{{2, 2, 2}, 1}, {{0, 0, 0}, 8}, {{6, 0, 0}, 8}, {{6, 1, 1}, 8}, {{5, 2, 2}, 6}},
+         false,
+         {2.05}},
+    };
+    for (const Fall& fall : faelle)
+    {
+        m_Set.RemoveAll();
+        m_pTeilung->GetPositionen().LoescheAlle();
+        CRefPointer<CTraegerFlaeche> pFlaeche(new CTraegerFlaeche);
+        CRefObjectArray<CObjPunkt> punkte;
+        for (const CPunkt& p : fall.ecken)
+            punkte.Add(new CObjPunkt(p));
+        pFlaeche->SetPunkteBereinigt(punkte, TRUE);
+        for (const auto& [anfang, nArt] : fall.arten)
+        {
+            CTraegerKante* pKante = kanteAb(*pFlaeche, anfang);
+            ASSERT_NE(pKante, nullptr) << fall.pszWas;
+            pKante->SetArt(nArt);
+        }
+        // The division's own plane has four edges, so the edge count it gives differs.
+        Set(fall.bEigeneFlaeche ? pFlaeche.operator->() : TraegerRechteck(0, 4).operator->());
+        if (!fall.bEigeneFlaeche)
+        {
+            m_Set.RemoveAll();
+            m_Set.Add(pFlaeche);
+        }
+        m_pTeilung->SetzeKantenPositionen(m_Set);
+        ErwarteWerte(Werte(), fall.werte);
+    }
 }
 
 TEST_F(TeilungVerteilenTest, FillBetweenPointsAndMembersStep)
@@ -365,6 +611,19 @@ TEST_F(TeilungVerteilenTest, UpdateDeletesWithoutPlaneAndMarksOnRoofFlags)
     pAussen->Aktualisieren(CGesamtBerechnung::kDachGeometrie);
     EXPECT_TRUE(pAussen->IsInDataBase());
     EXPECT_EQ(pAussen->m_byModus, 0);
+
+    // A plane the recomputation superseded is followed to its successor; without one the division
+    // goes with it.
+    CTraegerFlaeche* pErsetzt = Ablegen(m_pWand, CTraegerFlaeche::kArtWand);
+    CTraegerFlaeche* pNachfolger = Ablegen(m_pWand, CTraegerFlaeche::kArtWand, 5, 6);
+    pErsetzt->SetZustand(CTraegerFlaeche::Alt);
+    const CRefPointer<CTeilung> pFolgend(new CTeilung(m_pMuster, pErsetzt, 0.0, 0, TRUE));
+    pFolgend->Aktualisieren(0);
+    EXPECT_EQ(pFolgend->GetTraegerFlaeche(), pNachfolger);
+    EXPECT_TRUE(pFolgend->IsInDataBase());
+    pNachfolger->SetZustand(CTraegerFlaeche::Alt);
+    pFolgend->Aktualisieren(0);
+    EXPECT_FALSE(pFolgend->IsInDataBase()) << "its plane vanished";
 }
 
 TEST_F(TeilungVerteilenTest, KindAnswersOfThePlainDivision)

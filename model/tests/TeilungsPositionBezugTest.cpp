@@ -1,6 +1,6 @@
-// What a division position finds and takes over from others: members of the previous positions,
-// the cleat position of its rafter and the cleats that follow it, the purlin support on its wall,
-// its own collar-tie pattern, and the point where its member meets a following plane.
+// What a division position finds and takes over from others: the cleat position of its rafter and
+// the cleats that follow it, the purlin support on its wall, its own collar-tie pattern, and the
+// point where its member meets a following plane.
 #include "model/computation/FolgeflaechenDienste.h"
 #include "model/computation/KnaggenTeilung.h"
 #include "model/computation/TeilungsKoerperDienste.h"
@@ -66,38 +66,6 @@ protected:
     }
     std::vector<CRefPointer<CHolz>> m_Hoelzer;
 };
-
-TEST_F(TeilungsPositionBezugTest, SavedMembersGoToTheNewPositionsByPlace)
-{
-    const CRefPointer<CTeilung> pTeilung(new CTeilung(TRUE));
-    std::vector<CTeilungsPosition*> gesichert;
-    for (double dWert : {1.0, 2.0, 3.0})
-    {
-        const CRefPointer<CTeilungsPosition> pAlt(new CTeilungsPosition(dWert, pTeilung, TRUE));
-        pTeilung->SichernPosition(pAlt);
-        gesichert.push_back(pAlt);
-    }
-    std::vector<CHolz*> hoelzer;
-    for (CTeilungsPosition* pAlt : gesichert)
-        hoelzer.push_back(MitHolz(*pAlt));
-    const CRefPointer<CHolzMuster> pEigenes(new CHolzMuster);
-    gesichert[2]->SetMuster(pEigenes);
-
-    const CRefPointer<CHolzMuster> pEckStaender(new FMuster(CTeilungsPosition::kEckStaender));
-    CTeilungsPosition* a = Position(*pTeilung, 1.1);
-    CTeilungsPosition* b = Position(*pTeilung, 2.1, pEckStaender);
-    CTeilungsPosition* c = Position(*pTeilung, 3.1);
-    pTeilung->UebernehmeGesichertePositionen();
-
-    EXPECT_EQ(a->GetHolzNr(1), hoelzer[0]);
-    EXPECT_EQ(hoelzer[0]->GetPosition(), a) << "the member points to its new position";
-    EXPECT_EQ(gesichert[0]->GetHolzAnzahl(), 0);
-    EXPECT_EQ(b->GetHolzAnzahl(), 0) << "a corner stud keeps its own";
-    EXPECT_EQ(gesichert[1]->GetHolzAnzahl(), 1);
-    EXPECT_EQ(c->GetHolzNr(1), hoelzer[2]);
-    EXPECT_EQ(c->GetMuster(), pEigenes) << "a pattern of its own goes with the members";
-    EXPECT_EQ(a->GetMuster(), pTeilung->GetMuster());
-}
 
 TEST_F(TeilungsPositionBezugTest, RankAndCollarTiePattern)
 {

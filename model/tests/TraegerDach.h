@@ -7,17 +7,16 @@
 #include "geometry/TGeoSet.h"
 #include "model/carriers/TraegerFlaeche.h"
 
-#include <initializer_list>
 #include <map>
 #include <tuple>
+#include <vector>
 
 // Carrier planes on one point set whose equal corners are one shared point, so that the planes
 // share their common edges: the first plane built runs along such an edge, the later one against.
 class FDach
 {
 public:
-    CTraegerFlaeche* Flaeche(int nArt, std::initializer_list<CPunkt> ecken,
-                             std::initializer_list<CPunkt> loch = {})
+    CTraegerFlaeche* Flaeche(int nArt, const std::vector<CPunkt>& ecken, const std::vector<CPunkt>& loch = {})
     {
         CRefPointer<CTraegerFlaeche> pFlaeche(new CTraegerFlaeche(m_pSet));
         pFlaeche->SetArt(0, nArt);
@@ -45,7 +44,7 @@ public:
     }
 
 private:
-    CRefObjectArray<CObjPunkt> Punkte(std::initializer_list<CPunkt> ecken)
+    CRefObjectArray<CObjPunkt> Punkte(const std::vector<CPunkt>& ecken)
     {
         CRefObjectArray<CObjPunkt> punkte;
         for (const CPunkt& p : ecken)

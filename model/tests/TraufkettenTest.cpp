@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace TraufkettenTest_test
@@ -78,6 +80,76 @@ TEST(Traufketten, OverlappingCollinearSegmentsShareTheirCommonStretchAsAnEdgeOfI
     EXPECT_EQ(bilder.AddMitTeilung(&lose), 0);
 }
 
+// The eaves builder, which records the edges of each chain it hands out.
+struct TraufenSammler : CTraufenBilder
+{
+    TraufenSammler() : CTraufenBilder(nullptr) {}
+    void KanteGefunden(CKante& kante, int nFlag) override
+    {
+        if (nFlag == 0)
+            kette.push_back(&kante);
+        CTraufenBilder::KanteGefunden(kante, nFlag);
+    }
+    std::vector<const CKante*> kette;
+};
+
+// A plain edge from one shared point to another.
+std::unique_ptr<CKante> Strecke(CObjPunkt* pVon, CObjPunkt* pBis)
+{
+    auto pKante = std::make_unique<CKante>(*pVon, *pBis);
+    pKante->SetAnfangsPunkt(pVon);
+    pKante->SetEndPunkt(pBis);
+    return pKante;
+}
+
+// The eaves builder joins edges only where they share a point object, and turns about the
+// downward direction: where a chain can go on two ways, it takes the one to the right seen from
+// above. Its pre-pass turns a model edge round unless a face with an eaves mark lies in front of it;
+// other edges stay as they are. Without exact matching the plane rebuilder joins equal points of
+// different objects.
+TEST(Traufketten, EavesChainsMeetAtSharedPointsOnlyAndTurnToTheRightSeenFromAbove)
+{
+    // From A over O on to L, to the left seen from above, or to R, to the right; both back to A.
+    const CRefPointer<CObjPunkt> A(new CObjPunkt(CPunkt(0, 0, 0))), O(new CObjPunkt(CPunkt(1, 0, 0))),
+        L(new CObjPunkt(CPunkt(2, 1, 0))), R(new CObjPunkt(CPunkt(2, -1, 0)));
+    std::vector<std::unique_ptr<CKante>> kanten;
+    for (const auto& [pVon, pBis] :
+         std::vector<std::pair<CObjPunkt*, CObjPunkt*>>{{A, O}, {O, L}, {L, A}, {O, R}, {R, A}})
+        kanten.push_back(Strecke(pVon, pBis));
+    {
+        TraufenSammler bilder;
+        for (const auto& pKante : kanten)
+            ASSERT_EQ(bilder.FuegeKanteEin(pKante.get()), 1);
+        ASSERT_TRUE(bilder.NaechsteKette());
+        EXPECT_EQ(bilder.kette,
+                  (std::vector<const CKante*>{kanten[0].get(), kanten[3].get(), kanten[4].get()}));
+    }
+
+    // A triangle of equal points, each edge with objects of its own.
+    const std::vector<CPunkt> ecken = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    std::vector<CRefPointer<CObjKante>> dreieck;
+    for (size_t i = 0; i < ecken.size(); ++i)
+        dreieck.emplace_back(new CObjKante(ecken[i], ecken[(i + 1) % ecken.size()]));
+    {
+        TraufenSammler bilder;
+        for (CObjKante* pKante : dreieck)
+            bilder.FuegeKanteEin(pKante);
+        EXPECT_FALSE(bilder.NaechsteKette()) << "no shared points";
+        // Without a marked face in front, each model edge was turned round.
+        EXPECT_EQ(*dreieck[0]->GetAnfangsPunkt(), ecken[1]);
+    }
+    KettenSammler rebuilder;
+    rebuilder.SetGenau(FALSE);
+    for (CObjKante* pKante : dreieck)
+    {
+        // The rebuilder gives back one reference of each edge it takes.
+        pKante->AddRef();
+        rebuilder.FuegeKanteEin(pKante);
+    }
+    ASSERT_TRUE(rebuilder.NaechsteKette()) << "equal points are one corner";
+    EXPECT_EQ(rebuilder.kette.GetSize(), 3);
+}
+
 TEST(Traufketten, AChainThatDoesNotCloseLeavesItsCurvesInThePlaneRebuilder)
 {
     Koerper k;
@@ -93,33 +165,74 @@ TEST(Traufketten, AChainThatDoesNotCloseLeavesItsCurvesInThePlaneRebuilder)
     EXPECT_EQ(bilder.GetAnzahlKanten(), 0);
 }
 
+// A square frame of four trapezoids facing up over one face with a hole facing down; the faces
+// to rebuild are the frame's, and in the later cases also a square beside it in the same plane
+// facing down, or the face below.
 TEST(Traufketten, ACoplanarGroupOfOneOuterAndOneInnerChainBecomesOneFaceWithAHole)
 {
-    // A square frame of four trapezoids facing up over one face with a hole facing down.
-    Koerper k;
-    const CPunkt a(0, 0, 0), b(6, 0, 0), c(6, 6, 0), d(0, 6, 0);
-    const CPunkt e(2, 2, 0), f(4, 2, 0), g(4, 4, 0), h(2, 4, 0);
-    CRefObjectArray<CDachFlaeche> gruppe;
-    for (const std::vector<CPunkt>& ecken :
-         std::vector<std::vector<CPunkt>>{{a, b, f, e}, {b, c, g, f}, {c, d, h, g}, {d, a, e, h}})
-        gruppe.Add(k.Flaeche(ecken));
-    CDachFlaeche* pUnten = k.Flaeche({a, d, c, b});
-    CRefObjectArray<CObjPunkt> loch;
-    for (const CPunkt& p : {e, h, g, f})
-        loch.Add(new CObjPunkt(p));
-    ASSERT_TRUE(pUnten->AddLochAusPunkten(loch));
-    ASSERT_EQ(k.pKoerper->GetAnzahlFlaechen(), 5);
+    enum Dazu
+    {
+        Nichts,
+        Daneben,
+        Unten
+    };
+    for (const Dazu dazu : {Nichts, Daneben, Unten})
+    {
+        SCOPED_TRACE(dazu);
+        Koerper k;
+        const CPunkt a(0, 0, 0), b(6, 0, 0), c(6, 6, 0), d(0, 6, 0);
+        const CPunkt e(2, 2, 0), f(4, 2, 0), g(4, 4, 0), h(2, 4, 0);
+        CRefObjectArray<CDachFlaeche> gruppe;
+        for (const std::vector<CPunkt>& ecken :
+             std::vector<std::vector<CPunkt>>{{a, b, f, e}, {b, c, g, f}, {c, d, h, g}, {d, a, e, h}})
+            gruppe.Add(k.Flaeche(ecken));
+        CDachFlaeche* pUnten = k.Flaeche({a, d, c, b});
+        CRefObjectArray<CObjPunkt> loch;
+        for (const CPunkt& p : {e, h, g, f})
+            loch.Add(new CObjPunkt(p));
+        ASSERT_TRUE(pUnten->AddLochAusPunkten(loch));
+        ASSERT_EQ(k.pKoerper->GetAnzahlFlaechen(), 5);
+        CDachFlaeche* pDaneben = nullptr;
+        if (dazu == Daneben)
+            gruppe.Add(pDaneben = k.Flaeche({{8, 0, 0}, {8, 2, 0}, {10, 2, 0}, {10, 0, 0}}));
+        else if (dazu == Unten)
+            gruppe.Add(pUnten);
 
-    CObjKanteArray kanten;
-    kanten.Add(k.Kante(a, b));
-    k.pKoerper->BaueFlaechenNeu(gruppe, kanten, 0);
+        CObjKanteArray kanten;
+        kanten.Add(k.Kante(a, b));
+        k.pKoerper->BaueFlaechenNeu(gruppe, kanten, 0);
 
-    ASSERT_EQ(gruppe.GetSize(), 1);
-    const CDachFlaeche& neu = *gruppe.GetAt(gruppe.GetUpperBound());
-    EXPECT_EQ(neu.GetAnzahlKurven(), 2) << "one outline, one hole";
-    EXPECT_NEAR(neu.GetInhalt(), 32.0, 1e-9);
-    EXPECT_GT(neu.GetNormale()->z, 0.0);
-    EXPECT_EQ(k.pKoerper->GetAnzahlFlaechen(), 2) << "the four old faces went";
+        // A face of the same plane but facing the other way is a group of its own. The square,
+        // which no given edge touches, stays as it was; the face below, which shares its edges
+        // with the frame, is rebuilt from them after the frame and keeps sharing them.
+        ASSERT_EQ(gruppe.GetSize(), dazu == Nichts ? 1 : 2);
+        if (dazu == Daneben)
+        {
+            EXPECT_EQ(gruppe.GetAt(gruppe.GetUpperBound()), pDaneben);
+        }
+        const CDachFlaeche& neu = *gruppe.GetAt(gruppe.GetUpperBound() - gruppe.GetSize() + 1);
+        EXPECT_EQ(neu.GetAnzahlKurven(), 2) << "one outline, one hole";
+        EXPECT_NEAR(neu.GetInhalt(), 32.0, 1e-9);
+        EXPECT_GT(neu.GetNormale()->z, 0.0);
+        EXPECT_EQ(k.pKoerper->GetAnzahlFlaechen(), dazu == Daneben ? 3 : 2) << "the four old faces went";
+        if (dazu == Unten)
+        {
+            const CDachFlaeche& unten = *gruppe.GetAt(gruppe.GetUpperBound());
+            EXPECT_NE(&unten, pUnten) << "made anew";
+            EXPECT_EQ(unten.GetAnzahlKurven(), 2);
+            EXPECT_NEAR(unten.GetInhalt(), 32.0, 1e-9);
+            EXPECT_LT(unten.GetNormale()->z, 0.0);
+        }
+        // Every edge of the new face still bounds the face below on its other side.
+        for (int i = 1; i <= neu.GetAnzahlKurven(); ++i)
+            for (int j = 1; j <= neu.GetKurve(i)->GetAnzahlKanten(); ++j)
+            {
+                const CObjKante& kante = *neu.GetKurve(i)->GetKante(j);
+                EXPECT_NE(kante.GetNachbarFlaeche(&neu, TRUE), nullptr) << i << " " << j;
+            }
+        EXPECT_EQ(SetElemente(k.pKoerper->GetGeoSet()->GetKantenSet()).size(), dazu == Daneben ? 12u : 8u)
+            << "no edge twice";
+    }
 }
 
 // A box of four walls from z = 0 to the eaves at z = 3 over a 10 × 8 plan, with a strip of roof
@@ -173,6 +286,32 @@ TEST(Traufketten, WithoutMarkedFacesOrGableValuesThePassChangesNothing)
     EXPECT_EQ(k.pKoerper->BearbeiteTraufkette(kette), 0) << "no gable value";
     EXPECT_EQ(k.pKoerper->BearbeiteTraufketten(), 0);
     EXPECT_EQ(k.pKoerper->GetAnzahlFlaechen(), nFlaechen);
+}
+
+// The runs of a closed eaves chain that the pass closes, from its edges' marks (0 uncounted, 1
+// counted, 2 counted where the face in front asks for a gable hole), as (first edge, length).
+TEST(Traufketten, GableRunsAreWalkedFromTheFirstCountedEdgeAfterAnUncountedOne)
+{
+    const struct Fall
+    {
+        const char* pszName;
+        std::vector<int> marken;
+        std::vector<std::pair<int, int>> laeufe;
+    } faelle[] = {
+        {"no gable mark", {1, 1, 0, 1}, {}},
+        {"every edge counted: the whole chain", {1, 2, 1, 1}, {{0, 4}}},
+        {"a run after an uncounted edge", {0, 2, 1, 0}, {{1, 2}}},
+        {"a lone counted edge at the end", {0, 0, 2}, {{2, 1}}},
+        {"a run over the chain's start is one", {2, 0, 1, 1}, {{2, 3}}},
+        {"two runs, the second over the start", {2, 0, 2, 2, 0, 1}, {{2, 2}, {5, 2}}},
+        {"a run without a gable mark is left", {1, 0, 2, 0, 1, 1, 0}, {{2, 1}}},
+        {"an empty chain", {}, {}},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszName);
+        EXPECT_EQ(CDachKoerper::GiebelLaeufe(fall.marken), fall.laeufe);
+    }
 }
 
 TEST(Traufketten, AGableValueClosesTheHoleOfTheRoofFaceTheChainRunsRound)

@@ -57,7 +57,11 @@ TEST(ZangenTeilungWahl, ChoicesAndMasksMapBothWays)
         EXPECT_EQ(CZangenTeilung::WahlAusMaske(masken[nWahl]), nWahl) << nWahl;
     }
     for (int nMaske : {5, 6, 7, 9, 16, -1})
+    {
         EXPECT_EQ(CZangenTeilung::WahlAusMaske(nMaske), -1) << nMaske;
+        EXPECT_EQ(CZangenTeilung::GezeigteWahl(nMaske), CZangenTeilung::kStandardWahl) << nMaske;
+    }
+    EXPECT_EQ(CZangenTeilung::GezeigteWahl(4), 3);
     // A damaged choice never reads beyond the table: it stands for the standard choice's mask.
     for (int nWahl : {-1, 6, 1000})
         EXPECT_EQ(CZangenTeilung::MaskeAusWahl(nWahl), 3) << nWahl;
@@ -171,6 +175,16 @@ TEST_F(ZangenTeilungTest, EveryVersionReadsItsFieldsInTheirOrder)
         EXPECT_DOUBLE_EQ(pGelesen->GetVersatzRechts().m_Value, wVersion >= 4 ? 0.2 : 0.0) << wVersion;
         JederAbschnittScheitert<CZangenTeilung>(record);
     }
+    // A mask the choice table does not hold is kept; the dialog's choice is the standard one.
+    for (WORD wMaske : {WORD(5), CZangenTeilung::kLageFrei})
+    {
+        const CRefPointer<CZangenTeilung> pGelesen =
+            Load<CZangenTeilung>(AlteFassung<CZangenTeilung, CTeilung>(
+                8, [&](CArchive& ar) { SchreibeFelder(ar, 8, wMaske, pBezug); }));
+        ASSERT_NE(pGelesen, nullptr);
+        EXPECT_EQ(pGelesen->GetLagen(), wMaske);
+        EXPECT_EQ(pGelesen->GetLagenWahl(), CZangenTeilung::kStandardWahl) << wMaske;
+    }
     // Before version 3 the purlin joint follows the mask: cut at the purlin for ties on the axis.
     for (const auto& [wMaske, nStoss] : {std::pair<WORD, int>{4, 1}, std::pair<WORD, int>{3, 0}})
     {
@@ -180,6 +194,34 @@ TEST_F(ZangenTeilungTest, EveryVersionReadsItsFieldsInTheirOrder)
         ASSERT_NE(pGelesen, nullptr);
         EXPECT_EQ(pGelesen->GetPfettenStoss(), nStoss) << wMaske;
     }
+}
+
+// The collar-tie pattern: version 3 holds start, length and inversion, version 2 the inversion as a
+// bare number, version 1 none of them.
+TEST_F(ZangenTeilungTest, CollarTiePatternVersions)
+{
+    const auto alt = [](WORD wVersion)
+    {
+        return AlteFassung<CZange, CHolzMuster>(wVersion,
+                                                [wVersion](CArchive& ar)
+                                                {
+                                                    if (wVersion == 3)
+                                                        ar << Double(0.4) << Double(2.5) << Int(1);
+                                                    else if (wVersion == 2)
+                                                        ar << LONG(1);
+                                                });
+    };
+    for (WORD wVersion : {1, 2, 3})
+    {
+        const CRefPointer<CZange> pGelesen = Load<CZange>(alt(wVersion));
+        ASSERT_NE(pGelesen, nullptr) << wVersion;
+        EXPECT_EQ(pGelesen->m_Umkehren.m_Value, wVersion >= 2 ? 1 : 0) << wVersion;
+        EXPECT_DOUBLE_EQ(pGelesen->m_Laenge, wVersion == 3 ? 2.5 : 0.0) << wVersion;
+        JederAbschnittScheitert<CZange>(alt(wVersion));
+    }
+    EXPECT_EQ(Store(Load<CZange>(alt(3))), alt(3));
+    for (WORD wVersion : {0, 4})
+        EXPECT_EQ(Ursache<CZange>(alt(wVersion)), CArchiveException::badSchema) << wVersion;
 }
 
 // A roof plane of the identity, its rafter division with rafters of width 0.1 at the given

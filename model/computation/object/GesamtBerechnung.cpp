@@ -4,12 +4,16 @@
 #include "core/SwallowExceptions.h"
 #include "core/iter/SimpleIter.h"
 #include "core/store/DataBase.h"
+#include "model/computation/GesamtBerechnungsDienste.h"
 #include "model/computation/HRBTeilung.h"
 #include "model/computation/KnaggenTeilung.h"
 #include "model/computation/PfostenTeilung.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TraegerFlaechenSchnitt.h"
 #include "model/computation/TraegerMultiPlane.h"
+#include "model/computation/object/DachKoerperZuAbstand.h"
+#include "model/computation/object/FirstLinie.h"
+#include "model/computation/object/TraegerArray.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/Wand.h"
@@ -32,6 +36,19 @@ public:
     }
 };
 const CBerechnungsUmgebung s_umgebung;
+
+// The model's walls are cut at the roof by the computation.
+class CBerechnungsDienste : public CGesamtBerechnungsDienste
+{
+public:
+    void SchneideMitDaechern(typeDachArr& dach, const CRefObjectArray<CTraegerFlaeche>& flaechen,
+                             CRefObjectArray<CTraegerFlaeche>& teile, CKennungsObject* pBesitzer,
+                             BOOL bBesitzerSchicht, int nSchichtCode) const override
+    {
+        SchneideWandAmDach(dach, flaechen, teile, pBesitzer, bBesitzerSchicht, nSchichtCode);
+    }
+};
+CBerechnungsDienste s_dienste;
 } // namespace
 
 CGesamtBerechnung* GetGesamtBerechnung()
@@ -40,7 +57,10 @@ CGesamtBerechnung* GetGesamtBerechnung()
     {
         s_pGesamtBerechnung = new (std::nothrow) CGesamtBerechnung;
         if (s_pGesamtBerechnung)
+        {
             CTraegerUmgebung::Install(&s_umgebung);
+            CGesamtBerechnungsDienste::Install(&s_dienste);
+        }
     }
     return s_pGesamtBerechnung;
 }
@@ -48,11 +68,16 @@ CGesamtBerechnung* GetGesamtBerechnung()
 void LoescheGesamtBerechnung()
 {
     CTraegerUmgebung::Install(nullptr);
+    CGesamtBerechnungsDienste::Install(nullptr);
     delete s_pGesamtBerechnung;
     s_pGesamtBerechnung = nullptr;
 }
 
-CGesamtBerechnung::CGesamtBerechnung() : m_pHolzListe(std::make_unique<CTypedHolzList>()) {}
+CGesamtBerechnung::CGesamtBerechnung()
+    : m_pHolzListe(std::make_unique<CTypedHolzList>()), m_pDachKoerper(std::make_unique<typeDachArr>(1)),
+      m_pUmrissFlaechen(std::make_unique<CTraegerArray>())
+{
+}
 
 CGesamtBerechnung::~CGesamtBerechnung() = default;
 
@@ -172,3 +197,4 @@ void CGesamtBerechnung::NachSpeichern()
 {
     Berechnen(FALSE, TRUE, TRUE);
 }
+

@@ -6,6 +6,7 @@
 // It is not stored; it lives from its first use until the program ends.
 #pragma once
 
+#include "core/RefPointer.h"
 #include "core/ScopedInstall.h"
 #include "model/computation/driver/GesbeBuffer.h"
 #include "model/computation/sets/GesbeLuegenBalken.h"
@@ -15,18 +16,25 @@
 #include "platform/base/StringArray.h"
 
 #include <memory>
+#include <vector>
 
 class CAuswechslung;
 class CBasePosition;
+class CDachKoerper;
 class CDialogTarget;
 class CGeschoss;
 class CHolz;
 class CPfostenTeilung;
 class CTeilung;
+class CTraegerFlaeche;
 class CTeilungsPosition;
 class CTraegerArray;
+class CTraegerKante;
 class CTraegerMultiPlane;
 class CWand;
+class CZangenTeilung;
+template <class T> class CRefObjectArray;
+struct sFirstKante;
 
 // The phases of a recomputation, filled by the subsystems of roofs, walls, ceilings and machinings;
 // until they are installed each phase does nothing. A phase may throw; the computation goes on with
@@ -174,6 +182,33 @@ public:
     // The geometry phase looks the body up afresh.
     void VergissTraegerMultiPlane() { m_pTraegerMultiPlane = nullptr; }
 
+    // ---- the roof at offsets, the ridge lines and the queries of the phases
+    // (DachKoerperZuAbstand.cpp, GeschlossenerDachKoerper.cpp, Berechnungsabfragen.cpp)
+    // The roof bodies at offsets, found again by offset; emptied with the closed roof body whenever
+    // the roof carrier planes are recomputed.
+    CRefObjectArray<CDachKoerper>& GetDachKoerperArray() { return *m_pDachKoerper; }
+    void ResetDachKoerper();
+    // The roof planes, the same planes at the architecture view's roof thickness and the faces
+    // that close the gap between them; built on the first request after each reset.
+    CDachKoerper* GetGeschlossenerDachKoerper();
+    // The ridge lines of the current storey, each its shared carrier edges on one line.
+    std::vector<std::unique_ptr<sFirstKante>>& GetFirstLinien() { return m_FirstLinien; }
+    // The outline carrier planes of the current storey (ErzeugeUmrissTraegerFlaechen fills them).
+    CTraegerArray& GetUmrissFlaechen() { return *m_pUmrissFlaechen; }
+    // The outline carrier planes of the current storey from its wall faces: each face's outer
+    // outline, or with bLoecher all its holes' corners as one plane; the target is emptied first.
+    void ErzeugeUmrissTraegerFlaechen(CTraegerArray& ziel, BOOL bLoecher);
+    // The roof carrier planes on both sides of the other edges of the ridge line of the edge, each
+    // plane once; nothing when the edge lies in no ridge line or its planes make no sets.
+    void GetFirstNachbarFlaechen(CTraegerArray& links, CTraegerArray& rechts, CTraegerKante& kante);
+    // Adds the plain rafter divisions that follow the listed ones: through the neighbouring planes
+    // (third option) or across shared edges (sixth option). Whether the list grew.
+    BOOL ErweitereTeilungen(Feld_Ptr<CTeilung>& teilungen);
+    static BOOL EnthaeltTeilung(const Feld_Ptr<CTeilung>& teilungen, const CTeilung* pTeilung);
+    // Appends, in store order and each once, the tie divisions whose second plane is one of the
+    // planes of the identity of a listed division's plane.
+    static void SammleZangenTeilungen(Feld_Ptr<CZangenTeilung>& zangen, const Feld_Ptr<CTeilung>& teilungen);
+
     // ---- the document
     // The document was emptied: switched off, dependent objects and the carrier body gone.
     void Abschalten();
@@ -200,6 +235,10 @@ private:
     std::unique_ptr<CTypedHolzList> m_pHolzListe;
     CTraegerMultiPlane* m_pTraegerMultiPlane = nullptr;
     CStringArray m_Fehler;
+    std::unique_ptr<CRefObjectArray<CDachKoerper>> m_pDachKoerper;
+    CRefPointer<CDachKoerper> m_pGeschlossenerDachKoerper;
+    std::vector<std::unique_ptr<sFirstKante>> m_FirstLinien;
+    std::unique_ptr<CTraegerArray> m_pUmrissFlaechen;
     static inline CGesamtBerechnung* s_pLaufende = nullptr;
     // Re-entry: a run is going, and the joined arguments of the calls that came during it.
     BOOL m_bLaeuft = FALSE;

@@ -132,26 +132,33 @@ void CTraegerArray::AlsFlaechenListe(CFlaechenListe& liste) const
 
 int CTraegerArray::SetzeAusErgebnis(const KantenFlaechenArray& ergebnis)
 {
-    const CTraegerFlaeche* pBezug = GetBezugsFlaeche();
-    CRefObjectArray<CTraegerFlaeche> neu(1);
+    CTraegerArray neu;
+    neu.SetBezugsFlaeche(GetBezugsFlaeche());
     for (int i = 0; i < ergebnis.GetSize(); ++i)
     {
         const KantenFlaeche* pTeil = ergebnis.GetAt(i);
         if (!pTeil)
             ThrowNullPointer();
-        CRefPointer<CTraegerFlaeche> pFlaeche(new CTraegerFlaeche);
-        pFlaeche->SetAusFlaeche(*pTeil, 0);
-        if (pFlaeche->IsLeer())
-            continue;
-        if (pBezug && pBezug->GetNormale()->Skalarprodukt(*pFlaeche->GetNormale()) < kGleichSinnig)
-            pFlaeche->Umdrehen();
-        pFlaeche->SetArt(0, CTraegerFlaeche::kArtErgebnis);
-        neu.Add(pFlaeche);
+        neu.AddAusTeil(*pTeil);
     }
     RemoveAll();
     for (int i = neu.m_nBase; i <= neu.GetUpperBound(); ++i)
         Add(neu.GetAt(i));
     return static_cast<int>(GetSize());
+}
+
+BOOL CTraegerArray::AddAusTeil(const KantenFlaeche& teil)
+{
+    CRefPointer<CTraegerFlaeche> pFlaeche(new CTraegerFlaeche);
+    pFlaeche->SetAusFlaeche(teil, 0);
+    if (pFlaeche->IsLeer())
+        return FALSE;
+    const CTraegerFlaeche* pBezug = GetBezugsFlaeche();
+    if (pBezug && pBezug->GetNormale()->Skalarprodukt(*pFlaeche->GetNormale()) < kGleichSinnig)
+        pFlaeche->Umdrehen();
+    pFlaeche->SetArt(0, CTraegerFlaeche::kArtErgebnis);
+    Add(pFlaeche);
+    return TRUE;
 }
 
 void CTraegerArray::SchneideMitFlaeche(CTraegerFlaeche* pFlaeche, CTraegerArray& ziel) const

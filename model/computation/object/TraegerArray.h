@@ -8,6 +8,7 @@
 #include "model/carriers/TraegerFlaeche.h"
 
 class CEbene;
+class KantenFlaeche;
 class KantenFlaechenArray;
 
 class CTraegerArray : public CRefObjectArray<CTraegerFlaeche>
@@ -25,6 +26,9 @@ public:
 
     CTraegerFlaeche* GetBezugsFlaeche() const { return m_pBezugsFlaeche; }
     void SetBezugsFlaeche(CTraegerFlaeche* pFlaeche) { m_pBezugsFlaeche = pFlaeche; }
+    // The opening areas that travel beside the planes; the array's own operations leave them alone.
+    CRefObjectArray<CTraegerFlaeche>& GetOeffnungsFlaechen() { return m_ZweiteFlaechen; }
+    const CRefObjectArray<CTraegerFlaeche>& GetOeffnungsFlaechen() const { return m_ZweiteFlaechen; }
 
     // Appends the source's planes in order: with bKopie as new planes copied from them, otherwise
     // the planes themselves, then shared.
@@ -50,6 +54,8 @@ public:
     // when it faces away from the base plane (normals' product below 0.09). The new count. The
     // array changes only once every area has become a plane.
     int SetzeAusErgebnis(const KantenFlaechenArray& ergebnis);
+    // Appends one area of a result as such a plane; FALSE, nothing appended, when it is empty.
+    BOOL AddAusTeil(const KantenFlaeche& teil);
     // The parts of the plane that this array's planes cover, into ziel; ziel is left as it was
     // without plane, without planes here, or when the boolean fails (noted as a failure).
     void SchneideMitFlaeche(CTraegerFlaeche* pFlaeche, CTraegerArray& ziel) const;

@@ -3,6 +3,7 @@
 // CGAL computes. CGAL serves this test and the roof benchmark only.
 #include "model/roof/PlaneBuilder.h"
 #include "model/tests/DachTestHilfen.h"
+#include "model/tests/DachZufall.h"
 
 #include "geometry/solids/TMultiPlane.h"
 
@@ -13,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -48,14 +51,27 @@ std::vector<Strecke> Skelett(const std::vector<CPunkt>& ecken)
     return strecken;
 }
 
-// The solver's edges between two sloped faces of the open roof body, seen from above.
-std::vector<Strecke> Grate(const std::vector<CPunkt>& ecken, double dNeigung)
+// The solver's open roof body of the plan at one pitch; false when the roof does not close.
+BOOL OffenesDach(const std::vector<CPunkt>& ecken, double dNeigung, CSimplePlaneMultiPlane& rKoerper)
 {
     CAusmittlung ausmittlung(nullptr, FALSE, FALSE);
     AddGrundriss(ausmittlung, ecken, {dNeigung});
-    EXPECT_EQ(ausmittlung.Berechne(1, nullptr), 1);
+    if (ausmittlung.Berechne(1, nullptr) != 1)
+    {
+        CParameter::SetFehler(0, static_cast<const CObject*>(nullptr));
+        return FALSE;
+    }
+    CPlaneBuilder(ausmittlung).Baue(&rKoerper, CPlaneBuilder::Offen);
+    return TRUE;
+}
+
+// The solver's edges between two sloped faces of the open roof body, seen from above; none when
+// the roof does not close.
+std::vector<Strecke> Grate(const std::vector<CPunkt>& ecken, double dNeigung)
+{
     CSimplePlaneMultiPlane koerper;
-    CPlaneBuilder(ausmittlung).Baue(&koerper, CPlaneBuilder::Offen);
+    if (!OffenesDach(ecken, dNeigung, koerper))
+        return {};
     std::vector<Strecke> strecken;
     const auto geneigt = [](const CFlaeche* pFlaeche)
     { return pFlaeche && std::fabs(pFlaeche->GetNormale()->z) < 1 - 1e-9; };
@@ -119,6 +135,40 @@ TEST(DachSkelett, RidgesHipsAndValleysOfAHippedRoofAreTheStraightSkeleton)
         {"T", {{0, 0, 0}, {12, 0, 0}, {12, 4, 0}, {8, 4, 0}, {8, 10, 0}, {4, 10, 0}, {4, 4, 0}, {0, 4, 0}}},
         {"U", {{0, 0, 0}, {12, 0, 0}, {12, 9, 0}, {9, 9, 0}, {9, 4, 0}, {3, 4, 0}, {3, 9, 0}, {0, 9, 0}}},
         {"oblique", {{0, 0, 0}, {9, -1, 0}, {11, 6, 0}, {2, 8, 0}, {-1, 4, 0}}},
+        // Valleys that run into faces beyond their neighbours before they meet their lines.
+        {"comb of three teeth",
+         {{-8, 7, 0},
+          {-5, -11, 0},
+          {-2, -7, 0},
+          {1, -11, 0},
+          {1, -7, 0},
+          {3, -11, 0},
+          {4, -5, 0},
+          {10, -4, 0},
+          {9, -2, 0}}},
+        {"three notches",
+         {{5, 2, 0},
+          {7, 5, 0},
+          {-2, 10, 0},
+          {-9, -7, 0},
+          {-2, -4, 0},
+          {4, -9, 0},
+          {3, -4, 0},
+          {5, -5, 0},
+          {10, -2, 0}}},
+        {"five notches",
+         {{-1, 10.3, 0},
+          {-3.1, 2.8, 0},
+          {-8.4, 4.2, 0},
+          {-9.8, -4.8, 0},
+          {-5.3, -5.1, 0},
+          {-3.5, -5.4, 0},
+          {-4.6, -9.9, 0},
+          {-0.6, -7.4, 0},
+          {1.2, -5.7, 0},
+          {6.5, -7, 0},
+          {4.6, -3.2, 0},
+          {11, -3.6, 0}}},
     };
     for (const Fall& fall : faelle)
         for (const double dNeigung : {kPi / 4, 0.6})
@@ -130,5 +180,96 @@ TEST(DachSkelett, RidgesHipsAndValleysOfAHippedRoofAreTheStraightSkeleton)
             EXPECT_TRUE(Gedeckt(grate, skelett, "the solver's line"));
             EXPECT_TRUE(Gedeckt(skelett, grate, "the skeleton's arc"));
         }
+}
+
+// The skeleton's face areas per side; a plane that sides on one line share counts for the first
+// of them.
+std::vector<double> SkelettFlaechen(const std::vector<CPunkt>& ecken, double dNeigung)
+{
+    CGAL::Polygon_2<K> polygon;
+    for (const CPunkt& p : ecken)
+        polygon.push_back(K::Point_2(p.x, p.y));
+    const auto pSkelett =
+        CGAL::create_interior_straight_skeleton_2(polygon.vertices_begin(), polygon.vertices_end(), K());
+    const std::vector<size_t> erste = ErsteSeiteDerEbene(ecken, {dNeigung});
+    std::vector<double> flaechen(ecken.size(), 0.0);
+    for (auto f = pSkelett->faces_begin(); f != pSkelett->faces_end(); ++f)
+    {
+        const auto h0 = f->halfedge();
+        double dFlaeche = 0.0;
+        auto h = h0;
+        do
+        {
+            const K::Point_2& p = h->opposite()->vertex()->point();
+            const K::Point_2& q = h->vertex()->point();
+            dFlaeche += p.x() * q.y() - p.y() * q.x();
+            h = h->next();
+        } while (h != h0);
+        // The face's contour edge starts at the corner of its side.
+        const K::Point_2& p = h0->opposite()->vertex()->point();
+        for (size_t i = 0; i < ecken.size(); ++i)
+            if (std::hypot(ecken[i].x - p.x(), ecken[i].y - p.y()) < 1e-9)
+                flaechen[erste[i]] += std::fabs(dFlaeche) / 2;
+    }
+    return flaechen;
+}
+
+// The solver's face areas per side as SkelettFlaechen gives them; none when the roof does not close.
+std::vector<double> DachFlaechen(const std::vector<CPunkt>& ecken, double dNeigung)
+{
+    CSimplePlaneMultiPlane koerper;
+    if (!OffenesDach(ecken, dNeigung, koerper))
+        return {};
+    return FlaechenJeSeite(koerper, ecken, {dNeigung});
+}
+
+BOOL GleicheFlaechen(const std::vector<double>& a, const std::vector<double>& b)
+{
+    if (a.size() != b.size())
+        return FALSE;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::fabs(a[i] - b[i]) > 1e-6 * std::max(1.0, a[i]))
+            return FALSE;
+    return TRUE;
+}
+
+// Random plans of one pitch, oblique and orthogonal as the property test of the roof intersection
+// draws them: nearly every roof gives each plane the face of the straight skeleton of its plan
+// (the plans whose roof does not, or does not close, are printed).
+TEST(DachSkelett, RandomPlansOfOnePitchGiveTheFacesOfTheStraightSkeleton)
+{
+#ifdef __SANITIZE_ADDRESS__
+    // The sanitized run checks memory on fewer plans of the same sequence.
+    constexpr int kFaelle = 60;
+#else
+    constexpr int kFaelle = 400;
+#endif
+    std::mt19937 zufall(20261223u);
+    std::uniform_int_distribution<int> seiten(3, 40), spalten(1, 19);
+    std::uniform_real_distribution<double> neigung(kPi / 9, kPi / 3);
+    int nSkelett[2] = {0, 0};
+    std::vector<int> abweichend[2];
+    for (int nFall = 0; nFall < kFaelle; ++nFall)
+    {
+        const int nArt = nFall % 2;
+        const std::vector<CPunkt> ecken =
+            nArt ? Rechtwinklig(zufall, spalten(zufall)) : Schief(zufall, seiten(zufall));
+        const double dNeigung = neigung(zufall);
+        if (GleicheFlaechen(DachFlaechen(ecken, dNeigung), SkelettFlaechen(ecken, dNeigung)))
+            ++nSkelett[nArt];
+        else
+            abweichend[nArt].push_back(nFall);
+    }
+    const char* arten[] = {"oblique", "orthogonal"};
+    for (int nArt = 0; nArt < 2; ++nArt)
+    {
+        std::printf("%s plans: %d of %d give the faces of the straight skeleton;", arten[nArt],
+                    nSkelett[nArt], kFaelle / 2);
+        for (int nFall : abweichend[nArt])
+            std::printf(" %d", nFall);
+        std::printf("\n");
+    }
+    EXPECT_GE(nSkelett[0], 0.9 * kFaelle / 2) << arten[0];
+    EXPECT_GE(nSkelett[1], 0.95 * kFaelle / 2) << arten[1];
 }
 } // namespace

@@ -1,0 +1,46 @@
+// The roof-timber sheet's entries of the menu "Edit" in the running program: "Cleats for selected
+// purlin..." and "Insert double-tie layer..." open the sheet, which draws no purlins and no roof
+// planes to pick yet, and tell the user so.
+#include "app/tests/TamrolAppTest.h"
+#include "app/views/Blaetter.h"
+#include "model/computation/KnaggenTeilung.h"
+#include "platform/tests/RecordedMessageBoxes.h"
+#include "values/text/LanguageStrings.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace ui_roof_timber_sheet_test
+{
+class UiRoofTimberSheet : public TamrolShownSheetTest
+{
+};
+
+TEST_F(UiRoofTimberSheet, CleatsAndDoubleTieLayersSayTheyCannotBeEnteredYet)
+{
+    const struct
+    {
+        UINT nBefehl;
+        const char* pszMenu;
+        UINT nMeldung;
+    } faelle[] = {
+        {CKnaggenTeilung::kBefehlPfette, "Cleats for selected purlin...", CBlattHolz::kKeineKnaggenWahl},
+        {CBlattHolz::kBefehlZangenlage, "Insert double-tie layer...", CBlattHolz::kKeineZangenlagenWahl},
+    };
+    for (const auto& fall : faelle)
+    {
+        CString text;
+        ASSERT_GT(m_pFrame->GetMenu()->GetMenuString(fall.nBefehl, text, MF_BYCOMMAND), 0) << fall.nBefehl;
+        EXPECT_EQ(text, CString(fall.pszMenu));
+        EXPECT_TRUE(IsMenuEntryEnabled(*m_pFrame, fall.nBefehl)) << fall.nBefehl;
+
+        RecordedMessageBoxes boxen;
+        m_pFrame->SendMessage(WM_COMMAND, fall.nBefehl);
+        AfxPumpMessages();
+        EXPECT_NE(dynamic_cast<CBlattHolz*>(m_pFrame->GetAktivesBlatt()), nullptr) << fall.nBefehl;
+        ASSERT_EQ(RecordedMessageBoxes::Texts().size(), 1u) << fall.nBefehl;
+        EXPECT_EQ(RecordedMessageBoxes::Texts()[0], std::string(LoadLanguageString(fall.nMeldung)));
+    }
+}
+} // namespace ui_roof_timber_sheet_test

@@ -1,0 +1,44 @@
+// The fixture of the generated dialogs' window tests: the dialogs' window environment installed for
+// each test, the store host and the main frame the dialogs meet, the German language library (its
+// standard page is the dialogs'; a test may put another library over it), and the project store
+// cleared before and after. A test that records what the dialogs ask of the frame or of the window
+// environment names its own kinds of them.
+#pragma once
+
+#include "core/ScopedInstall.h"
+#include "core/store/DataBase.h"
+#include "core/tests/StoredObjects.h"
+#include "dialogs/generated/DialogUmgebungFenster.h"
+#include "dialogs/tests/TestDialogFrame.h"
+#include "platform/tests/LanguageLibrary.h"
+#include "platform/ui/tests/UiTestSupport.h"
+
+#include <optional>
+
+template <class Frame = CInstalledDialogFrame, class Fenster = CDialogUmgebungFenster>
+class UiGeneratedDialogTestWith : public UiTest
+{
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        if (IsSkipped())
+            return;
+        m_Install.emplace(&m_Fenster);
+        GetDataBase()->Clear();
+    }
+    void TearDown() override
+    {
+        m_Install.reset();
+        GetDataBase()->Clear();
+    }
+
+    ScopedLanguageLibrary m_German{"Sprache.DLL"};
+    CTestStoreHost m_Host;
+    CScopedInstall<CStoreHost> m_HostInstall{&m_Host};
+    Frame m_Frame;
+    Fenster m_Fenster;
+    std::optional<CScopedInstall<CDialogUmgebung>> m_Install;
+};
+
+using UiGeneratedDialogTest = UiGeneratedDialogTestWith<>;

@@ -1,0 +1,190 @@
+// A division around the openings in its plane: the rectangle in the division's frame that encloses
+// an opening, the positions against the sides of a roof opening and the side studs of a wall
+// opening.
+#include "model/computation/Teilung.h"
+
+#include "core/ProgramExceptions.h"
+#include "core/iter/SimpleIter.h"
+#include "geometry/Parameter.h"
+#include "geometry/areas/Flaeche.h"
+#include "model/carriers/TraegerFlaeche.h"
+#include "model/computation/TeilungsPosition.h"
+#include "model/computation/object/GesamtBerechnung.h"
+#include "model/openings/Auswechslung.h"
+#include "model/positions/Pfosten.h"
+
+#include <algorithm>
+
+namespace
+{
+// The openings of the store that the test picks, held while the division changes around them.
+template <class Test> std::vector<CRefPointer<CAuswechslung>> SammleOeffnungen(Test test)
+{
+    std::vector<CRefPointer<CAuswechslung>> oeffnungen;
+    CTypIter<CAuswechslung> iter(FALSE);
+    for (CAuswechslung* pOeffnung = iter.GetNext(); pOeffnung; pOeffnung = iter.GetNext())
+        if (test(*pOeffnung))
+            oeffnungen.emplace_back(pOeffnung);
+    return oeffnungen;
+}
+} // namespace
+
+CPunkt CTeilung::GetQuerRichtung() const
+{
+    const CTraegerFlaeche* pFlaeche = GetTraegerFlaeche();
+    if (!pFlaeche)
+        ThrowNullPointer();
+    const CPunkt* pNormale = pFlaeche->GetNormale();
+    CPunkt quer = (pNormale ? *pNormale : CPunkt(0.0, 0.0, 1.0)).Kreuzprodukt(GetRichtung());
+    quer.SetPosition(FALSE);
+    quer.Normiere();
+    // The studs' frame points up the wall.
+    if (IsPfostenTeilung() && quer.z < -GeoEps())
+        quer = -quer;
+    return quer;
+}
+
+BOOL CTeilung::GetUmgebungsRechteck(const std::vector<CPunkt>& punkte, CPunkt& ecke1, CPunkt& ecke2) const
+{
+    if (punkte.empty())
+        return FALSE;
+    const CPunkt quer = GetQuerRichtung();
+    const auto querWert = [&](const CPunkt& p) { return (p - m_Ursprung).Skalarprodukt(quer); };
+    double aMin = GetAchsposition(punkte.front());
+    double aMax = aMin;
+    double bMin = querWert(punkte.front());
+    double bMax = bMin;
+    for (const CPunkt& p : punkte)
+    {
+        aMin = std::min(aMin, GetAchsposition(p));
+        aMax = std::max(aMax, GetAchsposition(p));
+        bMin = std::min(bMin, querWert(p));
+        bMax = std::max(bMax, querWert(p));
+    }
+    ecke1 = m_Ursprung + aMin * m_Richtung + bMin * quer;
+    ecke2 = ecke1 + (aMax - aMin) * m_Richtung + (bMax - bMin) * quer;
+    return TRUE;
+}
+
+void CTeilung::BildeRechteck(CFlaeche& flaeche, const CPunkt& a, const CPunkt& b) const
+{
+    const CPunkt quer = GetQuerRichtung();
+    const double xa = GetAchsposition(a);
+    const double xb = GetAchsposition(b);
+    const double ya = (a - m_Ursprung).Skalarprodukt(quer);
+    const double yb = (b - m_Ursprung).Skalarprodukt(quer);
+    CRefObjectArray<CObjPunkt> punkte;
+    for (const auto& [x, y] : {std::pair{xa, ya}, std::pair{xb, ya}, std::pair{xb, yb}, std::pair{xa, yb}})
+        punkte.Add(new CObjPunkt(m_Ursprung + x * m_Richtung + y * quer));
+    flaeche.SetPunkteBereinigt(punkte, TRUE);
+}
+
+void CTeilung::BearbeiteOeffnungen()
+{
+    const CTraegerFlaeche* pFlaeche = GetTraegerFlaeche();
+    if (!pFlaeche)
+        return;
+    for (const CRefPointer<CAuswechslung>& pOeffnung :
+         SammleOeffnungen([&](const CAuswechslung& o) { return o.LiegtInTraegerFlaeche(pFlaeche); }))
+    {
+        std::vector<CPunkt> punkte;
+        pOeffnung->GetUmrissPunkte(*this, punkte);
+        CPunkt ecke1;
+        CPunkt ecke2;
+        if (!GetUmgebungsRechteck(punkte, ecke1, ecke2))
+            continue;
+        pOeffnung->PasseWechselEckeAn(*this, TRUE, ecke1);
+        pOeffnung->PasseWechselEckeAn(*this, FALSE, ecke2);
+        SetzeOeffnungsPositionen(*pOeffnung, ecke1, ecke2);
+    }
+}
+
+void CTeilung::SetzeOeffnungsPositionen(CAuswechslung& oeffnung, const CPunkt& ecke1, const CPunkt& ecke2)
+{
+    if (!m_pMuster)
+        ThrowNullPointer();
+    for (const BOOL bErste : {TRUE, FALSE})
+    {
+        if (!oeffnung.WillSeitenHolz(bErste))
+            continue;
+        double dBreite = m_pMuster->GetBreite();
+        double dHoehe = m_pMuster->GetStaerke();
+        oeffnung.PasseSeitenMassAn(bErste, dBreite, dHoehe);
+        // The member stands against the opening's side, outside it.
+        const CPunkt stelle =
+            bErste ? ecke1 - (dBreite / 2) * m_Richtung : ecke2 + (dBreite / 2) * m_Richtung;
+        FuegeTeilungsPunktEin(GetAchsposition(stelle), TRUE);
+    }
+}
+
+void CTeilung::BearbeiteWandOeffnungen()
+{
+    const CTraegerFlaeche* pFlaeche = GetTraegerFlaeche();
+    if (!pFlaeche)
+        return;
+    for (const CRefPointer<CAuswechslung>& pOeffnung : SammleOeffnungen(
+             [&](const CAuswechslung& o)
+             {
+                 const CTraegerFlaeche* pEigene = o.GetTraegerFlaeche();
+                 return pEigene && pEigene->GetArt() == CTraegerFlaeche::kArtWand &&
+                        o.LiegtInTraegerFlaeche(pFlaeche);
+             }))
+        BearbeiteWandOeffnung(*pOeffnung);
+}
+
+void CTeilung::BearbeiteWandOeffnung(CAuswechslung& oeffnung)
+{
+    std::vector<CPunkt> punkte;
+    oeffnung.GetUmrissPunkte(*this, punkte);
+    CPunkt ecke1;
+    CPunkt ecke2;
+    if (!GetUmgebungsRechteck(punkte, ecke1, ecke2))
+        return;
+    oeffnung.PasseWechselEckeAn(*this, TRUE, ecke1);
+    oeffnung.PasseWechselEckeAn(*this, FALSE, ecke2);
+    SetzeOeffnungsPfosten(oeffnung, GetAchsposition(ecke1), TRUE);
+    SetzeOeffnungsPfosten(oeffnung, GetAchsposition(ecke2), FALSE);
+}
+
+CTeilungsPosition* CTeilung::SetzeOeffnungsPfosten(CAuswechslung& oeffnung, double x, BOOL bLinks)
+{
+    const CRefPointer<CTeilungsPosition> pAlt(oeffnung.GetSeitenPosition(bLinks));
+    if (!oeffnung.WillSeitenHolz(bLinks))
+    {
+        oeffnung.SetSeitenPosition(bLinks, nullptr);
+        return nullptr;
+    }
+    if (!m_pMuster)
+        ThrowNullPointer();
+    double dBreite = m_pMuster->GetBreite();
+    double dHoehe = m_pMuster->GetStaerke();
+    oeffnung.PasseSeitenMassAn(bLinks, dBreite, dHoehe);
+    const auto* pAltesMuster = pAlt ? dynamic_cast<const CPfosten*>(pAlt->GetMuster()) : nullptr;
+    const CRefPointer<CPfosten> pPfosten(pAltesMuster ? new CPfosten(*pAltesMuster, TRUE)
+                                                      : new CPfosten(TRUE));
+    pPfosten->SetBreite(dBreite);
+    pPfosten->SetStaerke(dHoehe);
+    const double v = bLinks ? x - dBreite / 2 : x + dBreite / 2;
+    // The members of the side's former stud wait in a position of their own until the new one
+    // stands.
+    CRefPointer<CTeilungsPosition> pWartend;
+    if (pAlt)
+    {
+        pWartend = new CTeilungsPosition(v, nullptr, FALSE);
+        pWartend->UebernimmHoelzer(*pAlt);
+        CBerechnungsPhasen::Get().LoeschePosition(*pAlt);
+    }
+    CTeilungsPosition* pNeu = FuegeWechselPositionEin(
+        v, pPfosten, oeffnung.GetPlatzierungsCode() == CAuswechslung::kMitTeilungsPunkt);
+    if (pNeu)
+    {
+        pNeu->SetRegulaer(FALSE);
+        if (pWartend)
+            pNeu->UebernimmHoelzer(*pWartend);
+    }
+    else if (pWartend)
+        // Nothing takes the members: they go with their former stud.
+        CBerechnungsPhasen::Get().LoeschePosition(*pWartend);
+    oeffnung.SetSeitenPosition(bLinks, pNeu);
+    return pNeu;
+}

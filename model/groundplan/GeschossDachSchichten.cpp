@@ -1,0 +1,57 @@
+// The carrier planes of the roof layers of a storey's roof-plane definitions.
+#include "model/groundplan/Geschoss.h"
+
+#include "core/SwallowExceptions.h"
+#include "model/carriers/TraegerFlaeche.h"
+#include "model/computation/object/GesamtBerechnung.h"
+#include "model/computation/object/UmrissTraegerFlaechen.h"
+#include "model/groundplan/HausGrund.h"
+#include "model/openings/Gaupe.h"
+#include "model/roof/Aufschiebling.h"
+#include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+
+namespace
+{
+// The dormer sides whose definitions carry roof layers.
+constexpr int kGaupenSeiten[] = {4, 2, 1};
+
+void BerechneSchichten(CWand* pWand, CGesamtBerechnung& berechnung, const CRefObjectArray<CFlaeche>& umriss)
+{
+    auto* pDefinition = dynamic_cast<CDachflaechenDialogTyp*>(pWand);
+    if (!pDefinition)
+        return;
+    constexpr LPCTSTR kName = "CDachflaechenDialogTyp::BerechneSchichtFlaechen";
+    if (!SwallowExceptions([&] { pDefinition->BerechneSchichtFlaechen(berechnung, umriss); }, kName))
+        VermerkeBerechnungsFehler(kName);
+}
+} // namespace
+
+void CGeschoss::BerechneDachSchichtKoerper(CGesamtBerechnung& berechnung)
+{
+    CRefObjectArray<CTraegerFlaeche> umrissTraeger(1);
+    BildeUmrissTraegerFlaechen(*this, umrissTraeger, FALSE);
+    CRefObjectArray<CFlaeche> umriss(1);
+    for (int i = umrissTraeger.m_nBase; i <= umrissTraeger.GetUpperBound(); ++i)
+        umriss.Add(umrissTraeger.GetAt(i));
+    for (int g = m_HausGruende.m_nBase; g <= m_HausGruende.GetUpperBound(); ++g)
+    {
+        const CHausGrund* pHausGrund = m_HausGruende.GetAt(g);
+        for (int s = 1; pHausGrund && s <= pHausGrund->GetAnzahlHausseiten(); ++s)
+        {
+            CWand* pSeite = pHausGrund->GetHausseite(s);
+            BerechneSchichten(pSeite, berechnung, umriss);
+            const auto* pKonstruktion = dynamic_cast<const CKonstruktionsDachflaechenDialogTyp*>(pSeite);
+            if (!pKonstruktion)
+                continue;
+            for (int n = 1; n <= pKonstruktion->GetAufschieblingAnzahl(); ++n)
+                BerechneSchichten(pKonstruktion->GetAufschiebling(n), berechnung, umriss);
+            for (int n = 1; n <= pKonstruktion->GetFolgeflaechenAnzahl(); ++n)
+                BerechneSchichten(pKonstruktion->GetFolgeflaeche(n), berechnung, umriss);
+            for (int n = 1; n <= pKonstruktion->GetGaupenAnzahl(); ++n)
+                if (const CGaupe* pGaupe = pKonstruktion->GetGaupe(n);
+                    pGaupe && !CTraegerFlaeche::IsBogenGaupe(*pGaupe))
+                    for (int nSeite : kGaupenSeiten)
+                        BerechneSchichten(pGaupe->GetHausseite(nSeite), berechnung, umriss);
+        }
+    }
+}

@@ -1,0 +1,327 @@
+#include "model/roof/DachPruefung.h"
+
+#include "geometry/Ebene.h"
+#include "geometry/ObjPunkt.h"
+#include "geometry/Parameter.h"
+#include "geometry/areas/Flaeche.h"
+#include "geometry/curves/Kurve.h"
+#include "geometry/solids/MultiPlane.h"
+#include "model/roof/Ausmittlung.h"
+#include "model/roof/DachKnoten.h"
+#include "model/roof/EbenenProfil.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+namespace
+{
+// Seen from above, the distance of p from the stretch from a to b.
+double AbstandVonOben(const CPunkt& a, const CPunkt& b, const CPunkt& p)
+{
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double dLaenge2 = dx * dx + dy * dy;
+    const double t =
+        dLaenge2 > 0.0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / dLaenge2, 0.0, 1.0) : 0.0;
+    return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
+}
+
+// The distance of p from the stretch from a to b.
+double Abstand(const CPunkt& a, const CPunkt& b, const CPunkt& p)
+{
+    const CPunkt d = b - a;
+    const double dLaenge2 = d.Skalarprodukt(d);
+    const double t = dLaenge2 > 0.0 ? std::clamp((p - a).Skalarprodukt(d) / dLaenge2, 0.0, 1.0) : 0.0;
+    return p.Abstand(a + t * d);
+}
+
+// Whether p lies within tol of the box of the stretch from a to b seen from above: only then can it
+// lie that near the stretch.
+bool InDerNaehe(const CPunkt& a, const CPunkt& b, const CPunkt& p, double tol)
+{
+    return p.x >= std::min(a.x, b.x) - tol && p.x <= std::max(a.x, b.x) + tol &&
+           p.y >= std::min(a.y, b.y) - tol && p.y <= std::max(a.y, b.y) + tol;
+}
+
+// The plan seen from above, its sides sorted into horizontal bands as high as the plan's height
+// over its number of sides, so that a point meets only the sides that reach its band.
+class CGrundrissBaender
+{
+public:
+    CGrundrissBaender(const std::vector<CPunkt>& ecken, double tol) : m_ecken(ecken), m_tol(tol)
+    {
+        const auto [pUnten, pOben] = std::minmax_element(
+            ecken.begin(), ecken.end(), [](const CPunkt& a, const CPunkt& b) { return a.y < b.y; });
+        m_dUnten = pUnten->y;
+        m_dHoehe = std::max((pOben->y - m_dUnten) / static_cast<double>(ecken.size()), tol);
+        m_baender.resize(ecken.size());
+        for (size_t i = 0; i < ecken.size(); ++i)
+        {
+            const CPunkt& a = ecken[i];
+            const CPunkt& b = ecken[(i + 1) % ecken.size()];
+            for (size_t k = Band(std::min(a.y, b.y) - tol), kBis = Band(std::max(a.y, b.y) + tol); k <= kBis;
+                 ++k)
+                m_baender[k].push_back(i);
+        }
+    }
+
+    // Whether p lies inside the plan or within tol of its outline. The crossings decide first; only
+    // a point they put outside is measured against the outline.
+    bool Enthaelt(const CPunkt& p) const
+    {
+        if (p.y < m_dUnten - m_tol ||
+            p.y > m_dUnten + m_dHoehe * static_cast<double>(m_baender.size()) + m_tol)
+            return false;
+        const std::vector<size_t>& band = m_baender[Band(p.y)];
+        bool bInnen = false;
+        for (size_t i : band)
+        {
+            const CPunkt& a = m_ecken[i];
+            const CPunkt& b = m_ecken[(i + 1) % m_ecken.size()];
+            if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y))
+                bInnen = !bInnen;
+        }
+        for (auto it = band.begin(); it != band.end() && !bInnen; ++it)
+        {
+            const CPunkt& a = m_ecken[*it];
+            const CPunkt& b = m_ecken[(*it + 1) % m_ecken.size()];
+            bInnen = InDerNaehe(a, b, p, m_tol) && AbstandVonOben(a, b, p) <= m_tol;
+        }
+        return bInnen;
+    }
+
+private:
+    size_t Band(double y) const
+    {
+        const double k = std::floor((y - m_dUnten) / m_dHoehe);
+        return static_cast<size_t>(std::clamp(k, 0.0, static_cast<double>(m_baender.size() - 1)));
+    }
+
+    const std::vector<CPunkt>& m_ecken;
+    double m_tol;
+    double m_dUnten = 0.0;
+    double m_dHoehe = 0.0;
+    std::vector<std::vector<size_t>> m_baender;
+};
+
+// Seen from above, the plan's area and the length of its outline.
+std::pair<double, double> FlaecheUndUmfang(const std::vector<CPunkt>& ecken)
+{
+    double dFlaeche = 0.0, dUmfang = 0.0;
+    for (size_t i = 0; i < ecken.size(); ++i)
+    {
+        const CPunkt& a = ecken[i];
+        const CPunkt& b = ecken[(i + 1) % ecken.size()];
+        dFlaeche += a.x * b.y - b.x * a.y;
+        dUmfang += std::hypot(b.x - a.x, b.y - a.y);
+    }
+    return {std::fabs(dFlaeche) / 2, dUmfang};
+}
+
+// A face that faces up: a roof face seen from above.
+bool IstGeneigt(const CFlaeche& flaeche)
+{
+    return flaeche.GetNormale()->z > GeoEps();
+}
+
+bool IstBoden(const CFlaeche& flaeche)
+{
+    return flaeche.GetNormale()->z < GeoEps() - 1.0;
+}
+
+// The lowest sloped plane of the profile, the plane whose eaves run along its wall; null for none.
+const CEbenenKnoten* ErsteDachebene(const CEbenenProfil& profil)
+{
+    for (const CEbenenKnoten* pEbene = profil.GetAeltestes(); pEbene; pEbene = pEbene->GetVorheriges())
+        if (pEbene->GetEbene() && std::fabs(pEbene->GetNormale().z) >= GeoEps2())
+            return pEbene;
+    return nullptr;
+}
+
+// The point of the sloped plane above or below p.
+CPunkt HoeheUeber(const CEbene& ebene, const CPunkt& p)
+{
+    const CPunkt& n = ebene.GetNormale();
+    return CPunkt(p.x, p.y, (ebene.GetD() - n.x * p.x - n.y * p.y) / n.z);
+}
+
+// The first node up the corner line from the start node that lies in the plane: where the line
+// reaches the plane's eaves.
+const CDachKnoten* TraufEcke(const CDachKnoten* pStart, const CEbene& ebene)
+{
+    std::set<const CDachKnoten*> gesehen;
+    for (const CDachKnoten* p = pStart; p && gesehen.insert(p).second; p = p->GetOben())
+        if (p->GetPunktObjekt() && ebene.Enthaelt(p->GetPunkt()))
+            return p;
+    return nullptr;
+}
+} // namespace
+
+SDachBefund PruefeDeckung(const CMultiPlane& koerper, const SDachGrundriss& grundriss, bool bBoden)
+{
+    SDachBefund befund;
+    if (grundriss.ecken.size() < 3)
+    {
+        befund.nMangel = SDachBefund::KeinGrundriss;
+        return befund;
+    }
+    const auto [dSoll, dUmfang] = FlaecheUndUmfang(grundriss.ecken);
+    double dDach = 0.0, dBoden = 0.0;
+    for (int i = 1; i <= koerper.GetAnzahlFlaechen(); ++i)
+    {
+        const CFlaeche& flaeche = *koerper.GetFlaeche(i);
+        if (IstGeneigt(flaeche))
+            dDach += flaeche.GetInhalt() * flaeche.GetNormale()->z;
+        else if (IstBoden(flaeche))
+            dBoden += flaeche.GetInhalt();
+    }
+    const double dToleranz = GeoEps() * dUmfang;
+    befund.dSoll = dSoll;
+    if (std::fabs(dDach - dSoll) > dToleranz)
+    {
+        befund.nMangel = SDachBefund::Deckung;
+        befund.dIst = dDach;
+    }
+    else if (bBoden && std::fabs(dBoden - dSoll) > dToleranz)
+    {
+        befund.nMangel = SDachBefund::Boden;
+        befund.dIst = dBoden;
+    }
+    return befund;
+}
+
+SDachBefund PruefeFlaechen(const CMultiPlane& koerper, const SDachGrundriss& grundriss)
+{
+    const double tol = GeoEps();
+    SDachBefund befund;
+    if (grundriss.ecken.size() < 3)
+    {
+        befund.nMangel = SDachBefund::KeinGrundriss;
+        return befund;
+    }
+    const CGrundrissBaender baender(grundriss.ecken, tol);
+    // Per eaves stretch, the length of it each sloped face runs along.
+    std::vector<std::map<int, double>> laengen(grundriss.traufen.size());
+    for (int nFlaeche = 1; nFlaeche <= koerper.GetAnzahlFlaechen() && befund; ++nFlaeche)
+    {
+        const CFlaeche& flaeche = *koerper.GetFlaeche(nFlaeche);
+        if (flaeche.GetNormale()->z < -GeoEps() && !IstBoden(flaeche))
+        {
+            befund.nMangel = SDachBefund::Verkehrt;
+            befund.nFlaeche = nFlaeche;
+        }
+        if (!IstGeneigt(flaeche))
+            continue;
+        FuerJedenRand(flaeche,
+                      [&](const CPunkt& a, const CPunkt& b)
+                      {
+                          const CPunkt mitte = 0.5 * (a + b);
+                          for (const CPunkt* p : {&a, &mitte})
+                              if (befund && !baender.Enthaelt(*p))
+                              {
+                                  befund.nMangel = SDachBefund::Ausserhalb;
+                                  befund.nFlaeche = nFlaeche;
+                                  befund.punkt = *p;
+                              }
+                          // Eaves are level: only a level piece at their height can run along them.
+                          if (std::fabs(a.z - b.z) >= tol)
+                              return;
+                          for (size_t i = 0; i < grundriss.traufen.size(); ++i)
+                          {
+                              const auto& [s, e] = grundriss.traufen[i];
+                              if (std::fabs(a.z - s.z) < tol && InDerNaehe(s, e, a, tol) &&
+                                  InDerNaehe(s, e, b, tol) && Abstand(s, e, a) < tol &&
+                                  Abstand(s, e, b) < tol)
+                                  laengen[i][nFlaeche] += a.Abstand(b);
+                          }
+                      });
+    }
+    for (size_t i = 0; i < grundriss.traufen.size() && befund; ++i)
+    {
+        const auto& [s, e] = grundriss.traufen[i];
+        if (laengen[i].size() != 1 || std::fabs(laengen[i].begin()->second - s.Abstand(e)) > tol)
+        {
+            befund.nMangel = SDachBefund::Traufe;
+            befund.nTraufe = static_cast<int>(i);
+            befund.nFlaechen = static_cast<int>(laengen[i].size());
+        }
+    }
+    return befund;
+}
+
+SDachBefund PruefeDach(CMultiPlane& koerper, const SDachGrundriss& grundriss, bool bGeschlossen)
+{
+    SDachBefund befund = PruefeDeckung(koerper, grundriss, bGeschlossen);
+    if (befund && bGeschlossen && !koerper.IsGeschlossen())
+        befund.nMangel = SDachBefund::Offen;
+    return befund ? PruefeFlaechen(koerper, grundriss) : befund;
+}
+
+SDachGrundriss TraufGrundriss(const CAusmittlung& ausmittlung)
+{
+    SDachGrundriss grundriss;
+    const double tol = GeoEps();
+    std::vector<const CEbenenProfil*> profile;
+    ausmittlung.SucheProfil(
+        [&](CEbenenProfil& profil)
+        {
+            if (profil.GetArt() != CEbenenProfil::Einsatz)
+                profile.push_back(&profil);
+            return false;
+        });
+    // The plan: the eaves ring seen from above, from the first profile's start node round to it.
+    const CDachKnoten* pStart = profile.empty() ? nullptr : profile.front()->GetStartKnoten();
+    std::set<const CDachKnoten*> gesehen;
+    for (const CDachKnoten* p = pStart; p; p = p->GetLinkB() == pStart ? nullptr : p->GetLinkB())
+    {
+        if (!gesehen.insert(p).second || p->GetLinkB() == nullptr)
+            return SDachGrundriss();
+        const CPunkt a = p->GetPunkt();
+        if (grundriss.ecken.empty() ||
+            AbstandVonOben(grundriss.ecken.back(), grundriss.ecken.back(), a) >= tol)
+            grundriss.ecken.push_back(a);
+    }
+    if (grundriss.ecken.size() > 1 &&
+        AbstandVonOben(grundriss.ecken.front(), grundriss.ecken.front(), grundriss.ecken.back()) < tol)
+        grundriss.ecken.pop_back();
+    if (grundriss.ecken.size() < 3)
+        return SDachGrundriss();
+    // The eaves of each side along its lowest sloped plane, when they are level and above the floor
+    // level.
+    for (size_t i = 0; i < profile.size(); ++i)
+    {
+        const CEbenenProfil& profil = *profile[i];
+        const CEbenenKnoten* pDach =
+            profil.GetArt() == CEbenenProfil::Giebel ? nullptr : ErsteDachebene(profil);
+        const CDachKnoten* pNaechster = profile[(i + 1) % profile.size()]->GetStartKnoten();
+        if (pDach == nullptr || profil.GetStartKnoten() == nullptr || pNaechster == nullptr)
+            continue;
+        const CEbene& ebene = *pDach->GetEbene();
+        CPunkt a, b;
+        if (profil.GetArt() == CEbenenProfil::Traufe)
+        {
+            // A side's own roof plane rises from its wall: its eaves run along the whole side, at
+            // the height where the plane stands over the side's corners.
+            a = HoeheUeber(ebene, profil.GetStartKnoten()->GetPunkt());
+            b = HoeheUeber(ebene, pNaechster->GetPunkt());
+        }
+        else
+        {
+            // A compound's plane may come down to its wall, or rise over it while its wall rises as
+            // a gable: the eaves run between where the lines at the side's corners reach the plane.
+            const CDachKnoten* pA = TraufEcke(profil.GetStartKnoten(), ebene);
+            const CDachKnoten* pB = TraufEcke(pNaechster, ebene);
+            if (pA == nullptr || pB == nullptr)
+                continue;
+            a = pA->GetPunkt();
+            b = pB->GetPunkt();
+        }
+        if (std::fabs(a.z - b.z) < tol && a.z > kHoeheUnten + tol && AbstandVonOben(a, a, b) >= tol)
+        {
+            grundriss.traufen.emplace_back(a, b);
+            grundriss.kennungen.push_back(profil.GetErsteKennung());
+        }
+    }
+    return grundriss;
+}

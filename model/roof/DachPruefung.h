@@ -1,0 +1,94 @@
+// The check of a built roof against its ground plan: seen from above its sloped faces cover the
+// plan once and stay within it, every eaves stretch is the edge of exactly one sloped face along
+// its whole length, and a closed body is closed, its floor under the whole plan. The roof
+// intersection holds every body it builds to it, so that a roof that is not sound stops with an
+// error instead of being kept.
+#pragma once
+
+#include "core/RefObjectArray.h"
+#include "geometry/ObjPunkt.h"
+#include "geometry/areas/Flaeche.h"
+#include "geometry/curves/Kurve.h"
+
+#include <utility>
+#include <vector>
+
+class CAusmittlung;
+class CKennungsObject;
+class CMultiPlane;
+
+// Calls f with the start and end point of each boundary piece of every curve of the face.
+template <class F> void FuerJedenRand(const CFlaeche& flaeche, F&& f)
+{
+    for (int c = 0; c < flaeche.GetAnzahlKurven(); ++c)
+    {
+        CRefObjectArray<CObjPunkt> punkte;
+        flaeche.GetKurve(c)->GetPunkte(punkte, nullptr);
+        const int n = punkte.GetSize();
+        for (int i = 0; i < n; ++i)
+            f(*punkte.GetAt(i), *punkte.GetAt(i + 1));
+    }
+}
+
+// A ground plan as the check reads it.
+struct SDachGrundriss
+{
+    // The corners seen from above, in ring order.
+    std::vector<CPunkt> ecken;
+    // The eaves stretches, level at their heights, each to be the edge of exactly one sloped face.
+    std::vector<std::pair<CPunkt, CPunkt>> traufen;
+    // Per eaves stretch the house side it belongs to; may be empty or hold nulls.
+    std::vector<CKennungsObject*> kennungen;
+};
+
+// What the check found: the first fault, or none.
+struct SDachBefund
+{
+    enum Mangel
+    {
+        Keiner,
+        // The plan has fewer than three corners: the eaves ring of the graph does not close.
+        KeinGrundriss,
+        // The sloped faces cover dIst of the plan's dSoll seen from above.
+        Deckung,
+        // The floor of a closed body covers dIst of dSoll.
+        Boden,
+        // A closed body has open edges.
+        Offen,
+        // Face nFlaeche faces down without being the floor.
+        Verkehrt,
+        // Face nFlaeche reaches the point outside the plan.
+        Ausserhalb,
+        // Eaves stretch nTraufe bounds nFlaechen sloped faces, or not along its whole length.
+        Traufe
+    };
+    Mangel nMangel = Keiner;
+    double dIst = 0.0;
+    double dSoll = 0.0;
+    int nFlaeche = 0;
+    CPunkt punkt;
+    int nTraufe = -1;
+    int nFlaechen = 0;
+
+    explicit operator bool() const { return nMangel == Keiner; }
+};
+
+// Seen from above, the sloped faces cover the plan once (a boundary within the tolerance of its
+// place changes the area by at most the tolerance times the plan's perimeter); with bBoden the
+// floor covers it too.
+SDachBefund PruefeDeckung(const CMultiPlane& koerper, const SDachGrundriss& grundriss, bool bBoden);
+// No face but the floor faces down, seen from above every sloped face stays within the plan, and
+// every eaves stretch is the edge of exactly one sloped face over its whole length. A roof that covers the
+// plan's area can still fail this: a face reaching out of the plan may make up for an eaves side left without
+// a face.
+SDachBefund PruefeFlaechen(const CMultiPlane& koerper, const SDachGrundriss& grundriss);
+// Both, and a closed body (bGeschlossen) must be closed: open edges that only need to share their
+// overlaps are joined on the way.
+SDachBefund PruefeDach(CMultiPlane& koerper, const SDachGrundriss& grundriss, bool bGeschlossen);
+
+// The plan of the driver's roof graph: its eaves ring seen from above, from the first profile's
+// start node round to it again, and the eaves of its sides, where they are level and above the
+// floor level: a normal profile's along the whole side, where its lowest sloped plane stands over
+// the side's corners; a compound's between the points where the lines at the side's corners reach
+// that plane. No corners when the ring does not close.
+SDachGrundriss TraufGrundriss(const CAusmittlung& ausmittlung);

@@ -1,0 +1,258 @@
+// The computation's queries: the outline planes of the current storey, the roof planes beside a
+// ridge line, the rafter divisions that follow listed ones, the tie divisions on their planes and
+// the division of a plane's identity.
+#include "model/computation/object/Berechnungsabfragen.h"
+#include "model/computation/PfostenTeilung.h"
+#include "model/computation/ZangenTeilung.h"
+#include "model/computation/object/FirstLinie.h"
+#include "model/computation/object/UmrissTraegerFlaechen.h"
+#include "model/groundplan/Geschoss.h"
+#include "model/groundplan/WandFlaeche.h"
+#include "model/positions/HolzMuster.h"
+#include "model/positions/Pfosten.h"
+#include "model/tests/TeilungTestHilfen.h"
+
+#include "geometry/tests/FlaecheTestHilfen.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace berechnungsabfragen_test
+{
+namespace
+{
+struct FAktuellesGeschoss : CBerechnungsPhasen
+{
+    CGeschoss* GetAktuellesGeschoss() override { return m_pGeschoss; }
+    CGeschoss* m_pGeschoss = nullptr;
+};
+
+// Roof planes filed one per identity in the carrier body that the computation caches, each with a
+// plain rafter division, sharing their common edges.
+class Berechnungsabfragen : public TeilungsKoerperTest
+{
+protected:
+    void SetUp() override
+    {
+        TeilungsKoerperTest::SetUp();
+        m_pKoerper->AddToDataBase(FALSE);
+        GetGesamtBerechnung()->Einschalten();
+        GetGesamtBerechnung()->VergissTraegerMultiPlane();
+        ASSERT_EQ(GetGesamtBerechnung()->GetTraegerMultiPlane(), m_pKoerper);
+    }
+    void TearDown() override
+    {
+        GetGesamtBerechnung()->GetFirstLinien().clear();
+        GetGesamtBerechnung()->Ausschalten();
+        TeilungsKoerperTest::TearDown();
+    }
+    // A roof plane through the corners under an identity of its own.
+    CTraegerFlaeche* Dachflaeche(std::initializer_list<CPunkt> ecken)
+    {
+        CKennungsObject* pKennung = Speichern(new CKennungsObject);
+        EXPECT_TRUE(m_pKoerper->ZuordnenFlaeche(pKennung, *TraegerVieleck(ecken), FALSE));
+        CTraegerFlaeche* pFlaeche = m_pKoerper->FindKennungsListe(pKennung)->GetAt(0);
+        pFlaeche->SetArt(0, CTraegerFlaeche::kArtDach);
+        return pFlaeche;
+    }
+    // The body's edge from a to b, either way round, made a shared edge.
+    CTraegerKante* GemeinsameKante(const CPunkt& a, const CPunkt& b)
+    {
+        for (int i = 1; i <= m_pKoerper->GetAnzahlFlaechen(); ++i)
+            for (CTraegerKante* pKante : m_pKoerper->GetFlaeche(i)->GetTraegerKanten())
+                if ((*pKante->GetAnfangsPunkt() == a && *pKante->GetEndPunkt() == b) ||
+                    (*pKante->GetAnfangsPunkt() == b && *pKante->GetEndPunkt() == a))
+                {
+                    pKante->SetArt(CTraegerKante::kNachbar);
+                    return pKante;
+                }
+        ADD_FAILURE() << "no edge";
+        return nullptr;
+    }
+    // A plain rafter division on the plane, aligning with its neighbours when asked to.
+    CTeilung* Sparren(CTraegerFlaeche* pFlaeche, int nNachbarn = 1, int nUeberKanten = 0)
+    {
+        CTeilung* pTeilung = Speichern(new CTeilung(new CSparren, pFlaeche, 1.0, 0, FALSE));
+        pTeilung->GetOptionen().m_Nachbarn = Int(nNachbarn);
+        pTeilung->GetOptionen().m_UeberKanten = Int(nUeberKanten);
+        return pTeilung;
+    }
+};
+} // namespace
+
+class UmrissTraegerFlaechen : public ProjektSpeicherTest
+{
+protected:
+    static CRefObjectArray<CObjPunkt> Quadrat(double x0, double y0, double a)
+    {
+        return PunkteAus({{x0, y0, 0}, {x0 + a, y0, 0}, {x0 + a, y0 + a, 0}, {x0, y0 + a, 0}});
+    }
+
+    CRefPointer<CGeschoss> m_pGeschoss{new CGeschoss("EG", 0.0, 0.2, 2.5, 2.4)};
+};
+
+TEST_F(UmrissTraegerFlaechen, AWallFaceGivesItsOutlineOrAllItsHolesTogetherAsOnePlane)
+{
+    // A storey's face of 10 by 10 with two holes of 2 by 2.
+    CRefPointer<CWandFlaeche> pFlaeche(new CWandFlaeche);
+    CRefObjectArray<CObjPunkt> aussen = Quadrat(0, 0, 10);
+    pFlaeche->SetPunkte(aussen);
+    for (const double x0 : {1.0, 6.0})
+    {
+        CRefObjectArray<CObjPunkt> loch = Quadrat(x0, 1, 2);
+        ASSERT_TRUE(pFlaeche->AddLochAusPunkten(loch));
+    }
+    m_pGeschoss->GetWandFlaechen(CGeschoss::kNurHausseiten).Add(pFlaeche);
+    CTraegerArray umriss;
+    BildeUmrissTraegerFlaechen(*m_pGeschoss, umriss, FALSE);
+    ASSERT_EQ(umriss.GetSize(), 1);
+    EXPECT_NEAR(umriss.GetAt(1)->BerechneInhalt(), 100.0, 1e-9);
+    CTraegerArray loecher;
+    BildeUmrissTraegerFlaechen(*m_pGeschoss, loecher, TRUE);
+    ASSERT_EQ(loecher.GetSize(), 1);
+    EXPECT_EQ(loecher.GetAt(1)->GetAnzahlKanten(), 8) << "the corners of both holes in one plane";
+    // A face without holes gives no hole plane.
+    m_pGeschoss->GetWandFlaechen(CGeschoss::kNurHausseiten).RemoveAll();
+    CRefPointer<CWandFlaeche> pVoll(new CWandFlaeche);
+    CRefObjectArray<CObjPunkt> voll = Quadrat(0, 0, 4);
+    pVoll->SetPunkte(voll);
+    m_pGeschoss->GetWandFlaechen(CGeschoss::kNurHausseiten).Add(pVoll);
+    CTraegerArray keine;
+    BildeUmrissTraegerFlaechen(*m_pGeschoss, keine, TRUE);
+    EXPECT_EQ(keine.GetSize(), 0);
+}
+
+TEST_F(UmrissTraegerFlaechen, TheComputationTakesTheCurrentStoreysOutlineIntoItsTarget)
+{
+    CRefPointer<CWandFlaeche> pFlaeche(new CWandFlaeche);
+    CRefObjectArray<CObjPunkt> aussen = Quadrat(0, 0, 4);
+    pFlaeche->SetPunkte(aussen);
+    m_pGeschoss->GetWandFlaechen(CGeschoss::kNurHausseiten).Add(pFlaeche);
+    FAktuellesGeschoss phasen;
+    const CScopedInstall<CBerechnungsPhasen> installiert(&phasen);
+    CGesamtBerechnung& berechnung = *GetGesamtBerechnung();
+    CTraegerArray& ziel = berechnung.GetUmrissFlaechen();
+    ziel.Add(TraegerRechteck(0, 1));
+    berechnung.ErzeugeUmrissTraegerFlaechen(ziel, FALSE);
+    EXPECT_EQ(ziel.GetSize(), 1) << "without a current storey the target stays";
+    phasen.m_pGeschoss = m_pGeschoss;
+    berechnung.ErzeugeUmrissTraegerFlaechen(ziel, FALSE);
+    ASSERT_EQ(ziel.GetSize(), 1);
+    EXPECT_NEAR(ziel.GetAt(1)->BerechneInhalt(), 16.0, 1e-9);
+    ziel.RemoveAll();
+    LoescheGesamtBerechnung();
+}
+
+TEST_F(Berechnungsabfragen, TheRidgesOtherEdgesGiveTheirPlanesOnEachSideOnce)
+{
+    // Two ridges on one line: the first between a1 and b1 over x from 0 to 10, the second where
+    // a2 over x from 10 to 30 meets b2 and b3, split at x = 20.
+    CTraegerFlaeche* a1 = Dachflaeche({{0, 0, 0}, {10, 0, 0}, {10, 5, 5}, {0, 5, 5}});
+    CTraegerFlaeche* b1 = Dachflaeche({{10, 10, 0}, {0, 10, 0}, {0, 5, 5}, {10, 5, 5}});
+    CTraegerFlaeche* a2 = Dachflaeche({{10, 0, 0}, {30, 0, 0}, {30, 5, 5}, {20, 5, 5}, {10, 5, 5}});
+    CTraegerFlaeche* b2 = Dachflaeche({{20, 10, 0}, {10, 10, 0}, {10, 5, 5}, {20, 5, 5}});
+    CTraegerFlaeche* b3 = Dachflaeche({{30, 10, 0}, {20, 10, 0}, {20, 5, 5}, {30, 5, 5}});
+    auto pLinie = std::make_unique<sFirstKante>();
+    CTraegerKante* pErste = GemeinsameKante(CPunkt(0, 5, 5), CPunkt(10, 5, 5));
+    for (CTraegerKante* pKante : {pErste, GemeinsameKante(CPunkt(10, 5, 5), CPunkt(20, 5, 5)),
+                                  GemeinsameKante(CPunkt(20, 5, 5), CPunkt(30, 5, 5))})
+        pLinie->kanten.push_back(pKante);
+    GetGesamtBerechnung()->GetFirstLinien().push_back(std::move(pLinie));
+    CTraegerArray links;
+    CTraegerArray rechts;
+    GetGesamtBerechnung()->GetFirstNachbarFlaechen(links, rechts, *pErste);
+    // a2 lies beside both other edges and stands once on its side.
+    std::vector<CTraegerFlaeche*> gefunden;
+    for (const CTraegerArray* pSeite : {&links, &rechts})
+        for (int i = pSeite->m_nBase; i <= pSeite->GetUpperBound(); ++i)
+            gefunden.push_back(pSeite->GetAt(i));
+    std::sort(gefunden.begin(), gefunden.end());
+    std::vector<CTraegerFlaeche*> erwartet = {a2, b2, b3};
+    std::sort(erwartet.begin(), erwartet.end());
+    EXPECT_EQ(gefunden, erwartet);
+    EXPECT_TRUE(links.Enthaelt(a2) != rechts.Enthaelt(a2));
+    EXPECT_FALSE(links.Enthaelt(a1) || rechts.Enthaelt(b1)) << "the edge's own planes are not among them";
+    // An edge in no ridge line gives nothing.
+    CTraegerArray weder;
+    CTraegerArray noch;
+    GetGesamtBerechnung()->GetFirstLinien().clear();
+    GetGesamtBerechnung()->GetFirstNachbarFlaechen(weder, noch, *pErste);
+    EXPECT_EQ(weder.GetSize() + noch.GetSize(), 0);
+}
+
+TEST_F(Berechnungsabfragen, TheRafterDivisionsOfNeighbouringPlanesFollowAlongTheChain)
+{
+    // Three level planes side by side, sharing the edges at x = 4 and x = 8.
+    CTraegerFlaeche* p1 = Dachflaeche({{0, 0, 0}, {4, 0, 0}, {4, 1, 0}, {0, 1, 0}});
+    CTraegerFlaeche* p2 = Dachflaeche({{4, 0, 0}, {8, 0, 0}, {8, 1, 0}, {4, 1, 0}});
+    CTraegerFlaeche* p3 = Dachflaeche({{8, 0, 0}, {12, 0, 0}, {12, 1, 0}, {8, 1, 0}});
+    GemeinsameKante(CPunkt(4, 0, 0), CPunkt(4, 1, 0));
+    GemeinsameKante(CPunkt(8, 0, 0), CPunkt(8, 1, 0));
+    struct Fall
+    {
+        const char* pszName;
+        int nMitteNachbarn;
+        int nMitteUeberKanten;
+        bool bMitteStiele;
+        int nHinzu;
+    } const faelle[] = {
+        {"the third option along the chain", 1, 0, false, 2},
+        {"the middle one not aligning", 0, 0, false, 0},
+        {"the middle one aligning across shared edges", 0, 1, false, 2},
+        {"a stud division in the middle", 1, 0, true, 0},
+    };
+    for (const Fall& fall : faelle)
+    {
+        CTeilung* pErste = Sparren(p1);
+        CTeilung* pMitte = Speichern(
+            fall.bMitteStiele ? static_cast<CTeilung*>(new CPfostenTeilung(new CPfosten, p2, 0.6, 0))
+                              : new CTeilung(new CSparren, p2, 1.0, 0, FALSE));
+        pMitte->GetOptionen().m_Nachbarn = Int(fall.nMitteNachbarn);
+        pMitte->GetOptionen().m_UeberKanten = Int(fall.nMitteUeberKanten);
+        CTeilung* pLetzte = Sparren(p3, 0, 1);
+        Feld_Ptr<CTeilung> liste;
+        liste.Add(pErste);
+        EXPECT_EQ(GetGesamtBerechnung()->ErweitereTeilungen(liste), fall.nHinzu > 0) << fall.pszName;
+        EXPECT_EQ(liste.GetSize(), 1 + fall.nHinzu) << fall.pszName;
+        if (fall.nHinzu)
+        {
+            EXPECT_TRUE(liste.Contains(pMitte) && liste.Contains(pLetzte)) << fall.pszName;
+        }
+        for (CTeilung* pTeilung : {pErste, pMitte, pLetzte})
+            pTeilung->RemoveFromDataBase();
+    }
+    // Switched off, or with nothing listed, the list stays.
+    Feld_Ptr<CTeilung> leer;
+    EXPECT_FALSE(GetGesamtBerechnung()->ErweitereTeilungen(leer));
+    Feld_Ptr<CTeilung> liste;
+    liste.Add(Sparren(p1));
+    Sparren(p2);
+    GetGesamtBerechnung()->Ausschalten();
+    EXPECT_FALSE(GetGesamtBerechnung()->ErweitereTeilungen(liste));
+    EXPECT_EQ(liste.GetSize(), 1);
+}
+
+TEST_F(Berechnungsabfragen, ThePlanesDivisionIsFoundOfAnyClassAndTheTiesOnItsPlanes)
+{
+    CTraegerFlaeche* p1 = Dachflaeche({{0, 0, 0}, {4, 0, 0}, {4, 1, 0}, {0, 1, 0}});
+    CTraegerFlaeche* p2 = Dachflaeche({{4, 0, 0}, {8, 0, 0}, {8, 1, 0}, {4, 1, 0}});
+    EXPECT_EQ(FindeTeilungZuKennung(p1), nullptr) << "no division on the plane's identity";
+    EXPECT_EQ(FindeTeilungZuKennung(nullptr), nullptr);
+    CTeilung* pStiele = Speichern(new CPfostenTeilung(new CPfosten, p1, 0.6, 0));
+    EXPECT_EQ(FindeTeilungZuKennung(p1), pStiele);
+    EXPECT_EQ(CTeilung::FindeTeilung(p1), nullptr) << "the rafter search takes the plain class only";
+    CZangenTeilung* pZange = Speichern(new CZangenTeilung(FALSE));
+    pZange->SetBezugsTraegerFlaeche(p2);
+    CZangenTeilung* pAndere = Speichern(new CZangenTeilung(FALSE));
+    pAndere->SetBezugsTraegerFlaeche(p1);
+    Feld_Ptr<CTeilung> teilungen;
+    teilungen.Add(Sparren(p2));
+    teilungen.Add(Sparren(p2));
+    Feld_Ptr<CZangenTeilung> zangen;
+    CGesamtBerechnung::SammleZangenTeilungen(zangen, teilungen);
+    ASSERT_EQ(zangen.GetSize(), 1) << "once for the first division that matches";
+    EXPECT_EQ(zangen.GetAt(0), pZange);
+}
+} // namespace berechnungsabfragen_test

@@ -1,0 +1,149 @@
+// The check of a built roof: the plan it reads from the roof graph, and the faults it finds in a
+// body.
+#include "model/roof/DachPruefung.h"
+
+#include "model/roof/PlaneBuilder.h"
+#include "model/tests/DachTestHilfen.h"
+
+#include "geometry/solids/TMultiPlane.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+namespace
+{
+using namespace dach_test;
+
+constexpr double kGiebel = kPi / 2;
+const std::vector<CPunkt> kRechteck = {{0, 0, 0}, {10, 0, 0}, {10, 8, 0}, {0, 8, 0}};
+
+// Seen from above, whether the corners run through the same points, from the same start.
+bool GleicheEcken(const std::vector<CPunkt>& ist, const std::vector<CPunkt>& soll)
+{
+    if (ist.size() != soll.size())
+        return false;
+    for (size_t i = 0; i < ist.size(); ++i)
+        if (std::hypot(ist[i].x - soll[i].x, ist[i].y - soll[i].y) > 1e-9)
+            return false;
+    return true;
+}
+
+// The plan is the eaves ring seen from above; each side whose lowest roof plane rises from its
+// eaves has those eaves as a stretch at their height, named by the side, and a gable has none.
+TEST(DachPruefung, ThePlanOfAGraphIsItsEavesRingWithTheEavesOfTheSidesThatHaveThem)
+{
+    const Kurve hang = {{1, 1, 0}}, flach = {{2, 1, 0}}, giebel = {};
+    const struct Fall
+    {
+        const char* pszName;
+        double dTraufe;
+        std::vector<Kurve> kurven;
+        std::vector<size_t> traufseiten;
+    } faelle[] = {
+        {"hipped", 0.0, {hang, hang, hang, hang}, {0, 1, 2, 3}},
+        {"gables on sides 2 and 4", 0.0, {hang, giebel, hang, giebel}, {0, 2}},
+        {"one slope between three gables", 0.0, {hang, giebel, giebel, giebel}, {0}},
+        {"eaves 3 m up", 3.0, {hang, flach, hang, flach}, {0, 1, 2, 3}},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszName);
+        std::vector<CPunkt> ecken = kRechteck;
+        for (CPunkt& ecke : ecken)
+            ecke.z = fall.dTraufe;
+        CAusmittlung ausmittlung(nullptr, FALSE, FALSE);
+        std::vector<CRefPointer<CKennungsObject>> seiten;
+        ASSERT_TRUE(AddKurvenGrundriss(ausmittlung, ecken, fall.kurven, seiten));
+        ASSERT_EQ(ausmittlung.Berechne(1, nullptr), 1) << ausmittlung.GetFehlerCode();
+        const SDachGrundriss grundriss = TraufGrundriss(ausmittlung);
+        EXPECT_TRUE(GleicheEcken(grundriss.ecken, ecken));
+        ASSERT_EQ(grundriss.traufen.size(), fall.traufseiten.size());
+        ASSERT_EQ(grundriss.kennungen.size(), fall.traufseiten.size());
+        for (size_t i = 0; i < fall.traufseiten.size(); ++i)
+        {
+            const size_t nSeite = fall.traufseiten[i];
+            const CPunkt& a = ecken[nSeite];
+            const CPunkt& b = ecken[(nSeite + 1) % ecken.size()];
+            EXPECT_LT(grundriss.traufen[i].first.Abstand(a), 1e-9) << nSeite;
+            EXPECT_LT(grundriss.traufen[i].second.Abstand(b), 1e-9) << nSeite;
+            EXPECT_EQ(grundriss.kennungen[i], static_cast<CKennungsObject*>(seiten[nSeite])) << nSeite;
+        }
+    }
+    // A graph whose eaves ring does not close has no plan.
+    CAusmittlung leer(nullptr, FALSE, FALSE);
+    AddGrundriss(leer, kRechteck, {kPi / 4});
+    EXPECT_TRUE(TraufGrundriss(leer).ecken.empty()) << "not yet stepped";
+}
+
+// The hipped roof over the rectangle passes in both modes; taken apart, each fault is found.
+TEST(DachPruefung, EachFaultOfABodyIsFound)
+{
+    CAusmittlung ausmittlung(nullptr, FALSE, FALSE);
+    AddGrundriss(ausmittlung, kRechteck, {kPi / 4});
+    ASSERT_EQ(ausmittlung.Berechne(1, nullptr), 1) << ausmittlung.GetFehlerCode();
+    const SDachGrundriss grundriss = TraufGrundriss(ausmittlung);
+    // The faces' indices in the closed body: the roof faces, the walls and the floor.
+    auto finde = [](const CMultiPlane& koerper, auto&& passt)
+    {
+        for (int i = 1; i <= koerper.GetAnzahlFlaechen(); ++i)
+            if (passt(*koerper.GetFlaeche(i)->GetNormale()))
+                return i;
+        return 0;
+    };
+    auto geneigt = [](const CPunkt& n) { return n.z > 0.1; };
+    auto wand = [](const CPunkt& n) { return std::fabs(n.z) < 1e-9; };
+    auto boden = [](const CPunkt& n) { return n.z < -0.5; };
+
+    const struct Fall
+    {
+        const char* pszName;
+        int nModus;
+        // Changes the body or the plan before the check; the whole check, or only the faces'.
+        std::function<void(CMultiPlane&, SDachGrundriss&)> aendern;
+        bool bNurFlaechen;
+        SDachBefund::Mangel nMangel;
+    } faelle[] = {
+        {"open", CPlaneBuilder::Offen, [](CMultiPlane&, SDachGrundriss&) {}, false, SDachBefund::Keiner},
+        {"closed", CPlaneBuilder::Geschlossen, [](CMultiPlane&, SDachGrundriss&) {}, false,
+         SDachBefund::Keiner},
+        {"a roof face missing", CPlaneBuilder::Offen,
+         [&](CMultiPlane& k, SDachGrundriss&) { k.RemoveFlaecheAt(finde(k, geneigt)); }, false,
+         SDachBefund::Deckung},
+        {"the floor missing", CPlaneBuilder::Geschlossen,
+         [&](CMultiPlane& k, SDachGrundriss&) { k.RemoveFlaecheAt(finde(k, boden)); }, false,
+         SDachBefund::Boden},
+        {"a wall missing", CPlaneBuilder::Geschlossen,
+         [&](CMultiPlane& k, SDachGrundriss&) { k.RemoveFlaecheAt(finde(k, wand)); }, false,
+         SDachBefund::Offen},
+        {"no plan", CPlaneBuilder::Offen, [](CMultiPlane&, SDachGrundriss& g) { g = SDachGrundriss(); },
+         false, SDachBefund::KeinGrundriss},
+        {"a roof face turned over", CPlaneBuilder::Offen,
+         [&](CMultiPlane& k, SDachGrundriss&) { k.GetFlaeche(finde(k, geneigt))->Umdrehen(); }, true,
+         SDachBefund::Verkehrt},
+        {"a plan a metre narrower", CPlaneBuilder::Offen,
+         [](CMultiPlane&, SDachGrundriss& g) { g.ecken[1].x = g.ecken[2].x = 9.0; }, true,
+         SDachBefund::Ausserhalb},
+        {"eaves no face runs along", CPlaneBuilder::Offen,
+         [](CMultiPlane&, SDachGrundriss& g) { g.traufen.emplace_back(CPunkt(2, 0, 1), CPunkt(8, 0, 1)); },
+         false, SDachBefund::Traufe},
+        {"eaves longer than the face along them", CPlaneBuilder::Offen,
+         [](CMultiPlane&, SDachGrundriss& g) { g.traufen.front().second.x += 2.0; }, false,
+         SDachBefund::Traufe},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszName);
+        CSimplePlaneMultiPlane koerper;
+        CPlaneBuilder(ausmittlung).Baue(&koerper, fall.nModus);
+        SDachGrundriss geaendert = grundriss;
+        fall.aendern(koerper, geaendert);
+        const SDachBefund befund =
+            fall.bNurFlaechen ? PruefeFlaechen(koerper, geaendert)
+                              : PruefeDach(koerper, geaendert, fall.nModus == CPlaneBuilder::Geschlossen);
+        EXPECT_EQ(befund.nMangel, fall.nMangel) << Bewertet(befund, geaendert).message();
+    }
+}
+} // namespace

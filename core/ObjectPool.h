@@ -9,9 +9,16 @@
 
 #include <cstddef>
 
-// Only the object model itself takes its pieces here: the calls stay inside the library, without a
-// trip through its symbol table.
-namespace ObjectPool __attribute__((visibility("hidden")))
+// Within the object model's own library the entry points are protected, so that its calls stay
+// inside the library without a trip through the symbol table; the other libraries (the geometry's
+// temporary lists) reach them as ordinary exported functions.
+#ifdef core_EXPORTS
+#define TAM_OBJECT_POOL_VISIBILITY __attribute__((visibility("protected")))
+#else
+#define TAM_OBJECT_POOL_VISIBILITY
+#endif
+
+namespace ObjectPool TAM_OBJECT_POOL_VISIBILITY
 {
 // A piece of nSize bytes, aligned for any type; raises std::bad_alloc when there is no memory.
 void* Allocate(std::size_t nSize);

@@ -169,8 +169,17 @@ template <class T> void CRefObjectArray<T>::Serialize(CArchive& ar)
         if (GetSize() > 0xFFFF)
             AfxThrowArchiveException(CArchiveException::genericException);
         ar << wMarker << dwVersion << static_cast<WORD>(GetSize()) << static_cast<LONG>(m_nBase);
+        // The look-ups of the references lie far apart in the archive's index: each is under way a
+        // few references before it is written.
+        const int nAhead = GetSize() < CArchive::nFetchAhead ? GetSize() : CArchive::nFetchAhead;
+        for (int i = 0; i < nAhead; ++i)
+            ar.FetchAhead(Entry(i));
         for (int i = 0; i < GetSize(); ++i)
+        {
+            if (i + nAhead < GetSize())
+                ar.FetchAhead(Entry(i + nAhead));
             ar.WriteObject(Entry(i));
+        }
         return;
     }
     RemoveAll();

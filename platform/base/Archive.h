@@ -137,6 +137,14 @@ public:
         else
             WriteNewObject(pOb);
     }
+    // A storing archive fetches where writing the object will look for its number, so that a
+    // caller writing a run of references has each look-up under way that many references ahead.
+    static constexpr int nFetchAhead = 8;
+    void FetchAhead(const CObject* pOb) const
+    {
+        if (IsStoring())
+            m_storeMap.FetchAhead(pOb);
+    }
     CRuntimeClass* ReadClass(const CRuntimeClass* pClassRefRequested = nullptr, UINT* pSchema = nullptr,
                              DWORD* pObTag = nullptr)
     {

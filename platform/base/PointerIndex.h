@@ -28,6 +28,12 @@ public:
         }
     }
     bool Contains(const void* pKey) const { return Find(pKey) != nullptr; }
+    // Fetches the slot where a look-up of the address starts, ahead of the look-up.
+    void FetchAhead(const void* pKey) const
+    {
+        if (!m_slots.empty())
+            __builtin_prefetch(&m_slots[SlotOf(pKey)]);
+    }
     // Files a number under an address that holds none yet (never null).
     void Insert(const void* pKey, DWORD nValue)
     {

@@ -114,16 +114,23 @@ public:
     [[gnu::always_inline]] CObject* ReadObject(const CRuntimeClass* pClass)
     {
         // Null and references back to an object read before are the most of what a load meets, and
-        // take the short way.
+        // take the short way. From the 32,767th number on, a reference carries its number in the
+        // four bytes after the tag; they are taken here only when they name such an object.
         const WORD wTag = LoadLittleEndian<WORD>();
         if (wTag == wNullTag)
             return nullptr;
-        if (wTag < wBigObjectTag && wTag < m_loadArray.size())
-            if (const LoadEntry& entry = m_loadArray[wTag]; !entry.bClass)
+        const bool bBig = wTag == wBigObjectTag && m_nReadEnd - m_nBufPos >= sizeof(DWORD);
+        const DWORD nIndex = bBig ? DecodeLittleEndian<DWORD>(m_buffer.data() + m_nBufPos) : wTag;
+        if ((wTag < wBigObjectTag || bBig) && nIndex < m_loadArray.size())
+            if (const LoadEntry& entry = m_loadArray[nIndex]; !entry.bClass)
             {
                 auto* pOb = static_cast<CObject*>(entry.p);
                 if (!pOb || !pClass || pOb->IsKindOf(pClass))
+                {
+                    if (bBig)
+                        m_nBufPos += sizeof(DWORD);
                     return pOb;
+                }
             }
         return ReadNewObject(wTag, pClass);
     }
@@ -281,6 +288,11 @@ private:
         }
         else
             ReadExact(bytes, sizeof bytes);
+        return DecodeLittleEndian<T>(pBytes);
+    }
+    // The value of sizeof(T) bytes, least significant first.
+    template <class T> static T DecodeLittleEndian(const BYTE* pBytes)
+    {
         using Bits = std::conditional_t<sizeof(T) == 1, std::uint8_t,
                                         std::conditional_t<sizeof(T) == 2, std::uint16_t,
                                                            std::conditional_t<sizeof(T) == 4, std::uint32_t,

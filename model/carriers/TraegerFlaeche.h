@@ -72,6 +72,7 @@ public:
     // Every constructor sets the update state to 3 and tells the active sheet that its content
     // changed. An empty plane on the given point set, or on one of its own.
     explicit CTraegerFlaeche(CGeoSet* pSet = nullptr);
+    explicit CTraegerFlaeche(CForReading tag) : CTFlaeche<CTraegerKante>(tag) { Anfangen(); }
     // The plane through the points (repeats removed) with the reference point dropped onto it
     // along its normal, of the given kind, derived from the reference plane.
     CTraegerFlaeche(const CPunkt& bezugspunkt, int nArt, int nUnterArt, CRefObjectArray<CObjPunkt>& punkte,

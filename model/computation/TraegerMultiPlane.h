@@ -12,6 +12,7 @@ class CTraegerMultiPlane : public CTMultiPlane<CTraegerFlaeche>
 public:
     // With an object the body enters the project store at once.
     explicit CTraegerMultiPlane(CObject* pObjekt = nullptr);
+    explicit CTraegerMultiPlane(CForReading tag) : CTMultiPlane<CTraegerFlaeche>(tag) {}
 
     // ---- Overrides of the body ----
     // Files the other carrier body's faces under their own sources, without a new run; another

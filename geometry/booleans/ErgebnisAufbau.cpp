@@ -509,10 +509,29 @@ bool SchleifeAusgeben(const CSchnittKante2DPtrArray& schleife, KantenArray& kurv
     return true;
 }
 
+// The inverse of a frame map, null for a singular one. The inverse of the last map inverted on this
+// thread is kept with that map: the operations that follow each other on one plane share their
+// frame map, and a singular map is inverted, and reported, each time.
+const CAffineAbbildung* Umkehrung(const CAffineAbbildung& abbildung)
+{
+    struct CLetzte
+    {
+        CAffineAbbildung abbildung;
+        std::unique_ptr<CAffineAbbildung> pUmkehrung;
+    };
+    thread_local CLetzte letzte;
+    if (!letzte.pUmkehrung || !letzte.abbildung.IsBitGleich(abbildung))
+    {
+        letzte.pUmkehrung = abbildung.CreateInverse();
+        letzte.abbildung.Zuweisen(abbildung);
+    }
+    return letzte.pUmkehrung.get();
+}
+
 // Every end point of every edge from the working frame back onto the plane.
 void AufEbeneAbbilden(const MultiKistenParam& block, KantenFlaechenArray& ergebnis)
 {
-    const std::unique_ptr<CAffineAbbildung> zurueck = block.m_systemAbbildung.CreateInverse();
+    const CAffineAbbildung* zurueck = Umkehrung(block.m_systemAbbildung);
     for (int f = 0; f < ergebnis.GetSize(); ++f)
         for (int l = 0; l < ergebnis.GetAt(f)->GetSize(); ++l)
         {

@@ -7,6 +7,7 @@
 #include "geometry/booleans/ArbeitsRaum.h"
 #include "geometry/booleans/KantenFlaeche.h"
 #include "geometry/booleans/MultiKistenParam.h"
+#include "geometry/booleans/Sortieren.h"
 #include "geometry/booleans/StreifenZerlegung.h"
 
 #include <algorithm>
@@ -33,18 +34,29 @@ public:
 
     CKantenPool(const CSchnittKante2DPtrArray& kanten, double dEps) : m_dEps(dEps)
     {
-        // Sorted by start point, ties in the order given; the keys sit together for speed.
+        // Sorted by start point, ties in the order given; the keys sit together for speed. The sweep
+        // gives the edges strip by strip, nearly in order, unless a point is no number, which orders
+        // nothing: then the order is the one the general sort makes.
         std::vector<Schluessel>& schluessel = m_raum->schluessel;
         schluessel.clear();
+        bool bZahlen = true;
         for (size_t i = 0; i < kanten.size(); ++i)
-            schluessel.push_back({kanten[i]->GetAnfang(), i});
-        std::sort(schluessel.begin(), schluessel.end(),
-                  [](const Schluessel& a, const Schluessel& b)
-                  {
-                      if (a.p.x != b.p.x)
-                          return a.p.x < b.p.x;
-                      return a.p.y != b.p.y ? a.p.y < b.p.y : a.nVorher < b.nVorher;
-                  });
+        {
+            const CPunkt2D& a = kanten[i]->GetAnfang();
+            const CPunkt2D& e = kanten[i]->GetEnde();
+            bZahlen &= !std::isnan(a.x) & !std::isnan(a.y) & !std::isnan(e.x) & !std::isnan(e.y);
+            schluessel.push_back({a, i});
+        }
+        const auto anfangVor = [](const Schluessel& a, const Schluessel& b)
+        {
+            if (a.p.x != b.p.x)
+                return a.p.x < b.p.x;
+            return a.p.y != b.p.y ? a.p.y < b.p.y : a.nVorher < b.nVorher;
+        };
+        if (bZahlen)
+            Nachsortieren(schluessel.begin(), schluessel.end(), anfangVor);
+        else
+            std::sort(schluessel.begin(), schluessel.end(), anfangVor);
         // The edges are read in the order given, which is the order in memory.
         std::vector<size_t>& platz = m_raum->platz;
         platz.resize(kanten.size());
@@ -57,14 +69,21 @@ public:
         m_frei.assign(m_kanten.size(), 1);
         m_umgedreht.assign(m_kanten.size(), 0);
         m_nFrei = m_kanten.size();
-        // The starts are in order already: the ends are sorted apart and merged with them.
+        // The starts are in order already: the ends are sorted apart and merged with them. Where points
+        // coincide their order is of no account, since every search decides among them by edge: ends
+        // of one point are taken by edge, which orders them completely.
         const auto vor = [](const Ende& a, const Ende& b)
         { return a.p.x != b.p.x ? a.p.x < b.p.x : a.p.y < b.p.y; };
         std::vector<Ende>& enden = m_raum->endenSortiert;
         enden.clear();
         for (size_t j = 0; j < kanten.size(); ++j)
             enden.push_back({kanten[j]->GetEnde(), platz[j], true});
-        std::sort(enden.begin(), enden.end(), vor);
+        if (bZahlen)
+            Nachsortieren(enden.begin(), enden.end(),
+                          [&](const Ende& a, const Ende& b)
+                          { return vor(a, b) || (!vor(b, a) && a.i < b.i); });
+        else
+            std::sort(enden.begin(), enden.end(), vor);
         m_enden.resize(2 * kanten.size());
         auto anfaenge = schluessel | std::views::transform(
                                          [&](const Schluessel& s) { return Ende{s.p, platz[s.nVorher], false}; });

@@ -5,6 +5,7 @@
 #include "geometry/Parameter.h"
 #include "geometry/booleans/ArbeitsRaum.h"
 #include "geometry/booleans/MultiKistenParam.h"
+#include "geometry/booleans/Sortieren.h"
 
 #include <algorithm>
 #include <cmath>
@@ -69,8 +70,10 @@ void NichtSenkrechteKanten(MultiKistenParam& block, std::vector<CStreifenKante>&
 }
 
 // Positions of the edges in ascending order of their smallest x, edges of one x in their order: sorted
-// by x and position, which is the same unless an x is no number.
+// by x and position, which is the same unless an x is no number. The edges of an outline rise and
+// fall in x in long runs. hilfe and laeufe are room for the sort.
 void NachMinX(const std::vector<CStreifenKante>& kanten, std::vector<std::pair<double, int>>& schluessel,
+              std::vector<std::pair<double, int>>& hilfe, std::vector<size_t>& laeufe,
               std::vector<int>& index)
 {
     index.resize(kanten.size());
@@ -84,7 +87,7 @@ void NachMinX(const std::vector<CStreifenKante>& kanten, std::vector<std::pair<d
     schluessel.resize(kanten.size());
     for (size_t i = 0; i < kanten.size(); ++i)
         schluessel[i] = {kanten[i].dMinX, static_cast<int>(i)};
-    std::sort(schluessel.begin(), schluessel.end(), PaarVor);
+    LaeufeMischen(schluessel, PaarVor, hilfe, laeufe);
     for (size_t i = 0; i < kanten.size(); ++i)
         index[i] = schluessel[i].second;
 }
@@ -153,13 +156,14 @@ struct CStreifenRaum
 {
     std::size_t Bytes() const
     {
-        return RaumBytes(kanten, schluessel, nachMinX, aktiv, grenzen, werte, kreuzungen, uebertrag, laeufe,
-                         hoehen, hoehenZusammen, linksEcken, rechtsEcken, fortsetzung, seitenArt,
-                         durchlaufend);
+        return RaumBytes(kanten, schluessel, schluesselHilfe, schluesselLaeufe, nachMinX, aktiv, grenzen,
+                         werte, kreuzungen, uebertrag, laeufe, hoehen, hoehenZusammen, linksEcken,
+                         rechtsEcken, fortsetzung, seitenArt, durchlaufend);
     }
 
     std::vector<CStreifenKante> kanten;
-    std::vector<std::pair<double, int>> schluessel;
+    std::vector<std::pair<double, int>> schluessel, schluesselHilfe;
+    std::vector<size_t> schluesselLaeufe;
     std::vector<int> nachMinX, aktiv;
     std::vector<double> grenzen, werte;
     std::vector<Kreuzung> kreuzungen;
@@ -652,9 +656,10 @@ void SenkrechteRandKanten(MultiKistenParam& block, KastenBereich links, KastenBe
 // The working arrays of thinning out the values.
 struct CAusduennRaum
 {
-    std::size_t Bytes() const { return RaumBytes(sortiert, lauf, menge); }
+    std::size_t Bytes() const { return RaumBytes(sortiert, sortiertHilfe, sortiertLaeufe, lauf, menge); }
 
-    std::vector<std::pair<double, size_t>> sortiert;
+    std::vector<std::pair<double, size_t>> sortiert, sortiertHilfe;
+    std::vector<size_t> sortiertLaeufe;
     std::vector<std::pair<size_t, double>> lauf;
     std::vector<double> menge;
 };
@@ -693,13 +698,13 @@ void WerteAusduennen(const std::vector<double>& werte, double dEps, std::vector<
         behalten.assign(menge.begin(), menge.end());
         return;
     }
-    // Each value with its place in the order of taking.
+    // Each value with its place in the order of taking, which follows the outlines.
     const CGeliehenerRaum<CAusduennRaum> raum;
     std::vector<std::pair<double, size_t>>& sortiert = raum->sortiert;
     sortiert.resize(werte.size());
     for (size_t i = 0; i < werte.size(); ++i)
         sortiert[i] = {werte[i], i};
-    std::sort(sortiert.begin(), sortiert.end(), PaarVor);
+    LaeufeMischen(sortiert, PaarVor, raum->sortiertHilfe, raum->sortiertLaeufe);
     std::vector<std::pair<size_t, double>>& lauf = raum->lauf;
     for (size_t a = 0, e = 0; a < sortiert.size(); a = e)
     {
@@ -776,20 +781,7 @@ void NachHoeheOrdnen(CStreifenStuecke stuecke, bool bZahlen)
         std::sort(stuecke.begin(), stuecke.end(), vor);
         return;
     }
-    size_t nSchritte = 4 * stuecke.size() + 16;
-    for (size_t j = 1; j < stuecke.size(); ++j)
-    {
-        const CSSchnittTyp s = stuecke[j];
-        size_t i = j;
-        for (; i > 0 && vor(s, stuecke[i - 1]) && nSchritte > 0; --i, --nSchritte)
-            stuecke[i] = stuecke[i - 1];
-        stuecke[i] = s;
-        if (nSchritte == 0)
-        {
-            std::sort(stuecke.begin(), stuecke.end(), vor);
-            return;
-        }
-    }
+    Nachsortieren(stuecke.begin(), stuecke.end(), vor);
 }
 } // namespace
 
@@ -802,7 +794,7 @@ bool StreifenZerlegen(MultiKistenParam& block)
         std::vector<CStreifenKante>& kanten = raum->kanten;
         NichtSenkrechteKanten(block, kanten);
         std::vector<int>& nachMinX = raum->nachMinX;
-        NachMinX(kanten, raum->schluessel, nachMinX);
+        NachMinX(kanten, raum->schluessel, raum->schluesselHilfe, raum->schluesselLaeufe, nachMinX);
         StreifenGrenzenBestimmen(*raum);
         const std::vector<double>& grenzen = raum->grenzen;
         size_t nNaechste = 0;

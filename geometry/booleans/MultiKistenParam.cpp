@@ -8,6 +8,11 @@ MultiKistenParam::MultiKistenParam()
     Reset();
 }
 
+MultiKistenParam::~MultiKistenParam()
+{
+    Reset();
+}
+
 void MultiKistenParam::AllokiereKoerperFlags()
 {
     for (int s = 0; s < AnzahlSets; ++s)

@@ -39,6 +39,8 @@ template <class It, class Vor> void Nachsortieren(It anfang, It ende, Vor vor)
 template <class T, class Vor>
 void LaeufeMischen(std::vector<T>& werte, Vor vor, std::vector<T>& hilfe, std::vector<std::size_t>& laeufe)
 {
+    // Each merge of all runs moves every element once: beyond a few runs the general sort is faster.
+    constexpr std::size_t MaxLaeufe = 8;
     const std::size_t n = werte.size();
     if (n <= 12)
     {
@@ -60,7 +62,7 @@ void LaeufeMischen(std::vector<T>& werte, Vor vor, std::vector<T>& hilfe, std::v
         else
             while (e < n && !vor(werte[e], werte[e - 1]))
                 ++e;
-        if (laeufe.size() > n / 8 + 2)
+        if (laeufe.size() > MaxLaeufe)
         {
             std::sort(werte.begin(), werte.end(), vor);
             return;

@@ -7,8 +7,8 @@
 #include "geometry/booleans/ArbeitsRaum.h"
 #include "geometry/booleans/KantenFlaeche.h"
 #include "geometry/booleans/MultiKistenParam.h"
+#include "geometry/booleans/RandKanten.h"
 #include "geometry/booleans/Sortieren.h"
-#include "geometry/booleans/StreifenZerlegung.h"
 
 #include <algorithm>
 #include <cmath>

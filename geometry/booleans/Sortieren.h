@@ -35,7 +35,7 @@ template <class It, class Vor> void Nachsortieren(It anfang, It ende, Vor vor)
 // Sorts an array made of a few rising and falling runs, as the corners of an outline give their x
 // in the order of the outline: the runs are found in one pass, the falling ones turned round, and
 // merged pair by pair through hilfe. laeufe is room for where the runs start. An array of many
-// short runs is sorted as a whole, a short array by insertion.
+// short runs, and a short array, is sorted as a whole, a very short one by insertion.
 template <class T, class Vor>
 void LaeufeMischen(std::vector<T>& werte, Vor vor, std::vector<T>& hilfe, std::vector<std::size_t>& laeufe)
 {
@@ -45,6 +45,11 @@ void LaeufeMischen(std::vector<T>& werte, Vor vor, std::vector<T>& hilfe, std::v
     if (n <= 12)
     {
         Nachsortieren(werte.begin(), werte.end(), vor);
+        return;
+    }
+    if (n < 64)
+    {
+        std::sort(werte.begin(), werte.end(), vor);
         return;
     }
     laeufe.clear();

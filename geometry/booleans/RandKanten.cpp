@@ -1,7 +1,6 @@
 #include "geometry/booleans/RandKanten.h"
 
 #include "core/SwallowExceptions.h"
-#include "geometry/ObjKante.h"
 #include "geometry/Parameter.h"
 #include "geometry/booleans/ArbeitsRaum.h"
 #include "geometry/booleans/MultiKistenParam.h"
@@ -118,8 +117,7 @@ void LaufAusgeben(MultiKistenParam& block, size_t nErste, size_t nLetzte)
 bool Durchlaufend(const CSSchnittTyp& stueck, const CStreifen& streifen, double dEps)
 {
     const CSchnittKante2D& k = *stueck.m_pKante;
-    if (!(streifen.m_dRechtsX - streifen.m_dLinksX > 4.0 * dEps) || k.GetQuellKante() == nullptr ||
-        !k.GetQuellKante()->KannVereinigen(k.GetQuellKante()))
+    if (!(streifen.m_dRechtsX - streifen.m_dLinksX > 4.0 * dEps) || !k.IsSelbstVereinbar())
         return false;
     const double dAbweichung = dEps / 16.0;
     return std::fabs(stueck.m_dLinksY - k.YBei(streifen.m_dLinksX)) <= dAbweichung &&
@@ -257,14 +255,11 @@ bool GleicheHoehen(const MultiKistenParam& block, KastenBereich links, KastenBer
 }
 
 // Vertical result edges on one strip border: the parts of the line covered by kept boxes on exactly
-// one side. werte is room for the heights.
+// one side, where the boxes of the two sides do not meet it at the same heights (GleicheHoehen).
+// werte is room for the heights.
 void SenkrechteRandKanten(MultiKistenParam& block, KastenBereich links, KastenBereich rechts, double x,
                           std::vector<double>& werte, std::vector<double>& zusammen)
 {
-    // Then the boxes of each kind meet it at the same heights on both sides, each height pairs off
-    // with itself, and no part of the line lies on one side only.
-    if (GleicheHoehen(block, links, rechts))
-        return;
     const double dEps = GeoEps();
     const bool bVereinigung = block.m_nArt == MultiKistenParam::Vereinigung;
     // The kinds of boxes on the border, so that only their passes are made: an intersection keeps
@@ -353,9 +348,13 @@ bool RandKantenErzeugen(MultiKistenParam& block)
             const bool bVorher = s > 0 && streifen[s - 1].m_nNummer == dieser.m_nNummer - 1;
             const bool bNachher =
                 s + 1 < streifen.size() && streifen[s + 1].m_nNummer == dieser.m_nNummer + 1;
-            SenkrechteRandKanten(block, bVorher ? Kaesten(streifen[s - 1]) : leer, Kaesten(dieser),
-                                 dieser.m_dLinksX, werte, zusammen);
-            if (!bNachher)
+            // Where the boxes of each kind meet the border at the same heights on both sides, as
+            // where edges pass it, each height pairs off with itself and no part of the line lies on
+            // one side only.
+            const KastenBereich vorher = bVorher ? Kaesten(streifen[s - 1]) : leer;
+            if (!GleicheHoehen(block, vorher, Kaesten(dieser)))
+                SenkrechteRandKanten(block, vorher, Kaesten(dieser), dieser.m_dLinksX, werte, zusammen);
+            if (!bNachher && !GleicheHoehen(block, Kaesten(dieser), leer))
                 SenkrechteRandKanten(block, Kaesten(dieser), leer, dieser.m_dRechtsX, werte, zusammen);
         }
         return true;

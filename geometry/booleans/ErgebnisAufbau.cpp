@@ -7,12 +7,14 @@
 #include "geometry/booleans/ArbeitsRaum.h"
 #include "geometry/booleans/KantenFlaeche.h"
 #include "geometry/booleans/MultiKistenParam.h"
+#include "geometry/booleans/PunktAbbildung.h"
 #include "geometry/booleans/RandKanten.h"
 #include "geometry/booleans/Sortieren.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory_resource>
+#include <optional>
 #include <ranges>
 #include <unordered_set>
 
@@ -504,30 +506,6 @@ void KollineareVereinigen(CSchnittKante2DPtrArray& schleife, CAnhaenger& anhaeng
     schleife.assign(vereinigt.begin() + static_cast<std::ptrdiff_t>(nErste), vereinigt.end());
 }
 
-// The loop as cut edges in the working frame; false when an edge names no model edge. A merged
-// edge swallowed one piece per strip of each model edge under it, so each model edge is named once,
-// where it was first met; the model edges under one edge are few.
-bool SchleifeAusgeben(const CSchnittKante2DPtrArray& schleife, KantenArray& kurve)
-{
-    for (const CSchnittKante2D* u : schleife)
-    {
-        CSchnittKante& kante = kurve.AddNeu(CPunkt(u->GetAnfang().x, u->GetAnfang().y, 0.0),
-                                            CPunkt(u->GetEnde().x, u->GetEnde().y, 0.0), u->GetSetNr());
-        const auto nennen = [&](CObjKante* pQuelle)
-        {
-            if (pQuelle != nullptr &&
-                std::ranges::find(kante.GetQuellKanten(), pQuelle) == kante.GetQuellKanten().end())
-                kante.AddQuellKante(pQuelle);
-        };
-        for (const CSchnittKante2D* d : u->GetDeckungsgleiche())
-            nennen(d->GetQuellKante());
-        nennen(u->GetQuellKante());
-        if (kante.GetQuellKanten().empty())
-            return false;
-    }
-    return true;
-}
-
 // The inverse of a frame map, null for a singular one. The inverse of the last map inverted on this
 // thread is kept with that map: the operations that follow each other on one plane share their
 // frame map, and a singular map is inverted, and reported, each time.
@@ -547,10 +525,62 @@ const CAffineAbbildung* Umkehrung(const CAffineAbbildung& abbildung)
     return letzte.pUmkehrung.get();
 }
 
-// Every end point of every edge from the working frame back onto the plane.
-void AufEbeneAbbilden(const MultiKistenParam& block, KantenFlaechenArray& ergebnis)
+// The way from the working frame back onto the plane: a point is lifted to the plane's height and
+// mapped by the inverse frame map, where there is one.
+class CRueckweg
 {
-    const CAffineAbbildung* zurueck = Umkehrung(block.m_systemAbbildung);
+public:
+    explicit CRueckweg(const MultiKistenParam& block) : m_dHoehe(block.m_dEbenenHoehe)
+    {
+        if (const CAffineAbbildung* pUmkehrung = Umkehrung(block.m_systemAbbildung))
+            m_umkehrung.emplace(*pUmkehrung);
+    }
+
+    void Abbilden(CPunkt& p) const
+    {
+        p.z = m_dHoehe;
+        if (m_umkehrung)
+            m_umkehrung->Abbilden(p);
+    }
+
+private:
+    double m_dHoehe;
+    std::optional<CPunktAbbildung> m_umkehrung;
+};
+
+// The loop as cut edges, in the working frame or, with pRueckweg, on the plane; false when an edge
+// names no model edge. A merged edge swallowed one piece per strip of each model edge under it, so
+// each model edge is named once, where it was first met; the model edges under one edge are few.
+bool SchleifeAusgeben(const CSchnittKante2DPtrArray& schleife, KantenArray& kurve, const CRueckweg* pRueckweg)
+{
+    const auto punkt = [&](const CPunkt2D& p)
+    {
+        CPunkt q(p.x, p.y, 0.0);
+        if (pRueckweg != nullptr)
+            pRueckweg->Abbilden(q);
+        return q;
+    };
+    for (const CSchnittKante2D* u : schleife)
+    {
+        CSchnittKante& kante = kurve.AddNeu(punkt(u->GetAnfang()), punkt(u->GetEnde()), u->GetSetNr());
+        const auto nennen = [&](CObjKante* pQuelle)
+        {
+            if (pQuelle != nullptr &&
+                std::ranges::find(kante.GetQuellKanten(), pQuelle) == kante.GetQuellKanten().end())
+                kante.AddQuellKante(pQuelle);
+        };
+        for (const CSchnittKante2D* d : u->GetDeckungsgleiche())
+            nennen(d->GetQuellKante());
+        nennen(u->GetQuellKante());
+        if (kante.GetQuellKanten().empty())
+            return false;
+    }
+    return true;
+}
+
+// Every end point of every edge from the working frame back onto the plane.
+void AufEbeneAbbilden(const CRueckweg& rueckweg, KantenFlaechenArray& ergebnis)
+{
     for (int f = 0; f < ergebnis.GetSize(); ++f)
         for (int l = 0; l < ergebnis.GetAt(f)->GetSize(); ++l)
         {
@@ -558,11 +588,7 @@ void AufEbeneAbbilden(const MultiKistenParam& block, KantenFlaechenArray& ergebn
             for (int k = 0; k < kurve.GetSize(); ++k)
                 for (CObjPunkt* p : {kurve.GetAt(k)->GetAnfangsPunkt(), kurve.GetAt(k)->GetZweitesObjekt()})
                     if (p != nullptr)
-                    {
-                        p->z = block.m_dEbenenHoehe;
-                        if (zurueck)
-                            zurueck->Abbilden(*p);
-                    }
+                        rueckweg.Abbilden(*p);
         }
 }
 
@@ -688,18 +714,23 @@ int ErgebnisAufbauen(MultiKistenParam& block, KantenFlaechenArray& ergebnis)
     CSchnittKante2DPtrArray& vereinigt = raum->vereinigt;
     for (CSchnittKante2DPtrArray& schleife : schleifen)
         KollineareVereinigen(schleife, anhaengen, vereinigt);
-    // Each loop is written straight into its face.
+    // Each loop is written straight into its face. A single loop is no hole of another, and is written
+    // onto the plane at once; holes are found in the working frame.
+    const CRueckweg rueckweg(block);
+    const bool bEinzeln = schleifen.size() == 1;
     ergebnis.SetSize(static_cast<int>(schleifen.size()));
     for (size_t l = 0; l < schleifen.size(); ++l)
     {
         KantenFlaeche& flaeche = *ergebnis.GetAt(static_cast<int>(l));
         flaeche.SetSize(1);
         flaeche.GetAt(0)->Reserve(static_cast<int>(schleifen[l].size()));
-        if (!SchleifeAusgeben(schleifen[l], *flaeche.GetAt(0)))
+        if (!SchleifeAusgeben(schleifen[l], *flaeche.GetAt(0), bEinzeln ? &rueckweg : nullptr))
             return 0;
     }
+    if (bEinzeln)
+        return 1;
     if (!FehlkurvenZuordnen(block, ergebnis))
         return 0;
-    AufEbeneAbbilden(block, ergebnis);
+    AufEbeneAbbilden(rueckweg, ergebnis);
     return 1;
 }

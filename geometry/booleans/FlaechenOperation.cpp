@@ -10,6 +10,7 @@
 #include "geometry/booleans/ErgebnisAufbau.h"
 #include "geometry/booleans/KantenFlaeche.h"
 #include "geometry/booleans/MultiKistenParam.h"
+#include "geometry/booleans/PunktAbbildung.h"
 #include "geometry/booleans/RandKanten.h"
 #include "geometry/booleans/StreifenZerlegung.h"
 
@@ -98,34 +99,6 @@ CPunkt Projektionsrichtung(const CEbene& ebene, const CPunkt* pRichtung)
     return d;
 }
 
-// x and y of a corner's image under the block's projection, as CAffineAbbildung::Abbilden gives
-// them, with the matrix and the translation read once for all corners of a set.
-class CEckenProjektion
-{
-public:
-    explicit CEckenProjektion(const CAffineAbbildung& projektion)
-        : m_matrix(projektion.GetMatrix()), m_bVerschiebung(projektion.HatVerschiebung() != FALSE),
-          m_verschiebung(projektion.GetVerschiebung())
-    {
-    }
-
-    CPunkt Bild(const CPunkt& p) const
-    {
-        CPunkt q(m_matrix.ZeileMal(1, p), m_matrix.ZeileMal(2, p), 0.0);
-        if (m_bVerschiebung && p.IsPosition())
-        {
-            q.x += m_verschiebung.x;
-            q.y += m_verschiebung.y;
-        }
-        return q;
-    }
-
-private:
-    CMatrix m_matrix;
-    bool m_bVerschiebung;
-    CPunkt m_verschiebung;
-};
-
 void KantenLaden(MultiKistenParam& block, const CFlaechenListe* pSet, int nSet)
 {
     if (pSet == nullptr)
@@ -134,7 +107,7 @@ void KantenLaden(MultiKistenParam& block, const CFlaechenListe* pSet, int nSet)
     CSchnittKante2DListe& liste = block.m_kanten[nSet];
     const double dEps = GeoEps();
     CPunkt normale = block.m_pEbene->GetNormale();
-    const CEckenProjektion projektion(block.m_projektion);
+    const CPunktAbbildung projektion(block.m_projektion);
     try
     {
         FuerJedeFlaeche(pSet,
@@ -146,14 +119,20 @@ void KantenLaden(MultiKistenParam& block, const CFlaechenListe* pSet, int nSet)
                             // The edges of a curve share their points: each point is mapped once.
                             const CObjPunkt* pVorigesEnde = nullptr;
                             CPunkt vorigesEnde;
+                            const auto bild = [&](const CPunkt& p)
+                            {
+                                CPunkt q(p);
+                                projektion.Abbilden(q);
+                                return q;
+                            };
                             FuerJedeKante(flaeche, [&](CObjKante* pKante)
                             {
                                 if (pKante == nullptr || pKante->GetAnfangsPunkt() == nullptr)
                                     return;
                                 const CObjPunkt* pAnfang = pKante->GetAnfangsPunkt();
                                 const CObjPunkt* pEnde = pKante->GetEndPunkt();
-                                CPunkt a = pAnfang == pVorigesEnde ? vorigesEnde : projektion.Bild(*pAnfang);
-                                CPunkt b = projektion.Bild(*pEnde);
+                                CPunkt a = pAnfang == pVorigesEnde ? vorigesEnde : bild(*pAnfang);
+                                CPunkt b = bild(*pEnde);
                                 pVorigesEnde = pEnde;
                                 vorigesEnde = b;
                                 if (bGegen)

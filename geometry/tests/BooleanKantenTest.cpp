@@ -77,6 +77,18 @@ TEST(BooleanKanten, ClearingDropsNullEntriesAndDeletesRepeatedElementsOnce)
         EXPECT_EQ(kopie.GetAt(1), nullptr);
     }
     EXPECT_EQ(Gezaehlt::nLebend, 0);
+    {
+        // Elements taken over new are deleted without a search for repeats.
+        BesitzFeld<Gezaehlt> feld;
+        feld.Uebernehmen(new Gezaehlt);
+        feld.Uebernehmen(0, new Gezaehlt);
+        feld.Uebernehmen(nullptr);
+        feld.RemoveAndDeleteAll();
+        EXPECT_EQ(feld.GetSize(), 0);
+        EXPECT_EQ(Gezaehlt::nLebend, 0);
+        feld.Uebernehmen(new Gezaehlt);
+    }
+    EXPECT_EQ(Gezaehlt::nLebend, 0);
 }
 
 TEST(BooleanKanten, AssignmentKeepsTheSourcesWhenTheOtherHasNone)

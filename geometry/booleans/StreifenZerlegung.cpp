@@ -536,24 +536,35 @@ bool StreifenZerlegen(MultiKistenParam& block)
             const CStreifenStuecke stuecke(alleStuecke.begin() + static_cast<std::ptrdiff_t>(nErstes),
                                            alleStuecke.end());
             NachHoeheOrdnen(stuecke, bZahlen);
-            // One look at each two neighbours: pieces that rise at both borders, as a rule, need no
-            // repair, and pieces apart in the middle lie on no other.
-            bool bFaellt = false, bNahe = false;
-            for (size_t j = 1; j < stuecke.size(); ++j)
-            {
-                bFaellt |= Faellt(stuecke[j - 1], stuecke[j]);
-                bNahe |= std::fabs(stuecke[j].m_dMitteY - stuecke[j - 1].m_dMitteY) < dEps;
-            }
-            if (bFaellt && (!RandOrdnen(stuecke, &CSSchnittTyp::m_dLinksY, dEps, raum->laeufe) ||
-                            !RandOrdnen(stuecke, &CSSchnittTyp::m_dRechtsY, dEps, raum->laeufe)))
-                return false;
-            // The next strip finds its pieces nearly in order.
+            // Each piece hands the next strip its height at the border, and the next strip finds its
+            // pieces nearly in order.
             const bool bAlle = stuecke.size() == aktiv.size();
-            for (size_t j = 0; j < stuecke.size(); ++j)
+            const auto uebertragen = [&](size_t j)
             {
                 uebertrag[static_cast<size_t>(stuecke[j].m_nKante)] = {k, stuecke[j].m_dRechtsY};
                 if (bAlle)
                     aktiv[j] = stuecke[j].m_nKante;
+            };
+            // One look at each two neighbours: pieces that rise at both borders, as a rule, need no
+            // repair, and pieces apart in the middle lie on no other.
+            bool bFaellt = false, bNahe = false;
+            for (size_t j = 0; j < stuecke.size(); ++j)
+            {
+                if (j > 0)
+                {
+                    bFaellt |= Faellt(stuecke[j - 1], stuecke[j]);
+                    bNahe |= std::fabs(stuecke[j].m_dMitteY - stuecke[j - 1].m_dMitteY) < dEps;
+                }
+                uebertragen(j);
+            }
+            if (bFaellt)
+            {
+                if (!RandOrdnen(stuecke, &CSSchnittTyp::m_dLinksY, dEps, raum->laeufe) ||
+                    !RandOrdnen(stuecke, &CSSchnittTyp::m_dRechtsY, dEps, raum->laeufe))
+                    return false;
+                // The repair moved the heights handed on.
+                for (size_t j = 0; j < stuecke.size(); ++j)
+                    uebertragen(j);
             }
             if (bNahe)
                 DeckungsgleicheSammeln(stuecke, dEps);

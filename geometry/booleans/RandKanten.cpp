@@ -28,25 +28,29 @@ struct CRandRaum
 {
     std::size_t Bytes() const
     {
-        return RaumBytes(hoehen, hoehenZusammen, linksEcken, rechtsEcken, fortsetzung, seitenArt,
-                         durchlaufend);
+        return RaumBytes(hoehen, linksEcken, rechtsEcken, fortsetzung, seitenArt, durchlaufend);
     }
 
-    std::vector<double> hoehen, hoehenZusammen, linksEcken, rechtsEcken;
+    std::vector<double> hoehen, linksEcken, rechtsEcken;
     std::vector<size_t> fortsetzung;
     std::vector<SeitenArt> seitenArt;
     std::vector<signed char> durchlaufend;
 };
 
-// Merges the two sorted halves of werte, split at mitte, as a stable merge does; zusammen is room
-// kept across calls, where a merge in place would take a buffer of its own each time.
-void Verschmelzen(std::vector<double>& werte, std::ptrdiff_t mitte, std::vector<double>& zusammen)
+// The values of the two sorted halves of werte, split at mitte, two by two in the order a stable
+// merge gives them, without writing that order down: paar gets each two.
+template <class Paar> void PaarweiseGemischt(const std::vector<double>& werte, size_t mitte, Paar paar)
 {
-    if (mitte == 0 || mitte == static_cast<std::ptrdiff_t>(werte.size()))
-        return;
-    zusammen.resize(werte.size());
-    std::merge(werte.begin(), werte.begin() + mitte, werte.begin() + mitte, werte.end(), zusammen.begin());
-    werte.swap(zusammen);
+    size_t i = 0, j = mitte;
+    const size_t n = werte.size();
+    const auto naechster = [&]
+    { return j == n || (i < mitte && !(werte[j] < werte[i])) ? werte[i++] : werte[j++]; };
+    for (size_t k = 0; k + 1 < n; k += 2)
+    {
+        const double a = naechster();
+        const double b = naechster();
+        paar(a, b);
+    }
 }
 
 // Whether the input edge runs along the vertical line at x somewhere between y0 and y1. Besides the
@@ -258,9 +262,18 @@ bool GleicheHoehen(const MultiKistenParam& block, KastenBereich links, KastenBer
 // one side, where the boxes of the two sides do not meet it at the same heights (GleicheHoehen).
 // werte is room for the heights.
 void SenkrechteRandKanten(MultiKistenParam& block, KastenBereich links, KastenBereich rechts, double x,
-                          std::vector<double>& werte, std::vector<double>& zusammen)
+                          std::vector<double>& werte)
 {
     const double dEps = GeoEps();
+    // Each two heights in ascending order bound a part of the line covered on one side only.
+    const auto erzeugen = [&](double y0, double y1)
+    {
+        if (std::fabs(y1 - y0) < dEps)
+            return;
+        CSchnittKante2D* pKante = block.Erzeuge(CSchnittKante2D(CPunkt2D(x, y0), CPunkt2D(x, y1), -1, -1));
+        block.m_pool.push_back(pKante);
+        SenkrechteZuordnen(*pKante, block);
+    };
     const bool bVereinigung = block.m_nArt == MultiKistenParam::Vereinigung;
     // The kinds of boxes on the border, so that only their passes are made: an intersection keeps
     // boxes of one kind only.
@@ -285,17 +298,12 @@ void SenkrechteRandKanten(MultiKistenParam& block, KastenBereich links, KastenBe
         // The boxes of a strip ascend, so each side comes sorted as a rule and a merge suffices.
         if (std::is_sorted(werte.begin(), werte.begin() + mitte) &&
             std::is_sorted(werte.begin() + mitte, werte.end()))
-            Verschmelzen(werte, mitte, zusammen);
+            PaarweiseGemischt(werte, static_cast<size_t>(mitte), erzeugen);
         else
-            std::sort(werte.begin(), werte.end());
-        for (size_t p = 0; p + 1 < werte.size(); p += 2)
         {
-            if (std::fabs(werte[p + 1] - werte[p]) < dEps)
-                continue;
-            CSchnittKante2D* pKante =
-                block.Erzeuge(CSchnittKante2D(CPunkt2D(x, werte[p]), CPunkt2D(x, werte[p + 1]), -1, -1));
-            block.m_pool.push_back(pKante);
-            SenkrechteZuordnen(*pKante, block);
+            std::sort(werte.begin(), werte.end());
+            for (size_t p = 0; p + 1 < werte.size(); p += 2)
+                erzeugen(werte[p], werte[p + 1]);
         }
     }
 }
@@ -340,7 +348,7 @@ bool RandKantenErzeugen(MultiKistenParam& block)
         }
 
         const KastenBereich leer(0, 0);
-        std::vector<double>&werte = raum->hoehen, &zusammen = raum->hoehenZusammen;
+        std::vector<double>& werte = raum->hoehen;
         for (size_t s = 0; s < streifen.size(); ++s)
         {
             // Each border once: to the left of every strip, and to the right where no strip follows.
@@ -353,9 +361,9 @@ bool RandKantenErzeugen(MultiKistenParam& block)
             // one side only.
             const KastenBereich vorher = bVorher ? Kaesten(streifen[s - 1]) : leer;
             if (!GleicheHoehen(block, vorher, Kaesten(dieser)))
-                SenkrechteRandKanten(block, vorher, Kaesten(dieser), dieser.m_dLinksX, werte, zusammen);
+                SenkrechteRandKanten(block, vorher, Kaesten(dieser), dieser.m_dLinksX, werte);
             if (!bNachher && !GleicheHoehen(block, Kaesten(dieser), leer))
-                SenkrechteRandKanten(block, Kaesten(dieser), leer, dieser.m_dRechtsX, werte, zusammen);
+                SenkrechteRandKanten(block, Kaesten(dieser), leer, dieser.m_dRechtsX, werte);
         }
         return true;
     }

@@ -132,13 +132,24 @@ struct Lauf
 // The pieces of the strip being swept, at the end of the block's pieces.
 using CStreifenStuecke = std::span<CSSchnittTyp>;
 
+// The working arrays of thinning out the values.
+struct CAusduennRaum
+{
+    std::size_t Bytes() const { return RaumBytes(sortiert, sortiertHilfe, sortiertLaeufe, lauf, menge); }
+
+    std::vector<std::pair<double, size_t>> sortiert, sortiertHilfe;
+    std::vector<size_t> sortiertLaeufe;
+    std::vector<std::pair<size_t, double>> lauf;
+    std::vector<double> menge;
+};
+
 // The working arrays of the sweep.
 struct CStreifenRaum
 {
     std::size_t Bytes() const
     {
-        return RaumBytes(kanten, schluessel, schluesselHilfe, schluesselLaeufe, nachMinX, aktiv, grenzen,
-                         werte, kreuzungen, uebertrag, laeufe);
+        return ausduennen.Bytes() + RaumBytes(kanten, schluessel, schluesselHilfe, schluesselLaeufe, nachMinX,
+                                              aktiv, grenzen, werte, kreuzungen, uebertrag, laeufe);
     }
 
     std::vector<CStreifenKante> kanten;
@@ -149,6 +160,7 @@ struct CStreifenRaum
     std::vector<Kreuzung> kreuzungen;
     std::vector<std::pair<size_t, double>> uebertrag;
     std::vector<Lauf> laeufe;
+    CAusduennRaum ausduennen;
 };
 
 double Steigung(const CSchnittKante2D& k)
@@ -351,17 +363,6 @@ void KaestenKlassifizieren(MultiKistenParam& block, const std::vector<CStreifenK
     block.m_streifen.push_back({nStreifen, dLinksX, dRechtsX, nErsterKasten, kaesten.size()});
 }
 
-// The working arrays of thinning out the values.
-struct CAusduennRaum
-{
-    std::size_t Bytes() const { return RaumBytes(sortiert, sortiertHilfe, sortiertLaeufe, lauf, menge); }
-
-    std::vector<std::pair<double, size_t>> sortiert, sortiertHilfe;
-    std::vector<size_t> sortiertLaeufe;
-    std::vector<std::pair<size_t, double>> lauf;
-    std::vector<double> menge;
-};
-
 // The values of a run as WertEinfuegen keeps them, ascending, in room kept across runs: a run holds
 // a few values, which an array keeps without taking memory for each.
 class CLaufWerte
@@ -379,9 +380,9 @@ public:
 private:
     std::vector<double>& m_werte;
 };
-} // namespace
 
-void WerteAusduennen(const std::vector<double>& werte, double dEps, std::vector<double>& behalten)
+void Ausduennen(const std::vector<double>& werte, double dEps, std::vector<double>& behalten,
+                CAusduennRaum& raum)
 {
     // Whether a value is kept depends only on values within the tolerance, so the sorted values fall
     // into runs whose neighbours lie closer than it, and runs apart never meet: a run of one value, or
@@ -397,13 +398,12 @@ void WerteAusduennen(const std::vector<double>& werte, double dEps, std::vector<
         return;
     }
     // Each value with its place in the order of taking, which follows the outlines.
-    const CGeliehenerRaum<CAusduennRaum> raum;
-    std::vector<std::pair<double, size_t>>& sortiert = raum->sortiert;
+    std::vector<std::pair<double, size_t>>& sortiert = raum.sortiert;
     sortiert.resize(werte.size());
     for (size_t i = 0; i < werte.size(); ++i)
         sortiert[i] = {werte[i], i};
-    LaeufeMischen(sortiert, PaarVor, raum->sortiertHilfe, raum->sortiertLaeufe);
-    std::vector<std::pair<size_t, double>>& lauf = raum->lauf;
+    LaeufeMischen(sortiert, PaarVor, raum.sortiertHilfe, raum.sortiertLaeufe);
+    std::vector<std::pair<size_t, double>>& lauf = raum.lauf;
     for (size_t a = 0, e = 0; a < sortiert.size(); a = e)
     {
         for (e = a + 1; e < sortiert.size() && sortiert[e].first - sortiert[e - 1].first < dEps; ++e)
@@ -417,11 +417,18 @@ void WerteAusduennen(const std::vector<double>& werte, double dEps, std::vector<
         for (size_t i = a; i < e; ++i)
             lauf.emplace_back(sortiert[i].second, sortiert[i].first);
         std::sort(lauf.begin(), lauf.end(), PaarVor);
-        CLaufWerte menge(raum->menge);
+        CLaufWerte menge(raum.menge);
         for (const auto& [nPlatz, d] : lauf)
             WertEinfuegen(menge, d, dEps);
         behalten.insert(behalten.end(), menge.begin(), menge.end());
     }
+}
+} // namespace
+
+void WerteAusduennen(const std::vector<double>& werte, double dEps, std::vector<double>& behalten)
+{
+    const CGeliehenerRaum<CAusduennRaum> raum;
+    Ausduennen(werte, dEps, behalten, *raum);
 }
 
 namespace
@@ -447,7 +454,7 @@ void StreifenGrenzenBestimmen(CStreifenRaum& raum)
         for (; k < kreuzungen.size() && kreuzungen[k].i == static_cast<int>(i); ++k)
             werte.push_back(kreuzungen[k].x);
     }
-    WerteAusduennen(werte, dEps, raum.grenzen);
+    Ausduennen(werte, dEps, raum.grenzen, raum.ausduennen);
 }
 
 // The edge's y at a strip border. A border less than the tolerance from an end point was merged

@@ -34,11 +34,12 @@ private:
         double a;
         double b;
     };
-    Ab Koordinaten(const CPunkt& q) const;
+    Ab Koordinaten(const CPunkt& q) const { return {q.*m_pA, q.*m_pB}; }
     void Schiebe(Ab& q) const;
 
-    int m_nA = 1;
-    int m_nB = 0;
+    // The two coordinates that remain.
+    double CPunkt::*m_pA = &CPunkt::y;
+    double CPunkt::*m_pB = &CPunkt::x;
     Ab m_p{};
     CPunkt m_vorher;
     int m_nKreuzungen = 0;

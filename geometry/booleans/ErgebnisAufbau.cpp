@@ -6,6 +6,7 @@
 #include "geometry/Parameter.h"
 #include "geometry/booleans/ArbeitsRaum.h"
 #include "geometry/booleans/KantenFlaeche.h"
+#include "geometry/booleans/LochZuordnung.h"
 #include "geometry/booleans/MultiKistenParam.h"
 #include "geometry/booleans/PunktAbbildung.h"
 #include "geometry/booleans/RandKanten.h"
@@ -592,99 +593,6 @@ void AufEbeneAbbilden(const CRueckweg& rueckweg, KantenFlaechenArray& ergebnis)
         }
 }
 
-CPunkt ArbeitsNormale(const MultiKistenParam& block)
-{
-    CPunkt n = block.m_pEbene->GetNormale();
-    n.SetPosition(FALSE);
-    return block.m_systemAbbildung.GetBild(n);
-}
-
-// A point of the outer loop to test against the other faces: the middle of its longest edge. A
-// corner will not do, since result loops may touch each other at corners.
-CPunkt PruefPunkt(const KantenFlaeche& f)
-{
-    const KantenArray& kurve = *f.GetAt(0);
-    const CSchnittKante* pLaengste = kurve.GetAt(0);
-    for (int k = 1; k < kurve.GetSize(); ++k)
-        if (kurve.GetAt(k)->GetLaenge() > pLaengste->GetLaenge())
-            pLaengste = kurve.GetAt(k);
-    CPunkt p = 0.5 * (*pLaengste->GetAnfangsPunkt() + *pLaengste->GetEndPunkt());
-    p.SetPosition(TRUE);
-    return p;
-}
-
-bool HatAussenKurve(const KantenFlaeche& f)
-{
-    return f.GetSize() > 0 && f.GetAt(0)->GetSize() > 0;
-}
-
-// Gives the hole loop k to every outer face containing it, turned against the outer loops.
-int FehlkurveEinordnen(KantenFlaechenArray& ergebnis, int k, const std::vector<int>& flags,
-                       const CPunkt& normale)
-{
-    KantenFlaeche& loch = *ergebnis.GetAt(k);
-    const CPunkt p = PruefPunkt(loch);
-    int nAufgenommen = 0;
-    for (int i = 0; i < ergebnis.GetSize(); ++i)
-    {
-        if (flags[static_cast<size_t>(i)] != 0 || !KantenFlaeche::IsInnen(p, *ergebnis.GetAt(i), normale))
-            continue;
-        CPunkt n;
-        if (KantenFlaeche::BerechneNormale(loch, n, nullptr) && n.AbstandQuadrat(normale) < GeoEps2())
-            loch.GetAt(0)->Umdrehen();
-        ergebnis.GetAt(i)->Add(*loch.GetAt(0));
-        nAufgenommen = 1;
-    }
-    return nAufgenommen;
-}
-} // namespace
-
-int FehlkurvenZuordnen(const MultiKistenParam& block, KantenFlaechenArray& ergebnis)
-{
-    try
-    {
-        // A loop lies in another only when there are two.
-        if (ergebnis.GetSize() < 2)
-            return 1;
-        const CPunkt normale = ArbeitsNormale(block);
-        const auto nFlaechen = static_cast<size_t>(ergebnis.GetSize());
-        std::vector<int> flags(nFlaechen, 0);
-        // Test points and boxes once per face, so that the tests of all pairs stay cheap.
-        std::vector<CPunkt> pruefPunkte(nFlaechen), minEcken(nFlaechen), maxEcken(nFlaechen);
-        for (size_t i = 0; i < nFlaechen; ++i)
-            if (const KantenFlaeche& f = *ergebnis.GetAt(static_cast<int>(i)); HatAussenKurve(f))
-            {
-                pruefPunkte[i] = PruefPunkt(f);
-                KantenFlaeche::Ausdehnung(f, minEcken[i], maxEcken[i]);
-            }
-        for (size_t i = 0; i < nFlaechen; ++i)
-            for (size_t j = 0; j < nFlaechen; ++j)
-                if (i != j && HatAussenKurve(*ergebnis.GetAt(static_cast<int>(i))) &&
-                    HatAussenKurve(*ergebnis.GetAt(static_cast<int>(j))))
-                    flags[i] ^= KantenFlaeche::IsInnen(pruefPunkte[i], *ergebnis.GetAt(static_cast<int>(j)),
-                                                       normale, minEcken[j], maxEcken[j]);
-        for (int k = 0; k < ergebnis.GetSize();)
-        {
-            if (!flags[static_cast<size_t>(k)])
-            {
-                ++k;
-                continue;
-            }
-            FehlkurveEinordnen(ergebnis, k, flags, normale);
-            flags.erase(flags.begin() + k);
-            ergebnis.RemoveAt(k);
-        }
-        return 1;
-    }
-    catch (...)
-    {
-        DropCaughtException("Fehler in FehlkurvenZuordnen()");
-        return 0;
-    }
-}
-
-namespace
-{
 // The working arrays of tracing the loops and merging their edges.
 struct CSchleifenRaum
 {

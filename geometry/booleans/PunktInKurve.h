@@ -24,6 +24,10 @@ public:
     // The edge from the previous end point to b: the loop runs on.
     bool Weiter(const CPunkt& b) { return Kante(m_vorher, b); }
     bool IsInnen() const { return (m_nKreuzungen & 1) != 0; }
+    // The coordinate across the ray, along which a vertex level with the point is moved: of a point,
+    // and of the ray's own point.
+    double Quer(const CPunkt& q) const { return q.*m_pA; }
+    double Quer() const { return m_p.a; }
     // False when no edge with its end points in the box between the corners can be crossed by the
     // ray or hold the point: the point is outside whatever loop they form.
     bool KannTreffen(const CPunkt& minEcke, const CPunkt& maxEcke) const;

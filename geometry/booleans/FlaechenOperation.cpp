@@ -118,21 +118,16 @@ void KantenLaden(MultiKistenParam& block, const CFlaechenListe* pSet, int nSet)
                             const bool bGegen = flaeche.GetNormale()->Skalarprodukt(normale) < 0.0;
                             // The edges of a curve share their points: each point is mapped once.
                             const CObjPunkt* pVorigesEnde = nullptr;
-                            CPunkt vorigesEnde;
-                            const auto bild = [&](const CPunkt& p)
-                            {
-                                CPunkt q(p);
-                                projektion.Abbilden(q);
-                                return q;
-                            };
+                            CPunkt2D vorigesEnde;
                             FuerJedeKante(flaeche, [&](CObjKante* pKante)
                             {
                                 if (pKante == nullptr || pKante->GetAnfangsPunkt() == nullptr)
                                     return;
                                 const CObjPunkt* pAnfang = pKante->GetAnfangsPunkt();
                                 const CObjPunkt* pEnde = pKante->GetEndPunkt();
-                                CPunkt a = pAnfang == pVorigesEnde ? vorigesEnde : bild(*pAnfang);
-                                CPunkt b = bild(*pEnde);
+                                CPunkt2D a =
+                                    pAnfang == pVorigesEnde ? vorigesEnde : projektion.BildXY(*pAnfang);
+                                CPunkt2D b = projektion.BildXY(*pEnde);
                                 pVorigesEnde = pEnde;
                                 vorigesEnde = b;
                                 if (bGegen)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "geometry/AffineAbbildung.h"
+#include "geometry/Punkt2D.h"
 
 class CPunktAbbildung
 {
@@ -25,6 +26,18 @@ public:
         p.SetGitterWort(0);
         if (m_bVerschiebung && p.IsPosition())
             p += m_verschiebung;
+    }
+
+    // x and y of the image of p, as Abbilden gives them.
+    CPunkt2D BildXY(const CPunkt& p) const
+    {
+        CPunkt2D q(m_matrix.ZeileMal(1, p), m_matrix.ZeileMal(2, p));
+        if (m_bVerschiebung && p.IsPosition())
+        {
+            q.x += m_verschiebung.x;
+            q.y += m_verschiebung.y;
+        }
+        return q;
     }
 
 private:

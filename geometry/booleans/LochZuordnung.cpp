@@ -2,6 +2,7 @@
 
 #include "core/SwallowExceptions.h"
 #include "geometry/Parameter.h"
+#include "geometry/booleans/Bereichsindex.h"
 #include "geometry/booleans/KantenFlaeche.h"
 #include "geometry/booleans/MultiKistenParam.h"
 #include "geometry/booleans/PunktInKurve.h"
@@ -45,12 +46,11 @@ bool HatEnden(const CSchnittKante* pKante)
     return pKante != nullptr && pKante->GetAnfangsPunkt() != nullptr && pKante->GetEndPunkt() != nullptr;
 }
 
-// The edges of a long outer loop by the part of the ray counter's cross coordinate they span, so that
-// a test looks only at the edges that reach the point's, where many faces test their points against
-// each other: an edge with both ends on one side of it,
-// farther than the shift of a vertex level with it, is neither crossed nor holds the point, and the
-// counter passes over it (CStrahlZaehler). The edges of a part keep the loop's order, in which the
-// first edge holding the point decides.
+// The edges of a long outer loop by the range of the ray counter's cross coordinate they span, so
+// that a test looks only at the edges that reach the point's, where many faces test their points
+// against each other: an edge with both ends on one side of it, farther than the shift of a vertex
+// level with it, is neither crossed nor holds the point, and the counter passes over it
+// (CStrahlZaehler). The edges keep the loop's order, in which the first edge holding the point decides.
 class CSchleifenIndex
 {
 public:
@@ -62,82 +62,36 @@ public:
     {
         if (kurve.GetSize() < Lang)
             return std::nullopt;
-        double dMin = HUGE_VAL, dMax = -HUGE_VAL;
-        for (int k = 0; k < kurve.GetSize(); ++k)
-            if (const CSchnittKante* pKante = kurve.GetAt(k); HatEnden(pKante))
-                for (const double a :
-                     {achsen.Quer(*pKante->GetAnfangsPunkt()), achsen.Quer(*pKante->GetEndPunkt())})
-                {
-                    if (!std::isfinite(a))
-                        return std::nullopt;
-                    dMin = std::min(dMin, a);
-                    dMax = std::max(dMax, a);
-                }
-        if (!(dMin <= dMax))
-            return std::nullopt;
-        return CSchleifenIndex(kurve, achsen, dMin, dMax);
-    }
-
-    // Calls f with each edge of the loop that may reach the point's cross coordinate a, in the loop's
-    // order, while f answers true; false when f stopped.
-    template <class F> bool FuerKandidaten(double a, F f) const
-    {
-        if (!std::isfinite(a) || a < m_dMin - 4.0 * GeoEps() || a > m_dMax + 4.0 * GeoEps())
-            return true;
-        const size_t t = Teil(a);
-        for (size_t i = m_beginn[t]; i < m_beginn[t + 1]; ++i)
-            if (!f(*m_kanten[i]))
-                return false;
-        return true;
-    }
-
-private:
-    CSchleifenIndex(const KantenArray& kurve, const CStrahlZaehler& achsen, double dMin, double dMax)
-        : m_dMin(dMin), m_dMax(dMax), m_nTeile(static_cast<size_t>(kurve.GetSize() / 4)),
-          m_dBreite((dMax - dMin) / static_cast<double>(m_nTeile))
-    {
-        // Each edge goes into the parts its range reaches with twice the tolerance to spare. The part of
-        // a coordinate grows with it, so a point in another part lies farther from the edge.
+        // Twice the tolerance to spare beyond each edge's range.
         const double dRand = 2.0 * GeoEps();
-        std::vector<std::pair<size_t, size_t>> teile;
+        std::vector<CBereichsIndex<const CSchnittKante*>::Eintrag> eintraege;
         for (int k = 0; k < kurve.GetSize(); ++k)
             if (const CSchnittKante* pKante = kurve.GetAt(k); HatEnden(pKante))
             {
                 const double a0 = achsen.Quer(*pKante->GetAnfangsPunkt()),
                              a1 = achsen.Quer(*pKante->GetEndPunkt());
-                teile.emplace_back(Teil(std::min(a0, a1) - dRand), Teil(std::max(a0, a1) + dRand));
+                if (!std::isfinite(a0) || !std::isfinite(a1))
+                    return std::nullopt;
+                eintraege.push_back({pKante, std::min(a0, a1) - dRand, std::max(a0, a1) + dRand});
             }
-        m_beginn.assign(m_nTeile + 1, 0);
-        for (const auto& [t0, t1] : teile)
-            for (size_t t = t0; t <= t1; ++t)
-                ++m_beginn[t + 1];
-        for (size_t t = 0; t < m_nTeile; ++t)
-            m_beginn[t + 1] += m_beginn[t];
-        m_kanten.resize(m_beginn.back());
-        std::vector<size_t> naechster(m_beginn.begin(), m_beginn.end() - 1);
-        size_t n = 0;
-        for (int k = 0; k < kurve.GetSize(); ++k)
-            if (const CSchnittKante* pKante = kurve.GetAt(k); HatEnden(pKante))
-            {
-                for (size_t t = teile[n].first; t <= teile[n].second; ++t)
-                    m_kanten[naechster[t]++] = pKante;
-                ++n;
-            }
+        CSchleifenIndex index;
+        if (!index.m_kanten.Aufbauen(eintraege))
+            return std::nullopt;
+        return index;
     }
 
-    size_t Teil(double a) const
+    // Calls f with each edge of the loop that may reach the cross coordinate a, in the loop's order,
+    // while f answers true; false when f stopped.
+    template <class F> bool FuerKandidaten(double a, F f) const
     {
-        const double t = m_dBreite > 0.0 ? std::floor((a - m_dMin) / m_dBreite) : 0.0;
-        return t <= 0.0 ? 0 : std::min(static_cast<size_t>(t), m_nTeile - 1);
+        for (const CSchnittKante* pKante : m_kanten.Bei(a))
+            if (!f(*pKante))
+                return false;
+        return true;
     }
 
-    double m_dMin;
-    double m_dMax;
-    size_t m_nTeile;
-    double m_dBreite;
-    // The edges of part t: the places from m_beginn[t] to before m_beginn[t + 1].
-    std::vector<size_t> m_beginn;
-    std::vector<const CSchnittKante*> m_kanten;
+private:
+    CBereichsIndex<const CSchnittKante*> m_kanten;
 };
 
 // KantenFlaeche::IsInnen, with the outer loop's edges taken from its index where it has one.

@@ -28,6 +28,8 @@ void MultiKistenParam::Reset()
     m_stuecke.clear();
     m_kaesten.clear();
     m_pool.clear();
+    m_kantenNachX.Leeren();
+    m_bKantenNachXGefragt = false;
 }
 
 CSchnittKante2D* MultiKistenParam::Erzeuge(const CSchnittKante2D& kante)

@@ -7,6 +7,7 @@
 #include "geometry/AffineAbbildung.h"
 #include "geometry/ObjEbene.h"
 #include "geometry/booleans/ArbeitsRaum.h"
+#include "geometry/booleans/Bereichsindex.h"
 #include "geometry/booleans/SchnittKante.h"
 #include "geometry/booleans/SchnittTyp.h"
 
@@ -118,8 +119,9 @@ private:
     {
         std::size_t Bytes() const
         {
-            return RaumBytes(innen[0], innen[1], innen[2], innen[3], kanten[0], kanten[1], kanten[2],
-                             kanten[3], erzeugte, streifen, stuecke, kaesten, pool);
+            return kantenNachX.Bytes() + RaumBytes(innen[0], innen[1], innen[2], innen[3], kanten[0],
+                                                   kanten[1], kanten[2], kanten[3], erzeugte, streifen,
+                                                   stuecke, kaesten, pool);
         }
 
         std::array<std::vector<unsigned char>, AnzahlSets> innen;
@@ -129,6 +131,7 @@ private:
         std::vector<CSSchnittTyp> stuecke;
         std::vector<CSKasten> kaesten;
         CSchnittKante2DPtrArray pool;
+        CBereichsIndex<CSchnittKante2D*> kantenNachX;
     };
     const CGeliehenerRaum<CRaum> m_raum;
 
@@ -149,4 +152,8 @@ public:
     std::vector<CSSchnittTyp>& m_stuecke = m_raum->stuecke;
     std::vector<CSKasten>& m_kaesten = m_raum->kaesten;
     CSchnittKante2DPtrArray& m_pool = m_raum->pool;
+    // The input edges by their x range, for the vertical result edges (RandKanten.cpp), made when
+    // the first of an attempt asks; whether it was asked.
+    CBereichsIndex<CSchnittKante2D*>& m_kantenNachX = m_raum->kantenNachX;
+    bool m_bKantenNachXGefragt = false;
 };

@@ -374,22 +374,57 @@ bool RandKantenErzeugen(MultiKistenParam& block)
     }
 }
 
+namespace
+{
+// The input edges of many by the x range they span, with twice the tolerance to spare, in the order
+// of the lists: an edge that runs along a vertical line lies near it. Made when the first vertical
+// edge of an attempt asks; null for few edges or one that is no finite number.
+const CBereichsIndex<CSchnittKante2D*>* KantenNachX(MultiKistenParam& block)
+{
+    constexpr size_t Viele = 64;
+    if (!std::exchange(block.m_bKantenNachXGefragt, true))
+    {
+        size_t n = 0;
+        for (const CSchnittKante2DListe& liste : block.m_kanten)
+            n += liste.size();
+        std::vector<CBereichsIndex<CSchnittKante2D*>::Eintrag> eintraege;
+        const double dRand = 2.0 * GeoEps();
+        bool bZahlen = n >= Viele;
+        for (CSchnittKante2DListe& liste : block.m_kanten)
+            for (CSchnittKante2D& p : liste)
+            {
+                bZahlen &= std::isfinite(p.MinX()) && std::isfinite(p.MaxX());
+                if (bZahlen)
+                    eintraege.push_back({&p, p.MinX() - dRand, p.MaxX() + dRand});
+            }
+        if (!bZahlen || !block.m_kantenNachX.Aufbauen(eintraege))
+            block.m_kantenNachX.Leeren();
+    }
+    return block.m_kantenNachX.IsAufgebaut() ? &block.m_kantenNachX : nullptr;
+}
+} // namespace
+
 void SenkrechteZuordnen(CSchnittKante2D& kante, MultiKistenParam& block)
 {
     const double dEps = GeoEps();
     const double x = kante.GetAnfang().x;
     const double y0 = std::min(kante.GetAnfang().y, kante.GetEnde().y);
     const double y1 = std::max(kante.GetAnfang().y, kante.GetEnde().y);
-    for (CSchnittKante2DListe& liste : block.m_kanten)
-        for (CSchnittKante2D& p : liste)
-        {
-            if (!LaeuftEntlang(p, x, y0, y1, dEps))
-                continue;
-            if (kante.GetQuellKante() == nullptr && kante.GetRichtung().Skalarprodukt(p.GetRichtung()) < 0.0)
-                kante.Umdrehen();
-            const CSchnittKante2DPtrArray& weitere = p.GetDeckungsgleiche();
-            kante.GetDeckungsgleiche().insert(kante.GetDeckungsgleiche().end(), weitere.begin(),
-                                              weitere.end());
-            kante.GetDeckungsgleiche().push_back(&p);
-        }
+    const auto zuordnen = [&](CSchnittKante2D& p)
+    {
+        if (!LaeuftEntlang(p, x, y0, y1, dEps))
+            return;
+        if (kante.GetQuellKante() == nullptr && kante.GetRichtung().Skalarprodukt(p.GetRichtung()) < 0.0)
+            kante.Umdrehen();
+        const CSchnittKante2DPtrArray& weitere = p.GetDeckungsgleiche();
+        kante.GetDeckungsgleiche().insert(kante.GetDeckungsgleiche().end(), weitere.begin(), weitere.end());
+        kante.GetDeckungsgleiche().push_back(&p);
+    };
+    if (const CBereichsIndex<CSchnittKante2D*>* pIndex = KantenNachX(block))
+        for (CSchnittKante2D* p : pIndex->Bei(x))
+            zuordnen(*p);
+    else
+        for (CSchnittKante2DListe& liste : block.m_kanten)
+            for (CSchnittKante2D& p : liste)
+                zuordnen(p);
 }

@@ -205,15 +205,12 @@ public:
         if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
             pBerechnung->Einschalten();
     }
+    // The repair and start-up after loading are not run on an opened project yet: on a plain
+    // house they stop at a roof link the load leaves pointing at a gable side.
     void StartLoadedProject() override
     {
         if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
-        {
             pBerechnung->SetVollBerechnungAngefordert(FALSE);
-            // The repair after loading starts the computation up itself.
-            pBerechnung->NachLaden();
-        }
-        AktualisiereHausGruende();
     }
     void ResetComputation() override
     {

@@ -38,7 +38,7 @@ class BezugsKantenTest : public ::testing::TestWithParam<Fall>
 {
 };
 
-TEST_P(BezugsKantenTest, WaehltFUndSNachLageUndSchalter)
+TEST_P(BezugsKantenTest, ChoosesFAndSByPositionAndSwitch)
 {
     const Fall& fall = GetParam();
     const auto pFlaeche = Flaeche(fall.bWaagerecht);
@@ -80,7 +80,7 @@ public:
     }
 };
 
-TEST(BezugsKanten, WaagerechteFlaecheNimmtDieRichtungenDerBalkenlage)
+TEST(BezugsKanten, ALevelPlaneTakesTheJoistLayersDirections)
 {
     FBalkenDienste dienste;
     CScopedInstall<CTraegerFlaechenDienste> installiert(&dienste);
@@ -108,7 +108,7 @@ TEST(BezugsKanten, WaagerechteFlaecheNimmtDieRichtungenDerBalkenlage)
     EXPECT_TRUE(p2 == CPunkt(0, 2, 0)) << p2.x << " " << p2.y;
 }
 
-TEST(BezugsKanten, PunkteInnerhalbDerToleranzZaehlenGleich)
+TEST(BezugsKanten, PointsWithinTheToleranceCountAsEqual)
 {
     // The second corner lies lower than the first, but by less than the tolerance: the heights tie
     // and the smaller position keeps the first edge as F.
@@ -121,7 +121,7 @@ TEST(BezugsKanten, PunkteInnerhalbDerToleranzZaehlenGleich)
     EXPECT_NEAR(p2.z, 2.0, 1e-12);
 }
 
-TEST(BezugsKanten, OhneRandKeineKantenUndPunkteUnberuehrt)
+TEST(BezugsKanten, WithoutBoundaryNoEdgesAndPointsUntouched)
 {
     CTraegerFlaeche leer;
     CTraegerKante dummy;

@@ -26,7 +26,7 @@ CRefPointer<CGaupe> Gaupe(int nArt)
     return pGaupe;
 }
 
-TEST(FrontBogen, NurGekruemmteGaupenMitDachDarunterGebenBoegen)
+TEST(FrontBogen, OnlyCurvedDormersWithARoofBelowGiveArcs)
 {
     const SFrontBogenUmgebung umgebung;
     for (int nArt = CGaupe::kSchlepp; nArt <= CGaupe::kTrapez; ++nArt)
@@ -41,7 +41,7 @@ TEST(FrontBogen, NurGekruemmteGaupenMitDachDarunterGebenBoegen)
     }
 }
 
-TEST(FrontBogen, RundbogenVollVerkleinertUndAufgeweitet)
+TEST(FrontBogen, ARoundArcFullReducedAndWidened)
 {
     auto pGaupe = Gaupe(CGaupe::kRund);
     pGaupe->m_Hoehe = 2.0;
@@ -75,7 +75,7 @@ TEST(FrontBogen, RundbogenVollVerkleinertUndAufgeweitet)
     EXPECT_NEAR(boegen[2].dBis, 3.0, 1e-12);
 }
 
-TEST(FrontBogen, OchsenaugeAnSeinemAbstand)
+TEST(FrontBogen, AnOxEyeAtItsDistance)
 {
     auto pGaupe = Gaupe(CGaupe::kOchsenauge);
     pGaupe->m_Neigung = Winkel(30 * kGrad);
@@ -101,7 +101,7 @@ TEST(FrontBogen, OchsenaugeAnSeinemAbstand)
     EXPECT_TRUE(boegen[1].mitte == CPunkt(2.0, 3.0, zc + t));
 }
 
-TEST(FrontBogen, FledermausGibtZweiBoegenMitGueltigkeit)
+TEST(FrontBogen, ABatDormerGivesTwoArcsWithTheirValidity)
 {
     auto pGaupe = Gaupe(CGaupe::kFledermaus);
     pGaupe->m_Neigung = Winkel(20 * kGrad);

@@ -56,7 +56,7 @@ class GiebelgaupeTest : public ::testing::TestWithParam<Fall>
 {
 };
 
-TEST_P(GiebelgaupeTest, NeigungUndHoeheErgebenEinander)
+TEST_P(GiebelgaupeTest, PitchAndHeightGiveEachOther)
 {
     const Fall& fall = GetParam();
     FGaupe gaupe;
@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, GiebelgaupeTest,
                                            Fall{"HoeheGewinnt", 45, 1.5, std::atan(1.5) / kGrad, 1.5}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(GaupeMasse, DachstaerkeSenktDieNeigung)
+TEST(GaupeMasse, TheRoofsThicknessLowersThePitch)
 {
     FGaupe gaupe;
     Gib(gaupe.m_Hoehe, 1.0);
@@ -103,7 +103,7 @@ TEST(GaupeMasse, DachstaerkeSenktDieNeigung)
 }
 
 // Inputs that cannot give a dormer leave every value as it was, never a number that is none.
-TEST(GaupeMasse, UnbrauchbareEingabenLassenAllesWieEsWar)
+TEST(GaupeMasse, UnusableInputsLeaveEverythingAsItWas)
 {
     struct Eingabe
     {
@@ -132,7 +132,7 @@ TEST(GaupeMasse, UnbrauchbareEingabenLassenAllesWieEsWar)
     }
 }
 
-TEST(GaupeMasse, WalmwinkelUndWalmlaenge)
+TEST(GaupeMasse, HipAngleAndHipLength)
 {
     FGaupe walm(CGaupe::kWalm);
     Gib(walm.m_Hoehe, 1.5);
@@ -158,7 +158,7 @@ TEST(GaupeMasse, WalmwinkelUndWalmlaenge)
     EXPECT_TRUE(giebel.m_Walmwinkel.IsUnset() && giebel.m_Walmwinkel.m_Value == 0.0);
 }
 
-TEST(GaupeMasse, Bogenradius)
+TEST(GaupeMasse, ArcRadius)
 {
     struct Bogen
     {
@@ -193,7 +193,7 @@ TEST(GaupeMasse, Bogenradius)
     EXPECT_NEAR(fledermaus.m_dBogenRadius, 0.5 / std::cos(30 * kGrad) / std::sin(30 * kGrad), 1e-9);
 }
 
-TEST(GaupeMasse, FrontVersatzUndFrontAbstandStimmenUeberein)
+TEST(GaupeMasse, FrontOffsetAndFrontDistanceAgree)
 {
     // The front offset square to the 45° roof gives the front distance ...
     FGaupe gaupe;
@@ -210,7 +210,7 @@ TEST(GaupeMasse, FrontVersatzUndFrontAbstandStimmenUeberein)
     EXPECT_EQ(andere.m_FrontVersatz.m_Status, CBasisWert::kSet);
 }
 
-TEST(GaupeMasse, ArtTexte)
+TEST(GaupeMasse, KindTexts)
 {
     const ScopedLanguageLibrary englisch("SpracheE.DLL");
     ASSERT_TRUE(englisch.IsLoaded());
@@ -223,7 +223,7 @@ TEST(GaupeMasse, ArtTexte)
     EXPECT_FALSE(trapez.IsBogenGaupe());
 }
 
-TEST(GaupenProfil, UmrechnungenUeberDieAbschnitte)
+TEST(GaupenProfil, ConversionsAcrossTheSections)
 {
     // A kink at (2, 2): 45° below, 30° above.
     const CGaupenProfil profil({{0.0, 0.0}, {2.0, 2.0}}, 30 * kGrad);
@@ -248,7 +248,7 @@ TEST(GaupenProfil, UmrechnungenUeberDieAbschnitte)
     EXPECT_NEAR(treffer.dHoehe, 1.0, 1e-12);
 }
 
-TEST(GaupenProfil, AusDemProfilDerDachflaeche)
+TEST(GaupenProfil, FromTheRoofPlanesProfile)
 {
     // The eaves point 3 above the origin, the storey at 0.5.
     const CPunkt basis(0, 0, 3);
@@ -271,7 +271,7 @@ namespace
 // The main roof at 45° from the storey height; the front 1 in, the top 3 high.
 const CGaupe::SDachUnterGaupe kDach{0.0, 45 * kGrad, 0.0};
 
-TEST(GaupeMasse, TrapezLaengeUndWinkelErgebenEinander)
+TEST(GaupeMasse, TrapezoidLengthAndAngleGiveEachOther)
 {
     // The front rises 2 above the roof there: the top at 3 over the roof's 1.
     FGaupe laenge(CGaupe::kTrapez);
@@ -296,7 +296,7 @@ TEST(GaupeMasse, TrapezLaengeUndWinkelErgebenEinander)
     EXPECT_EQ(null.m_TrapezLaenge.m_Status, CBasisWert::kSet);
 }
 
-TEST(GaupeMasse, BogenKoeffizienten)
+TEST(GaupeMasse, ArcCoefficients)
 {
     double a = 0.0, b = 0.0;
     FGaupe rund(CGaupe::kRund);
@@ -325,7 +325,7 @@ namespace gaupe_masse_test
 {
 namespace
 {
-TEST(GaupeMasse, OchsenaugeStehtWoDasDachSeineHoeheHat)
+TEST(GaupeMasse, AnOxEyeStandsWhereTheRoofHasItsHeight)
 {
     FGaupe gaupe(CGaupe::kOchsenauge);
     Gib(gaupe.m_DreieckAbstand, 1.0);

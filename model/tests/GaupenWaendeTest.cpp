@@ -45,7 +45,7 @@ void ErwartePunkt(const CPunkt& p, double x, double y, double z, const char* was
     EXPECT_NEAR(p.z, z, 1e-9) << was;
 }
 
-TEST(GaupenWaende, SchleppgaupeHatSenkrechteOderEingezogeneWangen)
+TEST(GaupenWaende, AShedDormerHasVerticalOrLeaningCheeks)
 {
     const double d1 = 2.0 + 1.0 / std::tan(30 * kGrad);
     for (const double dBreite2 : {2.0, 1.0})
@@ -84,7 +84,7 @@ TEST(GaupenWaende, SchleppgaupeHatSenkrechteOderEingezogeneWangen)
     }
 }
 
-TEST(GaupenWaende, GiebelgaupeHatEinenGiebelUndSenkrechteWangen)
+TEST(GaupenWaende, AGableDormerHasAGableAndVerticalCheeks)
 {
     const auto waende = GaupenWandUmrisse(*Gaupe(CGaupe::kGiebel), Dach());
     ASSERT_EQ(waende.size(), 3u);
@@ -97,7 +97,7 @@ TEST(GaupenWaende, GiebelgaupeHatEinenGiebelUndSenkrechteWangen)
     ErwartePunkt(waende[1].punkte.back(), 1.0, 1.5, 1.5, "cheek top");
 }
 
-TEST(GaupenWaende, DreiecksUndTrapezgaupeHabenNurEineFront)
+TEST(GaupenWaende, TriangularAndTrapezoidDormersHaveOnlyAFront)
 {
     const auto dreieck = GaupenWandUmrisse(*Gaupe(CGaupe::kDreieck), Dach());
     ASSERT_EQ(dreieck.size(), 1u);

@@ -66,7 +66,7 @@ protected:
     CScopedInstall<CLoeschNachbarn> m_installiert{&m_nachbarn};
 };
 
-TEST_F(NachLaden, JedeLeereHausseiteGehtEineProDurchlauf)
+TEST_F(NachLaden, EveryEmptyHouseSideGoesOnePerScan)
 {
     CRefPointer<CGeschoss> pEG(new CGeschoss("EG", 0.0, 0.2, 2.5, 2.4));
     CHausGrund* pErster =
@@ -85,7 +85,7 @@ TEST_F(NachLaden, JedeLeereHausseiteGehtEineProDurchlauf)
     EXPECT_EQ(CGesamtBerechnung::EntferneLeereHausseiten(geschosse), 0);
 }
 
-TEST_F(NachLaden, GaupenOhneNeigungGehen)
+TEST_F(NachLaden, DormersWithoutPitchGo)
 {
     CRefPointer<CGaupe> pOhne(Gaupe(CGaupe::kSchlepp, CBasisWert::kUnset));
     CRefPointer<CGaupe> pRund(Gaupe(CGaupe::kRund, CBasisWert::kUnset));
@@ -103,7 +103,7 @@ TEST_F(NachLaden, GaupenOhneNeigungGehen)
     EXPECT_EQ(m_pEbene->GetGaupenAnzahl(), 3);
 }
 
-TEST_F(NachLaden, EineGaupeDieNichtGehtWirdNurEinmalVersucht)
+TEST_F(NachLaden, ADormerThatCannotGoIsTriedOnlyOnce)
 {
     m_nachbarn.m_bScheitern = true;
     Gaupe(CGaupe::kSchlepp, CBasisWert::kUnset);

@@ -9,6 +9,7 @@
 #include "geometry/NumberFunctions.h"
 #include "geometry/ObjPunkt.h"
 #include "geometry/curves/Kurve.h"
+#include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/PfostenTeilung.h"
 #include "model/computation/TeilungsPosition.h"
 #include "model/computation/object/Berechnungsabfragen.h"
@@ -159,6 +160,12 @@ void CGesbeFla_Wand::SammleFehlFlaechen(DWORD dwStufe, CTraegerArray& fehlFlaech
     default:
         break;
     }
+}
+
+void CWandSetDienste::BerechneGefache(CTraegerFlaeche& flaeche, CGesbeFla& set, BOOL bSammeln,
+                                      const Feld_Ptr<CHolz>* pNachbarHolzArr) const
+{
+    flaeche.BerechneGefache(set, bSammeln, pNachbarHolzArr);
 }
 
 void CGesbeFla_Wand::BerechneRandHoelzer()

@@ -89,10 +89,7 @@ public:
         return FALSE;
     }
     // The plane's infill fields between the members of the set and the neighbours, with bSammeln
-    // collected anew.
+    // collected anew: the plane's own computation (GesbeFlaWand.cpp).
     virtual void BerechneGefache(CTraegerFlaeche& flaeche, CGesbeFla& set, BOOL bSammeln,
-                                 const Feld_Ptr<CHolz>* pNachbarHolzArr) const
-    {
-        (void)flaeche, (void)set, (void)bSammeln, (void)pNachbarHolzArr;
-    }
+                                 const Feld_Ptr<CHolz>* pNachbarHolzArr) const;
 };

@@ -31,6 +31,11 @@ public:
                                const CRefObjectArray<CMittlungsEbene>& quellen,
                                CTraegerFlaeche** ppFlaeche = nullptr);
 
+    // The roof body's faces come with the intersection planes they lie in: filed as above under
+    // the identification of those planes' owners.
+    BOOL AddFlaecheMitKennung(CRefObjectArray<CObjPunkt>& punkte, const CObArray& kennung,
+                              CFlaeche** ppFlaeche) override;
+
     // The building's carrier body answers TRUE, the layered roof bodies FALSE.
     virtual BOOL IsTraegerKoerper() const { return TRUE; }
 

@@ -3,8 +3,8 @@
 // same bytes without the object model, as the reference for speed. Each benchmark reports the file's
 // size, its objects, the rate and the peak memory it needed beyond what was in use when it started.
 // The loads run first and open files that a child process made, so that the first run of each
-// counts what a load needs in a process that has held no larger project; later repetitions reuse
-// the memory an earlier load left free and show less.
+// size counts what a load needs in a process that has held no larger project; a load reports that
+// peak for every run of its size.
 // A save of a project that also holds older objects which only the store still holds shows what
 // dropping those costs.
 #include "BenchSpeicher.h"
@@ -18,11 +18,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
 #include <malloc.h>
+#include <map>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -170,7 +172,10 @@ void ProjektLaden(benchmark::State& state)
     CDataBase& store = *GetDataBase();
     Speicher::Reset();
     const double dVorher = Speicher::Jetzt();
-    double dSpitze = 0.0;
+    // The largest peak of any run of this size in the process, which is its first: the benchmark
+    // may run a size more than once, and later runs reuse what the first one left free.
+    static std::map<std::int64_t, double> s_spitzen;
+    double& dSpitze = s_spitzen[state.range(0)];
     for (auto _ : state)
     {
         if (!store.Load(strPfad.c_str()))

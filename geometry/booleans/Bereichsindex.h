@@ -22,7 +22,7 @@ public:
     };
 
     // Builds the index of the entries, each with finite bounds, dVon <= dBis. False, and no index,
-    // when the entries would take more than a few places each, as where many span the whole range.
+    // when it would not spare a query most entries, as where many span the whole range.
     bool Aufbauen(const std::vector<Eintrag>& eintraege)
     {
         m_nTeile = 0;
@@ -30,27 +30,35 @@ public:
             return false;
         m_dMin = eintraege.front().dVon;
         m_dMax = eintraege.front().dBis;
+        double dLaengen = 0.0;
         for (const Eintrag& e : eintraege)
         {
             m_dMin = std::min(m_dMin, e.dVon);
             m_dMax = std::max(m_dMax, e.dBis);
+            dLaengen += e.dBis - e.dVon;
         }
-        const size_t nTeile = std::max<size_t>(1, eintraege.size() / 4);
-        m_dBreite = (m_dMax - m_dMin) / static_cast<double>(nTeile);
-        m_nTeile = nTeile;
-        m_beginn.assign(nTeile + 1, 0);
-        size_t nPlaetze = 0;
-        for (const Eintrag& e : eintraege)
-            nPlaetze += Teil(e.dBis) - Teil(e.dVon) + 1;
-        if (nPlaetze > 8 * eintraege.size())
+        // A part for every four entries; where the entries would then take more than eight places
+        // each, as many long ones do, fewer parts: an entry takes at most two more parts than its length
+        // over their width, so at six times the entries' count times the range over their summed length
+        // they take eight places each at most. No index where a part would still hold more than half
+        // the entries on average: it would spare a query little.
+        const size_t n = eintraege.size();
+        size_t nPlaetze = Teilen(eintraege, std::max<size_t>(1, n / 4));
+        if (nPlaetze > 8 * n)
         {
-            m_nTeile = 0;
-            return false;
+            nPlaetze = Teilen(
+                eintraege, static_cast<size_t>(6.0 * static_cast<double>(n) * (m_dMax - m_dMin) / dLaengen));
+            if (nPlaetze > 8 * n || 2 * nPlaetze > m_nTeile * n)
+            {
+                m_nTeile = 0;
+                return false;
+            }
         }
+        m_beginn.assign(m_nTeile + 1, 0);
         for (const Eintrag& e : eintraege)
             for (size_t t = Teil(e.dVon), t1 = Teil(e.dBis); t <= t1; ++t)
                 ++m_beginn[t + 1];
-        for (size_t t = 0; t < nTeile; ++t)
+        for (size_t t = 0; t < m_nTeile; ++t)
             m_beginn[t + 1] += m_beginn[t];
         m_elemente.resize(nPlaetze);
         m_naechster.assign(m_beginn.begin(), m_beginn.end() - 1);
@@ -80,6 +88,17 @@ public:
     }
 
 private:
+    // Cuts the range into nTeile parts, at least one; the places the entries take in them.
+    size_t Teilen(const std::vector<Eintrag>& eintraege, size_t nTeile)
+    {
+        m_nTeile = std::max<size_t>(1, nTeile);
+        m_dBreite = (m_dMax - m_dMin) / static_cast<double>(m_nTeile);
+        size_t nPlaetze = 0;
+        for (const Eintrag& e : eintraege)
+            nPlaetze += Teil(e.dBis) - Teil(e.dVon) + 1;
+        return nPlaetze;
+    }
+
     size_t Teil(double d) const
     {
         const double t = m_dBreite > 0.0 ? std::floor((d - m_dMin) / m_dBreite) : 0.0;

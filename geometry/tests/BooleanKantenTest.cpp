@@ -281,9 +281,12 @@ TEST(BooleanKanten, SortsOfArraysNearlyInOrderOrInRunsGiveTheOneOrder)
 TEST(BooleanKanten, RangeIndexGivesEveryItemWhoseRangeHoldsTheValueInOrder)
 {
     std::mt19937 zufall(5);
-    std::uniform_real_distribution<double> lage(-50.0, 50.0), laenge(0.0, 3.0);
-    for (const int n : {1, 4, 100, 1000})
+    std::uniform_real_distribution<double> lage(-50.0, 50.0);
+    // Short ranges, and long ones that take fewer parts.
+    for (const auto& [n, dLaenge] :
+         {std::pair{1, 3.0}, {4, 3.0}, {100, 3.0}, {1000, 3.0}, {100, 40.0}, {1000, 40.0}})
     {
+        std::uniform_real_distribution<double> laenge(0.0, dLaenge);
         std::vector<CBereichsIndex<int>::Eintrag> eintraege;
         for (int i = 0; i < n; ++i)
         {

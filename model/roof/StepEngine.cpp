@@ -454,7 +454,7 @@ BOOL LaeuftInFremdeFlaeche(const CStepKnoten& k, double dAb, CStepKnoten*& rSeit
             {
                 const CPunkt& n = pSeite->GetNormale();
                 const CPunkt& m = ebene.GetNormale();
-                return std::fabs(n.x * m.y - n.y * m.x) < tol && std::fabs(n.z - m.z) < tol;
+                return std::fabs(n.x * m.y - n.y * m.x) < tol && std::fabs(n.z - m.z) < GeoEps2();
             };
             if (laeuftGegen(pSeite1) || laeuftGegen(pSeite2))
                 continue;
@@ -650,8 +650,9 @@ void CStepEngine::SucheTiefstesEreignis(double dBoden, const std::vector<const C
                 std::find(uebergangen.begin(), uebergangen.end(), pRechts) == uebergangen.end() &&
                 (pTiefster == nullptr || pRechts->z < pTiefster->GetRechts()->z) &&
                 !(nStufe < 2 && AusserhalbTraufe(*pK->GetProfil(), *pRechts)) &&
-                !(nStufe < 1 && (LaeuftInAndereFlaeche(*pK, pRechts->z) ||
-                                 LaeuftInAndereFlaeche(*pK->GetNaechstes(), pRechts->z))))
+                !(nStufe < 1 && !m_bAbgeteilt &&
+                  (LaeuftInAndereFlaeche(*pK, pRechts->z) ||
+                   LaeuftInAndereFlaeche(*pK->GetNaechstes(), pRechts->z))))
                 pTiefster = pK;
         }
         if (pTiefster)
@@ -687,8 +688,8 @@ BOOL CStepEngine::SucheEreignis(CStepKnoten*& rErster, CStepKnoten*& rLetzter)
 BOOL CStepEngine::SucheLauf(BOOL bStreng, CStepKnoten*& rErster, CStepKnoten*& rLetzter)
 {
     const double tol = GeoEps();
-    // A ring split off closes above its split.
-    double dBoden = m_dBoden;
+    // A ring split off takes its events in order: none below its level.
+    double dBoden = m_bAbgeteilt ? m_dEbene - tol : kHoeheUnten;
     double dLetzteEbene = m_dEbene;
     const CObjPunkt* pGeprueft = nullptr;
     std::vector<const CObjPunkt*> uebergangen;
@@ -699,7 +700,7 @@ BOOL CStepEngine::SucheLauf(BOOL bStreng, CStepKnoten*& rErster, CStepKnoten*& r
             return FALSE;
         const CObjPunkt* pEreignis = rErster->GetRechts();
         const double e = pEreignis->z;
-        if (bStreng && rErster->GetVorheriges() != rLetzter &&
+        if (bStreng && !m_bAbgeteilt && rErster->GetVorheriges() != rLetzter &&
             (ErreichtFremdeFlaeche(*rErster, e) || ErreichtFremdeFlaeche(*rLetzter, e)))
         {
             uebergangen.push_back(pEreignis);
@@ -938,6 +939,11 @@ BOOL CStepEngine::SucheTeilung(STeilung& rTeilung) const
 {
     BOOL bGefunden = FALSE;
     CStepKnoten* pK = m_pRing;
+    // Gables and walls with steps meet by the rules of their walls, which take events below the
+    // level and the ring as a whole: a ring with any of them is not split.
+    for (int i = 0; i < m_nAnzahl; ++i, pK = pK->GetNaechstes())
+        if (pK->GetProfil() == nullptr || EinzigeDachebene(*pK->GetProfil()) == nullptr)
+            return FALSE;
     for (int i = 0; m_nAnzahl >= 4 && i < m_nAnzahl; ++i, pK = pK->GetNaechstes())
     {
         CStepKnoten* pSeite = nullptr;
@@ -972,7 +978,7 @@ void CStepEngine::Teile(const STeilung& teilung)
     auto* pNeu = new CStepKnoten(nullptr, pSeite->GetProfil(), pT, nullptr, FALSE);
     pEcke->TeileRing(pSeite, pNeu);
     m_abgelegt.push_back({pNeu, m_nAnzahl - nErster + 1, m_dEbene});
-    m_dBoden = m_dEbene - GeoEps();
+    m_bAbgeteilt = TRUE;
     m_pRing = pEcke;
     m_nAnzahl = nErster;
     m_nGipfelAb = m_gipfel.size();
@@ -1403,7 +1409,6 @@ void CStepEngine::NimmRingZurueck()
     m_pRing = ring.pEintrag;
     m_nAnzahl = ring.nAnzahl;
     m_dEbene = ring.dEbene;
-    m_dBoden = ring.dEbene - GeoEps();
     // The closed ring's top and, below it, its node at the split point, from which the ring's
     // first corner rose.
     CDachKnoten* pEcke = m_pRing->GetEckKnoten();

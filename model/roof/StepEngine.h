@@ -8,7 +8,6 @@
 #pragma once
 
 #include "geometry/Punkt.h"
-#include "model/roof/EbenenKnoten.h"
 #include "platform/base/Types.h"
 
 #include <vector>
@@ -150,6 +149,8 @@ private:
     std::vector<SRing> m_abgelegt;
     // The summits of the current ring start here: a step back opens none of the rings before.
     size_t m_nGipfelAb = 0;
-    // A ring split off has no event below its split.
-    double m_dBoden = kHoeheUnten;
+    // The current ring was split off: its events come in order of height, none below its level,
+    // and none is passed over for a line that runs into another side's face, which the split
+    // took.
+    BOOL m_bAbgeteilt = FALSE;
 };

@@ -415,13 +415,23 @@ BOOL ErreichtFremdeFlaeche(const CStepKnoten& k, double e)
     return FALSE;
 }
 
-// The lowest point above the height dAb where the line of the corner, rising between the sloped
-// planes of two sides on their walls from a corner that turns right, runs into the face of a side
-// beyond them: from under that side's plane to above it, strictly between the lines that bound its
-// face at that height. rSeite is the node of that side.
-BOOL LaeuftInFremdeFlaeche(const CStepKnoten& k, double dAb, CStepKnoten*& rSeite, CPunkt& rPunkt)
+// A node of the ring and the single sloped plane of its side.
+struct SFlaeche
+{
+    CStepKnoten* pK;
+    const CEbenenKnoten* pEbene;
+};
+
+// The lowest point above the height dAb where the line of the corner at ring[i], rising between the
+// sloped planes of two sides from a corner that turns right, runs into the face of a side beyond
+// them: from under that side's plane to above it, strictly between the lines that bound its face
+// at that height. rSeite is the node of that side.
+BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double dAb, CStepKnoten*& rSeite,
+                           CPunkt& rPunkt)
 {
     const double tol = GeoEps();
+    const CStepKnoten& k = *ring[i].pK;
+    const size_t n = ring.size();
     BOOL bGefunden = FALSE;
     for (const CDachKnoten* p = k.GetKette(); p; p = p->GetOben())
     {
@@ -439,42 +449,46 @@ BOOL LaeuftInFremdeFlaeche(const CStepKnoten& k, double dAb, CStepKnoten*& rSeit
         const std::unique_ptr<CKante> linie = p->GetKantenLinie();
         if (!linie)
             continue;
+        const CPunkt& aufpunkt = *linie->GetAnfangsPunkt();
+        const CPunkt richtung = linie->GetRichtung();
         const double dUnten = std::max({k.GetHoehe(), p->GetHoehe(), dAb}) + tol;
         const double dOben = p->GetSegmentOben() - tol;
-        for (CStepKnoten* q = k.GetNaechstes(); q != k.GetVorheriges(); q = q->GetNaechstes())
+        for (size_t j = (i + 1) % n; j != (i + n - 1) % n; j = (j + 1) % n)
         {
-            const CEbenenProfil* pProfil = q->GetProfil();
-            const CEbenenKnoten* pFlaeche = pProfil ? EinzigeDachebene(*pProfil) : nullptr;
-            if (pFlaeche == nullptr || pProfil == pSeite1->GetProfil() || pProfil == pSeite2->GetProfil())
-                continue;
+            const CEbenenKnoten* pFlaeche = ring[j].pEbene;
             const CMittlungsEbene& ebene = *pFlaeche->GetEbene();
+            const CPunkt& m = ebene.GetNormale();
+            const double dSteigt = richtung.Skalarprodukt(m);
+            if (!(dSteigt > tol * richtung.Betrag()) || pFlaeche->GetProfil() == pSeite1->GetProfil() ||
+                pFlaeche->GetProfil() == pSeite2->GetProfil())
+                continue;
+            CPunkt x = aufpunkt + (-ebene.Abstand(aufpunkt) / dSteigt) * richtung;
+            x.SetPosition(TRUE);
+            if (!(x.z > dUnten && x.z < dOben) || !(x.z > pFlaeche->GetStartHoehe() + tol) ||
+                (bGefunden && !(x.z < rPunkt.z)))
+                continue;
             // A side running against one of the corner's at the same pitch meets it in the ridge
             // of one roof: a level line that the corners beside it reach at the same height.
             const auto laeuftGegen = [&](const CEbenenKnoten* pSeite)
             {
-                const CPunkt& n = pSeite->GetNormale();
-                const CPunkt& m = ebene.GetNormale();
-                return std::fabs(n.x * m.y - n.y * m.x) < tol && std::fabs(n.z - m.z) < GeoEps2();
+                const CPunkt& nn = pSeite->GetNormale();
+                return std::fabs(nn.x * m.y - nn.y * m.x) < tol && std::fabs(nn.z - m.z) < GeoEps2();
             };
             if (laeuftGegen(pSeite1) || laeuftGegen(pSeite2))
                 continue;
-            CPunkt x;
-            if (!(linie->GetRichtung().Skalarprodukt(ebene.GetNormale()) > 0.0) ||
-                ebene.SchnittMitKante(*linie, x, FALSE) != 1 || !(x.z > dUnten && x.z < dOben) ||
-                !(x.z > pFlaeche->GetStartHoehe() + tol) || (bGefunden && !(x.z < rPunkt.z)))
-                continue;
-            // The face is open at that height, between the lines of its two corners.
-            const CStepKnoten* pNaechstes = q->GetNaechstes();
             // Where the corner's line or a line bounding the face meets a neighbour's below the
             // point, that event comes first.
+            const CStepKnoten* q = ring[j].pK;
+            const CStepKnoten* pNaechstes = q->GetNaechstes();
             const auto frueher = [&](const CObjPunkt* pEreignis)
             { return pEreignis && pEreignis->z > dAb + tol && !(pEreignis->z > x.z + tol); };
             if (frueher(k.GetLinks()) || frueher(k.GetRechts()) || frueher(q->GetLinks()) ||
-                frueher(q->GetRechts()) || frueher(pNaechstes->GetRechts()))
+                frueher(q->GetRechts()) || frueher(pNaechstes->GetRechts()) || !(q->GetHoehe() < x.z - tol) ||
+                !(pNaechstes->GetHoehe() < x.z - tol))
                 continue;
+            // The face is open at that height, between the lines of its two corners.
             CPunkt von, bis;
-            if (!(q->GetHoehe() < x.z - tol) || !(pNaechstes->GetHoehe() < x.z - tol) ||
-                !PunktAufKette(q->GetKette(), x.z, von) || !PunktAufKette(pNaechstes->GetKette(), x.z, bis))
+            if (!PunktAufKette(q->GetKette(), x.z, von) || !PunktAufKette(pNaechstes->GetKette(), x.z, bis))
                 continue;
             const CPunkt strecke(bis.x - von.x, bis.y - von.y, 0.0);
             const double dLaenge = strecke.Betrag();
@@ -482,7 +496,7 @@ BOOL LaeuftInFremdeFlaeche(const CStepKnoten& k, double dAb, CStepKnoten*& rSeit
                 dLaenge > tol ? ((x.x - von.x) * strecke.x + (x.y - von.y) * strecke.y) / dLaenge : 0.0;
             if (!(t > tol && t < dLaenge - tol))
                 continue;
-            rSeite = q;
+            rSeite = ring[j].pK;
             rPunkt = x;
             bGefunden = TRUE;
         }
@@ -937,21 +951,26 @@ CDachKnoten* CStepEngine::KetteBis(CStepKnoten* pK, CObjPunkt* pP)
 
 BOOL CStepEngine::SucheTeilung(STeilung& rTeilung) const
 {
-    BOOL bGefunden = FALSE;
-    CStepKnoten* pK = m_pRing;
     // Gables and walls with steps meet by the rules of their walls, which take events below the
     // level and the ring as a whole: a ring with any of them is not split.
+    std::vector<SFlaeche> ring;
+    CStepKnoten* pK = m_pRing;
     for (int i = 0; i < m_nAnzahl; ++i, pK = pK->GetNaechstes())
-        if (pK->GetProfil() == nullptr || EinzigeDachebene(*pK->GetProfil()) == nullptr)
+    {
+        const CEbenenKnoten* pEbene = pK->GetProfil() ? EinzigeDachebene(*pK->GetProfil()) : nullptr;
+        if (pEbene == nullptr)
             return FALSE;
-    for (int i = 0; m_nAnzahl >= 4 && i < m_nAnzahl; ++i, pK = pK->GetNaechstes())
+        ring.push_back({pK, pEbene});
+    }
+    BOOL bGefunden = FALSE;
+    for (size_t i = 0; ring.size() >= 4 && i < ring.size(); ++i)
     {
         CStepKnoten* pSeite = nullptr;
         CPunkt punkt;
-        if (LaeuftInFremdeFlaeche(*pK, m_dEbene - GeoEps(), pSeite, punkt) &&
+        if (LaeuftInFremdeFlaeche(ring, i, m_dEbene - GeoEps(), pSeite, punkt) &&
             (!bGefunden || punkt.z < rTeilung.punkt.z))
         {
-            rTeilung = {pK, pSeite, punkt};
+            rTeilung = {ring[i].pK, pSeite, punkt};
             bGefunden = TRUE;
         }
     }

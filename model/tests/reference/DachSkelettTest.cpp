@@ -1,9 +1,12 @@
-// The roof solver against an independent reference: for a hipped roof of one pitch on every side,
+// The roof solver against independent references: for a hipped roof of one pitch on every side,
 // its ridges, hips and valleys seen from above are the straight skeleton of the ground plan, which
-// CGAL computes. CGAL serves this test and the roof benchmark only.
+// CGAL computes; for one of many pitches each side's face is that of the weighted straight
+// skeleton, which the tests' own sweep of the plan's sides computes. CGAL serves this test and the
+// roof benchmark only.
 #include "model/roof/PlaneBuilder.h"
 #include "model/tests/DachTestHilfen.h"
 #include "model/tests/DachZufall.h"
+#include "model/tests/GewichtetesSkelett.h"
 
 #include "geometry/solids/TMultiPlane.h"
 
@@ -15,6 +18,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -51,11 +55,13 @@ std::vector<Strecke> Skelett(const std::vector<CPunkt>& ecken)
     return strecken;
 }
 
-// The solver's open roof body of the plan at one pitch; false when the roof does not close.
-BOOL OffenesDach(const std::vector<CPunkt>& ecken, double dNeigung, CSimplePlaneMultiPlane& rKoerper)
+// The solver's open roof body of the plan at its pitches (one for all or one per side); false when
+// the roof does not close.
+BOOL OffenesDach(const std::vector<CPunkt>& ecken, const std::vector<double>& neigungen,
+                 CSimplePlaneMultiPlane& rKoerper)
 {
     CAusmittlung ausmittlung(nullptr, FALSE, FALSE);
-    AddGrundriss(ausmittlung, ecken, {dNeigung});
+    AddGrundriss(ausmittlung, ecken, neigungen);
     if (ausmittlung.Berechne(1, nullptr) != 1)
     {
         CParameter::SetFehler(0, static_cast<const CObject*>(nullptr));
@@ -70,7 +76,7 @@ BOOL OffenesDach(const std::vector<CPunkt>& ecken, double dNeigung, CSimplePlane
 std::vector<Strecke> Grate(const std::vector<CPunkt>& ecken, double dNeigung)
 {
     CSimplePlaneMultiPlane koerper;
-    if (!OffenesDach(ecken, dNeigung, koerper))
+    if (!OffenesDach(ecken, {dNeigung}, koerper))
         return {};
     std::vector<Strecke> strecken;
     const auto geneigt = [](const CFlaeche* pFlaeche)
@@ -215,12 +221,12 @@ std::vector<double> SkelettFlaechen(const std::vector<CPunkt>& ecken, double dNe
 }
 
 // The solver's face areas per side as SkelettFlaechen gives them; none when the roof does not close.
-std::vector<double> DachFlaechen(const std::vector<CPunkt>& ecken, double dNeigung)
+std::vector<double> DachFlaechen(const std::vector<CPunkt>& ecken, const std::vector<double>& neigungen)
 {
     CSimplePlaneMultiPlane koerper;
-    if (!OffenesDach(ecken, dNeigung, koerper))
+    if (!OffenesDach(ecken, neigungen, koerper))
         return {};
-    return FlaechenJeSeite(koerper, ecken, {dNeigung});
+    return FlaechenJeSeite(koerper, ecken, neigungen);
 }
 
 BOOL GleicheFlaechen(const std::vector<double>& a, const std::vector<double>& b)
@@ -255,7 +261,7 @@ TEST(DachSkelett, RandomPlansOfOnePitchGiveTheFacesOfTheStraightSkeleton)
         const std::vector<CPunkt> ecken =
             nArt ? Rechtwinklig(zufall, spalten(zufall)) : Schief(zufall, seiten(zufall));
         const double dNeigung = neigung(zufall);
-        if (GleicheFlaechen(DachFlaechen(ecken, dNeigung), SkelettFlaechen(ecken, dNeigung)))
+        if (GleicheFlaechen(DachFlaechen(ecken, {dNeigung}), SkelettFlaechen(ecken, dNeigung)))
             ++nSkelett[nArt];
         else
             abweichend[nArt].push_back(nFall);
@@ -269,7 +275,73 @@ TEST(DachSkelett, RandomPlansOfOnePitchGiveTheFacesOfTheStraightSkeleton)
             std::printf(" %d", nFall);
         std::printf("\n");
     }
-    EXPECT_GE(nSkelett[0], 0.9 * kFaelle / 2) << arten[0];
+    EXPECT_GE(nSkelett[0], 0.95 * kFaelle / 2) << arten[0];
     EXPECT_GE(nSkelett[1], 0.95 * kFaelle / 2) << arten[1];
+}
+
+// The tests' own sweep of the sides gives CGAL's straight skeleton at one pitch, so its faces are a
+// reference for plans of many pitches too.
+TEST(DachSkelett, TheSweepOfTheSidesGivesTheStraightSkeletonAtOnePitch)
+{
+    std::mt19937 zufall(20261224u);
+    std::uniform_int_distribution<int> seiten(3, 40);
+    std::uniform_real_distribution<double> neigung(kPi / 9, kPi / 3);
+    for (int nFall = 0; nFall < 50; ++nFall)
+    {
+        SCOPED_TRACE(nFall);
+        const std::vector<CPunkt> ecken = Schief(zufall, seiten(zufall));
+        const double dNeigung = neigung(zufall);
+        const std::optional<std::vector<double>> flaechen = GewichteteSkelettFlaechen(ecken, {dNeigung});
+        ASSERT_TRUE(flaechen);
+        EXPECT_TRUE(GleicheFlaechen(*flaechen, SkelettFlaechen(ecken, dNeigung)));
+    }
+}
+
+// Random plans of many pitches, oblique and orthogonal as the property test of the roof
+// intersection draws them: nearly every roof gives each side the face of the weighted straight
+// skeleton, also where a reflex corner's valley runs into the face of a side beyond its
+// neighbours and splits the outline (the plans whose roof does not, or does not close, are
+// printed; plans the sweep finds degenerate are left out).
+TEST(DachSkelett, RandomPlansOfManyPitchesGiveTheFacesOfTheWeightedSkeleton)
+{
+#ifdef __SANITIZE_ADDRESS__
+    constexpr int kFaelle = 60;
+#else
+    constexpr int kFaelle = 400;
+#endif
+    std::mt19937 zufall(20261225u);
+    std::uniform_int_distribution<int> seiten(3, 40), spalten(1, 19);
+    std::uniform_real_distribution<double> neigung(kPi / 9, kPi / 3);
+    int nSkelett[2] = {0, 0}, nReferenz[2] = {0, 0};
+    std::vector<int> abweichend[2];
+    for (int nFall = 0; nFall < kFaelle; ++nFall)
+    {
+        const int nArt = nFall % 2;
+        const std::vector<CPunkt> ecken =
+            nArt ? Rechtwinklig(zufall, spalten(zufall)) : Schief(zufall, seiten(zufall));
+        std::vector<double> neigungen;
+        for (size_t i = 0; i < ecken.size(); ++i)
+            neigungen.push_back(neigung(zufall));
+        const std::optional<std::vector<double>> referenz = GewichteteSkelettFlaechen(ecken, neigungen);
+        if (!referenz)
+            continue;
+        ++nReferenz[nArt];
+        if (GleicheFlaechen(DachFlaechen(ecken, neigungen), *referenz))
+            ++nSkelett[nArt];
+        else
+            abweichend[nArt].push_back(nFall);
+    }
+    const char* arten[] = {"oblique", "orthogonal"};
+    for (int nArt = 0; nArt < 2; ++nArt)
+    {
+        std::printf("%s plans of many pitches: %d of %d give the faces of the weighted skeleton;",
+                    arten[nArt], nSkelett[nArt], nReferenz[nArt]);
+        for (int nFall : abweichend[nArt])
+            std::printf(" %d", nFall);
+        std::printf("\n");
+        EXPECT_GE(nReferenz[nArt], 0.95 * kFaelle / 2) << arten[nArt];
+    }
+    EXPECT_GE(nSkelett[0], 0.95 * nReferenz[0]) << arten[0];
+    EXPECT_GE(nSkelett[1], 0.95 * nReferenz[1]) << arten[1];
 }
 } // namespace

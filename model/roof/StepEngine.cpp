@@ -415,6 +415,15 @@ BOOL ErreichtFremdeFlaeche(const CStepKnoten& k, double e)
     return FALSE;
 }
 
+// Whether the planes of two sides run parallel or against each other at one pitch: they meet, if
+// at all, in a level line, the ridge of one roof.
+BOOL LaufenGleich(const CEbenenKnoten& a, const CEbenenKnoten& b)
+{
+    const CPunkt& n = a.GetNormale();
+    const CPunkt& m = b.GetNormale();
+    return std::fabs(n.x * m.y - n.y * m.x) < GeoEps() && std::fabs(n.z - m.z) < GeoEps2();
+}
+
 // A node of the ring and the single sloped plane of its side.
 struct SFlaeche
 {
@@ -469,12 +478,7 @@ BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double d
                 continue;
             // A side running against one of the corner's at the same pitch meets it in the ridge
             // of one roof: a level line that the corners beside it reach at the same height.
-            const auto laeuftGegen = [&](const CEbenenKnoten* pSeite)
-            {
-                const CPunkt& nn = pSeite->GetNormale();
-                return std::fabs(nn.x * m.y - nn.y * m.x) < tol && std::fabs(nn.z - m.z) < GeoEps2();
-            };
-            if (laeuftGegen(pSeite1) || laeuftGegen(pSeite2))
+            if (LaufenGleich(*pSeite1, *pFlaeche) || LaufenGleich(*pSeite2, *pFlaeche))
                 continue;
             // Where the corner's line or a line bounding the face meets a neighbour's below the
             // point, that event comes first.
@@ -522,6 +526,22 @@ CStepKnoten* EreignisKandidat(CStepKnoten* pErster, CStepKnoten* pLetzter, doubl
 
 CStepEngine::CStepEngine(CAusmittlung& ausmittlung) : m_dEbene(kHoeheUnten)
 {
+    // The events of a roof of plain sloped sides come in order of height, unless two sides run
+    // parallel at one pitch: their ridge is a level line that the corners beside it reach at one
+    // height, which the steps back take.
+    std::vector<const CEbenenKnoten*> ebenen;
+    m_bGeordnet = TRUE;
+    ausmittlung.SucheProfil(
+        [&](CEbenenProfil& profil)
+        {
+            const CEbenenKnoten* pEbene = EinzigeDachebene(profil);
+            m_bGeordnet = m_bGeordnet && pEbene;
+            for (const CEbenenKnoten* pAndere : ebenen)
+                if (pEbene && LaufenGleich(*pEbene, *pAndere))
+                    m_bGeordnet = FALSE;
+            ebenen.push_back(pEbene);
+            return !m_bGeordnet;
+        });
     try
     {
         ausmittlung.SucheProfil(
@@ -664,7 +684,7 @@ void CStepEngine::SucheTiefstesEreignis(double dBoden, const std::vector<const C
                 std::find(uebergangen.begin(), uebergangen.end(), pRechts) == uebergangen.end() &&
                 (pTiefster == nullptr || pRechts->z < pTiefster->GetRechts()->z) &&
                 !(nStufe < 2 && AusserhalbTraufe(*pK->GetProfil(), *pRechts)) &&
-                !(nStufe < 1 && !m_bAbgeteilt &&
+                !(nStufe < 1 && !InOrdnung() &&
                   (LaeuftInAndereFlaeche(*pK, pRechts->z) ||
                    LaeuftInAndereFlaeche(*pK->GetNaechstes(), pRechts->z))))
                 pTiefster = pK;
@@ -702,8 +722,8 @@ BOOL CStepEngine::SucheEreignis(CStepKnoten*& rErster, CStepKnoten*& rLetzter)
 BOOL CStepEngine::SucheLauf(BOOL bStreng, CStepKnoten*& rErster, CStepKnoten*& rLetzter)
 {
     const double tol = GeoEps();
-    // A ring split off takes its events in order: none below its level.
-    double dBoden = m_bAbgeteilt ? m_dEbene - tol : kHoeheUnten;
+    // A ring whose events come in order of height has none below its level.
+    double dBoden = InOrdnung() ? m_dEbene - tol : kHoeheUnten;
     double dLetzteEbene = m_dEbene;
     const CObjPunkt* pGeprueft = nullptr;
     std::vector<const CObjPunkt*> uebergangen;
@@ -714,7 +734,7 @@ BOOL CStepEngine::SucheLauf(BOOL bStreng, CStepKnoten*& rErster, CStepKnoten*& r
             return FALSE;
         const CObjPunkt* pEreignis = rErster->GetRechts();
         const double e = pEreignis->z;
-        if (bStreng && !m_bAbgeteilt && rErster->GetVorheriges() != rLetzter &&
+        if (bStreng && !InOrdnung() && rErster->GetVorheriges() != rLetzter &&
             (ErreichtFremdeFlaeche(*rErster, e) || ErreichtFremdeFlaeche(*rLetzter, e)))
         {
             uebergangen.push_back(pEreignis);

@@ -149,8 +149,15 @@ private:
     std::vector<SRing> m_abgelegt;
     // The summits of the current ring start here: a step back opens none of the rings before.
     size_t m_nGipfelAb = 0;
-    // The current ring was split off: its events come in order of height, none below its level,
-    // and none is passed over for a line that runs into another side's face, which the split
-    // took.
+    // Whether the current ring takes its events in order of height: none below its level, and none
+    // passed over for a line that runs into another side's face, which a split takes. So does a
+    // ring split off, and every ring of a roof whose sides are all plain sloped planes, no two of
+    // them running parallel at one pitch (their ridge is a level line that the corners beside it
+    // reach at one height, which the steps back take).
+    BOOL InOrdnung() const { return m_bAbgeteilt || m_bGeordnet; }
+
+    // The current ring was split off.
     BOOL m_bAbgeteilt = FALSE;
+    // All sides are plain sloped planes, no two of them parallel at one pitch.
+    BOOL m_bGeordnet = FALSE;
 };

@@ -59,8 +59,8 @@ double WinkelPlusPi(double dWinkel)
 }
 } // namespace
 
-CDachKnoten::CDachKnoten(CDachKnoten*& rT, const CPunkt& punkt, CEbenenKnoten* pSeite1,
-                         CEbenenKnoten* pSeite2, int nKantenArt, double dAzimut, double dElevation)
+CDachKnoten::CDachKnoten(CDachKnoten*& rT, const CPunkt& punkt, CEbenenKnoten* pSeite1, CEbenenKnoten* pSeite2,
+                         int nKantenArt, double dAzimut, double dElevation)
     : m_pSeite1(pSeite1), m_pSeite2(pSeite2), m_pLinkA(rT), m_pLinkB(rT), m_dAzimut(dAzimut),
       m_dElevation(dElevation)
 {

@@ -111,8 +111,7 @@ private:
     void VerbindeSenkrecht(CStepKnoten* pK, CDachKnoten*& rN, CDachKnoten*& rKette, CDachKnoten*& rSegment);
     // The corner lies behind the vertical plane: the chain is cut where the line running from the
     // corner along side 1 (bSeite1) or side 2 reaches the plane, and the corner moves there.
-    void SchneideSenkrechteEbene(CDachKnoten*& rN, CDachKnoten*& rKette, const CEbenenKnoten& ebene,
-                                 BOOL bSeite1);
+    void SchneideSenkrechteEbene(CDachKnoten*& rN, CDachKnoten*& rKette, const CEbenenKnoten& ebene, BOOL bSeite1);
     // The corner lies in front of the vertical plane: the neighbouring corner on that side takes
     // the line that passes the vertical profile, and the corner's own line is computed anew.
     void FolgeSenkrechterEbene(CStepKnoten* pK, CDachKnoten*& rKette, BOOL bSeite1);

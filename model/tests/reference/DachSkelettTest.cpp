@@ -239,44 +239,75 @@ BOOL GleicheFlaechen(const std::vector<double>& a, const std::vector<double>& b)
     return TRUE;
 }
 
-// Random plans of one pitch, oblique and orthogonal as the property test of the roof intersection
-// draws them: nearly every roof gives each plane the face of the straight skeleton of its plan
-// (the plans whose roof does not, or does not close, are printed).
-TEST(DachSkelett, RandomPlansOfOnePitchGiveTheFacesOfTheStraightSkeleton)
+// Over random plans, oblique and orthogonal as the property test of the roof intersection draws
+// them, of one pitch or one per side (bJeSeite): per kind, how many plans the reference gives
+// faces for (it may leave degenerate ones out) and how many of those the solver's roof gives the
+// same faces (the plans whose roof does not, or does not close, are printed).
+struct SVergleich
 {
-#ifdef __SANITIZE_ADDRESS__
-    // The sanitized run checks memory on fewer plans of the same sequence.
-    constexpr int kFaelle = 60;
-#else
-    constexpr int kFaelle = 400;
-#endif
-    std::mt19937 zufall(20261223u);
+    int nReferenz[2] = {0, 0};
+    int nGleich[2] = {0, 0};
+};
+
+template <class Referenz>
+SVergleich VergleicheZufallsplaene(unsigned nSaat, int nFaelle, BOOL bJeSeite, const char* pszReferenz,
+                                   Referenz referenz)
+{
+    std::mt19937 zufall(nSaat);
     std::uniform_int_distribution<int> seiten(3, 40), spalten(1, 19);
     std::uniform_real_distribution<double> neigung(kPi / 9, kPi / 3);
-    int nSkelett[2] = {0, 0};
+    SVergleich vergleich;
     std::vector<int> abweichend[2];
-    for (int nFall = 0; nFall < kFaelle; ++nFall)
+    for (int nFall = 0; nFall < nFaelle; ++nFall)
     {
         const int nArt = nFall % 2;
         const std::vector<CPunkt> ecken =
             nArt ? Rechtwinklig(zufall, spalten(zufall)) : Schief(zufall, seiten(zufall));
-        const double dNeigung = neigung(zufall);
-        if (GleicheFlaechen(DachFlaechen(ecken, {dNeigung}), SkelettFlaechen(ecken, dNeigung)))
-            ++nSkelett[nArt];
+        std::vector<double> neigungen(bJeSeite ? ecken.size() : 1);
+        for (double& dNeigung : neigungen)
+            dNeigung = neigung(zufall);
+        const std::optional<std::vector<double>> flaechen = referenz(ecken, neigungen);
+        if (!flaechen)
+            continue;
+        ++vergleich.nReferenz[nArt];
+        if (GleicheFlaechen(DachFlaechen(ecken, neigungen), *flaechen))
+            ++vergleich.nGleich[nArt];
         else
             abweichend[nArt].push_back(nFall);
     }
     const char* arten[] = {"oblique", "orthogonal"};
     for (int nArt = 0; nArt < 2; ++nArt)
     {
-        std::printf("%s plans: %d of %d give the faces of the straight skeleton;", arten[nArt],
-                    nSkelett[nArt], kFaelle / 2);
+        std::printf("%s plans%s: %d of %d give the faces of the %s;", arten[nArt],
+                    bJeSeite ? " of many pitches" : "", vergleich.nGleich[nArt], vergleich.nReferenz[nArt],
+                    pszReferenz);
         for (int nFall : abweichend[nArt])
             std::printf(" %d", nFall);
         std::printf("\n");
     }
-    EXPECT_GE(nSkelett[0], 0.95 * kFaelle / 2) << arten[0];
-    EXPECT_GE(nSkelett[1], 0.95 * kFaelle / 2) << arten[1];
+    return vergleich;
+}
+
+#ifdef __SANITIZE_ADDRESS__
+// The sanitized run checks memory on fewer plans of the same sequences.
+constexpr int kZufallsplaene = 60;
+#else
+constexpr int kZufallsplaene = 400;
+#endif
+
+// Random plans of one pitch: nearly every roof gives each plane the face of the straight skeleton of
+// its plan.
+TEST(DachSkelett, RandomPlansOfOnePitchGiveTheFacesOfTheStraightSkeleton)
+{
+    const SVergleich vergleich =
+        VergleicheZufallsplaene(20261223u, kZufallsplaene, FALSE, "straight skeleton",
+                                [](const std::vector<CPunkt>& ecken, const std::vector<double>& neigungen)
+                                { return std::optional(SkelettFlaechen(ecken, neigungen[0])); });
+    for (int nArt = 0; nArt < 2; ++nArt)
+    {
+        EXPECT_EQ(vergleich.nReferenz[nArt], kZufallsplaene / 2);
+        EXPECT_GE(vergleich.nGleich[nArt], 0.95 * kZufallsplaene / 2) << nArt;
+    }
 }
 
 // The tests' own sweep of the sides gives CGAL's straight skeleton at one pitch, so its faces are a
@@ -297,51 +328,17 @@ TEST(DachSkelett, TheSweepOfTheSidesGivesTheStraightSkeletonAtOnePitch)
     }
 }
 
-// Random plans of many pitches, oblique and orthogonal as the property test of the roof
-// intersection draws them: nearly every roof gives each side the face of the weighted straight
-// skeleton, also where a reflex corner's valley runs into the face of a side beyond its
-// neighbours and splits the outline (the plans whose roof does not, or does not close, are
-// printed; plans the sweep finds degenerate are left out).
+// Random plans of many pitches: nearly every roof gives each side the face of the weighted straight
+// skeleton, also where a reflex corner's valley runs into the face of a side beyond its neighbours
+// and splits the outline.
 TEST(DachSkelett, RandomPlansOfManyPitchesGiveTheFacesOfTheWeightedSkeleton)
 {
-#ifdef __SANITIZE_ADDRESS__
-    constexpr int kFaelle = 60;
-#else
-    constexpr int kFaelle = 400;
-#endif
-    std::mt19937 zufall(20261225u);
-    std::uniform_int_distribution<int> seiten(3, 40), spalten(1, 19);
-    std::uniform_real_distribution<double> neigung(kPi / 9, kPi / 3);
-    int nSkelett[2] = {0, 0}, nReferenz[2] = {0, 0};
-    std::vector<int> abweichend[2];
-    for (int nFall = 0; nFall < kFaelle; ++nFall)
-    {
-        const int nArt = nFall % 2;
-        const std::vector<CPunkt> ecken =
-            nArt ? Rechtwinklig(zufall, spalten(zufall)) : Schief(zufall, seiten(zufall));
-        std::vector<double> neigungen;
-        for (size_t i = 0; i < ecken.size(); ++i)
-            neigungen.push_back(neigung(zufall));
-        const std::optional<std::vector<double>> referenz = GewichteteSkelettFlaechen(ecken, neigungen);
-        if (!referenz)
-            continue;
-        ++nReferenz[nArt];
-        if (GleicheFlaechen(DachFlaechen(ecken, neigungen), *referenz))
-            ++nSkelett[nArt];
-        else
-            abweichend[nArt].push_back(nFall);
-    }
-    const char* arten[] = {"oblique", "orthogonal"};
+    const SVergleich vergleich = VergleicheZufallsplaene(20261225u, kZufallsplaene, TRUE, "weighted skeleton",
+                                                         GewichteteSkelettFlaechen);
     for (int nArt = 0; nArt < 2; ++nArt)
     {
-        std::printf("%s plans of many pitches: %d of %d give the faces of the weighted skeleton;",
-                    arten[nArt], nSkelett[nArt], nReferenz[nArt]);
-        for (int nFall : abweichend[nArt])
-            std::printf(" %d", nFall);
-        std::printf("\n");
-        EXPECT_GE(nReferenz[nArt], 0.95 * kFaelle / 2) << arten[nArt];
+        EXPECT_GE(vergleich.nReferenz[nArt], 0.95 * kZufallsplaene / 2) << nArt;
+        EXPECT_GE(vergleich.nGleich[nArt], 0.95 * vergleich.nReferenz[nArt]) << nArt;
     }
-    EXPECT_GE(nSkelett[0], 0.95 * nReferenz[0]) << arten[0];
-    EXPECT_GE(nSkelett[1], 0.95 * nReferenz[1]) << arten[1];
 }
 } // namespace

@@ -2,6 +2,9 @@
 // shared objects, beside writing (with the file synced to the disk, as a save does) and reading the
 // same bytes without the object model, as the reference for speed. Each benchmark reports the file's
 // size, its objects, the rate and the peak memory it needed beyond what was in use when it started.
+// The loads run first and open files that a child process made, so that the first run of each
+// counts what a load needs in a process that has held no larger project; later repetitions reuse
+// the memory an earlier load left free and show less.
 // A save of a project that also holds older objects which only the store still holds shows what
 // dropping those costs.
 #include "BenchSpeicher.h"
@@ -21,6 +24,7 @@
 #include <fstream>
 #include <malloc.h>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -119,6 +123,24 @@ std::string GespeichertesProjekt(benchmark::State& state)
     return strPfad;
 }
 
+// The same file, built and saved by a child process, so that this process never held the project:
+// the peak of a load then counts what the load needs, not less where it reuses memory that building
+// the project left free.
+std::string ProjektDatei(benchmark::State& state)
+{
+    const std::string strPfad = Host().Path("Projekt.tam");
+    const pid_t kind = ::fork();
+    if (kind == 0)
+    {
+        GespeichertesProjekt(state);
+        ::_exit(0);
+    }
+    int nStatus = 0;
+    if (kind < 0 || ::waitpid(kind, &nStatus, 0) != kind || !WIFEXITED(nStatus) || WEXITSTATUS(nStatus) != 0)
+        state.SkipWithError("the project could not be made");
+    return strPfad;
+}
+
 void Kennzahlen(benchmark::State& state, const std::string& strPfad, double dSpitze)
 {
     const double dBytes = static_cast<double>(Dateigroesse(strPfad));
@@ -144,9 +166,8 @@ void ProjektSpeichern(benchmark::State& state)
 
 void ProjektLaden(benchmark::State& state)
 {
-    const std::string strPfad = GespeichertesProjekt(state);
+    const std::string strPfad = ProjektDatei(state);
     CDataBase& store = *GetDataBase();
-    store.Clear();
     Speicher::Reset();
     const double dVorher = Speicher::Jetzt();
     double dSpitze = 0.0;
@@ -165,8 +186,7 @@ void ProjektLaden(benchmark::State& state)
 // The file's bytes written to a new file and synced to the disk, without the object model.
 void ReferenzSchreiben(benchmark::State& state)
 {
-    const std::string strPfad = GespeichertesProjekt(state);
-    GetDataBase()->Clear();
+    const std::string strPfad = ProjektDatei(state);
     std::vector<char> bytes(static_cast<size_t>(Dateigroesse(strPfad)));
     std::ifstream(strPfad, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     const std::string strZiel = Host().Path("Kopie.tam");
@@ -192,8 +212,7 @@ void ReferenzSchreiben(benchmark::State& state)
 // The file's bytes read without the object model.
 void ReferenzLesen(benchmark::State& state)
 {
-    const std::string strPfad = GespeichertesProjekt(state);
-    GetDataBase()->Clear();
+    const std::string strPfad = ProjektDatei(state);
     std::vector<char> puffer(4096);
     for (auto _ : state)
     {
@@ -229,9 +248,9 @@ void SpeichernMitAltlasten(benchmark::State& state)
 }
 
 #define PROJEKTE Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime()
-BENCHMARK(ProjektSpeichern)->PROJEKTE;
-BENCHMARK(ReferenzSchreiben)->PROJEKTE;
 BENCHMARK(ProjektLaden)->PROJEKTE;
 BENCHMARK(ReferenzLesen)->PROJEKTE;
+BENCHMARK(ProjektSpeichern)->PROJEKTE;
+BENCHMARK(ReferenzSchreiben)->PROJEKTE;
 BENCHMARK(SpeichernMitAltlasten)->Arg(4000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 } // namespace

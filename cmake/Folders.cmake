@@ -110,8 +110,9 @@ function(tam_test_program name target)
   # One process per test program, so that the toolkit and the language libraries are loaded once;
   # the brief output shows the failures only. A program that hangs fails after the time limit.
   add_test(NAME ${name} COMMAND ${target} --gtest_brief=1)
-  # In a sanitized tree the leak checker passes over the desktop libraries' own caches only, and
-  # undefined behaviour ends the program with the stack that led to it.
+  # In a sanitized tree the leak checker passes over the desktop libraries' own caches only,
+  # undefined behaviour ends the program with the stack that led to it, and shared objects still
+  # alive at its end fail it (a debug build's check).
   set_tests_properties(${name} PROPERTIES LABELS ${name} TIMEOUT 900 ENVIRONMENT
-    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/platform/tests/ToolkitLeaks.supp;UBSAN_OPTIONS=print_stacktrace=1")
+    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/platform/tests/ToolkitLeaks.supp;UBSAN_OPTIONS=print_stacktrace=1;TAM_FAIL_ON_LIVE_OBJECTS=1")
 endfunction()

@@ -1,6 +1,7 @@
 #include "core/ObjectPool.h"
 
-#include <cstdint>
+#include "core/BlockPool.h"
+
 #include <new>
 
 namespace
@@ -17,77 +18,46 @@ constexpr bool bPool = true;
 constexpr bool bPool = true;
 #endif
 
-constexpr std::size_t nSchritt = 16;
-constexpr std::size_t nGroessteKlasse = 512;
-constexpr std::size_t nKlassen = nGroessteKlasse / nSchritt;
-constexpr std::size_t nBlock = 64 * 1024;
 // Room in front of a piece of unknown size for its size, keeping the piece aligned.
 constexpr std::size_t nKopf = alignof(std::max_align_t);
 
-struct CFreiesStueck
-{
-    CFreiesStueck* m_pNaechstes;
-};
+// The pool of this thread, made at its first piece. Initial-exec: the library is loaded with the
+// program, so that each access is one offset from the thread pointer. A pool lives as long as the
+// program, since pieces of a thread that has ended may still come back to it.
+__attribute__((tls_model("initial-exec"))) thread_local CBlockPool* t_pPool = nullptr;
 
-struct CKlassen
+bool AusDemPool(std::size_t nSize)
 {
-    CFreiesStueck* m_pFrei[nKlassen] = {};
-};
-
-// Initial-exec: the library is loaded with the program, so that each access is one offset from the
-// thread pointer.
-__attribute__((tls_model("initial-exec"))) thread_local CKlassen t_klassen;
-
-std::size_t KlasseVon(std::size_t nSize)
-{
-    return (nSize + nSchritt - 1) / nSchritt - 1;
+    return bPool && nSize != 0 && nSize <= CBlockPool::nLargest;
 }
 
-// Cuts a new block into pieces of the class and puts them on its free list.
-void Nachfuellen(std::size_t nKlasse)
+// Apart from the common way, so that that one needs no registers saved.
+[[gnu::noinline]] void* AllocateInNewPool(std::size_t nSize)
 {
-    const std::size_t nStueck = (nKlasse + 1) * nSchritt;
-    auto* pBlock = static_cast<std::byte*>(::operator new(nBlock));
-    CFreiesStueck*& pFrei = t_klassen.m_pFrei[nKlasse];
-    for (std::size_t nAb = nBlock / nStueck * nStueck; nAb >= nStueck; nAb -= nStueck)
-    {
-        auto* pNeu = reinterpret_cast<CFreiesStueck*>(pBlock + nAb - nStueck);
-        pNeu->m_pNaechstes = pFrei;
-        pFrei = pNeu;
-    }
+    t_pPool = new CBlockPool;
+    return t_pPool->Allocate(nSize);
 }
 } // namespace
 
 void* ObjectPool::Allocate(std::size_t nSize)
 {
-    if (!bPool || nSize == 0 || nSize > nGroessteKlasse)
+    if (!AusDemPool(nSize))
         return ::operator new(nSize);
-    const std::size_t nKlasse = KlasseVon(nSize);
-    CFreiesStueck*& pFrei = t_klassen.m_pFrei[nKlasse];
-    if (!pFrei)
-        Nachfuellen(nKlasse);
-    CFreiesStueck* pStueck = pFrei;
-    pFrei = pStueck->m_pNaechstes;
-    // Pieces given back come back scattered: fetching the next one now keeps the next call from
-    // waiting on memory, since each piece names the one after it.
-    if (pFrei)
-        __builtin_prefetch(pFrei, 1);
-    return pStueck;
+    if (CBlockPool* pPool = t_pPool) [[likely]]
+        return pPool->Allocate(nSize);
+    return AllocateInNewPool(nSize);
 }
 
 void ObjectPool::Free(void* p, std::size_t nSize) noexcept
 {
     if (!p)
         return;
-    if (!bPool || nSize == 0 || nSize > nGroessteKlasse)
-    {
+    if (!AusDemPool(nSize))
         ::operator delete(p);
-        return;
-    }
-    auto* pStueck = static_cast<CFreiesStueck*>(p);
-    CFreiesStueck*& pFrei = t_klassen.m_pFrei[KlasseVon(nSize)];
-    pStueck->m_pNaechstes = pFrei;
-    pFrei = pStueck;
+    else if (CBlockPool* pPool = t_pPool)
+        pPool->Free(p);
+    else
+        CBlockPool::FreeWithoutPool(p);
 }
 
 void* ObjectPool::AllocateSized(std::size_t nSize)

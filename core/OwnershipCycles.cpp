@@ -287,12 +287,28 @@ void COwnershipCycles::Take(CRefObject* pObject)
     m_taken.emplace_back(pObject);
 }
 
+void COwnershipCycles::FetchAhead(std::size_t n) const noexcept
+{
+    // The objects may lie scattered, and so may their registrations: the object some places ahead is
+    // fetched, and the first registration of the one a few places ahead, while this one is read.
+    constexpr std::size_t nObjectAhead = 16, nRegistrationAhead = 8;
+    if (n + nObjectAhead < m_objects.size())
+        if (const CRefObject* pAhead = m_objects[n + nObjectAhead])
+            __builtin_prefetch(static_cast<const CBaseRefObject*>(pAhead));
+    if (n + nRegistrationAhead < m_objects.size())
+        if (const CRefObject* pAhead = m_objects[n + nRegistrationAhead])
+            __builtin_prefetch(pAhead->m_pReferrers);
+}
+
 void COwnershipCycles::FreeUnheld() noexcept
 {
     std::vector<CRefObject*> unheld;
     try
     {
-        unheld = m_taken.empty() ? FindUnheldWatched() : FindUnheld();
+        if (!m_taken.empty())
+            unheld = FindUnheld();
+        else if (!AllWatchedHeldInLoadOrder())
+            unheld = FindUnheldWatched();
     }
     catch (CMemoryException* e)
     {
@@ -383,6 +399,100 @@ std::vector<CRefObject*> COwnershipCycles::FindUnheld() const
     return unheld;
 }
 
+bool COwnershipCycles::AllWatchedHeldInLoadOrder() const
+{
+    // Nearly every object a load creates is held by a count that no holder inside a created object can
+    // explain, or by a holder inside another created object that is held itself. One walk in the
+    // order of the places settles most of them, counting every owning holder as if it lay inside a
+    // created object and taking as held only what a holder in an object found held holds; holders
+    // made later than what they hold (an object first reached through a plain pointer is created
+    // before its owner) are looked at again after the walk, a few rounds at most. So whatever this
+    // finds held the whole search finds held too, and the search remains for the loads where an
+    // object is left open. Each object and its registrations are read once, in the order they were
+    // made, and only each object's bytes and outcome are kept.
+    struct CWalked
+    {
+        const char* pBegin = nullptr;
+        std::uint32_t nSize = 0;
+        bool bHeld = false;
+
+        bool Holds(const void* pHolder) const
+        {
+            const auto* p = static_cast<const char*>(pHolder);
+            return pBegin <= p && p < pBegin + nSize;
+        }
+    };
+    // A holding that did not show its object held when the object was walked.
+    struct CLater
+    {
+        std::uint32_t nHeld;
+        std::uint32_t nPlace; // the holder's recorded place
+        const void* pHolder;
+    };
+    const std::size_t nObjects = m_objects.size();
+    std::vector<CWalked> walked(nObjects);
+    std::vector<CLater> later;
+    // Whether the holder lies in a walked object, at the place it recorded, that is held.
+    const auto HeldHolder = [&](std::uint32_t nPlace, const void* pHolder)
+    {
+        return nPlace != 0 && nPlace <= nObjects && walked[nPlace - 1].bHeld &&
+               walked[nPlace - 1].Holds(pHolder);
+    };
+    std::size_t nOpen = 0;
+    for (std::uint32_t i = 0; i < nObjects; ++i)
+    {
+        FetchAhead(i);
+        const CRefObject* pObject = m_objects[i];
+        if (!pObject || pObject->m_nLoadPlace != i + 1 || pObject->IsDying())
+            continue;
+        CWalked& object = walked[i];
+        object.pBegin = BeginOf(pObject);
+        object.nSize = static_cast<std::uint32_t>(EndOf(pObject, object.pBegin) - object.pBegin);
+        const std::size_t nLaterBefore = later.size();
+        int nInside = 0;
+        bool bHeld = false;
+        for (const CReferrerNode* pNode = pObject->m_pReferrers; pNode; pNode = pNode->m_pNext)
+            if (pNode->IsOwning())
+            {
+                ++nInside;
+                if (HeldHolder(pNode->m_nHolder, pNode->m_pReferrer))
+                    bHeld = true;
+                else if (!bHeld && pNode->m_nHolder != 0)
+                    later.push_back({i, pNode->m_nHolder, pNode->m_pReferrer});
+            }
+        if (const CRefObjectSet* pSet = pObject->m_pSet; pSet && !bHeld)
+            if (const CBaseRefObject* pSetObject = pSet->GetSetObject();
+                pSetObject && pSetObject->m_nLoadPlace)
+            {
+                if (HeldHolder(pSetObject->m_nLoadPlace, pSet))
+                    bHeld = true;
+                else
+                    later.push_back({i, pSetObject->m_nLoadPlace, pSet});
+            }
+        const int nCount = pObject->m_nRefCount;
+        object.bHeld = bHeld || (nCount > pObject->GetInternalRefCount() && nCount > nInside);
+        if (object.bHeld)
+            later.resize(nLaterBefore);
+        else
+            ++nOpen;
+    }
+    // Each round passes holding on by one more holder made later than what it holds.
+    constexpr int nMaxRounds = 8;
+    for (int nRound = 0; nOpen && nRound < nMaxRounds; ++nRound)
+    {
+        const std::size_t nOpenBefore = nOpen;
+        for (const CLater& holding : later)
+            if (!walked[holding.nHeld].bHeld && HeldHolder(holding.nPlace, holding.pHolder))
+            {
+                walked[holding.nHeld].bHeld = true;
+                --nOpen;
+            }
+        if (nOpen == nOpenBefore)
+            break;
+    }
+    return nOpen == 0;
+}
+
 std::vector<CRefObject*> COwnershipCycles::FindUnheldWatched() const
 {
     // The watched objects alive, each at its place, with what the search reads of them; an entry that
@@ -448,17 +558,9 @@ std::vector<CRefObject*> COwnershipCycles::FindUnheldWatched() const
     };
     holdings.reserve(nObjects);
     std::vector<int> nHeldWithin(nObjects, 0);
-    // The objects lie scattered, and so do their registrations: the object some places ahead is
-    // fetched, and the first registration of the one a few places ahead, while this one is read.
-    constexpr std::size_t nObjectAhead = 16, nRegistrationAhead = 8;
     for (std::uint32_t i = 0; i < nObjects; ++i)
     {
-        if (i + nObjectAhead < nObjects)
-            if (const CRefObject* pAhead = m_objects[i + nObjectAhead])
-                __builtin_prefetch(static_cast<const CBaseRefObject*>(pAhead));
-        if (i + nRegistrationAhead < nObjects)
-            if (const CRefObject* pAhead = m_objects[i + nRegistrationAhead])
-                __builtin_prefetch(pAhead->m_pReferrers);
+        FetchAhead(i);
         if (!Read(i).pBegin)
             continue;
         const CRefObject* pObject = m_objects[i];

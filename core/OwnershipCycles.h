@@ -40,6 +40,11 @@ public:
 
 private:
     std::vector<CRefObject*> FindUnheld() const;
+    // Fetches the objects and registrations that a walk over the places reads a little later.
+    void FetchAhead(std::size_t n) const noexcept;
+    // Whether every watched object alive is held from outside, settled in one walk in the order of
+    // the places; false also where the walk cannot settle it.
+    bool AllWatchedHeldInLoadOrder() const;
     std::vector<CRefObject*> FindUnheldWatched() const;
 
     // At each object's load place; null for one that died. A dying object empties its own entry

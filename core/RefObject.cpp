@@ -46,7 +46,8 @@ namespace
 // The reference-counted objects alive, in one list linked through the objects themselves, so that
 // coming and going costs two links and no allocation. The links are held for a few instructions
 // only, so that a spinning lock serves where a mutex would cost more than the linking. Debug builds
-// report those left at exit by class.
+// report those left at exit by class; with TAM_FAIL_ON_LIVE_OBJECTS=1 in the environment (the test
+// runs) the program then ends with failure.
 class CLivingObjects
 {
     class CLock
@@ -81,6 +82,12 @@ public:
         std::fprintf(stderr, "Reference-counted objects still alive at exit: %zu\n", nCount);
         for (const auto& [name, nOfClass] : byClass)
             std::fprintf(stderr, "  %d %s\n", nOfClass, name.c_str());
+        if (const char* pszFail = std::getenv("TAM_FAIL_ON_LIVE_OBJECTS");
+            pszFail && std::string(pszFail) == "1")
+        {
+            std::fflush(stderr);
+            std::_Exit(EXIT_FAILURE);
+        }
     }
 #endif
     void Add(CBaseRefObject* pObject) noexcept

@@ -145,16 +145,18 @@ extern CRefObjectArray<CRefObject> g_DeferredRelease;
 
 template <class T> CRuntimeClass* CRefObjectArray<T>::GetThisClass()
 {
-    static const std::string s_strName = CRefObjectArrayName<T>::Get().str();
-    static CRuntimeClass s_class = {s_strName.c_str(),
-                                    sizeof(CRefObjectArray),
-                                    1,
-                                    &CRefObjectArray::CreateObject,
-                                    RUNTIME_CLASS(CObArray),
-                                    nullptr};
-    static const bool s_bRegistered = (AfxRegisterRuntimeClass(&s_class), true);
-    (void)s_bRegistered;
-    return &s_class;
+    return RegisteredOnce<CRefObjectArray>(
+        []
+        {
+            static const std::string s_strName = CRefObjectArrayName<T>::Get().str();
+            static CRuntimeClass s_class = {s_strName.c_str(),
+                                            sizeof(CRefObjectArray),
+                                            1,
+                                            &CRefObjectArray::CreateObject,
+                                            RUNTIME_CLASS(CObArray),
+                                            nullptr};
+            return &s_class;
+        });
 }
 
 template <class T> void CRefObjectArray<T>::Serialize(CArchive& ar)
@@ -167,8 +169,17 @@ template <class T> void CRefObjectArray<T>::Serialize(CArchive& ar)
         if (GetSize() > 0xFFFF)
             AfxThrowArchiveException(CArchiveException::genericException);
         ar << wMarker << dwVersion << static_cast<WORD>(GetSize()) << static_cast<LONG>(m_nBase);
+        // The look-ups of the references lie far apart in the archive's index: each is under way a
+        // few references before it is written.
+        const int nAhead = GetSize() < CArchive::nFetchAhead ? GetSize() : CArchive::nFetchAhead;
+        for (int i = 0; i < nAhead; ++i)
+            ar.FetchAhead(Entry(i));
         for (int i = 0; i < GetSize(); ++i)
+        {
+            if (i + nAhead < GetSize())
+                ar.FetchAhead(Entry(i + nAhead));
             ar.WriteObject(Entry(i));
+        }
         return;
     }
     RemoveAll();

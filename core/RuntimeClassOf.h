@@ -6,6 +6,7 @@
 
 #include "platform/base/Object.h"
 
+#include <string>
 #include <type_traits>
 
 template <class T> struct CRuntimeClassOf
@@ -19,6 +20,22 @@ template <class T> struct CRuntimeClassOf
         return T::GetThisClass();
     }
 };
+
+// The run-time class of Instance, a class template's instance over T: named the prefix followed by T's
+// class name, made by Instance::CreateObject, schema 1, derived from pBase.
+template <class Instance, class T>
+CRuntimeClass* TypedInstanceClass(const char* pszPrefix, CRuntimeClass* pBase)
+{
+    return RegisteredOnce<Instance>(
+        [pszPrefix, pBase]
+        {
+            static const std::string s_strName =
+                std::string(pszPrefix) + CRuntimeClassOf<T>::Get()->m_lpszClassName;
+            static CRuntimeClass s_class = {
+                s_strName.c_str(), sizeof(Instance), 1, &Instance::CreateObject, pBase, nullptr};
+            return &s_class;
+        });
+}
 
 #define TAM_RUNTIME_CLASS_OF(type, runtime_class, own)                                                       \
     template <> struct CRuntimeClassOf<type>                                                                 \

@@ -4,6 +4,7 @@
 #include "platform/base/Archive.h"
 
 #include <cmath>
+#include <cstring>
 
 IMPLEMENT_DYNAMIC(CAbbildung, CRefObject)
 IMPLEMENT_SERIAL(CAffineAbbildung, CAbbildung, VERSIONABLE_SCHEMA | 1)
@@ -161,6 +162,19 @@ BOOL CAffineAbbildung::IsGleich(const CAffineAbbildung& m) const
     if (!m_oVerschiebung || !m.m_oVerschiebung)
         return FALSE;
     return *m_oVerschiebung == *m.m_oVerschiebung;
+}
+
+bool CAffineAbbildung::IsBitGleich(const CAffineAbbildung& m) const
+{
+    const auto bitGleich = [](const CPunkt& a, const CPunkt& b)
+    {
+        return a.GetFlags() == b.GetFlags() && std::memcmp(&a.x, &b.x, sizeof(double)) == 0 &&
+               std::memcmp(&a.y, &b.y, sizeof(double)) == 0 && std::memcmp(&a.z, &b.z, sizeof(double)) == 0;
+    };
+    return m_oMatrix.has_value() == m.m_oMatrix.has_value() &&
+           (!m_oMatrix || m_oMatrix->IsBitGleich(*m.m_oMatrix)) &&
+           m_oVerschiebung.has_value() == m.m_oVerschiebung.has_value() &&
+           (!m_oVerschiebung || bitGleich(*m_oVerschiebung, *m.m_oVerschiebung));
 }
 
 void CAffineAbbildung::Zuweisen(const CAffineAbbildung& m)

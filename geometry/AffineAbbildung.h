@@ -43,6 +43,8 @@ public:
     // its own kind (projections), else 0.
     virtual int EnsureMatrix() const;
     virtual BOOL IsGleich(const CAffineAbbildung& m) const;
+    // The same matrix and translation bit for bit, a map without a matrix only like another without.
+    bool IsBitGleich(const CAffineAbbildung& m) const;
     virtual void Zuweisen(const CAffineAbbildung& m);
     // This becomes this ∘ b: a point is mapped first by b, then by this map.
     virtual void Verketten(const CAffineAbbildung& b);

@@ -203,15 +203,46 @@ CObjKante* CGeoSet::FindGegenkante(CObjPunkt* a, CObjPunkt* b)
     return m_pIndex ? m_pIndex->FindGegenkante(a, b) : GegenkanteSuchen(a, b);
 }
 
+CGeoSet::Gegenkante CGeoSet::GegenkantenArt(const CObjKante& e, const CObjPunkt* a, const CObjPunkt* b)
+{
+    if (e.GetZweitesObjekt() == a && e.GetAnfangsPunkt() == b && e.GetKurveRueckwaerts() == nullptr)
+        return Gegenkante::Gegenlaeufig;
+    if (e.IsStrecke() && e.GetAnfangsPunkt() == a && e.GetZweitesObjekt() == b &&
+        e.GetKurveVorwaerts() == nullptr && e.GetKurveRueckwaerts() != nullptr)
+        return Gegenkante::Gleichlaufend;
+    return Gegenkante::Keine;
+}
+
+CObjKante* CGeoSet::NimmGegenkante(CObjKante* pGegenlaeufig, CObjKante* pGleichlaufend)
+{
+    if (pGegenlaeufig == nullptr)
+        return pGleichlaufend;
+    pGegenlaeufig->Umdrehen();
+    return pGegenlaeufig;
+}
+
 CObjKante* CGeoSet::GegenkanteSuchen(CObjPunkt* a, CObjPunkt* b)
 {
-    for (CObjKante* e : SetElemente(m_kanten))
-        if (e->GetZweitesObjekt() == a && e->GetAnfangsPunkt() == b && e->GetKurveRueckwaerts() == nullptr)
+    // The chains are walked in place, without a copy of the set: the walk ends before the one edge
+    // it takes is changed.
+    CObjKante* pGleichlaufend = nullptr;
+    for (UINT nBucket = 0; nBucket < m_kanten.GetBucketCount(); ++nBucket)
+        for (const CHashSetNode* pNode = m_kanten.GetBucketHead(nBucket); pNode; pNode = pNode->m_pNext)
         {
-            e->Umdrehen();
-            return e;
+            auto* e = static_cast<CObjKante*>(pNode->m_pElement);
+            switch (GegenkantenArt(*e, a, b))
+            {
+            case Gegenkante::Gegenlaeufig:
+                return NimmGegenkante(e, nullptr);
+            case Gegenkante::Gleichlaufend:
+                if (pGleichlaufend == nullptr)
+                    pGleichlaufend = e;
+                break;
+            case Gegenkante::Keine:
+                break;
+            }
         }
-    return nullptr;
+    return pGleichlaufend;
 }
 
 CObjKante* CGeoSet::GetKante(CObjPunkt* a, CObjPunkt* b)

@@ -62,7 +62,9 @@ public:
     CObjKante* InsertHalbgerade(const CPunkt& p, const double& dAzimut, const double& dElevation, BOOL bEnde);
     CObjKante* InsertKante(const CKante& k);
 
-    // An edge from b to a whose backward link is free, turned round to run from a to b.
+    // An edge from b to a whose backward link is free, turned round to run from a to b; failing
+    // that, a segment that already runs from a to b with its forward link free and its backward
+    // link held (a curve that let go of it leaves it so).
     CObjKante* FindGegenkante(CObjPunkt* a, CObjPunkt* b);
     // FindGegenkante, else a new segment from a to b, entered.
     CObjKante* GetKante(CObjPunkt* a, CObjPunkt* b);
@@ -92,6 +94,17 @@ private:
 
     // Merges p into the point set, through the index while a builder holds one.
     CObjPunkt* PunktVereinigen(CObjPunkt* p);
+    // How an edge can serve FindGegenkante (a, b); the opposite one comes first.
+    enum class Gegenkante
+    {
+        Keine,
+        Gegenlaeufig,
+        Gleichlaufend
+    };
+    static Gegenkante GegenkantenArt(const CObjKante& e, const CObjPunkt* a, const CObjPunkt* b);
+    // The answer from the first opposite and the first running edge of the walk: the opposite one
+    // turned round, else the running one as it is.
+    static CObjKante* NimmGegenkante(CObjKante* pGegenlaeufig, CObjKante* pGleichlaufend);
     // FindGegenkante as a walk over the whole edge set.
     CObjKante* GegenkanteSuchen(CObjPunkt* a, CObjPunkt* b);
 

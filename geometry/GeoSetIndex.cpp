@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace
@@ -257,22 +258,36 @@ class CGeoSetIndex::CKantenIndex final : public CSetHoerer<CObjKante>
 public:
     explicit CKantenIndex(CTHashSet<CObjKante>& set) : CSetHoerer(set) { Fuellen(); }
 
-    // The first edge of the walk over the set that runs from b to a with its backward link free.
-    CObjKante* Finde(const CObjPunkt* a, const CObjPunkt* b) const
+    // The first edges of the walk over the set that can answer CGeoSet::FindGegenkante (a, b), of
+    // each kind.
+    std::pair<CObjKante*, CObjKante*> Finde(const CObjPunkt* a, const CObjPunkt* b) const
     {
-        const Eintrag* pBester = nullptr;
+        const Eintrag* pGegenlaeufig = nullptr;
+        const Eintrag* pGleichlaufend = nullptr;
         m_kanten.FuerSchluessel(Schluessel(a, b),
                                 [&](const Eintrag& e)
                                 {
-                                    const bool bFrueher = !pBester ||
-                                                          e.platz.nBucket < pBester->platz.nBucket ||
-                                                          (e.platz.nBucket == pBester->platz.nBucket &&
-                                                           e.platz.nFolge < pBester->platz.nFolge);
-                                    if (bFrueher && e.p->GetZweitesObjekt() == a &&
-                                        e.p->GetAnfangsPunkt() == b && e.p->GetKurveRueckwaerts() == nullptr)
-                                        pBester = &e;
+                                    const auto frueher = [&](const Eintrag* pBester)
+                                    {
+                                        return !pBester || e.platz.nBucket < pBester->platz.nBucket ||
+                                               (e.platz.nBucket == pBester->platz.nBucket &&
+                                                e.platz.nFolge < pBester->platz.nFolge);
+                                    };
+                                    switch (CGeoSet::GegenkantenArt(*e.p, a, b))
+                                    {
+                                    case CGeoSet::Gegenkante::Gegenlaeufig:
+                                        if (frueher(pGegenlaeufig))
+                                            pGegenlaeufig = &e;
+                                        break;
+                                    case CGeoSet::Gegenkante::Gleichlaufend:
+                                        if (frueher(pGleichlaufend))
+                                            pGleichlaufend = &e;
+                                        break;
+                                    case CGeoSet::Gegenkante::Keine:
+                                        break;
+                                    }
                                 });
-        return pBester ? pBester->p : nullptr;
+        return {pGegenlaeufig ? pGegenlaeufig->p : nullptr, pGleichlaufend ? pGleichlaufend->p : nullptr};
     }
 
 private:
@@ -334,8 +349,6 @@ CObjKante* CGeoSetIndex::FindGegenkante(CObjPunkt* a, CObjPunkt* b)
         m_pKanten = std::make_unique<CKantenIndex>(kanten);
     if (!m_pKanten || !m_pKanten->IsGueltig())
         return m_set.GegenkanteSuchen(a, b);
-    CObjKante* e = m_pKanten->Finde(a, b);
-    if (e != nullptr)
-        e->Umdrehen();
-    return e;
+    const auto [pGegenlaeufig, pGleichlaufend] = m_pKanten->Finde(a, b);
+    return CGeoSet::NimmGegenkante(pGegenlaeufig, pGleichlaufend);
 }

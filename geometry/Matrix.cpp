@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace
@@ -235,6 +236,11 @@ bool CMatrix::operator==(const CMatrix& b) const
         if (std::fabs(m_a[k] - b.m_a[k]) > eps)
             return false;
     return true;
+}
+
+bool CMatrix::IsBitGleich(const CMatrix& b) const
+{
+    return m_nRang == b.m_nRang && m_nZustand == b.m_nZustand && std::memcmp(m_a, b.m_a, sizeof m_a) == 0;
 }
 
 void CMatrix::Transponiere()

@@ -63,6 +63,9 @@ public:
     CMatrix& operator*=(double s);
     CMatrix operator-() const;
     bool operator==(const CMatrix& b) const;
+    // The same elements bit for bit, with the same state and rank: what a result kept for one
+    // matrix may be reused for, where == allows the tolerance.
+    bool IsBitGleich(const CMatrix& b) const;
     void Transponiere();
 
     // A new inverse, or null for a singular matrix (status 0x102 recorded).

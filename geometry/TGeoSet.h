@@ -4,8 +4,6 @@
 
 #include "geometry/GeoSet.h"
 
-#include <string>
-
 template <class T> class CTGeoSet : public CGeoSet
 {
 public:
@@ -44,11 +42,12 @@ private:
 
 template <class T> CRuntimeClass* CTGeoSet<T>::GetThisClass()
 {
-    static const std::string s_strName =
-        std::string("CTGeoSet_") + CRuntimeClassOf<T>::Get()->m_lpszClassName;
-    static CRuntimeClass s_class = {s_strName.c_str(),       sizeof(CTGeoSet),       1,
-                                    &CTGeoSet::CreateObject, RUNTIME_CLASS(CGeoSet), nullptr};
-    static const bool s_bRegistered = (AfxRegisterRuntimeClass(&s_class), true);
-    (void)s_bRegistered;
-    return &s_class;
+    return TypedInstanceClass<CTGeoSet, T>("CTGeoSet_", RUNTIME_CLASS(CGeoSet));
 }
+
+// A typed set is told by its own run-time class, without a run-time cast.
+template <class T> struct CRuntimeClassOf<CTGeoSet<T>>
+{
+    static constexpr bool bOwnClass = true;
+    static CRuntimeClass* Get() { return CTGeoSet<T>::GetThisClass(); }
+};

@@ -22,6 +22,8 @@ public:
     virtual void ResetComputation() {}
     // The preparation pass after loading (re-attaches objects to storeys and dormers).
     virtual void PrepareLoadedProject() {}
+    // The opened project was read and converted: the computation repairs and starts up with it.
+    virtual void StartLoadedProject() {}
     virtual void PrepareSave() {}
     // The conversion of projects of data version below 18.
     virtual void ConvertOldProject() {}

@@ -189,27 +189,45 @@ bool LeavingRecomputes(SheetKind closed, SheetKind opened)
     return false;
 }
 
-// The document starts the frame's save reminder again after New, Open and Save, and switches the
-// building computation on with a project and off when its contents go; in force while the frame
-// keeps it. Switching on stands for the computation's start-up, which is not built yet.
+// The document starts the frame's save reminder again after New, Open and Save, starts the
+// building computation up with a new or opened project and switches it off when its contents go,
+// and clears the marks when the user declines to save; in force while the frame keeps it.
 class CFrameDocumentServices : public CDocumentServices
 {
 public:
     explicit CFrameDocumentServices(CMainFrame& frame) : m_Frame(frame) {}
     void RestartSaveReminder() override { m_Frame.RestartSaveReminder(); }
-    void PrepareNewProject() override { Einschalten(); }
-    void PrepareLoadedProject() override { Einschalten(); }
+    // A new project asks for its first full computation; an opened one was computed before. The
+    // conversions of an opened project mark what they change.
+    void PrepareNewProject() override { Starte(TRUE); }
+    void PrepareLoadedProject() override
+    {
+        if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
+            pBerechnung->Einschalten();
+    }
+    // The repair and start-up after loading are not run on an opened project yet: on a plain
+    // house they stop at a roof link the load leaves pointing at a gable side.
+    void StartLoadedProject() override
+    {
+        if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
+            pBerechnung->SetVollBerechnungAngefordert(FALSE);
+    }
     void ResetComputation() override
     {
         if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
             pBerechnung->Abschalten();
     }
+    void ClearDialogTargetLinks() override { CGesamtBerechnung::LoescheMarkierungen(); }
 
 private:
-    static void Einschalten()
+    static void Starte(BOOL bVollBerechnung)
     {
         if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
-            pBerechnung->Einschalten();
+        {
+            pBerechnung->SetVollBerechnungAngefordert(bVollBerechnung);
+            pBerechnung->Initialisieren();
+        }
+        AktualisiereHausGruende();
     }
 
     CMainFrame& m_Frame;

@@ -182,6 +182,7 @@ BOOL CTamrolDoc::OnOpenDocument(LPCTSTR lpszPathName)
                 services.ConvertOldProject();
             }
             m_pBauvorhaben->GeschosseNachLaden();
+            services.StartLoadedProject();
             UpdateAllViews(nullptr, kHintRedraw);
         });
     if (!bOpened)

@@ -4,6 +4,7 @@
 #include "app/shell/MainFrame.h"
 #include "app/tests/TamrolAppTest.h"
 #include "app/views/Blaetter.h"
+#include "core/tests/LiveObjects.h"
 #include "geometry/areas/TFlaeche.h"
 #include "geometry/bodybooleans/DebugKopien.h"
 #include "geometry/bodybooleans/InfoKante.h"
@@ -205,5 +206,18 @@ TEST_F(Blatt3DAnsicht, ATurnOfThe3DModelDrawsLayer10AgainThatWasSwitchedOff)
     modell.SetAnsichtWinkel(0.3, 0.0, 0.2, TRUE);
     EXPECT_FALSE(modell.IsEbene10Aus());
     EXPECT_TRUE(modell.IsLayerFlag(CArbeitsBereich::kEbene10, CLayer::ZEICHNEN));
+}
+// The areas only point at the drawings the sheet made for them: the sheet holds them, and they go
+// with it.
+TEST_F(Blatt3DAnsicht, TheDrawingsOfTheAreasGoWithTheSheet)
+{
+    const int nVorher = CountLiveObjects<CArbeitsZeichnung>();
+    auto* pAnsicht = new CBlatt3DAnsicht;
+    EXPECT_EQ(pAnsicht->GetBereich(CBlatt3DAnsicht::kBereich3D)->GetZeichnung(),
+              pAnsicht->GetBereich(CBlatt3DAnsicht::kBereichWahl)->GetZeichnung())
+        << "two areas show the 3D model";
+    EXPECT_EQ(CountLiveObjects<CArbeitsZeichnung>(), nVorher + 10);
+    delete pAnsicht;
+    EXPECT_EQ(CountLiveObjects<CArbeitsZeichnung>(), nVorher);
 }
 } // namespace blatt3d_ansicht_test

@@ -110,6 +110,7 @@ public:
     void PrepareNewProject() override { m_Calls.push_back("new"); }
     void ResetComputation() override { m_Calls.push_back("reset"); }
     void PrepareLoadedProject() override { m_Calls.push_back("loaded"); }
+    void StartLoadedProject() override { m_Calls.push_back("start"); }
     void PrepareSave() override { m_Calls.push_back("save"); }
     void ConvertOldProject() override { m_Calls.push_back("convert"); }
     void ClearDialogTargetLinks() override { m_Calls.push_back("unlink"); }
@@ -134,7 +135,8 @@ TEST_F(DocumentTest, ThePassesOfTheProjectRunAtTheirSteps)
     EXPECT_EQ(services.Take(), (std::vector<std::string>{"reminder", "save"}));
     MacheAlteProjektVersion(path, 17);
     ASSERT_TRUE(Reopen(path));
-    EXPECT_EQ(services.Take(), (std::vector<std::string>{"reset", "reminder", "reset", "loaded", "convert"}))
+    EXPECT_EQ(services.Take(),
+              (std::vector<std::string>{"reset", "reminder", "reset", "loaded", "convert", "start"}))
         << "a project of several layers below data version 18 is converted";
 
     m_pDoc->SetModifiedFlag(TRUE);

@@ -70,7 +70,9 @@ template <std::size_t N> void NurLayer(CArbeitsBereich& bereich, const int (&lay
 CBlatt3DAnsicht::CBlatt3DAnsicht() : CArbeitsBlattOGL(kDruckGrafik)
 {
     RemoveAlleBereiche();
-    auto* pModell = new CZeichnung3D;
+    const auto eigene = [&](CArbeitsZeichnung* pZeichnung) -> CArbeitsZeichnung*
+    { return m_EigeneZeichnungen.emplace_back(pZeichnung); };
+    CArbeitsZeichnung* pModell = eigene(new CZeichnung3D);
     auto flaeche = [&](int nIndex, CArbeitsZeichnung* pZeichnung, DWORD dwFlags)
     {
         auto pBereich = std::make_unique<CArbeitsBereich>(kBereichsIds[nIndex], this, kLinks, kUnten, kRechts,
@@ -81,21 +83,22 @@ CBlatt3DAnsicht::CBlatt3DAnsicht() : CArbeitsBlattOGL(kDruckGrafik)
         return pNeu;
     };
     flaeche(kBereich3D, pModell, 0xF0472);
-    flaeche(kBereichDachMasse, new CZeichnung3DDrauf, 0x190472);
-    NurLayer(*flaeche(kBereichDachflaechen, new CZeichnung3DDach, 0x10472), kDachflaechenLayer);
-    flaeche(kBereichSchnittDebug, new CZeichnungMathDebug, 0x472);
+    flaeche(kBereichDachMasse, eigene(new CZeichnung3DDrauf), 0x190472);
+    NurLayer(*flaeche(kBereichDachflaechen, eigene(new CZeichnung3DDach), 0x10472), kDachflaechenLayer);
+    flaeche(kBereichSchnittDebug, eigene(new CZeichnungMathDebug), 0x472);
     flaeche(kBereichWahl, pModell, 0x442)->SetLayerFlag(kWahlLayer, kWahlLayerBits);
-    NurLayer(*flaeche(kBereichEinzelflaeche, new CZeichnungEinzelflaeche, 0x442), kEinzelflaechenLayer);
-    flaeche(kBereichDraufsicht, new CZeichnungEinzelDraufsicht, 0x100472);
-    flaeche(kBereichDraufsichtMaschine, new CZeichnungEinzelDraufsicht, 0x200472);
+    NurLayer(*flaeche(kBereichEinzelflaeche, eigene(new CZeichnungEinzelflaeche), 0x442),
+             kEinzelflaechenLayer);
+    flaeche(kBereichDraufsicht, eigene(new CZeichnungEinzelDraufsicht), 0x100472);
+    flaeche(kBereichDraufsichtMaschine, eigene(new CZeichnungEinzelDraufsicht), 0x200472);
     auto pLegende = std::make_unique<CBereichLegende>(kBereichsIds[kBereichLegende], this, TRUE);
-    pLegende->SetZeichnung(new CZeichnungLegende);
+    pLegende->SetZeichnung(eigene(new CZeichnungLegende));
     AddBereich(std::move(pLegende));
     auto pIcon = std::make_unique<CBereichIcon>(kBereichsIds[kBereichIcon], this);
-    pIcon->SetZeichnung(new CZeichnung3DDraufIcon);
+    pIcon->SetZeichnung(eigene(new CZeichnung3DDraufIcon));
     AddBereich(std::move(pIcon));
     auto pFlaechenIcon = std::make_unique<CBereichIcon>(kBereichsIds[kBereichFlaechenIcon], this);
-    pFlaechenIcon->SetZeichnung(new CZeichnungEinzelflaecheIcon);
+    pFlaechenIcon->SetZeichnung(eigene(new CZeichnungEinzelflaecheIcon));
     AddBereich(std::move(pFlaechenIcon));
     AddBereich(std::make_unique<CBereichZeichnungsbeschriftung>(kBereichsIds[kBereichBeschriftung], this));
 }

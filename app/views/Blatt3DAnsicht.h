@@ -99,4 +99,7 @@ private:
     void ZeigeDraufsicht(const CWZBase& tool, int nBereich, int nAnsicht);
     // The picked plane and those of its carrier identification turn their rafter dimension over.
     void WechsleSparrenMass(const CWZBase& tool);
+
+    // The drawings the sheet made for its areas, which only point at them: they go with the sheet.
+    std::vector<CRefPointer<CArbeitsZeichnung>> m_EigeneZeichnungen;
 };

@@ -144,6 +144,7 @@ void CDataBase::Clear()
     RemoveAll();
     members.FreeUnheld();
     m_ClassIndex.RemoveAll();
+    m_nArchiveObjects = 0;
     m_Path.Clear();
     m_wModified = 0;
     AttachIterators(pIters);
@@ -225,7 +226,9 @@ void CDataBase::Serialize(CArchive& ar)
 {
     if (ar.IsStoring())
     {
+        ar.ExpectObjects(m_nArchiveObjects);
         CHashSet::Serialize(ar);
+        m_nArchiveObjects = ar.GetObjectCount();
         return;
     }
     CStoreHost& host = CStoreHost::Get();
@@ -253,4 +256,5 @@ void CDataBase::Serialize(CArchive& ar)
         CHashSet::Add(pObject);
         pObject->m_nFlags &= static_cast<WORD>(~flagModified);
     }
+    m_nArchiveObjects = ar.GetObjectCount();
 }

@@ -81,6 +81,9 @@ private:
     void WriteProjectFile(const CString& strPath, BOOL bBackup);
 
     CTypedPtrMap<CMapPtrToWord, CRuntimeClass*, WORD> m_ClassIndex;
+    // The objects and classes that the last load or save of the store numbered: the next save makes
+    // room for as many at once, instead of growing its index as it goes.
+    std::size_t m_nArchiveObjects = 0;
     CDBFileName m_Path;
     WORD m_wModified = 0;
 };

@@ -524,8 +524,19 @@ void CHashSet::Serialize(CArchive& ar)
         }
         for (UINT i = 0; m_nCount && i < m_nBuckets; ++i)
         {
+            // As for an array of references, each look-up is under way a few elements ahead.
+            CHashSetNode* pAhead = GetBucketHead(i);
+            for (int n = 0; pAhead && n < CArchive::nFetchAhead; ++n, pAhead = pAhead->m_pNext)
+                ar.FetchAhead(pAhead->m_pElement);
             for (CHashSetNode* pNode = GetBucketHead(i); pNode; pNode = pNode->m_pNext)
+            {
+                if (pAhead)
+                {
+                    ar.FetchAhead(pAhead->m_pElement);
+                    pAhead = pAhead->m_pNext;
+                }
                 ar.WriteObject(pNode->m_pElement);
+            }
             if (depth.bProgress)
                 host.SetProgress(i + 2.0);
         }

@@ -88,6 +88,18 @@ TEST_F(RefObjectTest, ADebugBuildReportsTheObjectsStillAliveAtExit)
         },
         [](int) { return true; }, "still alive at exit.* class CTestItem");
 }
+
+// The test runs ask for it, so that a test program that leaves objects alive fails.
+TEST_F(RefObjectTest, ObjectsAliveAtExitFailTheProgramWhenTheEnvironmentAsks)
+{
+    EXPECT_EXIT(
+        {
+            setenv("TAM_FAIL_ON_LIVE_OBJECTS", "1", 1);
+            static_cast<void>(new CTestItem(5));
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(EXIT_FAILURE), "still alive at exit");
+}
 #endif
 
 TEST_F(RefObjectTest, ObjectDiesWhenOnlyItsOwnMembersHoldIt)

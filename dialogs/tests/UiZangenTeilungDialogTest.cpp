@@ -1,9 +1,10 @@
 // The collar-tie input dialog: nothing without the member sheet; its four pages with their titles
 // and help topics, the items with their help numbers, the height disabled for a ridge tie and the
 // sizes for a pattern whose record fixes them; the layer choice setting the mask; and OK refusing
-// a pattern without cross-section (8093) and a division whose ties cannot be made (8030), or
-// recomputing the division and drawing the sheet again; a picture of the first page in the three
-// languages (ui-collar-ties-<D|E|I>.png).
+// a pattern without cross-section (8093) and a division whose ties cannot be made (8030), passing
+// other failures of the computation on to the command, or recomputing the division and drawing the
+// sheet again; a picture of the first page in the three languages (ui-collar-ties-<D|E|I>.png).
+#include "core/ProgramExceptions.h"
 #include "dialogs/generated/GenericDialog.h"
 #include "dialogs/tests/DialogPictures.h"
 #include "dialogs/tests/GeneratedDialogTest.h"
@@ -35,10 +36,10 @@ public:
     {
         m_nBerechnet += static_cast<int>(teilungen.size());
         if (m_nFehler)
-            throw m_nFehler;
+            ThrowLanguageText(m_nFehler);
     }
     BOOL m_bOffen = TRUE;
-    int m_nFehler = 0;
+    UINT m_nFehler = 0;
     mutable int m_nGezeichnet = 0;
     mutable int m_nBerechnet = 0;
 };
@@ -147,14 +148,15 @@ TEST_F(UiZangenTeilungDialog, OkChecksTheCrossSectionAndTheComputation)
     {
         const char* was;
         double dBreite;
-        int nFehler;
+        UINT nFehler;
         int nAntwort;
         UINT nMeldung;
+        UINT nWeitergegeben;
     };
-    const Fall faelle[] = {{"no cross-section", 0.0, 0, -1, 8093},
-                           {"a tie that cannot be made", 0.06, 8030, -1, 8030},
-                           {"another error of the computation", 0.06, 17, 0, 0},
-                           {"success", 0.06, 0, 0, 0}};
+    const Fall faelle[] = {{"no cross-section", 0.0, 0, -1, 8093, 0},
+                           {"a tie that cannot be made", 0.06, 8030, -1, 8030, 0},
+                           {"another error of the computation", 0.06, 17, 0, 0, 17},
+                           {"success", 0.06, 0, 0, 0, 0}};
     for (const Fall& fall : faelle)
     {
         SCOPED_TRACE(fall.was);
@@ -163,7 +165,20 @@ TEST_F(UiZangenTeilungDialog, OkChecksTheCrossSectionAndTheComputation)
         m_Dienste.m_nFehler = fall.nFehler;
         m_Dienste.m_nBerechnet = 0;
         m_Dienste.m_nGezeichnet = 0;
-        EXPECT_EQ(bestaetige(1), fall.nAntwort);
+        // The command tells of what the dialog passes on.
+        int nAntwort = 0;
+        UINT nWeitergegeben = 0;
+        try
+        {
+            nAntwort = bestaetige(1);
+        }
+        catch (CLanguageTextException* e)
+        {
+            nWeitergegeben = e->m_nTextId;
+            e->Delete();
+        }
+        EXPECT_EQ(nAntwort, fall.nAntwort);
+        EXPECT_EQ(nWeitergegeben, fall.nWeitergegeben);
         EXPECT_EQ(m_pTeilung->GetLagen(), 2) << "the mask of the choice";
         if (fall.nMeldung)
         {

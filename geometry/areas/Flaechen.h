@@ -4,8 +4,6 @@
 
 #include "core/RefObjectArray.h"
 
-#include <string>
-
 template <class T> class CFlaechen : public CRefObject
 {
 public:
@@ -29,11 +27,5 @@ private:
 
 template <class T> CRuntimeClass* CFlaechen<T>::GetThisClass()
 {
-    static const std::string s_strName =
-        std::string("CFlaechen_") + CRuntimeClassOf<T>::Get()->m_lpszClassName;
-    static CRuntimeClass s_class = {s_strName.c_str(),        sizeof(CFlaechen),         1,
-                                    &CFlaechen::CreateObject, RUNTIME_CLASS(CRefObject), nullptr};
-    static const bool s_bRegistered = (AfxRegisterRuntimeClass(&s_class), true);
-    (void)s_bRegistered;
-    return &s_class;
+    return TypedInstanceClass<CFlaechen, T>("CFlaechen_", RUNTIME_CLASS(CRefObject));
 }

@@ -7,8 +7,6 @@
 #include "geometry/areas/Flaeche.h"
 #include "geometry/curves/TKurve.h"
 
-#include <string>
-
 template <class T> class CTFlaeche : public CFlaeche
 {
 public:
@@ -17,15 +15,16 @@ public:
     {
         (void)s_pRegisteredClass;
     }
+    explicit CTFlaeche(CForReading tag) : CFlaeche(tag) { (void)s_pRegisteredClass; }
 
-    static CObject* CreateObject() { return new CTFlaeche; }
+    static CObject* CreateObject() { return new CTFlaeche(CForReading()); }
     static CRuntimeClass* GetThisClass();
     CRuntimeClass* GetRuntimeClass() const override { return GetThisClass(); }
 
     // On pSet, else on this area's set; a new area without either makes its own.
     CFlaeche* CreateFlaeche(CGeoSet* pSet) override { return new CTFlaeche(pSet ? pSet : GetGeoSet()); }
     CGeoSet* CreateGeoSet() override { return new CTGeoSet<T>; }
-    CKurve* CreateKurve() override { return new CTKurve<T>(dynamic_cast<CTGeoSet<T>*>(GetGeoSet())); }
+    CKurve* CreateKurve() override { return new CTKurve<T>(KindCast<CTGeoSet<T>>(GetGeoSet())); }
 
     using CFlaeche::GetKante;
     using CFlaeche::Kopiere;
@@ -61,11 +60,5 @@ private:
 
 template <class T> CRuntimeClass* CTFlaeche<T>::GetThisClass()
 {
-    static const std::string s_strName =
-        std::string("CTFlaeche_") + CRuntimeClassOf<T>::Get()->m_lpszClassName;
-    static CRuntimeClass s_class = {s_strName.c_str(),        sizeof(CTFlaeche),       1,
-                                    &CTFlaeche::CreateObject, RUNTIME_CLASS(CFlaeche), nullptr};
-    static const bool s_bRegistered = (AfxRegisterRuntimeClass(&s_class), true);
-    (void)s_bRegistered;
-    return &s_class;
+    return TypedInstanceClass<CTFlaeche, T>("CTFlaeche_", RUNTIME_CLASS(CFlaeche));
 }

@@ -12,6 +12,7 @@
 #include "geometry/booleans/ErgebnisAufbau.h"
 #include "geometry/booleans/KantenFlaeche.h"
 #include "geometry/booleans/MultiKistenParam.h"
+#include "geometry/booleans/RandKanten.h"
 #include "geometry/booleans/StreifenZerlegung.h"
 
 #include <algorithm>

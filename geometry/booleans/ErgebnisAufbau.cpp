@@ -6,12 +6,16 @@
 #include "geometry/Parameter.h"
 #include "geometry/booleans/ArbeitsRaum.h"
 #include "geometry/booleans/KantenFlaeche.h"
+#include "geometry/booleans/LochZuordnung.h"
 #include "geometry/booleans/MultiKistenParam.h"
-#include "geometry/booleans/StreifenZerlegung.h"
+#include "geometry/booleans/PunktAbbildung.h"
+#include "geometry/booleans/RandKanten.h"
+#include "geometry/booleans/Sortieren.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory_resource>
+#include <optional>
 #include <ranges>
 #include <unordered_set>
 
@@ -33,18 +37,29 @@ public:
 
     CKantenPool(const CSchnittKante2DPtrArray& kanten, double dEps) : m_dEps(dEps)
     {
-        // Sorted by start point, ties in the order given; the keys sit together for speed.
+        // Sorted by start point, ties in the order given; the keys sit together for speed. The sweep
+        // gives the edges strip by strip, nearly in order, unless a point is no number, which orders
+        // nothing: then the order is the one the general sort makes.
         std::vector<Schluessel>& schluessel = m_raum->schluessel;
         schluessel.clear();
+        bool bZahlen = true;
         for (size_t i = 0; i < kanten.size(); ++i)
-            schluessel.push_back({kanten[i]->GetAnfang(), i});
-        std::sort(schluessel.begin(), schluessel.end(),
-                  [](const Schluessel& a, const Schluessel& b)
-                  {
-                      if (a.p.x != b.p.x)
-                          return a.p.x < b.p.x;
-                      return a.p.y != b.p.y ? a.p.y < b.p.y : a.nVorher < b.nVorher;
-                  });
+        {
+            const CPunkt2D& a = kanten[i]->GetAnfang();
+            const CPunkt2D& e = kanten[i]->GetEnde();
+            bZahlen &= !std::isnan(a.x) & !std::isnan(a.y) & !std::isnan(e.x) & !std::isnan(e.y);
+            schluessel.push_back({a, i});
+        }
+        const auto anfangVor = [](const Schluessel& a, const Schluessel& b)
+        {
+            if (a.p.x != b.p.x)
+                return a.p.x < b.p.x;
+            return a.p.y != b.p.y ? a.p.y < b.p.y : a.nVorher < b.nVorher;
+        };
+        if (bZahlen)
+            Nachsortieren(schluessel.begin(), schluessel.end(), anfangVor);
+        else
+            std::sort(schluessel.begin(), schluessel.end(), anfangVor);
         // The edges are read in the order given, which is the order in memory.
         std::vector<size_t>& platz = m_raum->platz;
         platz.resize(kanten.size());
@@ -57,14 +72,21 @@ public:
         m_frei.assign(m_kanten.size(), 1);
         m_umgedreht.assign(m_kanten.size(), 0);
         m_nFrei = m_kanten.size();
-        // The starts are in order already: the ends are sorted apart and merged with them.
+        // The starts are in order already: the ends are sorted apart and merged with them. Where points
+        // coincide their order is of no account, since every search decides among them by edge: ends
+        // of one point are taken by edge, which orders them completely.
         const auto vor = [](const Ende& a, const Ende& b)
         { return a.p.x != b.p.x ? a.p.x < b.p.x : a.p.y < b.p.y; };
         std::vector<Ende>& enden = m_raum->endenSortiert;
         enden.clear();
         for (size_t j = 0; j < kanten.size(); ++j)
             enden.push_back({kanten[j]->GetEnde(), platz[j], true});
-        std::sort(enden.begin(), enden.end(), vor);
+        if (bZahlen)
+            Nachsortieren(enden.begin(), enden.end(),
+                          [&](const Ende& a, const Ende& b)
+                          { return vor(a, b) || (!vor(b, a) && a.i < b.i); });
+        else
+            std::sort(enden.begin(), enden.end(), vor);
         m_enden.resize(2 * kanten.size());
         auto anfaenge = schluessel | std::views::transform(
                                          [&](const Schluessel& s) { return Ende{s.p, platz[s.nVorher], false}; });
@@ -485,15 +507,63 @@ void KollineareVereinigen(CSchnittKante2DPtrArray& schleife, CAnhaenger& anhaeng
     schleife.assign(vereinigt.begin() + static_cast<std::ptrdiff_t>(nErste), vereinigt.end());
 }
 
-// The loop as cut edges in the working frame; false when an edge names no model edge. A merged
-// edge swallowed one piece per strip of each model edge under it, so each model edge is named once,
-// where it was first met; the model edges under one edge are few.
-bool SchleifeAusgeben(const CSchnittKante2DPtrArray& schleife, KantenArray& kurve)
+// The inverse of a frame map, null for a singular one. The inverse of the last map inverted on this
+// thread is kept with that map: the operations that follow each other on one plane share their
+// frame map, and a singular map is inverted, and reported, each time.
+const CAffineAbbildung* Umkehrung(const CAffineAbbildung& abbildung)
 {
+    struct CLetzte
+    {
+        CAffineAbbildung abbildung;
+        std::unique_ptr<CAffineAbbildung> pUmkehrung;
+    };
+    thread_local CLetzte letzte;
+    if (!letzte.pUmkehrung || !letzte.abbildung.IsBitGleich(abbildung))
+    {
+        letzte.pUmkehrung = abbildung.CreateInverse();
+        letzte.abbildung.Zuweisen(abbildung);
+    }
+    return letzte.pUmkehrung.get();
+}
+
+// The way from the working frame back onto the plane: a point is lifted to the plane's height and
+// mapped by the inverse frame map, where there is one.
+class CRueckweg
+{
+public:
+    explicit CRueckweg(const MultiKistenParam& block) : m_dHoehe(block.m_dEbenenHoehe)
+    {
+        if (const CAffineAbbildung* pUmkehrung = Umkehrung(block.m_systemAbbildung))
+            m_umkehrung.emplace(*pUmkehrung);
+    }
+
+    void Abbilden(CPunkt& p) const
+    {
+        p.z = m_dHoehe;
+        if (m_umkehrung)
+            m_umkehrung->Abbilden(p);
+    }
+
+private:
+    double m_dHoehe;
+    std::optional<CPunktAbbildung> m_umkehrung;
+};
+
+// The loop as cut edges, in the working frame or, with pRueckweg, on the plane; false when an edge
+// names no model edge. A merged edge swallowed one piece per strip of each model edge under it, so
+// each model edge is named once, where it was first met; the model edges under one edge are few.
+bool SchleifeAusgeben(const CSchnittKante2DPtrArray& schleife, KantenArray& kurve, const CRueckweg* pRueckweg)
+{
+    const auto punkt = [&](const CPunkt2D& p)
+    {
+        CPunkt q(p.x, p.y, 0.0);
+        if (pRueckweg != nullptr)
+            pRueckweg->Abbilden(q);
+        return q;
+    };
     for (const CSchnittKante2D* u : schleife)
     {
-        CSchnittKante& kante = kurve.AddNeu(CPunkt(u->GetAnfang().x, u->GetAnfang().y, 0.0),
-                                            CPunkt(u->GetEnde().x, u->GetEnde().y, 0.0), u->GetSetNr());
+        CSchnittKante& kante = kurve.AddNeu(punkt(u->GetAnfang()), punkt(u->GetEnde()), u->GetSetNr());
         const auto nennen = [&](CObjKante* pQuelle)
         {
             if (pQuelle != nullptr &&
@@ -510,9 +580,8 @@ bool SchleifeAusgeben(const CSchnittKante2DPtrArray& schleife, KantenArray& kurv
 }
 
 // Every end point of every edge from the working frame back onto the plane.
-void AufEbeneAbbilden(const MultiKistenParam& block, KantenFlaechenArray& ergebnis)
+void AufEbeneAbbilden(const CRueckweg& rueckweg, KantenFlaechenArray& ergebnis)
 {
-    const std::unique_ptr<CAffineAbbildung> zurueck = block.m_systemAbbildung.CreateInverse();
     for (int f = 0; f < ergebnis.GetSize(); ++f)
         for (int l = 0; l < ergebnis.GetAt(f)->GetSize(); ++l)
         {
@@ -520,107 +589,10 @@ void AufEbeneAbbilden(const MultiKistenParam& block, KantenFlaechenArray& ergebn
             for (int k = 0; k < kurve.GetSize(); ++k)
                 for (CObjPunkt* p : {kurve.GetAt(k)->GetAnfangsPunkt(), kurve.GetAt(k)->GetZweitesObjekt()})
                     if (p != nullptr)
-                    {
-                        p->z = block.m_dEbenenHoehe;
-                        if (zurueck)
-                            zurueck->Abbilden(*p);
-                    }
+                        rueckweg.Abbilden(*p);
         }
 }
 
-CPunkt ArbeitsNormale(const MultiKistenParam& block)
-{
-    CPunkt n = block.m_pEbene->GetNormale();
-    n.SetPosition(FALSE);
-    return block.m_systemAbbildung.GetBild(n);
-}
-
-// A point of the outer loop to test against the other faces: the middle of its longest edge. A
-// corner will not do, since result loops may touch each other at corners.
-CPunkt PruefPunkt(const KantenFlaeche& f)
-{
-    const KantenArray& kurve = *f.GetAt(0);
-    const CSchnittKante* pLaengste = kurve.GetAt(0);
-    for (int k = 1; k < kurve.GetSize(); ++k)
-        if (kurve.GetAt(k)->GetLaenge() > pLaengste->GetLaenge())
-            pLaengste = kurve.GetAt(k);
-    CPunkt p = 0.5 * (*pLaengste->GetAnfangsPunkt() + *pLaengste->GetEndPunkt());
-    p.SetPosition(TRUE);
-    return p;
-}
-
-bool HatAussenKurve(const KantenFlaeche& f)
-{
-    return f.GetSize() > 0 && f.GetAt(0)->GetSize() > 0;
-}
-
-// Gives the hole loop k to every outer face containing it, turned against the outer loops.
-int FehlkurveEinordnen(KantenFlaechenArray& ergebnis, int k, const std::vector<int>& flags,
-                       const CPunkt& normale)
-{
-    KantenFlaeche& loch = *ergebnis.GetAt(k);
-    const CPunkt p = PruefPunkt(loch);
-    int nAufgenommen = 0;
-    for (int i = 0; i < ergebnis.GetSize(); ++i)
-    {
-        if (flags[static_cast<size_t>(i)] != 0 || !KantenFlaeche::IsInnen(p, *ergebnis.GetAt(i), normale))
-            continue;
-        CPunkt n;
-        if (KantenFlaeche::BerechneNormale(loch, n, nullptr) && n.AbstandQuadrat(normale) < GeoEps2())
-            loch.GetAt(0)->Umdrehen();
-        ergebnis.GetAt(i)->Add(*loch.GetAt(0));
-        nAufgenommen = 1;
-    }
-    return nAufgenommen;
-}
-} // namespace
-
-int FehlkurvenZuordnen(const MultiKistenParam& block, KantenFlaechenArray& ergebnis)
-{
-    try
-    {
-        // A loop lies in another only when there are two.
-        if (ergebnis.GetSize() < 2)
-            return 1;
-        const CPunkt normale = ArbeitsNormale(block);
-        const auto nFlaechen = static_cast<size_t>(ergebnis.GetSize());
-        std::vector<int> flags(nFlaechen, 0);
-        // Test points and boxes once per face, so that the tests of all pairs stay cheap.
-        std::vector<CPunkt> pruefPunkte(nFlaechen), minEcken(nFlaechen), maxEcken(nFlaechen);
-        for (size_t i = 0; i < nFlaechen; ++i)
-            if (const KantenFlaeche& f = *ergebnis.GetAt(static_cast<int>(i)); HatAussenKurve(f))
-            {
-                pruefPunkte[i] = PruefPunkt(f);
-                KantenFlaeche::Ausdehnung(f, minEcken[i], maxEcken[i]);
-            }
-        for (size_t i = 0; i < nFlaechen; ++i)
-            for (size_t j = 0; j < nFlaechen; ++j)
-                if (i != j && HatAussenKurve(*ergebnis.GetAt(static_cast<int>(i))) &&
-                    HatAussenKurve(*ergebnis.GetAt(static_cast<int>(j))))
-                    flags[i] ^= KantenFlaeche::IsInnen(pruefPunkte[i], *ergebnis.GetAt(static_cast<int>(j)),
-                                                       normale, minEcken[j], maxEcken[j]);
-        for (int k = 0; k < ergebnis.GetSize();)
-        {
-            if (!flags[static_cast<size_t>(k)])
-            {
-                ++k;
-                continue;
-            }
-            FehlkurveEinordnen(ergebnis, k, flags, normale);
-            flags.erase(flags.begin() + k);
-            ergebnis.RemoveAt(k);
-        }
-        return 1;
-    }
-    catch (...)
-    {
-        DropCaughtException("Fehler in FehlkurvenZuordnen()");
-        return 0;
-    }
-}
-
-namespace
-{
 // The working arrays of tracing the loops and merging their edges.
 struct CSchleifenRaum
 {
@@ -650,18 +622,23 @@ int ErgebnisAufbauen(MultiKistenParam& block, KantenFlaechenArray& ergebnis)
     CSchnittKante2DPtrArray& vereinigt = raum->vereinigt;
     for (CSchnittKante2DPtrArray& schleife : schleifen)
         KollineareVereinigen(schleife, anhaengen, vereinigt);
-    // Each loop is written straight into its face.
+    // Each loop is written straight into its face. A single loop is no hole of another, and is written
+    // onto the plane at once; holes are found in the working frame.
+    const CRueckweg rueckweg(block);
+    const bool bEinzeln = schleifen.size() == 1;
     ergebnis.SetSize(static_cast<int>(schleifen.size()));
     for (size_t l = 0; l < schleifen.size(); ++l)
     {
         KantenFlaeche& flaeche = *ergebnis.GetAt(static_cast<int>(l));
         flaeche.SetSize(1);
         flaeche.GetAt(0)->Reserve(static_cast<int>(schleifen[l].size()));
-        if (!SchleifeAusgeben(schleifen[l], *flaeche.GetAt(0)))
+        if (!SchleifeAusgeben(schleifen[l], *flaeche.GetAt(0), bEinzeln ? &rueckweg : nullptr))
             return 0;
     }
+    if (bEinzeln)
+        return 1;
     if (!FehlkurvenZuordnen(block, ergebnis))
         return 0;
-    AufEbeneAbbilden(block, ergebnis);
+    AufEbeneAbbilden(rueckweg, ergebnis);
     return 1;
 }

@@ -10,9 +10,14 @@
 #include "geometry/booleans/ErgebnisAufbau.h"
 #include "geometry/booleans/KantenFlaeche.h"
 #include "geometry/booleans/MultiKistenParam.h"
+#include "geometry/booleans/PunktAbbildung.h"
+#include "geometry/booleans/RandKanten.h"
 #include "geometry/booleans/StreifenZerlegung.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <utility>
@@ -102,6 +107,7 @@ void KantenLaden(MultiKistenParam& block, const CFlaechenListe* pSet, int nSet)
     CSchnittKante2DListe& liste = block.m_kanten[nSet];
     const double dEps = GeoEps();
     CPunkt normale = block.m_pEbene->GetNormale();
+    const CPunktAbbildung projektion(block.m_projektion);
     try
     {
         FuerJedeFlaeche(pSet,
@@ -112,16 +118,16 @@ void KantenLaden(MultiKistenParam& block, const CFlaechenListe* pSet, int nSet)
                             const bool bGegen = flaeche.GetNormale()->Skalarprodukt(normale) < 0.0;
                             // The edges of a curve share their points: each point is mapped once.
                             const CObjPunkt* pVorigesEnde = nullptr;
-                            CPunkt vorigesEnde;
+                            CPunkt2D vorigesEnde;
                             FuerJedeKante(flaeche, [&](CObjKante* pKante)
                             {
                                 if (pKante == nullptr || pKante->GetAnfangsPunkt() == nullptr)
                                     return;
                                 const CObjPunkt* pAnfang = pKante->GetAnfangsPunkt();
                                 const CObjPunkt* pEnde = pKante->GetEndPunkt();
-                                CPunkt a = pAnfang == pVorigesEnde ? vorigesEnde
-                                                                   : block.m_projektion.GetBild(*pAnfang);
-                                CPunkt b = block.m_projektion.GetBild(*pEnde);
+                                CPunkt2D a =
+                                    pAnfang == pVorigesEnde ? vorigesEnde : projektion.BildXY(*pAnfang);
+                                CPunkt2D b = projektion.BildXY(*pEnde);
                                 pVorigesEnde = pEnde;
                                 vorigesEnde = b;
                                 if (bGegen)
@@ -169,6 +175,98 @@ void WeiterDrehen(MultiKistenParam& block)
     block.m_zusatzDrehung.Zuweisen(drehung);
     block.m_zusatzDrehung.Verketten(bisher);
 }
+// The frame map, the projection and the plane height of the block's working plane.
+// Whether the projection could be made: along a direction parallel to the plane it cannot.
+bool RahmenBerechnen(MultiKistenParam& block, const CPunkt* pRichtung)
+{
+    const CEbene& ebene = *block.m_pEbene;
+    const CParaProjektion projektion(ebene, Projektionsrichtung(ebene, pRichtung));
+    CAffineAbbildung flachlegen(ebene.GetHorizontalWinkel(), 0.0, ebene.GetNeigungswinkel(), nullptr, TRUE);
+    CPunkt normale = ebene.GetNormale();
+    normale.SetPosition(FALSE);
+    if (flachlegen.GetBild(normale).z < 0.0)
+    {
+        // A plane facing down is laid flat facing up, so that its loops turn the same way as others.
+        const CAffineAbbildung wenden(CPunkt(1.0, 0.0, 0.0), GeoDienste::dPi, nullptr);
+        const CAffineAbbildung bisher(flachlegen);
+        flachlegen.Zuweisen(wenden);
+        flachlegen.Verketten(bisher);
+    }
+    block.m_systemAbbildung.Zuweisen(block.m_zusatzDrehung);
+    block.m_systemAbbildung.Verketten(flachlegen);
+    block.m_projektion.Zuweisen(block.m_systemAbbildung);
+    block.m_projektion.Verketten(projektion);
+    CPunkt aufpunkt;
+    ebene.GetAufpunkt(aufpunkt);
+    aufpunkt.SetPosition(TRUE);
+    block.m_dEbenenHoehe = block.m_projektion.GetBildZ(aufpunkt);
+    block.m_projektion.SetVerschiebung(block.m_projektion.GetVerschiebung() -
+                                       CPunkt(0.0, 0.0, block.m_dEbenenHoehe));
+    return projektion.HatMatrix() != FALSE;
+}
+
+// What a frame is made from, bit for bit: the plane, the projection direction and the tolerance.
+using RahmenSchluessel = std::array<std::uint64_t, 13>;
+
+RahmenSchluessel Schluessel(const CEbene& ebene, const CPunkt* pRichtung)
+{
+    const CPunkt& n = ebene.GetNormale();
+    const CPunkt r = pRichtung != nullptr ? *pRichtung : CPunkt();
+    const auto bits = [](double d) { return std::bit_cast<std::uint64_t>(d); };
+    return {bits(n.x),
+            bits(n.y),
+            bits(n.z),
+            n.GetFlags(),
+            bits(ebene.GetD()),
+            static_cast<std::uint64_t>(ebene.GetZustand()),
+            pRichtung != nullptr,
+            bits(r.x),
+            bits(r.y),
+            bits(r.z),
+            r.GetFlags(),
+            bits(GeoEps()),
+            bits(GeoEps2())};
+}
+
+// The last frame a new block made on this thread, with what it was made from. Making a frame costs
+// as much as the sweep of two small polygons, and operations follow each other by the thousand on
+// the planes of a few areas.
+struct CLetzterRahmen
+{
+    bool bGueltig = false;
+    RahmenSchluessel schluessel{};
+    CAffineAbbildung systemAbbildung;
+    CAffineAbbildung projektion;
+    double dEbenenHoehe = 0.0;
+};
+
+// The frame of the block's working plane, copied from the last one where it is made from the same
+// plane, direction and tolerance. Only a new block's frame is kept: a retry turns it further.
+void ArbeitsrahmenSetzen(MultiKistenParam& block, const CEbene& quelle, const CPunkt* pRichtung)
+{
+    if (block.m_zusatzDrehung.HatMatrix())
+    {
+        RahmenBerechnen(block, pRichtung);
+        return;
+    }
+    thread_local CLetzterRahmen letzter;
+    const RahmenSchluessel schluessel = Schluessel(quelle, pRichtung);
+    if (letzter.bGueltig && letzter.schluessel == schluessel)
+    {
+        // As making the frame leaves it: with an explicit identity.
+        block.m_zusatzDrehung.EnsureMatrix();
+        block.m_systemAbbildung.Zuweisen(letzter.systemAbbildung);
+        block.m_projektion.Zuweisen(letzter.projektion);
+        block.m_dEbenenHoehe = letzter.dEbenenHoehe;
+        return;
+    }
+    // A frame that failed is made again each time, so that it reports its failure each time.
+    letzter.bGueltig = RahmenBerechnen(block, pRichtung);
+    letzter.schluessel = schluessel;
+    letzter.systemAbbildung.Zuweisen(block.m_systemAbbildung);
+    letzter.projektion.Zuweisen(block.m_projektion);
+    letzter.dEbenenHoehe = block.m_dEbenenHoehe;
+}
 } // namespace
 
 int FlaechenSchnitt(KantenFlaechenArray& ergebnis, CFlaechenListe* pSet0, CFlaechenListe* pSet1,
@@ -206,31 +304,7 @@ int FlaechenVorbereiten(MultiKistenParam& block, const FlaechenSets& sets, const
     if (pArbeitsEbene == nullptr || !pArbeitsEbene->IsValid())
         return 0;
     block.m_pEbene = new CObjEbene(*pArbeitsEbene);
-    const CEbene& ebene = *block.m_pEbene;
-
-    const CParaProjektion projektion(ebene, Projektionsrichtung(ebene, pRichtung));
-    CAffineAbbildung flachlegen(ebene.GetHorizontalWinkel(), 0.0, ebene.GetNeigungswinkel(), nullptr, TRUE);
-    CPunkt normale = ebene.GetNormale();
-    normale.SetPosition(FALSE);
-    if (flachlegen.GetBild(normale).z < 0.0)
-    {
-        // A plane facing down is laid flat facing up, so that its loops turn the same way as others.
-        const CAffineAbbildung wenden(CPunkt(1.0, 0.0, 0.0), GeoDienste::dPi, nullptr);
-        const CAffineAbbildung bisher(flachlegen);
-        flachlegen.Zuweisen(wenden);
-        flachlegen.Verketten(bisher);
-    }
-    block.m_systemAbbildung.Zuweisen(block.m_zusatzDrehung);
-    block.m_systemAbbildung.Verketten(flachlegen);
-    block.m_projektion.Zuweisen(block.m_systemAbbildung);
-    block.m_projektion.Verketten(projektion);
-    CPunkt aufpunkt;
-    ebene.GetAufpunkt(aufpunkt);
-    aufpunkt.SetPosition(TRUE);
-    block.m_dEbenenHoehe = block.m_projektion.GetBildZ(aufpunkt);
-    block.m_projektion.SetVerschiebung(block.m_projektion.GetVerschiebung() -
-                                       CPunkt(0.0, 0.0, block.m_dEbenenHoehe));
-
+    ArbeitsrahmenSetzen(block, *pArbeitsEbene, pRichtung);
     DebugFlaechenschnitt::NeuerVersuch();
     for (int s = 0; s < MultiKistenParam::AnzahlSets; ++s)
         KantenLaden(block, sets.p[s], s);

@@ -64,20 +64,23 @@ int KantenFlaeche::IsInnen(const CPunkt& p, const KantenFlaeche& f, const CPunkt
 void KantenFlaeche::Ausdehnung(const KantenFlaeche& f, CPunkt& minEcke, CPunkt& maxEcke)
 {
     const double dUnendlich = std::numeric_limits<double>::infinity();
-    minEcke = CPunkt(dUnendlich, dUnendlich, dUnendlich);
-    maxEcke = -minEcke;
+    double lo[3] = {dUnendlich, dUnendlich, dUnendlich}, hi[3] = {-dUnendlich, -dUnendlich, -dUnendlich};
     FuerJedeKante(f,
                   [&](const CPunkt& a, const CPunkt& b)
                   {
                       for (const CPunkt* q : {&a, &b})
                       {
-                          minEcke = CPunkt(std::min(minEcke.x, q->x), std::min(minEcke.y, q->y),
-                                           std::min(minEcke.z, q->z));
-                          maxEcke = CPunkt(std::max(maxEcke.x, q->x), std::max(maxEcke.y, q->y),
-                                           std::max(maxEcke.z, q->z));
+                          const double k[3] = {q->x, q->y, q->z};
+                          for (int i = 0; i < 3; ++i)
+                          {
+                              lo[i] = std::min(lo[i], k[i]);
+                              hi[i] = std::max(hi[i], k[i]);
+                          }
                       }
                       return true;
                   });
+    minEcke = CPunkt(lo[0], lo[1], lo[2]);
+    maxEcke = CPunkt(hi[0], hi[1], hi[2]);
 }
 
 int KantenFlaeche::BerechneNormale(const KantenFlaeche& f, CPunkt& normale, double* pInhalt)

@@ -10,9 +10,11 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include <utility>
 #include <vector>
 
-// An owning list of pointers; null entries are allowed and dropped when it is cleared.
+// An owning list of pointers; null entries are allowed and dropped when it is cleared. An element
+// taken over new (Uebernehmen) is listed once; one added as it is (Add, InsertAt) may be listed again.
 template <class T> class BesitzFeld
 {
 public:
@@ -28,9 +30,20 @@ public:
 
     int GetSize() const { return static_cast<int>(m_elemente.size()); }
     T* GetAt(int i) const { return m_elemente[static_cast<size_t>(i)]; }
-    void Add(T* p) { m_elemente.push_back(p); }
+    void Add(T* p)
+    {
+        m_elemente.push_back(p);
+        m_bWiederholt = true;
+    }
+    // Appends (or inserts at i) a new element that no entry lists.
+    void Uebernehmen(T* pNeu) { m_elemente.push_back(pNeu); }
+    void Uebernehmen(int i, T* pNeu) { m_elemente.insert(m_elemente.begin() + i, pNeu); }
     void Reserve(int n) { m_elemente.reserve(static_cast<size_t>(n)); }
-    void InsertAt(int i, T* p) { m_elemente.insert(m_elemente.begin() + i, p); }
+    void InsertAt(int i, T* p)
+    {
+        m_elemente.insert(m_elemente.begin() + i, p);
+        m_bWiederholt = true;
+    }
     void RemoveAt(int i)
     {
         delete m_elemente[static_cast<size_t>(i)];
@@ -49,10 +62,18 @@ public:
             m_elemente.push_back(new T);
     }
     // Deletes every element once, even when it is listed more than once, from the back, each at its
-    // last place, and empties the list. A short list looks behind each element for a repeat; a long
-    // one marks what is gone in a sorted copy, so that long loops stay cheap.
+    // last place, and empties the list. Only a list to which elements were added as they are can
+    // hold one twice: a short one looks behind each element for a repeat, a long one marks what is
+    // gone in a sorted copy, so that long loops stay cheap.
     void RemoveAndDeleteAll()
     {
+        if (!std::exchange(m_bWiederholt, false))
+        {
+            for (auto it = m_elemente.rbegin(); it != m_elemente.rend(); ++it)
+                delete *it;
+            m_elemente.clear();
+            return;
+        }
         if (m_elemente.size() <= KurzeListe)
         {
             for (auto it = m_elemente.end(); it != m_elemente.begin();)
@@ -84,6 +105,8 @@ private:
 
     // A result holds a list per face and per loop: their room comes from the object pool.
     std::vector<T*, CPoolZuteiler<T*>> m_elemente;
+    // Whether an element was added as it is since the list was last emptied.
+    bool m_bWiederholt = false;
 };
 
 class KantenArray : public CRefObject
@@ -92,15 +115,15 @@ public:
     KantenArray() = default;
     KantenArray(const KantenArray& k) : CRefObject(k), m_kanten(k.m_kanten) {}
 
-    void Add(const CSchnittKante& k) { m_kanten.Add(new CSchnittKante(k)); }
+    void Add(const CSchnittKante& k) { m_kanten.Uebernehmen(new CSchnittKante(k)); }
     // Appends a new edge from a to b cut from the set and returns it.
     CSchnittKante& AddNeu(const CPunkt& a, const CPunkt& b, int nSetNr)
     {
         auto pKante = std::make_unique<CSchnittKante>(a, b, nSetNr);
-        m_kanten.Add(pKante.get());
+        m_kanten.Uebernehmen(pKante.get());
         return *pKante.release();
     }
-    void InsertAt(int i, const CSchnittKante& k) { m_kanten.InsertAt(i, new CSchnittKante(k)); }
+    void InsertAt(int i, const CSchnittKante& k) { m_kanten.Uebernehmen(i, new CSchnittKante(k)); }
     CSchnittKante* GetAt(int i) const { return m_kanten.GetAt(i); }
     int GetSize() const { return m_kanten.GetSize(); }
     // Room for n edges in all, so that adding them one by one does not move the list.
@@ -119,7 +142,7 @@ public:
     KantenFlaeche() = default;
     KantenFlaeche(const KantenFlaeche& f) : CRefObject(f), m_kurven(f.m_kurven) {}
 
-    void Add(const KantenArray& k) { m_kurven.Add(new KantenArray(k)); }
+    void Add(const KantenArray& k) { m_kurven.Uebernehmen(new KantenArray(k)); }
     void SetSize(int n) { m_kurven.SetSize(n); }
     KantenArray* GetAt(int i) const { return m_kurven.GetAt(i); }
     int GetSize() const { return m_kurven.GetSize(); }
@@ -147,7 +170,7 @@ public:
     KantenFlaechenArray(const KantenFlaechenArray&) = delete;
     KantenFlaechenArray& operator=(const KantenFlaechenArray&) = delete;
 
-    void Add(const KantenFlaeche& f) { m_flaechen.Add(new KantenFlaeche(f)); }
+    void Add(const KantenFlaeche& f) { m_flaechen.Uebernehmen(new KantenFlaeche(f)); }
     void SetSize(int n) { m_flaechen.SetSize(n); }
     KantenFlaeche* GetAt(int i) const { return m_flaechen.GetAt(i); }
     int GetSize() const { return m_flaechen.GetSize(); }

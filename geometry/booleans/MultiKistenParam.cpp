@@ -8,6 +8,11 @@ MultiKistenParam::MultiKistenParam()
     Reset();
 }
 
+MultiKistenParam::~MultiKistenParam()
+{
+    Reset();
+}
+
 void MultiKistenParam::AllokiereKoerperFlags()
 {
     for (int s = 0; s < AnzahlSets; ++s)
@@ -23,6 +28,8 @@ void MultiKistenParam::Reset()
     m_stuecke.clear();
     m_kaesten.clear();
     m_pool.clear();
+    m_kantenNachX.Leeren();
+    m_bKantenNachXGefragt = false;
 }
 
 CSchnittKante2D* MultiKistenParam::Erzeuge(const CSchnittKante2D& kante)

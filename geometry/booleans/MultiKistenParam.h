@@ -7,6 +7,7 @@
 #include "geometry/AffineAbbildung.h"
 #include "geometry/ObjEbene.h"
 #include "geometry/booleans/ArbeitsRaum.h"
+#include "geometry/booleans/Bereichsindex.h"
 #include "geometry/booleans/SchnittKante.h"
 #include "geometry/booleans/SchnittTyp.h"
 
@@ -19,45 +20,42 @@
 // A list whose elements never move, filled in blocks of fixed size: a sweep keeps millions of boxes
 // and makes millions of edges, which one growing array would copy, and map afresh, again and again,
 // and one allocation each would slow down. A block holds about 16 KiB, so that a small operation
-// needs few and small blocks. Emptied blocks keep their room in a stock of the thread's, from which
-// the next list takes them: operations follow each other by the thousand, and blocks of this size
-// would otherwise go back to the general allocator, and be fetched from it, every time.
+// needs few and small blocks. Emptied, the list keeps its blocks for the elements that come next:
+// the block's lists live in its kept room, so that operations following each other by the thousand
+// take no memory for their edges.
 template <class T> class CBlockListe
 {
     static constexpr size_t BlockGroesse = std::bit_floor(std::max<size_t>(16, 16384 / sizeof(T)));
-    // The stock holds at most about a mebibyte of blocks of one kind.
-    static constexpr size_t VorratGroesse = 64;
 
 public:
+    using value_type = T;
+
     CBlockListe() = default;
     CBlockListe(const CBlockListe&) = delete;
     CBlockListe& operator=(const CBlockListe&) = delete;
-    ~CBlockListe() { clear(); }
 
     size_t size() const { return m_nAnzahl; }
     bool empty() const { return m_nAnzahl == 0; }
+    // The elements the kept blocks hold room for.
+    size_t capacity() const { return m_bloecke.size() * BlockGroesse; }
     T& operator[](size_t i) { return m_bloecke[i / BlockGroesse][i % BlockGroesse]; }
     const T& operator[](size_t i) const { return m_bloecke[i / BlockGroesse][i % BlockGroesse]; }
     // Appends an element made of the arguments and returns it.
     template <class... Args> T& emplace_back(Args&&... args)
     {
-        if (m_nAnzahl % BlockGroesse == 0)
-            NeuerBlock();
-        m_bloecke.back().emplace_back(std::forward<Args>(args)...);
+        const size_t nBlock = m_nAnzahl / BlockGroesse;
+        if (nBlock == m_bloecke.size())
+            m_bloecke.emplace_back().reserve(BlockGroesse);
+        std::vector<T>& block = m_bloecke[nBlock];
+        block.emplace_back(std::forward<Args>(args)...);
         ++m_nAnzahl;
-        return m_bloecke.back().back();
+        return block.back();
     }
     T& push_back(const T& t) { return emplace_back(t); }
     void clear()
     {
-        std::vector<std::vector<T>>& vorrat = Vorrat();
-        for (std::vector<T>& block : m_bloecke)
-        {
-            block.clear();
-            if (vorrat.size() < VorratGroesse)
-                vorrat.push_back(std::move(block));
-        }
-        m_bloecke.clear();
+        for (size_t b = 0; b * BlockGroesse < m_nAnzahl; ++b)
+            m_bloecke[b].clear();
         m_nAnzahl = 0;
     }
 
@@ -85,23 +83,6 @@ public:
     Iterator<const CBlockListe, const T> end() const { return {this, m_nAnzahl}; }
 
 private:
-    static std::vector<std::vector<T>>& Vorrat()
-    {
-        thread_local std::vector<std::vector<T>> vorrat;
-        return vorrat;
-    }
-    void NeuerBlock()
-    {
-        std::vector<std::vector<T>>& vorrat = Vorrat();
-        if (vorrat.empty())
-            m_bloecke.emplace_back().reserve(BlockGroesse);
-        else
-        {
-            m_bloecke.push_back(std::move(vorrat.back()));
-            vorrat.pop_back();
-        }
-    }
-
     std::vector<std::vector<T>> m_bloecke;
     size_t m_nAnzahl = 0;
 };
@@ -123,7 +104,7 @@ public:
     MultiKistenParam();
     MultiKistenParam(const MultiKistenParam&) = delete;
     MultiKistenParam& operator=(const MultiKistenParam&) = delete;
-    virtual ~MultiKistenParam() = default;
+    virtual ~MultiKistenParam();
 
     // Sizes the inside marks from the area counts, one byte per area.
     void AllokiereKoerperFlags();
@@ -138,14 +119,19 @@ private:
     {
         std::size_t Bytes() const
         {
-            return RaumBytes(innen[0], innen[1], innen[2], innen[3], streifen, stuecke, kaesten, pool);
+            return kantenNachX.Bytes() + RaumBytes(innen[0], innen[1], innen[2], innen[3], kanten[0],
+                                                   kanten[1], kanten[2], kanten[3], erzeugte, streifen,
+                                                   stuecke, kaesten, pool);
         }
 
         std::array<std::vector<unsigned char>, AnzahlSets> innen;
+        std::array<CSchnittKante2DListe, AnzahlSets> kanten;
+        CBlockListe<CSchnittKante2D> erzeugte;
         std::vector<CStreifen> streifen;
         std::vector<CSSchnittTyp> stuecke;
         std::vector<CSKasten> kaesten;
         CSchnittKante2DPtrArray pool;
+        CBereichsIndex<CSchnittKante2D*> kantenNachX;
     };
     const CGeliehenerRaum<CRaum> m_raum;
 
@@ -156,14 +142,18 @@ public:
     CAffineAbbildung m_projektion;
     CAffineAbbildung m_systemAbbildung;
     CAffineAbbildung m_zusatzDrehung;
-    std::array<CSchnittKante2DListe, AnzahlSets> m_kanten;
+    std::array<CSchnittKante2DListe, AnzahlSets>& m_kanten = m_raum->kanten;
     std::array<int, AnzahlSets> m_nFlaechen{};
     std::array<std::vector<unsigned char>, AnzahlSets>& m_innen = m_raum->innen;
-    CBlockListe<CSchnittKante2D> m_erzeugte;
+    CBlockListe<CSchnittKante2D>& m_erzeugte = m_raum->erzeugte;
     // The strips that keep boxes, ascending; their pieces, strip by strip and each strip's by height,
     // as far as they bound kept boxes; the kept boxes, strip by strip and each strip's bottom to top.
     std::vector<CStreifen>& m_streifen = m_raum->streifen;
     std::vector<CSSchnittTyp>& m_stuecke = m_raum->stuecke;
     std::vector<CSKasten>& m_kaesten = m_raum->kaesten;
     CSchnittKante2DPtrArray& m_pool = m_raum->pool;
+    // The input edges by their x range, for the vertical result edges (RandKanten.cpp), made when
+    // the first of an attempt asks; whether it was asked.
+    CBereichsIndex<CSchnittKante2D*>& m_kantenNachX = m_raum->kantenNachX;
+    bool m_bKantenNachXGefragt = false;
 };

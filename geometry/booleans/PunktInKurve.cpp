@@ -14,14 +14,9 @@ CStrahlZaehler::CStrahlZaehler(const CPunkt& p, const CPunkt& n, bool bBetrag)
     int nWeg = nz < ny ? 1 : 2;
     if (std::max(nz, ny) < nx)
         nWeg = 0;
-    m_nA = nWeg == 1 ? 2 : 1;
-    m_nB = nWeg == 0 ? 2 : 0;
+    m_pA = nWeg == 1 ? &CPunkt::z : &CPunkt::y;
+    m_pB = nWeg == 0 ? &CPunkt::z : &CPunkt::x;
     m_p = Koordinaten(p);
-}
-
-CStrahlZaehler::Ab CStrahlZaehler::Koordinaten(const CPunkt& q) const
-{
-    return {q[m_nA + 1], q[m_nB + 1]};
 }
 
 void CStrahlZaehler::Schiebe(Ab& q) const
@@ -46,6 +41,12 @@ bool CStrahlZaehler::Kante(const CPunkt& anfang, const CPunkt& ende)
     Ab cur = Koordinaten(ende);
     // Set only now: anfang may be the previous end itself.
     m_vorher = ende;
+    // An edge with both ends on one side of the ray's line, and neither level with the point, where a
+    // shift would move it, is neither crossed by the ray nor holds the point: most edges of a loop.
+    const double dEps = GeoEps();
+    if (((prev.a > m_p.a && cur.a > m_p.a) || (prev.a < m_p.a && cur.a < m_p.a)) &&
+        !(std::fabs(prev.a - m_p.a) < dEps) && !(std::fabs(cur.a - m_p.a) < dEps))
+        return true;
     Schiebe(cur);
     Schiebe(prev);
     const double dLowB = std::min(prev.b, cur.b), dHighB = std::max(prev.b, cur.b);

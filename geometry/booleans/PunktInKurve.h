@@ -24,6 +24,10 @@ public:
     // The edge from the previous end point to b: the loop runs on.
     bool Weiter(const CPunkt& b) { return Kante(m_vorher, b); }
     bool IsInnen() const { return (m_nKreuzungen & 1) != 0; }
+    // The coordinate across the ray, along which a vertex level with the point is moved: of a point,
+    // and of the ray's own point.
+    double Quer(const CPunkt& q) const { return q.*m_pA; }
+    double Quer() const { return m_p.a; }
     // False when no edge with its end points in the box between the corners can be crossed by the
     // ray or hold the point: the point is outside whatever loop they form.
     bool KannTreffen(const CPunkt& minEcke, const CPunkt& maxEcke) const;
@@ -34,11 +38,12 @@ private:
         double a;
         double b;
     };
-    Ab Koordinaten(const CPunkt& q) const;
+    Ab Koordinaten(const CPunkt& q) const { return {q.*m_pA, q.*m_pB}; }
     void Schiebe(Ab& q) const;
 
-    int m_nA = 1;
-    int m_nB = 0;
+    // The two coordinates that remain.
+    double CPunkt::*m_pA = &CPunkt::y;
+    double CPunkt::*m_pB = &CPunkt::x;
     Ab m_p{};
     CPunkt m_vorher;
     int m_nKreuzungen = 0;

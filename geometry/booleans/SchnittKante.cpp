@@ -1,5 +1,7 @@
 #include "geometry/booleans/SchnittKante.h"
 
+#include "geometry/ObjKante.h"
+
 #include <algorithm>
 
 CSchnittKante::CSchnittKante(const CPunkt& a, const CPunkt& b, int nSetNr) : CKante(a, b), m_nSetNr(nSetNr) {}
@@ -35,4 +37,9 @@ void CSchnittKante2D::AddDeckungsgleicheEinmal(CSchnittKante2D* pKante)
 {
     if (std::find(m_deckungsgleiche.begin(), m_deckungsgleiche.end(), pKante) == m_deckungsgleiche.end())
         m_deckungsgleiche.push_back(pKante);
+}
+
+bool CSchnittKante2D::SelbstVereinbarFragen() const
+{
+    return m_pQuellKante != nullptr && m_pQuellKante->KannVereinigen(m_pQuellKante);
 }

@@ -47,7 +47,19 @@ public:
     bool IsSenkrecht() const { return m_bSenkrecht; }
     void SetSenkrecht(bool b) { m_bSenkrecht = b; }
     CObjKante* GetQuellKante() const { return m_pQuellKante; }
-    void SetQuellKante(CObjKante* p) { m_pQuellKante = p; }
+    void SetQuellKante(CObjKante* p)
+    {
+        m_pQuellKante = p;
+        m_nSelbstVereinbar = Unbekannt;
+    }
+    // Whether the model edge merges with itself (CObjKante::KannVereinigen), asked of it once; false
+    // without one. The sweep asks it for every strip the edge passes.
+    bool IsSelbstVereinbar() const
+    {
+        if (m_nSelbstVereinbar == Unbekannt)
+            m_nSelbstVereinbar = SelbstVereinbarFragen() ? 1 : 0;
+        return m_nSelbstVereinbar != 0;
+    }
 
     CSchnittKante2DPtrArray& GetDeckungsgleiche() { return m_deckungsgleiche; }
     const CSchnittKante2DPtrArray& GetDeckungsgleiche() const { return m_deckungsgleiche; }
@@ -55,10 +67,15 @@ public:
     void AddDeckungsgleicheEinmal(CSchnittKante2D* pKante);
 
 private:
+    static constexpr signed char Unbekannt = -1;
+
+    bool SelbstVereinbarFragen() const;
+
     // 1-based position of the source area in its input set; -1 for made edges.
     int m_nFlaechenNr;
     int m_nSetNr;
     bool m_bSenkrecht = false;
+    mutable signed char m_nSelbstVereinbar = Unbekannt;
     CSchnittKante2DPtrArray m_deckungsgleiche;
     CObjKante* m_pQuellKante = nullptr;
 };

@@ -5,6 +5,7 @@
 
 #include "geometry/Punkt2D.h"
 
+#include <algorithm>
 #include <utility>
 
 class CStrecke2D
@@ -18,6 +19,11 @@ public:
     void SetAnfang(const CPunkt2D& p) { m_a = p; }
     void SetEnde(const CPunkt2D& p) { m_b = p; }
     CPunkt2D GetRichtung() const { return m_b - m_a; }
+    double MinX() const { return std::min(m_a.x, m_b.x); }
+    double MaxX() const { return std::max(m_a.x, m_b.x); }
+    // The y of the carrier line at x, and its x at y.
+    double YBei(double x) const { return m_a.y + (x - m_a.x) * (m_b.y - m_a.y) / (m_b.x - m_a.x); }
+    double XBei(double y) const { return m_a.x + (y - m_a.y) * (m_b.x - m_a.x) / (m_b.y - m_a.y); }
 
     // Swaps the end points.
     void Umdrehen() { std::swap(m_a, m_b); }

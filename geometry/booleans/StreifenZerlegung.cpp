@@ -1,10 +1,10 @@
 #include "geometry/booleans/StreifenZerlegung.h"
 
 #include "core/SwallowExceptions.h"
-#include "geometry/ObjKante.h"
 #include "geometry/Parameter.h"
 #include "geometry/booleans/ArbeitsRaum.h"
 #include "geometry/booleans/MultiKistenParam.h"
+#include "geometry/booleans/Sortieren.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,15 +23,6 @@ namespace
 // first elements are numbers.
 constexpr auto PaarVor = [](const auto& a, const auto& b)
 { return a.first < b.first || (!(b.first < a.first) && a.second < b.second); };
-
-double MinX(const CSchnittKante2D* k)
-{
-    return std::min(k->GetAnfang().x, k->GetEnde().x);
-}
-double MaxX(const CSchnittKante2D* k)
-{
-    return std::max(k->GetAnfang().x, k->GetEnde().x);
-}
 
 // An edge that gives pieces, with what every strip asks of it found once: its x and y ranges, its
 // slope, and the inside mark that each of its pieces toggles: its set (-1 for an area out of range)
@@ -63,14 +54,16 @@ void NichtSenkrechteKanten(MultiKistenParam& block, std::vector<CStreifenKante>&
                 unsigned char* pInnen = bMarke && block.m_nFlaechen[s] > 1
                                             ? &block.m_innen[s][static_cast<size_t>(f - 1)]
                                             : nullptr;
-                kanten.push_back({&k, MinX(&k), MaxX(&k), std::min(a.y, b.y), std::max(a.y, b.y),
+                kanten.push_back({&k, k.MinX(), k.MaxX(), std::min(a.y, b.y), std::max(a.y, b.y),
                                   (b.y - a.y) / (b.x - a.x), pInnen, bMarke ? s : -1});
             }
 }
 
 // Positions of the edges in ascending order of their smallest x, edges of one x in their order: sorted
-// by x and position, which is the same unless an x is no number.
+// by x and position, which is the same unless an x is no number. The edges of an outline rise and
+// fall in x in long runs. hilfe and laeufe are room for the sort.
 void NachMinX(const std::vector<CStreifenKante>& kanten, std::vector<std::pair<double, int>>& schluessel,
+              std::vector<std::pair<double, int>>& hilfe, std::vector<size_t>& laeufe,
               std::vector<int>& index)
 {
     index.resize(kanten.size());
@@ -84,7 +77,7 @@ void NachMinX(const std::vector<CStreifenKante>& kanten, std::vector<std::pair<d
     schluessel.resize(kanten.size());
     for (size_t i = 0; i < kanten.size(); ++i)
         schluessel[i] = {kanten[i].dMinX, static_cast<int>(i)};
-    std::sort(schluessel.begin(), schluessel.end(), PaarVor);
+    LaeufeMischen(schluessel, PaarVor, hilfe, laeufe);
     for (size_t i = 0; i < kanten.size(); ++i)
         index[i] = schluessel[i].second;
 }
@@ -139,48 +132,36 @@ struct Lauf
 // The pieces of the strip being swept, at the end of the block's pieces.
 using CStreifenStuecke = std::span<CSSchnittTyp>;
 
-// What a result side is: its own result edge, none (it lies between two adjacent result boxes), or
-// the continuation of the side of its edge in the strip before.
-enum class SeitenArt : unsigned char
+// The working arrays of thinning out the values.
+struct CAusduennRaum
 {
-    Eigen,
-    Unterdrueckt,
-    Fortgesetzt
+    std::size_t Bytes() const { return RaumBytes(sortiert, sortiertHilfe, sortiertLaeufe, lauf, menge); }
+
+    std::vector<std::pair<double, size_t>> sortiert, sortiertHilfe;
+    std::vector<size_t> sortiertLaeufe;
+    std::vector<std::pair<size_t, double>> lauf;
+    std::vector<double> menge;
 };
 
-// The working arrays of the sweep and of the result edges.
+// The working arrays of the sweep.
 struct CStreifenRaum
 {
     std::size_t Bytes() const
     {
-        return RaumBytes(kanten, schluessel, nachMinX, aktiv, grenzen, werte, kreuzungen, uebertrag, laeufe,
-                         hoehen, hoehenZusammen, linksEcken, rechtsEcken, fortsetzung, seitenArt,
-                         durchlaufend);
+        return ausduennen.Bytes() + RaumBytes(kanten, schluessel, schluesselHilfe, schluesselLaeufe, nachMinX,
+                                              aktiv, grenzen, werte, kreuzungen, uebertrag, laeufe);
     }
 
     std::vector<CStreifenKante> kanten;
-    std::vector<std::pair<double, int>> schluessel;
+    std::vector<std::pair<double, int>> schluessel, schluesselHilfe;
+    std::vector<size_t> schluesselLaeufe;
     std::vector<int> nachMinX, aktiv;
     std::vector<double> grenzen, werte;
     std::vector<Kreuzung> kreuzungen;
     std::vector<std::pair<size_t, double>> uebertrag;
     std::vector<Lauf> laeufe;
-    std::vector<double> hoehen, hoehenZusammen, linksEcken, rechtsEcken;
-    std::vector<size_t> fortsetzung;
-    std::vector<SeitenArt> seitenArt;
-    std::vector<signed char> durchlaufend;
+    CAusduennRaum ausduennen;
 };
-
-// Merges the two sorted halves of werte, split at mitte, as a stable merge does; zusammen is room
-// kept across calls, where a merge in place would take a buffer of its own each time.
-void Verschmelzen(std::vector<double>& werte, std::ptrdiff_t mitte, std::vector<double>& zusammen)
-{
-    if (mitte == 0 || mitte == static_cast<std::ptrdiff_t>(werte.size()))
-        return;
-    zusammen.resize(werte.size());
-    std::merge(werte.begin(), werte.begin() + mitte, werte.begin() + mitte, werte.end(), zusammen.begin());
-    werte.swap(zusammen);
-}
 
 double Steigung(const CSchnittKante2D& k)
 {
@@ -240,43 +221,13 @@ bool Faellt(const CSSchnittTyp& unten, const CSSchnittTyp& oben)
     return !(unten.m_dLinksY <= oben.m_dLinksY) || !(unten.m_dRechtsY <= oben.m_dRechtsY);
 }
 
-double YBei(const CSchnittKante2D& k, double x)
-{
-    const CPunkt2D &a = k.GetAnfang(), &b = k.GetEnde();
-    return a.y + (x - a.x) * (b.y - a.y) / (b.x - a.x);
-}
-
 // Two edges lie on top of each other where both run over the same x: at both ends of that range
 // they are less than the tolerance apart. Edges that merely meet at a corner do not, however
 // narrow the strip in which their pieces are level.
 bool Deckend(const CSchnittKante2D& a, const CSchnittKante2D& b, double dEps)
 {
-    const double x0 = std::max(MinX(&a), MinX(&b)), x1 = std::min(MaxX(&a), MaxX(&b));
-    return std::fabs(YBei(a, x0) - YBei(b, x0)) < dEps && std::fabs(YBei(a, x1) - YBei(b, x1)) < dEps;
-}
-
-double XBei(const CSchnittKante2D& k, double y)
-{
-    const CPunkt2D &a = k.GetAnfang(), &b = k.GetEnde();
-    return a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y);
-}
-
-// Whether the input edge runs along the vertical line at x somewhere between y0 and y1. Besides the
-// edges flagged vertical, a steep edge does where it stays within the tolerance of the line over
-// the heights they share: a crossing on it closer to a border than the tolerance is moved onto the
-// border, which leaves the edge's short run up to that crossing as a vertical side there.
-bool LaeuftEntlang(const CSchnittKante2D& p, double x, double y0, double y1, double dEps)
-{
-    const double py0 = std::min(p.GetAnfang().y, p.GetEnde().y);
-    const double py1 = std::max(p.GetAnfang().y, p.GetEnde().y);
-    if (!(py0 < y1 && y0 < py1))
-        return false;
-    if (p.IsSenkrecht())
-        return std::fabs(p.GetAnfang().x - x) < dEps;
-    if (MinX(&p) >= x + dEps || MaxX(&p) <= x - dEps)
-        return false;
-    return std::fabs(XBei(p, std::max(y0, py0)) - x) < dEps &&
-           std::fabs(XBei(p, std::min(y1, py1)) - x) < dEps;
+    const double x0 = std::max(a.MinX(), b.MinX()), x1 = std::min(a.MaxX(), b.MaxX());
+    return std::fabs(a.YBei(x0) - b.YBei(x0)) < dEps && std::fabs(a.YBei(x1) - b.YBei(x1)) < dEps;
 }
 
 // Pieces lying on top of each other share their coinciding edges. The pieces above the lowest one
@@ -412,253 +363,6 @@ void KaestenKlassifizieren(MultiKistenParam& block, const std::vector<CStreifenK
     block.m_streifen.push_back({nStreifen, dLinksX, dRechtsX, nErsterKasten, kaesten.size()});
 }
 
-using KastenBereich = std::pair<size_t, size_t>;
-
-KastenBereich Kaesten(const CStreifen& streifen)
-{
-    return {streifen.m_nErsterKasten, streifen.m_nKastenEnde};
-}
-
-const CSSchnittTyp& Unten(const MultiKistenParam& block, const CSKasten& kasten)
-{
-    return block.m_stuecke[kasten.m_nUnten];
-}
-const CSSchnittTyp& Oben(const MultiKistenParam& block, const CSKasten& kasten)
-{
-    return block.m_stuecke[kasten.m_nUnten + 1];
-}
-
-// The sides of the kept boxes by number: twice the box's place, plus one for its upper piece.
-const CSSchnittTyp& Seite(const MultiKistenParam& block, size_t nSeite)
-{
-    const CSKasten& kasten = block.m_kaesten[nSeite / 2];
-    return nSeite % 2 != 0 ? Oben(block, kasten) : Unten(block, kasten);
-}
-const CStreifen& StreifenDerSeite(const MultiKistenParam& block, size_t nSeite)
-{
-    return block.m_streifen[static_cast<size_t>(block.m_kaesten[nSeite / 2].m_nStreifen)];
-}
-
-// One result edge over the pieces of one input edge from the strip of side nErste to that of side
-// nLetzte, which follow each other along it. An edge over several pieces names its input edge among
-// its coinciding ones, as it would had the pieces been traced and merged.
-void LaufAusgeben(MultiKistenParam& block, size_t nErste, size_t nLetzte)
-{
-    const CSSchnittTyp &erstes = Seite(block, nErste), &letztes = Seite(block, nLetzte);
-    const CPunkt2D links(StreifenDerSeite(block, nErste).m_dLinksX, erstes.m_dLinksY);
-    const CPunkt2D rechts(StreifenDerSeite(block, nLetzte).m_dRechtsX, letztes.m_dRechtsY);
-    CSchnittKante2D* pKante = block.Erzeuge(*erstes.m_pKante);
-    const bool bVorwaerts = (rechts - links).Skalarprodukt(erstes.m_pKante->GetRichtung()) > 0.0;
-    pKante->SetAnfang(bVorwaerts ? links : rechts);
-    pKante->SetEnde(bVorwaerts ? rechts : links);
-    if (nErste != nLetzte)
-        pKante->GetDeckungsgleiche().push_back(erstes.m_pKante);
-    block.m_pool.push_back(pKante);
-}
-
-// Whether a piece may share a result edge with the pieces of its edge beside it: its edge has a model
-// edge that merges with itself, it is wide enough that no end point of a neighbouring border is taken
-// for its own, and both its ends lie on its edge's line, where no crossing was moved onto a border.
-// The pieces merged would then all have been merged after tracing, in whatever order traced.
-bool Durchlaufend(const CSSchnittTyp& stueck, const CStreifen& streifen, double dEps)
-{
-    const CSchnittKante2D& k = *stueck.m_pKante;
-    if (!(streifen.m_dRechtsX - streifen.m_dLinksX > 4.0 * dEps) || k.GetQuellKante() == nullptr ||
-        !k.GetQuellKante()->KannVereinigen(k.GetQuellKante()))
-        return false;
-    const double dAbweichung = dEps / 16.0;
-    return std::fabs(stueck.m_dLinksY - YBei(k, streifen.m_dLinksX)) <= dAbweichung &&
-           std::fabs(stueck.m_dRechtsY - YBei(k, streifen.m_dRechtsX)) <= dAbweichung;
-}
-
-// The heights of the box sides of one strip at one of its borders: corner c is side c counted from the
-// strip's first one. Whether they ascend, as the sides of a strip do as a rule, and whether they are
-// all numbers.
-struct CRandEcken
-{
-    bool bAufsteigend = true;
-    bool bZahlen = true;
-};
-CRandEcken EckenAnRand(const MultiKistenParam& block, const CStreifen& streifen, bool bRechts,
-                       std::vector<double>& ecken)
-{
-    const size_t nKaesten = streifen.m_nKastenEnde - streifen.m_nErsterKasten;
-    ecken.resize(2 * nKaesten);
-    double* const e = ecken.data();
-    const CSKasten* const kaesten = block.m_kaesten.data() + streifen.m_nErsterKasten;
-    const CSSchnittTyp* const stuecke = block.m_stuecke.data();
-    CRandEcken art;
-    for (size_t b = 0; b < nKaesten; ++b)
-    {
-        const CSSchnittTyp* p = stuecke + kaesten[b].m_nUnten;
-        const double y0 = bRechts ? p[0].m_dRechtsY : p[0].m_dLinksY;
-        const double y1 = bRechts ? p[1].m_dRechtsY : p[1].m_dLinksY;
-        e[2 * b] = y0;
-        e[2 * b + 1] = y1;
-        art.bAufsteigend &= !(y1 < y0) & !(b > 0 && y0 < e[2 * b - 1]);
-        art.bZahlen &= !std::isnan(y0) & !std::isnan(y1);
-    }
-    return art;
-}
-
-// Whether the corner c has no other within the distance on either side.
-bool Allein(std::span<const double> ecken, size_t c, double dNahe)
-{
-    return (c == 0 || ecken[c] - ecken[c - 1] >= dNahe) &&
-           (c + 1 == ecken.size() || ecken[c + 1] - ecken[c] >= dNahe);
-}
-
-// Links each result side left of a border to the side of the same edge right of it where the edge
-// passes the border alone: no other box corner on either side lies near its point, so no other
-// result edge meets it there and no vertical one starts there, and the edge bounds boxes on the same
-// side of it in both strips. fortsetzung gets the side to the right, which is marked continued.
-class CRandBruecken
-{
-public:
-    CRandBruecken(const MultiKistenParam& block, std::vector<size_t>& fortsetzung,
-                  std::vector<SeitenArt>& seitenArt, std::vector<signed char>& durchlaufend,
-                  std::vector<double>& links, std::vector<double>& rechts)
-        : m_block(block), m_fortsetzung(fortsetzung), m_seitenArt(seitenArt), m_durchlaufend(durchlaufend),
-          m_links(links), m_rechts(rechts)
-    {
-        m_durchlaufend.assign(m_seitenArt.size(), Unbekannt);
-    }
-
-    void Ueberbruecken(const CStreifen& linksStreifen, const CStreifen& rechtsStreifen)
-    {
-        const double dNahe = 4.0 * GeoEps();
-        const CRandEcken linksArt = EckenAnRand(m_block, linksStreifen, true, m_links);
-        const CRandEcken rechtsArt = EckenAnRand(m_block, rechtsStreifen, false, m_rechts);
-        if (!linksArt.bAufsteigend || !rechtsArt.bAufsteigend)
-            return;
-        const std::span<const double> links(m_links), rechts(m_rechts);
-        // The corner on the right that a search from below finds first for each corner on the left: as
-        // the corners ascend, the search goes on from where the last one stopped, unless a height is
-        // no number.
-        const bool bZahlen = linksArt.bZahlen && rechtsArt.bZahlen;
-        size_t j = 0;
-        for (size_t i = 0; i < links.size(); ++i)
-        {
-            // The cheap tests first: a side between two result boxes continues nothing.
-            const size_t nLinks = 2 * linksStreifen.m_nErsterKasten + i;
-            if (m_seitenArt[nLinks] == SeitenArt::Unterdrueckt || !Allein(links, i, dNahe))
-                continue;
-            const double y = links[i];
-            if (bZahlen)
-                for (; j < rechts.size() && rechts[j] < y - dNahe; ++j)
-                    ;
-            else
-                j = static_cast<size_t>(std::ranges::lower_bound(rechts, y - dNahe) - rechts.begin());
-            const size_t nRechts = 2 * rechtsStreifen.m_nErsterKasten + j;
-            if (j == rechts.size() || i % 2 != j % 2 || m_seitenArt[nRechts] != SeitenArt::Eigen ||
-                !(rechts[j] < y + dNahe) || !Allein(rechts, j, dNahe) ||
-                Seite(m_block, nLinks).m_pKante != Seite(m_block, nRechts).m_pKante)
-                continue;
-            if (IstDurchlaufend(nLinks, linksStreifen) && IstDurchlaufend(nRechts, rechtsStreifen))
-            {
-                m_fortsetzung[nLinks] = nRechts;
-                m_seitenArt[nRechts] = SeitenArt::Fortgesetzt;
-            }
-        }
-    }
-
-private:
-    static constexpr signed char Unbekannt = -1;
-
-    // Durchlaufend of the side, found once: a side is asked from both of its borders.
-    bool IstDurchlaufend(size_t nSeite, const CStreifen& streifen)
-    {
-        signed char& d = m_durchlaufend[nSeite];
-        if (d == Unbekannt)
-            d = Durchlaufend(Seite(m_block, nSeite), streifen, GeoEps()) ? 1 : 0;
-        return d != 0;
-    }
-
-    const MultiKistenParam& m_block;
-    std::vector<size_t>& m_fortsetzung;
-    std::vector<SeitenArt>& m_seitenArt;
-    std::vector<signed char>& m_durchlaufend;
-    // Room for the corners of the two strips.
-    std::vector<double>&m_links, &m_rechts;
-};
-
-// Whether the boxes left of the border and those right of it meet it at the same heights, one after
-// the other, as where the edges pass the border, each of the same kind as its neighbour. A union
-// takes the boxes of all kinds together, so there the kinds need not agree.
-bool GleicheHoehen(const MultiKistenParam& block, KastenBereich links, KastenBereich rechts)
-{
-    if (links.second - links.first != rechts.second - rechts.first)
-        return false;
-    const bool bArtenGleich = block.m_nArt != MultiKistenParam::Vereinigung;
-    for (size_t l = links.first, r = rechts.first; l < links.second; ++l, ++r)
-    {
-        const CSKasten &a = block.m_kaesten[l], &b = block.m_kaesten[r];
-        if (!((!bArtenGleich || a.m_nFlags == b.m_nFlags) &&
-              Unten(block, a).m_dRechtsY == Unten(block, b).m_dLinksY &&
-              Oben(block, a).m_dRechtsY == Oben(block, b).m_dLinksY))
-            return false;
-    }
-    return true;
-}
-
-// Vertical result edges on one strip border: the parts of the line covered by kept boxes on exactly
-// one side. werte is room for the heights.
-void SenkrechteRandKanten(MultiKistenParam& block, KastenBereich links, KastenBereich rechts, double x,
-                          std::vector<double>& werte, std::vector<double>& zusammen)
-{
-    // Then the boxes of each kind meet it at the same heights on both sides, each height pairs off
-    // with itself, and no part of the line lies on one side only.
-    if (GleicheHoehen(block, links, rechts))
-        return;
-    const double dEps = GeoEps();
-    const bool bVereinigung = block.m_nArt == MultiKistenParam::Vereinigung;
-    // The kinds of boxes on the border, so that only their passes are made: an intersection keeps
-    // boxes of one kind only.
-    unsigned nArten = 0;
-    for (const KastenBereich& bereich : {links, rechts})
-        for (size_t b = bereich.first; b < bereich.second; ++b)
-            nArten |= 1u << (block.m_kaesten[b].m_nFlags & 3);
-    for (int i = bVereinigung ? 0 : 1; i <= (bVereinigung ? 0 : 3); ++i)
-    {
-        if (!bVereinigung && (nArten & (1u << i)) == 0)
-            continue;
-        const auto passt = [&](const CSKasten& k)
-        { return bVereinigung ? k.m_nFlags != 0 : k.m_nFlags == i; };
-        werte.clear();
-        for (size_t b = links.first; b < links.second; ++b)
-            if (const CSKasten& k = block.m_kaesten[b]; passt(k))
-                werte.insert(werte.end(), {Unten(block, k).m_dRechtsY, Oben(block, k).m_dRechtsY});
-        const auto mitte = static_cast<std::ptrdiff_t>(werte.size());
-        for (size_t b = rechts.first; b < rechts.second; ++b)
-            if (const CSKasten& k = block.m_kaesten[b]; passt(k))
-                werte.insert(werte.end(), {Unten(block, k).m_dLinksY, Oben(block, k).m_dLinksY});
-        // The boxes of a strip ascend, so each side comes sorted as a rule and a merge suffices.
-        if (std::is_sorted(werte.begin(), werte.begin() + mitte) &&
-            std::is_sorted(werte.begin() + mitte, werte.end()))
-            Verschmelzen(werte, mitte, zusammen);
-        else
-            std::sort(werte.begin(), werte.end());
-        for (size_t p = 0; p + 1 < werte.size(); p += 2)
-        {
-            if (std::fabs(werte[p + 1] - werte[p]) < dEps)
-                continue;
-            CSchnittKante2D* pKante =
-                block.Erzeuge(CSchnittKante2D(CPunkt2D(x, werte[p]), CPunkt2D(x, werte[p + 1]), -1, -1));
-            block.m_pool.push_back(pKante);
-            SenkrechteZuordnen(*pKante, block);
-        }
-    }
-}
-// The working arrays of thinning out the values.
-struct CAusduennRaum
-{
-    std::size_t Bytes() const { return RaumBytes(sortiert, lauf, menge); }
-
-    std::vector<std::pair<double, size_t>> sortiert;
-    std::vector<std::pair<size_t, double>> lauf;
-    std::vector<double> menge;
-};
-
 // The values of a run as WertEinfuegen keeps them, ascending, in room kept across runs: a run holds
 // a few values, which an array keeps without taking memory for each.
 class CLaufWerte
@@ -676,9 +380,9 @@ public:
 private:
     std::vector<double>& m_werte;
 };
-} // namespace
 
-void WerteAusduennen(const std::vector<double>& werte, double dEps, std::vector<double>& behalten)
+void Ausduennen(const std::vector<double>& werte, double dEps, std::vector<double>& behalten,
+                CAusduennRaum& raum)
 {
     // Whether a value is kept depends only on values within the tolerance, so the sorted values fall
     // into runs whose neighbours lie closer than it, and runs apart never meet: a run of one value, or
@@ -693,14 +397,13 @@ void WerteAusduennen(const std::vector<double>& werte, double dEps, std::vector<
         behalten.assign(menge.begin(), menge.end());
         return;
     }
-    // Each value with its place in the order of taking.
-    const CGeliehenerRaum<CAusduennRaum> raum;
-    std::vector<std::pair<double, size_t>>& sortiert = raum->sortiert;
+    // Each value with its place in the order of taking, which follows the outlines.
+    std::vector<std::pair<double, size_t>>& sortiert = raum.sortiert;
     sortiert.resize(werte.size());
     for (size_t i = 0; i < werte.size(); ++i)
         sortiert[i] = {werte[i], i};
-    std::sort(sortiert.begin(), sortiert.end(), PaarVor);
-    std::vector<std::pair<size_t, double>>& lauf = raum->lauf;
+    LaeufeMischen(sortiert, PaarVor, raum.sortiertHilfe, raum.sortiertLaeufe);
+    std::vector<std::pair<size_t, double>>& lauf = raum.lauf;
     for (size_t a = 0, e = 0; a < sortiert.size(); a = e)
     {
         for (e = a + 1; e < sortiert.size() && sortiert[e].first - sortiert[e - 1].first < dEps; ++e)
@@ -714,11 +417,18 @@ void WerteAusduennen(const std::vector<double>& werte, double dEps, std::vector<
         for (size_t i = a; i < e; ++i)
             lauf.emplace_back(sortiert[i].second, sortiert[i].first);
         std::sort(lauf.begin(), lauf.end(), PaarVor);
-        CLaufWerte menge(raum->menge);
+        CLaufWerte menge(raum.menge);
         for (const auto& [nPlatz, d] : lauf)
             WertEinfuegen(menge, d, dEps);
         behalten.insert(behalten.end(), menge.begin(), menge.end());
     }
+}
+} // namespace
+
+void WerteAusduennen(const std::vector<double>& werte, double dEps, std::vector<double>& behalten)
+{
+    const CGeliehenerRaum<CAusduennRaum> raum;
+    Ausduennen(werte, dEps, behalten, *raum);
 }
 
 namespace
@@ -744,7 +454,7 @@ void StreifenGrenzenBestimmen(CStreifenRaum& raum)
         for (; k < kreuzungen.size() && kreuzungen[k].i == static_cast<int>(i); ++k)
             werte.push_back(kreuzungen[k].x);
     }
-    WerteAusduennen(werte, dEps, raum.grenzen);
+    Ausduennen(werte, dEps, raum.grenzen, raum.ausduennen);
 }
 
 // The edge's y at a strip border. A border less than the tolerance from an end point was merged
@@ -776,20 +486,7 @@ void NachHoeheOrdnen(CStreifenStuecke stuecke, bool bZahlen)
         std::sort(stuecke.begin(), stuecke.end(), vor);
         return;
     }
-    size_t nSchritte = 4 * stuecke.size() + 16;
-    for (size_t j = 1; j < stuecke.size(); ++j)
-    {
-        const CSSchnittTyp s = stuecke[j];
-        size_t i = j;
-        for (; i > 0 && vor(s, stuecke[i - 1]) && nSchritte > 0; --i, --nSchritte)
-            stuecke[i] = stuecke[i - 1];
-        stuecke[i] = s;
-        if (nSchritte == 0)
-        {
-            std::sort(stuecke.begin(), stuecke.end(), vor);
-            return;
-        }
-    }
+    Nachsortieren(stuecke.begin(), stuecke.end(), vor);
 }
 } // namespace
 
@@ -802,7 +499,7 @@ bool StreifenZerlegen(MultiKistenParam& block)
         std::vector<CStreifenKante>& kanten = raum->kanten;
         NichtSenkrechteKanten(block, kanten);
         std::vector<int>& nachMinX = raum->nachMinX;
-        NachMinX(kanten, raum->schluessel, nachMinX);
+        NachMinX(kanten, raum->schluessel, raum->schluesselHilfe, raum->schluesselLaeufe, nachMinX);
         StreifenGrenzenBestimmen(*raum);
         const std::vector<double>& grenzen = raum->grenzen;
         size_t nNaechste = 0;
@@ -846,24 +543,35 @@ bool StreifenZerlegen(MultiKistenParam& block)
             const CStreifenStuecke stuecke(alleStuecke.begin() + static_cast<std::ptrdiff_t>(nErstes),
                                            alleStuecke.end());
             NachHoeheOrdnen(stuecke, bZahlen);
-            // One look at each two neighbours: pieces that rise at both borders, as a rule, need no
-            // repair, and pieces apart in the middle lie on no other.
-            bool bFaellt = false, bNahe = false;
-            for (size_t j = 1; j < stuecke.size(); ++j)
-            {
-                bFaellt |= Faellt(stuecke[j - 1], stuecke[j]);
-                bNahe |= std::fabs(stuecke[j].m_dMitteY - stuecke[j - 1].m_dMitteY) < dEps;
-            }
-            if (bFaellt && (!RandOrdnen(stuecke, &CSSchnittTyp::m_dLinksY, dEps, raum->laeufe) ||
-                            !RandOrdnen(stuecke, &CSSchnittTyp::m_dRechtsY, dEps, raum->laeufe)))
-                return false;
-            // The next strip finds its pieces nearly in order.
+            // Each piece hands the next strip its height at the border, and the next strip finds its
+            // pieces nearly in order.
             const bool bAlle = stuecke.size() == aktiv.size();
-            for (size_t j = 0; j < stuecke.size(); ++j)
+            const auto uebertragen = [&](size_t j)
             {
                 uebertrag[static_cast<size_t>(stuecke[j].m_nKante)] = {k, stuecke[j].m_dRechtsY};
                 if (bAlle)
                     aktiv[j] = stuecke[j].m_nKante;
+            };
+            // One look at each two neighbours: pieces that rise at both borders, as a rule, need no
+            // repair, and pieces apart in the middle lie on no other.
+            bool bFaellt = false, bNahe = false;
+            for (size_t j = 0; j < stuecke.size(); ++j)
+            {
+                if (j > 0)
+                {
+                    bFaellt |= Faellt(stuecke[j - 1], stuecke[j]);
+                    bNahe |= std::fabs(stuecke[j].m_dMitteY - stuecke[j - 1].m_dMitteY) < dEps;
+                }
+                uebertragen(j);
+            }
+            if (bFaellt)
+            {
+                if (!RandOrdnen(stuecke, &CSSchnittTyp::m_dLinksY, dEps, raum->laeufe) ||
+                    !RandOrdnen(stuecke, &CSSchnittTyp::m_dRechtsY, dEps, raum->laeufe))
+                    return false;
+                // The repair moved the heights handed on.
+                for (size_t j = 0; j < stuecke.size(); ++j)
+                    uebertragen(j);
             }
             if (bNahe)
                 DeckungsgleicheSammeln(stuecke, dEps);
@@ -879,85 +587,4 @@ bool StreifenZerlegen(MultiKistenParam& block)
         DropCaughtException();
         return false;
     }
-}
-
-bool RandKantenErzeugen(MultiKistenParam& block)
-{
-    try
-    {
-        const double dEps = GeoEps();
-        const std::vector<CSKasten>& kaesten = block.m_kaesten;
-        const std::vector<CStreifen>& streifen = block.m_streifen;
-        const CGeliehenerRaum<CStreifenRaum> raum;
-        const size_t nSeiten = 2 * kaesten.size(), nKeine = nSeiten;
-        std::vector<SeitenArt>& seitenArt = raum->seitenArt;
-        seitenArt.assign(nSeiten, SeitenArt::Eigen);
-        for (size_t i = 0; i + 1 < kaesten.size(); ++i)
-            if (kaesten[i].m_nStreifen == kaesten[i + 1].m_nStreifen &&
-                std::fabs(Oben(block, kaesten[i]).m_dMitteY - Unten(block, kaesten[i + 1]).m_dMitteY) < dEps)
-            {
-                seitenArt[2 * i + 1] = SeitenArt::Unterdrueckt;
-                seitenArt[2 * i + 2] = SeitenArt::Unterdrueckt;
-            }
-        // An edge that bounds the result over several strips gives one result edge, not one per strip.
-        std::vector<size_t>& fortsetzung = raum->fortsetzung;
-        fortsetzung.assign(nSeiten, nKeine);
-        // Room for a result edge per side and for the vertical ones on the borders, taken at once.
-        block.m_pool.reserve(block.m_pool.size() + nSeiten + 2 * streifen.size());
-        CRandBruecken bruecken(block, fortsetzung, seitenArt, raum->durchlaufend, raum->linksEcken,
-                               raum->rechtsEcken);
-        for (size_t s = 0; s + 1 < streifen.size(); ++s)
-            if (streifen[s + 1].m_nNummer == streifen[s].m_nNummer + 1)
-                bruecken.Ueberbruecken(streifen[s], streifen[s + 1]);
-        for (size_t n = 0; n < nSeiten; ++n)
-        {
-            if (seitenArt[n] != SeitenArt::Eigen)
-                continue;
-            size_t nLetzte = n;
-            while (fortsetzung[nLetzte] != nKeine)
-                nLetzte = fortsetzung[nLetzte];
-            LaufAusgeben(block, n, nLetzte);
-        }
-
-        const KastenBereich leer(0, 0);
-        std::vector<double>&werte = raum->hoehen, &zusammen = raum->hoehenZusammen;
-        for (size_t s = 0; s < streifen.size(); ++s)
-        {
-            // Each border once: to the left of every strip, and to the right where no strip follows.
-            const CStreifen& dieser = streifen[s];
-            const bool bVorher = s > 0 && streifen[s - 1].m_nNummer == dieser.m_nNummer - 1;
-            const bool bNachher =
-                s + 1 < streifen.size() && streifen[s + 1].m_nNummer == dieser.m_nNummer + 1;
-            SenkrechteRandKanten(block, bVorher ? Kaesten(streifen[s - 1]) : leer, Kaesten(dieser),
-                                 dieser.m_dLinksX, werte, zusammen);
-            if (!bNachher)
-                SenkrechteRandKanten(block, Kaesten(dieser), leer, dieser.m_dRechtsX, werte, zusammen);
-        }
-        return true;
-    }
-    catch (...)
-    {
-        DropCaughtException();
-        return false;
-    }
-}
-
-void SenkrechteZuordnen(CSchnittKante2D& kante, MultiKistenParam& block)
-{
-    const double dEps = GeoEps();
-    const double x = kante.GetAnfang().x;
-    const double y0 = std::min(kante.GetAnfang().y, kante.GetEnde().y);
-    const double y1 = std::max(kante.GetAnfang().y, kante.GetEnde().y);
-    for (CSchnittKante2DListe& liste : block.m_kanten)
-        for (CSchnittKante2D& p : liste)
-        {
-            if (!LaeuftEntlang(p, x, y0, y1, dEps))
-                continue;
-            if (kante.GetQuellKante() == nullptr && kante.GetRichtung().Skalarprodukt(p.GetRichtung()) < 0.0)
-                kante.Umdrehen();
-            const CSchnittKante2DPtrArray& weitere = p.GetDeckungsgleiche();
-            kante.GetDeckungsgleiche().insert(kante.GetDeckungsgleiche().end(), weitere.begin(),
-                                              weitere.end());
-            kante.GetDeckungsgleiche().push_back(&p);
-        }
 }

@@ -1,19 +1,16 @@
 // The strip sweep of the planar booleans: the plane is cut into vertical strips at every x where an
 // edge starts, ends or crosses another; inside a strip the edge pieces are ordered by height, the
-// boxes between them classified by even-odd counting, and the sides of the kept boxes that separate
-// result from non-result become the result edges in the block's pool.
+// boxes between them classified by even-odd counting and the kept ones kept with their pieces and
+// strips, whose sides become the result edges (RandKanten.h).
 #pragma once
 
 #include <iterator>
 #include <vector>
 
 class MultiKistenParam;
-class CSchnittKante2D;
 
 // Strips, pieces and kept boxes; false when pieces of a strip cross by more than the tolerance.
 bool StreifenZerlegen(MultiKistenParam& block);
-// The result boundary edges into the pool.
-bool RandKantenErzeugen(MultiKistenParam& block);
 
 // Inserts the value unless one closer than the tolerance is there already.
 template <class Menge> void WertEinfuegen(Menge& werte, double dWert, double dToleranz)
@@ -28,6 +25,3 @@ template <class Menge> void WertEinfuegen(Menge& werte, double dWert, double dTo
 // The values kept when each is taken in order unless one closer than the tolerance was kept before
 // it (as WertEinfuegen takes them), ascending.
 void WerteAusduennen(const std::vector<double>& werte, double dEps, std::vector<double>& behalten);
-// Links a made edge with the vertical input edges of the list lying under it: it takes their
-// direction when it has no source of its own and lists them among its coinciding edges.
-void SenkrechteZuordnen(CSchnittKante2D& kante, MultiKistenParam& block);

@@ -5,8 +5,6 @@
 #include "geometry/TGeoSet.h"
 #include "geometry/curves/Kurve.h"
 
-#include <string>
-
 template <class T> class CTKurve : public CKurve
 {
 public:
@@ -15,13 +13,15 @@ public:
     {
         (void)s_pRegisteredClass;
     }
+    // A curve to be read, without a set: the read gives it its own.
+    explicit CTKurve(CForReading) { (void)s_pRegisteredClass; }
 
-    static CObject* CreateObject() { return new CTKurve; }
+    static CObject* CreateObject() { return new CTKurve(CForReading()); }
     static CRuntimeClass* GetThisClass();
     CRuntimeClass* GetRuntimeClass() const override { return GetThisClass(); }
 
     // A typed curve on pSet; with no set, one with a typed set of its own.
-    CKurve* CreateKurve(CGeoSet* pSet) override { return new CTKurve(dynamic_cast<CTGeoSet<T>*>(pSet)); }
+    CKurve* CreateKurve(CGeoSet* pSet) override { return new CTKurve(KindCast<CTGeoSet<T>>(pSet)); }
 
 private:
     static inline CRuntimeClass* const s_pRegisteredClass = GetThisClass();
@@ -29,10 +29,5 @@ private:
 
 template <class T> CRuntimeClass* CTKurve<T>::GetThisClass()
 {
-    static const std::string s_strName = std::string("CTKurve_") + CRuntimeClassOf<T>::Get()->m_lpszClassName;
-    static CRuntimeClass s_class = {s_strName.c_str(),      sizeof(CTKurve),       1,
-                                    &CTKurve::CreateObject, RUNTIME_CLASS(CKurve), nullptr};
-    static const bool s_bRegistered = (AfxRegisterRuntimeClass(&s_class), true);
-    (void)s_bRegistered;
-    return &s_class;
+    return TypedInstanceClass<CTKurve, T>("CTKurve_", RUNTIME_CLASS(CKurve));
 }

@@ -9,6 +9,7 @@ class CBohrMultiPlane : public CHolzMultiPlane
     DECLARE_SERIAL(CBohrMultiPlane)
 public:
     CBohrMultiPlane() = default;
+    explicit CBohrMultiPlane(CForReading tag) : CHolzMultiPlane(tag) {}
 
     CMultiPlane* Clone() const override { return new CBohrMultiPlane; }
 

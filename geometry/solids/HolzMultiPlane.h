@@ -24,6 +24,7 @@ class CHolzMultiPlane : public CTMultiPlane<CHolzFlaeche>
     DECLARE_SERIAL(CHolzMultiPlane)
 public:
     CHolzMultiPlane() = default;
+    explicit CHolzMultiPlane(CForReading tag) : CTMultiPlane<CHolzFlaeche>(tag) {}
 
     CMultiPlane* Clone() const override { return new CHolzMultiPlane; }
     // The solid's caches and the enclosing box.

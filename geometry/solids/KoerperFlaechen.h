@@ -22,6 +22,7 @@ public:
     static constexpr int kMaxArt = 31;
 
     explicit CHolzFlaeche(CGeoSet* pSet = nullptr) : CTFlaeche<CHolzKante>(pSet) {}
+    explicit CHolzFlaeche(CForReading tag) : CTFlaeche<CHolzKante>(tag) {}
 
     int GetFlaechenArt() const { return m_nArt; }
     void SetFlaechenArt(int nArt) { m_nArt = nArt; }

@@ -7,6 +7,26 @@
 
 IMPLEMENT_SERIAL(CKopfMuster, CRefObject, VERSIONABLE_SCHEMA | 1)
 
+CKopfMuster::CKopfMuster(int nCode, double dTiefe) : m_elemente(1)
+{
+    m_elemente.front().m_nCode =
+        nCode == CAbschnittMuster::kFreierWinkel ? CAbschnittMuster::kLotrecht : nCode;
+    m_elemente.front().m_dTiefe = dTiefe;
+}
+
+CAbschnittMuster& CKopfMuster::ErstesElement()
+{
+    if (m_elemente.empty())
+        m_elemente.emplace_back();
+    return m_elemente.front();
+}
+
+void CKopfMuster::MarkiereElemente()
+{
+    for (CAbschnittMuster& element : m_elemente)
+        element.m_nMarke = 1;
+}
+
 CPunkt CKopfMuster::GetEbenenNormale(int n, const CPunkt& d, const CPunkt& N) const
 {
     CPunkt aussen = d.Kreuzprodukt(N);

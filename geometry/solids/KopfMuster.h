@@ -9,16 +9,24 @@
 
 #include <vector>
 
-// One cut element of a head pattern: its cut code (2 square to the carrier plane), the tilt of its
-// plane about the edge away from square, towards the carrier plane's normal (radians), and the depth
-// by which the next element's plane is set back.
+// One cut element of a head pattern: its cut code (0 plumb, 1 horizontal, 2 square to the carrier
+// plane, 3 a free angle, 4 and 5 parallel to the neighbouring carrier plane), the tilt of its plane
+// about the edge away from square, towards the carrier plane's normal (radians), the depth by which
+// the next element's plane is set back, the elevation of a free-angle cut, and the mark the
+// computation gives the elements of a head it derived from a neighbouring plane.
 struct CAbschnittMuster
 {
+    static constexpr int kLotrecht = 0;
     static constexpr int kRechtwinklig = 2;
+    static constexpr int kFreierWinkel = 3;
+    static constexpr int kParallelZumNachbarn = 4;
+    static constexpr int kParallelZumNachbarn2 = 5;
 
     int m_nCode = kRechtwinklig;
     double m_dNeigung = 0.0;
     double m_dTiefe = 0.0;
+    double m_dWinkel = 0.0;
+    int m_nMarke = 0;
 };
 
 class CKopfMuster : public CRefObject
@@ -30,12 +38,26 @@ public:
     explicit CKopfMuster(double dWinkel) : m_dWinkel(dWinkel), m_elemente(1) {}
     // A pattern of the given elements, in order.
     explicit CKopfMuster(std::vector<CAbschnittMuster> elemente) : m_elemente(std::move(elemente)) {}
+    // A pattern of one element of the cut code (a free angle without its angle is plumb), the next
+    // element set back by the depth.
+    CKopfMuster(int nCode, double dTiefe);
+    // The other's angle and elements.
+    CKopfMuster(const CKopfMuster& andere) = default;
+    CKopfMuster& operator=(const CKopfMuster&) = delete;
     // The angle in radians of the cut at the edge.
     double GetWinkel() const { return m_dWinkel; }
 
     int GetElementAnzahl() const { return static_cast<int>(m_elemente.size()); }
     // Element n, 0-based.
     const CAbschnittMuster& GetElement(int n) const { return m_elemente.at(static_cast<std::size_t>(n)); }
+    // The code of the first element, -1 without elements; setting it makes the first element when
+    // there is none.
+    int GetCode() const { return m_elemente.empty() ? -1 : m_elemente.front().m_nCode; }
+    void SetCode(int nCode) { ErstesElement().m_nCode = nCode; }
+    // The elevation of the first element's free-angle cut.
+    void SetErsterWinkel(double dWinkel) { ErstesElement().m_dWinkel = dWinkel; }
+    // Every element gets the mark.
+    void MarkiereElemente();
     // The unit normal of element n's cut plane at an edge running along d on a carrier plane with
     // the unit normal N: square to the carrier plane facing out of an outline that runs
     // counter-clockwise seen from N, tilted by the element's angle towards N.
@@ -49,6 +71,8 @@ public:
     void Serialize(CArchive& ar) override;
 
 private:
+    CAbschnittMuster& ErstesElement();
+
     double m_dWinkel = 0.0;
     std::vector<CAbschnittMuster> m_elemente;
 };

@@ -24,8 +24,10 @@ public:
 
     CTMultiPlane() : CMultiPlane(new CTGeoSet<typename Art::Kante>) { (void)s_pRegisteredClass; }
     explicit CTMultiPlane(CGeoSet* pSet) : CMultiPlane(pSet) { (void)s_pRegisteredClass; }
+    // A body to be read, without a set: the read gives it its own.
+    explicit CTMultiPlane(CForReading) { (void)s_pRegisteredClass; }
 
-    static CObject* CreateObject() { return new CTMultiPlane; }
+    static CObject* CreateObject() { return new CTMultiPlane(CForReading()); }
     static CRuntimeClass* GetThisClass();
     CRuntimeClass* GetRuntimeClass() const override { return GetThisClass(); }
 
@@ -58,12 +60,17 @@ private:
 
 template <class T> CRuntimeClass* CTMultiPlane<T>::GetThisClass()
 {
-    static CRuntimeClass s_class = {
-        Art::pszName, sizeof(CTMultiPlane), 1, &CTMultiPlane::CreateObject, RUNTIME_CLASS(CMultiPlane),
-        nullptr};
-    static const bool s_bRegistered = (AfxRegisterRuntimeClass(&s_class), true);
-    (void)s_bRegistered;
-    return &s_class;
+    return RegisteredOnce<CTMultiPlane>(
+        []
+        {
+            static CRuntimeClass s_class = {Art::pszName,
+                                            sizeof(CTMultiPlane),
+                                            1,
+                                            &CTMultiPlane::CreateObject,
+                                            RUNTIME_CLASS(CMultiPlane),
+                                            nullptr};
+            return &s_class;
+        });
 }
 
 using CSimplePlaneMultiPlane = CTMultiPlane<CTFlaeche<CObjKante>>;
@@ -72,7 +79,7 @@ using CSimplePlaneMultiPlane = CTMultiPlane<CTFlaeche<CObjKante>>;
 #define TAM_IMPLEMENT_KOERPER(class_name, base_class_name, wSchema)                                          \
     CObject* class_name::CreateObject()                                                                      \
     {                                                                                                        \
-        return new class_name;                                                                               \
+        return NewForReading<class_name>();                                                                  \
     }                                                                                                        \
     CRuntimeClass class_name::class##class_name = {#class_name,                                              \
                                                    sizeof(class_name),                                       \

@@ -7,7 +7,9 @@
 #include "geometry/tests/BooleanTestHilfen.h"
 #include "platform/base/Exceptions.h"
 
+#include <array>
 #include <functional>
+#include <vector>
 
 namespace boolean_driver_test
 {
@@ -143,6 +145,58 @@ TEST(BooleanDriver, ProjectsAlongTheGivenDirectionOntoTheGivenPlane)
     // One unit down along (1, 0, -1) moves every point one unit along x.
     EXPECT_NEAR(xMin, 2.0, 1e-9);
     EXPECT_NEAR(xMax, 3.0, 1e-9);
+}
+
+// The points of the result, bit for bit.
+std::vector<std::array<double, 3>> Punkte(const KantenFlaechenArray& ergebnis)
+{
+    std::vector<std::array<double, 3>> punkte;
+    for (int f = 0; f < ergebnis.GetSize(); ++f)
+        for (int l = 0; l < ergebnis.GetAt(f)->GetSize(); ++l)
+            for (int k = 0; k < ergebnis.GetAt(f)->GetAt(l)->GetSize(); ++k)
+            {
+                const CPunkt& p = *ergebnis.GetAt(f)->GetAt(l)->GetAt(k)->GetAnfangsPunkt();
+                punkte.push_back({p.x, p.y, p.z});
+            }
+    return punkte;
+}
+
+TEST(BooleanDriver, AnOperationGivesItsResultWhateverPlaneTheOneBeforeWorkedIn)
+{
+    // A new block takes the frame of the one before where the plane, the direction and the tolerance
+    // are the same: a different one before must change nothing, and neither must a tolerance of the
+    // caller's.
+    const Lage lagen[] = {{CPunkt(3, 4, 5), {0.8, 0.6, 0}, {0, 0, 1}},
+                          {CPunkt(0, 0, 2), {1, 0, 0}, {0, 1, 0}},
+                          {CPunkt(0, 0, 2.5), {0, 1, 0}, {1, 0, 0}}};
+    const auto rechnen = [&](const Lage& lage)
+    {
+        KantenFlaechenArray ergebnis;
+        EXPECT_EQ(Ausfuehren(FlaechenVereinigung, Flaeche(Rechteck(0, 0, 2, 2), {}, lage),
+                             Flaeche({{1, 1}, {3.3, 1.1}, {2.9, 3.7}}, {}, lage), ergebnis),
+                  1);
+        return Punkte(ergebnis);
+    };
+    std::vector<std::vector<std::array<double, 3>>> zuerst;
+    for (const Lage& lage : lagen)
+        zuerst.push_back(rechnen(lage));
+    for (int nRunde = 0; nRunde < 2; ++nRunde)
+        for (size_t i = 0; i < std::size(lagen); ++i)
+        {
+            EXPECT_EQ(rechnen(lagen[i]), zuerst[i]) << "plane " << i;
+            EXPECT_EQ(rechnen(lagen[i]), zuerst[i]) << "plane " << i << " again";
+        }
+    {
+        CParameter fein(1e-7);
+        const CScopedInstall<CParameter> toleranz(&fein);
+        std::vector<std::vector<std::array<double, 3>>> feinZuerst;
+        for (const Lage& lage : lagen)
+            feinZuerst.push_back(rechnen(lage));
+        for (size_t i = 0; i < std::size(lagen); ++i)
+            EXPECT_EQ(rechnen(lagen[i]), feinZuerst[i]) << "plane " << i << " with the finer tolerance";
+    }
+    for (size_t i = 0; i < std::size(lagen); ++i)
+        EXPECT_EQ(rechnen(lagen[i]), zuerst[i]) << "plane " << i << " after the finer tolerance";
 }
 
 TEST(BooleanDriver, RetriesTurnTheFrameAndChangeTheToleranceThenRestoreTheCallersRecord)

@@ -1,17 +1,22 @@
 // Cut edges and their containers, the even-odd point tests and the strip sweep's order check.
 #include "geometry/ObjKante.h"
 #include "geometry/Parameter.h"
+#include "geometry/booleans/Bereichsindex.h"
 #include "geometry/booleans/KantenFlaeche.h"
 #include "geometry/booleans/MultiKistenParam.h"
 #include "geometry/booleans/PunktInKurve.h"
+#include "geometry/booleans/Sortieren.h"
 #include "geometry/booleans/StreifenZerlegung.h"
 #include "geometry/tests/GeoTestHilfen.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <random>
 #include <set>
+#include <span>
+#include <utility>
 #include <vector>
 
 namespace
@@ -75,6 +80,18 @@ TEST(BooleanKanten, ClearingDropsNullEntriesAndDeletesRepeatedElementsOnce)
         EXPECT_EQ(feld.GetSize(), 0);
         EXPECT_EQ(Gezaehlt::nLebend, 3);
         EXPECT_EQ(kopie.GetAt(1), nullptr);
+    }
+    EXPECT_EQ(Gezaehlt::nLebend, 0);
+    {
+        // Elements taken over new are deleted without a search for repeats.
+        BesitzFeld<Gezaehlt> feld;
+        feld.Uebernehmen(new Gezaehlt);
+        feld.Uebernehmen(0, new Gezaehlt);
+        feld.Uebernehmen(nullptr);
+        feld.RemoveAndDeleteAll();
+        EXPECT_EQ(feld.GetSize(), 0);
+        EXPECT_EQ(Gezaehlt::nLebend, 0);
+        feld.Uebernehmen(new Gezaehlt);
     }
     EXPECT_EQ(Gezaehlt::nLebend, 0);
 }
@@ -203,6 +220,14 @@ TEST(BooleanKanten, StripBordersThinnedAtOnceAreThoseTakenInOrder)
         for (int i = 0; i < 1000; ++i)
             werte.push_back(0.001 * raster(zufall) + (i % 3 == 0 ? 0.0 : zittern(zufall)));
     }
+    // And as the corners of outlines give them: runs that rise and fall.
+    for (int nLaeufe : {2, 5, 8, 30})
+    {
+        std::vector<double>& werte = faelle.emplace_back();
+        for (int l = 0; l < nLaeufe; ++l)
+            for (int i = 0; i < 100; ++i)
+                werte.push_back((l % 2 == 0 ? i : 100 - i) * 0.01 + zittern(zufall));
+    }
     for (const std::vector<double>& werte : faelle)
     {
         std::set<double> einzeln;
@@ -218,5 +243,75 @@ TEST(BooleanKanten, StripBordersThinnedAtOnceAreThoseTakenInOrder)
                 << i << ": " << behalten[i] << " against " << erwartet[i];
         }
     }
+}
+
+TEST(BooleanKanten, SortsOfArraysNearlyInOrderOrInRunsGiveTheOneOrder)
+{
+    std::mt19937 zufall(11);
+    std::uniform_real_distribution<double> wert(0.0, 1.0);
+    const auto vor = [](const std::pair<double, int>& a, const std::pair<double, int>& b) { return a < b; };
+    std::vector<std::vector<std::pair<double, int>>> faelle = {{}, {{1.0, 0}}};
+    for (const int n : {5, 12, 13, 40, 63, 64, 200, 3000})
+    {
+        // At random, nearly in order, and in a few rising and falling runs with repeated values.
+        std::vector<std::pair<double, int>> zufaellig, fast, laeufe;
+        for (int i = 0; i < n; ++i)
+        {
+            zufaellig.push_back({wert(zufall), i});
+            fast.push_back({i + 3.0 * wert(zufall), i});
+            laeufe.push_back({std::floor(((i / 50) % 2 == 0 ? i % 50 : 50 - i % 50) / 2.0), i});
+        }
+        faelle.insert(faelle.end(), {zufaellig, fast, laeufe});
+    }
+    std::vector<std::pair<double, int>> hilfe;
+    std::vector<size_t> anfaenge;
+    for (const auto& fall : faelle)
+    {
+        auto erwartet = fall;
+        std::sort(erwartet.begin(), erwartet.end(), vor);
+        auto nach = fall;
+        Nachsortieren(nach.begin(), nach.end(), vor);
+        EXPECT_EQ(nach, erwartet) << fall.size();
+        auto gemischt = fall;
+        LaeufeMischen(gemischt, vor, hilfe, anfaenge);
+        EXPECT_EQ(gemischt, erwartet) << fall.size();
+    }
+}
+
+TEST(BooleanKanten, RangeIndexGivesEveryItemWhoseRangeHoldsTheValueInOrder)
+{
+    std::mt19937 zufall(5);
+    std::uniform_real_distribution<double> lage(-50.0, 50.0), laenge(0.0, 3.0);
+    for (const int n : {1, 4, 100, 1000})
+    {
+        std::vector<CBereichsIndex<int>::Eintrag> eintraege;
+        for (int i = 0; i < n; ++i)
+        {
+            const double d = lage(zufall);
+            eintraege.push_back({i, d, d + (i % 10 == 0 ? 0.0 : laenge(zufall))});
+        }
+        CBereichsIndex<int> index;
+        ASSERT_TRUE(index.Aufbauen(eintraege));
+        for (int q = 0; q < 200; ++q)
+        {
+            // Values anywhere, on bounds and beyond all ranges.
+            const double d = q % 4 == 0 ? eintraege[static_cast<size_t>(q) % eintraege.size()].dBis
+                                        : (q % 4 == 1 ? lage(zufall) * 1.2 : lage(zufall));
+            const std::span<const int> bei = index.Bei(d);
+            EXPECT_TRUE(std::is_sorted(bei.begin(), bei.end()));
+            for (const CBereichsIndex<int>::Eintrag& e : eintraege)
+                EXPECT_TRUE(!(e.dVon <= d && d <= e.dBis) || std::ranges::binary_search(bei, e.element))
+                    << d << " in item " << e.element;
+        }
+        EXPECT_TRUE(index.Bei(std::nan("")).empty());
+        EXPECT_TRUE(index.Bei(1e9).empty());
+    }
+    // Items that each span the whole range would fill every part: no index then.
+    std::vector<CBereichsIndex<int>::Eintrag> breit;
+    for (int i = 0; i < 100; ++i)
+        breit.push_back({i, 0.0, 100.0});
+    CBereichsIndex<int> index;
+    EXPECT_FALSE(index.Aufbauen(breit));
+    EXPECT_FALSE(index.IsAufgebaut());
 }
 } // namespace

@@ -35,6 +35,43 @@ struct Fall
     Erwartung differenz;
 };
 
+// The regular polygon of n corners and radius r around the origin, and its area.
+Polygon2D Vieleck(int n, double r)
+{
+    Polygon2D p;
+    for (int i = 0; i < n; ++i)
+        p.push_back({r * std::cos(2.0 * M_PI * i / n), r * std::sin(2.0 * M_PI * i / n)});
+    return p;
+}
+double VieleckInhalt(int n, double r)
+{
+    return 0.5 * n * r * r * std::sin(2.0 * M_PI / n);
+}
+
+// n unit squares on a ring of radius r around the origin, run against the outline as holes.
+std::vector<Polygon2D> RingVonQuadraten(int n, double r)
+{
+    std::vector<Polygon2D> quadrate;
+    for (int i = 0; i < n; ++i)
+    {
+        const double x = r * std::cos(2.0 * M_PI * i / n), y = r * std::sin(2.0 * M_PI * i / n);
+        quadrate.push_back({{x - 0.5, y - 0.5}, {x - 0.5, y + 0.5}, {x + 0.5, y + 0.5}, {x + 0.5, y - 0.5}});
+    }
+    return quadrate;
+}
+
+// A staircase of n unit steps from (x0, 0): the column from x0 + i to x0 + i + 1 is n - i high.
+Polygon2D Treppe(int n, double x0)
+{
+    Polygon2D p{{x0, 0}, {x0 + n, 0}};
+    for (int i = n; i > 0; --i)
+    {
+        p.push_back({x0 + i, static_cast<double>(n - i + 1)});
+        p.push_back({x0 + i - 1, static_cast<double>(n - i + 1)});
+    }
+    return p;
+}
+
 const std::vector<Fall>& Faelle()
 {
     static const std::vector<Fall> faelle = {
@@ -95,6 +132,22 @@ const std::vector<Fall>& Faelle()
          {5 - 5e-7, 1, 0},
          {20 + 5e-7, 1, 0},
          {5 + 5e-7, 1, 0}},
+        // Many faces beside a long outline: the outline's edges are looked up by their range.
+        {"twenty holes in a 96-gon",
+         Vieleck(96, 10.0),
+         RingVonQuadraten(20, 6.0),
+         Rechteck(-2, -2, 2, 2),
+         {16, 1, 0},
+         {VieleckInhalt(96, 10.0) - 20, 1, 20},
+         {VieleckInhalt(96, 10.0) - 36, 1, 21}},
+        // Vertical result edges among many input edges: they find theirs by range.
+        {"staircases half a step apart",
+         Treppe(40, 0.0),
+         {},
+         Treppe(40, 0.5),
+         {800, 1, 0},
+         {840, 1, 0},
+         {20, 1, 0}},
     };
     return faelle;
 }

@@ -289,12 +289,20 @@ TEST(GeoSetIndex, AnswersAsTheSetsOwnSearch)
         for (int i = punkte.m_nBase; i <= punkte.GetUpperBound(); ++i)
             ecken.push_back(nummer.try_emplace(punkte.GetAt(i), i).first->second);
         // Sides between corners, some asked twice or reversed, some with two reverse edges waiting,
-        // and the edges each gets.
+        // some with an edge that a curve the other way left running as asked, and the edges each
+        // gets.
         std::map<const CObjKante*, int> kante;
         for (int i = punkte.m_nBase; i < punkte.GetUpperBound(); i += 7)
             for (int k = 0; k < 2; ++k)
                 kante.try_emplace(
                     set->InsertStrecke(CPunktRef(punkte.GetAt(i + 1)), CPunktRef(punkte.GetAt(i))), -i - k);
+        for (int i = punkte.m_nBase + 3; i < punkte.GetUpperBound(); i += 11)
+        {
+            CObjKante* pLaufend =
+                set->InsertStrecke(CPunktRef(punkte.GetAt(i)), CPunktRef(punkte.GetAt(i + 1)));
+            pLaufend->SetKurveRueckwaerts(set.operator->());
+            kante.try_emplace(pLaufend, -10000 - i);
+        }
         std::vector<int> seiten;
         for (int i = punkte.m_nBase; i < punkte.GetUpperBound(); ++i)
         {

@@ -179,7 +179,7 @@ TEST(HolzMultiPlane, ABodyIsReadBackWithItsKindsAndEveryTruncationRefused)
     ASSERT_NE(KindCast<CHolzMultiPlane>(gelesen.operator->()), nullptr);
     EXPECT_EQ(Arten(*gelesen), Arten(*koerper));
     for (std::size_t n = 0; n < bytes.size(); ++n)
-        EXPECT_TRUE(Throws<CArchiveException>([&] { delete Lade(bytes.substr(0, n)); })) << "cut at " << n;
+        EXPECT_TRUE(Throws<CArchiveException>([&] { Lade(bytes.substr(0, n)); })) << "cut at " << n;
 }
 TEST(HolzMultiPlane, AFaceKindOutsideTheKnownCodesIsRefused)
 {
@@ -188,7 +188,7 @@ TEST(HolzMultiPlane, AFaceKindOutsideTheKnownCodesIsRefused)
         const auto koerper = HolzKisten({{{0, 0, 0}, {1, 0.1, 0.2}}});
         koerper->GetFlaeche(2)->SetFlaechenArt(nArt);
         const std::string bytes = Speichere(koerper);
-        EXPECT_TRUE(Throws<CArchiveException>([&] { delete Lade(bytes); })) << nArt;
+        EXPECT_TRUE(Throws<CArchiveException>([&] { Lade(bytes); })) << nArt;
     }
 }
 } // namespace holz_multi_plane_test

@@ -193,6 +193,39 @@ TEST_F(KurvenFixture, NeighboursShareTheirCommonEdgeInOppositeDirections)
     EXPECT_FALSE(set->GetKantenSet().Contains(gemeinsam));
 }
 
+TEST_F(KurvenFixture, APolygonBuiltAgainGetsBackTheEdgeItSharedWithItsNeighbour)
+{
+    // Whichever of two neighbouring polygons lets go of its edges and is built again through the
+    // same corners, it takes the common edge back from the set instead of a second one beside it,
+    // however the common edge was left turned.
+    const auto polygon = [&](CKurve& k, std::initializer_list<CPunkt> ecken)
+    {
+        CRefObjectArray<CObjPunkt> punkte;
+        for (const CPunkt& p : ecken)
+            punkte.Add(new CObjPunkt(p));
+        k.SetPolygon(punkte);
+    };
+    for (const bool bRechtsNeu : {false, true})
+    {
+        set = new CGeoSet;
+        const CRefPointer<CKurve> links(new CKurve(set)), rechts(new CKurve(set));
+        polygon(*links, {A, B, C, D});
+        polygon(*rechts, {B, E, F, C});
+        ASSERT_EQ(links->GetKante(2, TRUE), rechts->GetKante(4, TRUE));
+        CKurve& neu = bRechtsNeu ? *rechts : *links;
+        ASSERT_TRUE(neu.RemoveAllKanten(TRUE));
+        if (bRechtsNeu)
+            polygon(neu, {B, E, F, C});
+        else
+            polygon(neu, {A, B, C, D});
+        CObjKante* gemeinsam = links->GetKante(2, TRUE);
+        EXPECT_EQ(rechts->GetKante(4, TRUE), gemeinsam) << "rebuilt: " << (bRechtsNeu ? "right" : "left");
+        EXPECT_EQ(set->GetKantenSet().GetAnzahl(), 7);
+        EXPECT_TRUE(PunktNahe(*links->GetKante(2)->GetAnfangsPunkt(), B));
+        EXPECT_TRUE(PunktNahe(*rechts->GetKante(4)->GetAnfangsPunkt(), C));
+    }
+}
+
 TEST_F(KurvenFixture, SplittingTheSharedEdgeGivesBothCurvesTheParts)
 {
     const auto links = Baue({A, B, C, D}, TRUE);

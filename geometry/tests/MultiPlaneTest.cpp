@@ -228,7 +228,7 @@ TEST(MultiPlane, TypedBodyMakesItsOwnKindAndSurvivesTheArchive)
     EXPECT_NE(klon->GetGeoSet(), k->GetGeoSet());
     EXPECT_EQ(klon->GetGeoSet()->GetPunktSet().GetAnzahl(), 0u);
 
-    const Koerper geladen(static_cast<CMultiPlane*>(Lade(Speichere(k))));
+    const Koerper geladen(Lade(Speichere(k)));
     ASSERT_NE(geladen, nullptr);
     EXPECT_EQ(geladen->GetRuntimeClass(), k->GetRuntimeClass());
     EXPECT_EQ(geladen->GetAnzahlFlaechen(), 6);
@@ -252,7 +252,7 @@ TEST(MultiPlane, UnknownVersionIsRefused)
     bytes[nVersion] = 2;
     try
     {
-        delete Lade(bytes);
+        Lade(bytes);
         FAIL() << "version 2 was read";
     }
     catch (CArchiveException* e)

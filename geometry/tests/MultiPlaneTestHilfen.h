@@ -2,6 +2,7 @@
 // of KoerperTestHilfen.h.
 #pragma once
 
+#include "core/tests/HeldObjects.h"
 #include "geometry/solids/TMultiPlane.h"
 #include "geometry/tests/KoerperTestHilfen.h"
 #include "platform/base/Archive.h"
@@ -67,10 +68,14 @@ inline std::string Speichere(CObject* pObjekt)
     return datei.GetData();
 }
 
-// The body stored in the bytes; throws the archive's exception when they do not hold one.
-inline CMultiPlane* Lade(const std::string& bytes)
+// The body stored in the bytes; throws the archive's exception when they do not hold one. What the
+// read made besides is freed unless the body holds it.
+inline Koerper Lade(const std::string& bytes)
 {
+    CHeldObjects gehalten;
     CMemFile datei(reinterpret_cast<const BYTE*>(bytes.data()), static_cast<UINT>(bytes.size()));
     CArchive ar(&datei, CArchive::load);
-    return static_cast<CMultiPlane*>(ar.ReadObject(RUNTIME_CLASS(CMultiPlane)));
+    ar.SetLoadListener(&gehalten);
+    Koerper koerper(static_cast<CMultiPlane*>(ar.ReadObject(RUNTIME_CLASS(CMultiPlane))));
+    return koerper;
 }

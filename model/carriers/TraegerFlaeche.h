@@ -17,7 +17,9 @@ class CDachSchalungsflaechen;
 class CDachflaechenDialogTyp;
 class CGaupe;
 class CGefach;
+class CGesbeFla;
 class CGeschoss;
+class CHolz;
 class CHausGrund;
 class CKennungsObject;
 class CKnaggenTeilung;
@@ -28,6 +30,7 @@ class CTeilung;
 class CTraegerKennung;
 class CWand;
 class CZangenTeilung;
+template <class T> class Feld_Ptr;
 
 class CTraegerFlaeche : public CTFlaeche<CTraegerKante>
 {
@@ -69,6 +72,7 @@ public:
     // Every constructor sets the update state to 3 and tells the active sheet that its content
     // changed. An empty plane on the given point set, or on one of its own.
     explicit CTraegerFlaeche(CGeoSet* pSet = nullptr);
+    explicit CTraegerFlaeche(CForReading tag) : CTFlaeche<CTraegerKante>(tag) { Anfangen(); }
     // The plane through the points (repeats removed) with the reference point dropped onto it
     // along its normal, of the given kind, derived from the reference plane.
     CTraegerFlaeche(const CPunkt& bezugspunkt, int nArt, int nUnterArt, CRefObjectArray<CObjPunkt>& punkte,
@@ -284,6 +288,11 @@ public:
     CGefach* GetGefach(int i) const;
     // Takes the bay out of the array; 0 when there is no array or no such bay.
     int EntferneGefach(CGefach* pGefach);
+    // The plane's infill fields computed on the set (TraegerFlaecheGefache.cpp): with bSammeln the
+    // areas of the positions on the plane that bound the fields are first cut out of the set. The
+    // number of fields. The least the ceiling set needs; the dependency marking and the timber-frame
+    // walls give it the openings, the neighbouring members and the rebuild of the fields.
+    int BerechneGefache(CGesbeFla& set, BOOL bSammeln, const Feld_Ptr<CHolz>* pNachbarHolzArr);
     CDachSchalungsflaechen* GetDachSchalung();
     void VerwerfeDachSchalung();
     CRefObjectArray<CLastFlaeche>* GetLastFlaechen() const { return m_pLastFlaechen; }

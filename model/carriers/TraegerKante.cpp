@@ -42,6 +42,7 @@ bool CTraegerKante::IsGueltigeArt(int nArt)
     case kOrtgang:
     case kTraufe:
     case kKnick:
+    case kKontur:
     case kUnbestimmt:
     case kFremdSteigend:
     case kFremdFallend:

@@ -28,6 +28,7 @@ public:
         kOrtgang = 7,        // free and perpendicular to P's level lines
         kTraufe = 8,         // free and along P's reference direction
         kKnick = 9,          // horizontal between planes of the same plan direction
+        kKontur = 10,        // the outline of a member's face or of a missing area: its head stays
         kUnbestimmt = 16,    // not determined, or a hole edge of no other kind
         kFremdSteigend = 19, // as 1 beside a plane that is no roof plane
         kFremdFallend = 20,  // as 2 beside a plane that is no roof plane

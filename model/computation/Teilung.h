@@ -175,6 +175,12 @@ public:
     virtual BOOL IsZangenTeilung() const { return FALSE; }
     virtual BOOL IsKnaggenTeilung() const { return FALSE; }
     virtual BOOL IsBalkenTeilung() const { return FALSE; }
+    // The layers' divisions, which the cut-out of an opening treats apart: laths of every kind and
+    // boarding, floor covers, boarding, log planks.
+    virtual BOOL IsLattenTeilung() const { return FALSE; }
+    virtual BOOL IsBodendeckelTeilung() const { return FALSE; }
+    virtual BOOL IsSchalungsTeilung() const { return FALSE; }
+    virtual BOOL IsBlockbohlenTeilung() const { return FALSE; }
     // Whether openings in the plane are trimmed; the opening code asks before it trims.
     virtual BOOL MitAuswechslungen() const { return TRUE; }
     // The trimmer template the division's openings are trimmed by; none here.
@@ -334,7 +340,8 @@ public:
     // the nearest below to the lower edge of the nearest above, the set's range where there is none.
     void GetFreiesIntervall(double& dUnten, double& dOben, double x, const CGesbeFla& set) const;
     // How far the opening's sides a and b may move to the neighbouring members: a and b come back
-    // as the displacements along the axis. Extra rafters count when the opening trims.
+    // as the displacements along the axis. Extra rafters count when the opening trims. The layers'
+    // divisions leave a and b as they are.
     void GetFreieVerschiebung(const CAuswechslung& oeffnung, CPunkt& a, CPunkt& b,
                               const CGesbeFla& set) const;
     // Whether any position has a member; any without a point.

@@ -165,6 +165,9 @@ void CTeilung::GetFreiesIntervall(double& dUnten, double& dOben, double x, const
 void CTeilung::GetFreieVerschiebung(const CAuswechslung& oeffnung, CPunkt& a, CPunkt& b,
                                     const CGesbeFla& set) const
 {
+    // The layers' members are cut at the opening; its sides do not move for them.
+    if (IsLattenTeilung() || IsSchalungsTeilung() || IsBlockbohlenTeilung() || IsBodendeckelTeilung())
+        return;
     const double ca = GetAchsposition(a);
     const double cb = GetAchsposition(b);
     double s = 0.0;

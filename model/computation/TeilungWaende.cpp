@@ -113,11 +113,15 @@ CPunkt Richtung(const CPunkt& a, const CPunkt& b)
 
 void SammleWaende(CRefObjectArray<CWand>& hausseiten, CRefObjectArray<CWand>& innenwaende)
 {
-    const CGeschoss* pGeschoss = WaehleGeschoss();
-    if (!pGeschoss)
-        return;
-    pGeschoss->GetHausseiten(hausseiten, FALSE, FALSE);
-    pGeschoss->GetInnenwaende(innenwaende);
+    if (const CGeschoss* pGeschoss = WaehleGeschoss())
+        SammleWaende(*pGeschoss, hausseiten, innenwaende);
+}
+
+void SammleWaende(const CGeschoss& geschoss, CRefObjectArray<CWand>& hausseiten,
+                  CRefObjectArray<CWand>& innenwaende)
+{
+    geschoss.GetHausseiten(hausseiten, FALSE, FALSE);
+    geschoss.GetInnenwaende(innenwaende);
 }
 
 void CTeilung::SetzeAussenwandPositionen(const CGesbeFla& set)

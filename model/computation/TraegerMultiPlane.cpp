@@ -4,6 +4,7 @@
 #include "core/iter/SimpleIter.h"
 #include "geometry/Ebene.h"
 #include "model/roof/DachflaechenDialogTyp.h"
+#include "model/roof/MittlungsEbene.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
 
@@ -83,6 +84,20 @@ BOOL CTraegerMultiPlane::AddObjFlaeche(CRefObjectArray<CObjPunkt>& punkte,
     if (ppFlaeche)
         *ppFlaeche = pFlaeche;
     return TRUE;
+}
+
+BOOL CTraegerMultiPlane::AddFlaecheMitKennung(CRefObjectArray<CObjPunkt>& punkte, const CObArray& kennung,
+                                              CFlaeche** ppFlaeche)
+{
+    CRefObjectArray<CMittlungsEbene> quellen;
+    for (INT_PTR i = 0; i < kennung.GetSize(); ++i)
+        if (auto* pEbene = dynamic_cast<CMittlungsEbene*>(kennung.GetAt(i)))
+            quellen.Add(pEbene);
+    CTraegerFlaeche* pFlaeche = nullptr;
+    const BOOL bGebaut = AddObjFlaeche(punkte, quellen, &pFlaeche);
+    if (ppFlaeche)
+        *ppFlaeche = pFlaeche;
+    return bGebaut;
 }
 
 CTraegerKennung* CTraegerMultiPlane::VereinigeMitGleicherQuelle(CTraegerKennung* pNeu)

@@ -12,6 +12,7 @@ class CTraegerMultiPlane : public CTMultiPlane<CTraegerFlaeche>
 public:
     // With an object the body enters the project store at once.
     explicit CTraegerMultiPlane(CObject* pObjekt = nullptr);
+    explicit CTraegerMultiPlane(CForReading tag) : CTMultiPlane<CTraegerFlaeche>(tag) {}
 
     // ---- Overrides of the body ----
     // Files the other carrier body's faces under their own sources, without a new run; another
@@ -29,6 +30,11 @@ public:
     virtual BOOL AddObjFlaeche(CRefObjectArray<CObjPunkt>& punkte,
                                const CRefObjectArray<CMittlungsEbene>& quellen,
                                CTraegerFlaeche** ppFlaeche = nullptr);
+
+    // The roof body's faces come with the intersection planes they lie in: filed as above under
+    // the identification of those planes' owners.
+    BOOL AddFlaecheMitKennung(CRefObjectArray<CObjPunkt>& punkte, const CObArray& kennung,
+                              CFlaeche** ppFlaeche) override;
 
     // The building's carrier body answers TRUE, the layered roof bodies FALSE.
     virtual BOOL IsTraegerKoerper() const { return TRUE; }

@@ -1,5 +1,6 @@
 #include "model/computation/ZangenDienste.h"
 
+#include "core/FeldPtr.h"
 #include "core/RefObjectArray.h"
 #include "geometry/ObjKante.h"
 #include "geometry/ObjPunkt.h"
@@ -64,8 +65,11 @@ double CZangenDienste::GetAktivesGeschossHoehe() const
 void CZangenDienste::BerechneZangenTeilungen(const std::vector<CZangenTeilung*>& teilungen) const
 {
     CGesamtBerechnung* pBerechnung = GetGesamtBerechnung();
+    if (!pBerechnung)
+        return;
+    Feld_Ptr<CTeilung> liste;
     for (CZangenTeilung* pTeilung : teilungen)
-        pBerechnung->SetBerechnen(pTeilung, 1);
-    pBerechnung->BerechneHoelzer();
+        liste.Add(pTeilung);
+    pBerechnung->BerechneZangenTeilungen(liste);
     CBerechnungsPhasen::Get().AutomatischeBearbeitungen();
 }

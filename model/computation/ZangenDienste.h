@@ -54,7 +54,7 @@ public:
     virtual void ZeichneHolzBlatt() const {}
 
     // The building computation's recomputation of the tie divisions, then the automatic machinings
-    // of their members; throws the int 8030 when a tie position cannot be made. Here each is marked
-    // for recomputation and the members computed.
+    // of their members; raises the language text 8030 when a tie position of a tie layer being
+    // entered cannot be made.
     virtual void BerechneZangenTeilungen(const std::vector<CZangenTeilung*>& teilungen) const;
 };

@@ -155,10 +155,11 @@ int CZangenTeilung::EndData(UINT nCBID, void* uData)
     {
         dienste.BerechneZangenTeilungen({this});
     }
-    catch (int nFehler)
+    catch (CLanguageTextException* e)
     {
-        if (nFehler != kFehlerNichtErzeugt)
-            return 0;
+        if (e->m_nTextId != kFehlerNichtErzeugt)
+            throw;
+        e->Delete();
         CDialogUmgebung::Get().ReportFault(LoadLanguageString(kFehlerNichtErzeugt));
         return -1;
     }

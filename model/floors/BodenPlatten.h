@@ -1,5 +1,6 @@
-// CBodenPlatten: the plates of floors. This is the least that the member keys and the joist
-// division read of them: their storey and the floors they cover; the floor subsystem fills them in.
+// CBodenPlatten: the plates of floors. This is the least that the member keys, the joist
+// division and the ceiling member step need of them: their storey, the floors they cover and their
+// layout; the floor subsystem fills them in.
 #pragma once
 
 #include "core/RefPointer.h"
@@ -19,6 +20,8 @@ public:
     // The floors the plates cover, in the order they were added.
     const std::vector<CPtr<CBoden>>& GetBoeden() const { return m_Boeden; }
     void AddBoden(CBoden* pBoden) { m_Boeden.emplace_back(pBoden); }
+    // Lays the plates out anew over their floors.
+    virtual void Berechnen() {}
 
 private:
     std::vector<CPtr<CBoden>> m_Boeden;

@@ -1,5 +1,5 @@
 // CUnterzug_Geschoss_Position: the position of a bearer beam on a storey. This is the least that
-// the member keys read of it; the floor subsystem fills it in.
+// the member keys and the ceiling member step need of it; the floor subsystem fills it in.
 #pragma once
 
 #include "model/positions/BasePosition.h"
@@ -12,5 +12,7 @@ class CUnterzug_Geschoss_Position : public CBasePosition
 public:
     // The storey given when the position was made.
     virtual CGeschoss* GetGeschoss() const { return nullptr; }
+    // Computes the bearer for the reason (2: the ceiling member step).
+    virtual void Berechnen(int nGrund) { (void)nGrund; }
 };
 DECLARE_RUNTIME_CLASS_OF(CUnterzug_Geschoss_Position)

@@ -135,7 +135,8 @@ void CHausGrund::SetBerechnen(BOOL bBerechnen)
     if (bBerechnen)
     {
         SetModified(TRUE);
-        if (CGeschoss* pGeschoss = GetGeschoss())
+        // A storey that is going takes its ground plans along; it recomputes nothing.
+        if (CGeschoss* pGeschoss = GetGeschoss(); pGeschoss && !pGeschoss->IsDying())
             pGeschoss->SetNeuBerechnen(TRUE);
     }
     for (int i = waende.GetUpperBound(); i >= waende.m_nBase; --i)

@@ -1,6 +1,7 @@
 #include "model/groundplan/HausGrundMarker.h"
 
 #include "geometry/Parameter.h"
+#include "model/computation/TeilungWaende.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/Wand.h"
@@ -33,9 +34,8 @@ CHausGrundMarker::CHausGrundMarker(const CGeschoss* pGeschoss)
     if (!pGeschoss)
         return;
     CRefObjectArray<CWand> seiten;
-    pGeschoss->GetHausseiten(seiten, FALSE, FALSE);
     CRefObjectArray<CWand> innenwaende;
-    pGeschoss->GetInnenwaende(innenwaende);
+    SammleWaende(*pGeschoss, seiten, innenwaende);
     std::vector<Linie> seitenAB;
     std::vector<Linie> innenCD;
     std::vector<Linie> innenAB;

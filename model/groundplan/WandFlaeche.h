@@ -27,6 +27,7 @@ public:
     explicit CWandFlaeche(CGraphObj* pOwner);
     // An empty face sharing the set; the clone's constructor.
     explicit CWandFlaeche(CGeoSet* pSet);
+    explicit CWandFlaeche(CForReading tag) : CTFlaeche<CWandKante>(tag) { SetzeDarstellung(); }
     // From a chain of wall edges: closed, the chain's edges joined where they leave gaps; open, the
     // band that the walls' thicknesses span to the left of the chain. A closed chain of fewer than
     // three edges leaves the face empty.

@@ -140,6 +140,8 @@ public:
     int GetErsteNr() const { return m_nBase; }
     int GetLetzteNr() const { return GetUpperBound(); }
     BOOL HatSchicht(int n) const { return GetSize() > 0 && n >= GetErsteNr() && n <= GetLetzteNr(); }
+    // The number of the load-bearing layer, the one the layers inside and outside it count from.
+    int GetTragschichtIndex() const { return 0; }
     // Layer n; layers of thickness 0 are added at either end until n is in range.
     CSchicht* GetSchicht(int n);
     // A copy of layer n's thickness; 0 (set) outside the range, where no layer is made.

@@ -15,6 +15,7 @@ class CPunkt;
 class CStoerung;
 class CTeilung;
 class CTeilungsPosition;
+class CTraegerArray;
 class CTraegerFlaeche;
 class CWand;
 
@@ -68,6 +69,30 @@ public:
     CTeilungsPosition* GetSeitenPosition(BOOL bErste) const;
     void SetSeitenPosition(BOOL bErste, CTeilungsPosition* pPosition);
 
+    // ----- What the building computation's cut-out of an opening asks of it
+    // The outline the opening cuts out of the plane for the division on the set, and the two points
+    // of its sides: for the layers (laths and log planks) and for the members. FALSE, the outline
+    // left null, when it cuts none; none until the openings subsystem builds them.
+    virtual BOOL BerechneSchichtUmriss(CRefPointer<CTraegerFlaeche>& umriss, CPunkt& a, CPunkt& b,
+                                       const CTeilung& teilung, const CTraegerArray& set) const
+    {
+        (void)umriss, (void)a, (void)b, (void)teilung, (void)set;
+        return FALSE;
+    }
+    virtual BOOL BerechneHolzUmriss(CRefPointer<CTraegerFlaeche>& umriss, CPunkt& a, CPunkt& b,
+                                    const CTeilung& teilung, const CTraegerArray& set) const
+    {
+        (void)umriss, (void)a, (void)b, (void)teilung, (void)set;
+        return FALSE;
+    }
+    // After its cut-out: the opening finishes its members with the division, the copies of the
+    // cut-out planes, a copy of the set and the two points; nothing here.
+    virtual void SchliesseAusschnittAb(CTeilung& teilung, CTraegerArray& kopien, CTraegerArray& set,
+                                       const CPunkt& a, const CPunkt& b)
+    {
+        (void)teilung, (void)kopien, (void)set, (void)a, (void)b;
+    }
+
     // A side stud of a wall opening: whether it is there, its width and thickness, and its offset
     // from the opening's side.
     struct SeitenStiel
@@ -118,6 +143,22 @@ public:
     virtual BOOL IstFenster() const { return FALSE; }
     // Whether the dialog offers the reveal; only some wall windows show it.
     virtual BOOL ZeigtLeibung() const { return FALSE; }
+
+    // What the building computation asks of an opening; the openings subsystem fills it in.
+    // A window in a roof plane.
+    virtual BOOL IstDachFenster() const { return FALSE; }
+    // Whether the opening is bound to its carrier plane, and then only that plane's sets take it.
+    virtual BOOL IstAnTraegerFlaecheGebunden() const { return FALSE; }
+    // Re-binds the opening after the planes it rests on changed; the computation's flag word.
+    virtual void Aktualisieren(DWORD dwFlags) { (void)dwFlags; }
+    // The trimming of the division around a roof window or chimney.
+    virtual void BerechneWechsel() {}
+    // The area the opening takes out of the division's plane; FALSE when it takes none.
+    virtual BOOL GetFehlFlaeche(const CTeilung& teilung, CRefPointer<CTraegerFlaeche>& flaeche) const
+    {
+        (void)teilung, (void)flaeche;
+        return FALSE;
+    }
     // The name the user gave; a door without one answers "Door".
     CString GetName() const;
     void SetName(const CString& strName) { m_strName = strName; }

@@ -7,9 +7,13 @@
 #include "model/groundplan/HausGrund.h"
 #include "values/Double.h"
 #include "values/Int.h"
+#include "values/Winkel.h"
 
 class C3DProfil;
+class CGaupenProfil;
 class CDachflaechenDialogTyp;
+class CTraegerArray;
+class CTraegerFlaeche;
 
 class CGaupe : public CHausGrund
 {
@@ -35,6 +39,15 @@ public:
     // roof plane changes; null for side 3 and any other. Plain values until the dormer's inputs
     // are built.
     Double* GetSeitenHoehe(int nSeite);
+
+    // What the building computation asks of a dormer; the dormer subsystem fills it in.
+    // Re-binds the dormer to its roof plane; the computation's flag word.
+    virtual void Aktualisieren(DWORD dwFlags) { (void)dwFlags; }
+    // Appends the areas the dormer takes out of the roof plane.
+    virtual void FehlFlaechen(CTraegerArray& fehlFlaechen, CTraegerFlaeche* pDachflaeche) const
+    {
+        (void)fehlFlaechen, (void)pDachflaeche;
+    }
 
     // The dormer kind (0 to 7 in use, 5 to 7 curved roofs).
     Int m_Art;
@@ -62,6 +75,75 @@ public:
     Double m_AnschlussY;
     Double m_SonderBreite;
     Double m_SonderHoehe;
+
+    // ---- Dimensions (GaupeMasse.cpp) ----
+    // The kinds by their dimension rule and planes; the text of kind k is language string 1329 + k.
+    enum Art
+    {
+        kSchlepp = 0,
+        kGiebel = 1,
+        kWalm = 2,
+        kDreieck = 3,
+        kTrapez = 4,
+        kFledermaus = 5,
+        kRund = 6,
+        kOchsenauge = 7
+    };
+    static UINT GetArtTextId(int nArt) { return 1329 + nArt; }
+    // The curved kinds 5, 6 and 7.
+    BOOL IsBogenGaupe() const;
+    // The rule of the kind completes the values that can be entered in two forms, from the main
+    // roof's profile under the dormer: B for kinds 1, 2 and 6, C for 3 and 7, A for the others.
+    // Inputs that are missing leave the values as they are.
+    void BerechneMasse(const CGaupenProfil& profil);
+    // The profile section at the dormer front, after 40171 and 40169 were brought to agreement;
+    // -1 when the profile has none there.
+    int BerechneFrontProfil(const CGaupenProfil& profil);
+    void BerechneMasseB(const CGaupenProfil& profil);
+    // Kinds 3 and 7, whose front stands where the main roof is at its own distance or height: 1,
+    // or 0 with every value as it was when the profile gives no place or an ox-eye no depth.
+    int BerechneMasseC(const CGaupenProfil& profil);
+    void BerechneWalmwinkel();
+    void BerechneBogenradius();
+    // The roof carrier plane under the dormer as the trapezoid and arc rules read it.
+    struct SDachUnterGaupe
+    {
+        double dGeschossHoehe;
+        double dNeigung;
+        double dBezugsHoehe;
+    };
+    // Kinds 4 and 5: the trapezoid length 40224 or angle 40225 from the other and the rise above
+    // the main roof at the front.
+    void BerechneTrapezwinkel(const SDachUnterGaupe& dach);
+    // The coefficients of a curved front's arcs: (1, 0) for kind 6; for kinds 5 and 7 while the
+    // front rises above the main roof; FALSE for none.
+    BOOL BerechneBogenKoeffizienten(const SDachUnterGaupe& dach, double& dA, double& dB) const;
+
+    // Entered values, by the input items that edit them: 40168 front position (m_Abstand), 40171
+    // front distance (m_Versatz), 40173 width (m_Breite).
+    Double m_Hoehe;          // 40175
+    Double m_Breite2;        // 40177 the width at the top
+    Double m_Hoehenversatz;  // 40172
+    Double m_Dachstaerke;    // 40035
+    Double m_FrontHoehe;     // 40170
+    Double m_FrontVersatz;   // 40169 square to the main roof
+    Double m_SeitenMass[3];  // 40483, 40484, 40485
+    Double m_WalmFussHoehe;  // 40234
+    Double m_WalmLaenge;     // 40236
+    Double m_Stich;          // 40239 the arc's rise
+    Double m_DreieckAbstand; // 40237 the front distance of kinds 3 and 7
+    Double m_DreieckVersatz; // 40238 their height offset
+    Double m_TrapezLaenge;   // 40224
+    Winkel m_Trapezwinkel;   // 40225
+    Winkel m_Neigung;        // 40111
+    Winkel m_Walmwinkel;     // 40235
+    // Derived from them.
+    double m_dFussAbstand = 0.0;
+    double m_dFussHoehe = 0.0;
+    int m_nFrontAbschnitt = -1;
+    double m_dOberHoehe = 0.0;
+    double m_dTiefe = 0.0;
+    double m_dBogenRadius = 0.0;
 
 private:
     // The roof plane owns its dormers.

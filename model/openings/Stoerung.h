@@ -1,10 +1,11 @@
 // CStoerung: an obstruction (an opening of a dormer, chimney, window or door) as far as the overlap
 // tests of members use it: the points of its hole contour; for the studs beside a wall opening its
-// reference point and width. The openings subsystem fills the class in.
+// reference point and width; the height of its top. The openings subsystem fills the class in.
 #pragma once
 
 #include "core/RefObjectArray.h"
 #include "geometry/ObjPunkt.h"
+#include "values/Double.h"
 
 class CStoerung : public CRefObject
 {
@@ -21,6 +22,10 @@ public:
         m_Bezugspunkt = bezugspunkt;
         m_dBreite = dBreite;
     }
+
+    // The height of the opening's top; a trimmer in a tie layer reaches the top of the layer's
+    // ties, which the building computation sets.
+    Double m_Hoehe;
 
 private:
     CRefObjectArray<CObjPunkt> m_kontur;

@@ -41,6 +41,8 @@ public:
     static constexpr UINT kPfette = 40006;
     static constexpr UINT kKnagge = 40015;
 
+    // The position's kind: its pattern's; 0 without a pattern.
+    UINT GetNameID() const override { return GetMuster() ? GetMuster()->GetNameID() : 0; }
     // The up to two carrier planes of the position; none here.
     virtual void GetTraegerFlaechen(CTraegerFlaeche*& pErste, CTraegerFlaeche*& pZweite) const;
     // The carrier plane of the position: the first of the two, or null.
@@ -110,6 +112,9 @@ public:
         (void)flaechen;
         return FALSE;
     }
+    // After the planes the position rests on were recomputed, with the computation's flag word;
+    // the member kinds fill it in.
+    virtual void Aktualisieren(DWORD dwFlags) { (void)dwFlags; }
     // The footprint of the position's members on the set, a new carrier plane; none here.
     virtual CRefPointer<CTraegerFlaeche> BildeFlaeche(const CTraegerArray& traeger) const;
     // Builds the members from their fields, the parts of the set's planes under them, and the set.

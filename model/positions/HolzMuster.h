@@ -17,6 +17,7 @@
 
 class CBasePosition;
 class CHolz;
+class CTeilungsPosition;
 
 class CHolzMuster : public CDialogTarget
 {
@@ -243,6 +244,9 @@ public:
     void Serialize(CArchive& ar) override;
     // Prepares a pattern copied for one position on its own.
     virtual void Initialisiere() {}
+    // Computes the four tie points of a ridge tie's position and places the position by them;
+    // until the collar-tie division fills it in, the position stays.
+    virtual void PlatziereAnZangenPunkten(CTeilungsPosition& position) const { (void)position; }
 
     // The start cut and the length along the tie's axis, used while entered; whether the
     // suppression of the tie's position is inverted.

@@ -7,7 +7,6 @@
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerKante.h"
 #include "model/computation/TraegerMultiPlane.h"
-#include "model/computation/object/GesamtBerechnung.h"
 #include "model/positions/KantenPosition.h"
 #include "model/walls/WandPlatten.h"
 
@@ -242,12 +241,9 @@ void CKanPosBuffer::BindeNeu()
         });
 }
 
-void CKanPosBuffer::BindeNeuImTraegerKoerper()
+void CKanPosBuffer::BindeNeuImTraegerKoerper(const CTraegerMultiPlane& koerper)
 {
-    CGesamtBerechnung* pBerechnung = GetGesamtBerechnung();
-    const CTraegerMultiPlane* pKoerper = pBerechnung ? pBerechnung->GetTraegerMultiPlane() : nullptr;
-    if (!pKoerper)
-        return;
+    const CTraegerMultiPlane* pKoerper = &koerper;
     SwallowExceptions(
         [&]
         {

@@ -20,6 +20,7 @@ class CKurve;
 class CObjKante;
 class CTraegerFlaeche;
 class CTraegerKante;
+class CTraegerMultiPlane;
 class CWandPlatten;
 
 // A boundary curve with the edge it is read from: the edge whose start lies least far along the
@@ -91,8 +92,8 @@ public:
     // Binds the positions of each knot to the edge of the knot's plane between its two points;
     // positions whose knot finds none keep their edge.
     void BindeNeu();
-    // The same, the edge searched over every plane of the building's carrier body.
-    void BindeNeuImTraegerKoerper();
+    // The same, the edge searched over every plane of the carrier body.
+    void BindeNeuImTraegerKoerper(const CTraegerMultiPlane& koerper);
 
     CKanPosKnoten* FindeKnoten(const CTraegerFlaeche* pFlaeche, int nKurve, int nStueck) const;
     void Fuege(CTraegerFlaeche* pFlaeche, int nKurve, int nStueck, CKantenPosition* pPosition);

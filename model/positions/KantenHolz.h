@@ -86,8 +86,27 @@ class CKantenPosition;
 class CFlugSparren : public C1KantenHolz
 {
     DECLARE_DYNAMIC(CFlugSparren)
+public:
+    // The point of the position the roof-plane set moves the plane edge out to; the position's
+    // reference point until the roof layers place the verge rafter beside the covering.
+    virtual CPunkt GetKantenVerschiebungsPunkt(const CBasePosition& position) const;
+
+    // Input 40352: set, the rafters ending at the plane edge the verge rafter moves get a head
+    // square to the plane; clear, a plumb one.
+    Int m_RechtwinkligerKopf;
 };
 DECLARE_RUNTIME_CLASS_OF(CFlugSparren)
+
+// The edge joist along an edge of a joist layer, at its offset from the edge.
+class CRandbalken : public C1KantenHolz
+{
+    DECLARE_DYNAMIC(CRandbalken)
+public:
+    // The kind text, "Edge Joists".
+    static constexpr UINT kNameEdgeJoists = 1201;
+    UINT GetNameID() const override { return kNameEdgeJoists; }
+};
+DECLARE_RUNTIME_CLASS_OF(CRandbalken)
 
 // A sill or plate that follows an edge of its carrier plane (the parallel bottom plate of the
 // sill sheets); the timber-frame walls give it its values and member frame.

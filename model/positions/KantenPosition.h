@@ -96,7 +96,14 @@ public:
     // After a change of the geometry the position rests on: deleted when its kind of plane is
     // rebuilt (0x04 roofs; 0x08 walls and 0x10 joist layers, each with 0x40) or its edge, plane or
     // areas are gone; else marked changed for any flags but 0 and 1.
-    void Aktualisieren(DWORD dwFlags);
+    void Aktualisieren(DWORD dwFlags) override;
+    // Computes the members that lie between the two roof sets (hip rafters, ridge purlins), which
+    // clears the mark; here only the mark, until the roof members fill it in.
+    virtual void BerechneZwischen(CGesbeFla& erstes, CGesbeFla& zweites)
+    {
+        (void)erstes, (void)zweites;
+        m_nMarkiert = 0;
+    }
 
     static constexpr DWORD kDaecher = 0x04;
     static constexpr DWORD kWaende = 0x08;

@@ -53,6 +53,13 @@ void CPfette::SetVariante3WennFrei()
     m_Variante.m_Status = CBasisWert::kSet;
 }
 
+void CPfette::UebernehmeWerte(double dHoehe, double dAbstand, CTraegerFlaeche* pFlaeche)
+{
+    (void)pFlaeche;
+    Eingeben(m_PunktZ, dHoehe);
+    Eingeben(m_PunktY, dAbstand);
+}
+
 void CPfette::SetLage(double dHoehe, double dObholz, CTraegerFlaeche* pFlaeche)
 {
     (void)pFlaeche;

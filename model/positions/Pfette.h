@@ -32,6 +32,9 @@ public:
     // The height and the timber above are entered; the distance across the plane follows from
     // them on the plane, which the purlin's placement computes, so here it is marked computed.
     void SetLage(double dHoehe, double dObholz, CTraegerFlaeche* pFlaeche);
+    // The height and the distance across the plane are entered for the carrier plane; placing the
+    // purlin on it is the member kinds'.
+    void UebernehmeWerte(double dHoehe, double dAbstand, CTraegerFlaeche* pFlaeche);
 
     Int m_Kippung;
     // The user chose the purlin kind in the dialog: the roof-plane definition leaves it alone.

@@ -1,4 +1,5 @@
-// What the cascade removal asks of the subsystems around it: the building computation's queues, the
+// What the cascade removal asks of the subsystems around it (the building computation hears of
+// deleted divisions, positions, members and layers directly): the openings' marking, the
 // divisions' recomputation and the walls' post divisions, openings and dormers, timber-frame layers,
 // bays and gable divisions, wall corners, strut trestles, purlin supports, linked machinings and the
 // member sheet.
@@ -27,15 +28,11 @@ class CLoeschNachbarn : public CInstallierbar<CLoeschNachbarn>
 public:
     virtual ~CLoeschNachbarn() = default;
 
-    // ---- the building computation: the object leaves its queue
-    virtual void TeilungGeloescht(CTeilung& teilung) { (void)teilung; }
-    virtual void PositionGeloescht(CBasePosition& position) { (void)position; }
-    virtual void HolzGeloescht(CHolz& holz) { (void)holz; }
+    // ---- the building computation
     // The divisions of the planes the opening touches are marked for recomputation.
     virtual void AuswechslungGeloescht(CAuswechslung& auswechslung) { (void)auswechslung; }
     // Deletes the divisions and surface positions on the planes whose ground plan is the dormer.
     virtual void GaupeGeloescht(CGaupe& gaupe) { (void)gaupe; }
-    virtual void FachwerkLageGeloescht(CFachwerkLage& lage) { (void)lage; }
     // Whether edge positions are set aside while the eaves sheet edits.
     virtual BOOL HatAbgelegteKantenPositionen() const { return FALSE; }
 

@@ -134,7 +134,12 @@ void LoescheTeilung(CTeilung* pTeilungArg)
     if (!pTeilung)
         return;
     CLoeschNachbarn& nachbarn = CLoeschNachbarn::Get();
-    Loesche("LoescheTeilung", [&] { nachbarn.TeilungGeloescht(*pTeilung); });
+    Loesche("LoescheTeilung",
+            [&]
+            {
+                if (CGesamtBerechnung* pBerechnung = FindeGesamtBerechnung())
+                    pBerechnung->TeilungGeaendert(*pTeilung, CGesamtBerechnung::kGrundGeloescht);
+            });
     // Each list deletes its positions from the head on; a deletion that fails ends it.
     Loesche("LoescheTeilung",
             [&]
@@ -186,7 +191,8 @@ void LoeschePosition(CBasePosition* pPositionArg)
                         if (nachbarn.EntfernePosition(*pAuswechslung, *pPosition))
                             break;
                 nachbarn.EntferneAusFachwerkLage(*pPosition);
-                nachbarn.PositionGeloescht(*pPosition);
+                if (CGesamtBerechnung* pBerechnung = FindeGesamtBerechnung())
+                    pBerechnung->PositionEntfernt(*pPosition);
                 if (auto* pGefachPosition = dynamic_cast<CGefachPosition*>(pPositionArg))
                     nachbarn.LoeseGefachPosition(*pGefachPosition);
                 if (auto* pKante = dynamic_cast<CKantenPosition*>(pPositionArg))
@@ -274,7 +280,8 @@ void LoescheHolz(CHolz* pHolzArg)
                 nachbarn.AusHolzAuswahl(*pHolz);
                 if (IstAn())
                     pHolz->MessageToBearbeitungen(1);
-                nachbarn.HolzGeloescht(*pHolz);
+                if (CGesamtBerechnung* pBerechnung = FindeGesamtBerechnung())
+                    pBerechnung->HolzGeloescht(*pHolz);
                 CRefObjectArray<CHolz> teile;
                 pHolz->SammleTeilstuecke(teile);
                 for (int i = teile.GetUpperBound(); i >= teile.m_nBase; --i)
@@ -384,7 +391,8 @@ void LoescheFachwerkLage(CFachwerkLage* pLageArg)
     Loesche("LoescheFachwerkLage",
             [&]
             {
-                nachbarn.FachwerkLageGeloescht(*pLage);
+                if (CGesamtBerechnung* pBerechnung = FindeGesamtBerechnung())
+                    pBerechnung->LageEntfernt(*pLage, CGesamtBerechnung::kGrundGeloescht);
                 Feld_Ptr<CBasePosition> positionen;
                 nachbarn.SammlePositionen(*pLage, positionen);
                 LoescheVonHintenAn(positionen, &LoeschePosition);

@@ -28,6 +28,11 @@ public:
     static SObholzMasse ObholzMasse(double o, double a);
 
     CAufschiebling() { SetArt(kAufschiebling); }
+    int GetKennungsTyp() const override
+    {
+        return GetArt() == kAufschiebling ? CKennungsObject::kAufschiebling
+                                          : CDachflaechenDialogTyp::GetKennungsTyp();
+    }
 
     // Version 1 written; versions 1 and 2 read, which store nothing of their own.
     void Serialize(CArchive& ar) override;

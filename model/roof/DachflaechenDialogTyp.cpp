@@ -217,6 +217,11 @@ CHausGrund* CDachflaechenDialogTyp::GetHausGrund() const
     return nullptr;
 }
 
+int CDachflaechenDialogTyp::GetKennungsTyp() const
+{
+    return m_nArt == kFolgeflaeche ? kFolgeflaeche : kNeutral;
+}
+
 int CDachflaechenDialogTyp::GetNummer() const
 {
     if (HatEigeneSeite())

@@ -101,6 +101,9 @@ public:
     double GetAbsolutenWinkel() override;
     CHausGrund* GetHausGrund() const override;
     int GetNummer() const override;
+    // The identity kind the carrier planes of the definition take: a following plane's 2; the
+    // construction and sprocket planes answer theirs; 0 otherwise.
+    int GetKennungsTyp() const override;
     // The side's place in its ground plan, from the main plane when there is another one.
     int GetSeitenIndex() const;
     // The running number of the main plane in its storey: the sides of the earlier ground plans
@@ -196,6 +199,10 @@ public:
     // The carrier plane, then the rafter pattern with its division over the side's length and the
     // purlin pattern with its position, those that are missing.
     void ErzeugeSparrenUndPfette();
+    // The purlin position and the rafter division move onto a carrier plane the roof computation
+    // made for the definition; each is made there, with its pattern, when the definition has none.
+    // A purlin on a dormer's roof plane takes its placement anew on it.
+    void BindeAnTraegerFlaeche(CTraegerFlaeche& flaeche);
     // The purlin takes the definition's purlin values, tilted with the roof for a rafter roof and
     // upright otherwise; a rafter roof's rafter divisions are marked for the computation when the
     // purlin changed. With the purlin and the carrier plane missing 0; for a gable 4; 0 when

@@ -122,3 +122,27 @@ void CDachflaechenDialogTyp::ErzeugeSparrenUndPfette()
         m_pPfettenPosition = new CFlaechenPosition(m_pPfette, m_pTraegerFlaeche, 1);
     }
 }
+
+void CDachflaechenDialogTyp::BindeAnTraegerFlaeche(CTraegerFlaeche& flaeche)
+{
+    if (!m_pPfettenPosition)
+    {
+        m_pPfette = new CPfette;
+        m_pPfette->AddToDataBase(FALSE);
+        m_pPfettenPosition = new CFlaechenPosition(m_pPfette, &flaeche, 1);
+    }
+    m_pPfettenPosition->SetTraegerFlaeche(&flaeche);
+    m_pPfettenPosition->AddToDataBase(FALSE);
+    if (flaeche.GetArt() == CTraegerFlaeche::kArtDachArt3)
+        if (auto* pPfette = dynamic_cast<CPfette*>(m_pPfettenPosition->GetMuster()))
+            pPfette->UebernehmeWerte(pPfette->m_PunktZ.m_Value, pPfette->m_PunktY.m_Value, &flaeche);
+    if (!m_pSparrenTeilung)
+    {
+        m_pSparren = new CSparren;
+        m_pSparren->AddToDataBase(FALSE);
+        m_pSparrenTeilung = new CTeilung(m_pSparren, &flaeche, 0.0, 0, TRUE);
+    }
+    else
+        m_pSparrenTeilung->AddToDataBase(FALSE);
+    m_pSparrenTeilung->SetTraegerFlaeche(&flaeche);
+}

@@ -2,7 +2,6 @@
 
 #include "model/groundplan/GrundrissUmgebung.h"
 #include "model/groundplan/HausGrund.h"
-#include "model/roof/3DProfil.h"
 #include "model/roof/ProfilDaten.h"
 #include "values/numbers/NumberText.h"
 #include "values/text/LanguageStrings.h"
@@ -46,8 +45,6 @@ CKonstruktionsDachflaechenDialogTyp::CKonstruktionsDachflaechenDialogTyp(
 {
     SetHauptflaeche(this);
 }
-
-CKonstruktionsDachflaechenDialogTyp::~CKonstruktionsDachflaechenDialogTyp() = default;
 
 void CKonstruktionsDachflaechenDialogTyp::SetVMTWert(int n)
 {

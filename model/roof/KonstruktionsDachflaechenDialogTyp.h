@@ -12,7 +12,6 @@
 #include "values/Int.h"
 #include "values/Winkel.h"
 
-#include <memory>
 #include <vector>
 
 class C3DProfil;
@@ -32,8 +31,8 @@ public:
 
     CKonstruktionsDachflaechenDialogTyp();
     // A plane copied from another for a ground plan, with the other's values.
-    CKonstruktionsDachflaechenDialogTyp(const CKonstruktionsDachflaechenDialogTyp& quelle, CHausGrund* pHausGrund);
-    ~CKonstruktionsDachflaechenDialogTyp() override;
+    CKonstruktionsDachflaechenDialogTyp(const CKonstruktionsDachflaechenDialogTyp& quelle,
+                                        CHausGrund* pHausGrund);
 
     // Version 5; versions 1 to 5 are read.
     void Serialize(CArchive& ar) override;
@@ -42,6 +41,21 @@ public:
     // The base's number plus this class's 37 values.
     int GetKlassenZahl() const override { return CDachflaechenDialogTyp::GetKlassenZahl() + 37; }
     int GetDachart() const override { return m_Dachart.m_Value; }
+    // A house side's plane 1, a dormer's planes 3 (kind 3) and 4 (kind 5); others as the base.
+    int GetKennungsTyp() const override
+    {
+        switch (GetArt())
+        {
+        case kHausseite:
+            return kKonstruktionsflaeche;
+        case kGaupenFlaeche:
+            return kKonstruktionsflaecheArt3;
+        case kGaupenFlaeche2:
+            return kKonstruktionsflaecheArt5;
+        default:
+            return CDachflaechenDialogTyp::GetKennungsTyp();
+        }
+    }
     // After the definition's values: the side's, the roof type's and the profile input's, 40040
     // bound to the wall width.
     void RegisterWerte() override;
@@ -155,10 +169,11 @@ public:
     // The side's carrier plane: the outline strip with the plane's point above the reference
     // point, held by the side alone; none when the outline encloses nothing.
     void ErzeugeTraegerFlaeche() override;
-    // The plane's own section: from its origin (raised to the first sprocket plane's first point),
-    // through its sprocket plane and its following planes, closed by a final section of length 1.0
-    // at the last plane's angle.
-    void Baue3DProfil();
+    // Builds the plane's own section into the profile: from its origin (raised to the first sprocket
+    // plane's first point), through its sprocket plane and its following planes, closed by a final
+    // section of length 1.0 at the last plane's angle. The plane keeps no section of its own: its
+    // edges hold the plane, which would then hold itself.
+    void Baue3DProfil(C3DProfil& profil);
 
     // ----- The side's section for drawings, at its start S
     // The eaves and transom points O1 to O5: of a rafter roof (types 2 and 3) from the transom
@@ -270,7 +285,5 @@ private:
     Feld_Ptr<CKonstruktionsDachflaechenDialogTyp> m_MitSeiten{1};
     // Bound to "Transom width" (40040): the side's own wall width.
     Double* m_pSchwellenbreite = &m_Wandstaerke;
-    // The section handed to the roof intersection.
-    std::unique_ptr<C3DProfil> m_pProfil;
 };
 DECLARE_RUNTIME_CLASS_OF(CKonstruktionsDachflaechenDialogTyp)

@@ -147,22 +147,19 @@ int CKonstruktionsDachflaechenDialogTyp::Erzeuge3DProfilOhneVerbund(C3DProfil& p
         return 0;
     AktualisiereKette();
     BerechnePunkt4();
-    Baue3DProfil();
-    profil = *m_pProfil;
+    Baue3DProfil(profil);
     return 1;
 }
 
-void CKonstruktionsDachflaechenDialogTyp::Baue3DProfil()
+void CKonstruktionsDachflaechenDialogTyp::Baue3DProfil(C3DProfil& profil)
 {
-    if (!m_pProfil)
-        m_pProfil = std::make_unique<C3DProfil>(this);
     const double dPhi = GetAbsolutenWinkel();
     const CPunkt n(std::cos(dPhi + kPi / 2), std::sin(dPhi + kPi / 2), 0.0);
     const CPunkt richtung(std::cos(dPhi), std::sin(dPhi), 0.0);
     CPunkt erster, ursprung, fuss;
     double dWinkel = 0.0;
     GetEbenenPunkte(erster, ursprung, fuss, dWinkel);
-    CProfilKurve& kurve = *m_pProfil->GetKurve();
+    CProfilKurve& kurve = *profil.GetKurve();
     kurve.Leeren(this);
 
     // The section's coordinates of a point: across the side into the ground plan, and up, both from
@@ -176,14 +173,14 @@ void CKonstruktionsDachflaechenDialogTyp::Baue3DProfil()
         double dOhneZusatz = 0.0;
         pAufschiebling->GetEbenenPunkteOhneZusatz(a1, o1, f1, dOhneZusatz);
         start.z = a1.z;
-        m_pProfil->SetLage(&start, &richtung);
+        profil.SetLage(&start, &richtung);
         for (const CPunkt& p : {schnitt(a1), schnitt(f1)})
             kurve.AddPunkt(p.x, p.y, const_cast<CAufschiebling*>(pAufschiebling));
         dBezugshoehe = schnitt(f1).y;
     }
     else
     {
-        m_pProfil->SetLage(&start, &richtung);
+        profil.SetLage(&start, &richtung);
         if (const CPunkt f = schnitt(fuss); f != schnitt(ursprung))
             kurve.AddPunkt(f.x, f.y, this);
     }

@@ -9,6 +9,7 @@
 
 #include "core/ScopedInstall.h"
 #include "core/SerialLog.h"
+#include "core/tests/LiveObjects.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/ObjPunkt.h"
 #include "geometry/Parameter.h"
@@ -346,19 +347,12 @@ TEST_F(SeitenTest, ARingWithoutTwoSteppingProfilesHasNoCorner)
 // reset them, or the node graph and its points outlive the solver.
 TEST_F(SeitenTest, ResetLeavesNoPointOfTheComputedRoofAlive)
 {
-    const auto lebendePunkte = []
-    {
-        int nPunkte = 0;
-        ForEachLiveRefObject([&](const CRefObject* pObjekt)
-                             { nPunkte += dynamic_cast<const CObjPunkt*>(pObjekt) != nullptr; });
-        return nPunkte;
-    };
-    const int nVorher = lebendePunkte();
+    const int nVorher = CountLiveObjects<CObjPunkt>();
     Grundriss(kRechteck, {kPi / 4}, FALSE);
     ASSERT_EQ(ausmittlung.Berechne(1, nullptr), 1) << ausmittlung.GetFehlerCode();
-    ASSERT_GT(lebendePunkte(), nVorher);
+    ASSERT_GT(CountLiveObjects<CObjPunkt>(), nVorher);
     ausmittlung.Reset(nullptr);
-    EXPECT_EQ(lebendePunkte(), nVorher);
+    EXPECT_EQ(CountLiveObjects<CObjPunkt>(), nVorher);
 }
 
 TEST_F(SeitenTest, RefusedProfilesNameTheSectionAtFaultAndAddNothing)

@@ -11,6 +11,7 @@
 #include "model/positions/HolzMuster.h"
 #include "model/positions/Pfosten.h"
 #include "model/tests/TeilungTestHilfen.h"
+#include "model/walls/Gefach.h"
 
 #include "geometry/tests/FlaecheTestHilfen.h"
 
@@ -190,25 +191,47 @@ TEST_F(Berechnungsabfragen, TheRafterDivisionsOfNeighbouringPlanesFollowAlongThe
     CTraegerFlaeche* p3 = Dachflaeche({{8, 0, 0}, {12, 0, 0}, {12, 1, 0}, {8, 1, 0}});
     GemeinsameKante(CPunkt(4, 0, 0), CPunkt(4, 1, 0));
     GemeinsameKante(CPunkt(8, 0, 0), CPunkt(8, 1, 0));
+    // The division in the middle, of its class.
+    enum Mitte
+    {
+        kSparren,
+        kStiele,
+        kZangen
+    };
     struct Fall
     {
         const char* pszName;
         int nMitteNachbarn;
         int nMitteUeberKanten;
-        bool bMitteStiele;
+        Mitte mitte;
         int nHinzu;
     } const faelle[] = {
-        {"the third option along the chain", 1, 0, false, 2},
-        {"the middle one not aligning", 0, 0, false, 0},
-        {"the middle one aligning across shared edges", 0, 1, false, 2},
-        {"a stud division in the middle", 1, 0, true, 0},
+        {"the third option along the chain", 1, 0, kSparren, 2},
+        {"the middle one not aligning", 0, 0, kSparren, 0},
+        {"the middle one aligning across shared edges", 0, 1, kSparren, 2},
+        {"a stud division in the middle", 1, 1, kStiele, 0},
+        {"a tie division in the middle", 1, 1, kZangen, 0},
+    };
+    const auto mitte = [p2](Mitte art) -> CTeilung*
+    {
+        switch (art)
+        {
+        case kStiele:
+            return new CPfostenTeilung(new CPfosten, p2, 0.6, 0);
+        case kZangen:
+        {
+            auto* pZangen = new CZangenTeilung(FALSE);
+            pZangen->SetTraegerFlaeche(p2);
+            return pZangen;
+        }
+        default:
+            return new CTeilung(new CSparren, p2, 1.0, 0, FALSE);
+        }
     };
     for (const Fall& fall : faelle)
     {
         CTeilung* pErste = Sparren(p1);
-        CTeilung* pMitte = Speichern(
-            fall.bMitteStiele ? static_cast<CTeilung*>(new CPfostenTeilung(new CPfosten, p2, 0.6, 0))
-                              : new CTeilung(new CSparren, p2, 1.0, 0, FALSE));
+        CTeilung* pMitte = Speichern(mitte(fall.mitte));
         pMitte->GetOptionen().m_Nachbarn = Int(fall.nMitteNachbarn);
         pMitte->GetOptionen().m_UeberKanten = Int(fall.nMitteUeberKanten);
         CTeilung* pLetzte = Sparren(p3, 0, 1);
@@ -254,5 +277,44 @@ TEST_F(Berechnungsabfragen, ThePlanesDivisionIsFoundOfAnyClassAndTheTiesOnItsPla
     CGesamtBerechnung::SammleZangenTeilungen(zangen, teilungen);
     ASSERT_EQ(zangen.GetSize(), 1) << "once for the first division that matches";
     EXPECT_EQ(zangen.GetAt(0), pZange);
+}
+TEST_F(Berechnungsabfragen, ADivisionCopiedOntoAnotherPlaneIsRebuiltThereAndComputed)
+{
+    CTraegerFlaeche* p1 = Dachflaeche({{0, 0, 0}, {4, 0, 0}, {4, 1, 0}, {0, 1, 0}});
+    CTraegerFlaeche* p2 = Dachflaeche({{4, 0, 0}, {8, 0, 0}, {8, 1, 0}, {4, 1, 0}});
+    for (CTraegerFlaeche* pFlaeche : {p1, p2})
+        pFlaeche->SetBezugspunkt(CPunkt(0, 0, 0));
+    CTeilung* pQuelle = Sparren(p1);
+    pQuelle->GetMuster()->SetBreite(0.1);
+    for (const double v : {1.0, 3.9})
+        pQuelle->FuegeTeilungsPunktEin(v, TRUE);
+    CTeilung* pZiel = Sparren(p2, 0, 0);
+    pZiel->GetMuster()->SetBreite(0.1);
+    pZiel->m_nMarkiert = 1;
+
+    GetGesamtBerechnung()->KopiereTeilung(*pZiel, *pQuelle, TRUE);
+    // The source's point within the widened extents, and the own plane's ends.
+    ErwarteWerte(PositionsWerte(pZiel->GetPositionen()), {3.9, 4.05, 7.95});
+    EXPECT_EQ(pZiel->GetModus(), 2) << "manual";
+    EXPECT_EQ(pZiel->GetOptionen().m_Nachbarn.m_Value, 1);
+    EXPECT_EQ(pZiel->GetOptionen().m_UeberKanten.m_Value, 1);
+    EXPECT_EQ(pZiel->m_nMarkiert, 0) << "computed at once";
+
+    // Without a plane there is no set to copy into.
+    const CRefPointer<CTeilung> pOhneFlaeche(new CTeilung(FALSE));
+    pOhneFlaeche->SetMuster(MusterDerBreite(0.1));
+    GetGesamtBerechnung()->KopiereTeilung(*pOhneFlaeche, *pQuelle, TRUE);
+    EXPECT_EQ(pOhneFlaeche->GetModus(), 0);
+}
+
+TEST_F(Berechnungsabfragen, AWallPlanePreparedForItsNogsAnswersItsInfillFields)
+{
+    CTraegerFlaeche* pWand = Ablegen(m_pWand, CTraegerFlaeche::kArtWand);
+    const Feld_Ptr<CHolz> hoelzer;
+    EXPECT_EQ(CGesamtBerechnung::BereiteRiegelFlaecheVor(pWand, hoelzer), 0) << "no list of fields";
+    for (int i = 0; i < 2; ++i)
+        pWand->AddGefach(new CGefach);
+    EXPECT_EQ(CGesamtBerechnung::BereiteRiegelFlaecheVor(pWand, hoelzer), 2);
+    EXPECT_EQ(CGesamtBerechnung::BereiteRiegelFlaecheVor(nullptr, hoelzer), 0);
 }
 } // namespace berechnungsabfragen_test

@@ -14,6 +14,7 @@
 #include "model/tests/DachflaechenTestHilfen.h"
 #include "model/tests/ProjektSpeicherTest.h"
 
+#include "core/tests/LiveObjects.h"
 #include "geometry/Ebene.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/tests/GeoTestHilfen.h"
@@ -376,6 +377,27 @@ TEST_F(DachflaechenProfil, GablesLinksAndRingsOfLinks)
     EXPECT_EQ(quadrat[1].GetVerbundHauptflaeche(), &quadrat[2]) << "the ring's last side";
     EXPECT_EQ(quadrat[1].GetVMTWert(), 2) << "the links stay as entered";
     EXPECT_EQ(quadrat[4].GetVerbundHauptflaeche(), &quadrat[4]);
+}
+
+// The section a side builds names the side on its edges; once the section handed over is gone, the
+// side and all it made die with their last holder.
+TEST_F(DachflaechenProfil, ASideDiesWithItsGroundPlanAfterBuildingItsSection)
+{
+    CProfilKurve::GetKantenSet(); // the one edge set of every section, made on first use
+    const int nVorher = CountLiveObjects();
+    {
+        Quadrat haus;
+        haus[1].m_Neigung = Winkel(kPi / 4);
+        haus[1].NeueFolgeflaeche();
+        haus[1].NeuerAufschiebling();
+        C3DProfil profil;
+        ASSERT_EQ(haus[1].Erzeuge3DProfil(profil), 1);
+        const CPtr<Seite> pSeite = &haus[1];
+        haus.Leeren();
+        EXPECT_NE(pSeite, nullptr) << "the section handed over still holds it";
+    }
+    GetDataBase()->Clear(); // the store holds the side's rafter division
+    EXPECT_EQ(CountLiveObjects(), nVorher);
 }
 
 // A dormer that makes a section of one slope for each of its own planes and counts its calls.

@@ -43,12 +43,8 @@ struct FPhasen : CBerechnungsPhasen
     }
     void ResetSparrenCache() override { Lauf("Sparren"); }
     void AktualisiereGeschosse() override { Lauf("Geschosse"); }
-    void BerechneGeometrie(BOOL b) override { Lauf(b ? "Geometrie+" : "Geometrie"); }
     void BerechneWaende(BOOL, BOOL) override { Lauf("Waende"); }
-    void BerechneDecken(BOOL, BOOL) override { Lauf("Decken"); }
-    void BerechneDachHoelzer() override { Lauf("DachHoelzer"); }
     void BerechneWandHoelzer() override { Lauf("WandHoelzer"); }
-    void BerechneDeckenHoelzer() override { Lauf("DeckenHoelzer"); }
     void AutomatischeBearbeitungen() override { Lauf("Bearbeitungen"); }
     CGeschoss* GetAktuellesGeschoss() override { return m_pAktuell; }
     CTeilung* GetTeilungUnterKnaggen(CTeilung& knaggen) override
@@ -127,8 +123,7 @@ TEST_F(GesamtBerechnungTest, ARunGoesThroughItsPhasesAndKeepsOnlyTheOnSwitch)
     m_Phasen.m_Flags.clear();
 
     m_Berechnung.Berechnen(TRUE, TRUE, TRUE);
-    EXPECT_EQ(m_Phasen.m_Lauf,
-              (std::vector<std::string>{"Sparren", "Geschosse", "Geometrie+", "Waende", "Decken", "Bearbeitungen"}));
+    EXPECT_EQ(m_Phasen.m_Lauf, (std::vector<std::string>{"Sparren", "Geschosse", "Waende", "Bearbeitungen"}));
     EXPECT_EQ(m_Phasen.m_Flags[2], CGesamtBerechnung::kAn | CGesamtBerechnung::kDachGeometrie);
     EXPECT_EQ(m_Berechnung.GetFlags(), 0x01u);
     const CGesbeBuffer& buffer = m_Berechnung.GetBuffer();
@@ -141,10 +136,10 @@ TEST_F(GesamtBerechnungTest, ARunGoesThroughItsPhasesAndKeepsOnlyTheOnSwitch)
     EXPECT_TRUE(m_Berechnung.GetBuffer().IsLeer());
 
     m_Phasen.m_Lauf.clear();
+    m_Phasen.m_Flags.clear();
     m_Berechnung.NachSpeichern();
-    EXPECT_EQ(m_Phasen.m_Lauf,
-              (std::vector<std::string>{"Sparren", "Geschosse", "Geometrie", "Waende", "Decken", "Bearbeitungen"}))
-        << "after saving, the roof geometry is kept";
+    EXPECT_EQ(m_Phasen.m_Lauf, (std::vector<std::string>{"Sparren", "Geschosse", "Waende", "Bearbeitungen"}));
+    EXPECT_EQ(m_Phasen.m_Flags[2], CGesamtBerechnung::kAn) << "after saving, the roof geometry is kept";
     EXPECT_EQ(m_Berechnung.GetFlags(), 0x01u);
 }
 
@@ -284,10 +279,9 @@ TEST_F(GesamtBerechnungTest, ARunStartedDuringARunFollowsIt)
     FuelleSpeicher();
     m_Phasen.m_strVerschachtelt = "Waende";
     m_Berechnung.Berechnen(FALSE, TRUE, TRUE);
-    const std::vector<std::string> einLauf{"Sparren", "Geschosse", "Geometrie", "Waende", "Decken", "Bearbeitungen"};
+    const std::vector<std::string> einLauf{"Sparren", "Geschosse", "Waende", "Bearbeitungen"};
     std::vector<std::string> erwartet = einLauf;
     erwartet.insert(erwartet.end(), einLauf.begin(), einLauf.end());
-    erwartet[8] = "Geometrie+";
     EXPECT_EQ(m_Phasen.m_Lauf, erwartet);
     EXPECT_EQ(m_Berechnung.GetFlags(), 0x01u);
 }

@@ -71,15 +71,21 @@ struct FLage : CFachwerkLage
     CPtr<CTraegerFlaeche> m_pFlaeche;
 };
 
-// An opening that takes [1, 2] × [0, 1] out of every set, and the machinings asked for.
-struct FPhasen : CBerechnungsPhasen
+// An opening on its plane whose outline there is [1, 2] × [0, 1].
+struct FOeffnung : FAuswechslung
 {
-    BOOL BerechneOeffnungsFlaechen(CAuswechslung&, CGesbeFla&, CTraegerFlaeche&, CTeilung&,
-                                   CTraegerArray& fehlFlaechen) override
+    using FAuswechslung::FAuswechslung;
+    BOOL BerechneHolzUmriss(CRefPointer<CTraegerFlaeche>& umriss, CPunkt&, CPunkt&, const CTeilung&,
+                            const CTraegerArray&) const override
     {
-        fehlFlaechen.Add(TraegerRechteck(1, 2));
+        umriss = TraegerRechteck(1, 2);
         return TRUE;
     }
+};
+
+// The machinings asked for.
+struct FPhasen : CBerechnungsPhasen
+{
     void AutomatischeBearbeitungen() override { ++m_nBearbeitungen; }
     int m_nBearbeitungen = 0;
 };
@@ -344,7 +350,7 @@ TEST_F(GesbeBufferTest, DivisionsAreWorkedOffOnTheSetsTheirPlanesBelongTo)
     auto* pAufWand = Speichern(new FArtTeilung(1199, pWand));
     auto* pAufDecke = Speichern(new FArtTeilung(1199, pDecke));
     auto* pOhneSet = Speichern(new FArtTeilung(1199, &ohneSet));
-    Speichern(new FTraegerObjekt<CAuswechslung>(pWand));
+    Speichern(new FOeffnung(pWand));
     Feld_Ptr<CTeilung> liste;
     Fuelle<CTeilung>(liste, {pAufWand, pAufDecke, pOhneSet});
 

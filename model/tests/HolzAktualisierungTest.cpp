@@ -124,14 +124,6 @@ private:
     Protokoll& m_protokoll;
 };
 
-// The phases of the computation as far as the update hands members to them.
-struct FPhasen : CBerechnungsPhasen
-{
-    void HolzGeaendert(CHolz& holz, int nGrund) override { m_geaendert.emplace_back(&holz, nGrund); }
-    std::vector<std::pair<CHolz*, int>> m_geaendert;
-    CScopedInstall<CBerechnungsPhasen> m_installiert{this};
-};
-
 void Werfen()
 {
     AfxThrowArchiveException(CArchiveException::genericException);
@@ -518,13 +510,15 @@ protected:
 
 TEST_F(HolzAktualisierenGanz, TheBodyIsCutAnewOrHandedToTheComputationWithoutMachining)
 {
-    FPhasen phasen;
+    // The computation hears of the rafter as edited: it resets the position's mode byte and the
+    // timber frame's numbering is out of date.
+    GetGesamtBerechnung()->SetNummerierungAktuell();
+    m_position->m_byModus = 1;
     EXPECT_TRUE(m_stamm->Aktualisieren(0));
     ASSERT_NE(m_stamm->GetKoerper(), nullptr);
     EXPECT_NEAR(m_stamm->GetLaenge(), 4.0, 1e-9);
-    ASSERT_EQ(phasen.m_geaendert.size(), 1u);
-    EXPECT_EQ(phasen.m_geaendert[0].first, m_stamm.operator->());
-    EXPECT_EQ(phasen.m_geaendert[0].second, CGesamtBerechnung::kHolzAktualisiert);
+    EXPECT_TRUE(GetGesamtBerechnung()->IsNummerierungVeraltet());
+    EXPECT_EQ(m_position->m_byModus, 0);
 
     // Nothing while the computation is off or without a pattern.
     m_stamm->SetKoerper(nullptr);

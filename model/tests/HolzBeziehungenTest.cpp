@@ -191,7 +191,8 @@ TEST_F(HolzBeziehungen, HeadCutOffsAndAutomaticPlanings)
         if (bAuto)
             pAuto = pHobel;
     }
-    pHolz->GetHobel().Add(new CHobelMultiPlane);
+    const CRefPointer<CHobelMultiPlane> pHobelKoerper(new CHobelMultiPlane); // the member only points at it
+    pHolz->GetHobel().Add(pHobelKoerper);
     pHolz->EntferneAutoHobel();
     int nHobel = 0;
     int nAuto = 0;

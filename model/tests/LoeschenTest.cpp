@@ -29,14 +29,11 @@ struct FNachbarn : CLoeschNachbarn
         // As a division recomputes its rafter pattern when it loses a position.
         if (auto* pSparren = dynamic_cast<CSparren*>(teilung.GetMuster()))
             pSparren->m_Traufschalung.m_Laenge = Double(9.9);
-    }
-    void VergissInEcken(CBasePosition& position) override { m_eckPositionen.push_back(&position); }
-    void TeilungGeloescht(CTeilung&) override
-    {
         if (m_bWerfenTeilung)
             AfxThrowArchiveException(CArchiveException::genericException);
     }
-    void PositionGeloescht(CBasePosition&) override
+    void VergissInEcken(CBasePosition& position) override { m_eckPositionen.push_back(&position); }
+    void EntferneAusFachwerkLage(CBasePosition&) override
     {
         if (m_bWerfen)
             AfxThrowArchiveException(CArchiveException::genericException);
@@ -125,8 +122,8 @@ TEST_F(Loeschen, FailingStepIsReportedAndTheRestStillRuns)
     {
         const char* pszName;
         BOOL FNachbarn::*pWerfen;
-    } const faelle[] = {{"telling of the division", &FNachbarn::m_bWerfenTeilung},
-                        {"telling of a position", &FNachbarn::m_bWerfen}};
+    } const faelle[] = {{"unhooking a position from its division", &FNachbarn::m_bWerfenTeilung},
+                        {"unhooking a position from its frame layer", &FNachbarn::m_bWerfen}};
     for (const Fall& fall : faelle)
     {
         FMeldungen meldungen;

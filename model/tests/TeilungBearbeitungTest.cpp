@@ -215,6 +215,35 @@ TEST_F(TeilungBearbeitungTest, PositionsAndFreeStretchesByPlace)
     }
 }
 
+TEST_F(TeilungBearbeitungTest, TheLayersDivisionsLeaveAnOpeningsSidesAsTheyAre)
+{
+    // A division of one of the layers' kinds, its members at 1.0 and 2.0.
+    struct FSchichtTeilung : CTeilung
+    {
+        explicit FSchichtTeilung(int nArt) : m_nArt(nArt) {}
+        BOOL IsLattenTeilung() const override { return m_nArt == 0; }
+        BOOL IsSchalungsTeilung() const override { return m_nArt == 1; }
+        BOOL IsBlockbohlenTeilung() const override { return m_nArt == 2; }
+        BOOL IsBodendeckelTeilung() const override { return m_nArt == 3; }
+        int m_nArt;
+    };
+    CGesbeFla_Decke& set = Set();
+    const CRefPointer<FOeffnung> pOeffnung(new FOeffnung);
+    for (int nArt = 0; nArt <= 3; ++nArt)
+    {
+        const CRefPointer<FSchichtTeilung> pTeilung(new FSchichtTeilung(nArt));
+        pTeilung->SetMuster(m_pMuster);
+        pTeilung->SetTraegerFlaeche(set.GetBezugsFlaeche());
+        for (const double v : {1.0, 2.0})
+            pTeilung->FuegePositionEin(v);
+        CPunkt a(1.3, 0.5, 0.0);
+        CPunkt b(1.7, 0.5, 0.0);
+        pTeilung->GetFreieVerschiebung(*pOeffnung, a, b, set);
+        EXPECT_EQ(a, CPunkt(1.3, 0.5, 0.0)) << nArt;
+        EXPECT_EQ(b, CPunkt(1.7, 0.5, 0.0)) << nArt;
+    }
+}
+
 TEST_F(TeilungBearbeitungTest, MembersOfTheDivisionAndOfItsNthPosition)
 {
     CTeilungsPosition* pMitPunkt = Position(1.0, TRUE);

@@ -5,7 +5,7 @@
 #include "model/computation/sets/GesbeFlaArten.h"
 #include "model/settings/SettingFunctions.h"
 #include "model/tests/SettingsTestSupport.h"
-#include "model/tests/TeilungTestHilfen.h"
+#include "model/tests/TeilungsTest.h"
 #include "values/target/ValueMap.h"
 
 #include "core/ScopedInstall.h"
@@ -28,44 +28,15 @@ struct FEckStaender : CHolzMuster
     UINT GetNameID() const override { return CTeilungsPosition::kEckStaender; }
 };
 
-class TeilungVerteilenTest : public TeilungsKoerperTest
+// The division's axis starts at the origin, as the distribution's range is measured from it.
+class TeilungVerteilenTest : public TeilungsTest
 {
 protected:
     void SetUp() override
     {
-        TeilungsKoerperTest::SetUp();
-        m_pTeilung = new CTeilung(TRUE);
-        m_pTeilung->SetMuster(m_pMuster);
+        TeilungsTest::SetUp();
         m_pTeilung->SetUrsprung(CPunkt(0, 0, 0));
-        m_pTeilung->SetRichtung(CPunkt(1, 0, 0, FALSE, FALSE));
-        m_pTeilung->SetAbstand(1.0);
     }
-
-    CTeilungsPosition* Position(double v, CHolzMuster* pMuster, BOOL bPunkt)
-    {
-        const CRefPointer<CTeilungsPosition> pPosition(new CTeilungsPosition(v, m_pTeilung, TRUE));
-        pPosition->SetMuster(pMuster);
-        m_pTeilung->SortiereEin(pPosition);
-        if (bPunkt)
-            (new CTeilungsPunkt(pPosition))->SetMitHolz(1);
-        return pPosition;
-    }
-
-    std::vector<double> Werte() const { return PositionsWerte(m_pTeilung->GetPositionen()); }
-
-    // The set of the one plane, as the computation hands it to the division.
-    CGesbeFla_Decke& Set(CTraegerFlaeche* pFlaeche)
-    {
-        m_pTeilung->SetTraegerFlaeche(pFlaeche);
-        m_pTeilung->SetUrsprung(CPunkt(0, 0, 0));
-        m_pTeilung->SetRichtung(CPunkt(1, 0, 0, FALSE, FALSE));
-        m_Set.Add(pFlaeche);
-        return m_Set;
-    }
-
-    CRefPointer<CTeilung> m_pTeilung;
-    CRefPointer<CHolzMuster> m_pMuster = MusterDerBreite(0.1);
-    CGesbeFla_Decke m_Set;
 };
 
 // A division that divides no rafters, as every division derived from the plain one.
@@ -101,8 +72,8 @@ TEST_F(TeilungVerteilenTest, InsertionNeedsRoomBetweenTheNeighbours)
     for (const Fall& fall : faelle)
     {
         m_pTeilung->GetPositionen().LoescheAlle();
-        Position(1.0, m_pMuster, FALSE);
-        Position(2.0, m_pMuster, FALSE);
+        Position(1.0, FALSE, m_pMuster);
+        Position(2.0, FALSE, m_pMuster);
         CTeilungsPosition* pNeu =
             m_pTeilung->FuegePositionEin(fall.v, fall.dBreite > 0.0 ? &fall.dBreite : nullptr);
         EXPECT_EQ(pNeu != nullptr, fall.bEingefuegt) << fall.v;
@@ -119,7 +90,7 @@ TEST_F(TeilungVerteilenTest, InsertionNeedsRoomBetweenTheNeighbours)
 
 TEST_F(TeilungVerteilenTest, NeighbourWithoutPatternCountsWithTheDivisionsWidth)
 {
-    Position(1.0, nullptr, FALSE);
+    Position(1.0, FALSE);
     EXPECT_EQ(m_pTeilung->FuegePositionEin(1.09), nullptr);
     EXPECT_NE(m_pTeilung->FuegePositionEin(1.1), nullptr);
     m_pTeilung->SetMuster(nullptr);
@@ -150,8 +121,8 @@ TEST_F(TeilungVerteilenTest, NewPositionTakesThePatternOfTheRegularPositionWithA
     for (const Fall& fall : faelle)
     {
         m_pTeilung->GetPositionen().LoescheAlle();
-        Position(fall.dEigenes, pEigenes, fall.bPunkt)->SetRegulaer(fall.bRegulaer);
-        Position(3.0 - fall.dEigenes, m_pMuster, FALSE);
+        Position(fall.dEigenes, fall.bPunkt, pEigenes)->SetRegulaer(fall.bRegulaer);
+        Position(3.0 - fall.dEigenes, FALSE, m_pMuster);
         CTeilungsPosition* pNeu = m_pTeilung->FuegePositionEin(fall.v);
         ASSERT_NE(pNeu, nullptr) << fall.pszWas;
         EXPECT_EQ(pNeu->GetMuster(), fall.bEigenes ? pEigenes.operator->() : m_pMuster.operator->())
@@ -173,13 +144,13 @@ TEST_F(TeilungVerteilenTest, PointInsertionCarriesTheMemberFlag)
 TEST_F(TeilungVerteilenTest, PositionsTakenOutComeBackInOrder)
 {
     for (double v : {1.0, 2.0, 3.0})
-        Position(v, m_pMuster, v == 2.0);
+        Position(v, v == 2.0, m_pMuster);
     CTeilungsListe heraus;
     m_pTeilung->NimmPositionenHeraus(heraus, [](const CTeilungsPosition& p)
                                      { return p.GetTeilungsPunkt() != nullptr; });
     ErwarteWerte(Werte(), {1.0, 3.0});
     ErwarteWerte(PositionsWerte(heraus), {2.0});
-    Position(2.5, m_pMuster, FALSE);
+    Position(2.5, FALSE, m_pMuster);
     m_pTeilung->FuegePositionenWiederEin(heraus);
     ErwarteWerte(Werte(), {1.0, 2.0, 2.5, 3.0});
     EXPECT_EQ(heraus.GetCount(), 0);
@@ -205,9 +176,9 @@ TEST_F(TeilungVerteilenTest, ClearingFollowsTheLock)
     {
         m_pTeilung->GetPositionen().LoescheAlle();
         m_pTeilung->LoescheGesichertePositionen();
-        Position(1.0, m_pMuster, FALSE);
-        Position(2.0, m_pMuster, TRUE);
-        Position(3.0, pEck, FALSE);
+        Position(1.0, FALSE, m_pMuster);
+        Position(2.0, TRUE, m_pMuster);
+        Position(3.0, FALSE, pEck);
         m_pTeilung->SetModus(fall.nSperre);
         EXPECT_EQ(m_pTeilung->VorbereitenVerteilung(), fall.nAntwort) << fall.nSperre;
         ErwarteWerte(Werte(), fall.bleiben);

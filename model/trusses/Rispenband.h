@@ -12,5 +12,7 @@ class CRispenband : public CBaseBearbeitung
 public:
     // The carrier plane the band keeps, or null.
     virtual CTraegerFlaeche* GetTraegerFlaeche() const { return nullptr; }
+    // Follows the plane it lies on after the roof was computed again.
+    virtual void Aktualisieren() {}
 };
 DECLARE_RUNTIME_CLASS_OF(CRispenband)

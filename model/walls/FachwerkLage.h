@@ -2,7 +2,10 @@
 // least that the building computation selects it by; the timber-frame subsystem fills it in.
 #pragma once
 
+#include "core/FeldPtr.h"
 #include "values/target/DialogTarget.h"
+
+class CBasePosition;
 
 class CTraegerFlaeche;
 
@@ -12,5 +15,9 @@ class CFachwerkLage : public CDialogTarget
 public:
     // The carrier plane the layer lies on, or null.
     virtual CTraegerFlaeche* GetTraegerFlaeche() const { return nullptr; }
+    // The layer follows its wall with the computation's flag word; nothing here.
+    virtual void Aktualisieren(DWORD dwFlags) { (void)dwFlags; }
+    // The infill positions of the layer, appended; none here.
+    virtual void SammleGefachPositionen(Feld_Ptr<CBasePosition>& positionen) const { (void)positionen; }
 };
 DECLARE_RUNTIME_CLASS_OF(CFachwerkLage)

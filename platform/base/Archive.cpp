@@ -4,7 +4,6 @@
 #include "platform/base/File.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <string>
 
@@ -49,6 +48,8 @@ CRuntimeClass* CRuntimeClass::Load(CArchive& ar, UINT* pwSchemaNum)
 CArchive::CArchive(CFile* pFile, UINT nMode, int nBufSize, void*)
     : m_pFile(pFile), m_nMode(nMode), m_buffer(static_cast<std::size_t>(std::max(nBufSize, 16)))
 {
+    if (IsStoring() && m_pFile)
+        m_nStoreRoom = m_buffer.size();
     if (IsLoading())
         m_loadArray.push_back({nullptr, false});
 }
@@ -101,21 +102,15 @@ void CArchive::Fail(int cause) const
     AfxThrowArchiveException(cause, m_pFile ? m_pFile->GetFilePath() : CString());
 }
 
+void CArchive::FailBadIndex() const
+{
+    Fail(CArchiveException::badIndex);
+}
+
 void CArchive::CheckOpen() const
 {
     if (!m_pFile)
         Fail(CArchiveException::genericException);
-}
-
-DWORD CArchive::MapCount() const
-{
-    return static_cast<DWORD>(IsStoring() ? m_storeMap.GetCount() + 1 : m_loadArray.size());
-}
-
-void CArchive::CheckCount() const
-{
-    if (MapCount() >= nMaxMapCount)
-        Fail(CArchiveException::badIndex);
 }
 
 UINT CArchive::GetObjectSchema()
@@ -139,8 +134,8 @@ UINT CArchive::Read(void* lpBuf, UINT nMax)
             // Large blocks bypass the buffer.
             if (nMax - nDone >= m_buffer.size())
                 return nDone + m_pFile->Read(pOut + nDone, nMax - nDone);
-            m_nBufPos = m_nBufEnd = 0;
-            m_nBufEnd = m_pFile->Read(m_buffer.data(), static_cast<UINT>(m_buffer.size()));
+            m_nBufPos = m_nBufEnd = m_nReadEnd = 0;
+            m_nBufEnd = m_nReadEnd = m_pFile->Read(m_buffer.data(), static_cast<UINT>(m_buffer.size()));
             if (m_nBufEnd == 0)
                 break;
         }
@@ -182,7 +177,7 @@ void CArchive::Flush()
         return;
     // The buffer is emptied first, so a failed write is not repeated by a later flush.
     const std::size_t nPending = m_nBufEnd - m_nBufPos;
-    m_nBufPos = m_nBufEnd = 0;
+    m_nBufPos = m_nBufEnd = m_nReadEnd = 0;
     if (nPending == 0)
         return;
     if (IsLoading())
@@ -197,75 +192,14 @@ void CArchive::Close()
         return;
     Flush();
     m_pFile = nullptr;
+    m_nStoreRoom = 0;
 }
 
 void CArchive::Abort()
 {
     m_pFile = nullptr;
-    m_nBufPos = m_nBufEnd = 0;
-}
-
-// Numbers are the most of what an archive carries: while the buffer has room or holds enough, they
-// go straight into it or come straight out of it; only at its end do they take the general way.
-template <class T> void CArchive::StoreLittleEndian(T value)
-{
-    BYTE bytes[sizeof(T)];
-    const bool bDirect = IsStoring() && m_pFile && m_nBufEnd + sizeof(T) <= m_buffer.size();
-    BYTE* pBytes = bDirect ? m_buffer.data() + m_nBufEnd : bytes;
-    for (std::size_t i = 0; i < sizeof(T); ++i)
-        pBytes[i] = static_cast<BYTE>(value >> (8 * i));
-    if (bDirect)
-        m_nBufEnd += sizeof(T);
-    else
-        Write(bytes, sizeof bytes);
-}
-
-CArchive& CArchive::operator<<(BYTE by)
-{
-    StoreLittleEndian(by);
-    return *this;
-}
-
-CArchive& CArchive::operator<<(WORD w)
-{
-    StoreLittleEndian(w);
-    return *this;
-}
-
-CArchive& CArchive::operator<<(LONG l)
-{
-    StoreLittleEndian(static_cast<DWORD>(l));
-    return *this;
-}
-
-CArchive& CArchive::operator<<(DWORD dw)
-{
-    StoreLittleEndian(dw);
-    return *this;
-}
-
-CArchive& CArchive::operator<<(float f)
-{
-    StoreLittleEndian(std::bit_cast<DWORD>(f));
-    return *this;
-}
-
-CArchive& CArchive::operator<<(double d)
-{
-    StoreLittleEndian(std::bit_cast<ULONGLONG>(d));
-    return *this;
-}
-
-CArchive& CArchive::operator<<(LONGLONG n)
-{
-    StoreLittleEndian(static_cast<ULONGLONG>(n));
-    return *this;
-}
-
-CArchive& CArchive::operator<<(ULONGLONG n)
-{
-    StoreLittleEndian(n);
-    return *this;
+    m_nStoreRoom = 0;
+    m_nBufPos = m_nBufEnd = m_nReadEnd = 0;
 }
 
 CArchive& CArchive::operator<<(const CString& s)
@@ -352,31 +286,26 @@ void CArchive::CheckCountFits(ULONGLONG nCount, UINT nMinBytes) const
         Fail(CArchiveException::endOfFile);
 }
 
-void CArchive::WriteReference(DWORD nIndex, bool bClass)
-{
-    if (nIndex < wBigObjectTag)
-        *this << static_cast<WORD>(bClass ? wClassTag | nIndex : nIndex);
-    else
-        *this << wBigObjectTag << (bClass ? dwBigClassTag | nIndex : nIndex);
-}
-
 void CArchive::MapObject(const CObject* pOb)
 {
     if (!pOb)
         return;
     if (IsStoring())
     {
-        if (m_storeMap.Contains(pOb))
-            return;
-        CheckCount();
-        const DWORD nIndex = MapCount();
-        m_storeMap.Insert(pOb, nIndex);
+        if (!m_storeMap.Contains(pOb))
+            MapNewObject(pOb);
     }
     else
     {
         CheckCount();
         m_loadArray.push_back({const_cast<CObject*>(pOb), false});
     }
+}
+
+void CArchive::MapNewObject(const CObject* pOb)
+{
+    CheckCount();
+    m_storeMap.Insert(pOb, MapCount());
 }
 
 void CArchive::WriteClass(const CRuntimeClass* pClassRef)
@@ -395,28 +324,18 @@ void CArchive::WriteClass(const CRuntimeClass* pClassRef)
     m_storeMap.Insert(pClassRef, nIndex);
 }
 
-void CArchive::WriteObject(const CObject* pOb)
+void CArchive::WriteNewObject(const CObject* pOb)
 {
-    if (!pOb)
-    {
-        *this << wNullTag;
-        return;
-    }
-    if (const DWORD* pIndex = m_storeMap.Find(pOb))
-    {
-        WriteReference(*pIndex, false);
-        return;
-    }
     const CNestingLevel level(*this);
     WriteClass(pOb->GetRuntimeClass());
-    MapObject(pOb);
+    MapNewObject(pOb);
     // Storing reads the object only; Serialize is not const for the framework's sake.
     const_cast<CObject*>(pOb)->Serialize(*this);
 }
 
-CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* pClassRefRequested, UINT* pSchema, DWORD* pObTag)
+CRuntimeClass* CArchive::ReadClassOfTag(WORD wTag, const CRuntimeClass* pClassRefRequested, UINT* pSchema,
+                                        DWORD* pObTag)
 {
-    const WORD wTag = LoadLittleEndian<WORD>();
     DWORD obTag = wTag;
     if (wTag == wBigObjectTag)
         obTag = LoadLittleEndian<DWORD>();
@@ -476,11 +395,11 @@ void CArchive::SerializeClass(const CRuntimeClass* pClassRef)
         ReadClass(pClassRef);
 }
 
-CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested)
+CObject* CArchive::ReadNewObject(WORD wTag, const CRuntimeClass* pClassRefRequested)
 {
     UINT nSchema = 0;
     DWORD obTag = 0;
-    const CRuntimeClass* pClass = ReadClass(pClassRefRequested, &nSchema, &obTag);
+    const CRuntimeClass* pClass = ReadClassOfTag(wTag, pClassRefRequested, &nSchema, &obTag);
     if (!pClass)
     {
         if (obTag >= m_loadArray.size() || m_loadArray[obTag].bClass)

@@ -109,14 +109,67 @@ public:
     BOOL ReadString(CString& rString);
 
     // The next object, which must be of pClass or derived from it (any class when null).
-    CObject* ReadObject(const CRuntimeClass* pClass);
-    void WriteObject(const CObject* pOb);
+    // Always inline, also where nothing else is, so that an object read inside another costs the
+    // stack no more frames than the nesting limit allows for.
+    [[gnu::always_inline]] CObject* ReadObject(const CRuntimeClass* pClass)
+    {
+        // Null and references back to an object read before are the most of what a load meets, and
+        // take the short way. From the 32,767th number on, a reference carries its number in the
+        // four bytes after the tag; they are taken here only when they name such an object.
+        const WORD wTag = LoadLittleEndian<WORD>();
+        if (wTag == wNullTag)
+            return nullptr;
+        const bool bBig = wTag == wBigObjectTag && m_nReadEnd - m_nBufPos >= sizeof(DWORD);
+        const DWORD nIndex = bBig ? DecodeLittleEndian<DWORD>(m_buffer.data() + m_nBufPos) : wTag;
+        if ((wTag < wBigObjectTag || bBig) && nIndex < m_loadArray.size())
+            if (const LoadEntry& entry = m_loadArray[nIndex]; !entry.bClass)
+            {
+                auto* pOb = static_cast<CObject*>(entry.p);
+                if (!pOb || !pClass || pOb->IsKindOf(pClass))
+                {
+                    if (bBig)
+                        m_nBufPos += sizeof(DWORD);
+                    return pOb;
+                }
+            }
+        return ReadNewObject(wTag, pClass);
+    }
+    [[gnu::always_inline]] void WriteObject(const CObject* pOb)
+    {
+        // Null and references back to an object written before take the short way, as on reading.
+        if (!pOb)
+            *this << wNullTag;
+        else if (const DWORD* pIndex = m_storeMap.Find(pOb))
+            WriteReference(*pIndex, false);
+        else
+            WriteNewObject(pOb);
+    }
+    // A storing archive fetches where writing the object will look for its number, so that a
+    // caller writing a run of references has each look-up under way that many references ahead.
+    static constexpr int nFetchAhead = 8;
+    void FetchAhead(const CObject* pOb) const
+    {
+        if (IsStoring())
+            m_storeMap.FetchAhead(pOb);
+    }
     CRuntimeClass* ReadClass(const CRuntimeClass* pClassRefRequested = nullptr, UINT* pSchema = nullptr,
-                             DWORD* pObTag = nullptr);
+                             DWORD* pObTag = nullptr)
+    {
+        return ReadClassOfTag(LoadLittleEndian<WORD>(), pClassRefRequested, pSchema, pObTag);
+    }
     void WriteClass(const CRuntimeClass* pClassRef);
     void SerializeClass(const CRuntimeClass* pClassRef);
     // Gives an object an index without writing it, as if it had been stored.
     void MapObject(const CObject* pOb);
+    // The objects and classes numbered so far.
+    std::size_t GetObjectCount() const { return MapCount() - 1; }
+    // A storing archive makes room up front for numbering that many objects and classes; more still
+    // fit.
+    void ExpectObjects(std::size_t nCount)
+    {
+        if (IsStoring())
+            m_storeMap.Reserve(nCount);
+    }
 
     DWORD_PTR ReadCount();
     void WriteCount(DWORD_PTR dwCount);
@@ -124,14 +177,16 @@ public:
     // item taking at least nMinBytes, so that a damaged count is refused before anything is made.
     void CheckCountFits(ULONGLONG nCount, UINT nMinBytes) const;
 
-    CArchive& operator<<(BYTE by);
-    CArchive& operator<<(WORD w);
-    CArchive& operator<<(LONG l);
-    CArchive& operator<<(DWORD dw);
-    CArchive& operator<<(float f);
-    CArchive& operator<<(double d);
-    CArchive& operator<<(LONGLONG n);
-    CArchive& operator<<(ULONGLONG n);
+    // Inline, as the reading operators: a save writes some millions of these, nearly all straight
+    // into the buffer.
+    CArchive& operator<<(BYTE by) { return Store(by); }
+    CArchive& operator<<(WORD w) { return Store(w); }
+    CArchive& operator<<(LONG l) { return Store(static_cast<DWORD>(l)); }
+    CArchive& operator<<(DWORD dw) { return Store(dw); }
+    CArchive& operator<<(float f) { return Store(std::bit_cast<DWORD>(f)); }
+    CArchive& operator<<(double d) { return Store(std::bit_cast<ULONGLONG>(d)); }
+    CArchive& operator<<(LONGLONG n) { return Store(static_cast<ULONGLONG>(n)); }
+    CArchive& operator<<(ULONGLONG n) { return Store(n); }
     CArchive& operator<<(short w) { return *this << static_cast<WORD>(w); }
     CArchive& operator<<(char ch) { return *this << static_cast<BYTE>(ch); }
     CArchive& operator<<(const CString& s);
@@ -175,24 +230,69 @@ private:
     class CNestingLevel;
 
     [[noreturn]] void Fail(int cause) const;
+    CRuntimeClass* ReadClassOfTag(WORD wTag, const CRuntimeClass* pClassRefRequested, UINT* pSchema,
+                                  DWORD* pObTag);
+    // The object of a new object's or class's tag.
+    CObject* ReadNewObject(WORD wTag, const CRuntimeClass* pClassRefRequested);
+    // Writes an object that this archive has not written yet, with its class.
+    void WriteNewObject(const CObject* pOb);
+    [[noreturn]] void FailBadIndex() const;
     void CheckOpen() const;
-    void CheckCount() const;
-    DWORD MapCount() const;
+    // Inline, as the few steps every object takes: called out of line, they would cost more than
+    // they do.
+    DWORD MapCount() const
+    {
+        return static_cast<DWORD>(IsStoring() ? m_storeMap.GetCount() + 1 : m_loadArray.size());
+    }
+    void CheckCount() const
+    {
+        if (MapCount() >= nMaxMapCount)
+            FailBadIndex();
+    }
     void ReadExact(void* lpBuf, UINT nCount); // raises endOfFile when the file ends first
-    void WriteReference(DWORD nIndex, bool bClass);
-    template <class T> void StoreLittleEndian(T value);
+    void WriteReference(DWORD nIndex, bool bClass)
+    {
+        if (nIndex < wBigObjectTag)
+            *this << static_cast<WORD>(bClass ? wClassTag | nIndex : nIndex);
+        else
+            *this << wBigObjectTag << (bClass ? dwBigClassTag | nIndex : nIndex);
+    }
+    // Gives a new object the next index, which the caller knows it has none of yet.
+    void MapNewObject(const CObject* pOb);
+    // The bytes of an unsigned value, least significant first.
+    template <class T> CArchive& Store(T value)
+    {
+        BYTE bytes[sizeof(T)];
+        const bool bDirect = m_nBufEnd + sizeof(T) <= m_nStoreRoom;
+        BYTE* pBytes = bDirect ? m_buffer.data() + m_nBufEnd : bytes;
+        if constexpr (std::endian::native == std::endian::little)
+            std::memcpy(pBytes, &value, sizeof value);
+        else
+            for (std::size_t i = 0; i < sizeof(T); ++i)
+                pBytes[i] = static_cast<BYTE>(value >> (8 * i));
+        if (bDirect) [[likely]]
+            m_nBufEnd += sizeof(T);
+        else
+            Write(bytes, sizeof bytes);
+        return *this;
+    }
     // The value of the next sizeof(T) bytes, least significant first.
     template <class T> T LoadLittleEndian()
     {
         BYTE bytes[sizeof(T)];
         const BYTE* pBytes = bytes;
-        if (m_nBufEnd - m_nBufPos >= sizeof(T) && IsLoading() && m_pFile) [[likely]]
+        if (m_nReadEnd - m_nBufPos >= sizeof(T)) [[likely]]
         {
             pBytes = m_buffer.data() + m_nBufPos;
             m_nBufPos += sizeof(T);
         }
         else
             ReadExact(bytes, sizeof bytes);
+        return DecodeLittleEndian<T>(pBytes);
+    }
+    // The value of sizeof(T) bytes, least significant first.
+    template <class T> static T DecodeLittleEndian(const BYTE* pBytes)
+    {
         using Bits = std::conditional_t<sizeof(T) == 1, std::uint8_t,
                                         std::conditional_t<sizeof(T) == 2, std::uint16_t,
                                                            std::conditional_t<sizeof(T) == 4, std::uint32_t,
@@ -226,4 +326,10 @@ private:
     std::vector<BYTE> m_buffer;
     std::size_t m_nBufPos = 0;
     std::size_t m_nBufEnd = 0;
+    // The buffer's size while the archive stores into an open file, else 0: a number goes straight
+    // into the buffer while it fits below.
+    std::size_t m_nStoreRoom = 0;
+    // The end of the bytes read ahead while the archive loads from an open file, else 0: a number
+    // comes straight out of the buffer while it lies below.
+    std::size_t m_nReadEnd = 0;
 };

@@ -31,14 +31,6 @@ CObject* CRuntimeClass::CreateObject(LPCSTR lpszClassName)
     return pClass ? pClass->CreateObject() : nullptr;
 }
 
-BOOL CRuntimeClass::IsDerivedFrom(const CRuntimeClass* pBaseClass) const
-{
-    for (const CRuntimeClass* p = this; p; p = p->m_pBaseClass)
-        if (p == pBaseClass)
-            return TRUE;
-    return FALSE;
-}
-
 CRuntimeClass* CRuntimeClass::FromName(LPCSTR lpszClassName)
 {
     if (!lpszClassName)
@@ -52,11 +44,6 @@ CRuntimeClass* CRuntimeClass::FromName(LPCSTR lpszClassName)
 CRuntimeClass* CObject::GetRuntimeClass() const
 {
     return &classCObject;
-}
-
-BOOL CObject::IsKindOf(const CRuntimeClass* pClass) const
-{
-    return GetRuntimeClass()->IsDerivedFrom(pClass);
 }
 
 BOOL CObject::IsSerializable() const

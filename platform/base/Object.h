@@ -4,6 +4,8 @@
 
 #include "platform/base/Types.h"
 
+#include <type_traits>
+
 class CArchive;
 class CObject;
 
@@ -23,7 +25,14 @@ struct CRuntimeClass
 
     CObject* CreateObject() const;
     static CObject* CreateObject(LPCSTR lpszClassName);
-    BOOL IsDerivedFrom(const CRuntimeClass* pBaseClass) const;
+    // Inline, as every class test of the object model asks it.
+    BOOL IsDerivedFrom(const CRuntimeClass* pBaseClass) const
+    {
+        for (const CRuntimeClass* p = this; p; p = p->m_pBaseClass)
+            if (p == pBaseClass)
+                return TRUE;
+        return FALSE;
+    }
 
     // The registered class of that name, or null.
     static CRuntimeClass* FromName(LPCSTR lpszClassName);
@@ -37,13 +46,27 @@ struct CRuntimeClass
 // are made at run time register themselves through it too.
 void AfxRegisterRuntimeClass(CRuntimeClass* pClass);
 
+// The run-time class that the maker builds, registered the first time it is asked for: so the class
+// of a template instance, whose name is made at run time, is found with one test on every later
+// call. Each instance passes itself as Instance.
+template <class Instance, class Maker> CRuntimeClass* RegisteredOnce(Maker make)
+{
+    static CRuntimeClass* const s_pClass = [&]
+    {
+        CRuntimeClass* pClass = make();
+        AfxRegisterRuntimeClass(pClass);
+        return pClass;
+    }();
+    return s_pClass;
+}
+
 class CObject
 {
 public:
     virtual ~CObject() = default;
 
     virtual CRuntimeClass* GetRuntimeClass() const;
-    BOOL IsKindOf(const CRuntimeClass* pClass) const;
+    BOOL IsKindOf(const CRuntimeClass* pClass) const { return GetRuntimeClass()->IsDerivedFrom(pClass); }
     BOOL IsSerializable() const;
     virtual void Serialize(CArchive& ar);
 
@@ -54,6 +77,24 @@ protected:
     CObject(const CObject&) = default;
     CObject& operator=(const CObject&) = default;
 };
+
+// The tag of a constructor that makes an object only for an archive to read its contents into: it may
+// leave out what the read replaces. The serialisable classes' run-time creation goes through it
+// where a class has one.
+struct CForReading
+{
+    explicit CForReading() = default;
+};
+
+// A new T whose contents are read next: made by T's reading constructor where it has one (which must
+// be public), else by its default constructor.
+template <class T> CObject* NewForReading()
+{
+    if constexpr (std::is_constructible_v<T, CForReading>)
+        return new T(CForReading());
+    else
+        return new T;
+}
 
 struct AFX_CLASSINIT
 {
@@ -73,7 +114,8 @@ public:                                                                         
 
 #define DECLARE_SERIAL(class_name)                                                                           \
     DECLARE_DYNCREATE(class_name)                                                                            \
-    friend CArchive& operator>>(CArchive& ar, class_name*& pOb);
+    friend CArchive& operator>>(CArchive& ar, class_name*& pOb);                                             \
+    friend CObject* ::NewForReading<class_name>();
 
 #define TAM_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, wSchema, pfnNew)                             \
     CRuntimeClass class_name::class##class_name = {#class_name,         sizeof(class_name),                 \
@@ -86,11 +128,17 @@ public:                                                                         
     TAM_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, NOT_SERIAL_SCHEMA, nullptr)
 
 #define IMPLEMENT_DYNCREATE(class_name, base_class_name)                                                     \
-    CObject* class_name::CreateObject() { return new class_name; }                                           \
+    CObject* class_name::CreateObject()                                                                      \
+    {                                                                                                        \
+        return new class_name;                                                                               \
+    }                                                                                                        \
     TAM_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, NOT_SERIAL_SCHEMA, class_name::CreateObject)
 
 #define IMPLEMENT_SERIAL(class_name, base_class_name, wSchema)                                               \
-    CObject* class_name::CreateObject() { return new class_name; }                                           \
+    CObject* class_name::CreateObject()                                                                      \
+    {                                                                                                        \
+        return NewForReading<class_name>();                                                                  \
+    }                                                                                                        \
     TAM_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, wSchema, class_name::CreateObject)               \
     CArchive& operator>>(CArchive& ar, class_name*& pOb)                                                     \
     {                                                                                                        \

@@ -18,7 +18,7 @@ public:
     {
         if (m_slots.empty())
             return nullptr;
-        for (std::size_t n = SlotOf(pKey);; n = (n + 1) & (m_slots.size() - 1))
+        for (std::size_t n = SlotOf(pKey);; n = (n + 1) & m_nMask)
         {
             const CSlot& slot = m_slots[n];
             if (slot.pKey == pKey)
@@ -28,6 +28,12 @@ public:
         }
     }
     bool Contains(const void* pKey) const { return Find(pKey) != nullptr; }
+    // Fetches the slot where a look-up of the address starts, ahead of the look-up.
+    void FetchAhead(const void* pKey) const
+    {
+        if (!m_slots.empty())
+            __builtin_prefetch(&m_slots[SlotOf(pKey)]);
+    }
     // Files a number under an address that holds none yet (never null).
     void Insert(const void* pKey, DWORD nValue)
     {
@@ -37,6 +43,12 @@ public:
         ++m_nCount;
     }
     std::size_t GetCount() const { return m_nCount; }
+    // Makes room for nCount numbers in all, so that filing them grows the table no more.
+    void Reserve(std::size_t nCount)
+    {
+        while (2 * (nCount + 1) > m_slots.size())
+            Grow();
+    }
 
 private:
     struct CSlot
@@ -52,13 +64,13 @@ private:
         // pages are spread by Fibonacci hashing (the multiplication mixes the bits, the top bits index).
         const auto n = reinterpret_cast<std::uintptr_t>(pKey);
         const auto nSeite = static_cast<std::size_t>(((n >> 12) * 0x9E3779B97F4A7C15ull) >> m_nShift);
-        return (nSeite + ((n >> 4) & 0xFF)) & (m_slots.size() - 1);
+        return (nSeite + ((n >> 4) & 0xFF)) & m_nMask;
     }
     void Place(const void* pKey, DWORD nValue)
     {
         std::size_t n = SlotOf(pKey);
         while (m_slots[n].pKey)
-            n = (n + 1) & (m_slots.size() - 1);
+            n = (n + 1) & m_nMask;
         m_slots[n] = {pKey, nValue};
     }
     void Grow()
@@ -67,6 +79,7 @@ private:
         old.swap(m_slots);
         const std::size_t nSize = old.empty() ? 64 : 2 * old.size();
         m_slots.resize(nSize);
+        m_nMask = nSize - 1;
         m_nShift = 64;
         for (std::size_t n = nSize; n > 1; n >>= 1)
             --m_nShift;
@@ -76,6 +89,8 @@ private:
     }
 
     std::vector<CSlot> m_slots;
+    // The slot count less one, kept beside the table for the look-ups.
+    std::size_t m_nMask = 0;
     std::size_t m_nCount = 0;
     unsigned m_nShift = 64;
 };

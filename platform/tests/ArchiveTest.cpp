@@ -346,6 +346,11 @@ TEST(CArchiveTest, DamagedOrUnexpectedStreamsAreRefused)
         {"class that is not serialisable", "FFFF FFFF 0500 4346696C65", any, CArchiveException::badClass},
         {"new object of another class", point, node, CArchiveException::badClass},
         {"shared object of another class", point + "0200", pointThenNode, CArchiveException::badClass},
+        {"big reference to a shared object of another class", point + "FF7F 02000000", pointThenNode,
+         CArchiveException::badClass},
+        {"big object reference to a class", point + "FF7F 01000000", pointThenAny,
+         CArchiveException::badIndex},
+        {"big object reference cut short", point + "FF7F 0200", pointThenAny, CArchiveException::endOfFile},
         {"schema of another version", "FFFF 0200 0900 43417263506F696E74 07000000", any,
          CArchiveException::badSchema},
         {"wide string", "FF FEFF 4100", text, CArchiveException::badIndex},
@@ -424,6 +429,18 @@ TEST(CArchiveTest, WrongDirectionIsRefused)
     EXPECT_EQ(cause([&] { delete storing.ReadObject(nullptr); }), CArchiveException::writeOnly);
     EXPECT_EQ(cause([&] { loading << by; }), CArchiveException::readOnly);
     EXPECT_EQ(cause([&] { loading.WriteObject(nullptr); }), CArchiveException::readOnly);
+    // Also once the loading archive holds bytes read ahead, and after a storing one is closed.
+    CMemFile filled;
+    filled.Write("\x01\x02\x03\x04", 4);
+    filled.SeekToBegin();
+    CArchive reading(&filled, CArchive::load);
+    reading >> by;
+    EXPECT_EQ(cause([&] { reading << static_cast<DWORD>(7); }), CArchiveException::readOnly);
+    reading >> by;
+    EXPECT_EQ(by, 2) << "the refused write left the bytes read ahead as they were";
+    storing.Close();
+    EXPECT_EQ(cause([&] { storing << by; }), CArchiveException::genericException);
+    EXPECT_EQ(file.GetLength(), 0u) << "nothing written after the close";
 }
 
 TEST(CArchiveTest, ClosingFlushesAbortingDoesNot)

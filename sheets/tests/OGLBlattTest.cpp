@@ -99,6 +99,8 @@ protected:
     CStiftTabelle m_Stifte;
     CStiftTabelle* m_pVorher = nullptr;
     FGLAusgabe m_GL;
+    // The drawing the sheet's areas show; they and the sheet only point at it, so it outlives them.
+    CRefPointer<CArbeitsZeichnung> m_pZeichnung{new CArbeitsZeichnung};
     CTestOGLBlatt m_Blatt;
 };
 
@@ -191,13 +193,12 @@ TEST_F(OGLBlatt, TheNearPlaneKeysMoveTheNearPlaneAndTurnTheOverlayOff)
 
 TEST_F(OGLBlatt, OnlyTheLastShownOpenGLAreaIsPrintedAndTheScreenWaitsMeanwhile)
 {
-    // The sheet takes over the drawing with the first area that shows it.
-    auto* pZeichnung = new CArbeitsZeichnung;
+    // Three areas show the one drawing.
     auto bereich = [&](BOOL bOpenGL)
     {
         auto pBereich = std::make_unique<CArbeitsBereich>(0, &m_Blatt, 0.0, 0.0, 0.297, 0.21, 0.0, 0.0, 0,
                                                           CArbeitsBereich::BEREICH_PICKBAR);
-        pBereich->SetZeichnung(pZeichnung);
+        pBereich->SetZeichnung(m_pZeichnung);
         pBereich->SetOpenGL(bOpenGL);
         CArbeitsBereich* p = pBereich.get();
         m_Blatt.AddBereich(std::move(pBereich));

@@ -84,11 +84,10 @@ protected:
             nullptr, nullptr, WS_CHILD | WS_VISIBLE,
             CRect(0, 0, CTestArbeitsBlatt::kPixelBreite, CTestArbeitsBlatt::kPixelHoehe), &m_Rahmen, 2));
         m_pBlatt->ShowWindow(SW_HIDE);
-        auto* pZeichnung = new CArbeitsZeichnung;
-        BaueHaus(*pZeichnung, *m_pKoerper);
+        BaueHaus(*m_pZeichnung, *m_pKoerper);
         auto pBereich = std::make_unique<CArbeitsBereich>(0, m_pHaus, 0.0, 0.0, 0.297, 0.21, 0.0, 0.0, 0,
                                                           CArbeitsBereich::BEREICH_PICKBAR);
-        pBereich->SetZeichnung(pZeichnung);
+        pBereich->SetZeichnung(m_pZeichnung);
         pBereich->SetOpenGL(TRUE);
         pBereich->SetAktiv(TRUE);
         // The house's ground plan in the middle of the area.
@@ -142,6 +141,8 @@ protected:
     std::filesystem::path m_Textur =
         std::filesystem::temp_directory_path() / ("tam_haus_" + std::to_string(::getpid()) + ".bmp");
     CRefPointer<CMultiPlane> m_pKoerper = NeuerKoerper();
+    // The house the area shows; the area and the sheet only point at it.
+    CRefPointer<CArbeitsZeichnung> m_pZeichnung{new CArbeitsZeichnung};
     COpenGLAusgabe m_OpenGL;
     CScopedInstall<CGLAusgabe> m_GL{&m_OpenGL};
     CHausBlatt* m_pHaus = nullptr;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/RefPointer.h"
+#include "core/tests/HeldObjects.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/File.h"
@@ -50,20 +51,6 @@ inline Bytes Store(const CObject* pObject)
 {
     return StoreWith([pObject](CArchive& ar) { ar.WriteObject(pObject); });
 }
-
-// Holds every object a read creates until the read is over.
-class CHeldObjects : public CArchiveLoadListener
-{
-public:
-    void OnObjectCreated(CObject* pObject) override
-    {
-        if (auto* pRefObject = dynamic_cast<CRefObject*>(pObject))
-            m_objects.emplace_back(pRefObject);
-    }
-
-private:
-    std::vector<CRefPointer<CRefObject>> m_objects;
-};
 
 // Runs the read; the archive exception's cause, or none. A framework exception of another kind
 // counts as generic.

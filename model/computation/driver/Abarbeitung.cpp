@@ -1,6 +1,6 @@
 // The work-off of one member kind: its marked divisions or positions, the carrier-plane sets of a
 // stage they lie on, and the progress of the pairs in the status bar.
-#include "model/computation/object/GesamtBerechnung.h"
+#include "model/computation/driver/Abarbeitung.h"
 
 #include "core/iter/SimpleIter.h"
 #include "model/computation/Teilung.h"
@@ -17,32 +17,6 @@ void CBerechnungsPhasen::LoescheTeilung(CTeilung& teilung)
 void CBerechnungsPhasen::LoeschePosition(CTeilungsPosition& position)
 {
     ::LoeschePosition(&position);
-}
-
-template <class ProPaar>
-void CGesamtBerechnung::ArbeiteTeilungenAb(const Feld_Ptr<CTeilung>* pListe, UINT nTextId, UINT nBez,
-                                           DWORD dwStufe, ProPaar&& proPaar)
-{
-    m_Buffer.Reset();
-    const Feld_Ptr<CTeilung>& teilungen = m_Buffer.WaehleTeilungen(pListe, nBez, TRUE);
-    if (teilungen.GetSize() == 0)
-        return;
-    const Feld_Ptr<CGesbeFla>& sets = m_Buffer.ErzeugeFlaechenSets(dwStufe, TRUE, m_LuegenBalken);
-    m_LuegenBalken.StartId(nTextId, static_cast<int>(teilungen.GetSize()));
-    for (int s = sets.GetUpperBound(); s >= sets.m_nBase; --s)
-        for (int t = teilungen.GetUpperBound(); t >= teilungen.m_nBase; --t)
-        {
-            CGesbeFla* pSet = sets.GetAt(s);
-            CTeilung* pTeilung = teilungen.GetAt(t);
-            CTraegerFlaeche* pFlaeche = pTeilung ? pTeilung->GetEigeneTraegerFlaeche() : nullptr;
-            if (!pSet || !pFlaeche || !pSet->IsFlaecheZugehoerig(pFlaeche))
-                continue;
-            m_LuegenBalken.SetObjektText(pFlaeche->GetKennungsObjekt());
-            m_LuegenBalken.Schritt();
-            proPaar(*pSet, *pFlaeche, *pTeilung);
-        }
-    m_LuegenBalken.Ende();
-    m_Buffer.Reset();
 }
 
 void CGesamtBerechnung::BerechneTeilungspunkte(const Feld_Ptr<CTeilung>* pListe, UINT nTextId, UINT nBez)
@@ -95,35 +69,16 @@ void CGesamtBerechnung::BerechnePositionen(const Feld_Ptr<CBasePosition>& positi
     if (positionen.GetSize() == 0 || sets.GetSize() == 0)
         return;
     m_LuegenBalken.StartId(nTextId, static_cast<int>(positionen.GetSize()) + 1);
-    for (int s = sets.m_nBase; s <= sets.GetUpperBound(); ++s)
-    {
-        CGesbeFla* pSet = sets.GetAt(s);
-        if (!pSet)
-            continue;
-        if (const CTraegerFlaeche* pBezug = pSet->GetBezugsFlaeche())
-            m_LuegenBalken.SetObjektText(pBezug->GetKennungsObjekt());
-        for (int p = positionen.GetUpperBound(); p >= positionen.m_nBase; --p)
-            if (CBasePosition* pPosition = positionen.GetAt(p);
-                pPosition && pSet->IsPositionZugehoerig(*pPosition))
-                pPosition->BerechneHoelzer(*pSet);
-        m_LuegenBalken.Schritt();
-    }
+    JedesSet(m_LuegenBalken, sets,
+             [&](CGesbeFla& set)
+             {
+                 for (int p = positionen.GetUpperBound(); p >= positionen.m_nBase; --p)
+                     if (CBasePosition* pPosition = positionen.GetAt(p);
+                         pPosition && set.IsPositionZugehoerig(*pPosition))
+                         pPosition->BerechneHoelzer(set);
+                 m_LuegenBalken.Schritt();
+             });
     m_LuegenBalken.Ende();
-}
-
-template <class Waehle>
-int CGesamtBerechnung::ArbeitePositionenAb(UINT nTextId, DWORD dwStufe, const Feld_Ptr<CBasePosition>* pListe,
-                                           Waehle&& waehle)
-{
-    m_Buffer.Reset();
-    const Feld_Ptr<CBasePosition>& positionen = waehle();
-    if (positionen.GetSize() == 0)
-        return 0;
-    BerechnePositionen(positionen, m_Buffer.ErzeugeFlaechenSets(dwStufe, TRUE, m_LuegenBalken), nTextId);
-    m_Buffer.Reset();
-    if (pListe)
-        CBerechnungsPhasen::Get().AutomatischeBearbeitungen();
-    return 1;
 }
 
 int CGesamtBerechnung::BerechneKantenPositionen(UINT nTextId, UINT nBez, DWORD dwStufe,
@@ -142,6 +97,22 @@ int CGesamtBerechnung::BerechneFlaechenPositionen(UINT nTextId, UINT nBez, DWORD
                                { return m_Buffer.WaehleFlaechenPositionen(pListe, nBez, TRUE); });
 }
 
+int CGesamtBerechnung::BerechneTeilungsPositionenDerArt(UINT nTextId, UINT nBez, DWORD dwStufe,
+                                                        const Feld_Ptr<CBasePosition>* pListe)
+{
+    return ArbeitePositionenAb(nTextId, dwStufe, pListe,
+                               [&]() -> const Feld_Ptr<CBasePosition>&
+                               { return m_Buffer.WaehleTeilungsPositionen(pListe, nBez, TRUE); });
+}
+
+int CGesamtBerechnung::BerechneGefachPositionen(UINT nTextId, UINT nBez, DWORD dwStufe,
+                                                const Feld_Ptr<CBasePosition>* pListe)
+{
+    return ArbeitePositionenAb(nTextId, dwStufe, pListe,
+                               [&]() -> const Feld_Ptr<CBasePosition>&
+                               { return m_Buffer.WaehleGefachPositionen(pListe, nBez, TRUE); });
+}
+
 void CGesamtBerechnung::FehlFlaechenOeffnungen(CGesbeFla& set, CTraegerFlaeche& flaeche, CTeilung& teilung)
 {
     CBerechnungsPhasen& phasen = CBerechnungsPhasen::Get();
@@ -152,7 +123,7 @@ void CGesamtBerechnung::FehlFlaechenOeffnungen(CGesbeFla& set, CTraegerFlaeche& 
     for (CAuswechslung* pOeffnung = iter.GetNext(); pOeffnung && pSet; pOeffnung = iter.GetNext())
     {
         CTraegerArray fehlFlaechen;
-        if (!phasen.BerechneOeffnungsFlaechen(*pOeffnung, *pSet, flaeche, teilung, fehlFlaechen))
+        if (!BerechneOeffnungsFlaechen(fehlFlaechen, *pSet, &flaeche, &teilung, pOeffnung))
             continue;
         gemeinsam.Uebernehme(fehlFlaechen, FALSE);
         Feld_Ptr<CBasePosition> positionen;

@@ -117,9 +117,9 @@ void CGesamtBerechnung::BerechneEinmal(BOOL bDachGeometrie, BOOL bStandardHoelze
     phasen.ResetSparrenCache();
     // The storeys' own failures end only their step, as before every other phase.
     SwallowExceptions([&] { phasen.AktualisiereGeschosse(); });
-    Phase(m_Fehler, "BerechneGeometrie", [&] { phasen.BerechneGeometrie(bDachGeometrie); });
+    Phase(m_Fehler, "BerechneGeometrie", [&] { BerechneGeometrie(bDachGeometrie); });
     Phase(m_Fehler, "BerechneWaende", [&] { phasen.BerechneWaende(bStandardHoelzer, bSchichtHoelzer); });
-    Phase(m_Fehler, "BerechneDecken", [&] { phasen.BerechneDecken(bStandardHoelzer, bSchichtHoelzer); });
+    Phase(m_Fehler, "BerechneDecken", [&] { BerechneDecken(bStandardHoelzer, bSchichtHoelzer, FALSE); });
     m_Buffer.LoescheZaehler();
     Phase(m_Fehler, "AutomatischeBearbeitungen", [&] { phasen.AutomatischeBearbeitungen(); });
     m_LuegenBalken.Start(CString(), 1);
@@ -135,9 +135,9 @@ void CGesamtBerechnung::BerechneHoelzer()
     m_Fehler.RemoveAll();
     CGesamtBerechnung* const pVorige = s_pLaufende;
     s_pLaufende = this;
-    Phase(m_Fehler, "BerechneDachHoelzer", [&] { phasen.BerechneDachHoelzer(); });
+    Phase(m_Fehler, "BerechneDachHoelzer", [&] { BerechneDachHoelzer(); });
     Phase(m_Fehler, "BerechneWandHoelzer", [&] { phasen.BerechneWandHoelzer(); });
-    Phase(m_Fehler, "BerechneDeckenHoelzer", [&] { phasen.BerechneDeckenHoelzer(); });
+    Phase(m_Fehler, "BerechneDeckenHoelzer", [&] { BerechneDeckenHoelzer(); });
     s_pLaufende = pVorige;
     m_Buffer.LoescheAlleZaehler();
     MeldeFehler();

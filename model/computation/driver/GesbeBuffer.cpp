@@ -125,6 +125,38 @@ void CGesbeBuffer::MarkiereGefachPositionen(const CTraegerFlaeche* pFlaeche, UIN
                                               [this](CGefachPosition& position) { MarkiereGeaendert(position); });
 }
 
+namespace
+{
+template <class Element> void Entferne(Feld_Ptr<Element>& auswahl, const Element& element)
+{
+    for (int i = auswahl.Find(&element); i >= auswahl.m_nBase; i = auswahl.Find(&element))
+        auswahl.RemoveAt(i);
+}
+
+void Zaehle(int& nZaehler, const CDialogTarget& objekt)
+{
+    if (objekt.m_nMarkiert != 0 && nZaehler > 0)
+        --nZaehler;
+}
+} // namespace
+
+void CGesbeBuffer::EntfernePosition(CBasePosition& position)
+{
+    Zaehle(m_nGeaendert, position);
+    Entferne(m_Positionen, position);
+}
+
+void CGesbeBuffer::EntferneTeilung(CTeilung& teilung)
+{
+    Zaehle(m_nBerechnen, teilung);
+    Entferne(m_Teilungen, teilung);
+}
+
+void CGesbeBuffer::EntferneLage(CFachwerkLage& lage)
+{
+    Entferne(m_Lagen, lage);
+}
+
 BOOL CGesbeBuffer::IsLeer() const
 {
     return m_nGeaendert <= 0 && m_nBerechnen <= 0 && m_nHausGruende <= 0 && m_nSchichten <= 0;

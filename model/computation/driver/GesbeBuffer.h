@@ -37,9 +37,16 @@ public:
     // The same for the infill positions of exactly that class, as changed.
     void MarkiereGefachPositionen(const CTraegerFlaeche* pFlaeche, UINT nBez);
 
+    // The object goes: it leaves its selection, and a marked position or division its count (a
+    // layer counts nothing).
+    void EntfernePosition(CBasePosition& position);
+    void EntferneTeilung(CTeilung& teilung);
+    void EntferneLage(CFachwerkLage& lage);
+
     BOOL IsLeer() const;
     // The counts of changed objects, objects to recompute and ground plans; layer objects keep theirs.
     void LoescheZaehler() { m_nGeaendert = m_nBerechnen = m_nHausGruende = 0; }
+    void LoescheSchichtZaehler() { m_nSchichten = 0; }
     void LoescheAlleZaehler()
     {
         LoescheZaehler();

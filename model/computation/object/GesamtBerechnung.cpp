@@ -41,6 +41,21 @@ const CBerechnungsUmgebung s_umgebung;
 class CBerechnungsDienste : public CGesamtBerechnungsDienste
 {
 public:
+    BOOL IsAktiv() const override { return s_pGesamtBerechnung && s_pGesamtBerechnung->IsAktiv(); }
+    void MeldeAenderung(CObject* pObjekt, int nEreignis) override
+    {
+        if (!s_pGesamtBerechnung)
+            return;
+        // A wall reports its end from its destructor too; what depends on it went with the
+        // deletion that came before.
+        if (auto* pWand = dynamic_cast<CWand*>(pObjekt))
+        {
+            if (!pWand->IsDying())
+                s_pGesamtBerechnung->WandGeaendert(*pWand, nEreignis);
+        }
+        else if (auto* pTeilung = dynamic_cast<CTeilung*>(pObjekt))
+            s_pGesamtBerechnung->TeilungGeaendert(*pTeilung, nEreignis);
+    }
     void SchneideMitDaechern(typeDachArr& dach, const CRefObjectArray<CTraegerFlaeche>& flaechen,
                              CRefObjectArray<CTraegerFlaeche>& teile, CKennungsObject* pBesitzer,
                              BOOL bBesitzerSchicht, int nSchichtCode) const override
@@ -62,6 +77,11 @@ CGesamtBerechnung* GetGesamtBerechnung()
             CGesamtBerechnungsDienste::Install(&s_dienste);
         }
     }
+    return s_pGesamtBerechnung;
+}
+
+CGesamtBerechnung* FindeGesamtBerechnung()
+{
     return s_pGesamtBerechnung;
 }
 
@@ -155,12 +175,6 @@ void CGesamtBerechnung::AddHolz(CHolz* pHolz)
     if (CBasePosition* pPosition = pHolz->GetPosition())
         pPosition->m_nMarkiert = 1;
     m_pHolzListe->AddTail(pHolz);
-}
-
-void CGesamtBerechnung::HolzGeaendert(CHolz* pHolz, int nGrund)
-{
-    if (pHolz)
-        CBerechnungsPhasen::Get().HolzGeaendert(*pHolz, nGrund);
 }
 
 // ---- the carrier body

@@ -8,6 +8,7 @@
 
 #include "core/RefPointer.h"
 #include "core/ScopedInstall.h"
+#include "core/SwallowExceptions.h"
 #include "model/computation/driver/GesbeBuffer.h"
 #include "model/computation/sets/GesbeLuegenBalken.h"
 #include "model/members/HolzAusmittlung.h"
@@ -20,8 +21,10 @@
 
 class CAuswechslung;
 class CBasePosition;
+class CBodenPlatten;
 class CDachKoerper;
 class CDialogTarget;
+class CFachwerkLage;
 class CGeschoss;
 class CHolz;
 class CPfostenTeilung;
@@ -32,13 +35,15 @@ class CTraegerArray;
 class CTraegerKante;
 class CTraegerMultiPlane;
 class CWand;
+class CWandPlatten;
 class CZangenTeilung;
+class Dimension;
 template <class T> class CRefObjectArray;
 struct sFirstKante;
 
-// The phases of a recomputation, filled by the subsystems of roofs, walls, ceilings and machinings;
-// until they are installed each phase does nothing. A phase may throw; the computation goes on with
-// the next one and reports the failure after the run.
+// The phases of a recomputation that the subsystems of walls, ceilings and machinings fill in; until
+// they are installed each phase does nothing. The roof phases are the computation's own. A phase may throw;
+// the computation goes on with the next one and reports the failure after the run.
 class CBerechnungsPhasen : public CInstallierbar<CBerechnungsPhasen>
 {
 public:
@@ -47,19 +52,19 @@ public:
     virtual void ResetSparrenCache() {}
     // Recomputes the storeys marked for it.
     virtual void AktualisiereGeschosse() {}
-    // Roof carrier planes and what hangs on them, ending with the roof members.
-    virtual void BerechneGeometrie(BOOL bDachGeometrie) { (void)bDachGeometrie; }
-    virtual void BerechneWaende(BOOL bStandardHoelzer, BOOL bSchichtHoelzer) { (void)bStandardHoelzer, (void)bSchichtHoelzer; }
-    virtual void BerechneDecken(BOOL bStandardHoelzer, BOOL bSchichtHoelzer) { (void)bStandardHoelzer, (void)bSchichtHoelzer; }
-    // The member phases alone: roof members, wall members, ceiling members.
-    virtual void BerechneDachHoelzer() {}
-    virtual void BerechneWandHoelzer() {}
-    virtual void BerechneDeckenHoelzer() {}
+    // The wall phase: the running computation's own (driver/Waende.cpp).
+    virtual void BerechneWaende(BOOL bStandardHoelzer, BOOL bSchichtHoelzer);
+    // The member phase alone besides the roof's and the ceilings': wall members.
+    virtual void BerechneWandHoelzer();
+    // The floors' pass of the ceiling phase: every floor's members, or with bArt2 only those of the
+    // floors that asked for them again (the default-members switch decides), their request then
+    // cleared.
+    virtual void ErzeugeBodenHoelzer(BOOL bArt2, BOOL bStandardHoelzer, BOOL bSchichtHoelzer)
+    {
+        (void)bArt2, (void)bStandardHoelzer, (void)bSchichtHoelzer;
+    }
     // The automatic machinings of the queued members.
     virtual void AutomatischeBearbeitungen() {}
-    // A member was updated without its machinings (reason 2): the objects its kind touches are
-    // marked for recomputation.
-    virtual void HolzGeaendert(CHolz& holz, int nGrund) { (void)holz, (void)nGrund; }
     // The storey whose edits the sheets show.
     virtual CGeschoss* GetAktuellesGeschoss() { return nullptr; }
     // The division lying on the carrier plane of a cleat division, or null.
@@ -71,13 +76,8 @@ public:
     // Deletes a division position with what hangs on it; here the position leaves its division, its
     // members and its point leave the store, then the position itself.
     virtual void LoeschePosition(CTeilungsPosition& position);
-    // The missing planes an opening makes on the set, into fehlFlaechen; FALSE when it makes none.
-    virtual BOOL BerechneOeffnungsFlaechen(CAuswechslung& oeffnung, CGesbeFla& set, CTraegerFlaeche& flaeche,
-                                           CTeilung& teilung, CTraegerArray& fehlFlaechen)
-    {
-        (void)oeffnung, (void)set, (void)flaeche, (void)teilung, (void)fehlFlaechen;
-        return FALSE;
-    }
+    // The load-time repairs of the openings and windows, run by the start-up with a project.
+    virtual void RepariereOeffnungenNachLaden() {}
     // The positions of an opening's members, appended.
     virtual void SammleOeffnungsPositionen(CAuswechslung& oeffnung, Feld_Ptr<CBasePosition>& positionen)
     {
@@ -161,6 +161,9 @@ public:
                                  const Feld_Ptr<CBasePosition>* pListe);
     int BerechneFlaechenPositionen(UINT nTextId, UINT nBez, DWORD dwStufe,
                                    const Feld_Ptr<CBasePosition>* pListe);
+    // The same for the infill positions of the kind.
+    int BerechneGefachPositionen(UINT nTextId, UINT nBez, DWORD dwStufe,
+                                 const Feld_Ptr<CBasePosition>* pListe);
     // The openings' missing planes, and those of their members' positions, cut out of the set;
     // nothing more once the set is gone.
     void FehlFlaechenOeffnungen(CGesbeFla& set, CTraegerFlaeche& flaeche, CTeilung& teilung);
@@ -168,19 +171,202 @@ public:
     // ---- members waiting for their machinings
     // Each member once; its position is marked without counting it. The member needs a position.
     void AddHolz(CHolz* pHolz);
-    // A member changed for the reason (2: updated): handed to the phases by its kind.
     static constexpr int kHolzAktualisiert = 2;
-    void HolzGeaendert(CHolz* pHolz, int nGrund);
     CTypedHolzList& GetHolzListe() { return *m_pHolzListe; }
 
     // The member cut every member's body is cut from its carrier planes with.
     CHolzAusmittlung& GetHolzAusmittlung() { return m_HolzAusmittlung; }
+
+    // ---- dependency marking (Abhaengigkeiten.cpp)
+    // What an edit, a creation (reason 1), a change (2) or a deletion (3) makes stale is marked,
+    // by the member's kind or the object's class, so that the next run recomputes exactly that.
+    // Most handlers act only when the object's mode byte is 1 (edited) or it goes, and reset the
+    // mode byte afterwards.
+    static constexpr int kGrundErzeugt = 1;
+    static constexpr int kGrundGeaendert = 2;
+    static constexpr int kGrundGeloescht = 3;
+    // By the member's kind; every call leaves the timber-frame numbering out of date.
+    void HolzGeaendert(CHolz* pHolz, int nGrund);
+    // The member leaves the queue of automatic machinings, then HolzGeaendert with reason 3.
+    void HolzGeloescht(CHolz& holz);
+    // A division that goes leaves the buffer; an edited or deleted rafter division marks the
+    // divisions that follow it, the ties resting on them and the edge and hip rafters of its plane.
+    void TeilungGeaendert(CTeilung& teilung, int nGrund);
+    void PositionEntfernt(CBasePosition& position) { m_Buffer.EntfernePosition(position); }
+    void LageEntfernt(CFachwerkLage& lage, int nGrund);
+    // Only while switched on, and only for a wall of a ground plan: a wall of another storey than
+    // the current one, or of a dormer, gets its stud division (made), its dependants marked
+    // (changed) or deleted (deleted); a wall of the current storey that goes asks for the roof
+    // geometry and so for every storey anew.
+    void WandGeaendert(CWand& wand, int nGrund);
+    // The wall's frame division, its positions (bottom plates of a solid wall deleted instead).
+    void MarkiereWandAbhaengige(CWand& wand);
+    // Its corners, panels, stud division, frame layers, positions and openings go, unless the wall
+    // lies on the current storey.
+    void WandEntfernt(CWand& wand);
+    // The walls of the other storeys than the current one that a purlin with a body touches,
+    // appended, last wall first: parallel to it within 3 degrees, its height range overlapping the
+    // wall's widened by 0.35 either way, and one corner of its box nearer than 0.35 to the wall's
+    // vertical plane.
+    static void SammleBeruehrteWaende(const CHolz& holz, CRefObjectArray<CWand>& waende);
+    // Whether a member changed since the timber frame was last numbered; the numbering clears it.
+    BOOL IsNummerierungVeraltet() const { return m_bNummerierungVeraltet; }
+    void SetNummerierungAktuell() { m_bNummerierungVeraltet = FALSE; }
 
     // ---- the carrier body
     // Found in the store or made while switched on; null while switched off.
     CTraegerMultiPlane* GetTraegerMultiPlane();
     // The geometry phase looks the body up afresh.
     void VergissTraegerMultiPlane() { m_pTraegerMultiPlane = nullptr; }
+
+    // ---- the roof side (driver/Geometrie.cpp, DachHoelzer.cpp, DachHoelzerEinstieg.cpp)
+    // The geometry phase: the roof carrier planes recomputed when the roof changed, and what hangs
+    // on them re-bound; ends with the roof member phase. Run by Berechnen with its first argument.
+    void BerechneGeometrie(BOOL bDachGeometrie);
+    // The roof bodies recomputed into the carrier body; whether the carrier planes changed. The
+    // bottom plates keep their edges across the rebuild.
+    BOOL ErneuereDachTraegerFlaechen();
+    // Every roof-plane definition gets its purlin position and rafter division on its carrier
+    // planes, made when missing; the last plane of a definition keeps them.
+    void InitDachflaechen();
+    // The rafter patterns of construction and sprocket planes get their heads by roof type.
+    void SetSparrenKopfMuster();
+    // The request of a new project: the first geometry phase that recomputes the roof carrier
+    // planes sets the rafter heads and, with the timber macros switched on, brings the default
+    // members; then the request is consumed.
+    void SetVollBerechnungAngefordert(BOOL bAngefordert) { m_bVollBerechnung = bAngefordert; }
+    BOOL IsVollBerechnungAngefordert() const { return m_bVollBerechnung; }
+
+    // The roof member phase: the marked roof member kinds in their fixed order, from the dormers
+    // to the extra rafters; nothing with an empty change buffer or without carrier body.
+    void BerechneDachHoelzer();
+    // Its kinds; each takes the candidates of a list (null: the marked objects of the store) and
+    // empties the selections and sets around its work.
+    void BerechneFestSparren(const Feld_Ptr<CTeilung>* pListe);
+    // The coupled-purlin divisions on the planes of the rafter divisions marked for recomputation;
+    // the lath step computes them.
+    void MarkiereKoppelpfetten(const Feld_Ptr<CTeilung>* pListe);
+    // The candidates' array is filled further with what depends on the marked edge purlins.
+    void BerechneZangenPositionen(Feld_Ptr<CTeilung>* pListe);
+    // The edge rafters first on their edge (before the purlins), and the others (after them).
+    void BerechneRandSparrenAnfang(const Feld_Ptr<CBasePosition>* pListe);
+    void BerechneRandSparrenRest(const Feld_Ptr<CBasePosition>* pListe);
+    void BerechnePfetten(const Feld_Ptr<CBasePosition>* pListe);
+    void BerechneFirstPfetten(const Feld_Ptr<CBasePosition>* pListe);
+    void BerechneGratSparren(const Feld_Ptr<CBasePosition>* pListe);
+    void BerechneSparren(const Feld_Ptr<CTeilung>* pListe);
+    void BerechneZangen(const Feld_Ptr<CTeilung>* pListe);
+    // Counter-battens, battens, then coupled purlins.
+    void BerechneLattenTeilungen();
+    void BerechneBeisparren();
+    // The bracing straps follow their planes; those without a plane go.
+    void AktualisiereRispenbaender();
+
+    // Entry points of the sheets, tools and openings, computing at once without Berechnen.
+    void BerechneSparrenTeilungen(const Feld_Ptr<CTeilung>& teilungen);
+    void BerechneZangenTeilungen(Feld_Ptr<CTeilung>& teilungen);
+    void BerechneKamine(const Feld_Ptr<CAuswechslung>& kamine);
+    void BerechneDachFenster(const Feld_Ptr<CAuswechslung>& fenster);
+    // The tie divisions of the openings' carrier planes.
+    void BerechneZangenWechsel(const Feld_Ptr<CAuswechslung>& oeffnungen);
+    void BerechneRandSparren(const Feld_Ptr<CBasePosition>& positionen);
+    void BerechneTeilungsPositionen(const Feld_Ptr<CBasePosition>& positionen);
+
+    // ---- the ceiling side (driver/Decken.cpp)
+    // The ceiling phase: when a floor asks for it, the ceilings are in scope or bErzwingen, the
+    // ceiling carrier planes are recomputed, each joist layer gets its joist division, kept in step
+    // with its floor's joist direction, and what lies on the joist layers is re-bound; with the
+    // ceilings in scope the floors' pass follows. Ends with the ceiling member step whenever the
+    // carrier body is at hand.
+    void BerechneDecken(BOOL bStandardHoelzer, BOOL bSchichtHoelzer, BOOL bErzwingen);
+    // The ceiling member step: joists, edge joists, joist timber, tail beams, storey bearers, floor
+    // plates; nothing while nothing is marked, the ceilings are out of scope and no floor asks.
+    void BerechneDeckenHoelzer();
+    // Whether some floor of the project asks for its carriers to be computed again.
+    static BOOL SammleGeaenderteBoeden();
+    // The kinds of the step; each takes the candidates of a list (null: the marked objects).
+    void BerechneWechselbalken(const Feld_Ptr<CBasePosition>* pListe);
+    // Every storey bearer's members are updated, the marked bearers computed first.
+    void BerechneUnterzuege();
+    // Only in timber-frame projects (kind 2), the plates last to first.
+    void BerechneBodenPlatten(const Feld_Ptr<CBodenPlatten>* pListe);
+    // Entry points of the floor sheets and dialogs, computing at once without Berechnen; the queued
+    // members get their machinings and the selections are emptied afterwards.
+    void BerechneBalken(const Feld_Ptr<CTeilung>& teilungen);
+    void BerechneBalkenTeilungen(const Feld_Ptr<CTeilung>& teilungen);
+    // The divisions of the positions, each position re-placed where it is.
+    void BerechneBalkenPositionen(const Feld_Ptr<CBasePosition>& positionen);
+    // The joist positions alone, their divisions keeping the single members.
+    void BerechneEinzelbalken(const Feld_Ptr<CBasePosition>& positionen);
+    void BerechneRandbalken(const Feld_Ptr<CBasePosition>& positionen);
+    // ---- the wall side (driver/Waende.cpp, WandHoelzer.cpp)
+    // The wall phase: the storeys that need it (every storey when the roof geometry changed), their
+    // dormer walls, layer connections, wall layers, wall timber and the construction pass, then the
+    // wall member step; afterwards no storey is marked. Nothing without project or carrier body.
+    void BerechneWaende(BOOL bStandardHoelzer, BOOL bSchichtHoelzer);
+    // The wall phase's work on the collected storeys.
+    void BerechneWandHoelzer(CRefObjectArray<CGeschoss>& geschosse, BOOL bStandardHoelzer,
+                             BOOL bSchichtHoelzer);
+    // The storeys to recompute, last to first: the marked ones (all with the roof geometry
+    // changed), their walls made dirty; the binder storey with a marked current storey.
+    void SammleGeschosse(CRefObjectArray<CGeschoss>& geschosse);
+    // The wall planes of the marked dormers of the current storey rebuilt, their stud divisions
+    // made timber-frame divisions or plain ones by the dormer's choice and bound to the side
+    // planes; then the storey's layer connections, wall layers and wall timber.
+    void BerechneGaupenWaende();
+    // Per storey: the layer connections of its walls rebuilt and its house sides refreshed.
+    void BerechneSchichtAnschluesse(const CRefObjectArray<CGeschoss>& geschosse);
+    // Per storey: its wall carrier planes built, each wall's layers bound and its stud division
+    // bound to the first plane of its wall (a dormer wall: of its side plane), or to none.
+    void BerechneWandSchichten(const CRefObjectArray<CGeschoss>& geschosse);
+    // The storeys' stud divisions, the openings off the roof, the timber-frame layers and the
+    // positions not on a dirty wall updated with the flag word.
+    void InitWandHoelzer(const CRefObjectArray<CGeschoss>& geschosse);
+    // What depends on every wall of the storeys is marked for the next steps.
+    void MarkiereWandAbhaengige(const CRefObjectArray<CGeschoss>& geschosse);
+    // Whether any wall of the store is dirty; they are appended.
+    BOOL SammleDirtyWaende(CRefObjectArray<CWand>& waende) const;
+    // The wall member step: nothing unless the change buffer holds marks, walls are in scope or a
+    // wall is dirty.
+    void BerechneWandHoelzerSchritt();
+    // Its kinds; each takes the candidates of a list (null: the marked objects of the store), and
+    // with candidates the queued members get their automatic machinings.
+    // Surface bottom plates on stage 600, edge bottom plates on 700 in projects of kind 2 (else
+    // 600); a candidate edge position without carrier edge afterwards is deleted and dropped.
+    void BerechneSchwellen(Feld_Ptr<CBasePosition>* pListe);
+    // The stud divisions distributed, worked round their walls' openings, taken over and computed.
+    void BerechnePfosten(const Feld_Ptr<CTeilung>* pListe);
+    // The divisions of the positions (mode 1) as candidates of BerechnePfosten.
+    void BerechnePfostenTeilungen(const Feld_Ptr<CBasePosition>& positionen);
+    // The stud positions alone on stage 1000, their divisions in mode 2 and marked.
+    void BerechneEinzelpfosten(const Feld_Ptr<CBasePosition>& positionen);
+    // Nogs (after the construction pass's preparation when walls are in scope) and the braces of
+    // floors and walls, on stage 1100.
+    void BerechneRiegel(const Feld_Ptr<CBasePosition>& positionen);
+    void BerechneWandStreben(const Feld_Ptr<CBasePosition>* pListe);
+    // Braces: with walls in scope and the wall-brace switch on, on one set per wall plane of the
+    // carrier body (trusses' walls excepted) after the construction pass's preparation; else on
+    // sets of stage 1100 from the selection. The trusses are updated in between.
+    void BerechneStreben(const Feld_Ptr<CBasePosition>* pListe);
+    // The wall panels, only in projects of kind 2, last to first; without candidates the layer
+    // count is cleared afterwards.
+    void BerechneWandPlatten(const Feld_Ptr<CWandPlatten>* pListe);
+    // The infill positions of the listed timber-frame layers of nogs (kind 1683) or braces (1718)
+    // on the sets of stage 1100.
+    void BerechneRiegelLagen(const Feld_Ptr<CFachwerkLage>& lagen);
+    void BerechneStrebenLagen(const Feld_Ptr<CFachwerkLage>& lagen);
+    void BerechneFachwerkLagen(const Feld_Ptr<CFachwerkLage>& lagen, UINT nBez, UINT nTextId);
+    // Windows in walls (those in roof planes dropped) and doors: the list is emptied; the bottom
+    // plates and stud divisions on their walls are marked, each wall rebuilds its layers round its
+    // opening and the opening updates itself; then bottom plates, corner studs and studs.
+    void BerechneWandFenster(Feld_Ptr<CAuswechslung>& oeffnungen);
+    void BerechneTueren(Feld_Ptr<CAuswechslung>& oeffnungen);
+    void BerechneWandOeffnungen(Feld_Ptr<CAuswechslung>& kandidaten, BOOL bFenster);
+    // Division points, positions and members of the wall lathing kinds and the logs.
+    void BerechneWandLattungen();
+    // The division positions of the kind on the sets of the stage.
+    int BerechneTeilungsPositionenDerArt(UINT nTextId, UINT nBez, DWORD dwStufe,
+                                         const Feld_Ptr<CBasePosition>* pListe);
 
     // ---- the roof at offsets, the ridge lines and the queries of the phases
     // (DachKoerperZuAbstand.cpp, GeschlossenerDachKoerper.cpp, Berechnungsabfragen.cpp)
@@ -209,6 +395,54 @@ public:
     // planes of the identity of a listed division's plane.
     static void SammleZangenTeilungen(Feld_Ptr<CZangenTeilung>& zangen, const Feld_Ptr<CTeilung>& teilungen);
 
+    // ---- the queries of the sheets and the wall corners (StielQuerschnitt.cpp, SetAbfragen.cpp)
+    // The settings' default stud cross-section for the wall's kind (inner or outer wall), a copy;
+    // null without settings.
+    static void GetStandardStielQuerschnitt(CRefPointer<Dimension>& querschnitt, const CWand& wand);
+    // The stud cross-section of the wall: its stud division's pattern's, unless the walls' flag is
+    // set or that has no width; else the settings' default, given the settings' timber-frame stud
+    // width when it has none. Its sizes are then brought up to its record (a record without
+    // thickness takes the wall's load-bearing layer) and read out. The null-pointer text without a
+    // cross-section or record.
+    void GetStielQuerschnitt(CRefPointer<Dimension>& querschnitt, double& dBreite, double& dStaerke,
+                             CWand& wand);
+    // The target division rebuilt from the source on its own plane (CTeilung::KopiereVon, the mode
+    // as its without-pattern flag) and computed alone; nothing when either plane makes no set.
+    void KopiereTeilung(CTeilung& ziel, const CTeilung& quelle, int nModus);
+    // The plane's set prepared for the timber frame with the given members as neighbours; the
+    // number of infill fields the plane then holds.
+    static int BereiteRiegelFlaecheVor(CTraegerFlaeche* pFlaeche, const Feld_Ptr<CHolz>& hoelzer);
+
+    // ---- the cut-out of an opening (OeffnungsFlaechen.cpp)
+    // The planes the opening cuts out of the set for the division: when it lies on one of the
+    // set's planes (else on the given one), its outline there, kept where the set's planes are,
+    // goes into the target with heads on its edges, and the opening finishes its members; TRUE,
+    // the target untouched, when it has no outline. An opening on another plane of the given
+    // plane's identity is reported changed (TRUE). FALSE for none or an unrelated one.
+    BOOL BerechneOeffnungsFlaechen(CTraegerArray& ziel, CGesbeFla& set, CTraegerFlaeche* pFlaeche,
+                                   CTeilung* pTeilung, CAuswechslung* pOeffnung);
+
+    // ---- the start-up with a project (Initialisieren.cpp)
+    // A new or opened project: old file versions converted, what is inconsistent repaired (a
+    // repair deletion told as a failure), the computation switched on, every roof-plane definition
+    // given its purlin and rafter division, then a full run. Progress "Load" 0 to 9.
+    void Initialisieren();
+    // Every object of exactly the class CDialogTarget loses its mark; before the save question.
+    static void LoescheMarkierungen();
+    // ---- the repair after loading (dormers/NachLaden.cpp)
+    // After a project was opened: its zero-length house sides removed, the start-up run, the
+    // dormers whose pitch was never set deleted, and the current storey's outline planes and ridge
+    // lines rebuilt.
+    void NachLaden();
+    // Scans the storeys' ground plans and their sides from the last to the first and removes the
+    // first side of zero length, until a scan finds none; a side its storey fails to remove is
+    // passed over from then on. The number removed.
+    static int EntferneLeereHausseiten(const CRefObjectArray<CGeschoss>& geschosse);
+    // Passes over the storey's dormers deleting those of a kind other than 6 whose pitch is neither
+    // entered nor computed, until a pass deletes none; a dormer whose deletion left it in place is
+    // not taken again. The number deleted.
+    static int LoescheGaupenOhneNeigung(CGeschoss& geschoss);
+
     // ---- the document
     // The document was emptied: switched off, dependent objects and the carrier body gone.
     void Abschalten();
@@ -227,6 +461,30 @@ private:
     int ArbeitePositionenAb(UINT nTextId, DWORD dwStufe, const Feld_Ptr<CBasePosition>* pListe,
                             Waehle&& waehle);
     void MeldeFehler();
+    // The roof member phase's steps that belong to other kinds' steps: the cleat divisions on the
+    // rafter divisions' planes rebuilt (deleted when they cannot be), the tie divisions checked
+    // against the carrier body, the roof windows' trimming.
+    void BerechneKnaggen(const Feld_Ptr<CTeilung>* pListe);
+    // The divisions of the class (bGenau: exactly) that the test picks whose reference plane carries
+    // one of the rafter divisions of the list, watched.
+    template <class Klasse, class Test>
+    std::vector<CPtr<Klasse>> SammleAufSparrenFlaechen(const Feld_Ptr<CTeilung>* pListe, BOOL bGenau,
+                                                       Test&& test);
+    // The tie-beam trimmers of the tie divisions of the list reach the top of their ties.
+    void SetzeZangenWechselHoehen(const Feld_Ptr<CTeilung>* pListe);
+    void PruefeZangenTeilungen(const Feld_Ptr<CTeilung>* pListe);
+    void BerechneDachFensterWechsel();
+    // The position's members on a roof set of its own plane.
+    static void BerechneAufEigenerFlaeche(CBasePosition& position);
+    // The edge rafters of the stage that are (bErste) or are not first on their edge.
+    void BerechneRandSparrenStufe(const Feld_Ptr<CBasePosition>* pListe, DWORD dwStufe, BOOL bErste);
+    // Re-binds the roof objects to the planes (geometry phase, flag bit 1 or 2).
+    void BindeDachObjekte();
+    // Re-binds the joist divisions and what lies on the joist layers or on no plane (ceiling phase).
+    void BindeDeckenObjekte();
+    // The rafter divisions that follow the division (with bErweitern) and the ties resting on any
+    // of them, the division itself left out, marked for recomputation in the mode.
+    void MarkiereFolgendeTeilungen(CTeilung& teilung, BOOL bErweitern, BYTE byModus);
 
     CGesbeBuffer m_Buffer;
     CGesbeLuegenBalken m_LuegenBalken;
@@ -235,6 +493,8 @@ private:
     std::unique_ptr<CTypedHolzList> m_pHolzListe;
     CTraegerMultiPlane* m_pTraegerMultiPlane = nullptr;
     CStringArray m_Fehler;
+    BOOL m_bVollBerechnung = FALSE;
+    BOOL m_bNummerierungVeraltet = FALSE;
     std::unique_ptr<CRefObjectArray<CDachKoerper>> m_pDachKoerper;
     CRefPointer<CDachKoerper> m_pGeschlossenerDachKoerper;
     std::vector<std::unique_ptr<sFirstKante>> m_FirstLinien;
@@ -248,9 +508,22 @@ private:
 
 // The single computation, made on first use; null when it cannot be made.
 CGesamtBerechnung* GetGesamtBerechnung();
+// The computation if it was made, else null: deletions tell it without making it.
+CGesamtBerechnung* FindeGesamtBerechnung();
+// Every ground plan of every storey runs its load-time update; a failure ends the walk.
+void AktualisiereHausGruende();
 // Deletes it; the program's exit.
 void LoescheGesamtBerechnung();
 // A step that went wrong without stopping its caller (planes that could not be cut, a division
 // removed as a repair): told with the running computation's other failures after its run, or at
 // once through the status bar outside a run.
 void VermerkeBerechnungsFehler(LPCTSTR pszWas);
+// Runs a step whose failure ends only that step; the failure joins the run's failures under the
+// step's name. Whether the step ran to its end.
+template <class Schritt> bool VersucheSchritt(LPCTSTR pszName, Schritt&& schritt)
+{
+    if (SwallowExceptions(schritt, pszName))
+        return true;
+    VermerkeBerechnungsFehler(pszName);
+    return false;
+}

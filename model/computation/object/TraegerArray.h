@@ -8,6 +8,7 @@
 #include "model/carriers/TraegerFlaeche.h"
 
 class CEbene;
+class CKante;
 class KantenFlaeche;
 class KantenFlaechenArray;
 
@@ -62,6 +63,14 @@ public:
 
     // The planes as one list of the planar booleans, appended to liste.
     void AlsFlaechenListe(CRefObjectArray<CFlaeche>& liste) const;
+
+    // ---- Along a direction (TraegerArrayRichtung.cpp) ----
+    // The smallest and largest projection of the planes' outer corners onto the direction; FALSE,
+    // the outputs untouched, without planes.
+    BOOL GetAusdehnungInRichtung(const CPunkt& richtung, double& dMin, double& dMax) const;
+    // The edge extended along its line over the planes' edges on that line that overlap it; FALSE,
+    // the outputs untouched, without planes.
+    BOOL VerlaengereKante(const CKante& kante, CPunkt& anfang, CPunkt& ende) const;
 
 private:
     CPtr<CTraegerFlaeche> m_pBezugsFlaeche;

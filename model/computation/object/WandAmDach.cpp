@@ -28,9 +28,8 @@ constexpr double kStartOben = -10000.0;
 constexpr double kStartUnten = 10000.0;
 // A purlin must reach this far above the plane's lowest corner to cut it.
 constexpr double kPfettenUeberstand = 0.01;
-// Code -999 with the layer switch: the wall's load-bearing layer, layer 0 of its build-up.
+// Code -999 with the layer switch: the wall's load-bearing layer.
 constexpr int kTragschichtCode = -999;
-constexpr int kTragschicht = 0;
 
 bool ImBereich(int nCode, int nVon, int nBis)
 {
@@ -216,7 +215,11 @@ CWandSchnittModus DecodiereWandSchnitt(int nCode, BOOL bSchicht, const CObject* 
     if (ImBereich(nCode, 1901, 2099))
         return {3, nCode - 2000};
     if (nCode == kTragschichtCode && bSchicht)
-        return GetSchichten(pObjekt) ? CWandSchnittModus{1, kTragschicht} : CWandSchnittModus{0, nCode};
+    {
+        const CSchichten* pSchichten = GetSchichten(pObjekt);
+        return pSchichten ? CWandSchnittModus{1, pSchichten->GetTragschichtIndex()}
+                          : CWandSchnittModus{0, nCode};
+    }
     return {0, nCode};
 }
 

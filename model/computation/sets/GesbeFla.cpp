@@ -22,15 +22,6 @@ constexpr LPCTSTR kFF_BasePos =
 constexpr LPCTSTR kFF_GeschossPos =
     "void CGesbeFla::FF_GeschossPos(CTraegerArray& FehlFlaechen , DWORD /*dwBez*/)const";
 
-// Runs a step of the set whose failure ends only that step; the failure is noted for the run.
-template <class Schritt> bool Versuche(LPCTSTR pszName, Schritt&& schritt)
-{
-    if (SwallowExceptions(schritt, pszName))
-        return true;
-    VermerkeBerechnungsFehler(pszName);
-    return false;
-}
-
 BOOL IsNurSammeln(DWORD dwStufe)
 {
     return dwStufe == CGesbeFla::kStufeUebernehmen || dwStufe == CGesbeFla::kStufeVerteilen;
@@ -48,32 +39,32 @@ void CGesbeFla::Leeren()
 int CGesbeFla::Init(CTraegerFlaeche* pFlaeche, DWORD dwStufe)
 {
     int nErgebnis = 0;
-    Versuche("CGesbeFla::Init",
-             [&]
-             {
-                 Leeren();
-                 if (!pFlaeche)
-                     return;
-                 m_pKennungsObjekt = pFlaeche->GetKennungsObjekt();
-                 const CTraegerMultiPlane* pKoerper = CTraegerUmgebung::Get().GetTraegerMultiPlane();
-                 if (!pKoerper || !m_pKennungsObjekt)
-                     return;
-                 if (const CTraegerPtrArray* pListe = pKoerper->FindKennungsListe(m_pKennungsObjekt))
-                     nErgebnis = Fuelle(*pListe, dwStufe, TRUE);
-             });
+    VersucheSchritt("CGesbeFla::Init",
+                    [&]
+                    {
+                        Leeren();
+                        if (!pFlaeche)
+                            return;
+                        m_pKennungsObjekt = pFlaeche->GetKennungsObjekt();
+                        const CTraegerMultiPlane* pKoerper = CTraegerUmgebung::Get().GetTraegerMultiPlane();
+                        if (!pKoerper || !m_pKennungsObjekt)
+                            return;
+                        if (const CTraegerPtrArray* pListe = pKoerper->FindKennungsListe(m_pKennungsObjekt))
+                            nErgebnis = Fuelle(*pListe, dwStufe, TRUE);
+                    });
     return nErgebnis;
 }
 
 int CGesbeFla::InitListe(CKennungsObject* pKennungsObjekt, const CTraegerPtrArray& liste, DWORD dwStufe)
 {
     int nErgebnis = 0;
-    Versuche("CGesbeFla::InitListe",
-             [&]
-             {
-                 Leeren();
-                 m_pKennungsObjekt = pKennungsObjekt;
-                 nErgebnis = Fuelle(liste, dwStufe, FALSE);
-             });
+    VersucheSchritt("CGesbeFla::InitListe",
+                    [&]
+                    {
+                        Leeren();
+                        m_pKennungsObjekt = pKennungsObjekt;
+                        nErgebnis = Fuelle(liste, dwStufe, FALSE);
+                    });
     return nErgebnis;
 }
 
@@ -187,14 +178,14 @@ void CGesbeFla::FF_BasePos(CTraegerArray& fehlFlaechen, const CArray<DWORD>& bez
                 return true;
         return false;
     };
-    Versuche(kFF_BasePos,
-             [&]
-             {
-                 CTypIter<CBasePosition> iter(FALSE);
-                 for (CBasePosition* pPosition = iter.GetNext(); pPosition; pPosition = iter.GetNext())
-                     if (IsPositionZugehoerig(*pPosition) && istGesucht(pPosition->GetNameID()))
-                         pPosition->FehlFlaechen_Pos(fehlFlaechen, pTF);
-             });
+    VersucheSchritt(kFF_BasePos,
+                    [&]
+                    {
+                        CTypIter<CBasePosition> iter(FALSE);
+                        for (CBasePosition* pPosition = iter.GetNext(); pPosition; pPosition = iter.GetNext())
+                            if (IsPositionZugehoerig(*pPosition) && istGesucht(pPosition->GetNameID()))
+                                pPosition->FehlFlaechen_Pos(fehlFlaechen, pTF);
+                    });
 }
 
 void CGesbeFla::FF_GeschossPos(CTraegerArray& fehlFlaechen) const
@@ -202,14 +193,14 @@ void CGesbeFla::FF_GeschossPos(CTraegerArray& fehlFlaechen) const
     CTraegerFlaeche* pTF = GetBezugsFlaeche();
     if (!pTF)
         return;
-    Versuche(kFF_GeschossPos,
-             [&]
-             {
-                 CTypIter<CUnterzug_Geschoss_Position> iter(TRUE);
-                 for (CUnterzug_Geschoss_Position* pPosition = iter.GetNext(); pPosition;
-                      pPosition = iter.GetNext())
-                     pPosition->FehlFlaechen_Pos(fehlFlaechen, pTF);
-             });
+    VersucheSchritt(kFF_GeschossPos,
+                    [&]
+                    {
+                        CTypIter<CUnterzug_Geschoss_Position> iter(TRUE);
+                        for (CUnterzug_Geschoss_Position* pPosition = iter.GetNext(); pPosition;
+                             pPosition = iter.GetNext())
+                            pPosition->FehlFlaechen_Pos(fehlFlaechen, pTF);
+                    });
 }
 
 // ---- Cutting
@@ -218,36 +209,37 @@ int CGesbeFla::VerschneideFlaechen(const CTraegerArray& b)
 {
     if (IsLeer() || b.GetSize() == 0)
         return static_cast<int>(GetSize());
-    Versuche("CGesbeFla::VerschneideFlaechen",
-             [&]
-             {
-                 CFlaechenListe erste, zweite;
-                 AlsFlaechenListe(erste);
-                 b.AlsFlaechenListe(zweite);
-                 const INT_PTR nAbzuziehen = zweite.GetSize();
-                 for (;;)
-                 {
-                     KantenFlaechenArray ergebnis;
-                     if (FlaechenDifferenz(ergebnis, &erste, nullptr, &zweite, nullptr, nullptr, nullptr))
-                     {
-                         if (zweite.GetSize() < nAbzuziehen)
-                             VermerkeBerechnungsFehler("CGesbeFla::VerschneideFlaechen");
-                         SetzeAusErgebnis(ergebnis);
-                         return;
-                     }
-                     // The smallest area is the likeliest sliver to have failed the boolean.
-                     for (int i = zweite.m_nBase; i < zweite.GetUpperBound(); ++i)
-                         for (int j = i + 1; j <= zweite.GetUpperBound(); ++j)
-                             if (!(zweite.GetAt(j)->BerechneInhalt() > zweite.GetAt(i)->BerechneInhalt()))
-                                 zweite.Swap(i, j);
-                     zweite.RemoveAt(zweite.m_nBase);
-                     if (zweite.GetSize() == 0)
-                     {
-                         VermerkeBerechnungsFehler("CGesbeFla::VerschneideFlaechen");
-                         return;
-                     }
-                 }
-             });
+    VersucheSchritt(
+        "CGesbeFla::VerschneideFlaechen",
+        [&]
+        {
+            CFlaechenListe erste, zweite;
+            AlsFlaechenListe(erste);
+            b.AlsFlaechenListe(zweite);
+            const INT_PTR nAbzuziehen = zweite.GetSize();
+            for (;;)
+            {
+                KantenFlaechenArray ergebnis;
+                if (FlaechenDifferenz(ergebnis, &erste, nullptr, &zweite, nullptr, nullptr, nullptr))
+                {
+                    if (zweite.GetSize() < nAbzuziehen)
+                        VermerkeBerechnungsFehler("CGesbeFla::VerschneideFlaechen");
+                    SetzeAusErgebnis(ergebnis);
+                    return;
+                }
+                // The smallest area is the likeliest sliver to have failed the boolean.
+                for (int i = zweite.m_nBase; i < zweite.GetUpperBound(); ++i)
+                    for (int j = i + 1; j <= zweite.GetUpperBound(); ++j)
+                        if (!(zweite.GetAt(j)->BerechneInhalt() > zweite.GetAt(i)->BerechneInhalt()))
+                            zweite.Swap(i, j);
+                zweite.RemoveAt(zweite.m_nBase);
+                if (zweite.GetSize() == 0)
+                {
+                    VermerkeBerechnungsFehler("CGesbeFla::VerschneideFlaechen");
+                    return;
+                }
+            }
+        });
     return static_cast<int>(GetSize());
 }
 

@@ -24,7 +24,16 @@ public:
     // The stages that only gather the planes: no head patterns, no missing planes.
     static constexpr DWORD kStufeUebernehmen = 100;
     static constexpr DWORD kStufeVerteilen = 200;
+    // The stages of the roof members: the edge rafters first on their edge, the purlins, the other
+    // edge rafters, the hip rafters.
+    static constexpr DWORD kStufeRandsparren = 500;
+    static constexpr DWORD kStufePfetten = 600;
+    static constexpr DWORD kStufeRandsparrenRest = 650;
+    static constexpr DWORD kStufeGratsparren = 700;
     static constexpr DWORD kStufeBerechnen = 1000;
+    // The stages of the ceiling members: edge joists, tail beams in the infill fields.
+    static constexpr DWORD kStufeRandbalken = 700;
+    static constexpr DWORD kStufeWechselbalken = 1100;
 
     CGesbeFla() = default;
 

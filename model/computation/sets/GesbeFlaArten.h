@@ -6,11 +6,40 @@
 #include "core/ScopedInstall.h"
 #include "model/computation/sets/GesbeFla.h"
 
-// Roof planes (kinds 1, 2, 3, 11).
+#include <initializer_list>
+
+class CWand;
+class CWandPlatten;
+
+// Roof planes (kinds 1, 2, 3, 11), GesbeFlaDach.cpp. Before rafters are distributed the set gives
+// its carrier edges the heads the rafters end with, moves its edges to the verge rafters beside the
+// plane and takes out what verge rafters, purlins, hip rafters, round logs, dormers and openings
+// occupy.
 class CGesbeFla_Dach : public CGesbeFla
 {
 public:
     BOOL IsTraegerArt(const CTraegerFlaeche& flaeche) const override { return flaeche.IsDachflaeche(); }
+    // Without the set's division nothing changes. Edges of kind 10 keep their head; eaves get the
+    // rafter pattern's first head; shared edges its second, else the head from the neighbour's
+    // fall; kink edges one of the two by their run or the head against the neighbour; the others
+    // a plumb head.
+    void SetzeKopfMuster() override;
+    // The first verge rafter of each edge whose offset exceeds its width moves the edges of the
+    // set's planes along its edge out to it.
+    void BerechneRandHoelzer();
+    // The areas of the verge rafters whose offset is below their width.
+    void FF_FlugSparren(CTraegerArray& fehlFlaechen) const;
+    // The areas the openings take out for the set's division; none without the division.
+    void FF_Oeffnungen(CTraegerArray& fehlFlaechen) const;
+    // The areas of the dormers on the roof plane.
+    void FF_Gaupen(CTraegerArray& fehlFlaechen) const;
+
+protected:
+    // 500 the verge rafters; 600 their areas and the openings; 650 the verge rafters and the
+    // openings; 700 all three; 1000 the verge rafters, the areas of the edge rafters, purlins, hip
+    // rafters and round logs on the set, and the dormers. The verge rafters' areas join the set.
+    void SammleFehlFlaechen(DWORD dwStufe, CTraegerArray& fehlFlaechen,
+                            const Feld_Ptr<CHolz>* pNachbarHolzArr, int nSeite) override;
 };
 
 // Roof planes that carry laths or pantiles.
@@ -23,15 +52,60 @@ class CGesbeFla_Koppelpfette : public CGesbeFla_Dach
 {
 };
 
-// Wall planes (kind 5); members end square on their edges.
+// Wall planes (kind 5), GesbeFlaWand.cpp; members end square on their edges. Before studs, nogs
+// and battens are distributed the set stretches its planes to the wall's length and takes out what
+// openings, sills, bottom plates, corner studs, purlins, purlin supports and members against the
+// wall occupy.
 class CGesbeFla_Wand : public CGesbeFla
 {
 public:
+    // The wall stages: surface bottom plates, edge bottom plates, corner studs, the two panel
+    // sides, the stud computation and the infill fields.
+    static constexpr DWORD kStufeSchwellen = 600;
+    static constexpr DWORD kStufeKantenSchwellen = 700;
+    static constexpr DWORD kStufeEckstiele = 800;
+    static constexpr DWORD kStufePlatten = 900;
+    static constexpr DWORD kStufePlatten2 = 950;
+    static constexpr DWORD kStufeGefache = 1100;
+    // The member kinds the set takes out.
+    static constexpr UINT kSchwelle = 1202;
+
     BOOL IsTraegerArt(const CTraegerFlaeche& flaeche) const override
     {
         return flaeche.GetArt() == CTraegerFlaeche::kArtWand;
     }
     void SetzeKopfMuster() override { LoescheKopfMuster(); }
+
+    // The wall the base plane belongs to, or null.
+    CWand* GetWand() const;
+    // The edge sills with an offset take their areas out of the set's planes.
+    void BerechneRandHoelzer();
+    // Stretches the planes along the wall to the wall's extent: only vertical edges at the set's
+    // ends move, each plane as long as a move takes effect. Nothing without base plane or wall.
+    void DehneAufWandlaenge();
+    // The areas of the wall windows, then the doors, on the set's planes; none without division.
+    void FF_Oeffnungen(CTraegerArray& fehlFlaechen) const;
+    // The areas of the purlin supports on the wall of the set's stud division, last to first;
+    // without bAlle only those whose switch is clear.
+    void FF_PfettenAuflager(CTraegerArray& fehlFlaechen, BOOL bAlle) const;
+    // The areas the windows and doors of the base plane's identity take out of the wall panels,
+    // projected onto the set's first plane.
+    void FF_Plattenoeffnungen(CTraegerArray& fehlFlaechen, const CWandPlatten& platten) const;
+
+protected:
+    // 600 the dormer's adaptation and the openings; 700 stretched, the openings (not in projects
+    // of kind 2), the supports whose switch is clear, the surface bottom plates; 800 the sills,
+    // stretched, openings, bottom plates and the bottom plates and purlins against the wall; 900
+    // and 950 the panel openings of the side; 1000 the sills, bottom plates, all supports, corner
+    // studs, and the bottom plates, corner studs and purlins against the wall; 1100 the infill
+    // fields.
+    void SammleFehlFlaechen(DWORD dwStufe, CTraegerArray& fehlFlaechen,
+                            const Feld_Ptr<CHolz>* pNachbarHolzArr, int nSeite) override;
+
+private:
+    // The members of exactly class CHolz of the kinds that lie against the base plane give their
+    // areas.
+    void FF_NachbarHoelzer(CTraegerArray& fehlFlaechen, std::initializer_list<UINT> arten) const;
 };
 
 // Wall lath, installation lath, boarding and log-plank layers.
@@ -44,7 +118,9 @@ class CGesbeFla_Bodendeckel : public CGesbeFla_Wand
 {
 };
 
-// Joist layers of ceilings (kind 6); members end square on their edges.
+// Joist layers of ceilings (kind 6), GesbeFlaDecke.cpp; members end square on their edges. Before
+// joists are distributed the set moves its edges in to the edge joists and takes out what edge
+// joists and storey bearers occupy.
 class CGesbeFla_Decke : public CGesbeFla
 {
 public:
@@ -53,9 +129,20 @@ public:
         return flaeche.GetArt() == CTraegerFlaeche::kArtBalkenlage;
     }
     void SetzeKopfMuster() override { LoescheKopfMuster(); }
+    // Every edge position of the project without a pattern or with a cross-section of no width or
+    // thickness goes, with what depends on it. Each edge joist on the set whose offset exceeds the
+    // tolerance then moves the set's edges along its edge in by that offset.
+    void BerechneRandHoelzer();
+
+protected:
+    // 1000 the edge joists moved to and their areas with the storey bearers'; 1100 the edge
+    // joists moved to and the infill fields of the base plane rebuilt with the neighbours. A
+    // failure leaves the set uncut and joins the run's failures.
+    void SammleFehlFlaechen(DWORD dwStufe, CTraegerArray& fehlFlaechen,
+                            const Feld_Ptr<CHolz>* pNachbarHolzArr, int nSeite) override;
 };
 
-// Tie-beam planes (kind 7).
+// Tie-beam planes (kind 7), GesbeFlaDecke.cpp.
 class CGesbeFla_Zange : public CGesbeFla
 {
 public:
@@ -63,6 +150,13 @@ public:
     {
         return flaeche.GetArt() == CTraegerFlaeche::kArtZangen;
     }
+
+protected:
+    // Every stage the storey bearers' areas; at 1000 also the purlins' when the base plane's tie
+    // division joins its purlins (input 40289). A failure leaves the set uncut and joins the run's
+    // failures.
+    void SammleFehlFlaechen(DWORD dwStufe, CTraegerArray& fehlFlaechen,
+                            const Feld_Ptr<CHolz>* pNachbarHolzArr, int nSeite) override;
 };
 
 // What the factory asks of the layers about a plane; the layer subsystem installs its own, and

@@ -1,0 +1,134 @@
+#include "core/BlockPool.h"
+
+#include <new>
+
+CBlockPool::~CBlockPool()
+{
+    for (void* pChunk : m_chunks)
+        ::operator delete(pChunk, std::align_val_t(nBlock));
+}
+
+void* CBlockPool::AllocateFromNewBlock(std::size_t nClass)
+{
+    // Pieces given back by other threads may have made room where it is needed.
+    TakeInOtherThreadsPieces();
+    CBlock* pBlock = m_pCurrent[nClass];
+    if (!pBlock || (!pBlock->pFree && pBlock->pFresh == pBlock->pEnd))
+    {
+        // A full block leaves until a piece comes back to it.
+        if (pBlock)
+            pBlock->bServing = false;
+        if (CBlock* pWithRoom = m_pWithRoom[nClass])
+        {
+            Unlist(pWithRoom);
+            pBlock = pWithRoom;
+        }
+        else
+        {
+            pBlock = SpareBlock();
+            const std::size_t nPiece = (nClass + 1) * nStep;
+            std::byte* pFirst = reinterpret_cast<std::byte*>(pBlock) + nHead;
+            pBlock->pFree = nullptr;
+            pBlock->pFresh = pFirst;
+            pBlock->pEnd = pFirst + (nBlock - nHead) / nPiece * nPiece;
+            pBlock->nUsed = 0;
+            pBlock->nClass = static_cast<std::uint16_t>(nClass);
+        }
+        pBlock->bServing = true;
+        m_pCurrent[nClass] = pBlock;
+    }
+    return Allocate((nClass + 1) * nStep);
+}
+
+CBlockPool::CBlock* CBlockPool::SpareBlock()
+{
+    if (!m_pSpare)
+    {
+        constexpr std::size_t nChunk = nBlocksPerChunk * nBlock;
+        m_chunks.reserve(m_chunks.size() + 1);
+        auto* pChunk = static_cast<std::byte*>(::operator new(nChunk, std::align_val_t(nBlock)));
+        m_chunks.push_back(pChunk);
+        // Linked so that the blocks are taken in the order they lie.
+        for (std::size_t n = nBlocksPerChunk; n-- > 0;)
+        {
+            auto* pBlock = reinterpret_cast<CBlock*>(pChunk + n * nBlock);
+            pBlock->pPool = this;
+            pBlock->nClass = nNoClass;
+            pBlock->bListed = false;
+            pBlock->bServing = false;
+            pBlock->pNext = m_pSpare;
+            m_pSpare = pBlock;
+        }
+    }
+    CBlock* pBlock = m_pSpare;
+    m_pSpare = pBlock->pNext;
+    return pBlock;
+}
+
+void CBlockPool::Settle(CBlock* pBlock) noexcept
+{
+    if (pBlock->nUsed != 0)
+    {
+        List(pBlock);
+        return;
+    }
+    // An empty block starts again from its first piece; one that its class does not hand out from
+    // becomes spare.
+    if (m_pCurrent[pBlock->nClass] == pBlock)
+    {
+        pBlock->pFree = nullptr;
+        pBlock->pFresh = reinterpret_cast<std::byte*>(pBlock) + nHead;
+        return;
+    }
+    if (pBlock->bListed)
+        Unlist(pBlock);
+    pBlock->nClass = nNoClass;
+    pBlock->bServing = false;
+    pBlock->pNext = m_pSpare;
+    m_pSpare = pBlock;
+}
+
+void CBlockPool::FreeFromOtherThread(void* p) noexcept
+{
+    auto* pPiece = static_cast<CFree*>(p);
+    CFree* pHead = m_pFromOtherThreads.load(std::memory_order_relaxed);
+    do
+        pPiece->pNext = pHead;
+    while (!m_pFromOtherThreads.compare_exchange_weak(pHead, pPiece, std::memory_order_release,
+                                                      std::memory_order_relaxed));
+}
+
+void CBlockPool::TakeInOtherThreadsPieces() noexcept
+{
+    if (!m_pFromOtherThreads.load(std::memory_order_relaxed))
+        return;
+    for (CFree* pPiece = m_pFromOtherThreads.exchange(nullptr, std::memory_order_acquire); pPiece;)
+    {
+        CFree* pNext = pPiece->pNext;
+        Free(pPiece);
+        pPiece = pNext;
+    }
+}
+
+void CBlockPool::List(CBlock* pBlock) noexcept
+{
+    CBlock*& pFirst = m_pWithRoom[pBlock->nClass];
+    pBlock->pPrev = nullptr;
+    pBlock->pNext = pFirst;
+    if (pFirst)
+        pFirst->pPrev = pBlock;
+    pFirst = pBlock;
+    pBlock->bListed = true;
+    pBlock->bServing = true;
+}
+
+void CBlockPool::Unlist(CBlock* pBlock) noexcept
+{
+    if (pBlock->pPrev)
+        pBlock->pPrev->pNext = pBlock->pNext;
+    else
+        m_pWithRoom[pBlock->nClass] = pBlock->pNext;
+    if (pBlock->pNext)
+        pBlock->pNext->pPrev = pBlock->pPrev;
+    pBlock->bListed = false;
+}

@@ -1,0 +1,137 @@
+#include "core/BlockPool.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <set>
+#include <thread>
+#include <vector>
+
+namespace
+{
+std::uintptr_t BlockOf(const void* p)
+{
+    return reinterpret_cast<std::uintptr_t>(p) / CBlockPool::nBlock;
+}
+
+std::set<std::uintptr_t> BlocksOf(const std::vector<void*>& pieces)
+{
+    std::set<std::uintptr_t> blocks;
+    for (const void* p : pieces)
+        blocks.insert(BlockOf(p));
+    return blocks;
+}
+
+std::vector<void*> Allocate(CBlockPool& pool, std::size_t nSize, std::size_t nCount)
+{
+    std::vector<void*> pieces(nCount);
+    for (void*& p : pieces)
+        p = pool.Allocate(nSize);
+    return pieces;
+}
+
+// Given back in an order unlike the one they were made in, as a store that empties itself does.
+void FreeShuffled(CBlockPool& pool, std::vector<void*> pieces)
+{
+    std::shuffle(pieces.begin(), pieces.end(), std::mt19937(17));
+    for (void* p : pieces)
+        pool.Free(p);
+}
+
+// Enough pieces of the size to fill a few blocks.
+std::size_t ForBlocks(std::size_t nSize, std::size_t nBlocks)
+{
+    return nBlocks * CBlockPool::nBlock /
+           ((nSize + CBlockPool::nStep - 1) / CBlockPool::nStep * CBlockPool::nStep);
+}
+} // namespace
+
+TEST(BlockPool, PiecesOfEverySizeAreAlignedAndKeepTheirBytesWhileOthersComeAndGo)
+{
+    CBlockPool pool;
+    struct CPiece
+    {
+        unsigned char* p;
+        std::size_t nSize;
+        unsigned char byFill;
+    };
+    std::vector<CPiece> pieces;
+    std::mt19937 random(5);
+    for (std::size_t nSize : {std::size_t{1}, std::size_t{16}, std::size_t{17}, std::size_t{100},
+                              std::size_t{255}, std::size_t{496}, CBlockPool::nLargest})
+        for (std::size_t i = 0; i < ForBlocks(nSize, 3); ++i)
+        {
+            auto* p = static_cast<unsigned char*>(pool.Allocate(nSize));
+            ASSERT_EQ(reinterpret_cast<std::uintptr_t>(p) % alignof(std::max_align_t), 0u) << nSize;
+            const auto byFill = static_cast<unsigned char>(random());
+            std::memset(p, byFill, nSize);
+            pieces.push_back({p, nSize, byFill});
+            // Every third piece goes again at once, so that made and returned pieces mix.
+            if (i % 3 == 2)
+            {
+                pool.Free(pieces.back().p);
+                pieces.pop_back();
+            }
+        }
+    for (const CPiece& piece : pieces)
+        for (std::size_t i = 0; i < piece.nSize; ++i)
+            ASSERT_EQ(piece.p[i], piece.byFill) << piece.nSize;
+    std::vector<void*> all;
+    for (const CPiece& piece : pieces)
+        all.push_back(piece.p);
+    FreeShuffled(pool, all);
+}
+
+TEST(BlockPool, PiecesMadeAfterAllCameBackLieInOrderInTheSameBlocks)
+{
+    CBlockPool pool;
+    constexpr std::size_t nSize = 48;
+    const std::vector<void*> first = Allocate(pool, nSize, ForBlocks(nSize, 5));
+    FreeShuffled(pool, first);
+    const std::vector<void*> second = Allocate(pool, nSize, first.size());
+    EXPECT_EQ(BlocksOf(second), BlocksOf(first));
+    // Within a block each piece follows the one before it.
+    for (std::size_t i = 1; i < second.size(); ++i)
+        if (BlockOf(second[i]) == BlockOf(second[i - 1]))
+        {
+            ASSERT_EQ(static_cast<char*>(second[i]) - static_cast<char*>(second[i - 1]), 48) << i;
+        }
+    FreeShuffled(pool, second);
+}
+
+TEST(BlockPool, BlocksEmptiedByOneSizeServeAnother)
+{
+    CBlockPool pool;
+    const std::vector<void*> small = Allocate(pool, 32, ForBlocks(32, 8));
+    FreeShuffled(pool, small);
+    const std::vector<void*> large = Allocate(pool, 400, ForBlocks(400, 6));
+    const std::set<std::uintptr_t> smallBlocks = BlocksOf(small);
+    for (std::uintptr_t nBlock : BlocksOf(large))
+        EXPECT_TRUE(smallBlocks.count(nBlock)) << "a new block although emptied ones were there";
+    FreeShuffled(pool, large);
+}
+
+TEST(BlockPool, PiecesGivenBackOnOtherThreadsComeBackToTheirPool)
+{
+    CBlockPool pool;
+    constexpr std::size_t nSize = 64;
+    const std::vector<void*> first = Allocate(pool, nSize, ForBlocks(nSize, 4));
+    std::thread(
+        [&first]
+        {
+            // Half through a pool of that thread, half from a thread without one.
+            CBlockPool other;
+            for (std::size_t i = 0; i < first.size(); ++i)
+                if (i % 2)
+                    other.Free(first[i]);
+                else
+                    CBlockPool::FreeWithoutPool(first[i]);
+        })
+        .join();
+    const std::vector<void*> second = Allocate(pool, nSize, first.size());
+    EXPECT_EQ(BlocksOf(second), BlocksOf(first));
+    FreeShuffled(pool, second);
+}

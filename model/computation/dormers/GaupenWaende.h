@@ -1,0 +1,24 @@
+// The outlines of a dormer's wall planes for the kinds with plane walls (0 to 4): the front wall
+// and, where the kind has them, the two cheeks, each with the house side and the carrier-plane kind
+// it is bound to. Points are in the dormer frame: x across the dormer, y horizontally along the
+// main roof's fall line, z the height above the storey.
+#pragma once
+
+#include "geometry/Punkt.h"
+
+#include <vector>
+
+class CGaupe;
+class CGaupenProfil;
+
+struct SGaupenWand
+{
+    int nSeite;
+    int nArt;
+    std::vector<CPunkt> punkte;
+};
+
+// Front (side 1, kind 12), left cheek (side 4, kind 18) and right cheek (side 2, kind 17), the
+// right the mirror of the left at the dormer's centre plane; the triangular and trapezoid kinds
+// have a front only, the curved kinds none here.
+std::vector<SGaupenWand> GaupenWandUmrisse(const CGaupe& gaupe, const CGaupenProfil& profil);

@@ -1,0 +1,44 @@
+// CDachBerechnungsDienste: what the geometry phase and the roof member phase ask of the subsystems
+// built on the roof carrier planes (curved dormers, layer build-ups, ridge lines, default roof
+// timber, dormers, stillage boards) and of the main frame. Each subsystem installs its part; until then
+// each step does nothing and the main frame has no command in progress.
+#pragma once
+
+#include "core/FeldPtr.h"
+#include "core/ScopedInstall.h"
+#include "platform/base/Types.h"
+
+#include <memory>
+#include <vector>
+
+class CBasePosition;
+class CGaupe;
+struct sFirstKante;
+
+class CDachBerechnungsDienste : public CInstallierbar<CDachBerechnungsDienste>
+{
+public:
+    virtual ~CDachBerechnungsDienste() = default;
+
+    // ---- after the roof carrier planes were recomputed
+    // The curved dormers of the current storey rebuild their arcs.
+    virtual void BerechneBogenGaupen() {}
+    // The ridge lines of the current storey, into the computation's list.
+    virtual void BerechneFirstLinien(std::vector<std::unique_ptr<sFirstKante>>& linien) { (void)linien; }
+    // The layer build-up of every roof-plane definition of the current storey.
+    virtual void AktualisiereDachSchichten() {}
+
+    // ---- roofs in scope
+    // The default rafters, purlins, ridge purlins, hip rafters and collar ties of the global
+    // settings on the roof carrier planes, marked for the computation.
+    virtual void ErzeugeDachStandardHoelzer(BOOL bArt2) { (void)bArt2; }
+
+    // ---- the roof member phase
+    // The given dormers, or every marked one, computed again; what depends on each is marked.
+    virtual void BerechneGaupen(const Feld_Ptr<CGaupe>* pGaupen) { (void)pGaupen; }
+    // The stillage boards of the given positions, or of the marked ones.
+    virtual void Stellbrett(const Feld_Ptr<CBasePosition>* pListe) { (void)pListe; }
+
+    // The command of the main frame in progress, 0 for none.
+    virtual UINT GetAktuellerBefehl() const { return 0; }
+};

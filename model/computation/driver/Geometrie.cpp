@@ -1,0 +1,197 @@
+// The geometry phase of the building computation: the roof carrier planes recomputed when the roof
+// changed, every roof-plane definition given its purlin position and rafter division on them, the
+// roof objects re-bound, the default roof timber made, the outline planes of the current storey
+// rebuilt; it ends with the roof member phase.
+#include "model/computation/driver/Abarbeitung.h"
+
+#include "geometry/NumberFunctions.h"
+#include "geometry/solids/KopfMuster.h"
+#include "model/computation/Teilung.h"
+#include "model/computation/TeilungsPosition.h"
+#include "model/computation/TraegerMultiPlane.h"
+#include "model/computation/driver/DachBerechnungsDienste.h"
+#include "model/groundplan/Bauvorhaben.h"
+#include "model/groundplan/Geschoss.h"
+#include "model/openings/Auswechslung.h"
+#include "model/openings/Gaupe.h"
+#include "model/positions/KanPosBuffer.h"
+#include "model/positions/KantenPosition.h"
+#include "model/roof/Aufschiebling.h"
+#include "model/roof/Dach.h"
+#include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "model/settings/HolzmakroEinstellungen.h"
+#include "model/settings/SettingFunctions.h"
+
+#include <vector>
+
+namespace
+{
+constexpr UINT kDachHoelzerInitialisieren = 2253;
+constexpr UINT kBodenschwellen = 1202;
+constexpr int kAlleBereiche = CGesamtBerechnung::kBereichDaecher | CGesamtBerechnung::kBereichWaende |
+                              CGesamtBerechnung::kBereichDecken;
+
+// Whether the timber macros are switched on for the project's kind.
+bool HolzmakrosAn()
+{
+    const CHolzmakroEinstellungen* pEinstellungen = GetEinstellungen<CHolzmakroEinstellungen>();
+    if (!pEinstellungen)
+        return false;
+    return (IstBauvorhabenArt2() ? pEinstellungen->m_HolzmakroaktivHRB : pEinstellungen->m_Holzmakroaktiv) !=
+           0;
+}
+
+// The pattern's head, made square when it has none.
+CKopfMuster& Kopf(CRefPointer<CKopfMuster>& pKopf)
+{
+    if (!pKopf)
+        pKopf = new CKopfMuster(CAbschnittMuster::kRechtwinklig, 0.0);
+    return *pKopf;
+}
+} // namespace
+
+void CGesamtBerechnung::BerechneGeometrie(BOOL bDachGeometrie)
+{
+    CDachBerechnungsDienste& dienste = CDachBerechnungsDienste::Get();
+    CGeschoss* pGeschoss = CBerechnungsPhasen::Get().GetAktuellesGeschoss();
+    BOOL bNeu = FALSE;
+    VersucheSchritt("ErneuereDachTraegerFlaechen", [&] { bNeu = ErneuereDachTraegerFlaechen(); });
+    BOOL bVollBerechnung = FALSE;
+    if (bNeu)
+    {
+        VersucheSchritt("BerechneBogenGaupen", [&] { dienste.BerechneBogenGaupen(); });
+        ResetDachKoerper();
+        if (pGeschoss)
+            VersucheSchritt("BerechneDachSchichtKoerper",
+                            [&] { pGeschoss->BerechneDachSchichtKoerper(*this); });
+        m_dwFlags |= kDachGeometrie;
+        if (m_bVollBerechnung && HolzmakrosAn())
+            SetBereich(kAlleBereiche, IstBauvorhabenArt2(), nullptr);
+        bVollBerechnung = m_bVollBerechnung;
+        m_bVollBerechnung = FALSE;
+        VersucheSchritt("BerechneFirstLinien", [&] { dienste.BerechneFirstLinien(GetFirstLinien()); });
+        VersucheSchritt("AktualisiereDachSchichten", [&] { dienste.AktualisiereDachSchichten(); });
+    }
+    if (bDachGeometrie)
+        m_dwFlags |= kDachGeometrie;
+    VersucheSchritt("InitDachflaechen", [&] { InitDachflaechen(); });
+    if (bVollBerechnung)
+        VersucheSchritt("SetSparrenKopfMuster", [&] { SetSparrenKopfMuster(); });
+    if (m_dwFlags & (kDachGeometrie | kDaecher))
+        BindeDachObjekte();
+    if (m_dwFlags & kDaecher)
+        VersucheSchritt("ErzeugeDachStandardHoelzer",
+                        [&] { dienste.ErzeugeDachStandardHoelzer((m_dwFlags & kArt2) != 0); });
+    if (pGeschoss && pGeschoss->IsNeuBerechnen())
+        VersucheSchritt("ErzeugeUmrissTraegerFlaechen",
+                        [&] { ErzeugeUmrissTraegerFlaechen(GetUmrissFlaechen(), FALSE); });
+    BerechneDachHoelzer();
+}
+
+BOOL CGesamtBerechnung::ErneuereDachTraegerFlaechen()
+{
+    ResetDachKoerper();
+    CTraegerMultiPlane* pKoerper = GetTraegerMultiPlane();
+    if (!pKoerper)
+        return FALSE;
+    CKanPosBuffer schwellen(kBodenschwellen);
+    const BOOL bNeu = BerechneDachTraegerFlaechen(*pKoerper) != 0;
+    schwellen.BindeNeuImTraegerKoerper(*pKoerper);
+    return bNeu;
+}
+
+void CGesamtBerechnung::InitDachflaechen()
+{
+    VergissTraegerMultiPlane();
+    const CTraegerMultiPlane* pKoerper = GetTraegerMultiPlane();
+    for (int i = 1; pKoerper && i <= pKoerper->GetAnzahlFlaechen(); ++i)
+        if (auto* pFlaeche = dynamic_cast<CTraegerFlaeche*>(pKoerper->GetFlaeche(i)))
+            if (auto* pDefinition = dynamic_cast<CDachflaechenDialogTyp*>(pFlaeche->GetKennungsObjekt()))
+                pDefinition->BindeAnTraegerFlaeche(*pFlaeche);
+}
+
+void CGesamtBerechnung::SetSparrenKopfMuster()
+{
+    const CTraegerMultiPlane* pKoerper = GetTraegerMultiPlane();
+    for (int i = 1; pKoerper && i <= pKoerper->GetAnzahlFlaechen(); ++i)
+    {
+        const auto* pFlaeche = dynamic_cast<const CTraegerFlaeche*>(pKoerper->GetFlaeche(i));
+        const auto* pDefinition =
+            pFlaeche ? dynamic_cast<const CDachflaechenDialogTyp*>(pFlaeche->GetKennungsObjekt()) : nullptr;
+        const CTeilung* pTeilung = pDefinition ? pDefinition->GetSparrenTeilung() : nullptr;
+        CHolzMuster* pMuster = pTeilung ? pTeilung->GetMuster() : nullptr;
+        if (!pMuster)
+            continue;
+        if (const auto* pSeite = dynamic_cast<const CKonstruktionsDachflaechenDialogTyp*>(pDefinition))
+        {
+            switch (pSeite->GetDachart())
+            {
+            case CKonstruktionsDachflaechenDialogTyp::kPfettenDachTraufeNull:
+                Kopf(pMuster->m_pKopfMusterAnfang).SetCode(1);
+                break;
+            case CKonstruktionsDachflaechenDialogTyp::kSparrenDachMitUeberstand:
+            case CKonstruktionsDachflaechenDialogTyp::kSparrenDachOhneUeberstand:
+                Kopf(pMuster->m_pKopfMusterAnfang).SetCode(CAbschnittMuster::kRechtwinklig);
+                break;
+            default:
+                break;
+            }
+        }
+        else if (const auto* pAufschiebling = dynamic_cast<const CAufschiebling*>(pDefinition))
+        {
+            Kopf(pMuster->m_pKopfMusterAnfang).SetCode(1);
+            CKopfMuster& ende = Kopf(pMuster->m_pKopfMusterEnde);
+            ende.SetCode(CAbschnittMuster::kFreierWinkel);
+            if (const CKonstruktionsDachflaechenDialogTyp* pHaupt = pAufschiebling->GetHauptflaeche())
+                ende.SetErsterWinkel(pHaupt->GetNeigung() - kPi);
+        }
+    }
+}
+
+void CGesamtBerechnung::BindeDachObjekte()
+{
+    const DWORD dwFlags = m_dwFlags;
+    m_LuegenBalken.StartId(kDachHoelzerInitialisieren, 5);
+    AktualisiereEinzeln(SammleImSpeicher<CTeilung>(FALSE,
+                                                   [](const CTeilung& teilung) {
+                                                       return teilung.IsSparrenTeilung() ||
+                                                              teilung.IsZangenTeilung() ||
+                                                              teilung.IsKnaggenTeilung();
+                                                   }),
+                        "CTeilung::Aktualisieren",
+                        [dwFlags](CTeilung& teilung) { teilung.Aktualisieren(dwFlags); });
+    m_LuegenBalken.Schritt();
+    AktualisiereEinzeln(SammleImSpeicher<CAuswechslung>(
+                            FALSE,
+                            [](const CAuswechslung& oeffnung)
+                            {
+                                const CTraegerFlaeche* pFlaeche = oeffnung.GetTraegerFlaeche();
+                                return oeffnung.IstDachFenster() || oeffnung.IsKamin() ||
+                                       (oeffnung.IstFenster() && pFlaeche && pFlaeche->IsDachflaeche());
+                            }),
+                        "CAuswechslung::Aktualisieren",
+                        [dwFlags](CAuswechslung& oeffnung) { oeffnung.Aktualisieren(dwFlags); });
+    m_LuegenBalken.Schritt();
+    if (const CGeschoss* pGeschoss = CBerechnungsPhasen::Get().GetAktuellesGeschoss())
+    {
+        CRefObjectArray<CGaupe> gaupen;
+        pGeschoss->GetGaupen(gaupen);
+        for (int i = gaupen.m_nBase; i <= gaupen.GetUpperBound(); ++i)
+            if (CGaupe* pGaupe = gaupen.GetAt(i))
+                VersucheSchritt("CGaupe::Aktualisieren", [&] { pGaupe->Aktualisieren(dwFlags); });
+    }
+    m_LuegenBalken.Schritt();
+    AktualisiereEinzeln(
+        SammleImSpeicher<CBasePosition>(FALSE,
+                                        [](const CBasePosition& position)
+                                        {
+                                            const CTraegerFlaeche* pFlaeche = position.GetTraegerFlaeche();
+                                            return !dynamic_cast<const CTeilungsPosition*>(&position) &&
+                                                   (!pFlaeche || pFlaeche->IsDachflaeche() ||
+                                                    pFlaeche->GetZustand() == CTraegerFlaeche::Alt);
+                                        }),
+        "CBasePosition::Aktualisieren",
+        [dwFlags](CBasePosition& position) { position.Aktualisieren(dwFlags); });
+    m_LuegenBalken.Schritt();
+    m_LuegenBalken.Ende();
+}

@@ -1,0 +1,338 @@
+// The wall member step: the marked wall member kinds worked off in a fixed order (dormer walls,
+// bottom plates, corner studs, studs, wall lathing and logs, wall panels, braces, nogs, the braces
+// of floors and walls), and its kinds as entry points of the wall sheets and timber-frame tools.
+#include "model/computation/driver/Abarbeitung.h"
+
+#include "core/iter/SimpleIter.h"
+#include "model/computation/PfostenTeilung.h"
+#include "model/computation/TeilungsPosition.h"
+#include "model/computation/TraegerMultiPlane.h"
+#include "model/computation/driver/WandBerechnungsDienste.h"
+#include "model/computation/sets/GesbeFlaArten.h"
+#include "model/groundplan/Bauvorhaben.h"
+#include "model/groundplan/Wand.h"
+#include "model/openings/Auswechslung.h"
+#include "model/positions/KantenPosition.h"
+#include "model/removal/Loeschen.h"
+#include "model/walls/FachwerkLage.h"
+#include "model/walls/WandPlatten.h"
+
+#include <initializer_list>
+#include <memory>
+#include <utility>
+
+namespace
+{
+// Progress texts.
+constexpr UINT kTextSchwellen = 2268;
+constexpr UINT kTextKantenSchwellen = 2267;
+constexpr UINT kTextStreben = 2269;
+constexpr UINT kTextRiegel = 2270;
+constexpr UINT kTextPfostenPunkte = 2271;
+constexpr UINT kTextPfostenHoelzer = 2272;
+constexpr UINT kTextEinzelpfosten = 2273;
+constexpr UINT kTextEckstiele = 2274;
+constexpr UINT kTextWandStreben = 2275;
+constexpr UINT kTextPfostenOeffnungen = 2288;
+constexpr UINT kTextPlatten = 2218;
+constexpr UINT kTextWandLattung = 2339;
+constexpr UINT kTextWandLattungHoelzer = 2340;
+constexpr UINT kTextBlockbohlen = 2621;
+constexpr UINT kTextBlockbohlenHoelzer = 2623;
+// Member kinds.
+constexpr UINT kSchwelle = CGesbeFla_Wand::kSchwelle;
+constexpr UINT kPfosten = CPfostenTeilung::kNameStuds;
+constexpr UINT kEckstiel = CTeilungsPosition::kEckStaender;
+constexpr UINT kStrebe = 1205;
+constexpr UINT kWandStrebe = 1717;
+constexpr UINT kRiegel = 1170;
+constexpr UINT kBlockbohlen = 2622;
+// The timber-frame layers of nogs and of braces.
+constexpr UINT kRiegelLage = 1683;
+constexpr UINT kStrebenLage = 1718;
+// The wall lathing kinds in the order they are computed.
+constexpr UINT kWandLattungen[] = {2357, 2341, 2395, 2358};
+
+// The edge bottom plates' stage: their own in projects of kind 2.
+DWORD KantenSchwellenStufe()
+{
+    return IstBauvorhabenArt2() ? CGesbeFla_Wand::kStufeKantenSchwellen : CGesbeFla_Wand::kStufeSchwellen;
+}
+// The divisions of the listed positions, each once and given the mode, appended.
+void TeilungenDerPositionen(const Feld_Ptr<CBasePosition>& positionen, int nModus,
+                            Feld_Ptr<CTeilung>& teilungen)
+{
+    for (int i = positionen.m_nBase; i <= positionen.GetUpperBound(); ++i)
+        if (auto* pPosition = dynamic_cast<CTeilungsPosition*>(positionen.GetAt(i)))
+            if (CTeilung* pTeilung = pPosition->GetTeilung();
+                pTeilung && !CGesamtBerechnung::EnthaeltTeilung(teilungen, pTeilung))
+            {
+                pTeilung->SetModus(nModus);
+                teilungen.Add(pTeilung);
+            }
+}
+} // namespace
+
+BOOL CGesamtBerechnung::SammleDirtyWaende(CRefObjectArray<CWand>& waende) const
+{
+    CTypIter<CWand> iter(FALSE);
+    for (CWand* pWand = iter.GetNext(); pWand; pWand = iter.GetNext())
+        if (pWand->IsBerechnen())
+            waende.Add(pWand);
+    return waende.GetSize() > 0;
+}
+
+void CGesamtBerechnung::BerechneWandHoelzerSchritt()
+{
+    CRefObjectArray<CWand> dirty;
+    if (!m_Buffer.IsLeer() || (m_dwFlags & kWaende) || SammleDirtyWaende(dirty))
+    {
+        CWandBerechnungsDienste& dienste = CWandBerechnungsDienste::Get();
+        VersucheSchritt("MarkiereGaupenWaende", [&] { dienste.MarkiereGaupenWaende(); });
+        VersucheSchritt("BerechneSchwellen", [&] { BerechneSchwellen(nullptr); });
+        VersucheSchritt("BerechneEckstiele",
+                        [&] {
+                            BerechneTeilungsPositionenDerArt(kTextEckstiele, kEckstiel,
+                                                             CGesbeFla_Wand::kStufeEckstiele, nullptr);
+                        });
+        VersucheSchritt("BerechnePfosten", [&] { BerechnePfosten(nullptr); });
+        VersucheSchritt("BerechneWandLattungen", [&] { BerechneWandLattungen(); });
+        VersucheSchritt("BerechneWandPlatten", [&] { BerechneWandPlatten(nullptr); });
+        VersucheSchritt("BerechneStreben", [&] { BerechneStreben(nullptr); });
+        if (m_dwFlags & kWaende)
+            VersucheSchritt("BereiteRiegelVor", [&] { dienste.BereiteRiegelVor(); });
+        VersucheSchritt(
+            "BerechneRiegel",
+            [&] { BerechneGefachPositionen(kTextRiegel, kRiegel, CGesbeFla_Wand::kStufeGefache, nullptr); });
+        VersucheSchritt("BerechneWandStreben", [&] { BerechneWandStreben(nullptr); });
+    }
+    m_LuegenBalken.Ende();
+}
+
+// ---- the kinds and their entry points
+
+void CGesamtBerechnung::BerechneSchwellen(Feld_Ptr<CBasePosition>* pListe)
+{
+    SetzeModusEins(pListe);
+    BerechneFlaechenPositionen(kTextSchwellen, kSchwelle, CGesbeFla_Wand::kStufeSchwellen, pListe);
+    BerechneKantenPositionen(kTextKantenSchwellen, kSchwelle, KantenSchwellenStufe(), pListe);
+    // A candidate edge position that lost its carrier edge on the way goes.
+    for (int i = pListe ? pListe->GetUpperBound() : -1; pListe && i >= pListe->m_nBase; --i)
+        if (auto* pKante = dynamic_cast<CKantenPosition*>(pListe->GetAt(i));
+            pKante && !pKante->GetTraegerKante())
+        {
+            pListe->RemoveAt(i);
+            LoeschePosition(pKante);
+        }
+}
+
+void CGesamtBerechnung::BerechnePfosten(const Feld_Ptr<CTeilung>* pListe)
+{
+    BerechneTeilungspunkte(pListe, kTextPfostenPunkte, kPfosten);
+    BearbeiteWandOeffnungen(pListe, kTextPfostenOeffnungen, kPfosten);
+    UebernimmTeilungen(pListe, kTextPfostenPunkte, kPfosten);
+    BerechneTeilungen(pListe, kTextPfostenHoelzer, kPfosten);
+    if (pListe)
+        CBerechnungsPhasen::Get().AutomatischeBearbeitungen();
+}
+
+void CGesamtBerechnung::BerechnePfostenTeilungen(const Feld_Ptr<CBasePosition>& positionen)
+{
+    Feld_Ptr<CTeilung> teilungen;
+    TeilungenDerPositionen(positionen, 1, teilungen);
+    BerechnePfosten(&teilungen);
+}
+
+void CGesamtBerechnung::BerechneEinzelpfosten(const Feld_Ptr<CBasePosition>& positionen)
+{
+    Feld_Ptr<CTeilung> teilungen;
+    TeilungenDerPositionen(positionen, 2, teilungen);
+    for (int i = teilungen.m_nBase; i <= teilungen.GetUpperBound(); ++i)
+        SetBerechnen(teilungen.GetAt(i), 1);
+    BerechneTeilungsPositionenDerArt(kTextEinzelpfosten, kPfosten, CGesbeFla::kStufeBerechnen, &positionen);
+}
+
+void CGesamtBerechnung::BerechneRiegel(const Feld_Ptr<CBasePosition>& positionen)
+{
+    if (m_dwFlags & kWaende)
+        CWandBerechnungsDienste::Get().BereiteRiegelVor();
+    BerechneGefachPositionen(kTextRiegel, kRiegel, CGesbeFla_Wand::kStufeGefache, &positionen);
+}
+
+void CGesamtBerechnung::BerechneWandStreben(const Feld_Ptr<CBasePosition>* pListe)
+{
+    BerechneGefachPositionen(kTextWandStreben, kWandStrebe, CGesbeFla_Wand::kStufeGefache, pListe);
+}
+
+void CGesamtBerechnung::BerechneWandLattungen()
+{
+    const std::pair<UINT, UINT> punkte[] = {{kWandLattungen[0], kTextWandLattung},
+                                            {kWandLattungen[1], kTextWandLattung},
+                                            {kWandLattungen[2], kTextWandLattung},
+                                            {kWandLattungen[3], kTextWandLattung},
+                                            {kBlockbohlen, kTextBlockbohlen}};
+    for (const auto& [nBez, nText] : punkte)
+        BerechneTeilungspunkte(nullptr, nText, nBez);
+    for (const auto& [nBez, nText] : punkte)
+        BerechneTeilungsPositionenDerArt(nText, nBez, CGesbeFla::kStufeBerechnen, nullptr);
+    for (const auto& [nBez, nText] : punkte)
+        BerechneTeilungen(nullptr, nBez == kBlockbohlen ? kTextBlockbohlenHoelzer : kTextWandLattungHoelzer,
+                          nBez);
+}
+
+void CGesamtBerechnung::BerechneWandPlatten(const Feld_Ptr<CWandPlatten>* pListe)
+{
+    if (!IstBauvorhabenArt2())
+        return;
+    Feld_Ptr<CWandPlatten> platten;
+    if (pListe)
+    {
+        SetzeModusEins(pListe);
+        for (int i = pListe->m_nBase; i <= pListe->GetUpperBound(); ++i)
+            platten.Add(pListe->GetAt(i));
+    }
+    else
+        m_Buffer.SammleWandPlatten(platten);
+    CWandBerechnungsDienste& dienste = CWandBerechnungsDienste::Get();
+    m_LuegenBalken.StartId(kTextPlatten, static_cast<int>(platten.GetSize()));
+    for (int i = platten.GetUpperBound(); i >= platten.m_nBase; --i)
+        if (CWandPlatten* pPlatten = platten.GetAt(i))
+        {
+            m_LuegenBalken.SetObjektText(pPlatten->GetWand());
+            dienste.BerechneWandPlatten(*pPlatten);
+            m_LuegenBalken.Schritt();
+        }
+    m_LuegenBalken.Ende();
+    if (pListe)
+        CBerechnungsPhasen::Get().AutomatischeBearbeitungen();
+    else
+        m_Buffer.LoescheSchichtZaehler();
+}
+
+void CGesamtBerechnung::BerechneStreben(const Feld_Ptr<CBasePosition>* pListe)
+{
+    CWandBerechnungsDienste& dienste = CWandBerechnungsDienste::Get();
+    // With the wall-brace switch on, one set per wall plane of the carrier body, trusses' walls
+    // excepted.
+    std::vector<std::unique_ptr<CGesbeFla>> eigene;
+    Feld_Ptr<CGesbeFla> sets;
+    if ((m_dwFlags & kWaende) && dienste.IstWandStrebenAutomatik() && m_pTraegerMultiPlane)
+    {
+        for (int i = 1; i <= m_pTraegerMultiPlane->GetAnzahlFlaechen(); ++i)
+        {
+            auto* pFlaeche = dynamic_cast<CTraegerFlaeche*>(m_pTraegerMultiPlane->GetFlaeche(i));
+            const CWand* pWand =
+                pFlaeche && pFlaeche->GetArt() == CTraegerFlaeche::kArtWand ? pFlaeche->GetWand() : nullptr;
+            if (!pWand || dienste.IstBinderWand(*pWand))
+                continue;
+            if (CGesbeFla* pSet = ErzeugeGesbeFla(pFlaeche, CGesbeFla_Wand::kStufeGefache))
+            {
+                eigene.emplace_back(pSet);
+                sets.Add(pSet);
+            }
+        }
+        dienste.BereiteStrebenVor(sets);
+    }
+    dienste.AktualisiereBinder();
+    if (eigene.empty())
+    {
+        BerechneGefachPositionen(kTextStreben, kStrebe, CGesbeFla_Wand::kStufeGefache, pListe);
+        return;
+    }
+    m_Buffer.Reset();
+    const Feld_Ptr<CBasePosition>& positionen = m_Buffer.WaehleGefachPositionen(pListe, kStrebe, TRUE);
+    BerechnePositionen(positionen, sets, kTextStreben);
+    m_Buffer.Reset();
+    if (pListe)
+        CBerechnungsPhasen::Get().AutomatischeBearbeitungen();
+}
+
+void CGesamtBerechnung::BerechneWandFenster(Feld_Ptr<CAuswechslung>& oeffnungen)
+{
+    BerechneWandOeffnungen(oeffnungen, TRUE);
+}
+
+void CGesamtBerechnung::BerechneTueren(Feld_Ptr<CAuswechslung>& oeffnungen)
+{
+    BerechneWandOeffnungen(oeffnungen, FALSE);
+}
+
+void CGesamtBerechnung::BerechneWandOeffnungen(Feld_Ptr<CAuswechslung>& kandidaten, BOOL bFenster)
+{
+    Feld_Ptr<CAuswechslung> oeffnungen;
+    for (int i = kandidaten.m_nBase; i <= kandidaten.GetUpperBound(); ++i)
+        if (CAuswechslung* pOeffnung = kandidaten.GetAt(i))
+        {
+            const CTraegerFlaeche* pFlaeche = pOeffnung->GetTraegerFlaeche();
+            if (!bFenster || !pFlaeche || !pFlaeche->IsDachflaeche())
+                oeffnungen.Add(pOeffnung);
+        }
+    kandidaten.RemoveAll();
+    // The bottom plates and stud divisions on the openings' walls are computed again.
+    {
+        std::vector<std::unique_ptr<CGesbeFla>> sets;
+        for (int i = oeffnungen.m_nBase; i <= oeffnungen.GetUpperBound(); ++i)
+            if (CGesbeFla* pSet =
+                    ErzeugeGesbeFla(oeffnungen.GetAt(i)->GetTraegerFlaeche(), CGesbeFla::kStufeUebernehmen))
+                sets.emplace_back(pSet);
+        const auto aufSet = [&](const CTraegerFlaeche* pFlaeche)
+        {
+            for (const std::unique_ptr<CGesbeFla>& pSet : sets)
+                if (pSet->IsFlaecheZugehoerig(pFlaeche))
+                    return true;
+            return false;
+        };
+        CTypIter<CBasePosition> positionen(FALSE);
+        for (CBasePosition* pPosition = positionen.GetNext(); pPosition; pPosition = positionen.GetNext())
+            if (pPosition->GetNameID() == kSchwelle && aufSet(pPosition->GetTraegerFlaeche()))
+                SetGeaendert(pPosition, 1);
+        CTypIter<CTeilung> teilungen(FALSE);
+        for (CTeilung* pTeilung = teilungen.GetNext(); pTeilung; pTeilung = teilungen.GetNext())
+            if (pTeilung->GetNameID() == kPfosten && aufSet(pTeilung->GetTraegerFlaeche()))
+                SetBerechnen(pTeilung, 1);
+    }
+    CWandBerechnungsDienste& dienste = CWandBerechnungsDienste::Get();
+    VersucheSchritt(bFenster ? "BerechneWandFenster" : "BerechneTueren",
+                    [&]
+                    {
+                        for (int i = oeffnungen.m_nBase; i <= oeffnungen.GetUpperBound(); ++i)
+                        {
+                            CAuswechslung* pOeffnung = oeffnungen.GetAt(i);
+                            const CTraegerFlaeche* pFlaeche = pOeffnung->GetTraegerFlaeche();
+                            if (CWand* pWand = pFlaeche ? pFlaeche->GetWand() : nullptr)
+                                dienste.BaueSchichtenUmOeffnung(*pWand, *pOeffnung);
+                            pOeffnung->Aktualisieren(m_dwFlags);
+                        }
+                    });
+    BerechneSchwellen(nullptr);
+    BerechneTeilungsPositionenDerArt(kTextEckstiele, kEckstiel, CGesbeFla_Wand::kStufeEckstiele, nullptr);
+    BerechnePfosten(nullptr);
+    if (oeffnungen.GetSize() > 0)
+        CBerechnungsPhasen::Get().AutomatischeBearbeitungen();
+}
+
+void CGesamtBerechnung::BerechneRiegelLagen(const Feld_Ptr<CFachwerkLage>& lagen)
+{
+    BerechneFachwerkLagen(lagen, kRiegelLage, kTextRiegel);
+}
+
+void CGesamtBerechnung::BerechneStrebenLagen(const Feld_Ptr<CFachwerkLage>& lagen)
+{
+    BerechneFachwerkLagen(lagen, kStrebenLage, kTextWandStreben);
+}
+
+void CGesamtBerechnung::BerechneFachwerkLagen(const Feld_Ptr<CFachwerkLage>& lagen, UINT nBez, UINT nTextId)
+{
+    m_Buffer.Reset();
+    const Feld_Ptr<CFachwerkLage>& gewaehlt = m_Buffer.WaehleFachwerkLagen(&lagen, nBez, TRUE);
+    Feld_Ptr<CBasePosition> positionen;
+    for (int i = gewaehlt.m_nBase; i <= gewaehlt.GetUpperBound(); ++i)
+        if (const CFachwerkLage* pLage = gewaehlt.GetAt(i))
+            pLage->SammleGefachPositionen(positionen);
+    if (positionen.GetSize() > 0)
+        BerechnePositionen(positionen,
+                           m_Buffer.ErzeugeFlaechenSets(CGesbeFla_Wand::kStufeGefache, TRUE, m_LuegenBalken),
+                           nTextId);
+    m_Buffer.Reset();
+    CBerechnungsPhasen::Get().AutomatischeBearbeitungen();
+}

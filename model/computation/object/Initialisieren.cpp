@@ -1,0 +1,240 @@
+// The start-up of the computation with a new or opened project: what older files or earlier runs
+// left inconsistent is repaired, old file versions are converted, the computation is switched on and
+// runs once in full. The status bar shows the steps as "Load" from 0 to 9.
+#include "core/SwallowExceptions.h"
+#include "core/iter/SimpleIter.h"
+#include "geometry/NumberFunctions.h"
+#include "model/carriers/TraegerFlaeche.h"
+#include "model/carriers/TraegerKante.h"
+#include "model/computation/HRBTeilung.h"
+#include "model/computation/PfostenTeilung.h"
+#include "model/computation/TeilungsPosition.h"
+#include "model/computation/TraegerMultiPlane.h"
+#include "model/computation/driver/Abarbeitung.h"
+#include "model/computation/object/GesamtBerechnung.h"
+#include "model/groundplan/Bauvorhaben.h"
+#include "model/groundplan/Geschoss.h"
+#include "model/groundplan/HausGrund.h"
+#include "model/groundplan/Wand.h"
+#include "model/machining/BaseBearbeitung.h"
+#include "model/machining/KopfBearbeitung.h"
+#include "model/machining/Marker.h"
+#include "model/openings/Auswechslung.h"
+#include "model/openings/Gaupe.h"
+#include "model/positions/BasePosition.h"
+#include "model/positions/KantenPosition.h"
+#include "model/removal/Loeschen.h"
+#include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "model/trusses/Rispenband.h"
+#include "values/FileVersion.h"
+#include "values/text/LanguageStrings.h"
+
+namespace
+{
+constexpr UINT kTextLaden = 6011;
+constexpr double kSchritte = 9.0;
+// The project record versions up to which the stud divisions were not attached to their walls, the
+// wall objects measured from the wall's own start, and the markers not applied to their second member.
+constexpr WORD kVersionPfostenTeilungen = 12;
+constexpr WORD kVersionWandBezug = 13;
+constexpr WORD kVersionMarker = 18;
+// The kinds of carrier plane that take their wall's first corner as reference point: a wall plane,
+// a dormer's front and its two cheeks.
+constexpr int kWandFlaechenArten[] = {CTraegerFlaeche::kArtWand, 12, 17, 18};
+
+// Every wall of the project's ground plans; those of dormers with bGaupen.
+CRefObjectArray<CWand> AlleWaende(BOOL bGaupen)
+{
+    CRefObjectArray<CWand> waende(1);
+    if (const CBauvorhaben* pBauvorhaben = GetBauvorhaben())
+        pBauvorhaben->GetAlleWaende(waende, bGaupen, FALSE);
+    return waende;
+}
+
+template <class Klasse, class ProObjekt>
+void JedesObjekt(const CRefObjectArray<Klasse>& objekte, ProObjekt&& pro)
+{
+    for (int i = objekte.m_nBase; i <= objekte.GetUpperBound(); ++i)
+        if (Klasse* pObjekt = objekte.GetAt(i))
+            pro(*pObjekt);
+}
+
+// Whether the position has lost what it rests on: its division, its wall's ground plan, its
+// carrier plane or its pattern.
+BOOL IstVerwaist(const CBasePosition& position)
+{
+    if (const auto* pTeilungsPosition = dynamic_cast<const CTeilungsPosition*>(&position))
+    {
+        const CTeilung* pTeilung = pTeilungsPosition->GetTeilung();
+        if (!pTeilung || !pTeilung->IsInDataBase())
+            return TRUE;
+    }
+    const CTraegerFlaeche* pFlaeche = position.GetTraegerFlaeche();
+    if (const CWand* pWand = pFlaeche ? pFlaeche->GetWand() : nullptr; pWand && !pWand->GetHausGrund())
+        return TRUE;
+    return !pFlaeche || !position.GetMuster();
+}
+} // namespace
+
+void CGesamtBerechnung::Initialisieren()
+{
+    CFortschrittsAnzeige& anzeige = CFortschrittsAnzeige::Get();
+    const auto schritt = [&](double dSchritt) { anzeige.SetProgress(dSchritt); };
+    const CBauvorhaben* pBauvorhaben = GetBauvorhaben();
+    const WORD nDatenVersion = pBauvorhaben ? pBauvorhaben->m_nDatenVersion : CBauvorhaben::kDatenVersion;
+
+    // Older files kept the tenon's cut on its member only.
+    if (GetProjektVersion() < kTypedValueObjectVersion)
+        for (const CPtr<CZapfen>& pZapfen :
+             SammleImSpeicher<CZapfen>(FALSE, [](const CZapfen&) { return true; }))
+            if (CHolz* pHolz = IstNochDa(pZapfen) ? pZapfen->GetErstesHolz() : nullptr)
+                pHolz->Aktualisieren(1);
+    anzeige.StartProgress(0.0, kSchritte);
+    anzeige.SetText(LoadLanguageString(kTextLaden));
+    schritt(1.0);
+
+    if (IstBauvorhabenArt2())
+        JedesObjekt(AlleWaende(FALSE),
+                    [](CWand& wand)
+                    {
+                        if (wand.GetPfostenTeilung() && !dynamic_cast<CHRBTeilung*>(wand.GetPfostenTeilung()))
+                            CHRBTeilung::WandleInHRBTeilung(wand);
+                    });
+    schritt(2.0);
+
+    schritt(3.0);
+
+    Einschalten();
+    InitDachflaechen();
+
+    // Positions that lost what they rest on go; the repair is told, not kept silent.
+    BOOL bEntfernt = FALSE;
+    for (const CPtr<CBasePosition>& pPosition :
+         SammleImSpeicher<CBasePosition>(FALSE, [](const CBasePosition&) { return true; }))
+    {
+        if (!IstNochDa(pPosition))
+            continue;
+        if (IstVerwaist(*pPosition))
+        {
+            LoeschePosition(pPosition);
+            bEntfernt = TRUE;
+        }
+        else if (auto* pKante = dynamic_cast<CKantenPosition*>(static_cast<CBasePosition*>(pPosition));
+                 pKante && IsZero(pKante->GetRahmen()[0].Betrag()))
+            pKante->BerechneRahmen();
+    }
+    if (bEntfernt)
+        VermerkeBerechnungsFehler("CGesamtBerechnung::Initialisieren");
+    for (const CPtr<CRispenband>& pBand : SammleImSpeicher<CRispenband>(
+             TRUE, [](const CRispenband& band) { return !band.GetTraegerFlaeche(); }))
+        if (IstNochDa(pBand))
+            LoescheBearbeitung(pBand);
+    schritt(4.0);
+
+    if (const CGeschoss* pAktuell = CBerechnungsPhasen::Get().GetAktuellesGeschoss())
+    {
+        CRefObjectArray<CGaupe> gaupen(1);
+        pAktuell->GetGaupen(gaupen);
+        JedesObjekt(gaupen,
+                    [](CGaupe& gaupe)
+                    {
+                        for (const int nSeite : {1, 4, 2, 3})
+                            if (CKonstruktionsDachflaechenDialogTyp* pSeite =
+                                    gaupe.GetDachflaechenTyp(nSeite))
+                                pSeite->SetHauptflaeche(pSeite);
+                    });
+    }
+    schritt(5.0);
+    schritt(6.0);
+
+    for (const CPtr<CAuswechslung>& pOeffnung :
+         SammleImSpeicher<CAuswechslung>(FALSE, [](const CAuswechslung&) { return true; }))
+    {
+        Feld_Ptr<CBasePosition> positionen;
+        if (IstNochDa(pOeffnung))
+            CBerechnungsPhasen::Get().SammleOeffnungsPositionen(*pOeffnung, positionen);
+        for (int i = positionen.m_nBase; i <= positionen.GetUpperBound(); ++i)
+            if (CBasePosition* pPosition = positionen.GetAt(i); pPosition && !pPosition->IsInDataBase())
+                pPosition->AddToDataBase(FALSE);
+    }
+    schritt(7.0);
+
+    if (nDatenVersion <= kVersionPfostenTeilungen)
+    {
+        const CGeschoss* pAktuell = CBerechnungsPhasen::Get().GetAktuellesGeschoss();
+        JedesObjekt(AlleWaende(TRUE),
+                    [pAktuell](CWand& wand)
+                    {
+                        const CHausGrund* pHausGrund = wand.GetHausGrund();
+                        const BOOL bGaupe = dynamic_cast<const CGaupe*>(pHausGrund) != nullptr;
+                        if (pHausGrund && (bGaupe || pHausGrund->GetGeschoss() != pAktuell))
+                            wand.SetPfostenTeilung(wand.GetPfostenTeilung());
+                    });
+    }
+    if (nDatenVersion <= kVersionWandBezug)
+        JedesObjekt(AlleWaende(TRUE),
+                    [](CWand& wand)
+                    {
+                        const CTraegerPtrArray* pFlaechen = nullptr;
+                        if (const CTraegerMultiPlane* pKoerper =
+                                GetGesamtBerechnung()->GetTraegerMultiPlane())
+                            pFlaechen = pKoerper->FindKennungsListe(&wand);
+                        for (int i = pFlaechen ? pFlaechen->m_nBase : 0;
+                             pFlaechen && i <= pFlaechen->GetUpperBound(); ++i)
+                            if (CTraegerFlaeche* pFlaeche = pFlaechen->GetAt(i))
+                                for (const int nArt : kWandFlaechenArten)
+                                    if (pFlaeche->GetArt() == nArt)
+                                        pFlaeche->SetBezugspunkt(wand.GetA());
+                    });
+    if (nDatenVersion <= kVersionMarker)
+        for (const CPtr<CMarker>& pMarker : SammleImSpeicher<CMarker>(
+                 FALSE, [](const CMarker& marker) { return marker.GetZweitesHolz() != nullptr; }))
+            if (IstNochDa(pMarker))
+                pMarker->ModifyKoerper(pMarker->GetZweitesHolz());
+
+    for (const CPtr<CKantenPosition>& pKante :
+         SammleImSpeicher<CKantenPosition>(FALSE, [](const CKantenPosition&) { return true; }))
+        if (IstNochDa(pKante))
+            pKante->SetKante(pKante->GetTraegerKante());
+    schritt(8.0);
+    CBerechnungsPhasen::Get().RepariereOeffnungenNachLaden();
+    schritt(9.0);
+    anzeige.EndProgress();
+
+    // Machinings of no kind at all are left-overs.
+    for (const CPtr<CBaseBearbeitung>& pBearbeitung :
+         SammleImSpeicher<CBaseBearbeitung>(TRUE, [](const CBaseBearbeitung&) { return true; }))
+        if (IstNochDa(pBearbeitung))
+            LoescheBearbeitung(pBearbeitung);
+
+    Berechnen(FALSE, TRUE, TRUE);
+}
+
+void CGesamtBerechnung::LoescheMarkierungen()
+{
+    CTypIter<CDialogTarget> iter(TRUE);
+    for (CDialogTarget* pObjekt = iter.GetNext(); pObjekt; pObjekt = iter.GetNext())
+        pObjekt->m_nMarkiert = 0;
+}
+
+void AktualisiereHausGruende()
+{
+    const CBauvorhaben* pBauvorhaben = GetBauvorhaben();
+    if (!pBauvorhaben)
+        return;
+    SwallowExceptions(
+        [&]
+        {
+            CRefObjectArray<CGeschoss> geschosse(1);
+            pBauvorhaben->GetGeschosse(geschosse, FALSE);
+            JedesObjekt(geschosse,
+                        [](CGeschoss& geschoss)
+                        {
+                            CRefObjectArray<CHausGrund> hausGruende(1);
+                            geschoss.GetHausGruende(hausGruende);
+                            JedesObjekt(hausGruende,
+                                        [](CHausGrund& hausGrund) { hausGrund.HausseitenAktualisieren(); });
+                        });
+        },
+        _T("AktualisiereHausGruende"));
+}

@@ -1,0 +1,267 @@
+#include "model/tests/DachHoelzerTestHilfen.h"
+
+#include "model/computation/BalkenTeilung.h"
+#include "model/openings/Gaupe.h"
+#include "model/positions/Balken.h"
+#include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace gesbefla_dach_test
+{
+// A head for comparison: its code and angle, and whether its elements are marked.
+struct Kopf
+{
+    int nCode;
+    double dWinkel;
+    int nMarke = 0;
+};
+
+::testing::AssertionResult HatKopf(const CTraegerKante* pKante, const Kopf& erwartet)
+{
+    const CKopfMuster* pKopf = pKante ? pKante->GetKopfMuster() : nullptr;
+    if (!pKopf)
+        return ::testing::AssertionFailure() << "no head";
+    if (pKopf->GetCode() != erwartet.nCode || std::fabs(pKopf->GetWinkel() - erwartet.dWinkel) > 1e-9 ||
+        pKopf->GetElement(0).m_nMarke != erwartet.nMarke)
+        return ::testing::AssertionFailure() << "code " << pKopf->GetCode() << " angle " << pKopf->GetWinkel()
+                                             << " mark " << pKopf->GetElement(0).m_nMarke;
+    return ::testing::AssertionSuccess();
+}
+
+// The rafter pattern's first head, its second head and the plumb head.
+const Kopf kAnfang{CAbschnittMuster::kRechtwinklig, 0.25};
+const Kopf kEnde{CAbschnittMuster::kRechtwinklig, 0.5};
+const Kopf kLotrecht{CAbschnittMuster::kLotrecht, 0.0};
+
+struct GesbeFlaDachTest : DachFlaechenTest
+{
+    // The set of the roof's planes, gathered only, its heads then set.
+    void SetzeKoepfe()
+    {
+        m_Set.InitKennung(m_pDach, CGesbeFla::kStufeUebernehmen);
+        m_Set.SetzeKopfMuster();
+    }
+    double Inhalt() const
+    {
+        double d = 0.0;
+        for (int i = m_Set.m_nBase; i <= m_Set.GetUpperBound(); ++i)
+            d += m_Set.GetAt(i)->GetInhalt();
+        return d;
+    }
+    CGesbeFla_Dach m_Set;
+};
+} // namespace gesbefla_dach_test
+
+using namespace gesbefla_dach_test;
+
+TEST_F(GesbeFlaDachTest, EachEdgeGetsTheHeadOfItsKind)
+{
+    CTraegerFlaeche* pFlaeche = Dachflaeche(m_pDach, 0, 1, 0, kPi / 6);
+    Sparrenteilung(pFlaeche, new CKopfMuster(0.25), new CKopfMuster(0.5));
+    CTraegerKante* pUnten = Kante(*pFlaeche, 0, 0, 4, 0);
+    CTraegerKante* pRechts = Kante(*pFlaeche, 4, 0, 4, 1);
+    CTraegerKante* pOben = Kante(*pFlaeche, 4, 1, 0, 1);
+    CTraegerKante* pLinks = Kante(*pFlaeche, 0, 1, 0, 0);
+    ASSERT_NEAR(pFlaeche->GetRichtung(), 0.0, 1e-9) << "the plane's frame runs along x";
+    const struct
+    {
+        CTraegerKante* pKante;
+        int nArt;
+        Kopf erwartet;
+    } faelle[] = {
+        {pUnten, CTraegerKante::kTraufe, kAnfang},
+        {pRechts, CTraegerKante::kOrtgang, kLotrecht},
+        {pOben, CTraegerKante::kNachbar, kEnde},
+        {pLinks, CTraegerKante::kFrei, kEnde},
+        // A kink edge without neighbour: the first head where it runs along the frame, else the second.
+        {pUnten, CTraegerKante::kKnick, kAnfang},
+        {pOben, CTraegerKante::kKnick, kEnde},
+        // A member's outline keeps its own.
+        {pRechts, CTraegerKante::kKontur, {CAbschnittMuster::kRechtwinklig, 0.9}},
+    };
+    for (const auto& fall : faelle)
+    {
+        for (CTraegerKante* pKante : pFlaeche->GetTraegerKanten())
+            pKante->SetArt(CTraegerKante::kUnbestimmt);
+        fall.pKante->SetArt(fall.nArt);
+        fall.pKante->SetKopfMuster(new CKopfMuster(0.9));
+        SetzeKoepfe();
+        EXPECT_TRUE(HatKopf(fall.pKante, fall.erwartet)) << fall.nArt;
+    }
+}
+
+TEST_F(GesbeFlaDachTest, WithoutDivisionTheHeadsStayAndNoOpeningIsAsked)
+{
+    CTraegerFlaeche* pFlaeche = Dachflaeche(m_pDach, 0, 1, 0, kPi / 6);
+    CTraegerKante* pUnten = Kante(*pFlaeche, 0, 0, 4, 0);
+    pUnten->SetArt(CTraegerKante::kTraufe);
+    pUnten->SetKopfMuster(new CKopfMuster(0.9));
+    Speichern(new FOeffnung(m_Protokoll));
+    ASSERT_EQ(m_Set.Init(pFlaeche, CGesbeFla::kStufePfetten), 1);
+    EXPECT_TRUE(HatKopf(pUnten, {CAbschnittMuster::kRechtwinklig, 0.9}));
+    EXPECT_TRUE(m_Protokoll.empty());
+
+    Sparrenteilung(pFlaeche);
+    ASSERT_EQ(m_Set.Init(pFlaeche, CGesbeFla::kStufePfetten), 1);
+    EXPECT_EQ(m_Protokoll, Protokoll{"Oeffnung"});
+    EXPECT_TRUE(HatKopf(pUnten, {CAbschnittMuster::kRechtwinklig, 0.0}))
+        << "a pattern without heads ends square";
+}
+
+// The set's division is the first of any class on its identity: a joist division laid on the roof
+// plane gives the heads as well.
+TEST_F(GesbeFlaDachTest, TheSetTakesItsHeadsFromTheDivisionOfAnyClassOnItsPlane)
+{
+    CTraegerFlaeche* pFlaeche = Dachflaeche(m_pDach, 0, 1, 0, kPi / 6);
+    CTraegerKante* pUnten = Kante(*pFlaeche, 0, 0, 4, 0);
+    pUnten->SetArt(CTraegerKante::kTraufe);
+    const CRefPointer<CBalken> pBalken(new CBalken);
+    pBalken->m_pKopfMusterAnfang = new CKopfMuster(0.25);
+    m_Objekte.Add(new CBalkenTeilung(pFlaeche, pBalken, 0.0, 0, TRUE));
+    SetzeKoepfe();
+    EXPECT_TRUE(HatKopf(pUnten, kAnfang));
+}
+
+TEST_F(GesbeFlaDachTest, ASharedEdgeWithoutSecondHeadTakesTheNeighboursFall)
+{
+    CTraegerFlaeche* pFlaeche = Dachflaeche(m_pDach, 0, 1, 0, kPi / 4);
+    Dachflaeche(m_pOben, 1, 2, 1, -kPi / 4);
+    // A second head parallel to the neighbouring plane gives way.
+    Sparrenteilung(pFlaeche, new CKopfMuster(0.25),
+                   new CKopfMuster(CAbschnittMuster::kParallelZumNachbarn, 0.0));
+    CTraegerKante* pFirst = Kante(*pFlaeche, 4, 1, 0, 1);
+    pFirst->SetArt(CTraegerKante::kNachbar);
+    SetzeKoepfe();
+    EXPECT_TRUE(HatKopf(pFirst, {CAbschnittMuster::kRechtwinklig, -kPi / 4}));
+
+    // Without a neighbour across it the edge ends plumb.
+    Kante(*pFlaeche, 4, 0, 4, 1)->SetArt(CTraegerKante::kFrei);
+    SetzeKoepfe();
+    EXPECT_TRUE(HatKopf(Kante(*pFlaeche, 4, 0, 4, 1), kLotrecht));
+}
+
+TEST_F(GesbeFlaDachTest, AKinkEdgeEndsAgainstTheNeighbourAboveItByTheTurnOrTheBasePlanesKind)
+{
+    const struct
+    {
+        int nArt;
+        double dUnten;
+        double dOben;
+        Kopf erwartet;
+    } faelle[] = {
+        // Steeper below: the rafters end against the plane above, the head marked.
+        {CTraegerFlaeche::kArtDach, kPi / 3, kPi / 6, {CAbschnittMuster::kRechtwinklig, -kPi / 6, 1}},
+        {CTraegerFlaeche::kArtDach, kPi / 6, kPi / 3, kLotrecht},
+        // A sprocket and a dormer roof plane turn the head over.
+        {CTraegerFlaeche::kArtAufschiebling,
+         kPi / 6,
+         kPi / 3,
+         {CAbschnittMuster::kRechtwinklig, -kPi / 3 + kPi}},
+        {CTraegerFlaeche::kArtDachArt3, kPi / 6, kPi / 3, {CAbschnittMuster::kRechtwinklig, -kPi / 3 + kPi}},
+    };
+    for (const auto& fall : faelle)
+    {
+        SCOPED_TRACE(fall.nArt);
+        m_pKoerper->RemoveAll();
+        CTraegerFlaeche* pFlaeche = Dachflaeche(m_pDach, 0, 1, 0, fall.dUnten, fall.nArt);
+        Dachflaeche(m_pOben, 1, 2, std::tan(fall.dUnten), fall.dOben);
+        Sparrenteilung(pFlaeche, new CKopfMuster(0.25),
+                       new CKopfMuster(CAbschnittMuster::kParallelZumNachbarn2, 0.0));
+        CTraegerKante* pKnick = Kante(*pFlaeche, 4, 1, 0, 1);
+        pKnick->SetArt(CTraegerKante::kKnick);
+        SetzeKoepfe();
+        EXPECT_TRUE(HatKopf(pKnick, fall.erwartet));
+    }
+}
+
+// Of the verge rafters on one edge only the first, nearest the edge, moves the plane's edge to it,
+// and only when its offset exceeds its width; one whose offset is below its width adds its areas
+// at the stages of the purlins and hip rafters; one as far as it is wide does neither.
+TEST_F(GesbeFlaDachTest, OnlyTheFirstVergeRafterBeyondItsWidthMovesThePlaneEdge)
+{
+    const struct
+    {
+        std::vector<double> abstaende;
+        double dVerschoben;
+        Protokoll fehlflaechen;
+    } faelle[] = {
+        {{0.20, 0.12}, 0.12, {}},
+        {{0.05, 0.20}, 0.0, {"0.05 Fehlflaeche"}},
+        {{0.08}, 0.0, {}},
+    };
+    for (const auto& fall : faelle)
+    {
+        SCOPED_TRACE(fall.abstaende.front());
+        m_pKoerper->RemoveAll();
+        m_Objekte.RemoveAll();
+        CTraegerFlaeche* pFlaeche = Dachflaeche(m_pDach, 0, 1, 0, kPi / 6);
+        Sparrenteilung(pFlaeche);
+        CTraegerKante* pKante = Kante(*pFlaeche, 0, 0, 4, 0);
+        std::vector<FKantenPosition*> flugsparren;
+        for (const double dAbstand : fall.abstaende)
+        {
+            flugsparren.push_back(
+                Flugsparren(std::to_string(dAbstand).substr(0, 4).c_str(), pFlaeche, pKante, dAbstand));
+            static_cast<FFlugSparren*>(flugsparren.back()->GetMuster())->m_RechtwinkligerKopf = Int(1);
+        }
+        const double dVorher = pFlaeche->GetInhalt();
+        for (const DWORD dwStufe : {CGesbeFla::kStufeRandsparren, CGesbeFla::kStufePfetten,
+                                    CGesbeFla::kStufeRandsparrenRest, CGesbeFla::kStufeGratsparren})
+        {
+            m_Protokoll.clear();
+            ASSERT_EQ(m_Set.Init(pFlaeche, dwStufe), 1);
+            const BOOL bVerschiebt = dwStufe != CGesbeFla::kStufePfetten;
+            const BOOL bFehlflaechen =
+                dwStufe == CGesbeFla::kStufePfetten || dwStufe == CGesbeFla::kStufeGratsparren;
+            EXPECT_NEAR(dVorher - Inhalt(), bVerschiebt ? 4 * fall.dVerschoben : 0.0, 1e-9) << dwStufe;
+            EXPECT_EQ(m_Protokoll, bFehlflaechen ? fall.fehlflaechen : Protokoll{}) << dwStufe;
+        }
+        if (fall.dVerschoben > 0.0)
+        {
+            // The moved edge carries the verge rafter's head until the set's heads are set again.
+            m_Set.Init(pFlaeche, CGesbeFla::kStufeUebernehmen);
+            m_Set.BerechneRandHoelzer();
+            const CTraegerFlaeche* pVerschoben = m_Set.GetAt(m_Set.m_nBase);
+            const double y = fall.dVerschoben * std::cos(kPi / 6);
+            CTraegerKante* pNeu = Kante(*pVerschoben, 0, y, 4, y);
+            EXPECT_TRUE(HatKopf(pNeu, {CAbschnittMuster::kRechtwinklig, 0.0}))
+                << "the verge rafter's own head";
+        }
+    }
+}
+
+TEST_F(GesbeFlaDachTest, AtTheRafterStageTheEdgeRaftersPurlinsHipsRoundLogsAndDormersTakeTheirAreas)
+{
+    CRefPointer<CKonstruktionsDachflaechenDialogTyp> pDefinition(new CKonstruktionsDachflaechenDialogTyp);
+    struct FGaupe : CGaupe
+    {
+        explicit FGaupe(Protokoll& protokoll) : m_Protokoll(protokoll) {}
+        void FehlFlaechen(CTraegerArray&, CTraegerFlaeche* pDachflaeche) const override
+        {
+            m_Protokoll.push_back(pDachflaeche ? "Gaupe" : "Gaupe ohne Dach");
+        }
+        Protokoll& m_Protokoll;
+    };
+    CRefPointer<FGaupe> pGaupe(new FGaupe(m_Protokoll));
+    pDefinition->AddGaupe(pGaupe);
+    CTraegerFlaeche* pFlaeche = Dachflaeche(pDefinition, 0, 1, 0, kPi / 6);
+    CTraegerFlaeche* pNachbar = Dachflaeche(m_pOben, 1, 2, std::tan(kPi / 6), -kPi / 6);
+    CTraegerKante* pKante = Kante(*pFlaeche, 4, 1, 0, 1);
+    for (const auto& [nArt, pszName] : {std::pair{CBasePosition::kRandsparren, "Randsparren"},
+                                        {CBasePosition::kPfette, "Pfette"},
+                                        {CBasePosition::kRundholz, "Rundholz"},
+                                        {1203u, "Sparren"}})
+        Speichern(new FKantenPosition(m_Protokoll, pszName, nArt, pKante, pFlaeche));
+    // A hip rafter belongs to the set by either of its two planes.
+    Speichern(
+        new FKantenPosition(m_Protokoll, "Grat", CBasePosition::kGratsparren, pKante, pNachbar, pFlaeche));
+    Speichern(new FKantenPosition(m_Protokoll, "Fremd", CBasePosition::kPfette, pKante, pNachbar));
+
+    ASSERT_EQ(m_Set.Init(pFlaeche, CGesbeFla::kStufeBerechnen), 1);
+    std::sort(m_Protokoll.begin(), m_Protokoll.end());
+    EXPECT_EQ(m_Protokoll, (Protokoll{"Gaupe", "Grat Fehlflaeche", "Pfette Fehlflaeche",
+                                      "Randsparren Fehlflaeche", "Rundholz Fehlflaeche"}));
+}

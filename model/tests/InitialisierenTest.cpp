@@ -1,0 +1,135 @@
+#include "model/computation/object/GesamtBerechnung.h"
+#include "model/tests/TraegerKoerperTest.h"
+
+#include "model/computation/Teilung.h"
+#include "model/computation/TeilungsPosition.h"
+#include "model/groundplan/Bauvorhaben.h"
+#include "model/groundplan/HausGrund.h"
+#include "model/groundplan/Wand.h"
+#include "model/tests/GrundrissTestHilfen.h"
+#include "platform/tests/LanguageLibrary.h"
+#include "values/text/LanguageStrings.h"
+
+#include "geometry/NumberFunctions.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace
+{
+// The status bar as a list of calls, with its text and its messages.
+struct FStatusZeile : CFortschrittsAnzeige
+{
+    void StartProgress(double dVon, double dBis) override
+    {
+        m_Aufrufe.push_back("Start " + Zahl(dVon) + " " + Zahl(dBis));
+    }
+    void SetProgress(double dWert) override { m_Aufrufe.push_back(Zahl(dWert)); }
+    void EndProgress() override { m_Aufrufe.push_back("Ende"); }
+    void SetText(const CString& strText) override
+    {
+        if (m_strText.empty())
+            m_strText = strText.GetString();
+    }
+    void Melde(const CString& strText) override { m_Meldungen.emplace_back(strText.GetString()); }
+    static std::string Zahl(double d) { return std::to_string(static_cast<int>(d)); }
+
+    std::vector<std::string> m_Aufrufe;
+    std::string m_strText;
+    std::vector<std::string> m_Meldungen;
+    CScopedInstall<CFortschrittsAnzeige> m_installiert{this};
+};
+
+struct Initialisieren : TraegerKoerperTest
+{
+    void SetUp() override
+    {
+        TraegerKoerperTest::SetUp();
+        m_pBerechnung = GetGesamtBerechnung();
+        m_Umgebung.m_pProjekt = m_pProjekt;
+    }
+    void TearDown() override
+    {
+        LoescheGesamtBerechnung();
+        TraegerKoerperTest::TearDown();
+    }
+    // The calls of the start-up itself, up to the end of its progress.
+    std::vector<std::string> StartAufrufe() const
+    {
+        const auto ende = std::find(m_Zeile.m_Aufrufe.begin(), m_Zeile.m_Aufrufe.end(), "Ende");
+        return {m_Zeile.m_Aufrufe.begin(), ende == m_Zeile.m_Aufrufe.end() ? ende : ende + 1};
+    }
+
+    ScopedLanguageLibrary m_Sprache{"SpracheE.DLL"};
+    CAufzeichnendeUmgebung m_Umgebung;
+    CRefPointer<CBauvorhaben> m_pProjekt{new CBauvorhaben};
+    FStatusZeile m_Zeile;
+    CGesamtBerechnung* m_pBerechnung = nullptr;
+};
+} // namespace
+
+TEST_F(Initialisieren, AnEmptyProjectRunsTheWholeSequenceAndEndsSwitchedOn)
+{
+    ASSERT_TRUE(m_Sprache.IsLoaded());
+    ASSERT_FALSE(m_pBerechnung->IsAktiv());
+    m_pBerechnung->Initialisieren();
+    EXPECT_EQ(StartAufrufe(),
+              (std::vector<std::string>{"Start 0 9", "1", "2", "3", "4", "5", "6", "7", "8", "9", "Ende"}));
+    EXPECT_EQ(m_Zeile.m_strText, "Load");
+    EXPECT_TRUE(m_pBerechnung->IsAktiv());
+    EXPECT_TRUE(m_Zeile.m_Meldungen.empty()) << "nothing was repaired";
+}
+
+TEST_F(Initialisieren, PositionsThatLostWhatTheyRestOnAreDeletedAndTheRepairIsTold)
+{
+    CTraegerFlaeche* pFlaeche = Ablegen(m_pWand, CTraegerFlaeche::kArtWand);
+    auto* pGut = Speichern(new FPosition<CFlaechenPosition>(1199, pFlaeche));
+    pGut->m_pMuster = new FMuster(1199);
+    auto* pOhneMuster = Speichern(new FPosition<CFlaechenPosition>(1199, pFlaeche));
+    auto* pOhneFlaeche = Speichern(new FPosition<CFlaechenPosition>(1199));
+    pOhneFlaeche->m_pMuster = new FMuster(1199);
+    CRefPointer<CTeilung> pWeg(new CTeilung(new FMuster(1203), pFlaeche, 0.8, 0, FALSE));
+    auto* pOhneTeilung = Speichern(new FTeilungsPosition(pWeg, 1.0));
+
+    m_pBerechnung->Initialisieren();
+    EXPECT_TRUE(pGut->IsInDataBase());
+    for (const CDialogTarget* pObjekt :
+         {static_cast<CDialogTarget*>(pOhneMuster), static_cast<CDialogTarget*>(pOhneFlaeche),
+          static_cast<CDialogTarget*>(pOhneTeilung)})
+        EXPECT_FALSE(pObjekt->IsInDataBase());
+    EXPECT_EQ(m_Zeile.m_Meldungen, std::vector<std::string>{LoadLanguageString(7145).GetString()});
+}
+
+TEST_F(Initialisieren, WallPlanesOfOldProjectsTakeTheWallsFirstCornerAsReferencePoint)
+{
+    m_pKoerper->AddToDataBase(FALSE);
+    CGeschoss* pGeschoss = m_pProjekt->NeuesGeschoss("EG", 0.0, 0.2, 2.5, 2.5);
+    CWand* pWand = NeuerHausGrund(*pGeschoss, std::vector<std::pair<double, double>>(4, {4.0, kPi / 2}), 0.3)
+                       ->GetHausseite(2);
+    CTraegerFlaeche* pFlaeche = Ablegen(pWand, CTraegerFlaeche::kArtWand);
+    CTraegerFlaeche* pDach = Ablegen(pWand, CTraegerFlaeche::kArtDach);
+    const CPunkt ecke = pWand->GetA();
+    const CPunkt dachPunkt = pDach->GetBezugspunkt();
+    ASSERT_GT(ecke.Betrag(), 1.0);
+    for (const auto& [nVersion, bUmgestellt] : {std::pair{13, true}, std::pair{14, false}})
+    {
+        pFlaeche->SetBezugspunkt(CPunkt());
+        m_pProjekt->m_nDatenVersion = static_cast<WORD>(nVersion);
+        m_pBerechnung->Initialisieren();
+        EXPECT_EQ(IsZero((pFlaeche->GetBezugspunkt() - ecke).Betrag()), bUmgestellt) << nVersion;
+        EXPECT_TRUE(IsZero((pDach->GetBezugspunkt() - dachPunkt).Betrag())) << "a roof plane keeps its point";
+    }
+}
+
+TEST_F(Initialisieren, ClearingTheMarksReachesOnlyPlainDialogTargets)
+{
+    auto* pPlain = Speichern(new CDialogTarget);
+    auto* pPosition = Speichern(new FPosition<CFlaechenPosition>(1199));
+    pPlain->m_nMarkiert = pPosition->m_nMarkiert = 1;
+    CGesamtBerechnung::LoescheMarkierungen();
+    EXPECT_EQ(pPlain->m_nMarkiert, 0);
+    EXPECT_EQ(pPosition->m_nMarkiert, 1);
+}

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <vector>
 
 namespace
 {
@@ -261,6 +263,78 @@ int CDachKnoten::Umkehren(CDachKnoten*& rEnde, int nSeite, BOOL bBehalte, BOOL b
         pX = pY;
     }
     return pLetztes == pEnde;
+}
+
+BOOL CDachKnoten::HaengeUm(CDachKnoten* pGipfel)
+{
+    if (m_pLinkA || m_pLinkB || pGipfel == nullptr || pGipfel->m_pOben)
+        return FALSE;
+    std::vector<CDachKnoten*> weg{this};
+    while (weg.back() != pGipfel)
+    {
+        CDachKnoten* pOben = weg.back()->m_pOben;
+        if (pOben == nullptr || std::find(weg.begin(), weg.end(), pOben) != weg.end())
+            return FALSE;
+        weg.push_back(pOben);
+    }
+    if (weg.size() < 2)
+        return FALSE;
+    // The new lower links of each node above this one: the path above takes the place of the path
+    // below, on the side that keeps the left line on link a.
+    const size_t n = weg.size();
+    std::vector<std::pair<CDachKnoten*, CDachKnoten*>> unten(n, {nullptr, nullptr});
+    for (size_t i = 1; i < n; ++i)
+    {
+        CDachKnoten* pK = weg[i];
+        CDachKnoten* pVon = weg[i - 1];
+        CDachKnoten* pWeiter = i + 1 < n ? weg[i + 1] : nullptr;
+        if (pK->m_pLinkA == pVon && pK->m_pLinkB == pVon)
+            unten[i] = {pWeiter, pWeiter};
+        else if (pK->m_pLinkA == pVon)
+            unten[i] = {pK->m_pLinkB, pWeiter ? pWeiter : pK->m_pLinkB};
+        else if (pK->m_pLinkB == pVon)
+            unten[i] = {pWeiter ? pWeiter : pK->m_pLinkA, pK->m_pLinkA};
+        else
+            return FALSE;
+    }
+    // Each edge moves from its lower end to its upper one, running down.
+    struct Kante
+    {
+        unsigned nFlags;
+        CEbenenKnoten* pSeite1;
+        CEbenenKnoten* pSeite2;
+        double dAzimut;
+        double dElevation;
+    };
+    constexpr unsigned kKante = BitEbenenGetauscht | (0x0Fu << 9) | (0x07u << 13);
+    std::vector<Kante> kanten;
+    for (size_t i = 0; i + 1 < n; ++i)
+        kanten.push_back({weg[i]->m_nFlags & kKante, weg[i]->m_pSeite2, weg[i]->m_pSeite1,
+                          WinkelPlusPi(weg[i]->m_dAzimut), -weg[i]->m_dElevation});
+    for (size_t i = n; i-- > 1;)
+    {
+        CDachKnoten* pK = weg[i];
+        const Kante& k = kanten[i - 1];
+        pK->m_nFlags = (pK->m_nFlags & ~kKante) | k.nFlags;
+        pK->m_pSeite1 = k.pSeite1;
+        pK->m_pSeite2 = k.pSeite2;
+        pK->m_dAzimut = k.dAzimut;
+        pK->m_dElevation = k.dElevation;
+        pK->AktualisiereSenkrechtZahl();
+        pK->m_pOben = weg[i - 1];
+        std::tie(pK->m_pLinkA, pK->m_pLinkB) = unten[i];
+        // A junction on the path has an edge leading up now; the top passes one line on.
+        if (pK->m_pLinkA != pK->m_pLinkB && (pK->GetTyp() == Verzweigung || pK->GetTyp() == GeschlosseneEcke))
+            pK->SetTyp(AlteVerzweigung);
+        else if (pK->m_pLinkA == pK->m_pLinkB && pK->GetTyp() >= AlteVerzweigung &&
+                 pK->GetTyp() <= GeschlosseneEcke)
+            pK->SetTyp(Gewoehnlich);
+    }
+    m_pOben = nullptr;
+    LoescheKante();
+    LoescheEbenen();
+    m_pLinkA = m_pLinkB = weg[1];
+    return TRUE;
 }
 
 CDachKnoten* CDachKnoten::SchliesseAn(CDachKnoten* pO, CDachKnoten* pP, CDachKnoten* pQ)

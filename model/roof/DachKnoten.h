@@ -110,6 +110,12 @@ public:
     int Umkehren(CDachKnoten*& rEnde, int nSeite, BOOL bBehalte, BOOL bUeberspringe);
     // Turns the chain from pP to pQ into boundary nodes between this node and pO; answers pP.
     CDachKnoten* SchliesseAn(CDachKnoten* pO, CDachKnoten* pP, CDachKnoten* pQ);
+    // Turns the path from this node, which has no lower links, up to the top pGipfel the other way
+    // round, so that the tree below pGipfel hangs from this node: each edge of the path runs down
+    // with its sides crosswise, a junction on the path merges its other lower line (as the left one
+    // when the path came up on the right) with the path above, and pGipfel passes its other lower
+    // line on. False, nothing changed, when pGipfel is not the top above this node.
+    BOOL HaengeUm(CDachKnoten* pGipfel);
     // The node at the point on the edge leading up (a new one between when inside); null when the
     // point is not on it.
     CDachKnoten* TeileAnPunkt(const CPunkt& punkt);

@@ -415,6 +415,99 @@ BOOL ErreichtFremdeFlaeche(const CStepKnoten& k, double e)
     return FALSE;
 }
 
+// Whether the planes of two sides run parallel or against each other at one pitch: they meet, if
+// at all, in a level line, the ridge of one roof.
+BOOL LaufenGleich(const CEbenenKnoten& a, const CEbenenKnoten& b)
+{
+    const CPunkt& n = a.GetNormale();
+    const CPunkt& m = b.GetNormale();
+    return std::fabs(n.x * m.y - n.y * m.x) < GeoEps() && std::fabs(n.z - m.z) < GeoEps2();
+}
+
+// A node of the ring and the single sloped plane of its side.
+struct SFlaeche
+{
+    CStepKnoten* pK;
+    const CEbenenKnoten* pEbene;
+};
+
+// The lowest point above the height dAb where the line of the corner at ring[i], rising between the
+// sloped planes of two sides from a corner that turns right, runs into the face of a side beyond
+// them: from under that side's plane to above it, strictly between the lines that bound its face
+// at that height. rSeite is the node of that side.
+BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double dAb, CStepKnoten*& rSeite,
+                           CPunkt& rPunkt)
+{
+    const double tol = GeoEps();
+    const CStepKnoten& k = *ring[i].pK;
+    const size_t n = ring.size();
+    BOOL bGefunden = FALSE;
+    for (const CDachKnoten* p = k.GetKette(); p; p = p->GetOben())
+    {
+        const int nArt = p->GetKantenArt();
+        const CEbenenKnoten* pSeite1 = p->GetSeite1();
+        const CEbenenKnoten* pSeite2 = p->GetSeite2();
+        if ((nArt != CDachKnoten::Vorwaerts && nArt != CDachKnoten::Rueckwaerts) || pSeite1 == nullptr ||
+            pSeite2 == nullptr || EinzigeDachebene(*pSeite1->GetProfil()) != pSeite1 ||
+            EinzigeDachebene(*pSeite2->GetProfil()) != pSeite2)
+            continue;
+        const CPunkt& a = pSeite1->GetProfil()->GetRichtung();
+        const CPunkt& b = pSeite2->GetProfil()->GetRichtung();
+        if (!(a.x * b.y - a.y * b.x < -tol))
+            continue;
+        const std::unique_ptr<CKante> linie = p->GetKantenLinie();
+        if (!linie)
+            continue;
+        const CPunkt& aufpunkt = *linie->GetAnfangsPunkt();
+        const CPunkt richtung = linie->GetRichtung();
+        const double dUnten = std::max({k.GetHoehe(), p->GetHoehe(), dAb}) + tol;
+        const double dOben = p->GetSegmentOben() - tol;
+        for (size_t j = (i + 1) % n; j != (i + n - 1) % n; j = (j + 1) % n)
+        {
+            const CEbenenKnoten* pFlaeche = ring[j].pEbene;
+            const CMittlungsEbene& ebene = *pFlaeche->GetEbene();
+            const CPunkt& m = ebene.GetNormale();
+            const double dSteigt = richtung.Skalarprodukt(m);
+            if (!(dSteigt > tol * richtung.Betrag()) || pFlaeche->GetProfil() == pSeite1->GetProfil() ||
+                pFlaeche->GetProfil() == pSeite2->GetProfil())
+                continue;
+            CPunkt x = aufpunkt + (-ebene.Abstand(aufpunkt) / dSteigt) * richtung;
+            x.SetPosition(TRUE);
+            if (!(x.z > dUnten && x.z < dOben) || !(x.z > pFlaeche->GetStartHoehe() + tol) ||
+                (bGefunden && !(x.z < rPunkt.z)))
+                continue;
+            // A side running against one of the corner's at the same pitch meets it in the ridge
+            // of one roof: a level line that the corners beside it reach at the same height.
+            if (LaufenGleich(*pSeite1, *pFlaeche) || LaufenGleich(*pSeite2, *pFlaeche))
+                continue;
+            // Where the corner's line or a line bounding the face meets a neighbour's below the
+            // point, that event comes first.
+            const CStepKnoten* q = ring[j].pK;
+            const CStepKnoten* pNaechstes = q->GetNaechstes();
+            const auto frueher = [&](const CObjPunkt* pEreignis)
+            { return pEreignis && pEreignis->z > dAb + tol && !(pEreignis->z > x.z + tol); };
+            if (frueher(k.GetLinks()) || frueher(k.GetRechts()) || frueher(q->GetLinks()) ||
+                frueher(q->GetRechts()) || frueher(pNaechstes->GetRechts()) || !(q->GetHoehe() < x.z - tol) ||
+                !(pNaechstes->GetHoehe() < x.z - tol))
+                continue;
+            // The face is open at that height, between the lines of its two corners.
+            CPunkt von, bis;
+            if (!PunktAufKette(q->GetKette(), x.z, von) || !PunktAufKette(pNaechstes->GetKette(), x.z, bis))
+                continue;
+            const CPunkt strecke(bis.x - von.x, bis.y - von.y, 0.0);
+            const double dLaenge = strecke.Betrag();
+            const double t =
+                dLaenge > tol ? ((x.x - von.x) * strecke.x + (x.y - von.y) * strecke.y) / dLaenge : 0.0;
+            if (!(t > tol && t < dLaenge - tol))
+                continue;
+            rSeite = ring[j].pK;
+            rPunkt = x;
+            bGefunden = TRUE;
+        }
+    }
+    return bGefunden;
+}
+
 // Of the two end corners of a run below the level, the one above the event with both events;
 // the last is preferred only when it lies between its events and the first does not.
 CStepKnoten* EreignisKandidat(CStepKnoten* pErster, CStepKnoten* pLetzter, double e)
@@ -433,6 +526,22 @@ CStepKnoten* EreignisKandidat(CStepKnoten* pErster, CStepKnoten* pLetzter, doubl
 
 CStepEngine::CStepEngine(CAusmittlung& ausmittlung) : m_dEbene(kHoeheUnten)
 {
+    // The events of a roof of plain sloped sides come in order of height, unless two sides run
+    // parallel at one pitch: their ridge is a level line that the corners beside it reach at one
+    // height, which the steps back take.
+    std::vector<const CEbenenKnoten*> ebenen;
+    m_bGeordnet = TRUE;
+    ausmittlung.SucheProfil(
+        [&](CEbenenProfil& profil)
+        {
+            const CEbenenKnoten* pEbene = EinzigeDachebene(profil);
+            m_bGeordnet = m_bGeordnet && pEbene;
+            for (const CEbenenKnoten* pAndere : ebenen)
+                if (pEbene && LaufenGleich(*pEbene, *pAndere))
+                    m_bGeordnet = FALSE;
+            ebenen.push_back(pEbene);
+            return !m_bGeordnet;
+        });
     try
     {
         ausmittlung.SucheProfil(
@@ -461,6 +570,32 @@ CStepEngine::CStepEngine(CAusmittlung& ausmittlung) : m_dEbene(kHoeheUnten)
 CStepEngine::~CStepEngine()
 {
     Leere();
+    for (const SRing& ring : m_abgelegt)
+    {
+        m_pRing = ring.pEintrag;
+        Leere();
+    }
+    m_abgelegt.clear();
+}
+
+std::vector<const CDachKnoten*> CStepEngine::AbgelegteEcken() const
+{
+    std::vector<const CDachKnoten*> ecken;
+    for (const SRing& ring : m_abgelegt)
+    {
+        const CStepKnoten* pK = ring.pEintrag;
+        for (int i = 0; i < ring.nAnzahl; ++i, pK = pK->GetNaechstes())
+            ecken.push_back(pK->GetEckKnoten());
+    }
+    return ecken;
+}
+
+int CStepEngine::GetAnzahl() const
+{
+    int n = m_nAnzahl;
+    for (const SRing& ring : m_abgelegt)
+        n += ring.nAnzahl;
+    return n;
 }
 
 CStepKnoten* CStepEngine::NeuerStepKnoten(CEbenenProfil* pProfil, CDachKnoten* pEckKnoten, CDachKnoten* pKette)
@@ -511,10 +646,20 @@ int CStepEngine::Berechne(BOOL bRetro, BOOL bWiederhole)
         KlassifiziereAlle();
         CStepKnoten *pErster = nullptr, *pLetzter = nullptr;
         bGefunden = SucheEreignis(pErster, pLetzter);
+        // A line that runs into a face beyond its neighbours below the next event splits the ring.
+        STeilung teilung;
+        if (SucheTeilung(teilung) && (!bGefunden || teilung.punkt.z < pErster->GetRechts()->z + GeoEps()))
+        {
+            Teile(teilung);
+            bGefunden = TRUE;
+            continue;
+        }
         if (!bGefunden)
             break;
         VerarbeiteEreignis(pErster, pLetzter, bRetro);
-    } while (m_nAnzahl > 1 && bWiederhole);
+        if (m_nAnzahl == 0 && !m_abgelegt.empty())
+            NimmRingZurueck();
+    } while ((m_nAnzahl > 1 || !m_abgelegt.empty()) && bWiederhole);
     if (m_nAnzahl == 0)
         VerbindeGipfel();
     return bGefunden;
@@ -539,8 +684,9 @@ void CStepEngine::SucheTiefstesEreignis(double dBoden, const std::vector<const C
                 std::find(uebergangen.begin(), uebergangen.end(), pRechts) == uebergangen.end() &&
                 (pTiefster == nullptr || pRechts->z < pTiefster->GetRechts()->z) &&
                 !(nStufe < 2 && AusserhalbTraufe(*pK->GetProfil(), *pRechts)) &&
-                !(nStufe < 1 && (LaeuftInAndereFlaeche(*pK, pRechts->z) ||
-                                 LaeuftInAndereFlaeche(*pK->GetNaechstes(), pRechts->z))))
+                !(nStufe < 1 && !InOrdnung() &&
+                  (LaeuftInAndereFlaeche(*pK, pRechts->z) ||
+                   LaeuftInAndereFlaeche(*pK->GetNaechstes(), pRechts->z))))
                 pTiefster = pK;
         }
         if (pTiefster)
@@ -576,7 +722,8 @@ BOOL CStepEngine::SucheEreignis(CStepKnoten*& rErster, CStepKnoten*& rLetzter)
 BOOL CStepEngine::SucheLauf(BOOL bStreng, CStepKnoten*& rErster, CStepKnoten*& rLetzter)
 {
     const double tol = GeoEps();
-    double dBoden = kHoeheUnten;
+    // A ring whose events come in order of height has none below its level.
+    double dBoden = InOrdnung() ? m_dEbene - tol : kHoeheUnten;
     double dLetzteEbene = m_dEbene;
     const CObjPunkt* pGeprueft = nullptr;
     std::vector<const CObjPunkt*> uebergangen;
@@ -587,7 +734,7 @@ BOOL CStepEngine::SucheLauf(BOOL bStreng, CStepKnoten*& rErster, CStepKnoten*& r
             return FALSE;
         const CObjPunkt* pEreignis = rErster->GetRechts();
         const double e = pEreignis->z;
-        if (bStreng && rErster->GetVorheriges() != rLetzter &&
+        if (bStreng && !InOrdnung() && rErster->GetVorheriges() != rLetzter &&
             (ErreichtFremdeFlaeche(*rErster, e) || ErreichtFremdeFlaeche(*rLetzter, e)))
         {
             uebergangen.push_back(pEreignis);
@@ -745,57 +892,10 @@ int CStepEngine::VerarbeiteEreignis(CStepKnoten* pA, CStepKnoten* pB, BOOL bRetr
     if (bRetro && p.z + tol < m_dEbene)
         Rueckschritt(pA, pB, p.z);
     m_dEbene = p.z;
-    CGeoSet& punkte = pA->GetAusmittlung().GetPunktMenge();
     CDachKnoten* pVorherOben = nullptr;
     for (CStepKnoten* pK = pA;;)
     {
-        CDachKnoten* pC = pK->LoeseObereKnoten();
-        CDachKnoten* pT = nullptr;
-        CDachKnoten* pEcke = pK->GetEckKnoten();
-        if (IstPunkt(pP, pK->GetPunktObjekt()))
-        {
-            CDachKnoten::LoescheKette(pC);
-            pT = pEcke;
-        }
-        else
-        {
-            const double h = pK->GetHoehe();
-            CDachKnoten::Beschneide(std::min(p.z, h), std::max(p.z, h), pC, pT);
-            if (pT == pC || pT == nullptr)
-            {
-                CEbenenKnoten* pSeite1 = pC ? pC->GetSeite1() : nullptr;
-                CEbenenKnoten* pSeite2 = pC ? pC->GetSeite2() : nullptr;
-                int nArt = pC ? pC->GetKantenArt() : CDachKnoten::KeineKante;
-                KanteZumEreignis(pK->GetPunkt(), p, pSeite1, pSeite2, nArt);
-                CDachKnoten::LoescheKette(pC);
-                pC = new CDachKnoten(punkte, pK->GetPunkt(), p, pSeite1, pSeite2, nArt);
-                pT = pC->GetOben();
-            }
-            else if (p.z < h)
-            {
-                CDachKnoten* pEnde = pC;
-                pT->Umkehren(pEnde, 1, FALSE, FALSE);
-                pC = pT;
-                pT = pEnde;
-            }
-            if (pC->GetPunkt() != pK->GetPunkt())
-                pC->SetzePunkt(pK->GetPunkt());
-            pEcke->Verbinde(pC);
-            if (pT->GetPunktObjekt() != pP)
-            {
-                const CEbenenKnoten* pSeite1 = pT->GetSeite1();
-                const CEbenenKnoten* pSeite2 = pT->GetSeite2();
-                pT->SetEbenen(pSeite1 && pSeite1->IstSenkrecht() ? nullptr : pT->GetSeite1(),
-                              pSeite2 && pSeite2->IstSenkrecht() ? nullptr : pT->GetSeite2());
-                if (pT->GetSeite1() && pT->GetSeite2())
-                    pT->SetzePunkt(p);
-                if (pT->GetPunktObjekt() != pP)
-                {
-                    CDachKnoten* pUnter = pT;
-                    pT = new CDachKnoten(pUnter, p, nullptr, nullptr, CDachKnoten::KeineKante, 0.0, 0.0);
-                }
-            }
-        }
+        CDachKnoten* pT = KetteBis(pK, pP);
         if (pVorherOben)
             pVorherOben->Vereinige(pT);
         pVorherOben = pT;
@@ -819,12 +919,118 @@ int CStepEngine::VerarbeiteEreignis(CStepKnoten* pA, CStepKnoten* pB, BOOL bRetr
     return nErgebnis;
 }
 
+CDachKnoten* CStepEngine::KetteBis(CStepKnoten* pK, CObjPunkt* pP)
+{
+    const CPunkt p = *pP;
+    CDachKnoten* pC = pK->LoeseObereKnoten();
+    CDachKnoten* pEcke = pK->GetEckKnoten();
+    if (IstPunkt(pP, pK->GetPunktObjekt()))
+    {
+        CDachKnoten::LoescheKette(pC);
+        return pEcke;
+    }
+    CDachKnoten* pT = nullptr;
+    const double h = pK->GetHoehe();
+    CDachKnoten::Beschneide(std::min(p.z, h), std::max(p.z, h), pC, pT);
+    if (pT == pC || pT == nullptr)
+    {
+        CEbenenKnoten* pSeite1 = pC ? pC->GetSeite1() : nullptr;
+        CEbenenKnoten* pSeite2 = pC ? pC->GetSeite2() : nullptr;
+        int nArt = pC ? pC->GetKantenArt() : CDachKnoten::KeineKante;
+        KanteZumEreignis(pK->GetPunkt(), p, pSeite1, pSeite2, nArt);
+        CDachKnoten::LoescheKette(pC);
+        pC = new CDachKnoten(pK->GetAusmittlung().GetPunktMenge(), pK->GetPunkt(), p, pSeite1, pSeite2, nArt);
+        pT = pC->GetOben();
+    }
+    else if (p.z < h)
+    {
+        CDachKnoten* pEnde = pC;
+        pT->Umkehren(pEnde, 1, FALSE, FALSE);
+        pC = pT;
+        pT = pEnde;
+    }
+    if (pC->GetPunkt() != pK->GetPunkt())
+        pC->SetzePunkt(pK->GetPunkt());
+    pEcke->Verbinde(pC);
+    if (pT->GetPunktObjekt() != pP)
+    {
+        const CEbenenKnoten* pSeite1 = pT->GetSeite1();
+        const CEbenenKnoten* pSeite2 = pT->GetSeite2();
+        pT->SetEbenen(pSeite1 && pSeite1->IstSenkrecht() ? nullptr : pT->GetSeite1(),
+                      pSeite2 && pSeite2->IstSenkrecht() ? nullptr : pT->GetSeite2());
+        if (pT->GetSeite1() && pT->GetSeite2())
+            pT->SetzePunkt(p);
+        if (pT->GetPunktObjekt() != pP)
+        {
+            CDachKnoten* pUnter = pT;
+            pT = new CDachKnoten(pUnter, p, nullptr, nullptr, CDachKnoten::KeineKante, 0.0, 0.0);
+        }
+    }
+    return pT;
+}
+
+BOOL CStepEngine::SucheTeilung(STeilung& rTeilung) const
+{
+    // Gables and walls with steps meet by the rules of their walls, which take events below the
+    // level and the ring as a whole: a ring with any of them is not split.
+    std::vector<SFlaeche> ring;
+    CStepKnoten* pK = m_pRing;
+    for (int i = 0; i < m_nAnzahl; ++i, pK = pK->GetNaechstes())
+    {
+        const CEbenenKnoten* pEbene = pK->GetProfil() ? EinzigeDachebene(*pK->GetProfil()) : nullptr;
+        if (pEbene == nullptr)
+            return FALSE;
+        ring.push_back({pK, pEbene});
+    }
+    BOOL bGefunden = FALSE;
+    for (size_t i = 0; ring.size() >= 4 && i < ring.size(); ++i)
+    {
+        CStepKnoten* pSeite = nullptr;
+        CPunkt punkt;
+        if (LaeuftInFremdeFlaeche(ring, i, m_dEbene - GeoEps(), pSeite, punkt) &&
+            (!bGefunden || punkt.z < rTeilung.punkt.z))
+        {
+            rTeilung = {ring[i].pK, pSeite, punkt};
+            bGefunden = TRUE;
+        }
+    }
+    return bGefunden;
+}
+
+void CStepEngine::Teile(const STeilung& teilung)
+{
+    CStepKnoten* pEcke = teilung.pEcke;
+    CStepKnoten* pSeite = teilung.pSeite;
+    CRefPointer<CObjPunkt> pP = pEcke->GetAusmittlung().GetPunktObjekt(teilung.punkt);
+    m_dEbene = pP->z;
+    // The corner's line ends at the point; the corner rises on from a node of its own there.
+    CDachKnoten* pT = KetteBis(pEcke, pP);
+    auto* pFuss = new CDachKnoten(*pT);
+    pFuss->SetEbenen(nullptr, nullptr);
+    pFuss->LoescheKante();
+    pFuss->SetTyp(CDachKnoten::Gewoehnlich);
+    pFuss->SetBit(CDachKnoten::BitStart | CDachKnoten::BitMarkiert, FALSE);
+    pEcke->SetKnoten(pFuss);
+    int nErster = 1;
+    for (const CStepKnoten* p = pEcke; p != pSeite; p = p->GetNaechstes())
+        ++nErster;
+    auto* pNeu = new CStepKnoten(nullptr, pSeite->GetProfil(), pT, nullptr, FALSE);
+    pEcke->TeileRing(pSeite, pNeu);
+    m_abgelegt.push_back({pNeu, m_nAnzahl - nErster + 1, m_dEbene});
+    m_bAbgeteilt = TRUE;
+    m_pRing = pEcke;
+    m_nAnzahl = nErster;
+    m_nGipfelAb = m_gipfel.size();
+    StarteKante(pEcke);
+}
+
 int CStepEngine::StarteKante(CStepKnoten* pK)
 {
     if (pK == nullptr || m_nAnzahl < 2)
         return 0;
     CDachKnoten* pKette = nullptr;
-    const int nCode = pK->BerechneKette(pKette);
+    const std::vector<const CDachKnoten*> wartend = AbgelegteEcken();
+    const int nCode = pK->BerechneKette(pKette, FALSE, FALSE, &wartend);
     if (pKette)
     {
         pK->SetzeObereKnoten(nullptr);
@@ -1075,7 +1281,8 @@ void CStepEngine::EntferneStepKnoten(CStepKnoten* pK, CDachKnoten* pKette)
     m_gipfel.push_back(pEcke);
     m_pRing = pEintrag;
     CDachKnoten* pNeu = nullptr;
-    pEintrag->BerechneKette(pNeu);
+    const std::vector<const CDachKnoten*> wartend = AbgelegteEcken();
+    pEintrag->BerechneKette(pNeu, FALSE, FALSE, &wartend);
     CDachKnoten* pOben = nullptr;
     CDachKnoten::Beschneide(h, kHoeheOben, pNeu, pOben);
     if (pNeu == nullptr)
@@ -1234,6 +1441,37 @@ int CStepEngine::TauscheGegenwaende(CStepKnoten* pK, double& rAb)
     return nSeite;
 }
 
+void CStepEngine::NimmRingZurueck()
+{
+    const SRing ring = m_abgelegt.back();
+    m_abgelegt.pop_back();
+    m_pRing = ring.pEintrag;
+    m_nAnzahl = ring.nAnzahl;
+    m_dEbene = ring.dEbene;
+    // The closed ring's top and, below it, its node at the split point, from which the ring's
+    // first corner rose.
+    CDachKnoten* pEcke = m_pRing->GetEckKnoten();
+    CDachKnoten* pFuss = nullptr;
+    for (size_t i = m_gipfel.size(); pFuss == nullptr && i-- > m_nGipfelAb;)
+    {
+        std::vector<CDachKnoten*> knoten = KnotenUnter(m_gipfel[i]);
+        for (CDachKnoten* p : knoten)
+            if (p->GetPunktObjekt() == pEcke->GetPunktObjekt() && !p->GetLinkA() && !p->GetLinkB() &&
+                p->HaengeUm(m_gipfel[i]))
+            {
+                pFuss = p;
+                m_gipfel.erase(m_gipfel.begin() + static_cast<std::ptrdiff_t>(i));
+                break;
+            }
+    }
+    m_nGipfelAb = m_gipfel.size();
+    if (pFuss == nullptr)
+        m_pRing->Abbruch(CAusmittlung::KeinEreignis);
+    pEcke->Vereinige(pFuss);
+    m_pRing->SetKnoten(pFuss);
+    StarteKante(m_pRing);
+}
+
 void CStepEngine::Rueckschritt(CStepKnoten* pA, CStepKnoten* pB, double e)
 {
     const double tol = GeoEps();
@@ -1256,7 +1494,7 @@ void CStepEngine::Rueckschritt(CStepKnoten* pA, CStepKnoten* pB, double e)
     if (q && r)
     {
         // Closed corners above the event on the far side of the run come back into the ring.
-        for (size_t i = m_gipfel.size(); i-- > 0;)
+        for (size_t i = m_gipfel.size(); i-- > m_nGipfelAb;)
         {
             CDachKnoten* pGipfel = m_gipfel[i];
             if (pGipfel->HatBit(CDachKnoten::BitMarkiert) || !(pGipfel->GetHoehe() > e + tol))

@@ -2,9 +2,12 @@
 // the planes of the driver's profiles. A ring of step nodes holds the corners of the roof outline
 // at the current level, each rising along its pending chain; at the lowest point where the lines
 // of neighbouring corners meet, the face between them closes, the lines join and one corner fewer
-// rises on. When one corner is left the roof graph is closed.
+// rises on. Where a corner's line runs into the face of a side beyond its neighbours first, the
+// outline splits there in two rings that close one after the other. When one corner is left the
+// roof graph is closed.
 #pragma once
 
+#include "geometry/Punkt.h"
 #include "platform/base/Types.h"
 
 #include <vector>
@@ -25,13 +28,14 @@ public:
     CStepEngine& operator=(const CStepEngine&) = delete;
     ~CStepEngine();
 
-    int GetAnzahl() const { return m_nAnzahl; }
+    // The corners of the current ring; those of rings set aside by a split count too.
+    int GetAnzahl() const;
     double GetEbene() const { return m_dEbene; }
     CStepKnoten* GetRing() const { return m_pRing; }
     const std::vector<CDachKnoten*>& GetGipfel() const { return m_gipfel; }
 
     CStepKnoten* NeuerStepKnoten(CEbenenProfil* pProfil, CDachKnoten* pEckKnoten, CDachKnoten* pKette);
-    // Deletes every step node; the level goes back below everything.
+    // Deletes every step node of the current ring; the level goes back below everything.
     void Leere();
     // The main loop; 1 when the roof closed. With bRetro events below the level are refused, with
     // bWiederhole the loop runs until no event is left.
@@ -62,6 +66,39 @@ public:
     int OeffneGipfel(CStepKnoten* pK, BOOL bBesuche, double dBis);
 
 private:
+    // Where the line of pEcke runs into the face of pSeite's profile, between pSeite's line and its
+    // next node's, at punkt.
+    struct STeilung
+    {
+        CStepKnoten* pEcke = nullptr;
+        CStepKnoten* pSeite = nullptr;
+        CPunkt punkt;
+    };
+    // A ring set aside by a split, with the level of the split.
+    struct SRing
+    {
+        CStepKnoten* pEintrag;
+        int nAnzahl;
+        double dEbene;
+    };
+
+    // The lowest point above the level where a corner's line runs into the face of a side beyond
+    // its neighbours: the outline splits there; false when no line does.
+    BOOL SucheTeilung(STeilung& rTeilung) const;
+    // Splits the ring at the point: the corner's line ends there, the corner rises on between the
+    // face's side and its own right side in a ring of the nodes up to the face's side, and a new
+    // corner rises between its left side and the face's side in a ring of the others, which is set
+    // aside until the first has closed.
+    void Teile(const STeilung& teilung);
+    // After a ring split off has closed, the ring set aside by its split comes back: the closed
+    // ring's top hangs from the split point, where its last line joins the line of the split
+    // corner, and the corner set aside rises from that junction.
+    void NimmRingZurueck();
+    // The corner nodes of the rings set aside.
+    std::vector<const CDachKnoten*> AbgelegteEcken() const;
+    // The pending chain of the step node up to the event point, joined to its corner: the top at
+    // the point.
+    CDachKnoten* KetteBis(CStepKnoten* pK, CObjPunkt* pP);
     // The search of SucheEreignis before the run is checked. Strict: an event on a line that runs
     // into the face of a side beyond its neighbours below it is passed over, that face must come
     // next to the line first; and every event below the level is examined as a step back.
@@ -108,4 +145,18 @@ private:
     CStepKnoten* m_pRing = nullptr;
     double m_dEbene;
     int m_nAnzahl = 0;
+    std::vector<SRing> m_abgelegt;
+    // The summits of the current ring start here: a step back opens none of the rings before.
+    size_t m_nGipfelAb = 0;
+    // Whether the current ring takes its events in order of height: none below its level, and none
+    // passed over for a line that runs into another side's face, which a split takes. So does a
+    // ring split off, and every ring of a roof whose sides are all plain sloped planes, no two of
+    // them running parallel at one pitch (their ridge is a level line that the corners beside it
+    // reach at one height, which the steps back take).
+    BOOL InOrdnung() const { return m_bAbgeteilt || m_bGeordnet; }
+
+    // The current ring was split off.
+    BOOL m_bAbgeteilt = FALSE;
+    // All sides are plain sloped planes, no two of them parallel at one pitch.
+    BOOL m_bGeordnet = FALSE;
 };

@@ -109,6 +109,20 @@ void CStepKnoten::Verlinke(CStepKnoten* pEintrag)
     LoescheRechts();
 }
 
+void CStepKnoten::TeileRing(CStepKnoten* pS, CStepKnoten* pNeu)
+{
+    CStepKnoten* pVorher = m_pVorheriges;
+    CStepKnoten* pNach = pS->m_pNaechstes;
+    pS->m_pNaechstes = this;
+    m_pVorheriges = pS;
+    pNeu->m_pVorheriges = pVorher;
+    pVorher->m_pNaechstes = pNeu;
+    pNeu->m_pNaechstes = pNach;
+    pNach->m_pVorheriges = pNeu;
+    for (CStepKnoten* p : {pS, pVorher, pNeu})
+        p->LoescheRechts();
+}
+
 CStepKnoten::~CStepKnoten()
 {
     CDachKnoten::LoescheKette(m_pKette);
@@ -508,7 +522,8 @@ void CStepKnoten::Klassifiziere()
     }
 }
 
-int CStepKnoten::BerechneKette(CDachKnoten*& rKette, BOOL bMarke, BOOL bNaechstes) const
+int CStepKnoten::BerechneKette(CDachKnoten*& rKette, BOOL bMarke, BOOL bNaechstes,
+                               const std::vector<const CDachKnoten*>* pWartend) const
 {
     rKette = nullptr;
     CEbenenProfil* pB = bNaechstes ? m_pNaechstes->m_pProfil : m_pProfil;
@@ -520,7 +535,8 @@ int CStepKnoten::BerechneKette(CDachKnoten*& rKette, BOOL bMarke, BOOL bNaechste
     for (CEbenenProfil* p = pA->GetNaechstes(FALSE); p && p != pB && p != pHalt; p = p->GetNaechstes(FALSE))
     {
         const CDachKnoten* pStart = p->GetStartKnoten();
-        if (pStart == nullptr || pStart->GetTyp() != CDachKnoten::Traufknoten || pStart->GetOben())
+        if (pStart == nullptr || pStart->GetTyp() != CDachKnoten::Traufknoten || pStart->GetOben() ||
+            (pWartend && std::find(pWartend->begin(), pWartend->end(), pStart) != pWartend->end()))
             break;
         pA = p;
     }

@@ -8,6 +8,8 @@
 #include "core/RefPointer.h"
 #include "geometry/ObjPunkt.h"
 
+#include <vector>
+
 class CAusmittlung;
 class CDachKnoten;
 class CEbenenProfil;
@@ -135,8 +137,10 @@ public:
     // The corner chain of the profile left of the node (its previous node's, or the last one
     // after it whose eaves corner has no rising line) and its own (with bNaechstes the next node's): the
     // answer of CEbenenProfil::ErzeugeEckKnoten and the chain. With bMarke both profiles are marked
-    // for the call: their walls meet without their eaves offsets.
-    int BerechneKette(CDachKnoten*& rKette, BOOL bMarke = FALSE, BOOL bNaechstes = FALSE) const;
+    // for the call: their walls meet without their eaves offsets. The eaves corners in pWartend
+    // (those of rings split off and set aside) rise later: their profiles are not passed.
+    int BerechneKette(CDachKnoten*& rKette, BOOL bMarke = FALSE, BOOL bNaechstes = FALSE,
+                      const std::vector<const CDachKnoten*>* pWartend = nullptr) const;
     // The chain that passes the gable held by the previous node: from the profile before that
     // gable to this node's own; none when the previous node holds no gable.
     void BerechneKetteUeberGiebel(CDachKnoten*& rKette) const;
@@ -151,6 +155,11 @@ public:
     // Clears the right event point of this node and the left of the next, with the flags that
     // describe them.
     void LoescheRechts();
+    // Cuts the ring in two where this node's line runs into the face of pS's profile: this node
+    // follows pS in a ring of the nodes from this one to pS, and pNeu (a node alone) takes this
+    // node's place in a ring of the others, from pS's former next node to this node's former
+    // previous one. The events across the cuts no longer hold.
+    void TeileRing(CStepKnoten* pS, CStepKnoten* pNeu);
 
 private:
     // Links the node into the ring of pEintrag; the neighbours lose their points towards it.

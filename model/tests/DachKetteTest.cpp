@@ -68,6 +68,56 @@ TEST_F(DachKetteTest, TwoTopsInUseGetANewJunction)
     delete pRechts;
 }
 
+// A tree whose top S stands above the junction J of F's line and another: F, which has no lower
+// links, takes the tree over. The path runs down from S through J to F with its sides crosswise;
+// J merges its other lower line, the right one, on link a with the path above on link b, and S
+// passes its other lower line on.
+TEST_F(DachKetteTest, ATreeHangsFromANodeBelowItsTopWhenThePathUpToTheTopIsTurned)
+{
+    CDachKnoten* pF = Kante(CPunkt(0, 0, 0), CPunkt(1, 1, 1));
+    CDachKnoten* pRechts = Kante(CPunkt(2, 0, 0), CPunkt(1, 1, 1));
+    CDachKnoten* pJ = pF->GetOben();
+    CDachKnoten* pB = pRechts->GetOben();
+    ASSERT_EQ(pJ->Vereinige(pB), 1);
+    CDachKnoten* pWeiter = Kante(CPunkt(1, 1, 1), CPunkt(1, 2, 2));
+    ASSERT_EQ(pJ->Verbinde(pWeiter), 0);
+    CDachKnoten* pS = pJ->GetOben();
+    CDachKnoten* pDritte = Kante(CPunkt(3, 3, 0), CPunkt(1, 2, 2));
+    CDachKnoten* pC = pDritte->GetOben();
+    ASSERT_EQ(pS->Vereinige(pC), 1);
+    ASSERT_EQ(pS->GetLinkA(), pJ);
+    const double dAzimutF = pF->GetAzimut(), dAzimutJ = pJ->GetAzimut();
+    const double dElevationJ = pJ->GetElevation();
+
+    // Not from a node with lower links, nor to a node that is not its top.
+    EXPECT_FALSE(pJ->HaengeUm(pS));
+    EXPECT_FALSE(pF->HaengeUm(pJ));
+    ASSERT_TRUE(pF->HaengeUm(pS));
+    EXPECT_EQ(pF->GetOben(), nullptr);
+    EXPECT_EQ(pF->GetLinkA(), pJ);
+    EXPECT_EQ(pF->GetLinkB(), pJ);
+    EXPECT_EQ(pF->GetSeite1(), nullptr);
+    EXPECT_EQ(pF->GetKantenArt(), CDachKnoten::KeineKante);
+    EXPECT_EQ(pJ->GetOben(), pF);
+    EXPECT_EQ(pJ->GetLinkA(), pRechts);
+    EXPECT_EQ(pJ->GetLinkB(), pS);
+    EXPECT_EQ(pJ->GetTyp(), CDachKnoten::AlteVerzweigung);
+    EXPECT_EQ(pJ->GetSeite1(), pNord->GetAeltestes());
+    EXPECT_EQ(pJ->GetSeite2(), pOst->GetAeltestes());
+    EXPECT_NEAR(pJ->GetAzimut(), dAzimutF + kPi, 1e-12);
+    EXPECT_EQ(pS->GetOben(), pJ);
+    EXPECT_EQ(pS->GetLinkA(), pDritte);
+    EXPECT_EQ(pS->GetLinkB(), pDritte);
+    EXPECT_EQ(pS->GetTyp(), CDachKnoten::Gewoehnlich);
+    EXPECT_EQ(pS->GetSeite1(), pNord->GetAeltestes());
+    EXPECT_NEAR(pS->GetAzimut(), dAzimutJ + kPi, 1e-12);
+    EXPECT_NEAR(pS->GetElevation(), -dElevationJ, 1e-12);
+    EXPECT_EQ(pRechts->GetOben(), pJ);
+    EXPECT_EQ(pDritte->GetOben(), pS);
+    for (CDachKnoten* p : {pDritte, pRechts, pS, pJ, pF})
+        delete p;
+}
+
 TEST_F(DachKetteTest, ReversingFlipsTheDirectionAndSwapsForwardAndBackward)
 {
     const struct

@@ -326,4 +326,29 @@ TEST(CStepKnotenTest, NeighboursLoseTheirFacingPointsAndFlagsAHandedOutChainOnly
         CDachKnoten::LoescheKette(pKette);
     }
 }
+
+// Where B's line runs into the face of D's profile, the ring is cut in two: B follows D in a ring of
+// B, C and D, and the new node takes B's place after A in a ring of A and itself. The meetings
+// across the cuts are gone.
+TEST(CStepKnotenTest, ARingIsCutInTwoWhereALineRunsIntoTheFaceOfASideBeyondItsNeighbours)
+{
+    const Ring ring(Grundring());
+    ASSERT_NE(ring[D]->GetRechts(), nullptr);
+    ASSERT_NE(ring[A]->GetRechts(), nullptr);
+    auto* pNeu = new CStepKnoten(nullptr, ring[D]->GetProfil(), nullptr, nullptr, FALSE);
+    ring[B]->TeileRing(ring[D], pNeu);
+    EXPECT_EQ(ring[B]->GetVorheriges(), ring[D]);
+    EXPECT_EQ(ring[D]->GetNaechstes(), ring[B]);
+    EXPECT_EQ(ring[B]->GetNaechstes(), ring[C]);
+    EXPECT_EQ(ring[C]->GetNaechstes(), ring[D]);
+    EXPECT_EQ(ring[A]->GetNaechstes(), pNeu);
+    EXPECT_EQ(pNeu->GetNaechstes(), ring[A]);
+    EXPECT_EQ(pNeu->GetVorheriges(), ring[A]);
+    EXPECT_EQ(ring[A]->GetVorheriges(), pNeu);
+    for (const CStepKnoten* pK : {ring[D], ring[A], pNeu})
+        EXPECT_EQ(pK->GetRechts(), nullptr);
+    for (const CStepKnoten* pK : {ring[B], ring[A], pNeu})
+        EXPECT_EQ(pK->GetLinks(), nullptr);
+    delete pNeu;
+}
 } // namespace step_knoten_test

@@ -1,9 +1,12 @@
-// The roof solver against an independent reference: for a hipped roof of one pitch on every side,
+// The roof solver against independent references: for a hipped roof of one pitch on every side,
 // its ridges, hips and valleys seen from above are the straight skeleton of the ground plan, which
-// CGAL computes. CGAL serves this test and the roof benchmark only.
+// CGAL computes; for one of many pitches each side's face is that of the weighted straight
+// skeleton, which the tests' own sweep of the plan's sides computes. CGAL serves this test and the
+// roof benchmark only.
 #include "model/roof/PlaneBuilder.h"
 #include "model/tests/DachTestHilfen.h"
 #include "model/tests/DachZufall.h"
+#include "model/tests/GewichtetesSkelett.h"
 
 #include "geometry/solids/TMultiPlane.h"
 
@@ -15,6 +18,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -51,11 +55,13 @@ std::vector<Strecke> Skelett(const std::vector<CPunkt>& ecken)
     return strecken;
 }
 
-// The solver's open roof body of the plan at one pitch; false when the roof does not close.
-BOOL OffenesDach(const std::vector<CPunkt>& ecken, double dNeigung, CSimplePlaneMultiPlane& rKoerper)
+// The solver's open roof body of the plan at its pitches (one for all or one per side); false when
+// the roof does not close.
+BOOL OffenesDach(const std::vector<CPunkt>& ecken, const std::vector<double>& neigungen,
+                 CSimplePlaneMultiPlane& rKoerper)
 {
     CAusmittlung ausmittlung(nullptr, FALSE, FALSE);
-    AddGrundriss(ausmittlung, ecken, {dNeigung});
+    AddGrundriss(ausmittlung, ecken, neigungen);
     if (ausmittlung.Berechne(1, nullptr) != 1)
     {
         CParameter::SetFehler(0, static_cast<const CObject*>(nullptr));
@@ -70,7 +76,7 @@ BOOL OffenesDach(const std::vector<CPunkt>& ecken, double dNeigung, CSimplePlane
 std::vector<Strecke> Grate(const std::vector<CPunkt>& ecken, double dNeigung)
 {
     CSimplePlaneMultiPlane koerper;
-    if (!OffenesDach(ecken, dNeigung, koerper))
+    if (!OffenesDach(ecken, {dNeigung}, koerper))
         return {};
     std::vector<Strecke> strecken;
     const auto geneigt = [](const CFlaeche* pFlaeche)
@@ -215,12 +221,12 @@ std::vector<double> SkelettFlaechen(const std::vector<CPunkt>& ecken, double dNe
 }
 
 // The solver's face areas per side as SkelettFlaechen gives them; none when the roof does not close.
-std::vector<double> DachFlaechen(const std::vector<CPunkt>& ecken, double dNeigung)
+std::vector<double> DachFlaechen(const std::vector<CPunkt>& ecken, const std::vector<double>& neigungen)
 {
     CSimplePlaneMultiPlane koerper;
-    if (!OffenesDach(ecken, dNeigung, koerper))
+    if (!OffenesDach(ecken, neigungen, koerper))
         return {};
-    return FlaechenJeSeite(koerper, ecken, {dNeigung});
+    return FlaechenJeSeite(koerper, ecken, neigungen);
 }
 
 BOOL GleicheFlaechen(const std::vector<double>& a, const std::vector<double>& b)
@@ -233,43 +239,106 @@ BOOL GleicheFlaechen(const std::vector<double>& a, const std::vector<double>& b)
     return TRUE;
 }
 
-// Random plans of one pitch, oblique and orthogonal as the property test of the roof intersection
-// draws them: nearly every roof gives each plane the face of the straight skeleton of its plan
-// (the plans whose roof does not, or does not close, are printed).
-TEST(DachSkelett, RandomPlansOfOnePitchGiveTheFacesOfTheStraightSkeleton)
+// Over random plans, oblique and orthogonal as the property test of the roof intersection draws
+// them, of one pitch or one per side (bJeSeite): per kind, how many plans the reference gives
+// faces for (it may leave degenerate ones out) and how many of those the solver's roof gives the
+// same faces (the plans whose roof does not, or does not close, are printed).
+struct SVergleich
 {
-#ifdef __SANITIZE_ADDRESS__
-    // The sanitized run checks memory on fewer plans of the same sequence.
-    constexpr int kFaelle = 60;
-#else
-    constexpr int kFaelle = 400;
-#endif
-    std::mt19937 zufall(20261223u);
+    int nReferenz[2] = {0, 0};
+    int nGleich[2] = {0, 0};
+};
+
+template <class Referenz>
+SVergleich VergleicheZufallsplaene(unsigned nSaat, int nFaelle, BOOL bJeSeite, const char* pszReferenz,
+                                   Referenz referenz)
+{
+    std::mt19937 zufall(nSaat);
     std::uniform_int_distribution<int> seiten(3, 40), spalten(1, 19);
     std::uniform_real_distribution<double> neigung(kPi / 9, kPi / 3);
-    int nSkelett[2] = {0, 0};
+    SVergleich vergleich;
     std::vector<int> abweichend[2];
-    for (int nFall = 0; nFall < kFaelle; ++nFall)
+    for (int nFall = 0; nFall < nFaelle; ++nFall)
     {
         const int nArt = nFall % 2;
         const std::vector<CPunkt> ecken =
             nArt ? Rechtwinklig(zufall, spalten(zufall)) : Schief(zufall, seiten(zufall));
-        const double dNeigung = neigung(zufall);
-        if (GleicheFlaechen(DachFlaechen(ecken, dNeigung), SkelettFlaechen(ecken, dNeigung)))
-            ++nSkelett[nArt];
+        std::vector<double> neigungen(bJeSeite ? ecken.size() : 1);
+        for (double& dNeigung : neigungen)
+            dNeigung = neigung(zufall);
+        const std::optional<std::vector<double>> flaechen = referenz(ecken, neigungen);
+        if (!flaechen)
+            continue;
+        ++vergleich.nReferenz[nArt];
+        if (GleicheFlaechen(DachFlaechen(ecken, neigungen), *flaechen))
+            ++vergleich.nGleich[nArt];
         else
             abweichend[nArt].push_back(nFall);
     }
     const char* arten[] = {"oblique", "orthogonal"};
     for (int nArt = 0; nArt < 2; ++nArt)
     {
-        std::printf("%s plans: %d of %d give the faces of the straight skeleton;", arten[nArt],
-                    nSkelett[nArt], kFaelle / 2);
+        std::printf("%s plans%s: %d of %d give the faces of the %s;", arten[nArt],
+                    bJeSeite ? " of many pitches" : "", vergleich.nGleich[nArt], vergleich.nReferenz[nArt],
+                    pszReferenz);
         for (int nFall : abweichend[nArt])
             std::printf(" %d", nFall);
         std::printf("\n");
     }
-    EXPECT_GE(nSkelett[0], 0.9 * kFaelle / 2) << arten[0];
-    EXPECT_GE(nSkelett[1], 0.95 * kFaelle / 2) << arten[1];
+    return vergleich;
+}
+
+#ifdef __SANITIZE_ADDRESS__
+// The sanitized run checks memory on fewer plans of the same sequences.
+constexpr int kZufallsplaene = 60;
+#else
+constexpr int kZufallsplaene = 400;
+#endif
+
+// Random plans of one pitch: nearly every roof gives each plane the face of the straight skeleton of
+// its plan.
+TEST(DachSkelett, RandomPlansOfOnePitchGiveTheFacesOfTheStraightSkeleton)
+{
+    const SVergleich vergleich =
+        VergleicheZufallsplaene(20261223u, kZufallsplaene, FALSE, "straight skeleton",
+                                [](const std::vector<CPunkt>& ecken, const std::vector<double>& neigungen)
+                                { return std::optional(SkelettFlaechen(ecken, neigungen[0])); });
+    for (int nArt = 0; nArt < 2; ++nArt)
+    {
+        EXPECT_EQ(vergleich.nReferenz[nArt], kZufallsplaene / 2);
+        EXPECT_GE(vergleich.nGleich[nArt], 0.95 * kZufallsplaene / 2) << nArt;
+    }
+}
+
+// The tests' own sweep of the sides gives CGAL's straight skeleton at one pitch, so its faces are a
+// reference for plans of many pitches too.
+TEST(DachSkelett, TheSweepOfTheSidesGivesTheStraightSkeletonAtOnePitch)
+{
+    std::mt19937 zufall(20261224u);
+    std::uniform_int_distribution<int> seiten(3, 40);
+    std::uniform_real_distribution<double> neigung(kPi / 9, kPi / 3);
+    for (int nFall = 0; nFall < 50; ++nFall)
+    {
+        SCOPED_TRACE(nFall);
+        const std::vector<CPunkt> ecken = Schief(zufall, seiten(zufall));
+        const double dNeigung = neigung(zufall);
+        const std::optional<std::vector<double>> flaechen = GewichteteSkelettFlaechen(ecken, {dNeigung});
+        ASSERT_TRUE(flaechen);
+        EXPECT_TRUE(GleicheFlaechen(*flaechen, SkelettFlaechen(ecken, dNeigung)));
+    }
+}
+
+// Random plans of many pitches: nearly every roof gives each side the face of the weighted straight
+// skeleton, also where a reflex corner's valley runs into the face of a side beyond its neighbours
+// and splits the outline.
+TEST(DachSkelett, RandomPlansOfManyPitchesGiveTheFacesOfTheWeightedSkeleton)
+{
+    const SVergleich vergleich = VergleicheZufallsplaene(20261225u, kZufallsplaene, TRUE, "weighted skeleton",
+                                                         GewichteteSkelettFlaechen);
+    for (int nArt = 0; nArt < 2; ++nArt)
+    {
+        EXPECT_GE(vergleich.nReferenz[nArt], 0.95 * kZufallsplaene / 2) << nArt;
+        EXPECT_GE(vergleich.nGleich[nArt], 0.95 * vergleich.nReferenz[nArt]) << nArt;
+    }
 }
 } // namespace

@@ -340,7 +340,6 @@ int CAusmittlung::Berechne(int nModus, CMultiPlane* pZiel)
             const int nErgebnis = engine.Berechne(TRUE, TRUE);
             const int nUebrig = engine.GetAnzahl();
             m_gipfel = engine.GetGipfel();
-            engine.Leere();
             if (nErgebnis == 0 || nUebrig != 0)
                 Abbruch(KeinEreignis, nullptr);
             m_nFlags |= Berechnet;

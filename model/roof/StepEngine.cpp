@@ -569,6 +569,8 @@ CStepEngine::CStepEngine(CAusmittlung& ausmittlung) : m_dEbene(kHoeheUnten)
 
 CStepEngine::~CStepEngine()
 {
+    if (!m_abgelegt.empty())
+        LoescheOffeneFuesse();
     Leere();
     for (const SRing& ring : m_abgelegt)
     {
@@ -588,6 +590,51 @@ std::vector<const CDachKnoten*> CStepEngine::AbgelegteEcken() const
             ecken.push_back(pK->GetEckKnoten());
     }
     return ecken;
+}
+
+void CStepEngine::LoescheOffeneFuesse()
+{
+    std::set<const CObjPunkt*> teilungsPunkte;
+    std::set<const CDachKnoten*> ausgenommen(m_gipfel.begin(), m_gipfel.end());
+    std::vector<CDachKnoten*> offen(m_gipfel.begin(), m_gipfel.end());
+    auto nimmRing = [&](CStepKnoten* pErster, int nAnzahl)
+    {
+        CStepKnoten* pK = pErster;
+        for (int i = 0; i < nAnzahl; ++i, pK = pK->GetNaechstes())
+            for (CDachKnoten* p : {pK->GetEckKnoten(), pK->GetKette()})
+                if (p)
+                    offen.push_back(p);
+    };
+    nimmRing(m_pRing, m_nAnzahl);
+    for (const SRing& ring : m_abgelegt)
+    {
+        nimmRing(ring.pEintrag, ring.nAnzahl);
+        const CDachKnoten* pEcke = ring.pEintrag->GetEckKnoten();
+        ausgenommen.insert(pEcke);
+        teilungsPunkte.insert(pEcke->GetPunktObjekt());
+    }
+    // Only nodes reached from the live chains are looked at, so none is met after its deletion.
+    std::set<CDachKnoten*> gesehen;
+    std::vector<CDachKnoten*> fuesse;
+    while (!offen.empty())
+    {
+        CDachKnoten* p = offen.back();
+        offen.pop_back();
+        if (!gesehen.insert(p).second)
+            continue;
+        if (!p->GetLinkA() && !p->GetLinkB() && teilungsPunkte.count(p->GetPunktObjekt()) &&
+            !ausgenommen.count(p))
+            fuesse.push_back(p);
+        for (CDachKnoten* pNachbar : {p->GetLinkA(), p->GetLinkB(), p->GetOben()})
+            if (pNachbar)
+                offen.push_back(pNachbar);
+    }
+    CStepKnoten* pK = m_pRing;
+    for (int i = 0; i < m_nAnzahl; ++i, pK = pK->GetNaechstes())
+        if (std::find(fuesse.begin(), fuesse.end(), pK->GetEckKnoten()) != fuesse.end())
+            pK->SetKnoten(nullptr);
+    for (CDachKnoten* pFuss : fuesse)
+        delete pFuss;
 }
 
 int CStepEngine::GetAnzahl() const

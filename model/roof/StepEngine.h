@@ -96,6 +96,10 @@ private:
     void NimmRingZurueck();
     // The corner nodes of the rings set aside.
     std::vector<const CDachKnoten*> AbgelegteEcken() const;
+    // After a run that ended with rings set aside, deletes the nodes at their split points from
+    // which the split corners rose: only a ring's return joins such a node to the roof's chains,
+    // so nothing else owns it.
+    void LoescheOffeneFuesse();
     // The pending chain of the step node up to the event point, joined to its corner: the top at
     // the point.
     CDachKnoten* KetteBis(CStepKnoten* pK, CObjPunkt* pP);

@@ -210,7 +210,11 @@ public:
     void StartLoadedProject() override
     {
         if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
+        {
             pBerechnung->SetVollBerechnungAngefordert(FALSE);
+            pBerechnung->NachLaden();
+        }
+        AktualisiereHausGruende();
     }
     void ResetComputation() override
     {

@@ -182,7 +182,11 @@ BOOL CTamrolDoc::OnOpenDocument(LPCTSTR lpszPathName)
                 services.ConvertOldProject();
             }
             m_pBauvorhaben->GeschosseNachLaden();
+            // The start-up recomputes what the project derives from its input: no change of the
+            // user's, so a project just opened closes without the question.
+            const BOOL bWasModified = IsModified();
             services.StartLoadedProject();
+            SetModifiedFlag(bWasModified);
             UpdateAllViews(nullptr, kHintRedraw);
         });
     if (!bOpened)

@@ -5,10 +5,14 @@
 #include "app/shell/TamrolApp.h"
 #include "app/shell/TamrolDoc.h"
 #include "app/start/CommandLineDispatch.h"
+#include "app/tests/DachRechteck.h"
 #include "app/tests/DocumentTestSupport.h"
 #include "app/tests/TamrolAppTest.h"
 #include "app/views/DachEditBlatt.h"
+#include "model/computation/object/GesamtBerechnung.h"
+#include "core/iter/SimpleIter.h"
 #include "model/groundplan/Bauvorhaben.h"
+#include "model/positions/BasePosition.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/HausGrund.h"
 
@@ -138,6 +142,28 @@ TEST_F(UiDocumentSession, TheStoreyBarShowsTheStoreysOfTheOpenedProject)
     m_pFrame->ShowWindow(SW_SHOW);
     AfxPumpMessages();
     EXPECT_TRUE(SaveWindowPicture(m_pFrame, "ui-storey-bar.png"));
+}
+
+TEST_F(UiDocumentSession, OpeningAHouseStartsTheComputationUpAndLeavesTheProjectUnmodified)
+{
+    NewProject(*s_pApp);
+    CGeschoss* pDachgrund = GetBauvorhaben()->GetDachgrundGeschoss();
+    ASSERT_NE(pDachgrund, nullptr);
+    DachRechteck(*pDachgrund, 0);
+    // A position that rests on nothing, which the start-up of a loaded project repairs away.
+    (new CFlaechenPosition)->AddToDataBase(FALSE);
+    m_User.Choose(File("Haus.tam"), 1);
+    Command(ID_FILE_SAVE_AS);
+    s_pApp->CloseAllDocuments(FALSE);
+
+    ASSERT_NE(OpenProjectFile(*s_pApp, File("Haus.tam")), nullptr);
+    AfxPumpMessages();
+    CGesamtBerechnung* pBerechnung = GetGesamtBerechnung();
+    ASSERT_NE(pBerechnung, nullptr);
+    EXPECT_TRUE(pBerechnung->IsAktiv());
+    EXPECT_EQ(CTypIter<CFlaechenPosition>().GetNext(), nullptr);
+    EXPECT_FALSE(GetTamrolDoc()->IsModified());
+    EXPECT_TRUE(m_User.m_Messages.empty());
 }
 
 TEST_F(UiDocumentSession, AFileThatCannotBeOpenedLeavesAnEmptyProject)

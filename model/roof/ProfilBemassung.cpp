@@ -46,11 +46,6 @@ constexpr double kVorTraufe = 1.0;
 constexpr double kVorAuflager = 0.05;
 constexpr double kUeberLatte = 0.05;
 
-bool Endlich(const CPunkt& p)
-{
-    return std::isfinite(p.y) && std::isfinite(p.z);
-}
-
 // A value that is not finite (a pitch without sine or cosine) is no item.
 void Item(CGOMass& mass, double dWert, SItemCodes codes, BOOL bNullpunkt = FALSE)
 {
@@ -60,7 +55,7 @@ void Item(CGOMass& mass, double dWert, SItemCodes codes, BOOL bNullpunkt = FALSE
 
 void ItemVonPunkt(CGOMass& mass, const CPunkt& punkt, SItemCodes codes)
 {
-    if (Endlich(punkt))
+    if (IstEndlich(punkt))
         mass.AddMassItemVonPunkt(punkt, codes.wText, TRUE, FALSE, codes.wPosition, nullptr, nullptr, FALSE);
 }
 
@@ -68,7 +63,7 @@ void ItemVonPunkt(CGOMass& mass, const CPunkt& punkt, SItemCodes codes)
 CGOMass* Strecke(CGraphObjArray& array, int nArt, WORD wStift, const CPunkt& p1, const CPunkt& p2,
                  double dTextSeite, SItemCodes codes)
 {
-    if (!Endlich(p1) || !Endlich(p2))
+    if (!IstEndlich(p1) || !IstEndlich(p2))
         return nullptr;
     const CBereichsID id(CProfilBemassung::kProfilBereich, 0.0, 0.0, 0.0, nullptr);
     auto* pMass = new CGOMass(id, nArt, wStift, 1, p1, p2, 0.0, dTextSeite, kFlags11.wMassArt,
@@ -83,7 +78,7 @@ CGOMass* Richtung(CGraphObjArray& array, int nBereich, int nArt, WORD wStift, co
                   double dElevation, double dLinienAbstand, double dTextSeite, SMassFlags flags,
                   SItemCodes codes)
 {
-    if (!Endlich(basis) || !std::isfinite(dElevation))
+    if (!IstEndlich(basis) || !std::isfinite(dElevation))
         return nullptr;
     const CBereichsID id(nBereich, 0.0, 0.0, 0.0, nullptr);
     auto* pMass = new CGOMass(id, nArt, wStift, 1, basis, kHalbePi, dElevation, dLinienAbstand, dTextSeite,
@@ -314,7 +309,7 @@ void CProfilBemassung::BemasseNeigung(CGraphObjArray& array) const
     const double H1 = m_W.m_PfetteHoehe.Zahl();
     const CPunkt scheitel = ProfilPunkt(m_W.m_PfetteAbstand.Zahl() + 0.3 + 0.5 * m_W.m_Firstmass.Zahl(),
                                         H1 + 0.3 * (m_W.m_Firsthoehe.Zahl() - H1));
-    if (!Endlich(scheitel))
+    if (!IstEndlich(scheitel))
         return;
     auto* pWinkel =
         new CGOWinkel(1, 0, 1, CKante(scheitel, kHalbePi, 0.0),
@@ -332,7 +327,7 @@ int CProfilBemassung::BemasseKerve(CGraphObjArray& array) const
     // The obholz square to the rafter, up to its top line; the drawing has always held it twice.
     const CPunkt oben = k + DTH * ProfilPunkt(-m_s, m_c);
     for (int i = 0; i < 2; ++i)
-        if (Endlich(oben))
+        if (IstEndlich(oben))
             array.AddLinie(1, 1, k, oben);
     const auto mass = [&](int nArt, const CPunkt& basis, double dElevation, double dLinienAbstand,
                           double dTextSeite, SItemCodes codes, std::initializer_list<double> werte)

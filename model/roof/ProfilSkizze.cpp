@@ -17,15 +17,9 @@ constexpr double kSparrenStummel = 3.0;
 // The kind of the point markers.
 constexpr WORD kMarkenArt = 1;
 
-bool Endlich(const CPunkt& p)
-{
-    return std::isfinite(p.y) && std::isfinite(p.z);
-}
-
-// A pitch whose sine or cosine vanishes makes points at infinity: those lines are left out.
 void Linie(CGraphObjArray& array, WORD wStift, WORD wLayer, const CPunkt& a, const CPunkt& b)
 {
-    if (Endlich(a) && Endlich(b))
+    if (IstEndlich(a) && IstEndlich(b))
         array.AddLinie(wStift, wLayer, a, b);
 }
 

@@ -7,6 +7,7 @@
 #include "geometry/Punkt.h"
 #include "platform/base/Types.h"
 
+#include <cmath>
 #include <optional>
 
 class CBasisWert;
@@ -79,6 +80,13 @@ struct SProfilWerte
 inline CPunkt ProfilPunkt(double y, double z)
 {
     return CPunkt(0.0, y, z);
+}
+
+// A pitch whose sine or cosine vanishes puts points at infinity: the sketch and the dimensions
+// leave them out.
+inline bool IstEndlich(const CPunkt& p)
+{
+    return std::isfinite(p.y) && std::isfinite(p.z);
 }
 
 // The values of the profile input, the owner's read through its main-plane link (zero without

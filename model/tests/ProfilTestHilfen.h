@@ -48,15 +48,26 @@ inline SProfilWerte Profil(int nDachart)
     return w;
 }
 
-// Type 0: the wall plate on the wall, the rafter over it to the eaves.
-inline SProfilWerte Pfettendach()
+inline void MitUeberstand(SProfilWerte& w)
 {
-    SProfilWerte w = Profil(0);
     w.m_Ueberstand = Eingegeben(kUE);
     w.m_Traufhoehe = Gesetzt(kHUE);
     w.m_MauerhoeheSparren = Gesetzt(kMSP);
+}
+
+inline SProfilWerte Pfettendach(int nDachart)
+{
+    SProfilWerte w = Profil(nDachart);
     w.m_PfetteHoehe = Eingegeben(kH1);
     w.m_PfetteAbstand = Eingegeben(kG1);
+    return w;
+}
+
+// Type 0: the wall plate on the wall, the rafter over it to the eaves.
+inline SProfilWerte Pfettendach()
+{
+    SProfilWerte w = Pfettendach(0);
+    MitUeberstand(w);
     w.m_DeckenAbstand = Gesetzt(kAD);
     return w;
 }
@@ -64,10 +75,7 @@ inline SProfilWerte Pfettendach()
 // Type 1: the rafter rises from the wall's outer edge at the ceiling.
 inline SProfilWerte PfettendachTraufe0()
 {
-    SProfilWerte w = Profil(1);
-    w.m_PfetteHoehe = Eingegeben(kH1);
-    w.m_PfetteAbstand = Eingegeben(kG1);
-    return w;
+    return Pfettendach(1);
 }
 
 inline SProfilWerte Sparrendach(int nDachart)
@@ -86,9 +94,7 @@ inline SProfilWerte Sparrendach(int nDachart)
 inline SProfilWerte SparrendachMitUeberstand()
 {
     SProfilWerte w = Sparrendach(2);
-    w.m_Ueberstand = Eingegeben(kUE);
-    w.m_Traufhoehe = Gesetzt(kHUE);
-    w.m_MauerhoeheSparren = Gesetzt(kMSP);
+    MitUeberstand(w);
     w.m_Schwellenzugabe = Eingegeben(kV69);
     return w;
 }

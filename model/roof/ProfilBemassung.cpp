@@ -36,7 +36,8 @@ constexpr int kGeneriert = 1;
 
 constexpr double kHalbePi = kPi / 2;
 // How far the rafter-length dimension stands above the rafter, the base dimension below the
-// ceiling, the ridge height's beside the ridge and the eaves heights' before the eaves.
+// ceiling, the ridge height's beside the ridge, the transom heights' beside the wall and the eaves
+// heights' before the eaves.
 constexpr double kUeberSparren = 0.5;
 constexpr double kUnterDecke = -1.2;
 constexpr double kNebenFirst = 0.5;
@@ -103,6 +104,8 @@ CProfilBemassung::CProfilBemassung(const SProfilWerte& werte)
 
 int CProfilBemassung::BemasseProfil(CGraphObjArray& array) const
 {
+    // Every dimension hangs on the ridge: without its measure there is none, without its height
+    // only the base.
     if (!m_W.m_Firstmass.IstGesetzt())
         return 1;
     const double GF = m_W.m_Firstmass.Zahl(), FH = m_W.m_Firsthoehe.Zahl();
@@ -117,15 +120,8 @@ int CProfilBemassung::BemasseProfil(CGraphObjArray& array) const
                                   ProfilPunkt(GF + kNebenFirst, FH), -1.0, kSatz1))
         Item(*pHoehe, FH, kSatz1);
     CGOMass* pSparren = BemasseSparrenlaenge(array);
-    switch (m_W.m_nDachart)
-    {
-    case 0:
-    case 2:
+    if (m_W.m_nDachart == 0 || m_W.m_nDachart == 2)
         BemasseTraufe(array, *pHorizontal);
-        break;
-    default:
-        break;
-    }
     switch (m_W.m_nDachart)
     {
     case 0:

@@ -94,10 +94,11 @@ TEST(ProfilBemassung, WithoutTheMeasureToTheRidgeNothingAndWithoutTheRidgeHeight
 TEST(ProfilBemassung, EachRoofTypeMakesItsKindsOfDimensionInOrder)
 {
     SProfilWerte ohneBreite = SparrendachOhneUeberstand(), ohneMass = SparrendachOhneUeberstand(),
-                 ohneLatten = Pfettendach();
+                 ohneLatten = Pfettendach(), ohneLattung = Pfettendach();
     ohneBreite.m_Pfettenbreite = {};
     ohneMass.m_MassSchwelle = {};
     ohneLatten.m_Lattung->m_nAnzahl = 0;
+    ohneLattung.m_Lattung.reset();
     // -1 stands for the pitch's angle dimension.
     struct SFall
     {
@@ -112,6 +113,7 @@ TEST(ProfilBemassung, EachRoofTypeMakesItsKindsOfDimensionInOrder)
         {"... without transom width", ohneBreite, {21, 22, 27, 29, 30, 31, 32, -1}},
         {"... with a width but no measure to the transom", ohneMass, {21, 22, 29, 31, 32, -1}},
         {"no laths", ohneLatten, {21, 22, 23, 24, 28, -1}},
+        {"no lathing", ohneLattung, {21, 22, 23, 24, 28, -1}},
     };
     for (const SFall& f : faelle)
         EXPECT_EQ(Arten(Profil(f.werte)), f.arten) << f.name;

@@ -239,6 +239,21 @@ TEST(ProfilSkizze, LathsAreSectionsWhenTheirSizeIsEnteredElsePointsAndNothingWit
     EXPECT_EQ(Marken(ohne).size(), 0u) << "the wall plate is complete, so no marker either";
 }
 
+TEST(ProfilSkizze, AWallPlateWithoutItsSizeIsAMarkerWithTheSectionPen)
+{
+    SProfilWerte werte = Pfettendach();
+    werte.m_Pfettenbreite = {};
+    werte.m_Lattung.reset();
+    CGraphObjArray array;
+    CProfilSkizze(werte).Zeichne(nullptr, array);
+    const std::vector<const CGOPunkt*> marken = Marken(array);
+    ASSERT_EQ(marken.size(), 1u);
+    EXPECT_TRUE(Gleich(*marken[0]->GetPunkt(), ProfilPunkt(kG1, kH1)));
+    EXPECT_EQ(marken[0]->GetGraphObjDaten()->m_Stift, 2);
+    EXPECT_EQ(marken[0]->GetGraphObjDaten()->m_Layer, 6);
+    EXPECT_EQ(Anzahl(Linien(array), 2, 6), 0);
+}
+
 TEST(ProfilSkizze, AnotherRoofTypeDrawsNoSketch)
 {
     SProfilWerte werte = Pfettendach();

@@ -21,6 +21,7 @@ class CBlatt : public CZeichenBlatt
 public:
     CZeichenBereich* GetHauptBereich() const override { return nullptr; }
     double GetBlattBreite() const override { return 1.0; }
+    double GetBlattHoehe() const override { return 1.0; }
     void GetSichtbarerBereich(CPunkt2D&, CPunkt2D&) const override {}
     double GetBeschriftungsBreite() const override { return 0.0; }
     int GetPixelLaenge(double dLaenge) const override { return static_cast<int>(dLaenge * 100.0); }

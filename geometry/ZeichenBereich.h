@@ -93,8 +93,9 @@ public:
     virtual CZeichenBereich* GetHauptBereich() const = 0;
     // The work area the user works in now; a sheet of one area works in its main one.
     virtual CZeichenBereich* GetAktiverBereich() const { return GetHauptBereich(); }
-    // The page width in metres.
+    // The page width and height in metres.
     virtual double GetBlattBreite() const = 0;
+    virtual double GetBlattHoehe() const = 0;
     // The client area's lower-left and upper-right corners in sheet coordinates.
     virtual void GetSichtbarerBereich(CPunkt2D& linksUnten, CPunkt2D& rechtsOben) const = 0;
     // The width of the first label strip (legend, title block), 0 without one.

@@ -15,8 +15,6 @@ public:
     // The update hint after the user moved or resized an area.
     static constexpr int kHinweisRahmen = 10;
 
-    // The page height in metres.
-    virtual double GetBlattHoehe() const = 0;
     // Whether the sheet prints or shows a print preview.
     virtual BOOL IsDruckAusgabe() const = 0;
     // A sheet point in device pixels of the sheet's window, and back.

@@ -22,6 +22,7 @@ class CTestBlatt : public CZeichenBlatt
 public:
     CZeichenBereich* GetHauptBereich() const override { return m_pHaupt; }
     double GetBlattBreite() const override { return m_dBreite; }
+    double GetBlattHoehe() const override { return m_dHoehe; }
     void GetSichtbarerBereich(CPunkt2D& linksUnten, CPunkt2D& rechtsOben) const override
     {
         linksUnten = m_linksUnten;
@@ -35,6 +36,7 @@ public:
 
     CZeichenBereich* m_pHaupt = nullptr;
     double m_dBreite = 0.42;
+    double m_dHoehe = 0.297;
     CPunkt2D m_linksUnten, m_rechtsOben;
     double m_dBeschriftung = 0.0;
     double m_dPixelProEinheit = 100.0;

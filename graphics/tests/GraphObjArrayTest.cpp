@@ -34,6 +34,7 @@ public:
     CZeichenBereich* GetHauptBereich() const override { return const_cast<CBereichAufBlatt*>(&m_Haupt); }
     CZeichenBereich* GetAktiverBereich() const override { return const_cast<CBereichAufBlatt*>(&m_Aktiv); }
     double GetBlattBreite() const override { return 0.42; }
+    double GetBlattHoehe() const override { return 0.297; }
     void GetSichtbarerBereich(CPunkt2D& linksUnten, CPunkt2D& rechtsOben) const override
     {
         linksUnten.Set(0, 0);

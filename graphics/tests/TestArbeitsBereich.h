@@ -16,6 +16,7 @@ public:
 
     CZeichenBereich* GetHauptBereich() const override { return nullptr; }
     double GetBlattBreite() const override { return 0.42; }
+    double GetBlattHoehe() const override { return 0.297; }
     void GetSichtbarerBereich(CPunkt2D&, CPunkt2D&) const override {}
     double GetBeschriftungsBreite() const override { return 0.0; }
     int GetPixelLaenge(double dLaenge) const override

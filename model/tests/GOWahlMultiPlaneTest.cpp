@@ -19,6 +19,7 @@ class CPixelBlatt : public CZeichenBlatt
 public:
     CZeichenBereich* GetHauptBereich() const override { return nullptr; }
     double GetBlattBreite() const override { return 0.297; }
+    double GetBlattHoehe() const override { return 0.21; }
     void GetSichtbarerBereich(CPunkt2D&, CPunkt2D&) const override {}
     double GetBeschriftungsBreite() const override { return 0.0; }
     int GetPixelLaenge(double dLaenge) const override { return static_cast<int>(dLaenge * 10000.0); }

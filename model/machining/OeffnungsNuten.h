@@ -19,7 +19,7 @@ class CNuten_Falzen_Auswechslung : public CBaseBearbeitung
 public:
     CNuten_Falzen_Auswechslung() = default;
 
-    // The member face (1 to 6) and the macro it was made for.
+    // The member face (1 to 6) and the macro it was made for, which it holds.
     int GetSeite() const { return m_nSeite; }
     COeffnungsMakro* GetMakro() const { return m_pMakro; }
     // The macro's groove width and depth, and the depth value: the macro's groove offset plus the
@@ -41,7 +41,7 @@ private:
     friend CNuten_Falzen_Auswechslung* ErzeugeOeffnungsNut(CHolz& holz, int nSeite, COeffnungsMakro& makro,
                                                            double dZusatzTiefe);
     int m_nSeite = 0;
-    CPtr<COeffnungsMakro> m_pMakro;
+    CRefPointer<COeffnungsMakro> m_pMakro;
     double m_dBreite = 0.0;
     double m_dNutTiefe = 0.0;
     double m_dTiefenWert = 0.0;

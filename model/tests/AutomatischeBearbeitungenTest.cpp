@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ struct FDienste : CAutoBearbeitungsDienste
     void SparrenBearbeitung(CHolz& holz) override
     {
         Rufe("Sparren", holz);
+        if (m_beimSparren)
+            m_beimSparren(holz);
         for (const std::string& name : m_bearbeiteteNamen)
             if (name == holz.GetBezeichnung().GetString())
                 m_machinings.emplace_back(new CBaseBearbeitung)->AddHolz(&holz);
@@ -53,6 +56,7 @@ struct FDienste : CAutoBearbeitungsDienste
     std::vector<CHolz*> m_bearbeitet;
     std::vector<std::string> m_bearbeiteteNamen;
     std::vector<CRefPointer<CBaseBearbeitung>> m_machinings;
+    std::function<void(CHolz&)> m_beimSparren;
 };
 
 // The progress sections begun, by their texts (the blank the display appends cut off).
@@ -261,4 +265,22 @@ TEST_F(AutomatischeBearbeitungen, HeadConnectionsAreMadeWithoutAskingAndTheUsers
     ASSERT_NE(pAnfang, nullptr);
     EXPECT_EQ(pAnfang->IstUserBearbeitung(), 0) << "the free end gets the pattern's tenon";
     EXPECT_EQ(pEnde, pBenutzer) << "the user's tenon stays";
+}
+
+TEST_F(AutomatischeBearbeitungen, AMemberQueuedDuringThePassIsRecomputedWithoutItsMachinings)
+{
+    CHolz* pNachzuegler = Holz(1203, "late");
+    pNachzuegler->SetModified(FALSE);
+    m_dienste.m_beimSparren = [&](CHolz& holz)
+    {
+        if (&holz != pNachzuegler)
+            m_pBerechnung->AddHolz(pNachzuegler);
+    };
+    m_dienste.m_bearbeiteteNamen = {"a"};
+    Eingereiht(1203, "a");
+
+    m_pBerechnung->AutomatischeBearbeitungen();
+    EXPECT_EQ(m_dienste.m_aufrufe, (std::vector<std::string>{"Wechsel:a", "Sparren:a", "Hobeln:a"}));
+    EXPECT_TRUE(pNachzuegler->IsModified()) << "recomputed with the others left in the queue";
+    EXPECT_TRUE(m_pBerechnung->GetHolzListe().IsEmpty());
 }

@@ -8,6 +8,7 @@
 #include "model/members/TypedBearbeitungsList.h"
 #include "model/openings/OeffnungsMakro.h"
 #include "model/openings/Stoerung.h"
+#include "model/tests/ArchivFassungen.h"
 #include "model/tests/HolzTestHilfen.h"
 #include "model/tests/ProjektSpeicherTest.h"
 
@@ -274,4 +275,42 @@ TEST_F(OeffnungsNuten, ALogsOldGroovesGoWhenTheOpeningNoLongerAsksForThem)
     m_pOeffnung->m_pMakro->m_Unten = Int(0);
     CGesamtBerechnung::BlockbohlenOeffnungen(*pBohle);
     EXPECT_TRUE(Nuten(*pBohle).empty());
+}
+
+TEST_F(OeffnungsNuten, GroovesAndSlotsReadBackAndRefuseEveryTruncation)
+{
+    CHolz* pBohle = Bohle(m_pEbene, CPunkt(0, 0, 0.7), CPunkt(4, 0.12, 0.9));
+    CNuten_Falzen_Auswechslung* pNut = ErzeugeOeffnungsNut(*pBohle, kSeiteOben, *m_pOeffnung->m_pMakro, 0.1);
+    pNut->SetAnfang(new CObjPunkt(CPunkt(0.99, 0, 0.8)));
+    pNut->SetEnde(new CObjPunkt(CPunkt(2.21, 0, 0.8)));
+    const archiv_test::Bytes nutSatz = archiv_test::Store(pNut);
+    const CRefPointer<CNuten_Falzen_Auswechslung> pNutGelesen =
+        archiv_test::Load<CNuten_Falzen_Auswechslung>(nutSatz);
+    ASSERT_NE(pNutGelesen, nullptr);
+    EXPECT_EQ(pNutGelesen->GetSeite(), kSeiteOben);
+    EXPECT_DOUBLE_EQ(pNutGelesen->GetTiefenWert(), 0.11);
+    EXPECT_DOUBLE_EQ(pNutGelesen->GetBreite(), 0.03);
+    EXPECT_DOUBLE_EQ(pNutGelesen->GetNutTiefe(), 0.02);
+    ASSERT_NE(pNutGelesen->GetMakro(), nullptr);
+    EXPECT_DOUBLE_EQ(pNutGelesen->GetMakro()->m_NutVersatz.m_Value, 0.01);
+    EXPECT_EQ(pNutGelesen->GetMakro()->m_Oben.m_Value, 1);
+    ErwartePunkt(pNutGelesen->GetAnfang(), CPunkt(0.99, 0, 0.8));
+    ErwartePunkt(pNutGelesen->GetEnde(), CPunkt(2.21, 0, 0.8));
+    archiv_fassung::JederAbschnittScheitert<CNuten_Falzen_Auswechslung>(nutSatz);
+
+    // The slot refers to its opening, which the project store keeps and writes; here one whose
+    // opening went.
+    CRefPointer<CSchlitzen_Blockbohle> pSchlitz;
+    {
+        const CRefPointer<CBalkenWechsel> pWechsel(new CBalkenWechsel);
+        pSchlitz = new CSchlitzen_Blockbohle(*pBohle, *pWechsel, kSeiteEnde, 1);
+    }
+    ASSERT_EQ(pSchlitz->GetOeffnung(), nullptr);
+    const archiv_test::Bytes schlitzSatz = archiv_test::Store(pSchlitz);
+    const CRefPointer<CSchlitzen_Blockbohle> pSchlitzGelesen =
+        archiv_test::Load<CSchlitzen_Blockbohle>(schlitzSatz);
+    ASSERT_NE(pSchlitzGelesen, nullptr);
+    EXPECT_EQ(pSchlitzGelesen->GetSeite(), kSeiteEnde);
+    EXPECT_EQ(pSchlitzGelesen->GetModus(), 1);
+    archiv_fassung::JederAbschnittScheitert<CSchlitzen_Blockbohle>(schlitzSatz);
 }

@@ -284,3 +284,14 @@ TEST_F(AutomatischeBearbeitungen, AMemberQueuedDuringThePassIsRecomputedWithoutI
     EXPECT_TRUE(pNachzuegler->IsModified()) << "recomputed with the others left in the queue";
     EXPECT_TRUE(m_pBerechnung->GetHolzListe().IsEmpty());
 }
+
+TEST_F(AutomatischeBearbeitungen, TheEditingCommandsPhaseWorksOffTheProgramsQueue)
+{
+    Eingereiht(1202, "sill");
+    // Outside a run the plain phase, which the commands call after they changed members, takes the
+    // program's computation.
+    ASSERT_EQ(CGesamtBerechnung::GetLaufende(), nullptr);
+    CBerechnungsPhasen::Get().AutomatischeBearbeitungen();
+    EXPECT_EQ(m_dienste.m_aufrufe, std::vector<std::string>{"Schwelle:sill"});
+    EXPECT_TRUE(m_pBerechnung->GetHolzListe().IsEmpty());
+}

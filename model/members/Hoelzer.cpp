@@ -88,10 +88,15 @@ int CHoelzer::ListeVon(const CHolz& holz)
     return -1;
 }
 
-void CHoelzer::Aktualisiere()
+void CHoelzer::Leeren()
 {
     for (std::vector<CHolz*>& liste : m_listen)
         liste.clear();
+}
+
+void CHoelzer::Aktualisiere()
+{
+    Leeren();
     CHashSetIter iter(GetDataBase());
     while (CRefObject* pObjekt = iter.GetNext())
     {

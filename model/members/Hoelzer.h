@@ -29,6 +29,8 @@ public:
 
     // Rebuilds every list from the project store.
     void Aktualisiere();
+    // Empties every list, once a pass that needed them is over.
+    void Leeren();
     // Appends the members of the query kind, from the last of its list to the first, leaving out
     // those of material code 2: with an identity object those of a carrier plane it owns, else
     // those in the storey (any storey when null). A kind that is not a query key appends nothing.

@@ -164,6 +164,15 @@ CHolzMuster* CHolz::GetMuster() const
     return pPosition ? pPosition->GetMuster() : nullptr;
 }
 
+CHolzMuster* CHolz::GetAnschlussMuster() const
+{
+    const CBasePosition* pPosition = GetPosition();
+    if (!pPosition)
+        return nullptr;
+    const CTeilung* pTeilung = pPosition->GetTeilung();
+    return pTeilung && pTeilung->GetMuster() ? pTeilung->GetMuster() : pPosition->GetMuster();
+}
+
 BOOL CHolz::IstRundholz() const
 {
     const CBasePosition* pPosition = GetPosition();

@@ -156,6 +156,9 @@ public:
     void SetPosition(CBasePosition* pPosition);
     // The position's pattern, or null.
     CHolzMuster* GetMuster() const;
+    // The pattern whose head connections the member gets: its position's division's, else its
+    // position's; null without.
+    CHolzMuster* GetAnschlussMuster() const;
 
     // ---- Position and pattern forwards (HolzPosition.cpp); 0 or null without a position ----
     // The position as a division, surface or edge position, else null.

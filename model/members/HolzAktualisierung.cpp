@@ -218,13 +218,7 @@ void CHolz::ErneuereTeilstuecke()
     for (int i = 1; m_pTeilstuecke && i <= m_pTeilstuecke->GetSize();)
     {
         const CRefPointer<CHolz> pTeil(m_pTeilstuecke->GetAt(i));
-        const CHolzMuster* pMuster = nullptr;
-        if (pTeil)
-            if (const CBasePosition* pPosition = pTeil->GetPosition())
-            {
-                const CTeilung* pTeilung = pPosition->GetTeilung();
-                pMuster = pTeilung && pTeilung->GetMuster() ? pTeilung->GetMuster() : pPosition->GetMuster();
-            }
+        const CHolzMuster* pMuster = pTeil ? pTeil->GetAnschlussMuster() : nullptr;
         if (!pMuster)
         {
             m_pTeilstuecke->RemoveAt(i);

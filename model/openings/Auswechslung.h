@@ -12,6 +12,7 @@
 class CBasePosition;
 class CGraphObj;
 class CPunkt;
+class COeffnungsMakro;
 class CStoerung;
 class CTeilung;
 class CTeilungsPosition;
@@ -27,6 +28,8 @@ public:
     virtual CTraegerFlaeche* GetTraegerFlaeche() const { return nullptr; }
     // The opening's outline as an obstruction, or null.
     virtual CStoerung* GetStoerung() const { return nullptr; }
+    // The window or door macro the opening was made from, or null.
+    virtual COeffnungsMakro* GetMakro() const { return nullptr; }
     // Whether the opening refers to the position on either of its sides: here its side positions.
     virtual BOOL HatSeitenPosition(const CBasePosition* pPosition) const;
     // Whether the opening is trimmed at its first (bErste) or second side; then the extra rafters

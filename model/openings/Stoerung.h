@@ -7,6 +7,8 @@
 #include "geometry/ObjPunkt.h"
 #include "values/Double.h"
 
+class CTraegerFlaeche;
+
 class CStoerung : public CRefObject
 {
 public:
@@ -23,6 +25,14 @@ public:
         m_dBreite = dBreite;
     }
 
+    // The opening's measures: the reference point (the lower corner at its first side), the width
+    // along the wall and the height.
+    void GetMasse(CPunkt& bezugspunkt, double& dBreite, double& dHoehe) const;
+    void SetOeffnungsHoehe(double dHoehe) { m_dOeffnungsHoehe = dHoehe; }
+    // The point placed on the carrier plane: dropped vertically onto it, or square onto a plane
+    // that stands vertical; unchanged when the plane has no plane equation.
+    static void AufTraegerFlaeche(CPunkt& punkt, const CTraegerFlaeche& flaeche);
+
     // The height of the opening's top; a trimmer in a tie layer reaches the top of the layer's
     // ties, which the building computation sets.
     Double m_Hoehe;
@@ -31,5 +41,6 @@ private:
     CRefObjectArray<CObjPunkt> m_kontur;
     CPunkt m_Bezugspunkt;
     double m_dBreite = 0.0;
+    double m_dOeffnungsHoehe = 0.0;
 };
 DECLARE_RUNTIME_CLASS_OF_AS(CStoerung, RUNTIME_CLASS(CRefObject))

@@ -107,6 +107,24 @@ public:
     }
 };
 
+// A division position of the kind with a pattern of its own and its carrier plane, in the division.
+class FArtPosition : public CTeilungsPosition
+{
+public:
+    FArtPosition(UINT nArt, CHolzMuster* pMuster, CTeilung* pTeilung, CTraegerFlaeche* pTraeger = nullptr)
+        : m_nArt(nArt), m_pEigenesMuster(pMuster), m_pTraeger(pTraeger)
+    {
+        SetTeilung(pTeilung);
+    }
+    UINT GetNameID() const override { return m_nArt; }
+    CHolzMuster* GetMuster() const override { return m_pEigenesMuster; }
+    CTraegerFlaeche* GetTraegerFlaeche() const override { return m_pTraeger; }
+
+    UINT m_nArt;
+    CRefPointer<CHolzMuster> m_pEigenesMuster;
+    CPtr<CTraegerFlaeche> m_pTraeger;
+};
+
 class FUnterzugPosition : public CUnterzug_Geschoss_Position
 {
 public:

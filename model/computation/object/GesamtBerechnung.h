@@ -63,8 +63,9 @@ public:
     {
         (void)bArt2, (void)bStandardHoelzer, (void)bSchichtHoelzer;
     }
-    // The automatic machinings of the queued members.
-    virtual void AutomatischeBearbeitungen() {}
+    // The automatic machinings of the queued members: the running computation's own, else the
+    // program's (AutomatischeBearbeitungen.cpp).
+    virtual void AutomatischeBearbeitungen();
     // The storey whose edits the sheets show.
     virtual CGeschoss* GetAktuellesGeschoss() { return nullptr; }
     // The division lying on the carrier plane of a cleat division, or null.
@@ -173,6 +174,26 @@ public:
     void AddHolz(CHolz* pHolz);
     static constexpr int kHolzAktualisiert = 2;
     CTypedHolzList& GetHolzListe() { return *m_pHolzListe; }
+
+    // ---- the automatic machinings (AutomatischeBearbeitungen.cpp, OeffnungsNuten.cpp)
+    // Works the queue off from its last member to its first: each member and each of its pieces
+    // that has a position with a pattern gets the machinings of its kind. From the first member on
+    // that had or has machinings every member visited stays queued, the others leave; what stays
+    // is then recomputed with its machinings and the queue emptied. Members queued meanwhile are
+    // only recomputed.
+    void AutomatischeBearbeitungen();
+    // The machinings of the member's kind: head connections (never asking), trimmer joints, the
+    // kind's own machining, the automatic planing removed and, for the kinds planed, applied anew.
+    void BearbeiteHolz(CHolz& holz);
+    // Each member of the list, first to last, recomputed with its machinings; the list emptied.
+    void AktualisiereWarteschlange(CTypedHolzList& liste);
+    // A stud beside an opening gets a groove over the opening's height on its face into the opening,
+    // or loses it where the opening's switch for that side is off.
+    static void StielOeffnungsNuten(CHolz& stiel);
+    // A log of a log wall: its opening grooves made anew; a slot in the end that meets an opening's
+    // side, a groove in the top face of the log the opening's bottom line crosses and in the bottom
+    // face of the one its top line crosses, each where the opening's switch asks for it.
+    static void BlockbohlenOeffnungen(CHolz& bohle);
 
     // The member cut every member's body is cut from its carrier planes with.
     CHolzAusmittlung& GetHolzAusmittlung() { return m_HolzAusmittlung; }

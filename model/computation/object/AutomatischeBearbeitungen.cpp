@@ -1,0 +1,190 @@
+// The automatic machinings of the members the divisions and positions queued: each member and its
+// pieces get the joints and cuts their kind always gets, then the members whose machinings may have
+// changed are recomputed.
+#include "model/computation/object/GesamtBerechnung.h"
+
+#include "model/computation/ZangenTeilung.h"
+#include "model/machining/AutoBearbeitungsDienste.h"
+#include "model/members/Hoelzer.h"
+#include "model/positions/BasePosition.h"
+#include "model/positions/HolzMuster.h"
+
+#include <vector>
+
+namespace
+{
+// The member kinds the pass acts on (their names' text ids).
+constexpr UINT kBalken = 1172;
+constexpr UINT kRandSparren = 1180;
+constexpr UINT kGratSparren = 1188;
+constexpr UINT kPfosten = 1199;
+constexpr UINT kSchwelle = 1202;
+constexpr UINT kSparren = 1203;
+constexpr UINT kDoppelzangen = 1206;
+constexpr UINT kKonsole = 2499;
+constexpr UINT kBlockbohle = CHolz::kArtBlockbohle;
+constexpr UINT kFirstKnagge = 34302;
+constexpr UINT kPfette = 40006;
+// The progress texts: "Determine automatic processings", "Edit timber".
+constexpr UINT kTextBearbeitungen = 2262;
+constexpr UINT kTextHoelzerBearbeiten = 3279;
+
+// The members of the queue's nodes from the last node to the first (bRueckwaerts) or from the
+// first to the last, watched: working on one may delete another.
+std::vector<CPtr<CHolz>> Mitglieder(const CTypedHolzList& liste, bool bRueckwaerts)
+{
+    std::vector<CPtr<CHolz>> hoelzer;
+    if (bRueckwaerts)
+        for (POSITION position = liste.GetTailPosition(); position;)
+            hoelzer.emplace_back(static_cast<CHolz*>(*liste.GetPrev(position)));
+    else
+        for (POSITION position = liste.GetHeadPosition(); position;)
+            hoelzer.emplace_back(static_cast<CHolz*>(*liste.GetNext(position)));
+    return hoelzer;
+}
+
+// Whether the pass works on the member: it has a position with a pattern. A member that cannot
+// tell is passed over.
+bool IstBearbeitbar(const CHolz* pHolz)
+{
+    try
+    {
+        const CBasePosition* pPosition = pHolz ? pHolz->GetPosition() : nullptr;
+        return pPosition && pPosition->GetMuster();
+    }
+    catch (...)
+    {
+        return false;
+    }
+}
+} // namespace
+
+void CBerechnungsPhasen::AutomatischeBearbeitungen()
+{
+    CGesamtBerechnung* pBerechnung = CGesamtBerechnung::GetLaufende();
+    if (!pBerechnung)
+        pBerechnung = GetGesamtBerechnung();
+    if (pBerechnung)
+        pBerechnung->AutomatischeBearbeitungen();
+}
+
+void CGesamtBerechnung::AutomatischeBearbeitungen()
+{
+    CTypedHolzList& liste = *m_pHolzListe;
+    liste.EntferneTote();
+    // Both live for the whole pass: once a member had or has machinings, every member visited
+    // after it stays queued for the recomputation.
+    BOOL bHatteBearbeitungen = FALSE;
+    BOOL bHatBearbeitungen = FALSE;
+    if (!liste.IsEmpty())
+    {
+        CHoelzer* pHoelzer = CHoelzer::GetInstanz();
+        pHoelzer->Aktualisiere();
+        m_LuegenBalken.StartId(kTextBearbeitungen, static_cast<int>(liste.GetCount()) + 1);
+        for (const CPtr<CHolz>& pHolz : Mitglieder(liste, true))
+        {
+            if (pHolz)
+                for (int n = 1, nAnzahl = pHolz->GetTeilstueckAnzahl(); n <= nAnzahl; ++n)
+                {
+                    CHolz* pTeil = pHolz->GetTeilstueck(n);
+                    if (!IstBearbeitbar(pTeil))
+                        continue;
+                    const CPtr<CHolz> pBearbeitet(pTeil);
+                    if (!bHatteBearbeitungen)
+                        bHatteBearbeitungen = pTeil->HatBearbeitungen();
+                    // A member whose machinings fail leaves the others their turn; the failure
+                    // joins the run's.
+                    VersucheSchritt("CGesamtBerechnung::BearbeiteHolz", [&] { BearbeiteHolz(*pTeil); });
+                    if (!bHatBearbeitungen && pBearbeitet)
+                        bHatBearbeitungen = pBearbeitet->HatBearbeitungen();
+                    if (!pHolz)
+                        break;
+                }
+            if (!bHatteBearbeitungen && !bHatBearbeitungen)
+                if (POSITION eintrag = liste.FindeEintrag(pHolz))
+                    liste.RemoveAt(eintrag);
+            m_LuegenBalken.Schritt();
+        }
+        // The collection is no cache of the store beyond the pass.
+        pHoelzer->Leeren();
+        m_LuegenBalken.Ende();
+    }
+    AktualisiereWarteschlange(liste);
+}
+
+void CGesamtBerechnung::BearbeiteHolz(CHolz& holz)
+{
+    const CHolzMuster* pMuster = holz.GetAnschlussMuster();
+    // Answer 1: a head connection the user flagged stays without asking.
+    int nAntwort = 1;
+    holz.KopfAnschluesse(pMuster ? pMuster->GetKopfAnschlussArt() : 0, nAntwort);
+
+    CAutoBearbeitungsDienste& dienste = CAutoBearbeitungsDienste::Get();
+    const UINT nArt = holz.GetBezeichnungsId();
+    const auto zangen = [&]
+    {
+        if (auto* pZangen = KindCast<CZangenTeilung>(holz.GetTeilung()))
+            dienste.ZangenBearbeitung(pZangen, holz);
+    };
+    switch (nArt)
+    {
+    case kSparren:
+        dienste.ErneuereWechselZapfen(holz);
+        dienste.SparrenBearbeitung(holz);
+        break;
+    case kPfosten:
+        dienste.ErneuereWechselZapfen(holz);
+        StielOeffnungsNuten(holz);
+        break;
+    case kBalken:
+        dienste.ErneuereWechselZapfen(holz);
+        break;
+    case kDoppelzangen:
+        dienste.ErneuereWechselZapfen(holz);
+        zangen();
+        break;
+    case kFirstKnagge:
+        zangen();
+        break;
+    case kPfette:
+        dienste.ZangenBearbeitung(nullptr, holz);
+        break;
+    case kBlockbohle:
+        BlockbohlenOeffnungen(holz);
+        break;
+    case kSchwelle:
+        dienste.SchwellenStoesse(holz);
+        break;
+    case kGratSparren:
+        dienste.GratBearbeitung(holz);
+        break;
+    case kRandSparren:
+        dienste.FlugSparrenBearbeitung(holz);
+        break;
+    case kKonsole:
+        dienste.KonsolenBohrung(holz);
+        break;
+    default:
+        break;
+    }
+
+    holz.EntferneAutoHobel();
+    if (nArt == kSparren || nArt == kRandSparren || nArt == kPfette ||
+        (nArt == kGratSparren && !holz.IstKehlBohle()))
+        dienste.Hobeln(holz);
+}
+
+void CGesamtBerechnung::AktualisiereWarteschlange(CTypedHolzList& liste)
+{
+    if (liste.IsEmpty())
+        return;
+    m_LuegenBalken.StartId(kTextHoelzerBearbeiten, static_cast<int>(liste.GetCount()) + 1);
+    for (const CPtr<CHolz>& pHolz : Mitglieder(liste, false))
+    {
+        if (pHolz)
+            pHolz->Aktualisieren(TRUE);
+        m_LuegenBalken.Schritt();
+    }
+    liste.RemoveAll();
+    m_LuegenBalken.Ende();
+}

@@ -1,0 +1,33 @@
+// The automatic machinings of the member kinds that the building computation gives every queued
+// member: trimmer joints, ridge laps, hip and verge cuts, tie joints, sill corner joints, bracket
+// drillings and the automatic planing. Each applies itself to the member (or renews what it applied
+// before); the machining subsystems that build them install their own. Until then none is applied.
+#pragma once
+
+#include "core/ScopedInstall.h"
+
+class CHolz;
+class CZangenTeilung;
+
+class CAutoBearbeitungsDienste : public CInstallierbar<CAutoBearbeitungsDienste>
+{
+public:
+    virtual ~CAutoBearbeitungsDienste() = default;
+    // The trimmer joints of the trimmers the member carries renewed, or removed when it carries none.
+    virtual void ErneuereWechselZapfen(CHolz& holz) { (void)holz; }
+    // The ridge lap of a rafter.
+    virtual void SparrenBearbeitung(CHolz& holz) { (void)holz; }
+    // The tie joints: of a tie or ridge cleat with its tie division, or of a purlin (no division)
+    // crossed by ties.
+    virtual void ZangenBearbeitung(CZangenTeilung* pTeilung, CHolz& holz) { (void)pTeilung, (void)holz; }
+    // The corner joints of a sill.
+    virtual void SchwellenStoesse(CHolz& holz) { (void)holz; }
+    // The hip cut of a hip rafter.
+    virtual void GratBearbeitung(CHolz& holz) { (void)holz; }
+    // The verge machining of an edge rafter.
+    virtual void FlugSparrenBearbeitung(CHolz& holz) { (void)holz; }
+    // The bracket drilling of a console, which stays on it.
+    virtual void KonsolenBohrung(CHolz& holz) { (void)holz; }
+    // The automatic planing of the member.
+    virtual void Hobeln(CHolz& holz) { (void)holz; }
+};

@@ -1,0 +1,89 @@
+// The profile plane's dialog: seven pages, of which the roof type shows one or two, each roof
+// type's help topic, the pitch derived (not typed) for the types that compute it, and the button
+// to the lath dialog once the profile is complete.
+#include "model/roof/ProfilflaechenDialogTyp.h"
+
+#include "values/target/DialogPage.h"
+#include "values/text/LanguageStrings.h"
+
+#include <array>
+#include <vector>
+
+namespace
+{
+// "Profile Input", the dialog's and its pages' title; "Lathing", the lath button's text.
+constexpr UINT IDS_PROFILEINGABE = 158;
+constexpr UINT IDS_LATTUNG = 1270;
+constexpr UINT kPitch = 40030;
+
+// The items of pages 0 to 6 in order.
+const std::array<std::vector<UINT>, CProfilflaechenDialogTyp::kLetzteSeite + 1> kSeiten = {{
+    {40030, 40112, 40113, 40006, 40004, 40032, 40031, 40035, 40114, 40063},
+    {40030, 40112, 40113, 40055, 40032, 40031, 40035, 40114, 40033, 40034},
+    {40030, 40112, 40113, 40006, 40004, 40064, 40039, 40041, 40035, 40114, 40063},
+    {40030, 40112, 40113, 40064, 40039, 40041, 40065, 40010, 40119},
+    {40010, 40033, 40034, 40055, 40115},
+    {40010, 40065, 40119, 40033, 40034, 40055, 40069},
+    {40033, 40034, 40055},
+}};
+
+// Per roof type 0 to 3: its pages, the page that has a help topic of its own and that topic, and
+// the text of the type.
+struct SDachart
+{
+    std::vector<int> seiten;
+    int nHilfeSeite;
+    UINT nHilfe;
+    UINT nText;
+};
+const std::array<SDachart, 4> kDacharten = {{
+    {{0, 4}, 0, 48110, 1099},
+    {{1}, 1, 48138, 1100},
+    {{2, 5}, 5, 48134, 1101},
+    {{3, 6}, 6, 48137, 1102},
+}};
+
+const SDachart* FindeDachart(int nDachart)
+{
+    return nDachart >= 0 && nDachart < static_cast<int>(kDacharten.size()) ? &kDacharten[nDachart] : nullptr;
+}
+} // namespace
+
+void CProfilflaechenDialogTyp::ShowProfilDialog()
+{
+    CreateMapper(kLetzteSeite, IDS_PROFILEINGABE);
+    for (int nSeite = 0; nSeite <= kLetzteSeite; ++nSeite)
+    {
+        AddPage(nSeite, IDS_PROFILEINGABE, CDialogPage::kStandardTemplate);
+        for (UINT nWert : kSeiten[nSeite])
+            AddEingabe(nWert, nSeite);
+        UpdatePage(nSeite);
+    }
+    const int nDachart = GetDachart();
+    ZeigeSeitenFuerDachart(nDachart);
+    ShowDialog(0, kBefehlProfileingabe, nullptr);
+    // Types 0 to 2 derive the pitch from the other values; it is shown, never typed.
+    for (int nSeite : {0, 1, 2})
+        DisableItem(kPitch, nSeite);
+    if (const SDachart* pArt = FindeDachart(nDachart))
+    {
+        SetPageParam(pArt->nHilfeSeite, pArt->nHilfe);
+        PrepareDialog(LoadLanguageString(IDS_PROFILEINGABE) + ":" + LoadLanguageString(pArt->nText));
+    }
+    OnUpdateDataItem(0, 0);
+}
+
+void CProfilflaechenDialogTyp::ZeigeSeitenFuerDachart(int nDachart)
+{
+    for (int nSeite = 0; nSeite <= kLetzteSeite; ++nSeite)
+        DisablePage(nSeite);
+    if (const SDachart* pArt = FindeDachart(nDachart))
+        for (int nSeite : pArt->seiten)
+            EnablePage(nSeite);
+}
+
+void CProfilflaechenDialogTyp::SetLattenKnopf(BOOL bFertig)
+{
+    SetButtons(0, "", 0, "", 0, "", bFertig ? kBefehlLattendialog : 0,
+               bFertig ? LoadLanguageString(IDS_LATTUNG) : CString(), nullptr);
+}

@@ -7,6 +7,7 @@
 #include "values/text/LanguageStrings.h"
 
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace
@@ -26,6 +27,21 @@ const std::array<std::vector<UINT>, CProfilflaechenDialogTyp::kLetzteSeite + 1> 
     {40010, 40065, 40119, 40033, 40034, 40055, 40069},
     {40033, 40034, 40055},
 }};
+
+// The label of each input: the text with which the legend and the information lines show its value;
+// an input that neither shows is labelled by the text under its own id.
+constexpr std::pair<UINT, UINT> kLabels[] = {{40030, 1017}, {40112, 1073}, {40113, 1075}, {40006, 1054},
+                                             {40004, 1052}, {40063, 1105}, {40032, 1009}, {40031, 1013},
+                                             {40033, 1034}, {40034, 1036}, {40115, 1221}, {40010, 1019},
+                                             {40039, 4062}, {40041, 4063}, {40064, 1107}, {40065, 1109}};
+
+UINT Label(UINT nWert)
+{
+    for (const auto& [nEingabe, nLabel] : kLabels)
+        if (nEingabe == nWert)
+            return nLabel;
+    return nWert;
+}
 
 // Per roof type 0 to 3: its pages, the page that has a help topic of its own and that topic, and
 // the text of the type.
@@ -58,6 +74,8 @@ void CProfilflaechenDialogTyp::ShowProfilDialog()
         for (UINT nWert : kSeiten[nSeite])
             AddEingabe(nWert, nSeite);
         UpdatePage(nSeite);
+        for (UINT nWert : kSeiten[nSeite])
+            SetItemLabel(nWert, nSeite, Label(nWert));
     }
     const int nDachart = GetDachart();
     ZeigeSeitenFuerDachart(nDachart);

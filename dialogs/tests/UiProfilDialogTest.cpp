@@ -206,6 +206,30 @@ TEST_F(UiProfilDialog, TheLathDialogFollowsTheRoofType)
     }
 }
 
+TEST_F(UiProfilDialog, TheGroundPlanInputsCommandsOpenTheProfileAndItsLaths)
+{
+    Seite().m_Dachart = Int(Profil::kPfettenDachMitUeberstand);
+    Seite().m_Grundmass = Double(3.75);
+    EXPECT_FALSE(Seite().ProfilBefehl(33392));
+    ASSERT_TRUE(Seite().ProfilBefehl(Profil::kBefehlProfileingabe));
+    auto* pProfil = dynamic_cast<CGenericDialog*>(Profilflaeche().GetDialog());
+    ASSERT_NE(pProfil, nullptr);
+    EXPECT_DOUBLE_EQ(Profilflaeche().m_Grundmass, 3.75) << "the side's values were handed over";
+    pProfil->SendMessage(WM_COMMAND, IDCANCEL);
+
+    ASSERT_TRUE(Seite().ProfilBefehl(Profil::kBefehlLattendialog));
+    auto* pLatten = dynamic_cast<CGenericDialog*>(Profilflaeche().GetLattung()->GetDialog());
+    ASSERT_NE(pLatten, nullptr);
+    EXPECT_EQ(Profilflaeche().GetLattung()->GetMapper()->GetPage(0)->GetHelpId(), 48113u);
+    pLatten->SendMessage(WM_COMMAND, IDCANCEL);
+
+    Seite().m_Grundmass = Double(9.0);
+    ASSERT_TRUE(Seite().ProfilBefehl(Profil::kBefehlProfil));
+    ASSERT_NE(Profilflaeche().GetDialog(), nullptr);
+    EXPECT_DOUBLE_EQ(Profilflaeche().m_Grundmass, 3.75) << "reopened without handing over";
+    dynamic_cast<CGenericDialog*>(Profilflaeche().GetDialog())->SendMessage(WM_COMMAND, IDCANCEL);
+}
+
 TEST_F(UiProfilDialog, PicturesInEveryLanguage)
 {
     Profilflaeche().m_Grundmass = Double(4.5);

@@ -208,6 +208,9 @@ public:
     // The two-page dialog of the profile's lathing; the eaves cut and the overhang adjustment as
     // far as the profile's roof type allows them.
     void ZeigeProfillattenDialog(CLattung& lattung);
+    // The ground-plan input's commands on this side: 33154 hands the values to the profile and
+    // opens its dialog, 33429 opens it again, 33428 opens its lath dialog. FALSE for any other.
+    BOOL ProfilBefehl(UINT nBefehl);
     // The side's lines of the ground-plan list: label, short code, value and unit, tab-separated;
     // the title, the side's own four values and those of its roof type, fewer for a linked side.
     std::vector<CString> GetInfoZeilen() const;

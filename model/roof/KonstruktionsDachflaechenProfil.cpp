@@ -134,6 +134,27 @@ void CKonstruktionsDachflaechenDialogTyp::ProfilUebernehmen(int nRichtung)
     AktualisiereKette();
 }
 
+BOOL CKonstruktionsDachflaechenDialogTyp::ProfilBefehl(UINT nBefehl)
+{
+    CProfilflaechenDialogTyp& profil = *GetProfilflaeche();
+    switch (nBefehl)
+    {
+    case CProfilflaechenDialogTyp::kBefehlProfileingabe:
+        ProfilUebernehmen(kProfilHin);
+        profil.ShowProfilDialog();
+        return TRUE;
+    case CProfilflaechenDialogTyp::kBefehlProfil:
+        profil.ShowProfilDialog();
+        return TRUE;
+    case CProfilflaechenDialogTyp::kBefehlLattendialog:
+        if (CLattung* pLattung = profil.GetLattung())
+            ZeigeProfillattenDialog(*pLattung);
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
 void CKonstruktionsDachflaechenDialogTyp::ZeigeProfillattenDialog(CLattung& lattung)
 {
     for (Double* pWert : {&lattung.m_AbstandMax, &lattung.m_AbstandMin, &lattung.m_Unterkonstruktion})

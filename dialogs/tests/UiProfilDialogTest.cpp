@@ -67,15 +67,6 @@ protected:
         Seite().ZeigeProfillattenDialog(lattung);
         return dynamic_cast<CGenericDialog*>(lattung.GetDialog());
     }
-    // The user leaves the edit for the OK button: its text is committed.
-    static void Verlasse(CGenericDialog& dialog, UINT nValueId, const char* text)
-    {
-        CEingabeFeld* pFeld = dialog.GetFeld(nValueId);
-        ASSERT_NE(pFeld, nullptr) << nValueId;
-        CWnd* pEdit = pFeld->GetEditWindow();
-        pEdit->SetWindowText(text);
-        pEdit->SendMessage(WM_KILLFOCUS, reinterpret_cast<WPARAM>(dialog.GetDlgItem(IDOK)->m_hWnd));
-    }
     static CWnd* LattenKnopf(CGenericDialog& dialog)
     {
         return dialog.GetDlgItem(CGenericDialog::kFirstExtraButton + 3);
@@ -141,8 +132,8 @@ TEST_F(UiProfilDialog, ThePitchIsDerivedAndTheLathButtonComesWithACompleteProfil
     EXPECT_EQ(Profilflaeche().m_Neigung.m_Status, CBasisWert::kUnset);
     EXPECT_FALSE(LattenKnopf(*pDialog)->IsWindowVisible()) << "the profile is not complete";
 
-    Verlasse(*pDialog, 40112, "4");
-    Verlasse(*pDialog, 40113, "4");
+    VerlasseFeld(*pDialog, 40112, "4");
+    VerlasseFeld(*pDialog, 40113, "4");
     EXPECT_NEAR(Profilflaeche().m_Neigung.m_Value, std::atan(1.0), 1e-12);
     EXPECT_EQ(Profilflaeche().m_Neigung.m_Status, CBasisWert::kSet);
     EXPECT_EQ(TextOf(*pDialog->GetFeld(40030)->GetEditWindow()).Left(2), CString("45"));
@@ -152,10 +143,7 @@ TEST_F(UiProfilDialog, ThePitchIsDerivedAndTheLathButtonComesWithACompleteProfil
     EXPECT_EQ(m_Grundriss.m_Grundeingabe.front(), "changed");
 
     // OK hands the values to the side.
-    CWnd* pOk = pDialog->GetDlgItem(IDOK);
-    pDialog->GotoDlgCtrl(pOk);
-    PumpUntil([&] { return CWnd::GetFocus() == pOk; });
-    pDialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(pOk->m_hWnd));
+    DrueckeOk(*pDialog);
     EXPECT_DOUBLE_EQ(Seite().m_Grundmass, 4.0);
     EXPECT_NEAR(Seite().GetNeigung(), std::atan(1.0), 1e-12);
 }
@@ -166,9 +154,9 @@ TEST_F(UiProfilDialog, ATypedPitchOfARafterRoofWithoutOverhangStays)
     ASSERT_NE(pDialog, nullptr);
     ASSERT_EQ(pDialog->GetCurrentPage(), 3);
     EXPECT_TRUE(pDialog->GetFeld(40030)->IsEnabled());
-    Verlasse(*pDialog, 40030, "30");
+    VerlasseFeld(*pDialog, 40030, "30");
     EXPECT_EQ(Profilflaeche().m_Neigung.m_Status, CBasisWert::kEntered);
-    Verlasse(*pDialog, 40030, "0,5");
+    VerlasseFeld(*pDialog, 40030, "0,5");
     EXPECT_EQ(Profilflaeche().m_Neigung.m_Status, CBasisWert::kUnset) << "below 1 degree it is discarded";
     pDialog->SendMessage(WM_COMMAND, IDCANCEL);
 }

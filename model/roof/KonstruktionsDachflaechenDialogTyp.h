@@ -260,6 +260,10 @@ public:
     Winkel m_Traufwinkel;
 
 private:
+    // The profile values that travel both ways between a side and its profile plane alike, with
+    // their states and flags.
+    static void KopiereProfilwerte(const CKonstruktionsDachflaechenDialogTyp& von,
+                                   CKonstruktionsDachflaechenDialogTyp& nach);
     // UebernimmDachwerte up to the chord reset.
     void UebernimmDachwerteOhneSehne(const CKonstruktionsDachflaechenDialogTyp& andere);
     // Removes plane n of the chain and links the rest again; the first following plane left is

@@ -64,45 +64,39 @@ CProfilflaechenDialogTyp* CKonstruktionsDachflaechenDialogTyp::GetProfilflaeche(
     return m_pProfilflaeche;
 }
 
+void CKonstruktionsDachflaechenDialogTyp::KopiereProfilwerte(const CKonstruktionsDachflaechenDialogTyp& von,
+                                                             CKonstruktionsDachflaechenDialogTyp& nach)
+{
+    using Seite = CKonstruktionsDachflaechenDialogTyp;
+    static constexpr Double Seite::*kWerte[] = {
+        &Seite::m_Grundmass,      &Seite::m_Hoehe,          &Seite::m_Ueberstand,
+        &Seite::m_Traufhoehe,     &Seite::m_Wert40055,      &Seite::m_MauerhoeheSparren,
+        &Seite::m_Obholz,         &Seite::m_Wert40114,      &Seite::m_Pfettenbreite,
+        &Seite::m_Pfettenstaerke, &Seite::m_SchwelleAussen, &Seite::m_Wert40119,
+        &Seite::m_MassSchwelle,   &Seite::m_Wert40065,      &Seite::m_Wert40115,
+        &Seite::m_Wert40069};
+    nach.m_Dachart = von.m_Dachart;
+    nach.m_Neigung = von.m_Neigung;
+    for (Double Seite::*pWert : kWerte)
+        nach.*pWert = von.*pWert;
+    *nach.m_pSchwellenbreite = *von.m_pSchwellenbreite;
+}
+
 void CKonstruktionsDachflaechenDialogTyp::ProfilUebernehmen(int nRichtung)
 {
     CProfilflaechenDialogTyp& profil = *GetProfilflaeche();
     if (nRichtung == kProfilHin)
     {
         profil.SetHauptflaeche(this);
-        profil.m_Dachart = m_Dachart;
-        profil.m_Neigung = m_Neigung;
-        profil.m_Grundmass = m_Grundmass;
-        profil.m_Hoehe = m_Hoehe;
-        profil.m_Ueberstand = m_Ueberstand;
-        profil.m_Traufhoehe = m_Traufhoehe;
-        profil.m_Wert40055 = m_Wert40055;
-        profil.m_MauerhoeheSparren = m_MauerhoeheSparren;
+        KopiereProfilwerte(*this, profil);
         profil.m_PfetteHoehe = m_PfetteHoehe;
         profil.m_PfetteAbstand = m_PfetteAbstand;
-        profil.m_Obholz = m_Obholz;
-        profil.m_Wert40114 = m_Wert40114;
-        profil.m_Pfettenbreite = m_Pfettenbreite;
-        profil.m_Pfettenstaerke = m_Pfettenstaerke;
-        profil.m_SchwelleAussen = m_SchwelleAussen;
-        profil.m_Wert40119 = m_Wert40119;
         profil.m_SchwelleOben = m_PfetteHoehe;
-        profil.m_MassSchwelle = m_MassSchwelle;
-        *profil.m_pSchwellenbreite = *m_pSchwellenbreite;
-        profil.m_Wert40065 = m_Wert40065;
-        profil.m_Wert40115 = m_Wert40115;
-        profil.m_Wert40069 = m_Wert40069;
         profil.SetWandstaerke(GetWandstaerke());
         return;
     }
-    m_Dachart = profil.m_Dachart;
-    m_Neigung = profil.m_Neigung;
-    m_Grundmass = profil.m_Grundmass;
-    m_Hoehe = profil.m_Hoehe;
-    m_Ueberstand = profil.m_Ueberstand;
-    m_Traufhoehe = profil.m_Traufhoehe;
-    m_Wert40055 = profil.m_Wert40055;
-    m_MauerhoeheSparren = profil.m_MauerhoeheSparren;
+    KopiereProfilwerte(profil, *this);
+    m_SchwelleOben = profil.m_SchwelleOben;
     // A rafter roof rests on the transom, a purlin roof on its wall plate.
     switch (GetDachart())
     {
@@ -119,18 +113,6 @@ void CKonstruktionsDachflaechenDialogTyp::ProfilUebernehmen(int nRichtung)
     default:
         break;
     }
-    m_Obholz = profil.m_Obholz;
-    m_Wert40114 = profil.m_Wert40114;
-    m_Pfettenbreite = profil.m_Pfettenbreite;
-    m_Pfettenstaerke = profil.m_Pfettenstaerke;
-    m_SchwelleAussen = profil.m_SchwelleAussen;
-    m_Wert40119 = profil.m_Wert40119;
-    m_SchwelleOben = profil.m_SchwelleOben;
-    m_MassSchwelle = profil.m_MassSchwelle;
-    *m_pSchwellenbreite = *profil.m_pSchwellenbreite;
-    m_Wert40065 = profil.m_Wert40065;
-    m_Wert40115 = profil.m_Wert40115;
-    m_Wert40069 = profil.m_Wert40069;
     AktualisiereKette();
 }
 

@@ -105,6 +105,25 @@ void CDocumentGrundrissUmgebung::GrundeingabeBefehl(UINT nBefehl)
         pView->PostMessage(WM_COMMAND, nBefehl, 0);
 }
 
+void CDocumentGrundrissUmgebung::GrundeingabeGeaendert()
+{
+    if (OffeneGrundeingabe())
+        m_Document.SetModifiedFlag(TRUE);
+}
+
+void CDocumentGrundrissUmgebung::GrundeingabeAktualisieren()
+{
+    if (OffeneGrundeingabe())
+        m_Document.UpdateAllViews(nullptr, kHintNeuZeichnen);
+}
+
+void CDocumentGrundrissUmgebung::GrundeingabeNeuZeichnen()
+{
+    CFrameSheet* pBlatt = OffeneGrundeingabe();
+    if (CView* pView = pBlatt ? pBlatt->GetSheetView() : nullptr)
+        pView->Invalidate();
+}
+
 CString CDocumentGrundrissUmgebung::GetProfileString(const CString& section, const CString& key,
                                                      const CString& standard) const
 {

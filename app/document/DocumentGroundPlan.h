@@ -28,6 +28,10 @@ public:
     // The ground-plan input sheet among the open sheets, and a command posted to its view.
     BOOL IstGrundeingabeOffen() const override;
     void GrundeingabeBefehl(UINT nBefehl) override;
+    // The sheet's change is the document's; its update redraws the views (hint 7).
+    void GrundeingabeGeaendert() override;
+    void GrundeingabeAktualisieren() override;
+    void GrundeingabeNeuZeichnen() override;
     CString GetProfileString(const CString& section, const CString& key, const CString& standard) const override;
     void WriteProfileString(const CString& section, const CString& key, const CString& value) override;
     LONG GetAnwendungsWert() const override;

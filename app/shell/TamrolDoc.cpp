@@ -46,6 +46,8 @@ IMPLEMENT_DYNCREATE(CTamrolDoc, CDocument)
 BEGIN_MESSAGE_MAP(CTamrolDoc, CDocument)
 ON_COMMAND(ID_FILE_SAVE, &CTamrolDoc::OnFileSave)
 ON_COMMAND(ID_FILE_SAVE_AS, &CTamrolDoc::OnFileSaveAs)
+ON_COMMAND_RANGE(33154, 33154, &CTamrolDoc::OnProfileingabe)
+ON_COMMAND_RANGE(33428, 33429, &CTamrolDoc::OnProfileingabe)
 END_MESSAGE_MAP()
 
 CTamrolDoc::CTamrolDoc()

@@ -10,6 +10,7 @@
 #include "platform/ui/Document.h"
 
 class CBauvorhaben;
+class CKonstruktionsDachflaechenDialogTyp;
 
 class CTamrolDoc : public CDocument
 {
@@ -40,6 +41,9 @@ public:
 protected:
     void OnFileSave();
     void OnFileSaveAs();
+    // The ground-plan input's profile commands (DocumentProfileInput.cpp): 33154 from the dialog of
+    // a house side opens that side's profile input, 33429 and 33428 its profile and lath dialogs again.
+    void OnProfileingabe(UINT nID);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -55,6 +59,8 @@ private:
     int m_bPendingSaveName = 0;
     CString m_strPendingSaveName;
     CRefPointer<CBauvorhaben> m_pBauvorhaben;
+    // The house side whose profile the ground-plan input edits.
+    CPtr<CKonstruktionsDachflaechenDialogTyp> m_pProfilSeite;
     CDocumentStoreHost m_StoreHost{*this};
     // The newest document is the store's host as long as it lives.
     CScopedInstall<CStoreHost> m_StoreHostInstall{&m_StoreHost};

@@ -114,6 +114,7 @@ public:
 
     void Enable() override;
     void Disable() override;
+    bool IsEnabled() const override { return IsControlEnabled(); }
     void Show(int nShowCommand) override;
     void SetMode(int nMode) override { m_nMode = nMode; }
     int GetMode() const override { return m_nMode; }

@@ -882,6 +882,11 @@ void CGenericDialog::OnExtraButton(UINT nId)
         pTarget->PostMessage(WM_COMMAND, nCommand, reinterpret_cast<LPARAM>(m_hWnd));
 }
 
+CDialogMapper5* CGenericDialog::GetMapper() const
+{
+    return m_pMapper;
+}
+
 void CGenericDialog::SetCaption(const CString& caption)
 {
     SetWindowText(caption);

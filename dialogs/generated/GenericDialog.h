@@ -78,6 +78,8 @@ public:
 
     // The row of a value on the page shown; null when none.
     CEingabeFeld* GetFeld(UINT nValueId) const;
+    // The description the dialog shows; null once it is gone.
+    CDialogMapper5* GetMapper() const;
     // The undo file of this dialog (one per dialog and process).
     const CString& GetUndoFile() const { return m_strUndoFile; }
     // Every control shows its value again; the markers are redrawn.

@@ -9,9 +9,13 @@
 #include "core/store/DataBase.h"
 #include "core/tests/StoredObjects.h"
 #include "dialogs/generated/DialogUmgebungFenster.h"
+#include "dialogs/generated/EingabeFeld.h"
+#include "dialogs/generated/GenericDialog.h"
 #include "dialogs/tests/TestDialogFrame.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/ui/tests/UiTestSupport.h"
+
+#include <gtest/gtest.h>
 
 #include <optional>
 
@@ -42,3 +46,22 @@ protected:
 };
 
 using UiGeneratedDialogTest = UiGeneratedDialogTestWith<>;
+
+// The user leaves the value's edit for the OK button: its text is committed.
+inline void VerlasseFeld(CGenericDialog& dialog, UINT nValueId, const char* text)
+{
+    CEingabeFeld* pFeld = dialog.GetFeld(nValueId);
+    ASSERT_NE(pFeld, nullptr) << nValueId;
+    CWnd* pEdit = pFeld->GetEditWindow();
+    pEdit->SetWindowText(text);
+    pEdit->SendMessage(WM_KILLFOCUS, reinterpret_cast<WPARAM>(dialog.GetDlgItem(IDOK)->m_hWnd));
+}
+
+// The user presses OK: the button takes the focus, then its command arrives.
+inline void DrueckeOk(CGenericDialog& dialog)
+{
+    CWnd* pOk = dialog.GetDlgItem(IDOK);
+    dialog.GotoDlgCtrl(pOk);
+    PumpUntil([&] { return CWnd::GetFocus() == pOk; });
+    dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(pOk->m_hWnd));
+}

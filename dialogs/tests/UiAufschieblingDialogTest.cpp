@@ -56,15 +56,6 @@ protected:
         Aufschiebling().ZeigeAufschieblingDialog();
         return dynamic_cast<CGenericDialog*>(Aufschiebling().GetDialog());
     }
-    // The user leaves the edit for the OK button: its text is committed.
-    static void Verlasse(CGenericDialog& dialog, UINT nValueId, const char* text)
-    {
-        CEingabeFeld* pFeld = dialog.GetFeld(nValueId);
-        ASSERT_NE(pFeld, nullptr) << nValueId;
-        CWnd* pEdit = pFeld->GetEditWindow();
-        pEdit->SetWindowText(text);
-        pEdit->SendMessage(WM_KILLFOCUS, reinterpret_cast<WPARAM>(dialog.GetDlgItem(IDOK)->m_hWnd));
-    }
 
     CAufzeichnendeUmgebung m_Grundriss;
     std::optional<Quadrat> m_pQuadrat;
@@ -106,19 +97,16 @@ TEST_F(UiAufschieblingDialog, EntriesCompleteTheValuesAndOkConfirmsThePlane)
 {
     CGenericDialog* pDialog = Zeige();
     ASSERT_NE(pDialog, nullptr);
-    Verlasse(*pDialog, 40030, "30");
-    Verlasse(*pDialog, 40031, "0.2");
-    Verlasse(*pDialog, 40032, "2.8");
+    VerlasseFeld(*pDialog, 40030, "30");
+    VerlasseFeld(*pDialog, 40031, "0.2");
+    VerlasseFeld(*pDialog, 40032, "2.8");
     CAufschiebling& ebene = Aufschiebling();
     ASSERT_EQ(ebene.m_Neigung.m_Status, CBasisWert::kEntered);
     ASSERT_EQ(ebene.m_PfetteHoehe.m_Status, CBasisWert::kEntered);
     EXPECT_EQ(ebene.m_Traufhoehe.m_Status, CBasisWert::kSet) << "completed at once";
     EXPECT_NEAR(ebene.m_Traufhoehe.m_Value,
                 ebene.m_PfetteHoehe.m_Value - std::tan(ebene.GetNeigung()) * (ebene.m_PfetteAbstand.m_Value), 1e-9);
-    CWnd* pOk = pDialog->GetDlgItem(IDOK);
-    pDialog->GotoDlgCtrl(pOk);
-    PumpUntil([&] { return CWnd::GetFocus() == pOk; });
-    pDialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(pOk->m_hWnd));
+    DrueckeOk(*pDialog);
     EXPECT_TRUE(ebene.IstBestaetigt());
     EXPECT_FALSE(ebene.IsNewObject());
 }

@@ -43,6 +43,11 @@ public:
     // Whether the ground-plan input sheet is open, and a command sent to it there.
     virtual BOOL IstGrundeingabeOffen() const { return FALSE; }
     virtual void GrundeingabeBefehl(UINT nBefehl) { (void)nBefehl; }
+    // The open ground-plan input sheet: its change flag set, its views brought up to date (hint 7),
+    // repainted. Nothing while it is not open.
+    virtual void GrundeingabeGeaendert() {}
+    virtual void GrundeingabeAktualisieren() {}
+    virtual void GrundeingabeNeuZeichnen() {}
 
     // The application profile; the plain one reads the defaults and keeps nothing.
     virtual CString GetProfileString(const CString& section, const CString& key, const CString& standard) const

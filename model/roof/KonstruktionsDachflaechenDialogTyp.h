@@ -16,6 +16,8 @@
 
 class C3DProfil;
 class CGOMass;
+class CLattung;
+class CProfilflaechenDialogTyp;
 
 class CKonstruktionsDachflaechenDialogTyp : public CDachflaechenDialogTyp
 {
@@ -192,6 +194,27 @@ public:
     // The same section's corners as items of the dimension line; 0 as ZeichneProfil.
     int BemasseSchnitt(CGOMass& mass, double dBreite);
 
+    // ----- Profile input
+    // The directions of ProfilUebernehmen: into the profile plane, and back from it.
+    static constexpr int kProfilHin = 1;
+    static constexpr int kProfilZurueck = 2;
+    // The profile input's plane, made with its lathing on first use.
+    CProfilflaechenDialogTyp* GetProfilflaeche();
+    // kProfilHin: the side's profile values, with their states and flags, into the profile plane,
+    // which then edits for this side; the transom-top height starts at the wall plate's height.
+    // kProfilZurueck: the values back from it (a rafter roof's wall plate from the transom), and the
+    // chain brought up to date.
+    void ProfilUebernehmen(int nRichtung);
+    // The two-page dialog of the profile's lathing; the eaves cut and the overhang adjustment as
+    // far as the profile's roof type allows them.
+    void ZeigeProfillattenDialog(CLattung& lattung);
+    // The ground-plan input's commands on this side: 33154 hands the values to the profile and
+    // opens its dialog, 33429 opens it again, 33428 opens its lath dialog. FALSE for any other.
+    BOOL ProfilBefehl(UINT nBefehl);
+    // The side's lines of the ground-plan list: label, short code, value and unit, tab-separated;
+    // the title, the side's own four values and those of its roof type, fewer for a linked side.
+    std::vector<CString> GetInfoZeilen() const;
+
     // 0: the plane refers to its own side.
     int m_nBezugsModus = 0;
 
@@ -237,6 +260,10 @@ public:
     Winkel m_Traufwinkel;
 
 private:
+    // The profile values that travel both ways between a side and its profile plane alike, with
+    // their states and flags.
+    static void KopiereProfilwerte(const CKonstruktionsDachflaechenDialogTyp& von,
+                                   CKonstruktionsDachflaechenDialogTyp& nach);
     // UebernimmDachwerte up to the chord reset.
     void UebernimmDachwerteOhneSehne(const CKonstruktionsDachflaechenDialogTyp& andere);
     // Removes plane n of the chain and links the rest again; the first following plane left is
@@ -268,9 +295,8 @@ private:
     template <class Ebene> static Ebene* Neue(CKonstruktionsDachflaechenDialogTyp& haupt,
                                               CRefObjectArray<Ebene>& kette, int& nAktuell, int nArt);
 
-    // The profile input's plane, made on first use; typed by its base until the profile input
-    // exists.
-    CRefPointer<CKonstruktionsDachflaechenDialogTyp> m_pProfilflaeche;
+    // The profile input's plane, made on first use.
+    CRefPointer<CProfilflaechenDialogTyp> m_pProfilflaeche;
     int m_nAktFolgeflaeche = 0;
     int m_nAktAufschiebling = 0;
     // Non-zero while dormers sit on the plane.

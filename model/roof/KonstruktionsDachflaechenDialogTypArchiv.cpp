@@ -5,6 +5,7 @@
 #include "model/groundplan/ArchivFlag.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/layers/Schichten.h"
+#include "model/roof/ProfilflaechenDialogTyp.h"
 #include "values/ValueArchive.h"
 
 namespace

@@ -8,6 +8,7 @@
 #include "model/groundplan/Wand.h"
 
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -32,6 +33,9 @@ public:
     }
     BOOL IstGrundeingabeOffen() const override { return m_bGrundeingabeOffen; }
     void GrundeingabeBefehl(UINT nBefehl) override { m_Befehle.push_back(nBefehl); }
+    void GrundeingabeGeaendert() override { m_Grundeingabe.emplace_back("changed"); }
+    void GrundeingabeAktualisieren() override { m_Grundeingabe.emplace_back("updated"); }
+    void GrundeingabeNeuZeichnen() override { m_Grundeingabe.emplace_back("repainted"); }
     CString GetProfileString(const CString& section, const CString& key, const CString& standard) const override
     {
         const auto it = m_Profil.find(section + "/" + key);
@@ -52,6 +56,8 @@ public:
     BOOL m_bAntwortJa = TRUE;
     BOOL m_bGrundeingabeOffen = FALSE;
     std::vector<UINT> m_Befehle;
+    // What the ground-plan input sheet was asked: "changed", "updated", "repainted".
+    std::vector<std::string> m_Grundeingabe;
     std::map<CString, CString> m_Profil;
 
 private:

@@ -20,6 +20,7 @@ public:
     // Disabling an item that has the focus first moves the focus to the next tab stop.
     virtual void Enable() = 0;
     virtual void Disable() = 0;
+    virtual bool IsEnabled() const = 0;
     // Show code 5 shows, 0 hides.
     virtual void Show(int nShowCommand) = 0;
     virtual void SetMode(int nMode) = 0;

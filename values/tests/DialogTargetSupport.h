@@ -82,6 +82,7 @@ class CFakeEingabe : public CEingabe
 public:
     void Enable() override { m_bEnabled = true; }
     void Disable() override { m_bEnabled = false; }
+    bool IsEnabled() const override { return m_bEnabled; }
     void Show(int nShowCommand) override { m_nShow = nShowCommand; }
     void SetMode(int nMode) override { m_nMode = nMode; }
     int GetMode() const override { return m_nMode; }

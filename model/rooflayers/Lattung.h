@@ -1,0 +1,56 @@
+// CLattung: the lathing of a profile roof plane: the lath distances and lath cross-section the
+// carpenter enters for the profile input, and the lath spacing and row count that the lathing
+// calculation keeps. The profile plane owns it; the lathing only watches its owner.
+#pragma once
+
+#include "values/Double.h"
+#include "values/Int.h"
+#include "values/target/DialogTarget.h"
+
+class CProfilflaechenDialogTyp;
+
+class CLattung : public CDialogTarget
+{
+    DECLARE_SERIAL(CLattung)
+public:
+    // The ground-plan input's command that returns to the profile dialog.
+    static constexpr UINT kBefehlProfil = 33429;
+
+    // Made on loading: the owner comes from the archive.
+    CLattung() = default;
+    explicit CLattung(CProfilflaechenDialogTyp* pEigner);
+
+    // Version 1 written, versions 1 and 2 read alike: the nine values, the lath spacing, the row
+    // count and the owner, which must be a profile plane.
+    void Serialize(CArchive& ar) override;
+
+    void CreateValueMap() override { RegisterWerte(); }
+    // The nine values under their input ids, 40156 before 40155.
+    void RegisterWerte() override;
+    // Cancel: back to the profile dialog of the ground-plan input; TRUE.
+    BOOL DOnRollBack(UINT nCBID, void* uData) override;
+
+    CProfilflaechenDialogTyp* GetEigner() const { return m_pEigner; }
+
+    // Inputs 40148 to 40152: lath distance at the ridge (T1) and at the eaves (T2) along the slope,
+    // the largest (T4) and smallest (T5) lath distance, the height of the lath substructure (LU).
+    Double m_AbstandFirst;
+    Double m_AbstandTraufe;
+    Double m_AbstandMax;
+    Double m_AbstandMin;
+    Double m_Unterkonstruktion;
+    // Input 40153, the eaves cut of the substructure (0 square, 1 vertical, 2 horizontal), and
+    // 40154, the overhang adjustment (0 none, 1 lengthen, 2 shorten).
+    Int m_TraufSchnitt;
+    Int m_UeberstandAnpassen;
+    // Inputs 40155 and 40156: lath strength and width.
+    Double m_LattenStaerke;
+    Double m_LattenBreite;
+    // The result of the lathing calculation: the lath spacing and the number of lath rows.
+    double m_dLattenAbstand = 0.0;
+    int m_nLattenAnzahl = 0;
+
+private:
+    CPtr<CProfilflaechenDialogTyp> m_pEigner;
+};
+DECLARE_RUNTIME_CLASS_OF(CLattung)

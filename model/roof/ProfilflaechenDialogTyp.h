@@ -9,6 +9,7 @@
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 
 class CLattung;
+struct SProfilWerte;
 
 class CProfilflaechenDialogTyp : public CKonstruktionsDachflaechenDialogTyp
 {
@@ -58,6 +59,14 @@ public:
     // dialog on a ground plan of one side. TRUE at once from anywhere else.
     BOOL DOnRollBack(UINT nCBID, void* uData) override;
 
+    // ----- Drawing (ProfilflaechenZeichnung.cpp)
+    // The legend, then the sketch of the roof type: the sketch's answer, 0 for another type.
+    BOOL BuildGOArray(const CZeichenBereich* pBereich, CGraphObjArray* pArray) const override;
+    // The dimensions of the ground-plan input's ground-profile drawing; 1.
+    int BemasseProfil(CGraphObjArray& array) const;
+    // The dimensions of its birdsmouth drawing.
+    int BemasseKerve(CGraphObjArray& array) const;
+
     // ----- The solver
     // Runs the roof type's solver for the entered item nID (0: none); nothing for another type.
     void Loese(UINT nID);
@@ -66,6 +75,8 @@ public:
     static double IteriereNeigung(double x, double a, double b, double d);
 
 private:
+    // What the sketch and the dimensions read: the values, the owner's and the lathing's.
+    SProfilWerte GetSkizzenWerte() const;
     // The owner that the profile input edits for; null while no side has copied its values in.
     CKonstruktionsDachflaechenDialogTyp* GetEigner() const;
     // Whether the owner's ground plan has exactly one side.

@@ -10,6 +10,8 @@
 #include "graphics/objects/GOText.h"
 #include "model/drawings/BereichsID.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "model/roof/ProfilflaechenDialogTyp.h"
+#include "model/rooflayers/Lattung.h"
 #include "model/tests/ProfilTestHilfen.h"
 #include "model/tests/ProjektSpeicherTest.h"
 #include "platform/tests/LanguageLibrary.h"
@@ -422,6 +424,50 @@ TEST_F(ProfilWerteLesen, TheProfileReadsItsOwnValuesAndThroughItsOwnerTheTransom
     EXPECT_TRUE(w.m_SchwellenFuss.IstEingegeben());
     EXPECT_EQ(w.m_nSeitenNummer, 7) << "five sides of the first ground plan, then the second of the next";
     EXPECT_FALSE(w.m_Lattung.has_value());
+}
+
+TEST_F(ProfilWerteLesen, TheProfileInputDrawsItsOwnSketchWithTheLathsOfItsLathing)
+{
+    const auto eingegeben = [](auto& wert, double d)
+    {
+        wert.m_Value = d;
+        wert.m_Status = CBasisWert::kEntered;
+    };
+    const CRefPointer<CProfilflaechenDialogTyp> pProfil(new CProfilflaechenDialogTyp(TRUE));
+    CProfilflaechenDialogTyp& profil = *pProfil;
+    profil.m_Dachart = Int(0);
+    eingegeben(profil.m_Neigung, kNeigung);
+    for (auto [pWert, d] : {std::pair{&profil.m_Grundmass, kGF},
+                            {&profil.m_Hoehe, kFH},
+                            {&profil.m_Wert40055, kSS},
+                            {&profil.m_Pfettenbreite, kPFB},
+                            {&profil.m_Pfettenstaerke, kPFS},
+                            {&profil.m_Obholz, kDTH},
+                            {&profil.m_Wandstaerke, kMBR},
+                            {&profil.m_PfetteHoehe, kH1},
+                            {&profil.m_PfetteAbstand, kG1},
+                            {&profil.m_Ueberstand, kUE},
+                            {&profil.m_Traufhoehe, kHUE},
+                            {&profil.m_MauerhoeheSparren, kMSP}})
+        eingegeben(*pWert, d);
+    ASSERT_NE(profil.GetLattung(), nullptr);
+    CLattung& lattung = *profil.GetLattung();
+    for (auto [pWert, d] : {std::pair{&lattung.m_AbstandFirst, 0.05},
+                            {&lattung.m_AbstandTraufe, 0.3},
+                            {&lattung.m_Unterkonstruktion, 0.024},
+                            {&lattung.m_LattenStaerke, 0.03},
+                            {&lattung.m_LattenBreite, 0.05}})
+        eingegeben(*pWert, d);
+    lattung.m_dLattenAbstand = 0.33;
+    lattung.m_nLattenAnzahl = 4;
+
+    CGraphObjArray array;
+    EXPECT_TRUE(profil.BuildGOArray(nullptr, &array));
+    EXPECT_EQ(Anzahl(Linien(array), 45, 5), 4) << "a section for each lath";
+    CGraphObjArray ohneLatten;
+    CProfilflaechenDialogTyp ohneLattung;
+    ohneLattung.m_Dachart = Int(5);
+    EXPECT_FALSE(ohneLattung.BuildGOArray(nullptr, &ohneLatten)) << "no sketch for another roof type";
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "platform/base/String.h"
 
 class CBauvorhaben;
+class CWand;
 
 class CGrundrissUmgebung : public CInstallierbar<CGrundrissUmgebung>
 {
@@ -43,6 +44,8 @@ public:
     // Whether the ground-plan input sheet is open, and a command sent to it there.
     virtual BOOL IstGrundeingabeOffen() const { return FALSE; }
     virtual void GrundeingabeBefehl(UINT nBefehl) { (void)nBefehl; }
+    // The side is handed to the ground-plan input, which deletes it (36242).
+    virtual void GrundeingabeSeiteLoeschen(CWand* pSeite) { (void)pSeite; }
 
     // The application profile; the plain one reads the defaults and keeps nothing.
     virtual CString GetProfileString(const CString& section, const CString& key, const CString& standard) const

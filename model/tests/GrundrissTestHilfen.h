@@ -32,6 +32,11 @@ public:
     }
     BOOL IstGrundeingabeOffen() const override { return m_bGrundeingabeOffen; }
     void GrundeingabeBefehl(UINT nBefehl) override { m_Befehle.push_back(nBefehl); }
+    void GrundeingabeSeiteLoeschen(CWand* pSeite) override
+    {
+        m_Befehle.push_back(36242);
+        m_pGeloeschteSeite = pSeite;
+    }
     CString GetProfileString(const CString& section, const CString& key, const CString& standard) const override
     {
         const auto it = m_Profil.find(section + "/" + key);
@@ -52,6 +57,7 @@ public:
     BOOL m_bAntwortJa = TRUE;
     BOOL m_bGrundeingabeOffen = FALSE;
     std::vector<UINT> m_Befehle;
+    CWand* m_pGeloeschteSeite = nullptr;
     std::map<CString, CString> m_Profil;
 
 private:

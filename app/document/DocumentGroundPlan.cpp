@@ -2,6 +2,7 @@
 
 #include "app/shell/MainFrame.h"
 #include "app/shell/TamrolDoc.h"
+#include "app/views/Blaetter.h"
 #include "dialogs/general/MessageBoxes.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/View.h"
@@ -103,6 +104,15 @@ void CDocumentGrundrissUmgebung::GrundeingabeBefehl(UINT nBefehl)
     CFrameSheet* pBlatt = OffeneGrundeingabe();
     if (CView* pView = pBlatt ? pBlatt->GetSheetView() : nullptr)
         pView->PostMessage(WM_COMMAND, nBefehl, 0);
+}
+
+void CDocumentGrundrissUmgebung::GrundeingabeSeiteLoeschen(CWand* pSeite)
+{
+    auto* pBlatt = dynamic_cast<CBlattGrundeingabe*>(OffeneGrundeingabe());
+    if (!pBlatt)
+        return;
+    pBlatt->UebergibSeite(pSeite);
+    pBlatt->PostMessage(WM_COMMAND, CBlattGrundeingabe::kBefehlSeiteLoeschen, 0);
 }
 
 CString CDocumentGrundrissUmgebung::GetProfileString(const CString& section, const CString& key,

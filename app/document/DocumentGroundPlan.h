@@ -28,6 +28,8 @@ public:
     // The ground-plan input sheet among the open sheets, and a command posted to its view.
     BOOL IstGrundeingabeOffen() const override;
     void GrundeingabeBefehl(UINT nBefehl) override;
+    // Hands the side to the open ground-plan input and posts it "delete handed-over side".
+    void GrundeingabeSeiteLoeschen(CWand* pSeite) override;
     CString GetProfileString(const CString& section, const CString& key, const CString& standard) const override;
     void WriteProfileString(const CString& section, const CString& key, const CString& value) override;
     LONG GetAnwendungsWert() const override;

@@ -4,6 +4,7 @@
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 
 #include "geometry/NumberFunctions.h"
+#include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/HausGrund.h"
 #include "platform/base/MessageBox.h"
 #include "values/numbers/NumberText.h"
@@ -117,8 +118,11 @@ void CKonstruktionsDachflaechenDialogTyp::ZeigeDialog()
                 m_bLetzteSeite.m_Status = CBasisWert::kTakenOver;
             if (eintrag.nWert == 40010)
             {
-                // The wall width before its input shows: layer 0's thickness.
+                // The wall width before its input shows: layer 0's thickness, in a project of
+                // several layers also when that has none.
                 const double dSchicht0 = GetTragschichtDicke();
+                if (IstBauvorhabenArt2())
+                    m_Wandstaerke.m_Value = 0.0;
                 if (!IsZero(dSchicht0))
                     m_Wandstaerke.m_Value = dSchicht0;
                 SetWandstaerke(m_Wandstaerke.m_Value);

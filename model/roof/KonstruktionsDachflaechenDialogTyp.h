@@ -132,6 +132,8 @@ public:
     void LoescheKetten();
 
     // ----- The side's dialog (HausseitenDialog.cpp)
+    // The map of its registered values, made anew for each dialog.
+    void CreateValueMap() override { RegisterWerte(); }
     // Builds and shows the eleven-page dialog of the side.
     void ZeigeDialog();
     // The extra buttons by roof type and side length.

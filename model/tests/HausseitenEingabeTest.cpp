@@ -232,6 +232,28 @@ TEST_F(HausseitenEingabe, CancelOfAnExistingSideAppliesItAgain)
     EXPECT_TRUE(m_Grundriss.m_Befehle.empty());
     EXPECT_TRUE(seite.IstBestaetigt());
 }
+// The ground-plan input fails in both of the steps the side hands to it.
+class CFehlendeGrundeingabe : public CAufzeichnendeUmgebung
+{
+public:
+    void AnsichtenAktualisieren() override { throw CString("views"); }
+    void GrundeingabeSeiteLoeschen(CWand*) override { throw CString("delete"); }
+};
+
+TEST_F(HausseitenEingabe, AFailureInRefreshOrRollBackEndsInItsWarning)
+{
+    CFehlendeGrundeingabe grundriss;
+    grundriss.m_bGrundeingabeOffen = TRUE;
+    CRecordingUmgebung& dialog = m_Dialog;
+    quadrat[2].Refresh();
+    EXPECT_EQ(dialog.m_Boxes,
+              std::vector<CString>{"A Bad Cast Has Occured|CKonstruktionsDachflaechenDialogTyp::Refresh()"});
+    dialog.m_Boxes.clear();
+    EXPECT_EQ(quadrat[2].RollBack(), 1);
+    EXPECT_EQ(dialog.m_Boxes,
+              std::vector<CString>{"A Bad Cast Has Occured|CKonstruktionsDachflaechenDialogTyp::RollBack()"});
+}
+
 TEST_F(HausseitenEingabe, InformationLinesByRoofTypeAndLink)
 {
     Seite& zweite = quadrat[2];

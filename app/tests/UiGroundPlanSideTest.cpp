@@ -1,6 +1,7 @@
 // The house side's dialog in the running program: "Edit current building side..." of the menu
 // "Edit > Ground Plan" opens the ground-plan input with the dialog of its current side, a new
-// ground plan's first side on an empty roof-ground storey; cancelling that new side deletes it.
+// ground plan's first side on an empty roof-ground storey; cancelling that new side deletes it. A
+// picture of the dialog in the program: ui-tamrol-buildingside.png.
 #include "app/shell/TamrolDialogFrame.h"
 #include "app/tests/TamrolAppTest.h"
 #include "app/views/Blaetter.h"
@@ -10,6 +11,7 @@
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "platform/ui/WindowPicture.h"
 #include "values/target/DialogUmgebung.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +62,8 @@ TEST_F(UiGroundPlanSide, TheMenuOpensTheCurrentSidesDialogAndCancelDeletesANewSi
     CString titel;
     pDialog->GetWindowText(titel);
     EXPECT_EQ(titel.Left(16), CString("Building Side 1:"));
+    AfxPumpMessages();
+    EXPECT_TRUE(SaveWindowPicture(pDialog, "ui-tamrol-buildingside.png"));
 
     pDialog->SendMessage(WM_COMMAND, IDCANCEL);
     AfxPumpMessages();

@@ -9,7 +9,6 @@
 #include "model/groundplan/HausGrund.h"
 #include "model/positions/BasePosition.h"
 #include "model/roof/DachDienste.h"
-#include "platform/base/MessageBox.h"
 #include "values/numbers/NumberText.h"
 #include "values/target/DialogUmgebung.h"
 #include "values/text/LanguageStrings.h"
@@ -89,8 +88,7 @@ int CKonstruktionsDachflaechenDialogTyp::EndData(UINT nCBID, void* uData)
                 RollBack();
                 return 0;
             }
-            ShowInvalidValue(LoadLanguageString(IDS_SEITENLAENGE), DoubleToText(m_Laenge.m_Value, 4), MB_OK,
-                             0);
+            MeldeNichtErlaubt(IDS_SEITENLAENGE, DoubleToText(m_Laenge.m_Value, 4));
             return -1;
         }
         if (const int nFehler = PruefeGrundwinkel())

@@ -6,7 +6,6 @@
 #include "geometry/NumberFunctions.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/HausGrund.h"
-#include "platform/base/MessageBox.h"
 #include "values/numbers/NumberText.h"
 #include "values/target/DialogMapper5.h"
 #include "values/target/DialogPage.h"

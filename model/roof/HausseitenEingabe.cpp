@@ -7,7 +7,6 @@
 #include "model/groundplan/GrundrissUmgebung.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/positions/HolzMuster.h"
-#include "platform/base/MessageBox.h"
 #include "values/numbers/NumberText.h"
 #include "values/target/DialogMapper5.h"
 #include "values/text/LanguageStrings.h"
@@ -64,6 +63,12 @@ double Normalisiert(double dWinkel)
 
 // ----- Checks
 
+void CKonstruktionsDachflaechenDialogTyp::MeldeNichtErlaubt(UINT nLabel, const CString& wert)
+{
+    // Type 0 is the box with OK alone.
+    ShowInvalidValue(LoadLanguageString(nLabel), wert, 0, 0);
+}
+
 int CKonstruktionsDachflaechenDialogTyp::PruefeLaenge()
 {
     if (!IsZero(m_Laenge.m_Value))
@@ -109,7 +114,7 @@ int CKonstruktionsDachflaechenDialogTyp::PruefeSchwellenbreite()
         return 0;
     if (!IsZero(m_pSchwellenbreite->m_Value))
         return 0;
-    ShowInvalidValue(LoadLanguageString(IDS_SCHWELLENBREITE), DoubleToText(0.0, 4), MB_OK, 0);
+    MeldeNichtErlaubt(IDS_SCHWELLENBREITE, DoubleToText(0.0, 4));
     m_bEingabeFertig = FALSE;
     return -1;
 }
@@ -230,7 +235,7 @@ void CKonstruktionsDachflaechenDialogTyp::SchliesseGrundriss()
     const int nPosition = GetSeitenIndex();
     if (nPosition <= 2)
     {
-        ShowInvalidValue(LoadLanguageString(IDS_LETZTE_SEITE), LoadLanguageString(IDS_JA), MB_OK, 0);
+        MeldeNichtErlaubt(IDS_LETZTE_SEITE, LoadLanguageString(IDS_JA));
         m_bEingabeFertig = FALSE;
         m_bLetzteSeite.m_Value = 0;
         m_bLetzteSeite.m_Status = CBasisWert::kSet;
@@ -254,7 +259,7 @@ void CKonstruktionsDachflaechenDialogTyp::SchliesseGrundriss()
     Refresh();
     if (IsZero(std::sin(GetAbsolutenWinkel() - pErste->GetAbsolutenWinkel())))
     {
-        ShowInvalidValue(LoadLanguageString(IDS_GRUNDWINKEL), DoubleToText(m_Winkel.m_Value, 4), MB_OK, 0);
+        MeldeNichtErlaubt(IDS_GRUNDWINKEL, DoubleToText(m_Winkel.m_Value, 4));
         m_bEingabeFertig = FALSE;
     }
     else if (PruefeLaenge() != 0 || PruefeGrundwinkel() != 0)
@@ -281,8 +286,7 @@ int CKonstruktionsDachflaechenDialogTyp::WertGeaendert(UINT nWert)
         SetWandstaerke(m_Wandstaerke.m_Value);
         if (GetWandstaerke() < 0.0)
         {
-            ShowInvalidValue(LoadLanguageString(IDS_MAUERBREITE), DoubleToText(m_Wandstaerke.m_Value, 4),
-                             MB_OK, 0);
+            MeldeNichtErlaubt(IDS_MAUERBREITE, DoubleToText(m_Wandstaerke.m_Value, 4));
             nErgebnis = -1;
         }
         else if (!(m_pSchwellenbreite->m_Status == CBasisWert::kEntered && m_pSchwellenbreite->m_Changed &&

@@ -130,6 +130,8 @@ public:
     int PruefeSchwellenbreite();
     // Removes every following and sprocket plane.
     void LoescheKetten();
+    // The not-permitted message (5005) of the value text for the label, in a box with OK alone.
+    void MeldeNichtErlaubt(UINT nLabel, const CString& wert);
 
     // ----- The side's dialog (HausseitenDialog.cpp)
     // The map of its registered values, made anew for each dialog.

@@ -2,6 +2,7 @@
 
 #include "app/shell/MainFrame.h"
 #include "app/shell/TamrolDoc.h"
+#include "app/views/Blaetter.h"
 #include "dialogs/general/MessageBoxes.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/View.h"
@@ -122,6 +123,15 @@ void CDocumentGrundrissUmgebung::GrundeingabeNeuZeichnen()
     CFrameSheet* pBlatt = OffeneGrundeingabe();
     if (CView* pView = pBlatt ? pBlatt->GetSheetView() : nullptr)
         pView->Invalidate();
+}
+
+void CDocumentGrundrissUmgebung::GrundeingabeSeiteLoeschen(CWand* pSeite)
+{
+    auto* pBlatt = dynamic_cast<CBlattGrundeingabe*>(OffeneGrundeingabe());
+    if (!pBlatt)
+        return;
+    pBlatt->UebergibSeite(pSeite);
+    pBlatt->PostMessage(WM_COMMAND, CBlattGrundeingabe::kBefehlSeiteLoeschen, 0);
 }
 
 CString CDocumentGrundrissUmgebung::GetProfileString(const CString& section, const CString& key,

@@ -101,6 +101,9 @@ const ViewCommand kViewCommands[] = {
     {CBlattHolz::kBefehlZangenlage, CBlattHolz::kBefehlZangenlage, 0, HOLZ, Keine, 0, BefehlSenden,
      CBlattHolz::kBefehlZangenlage},
     {36246, 36246, 0, HOLZ, Keine, 0, BefehlSenden, 36246},
+    {CBlattGrundeingabe::kBefehlSeiteBearbeiten, CBlattGrundeingabe::kBefehlSeiteBearbeiten, 0,
+     VerwendenOderOeffnen, 11, RUNTIME_CLASS(CBlattGrundeingabe), Keine, 0, BefehlSenden,
+     CBlattGrundeingabe::kBefehlSeiteBearbeiten},
     {36280, 36280, 0, ANSICHT3D, Maschine, Bereich(1), Ansicht, 1},
     {36281, 36281, 0, WANDANSICHT, Ohne, Bereich(5), Befehl, 0},
 };

@@ -127,11 +127,15 @@ public:
     void AddHausGrund(CHausGrund* pHausGrund);
     // A copy of the ground plan joins the storey; the roof ground's wall heights become 0.
     CHausGrund* NeuerHausGrund(const CHausGrund& quelle, BOOL bNeueSeitenNummern);
+    // A new, empty ground plan of the storey at the end of its ground plans, which hold it; null
+    // when it cannot be made.
+    CHausGrund* NeuerHausGrund();
     // Takes the other storey's ground plans over and joins their roof planes' compounds again.
     void HausGruendeUebernehmen(CGeschoss& anderes);
     BOOL RemoveHausGrund(CHausGrund* pHausGrund);
-    // The floor joins the storey.
-    void AddBoden(CBoden* pBoden);
+    // The floor joins the storey at the end of its floors; its place from 1, or 0 for null, which
+    // changes nothing.
+    int AddBoden(CBoden* pBoden);
     int RemoveBoden(CBoden* pBoden);
     // Removes an inner wall, a floor's side, a side of a ground plan or of a dormer on one of its
     // roof planes, and a ground plan left without sides.

@@ -53,6 +53,20 @@ CHausGrund* CGeschoss::NeuerHausGrund(const CHausGrund& quelle, BOOL bNeueSeiten
     return pKopie;
 }
 
+CHausGrund* CGeschoss::NeuerHausGrund()
+{
+    try
+    {
+        const CRefPointer<CHausGrund> pHausGrund(new CHausGrund(this));
+        m_HausGruende.Add(pHausGrund);
+        return pHausGrund;
+    }
+    catch (...)
+    {
+        return nullptr;
+    }
+}
+
 void CGeschoss::HausGruendeUebernehmen(CGeschoss& anderes)
 {
     CRefObjectArray<CHausGrund> hausGruende;
@@ -143,10 +157,12 @@ void CGeschoss::EntferneLeereHausseiten()
     }
 }
 
-void CGeschoss::AddBoden(CBoden* pBoden)
+int CGeschoss::AddBoden(CBoden* pBoden)
 {
+    if (!pBoden)
+        return 0;
     pBoden->SetGeschoss(this);
-    m_Boeden.Add(pBoden);
+    return m_Boeden.Add(pBoden);
 }
 
 int CGeschoss::RemoveBoden(CBoden* pBoden)

@@ -10,6 +10,7 @@
 #include "platform/base/String.h"
 
 class CBauvorhaben;
+class CWand;
 
 class CGrundrissUmgebung : public CInstallierbar<CGrundrissUmgebung>
 {
@@ -48,6 +49,8 @@ public:
     virtual void GrundeingabeGeaendert() {}
     virtual void GrundeingabeAktualisieren() {}
     virtual void GrundeingabeNeuZeichnen() {}
+    // The side is handed to the ground-plan input, which deletes it (36242).
+    virtual void GrundeingabeSeiteLoeschen(CWand* pSeite) { (void)pSeite; }
 
     // The application profile; the plain one reads the defaults and keeps nothing.
     virtual CString GetProfileString(const CString& section, const CString& key, const CString& standard) const

@@ -78,6 +78,88 @@ public:
     // roof is given (by a pitch or a link); 1.
     int ResetSehne();
 
+    // ----- Editing the side in the ground-plan input (HausseitenEingabe.cpp, HausseitenAnwenden.cpp)
+    // The program's buttons of the dialog: the chord page's (9) and the pitch-from-measure page's
+    // (10) apply.
+    static constexpr int kKnopfSehne = 9;
+    static constexpr int kKnopfNeigungAusMass = 10;
+    // The edit that applies without checks and without the roof intersection.
+    static constexpr UINT kAnwendenOhnePruefung = 22112;
+    // The ground-plan input's command that deletes the side handed to it.
+    static constexpr UINT kBefehlSeiteLoeschen = 36242;
+    // An entered value: its dependent values, its checks and the refresh. 0, or -1 when refused.
+    int WertGeaendert(UINT nWert);
+    int OnUpdateDataItem(UINT nValueId, int nArgument) override
+    {
+        (void)nArgument;
+        return WertGeaendert(nValueId);
+    }
+    // A page reached by a link was applied: 9 computes the ground angle from the chord, 10 the
+    // pitch from a measure; the page states follow the link. The button number minus 10.
+    int KnopfGedrueckt(int nKnopf, BOOL bGedrueckt);
+    void OnPageApply(int nPage, int bTaken) override { KnopfGedrueckt(nPage, bTaken); }
+    // OK: the sides linked to this one and those edited together take the change, and unless the
+    // command is 22112 the checks and the roof intersection run. A refused length lets the
+    // ground-plan input delete a side that the dialog made; an existing side stays and the dialog
+    // stays open (the check's error).
+    int EndData(UINT nCBID, void* uData) override;
+    // Cancel: a side the dialog made is deleted by the ground-plan input, an existing one applied
+    // again. 1.
+    int RollBack();
+    BOOL DOnRollBack(UINT nCBID, void* uData) override
+    {
+        (void)nCBID, (void)uData;
+        return RollBack();
+    }
+    // The open dialog and the ground-plan input show the side again, and the previous side's
+    // corner with it.
+    void Refresh() override;
+    // Any of the side's or the plane's values changed; marks the plane changed then.
+    BOOL IsGeaendert() override;
+    // With a vertical pitch the side becomes a gable; the gable switch follows the roof type.
+    void AktualisiereGiebel();
+    // After the roof type or the pitch changed: items and chains for the new type, a gable's
+    // vertical pitch, a pitch emptied that only the gable had.
+    void PruefeGiebel();
+    // Button 9: the ground angle from the chord to the previous side's start.
+    void BerechneSehne();
+    // Input 40116: the ground plan ends at this side, which closes it.
+    void SchliesseGrundriss();
+    // 0 passed, -1 refused.
+    int PruefeLaenge();
+    int PruefeGrundwinkel();
+    int PruefeNeigung();
+    int PruefeSchwellenbreite();
+    // Removes every following and sprocket plane.
+    void LoescheKetten();
+    // The not-permitted message (5005) of the value text for the label, in a box with OK alone.
+    void MeldeNichtErlaubt(UINT nLabel, const CString& wert);
+
+    // ----- The side's dialog (HausseitenDialog.cpp)
+    // The map of its registered values, made anew for each dialog.
+    void CreateValueMap() override { RegisterWerte(); }
+    // Builds and shows the eleven-page dialog of the side.
+    void ZeigeDialog();
+    // The extra buttons by roof type and side length.
+    void SetzeKnoepfe();
+    // The pages of the roof type with their help topics, then PruefeGiebel.
+    void SetzeSeiten();
+    // The page and item states by the link: a linked side shows its overhang alone.
+    void SetzeVerbund();
+
+    // ----- Eaves relations and the purlin values (owned by the eaves-profile and following-plane
+    // dialogs; least forms until they land)
+    // The values that depend on an input, by the plane's roof type, or by the relation of the given
+    // roof type; 1.
+    int BerechneAbhaengige() { return BerechneRelation(m_Dachart.m_Value); }
+    int BerechneRelation(int nDachart);
+    // The eaves profile of the roof type after the pitch changed, the carrier plane with it.
+    int BerechneProfil();
+    // Button 10: the pitch from the horizontal measure and the height.
+    void BerechneNeigungAusMass(int nModus);
+    // The purlin's values read back into the definition.
+    void LiesPfettenwerte();
+
     // ----- Roof macro and roof edit
     // The source's values, then the kind by the source's gable switch (a gable back to kind 0);
     // the edit ends with 22112; the sprocket planes, last to first, lose their pitch and arris

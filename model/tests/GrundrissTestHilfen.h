@@ -36,6 +36,11 @@ public:
     void GrundeingabeGeaendert() override { m_Grundeingabe.emplace_back("changed"); }
     void GrundeingabeAktualisieren() override { m_Grundeingabe.emplace_back("updated"); }
     void GrundeingabeNeuZeichnen() override { m_Grundeingabe.emplace_back("repainted"); }
+    void GrundeingabeSeiteLoeschen(CWand* pSeite) override
+    {
+        m_Befehle.push_back(36242);
+        m_pGeloeschteSeite = pSeite;
+    }
     CString GetProfileString(const CString& section, const CString& key, const CString& standard) const override
     {
         const auto it = m_Profil.find(section + "/" + key);
@@ -58,6 +63,7 @@ public:
     std::vector<UINT> m_Befehle;
     // What the ground-plan input sheet was asked: "changed", "updated", "repainted".
     std::vector<std::string> m_Grundeingabe;
+    CWand* m_pGeloeschteSeite = nullptr;
     std::map<CString, CString> m_Profil;
 
 private:

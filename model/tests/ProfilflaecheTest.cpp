@@ -467,14 +467,14 @@ TEST_F(ProfilLoeser, InformationLinesPerRoofTypeAndLink)
         const std::vector<CString> zeilen = zweite.GetInfoZeilen();
         ASSERT_EQ(zeilen.size(), fall.nZeilen) << fall.nDachart << " link " << fall.nVerbund;
         EXPECT_EQ(zeilen[0], LoadLanguageString(fall.nTitel));
-        EXPECT_EQ(zeilen[3], CString("Link\tVMT\t") + (fall.nVerbund ? "3" : "0") + "\tPointer");
-        EXPECT_EQ(zeilen[2].Left(15), CString("Ground angle\tW\t")) << "with a value on side 2";
-        EXPECT_NE(zeilen[2], CString("Ground angle\tW\t\t\xB0"));
+        EXPECT_EQ(zeilen[3], CString("Connect to...\tVMT\t") + (fall.nVerbund ? "3" : "0") + "\tPointer");
+        EXPECT_EQ(zeilen[2].Left(16), CString("Ground angle\tGW\t")) << "with a value on side 2";
+        EXPECT_NE(zeilen[2], CString("Ground angle\tGW\t\t\xB0"));
     }
     Gib(seite.m_Dachart, Profil::kPfettenDachMitUeberstand);
     const std::vector<CString> zeilen = seite.GetInfoZeilen();
     ASSERT_EQ(zeilen.size(), 14u);
-    EXPECT_EQ(zeilen[2], CString("Ground angle\tW\t\t\xB0")) << "side 1 has no ground angle of its own";
+    EXPECT_EQ(zeilen[2], CString("Ground angle\tGW\t\t\xB0")) << "side 1 has no ground angle of its own";
     EXPECT_EQ(zeilen[5].Left(28), CString("Horizontal roof overhang\tUE\t"));
     EXPECT_EQ(zeilen[11].Left(14), CString("Roof pitch\tN1\t"));
     EXPECT_EQ(zeilen[13].Left(19), CString("Purlin strenth\tPFS\t"));

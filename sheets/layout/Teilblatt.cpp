@@ -11,6 +11,7 @@
 #include "drawings/drawing/ArbeitsZeichnung.h"
 #include "drawings/legend/ZeichnungLegende.h"
 #include "drawings/titleblock/ZKopf.h"
+#include "model/computation/object/RandAbstand.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "platform/base/MessageBox.h"
 #include "sheets/ArbeitsBlatt.h"
@@ -92,13 +93,9 @@ CArbeitsBereich* CTeilblatt::GetZVArbeitsBereich(DWORD dwFlags)
 CArbeitsBereich::Rand CTeilblatt::Kombiniere(CArbeitsBereich::Rand e, const CArbeitsBereich::Rand& s,
                                              double dAusdehnung)
 {
-    if (e.bVonGegenueber != s.bVonGegenueber)
-        e.dWert =
-            dAusdehnung - (e.bVonGegenueber ? e.dWert : s.dWert) + (e.bVonGegenueber ? s.dWert : e.dWert);
-    else if (e.bVonGegenueber)
-        e.dWert = s.dWert + e.dWert - dAusdehnung;
-    else
-        e.dWert += s.dWert;
+    CRandAbstand rand{Double(e.dWert), static_cast<BYTE>(e.bVonGegenueber)};
+    rand.Addiere(dAusdehnung, {Double(s.dWert), static_cast<BYTE>(s.bVonGegenueber)});
+    e.dWert = rand.m_Abstand.m_Value;
     return e;
 }
 

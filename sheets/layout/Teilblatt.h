@@ -93,7 +93,8 @@ public:
 
     // The index of the reference drawing (the first placed drawing with the reference flag), -1 for none.
     int GetBezugsIndex() const;
-    // An area edge value combined with the stored one of the same edge for the extent.
+    // An area edge value combined with the stored one of the same edge for the extent
+    // (CRandAbstand::Addiere).
     static CArbeitsBereich::Rand Kombiniere(CArbeitsBereich::Rand e, const CArbeitsBereich::Rand& s,
                                             double dAusdehnung);
 

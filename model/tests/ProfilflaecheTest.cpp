@@ -429,12 +429,13 @@ TEST_F(ProfilLoeser, OkAndCancelReturnToTheSideUnlessTheGroundPlanHasOneSide)
 
     CRefPointer<CHausGrund> pEinSeitig(new CHausGrund(quadrat.pGeschoss));
     CRefPointer<CKonstruktionsDachflaechenDialogTyp> pEinzige(new CKonstruktionsDachflaechenDialogTyp);
+    pEinzige->SetLaenge(5.0);
     pEinSeitig->AnhaengenHausseite(pEinzige, FALSE);
     pEinzige->ProfilUebernehmen(CKonstruktionsDachflaechenDialogTyp::kProfilHin);
     umgebung.m_Befehle.clear();
     EXPECT_FALSE(pEinzige->GetProfilflaeche()->DOnRollBack(Profil::kBefehlProfileingabe, nullptr));
     pEinzige->GetProfilflaeche()->EndData(Profil::kBefehlProfileingabe, nullptr);
-    EXPECT_TRUE(umgebung.m_Befehle.empty()) << "one side: nothing to edit next";
+    EXPECT_EQ(umgebung.m_Befehle, std::vector<UINT>{}) << "one side: nothing to edit next";
 }
 
 TEST_F(ProfilLoeser, TheProfilePlaneBelongsToNoGroundPlan)

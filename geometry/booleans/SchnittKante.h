@@ -2,7 +2,6 @@
 // model edges it was cut from, and CSchnittKante2D, the working edge of the strip sweep.
 #pragma once
 
-#include "core/RefObject.h"
 #include "geometry/Kante.h"
 #include "geometry/booleans/PoolZuteiler.h"
 #include "geometry/booleans/Strecke2D.h"
@@ -11,7 +10,8 @@
 
 class CObjKante;
 
-class CSchnittKante : public CRefObject, public CKante
+// Owned by the one loop that lists it, never shared: it counts no holders.
+class CSchnittKante : public CKante, public CPoolObjekt
 {
 public:
     CSchnittKante() = default;

@@ -517,7 +517,7 @@ const CAffineAbbildung* Umkehrung(const CAffineAbbildung& abbildung)
         CAffineAbbildung abbildung;
         std::unique_ptr<CAffineAbbildung> pUmkehrung;
     };
-    thread_local CLetzte letzte;
+    __attribute__((tls_model("initial-exec"))) thread_local CLetzte letzte;
     if (!letzte.pUmkehrung || !letzte.abbildung.IsBitGleich(abbildung))
     {
         letzte.pUmkehrung = abbildung.CreateInverse();

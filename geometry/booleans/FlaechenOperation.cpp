@@ -249,7 +249,7 @@ void ArbeitsrahmenSetzen(MultiKistenParam& block, const CEbene& quelle, const CP
         RahmenBerechnen(block, pRichtung);
         return;
     }
-    thread_local CLetzterRahmen letzter;
+    __attribute__((tls_model("initial-exec"))) thread_local CLetzterRahmen letzter;
     const RahmenSchluessel schluessel = Schluessel(quelle, pRichtung);
     if (letzter.bGueltig && letzter.schluessel == schluessel)
     {

@@ -566,8 +566,8 @@ bool SchleifeAusgeben(const CSchnittKante2DPtrArray& schleife, KantenArray& kurv
         CSchnittKante& kante = kurve.AddNeu(punkt(u->GetAnfang()), punkt(u->GetEnde()), u->GetSetNr());
         const auto nennen = [&](CObjKante* pQuelle)
         {
-            if (pQuelle != nullptr &&
-                std::ranges::find(kante.GetQuellKanten(), pQuelle) == kante.GetQuellKanten().end())
+            if (const CQuellKanten quellen = kante.GetQuellKanten();
+                pQuelle != nullptr && std::ranges::find(quellen, pQuelle) == quellen.end())
                 kante.AddQuellKante(pQuelle);
         };
         for (const CSchnittKante2D* d : u->GetDeckungsgleiche())

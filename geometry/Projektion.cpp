@@ -22,6 +22,15 @@ BOOL IsOrthArt(int nArt)
 {
     return nArt >= 0 && nArt <= 3;
 }
+
+// The unit coordinate axis along which v has its smallest share.
+CPunkt FernsteAchse(const CPunkt& v)
+{
+    const double ax = std::fabs(v.x), ay = std::fabs(v.y), az = std::fabs(v.z);
+    if (ax <= ay && ax <= az)
+        return CPunkt(1.0, 0.0, 0.0);
+    return ay <= az ? CPunkt(0.0, 1.0, 0.0) : CPunkt(0.0, 0.0, 1.0);
+}
 } // namespace
 
 COrthProjektion::COrthProjektion(int nArt)
@@ -92,7 +101,11 @@ CParaProjektion::CParaProjektion(const CEbene& e, const CPunkt& d)
     CPunkt w(n.x + 1.0, n.y + 1.0, n.z + 1.0);
     if (w.Skalarprodukt(n) < GeoEps2())
         w.x -= 2.0;
-    const CPunkt u1 = n.Kreuzprodukt(w);
+    CPunkt u1 = n.Kreuzprodukt(w);
+    // Near (1, 1, 1) that helper runs along the normal and the axes would vanish: the coordinate
+    // axis farthest from the normal serves there.
+    if (u1.Betrag() < 0.1 * n.Betrag() * w.Betrag())
+        u1 = n.Kreuzprodukt(FernsteAchse(n));
     const CPunkt u2 = n.Kreuzprodukt(u1);
     const double dDet = CPunkt::Spatprodukt(-d, u1, u2);
     if (std::fabs(dDet) < eps)

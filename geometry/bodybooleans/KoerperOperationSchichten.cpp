@@ -208,7 +208,7 @@ SchichtSchleife SchleifeUebernehmen(const KantenArray& kurve, double h, const Se
 
 void SchichtVorbereiten(MultiKistenParam& block, const std::vector<SchichtSegment>* (&listen)[4], double h)
 {
-    block.m_pEbene = new CObjEbene(CEbene(s_z, h));
+    block.m_ebene = CEbene(s_z, h);
     block.m_systemAbbildung.Zuweisen(block.m_zusatzDrehung);
     block.m_projektion.Zuweisen(block.m_zusatzDrehung);
     block.m_dEbenenHoehe = h;

@@ -50,7 +50,8 @@ public:
 private:
     static std::vector<std::unique_ptr<Raum>>& Vorrat()
     {
-        thread_local std::vector<std::unique_ptr<Raum>> vorrat;
+        // The library is loaded with the program: its thread data lies at a fixed offset.
+        __attribute__((tls_model("initial-exec"))) thread_local std::vector<std::unique_ptr<Raum>> vorrat;
         return vorrat;
     }
 

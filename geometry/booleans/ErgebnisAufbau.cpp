@@ -517,7 +517,7 @@ const CAffineAbbildung* Umkehrung(const CAffineAbbildung& abbildung)
         CAffineAbbildung abbildung;
         std::unique_ptr<CAffineAbbildung> pUmkehrung;
     };
-    thread_local CLetzte letzte;
+    __attribute__((tls_model("initial-exec"))) thread_local CLetzte letzte;
     if (!letzte.pUmkehrung || !letzte.abbildung.IsBitGleich(abbildung))
     {
         letzte.pUmkehrung = abbildung.CreateInverse();
@@ -566,8 +566,8 @@ bool SchleifeAusgeben(const CSchnittKante2DPtrArray& schleife, KantenArray& kurv
         CSchnittKante& kante = kurve.AddNeu(punkt(u->GetAnfang()), punkt(u->GetEnde()), u->GetSetNr());
         const auto nennen = [&](CObjKante* pQuelle)
         {
-            if (pQuelle != nullptr &&
-                std::ranges::find(kante.GetQuellKanten(), pQuelle) == kante.GetQuellKanten().end())
+            if (const CQuellKanten quellen = kante.GetQuellKanten();
+                pQuelle != nullptr && std::ranges::find(quellen, pQuelle) == quellen.end())
                 kante.AddQuellKante(pQuelle);
         };
         for (const CSchnittKante2D* d : u->GetDeckungsgleiche())

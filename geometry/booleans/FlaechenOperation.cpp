@@ -106,7 +106,7 @@ void KantenLaden(MultiKistenParam& block, const CFlaechenListe* pSet, int nSet)
     block.m_nFlaechen[nSet] = pSet->GetSize();
     CSchnittKante2DListe& liste = block.m_kanten[nSet];
     const double dEps = GeoEps();
-    CPunkt normale = block.m_pEbene->GetNormale();
+    CPunkt normale = block.m_ebene.GetNormale();
     const CPunktAbbildung projektion(block.m_projektion);
     try
     {
@@ -179,7 +179,7 @@ void WeiterDrehen(MultiKistenParam& block)
 // Whether the projection could be made: along a direction parallel to the plane it cannot.
 bool RahmenBerechnen(MultiKistenParam& block, const CPunkt* pRichtung)
 {
-    const CEbene& ebene = *block.m_pEbene;
+    const CEbene& ebene = block.m_ebene;
     const CParaProjektion projektion(ebene, Projektionsrichtung(ebene, pRichtung));
     CAffineAbbildung flachlegen(ebene.GetHorizontalWinkel(), 0.0, ebene.GetNeigungswinkel(), nullptr, TRUE);
     CPunkt normale = ebene.GetNormale();
@@ -249,7 +249,7 @@ void ArbeitsrahmenSetzen(MultiKistenParam& block, const CEbene& quelle, const CP
         RahmenBerechnen(block, pRichtung);
         return;
     }
-    thread_local CLetzterRahmen letzter;
+    __attribute__((tls_model("initial-exec"))) thread_local CLetzterRahmen letzter;
     const RahmenSchluessel schluessel = Schluessel(quelle, pRichtung);
     if (letzter.bGueltig && letzter.schluessel == schluessel)
     {
@@ -303,7 +303,7 @@ int FlaechenVorbereiten(MultiKistenParam& block, const FlaechenSets& sets, const
     const CEbene* pArbeitsEbene = pEbene != nullptr ? pEbene : EbeneDerFlaechen(sets);
     if (pArbeitsEbene == nullptr || !pArbeitsEbene->IsValid())
         return 0;
-    block.m_pEbene = new CObjEbene(*pArbeitsEbene);
+    block.m_ebene = *pArbeitsEbene;
     ArbeitsrahmenSetzen(block, *pArbeitsEbene, pRichtung);
     DebugFlaechenschnitt::NeuerVersuch();
     for (int s = 0; s < MultiKistenParam::AnzahlSets; ++s)
@@ -316,7 +316,7 @@ void ProjektionDrehen(MultiKistenParam& block, const FlaechenSets& sets)
 {
     try
     {
-        const bool bFlach = block.m_pEbene->GetNormale().z > 0.3;
+        const bool bFlach = block.m_ebene.GetNormale().z > 0.3;
         std::set<double> winkel;
         for (const CFlaechenListe* pSet : sets.p)
             FuerJedeFlaeche(pSet,

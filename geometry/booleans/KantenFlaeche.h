@@ -1,9 +1,9 @@
 // The owning containers in which planar results travel: a loop of cut edges (KantenArray), a face
 // of loops with the outer loop first (KantenFlaeche) and a list of faces (KantenFlaechenArray).
-// Elements go in as deep copies and are deleted with their container.
+// Elements go in as deep copies and are deleted with their container; none is shared, so none
+// counts its holders.
 #pragma once
 
-#include "core/RefObject.h"
 #include "geometry/booleans/PoolZuteiler.h"
 #include "geometry/booleans/SchnittKante.h"
 
@@ -109,11 +109,11 @@ private:
     bool m_bWiederholt = false;
 };
 
-class KantenArray : public CRefObject
+class KantenArray : public CPoolObjekt
 {
 public:
     KantenArray() = default;
-    KantenArray(const KantenArray& k) : CRefObject(k), m_kanten(k.m_kanten) {}
+    KantenArray(const KantenArray& k) : m_kanten(k.m_kanten) {}
 
     void Add(const CSchnittKante& k) { m_kanten.Uebernehmen(new CSchnittKante(k)); }
     // Appends a new edge from a to b cut from the set and returns it.
@@ -136,11 +136,11 @@ private:
     BesitzFeld<CSchnittKante> m_kanten;
 };
 
-class KantenFlaeche : public CRefObject
+class KantenFlaeche : public CPoolObjekt
 {
 public:
     KantenFlaeche() = default;
-    KantenFlaeche(const KantenFlaeche& f) : CRefObject(f), m_kurven(f.m_kurven) {}
+    KantenFlaeche(const KantenFlaeche& f) : m_kurven(f.m_kurven) {}
 
     void Add(const KantenArray& k) { m_kurven.Uebernehmen(new KantenArray(k)); }
     void SetSize(int n) { m_kurven.SetSize(n); }
@@ -163,7 +163,7 @@ private:
     BesitzFeld<KantenArray> m_kurven;
 };
 
-class KantenFlaechenArray : public CRefObject
+class KantenFlaechenArray
 {
 public:
     KantenFlaechenArray() = default;

@@ -17,7 +17,7 @@ namespace
 {
 CPunkt ArbeitsNormale(const MultiKistenParam& block)
 {
-    CPunkt n = block.m_pEbene->GetNormale();
+    CPunkt n = block.m_ebene.GetNormale();
     n.SetPosition(FALSE);
     return block.m_systemAbbildung.GetBild(n);
 }

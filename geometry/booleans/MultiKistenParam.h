@@ -3,9 +3,8 @@
 // strips, and the result edges.
 #pragma once
 
-#include "core/RefPointer.h"
 #include "geometry/AffineAbbildung.h"
-#include "geometry/ObjEbene.h"
+#include "geometry/Ebene.h"
 #include "geometry/booleans/ArbeitsRaum.h"
 #include "geometry/booleans/Bereichsindex.h"
 #include "geometry/booleans/SchnittKante.h"
@@ -137,7 +136,7 @@ private:
 
 public:
     int m_nArt = -1;
-    CRefPointer<CObjEbene> m_pEbene;
+    CEbene m_ebene;
     double m_dEbenenHoehe = 0.0;
     CAffineAbbildung m_projektion;
     CAffineAbbildung m_systemAbbildung;

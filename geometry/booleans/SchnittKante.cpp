@@ -7,7 +7,7 @@
 CSchnittKante::CSchnittKante(const CPunkt& a, const CPunkt& b, int nSetNr) : CKante(a, b), m_nSetNr(nSetNr) {}
 
 CSchnittKante::CSchnittKante(const CSchnittKante& k)
-    : CRefObject(k), CKante(k), m_nSetNr(k.m_nSetNr), m_quellKanten(k.m_quellKanten)
+    : CKante(k), m_nSetNr(k.m_nSetNr), m_quellKanten(k.m_quellKanten)
 {
 }
 

@@ -2,16 +2,29 @@
 // model edges it was cut from, and CSchnittKante2D, the working edge of the strip sweep.
 #pragma once
 
-#include "core/RefObject.h"
 #include "geometry/Kante.h"
 #include "geometry/booleans/PoolZuteiler.h"
 #include "geometry/booleans/Strecke2D.h"
 
+#include <algorithm>
+#include <span>
 #include <vector>
 
 class CObjKante;
 
-class CSchnittKante : public CRefObject, public CKante
+// The model edges a result edge was cut from, as a view of the edge's own list; a caller that
+// keeps them takes them as a vector.
+class CQuellKanten : public std::span<CObjKante* const>
+{
+public:
+    using std::span<CObjKante* const>::span;
+    operator std::vector<CObjKante*>() const { return {begin(), end()}; }
+    friend bool operator==(const CQuellKanten& a, const CQuellKanten& b) { return std::ranges::equal(a, b); }
+};
+template <> inline constexpr bool std::ranges::enable_borrowed_range<CQuellKanten> = true;
+
+// Owned by the one loop that lists it, never shared: it counts no holders.
+class CSchnittKante : public CKante, public CPoolObjekt
 {
 public:
     CSchnittKante() = default;
@@ -20,14 +33,15 @@ public:
     CSchnittKante& operator=(const CSchnittKante& k);
 
     int GetSetNr() const { return m_nSetNr; }
-    const std::vector<CObjKante*>& GetQuellKanten() const { return m_quellKanten; }
+    CQuellKanten GetQuellKanten() const { return {m_quellKanten.data(), m_quellKanten.size()}; }
     void AddQuellKante(CObjKante* pKante) { m_quellKanten.push_back(pKante); }
 
 private:
     // Input set 0..3 the edge was cut from; -1 for edges the operation made.
     int m_nSetNr = -1;
-    // The model edges of the input areas this edge was cut from (not owned).
-    std::vector<CObjKante*> m_quellKanten;
+    // The model edges of the input areas this edge was cut from (not owned); mostly one, so their
+    // room comes from the object pool.
+    std::vector<CObjKante*, CPoolZuteiler<CObjKante*>> m_quellKanten;
 };
 
 class CSchnittKante2D;

@@ -164,6 +164,32 @@ TEST(CProjektionTest, ParallelProjectionOntoAPlane)
     }
 }
 
+TEST(CProjektionTest, ParallelProjectionOntoAPlaneOfAnyNormal)
+{
+    // Normals along (1, 1, 1) and close to it, the opposite way, and common ones; each plane through
+    // (1, 2, 3), projected along its normal and along a slanted direction.
+    const CPunkt normalen[] = {CPunkt(1, 1, 1),       CPunkt(-1, -1, -1), CPunkt(1, 1, 1.001),
+                               CPunkt(1, 1.02, 0.98), CPunkt(0, 0, 1),    CPunkt(1, 0, 0),
+                               CPunkt(0.3, -0.7, 0.2)};
+    const CPunkt aufpunkt(1, 2, 3), p(-4, 5, 0.5);
+    for (CPunkt n : normalen)
+    {
+        n.Normiere();
+        const CEbene ebene(aufpunkt, n);
+        for (const CPunkt& d : {n, CPunkt(n.x + 0.4, n.y - 0.3, n.z + 0.2)})
+        {
+            CParameter bericht;
+            const CScopedInstall<CParameter> installiert(&bericht);
+            const CParaProjektion m(ebene, d);
+            EXPECT_EQ(bericht.GetFehlerCode(), 0) << n.x << " " << n.y << " " << n.z;
+            const CPunkt bild = m.GetBild(p);
+            EXPECT_NEAR(ebene.Abstand(bild), 0.0, 1e-12);
+            const CPunkt weg = p - bild;
+            EXPECT_NEAR(weg.Kreuzprodukt(d).Betrag(), 0.0, 1e-12);
+        }
+    }
+}
+
 TEST(CProjektionTest, FailedParallelProjectionIsTheIdentity)
 {
     const CEbene z1(CPunkt(0, 0, 1), 1.0);

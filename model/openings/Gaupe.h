@@ -92,19 +92,6 @@ public:
     static UINT GetArtTextId(int nArt) { return 1329 + nArt; }
     // The curved kinds 5, 6 and 7.
     BOOL IsBogenGaupe() const;
-    // The rule of the kind completes the values that can be entered in two forms, from the main
-    // roof's profile under the dormer: B for kinds 1, 2 and 6, C for 3 and 7, A for the others.
-    // Inputs that are missing leave the values as they are.
-    void BerechneMasse(const CGaupenProfil& profil);
-    // The profile section at the dormer front, after 40171 and 40169 were brought to agreement;
-    // -1 when the profile has none there.
-    int BerechneFrontProfil(const CGaupenProfil& profil);
-    void BerechneMasseB(const CGaupenProfil& profil);
-    // Kinds 3 and 7, whose front stands where the main roof is at its own distance or height: 1,
-    // or 0 with every value as it was when the profile gives no place or an ox-eye no depth.
-    int BerechneMasseC(const CGaupenProfil& profil);
-    void BerechneWalmwinkel();
-    void BerechneBogenradius();
     // The roof carrier plane under the dormer as the trapezoid and arc rules read it.
     struct SDachUnterGaupe
     {
@@ -112,6 +99,27 @@ public:
         double dNeigung;
         double dBezugsHoehe;
     };
+    // The rule of the kind completes the values that can be entered in two forms, from the main
+    // roof's profile under the dormer: B for kinds 1, 2 and 6, C for 3 and 7, A for the others.
+    // Inputs that are missing leave the values as they are.
+    void BerechneMasse(const CGaupenProfil& profil, const SDachUnterGaupe& dach);
+    // The profile section at the dormer front, after 40171 and 40169 were brought to agreement;
+    // -1 when the profile has none there.
+    int BerechneFrontProfil(const CGaupenProfil& profil);
+    // Kinds 0, 4 and 5, whose roof runs at the pitch from the front eaves back into the main roof.
+    void BerechneMasseA(const CGaupenProfil& profil, const SDachUnterGaupe& dach);
+    void BerechneMasseB(const CGaupenProfil& profil);
+    // Kinds 3 and 7, whose front stands where the main roof is at its own distance or height: 1,
+    // or 0 with every value as it was when the profile gives no place or an ox-eye no depth.
+    int BerechneMasseC(const CGaupenProfil& profil);
+    void BerechneWalmwinkel();
+    void BerechneBogenradius();
+    // Kind 4: the top width 40177 from the side angle 40232 of the planes that close the trapezoid
+    // front's sides, and the side angle again from the width.
+    void BerechneSeitenwinkel(const CGaupenProfil& profil);
+    // The ridge offset 40222 from the ridge height 40223, or the height from an entered offset,
+    // both from the ridge base distance 40221.
+    void BerechneFirstMasse(const CGaupenProfil& profil);
     // Kinds 4 and 5: the trapezoid length 40224 or angle 40225 from the other and the rise above
     // the main roof at the front.
     void BerechneTrapezwinkel(const SDachUnterGaupe& dach);
@@ -137,6 +145,10 @@ public:
     Winkel m_Trapezwinkel;   // 40225
     Winkel m_Neigung;        // 40111
     Winkel m_Walmwinkel;     // 40235
+    Winkel m_Seitenwinkel;   // 40232
+    Double m_FirstAbstand;   // 40221
+    Double m_FirstVersatz;   // 40222
+    Double m_FirstHoehe;     // 40223
     // Derived from them.
     double m_dFussAbstand = 0.0;
     double m_dFussHoehe = 0.0;

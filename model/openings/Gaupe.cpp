@@ -1,9 +1,14 @@
 #include "model/openings/Gaupe.h"
 
+#include "model/computation/TraegerMultiPlane.h"
 #include "model/roof/3DProfil.h"
+#include "model/roof/DachKoerper.h"
 #include "model/roof/DachflaechenDialogTyp.h"
 
 IMPLEMENT_DYNAMIC(CGaupe, CHausGrund)
+
+CGaupe::CGaupe() = default;
+CGaupe::~CGaupe() = default;
 
 CDachflaechenDialogTyp* CGaupe::GetDachflaechenPtr() const
 {

@@ -5,13 +5,18 @@
 
 #include "core/RefPointer.h"
 #include "model/groundplan/HausGrund.h"
+#include "model/openings/GaupenProfil.h"
 #include "values/Double.h"
 #include "values/Int.h"
 #include "values/Winkel.h"
 
+#include <optional>
+
 class C3DProfil;
-class CGaupenProfil;
+class CAusmittlung;
 class CDachflaechenDialogTyp;
+class CDachKoerper;
+class CTraegerMultiPlane;
 class CTraegerArray;
 class CTraegerFlaeche;
 
@@ -21,6 +26,9 @@ class CGaupe : public CHausGrund
 public:
     // The dormer kind that makes no connection faces in the main roof.
     static constexpr int kOhneAnschluss = 1000;
+
+    CGaupe();
+    ~CGaupe() override;
 
     int GetKennungsTyp() const override { return kGaupe; }
     BOOL IsGaupe() const override { return TRUE; }
@@ -157,7 +165,46 @@ public:
     double m_dTiefe = 0.0;
     double m_dBogenRadius = 0.0;
 
+    // ---- The dormer roof (GaupenDach.cpp) ----
+    // The dormer's bodies: the roof body its roof intersection builds, the closing body that
+    // stands for it where it holds no faces, and the carrier body its wall planes go into. The
+    // dormer subsystem makes them with the dormer; null until then.
+    CRefPointer<CDachKoerper> m_pDachKoerper;
+    CRefPointer<CDachKoerper> m_pAbschlussKoerper;
+    CRefPointer<CTraegerMultiPlane> m_pTraegerKoerper;
+    // The roof carrier plane under the dormer: the first plane of the roof-plane definition under
+    // it in the building's carrier body; null for none.
+    CTraegerFlaeche* GetDachTraegerFlaeche() const;
+    // That plane as the trapezoid and arc rules read it, with the active storey's height; zeros
+    // without it.
+    SDachUnterGaupe GetDachUnterGaupe() const;
+    // The main roof's profile under the dormer from the storey height; none without a constructed
+    // definition under it.
+    std::optional<CGaupenProfil> GetHauptProfil() const;
+    // The dimension rule of the kind (with bNeu only after a value was changed) and the dormer
+    // roof's intersection into the roof body; on a gable only the roof body is cleared. Without
+    // roof body or intersection the null-pointer exception.
+    void BerechneGaupenDach(BOOL bNeu);
+    // Whether the dormer has a roof (or a closing body) and its dimensions give one: for the round
+    // kind the rise within half the width, for the others a pitch.
+    BOOL PruefeRundgaupe() const;
+
+    // What the dormer subsystem adds to the roof intersection and updates after it (nothing
+    // here): the substitute of a side that yields no plane profile, the closing part, the
+    // updates of its sides, purlins, valley boards and arcs, and the wall planes of the curved
+    // kinds built into the carrier body.
+    virtual void AddErsatz(CAusmittlung& dach, int nSeite) { (void)dach, (void)nSeite; }
+    virtual void AddAbschluss(CAusmittlung& dach) { (void)dach; }
+    virtual void AktualisiereSeiten() {}
+    virtual void AktualisierePfetten() {}
+    virtual void AktualisiereKehlbohlen() {}
+    virtual void AktualisiereBoegen() {}
+    virtual void KonstruiereBogenWaende(CTraegerMultiPlane& koerper) { (void)koerper; }
+
 private:
+    // Whether the kind or a dimension value was changed since the last computation.
+    BOOL IsMassGeaendert() const;
+
     // The roof plane owns its dormers.
     CPtr<CDachflaechenDialogTyp> m_pDachflaeche;
 };

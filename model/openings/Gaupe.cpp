@@ -7,7 +7,12 @@
 
 IMPLEMENT_DYNAMIC(CGaupe, CHausGrund)
 
-CGaupe::CGaupe() = default;
+// The bodies are made with the dormer, empty until its roof and walls are computed.
+CGaupe::CGaupe()
+    : m_pDachKoerper(new CDachKoerper), m_pAbschlussKoerper(new CDachKoerper),
+      m_pTraegerKoerper(new CTraegerMultiPlane)
+{
+}
 CGaupe::~CGaupe() = default;
 
 CDachflaechenDialogTyp* CGaupe::GetDachflaechenPtr() const

@@ -167,8 +167,8 @@ public:
 
     // ---- The dormer roof (GaupenDach.cpp) ----
     // The dormer's bodies: the roof body its roof intersection builds, the closing body that
-    // stands for it where it holds no faces, and the carrier body its wall planes go into. The
-    // dormer subsystem makes them with the dormer; null until then.
+    // stands for it where it holds no faces, and the carrier body its wall planes go into; made
+    // empty with the dormer.
     CRefPointer<CDachKoerper> m_pDachKoerper;
     CRefPointer<CDachKoerper> m_pAbschlussKoerper;
     CRefPointer<CTraegerMultiPlane> m_pTraegerKoerper;
@@ -191,12 +191,13 @@ public:
 
     // What the dormer subsystem adds to the roof intersection and updates after it (nothing
     // here): the substitute of a side that yields no plane profile, the closing part, the
-    // updates of its sides, purlins, valley boards and arcs, and the wall planes of the curved
-    // kinds built into the carrier body.
+    // updates of its sides, purlins, walls, valley boards and arcs, and the wall planes of the
+    // curved kinds built into the carrier body.
     virtual void AddErsatz(CAusmittlung& dach, int nSeite) { (void)dach, (void)nSeite; }
     virtual void AddAbschluss(CAusmittlung& dach) { (void)dach; }
     virtual void AktualisiereSeiten() {}
     virtual void AktualisierePfetten() {}
+    virtual void AktualisiereWaende() {}
     virtual void AktualisiereKehlbohlen() {}
     virtual void AktualisiereBoegen() {}
     virtual void KonstruiereBogenWaende(CTraegerMultiPlane& koerper) { (void)koerper; }

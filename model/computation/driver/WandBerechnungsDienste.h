@@ -23,8 +23,6 @@ public:
     virtual ~CWandBerechnungsDienste() = default;
 
     // ---- the wall member step
-    // The marked dormers' walls updated and what lies on their wall planes marked.
-    virtual void MarkiereGaupenWaende() {}
     // The wall-panel object computes its panels.
     virtual void BerechneWandPlatten(CWandPlatten& platten) { (void)platten; }
     // The global settings' wall-brace switch is on with both its lengths above the tolerance.

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 namespace gaupe_masse_test
 {
@@ -513,30 +514,41 @@ TEST(GaupeMasse, WithoutAUsableSideAngleTheTopWidthIsTheWidth)
 
 TEST(GaupeMasse, RidgeOffsetAndRidgeHeightGiveEachOther)
 {
-    FGaupe hoehe;
-    Gib(hoehe.m_FirstAbstand, 1.0);
-    Gib(hoehe.m_FirstHoehe, 2.5);
-    hoehe.BerechneFirstMasse(Dach45());
-    EXPECT_NEAR(hoehe.m_FirstVersatz.m_Value, 1.5, 1e-12);
-    EXPECT_EQ(hoehe.m_FirstVersatz.m_Status, CBasisWert::kSet);
-
-    // An entered offset wins over an entered height.
-    FGaupe versatz;
-    Gib(versatz.m_FirstAbstand, 1.0);
-    Gib(versatz.m_FirstVersatz, 0.5);
-    Gib(versatz.m_FirstHoehe, 2.5);
-    versatz.BerechneFirstMasse(Dach45());
-    EXPECT_NEAR(versatz.m_FirstHoehe.m_Value, 1.5, 1e-12);
-    EXPECT_EQ(versatz.m_FirstHoehe.m_Status, CBasisWert::kSet);
-
-    // Neither entered, or a height the roof never reaches: nothing changes.
-    FGaupe keins;
-    keins.BerechneFirstMasse(Dach45());
-    EXPECT_TRUE(keins.m_FirstVersatz.IsUnset() && keins.m_FirstHoehe.IsUnset());
-    FGaupe tief;
-    Gib(tief.m_FirstHoehe, -1.0);
-    tief.BerechneFirstMasse(Dach45());
-    EXPECT_TRUE(tief.m_FirstVersatz.IsUnset());
+    // The ridge base 1 into the 45° roof.
+    struct Fall
+    {
+        const char* name;
+        std::optional<double> versatz; // entered when given
+        std::optional<double> hoehe;
+        double dVersatz;
+        LONG nVersatzStatus;
+        double dHoehe;
+        LONG nHoeheStatus;
+    };
+    for (const Fall& f :
+         {Fall{"the height gives the offset", {}, 2.5, 1.5, CBasisWert::kSet, 2.5, CBasisWert::kEntered},
+          Fall{"an entered offset wins", 0.5, 2.5, 0.5, CBasisWert::kEntered, 1.5, CBasisWert::kSet},
+          Fall{"neither entered", {}, {}, 0.0, CBasisWert::kUnset, 0.0, CBasisWert::kUnset},
+          Fall{"a height the roof never reaches",
+               {},
+               -1.0,
+               0.0,
+               CBasisWert::kUnset,
+               -1.0,
+               CBasisWert::kEntered}})
+    {
+        FGaupe gaupe;
+        Gib(gaupe.m_FirstAbstand, 1.0);
+        if (f.versatz)
+            Gib(gaupe.m_FirstVersatz, *f.versatz);
+        if (f.hoehe)
+            Gib(gaupe.m_FirstHoehe, *f.hoehe);
+        gaupe.BerechneFirstMasse(Dach45());
+        EXPECT_NEAR(gaupe.m_FirstVersatz.m_Value, f.dVersatz, 1e-12) << f.name;
+        EXPECT_EQ(gaupe.m_FirstVersatz.m_Status, f.nVersatzStatus) << f.name;
+        EXPECT_NEAR(gaupe.m_FirstHoehe.m_Value, f.dHoehe, 1e-12) << f.name;
+        EXPECT_EQ(gaupe.m_FirstHoehe.m_Status, f.nHoeheStatus) << f.name;
+    }
 }
 } // namespace
 } // namespace gaupe_masse_test

@@ -5,8 +5,7 @@
 #include "core/ProgramExceptions.h"
 #include "model/roof/Dach.h"
 #include "model/roof/DachKoerper.h"
-#include "model/tests/DachflaechenTestHilfen.h"
-#include "model/tests/ProjektSpeicherTest.h"
+#include "model/tests/GaupenTestHilfen.h"
 
 #include <gtest/gtest.h>
 
@@ -14,36 +13,7 @@ namespace gaupen_dach_test
 {
 namespace
 {
-// A face in the plane z = 0.
-void EineFlaeche(CDachKoerper& koerper)
-{
-    CRefObjectArray<CObjPunkt> punkte;
-    for (const CPunkt& p : {CPunkt(0, 0, 0), CPunkt(1, 0, 0), CPunkt(1, 1, 0)})
-        punkte.Add(new CObjPunkt(p));
-    ASSERT_TRUE(koerper.AddFlaeche(punkte, TRUE));
-}
-
-// A dormer of four sides on the first roof plane of a square house, with a roof body.
-class GaupenDachBerechnung : public ProjektSpeicherTest
-{
-protected:
-    Quadrat haus;
-    Quadrat gaupenGrund{new CGaupe};
-    CGaupe& gaupe = static_cast<CGaupe&>(*gaupenGrund.pHausGrund);
-
-    void SetUp() override
-    {
-        ProjektSpeicherTest::SetUp();
-        gaupe.SetDachflaechenPtr(&haus[1]);
-        gaupe.m_pDachKoerper = new CDachKoerper;
-    }
-    void TearDown() override
-    {
-        gaupenGrund.Leeren();
-        haus.Leeren();
-        ProjektSpeicherTest::TearDown();
-    }
-};
+using GaupenDachBerechnung = GaupeAufHaus;
 
 TEST_F(GaupenDachBerechnung, ADormerOnAGableGetsNoRoofIntersection)
 {

@@ -11,8 +11,7 @@
 #include "core/ProgramExceptions.h"
 #include "model/computation/TraegerMultiPlane.h"
 #include "model/roof/DachKoerper.h"
-#include "model/tests/DachflaechenTestHilfen.h"
-#include "model/tests/ProjektSpeicherTest.h"
+#include "model/tests/GaupenTestHilfen.h"
 
 #include <gtest/gtest.h>
 
@@ -132,22 +131,15 @@ namespace
 {
 // A shed dormer 2 wide, 1 into the first roof plane of a square house at 30° from eaves 2.5, with
 // its roof and carrier bodies.
-class GaupenWaendeImKoerper : public ProjektSpeicherTest
+class GaupenWaendeImKoerper : public GaupeAufHaus
 {
 protected:
-    Quadrat haus;
-    Quadrat gaupenGrund{new CGaupe};
-    CGaupe& gaupe = static_cast<CGaupe&>(*gaupenGrund.pHausGrund);
-
     void SetUp() override
     {
-        ProjektSpeicherTest::SetUp();
+        GaupeAufHaus::SetUp();
         haus[1].m_Neigung = Winkel(kPi / 6);
         haus[1].m_Traufhoehe = Double(2.5);
         haus[1].AktualisiereKette();
-        gaupe.SetDachflaechenPtr(&haus[1]);
-        gaupe.m_pDachKoerper = new CDachKoerper;
-        gaupe.m_pTraegerKoerper = new CTraegerMultiPlane;
         gaupe.m_Art = Int(CGaupe::kSchlepp);
         gaupe.m_Abstand = 1.0;
         gaupe.m_Versatz = 1.0;
@@ -155,19 +147,6 @@ protected:
         gaupe.m_Breite2 = 2.0;
         gaupe.m_Hoehe = 3.5;
         gaupe.m_Hoehenversatz = 1.5;
-    }
-    void TearDown() override
-    {
-        gaupenGrund.Leeren();
-        haus.Leeren();
-        ProjektSpeicherTest::TearDown();
-    }
-    static void EineFlaeche(CMultiPlane& koerper)
-    {
-        CRefObjectArray<CObjPunkt> punkte;
-        for (const CPunkt& p : {CPunkt(0, 0, 0), CPunkt(1, 0, 0), CPunkt(1, 1, 0)})
-            punkte.Add(new CObjPunkt(p));
-        ASSERT_TRUE(koerper.AddFlaecheAusPunkten(punkte, TRUE));
     }
 };
 

@@ -2,10 +2,11 @@
 // whether a dormer's roof and values give a roof at all.
 #include "model/openings/Gaupe.h"
 
-#include "core/ProgramExceptions.h"
 #include "model/roof/Dach.h"
 #include "model/roof/DachKoerper.h"
 #include "model/tests/GaupenTestHilfen.h"
+
+#include "geometry/NumberFunctions.h"
 
 #include <gtest/gtest.h>
 
@@ -33,17 +34,34 @@ TEST_F(GaupenDachBerechnung, ADormerOnAGableGetsNoRoofIntersection)
 TEST_F(GaupenDachBerechnung, WithoutRoofBodyTheRoofIsANullPointerFailure)
 {
     gaupe.m_pDachKoerper = nullptr;
-    CString text;
-    try
-    {
-        gaupe.BerechneGaupenDach(FALSE);
-    }
-    catch (CNullPointerException* e)
-    {
-        text = e->m_strText;
-        e->Delete();
-    }
-    EXPECT_EQ(text, CString(CNullPointerException::kNullRefPointer));
+    EXPECT_TRUE(WirftNullzeiger([&] { gaupe.BerechneGaupenDach(FALSE); }));
+}
+
+// A ridge dormer on a 30° roof plane: the rule of its kind runs for a roof computed anew or after a
+// value changed, the ridge values always; with no roof of the house the dormer roof cannot be made.
+TEST_F(GaupenDachBerechnung, TheRuleRunsOnlyForANewRoofOrAChangedValue)
+{
+    haus[1].m_Neigung = Winkel(kPi / 6);
+    haus[1].m_Traufhoehe = Double(2.5);
+    haus[1].AktualisiereKette();
+    gaupe.m_Art = Int(CGaupe::kGiebel);
+    for (Double* pWert :
+         {&gaupe.m_Breite, &gaupe.m_Versatz, &gaupe.m_Hoehe, &gaupe.m_FirstAbstand, &gaupe.m_FirstVersatz})
+        pWert->m_Status = CBasisWert::kEntered;
+    gaupe.m_Breite.m_Value = 2.0;
+    gaupe.m_Versatz.m_Value = 1.0;
+    gaupe.m_Hoehe.m_Value = 3.5;
+    gaupe.m_FirstAbstand.m_Value = 1.0;
+    gaupe.m_FirstVersatz.m_Value = 0.5;
+    const auto nullzeiger = [&] { return WirftNullzeiger([&] { gaupe.BerechneGaupenDach(TRUE); }); };
+
+    EXPECT_FALSE(nullzeiger()) << "nothing changed: no rule, no intersection";
+    EXPECT_TRUE(gaupe.m_Neigung.IsUnset());
+    EXPECT_EQ(gaupe.m_FirstHoehe.m_Status, CBasisWert::kSet) << "the ridge height follows its offset";
+
+    gaupe.m_Hoehe.m_Changed = true;
+    EXPECT_TRUE(nullzeiger()) << "no house roof to make the dormer roof with";
+    EXPECT_EQ(gaupe.m_Neigung.m_Status, CBasisWert::kSet) << "the changed height gave the pitch first";
 }
 
 TEST_F(GaupenDachBerechnung, ADormerHasARoofWhenItsBodiesAndValuesGiveOne)

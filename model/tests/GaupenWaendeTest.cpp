@@ -8,7 +8,6 @@
 #include "model/openings/Gaupe.h"
 #include "model/openings/GaupenProfil.h"
 
-#include "core/ProgramExceptions.h"
 #include "model/computation/TraegerMultiPlane.h"
 #include "model/roof/DachKoerper.h"
 #include "model/tests/GaupenTestHilfen.h"
@@ -174,19 +173,7 @@ TEST_F(GaupenWaendeImKoerper, ADormerWhoseRoofBodyHasNoFacesGetsNoWallPlanes)
     EXPECT_TRUE(gaupe.m_pTraegerKoerper->IsLeer());
 
     // Without either body there is nothing to build into or from.
-    const auto wirft = [&]
-    {
-        try
-        {
-            BerechneGaupenWaende(gaupe);
-        }
-        catch (CNullPointerException* e)
-        {
-            e->Delete();
-            return true;
-        }
-        return false;
-    };
+    const auto wirft = [&] { return WirftNullzeiger([&] { BerechneGaupenWaende(gaupe); }); };
     gaupe.m_pTraegerKoerper = nullptr;
     EXPECT_TRUE(wirft()) << "no carrier body";
     gaupe.m_pTraegerKoerper = new CTraegerMultiPlane;

@@ -3,11 +3,13 @@
 #include "model/tests/TraegerKoerperTest.h"
 
 #include "model/carriers/TraegerKante.h"
+#include "model/computation/Teilung.h"
 #include "model/computation/driver/WandBerechnungsDienste.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/computation/sets/GesbeFlaArten.h"
 #include "model/openings/Gaupe.h"
 #include "model/positions/BasePosition.h"
+#include "model/positions/HolzMuster.h"
 #include "model/positions/KantenPosition.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/tests/DachflaechenTestHilfen.h"
@@ -59,8 +61,11 @@ struct GaupenBerechnung : TraegerKoerperTest
         TraegerKoerperTest::SetUp();
         m_pKoerper->AddToDataBase(FALSE);
         CKonstruktionsDachflaechenDialogTyp* pUnter = DachRechteck(*m_pDachgrund)->GetDachflaechenTyp(1);
-        pUnter->AddGaupe(m_pSchlepp);
-        pUnter->AddGaupe(m_pRund);
+        for (CGaupe* pGaupe : {static_cast<CGaupe*>(m_pSchlepp), static_cast<CGaupe*>(m_pRund)})
+        {
+            pUnter->AddGaupe(pGaupe);
+            pGaupe->SetDachflaechenPtr(pUnter);
+        }
         m_Phasen.m_pAktuell = m_pDachgrund;
         m_Berechnung.Einschalten();
         ASSERT_EQ(m_Berechnung.GetTraegerMultiPlane(), m_pKoerper);
@@ -131,6 +136,22 @@ TEST_F(GaupenBerechnung, AComputedDormerMarksTheEdgesOfItsRoofPlanesAndThePurlin
     EXPECT_EQ(pAndereKante->m_nMarkiert, 0) << "an edge of another kind";
     EXPECT_NE(pPfette->m_nMarkiert, 0) << "the purlin on the dormer's side";
     EXPECT_EQ(pFremdePfette->m_nMarkiert, 0) << "a purlin elsewhere";
+}
+
+TEST_F(GaupenBerechnung, TheDivisionsOfTheDormersRoofPlanesAndOfTheRoofUnderItAreMarked)
+{
+    CTraegerFlaeche* pDach = Ablegen(&m_Schlepp[1], CTraegerFlaeche::kArtDach);
+    CTraegerFlaeche* pUnter = Ablegen(m_pSchlepp->GetDachflaechenPtr(), CTraegerFlaeche::kArtDach, 5.0, 6.0);
+    CTraegerFlaeche* pAnderes = Ablegen(m_pWand, CTraegerFlaeche::kArtDach, 7.0, 8.0);
+    const auto teilung = [](CTraegerFlaeche* pFlaeche)
+    { return new CTeilung(new CSparren, pFlaeche, 0.8, 0, TRUE); };
+    const CTeilung* pAufGaupe = teilung(pDach);
+    const CTeilung* pUnterGaupe = teilung(pUnter);
+    const CTeilung* pFremde = teilung(pAnderes);
+    m_Berechnung.BerechneGaupe(*m_pSchlepp);
+    EXPECT_NE(pAufGaupe->m_nMarkiert, 0) << "on the dormer's roof plane";
+    EXPECT_NE(pUnterGaupe->m_nMarkiert, 0) << "on the roof plane under the dormer";
+    EXPECT_EQ(pFremde->m_nMarkiert, 0) << "elsewhere";
 }
 
 TEST_F(GaupenBerechnung, TheMarkedDormersWallsAreUpdatedAndWhatLiesOnThemMarked)

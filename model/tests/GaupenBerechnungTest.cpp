@@ -4,7 +4,6 @@
 
 #include "model/carriers/TraegerKante.h"
 #include "model/computation/Teilung.h"
-#include "model/computation/driver/WandBerechnungsDienste.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/computation/sets/GesbeFlaArten.h"
 #include "model/openings/Gaupe.h"
@@ -30,14 +29,6 @@ struct FPhasen : CBerechnungsPhasen
     CGeschoss* m_pAktuell = nullptr;
 };
 
-struct FDienste : CWandBerechnungsDienste
-{
-    explicit FDienste(Protokoll& protokoll) : m_Protokoll(protokoll) {}
-    void BindeGaupenSeiten(CGaupe& gaupe) override { m_Protokoll.push_back("Binde " + Name(gaupe)); }
-    static std::string Name(const CGaupe& gaupe) { return std::to_string(gaupe.m_Art.m_Value); }
-    Protokoll& m_Protokoll;
-};
-
 // A dormer that notes its updates, named by its kind.
 struct FGaupe : CGaupe
 {
@@ -47,7 +38,7 @@ struct FGaupe : CGaupe
     void AktualisiereWaende() override { Notiere("Waende"); }
     void Notiere(const char* pszWas)
     {
-        m_Protokoll.push_back(std::string(pszWas) + " " + FDienste::Name(*this));
+        m_Protokoll.push_back(std::string(pszWas) + " " + std::to_string(m_Art.m_Value));
     }
     Protokoll& m_Protokoll;
 };
@@ -87,8 +78,6 @@ struct GaupenBerechnung : TraegerKoerperTest
     Quadrat m_Rund{m_pRund};
     FPhasen m_Phasen;
     CScopedInstall<CBerechnungsPhasen> m_PhasenInstall{&m_Phasen};
-    FDienste m_Dienste{m_Protokoll};
-    CScopedInstall<CWandBerechnungsDienste> m_DiensteInstall{&m_Dienste};
     CGesamtBerechnung m_Berechnung;
 };
 
@@ -96,14 +85,14 @@ TEST_F(GaupenBerechnung, AListIsWorkedThroughWithoutListOnlyTheMarkedDormers)
 {
     m_pRund->m_nMarkiert = 1;
     m_Berechnung.BerechneGaupen(nullptr);
-    EXPECT_EQ(m_Protokoll, (Protokoll{"Binde 6", "Pfetten 6", "Kehlbohlen 6"}))
+    EXPECT_EQ(m_Protokoll, (Protokoll{"Pfetten 6", "Kehlbohlen 6"}))
         << "only the marked dormer; a curved one updates its valley boards too";
 
     m_Protokoll.clear();
     Feld_Ptr<CGaupe> liste(0);
     liste.Add(m_pSchlepp);
     m_Berechnung.BerechneGaupen(&liste);
-    EXPECT_EQ(m_Protokoll, (Protokoll{"Binde 0", "Pfetten 0"})) << "a listed dormer, marked or not";
+    EXPECT_EQ(m_Protokoll, (Protokoll{"Pfetten 0"})) << "a listed dormer, marked or not";
 
     // Without carrier body nothing is computed.
     m_Protokoll.clear();
@@ -154,6 +143,21 @@ TEST_F(GaupenBerechnung, TheDivisionsOfTheDormersRoofPlanesAndOfTheRoofUnderItAr
     EXPECT_EQ(pFremde->m_nMarkiert, 0) << "elsewhere";
 }
 
+TEST_F(GaupenBerechnung, TheSideDefinitionsPurlinAndRaftersMoveOntoTheirCarrierPlane)
+{
+    // The front definition's purlin and rafters on a plane of an earlier computation; the cheek's
+    // definition has none, and the other cheek's no plane.
+    CRefPointer<CTraegerFlaeche> pAlt(TraegerRechteck(0, 1));
+    m_Schlepp[1].BindeAnTraegerFlaeche(*pAlt);
+    CTraegerFlaeche* pFront = Ablegen(&m_Schlepp[1], CTraegerFlaeche::kArtDach);
+    CTraegerFlaeche* pWange = Ablegen(&m_Schlepp[4], CTraegerFlaeche::kArtDach, 5.0, 6.0);
+    m_Berechnung.BerechneGaupe(*m_pSchlepp);
+    EXPECT_EQ(m_Schlepp[1].GetPfettenPosition()->GetTraegerFlaeche(), pFront);
+    EXPECT_EQ(m_Schlepp[1].GetSparrenTeilung()->GetTraegerFlaeche(), pFront);
+    EXPECT_FALSE(m_Schlepp[4].GetPfettenPosition()) << "a definition without purlin is left alone";
+    EXPECT_NE(pWange, nullptr);
+}
+
 TEST_F(GaupenBerechnung, TheMarkedDormersWallsAreUpdatedAndWhatLiesOnThemMarked)
 {
     CTraegerFlaeche* pFront = Ablegen(&m_Rund[1], CTraegerFlaeche::kArtWand);
@@ -162,7 +166,7 @@ TEST_F(GaupenBerechnung, TheMarkedDormersWallsAreUpdatedAndWhatLiesOnThemMarked)
     auto* pHinten = Speichern(new FPosition<CFlaechenPosition>(CGesbeFla_Wand::kSchwelle, pRueckseite));
     m_pRund->m_nMarkiert = 1;
     m_Berechnung.MarkiereGaupenWaende();
-    EXPECT_EQ(m_Protokoll, (Protokoll{"Binde 6", "Waende 6"})) << "only the marked dormer";
+    EXPECT_EQ(m_Protokoll, (Protokoll{"Waende 6"})) << "only the marked dormer";
     EXPECT_EQ(m_pRund->m_nMarkiert, 0);
     EXPECT_NE(pSchwelle->m_nMarkiert, 0) << "the bottom plate on its front";
     EXPECT_EQ(pHinten->m_nMarkiert, 0) << "its back wall is the main roof's";

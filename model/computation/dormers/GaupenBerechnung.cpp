@@ -9,7 +9,6 @@
 #include "model/computation/TraegerMultiPlane.h"
 #include "model/computation/ZangenTeilung.h"
 #include "model/computation/dormers/GaupenWaende.h"
-#include "model/computation/driver/WandBerechnungsDienste.h"
 #include "model/computation/object/Berechnungsabfragen.h"
 #include "model/computation/sets/GesbeFlaArten.h"
 #include "model/groundplan/Geschoss.h"
@@ -70,7 +69,7 @@ void CGesamtBerechnung::BerechneGaupe(CGaupe& gaupe)
 {
     if (!m_pTraegerMultiPlane)
         return;
-    CWandBerechnungsDienste::Get().BindeGaupenSeiten(gaupe);
+    BindeGaupenSeiten(gaupe);
     ::BerechneGaupenWaende(gaupe);
     gaupe.AktualisierePfetten();
     if (gaupe.IsBogenGaupe())
@@ -94,6 +93,23 @@ void CGesamtBerechnung::BerechneGaupe(CGaupe& gaupe)
     for (int i = dachflaechen.m_nBase; i <= dachflaechen.GetUpperBound(); ++i)
         SetBerechnen(FindeTeilungZuKennung(dachflaechen.GetAt(i)), 1);
     MarkiereDachTeilungen(gaupe);
+}
+
+void CGesamtBerechnung::BindeGaupenSeiten(CGaupe& gaupe)
+{
+    if (!m_pTraegerMultiPlane)
+        return;
+    for (const int nSeite : kGaupenSeiten)
+    {
+        CKonstruktionsDachflaechenDialogTyp* pDefinition = gaupe.GetDachflaechenTyp(nSeite);
+        CFlaechenPosition* pPfette = pDefinition ? pDefinition->GetPfettenPosition() : nullptr;
+        CTraegerFlaeche* pFlaeche = pPfette ? ErsteFlaeche(*m_pTraegerMultiPlane, pDefinition) : nullptr;
+        if (!pFlaeche)
+            continue;
+        pPfette->SetTraegerFlaeche(pFlaeche);
+        if (CTeilung* pSparren = pDefinition->GetSparrenTeilung())
+            pSparren->SetTraegerFlaeche(pFlaeche);
+    }
 }
 
 int CGesamtBerechnung::SammleGaupenDachflaechen(CTraegerPtrArray& flaechen, const CGaupe& gaupe) const
@@ -142,10 +158,9 @@ void CGesamtBerechnung::MarkiereGaupenWaende()
 {
     if (!m_pTraegerMultiPlane)
         return;
-    CWandBerechnungsDienste& dienste = CWandBerechnungsDienste::Get();
     for (CGaupe* pGaupe : MarkierteGaupen())
     {
-        dienste.BindeGaupenSeiten(*pGaupe);
+        BindeGaupenSeiten(*pGaupe);
         pGaupe->AktualisiereWaende();
         pGaupe->m_nMarkiert = 0;
         for (const int nSeite : kGaupenSeiten)

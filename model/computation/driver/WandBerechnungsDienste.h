@@ -40,9 +40,6 @@ public:
     virtual void AktualisiereBinder() {}
 
     // ---- the wall phase
-    // The purlin positions and rafter divisions of the dormer's side definitions bound to their
-    // carrier planes again.
-    virtual void BindeGaupenSeiten(CGaupe& gaupe) { (void)gaupe; }
     // The dormer's wall planes rebuilt into the carrier body.
     virtual void ErneuereGaupenWaende(CGaupe& gaupe, CTraegerMultiPlane& koerper)
     {

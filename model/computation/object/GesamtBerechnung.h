@@ -441,6 +441,10 @@ public:
     // those of the roof plane under it. The null-pointer exception of its wall planes reaches the
     // caller.
     void BerechneGaupe(CGaupe& gaupe);
+    // The purlin position and rafter division of each of the dormer's side definitions 1, 4 and 2
+    // bound to the first carrier plane of the definition; a definition without purlin position or
+    // without carrier plane is left as it is.
+    void BindeGaupenSeiten(CGaupe& gaupe);
     // The dormer's roof carrier planes in the carrier body's order, appended; their number.
     int SammleGaupenDachflaechen(CTraegerPtrArray& flaechen, const CGaupe& gaupe) const;
     // The divisions of the roof plane under the dormer (and of its main plane's other parts), those

@@ -14,6 +14,7 @@
 
 class C3DProfil;
 class CAusmittlung;
+class CBasePosition;
 class CDachflaechenDialogTyp;
 class CDachKoerper;
 class CTraegerMultiPlane;
@@ -201,6 +202,8 @@ public:
     virtual void AktualisiereKehlbohlen() {}
     virtual void AktualisiereBoegen() {}
     virtual void KonstruiereBogenWaende(CTraegerMultiPlane& koerper) { (void)koerper; }
+    // The dormer's own position among the members; none until the dormer subsystem gives it one.
+    virtual CBasePosition* GetPosition() const { return nullptr; }
 
 private:
     // Whether the kind or a dimension value was changed since the last computation.

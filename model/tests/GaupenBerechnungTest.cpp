@@ -36,11 +36,13 @@ struct FGaupe : CGaupe
     void AktualisierePfetten() override { Notiere("Pfetten"); }
     void AktualisiereKehlbohlen() override { Notiere("Kehlbohlen"); }
     void AktualisiereWaende() override { Notiere("Waende"); }
+    CBasePosition* GetPosition() const override { return m_pPosition; }
     void Notiere(const char* pszWas)
     {
         m_Protokoll.push_back(std::string(pszWas) + " " + std::to_string(m_Art.m_Value));
     }
     Protokoll& m_Protokoll;
+    CPtr<CBasePosition> m_pPosition;
 };
 
 // A shed dormer (kind 0) and a round one (kind 6) on the first roof plane of the roof-ground
@@ -101,7 +103,7 @@ TEST_F(GaupenBerechnung, AListIsWorkedThroughWithoutListOnlyTheMarkedDormers)
     EXPECT_TRUE(m_Protokoll.empty());
 }
 
-TEST_F(GaupenBerechnung, AComputedDormerMarksTheEdgesOfItsRoofPlanesAndThePurlinsOnItsSides)
+TEST_F(GaupenBerechnung, AComputedDormerMarksTheEdgesOfItsRoofPlanesThePurlinsOnItsSidesAndItsPosition)
 {
     // The dormer's roof plane on its front side, an edge of it between roof planes and one of
     // another kind, each with an edge position; a purlin on the plane, one on a plane elsewhere.
@@ -115,6 +117,8 @@ TEST_F(GaupenBerechnung, AComputedDormerMarksTheEdgesOfItsRoofPlanesAndThePurlin
     auto* pAndereKante = Speichern(new CKantenPosition(nullptr, kanten[1], FALSE, pDach));
     auto* pPfette = Speichern(new FPosition<CFlaechenPosition>(CBasePosition::kPfette, pDach));
     auto* pFremdePfette = Speichern(new FPosition<CFlaechenPosition>(CBasePosition::kPfette, pAnderes));
+    auto* pEigene = Speichern(new FPosition<CFlaechenPosition>(CBasePosition::kPfette));
+    static_cast<FGaupe&>(*m_pSchlepp).m_pPosition = pEigene;
 
     CTraegerPtrArray dachflaechen;
     EXPECT_EQ(m_Berechnung.SammleGaupenDachflaechen(dachflaechen, *m_pSchlepp), 1);
@@ -125,6 +129,7 @@ TEST_F(GaupenBerechnung, AComputedDormerMarksTheEdgesOfItsRoofPlanesAndThePurlin
     EXPECT_EQ(pAndereKante->m_nMarkiert, 0) << "an edge of another kind";
     EXPECT_NE(pPfette->m_nMarkiert, 0) << "the purlin on the dormer's side";
     EXPECT_EQ(pFremdePfette->m_nMarkiert, 0) << "a purlin elsewhere";
+    EXPECT_NE(pEigene->m_nMarkiert, 0) << "the dormer's own position";
 }
 
 TEST_F(GaupenBerechnung, TheDivisionsOfTheDormersRoofPlanesAndOfTheRoofUnderItAreMarked)

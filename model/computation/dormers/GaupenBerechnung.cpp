@@ -90,6 +90,8 @@ void CGesamtBerechnung::BerechneGaupe(CGaupe& gaupe)
     for (const int nSeite : kGaupenSeiten)
         if (const CTraegerFlaeche* pSeite = ErsteFlaeche(*m_pTraegerMultiPlane, gaupe.GetHausseite(nSeite)))
             m_Buffer.MarkierePositionen(pSeite, CBasePosition::kPfette);
+    if (CBasePosition* pPosition = gaupe.GetPosition())
+        SetGeaendert(pPosition, 1);
     for (int i = dachflaechen.m_nBase; i <= dachflaechen.GetUpperBound(); ++i)
         SetBerechnen(FindeTeilungZuKennung(dachflaechen.GetAt(i)), 1);
     MarkiereDachTeilungen(gaupe);

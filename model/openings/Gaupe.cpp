@@ -1,9 +1,19 @@
 #include "model/openings/Gaupe.h"
 
+#include "model/computation/TraegerMultiPlane.h"
 #include "model/roof/3DProfil.h"
+#include "model/roof/DachKoerper.h"
 #include "model/roof/DachflaechenDialogTyp.h"
 
 IMPLEMENT_DYNAMIC(CGaupe, CHausGrund)
+
+// The bodies are made with the dormer, empty until its roof and walls are computed.
+CGaupe::CGaupe()
+    : m_pDachKoerper(new CDachKoerper), m_pAbschlussKoerper(new CDachKoerper),
+      m_pTraegerKoerper(new CTraegerMultiPlane)
+{
+}
+CGaupe::~CGaupe() = default;
 
 CDachflaechenDialogTyp* CGaupe::GetDachflaechenPtr() const
 {

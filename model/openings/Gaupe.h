@@ -5,13 +5,19 @@
 
 #include "core/RefPointer.h"
 #include "model/groundplan/HausGrund.h"
+#include "model/openings/GaupenProfil.h"
 #include "values/Double.h"
 #include "values/Int.h"
 #include "values/Winkel.h"
 
+#include <optional>
+
 class C3DProfil;
-class CGaupenProfil;
+class CAusmittlung;
+class CBasePosition;
 class CDachflaechenDialogTyp;
+class CDachKoerper;
+class CTraegerMultiPlane;
 class CTraegerArray;
 class CTraegerFlaeche;
 
@@ -21,6 +27,9 @@ class CGaupe : public CHausGrund
 public:
     // The dormer kind that makes no connection faces in the main roof.
     static constexpr int kOhneAnschluss = 1000;
+
+    CGaupe();
+    ~CGaupe() override;
 
     int GetKennungsTyp() const override { return kGaupe; }
     BOOL IsGaupe() const override { return TRUE; }
@@ -92,19 +101,6 @@ public:
     static UINT GetArtTextId(int nArt) { return 1329 + nArt; }
     // The curved kinds 5, 6 and 7.
     BOOL IsBogenGaupe() const;
-    // The rule of the kind completes the values that can be entered in two forms, from the main
-    // roof's profile under the dormer: B for kinds 1, 2 and 6, C for 3 and 7, A for the others.
-    // Inputs that are missing leave the values as they are.
-    void BerechneMasse(const CGaupenProfil& profil);
-    // The profile section at the dormer front, after 40171 and 40169 were brought to agreement;
-    // -1 when the profile has none there.
-    int BerechneFrontProfil(const CGaupenProfil& profil);
-    void BerechneMasseB(const CGaupenProfil& profil);
-    // Kinds 3 and 7, whose front stands where the main roof is at its own distance or height: 1,
-    // or 0 with every value as it was when the profile gives no place or an ox-eye no depth.
-    int BerechneMasseC(const CGaupenProfil& profil);
-    void BerechneWalmwinkel();
-    void BerechneBogenradius();
     // The roof carrier plane under the dormer as the trapezoid and arc rules read it.
     struct SDachUnterGaupe
     {
@@ -112,6 +108,27 @@ public:
         double dNeigung;
         double dBezugsHoehe;
     };
+    // The rule of the kind completes the values that can be entered in two forms, from the main
+    // roof's profile under the dormer: B for kinds 1, 2 and 6, C for 3 and 7, A for the others.
+    // Inputs that are missing leave the values as they are.
+    void BerechneMasse(const CGaupenProfil& profil, const SDachUnterGaupe& dach);
+    // The profile section at the dormer front, after 40171 and 40169 were brought to agreement;
+    // -1 when the profile has none there.
+    int BerechneFrontProfil(const CGaupenProfil& profil);
+    // Kinds 0, 4 and 5, whose roof runs at the pitch from the front eaves back into the main roof.
+    void BerechneMasseA(const CGaupenProfil& profil, const SDachUnterGaupe& dach);
+    void BerechneMasseB(const CGaupenProfil& profil);
+    // Kinds 3 and 7, whose front stands where the main roof is at its own distance or height: 1,
+    // or 0 with every value as it was when the profile gives no place or an ox-eye no depth.
+    int BerechneMasseC(const CGaupenProfil& profil);
+    void BerechneWalmwinkel();
+    void BerechneBogenradius();
+    // Kind 4: the top width 40177 from the side angle 40232 of the planes that close the trapezoid
+    // front's sides, and the side angle again from the width.
+    void BerechneSeitenwinkel(const CGaupenProfil& profil);
+    // The ridge offset 40222 from the ridge height 40223, or the height from an entered offset,
+    // both from the ridge base distance 40221.
+    void BerechneFirstMasse(const CGaupenProfil& profil);
     // Kinds 4 and 5: the trapezoid length 40224 or angle 40225 from the other and the rise above
     // the main roof at the front.
     void BerechneTrapezwinkel(const SDachUnterGaupe& dach);
@@ -137,6 +154,10 @@ public:
     Winkel m_Trapezwinkel;   // 40225
     Winkel m_Neigung;        // 40111
     Winkel m_Walmwinkel;     // 40235
+    Winkel m_Seitenwinkel;   // 40232
+    Double m_FirstAbstand;   // 40221
+    Double m_FirstVersatz;   // 40222
+    Double m_FirstHoehe;     // 40223
     // Derived from them.
     double m_dFussAbstand = 0.0;
     double m_dFussHoehe = 0.0;
@@ -145,7 +166,49 @@ public:
     double m_dTiefe = 0.0;
     double m_dBogenRadius = 0.0;
 
+    // ---- The dormer roof (GaupenDach.cpp) ----
+    // The dormer's bodies: the roof body its roof intersection builds, the closing body that
+    // stands for it where it holds no faces, and the carrier body its wall planes go into; made
+    // empty with the dormer.
+    CRefPointer<CDachKoerper> m_pDachKoerper;
+    CRefPointer<CDachKoerper> m_pAbschlussKoerper;
+    CRefPointer<CTraegerMultiPlane> m_pTraegerKoerper;
+    // The roof carrier plane under the dormer: the first plane of the roof-plane definition under
+    // it in the building's carrier body; null for none.
+    CTraegerFlaeche* GetDachTraegerFlaeche() const;
+    // That plane as the trapezoid and arc rules read it, with the active storey's height; zeros
+    // without it.
+    SDachUnterGaupe GetDachUnterGaupe() const;
+    // The main roof's profile under the dormer from the storey height; none without a constructed
+    // definition under it.
+    std::optional<CGaupenProfil> GetHauptProfil() const;
+    // The dimension rule of the kind (with bNeu only after a value was changed) and the dormer
+    // roof's intersection into the roof body; on a gable only the roof body is cleared. Without
+    // roof body or intersection the null-pointer exception.
+    void BerechneGaupenDach(BOOL bNeu);
+    // Whether the dormer has a roof (or a closing body) and its dimensions give one: for the round
+    // kind the rise within half the width, for the others a pitch.
+    BOOL PruefeRundgaupe() const;
+
+    // What the dormer subsystem adds to the roof intersection and updates after it (nothing
+    // here): the substitute of a side that yields no plane profile, the closing part, the
+    // updates of its sides, purlins, walls, valley boards and arcs, and the wall planes of the
+    // curved kinds built into the carrier body.
+    virtual void AddErsatz(CAusmittlung& dach, int nSeite) { (void)dach, (void)nSeite; }
+    virtual void AddAbschluss(CAusmittlung& dach) { (void)dach; }
+    virtual void AktualisiereSeiten() {}
+    virtual void AktualisierePfetten() {}
+    virtual void AktualisiereWaende() {}
+    virtual void AktualisiereKehlbohlen() {}
+    virtual void AktualisiereBoegen() {}
+    virtual void KonstruiereBogenWaende(CTraegerMultiPlane& koerper) { (void)koerper; }
+    // The dormer's own position among the members; none until the dormer subsystem gives it one.
+    virtual CBasePosition* GetPosition() const { return nullptr; }
+
 private:
+    // Whether the kind or a dimension value was changed since the last computation.
+    BOOL IsMassGeaendert() const;
+
     // The roof plane owns its dormers.
     CPtr<CDachflaechenDialogTyp> m_pDachflaeche;
 };

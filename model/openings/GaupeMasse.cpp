@@ -1,8 +1,11 @@
 #include "model/openings/Gaupe.h"
 #include "model/openings/GaupenProfil.h"
 
+#include "geometry/NumberFunctions.h"
 #include "geometry/Parameter.h"
+#include "geometry/Punkt.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -32,7 +35,7 @@ BOOL CGaupe::IsBogenGaupe() const
     return m_Art.m_Value == kFledermaus || m_Art.m_Value == kRund || m_Art.m_Value == kOchsenauge;
 }
 
-void CGaupe::BerechneMasse(const CGaupenProfil& profil)
+void CGaupe::BerechneMasse(const CGaupenProfil& profil, const SDachUnterGaupe& dach)
 {
     switch (m_Art.m_Value)
     {
@@ -46,6 +49,7 @@ void CGaupe::BerechneMasse(const CGaupenProfil& profil)
         BerechneMasseC(profil);
         break;
     default:
+        BerechneMasseA(profil, dach);
         break;
     }
 }
@@ -89,7 +93,6 @@ void CGaupe::BerechneMasseB(const CGaupenProfil& profil)
     const int nFront = BerechneFrontProfil(profil);
     if (nFront < 0)
         return;
-    m_nFrontAbschnitt = nFront;
 
     const double dHalbe = m_Breite * 0.5;
     if (IstEingegeben(m_Hoehe))
@@ -115,6 +118,7 @@ void CGaupe::BerechneMasseB(const CGaupenProfil& profil)
         Uebernimm(m_Hoehe, std::tan(m_Neigung) * m_Breite * 0.5 + m_Hoehenversatz + m_Dachstaerke / c);
     }
 
+    m_nFrontAbschnitt = nFront;
     double dAbstand = 0.0;
     if (profil.HoeheZuAbstand(m_Hoehe, dAbstand))
         m_dTiefe = dAbstand - m_Versatz;
@@ -124,6 +128,139 @@ void CGaupe::BerechneMasseB(const CGaupenProfil& profil)
     profil.AbstandZuHoehe(m_dFussAbstand, m_dFussHoehe);
     Uebernimm(m_Breite2, m_Breite);
     BerechneBogenradius();
+}
+
+void CGaupe::BerechneMasseA(const CGaupenProfil& profil, const SDachUnterGaupe& dach)
+{
+    const double eps = GeoEps();
+    if (!(IstEingegeben(m_Neigung) || IstEingegeben(m_Hoehe)) || !IstEingegeben(m_Hoehenversatz))
+        return;
+    const int nFront = BerechneFrontProfil(profil);
+    if (nFront < 0)
+        return;
+
+    double dTiefe = 0.0;
+    if (IstEingegeben(m_Neigung))
+    {
+        // The roof runs at the pitch from the front eaves until it meets the main roof.
+        const double c = std::cos(m_Neigung);
+        const double dTraufe = (std::fabs(c) > eps ? m_Dachstaerke / c : 0.0) + m_Hoehenversatz;
+        CGaupenProfil::SEcke treffer{};
+        if (!profil.LinieTrifft(m_Versatz, dTraufe, m_Neigung, treffer))
+            return;
+        Uebernimm(m_Hoehe, treffer.dHoehe);
+        dTiefe = treffer.dAbstand - m_Versatz;
+    }
+    else
+    {
+        double dAbstand = 0.0;
+        if (!profil.HoeheZuAbstand(m_Hoehe, dAbstand))
+            return;
+        dTiefe = dAbstand - m_Versatz;
+        const double w = m_Hoehe - m_Hoehenversatz;
+        const double q = std::fabs(dTiefe) > eps ? w / dTiefe : 0.0;
+        double dNeigung = std::atan2(q, 1.0);
+        if (m_Dachstaerke > eps)
+        {
+            // The roof's underside runs from the front eaves to the top: its thickness lowers the
+            // pitch, and a roof thicker than that line is long cannot be built.
+            const double L2 = w * w + dTiefe * dTiefe;
+            const double t2 = m_Dachstaerke * m_Dachstaerke;
+            if (t2 > L2)
+                return;
+            const double e = std::sqrt(L2 - t2);
+            dNeigung = kPi / 2 - (kPi - std::atan2(q, 1.0) - std::atan2(e / m_Dachstaerke, 1.0));
+        }
+        SetzeGesetzt(m_Neigung, dNeigung);
+    }
+    m_nFrontAbschnitt = nFront;
+    m_dTiefe = dTiefe;
+    m_dOberHoehe = m_Hoehe - std::tan(m_Neigung) * (dTiefe + m_SeitenMass[0]);
+    const auto fuss = [&]
+    {
+        m_dFussAbstand = m_Versatz - (m_Art.m_Value != kSchlepp ? double(m_SeitenMass[0]) : 0.0);
+        profil.AbstandZuHoehe(m_dFussAbstand, m_dFussHoehe);
+    };
+    fuss();
+    if (!IstEingegeben(m_Breite2))
+        Uebernimm(m_Breite2, m_Breite);
+    BerechneTrapezwinkel(dach);
+    BerechneSeitenwinkel(profil);
+    BerechneBogenradius();
+    fuss();
+}
+
+void CGaupe::BerechneSeitenwinkel(const CGaupenProfil& profil)
+{
+    if (m_Art.m_Value != kTrapez || m_nFrontAbschnitt < 0)
+        return;
+    const double eps = GeoEps();
+    // The side plane closes the trapezoid front's side: it runs from the front's top corner
+    // (x1, yf, top) down to its foot on the main roof, 40224 further out, and reaches the height
+    // 40175 at the depth behind the front.
+    const double x1 = m_Abstand + m_Breite;
+    const double yf = m_Versatz - m_SeitenMass[0];
+    const double dy = m_dTiefe + m_SeitenMass[0];
+    const double hf = profil.GetStartHoehe() + std::tan(profil.GetWinkel(m_nFrontAbschnitt)) * yf;
+    const double L = m_TrapezLaenge;
+    const double w0 = m_Breite2;
+
+    bool bBreite = false;
+    const double tb = std::tan(m_Seitenwinkel);
+    if (IstEingegeben(m_Seitenwinkel) && std::fabs(L) > eps && std::fabs(tb) > eps)
+    {
+        const double r = (m_dOberHoehe - hf) / tb / L;
+        if (r >= -1.0 && r <= 1.0)
+        {
+            // The plane falls at the side angle in the direction (sin tau, cos tau); its fall
+            // across the front decides sin tau, and the two directions that give it are tried.
+            const double phi = std::asin(r);
+            double dBreite = 0.0;
+            for (const double tau : {kPi - phi, phi})
+            {
+                const double sn = std::sin(tau);
+                if (std::fabs(sn) <= eps)
+                    continue;
+                const double x = x1 + ((m_dOberHoehe - m_Hoehe) / tb - dy * std::cos(tau)) / sn;
+                const double dKandidat = 2 * (x - x1) + m_Breite;
+                dBreite = bBreite ? std::min(dBreite, dKandidat) : dKandidat;
+                bBreite = true;
+            }
+            if (bBreite)
+                SetzeGesetzt(m_Breite2, dBreite);
+        }
+    }
+    if (!bBreite)
+    {
+        m_Breite2.m_Value = m_Breite;
+        m_Breite2.m_Status = CBasisWert::kEntered;
+    }
+
+    if (w0 != 0.0)
+    {
+        const CPunkt a(x1, yf, m_dOberHoehe);
+        const CPunkt b(x1 + L, yf, hf);
+        const CPunkt c((m_Breite2 - m_Breite) / 2 + x1, yf + dy, m_Hoehe);
+        const CPunkt n = (b - a).Kreuzprodukt(c - a);
+        if (n.Betrag() > eps)
+            SetzeGesetzt(m_Seitenwinkel, std::atan2(std::hypot(n.x, n.y), std::fabs(n.z)));
+    }
+}
+
+void CGaupe::BerechneFirstMasse(const CGaupenProfil& profil)
+{
+    if (!IstEingegeben(m_FirstVersatz) && IstEingegeben(m_FirstHoehe))
+    {
+        double dAbstand = 0.0;
+        if (profil.HoeheZuAbstand(m_FirstHoehe, dAbstand))
+            SetzeGesetzt(m_FirstVersatz, dAbstand - m_FirstAbstand);
+    }
+    else if (IstEingegeben(m_FirstVersatz))
+    {
+        double dHoehe = 0.0;
+        if (profil.AbstandZuHoehe(m_FirstAbstand + m_FirstVersatz, dHoehe))
+            SetzeGesetzt(m_FirstHoehe, dHoehe);
+    }
 }
 
 void CGaupe::BerechneWalmwinkel()

@@ -26,7 +26,6 @@ struct FDienste : CDachBerechnungsDienste
         if (m_strWirft == pszName)
             AfxThrowArchiveException(CArchiveException::genericException);
     }
-    void BerechneGaupen(const Feld_Ptr<CGaupe>*) override { Schritt("Gaupen"); }
     void Stellbrett(const Feld_Ptr<CBasePosition>*) override { Schritt("Stellbrett"); }
     UINT GetAktuellerBefehl() const override { return m_nBefehl; }
 
@@ -195,8 +194,7 @@ TEST_F(DachHoelzerTest, ThePhaseWorksTheRoofKindsOffInTheirOrder)
     m_Protokoll.clear();
 
     m_Berechnung.BerechneHoelzer();
-    EXPECT_EQ(m_Protokoll, (Protokoll{"Gaupen",
-                                      "3266",
+    EXPECT_EQ(m_Protokoll, (Protokoll{"3266",
                                       "3267",
                                       "1206 Verteilen",
                                       "3267",
@@ -227,12 +225,12 @@ TEST_F(DachHoelzerTest, WithoutMarksOrCarrierBodyThePhaseDoesNothing)
     m_Berechnung.BerechneDachHoelzer();
     EXPECT_TRUE(m_Protokoll.empty()) << "an empty change buffer";
 
-    // A changed ground plan alone: its dormers are computed, and the steps that take every object
-    // of their kind run; the kinds of marked objects find none.
+    // A changed ground plan alone: the steps that take every object of their kind run; the kinds
+    // of marked objects find none.
     const CRefPointer<CHausGrund> pHausGrund(new CHausGrund);
     m_Berechnung.SetHausGrundGeaendert(pHausGrund, 1);
     m_Berechnung.BerechneDachHoelzer();
-    EXPECT_EQ(OhneTexte(m_Protokoll), (Protokoll{"Gaupen", "Dachfenster", "Stellbrett"}));
+    EXPECT_EQ(OhneTexte(m_Protokoll), (Protokoll{"Dachfenster", "Stellbrett"}));
     m_Protokoll.clear();
 
     CGesamtBerechnung ohneKoerper;
@@ -256,10 +254,9 @@ TEST_F(DachHoelzerTest, AFailingStepIsToldAfterTheRunAndTheOthersStillRun)
         const char* pszFehler;
         const char* pszDanach;
     };
-    for (const Fall& fall :
-         {Fall{"Gaupen", "BerechneGaupen", "3266"}, Fall{"Stellbrett", "Stellbrett", "Rispenband"},
-          Fall{"Firstpfette", "CGesamtBerechnung::BerechneFirstPfetten", "3269"},
-          Fall{"FestSparren", "BerechneFestSparren", "3269"}})
+    for (const Fall& fall : {Fall{"Stellbrett", "Stellbrett", "Rispenband"},
+                             Fall{"Firstpfette", "CGesamtBerechnung::BerechneFirstPfetten", "3269"},
+                             Fall{"FestSparren", "BerechneFestSparren", "3269"}})
     {
         SCOPED_TRACE(fall.pszWirft);
         m_Protokoll.clear();

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 namespace gaupe_masse_test
 {
@@ -64,7 +65,7 @@ TEST_P(GiebelgaupeTest, PitchAndHeightGiveEachOther)
         Gib(gaupe.m_Neigung, fall.dNeigungGrad * kGrad);
     if (fall.dHoehe >= 0)
         Gib(gaupe.m_Hoehe, fall.dHoehe);
-    gaupe.BerechneMasse(Dach45());
+    gaupe.BerechneMasse(Dach45(), {});
 
     EXPECT_NEAR(gaupe.m_Neigung.m_Value, fall.dErwarteteNeigungGrad * kGrad, 1e-9);
     EXPECT_NEAR(gaupe.m_Hoehe.m_Value, fall.dErwarteteHoehe, 1e-9);
@@ -91,14 +92,14 @@ TEST(GaupeMasse, TheRoofsThicknessLowersThePitch)
     FGaupe gaupe;
     Gib(gaupe.m_Hoehe, 1.0);
     Gib(gaupe.m_Dachstaerke, 0.1);
-    gaupe.BerechneMasse(Dach45());
+    gaupe.BerechneMasse(Dach45(), {});
     EXPECT_NEAR(gaupe.m_Neigung.m_Value, kPi / 4 - std::asin(0.1 / std::sqrt(2.0)), 1e-9);
 
     // The height from the pitch takes the roof's thickness square to the pitch.
     FGaupe andere;
     Gib(andere.m_Neigung, 30 * kGrad);
     Gib(andere.m_Dachstaerke, 0.1);
-    andere.BerechneMasse(Dach45());
+    andere.BerechneMasse(Dach45(), {});
     EXPECT_NEAR(andere.m_Hoehe.m_Value, std::tan(30 * kGrad) + 0.1 / std::cos(30 * kGrad), 1e-9);
 }
 
@@ -108,28 +109,96 @@ TEST(GaupeMasse, UnusableInputsLeaveEverythingAsItWas)
     struct Eingabe
     {
         const char* name;
+        int nArt;
         double dBreite;
         double dHoehe;
         double dDachstaerke;
         double dVersatz;
+        bool bHoehenversatz = true; // 40172 entered
     };
-    for (const Eingabe& e : {Eingabe{"width 0", 0.0, 1.5, 0.0, 1.0},
-                             Eingabe{"roof thicker than the cheek is long", 2.0, 0.1, 2.0, 1.0},
-                             Eingabe{"front before the eaves", 2.0, 1.5, 0.0, -1.0}})
+    for (const Eingabe& e :
+         {Eingabe{"ridge dormer, width 0", CGaupe::kGiebel, 0.0, 1.5, 0.0, 1.0},
+          Eingabe{"ridge dormer, roof thicker than the cheek is long", CGaupe::kGiebel, 2.0, 0.1, 2.0, 1.0},
+          Eingabe{"ridge dormer, front before the eaves", CGaupe::kGiebel, 2.0, 1.5, 0.0, -1.0},
+          Eingabe{"shed dormer, height offset not entered", CGaupe::kSchlepp, 2.0, 3.0, 0.0, 1.0, false},
+          Eingabe{"shed dormer, roof thicker than its underside is long", CGaupe::kSchlepp, 2.0, 0.1, 2.0,
+                  1.0},
+          Eingabe{"shed dormer, front before the eaves", CGaupe::kSchlepp, 2.0, 3.0, 0.0, -1.0},
+          Eingabe{"trapezoid dormer, front before the eaves", CGaupe::kTrapez, 2.0, 3.0, 0.0, -1.0}})
     {
-        FGaupe gaupe;
+        FGaupe gaupe(e.nArt);
         Gib(gaupe.m_Breite, e.dBreite);
         Gib(gaupe.m_Hoehe, e.dHoehe);
         Gib(gaupe.m_Dachstaerke, e.dDachstaerke);
         Gib(gaupe.m_Versatz, e.dVersatz);
+        if (!e.bHoehenversatz)
+            gaupe.m_Hoehenversatz = Double();
         gaupe.m_dTiefe = 7.0;
-        gaupe.BerechneMasse(Dach45());
+        gaupe.BerechneMasse(Dach45(), {});
         EXPECT_EQ(gaupe.m_Neigung.m_Status, CBasisWert::kUnset) << e.name;
         EXPECT_EQ(gaupe.m_Neigung.m_Value, 0.0) << e.name;
         EXPECT_EQ(gaupe.m_Hoehe.m_Value, e.dHoehe) << e.name;
         EXPECT_EQ(gaupe.m_dTiefe, 7.0) << e.name;
         EXPECT_EQ(gaupe.m_Breite2.m_Status, CBasisWert::kUnset) << e.name;
+        EXPECT_EQ(gaupe.m_nFrontAbschnitt, -1) << e.name;
     }
+}
+
+// A shed dormer whose eaves stand 1.5 high at the front, 1 into the 45° roof: its roof runs at the
+// pitch from there into the main roof, and the pitch wins when both are entered.
+TEST(GaupeMasse, AShedDormersPitchAndHeightGiveEachOther)
+{
+    const double t15 = std::tan(15 * kGrad);
+    const double xPitch = (1.5 - t15) / (1 - t15); // where 1.5 + t15 (x - 1) meets the roof
+    struct Schlepp
+    {
+        const char* name;
+        double dNeigungGrad; // entered when not negative
+        double dHoehe;       // entered when not negative
+        double dDachstaerke;
+        double dNeigung;
+        double dHoehe2;
+    };
+    for (const Schlepp& f : {Schlepp{"pitch gives height", 15, -1, 0.0, 15 * kGrad, xPitch},
+                             Schlepp{"pitch wins", 15, 3.0, 0.0, 15 * kGrad, xPitch},
+                             Schlepp{"height gives pitch", -1, 3.0, 0.0, std::atan(1.5 / 2.0), 3.0},
+                             Schlepp{"the roof's thickness lowers the pitch", -1, 3.0, 0.1,
+                                     std::atan(1.5 / 2.0) - std::asin(0.1 / 2.5), 3.0}})
+    {
+        FGaupe gaupe(CGaupe::kSchlepp);
+        Gib(gaupe.m_Hoehenversatz, 1.5);
+        Gib(gaupe.m_Dachstaerke, f.dDachstaerke);
+        if (f.dNeigungGrad >= 0)
+            Gib(gaupe.m_Neigung, f.dNeigungGrad * kGrad);
+        if (f.dHoehe >= 0)
+            Gib(gaupe.m_Hoehe, f.dHoehe);
+        gaupe.BerechneMasse(Dach45(), {});
+        EXPECT_NEAR(gaupe.m_Neigung.m_Value, f.dNeigung, 1e-9) << f.name;
+        EXPECT_NEAR(gaupe.m_Hoehe.m_Value, f.dHoehe2, 1e-9) << f.name;
+        EXPECT_EQ(gaupe.m_Neigung.m_Status, f.dNeigungGrad >= 0 ? CBasisWert::kEntered : CBasisWert::kSet)
+            << f.name;
+        // The top meets the 45° roof as far in as it is high; the front top is the roof's line
+        // back at the front.
+        EXPECT_NEAR(gaupe.m_dTiefe, f.dHoehe2 - 1.0, 1e-9) << f.name;
+        EXPECT_NEAR(gaupe.m_dOberHoehe, f.dHoehe2 - std::tan(f.dNeigung) * (f.dHoehe2 - 1.0), 1e-9) << f.name;
+        EXPECT_NEAR(gaupe.m_dFussAbstand, 1.0, 1e-12) << f.name;
+        EXPECT_NEAR(gaupe.m_dFussHoehe, 1.0, 1e-9) << f.name;
+        EXPECT_NEAR(gaupe.m_Breite2.m_Value, 2.0, 1e-12) << f.name;
+        EXPECT_EQ(gaupe.m_nFrontAbschnitt, 0) << f.name;
+    }
+
+    // A bat dormer's foot lies its first side measure before the front; an entered top width
+    // stays.
+    FGaupe trapez(CGaupe::kFledermaus);
+    Gib(trapez.m_Hoehenversatz, 1.5);
+    Gib(trapez.m_Hoehe, 3.0);
+    Gib(trapez.m_SeitenMass[0], 0.25);
+    Gib(trapez.m_Breite2, 1.5);
+    trapez.BerechneMasse(Dach45(), {});
+    EXPECT_NEAR(trapez.m_dFussAbstand, 0.75, 1e-12);
+    EXPECT_NEAR(trapez.m_dFussHoehe, 0.75, 1e-9);
+    EXPECT_NEAR(trapez.m_dOberHoehe, 3.0 - 0.75 * 2.25, 1e-9);
+    EXPECT_NEAR(trapez.m_Breite2.m_Value, 1.5, 1e-12);
 }
 
 TEST(GaupeMasse, HipAngleAndHipLength)
@@ -353,6 +422,133 @@ TEST(GaupeMasse, AnOxEyeStandsWhereTheRoofHasItsHeight)
     EXPECT_EQ(flach.m_Hoehe.m_Value, 7.0);
     EXPECT_EQ(flach.m_DreieckVersatz.m_Status, CBasisWert::kUnset);
     EXPECT_EQ(flach.m_Versatz.m_Value, 1.0);
+}
+} // namespace
+} // namespace gaupe_masse_test
+
+namespace gaupe_masse_test
+{
+namespace
+{
+// The trapezoid dormer's side plane: from the front's top corner (3, 1, top) down to its foot
+// 1 further out on the 45° roof (4, 1, 1), reaching the height 3 at the depth 2 behind the front.
+struct FTrapez : FGaupe
+{
+    explicit FTrapez(double dOberHoehe) : FGaupe(kTrapez)
+    {
+        Gib(m_Abstand, 1.0);
+        Gib(m_TrapezLaenge, 1.0);
+        Gib(m_Hoehe, 3.0);
+        Gib(m_Breite2, 2.0);
+        m_nFrontAbschnitt = 0;
+        m_dOberHoehe = dOberHoehe;
+        m_dTiefe = 2.0;
+    }
+    // The pitch of the plane through the front corner, the foot and the top at the width.
+    double Neigung(double dBreite2) const
+    {
+        const CPunkt a(3, 1, m_dOberHoehe), b(4, 1, 1), c(3 + (dBreite2 - 2) / 2, 3, 3);
+        const CPunkt n = (b - a).Kreuzprodukt(c - a);
+        return std::atan2(std::hypot(n.x, n.y), std::fabs(n.z));
+    }
+};
+
+TEST(GaupeMasse, TheTrapezoidsSideAngleGivesItsTopWidth)
+{
+    // The narrowest top width whose side plane falls at the entered angle, found by scanning.
+    FTrapez gaupe(2.0);
+    const double dWinkel = 60 * kGrad;
+    Gib(gaupe.m_Seitenwinkel, dWinkel);
+    double dSchmalste = 0.0;
+    for (double w = -20.0, f0 = gaupe.Neigung(w) - dWinkel; w < 20.0; w += 1e-3)
+    {
+        const double f1 = gaupe.Neigung(w + 1e-3) - dWinkel;
+        if (f0 * f1 <= 0)
+        {
+            dSchmalste = w;
+            break;
+        }
+        f0 = f1;
+    }
+    gaupe.BerechneSeitenwinkel(Dach45());
+    EXPECT_NEAR(gaupe.m_Breite2.m_Value, dSchmalste, 2e-3);
+    EXPECT_EQ(gaupe.m_Breite2.m_Status, CBasisWert::kSet);
+    // The angle follows from the width again: the same, now computed.
+    EXPECT_NEAR(gaupe.m_Seitenwinkel.m_Value, dWinkel, 1e-9);
+    EXPECT_EQ(gaupe.m_Seitenwinkel.m_Status, CBasisWert::kSet);
+}
+
+TEST(GaupeMasse, WithoutAUsableSideAngleTheTopWidthIsTheWidth)
+{
+    // With the top as high as the front top the side plane falls straight across: 2 over 1.
+    struct Fall
+    {
+        const char* name;
+        double dWinkelGrad; // entered when not negative
+        double dBreite2;    // on entry
+        double dErwartet;   // the side angle afterwards
+    };
+    for (const Fall& f : {Fall{"no angle", -1, 2.0, std::atan(2.0)},
+                          Fall{"an angle too flat for the front's fall", 5, 1.0, std::atan(2.0)},
+                          Fall{"no top width on entry keeps the angle", 5, 0.0, 5 * kGrad}})
+    {
+        FTrapez gaupe(3.0);
+        gaupe.m_Breite2.m_Value = f.dBreite2;
+        if (f.dWinkelGrad >= 0)
+            Gib(gaupe.m_Seitenwinkel, f.dWinkelGrad * kGrad);
+        gaupe.BerechneSeitenwinkel(Dach45());
+        EXPECT_EQ(gaupe.m_Breite2.m_Value, 2.0) << f.name;
+        EXPECT_EQ(gaupe.m_Breite2.m_Status, CBasisWert::kEntered) << f.name;
+        EXPECT_NEAR(gaupe.m_Seitenwinkel.m_Value, f.dErwartet, 1e-9) << f.name;
+    }
+
+    // Only the trapezoid kind has side planes.
+    FTrapez schlepp(3.0);
+    schlepp.m_Art = Int(CGaupe::kSchlepp);
+    Gib(schlepp.m_Seitenwinkel, 60 * kGrad);
+    schlepp.m_Breite2 = Double(1.0);
+    schlepp.BerechneSeitenwinkel(Dach45());
+    EXPECT_EQ(schlepp.m_Breite2.m_Value, 1.0);
+    EXPECT_EQ(schlepp.m_Seitenwinkel.m_Value, 60 * kGrad);
+}
+
+TEST(GaupeMasse, RidgeOffsetAndRidgeHeightGiveEachOther)
+{
+    // The ridge base 1 into the 45° roof.
+    struct Fall
+    {
+        const char* name;
+        std::optional<double> versatz; // entered when given
+        std::optional<double> hoehe;
+        double dVersatz;
+        LONG nVersatzStatus;
+        double dHoehe;
+        LONG nHoeheStatus;
+    };
+    for (const Fall& f :
+         {Fall{"the height gives the offset", {}, 2.5, 1.5, CBasisWert::kSet, 2.5, CBasisWert::kEntered},
+          Fall{"an entered offset wins", 0.5, 2.5, 0.5, CBasisWert::kEntered, 1.5, CBasisWert::kSet},
+          Fall{"neither entered", {}, {}, 0.0, CBasisWert::kUnset, 0.0, CBasisWert::kUnset},
+          Fall{"a height the roof never reaches",
+               {},
+               -1.0,
+               0.0,
+               CBasisWert::kUnset,
+               -1.0,
+               CBasisWert::kEntered}})
+    {
+        FGaupe gaupe;
+        Gib(gaupe.m_FirstAbstand, 1.0);
+        if (f.versatz)
+            Gib(gaupe.m_FirstVersatz, *f.versatz);
+        if (f.hoehe)
+            Gib(gaupe.m_FirstHoehe, *f.hoehe);
+        gaupe.BerechneFirstMasse(Dach45());
+        EXPECT_NEAR(gaupe.m_FirstVersatz.m_Value, f.dVersatz, 1e-12) << f.name;
+        EXPECT_EQ(gaupe.m_FirstVersatz.m_Status, f.nVersatzStatus) << f.name;
+        EXPECT_NEAR(gaupe.m_FirstHoehe.m_Value, f.dHoehe, 1e-12) << f.name;
+        EXPECT_EQ(gaupe.m_FirstHoehe.m_Status, f.nHoeheStatus) << f.name;
+    }
 }
 } // namespace
 } // namespace gaupe_masse_test

@@ -8,6 +8,10 @@
 #include "model/openings/Gaupe.h"
 #include "model/openings/GaupenProfil.h"
 
+#include "model/computation/TraegerMultiPlane.h"
+#include "model/roof/DachKoerper.h"
+#include "model/tests/GaupenTestHilfen.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -116,6 +120,65 @@ TEST(GaupenWaende, TriangularAndTrapezoidDormersHaveOnlyAFront)
 
     EXPECT_TRUE(GaupenWandUmrisse(*Gaupe(CGaupe::kRund), Dach()).empty())
         << "the curved kinds build their own";
+}
+} // namespace
+} // namespace gaupen_waende_test
+
+namespace gaupen_waende_test
+{
+namespace
+{
+// A shed dormer 2 wide, 1 into the first roof plane of a square house at 30° from eaves 2.5, with
+// its roof and carrier bodies.
+class GaupenWaendeImKoerper : public GaupeAufHaus
+{
+protected:
+    void SetUp() override
+    {
+        GaupeAufHaus::SetUp();
+        haus[1].m_Neigung = Winkel(kPi / 6);
+        haus[1].m_Traufhoehe = Double(2.5);
+        haus[1].AktualisiereKette();
+        gaupe.m_Art = Int(CGaupe::kSchlepp);
+        gaupe.m_Abstand = 1.0;
+        gaupe.m_Versatz = 1.0;
+        gaupe.m_Breite = 2.0;
+        gaupe.m_Breite2 = 2.0;
+        gaupe.m_Hoehe = 3.5;
+        gaupe.m_Hoehenversatz = 1.5;
+    }
+};
+
+TEST_F(GaupenWaendeImKoerper, EachWallPlaneIsBoundToItsSideWithItsKind)
+{
+    EineFlaeche(*gaupe.m_pDachKoerper);
+    BerechneGaupenWaende(gaupe);
+    CTraegerMultiPlane& koerper = *gaupe.m_pTraegerKoerper;
+    ASSERT_EQ(koerper.GetAnzahlFlaechen(), 3);
+    for (const auto& [nSeite, nArt] :
+         {std::pair{1, CTraegerFlaeche::kArtGaupenFront}, std::pair{4, CTraegerFlaeche::kArtGaupenWand4},
+          std::pair{2, CTraegerFlaeche::kArtGaupenWand2}})
+    {
+        const CTraegerPtrArray* pFlaechen = koerper.FindKennungsListe(gaupe.GetHausseite(nSeite));
+        ASSERT_TRUE(pFlaechen && pFlaechen->GetSize() == 1) << "side " << nSeite;
+        EXPECT_EQ(pFlaechen->GetAt(pFlaechen->m_nBase)->GetArt(), nArt) << "side " << nSeite;
+    }
+}
+
+TEST_F(GaupenWaendeImKoerper, ADormerWhoseRoofBodyHasNoFacesGetsNoWallPlanes)
+{
+    // The planes of an earlier computation go too.
+    EineFlaeche(*gaupe.m_pTraegerKoerper);
+    BerechneGaupenWaende(gaupe);
+    EXPECT_TRUE(gaupe.m_pTraegerKoerper->IsLeer());
+
+    // Without either body there is nothing to build into or from.
+    const auto wirft = [&] { return WirftNullzeiger([&] { BerechneGaupenWaende(gaupe); }); };
+    gaupe.m_pTraegerKoerper = nullptr;
+    EXPECT_TRUE(wirft()) << "no carrier body";
+    gaupe.m_pTraegerKoerper = new CTraegerMultiPlane;
+    gaupe.m_pDachKoerper = nullptr;
+    EXPECT_TRUE(wirft()) << "no roof body";
 }
 } // namespace
 } // namespace gaupen_waende_test

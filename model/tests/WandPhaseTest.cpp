@@ -45,7 +45,6 @@ struct FPhasen : CBerechnungsPhasen
 // The wall subsystems as a list of what the wall phase and the member step asked.
 struct FDienste : CWandBerechnungsDienste
 {
-    void MarkiereGaupenWaende() override { m_Protokoll.push_back("GaupenWaende"); }
     void BerechneWandPlatten(CWandPlatten&) override { m_Protokoll.push_back("Platten"); }
     void BereiteRiegelVor() override { m_Protokoll.push_back("RiegelVor"); }
     void AktualisiereBinder() override { m_Protokoll.push_back("Binder"); }
@@ -164,7 +163,7 @@ TEST_F(WandPhaseTest, TheMemberStepRunsOnlyWithMarksWallsInScopeOrADirtyWall)
     CRefPointer<CDialogTarget> pObjekt(new CDialogTarget);
     m_Berechnung.SetGeaendert(pObjekt, 1);
     m_Berechnung.BerechneWandHoelzerSchritt();
-    EXPECT_EQ(m_Dienste.m_Protokoll, (Protokoll{"GaupenWaende", "Binder"}));
+    EXPECT_EQ(m_Dienste.m_Protokoll, (Protokoll{"Binder"}));
 }
 
 // Wall panels are computed only in projects of kind 2, and only there is the layer count cleared.

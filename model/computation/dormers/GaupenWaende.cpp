@@ -1,8 +1,14 @@
 #include "model/computation/dormers/GaupenWaende.h"
 
+#include "core/ProgramExceptions.h"
+#include "geometry/AffineAbbildung.h"
+#include "geometry/ObjKante.h"
 #include "model/carriers/TraegerFlaeche.h"
+#include "model/computation/TraegerMultiPlane.h"
 #include "model/openings/Gaupe.h"
 #include "model/openings/GaupenProfil.h"
+#include "model/roof/DachKoerper.h"
+#include "model/roof/DachflaechenDialogTyp.h"
 
 #include <algorithm>
 #include <cmath>
@@ -142,4 +148,46 @@ std::vector<SGaupenWand> GaupenWandUmrisse(const CGaupe& gaupe, const CGaupenPro
         break;
     }
     return waende;
+}
+
+void BerechneGaupenWaende(CGaupe& gaupe)
+{
+    if (!gaupe.m_pTraegerKoerper || !gaupe.m_pDachKoerper)
+        ThrowNullPointer();
+    CTraegerMultiPlane& koerper = *gaupe.m_pTraegerKoerper;
+    koerper.RemoveAll();
+    if (gaupe.m_pDachKoerper->IsLeer())
+        return;
+    if (gaupe.IsBogenGaupe())
+    {
+        gaupe.KonstruiereBogenWaende(koerper);
+        return;
+    }
+    CDachflaechenDialogTyp* pSeite = gaupe.GetDachflaechenPtr();
+    const std::optional<CGaupenProfil> profil = gaupe.GetHauptProfil();
+    const CRefPointer<CObjKante> pKante = pSeite ? pSeite->GetKante() : nullptr;
+    if (!profil || !pKante || !pKante->GetAnfangsPunkt())
+        return;
+    const double a = pSeite->GetAbsolutenWinkel();
+    CPunkt ursprung = *pKante->GetAnfangsPunkt();
+    ursprung.z = 0.0;
+    const CAffineAbbildung rahmen(CPunkt(std::cos(a), std::sin(a), 0), CPunkt(-std::sin(a), std::cos(a), 0),
+                                  &ursprung);
+    const double dGeschoss = gaupe.GetDachUnterGaupe().dGeschossHoehe;
+    for (const SGaupenWand& wand : GaupenWandUmrisse(gaupe, *profil))
+    {
+        CRefObjectArray<CObjPunkt> punkte;
+        for (const CPunkt& p : wand.punkte)
+        {
+            CPunkt q = rahmen.GetBild(CPunkt(p.x, p.y, 0.0));
+            q.z = p.z + dGeschoss;
+            punkte.Add(new CObjPunkt(q));
+        }
+        // An outline the body cannot make a face of stays unbound.
+        CTraegerFlaeche* pFlaeche = koerper.AddFlaeche(punkte, TRUE);
+        if (!pFlaeche)
+            continue;
+        pFlaeche->SetKennungsObjekt(gaupe.GetHausseite(wand.nSeite));
+        pFlaeche->SetArt(0, wand.nArt);
+    }
 }

@@ -22,3 +22,10 @@ struct SGaupenWand
 // right the mirror of the left at the dormer's centre plane; the triangular and trapezoid kinds
 // have a front only, the curved kinds none here.
 std::vector<SGaupenWand> GaupenWandUmrisse(const CGaupe& gaupe, const CGaupenProfil& profil);
+
+// The dormer's wall planes in its carrier body, cleared first: the outlines above mapped from the
+// dormer frame (the house side of the roof plane under the dormer, from its start corner, heights
+// from the active storey's) and bound to their house sides with their kinds; the curved kinds
+// build theirs themselves. Nothing while the roof body holds no faces; without carrier body or
+// roof body the null-pointer exception.
+void BerechneGaupenWaende(CGaupe& gaupe);

@@ -21,8 +21,6 @@ public:
     virtual ~CDachBerechnungsDienste() = default;
 
     // ---- after the roof carrier planes were recomputed
-    // The curved dormers of the current storey rebuild their arcs.
-    virtual void BerechneBogenGaupen() {}
     // The ridge lines of the current storey, into the computation's list.
     virtual void BerechneFirstLinien(std::vector<std::unique_ptr<sFirstKante>>& linien) { (void)linien; }
     // The layer build-up of every roof-plane definition of the current storey.
@@ -34,8 +32,6 @@ public:
     virtual void ErzeugeDachStandardHoelzer(BOOL bArt2) { (void)bArt2; }
 
     // ---- the roof member phase
-    // The given dormers, or every marked one, computed again; what depends on each is marked.
-    virtual void BerechneGaupen(const Feld_Ptr<CGaupe>* pGaupen) { (void)pGaupen; }
     // The stillage boards of the given positions, or of the marked ones.
     virtual void Stellbrett(const Feld_Ptr<CBasePosition>* pListe) { (void)pListe; }
 

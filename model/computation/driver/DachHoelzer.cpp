@@ -78,7 +78,7 @@ void CGesamtBerechnung::BerechneDachHoelzer()
     if (m_Buffer.IsLeer() || !m_pTraegerMultiPlane)
         return;
     CDachBerechnungsDienste& dienste = CDachBerechnungsDienste::Get();
-    VersucheSchritt("BerechneGaupen", [&] { dienste.BerechneGaupen(nullptr); });
+    VersucheSchritt("BerechneGaupen", [&] { BerechneGaupen(nullptr); });
     VersucheSchritt("BerechneFestSparren", [&] { BerechneFestSparren(nullptr); });
     VersucheSchritt("BerechneZangenPositionen", [&] { BerechneZangenPositionen(nullptr); });
     VersucheSchritt("BerechneRandSparrenAnfang", [&] { BerechneRandSparrenAnfang(nullptr); });

@@ -59,7 +59,7 @@ void CGesamtBerechnung::BerechneGeometrie(BOOL bDachGeometrie)
     BOOL bVollBerechnung = FALSE;
     if (bNeu)
     {
-        VersucheSchritt("BerechneBogenGaupen", [&] { dienste.BerechneBogenGaupen(); });
+        VersucheSchritt("BerechneBogenGaupen", [&] { BerechneBogenGaupen(); });
         ResetDachKoerper();
         if (pGeschoss)
             VersucheSchritt("BerechneDachSchichtKoerper",

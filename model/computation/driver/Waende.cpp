@@ -193,7 +193,7 @@ void CGesamtBerechnung::BerechneGaupenWaende()
     m_LuegenBalken.StartId(kTextGaupenWaende, static_cast<int>(gaupen.size()));
     for (CGaupe* pGaupe : gaupen)
     {
-        dienste.BindeGaupenSeiten(*pGaupe);
+        BindeGaupenSeiten(*pGaupe);
         dienste.ErneuereGaupenWaende(*pGaupe, *m_pTraegerMultiPlane);
         // The timber-frame choice of the dormer decides the variant of its walls' divisions.
         if (const CPfostenTeilung* pVorne = PfostenTeilungDerSeite(*pGaupe, 1))

@@ -23,8 +23,6 @@ public:
     virtual ~CWandBerechnungsDienste() = default;
 
     // ---- the wall member step
-    // The marked dormers' walls updated and what lies on their wall planes marked.
-    virtual void MarkiereGaupenWaende() {}
     // The wall-panel object computes its panels.
     virtual void BerechneWandPlatten(CWandPlatten& platten) { (void)platten; }
     // The global settings' wall-brace switch is on with both its lengths above the tolerance.
@@ -42,9 +40,6 @@ public:
     virtual void AktualisiereBinder() {}
 
     // ---- the wall phase
-    // The purlin positions and rafter divisions of the dormer's side definitions bound to their
-    // carrier planes again.
-    virtual void BindeGaupenSeiten(CGaupe& gaupe) { (void)gaupe; }
     // The dormer's wall planes rebuilt into the carrier body.
     virtual void ErneuereGaupenWaende(CGaupe& gaupe, CTraegerMultiPlane& koerper)
     {

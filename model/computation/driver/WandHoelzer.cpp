@@ -88,7 +88,7 @@ void CGesamtBerechnung::BerechneWandHoelzerSchritt()
     if (!m_Buffer.IsLeer() || (m_dwFlags & kWaende) || SammleDirtyWaende(dirty))
     {
         CWandBerechnungsDienste& dienste = CWandBerechnungsDienste::Get();
-        VersucheSchritt("MarkiereGaupenWaende", [&] { dienste.MarkiereGaupenWaende(); });
+        VersucheSchritt("MarkiereGaupenWaende", [&] { MarkiereGaupenWaende(); });
         VersucheSchritt("BerechneSchwellen", [&] { BerechneSchwellen(nullptr); });
         VersucheSchritt("BerechneEckstiele",
                         [&] {

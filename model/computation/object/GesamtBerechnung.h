@@ -26,6 +26,8 @@ class CDachKoerper;
 class CDialogTarget;
 class CFachwerkLage;
 class CGeschoss;
+class CGaupe;
+class CTraegerPtrArray;
 class CHolz;
 class CPfostenTeilung;
 class CTeilung;
@@ -450,6 +452,32 @@ public:
     void Initialisieren();
     // Every object of exactly the class CDialogTarget loses its mark; before the save question.
     static void LoescheMarkierungen();
+    // ---- the dormers (dormers/GaupenBerechnung.cpp); nothing without carrier body
+    // The listed dormers, or without list every marked dormer of the current storey, computed
+    // again (BerechneGaupe).
+    void BerechneGaupen(const Feld_Ptr<CGaupe>* pGaupen);
+    // The dormer's side definitions bound again, its wall planes built, its purlins (and a curved
+    // dormer's valley boards) updated; then what depends on it marked: the edge positions between
+    // its roof planes and others, the purlins on its sides, the divisions of its roof planes and
+    // those of the roof plane under it. The null-pointer exception of its wall planes reaches the
+    // caller.
+    void BerechneGaupe(CGaupe& gaupe);
+    // The purlin position and rafter division of each of the dormer's side definitions 1, 4 and 2
+    // bound to the first carrier plane of the definition; a definition without purlin position or
+    // without carrier plane is left as it is.
+    void BindeGaupenSeiten(CGaupe& gaupe);
+    // The dormer's roof carrier planes in the carrier body's order, appended; their number.
+    int SammleGaupenDachflaechen(CTraegerPtrArray& flaechen, const CGaupe& gaupe) const;
+    // The divisions of the roof plane under the dormer (and of its main plane's other parts), those
+    // that follow them and the tie divisions concerned, marked for recomputation.
+    void MarkiereDachTeilungen(const CGaupe& gaupe);
+    // Every marked dormer of the current storey: sides bound again, walls updated, mark cleared,
+    // and the studs, bottom plates, braces and nogs on its wall planes marked.
+    void MarkiereGaupenWaende();
+    // The curved dormers on the constructed roof planes of the current storey's ground plans
+    // rebuild their arcs.
+    void BerechneBogenGaupen();
+
     // ---- the repair after loading (dormers/NachLaden.cpp)
     // After a project was opened: its zero-length house sides removed, the start-up run, the
     // dormers whose pitch was never set deleted, and the current storey's outline planes and ridge

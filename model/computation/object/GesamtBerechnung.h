@@ -24,6 +24,10 @@ class CBasePosition;
 class CBodenPlatten;
 class CDachKoerper;
 class CDialogTarget;
+class CEckeWandWand;
+class CFlaeche;
+class CKennungsObject;
+class CWandEnde;
 class CFachwerkLage;
 class CGeschoss;
 class CHolz;
@@ -209,6 +213,26 @@ public:
     // wall's widened by 0.35 either way, and one corner of its box nearer than 0.35 to the wall's
     // vertical plane.
     static void SammleBeruehrteWaende(const CHolz& holz, CRefObjectArray<CWand>& waende);
+    // Whether the timber macros compute hip rafters automatically; purlin edits then mark them.
+    static BOOL IsGratSparrenAutomatisch();
+    // With reason 3, the divisions and surface positions on the object's carrier planes go.
+    void KnotenEntfernt(CDialogTarget& objekt, int nGrund);
+    // A marked panel whose joints get studs asks for its wall's stud division anew.
+    void WandPlatteGeaendert(CWandPlatten& platten);
+    // An edited or deleted opening marks the divisions and the purlins, hip rafters, bottom plates
+    // and edge joists of the planes it touches (its own plane only when it goes).
+    void OeffnungGeaendert(CAuswechslung& oeffnung, int nGrund);
+    // A storey's floor panels recomputed (mode 2), or its walls, carrier planes, floors and
+    // ceilings rebuilt (mode 3); only while switched on, a failure ends it silently.
+    void OnGeschoss(CGeschoss& geschoss, int nModus);
+    // A valid corner asks for its storey (and a dormer's walls on the current storey) anew, takes
+    // the value as its mode byte and lets both walls update their layer lists.
+    void EckeGeaendert(CEckeWandWand& ecke, BYTE byWert);
+    // A wall end on a carrier plane takes the value as its mode byte and asks for its storey anew.
+    void WandEndeGeaendert(CWandEnde& ende, BYTE byWert);
+    // Every area becomes a carrier plane of the carrier body, recorded as the identity's planes;
+    // nothing without a carrier body.
+    void SetzeKennungsFlaechen(const CRefObjectArray<CFlaeche>& flaechen, CKennungsObject& kennung);
     // Whether a member changed since the timber frame was last numbered; the numbering clears it.
     BOOL IsNummerierungVeraltet() const { return m_bNummerierungVeraltet; }
     void SetNummerierungAktuell() { m_bNummerierungVeraltet = FALSE; }
@@ -485,6 +509,16 @@ private:
     // The rafter divisions that follow the division (with bErweitern) and the ties resting on any
     // of them, the division itself left out, marked for recomputation in the mode.
     void MarkiereFolgendeTeilungen(CTeilung& teilung, BOOL bErweitern, BYTE byModus);
+    // The handlers of braces, bottom plates and purlins (Abhaengigkeiten.cpp): the nogs of the
+    // brace's layer; the stud divisions of the walls a bottom plate touches and, in a timber-frame
+    // project, the other bottom plates of its plane; the tie divisions hanging on purlins and the
+    // hip rafters and valley boards (and for an edge purlin the edge rafters).
+    void MarkiereRiegelDerLage(const CBasePosition& strebe);
+    void SchwelleGeaendert(CBasePosition& schwelle);
+    void PfetteGeaendert(const CBasePosition& pfette);
+    // The wall's stud division marked for recomputation (mode 1), the panels of a timber-frame
+    // division with it: changed (mode 1), or with bZaehlen FALSE only flagged, uncounted.
+    void MarkiereWandTeilung(CWand& wand, BOOL bZaehlen);
 
     CGesbeBuffer m_Buffer;
     CGesbeLuegenBalken m_LuegenBalken;

@@ -304,9 +304,8 @@ void CGesamtBerechnung::MarkiereWandTeilung(CWand& wand, BOOL bZaehlen)
         return;
     if (dynamic_cast<CHRBTeilung*>(pTeilung))
     {
-        std::vector<CWandPlatten*> platten;
-        pTeilung->SammleWandPlatten(platten);
-        for (CWandPlatten* pPlatten : platten)
+        for (const CPtr<CWandPlatten>& pPlatten : SammleImSpeicher<CWandPlatten>(
+                 TRUE, [&](const CWandPlatten& platten) { return platten.GetWand() == &wand; }))
             if (bZaehlen)
                 SetGeaendert(pPlatten, 1);
             else

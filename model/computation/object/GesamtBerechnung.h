@@ -453,6 +453,10 @@ public:
     void Initialisieren();
     // Every object of exactly the class CDialogTarget loses its mark; before the save question.
     static void LoescheMarkierungen();
+    // Old projects (version 13 and lower): the bottom plates, edge sills and wall openings that
+    // measured from their carrier plane's reference point measure from their wall's start; moved
+    // objects are marked, the stud division of a moved opening's wall too.
+    void MesseWandObjekteVomWandbezug();
     // ---- the repair after loading (dormers/NachLaden.cpp)
     // After a project was opened: its zero-length house sides removed, the start-up run, the
     // dormers whose pitch was never set deleted, and the current storey's outline planes and ridge

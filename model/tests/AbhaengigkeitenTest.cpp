@@ -10,6 +10,7 @@
 #include "model/computation/TeilungsPosition.h"
 #include "model/computation/TraegerMultiPlane.h"
 #include "model/corners/EckeWandWand.h"
+#include "model/floors/UnterzugGeschossPosition.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/groundplan/Wand.h"
@@ -237,10 +238,13 @@ struct WandAbhaengigkeiten : Abhaengigkeiten
         m_pPlatten = Speichern(new CWandPlatten);
         m_pPlatten->SetWand(&wand);
         m_pOeffnung = Speichern(new FWandOeffnung(&wand));
+        m_pLage = Speichern(new CBandLage);
+        m_pLage->SetTraegerFlaeche(Ablegen(&wand, CTraegerFlaeche::kArtWand));
     }
     BOOL NochDa() const
     {
-        return m_pPosition->IsInDataBase() || m_pPlatten->IsInDataBase() || m_pOeffnung->IsInDataBase();
+        return m_pPosition->IsInDataBase() || m_pPlatten->IsInDataBase() || m_pOeffnung->IsInDataBase() ||
+               m_pLage->IsInDataBase();
     }
 
     FAktuellesGeschoss m_Phasen;
@@ -249,6 +253,7 @@ struct WandAbhaengigkeiten : Abhaengigkeiten
     CRefPointer<FPosition<CFlaechenPosition>> m_pPosition;
     CRefPointer<CWandPlatten> m_pPlatten;
     CRefPointer<FWandOeffnung> m_pOeffnung;
+    CRefPointer<CBandLage> m_pLage;
 };
 } // namespace
 
@@ -282,7 +287,8 @@ TEST_F(WandAbhaengigkeiten, AWallDeletedOnTheCurrentStoreyOnlyAsksForTheRoofGeom
     CGesamtBerechnungsDienste::Get().MeldeAenderung(pWand, CGesamtBerechnungsDienste::kGeaendert);
     EXPECT_EQ(m_pPosition->m_nMarkiert, 0);
     CGesamtBerechnungsDienste::Get().MeldeAenderung(pWand, CGesamtBerechnungsDienste::kGeloescht);
-    EXPECT_TRUE(m_pPosition->IsInDataBase() && m_pPlatten->IsInDataBase() && m_pOeffnung->IsInDataBase());
+    EXPECT_TRUE(m_pPosition->IsInDataBase() && m_pPlatten->IsInDataBase() && m_pOeffnung->IsInDataBase() &&
+                m_pLage->IsInDataBase());
     EXPECT_NE(m_pBerechnung->GetFlags() & CGesamtBerechnung::kDachGeometrie, 0u);
 
     // Switched off, nothing listens.
@@ -684,4 +690,65 @@ TEST_F(WandAbhaengigkeiten, AWallsSupportsGoWithItsOwnPositionsAndItsWallPurlins
     EXPECT_FALSE(pAuflager->IsInDataBase());
     EXPECT_FALSE(pEigene->IsInDataBase());
     EXPECT_TRUE(pWandPfette->IsInDataBase());
+}
+
+namespace
+{
+// The phases of a storey change, recorded.
+struct FGeschossPhasen : FAktuellesGeschoss
+{
+    void BerechneBodenPlattenTraeger(CGeschoss& geschoss) override
+    {
+        m_Aufrufe += "Platten " + Name(geschoss);
+    }
+    void AktualisiereBoeden(CGeschoss& geschoss) override { m_Aufrufe += "Boeden " + Name(geschoss); }
+    std::string Name(const CGeschoss& geschoss) const
+    {
+        return &geschoss == m_pAktuell ? "aktuell;" : "anderes;";
+    }
+    std::string m_Aufrufe;
+};
+
+struct FUnterzug : CUnterzug_Geschoss_Position
+{
+    CGeschoss* GetGeschoss() const override { return m_pGeschoss; }
+    void OnGeschoss(int nModus) override { m_Modi.push_back(nModus); }
+    CPtr<CGeschoss> m_pGeschoss;
+    std::vector<int> m_Modi;
+};
+} // namespace
+
+TEST_F(WandAbhaengigkeiten, AStoreyChangeRecomputesItsPanelsOrTakesItsWallsDependantsAlong)
+{
+    FGeschossPhasen phasen;
+    CScopedInstall<CBerechnungsPhasen> installiert(&phasen);
+    phasen.m_pAktuell = m_pAktuell;
+    CWand* pWand = ErsteWand(*m_pAnderes);
+    Behaengen(*pWand);
+    auto* pUnterzug = Speichern(new FUnterzug);
+    pUnterzug->m_pGeschoss = m_pAnderes;
+
+    m_pBerechnung->OnGeschoss(*m_pAnderes, 2);
+    EXPECT_EQ(phasen.m_Aufrufe, "Platten anderes;");
+    EXPECT_TRUE(m_pPosition->IsInDataBase()) << "the panels alone";
+
+    phasen.m_Aufrufe.clear();
+    m_pBerechnung->OnGeschoss(*m_pAnderes, 3);
+    EXPECT_FALSE(NochDa()) << "the wall's dependants went";
+    EXPECT_EQ(pWand->GetPfostenTeilung(), nullptr);
+    EXPECT_EQ(phasen.m_Aufrufe, "Boeden anderes;");
+    EXPECT_EQ(pUnterzug->m_Modi, (std::vector<int>{2, 3})) << "its bearers are told first";
+    EXPECT_EQ(m_pBerechnung->GetFlags() & CGesamtBerechnung::kDachGeometrie, 0u);
+
+    // The current storey's walls stay for the roof geometry's recomputation.
+    CWand* pAktuelleWand = ErsteWand(*m_pAktuell);
+    Behaengen(*pAktuelleWand);
+    m_pBerechnung->OnGeschoss(*m_pAktuell, 3);
+    EXPECT_TRUE(m_pPosition->IsInDataBase());
+    EXPECT_NE(m_pBerechnung->GetFlags() & CGesamtBerechnung::kDachGeometrie, 0u);
+
+    m_pBerechnung->Ausschalten();
+    phasen.m_Aufrufe.clear();
+    m_pBerechnung->OnGeschoss(*m_pAnderes, 2);
+    EXPECT_EQ(phasen.m_Aufrufe, "") << "switched off, nothing";
 }

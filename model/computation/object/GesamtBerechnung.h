@@ -82,6 +82,10 @@ public:
     virtual void LoeschePosition(CTeilungsPosition& position);
     // The load-time repairs of the openings and windows, run by the start-up with a project.
     virtual void RepariereOeffnungenNachLaden() {}
+    // The storey's floor-panel carrier faces recompute their panels; its floors are updated by
+    // the storey after its carrier planes were rebuilt.
+    virtual void BerechneBodenPlattenTraeger(CGeschoss& geschoss) { (void)geschoss; }
+    virtual void AktualisiereBoeden(CGeschoss& geschoss) { (void)geschoss; }
     // The positions of an opening's members, appended.
     virtual void SammleOeffnungsPositionen(CAuswechslung& oeffnung, Feld_Ptr<CBasePosition>& positionen)
     {

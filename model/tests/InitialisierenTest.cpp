@@ -7,6 +7,7 @@
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/groundplan/Wand.h"
+#include "model/machining/Marker.h"
 #include "model/openings/Auswechslung.h"
 #include "model/positions/KantenHolz.h"
 #include "model/positions/KantenPosition.h"
@@ -223,4 +224,37 @@ TEST_F(Initialisieren, OldProjectsMeasureSillsAndWallOpeningsFromTheWallsStart)
     EXPECT_EQ(pTeilung->m_nMarkiert, 1);
     EXPECT_EQ(pTeilung->m_byModus, 1);
     LoescheAlles();
+}
+
+namespace
+{
+// A marking that counts how often it is applied.
+struct FMarker : CMarker
+{
+    using CMarker::CMarker;
+    BOOL ModifyKoerper(CHolz* pHolz) override
+    {
+        m_Angewandt.push_back(pHolz);
+        return CMarker::ModifyKoerper(pHolz);
+    }
+    std::vector<const CHolz*> m_Angewandt;
+};
+} // namespace
+
+TEST_F(Initialisieren, MarkingsOfProjectsUpToVersion18AreAppliedToTheirSecondMemberAgain)
+{
+    for (const auto& [nVersion, bAngewandt] : {std::pair{18, true}, std::pair{19, false}})
+    {
+        m_pProjekt->m_nDatenVersion = static_cast<WORD>(nVersion);
+        const CRefPointer<FHolz> pAuflage(new FHolz);
+        const CRefPointer<FHolz> pMarkiert(new FHolz);
+        const CRefPointer<FMarker> pMarker(new FMarker(*pAuflage, *pMarkiert, 0));
+        pMarker->m_Angewandt.clear();
+        m_pBerechnung->Ausschalten();
+        m_pBerechnung->Initialisieren();
+        EXPECT_EQ(pMarker->m_Angewandt,
+                  bAngewandt ? std::vector<const CHolz*>{pMarkiert} : std::vector<const CHolz*>{})
+            << nVersion;
+        LoescheAlles();
+    }
 }

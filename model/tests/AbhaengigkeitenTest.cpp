@@ -655,7 +655,10 @@ TEST_F(WandAbhaengigkeiten, AChangedCornerOrWallEndAsksForItsStoreyAndTakesTheVa
     CRefObjectArray<CFlaeche> flaechen(1);
     flaechen.Add(TraegerRechteck(0, 1));
     m_pBerechnung->SetzeKennungsFlaechen(flaechen, *pEnde);
-    const CTraegerPtrArray* pEndFlaechen = m_pBerechnung->GetTraegerMultiPlane()->FindKennungsListe(pEnde);
+    EXPECT_EQ(::GetTraegerMultiPlane(), nullptr) << "without a carrier body none is made";
+    m_pKoerper->AddToDataBase(FALSE);
+    m_pBerechnung->SetzeKennungsFlaechen(flaechen, *pEnde);
+    const CTraegerPtrArray* pEndFlaechen = m_pKoerper->FindKennungsListe(pEnde);
     ASSERT_NE(pEndFlaechen, nullptr) << "the areas became the wall end's planes";
     EXPECT_EQ(pEndFlaechen->GetSize(), 1);
     m_pBerechnung->WandEndeGeaendert(*pEnde, 2);

@@ -36,7 +36,8 @@ BOOL GehoertZu(const CTraegerFlaeche* pFlaeche, const CDialogTarget& objekt)
     return pFlaeche && pFlaeche->GetKennungsObjekt() == &objekt;
 }
 
-// The planes of the carrier body the opening lies in, in the body's order.
+// The planes of the carrier body the opening lies in, in the body's order. The handlers look the
+// body up without making one: a notification never builds the building's carrier body.
 std::vector<CTraegerFlaeche*> BeruehrteFlaechen(const CAuswechslung& oeffnung,
                                                 const CTraegerMultiPlane* pKoerper)
 {
@@ -83,7 +84,7 @@ void CGesamtBerechnung::OeffnungGeaendert(CAuswechslung& oeffnung, int nGrund)
         oeffnung.Aktualisieren(m_dwFlags);
     if (oeffnung.m_byModus == 1 || nGrund == kGrundGeloescht)
     {
-        const std::vector<CTraegerFlaeche*> flaechen = BeruehrteFlaechen(oeffnung, GetTraegerMultiPlane());
+        const std::vector<CTraegerFlaeche*> flaechen = BeruehrteFlaechen(oeffnung, ::GetTraegerMultiPlane());
         const CTraegerFlaeche* pEigene = oeffnung.GetTraegerFlaeche();
         for (auto it = flaechen.rbegin(); it != flaechen.rend(); ++it)
         {
@@ -119,7 +120,7 @@ void CGesamtBerechnung::EckeGeaendert(CEckeWandWand& ecke, BYTE byWert)
 
 void CGesamtBerechnung::WandEndeGeaendert(CWandEnde& ende, BYTE byWert)
 {
-    const CTraegerMultiPlane* pKoerper = GetTraegerMultiPlane();
+    const CTraegerMultiPlane* pKoerper = ::GetTraegerMultiPlane();
     const CTraegerPtrArray* pFlaechen = pKoerper ? pKoerper->FindKennungsListe(&ende) : nullptr;
     const CTraegerFlaeche* pFlaeche =
         pFlaechen && pFlaechen->GetSize() > 0 ? pFlaechen->GetAt(pFlaechen->m_nBase) : nullptr;
@@ -136,7 +137,7 @@ void CGesamtBerechnung::WandEndeGeaendert(CWandEnde& ende, BYTE byWert)
 void CGesamtBerechnung::SetzeKennungsFlaechen(const CRefObjectArray<CFlaeche>& flaechen,
                                               CKennungsObject& kennung)
 {
-    CTraegerMultiPlane* pKoerper = GetTraegerMultiPlane();
+    CTraegerMultiPlane* pKoerper = ::GetTraegerMultiPlane();
     if (!pKoerper)
         return;
     for (int i = flaechen.m_nBase; i <= flaechen.GetUpperBound(); ++i)

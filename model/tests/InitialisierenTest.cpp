@@ -7,6 +7,7 @@
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/groundplan/Wand.h"
+#include "model/machining/KopfBearbeitung.h"
 #include "model/machining/Marker.h"
 #include "model/openings/Auswechslung.h"
 #include "model/positions/KantenHolz.h"
@@ -15,6 +16,7 @@
 #include "model/tests/GrundrissTestHilfen.h"
 #include "model/timberframe/Schwelle.h"
 #include "platform/tests/LanguageLibrary.h"
+#include "values/FileVersion.h"
 #include "values/text/LanguageStrings.h"
 
 #include "geometry/NumberFunctions.h"
@@ -257,4 +259,26 @@ TEST_F(Initialisieren, MarkingsOfProjectsUpToVersion18AreAppliedToTheirSecondMem
             << nVersion;
         LoescheAlles();
     }
+}
+
+TEST_F(Initialisieren, TenonsOfFilesBeforeTheTypedValuesUpdateTheirFirstMember)
+{
+    CTraegerFlaeche* pFlaeche = Ablegen(m_pWand, CTraegerFlaeche::kArtWand);
+    for (const auto& [nVersion, bAktualisiert] : {std::pair{165209, true}, std::pair{165210, false}})
+    {
+        SetProjektVersion(nVersion);
+        auto* pPosition = Speichern(new FPosition<CFlaechenPosition>(1199, pFlaeche));
+        pPosition->m_pMuster = new FMuster(1199);
+        const CRefPointer<FHolz> pHolz(new FHolz(pPosition));
+        pPosition->AddHolz(pHolz);
+        pHolz->AddToDataBase(FALSE);
+        const CRefPointer<CZapfen> pZapfen(new CZapfen(0, 0, TRUE));
+        pZapfen->AddHolz(pHolz);
+        pHolz->SetModified(FALSE);
+        m_pBerechnung->Ausschalten();
+        m_pBerechnung->Initialisieren();
+        EXPECT_EQ(pHolz->IsModified() != FALSE, bAktualisiert) << nVersion;
+        LoescheAlles();
+    }
+    SetProjektVersion(0);
 }

@@ -111,12 +111,19 @@ void CGesamtBerechnung::Initialisieren()
     const CBauvorhaben* pBauvorhaben = GetBauvorhaben();
     const WORD nDatenVersion = pBauvorhaben ? pBauvorhaben->m_nDatenVersion : CBauvorhaben::kDatenVersion;
 
-    // Older files kept the tenon's cut on its member only.
+    // Older files kept the tenon's cut on its member only. A member updates itself only while the
+    // computation is on, so it is on for these updates (their marks go with the full run).
     if (GetProjektVersion() < kTypedValueObjectVersion)
+    {
+        const BOOL bWarAn = IsAktiv();
+        Einschalten();
         for (const CPtr<CZapfen>& pZapfen :
              SammleImSpeicher<CZapfen>(FALSE, [](const CZapfen&) { return true; }))
             if (CHolz* pHolz = IstNochDa(pZapfen) ? pZapfen->GetErstesHolz() : nullptr)
                 pHolz->Aktualisieren(1);
+        if (!bWarAn)
+            Ausschalten();
+    }
     anzeige.StartProgress(0.0, kSchritte);
     anzeige.SetText(LoadLanguageString(kTextLaden));
     schritt(1.0);

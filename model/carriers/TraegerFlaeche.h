@@ -288,11 +288,16 @@ public:
     CGefach* GetGefach(int i) const;
     // Takes the bay out of the array; 0 when there is no array or no such bay.
     int EntferneGefach(CGefach* pGefach);
-    // The plane's infill fields computed on the set (TraegerFlaecheGefache.cpp): with bSammeln the
-    // areas of the positions on the plane that bound the fields are first cut out of the set. The
-    // number of fields. The least the ceiling set needs; the dependency marking and the timber-frame
-    // walls give it the openings, the neighbouring members and the rebuild of the fields.
+    // The plane's list of infill fields (null without one) and their number (TraegerFlaecheGefache.cpp).
+    int GetGefache(CRefObjectArray<CGefach>*& pGefache) const;
+    // The plane's infill fields rebuilt on the set with the members beside them: with bSammeln the
+    // areas that the bounding positions of a wall or joist layer and the openings of the plane's
+    // division take out are first cut out of the set, and on a wall the studs, plates, corner
+    // studs, purlins and rafters on the plane join the members. The number of fields.
     int BerechneGefache(CGesbeFla& set, BOOL bSammeln, const Feld_Ptr<CHolz>* pNachbarHolzArr);
+    // The dormer and its side (1, 4 or 2) whose constructed roof plane owns the plane's framing
+    // identity; FALSE, the outputs left, for any other plane.
+    BOOL GetGaupenSeite(CGaupe*& pGaupe, int& nSeite) const;
     CDachSchalungsflaechen* GetDachSchalung();
     void VerwerfeDachSchalung();
     CRefObjectArray<CLastFlaeche>* GetLastFlaechen() const { return m_pLastFlaechen; }

@@ -2,8 +2,11 @@
 #include "model/carriers/TraegerFlaeche.h"
 
 #include "core/iter/SimpleIter.h"
+#include "model/carriers/TraegerFlaechenDienste.h"
 #include "model/computation/object/TraegerArray.h"
 #include "model/computation/sets/GesbeFla.h"
+#include "model/members/Holz.h"
+#include "model/openings/Auswechslung.h"
 #include "model/positions/BasePosition.h"
 
 #include <algorithm>
@@ -14,23 +17,64 @@ namespace
 // The kinds of the members that bound the infill fields of a wall and of a joist layer.
 constexpr std::initializer_list<UINT> kWandGrenzen = {1202, 1199, 1297, 1176, 1175, 1624, 1623};
 constexpr std::initializer_list<UINT> kBalkenlagenGrenzen = {1201, 1172, 3302, 3303, 1190, 1189};
+// The members beside a wall's fields that its band rows reach: studs, bottom plates, corner studs,
+// purlins and rafters.
+constexpr std::initializer_list<UINT> kWandNachbarn = {1199, 1202, 1297, 40006, 1203};
+
+BOOL IstArt(const std::initializer_list<UINT>& arten, UINT nArt)
+{
+    return std::find(arten.begin(), arten.end(), nArt) != arten.end();
+}
+
+BOOL LiegtAuf(const CBasePosition& position, const CTraegerFlaeche* pFlaeche)
+{
+    CTraegerFlaeche* pErste = nullptr;
+    CTraegerFlaeche* pZweite = nullptr;
+    position.GetTraegerFlaechen(pErste, pZweite);
+    return position.GetTraegerFlaeche() == pFlaeche || pErste == pFlaeche || pZweite == pFlaeche;
+}
 } // namespace
+
+int CTraegerFlaeche::GetGefache(CRefObjectArray<CGefach>*& pGefache) const
+{
+    pGefache = m_pGefache;
+    return GetGefachAnzahl();
+}
 
 int CTraegerFlaeche::BerechneGefache(CGesbeFla& set, BOOL bSammeln, const Feld_Ptr<CHolz>* pNachbarHolzArr)
 {
-    (void)pNachbarHolzArr;
-    const std::initializer_list<UINT>* pGrenzen = GetArt() == kArtWand         ? &kWandGrenzen
+    // The caller's members, with those found here beside them; the array goes with this call.
+    Feld_Ptr<CHolz> hoelzer;
+    if (pNachbarHolzArr)
+        hoelzer = *pNachbarHolzArr;
+    const BOOL bWand = GetArt() == kArtWand;
+    const std::initializer_list<UINT>* pGrenzen = bWand                        ? &kWandGrenzen
                                                   : GetArt() == kArtBalkenlage ? &kBalkenlagenGrenzen
                                                                                : nullptr;
     if (bSammeln && pGrenzen)
     {
         CTraegerArray fehlFlaechen;
-        CTypIter<CBasePosition> iter(FALSE);
-        for (CBasePosition* pPosition = iter.GetNext(); pPosition; pPosition = iter.GetNext())
-            if (pPosition->GetTraegerFlaeche() == this &&
-                std::find(pGrenzen->begin(), pGrenzen->end(), pPosition->GetNameID()) != pGrenzen->end())
+        CTypIter<CBasePosition> positionen(FALSE);
+        for (CBasePosition* pPosition = positionen.GetNext(); pPosition; pPosition = positionen.GetNext())
+        {
+            const UINT nArt = pPosition->GetNameID();
+            if (pPosition->GetTraegerFlaeche() == this && IstArt(*pGrenzen, nArt))
                 pPosition->FehlFlaechen_Pos(fehlFlaechen, this);
+            if (bWand && IstArt(kWandNachbarn, nArt) && LiegtAuf(*pPosition, this))
+                for (int i = 1; i <= pPosition->GetHolzAnzahl(); ++i)
+                    if (CHolz* pHolz = pPosition->GetHolzNr(i); hoelzer.Find(pHolz) < hoelzer.m_nBase)
+                        hoelzer.Add(pHolz);
+        }
+        if (const CTeilung* pTeilung = GetTeilung())
+        {
+            CTypIter<CAuswechslung> oeffnungen(FALSE);
+            for (CAuswechslung* pOeffnung = oeffnungen.GetNext(); pOeffnung; pOeffnung = oeffnungen.GetNext())
+                if (CRefPointer<CTraegerFlaeche> pFehl; pOeffnung->LiegtInTraegerFlaeche(this) &&
+                                                        pOeffnung->GetFehlFlaeche(*pTeilung, pFehl) && pFehl)
+                    fehlFlaechen.Add(pFehl);
+        }
         set.VerschneideFlaechen(fehlFlaechen);
     }
+    CTraegerFlaechenDienste::Get().BaueGefache(*this, set, hoelzer);
     return GetGefachAnzahl();
 }

@@ -270,3 +270,23 @@ int CTraegerFlaeche::GetGegenueberliegendeDachflaechen(std::vector<CTraegerFlaec
         { return std::fabs(dCos + 1.0) < GeoEps() && e.Abstand(k.GetBezugspunkt()) > GeoEps(); },
         flaechen);
 }
+
+BOOL CTraegerFlaeche::GetGaupenSeite(CGaupe*& pGaupe, int& nSeite) const
+{
+    const CKennungsObject* pKennung = GetKennungsObjekt();
+    if (!IstFachwerk(pKennung))
+        return FALSE;
+    const auto* pDefinition =
+        dynamic_cast<const CKonstruktionsDachflaechenDialogTyp*>(pKennung->GetBezugsObjekt());
+    auto* pDachGaupe = pDefinition ? dynamic_cast<CGaupe*>(pDefinition->GetHausGrund()) : nullptr;
+    if (!pDachGaupe)
+        return FALSE;
+    for (const int n : {1, 4, 2})
+        if (pDachGaupe->GetDachflaechenTyp(n) == pDefinition)
+        {
+            pGaupe = pDachGaupe;
+            nSeite = n;
+            return TRUE;
+        }
+    return FALSE;
+}

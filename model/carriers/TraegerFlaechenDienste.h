@@ -17,6 +17,8 @@
 class CDachflaechenDialogTyp;
 class CGaupe;
 class CGefach;
+class CGesbeFla;
+class CHolz;
 class CGeschoss;
 class CKennungsObject;
 class CKonstruktionsDachflaechenDialogTyp;
@@ -24,6 +26,7 @@ class CLastFlaeche;
 class CTraegerFlaeche;
 class CWand;
 class CZeichenBereich;
+template <class T> class Feld_Ptr;
 
 class CTraegerFlaechenDienste : public CInstallierbar<CTraegerFlaechenDienste>
 {
@@ -112,6 +115,12 @@ public:
                                                  std::vector<CDachflaechenDialogTyp*>& typen) const
     {
         (void)definition, (void)typen;
+    }
+    // The plane's infill fields laid out anew on the set's pieces with the members beside them,
+    // the positions kept in the fields they fall in. Nothing until the timber-frame walls build it.
+    virtual void BaueGefache(CTraegerFlaeche& flaeche, CGesbeFla& set, const Feld_Ptr<CHolz>& hoelzer) const
+    {
+        (void)flaeche, (void)set, (void)hoelzer;
     }
     // The load area takes its plane over again.
     virtual void AktualisiereLastflaeche(CLastFlaeche& last, CTraegerFlaeche& flaeche) const

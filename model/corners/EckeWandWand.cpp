@@ -16,6 +16,11 @@ CEckeWandWand::CEckeWandWand(CWand* pErste, Lage erste, CWand* pZweite, Lage zwe
 
 CEckeWandWand::~CEckeWandWand() = default;
 
+CWand* CEckeWandWand::GetErsteWand() const
+{
+    return m_pWand[0];
+}
+
 CWand* CEckeWandWand::GetAndereWand(const CWand* pWand) const
 {
     if (!pWand)

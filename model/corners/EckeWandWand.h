@@ -29,6 +29,8 @@ public:
     CEckeWandWand(CWand* pErste, Lage erste, CWand* pZweite, Lage zweite, BOOL bSpeichern);
     ~CEckeWandWand() override;
 
+    // The corner's first wall; null once it went.
+    CWand* GetErsteWand() const;
     // The corner's other wall; null when the wall is not one of the corner's.
     CWand* GetAndereWand(const CWand* pWand) const;
     // Where the corner sits on the wall; FALSE when the wall is not one of the corner's.
@@ -39,6 +41,9 @@ public:
     // The corner adjusts the stud division of one of its walls: it marks the positions within its
     // extent as fixed and places its corner posts. Nothing until the corner geometry is built.
     virtual void PasseTeilungAn(CHRBTeilung& teilung) const { (void)teilung; }
+    // Both walls update their layer lists at the corner after it changed. Nothing until the
+    // corner geometry is built.
+    virtual void AktualisiereWandSchichten() {}
 
 private:
     CPtr<CWand> m_pWand[2];

@@ -14,5 +14,8 @@ public:
     virtual CGeschoss* GetGeschoss() const { return nullptr; }
     // Computes the bearer for the reason (2: the ceiling member step).
     virtual void Berechnen(int nGrund) { (void)nGrund; }
+    // The bearer hears that its storey changed (mode 2: its floor panels, 3: its walls and
+    // carrier planes). Nothing until the floors build it.
+    virtual void OnGeschoss(int nModus) { (void)nModus; }
 };
 DECLARE_RUNTIME_CLASS_OF(CUnterzug_Geschoss_Position)

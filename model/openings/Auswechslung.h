@@ -10,6 +10,7 @@
 #include <vector>
 
 class CBasePosition;
+class Double;
 class CGraphObj;
 class CPunkt;
 class COeffnungsMakro;
@@ -118,6 +119,9 @@ public:
     virtual BOOL IsTuer() const { return FALSE; }
     virtual BOOL IsWandFenster() const { return FALSE; }
     virtual CWand* GetWand() const { return nullptr; }
+    // The offset of a window or door in a wall from the wall's reference plane; null for an
+    // opening that has none (until the wall openings are built, every opening).
+    virtual Double* GetWandVersatz() { return nullptr; }
     virtual double GetGrundrissWinkel() const { return 0.0; }
     virtual BOOL GetGrundrissEcken(CPunkt (&ecken)[4]) const
     {

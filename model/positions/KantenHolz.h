@@ -5,6 +5,7 @@
 #pragma once
 
 #include "model/positions/HolzMuster.h"
+#include "model/timberframe/WandVersaetze.h"
 
 class CBasePosition;
 class CFlaeche;
@@ -122,6 +123,7 @@ public:
 
     // Where the plate ends along its wall, when given.
     Double m_Ende;
+    CWandVersaetze m_WandVersaetze;
 };
 DECLARE_RUNTIME_CLASS_OF(CKantenSchwelle)
 

@@ -37,6 +37,10 @@ public:
         (void)dStielBreite;
     }
 
+    // The support follows its purlin after the purlin changed. Nothing until the roof members
+    // build it.
+    virtual void Aktualisieren() {}
+
     // The supports of the project store standing on the wall, in the store's order.
     static std::vector<CPfettenAuflager*> SammleAufWand(const CWand& wand);
 

@@ -327,6 +327,8 @@ void LoescheAuswechslung(CAuswechslung* pAuswechslungArg)
             [&]
             {
                 nachbarn.AuswechslungAbmelden(*pAuswechslung);
+                if (CGesamtBerechnung* pBerechnung = FindeGesamtBerechnung())
+                    pBerechnung->OeffnungGeaendert(*pAuswechslung, CGesamtBerechnung::kGrundGeloescht);
                 nachbarn.AuswechslungGeloescht(*pAuswechslung);
                 nachbarn.EntferneAusFachwerkLage(*pAuswechslung);
                 // The positions of its members, its own two among them, as the openings answer.

@@ -98,3 +98,47 @@ TEST_F(DachflaechenGaupe, ADormersSidesAndDormerPlanesReferToTheirStoredStart)
 
 } // namespace
 } // namespace dachflaechen_gaupe_test
+
+namespace dachflaechen_gaupe_test
+{
+namespace
+{
+// A framing identity that belongs to a roof-plane definition.
+class FFachwerk : public CKennungsObject
+{
+public:
+    explicit FFachwerk(CObject* pBezug) : m_pBezug(pBezug) {}
+    int GetKennungsTyp() const override { return kFachwerk; }
+    CObject* GetBezugsObjekt() const override { return m_pBezug; }
+    CObject* m_pBezug;
+};
+} // namespace
+
+TEST_F(DachflaechenGaupe, APlaneOfADormersFramingAnswersTheDormerAndItsFrontOrCheek)
+{
+    struct Fall
+    {
+        const char* pszFall;
+        Seite* pBezug;
+        bool bFachwerk;
+        int nSeite; // 0: no dormer side
+    } const faelle[] = {
+        {"the front", &gaupe[1], true, 1},          {"the left cheek", &gaupe[4], true, 4},
+        {"the right cheek", &gaupe[2], true, 2},    {"the back on the main roof", &gaupe[3], true, 0},
+        {"a side of the house", &haus[1], true, 0}, {"no framing identity", &gaupe[1], false, 0},
+    };
+    for (const Fall& fall : faelle)
+    {
+        const CRefPointer<CKennungsObject> pKennung(
+            fall.bFachwerk ? new FFachwerk(fall.pBezug) : static_cast<CKennungsObject*>(fall.pBezug));
+        const CRefPointer<CTraegerFlaeche> pFlaeche(new CTraegerFlaeche);
+        pFlaeche->SetKennung(new CTraegerKennung(nullptr, pKennung));
+        CGaupe* pGaupe = nullptr;
+        int nSeite = -1;
+        EXPECT_EQ(pFlaeche->GetGaupenSeite(pGaupe, nSeite), fall.nSeite != 0) << fall.pszFall;
+        EXPECT_EQ(pGaupe, fall.nSeite != 0 ? &Dachgaupe() : nullptr) << fall.pszFall;
+        EXPECT_EQ(nSeite, fall.nSeite != 0 ? fall.nSeite : -1) << fall.pszFall;
+        pFlaeche->SetKennung(nullptr);
+    }
+}
+} // namespace dachflaechen_gaupe_test

@@ -1,13 +1,22 @@
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/tests/TraegerKoerperTest.h"
 
+#include "model/computation/PfostenTeilung.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TeilungsPosition.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/groundplan/Wand.h"
+#include "model/machining/KopfBearbeitung.h"
+#include "model/machining/Marker.h"
+#include "model/openings/Auswechslung.h"
+#include "model/positions/KantenHolz.h"
+#include "model/positions/KantenPosition.h"
+#include "model/removal/Loeschen.h"
 #include "model/tests/GrundrissTestHilfen.h"
+#include "model/timberframe/Schwelle.h"
 #include "platform/tests/LanguageLibrary.h"
+#include "values/FileVersion.h"
 #include "values/text/LanguageStrings.h"
 
 #include "geometry/NumberFunctions.h"
@@ -132,4 +141,144 @@ TEST_F(Initialisieren, ClearingTheMarksReachesOnlyPlainDialogTargets)
     CGesamtBerechnung::LoescheMarkierungen();
     EXPECT_EQ(pPlain->m_nMarkiert, 0);
     EXPECT_EQ(pPosition->m_nMarkiert, 1);
+}
+
+namespace
+{
+// A window in a wall with its offset from the wall's reference plane.
+struct FWandFenster : CAuswechslung
+{
+    FWandFenster(CTraegerFlaeche* pFlaeche, CWand* pWand) : m_pFlaeche(pFlaeche), m_pWand(pWand) {}
+    CTraegerFlaeche* GetTraegerFlaeche() const override { return m_pFlaeche; }
+    CWand* GetWand() const override { return m_pWand; }
+    Double* GetWandVersatz() override { return &m_Versatz; }
+    CPtr<CTraegerFlaeche> m_pFlaeche;
+    CPtr<CWand> m_pWand;
+    Double m_Versatz;
+};
+} // namespace
+
+TEST_F(Initialisieren, OldProjectsMeasureSillsAndWallOpeningsFromTheWallsStart)
+{
+    m_pKoerper->AddToDataBase(FALSE);
+    m_pProjekt->NeuesGeschoss("EG", 0.0, 0.2, 2.5, 2.5);
+    CGeschoss* pAnderes = m_pProjekt->NeuesGeschoss("OG", 2.7, 0.2, 2.5, 2.5);
+    CWand* pWand = NeuerHausGrund(*pAnderes, std::vector<std::pair<double, double>>(4, {4.0, kPi / 2}), 0.3)
+                       ->GetHausseite(1);
+    const CPunkt anfang = pWand->GetA();
+    CPunkt richtung = pWand->GetB() - anfang;
+    ASSERT_TRUE(richtung.Normiere());
+    constexpr double kAbstand = 0.75;
+    CTraegerFlaeche* pFlaeche = Ablegen(pWand, CTraegerFlaeche::kArtWand);
+
+    struct Fall
+    {
+        WORD nVersion;
+        double dAbstand; // of the plane's reference point along the wall from its start
+        bool bVerschoben;
+    } const faelle[] = {{13, kAbstand, true}, {14, kAbstand, false}, {12, 0.0, false}};
+    for (const Fall& fall : faelle)
+    {
+        m_pProjekt->m_nDatenVersion = fall.nVersion;
+        pFlaeche->SetBezugspunkt(anfang + CPunkt(richtung.x * fall.dAbstand, richtung.y * fall.dAbstand,
+                                                 richtung.z * fall.dAbstand));
+        auto* pSchwelle = new CSchwelle;
+        pSchwelle->m_WandVersaetze.m_Nutzen[1].m_Value = 1;
+        pSchwelle->m_WandVersaetze.m_Versatz[0].m_Value = 0.1;
+        pSchwelle->m_WandVersaetze.m_Versatz[1].m_Value = 0.2;
+        Speichern(new CFlaechenPosition(pSchwelle, pFlaeche, 1));
+        auto* pKantenSchwelle = new CKantenSchwelle;
+        pKantenSchwelle->m_WandVersaetze.m_Nutzen[0].m_Value = 1;
+        auto* pKante = Speichern(new CKantenPosition(FALSE));
+        pKante->SetMuster(pKantenSchwelle);
+        pKante->SetTraegerFlaeche(pFlaeche);
+        auto* pUngenutzt = Speichern(new CFlaechenPosition(new CSchwelle, pFlaeche, 1));
+        auto* pFenster = Speichern(new FWandFenster(pFlaeche, pWand));
+        pFenster->m_Versatz.m_Value = 1.0;
+
+        m_pBerechnung->Ausschalten();
+        m_pBerechnung->Initialisieren();
+        const double d = fall.bVerschoben ? kAbstand : 0.0;
+        const CWandVersaetze& flaechenVersaetze = pSchwelle->m_WandVersaetze;
+        EXPECT_DOUBLE_EQ(flaechenVersaetze.m_Versatz[0].m_Value, 0.1) << "an unused offset stays";
+        EXPECT_DOUBLE_EQ(flaechenVersaetze.m_Versatz[1].m_Value, 0.2 + d) << fall.nVersion;
+        EXPECT_EQ(flaechenVersaetze.m_Versatz[1].m_Status == CBasisWert::kSet, fall.bVerschoben);
+        EXPECT_DOUBLE_EQ(pKantenSchwelle->m_WandVersaetze.m_Versatz[0].m_Value, d) << fall.nVersion;
+        EXPECT_EQ(pUngenutzt->GetMuster()->m_nMarkiert, 0);
+        EXPECT_DOUBLE_EQ(pFenster->m_Versatz.m_Value, 1.0 + d) << fall.nVersion;
+        EXPECT_EQ(pFenster->m_Versatz.m_Status == CBasisWert::kSet, fall.bVerschoben);
+        LoescheAlles();
+    }
+
+    // What moved is marked for the run: the sill, and the stud division of the opening's wall.
+    pFlaeche->SetBezugspunkt(anfang +
+                             CPunkt(richtung.x * kAbstand, richtung.y * kAbstand, richtung.z * kAbstand));
+    auto* pSchwelle = new CSchwelle;
+    pSchwelle->m_WandVersaetze.m_Nutzen[0].m_Value = 1;
+    auto* pPosition = Speichern(new CFlaechenPosition(pSchwelle, pFlaeche, 1));
+    Speichern(new FWandFenster(pFlaeche, pWand));
+    const CRefPointer<CPfostenTeilung> pTeilung(m_pBerechnung->ErzeugePfostenTeilung(*pWand));
+    m_pBerechnung->GetBuffer().LoescheAlleZaehler();
+    pTeilung->m_nMarkiert = 0;
+    m_pBerechnung->MesseWandObjekteVomWandbezug();
+    EXPECT_EQ(pPosition->m_nMarkiert, 1);
+    EXPECT_EQ(pPosition->m_byModus, 1);
+    EXPECT_EQ(pTeilung->m_nMarkiert, 1);
+    EXPECT_EQ(pTeilung->m_byModus, 1);
+    LoescheAlles();
+}
+
+namespace
+{
+// A marking that counts how often it is applied.
+struct FMarker : CMarker
+{
+    using CMarker::CMarker;
+    BOOL ModifyKoerper(CHolz* pHolz) override
+    {
+        m_Angewandt.push_back(pHolz);
+        return CMarker::ModifyKoerper(pHolz);
+    }
+    std::vector<const CHolz*> m_Angewandt;
+};
+} // namespace
+
+TEST_F(Initialisieren, MarkingsOfProjectsUpToVersion18AreAppliedToTheirSecondMemberAgain)
+{
+    for (const auto& [nVersion, bAngewandt] : {std::pair{18, true}, std::pair{19, false}})
+    {
+        m_pProjekt->m_nDatenVersion = static_cast<WORD>(nVersion);
+        const CRefPointer<FHolz> pAuflage(new FHolz);
+        const CRefPointer<FHolz> pMarkiert(new FHolz);
+        const CRefPointer<FMarker> pMarker(new FMarker(*pAuflage, *pMarkiert, 0));
+        pMarker->m_Angewandt.clear();
+        m_pBerechnung->Ausschalten();
+        m_pBerechnung->Initialisieren();
+        EXPECT_EQ(pMarker->m_Angewandt,
+                  bAngewandt ? std::vector<const CHolz*>{pMarkiert} : std::vector<const CHolz*>{})
+            << nVersion;
+        LoescheAlles();
+    }
+}
+
+TEST_F(Initialisieren, TenonsOfFilesBeforeTheTypedValuesUpdateTheirFirstMember)
+{
+    CTraegerFlaeche* pFlaeche = Ablegen(m_pWand, CTraegerFlaeche::kArtWand);
+    for (const auto& [nVersion, bAktualisiert] : {std::pair{165209, true}, std::pair{165210, false}})
+    {
+        SetProjektVersion(nVersion);
+        auto* pPosition = Speichern(new FPosition<CFlaechenPosition>(1199, pFlaeche));
+        pPosition->m_pMuster = new FMuster(1199);
+        const CRefPointer<FHolz> pHolz(new FHolz(pPosition));
+        pPosition->AddHolz(pHolz);
+        pHolz->AddToDataBase(FALSE);
+        const CRefPointer<CZapfen> pZapfen(new CZapfen(0, 0, TRUE));
+        pZapfen->AddHolz(pHolz);
+        pHolz->SetModified(FALSE);
+        m_pBerechnung->Ausschalten();
+        m_pBerechnung->Initialisieren();
+        EXPECT_EQ(pHolz->IsModified() != FALSE, bAktualisiert) << nVersion;
+        LoescheAlles();
+    }
+    SetProjektVersion(0);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/positions/HolzMuster.h"
+#include "model/timberframe/WandVersaetze.h"
 
 class CSchwelle : public CHolzMuster
 {
@@ -10,5 +11,7 @@ class CSchwelle : public CHolzMuster
 public:
     // The kind-name id the sill keeps ("Bottom Plate1" and the like): 1209, unknown timber, until set.
     virtual UINT GetSchwellenNameID() const { return 1209; }
+
+    CWandVersaetze m_WandVersaetze;
 };
 DECLARE_RUNTIME_CLASS_OF(CSchwelle)

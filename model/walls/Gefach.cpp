@@ -10,6 +10,7 @@
 
 IMPLEMENT_SERIAL(CGefach, CRefObject, VERSIONABLE_SCHEMA | 1)
 IMPLEMENT_DYNAMIC(CGefachPosition, CBasePosition)
+IMPLEMENT_DYNAMIC(CBandLage, CFachwerkLage)
 
 BOOL CRiegel::IsSteigend() const
 {
@@ -46,6 +47,16 @@ void CGefachPosition::SetHolz(CHolz* pHolz)
     m_pHolz = pHolz;
 }
 
+CFachwerkLage* CGefachPosition::GetLage() const
+{
+    return m_pLage;
+}
+
+void CGefachPosition::SetLage(CFachwerkLage* pLage)
+{
+    m_pLage = pLage;
+}
+
 CHolz* CBandLage::GetHolz() const
 {
     return m_pHolz;
@@ -55,6 +66,21 @@ void CBandLage::Setze(CHolzMuster* pMuster, CHolz* pHolz)
 {
     m_pMuster = pMuster;
     m_pHolz = pHolz;
+}
+
+void CBandLage::VergissHolz()
+{
+    m_pHolz = nullptr;
+}
+
+CTraegerFlaeche* CBandLage::GetTraegerFlaeche() const
+{
+    return m_pFlaeche;
+}
+
+void CBandLage::SetTraegerFlaeche(CTraegerFlaeche* pFlaeche)
+{
+    m_pFlaeche = pFlaeche;
 }
 
 void CGefach::Serialize(CArchive& ar)

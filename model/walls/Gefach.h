@@ -4,10 +4,11 @@
 // timber-frame walls subsystem fills these classes in.
 #pragma once
 
-#include "values/Double.h"
-#include "values/Int.h"
 #include "geometry/areas/Flaeche.h"
 #include "model/positions/BasePosition.h"
+#include "model/walls/FachwerkLage.h"
+#include "values/Double.h"
+#include "values/Int.h"
 
 class CHolz;
 class CTraegerFlaeche;
@@ -80,24 +81,36 @@ public:
     // The side of the bay the position lies on: 1 or 2.
     int GetSeite() const { return m_nSeite; }
     void SetSeite(int nSeite) { m_nSeite = nSeite; }
+    // The timber-frame layer whose row made the position; null for a position of no row.
+    CFachwerkLage* GetLage() const;
+    void SetLage(CFachwerkLage* pLage);
 
 private:
     CRefPointer<CGefach> m_pGefach;
     CPtr<CHolz> m_pHolz;
+    CPtr<CFachwerkLage> m_pLage;
     int m_nSeite = 1;
 };
 DECLARE_RUNTIME_CLASS_OF(CGefachPosition)
 
-// A row of braces beside one member.
-class CBandLage : public CRefObject
+// A row of braces beside the vertical members of a carrier plane, at a height measured from a
+// reference member.
+class CBandLage : public CFachwerkLage
 {
+    DECLARE_DYNAMIC(CBandLage)
 public:
     // The row's pattern when it is a brace pattern, else null.
     CBand* GetBand() const { return dynamic_cast<CBand*>(static_cast<CHolzMuster*>(m_pMuster)); }
+    // The reference member; null without one or after it was deleted.
     CHolz* GetHolz() const;
     void Setze(CHolzMuster* pMuster, CHolz* pHolz);
+    void VergissHolz();
+    CTraegerFlaeche* GetTraegerFlaeche() const override;
+    void SetTraegerFlaeche(CTraegerFlaeche* pFlaeche);
 
 private:
     CRefPointer<CHolzMuster> m_pMuster;
     CPtr<CHolz> m_pHolz;
+    CPtr<CTraegerFlaeche> m_pFlaeche;
 };
+DECLARE_RUNTIME_CLASS_OF(CBandLage)

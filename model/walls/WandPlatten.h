@@ -22,6 +22,9 @@ public:
     // The wall the plates sheathe; null while none.
     CWand* GetWand() const;
     void SetWand(CWand* pWand);
+    // The plates dialog's two settings: whether the panels are divided, and the panel kind.
+    int GetPlattenTeilung() const { return m_nPlattenTeilung; }
+    void SetPlattenTeilung(int nTeilung) { m_nPlattenTeilung = nTeilung; }
     int GetPlattenArt() const { return m_nPlattenArt; }
     void SetPlattenArt(int nArt) { m_nPlattenArt = nArt; }
     // A point on the joint between two panels; the panels' layout sets them.
@@ -31,6 +34,7 @@ public:
 
 private:
     CPtr<CWand> m_pWand;
+    int m_nPlattenTeilung = 0;
     int m_nPlattenArt = 0;
     std::vector<CPunkt> m_Stoesse;
 };

@@ -59,19 +59,18 @@ public:
     BOOL IsTraegerArt(const CTraegerFlaeche&) const override { return TRUE; }
 };
 
-// Whether the hip rafters get their automatic machinings: the timber macros' hip-rafter switch.
-bool GratSparrenAutomatisch()
-{
-    const CHolzmakroEinstellungen* pEinstellungen = GetEinstellungen<CHolzmakroEinstellungen>();
-    return pEinstellungen && pEinstellungen->m_Holzmakro_14 != 0;
-}
-
 // The plane a division or position lies on belongs to the set.
 BOOL LiegtAuf(const CGesbeFla& set, const CTraegerFlaeche* pFlaeche)
 {
     return pFlaeche && set.IsFlaecheZugehoerig(pFlaeche);
 }
 } // namespace
+
+BOOL CGesamtBerechnung::IsGratSparrenAutomatisch()
+{
+    const CHolzmakroEinstellungen* pEinstellungen = GetEinstellungen<CHolzmakroEinstellungen>();
+    return pEinstellungen && pEinstellungen->m_Holzmakro_14 != 0;
+}
 
 void CGesamtBerechnung::BerechneDachHoelzer()
 {
@@ -438,7 +437,7 @@ void CGesamtBerechnung::BerechneFirstPfetten(const Feld_Ptr<CBasePosition>* pLis
 
 void CGesamtBerechnung::BerechneGratSparren(const Feld_Ptr<CBasePosition>* pListe)
 {
-    const bool bAutomatisch = GratSparrenAutomatisch();
+    const bool bAutomatisch = IsGratSparrenAutomatisch();
     m_Buffer.Reset();
     m_Buffer.WaehleKantenPositionen(pListe, CBasePosition::kGratsparren, TRUE);
     const Feld_Ptr<CBasePosition>& positionen =

@@ -5,15 +5,27 @@
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerKante.h"
 #include "model/computation/BalkenTeilung.h"
+#include "model/computation/HRBTeilung.h"
+#include "model/computation/PfostenTeilung.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TeilungsPosition.h"
 #include "model/computation/ZangenTeilung.h"
+#include "model/computation/driver/Abarbeitung.h"
 #include "model/computation/object/GesamtBerechnung.h"
+#include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/Wand.h"
 #include "model/members/Holz.h"
+#include "model/openings/Auswechslung.h"
 #include "model/positions/BasePosition.h"
+#include "model/positions/KantenHolz.h"
 #include "model/positions/KantenPosition.h"
+#include "model/positions/PfettenAuflager.h"
+#include "model/settings/SettingFunctions.h"
+#include "model/walls/Gefach.h"
+#include "model/walls/WandPlatten.h"
+
+#include <typeinfo>
 
 namespace
 {
@@ -22,11 +34,37 @@ constexpr UINT kBalken = 1172;
 constexpr UINT kRandbalken = 1201;
 constexpr UINT kPfosten = 1199;
 constexpr UINT kSparren = 1203;
+constexpr UINT kSchwelle = 1202;
+constexpr UINT kDoppelzangen = 1206;
 // Infill positions between joists, and between studs: nogs, braces, infill boards.
 constexpr UINT kBalkenGefach = 1181;
 constexpr UINT kRiegel = 1170;
 constexpr UINT kStrebe = 1205;
 constexpr UINT kGefachBrett = 1717;
+
+// The planes a member of the position touches: its position's plane and the two beside it.
+std::array<CTraegerFlaeche*, 3> BeruehrteFlaechen(const CBasePosition& position)
+{
+    std::array<CTraegerFlaeche*, 3> flaechen{position.GetTraegerFlaeche(), nullptr, nullptr};
+    position.GetTraegerFlaechen(flaechen[1], flaechen[2]);
+    return flaechen;
+}
+
+// Whether the tie division has a tie-beam trimmer in its plane.
+BOOL HatZangenWechsel(const CZangenTeilung& teilung)
+{
+    CTypIter<CZangenWechsel> iter(TRUE);
+    for (const CZangenWechsel* pWechsel = iter.GetNext(); pWechsel; pWechsel = iter.GetNext())
+        if (const CTraegerFlaeche* pFlaeche = pWechsel->GetTraegerFlaeche();
+            pFlaeche && pFlaeche->GetZangenTeilung() == &teilung)
+            return TRUE;
+    return FALSE;
+}
+
+template <class T> BOOL IstGenau(const CObject* pObjekt)
+{
+    return pObjekt && typeid(*pObjekt) == typeid(T);
+}
 
 BOOL IstBearbeitet(const CDialogTarget& position, int nGrund)
 {
@@ -79,6 +117,23 @@ void CGesamtBerechnung::HolzGeaendert(CHolz* pHolz, int nGrund)
                 m_Buffer.MarkiereGefachPositionen(pEbene, nGefach);
         return;
     }
+    case kStrebe:
+        MarkiereRiegelDerLage(*pPosition);
+        return;
+    case kSchwelle:
+        if (!pFlaeche || !bBearbeitet)
+            return;
+        SchwelleGeaendert(*pPosition);
+        pPosition->m_byModus = 0;
+        return;
+    case kDoppelzangen:
+        if (!bBearbeitet)
+            return;
+        if (auto* pZangen = dynamic_cast<CZangenTeilung*>(pPosition->GetTeilung());
+            pZangen && HatZangenWechsel(*pZangen))
+            SetBerechnen(pZangen, 1);
+        pPosition->m_byModus = 0;
+        return;
     case kSparren:
         if (!bBearbeitet)
             return;
@@ -104,6 +159,16 @@ void CGesamtBerechnung::HolzGeaendert(CHolz* pHolz, int nGrund)
             return;
         if (dynamic_cast<const CKantenPosition*>(pPosition) && pFlaeche)
         {
+            if (const CTraegerKante* pKante = pPosition->GetTraegerKante())
+                for (const CTraegerFlaeche* pSeite : BeruehrteFlaechen(*pPosition))
+                {
+                    std::vector<CKantenPosition*> kantenPositionen;
+                    if (pSeite && pSeite != pFlaeche)
+                        pKante->GetKantenPositionen(kantenPositionen, pSeite);
+                    for (CKantenPosition* pAndere : kantenPositionen)
+                        if (pAndere != pPosition)
+                            SetGeaendert(pAndere, 0);
+                }
             SetBerechnen(pFlaeche->GetTeilung(), 0);
             for (const UINT nArt : {CBasePosition::kPfette, CBasePosition::kGratsparren})
                 m_Buffer.MarkierePositionen(pFlaeche, nArt);
@@ -113,6 +178,7 @@ void CGesamtBerechnung::HolzGeaendert(CHolz* pHolz, int nGrund)
     case CBasePosition::kPfette:
         if (!bBearbeitet)
             return;
+        PfetteGeaendert(*pPosition);
         {
             const CGeschoss* pAktuell = CBerechnungsPhasen::Get().GetAktuellesGeschoss();
             CRefObjectArray<CWand> waende(1);
@@ -121,6 +187,10 @@ void CGesamtBerechnung::HolzGeaendert(CHolz* pHolz, int nGrund)
                 if (CGeschoss* pGeschoss = waende.GetAt(i)->GetGeschoss(); pGeschoss && pGeschoss != pAktuell)
                     pGeschoss->SetNeuBerechnen(TRUE);
         }
+        for (const CPtr<CPfettenAuflager>& pAuflager : SammleImSpeicher<CPfettenAuflager>(
+                 FALSE, [&](const CPfettenAuflager& auflager) { return auflager.BeziehtSichAuf(pPosition); }))
+            if (IstNochDa(pAuflager))
+                pAuflager->Aktualisieren();
         pPosition->m_byModus = 0;
         return;
     default:
@@ -147,6 +217,15 @@ void CGesamtBerechnung::HolzGeloescht(CHolz& holz)
     for (POSITION eintrag = m_pHolzListe->FindeEintrag(&holz); eintrag;
          eintrag = m_pHolzListe->FindeEintrag(&holz))
         m_pHolzListe->RemoveAt(eintrag);
+    for (const CPtr<CBandLage>& pLage :
+         SammleImSpeicher<CBandLage>(TRUE, [&](const CBandLage& lage) { return lage.GetHolz() == &holz; }))
+    {
+        if (!IstNochDa(pLage))
+            continue;
+        pLage->VergissHolz();
+        for (const UINT nGefach : {kRiegel, kStrebe, kGefachBrett})
+            m_Buffer.MarkiereGefachPositionen(pLage->GetTraegerFlaeche(), nGefach);
+    }
     HolzGeaendert(&holz, kGrundGeloescht);
 }
 
@@ -154,6 +233,19 @@ void CGesamtBerechnung::TeilungGeaendert(CTeilung& teilung, int nGrund)
 {
     if (nGrund == kGrundGeloescht)
         m_Buffer.EntferneTeilung(teilung);
+    if (teilung.IsPfostenTeilung())
+    {
+        if (!dynamic_cast<const CHRBTeilung*>(&teilung))
+            return;
+        // Panels that are not divided, or of a kind without studs at their joints, follow the
+        // frame's studs.
+        std::vector<CWandPlatten*> platten;
+        static_cast<const CPfostenTeilung&>(teilung).SammleWandPlatten(platten);
+        for (auto it = platten.rbegin(); it != platten.rend(); ++it)
+            if ((*it)->GetPlattenTeilung() == 0 || (*it)->GetPlattenArt() == 0)
+                SetSchichtGeaendert(*it);
+        return;
+    }
     if (!teilung.IsSparrenTeilung())
         return;
     if (teilung.m_byModus != 0 || nGrund == kGrundGeloescht)
@@ -169,4 +261,77 @@ void CGesamtBerechnung::LageEntfernt(CFachwerkLage& lage, int nGrund)
 {
     if (nGrund == kGrundGeloescht)
         m_Buffer.EntferneLage(lage);
+}
+
+void CGesamtBerechnung::MarkiereRiegelDerLage(const CBasePosition& strebe)
+{
+    const auto* pGefachPosition = dynamic_cast<const CGefachPosition*>(&strebe);
+    const CFachwerkLage* pLage = pGefachPosition ? pGefachPosition->GetLage() : nullptr;
+    if (!pLage)
+        return;
+    Feld_Ptr<CBasePosition> positionen;
+    pLage->SammleGefachPositionen(positionen);
+    for (int i = positionen.m_nBase; i <= positionen.GetUpperBound(); ++i)
+        if (CBasePosition* pPosition = positionen.GetAt(i);
+            pPosition && IstGenau<CRiegel>(pPosition->GetMuster()))
+            SetGeaendert(pPosition, 1);
+}
+
+void CGesamtBerechnung::SchwelleGeaendert(CBasePosition& schwelle)
+{
+    for (const CTraegerFlaeche* pFlaeche : BeruehrteFlaechen(schwelle))
+        if (CWand* pWand = pFlaeche ? pFlaeche->GetWand() : nullptr)
+            MarkiereWandTeilung(*pWand, TRUE);
+    if (!IstBauvorhabenArt2())
+        return;
+    const CTraegerFlaeche* pEigene = schwelle.GetTraegerFlaeche();
+    for (const CPtr<CBasePosition>& pAndere :
+         SammleImSpeicher<CBasePosition>(FALSE,
+                                         [&](const CBasePosition& position)
+                                         {
+                                             return &position != &schwelle &&
+                                                    position.GetNameID() == kSchwelle &&
+                                                    position.GetTraegerFlaeche() == pEigene;
+                                         }))
+        if (IstNochDa(pAndere))
+            SetGeaendert(pAndere, 0);
+}
+
+void CGesamtBerechnung::MarkiereWandTeilung(CWand& wand, BOOL bZaehlen)
+{
+    CPfostenTeilung* pTeilung = wand.GetPfostenTeilung();
+    if (!pTeilung)
+        return;
+    if (dynamic_cast<CHRBTeilung*>(pTeilung))
+    {
+        for (const CPtr<CWandPlatten>& pPlatten : SammleImSpeicher<CWandPlatten>(
+                 TRUE, [&](const CWandPlatten& platten) { return platten.GetWand() == &wand; }))
+            if (bZaehlen)
+                SetGeaendert(pPlatten, 1);
+            else
+                pPlatten->m_nMarkiert = 1;
+    }
+    SetBerechnen(pTeilung, 1);
+}
+
+void CGesamtBerechnung::PfetteGeaendert(const CBasePosition& pfette)
+{
+    for (const CPtr<CZangenTeilung>& pZangen : SammleImSpeicher<CZangenTeilung>(
+             TRUE, [](const CZangenTeilung& zangen) { return zangen.GetPfettenStoss() != 0; }))
+        if (IstNochDa(pZangen))
+            SetBerechnen(pZangen, 1);
+    const BOOL bKantenPfette = dynamic_cast<const CKantenPosition*>(&pfette) != nullptr;
+    if (!bKantenPfette && !IsGratSparrenAutomatisch())
+        return;
+    for (const CPtr<CKantenPosition>& pKante : SammleImSpeicher<CKantenPosition>(
+             TRUE,
+             [&](const CKantenPosition& kante)
+             {
+                 const CHolzMuster* pMuster = kante.GetMuster();
+                 return dynamic_cast<const CGratSparren*>(pMuster) ||
+                        dynamic_cast<const CKehlBohle*>(pMuster) ||
+                        (bKantenPfette && kante.GetNameID() == CBasePosition::kRandsparren);
+             }))
+        if (IstNochDa(pKante))
+            SetGeaendert(pKante, 0);
 }

@@ -17,8 +17,10 @@
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/Wand.h"
+#include "model/openings/Auswechslung.h"
 #include "model/openings/Gaupe.h"
 #include "model/positions/BasePosition.h"
+#include "model/walls/WandPlatten.h"
 
 #include <new>
 
@@ -55,6 +57,10 @@ public:
         }
         else if (auto* pTeilung = dynamic_cast<CTeilung*>(pObjekt))
             s_pGesamtBerechnung->TeilungGeaendert(*pTeilung, nEreignis);
+        else if (auto* pOeffnung = dynamic_cast<CAuswechslung*>(pObjekt))
+            s_pGesamtBerechnung->OeffnungGeaendert(*pOeffnung, nEreignis);
+        else if (auto* pPlatten = dynamic_cast<CWandPlatten*>(pObjekt))
+            s_pGesamtBerechnung->WandPlatteGeaendert(*pPlatten);
     }
     void SchneideMitDaechern(typeDachArr& dach, const CRefObjectArray<CTraegerFlaeche>& flaechen,
                              CRefObjectArray<CTraegerFlaeche>& teile, CKennungsObject* pBesitzer,

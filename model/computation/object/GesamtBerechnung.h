@@ -24,6 +24,10 @@ class CBasePosition;
 class CBodenPlatten;
 class CDachKoerper;
 class CDialogTarget;
+class CEckeWandWand;
+class CFlaeche;
+class CKennungsObject;
+class CWandEnde;
 class CFachwerkLage;
 class CGeschoss;
 class CGaupe;
@@ -81,6 +85,10 @@ public:
     virtual void LoeschePosition(CTeilungsPosition& position);
     // The load-time repairs of the openings and windows, run by the start-up with a project.
     virtual void RepariereOeffnungenNachLaden() {}
+    // The storey's floor-panel carrier faces recompute their panels; its floors are updated by
+    // the storey after its carrier planes were rebuilt.
+    virtual void BerechneBodenPlattenTraeger(CGeschoss& geschoss) { (void)geschoss; }
+    virtual void AktualisiereBoeden(CGeschoss& geschoss) { (void)geschoss; }
     // The positions of an opening's members, appended.
     virtual void SammleOeffnungsPositionen(CAuswechslung& oeffnung, Feld_Ptr<CBasePosition>& positionen)
     {
@@ -232,6 +240,26 @@ public:
     // wall's widened by 0.35 either way, and one corner of its box nearer than 0.35 to the wall's
     // vertical plane.
     static void SammleBeruehrteWaende(const CHolz& holz, CRefObjectArray<CWand>& waende);
+    // Whether the timber macros compute hip rafters automatically; purlin edits then mark them.
+    static BOOL IsGratSparrenAutomatisch();
+    // With reason 3, the divisions and surface positions on the object's carrier planes go.
+    void KnotenEntfernt(CDialogTarget& objekt, int nGrund);
+    // A marked panel whose joints get studs asks for its wall's stud division anew.
+    void WandPlatteGeaendert(CWandPlatten& platten);
+    // An edited or deleted opening marks the divisions and the purlins, hip rafters, bottom plates
+    // and edge joists of the planes it touches (its own plane only when it goes).
+    void OeffnungGeaendert(CAuswechslung& oeffnung, int nGrund);
+    // A storey's floor panels recomputed (mode 2), or its walls, carrier planes, floors and
+    // ceilings rebuilt (mode 3); only while switched on, a failure ends it silently.
+    void OnGeschoss(CGeschoss& geschoss, int nModus);
+    // A valid corner asks for its storey (and a dormer's walls on the current storey) anew, takes
+    // the value as its mode byte and lets both walls update their layer lists.
+    void EckeGeaendert(CEckeWandWand& ecke, BYTE byWert);
+    // A wall end on a carrier plane takes the value as its mode byte and asks for its storey anew.
+    void WandEndeGeaendert(CWandEnde& ende, BYTE byWert);
+    // Every area becomes a carrier plane of the carrier body, recorded as the identity's planes;
+    // nothing without a carrier body.
+    void SetzeKennungsFlaechen(const CRefObjectArray<CFlaeche>& flaechen, CKennungsObject& kennung);
     // Whether a member changed since the timber frame was last numbered; the numbering clears it.
     BOOL IsNummerierungVeraltet() const { return m_bNummerierungVeraltet; }
     void SetNummerierungAktuell() { m_bNummerierungVeraltet = FALSE; }
@@ -452,6 +480,10 @@ public:
     void Initialisieren();
     // Every object of exactly the class CDialogTarget loses its mark; before the save question.
     static void LoescheMarkierungen();
+    // Old projects (version 13 and lower): the bottom plates, edge sills and wall openings that
+    // measured from their carrier plane's reference point measure from their wall's start; moved
+    // objects are marked, the stud division of a moved opening's wall too.
+    void MesseWandObjekteVomWandbezug();
     // ---- the dormers (dormers/GaupenBerechnung.cpp); nothing without carrier body
     // The listed dormers, or without list every marked dormer of the current storey, computed
     // again (BerechneGaupe).
@@ -534,6 +566,16 @@ private:
     // The rafter divisions that follow the division (with bErweitern) and the ties resting on any
     // of them, the division itself left out, marked for recomputation in the mode.
     void MarkiereFolgendeTeilungen(CTeilung& teilung, BOOL bErweitern, BYTE byModus);
+    // The handlers of braces, bottom plates and purlins (Abhaengigkeiten.cpp): the nogs of the
+    // brace's layer; the stud divisions of the walls a bottom plate touches and, in a timber-frame
+    // project, the other bottom plates of its plane; the tie divisions hanging on purlins and the
+    // hip rafters and valley boards (and for an edge purlin the edge rafters).
+    void MarkiereRiegelDerLage(const CBasePosition& strebe);
+    void SchwelleGeaendert(CBasePosition& schwelle);
+    void PfetteGeaendert(const CBasePosition& pfette);
+    // The wall's stud division marked for recomputation (mode 1), the panels of a timber-frame
+    // division with it: changed (mode 1), or with bZaehlen FALSE only flagged, uncounted.
+    void MarkiereWandTeilung(CWand& wand, BOOL bZaehlen);
 
     CGesbeBuffer m_Buffer;
     CGesbeLuegenBalken m_LuegenBalken;

@@ -22,12 +22,16 @@
 #include "model/openings/Auswechslung.h"
 #include "model/openings/Gaupe.h"
 #include "model/positions/BasePosition.h"
+#include "model/positions/KantenHolz.h"
 #include "model/positions/KantenPosition.h"
 #include "model/removal/Loeschen.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "model/timberframe/Schwelle.h"
 #include "model/trusses/Rispenband.h"
 #include "values/FileVersion.h"
 #include "values/text/LanguageStrings.h"
+
+#include <typeinfo>
 
 namespace
 {
@@ -74,6 +78,30 @@ BOOL IstVerwaist(const CBasePosition& position)
         return TRUE;
     return !pFlaeche || !position.GetMuster();
 }
+// Older files measured a wall's objects from the reference point of their carrier plane; the
+// signed distance of that point from the plane square to the wall through its start corner.
+double WandBezugsAbstand(CWand& wand, const CTraegerFlaeche& flaeche)
+{
+    const CPunkt anfang = wand.GetA();
+    CPunkt richtung = wand.GetB() - anfang;
+    if (!richtung.Normiere())
+        return 0.0;
+    return (flaeche.GetBezugspunkt() - anfang).Skalarprodukt(richtung);
+}
+
+// The wall offsets of a bottom plate on a surface or of an edge sill (positions of exactly these
+// classes), or null.
+CWandVersaetze* SchwellenVersaetze(CBasePosition& position)
+{
+    CHolzMuster* pMuster = position.GetMuster();
+    if (typeid(position) == typeid(CFlaechenPosition))
+        if (auto* pSchwelle = dynamic_cast<CSchwelle*>(pMuster))
+            return &pSchwelle->m_WandVersaetze;
+    if (typeid(position) == typeid(CKantenPosition))
+        if (auto* pSchwelle = dynamic_cast<CKantenSchwelle*>(pMuster))
+            return &pSchwelle->m_WandVersaetze;
+    return nullptr;
+}
 } // namespace
 
 void CGesamtBerechnung::Initialisieren()
@@ -83,12 +111,19 @@ void CGesamtBerechnung::Initialisieren()
     const CBauvorhaben* pBauvorhaben = GetBauvorhaben();
     const WORD nDatenVersion = pBauvorhaben ? pBauvorhaben->m_nDatenVersion : CBauvorhaben::kDatenVersion;
 
-    // Older files kept the tenon's cut on its member only.
+    // Older files kept the tenon's cut on its member only. A member updates itself only while the
+    // computation is on, so it is on for these updates (their marks go with the full run).
     if (GetProjektVersion() < kTypedValueObjectVersion)
+    {
+        const BOOL bWarAn = IsAktiv();
+        Einschalten();
         for (const CPtr<CZapfen>& pZapfen :
              SammleImSpeicher<CZapfen>(FALSE, [](const CZapfen&) { return true; }))
             if (CHolz* pHolz = IstNochDa(pZapfen) ? pZapfen->GetErstesHolz() : nullptr)
                 pHolz->Aktualisieren(1);
+        if (!bWarAn)
+            Ausschalten();
+    }
     anzeige.StartProgress(0.0, kSchritte);
     anzeige.SetText(LoadLanguageString(kTextLaden));
     schritt(1.0);
@@ -172,6 +207,9 @@ void CGesamtBerechnung::Initialisieren()
                     });
     }
     if (nDatenVersion <= kVersionWandBezug)
+    {
+        // The objects are measured against the planes' old reference points, then the planes move.
+        MesseWandObjekteVomWandbezug();
         JedesObjekt(AlleWaende(TRUE),
                     [](CWand& wand)
                     {
@@ -186,6 +224,7 @@ void CGesamtBerechnung::Initialisieren()
                                     if (pFlaeche->GetArt() == nArt)
                                         pFlaeche->SetBezugspunkt(wand.GetA());
                     });
+    }
     if (nDatenVersion <= kVersionMarker)
         for (const CPtr<CMarker>& pMarker : SammleImSpeicher<CMarker>(
                  FALSE, [](const CMarker& marker) { return marker.GetZweitesHolz() != nullptr; }))
@@ -208,6 +247,38 @@ void CGesamtBerechnung::Initialisieren()
             LoescheBearbeitung(pBearbeitung);
 
     Berechnen(FALSE, TRUE, TRUE);
+}
+
+void CGesamtBerechnung::MesseWandObjekteVomWandbezug()
+{
+    for (const CPtr<CBasePosition>& pPosition :
+         SammleImSpeicher<CBasePosition>(FALSE, [](const CBasePosition&) { return true; }))
+    {
+        CWandVersaetze* pVersaetze = IstNochDa(pPosition) ? SchwellenVersaetze(*pPosition) : nullptr;
+        const CTraegerFlaeche* pFlaeche = pPosition ? pPosition->GetTraegerFlaeche() : nullptr;
+        CWand* pWand = pFlaeche ? pFlaeche->GetWand() : nullptr;
+        if (!pVersaetze || !pVersaetze->IsGenutzt() || !pWand)
+            continue;
+        const double d = WandBezugsAbstand(*pWand, *pFlaeche);
+        if (IsZero(d))
+            continue;
+        pVersaetze->Verschiebe(d);
+        SetGeaendert(pPosition, 1);
+    }
+    for (const CPtr<CAuswechslung>& pOeffnung :
+         SammleImSpeicher<CAuswechslung>(FALSE, [](const CAuswechslung&) { return true; }))
+    {
+        Double* pVersatz = IstNochDa(pOeffnung) ? pOeffnung->GetWandVersatz() : nullptr;
+        const CTraegerFlaeche* pFlaeche = pOeffnung ? pOeffnung->GetTraegerFlaeche() : nullptr;
+        CWand* pWand = pOeffnung ? pOeffnung->GetWand() : nullptr;
+        if (!pVersatz || !pFlaeche || !pWand)
+            continue;
+        const double d = WandBezugsAbstand(*pWand, *pFlaeche);
+        if (IsZero(d))
+            continue;
+        SetzeGesetzt(*pVersatz, pVersatz->m_Value + d);
+        SetBerechnen(pWand->GetPfostenTeilung(), 1);
+    }
 }
 
 void CGesamtBerechnung::LoescheMarkierungen()

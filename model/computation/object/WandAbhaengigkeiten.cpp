@@ -19,6 +19,8 @@
 #include "model/openings/Gaupe.h"
 #include "model/positions/BasePosition.h"
 #include "model/positions/KantenHolz.h"
+#include "model/positions/Pfette.h"
+#include "model/positions/PfettenAuflager.h"
 #include "model/removal/Loeschen.h"
 #include "model/timberframe/Schwelle.h"
 #include "model/walls/FachwerkLage.h"
@@ -32,6 +34,8 @@ namespace
 // A purlin touches a wall it runs along, within its height band and near its plane.
 constexpr double kParallelGrad = 3.0;
 constexpr double kBeruehrAbstand = 0.35;
+// The purlin kind of a purlin resting on a wall.
+constexpr int kWandPfette = 2;
 
 // A wall whose first layer is solid or of log planks carries no timber frame: what the frame
 // needs is deleted or left to the user.
@@ -50,6 +54,16 @@ BOOL LiegtAufWand(const CBasePosition& position, const CWand& wand)
     return position.GetWand() == &wand || (pFlaeche && pFlaeche->GetWand() == &wand);
 }
 
+// A support of a wall that goes takes its own positions along.
+void EntferneAuflager(CPfettenAuflager& auflager)
+{
+    const CRefPointer<CPfettenAuflager> pHalten(&auflager);
+    for (const int i : {0, 1})
+        if (CBasePosition* pEigene = auflager.GetEigenePosition(i); pEigene && pEigene->IsInDataBase())
+            LoeschePosition(pEigene);
+    if (auflager.IsInDataBase())
+        auflager.RemoveFromDataBase();
+}
 } // namespace
 
 void CGesamtBerechnung::WandGeaendert(CWand& wand, int nGrund)
@@ -89,16 +103,29 @@ void CGesamtBerechnung::MarkiereWandAbhaengige(CWand& wand)
         if (bMassiv)
             pHRB->SetzeManuell();
         else
-            SetBerechnen(pHRB, 1);
+            MarkiereWandTeilung(wand, FALSE);
     }
-    for (const CPtr<CBasePosition>& pPosition : SammleImSpeicher<CBasePosition>(
-             FALSE, [&](const CBasePosition& position) { return LiegtAufWand(position, wand); }))
+    const std::vector<CPfettenAuflager*> auflager = CPfettenAuflager::SammleAufWand(wand);
+    for (CPfettenAuflager* pAuflager : auflager)
+        pAuflager->Aktualisieren();
+    for (const CPtr<CBasePosition>& pPosition :
+         SammleImSpeicher<CBasePosition>(FALSE, [](const CBasePosition&) { return true; }))
     {
-        // A division position follows its division.
-        if (!IstNochDa(pPosition) ||
-            dynamic_cast<const CTeilungsPosition*>(static_cast<CBasePosition*>(pPosition)))
+        if (!IstNochDa(pPosition))
             continue;
         const CHolzMuster* pMuster = pPosition->GetMuster();
+        if (dynamic_cast<const CTeilungsPosition*>(static_cast<CBasePosition*>(pPosition)) ||
+            !LiegtAufWand(*pPosition, wand))
+        {
+            // Elsewhere only a wall purlin resting on this wall follows it.
+            const auto* pPfette = dynamic_cast<const CPfette*>(pMuster);
+            if (pPfette && pPfette->GetPfettenArt() == kWandPfette &&
+                std::any_of(auflager.begin(), auflager.end(),
+                            [&](const CPfettenAuflager* pAuflager)
+                            { return pAuflager->BeziehtSichAuf(pPosition); }))
+                SetGeaendert(pPosition, 1);
+            continue;
+        }
         const BOOL bSchwelle =
             dynamic_cast<const CSchwelle*>(pMuster) || dynamic_cast<const CKantenSchwelle*>(pMuster);
         if (bSchwelle && bMassiv)
@@ -139,6 +166,8 @@ void CGesamtBerechnung::WandEntfernt(CWand& wand)
                                          }))
         if (IstNochDa(pLage))
             LoescheFachwerkLage(pLage);
+    for (CPfettenAuflager* pAuflager : CPfettenAuflager::SammleAufWand(wand))
+        EntferneAuflager(*pAuflager);
     for (const CPtr<CBasePosition>& pPosition : SammleImSpeicher<CBasePosition>(
              FALSE, [&](const CBasePosition& position) { return LiegtAufWand(position, wand); }))
         if (IstNochDa(pPosition))

@@ -162,6 +162,13 @@ void CGesbeFla_Wand::SammleFehlFlaechen(DWORD dwStufe, CTraegerArray& fehlFlaech
     }
 }
 
+CGaupe* CWandSetDienste::GetGaupenSeite(const CTraegerFlaeche& flaeche) const
+{
+    CGaupe* pGaupe = nullptr;
+    int nSeite = 0;
+    return flaeche.GetGaupenSeite(pGaupe, nSeite) ? pGaupe : nullptr;
+}
+
 void CWandSetDienste::BerechneGefache(CTraegerFlaeche& flaeche, CGesbeFla& set, BOOL bSammeln,
                                       const Feld_Ptr<CHolz>* pNachbarHolzArr) const
 {

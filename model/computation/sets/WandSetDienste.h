@@ -30,11 +30,7 @@ public:
 
     // The dormer whose constructed roof plane the plane's framing identity belongs to; null for
     // any other plane.
-    virtual CGaupe* GetGaupenSeite(const CTraegerFlaeche& flaeche) const
-    {
-        (void)flaeche;
-        return nullptr;
-    }
+    virtual CGaupe* GetGaupenSeite(const CTraegerFlaeche& flaeche) const;
     // The dormer checks the set's identity object and adapts the set to its wall.
     virtual void PasseWandSetAn(CGaupe& gaupe, CGesbeFla& set) const { (void)gaupe, (void)set; }
 

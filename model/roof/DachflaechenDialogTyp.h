@@ -18,7 +18,7 @@
 #include "values/Winkel.h"
 
 #include <span>
-
+#include <vector>
 
 class CDachflaechenKantenTyp;
 class CEbene;
@@ -166,6 +166,9 @@ public:
     void BerechnePfettenHoehe();
     // The timber above the purlin square to the plane below, once it has a value.
     void BerechneObholzVorprofil();
+
+    // The check of an entered input, by its item key; 1 accepts, 0 refuses.
+    virtual int BerechneAbhaengige(UINT /*nItemKey*/) { return 1; }
 
     // ----- Roof macro and roof edit: new values, and moving the plane along its slope
     // Here the forms of a following plane. The source's values are taken over; when any changed,

@@ -91,6 +91,23 @@ public:
     // arris.
     int IsHoeheZulaessig(double v) override;
 
+    // ----- Eaves profile: the values the user did not enter follow from those entered
+    // The dependent eaves values of the roof type, whichever input changed; 1.
+    int BerechneAbhaengige(UINT nItemKey) override;
+    // The same for the roof types 0 to 3 (an ascending eaves as type 0), then the carrier plane
+    // follows and the ground plan is to be computed again; 0 for a gable or an unknown type.
+    int BerechneProfil();
+    // The ground plan moves its eaves by dDelta: the entered eaves height (else the wall plate's
+    // height) moves, the profile follows and the side is applied.
+    void VerschiebeTraufhoehe(double dDelta);
+    // The pitch through the point of the "Grundmass / Hoehe" page (40112, 40113), mode 1 only.
+    void BerechneNeigungAusMass(int nModus);
+    // Before a new roof intersection: the wall height under the rafters from the eaves, unless
+    // entered (types 0, 2 and 5).
+    void BerechneMauerhoehe();
+    // 40065 from the transom values.
+    void BerechneWert40065();
+
     // ----- Names
     CString GetLangname() const override;
     CString GetKurzname() const override;
@@ -237,6 +254,15 @@ public:
     Winkel m_Traufwinkel;
 
 private:
+    // The eaves relations of the roof types 0 (purlin roof with overhang), 1 (eaves 0), 2 and 3
+    // (rafter roofs with and without overhang) and 5 (ascending eaves); each answers 1.
+    int RelationPfettenDach();
+    int RelationTraufeNull();
+    int RelationSparrenDach();
+    int RelationSparrenDachOhneUeberstand();
+    int RelationSteigendeTraufe();
+    // Whether the ground plan is to compute its roof again.
+    void SetDachBerechnen(BOOL bBerechnen);
     // UebernimmDachwerte up to the chord reset.
     void UebernimmDachwerteOhneSehne(const CKonstruktionsDachflaechenDialogTyp& andere);
     // Removes plane n of the chain and links the rest again; the first following plane left is

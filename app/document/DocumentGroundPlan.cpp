@@ -59,6 +59,11 @@ void CDocumentGrundrissUmgebung::ZeigeText(const CString& text)
     TamrolMessageBox(text, MB_OK, 0);
 }
 
+void CDocumentGrundrissUmgebung::ZeigeWarnung(const CString& text, const CString& titel)
+{
+    TamrolMessageBoxEx(text, titel, MB_OK | MB_ICONWARNING | MB_TASKMODAL, 0);
+}
+
 void CDocumentGrundrissUmgebung::ZeigeFehler(UINT nFehler, const CString& text)
 {
     ShowNumberedError(nFehler, text);

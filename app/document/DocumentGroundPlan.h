@@ -20,6 +20,7 @@ public:
     void AnsichtenAktualisieren() override;
     void ZeigeHinweis(UINT nText, UINT nTitel) override;
     void ZeigeText(const CString& text) override;
+    void ZeigeWarnung(const CString& text, const CString& titel) override;
     void ZeigeFehler(UINT nFehler, const CString& text) override;
     BOOL FrageOkAbbrechen(const CString& text) override;
     BOOL FrageJaNein(const CString& text) override;

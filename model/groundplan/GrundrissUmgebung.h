@@ -36,6 +36,8 @@ public:
         (void)text;
         return FALSE;
     }
+    // A task-modal warning box of a text under a caption of its own.
+    virtual void ZeigeWarnung(const CString& text, const CString& titel) { (void)text, (void)titel; }
     // The numbered error box: captioned with the program's name, " E:" and the number.
     virtual void ZeigeFehler(UINT nFehler, const CString& text) { (void)nFehler, (void)text; }
     // The ground-plan input sheet is asked to delete its ground plan, which lost its last side.

@@ -142,7 +142,8 @@ int CKonstruktionsDachflaechenDialogTyp::RelationTraufeNull()
     if (m_PfetteAbstand.IsUnset())
         Setze(m_PfetteAbstand, (dc + m_PfetteHoehe.m_Value) / t);
     if (m_PfetteHoehe.IsUnset())
-        Setze(m_PfetteHoehe, t * (m_PfetteAbstand.m_Value + m_Ueberstand.m_Value) + (m_Traufhoehe.m_Value - dc));
+        Setze(m_PfetteHoehe,
+              t * (m_PfetteAbstand.m_Value + m_Ueberstand.m_Value) + (m_Traufhoehe.m_Value - dc));
     SetDachBerechnen(TRUE);
     return 1;
 }
@@ -326,7 +327,8 @@ void CKonstruktionsDachflaechenDialogTyp::BerechneNeigungAusMass(int nModus)
 void CKonstruktionsDachflaechenDialogTyp::BerechneMauerhoehe()
 {
     const int nArt = m_Dachart.m_Value;
-    if ((nArt != kPfettenDachMitUeberstand && nArt != kSparrenDachMitUeberstand && nArt != kSteigendeTraufe) ||
+    if ((nArt != kPfettenDachMitUeberstand && nArt != kSparrenDachMitUeberstand &&
+         nArt != kSteigendeTraufe) ||
         Gegeben(m_MauerhoeheSparren))
         return;
     Setze(m_MauerhoeheSparren, m_Traufhoehe.m_Value + m_Ueberstand.m_Value * std::tan(m_Neigung.m_Value));

@@ -19,6 +19,10 @@ public:
     void ZeigeHinweis(UINT nText, UINT nTitel) override { m_Hinweise.emplace_back(nText, nTitel); }
     void LeerenHausGrundLoeschen() override { ++m_nLeereHausGruende; }
     void ZeigeText(const CString& text) override { m_Texte.push_back(text); }
+    void ZeigeWarnung(const CString& text, const CString& titel) override
+    {
+        m_Texte.push_back(titel + ": " + text);
+    }
     void ZeigeFehler(UINT nFehler, const CString& text) override { m_Fehler.emplace_back(nFehler, text); }
     BOOL FrageOkAbbrechen(const CString& text) override
     {

@@ -35,9 +35,10 @@ protected:
     }
     void Leeren()
     {
-        for (Double* pWert : {&seite.m_Traufhoehe, &seite.m_PfetteHoehe, &seite.m_PfetteAbstand,
-                              &seite.m_MauerhoeheSparren, &seite.m_SchwelleAussen, &seite.m_SchwelleOben,
-                              &seite.m_MassSchwelle, &seite.m_Wert40065, &seite.m_Wert40066, &seite.m_Wert40067})
+        for (Double* pWert :
+             {&seite.m_Traufhoehe, &seite.m_PfetteHoehe, &seite.m_PfetteAbstand, &seite.m_MauerhoeheSparren,
+              &seite.m_SchwelleAussen, &seite.m_SchwelleOben, &seite.m_MassSchwelle, &seite.m_Wert40065,
+              &seite.m_Wert40066, &seite.m_Wert40067})
             *pWert = Double();
         seite.m_Neigung = Winkel(Grad(45));
         seite.m_Ueberstand = Double(0.5);
@@ -72,7 +73,8 @@ TEST_F(TraufprofilTest, PurlinRoofCompletesFromAnyOneHeight)
         EXPECT_NEAR(seite.m_PfetteHoehe.m_Value, 2.85858, 1e-5);
         EXPECT_NEAR(seite.m_MauerhoeheSparren.m_Value, 3.0, 1e-5);
         for (const Double* pWert : {&seite.m_Traufhoehe, &seite.m_PfetteHoehe, &seite.m_MauerhoeheSparren})
-            EXPECT_EQ(pWert->m_Status, pWert == &(seite.*fall.pGegeben) ? CBasisWert::kEntered : CBasisWert::kSet);
+            EXPECT_EQ(pWert->m_Status,
+                      pWert == &(seite.*fall.pGegeben) ? CBasisWert::kEntered : CBasisWert::kSet);
         EXPECT_TRUE(Flag());
     }
 }
@@ -121,11 +123,12 @@ TEST_F(TraufprofilTest, RafterRoofCompletesFromAnyOneHeight)
     const double msp = seite.m_MauerhoeheSparren.m_Value, hs = seite.m_SchwelleAussen.m_Value;
     EXPECT_NEAR(msp, 3.0, 1e-9);
     EXPECT_DOUBLE_EQ(seite.m_SchwelleOben.m_Value, h1);
-    Double Seite::*const gegeben[] = {&Seite::m_PfetteHoehe, &Seite::m_MauerhoeheSparren, &Seite::m_SchwelleAussen};
+    Double Seite::*const gegeben[] = {&Seite::m_PfetteHoehe, &Seite::m_MauerhoeheSparren,
+                                      &Seite::m_SchwelleAussen};
     for (Double Seite::*pGegeben : gegeben)
     {
-        for (Double* pWert : {&seite.m_Traufhoehe, &seite.m_PfetteHoehe, &seite.m_MauerhoeheSparren,
-                              &seite.m_SchwelleAussen})
+        for (Double* pWert :
+             {&seite.m_Traufhoehe, &seite.m_PfetteHoehe, &seite.m_MauerhoeheSparren, &seite.m_SchwelleAussen})
             pWert->m_Status = CBasisWert::kSet;
         (seite.*pGegeben).m_Status = CBasisWert::kEntered;
         seite.BerechneAbhaengige(0);
@@ -243,7 +246,8 @@ TEST_F(TraufprofilTest, PitchFromWallPlateStaysFinite)
 TEST_F(TraufprofilTest, WallHeightFromTheEavesUnlessEntered)
 {
     seite.m_Traufhoehe = Double(2.5);
-    for (int nArt : {Seite::kPfettenDachMitUeberstand, Seite::kSparrenDachMitUeberstand, Seite::kSteigendeTraufe})
+    for (int nArt :
+         {Seite::kPfettenDachMitUeberstand, Seite::kSparrenDachMitUeberstand, Seite::kSteigendeTraufe})
     {
         Dachart(nArt);
         seite.m_MauerhoeheSparren = Double();

@@ -9,11 +9,24 @@
 #include "core/store/DataBase.h"
 #include "core/tests/StoredObjects.h"
 #include "dialogs/generated/DialogUmgebungFenster.h"
+#include "dialogs/generated/GenericDialog.h"
 #include "dialogs/tests/TestDialogFrame.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/ui/tests/UiTestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <optional>
+
+// The user presses OK: the button takes the focus, then its command arrives.
+inline void PressOk(CGenericDialog& dialog)
+{
+    CWnd* pOk = dialog.GetDlgItem(IDOK);
+    ASSERT_NE(pOk, nullptr);
+    dialog.GotoDlgCtrl(pOk);
+    PumpUntil([&] { return CWnd::GetFocus() == pOk; });
+    dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(pOk->m_hWnd));
+}
 
 template <class Frame = CInstalledDialogFrame, class Fenster = CDialogUmgebungFenster>
 class UiGeneratedDialogTestWith : public UiTest

@@ -115,10 +115,7 @@ TEST_F(UiAufschieblingDialog, EntriesCompleteTheValuesAndOkConfirmsThePlane)
     EXPECT_EQ(ebene.m_Traufhoehe.m_Status, CBasisWert::kSet) << "completed at once";
     EXPECT_NEAR(ebene.m_Traufhoehe.m_Value,
                 ebene.m_PfetteHoehe.m_Value - std::tan(ebene.GetNeigung()) * (ebene.m_PfetteAbstand.m_Value), 1e-9);
-    CWnd* pOk = pDialog->GetDlgItem(IDOK);
-    pDialog->GotoDlgCtrl(pOk);
-    PumpUntil([&] { return CWnd::GetFocus() == pOk; });
-    pDialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(pOk->m_hWnd));
+    PressOk(*pDialog);
     EXPECT_TRUE(ebene.IstBestaetigt());
     EXPECT_FALSE(ebene.IsNewObject());
 }

@@ -158,10 +158,7 @@ TEST_F(UiFolgeflaechenDialog, OkConfirmsThePlane)
 {
     CGenericDialog* pDialog = Zeige();
     ASSERT_NE(pDialog, nullptr);
-    CWnd* pOk = pDialog->GetDlgItem(IDOK);
-    pDialog->GotoDlgCtrl(pOk);
-    PumpUntil([&] { return CWnd::GetFocus() == pOk; });
-    pDialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(pOk->m_hWnd));
+    PressOk(*pDialog);
     EXPECT_TRUE(Ebene().IstBestaetigt());
     EXPECT_TRUE(Ebene().EingabeFertig());
     EXPECT_FALSE(Ebene().IsNewObject());

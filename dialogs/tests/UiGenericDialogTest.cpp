@@ -216,15 +216,6 @@ protected:
         pEdit->SetWindowText(text);
         pEdit->SendMessage(WM_KILLFOCUS, reinterpret_cast<WPARAM>(dialog.GetDlgItem(IDOK)->m_hWnd));
     }
-    // The user presses OK: the button takes the focus, then its command arrives.
-    static void PressOk(CGenericDialog& dialog)
-    {
-        CWnd* pOk = dialog.GetDlgItem(IDOK);
-        ASSERT_NE(pOk, nullptr);
-        dialog.GotoDlgCtrl(pOk);
-        PumpUntil([&] { return CWnd::GetFocus() == pOk; });
-        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(pOk->m_hWnd));
-    }
     void UseItemTable() { m_Frame.m_pTable = WriteItemTable(m_Scratch / "a.bdf"); }
     static CString TextOf(const CWnd& wnd)
     {

@@ -74,6 +74,17 @@ protected:
     // plate height to adjust, side 1's plane picked and confirmed with Enter.
     void Schritt(COptEdit& blatt, double dHoehe)
     {
+        ZielGeben(blatt, dHoehe);
+        CWZOptFlaechenWahl* pWahl = blatt.GetFlaechenWahl();
+        ASSERT_NE(pWahl, nullptr) << "the planes are picked next";
+        EXPECT_FALSE(IsMenuEntryEnabled(*m_pFrame, ID_OPT_ALLES_ZURUECKSETZEN)) << "a pick of the sheet runs";
+        WaehleSeite1(*pWahl);
+        pWahl->OnEnter();
+        EXPECT_EQ(blatt.GetFlaechenWahl(), nullptr);
+    }
+    // The click on the first corner and the target typed into the point dialog.
+    void ZielGeben(COptEdit& blatt, double dHoehe)
+    {
         const CPunkt ziel = ZielUeberSeite1(dHoehe);
         CModalCloser punkt(
             [&](CWnd& wnd)
@@ -100,12 +111,15 @@ protected:
         punktWahl.SelectObj(punktWahl.GetGraphObj(0), 0);
         EXPECT_EQ(punkt.m_nClosed, 1);
         punkt.DestroyWindow();
-        CWZOptFlaechenWahl* pWahl = blatt.GetFlaechenWahl();
-        ASSERT_NE(pWahl, nullptr) << "the planes are picked next";
-        EXPECT_FALSE(IsMenuEntryEnabled(*m_pFrame, ID_OPT_ALLES_ZURUECKSETZEN)) << "a pick of the sheet runs";
-        WaehleSeite1(*pWahl);
-        pWahl->OnEnter();
-        EXPECT_EQ(blatt.GetFlaechenWahl(), nullptr);
+    }
+    // The face of side 1's plane among those on offer; null without one.
+    CGraphObj* FlaecheVonSeite1(CWZOptFlaechenWahl& wahl)
+    {
+        for (int i = 0; i < wahl.GetGraphObjAnzahl(); ++i)
+            if (CDachItem* pItem = wahl.GetDachItem(wahl.GetGraphObj(i));
+                pItem && pItem->IndexOf(m_Seiten[0]) >= 0)
+                return wahl.GetGraphObj(i);
+        return nullptr;
     }
     // Side 1's roof plane picked among the faces on offer.
     void WaehleSeite1(CWZOptFlaechenWahl& wahl)
@@ -169,6 +183,48 @@ TEST_F(UiRoofOptimizeSheet, StepsAreUndoneToTheFirstResetToTheOpeningAndRevokedW
     ASSERT_EQ(user.m_Messages.size(), 1u) << "Apply new data?";
     EXPECT_EQ(user.m_Messages[0].nType & MB_TYPEMASK, static_cast<UINT>(MB_YESNO));
     EXPECT_NEAR(m_Seiten[0]->GetNeigung(), kNeigung, 1e-12) << "No restores every definition";
+}
+
+// The pick of a step offers only the planes that can pass through the target; over a face it shows
+// the plane's old and new pitch, elsewhere the request to pick planes.
+TEST_F(UiRoofOptimizeSheet, ThePickOfAStepShowsTheOldAndNewSlopeOfThePlaneUnderTheCursor)
+{
+    COptEdit* pBlatt = Oeffnen();
+    ASSERT_NE(pBlatt, nullptr);
+    ZielGeben(*pBlatt, 3.0);
+    CWZOptFlaechenWahl* pWahl = pBlatt->GetFlaechenWahl();
+    ASSERT_NE(pWahl, nullptr);
+    EXPECT_EQ(pWahl->GetToolID(), 33948u);
+    CGraphObj* pFlaeche = FlaecheVonSeite1(*pWahl);
+    ASSERT_NE(pFlaeche, nullptr);
+    CString erwartet;
+    erwartet.Format(LoadLanguageString(10040), _T("45,0000"),
+                    static_cast<LPCTSTR>(DoubleToText(RadToDeg(NeigungDurchZiel(3.0)), 4)));
+    EXPECT_EQ(pBlatt->NeigungsText(pWahl->GetDachItem(pFlaeche)), erwartet);
+    EXPECT_EQ(pBlatt->NeigungsText(nullptr), LoadLanguageString(10039));
+    // An item of a plain wall, without a roof-plane definition.
+    const CRefPointer<CWand> pWand(new CWand);
+    const CRefPointer<CDachItem> pOhne(new CDachItem(pWand, nullptr));
+    EXPECT_EQ(pBlatt->NeigungsText(pOhne), LoadLanguageString(10039));
+    pWahl->SetHover(pFlaeche);
+    pWahl->Cancel();
+    EXPECT_EQ(pBlatt->GetFlaechenWahl(), nullptr);
+}
+
+TEST_F(UiRoofOptimizeSheet, ATargetNoPlaneCanPassThroughStartsNoPick)
+{
+    COptEdit* pBlatt = Oeffnen();
+    ASSERT_NE(pBlatt, nullptr);
+    ScriptedUser user;
+    // Below every eaves: no plane turns through it by its wall plate height.
+    ZielGeben(*pBlatt, -1.0);
+    EXPECT_EQ(pBlatt->GetFlaechenWahl(), nullptr);
+    EXPECT_FALSE(pBlatt->IsWerkzeugAktiv());
+    ASSERT_EQ(user.m_Messages.size(), 1u);
+    EXPECT_EQ(user.m_Messages[0].strText, LoadLanguageString(9014));
+    EXPECT_TRUE(Aktiv(ID_OPT_BEZUGSEBENE)) << "the sheet's commands are free again";
+    for (Ebene* pSeite : m_Seiten)
+        EXPECT_NEAR(pSeite->GetNeigung(), kNeigung, 1e-12) << "nothing changed";
 }
 
 TEST_F(UiRoofOptimizeSheet, TheReferencePlaneTurnsTheViewAndTheCoordinatesShown)

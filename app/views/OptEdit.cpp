@@ -12,10 +12,12 @@
 #include "model/roof/DachFlaeche.h"
 #include "model/roof/DachKoerper.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "model/roof/OptReihenfolge.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/WinApp.h"
 #include "sprache/common/ids/CommandIds.h"
+#include "values/numbers/NumberText.h"
 #include "values/text/LanguageStrings.h"
 
 IMPLEMENT_DYNCREATE(COptEdit, CArbeitsBlatt)
@@ -33,6 +35,8 @@ namespace
 constexpr UINT kTextInitialisieren = 10035;
 constexpr UINT kTextBezugsebeneWaehlen = 10036;
 constexpr UINT kTextBezugspunktWaehlen = 10037;
+constexpr UINT kTextFlaechenWaehlen = 10039;
+constexpr UINT kTextNeigungAltNeu = 10040;
 constexpr UINT kTextDachflaechenAnpassen = 10041;
 constexpr UINT kWarnungPunktNichtMoeglich = 9014;
 constexpr UINT kWarnungNichtMoeglich = 9015;
@@ -186,10 +190,14 @@ int COptEdit::Optimieren(const CPunkt& eckpunkt)
         return 0;
     m_Ziel = AusBezug(punkt);
     m_nArt = nArt;
-    m_pFlaechenWahl = new CWZOptFlaechenWahl(CWZOptFlaechenWahl::kOptimierungToolId, this, this, *this, 0);
+    m_pFlaechenWahl = new CWZOptFlaechenWahl(CWZOptFlaechenWahl::kOptimierungToolId, this, this, *this, 0,
+                                             [this](const CDachItem& item) { return IstOptimierbar(item); });
     m_bWerkzeugAktiv = true;
-    if (m_pFlaechenWahl->Start())
+    if (m_pFlaechenWahl->StarteWennKandidaten())
+    {
+        m_pFlaechenWahl->SetStatusText(kTextFlaechenWaehlen);
         return 1;
+    }
     m_pFlaechenWahl = nullptr;
     m_bWerkzeugAktiv = false;
     Meldung(kWarnungPunktNichtMoeglich, MB_ICONWARNING);
@@ -208,8 +216,38 @@ void COptEdit::TCB_OnSelect(const CWZBase& tool, CGraphObj* pObjekt, int nGewaeh
     Optimieren(eckpunkt);
 }
 
+bool COptEdit::IstOptimierbar(const CDachItem& item)
+{
+    CProfilDaten neu;
+    for (CKonstruktionsDachflaechenDialogTyp* pDefinition : GetEigeneDefinitionen(item))
+        if (!m_Definitionen.Von(*pDefinition).BerechneProfilDaten(m_Ziel, m_nArt, neu))
+            return false;
+    return true;
+}
+
+CString COptEdit::NeigungsText(CDachItem* pItem)
+{
+    auto* pDefinition =
+        pItem ? dynamic_cast<CKonstruktionsDachflaechenDialogTyp*>(pItem->GetFirst()) : nullptr;
+    CProfilDaten neu;
+    if (!pDefinition || !m_Definitionen.Von(*pDefinition).BerechneProfilDaten(m_Ziel, m_nArt, neu))
+        return LoadLanguageString(kTextFlaechenWaehlen);
+    CString text;
+    text.Format(LoadLanguageString(kTextNeigungAltNeu),
+                static_cast<LPCTSTR>(DoubleToText(RadToDeg(pDefinition->GetNeigung()), 4)),
+                static_cast<LPCTSTR>(DoubleToText(RadToDeg(neu.m_Alpha.m_Value), 4)));
+    return text;
+}
+
 void COptEdit::TCB_OnHover(const CWZBase& tool, CGraphObj* pObjekt, int nHervorgehoben)
 {
+    if (m_pFlaechenWahl && &tool == static_cast<CWZBase*>(m_pFlaechenWahl) &&
+        tool.GetToolID() == CWZOptFlaechenWahl::kOptimierungToolId)
+    {
+        m_pFlaechenWahl->SetStatusText(
+            NeigungsText(nHervorgehoben ? m_pFlaechenWahl->GetDachItem(pObjekt) : nullptr));
+        return;
+    }
     if (&tool != static_cast<CWZBase*>(m_pPunktWahl))
         return CArbeitsBlatt::TCB_OnHover(tool, pObjekt, nHervorgehoben);
     const CPunkt* pPunkt = nHervorgehoben ? CWZOptPunktWahl::KandidatenPunkt(pObjekt) : nullptr;
@@ -258,11 +296,18 @@ void COptEdit::BezugGewaehlt(CWZOptFlaechenWahl& wahl)
 
 void COptEdit::SchrittAusfuehren(CWZOptFlaechenWahl& wahl)
 {
-    // The definitions are read out first: the recomputation replaces the items.
-    std::vector<CRefPointer<CKonstruktionsDachflaechenDialogTyp>> definitionen;
+    // The definitions are read out first, each after the plane it stands on: the recomputation
+    // replaces the items.
+    std::vector<CDachflaechenDialogTyp*> reihe;
     for (const CDachItem* pItem : wahl.GetAuswahlObjekte())
         for (CKonstruktionsDachflaechenDialogTyp* pDefinition : GetEigeneDefinitionen(*pItem))
-            definitionen.emplace_back(pDefinition);
+            FuegeNachKetteEin(reihe, pDefinition);
+    wahl.RemoveAllObjekte();
+    if (reihe.empty())
+        return;
+    std::vector<CRefPointer<CKonstruktionsDachflaechenDialogTyp>> definitionen;
+    for (CDachflaechenDialogTyp* pDefinition : reihe)
+        definitionen.emplace_back(static_cast<CKonstruktionsDachflaechenDialogTyp*>(pDefinition));
     for (CKonstruktionsDachflaechenDialogTyp* pDefinition : definitionen)
         AenderungMelden(pDefinition, m_Ziel, m_nArt);
     AenderungMelden(nullptr, m_Ziel, m_nArt);
@@ -272,7 +317,7 @@ void COptEdit::OnBezugsebeneWaehlen()
 {
     m_pFlaechenWahl = new CWZOptFlaechenWahl(CWZOptFlaechenWahl::kBezugToolId, this, this, *this, 1);
     m_bWerkzeugAktiv = true;
-    if (m_pFlaechenWahl->Start())
+    if (m_pFlaechenWahl->StarteWennKandidaten())
         m_pFlaechenWahl->SetStatusText(kTextBezugsebeneWaehlen);
     else
     {

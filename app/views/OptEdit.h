@@ -47,6 +47,9 @@ public:
     int Optimieren(const CPunkt& eckpunkt);
     // The status text of a corner: its reference coordinates, its height from the storey's floor.
     CString KoordinatenText(const CPunkt& eckpunkt);
+    // The prompt over an item while the step's planes are picked: the old and the new pitch of its
+    // first definition, or the request to pick planes.
+    CString NeigungsText(CDachItem* pItem);
 
     void OnBezugsebeneWaehlen();
     void OnBezugSeite1();
@@ -81,6 +84,8 @@ private:
     double GetGeschossHoehe();
     // Every corner of the editor's roof offered to the point pick.
     void PunkteSammeln();
+    // Whether every definition the step would change on the item passes through the step's target.
+    bool IstOptimierbar(const CDachItem& item);
     // The pick of planes ended: the reference taken from the plane, or the step run on the planes.
     void BezugGewaehlt(CWZOptFlaechenWahl& wahl);
     void SchrittAusfuehren(CWZOptFlaechenWahl& wahl);

@@ -61,6 +61,7 @@ inline void VerlasseFeld(CGenericDialog& dialog, UINT nValueId, const char* text
 inline void DrueckeOk(CGenericDialog& dialog)
 {
     CWnd* pOk = dialog.GetDlgItem(IDOK);
+    ASSERT_NE(pOk, nullptr);
     dialog.GotoDlgCtrl(pOk);
     PumpUntil([&] { return CWnd::GetFocus() == pOk; });
     dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(pOk->m_hWnd));

@@ -216,15 +216,6 @@ protected:
         pEdit->SetWindowText(text);
         pEdit->SendMessage(WM_KILLFOCUS, reinterpret_cast<WPARAM>(dialog.GetDlgItem(IDOK)->m_hWnd));
     }
-    // The user presses OK: the button takes the focus, then its command arrives.
-    static void PressOk(CGenericDialog& dialog)
-    {
-        CWnd* pOk = dialog.GetDlgItem(IDOK);
-        ASSERT_NE(pOk, nullptr);
-        dialog.GotoDlgCtrl(pOk);
-        PumpUntil([&] { return CWnd::GetFocus() == pOk; });
-        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(pOk->m_hWnd));
-    }
     void UseItemTable() { m_Frame.m_pTable = WriteItemTable(m_Scratch / "a.bdf"); }
     static CString TextOf(const CWnd& wnd)
     {
@@ -256,7 +247,7 @@ TEST_F(UiGenericDialog, OkRemembersTheLastEntry)
     EXPECT_EQ(pCount->GetDlgCtrlID(), static_cast<int>(kAnzahlId));
 
     pCount->SetWindowText("12");
-    PressOk(*pDialog);
+    DrueckeOk(*pDialog);
     EXPECT_EQ(m_Frame.m_pDialog, nullptr);
     EXPECT_EQ(m_Frame.m_Notes, (std::vector<std::pair<int, int>>{{2025, IDOK}}));
     EXPECT_EQ(pTarget->GetMapper(), nullptr);
@@ -302,13 +293,13 @@ TEST_F(UiGenericDialog, RefusedOkKeepsTheDialogOpen)
     CGenericDialog* pDialog = DialogOf(*pTarget);
     ASSERT_NE(pDialog, nullptr);
     EditOf(*pDialog, kLaengeId)->SetWindowText("2,5");
-    PressOk(*pDialog);
+    DrueckeOk(*pDialog);
     EXPECT_EQ(pTarget->m_nEndData, 1);
     ASSERT_EQ(DialogOf(*pTarget), pDialog);
     EXPECT_TRUE(pDialog->IsWindowVisible());
     EXPECT_DOUBLE_EQ(pTarget->m_Laenge.m_Value, 2.5);
     pTarget->m_bRefuse = false;
-    PressOk(*pDialog);
+    DrueckeOk(*pDialog);
     EXPECT_EQ(pTarget->GetMapper(), nullptr);
 }
 
@@ -532,10 +523,10 @@ TEST_F(UiGenericDialog, HardLimitsKeepTheLastValidValue)
     EXPECT_NE(TextOf(*pDialog->GetDlgItem(CGenericDialog::kInfoLine)).Find("10.00"), -1);
 
     EditOf(*pDialog, kLaengeId)->SetWindowText("11");
-    PressOk(*pDialog);
+    DrueckeOk(*pDialog);
     EXPECT_EQ(DialogOf(*pTarget), pDialog) << "OK does not take a value beyond its limits";
     EXPECT_DOUBLE_EQ(pTarget->m_Laenge.m_Value, 10.0);
-    PressOk(*pDialog);
+    DrueckeOk(*pDialog);
     EXPECT_EQ(DialogOf(*pTarget), nullptr);
     EXPECT_DOUBLE_EQ(pTarget->m_Laenge.m_Value, 10.0);
 }
@@ -548,7 +539,7 @@ TEST_F(UiGenericDialog, FailingOkIsToldAndKeepsTheDialogOpen)
     pTarget->ShowDialog(FALSE, 0, nullptr);
     CGenericDialog* pDialog = DialogOf(*pTarget);
     ASSERT_NE(pDialog, nullptr);
-    PressOk(*pDialog);
+    DrueckeOk(*pDialog);
     EXPECT_EQ(pTarget->m_nEndData, 1);
     EXPECT_EQ(DialogOf(*pTarget), pDialog);
     EXPECT_EQ(m_Fenster.m_Boxes.size(), 1u);
@@ -616,7 +607,7 @@ TEST_F(UiGenericDialog, RoundTripThroughGroupCancelAndOk)
     pDialog = DialogOf(*pTarget);
     ASSERT_NE(pDialog, nullptr);
     EditOf(*pDialog, kLaengeId)->SetWindowText("4");
-    PressOk(*pDialog);
+    DrueckeOk(*pDialog);
     EXPECT_EQ(DialogOf(*pTarget), nullptr);
     EXPECT_DOUBLE_EQ(pTarget->m_Laenge.m_Value, 4.0);
     EXPECT_EQ(m_Frame.m_Notes.back(), (std::pair<int, int>{2025, IDOK}));

@@ -72,8 +72,6 @@ public:
     BOOL IsGeaendert() override;
 
     // ----- Its dialog
-    // The map of its registered values, made anew for each dialog.
-    void CreateValueMap() override { RegisterWerte(); }
     // The one-page dialog of the sprocket's values, its obholz and purlin on a second page.
     void ZeigeAufschieblingDialog();
     // Its name, then label, short code and value with unit of its ten values, tab-separated.

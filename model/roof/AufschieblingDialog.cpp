@@ -6,10 +6,6 @@
 #include "model/groundplan/GrundrissUmgebung.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
-#include "values/ValueSettings.h"
-#include "values/numbers/NumberText.h"
-#include "values/numbers/UnitText.h"
-#include "values/numbers/Units.h"
 #include "values/target/DialogPage.h"
 #include "values/target/ValueMap.h"
 #include "values/text/LanguageStrings.h"
@@ -20,7 +16,6 @@ namespace
 constexpr UINT IDS_AUFSCHIEBLING = 40020;
 // "Multiple selection: ", before the sides edited together.
 constexpr UINT IDS_MEHRFACHAUSWAHL = 2244;
-constexpr UINT IDS_GRAD = 40002;
 constexpr UINT kStandardSeite = CDialogPage::kStandardTemplate;
 // The callback id with which the main plane is applied after a change.
 constexpr UINT kHauptflaecheAnwenden = 22112;
@@ -59,16 +54,6 @@ CString Kurzcode(const SEingabe& eingabe)
     return eingabe.pszKurz ? CString(eingabe.pszKurz) : LoadLanguageString(eingabe.nKurzText);
 }
 
-// The value with its unit as the information lines show it.
-CString WertText(const CBasisWert& wert)
-{
-    if (wert.IsWinkel())
-        return DoubleToText(static_cast<const Winkel&>(wert).m_Value * 180.0 / kPi, GetWinkelNachkomma()) +
-               LoadLanguageString(IDS_GRAD);
-    CString text;
-    DoubleWertToDisplayText(text, wert, kFormatCurrent);
-    return text + " " + GetEingabeEinheitText();
-}
 } // namespace
 
 void CAufschiebling::ZeigeAufschieblingDialog()
@@ -122,7 +107,8 @@ std::vector<CString> CAufschiebling::GetInfoZeilen()
     std::vector<CString> zeilen{GetLangname()};
     for (const SEingabe& eingabe : kEingaben)
         if (const int nIndex = werte.FindId(static_cast<int>(eingabe.nWert)); nIndex >= 0)
-            zeilen.push_back(LoadLanguageString(eingabe.nLabel) + "\t" + Kurzcode(eingabe) + "\t" + WertText(*werte.GetValue(nIndex)));
+            zeilen.push_back(LoadLanguageString(eingabe.nLabel) + "\t" + Kurzcode(eingabe) + "\t" +
+                             InfoWertText(*werte.GetValue(nIndex)));
     return zeilen;
 }
 

@@ -10,6 +10,7 @@
 #include "model/positions/Pfette.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "values/numbers/NumberText.h"
+#include "values/target/DialogUmgebung.h"
 #include "values/text/LanguageStrings.h"
 
 #include <cmath>
@@ -350,4 +351,16 @@ CSchichten* CDachflaechenDialogTyp::GetDachschichten() const
 BOOL CDachflaechenDialogTyp::HatSparrenUndPfette() const
 {
     return m_pSparren && m_pPfette;
+}
+
+void CDachflaechenDialogTyp::Abgefangen(const char* pszStelle, const std::function<void()>& schritt)
+{
+    try
+    {
+        schritt();
+    }
+    catch (...)
+    {
+        CDialogUmgebung::Get().ShowWarning(pszStelle, "A Bad Cast Has Occured");
+    }
 }

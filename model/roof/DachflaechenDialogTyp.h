@@ -17,8 +17,9 @@
 #include "values/String.h"
 #include "values/Winkel.h"
 
+#include <functional>
 #include <span>
-
+#include <vector>
 
 class CDachflaechenKantenTyp;
 class CEbene;
@@ -59,6 +60,8 @@ public:
     // The base's number plus this class's 18 values.
     virtual int GetKlassenZahl() const { return 18; }
     void RegisterWerte() override;
+    // The map of the registered values, made anew for each dialog.
+    void CreateValueMap() override { RegisterWerte(); }
     // True when one of the sixteen numeric values changed (the name and the added pitch do not
     // count); marks the definition changed then.
     virtual BOOL IsGeaendert();
@@ -167,6 +170,26 @@ public:
     // The timber above the purlin square to the plane below, once it has a value.
     void BerechneObholzVorprofil();
 
+    // ----- The following plane's dialog (FolgeflaechenDialog.cpp)
+    // Builds and opens the modeless dialog of a following plane.
+    void ZeigeDialog();
+    // With rafter and purlin: the chain and the carrier plane brought up to date and the purlin's
+    // values taken into the definition; throws the null-pointer text when the purlin position is
+    // missing.
+    void LiesPfettenwerte();
+    // The check of an entered input, by its item key: a following plane refuses (0) an arris
+    // below the plane below's; 1 accepts.
+    virtual int BerechneAbhaengige(UINT nItemKey);
+    // A following plane's reactions to its dialog; other kinds answer as the dialog target.
+    int OnUpdateDataItem(UINT nValueId, int nArgument) override;
+    int EndData(UINT nCBID, void* uData) override;
+    BOOL DOnRollBack(UINT nCBID, void* uData) override;
+    void Refresh() override;
+    // The name and eight value lines of a following plane.
+    std::vector<CString> GetInfoZeilen();
+    // A value with its unit as the information lines show it: an angle in degrees.
+    static CString InfoWertText(const CBasisWert& wert);
+
     // ----- Roof macro and roof edit: new values, and moving the plane along its slope
     // Here the forms of a following plane. The source's values are taken over; when any changed,
     // this and the later following planes of the chain get their arris measure reset, their arris
@@ -267,6 +290,9 @@ public:
     Winkel m_Zusatzneigung;
 
 protected:
+    // Runs a step of a roof-plane dialog's bookkeeping; a failure is shown with the step's place
+    // under the caption "A Bad Cast Has Occured", and the dialog goes on.
+    static void Abgefangen(const char* pszStelle, const std::function<void()>& schritt);
     // The stored items of versions 5 and 6, and those of versions 1 to 4.
     void SerializeVersion5Bis6(CArchive& ar, WORD wVersion);
     void LiesVersion1Bis4(CArchive& ar, WORD wVersion);
@@ -326,6 +352,15 @@ protected:
     CRefPointer<CSchichten> m_pDachschichten;
 
 private:
+    // The following plane's dialog: the page of its input mode switched on and the other off; the
+    // purlin page only below an upright pitch, emptied otherwise.
+    void SchalteEingabeSeiten();
+    void SchalteBalkenSeite();
+    // Whether a changed input refuses: 1085 and 1086 for the pitch by mansard purlin.
+    UINT PruefeNeigung() const;
+    // The next following plane of the chain; null for the last.
+    CDachflaechenDialogTyp* GetNaechsteFolgeflaeche() const;
+
     // The main plane when the plane has one other than itself.
     CKonstruktionsDachflaechenDialogTyp* GetFremdeHauptflaeche() const;
     // The kinds that answer from their own side part.

@@ -21,7 +21,6 @@ namespace
 constexpr UINT IDS_SEITENLAENGE = 1060;
 // The command that applies a roof-edit's result.
 constexpr UINT kDachEditAnwenden = 4;
-constexpr const char* kFalscheUmwandlung = "A Bad Cast Has Occured";
 
 // The ground plan's roof is intersected again; an invalid ground plan only loses its roof.
 void BerechneDachNeu(CHausGrund& hausGrund)
@@ -30,19 +29,6 @@ void BerechneDachNeu(CHausGrund& hausGrund)
         CDachDienste::Get().EntferneEinzelDach(&hausGrund);
     else
         hausGrund.BerechneDach();
-}
-
-// A failure of the dialog's bookkeeping is told and goes no further.
-template <class Schritt> void Gewarnt(const char* pszStelle, Schritt&& schritt)
-{
-    try
-    {
-        schritt();
-    }
-    catch (...)
-    {
-        CDialogUmgebung::Get().ShowWarning(pszStelle, kFalscheUmwandlung);
-    }
 }
 } // namespace
 
@@ -137,41 +123,41 @@ int CKonstruktionsDachflaechenDialogTyp::EndData(UINT nCBID, void* uData)
 
 int CKonstruktionsDachflaechenDialogTyp::RollBack()
 {
-    Gewarnt("CKonstruktionsDachflaechenDialogTyp::RollBack()",
-            [this]
-            {
-                SetWandstaerke(m_Wandstaerke.m_Value);
-                CGrundrissUmgebung& umgebung = CGrundrissUmgebung::Get();
-                if (!umgebung.IstGrundeingabeOffen())
-                    return;
-                if (IsNewObject())
-                    umgebung.GrundeingabeSeiteLoeschen(this);
-                else
-                    EndData(0, nullptr);
-            });
+    Abgefangen("CKonstruktionsDachflaechenDialogTyp::RollBack()",
+               [this]
+               {
+                   SetWandstaerke(m_Wandstaerke.m_Value);
+                   CGrundrissUmgebung& umgebung = CGrundrissUmgebung::Get();
+                   if (!umgebung.IstGrundeingabeOffen())
+                       return;
+                   if (IsNewObject())
+                       umgebung.GrundeingabeSeiteLoeschen(this);
+                   else
+                       EndData(0, nullptr);
+               });
     return 1;
 }
 
 void CKonstruktionsDachflaechenDialogTyp::Refresh()
 {
-    Gewarnt("CKonstruktionsDachflaechenDialogTyp::Refresh()",
-            [this]
-            {
-                SetModified(TRUE);
-                if (CHausGrund* pHausGrund = GetHausGrund())
-                    if (CWand* pVorige = pHausGrund->GetVorgaenger(this, TRUE); pVorige && pVorige != this)
-                    {
-                        pVorige->SetModified(FALSE);
-                        pVorige->SetModified(TRUE);
-                    }
-                CDachflaechenDialogTyp::Refresh();
-                CGrundrissUmgebung& umgebung = CGrundrissUmgebung::Get();
-                if (umgebung.IstGrundeingabeOffen())
-                {
-                    umgebung.AnsichtenAktualisieren();
-                    CDachflaechenDialogTyp::Refresh();
-                }
-            });
+    Abgefangen("CKonstruktionsDachflaechenDialogTyp::Refresh()",
+               [this]
+               {
+                   SetModified(TRUE);
+                   if (CHausGrund* pHausGrund = GetHausGrund())
+                       if (CWand* pVorige = pHausGrund->GetVorgaenger(this, TRUE); pVorige && pVorige != this)
+                       {
+                           pVorige->SetModified(FALSE);
+                           pVorige->SetModified(TRUE);
+                       }
+                   CDachflaechenDialogTyp::Refresh();
+                   CGrundrissUmgebung& umgebung = CGrundrissUmgebung::Get();
+                   if (umgebung.IstGrundeingabeOffen())
+                   {
+                       umgebung.AnsichtenAktualisieren();
+                       CDachflaechenDialogTyp::Refresh();
+                   }
+               });
 }
 
 BOOL CKonstruktionsDachflaechenDialogTyp::IsGeaendert()

@@ -278,7 +278,7 @@ int CKonstruktionsDachflaechenDialogTyp::WertGeaendert(UINT nWert)
 {
     SetModified(TRUE);
     if (HatAbhaengige(m_Dachart.m_Value, nWert))
-        BerechneAbhaengige();
+        BerechneAbhaengige(nWert);
     int nErgebnis = 0;
     switch (nWert)
     {
@@ -323,7 +323,7 @@ int CKonstruktionsDachflaechenDialogTyp::WertGeaendert(UINT nWert)
     case 40031:
         // The wall plate's distance is reconciled as for a purlin roof with eaves 0, whatever the
         // roof type.
-        BerechneRelation(kPfettenDachTraufeNull);
+        RelationTraufeNull();
         break;
     case 40040:
         nErgebnis = PruefeSchwellenbreite();

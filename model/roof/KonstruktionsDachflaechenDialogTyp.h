@@ -147,19 +147,6 @@ public:
     // The page and item states by the link: a linked side shows its overhang alone.
     void SetzeVerbund();
 
-    // ----- Eaves relations and the purlin values (owned by the eaves-profile and following-plane
-    // dialogs; least forms until they land)
-    // The values that depend on an input, by the plane's roof type, or by the relation of the given
-    // roof type; 1.
-    int BerechneAbhaengige() { return BerechneRelation(m_Dachart.m_Value); }
-    int BerechneRelation(int nDachart);
-    // The eaves profile of the roof type after the pitch changed, the carrier plane with it.
-    int BerechneProfil();
-    // Button 10: the pitch from the horizontal measure and the height.
-    void BerechneNeigungAusMass(int nModus);
-    // The purlin's values read back into the definition.
-    void LiesPfettenwerte();
-
     // ----- Roof macro and roof edit
     // The source's values, then the kind by the source's gable switch (a gable back to kind 0);
     // the edit ends with 22112; the sprocket planes, last to first, lose their pitch and arris
@@ -174,6 +161,23 @@ public:
     // Whether an eaves height v stays below the first sprocket's and the first following plane's
     // arris.
     int IsHoeheZulaessig(double v) override;
+
+    // ----- Eaves profile: the values the user did not enter follow from those entered
+    // The dependent eaves values of the roof type, whichever input changed; 1.
+    int BerechneAbhaengige(UINT nItemKey) override;
+    // The same for the roof types 0 to 3 (an ascending eaves as type 0), then the carrier plane
+    // follows and the ground plan is to be computed again; 0 for a gable or an unknown type.
+    int BerechneProfil();
+    // The ground plan moves its eaves by dDelta: the entered eaves height (else the wall plate's
+    // height) moves, the profile follows and the side is applied.
+    void VerschiebeTraufhoehe(double dDelta);
+    // The pitch through the point of the "Grundmass / Hoehe" page (40112, 40113), mode 1 only.
+    void BerechneNeigungAusMass(int nModus);
+    // Before a new roof intersection: the wall height under the rafters from the eaves, unless
+    // entered (types 0, 2 and 5).
+    void BerechneMauerhoehe();
+    // 40065 from the transom values.
+    void BerechneWert40065();
 
     // ----- Names
     CString GetLangname() const override;
@@ -346,6 +350,15 @@ private:
     // their states and flags.
     static void KopiereProfilwerte(const CKonstruktionsDachflaechenDialogTyp& von,
                                    CKonstruktionsDachflaechenDialogTyp& nach);
+    // The eaves relations of the roof types 0 (purlin roof with overhang), 1 (eaves 0), 2 and 3
+    // (rafter roofs with and without overhang) and 5 (ascending eaves); each answers 1.
+    int RelationPfettenDach();
+    int RelationTraufeNull();
+    int RelationSparrenDach();
+    int RelationSparrenDachOhneUeberstand();
+    int RelationSteigendeTraufe();
+    // Whether the ground plan is to compute its roof again.
+    void SetDachBerechnen(BOOL bBerechnen);
     // UebernimmDachwerte up to the chord reset.
     void UebernimmDachwerteOhneSehne(const CKonstruktionsDachflaechenDialogTyp& andere);
     // Removes plane n of the chain and links the rest again; the first following plane left is

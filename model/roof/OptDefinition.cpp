@@ -9,13 +9,20 @@ COptDefinition::COptDefinition(CKonstruktionsDachflaechenDialogTyp& definition) 
 {
 }
 
-CKonstruktionsDachflaechenDialogTyp& COptDefinition::GetDefinition() const
+bool COptDefinition::IstVorhanden() const
 {
-    return *m_pDefinition;
+    return m_pDefinition != nullptr;
+}
+
+CKonstruktionsDachflaechenDialogTyp* COptDefinition::GetDefinition() const
+{
+    return m_pDefinition;
 }
 
 CProfilDaten COptDefinition::GetProfilDaten() const
 {
+    if (!m_pDefinition)
+        return {};
     CProfilDaten daten = ProfilDatenVon(*m_pDefinition);
     // Taken as they stand, so that writing them back restores an unset value too.
     daten.m_U = m_pDefinition->m_Ueberstand;
@@ -25,6 +32,8 @@ CProfilDaten COptDefinition::GetProfilDaten() const
 
 void COptDefinition::SetProfilDaten(const CProfilDaten& daten)
 {
+    if (!m_pDefinition)
+        return;
     if (daten.m_Alpha.m_Value != m_pDefinition->GetNeigung())
         m_pDefinition->SetNeigung(daten.m_Alpha.m_Value);
     m_pDefinition->m_Ueberstand = daten.m_U;
@@ -35,7 +44,7 @@ void COptDefinition::SetProfilDaten(const CProfilDaten& daten)
 bool COptDefinition::BerechneProfilDaten(const CPunkt& ziel, int nArt, CProfilDaten& neu) const
 {
     CProfilDaten daten = GetProfilDaten();
-    if (!daten.m_bGueltig || daten.IstGiebel())
+    if (!m_pDefinition || !daten.m_bGueltig || daten.IstGiebel())
         return false;
     CPunkt bezug;
     m_pDefinition->GetBezugspunkt(bezug);
@@ -50,7 +59,7 @@ bool COptDefinition::BerechneProfilDaten(const CPunkt& ziel, int nArt, CProfilDa
 COptDefinition& COptDefinitionen::Von(CKonstruktionsDachflaechenDialogTyp& definition)
 {
     for (const auto& pDefinition : m_Definitionen)
-        if (&pDefinition->GetDefinition() == &definition)
+        if (pDefinition->GetDefinition() == &definition)
             return *pDefinition;
     return *m_Definitionen.emplace_back(std::make_unique<COptDefinition>(definition));
 }

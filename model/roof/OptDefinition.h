@@ -22,11 +22,14 @@ public:
     // The target's horizontal distance from the side line (inwards positive) and its height, taken
     // relative to the storey like the eaves height, fix the plane; a gable takes no target.
     bool BerechneProfilDaten(const CPunkt& ziel, int nArt, CProfilDaten& neu) const override;
+    bool IstVorhanden() const override;
 
-    CKonstruktionsDachflaechenDialogTyp& GetDefinition() const;
+    // Null once the definition was deleted.
+    CKonstruktionsDachflaechenDialogTyp* GetDefinition() const;
 
 private:
-    CRefPointer<CKonstruktionsDachflaechenDialogTyp> m_pDefinition;
+    // Watching: the session neither keeps a deleted side alive nor writes into it.
+    CPtr<CKonstruktionsDachflaechenDialogTyp> m_pDefinition;
 };
 
 class COptDefinitionen

@@ -5,36 +5,43 @@
 #include <algorithm>
 #include <cmath>
 
-void COptUndoBuffer::Leeren(bool bWiederherstellen)
+int COptUndoBuffer::Leeren(bool bWiederherstellen)
 {
+    const int nHatte = m_Eintraege.empty() ? 0 : 1;
     if (bWiederherstellen)
         for (const SEintrag& eintrag : m_Eintraege)
-            eintrag.pDefinition->SetProfilDaten(eintrag.daten);
+            if (eintrag.pDefinition->IstVorhanden())
+                eintrag.pDefinition->SetProfilDaten(eintrag.daten);
     m_Eintraege.clear();
+    return nHatte;
 }
 
-bool COptUndoBuffer::Sichern(IOptDefinition* pDefinition)
+bool COptUndoBuffer::Sichere(IOptDefinition* pDefinition)
 {
-    if (!pDefinition || std::any_of(m_Eintraege.begin(), m_Eintraege.end(),
-                                    [pDefinition](const SEintrag& e) { return e.pDefinition == pDefinition; }))
+    if (!pDefinition || !pDefinition->IstVorhanden() ||
+        std::any_of(m_Eintraege.begin(), m_Eintraege.end(),
+                    [pDefinition](const SEintrag& e) { return e.pDefinition == pDefinition; }))
         return false;
     m_Eintraege.push_back({pDefinition, pDefinition->GetProfilDaten()});
     return true;
 }
 
-int COptUndoBuffer::Aendern(IOptDefinition* pDefinition, const CPunkt& ziel, int nArt)
+int COptUndoBuffer::Optimiere(IOptDefinition* pDefinition, const CPunkt& ziel, int nArt)
 {
     CProfilDaten neu;
-    if (!pDefinition || !pDefinition->BerechneProfilDaten(ziel, nArt, neu))
+    if (!pDefinition || !pDefinition->IstVorhanden() || !pDefinition->BerechneProfilDaten(ziel, nArt, neu))
         return 0;
-    const bool bNeu = Sichern(pDefinition);
+    const bool bNeu = Sichere(pDefinition);
     pDefinition->SetProfilDaten(neu);
     return bNeu ? 1 : 0;
 }
 
-void COptUndoBuffer::Entfernen(IOptDefinition* pDefinition)
+int COptUndoBuffer::Entferne(IOptDefinition* pDefinition)
 {
-    std::erase_if(m_Eintraege, [pDefinition](const SEintrag& e) { return e.pDefinition == pDefinition; });
+    return std::erase_if(m_Eintraege,
+                         [pDefinition](const SEintrag& e) { return e.pDefinition == pDefinition; })
+               ? 1
+               : 0;
 }
 
 int COptSitzung::AenderungMelden(IOptDefinition* pDefinition, const CPunkt& ziel, int nArt)
@@ -42,12 +49,12 @@ int COptSitzung::AenderungMelden(IOptDefinition* pDefinition, const CPunkt& ziel
     if (!pDefinition)
         return Neuberechnen(m_Undo.IsLeer() ? &m_Reset : &m_Undo);
     if (!m_bGeaendert)
-        return m_Reset.Aendern(pDefinition, ziel, nArt);
+        return m_Reset.Optimiere(pDefinition, ziel, nArt);
     // Later steps: the reset buffer keeps the state at opening, the undo buffer the one before.
-    const bool bResetNeu = m_Reset.Sichern(pDefinition);
-    const int nNeu = m_Undo.Aendern(pDefinition, ziel, nArt);
+    const bool bResetNeu = m_Reset.Sichere(pDefinition);
+    const int nNeu = m_Undo.Optimiere(pDefinition, ziel, nArt);
     if (!nNeu && bResetNeu)
-        m_Reset.Entfernen(pDefinition);
+        m_Reset.Entferne(pDefinition);
     return nNeu;
 }
 

@@ -21,6 +21,8 @@ public:
     // The data with which the plane passes through the target point, adjusting the wall plate
     // height (0), the overhang (1) or the eaves height (2); false when none fit.
     virtual bool BerechneProfilDaten(const CPunkt& ziel, int nArt, CProfilDaten& neu) const = 0;
+    // False once the roof-plane definition behind it was deleted.
+    virtual bool IstVorhanden() const { return true; }
 };
 
 class COptUndoBuffer
@@ -32,14 +34,16 @@ public:
     // Discards the entries; nothing is restored.
     virtual ~COptUndoBuffer() = default;
 
-    // With bWiederherstellen every saved state goes back into its definition first.
-    void Leeren(bool bWiederherstellen);
+    // With bWiederherstellen every saved state goes back into its definition first; definitions
+    // deleted meanwhile are passed over. Whether there were entries.
+    int Leeren(bool bWiederherstellen);
     // Saves the definition's state unless it has an entry; whether a new entry was made.
-    bool Sichern(IOptDefinition* pDefinition);
-    // The definition's new data for the target; when there are some, the definition is saved and
-    // takes them. 1 only when a new entry was made.
-    int Aendern(IOptDefinition* pDefinition, const CPunkt& ziel, int nArt);
-    void Entfernen(IOptDefinition* pDefinition);
+    bool Sichere(IOptDefinition* pDefinition);
+    // The definition's new data for the target; when there are some, the definition is saved (only
+    // the first time) and takes them. 1 only when a new entry was made.
+    int Optimiere(IOptDefinition* pDefinition, const CPunkt& ziel, int nArt);
+    // Forgets the definition's entry without touching the definition; 1 when there was one.
+    int Entferne(IOptDefinition* pDefinition);
     bool IsLeer() const { return m_Eintraege.empty(); }
 
 private:

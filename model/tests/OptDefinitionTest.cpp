@@ -83,6 +83,36 @@ TEST_F(OptDefinition, EachDefinitionHasOneAdapterForTheSession)
     COptDefinitionen definitionen;
     COptDefinition& erste = definitionen.Von(*m_pSeite);
     EXPECT_EQ(&definitionen.Von(*m_pSeite), &erste);
-    EXPECT_EQ(&erste.GetDefinition(), m_pSeite);
+    EXPECT_EQ(erste.GetDefinition(), m_pSeite);
+}
+
+// The undo buffer on real sides: the first saved values stay, restoring gives the pitch from
+// before the first change, and a side deleted meanwhile is passed over, never written into.
+TEST_F(OptDefinition, TheUndoBufferKeepsTheFirstValuesAndPassesOverDeletedSides)
+{
+    CHausGrund* pHausGrund = m_pSeite->GetHausGrund();
+    auto* pAndere = dynamic_cast<Ebene*>(pHausGrund->GetHausseite(4));
+    ASSERT_NE(pAndere, nullptr);
+    COptDefinitionen definitionen;
+    COptDefinition& seite = definitionen.Von(*m_pSeite);
+    COptDefinition& andere = definitionen.Von(*pAndere);
+    COptUndoBuffer buffer;
+    EXPECT_EQ(buffer.Optimiere(&seite, Ziel(3.0), 0), 1);
+    EXPECT_EQ(buffer.Optimiere(&seite, Ziel(4.0), 0), 0) << "saved once";
+    EXPECT_NEAR(m_pSeite->GetNeigung(), std::atan2(4.0, 2.5), 1e-12);
+    EXPECT_EQ(buffer.Optimiere(&seite, Ziel(0.0), 0), 0) << "no plane through a point below the eaves";
+    EXPECT_EQ(buffer.Optimiere(&andere, Ziel(3.0), 2), 1);
+    EXPECT_EQ(buffer.Entferne(&andere), 1);
+    EXPECT_EQ(buffer.Entferne(&andere), 0);
+    EXPECT_EQ(buffer.Optimiere(&andere, Ziel(3.0), 2), 1);
+
+    // The other side goes while the buffer still holds it.
+    pHausGrund->RemoveHausseite(pAndere);
+    pAndere = nullptr;
+    EXPECT_FALSE(andere.IstVorhanden());
+    EXPECT_EQ(buffer.Optimiere(&andere, Ziel(3.0), 2), 0);
+    EXPECT_EQ(buffer.Leeren(true), 1);
+    EXPECT_NEAR(m_pSeite->GetNeigung(), kPi / 4, 1e-12) << "the pitch before the first change";
+    EXPECT_EQ(buffer.Leeren(true), 0);
 }
 } // namespace opt_definition_test

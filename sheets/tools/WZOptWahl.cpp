@@ -34,19 +34,38 @@ const CPunkt* CWZOptPunktWahl::KandidatenPunkt(const CGraphObj* pObjekt)
 }
 
 CWZOptFlaechenWahl::CWZOptFlaechenWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CWZCallback* pCallback,
-                                       CDachEdit& editor, WORD wAnzahl)
+                                       CDachEdit& editor, WORD wAnzahl, CKandidatenTest istKandidat)
     : CWZFlaechenAuswahl<CDachItem>(nToolId, pBlatt, pBlatt->GetAktiverBereich(), pCallback,
                                     wAnzahl == 1 ? CWZGOAuswahlBase::kEinzeln : CWZGOAuswahlBase::kMehrfach,
-                                    wAnzahl, nullptr, nullptr, 0, CWZBase::kOhneMessen, FALSE),
-      m_Editor(editor)
+                                    wAnzahl, nullptr, nullptr, 0, CWZBase::kOhneMessen, TRUE),
+      m_Editor(editor), m_IstKandidat(std::move(istKandidat))
 {
-    ReloadObjekte();
+    FuelleKandidaten();
 }
 
-void CWZOptFlaechenWahl::ReloadObjekte()
+int CWZOptFlaechenWahl::FuelleKandidaten()
 {
     RemoveAllObjekte();
+    int nItems = 0;
     for (CDachItem* pItem = m_Editor.GetItems(); pItem; pItem = pItem->GetVorher())
-        for (CDachFlaeche* pFlaeche : pItem->GetFlaechen())
-            AddFlaeche(pFlaeche, pItem, nullptr, FALSE, TRUE);
+    {
+        if (m_IstKandidat && !m_IstKandidat(*pItem))
+            continue;
+        ++nItems;
+        const std::vector<CDachFlaeche*>& flaechen = pItem->GetFlaechen();
+        for (auto it = flaechen.rbegin(); it != flaechen.rend(); ++it)
+            AddFlaecheMitStift(*it, pItem, kStift, FALSE, TRUE);
+    }
+    return nItems;
+}
+
+int CWZOptFlaechenWahl::StarteWennKandidaten()
+{
+    return GetGraphObjAnzahl() > 0 ? Start() : 0;
+}
+
+CDachItem* CWZOptFlaechenWahl::GetDachItem(CGraphObj* pFlaeche)
+{
+    const CAI* pPaar = pFlaeche ? PaarDerAuswahl(pFlaeche) : nullptr;
+    return pPaar ? static_cast<CDachItem*>(pPaar->objekt) : nullptr;
 }

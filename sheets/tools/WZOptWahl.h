@@ -7,6 +7,8 @@
 
 #include "sheets/tools/WZAuswahl.h"
 
+#include <functional>
+
 class CDachEdit;
 class CDachItem;
 
@@ -31,16 +33,27 @@ class CWZOptFlaechenWahl : public CWZFlaechenAuswahl<CDachItem>
 {
 public:
     // The pick of the reference plane and of the planes to change.
-    static constexpr UINT kBezugToolId = 33948;
-    static constexpr UINT kOptimierungToolId = 33947;
+    static constexpr UINT kBezugToolId = 33947;
+    static constexpr UINT kOptimierungToolId = 33948;
+    // The faces of each item, shown in this pen.
+    static constexpr WORD kStift = 5;
+    // Whether an item is offered; without one every item is.
+    using CKandidatenTest = std::function<bool(const CDachItem&)>;
 
-    // nAnzahl 1: one item ends the pick; 0: Enter ends it.
+    // nAnzahl 1: one item ends the pick; 0: Enter ends it. The faces are hit only from their front.
     CWZOptFlaechenWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CWZCallback* pCallback, CDachEdit& editor,
-                       WORD wAnzahl);
+                       WORD wAnzahl, CKandidatenTest istKandidat = {});
 
-    // Every face of every item of the editor, the faces of one item picked together.
-    void ReloadObjekte() override;
+    // Every face of every item offered, the last face first, the faces of one item picked
+    // together; answers the number of items offered.
+    int FuelleKandidaten();
+    void ReloadObjekte() override { FuelleKandidaten(); }
+    // Starts the pick only when something is offered; 0, the pick not started, when nothing is.
+    int StarteWennKandidaten();
+    // The item a face of the pick stands for; null for any other object.
+    CDachItem* GetDachItem(CGraphObj* pFlaeche);
 
 private:
     CDachEdit& m_Editor;
+    CKandidatenTest m_IstKandidat;
 };

@@ -1,0 +1,421 @@
+// The dialog of a following plane (mansard roof): entered by its roof arris or by its mansard
+// purlin, with the pitch, overhang, obholz and purlin on four pages; each entry reconciles the
+// chain, OK confirms the plane and the planes above it and hands the values to the sides edited
+// together, Cancel deletes a plane never confirmed through the ground-plan input; and its
+// information lines. Only a following plane answers here; every other kind keeps the dialog
+// target's answers.
+#include "model/roof/DachflaechenDialogTyp.h"
+
+#include "geometry/NumberFunctions.h"
+#include "model/groundplan/GrundrissUmgebung.h"
+#include "model/groundplan/HausGrund.h"
+#include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "values/ValueSettings.h"
+#include "values/numbers/NumberText.h"
+#include "values/numbers/UnitText.h"
+#include "values/numbers/Units.h"
+#include "values/target/DialogPage.h"
+#include "values/target/Eingabe.h"
+#include "values/target/ValueMap.h"
+#include "values/text/LanguageStrings.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace
+{
+// "Next plane (mansard roof)", "Mansard Purlin", "Roof Arris".
+constexpr UINT IDS_FOLGEFLAECHE = 156;
+constexpr UINT IDS_MANSARDPFETTE = 7003;
+constexpr UINT IDS_DACHKNICK = 40009;
+// "Multiple selection: ", before the sides edited together.
+constexpr UINT IDS_MEHRFACHAUSWAHL = 2244;
+constexpr UINT IDS_GRAD = 40002;
+constexpr UINT IDS_NEIGUNG_GLEICH = 1085;
+constexpr UINT IDS_NEIGUNG_BEREICH = 1086;
+constexpr UINT IDS_KNICK_TIEFER = 1087;
+constexpr UINT kStandardSeite = CDialogPage::kStandardTemplate;
+// The callback id with which the main plane is applied after a change.
+constexpr UINT kHauptflaecheAnwenden = 22112;
+// The ground-plan input's command "Delete the current following plane".
+constexpr UINT kFolgeflaecheLoeschen = 33618;
+// Page 0's help when the plane is entered by its roof arris, and by its mansard purlin.
+constexpr UINT kSeite0Knick = 48025;
+constexpr UINT kSeite0Pfette = 48098;
+constexpr UINT kSeitenParameter[] = {kSeite0Knick, 48026, 48027, 48150};
+constexpr int kSeiteName = 0, kSeitePfette = 1, kSeiteKnick = 2, kSeiteBalken = 3;
+
+constexpr UINT kSeiten[4][4] = {
+    {40061, 40062}, {40032, 40031, 40030, 40006}, {40045, 40044, 40030, 40006}, {40035, 40036, 40033, 40034}};
+constexpr UINT kSeitenTitel[] = {IDS_FOLGEFLAECHE, IDS_MANSARDPFETTE, IDS_DACHKNICK, IDS_FOLGEFLAECHE};
+
+struct SNummer
+{
+    UINT nWert;
+    int nSeite;
+    UINT nNummer;
+};
+constexpr SNummer kNummern[] = {{40006, 1, 48040}, {40030, 1, 48041}, {40032, 1, 48045},
+                                {40031, 1, 48046}, {40006, 2, 48145}, {40030, 2, 48146},
+                                {40035, 3, 48042}, {40033, 3, 48043}, {40034, 3, 48044}};
+
+// A line of the information: its label, its short code and its value.
+struct SZeile
+{
+    UINT nLabel;
+    UINT nKurz;
+    UINT nWert;
+};
+constexpr SZeile kZeilenKnick[] = {{7004, 7005, 40045}, {7006, 7007, 40044}};
+constexpr SZeile kZeilenPfette[] = {{1009, 1010, 40032}, {1013, 1014, 40031}};
+// "Perpendicular obholz" under the input's own id: the language string 1038 is the hand-made
+// dialogs' "no tooltip" mark.
+constexpr SZeile kZeilen[] = {{1017, 1018, 40030}, {1054, 1055, 40006}, {40035, 1039, 40035},
+                              {1040, 1041, 40036}, {1034, 1035, 40033}, {1036, 1037, 40034}};
+
+constexpr double kEinGrad = kPi / 180.0;
+
+// The label text of an input: its information line's, or its own id for the name and the mode.
+UINT Label(UINT nWert)
+{
+    for (const auto* pZeilen : {&kZeilenKnick, &kZeilenPfette})
+        for (const SZeile& zeile : *pZeilen)
+            if (zeile.nWert == nWert)
+                return zeile.nLabel;
+    for (const SZeile& zeile : kZeilen)
+        if (zeile.nWert == nWert)
+            return zeile.nLabel;
+    return nWert;
+}
+
+// A plane below this steep or this flat leaves the purlin input no arris to meet.
+bool IstSteilOderFlach(double dNeigung)
+{
+    const double dSteil = 89.0 * kEinGrad;
+    return (dNeigung < kEinGrad && !IsZero(dNeigung - kEinGrad)) ||
+           (dNeigung > dSteil && !IsZero(dNeigung - dSteil));
+}
+
+void Schalte(CEingabe* pEingabe, bool bEin)
+{
+    if (!pEingabe)
+        return;
+    if (bEin)
+        pEingabe->Enable();
+    else
+        pEingabe->Disable();
+}
+} // namespace
+
+CString CDachflaechenDialogTyp::InfoWertText(const CBasisWert& wert)
+{
+    if (wert.IsWinkel())
+        return DoubleToText(RadToDeg(static_cast<const Winkel&>(wert).m_Value), GetWinkelNachkomma()) +
+               LoadLanguageString(IDS_GRAD);
+    CString text;
+    DoubleWertToDisplayText(text, wert, kFormatCurrent);
+    return text + " " + GetEingabeEinheitText();
+}
+
+CDachflaechenDialogTyp* CDachflaechenDialogTyp::GetNaechsteFolgeflaeche() const
+{
+    const CKonstruktionsDachflaechenDialogTyp* pHaupt = GetFremdeHauptflaeche();
+    return pHaupt && m_nIndex < pHaupt->GetFolgeflaechenAnzahl() ? pHaupt->GetFolgeflaeche(m_nIndex + 1)
+                                                                 : nullptr;
+}
+
+void CDachflaechenDialogTyp::LiesPfettenwerte()
+{
+    if (!HatSparrenUndPfette())
+        return;
+    AktualisiereKette();
+    ErzeugeTraegerFlaeche();
+    CFlaechenPosition* pPosition = GetPfettenPosition();
+    if (!pPosition)
+        ThrowNullPointer();
+    UebernimmPfettenwerte();
+}
+
+void CDachflaechenDialogTyp::ZeigeDialog()
+{
+    m_bEingabeFertig = FALSE;
+    LiesPfettenwerte();
+    BerechneObholzVorprofil();
+    if (!m_bBestaetigt)
+        AktualisiereKette();
+    Refresh();
+
+    CKonstruktionsDachflaechenDialogTyp* pHaupt = GetHauptflaeche();
+    const std::vector<CKonstruktionsDachflaechenDialogTyp*> mitSeiten =
+        pHaupt ? pHaupt->GetMitSeiten() : std::vector<CKonstruktionsDachflaechenDialogTyp*>();
+    CString auswahl = LoadLanguageString(IDS_MEHRFACHAUSWAHL);
+    for (const CKonstruktionsDachflaechenDialogTyp* pSeite : mitSeiten)
+        auswahl += pSeite->GetKurzname() + " ";
+
+    CreateMapper(kSeiteBalken, IDS_FOLGEFLAECHE);
+    if (m_Bezeichnung.m_Text.IsEmpty())
+        m_Bezeichnung = GetLangname();
+    m_Bezeichnung.m_Changed = false;
+
+    const CDachflaechenDialogTyp* pUnten = GetVorgaenger();
+    const double dUnten = pUnten ? pUnten->GetNeigung() : 0.0;
+    const bool bKnickGruppe = m_EingabeArt.m_Value != 0 || (!IstSteilOderFlach(dUnten) && dUnten != kPi / 2);
+    for (int nSeite = kSeiteName; nSeite <= kSeiteBalken; ++nSeite)
+    {
+        const UINT nSeitenKey = AddPage(nSeite, kSeitenTitel[nSeite], kStandardSeite);
+        for (UINT nWert : kSeiten[nSeite])
+            if (nWert)
+                AddEingabe(nWert, nSeite);
+        const auto gruppe = [&](int nGruppe, UINT nErster, UINT nZweiter)
+        {
+            const UINT nGruppenKey = AddGroupTab(nSeitenKey, 2, 1, nGruppe);
+            for (UINT nWert : {nErster, nZweiter})
+                AddToGroup(nGruppenKey, GetItemKey(nWert, nSeitenKey), 0);
+        };
+        if (nSeite == kSeitePfette)
+            gruppe(0, 40032, 40031);
+        else if (nSeite == kSeiteKnick && bKnickGruppe)
+            gruppe(1, 40045, 40044);
+        UpdatePage(nSeite);
+    }
+    for (const SNummer& nummer : kNummern)
+        SetItemNumber(nummer.nWert, nummer.nSeite, nummer.nNummer);
+    // Every input is labelled by a language text, so that none depends on the item table for it.
+    for (int nSeite = kSeiteName; nSeite <= kSeiteBalken; ++nSeite)
+        for (UINT nWert : kSeiten[nSeite])
+            if (nWert)
+                SetItemLabel(nWert, nSeite, Label(nWert));
+    SetItemLabel(40032, kSeitePfette, 1031);
+    SetItemLabel(40031, kSeitePfette, 1030);
+
+    ShowDialog(0, 0, nullptr);
+    for (int nSeite = kSeiteName; nSeite <= kSeiteBalken; ++nSeite)
+        SetPageParam(nSeite, kSeitenParameter[nSeite]);
+    DisableItem(40030, kSeitePfette);
+    DisableItem(40030, kSeiteKnick);
+    SchalteBalkenSeite();
+    if (!mitSeiten.empty())
+        PrepareDialog(LoadLanguageString(IDS_FOLGEFLAECHE) + ":" + auswahl);
+    if (IstSteilOderFlach(dUnten))
+    {
+        DisableItem(40062, kSeiteName);
+        SetzeGesetzt(m_EingabeArt, 0);
+    }
+    else
+        Schalte(GetItem(40062, kSeiteName), true);
+    if (m_EingabeArt.m_Value != 1 && pUnten)
+    {
+        // Over a level plane below the arris lies at its height, over an upright one at its
+        // measure.
+        const bool bHoeheFest = dUnten == 0.0 || dUnten == kPi;
+        const bool bMassFest = dUnten == kPi / 2;
+        if (bHoeheFest)
+            m_KnickHoehe = pUnten->m_KnickHoehe;
+        if (bMassFest)
+            m_KnickMass = pUnten->m_KnickMass;
+        Schalte(GetItem(40045, kSeiteKnick), !bHoeheFest);
+        Schalte(GetItem(40044, kSeiteKnick), !bMassFest);
+    }
+    SchalteEingabeSeiten();
+}
+
+void CDachflaechenDialogTyp::SchalteBalkenSeite()
+{
+    if (m_Neigung.m_Value >= kPi / 2)
+    {
+        for (Double* pWert : {&m_Pfettenbreite, &m_Pfettenstaerke, &m_Obholz, &m_ObholzVorprofil})
+        {
+            pWert->m_Value = 0.0;
+            pWert->m_Status = CBasisWert::kUnset;
+        }
+        DisablePage(kSeiteBalken);
+    }
+    else
+        EnablePage(kSeiteBalken);
+}
+
+void CDachflaechenDialogTyp::SchalteEingabeSeiten()
+{
+    const bool bPfette = m_EingabeArt.m_Value == 1;
+    if (bPfette)
+        EnablePage(kSeitePfette);
+    else
+        DisablePage(kSeitePfette);
+    if (bPfette)
+        DisablePage(kSeiteKnick);
+    else
+        EnablePage(kSeiteKnick);
+}
+
+UINT CDachflaechenDialogTyp::PruefeNeigung() const
+{
+    if (m_EingabeArt.m_Value != 1)
+        return 0;
+    const CDachflaechenDialogTyp* pUnten = GetVorgaenger();
+    if (pUnten && m_Neigung == pUnten->m_Neigung)
+        return IDS_NEIGUNG_GLEICH;
+    if (IstSteilOderFlach(m_Neigung.m_Value))
+        return IDS_NEIGUNG_BEREICH;
+    return 0;
+}
+
+int CDachflaechenDialogTyp::OnUpdateDataItem(UINT nValueId, int nArgument)
+{
+    if (m_nArt != kFolgeflaeche)
+        return CWand::OnUpdateDataItem(nValueId, nArgument);
+    CGrundrissUmgebung& umgebung = CGrundrissUmgebung::Get();
+    if (nValueId == 40030)
+    {
+        SchalteBalkenSeite();
+        if (const UINT nFehler = PruefeNeigung())
+        {
+            umgebung.ZeigeText(LoadLanguageString(nFehler));
+            return -1;
+        }
+    }
+    else if (nValueId == 40062)
+    {
+        SchalteEingabeSeiten();
+        SetPageParam(kSeiteName, m_EingabeArt.m_Value == 0 ? kSeite0Knick : kSeite0Pfette);
+    }
+    GleicheEingabenAb();
+    m_Traufhoehe = m_KnickHoehe;
+    AktualisiereKette();
+    // The arris checked where it is entered: first on the purlin page, second on the arris page.
+    const int nSeite = nValueId == 40032 ? kSeitePfette : nValueId == 40044 ? kSeiteKnick : -1;
+    if (nSeite >= 0 && !BerechneAbhaengige(GetItemKey(nValueId, GetPageKey(nSeite))))
+    {
+        umgebung.ZeigeText(LoadLanguageString(IDS_KNICK_TIEFER));
+        return -1;
+    }
+    const auto eingegeben = [](const CBasisWert& wert) { return wert.m_Status == CBasisWert::kEntered; };
+    const bool bKette =
+        eingegeben(m_Neigung) &&
+        (m_EingabeArt.m_Value == 0 ? eingegeben(m_KnickHoehe) || eingegeben(m_KnickMass)
+                                   : eingegeben(m_PfetteHoehe) || eingegeben(m_PfetteAbstand));
+    if (CDachflaechenDialogTyp* pNaechste = bKette ? GetNaechsteFolgeflaeche() : nullptr)
+        pNaechste->EndData(0, nullptr);
+    Refresh();
+    return 0;
+}
+
+int CDachflaechenDialogTyp::BerechneAbhaengige(UINT nItemKey)
+{
+    if (m_nArt != kFolgeflaeche || !GetMapper())
+        return 1;
+    if (nItemKey != GetItemKey(40032, GetPageKey(kSeitePfette)) &&
+        nItemKey != GetItemKey(40044, GetPageKey(kSeiteKnick)))
+        return 1;
+    const CDachflaechenDialogTyp* pUnten = GetVorgaenger();
+    if (!pUnten)
+        return 1;
+    const double dDifferenz = pUnten->m_KnickHoehe.m_Value - m_KnickHoehe.m_Value;
+    return dDifferenz > 0.0 && !IsZero(dDifferenz) ? 0 : 1;
+}
+
+namespace
+{
+// Set while the OK of a following plane's dialog runs, which confirms further planes of the chain
+// and of the sides edited together. Outside it, as when a roof macro ends its edit, a plane keeps
+// the values it was given.
+int s_nDialogEnde = 0;
+} // namespace
+
+int CDachflaechenDialogTyp::EndData(UINT nCBID, void* uData)
+{
+    if (m_nArt != kFolgeflaeche || (!GetMapper() && s_nDialogEnde == 0))
+        return CWand::EndData(nCBID, uData);
+    struct SImDialogEnde
+    {
+        SImDialogEnde() { ++s_nDialogEnde; }
+        ~SImDialogEnde() { --s_nDialogEnde; }
+    } imDialogEnde;
+    SetNewObject(FALSE);
+    IsGeaendert();
+    AktualisiereKette();
+    m_Traufhoehe = m_KnickHoehe;
+    m_bBestaetigt = TRUE;
+    CKonstruktionsDachflaechenDialogTyp* pHaupt = GetFremdeHauptflaeche();
+    CDachflaechenDialogTyp* pUnten = !pHaupt || m_nIndex <= 1 ? static_cast<CDachflaechenDialogTyp*>(pHaupt)
+                                                              : pHaupt->GetFolgeflaeche(m_nIndex - 1);
+    if (pUnten)
+        pUnten->BerechnePunkt4();
+    CGrundrissUmgebung::Get().AnsichtenAktualisieren();
+    if (CDachflaechenDialogTyp* pNaechste = GetNaechsteFolgeflaeche())
+        pNaechste->EndData(nCBID, uData);
+    m_bEingabeFertig = TRUE;
+    if (!pHaupt)
+        return CWand::EndData(nCBID, uData);
+    for (CKonstruktionsDachflaechenDialogTyp* pSeite : pHaupt->GetMitSeiten())
+        for (int j = 1; j <= pHaupt->GetFolgeflaechenAnzahl(); ++j)
+        {
+            while (pSeite->GetFolgeflaechenAnzahl() < j)
+                pSeite->NeueFolgeflaeche();
+            CDachflaechenDialogTyp* pEbene = pSeite->GetFolgeflaeche(j);
+            pEbene->UebernimmWerte(*pHaupt->GetFolgeflaeche(j));
+            pEbene->EndData(nCBID, uData);
+        }
+    if (m_bGeaendert)
+    {
+        pHaupt->SetDachflaechenGeaendert(TRUE);
+        if (CHausGrund* pHausGrund = pHaupt->GetHausGrund())
+            pHausGrund->m_bDachBerechnen = TRUE;
+        pHaupt->EndData(kHauptflaecheAnwenden, nullptr);
+    }
+    return CWand::EndData(nCBID, uData);
+}
+
+BOOL CDachflaechenDialogTyp::DOnRollBack(UINT nCBID, void* uData)
+{
+    if (m_nArt != kFolgeflaeche)
+        return CWand::DOnRollBack(nCBID, uData);
+    Abgefangen("CDachflaechenDialogTyp::RollBack()",
+               [&]
+               {
+                   CGrundrissUmgebung& umgebung = CGrundrissUmgebung::Get();
+                   if (!umgebung.IstGrundeingabeOffen())
+                       return;
+                   if (IsNewObject())
+                       umgebung.GrundeingabeBefehl(kFolgeflaecheLoeschen);
+                   else
+                       EndData(nCBID, uData);
+               });
+    return TRUE;
+}
+
+void CDachflaechenDialogTyp::Refresh()
+{
+    if (m_nArt == kFolgeflaeche)
+        Abgefangen("CDachflaechenDialogTyp::Refresh()",
+                   []
+                   {
+                       CGrundrissUmgebung& umgebung = CGrundrissUmgebung::Get();
+                       if (umgebung.IstGrundeingabeOffen())
+                           umgebung.AnsichtenAktualisieren();
+                   });
+    CWand::Refresh();
+}
+
+std::vector<CString> CDachflaechenDialogTyp::GetInfoZeilen()
+{
+    LiesPfettenwerte();
+    BerechneObholzVorprofil();
+    CreateValueMap();
+    const CValueMap& werte = *GetValueMap();
+    std::vector<CString> zeilen(9);
+    zeilen[0] = GetLangname();
+    std::vector<SZeile> folge;
+    if (m_EingabeArt.m_Value == 0)
+        folge.assign(std::begin(kZeilenKnick), std::end(kZeilenKnick));
+    else if (m_EingabeArt.m_Value == 1)
+        folge.assign(std::begin(kZeilenPfette), std::end(kZeilenPfette));
+    else
+        folge.resize(2);
+    folge.insert(folge.end(), std::begin(kZeilen), std::end(kZeilen));
+    for (std::size_t i = 0; i < folge.size(); ++i)
+        if (const int nIndex = folge[i].nWert ? werte.FindId(static_cast<int>(folge[i].nWert)) : -1;
+            nIndex >= 0)
+            zeilen[i + 1] = LoadLanguageString(folge[i].nLabel) + "\t" + LoadLanguageString(folge[i].nKurz) +
+                            "\t" + InfoWertText(*werte.GetValue(nIndex));
+    return zeilen;
+}

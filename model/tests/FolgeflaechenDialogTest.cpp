@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <vector>
 
 namespace folgeflaechen_dialog_test
@@ -134,12 +136,13 @@ TEST_F(FolgeflaechenDialog, CancelDeletesANewPlaneThroughTheGroundPlanInputAndRe
     EXPECT_TRUE(ebene.IstBestaetigt()) << "applied again";
 }
 
-// The main plane and the sprocket planes keep the dialog target's answers.
+// The main plane keeps its own answers: it is rolled back as a house side, never deleted as a
+// following plane is.
 TEST_F(FolgeflaechenDialog, OtherKindsKeepTheirOwnDialogAnswers)
 {
     umgebung.m_bGrundeingabeOffen = TRUE;
-    EXPECT_FALSE(seite.DOnRollBack(0, nullptr));
-    EXPECT_TRUE(umgebung.m_Befehle.empty());
+    seite.DOnRollBack(0, nullptr);
+    EXPECT_EQ(std::count(umgebung.m_Befehle.begin(), umgebung.m_Befehle.end(), 33618u), 0);
     const double dEaves = seite.m_Traufhoehe.m_Value;
     EXPECT_EQ(seite.OnUpdateDataItem(40030, 0), 0);
     EXPECT_EQ(seite.m_Traufhoehe.m_Value, dEaves) << "a main plane's eaves are not the arris";

@@ -314,6 +314,7 @@ void CArchive::WriteClass(const CRuntimeClass* pClassRef)
         Fail(CArchiveException::badClass);
     if (const DWORD* pIndex = m_storeMap.Find(pClassRef))
     {
+        RememberClass(pClassRef, *pIndex);
         WriteReference(*pIndex, true);
         return;
     }
@@ -322,12 +323,17 @@ void CArchive::WriteClass(const CRuntimeClass* pClassRef)
     pClassRef->Store(*this);
     const DWORD nIndex = MapCount();
     m_storeMap.Insert(pClassRef, nIndex);
+    RememberClass(pClassRef, nIndex);
 }
 
 void CArchive::WriteNewObject(const CObject* pOb)
 {
     const CNestingLevel level(*this);
-    WriteClass(pOb->GetRuntimeClass());
+    const CRuntimeClass* pClass = pOb->GetRuntimeClass();
+    if (const CClassSeen* pSeen = pClass ? FindClassSeen(pClass) : nullptr)
+        WriteReference(pSeen->nIndex, true);
+    else
+        WriteClass(pClass);
     MapNewObject(pOb);
     // Storing reads the object only; Serialize is not const for the framework's sake.
     const_cast<CObject*>(pOb)->Serialize(*this);

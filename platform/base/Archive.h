@@ -257,6 +257,35 @@ private:
         else
             *this << wBigObjectTag << (bClass ? dwBigClassTag | nIndex : nIndex);
     }
+    // The classes a storing archive wrote last, by a few bits of their address: a save writes few
+    // classes, and each object's class is found there without a look-up in the index of addresses.
+    struct CClassSeen
+    {
+        const CRuntimeClass* pClass = nullptr;
+        DWORD nIndex = 0;
+    };
+    static constexpr std::size_t nClassesSeen = 64;
+    static std::size_t ClassSeenSlot(const CRuntimeClass* pClass)
+    {
+        // Fibonacci hashing: the top six bits of the product.
+        const std::uint64_t nProduct = reinterpret_cast<std::uintptr_t>(pClass) * 0x9E3779B97F4A7C15ull;
+        return static_cast<std::size_t>(nProduct >> 58);
+    }
+    // Two neighbouring places, so that two classes alike in those bits and written by turns both
+    // stay.
+    const CClassSeen* FindClassSeen(const CRuntimeClass* pClass) const
+    {
+        const std::size_t n = ClassSeenSlot(pClass);
+        if (m_classesSeen[n].pClass == pClass)
+            return &m_classesSeen[n];
+        const CClassSeen& next = m_classesSeen[(n + 1) % nClassesSeen];
+        return next.pClass == pClass ? &next : nullptr;
+    }
+    void RememberClass(const CRuntimeClass* pClass, DWORD nIndex)
+    {
+        const std::size_t n = ClassSeenSlot(pClass);
+        m_classesSeen[m_classesSeen[n].pClass ? (n + 1) % nClassesSeen : n] = {pClass, nIndex};
+    }
     // Gives a new object the next index, which the caller knows it has none of yet.
     void MapNewObject(const CObject* pOb);
     // The bytes of an unsigned value, least significant first.
@@ -319,6 +348,7 @@ private:
     const char* m_pNestingStackStart = nullptr;
     // Storing: object or class -> index; loading: index -> object or class (index 0 is null).
     CPointerIndex m_storeMap;
+    CClassSeen m_classesSeen[nClassesSeen];
     std::vector<LoadEntry> m_loadArray;
     // Classes read with a schema other than their own (versionable classes only).
     std::map<const CRuntimeClass*, UINT> m_schemaMap;

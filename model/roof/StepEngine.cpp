@@ -433,8 +433,12 @@ struct SFlaeche
 
 // The lowest point above the height dAb where the line of the corner at ring[i], rising between the
 // sloped planes of two sides from a corner that turns right, runs into the face of a side beyond
-// them: from under that side's plane to above it, strictly between the lines that bound its face
-// at that height. rSeite is the node of that side.
+// them: from under that side's plane to above it, past the line that bounds its face at that height
+// on the side of its own corner, up to the line of its far corner: where the two corners' lines meet
+// on it (valleys running into each other across a neck), the split takes that meeting, as the far
+// corner's event in the ring of the others. Seen from the far corner the meeting lies on the line
+// of the face's near corner, which splits nothing, so that one split takes it. rSeite is the node
+// of that side.
 BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double dAb, CStepKnoten*& rSeite,
                            CPunkt& rPunkt)
 {
@@ -498,7 +502,7 @@ BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double d
             const double dLaenge = strecke.Betrag();
             const double t =
                 dLaenge > tol ? ((x.x - von.x) * strecke.x + (x.y - von.y) * strecke.y) / dLaenge : 0.0;
-            if (!(t > tol && t < dLaenge - tol))
+            if (!(t > tol && t < dLaenge + tol))
                 continue;
             rSeite = ring[j].pK;
             rPunkt = x;

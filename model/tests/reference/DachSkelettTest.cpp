@@ -175,6 +175,21 @@ TEST(DachSkelett, RidgesHipsAndValleysOfAHippedRoofAreTheStraightSkeleton)
           {6.5, -7, 0},
           {4.6, -3.2, 0},
           {11, -3.6, 0}}},
+        // The valleys of two corners across a neck run into each other where each runs into the
+        // face beyond the other: the outline splits there.
+        {"two wedges joined by a neck",
+         {{0, -3, 0},
+          {4, -3, 0},
+          {4, -0.5, 0},
+          {7, 0, 0},
+          {8, -4, 0},
+          {11, -4, 0},
+          {11, 5, 0},
+          {8, 5, 0},
+          {7, 1, 0},
+          {4, 1.5, 0},
+          {3.5, 4, 0},
+          {0, 4, 0}}},
     };
     for (const Fall& fall : faelle)
         for (const double dNeigung : {kPi / 4, 0.6})

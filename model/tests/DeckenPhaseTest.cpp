@@ -1,5 +1,6 @@
 #include "model/tests/DachHoelzerTestHilfen.h"
 #include "model/tests/GrundrissTestHilfen.h"
+#include "model/tests/ModellAttrappen.h"
 
 #include "core/iter/SimpleIter.h"
 #include "model/computation/BalkenTeilung.h"
@@ -222,6 +223,12 @@ TEST_F(DeckenPhaseTest, TheMemberStepComputesMarkedBearersAndFloorPlatesOnlyInTi
     m_Berechnung.GetTraegerMultiPlane();
     auto* pMarkiert = Speichern(new FUnterzug);
     auto* pUnmarkiert = Speichern(new FUnterzug);
+    // An unmarked bearer's member is updated all the same: the update marks it changed.
+    pUnmarkiert->SetMuster(new FMuster(1188));
+    const CRefPointer<FHolz> pHolz(new FHolz(pUnmarkiert));
+    pHolz->AddToDataBase(FALSE);
+    pUnmarkiert->AddHolz(pHolz);
+    GetGesamtBerechnung()->Einschalten();
     std::vector<CBodenPlatten*> reihenfolge;
     auto* pErste = Speichern(new FPlattenLauf(reihenfolge));
     auto* pZweite = Speichern(new FPlattenLauf(reihenfolge));
@@ -233,9 +240,11 @@ TEST_F(DeckenPhaseTest, TheMemberStepComputesMarkedBearersAndFloorPlatesOnlyInTi
         reihenfolge.clear();
         for (CDialogTarget* pObjekt : std::initializer_list<CDialogTarget*>{pMarkiert, pErste, pZweite})
             m_Berechnung.SetGeaendert(pObjekt, 1);
+        pHolz->SetModified(FALSE);
         m_Berechnung.BerechneDeckenHoelzer();
         EXPECT_EQ(pMarkiert->m_Gruende, std::vector<int>{2});
         EXPECT_TRUE(pUnmarkiert->m_Gruende.empty());
+        EXPECT_TRUE(pHolz->IsModified()) << "the unmarked bearer's member was updated";
         std::sort(reihenfolge.begin(), reihenfolge.end());
         std::vector<CBodenPlatten*> erwartet;
         if (nArt)
@@ -243,6 +252,7 @@ TEST_F(DeckenPhaseTest, TheMemberStepComputesMarkedBearersAndFloorPlatesOnlyInTi
         std::sort(erwartet.begin(), erwartet.end());
         EXPECT_EQ(reihenfolge, erwartet);
     }
+    pHolz->RemoveFromDataBase();
 }
 
 TEST_F(DeckenPhaseTest, TheJoistEntryPointsGiveThePositionsDivisionsTheirModeAndSingleJoistsMarkThem)

@@ -63,6 +63,7 @@ CHausGrund* CGeschoss::NeuerHausGrund()
     }
     catch (...)
     {
+        DropCaughtException("CGeschoss::NeuerHausGrund");
         return nullptr;
     }
 }

@@ -278,50 +278,49 @@ void CKonstruktionsDachflaechenDialogTyp::BerechneNeigungAusMass(int nModus)
 {
     if (nModus != 1)
         return;
-    try
-    {
-        const double gm = m_Grundmass.m_Value;
-        const double gh = m_Hoehe.m_Value;
-        SetNeigung(0.0);
-        const auto setzeNeigung = [this](std::optional<double> neigung)
-        {
-            if (neigung)
-                SetNeigung(*neigung);
-        };
-        if (m_Dachart.m_Value != kPfettenDachTraufeNull)
-        {
-            if (Gegeben(m_Traufhoehe))
-            {
-                if (const double d = gm + m_Ueberstand.m_Value; d > 0)
-                    SetNeigung(std::atan((gh - m_Traufhoehe.m_Value) / d));
-                BerechneProfil();
-                return;
-            }
-            if (Gegeben(m_PfetteHoehe))
-            {
-                setzeNeigung(NeigungDurchZiel(gh - m_PfetteHoehe.m_Value, gm - m_PfetteAbstand.m_Value,
-                                              m_Obholz.m_Value));
-                BerechneProfil();
-                return;
-            }
-            if (!Gegeben(m_MauerhoeheSparren))
-            {
-                if (Gegeben(m_SchwelleAussen))
-                    setzeNeigung(NeigungDurchZiel(gh - m_SchwelleAussen.m_Value, gm, m_Obholz.m_Value));
-                BerechneProfil();
-                return;
-            }
-        }
-        if (gm > 0)
-            SetNeigung(std::atan(m_Dachart.m_Value == kPfettenDachTraufeNull
-                                     ? gh / gm
-                                     : (gh - m_MauerhoeheSparren.m_Value) / gm));
-        BerechneProfil();
-    }
-    catch (...)
-    {
-        // The button leaves the plane as far as it got; the dialog shows that state.
-    }
+    // A failure leaves the plane as far as it got and is shown; the dialog goes on.
+    Abgefangen("CKonstruktionsDachflaechenDialogTyp::BerechneNeigungAusMass()",
+               [&]
+               {
+                   const double gm = m_Grundmass.m_Value;
+                   const double gh = m_Hoehe.m_Value;
+                   SetNeigung(0.0);
+                   const auto setzeNeigung = [this](std::optional<double> neigung)
+                   {
+                       if (neigung)
+                           SetNeigung(*neigung);
+                   };
+                   if (m_Dachart.m_Value != kPfettenDachTraufeNull)
+                   {
+                       if (Gegeben(m_Traufhoehe))
+                       {
+                           if (const double d = gm + m_Ueberstand.m_Value; d > 0)
+                               SetNeigung(std::atan((gh - m_Traufhoehe.m_Value) / d));
+                           BerechneProfil();
+                           return;
+                       }
+                       if (Gegeben(m_PfetteHoehe))
+                       {
+                           setzeNeigung(NeigungDurchZiel(gh - m_PfetteHoehe.m_Value,
+                                                         gm - m_PfetteAbstand.m_Value, m_Obholz.m_Value));
+                           BerechneProfil();
+                           return;
+                       }
+                       if (!Gegeben(m_MauerhoeheSparren))
+                       {
+                           if (Gegeben(m_SchwelleAussen))
+                               setzeNeigung(
+                                   NeigungDurchZiel(gh - m_SchwelleAussen.m_Value, gm, m_Obholz.m_Value));
+                           BerechneProfil();
+                           return;
+                       }
+                   }
+                   if (gm > 0)
+                       SetNeigung(std::atan(m_Dachart.m_Value == kPfettenDachTraufeNull
+                                                ? gh / gm
+                                                : (gh - m_MauerhoeheSparren.m_Value) / gm));
+                   BerechneProfil();
+               });
 }
 
 void CKonstruktionsDachflaechenDialogTyp::BerechneMauerhoehe()

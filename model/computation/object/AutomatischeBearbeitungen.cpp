@@ -43,19 +43,11 @@ std::vector<CPtr<CHolz>> Mitglieder(const CTypedHolzList& liste, bool bRueckwaer
     return hoelzer;
 }
 
-// Whether the pass works on the member: it has a position with a pattern. A member that cannot
-// tell is passed over.
+// Whether the pass works on the member: it has a position with a pattern.
 bool IstBearbeitbar(const CHolz* pHolz)
 {
-    try
-    {
-        const CBasePosition* pPosition = pHolz ? pHolz->GetPosition() : nullptr;
-        return pPosition && pPosition->GetMuster();
-    }
-    catch (...)
-    {
-        return false;
-    }
+    const CBasePosition* pPosition = pHolz ? pHolz->GetPosition() : nullptr;
+    return pPosition && pPosition->GetMuster();
 }
 } // namespace
 

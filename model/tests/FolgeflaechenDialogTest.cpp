@@ -76,17 +76,32 @@ TEST_F(FolgeflaechenDialog, ByMansardPurlinThePitchMustDifferFromThePlaneBelowAn
     EXPECT_EQ(ebene.OnUpdateDataItem(40030, 0), 0);
 }
 
-TEST_F(FolgeflaechenDialog, AnUprightPitchEmptiesThePurlinValues)
+TEST_F(FolgeflaechenDialog, AnUprightPitchEmptiesThePurlinValuesWhileASteepOneKeepsThem)
 {
-    CDachflaechenDialogTyp& ebene = *Folge(1);
-    Double* const werte[] = {&ebene.m_Pfettenbreite, &ebene.m_Pfettenstaerke, &ebene.m_Obholz,
-                             &ebene.m_ObholzVorprofil};
-    for (Double* pWert : werte)
-        *pWert = Double(0.12);
-    Neigung(ebene, 90.0);
-    ebene.OnUpdateDataItem(40030, 0);
-    for (const Double* pWert : werte)
-        EXPECT_TRUE(pWert->IsUnset());
+    struct Fall
+    {
+        double dGrad;
+        bool bLeer;
+    };
+    for (const Fall& fall : {Fall{89.0, false}, Fall{90.0, true}, Fall{95.0, true}})
+    {
+        SCOPED_TRACE(fall.dGrad);
+        CDachflaechenDialogTyp& ebene = *Folge(1);
+        Double* const werte[] = {&ebene.m_Pfettenbreite, &ebene.m_Pfettenstaerke, &ebene.m_Obholz,
+                                 &ebene.m_ObholzVorprofil};
+        for (Double* pWert : werte)
+            *pWert = Double(0.12);
+        Neigung(ebene, fall.dGrad);
+        ebene.OnUpdateDataItem(40030, 0);
+        for (const Double* pWert : werte)
+        {
+            EXPECT_EQ(pWert->IsUnset(), fall.bLeer);
+            if (!fall.bLeer)
+            {
+                EXPECT_DOUBLE_EQ(pWert->m_Value, 0.12);
+            }
+        }
+    }
 }
 
 TEST_F(FolgeflaechenDialog, ConfirmingThePlaneConfirmsThoseAboveAndTheSidesEditedTogether)

@@ -9,6 +9,8 @@
 #include "model/tests/ProjektSpeicherTest.h"
 #include "model/tests/TraegerTestHilfen.h"
 
+#include <optional>
+
 // A position of class Base that takes a plane out of every plane it is asked about.
 template <class Base> class FFehlPosition : public FPosition<Base>
 {
@@ -38,11 +40,13 @@ struct TraegerKoerperTest : ProjektSpeicherTest
     {
         ProjektSpeicherTest::SetUp();
         m_Umgebung.m_pKoerper = m_pKoerper;
-        CTraegerUmgebung::Install(&m_Umgebung);
+        m_UmgebungInstall.emplace(&m_Umgebung);
     }
+    // The environment in force before comes back: the program's computation, made by an earlier
+    // test, keeps its own.
     void TearDown() override
     {
-        CTraegerUmgebung::Install(nullptr);
+        m_UmgebungInstall.reset();
         ProjektSpeicherTest::TearDown();
     }
 
@@ -64,6 +68,7 @@ struct TraegerKoerperTest : ProjektSpeicherTest
 
     CRefPointer<CTraegerMultiPlane> m_pKoerper{new CTraegerMultiPlane};
     FUmgebung m_Umgebung;
+    std::optional<CScopedInstall<const CTraegerUmgebung>> m_UmgebungInstall;
     CRefPointer<CKennungsObject> m_pWand{new CKennungsObject};
     CRefPointer<CKennungsObject> m_pDecke{new CKennungsObject};
     CRefObjectArray<CDialogTarget> m_Objekte;

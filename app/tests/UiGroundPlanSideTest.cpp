@@ -1,8 +1,12 @@
 // The house side's dialog in the running program: "Edit current building side..." of the menu
 // "Edit > Ground Plan" opens the ground-plan input with the dialog of its current side, a new
-// ground plan's first side on an empty roof-ground storey; cancelling that new side deletes it. A
-// picture of the dialog in the program: ui-tamrol-buildingside.png.
+// ground plan's first side on an empty roof-ground storey; cancelling that new side deletes it.
+// The dialog's ">>" goes on to the next side, past the last side of an open ground plan to a new
+// one; the sheet's "Edit next plane" leads from the side's dialog to its side view, whose menu
+// appends and edits following planes in their dialog. Pictures of the dialogs in the program:
+// ui-tamrol-buildingside.png, ui-tamrol-followingplane.png.
 #include "app/shell/TamrolDialogFrame.h"
+#include "app/tests/DachRechteck.h"
 #include "app/tests/TamrolAppTest.h"
 #include "app/views/Blaetter.h"
 #include "dialogs/generated/DialogUmgebungFenster.h"
@@ -12,9 +16,12 @@
 #include "model/groundplan/HausGrund.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "platform/ui/WindowPicture.h"
+#include "values/target/DialogMapper5.h"
 #include "values/target/DialogUmgebung.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace ui_ground_plan_side_test
 {
@@ -27,10 +34,78 @@ protected:
     CScopedInstall<CDialogFrame> m_FrameInstall{&m_DialogFrame};
     CScopedInstall<CDialogUmgebung> m_FensterInstall{&m_Fenster};
 
+    // A side whose roof was computed and the roof planes bound to it hold each other, and closing
+    // the project does not free them: the ground plans go first, through their removal.
+    void TearDown() override
+    {
+        if (CGeschoss* pDachgrund = Dachgrund())
+            while (pDachgrund->GetAnzahlHausGruende() > 0)
+                pDachgrund->RemoveHausGrund(pDachgrund->GetHausGrund(1));
+        TamrolShownSheetTest::TearDown();
+    }
+
     CGeschoss* Dachgrund() const
     {
         CBauvorhaben* pProjekt = GetBauvorhaben();
         return pProjekt ? pProjekt->GetDachgrundGeschoss() : nullptr;
+    }
+    CBlattGrundeingabe* Blatt() const
+    {
+        return dynamic_cast<CBlattGrundeingabe*>(m_pFrame->GetAktivesBlatt());
+    }
+    static CGenericDialog* OffenerDialog()
+    {
+        return dynamic_cast<CGenericDialog*>(CDialogUmgebung::Get().GetGenericDialog());
+    }
+    static CString Titel(CWnd* pFenster)
+    {
+        CString titel;
+        if (pFenster)
+            pFenster->GetWindowText(titel);
+        return titel;
+    }
+    // The object whose values the open dialog shows; null without one.
+    static CDialogTarget* Zielobjekt()
+    {
+        const CGenericDialog* pDialog = OffenerDialog();
+        const CDialogMapper5* pMapper = pDialog ? pDialog->GetMapper() : nullptr;
+        return pMapper ? pMapper->GetOwner() : nullptr;
+    }
+    // Presses the open dialog's extra button of the text.
+    static bool Druecke(const CString& text)
+    {
+        CGenericDialog* pDialog = OffenerDialog();
+        for (int i = 0; pDialog && i < 4; ++i)
+            if (CWnd* pKnopf = pDialog->GetDlgItem(CGenericDialog::kFirstExtraButton + i);
+                pKnopf && Titel(pKnopf) == text)
+            {
+                pDialog->SendMessage(WM_COMMAND, CGenericDialog::kFirstExtraButton + i);
+                AfxPumpMessages();
+                return true;
+            }
+        return false;
+    }
+    void Befehl(UINT nBefehl)
+    {
+        m_pFrame->SendMessage(WM_COMMAND, nBefehl);
+        AfxPumpMessages();
+    }
+    // The 10 x 8 house of four roof planes, side n current, its dialog open through the menu.
+    std::vector<CKonstruktionsDachflaechenDialogTyp*> HausMitDialog(int n)
+    {
+        CGeschoss* pDachgrund = Dachgrund();
+        if (!pDachgrund)
+            return {};
+        std::vector<CKonstruktionsDachflaechenDialogTyp*> seiten = DachRechteck(*pDachgrund, 0);
+        seiten.front()->GetHausGrund()->SetAktuelleHausseite(n);
+        Befehl(CBlattGrundeingabe::kBefehlSeiteBearbeiten);
+        return seiten;
+    }
+    // The dialog's picture once the toolkit has laid it out.
+    static bool Bild(CWnd* pDialog, const char* pszDatei)
+    {
+        PumpUntil([] { return false; }, 300);
+        return pDialog && SaveWindowPicture(pDialog, pszDatei);
     }
     static int Seiten(const CGeschoss& geschoss)
     {
@@ -62,11 +137,100 @@ TEST_F(UiGroundPlanSide, TheMenuOpensTheCurrentSidesDialogAndCancelDeletesANewSi
     CString titel;
     pDialog->GetWindowText(titel);
     EXPECT_EQ(titel.Left(16), CString("Building Side 1:"));
-    AfxPumpMessages();
-    EXPECT_TRUE(SaveWindowPicture(pDialog, "ui-tamrol-buildingside.png"));
+    EXPECT_TRUE(Bild(pDialog, "ui-tamrol-buildingside.png"));
 
     pDialog->SendMessage(WM_COMMAND, IDCANCEL);
     AfxPumpMessages();
     EXPECT_EQ(Seiten(*pDachgrund), 0) << "the side the dialog made is gone";
+}
+TEST_F(UiGroundPlanSide, TheSidesNextButtonGoesOnToTheNextSideAndPastTheLastOfAnOpenGroundPlanToANewOne)
+{
+    const std::vector<CKonstruktionsDachflaechenDialogTyp*> seiten = HausMitDialog(1);
+    ASSERT_EQ(seiten.size(), 4u);
+    ASSERT_EQ(Zielobjekt(), seiten[0]);
+    ASSERT_TRUE(Druecke(">>"));
+    EXPECT_EQ(Zielobjekt(), seiten[1]) << "side 1 taken, side 2 shown";
+    EXPECT_EQ(Titel(OffenerDialog()).Left(16), CString("Building Side 2:"));
+
+    // The last side of the closed ground plan goes on to its first.
+    CHausGrund* pHausGrund = seiten[0]->GetHausGrund();
+    ASSERT_TRUE(Druecke("<<"));
+    ASSERT_TRUE(Druecke("<<"));
+    ASSERT_EQ(Zielobjekt(), seiten[3]);
+    ASSERT_TRUE(Druecke(">>"));
+    EXPECT_EQ(Zielobjekt(), seiten[0]);
+    EXPECT_EQ(pHausGrund->GetAnzahlHausseiten(), 4);
+
+    // Past the last side of a ground plan still open comes a new side; cancelled, it goes again.
+    OffenerDialog()->SendMessage(WM_COMMAND, IDCANCEL);
+    AfxPumpMessages();
+    pHausGrund->RemoveHausseiteAt(4, TRUE);
+    pHausGrund->SetAktuelleHausseite(3);
+    ASSERT_TRUE(pHausGrund->IsUngueltig());
+    Befehl(CBlattGrundeingabe::kBefehlSeiteBearbeiten);
+    ASSERT_TRUE(Druecke(">>"));
+    EXPECT_EQ(pHausGrund->GetAnzahlHausseiten(), 4);
+    EXPECT_EQ(Zielobjekt(), pHausGrund->GetHausseite(4));
+    OffenerDialog()->SendMessage(WM_COMMAND, IDCANCEL);
+    AfxPumpMessages();
+    EXPECT_EQ(pHausGrund->GetAnzahlHausseiten(), 3);
+}
+
+TEST_F(UiGroundPlanSide, FromTheSidesDialogTheSideViewAppendsAndEditsItsFollowingPlanes)
+{
+    const std::vector<CKonstruktionsDachflaechenDialogTyp*> seiten = HausMitDialog(1);
+    ASSERT_EQ(seiten.size(), 4u);
+    CKonstruktionsDachflaechenDialogTyp& seite = *seiten[0];
+    ASSERT_EQ(Zielobjekt(), &seite);
+    ASSERT_TRUE(IsMenuEntryEnabled(*m_pFrame, CBlattGrundeingabe::kBefehlSeitenAnsicht));
+    CString text;
+    m_pFrame->GetMenu()->GetMenuString(CBlattGrundeingabe::kBefehlSeitenAnsicht, text, MF_BYCOMMAND);
+    EXPECT_EQ(text, CString("Edit next plane / &tilting fillet"));
+
+    Befehl(CBlattGrundeingabe::kBefehlSeitenAnsicht);
+    EXPECT_EQ(OffenerDialog(), nullptr) << "the side's dialog took its values";
+    ASSERT_NE(Blatt(), nullptr);
+    EXPECT_EQ(Blatt()->GetAnsicht(), CBlattGrundeingabe::kSeitenAnsicht);
+    EXPECT_EQ(Titel(Blatt()->GetParentFrame()), CString("Ground Plan Input: Side view"));
+    EXPECT_TRUE(IsMenuEntryEnabled(*m_pFrame, CBlattGrundeingabe::kBefehlNeueFolgeflaeche));
+    EXPECT_FALSE(IsMenuEntryEnabled(*m_pFrame, CBlattGrundeingabe::kBefehlFolgeflaecheBearbeiten));
+    EXPECT_FALSE(IsMenuEntryEnabled(*m_pFrame, CBlattGrundeingabe::kBefehlSeitenAnsicht))
+        << "the ground plan's menu gave way to the following planes'";
+
+    // A new plane's dialog; cancelled, the plane is gone again.
+    Befehl(CBlattGrundeingabe::kBefehlNeueFolgeflaeche);
+    ASSERT_EQ(seite.GetFolgeflaechenAnzahl(), 1);
+    ASSERT_EQ(Zielobjekt(), seite.GetFolgeflaeche(1));
+    EXPECT_EQ(Titel(OffenerDialog()), CString("Next plane (mansard roof)"));
+    EXPECT_TRUE(Bild(OffenerDialog(), "ui-tamrol-followingplane.png"));
+    OffenerDialog()->SendMessage(WM_COMMAND, IDCANCEL);
+    AfxPumpMessages();
+    EXPECT_EQ(seite.GetFolgeflaechenAnzahl(), 0) << "the plane was never confirmed";
+
+    // Confirmed, it stays when its dialog is opened again and cancelled.
+    Befehl(CBlattGrundeingabe::kBefehlNeueFolgeflaeche);
+    ASSERT_NE(OffenerDialog(), nullptr);
+    OffenerDialog()->EndeWieOk();
+    AfxPumpMessages();
+    ASSERT_EQ(OffenerDialog(), nullptr);
+    ASSERT_EQ(seite.GetFolgeflaechenAnzahl(), 1);
+    EXPECT_TRUE(IsMenuEntryEnabled(*m_pFrame, CBlattGrundeingabe::kBefehlFolgeflaecheBearbeiten));
+    EXPECT_FALSE(IsMenuEntryEnabled(*m_pFrame, CBlattGrundeingabe::kBefehlNaechsteFolgeflaeche));
+    Befehl(CBlattGrundeingabe::kBefehlFolgeflaecheBearbeiten);
+    ASSERT_EQ(Zielobjekt(), seite.GetFolgeflaeche(1));
+    OffenerDialog()->SendMessage(WM_COMMAND, IDCANCEL);
+    AfxPumpMessages();
+    EXPECT_EQ(seite.GetFolgeflaechenAnzahl(), 1);
+
+    // Its menu's delete removes it; back in the top view the side's dialog opens again.
+    Befehl(CBlattGrundeingabe::kBefehlFolgeflaecheLoeschen);
+    EXPECT_EQ(seite.GetFolgeflaechenAnzahl(), 0);
+    Befehl(CBlattGrundeingabe::kBefehlZurDraufsicht);
+    EXPECT_EQ(Blatt()->GetAnsicht(), CBlattGrundeingabe::kDraufsicht);
+    EXPECT_EQ(Titel(Blatt()->GetParentFrame()), CString("Ground Plan Input: View from above"));
+    Befehl(CBlattGrundeingabe::kBefehlSeiteBearbeiten);
+    EXPECT_EQ(Zielobjekt(), &seite);
+    OffenerDialog()->SendMessage(WM_COMMAND, IDCANCEL);
+    AfxPumpMessages();
 }
 } // namespace ui_ground_plan_side_test

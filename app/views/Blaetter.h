@@ -4,17 +4,15 @@
 #pragma once
 
 #include "app/views/Blatt3DAnsicht.h"
+#include "app/views/BlattGrundeingabe.h"
 #include "app/views/BlattZV.h"
 #include "app/views/BlattZeichnungen.h"
 #include "app/views/DachEditBlatt.h"
 #include "app/views/OptEdit.h"
 #include "app/views/WandBlatt.h"
-#include "model/groundplan/Wand.h"
 #include "sheets/ArbeitsBlatt.h"
 #include "sheets/ogl/Blatt3DHolz.h"
 #include "sheets/ogl/BlattHolzedit.h"
-
-class CHausGrund;
 
 #define TAM_SHEET_KIND(name, base)                                                                           \
     class name : public base                                                                                 \
@@ -105,36 +103,6 @@ protected:
     void OnKnaggenFuerPfette();
     void OnZangenlageEinfuegen();
     DECLARE_MESSAGE_MAP()
-};
-
-// The ground-plan input sheet. Until it draws and picks its ground plans it edits the current side
-// of the current ground plan of the roof-ground storey through the side's dialog: "Edit current
-// building side" opens it (a storey without sides starts a new ground plan with a first side),
-// "Previous building side" moves to the side before, and a side the dialog made and the user
-// refused is handed over and deleted.
-class CBlattGrundeingabe : public CArbeitsBlatt
-{
-    DECLARE_DYNCREATE(CBlattGrundeingabe)
-public:
-    static constexpr UINT kBefehlSeiteBearbeiten = 33392;
-    static constexpr UINT kBefehlVorigeSeite = 33391;
-    static constexpr UINT kBefehlSeiteLoeschen = 36242;
-
-    // The side that the next "delete handed-over side" removes.
-    void UebergibSeite(CWand* pSeite) { m_pUebergebeneSeite = pSeite; }
-
-protected:
-    void OnSeiteBearbeiten();
-    void OnVorigeSeite();
-    void OnSeiteLoeschen();
-    DECLARE_MESSAGE_MAP()
-
-private:
-    // The current ground plan of the roof-ground storey, a new one when the storey has none with
-    // sides; null without a project.
-    CHausGrund* GetHausGrund(BOOL bNeu);
-
-    CPtr<CWand> m_pUebergebeneSeite;
 };
 
 TAM_SHEET_KIND(CBlattGaupen, CArbeitsBlatt)

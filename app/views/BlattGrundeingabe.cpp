@@ -1,15 +1,117 @@
-#include "app/views/Blaetter.h"
+#include "app/views/BlattGrundeingabe.h"
 
+#include "app/shell/BlattFrame.h"
+#include "dialogs/generated/GenericDialog.h"
+#include "geometry/NumberFunctions.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "platform/ui/CmdTarget.h"
+#include "sprache/common/ids/CommandIds.h"
+#include "values/target/DialogUmgebung.h"
+#include "values/text/LanguageStrings.h"
+
+IMPLEMENT_DYNCREATE(CBlattGrundeingabe, CArbeitsBlatt)
 
 BEGIN_MESSAGE_MAP(CBlattGrundeingabe, CArbeitsBlatt)
 ON_COMMAND(CBlattGrundeingabe::kBefehlSeiteBearbeiten, &CBlattGrundeingabe::OnSeiteBearbeiten)
+ON_COMMAND(CBlattGrundeingabe::kBefehlNaechsteSeite, &CBlattGrundeingabe::OnNaechsteSeite)
 ON_COMMAND(CBlattGrundeingabe::kBefehlVorigeSeite, &CBlattGrundeingabe::OnVorigeSeite)
 ON_COMMAND(CBlattGrundeingabe::kBefehlSeiteLoeschen, &CBlattGrundeingabe::OnSeiteLoeschen)
+ON_COMMAND(CBlattGrundeingabe::kBefehlNeueSeiteVon, &CBlattGrundeingabe::OnNeueSeiteVon)
+ON_COMMAND(CBlattGrundeingabe::kBefehlSeitenAnsicht, &CBlattGrundeingabe::OnSeitenAnsicht)
+ON_COMMAND(CBlattGrundeingabe::kBefehlZurDraufsicht, &CBlattGrundeingabe::OnZurDraufsicht)
+ON_COMMAND(CBlattGrundeingabe::kBefehlNeueFolgeflaeche, &CBlattGrundeingabe::OnNeueFolgeflaeche)
+ON_COMMAND(CBlattGrundeingabe::kBefehlFolgeflaecheBearbeiten, &CBlattGrundeingabe::OnFolgeflaecheBearbeiten)
+ON_COMMAND(CBlattGrundeingabe::kBefehlNaechsteFolgeflaeche, &CBlattGrundeingabe::OnNaechsteFolgeflaeche)
+ON_COMMAND(CBlattGrundeingabe::kBefehlVorigeFolgeflaeche, &CBlattGrundeingabe::OnVorigeFolgeflaeche)
+ON_COMMAND(CBlattGrundeingabe::kBefehlFolgeflaecheLoeschen, &CBlattGrundeingabe::OnFolgeflaecheLoeschen)
+ON_UPDATE_COMMAND_UI(CBlattGrundeingabe::kBefehlNaechsteSeite, &CBlattGrundeingabe::OnUpdateSeitenBefehl)
+ON_UPDATE_COMMAND_UI(CBlattGrundeingabe::kBefehlVorigeSeite, &CBlattGrundeingabe::OnUpdateSeitenBefehl)
+ON_UPDATE_COMMAND_UI(CBlattGrundeingabe::kBefehlNeueSeiteVon, &CBlattGrundeingabe::OnUpdateSeitenBefehl)
+ON_UPDATE_COMMAND_UI(CBlattGrundeingabe::kBefehlSeitenAnsicht, &CBlattGrundeingabe::OnUpdateSeitenBefehl)
+ON_UPDATE_COMMAND_UI(CBlattGrundeingabe::kBefehlZurDraufsicht, &CBlattGrundeingabe::OnUpdateSeitenBefehl)
+ON_UPDATE_COMMAND_UI(CBlattGrundeingabe::kBefehlNeueFolgeflaeche,
+                     &CBlattGrundeingabe::OnUpdateFolgeflaechenBefehl)
+ON_UPDATE_COMMAND_UI(CBlattGrundeingabe::kBefehlFolgeflaecheBearbeiten,
+                     &CBlattGrundeingabe::OnUpdateFolgeflaechenBefehl)
+ON_UPDATE_COMMAND_UI(CBlattGrundeingabe::kBefehlNaechsteFolgeflaeche,
+                     &CBlattGrundeingabe::OnUpdateFolgeflaechenBefehl)
+ON_UPDATE_COMMAND_UI(CBlattGrundeingabe::kBefehlVorigeFolgeflaeche,
+                     &CBlattGrundeingabe::OnUpdateFolgeflaechenBefehl)
+ON_UPDATE_COMMAND_UI(CBlattGrundeingabe::kBefehlFolgeflaecheLoeschen,
+                     &CBlattGrundeingabe::OnUpdateFolgeflaechenBefehl)
 END_MESSAGE_MAP()
+
+namespace
+{
+// The frame titles of the views: "Ground Plan Input: Profile view", "... View from above",
+// "... Side view".
+constexpr UINT kTitel[] = {1898, 1899, 2243};
+// The callback id with which a side is applied when the side view is left.
+constexpr UINT kSeitenAnsichtVerlassen = 4;
+
+// A side that carries a roof of its own: not linked to another side's roof and no gable.
+bool HatEigeneFlaeche(const CKonstruktionsDachflaechenDialogTyp& seite)
+{
+    return !IsZero(seite.GetLaenge()) && seite.GetVMTWert() <= 0 &&
+           seite.GetDachart() != CKonstruktionsDachflaechenDialogTyp::kGiebel &&
+           seite.GetNeigung() != kPi / 2;
+}
+} // namespace
+
+CBlattGrundeingabe::CBlattGrundeingabe()
+{
+    CArbeitsBlatt::SetAnsicht(kDraufsicht);
+}
+
+void CBlattGrundeingabe::OnInitialUpdate()
+{
+    CArbeitsBlatt::OnInitialUpdate();
+    ZeigeMenue();
+}
+
+bool CBlattGrundeingabe::VorBefehl()
+{
+    auto* pDialog = dynamic_cast<CGenericDialog*>(CDialogUmgebung::Get().GetGenericDialog());
+    if (!pDialog)
+        return true;
+    pDialog->EndeWieOk();
+    return CDialogUmgebung::Get().GetGenericDialog() == nullptr;
+}
+
+void CBlattGrundeingabe::SetAnsicht(int nAnsicht)
+{
+    const int nAlt = GetAnsicht();
+    if (nAlt == kSeitenAnsicht && nAnsicht == kDraufsicht)
+    {
+        // Leaving the side view applies the side with its following planes.
+        VorBefehl();
+        if (CKonstruktionsDachflaechenDialogTyp* pSeite = GetAktuelleSeite())
+            pSeite->EndData(kSeitenAnsichtVerlassen, nullptr);
+    }
+    CArbeitsBlatt::SetAnsicht(nAnsicht);
+    if (nAnsicht != nAlt)
+        ZeigeMenue();
+    Neuaufbau();
+}
+
+void CBlattGrundeingabe::ZeigeMenue()
+{
+    auto* pFrame = dynamic_cast<CBlattFrame*>(GetParentFrame());
+    if (!pFrame)
+        return;
+    const int nAnsicht = GetAnsicht();
+    pFrame->CreateDynaMenu(nAnsicht == kSeitenAnsicht ? IDR_FOLGEFLAECHEN_MENU : IDR_GRUNDEINGABE_MENU);
+    if (nAnsicht >= kProfilAnsicht && nAnsicht <= kSeitenAnsicht)
+        pFrame->SetWindowText(LoadLanguageString(kTitel[nAnsicht]));
+}
+
+void CBlattGrundeingabe::Neuaufbau()
+{
+    Aktualisiere(kHinweisNeuAufbau);
+}
 
 CHausGrund* CBlattGrundeingabe::GetHausGrund(BOOL bNeu)
 {
@@ -29,25 +131,59 @@ CHausGrund* CBlattGrundeingabe::GetHausGrund(BOOL bNeu)
     return pHausGrund;
 }
 
+CKonstruktionsDachflaechenDialogTyp* CBlattGrundeingabe::GetAktuelleSeite()
+{
+    CHausGrund* pHausGrund = GetHausGrund(FALSE);
+    return pHausGrund ? pHausGrund->GetAktuellenDachflaechenTyp() : nullptr;
+}
+
+CDachflaechenDialogTyp* CBlattGrundeingabe::GetAktuelleFolgeflaeche()
+{
+    CKonstruktionsDachflaechenDialogTyp* pSeite = GetAktuelleSeite();
+    return pSeite ? pSeite->GetFolgeflaeche(pSeite->GetAktFolgeflaeche()) : nullptr;
+}
+
+void CBlattGrundeingabe::NeueSeite(CHausGrund& hausGrund)
+{
+    // A new side, which its dialog deletes again when refused.
+    const CRefPointer<CKonstruktionsDachflaechenDialogTyp> pSeite(new CKonstruktionsDachflaechenDialogTyp);
+    hausGrund.AnhaengenHausseite(pSeite, FALSE);
+    hausGrund.SetAktuelleHausseite(hausGrund.GetAnzahlHausseiten());
+    pSeite->ZeigeDialog();
+}
+
+// ----- Ground plans and house sides
+
 void CBlattGrundeingabe::OnSeiteBearbeiten()
 {
+    if (!VorBefehl())
+        return;
     CHausGrund* pHausGrund = GetHausGrund(TRUE);
     if (!pHausGrund)
         return;
     if (pHausGrund->GetAnzahlHausseiten() == 0)
-    {
-        // The first side of the new ground plan, which the dialog deletes again when refused.
-        const CRefPointer<CKonstruktionsDachflaechenDialogTyp> pSeite(
-            new CKonstruktionsDachflaechenDialogTyp);
-        pHausGrund->AnhaengenHausseite(pSeite, FALSE);
-        pHausGrund->SetAktuelleHausseite(1);
-    }
+        NeueSeite(*pHausGrund);
+    else if (CKonstruktionsDachflaechenDialogTyp* pSeite = pHausGrund->GetAktuellenDachflaechenTyp())
+        pSeite->ZeigeDialog();
+}
+
+void CBlattGrundeingabe::OnNaechsteSeite()
+{
+    if (!VorBefehl())
+        return;
+    CHausGrund* pHausGrund = GetHausGrund(FALSE);
+    if (!pHausGrund || pHausGrund->GetAnzahlHausseiten() == 0)
+        return;
+    pHausGrund->NaechsteHausseite();
+    Neuaufbau();
     if (CKonstruktionsDachflaechenDialogTyp* pSeite = pHausGrund->GetAktuellenDachflaechenTyp())
         pSeite->ZeigeDialog();
 }
 
 void CBlattGrundeingabe::OnVorigeSeite()
 {
+    if (!VorBefehl())
+        return;
     CHausGrund* pHausGrund = GetHausGrund(FALSE);
     if (!pHausGrund || pHausGrund->GetAnzahlHausseiten() == 0)
         return;
@@ -65,4 +201,141 @@ void CBlattGrundeingabe::OnSeiteLoeschen()
     if (pGeschoss)
         pGeschoss->RemoveHausseite(pSeite);
     Invalidate();
+}
+
+void CBlattGrundeingabe::OnNeueSeiteVon()
+{
+    if (!VorBefehl())
+        return;
+    CHausGrund* pHausGrund = GetHausGrund(FALSE);
+    if (!pHausGrund || pHausGrund->GetAnzahlHausseiten() == 0)
+        return;
+    // Past the last side of a ground plan still open a new side follows; otherwise the next side,
+    // the first after the last of a closed one.
+    if (pHausGrund->GetAktuelleHausseiteNr() == pHausGrund->GetAnzahlHausseiten() &&
+        pHausGrund->IsUngueltig())
+    {
+        Neuaufbau();
+        NeueSeite(*pHausGrund);
+    }
+    else
+    {
+        pHausGrund->NaechsteHausseite();
+        Neuaufbau();
+        if (CKonstruktionsDachflaechenDialogTyp* pSeite = pHausGrund->GetAktuellenDachflaechenTyp())
+            pSeite->ZeigeDialog();
+    }
+}
+
+void CBlattGrundeingabe::OnUpdateSeitenBefehl(CCmdUI* pCmdUI)
+{
+    CHausGrund* pHausGrund = GetHausGrund(FALSE);
+    const int nSeiten = pHausGrund ? pHausGrund->GetAnzahlHausseiten() : 0;
+    const CKonstruktionsDachflaechenDialogTyp* pSeite = GetAktuelleSeite();
+    BOOL bAn = FALSE;
+    switch (pCmdUI->m_nID)
+    {
+    case kBefehlNaechsteSeite:
+    case kBefehlVorigeSeite:
+        bAn = nSeiten >= 2;
+        break;
+    case kBefehlNeueSeiteVon:
+        bAn = pSeite && !IsZero(pSeite->GetLaenge());
+        break;
+    case kBefehlSeitenAnsicht:
+        bAn = pSeite && HatEigeneFlaeche(*pSeite);
+        break;
+    default:
+        bAn = TRUE;
+        break;
+    }
+    pCmdUI->Enable(bAn);
+}
+
+// ----- The side view and its following planes
+
+void CBlattGrundeingabe::OnSeitenAnsicht()
+{
+    if (!GetHausGrund(FALSE))
+        return;
+    VorBefehl();
+    SetAnsicht(kSeitenAnsicht);
+}
+
+void CBlattGrundeingabe::OnZurDraufsicht()
+{
+    VorBefehl();
+    SetAnsicht(kDraufsicht);
+}
+
+void CBlattGrundeingabe::OnNeueFolgeflaeche()
+{
+    if (!VorBefehl())
+        return;
+    CKonstruktionsDachflaechenDialogTyp* pSeite = GetAktuelleSeite();
+    if (!pSeite || !HatEigeneFlaeche(*pSeite))
+        return;
+    pSeite->NeueFolgeflaeche();
+    Neuaufbau();
+    if (CDachflaechenDialogTyp* pEbene = GetAktuelleFolgeflaeche())
+        pEbene->ZeigeDialog();
+}
+
+void CBlattGrundeingabe::OnFolgeflaecheBearbeiten()
+{
+    if (!VorBefehl())
+        return;
+    if (CDachflaechenDialogTyp* pEbene = GetAktuelleFolgeflaeche())
+        pEbene->ZeigeDialog();
+}
+
+void CBlattGrundeingabe::OnNaechsteFolgeflaeche()
+{
+    if (!VorBefehl())
+        return;
+    CKonstruktionsDachflaechenDialogTyp* pSeite = GetAktuelleSeite();
+    if (CDachflaechenDialogTyp* pEbene = pSeite ? pSeite->NaechsteFolgeflaeche() : nullptr)
+        pEbene->ZeigeDialog();
+}
+
+void CBlattGrundeingabe::OnVorigeFolgeflaeche()
+{
+    if (!VorBefehl())
+        return;
+    CKonstruktionsDachflaechenDialogTyp* pSeite = GetAktuelleSeite();
+    if (CDachflaechenDialogTyp* pEbene = pSeite ? pSeite->VorigeFolgeflaeche() : nullptr)
+        pEbene->ZeigeDialog();
+}
+
+void CBlattGrundeingabe::OnFolgeflaecheLoeschen()
+{
+    if (!VorBefehl())
+        return;
+    if (CKonstruktionsDachflaechenDialogTyp* pSeite = GetAktuelleSeite())
+        pSeite->LoescheFolgeflaeche(pSeite->GetAktFolgeflaeche());
+    Neuaufbau();
+}
+
+void CBlattGrundeingabe::OnUpdateFolgeflaechenBefehl(CCmdUI* pCmdUI)
+{
+    const CKonstruktionsDachflaechenDialogTyp* pSeite = GetAktuelleSeite();
+    const int nAnzahl = pSeite ? pSeite->GetFolgeflaechenAnzahl() : 0;
+    const int nAktuell = pSeite ? pSeite->GetAktFolgeflaeche() : 0;
+    BOOL bAn = FALSE;
+    switch (pCmdUI->m_nID)
+    {
+    case kBefehlNeueFolgeflaeche:
+        bAn = pSeite && HatEigeneFlaeche(*pSeite);
+        break;
+    case kBefehlNaechsteFolgeflaeche:
+        bAn = nAktuell < nAnzahl;
+        break;
+    case kBefehlVorigeFolgeflaeche:
+        bAn = nAktuell > 1;
+        break;
+    default:
+        bAn = nAnzahl > 0;
+        break;
+    }
+    pCmdUI->Enable(bAn);
 }

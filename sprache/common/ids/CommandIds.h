@@ -68,6 +68,11 @@
 #define ID_OPT_RUECKGAENGIG 33945
 #define ID_OPT_ALLES_ZURUECKSETZEN 33946
 
+// The ground-plan input sheet's menus: the top view's ground plan and house sides, the side view's
+// following planes. Their commands are the sheet's own (app/views/BlattGrundeingabe.h).
+#define IDR_GRUNDEINGABE_MENU 5826
+#define IDR_FOLGEFLAECHEN_MENU 5863
+
 // The 3D view sheet's menus: the roof plan's measures and the roof intersection's debugging steps
 #define IDR_3D_DACH_MENU 5877
 #define IDR_3D_SCHNITT_MENU 5816

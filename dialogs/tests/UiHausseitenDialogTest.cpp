@@ -6,6 +6,7 @@
 #include "dialogs/generated/GenericDialog.h"
 #include "dialogs/tests/DialogPictures.h"
 #include "dialogs/tests/GeneratedDialogTest.h"
+#include "model/positions/Pfette.h"
 #include "model/tests/DachflaechenTestHilfen.h"
 #include "model/tests/GrundrissTestHilfen.h"
 #include "platform/tests/LanguageLibrary.h"
@@ -123,6 +124,27 @@ TEST_F(UiHausseitenDialog, ElevenPagesWithTheirTitlesAndHelpTopics)
     EXPECT_EQ(Knoepfe(), (std::vector<CString>{"<<", "Profile", ">>"}));
     EXPECT_TRUE(IstFrei(40047, 0));
     EXPECT_TRUE(IstFrei(40116, 0)) << "side 3 may close the ground plan";
+}
+
+TEST_F(UiHausseitenDialog, APurlinWhoseCrossSectionRecordFixesItsSizesKeepsThem)
+{
+    Seite& seite = SeiteNr(1);
+    seite.AktualisiereKette();
+    CPfette* pPfette = seite.GetPfette();
+    ASSERT_NE(pPfette, nullptr);
+    ASSERT_NE(pPfette->GetQuerschnitt().Querschnitt, nullptr);
+    for (const auto& [nFlag, bFrei] : {std::pair{1L, true}, {0L, false}})
+    {
+        SCOPED_TRACE(nFlag);
+        pPfette->GetQuerschnitt().Querschnitt->m_nFlag1 = nFlag;
+        ASSERT_NE(Zeige(seite), nullptr);
+        EXPECT_EQ(IstFrei(40033, 6), bFrei);
+        EXPECT_EQ(IstFrei(40034, 6), bFrei);
+        EXPECT_TRUE(IstFrei(40006, 1)) << "the other pages keep their items";
+        m_pDialog->SendMessage(WM_COMMAND, IDCANCEL);
+        AfxPumpMessages();
+        m_pDialog = nullptr;
+    }
 }
 
 TEST_F(UiHausseitenDialog, EachRoofTypeShowsItsPages)

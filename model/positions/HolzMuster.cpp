@@ -1,5 +1,6 @@
 #include "model/positions/HolzMuster.h"
 
+#include "core/ProgramExceptions.h"
 #include "geometry/Parameter.h"
 
 IMPLEMENT_SERIAL(CHolzMuster, CDialogTarget, VERSIONABLE_SCHEMA | 8)
@@ -34,6 +35,14 @@ CHolzMuster::CHolzMuster(const CHolzMuster& andere) : CDialogTarget()
 BOOL CHolzMuster::IstQuerschnittGueltig() const
 {
     return GetBreite() > GeoEps() && GetStaerke() > GeoEps();
+}
+
+LONG CHolzMuster::GetQuerschnittFlag() const
+{
+    const Datensatz_Querschnitt* pRecord = GetQuerschnitt().Querschnitt;
+    if (!pRecord)
+        ThrowNullPointer();
+    return pRecord->m_nFlag1;
 }
 
 CHolzMuster* CHolzMuster::ErzeugeKopie() const

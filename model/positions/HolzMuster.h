@@ -64,6 +64,9 @@ public:
     double GetStaerke() const { return GetQuerschnitt().GetStaerke().GetWert(); }
     // Whether width and thickness both exceed the tolerance.
     BOOL IstQuerschnittGueltig() const;
+    // The first flag of the cross-section's record: 0 when the record fixes the sizes. Throws
+    // without a record.
+    LONG GetQuerschnittFlag() const;
     // Whether the pattern's members are listed with width and height exchanged.
     BOOL IstBreiteHoeheGetauscht() const { return m_bBreiteHoeheGetauscht; }
     void SetBreiteHoeheGetauscht(BOOL bGetauscht) { m_bBreiteHoeheGetauscht = bGetauscht; }

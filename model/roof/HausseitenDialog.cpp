@@ -6,6 +6,7 @@
 #include "geometry/NumberFunctions.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/HausGrund.h"
+#include "model/positions/Pfette.h"
 #include "values/numbers/NumberText.h"
 #include "values/target/DialogMapper5.h"
 #include "values/target/DialogPage.h"
@@ -153,6 +154,10 @@ void CKonstruktionsDachflaechenDialogTyp::ZeigeDialog()
 
     SetItemLabel(40033, 6, 2129);
     SetItemLabel(40034, 6, 2130);
+    // A purlin whose cross-section record fixes its sizes keeps them.
+    if (const CPfette* pPfette = m_pPfette; pPfette && pPfette->GetQuerschnittFlag() == 0)
+        for (UINT nWert : {40033u, 40034u})
+            DisableItem(nWert, 6);
 
     CString nummer;
     IntWertToText(nummer, Int(GetNummer()));

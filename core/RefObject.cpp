@@ -294,12 +294,6 @@ CBaseRefObject::~CBaseRefObject()
     m_nMark = 0;
 }
 
-void CBaseRefObject::AddRef(int n)
-{
-    if (!IsDying())
-        m_nRefCount += n;
-}
-
 void CBaseRefObject::Release(int n)
 {
     if (n <= 0 || IsDying())

@@ -74,7 +74,12 @@ public:
 
     virtual void RemoveFromSet();
     virtual ~CBaseRefObject();
-    virtual void AddRef(int n = 1);
+    // Never overridden, so that taking a reference costs no call.
+    void AddRef(int n = 1)
+    {
+        if (!IsDying())
+            m_nRefCount += n;
+    }
     // At zero the object leaves its set and dies, or is parked while an archive is open. Releasing
     // more than the count stops a debug build; elsewhere it counts as zero.
     virtual void Release(int n = 1);

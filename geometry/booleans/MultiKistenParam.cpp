@@ -2,10 +2,9 @@
 
 MultiKistenParam::MultiKistenParam()
 {
-    // A room lent again holds what the operation before left in it.
+    // A room lent again was emptied by the block before it, which leaves only the inside marks.
     for (std::vector<unsigned char>& innen : m_innen)
         innen.clear();
-    Reset();
 }
 
 MultiKistenParam::~MultiKistenParam()

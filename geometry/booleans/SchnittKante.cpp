@@ -4,6 +4,30 @@
 
 #include <algorithm>
 
+CQuellListe::~CQuellListe()
+{
+    if (m_nPlatz > 1)
+        ObjectPool::Free(m_ppMehrere, m_nPlatz * sizeof(CObjKante*));
+}
+
+void CQuellListe::Wachsen(std::uint32_t nPlatz)
+{
+    auto* ppNeu = static_cast<CObjKante**>(ObjectPool::Allocate(nPlatz * sizeof(CObjKante*)));
+    std::copy_n(data(), m_nAnzahl, ppNeu);
+    if (m_nPlatz > 1)
+        ObjectPool::Free(m_ppMehrere, m_nPlatz * sizeof(CObjKante*));
+    m_ppMehrere = ppNeu;
+    m_nPlatz = nPlatz;
+}
+
+void CQuellListe::Uebernehmen(const CQuellListe& q)
+{
+    if (q.m_nAnzahl > m_nPlatz)
+        Wachsen(q.m_nAnzahl);
+    std::copy_n(q.data(), q.m_nAnzahl, Daten());
+    m_nAnzahl = q.m_nAnzahl;
+}
+
 CSchnittKante::CSchnittKante(const CPunkt& a, const CPunkt& b, int nSetNr) : CKante(a, b), m_nSetNr(nSetNr) {}
 
 CSchnittKante::CSchnittKante(const CSchnittKante& k)

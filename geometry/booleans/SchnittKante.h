@@ -7,6 +7,8 @@
 #include "geometry/booleans/Strecke2D.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -22,6 +24,50 @@ public:
     friend bool operator==(const CQuellKanten& a, const CQuellKanten& b) { return std::ranges::equal(a, b); }
 };
 template <> inline constexpr bool std::ranges::enable_borrowed_range<CQuellKanten> = true;
+
+// The model edges of one result edge: nearly always one, which the list holds in itself; more take
+// room from the object pool.
+class CQuellListe
+{
+public:
+    CQuellListe() = default;
+    CQuellListe(const CQuellListe& q) { Uebernehmen(q); }
+    CQuellListe& operator=(const CQuellListe& q)
+    {
+        if (this != &q)
+        {
+            m_nAnzahl = 0;
+            Uebernehmen(q);
+        }
+        return *this;
+    }
+    ~CQuellListe();
+
+    CObjKante* const* data() const { return m_nPlatz > 1 ? m_ppMehrere : &m_pEine; }
+    std::size_t size() const { return m_nAnzahl; }
+    bool empty() const { return m_nAnzahl == 0; }
+    void push_back(CObjKante* pKante)
+    {
+        if (m_nAnzahl == m_nPlatz)
+            Wachsen(2 * m_nPlatz);
+        Daten()[m_nAnzahl++] = pKante;
+    }
+
+private:
+    CObjKante** Daten() { return m_nPlatz > 1 ? m_ppMehrere : &m_pEine; }
+    // Room for at least nPlatz edges, those listed kept.
+    void Wachsen(std::uint32_t nPlatz);
+    void Uebernehmen(const CQuellListe& q);
+
+    // The one edge while the list has room for one, else its room.
+    union
+    {
+        CObjKante* m_pEine = nullptr;
+        CObjKante** m_ppMehrere;
+    };
+    std::uint32_t m_nAnzahl = 0;
+    std::uint32_t m_nPlatz = 1;
+};
 
 // Owned by the one loop that lists it, never shared: it counts no holders.
 class CSchnittKante : public CKante, public CPoolObjekt
@@ -39,9 +85,8 @@ public:
 private:
     // Input set 0..3 the edge was cut from; -1 for edges the operation made.
     int m_nSetNr = -1;
-    // The model edges of the input areas this edge was cut from (not owned); mostly one, so their
-    // room comes from the object pool.
-    std::vector<CObjKante*, CPoolZuteiler<CObjKante*>> m_quellKanten;
+    // The model edges of the input areas this edge was cut from (not owned).
+    CQuellListe m_quellKanten;
 };
 
 class CSchnittKante2D;

@@ -3,9 +3,11 @@
 #include "core/ProgramExceptions.h"
 #include "core/SerialLog.h"
 #include "core/VersionWord.h"
+#include "geometry/GeradenFunktionen.h"
 #include "geometry/Parameter.h"
 #include "model/roof/EbenenProfil.h"
 
+#include <algorithm>
 #include <cmath>
 
 IMPLEMENT_SERIAL(CEbenenKnoten, CRefObject, 1)
@@ -177,4 +179,26 @@ void CEbenenKnoten::Serialize(CArchive& ar)
     ar >> m_dStartHoehe >> m_pEbene;
     m_pVorheriges = ReadObjectOf<CEbenenKnoten>(ar);
     m_pNaechstes = ReadObjectOf<CEbenenKnoten>(ar);
+}
+
+CPunkt GemeinsamerPunkt(const CPunkt& punkt, std::initializer_list<const CEbenenKnoten*> knoten)
+{
+    const CMittlungsEbene* ebenen[3] = {nullptr, nullptr, nullptr};
+    int n = 0;
+    for (const CEbenenKnoten* pKnoten : knoten)
+    {
+        const CMittlungsEbene* pEbene = pKnoten ? pKnoten->GetEbene() : nullptr;
+        if (pEbene == nullptr)
+            return punkt;
+        if (std::find(ebenen, ebenen + n, pEbene) != ebenen + n)
+            continue;
+        if (n == 3)
+            return punkt;
+        ebenen[n++] = pEbene;
+    }
+    CPunkt gemeinsam;
+    if (n < 3 || !SchnittpunktDreiEbenen(gemeinsam, *ebenen[0], *ebenen[1], *ebenen[2]) ||
+        !(gemeinsam.Abstand(punkt) < 10.0 * GeoEps()))
+        return punkt;
+    return gemeinsam;
 }

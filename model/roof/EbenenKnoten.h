@@ -6,6 +6,8 @@
 #include "core/RefPointer.h"
 #include "model/roof/MittlungsEbene.h"
 
+#include <initializer_list>
+
 class CEbenenProfil;
 
 // Heights of the roof intersection for below and above everything.
@@ -68,3 +70,10 @@ private:
     friend class CEbenenProfil;
 };
 DECLARE_RUNTIME_CLASS_OF(CEbenenKnoten)
+
+// The point where the planes of the nodes meet, for a point found on lines between them: where
+// they are three planes meeting within ten times the tolerance of it, their common point, else the
+// point itself. Lines rebuilt from their angles miss the common point by up to the tolerance, and a
+// face through a point off its plane leans out of it; planes that meet far from the point found
+// meet at a glancing angle. Without every node's plane, the point itself.
+CPunkt GemeinsamerPunkt(const CPunkt& punkt, std::initializer_list<const CEbenenKnoten*> knoten);

@@ -406,6 +406,9 @@ BOOL CStepKnoten::BerechneRechts()
         return TRUE;
     if (nSchnitt == 2)
         punkt = TreffpunktAufStrecke(punkt);
+    else if (nSchnitt == 1)
+        punkt = GemeinsamerPunkt(punkt, {pSegment1->GetSeite1(), pSegment1->GetSeite2(),
+                                         pSegment2->GetSeite1(), pSegment2->GetSeite2()});
     m_pRechts = GetAusmittlung().GetPunktObjekt(punkt);
     pNaechstes->m_pLinks = m_pRechts;
     return TRUE;

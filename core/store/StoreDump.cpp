@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <numeric>
 #include <tuple>
+#include <utility>
 
 namespace
 {
@@ -22,92 +23,141 @@ void AppendHex(std::string& text, const BYTE* pBytes, std::size_t nBytes)
         text += {digits[pBytes[i] >> 4], digits[pBytes[i] & 15]};
 }
 
-// The store and its objects by place (the store at 0), each with the number it is written under,
-// and, while asked to, the places of the objects that an object refers to.
-class CStoreNumbers : public CArchiveKnownObjects
+void AppendNumber(std::string& text, DWORD nNumber)
+{
+    const BYTE bytes[] = {static_cast<BYTE>(nNumber >> 24), static_cast<BYTE>(nNumber >> 16),
+                          static_cast<BYTE>(nNumber >> 8), static_cast<BYTE>(nNumber)};
+    AppendHex(text, bytes, sizeof bytes);
+}
+
+// The store and the objects by place (the store at 0), each with the number it is written under,
+// and, while asked to, the places of the objects that an object refers to. While it finds, every
+// object that a write would write whole takes the next place.
+class CObjectNumbers : public CArchiveKnownObjects
 {
 public:
-    CStoreNumbers(const CHashSet& store, const std::vector<CRefObject*>& objects) : m_numbers(objects.size() + 1)
+    CObjectNumbers(const CHashSet& store, const std::vector<CObject*>& stored)
+        : m_objects(1, const_cast<CHashSet*>(static_cast<const CHashSet*>(&store)))
     {
-        m_places.Reserve(objects.size() + 1);
         m_places.Insert(&store, 0);
-        for (std::size_t i = 0; i < objects.size(); ++i)
-            m_places.Insert(objects[i], static_cast<DWORD>(i + 1));
+        for (CObject* pObject : stored)
+            Add(pObject);
     }
     const DWORD* NumberOf(const CObject* pOb) override
     {
-        const DWORD* pPlace = m_places.Find(pOb);
-        if (!pPlace)
-            return nullptr;
-        if (m_pReferred)
+        const DWORD* pPlace = PlaceOf(pOb);
+        if (pPlace && m_pReferred)
             m_pReferred->push_back(*pPlace);
-        return &m_numbers[*pPlace];
+        return pPlace ? &m_numbers[*pPlace] : nullptr;
+    }
+    // The number without noting a reference.
+    const DWORD* Number(const CObject* pOb)
+    {
+        const DWORD* pPlace = PlaceOf(pOb);
+        return pPlace ? &m_numbers[*pPlace] : nullptr;
     }
 
     // By place.
-    std::vector<DWORD> m_numbers;
+    std::vector<CObject*> m_objects;
+    std::vector<DWORD> m_numbers = std::vector<DWORD>(1, kFirstNumber);
     std::vector<DWORD>* m_pReferred = nullptr;
+    bool m_bFinding = true;
 
 private:
+    const DWORD* PlaceOf(const CObject* pOb)
+    {
+        if (const DWORD* pPlace = m_places.Find(pOb))
+            return pPlace;
+        if (!m_bFinding)
+            return nullptr;
+        Add(const_cast<CObject*>(pOb));
+        return m_places.Find(pOb);
+    }
+    DWORD Add(CObject* pObject)
+    {
+        const auto nPlace = static_cast<DWORD>(m_objects.size());
+        m_places.Insert(pObject, nPlace);
+        m_objects.push_back(pObject);
+        m_numbers.push_back(kFirstNumber);
+        return nPlace;
+    }
+
     CPointerIndex m_places;
 };
 
-// The object's class name and what its own Serialize writes.
-std::string OwnPart(CRefObject& object, CStoreNumbers& numbers)
+// The numbers of the dump whose object is being written, if any.
+thread_local CObjectNumbers* t_pNumbers = nullptr;
+
+// What the object's own Serialize writes, in hexadecimal.
+std::string OwnPart(CObject& object, CObjectNumbers& numbers)
 {
+    std::string hex;
     CMemFile file;
     CTamArchive ar(&file, CArchive::store);
     ar.SetKnownObjects(&numbers);
+    CObjectNumbers* const pVorige = std::exchange(t_pNumbers, &numbers);
     try
     {
         object.Serialize(ar);
+        t_pNumbers = pVorige;
         ar.Close();
     }
     catch (...)
     {
+        t_pNumbers = pVorige;
         ar.Abort();
         throw;
     }
-    std::string line = object.GetRuntimeClass()->m_lpszClassName;
-    line += ' ';
     const std::string& bytes = file.GetData();
-    AppendHex(line, reinterpret_cast<const BYTE*>(bytes.data()), bytes.size());
-    return line;
+    AppendHex(hex, reinterpret_cast<const BYTE*>(bytes.data()), bytes.size());
+    return hex;
 }
 } // namespace
 
+bool IsWritingDump()
+{
+    return t_pNumbers != nullptr;
+}
+
+const DWORD* DumpNumberOf(const CObject* pObject)
+{
+    return t_pNumbers ? t_pNumbers->Number(pObject) : nullptr;
+}
+
 std::vector<std::string> DumpStore(const CHashSet& store)
 {
-    std::vector<CRefObject*> objects;
-    objects.reserve(store.GetAnzahl());
+    std::vector<CObject*> stored;
+    stored.reserve(store.GetAnzahl());
     for (UINT i = 0; i < store.GetBucketCount(); ++i)
         for (const CHashSetNode* pNode = store.GetBucketHead(i); pNode; pNode = pNode->m_pNext)
-            objects.push_back(pNode->m_pElement);
-    const std::size_t nObjects = objects.size();
-    CStoreNumbers numbers(store, objects);
-    numbers.m_numbers[0] = kFirstNumber;
+            stored.push_back(pNode->m_pElement);
+    CObjectNumbers numbers(store, stored);
 
-    // Who refers to whom does not change from round to round: the first round notes it.
-    std::vector<std::vector<std::size_t>> referrers(nObjects);
+    // The first round finds the objects that the stored ones write, and those these write in
+    // turn, and notes who refers to whom, which does not change from round to round.
+    std::vector<std::vector<DWORD>> referrers(numbers.m_objects.size());
     {
         std::vector<DWORD> referred;
         numbers.m_pReferred = &referred;
-        for (std::size_t i = 0; i < nObjects; ++i)
+        for (std::size_t nPlace = 1; nPlace < numbers.m_objects.size(); ++nPlace)
         {
             referred.clear();
-            OwnPart(*objects[i], numbers);
-            for (const DWORD nPlace : referred)
-                if (nPlace > 0)
-                    referrers[nPlace - 1].push_back(i);
+            OwnPart(*numbers.m_objects[nPlace], numbers);
+            referrers.resize(numbers.m_objects.size());
+            for (const DWORD nReferred : referred)
+                referrers[nReferred].push_back(static_cast<DWORD>(nPlace));
         }
         numbers.m_pReferred = nullptr;
+        numbers.m_bFinding = false;
     }
+    const std::size_t nObjects = numbers.m_objects.size() - 1;
 
     // The objects are told apart round by round (colour refinement): an object's number is the
     // rank of its number in the round before together with its line, which is written with the
-    // numbers of the round before. The first round knows only classes and contents; each further
-    // round also the numbers of what an object refers to and what refers to it. Once a round tells
-    // no more objects apart, the numbers, and with them the lines, follow from the objects alone.
+    // numbers of the round before. The first round knows only classes, contents and whether an
+    // object lies in the store; each further round also the numbers of what an object refers to
+    // and what refers to it. Once a round tells no more objects apart, the numbers, and with them
+    // the lines, follow from the objects alone.
     std::vector<DWORD> ranks(nObjects, 0);
     std::vector<std::string> lines(nObjects);
     std::vector<std::size_t> order(nObjects);
@@ -119,18 +169,20 @@ std::vector<std::string> DumpStore(const CHashSet& store)
             numbers.m_numbers[i + 1] = kFirstNumber + 1 + ranks[i];
         for (std::size_t i = 0; i < nObjects; ++i)
         {
-            lines[i] = OwnPart(*objects[i], numbers);
+            CObject& object = *numbers.m_objects[i + 1];
+            std::string& line = lines[i];
+            line = object.GetRuntimeClass()->m_lpszClassName;
+            line += i < stored.size() ? " stored " : " written ";
+            line += OwnPart(object, numbers);
             referrerNumbers.clear();
-            for (const std::size_t nReferrer : referrers[i])
-                referrerNumbers.push_back(numbers.m_numbers[nReferrer + 1]);
+            for (const DWORD nReferrer : referrers[i + 1])
+                referrerNumbers.push_back(numbers.m_numbers[nReferrer]);
             std::sort(referrerNumbers.begin(), referrerNumbers.end());
-            lines[i] += " <";
+            line += " <";
             for (const DWORD nNumber : referrerNumbers)
             {
-                lines[i] += ' ';
-                const BYTE bytes[] = {static_cast<BYTE>(nNumber >> 24), static_cast<BYTE>(nNumber >> 16),
-                                      static_cast<BYTE>(nNumber >> 8), static_cast<BYTE>(nNumber)};
-                AppendHex(lines[i], bytes, sizeof bytes);
+                line += ' ';
+                AppendNumber(line, nNumber);
             }
         }
 

@@ -6,8 +6,7 @@
 #include "app/shell/TamrolDoc.h"
 #include "app/start/CommandLineDispatch.h"
 #include "app/tests/DachRechteck.h"
-#include "app/tests/DocumentTestSupport.h"
-#include "app/tests/TamrolAppTest.h"
+#include "app/tests/DocumentSessionFixture.h"
 #include "app/views/DachEditBlatt.h"
 #include "core/iter/SimpleIter.h"
 #include "model/computation/object/GesamtBerechnung.h"
@@ -45,29 +44,15 @@ public:
     std::vector<CString> m_Paths;
 };
 
-// A window test (named as the window tests are, which the sanitized run leaves out): the main
-// program's application object with its sheet templates and main frame, and a user who
-// answers the file dialogs from a script.
-class UiDocumentSession : public TamrolFrameTest
+// A window test (named as the window tests are, which the sanitized run leaves out) of the
+// program's document session.
+class UiDocumentSession : public DocumentSessionFixture
 {
 protected:
-    void TearDown() override
-    {
-        if (!m_pFrame)
-            return;
-        s_pApp->CloseAllDocuments(FALSE);
-        m_pFrame->DestroyWindow();
-        s_pApp->m_pMainWnd = nullptr;
-        AfxPumpMessages();
-    }
-
-    // The command as the menu sends it to the main frame.
-    void Command(UINT nId) { m_pFrame->SendMessage(WM_COMMAND, nId); }
     // The storeys of the open project by name.
     static std::vector<CString> Storeys() { return GeschossNamen(GetBauvorhaben()); }
     // The storey that the first sheet of a new project makes for its roof (text 6010).
     inline static const CString kDachgrund = "Roof Ground";
-    CString File(const char* name) const { return m_Folder / name; }
     // The same in the program's own form, as the file dialog answers it.
     CString ProgramPath(const char* name) const
     {
@@ -75,9 +60,6 @@ protected:
         path.Replace('/', '\\');
         return path;
     }
-
-    ScratchFolder m_Folder;
-    ScriptedUser m_User;
 };
 
 TEST_F(UiDocumentSession, NewSaveCloseOpenAndArchive)

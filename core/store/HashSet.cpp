@@ -3,8 +3,10 @@
 #include "core/ReadObjectOf.h"
 #include "core/RefObjectArray.h"
 #include "core/store/SetIter.h"
+#include "core/store/StoreDump.h"
 #include "core/store/StoreHost.h"
 
+#include <algorithm>
 #include <new>
 #include <utility>
 #include <vector>
@@ -521,6 +523,19 @@ void CHashSet::Serialize(CArchive& ar)
             host.SetStatusText(6012);
             host.StartProgress(0, m_nBuckets + 2.0);
             host.SetProgress(1);
+        }
+        if (IsWritingDump())
+        {
+            // A dump of a store compares the elements, not the order of the chains.
+            std::vector<std::pair<DWORD, CRefObject*>> elements;
+            for (UINT i = 0; i < m_nBuckets; ++i)
+                for (CHashSetNode* pNode = GetBucketHead(i); pNode; pNode = pNode->m_pNext)
+                    elements.emplace_back(*DumpNumberOf(pNode->m_pElement), pNode->m_pElement);
+            std::stable_sort(elements.begin(), elements.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+            for (const auto& element : elements)
+                ar.WriteObject(element.second);
+            return;
         }
         for (UINT i = 0; m_nCount && i < m_nBuckets; ++i)
         {

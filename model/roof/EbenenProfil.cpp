@@ -230,13 +230,23 @@ void CEbenenProfil::Serialize(CArchive& ar)
     ar >> m_pRichtung >> m_pVerschiebung;
     m_pAeltestes = ReadObjectOf<CEbenenKnoten>(ar);
     m_pNeuestes = ReadObjectOf<CEbenenKnoten>(ar);
-    // The stack holds its nodes; a damaged record may close it into a ring.
+    // The stack holds its nodes; a damaged record may close it into a ring. A node whose read
+    // began before the profile's has not read its links yet: the walk from the oldest stops at it,
+    // and the walk from the newest takes the rest.
     std::unordered_set<const CEbenenKnoten*> gestapelt;
     for (CEbenenKnoten* pKnoten = m_pAeltestes; pKnoten; pKnoten = pKnoten->GetVorheriges())
     {
         if (!gestapelt.insert(pKnoten).second)
             AfxThrowArchiveException(CArchiveException::badIndex);
         pKnoten->AddRef();
+    }
+    std::unordered_set<const CEbenenKnoten*> vonOben;
+    for (CEbenenKnoten* pKnoten = m_pNeuestes; pKnoten; pKnoten = pKnoten->GetNaechstes())
+    {
+        if (!vonOben.insert(pKnoten).second)
+            AfxThrowArchiveException(CArchiveException::badIndex);
+        if (gestapelt.insert(pKnoten).second)
+            pKnoten->AddRef();
     }
     m_pVorheriges = ReadObjectOf<CEbenenProfil>(ar);
     m_pNaechstes = ReadObjectOf<CEbenenProfil>(ar);

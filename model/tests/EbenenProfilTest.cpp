@@ -199,3 +199,34 @@ TEST(CEbenenProfilTest, NodeStoresVersion3AndReadsOlderVersions)
             << wVersion;
 }
 } // namespace
+
+TEST(CEbenenProfilTest, TheReadStackHoldsEveryNodeWhicheverNodeTheReadBeganWith)
+{
+    // A roof graph refers to the nodes of a profile, so that a read may begin with any of them and
+    // reach the profile from there, before that node has read its links.
+    auto profil = Profil(0.0, CEbenenProfil::Traufe);
+    std::vector<CEbenenKnoten*> knoten;
+    for (double dNeigung : {kPi / 2, kPi / 4, kPi / 3})
+        knoten.push_back(new CEbenenKnoten(profil.get(), Normale(0.0, dNeigung), 0.0, nullptr, 0.0));
+    for (std::size_t nErster = 0; nErster < knoten.size(); ++nErster)
+    {
+        SCOPED_TRACE(nErster);
+        // What holds the profile in a roof graph, the roof intersection, is not read here.
+        CRefPointer<CEbenenKnoten> gelesen;
+        CRefPointer<CEbenenProfil> pProfil;
+        ASSERT_EQ(LoadWith(Store(knoten[nErster]),
+                           [&](CArchive& ar)
+                           {
+                               gelesen = dynamic_cast<CEbenenKnoten*>(ar.ReadObject(nullptr));
+                               if (gelesen)
+                                   pProfil = gelesen->GetProfil();
+                           }),
+                  CArchiveException::none);
+        ASSERT_TRUE(gelesen && pProfil);
+        std::vector<int> haltende;
+        for (CEbenenKnoten* pKnoten = pProfil->GetAeltestes(); pKnoten; pKnoten = pKnoten->GetVorheriges())
+            haltende.push_back(pKnoten->m_nRefCount - (pKnoten == gelesen ? 1 : 0));
+        EXPECT_EQ(haltende, (std::vector<int>{1, 1, 1})) << "the stack holds each node once";
+        gelesen = nullptr;
+    }
+}

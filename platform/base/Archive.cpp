@@ -328,6 +328,12 @@ void CArchive::WriteClass(const CRuntimeClass* pClassRef)
 
 void CArchive::WriteNewObject(const CObject* pOb)
 {
+    if (m_pKnownObjects)
+        if (const DWORD* pNumber = m_pKnownObjects->NumberOf(pOb))
+        {
+            WriteReference(*pNumber, false);
+            return;
+        }
     const CNestingLevel level(*this);
     const CRuntimeClass* pClass = pOb->GetRuntimeClass();
     if (const CClassSeen* pSeen = pClass ? FindClassSeen(pClass) : nullptr)

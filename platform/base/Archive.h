@@ -53,6 +53,19 @@ protected:
     ~CArchiveObjectKeeper() = default;
 };
 
+// Objects that a storing archive writes as references to numbers of the caller's instead of whole,
+// as if it had written them before: what an object writes of its own can so be seen apart from
+// the objects it refers to. The numbers should lie above any the archive gives.
+class CArchiveKnownObjects
+{
+public:
+    // The object's number, or null when it is written whole.
+    virtual const DWORD* NumberOf(const CObject* pOb) = 0;
+
+protected:
+    ~CArchiveKnownObjects() = default;
+};
+
 class CArchive
 {
 public:
@@ -216,6 +229,9 @@ public:
 
     // The listener stays the caller's; null stops the telling.
     void SetLoadListener(CArchiveLoadListener* pListener) { m_pLoadListener = pListener; }
+    // A storing archive writes each object that they know as a reference to their number for it,
+    // never the object itself. The known objects stay the caller's; null ends them.
+    void SetKnownObjects(CArchiveKnownObjects* pKnown) { m_pKnownObjects = pKnown; }
 
     CDocument* m_pDocument = nullptr;
 
@@ -343,6 +359,7 @@ private:
     CFile* m_pFile;
     UINT m_nMode;
     CArchiveLoadListener* m_pLoadListener = nullptr;
+    CArchiveKnownObjects* m_pKnownObjects = nullptr;
     UINT m_nObjectSchema = static_cast<UINT>(-1);
     int m_nObjectNesting = 0;
     const char* m_pNestingStackStart = nullptr;

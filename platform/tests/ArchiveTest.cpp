@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -162,6 +163,41 @@ TEST(CArchiveTest, ObjectGraphHasTheFrameworksBytesAndReadsBack)
     EXPECT_EQ(read->m_pThird->m_x, 8);
     EXPECT_EQ(read->m_pNext, read.get());
     EXPECT_EQ(read->m_pNone, nullptr);
+}
+
+TEST(CArchiveTest, KnownObjectsAreWrittenAsTheirNumbers)
+{
+    // Point 7 is known under a number of the caller's, the node itself under another: the node's
+    // own part names both by those numbers, each time it refers to them, and point 8 is written
+    // whole as the first new object.
+    CArcNode node;
+    CArcPoint point(7);
+    node.m_name = "N";
+    node.m_pFirst = node.m_pSecond = &point;
+    node.m_pThird = new CArcPoint(8);
+    node.m_pNext = &node;
+    struct CNumbers : CArchiveKnownObjects
+    {
+        const DWORD* NumberOf(const CObject* pOb) override
+        {
+            asked.push_back(pOb);
+            auto found = numbers.find(pOb);
+            return found == numbers.end() ? nullptr : &found->second;
+        }
+        std::map<const CObject*, DWORD> numbers;
+        std::vector<const CObject*> asked;
+    } known;
+    known.numbers = {{&point, 0x40000001}, {&node, 0x7FFE}};
+    const std::string bytes = Store(
+        [&](CArchive& ar)
+        {
+            ar.SetKnownObjects(&known);
+            node.Serialize(ar);
+        });
+    EXPECT_EQ(Hex(bytes), Hex(Bytes("014E FF7F 01000040 FF7F 01000040" + std::string(kPointClass) +
+                                    "08000000 FE7F 0000")));
+    EXPECT_EQ(known.asked, (std::vector<const CObject*>{&point, &point, node.m_pThird, &node}));
+    node.m_pFirst = node.m_pSecond = nullptr;
 }
 
 TEST(CArchiveTest, ScalarsAreLittleEndian)

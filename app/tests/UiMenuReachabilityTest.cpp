@@ -26,6 +26,7 @@
 #include "sheets/ogl/BlattHolzedit.h"
 #include "sheets/texts/Zeichnungsbeschriftung.h"
 #include "sheets/tools/WZGrundEdit.h"
+#include "sheets/tools/WZHausgrundSpiegeln.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "values/text/LanguageStrings.h"
 
@@ -242,6 +243,13 @@ TEST_F(UiMenuReachability, TheHousesEntriesOpenTheirDialogSheetOrTool)
          {
              return a.pBlatt && a.pBlatt->IsKindOf(RUNTIME_CLASS(CBlattWand)) &&
                     dynamic_cast<CWZGrundEdit*>(a.pWerkzeug);
+         }},
+        // Last: the mirror tool runs over the wall sheet's own tool.
+        {CBlattWand::kBefehlSpiegeln, "the mirror tool on the wall sheet",
+         [](const Antwort& a)
+         {
+             return a.pBlatt && a.pBlatt->IsKindOf(RUNTIME_CLASS(CBlattWand)) &&
+                    dynamic_cast<CWZ_Hausgrund_spiegeln_WandWahl*>(a.pWerkzeug);
          }},
     };
     for (const auto& fall : faelle)

@@ -1,5 +1,7 @@
 #include "app/views/WandBlatt.h"
 
+#include "sheets/tools/WZHausgrundSpiegeln.h"
+
 #include "app/start/KormoApp.h"
 #include "app/views/WZWandInfoWahl.h"
 #include "drawings/area/ArbeitsBereich.h"
@@ -12,6 +14,7 @@
 #include "model/groundplan/Wand.h"
 #include "model/groundplan/Wandhoehe.h"
 #include "platform/ui/CmdTarget.h"
+#include "sheets/tools/WZHausgrundSpiegeln.h"
 
 #include <cmath>
 
@@ -153,6 +156,17 @@ BOOL CBlattWand::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo)
             static_cast<CCmdUI*>(pExtra)->Enable(GetGeschoss() != nullptr);
         else
             StarteWandInfo();
+        return TRUE;
+    }
+    if (nID == kBefehlSpiegeln && (nCode == CN_COMMAND || nCode == CN_UPDATE_COMMAND_UI))
+    {
+        CGeschoss* pGeschoss = GetGeschoss();
+        if (pHandlerInfo)
+            return TRUE;
+        if (nCode == CN_UPDATE_COMMAND_UI)
+            static_cast<CCmdUI*>(pExtra)->Enable(pGeschoss && pGeschoss->GetAnzahlHausGruende() > 0);
+        else if (pGeschoss && pGeschoss->GetAnzahlHausGruende() > 0)
+            CWZ_Hausgrund_spiegeln_WandWahl::Starte(this, pGeschoss);
         return TRUE;
     }
     if (m_pWerkzeug && IstPolygonBefehl(nID))

@@ -301,6 +301,17 @@ TEST_F(UiMenuReachability, EntriesOfPartsStillToComeSayTheyAreNotAvailableYet)
               std::string::npos);
     EXPECT_NE(std::string(NochNichtVerfuegbarText(20097, m_pFrame->GetMenu())).find("\"Living area list\""),
               std::string::npos);
+    // Every language names the command in its own message.
+    for (const char* library : {"Sprache.DLL", "SpracheE.DLL", "SpracheI.DLL"})
+    {
+        const ScopedLanguageLibrary language(library);
+        ASSERT_TRUE(language.IsLoaded()) << library;
+        const CString befehl = LoadLanguageString(33953);
+        const CString tip = befehl.Mid(befehl.Find('\n') + 1);
+        const CString text = NochNichtVerfuegbarText(33953, nullptr);
+        EXPECT_EQ(text.Find("\"" + tip + "\""), 0) << library << ": " << static_cast<LPCTSTR>(text);
+        EXPECT_GT(text.GetLength(), tip.GetLength() + 20) << library;
+    }
 }
 
 TEST_F(UiMenuReachability, TheBarSwitchesShowAndHideTheirBars)

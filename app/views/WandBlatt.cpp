@@ -1,7 +1,5 @@
 #include "app/views/WandBlatt.h"
 
-#include "sheets/tools/WZHausgrundSpiegeln.h"
-
 #include "app/start/KormoApp.h"
 #include "app/views/WZWandInfoWahl.h"
 #include "drawings/area/ArbeitsBereich.h"
@@ -160,12 +158,14 @@ BOOL CBlattWand::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo)
     }
     if (nID == kBefehlSpiegeln && (nCode == CN_COMMAND || nCode == CN_UPDATE_COMMAND_UI))
     {
-        CGeschoss* pGeschoss = GetGeschoss();
         if (pHandlerInfo)
             return TRUE;
+        // The tool picks walls: a storey without ground plans offers none.
+        CGeschoss* pGeschoss = GetGeschoss();
+        const bool bWaende = pGeschoss && pGeschoss->GetAnzahlHausGruende() > 0;
         if (nCode == CN_UPDATE_COMMAND_UI)
-            static_cast<CCmdUI*>(pExtra)->Enable(pGeschoss && pGeschoss->GetAnzahlHausGruende() > 0);
-        else if (pGeschoss && pGeschoss->GetAnzahlHausGruende() > 0)
+            static_cast<CCmdUI*>(pExtra)->Enable(bWaende);
+        else if (bWaende)
             CWZ_Hausgrund_spiegeln_WandWahl::Starte(this, pGeschoss);
         return TRUE;
     }

@@ -172,8 +172,15 @@ void CTamrolToolBar::OpenPopup()
 {
     if (m_nHovered == -1 || CommandUnderCursor() != m_nHovered)
         return;
-    const int nIndex = CommandToIndex(static_cast<UINT>(m_nHovered));
-    const ToolButtonEntry* pHovered = FindEntry(m_nHovered);
+    OpenGroup(m_nHovered);
+}
+
+void CTamrolToolBar::OpenGroup(int nCommand)
+{
+    const int nIndex = CommandToIndex(static_cast<UINT>(nCommand));
+    const ToolButtonEntry* pHovered = FindEntry(nCommand);
+    if (nIndex < 0)
+        return;
     CRect rect;
     GetItemRect(nIndex, &rect);
     if (!pHovered || rect.IsRectEmpty())
@@ -181,7 +188,7 @@ void CTamrolToolBar::OpenPopup()
     ClientToScreen(&rect);
     ClosePopup();
     m_pPopup = new CBtnPopup;
-    if (!m_pPopup->Create(this, m_nHovered, nIndex, rect))
+    if (!m_pPopup->Create(this, nCommand, nIndex, rect))
     {
         delete m_pPopup;
         m_pPopup = nullptr;

@@ -35,6 +35,9 @@ public:
     // Shows the tool-bar button at the rectangle (screen coordinates) raised while the mouse is
     // inside it, plain otherwise.
     void DrawButtonFrame(const CRect& rcScreen, BOOL bInside);
+    // Opens the pop-up of the group whose head or switching member stands on the bar with that
+    // command, as resting the mouse on its button does; a click on a group head opens it at once.
+    void OpenGroup(int nCommand);
     // The open pop-up group; null when none.
     CBtnPopup* GetPopup() const { return m_pPopup; }
 

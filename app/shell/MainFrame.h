@@ -196,6 +196,15 @@ private:
     void ToggleControlBar(CControlBar& bar);
     void AskToSave();
 
+    // The commands of the bars and menus without a message-map entry, and those not available yet
+    // (MainFrameBarCommands.cpp); false for another command. bAusfuehren false only asks.
+    BOOL OnBarCommand(UINT nID, BOOL bAusfuehren);
+    BOOL OnUpdateBarCommand(UINT nID, CCmdUI& cmdUI);
+    // The bar that the View menu's entry shows and hides; null for another command.
+    CControlBar* MenuLeiste(UINT nID);
+    // The tool bar on which the command heads a pop-up group; null when none.
+    CTamrolToolBar* GruppenLeiste(UINT nID);
+
     // The sheet of a view command: the active one when it is of the class, else OpenBlatt.
     CArbeitsBlatt* VerwendenOderOeffnen(UINT nTemplate, CRuntimeClass* pViewClass);
     void OnInsertCommand(UINT nInsertID, UINT nViewID);

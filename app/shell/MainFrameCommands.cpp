@@ -106,7 +106,7 @@ BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo)
     if (nCode == CN_UPDATE_COMMAND_UI)
     {
         if (!IsCommandUiId(nID))
-            return FALSE;
+            return pHandlerInfo ? FALSE : OnUpdateBarCommand(nID, *static_cast<CCmdUI*>(pExtra));
         if (!pHandlerInfo)
             OnUpdateViewCommand(static_cast<CCmdUI*>(pExtra));
         return TRUE;
@@ -115,7 +115,7 @@ BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo)
         return FALSE;
     const bool bView = IsViewCommandId(nID);
     if (!bView && !FindListCommand(nID))
-        return FALSE;
+        return OnBarCommand(nID, !pHandlerInfo);
     if (!pHandlerInfo)
         bView ? OnViewCommand(nID) : OnListCommand(nID);
     return TRUE;

@@ -21,16 +21,28 @@ void CModalCloser::Arm()
     PostMessage(kLook);
 }
 
+bool CModalCloser::LookAmong(CWnd& parent)
+{
+    // Children first: the dialog is more often the main window's own than a sheet's.
+    for (CWnd* pWnd = parent.GetWindow(GW_CHILD); pWnd; pWnd = pWnd->GetWindow(GW_HWNDNEXT))
+        if (pWnd != this && pWnd->IsWindowVisible() && m_Look(*pWnd))
+            return true;
+    for (CWnd* pWnd = parent.GetWindow(GW_CHILD); pWnd; pWnd = pWnd->GetWindow(GW_HWNDNEXT))
+        if (pWnd != this && pWnd->IsWindowVisible() && LookAmong(*pWnd))
+            return true;
+    return false;
+}
+
 LRESULT CModalCloser::OnLook(WPARAM, LPARAM)
 {
-    // The window is found among the main window's own windows, not through the focus: test
-    // programs share one display, so another program's window may hold the focus.
-    for (CWnd* pWnd = GetParent()->GetWindow(GW_CHILD); pWnd; pWnd = pWnd->GetWindow(GW_HWNDNEXT))
-        if (pWnd != this && pWnd->IsWindowVisible() && m_Look(*pWnd))
-        {
-            ++m_nClosed;
-            return 0;
-        }
+    // The window is found among the main window's windows and theirs (a sheet owns some dialogs),
+    // not through the focus: test programs share one display, so another program's window may
+    // hold the focus.
+    if (LookAmong(*GetParent()))
+    {
+        ++m_nClosed;
+        return 0;
+    }
     Arm();
     return 0;
 }

@@ -19,5 +19,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // Whether the window was found among those of the parent, at any depth, and closed.
+    bool LookAmong(CWnd& parent);
+
     std::function<bool(CWnd&)> m_Look;
 };

@@ -83,7 +83,7 @@ const std::vector<Zeile>& Regeln()
          { ui.Enable(f.D() && !f.SIst(RUNTIME_CLASS(CSchichtEdit)) && f.Dach()); }},
         {{33433},
          [](CCmdUI& ui, const Fragen& f) { ui.Enable(f.D() && !f.SIst(RUNTIME_CLASS(CBlattListenBase))); }},
-        {{33565},
+        {{33565, CBlattWand::kBefehlSpiegeln},
          [](CCmdUI& ui, const Fragen& f) { ui.Enable(f.D() && f.M().GetGrundrisseAktivesGeschoss() > 0); }},
         {{33954},
          [](CCmdUI& ui, const Fragen& f) {

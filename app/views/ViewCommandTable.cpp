@@ -104,6 +104,8 @@ const ViewCommand kViewCommands[] = {
     {CBlattGrundeingabe::kBefehlSeiteBearbeiten, CBlattGrundeingabe::kBefehlSeiteBearbeiten, 0,
      VerwendenOderOeffnen, 11, RUNTIME_CLASS(CBlattGrundeingabe), Keine, 0, BefehlSenden,
      CBlattGrundeingabe::kBefehlSeiteBearbeiten},
+    {CBlattWand::kBefehlSpiegeln, CBlattWand::kBefehlSpiegeln, 0, VerwendenOderOeffnen, 20,
+     RUNTIME_CLASS(CBlattWand), Keine, 0, BefehlSenden, CBlattWand::kBefehlSpiegeln},
     {36280, 36280, 0, ANSICHT3D, Maschine, Bereich(1), Ansicht, 1},
     {36281, 36281, 0, WANDANSICHT, Ohne, Bereich(5), Befehl, 0},
 };

@@ -12,6 +12,7 @@
 #include "model/groundplan/Wand.h"
 #include "model/groundplan/Wandhoehe.h"
 #include "platform/ui/CmdTarget.h"
+#include "sheets/tools/WZHausgrundSpiegeln.h"
 
 #include <cmath>
 
@@ -153,6 +154,19 @@ BOOL CBlattWand::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo)
             static_cast<CCmdUI*>(pExtra)->Enable(GetGeschoss() != nullptr);
         else
             StarteWandInfo();
+        return TRUE;
+    }
+    if (nID == kBefehlSpiegeln && (nCode == CN_COMMAND || nCode == CN_UPDATE_COMMAND_UI))
+    {
+        if (pHandlerInfo)
+            return TRUE;
+        // The tool picks walls: a storey without ground plans offers none.
+        CGeschoss* pGeschoss = GetGeschoss();
+        const bool bWaende = pGeschoss && pGeschoss->GetAnzahlHausGruende() > 0;
+        if (nCode == CN_UPDATE_COMMAND_UI)
+            static_cast<CCmdUI*>(pExtra)->Enable(bWaende);
+        else if (bWaende)
+            CWZ_Hausgrund_spiegeln_WandWahl::Starte(this, pGeschoss);
         return TRUE;
     }
     if (m_pWerkzeug && IstPolygonBefehl(nID))

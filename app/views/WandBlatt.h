@@ -20,6 +20,8 @@ public:
     static constexpr int kBereichZeichnung = 1401;
     // The sheet's own menu: "Create building ground", "Use previous" and the sheet's views.
     static constexpr UINT kKontextMenueWand = 5834;
+    // "Mirror building ground": the mirror tool on the storey's walls.
+    static constexpr UINT kBefehlSpiegeln = 585;
 
     CBlattWand();
     ~CBlattWand() override;

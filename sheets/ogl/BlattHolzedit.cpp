@@ -173,7 +173,10 @@ bool CBlattHolzedit::IstBefehlAktiv(UINT nBefehl) const
 
 BOOL CBlattHolzedit::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo)
 {
-    if (!pHandlerInfo && IstEigenerBefehl(nID))
+    // Asked whether it has a handler, the sheet answers for its own commands as it handles them.
+    if (pHandlerInfo && IstEigenerBefehl(nID))
+        return nCode == CN_COMMAND;
+    if (IstEigenerBefehl(nID))
     {
         if (nCode == CN_UPDATE_COMMAND_UI)
         {

@@ -1,0 +1,361 @@
+// Every entry of the main menu and the tool bars that the user can choose does something: on each
+// sheet of the program, an enabled entry has its handler and an entry without one is disabled by
+// its rule; the entries of the ground plan, the roof editors, the 3D view and the drawings open
+// their dialog, sheet or tool, the bars' switches show and hide their bars, and the entries whose
+// part of the program comes later say that they are not available yet.
+#include "app/commands/NochNichtVerfuegbar.h"
+#include "app/frame/BtnPopup.h"
+#include "app/frame/ToolBarTables.h"
+#include "app/tests/DachRechteck.h"
+#include "app/tests/FrameTestSupport.h"
+#include "app/tests/ModalCloser.h"
+#include "app/views/Blaetter.h"
+#include "app/views/BlattZV.h"
+#include "app/views/BlattZeichnungen.h"
+#include "app/views/CommandUiRules.h"
+#include "app/views/DachEditBlatt.h"
+#include "app/views/OptEdit.h"
+#include "app/views/WandBlatt.h"
+#include "dialogs/groundplan/DlgDachgrundWohnraum.h"
+#include "dialogs/groundplan/DlgEtage.h"
+#include "dialogs/handmade/HolzwahlDlg.h"
+#include "model/groundplan/Bauvorhaben.h"
+#include "model/groundplan/Geschoss.h"
+#include "platform/tests/RecordedMessageBoxes.h"
+#include "platform/ui/PropertySheet.h"
+#include "sheets/ogl/BlattHolzedit.h"
+#include "sheets/texts/Zeichnungsbeschriftung.h"
+#include "sheets/tools/WZGrundEdit.h"
+#include "sheets/tools/WZHausgrundSpiegeln.h"
+#include "sprache/common/ids/CommandIds.h"
+#include "values/text/LanguageStrings.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+namespace ui_menu_reachability_test
+{
+// The state an entry shows, as the menu and the tool bars ask for it.
+struct EntryState : CCmdUI
+{
+    void Enable(BOOL bOn) override
+    {
+        m_bEnabled = bOn != FALSE;
+        m_bEnableChanged = TRUE;
+    }
+    void SetCheck(int) override {}
+    void SetRadio(BOOL) override {}
+    void SetText(LPCTSTR) override {}
+    bool m_bEnabled = false;
+};
+
+// The entries of the main menu with their texts, and the buttons of the bars by command.
+void MenuEntries(CMenu* pMenu, const std::string& path, std::map<UINT, std::string>& entries)
+{
+    for (int i = 0; pMenu && i < pMenu->GetMenuItemCount(); ++i)
+    {
+        CString text;
+        pMenu->GetMenuString(i, text, MF_BYPOSITION);
+        const std::string name = path + " > " + std::string(text);
+        if (CMenu* pSub = pMenu->GetSubMenu(i))
+            MenuEntries(pSub, name, entries);
+        else if (const UINT nID = pMenu->GetMenuItemID(i); nID != 0 && nID != static_cast<UINT>(-1))
+            entries[nID] = name;
+    }
+}
+
+void BarButtons(UINT nBar, bool bPopup, std::map<UINT, std::string>& entries)
+{
+    const ToolButtonEntry* pTable = nullptr;
+    UINT nBitmap = 0;
+    if (FindToolTable(nBar, bPopup, false, pTable, nBitmap))
+        for (; pTable->nCommand != -1; ++pTable)
+            entries.emplace(static_cast<UINT>(pTable->nCommand), "tool bar " + std::to_string(nBar));
+}
+
+class UiMenuReachability : public TamrolShownSheetTest
+{
+protected:
+    void SetUp() override
+    {
+        TamrolShownSheetTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        // The settings, pens and tables of the running program.
+        m_pProfil = std::make_unique<FrameProfile>(*s_pApp);
+        if (!s_pApp->HasTables())
+            s_pApp->AllocTables();
+        s_pApp->LoadStifte(false);
+        m_pProjekt = GetBauvorhaben();
+        ASSERT_NE(m_pProjekt, nullptr);
+        ASSERT_NE(m_pProjekt->GetDachgrundGeschoss(), nullptr);
+        DachRechteck(*m_pProjekt->GetDachgrundGeschoss(), 0);
+        // The construction mode is chosen, as the ground-plan input asks it once.
+        m_pProjekt->m_Konstruktionsart = Int(1);
+    }
+
+    // What the command did: the dialogs it showed (closed with Cancel), the messages, the sheet in
+    // front afterwards with its view and running tool.
+    struct Antwort
+    {
+        std::vector<const std::type_info*> dialoge;
+        std::vector<std::string> meldungen;
+        CArbeitsBlatt* pBlatt = nullptr;
+        int nAnsicht = -1;
+        CWZBase* pWerkzeug = nullptr;
+    };
+    Antwort Waehle(UINT nID, const std::function<void(CWnd&)>& fuelle = {})
+    {
+        Antwort antwort;
+        RecordedMessageBoxes boxen;
+        CModalCloser closer(
+            [&](CWnd& wnd)
+            {
+                auto* pSheet = dynamic_cast<CPropertySheet*>(&wnd);
+                if (!pSheet && !dynamic_cast<CDialog*>(&wnd))
+                    return false;
+                antwort.dialoge.push_back(&typeid(wnd));
+                if (fuelle)
+                    fuelle(wnd);
+                if (pSheet)
+                    pSheet->PressButton(IDCANCEL);
+                else
+                    wnd.SendMessage(WM_COMMAND, IDCANCEL);
+                return true;
+            });
+        closer.Arm();
+        m_pFrame->SendMessage(WM_COMMAND, nID);
+        // A closer that found nothing would look on for ever.
+        closer.DestroyWindow();
+        AfxPumpMessages();
+        antwort.meldungen = RecordedMessageBoxes::Texts();
+        antwort.pBlatt = dynamic_cast<CArbeitsBlatt*>(m_pFrame->GetAktivesBlatt());
+        if (antwort.pBlatt)
+        {
+            antwort.nAnsicht = antwort.pBlatt->GetAnsicht();
+            antwort.pWerkzeug = antwort.pBlatt->GetAktuellesWerkzeug();
+        }
+        return antwort;
+    }
+    bool IsEnabled(UINT nID)
+    {
+        EntryState state;
+        state.m_nID = nID;
+        state.DoUpdate(m_pFrame, TRUE);
+        return state.m_bEnabled;
+    }
+
+    void TearDown() override
+    {
+        TamrolShownSheetTest::TearDown();
+        m_pProfil.reset();
+    }
+
+    std::unique_ptr<FrameProfile> m_pProfil;
+    CBauvorhaben* m_pProjekt = nullptr;
+};
+
+TEST_F(UiMenuReachability, OnEverySheetAnEntryTheUserCanChooseHasItsHandler)
+{
+    const struct
+    {
+        UINT nTemplate;
+        CRuntimeClass* pKlasse;
+    } blaetter[] = {
+        {10, RUNTIME_CLASS(CBlatt3DAnsicht)}, {53, RUNTIME_CLASS(CBlattArchitektur)},
+        {20, RUNTIME_CLASS(CBlattWand)},      {22, RUNTIME_CLASS(CBlattHolzedit)},
+        {25, RUNTIME_CLASS(CDachEditBlatt)},  {16, RUNTIME_CLASS(CBlattZeichnungen)},
+        {50, RUNTIME_CLASS(CBlattZV)},
+    };
+    CMenu hauptMenue;
+    ASSERT_TRUE(hauptMenue.LoadMenu(IDR_MAINFRAME));
+    std::map<UINT, std::string> menue;
+    MenuEntries(&hauptMenue, "menu", menue);
+    for (const auto& blatt : blaetter)
+    {
+        auto* pBlatt = dynamic_cast<CArbeitsBlatt*>(m_pFrame->OpenBlatt(blatt.nTemplate, blatt.pKlasse));
+        AfxPumpMessages();
+        ASSERT_NE(pBlatt, nullptr) << blatt.pKlasse->m_lpszClassName;
+        // The bars in both modes (pop-up groups have heads of their own), the sheet's own bar beside
+        // the general ones while it is in front.
+        for (const bool bPopup : {false, true})
+        {
+            for (int i = 0; i < CMainFrame::kToolBarCount; ++i)
+                m_pFrame->GetToolBar(i).SetMode(bPopup, FALSE);
+            std::map<UINT, std::string> eintraege = menue;
+            for (const UINT nBar :
+                 {ID_TOOLBAR_GENERAL, ID_TOOLBAR_MEASURE, ID_TOOLBAR_POSITIONING, ID_TOOLBAR_NAVIGATION,
+                  ID_TOOLBAR_CAD, SonderLeiste(pBlatt->GetSpecialToolbarId())})
+                BarButtons(nBar, bPopup, eintraege);
+            for (const auto& [nID, name] : eintraege)
+            {
+                EntryState state;
+                state.m_nID = nID;
+                m_pFrame->OnCmdMsg(nID, CN_UPDATE_COMMAND_UI, &state, nullptr);
+                UINT nHandler = 0;
+                const bool bHandler = m_pFrame->OnCmdMsg(nID, CN_COMMAND, nullptr, &nHandler) != FALSE;
+                // Without a handler the entry must be disabled by its rule, never left to nothing.
+                EXPECT_TRUE(bHandler || (state.m_bEnableChanged && !state.m_bEnabled))
+                    << blatt.pKlasse->m_lpszClassName << (bPopup ? " (pop-up mode): " : ": ") << nID << " "
+                    << name;
+            }
+        }
+    }
+}
+
+TEST_F(UiMenuReachability, TheHousesEntriesOpenTheirDialogSheetOrTool)
+{
+    const auto Dialog = [](const std::type_info& typ)
+    { return [&typ](const Antwort& a) { return a.dialoge.size() == 1 && *a.dialoge[0] == typ; }; };
+    const auto Blatt = [](CRuntimeClass* pKlasse, int nAnsicht = -1)
+    {
+        return [pKlasse, nAnsicht](const Antwort& a)
+        { return a.pBlatt && a.pBlatt->IsKindOf(pKlasse) && (nAnsicht < 0 || a.nAnsicht == nAnsicht); };
+    };
+    const auto EinstellungsBlatt = [](const Antwort& a) { return a.dialoge.size() == 1; };
+    const struct
+    {
+        UINT nID;
+        const char* pszWas;
+        std::function<bool(const Antwort&)> erwartet;
+    } faelle[] = {
+        {ID_STOREY_NEW, "the storey dialog", Dialog(typeid(CDlgEtage))},
+        {ID_ROOF_GROUND_HEIGHT, "the general roof height", Dialog(typeid(CDlgDachgrund))},
+        {ID_SETTINGS_ARCHITECTURE, "the architecture settings", EinstellungsBlatt},
+        {ID_SETTINGS_GENERAL, "the general settings", EinstellungsBlatt},
+        {ID_EDIT_ROOF_TIMBER, "the roof timber input", Dialog(typeid(CHolzwahlDlg))},
+        {ID_GRAPHICS_TEXT_SCALE, "the drawing's labelling", Dialog(typeid(CZeichnungsbeschriftung))},
+        {ID_ROOF_DESIGN_CHANGE, "the roof-plane edit sheet", Blatt(RUNTIME_CLASS(CDachEditBlatt))},
+        {ID_ROOF_OPTIMIZE, "the optimisation sheet", Blatt(RUNTIME_CLASS(COptEdit))},
+        {ID_VIEW_3D, "the 3D view", Blatt(RUNTIME_CLASS(CBlatt3DAnsicht), CBlatt3DAnsicht::kAnsicht3D)},
+        {33358, "the roof plan with measures", Blatt(RUNTIME_CLASS(CBlatt3DAnsicht), 1)},
+        {34019, "the roof planes with measures", Blatt(RUNTIME_CLASS(CBlatt3DAnsicht), 2)},
+        {36280, "the roof plan with machine numbers", Blatt(RUNTIME_CLASS(CBlatt3DAnsicht), 1)},
+        {34213, "the single plane", Blatt(RUNTIME_CLASS(CBlatt3DAnsicht))},
+        {34231, "the view from above of picked planes", Blatt(RUNTIME_CLASS(CBlatt3DAnsicht))},
+        {133, "the architecture sheet", Blatt(RUNTIME_CLASS(CBlattArchitektur))},
+        {ID_EDIT_GROUND_NUMERIC, "the ground-plan input", Blatt(RUNTIME_CLASS(CBlattGrundeingabe))},
+        {ID_EDIT_GROUND_GRAPHIC, "the wall sheet with its ground-plan tool",
+         [](const Antwort& a)
+         {
+             return a.pBlatt && a.pBlatt->IsKindOf(RUNTIME_CLASS(CBlattWand)) &&
+                    dynamic_cast<CWZGrundEdit*>(a.pWerkzeug);
+         }},
+        // Last: the mirror tool runs over the wall sheet's own tool.
+        {CBlattWand::kBefehlSpiegeln, "the mirror tool on the wall sheet",
+         [](const Antwort& a)
+         {
+             return a.pBlatt && a.pBlatt->IsKindOf(RUNTIME_CLASS(CBlattWand)) &&
+                    dynamic_cast<CWZ_Hausgrund_spiegeln_WandWahl*>(a.pWerkzeug);
+         }},
+    };
+    for (const auto& fall : faelle)
+    {
+        ASSERT_TRUE(IsEnabled(fall.nID)) << fall.pszWas;
+        const Antwort antwort = Waehle(fall.nID);
+        EXPECT_TRUE(fall.erwartet(antwort)) << fall.nID << ": " << fall.pszWas;
+        EXPECT_TRUE(antwort.meldungen.empty())
+            << fall.pszWas << ": " << (antwort.meldungen.empty() ? "" : antwort.meldungen[0]);
+    }
+}
+
+TEST_F(UiMenuReachability, EntriesOfPartsStillToComeSayTheyAreNotAvailableYet)
+{
+    // On the sheets whose tool bars carry them, each with its own name in the one message.
+    const struct
+    {
+        UINT nID;
+        UINT nTemplate;
+        CRuntimeClass* pKlasse;
+    } faelle[] = {
+        {20097, 10, RUNTIME_CLASS(CBlatt3DAnsicht)},
+        {36047, 10, RUNTIME_CLASS(CBlatt3DAnsicht)},
+        {34045, 10, RUNTIME_CLASS(CBlatt3DAnsicht)},
+        {ID_FILE_PRINT_SETUP, 10, RUNTIME_CLASS(CBlatt3DAnsicht)},
+        {57669, 10, RUNTIME_CLASS(CBlatt3DAnsicht)},
+        {33953, 10, RUNTIME_CLASS(CBlatt3DAnsicht)},
+        {33989, 10, RUNTIME_CLASS(CBlatt3DAnsicht)},
+        {20014, 53, RUNTIME_CLASS(CBlattArchitektur)},
+        {20013, 53, RUNTIME_CLASS(CBlattArchitektur)},
+        {20016, 53, RUNTIME_CLASS(CBlattArchitektur)},
+    };
+    for (const auto& fall : faelle)
+    {
+        ASSERT_NE(m_pFrame->OpenBlatt(fall.nTemplate, fall.pKlasse), nullptr);
+        AfxPumpMessages();
+        ASSERT_TRUE(IsNochNichtVerfuegbar(fall.nID)) << fall.nID;
+        ASSERT_TRUE(IsEnabled(fall.nID)) << fall.nID;
+        const Antwort antwort = Waehle(fall.nID);
+        ASSERT_EQ(antwort.meldungen.size(), 1u) << fall.nID;
+        const std::string text = antwort.meldungen[0];
+        EXPECT_EQ(text, std::string(NochNichtVerfuegbarText(fall.nID, m_pFrame->GetMenu()))) << fall.nID;
+        // Named, not with an empty pair of quotes.
+        EXPECT_EQ(text.find("\"\""), std::string::npos) << text;
+        EXPECT_NE(text.find("not available yet"), std::string::npos) << text;
+        EXPECT_TRUE(antwort.dialoge.empty()) << fall.nID;
+    }
+    EXPECT_NE(std::string(NochNichtVerfuegbarText(33953, nullptr)).find("\"Start roof macro\""),
+              std::string::npos);
+    EXPECT_NE(std::string(NochNichtVerfuegbarText(20097, m_pFrame->GetMenu())).find("\"Living area list\""),
+              std::string::npos);
+    // Every language names the command in its own message.
+    for (const char* library : {"Sprache.DLL", "SpracheE.DLL", "SpracheI.DLL"})
+    {
+        const ScopedLanguageLibrary language(library);
+        ASSERT_TRUE(language.IsLoaded()) << library;
+        const CString befehl = LoadLanguageString(33953);
+        const CString tip = befehl.Mid(befehl.Find('\n') + 1);
+        const CString text = NochNichtVerfuegbarText(33953, nullptr);
+        EXPECT_EQ(text.Find("\"" + tip + "\""), 0) << library << ": " << static_cast<LPCTSTR>(text);
+        EXPECT_GT(text.GetLength(), tip.GetLength() + 20) << library;
+    }
+}
+
+TEST_F(UiMenuReachability, TheBarSwitchesShowAndHideTheirBars)
+{
+    const struct
+    {
+        UINT nID;
+        CControlBar* pBar;
+    } faelle[] = {
+        {ID_VIEW_MEASURE_BAR, &m_pFrame->GetToolBar(1)},
+        {ID_VIEW_STATUS_BAR_TOGGLE, &m_pFrame->GetStatusBar()},
+        {ID_VIEW_STATUS_BAR, &m_pFrame->GetStatusBar()},
+        {ID_VIEW_TOOLBAR, &m_pFrame->GetToolBar(0)},
+        {ID_VIEW_POSITIONING_BAR, &m_pFrame->GetToolBar(5)},
+        {ID_VIEW_NAVIGATION_BAR, &m_pFrame->GetToolBar(6)},
+        {ID_VIEW_CAD_BAR, &m_pFrame->GetToolBar(8)},
+    };
+    for (const auto& fall : faelle)
+    {
+        ASSERT_TRUE(IsEnabled(fall.nID)) << fall.nID;
+        const bool bVorher = fall.pBar->IsWindowVisible() != FALSE;
+        Waehle(fall.nID);
+        EXPECT_NE(fall.pBar->IsWindowVisible() != FALSE, bVorher) << fall.nID;
+        Waehle(fall.nID);
+        EXPECT_EQ(fall.pBar->IsWindowVisible() != FALSE, bVorher) << fall.nID;
+    }
+}
+
+TEST_F(UiMenuReachability, AClickOnAGroupHeadOpensItsPopup)
+{
+    CTamrolToolBar& bar = m_pFrame->GetToolBar(0);
+    bar.SetMode(TRUE, FALSE);
+    m_pFrame->RecalcLayout();
+    AfxPumpMessages();
+    for (const UINT nKopf : {34537u, 34536u})
+    {
+        ASSERT_TRUE(IsEnabled(nKopf)) << nKopf;
+        Waehle(nKopf);
+        ASSERT_NE(bar.GetPopup(), nullptr) << nKopf;
+        bar.SendMessage(WM_CLOSEPOPUP);
+        AfxPumpMessages();
+    }
+}
+} // namespace ui_menu_reachability_test

@@ -281,30 +281,32 @@ void CBlattGrundeingabe::OnNeueFolgeflaeche()
         pEbene->ZeigeDialog();
 }
 
-void CBlattGrundeingabe::OnFolgeflaecheBearbeiten()
+void CBlattGrundeingabe::ZeigeFolgeflaeche(
+    CDachflaechenDialogTyp* (CKonstruktionsDachflaechenDialogTyp::*pSchritt)())
 {
     if (!VorBefehl())
         return;
-    if (CDachflaechenDialogTyp* pEbene = GetAktuelleFolgeflaeche())
+    CKonstruktionsDachflaechenDialogTyp* pSeite = GetAktuelleSeite();
+    if (!pSeite)
+        return;
+    if (CDachflaechenDialogTyp* pEbene =
+            pSchritt ? (pSeite->*pSchritt)() : pSeite->GetFolgeflaeche(pSeite->GetAktFolgeflaeche()))
         pEbene->ZeigeDialog();
+}
+
+void CBlattGrundeingabe::OnFolgeflaecheBearbeiten()
+{
+    ZeigeFolgeflaeche(nullptr);
 }
 
 void CBlattGrundeingabe::OnNaechsteFolgeflaeche()
 {
-    if (!VorBefehl())
-        return;
-    CKonstruktionsDachflaechenDialogTyp* pSeite = GetAktuelleSeite();
-    if (CDachflaechenDialogTyp* pEbene = pSeite ? pSeite->NaechsteFolgeflaeche() : nullptr)
-        pEbene->ZeigeDialog();
+    ZeigeFolgeflaeche(&CKonstruktionsDachflaechenDialogTyp::NaechsteFolgeflaeche);
 }
 
 void CBlattGrundeingabe::OnVorigeFolgeflaeche()
 {
-    if (!VorBefehl())
-        return;
-    CKonstruktionsDachflaechenDialogTyp* pSeite = GetAktuelleSeite();
-    if (CDachflaechenDialogTyp* pEbene = pSeite ? pSeite->VorigeFolgeflaeche() : nullptr)
-        pEbene->ZeigeDialog();
+    ZeigeFolgeflaeche(&CKonstruktionsDachflaechenDialogTyp::VorigeFolgeflaeche);
 }
 
 void CBlattGrundeingabe::OnFolgeflaecheLoeschen()

@@ -167,29 +167,32 @@ void CBlattGrundeingabe::OnSeiteBearbeiten()
         pSeite->ZeigeDialog();
 }
 
-void CBlattGrundeingabe::OnNaechsteSeite()
+CHausGrund* CBlattGrundeingabe::HausGrundMitSeiten()
 {
     if (!VorBefehl())
-        return;
+        return nullptr;
     CHausGrund* pHausGrund = GetHausGrund(FALSE);
-    if (!pHausGrund || pHausGrund->GetAnzahlHausseiten() == 0)
-        return;
-    pHausGrund->NaechsteHausseite();
+    return pHausGrund && pHausGrund->GetAnzahlHausseiten() > 0 ? pHausGrund : nullptr;
+}
+
+void CBlattGrundeingabe::ZeigeSeite(CHausGrund& hausGrund, int (CHausGrund::*pSchritt)())
+{
+    (hausGrund.*pSchritt)();
     Neuaufbau();
-    if (CKonstruktionsDachflaechenDialogTyp* pSeite = pHausGrund->GetAktuellenDachflaechenTyp())
+    if (CKonstruktionsDachflaechenDialogTyp* pSeite = hausGrund.GetAktuellenDachflaechenTyp())
         pSeite->ZeigeDialog();
+}
+
+void CBlattGrundeingabe::OnNaechsteSeite()
+{
+    if (CHausGrund* pHausGrund = HausGrundMitSeiten())
+        ZeigeSeite(*pHausGrund, &CHausGrund::NaechsteHausseite);
 }
 
 void CBlattGrundeingabe::OnVorigeSeite()
 {
-    if (!VorBefehl())
-        return;
-    CHausGrund* pHausGrund = GetHausGrund(FALSE);
-    if (!pHausGrund || pHausGrund->GetAnzahlHausseiten() == 0)
-        return;
-    pHausGrund->VorherigeHausseite();
-    if (CKonstruktionsDachflaechenDialogTyp* pSeite = pHausGrund->GetAktuellenDachflaechenTyp())
-        pSeite->ZeigeDialog();
+    if (CHausGrund* pHausGrund = HausGrundMitSeiten())
+        ZeigeSeite(*pHausGrund, &CHausGrund::VorherigeHausseite);
 }
 
 void CBlattGrundeingabe::OnSeiteLoeschen()
@@ -205,10 +208,8 @@ void CBlattGrundeingabe::OnSeiteLoeschen()
 
 void CBlattGrundeingabe::OnNeueSeiteVon()
 {
-    if (!VorBefehl())
-        return;
-    CHausGrund* pHausGrund = GetHausGrund(FALSE);
-    if (!pHausGrund || pHausGrund->GetAnzahlHausseiten() == 0)
+    CHausGrund* pHausGrund = HausGrundMitSeiten();
+    if (!pHausGrund)
         return;
     // Past the last side of a ground plan still open a new side follows; otherwise the next side,
     // the first after the last of a closed one.
@@ -219,12 +220,7 @@ void CBlattGrundeingabe::OnNeueSeiteVon()
         NeueSeite(*pHausGrund);
     }
     else
-    {
-        pHausGrund->NaechsteHausseite();
-        Neuaufbau();
-        if (CKonstruktionsDachflaechenDialogTyp* pSeite = pHausGrund->GetAktuellenDachflaechenTyp())
-            pSeite->ZeigeDialog();
-    }
+        ZeigeSeite(*pHausGrund, &CHausGrund::NaechsteHausseite);
 }
 
 void CBlattGrundeingabe::OnUpdateSeitenBefehl(CCmdUI* pCmdUI)
@@ -281,30 +277,32 @@ void CBlattGrundeingabe::OnNeueFolgeflaeche()
         pEbene->ZeigeDialog();
 }
 
-void CBlattGrundeingabe::OnFolgeflaecheBearbeiten()
+void CBlattGrundeingabe::ZeigeFolgeflaeche(
+    CDachflaechenDialogTyp* (CKonstruktionsDachflaechenDialogTyp::*pSchritt)())
 {
     if (!VorBefehl())
         return;
-    if (CDachflaechenDialogTyp* pEbene = GetAktuelleFolgeflaeche())
+    CKonstruktionsDachflaechenDialogTyp* pSeite = GetAktuelleSeite();
+    if (!pSeite)
+        return;
+    if (CDachflaechenDialogTyp* pEbene =
+            pSchritt ? (pSeite->*pSchritt)() : pSeite->GetFolgeflaeche(pSeite->GetAktFolgeflaeche()))
         pEbene->ZeigeDialog();
+}
+
+void CBlattGrundeingabe::OnFolgeflaecheBearbeiten()
+{
+    ZeigeFolgeflaeche(nullptr);
 }
 
 void CBlattGrundeingabe::OnNaechsteFolgeflaeche()
 {
-    if (!VorBefehl())
-        return;
-    CKonstruktionsDachflaechenDialogTyp* pSeite = GetAktuelleSeite();
-    if (CDachflaechenDialogTyp* pEbene = pSeite ? pSeite->NaechsteFolgeflaeche() : nullptr)
-        pEbene->ZeigeDialog();
+    ZeigeFolgeflaeche(&CKonstruktionsDachflaechenDialogTyp::NaechsteFolgeflaeche);
 }
 
 void CBlattGrundeingabe::OnVorigeFolgeflaeche()
 {
-    if (!VorBefehl())
-        return;
-    CKonstruktionsDachflaechenDialogTyp* pSeite = GetAktuelleSeite();
-    if (CDachflaechenDialogTyp* pEbene = pSeite ? pSeite->VorigeFolgeflaeche() : nullptr)
-        pEbene->ZeigeDialog();
+    ZeigeFolgeflaeche(&CKonstruktionsDachflaechenDialogTyp::VorigeFolgeflaeche);
 }
 
 void CBlattGrundeingabe::OnFolgeflaecheLoeschen()

@@ -71,6 +71,14 @@ private:
     CKonstruktionsDachflaechenDialogTyp* GetAktuelleSeite();
     // Its current following plane; null without one.
     CDachflaechenDialogTyp* GetAktuelleFolgeflaeche();
+    // After the step (none: the current one stays) the current side's current following plane
+    // opens its dialog.
+    void ZeigeFolgeflaeche(CDachflaechenDialogTyp* (CKonstruktionsDachflaechenDialogTyp::*pSchritt)());
+    // The current ground plan when it has sides, once an open dialog ended as its OK does; null
+    // when the dialog refuses to close or there is none.
+    CHausGrund* HausGrundMitSeiten();
+    // After the step the ground plan's current side opens its dialog.
+    void ZeigeSeite(CHausGrund& hausGrund, int (CHausGrund::*pSchritt)());
     // Appends a side of length 0 to the ground plan, makes it current and opens its dialog.
     static void NeueSeite(CHausGrund& hausGrund);
     // An open generated dialog ends as its OK does: false when it refuses and stays open.

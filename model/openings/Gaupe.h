@@ -49,6 +49,10 @@ public:
     // are built.
     Double* GetSeitenHoehe(int nSeite);
 
+    // The roof plane under the dormer was applied, changed or not: the dormer takes its changed
+    // flag. The dormer subsystem fills it in.
+    virtual void UebernimmGeaendert(BOOL bGeaendert) { (void)bGeaendert; }
+
     // What the building computation asks of a dormer; the dormer subsystem fills it in.
     // Re-binds the dormer to its roof plane; the computation's flag word.
     virtual void Aktualisieren(DWORD dwFlags) { (void)dwFlags; }

@@ -1,12 +1,14 @@
-// OK and Cancel of a house side's dialog: the side's change reaches the sides linked to it and those
-// edited together, the checks run, the roof of the ground plan is intersected again; a refused new
-// side is deleted by the ground-plan input, a refused existing side stays and the dialog with it.
+// OK and Cancel of a house side's dialog: the side's change reaches the sides linked to it, those
+// edited together and its dormers, the checks run, the roof of the ground plan is intersected
+// again; a refused new side is deleted by the ground-plan input, a refused existing side stays and
+// the dialog with it.
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/GrundrissUmgebung.h"
 #include "model/groundplan/HausGrund.h"
+#include "model/openings/Gaupe.h"
 #include "model/positions/BasePosition.h"
 #include "model/roof/DachDienste.h"
 #include "values/numbers/NumberText.h"
@@ -110,6 +112,8 @@ int CKonstruktionsDachflaechenDialogTyp::EndData(UINT nCBID, void* uData)
     m_wVerbund |= 2;
     if (CDachflaechenDialogTyp* pErste = GetFolgeflaeche(1); pErste && nCBID != kAnwendenOhnePruefung)
         pErste->EndData(nCBID, uData);
+    for (int n = 1; n <= GetGaupenAnzahl(); ++n)
+        GetGaupe(n)->UebernimmGeaendert(m_bGeaendert);
 
     if ((m_Pfettenbreite.m_Changed || m_Pfettenstaerke.m_Changed) && m_pPfettenPosition)
         if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())

@@ -1,7 +1,8 @@
 // Editing a house side: refused ground angles and lengths, the chord that gives the ground angle,
-// closing the ground plan at a side, the gable switch, and OK: command 22112 without checks, a
-// refused length deleting only a side the dialog made.
+// closing the ground plan at a side, the gable switch, and OK: command 22112 without checks, the
+// side's dormers taking its changed flag, a refused length deleting only a side the dialog made.
 #include "geometry/NumberFunctions.h"
+#include "model/openings/Gaupe.h"
 #include "model/tests/DachflaechenTestHilfen.h"
 #include "model/tests/GrundrissTestHilfen.h"
 #include "platform/tests/LanguageLibrary.h"
@@ -199,6 +200,28 @@ TEST_F(HausseitenEingabe, Command22112AppliesWithoutChecksAndWithoutTheRoof)
     EXPECT_TRUE(quadrat.pHausGrund->m_bDachBerechnen) << "no roof intersection";
     EXPECT_TRUE(seite.IstBestaetigt());
     EXPECT_FALSE(seite.IsNewObject());
+}
+
+// A dormer that notes the changed flags it is given.
+struct FGaupe : CGaupe
+{
+    void UebernimmGeaendert(BOOL bGeaendert) override { m_Geaendert.push_back(bGeaendert); }
+    std::vector<BOOL> m_Geaendert;
+};
+
+TEST_F(HausseitenEingabe, EachDormerOfTheSideTakesItsChangedFlag)
+{
+    const CRefPointer<FGaupe> pErste(new FGaupe), pZweite(new FGaupe);
+    seite.AddGaupe(pErste);
+    seite.AddGaupe(pZweite);
+    for (const BOOL bGeaendert : {TRUE, FALSE})
+    {
+        seite.SetDachflaechenGeaendert(bGeaendert);
+        seite.EndData(Seite::kAnwendenOhnePruefung, nullptr);
+    }
+    for (const FGaupe* pGaupe : {static_cast<FGaupe*>(pErste), static_cast<FGaupe*>(pZweite)})
+        EXPECT_EQ(pGaupe->m_Geaendert, (std::vector<BOOL>{TRUE, FALSE}));
+    seite.LoescheGaupen();
 }
 
 TEST_F(HausseitenEingabe, ARefusedLengthDeletesOnlyASideTheDialogMade)

@@ -161,10 +161,14 @@ TEST_F(Grundriss, PointsGiveTheSidesTheirLengthsAndCornerAngles)
     }
     EXPECT_FALSE(pHausGrund->IsUngueltig());
     EXPECT_TRUE(PunktNahe(Umriss(*pHausGrund)[2], CPunkt(4, 3, 0)));
+    // Points that repeat the start, as an import gives them, close the outline too.
+    pHausGrund->SetPunkte(punkte, FALSE);
+    EXPECT_NEAR(pHausGrund->GetHausseite(1)->GetWinkel(), kRecht, 1e-12);
+    punkte.GetAt(punkte.GetUpperBound())->y = 2;
     pHausGrund->SetPunkte(punkte, FALSE);
     EXPECT_NEAR(pHausGrund->GetHausseite(1)->GetWinkel(), 0.0, 1e-12)
-        << "an open plan's first side has no corner";
-    EXPECT_NEAR(pHausGrund->GetHausseite(4)->GetWinkel(), kRecht, 1e-12);
+        << "an open outline's first side has no corner";
+    EXPECT_NEAR(pHausGrund->GetHausseite(4)->GetLaenge(), 1.0, 1e-12);
 
     punkte.RemoveAt(punkte.GetUpperBound());
     pHausGrund->SetPunkte(punkte, TRUE);

@@ -13,6 +13,7 @@
 #include "model/groundplan/WandFlaeche.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -187,27 +188,34 @@ CWandFlaechenListe* CGeschoss::WandFlaechenAusKanten(const std::vector<CWandKant
                 for (int i = 1; i <= innen.GetUpperBound(); ++i)
                     pZiel->Add(static_cast<CWandFlaeche*>(innen.GetAt(i)));
 
+            // The inner walls of the walls along the outlines, each wall asked once (its edges are
+            // many), join the list by their numbers, equal numbers in the order found; a
+            // recomputation finds the same walls again, and each stands in the list once.
+            std::vector<const CWand*> gefragt;
             CRefObjectArray<CWand> gefunden;
             for (int f = 1; f <= pZiel->GetUpperBound(); ++f)
             {
                 const CKurve* pAussen = pZiel->GetAt(f)->GetAussenKurve();
                 for (int j = 1; pAussen && j <= pAussen->GetAnzahlKanten(); ++j)
                     if (const auto* pKante = dynamic_cast<const CWandKante*>(pAussen->GetKante(j)))
-                        if (const CWand* pWand = pKante->GetErsteWand())
+                        if (const CWand* pWand = pKante->GetErsteWand();
+                            pWand && std::find(gefragt.begin(), gefragt.end(), pWand) == gefragt.end())
+                        {
+                            gefragt.push_back(pWand);
                             pWand->SammleInnenWaende(gefunden);
+                        }
             }
-            while (gefunden.GetSize() > 0)
-            {
-                int nKleinste = gefunden.m_nBase;
-                for (int i = gefunden.m_nBase; i <= gefunden.GetUpperBound(); ++i)
-                    if (gefunden.GetAt(i)->m_nNummer < gefunden.GetAt(nKleinste)->m_nNummer)
-                        nKleinste = i;
-                // A recomputation finds the same walls again; each stands in the list once.
-                auto* pInnen = dynamic_cast<CInnenWand*>(gefunden.GetAt(nKleinste));
-                if (pInnen && innenwaende.Find(pInnen) < innenwaende.m_nBase)
-                    innenwaende.Add(pInnen);
-                gefunden.RemoveAt(nKleinste);
-            }
+            std::vector<CInnenWand*> neue;
+            for (int i = gefunden.m_nBase; i <= gefunden.GetUpperBound(); ++i)
+                if (auto* pInnen = dynamic_cast<CInnenWand*>(gefunden.GetAt(i));
+                    pInnen && std::find(neue.begin(), neue.end(), pInnen) == neue.end() &&
+                    innenwaende.Find(pInnen) < innenwaende.m_nBase)
+                    neue.push_back(pInnen);
+            std::stable_sort(neue.begin(), neue.end(),
+                             [](const CInnenWand* a, const CInnenWand* b)
+                             { return a->m_nNummer < b->m_nNummer; });
+            for (CInnenWand* pInnen : neue)
+                innenwaende.Add(pInnen);
         },
         "Fehler in CGeschoss::WandFlaechenAusKanten");
     return pZiel;

@@ -546,16 +546,19 @@ void CHausGrund::SetPunkte(const CRefObjectArray<CObjPunkt>& punkte, BOOL bGesch
     m_UrsprungX = Double(punkt(1).x);
     m_UrsprungY = Double(punkt(1).y);
     m_Winkel = Winkel((punkt(2) - punkt(1)).GetWinkelXY());
-    double dVorige = 0.0;
+    const auto richtung = [](const CPunkt& von, const CPunkt& bis)
+    { return CPunkt(bis.x - von.x, bis.y - von.y, 0.0); };
+    // The first side of an outline that comes back to its start has its corner with the last (so
+    // an import's points, which repeat the start, give it too); an open outline's has none.
+    const bool bRing = bGeschlossen || punkt(nAnzahl + 1) == punkt(1);
+    double dVorige = bRing ? richtung(punkt(nAnzahl), punkt(1)).GetWinkelXY() : 0.0;
     for (int e = 1; e <= nAnzahl; ++e)
     {
-        const CPunkt von = punkt(e);
-        const CPunkt bis = bGeschlossen && e + 1 == nAnzahl + 1 ? punkt(1) : punkt(e + 1);
-        const CPunkt d(bis.x - von.x, bis.y - von.y, 0.0);
+        const CPunkt d = richtung(punkt(e), bGeschlossen && e == nAnzahl ? punkt(1) : punkt(e + 1));
         const double dRichtung = d.GetWinkelXY();
         CWand* pSeite = GetHausseite(e);
         pSeite->SetLaenge(d.Betrag());
-        pSeite->m_Winkel = Winkel(e == 1 ? 0.0 : NormalizeAngle(kPi - (dRichtung - dVorige)));
+        pSeite->m_Winkel = Winkel(e == 1 && !bRing ? 0.0 : NormalizeAngle(kPi - (dRichtung - dVorige)));
         dVorige = dRichtung;
     }
     VerwerfePruefung();

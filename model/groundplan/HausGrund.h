@@ -171,7 +171,10 @@ public:
     // ----- Editing the sides
     // Appends the side; it becomes the current one.
     int AnhaengenHausseite(CWand* pSeite, BOOL bBerechnen);
-    // The lengths and angles of the sides from count + 1 points; other counts change nothing.
+    // The lengths and angles of the sides from count + 1 points; other counts change nothing. A
+    // closed plan's last side runs back to the first point. The first side's angle is its corner
+    // with the last where the outline comes back to its start, as the side's own check asks; an
+    // open outline's first side has 0.
     void SetPunkte(const CRefObjectArray<CObjPunkt>& punkte, BOOL bGeschlossen);
     // Splits side n at the point: a new side of its thickness and angle in front of it ends there,
     // the old one continues straight on; both get the old side's layers.

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -105,6 +106,37 @@ TEST_F(GeschossWandFlaechen, RoofGroundTracesItsGroundPlansAndCountsOpenChains)
     const CWandFlaechenListe& mitOffener = m_pDachgrund->GetWandFlaechen(CGeschoss::kNurHausseiten);
     EXPECT_EQ(m_pDachgrund->GetOffeneKetten(), 1);
     EXPECT_EQ(mitOffener.GetSize(), 2);
+}
+
+// The roof ground lists the inner walls along its outlines once each, by their numbers, also when
+// many edges of a side and the walls' own edges lead to them, and again after a recomputation.
+TEST_F(GeschossWandFlaechen, TheRoofGroundListsEachInnerWallOnceByItsNumber)
+{
+    CWand* pSeite = Quadrat(*m_pDachgrund)->GetHausseite(1);
+    std::vector<CRefPointer<CInnenWand>> waende;
+    const auto innen = [&](CWand* pParent, double dAbstand, int nNummer)
+    {
+        waende.emplace_back(new CInnenWand(0.2, 1.0, kRecht, pParent, 1, 0, dAbstand, 0.0, FALSE));
+        waende.back()->m_nNummer = nNummer;
+        pParent->AddInnenWand(waende.back());
+        return waende.back().operator->();
+    };
+    innen(pSeite, 0.8, 7);
+    CInnenWand* pMitte = innen(pSeite, 1.8, 3);
+    innen(pSeite, 2.8, 5);
+    innen(pMitte, 0.5, 4);
+    std::vector<int> erwartet = {3, 4, 5, 7};
+    for (int nLauf = 1; nLauf <= 2; ++nLauf)
+    {
+        m_pDachgrund->WandFlaechenBerechnen(CGeschoss::kMitInnenwaenden);
+        std::vector<int> nummern;
+        const CRefObjectArray<CInnenWand>& liste = m_pDachgrund->GetInnenwandListe();
+        for (int i = liste.m_nBase; i <= liste.GetUpperBound(); ++i)
+            nummern.push_back(liste.GetAt(i)->m_nNummer);
+        EXPECT_EQ(nummern, erwartet) << nLauf;
+    }
+    m_pDachgrund->WandFlaechenLoeschen();
+    EXPECT_EQ(m_pDachgrund->GetInnenwandListe().GetSize(), 0);
 }
 } // namespace
 

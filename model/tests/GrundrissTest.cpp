@@ -156,10 +156,19 @@ TEST_F(Grundriss, PointsGiveTheSidesTheirLengthsAndCornerAngles)
     for (int n = 1; n <= 4; ++n)
     {
         EXPECT_NEAR(pHausGrund->GetHausseite(n)->GetLaenge(), laengen[n - 1], 1e-12) << n;
-        EXPECT_NEAR(pHausGrund->GetHausseite(n)->GetWinkel(), n == 1 ? 0.0 : kRecht, 1e-12) << n;
+        EXPECT_NEAR(pHausGrund->GetHausseite(n)->GetWinkel(), kRecht, 1e-12)
+            << n << ": the first at its corner with the last";
     }
     EXPECT_FALSE(pHausGrund->IsUngueltig());
     EXPECT_TRUE(PunktNahe(Umriss(*pHausGrund)[2], CPunkt(4, 3, 0)));
+    // Points that repeat the start, as an import gives them, close the outline too.
+    pHausGrund->SetPunkte(punkte, FALSE);
+    EXPECT_NEAR(pHausGrund->GetHausseite(1)->GetWinkel(), kRecht, 1e-12);
+    punkte.GetAt(punkte.GetUpperBound())->y = 2;
+    pHausGrund->SetPunkte(punkte, FALSE);
+    EXPECT_NEAR(pHausGrund->GetHausseite(1)->GetWinkel(), 0.0, 1e-12)
+        << "an open outline's first side has no corner";
+    EXPECT_NEAR(pHausGrund->GetHausseite(4)->GetLaenge(), 1.0, 1e-12);
 
     punkte.RemoveAt(punkte.GetUpperBound());
     pHausGrund->SetPunkte(punkte, TRUE);

@@ -247,6 +247,21 @@ TEST_F(HausseitenEingabe, ARefusedLengthDeletesOnlyASideTheDialogMade)
                                        LoadLanguageString(1060) + "\".");
 }
 
+// A closed ground plan placed by its corners, as the sheets and the import place it, gives every
+// side its corner angle: OK on the first side passes its ground-angle check the first time.
+TEST_F(HausseitenEingabe, TheFirstSideOfAPlanPlacedByItsCornersIsConfirmedAtOnce)
+{
+    CRefObjectArray<CObjPunkt> ecken;
+    for (const CPunkt& p :
+         {CPunkt(0, 0, 0), CPunkt(5, 0, 0), CPunkt(5, 5, 0), CPunkt(0, 5, 0), CPunkt(0, 0, 0)})
+        ecken.Add(new CObjPunkt(p));
+    quadrat.pHausGrund->SetPunkte(ecken, TRUE);
+    seite.SetNewObject(FALSE);
+    EXPECT_EQ(seite.EndData(0, nullptr), 0);
+    EXPECT_TRUE(seite.IstBestaetigt());
+    EXPECT_DOUBLE_EQ(seite.m_Winkel.m_Value, kPi / 2);
+}
+
 TEST_F(HausseitenEingabe, CancelOfAnExistingSideAppliesItAgain)
 {
     m_Grundriss.m_bGrundeingabeOffen = TRUE;

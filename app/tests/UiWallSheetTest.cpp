@@ -10,16 +10,23 @@
 #include "dialogs/groundplan/DlgPolygonEditor.h"
 #include "dialogs/handmade/DlgEdits.h"
 #include "dialogs/handmade/DlgListBoxHolzInfo.h"
+#include "geometry/NumberFunctions.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/groundplan/Wand.h"
 #include "model/layers/Schichten.h"
+#include "model/roof/Dach.h"
+#include "model/roof/DachFlaeche.h"
+#include "model/roof/DachKoerper.h"
+#include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/WindowPicture.h"
 #include "sprache/common/ids/CommandIds.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace wall_sheet_test
 {
@@ -154,5 +161,49 @@ TEST_F(UiWallSheet, TimberInfoListsTheLayersOfThePickedWall)
     EXPECT_EQ(zeilen, (std::vector<CString>{" AW 24", "---------------------------", "   0  :  0,2400   ",
                                             "         ---------------", "          0,2400"}));
     EXPECT_EQ(pBlatt->GetAktuellesWerkzeug(), pBlatt->GetWerkzeug()) << "the ground-plan tool goes on";
+}
+// The plan area under the roof faces of the roof object's body; 0 without a body.
+double DachGrundflaeche()
+{
+    CDach* pDach = GetDachObjekt();
+    if (!pDach)
+        return 0.0;
+    pDach->Aktualisieren(FALSE);
+    const CDachKoerper* pKoerper = pDach->m_Koerper;
+    double dFlaeche = 0.0;
+    for (int i = 1; pKoerper && i <= pKoerper->GetAnzahlFlaechen(); ++i)
+        if (const CDachFlaeche& flaeche = *pKoerper->GetFlaeche(i); flaeche.IstDachFlaeche())
+            dFlaeche += flaeche.GetInhalt() * std::fabs(flaeche.GetNormale()->z);
+    return dFlaeche;
+}
+
+// The ground plan of the roof-ground storey is one of roof planes, and its roof follows its outline:
+// a corner dragged on the sheet computes the roof of the moved outline.
+TEST_F(UiWallSheet, TheRoofOfAGroundPlanOnTheRoofGroundFollowsItsOutline)
+{
+    CBlattWand* pBlatt = Oeffnen();
+    ASSERT_NE(pBlatt, nullptr);
+    ASSERT_TRUE(pBlatt->GetGeschoss()->IsDachgrund());
+    CHausGrund* pHausGrund = GrundEingeben(*pBlatt);
+    ASSERT_NE(pHausGrund, nullptr);
+    pBlatt->GetWerkzeug()->OnEscape();
+    for (int n = 1; n <= 4; ++n)
+    {
+        CKonstruktionsDachflaechenDialogTyp* pEbene = pHausGrund->GetDachflaechenTyp(n);
+        ASSERT_NE(pEbene, nullptr) << "side " << n;
+        pEbene->m_Neigung = Winkel(kPi / 4);
+    }
+
+    // The end of side 1 goes from (8, 0) to (10, 0): a trapezoid of 54 square metres.
+    PolyEditNachricht nachricht;
+    for (const auto& pKante : pBlatt->GetWerkzeug()->GetKanten())
+        if (static_cast<CObject*>(pKante->objekt) == pHausGrund->GetHausseite(1))
+            nachricht.kanten.push_back(*pKante);
+    ASSERT_EQ(nachricht.kanten.size(), 1u);
+    nachricht.punkt = CPunkt(10, 0, 0);
+    EXPECT_EQ(pBlatt->DTCB_OnMsgPolyEdit(kEndeVerschieben, &nachricht), 1);
+    EXPECT_NEAR(pHausGrund->GetHausseite(1)->GetLaenge(), 10.0, 1e-9);
+    EXPECT_FALSE(pHausGrund->m_bDachBerechnen) << "the roof is computed";
+    EXPECT_NEAR(DachGrundflaeche(), 54.0, 1e-6);
 }
 } // namespace wall_sheet_test

@@ -123,6 +123,13 @@ void CBlattWand::Neu()
     OnUpdate(nullptr, kHinweisNeuAufbau, nullptr);
 }
 
+void CBlattWand::Geaendert(CHausGrund& hausGrund)
+{
+    hausGrund.FordereDachAn();
+    hausGrund.BerechneDach();
+    Neu();
+}
+
 void CBlattWand::LadeWerkzeug()
 {
     if (!m_pWerkzeug)
@@ -234,10 +241,10 @@ void CBlattWand::NeuerHausgrund(PolyEditNachricht& nachricht, const CPunkt& star
     if (!pGeschoss)
         return;
     CRefPointer<CHausGrund> pHausGrund(new CHausGrund(pGeschoss));
-    pHausGrund->AnhaengenHausseite(CRefPointer<CWand>(new CWand(0.0, 0.0, 0.0, pHausGrund)), FALSE);
+    pHausGrund->AnhaengenHausseite(pHausGrund->NeueHausseite(), FALSE);
     SetzeEcken(*pHausGrund, {start, ende}, false);
     pGeschoss->AddHausGrund(pHausGrund);
-    Neu();
+    Geaendert(*pHausGrund);
     nachricht.kanten = KanteVon(pHausGrund->GetHausseite(1));
 }
 
@@ -254,9 +261,9 @@ void CBlattWand::HausseiteAnhaengen(PolyEditNachricht& nachricht, const PolyEdit
     if (bGeschlossen)
         return;
     ecken.push_back(ende);
-    pHausGrund->AnhaengenHausseite(CRefPointer<CWand>(new CWand(0.0, 0.0, 0.0, pHausGrund)), FALSE);
+    pHausGrund->AnhaengenHausseite(pHausGrund->NeueHausseite(), FALSE);
     SetzeEcken(*pHausGrund, ecken, ende == ecken.front());
-    Neu();
+    Geaendert(*pHausGrund);
     nachricht.kanten = KanteVon(pHausGrund->GetLetzteHausseite());
 }
 
@@ -313,12 +320,17 @@ int CBlattWand::DTCB_OnMsgPolyEdit(int nNachricht, void* pDaten)
         pHausGrund->RemoveHausseite(pSeite);
         if (pHausGrund->GetAnzahlHausseiten() == 0)
             if (CGeschoss* pGeschoss = GetGeschoss())
+            {
                 pGeschoss->RemoveHausGrund(pHausGrund);
+                Neu();
+                return 1;
+            }
         break;
     case kPolygonLoeschen:
         if (CGeschoss* pGeschoss = GetGeschoss())
             pGeschoss->RemoveHausGrund(pHausGrund);
-        break;
+        Neu();
+        return 1;
     case kEinfuegen:
         pHausGrund->TeileHausseite(n, pNachricht->punkt);
         break;
@@ -339,7 +351,7 @@ int CBlattWand::DTCB_OnMsgPolyEdit(int nNachricht, void* pDaten)
         return 0;
     }
     pSeite->MakeDirty();
-    Neu();
+    Geaendert(*pHausGrund);
     return 1;
 }
 

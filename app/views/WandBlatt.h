@@ -68,6 +68,8 @@ private:
     static std::vector<CPunkt> Ecken(const CHausGrund& hausGrund, bool& bGeschlossen);
     static void SetzeEcken(CHausGrund& hausGrund, const std::vector<CPunkt>& ecken, bool bGeschlossen);
     void Neu();
+    // After a change of the ground plan: its roof follows the outline, and the sheet is rebuilt.
+    void Geaendert(CHausGrund& hausGrund);
 
     CRefPointer<CArbeitsZeichnung> m_pZeichnung;
     CRefPointer<CWZGrundEdit> m_pWerkzeug;

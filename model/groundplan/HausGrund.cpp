@@ -328,10 +328,7 @@ int CHausGrund::EndData(UINT /*nCBID*/, void* /*uData*/)
         SetBerechnen(TRUE);
         if (!IsUngueltig())
         {
-            for (int i = 1; i <= GetAnzahlHausseiten(); ++i)
-                if (CKonstruktionsDachflaechenDialogTyp* pEbene = GetDachflaechenTyp(i))
-                    pEbene->SetDachflaechenGeaendert(TRUE);
-            m_bDachBerechnen = TRUE;
+            FordereDachAn();
             BerechneDach();
         }
     }
@@ -507,6 +504,14 @@ void CHausGrund::PruefeUmlaufsinn()
 }
 
 // ----- Editing the sides
+
+CRefPointer<CWand> CHausGrund::NeueHausseite()
+{
+    const CGeschoss* pGeschoss = GetGeschoss();
+    if (pGeschoss && pGeschoss->IsDachgrund() && !IsGaupe())
+        return CRefPointer<CWand>(new CKonstruktionsDachflaechenDialogTyp);
+    return CRefPointer<CWand>(new CWand(0.0, 0.0, 0.0, this));
+}
 
 int CHausGrund::AnhaengenHausseite(CWand* pSeite, BOOL bBerechnen)
 {

@@ -81,6 +81,8 @@ public:
     // it. TRUE when it ran, also when it stopped with its error report (the roof is then empty
     // and the computation stays asked for); FALSE when nothing was done.
     virtual BOOL BerechneDach();
+    // The outline changed: every side's roof plane counts as changed and the roof is asked for.
+    void FordereDachAn();
     // Every side whose eaves height lies within a millimetre of a later side's derives it afresh
     // from its own values. Always TRUE.
     BOOL CleanUpHUE();
@@ -169,6 +171,9 @@ public:
     CRefPointer<CHausGrund> Spiegeln(const CEbene& ebene) const;
 
     // ----- Editing the sides
+    // A new side of the kind this ground plan holds, not yet in it: on the roof-ground storey (a
+    // dormer's ground plan aside) a side with the definition of its roof plane, elsewhere a wall.
+    CRefPointer<CWand> NeueHausseite();
     // Appends the side; it becomes the current one.
     int AnhaengenHausseite(CWand* pSeite, BOOL bBerechnen);
     // The lengths and angles of the sides from count + 1 points; other counts change nothing. A

@@ -145,6 +145,14 @@ void CHausGrund::AktualisiereGaupen()
     CGrundrissUmgebung::Get().AnsichtenAktualisieren();
 }
 
+void CHausGrund::FordereDachAn()
+{
+    for (int i = 1; i <= GetAnzahlHausseiten(); ++i)
+        if (Ebene* pEbene = GetDachflaechenTyp(i))
+            pEbene->SetDachflaechenGeaendert(TRUE);
+    m_bDachBerechnen = TRUE;
+}
+
 BOOL CHausGrund::BerechneDach()
 {
     if (!m_bDachBerechnen || !IsDachGeaendert())

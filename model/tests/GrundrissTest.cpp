@@ -344,6 +344,28 @@ TEST_F(Grundriss, ASideOfADormerLeavesTheDormerOnly)
     EXPECT_EQ(pAnderer->GetAnzahlHausseiten(), 4);
 }
 
+// A side entered on the roof-ground storey carries the definition of its roof plane, so that the
+// ground plan gets a roof; a wall of any other storey and a dormer's side do not.
+TEST_F(Grundriss, ANewSideOnTheRoofGroundIsARoofPlane)
+{
+    const CRefPointer<CGeschoss> pDachgrund(new CGeschoss(DachgrundName(), 0.0, 0.2, 2.5, 2.4));
+    ASSERT_TRUE(pDachgrund->IsDachgrund());
+    CHausGrund* pDach = DachHausGrund(*pDachgrund, {0, 0, 0, 0});
+    const CRefPointer<CGaupe> pGaupe(new CGaupe);
+    pDach->GetDachflaechenTyp(2)->AddGaupe(pGaupe);
+    const CRefPointer<CGeschoss> pGeschoss = Geschoss();
+    CHausGrund* pWaende = HausGrund(*pGeschoss, kQuadrat);
+
+    const auto IstDachflaeche = [](CHausGrund& hausGrund)
+    {
+        const CRefPointer<CWand> pSeite = hausGrund.NeueHausseite();
+        return dynamic_cast<CKonstruktionsDachflaechenDialogTyp*>(static_cast<CWand*>(pSeite)) != nullptr;
+    };
+    EXPECT_TRUE(IstDachflaeche(*pDach));
+    EXPECT_FALSE(IstDachflaeche(*pWaende));
+    EXPECT_FALSE(IstDachflaeche(*pGaupe));
+}
+
 // The building computation refuses the second wall made while it is asked to.
 class CScheiterndeBerechnung : public CGesamtBerechnungsDienste
 {

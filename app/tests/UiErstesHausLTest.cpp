@@ -1,0 +1,251 @@
+// The first house, second run, in the running program: an L-shaped ground plan drawn point by point
+// with the ground-plan tool of the wall sheet (Edit > Graphical Ground Plan Input) and every side
+// given a roof of 40 degrees on the roof-plane edit sheet (Edit > Ground Plan > Change roof
+// design...), which shows the hipped roof with its valley. The model is checked after each step;
+// pictures of the ground plan and of the roof plan, with pixel checks, are left in the working
+// folder (ui-erstes-haus-l-*.png).
+#include "app/shell/TamrolDialogFrame.h"
+#include "app/shell/TamrolZeichnungsUmgebung.h"
+#include "app/tests/DocumentTestSupport.h"
+#include "app/tests/ModalCloser.h"
+#include "app/tests/TamrolAppTest.h"
+#include "app/views/DachEditBlatt.h"
+#include "app/views/WandBlatt.h"
+
+#include "dialogs/generated/DialogUmgebungFenster.h"
+#include "dialogs/groundplan/DlgPolygonEditor.h"
+#include "dialogs/roof/DachEditDialog.h"
+#include "drawings/area/ArbeitsBereich.h"
+#include "geometry/NumberFunctions.h"
+#include "model/groundplan/Bauvorhaben.h"
+#include "model/groundplan/Geschoss.h"
+#include "model/groundplan/HausGrund.h"
+#include "model/roof/Dach.h"
+#include "model/roof/DachFlaeche.h"
+#include "model/roof/DachKoerper.h"
+#include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "platform/base/MessageBox.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/WindowPicture.h"
+#include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/GroundPlanIds.h"
+#include "values/target/DialogUmgebung.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace erstes_haus_l_test
+{
+using Ebene = CKonstruktionsDachflaechenDialogTyp;
+
+// The L: a wing of 14 x 6 along x and one of 8 x 12 along y, counter-clockwise from the origin.
+const std::vector<CPunkt2D> kEcken{{0, 0}, {14, 0}, {14, 6}, {8, 6}, {8, 12}, {0, 12}};
+const std::vector<double> kLaengen{14, 6, 6, 6, 8, 12};
+constexpr double kFlaeche = 14 * 6 + 8 * 6;
+const double kNeigung = 40 * kPi / 180;
+
+// The roof faces of the roof object's body, brought up to date.
+std::vector<const CDachFlaeche*> Dachflaechen()
+{
+    std::vector<const CDachFlaeche*> flaechen;
+    CDach* pDach = GetDachObjekt();
+    if (!pDach)
+        return flaechen;
+    pDach->Aktualisieren(FALSE);
+    const CDachKoerper* pKoerper = pDach->m_Koerper;
+    for (int i = 1; pKoerper && i <= pKoerper->GetAnzahlFlaechen(); ++i)
+        if (const CDachFlaeche* pFlaeche = pKoerper->GetFlaeche(i); pFlaeche->IstDachFlaeche())
+            flaechen.push_back(pFlaeche);
+    return flaechen;
+}
+
+class UiErstesHausL : public TamrolShownSheetTest
+{
+protected:
+    // What the program installs at its start for its dialogs and drawings.
+    CTamrolDialogFrame m_DialogFrame;
+    CDialogUmgebungFenster m_Fenster;
+    CTamrolZeichnungsUmgebung m_Zeichnungen;
+    CScopedInstall<CDialogFrame> m_FrameInstall{&m_DialogFrame};
+    CScopedInstall<CDialogUmgebung> m_FensterInstall{&m_Fenster};
+    CScopedInstall<const CZeichnungsUmgebung> m_ZeichnungenInstall{&m_Zeichnungen};
+    // Every message box is recorded; none is expected on the way.
+    ScriptedUser m_Benutzer;
+
+    // Answers the next modal dialog of the class with OK, after a look at it.
+    template <class Dialog>
+    static CModalCloser Bestaetige(std::function<void(Dialog&)> ansehen = [](Dialog&) {})
+    {
+        return CModalCloser(
+            [ansehen](CWnd& wnd)
+            {
+                auto* pDialog = dynamic_cast<Dialog*>(&wnd);
+                if (!pDialog)
+                    return false;
+                ansehen(*pDialog);
+                pDialog->SendMessage(WM_COMMAND, IDOK);
+                return true;
+            });
+    }
+    void Befehl(UINT nId)
+    {
+        m_pFrame->SendMessage(WM_COMMAND, nId);
+        AfxPumpMessages();
+    }
+    // The sheet painted anew and its client area read as the display shows it.
+    static std::vector<COLORREF> Bild(CArbeitsBlatt& blatt, int& nBreite, int& nHoehe)
+    {
+        blatt.Invalidate();
+        blatt.UpdateWindow();
+        AfxPumpMessages();
+        std::vector<COLORREF> pixel;
+        EXPECT_TRUE(ReadScreenPicture(&blatt, pixel, nBreite, nHoehe));
+        return pixel;
+    }
+    static COLORREF Pixel(const std::vector<COLORREF>& bild, int nBreite, int nHoehe, POINT p)
+    {
+        if (p.x < 0 || p.y < 0 || p.x >= nBreite || p.y >= nHoehe)
+            return CLR_INVALID;
+        return bild[static_cast<size_t>(p.y) * static_cast<size_t>(nBreite) + static_cast<size_t>(p.x)];
+    }
+    // Whether a pixel within two of the point differs from the background.
+    static bool AufLinie(const std::vector<COLORREF>& bild, int nBreite, int nHoehe, POINT g,
+                         COLORREF hintergrund)
+    {
+        for (int dx = -2; dx <= 2; ++dx)
+            for (int dy = -2; dy <= 2; ++dy)
+                if (Pixel(bild, nBreite, nHoehe, POINT{g.x + dx, g.y + dy}) != hintergrund)
+                    return true;
+        return false;
+    }
+    void KeineMeldung(const char* schritt)
+    {
+        for (const ShownMessage& meldung : m_Benutzer.m_Messages)
+            ADD_FAILURE() << schritt << ": " << meldung.strText.GetString();
+        m_Benutzer.m_Messages.clear();
+    }
+};
+
+TEST_F(UiErstesHausL, AnLDrawnWithTheGroundPlanToolGetsItsHippedRoofWithAValley)
+{
+    CBauvorhaben* pProjekt = GetBauvorhaben();
+    ASSERT_NE(pProjekt, nullptr);
+    CGeschoss* pDachgrund = pProjekt->GetDachgrundGeschoss();
+    ASSERT_NE(pDachgrund, nullptr) << "a new project has its roof-ground storey";
+
+    // Edit > Graphical Ground Plan Input asks the new project's construction mode first.
+    CModalCloser modus = Bestaetige<CDialog>();
+    modus.Arm();
+    Befehl(ID_EDIT_GROUND_GRAPHIC);
+    EXPECT_EQ(modus.m_nClosed, 1);
+    modus.DestroyWindow();
+    EXPECT_EQ(pProjekt->GetKonstruktionsart(), CBauvorhaben::kEineSchicht);
+    auto* pWandBlatt = dynamic_cast<CBlattWand*>(m_pFrame->GetAktivesBlatt());
+    ASSERT_NE(pWandBlatt, nullptr);
+    ASSERT_EQ(pWandBlatt->GetGeschoss(), pDachgrund);
+    CWZGrundEdit* pWerkzeug = pWandBlatt->GetWerkzeug();
+    ASSERT_NE(pWerkzeug, nullptr);
+
+    // "Create building ground", the offset of its first corner confirmed, then corner by corner
+    // back to the first, snapped.
+    pWandBlatt->SendMessage(WM_COMMAND, ID_PE_GRUND_ERSTELLEN);
+    CModalCloser versatz = Bestaetige<CDlgPeNeuerGrund>();
+    versatz.Arm();
+    pWerkzeug->PunktEingabe(kEcken.front());
+    EXPECT_EQ(versatz.m_nClosed, 1);
+    versatz.DestroyWindow();
+    for (size_t i = 1; i <= kEcken.size(); ++i)
+        pWerkzeug->PunktEingabe(kEcken[i % kEcken.size()]);
+    // Back on the first corner the ground plan is closed; Escape ends the input.
+    pWerkzeug->OnEscape();
+    EXPECT_EQ(pWerkzeug->GetModus(), polyedit::kLeerlauf);
+    KeineMeldung("ground plan");
+    ASSERT_EQ(pDachgrund->GetAnzahlHausGruende(), 1);
+    CHausGrund* pHausGrund = pDachgrund->GetHausGrund(1);
+    ASSERT_EQ(pHausGrund->GetAnzahlHausseiten(), 6);
+    for (int n = 1; n <= 6; ++n)
+    {
+        EXPECT_NEAR(pHausGrund->GetHausseite(n)->GetLaenge(), kLaengen[n - 1], 1e-9) << "side " << n;
+        EXPECT_NE(pHausGrund->GetDachflaechenTyp(n), nullptr) << "side " << n << " can carry a roof";
+    }
+    EXPECT_FALSE(pHausGrund->IsBerechenbar()) << "no side has a pitch yet";
+
+    // The ground plan on its sheet: a side's line in the side pen, the inside background.
+    {
+        int nBreite = 0, nHoehe = 0;
+        const std::vector<COLORREF> bild = Bild(*pWandBlatt, nBreite, nHoehe);
+        EXPECT_TRUE(SaveWindowPicture(m_pFrame, "ui-erstes-haus-l-grundriss.png"));
+        const CArbeitsBereich& bereich = *pWandBlatt->GetAktiverBereich();
+        const COLORREF innen = Pixel(bild, nBreite, nHoehe, bereich.ModellZuGeraet(CPunkt(4, 4, 0)));
+        const COLORREF aussen = Pixel(bild, nBreite, nHoehe, bereich.ModellZuGeraet(CPunkt(12, 10, 0)));
+        EXPECT_EQ(innen, aussen) << "inside and outside the L lie on the background";
+        for (const CPunkt2D& p : {CPunkt2D(7, 0), CPunkt2D(0, 6), CPunkt2D(11, 6), CPunkt2D(8, 9)})
+            EXPECT_TRUE(AufLinie(bild, nBreite, nHoehe, bereich.ModellZuGeraet(CPunkt(p.x, p.y, 0)), innen))
+                << "the side through (" << p.x << ", " << p.y << ")";
+    }
+
+    // Edit > Ground Plan > Change roof design...: every side picked, Enter, a pitch of 40 degrees.
+    Befehl(ID_ROOF_DESIGN_CHANGE);
+    auto* pDachBlatt = dynamic_cast<CDachEditBlatt*>(m_pFrame->GetAktivesBlatt());
+    ASSERT_NE(pDachBlatt, nullptr);
+    ASSERT_NE(pDachBlatt->GetAuswahl(), nullptr);
+    for (int n = 1; n <= 6; ++n)
+    {
+        Ebene& seite = *pHausGrund->GetDachflaechenTyp(n);
+        const CPunkt mitte = 0.5 * (seite.GetC() + seite.GetD());
+        const CPunkt2D p = pDachBlatt->GetAktiverBereich()->WeltZuBlatt(CPunkt2D(mitte.x, mitte.y));
+        CWZDachItemAuswahl& auswahl = *pDachBlatt->GetAuswahl();
+        auswahl.OnMouseMove(0, p, nullptr);
+        auswahl.OnTimer(CWZBase::kHoverTimer);
+        auswahl.SelectCurrent(nullptr, 0);
+    }
+    ASSERT_EQ(pDachBlatt->GetAuswahl()->GetGewaehlteItems().size(), 6u);
+    CModalCloser neigung = Bestaetige<CDachEditDialog>(
+        [](CDachEditDialog& dialog)
+        {
+            dialog.SetDlgItemText(IDC_PD_NEIGUNG, "40");
+            dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_PD_NEIGUNG, EN_CHANGE), 0);
+        });
+    neigung.Arm();
+    pDachBlatt->TasteEnter();
+    EXPECT_EQ(neigung.m_nClosed, 1);
+    neigung.DestroyWindow();
+    KeineMeldung("pitch");
+    for (int n = 1; n <= 6; ++n)
+        EXPECT_NEAR(pHausGrund->GetDachflaechenTyp(n)->GetNeigung(), kNeigung, 1e-9) << "side " << n;
+    ASSERT_NE(pDachBlatt->GetKoerper(), nullptr) << "the sheet shows the roof it computed";
+    pDachBlatt->Invalidate();
+    pDachBlatt->UpdateWindow();
+    EXPECT_TRUE(SaveWindowPicture(m_pFrame, "ui-erstes-haus-l-dachentwurf.png"));
+
+    // The roof: one face per side, each of 40 degrees, together over the plan; the valley rises
+    // from the inner corner (8, 6) to the end of the wing's ridge at (5, 3).
+    const std::vector<const CDachFlaeche*> flaechen = Dachflaechen();
+    ASSERT_EQ(flaechen.size(), 6u);
+    double dGrundflaeche = 0.0;
+    int nKehlen = 0;
+    for (const CDachFlaeche* pFlaeche : flaechen)
+    {
+        EXPECT_NEAR(pFlaeche->GetNormale()->z, std::cos(kNeigung), 1e-9);
+        dGrundflaeche += pFlaeche->GetInhalt() * std::fabs(pFlaeche->GetNormale()->z);
+        const CKurve& kurve = *pFlaeche->GetAussenKurve();
+        for (int k = 1; k <= kurve.GetAnzahlKanten(); ++k)
+        {
+            const CPunkt a = *kurve.GetKante(k)->GetAnfangsPunkt();
+            const CPunkt b = *kurve.GetKante(k)->GetEndPunkt();
+            const auto Bei = [](const CPunkt& p, double x, double y)
+            { return std::hypot(p.x - x, p.y - y) < 1e-6; };
+            if ((Bei(a, 8, 6) && Bei(b, 5, 3)) || (Bei(a, 5, 3) && Bei(b, 8, 6)))
+            {
+                ++nKehlen;
+                EXPECT_NEAR(std::fabs(b.z - a.z), 3 * std::tan(kNeigung), 1e-6);
+            }
+        }
+    }
+    EXPECT_NEAR(dGrundflaeche, kFlaeche, 1e-6);
+    EXPECT_EQ(nKehlen, 2) << "the valley is the edge of the two faces beside it";
+}
+} // namespace erstes_haus_l_test

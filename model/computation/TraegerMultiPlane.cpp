@@ -19,6 +19,16 @@ CTraegerMultiPlane::CTraegerMultiPlane(CObject* pObjekt)
         AddToDataBase(TRUE);
 }
 
+CTraegerMultiPlane::~CTraegerMultiPlane()
+{
+    // An identification belongs to its body. A face that outlives the body (held by a division or
+    // a member position of the definition it stems from) would keep its identification alive, and
+    // with it the definition, which holds the face: the two would never go.
+    for (POSITION position = m_kennungen.GetHeadPosition(); position;)
+        if (CTraegerKennung* pKennung = m_kennungen.GetNext(position); pKennung && !pKennung->IsDying())
+            pKennung->RemoveAllFlaechen();
+}
+
 void CTraegerMultiPlane::AddFlaechenVon(CMultiPlane& quelle)
 {
     auto& andere = dynamic_cast<CTraegerMultiPlane&>(quelle);

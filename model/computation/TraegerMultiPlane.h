@@ -13,6 +13,8 @@ public:
     // With an object the body enters the project store at once.
     explicit CTraegerMultiPlane(CObject* pObjekt = nullptr);
     explicit CTraegerMultiPlane(CForReading tag) : CTMultiPlane<CTraegerFlaeche>(tag) {}
+    // Its identifications let go of their faces before they go with it.
+    ~CTraegerMultiPlane() override;
 
     // ---- Overrides of the body ----
     // Files the other carrier body's faces under their own sources, without a new run; another

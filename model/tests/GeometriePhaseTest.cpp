@@ -5,17 +5,23 @@
 #include "model/tests/ProjektVersion.h"
 
 #include "model/computation/TeilungsPosition.h"
+#include "model/computation/TraegerKennung.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/openings/Gaupe.h"
+#include "model/positions/BasePosition.h"
 #include "model/positions/Pfette.h"
 #include "model/roof/Aufschiebling.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+
+#include "core/tests/LiveObjects.h"
 #include "platform/tests/LanguageLibrary.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <string>
 
 namespace geometrie_phase_test
 {
@@ -335,6 +341,34 @@ TEST_F(WalmdachTest, TheRecomputationPutsTheRaftersOnTheComputedRoofFaces)
             EXPECT_TRUE(v >= dMin - w && v <= dMax + w) << v << " in " << dMin << " " << dMax;
         }
     }
+}
+
+// The project closed as the document closes it: the computation is switched off, the roof object
+// goes, the store is emptied, and the storey loses its holder last. Each side holds its rafter
+// division and purlin position on its computed face, whose identification names the side: when
+// the computation's carrier body has gone, none of them is left alive.
+TEST_F(WalmdachTest, TheComputedRoofClosedLeavesNoneOfItsObjectsAlive)
+{
+    m_pBerechnung->SetVollBerechnungAngefordert(TRUE);
+    m_pBerechnung->BerechneBereich(7, FALSE, nullptr, TRUE, TRUE);
+    ASSERT_TRUE(m_pBerechnung->GetFehler().IsEmpty());
+    Seite* pSeite = m_pHausGrund->GetDachflaechenTyp(1);
+    const CTraegerFlaeche* pFlaeche = pSeite->GetSparrenTeilung()->GetTraegerFlaeche();
+    ASSERT_TRUE(pFlaeche && pFlaeche->GetKennungsObjekt() == pSeite)
+        << "the division lies on the side's own face";
+
+    m_pBerechnung->Abschalten();
+    SchliesseDach();
+    GetDataBase()->Clear();
+    m_pHausGrund = nullptr;
+    m_pGeschoss = nullptr;
+    const std::map<std::string, int> lebend{{"sides", CountLiveObjects<Seite>()},
+                                            {"faces", CountLiveObjects<CTraegerFlaeche>()},
+                                            {"identifications", CountLiveObjects<CTraegerKennung>()},
+                                            {"divisions", CountLiveObjects<CTeilung>()},
+                                            {"positions", CountLiveObjects<CBasePosition>()}};
+    for (const auto& [strArt, nAnzahl] : lebend)
+        EXPECT_EQ(nAnzahl, 0) << strArt << " alive";
 }
 
 // After the user changes a side's pitch the sheet's recomputation brings the carrier planes up

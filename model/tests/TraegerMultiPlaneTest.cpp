@@ -176,6 +176,24 @@ TEST_F(TraegerFixture, EmptyingASourceDeletesItsFacesAndIdentification)
     EXPECT_EQ(koerper->FindKennungsListe(dach), nullptr);
 }
 
+// A face held beyond its body, as a division of its definition holds it, leaves its identification
+// when the body goes: the identification no longer holds the definition through the face.
+TEST_F(TraegerFixture, AFaceThatOutlivesItsBodyLeavesItsIdentificationWhichGoesWithTheBody)
+{
+    const CRefPointer<CTraegerFlaeche> gehalten(Lauf({{0, 1}}).front());
+    koerper->Abschliessen();
+    const CPtr<CTraegerKennung> kennung(gehalten->GetKennung());
+    const CPtr<CTestDefinition> definition(dach);
+    ASSERT_TRUE(kennung && gehalten->GetKennungsObjekt() == dach);
+
+    koerper = nullptr;
+    EXPECT_EQ(gehalten->GetKennung(), nullptr);
+    EXPECT_EQ(gehalten->GetKennungsObjekt(), nullptr);
+    EXPECT_FALSE(kennung);
+    dach = nullptr;
+    EXPECT_FALSE(definition) << "nothing holds the definition any more";
+}
+
 TEST_F(TraegerFixture, ADegenerateFaceIsNotFiled)
 {
     struct Fall

@@ -102,6 +102,10 @@ public:
     CDachFolge m_GaupenDaecher;
     CDachPartPtr m_Koerper;
     CDachZustand m_Zustand;
+    // The body changed since the building computation's carriers were last given it: an update for
+    // an editor brings the body up to date before the computation asks for it. Not stored: the
+    // stored carriers hold the stored body.
+    BOOL m_bTraegerAusstehend = FALSE;
 
 private:
     CRefPointer<CGeoSet> m_pKanten;

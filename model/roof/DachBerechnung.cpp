@@ -290,6 +290,8 @@ int CDach::Aktualisieren(int bNurFuerEditoren)
     if (bNachbearbeitet || !static_cast<CDachKoerper*>(m_Koerper))
         nErgebnis = 1;
     m_Koerper.Setzen(pNeu);
+    if (nErgebnis)
+        m_bTraegerAusstehend = TRUE;
     return nErgebnis;
 }
 
@@ -304,7 +306,7 @@ int AktualisiereDach()
 int BerechneDachTraegerFlaechen(CTraegerMultiPlane& traeger)
 {
     CDach* pDach = GetDachObjekt();
-    if (!pDach || !pDach->Aktualisieren(FALSE))
+    if (!pDach || (!pDach->Aktualisieren(FALSE) && !pDach->m_bTraegerAusstehend))
         return 0;
     int bGeaendert = 0;
     SwallowExceptions(
@@ -314,6 +316,7 @@ int BerechneDachTraegerFlaechen(CTraegerMultiPlane& traeger)
             const CDachKoerper* pKoerper = pDach->m_Koerper;
             const int bUebergeben = pKoerper && pKoerper->AnTraegerUebergeben(traeger, FALSE);
             bGeaendert = traeger.AktualisiereKennungen(FALSE, FALSE) || bUebergeben;
+            pDach->m_bTraegerAusstehend = FALSE;
         },
         "BerechneDachTraegerFlaechen");
     return bGeaendert;

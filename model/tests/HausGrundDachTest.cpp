@@ -435,7 +435,7 @@ TEST_F(HausGrundDach, TheRoofFacesBecomeCarrierPlanes)
     }
 }
 
-TEST_F(HausGrundDach, AnUpdateForEditorsBuildsNoBodyWhileNoneIsAttached)
+TEST_F(HausGrundDach, AnUpdateForEditorsBuildsTheBodyOnlyWhileOneIsAttachedAndTheCarriersGetIt)
 {
     ASSERT_TRUE(DachHausGrund(Rechteck())->BerechneDach());
     AktualisiereDach();
@@ -452,6 +452,12 @@ TEST_F(HausGrundDach, AnUpdateForEditorsBuildsNoBodyWhileNoneIsAttached)
     EXPECT_FALSE(IstDachVeraltet());
     ASSERT_NE(anzeige.pGezeigt, nullptr) << "the editor is shown the new body";
     EXPECT_EQ(anzeige.pGezeigt, static_cast<CDachKoerper*>(GetDachObjekt()->m_Koerper));
+
+    // The body the editor asked for reaches the building computation's carriers all the same.
+    CTraegerMultiPlane traeger;
+    EXPECT_TRUE(BerechneDachTraegerFlaechen(traeger));
+    EXPECT_EQ(traeger.GetAnzahlFlaechen(), 4);
+    EXPECT_FALSE(BerechneDachTraegerFlaechen(traeger)) << "nothing changed since";
 }
 } // namespace
 

@@ -435,6 +435,10 @@ WORD CRefObject::HashKey() const
     WORD wSum = 0;
     for (int i = 0; i < nSize; ++i)
         wSum = static_cast<WORD>(wSum + pByte[i]);
+    // Without the number a save gave the object, so that saving moves no object to another bucket.
+    const auto* pNumber = reinterpret_cast<const BYTE*>(&m_archiveNumber);
+    for (std::size_t i = 0; i < sizeof m_archiveNumber; ++i)
+        wSum = static_cast<WORD>(wSum - pNumber[i]);
     return wSum;
 }
 

@@ -174,6 +174,7 @@ public:
     // Sum of the bytes of the object's image over the size its run-time class records.
     virtual WORD HashKey() const;
     void RemoveFromSet() override;
+    CArchiveNumber* GetArchiveNumber() const override { return &m_archiveNumber; }
 
     // A directly deleted object is marked dying before any destructor runs, so that members that
     // give back references to it while they die cannot destroy it a second time. Shared objects
@@ -187,6 +188,9 @@ public:
 protected:
     // Waits in g_DeferredRelease until the archive is closed.
     void Park() override;
+
+private:
+    mutable CArchiveNumber m_archiveNumber;
 };
 DECLARE_RUNTIME_CLASS_OF(CRefObject)
 

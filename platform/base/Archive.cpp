@@ -4,6 +4,7 @@
 #include "platform/base/File.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <string>
 
@@ -50,6 +51,8 @@ CArchive::CArchive(CFile* pFile, UINT nMode, int nBufSize, void*)
 {
     if (IsStoring() && m_pFile)
         m_nStoreRoom = m_buffer.size();
+    if (IsStoring())
+        m_nMark = TakeMark();
     if (IsLoading())
         m_loadArray.push_back({nullptr, false});
 }
@@ -73,6 +76,8 @@ CArchive::~CArchive()
         }
     }
     Abort();
+    if (m_nMark)
+        GiveBackMark();
 }
 
 class CArchive::CNestingLevel
@@ -292,7 +297,7 @@ void CArchive::MapObject(const CObject* pOb)
         return;
     if (IsStoring())
     {
-        if (!m_storeMap.Contains(pOb))
+        if (!NumberOf(pOb))
             MapNewObject(pOb);
     }
     else
@@ -305,7 +310,37 @@ void CArchive::MapObject(const CObject* pOb)
 void CArchive::MapNewObject(const CObject* pOb)
 {
     CheckCount();
-    m_storeMap.Insert(pOb, MapCount());
+    const DWORD nIndex = MapCount();
+    if (CArchiveNumber* pNumber = m_nMark ? pOb->GetArchiveNumber() : nullptr)
+    {
+        pNumber->nMark = m_nMark;
+        pNumber->nNumber = nIndex;
+    }
+    else
+        m_storeMap.Insert(pOb, nIndex);
+    ++m_nNumbered;
+}
+
+namespace
+{
+std::atomic<bool> s_bMarkTaken{false};
+std::atomic<std::uint32_t> s_nLastMark{0};
+} // namespace
+
+std::uint32_t CArchive::TakeMark() noexcept
+{
+    if (s_bMarkTaken.exchange(true, std::memory_order_acquire))
+        return 0;
+    // 0 marks no object.
+    std::uint32_t nMark = s_nLastMark.fetch_add(1, std::memory_order_relaxed) + 1;
+    if (nMark == 0)
+        nMark = s_nLastMark.fetch_add(1, std::memory_order_relaxed) + 1;
+    return nMark;
+}
+
+void CArchive::GiveBackMark() noexcept
+{
+    s_bMarkTaken.store(false, std::memory_order_release);
 }
 
 void CArchive::WriteClass(const CRuntimeClass* pClassRef)
@@ -323,6 +358,7 @@ void CArchive::WriteClass(const CRuntimeClass* pClassRef)
     pClassRef->Store(*this);
     const DWORD nIndex = MapCount();
     m_storeMap.Insert(pClassRef, nIndex);
+    ++m_nNumbered;
     RememberClass(pClassRef, nIndex);
 }
 

@@ -152,18 +152,23 @@ public:
         // Null and references back to an object written before take the short way, as on reading.
         if (!pOb)
             *this << wNullTag;
-        else if (const DWORD* pIndex = m_storeMap.Find(pOb))
-            WriteReference(*pIndex, false);
+        else if (const DWORD nIndex = NumberOf(pOb))
+            WriteReference(nIndex, false);
         else
             WriteNewObject(pOb);
     }
-    // A storing archive fetches where writing the object will look for its number, so that a
-    // caller writing a run of references has each look-up under way that many references ahead.
+    // A storing archive fetches where writing the object will look for its number (the object, or
+    // its place in the index), so that a caller writing a run of references has each look-up under way
+    // that many references ahead.
     static constexpr int nFetchAhead = 8;
     void FetchAhead(const CObject* pOb) const
     {
-        if (IsStoring())
+        if (!IsStoring())
+            return;
+        if (!m_nMark)
             m_storeMap.FetchAhead(pOb);
+        else if (pOb)
+            __builtin_prefetch(pOb);
     }
     CRuntimeClass* ReadClass(const CRuntimeClass* pClassRefRequested = nullptr, UINT* pSchema = nullptr,
                              DWORD* pObTag = nullptr)
@@ -180,7 +185,7 @@ public:
     // fit.
     void ExpectObjects(std::size_t nCount)
     {
-        if (IsStoring())
+        if (IsStoring() && !m_nMark)
             m_storeMap.Reserve(nCount);
     }
 
@@ -256,10 +261,7 @@ private:
     void CheckOpen() const;
     // Inline, as the few steps every object takes: called out of line, they would cost more than
     // they do.
-    DWORD MapCount() const
-    {
-        return static_cast<DWORD>(IsStoring() ? m_storeMap.GetCount() + 1 : m_loadArray.size());
-    }
+    DWORD MapCount() const { return static_cast<DWORD>(IsStoring() ? m_nNumbered + 1 : m_loadArray.size()); }
     void CheckCount() const
     {
         if (MapCount() >= nMaxMapCount)
@@ -304,6 +306,20 @@ private:
     }
     // Gives a new object the next index, which the caller knows it has none of yet.
     void MapNewObject(const CObject* pOb);
+    // The index a storing archive gave the object, 0 for none yet.
+    DWORD NumberOf(const CObject* pOb) const
+    {
+        if (const CArchiveNumber* pNumber = m_nMark ? pOb->GetArchiveNumber() : nullptr)
+            return pNumber->nMark == m_nMark ? pNumber->nNumber : 0;
+        const DWORD* pIndex = m_storeMap.Find(pOb);
+        return pIndex ? *pIndex : 0;
+    }
+    // One storing archive at a time marks the numbers it keeps in the objects with a mark of its own,
+    // which no archive of the process had before (a mark comes round again only after 2^32 of them);
+    // any other storing archive alive meanwhile (one nested in a save, one on another thread) files
+    // its numbers in its index of addresses, so that it leaves the numbers of the first alone.
+    static std::uint32_t TakeMark() noexcept;
+    static void GiveBackMark() noexcept;
     // The bytes of an unsigned value, least significant first.
     template <class T> CArchive& Store(T value)
     {
@@ -363,7 +379,13 @@ private:
     UINT m_nObjectSchema = static_cast<UINT>(-1);
     int m_nObjectNesting = 0;
     const char* m_pNestingStackStart = nullptr;
-    // Storing: object or class -> index; loading: index -> object or class (index 0 is null).
+    // Storing: this archive's mark in the numbers it keeps in objects, or 0 when it files every number
+    // in m_storeMap.
+    std::uint32_t m_nMark = 0;
+    // Storing: the objects and classes numbered so far.
+    std::size_t m_nNumbered = 0;
+    // Storing: class, and object that keeps no number of this archive's, -> index; loading: index ->
+    // object or class (index 0 is null).
     CPointerIndex m_storeMap;
     CClassSeen m_classesSeen[nClassesSeen];
     std::vector<LoadEntry> m_loadArray;

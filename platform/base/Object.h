@@ -4,6 +4,7 @@
 
 #include "platform/base/Types.h"
 
+#include <cstdint>
 #include <type_traits>
 
 class CArchive;
@@ -60,6 +61,18 @@ template <class Instance, class Maker> CRuntimeClass* RegisteredOnce(Maker make)
     return s_pClass;
 }
 
+// The number a storing archive gave an object, with that archive's mark (see Archive.h). A copy is an
+// object that no archive has written yet.
+struct CArchiveNumber
+{
+    CArchiveNumber() = default;
+    CArchiveNumber(const CArchiveNumber&) noexcept {}
+    CArchiveNumber& operator=(const CArchiveNumber&) noexcept { return *this; }
+
+    std::uint32_t nMark = 0;
+    std::uint32_t nNumber = 0;
+};
+
 class CObject
 {
 public:
@@ -69,6 +82,11 @@ public:
     BOOL IsKindOf(const CRuntimeClass* pClass) const { return GetRuntimeClass()->IsDerivedFrom(pClass); }
     BOOL IsSerializable() const;
     virtual void Serialize(CArchive& ar);
+    // Where the object keeps the number a storing archive gives it, or null, and the archive files the
+    // number under the object's address. The objects that a project holds by the hundred thousand
+    // keep one, so that a save finds what it has written without an index of their addresses, which
+    // it would touch at random.
+    virtual CArchiveNumber* GetArchiveNumber() const { return nullptr; }
 
     static CRuntimeClass classCObject;
 

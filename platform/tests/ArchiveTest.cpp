@@ -14,12 +14,14 @@
 
 namespace
 {
+// Keeps the number an archive gives it, as shared objects do; a node leaves it to the archive.
 class CArcPoint : public CObject
 {
     DECLARE_SERIAL(CArcPoint)
 public:
     CArcPoint() = default;
     explicit CArcPoint(int x) : m_x(x) {}
+    CArchiveNumber* GetArchiveNumber() const override { return &m_number; }
     void Serialize(CArchive& ar) override
     {
         if (ar.IsStoring())
@@ -28,6 +30,9 @@ public:
             ar >> m_x;
     }
     int m_x = 0;
+
+private:
+    mutable CArchiveNumber m_number;
 };
 
 // Owns its points (shared ones once); m_pNext is not owned, so it may point back at the node itself.
@@ -198,6 +203,44 @@ TEST(CArchiveTest, KnownObjectsAreWrittenAsTheirNumbers)
                                     "08000000 FE7F 0000")));
     EXPECT_EQ(known.asked, (std::vector<const CObject*>{&point, &point, node.m_pThird, &node}));
     node.m_pFirst = node.m_pSecond = nullptr;
+}
+
+// Each storing archive numbers the objects it writes itself, whether others were alive before it,
+// are alive beside it (one inside another's save) or copied what it wrote.
+TEST(CArchiveTest, EveryStoringArchiveNumbersItsOwnObjects)
+{
+    CArcNode node;
+    auto* p = new CArcPoint(7);
+    node.m_name = "N";
+    node.m_pFirst = node.m_pSecond = p;
+    node.m_pThird = new CArcPoint(8);
+    node.m_pNext = &node;
+    const auto writeNode = [&](CArchive& ar) { ar << &node; };
+    EXPECT_EQ(Hex(Store(writeNode)), Hex(Bytes(kGraph)));
+    EXPECT_EQ(Hex(Store(writeNode)), Hex(Bytes(kGraph)));
+
+    CMemFile outerFile;
+    CMemFile innerFile;
+    {
+        CArchive outer(&outerFile, CArchive::store, nSmallBuffer);
+        outer << &node;
+        {
+            CArchive inner(&innerFile, CArchive::store, nSmallBuffer);
+            inner << &node << p << &node;
+        }
+        outer << p << &node;
+    }
+    EXPECT_EQ(Hex(outerFile.GetData()), Hex(Bytes(kGraph + "0400 0200")));
+    EXPECT_EQ(Hex(innerFile.GetData()), Hex(Bytes(kGraph + "0400 0200")));
+
+    const std::string bytes = Store(
+        [&](CArchive& ar)
+        {
+            ar << p;
+            const CArcPoint copy(*p);
+            ar << &copy << p << &copy;
+        });
+    EXPECT_EQ(Hex(bytes), Hex(Bytes(std::string(kPointClass) + "07000000 0180 07000000 0200 0300")));
 }
 
 TEST(CArchiveTest, ScalarsAreLittleEndian)

@@ -220,7 +220,7 @@ void CBlattWand::NeuerHausgrund(PolyEditNachricht& nachricht, const CPunkt& star
     if (!pGeschoss)
         return;
     CRefPointer<CHausGrund> pHausGrund(new CHausGrund(pGeschoss));
-    pHausGrund->AnhaengenHausseite(CRefPointer<CWand>(new CWand(0.0, 0.0, 0.0, pHausGrund)), FALSE);
+    pHausGrund->AnhaengenHausseite(pHausGrund->NeueHausseite(), FALSE);
     SetzeEcken(*pHausGrund, {start, ende}, false);
     pGeschoss->AddHausGrund(pHausGrund);
     Neu();
@@ -240,7 +240,7 @@ void CBlattWand::HausseiteAnhaengen(PolyEditNachricht& nachricht, const PolyEdit
     if (bGeschlossen)
         return;
     ecken.push_back(ende);
-    pHausGrund->AnhaengenHausseite(CRefPointer<CWand>(new CWand(0.0, 0.0, 0.0, pHausGrund)), FALSE);
+    pHausGrund->AnhaengenHausseite(pHausGrund->NeueHausseite(), FALSE);
     SetzeEcken(*pHausGrund, ecken, ende == ecken.front());
     Neu();
     nachricht.kanten = KanteVon(pHausGrund->GetLetzteHausseite());

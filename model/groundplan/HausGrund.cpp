@@ -508,6 +508,14 @@ void CHausGrund::PruefeUmlaufsinn()
 
 // ----- Editing the sides
 
+CRefPointer<CWand> CHausGrund::NeueHausseite()
+{
+    const CGeschoss* pGeschoss = GetGeschoss();
+    if (pGeschoss && pGeschoss->IsDachgrund())
+        return CRefPointer<CWand>(new CKonstruktionsDachflaechenDialogTyp);
+    return CRefPointer<CWand>(new CWand(0.0, 0.0, 0.0, this));
+}
+
 int CHausGrund::AnhaengenHausseite(CWand* pSeite, BOOL bBerechnen)
 {
     pSeite->SetHausGrund(this);

@@ -171,6 +171,9 @@ public:
     // ----- Editing the sides
     // Appends the side; it becomes the current one.
     int AnhaengenHausseite(CWand* pSeite, BOOL bBerechnen);
+    // A new side without length for this ground plan, not yet appended: on the roof-ground storey
+    // a roof-plane definition, whose plane the roof is computed from; elsewhere a plain wall.
+    CRefPointer<CWand> NeueHausseite();
     // The lengths and angles of the sides from count + 1 points; other counts change nothing.
     void SetPunkte(const CRefObjectArray<CObjPunkt>& punkte, BOOL bGeschlossen);
     // Splits side n at the point: a new side of its thickness and angle in front of it ends there,

@@ -7,6 +7,7 @@
 #include "app/shell/TamrolDialogFrame.h"
 #include "app/shell/TamrolZeichnungsUmgebung.h"
 #include "app/tests/DocumentTestSupport.h"
+#include "app/tests/ErstesHausSchritte.h"
 #include "app/tests/ModalCloser.h"
 #include "app/tests/TamrolAppTest.h"
 #include "app/views/DachEditBlatt.h"
@@ -35,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace erstes_haus_l_test
@@ -96,28 +98,19 @@ protected:
         AfxPumpMessages();
     }
     // The sheet painted anew and its client area read as the display shows it.
-    static std::vector<COLORREF> Bild(CArbeitsBlatt& blatt, int& nBreite, int& nHoehe)
+    // The sheet as the toolkit draws it: the display may not show a sheet shown just now yet.
+    static erstes_haus::Bildschirmbild Bild(CArbeitsBlatt& blatt)
     {
-        blatt.Invalidate();
-        blatt.UpdateWindow();
-        AfxPumpMessages();
-        std::vector<COLORREF> pixel;
-        EXPECT_TRUE(ReadScreenPicture(&blatt, pixel, nBreite, nHoehe));
-        return pixel;
-    }
-    static COLORREF Pixel(const std::vector<COLORREF>& bild, int nBreite, int nHoehe, POINT p)
-    {
-        if (p.x < 0 || p.y < 0 || p.x >= nBreite || p.y >= nHoehe)
-            return CLR_INVALID;
-        return bild[static_cast<size_t>(p.y) * static_cast<size_t>(nBreite) + static_cast<size_t>(p.x)];
+        erstes_haus::Bildschirmbild bild;
+        EXPECT_TRUE(ReadWindowPicture(&blatt, bild.pixel, bild.nBreite, bild.nHoehe));
+        return bild;
     }
     // Whether a pixel within two of the point differs from the background.
-    static bool AufLinie(const std::vector<COLORREF>& bild, int nBreite, int nHoehe, POINT g,
-                         COLORREF hintergrund)
+    static bool AufLinie(const erstes_haus::Bildschirmbild& bild, POINT g, COLORREF hintergrund)
     {
         for (int dx = -2; dx <= 2; ++dx)
             for (int dy = -2; dy <= 2; ++dy)
-                if (Pixel(bild, nBreite, nHoehe, POINT{g.x + dx, g.y + dy}) != hintergrund)
+                if (bild.Farbe(POINT{g.x + dx, g.y + dy}).value_or(hintergrund) != hintergrund)
                     return true;
         return false;
     }
@@ -175,15 +168,16 @@ TEST_F(UiErstesHausL, AnLDrawnWithTheGroundPlanToolGetsItsHippedRoofWithAValley)
 
     // The ground plan on its sheet: a side's line in the side pen, the inside background.
     {
-        int nBreite = 0, nHoehe = 0;
-        const std::vector<COLORREF> bild = Bild(*pWandBlatt, nBreite, nHoehe);
+        const erstes_haus::Bildschirmbild bild = Bild(*pWandBlatt);
         EXPECT_TRUE(SaveWindowPicture(m_pFrame, "ui-erstes-haus-l-grundriss.png"));
+        ASSERT_FALSE(bild.pixel.empty());
         const CArbeitsBereich& bereich = *pWandBlatt->GetAktiverBereich();
-        const COLORREF innen = Pixel(bild, nBreite, nHoehe, bereich.ModellZuGeraet(CPunkt(4, 4, 0)));
-        const COLORREF aussen = Pixel(bild, nBreite, nHoehe, bereich.ModellZuGeraet(CPunkt(12, 10, 0)));
-        EXPECT_EQ(innen, aussen) << "inside and outside the L lie on the background";
+        const std::optional<COLORREF> innen = bild.Farbe(bereich.ModellZuGeraet(CPunkt(4, 4, 0)));
+        ASSERT_TRUE(innen.has_value());
+        EXPECT_EQ(innen, bild.Farbe(bereich.ModellZuGeraet(CPunkt(12, 10, 0))))
+            << "inside and outside the L lie on the background";
         for (const CPunkt2D& p : {CPunkt2D(7, 0), CPunkt2D(0, 6), CPunkt2D(11, 6), CPunkt2D(8, 9)})
-            EXPECT_TRUE(AufLinie(bild, nBreite, nHoehe, bereich.ModellZuGeraet(CPunkt(p.x, p.y, 0)), innen))
+            EXPECT_TRUE(AufLinie(bild, bereich.ModellZuGeraet(CPunkt(p.x, p.y, 0)), *innen))
                 << "the side through (" << p.x << ", " << p.y << ")";
     }
 

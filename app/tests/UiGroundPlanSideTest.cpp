@@ -34,16 +34,6 @@ protected:
     CScopedInstall<CDialogFrame> m_FrameInstall{&m_DialogFrame};
     CScopedInstall<CDialogUmgebung> m_FensterInstall{&m_Fenster};
 
-    // A side whose roof was computed and the roof planes bound to it hold each other, and closing
-    // the project does not free them: the ground plans go first, through their removal.
-    void TearDown() override
-    {
-        if (CGeschoss* pDachgrund = Dachgrund())
-            while (pDachgrund->GetAnzahlHausGruende() > 0)
-                pDachgrund->RemoveHausGrund(pDachgrund->GetHausGrund(1));
-        TamrolShownSheetTest::TearDown();
-    }
-
     CGeschoss* Dachgrund() const
     {
         CBauvorhaben* pProjekt = GetBauvorhaben();

@@ -59,6 +59,31 @@ BOOL SaveWindowPicture(CWnd* pWnd, LPCTSTR lpszPath)
     return picture.SaveFile(lpszPath, wxBITMAP_TYPE_PNG);
 }
 
+namespace
+{
+BOOL ReadPicture(const wxBitmap& picture, std::vector<COLORREF>& pixel, int& nBreite, int& nHoehe)
+{
+    if (!picture.IsOk())
+        return FALSE;
+    const wxImage image = picture.ConvertToImage();
+    nBreite = image.GetWidth();
+    nHoehe = image.GetHeight();
+    pixel.resize(static_cast<std::size_t>(nBreite) * nHoehe);
+    const unsigned char* pRgb = image.GetData();
+    for (std::size_t i = 0; i < pixel.size(); ++i)
+        pixel[i] = RGB(pRgb[3 * i], pRgb[3 * i + 1], pRgb[3 * i + 2]);
+    return TRUE;
+}
+} // namespace
+
+BOOL ReadWindowPicture(CWnd* pWnd, std::vector<COLORREF>& pixel, int& nBreite, int& nHoehe)
+{
+    wxWindow* pWindow = pWnd ? TamWxWindow(pWnd) : nullptr;
+    if (!pWindow || !pWindow->IsShownOnScreen())
+        return FALSE;
+    return ReadPicture(PictureOf(*pWindow), pixel, nBreite, nHoehe);
+}
+
 BOOL ReadScreenPicture(CWnd* pWnd, std::vector<COLORREF>& pixel, int& nBreite, int& nHoehe)
 {
     wxWindow* pWindow = pWnd ? TamWxWindow(pWnd) : nullptr;
@@ -74,12 +99,5 @@ BOOL ReadScreenPicture(CWnd* pWnd, std::vector<COLORREF>& pixel, int& nBreite, i
         wxMemoryDC memory(shot);
         memory.Blit(0, 0, size.x, size.y, &screen, origin.x, origin.y);
     }
-    const wxImage image = shot.ConvertToImage();
-    nBreite = size.x;
-    nHoehe = size.y;
-    pixel.resize(static_cast<std::size_t>(nBreite) * nHoehe);
-    const unsigned char* pRgb = image.GetData();
-    for (std::size_t i = 0; i < pixel.size(); ++i)
-        pixel[i] = RGB(pRgb[3 * i], pRgb[3 * i + 1], pRgb[3 * i + 2]);
-    return TRUE;
+    return ReadPicture(shot, pixel, nBreite, nHoehe);
 }

@@ -1,0 +1,289 @@
+#include "app/tests/ErstesHausSchritte.h"
+
+#include "app/shell/TamrolDoc.h"
+#include "app/tests/ModalCloser.h"
+#include "app/views/Blaetter.h"
+#include "app/views/DachEditBlatt.h"
+#include "app/views/WandBlatt.h"
+#include "dialogs/groundplan/DlgAussenwand.h"
+#include "dialogs/groundplan/DlgEtage.h"
+#include "dialogs/groundplan/DlgPolygonEditor.h"
+#include "dialogs/roof/DachEditDialog.h"
+#include "graphics/pictures/Pic.h"
+#include "model/groundplan/Bauvorhaben.h"
+#include "model/groundplan/Geschoss.h"
+#include "model/groundplan/HausGrund.h"
+#include "model/groundplan/Wand.h"
+#include "model/roof/Dach.h"
+#include "model/roof/DachKoerper.h"
+#include "model/roof/EinzelDach.h"
+#include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/WindowPicture.h"
+#include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/GroundPlanIds.h"
+#include "sprache/common/ids/ViewIds.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace erstes_haus
+{
+void Tippe(CWnd& dialog, int nId, const char* text)
+{
+    dialog.SetDlgItemText(nId, text);
+    dialog.SendMessage(WM_COMMAND, MAKEWPARAM(nId, EN_CHANGE), 0);
+    dialog.SendMessage(WM_COMMAND, MAKEWPARAM(nId, EN_KILLFOCUS), 0);
+}
+
+void Klicke(CWnd& dialog, int nId)
+{
+    if (auto* pKnopf = static_cast<CButton*>(dialog.GetDlgItem(nId)))
+        pKnopf->SetCheck(BST_CHECKED);
+    dialog.SendMessage(WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED), 0);
+}
+
+bool MitDialog(const std::function<bool(CWnd&)>& ist, const std::function<void(CWnd&)>& antwort,
+               const std::function<void()>& aktion)
+{
+    CModalCloser closer(
+        [&](CWnd& wnd)
+        {
+            if (!ist(wnd))
+                return false;
+            antwort(wnd);
+            // A dialog that refused its input is cancelled, so that the session goes on.
+            if (wnd.IsWindowVisible())
+            {
+                ADD_FAILURE() << "a dialog stayed open";
+                wnd.SendMessage(WM_COMMAND, IDCANCEL);
+            }
+            return true;
+        });
+    closer.Arm();
+    aktion();
+    const bool bGezeigt = closer.m_nClosed == 1;
+    closer.DestroyWindow();
+    return bGezeigt;
+}
+
+namespace
+{
+CArbeitsBlatt* AktivesBlatt(CMainFrame& frame)
+{
+    return dynamic_cast<CArbeitsBlatt*>(frame.GetAktivesBlatt());
+}
+
+// Sends the menu command and lets the sheets it opens lay themselves out.
+void Befehl(CMainFrame& frame, UINT nBefehl)
+{
+    frame.SendMessage(WM_COMMAND, nBefehl);
+    AfxPumpMessages();
+    if (CArbeitsBlatt* pBlatt = AktivesBlatt(frame))
+        pBlatt->UpdateWindow();
+}
+} // namespace
+
+CBauvorhaben* NeuesProjekt(CMainFrame& frame)
+{
+    Befehl(frame, ID_FILE_NEW);
+    CArbeitsBlatt* pBlatt = AktivesBlatt(frame);
+    return pBlatt ? pBlatt->GetBauvorhaben() : nullptr;
+}
+
+CGeschoss* NeuesGeschoss(CMainFrame& frame, const char* pszName, const char* pszUnten, const char* pszWand)
+{
+    const bool bGezeigt = MitDialog<CDlgEtage>(
+        [&](CDlgEtage& dialog)
+        {
+            dialog.SetDlgItemText(IDC_ETAGE_NAME, pszName);
+            Tippe(dialog, IDC_ETAGE_UNTEN, pszUnten);
+            Tippe(dialog, IDC_ETAGE_WAND, pszWand);
+        },
+        [&] { Befehl(frame, ID_STOREY_NEW); });
+    CArbeitsBlatt* pBlatt = AktivesBlatt(frame);
+    CBauvorhaben* pProjekt = pBlatt ? pBlatt->GetBauvorhaben() : nullptr;
+    return bGezeigt && pProjekt ? pProjekt->FindeGeschoss(pszName) : nullptr;
+}
+
+CBlattWand* GrundrissBlatt(CMainFrame& frame)
+{
+    // The question comes only while the project has no construction mode.
+    MitDialog([](CWnd& wnd) { return wnd.GetDlgItem(IDC_KONSTRUKTION_EINSCHICHTIG) != nullptr; },
+              [](CWnd& wnd) { wnd.SendMessage(WM_COMMAND, IDOK); },
+              [&] { Befehl(frame, ID_EDIT_GROUND_GRAPHIC); });
+    return dynamic_cast<CBlattWand*>(frame.GetAktivesBlatt());
+}
+
+CHausGrund* GrundrissEingeben(CBlattWand& blatt, const std::vector<std::pair<double, double>>& seiten)
+{
+    CWZGrundEdit* pWerkzeug = blatt.GetWerkzeug();
+    CGeschoss* pGeschoss = blatt.GetGeschoss();
+    if (!pWerkzeug || !pGeschoss)
+        return nullptr;
+    const int nVorher = pGeschoss->GetAnzahlHausGruende();
+    blatt.SendMessage(WM_COMMAND, ID_PE_GRUND_ERSTELLEN);
+    // The first corner snapped to the origin, its offset confirmed as it stands.
+    if (!MitDialog<CDlgPeNeuerGrund>([](CDlgPeNeuerGrund&) {},
+                                     [&] { pWerkzeug->PunktEingabe(CPunkt2D(0, 0)); }))
+        return nullptr;
+    // Each side by the key of its direction, which opens the exterior-wall dialog at once.
+    for (std::size_t n = 0; n <= seiten.size(); ++n)
+    {
+        const double dWinkel = n < seiten.size() ? seiten[n].second : 0.0;
+        const UINT nTaste = std::fabs(dWinkel) < 45 ? VK_RIGHT
+                            : dWinkel < 135         ? VK_UP
+                            : dWinkel < 225         ? VK_LEFT
+                                                    : VK_DOWN;
+        const bool bGezeigt = MitDialog<CDlgAussenwandNeu>(
+            [&](CDlgAussenwandNeu& dialog)
+            {
+                if (n == seiten.size())
+                {
+                    Klicke(dialog, IDC_PE_LETZTE);
+                    return;
+                }
+                Klicke(dialog, IDC_PE_POLAR);
+                Klicke(dialog, IDC_PE_WINKEL_ABSOLUT);
+                CString text;
+                text.Format("%g", seiten[n].first);
+                Tippe(dialog, IDC_PE_LAENGE, text);
+                text.Format("%g", dWinkel);
+                Tippe(dialog, IDC_PE_WINKEL, text);
+            },
+            [&] { blatt.SendMessage(WM_KEYDOWN, nTaste, 0); });
+        if (!bGezeigt)
+            return nullptr;
+    }
+    return pGeschoss->GetAnzahlHausGruende() == nVorher + 1 ? pGeschoss->GetHausGrund(nVorher + 1) : nullptr;
+}
+
+bool DachAendern(CMainFrame& frame, CHausGrund& hausGrund, const std::vector<int>& seiten, double dNeigung,
+                 bool bGiebel)
+{
+    Befehl(frame, ID_ROOF_DESIGN_CHANGE);
+    auto* pBlatt = dynamic_cast<CDachEditBlatt*>(frame.GetAktivesBlatt());
+    if (!pBlatt || !pBlatt->GetAuswahl())
+        return false;
+    CWZDachItemAuswahl& auswahl = *pBlatt->GetAuswahl();
+    for (int n : seiten)
+    {
+        CKonstruktionsDachflaechenDialogTyp* pSeite = hausGrund.GetDachflaechenTyp(n);
+        if (!pSeite)
+            return false;
+        // The mouse rests on the middle of the side's line and clicks there.
+        const CPunkt mitte = 0.5 * (pSeite->GetC() + pSeite->GetD());
+        const CPunkt2D p = pBlatt->GetAktiverBereich()->WeltZuBlatt(CPunkt2D(mitte.x, mitte.y));
+        auswahl.OnMouseMove(0, p, nullptr);
+        auswahl.OnTimer(CWZBase::kHoverTimer);
+        auswahl.SelectCurrent(nullptr, 0);
+    }
+    return MitDialog<CDachEditDialog>(
+        [&](CDachEditDialog& dialog)
+        {
+            if (bGiebel)
+            {
+                Klicke(dialog, IDC_PD_GIEBEL);
+                return;
+            }
+            CString text;
+            text.Format("%g", dNeigung);
+            Tippe(dialog, IDC_PD_NEIGUNG, text);
+        },
+        [&] { pBlatt->TasteEnter(); });
+}
+
+CBlatt3DAnsicht* Ansicht3D(CMainFrame& frame)
+{
+    // View > Roof planes: the 3D view of the roof planes.
+    constexpr UINT kDachflaechen = 34019;
+    Befehl(frame, kDachflaechen);
+    return dynamic_cast<CBlatt3DAnsicht*>(frame.GetAktivesBlatt());
+}
+
+std::optional<COLORREF> Bildschirmbild::Farbe(POINT p) const
+{
+    if (p.x < 0 || p.y < 0 || p.x >= nBreite || p.y >= nHoehe)
+        return std::nullopt;
+    return pixel[static_cast<std::size_t>(p.y) * static_cast<std::size_t>(nBreite) +
+                 static_cast<std::size_t>(p.x)];
+}
+
+Bildschirmbild SpeichereBildschirm(CWnd& wnd, const char* pszBild)
+{
+    Bildschirmbild bild;
+    if (!ReadScreenPicture(&wnd, bild.pixel, bild.nBreite, bild.nHoehe))
+        return {};
+    CPic pic(CPic::kEchtfarbe, bild.nBreite, bild.nHoehe);
+    for (int y = 0; y < bild.nHoehe; ++y)
+        for (int x = 0; x < bild.nBreite; ++x)
+        {
+            const COLORREF farbe = *bild.Farbe(POINT{x, y});
+            pic.SetPixel(x, y, CRgb(GetRValue(farbe), GetGValue(farbe), GetBValue(farbe)));
+        }
+    EXPECT_TRUE(pic.Speichern(pszBild, CPic::kBmp)) << pszBild;
+    return bild;
+}
+
+CDachKoerper* DachKoerper(CHausGrund& hausGrund)
+{
+    CDach* pDach = GetDachObjekt();
+    CEinzelDach* pEinzel = pDach ? pDach->FindeEinzelDach(&hausGrund) : nullptr;
+    return pEinzel ? static_cast<CDachKoerper*>(pEinzel->m_Koerper) : nullptr;
+}
+
+double FirstLaenge(const CDachKoerper& koerper)
+{
+    constexpr double kToleranz = 1e-6;
+    double dHoechste = -1e300;
+    for (int i = 1; i <= koerper.GetAnzahlFlaechen(); ++i)
+    {
+        const CFlaeche& flaeche = *koerper.GetFlaeche(i);
+        for (int k = 1; k <= flaeche.GetAnzahlKanten(); ++k)
+            dHoechste = std::max(dHoechste, flaeche.GetKante(k, FALSE)->GetAnfangsPunkt()->z);
+    }
+    // Every ridge edge bounds two faces: half the sum counts it once.
+    double dSumme = 0.0;
+    for (int i = 1; i <= koerper.GetAnzahlFlaechen(); ++i)
+    {
+        const CFlaeche& flaeche = *koerper.GetFlaeche(i);
+        for (int k = 1; k <= flaeche.GetAnzahlKanten(); ++k)
+        {
+            const CPunkt& a = *flaeche.GetKante(k, FALSE)->GetAnfangsPunkt();
+            const CPunkt& b = *flaeche.GetKante(k, FALSE)->GetEndPunkt();
+            if (std::fabs(a.z - dHoechste) < kToleranz && std::fabs(b.z - dHoechste) < kToleranz)
+                dSumme += a.Abstand(b);
+        }
+    }
+    return dSumme / 2;
+}
+
+std::vector<double> SeitenLaengen(const CHausGrund& hausGrund)
+{
+    std::vector<double> laengen;
+    for (int n = 1; n <= hausGrund.GetAnzahlHausseiten(); ++n)
+        laengen.push_back(hausGrund.GetHausseite(n)->GetLaenge());
+    return laengen;
+}
+
+void ErstesHausTest::SetUp()
+{
+    TamrolFrameTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    m_pFrame->SetWindowPos(nullptr, 0, 0, 1000, 700, SWP_NOZORDER);
+    m_pFrame->ShowWindow(SW_SHOW);
+    AfxPumpMessages();
+}
+
+void ErstesHausTest::TearDown()
+{
+    if (!m_pFrame)
+        return;
+    if (CTamrolDoc* pDoc = GetTamrolDoc())
+        pDoc->SetModifiedFlag(FALSE);
+    m_pFrame->SendMessage(WM_CLOSE);
+    AfxPumpMessages();
+    s_pApp->m_pMainWnd = nullptr;
+}
+} // namespace erstes_haus

@@ -1,0 +1,95 @@
+// The steps of a carpenter's first house in the running program, each taken through the menus,
+// dialogs, keys and sheets a user works with, and the model queries that check them. The session
+// tests of the main program share them.
+#pragma once
+
+#include "app/shell/TamrolDialogFrame.h"
+#include "app/tests/TamrolAppTest.h"
+#include "dialogs/generated/DialogUmgebungFenster.h"
+#include "values/target/DialogUmgebung.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class CBlatt3DAnsicht;
+class CBlattWand;
+class CDachKoerper;
+class CGeschoss;
+class CHausGrund;
+class CMainFrame;
+class CPunkt;
+
+namespace erstes_haus
+{
+// Types a value into a dialog's edit as the user does: the text, its change, leaving the field.
+void Tippe(CWnd& dialog, int nId, const char* text);
+// Ticks a check box or chooses a radio button as a click does.
+void Klicke(CWnd& dialog, int nId);
+
+// Runs the action with a closer armed for a modal dialog that answers ist(wnd): antwort fills the
+// dialog in and closes it. Whether such a dialog was shown.
+bool MitDialog(const std::function<bool(CWnd&)>& ist, const std::function<void(CWnd&)>& antwort,
+               const std::function<void()>& aktion);
+// The same for the dialog class T, closed with OK after fuelle.
+template <class T> bool MitDialog(const std::function<void(T&)>& fuelle, const std::function<void()>& aktion)
+{
+    return MitDialog([](CWnd& wnd) { return dynamic_cast<T*>(&wnd) != nullptr; },
+                     [&fuelle](CWnd& wnd)
+                     {
+                         fuelle(static_cast<T&>(wnd));
+                         wnd.SendMessage(WM_COMMAND, IDOK);
+                     },
+                     aktion);
+}
+
+// File > New: the project of the sheet it opens; null when none came.
+CBauvorhaben* NeuesProjekt(CMainFrame& frame);
+// Edit > Ground Plan > New floor with its name and heights typed in; the storey it made.
+CGeschoss* NeuesGeschoss(CMainFrame& frame, const char* pszName, const char* pszUnten, const char* pszWand);
+// Edit > Graphical Ground Plan Input, a project without construction mode answering "one layer".
+CBlattWand* GrundrissBlatt(CMainFrame& frame);
+// "Create building ground" from the wall sheet's menu, its first corner at the origin, then each
+// side through the exterior-wall dialog that a direction key opens: length and absolute angle of
+// the first sides, "Last wall" closing the last one. The new ground plan; null when none came.
+CHausGrund* GrundrissEingeben(CBlattWand& blatt, const std::vector<std::pair<double, double>>& seiten);
+// Edit > Ground Plan > Change roof design..., the sides (1-based) picked by a click on each, Enter
+// and the profile data: the pitch in degrees, or a gable. Whether the dialog was shown.
+bool DachAendern(CMainFrame& frame, CHausGrund& hausGrund, const std::vector<int>& seiten, double dNeigung,
+                 bool bGiebel);
+// View > Roof planes: the 3D view sheet showing the roof planes; null when it did not open.
+CBlatt3DAnsicht* Ansicht3D(CMainFrame& frame);
+
+// The window's client area as the display shows it (OpenGL canvases included), saved as a BMP
+// picture under that name; empty when the window is not shown.
+struct Bildschirmbild
+{
+    std::vector<COLORREF> pixel;
+    int nBreite = 0;
+    int nHoehe = 0;
+    // The colour at a device point; none outside the picture.
+    std::optional<COLORREF> Farbe(POINT p) const;
+};
+Bildschirmbild SpeichereBildschirm(CWnd& wnd, const char* pszBild);
+
+// The computed roof body of the ground plan; null without one.
+CDachKoerper* DachKoerper(CHausGrund& hausGrund);
+// The total length of the body's horizontal edges at its highest level, each shared edge once.
+double FirstLaenge(const CDachKoerper& koerper);
+// The lengths of the ground plan's sides in order.
+std::vector<double> SeitenLaengen(const CHausGrund& hausGrund);
+
+// The main frame of the program as it starts: from its resources, with the sheet templates, the
+// dialog frame and windows that the generated dialogs reach, shown large enough for the sheets.
+class ErstesHausTest : public TamrolFrameTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    CTamrolDialogFrame m_DialogFrame;
+    CDialogUmgebungFenster m_Fenster;
+    CScopedInstall<CDialogFrame> m_FrameInstall{&m_DialogFrame};
+    CScopedInstall<CDialogUmgebung> m_FensterInstall{&m_Fenster};
+};
+} // namespace erstes_haus

@@ -212,7 +212,7 @@ std::optional<COLORREF> Bildschirmbild::Farbe(POINT p) const
 Bildschirmbild SpeichereBildschirm(CWnd& wnd, const char* pszBild)
 {
     Bildschirmbild bild;
-    if (!ReadScreenPicture(&wnd, bild.pixel, bild.nBreite, bild.nHoehe))
+    if (!ReadWindowPicture(&wnd, bild.pixel, bild.nBreite, bild.nHoehe))
         return {};
     CPic pic(CPic::kEchtfarbe, bild.nBreite, bild.nHoehe);
     for (int y = 0; y < bild.nHoehe; ++y)

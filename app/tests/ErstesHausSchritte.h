@@ -60,8 +60,9 @@ bool DachAendern(CMainFrame& frame, CHausGrund& hausGrund, const std::vector<int
 // View > Roof planes: the 3D view sheet showing the roof planes; null when it did not open.
 CBlatt3DAnsicht* Ansicht3D(CMainFrame& frame);
 
-// The window's client area as the display shows it (OpenGL canvases included), saved as a BMP
-// picture under that name; empty when the window is not shown.
+// The window as the toolkit draws it (a sheet's OpenGL picture included, which it paints), saved
+// as a BMP picture under that name; empty when the window is not shown. The display itself may
+// not show a window shown just now yet.
 struct Bildschirmbild
 {
     std::vector<COLORREF> pixel;

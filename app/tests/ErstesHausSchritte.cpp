@@ -276,23 +276,23 @@ void ErstesHausTest::SetUp()
     AfxPumpMessages();
 }
 
+void GrundrisseEntfernen(CBauvorhaben& projekt)
+{
+    CRefObjectArray<CGeschoss> geschosse;
+    projekt.GetGeschosse(geschosse, FALSE);
+    for (int i = geschosse.m_nBase; i <= geschosse.GetUpperBound(); ++i)
+        while (geschosse.GetAt(i)->GetAnzahlHausGruende() > 0)
+            geschosse.GetAt(i)->RemoveHausGrund(geschosse.GetAt(i)->GetHausGrund(1));
+}
+
 void ErstesHausTest::TearDown()
 {
     if (!m_pFrame)
         return;
     if (CTamrolDoc* pDoc = GetTamrolDoc())
     {
-        // The sides of a computed roof and the carrier faces, divisions and positions bound to them
-        // hold each other; closing the project does not free them yet. The ground plans go while
-        // the store stands, whose emptying then frees the rings.
         if (CBauvorhaben* pProjekt = pDoc->GetBauvorhaben())
-        {
-            CRefObjectArray<CGeschoss> geschosse;
-            pProjekt->GetGeschosse(geschosse, FALSE);
-            for (int i = geschosse.m_nBase; i <= geschosse.GetUpperBound(); ++i)
-                while (geschosse.GetAt(i)->GetAnzahlHausGruende() > 0)
-                    geschosse.GetAt(i)->RemoveHausGrund(geschosse.GetAt(i)->GetHausGrund(1));
-        }
+            GrundrisseEntfernen(*pProjekt);
         pDoc->SetModifiedFlag(FALSE);
     }
     m_pFrame->SendMessage(WM_CLOSE);

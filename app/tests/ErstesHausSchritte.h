@@ -79,6 +79,11 @@ double FirstLaenge(const CDachKoerper& koerper);
 // The lengths of the ground plan's sides in order.
 std::vector<double> SeitenLaengen(const CHausGrund& hausGrund);
 
+// Takes every ground plan out of the project while its store stands: the sides of a computed roof
+// and the carrier faces, divisions and positions bound to them hold each other, and closing the
+// project does not free them yet; the store's emptying then frees the rings.
+void GrundrisseEntfernen(CBauvorhaben& projekt);
+
 // The main frame of the program as it starts: from its resources, with the sheet templates, the
 // dialog frame and windows that the generated dialogs reach, shown large enough for the sheets.
 class ErstesHausTest : public TamrolFrameTest

@@ -143,8 +143,9 @@ TEST_F(UiErstesHaus, ARectangleGetsItsHippedRoofAndAGableOnOneSide)
     ASSERT_NE(pDach, nullptr);
     EXPECT_EQ(pDach->GetAnzahlFlaechen(), 3);
     EXPECT_NEAR(FirstLaenge(*pDach), 6.0, 1e-6);
-    // The open roof-plane view keeps the drawing it built for the hipped roof: its picture does not
-    // follow the gable yet and is left for a look only.
+    EXPECT_EQ(DachTraeger(), 3) << "the building's carrier planes follow the roof edit";
+    // The open roof-plane view rebuilds its drawing from the new carriers, but its picture still
+    // shows the hipped roof: it is left for a look only.
     EXPECT_GT(SpeichereBildschirm(*pAnsicht, "erstes-haus-giebel.bmp").nBreite, 0);
 }
 } // namespace erstes_haus_test

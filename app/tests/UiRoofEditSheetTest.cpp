@@ -5,6 +5,7 @@
 // through its roof-macro hook, a vertical pitch as a gable (pictures
 // ui-roof-edit-sheet-<language>.png and ui-roof-edit-gable.png).
 #include "app/tests/DachRechteck.h"
+#include "app/tests/ErstesHausSchritte.h"
 #include "app/tests/ModalCloser.h"
 #include "app/tests/TamrolAppTest.h"
 #include "app/views/DachEditBlatt.h"
@@ -47,6 +48,13 @@ protected:
         ASSERT_NE(pGeschoss, nullptr);
         // Side 3 joins the roof plane of side 1.
         m_Seiten = DachRechteck(*pGeschoss, 3);
+    }
+    // A roof edit computes the building.
+    void TearDown() override
+    {
+        if (CBauvorhaben* pProjekt = GetBauvorhaben())
+            erstes_haus::GrundrisseEntfernen(*pProjekt);
+        TamrolShownSheetTest::TearDown();
     }
 
     CDachEditBlatt* Oeffnen()

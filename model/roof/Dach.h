@@ -85,6 +85,9 @@ public:
     // Brings the roof body up to date (with bNurFuerEditoren only for an attached editor):
     // the sequences, their joint body and its post-processing. Non-zero when something changed.
     int Aktualisieren(int bNurFuerEditoren);
+    // Brings the body up to date for the building's carriers: whether it changed since they last
+    // asked, an attached editor's update in between included.
+    int AktualisierenFuerTraeger();
     // Eaves nestling and the cleaning options on the body, then merging of coplanar faces;
     // whether the body changed.
     int NachbearbeiteKoerper(CDachKoerper* pKoerper, int bAnschmiegen, int nBereinigung);
@@ -105,6 +108,8 @@ public:
 
 private:
     CRefPointer<CGeoSet> m_pKanten;
+    // A change that Aktualisieren answered and the carriers did not take yet.
+    BOOL m_bFuerTraegerNeu = FALSE;
 };
 
 DECLARE_RUNTIME_CLASS_OF(CDach)

@@ -290,7 +290,17 @@ int CDach::Aktualisieren(int bNurFuerEditoren)
     if (bNachbearbeitet || !static_cast<CDachKoerper*>(m_Koerper))
         nErgebnis = 1;
     m_Koerper.Setzen(pNeu);
+    if (nErgebnis)
+        m_bFuerTraegerNeu = TRUE;
     return nErgebnis;
+}
+
+int CDach::AktualisierenFuerTraeger()
+{
+    Aktualisieren(FALSE);
+    const BOOL bNeu = m_bFuerTraegerNeu;
+    m_bFuerTraegerNeu = FALSE;
+    return bNeu;
 }
 
 // ----- The free functions
@@ -304,7 +314,7 @@ int AktualisiereDach()
 int BerechneDachTraegerFlaechen(CTraegerMultiPlane& traeger)
 {
     CDach* pDach = GetDachObjekt();
-    if (!pDach || !pDach->Aktualisieren(FALSE))
+    if (!pDach || !pDach->AktualisierenFuerTraeger())
         return 0;
     int bGeaendert = 0;
     SwallowExceptions(

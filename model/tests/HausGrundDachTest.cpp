@@ -435,6 +435,13 @@ TEST_F(HausGrundDach, TheRoofFacesBecomeCarrierPlanes)
     }
 }
 
+// A roof editor that remembers the body it was shown last.
+struct CAnzeige : CDachEditBase
+{
+    void KoerperGeaendert(CDachKoerper* pKoerper) override { pGezeigt = pKoerper; }
+    CDachKoerper* pGezeigt = nullptr;
+};
+
 TEST_F(HausGrundDach, AnUpdateForEditorsBuildsNoBodyWhileNoneIsAttached)
 {
     ASSERT_TRUE(DachHausGrund(Rechteck())->BerechneDach());
@@ -442,16 +449,27 @@ TEST_F(HausGrundDach, AnUpdateForEditorsBuildsNoBodyWhileNoneIsAttached)
     EXPECT_TRUE(IstDachVeraltet());
     EXPECT_FALSE(GetDachObjekt()->m_Koerper);
 
-    struct CAnzeige : CDachEditBase
-    {
-        void KoerperGeaendert(CDachKoerper* pKoerper) override { pGezeigt = pKoerper; }
-        CDachKoerper* pGezeigt = nullptr;
-    } anzeige;
+    CAnzeige anzeige;
     GetDachObjekt()->m_Koerper.EditorAnmelden(&anzeige);
     EXPECT_NE(AktualisiereDach(), 0);
     EXPECT_FALSE(IstDachVeraltet());
     ASSERT_NE(anzeige.pGezeigt, nullptr) << "the editor is shown the new body";
     EXPECT_EQ(anzeige.pGezeigt, static_cast<CDachKoerper*>(GetDachObjekt()->m_Koerper));
+}
+
+// An open roof editor brings the roof up to date as soon as it changes; the building's carriers,
+// computed later, still get the new body.
+TEST_F(HausGrundDach, TheCarriersTakeABodyThatAnEditorWasShownFirst)
+{
+    ASSERT_TRUE(DachHausGrund(Rechteck())->BerechneDach());
+    CAnzeige anzeige;
+    GetDachObjekt()->m_Koerper.EditorAnmelden(&anzeige);
+    ASSERT_NE(AktualisiereDach(), 0);
+    ASSERT_FALSE(IstDachVeraltet());
+    CTraegerMultiPlane traeger;
+    EXPECT_TRUE(BerechneDachTraegerFlaechen(traeger));
+    EXPECT_EQ(traeger.GetAnzahlFlaechen(), 4);
+    EXPECT_FALSE(BerechneDachTraegerFlaechen(traeger)) << "nothing changed since";
 }
 } // namespace
 

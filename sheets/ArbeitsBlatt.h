@@ -600,9 +600,11 @@ protected:
     CRefPointer<CWZBase> m_AktWerkzeug;
     CWZListe m_Werkzeuge;
 
-private:
-    // The project computation after the sheet's window closed and after settings changed.
+    // The project computation after the sheet's window closed, after settings changed and after
+    // an edit that changed the model.
     static void BerechneProjekt();
+
+private:
     // The arrow keys' turn and tilt of the active area, and the plus and minus keys' step.
     void PfeilTaste(double d1, double d3);
     void SchrittTaste(bool bGroesser);

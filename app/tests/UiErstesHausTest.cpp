@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 namespace erstes_haus_test
 {
@@ -36,8 +37,10 @@ protected:
         return projekt.GetGeschosse(geschosse, FALSE);
     }
     // The roof planes' picture, left in the working folder: each edge of every roof face drawn in
-    // the roof's line colour, the background a metre beyond the eaves of sides 1, 3 and 4.
-    static void PruefeDachBild(CBlatt3DAnsicht& ansicht, const CDachKoerper& dach, const char* pszBild)
+    // the roof's line colour, the background a metre beyond the eaves of sides 1, 3 and 4 and at the
+    // points where no line may be.
+    static void PruefeDachBild(CBlatt3DAnsicht& ansicht, const CDachKoerper& dach, const char* pszBild,
+                               const std::vector<CPunkt>& ohneLinie = {})
     {
         ansicht.Invalidate();
         ansicht.UpdateWindow();
@@ -62,6 +65,8 @@ protected:
         ASSERT_EQ(hintergrund.size(), 1u) << pszBild << ": one background colour before side 1";
         EXPECT_EQ(Farben(CPunkt(5, 9, 0)), hintergrund) << pszBild << ": beyond side 3";
         EXPECT_EQ(Farben(CPunkt(-1, 4, 0)), hintergrund) << pszBild << ": beyond side 4";
+        for (const CPunkt& p : ohneLinie)
+            EXPECT_EQ(Farben(p), hintergrund) << pszBild << ": a line at " << p.x << ", " << p.y;
         for (int i = 1; i <= dach.GetAnzahlFlaechen(); ++i)
         {
             const CFlaeche& flaeche = *dach.GetFlaeche(i);
@@ -143,8 +148,9 @@ TEST_F(UiErstesHaus, ARectangleGetsItsHippedRoofAndAGableOnOneSide)
     ASSERT_NE(pDach, nullptr);
     EXPECT_EQ(pDach->GetAnzahlFlaechen(), 3);
     EXPECT_NEAR(FirstLaenge(*pDach), 6.0, 1e-6);
-    // The open roof-plane view keeps the drawing it built for the hipped roof: its picture does not
-    // follow the gable yet and is left for a look only.
-    EXPECT_GT(SpeichereBildschirm(*pAnsicht, "erstes-haus-giebel.bmp").nBreite, 0);
+    EXPECT_EQ(DachTraeger(), 3) << "the building's carrier planes follow the roof edit";
+    // The open roof-plane view draws the new carriers: the hip that ran up from the corner at side
+    // 2 is gone.
+    PruefeDachBild(*pAnsicht, *pDach, "erstes-haus-giebel.bmp", {CPunkt(8, 2, 0)});
 }
 } // namespace erstes_haus_test

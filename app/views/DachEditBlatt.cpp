@@ -115,5 +115,13 @@ int CDachEditBlatt::BearbeiteAuswahl()
     if (dialog.DoModal() != IDOK)
         return 0;
     CDefinitionsAnwendung anwendung(GetGeschoss());
-    return WendeProfilDatenAn(items, daten, anwendung);
+    const int nGeaendert = WendeProfilDatenAn(items, daten, anwendung);
+    if (nGeaendert > 0)
+    {
+        // The sheet stays open: the building's carrier planes and members follow the new roofs
+        // now, and every sheet shows them.
+        BerechneProjekt();
+        AlleAnsichtenNeu();
+    }
+    return nGeaendert;
 }

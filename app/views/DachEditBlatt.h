@@ -31,7 +31,8 @@ public:
     // The pick's confirmation edits the picked items.
     int TCB_OnMsg(const CWZBase& tool, WORD nNachricht, void* pDaten, int nExtra) override;
     // The picked items get the profile data the user enters, read from the first item's own
-    // definition; answers how many definitions changed (0 without a dialog or on Cancel).
+    // definition, and the building is computed again when one changed; answers how many
+    // definitions changed (0 without a dialog or on Cancel).
     int BearbeiteAuswahl();
 
     CWZDachItemAuswahl* GetAuswahl() const { return m_pAuswahl; }

@@ -532,7 +532,18 @@ void CHausGrund::TeileHausseite(int n, const CPunkt& punkt)
     if (!pAlt)
         return;
     const double dHalbe = pAlt->GetLaenge() / 2;
-    CRefPointer<CWand> pNeu(new CWand(pAlt->m_Wandstaerke, dHalbe, pAlt->GetWinkel(), this));
+    CRefPointer<CWand> pNeu;
+    if (const auto* pEbene = dynamic_cast<const CKonstruktionsDachflaechenDialogTyp*>(pAlt))
+    {
+        // The part of a roof-plane side carries the same roof: a plain wall would leave the
+        // ground plan without a roof for it.
+        pNeu = new CKonstruktionsDachflaechenDialogTyp(*pEbene, this);
+        pNeu->m_nNummer = NaechsteSeriennummer();
+        pNeu->SetLaenge(dHalbe);
+        pNeu->SetWinkel(pAlt->GetWinkel());
+    }
+    else
+        pNeu = new CWand(pAlt->m_Wandstaerke, dHalbe, pAlt->GetWinkel(), this);
     pAlt->SetLaenge(dHalbe);
     pAlt->SetWinkel(kPi);
     pNeu->AusrichtenSchichten(m_Ausrichtung.m_Value == 1);

@@ -366,6 +366,32 @@ TEST_F(Grundriss, ANewSideOnTheRoofGroundIsARoofPlane)
     EXPECT_FALSE(IstDachflaeche(*pGaupe));
 }
 
+TEST_F(Grundriss, BothPartsOfASplitRoofPlaneSideCarryItsRoof)
+{
+    const CRefPointer<CGeschoss> pDachgrund(new CGeschoss(DachgrundName(), 0.0, 0.2, 2.5, 2.4));
+    CHausGrund* pDach = DachHausGrund(*pDachgrund, {0, 0, 0, 0});
+    pDach->GetDachflaechenTyp(2)->m_Neigung = Winkel(0.7);
+    const int nNummer = pDach->GetHausseite(2)->m_nNummer;
+    pDach->TeileHausseite(2, CPunkt(2, 1, 0));
+    ASSERT_EQ(pDach->GetAnzahlHausseiten(), 5);
+    for (int n : {2, 3})
+    {
+        const CKonstruktionsDachflaechenDialogTyp* pEbene = pDach->GetDachflaechenTyp(n);
+        ASSERT_NE(pEbene, nullptr) << "side " << n;
+        EXPECT_DOUBLE_EQ(pEbene->GetNeigung(), 0.7) << "side " << n;
+        EXPECT_NEAR(pEbene->GetLaenge(), 1.0, 1e-12) << "side " << n;
+    }
+    EXPECT_NEAR(pDach->GetHausseite(2)->GetWinkel(), kRecht, 1e-12);
+    EXPECT_NEAR(pDach->GetHausseite(3)->GetWinkel(), kPi, 1e-12);
+    EXPECT_NE(pDach->GetHausseite(2)->m_nNummer, nNummer) << "the new part is a side of its own";
+
+    // A wall's part stays a wall.
+    const CRefPointer<CGeschoss> pGeschoss = Geschoss();
+    CHausGrund* pWaende = HausGrund(*pGeschoss, kQuadrat);
+    pWaende->TeileHausseite(2, CPunkt(2, 1, 0));
+    EXPECT_EQ(pWaende->GetDachflaechenTyp(2), nullptr);
+}
+
 // The building computation refuses the second wall made while it is asked to.
 class CScheiterndeBerechnung : public CGesamtBerechnungsDienste
 {

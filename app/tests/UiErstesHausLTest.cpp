@@ -35,7 +35,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -98,11 +100,21 @@ protected:
         AfxPumpMessages();
     }
     // The sheet painted anew and its client area read as the display shows it.
-    // The sheet as the toolkit draws it: the display may not show a sheet shown just now yet.
+    // The sheet as the toolkit draws it: the display may not show a sheet shown just now yet. On a
+    // loaded machine the frame's layout can come late, so the picture is taken again (for two
+    // seconds at most) while it holds nothing but one colour.
     static erstes_haus::Bildschirmbild Bild(CArbeitsBlatt& blatt)
     {
         erstes_haus::Bildschirmbild bild;
-        EXPECT_TRUE(ReadWindowPicture(&blatt, bild.pixel, bild.nBreite, bild.nHoehe));
+        for (int nVersuch = 0; nVersuch < 40; ++nVersuch)
+        {
+            AfxPumpMessages();
+            EXPECT_TRUE(ReadWindowPicture(&blatt, bild.pixel, bild.nBreite, bild.nHoehe));
+            if (std::adjacent_find(bild.pixel.begin(), bild.pixel.end(), std::not_equal_to<>()) !=
+                bild.pixel.end())
+                break;
+            AfxWaitMessages(50);
+        }
         return bild;
     }
     // Whether a pixel within two of the point differs from the background.

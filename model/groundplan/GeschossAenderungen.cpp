@@ -21,6 +21,7 @@
 #include "model/openings/Gaupe.h"
 #include "model/roof/DachDienste.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "values/text/LanguageStrings.h"
 
 #include <cmath>
 
@@ -53,6 +54,12 @@ CHausGrund* CGeschoss::NeuerHausGrund(const CHausGrund& quelle, BOOL bNeueSeiten
     return pKopie;
 }
 
+namespace
+{
+// "Out of memory!"
+constexpr UINT kFehlerKeinSpeicher = 8009;
+} // namespace
+
 CHausGrund* CGeschoss::NeuerHausGrund()
 {
     try
@@ -63,7 +70,10 @@ CHausGrund* CGeschoss::NeuerHausGrund()
     }
     catch (...)
     {
+        // Making and appending an empty ground plan fails only for want of memory: the user is
+        // told, the caller goes on without a ground plan.
         DropCaughtException("CGeschoss::NeuerHausGrund");
+        CGrundrissUmgebung::Get().ZeigeFehler(kFehlerKeinSpeicher, LoadLanguageString(kFehlerKeinSpeicher));
         return nullptr;
     }
 }

@@ -317,6 +317,59 @@ TEST_F(UiMenuReachability, EntriesOfPartsStillToComeSayTheyAreNotAvailableYet)
     }
 }
 
+TEST_F(UiMenuReachability, EntriesOfSheetsStillEmptySayTheyAreNotAvailableYetAndOpenNothing)
+{
+    // Each by the name its menu entry or tool tip gives it.
+    const struct
+    {
+        UINT nID;
+        const char* pszName;
+    } faelle[] = {
+        {ID_EDIT_DORMER, "Dormer Window"},
+        {ID_EDIT_WINDOWS_DOORS, "Windows and Doors"},
+        {ID_EDIT_CHIMNEY, "Chimney"},
+        {ID_EDIT_LATHS, "Laths and Pantiles"},
+        {ID_VIEW_SECTION, "Section"},
+        {34111, "Series of Joists"},
+        {33481, "Change eaves"},
+        {34271, "Edit wall plane"},
+        {34205, "Timber Framing"},
+        {34423, "Statics"},
+        {34099, "Wall Planes with measures"},
+        {34113, "Wall Planes with measures (machine)"},
+        {36123, "Construction with measures"},
+        {36125, "Construction with measures (machine)"},
+        {34367, "Wall Planes, all floors"},
+        {36281, "Floor Ground"},
+        {34115, "Series of Joists with measures"},
+        {34192, "Series of Joists with measures (machine)"},
+        {34224, "Additional layer"},
+    };
+    CArbeitsBlatt* pVorher = dynamic_cast<CArbeitsBlatt*>(m_pFrame->GetAktivesBlatt());
+    ASSERT_NE(pVorher, nullptr);
+    for (const auto& fall : faelle)
+    {
+        ASSERT_TRUE(IsNochNichtVerfuegbar(fall.nID)) << fall.nID;
+        const Antwort antwort = Waehle(fall.nID);
+        ASSERT_EQ(antwort.meldungen.size(), 1u) << fall.nID;
+        EXPECT_EQ(antwort.meldungen[0].find("\"" + std::string(fall.pszName) + "\" is not available yet"), 0u)
+            << antwort.meldungen[0];
+        EXPECT_TRUE(antwort.dialoge.empty()) << fall.nID;
+        EXPECT_EQ(antwort.pBlatt, pVorher) << fall.nID << ": the sheet in front stays";
+    }
+    // The sheets whose entries open them are not among them.
+    const UINT offene[] = {ID_VIEW_3D,
+                           ID_EDIT_GROUND_NUMERIC,
+                           ID_EDIT_GROUND_GRAPHIC,
+                           ID_ROOF_DESIGN_CHANGE,
+                           ID_EDIT_CAM,
+                           133,
+                           33060,
+                           CBlattWand::kBefehlSpiegeln};
+    for (const UINT nID : offene)
+        EXPECT_FALSE(IsNochNichtVerfuegbar(nID)) << nID;
+}
+
 TEST_F(UiMenuReachability, TheBarSwitchesShowAndHideTheirBars)
 {
     const struct

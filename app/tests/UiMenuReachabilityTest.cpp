@@ -21,6 +21,7 @@
 #include "dialogs/handmade/HolzwahlDlg.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
+#include "model/groundplan/Wand.h"
 #include "platform/tests/RecordedMessageBoxes.h"
 #include "platform/ui/PropertySheet.h"
 #include "sheets/ogl/BlattHolzedit.h"
@@ -368,6 +369,34 @@ TEST_F(UiMenuReachability, EntriesOfSheetsStillEmptySayTheyAreNotAvailableYetAnd
                            CBlattWand::kBefehlSpiegeln};
     for (const UINT nID : offene)
         EXPECT_FALSE(IsNochNichtVerfuegbar(nID)) << nID;
+}
+
+// The mirror is offered exactly when the storey it will work on has ground plans: the wall sheet's
+// storey while the sheet is in front, else the roof ground, on which the wall sheet opens.
+TEST_F(UiMenuReachability, TheMirrorIsEnabledByTheStoreyItWorksOn)
+{
+    CGeschoss* pDachgrund = m_pProjekt->GetDachgrundGeschoss();
+    CGeschoss* pErdgeschoss = m_pProjekt->NeuesGeschoss("Ground Floor", 0.0, 0.2, 2.5, 2.5);
+    ASSERT_NE(pErdgeschoss, nullptr);
+    EXPECT_TRUE(IsEnabled(CBlattWand::kBefehlSpiegeln)) << "the roof ground has the house";
+
+    auto* pWand = dynamic_cast<CBlattWand*>(Waehle(ID_EDIT_GROUND_GRAPHIC).pBlatt);
+    ASSERT_NE(pWand, nullptr);
+    EXPECT_EQ(pWand->GetGeschoss(), pDachgrund);
+    EXPECT_TRUE(IsEnabled(CBlattWand::kBefehlSpiegeln));
+    ASSERT_TRUE(WaehleBearbeitetesGeschoss(*m_pFrame, "Ground Floor"));
+    ASSERT_EQ(pWand->GetGeschoss(), pErdgeschoss);
+    EXPECT_FALSE(IsEnabled(CBlattWand::kBefehlSpiegeln)) << "the ground floor has no ground plan";
+
+    pErdgeschoss->NeuerPolygonHausGrund(4, 20.0, 0.0, 0.0, 5.0, nullptr, 1);
+    ASSERT_TRUE(IsEnabled(CBlattWand::kBefehlSpiegeln));
+    auto* pSpiegeln =
+        dynamic_cast<CWZ_Hausgrund_spiegeln_WandWahl*>(Waehle(CBlattWand::kBefehlSpiegeln).pWerkzeug);
+    ASSERT_NE(pSpiegeln, nullptr);
+    const std::vector<CWand*> waende = pSpiegeln->GetKandidaten();
+    EXPECT_EQ(waende.size(), 4u);
+    for (const CWand* pSeite : waende)
+        EXPECT_EQ(pSeite->GetGeschoss(), pErdgeschoss) << "the walls of the chosen storey";
 }
 
 TEST_F(UiMenuReachability, TheBarSwitchesShowAndHideTheirBars)

@@ -1,5 +1,5 @@
-// CBlattWand: the wall sheet, on which the user enters the ground plans of the project's current
-// storey side by side. It draws the storey's ground plans, keeps the ground-plan edit tool on its
+// CBlattWand: the wall sheet, on which the user enters the ground plans of the storey chosen in the
+// storey bar side by side. It draws the storey's ground plans, keeps the ground-plan edit tool on its
 // stack with one edge per house side, answers the tool's messages on the model and routes the
 // polygon commands of its context menus to the tool. Inner walls, layer build-ups and the polygon
 // ground are not entered here yet: the sheet has no inner-wall mode.
@@ -33,8 +33,12 @@ public:
     UINT GetKontextMenue() const override { return kKontextMenueWand; }
     int DTCB_OnMsgPolyEdit(int nNachricht, void* pNachricht) override;
 
-    // The storey whose ground plans the sheet edits: the project's first storey; null without one.
-    CGeschoss* GetGeschoss();
+    // The storey whose ground plans the sheet shows and edits: the one chosen in the storey bar, null
+    // until the bar has chosen one.
+    CGeschoss* GetGeschoss() const { return m_pGeschoss; }
+    // The storey bar's choice: the project's storey of that name becomes the edited one; an input
+    // begun on the storey left ends.
+    void SetAktuellesGeschoss(const CString& name, int nFlag) override;
     CWZGrundEdit* GetWerkzeug() const { return m_pWerkzeug; }
 
     // ---- what the ground-plan tool asks of the sheet
@@ -73,4 +77,5 @@ private:
 
     CRefPointer<CArbeitsZeichnung> m_pZeichnung;
     CRefPointer<CWZGrundEdit> m_pWerkzeug;
+    CPtr<CGeschoss> m_pGeschoss;
 };

@@ -1,5 +1,5 @@
-// CBlattWand: the wall sheet, on which the user enters the ground plans of the storey chosen in the
-// storey bar side by side. It draws the storey's ground plans, keeps the ground-plan edit tool on its
+// CBlattWand: the wall sheet, on which the user enters the ground plans of the project's current
+// storey side by side. It draws the storey's ground plans, keeps the ground-plan edit tool on its
 // stack with one edge per house side, answers the tool's messages on the model and routes the
 // polygon commands of its context menus to the tool. Inner walls, layer build-ups and the polygon
 // ground are not entered here yet: the sheet has no inner-wall mode.
@@ -76,6 +76,6 @@ private:
     void Geaendert(CHausGrund& hausGrund);
 
     CRefPointer<CArbeitsZeichnung> m_pZeichnung;
-    CRefPointer<CWZGrundEdit> m_pWerkzeug;
     CPtr<CGeschoss> m_pGeschoss;
+    CRefPointer<CWZGrundEdit> m_pWerkzeug;
 };

@@ -88,14 +88,16 @@ CBlattWand::~CBlattWand()
     RemoveAlleBereiche();
 }
 
-CGeschoss* CBlattWand::GetGeschoss()
+void CBlattWand::SetAktuellesGeschoss(const CString& name, int nFlag)
 {
-    CBauvorhaben* pProjekt = GetBauvorhaben();
-    if (!pProjekt)
-        return nullptr;
-    CRefObjectArray<CGeschoss> geschosse;
-    pProjekt->GetGeschosse(geschosse, FALSE);
-    return geschosse.GetSize() > 0 ? geschosse.GetAt(geschosse.m_nBase) : nullptr;
+    if (CBauvorhaben* pProjekt = GetBauvorhaben(); pProjekt && nFlag)
+    {
+        m_pGeschoss = pProjekt->FindeGeschoss(name);
+        if (m_pWerkzeug)
+            m_pWerkzeug->OnEscape();
+    }
+    // The active area follows, and every view is rebuilt: the tool gets the storey's sides.
+    SetGeschoss(name);
 }
 
 void CBlattWand::OnInitialUpdate()
@@ -163,16 +165,12 @@ BOOL CBlattWand::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo)
             StarteWandInfo();
         return TRUE;
     }
-    if (nID == kBefehlSpiegeln && (nCode == CN_COMMAND || nCode == CN_UPDATE_COMMAND_UI))
+    // Its enabling is the main frame's rule, which asks about the sheet's storey.
+    if (nID == kBefehlSpiegeln && nCode == CN_COMMAND)
     {
-        if (pHandlerInfo)
-            return TRUE;
         // The tool picks walls: a storey without ground plans offers none.
-        CGeschoss* pGeschoss = GetGeschoss();
-        const bool bWaende = pGeschoss && pGeschoss->GetAnzahlHausGruende() > 0;
-        if (nCode == CN_UPDATE_COMMAND_UI)
-            static_cast<CCmdUI*>(pExtra)->Enable(bWaende);
-        else if (bWaende)
+        if (CGeschoss* pGeschoss = GetGeschoss();
+            !pHandlerInfo && pGeschoss && pGeschoss->GetAnzahlHausGruende() > 0)
             CWZ_Hausgrund_spiegeln_WandWahl::Starte(this, pGeschoss);
         return TRUE;
     }

@@ -33,8 +33,12 @@ public:
     UINT GetKontextMenue() const override { return kKontextMenueWand; }
     int DTCB_OnMsgPolyEdit(int nNachricht, void* pNachricht) override;
 
-    // The storey whose ground plans the sheet edits: the project's first storey; null without one.
-    CGeschoss* GetGeschoss();
+    // The storey whose ground plans the sheet shows and edits: the one chosen in the storey bar, null
+    // until the bar has chosen one.
+    CGeschoss* GetGeschoss() const { return m_pGeschoss; }
+    // The storey bar's choice: the project's storey of that name becomes the edited one; an input
+    // begun on the storey left ends.
+    void SetAktuellesGeschoss(const CString& name, int nFlag) override;
     CWZGrundEdit* GetWerkzeug() const { return m_pWerkzeug; }
 
     // ---- what the ground-plan tool asks of the sheet
@@ -72,5 +76,6 @@ private:
     void Geaendert(CHausGrund& hausGrund);
 
     CRefPointer<CArbeitsZeichnung> m_pZeichnung;
+    CPtr<CGeschoss> m_pGeschoss;
     CRefPointer<CWZGrundEdit> m_pWerkzeug;
 };

@@ -570,16 +570,18 @@ int CWZGrundEdit::InnenwandDialog(InnenwandEingabe& eingabe)
     const UINT nVorlage =
         InnenwandVorlage(m_WandBlatt.MitWandtypen(), FALSE, eingabe.eArt == InnenwandEingabe::kAnhaengen);
     int nBezugsseite = eingabe.nBezugsseite;
+    // The dialog's wall width or type goes into the build-up the sheet gives new inner walls.
+    CSchichten* pAufbau = m_WandBlatt.GetInnenwandAufbau();
     std::unique_ptr<CDlgPeInnenmauerNeu> pDialog;
     const auto& e = eingabe.ecken;
     if (eingabe.eArt == InnenwandEingabe::kBearbeiten)
         pDialog =
             std::make_unique<CDlgPeInnenmauerEdit>(nVorlage, AfxGetMainWnd(), &eingabe.start, &eingabe.ende,
-                                                   &nBezugsseite, nullptr, &e[0], &e[1], &e[2], &e[3]);
+                                                   &nBezugsseite, pAufbau, &e[0], &e[1], &e[2], &e[3]);
     else
         pDialog =
             std::make_unique<CDlgPeInnenmauerNeu>(nVorlage, AfxGetMainWnd(), &eingabe.start, &eingabe.ende,
-                                                  &nBezugsseite, nullptr, &e[0], &e[1], &e[2], &e[3]);
+                                                  &nBezugsseite, pAufbau, &e[0], &e[1], &e[2], &e[3]);
     pDialog->m_Bezugsecke = Int(kDialogEcke[std::clamp(eingabe.nBezugsecke, 0, 3)]);
     pDialog->m_Laengsabstand = Double(eingabe.dLaengs);
     pDialog->m_Querabstand = Double(eingabe.dQuer);

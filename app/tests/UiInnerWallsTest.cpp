@@ -13,6 +13,7 @@
 #include "dialogs/generated/DialogUmgebungFenster.h"
 #include "dialogs/groundplan/DlgInnenmauer.h"
 #include "dialogs/groundplan/DlgPolygonEditor.h"
+#include "dialogs/handmade/DlgEdits.h"
 #include "drawings/area/ArbeitsBereich.h"
 #include "geometry/NumberFunctions.h"
 #include "model/groundplan/Geschoss.h"
@@ -107,6 +108,14 @@ protected:
             werkzeug.PunktEingabe(kEcken[i % kEcken.size()]);
         werkzeug.OnEscape();
         return pBlatt;
+    }
+    // The sheet with its ground plan, switched to its inner-wall mode.
+    CBlattWand* SheetInInnerWallMode()
+    {
+        CBlattWand* pBlatt = SheetWithGroundPlan();
+        if (pBlatt)
+            Befehl(ID_WB_INNENWAENDE);
+        return pBlatt && pBlatt->IsInnenwandModus() ? pBlatt : nullptr;
     }
     // The cursor over the model point: the tool hovers what lies there; the menu it offers.
     static WORD Zeige(CBlattWand& blatt, const CPunkt2D& welt)
@@ -272,5 +281,58 @@ TEST_F(UiInnerWalls, InnerWallsAreCreatedAppendedEditedAndDeletedInTheSheetsInne
     EXPECT_FALSE(pBlatt->IsInnenwandModus());
     EXPECT_EQ(werkzeug.GetKanten().size(), 4u);
     KeineMeldung("deleted inner wall");
+}
+
+TEST_F(UiInnerWalls, AWallByPointsKeepsItsClicksAndTheSmallDialogAndTheSplitPlaceTheirWalls)
+{
+    CBlattWand* pBlatt = SheetInInnerWallMode();
+    ASSERT_NE(pBlatt, nullptr);
+    CWZGrundEdit& werkzeug = *pBlatt->GetWerkzeug();
+    CGeschoss& geschoss = *pBlatt->GetGeschoss();
+
+    // "Interior Wall by points..." on side 1, two clicks: its dialog confirmed as it opens keeps
+    // the wall where it was clicked.
+    ASSERT_EQ(Zeige(*pBlatt, CPunkt2D(5, 0.05)), CWZGrundEdit::kMenuSeiteFuerInnenwand);
+    pBlatt->SendMessage(WM_COMMAND, ID_PE_INNENWAND_PUNKTE);
+    ASSERT_EQ(werkzeug.GetModus(), kInnenwandPunkt1);
+    werkzeug.PunktEingabe(CPunkt2D(2, 1));
+    ASSERT_EQ(werkzeug.GetModus(), kInnenwandPunkt2);
+    EXPECT_TRUE(MitDialog<CDlgPeInnenmauerNeu>([](CDlgPeInnenmauerNeu&) {},
+                                               [&] { werkzeug.PunktEingabe(CPunkt2D(2, 5)); }));
+    std::vector<CInnenWand*> innen = Innenwaende(geschoss);
+    ASSERT_EQ(innen.size(), 1u);
+    ErwartePunkte(*innen[0], CPunkt2D(2, 1), CPunkt2D(2, 5));
+    EXPECT_EQ(werkzeug.GetModus(), kLeerlauf);
+
+    // By points again, the second point from a direction key: the small dialog "Append interior
+    // wall" gives it 3 m at 0 degrees.
+    ASSERT_EQ(Zeige(*pBlatt, CPunkt2D(5, 0.05)), CWZGrundEdit::kMenuSeiteFuerInnenwand);
+    pBlatt->SendMessage(WM_COMMAND, ID_PE_INNENWAND_PUNKTE);
+    werkzeug.PunktEingabe(CPunkt2D(5, 2));
+    EXPECT_TRUE(MitDialog<CDlgInnenmauerNeuKlein>(
+        [](CDlgInnenmauerNeuKlein& dialog)
+        {
+            Tippe(dialog, IDC_IW_LAENGE, "3");
+            Tippe(dialog, IDC_IW_WINKEL, "0");
+            Klicke(dialog, IDC_IW_VERBINDEN);
+        },
+        [&] { werkzeug.OnKeyDown(VK_RIGHT, 1, 0); }));
+    innen = Innenwaende(geschoss);
+    ASSERT_EQ(innen.size(), 2u);
+    ErwartePunkte(*innen[1], CPunkt2D(5, 2), CPunkt2D(8, 2));
+    EXPECT_EQ(werkzeug.GetModus(), kLeerlauf) << "Connect ends the chain";
+
+    // "Split up interior wall" at 1 m: two pieces, the second running on from the first.
+    ASSERT_EQ(Zeige(*pBlatt, CPunkt2D(6.5, 2)), CWZGrundEdit::kMenuInnenwand);
+    const double dLaenge = innen[1]->GetLaenge();
+    EXPECT_TRUE(MitDialog<CDlgEdits>([](CDlgEdits& dialog) { Tippe(dialog, 1001, "1"); },
+                                     [&] { pBlatt->SendMessage(WM_COMMAND, ID_PE_INNENWAND_TEILEN); }));
+    innen = Innenwaende(geschoss);
+    ASSERT_EQ(innen.size(), 3u);
+    EXPECT_NEAR(innen[1]->GetLaenge() + innen[2]->GetLaenge(), dLaenge, 1e-9);
+    EXPECT_NEAR(innen[1]->GetLaenge(), 1.0, 1e-9);
+    EXPECT_EQ(innen[2]->GetParent(), innen[1]);
+    EXPECT_EQ(werkzeug.GetKanten().size(), 7u);
+    KeineMeldung("walls by points and split");
 }
 } // namespace ui_inner_walls_test

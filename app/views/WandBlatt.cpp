@@ -117,7 +117,9 @@ void CBlattWand::OnInitialUpdate()
 void CBlattWand::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint)
 {
     CArbeitsBlatt::OnUpdate(pSender, lHint, pHint);
-    if (m_pWerkzeug)
+    // Re-centring the view changes no wall: the tool keeps its edges and the side it hovers, which
+    // an inner wall by points takes as its reference after its first click.
+    if (m_pWerkzeug && (lHint & kHinweisMaske) != kHinweisMittelpunkt)
     {
         LadeWerkzeug();
         m_pWerkzeug->VerwirfMagnet();

@@ -1,5 +1,5 @@
-// The inner walls on the wall sheet in the running program: a 10 x 8 ground plan entered with the
-// ground-plan tool, the sheet switched to its inner-wall mode through Mode > "Edit interior wall"
+// The inner walls on the wall sheet in the running program: a 10 x 8 ground plan entered side by
+// side, the sheet switched to its inner-wall mode through Mode > "Edit interior wall"
 // in the main menu, then from the context menus an inner wall created with its dialog (corner,
 // distances, length, angle), one appended to it, the first edited and the appended one deleted;
 // the model's inner walls are checked after each step (picture ui-inner-walls.png).
@@ -12,7 +12,6 @@
 
 #include "dialogs/generated/DialogUmgebungFenster.h"
 #include "dialogs/groundplan/DlgInnenmauer.h"
-#include "dialogs/groundplan/DlgPolygonEditor.h"
 #include "dialogs/handmade/DlgEdits.h"
 #include "drawings/area/ArbeitsBereich.h"
 #include "geometry/NumberFunctions.h"
@@ -37,8 +36,6 @@ using namespace polyedit;
 using erstes_haus::Klicke;
 using erstes_haus::MitDialog;
 using erstes_haus::Tippe;
-
-const std::vector<CPunkt2D> kEcken{{0, 0}, {10, 0}, {10, 8}, {0, 8}};
 
 // Whether the menu holds the command, at any depth.
 bool MenuHat(CMenu* pMenu, UINT nID)
@@ -82,31 +79,12 @@ protected:
         blatt.OnCmdMsg(nId, CN_UPDATE_COMMAND_UI, &zustand, nullptr);
         return zustand;
     }
-    // The wall sheet with the rectangle entered corner by corner; null when it did not come.
+    // The wall sheet with the 10 x 8 rectangle entered side by side; null when it did not come.
     CBlattWand* SheetWithGroundPlan()
     {
-        CModalCloser modus(
-            [](CWnd& wnd)
-            {
-                if (!dynamic_cast<CDialog*>(&wnd))
-                    return false;
-                wnd.SendMessage(WM_COMMAND, IDOK);
-                return true;
-            });
-        modus.Arm();
-        Befehl(ID_EDIT_GROUND_GRAPHIC);
-        modus.DestroyWindow();
-        auto* pBlatt = dynamic_cast<CBlattWand*>(m_pFrame->GetAktivesBlatt());
-        if (!pBlatt || !pBlatt->GetWerkzeug())
+        CBlattWand* pBlatt = erstes_haus::GrundrissBlatt(*m_pFrame);
+        if (!pBlatt || !erstes_haus::GrundrissEingeben(*pBlatt, {{10, 0}, {8, 90}, {10, 180}}))
             return nullptr;
-        CWZGrundEdit& werkzeug = *pBlatt->GetWerkzeug();
-        pBlatt->SendMessage(WM_COMMAND, ID_PE_GRUND_ERSTELLEN);
-        const bool bVersatz = MitDialog<CDlgPeNeuerGrund>([](CDlgPeNeuerGrund&) {},
-                                                          [&] { werkzeug.PunktEingabe(kEcken.front()); });
-        EXPECT_TRUE(bVersatz);
-        for (size_t i = 1; i <= kEcken.size(); ++i)
-            werkzeug.PunktEingabe(kEcken[i % kEcken.size()]);
-        werkzeug.OnEscape();
         return pBlatt;
     }
     // The sheet with its ground plan, switched to its inner-wall mode.
@@ -189,6 +167,8 @@ TEST_F(UiInnerWalls, InnerWallsAreCreatedAppendedEditedAndDeletedInTheSheetsInne
     EXPECT_EQ(Zustand(*pBlatt, ID_WB_INNENWAENDE).m_nCheck, 1);
     EXPECT_EQ(Zustand(*pBlatt, ID_WB_AUSSENWAENDE).m_nCheck, 0);
     EXPECT_EQ(werkzeug.GetKanten().size(), 4u) << "the house sides stay in the tool";
+    EXPECT_FALSE(Zustand(*pBlatt, ID_PE_GRUND_ERSTELLEN).m_bEnabled)
+        << "ground plans among the exterior walls";
 
     // "Create interior wall..." on side 1: from corner A, 3 along its face, at right angles to it,
     // 4 long. Side 1's face A-B runs from its corner A along x.
@@ -280,6 +260,7 @@ TEST_F(UiInnerWalls, InnerWallsAreCreatedAppendedEditedAndDeletedInTheSheetsInne
     Befehl(ID_WB_AUSSENWAENDE);
     EXPECT_FALSE(pBlatt->IsInnenwandModus());
     EXPECT_EQ(werkzeug.GetKanten().size(), 4u);
+    EXPECT_TRUE(Zustand(*pBlatt, ID_PE_GRUND_ERSTELLEN).m_bEnabled);
     KeineMeldung("deleted inner wall");
 }
 

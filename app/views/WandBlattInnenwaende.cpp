@@ -52,6 +52,14 @@ void CBlattWand::SetAnsicht(int nAnsicht)
 
 bool CBlattWand::WandModusBefehl(UINT nID, int nCode, void* pExtra, void* pHandlerInfo)
 {
+    // New ground plans are entered among the exterior walls only.
+    if (nCode == CN_UPDATE_COMMAND_UI && IsInnenwandModus() &&
+        (nID == kBefehlGrundErstellen || nID == kBefehlPolygonGrund))
+    {
+        if (!pHandlerInfo)
+            static_cast<CCmdUI*>(pExtra)->Enable(FALSE);
+        return true;
+    }
     if ((nID != kBefehlAussenwaende && nID != kBefehlInnenwaende) ||
         (nCode != CN_COMMAND && nCode != CN_UPDATE_COMMAND_UI))
         return false;

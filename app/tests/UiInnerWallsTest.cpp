@@ -2,7 +2,8 @@
 // side, the sheet switched to its inner-wall mode through Mode > "Edit interior wall"
 // in the main menu, then from the context menus an inner wall created with its dialog (corner,
 // distances, length, angle), one appended to it, the first edited and the appended one deleted;
-// the model's inner walls are checked after each step (picture ui-inner-walls.png).
+// then walls by points (their dialog, and the small one from a direction key) split and given a
+// height; the model's inner walls are checked after each step (picture ui-inner-walls.png).
 #include "app/shell/TamrolDialogFrame.h"
 #include "app/tests/DocumentTestSupport.h"
 #include "app/tests/ErstesHausSchritte.h"
@@ -12,6 +13,7 @@
 
 #include "dialogs/generated/DialogUmgebungFenster.h"
 #include "dialogs/groundplan/DlgInnenmauer.h"
+#include "dialogs/groundplan/DlgPeWandhoehe.h"
 #include "dialogs/handmade/DlgEdits.h"
 #include "drawings/area/ArbeitsBereich.h"
 #include "geometry/NumberFunctions.h"
@@ -264,7 +266,7 @@ TEST_F(UiInnerWalls, InnerWallsAreCreatedAppendedEditedAndDeletedInTheSheetsInne
     KeineMeldung("deleted inner wall");
 }
 
-TEST_F(UiInnerWalls, AWallByPointsKeepsItsClicksAndTheSmallDialogAndTheSplitPlaceTheirWalls)
+TEST_F(UiInnerWalls, WallsByPointsKeepTheirClicksAndAreSplitAndGivenTheirHeight)
 {
     CBlattWand* pBlatt = SheetInInnerWallMode();
     ASSERT_NE(pBlatt, nullptr);
@@ -315,5 +317,13 @@ TEST_F(UiInnerWalls, AWallByPointsKeepsItsClicksAndTheSmallDialogAndTheSplitPlac
     EXPECT_EQ(innen[2]->GetParent(), innen[1]);
     EXPECT_EQ(werkzeug.GetKanten().size(), 7u);
     KeineMeldung("walls by points and split");
+
+    // "Edit wall height" on the wall by points gives it its own height.
+    ASSERT_EQ(Zeige(*pBlatt, CPunkt2D(2, 3)), CWZGrundEdit::kMenuInnenwand);
+    EXPECT_TRUE(MitDialog<CDlgPe_Wandhoehe>([](CDlgPe_Wandhoehe& dialog)
+                                            { Tippe(dialog, IDC_PE_WH_WAND, "2.4"); },
+                                            [&] { pBlatt->SendMessage(WM_COMMAND, ID_PE_WANDHOEHE); }));
+    EXPECT_NEAR(innen[0]->GetHoehe(), 2.4, 1e-9);
+    KeineMeldung("wall height");
 }
 } // namespace ui_inner_walls_test

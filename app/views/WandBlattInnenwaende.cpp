@@ -19,6 +19,7 @@ using namespace polyedit;
 
 namespace
 {
+// The wall's corners A-D: its faces A-B and C-D.
 std::array<CPunkt, 4> Flaechen(CWand& wand)
 {
     return {wand.GetA(), wand.GetB(), wand.GetC(), wand.GetD()};

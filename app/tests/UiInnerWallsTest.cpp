@@ -2,8 +2,9 @@
 // side, the sheet switched to its inner-wall mode through Mode > "Edit interior wall"
 // in the main menu, then from the context menus an inner wall created with its dialog (corner,
 // distances, length, angle), one appended to it, the first edited and the appended one deleted;
-// then walls by points (their dialog, and the small one from a direction key) split and given a
-// height; the model's inner walls are checked after each step (picture ui-inner-walls.png).
+// then a wall from the dialog's presets taken back with Backspace, and walls by points (their
+// dialog, and the small one from a direction key) split and given a height; the model's inner walls are
+// checked after each step (picture ui-inner-walls.png).
 #include "app/shell/TamrolDialogFrame.h"
 #include "app/tests/DocumentTestSupport.h"
 #include "app/tests/ErstesHausSchritte.h"
@@ -266,12 +267,28 @@ TEST_F(UiInnerWalls, InnerWallsAreCreatedAppendedEditedAndDeletedInTheSheetsInne
     KeineMeldung("deleted inner wall");
 }
 
-TEST_F(UiInnerWalls, WallsByPointsKeepTheirClicksAndAreSplitAndGivenTheirHeight)
+TEST_F(UiInnerWalls, PresetsBackspaceWallsByPointsSplitAndHeightActOnTheModel)
 {
     CBlattWand* pBlatt = SheetInInnerWallMode();
     ASSERT_NE(pBlatt, nullptr);
     CWZGrundEdit& werkzeug = *pBlatt->GetWerkzeug();
     CGeschoss& geschoss = *pBlatt->GetGeschoss();
+    CWand& seite1 = *geschoss.GetHausGrund(1)->GetHausseite(1);
+
+    // "Create interior wall..." confirmed with its presets: from the middle of side 1's face C-D at
+    // right angles, 1 m; Backspace in the chain that follows takes it away again.
+    const CPunkt c = seite1.GetC();
+    const CPunkt d = seite1.GetD();
+    ASSERT_EQ(Zeige(*pBlatt, CPunkt2D(5, 0.05)), CWZGrundEdit::kMenuSeiteFuerInnenwand);
+    EXPECT_TRUE(MitDialog<CDlgPeInnenmauerNeu>([](CDlgPeInnenmauerNeu&) {}, [&]
+                                               { pBlatt->SendMessage(WM_COMMAND, ID_PE_INNENWAND_NEU); }));
+    ASSERT_EQ(Innenwaende(geschoss).size(), 1u);
+    ErwartePunkte(*Innenwaende(geschoss)[0], CPunkt2D((c.x + d.x) / 2, (c.y + d.y) / 2),
+                  CPunkt2D((c.x + d.x) / 2, (c.y + d.y) / 2 + 1));
+    ASSERT_EQ(werkzeug.GetModus(), kInnenwandAnhaengen);
+    werkzeug.OnKeyDown(VK_BACK, 1, 0);
+    EXPECT_TRUE(Innenwaende(geschoss).empty());
+    EXPECT_EQ(werkzeug.GetModus(), kLeerlauf) << "no inner wall before it in the chain";
 
     // "Interior Wall by points..." on side 1, two clicks: its dialog confirmed as it opens keeps
     // the wall where it was clicked.

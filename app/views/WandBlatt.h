@@ -33,7 +33,8 @@ public:
     ~CBlattWand() override;
 
     void OnInitialUpdate() override;
-    // Every update rebuilds the drawing and gives the tool the sides as they are now.
+    // Every update rebuilds the drawing and, but for a re-centring, gives the tool the walls as they
+    // are now.
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) override;
     UINT GetKontextMenue() const override { return kKontextMenueWand; }

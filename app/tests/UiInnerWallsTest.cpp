@@ -1,7 +1,8 @@
 // The inner walls on the wall sheet in the running program: a 10 x 8 ground plan entered side by
 // side, the sheet switched to its inner-wall mode through Mode > "Edit interior wall"
 // in the main menu, then from the context menus an inner wall created with its dialog (corner,
-// distances, length, angle), one appended to it, the first edited and the appended one deleted;
+// distances, length, angle), one appended to it, the first edited, the appended one deleted and
+// another appended through "Append interior wall";
 // then a wall from the dialog's presets taken back with Backspace, and walls by points (their
 // dialog, and the small one from a direction key) split and given a height; the model's inner walls are
 // checked after each step (picture ui-inner-walls.png).
@@ -21,6 +22,7 @@
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/groundplan/InnenWand.h"
+#include "model/layers/Schichten.h"
 #include "platform/ui/WindowPicture.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/GroundPlanIds.h"
@@ -258,6 +260,29 @@ TEST_F(UiInnerWalls, InnerWallsAreCreatedAppendedEditedAndDeletedInTheSheetsInne
     ASSERT_EQ(innen.size(), 1u);
     EXPECT_EQ(innen[0], &erste);
     EXPECT_EQ(werkzeug.GetKanten().size(), 5u);
+
+    // "Append interior wall" on the first wall, whose build-up has become thicker meanwhile: the
+    // appended wall is built like it.
+    erste.GetSchichten()->SetStaerke(0, 0.3);
+    erste.MakeDirty();
+    ASSERT_EQ(Zeige(*pBlatt, CPunkt2D(a.x + 4, a.y + 2)), CWZGrundEdit::kMenuInnenwand);
+    EXPECT_TRUE(Zustand(*pBlatt, ID_PE_INNENWAND_ANHAENGEN).m_bEnabled)
+        << "the first wall has no continuation";
+    pBlatt->SendMessage(WM_COMMAND, ID_PE_INNENWAND_ANHAENGEN);
+    ASSERT_EQ(werkzeug.GetModus(), kInnenwandAnhaengen);
+    const CPunkt b3 = erste.GetB();
+    EXPECT_TRUE(MitDialog<CDlgPeInnenmauerNeu>(
+        [](CDlgPeInnenmauerNeu& dialog)
+        {
+            Tippe(dialog, IDC_IW_LAENGE, "1.5");
+            Tippe(dialog, IDC_IW_WINKEL, "180");
+            Klicke(dialog, IDC_IW_VERBINDEN);
+        },
+        [&] { werkzeug.PunktEingabe(CPunkt2D(b3.x - 1, b3.y)); }));
+    innen = Innenwaende(*pGeschoss);
+    ASSERT_EQ(innen.size(), 2u);
+    ErwartePunkte(*innen[1], CPunkt2D(b3.x, b3.y), CPunkt2D(b3.x - 1.5, b3.y));
+    EXPECT_NEAR(Breite(*innen[1]), 0.3, 1e-9);
 
     // Back to the exterior walls: the tool holds the house sides alone again.
     Befehl(ID_WB_AUSSENWAENDE);

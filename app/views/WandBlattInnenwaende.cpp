@@ -227,9 +227,22 @@ int CBlattWand::InnenwandNachricht(int nNachricht, PolyEditNachricht& nachricht,
     case kVorherige:
         nachricht.kanten = KanteVon(wand.GetParent());
         return 1;
+    case kLetzte:
+    {
+        // The last wall of the chain the inner wall belongs to, where "Append interior wall" goes on.
+        CInnenWand* pLetzte = &wand;
+        while (CInnenWand* pWeiter = pLetzte->GetFortsetzung())
+            pLetzte = pWeiter;
+        nachricht.kanten = KanteVon(pLetzte);
+        return 1;
+    }
     case kSeitenFlaechen:
     case kInnenwandFlaechen:
     {
+        // The walls appended to an inner wall are built like it.
+        if (nNachricht == kInnenwandFlaechen)
+            if (const CSchichten* pSchichten = wand.GetVorhandeneSchichten())
+                *GetInnenwandAufbau() = *pSchichten;
         std::array<CPunkt, 4> e = Flaechen(wand);
         if (nNachricht == kInnenwandFlaechen && wand.m_nBezugsseite == 1)
             std::swap_ranges(e.begin(), e.begin() + 2, e.begin() + 2);

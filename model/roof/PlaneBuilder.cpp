@@ -137,6 +137,7 @@ int CPlaneBuilder::Baue(CMultiPlane* pZiel, int nModus)
     }
     m_profile.clear();
     m_kette.clear();
+    m_uebrig.clear();
     m_reserve.clear();
     LoescheKanten();
     return bVollstaendig ? m_nFlaechen : 0;
@@ -208,8 +209,12 @@ void CPlaneBuilder::BaueProfile()
             },
             "CPlaneBuilder::BaueProfile");
         if (bHinzu)
-            BaueFlaechen();
+        {
+            NimmUebrige();
+            BaueFlaechen(&m_uebrig);
+        }
     }
+    WarneUebrige();
     VerarbeiteReserve();
     LoescheKanten();
 }
@@ -423,6 +428,32 @@ void CPlaneBuilder::SenkrechteKante(int nSeite, CDachKnoten* pN)
         m_kanten.push_back(std::make_unique<CMittlungsKante>(pFuss, pN->GetPunktObjekt(), pEbene));
     else
         m_kanten.push_back(std::make_unique<CMittlungsKante>(pN->GetPunktObjekt(), pFuss, pEbene));
+}
+
+void CPlaneBuilder::NimmUebrige()
+{
+    for (std::unique_ptr<CMittlungsKante>& pUebrig : m_uebrig)
+    {
+        const CEbenenKnoten* pEbene = pUebrig->GetEbenenKnoten();
+        const auto inEbene = [&](const std::unique_ptr<CMittlungsKante>& pKante)
+        {
+            const CEbenenKnoten* pK = pKante->GetEbenenKnoten();
+            return pK && pK->GetEbene() && pK->GetEbene()->EnthaeltKante(*pUebrig) &&
+                   pK->GetNormale().Skalarprodukt(pEbene->GetNormale()) > 0.0;
+        };
+        // At the front, so that the batch's own edges start the boundaries.
+        if (std::any_of(m_kanten.begin(), m_kanten.end(), inEbene))
+            m_kanten.insert(m_kanten.begin(), std::move(pUebrig));
+    }
+    std::erase(m_uebrig, nullptr);
+}
+
+void CPlaneBuilder::WarneUebrige()
+{
+    for (const std::unique_ptr<CMittlungsKante>& pKante : m_uebrig)
+        m_pAusmittlung->Abbruch(CAusmittlung::WarnungFlaecheOffen,
+                                pKante->GetEbenenKnoten()->GetEbene()->GetBesitzer());
+    m_uebrig.clear();
 }
 
 void CPlaneBuilder::VerarbeiteReserve()

@@ -65,8 +65,14 @@ private:
     // In the closed mode the vertical edge from the node down to the floor level.
     void SenkrechteKante(int nSeite, CDachKnoten* pN);
 
-    // Traces faces until no edge is left.
-    void BaueFlaechen();
+    // Traces faces until no edge is left. An edge with a plane whose boundary does not close is
+    // warned about, or kept in pUebrig when given.
+    void BaueFlaechen(CKantenListe* pUebrig = nullptr);
+    // The kept edges that lie in the plane of an edge of the batch join it: a face whose notch
+    // another walk reached is traced with that notch.
+    void NimmUebrige();
+    // The kept edges that no later face took are warned about.
+    void WarneUebrige();
     // A closed boundary from the start edge into m_kette; whether one was found.
     BOOL VerfolgeKette(CMittlungsKante* pE);
     // The face of m_kette delivered to the body; whether the body took any.
@@ -85,4 +91,6 @@ private:
     CKantenListe m_kanten;
     // The boundary being traced; null marks a gap bridged by a straight connection.
     std::vector<CMittlungsKante*> m_kette;
+    // Edges of the profile batches whose boundary did not close in their batch.
+    CKantenListe m_uebrig;
 };

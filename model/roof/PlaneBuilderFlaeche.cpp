@@ -117,11 +117,11 @@ BOOL IstStufenwand(const CEbenenKnoten* pKnoten)
 }
 } // namespace
 
-void CPlaneBuilder::BaueFlaechen()
+void CPlaneBuilder::BaueFlaechen(CKantenListe* pUebrig)
 {
     while (!m_kanten.empty())
     {
-        const std::unique_ptr<CMittlungsKante> pE = std::move(m_kanten.back());
+        std::unique_ptr<CMittlungsKante> pE = std::move(m_kanten.back());
         m_kanten.pop_back();
         if (VerfolgeKette(pE.get()) && ErzeugeFlaeche())
         {
@@ -131,7 +131,13 @@ void CPlaneBuilder::BaueFlaechen()
             ++m_nFlaechen;
         }
         else if (const CMittlungsEbene* pEbene = EbeneVon(pE.get()))
-            m_pAusmittlung->Abbruch(CAusmittlung::WarnungFlaecheOffen, pEbene->GetBesitzer());
+        {
+            // The rest of its face may come with the walk of another profile.
+            if (pUebrig)
+                pUebrig->push_back(std::move(pE));
+            else
+                m_pAusmittlung->Abbruch(CAusmittlung::WarnungFlaecheOffen, pEbene->GetBesitzer());
+        }
         m_kette.clear();
     }
 }

@@ -752,6 +752,22 @@ TEST(CStepEngineTest, EveryPlanClosesWithASoundRoof)
           {14, 3, 0},  {12, 3, 0},  {12, 1, 0},  {4, 1, 0},   {4, 4, 0},   {3, 4, 0},   {3, 6, 0},
           {0, 6, 0}},
          {0.5402}},
+        // The plane builder once left the face of two sides on one line without its notch.
+        {"a pitch for each direction, an H whose neck closes: the two sides on the line of the neck's "
+         "corners share a plane, and their face keeps the notch the neck's faces leave in it",
+         {{0, -1, 0},
+          {3, -1, 0},
+          {3, 0, 0},
+          {5, 0, 0},
+          {5, -1, 0},
+          {9, -1, 0},
+          {9, 5, 0},
+          {5, 5, 0},
+          {5, 2, 0},
+          {3, 2, 0},
+          {3, 5, 0},
+          {0, 5, 0}},
+         {1.0, 1.05, 1.0, 1.15, 1.0, 1.05, 1.1, 1.15, 1.1, 1.05, 1.1, 1.15}},
     };
     for (const Fall& fall : faelle)
     {

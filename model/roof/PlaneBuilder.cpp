@@ -2,6 +2,7 @@
 
 #include "core/SwallowExceptions.h"
 #include "geometry/Parameter.h"
+#include "geometry/solids/MultiPlane.h"
 #include "model/roof/Ausmittlung.h"
 #include "model/roof/DachKnoten.h"
 #include "model/roof/EbenenProfil.h"
@@ -138,6 +139,8 @@ int CPlaneBuilder::Baue(CMultiPlane* pZiel, int nModus)
     m_profile.clear();
     m_kette.clear();
     m_uebrig.clear();
+    m_gebaut.clear();
+    m_bWiederholt = FALSE;
     m_reserve.clear();
     LoescheKanten();
     return bVollstaendig ? m_nFlaechen : 0;
@@ -169,6 +172,31 @@ void CPlaneBuilder::BaueAlle()
 }
 
 void CPlaneBuilder::BaueProfile()
+{
+    const std::vector<CEbenenProfil*> profile = m_profile;
+    const int nVorher = m_pZiel ? m_pZiel->GetAnzahlFlaechen() : 0;
+    BaueProfileEinmal();
+    if (!m_uebrig.empty() && m_pZiel)
+    {
+        // Edges that no face took may be the notch of a face that an earlier batch closed across
+        // it: the faces are built again with them at hand from the start.
+        while (m_pZiel->GetAnzahlFlaechen() > nVorher)
+            m_pZiel->RemoveFlaecheAt(m_pZiel->GetAnzahlFlaechen());
+        m_nFlaechen = 0;
+        m_reserve.clear();
+        m_profile = profile;
+        m_bWiederholt = TRUE;
+        BaueProfileEinmal();
+        // Those the walks gave again for a face built with the first ones are no loss.
+        std::erase_if(m_uebrig, [this](const std::unique_ptr<CMittlungsKante>& pKante)
+                      { return m_gebaut.count(Schluessel(*pKante)) != 0; });
+    }
+    WarneUebrige();
+    VerarbeiteReserve();
+    LoescheKanten();
+}
+
+void CPlaneBuilder::BaueProfileEinmal()
 {
     LoescheKanten();
     while (!m_profile.empty())
@@ -214,8 +242,6 @@ void CPlaneBuilder::BaueProfile()
             BaueFlaechen(&m_uebrig);
         }
     }
-    WarneUebrige();
-    VerarbeiteReserve();
     LoescheKanten();
 }
 

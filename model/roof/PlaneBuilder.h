@@ -10,6 +10,8 @@
 #include "model/roof/MittlungsKante.h"
 
 #include <memory>
+#include <set>
+#include <tuple>
 #include <vector>
 
 class CAusmittlung;
@@ -41,8 +43,10 @@ private:
 
     // All eaves at once, when no corner of the roof rises.
     void BaueAlle();
-    // Profile by profile from the rising corners.
+    // Profile by profile from the rising corners, once more when edges were left over.
     void BaueProfile();
+    // One round of the profile batches.
+    void BaueProfileEinmal();
     // The edge from node O to node T with the plane it bounds; whether an edge was made that the
     // mode lets bound a face.
     BOOL NeueKante(const CDachKnoten* pO, const CDachKnoten* pT);
@@ -93,4 +97,13 @@ private:
     std::vector<CMittlungsKante*> m_kette;
     // Edges of the profile batches whose boundary did not close in their batch.
     CKantenListe m_uebrig;
+    // Whether the batches run a second time; then the edges of the faces built are kept in
+    // m_gebaut by their points and plane.
+    BOOL m_bWiederholt = FALSE;
+    using CKantenSchluessel = std::tuple<const CObjPunkt*, const CObjPunkt*, const CEbenenKnoten*>;
+    static CKantenSchluessel Schluessel(const CMittlungsKante& kante)
+    {
+        return {kante.GetAnfangsPunkt(), kante.GetEndPunkt(), kante.GetEbenenKnoten()};
+    }
+    std::set<CKantenSchluessel> m_gebaut;
 };

@@ -126,8 +126,12 @@ void CPlaneBuilder::BaueFlaechen(CKantenListe* pUebrig)
         if (VerfolgeKette(pE.get()) && ErzeugeFlaeche())
         {
             for (const CMittlungsKante* pKante : m_kette)
+            {
+                if (pKante && m_bWiederholt)
+                    m_gebaut.insert(Schluessel(*pKante));
                 if (pKante && pKante != pE.get())
                     std::erase_if(m_kanten, [pKante](const auto& pEigene) { return pEigene.get() == pKante; });
+            }
             ++m_nFlaechen;
         }
         else if (const CMittlungsEbene* pEbene = EbeneVon(pE.get()))

@@ -2,6 +2,7 @@
 
 #include "core/SwallowExceptions.h"
 #include "geometry/Parameter.h"
+#include "geometry/solids/MultiPlane.h"
 #include "model/roof/Ausmittlung.h"
 #include "model/roof/DachKnoten.h"
 #include "model/roof/EbenenProfil.h"
@@ -137,6 +138,9 @@ int CPlaneBuilder::Baue(CMultiPlane* pZiel, int nModus)
     }
     m_profile.clear();
     m_kette.clear();
+    m_uebrig.clear();
+    m_gebaut.clear();
+    m_bWiederholt = FALSE;
     m_reserve.clear();
     LoescheKanten();
     return bVollstaendig ? m_nFlaechen : 0;
@@ -168,6 +172,31 @@ void CPlaneBuilder::BaueAlle()
 }
 
 void CPlaneBuilder::BaueProfile()
+{
+    const std::vector<CEbenenProfil*> profile = m_profile;
+    const int nVorher = m_pZiel ? m_pZiel->GetAnzahlFlaechen() : 0;
+    BaueProfileEinmal();
+    if (!m_uebrig.empty() && m_pZiel)
+    {
+        // Edges that no face took may be the notch of a face that an earlier batch closed across
+        // it: the faces are built again with them at hand from the start.
+        while (m_pZiel->GetAnzahlFlaechen() > nVorher)
+            m_pZiel->RemoveFlaecheAt(m_pZiel->GetAnzahlFlaechen());
+        m_nFlaechen = 0;
+        m_reserve.clear();
+        m_profile = profile;
+        m_bWiederholt = TRUE;
+        BaueProfileEinmal();
+        // Those the walks gave again for a face built with the first ones are no loss.
+        std::erase_if(m_uebrig, [this](const std::unique_ptr<CMittlungsKante>& pKante)
+                      { return m_gebaut.count(Schluessel(*pKante)) != 0; });
+    }
+    WarneUebrige();
+    VerarbeiteReserve();
+    LoescheKanten();
+}
+
+void CPlaneBuilder::BaueProfileEinmal()
 {
     LoescheKanten();
     while (!m_profile.empty())
@@ -208,9 +237,11 @@ void CPlaneBuilder::BaueProfile()
             },
             "CPlaneBuilder::BaueProfile");
         if (bHinzu)
-            BaueFlaechen();
+        {
+            NimmUebrige();
+            BaueFlaechen(&m_uebrig);
+        }
     }
-    VerarbeiteReserve();
     LoescheKanten();
 }
 
@@ -423,6 +454,32 @@ void CPlaneBuilder::SenkrechteKante(int nSeite, CDachKnoten* pN)
         m_kanten.push_back(std::make_unique<CMittlungsKante>(pFuss, pN->GetPunktObjekt(), pEbene));
     else
         m_kanten.push_back(std::make_unique<CMittlungsKante>(pN->GetPunktObjekt(), pFuss, pEbene));
+}
+
+void CPlaneBuilder::NimmUebrige()
+{
+    for (std::unique_ptr<CMittlungsKante>& pUebrig : m_uebrig)
+    {
+        const CEbenenKnoten* pEbene = pUebrig->GetEbenenKnoten();
+        const auto inEbene = [&](const std::unique_ptr<CMittlungsKante>& pKante)
+        {
+            const CEbenenKnoten* pK = pKante->GetEbenenKnoten();
+            return pK && pK->GetEbene() && pK->GetEbene()->EnthaeltKante(*pUebrig) &&
+                   pK->GetNormale().Skalarprodukt(pEbene->GetNormale()) > 0.0;
+        };
+        // At the front, so that the batch's own edges start the boundaries.
+        if (std::any_of(m_kanten.begin(), m_kanten.end(), inEbene))
+            m_kanten.insert(m_kanten.begin(), std::move(pUebrig));
+    }
+    std::erase(m_uebrig, nullptr);
+}
+
+void CPlaneBuilder::WarneUebrige()
+{
+    for (const std::unique_ptr<CMittlungsKante>& pKante : m_uebrig)
+        m_pAusmittlung->Abbruch(CAusmittlung::WarnungFlaecheOffen,
+                                pKante->GetEbenenKnoten()->GetEbene()->GetBesitzer());
+    m_uebrig.clear();
 }
 
 void CPlaneBuilder::VerarbeiteReserve()

@@ -10,6 +10,8 @@
 #include "model/roof/MittlungsKante.h"
 
 #include <memory>
+#include <set>
+#include <tuple>
 #include <vector>
 
 class CAusmittlung;
@@ -41,8 +43,10 @@ private:
 
     // All eaves at once, when no corner of the roof rises.
     void BaueAlle();
-    // Profile by profile from the rising corners.
+    // Profile by profile from the rising corners, once more when edges were left over.
     void BaueProfile();
+    // One round of the profile batches.
+    void BaueProfileEinmal();
     // The edge from node O to node T with the plane it bounds; whether an edge was made that the
     // mode lets bound a face.
     BOOL NeueKante(const CDachKnoten* pO, const CDachKnoten* pT);
@@ -65,8 +69,14 @@ private:
     // In the closed mode the vertical edge from the node down to the floor level.
     void SenkrechteKante(int nSeite, CDachKnoten* pN);
 
-    // Traces faces until no edge is left.
-    void BaueFlaechen();
+    // Traces faces until no edge is left. An edge with a plane whose boundary does not close is
+    // warned about, or kept in pUebrig when given.
+    void BaueFlaechen(CKantenListe* pUebrig = nullptr);
+    // The kept edges that lie in the plane of an edge of the batch join it: a face whose notch
+    // another walk reached is traced with that notch.
+    void NimmUebrige();
+    // The kept edges that no later face took are warned about.
+    void WarneUebrige();
     // A closed boundary from the start edge into m_kette; whether one was found.
     BOOL VerfolgeKette(CMittlungsKante* pE);
     // The face of m_kette delivered to the body; whether the body took any.
@@ -85,4 +95,15 @@ private:
     CKantenListe m_kanten;
     // The boundary being traced; null marks a gap bridged by a straight connection.
     std::vector<CMittlungsKante*> m_kette;
+    // Edges of the profile batches whose boundary did not close in their batch.
+    CKantenListe m_uebrig;
+    // Whether the batches run a second time; then the edges of the faces built are kept in
+    // m_gebaut by their points and plane.
+    BOOL m_bWiederholt = FALSE;
+    using CKantenSchluessel = std::tuple<const CObjPunkt*, const CObjPunkt*, const CEbenenKnoten*>;
+    static CKantenSchluessel Schluessel(const CMittlungsKante& kante)
+    {
+        return {kante.GetAnfangsPunkt(), kante.GetEndPunkt(), kante.GetEbenenKnoten()};
+    }
+    std::set<CKantenSchluessel> m_gebaut;
 };

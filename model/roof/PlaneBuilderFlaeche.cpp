@@ -117,21 +117,31 @@ BOOL IstStufenwand(const CEbenenKnoten* pKnoten)
 }
 } // namespace
 
-void CPlaneBuilder::BaueFlaechen()
+void CPlaneBuilder::BaueFlaechen(CKantenListe* pUebrig)
 {
     while (!m_kanten.empty())
     {
-        const std::unique_ptr<CMittlungsKante> pE = std::move(m_kanten.back());
+        std::unique_ptr<CMittlungsKante> pE = std::move(m_kanten.back());
         m_kanten.pop_back();
         if (VerfolgeKette(pE.get()) && ErzeugeFlaeche())
         {
             for (const CMittlungsKante* pKante : m_kette)
+            {
+                if (pKante && m_bWiederholt)
+                    m_gebaut.insert(Schluessel(*pKante));
                 if (pKante && pKante != pE.get())
                     std::erase_if(m_kanten, [pKante](const auto& pEigene) { return pEigene.get() == pKante; });
+            }
             ++m_nFlaechen;
         }
         else if (const CMittlungsEbene* pEbene = EbeneVon(pE.get()))
-            m_pAusmittlung->Abbruch(CAusmittlung::WarnungFlaecheOffen, pEbene->GetBesitzer());
+        {
+            // The rest of its face may come with the walk of another profile.
+            if (pUebrig)
+                pUebrig->push_back(std::move(pE));
+            else
+                m_pAusmittlung->Abbruch(CAusmittlung::WarnungFlaecheOffen, pEbene->GetBesitzer());
+        }
         m_kette.clear();
     }
 }

@@ -752,6 +752,37 @@ TEST(CStepEngineTest, EveryPlanClosesWithASoundRoof)
           {14, 3, 0},  {12, 3, 0},  {12, 1, 0},  {4, 1, 0},   {4, 4, 0},   {3, 4, 0},   {3, 6, 0},
           {0, 6, 0}},
          {0.5402}},
+        // The plane builder once left the face of two sides on one line without its notch.
+        {"a pitch for each direction, an H whose neck closes: the two sides on the line of the neck's "
+         "corners share a plane, and their face keeps the notch the neck's faces leave in it",
+         {{0, -1, 0},
+          {3, -1, 0},
+          {3, 0, 0},
+          {5, 0, 0},
+          {5, -1, 0},
+          {9, -1, 0},
+          {9, 5, 0},
+          {5, 5, 0},
+          {5, 2, 0},
+          {3, 2, 0},
+          {3, 5, 0},
+          {0, 5, 0}},
+         {1.0, 1.05, 1.0, 1.15, 1.0, 1.05, 1.1, 1.15, 1.1, 1.05, 1.1, 1.15}},
+        {"a pitch for each direction, a wing beside a stub whose neck closes: the face of the two sides on "
+         "the neck's line keeps its notch, though the walk that reaches the notch comes after its own",
+         {{0, 0, 0},
+          {4, 0, 0},
+          {4, -1, 0},
+          {5, -1, 0},
+          {5, -5, 0},
+          {9, -5, 0},
+          {9, 3, 0},
+          {5, 3, 0},
+          {5, 1, 0},
+          {4, 1, 0},
+          {4, 6, 0},
+          {0, 6, 0}},
+         {0.65, 0.8, 0.65, 0.8, 0.65, 0.7, 0.75, 0.8, 0.75, 0.7, 0.75, 0.8}},
     };
     for (const Fall& fall : faelle)
     {

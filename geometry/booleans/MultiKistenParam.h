@@ -123,6 +123,9 @@ private:
                                                    stuecke, kaesten, pool);
         }
 
+        // The frame map and the projection, which every attempt and every slab assigns before it reads
+        // them: kept with the room, so that a block makes and registers no map objects of its own.
+        CAffineAbbildung projektion, systemAbbildung;
         std::array<std::vector<unsigned char>, AnzahlSets> innen;
         std::array<CSchnittKante2DListe, AnzahlSets> kanten;
         CBlockListe<CSchnittKante2D> erzeugte;
@@ -138,8 +141,9 @@ public:
     int m_nArt = -1;
     CEbene m_ebene;
     double m_dEbenenHoehe = 0.0;
-    CAffineAbbildung m_projektion;
-    CAffineAbbildung m_systemAbbildung;
+    CAffineAbbildung& m_projektion = m_raum->projektion;
+    CAffineAbbildung& m_systemAbbildung = m_raum->systemAbbildung;
+    // The extra rotation of the retries, new with each block: a block without it makes its first frame.
     CAffineAbbildung m_zusatzDrehung;
     std::array<CSchnittKante2DListe, AnzahlSets>& m_kanten = m_raum->kanten;
     std::array<int, AnzahlSets> m_nFlaechen{};

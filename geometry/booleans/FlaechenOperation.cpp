@@ -244,7 +244,7 @@ struct CLetzterRahmen
 // plane, direction and tolerance. Only a new block's frame is kept: a retry turns it further.
 void ArbeitsrahmenSetzen(MultiKistenParam& block, const CEbene& quelle, const CPunkt* pRichtung)
 {
-    if (block.m_zusatzDrehung.HatMatrix())
+    if (std::exchange(block.m_bRahmenGemacht, true))
     {
         RahmenBerechnen(block, pRichtung);
         return;
@@ -253,8 +253,6 @@ void ArbeitsrahmenSetzen(MultiKistenParam& block, const CEbene& quelle, const CP
     const RahmenSchluessel schluessel = Schluessel(quelle, pRichtung);
     if (letzter.bGueltig && letzter.schluessel == schluessel)
     {
-        // As making the frame leaves it: with an explicit identity.
-        block.m_zusatzDrehung.EnsureMatrix();
         block.m_systemAbbildung.Zuweisen(letzter.systemAbbildung);
         block.m_projektion.Zuweisen(letzter.projektion);
         block.m_dEbenenHoehe = letzter.dEbenenHoehe;

@@ -124,8 +124,9 @@ private:
         }
 
         // The frame map and the projection, which every attempt and every slab assigns before it reads
-        // them: kept with the room, so that a block makes and registers no map objects of its own.
-        CAffineAbbildung projektion, systemAbbildung;
+        // them, and the extra rotation, which every block sets to none: kept with the room, so that a
+        // block makes and registers no map objects of its own.
+        CAffineAbbildung projektion, systemAbbildung, zusatzDrehung;
         std::array<std::vector<unsigned char>, AnzahlSets> innen;
         std::array<CSchnittKante2DListe, AnzahlSets> kanten;
         CBlockListe<CSchnittKante2D> erzeugte;
@@ -143,8 +144,10 @@ public:
     double m_dEbenenHoehe = 0.0;
     CAffineAbbildung& m_projektion = m_raum->projektion;
     CAffineAbbildung& m_systemAbbildung = m_raum->systemAbbildung;
-    // The extra rotation of the retries, new with each block: a block without it makes its first frame.
-    CAffineAbbildung m_zusatzDrehung;
+    // The extra rotation of the retries, none for a new block.
+    CAffineAbbildung& m_zusatzDrehung = m_raum->zusatzDrehung;
+    // Whether the block made its first frame; the frames after it are turned by the extra rotation.
+    bool m_bRahmenGemacht = false;
     std::array<CSchnittKante2DListe, AnzahlSets>& m_kanten = m_raum->kanten;
     std::array<int, AnzahlSets> m_nFlaechen{};
     std::array<std::vector<unsigned char>, AnzahlSets>& m_innen = m_raum->innen;

@@ -17,6 +17,7 @@
 #include <memory_resource>
 #include <optional>
 #include <ranges>
+#include <span>
 #include <unordered_set>
 
 namespace
@@ -626,9 +627,17 @@ void AufEbeneAbbilden(const CRueckweg& rueckweg, KantenFlaechenArray& ergebnis)
 // The working arrays of tracing the loops and merging their edges.
 struct CSchleifenRaum
 {
-    std::size_t Bytes() const { return RaumBytes(schleife, vereinigt); }
+    std::size_t Bytes() const
+    {
+        std::size_t nBytes = RaumBytes(schleifen, vereinigt);
+        for (const CSchnittKante2DPtrArray& schleife : schleifen)
+            nBytes += RaumBytes(schleife);
+        return nBytes;
+    }
 
-    CSchnittKante2DPtrArray schleife, vereinigt;
+    // The loops of the operation at the front, each in room kept from one operation to the next.
+    std::vector<CSchnittKante2DPtrArray> schleifen;
+    CSchnittKante2DPtrArray vereinigt;
 };
 } // namespace
 
@@ -637,17 +646,18 @@ int ErgebnisAufbauen(MultiKistenParam& block, KantenFlaechenArray& ergebnis)
     ergebnis.RemoveAndDeleteAll();
     CKantenPool pool(block.m_pool, GeoEps());
     block.m_pool.clear();
-    std::vector<CSchnittKante2DPtrArray> schleifen;
-    // Each loop is traced in room kept from loop to loop and then kept at its length.
     const CGeliehenerRaum<CSchleifenRaum> raum;
-    CSchnittKante2DPtrArray& schleife = raum->schleife;
+    size_t nSchleifen = 0;
     while (!pool.IsLeer())
     {
+        if (nSchleifen == raum->schleifen.size())
+            raum->schleifen.emplace_back();
+        CSchnittKante2DPtrArray& schleife = raum->schleifen[nSchleifen++];
         schleife.clear();
         if (!SchleifeVerfolgen(block, pool, schleife))
             return 0;
-        schleifen.emplace_back(schleife.begin(), schleife.end());
     }
+    const std::span<CSchnittKante2DPtrArray> schleifen(raum->schleifen.data(), nSchleifen);
     CAnhaenger anhaengen;
     CSchnittKante2DPtrArray& vereinigt = raum->vereinigt;
     for (CSchnittKante2DPtrArray& schleife : schleifen)

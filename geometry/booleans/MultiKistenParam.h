@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -140,7 +141,12 @@ private:
 
 public:
     int m_nArt = -1;
+    // The working plane. A block that took its frame over from the last one made on its thread knows
+    // only the plane's normal, as taking the plane over would have made it, until a retry needs the
+    // plane itself.
     CEbene m_ebene;
+    std::optional<CPunkt> m_normale;
+    const CPunkt& Normale() const { return m_normale ? *m_normale : m_ebene.GetNormale(); }
     double m_dEbenenHoehe = 0.0;
     CAffineAbbildung& m_projektion = m_raum->projektion;
     CAffineAbbildung& m_systemAbbildung = m_raum->systemAbbildung;

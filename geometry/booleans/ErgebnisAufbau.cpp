@@ -17,6 +17,7 @@
 #include <memory_resource>
 #include <optional>
 #include <ranges>
+#include <span>
 #include <unordered_set>
 
 namespace
@@ -29,11 +30,14 @@ bool PunktGleich(const CPunkt2D& a, const CPunkt2D& b, double dEps)
 // The result edges not yet traced, in the order of their start points, named by their place in
 // that order. Both end points of every edge are kept in one list sorted by x and then y, indexed by
 // its runs of one x, so that the edges meeting a point or nearest to it are found by binary searches
-// and short scans; turning an edge round only changes which of its two points is its start.
+// and short scans; turning an edge round only changes which of its two points is its start. A few
+// edges are looked at one by one instead, in the same windows: making the index would cost more
+// than the searches it saves.
 class CKantenPool
 {
 public:
     static constexpr size_t Keine = static_cast<size_t>(-1);
+    static constexpr size_t Wenige = 16;
 
     CKantenPool(const CSchnittKante2DPtrArray& kanten, double dEps) : m_dEps(dEps)
     {
@@ -72,6 +76,14 @@ public:
         m_frei.assign(m_kanten.size(), 1);
         m_umgedreht.assign(m_kanten.size(), 0);
         m_nFrei = m_kanten.size();
+        m_bIndex = !bZahlen || kanten.size() > Wenige;
+        if (!m_bIndex)
+        {
+            // No runs to search, and no single neighbours known.
+            m_laeufe.clear();
+            m_einzig.clear();
+            return;
+        }
         // The starts are in order already: the ends are sorted apart and merged with them. Where points
         // coincide their order is of no account, since every search decides among them by edge: ends
         // of one point are taken by edge, which orders them completely.
@@ -138,6 +150,15 @@ public:
     void Bei(const CPunkt2D& q, bool bEnde, std::vector<size_t>& treffer) const
     {
         treffer.clear();
+        if (!m_bIndex)
+        {
+            for (size_t i = 0; i < m_kanten.size(); ++i)
+                if (const CPunkt2D& p = bEnde ? m_kanten[i]->GetEnde() : m_kanten[i]->GetAnfang();
+                    m_frei[i] && p.x >= q.x - m_dEps && p.x < q.x + m_dEps && p.y >= q.y - 2.0 * m_dEps &&
+                    p.y < q.y + 2.0 * m_dEps && PunktGleich(p, q, m_dEps))
+                    treffer.push_back(i);
+            return;
+        }
         // The end points lie on the strip borders, so a whole border shares one x: each run of one
         // x is searched by y in a window wider than the tolerance, the point test deciding.
         for (auto r = std::lower_bound(m_laeufe.begin(), m_laeufe.end(), q.x - m_dEps,
@@ -190,6 +211,14 @@ public:
                 bUmdrehen = bIstEnde;
             }
         };
+        if (!m_bIndex)
+            // Each edge's start, then its end, as the edge now runs: the order decides nothing. No
+            // runs are searched below.
+            for (size_t i = 0; i < m_kanten.size(); ++i)
+            {
+                pruefen(Ende{m_kanten[i]->GetAnfang(), i, m_umgedreht[i] != 0});
+                pruefen(Ende{m_kanten[i]->GetEnde(), i, m_umgedreht[i] == 0});
+            }
         // Runs of one x outwards from q.x, within each the points outwards from q.y, as long as the
         // distance along an axis alone does not exceed the best distance.
         size_t nRechts =
@@ -310,6 +339,8 @@ private:
     std::vector<unsigned char>& m_umgedreht = m_raum->umgedreht;
     size_t m_nFrei = 0;
     size_t m_nErste = 0;
+    // Whether the end points are indexed, or looked at one by one.
+    bool m_bIndex = true;
     double m_dEps;
     std::vector<Ende>& m_enden = m_raum->enden;
     std::vector<Lauf>& m_laeufe = m_raum->laeufe;
@@ -596,9 +627,17 @@ void AufEbeneAbbilden(const CRueckweg& rueckweg, KantenFlaechenArray& ergebnis)
 // The working arrays of tracing the loops and merging their edges.
 struct CSchleifenRaum
 {
-    std::size_t Bytes() const { return RaumBytes(schleife, vereinigt); }
+    std::size_t Bytes() const
+    {
+        std::size_t nBytes = RaumBytes(schleifen, vereinigt);
+        for (const CSchnittKante2DPtrArray& schleife : schleifen)
+            nBytes += RaumBytes(schleife);
+        return nBytes;
+    }
 
-    CSchnittKante2DPtrArray schleife, vereinigt;
+    // The loops of the operation at the front, each in room kept from one operation to the next.
+    std::vector<CSchnittKante2DPtrArray> schleifen;
+    CSchnittKante2DPtrArray vereinigt;
 };
 } // namespace
 
@@ -607,17 +646,18 @@ int ErgebnisAufbauen(MultiKistenParam& block, KantenFlaechenArray& ergebnis)
     ergebnis.RemoveAndDeleteAll();
     CKantenPool pool(block.m_pool, GeoEps());
     block.m_pool.clear();
-    std::vector<CSchnittKante2DPtrArray> schleifen;
-    // Each loop is traced in room kept from loop to loop and then kept at its length.
     const CGeliehenerRaum<CSchleifenRaum> raum;
-    CSchnittKante2DPtrArray& schleife = raum->schleife;
+    size_t nSchleifen = 0;
     while (!pool.IsLeer())
     {
+        if (nSchleifen == raum->schleifen.size())
+            raum->schleifen.emplace_back();
+        CSchnittKante2DPtrArray& schleife = raum->schleifen[nSchleifen++];
         schleife.clear();
         if (!SchleifeVerfolgen(block, pool, schleife))
             return 0;
-        schleifen.emplace_back(schleife.begin(), schleife.end());
     }
+    const std::span<CSchnittKante2DPtrArray> schleifen(raum->schleifen.data(), nSchleifen);
     CAnhaenger anhaengen;
     CSchnittKante2DPtrArray& vereinigt = raum->vereinigt;
     for (CSchnittKante2DPtrArray& schleife : schleifen)

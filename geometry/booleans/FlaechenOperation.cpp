@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -106,7 +107,7 @@ void KantenLaden(MultiKistenParam& block, const CFlaechenListe* pSet, int nSet)
     block.m_nFlaechen[nSet] = pSet->GetSize();
     CSchnittKante2DListe& liste = block.m_kanten[nSet];
     const double dEps = GeoEps();
-    CPunkt normale = block.m_ebene.GetNormale();
+    CPunkt normale = block.Normale();
     const CPunktAbbildung projektion(block.m_projektion);
     try
     {
@@ -238,14 +239,20 @@ struct CLetzterRahmen
     CAffineAbbildung systemAbbildung;
     CAffineAbbildung projektion;
     double dEbenenHoehe = 0.0;
+    // The normal of the working plane as taking the plane over makes it.
+    std::optional<CPunkt> normale;
 };
 
-// The frame of the block's working plane, copied from the last one where it is made from the same
-// plane, direction and tolerance. Only a new block's frame is kept: a retry turns it further.
+// The working plane and frame of the block, copied from the last frame made where it is made from
+// the same plane, direction and tolerance, which needs only the plane's normal. Only a new block's
+// frame is kept: a retry turns it further.
 void ArbeitsrahmenSetzen(MultiKistenParam& block, const CEbene& quelle, const CPunkt* pRichtung)
 {
-    if (block.m_zusatzDrehung.HatMatrix())
+    if (std::exchange(block.m_bRahmenGemacht, true))
     {
+        // Taken over again under the attempt's tolerance.
+        block.m_ebene = quelle;
+        block.m_normale.reset();
         RahmenBerechnen(block, pRichtung);
         return;
     }
@@ -253,15 +260,16 @@ void ArbeitsrahmenSetzen(MultiKistenParam& block, const CEbene& quelle, const CP
     const RahmenSchluessel schluessel = Schluessel(quelle, pRichtung);
     if (letzter.bGueltig && letzter.schluessel == schluessel)
     {
-        // As making the frame leaves it: with an explicit identity.
-        block.m_zusatzDrehung.EnsureMatrix();
+        block.m_normale.emplace(*letzter.normale);
         block.m_systemAbbildung.Zuweisen(letzter.systemAbbildung);
         block.m_projektion.Zuweisen(letzter.projektion);
         block.m_dEbenenHoehe = letzter.dEbenenHoehe;
         return;
     }
+    block.m_ebene = quelle;
     // A frame that failed is made again each time, so that it reports its failure each time.
     letzter.bGueltig = RahmenBerechnen(block, pRichtung);
+    letzter.normale.emplace(block.m_ebene.GetNormale());
     letzter.schluessel = schluessel;
     letzter.systemAbbildung.Zuweisen(block.m_systemAbbildung);
     letzter.projektion.Zuweisen(block.m_projektion);
@@ -303,7 +311,6 @@ int FlaechenVorbereiten(MultiKistenParam& block, const FlaechenSets& sets, const
     const CEbene* pArbeitsEbene = pEbene != nullptr ? pEbene : EbeneDerFlaechen(sets);
     if (pArbeitsEbene == nullptr || !pArbeitsEbene->IsValid())
         return 0;
-    block.m_ebene = *pArbeitsEbene;
     ArbeitsrahmenSetzen(block, *pArbeitsEbene, pRichtung);
     DebugFlaechenschnitt::NeuerVersuch();
     for (int s = 0; s < MultiKistenParam::AnzahlSets; ++s)
@@ -316,7 +323,7 @@ void ProjektionDrehen(MultiKistenParam& block, const FlaechenSets& sets)
 {
     try
     {
-        const bool bFlach = block.m_ebene.GetNormale().z > 0.3;
+        const bool bFlach = block.Normale().z > 0.3;
         std::set<double> winkel;
         for (const CFlaechenListe* pSet : sets.p)
             FuerJedeFlaeche(pSet,

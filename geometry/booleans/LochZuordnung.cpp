@@ -17,7 +17,7 @@ namespace
 {
 CPunkt ArbeitsNormale(const MultiKistenParam& block)
 {
-    CPunkt n = block.m_ebene.GetNormale();
+    CPunkt n = block.Normale();
     n.SetPosition(FALSE);
     return block.m_systemAbbildung.GetBild(n);
 }

@@ -1,10 +1,27 @@
 #include "geometry/booleans/MultiKistenParam.h"
 
+namespace
+{
+// No extra rotation, as an explicit identity, as making the first frame leaves it.
+const CAffineAbbildung& KeineDrehung()
+{
+    __attribute__((tls_model("initial-exec"))) thread_local const CAffineAbbildung keine = []
+    {
+        CAffineAbbildung identitaet;
+        identitaet.EnsureMatrix();
+        return identitaet;
+    }();
+    return keine;
+}
+} // namespace
+
 MultiKistenParam::MultiKistenParam()
 {
-    // A room lent again was emptied by the block before it, which leaves only the inside marks.
+    // A room lent again was emptied by the block before it, which leaves the inside marks and the
+    // rotation of its last frame.
     for (std::vector<unsigned char>& innen : m_innen)
         innen.clear();
+    m_zusatzDrehung.Zuweisen(KeineDrehung());
 }
 
 MultiKistenParam::~MultiKistenParam()

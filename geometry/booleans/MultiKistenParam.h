@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -123,6 +124,10 @@ private:
                                                    stuecke, kaesten, pool);
         }
 
+        // The frame map and the projection, which every attempt and every slab assigns before it reads
+        // them, and the extra rotation, which every block sets to none: kept with the room, so that a
+        // block makes and registers no map objects of its own.
+        CAffineAbbildung projektion, systemAbbildung, zusatzDrehung;
         std::array<std::vector<unsigned char>, AnzahlSets> innen;
         std::array<CSchnittKante2DListe, AnzahlSets> kanten;
         CBlockListe<CSchnittKante2D> erzeugte;
@@ -136,11 +141,19 @@ private:
 
 public:
     int m_nArt = -1;
+    // The working plane. A block that took its frame over from the last one made on its thread knows
+    // only the plane's normal, as taking the plane over would have made it, until a retry needs the
+    // plane itself.
     CEbene m_ebene;
+    std::optional<CPunkt> m_normale;
+    const CPunkt& Normale() const { return m_normale ? *m_normale : m_ebene.GetNormale(); }
     double m_dEbenenHoehe = 0.0;
-    CAffineAbbildung m_projektion;
-    CAffineAbbildung m_systemAbbildung;
-    CAffineAbbildung m_zusatzDrehung;
+    CAffineAbbildung& m_projektion = m_raum->projektion;
+    CAffineAbbildung& m_systemAbbildung = m_raum->systemAbbildung;
+    // The extra rotation of the retries, none for a new block.
+    CAffineAbbildung& m_zusatzDrehung = m_raum->zusatzDrehung;
+    // Whether the block made its first frame; the frames after it are turned by the extra rotation.
+    bool m_bRahmenGemacht = false;
     std::array<CSchnittKante2DListe, AnzahlSets>& m_kanten = m_raum->kanten;
     std::array<int, AnzahlSets> m_nFlaechen{};
     std::array<std::vector<unsigned char>, AnzahlSets>& m_innen = m_raum->innen;

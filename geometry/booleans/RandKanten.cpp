@@ -276,11 +276,12 @@ void SenkrechteRandKanten(MultiKistenParam& block, KastenBereich links, KastenBe
     };
     const bool bVereinigung = block.m_nArt == MultiKistenParam::Vereinigung;
     // The kinds of boxes on the border, so that only their passes are made: an intersection keeps
-    // boxes of one kind only.
+    // boxes of one kind only. A union makes one pass over the boxes of all kinds.
     unsigned nArten = 0;
-    for (const KastenBereich& bereich : {links, rechts})
-        for (size_t b = bereich.first; b < bereich.second; ++b)
-            nArten |= 1u << (block.m_kaesten[b].m_nFlags & 3);
+    if (!bVereinigung)
+        for (const KastenBereich& bereich : {links, rechts})
+            for (size_t b = bereich.first; b < bereich.second; ++b)
+                nArten |= 1u << (block.m_kaesten[b].m_nFlags & 3);
     for (int i = bVereinigung ? 0 : 1; i <= (bVereinigung ? 0 : 3); ++i)
     {
         if (!bVereinigung && (nArten & (1u << i)) == 0)

@@ -7,8 +7,10 @@
 #include "geometry/booleans/Sortieren.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <numeric>
 #include <ranges>
@@ -135,12 +137,17 @@ using CStreifenStuecke = std::span<CSSchnittTyp>;
 // The working arrays of thinning out the values.
 struct CAusduennRaum
 {
-    std::size_t Bytes() const { return RaumBytes(sortiert, sortiertHilfe, sortiertLaeufe, lauf, menge); }
+    std::size_t Bytes() const
+    {
+        return RaumBytes(sortiert, sortiertHilfe, sortiertLaeufe, lauf, menge, paare, paareHilfe, platzLauf);
+    }
 
-    std::vector<std::pair<double, size_t>> sortiert, sortiertHilfe;
+    std::vector<double> sortiert, sortiertHilfe;
     std::vector<size_t> sortiertLaeufe;
-    std::vector<std::pair<size_t, double>> lauf;
-    std::vector<double> menge;
+    std::vector<double> lauf, menge;
+    // The values with their places in the order of taking, for many runs of different values.
+    std::vector<std::pair<double, size_t>> paare, paareHilfe;
+    std::vector<std::pair<size_t, double>> platzLauf;
 };
 
 // The working arrays of the sweep.
@@ -381,6 +388,38 @@ private:
     std::vector<double>& m_werte;
 };
 
+// The thinning of finite values sorted with their places in the order of taking, which follows the
+// outlines: each run of different values is taken in that order.
+void AusduennenNachPlatz(const std::vector<double>& werte, double dEps, std::vector<double>& behalten,
+                         CAusduennRaum& raum)
+{
+    behalten.clear();
+    std::vector<std::pair<double, size_t>>& sortiert = raum.paare;
+    sortiert.resize(werte.size());
+    for (size_t i = 0; i < werte.size(); ++i)
+        sortiert[i] = {werte[i], i};
+    LaeufeMischen(sortiert, PaarVor, raum.paareHilfe, raum.sortiertLaeufe);
+    std::vector<std::pair<size_t, double>>& lauf = raum.platzLauf;
+    for (size_t a = 0, e = 0; a < sortiert.size(); a = e)
+    {
+        for (e = a + 1; e < sortiert.size() && sortiert[e].first - sortiert[e - 1].first < dEps; ++e)
+            ;
+        if (sortiert[e - 1].first == sortiert[a].first)
+        {
+            behalten.push_back(sortiert[a].first);
+            continue;
+        }
+        lauf.clear();
+        for (size_t i = a; i < e; ++i)
+            lauf.emplace_back(sortiert[i].second, sortiert[i].first);
+        std::sort(lauf.begin(), lauf.end(), PaarVor);
+        CLaufWerte menge(raum.menge);
+        for (const auto& [nPlatz, d] : lauf)
+            WertEinfuegen(menge, d, dEps);
+        behalten.insert(behalten.end(), menge.begin(), menge.end());
+    }
+}
+
 void Ausduennen(const std::vector<double>& werte, double dEps, std::vector<double>& behalten,
                 CAusduennRaum& raum)
 {
@@ -397,28 +436,44 @@ void Ausduennen(const std::vector<double>& werte, double dEps, std::vector<doubl
         behalten.assign(menge.begin(), menge.end());
         return;
     }
-    // Each value with its place in the order of taking, which follows the outlines.
-    std::vector<std::pair<double, size_t>>& sortiert = raum.sortiert;
-    sortiert.resize(werte.size());
-    for (size_t i = 0; i < werte.size(); ++i)
-        sortiert[i] = {werte[i], i};
-    LaeufeMischen(sortiert, PaarVor, raum.sortiertHilfe, raum.sortiertLaeufe);
-    std::vector<std::pair<size_t, double>>& lauf = raum.lauf;
+    // The values alone are sorted. A run of values equal bit for bit keeps its value; the others,
+    // rare, are found among all values in the order of taking: of a run of equal values that differ
+    // in their bits (zeros of both signs) the first taken is kept. Each such run looks at all values,
+    // so beyond a few of them the values are sorted with their places instead.
+    constexpr size_t MaxVerschiedene = 4;
+    size_t nVerschiedene = 0;
+    std::vector<double>& sortiert = raum.sortiert;
+    sortiert.assign(werte.begin(), werte.end());
+    LaeufeMischen(sortiert, std::less<double>(), raum.sortiertHilfe, raum.sortiertLaeufe);
+    const auto bits = [](double d) { return std::bit_cast<std::uint64_t>(d); };
+    std::vector<double>& lauf = raum.lauf;
     for (size_t a = 0, e = 0; a < sortiert.size(); a = e)
     {
-        for (e = a + 1; e < sortiert.size() && sortiert[e].first - sortiert[e - 1].first < dEps; ++e)
-            ;
-        if (sortiert[e - 1].first == sortiert[a].first)
+        bool bBitGleich = true;
+        for (e = a + 1; e < sortiert.size() && sortiert[e] - sortiert[e - 1] < dEps; ++e)
+            bBitGleich = bBitGleich && bits(sortiert[e]) == bits(sortiert[a]);
+        if (bBitGleich)
         {
-            behalten.push_back(sortiert[a].first);
+            behalten.push_back(sortiert[a]);
             continue;
         }
+        if (++nVerschiedene > MaxVerschiedene)
+        {
+            AusduennenNachPlatz(werte, dEps, behalten, raum);
+            return;
+        }
+        const double dKleinster = sortiert[a], dGroesster = sortiert[e - 1];
         lauf.clear();
-        for (size_t i = a; i < e; ++i)
-            lauf.emplace_back(sortiert[i].second, sortiert[i].first);
-        std::sort(lauf.begin(), lauf.end(), PaarVor);
+        for (const double d : werte)
+            if (d >= dKleinster && d <= dGroesster)
+                lauf.push_back(d);
+        if (dKleinster == dGroesster)
+        {
+            behalten.push_back(lauf.front());
+            continue;
+        }
         CLaufWerte menge(raum.menge);
-        for (const auto& [nPlatz, d] : lauf)
+        for (const double d : lauf)
             WertEinfuegen(menge, d, dEps);
         behalten.insert(behalten.end(), menge.begin(), menge.end());
     }

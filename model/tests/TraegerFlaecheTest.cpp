@@ -377,7 +377,9 @@ TEST_F(TraegerFlaecheTest, FaceAndLabels)
     {
         CGraphObjArray objekte;
         EXPECT_TRUE(f.BuildGOArray(&bereich, &objekte));
-        EXPECT_NE(dynamic_cast<CGOFlaeche*>(objekte.GetAt(objekte.m_nBase)), nullptr) << "the face first";
+        const auto* pGesicht = dynamic_cast<CGOFlaeche*>(objekte.GetAt(objekte.m_nBase));
+        EXPECT_NE(pGesicht, nullptr) << "the face first";
+        EXPECT_EQ(pGesicht ? pGesicht->GetOwner() : nullptr, &f) << "the face belongs to the plane";
         std::vector<CString> ergebnis;
         for (int i = 1; i < objekte.GetSize(); ++i)
             if (const auto* pText = dynamic_cast<const CGOText*>(objekte.GetAt(objekte.m_nBase + i)))

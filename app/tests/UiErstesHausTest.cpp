@@ -16,6 +16,7 @@
 #include "drawings/drawing/GLAusgabe.h"
 #include "drawings/hidden/HideRechner.h"
 #include "geometry/NumberFunctions.h"
+#include "graphics/pens/PenTable.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/TraegerMultiPlane.h"
 #include "model/groundplan/Bauvorhaben.h"
@@ -23,6 +24,7 @@
 #include "model/groundplan/HausGrund.h"
 #include "model/roof/DachKoerper.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "platform/gl/GLKontext.h"
 #include "platform/ui/WindowPicture.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +50,15 @@ protected:
         if (!s_pApp->HasTables())
             s_pApp->AllocTables();
         s_pApp->LoadStifte(false);
+        const CString strDach = CStiftTabelle::Get().GetStiftDaten(kDachStift).Texturpfad;
+        SGLTexturBild bild;
+        CString fehler;
+        ASSERT_TRUE(LeseTexturBild(strDach, bild, fehler))
+            << "the roof's texture of the program folder (the Tamrol target's installation tree): "
+            << static_cast<const char*>(fehler);
     }
+    // The pen of the roof planes.
+    static constexpr int kDachStift = 5;
 
     // What the program installs at its start for its drawings: they reach the active sheet and
     // the model, compute hidden lines and compile their 3D pictures with OpenGL.

@@ -89,6 +89,9 @@ COGLDaten* CTraegerFlaeche::GetOGLDaten()
     case kArtSchichtKopf:
         if (!GetOGLDatenOhneAnlegen())
         {
+            // An inner layer face is seen from the room: it turns over before it is drawn.
+            if (GetArt() == kArtSchichtInnen)
+                Umdrehen();
             COGLDaten daten(GetStift());
             daten.m_Ursprung = GetRichtungsvektor();
             SetOGLDaten(&daten);

@@ -18,6 +18,7 @@
 #include "core/GraphObjArray.h"
 #include "geometry/solids/KopfMuster.h"
 #include "geometry/tests/ZeichenBereichTestHilfen.h"
+#include "graphics/OGLDaten.h"
 #include "graphics/objects/GOFlaeche.h"
 #include "graphics/objects/GOText.h"
 
@@ -364,6 +365,24 @@ TEST_F(TraegerFlaecheTest, ListOrderRanksKindsThenStoreys)
         {
             EXPECT_FALSE(fall.b->IstVor(*fall.a)) << fall.was << ", turned round";
         }
+    }
+}
+
+// The 3D data come from the plane's pen once; an inner layer face turns over for it, once.
+TEST_F(TraegerFlaecheTest, ThreeDDataComeFromThePenAndTurnAnInnerLayerFaceOnce)
+{
+    for (const int nArt : {CTraegerFlaeche::kArtDach, CTraegerFlaeche::kArtSchichtInnen})
+    {
+        const CRefPointer<CTraegerFlaeche> pPlane = TraegerRechteck(0, 4);
+        pPlane->SetArt(0, nArt);
+        const double dVorher = pPlane->GetNormale()->z;
+        COGLDaten* pDaten = pPlane->GetOGLDaten();
+        ASSERT_NE(pDaten, nullptr);
+        EXPECT_EQ(pDaten->m_TexturNummer, pPlane->GetStift()) << "kind " << nArt;
+        EXPECT_EQ(pPlane->GetOGLDaten(), pDaten) << "kind " << nArt << ": made once";
+        EXPECT_DOUBLE_EQ(pPlane->GetNormale()->z,
+                         nArt == CTraegerFlaeche::kArtSchichtInnen ? -dVorher : dVorher)
+            << "kind " << nArt;
     }
 }
 

@@ -4,11 +4,13 @@
 #include "app/tests/ModalCloser.h"
 #include "app/views/Blaetter.h"
 #include "app/views/DachEditBlatt.h"
+#include "app/views/ViewCommandTable.h"
 #include "app/views/WandBlatt.h"
 #include "dialogs/groundplan/DlgAussenwand.h"
 #include "dialogs/groundplan/DlgEtage.h"
 #include "dialogs/groundplan/DlgPolygonEditor.h"
 #include "dialogs/roof/DachEditDialog.h"
+#include "drawings/area/ArbeitsBereich.h"
 #include "graphics/pictures/Pic.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
@@ -201,6 +203,22 @@ CBlatt3DAnsicht* Ansicht3D(CMainFrame& frame)
     return dynamic_cast<CBlatt3DAnsicht*>(frame.GetAktivesBlatt());
 }
 
+CBlatt3DAnsicht* Modell3D(CMainFrame& frame)
+{
+    Befehl(frame, ID_VIEW_3D);
+    auto* pAnsicht = dynamic_cast<CBlatt3DAnsicht*>(frame.GetAktivesBlatt());
+    const CArbeitsBereich* pModell = pAnsicht ? pAnsicht->GetBereich(CBlatt3DAnsicht::kBereich3D) : nullptr;
+    if (pModell && !pModell->GetOpenGL())
+        Befehl(frame, viewcmd::kOpenGLUmschalten);
+    return pAnsicht;
+}
+
+void Taste(CWnd& blatt, UINT nTaste)
+{
+    blatt.SendMessage(WM_KEYDOWN, nTaste, 0);
+    AfxPumpMessages();
+}
+
 std::optional<COLORREF> Bildschirmbild::Farbe(POINT p) const
 {
     if (p.x < 0 || p.y < 0 || p.x >= nBreite || p.y >= nHoehe)
@@ -223,6 +241,14 @@ Bildschirmbild SpeichereBildschirm(CWnd& wnd, const char* pszBild)
         }
     EXPECT_TRUE(pic.Speichern(pszBild, CPic::kBmp)) << pszBild;
     return bild;
+}
+
+Bildschirmbild NeuesBild(CWnd& wnd, const char* pszBild)
+{
+    wnd.Invalidate();
+    wnd.UpdateWindow();
+    AfxPumpMessages();
+    return SpeichereBildschirm(wnd, pszBild);
 }
 
 CDachKoerper* DachKoerper(CHausGrund& hausGrund)

@@ -59,6 +59,12 @@ bool DachAendern(CMainFrame& frame, CHausGrund& hausGrund, const std::vector<int
                  bool bGiebel);
 // View > Roof planes: the 3D view sheet showing the roof planes; null when it did not open.
 CBlatt3DAnsicht* Ansicht3D(CMainFrame& frame);
+// View > 3D: the 3D view sheet showing the building's model drawn through OpenGL, as the program
+// starts with it (View > 3D - visualization where the model's area draws without it); null when
+// it did not open.
+CBlatt3DAnsicht* Modell3D(CMainFrame& frame);
+// A key pressed on the sheet as the user presses it.
+void Taste(CWnd& blatt, UINT nTaste);
 
 // The window as the toolkit draws it (a sheet's OpenGL picture included, which it paints), saved
 // as a BMP picture under that name; empty when the window is not shown. The display itself may
@@ -72,6 +78,8 @@ struct Bildschirmbild
     std::optional<COLORREF> Farbe(POINT p) const;
 };
 Bildschirmbild SpeichereBildschirm(CWnd& wnd, const char* pszBild);
+// The window painted anew, then saved as SpeichereBildschirm does.
+Bildschirmbild NeuesBild(CWnd& wnd, const char* pszBild);
 
 // The computed roof body of the ground plan; null without one.
 CDachKoerper* DachKoerper(CHausGrund& hausGrund);

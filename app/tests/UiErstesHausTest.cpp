@@ -1,15 +1,22 @@
 // The first house in the running program: File > New, a storey, a 10 x 8 ground plan entered side by
 // side through the exterior-wall dialog on the wall sheet, all sides a roof of 40 degrees through
 // "Change roof design...", the building computed as the wall sheet is left, the hipped roof in the
-// 3D view's roof planes (View > Roof planes) turned by the view keys, then one side a gable and the
-// roof following in the model. Pictures in the working folder:
-// erstes-haus-grundriss.png, erstes-haus-3d.bmp and erstes-haus-giebel.bmp.
+// 3D view's roof planes (View > Roof planes) and in its 3D model (View > 3D, its roof carrier planes
+// as faces in the roof's colour through OpenGL) turned by the view keys, then one side a gable and
+// the roof following in the model and in both views. Pictures in the working folder:
+// erstes-haus-grundriss.png, erstes-haus-3d.bmp (and -gedreht, turned), erstes-haus-modell.bmp (and
+// -gedreht, -gekippt and -zurueck: turned, tilted and back), erstes-haus-giebel.bmp and
+// erstes-haus-modell-giebel.bmp.
 #include "app/tests/ErstesHausSchritte.h"
 
+#include "app/shell/TamrolZeichnungsUmgebung.h"
 #include "app/views/Blaetter.h"
 #include "app/views/WandBlatt.h"
 #include "drawings/area/ArbeitsBereich.h"
+#include "drawings/drawing/GLAusgabe.h"
+#include "drawings/hidden/HideRechner.h"
 #include "geometry/NumberFunctions.h"
+#include "graphics/pens/PenTable.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/TraegerMultiPlane.h"
 #include "model/groundplan/Bauvorhaben.h"
@@ -17,10 +24,13 @@
 #include "model/groundplan/HausGrund.h"
 #include "model/roof/DachKoerper.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "platform/gl/GLKontext.h"
 #include "platform/ui/WindowPicture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <vector>
 
@@ -31,10 +41,113 @@ using namespace erstes_haus;
 class UiErstesHaus : public ErstesHausTest
 {
 protected:
+    void SetUp() override
+    {
+        ErstesHausTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        // The pens of the running program, with the textures of its texture folder.
+        if (!s_pApp->HasTables())
+            s_pApp->AllocTables();
+        s_pApp->LoadStifte(false);
+        const CString strDach = CStiftTabelle::Get().GetStiftDaten(kDachStift).Texturpfad;
+        SGLTexturBild bild;
+        CString fehler;
+        ASSERT_TRUE(LeseTexturBild(strDach, bild, fehler))
+            << "the roof's texture of the program folder (the Tamrol target's installation tree): "
+            << static_cast<const char*>(fehler);
+    }
+    // The pen of the roof planes.
+    static constexpr int kDachStift = 5;
+
+    // What the program installs at its start for its drawings: they reach the active sheet and
+    // the model, compute hidden lines and compile their 3D pictures with OpenGL.
+    CTamrolZeichnungsUmgebung m_Zeichnungen;
+    CScopedInstall<const CZeichnungsUmgebung> m_ZeichnungenInstall{&m_Zeichnungen};
+    CHideRechner m_Verdeckt;
+    CScopedInstall<CVerdecktRechner> m_VerdecktInstall{&m_Verdeckt};
+    COpenGLAusgabe m_OpenGL;
+    CScopedInstall<CGLAusgabe> m_OpenGLInstall{&m_OpenGL};
+
     static int Geschosse(CBauvorhaben& projekt)
     {
         CRefObjectArray<CGeschoss> geschosse;
         return projekt.GetGeschosse(geschosse, FALSE);
+    }
+    // The colours within a pixel of the model point's place in the area's picture: a drawn line may
+    // round either way.
+    static std::set<COLORREF> FarbenBei(const Bildschirmbild& bild, const CArbeitsBereich& bereich,
+                                        const CPunkt& p, const char* pszBild)
+    {
+        const POINT q = bereich.ModellZuGeraet(p);
+        std::set<COLORREF> farben;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (const std::optional<COLORREF> farbe = bild.Farbe(POINT{q.x + dx, q.y + dy}))
+                    farben.insert(*farbe);
+        EXPECT_FALSE(farben.empty()) << pszBild << ": " << p.x << ", " << p.y << ", " << p.z
+                                     << " not in the picture";
+        return farben;
+    }
+    // The roof's colour: its tiles' red, pale through the roof planes' transparency, shaded by the
+    // light.
+    static bool IstDachFarbe(COLORREF farbe)
+    {
+        return GetRValue(farbe) > GetGValue(farbe) + 12 && GetRValue(farbe) > GetBValue(farbe) + 12;
+    }
+    static bool IstLinie(COLORREF farbe)
+    {
+        return GetRValue(farbe) + GetGValue(farbe) + GetBValue(farbe) < 300;
+    }
+    // The roof carrier planes of the building's carrier body.
+    static std::vector<const CTraegerFlaeche*> DachTraegerFlaechen()
+    {
+        std::vector<const CTraegerFlaeche*> flaechen;
+        const CTraegerMultiPlane* pTraeger = GetTraegerMultiPlane();
+        for (int i = 1; pTraeger && i <= pTraeger->GetAnzahlFlaechen(); ++i)
+            if (const CTraegerFlaeche* pFlaeche = pTraeger->GetFlaeche(i); pFlaeche->IsDachflaeche())
+                flaechen.push_back(pFlaeche);
+        return flaechen;
+    }
+    // The 3D model's picture, left in the working folder: drawn through OpenGL, every roof carrier
+    // plane in the roof's colour halfway from its middle to each of its corners, the background a
+    // metre beyond the eaves of the four sides of the plan, and at the points given the roof's
+    // colour with no line within a pixel.
+    static Bildschirmbild PruefeModellBild(CBlatt3DAnsicht& ansicht, const char* pszBild,
+                                           const std::vector<CPunkt>& ohneLinie = {})
+    {
+        EXPECT_EQ(ansicht.GetAnsicht(), CBlatt3DAnsicht::kAnsicht3D);
+        const CArbeitsBereich& bereich = *ansicht.GetAktiverBereich();
+        EXPECT_EQ(ansicht.GetGLBereich(), &bereich) << "the model is drawn through OpenGL";
+        Bildschirmbild bild = NeuesBild(ansicht, pszBild);
+        EXPECT_GT(bild.nBreite, 0) << pszBild;
+        if (bild.nBreite == 0)
+            return bild;
+        for (const CPunkt& p : {CPunkt(5, -1, 0), CPunkt(11, 4, 0), CPunkt(5, 9, 0), CPunkt(-1, 4, 0)})
+            EXPECT_EQ(FarbenBei(bild, bereich, p, pszBild), std::set<COLORREF>{RGB(255, 255, 255)})
+                << pszBild << ": the background beyond the eaves at " << p.x << ", " << p.y;
+        for (const CTraegerFlaeche* pFlaeche : DachTraegerFlaechen())
+        {
+            CPunkt mitte;
+            if (!pFlaeche->GetSchwerpunkt(mitte))
+            {
+                ADD_FAILURE() << pszBild << ": plane " << pFlaeche->GetNummer() << " has no middle";
+                continue;
+            }
+            for (int k = 1; k <= pFlaeche->GetAnzahlKanten(); ++k)
+            {
+                const CPunkt innen = 0.5 * (mitte + *pFlaeche->GetKante(k, FALSE)->GetAnfangsPunkt());
+                const std::optional<COLORREF> farbe = bild.Farbe(bereich.ModellZuGeraet(innen));
+                EXPECT_TRUE(farbe && IstDachFarbe(*farbe))
+                    << pszBild << ": plane " << pFlaeche->GetNummer() << " at " << innen.x << ", " << innen.y
+                    << ", " << innen.z << " shows " << std::hex << (farbe ? *farbe : 0) << std::dec;
+            }
+        }
+        for (const CPunkt& p : ohneLinie)
+            for (COLORREF farbe : FarbenBei(bild, bereich, p, pszBild))
+                EXPECT_TRUE(IstDachFarbe(farbe)) << pszBild << ": at " << p.x << ", " << p.y << ", " << p.z
+                                                 << " " << std::hex << farbe << std::dec;
+        return bild;
     }
     // The roof planes' picture, left in the working folder: each edge of every roof face drawn in
     // the roof's line colour, the background a metre beyond the eaves of sides 1, 3 and 4 and at the
@@ -42,25 +155,11 @@ protected:
     static void PruefeDachBild(CBlatt3DAnsicht& ansicht, const CDachKoerper& dach, const char* pszBild,
                                const std::vector<CPunkt>& ohneLinie = {})
     {
-        ansicht.Invalidate();
-        ansicht.UpdateWindow();
-        AfxPumpMessages();
         EXPECT_EQ(ansicht.GetAnsicht(), CBlatt3DAnsicht::kAnsichtDachflaechen);
-        const Bildschirmbild bild = SpeichereBildschirm(ansicht, pszBild);
+        const Bildschirmbild bild = NeuesBild(ansicht, pszBild);
         ASSERT_GT(bild.nBreite, 0) << pszBild;
         const CArbeitsBereich& bereich = *ansicht.GetAktiverBereich();
-        // The colours within a pixel of the model point's place: a drawn line may round either way.
-        auto Farben = [&](const CPunkt& p)
-        {
-            const POINT q = bereich.ModellZuGeraet(p);
-            std::set<COLORREF> farben;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx)
-                    if (const std::optional<COLORREF> farbe = bild.Farbe(POINT{q.x + dx, q.y + dy}))
-                        farben.insert(*farbe);
-            EXPECT_FALSE(farben.empty()) << pszBild << ": " << p.x << ", " << p.y << " not in the picture";
-            return farben;
-        };
+        auto Farben = [&](const CPunkt& p) { return FarbenBei(bild, bereich, p, pszBild); };
         const std::set<COLORREF> hintergrund = Farben(CPunkt(5, -1, 0));
         ASSERT_EQ(hintergrund.size(), 1u) << pszBild << ": one background colour before side 1";
         EXPECT_EQ(Farben(CPunkt(5, 9, 0)), hintergrund) << pszBild << ": beyond side 3";
@@ -129,15 +228,38 @@ TEST_F(UiErstesHaus, ARectangleGetsItsHippedRoofAndAGableOnOneSide)
     EXPECT_EQ(DachTraeger(), 4) << "the building's roof carrier planes";
     PruefeDachBild(*pAnsicht, *pDach, "erstes-haus-3d.bmp");
 
-    // The view keys turn the view.
+    // The view keys turn the view, and its picture with it.
     CArbeitsBereich& bereich = *pAnsicht->GetAktiverBereich();
     const double dVorher = bereich.GetAnsichtWinkel(1);
-    pAnsicht->SendMessage(WM_KEYDOWN, VK_LEFT, 0);
-    AfxPumpMessages();
+    const std::vector<COLORREF> dachflaechen = NeuesBild(*pAnsicht, "erstes-haus-3d.bmp").pixel;
+    Taste(*pAnsicht, VK_LEFT);
     EXPECT_NE(bereich.GetAnsichtWinkel(1), dVorher);
-    pAnsicht->SendMessage(WM_KEYDOWN, VK_RIGHT, 0);
-    AfxPumpMessages();
+    EXPECT_NE(NeuesBild(*pAnsicht, "erstes-haus-3d-gedreht.bmp").pixel, dachflaechen) << "the picture turns";
+    Taste(*pAnsicht, VK_RIGHT);
     EXPECT_DOUBLE_EQ(bereich.GetAnsichtWinkel(1), dVorher) << "and back";
+    EXPECT_EQ(NeuesBild(*pAnsicht, "erstes-haus-3d.bmp").pixel, dachflaechen) << "and its picture";
+
+    // View > 3D: the model of the building, its four roof carrier planes as faces in the roof's
+    // colour, the hip that runs up from the corner of sides 1 and 2 drawn as their edge.
+    CBlatt3DAnsicht* pModell = Modell3D(*m_pFrame);
+    ASSERT_EQ(pModell, pAnsicht) << "the open 3D view shows its model";
+    const CPunkt gratMitte(8, 2, 2 * std::tan(40 * kPi / 180));
+    const Bildschirmbild modell = PruefeModellBild(*pModell, "erstes-haus-modell.bmp");
+    const CArbeitsBereich& modellBereich = *pModell->GetAktiverBereich();
+    const std::set<COLORREF> amGrat = FarbenBei(modell, modellBereich, gratMitte, "erstes-haus-modell.bmp");
+    EXPECT_TRUE(std::any_of(amGrat.begin(), amGrat.end(), IstLinie)) << "the hip's edge is drawn";
+    // The view keys turn the model: a step about the vertical, then two steps of tilt, and back.
+    Taste(*pModell, VK_LEFT);
+    const Bildschirmbild gedreht = PruefeModellBild(*pModell, "erstes-haus-modell-gedreht.bmp");
+    EXPECT_NE(gedreht.pixel, modell.pixel) << "the model turns";
+    Taste(*pModell, VK_DOWN);
+    Taste(*pModell, VK_DOWN);
+    EXPECT_NE(PruefeModellBild(*pModell, "erstes-haus-modell-gekippt.bmp").pixel, gedreht.pixel)
+        << "the model tilts";
+    Taste(*pModell, VK_UP);
+    Taste(*pModell, VK_UP);
+    Taste(*pModell, VK_RIGHT);
+    EXPECT_EQ(NeuesBild(*pModell, "erstes-haus-modell-zurueck.bmp").pixel, modell.pixel) << "and back";
 
     // Side 2 a gable: the hip at side 4 stays, the ridge runs from its top to the gable wall.
     ASSERT_TRUE(DachAendern(*m_pFrame, *pHausGrund, {2}, 0.0, true));
@@ -152,5 +274,9 @@ TEST_F(UiErstesHaus, ARectangleGetsItsHippedRoofAndAGableOnOneSide)
     // The open roof-plane view draws the new carriers: the hip that ran up from the corner at side
     // 2 is gone.
     PruefeDachBild(*pAnsicht, *pDach, "erstes-haus-giebel.bmp", {CPunkt(8, 2, 0)});
+    // So does the 3D model: three faces, the roof's colour where the hip's edge was.
+    pModell = Modell3D(*m_pFrame);
+    ASSERT_EQ(pModell, pAnsicht);
+    EXPECT_NE(PruefeModellBild(*pModell, "erstes-haus-modell-giebel.bmp", {gratMitte}).pixel, modell.pixel);
 }
 } // namespace erstes_haus_test

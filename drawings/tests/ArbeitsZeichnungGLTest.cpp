@@ -1,6 +1,7 @@
 // The drawing's OpenGL display list against a recording stand-in of the OpenGL calls: compiled once
 // until deleted, opaque faces before transparent ones, faces of transparency -1 never drawn,
-// carrier-plane faces lifted off their plane.
+// carrier-plane faces lifted off their plane, roof and wall carrier planes drawn with the data of
+// their pen.
 #include "drawings/drawing/ArbeitsZeichnung.h"
 
 #include "drawings/area/ArbeitsBereich.h"
@@ -8,6 +9,7 @@
 #include "drawings/tests/TestBlatt.h"
 #include "graphics/OGLDaten.h"
 #include "graphics/objects/GOFlaeche.h"
+#include "graphics/pens/PenTable.h"
 #include "model/tests/HolzTestHilfen.h"
 #include "model/tests/TraegerTestHilfen.h"
 
@@ -123,5 +125,41 @@ TEST_F(ArbeitsZeichnungGL, CarrierPlaneFacesAreDrawnAMillimetreAboveTheirPlane)
     ASSERT_EQ(m_GL.m_Versaetze.size(), 1u);
     EXPECT_NEAR(m_GL.m_Versaetze[0].Betrag(), 0.001, 1e-12);
     EXPECT_NEAR(std::fabs(m_GL.m_Versaetze[0].z), 0.001, 1e-12) << "along the level plane's normal";
+}
+
+// A carrier plane enters a 3D drawing as the model queries add it, with no 3D data set on it: the
+// roof and wall kinds are drawn in their pen's transparency, the others not at all.
+TEST_F(ArbeitsZeichnungGL, RoofAndWallCarrierPlanesAreDrawnWithTheDataOfTheirPen)
+{
+    struct SFall
+    {
+        int nArt;
+        bool bGezeichnet;
+    };
+    for (const SFall fall :
+         {SFall{CTraegerFlaeche::kArtDach, true}, SFall{CTraegerFlaeche::kArtFolgeflaeche, true},
+          SFall{CTraegerFlaeche::kArtWand, true}, SFall{CTraegerFlaeche::kArtZangen, false},
+          SFall{CTraegerFlaeche::kArtGrundriss, false}})
+    {
+        FGLAusgabe gl;
+        CArbeitsZeichnung zeichnung;
+        const CRefPointer<CTraegerFlaeche> pPlane = TraegerRechteck(0, 4);
+        pPlane->SetArt(0, fall.nArt);
+        zeichnung.AddGO(&m_Bereich, pPlane);
+        zeichnung.BuildGLListe(&m_Bereich);
+        if (!fall.bGezeichnet)
+        {
+            EXPECT_TRUE(gl.m_Flaechen.empty()) << "kind " << fall.nArt;
+            continue;
+        }
+        ASSERT_EQ(gl.m_Flaechen.size(), 1u) << "kind " << fall.nArt;
+        EXPECT_EQ(gl.m_Flaechen[0], static_cast<const CFlaeche*>(pPlane));
+        const StiftDaten& stift = CStiftTabelle::Get().GetStiftDaten(pPlane->GetStift());
+        EXPECT_FLOAT_EQ(gl.m_Alphas[0], static_cast<float>(stift.Transparenz * 0.01)) << "kind " << fall.nArt;
+        const COGLDaten* pDaten = pPlane->GetOGLDatenOhneAnlegen();
+        ASSERT_NE(pDaten, nullptr) << "made on first use and kept";
+        EXPECT_EQ(pDaten->m_TexturNummer, pPlane->GetStift());
+        EXPECT_EQ(pDaten->m_Ursprung, pPlane->GetRichtungsvektor()) << "the texture runs with the plane";
+    }
 }
 } // namespace arbeitszeichnung_gl_test

@@ -300,5 +300,9 @@ COGLDaten* CGOFlaeche::GetOGLDaten()
         if (m_pFlaeche->GetOwner())
             return m_pFlaeche->GetRootObjekt()->GetOGLDaten();
     }
+    // A face shown for a model object that draws itself in 3D (a carrier plane, the face's own
+    // owner) takes that object's data.
+    if (CGraphObj* pRoot = GetRootObjekt(); pRoot != this && pRoot->HatOGLDarstellung())
+        return pRoot->GetOGLDaten();
     return CGraphObj::GetOGLDaten();
 }

@@ -4,6 +4,7 @@
 #include "core/VersionWord.h"
 #include "geometry/AffineAbbildung.h"
 #include "geometry/Ebene.h"
+#include "graphics/OGLDaten.h"
 #include "model/carriers/LastFlaeche.h"
 #include "model/carriers/TraegerFlaechenDienste.h"
 #include "model/computation/TraegerKennung.h"
@@ -72,6 +73,33 @@ CFlaeche* CTraegerFlaeche::CreateFlaeche(CGeoSet* pSet)
     auto* pNeu = new CTraegerFlaeche(pSet ? pSet : GetGeoSet());
     pNeu->SetArt(GetUnterArt(), GetArt());
     return pNeu;
+}
+
+COGLDaten* CTraegerFlaeche::GetOGLDaten()
+{
+    switch (GetArt())
+    {
+    case kArtDach:
+    case kArtFolgeflaeche:
+    case kArtDachArt3:
+    case kArtWand:
+    case kArtAufschiebling:
+    case kArtSchichtAussen:
+    case kArtSchichtInnen:
+    case kArtSchichtKopf:
+        if (!GetOGLDatenOhneAnlegen())
+        {
+            // An inner layer face is seen from the room: it turns over before it is drawn.
+            if (GetArt() == kArtSchichtInnen)
+                Umdrehen();
+            COGLDaten daten(GetStift());
+            daten.m_Ursprung = GetRichtungsvektor();
+            SetOGLDaten(&daten);
+        }
+        return GetOGLDatenOhneAnlegen();
+    default:
+        return CTFlaeche<CTraegerKante>::GetOGLDaten();
+    }
 }
 
 WORD CTraegerFlaeche::GetDefaultStift() const

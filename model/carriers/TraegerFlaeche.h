@@ -84,6 +84,11 @@ public:
     WORD GetDefaultStift() const override;
     WORD GetDefaultLayer() const override;
     int HatOGLDarstellung() const override { return 1; }
+    // The 3D data of the roof, wall and layer kinds (1, 2, 3, 5, 11, 14, 15, 16), made on first use
+    // from the plane's pen (its texture slot, transparency and factor) with the plane's direction as
+    // the texture direction, an inner layer face turned over first; the other kinds have none to
+    // draw with.
+    COGLDaten* GetOGLDaten() override;
     // The face of the plane; a wall plane whose label is requested gets its label once, a roof
     // plane with a wall its label in every plan area that shows labels.
     BOOL BuildGOArray(const CZeichenBereich* pBereich, CGraphObjArray* pArray) const override;

@@ -561,8 +561,10 @@ BOOL CTraegerFlaeche::BuildGOArray(const CZeichenBereich* pBereich, CGraphObjArr
     auto* pSelbst = const_cast<CTraegerFlaeche*>(this);
     // The plane itself is shown, holes included.
     CRefPointer<CGOFlaeche> pFlaeche(new CGOFlaeche(GetStift(), GetLayer(), pSelbst));
-    pFlaeche->SetOwner(pSelbst);
+    // The plane's display settings, then the plane as the owner (taking them over takes the
+    // plane's own owner too).
     pFlaeche->UebernimmDarstellung(*this);
+    pFlaeche->SetOwner(pSelbst);
     pArray->Add(pFlaeche);
     if (!pBereich || !GetWand())
         return TRUE;

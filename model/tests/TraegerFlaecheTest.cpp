@@ -18,6 +18,7 @@
 #include "core/GraphObjArray.h"
 #include "geometry/solids/KopfMuster.h"
 #include "geometry/tests/ZeichenBereichTestHilfen.h"
+#include "graphics/OGLDaten.h"
 #include "graphics/objects/GOFlaeche.h"
 #include "graphics/objects/GOText.h"
 
@@ -367,6 +368,24 @@ TEST_F(TraegerFlaecheTest, ListOrderRanksKindsThenStoreys)
     }
 }
 
+// The 3D data come from the plane's pen once; an inner layer face turns over for it, once.
+TEST_F(TraegerFlaecheTest, ThreeDDataComeFromThePenAndTurnAnInnerLayerFaceOnce)
+{
+    for (const int nArt : {CTraegerFlaeche::kArtDach, CTraegerFlaeche::kArtSchichtInnen})
+    {
+        const CRefPointer<CTraegerFlaeche> pPlane = TraegerRechteck(0, 4);
+        pPlane->SetArt(0, nArt);
+        const double dVorher = pPlane->GetNormale()->z;
+        COGLDaten* pDaten = pPlane->GetOGLDaten();
+        ASSERT_NE(pDaten, nullptr);
+        EXPECT_EQ(pDaten->m_TexturNummer, pPlane->GetStift()) << "kind " << nArt;
+        EXPECT_EQ(pPlane->GetOGLDaten(), pDaten) << "kind " << nArt << ": made once";
+        EXPECT_DOUBLE_EQ(pPlane->GetNormale()->z,
+                         nArt == CTraegerFlaeche::kArtSchichtInnen ? -dVorher : dVorher)
+            << "kind " << nArt;
+    }
+}
+
 TEST_F(TraegerFlaecheTest, FaceAndLabels)
 {
     const CRefPointer<CGeschoss> eg = Geschoss("EG", 0.0);
@@ -377,7 +396,9 @@ TEST_F(TraegerFlaecheTest, FaceAndLabels)
     {
         CGraphObjArray objekte;
         EXPECT_TRUE(f.BuildGOArray(&bereich, &objekte));
-        EXPECT_NE(dynamic_cast<CGOFlaeche*>(objekte.GetAt(objekte.m_nBase)), nullptr) << "the face first";
+        const auto* pGesicht = dynamic_cast<CGOFlaeche*>(objekte.GetAt(objekte.m_nBase));
+        EXPECT_NE(pGesicht, nullptr) << "the face first";
+        EXPECT_EQ(pGesicht ? pGesicht->GetOwner() : nullptr, &f) << "the face belongs to the plane";
         std::vector<CString> ergebnis;
         for (int i = 1; i < objekte.GetSize(); ++i)
             if (const auto* pText = dynamic_cast<const CGOText*>(objekte.GetAt(objekte.m_nBase + i)))

@@ -3,6 +3,7 @@
 // for uncompressed bitmaps the rows the header promises against the bytes the file holds.
 #include "platform/gl/GLKontext.h"
 
+#include "platform/base/Path.h"
 #include "platform/ui/WxBridge.h"
 
 #include <wx/filename.h>
@@ -70,14 +71,17 @@ void SichereHandler()
 }
 } // namespace
 
-bool LeseTexturBild(const CString& strDatei, SGLTexturBild& bild, CString& fehler)
+bool LeseTexturBild(const CString& strName, SGLTexturBild& bild, CString& fehler)
 {
     bild = {};
-    if (strDatei.IsEmpty())
+    if (strName.IsEmpty())
     {
         fehler = "No picture file is named.";
         return false;
     }
+    // The pens name their pictures in the program's form (the texture folder and the name, joined
+    // by a backslash).
+    const CString strDatei = AfxResolvePath(strName);
     const wxString name = TamToWx(strDatei);
     if (!wxFileName::FileExists(name))
     {

@@ -105,6 +105,19 @@ TEST_F(UiTexturBild, AWholeBitmapGivesItsRowsBottomFirst)
     EXPECT_EQ(bild.rgb, (std::vector<std::uint8_t>{0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255}));
 }
 
+// The pens name their pictures as the texture folder and the file joined by a backslash.
+TEST_F(UiTexturBild, APictureNamedInTheProgramsFormIsRead)
+{
+    CString name = Schreibe(KleinesBitmap());
+    const int nTrenner = name.ReverseFind('/');
+    ASSERT_GT(nTrenner, 0);
+    name.SetAt(nTrenner, '\\');
+    SGLTexturBild bild;
+    CString fehler;
+    EXPECT_TRUE(LeseTexturBild(name, bild, fehler)) << static_cast<const char*>(fehler);
+    EXPECT_EQ(bild.nBreite, 2);
+}
+
 TEST_F(UiTexturBild, DamagedOrMissingPicturesAreRefusedWithAReason)
 {
     const std::string ganz = KleinesBitmap();

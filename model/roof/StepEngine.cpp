@@ -424,6 +424,15 @@ BOOL LaufenGleich(const CEbenenKnoten& a, const CEbenenKnoten& b)
     return std::fabs(n.x * m.y - n.y * m.x) < GeoEps() && std::fabs(n.z - m.z) < GeoEps2();
 }
 
+// Whether the corner of the step node and the point both lie in the wall of its side at the height.
+BOOL ImSelbenWand(const CStepKnoten& k, const CPunkt& punkt, double h)
+{
+    const CEbenenKnoten* pWand = KnotenAuf(*k.GetProfil(), h);
+    const CMittlungsEbene* pEbene = pWand && pWand->IstSenkrecht() ? pWand->GetEbene() : nullptr;
+    return pEbene && std::fabs(pEbene->Abstand(punkt)) < GeoEps() &&
+           std::fabs(pEbene->Abstand(k.GetPunkt())) < GeoEps();
+}
+
 // A node of the ring and the single sloped plane of its side.
 struct SFlaeche
 {
@@ -1253,7 +1262,13 @@ void CStepEngine::FolgeSenkrechterEbene(CStepKnoten* pK, CDachKnoten*& rKette, B
         CPunkt x;
         CDachKnoten* pSegment1 = nullptr;
         CDachKnoten* pSegment2 = nullptr;
-        if (pC1 && pC2 && pC1->SchneideKetten(pC2, x, pSegment1, pSegment2, nullptr))
+        if (!(pC1 && pC2 && pC1->SchneideKetten(pC2, x, pSegment1, pSegment2, nullptr)))
+        {
+            // Where the lines do not meet, the neighbouring corner keeps the line it rises on.
+            pL->SetzeObereKnoten(pC2);
+            pC2 = nullptr;
+        }
+        else
         {
             CDachKnoten* pT = nullptr;
             CDachKnoten::Beschneide(pL->GetHoehe(), x.z, pC2, pT);
@@ -1331,6 +1346,10 @@ void CStepEngine::EntferneStepKnoten(CStepKnoten* pK, CDachKnoten* pKette)
     pEcke->SchliesseEcke();
     m_gipfel.push_back(pEcke);
     m_pRing = pEintrag;
+    // Where the corner that closed and the last one left both stand in the wall of the last one's
+    // side, nothing lies between them: the roof is closed.
+    if (m_nAnzahl == 1 && ImSelbenWand(*pEintrag, pEcke->GetPunkt(), h))
+        return;
     CDachKnoten* pNeu = nullptr;
     const std::vector<const CDachKnoten*> wartend = AbgelegteEcken();
     pEintrag->BerechneKette(pNeu, FALSE, FALSE, &wartend);

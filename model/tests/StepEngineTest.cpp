@@ -500,6 +500,37 @@ TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
           gable,
           gable,
           gable}},
+        // Once stopped with 600.
+        {"a gable on the line of a step wall facing the other way: where the corner between them closes "
+         "with one corner left in the gable's wall, the walls enclose nothing more and the roof is closed; "
+         "the corner beside the gable, which found no line past it, keeps the line it rose on",
+         {{0, -3, 0}, {1, -3, 0},  {1, 0, 0},   {3, 0, 0},   {3, -2, 0}, {6, -2, 0}, {6, -3, 0}, {8, -3, 0},
+          {8, -1, 0}, {12, -1, 0}, {12, -5, 0}, {15, -5, 0}, {15, 5, 0}, {12, 5, 0}, {12, 6, 0}, {8, 6, 0},
+          {8, 2, 0},  {6, 2, 0},   {6, 1, 0},   {3, 1, 0},   {3, 3, 0},  {1, 3, 0},  {1, 4, 0},  {0, 4, 0}},
+         {gable,
+          {{1.5, 2, 0}, {1.5, 4, 0}, {2.5, 6, 0}},
+          {{1, 1, 0}, {1, 2, 0}, {2, 4, 0}},
+          slope,
+          slope,
+          {{1.5, 2, 0}, {1.5, 3, 0}, {2.5, 5, 0}},
+          {{1, 2, 0}, {1, 4, 0}, {2, 6, 0}},
+          gable,
+          {{2, 1, 0}, {2, 3, 0}, {3, 5, 0}},
+          {{2, 1, 0}, {2, 4, 0}, {3, 6, 0}},
+          gable,
+          slope,
+          slope,
+          slope,
+          {{1, 1.5, 0}, {1, 2.5, 0}, {2, 4.5, 0}},
+          {{2, 2, 0}, {2, 3, 0}, {3, 5, 0}},
+          gable,
+          {{2, 2, 0}, {2, 5, 0}, {3, 7, 0}},
+          slope,
+          {{2, 1.5, 0}, {2, 4.5, 0}, {3, 6.5, 0}},
+          gable,
+          slope,
+          gable,
+          {{2, 1, 0}, {2, 4, 0}, {3, 6, 0}}}},
     };
     for (const Fall& fall : faelle)
     {

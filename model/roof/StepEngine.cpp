@@ -494,14 +494,15 @@ BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double d
             if (LaufenGleich(*pSeite1, *pFlaeche) || LaufenGleich(*pSeite2, *pFlaeche))
                 continue;
             // Where the corner's line or a line bounding the face meets a neighbour's below the
-            // point, that event comes first.
+            // point, that event comes first. The face's corners stand no higher than the point: one
+            // that an event just below made, at all but the point's height, bounds the face there.
             const CStepKnoten* q = ring[j].pK;
             const CStepKnoten* pNaechstes = q->GetNaechstes();
             const auto frueher = [&](const CObjPunkt* pEreignis)
             { return pEreignis && pEreignis->z > dAb + tol && !(pEreignis->z > x.z + tol); };
             if (frueher(k.GetLinks()) || frueher(k.GetRechts()) || frueher(q->GetLinks()) ||
-                frueher(q->GetRechts()) || frueher(pNaechstes->GetRechts()) || !(q->GetHoehe() < x.z - tol) ||
-                !(pNaechstes->GetHoehe() < x.z - tol))
+                frueher(q->GetRechts()) || frueher(pNaechstes->GetRechts()) || !(q->GetHoehe() < x.z + tol) ||
+                !(pNaechstes->GetHoehe() < x.z + tol))
                 continue;
             // The face is open at that height, between the lines of its two corners.
             CPunkt von, bis;
@@ -511,7 +512,9 @@ BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double d
             const double dLaenge = strecke.Betrag();
             const double t =
                 dLaenge > tol ? ((x.x - von.x) * strecke.x + (x.y - von.y) * strecke.y) / dLaenge : 0.0;
-            if (!(t > tol && t < dLaenge + tol))
+            // The far corner's line is met on the face up to that corner, not at the corner itself.
+            const double dBis = pNaechstes->GetHoehe() > x.z - tol ? dLaenge - tol : dLaenge + tol;
+            if (!(t > tol && t < dBis))
                 continue;
             rSeite = ring[j].pK;
             rPunkt = x;

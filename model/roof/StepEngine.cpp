@@ -17,6 +17,10 @@
 
 namespace
 {
+// How far below the level, in tolerances, the heights of the events at one point of many planes
+// spread: the lines through it are computed each from two of them.
+constexpr double kStreuung = 10.0;
+
 BOOL IstTraufKette(const CDachKnoten* pKnoten)
 {
     const int nTyp = pKnoten->GetTyp();
@@ -785,8 +789,9 @@ BOOL CStepEngine::SucheEreignis(CStepKnoten*& rErster, CStepKnoten*& rLetzter)
 BOOL CStepEngine::SucheLauf(BOOL bStreng, CStepKnoten*& rErster, CStepKnoten*& rLetzter)
 {
     const double tol = GeoEps();
-    // A ring whose events come in order of height has none below its level.
-    double dBoden = InOrdnung() ? m_dEbene - tol : kHoeheUnten;
+    // A ring whose events come in order of height has none below its level, but for the events of
+    // one point of many planes, whose heights spread just below it.
+    double dBoden = InOrdnung() ? m_dEbene - kStreuung * tol : kHoeheUnten;
     double dLetzteEbene = m_dEbene;
     const CObjPunkt* pGeprueft = nullptr;
     std::vector<const CObjPunkt*> uebergangen;
@@ -952,7 +957,8 @@ int CStepEngine::VerarbeiteEreignis(CStepKnoten* pA, CStepKnoten* pB, BOOL bRetr
         pP = (bNaechstes ? pNaechstes : pA)->GetPunktObjekt();
     }
     const CPunkt p = *pP.operator->();
-    if (bRetro && p.z + tol < m_dEbene)
+    // An event of an ordered ring just below its level is taken at its height, without a step back.
+    if (bRetro && p.z + tol < m_dEbene && !(InOrdnung() && p.z > m_dEbene - kStreuung * tol))
         Rueckschritt(pA, pB, p.z);
     m_dEbene = p.z;
     CDachKnoten* pVorherOben = nullptr;

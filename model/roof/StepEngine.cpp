@@ -1056,7 +1056,9 @@ BOOL CStepEngine::SucheTeilung(STeilung& rTeilung) const
     {
         CStepKnoten* pSeite = nullptr;
         CPunkt punkt;
-        if (LaeuftInFremdeFlaeche(ring, i, m_dEbene - GeoEps(), pSeite, punkt) &&
+        // A split within the tolerance below the level still comes: the event that came first lay
+        // within the tolerance above it.
+        if (LaeuftInFremdeFlaeche(ring, i, m_dEbene - 2 * GeoEps(), pSeite, punkt) &&
             (!bGefunden || punkt.z < rTeilung.punkt.z))
         {
             rTeilung = {ring[i].pK, pSeite, punkt};

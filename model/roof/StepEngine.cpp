@@ -17,6 +17,10 @@
 
 namespace
 {
+// How far below the level, in tolerances, the heights of the events at one point of many planes
+// spread: the lines through it are computed each from two of them.
+constexpr double kStreuung = 10.0;
+
 BOOL IstTraufKette(const CDachKnoten* pKnoten)
 {
     const int nTyp = pKnoten->GetTyp();
@@ -424,6 +428,15 @@ BOOL LaufenGleich(const CEbenenKnoten& a, const CEbenenKnoten& b)
     return std::fabs(n.x * m.y - n.y * m.x) < GeoEps() && std::fabs(n.z - m.z) < GeoEps2();
 }
 
+// Whether the corner of the step node and the point both lie in the wall of its side at the height.
+BOOL ImSelbenWand(const CStepKnoten& k, const CPunkt& punkt, double h)
+{
+    const CEbenenKnoten* pWand = KnotenAuf(*k.GetProfil(), h);
+    const CMittlungsEbene* pEbene = pWand && pWand->IstSenkrecht() ? pWand->GetEbene() : nullptr;
+    return pEbene && std::fabs(pEbene->Abstand(punkt)) < GeoEps() &&
+           std::fabs(pEbene->Abstand(k.GetPunkt())) < GeoEps();
+}
+
 // A node of the ring and the single sloped plane of its side.
 struct SFlaeche
 {
@@ -485,14 +498,15 @@ BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double d
             if (LaufenGleich(*pSeite1, *pFlaeche) || LaufenGleich(*pSeite2, *pFlaeche))
                 continue;
             // Where the corner's line or a line bounding the face meets a neighbour's below the
-            // point, that event comes first.
+            // point, that event comes first. The face's corners stand no higher than the point: one
+            // that an event just below made, at all but the point's height, bounds the face there.
             const CStepKnoten* q = ring[j].pK;
             const CStepKnoten* pNaechstes = q->GetNaechstes();
             const auto frueher = [&](const CObjPunkt* pEreignis)
             { return pEreignis && pEreignis->z > dAb + tol && !(pEreignis->z > x.z + tol); };
             if (frueher(k.GetLinks()) || frueher(k.GetRechts()) || frueher(q->GetLinks()) ||
-                frueher(q->GetRechts()) || frueher(pNaechstes->GetRechts()) || !(q->GetHoehe() < x.z - tol) ||
-                !(pNaechstes->GetHoehe() < x.z - tol))
+                frueher(q->GetRechts()) || frueher(pNaechstes->GetRechts()) || !(q->GetHoehe() < x.z + tol) ||
+                !(pNaechstes->GetHoehe() < x.z + tol))
                 continue;
             // The face is open at that height, between the lines of its two corners.
             CPunkt von, bis;
@@ -502,7 +516,9 @@ BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double d
             const double dLaenge = strecke.Betrag();
             const double t =
                 dLaenge > tol ? ((x.x - von.x) * strecke.x + (x.y - von.y) * strecke.y) / dLaenge : 0.0;
-            if (!(t > tol && t < dLaenge + tol))
+            // The far corner's line is met on the face up to that corner, not at the corner itself.
+            const double dBis = pNaechstes->GetHoehe() > x.z - tol ? dLaenge - tol : dLaenge + tol;
+            if (!(t > tol && t < dBis))
                 continue;
             rSeite = ring[j].pK;
             rPunkt = x;
@@ -773,8 +789,9 @@ BOOL CStepEngine::SucheEreignis(CStepKnoten*& rErster, CStepKnoten*& rLetzter)
 BOOL CStepEngine::SucheLauf(BOOL bStreng, CStepKnoten*& rErster, CStepKnoten*& rLetzter)
 {
     const double tol = GeoEps();
-    // A ring whose events come in order of height has none below its level.
-    double dBoden = InOrdnung() ? m_dEbene - tol : kHoeheUnten;
+    // A ring whose events come in order of height has none below its level, but for the events of
+    // one point of many planes, whose heights spread just below it.
+    double dBoden = InOrdnung() ? m_dEbene - kStreuung * tol : kHoeheUnten;
     double dLetzteEbene = m_dEbene;
     const CObjPunkt* pGeprueft = nullptr;
     std::vector<const CObjPunkt*> uebergangen;
@@ -940,7 +957,8 @@ int CStepEngine::VerarbeiteEreignis(CStepKnoten* pA, CStepKnoten* pB, BOOL bRetr
         pP = (bNaechstes ? pNaechstes : pA)->GetPunktObjekt();
     }
     const CPunkt p = *pP.operator->();
-    if (bRetro && p.z + tol < m_dEbene)
+    // An event of an ordered ring just below its level is taken at its height, without a step back.
+    if (bRetro && p.z + tol < m_dEbene && !(InOrdnung() && p.z > m_dEbene - kStreuung * tol))
         Rueckschritt(pA, pB, p.z);
     m_dEbene = p.z;
     CDachKnoten* pVorherOben = nullptr;
@@ -1038,7 +1056,9 @@ BOOL CStepEngine::SucheTeilung(STeilung& rTeilung) const
     {
         CStepKnoten* pSeite = nullptr;
         CPunkt punkt;
-        if (LaeuftInFremdeFlaeche(ring, i, m_dEbene - GeoEps(), pSeite, punkt) &&
+        // A split within the tolerance below the level still comes: the event that came first lay
+        // within the tolerance above it.
+        if (LaeuftInFremdeFlaeche(ring, i, m_dEbene - 2 * GeoEps(), pSeite, punkt) &&
             (!bGefunden || punkt.z < rTeilung.punkt.z))
         {
             rTeilung = {ring[i].pK, pSeite, punkt};
@@ -1253,7 +1273,13 @@ void CStepEngine::FolgeSenkrechterEbene(CStepKnoten* pK, CDachKnoten*& rKette, B
         CPunkt x;
         CDachKnoten* pSegment1 = nullptr;
         CDachKnoten* pSegment2 = nullptr;
-        if (pC1 && pC2 && pC1->SchneideKetten(pC2, x, pSegment1, pSegment2, nullptr))
+        if (!(pC1 && pC2 && pC1->SchneideKetten(pC2, x, pSegment1, pSegment2, nullptr)))
+        {
+            // Where the lines do not meet, the neighbouring corner keeps the line it rises on.
+            pL->SetzeObereKnoten(pC2);
+            pC2 = nullptr;
+        }
+        else
         {
             CDachKnoten* pT = nullptr;
             CDachKnoten::Beschneide(pL->GetHoehe(), x.z, pC2, pT);
@@ -1331,6 +1357,10 @@ void CStepEngine::EntferneStepKnoten(CStepKnoten* pK, CDachKnoten* pKette)
     pEcke->SchliesseEcke();
     m_gipfel.push_back(pEcke);
     m_pRing = pEintrag;
+    // Where the corner that closed and the last one left both stand in the wall of the last one's
+    // side, nothing lies between them: the roof is closed.
+    if (m_nAnzahl == 1 && ImSelbenWand(*pEintrag, pEcke->GetPunkt(), h))
+        return;
     CDachKnoten* pNeu = nullptr;
     const std::vector<const CDachKnoten*> wartend = AbgelegteEcken();
     pEintrag->BerechneKette(pNeu, FALSE, FALSE, &wartend);

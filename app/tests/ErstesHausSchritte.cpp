@@ -1,6 +1,8 @@
 #include "app/tests/ErstesHausSchritte.h"
 
+#include "app/shell/DlgErsteHilfe.h"
 #include "app/shell/TamrolDoc.h"
+#include "app/tests/DocumentTestSupport.h"
 #include "app/tests/ModalCloser.h"
 #include "app/views/Blaetter.h"
 #include "app/views/DachEditBlatt.h"
@@ -18,6 +20,8 @@
 #include "model/roof/DachKoerper.h"
 #include "model/roof/EinzelDach.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "platform/base/Profile.h"
+#include "platform/res/Library.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/WindowPicture.h"
 #include "sprache/common/ids/CommandIds.h"
@@ -26,6 +30,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 namespace erstes_haus
 {
@@ -266,24 +271,55 @@ std::vector<double> SeitenLaengen(const CHausGrund& hausGrund)
     return laengen;
 }
 
+KopieDerInstallation::KopieDerInstallation() : m_Ordnerarten(m_Ordner.Path().c_str())
+{
+    namespace fs = std::filesystem;
+    std::error_code fehler;
+    for (const fs::directory_entry& eintrag : fs::directory_iterator(AfxGetProgramFolder(), fehler))
+        if (eintrag.is_directory())
+            fs::copy(eintrag.path(), fs::path(m_Ordner.Path()) / eintrag.path().filename(),
+                     fs::copy_options::recursive, fehler);
+    EXPECT_FALSE(fehler) << fehler.message();
+    // Before the start no library names the settings folder: it is the installation's INITS.
+    WritePrivateProfileString("SPRACHE", "SPRACHE", "E", m_Ordner / "INITS/TAMROL.INI");
+}
+
 void ErstesHausTest::SetUp()
 {
-    TamrolFrameTest::SetUp();
-    if (IsSkipped() || HasFatalFailure())
+    UiTest::SetUp();
+    if (IsSkipped())
         return;
+    m_pInstallation = std::make_unique<KopieDerInstallation>();
+    m_pApp = std::make_unique<CTamrolApp>();
+    static char name[] = "Tamrol";
+    static char* argv[] = {name, nullptr};
+    ASSERT_TRUE(AfxWinInit(1, argv));
+    const bool bErsteSchritte = MitDialog(
+        [](CWnd& wnd) { return dynamic_cast<CDlgErsteHilfe*>(&wnd) != nullptr; },
+        [](CWnd& wnd) { wnd.SendMessage(WM_COMMAND, IDCANCEL); }, [&] { ASSERT_TRUE(AfxStartApp(*m_pApp)); });
+    m_pFrame = dynamic_cast<CMainFrame*>(m_pApp->m_pMainWnd);
+    ASSERT_NE(m_pFrame, nullptr);
+    EXPECT_TRUE(bErsteSchritte) << "the start shows the first steps";
+    CString menue;
+    m_pFrame->GetMenu()->GetMenuString(0, menue, MF_BYPOSITION);
+    EXPECT_EQ(menue, CString("&File")) << "TAMROL.INI chose the English library";
     m_pFrame->SetWindowPos(nullptr, 0, 0, 1000, 700, SWP_NOZORDER);
-    m_pFrame->ShowWindow(SW_SHOW);
     AfxPumpMessages();
 }
 
 void ErstesHausTest::TearDown()
 {
-    if (!m_pFrame)
-        return;
-    if (CTamrolDoc* pDoc = GetTamrolDoc())
-        pDoc->SetModifiedFlag(FALSE);
-    m_pFrame->SendMessage(WM_CLOSE);
-    AfxPumpMessages();
-    s_pApp->m_pMainWnd = nullptr;
+    if (m_pFrame)
+    {
+        ScriptedUser benutzer;
+        benutzer.m_nAnswer = IDNO;
+        m_pFrame->SendMessage(WM_COMMAND, ID_APP_EXIT);
+        AfxPumpMessages();
+        EXPECT_EQ(m_pApp->m_pMainWnd, nullptr) << "File > Exit ends the program";
+    }
+    if (m_pApp)
+        m_pApp->ExitInstance();
+    m_pApp.reset();
+    m_pInstallation.reset();
 }
 } // namespace erstes_haus

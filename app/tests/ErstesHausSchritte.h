@@ -3,12 +3,13 @@
 // tests of the main program share them.
 #pragma once
 
-#include "app/shell/TamrolDialogFrame.h"
+#include "app/start/ProgramFolders.h"
+#include "app/tests/PrivateRuntimeFolder.h"
 #include "app/tests/TamrolAppTest.h"
-#include "dialogs/generated/DialogUmgebungFenster.h"
-#include "values/target/DialogUmgebung.h"
+#include "platform/tests/ScratchFolder.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -80,17 +81,39 @@ double FirstLaenge(const CDachKoerper& koerper);
 // The lengths of the ground plan's sides in order.
 std::vector<double> SeitenLaengen(const CHausGrund& hausGrund);
 
-// The main frame of the program as it starts: from its resources, with the sheet templates, the
-// dialog frame and windows that the generated dialogs reach, shown large enough for the sheets.
-class ErstesHausTest : public TamrolFrameTest
+// A copy of the installation's folders (those of the program folder, not its programs and
+// libraries) in a scratch folder, the running program's folders while it lives: what the program
+// reads and writes there (TAMROL.INI, the pens, the settings) stays with the test. Its TAMROL.INI
+// chooses the English library.
+class KopieDerInstallation
+{
+public:
+    KopieDerInstallation();
+    KopieDerInstallation(const KopieDerInstallation&) = delete;
+    KopieDerInstallation& operator=(const KopieDerInstallation&) = delete;
+
+    const ScratchFolder& Ordner() const { return m_Ordner; }
+
+private:
+    ScratchFolder m_Ordner;
+    CProgramFolders m_Ordnerarten;
+    CScopedInstall<const CProgramFolders, InstallProgramFolders> m_Install{&m_Ordnerarten};
+};
+
+// The program as its main starts it: an application object of its own, started through the
+// framework's start (the application's start-up: settings, language library, sheet templates, main
+// frame, the first project) over a copy of the installation, the first-steps dialog closed, the
+// main frame made large enough for the sheets; ended as the user does, by File > Exit (a changed
+// project not saved).
+class ErstesHausTest : public UiTest
 {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    CTamrolDialogFrame m_DialogFrame;
-    CDialogUmgebungFenster m_Fenster;
-    CScopedInstall<CDialogFrame> m_FrameInstall{&m_DialogFrame};
-    CScopedInstall<CDialogUmgebung> m_FensterInstall{&m_Fenster};
+    PrivateRuntimeFolder m_Laufzeit;
+    std::unique_ptr<KopieDerInstallation> m_pInstallation;
+    std::unique_ptr<CTamrolApp> m_pApp;
+    CMainFrame* m_pFrame = nullptr;
 };
 } // namespace erstes_haus

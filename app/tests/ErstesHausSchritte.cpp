@@ -120,17 +120,45 @@ CBlattWand* GrundrissBlatt(CMainFrame& frame)
     return dynamic_cast<CBlattWand*>(frame.GetAktivesBlatt());
 }
 
-CHausGrund* GrundrissEingeben(CBlattWand& blatt, const std::vector<std::pair<double, double>>& seiten)
+namespace
+{
+// The ground plan the storey gained since it had nVorher; null when none came.
+CHausGrund* NeuerGrundriss(CGeschoss& geschoss, int nVorher)
+{
+    return geschoss.GetAnzahlHausGruende() == nVorher + 1 ? geschoss.GetHausGrund(nVorher + 1) : nullptr;
+}
+} // namespace
+
+bool GrundrissBeginnen(CBlattWand& blatt, const CPunkt2D& erste)
 {
     CWZGrundEdit* pWerkzeug = blatt.GetWerkzeug();
+    if (!pWerkzeug)
+        return false;
+    blatt.SendMessage(WM_COMMAND, ID_PE_GRUND_ERSTELLEN);
+    EXPECT_EQ(pWerkzeug->GetModus(), polyedit::kNeuErsterPunkt);
+    return MitDialog<CDlgPeNeuerGrund>([](CDlgPeNeuerGrund&) {}, [&] { pWerkzeug->PunktEingabe(erste); });
+}
+
+CHausGrund* GrundrissZeichnen(CBlattWand& blatt, const std::vector<CPunkt2D>& ecken)
+{
     CGeschoss* pGeschoss = blatt.GetGeschoss();
-    if (!pWerkzeug || !pGeschoss)
+    if (!pGeschoss || ecken.empty())
         return nullptr;
     const int nVorher = pGeschoss->GetAnzahlHausGruende();
-    blatt.SendMessage(WM_COMMAND, ID_PE_GRUND_ERSTELLEN);
-    // The first corner snapped to the origin, its offset confirmed as it stands.
-    if (!MitDialog<CDlgPeNeuerGrund>([](CDlgPeNeuerGrund&) {},
-                                     [&] { pWerkzeug->PunktEingabe(CPunkt2D(0, 0)); }))
+    if (!GrundrissBeginnen(blatt, ecken.front()))
+        return nullptr;
+    for (std::size_t i = 1; i <= ecken.size(); ++i)
+        blatt.GetWerkzeug()->PunktEingabe(ecken[i % ecken.size()]);
+    return NeuerGrundriss(*pGeschoss, nVorher);
+}
+
+CHausGrund* GrundrissEingeben(CBlattWand& blatt, const std::vector<std::pair<double, double>>& seiten)
+{
+    CGeschoss* pGeschoss = blatt.GetGeschoss();
+    if (!pGeschoss)
+        return nullptr;
+    const int nVorher = pGeschoss->GetAnzahlHausGruende();
+    if (!GrundrissBeginnen(blatt, CPunkt2D(0, 0)))
         return nullptr;
     // Each side by the key of its direction, which opens the exterior-wall dialog at once.
     for (std::size_t n = 0; n <= seiten.size(); ++n)
@@ -160,7 +188,7 @@ CHausGrund* GrundrissEingeben(CBlattWand& blatt, const std::vector<std::pair<dou
         if (!bGezeigt)
             return nullptr;
     }
-    return pGeschoss->GetAnzahlHausGruende() == nVorher + 1 ? pGeschoss->GetHausGrund(nVorher + 1) : nullptr;
+    return NeuerGrundriss(*pGeschoss, nVorher);
 }
 
 bool DachAendern(CMainFrame& frame, CHausGrund& hausGrund, const std::vector<int>& seiten, double dNeigung,

@@ -20,6 +20,7 @@ class CGeschoss;
 class CHausGrund;
 class CMainFrame;
 class CPunkt;
+class CPunkt2D;
 
 namespace erstes_haus
 {
@@ -50,10 +51,16 @@ CBauvorhaben* NeuesProjekt(CMainFrame& frame);
 CGeschoss* NeuesGeschoss(CMainFrame& frame, const char* pszName, const char* pszUnten, const char* pszWand);
 // Edit > Graphical Ground Plan Input, a project without construction mode answering "one layer".
 CBlattWand* GrundrissBlatt(CMainFrame& frame);
-// "Create building ground" from the wall sheet's menu, its first corner at the origin, then each
-// side through the exterior-wall dialog that a direction key opens: length and absolute angle of
-// the first sides, "Last wall" closing the last one. The new ground plan; null when none came.
+// "Create building ground" from the wall sheet's menu and a click on its first corner (snapped),
+// whose offset dialog is confirmed as it stands. Whether the dialog came.
+bool GrundrissBeginnen(CBlattWand& blatt, const CPunkt2D& erste);
+// "Create building ground", then each side through the exterior-wall dialog that a direction key
+// opens: the first corner at the origin, length and absolute angle of the first sides, "Last wall"
+// closing the last one. The new ground plan; null when none came.
 CHausGrund* GrundrissEingeben(CBlattWand& blatt, const std::vector<std::pair<double, double>>& seiten);
+// "Create building ground", then the corners clicked one by one with the ground-plan tool, back to
+// the first, which closes the outline. The new ground plan; null when none came.
+CHausGrund* GrundrissZeichnen(CBlattWand& blatt, const std::vector<CPunkt2D>& ecken);
 // Edit > Ground Plan > Change roof design..., the sides (1-based) picked by a click on each, Enter
 // and the profile data: the pitch in degrees, or a gable. Whether the dialog was shown.
 bool DachAendern(CMainFrame& frame, CHausGrund& hausGrund, const std::vector<int>& seiten, double dNeigung,

@@ -2,7 +2,6 @@
 
 #include "app/shell/DlgErsteHilfe.h"
 #include "app/shell/TamrolDoc.h"
-#include "app/tests/DocumentTestSupport.h"
 #include "app/tests/ModalCloser.h"
 #include "app/views/Blaetter.h"
 #include "app/views/DachEditBlatt.h"
@@ -224,6 +223,21 @@ bool DachAendern(CMainFrame& frame, CHausGrund& hausGrund, const std::vector<int
             Tippe(dialog, IDC_PD_NEIGUNG, text);
         },
         [&] { pBlatt->TasteEnter(); });
+}
+
+std::vector<ShownMessage> KompletteNeuberechnung(CMainFrame& frame, int nAntwort)
+{
+    ScriptedUser benutzer;
+    benutzer.m_nAnswer = nAntwort;
+    if (CArbeitsBlatt* pBlatt = AktivesBlatt(frame))
+    {
+        pBlatt->SendMessage(WM_KEYDOWN, VK_CONTROL, MAKELPARAM(1, 0));
+        pBlatt->SendMessage(WM_KEYDOWN, 'Q', MAKELPARAM(1, 0));
+        pBlatt->SendMessage(WM_KEYUP, 'Q', MAKELPARAM(1, KF_UP | KF_REPEAT));
+        pBlatt->SendMessage(WM_KEYUP, VK_CONTROL, MAKELPARAM(1, KF_UP | KF_REPEAT));
+        AfxPumpMessages();
+    }
+    return benutzer.m_Messages;
 }
 
 CBlatt3DAnsicht* Ansicht3D(CMainFrame& frame)

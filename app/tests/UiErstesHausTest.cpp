@@ -152,5 +152,19 @@ TEST_F(UiErstesHaus, ARectangleGetsItsHippedRoofAndAGableOnOneSide)
     // The open roof-plane view draws the new carriers: the hip that ran up from the corner at side
     // 2 is gone.
     PruefeDachBild(*pAnsicht, *pDach, "erstes-haus-giebel.bmp", {CPunkt(8, 2, 0)});
+
+    // The complete recalculation, Ctrl+Q on the sheet after its question, computes the same house
+    // anew from its ground plan and shows it in the 3D view.
+    const std::vector<ShownMessage> fragen = KompletteNeuberechnung(*m_pFrame, IDYES);
+    ASSERT_EQ(fragen.size(), 1u);
+    EXPECT_EQ(fragen[0].strText, CString("Are you sure?"));
+    pAnsicht = dynamic_cast<CBlatt3DAnsicht*>(m_pFrame->GetAktivesBlatt());
+    ASSERT_NE(pAnsicht, nullptr);
+    EXPECT_EQ(pAnsicht->GetAnsicht(), CBlatt3DAnsicht::kAnsicht3D);
+    pDach = DachKoerper(*pHausGrund);
+    ASSERT_NE(pDach, nullptr) << "the recalculation keeps the roof";
+    EXPECT_EQ(pDach->GetAnzahlFlaechen(), 3);
+    EXPECT_NEAR(FirstLaenge(*pDach), 6.0, 1e-6);
+    EXPECT_EQ(DachTraeger(), 3);
 }
 } // namespace erstes_haus_test

@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <string>
 
 namespace erstes_haus
 {
@@ -332,10 +333,25 @@ void ErstesHausTest::SetUp()
     if (IsSkipped())
         return;
     m_pInstallation = std::make_unique<KopieDerInstallation>();
+    Starte();
+}
+
+void ErstesHausTest::TearDown()
+{
+    Beende();
+    m_pInstallation.reset();
+}
+
+void ErstesHausTest::Starte(const char* pszDatei)
+{
     m_pApp = std::make_unique<CTamrolApp>();
-    static char name[] = "Tamrol";
-    static char* argv[] = {name, nullptr};
-    ASSERT_TRUE(AfxWinInit(1, argv));
+    std::string programm = "Tamrol";
+    std::string datei = pszDatei ? pszDatei : "";
+    std::vector<char*> argv{programm.data()};
+    if (pszDatei)
+        argv.push_back(datei.data());
+    argv.push_back(nullptr);
+    ASSERT_TRUE(AfxWinInit(static_cast<int>(argv.size()) - 1, argv.data()));
     const bool bErsteSchritte = MitDialog(
         [](CWnd& wnd) { return dynamic_cast<CDlgErsteHilfe*>(&wnd) != nullptr; },
         [](CWnd& wnd) { wnd.SendMessage(WM_COMMAND, IDCANCEL); }, [&] { ASSERT_TRUE(AfxStartApp(*m_pApp)); });
@@ -349,19 +365,20 @@ void ErstesHausTest::SetUp()
     AfxPumpMessages();
 }
 
-void ErstesHausTest::TearDown()
+void ErstesHausTest::Beende()
 {
     if (m_pFrame)
     {
-        ScriptedUser benutzer;
-        benutzer.m_nAnswer = IDNO;
+        // A changed project goes without the question whether to save it.
+        if (CTamrolDoc* pDoc = GetTamrolDoc())
+            pDoc->SetModifiedFlag(FALSE);
         m_pFrame->SendMessage(WM_COMMAND, ID_APP_EXIT);
         AfxPumpMessages();
         EXPECT_EQ(m_pApp->m_pMainWnd, nullptr) << "File > Exit ends the program";
+        m_pFrame = nullptr;
     }
     if (m_pApp)
         m_pApp->ExitInstance();
     m_pApp.reset();
-    m_pInstallation.reset();
 }
 } // namespace erstes_haus

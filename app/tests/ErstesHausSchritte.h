@@ -114,13 +114,16 @@ private:
 // The program as its main starts it: an application object of its own, started through the
 // framework's start (the application's start-up: settings, language library, sheet templates, main
 // frame, the first project) over a copy of the installation, the first-steps dialog closed, the
-// main frame made large enough for the sheets; ended as the user does, by File > Exit (a changed
-// project not saved).
+// main frame made large enough for the sheets; ended as the user does, by File > Exit.
 class ErstesHausTest : public UiTest
 {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The program's start as its main runs it, with the file of the command line when one is given.
+    void Starte(const char* pszDatei = nullptr);
+    // File > Exit as the user chooses it (a changed project let go unsaved) and the application's end.
+    void Beende();
 
     PrivateRuntimeFolder m_Laufzeit;
     std::unique_ptr<KopieDerInstallation> m_pInstallation;

@@ -357,6 +357,7 @@ void ErstesHausTest::Starte(const char* pszDatei)
         [](CWnd& wnd) { wnd.SendMessage(WM_COMMAND, IDCANCEL); }, [&] { ASSERT_TRUE(AfxStartApp(*m_pApp)); });
     m_pFrame = dynamic_cast<CMainFrame*>(m_pApp->m_pMainWnd);
     ASSERT_NE(m_pFrame, nullptr);
+    EXPECT_EQ(GetKormoApp(), m_pApp.get()) << "the application base answers the running application";
     EXPECT_TRUE(bErsteSchritte) << "the start shows the first steps";
     CString menue;
     m_pFrame->GetMenu()->GetMenuString(0, menue, MF_BYPOSITION);

@@ -226,19 +226,22 @@ bool DachAendern(CMainFrame& frame, CHausGrund& hausGrund, const std::vector<int
         [&] { pBlatt->TasteEnter(); });
 }
 
-std::vector<ShownMessage> KompletteNeuberechnung(CMainFrame& frame, int nAntwort)
+void KompletteNeuberechnung(CMainFrame& frame)
 {
-    ScriptedUser benutzer;
-    benutzer.m_nAnswer = nAntwort;
-    if (CArbeitsBlatt* pBlatt = AktivesBlatt(frame))
-    {
-        pBlatt->SendMessage(WM_KEYDOWN, VK_CONTROL, MAKELPARAM(1, 0));
-        pBlatt->SendMessage(WM_KEYDOWN, 'Q', MAKELPARAM(1, 0));
-        pBlatt->SendMessage(WM_KEYUP, 'Q', MAKELPARAM(1, KF_UP | KF_REPEAT));
-        pBlatt->SendMessage(WM_KEYUP, VK_CONTROL, MAKELPARAM(1, KF_UP | KF_REPEAT));
-        AfxPumpMessages();
-    }
-    return benutzer.m_Messages;
+    CArbeitsBlatt* pBlatt = AktivesBlatt(frame);
+    if (!pBlatt)
+        return;
+    pBlatt->SendMessage(WM_KEYDOWN, VK_CONTROL, MAKELPARAM(1, 0));
+    pBlatt->SendMessage(WM_KEYDOWN, 'Q', MAKELPARAM(1, 0));
+    AfxPumpMessages();
+    // The keys are let go over the window that has the focus now: the recalculation may have put
+    // the 3D view in the place of the sheet.
+    CWnd* pLos = AktivesBlatt(frame);
+    if (!pLos)
+        pLos = &frame;
+    pLos->SendMessage(WM_KEYUP, 'Q', MAKELPARAM(1, KF_UP | KF_REPEAT));
+    pLos->SendMessage(WM_KEYUP, VK_CONTROL, MAKELPARAM(1, KF_UP | KF_REPEAT));
+    AfxPumpMessages();
 }
 
 CBlatt3DAnsicht* Ansicht3D(CMainFrame& frame)

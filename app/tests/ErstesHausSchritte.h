@@ -4,7 +4,6 @@
 #pragma once
 
 #include "app/start/ProgramFolders.h"
-#include "app/tests/DocumentTestSupport.h"
 #include "app/tests/PrivateRuntimeFolder.h"
 #include "app/tests/TamrolAppTest.h"
 #include "platform/tests/ScratchFolder.h"
@@ -66,9 +65,9 @@ CHausGrund* GrundrissZeichnen(CBlattWand& blatt, const std::vector<CPunkt2D>& ec
 // and the profile data: the pitch in degrees, or a gable. Whether the dialog was shown.
 bool DachAendern(CMainFrame& frame, CHausGrund& hausGrund, const std::vector<int>& seiten, double dNeigung,
                  bool bGiebel);
-// Ctrl+Q on the active sheet as the user presses it (the left Ctrl held, Q, both let go), the
-// question whether to recompute everything answered with nAntwort. The messages shown on the way.
-std::vector<ShownMessage> KompletteNeuberechnung(CMainFrame& frame, int nAntwort);
+// Ctrl+Q on the active sheet as the user presses it (the left Ctrl held, Q, both let go): the
+// complete recalculation, whose question the caller's scripted user answers.
+void KompletteNeuberechnung(CMainFrame& frame);
 // View > Roof planes: the 3D view sheet showing the roof planes; null when it did not open.
 CBlatt3DAnsicht* Ansicht3D(CMainFrame& frame);
 

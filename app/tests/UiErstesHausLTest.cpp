@@ -62,6 +62,15 @@ std::vector<const CDachFlaeche*> Dachflaechen()
     return flaechen;
 }
 
+// The plan area under the faces.
+double Grundflaeche(const std::vector<const CDachFlaeche*>& flaechen)
+{
+    double dFlaeche = 0.0;
+    for (const CDachFlaeche* pFlaeche : flaechen)
+        dFlaeche += pFlaeche->GetInhalt() * std::fabs(pFlaeche->GetNormale()->z);
+    return dFlaeche;
+}
+
 class UiErstesHausL : public erstes_haus::ErstesHausTest
 {
 protected:
@@ -212,12 +221,10 @@ TEST_F(UiErstesHausL, AnLDrawnWithTheGroundPlanToolGetsItsHippedRoofWithAValley)
     // from the inner corner (8, 6) to the end of the wing's ridge at (5, 3).
     const std::vector<const CDachFlaeche*> flaechen = Dachflaechen();
     ASSERT_EQ(flaechen.size(), 6u);
-    double dGrundflaeche = 0.0;
     int nKehlen = 0;
     for (const CDachFlaeche* pFlaeche : flaechen)
     {
         EXPECT_NEAR(pFlaeche->GetNormale()->z, std::cos(kNeigung), 1e-9);
-        dGrundflaeche += pFlaeche->GetInhalt() * std::fabs(pFlaeche->GetNormale()->z);
         const CKurve& kurve = *pFlaeche->GetAussenKurve();
         for (int k = 1; k <= kurve.GetAnzahlKanten(); ++k)
         {
@@ -232,7 +239,18 @@ TEST_F(UiErstesHausL, AnLDrawnWithTheGroundPlanToolGetsItsHippedRoofWithAValley)
             }
         }
     }
-    EXPECT_NEAR(dGrundflaeche, kFlaeche, 1e-6);
+    EXPECT_NEAR(Grundflaeche(flaechen), kFlaeche, 1e-6);
     EXPECT_EQ(nKehlen, 2) << "the valley is the edge of the two faces beside it";
+
+    // Ctrl+Q on the roof-plane edit sheet, answered Yes: the roof computed anew from the ground plan
+    // covers the L again with its six faces.
+    m_Benutzer.m_nAnswer = IDYES;
+    erstes_haus::KompletteNeuberechnung(*m_pFrame);
+    ASSERT_EQ(m_Benutzer.m_Messages.size(), 1u);
+    EXPECT_EQ(m_Benutzer.m_Messages[0].strText, CString("Are you sure?"));
+    m_Benutzer.m_Messages.clear();
+    const std::vector<const CDachFlaeche*> neu = Dachflaechen();
+    EXPECT_EQ(neu.size(), 6u);
+    EXPECT_NEAR(Grundflaeche(neu), kFlaeche, 1e-6);
 }
 } // namespace erstes_haus_l_test

@@ -4,6 +4,7 @@
 // 3D view's roof planes (View > Roof planes) turned by the view keys, then one side a gable and the
 // roof following in the model. Pictures in the working folder:
 // erstes-haus-grundriss.png, erstes-haus-3d.bmp and erstes-haus-giebel.bmp.
+#include "app/tests/DocumentTestSupport.h"
 #include "app/tests/ErstesHausSchritte.h"
 
 #include "app/views/Blaetter.h"
@@ -155,9 +156,13 @@ TEST_F(UiErstesHaus, ARectangleGetsItsHippedRoofAndAGableOnOneSide)
 
     // The complete recalculation, Ctrl+Q on the sheet after its question, computes the same house
     // anew from its ground plan and shows it in the 3D view.
-    const std::vector<ShownMessage> fragen = KompletteNeuberechnung(*m_pFrame, IDYES);
-    ASSERT_EQ(fragen.size(), 1u);
-    EXPECT_EQ(fragen[0].strText, CString("Are you sure?"));
+    {
+        ScriptedUser benutzer;
+        benutzer.m_nAnswer = IDYES;
+        KompletteNeuberechnung(*m_pFrame);
+        ASSERT_EQ(benutzer.m_Messages.size(), 1u);
+        EXPECT_EQ(benutzer.m_Messages[0].strText, CString("Are you sure?"));
+    }
     pAnsicht = dynamic_cast<CBlatt3DAnsicht*>(m_pFrame->GetAktivesBlatt());
     ASSERT_NE(pAnsicht, nullptr);
     EXPECT_EQ(pAnsicht->GetAnsicht(), CBlatt3DAnsicht::kAnsicht3D);

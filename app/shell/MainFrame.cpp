@@ -594,7 +594,7 @@ void CMainFrame::RecalculateBuilding()
 
 void CMainFrame::RecalculateEverything()
 {
-    GetProjektModell().KompletteNeuberechnung();
+    KompletteNeuberechnung();
 }
 
 void CMainFrame::RecalculateReporting(bool bEverything)

@@ -36,9 +36,6 @@ public:
     // The overall recomputation of the building (roofs, walls and ceilings, with their default and
     // layer members); raises CLanguageTextException on error.
     virtual void GesamtBerechnung();
-    // The complete recalculation: the roofs computed anew from their ground plans, then the whole
-    // building with its roof geometry and every member; raises CLanguageTextException on error.
-    virtual void KompletteNeuberechnung();
     // Sends the member alone to the default machine.
     virtual void AnMaschineSenden(CHolz&) {}
 };

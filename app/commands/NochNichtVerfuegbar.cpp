@@ -1,5 +1,7 @@
 #include "app/commands/NochNichtVerfuegbar.h"
 
+#include "app/views/Blaetter.h"
+#include "app/views/ViewCommandTable.h"
 #include "dialogs/general/MessageBoxes.h"
 #include "platform/ui/Menu.h"
 #include "values/text/LanguageStrings.h"
@@ -19,6 +21,8 @@ constexpr UINT kBefehle[] = {
     36047,
     // the machine settings
     34045,
+    // the chimney input of the member sheet: chimneys come with the openings
+    33490,
     // the framework's printer setup and context-help mode (the printer profiles and F1 stand in)
     57606,
     57669,
@@ -46,6 +50,48 @@ constexpr UINT kBefehle[] = {
     34471,
 };
 
+// The sheet kinds that are still an empty page: a view command that would open one, or a layout
+// insert that would take its drawing, says instead that it is not available yet.
+bool IsLeeresBlatt(const CRuntimeClass* pKlasse)
+{
+    static const CRuntimeClass* const kLeereBlaetter[] = {
+        // dormers, openings, chimney trimmers
+        RUNTIME_CLASS(CBlattGaupen),
+        RUNTIME_CLASS(CBlattFenster),
+        // roof layers, laths, boarding, additional layers
+        RUNTIME_CLASS(CSchichtEdit),
+        RUNTIME_CLASS(CBlattSchalung),
+        RUNTIME_CLASS(CBlattZusatzschicht),
+        // the section through the building
+        RUNTIME_CLASS(CBlattSchnitt),
+        // eaves and wall-plane outlines
+        RUNTIME_CLASS(CBlattTraufe),
+        // floors, joists, bearers
+        RUNTIME_CLASS(CBlattBoden),
+        RUNTIME_CLASS(CBlattBalken),
+        RUNTIME_CLASS(CBlattRandBalken),
+        RUNTIME_CLASS(CBlattStich),
+        RUNTIME_CLASS(CBlattUnterzug),
+        // timber framing, its members and the wall views
+        RUNTIME_CLASS(CBlattHRB),
+        RUNTIME_CLASS(CBlattSchwelle),
+        RUNTIME_CLASS(CBlattPfosten),
+        RUNTIME_CLASS(CBlattStrebe),
+        RUNTIME_CLASS(CBlattRiegel),
+        RUNTIME_CLASS(CBlattBand),
+        RUNTIME_CLASS(CBlattWandAnsicht),
+        // user-defined trimmers, lap-jointed purlins, trusses
+        RUNTIME_CLASS(CBlattWechsel),
+        RUNTIME_CLASS(CBlatt_Koppelpfetten),
+        RUNTIME_CLASS(CBlattBinder),
+        // statics and its wind loads
+        RUNTIME_CLASS(CStatikBlatt),
+        RUNTIME_CLASS(CWindlastListe),
+    };
+    return std::find(std::begin(kLeereBlaetter), std::end(kLeereBlaetter), pKlasse) !=
+           std::end(kLeereBlaetter);
+}
+
 CString KurzText(UINT nCommand, CMenu* pMenu)
 {
     const CString text = LoadLanguageString(nCommand);
@@ -64,7 +110,11 @@ CString KurzText(UINT nCommand, CMenu* pMenu)
 
 bool IsNochNichtVerfuegbar(UINT nCommand)
 {
-    return std::find(std::begin(kBefehle), std::end(kBefehle), nCommand) != std::end(kBefehle);
+    if (std::find(std::begin(kBefehle), std::end(kBefehle), nCommand) != std::end(kBefehle))
+        return true;
+    const viewcmd::ViewCommand* pRow =
+        viewcmd::FindViewCommand(viewcmd::InsertViewCommand(nCommand).value_or(nCommand));
+    return pRow && IsLeeresBlatt(pRow->pKlasse);
 }
 
 CString NochNichtVerfuegbarText(UINT nCommand, CMenu* pMenu)

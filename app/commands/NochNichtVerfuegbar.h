@@ -7,7 +7,8 @@
 
 class CMenu;
 
-// Whether the command is one of them.
+// Whether the command is one of them: named on its own, or a view command (or the layout insert of
+// one) whose sheet is still an empty page.
 bool IsNochNichtVerfuegbar(UINT nCommand);
 
 // The message for the command, named by the short text of its string (the part after its prompt),

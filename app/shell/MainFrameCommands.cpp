@@ -1,6 +1,7 @@
 // The view commands of the main frame: from a menu or tool-bar command to the open sheet in its
 // view mode, the insert commands of the layout sheet, the list commands and the private messages
 // that show single members or send them to the machine.
+#include "app/commands/NochNichtVerfuegbar.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/TamrolDoc.h"
 #include "app/views/BefehlsFragen.h"
@@ -148,6 +149,12 @@ CArbeitsBlatt* CMainFrame::VerwendenOderOeffnen(UINT nTemplate, CRuntimeClass* p
 
 void CMainFrame::OnViewCommand(UINT nID)
 {
+    // An empty sheet is not opened, nor its drawing inserted (which would take the marked ones away).
+    if (IsNochNichtVerfuegbar(nID))
+    {
+        MeldeNochNichtVerfuegbar(nID, GetMenu());
+        return;
+    }
     if (const auto nView = InsertViewCommand(nID))
     {
         OnInsertCommand(nID, *nView);

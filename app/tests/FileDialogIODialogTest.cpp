@@ -1,87 +1,51 @@
 #include "app/filedialog/IODialog.h"
 #include "app/shell/TamrolApp.h"
+#include "app/tests/DocumentTestSupport.h"
 
 #include "platform/tests/LanguageLibrary.h"
-#include "platform/base/MessageBox.h"
 #include "platform/tests/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <vector>
-
 namespace
 {
-// The file chooser replaced by a queue of answers, with the requests it got and the messages shown.
+// The file chooser answered from a queue, with the requests it got and the messages shown.
 class IODialogTest : public ::testing::Test
 {
 protected:
-    IODialogTest()
-    {
-        s_pCurrent = this;
-        CFileDialog::SetChooser(
-            [](const CFileChooserRequest& request) -> std::optional<CFileChooserAnswer>
-            {
-                s_pCurrent->m_Requests.push_back(request);
-                if (s_pCurrent->m_Answers.empty())
-                    return std::nullopt;
-                CFileChooserAnswer answer = s_pCurrent->m_Answers.front();
-                s_pCurrent->m_Answers.pop_front();
-                return answer;
-            });
-        AfxSetMessageBoxHandler(
-            [](HWND, LPCTSTR lpText, LPCTSTR, UINT uType)
-            {
-                s_pCurrent->m_Messages.push_back(lpText);
-                return AfxDefaultMessageBoxAnswer(uType);
-            });
-    }
-    ~IODialogTest() override
-    {
-        CFileDialog::SetChooser({});
-        AfxSetMessageBoxHandler(nullptr);
-        s_pCurrent = nullptr;
-    }
-
-    void Answer(const CString& path, int nTypeIndex = 0) { m_Answers.push_back({path, nTypeIndex}); }
-
-    static IODialogTest* s_pCurrent;
     ScopedLanguageLibrary m_Library{"SpracheE.DLL"};
     ScratchFolder m_Folder;
-    std::deque<CFileChooserAnswer> m_Answers;
-    std::vector<CFileChooserRequest> m_Requests;
-    std::vector<CString> m_Messages;
+    ScriptedUser m_User;
 };
-IODialogTest* IODialogTest::s_pCurrent = nullptr;
 
 TEST_F(IODialogTest, SavingWithoutExtensionGetsTheTypesExtension)
 {
     CIODialog dialog(FALSE, 0, 260, m_Folder.Path().c_str());
-    Answer(m_Folder / "Haus");
+    m_User.Choose(m_Folder / "Haus");
     ASSERT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(dialog.GetFileName(), CString("Haus.tam"));
     EXPECT_EQ(dialog.GetFileExt(), CString("tam"));
-    ASSERT_EQ(m_Requests.size(), 1u);
-    ASSERT_EQ(m_Requests[0].types.size(), 1u) << "no All Files without string 265";
-    EXPECT_EQ(m_Requests[0].nTypeIndex, 0);
+    ASSERT_EQ(m_User.m_Requests.size(), 1u);
+    ASSERT_EQ(m_User.m_Requests[0].types.size(), 1u) << "no All Files without string 265";
+    EXPECT_EQ(m_User.m_Requests[0].nTypeIndex, 0);
 }
 
 TEST_F(IODialogTest, AnotherTypesExtensionIsRefusedAndTheDialogStaysOpen)
 {
     CIODialog dialog(FALSE, 0, 260, m_Folder.Path().c_str());
-    Answer(m_Folder / "Haus.dxf");
-    Answer(m_Folder / "Haus.tam");
+    m_User.Choose(m_Folder / "Haus.dxf");
+    m_User.Choose(m_Folder / "Haus.tam");
     ASSERT_EQ(dialog.DoModal(), IDOK);
-    ASSERT_EQ(m_Messages.size(), 1u);
-    EXPECT_NE(m_Messages[0].Find("\"dxf\""), -1) << m_Messages[0];
-    EXPECT_EQ(m_Requests.size(), 2u);
+    ASSERT_EQ(m_User.m_Messages.size(), 1u);
+    EXPECT_NE(m_User.m_Messages[0].strText.Find("\"dxf\""), -1) << m_User.m_Messages[0].strText;
+    EXPECT_EQ(m_User.m_Requests.size(), 2u);
     EXPECT_EQ(dialog.GetFileName(), CString("Haus.tam"));
 }
 
 TEST_F(IODialogTest, ALongExtensionGetsTheDefaultAfterAFurtherDot)
 {
     CIODialog dialog(FALSE, 0, 260, m_Folder.Path().c_str());
-    Answer(m_Folder / "Haus.entwurf");
+    m_User.Choose(m_Folder / "Haus.entwurf");
     ASSERT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(dialog.GetFileName(), CString("Haus.entwurf.tam"));
 }
@@ -91,24 +55,24 @@ TEST_F(IODialogTest, ASecondOpeningStartsInTheFolderOfTheFirstChoice)
     const CString file = m_Folder.Put("Projekte/Haus.tam", "x");
     CIODialog dialog(TRUE, 0, 260, "/");
     dialog.SetFileTypes(TRUE, {260});
-    Answer(file, 1);
+    m_User.Choose(file, 1);
     ASSERT_EQ(dialog.DoModal(), IDOK);
-    EXPECT_EQ(m_Requests[0].nTypeIndex, 1) << "the first real type is preselected after All Files";
-    EXPECT_EQ(m_Requests[0].types.size(), 2u);
+    EXPECT_EQ(m_User.m_Requests[0].nTypeIndex, 1) << "the first real type is preselected after All Files";
+    EXPECT_EQ(m_User.m_Requests[0].types.size(), 2u);
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
-    ASSERT_EQ(m_Requests.size(), 2u);
-    EXPECT_EQ(m_Requests[1].strFolder, CString(m_Folder.Path() + "/Projekte"));
+    ASSERT_EQ(m_User.m_Requests.size(), 2u);
+    EXPECT_EQ(m_User.m_Requests[1].strFolder, CString(m_Folder.Path() + "/Projekte"));
 }
 
 TEST_F(IODialogTest, ShortNamesAreRequiredWhenAskedFor)
 {
     CIODialog dialog(FALSE, 0, 263, m_Folder.Path().c_str());
     dialog.SetCheckOptions(TRUE, TRUE);
-    Answer(m_Folder / "Mein Haus.tam");
-    Answer(m_Folder / "HAUS1.tam");
+    m_User.Choose(m_Folder / "Mein Haus.tam");
+    m_User.Choose(m_Folder / "HAUS1.tam");
     ASSERT_EQ(dialog.DoModal(), IDOK);
-    ASSERT_EQ(m_Messages.size(), 1u);
-    EXPECT_NE(m_Messages[0].Find("Mein Haus.tam"), -1) << m_Messages[0];
+    ASSERT_EQ(m_User.m_Messages.size(), 1u);
+    EXPECT_NE(m_User.m_Messages[0].strText.Find("Mein Haus.tam"), -1) << m_User.m_Messages[0].strText;
     EXPECT_EQ(dialog.GetFileName(), CString("HAUS1.tam"));
 }
 
@@ -117,8 +81,8 @@ TEST_F(IODialogTest, FolderKindStartsTheDialogAndCancelKeepsThePath)
     CString path = "Vorschlag.tam";
     EXPECT_FALSE(FileDialogInFolder(FALSE, 0, 260, nullptr, 99, path));
     EXPECT_EQ(path, CString("Vorschlag.tam"));
-    ASSERT_EQ(m_Requests.size(), 1u);
-    EXPECT_EQ(m_Requests[0].strFileName, CString("Vorschlag.tam"));
+    ASSERT_EQ(m_User.m_Requests.size(), 1u);
+    EXPECT_EQ(m_User.m_Requests[0].strFileName, CString("Vorschlag.tam"));
 }
 
 // The export Save dialog of the application object, whose current data folder is the scratch folder.
@@ -153,26 +117,26 @@ TEST_F(FileDialogPromptSaveTest, StartFolderAndProposedNameFollowTheFileType)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.nFileTypeId);
-        m_Requests.clear();
+        m_User.m_Requests.clear();
         CString path = "Liste.hlz";
         EXPECT_FALSE(s_pApp->PromptSaveFile(path, c.nFileTypeId));
         EXPECT_TRUE(path.IsEmpty()) << "Cancel leaves the path empty";
-        ASSERT_EQ(m_Requests.size(), 1u);
-        EXPECT_EQ(m_Requests[0].strFolder,
+        ASSERT_EQ(m_User.m_Requests.size(), 1u);
+        EXPECT_EQ(m_User.m_Requests[0].strFolder,
                   CString(c.expectedFolder ? c.expectedFolder : m_Folder.Path().c_str()));
-        EXPECT_EQ(m_Requests[0].strFileName, CString(c.expectedName));
-        EXPECT_FALSE(m_Requests[0].bOpen);
+        EXPECT_EQ(m_User.m_Requests[0].strFileName, CString(c.expectedName));
+        EXPECT_FALSE(m_User.m_Requests[0].bOpen);
     }
 }
 
 TEST_F(FileDialogPromptSaveTest, OkAnswersTheCheckedPath)
 {
-    Answer(m_Folder / "Haus.txt"); // another type's extension: refused
-    Answer(m_Folder / "Haus");
+    m_User.Choose(m_Folder / "Haus.txt"); // another type's extension: refused
+    m_User.Choose(m_Folder / "Haus");
     CString path;
     ASSERT_TRUE(s_pApp->PromptSaveFile(path, 262));
-    ASSERT_EQ(m_Messages.size(), 1u);
-    EXPECT_NE(m_Messages[0].Find("\"txt\""), -1) << m_Messages[0];
+    ASSERT_EQ(m_User.m_Messages.size(), 1u);
+    EXPECT_NE(m_User.m_Messages[0].strText.Find("\"txt\""), -1) << m_User.m_Messages[0].strText;
     CString expected = m_Folder / "Haus.dxf";
     expected.Replace('/', '\\');
     EXPECT_EQ(path, expected);
@@ -180,11 +144,11 @@ TEST_F(FileDialogPromptSaveTest, OkAnswersTheCheckedPath)
 
 TEST_F(FileDialogPromptSaveTest, TamrolOrDdsExportsRequireShortNames)
 {
-    Answer(m_Folder / "Langer_Name.tam");
-    Answer(m_Folder / "KURZ.rif");
+    m_User.Choose(m_Folder / "Langer_Name.tam");
+    m_User.Choose(m_Folder / "KURZ.rif");
     CString path;
     EXPECT_FALSE(s_pApp->PromptSaveFile(path, 263)) << "a .rif name is not the type's default extension";
-    ASSERT_EQ(m_Messages.size(), 2u);
-    EXPECT_NE(m_Messages[0].Find("Langer_Name.tam"), -1) << m_Messages[0];
+    ASSERT_EQ(m_User.m_Messages.size(), 2u);
+    EXPECT_NE(m_User.m_Messages[0].strText.Find("Langer_Name.tam"), -1) << m_User.m_Messages[0].strText;
 }
 } // namespace

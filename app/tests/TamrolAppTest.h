@@ -2,17 +2,20 @@
 // English language library as the resources.
 #pragma once
 
+#include "app/frame/GeschossBar.h"
 #include "app/shell/BlattFrame.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/TamrolApp.h"
 #include "core/ScopedInstall.h"
 #include "platform/tests/LanguageLibrary.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/tests/UiTestSupport.h"
 #include "sheets/ArbeitsBlatt.h"
+#include "sprache/common/ids/FrameIds.h"
 #include "sprache/common/ids/ShellIds.h"
 #include "values/FileVersion.h"
 
@@ -61,6 +64,22 @@ inline bool IsMenuEntryEnabled(CMainFrame& frame, UINT nId)
         return false;
     frame.SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(pPopup->GetSafeHmenu()), 0);
     return !(pPopup->GetMenuState(nId, MF_BYCOMMAND) & MF_GRAYED);
+}
+
+// The user chooses the storey of that name in the storey bar's Edit list, as a click does; false when
+// the list holds no such storey.
+inline bool WaehleBearbeitetesGeschoss(CMainFrame& frame, const CString& name)
+{
+    CGeschossBar* pBar = frame.GetGeschossBar();
+    CListBox* pEdit = pBar ? pBar->GetEditList() : nullptr;
+    const int nIndex = pEdit ? pEdit->FindStringExact(-1, name) : -1;
+    if (nIndex < 0)
+        return false;
+    pEdit->SetCurSel(nIndex);
+    pBar->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_GESCHOSS_EDIT, LBN_SELCHANGE),
+                      reinterpret_cast<LPARAM>(pEdit->m_hWnd));
+    AfxPumpMessages();
+    return true;
 }
 
 // The main frame of the program, made from its resources, with the sheet templates registered.

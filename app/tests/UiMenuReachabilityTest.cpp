@@ -21,6 +21,7 @@
 #include "dialogs/handmade/HolzwahlDlg.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
+#include "model/groundplan/Wand.h"
 #include "platform/tests/RecordedMessageBoxes.h"
 #include "platform/ui/PropertySheet.h"
 #include "sheets/ogl/BlattHolzedit.h"
@@ -315,6 +316,87 @@ TEST_F(UiMenuReachability, EntriesOfPartsStillToComeSayTheyAreNotAvailableYet)
         EXPECT_EQ(text.Find("\"" + tip + "\""), 0) << library << ": " << static_cast<LPCTSTR>(text);
         EXPECT_GT(text.GetLength(), tip.GetLength() + 20) << library;
     }
+}
+
+TEST_F(UiMenuReachability, EntriesOfSheetsStillEmptySayTheyAreNotAvailableYetAndOpenNothing)
+{
+    // Each by the name its menu entry or tool tip gives it.
+    const struct
+    {
+        UINT nID;
+        const char* pszName;
+    } faelle[] = {
+        {ID_EDIT_DORMER, "Dormer Window"},
+        {ID_EDIT_WINDOWS_DOORS, "Windows and Doors"},
+        {ID_EDIT_CHIMNEY, "Chimney"},
+        {ID_EDIT_LATHS, "Laths and Pantiles"},
+        {ID_VIEW_SECTION, "Section"},
+        {34111, "Series of Joists"},
+        {33481, "Change eaves"},
+        {34271, "Edit wall plane"},
+        {34205, "Timber Framing"},
+        {34423, "Statics"},
+        {34099, "Wall Planes with measures"},
+        {34113, "Wall Planes with measures (machine)"},
+        {36123, "Construction with measures"},
+        {36125, "Construction with measures (machine)"},
+        {34367, "Wall Planes, all floors"},
+        {36281, "Floor Ground"},
+        {34115, "Series of Joists with measures"},
+        {34192, "Series of Joists with measures (machine)"},
+        {34224, "Additional layer"},
+    };
+    CArbeitsBlatt* pVorher = dynamic_cast<CArbeitsBlatt*>(m_pFrame->GetAktivesBlatt());
+    ASSERT_NE(pVorher, nullptr);
+    for (const auto& fall : faelle)
+    {
+        ASSERT_TRUE(IsNochNichtVerfuegbar(fall.nID)) << fall.nID;
+        const Antwort antwort = Waehle(fall.nID);
+        ASSERT_EQ(antwort.meldungen.size(), 1u) << fall.nID;
+        EXPECT_EQ(antwort.meldungen[0].find("\"" + std::string(fall.pszName) + "\" is not available yet"), 0u)
+            << antwort.meldungen[0];
+        EXPECT_TRUE(antwort.dialoge.empty()) << fall.nID;
+        EXPECT_EQ(antwort.pBlatt, pVorher) << fall.nID << ": the sheet in front stays";
+    }
+    // The sheets whose entries open them are not among them.
+    const UINT offene[] = {ID_VIEW_3D,
+                           ID_EDIT_GROUND_NUMERIC,
+                           ID_EDIT_GROUND_GRAPHIC,
+                           ID_ROOF_DESIGN_CHANGE,
+                           ID_EDIT_CAM,
+                           133,
+                           33060,
+                           CBlattWand::kBefehlSpiegeln};
+    for (const UINT nID : offene)
+        EXPECT_FALSE(IsNochNichtVerfuegbar(nID)) << nID;
+}
+
+// The mirror is offered exactly when the storey it will work on has ground plans: the wall sheet's
+// storey while the sheet is in front, else the roof ground, on which the wall sheet opens.
+TEST_F(UiMenuReachability, TheMirrorIsEnabledByTheStoreyItWorksOn)
+{
+    CGeschoss* pDachgrund = m_pProjekt->GetDachgrundGeschoss();
+    CGeschoss* pErdgeschoss = m_pProjekt->NeuesGeschoss("Ground Floor", 0.0, 0.2, 2.5, 2.5);
+    ASSERT_NE(pErdgeschoss, nullptr);
+    EXPECT_TRUE(IsEnabled(CBlattWand::kBefehlSpiegeln)) << "the roof ground has the house";
+
+    auto* pWand = dynamic_cast<CBlattWand*>(Waehle(ID_EDIT_GROUND_GRAPHIC).pBlatt);
+    ASSERT_NE(pWand, nullptr);
+    EXPECT_EQ(pWand->GetGeschoss(), pDachgrund);
+    EXPECT_TRUE(IsEnabled(CBlattWand::kBefehlSpiegeln));
+    ASSERT_TRUE(WaehleBearbeitetesGeschoss(*m_pFrame, "Ground Floor"));
+    ASSERT_EQ(pWand->GetGeschoss(), pErdgeschoss);
+    EXPECT_FALSE(IsEnabled(CBlattWand::kBefehlSpiegeln)) << "the ground floor has no ground plan";
+
+    pErdgeschoss->NeuerPolygonHausGrund(4, 20.0, 0.0, 0.0, 5.0, nullptr, 1);
+    ASSERT_TRUE(IsEnabled(CBlattWand::kBefehlSpiegeln));
+    auto* pSpiegeln =
+        dynamic_cast<CWZ_Hausgrund_spiegeln_WandWahl*>(Waehle(CBlattWand::kBefehlSpiegeln).pWerkzeug);
+    ASSERT_NE(pSpiegeln, nullptr);
+    const std::vector<CWand*> waende = pSpiegeln->GetKandidaten();
+    EXPECT_EQ(waende.size(), 4u);
+    for (const CWand* pSeite : waende)
+        EXPECT_EQ(pSeite->GetGeschoss(), pErdgeschoss) << "the walls of the chosen storey";
 }
 
 TEST_F(UiMenuReachability, TheBarSwitchesShowAndHideTheirBars)

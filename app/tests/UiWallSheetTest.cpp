@@ -192,4 +192,36 @@ TEST_F(UiWallSheet, TheRoofOfAGroundPlanOnTheRoofGroundFollowsItsOutline)
     EXPECT_FALSE(pHausGrund->m_bDachBerechnen) << "the roof is computed";
     EXPECT_NEAR(DachGrundflaeche(), 54.0, 1e-6);
 }
+// The sheet edits the storey chosen in the storey bar: a ground plan entered on the ground floor lands
+// there as walls, and choosing the roof ground again gives the tool the roof ground's sides.
+TEST_F(UiWallSheet, AGroundPlanEnteredOnTheStoreyChosenInTheStoreyBarLandsThere)
+{
+    CBauvorhaben* pProjekt = GetBauvorhaben();
+    ASSERT_NE(pProjekt, nullptr);
+    CGeschoss* pErdgeschoss = pProjekt->NeuesGeschoss("Ground Floor", 0.0, 0.2, 2.5, 2.5);
+    ASSERT_NE(pErdgeschoss, nullptr);
+    CBlattWand* pBlatt = Oeffnen();
+    ASSERT_NE(pBlatt, nullptr);
+    CGeschoss* pDachgrund = pBlatt->GetGeschoss();
+    ASSERT_NE(pDachgrund, nullptr);
+    ASSERT_TRUE(pDachgrund->IsDachgrund()) << "the sheet opens on the roof ground";
+
+    ASSERT_TRUE(WaehleBearbeitetesGeschoss(*m_pFrame, "Ground Floor"));
+    ASSERT_EQ(pBlatt->GetGeschoss(), pErdgeschoss);
+    CHausGrund* pHausGrund = GrundEingeben(*pBlatt);
+    ASSERT_NE(pHausGrund, nullptr);
+    pBlatt->GetWerkzeug()->OnEscape();
+    EXPECT_EQ(pHausGrund->GetGeschoss(), pErdgeschoss);
+    EXPECT_EQ(pErdgeschoss->GetAnzahlHausGruende(), 1);
+    EXPECT_EQ(pDachgrund->GetAnzahlHausGruende(), 0);
+    ASSERT_EQ(pHausGrund->GetAnzahlHausseiten(), 4);
+    EXPECT_EQ(pHausGrund->GetDachflaechenTyp(1), nullptr) << "a wall, not a roof plane";
+
+    ASSERT_TRUE(WaehleBearbeitetesGeschoss(*m_pFrame, pDachgrund->GetName()));
+    EXPECT_EQ(pBlatt->GetGeschoss(), pDachgrund);
+    EXPECT_TRUE(pBlatt->GetWerkzeug()->GetKanten().empty()) << "the roof ground has no sides";
+    ASSERT_TRUE(WaehleBearbeitetesGeschoss(*m_pFrame, "Ground Floor"));
+    EXPECT_EQ(pBlatt->GetWerkzeug()->GetKanten().size(), 4u);
+}
+
 } // namespace wall_sheet_test

@@ -30,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <vector>
 
 namespace
@@ -243,30 +244,49 @@ TEST_F(ViewCommandSheet, ThePartitionAndTakeOverDialogsShowPictureButtons)
     pUebernahme->DestroyWindow();
 }
 
-TEST_F(ViewCommandSheet, WallViewsAndEavesGetTheirLabelsAndKinds)
+TEST_F(ViewCommandSheet, WallViewsAndEavesLeaveTheOpenSheetAsItIsWhileTheirSheetsAreEmpty)
 {
-    auto* pWand = dynamic_cast<CBlattWandAnsicht*>(Command(36125));
-    ASSERT_NE(pWand, nullptr);
-    for (int k : {1, 3})
-        EXPECT_EQ(pWand->GetBereich(k)->GetFlags(), CArbeitsBereich::BEREICH_MASCHINE) << k;
-    EXPECT_TRUE(pWand->IsKonstruktion());
-    EXPECT_EQ(pWand->GetWandAnsichtZustand(), 2);
-    EXPECT_EQ(pWand->GetLetzterBefehl(), 36125u);
+    // Their sheets draw nothing yet: each command says so, and it neither opens a sheet nor labels
+    // the areas of the one in front.
+    CArbeitsBlatt* pAnsicht = Aktiv();
+    ASSERT_NE(pAnsicht, nullptr);
+    std::vector<DWORD> flags;
+    for (int k : {1, 3, 5})
+    {
+        pAnsicht->GetBereich(k)->SetFlags(CArbeitsBereich::BEREICH_MASSE_EIGEN);
+        pAnsicht->GetBereich(k)->ClearFlags(CArbeitsBereich::BEREICH_MASCHINE);
+        flags.push_back(pAnsicht->GetBereich(k)->GetFlags());
+    }
+    ScriptedUser user;
+    const UINT befehle[] = {36125, 34099, 36281, 34271, 33481};
+    for (const UINT nID : befehle)
+        EXPECT_EQ(Command(nID), pAnsicht) << nID;
+    EXPECT_EQ(user.m_Messages.size(), std::size(befehle));
+    EXPECT_EQ(flags,
+              (std::vector<DWORD>{pAnsicht->GetBereich(1)->GetFlags(), pAnsicht->GetBereich(3)->GetFlags(),
+                                  pAnsicht->GetBereich(5)->GetFlags()}));
+    EXPECT_EQ(OpenViews(), 1);
+}
 
-    // The same sheet is used for the plain wall planes; their labels replace the machine numbers.
-    EXPECT_EQ(Command(34099), pWand);
-    EXPECT_EQ(pWand->GetBereich(1)->GetFlags(), CArbeitsBereich::BEREICH_MASSE_EIGEN);
-    EXPECT_FALSE(pWand->IsKonstruktion());
-    pWand->GetBereich(5)->SetFlags(CArbeitsBereich::BEREICH_MASSE_EIGEN);
-    EXPECT_EQ(Command(36281), pWand);
-    EXPECT_EQ(pWand->GetBereich(5)->GetFlags(), 0u) << "the floor plan clears both labels";
+TEST_F(ViewCommandSheet, AnInsertOfAnEmptySheetsViewKeepsTheLayoutAndItsMarkedDrawings)
+{
+    Answers answers;
+    auto* pLayout = dynamic_cast<CBlattZV*>(Command(36292));
+    ASSERT_NE(pLayout, nullptr);
+    // The project description fills a section and stays marked.
+    m_pFrame->SendMessage(WM_COMMAND, 34422);
+    const std::vector<CTeilblatt*> teilblaetter = GetTeilblaetter(1);
+    ASSERT_EQ(teilblaetter.size(), 1u);
+    ASSERT_TRUE(teilblaetter[0]->m_bSelected);
+    ASSERT_EQ(teilblaetter[0]->GetZeichnungen().GetCount(), 1);
 
-    auto* pTraufe = dynamic_cast<CBlattTraufe*>(Command(34271));
-    ASSERT_NE(pTraufe, nullptr);
-    EXPECT_EQ(pTraufe->GetEditArt(), CBlattTraufe::kEditWandflaeche);
-    EXPECT_EQ(Command(33481), pTraufe);
-    EXPECT_EQ(pTraufe->GetEditArt(), CBlattTraufe::kEditTraufe);
-    EXPECT_EQ(pTraufe->GetAnsicht(), 0);
+    // The section view's sheet is still empty.
+    ScriptedUser user;
+    EXPECT_EQ(Command(34312), pLayout);
+    ASSERT_EQ(user.m_Messages.size(), 1u);
+    EXPECT_NE(user.m_Messages[0].strText.Find("not available yet"), -1) << user.m_Messages[0].strText;
+    EXPECT_FALSE(m_pFrame->IsLayoutInsertMode());
+    EXPECT_EQ(teilblaetter[0]->GetZeichnungen().GetCount(), 1) << "the marked section keeps its drawing";
 }
 
 TEST_F(ViewCommandSheet, The3DViewCommandSwitchesBackToThe3DMode)

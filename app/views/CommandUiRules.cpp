@@ -4,6 +4,7 @@
 #include "app/views/ProjektModell.h"
 #include "app/views/ViewCommandTable.h"
 #include "model/groundplan/Bauvorhaben.h"
+#include "model/groundplan/Geschoss.h"
 
 #include <algorithm>
 #include <vector>
@@ -83,8 +84,17 @@ const std::vector<Zeile>& Regeln()
          { ui.Enable(f.D() && !f.SIst(RUNTIME_CLASS(CSchichtEdit)) && f.Dach()); }},
         {{33433},
          [](CCmdUI& ui, const Fragen& f) { ui.Enable(f.D() && !f.SIst(RUNTIME_CLASS(CBlattListenBase))); }},
-        {{33565, CBlattWand::kBefehlSpiegeln},
+        {{33565},
          [](CCmdUI& ui, const Fragen& f) { ui.Enable(f.D() && f.M().GetGrundrisseAktivesGeschoss() > 0); }},
+        // The mirror works on the wall sheet's storey; a wall sheet it opens starts on the roof ground.
+        {{CBlattWand::kBefehlSpiegeln},
+         [](CCmdUI& ui, const Fragen& f)
+         {
+             const auto* pWand = dynamic_cast<const CBlattWand*>(f.S());
+             const CGeschoss* pGeschoss = pWand ? pWand->GetGeschoss() : nullptr;
+             ui.Enable(f.D() && (pWand ? pGeschoss && pGeschoss->GetAnzahlHausGruende() > 0
+                                       : f.M().GetGrundrisseAktivesGeschoss() > 0));
+         }},
         {{33954},
          [](CCmdUI& ui, const Fragen& f) {
              ui.Enable(!f.SIst(RUNTIME_CLASS(CDachEditBlatt)) && f.P() &&

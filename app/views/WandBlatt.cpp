@@ -68,6 +68,11 @@ public:
                         bGezeichnet = TRUE;
                     }
         }
+        for (const std::array<CPunkt, 2>& linie : CBlattWand::InnenwandUmrisse(*pGeschoss))
+        {
+            AddGO(pBereich, new CGOKante(kSeitenStift, kSeitenLayer, linie[0], linie[1], 0));
+            bGezeichnet = TRUE;
+        }
         return bGezeichnet;
     }
 
@@ -88,14 +93,16 @@ CBlattWand::~CBlattWand()
     RemoveAlleBereiche();
 }
 
-CGeschoss* CBlattWand::GetGeschoss()
+void CBlattWand::SetAktuellesGeschoss(const CString& name, int nFlag)
 {
-    CBauvorhaben* pProjekt = GetBauvorhaben();
-    if (!pProjekt)
-        return nullptr;
-    CRefObjectArray<CGeschoss> geschosse;
-    pProjekt->GetGeschosse(geschosse, FALSE);
-    return geschosse.GetSize() > 0 ? geschosse.GetAt(geschosse.m_nBase) : nullptr;
+    if (CBauvorhaben* pProjekt = GetBauvorhaben(); pProjekt && nFlag)
+    {
+        m_pGeschoss = pProjekt->FindeGeschoss(name);
+        if (m_pWerkzeug)
+            m_pWerkzeug->OnEscape();
+    }
+    // The active area follows, and every view is rebuilt: the tool gets the storey's sides.
+    SetGeschoss(name);
 }
 
 void CBlattWand::OnInitialUpdate()
@@ -103,6 +110,7 @@ void CBlattWand::OnInitialUpdate()
     CArbeitsBlatt::OnInitialUpdate();
     m_pWerkzeug = new CWZGrundEdit(CWZGrundEdit::kToolId, this, GetAktiverBereich(), this, *this);
     m_pWerkzeug->SetGrafikEingabe(1);
+    ZeigeMenue();
     LadeWerkzeug();
     if (!m_pWerkzeug->Start())
         m_pWerkzeug = nullptr;
@@ -111,7 +119,9 @@ void CBlattWand::OnInitialUpdate()
 void CBlattWand::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint)
 {
     CArbeitsBlatt::OnUpdate(pSender, lHint, pHint);
-    if (m_pWerkzeug)
+    // Re-centring the view changes no wall: the tool keeps its edges and the side it hovers, which
+    // an inner wall by points takes as its reference after its first click.
+    if (m_pWerkzeug && (lHint & kHinweisMaske) != kHinweisMittelpunkt)
     {
         LadeWerkzeug();
         m_pWerkzeug->VerwirfMagnet();
@@ -148,10 +158,14 @@ void CBlattWand::LadeWerkzeug()
         for (int n = 1; n <= pHausGrund->GetAnzahlHausseiten() && n < static_cast<int>(ecken.size()); ++n)
             m_pWerkzeug->AddKante(ecken[n - 1], ecken[n], pHausGrund->GetHausseite(n));
     }
+    if (IsInnenwandModus())
+        LadeInnenwaende(*pGeschoss);
 }
 
 BOOL CBlattWand::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo)
 {
+    if (WandModusBefehl(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
     // "Timber Info..." shows a wall's information here, not a member's.
     if (nID == CWZ_Wand_InfoWahl::kToolId && (nCode == CN_COMMAND || nCode == CN_UPDATE_COMMAND_UI))
     {
@@ -163,16 +177,12 @@ BOOL CBlattWand::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo)
             StarteWandInfo();
         return TRUE;
     }
-    if (nID == kBefehlSpiegeln && (nCode == CN_COMMAND || nCode == CN_UPDATE_COMMAND_UI))
+    // Its enabling is the main frame's rule, which asks about the sheet's storey.
+    if (nID == kBefehlSpiegeln && nCode == CN_COMMAND)
     {
-        if (pHandlerInfo)
-            return TRUE;
         // The tool picks walls: a storey without ground plans offers none.
-        CGeschoss* pGeschoss = GetGeschoss();
-        const bool bWaende = pGeschoss && pGeschoss->GetAnzahlHausGruende() > 0;
-        if (nCode == CN_UPDATE_COMMAND_UI)
-            static_cast<CCmdUI*>(pExtra)->Enable(bWaende);
-        else if (bWaende)
+        if (CGeschoss* pGeschoss = GetGeschoss();
+            !pHandlerInfo && pGeschoss && pGeschoss->GetAnzahlHausGruende() > 0)
             CWZ_Hausgrund_spiegeln_WandWahl::Starte(this, pGeschoss);
         return TRUE;
     }
@@ -273,6 +283,8 @@ int CBlattWand::DTCB_OnMsgPolyEdit(int nNachricht, void* pDaten)
     if (!pNachricht || pNachricht->kanten.empty())
         return 0;
     auto* pSeite = dynamic_cast<CWand*>(static_cast<CObject*>(pNachricht->kanten.front().objekt));
+    if (auto* pInnenwand = dynamic_cast<CInnenWand*>(pSeite))
+        return InnenwandNachricht(nNachricht, *pNachricht, *pInnenwand);
     CHausGrund* pHausGrund = pSeite ? pSeite->GetHausGrund() : nullptr;
     pNachricht->kanten.clear();
     if (!pHausGrund)
@@ -361,6 +373,11 @@ bool CBlattWand::LeseWandWerte(CObject* pWand, WandWerte& werte)
     const std::vector<PolyEditKante> kante = KanteVon(pSeite);
     if (kante.empty())
         return false;
+    if (auto* pInnenwand = dynamic_cast<CInnenWand*>(pSeite))
+    {
+        LeseInnenwandWerte(*pInnenwand, werte);
+        return true;
+    }
     CHausGrund* pHausGrund = pSeite->GetHausGrund();
     bool bGeschlossen = false;
     if (pHausGrund)
@@ -370,7 +387,6 @@ bool CBlattWand::LeseWandWerte(CObject* pWand, WandWerte& werte)
     werte = WandWerte();
     CWZGrundEdit::BerechneSeitenWerte(kante.front().start, kante.front().ende,
                                       vorher.empty() ? nullptr : &vorher[0], werte);
-    werte.bInnenwand = dynamic_cast<CInnenWand*>(pSeite) != nullptr;
     return true;
 }
 

@@ -1,6 +1,6 @@
 #include "core/GraphObjArray.h"
 #include "core/store/DataBaseObject.h"
-#include "core/tests/ArchiveBytes.h"
+#include "platform/tests/ArchiveBytes.h"
 
 #include <gtest/gtest.h>
 

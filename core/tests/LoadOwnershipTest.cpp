@@ -4,8 +4,8 @@
 // lost; and stored objects that own each other go when the store is cleared.
 #include "core/OwnershipCycles.h"
 #include "core/store/SetIter.h"
-#include "core/tests/ArchiveBytes.h"
 #include "core/tests/StoreFixture.h"
+#include "platform/tests/ArchiveBytes.h"
 
 namespace
 {

@@ -1,8 +1,8 @@
 #include "core/ClassNameString.h"
 #include "core/FeldPtr.h"
 #include "core/ListPtr.h"
-#include "core/tests/ArchiveBytes.h"
 #include "core/tests/TestObjects.h"
+#include "platform/tests/ArchiveBytes.h"
 
 #include <gtest/gtest.h>
 

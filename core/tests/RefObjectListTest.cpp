@@ -1,6 +1,6 @@
 #include "core/RefObjectList.h"
-#include "core/tests/ArchiveBytes.h"
 #include "core/tests/TestObjects.h"
+#include "platform/tests/ArchiveBytes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "core/tests/ArchiveBytes.h"
 #include "core/tests/TestObjects.h"
+#include "platform/tests/ArchiveBytes.h"
 
 #include <gtest/gtest.h>
 

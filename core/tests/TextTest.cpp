@@ -1,5 +1,5 @@
 #include "core/Text.h"
-#include "core/tests/ArchiveBytes.h"
+#include "platform/tests/ArchiveBytes.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "dialogs/general/DialogItems.h"
 #include "dialogs/general/MessageBoxes.h"
 #include "dialogs/groundplan/DlgEtage.h"
+#include "dialogs/groundplan/InnenwandLage.h"
 #include "dialogs/groundplan/WandtypWahl.h"
 #include "geometry/NumberFunctions.h"
 #include "model/layers/Schichten.h"
@@ -10,6 +11,8 @@
 #include "values/target/DialogMapper5.h"
 #include "values/target/DialogTarget.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace
@@ -99,34 +102,18 @@ void CDlgPeInnenmauerNeu::WandtypWaehlen()
     WaehleWandtyp(kWandtypenInnen, this, m_Wandtyp, m_WandtypEdit);
 }
 
-BOOL CDlgPeInnenmauerNeu::Ursprung(CPunkt& ursprung, CPunkt& u, double& dQuerVorzeichen) const
+bool CDlgPeInnenmauerNeu::Platziere(CPunkt& start, CPunkt& ende) const
 {
-    // Per corner value: the corner, the other end of its face and the side the distance across
-    // counts to, so that A and B (and C and D) put the start on the same side.
-    struct SEcke
-    {
-        int nEcke;
-        int nGegenueber;
-        double dVorzeichen;
-    };
-    static constexpr SEcke kEcken[] = {{2, 3, +1.0}, {3, 2, -1.0}, {1, 0, -1.0}, {0, 1, +1.0}};
+    // The radios number the corners C, D, B, A.
+    static constexpr int kEcke[] = {2, 3, 1, 0};
     const int nWert = m_Bezugsecke.m_Value;
-    if (nWert < 0 || nWert > 3)
-        return FALSE;
-    const SEcke& ecke = kEcken[nWert];
-    const CPunkt* pEcke = m_pEcken[ecke.nEcke];
-    const CPunkt* pGegenueber = m_pEcken[ecke.nGegenueber];
-    if (!pEcke || !pGegenueber)
-        return FALSE;
-    const double dx = pGegenueber->x - pEcke->x;
-    const double dy = pGegenueber->y - pEcke->y;
-    const double dLaenge = std::hypot(dx, dy);
-    if (IsZero(dLaenge))
-        return FALSE;
-    ursprung = *pEcke;
-    u = CPunkt(dx / dLaenge, dy / dLaenge, 0.0);
-    dQuerVorzeichen = ecke.dVorzeichen;
-    return TRUE;
+    if (nWert < 0 || nWert > 3 ||
+        std::find(std::begin(m_pEcken), std::end(m_pEcken), nullptr) != std::end(m_pEcken))
+        return false;
+    const std::array<CPunkt, 4> ecken{*m_pEcken[0], *m_pEcken[1], *m_pEcken[2], *m_pEcken[3]};
+    const SInnenwandLage lage{kEcke[nWert], m_Laengsabstand.m_Value, m_Querabstand.m_Value, m_Laenge.m_Value,
+                              m_Winkel.m_Value};
+    return InnenwandPunkte(ecken, lage, IstAnhaengen(), start, ende);
 }
 
 void CDlgPeInnenmauerNeu::OnOK()
@@ -144,18 +131,15 @@ void CDlgPeInnenmauerNeu::OnOK()
     m_Verbinden = Int(nVerbinden ? 1 : 0);
     m_Verbinden.m_Changed = m_VerbindenCheck.IsChanged() != 0;
 
-    CPunkt ursprung;
-    CPunkt u;
-    double dQuerVorzeichen = 1.0;
-    if (!Ursprung(ursprung, u, dQuerVorzeichen))
+    CPunkt start;
+    CPunkt ende;
+    if (!Platziere(start, ende))
     {
         // A face without length gives no direction: the opener's points stay as they were.
         ShowMessageIds(this, IDS_BEZUGSWAND_OHNE_LAENGE, IDS_EINGABEFEHLER, MB_OK | MB_ICONEXCLAMATION);
         EndDialog(IDCANCEL);
         return;
     }
-    const CPunkt n(-u.y * dQuerVorzeichen, u.x * dQuerVorzeichen, 0.0);
-
     if (m_pBezugsseiteOpener)
         *m_pBezugsseiteOpener = 1;
     if (m_pSchichten)
@@ -173,15 +157,10 @@ void CDlgPeInnenmauerNeu::OnOK()
         }
     }
 
-    const CPunkt start(ursprung.x + m_Laengsabstand.m_Value * u.x + m_Querabstand.m_Value * n.x,
-                       ursprung.y + m_Laengsabstand.m_Value * u.y + m_Querabstand.m_Value * n.y, 0.0);
-    double a = m_Winkel.m_Value;
-    if (!IstAnhaengen() && m_pEcken[2] && m_pEcken[3])
-        a += CPunkt(m_pEcken[3]->x - m_pEcken[2]->x, m_pEcken[3]->y - m_pEcken[2]->y, 0.0).GetWinkelXY();
     if (m_pStart)
         *m_pStart = start;
     if (m_pEnde)
-        *m_pEnde = Polar(start, m_Laenge.m_Value, a);
+        *m_pEnde = ende;
     CDlgTamrol::OnOK();
 }
 

@@ -59,8 +59,8 @@ protected:
 private:
     bool IstAnhaengen() const;
     bool HatWandtyp() const;
-    // The chosen corner and the unit vector along its face; FALSE when the face has no length.
-    BOOL Ursprung(CPunkt& ursprung, CPunkt& u, double& dQuerVorzeichen) const;
+    // The wall's start and end from the values; false when the chosen corner's face has no length.
+    bool Platziere(CPunkt& start, CPunkt& ende) const;
 
     int m_nTemplate;
     CPunkt* m_pStart;

@@ -1,11 +1,11 @@
 #include "graphics/objects/GOKreis.h"
 #include "core/GraphObjArray.h"
-#include "core/tests/ArchiveBytes.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/Rect2D.h"
 #include "graphics/objects/GOPunkt.h"
 #include "graphics/tests/TestArbeitsBereich.h"
 #include "platform/gdi/DC.h"
+#include "platform/tests/ArchiveBytes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "graphics/objects/GOSchnitt.h"
-#include "core/tests/ArchiveBytes.h"
 #include "graphics/tests/TestArbeitsBereich.h"
 #include "platform/gdi/DC.h"
 #include "platform/res/MenuTemplate.h"
 #include "platform/res/Resource.h"
+#include "platform/tests/ArchiveBytes.h"
 #include "platform/tests/LanguageLibrary.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,5 @@
 #include "graphics/objects/GOWinkel.h"
 #include "core/GraphObjArray.h"
-#include "core/tests/ArchiveBytes.h"
 #include "core/tests/StoreFixture.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/ObjKante.h"
@@ -11,6 +10,7 @@
 #include "platform/gdi/DC.h"
 #include "platform/res/MenuTemplate.h"
 #include "platform/res/Resource.h"
+#include "platform/tests/ArchiveBytes.h"
 #include "platform/tests/LanguageLibrary.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 #include "core/GraphObjArray.h"
-#include "core/tests/ArchiveBytes.h"
 #include "geometry/Rect2D.h"
 #include "graphics/OGLDaten.h"
 #include "graphics/pens/PenTable.h"
 #include "graphics/pens/Stift.h"
 #include "graphics/tests/TestArbeitsBereich.h"
 #include "platform/gdi/DC.h"
+#include "platform/tests/ArchiveBytes.h"
 
 #include <gtest/gtest.h>
 

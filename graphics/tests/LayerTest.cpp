@@ -1,7 +1,7 @@
 #include "graphics/layers/Layer.h"
 
-#include "core/tests/ArchiveBytes.h"
 #include "platform/base/AppProfile.h"
+#include "platform/tests/ArchiveBytes.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/tests/ScratchFolder.h"
 #include "values/text/LanguageStrings.h"

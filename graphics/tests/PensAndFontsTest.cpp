@@ -1,4 +1,3 @@
-#include "core/tests/ArchiveBytes.h"
 #include "geometry/NumberFunctions.h"
 #include "graphics/pens/FontTable.h"
 #include "graphics/pens/Logfont.h"
@@ -9,6 +8,7 @@
 #include "graphics/tests/TestSchriften.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/TextRaster.h"
+#include "platform/tests/ArchiveBytes.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,10 @@
 #include "model/tests/GrundrissTestHilfen.h"
 #include "model/tests/ProjektVersion.h"
 
+#include "model/computation/Teilung.h"
 #include "model/computation/TeilungsPosition.h"
 #include "model/computation/TraegerKennung.h"
+#include "model/computation/object/FirstLinie.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
@@ -19,6 +21,7 @@
 #include "model/roof/EinzelDach.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 
+#include "core/iter/SimpleIter.h"
 #include "core/tests/LiveObjects.h"
 #include "platform/tests/LanguageLibrary.h"
 
@@ -26,7 +29,9 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
+#include <type_traits>
 
 namespace geometrie_phase_test
 {
@@ -374,6 +379,34 @@ TEST_F(WalmdachTest, TheComputedRoofClosedLeavesNoneOfItsObjectsAlive)
                                             {"positions", CountLiveObjects<CBasePosition>()}};
     for (const auto& [strArt, nAnzahl] : lebend)
         EXPECT_EQ(nAnzahl, 0) << strArt << " alive";
+}
+
+// The document's emptying switches the computation off and takes what depends on the building out
+// of the store first: the roof's divisions and positions leave it and the ridge lines are
+// forgotten, while the ground plan stays for the store's close.
+TEST_F(WalmdachTest, SwitchingOffForTheDocumentTakesTheDependentObjectsOutOfTheStore)
+{
+    m_pBerechnung->SetVollBerechnungAngefordert(TRUE);
+    m_pBerechnung->BerechneBereich(7, FALSE, nullptr, TRUE, TRUE);
+    ASSERT_TRUE(m_pBerechnung->GetFehler().IsEmpty());
+    const auto ImSpeicher = [](auto* pTyp)
+    {
+        CTypIter<std::remove_pointer_t<decltype(pTyp)>> iter;
+        int n = 0;
+        while (iter.GetNext())
+            ++n;
+        return n;
+    };
+    ASSERT_GE(ImSpeicher(static_cast<CTeilung*>(nullptr)), 4);
+    ASSERT_GE(ImSpeicher(static_cast<CBasePosition*>(nullptr)), 4);
+    // A ridge line as the roof services find them.
+    m_pBerechnung->GetFirstLinien().push_back(std::make_unique<sFirstKante>());
+
+    m_pBerechnung->Abschalten();
+    EXPECT_EQ(ImSpeicher(static_cast<CTeilung*>(nullptr)), 0);
+    EXPECT_EQ(ImSpeicher(static_cast<CBasePosition*>(nullptr)), 0);
+    EXPECT_TRUE(m_pBerechnung->GetFirstLinien().empty());
+    EXPECT_EQ(m_pHausGrund->GetAnzahlHausseiten(), 4);
 }
 
 // The complete recalculation empties the roof object: each ground plan of the project's roof-ground

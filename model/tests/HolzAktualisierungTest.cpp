@@ -363,7 +363,7 @@ TEST_F(HolzAktualisierung, AnAttachedMachiningReplacesTheOlderOneItReplacesFirst
     {
         SCOPED_TRACE(bAn);
         m_holz->GetBearbeitungen().RemoveAll();
-        bAn ? GetGesamtBerechnung()->Einschalten() : GetGesamtBerechnung()->Abschalten();
+        bAn ? GetGesamtBerechnung()->Einschalten() : GetGesamtBerechnung()->Ausschalten();
         FAllgemein* pAlt = Neu("alt");
         pAlt->AddToDataBase(FALSE);
         Neu("andere");
@@ -381,6 +381,8 @@ TEST_F(HolzAktualisierung, AnAttachedMachiningReplacesTheOlderOneItReplacesFirst
         else // while the computation is off nothing is deleted, and the walk still ends
             EXPECT_EQ(Liste(*m_holz), "alt andere neu");
         EXPECT_EQ(pNeu->GetErstesHolz(), m_holz.operator->());
+        // What it looks at ends with the pass; the project's close deletes the machining later.
+        pAlt->m_beimEntfernen = nullptr;
     }
 }
 
@@ -522,7 +524,7 @@ TEST_F(HolzAktualisierenGanz, TheBodyIsCutAnewOrHandedToTheComputationWithoutMac
 
     // Nothing while the computation is off or without a pattern.
     m_stamm->SetKoerper(nullptr);
-    GetGesamtBerechnung()->Abschalten();
+    GetGesamtBerechnung()->Ausschalten();
     EXPECT_FALSE(m_stamm->Aktualisieren(1));
     GetGesamtBerechnung()->Einschalten();
     m_position->m_pMuster = nullptr;

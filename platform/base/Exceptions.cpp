@@ -118,6 +118,22 @@ void CFileException::ThrowErrno(int nErrno, LPCTSTR lpszFileName)
     AfxThrowFileException(ErrnoToException(nErrno), nErrno, lpszFileName);
 }
 
+namespace
+{
+// The reason of a cause (an unknown cause as the generic one), with the file's name when there is one.
+template <std::size_t N>
+CString CauseText(const char* const (&reasons)[N], int cause, int generic, const CString& strFileName)
+{
+    const char* reason = cause >= 0 && cause < static_cast<int>(N) ? reasons[cause] : reasons[generic];
+    CString text;
+    if (strFileName.IsEmpty())
+        text.Format("%s.", reason);
+    else
+        text.Format("%s: %s.", reason, strFileName.GetString());
+    return text;
+}
+} // namespace
+
 BOOL CFileException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnHelpContext) const
 {
     static constexpr const char* reasons[] = {
@@ -137,15 +153,8 @@ BOOL CFileException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnH
         "Der Datenträger ist voll",
         "Das Dateiende wurde unerwartet erreicht",
     };
-    const char* reason = m_cause >= 0 && m_cause < static_cast<int>(std::size(reasons))
-                             ? reasons[m_cause]
-                             : reasons[genericException];
-    CString text;
-    if (m_strFileName.IsEmpty())
-        text.Format("%s.", reason);
-    else
-        text.Format("%s: %s.", reason, m_strFileName);
-    return CopyErrorMessage(text, lpszError, nMaxError, pnHelpContext);
+    return CopyErrorMessage(CauseText(reasons, m_cause, genericException, m_strFileName), lpszError,
+                            nMaxError, pnHelpContext);
 }
 
 CArchiveException::CArchiveException(int cause, LPCTSTR lpszArchiveName)
@@ -165,15 +174,8 @@ BOOL CArchiveException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT 
         "Das Archiv enthält ein Objekt einer unerwarteten Klasse",
         "Das Archiv enthält ein Objekt einer unbekannten Version",
     };
-    const char* reason = m_cause >= 0 && m_cause < static_cast<int>(std::size(reasons))
-                             ? reasons[m_cause]
-                             : reasons[genericException];
-    CString text;
-    if (m_strFileName.IsEmpty())
-        text.Format("%s.", reason);
-    else
-        text.Format("%s: %s.", reason, m_strFileName);
-    return CopyErrorMessage(text, lpszError, nMaxError, pnHelpContext);
+    return CopyErrorMessage(CauseText(reasons, m_cause, genericException, m_strFileName), lpszError,
+                            nMaxError, pnHelpContext);
 }
 
 void AfxThrowMemoryException()

@@ -196,25 +196,36 @@ LONG Save(const CIniDocument& doc)
     NoteFileState(strPath);
     return ERROR_SUCCESS;
 }
-// An edit of the registry file through a key opened for writing: the handle and access checks, one
-// load and one save under the lock. The edit answers an error code, or ERROR_SUCCESS to save.
-template <class Edit> LONG EditThroughWritableKey(HKEY hKey, Edit edit)
+// A use of the registry file through an open key, under the lock: the handle and access checks (the
+// rights the use requires), then the file's content loaded once. The use answers an error code.
+template <class Use> LONG ThroughKey(HKEY hKey, REGSAM required, Use use)
 {
     std::lock_guard lock(g_registryMutex);
     OpenKey root;
     const OpenKey* pKey = FindKey(hKey, root);
     if (!pKey)
         return ERROR_INVALID_HANDLE;
-    if (!(pKey->access & KEY_SET_VALUE))
+    if ((pKey->access & required) != required)
         return ERROR_ACCESS_DENIED;
     LONG nError = ERROR_SUCCESS;
     const CIniDocument* pRegistry = Load(nError);
     if (!pRegistry)
         return nError;
-    CIniDocument doc = *pRegistry;
-    if (const LONG nEditError = edit(*pKey, doc))
-        return nEditError;
-    return Save(doc);
+    return use(*pKey, *pRegistry);
+}
+
+// An edit of the registry file through a key opened for writing, saved once. The edit answers an
+// error code, or ERROR_SUCCESS to save.
+template <class Edit> LONG EditThroughWritableKey(HKEY hKey, Edit edit)
+{
+    return ThroughKey(hKey, KEY_SET_VALUE,
+                      [&](const OpenKey& key, const CIniDocument& registry) -> LONG
+                      {
+                          CIniDocument doc = registry;
+                          if (const LONG nEditError = edit(key, doc))
+                              return nEditError;
+                          return Save(doc);
+                      });
 }
 } // namespace
 
@@ -222,20 +233,15 @@ LONG RegOpenKeyExA(HKEY hKey, LPCSTR lpSubKey, DWORD, REGSAM samDesired, PHKEY p
 {
     if (!phkResult)
         return ERROR_INVALID_PARAMETER;
-    std::lock_guard lock(g_registryMutex);
-    OpenKey root;
-    const OpenKey* pBase = FindKey(hKey, root);
-    if (!pBase)
-        return ERROR_INVALID_HANDLE;
-    const CString strPath = SubKeyPath(pBase->strPath, lpSubKey);
-    LONG nError = ERROR_SUCCESS;
-    const CIniDocument* pRegistry = Load(nError);
-    if (!pRegistry)
-        return nError;
-    if (!KeyExists(*pRegistry, strPath))
-        return ERROR_FILE_NOT_FOUND;
-    *phkResult = AddOpenKey(strPath, samDesired);
-    return ERROR_SUCCESS;
+    return ThroughKey(hKey, 0,
+                      [&](const OpenKey& base, const CIniDocument& registry) -> LONG
+                      {
+                          const CString strPath = SubKeyPath(base.strPath, lpSubKey);
+                          if (!KeyExists(registry, strPath))
+                              return ERROR_FILE_NOT_FOUND;
+                          *phkResult = AddOpenKey(strPath, samDesired);
+                          return ERROR_SUCCESS;
+                      });
 }
 
 LONG RegCreateKeyExA(HKEY hKey, LPCSTR lpSubKey, DWORD, LPSTR, DWORD, REGSAM samDesired, void*,
@@ -243,30 +249,25 @@ LONG RegCreateKeyExA(HKEY hKey, LPCSTR lpSubKey, DWORD, LPSTR, DWORD, REGSAM sam
 {
     if (!phkResult || HoldsLineBreak(lpSubKey))
         return ERROR_INVALID_PARAMETER;
-    std::lock_guard lock(g_registryMutex);
-    OpenKey root;
-    const OpenKey* pBase = FindKey(hKey, root);
-    if (!pBase)
-        return ERROR_INVALID_HANDLE;
-    const CString strPath = SubKeyPath(pBase->strPath, lpSubKey);
-    LONG nError = ERROR_SUCCESS;
-    const CIniDocument* pRegistry = Load(nError);
-    if (!pRegistry)
-        return nError;
-    const bool bExists = KeyExists(*pRegistry, strPath);
-    if (!bExists)
-    {
-        if (!(pBase->access & KEY_CREATE_SUB_KEY))
-            return ERROR_ACCESS_DENIED;
-        CIniDocument doc = *pRegistry;
-        doc.AddSection(strPath);
-        if (const LONG nSaveError = Save(doc))
-            return nSaveError;
-    }
-    if (lpdwDisposition)
-        *lpdwDisposition = bExists ? REG_OPENED_EXISTING_KEY : REG_CREATED_NEW_KEY;
-    *phkResult = AddOpenKey(strPath, samDesired);
-    return ERROR_SUCCESS;
+    return ThroughKey(hKey, 0,
+                      [&](const OpenKey& base, const CIniDocument& registry) -> LONG
+                      {
+                          const CString strPath = SubKeyPath(base.strPath, lpSubKey);
+                          const bool bExists = KeyExists(registry, strPath);
+                          if (!bExists)
+                          {
+                              if (!(base.access & KEY_CREATE_SUB_KEY))
+                                  return ERROR_ACCESS_DENIED;
+                              CIniDocument doc = registry;
+                              doc.AddSection(strPath);
+                              if (const LONG nSaveError = Save(doc))
+                                  return nSaveError;
+                          }
+                          if (lpdwDisposition)
+                              *lpdwDisposition = bExists ? REG_OPENED_EXISTING_KEY : REG_CREATED_NEW_KEY;
+                          *phkResult = AddOpenKey(strPath, samDesired);
+                          return ERROR_SUCCESS;
+                      });
 }
 
 LONG RegCloseKey(HKEY hKey)
@@ -281,34 +282,27 @@ LONG RegQueryValueExA(HKEY hKey, LPCSTR lpValueName, LPDWORD, LPDWORD lpType, LP
 {
     if (lpData && !lpcbData)
         return ERROR_INVALID_PARAMETER;
-    std::lock_guard lock(g_registryMutex);
-    OpenKey root;
-    const OpenKey* pKey = FindKey(hKey, root);
-    if (!pKey)
-        return ERROR_INVALID_HANDLE;
-    if (!(pKey->access & KEY_QUERY_VALUE))
-        return ERROR_ACCESS_DENIED;
-    LONG nError = ERROR_SUCCESS;
-    const CIniDocument* pRegistry = Load(nError);
-    if (!pRegistry)
-        return nError;
-    const CString* pRaw = pRegistry->FindValue(pKey->strPath, ValueName(lpValueName));
-    if (!pRaw)
-        return ERROR_FILE_NOT_FOUND;
+    return ThroughKey(hKey, KEY_QUERY_VALUE,
+                      [&](const OpenKey& key, const CIniDocument& registry) -> LONG
+                      {
+                          const CString* pRaw = registry.FindValue(key.strPath, ValueName(lpValueName));
+                          if (!pRaw)
+                              return ERROR_FILE_NOT_FOUND;
 
-    Value value = ParseValue(*pRaw);
-    if (value.dwType == REG_SZ)
-        value.data += '\0';
-    if (lpType)
-        *lpType = value.dwType;
-    if (!lpcbData)
-        return ERROR_SUCCESS;
-    const DWORD cbNeeded = static_cast<DWORD>(value.data.size());
-    const bool bFits = *lpcbData >= cbNeeded;
-    if (lpData && bFits)
-        std::memcpy(lpData, value.data.data(), cbNeeded);
-    *lpcbData = cbNeeded;
-    return lpData && !bFits ? ERROR_MORE_DATA : ERROR_SUCCESS;
+                          Value value = ParseValue(*pRaw);
+                          if (value.dwType == REG_SZ)
+                              value.data += '\0';
+                          if (lpType)
+                              *lpType = value.dwType;
+                          if (!lpcbData)
+                              return ERROR_SUCCESS;
+                          const DWORD cbNeeded = static_cast<DWORD>(value.data.size());
+                          const bool bFits = *lpcbData >= cbNeeded;
+                          if (lpData && bFits)
+                              std::memcpy(lpData, value.data.data(), cbNeeded);
+                          *lpcbData = cbNeeded;
+                          return lpData && !bFits ? ERROR_MORE_DATA : ERROR_SUCCESS;
+                      });
 }
 
 LONG RegSetValueExA(HKEY hKey, LPCSTR lpValueName, DWORD, DWORD dwType, const BYTE* lpData, DWORD cbData)

@@ -1,6 +1,4 @@
-#include "platform/base/Archive.h"
-#include "platform/base/Exceptions.h"
-#include "platform/base/File.h"
+#include "platform/tests/ArchiveBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -80,58 +78,11 @@ IMPLEMENT_SERIAL(CArcPoint, CObject, 1)
 IMPLEMENT_SERIAL(CArcNode, CObject, 1)
 IMPLEMENT_SERIAL(CArcVersioned, CObject, VERSIONABLE_SCHEMA | 3)
 
-// A small buffer, so that values cross buffer boundaries in every test.
-constexpr int nSmallBuffer = 16;
-
-std::string Bytes(std::string_view hex)
-{
-    std::string bytes;
-    for (std::size_t i = 0; i < hex.size(); ++i)
-        if (hex[i] != ' ')
-            bytes += static_cast<char>(std::stoi(std::string(hex.substr(i++, 2)), nullptr, 16));
-    return bytes;
-}
-
-std::string Hex(const std::string& bytes)
-{
-    static constexpr char digits[] = "0123456789ABCDEF";
-    std::string hex;
-    for (unsigned char c : bytes)
-        hex += {digits[c >> 4], digits[c & 15]};
-    return hex;
-}
-
-std::string Store(const std::function<void(CArchive&)>& write)
-{
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store, nSmallBuffer);
-        write(ar);
-    }
-    return file.GetData();
-}
-
 template <class Result> Result Load(const std::string& bytes, const std::function<Result(CArchive&)>& read)
 {
-    CMemFile file(reinterpret_cast<const BYTE*>(bytes.data()), static_cast<UINT>(bytes.size()));
-    CArchive ar(&file, CArchive::load, nSmallBuffer);
-    return read(ar);
-}
-
-// The archive exception's cause, or none when reading succeeds.
-int LoadCause(const std::string& bytes, const std::function<void(CArchive&)>& read)
-{
-    try
-    {
-        Load<void>(bytes, read);
-    }
-    catch (CArchiveException* e)
-    {
-        const int cause = e->m_cause;
-        e->Delete();
-        return cause;
-    }
-    return CArchiveException::none;
+    Result result{};
+    LoadBytes(bytes, [&](CArchive& ar) { result = read(ar); });
+    return result;
 }
 
 constexpr std::string_view kNodeClass = "FFFF 0100 0800 434172634E6F6465";    // "CArcNode", schema 1
@@ -141,17 +92,22 @@ constexpr std::string_view kPointClass = "FFFF 0100 0900 43417263506F696E74"; //
 // through a class reference), itself, and a null pointer.
 const std::string kGraph =
     std::string(kNodeClass) + "014E" + std::string(kPointClass) + "07000000 0400 0380 08000000 0200 0000";
+
+// Makes the node the graph's: named "N", holding the point twice, a new point 8 and itself.
+void MakeGraphNode(CArcNode& node, CArcPoint* pPoint)
+{
+    node.m_name = "N";
+    node.m_pFirst = node.m_pSecond = pPoint;
+    node.m_pThird = new CArcPoint(8);
+    node.m_pNext = &node;
+}
 } // namespace
 
 TEST(CArchiveTest, ObjectGraphHasTheFrameworksBytesAndReadsBack)
 {
     CArcNode node;
-    auto* p = new CArcPoint(7);
-    node.m_name = "N";
-    node.m_pFirst = node.m_pSecond = p;
-    node.m_pThird = new CArcPoint(8);
-    node.m_pNext = &node;
-    EXPECT_EQ(Hex(Store([&](CArchive& ar) { ar << &node; })), Hex(Bytes(kGraph)));
+    MakeGraphNode(node, new CArcPoint(7));
+    EXPECT_EQ(Hex(StoredBytes([&](CArchive& ar) { ar << &node; })), Hex(Bytes(kGraph)));
 
     std::unique_ptr<CArcNode> read(Load<CArcNode*>(Bytes(kGraph),
                                                    [](CArchive& ar)
@@ -177,10 +133,7 @@ TEST(CArchiveTest, KnownObjectsAreWrittenAsTheirNumbers)
     // whole as the first new object.
     CArcNode node;
     CArcPoint point(7);
-    node.m_name = "N";
-    node.m_pFirst = node.m_pSecond = &point;
-    node.m_pThird = new CArcPoint(8);
-    node.m_pNext = &node;
+    MakeGraphNode(node, &point);
     struct CNumbers : CArchiveKnownObjects
     {
         const DWORD* NumberOf(const CObject* pOb) override
@@ -193,7 +146,7 @@ TEST(CArchiveTest, KnownObjectsAreWrittenAsTheirNumbers)
         std::vector<const CObject*> asked;
     } known;
     known.numbers = {{&point, 0x40000001}, {&node, 0x7FFE}};
-    const std::string bytes = Store(
+    const std::string bytes = StoredBytes(
         [&](CArchive& ar)
         {
             ar.SetKnownObjects(&known);
@@ -211,13 +164,10 @@ TEST(CArchiveTest, EveryStoringArchiveNumbersItsOwnObjects)
 {
     CArcNode node;
     auto* p = new CArcPoint(7);
-    node.m_name = "N";
-    node.m_pFirst = node.m_pSecond = p;
-    node.m_pThird = new CArcPoint(8);
-    node.m_pNext = &node;
+    MakeGraphNode(node, p);
     const auto writeNode = [&](CArchive& ar) { ar << &node; };
-    EXPECT_EQ(Hex(Store(writeNode)), Hex(Bytes(kGraph)));
-    EXPECT_EQ(Hex(Store(writeNode)), Hex(Bytes(kGraph)));
+    EXPECT_EQ(Hex(StoredBytes(writeNode)), Hex(Bytes(kGraph)));
+    EXPECT_EQ(Hex(StoredBytes(writeNode)), Hex(Bytes(kGraph)));
 
     CMemFile outerFile;
     CMemFile innerFile;
@@ -233,7 +183,7 @@ TEST(CArchiveTest, EveryStoringArchiveNumbersItsOwnObjects)
     EXPECT_EQ(Hex(outerFile.GetData()), Hex(Bytes(kGraph + "0400 0200")));
     EXPECT_EQ(Hex(innerFile.GetData()), Hex(Bytes(kGraph + "0400 0200")));
 
-    const std::string bytes = Store(
+    const std::string bytes = StoredBytes(
         [&](CArchive& ar)
         {
             ar << p;
@@ -247,7 +197,7 @@ TEST(CArchiveTest, ScalarsAreLittleEndian)
 {
     const std::string golden = Bytes("AB 3412 FEFFFFFF EFCDAB89 0000C03F 000000000000E0BF FDFFFFFFFFFFFFFF "
                                      "0807060504030201 FEFF 41");
-    EXPECT_EQ(Hex(Store(
+    EXPECT_EQ(Hex(StoredBytes(
                   [](CArchive& ar)
                   {
                       ar << BYTE{0xAB} << WORD{0x1234} << LONG{-2} << DWORD{0x89ABCDEF} << 1.5f << -0.5
@@ -255,31 +205,31 @@ TEST(CArchiveTest, ScalarsAreLittleEndian)
                   })),
               Hex(golden));
 
-    Load<void>(golden,
-               [](CArchive& ar)
-               {
-                   BYTE by;
-                   WORD w;
-                   LONG l;
-                   DWORD dw;
-                   float f;
-                   double d;
-                   LONGLONG ll;
-                   ULONGLONG ull;
-                   short s;
-                   char ch;
-                   ar >> by >> w >> l >> dw >> f >> d >> ll >> ull >> s >> ch;
-                   EXPECT_EQ(by, 0xAB);
-                   EXPECT_EQ(w, 0x1234);
-                   EXPECT_EQ(l, -2);
-                   EXPECT_EQ(dw, 0x89ABCDEFu);
-                   EXPECT_EQ(f, 1.5f);
-                   EXPECT_EQ(d, -0.5);
-                   EXPECT_EQ(ll, -3);
-                   EXPECT_EQ(ull, 0x0102030405060708u);
-                   EXPECT_EQ(s, -2);
-                   EXPECT_EQ(ch, 'A');
-               });
+    LoadBytes(golden,
+              [](CArchive& ar)
+              {
+                  BYTE by;
+                  WORD w;
+                  LONG l;
+                  DWORD dw;
+                  float f;
+                  double d;
+                  LONGLONG ll;
+                  ULONGLONG ull;
+                  short s;
+                  char ch;
+                  ar >> by >> w >> l >> dw >> f >> d >> ll >> ull >> s >> ch;
+                  EXPECT_EQ(by, 0xAB);
+                  EXPECT_EQ(w, 0x1234);
+                  EXPECT_EQ(l, -2);
+                  EXPECT_EQ(dw, 0x89ABCDEFu);
+                  EXPECT_EQ(f, 1.5f);
+                  EXPECT_EQ(d, -0.5);
+                  EXPECT_EQ(ll, -3);
+                  EXPECT_EQ(ull, 0x0102030405060708u);
+                  EXPECT_EQ(s, -2);
+                  EXPECT_EQ(ch, 'A');
+              });
 }
 
 TEST(CArchiveTest, StringLengthPrefixes)
@@ -300,7 +250,7 @@ TEST(CArchiveTest, StringLengthPrefixes)
     {
         SCOPED_TRACE(c.nLength);
         const CString text('x', c.nLength);
-        const std::string bytes = Store([&](CArchive& ar) { ar << text; });
+        const std::string bytes = StoredBytes([&](CArchive& ar) { ar << text; });
         EXPECT_EQ(Hex(bytes.substr(0, bytes.size() - static_cast<std::size_t>(c.nLength))),
                   Hex(Bytes(c.prefix)));
         EXPECT_EQ(Load<CString>(bytes,
@@ -329,7 +279,7 @@ TEST(CArchiveTest, CountPrefixes)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.nCount);
-        EXPECT_EQ(Hex(Store([&](CArchive& ar) { ar.WriteCount(c.nCount); })), Hex(Bytes(c.bytes)));
+        EXPECT_EQ(Hex(StoredBytes([&](CArchive& ar) { ar.WriteCount(c.nCount); })), Hex(Bytes(c.bytes)));
         EXPECT_EQ(Load<DWORD_PTR>(Bytes(c.bytes), [](CArchive& ar) { return ar.ReadCount(); }), c.nCount);
     }
 }
@@ -353,7 +303,7 @@ TEST(CArchiveTest, ReferencesAcrossTheBigIndexBoundary)
         std::vector<CArcPoint> mapped(c.nMapped);
         CArcPoint p(7);
         CArcPoint q(8);
-        const std::string bytes = Store(
+        const std::string bytes = StoredBytes(
             [&](CArchive& ar)
             {
                 for (const CArcPoint& m : mapped)
@@ -363,21 +313,21 @@ TEST(CArchiveTest, ReferencesAcrossTheBigIndexBoundary)
         EXPECT_EQ(Hex(bytes), Hex(Bytes(std::string(kPointClass) + "07000000" + c.objectReference +
                                         c.classReference + "08000000")));
 
-        Load<void>(bytes,
-                   [&](CArchive& ar)
-                   {
-                       for (const CArcPoint& m : mapped)
-                           ar.MapObject(&m);
-                       CArcPoint* pFirst = nullptr;
-                       CArcPoint* pAgain = nullptr;
-                       CArcPoint* pSecond = nullptr;
-                       ar >> pFirst >> pAgain >> pSecond;
-                       const std::unique_ptr<CArcPoint> owner1(pFirst), owner2(pSecond);
-                       EXPECT_EQ(pAgain, pFirst);
-                       ASSERT_TRUE(pFirst && pSecond);
-                       EXPECT_EQ(pFirst->m_x, 7);
-                       EXPECT_EQ(pSecond->m_x, 8);
-                   });
+        LoadBytes(bytes,
+                  [&](CArchive& ar)
+                  {
+                      for (const CArcPoint& m : mapped)
+                          ar.MapObject(&m);
+                      CArcPoint* pFirst = nullptr;
+                      CArcPoint* pAgain = nullptr;
+                      CArcPoint* pSecond = nullptr;
+                      ar >> pFirst >> pAgain >> pSecond;
+                      const std::unique_ptr<CArcPoint> owner1(pFirst), owner2(pSecond);
+                      EXPECT_EQ(pAgain, pFirst);
+                      ASSERT_TRUE(pFirst && pSecond);
+                      EXPECT_EQ(pFirst->m_x, 7);
+                      EXPECT_EQ(pSecond->m_x, 8);
+                  });
     }
 }
 
@@ -444,7 +394,7 @@ TEST(CArchiveTest, VersionableClassReadsItsOlderVersions)
     constexpr std::string_view versionedClass = "0D00 4341726356657273696F6E6564";
     CArcVersioned current;
     current.m_nWidth = 5;
-    const std::string stored = Store([&](CArchive& ar) { ar << &current; });
+    const std::string stored = StoredBytes([&](CArchive& ar) { ar << &current; });
     EXPECT_EQ(Hex(stored), Hex(Bytes("FFFF 0300" + std::string(versionedClass) + "05000000")));
 
     const struct
@@ -460,18 +410,18 @@ TEST(CArchiveTest, VersionableClassReadsItsOlderVersions)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.nSchema);
-        Load<void>(Bytes(c.hex),
-                   [&](CArchive& ar)
-                   {
-                       CArcVersioned* pFirst = nullptr;
-                       CArcVersioned* pSecond = nullptr;
-                       ar >> pFirst >> pSecond;
-                       const std::unique_ptr<CArcVersioned> owner1(pFirst), owner2(pSecond);
-                       ASSERT_TRUE(pFirst && pSecond);
-                       EXPECT_EQ(pFirst->m_nLoadedSchema, c.nSchema);
-                       EXPECT_EQ(pSecond->m_nLoadedSchema, c.nSchema);
-                       EXPECT_EQ(pFirst->m_nWidth, c.nWidth);
-                   });
+        LoadBytes(Bytes(c.hex),
+                  [&](CArchive& ar)
+                  {
+                      CArcVersioned* pFirst = nullptr;
+                      CArcVersioned* pSecond = nullptr;
+                      ar >> pFirst >> pSecond;
+                      const std::unique_ptr<CArcVersioned> owner1(pFirst), owner2(pSecond);
+                      ASSERT_TRUE(pFirst && pSecond);
+                      EXPECT_EQ(pFirst->m_nLoadedSchema, c.nSchema);
+                      EXPECT_EQ(pSecond->m_nLoadedSchema, c.nSchema);
+                      EXPECT_EQ(pFirst->m_nWidth, c.nWidth);
+                  });
     }
 }
 
@@ -564,29 +514,29 @@ TEST(CArchiveTest, ClosingALoadingArchiveGivesUnreadBytesBack)
 TEST(CArchiveTest, RawBlocksAndTextLines)
 {
     const std::string block(1000, 'b');
-    const std::string bytes = Store(
+    const std::string bytes = StoredBytes(
         [&](CArchive& ar)
         {
             ar.Write(block.data(), static_cast<UINT>(block.size()));
             ar.WriteString("Pfette\r\nSparren\nFirst");
         });
     EXPECT_EQ(bytes, block + "Pfette\r\nSparren\nFirst");
-    Load<void>(bytes,
-               [&](CArchive& ar)
-               {
-                   std::string read(block.size(), '\0');
-                   EXPECT_EQ(ar.Read(read.data(), static_cast<UINT>(read.size())), block.size());
-                   EXPECT_EQ(read, block);
-                   CString line;
-                   for (const char* want : {"Pfette", "Sparren", "First"})
-                   {
-                       EXPECT_TRUE(ar.ReadString(line));
-                       EXPECT_STREQ(line, want);
-                   }
-                   EXPECT_FALSE(ar.ReadString(line));
-                   char rest[8];
-                   EXPECT_EQ(ar.Read(rest, sizeof rest), 0u);
-               });
+    LoadBytes(bytes,
+              [&](CArchive& ar)
+              {
+                  std::string read(block.size(), '\0');
+                  EXPECT_EQ(ar.Read(read.data(), static_cast<UINT>(read.size())), block.size());
+                  EXPECT_EQ(read, block);
+                  CString line;
+                  for (const char* want : {"Pfette", "Sparren", "First"})
+                  {
+                      EXPECT_TRUE(ar.ReadString(line));
+                      EXPECT_STREQ(line, want);
+                  }
+                  EXPECT_FALSE(ar.ReadString(line));
+                  char rest[8];
+                  EXPECT_EQ(ar.Read(rest, sizeof rest), 0u);
+              });
 }
 
 TEST(CArchiveTest, LoadListenerHearsOfEveryCreatedObjectOnce)

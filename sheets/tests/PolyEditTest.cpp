@@ -634,10 +634,12 @@ TEST_F(PolyEditTest, CancellingTheInnerWallByPointsKeepsTheClickedWall)
     ASSERT_EQ(werkzeug.GetModus(), kInnenwandPunkt2);
     werkzeug.PunktEingabe(CPunkt2D(2, 3.5));
     ASSERT_EQ(werkzeug.innenwandDialoge.size(), 1u);
-    // Measured from corner A: 1 along the line C-D, 1.15 across it, at right angles.
+    // Measured as the dialog measures from the reference side's corner A (1, 1.15): 1 along its
+    // face, 0.85 across it, at right angles; the dialog letters the reference side's corners.
     EXPECT_EQ(werkzeug.innenwandDialoge[0].nBezugsecke, 0);
     EXPECT_NEAR(werkzeug.innenwandDialoge[0].dLaengs, 1.0, 1e-9);
-    EXPECT_NEAR(werkzeug.innenwandDialoge[0].dQuer, -1.15, 1e-9);
+    EXPECT_NEAR(werkzeug.innenwandDialoge[0].dQuer, 0.85, 1e-9);
+    ErwartePunkt(werkzeug.innenwandDialoge[0].ecken[0], 1, 1.15);
     EXPECT_NEAR(werkzeug.innenwandDialoge[0].dWinkel, kPi / 2, 1e-9);
     EXPECT_EQ(m_Blatt.operationen, std::vector<std::string>{"InnenwandNeu"});
     EXPECT_EQ(m_Blatt.letzte.count(kWandWerte), 0u);

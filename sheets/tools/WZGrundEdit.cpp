@@ -4,6 +4,7 @@
 #include "dialogs/groundplan/DlgAussenwand.h"
 #include "dialogs/groundplan/DlgInnenmauer.h"
 #include "dialogs/groundplan/DlgPeWandhoehe.h"
+#include "dialogs/groundplan/InnenwandLage.h"
 #include "dialogs/handmade/DlgEdits.h"
 #include "drawings/area/ArbeitsBereich.h"
 #include "geometry/Kante.h"
@@ -414,19 +415,19 @@ void CWZGrundEdit::InnenwandPunkte()
         Fertig();
         return;
     }
-    // The reference line runs from corner C to corner D.
-    const CPunkt& c = bezugsEcken[2];
-    const CPunkt& d = bezugsEcken[3];
-    const double dLinie = std::hypot(d.x - c.x, d.y - c.y);
-    const double ux = dLinie > 0.0 ? (d.x - c.x) / dLinie : 1.0;
-    const double uy = dLinie > 0.0 ? (d.y - c.y) / dLinie : 0.0;
-    const double dLinienRichtung = std::atan2(uy, ux);
+    // The two clicks measured from the reference wall's corner A, as its dialog measures them, so
+    // that the dialog confirmed unchanged keeps the wall where it was clicked.
+    std::array<CPunkt, 4> referenz;
+    std::copy(bezugsEcken.begin(), bezugsEcken.begin() + 4, referenz.begin());
+    const double dLinienRichtung = Richtung(referenz[2], referenz[3]);
+    SInnenwandLage lage{0};
+    InnenwandLageAus(referenz, p1, p2, false, lage);
     WandWerte werte;
-    werte.nBezugsecke = 0;
-    werte.dLaengsabstand = (p1.x - c.x) * ux + (p1.y - c.y) * uy;
-    werte.dQuerabstand = -(ux * (p1.y - c.y) - uy * (p1.x - c.x));
+    werte.nBezugsecke = lage.nEcke;
+    werte.dLaengsabstand = lage.dLaengs;
+    werte.dQuerabstand = lage.dQuer;
     werte.dLaenge = std::hypot(p2.x - p1.x, p2.y - p1.y);
-    werte.dInnenwinkel = Richtung(p1, p2) - dLinienRichtung;
+    werte.dInnenwinkel = lage.dWinkel;
     PolyEditNachricht nachricht;
     nachricht.kanten.push_back(bezug);
     nachricht.kanten.emplace_back(&p1, &p2, nullptr);
@@ -443,9 +444,7 @@ void CWZGrundEdit::InnenwandPunkte()
     SetBezugspunkte(bezugsEcken);
     InnenwandEingabe eingabe;
     eingabe.eArt = InnenwandEingabe::kNeu;
-    const std::vector<CPunkt> ecken = Ecken(kSeitenFlaechen, neue);
-    if (ecken.size() == 4)
-        std::copy(ecken.begin(), ecken.end(), eingabe.ecken.begin());
+    eingabe.ecken = referenz;
     eingabe.start = p1;
     eingabe.ende = p2;
     eingabe.nBezugsecke = werte.nBezugsecke;
@@ -570,16 +569,18 @@ int CWZGrundEdit::InnenwandDialog(InnenwandEingabe& eingabe)
     const UINT nVorlage =
         InnenwandVorlage(m_WandBlatt.MitWandtypen(), FALSE, eingabe.eArt == InnenwandEingabe::kAnhaengen);
     int nBezugsseite = eingabe.nBezugsseite;
+    // The dialog's wall width or type goes into the build-up the sheet gives new inner walls.
+    CSchichten* pAufbau = m_WandBlatt.GetInnenwandAufbau();
     std::unique_ptr<CDlgPeInnenmauerNeu> pDialog;
     const auto& e = eingabe.ecken;
     if (eingabe.eArt == InnenwandEingabe::kBearbeiten)
         pDialog =
             std::make_unique<CDlgPeInnenmauerEdit>(nVorlage, AfxGetMainWnd(), &eingabe.start, &eingabe.ende,
-                                                   &nBezugsseite, nullptr, &e[0], &e[1], &e[2], &e[3]);
+                                                   &nBezugsseite, pAufbau, &e[0], &e[1], &e[2], &e[3]);
     else
         pDialog =
             std::make_unique<CDlgPeInnenmauerNeu>(nVorlage, AfxGetMainWnd(), &eingabe.start, &eingabe.ende,
-                                                  &nBezugsseite, nullptr, &e[0], &e[1], &e[2], &e[3]);
+                                                  &nBezugsseite, pAufbau, &e[0], &e[1], &e[2], &e[3]);
     pDialog->m_Bezugsecke = Int(kDialogEcke[std::clamp(eingabe.nBezugsecke, 0, 3)]);
     pDialog->m_Laengsabstand = Double(eingabe.dLaengs);
     pDialog->m_Querabstand = Double(eingabe.dQuer);

@@ -10,6 +10,7 @@
 #include <array>
 
 class CKante;
+class CSchichten;
 
 // The values of the last side or inner-wall dialog, or of the side under the cursor.
 struct WandWerte
@@ -65,6 +66,9 @@ public:
     virtual void SchreibeWandhoehen(CObject* pWand, const WandHoehen& hoehen) = 0;
     // Whether an inner wall is continued by another of its linked walls.
     virtual bool IstFortgesetzt(CObject* pInnenwand) = 0;
+    // The build-up new inner walls take; the inner-wall dialog sets its width or wall type. Null
+    // where the sheet keeps none.
+    virtual CSchichten* GetInnenwandAufbau() { return nullptr; }
     virtual bool IsInnenwandModus() const = 0;
     // The sheet's "extended dialogue" option: the side dialog shows even for snapped points.
     virtual bool IsErweiterterDialog() const = 0;

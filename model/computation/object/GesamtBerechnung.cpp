@@ -20,6 +20,7 @@
 #include "model/openings/Auswechslung.h"
 #include "model/openings/Gaupe.h"
 #include "model/positions/BasePosition.h"
+#include "model/removal/Loeschen.h"
 #include "model/walls/WandPlatten.h"
 
 #include <new>
@@ -206,10 +207,13 @@ CTraegerMultiPlane* CGesamtBerechnung::GetTraegerMultiPlane()
 void CGesamtBerechnung::Abschalten()
 {
     m_dwFlags &= ~kAn;
-    CBerechnungsPhasen::Get().LoescheAbhaengigeObjekte();
+    // Corners, openings, dormers, framing, positions with their members, divisions and machinings
+    // let go of what they hold, so that none of them outlives the project.
+    LoescheAlles();
     if (m_pTraegerMultiPlane)
         m_pTraegerMultiPlane->RemoveFromDataBase();
     m_pTraegerMultiPlane = nullptr;
+    m_FirstLinien.clear();
     m_dwFlags &= ~kAn;
 }
 

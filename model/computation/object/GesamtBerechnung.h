@@ -75,9 +75,11 @@ public:
     // The storey whose edits the sheets show.
     virtual CGeschoss* GetAktuellesGeschoss() { return nullptr; }
     // The division lying on the carrier plane of a cleat division, or null.
-    virtual CTeilung* GetTeilungUnterKnaggen(CTeilung& knaggenTeilung) { (void)knaggenTeilung; return nullptr; }
-    // Takes the dependent objects of the project away when the document is emptied.
-    virtual void LoescheAbhaengigeObjekte() {}
+    virtual CTeilung* GetTeilungUnterKnaggen(CTeilung& knaggenTeilung)
+    {
+        (void)knaggenTeilung;
+        return nullptr;
+    }
     // Deletes a division with what hangs on it, by the cascade removal.
     virtual void LoescheTeilung(CTeilung& teilung);
     // Deletes a division position with what hangs on it; here the position leaves its division, its

@@ -201,3 +201,8 @@
 #define ID_PE_INNENWAND_PUNKTE 34468
 #define ID_PE_SEITE_TEILEN 36322
 #define ID_PE_INNENWAND_TEILEN 36323
+
+// The wall sheet's menu in the main menu: its mode, the house sides or the inner walls.
+#define IDR_WANDBLATT_MENU 5892
+#define ID_WB_AUSSENWAENDE 33933
+#define ID_WB_INNENWAENDE 33934

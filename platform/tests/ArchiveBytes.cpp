@@ -1,10 +1,4 @@
-#include "core/tests/ArchiveBytes.h"
-
-namespace
-{
-// A small buffer, so that values cross buffer boundaries.
-constexpr int nSmallBuffer = 16;
-} // namespace
+#include "platform/tests/ArchiveBytes.h"
 
 std::string Bytes(std::string_view hex)
 {

@@ -9,6 +9,9 @@
 #include <string>
 #include <string_view>
 
+// The buffer of the test archives: small, so that values cross buffer boundaries.
+constexpr int nSmallBuffer = 16;
+
 // The bytes of a hex text; blanks separate fields.
 std::string Bytes(std::string_view hex);
 std::string Hex(const std::string& bytes);

@@ -3,8 +3,9 @@
 // and a storey of the storey dialog, a ground plan of house sides entered corner by corner on the
 // roof-ground storey with its inner walls, every side given a roof of 40° through the side's own
 // value check and OK (which intersects the ground plan's roof), and the building computation's run
-// as a sheet's close starts it. Then the recomputation: Ctrl+Q on the unchanged house, and a side
-// turned into a gable and back, each with its roof intersection and run.
+// as a sheet's close starts it. Then the recomputation: Ctrl+Q on the unchanged house (its roof
+// intersected anew and the run), and a side turned into a gable and back, each with its roof
+// intersection and run.
 //
 // Every run is timed per phase through the phases the computation calls out to (the storeys, the
 // geometry with the roof members, the walls, the ceilings, the automatic machinings and the close
@@ -251,13 +252,11 @@ public:
         m_Uhr.Abschliessen();
     }
 
-    // Ctrl+Q: every scope recomputed.
+    // Ctrl+Q: the roof computed anew from the ground plan, then the building with its roof geometry;
+    // the roof's intersection is the time outside the phases.
     void Neuberechnen()
     {
-        m_pBerechnung->BerechneBereich(CGesamtBerechnung::kBereichDaecher |
-                                           CGesamtBerechnung::kBereichWaende |
-                                           CGesamtBerechnung::kBereichDecken,
-                                       FALSE, nullptr, TRUE, TRUE);
+        KompletteNeuberechnung();
         m_Uhr.Abschliessen();
     }
 

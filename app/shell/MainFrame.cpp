@@ -592,11 +592,19 @@ void CMainFrame::RecalculateBuilding()
     GetProjektModell().GesamtBerechnung();
 }
 
-void CMainFrame::RecalculateReporting()
+void CMainFrame::RecalculateEverything()
+{
+    KompletteNeuberechnung();
+}
+
+void CMainFrame::RecalculateReporting(bool bEverything)
 {
     try
     {
-        RecalculateBuilding();
+        if (bEverything)
+            RecalculateEverything();
+        else
+            RecalculateBuilding();
     }
     catch (CLanguageTextException* e)
     {
@@ -610,7 +618,8 @@ void CMainFrame::RecalculateAll()
     if (TamrolMessageBoxIds(kRecalculateAllQuestion, kRecalculateAllCaption, MB_YESNO | MB_ICONQUESTION, 0) !=
         IDYES)
         return;
-    RecalculateReporting();
+    SendMessage(WM_COMMAND, ID_VIEW_3D);
+    RecalculateReporting(true);
     UpdateAllViews(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
 }
 

@@ -88,8 +88,9 @@ public:
     // The project of the active sheet; null without one.
     CBauvorhaben* GetBauvorhaben() const;
     void UpdateAllViews(CView* pSender, LPARAM lHint, CObject* pHint);
-    // The complete recalculation a sheet asks for (left Ctrl+Q): after the user's yes the building is
-    // recomputed and every view built anew.
+    // The complete recalculation a sheet asks for (left Ctrl+Q): after the user's yes the 3D view
+    // shows, the roofs are computed anew from their ground plans, the building with them, and every
+    // view is built anew.
     void RecalculateAll();
     void SignalAktivesBlatt(int nCode);
     void NotifyBlaetter(int nCode, int nArgument);
@@ -184,12 +185,14 @@ protected:
     // The overall recomputation of the building when a sheet that changes its input is left; throws
     // the number of a language string on error.
     virtual void RecalculateBuilding();
+    // The complete recalculation's work (RecalculateAll); throws as RecalculateBuilding does.
+    virtual void RecalculateEverything();
 
     DECLARE_MESSAGE_MAP()
 
 private:
-    // RecalculateBuilding with its failure told to the user.
-    void RecalculateReporting();
+    // RecalculateBuilding, or with bEverything RecalculateEverything, its failure told to the user.
+    void RecalculateReporting(bool bEverything = false);
     BOOL CreateToolBar(int nIndex, DWORD dwToolTipStyle);
     void DockToolBarsInRows();
     CTamrolToolBar* SpecialToolBar(int nToolbarId);

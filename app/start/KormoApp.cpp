@@ -38,8 +38,8 @@ CKormoApp::~CKormoApp()
 
 CKormoApp* GetKormoApp()
 {
-    static CKormoApp* pApp = dynamic_cast<CKormoApp*>(AfxGetApp());
-    return pApp;
+    // Not cached: an application object may end and another begin in one process.
+    return dynamic_cast<CKormoApp*>(AfxGetApp());
 }
 
 void CKormoApp::ScanSwitches()

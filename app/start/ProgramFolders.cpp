@@ -115,10 +115,22 @@ CString CProgramFolders::GetPfad(int nKind, BOOL bSeparator) const
     return DefaultFolder(kind.nDefaultId, bSeparator);
 }
 
+namespace
+{
+const CProgramFolders* g_pInstalledFolders = nullptr;
+} // namespace
+
 const CProgramFolders& GetProgramFolders()
 {
     static const CProgramFolders folders(AfxGetProgramFolder());
-    return folders;
+    return g_pInstalledFolders ? *g_pInstalledFolders : folders;
+}
+
+const CProgramFolders* InstallProgramFolders(const CProgramFolders* pFolders)
+{
+    const CProgramFolders* pBefore = g_pInstalledFolders;
+    g_pInstalledFolders = pFolders;
+    return pBefore;
 }
 
 CString GetPfad(int nKind, BOOL bSeparator)

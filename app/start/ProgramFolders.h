@@ -56,7 +56,11 @@ private:
     Notifier m_Notify;
 };
 
-// The folders of the running program.
+// The folders of the running program: those installed in their place (another installation's, a
+// session test's scratch copy), else those of the program folder.
 const CProgramFolders& GetProgramFolders();
+// Puts the folders in place of the running program's (null: the program folder's again); answers
+// those it replaces. Installs go through CScopedInstall<const CProgramFolders, InstallProgramFolders>.
+const CProgramFolders* InstallProgramFolders(const CProgramFolders* pFolders);
 // The folder of the kind for the running program; see CProgramFolders::GetPfad.
 CString GetPfad(int nKind, BOOL bSeparator);

@@ -1,5 +1,6 @@
 #include "app/tests/ErstesHausSchritte.h"
 
+#include "app/shell/DlgErsteHilfe.h"
 #include "app/shell/TamrolDoc.h"
 #include "app/tests/ModalCloser.h"
 #include "app/views/Blaetter.h"
@@ -20,6 +21,8 @@
 #include "model/roof/DachKoerper.h"
 #include "model/roof/EinzelDach.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "platform/base/Profile.h"
+#include "platform/res/Library.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/WindowPicture.h"
 #include "sprache/common/ids/CommandIds.h"
@@ -28,6 +31,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <string>
 
 namespace erstes_haus
 {
@@ -117,17 +122,45 @@ CBlattWand* GrundrissBlatt(CMainFrame& frame)
     return dynamic_cast<CBlattWand*>(frame.GetAktivesBlatt());
 }
 
-CHausGrund* GrundrissEingeben(CBlattWand& blatt, const std::vector<std::pair<double, double>>& seiten)
+namespace
+{
+// The ground plan the storey gained since it had nVorher; null when none came.
+CHausGrund* NeuerGrundriss(CGeschoss& geschoss, int nVorher)
+{
+    return geschoss.GetAnzahlHausGruende() == nVorher + 1 ? geschoss.GetHausGrund(nVorher + 1) : nullptr;
+}
+} // namespace
+
+bool GrundrissBeginnen(CBlattWand& blatt, const CPunkt2D& erste)
 {
     CWZGrundEdit* pWerkzeug = blatt.GetWerkzeug();
+    if (!pWerkzeug)
+        return false;
+    blatt.SendMessage(WM_COMMAND, ID_PE_GRUND_ERSTELLEN);
+    EXPECT_EQ(pWerkzeug->GetModus(), polyedit::kNeuErsterPunkt);
+    return MitDialog<CDlgPeNeuerGrund>([](CDlgPeNeuerGrund&) {}, [&] { pWerkzeug->PunktEingabe(erste); });
+}
+
+CHausGrund* GrundrissZeichnen(CBlattWand& blatt, const std::vector<CPunkt2D>& ecken)
+{
     CGeschoss* pGeschoss = blatt.GetGeschoss();
-    if (!pWerkzeug || !pGeschoss)
+    if (!pGeschoss || ecken.empty())
         return nullptr;
     const int nVorher = pGeschoss->GetAnzahlHausGruende();
-    blatt.SendMessage(WM_COMMAND, ID_PE_GRUND_ERSTELLEN);
-    // The first corner snapped to the origin, its offset confirmed as it stands.
-    if (!MitDialog<CDlgPeNeuerGrund>([](CDlgPeNeuerGrund&) {},
-                                     [&] { pWerkzeug->PunktEingabe(CPunkt2D(0, 0)); }))
+    if (!GrundrissBeginnen(blatt, ecken.front()))
+        return nullptr;
+    for (std::size_t i = 1; i <= ecken.size(); ++i)
+        blatt.GetWerkzeug()->PunktEingabe(ecken[i % ecken.size()]);
+    return NeuerGrundriss(*pGeschoss, nVorher);
+}
+
+CHausGrund* GrundrissEingeben(CBlattWand& blatt, const std::vector<std::pair<double, double>>& seiten)
+{
+    CGeschoss* pGeschoss = blatt.GetGeschoss();
+    if (!pGeschoss)
+        return nullptr;
+    const int nVorher = pGeschoss->GetAnzahlHausGruende();
+    if (!GrundrissBeginnen(blatt, CPunkt2D(0, 0)))
         return nullptr;
     // Each side by the key of its direction, which opens the exterior-wall dialog at once.
     for (std::size_t n = 0; n <= seiten.size(); ++n)
@@ -157,7 +190,7 @@ CHausGrund* GrundrissEingeben(CBlattWand& blatt, const std::vector<std::pair<dou
         if (!bGezeigt)
             return nullptr;
     }
-    return pGeschoss->GetAnzahlHausGruende() == nVorher + 1 ? pGeschoss->GetHausGrund(nVorher + 1) : nullptr;
+    return NeuerGrundriss(*pGeschoss, nVorher);
 }
 
 bool DachAendern(CMainFrame& frame, CHausGrund& hausGrund, const std::vector<int>& seiten, double dNeigung,
@@ -193,6 +226,24 @@ bool DachAendern(CMainFrame& frame, CHausGrund& hausGrund, const std::vector<int
             Tippe(dialog, IDC_PD_NEIGUNG, text);
         },
         [&] { pBlatt->TasteEnter(); });
+}
+
+void KompletteNeuberechnung(CMainFrame& frame)
+{
+    CArbeitsBlatt* pBlatt = AktivesBlatt(frame);
+    if (!pBlatt)
+        return;
+    pBlatt->SendMessage(WM_KEYDOWN, VK_CONTROL, MAKELPARAM(1, 0));
+    pBlatt->SendMessage(WM_KEYDOWN, 'Q', MAKELPARAM(1, 0));
+    AfxPumpMessages();
+    // The keys are let go over the window that has the focus now: the recalculation may have put
+    // the 3D view in the place of the sheet.
+    CWnd* pLos = AktivesBlatt(frame);
+    if (!pLos)
+        pLos = &frame;
+    pLos->SendMessage(WM_KEYUP, 'Q', MAKELPARAM(1, KF_UP | KF_REPEAT));
+    pLos->SendMessage(WM_KEYUP, VK_CONTROL, MAKELPARAM(1, KF_UP | KF_REPEAT));
+    AfxPumpMessages();
 }
 
 CBlatt3DAnsicht* Ansicht3D(CMainFrame& frame)
@@ -292,24 +343,72 @@ std::vector<double> SeitenLaengen(const CHausGrund& hausGrund)
     return laengen;
 }
 
+KopieDerInstallation::KopieDerInstallation() : m_Ordnerarten(m_Ordner.Path().c_str())
+{
+    namespace fs = std::filesystem;
+    std::error_code fehler;
+    for (const fs::directory_entry& eintrag : fs::directory_iterator(AfxGetProgramFolder(), fehler))
+        if (eintrag.is_directory())
+            fs::copy(eintrag.path(), fs::path(m_Ordner.Path()) / eintrag.path().filename(),
+                     fs::copy_options::recursive, fehler);
+    EXPECT_FALSE(fehler) << fehler.message();
+    // Before the start no library names the settings folder: it is the installation's INITS.
+    WritePrivateProfileString("SPRACHE", "SPRACHE", "E", m_Ordner / "INITS/TAMROL.INI");
+}
+
 void ErstesHausTest::SetUp()
 {
-    TamrolFrameTest::SetUp();
-    if (IsSkipped() || HasFatalFailure())
+    UiTest::SetUp();
+    if (IsSkipped())
         return;
-    m_pFrame->SetWindowPos(nullptr, 0, 0, 1000, 700, SWP_NOZORDER);
-    m_pFrame->ShowWindow(SW_SHOW);
-    AfxPumpMessages();
+    m_pInstallation = std::make_unique<KopieDerInstallation>();
+    Starte();
 }
 
 void ErstesHausTest::TearDown()
 {
-    if (!m_pFrame)
-        return;
-    if (CTamrolDoc* pDoc = GetTamrolDoc())
-        pDoc->SetModifiedFlag(FALSE);
-    m_pFrame->SendMessage(WM_CLOSE);
+    Beende();
+    m_pInstallation.reset();
+}
+
+void ErstesHausTest::Starte(const char* pszDatei)
+{
+    m_pApp = std::make_unique<CTamrolApp>();
+    std::string programm = "Tamrol";
+    std::string datei = pszDatei ? pszDatei : "";
+    std::vector<char*> argv{programm.data()};
+    if (pszDatei)
+        argv.push_back(datei.data());
+    argv.push_back(nullptr);
+    ASSERT_TRUE(AfxWinInit(static_cast<int>(argv.size()) - 1, argv.data()));
+    const bool bErsteSchritte = MitDialog(
+        [](CWnd& wnd) { return dynamic_cast<CDlgErsteHilfe*>(&wnd) != nullptr; },
+        [](CWnd& wnd) { wnd.SendMessage(WM_COMMAND, IDCANCEL); }, [&] { ASSERT_TRUE(AfxStartApp(*m_pApp)); });
+    m_pFrame = dynamic_cast<CMainFrame*>(m_pApp->m_pMainWnd);
+    ASSERT_NE(m_pFrame, nullptr);
+    EXPECT_EQ(GetKormoApp(), m_pApp.get()) << "the application base answers the running application";
+    EXPECT_TRUE(bErsteSchritte) << "the start shows the first steps";
+    CString menue;
+    m_pFrame->GetMenu()->GetMenuString(0, menue, MF_BYPOSITION);
+    EXPECT_EQ(menue, CString("&File")) << "TAMROL.INI chose the English library";
+    m_pFrame->SetWindowPos(nullptr, 0, 0, 1000, 700, SWP_NOZORDER);
     AfxPumpMessages();
-    s_pApp->m_pMainWnd = nullptr;
+}
+
+void ErstesHausTest::Beende()
+{
+    if (m_pFrame)
+    {
+        // A changed project goes without the question whether to save it.
+        if (CTamrolDoc* pDoc = GetTamrolDoc())
+            pDoc->SetModifiedFlag(FALSE);
+        m_pFrame->SendMessage(WM_COMMAND, ID_APP_EXIT);
+        AfxPumpMessages();
+        EXPECT_EQ(m_pApp->m_pMainWnd, nullptr) << "File > Exit ends the program";
+        m_pFrame = nullptr;
+    }
+    if (m_pApp)
+        m_pApp->ExitInstance();
+    m_pApp.reset();
 }
 } // namespace erstes_haus

@@ -3,12 +3,13 @@
 // tests of the main program share them.
 #pragma once
 
-#include "app/shell/TamrolDialogFrame.h"
+#include "app/start/ProgramFolders.h"
+#include "app/tests/PrivateRuntimeFolder.h"
 #include "app/tests/TamrolAppTest.h"
-#include "dialogs/generated/DialogUmgebungFenster.h"
-#include "values/target/DialogUmgebung.h"
+#include "platform/tests/ScratchFolder.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -19,6 +20,7 @@ class CGeschoss;
 class CHausGrund;
 class CMainFrame;
 class CPunkt;
+class CPunkt2D;
 
 namespace erstes_haus
 {
@@ -49,14 +51,23 @@ CBauvorhaben* NeuesProjekt(CMainFrame& frame);
 CGeschoss* NeuesGeschoss(CMainFrame& frame, const char* pszName, const char* pszUnten, const char* pszWand);
 // Edit > Graphical Ground Plan Input, a project without construction mode answering "one layer".
 CBlattWand* GrundrissBlatt(CMainFrame& frame);
-// "Create building ground" from the wall sheet's menu, its first corner at the origin, then each
-// side through the exterior-wall dialog that a direction key opens: length and absolute angle of
-// the first sides, "Last wall" closing the last one. The new ground plan; null when none came.
+// "Create building ground" from the wall sheet's menu and a click on its first corner (snapped),
+// whose offset dialog is confirmed as it stands. Whether the dialog came.
+bool GrundrissBeginnen(CBlattWand& blatt, const CPunkt2D& erste);
+// "Create building ground", then each side through the exterior-wall dialog that a direction key
+// opens: the first corner at the origin, length and absolute angle of the first sides, "Last wall"
+// closing the last one. The new ground plan; null when none came.
 CHausGrund* GrundrissEingeben(CBlattWand& blatt, const std::vector<std::pair<double, double>>& seiten);
+// "Create building ground", then the corners clicked one by one with the ground-plan tool, back to
+// the first, which closes the outline. The new ground plan; null when none came.
+CHausGrund* GrundrissZeichnen(CBlattWand& blatt, const std::vector<CPunkt2D>& ecken);
 // Edit > Ground Plan > Change roof design..., the sides (1-based) picked by a click on each, Enter
 // and the profile data: the pitch in degrees, or a gable. Whether the dialog was shown.
 bool DachAendern(CMainFrame& frame, CHausGrund& hausGrund, const std::vector<int>& seiten, double dNeigung,
                  bool bGiebel);
+// Ctrl+Q on the active sheet as the user presses it (the left Ctrl held, Q, both let go): the
+// complete recalculation, whose question the caller's scripted user answers.
+void KompletteNeuberechnung(CMainFrame& frame);
 // View > Roof planes: the 3D view sheet showing the roof planes; null when it did not open.
 CBlatt3DAnsicht* Ansicht3D(CMainFrame& frame);
 // View > 3D: the 3D view sheet showing the building's model drawn through OpenGL, as the program
@@ -88,17 +99,42 @@ double FirstLaenge(const CDachKoerper& koerper);
 // The lengths of the ground plan's sides in order.
 std::vector<double> SeitenLaengen(const CHausGrund& hausGrund);
 
-// The main frame of the program as it starts: from its resources, with the sheet templates, the
-// dialog frame and windows that the generated dialogs reach, shown large enough for the sheets.
-class ErstesHausTest : public TamrolFrameTest
+// A copy of the installation's folders (those of the program folder, not its programs and
+// libraries) in a scratch folder, the running program's folders while it lives: what the program
+// reads and writes there (TAMROL.INI, the pens, the settings) stays with the test. Its TAMROL.INI
+// chooses the English library.
+class KopieDerInstallation
+{
+public:
+    KopieDerInstallation();
+    KopieDerInstallation(const KopieDerInstallation&) = delete;
+    KopieDerInstallation& operator=(const KopieDerInstallation&) = delete;
+
+    const ScratchFolder& Ordner() const { return m_Ordner; }
+
+private:
+    ScratchFolder m_Ordner;
+    CProgramFolders m_Ordnerarten;
+    CScopedInstall<const CProgramFolders, InstallProgramFolders> m_Install{&m_Ordnerarten};
+};
+
+// The program as its main starts it: an application object of its own, started through the
+// framework's start (the application's start-up: settings, language library, sheet templates, main
+// frame, the first project) over a copy of the installation, the first-steps dialog closed, the
+// main frame made large enough for the sheets; ended as the user does, by File > Exit.
+class ErstesHausTest : public UiTest
 {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The program's start as its main runs it, with the file of the command line when one is given.
+    void Starte(const char* pszDatei = nullptr);
+    // File > Exit as the user chooses it (a changed project let go unsaved) and the application's end.
+    void Beende();
 
-    CTamrolDialogFrame m_DialogFrame;
-    CDialogUmgebungFenster m_Fenster;
-    CScopedInstall<CDialogFrame> m_FrameInstall{&m_DialogFrame};
-    CScopedInstall<CDialogUmgebung> m_FensterInstall{&m_Fenster};
+    PrivateRuntimeFolder m_Laufzeit;
+    std::unique_ptr<KopieDerInstallation> m_pInstallation;
+    std::unique_ptr<CTamrolApp> m_pApp;
+    CMainFrame* m_pFrame = nullptr;
 };
 } // namespace erstes_haus

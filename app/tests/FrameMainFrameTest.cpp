@@ -406,17 +406,17 @@ TEST_F(FrameMainFrame, TheCompleteRecalculationRunsOnlyAfterTheUsersYes)
     ScriptedUser user;
     user.m_nAnswer = IDNO;
     pFrame->RecalculateAll();
-    EXPECT_EQ(pFrame->m_nRecalculations, 0);
+    EXPECT_EQ(pFrame->m_nCompleteRecalculations, 0);
     ASSERT_EQ(user.m_Messages.size(), 1u);
     EXPECT_EQ(user.m_Messages[0].strText, CString("Are you sure?"));
     EXPECT_EQ(user.m_Messages[0].nType & MB_TYPEMASK, static_cast<UINT>(MB_YESNO));
     user.m_nAnswer = IDYES;
     pFrame->RecalculateAll();
-    EXPECT_EQ(pFrame->m_nRecalculations, 1);
+    EXPECT_EQ(pFrame->m_nCompleteRecalculations, 1);
     // A failing recomputation is told, not thrown.
     pFrame->m_nFailingText = 569;
     pFrame->RecalculateAll();
-    EXPECT_EQ(pFrame->m_nRecalculations, 2);
+    EXPECT_EQ(pFrame->m_nCompleteRecalculations, 2);
     EXPECT_EQ(user.m_Messages.size(), 4u);
 }
 } // namespace

@@ -130,18 +130,23 @@ struct FakeSheet : CFrameSheet
     int m_nDiscarded = 0;
 };
 
-// Counts the recomputations that leaving a sheet asks for.
+// Counts the recomputations that leaving a sheet asks for, and the complete recalculations.
 class CountingMainFrame : public CMainFrame
 {
 public:
     int m_nRecalculations = 0;
+    int m_nCompleteRecalculations = 0;
     // The language text that a recomputation fails with; none when 0.
     UINT m_nFailingText = 0;
 
 protected:
-    void RecalculateBuilding() override
+    void RecalculateBuilding() override { Count(m_nRecalculations); }
+    void RecalculateEverything() override { Count(m_nCompleteRecalculations); }
+
+private:
+    void Count(int& nCount) const
     {
-        ++m_nRecalculations;
+        ++nCount;
         if (m_nFailingText != 0)
             ThrowLanguageText(m_nFailingText);
     }

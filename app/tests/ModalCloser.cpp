@@ -13,7 +13,10 @@ END_MESSAGE_MAP()
 
 CModalCloser::CModalCloser(std::function<bool(CWnd&)> look) : m_Look(std::move(look))
 {
-    CWnd::Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 1, 1), AfxGetMainWnd(), 1);
+    // Before the program's start has made its main window the closer waits as a hidden window of
+    // its own.
+    CWnd* pMain = AfxGetMainWnd();
+    CWnd::Create(nullptr, nullptr, pMain ? WS_CHILD : WS_POPUP, CRect(0, 0, 1, 1), pMain, 1);
 }
 
 void CModalCloser::Arm()
@@ -38,7 +41,8 @@ LRESULT CModalCloser::OnLook(WPARAM, LPARAM)
     // The window is found among the main window's windows and theirs (a sheet owns some dialogs),
     // not through the focus: test programs share one display, so another program's window may
     // hold the focus.
-    if (LookAmong(*GetParent()))
+    CWnd* pMain = AfxGetMainWnd();
+    if (pMain && LookAmong(*pMain))
     {
         ++m_nClosed;
         return 0;

@@ -1,5 +1,6 @@
 // Waits, message by message, until a window that runs modally over the main window is shown, lets
-// the test look at it and close it. Armed before the command that opens the window is sent.
+// the test look at it and close it. Armed before the command that opens the window is sent (or
+// before the program's start, which makes the main window).
 #pragma once
 
 #include "platform/ui/Wnd.h"

@@ -1,9 +1,9 @@
 #include "app/shell/MainFrame.h"
 #include "app/shell/TamrolApp.h"
+#include "app/tests/PrivateRuntimeFolder.h"
 #include "app/tests/TamrolAppTest.h"
 
 #include "platform/tests/LanguageLibrary.h"
-#include "platform/tests/ScratchFolder.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/tests/UiTestSupport.h"
@@ -11,41 +11,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
-#include <string>
-
 namespace
 {
 // The application object of the main program with the English library as its resources.
 class StartMainFrame : public TamrolAppTest
 {
-};
-
-// A runtime folder of the test's own, so that the frames that other test processes publish at the
-// same time are not found.
-class PrivateRuntimeFolder
-{
-public:
-    PrivateRuntimeFolder()
-    {
-        if (const char* old = std::getenv("XDG_RUNTIME_DIR"))
-            m_old = old;
-        ::setenv("XDG_RUNTIME_DIR", m_Folder.Path().c_str(), 1);
-    }
-    ~PrivateRuntimeFolder()
-    {
-        if (m_old)
-            ::setenv("XDG_RUNTIME_DIR", m_old->c_str(), 1);
-        else
-            ::unsetenv("XDG_RUNTIME_DIR");
-    }
-    PrivateRuntimeFolder(const PrivateRuntimeFolder&) = delete;
-    PrivateRuntimeFolder& operator=(const PrivateRuntimeFolder&) = delete;
-
-private:
-    ScratchFolder m_Folder;
-    std::optional<std::string> m_old;
 };
 
 TEST_F(StartMainFrame, EverySheetTemplateIsRegisteredWithTheProjectTypeFirst)

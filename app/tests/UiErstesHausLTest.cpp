@@ -1,11 +1,9 @@
-// The first house, second run, in the running program: an L-shaped ground plan drawn point by point
-// with the ground-plan tool of the wall sheet (Edit > Graphical Ground Plan Input) and every side
-// given a roof of 40 degrees on the roof-plane edit sheet (Edit > Ground Plan > Change roof
-// design...), which shows the hipped roof with its valley. The model is checked after each step;
-// pictures of the ground plan and of the roof plan, with pixel checks, are left in the working
-// folder (ui-erstes-haus-l-*.png).
-#include "app/shell/TamrolDialogFrame.h"
-#include "app/shell/TamrolZeichnungsUmgebung.h"
+// The first house, second run, in the program started as its main starts it: an L-shaped ground
+// plan drawn point by point with the ground-plan tool of the wall sheet (Edit > Graphical Ground
+// Plan Input) and every side given a roof of 40 degrees on the roof-plane edit sheet (Edit > Ground
+// Plan > Change roof design...), which shows the hipped roof with its valley. The model is checked
+// after each step; pictures of the ground plan and of the roof plan, with pixel checks, are left in
+// the working folder (ui-erstes-haus-l-*.png).
 #include "app/tests/DocumentTestSupport.h"
 #include "app/tests/ErstesHausSchritte.h"
 #include "app/tests/ModalCloser.h"
@@ -13,7 +11,6 @@
 #include "app/views/DachEditBlatt.h"
 #include "app/views/WandBlatt.h"
 
-#include "dialogs/generated/DialogUmgebungFenster.h"
 #include "dialogs/groundplan/DlgPolygonEditor.h"
 #include "dialogs/roof/DachEditDialog.h"
 #include "drawings/area/ArbeitsBereich.h"
@@ -31,7 +28,6 @@
 #include "platform/ui/WindowPicture.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/GroundPlanIds.h"
-#include "values/target/DialogUmgebung.h"
 
 #include <gtest/gtest.h>
 
@@ -66,16 +62,18 @@ std::vector<const CDachFlaeche*> Dachflaechen()
     return flaechen;
 }
 
-class UiErstesHausL : public TamrolShownSheetTest
+// The plan area under the faces.
+double Grundflaeche(const std::vector<const CDachFlaeche*>& flaechen)
+{
+    double dFlaeche = 0.0;
+    for (const CDachFlaeche* pFlaeche : flaechen)
+        dFlaeche += pFlaeche->GetInhalt() * std::fabs(pFlaeche->GetNormale()->z);
+    return dFlaeche;
+}
+
+class UiErstesHausL : public erstes_haus::ErstesHausTest
 {
 protected:
-    // What the program installs at its start for its dialogs and drawings.
-    CTamrolDialogFrame m_DialogFrame;
-    CDialogUmgebungFenster m_Fenster;
-    CTamrolZeichnungsUmgebung m_Zeichnungen;
-    CScopedInstall<CDialogFrame> m_FrameInstall{&m_DialogFrame};
-    CScopedInstall<CDialogUmgebung> m_FensterInstall{&m_Fenster};
-    CScopedInstall<const CZeichnungsUmgebung> m_ZeichnungenInstall{&m_Zeichnungen};
     // Every message box is recorded; none is expected on the way.
     ScriptedUser m_Benutzer;
 
@@ -155,21 +153,13 @@ TEST_F(UiErstesHausL, AnLDrawnWithTheGroundPlanToolGetsItsHippedRoofWithAValley)
     ASSERT_NE(pWerkzeug, nullptr);
 
     // "Create building ground", the offset of its first corner confirmed, then corner by corner
-    // back to the first, snapped.
-    pWandBlatt->SendMessage(WM_COMMAND, ID_PE_GRUND_ERSTELLEN);
-    CModalCloser versatz = Bestaetige<CDlgPeNeuerGrund>();
-    versatz.Arm();
-    pWerkzeug->PunktEingabe(kEcken.front());
-    EXPECT_EQ(versatz.m_nClosed, 1);
-    versatz.DestroyWindow();
-    for (size_t i = 1; i <= kEcken.size(); ++i)
-        pWerkzeug->PunktEingabe(kEcken[i % kEcken.size()]);
-    // Back on the first corner the ground plan is closed; Escape ends the input.
+    // back to the first, snapped: that closes the ground plan; Escape ends the input.
+    CHausGrund* pHausGrund = erstes_haus::GrundrissZeichnen(*pWandBlatt, kEcken);
     pWerkzeug->OnEscape();
     EXPECT_EQ(pWerkzeug->GetModus(), polyedit::kLeerlauf);
     KeineMeldung("ground plan");
+    ASSERT_NE(pHausGrund, nullptr);
     ASSERT_EQ(pDachgrund->GetAnzahlHausGruende(), 1);
-    CHausGrund* pHausGrund = pDachgrund->GetHausGrund(1);
     ASSERT_EQ(pHausGrund->GetAnzahlHausseiten(), 6);
     for (int n = 1; n <= 6; ++n)
     {
@@ -231,12 +221,10 @@ TEST_F(UiErstesHausL, AnLDrawnWithTheGroundPlanToolGetsItsHippedRoofWithAValley)
     // from the inner corner (8, 6) to the end of the wing's ridge at (5, 3).
     const std::vector<const CDachFlaeche*> flaechen = Dachflaechen();
     ASSERT_EQ(flaechen.size(), 6u);
-    double dGrundflaeche = 0.0;
     int nKehlen = 0;
     for (const CDachFlaeche* pFlaeche : flaechen)
     {
         EXPECT_NEAR(pFlaeche->GetNormale()->z, std::cos(kNeigung), 1e-9);
-        dGrundflaeche += pFlaeche->GetInhalt() * std::fabs(pFlaeche->GetNormale()->z);
         const CKurve& kurve = *pFlaeche->GetAussenKurve();
         for (int k = 1; k <= kurve.GetAnzahlKanten(); ++k)
         {
@@ -251,7 +239,18 @@ TEST_F(UiErstesHausL, AnLDrawnWithTheGroundPlanToolGetsItsHippedRoofWithAValley)
             }
         }
     }
-    EXPECT_NEAR(dGrundflaeche, kFlaeche, 1e-6);
+    EXPECT_NEAR(Grundflaeche(flaechen), kFlaeche, 1e-6);
     EXPECT_EQ(nKehlen, 2) << "the valley is the edge of the two faces beside it";
+
+    // Ctrl+Q on the roof-plane edit sheet, answered Yes: the roof computed anew from the ground plan
+    // covers the L again with its six faces.
+    m_Benutzer.m_nAnswer = IDYES;
+    erstes_haus::KompletteNeuberechnung(*m_pFrame);
+    ASSERT_EQ(m_Benutzer.m_Messages.size(), 1u);
+    EXPECT_EQ(m_Benutzer.m_Messages[0].strText, CString("Are you sure?"));
+    m_Benutzer.m_Messages.clear();
+    const std::vector<const CDachFlaeche*> neu = Dachflaechen();
+    EXPECT_EQ(neu.size(), 6u);
+    EXPECT_NEAR(Grundflaeche(neu), kFlaeche, 1e-6);
 }
 } // namespace erstes_haus_l_test

@@ -6,15 +6,13 @@
 // the roof following in the model and in both views. Pictures in the working folder:
 // erstes-haus-grundriss.png, erstes-haus-3d.bmp (and -gedreht, turned), erstes-haus-modell.bmp (and
 // -gedreht, -gekippt and -zurueck: turned, tilted and back), erstes-haus-giebel.bmp and
-// erstes-haus-modell-giebel.bmp.
+// erstes-haus-modell-giebel.bmp. Last, the complete recalculation (Ctrl+Q) computes the house anew.
+#include "app/tests/DocumentTestSupport.h"
 #include "app/tests/ErstesHausSchritte.h"
 
-#include "app/shell/TamrolZeichnungsUmgebung.h"
 #include "app/views/Blaetter.h"
 #include "app/views/WandBlatt.h"
 #include "drawings/area/ArbeitsBereich.h"
-#include "drawings/drawing/GLAusgabe.h"
-#include "drawings/hidden/HideRechner.h"
 #include "geometry/NumberFunctions.h"
 #include "graphics/pens/PenTable.h"
 #include "model/carriers/TraegerFlaeche.h"
@@ -46,10 +44,7 @@ protected:
         ErstesHausTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        // The pens of the running program, with the textures of its texture folder.
-        if (!s_pApp->HasTables())
-            s_pApp->AllocTables();
-        s_pApp->LoadStifte(false);
+        // The program's start loaded its pens, whose roof texture lies in its texture folder.
         const CString strDach = CStiftTabelle::Get().GetStiftDaten(kDachStift).Texturpfad;
         SGLTexturBild bild;
         CString fehler;
@@ -59,15 +54,6 @@ protected:
     }
     // The pen of the roof planes.
     static constexpr int kDachStift = 5;
-
-    // What the program installs at its start for its drawings: they reach the active sheet and
-    // the model, compute hidden lines and compile their 3D pictures with OpenGL.
-    CTamrolZeichnungsUmgebung m_Zeichnungen;
-    CScopedInstall<const CZeichnungsUmgebung> m_ZeichnungenInstall{&m_Zeichnungen};
-    CHideRechner m_Verdeckt;
-    CScopedInstall<CVerdecktRechner> m_VerdecktInstall{&m_Verdeckt};
-    COpenGLAusgabe m_OpenGL;
-    CScopedInstall<CGLAusgabe> m_OpenGLInstall{&m_OpenGL};
 
     static int Geschosse(CBauvorhaben& projekt)
     {
@@ -278,5 +264,23 @@ TEST_F(UiErstesHaus, ARectangleGetsItsHippedRoofAndAGableOnOneSide)
     pModell = Modell3D(*m_pFrame);
     ASSERT_EQ(pModell, pAnsicht);
     EXPECT_NE(PruefeModellBild(*pModell, "erstes-haus-modell-giebel.bmp", {gratMitte}).pixel, modell.pixel);
+
+    // The complete recalculation, Ctrl+Q on the sheet after its question, computes the same house
+    // anew from its ground plan and shows it in the 3D view.
+    {
+        ScriptedUser benutzer;
+        benutzer.m_nAnswer = IDYES;
+        KompletteNeuberechnung(*m_pFrame);
+        ASSERT_EQ(benutzer.m_Messages.size(), 1u);
+        EXPECT_EQ(benutzer.m_Messages[0].strText, CString("Are you sure?"));
+    }
+    pAnsicht = dynamic_cast<CBlatt3DAnsicht*>(m_pFrame->GetAktivesBlatt());
+    ASSERT_NE(pAnsicht, nullptr);
+    EXPECT_EQ(pAnsicht->GetAnsicht(), CBlatt3DAnsicht::kAnsicht3D);
+    pDach = DachKoerper(*pHausGrund);
+    ASSERT_NE(pDach, nullptr) << "the recalculation keeps the roof";
+    EXPECT_EQ(pDach->GetAnzahlFlaechen(), 3);
+    EXPECT_NEAR(FirstLaenge(*pDach), 6.0, 1e-6);
+    EXPECT_EQ(DachTraeger(), 3);
 }
 } // namespace erstes_haus_test

@@ -2,6 +2,7 @@
 // ground-plan edit tool on its stack; "Create building ground" from its menu and four snapped points
 // enter a closed ground plan without a side dialog, and "Split up building side" on a hovered side
 // halves it (picture ui-wall-sheet.png).
+#include "app/tests/ErstesHausSchritte.h"
 #include "app/tests/ModalCloser.h"
 #include "app/tests/TamrolAppTest.h"
 #include "app/views/WZWandInfoWahl.h"
@@ -49,24 +50,9 @@ protected:
         return pBlatt;
     }
     // The ground plan of an 8 x 6 rectangle entered point by point; null when it did not come.
-    CHausGrund* GrundEingeben(CBlattWand& blatt)
+    static CHausGrund* GrundEingeben(CBlattWand& blatt)
     {
-        CWZGrundEdit* pWerkzeug = blatt.GetWerkzeug();
-        CGeschoss* pGeschoss = blatt.GetGeschoss();
-        if (!pWerkzeug || !pGeschoss)
-            return nullptr;
-        const int nVorher = pGeschoss->GetAnzahlHausGruende();
-        blatt.SendMessage(WM_COMMAND, ID_PE_GRUND_ERSTELLEN);
-        EXPECT_EQ(pWerkzeug->GetModus(), kNeuErsterPunkt);
-        CModalCloser offset = Bestaetige<CDlgPeNeuerGrund>();
-        offset.Arm();
-        pWerkzeug->PunktEingabe(CPunkt2D(0, 0));
-        EXPECT_EQ(offset.m_nClosed, 1);
-        offset.DestroyWindow();
-        for (const CPunkt2D& p : {CPunkt2D(8, 0), CPunkt2D(8, 6), CPunkt2D(0, 6), CPunkt2D(0, 0)})
-            pWerkzeug->PunktEingabe(p);
-        return pGeschoss->GetAnzahlHausGruende() == nVorher + 1 ? pGeschoss->GetHausGrund(nVorher + 1)
-                                                                : nullptr;
+        return erstes_haus::GrundrissZeichnen(blatt, {{0, 0}, {8, 0}, {8, 6}, {0, 6}});
     }
     // Answers the dialog of the class with OK.
     template <class Dialog> static CModalCloser Bestaetige()

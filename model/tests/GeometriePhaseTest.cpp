@@ -8,12 +8,17 @@
 #include "model/computation/TeilungsPosition.h"
 #include "model/computation/TraegerKennung.h"
 #include "model/computation/object/FirstLinie.h"
+#include "model/computation/object/GesamtBerechnung.h"
+#include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/openings/Gaupe.h"
 #include "model/positions/BasePosition.h"
 #include "model/positions/Pfette.h"
 #include "model/roof/Aufschiebling.h"
+#include "model/roof/Dach.h"
+#include "model/roof/DachKoerper.h"
+#include "model/roof/EinzelDach.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 
 #include "core/iter/SimpleIter.h"
@@ -402,6 +407,37 @@ TEST_F(WalmdachTest, SwitchingOffForTheDocumentTakesTheDependentObjectsOutOfTheS
     EXPECT_EQ(ImSpeicher(static_cast<CBasePosition*>(nullptr)), 0);
     EXPECT_TRUE(m_pBerechnung->GetFirstLinien().empty());
     EXPECT_EQ(m_pHausGrund->GetAnzahlHausseiten(), 4);
+}
+
+// The complete recalculation empties the roof object: each ground plan of the project's roof-ground
+// storey hands it its roof again, and the run puts every side's rafters on that roof's faces.
+TEST_F(WalmdachTest, TheCompleteRecalculationComputesTheRoofAnewFromItsGroundPlan)
+{
+    CRefPointer<CBauvorhaben> pProjekt(new CBauvorhaben);
+    pProjekt->UebernehmeGeschoss(m_pGeschoss);
+    ASSERT_EQ(pProjekt->GetDachgrundGeschoss(), m_pGeschoss);
+    m_Umgebung.m_pProjekt = pProjekt;
+    m_pBerechnung->Berechnen(FALSE, TRUE, TRUE);
+    const CEinzelDach* pVorher = GetDachObjekt()->FindeEinzelDach(m_pHausGrund);
+    ASSERT_NE(pVorher, nullptr);
+
+    KompletteNeuberechnung();
+    EXPECT_TRUE(m_pBerechnung->GetFehler().IsEmpty());
+    const CEinzelDach* pDach = GetDachObjekt()->FindeEinzelDach(m_pHausGrund);
+    ASSERT_NE(pDach, nullptr) << "the ground plan's roof is there again";
+    ASSERT_NE(pDach->m_Koerper, nullptr);
+    EXPECT_EQ(pDach->m_Koerper->GetAnzahlFlaechen(), 4);
+    const CTraegerMultiPlane* pKoerper = m_pBerechnung->GetTraegerMultiPlane();
+    ASSERT_NE(pKoerper, nullptr);
+    EXPECT_EQ(pKoerper->GetAnzahlFlaechen(), 4);
+    for (int i = 1; i <= 4; ++i)
+    {
+        Seite& seite = *m_pHausGrund->GetDachflaechenTyp(i);
+        const CTraegerFlaeche* pFlaeche = seite.GetSparrenTeilung()->GetTraegerFlaeche();
+        ASSERT_NE(pFlaeche, nullptr) << "side " << i;
+        EXPECT_EQ(pFlaeche->GetKennungsObjekt(), &seite) << "side " << i;
+    }
+    m_Umgebung.m_pProjekt = nullptr;
 }
 
 // After the user changes a side's pitch the sheet's recomputation brings the carrier planes up

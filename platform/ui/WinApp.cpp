@@ -220,19 +220,20 @@ int AfxWinMain(int argc, char* argv[])
         return -1;
     // Real boxes only for the interactive program: tests and batch runs keep the text-only box.
     TamInstallMessageBox();
-    int exitCode = 0;
-    if (pApp->InitApplication() && pApp->InitInstance())
-        exitCode = pApp->Run();
-    else
-    {
-        // A refused start still shuts down in order, then ends with the failure code.
-        if (pApp->m_pMainWnd)
-            pApp->m_pMainWnd->DestroyWindow();
-        pApp->ExitInstance();
-        exitCode = -1;
-    }
+    const int exitCode = AfxStartApp(*pApp) ? pApp->Run() : -1;
     AfxWinTerm();
     return exitCode;
+}
+
+BOOL AfxStartApp(CWinApp& app)
+{
+    if (app.InitApplication() && app.InitInstance())
+        return TRUE;
+    // A refused start still shuts down in order.
+    if (app.m_pMainWnd)
+        app.m_pMainWnd->DestroyWindow();
+    app.ExitInstance();
+    return FALSE;
 }
 
 void AfxPumpMessages()

@@ -88,7 +88,11 @@ void AfxReportUncaughtException();
 BOOL AfxWinInit(int argc, char* argv[]);
 // Ends the toolkit that AfxWinInit started and frees what it holds; nothing when it never started.
 void AfxWinTerm();
-// The whole life of an interactive program; its answer is the program's exit code.
+// The start of the application after AfxWinInit: InitApplication, then InitInstance. A refused
+// start shuts down in order (the main window destroyed, ExitInstance) and answers FALSE.
+BOOL AfxStartApp(CWinApp& app);
+// The whole life of an interactive program (AfxWinInit, AfxStartApp, Run); its answer is the
+// program's exit code.
 int AfxWinMain(int argc, char* argv[]);
 // Handles everything that is waiting (toolkit events, posted messages) and runs one idle pass;
 // never waits. Long operations call it to keep the windows alive.

@@ -413,6 +413,7 @@ LRESULT CWnd::Default()
 
 LRESULT TamDispatch(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lParam, wxEvent* pEvent)
 {
+    TamNoteKeyMessage(message, wParam, lParam);
     g_messageStack.push_back({pWnd, message, wParam, lParam, false});
     LRESULT result = 0;
     try

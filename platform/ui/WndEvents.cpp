@@ -11,11 +11,30 @@
 #include <wx/window.h>
 
 #include <algorithm>
+#include <array>
 #include <iterator>
+#include <optional>
 #include <utility>
 
 namespace
 {
+// The simulated keyboard by virtual key: 0x80 while the key is held, 0x01 toggled by each press.
+// Shift and Ctrl are kept by side.
+std::optional<std::array<BYTE, 256>> g_simulatedKeys;
+
+// The state of the simulated key; Shift and Ctrl join their two sides.
+short SimulatedKeyState(const std::array<BYTE, 256>& keys, int nVirtKey)
+{
+    BYTE state = 0;
+    if (nVirtKey == static_cast<int>(VK_SHIFT))
+        state = keys[VK_LSHIFT] | keys[VK_RSHIFT];
+    else if (nVirtKey == static_cast<int>(VK_CONTROL))
+        state = keys[VK_LCONTROL] | keys[VK_RCONTROL];
+    else if (nVirtKey >= 0 && nVirtKey < static_cast<int>(keys.size()))
+        state = keys[static_cast<std::size_t>(nVirtKey)];
+    return static_cast<short>(((state & 0x80) ? 0x8000 : 0) | (state & 0x01));
+}
+
 CWnd* OwnerOf(wxEvent& event)
 {
     auto* pWindow = static_cast<wxWindow*>(event.GetEventObject());
@@ -382,8 +401,39 @@ WPARAM TamMouseFlags(const wxMouseEvent& event)
     return flags;
 }
 
+void AfxSimulateKeyboard(BOOL bSimulate)
+{
+    if (!bSimulate)
+        g_simulatedKeys.reset();
+    else if (!g_simulatedKeys)
+        g_simulatedKeys.emplace();
+}
+
+void TamNoteKeyMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const bool bDown = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
+    if (!g_simulatedKeys || (!bDown && message != WM_KEYUP && message != WM_SYSKEYUP))
+        return;
+    UINT vk = static_cast<UINT>(wParam & 0xFF);
+    const bool bRight = (HIWORD(lParam) & KF_EXTENDED) != 0;
+    if (vk == VK_SHIFT)
+        vk = bRight ? VK_RSHIFT : VK_LSHIFT;
+    else if (vk == VK_CONTROL)
+        vk = bRight ? VK_RCONTROL : VK_LCONTROL;
+    BYTE& state = (*g_simulatedKeys)[vk];
+    if (!bDown)
+        state &= 0x01;
+    else if (!(state & 0x80))
+        state = static_cast<BYTE>((state ^ 0x01) | 0x80);
+}
+
 short GetKeyState(int nVirtKey)
 {
+    const bool bMouseButton = nVirtKey == static_cast<int>(VK_LBUTTON) ||
+                              nVirtKey == static_cast<int>(VK_RBUTTON) ||
+                              nVirtKey == static_cast<int>(VK_MBUTTON);
+    if (g_simulatedKeys && !bMouseButton)
+        return SimulatedKeyState(*g_simulatedKeys, nVirtKey);
     wxKeyCode code;
     switch (nVirtKey)
     {

@@ -34,6 +34,10 @@ void TamBindWindowEvents(CWnd* pWnd, wxWindow* pWindow);
 // event (if any) is passed on to the toolkit.
 LRESULT TamDispatch(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lParam, wxEvent* pEvent);
 
+// A key message on its way to a window: the simulated keyboard (AfxSimulateKeyboard) takes its
+// press or release; nothing while the display's keyboard is read.
+void TamNoteKeyMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
 // Dispatches the messages posted so far (not those posted while doing so).
 void TamDrainPostedMessages();
 

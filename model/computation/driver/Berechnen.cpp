@@ -8,6 +8,8 @@
 #include "model/computation/TraegerMultiPlane.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
+#include "model/groundplan/HausGrund.h"
+#include "model/roof/Dach.h"
 #include "values/text/LanguageStrings.h"
 
 namespace
@@ -141,6 +143,21 @@ void CGesamtBerechnung::BerechneHoelzer()
     s_pLaufende = pVorige;
     m_Buffer.LoescheAlleZaehler();
     MeldeFehler();
+}
+
+void KompletteNeuberechnung()
+{
+    // Emptied, the roof object computes nothing until each ground plan hands it its roof again.
+    EntferneEinzelDach(nullptr);
+    CBauvorhaben* pProjekt = GetBauvorhaben();
+    if (CGeschoss* pDachgrund = pProjekt ? pProjekt->GetDachgrundGeschoss() : nullptr)
+    {
+        for (int i = 1; i <= pDachgrund->GetAnzahlHausGruende(); ++i)
+            pDachgrund->GetHausGrund(i)->FordereDachAn();
+        pDachgrund->BerechneDaecher();
+    }
+    if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
+        pBerechnung->Berechnen(TRUE, TRUE, TRUE);
 }
 
 void VermerkeBerechnungsFehler(LPCTSTR pszWas)

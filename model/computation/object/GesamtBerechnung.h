@@ -605,6 +605,10 @@ CGesamtBerechnung* GetGesamtBerechnung();
 CGesamtBerechnung* FindeGesamtBerechnung();
 // Every ground plan of every storey runs its load-time update; a failure ends the walk.
 void AktualisiereHausGruende();
+// The complete recalculation: the roof object emptied, every ground plan of the roof-ground storey
+// computing its roof anew, then the whole building with its roof geometry forced, its default and
+// its layer members (Berechnen with TRUE, TRUE, TRUE).
+void KompletteNeuberechnung();
 // Deletes it; the program's exit.
 void LoescheGesamtBerechnung();
 // A step that went wrong without stopping its caller (planes that could not be cut, a division

@@ -17,6 +17,7 @@ struct Received
     UINT message;
     UINT code;  // key code, character or mouse flags
     UINT flags; // key flags; for mouse messages x * 1000 + y
+    short nCtrl = 0; // GetKeyState(VK_LCONTROL) while a key-down is handled
 };
 
 class InputWnd : public CWnd
@@ -25,7 +26,10 @@ public:
     std::vector<Received> received;
 
 protected:
-    void OnKeyDown(UINT nChar, UINT, UINT nFlags) { received.push_back({WM_KEYDOWN, nChar, nFlags}); }
+    void OnKeyDown(UINT nChar, UINT, UINT nFlags)
+    {
+        received.push_back({WM_KEYDOWN, nChar, nFlags, GetKeyState(VK_LCONTROL)});
+    }
     void OnKeyUp(UINT nChar, UINT, UINT nFlags) { received.push_back({WM_KEYUP, nChar, nFlags}); }
     void OnChar(UINT nChar, UINT, UINT) { received.push_back({WM_CHAR, nChar, 0}); }
     void OnLButtonDown(UINT nFlags, CPoint point)
@@ -138,6 +142,40 @@ TEST_F(UiInput, KeysWithAltAreSystemKeysAndUnknownKeysStayWithTheToolkit)
     Key(wxEVT_KEY_DOWN, 'F', false, true);
     Key(wxEVT_KEY_DOWN, WXK_WINDOWS_LEFT);
     EXPECT_TRUE(m_wnd.received.empty()) << "WM_SYSKEYDOWN has no handler here; the Windows key has no code";
+}
+
+TEST_F(UiInput, AKeyThatAMessagePressesIsHeldUntilItsRelease)
+{
+    // Ctrl pressed through the toolkit, then Q sent as a message: Q comes while the left Ctrl is held.
+    Key(wxEVT_KEY_DOWN, WXK_CONTROL);
+    m_wnd.SendMessage(WM_KEYDOWN, 'Q', MAKELPARAM(1, 0));
+    ASSERT_EQ(m_wnd.received.size(), 2u);
+    EXPECT_LT(m_wnd.received[1].nCtrl, 0);
+    EXPECT_LT(GetKeyState('Q'), 0);
+    EXPECT_LT(GetKeyState(VK_CONTROL), 0);
+    EXPECT_EQ(GetKeyState(VK_RCONTROL), 0);
+    m_wnd.SendMessage(WM_KEYUP, 'Q', MAKELPARAM(1, KF_UP));
+    Key(wxEVT_KEY_UP, WXK_CONTROL);
+    EXPECT_EQ(GetKeyState('Q') & 0x8000, 0);
+    EXPECT_EQ(GetKeyState(VK_CONTROL) & 0x8000, 0);
+
+    // The right Ctrl is the extended one; the left stays up.
+    m_wnd.SendMessage(WM_KEYDOWN, VK_CONTROL, MAKELPARAM(1, KF_EXTENDED));
+    EXPECT_LT(GetKeyState(VK_RCONTROL), 0);
+    EXPECT_EQ(GetKeyState(VK_LCONTROL) & 0x8000, 0);
+    EXPECT_LT(GetKeyState(VK_CONTROL), 0);
+    m_wnd.SendMessage(WM_KEYUP, VK_CONTROL, MAKELPARAM(1, KF_EXTENDED | KF_UP));
+    EXPECT_EQ(GetKeyState(VK_CONTROL) & 0x8000, 0);
+
+    // Caps Lock toggles with each press, not with the repeats of a held key.
+    const short nVorher = GetKeyState(VK_CAPITAL) & 1;
+    m_wnd.SendMessage(WM_KEYDOWN, VK_CAPITAL, MAKELPARAM(1, 0));
+    m_wnd.SendMessage(WM_KEYDOWN, VK_CAPITAL, MAKELPARAM(1, KF_REPEAT));
+    m_wnd.SendMessage(WM_KEYUP, VK_CAPITAL, MAKELPARAM(1, KF_UP));
+    EXPECT_EQ(GetKeyState(VK_CAPITAL), nVorher ^ 1);
+    m_wnd.SendMessage(WM_KEYDOWN, VK_CAPITAL, MAKELPARAM(1, 0));
+    m_wnd.SendMessage(WM_KEYUP, VK_CAPITAL, MAKELPARAM(1, KF_UP));
+    EXPECT_EQ(GetKeyState(VK_CAPITAL), nVorher);
 }
 
 TEST_F(UiInput, CharactersArriveAsWindows1252Bytes)

@@ -1,7 +1,8 @@
 // Shared set-up of the tests that open windows: the toolkit starts once per test program, and tests
 // are skipped when there is no display to open windows on. Tests wait for events by blocking in the
 // toolkit's loop, move time with their own timer clock and send their input as messages; the
-// display's one pointer is never moved, so that test programs can share a display.
+// display's one pointer is never moved and its keyboard never read (the keys the messages press
+// are held in the layer's own keyboard), so that test programs can share a display.
 #pragma once
 
 #include "platform/ui/Cursor.h"
@@ -61,6 +62,7 @@ protected:
             static char name[] = "platform_tests";
             static char* argv[] = {name, nullptr};
             AfxSimulatePointer(TRUE);
+            AfxSimulateKeyboard(TRUE);
             if (!AfxWinInit(1, argv))
                 return false;
             // Ended before the toolkit's own globals go, so that what it holds is freed, not lost.

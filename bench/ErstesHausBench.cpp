@@ -2,12 +2,14 @@
 // empty and the computation started up as New does), the roof-ground storey the storey bar makes
 // and a storey of the storey dialog, a ground plan of house sides entered corner by corner on the
 // roof-ground storey with its inner walls, every side given a roof of 40° through the side's own
-// value check and OK (which intersects the ground plan's roof), and the building computation's run
-// as a sheet's close starts it. Then the recomputation: Ctrl+Q on the unchanged house, and a side
-// turned into a gable and back, each with its roof intersection and run.
+// value check and OK (which hands the ground plan's planes to the roof solver and brings the
+// roof-ground storey's wall faces and the views up to date), and the building computation's run as
+// a sheet's close starts it. Then the recomputation: Ctrl+Q on the unchanged house, and a side
+// turned into a gable and back, each with its side's OK and run.
 //
 // Every run is timed per phase through the phases the computation calls out to (the storeys, the
-// geometry with the roof members, the walls, the ceilings, the automatic machinings and the close
+// geometry with the roof's intersection and its members, the walls, the ceilings, the automatic
+// machinings and the close
 // with the carrier body's final step); the counters give milliseconds per iteration. The houses:
 // the 10 m × 8 m rectangle, and an L of 200 m² with 40 inner walls standing on its sides.
 #include "BenchSpeicher.h"
@@ -53,13 +55,13 @@ double Sekunden(Uhr::time_point von, Uhr::time_point bis)
     return std::chrono::duration<double>(bis - von).count();
 }
 
-// The phases of a building, each as a counter: the ground plan's entry, its roof intersection and
-// the phases of the computation's run.
+// The phases of a building, each as a counter: the ground plan's entry, the sides' OK and the
+// phases of the computation's run.
 enum Phase
 {
     kNeu,
     kEingabe,
-    kDach,
+    kSeitenOk,
     kGeschosse,
     kGeometrie,
     kWaende,
@@ -68,7 +70,7 @@ enum Phase
     kAbschluss,
     kPhasen
 };
-constexpr const char* kPhasenNamen[kPhasen] = {"new_ms",      "input_ms",      "roof_ms",
+constexpr const char* kPhasenNamen[kPhasen] = {"new_ms",      "input_ms",      "sides_ok_ms",
                                                "storeys_ms",  "geometry_ms",   "walls_ms",
                                                "ceilings_ms", "machinings_ms", "close_ms"};
 
@@ -246,7 +248,7 @@ public:
         for (int n = 1; n <= m_pHausGrund->GetAnzahlHausseiten(); ++n)
             Neigung(*m_pHausGrund->GetDachflaechenTyp(n), kNeigung);
         marke = Uhr::now();
-        m_Uhr.m_Zeiten[kDach] += Sekunden(eingegeben, marke);
+        m_Uhr.m_Zeiten[kSeitenOk] += Sekunden(eingegeben, marke);
         m_pBerechnung->Berechnen(FALSE, TRUE, TRUE);
         m_Uhr.Abschliessen();
     }
@@ -261,7 +263,7 @@ public:
         m_Uhr.Abschliessen();
     }
 
-    // Side n to a gable, or back to a hip of 40°, through its dialog; then the run.
+    // Side n to a gable, or back to a hip of 40°, through its dialog's OK; then the run.
     void Giebel(int n, bool bGiebel)
     {
         const Uhr::time_point marke = Uhr::now();
@@ -278,7 +280,7 @@ public:
             Pruefe(seite.WertGeaendert(kWertDachart) == 0, "the hip refused");
             Neigung(seite, kNeigung);
         }
-        m_Uhr.m_Zeiten[kDach] += Sekunden(marke, Uhr::now());
+        m_Uhr.m_Zeiten[kSeitenOk] += Sekunden(marke, Uhr::now());
         m_pBerechnung->Berechnen(FALSE, TRUE, TRUE);
         m_Uhr.Abschliessen();
     }
@@ -397,7 +399,8 @@ private:
         return pHausGrund;
     }
 
-    // The side's pitch entered, checked and confirmed; OK intersects the ground plan's roof.
+    // The side's pitch entered, checked and confirmed; OK hands the ground plan's planes to the
+    // roof solver, whose intersection the run's geometry phase asks for.
     void Neigung(Seite& seite, double dNeigung)
     {
         seite.m_Neigung = Winkel(dNeigung);
@@ -478,7 +481,7 @@ void BM_ErstesHausNeuberechnen(benchmark::State& state)
 }
 BENCHMARK(BM_ErstesHausNeuberechnen)->ArgName("L")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The second side turned into a gable and back, each change with its roof and run.
+// The second side turned into a gable and back, each change with its side's OK and run.
 void BM_ErstesHausGiebel(benchmark::State& state)
 {
     SHausplan plan = Plan(state);

@@ -121,6 +121,38 @@ std::vector<CRefPointer<CGefach>> Gefache(const CKennungsObject* pKennung = null
     return gefache;
 }
 
+// Set while the whole project goes: the references between division positions were released in
+// one pass before, so that no deletion of a position searches the store for those referring to it.
+bool g_bBezuegeGeloest = false;
+
+// The division positions of the class itself that refer to pPosition forget it (with null, every
+// reference goes); an extra-rafter position keeps its own.
+void VergissBezuege(const CTeilungsPosition* pPosition)
+{
+    // The references do not hold their positions, so nothing leaves the store during the walk.
+    CTypIter<CTeilungsPosition> iter(TRUE);
+    for (CTeilungsPosition* pAndere = iter.GetNext(); pAndere; pAndere = iter.GetNext())
+        if (!pPosition || pAndere->GetBezugsPosition() == pPosition)
+            pAndere->SetBezugsPosition(nullptr);
+}
+
+// For its lifetime the references are released, in one pass as it begins.
+class CBezuegeGeloest
+{
+public:
+    CBezuegeGeloest() : m_bVorher(g_bBezuegeGeloest)
+    {
+        VergissBezuege(nullptr);
+        g_bBezuegeGeloest = true;
+    }
+    ~CBezuegeGeloest() { g_bBezuegeGeloest = m_bVorher; }
+    CBezuegeGeloest(const CBezuegeGeloest&) = delete;
+    CBezuegeGeloest& operator=(const CBezuegeGeloest&) = delete;
+
+private:
+    const bool m_bVorher;
+};
+
 template <class T> void LoescheVonHintenAn(const Feld_Ptr<T>& objekte, void (*loesche)(T*))
 {
     for (int i = objekte.GetUpperBound(); i >= objekte.m_nBase; --i)
@@ -252,10 +284,8 @@ void LoeschePosition(CBasePosition* pPositionArg)
                         pPunkt->SetPosition(nullptr);
                         pTeilungsPosition->LoescheTeilungsPunkt();
                     }
-                    // Only positions of the class itself: an extra-rafter position keeps its own.
-                    for (const CRefPointer<CTeilungsPosition>& pAndere : ImSpeicher<CTeilungsPosition>(TRUE))
-                        if (pAndere->GetBezugsPosition() == pTeilungsPosition)
-                            pAndere->SetBezugsPosition(nullptr);
+                    if (!g_bBezuegeGeloest)
+                        VergissBezuege(pTeilungsPosition);
                     if (pPosition->GetNameID() == kEckstaender)
                         nachbarn.VergissInEcken(*pPosition);
                 }
@@ -504,6 +534,8 @@ void LoescheAlles()
     Loesche("LoescheAlles",
             [&]
             {
+                // Every position goes, so their references to each other may all go first.
+                const CBezuegeGeloest bezuege;
                 nachbarn.LoescheEcken();
                 for (const CRefPointer<CAuswechslung>& pAuswechslung : ImSpeicher<CAuswechslung>())
                     LoescheAuswechslung(pAuswechslung);

@@ -27,6 +27,7 @@
 #include "model/groundplan/InnenWand.h"
 #include "model/layers/Schichten.h"
 #include "model/members/Holz.h"
+#include "model/positions/BasePosition.h"
 #include "model/roof/Dach.h"
 #include "model/roof/EinzelDach.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
@@ -290,7 +291,9 @@ public:
     {
         if (!m_Umgebung.m_pProjekt)
             return;
+        const Uhr::time_point marke = Uhr::now();
         m_pBerechnung->Abschalten();
+        m_dAbschalten += Sekunden(marke, Uhr::now());
         SchliesseDach();
         GetDataBase()->CloseStore(FALSE);
         const int nLebend = Lebende();
@@ -349,6 +352,8 @@ public:
 
     // The shared objects that the last close left alive of its house.
     int GetUebrig() const { return m_nUebrig; }
+    // The seconds the closes spent switching the computation off.
+    double GetAbschalten() const { return m_dAbschalten; }
 
     CPhasenUhr m_Uhr;
 
@@ -432,6 +437,7 @@ private:
     // close left alive beyond the close before it.
     int m_nLebend = Lebende();
     int m_nUebrig = 0;
+    double m_dAbschalten = 0.0;
 };
 
 SHausplan Plan(const benchmark::State& state)
@@ -502,4 +508,32 @@ void BM_ErstesHausGiebel(benchmark::State& state)
     haus.Zaehle(state);
 }
 BENCHMARK(BM_ErstesHausGiebel)->ArgName("L")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The close of the computed house (File > New, Open, close, program end): the switch-off's cascade
+// takes the roof's divisions and positions out of the store, then the store closes.
+void BM_ErstesHausSchliessen(benchmark::State& state)
+{
+    const SHausplan plan = Plan(state);
+    CErstesHaus haus;
+    std::string strFehler;
+    double dPositionen = 0.0;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        haus.Bauen(plan);
+        strFehler = haus.Fehler(plan);
+        dPositionen = static_cast<double>(
+            SammleImSpeicher<CBasePosition>(FALSE, [](const CBasePosition&) { return true; }).size());
+        state.ResumeTiming();
+        if (!strFehler.empty())
+            break;
+        haus.Schliessen();
+    }
+    if (!strFehler.empty())
+        return state.SkipWithError(strFehler.c_str());
+    state.counters["positions"] = dPositionen;
+    state.counters["switch_off_ms"] =
+        benchmark::Counter(haus.GetAbschalten() * 1000.0, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ErstesHausSchliessen)->ArgName("L")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 } // namespace

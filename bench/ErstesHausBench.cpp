@@ -2,15 +2,17 @@
 // empty and the computation started up as New does), the roof-ground storey the storey bar makes
 // and a storey of the storey dialog, a ground plan of house sides entered corner by corner on the
 // roof-ground storey with its inner walls, every side given a roof of 40° through the side's own
-// value check and OK (which intersects the ground plan's roof), and the building computation's run
-// as a sheet's close starts it. Then the recomputation: Ctrl+Q on the unchanged house (its roof
-// intersected anew and the run), and a side turned into a gable and back, each with its roof
-// intersection and run.
+// value check and OK (which hands the ground plan's planes to the roof solver and brings the
+// roof-ground storey's wall faces and the views up to date), and the building computation's run as
+// a sheet's close starts it. Then the recomputation: Ctrl+Q on the unchanged house (its roofs
+// computed anew from their ground plans, and the run), and a side turned into a gable and back, each
+// with its side's OK and run.
 //
 // Every run is timed per phase through the phases the computation calls out to (the storeys, the
-// geometry with the roof members, the walls, the ceilings, the automatic machinings and the close
-// with the carrier body's final step); the counters give milliseconds per iteration. The houses:
-// the 10 m × 8 m rectangle, and an L of 200 m² with 40 inner walls standing on its sides.
+// geometry with the roof's intersection and its members, the walls, the ceilings, the automatic
+// machinings and the close with the carrier body's final step); the counters give milliseconds per
+// iteration. The houses: the 10 m × 8 m rectangle, and an L of 200 m² with 40 inner walls standing
+// on its sides.
 #include "BenchSpeicher.h"
 
 #include "core/RefObject.h"
@@ -26,6 +28,7 @@
 #include "model/groundplan/InnenWand.h"
 #include "model/layers/Schichten.h"
 #include "model/members/Holz.h"
+#include "model/positions/BasePosition.h"
 #include "model/roof/Dach.h"
 #include "model/roof/EinzelDach.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
@@ -54,13 +57,13 @@ double Sekunden(Uhr::time_point von, Uhr::time_point bis)
     return std::chrono::duration<double>(bis - von).count();
 }
 
-// The phases of a building, each as a counter: the ground plan's entry, its roof intersection and
-// the phases of the computation's run.
+// The phases of a building, each as a counter: the ground plan's entry, the sides' OK and the
+// phases of the computation's run.
 enum Phase
 {
     kNeu,
     kEingabe,
-    kDach,
+    kSeitenOk,
     kGeschosse,
     kGeometrie,
     kWaende,
@@ -69,7 +72,7 @@ enum Phase
     kAbschluss,
     kPhasen
 };
-constexpr const char* kPhasenNamen[kPhasen] = {"new_ms",      "input_ms",      "roof_ms",
+constexpr const char* kPhasenNamen[kPhasen] = {"new_ms",      "input_ms",      "sides_ok_ms",
                                                "storeys_ms",  "geometry_ms",   "walls_ms",
                                                "ceilings_ms", "machinings_ms", "close_ms"};
 
@@ -247,7 +250,7 @@ public:
         for (int n = 1; n <= m_pHausGrund->GetAnzahlHausseiten(); ++n)
             Neigung(*m_pHausGrund->GetDachflaechenTyp(n), kNeigung);
         marke = Uhr::now();
-        m_Uhr.m_Zeiten[kDach] += Sekunden(eingegeben, marke);
+        m_Uhr.m_Zeiten[kSeitenOk] += Sekunden(eingegeben, marke);
         m_pBerechnung->Berechnen(FALSE, TRUE, TRUE);
         m_Uhr.Abschliessen();
     }
@@ -260,7 +263,7 @@ public:
         m_Uhr.Abschliessen();
     }
 
-    // Side n to a gable, or back to a hip of 40°, through its dialog; then the run.
+    // Side n to a gable, or back to a hip of 40°, through its dialog's OK; then the run.
     void Giebel(int n, bool bGiebel)
     {
         const Uhr::time_point marke = Uhr::now();
@@ -277,7 +280,7 @@ public:
             Pruefe(seite.WertGeaendert(kWertDachart) == 0, "the hip refused");
             Neigung(seite, kNeigung);
         }
-        m_Uhr.m_Zeiten[kDach] += Sekunden(marke, Uhr::now());
+        m_Uhr.m_Zeiten[kSeitenOk] += Sekunden(marke, Uhr::now());
         m_pBerechnung->Berechnen(FALSE, TRUE, TRUE);
         m_Uhr.Abschliessen();
     }
@@ -287,7 +290,9 @@ public:
     {
         if (!m_Umgebung.m_pProjekt)
             return;
+        const Uhr::time_point marke = Uhr::now();
         m_pBerechnung->Abschalten();
+        m_dAbschalten += Sekunden(marke, Uhr::now());
         SchliesseDach();
         GetDataBase()->CloseStore(FALSE);
         const int nLebend = Lebende();
@@ -346,6 +351,8 @@ public:
 
     // The shared objects that the last close left alive of its house.
     int GetUebrig() const { return m_nUebrig; }
+    // The seconds the closes spent switching the computation off.
+    double GetAbschalten() const { return m_dAbschalten; }
 
     CPhasenUhr m_Uhr;
 
@@ -396,7 +403,8 @@ private:
         return pHausGrund;
     }
 
-    // The side's pitch entered, checked and confirmed; OK intersects the ground plan's roof.
+    // The side's pitch entered, checked and confirmed; OK hands the ground plan's planes to the
+    // roof solver, whose intersection the run's geometry phase asks for.
     void Neigung(Seite& seite, double dNeigung)
     {
         seite.m_Neigung = Winkel(dNeigung);
@@ -428,6 +436,7 @@ private:
     // close left alive beyond the close before it.
     int m_nLebend = Lebende();
     int m_nUebrig = 0;
+    double m_dAbschalten = 0.0;
 };
 
 SHausplan Plan(const benchmark::State& state)
@@ -477,7 +486,7 @@ void BM_ErstesHausNeuberechnen(benchmark::State& state)
 }
 BENCHMARK(BM_ErstesHausNeuberechnen)->ArgName("L")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The second side turned into a gable and back, each change with its roof and run.
+// The second side turned into a gable and back, each change with its side's OK and run.
 void BM_ErstesHausGiebel(benchmark::State& state)
 {
     SHausplan plan = Plan(state);
@@ -498,4 +507,32 @@ void BM_ErstesHausGiebel(benchmark::State& state)
     haus.Zaehle(state);
 }
 BENCHMARK(BM_ErstesHausGiebel)->ArgName("L")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The close of the computed house (File > New, Open, close, program end): the switch-off's cascade
+// takes the roof's divisions and positions out of the store, then the store closes.
+void BM_ErstesHausSchliessen(benchmark::State& state)
+{
+    const SHausplan plan = Plan(state);
+    CErstesHaus haus;
+    std::string strFehler;
+    double dPositionen = 0.0;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        haus.Bauen(plan);
+        strFehler = haus.Fehler(plan);
+        dPositionen = static_cast<double>(
+            SammleImSpeicher<CBasePosition>(FALSE, [](const CBasePosition&) { return true; }).size());
+        state.ResumeTiming();
+        if (!strFehler.empty())
+            break;
+        haus.Schliessen();
+    }
+    if (!strFehler.empty())
+        return state.SkipWithError(strFehler.c_str());
+    state.counters["positions"] = dPositionen;
+    state.counters["switch_off_ms"] =
+        benchmark::Counter(haus.GetAbschalten() * 1000.0, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ErstesHausSchliessen)->ArgName("L")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 } // namespace

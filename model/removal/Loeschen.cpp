@@ -23,6 +23,8 @@
 #include "model/walls/Gefach.h"
 #include "values/target/DialogUmgebung.h"
 
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace
@@ -103,10 +105,11 @@ Double* Traufwert(CTeilung* pTeilung)
 std::vector<CRefPointer<CGefach>> Gefache(const CKennungsObject* pKennung = nullptr)
 {
     std::vector<CRefPointer<CGefach>> gefache;
+    std::unordered_set<const CGefach*> gefunden;
     const auto dazu = [&](CGefach* pGefach)
     {
         if (pGefach && (!pKennung || HatKennung(pGefach->Traeger, pKennung)) &&
-            std::find(gefache.begin(), gefache.end(), pGefach) == gefache.end())
+            gefunden.insert(pGefach).second)
             gefache.emplace_back(pGefach);
     };
     for (const CRefPointer<CGefachPosition>& pPosition : ImSpeicher<CGefachPosition>())
@@ -119,6 +122,89 @@ std::vector<CRefPointer<CGefach>> Gefache(const CKennungsObject* pKennung = null
                 for (int j = 0; j < pFlaeche->GetGefachAnzahl(); ++j)
                     dazu(pFlaeche->GetGefach(j));
     return gefache;
+}
+
+// The division positions of the class itself that refer to pPosition forget it (with null, every
+// reference goes); an extra-rafter position keeps its own.
+void VergissBezuege(const CTeilungsPosition* pPosition)
+{
+    // The references do not hold their positions, so nothing leaves the store during the walk.
+    CTypIter<CTeilungsPosition> iter(TRUE);
+    for (CTeilungsPosition* pAndere = iter.GetNext(); pAndere; pAndere = iter.GetNext())
+        if (!pPosition || pAndere->GetBezugsPosition() == pPosition)
+            pAndere->SetBezugsPosition(nullptr);
+}
+
+// What a bay position refers to: its bay, or its member.
+const CGefach* Bezug(const CGefachPosition& position, const CGefach*)
+{
+    return position.GetGefach();
+}
+const CHolz* Bezug(const CGefachPosition& position, const CHolz*)
+{
+    return position.GetHolz();
+}
+
+// While the whole project goes, what its deletions would otherwise search the store for, once per
+// object, is settled in one pass as it begins: the references between division positions are
+// released, and the bay positions are filed by their bay and by the member they refer to. The files
+// do not hold the positions; each answer is checked against the positions as they are then.
+class CGanzesProjekt
+{
+public:
+    CGanzesProjekt() : m_pVorher(s_pAktiv)
+    {
+        VergissBezuege(nullptr);
+        CTypIter<CGefachPosition> iter;
+        for (CGefachPosition* pPosition = iter.GetNext(); pPosition; pPosition = iter.GetNext())
+        {
+            m_nachGefach[pPosition->GetGefach()].emplace_back(pPosition);
+            m_nachHolz[pPosition->GetHolz()].emplace_back(pPosition);
+        }
+        s_pAktiv = this;
+    }
+    ~CGanzesProjekt() { s_pAktiv = m_pVorher; }
+    CGanzesProjekt(const CGanzesProjekt&) = delete;
+    CGanzesProjekt& operator=(const CGanzesProjekt&) = delete;
+
+    static const CGanzesProjekt* Aktiv() { return s_pAktiv; }
+
+    // The bay positions in the store that refer to pBezug, in the store's order.
+    template <class Bezugsart>
+    std::vector<CRefPointer<CGefachPosition>> Positionen(const Bezugsart* pBezug) const
+    {
+        std::vector<CRefPointer<CGefachPosition>> positionen;
+        const Kartei<Bezugsart>& kartei = KarteiFuer(pBezug);
+        if (const auto it = kartei.find(pBezug); it != kartei.end())
+            for (CGefachPosition* pPosition : it->second)
+                if (pPosition && pPosition->IsInDataBase() && Bezug(*pPosition, pBezug) == pBezug)
+                    positionen.emplace_back(pPosition);
+        return positionen;
+    }
+
+private:
+    template <class Bezugsart>
+    using Kartei = std::unordered_map<const Bezugsart*, std::vector<CPtr<CGefachPosition>>>;
+
+    const Kartei<CGefach>& KarteiFuer(const CGefach*) const { return m_nachGefach; }
+    const Kartei<CHolz>& KarteiFuer(const CHolz*) const { return m_nachHolz; }
+
+    static inline CGanzesProjekt* s_pAktiv = nullptr;
+    CGanzesProjekt* const m_pVorher;
+    Kartei<CGefach> m_nachGefach;
+    Kartei<CHolz> m_nachHolz;
+};
+
+// The bay positions in the store in the bay, or referring to the member.
+template <class Bezugsart> std::vector<CRefPointer<CGefachPosition>> GefachPositionen(const Bezugsart* pBezug)
+{
+    if (const CGanzesProjekt* pGanzes = CGanzesProjekt::Aktiv())
+        return pGanzes->Positionen(pBezug);
+    std::vector<CRefPointer<CGefachPosition>> positionen;
+    for (CRefPointer<CGefachPosition>& pPosition : ImSpeicher<CGefachPosition>())
+        if (Bezug(*pPosition, pBezug) == pBezug)
+            positionen.push_back(std::move(pPosition));
+    return positionen;
 }
 
 template <class T> void LoescheVonHintenAn(const Feld_Ptr<T>& objekte, void (*loesche)(T*))
@@ -252,10 +338,8 @@ void LoeschePosition(CBasePosition* pPositionArg)
                         pPunkt->SetPosition(nullptr);
                         pTeilungsPosition->LoescheTeilungsPunkt();
                     }
-                    // Only positions of the class itself: an extra-rafter position keeps its own.
-                    for (const CRefPointer<CTeilungsPosition>& pAndere : ImSpeicher<CTeilungsPosition>(TRUE))
-                        if (pAndere->GetBezugsPosition() == pTeilungsPosition)
-                            pAndere->SetBezugsPosition(nullptr);
+                    if (!CGanzesProjekt::Aktiv())
+                        VergissBezuege(pTeilungsPosition);
                     if (pPosition->GetNameID() == kEckstaender)
                         nachbarn.VergissInEcken(*pPosition);
                 }
@@ -274,9 +358,8 @@ void LoescheHolz(CHolz* pHolzArg)
     Loesche("LoescheHolz",
             [&]
             {
-                for (const CRefPointer<CGefachPosition>& pGefachPosition : ImSpeicher<CGefachPosition>())
-                    if (pGefachPosition->GetHolz() == pHolzArg)
-                        LoeschePosition(pGefachPosition);
+                for (const CRefPointer<CGefachPosition>& pGefachPosition : GefachPositionen(pHolzArg))
+                    LoeschePosition(pGefachPosition);
                 nachbarn.AusHolzAuswahl(*pHolz);
                 if (IstAn())
                     pHolz->MessageToBearbeitungen(1);
@@ -413,14 +496,7 @@ void LoescheGefach(CGefach* pGefachArg)
                 const CRefPointer<CTraegerFlaeche> pFlaeche(pGefach->Traeger);
                 if (pFlaeche)
                     pFlaeche->EntferneGefach(pGefach);
-                const auto positionen = [&]
-                {
-                    std::vector<CRefPointer<CGefachPosition>> eigene;
-                    for (const CRefPointer<CGefachPosition>& pPosition : ImSpeicher<CGefachPosition>())
-                        if (pPosition->GetGefach() == pGefachArg)
-                            eigene.push_back(pPosition);
-                    return eigene;
-                };
+                const auto positionen = [&] { return GefachPositionen(pGefachArg); };
                 // A deletion that leaves the count unchanged ends the loop.
                 for (auto eigene = positionen(); !eigene.empty();)
                 {
@@ -504,6 +580,7 @@ void LoescheAlles()
     Loesche("LoescheAlles",
             [&]
             {
+                const CGanzesProjekt ganzesProjekt;
                 nachbarn.LoescheEcken();
                 for (const CRefPointer<CAuswechslung>& pAuswechslung : ImSpeicher<CAuswechslung>())
                     LoescheAuswechslung(pAuswechslung);

@@ -14,6 +14,7 @@
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/machining/BaseBearbeitung.h"
 #include "model/positions/KantenPosition.h"
+#include "model/walls/Gefach.h"
 
 #include <gtest/gtest.h>
 
@@ -136,6 +137,41 @@ TEST_F(Loeschen, FailingStepIsReportedAndTheRestStillRuns)
         EXPECT_EQ(AnzahlImSpeicher(RUNTIME_CLASS(CTeilung)), 0)
             << fall.pszName << ": the division still goes";
         // What a failed deletion left behind does not count against the next case.
+        LoescheAlles();
+    }
+}
+
+// A bay takes its positions with their members along, and a member takes the positions that refer
+// to it (a brace beside a stud), in another bay too; the whole project's deletion finds the same.
+TEST_F(Loeschen, BayTakesItsPositionsAndThoseReferringToTheirMembersAlong)
+{
+    struct Fall
+    {
+        const char* pszName;
+        bool bAlles;
+        int nPositionen;
+    } const faelle[] = {{"the bay", false, 1}, {"the whole project", true, 0}};
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszName);
+        const CRefPointer<CGefach> pGefach(new CGefach);
+        const CRefPointer<CGefach> pNachbar(new CGefach);
+        const auto position = [](CGefach* pIn)
+        {
+            auto* pPosition = new CGefachPosition;
+            pPosition->AddToDataBase(FALSE);
+            pPosition->SetGefach(pIn);
+            pPosition->AddHolz(new CHolz(pPosition, TRUE));
+            return pPosition;
+        };
+        CGefachPosition* pRiegel = position(pGefach);
+        position(pNachbar)->SetHolz(pRiegel->GetHolzNr(1));
+        position(pNachbar);
+        ASSERT_EQ(AnzahlImSpeicher(RUNTIME_CLASS(CHolz)), 3);
+
+        fall.bAlles ? LoescheAlles() : LoescheGefach(pGefach);
+        EXPECT_EQ(AnzahlImSpeicher(RUNTIME_CLASS(CGefachPosition)), fall.nPositionen);
+        EXPECT_EQ(AnzahlImSpeicher(RUNTIME_CLASS(CHolz)), fall.nPositionen);
         LoescheAlles();
     }
 }

@@ -237,10 +237,12 @@ private:
 
 // The watches alive on this thread, newest first.
 __attribute__((tls_model("initial-exec"))) thread_local COwnershipCycles* t_pNewestWatch = nullptr;
+// The owning holdings of objects with a load place that this thread gave up or moved.
+__attribute__((tls_model("initial-exec"))) thread_local std::uint64_t t_nHoldingsChanged = 0;
 
 } // namespace
 
-COwnershipCycles::COwnershipCycles() : m_pOlder(t_pNewestWatch)
+COwnershipCycles::COwnershipCycles() : m_pOlder(t_pNewestWatch), m_nChangedBefore(t_nHoldingsChanged)
 {
     t_pNewestWatch = this;
 }
@@ -268,6 +270,40 @@ void COwnershipCycles::Forget(const CBaseRefObject* pObject) noexcept
             }
 }
 
+void COwnershipCycles::NoteHoldingChanged() noexcept
+{
+    ++t_nHoldingsChanged;
+}
+
+void COwnershipCycles::NoteHolding(const CBaseRefObject* pHeld, const void* pHolder,
+                                   const CBaseRefObject* pBeingRead) noexcept
+{
+    COwnershipCycles* pWatch = t_pNewestWatch;
+    const std::size_t nHeld = pHeld->m_nLoadPlace;
+    const std::size_t nHolder = pBeingRead ? pBeingRead->m_nLoadPlace : 0;
+    const auto WatchedAt = [pWatch](std::size_t nPlace, const CBaseRefObject* pObject) -> const CRefObject*
+    {
+        const CRefObject* pEntry = pWatch->m_objects[nPlace - 1];
+        return pEntry && static_cast<const CBaseRefObject*>(pEntry) == pObject ? pEntry : nullptr;
+    };
+    if (!pWatch || nHeld > pWatch->m_objects.size() || !WatchedAt(nHeld, pHeld))
+    {
+        // An object of an older watch, or one whose watch is over: its holders are not counted.
+        ++t_nHoldingsChanged;
+        return;
+    }
+    CHolders& holders = pWatch->m_holders[nHeld - 1];
+    ++holders.nOwning;
+    if (holders.nPlace == 0 && nHolder != 0 && nHolder != nHeld && nHolder <= pWatch->m_objects.size())
+        if (const CRefObject* pHolderObject = WatchedAt(nHolder, pBeingRead))
+        {
+            const char* pBegin = BeginOf(pHolderObject);
+            const auto* p = static_cast<const char*>(pHolder);
+            if (pBegin <= p && p < EndOf(pHolderObject, pBegin))
+                holders.nPlace = static_cast<std::uint32_t>(nHolder);
+        }
+}
+
 void COwnershipCycles::Watch(CRefObject* pObject)
 {
     if (!pObject)
@@ -275,6 +311,11 @@ void COwnershipCycles::Watch(CRefObject* pObject)
     // An object watched again leaves the older watch, which then counts it as none of its own.
     if (pObject->m_nLoadPlace)
         Forget(pObject);
+    // The owning holders it has when the watch begins, which a new object has none of.
+    std::uint32_t nOwning = 0;
+    for (const CReferrerNode* pNode = pObject->m_pReferrers; pNode; pNode = pNode->m_pNext)
+        nOwning += pNode->IsOwning();
+    m_holders.push_back({0, nOwning});
     m_objects.push_back(pObject);
     pObject->m_nLoadPlace = static_cast<std::uint32_t>(m_objects.size());
 }
@@ -290,14 +331,22 @@ void COwnershipCycles::Take(CRefObject* pObject)
 void COwnershipCycles::FetchAhead(std::size_t n) const noexcept
 {
     // The objects may lie scattered, and so may their registrations: the object some places ahead is
-    // fetched, and the first registration of the one a few places ahead, while this one is read.
-    constexpr std::size_t nObjectAhead = 16, nRegistrationAhead = 8;
+    // fetched (its counts and its set, which may lie on the next line), the first registration of
+    // the one a few places ahead and the second of one nearer still, while this one is read.
+    constexpr std::size_t nObjectAhead = 16, nRegistrationAhead = 8, nSecondRegistrationAhead = 4;
     if (n + nObjectAhead < m_objects.size())
         if (const CRefObject* pAhead = m_objects[n + nObjectAhead])
+        {
             __builtin_prefetch(static_cast<const CBaseRefObject*>(pAhead));
+            __builtin_prefetch(&pAhead->m_pSet);
+        }
     if (n + nRegistrationAhead < m_objects.size())
         if (const CRefObject* pAhead = m_objects[n + nRegistrationAhead])
             __builtin_prefetch(pAhead->m_pReferrers);
+    if (n + nSecondRegistrationAhead < m_objects.size())
+        if (const CRefObject* pAhead = m_objects[n + nSecondRegistrationAhead])
+            if (const CReferrerNode* pFirst = pAhead->m_pReferrers)
+                __builtin_prefetch(pFirst->m_pNext);
 }
 
 void COwnershipCycles::FreeUnheld() noexcept
@@ -307,7 +356,8 @@ void COwnershipCycles::FreeUnheld() noexcept
     {
         if (!m_taken.empty())
             unheld = FindUnheld();
-        else if (!AllWatchedHeldInLoadOrder())
+        else if (!(t_nHoldingsChanged == m_nChangedBefore && AllWatchedHeldThroughNotedHolders()) &&
+                 !AllWatchedHeldInLoadOrder())
             unheld = FindUnheldWatched();
     }
     catch (CMemoryException* e)
@@ -319,6 +369,7 @@ void COwnershipCycles::FreeUnheld() noexcept
     // only where a watch alive holds that very object there, so an object that dies later looks at
     // the watches alive then, and finds itself in none.
     m_objects.clear();
+    m_holders.clear();
     // Each unheld object gets a count first, so that none dies of another's release while they are
     // deleted one by one; a direct deletion marks the object dying and empties what refers to it,
     // the pointers of the taken ones too. The others taken are then let go as their holder would.
@@ -397,6 +448,80 @@ std::vector<CRefObject*> COwnershipCycles::FindUnheld() const
         if (bReachedFromWatched[i] && !bKept[i])
             unheld.push_back(live.GetAt(i));
     return unheld;
+}
+
+bool COwnershipCycles::AllWatchedHeldThroughNotedHolders() const
+{
+    // While no holding of a watched object was given up or moved, each object counted beyond its
+    // own members hangs from the watched object that held it from inside while being read, or
+    // from the one that holds its set; one with neither is held when it has more counts than owning
+    // holders (a count from outside). An object is then held when its chain of such objects ends in
+    // one held from outside: the objects are read once in their order, their holders not at all,
+    // and the chains only in the places noted.
+    const std::size_t nObjects = m_objects.size();
+    enum : std::uint8_t
+    {
+        none, // no object of the search
+        hanging,
+        walked,
+        held
+    };
+    std::vector<std::uint8_t> state(nObjects, none);
+    std::vector<std::uint32_t> hangsFrom(nObjects);
+    for (std::size_t i = 0; i < nObjects; ++i)
+        hangsFrom[i] = m_holders[i].nPlace;
+    // The place of the watched object alive whose bytes hold the holder, 0 for none.
+    const auto PlaceHolding = [this](std::size_t nPlace, const void* pHolder) -> std::uint32_t
+    {
+        if (nPlace == 0 || nPlace > m_objects.size())
+            return 0;
+        const CRefObject* pObject = m_objects[nPlace - 1];
+        if (!pObject || pObject->m_nLoadPlace != nPlace || pObject->IsDying())
+            return 0;
+        const char* pBegin = BeginOf(pObject);
+        const auto* p = static_cast<const char*>(pHolder);
+        return pBegin <= p && p < EndOf(pObject, pBegin) ? static_cast<std::uint32_t>(nPlace) : 0;
+    };
+    constexpr std::size_t nAhead = 16;
+    for (std::size_t i = 0; i < nObjects; ++i)
+    {
+        if (i + nAhead < nObjects)
+            if (const CRefObject* pAhead = m_objects[i + nAhead])
+                __builtin_prefetch(static_cast<const CBaseRefObject*>(pAhead));
+        const CRefObject* pObject = m_objects[i];
+        if (!pObject || pObject->m_nLoadPlace != i + 1 || pObject->IsDying())
+            continue;
+        const int nCount = pObject->m_nRefCount;
+        if (nCount <= pObject->GetInternalRefCount())
+            return false;
+        state[i] = hanging;
+        if (hangsFrom[i])
+            continue;
+        if (const CRefObjectSet* pSet = pObject->m_pSet)
+            if (const CBaseRefObject* pSetObject = pSet->GetSetObject())
+                if ((hangsFrom[i] = PlaceHolding(pSetObject->m_nLoadPlace, pSet)) != 0)
+                    continue;
+        if (static_cast<std::uint32_t>(nCount) <= m_holders[i].nOwning)
+            return false;
+        state[i] = held;
+    }
+    std::vector<std::size_t> chain;
+    for (std::size_t i = 0; i < nObjects; ++i)
+    {
+        std::size_t n = i;
+        for (; state[n] == hanging; n = hangsFrom[n] - 1)
+        {
+            state[n] = walked;
+            chain.push_back(n);
+        }
+        // A chain that runs into itself or out of the search proves nothing.
+        if (!chain.empty() && state[n] != held)
+            return false;
+        for (std::size_t k : chain)
+            state[k] = held;
+        chain.clear();
+    }
+    return true;
 }
 
 bool COwnershipCycles::AllWatchedHeldInLoadOrder() const

@@ -6,6 +6,7 @@
 
 #include "core/RefPointer.h"
 
+#include <cstdint>
 #include <deque>
 #include <vector>
 
@@ -38,6 +39,18 @@ public:
     // drops it. An object keeps its place when its watch is done, and then is in no watch's list.
     static void Forget(const CBaseRefObject* pObject) noexcept;
 
+    // Called for every owning registration on an object with a load place, with the shared part of
+    // the object being read (null for none). The newest watch counts the owning holders of each of
+    // its objects and notes one other watched object that holds it from inside while being read,
+    // as a load holds nearly all it creates: as long as no holding of a watched object is given up
+    // or moved (nor one of an object of another watch made), the search then follows those objects
+    // instead of reading every holder.
+    static void NoteHolding(const CBaseRefObject* pHeld, const void* pHolder,
+                            const CBaseRefObject* pBeingRead) noexcept;
+    // Called where an owning holding of an object with a load place is given up or moved: the
+    // watches alive then search in full.
+    static void NoteHoldingChanged() noexcept;
+
 private:
     std::vector<CRefObject*> FindUnheld() const;
     // Fetches the objects and registrations that a walk over the places reads a little later.
@@ -46,12 +59,26 @@ private:
     // the places; false also where the walk cannot settle it.
     bool AllWatchedHeldInLoadOrder() const;
     std::vector<CRefObject*> FindUnheldWatched() const;
+    // Whether every watched object alive is held, settled through the holders noted while the
+    // objects were read; false also where that cannot settle it. Only while no holding of a watched
+    // object was given up or moved.
+    bool AllWatchedHeldThroughNotedHolders() const;
 
     // At each object's load place; null for one that died. A dying object empties its own entry
     // (Forget), which costs the many objects of a load less than a registered pointer each.
     std::vector<CRefObject*> m_objects;
+    // What the watch noted of the owning holders of the object at each place (see NoteHolding):
+    // the place of a watched object that holds it from inside, 0 for none, and how many there are.
+    struct CHolders
+    {
+        std::uint32_t nPlace;
+        std::uint32_t nOwning;
+    };
+    std::vector<CHolders> m_holders;
     // Those of them that are held here.
     std::deque<CRefPointer<CRefObject>> m_taken;
     // The next older watch of this thread, which Forget searches too.
     COwnershipCycles* m_pOlder;
+    // The thread's count of holdings given up or moved when the watch began.
+    std::uint64_t m_nChangedBefore;
 };

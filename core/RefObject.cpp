@@ -336,10 +336,13 @@ int CBaseRefObject::GetExternalRefCount() const
 CReferrerNode* CBaseRefObject::AddReferrer(CObject* pReferrer, CReferrerNode::Kind nKind)
 {
     auto* pNode = static_cast<CReferrerNode*>(ObjectPool::Allocate(sizeof(CReferrerNode)));
-    *pNode = {pReferrer, m_pReferrers, &m_pReferrers, nKind, t_readings.pBeingRead ? t_readings.pBeingRead->m_nLoadPlace : 0};
+    const CBaseRefObject* pBeingRead = t_readings.pBeingRead;
+    *pNode = {pReferrer, m_pReferrers, &m_pReferrers, nKind, pBeingRead ? pBeingRead->m_nLoadPlace : 0};
     if (m_pReferrers)
         m_pReferrers->m_ppPrev = &pNode->m_pNext;
     m_pReferrers = pNode;
+    if (m_nLoadPlace && pNode->IsOwning())
+        COwnershipCycles::NoteHolding(this, pReferrer, pBeingRead);
     return pNode;
 }
 
@@ -364,6 +367,8 @@ void CBaseRefObject::RemoveReferrer(CObject* pReferrer) noexcept
     {
         if (pNode->m_pReferrer == pReferrer)
         {
+            if (m_nLoadPlace && pNode->IsOwning())
+                COwnershipCycles::NoteHoldingChanged();
             Unlink(pNode);
             return;
         }
@@ -382,6 +387,8 @@ void CBaseRefObject::RemoveReferrerNode(CReferrerNode* pNode) noexcept
     if (!pKnown)
         Misused("unknown referrer removed", this);
 #endif
+    if (m_nLoadPlace && pNode->IsOwning())
+        COwnershipCycles::NoteHoldingChanged();
     Unlink(pNode);
 }
 

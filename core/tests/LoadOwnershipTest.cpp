@@ -203,9 +203,10 @@ TEST(LoadHoldersTest, BeamsAreFreedExactlyWhenNothingOutsideHoldsThem)
     enum class After
     {
         nothing,
-        holdFirst,       // a pointer outside the read holds the first beam
-        swapLinkOut,     // the first beam's link to the second goes to a pointer outside by a swap
-        closeRing        // the second beam links back once the read is over
+        holdFirst,   // a pointer outside the read holds the first beam
+        swapLinkOut, // the first beam's link to the second goes to a pointer outside by a swap
+        closeRing,   // the second beam links back once the read is over
+        countFirst   // a count that no holder explains keeps the first beam
     };
     const struct
     {
@@ -219,6 +220,8 @@ TEST(LoadHoldersTest, BeamsAreFreedExactlyWhenNothingOutsideHoldsThem)
         {"a ring whose link was swapped out", true, After::swapLinkOut, 2},
         {"a ring closed after the read", false, After::closeRing, 0},
         {"a chain held from outside", false, After::holdFirst, 2},
+        {"a chain counted from outside", false, After::countFirst, 2},
+        {"a chain nothing holds", false, After::nothing, 0},
     };
     for (const auto& c : cases)
     {
@@ -227,6 +230,7 @@ TEST(LoadHoldersTest, BeamsAreFreedExactlyWhenNothingOutsideHoldsThem)
         const std::string bytes = TwoBeams(c.bRingInFile);
         CWatchCreated watch;
         CRefPointer<CDataBaseObject> pOutside;
+        CStoredBeam* pCounted = nullptr;
         LoadBytes(bytes,
                   [&](CArchive& ar)
                   {
@@ -246,12 +250,21 @@ TEST(LoadHoldersTest, BeamsAreFreedExactlyWhenNothingOutsideHoldsThem)
                       case After::closeRing:
                           pSecond->m_pLink = pFirst;
                           break;
+                      case After::countFirst:
+                          pCounted = pFirst;
+                          pCounted->AddRef(1);
+                          break;
                       }
                   });
         watch.m_created.FreeUnheld();
         EXPECT_EQ(CStoredBeam::s_nAlive - nBefore, c.nAliveAfter);
         EXPECT_EQ(pOutside != nullptr, c.after == After::holdFirst || c.after == After::swapLinkOut)
             << "a pointer outside is never emptied";
+        if (pCounted)
+        {
+            pOutside = pCounted;
+            pCounted->Release(1);
+        }
         if (auto* pBeam = static_cast<CStoredBeam*>(static_cast<CDataBaseObject*>(pOutside)))
             pBeam->m_pLink = nullptr;
         pOutside = nullptr;

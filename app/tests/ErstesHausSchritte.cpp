@@ -12,7 +12,11 @@
 #include "dialogs/groundplan/DlgPolygonEditor.h"
 #include "dialogs/roof/DachEditDialog.h"
 #include "drawings/area/ArbeitsBereich.h"
+#include "geometry/Punkt.h"
+#include "graphics/pens/PenTable.h"
 #include "graphics/pictures/Pic.h"
+#include "model/carriers/TraegerFlaeche.h"
+#include "model/computation/TraegerMultiPlane.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/HausGrund.h"
@@ -22,6 +26,7 @@
 #include "model/roof/EinzelDach.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "platform/base/Profile.h"
+#include "platform/gl/GLKontext.h"
 #include "platform/res/Library.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/WindowPicture.h"
@@ -300,6 +305,89 @@ Bildschirmbild NeuesBild(CWnd& wnd, const char* pszBild)
     wnd.UpdateWindow();
     AfxPumpMessages();
     return SpeichereBildschirm(wnd, pszBild);
+}
+
+std::set<COLORREF> FarbenBei(const Bildschirmbild& bild, const CArbeitsBereich& bereich, const CPunkt& p,
+                             const char* pszBild)
+{
+    const POINT q = bereich.ModellZuGeraet(p);
+    std::set<COLORREF> farben;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (const std::optional<COLORREF> farbe = bild.Farbe(POINT{q.x + dx, q.y + dy}))
+                farben.insert(*farbe);
+    EXPECT_FALSE(farben.empty()) << pszBild << ": " << p.x << ", " << p.y << ", " << p.z
+                                 << " not in the picture";
+    return farben;
+}
+
+bool IstDachFarbe(COLORREF farbe)
+{
+    return GetRValue(farbe) > GetGValue(farbe) + 12 && GetRValue(farbe) > GetBValue(farbe) + 12;
+}
+
+bool IstLinie(COLORREF farbe)
+{
+    return GetRValue(farbe) + GetGValue(farbe) + GetBValue(farbe) < 300;
+}
+
+void PruefeDachTextur()
+{
+    // The pen of the roof planes.
+    constexpr int kDachStift = 5;
+    const CString strDach = CStiftTabelle::Get().GetStiftDaten(kDachStift).Texturpfad;
+    SGLTexturBild bild;
+    CString fehler;
+    ASSERT_TRUE(LeseTexturBild(strDach, bild, fehler))
+        << "the roof's texture of the program folder (the Tamrol target's installation tree): "
+        << static_cast<const char*>(fehler);
+}
+
+std::vector<const CTraegerFlaeche*> DachTraegerFlaechen()
+{
+    std::vector<const CTraegerFlaeche*> flaechen;
+    const CTraegerMultiPlane* pTraeger = GetTraegerMultiPlane();
+    for (int i = 1; pTraeger && i <= pTraeger->GetAnzahlFlaechen(); ++i)
+        if (const CTraegerFlaeche* pFlaeche = pTraeger->GetFlaeche(i); pFlaeche->IsDachflaeche())
+            flaechen.push_back(pFlaeche);
+    return flaechen;
+}
+
+Bildschirmbild PruefeModellBild(CBlatt3DAnsicht& ansicht, const char* pszBild,
+                                const std::vector<CPunkt>& hintergrund, const std::vector<CPunkt>& ohneLinie)
+{
+    EXPECT_EQ(ansicht.GetAnsicht(), CBlatt3DAnsicht::kAnsicht3D);
+    const CArbeitsBereich& bereich = *ansicht.GetAktiverBereich();
+    EXPECT_EQ(ansicht.GetGLBereich(), &bereich) << "the model is drawn through OpenGL";
+    Bildschirmbild bild = NeuesBild(ansicht, pszBild);
+    EXPECT_GT(bild.nBreite, 0) << pszBild;
+    if (bild.nBreite == 0)
+        return bild;
+    for (const CPunkt& p : hintergrund)
+        EXPECT_EQ(FarbenBei(bild, bereich, p, pszBild), std::set<COLORREF>{RGB(255, 255, 255)})
+            << pszBild << ": the background at " << p.x << ", " << p.y;
+    for (const CTraegerFlaeche* pFlaeche : DachTraegerFlaechen())
+    {
+        CPunkt mitte;
+        if (!pFlaeche->GetSchwerpunkt(mitte))
+        {
+            ADD_FAILURE() << pszBild << ": plane " << pFlaeche->GetNummer() << " has no middle";
+            continue;
+        }
+        for (int k = 1; k <= pFlaeche->GetAnzahlKanten(); ++k)
+        {
+            const CPunkt innen = 0.5 * (mitte + *pFlaeche->GetKante(k, FALSE)->GetAnfangsPunkt());
+            const std::optional<COLORREF> farbe = bild.Farbe(bereich.ModellZuGeraet(innen));
+            EXPECT_TRUE(farbe && IstDachFarbe(*farbe))
+                << pszBild << ": plane " << pFlaeche->GetNummer() << " at " << innen.x << ", " << innen.y
+                << ", " << innen.z << " shows " << std::hex << (farbe ? *farbe : 0) << std::dec;
+        }
+    }
+    for (const CPunkt& p : ohneLinie)
+        for (COLORREF farbe : FarbenBei(bild, bereich, p, pszBild))
+            EXPECT_TRUE(IstDachFarbe(farbe)) << pszBild << ": at " << p.x << ", " << p.y << ", " << p.z << " "
+                                             << std::hex << farbe << std::dec;
+    return bild;
 }
 
 CDachKoerper* DachKoerper(CHausGrund& hausGrund)

@@ -11,8 +11,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
+class CArbeitsBereich;
 class CBlatt3DAnsicht;
 class CBlattWand;
 class CDachKoerper;
@@ -21,6 +23,7 @@ class CHausGrund;
 class CMainFrame;
 class CPunkt;
 class CPunkt2D;
+class CTraegerFlaeche;
 
 namespace erstes_haus
 {
@@ -91,6 +94,28 @@ struct Bildschirmbild
 Bildschirmbild SpeichereBildschirm(CWnd& wnd, const char* pszBild);
 // The window painted anew, then saved as SpeichereBildschirm does.
 Bildschirmbild NeuesBild(CWnd& wnd, const char* pszBild);
+
+// The colours within a pixel of the model point's place in the area's picture: a drawn line may
+// round either way.
+std::set<COLORREF> FarbenBei(const Bildschirmbild& bild, const CArbeitsBereich& bereich, const CPunkt& p,
+                             const char* pszBild);
+// The roof's colour in the 3D model: its tiles' red, pale through the roof planes' transparency,
+// shaded by the light.
+bool IstDachFarbe(COLORREF farbe);
+// The dark colour of a drawn edge.
+bool IstLinie(COLORREF farbe);
+// The roof pen's texture, which the program's start loaded from its texture folder (the Tamrol
+// target's installation tree); a fatal failure without it.
+void PruefeDachTextur();
+// The roof carrier planes of the building's carrier body.
+std::vector<const CTraegerFlaeche*> DachTraegerFlaechen();
+// The 3D model's picture, left in the working folder: drawn through OpenGL, every roof carrier
+// plane in the roof's colour halfway from its middle to each of its corners, the background at the
+// points given (beyond the eaves), and at the points without a line the roof's colour with no line
+// within a pixel.
+Bildschirmbild PruefeModellBild(CBlatt3DAnsicht& ansicht, const char* pszBild,
+                                const std::vector<CPunkt>& hintergrund,
+                                const std::vector<CPunkt>& ohneLinie = {});
 
 // The computed roof body of the ground plan; null without one.
 CDachKoerper* DachKoerper(CHausGrund& hausGrund);

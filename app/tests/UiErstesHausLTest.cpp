@@ -1,13 +1,16 @@
 // The first house, second run, in the program started as its main starts it: an L-shaped ground
 // plan drawn point by point with the ground-plan tool of the wall sheet (Edit > Graphical Ground
 // Plan Input) and every side given a roof of 40 degrees on the roof-plane edit sheet (Edit > Ground
-// Plan > Change roof design...), which shows the hipped roof with its valley. The model is checked
-// after each step; pictures of the ground plan and of the roof plan, with pixel checks, are left in
-// the working folder (ui-erstes-haus-l-*.png).
+// Plan > Change roof design...), which shows the hipped roof with its valley, computed anew by Ctrl+Q
+// and shown in the 3D view's model (View > 3D), turned by a view key and back. The model is checked
+// after each step; pictures of the ground plan and of the roof plan (ui-erstes-haus-l-*.png) and of
+// the 3D model (erstes-haus-l-modell.bmp, -gedreht turned, -zurueck back), with pixel checks, are
+// left in the working folder.
 #include "app/tests/DocumentTestSupport.h"
 #include "app/tests/ErstesHausSchritte.h"
 #include "app/tests/ModalCloser.h"
 #include "app/tests/TamrolAppTest.h"
+#include "app/views/Blaetter.h"
 #include "app/views/DachEditBlatt.h"
 #include "app/views/WandBlatt.h"
 
@@ -46,6 +49,10 @@ const std::vector<CPunkt2D> kEcken{{0, 0}, {14, 0}, {14, 6}, {8, 6}, {8, 12}, {0
 const std::vector<double> kLaengen{14, 6, 6, 6, 8, 12};
 constexpr double kFlaeche = 14 * 6 + 8 * 6;
 const double kNeigung = 40 * kPi / 180;
+// A metre beyond the eaves of each side, and in the notch beyond the inner corner (8, 6): none of
+// them under the roof.
+const std::vector<CPunkt> kAusserhalb{{7, -1, 0}, {15, 3, 0}, {11, 7, 0}, {9, 9, 0},
+                                      {4, 13, 0}, {-1, 6, 0}, {9, 7, 0}};
 
 // The roof faces of the roof object's body, brought up to date.
 std::vector<const CDachFlaeche*> Dachflaechen()
@@ -74,6 +81,13 @@ double Grundflaeche(const std::vector<const CDachFlaeche*>& flaechen)
 class UiErstesHausL : public erstes_haus::ErstesHausTest
 {
 protected:
+    void SetUp() override
+    {
+        ErstesHausTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        erstes_haus::PruefeDachTextur();
+    }
     // Every message box is recorded; none is expected on the way.
     ScriptedUser m_Benutzer;
 
@@ -252,5 +266,28 @@ TEST_F(UiErstesHausL, AnLDrawnWithTheGroundPlanToolGetsItsHippedRoofWithAValley)
     const std::vector<const CDachFlaeche*> neu = Dachflaechen();
     EXPECT_EQ(neu.size(), 6u);
     EXPECT_NEAR(Grundflaeche(neu), kFlaeche, 1e-6);
+
+    // View > 3D: the building's model, its six roof carrier planes as faces in the roof's colour, the
+    // background around the L and in its notch; a view key turns it, the other turns it back.
+    EXPECT_EQ(erstes_haus::DachTraegerFlaechen().size(), 6u) << "the building's roof carrier planes";
+    CBlatt3DAnsicht* pModell = erstes_haus::Modell3D(*m_pFrame);
+    ASSERT_NE(pModell, nullptr);
+    // The 3D view that the recalculation put in the place of the roof-plane edit sheet stays
+    // without its place in the frame's layout (the toolkit draws nothing of it) until the frame's
+    // size changes: the frame is given its size anew.
+    for (int nBreite : {1001, 1000})
+    {
+        m_pFrame->SetWindowPos(nullptr, 0, 0, nBreite, 700, SWP_NOZORDER);
+        AfxPumpMessages();
+    }
+    const erstes_haus::Bildschirmbild modell =
+        erstes_haus::PruefeModellBild(*pModell, "erstes-haus-l-modell.bmp", kAusserhalb);
+    erstes_haus::Taste(*pModell, VK_LEFT);
+    EXPECT_NE(erstes_haus::PruefeModellBild(*pModell, "erstes-haus-l-modell-gedreht.bmp", kAusserhalb).pixel,
+              modell.pixel)
+        << "the model turns";
+    erstes_haus::Taste(*pModell, VK_RIGHT);
+    EXPECT_EQ(erstes_haus::NeuesBild(*pModell, "erstes-haus-l-modell-zurueck.bmp").pixel, modell.pixel)
+        << "and back";
 }
 } // namespace erstes_haus_l_test

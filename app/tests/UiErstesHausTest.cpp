@@ -14,15 +14,11 @@
 #include "app/views/WandBlatt.h"
 #include "drawings/area/ArbeitsBereich.h"
 #include "geometry/NumberFunctions.h"
-#include "graphics/pens/PenTable.h"
-#include "model/carriers/TraegerFlaeche.h"
-#include "model/computation/TraegerMultiPlane.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/roof/DachKoerper.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
-#include "platform/gl/GLKontext.h"
 #include "platform/ui/WindowPicture.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +32,9 @@ namespace erstes_haus_test
 {
 using namespace erstes_haus;
 
+// A metre beyond the eaves of the four sides of the 10 x 8 plan.
+const std::vector<CPunkt> kVorDenTraufen{{5, -1, 0}, {11, 4, 0}, {5, 9, 0}, {-1, 4, 0}};
+
 class UiErstesHaus : public ErstesHausTest
 {
 protected:
@@ -44,96 +43,13 @@ protected:
         ErstesHausTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        // The program's start loaded its pens, whose roof texture lies in its texture folder.
-        const CString strDach = CStiftTabelle::Get().GetStiftDaten(kDachStift).Texturpfad;
-        SGLTexturBild bild;
-        CString fehler;
-        ASSERT_TRUE(LeseTexturBild(strDach, bild, fehler))
-            << "the roof's texture of the program folder (the Tamrol target's installation tree): "
-            << static_cast<const char*>(fehler);
+        PruefeDachTextur();
     }
-    // The pen of the roof planes.
-    static constexpr int kDachStift = 5;
 
     static int Geschosse(CBauvorhaben& projekt)
     {
         CRefObjectArray<CGeschoss> geschosse;
         return projekt.GetGeschosse(geschosse, FALSE);
-    }
-    // The colours within a pixel of the model point's place in the area's picture: a drawn line may
-    // round either way.
-    static std::set<COLORREF> FarbenBei(const Bildschirmbild& bild, const CArbeitsBereich& bereich,
-                                        const CPunkt& p, const char* pszBild)
-    {
-        const POINT q = bereich.ModellZuGeraet(p);
-        std::set<COLORREF> farben;
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx)
-                if (const std::optional<COLORREF> farbe = bild.Farbe(POINT{q.x + dx, q.y + dy}))
-                    farben.insert(*farbe);
-        EXPECT_FALSE(farben.empty()) << pszBild << ": " << p.x << ", " << p.y << ", " << p.z
-                                     << " not in the picture";
-        return farben;
-    }
-    // The roof's colour: its tiles' red, pale through the roof planes' transparency, shaded by the
-    // light.
-    static bool IstDachFarbe(COLORREF farbe)
-    {
-        return GetRValue(farbe) > GetGValue(farbe) + 12 && GetRValue(farbe) > GetBValue(farbe) + 12;
-    }
-    static bool IstLinie(COLORREF farbe)
-    {
-        return GetRValue(farbe) + GetGValue(farbe) + GetBValue(farbe) < 300;
-    }
-    // The roof carrier planes of the building's carrier body.
-    static std::vector<const CTraegerFlaeche*> DachTraegerFlaechen()
-    {
-        std::vector<const CTraegerFlaeche*> flaechen;
-        const CTraegerMultiPlane* pTraeger = GetTraegerMultiPlane();
-        for (int i = 1; pTraeger && i <= pTraeger->GetAnzahlFlaechen(); ++i)
-            if (const CTraegerFlaeche* pFlaeche = pTraeger->GetFlaeche(i); pFlaeche->IsDachflaeche())
-                flaechen.push_back(pFlaeche);
-        return flaechen;
-    }
-    // The 3D model's picture, left in the working folder: drawn through OpenGL, every roof carrier
-    // plane in the roof's colour halfway from its middle to each of its corners, the background a
-    // metre beyond the eaves of the four sides of the plan, and at the points given the roof's
-    // colour with no line within a pixel.
-    static Bildschirmbild PruefeModellBild(CBlatt3DAnsicht& ansicht, const char* pszBild,
-                                           const std::vector<CPunkt>& ohneLinie = {})
-    {
-        EXPECT_EQ(ansicht.GetAnsicht(), CBlatt3DAnsicht::kAnsicht3D);
-        const CArbeitsBereich& bereich = *ansicht.GetAktiverBereich();
-        EXPECT_EQ(ansicht.GetGLBereich(), &bereich) << "the model is drawn through OpenGL";
-        Bildschirmbild bild = NeuesBild(ansicht, pszBild);
-        EXPECT_GT(bild.nBreite, 0) << pszBild;
-        if (bild.nBreite == 0)
-            return bild;
-        for (const CPunkt& p : {CPunkt(5, -1, 0), CPunkt(11, 4, 0), CPunkt(5, 9, 0), CPunkt(-1, 4, 0)})
-            EXPECT_EQ(FarbenBei(bild, bereich, p, pszBild), std::set<COLORREF>{RGB(255, 255, 255)})
-                << pszBild << ": the background beyond the eaves at " << p.x << ", " << p.y;
-        for (const CTraegerFlaeche* pFlaeche : DachTraegerFlaechen())
-        {
-            CPunkt mitte;
-            if (!pFlaeche->GetSchwerpunkt(mitte))
-            {
-                ADD_FAILURE() << pszBild << ": plane " << pFlaeche->GetNummer() << " has no middle";
-                continue;
-            }
-            for (int k = 1; k <= pFlaeche->GetAnzahlKanten(); ++k)
-            {
-                const CPunkt innen = 0.5 * (mitte + *pFlaeche->GetKante(k, FALSE)->GetAnfangsPunkt());
-                const std::optional<COLORREF> farbe = bild.Farbe(bereich.ModellZuGeraet(innen));
-                EXPECT_TRUE(farbe && IstDachFarbe(*farbe))
-                    << pszBild << ": plane " << pFlaeche->GetNummer() << " at " << innen.x << ", " << innen.y
-                    << ", " << innen.z << " shows " << std::hex << (farbe ? *farbe : 0) << std::dec;
-            }
-        }
-        for (const CPunkt& p : ohneLinie)
-            for (COLORREF farbe : FarbenBei(bild, bereich, p, pszBild))
-                EXPECT_TRUE(IstDachFarbe(farbe)) << pszBild << ": at " << p.x << ", " << p.y << ", " << p.z
-                                                 << " " << std::hex << farbe << std::dec;
-        return bild;
     }
     // The roof planes' picture, left in the working folder: each edge of every roof face drawn in
     // the roof's line colour, the background a metre beyond the eaves of sides 1, 3 and 4 and at the
@@ -165,14 +81,6 @@ protected:
                     << pszBild << ": edge " << k << " of face " << i << " is not drawn";
             }
         }
-    }
-    static int DachTraeger()
-    {
-        int n = 0;
-        CTraegerMultiPlane* pTraeger = GetTraegerMultiPlane();
-        for (int i = 1; pTraeger && i <= pTraeger->GetAnzahlFlaechen(); ++i)
-            n += pTraeger->GetFlaeche(i)->IsDachflaeche();
-        return n;
     }
 };
 
@@ -211,7 +119,7 @@ TEST_F(UiErstesHaus, ARectangleGetsItsHippedRoofAndAGableOnOneSide)
     ASSERT_NE(pDach, nullptr) << "leaving the wall sheet computed the building";
     EXPECT_EQ(pDach->GetAnzahlFlaechen(), 4);
     EXPECT_NEAR(FirstLaenge(*pDach), 2.0, 1e-6);
-    EXPECT_EQ(DachTraeger(), 4) << "the building's roof carrier planes";
+    EXPECT_EQ(DachTraegerFlaechen().size(), 4u) << "the building's roof carrier planes";
     PruefeDachBild(*pAnsicht, *pDach, "erstes-haus-3d.bmp");
 
     // The view keys turn the view, and its picture with it.
@@ -230,17 +138,19 @@ TEST_F(UiErstesHaus, ARectangleGetsItsHippedRoofAndAGableOnOneSide)
     CBlatt3DAnsicht* pModell = Modell3D(*m_pFrame);
     ASSERT_EQ(pModell, pAnsicht) << "the open 3D view shows its model";
     const CPunkt gratMitte(8, 2, 2 * std::tan(40 * kPi / 180));
-    const Bildschirmbild modell = PruefeModellBild(*pModell, "erstes-haus-modell.bmp");
+    const Bildschirmbild modell = PruefeModellBild(*pModell, "erstes-haus-modell.bmp", kVorDenTraufen);
     const CArbeitsBereich& modellBereich = *pModell->GetAktiverBereich();
     const std::set<COLORREF> amGrat = FarbenBei(modell, modellBereich, gratMitte, "erstes-haus-modell.bmp");
     EXPECT_TRUE(std::any_of(amGrat.begin(), amGrat.end(), IstLinie)) << "the hip's edge is drawn";
     // The view keys turn the model: a step about the vertical, then two steps of tilt, and back.
     Taste(*pModell, VK_LEFT);
-    const Bildschirmbild gedreht = PruefeModellBild(*pModell, "erstes-haus-modell-gedreht.bmp");
+    const Bildschirmbild gedreht =
+        PruefeModellBild(*pModell, "erstes-haus-modell-gedreht.bmp", kVorDenTraufen);
     EXPECT_NE(gedreht.pixel, modell.pixel) << "the model turns";
     Taste(*pModell, VK_DOWN);
     Taste(*pModell, VK_DOWN);
-    EXPECT_NE(PruefeModellBild(*pModell, "erstes-haus-modell-gekippt.bmp").pixel, gedreht.pixel)
+    EXPECT_NE(PruefeModellBild(*pModell, "erstes-haus-modell-gekippt.bmp", kVorDenTraufen).pixel,
+              gedreht.pixel)
         << "the model tilts";
     Taste(*pModell, VK_UP);
     Taste(*pModell, VK_UP);
@@ -256,14 +166,15 @@ TEST_F(UiErstesHaus, ARectangleGetsItsHippedRoofAndAGableOnOneSide)
     ASSERT_NE(pDach, nullptr);
     EXPECT_EQ(pDach->GetAnzahlFlaechen(), 3);
     EXPECT_NEAR(FirstLaenge(*pDach), 6.0, 1e-6);
-    EXPECT_EQ(DachTraeger(), 3) << "the building's carrier planes follow the roof edit";
+    EXPECT_EQ(DachTraegerFlaechen().size(), 3u) << "the building's carrier planes follow the roof edit";
     // The open roof-plane view draws the new carriers: the hip that ran up from the corner at side
     // 2 is gone.
     PruefeDachBild(*pAnsicht, *pDach, "erstes-haus-giebel.bmp", {CPunkt(8, 2, 0)});
     // So does the 3D model: three faces, the roof's colour where the hip's edge was.
     pModell = Modell3D(*m_pFrame);
     ASSERT_EQ(pModell, pAnsicht);
-    EXPECT_NE(PruefeModellBild(*pModell, "erstes-haus-modell-giebel.bmp", {gratMitte}).pixel, modell.pixel);
+    EXPECT_NE(PruefeModellBild(*pModell, "erstes-haus-modell-giebel.bmp", kVorDenTraufen, {gratMitte}).pixel,
+              modell.pixel);
 
     // The complete recalculation, Ctrl+Q on the sheet after its question, computes the same house
     // anew from its ground plan and shows it in the 3D view.
@@ -281,6 +192,6 @@ TEST_F(UiErstesHaus, ARectangleGetsItsHippedRoofAndAGableOnOneSide)
     ASSERT_NE(pDach, nullptr) << "the recalculation keeps the roof";
     EXPECT_EQ(pDach->GetAnzahlFlaechen(), 3);
     EXPECT_NEAR(FirstLaenge(*pDach), 6.0, 1e-6);
-    EXPECT_EQ(DachTraeger(), 3);
+    EXPECT_EQ(DachTraegerFlaechen().size(), 3u);
 }
 } // namespace erstes_haus_test

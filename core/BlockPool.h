@@ -32,26 +32,31 @@ public:
     // is no memory.
     void* Allocate(std::size_t nSize)
     {
+        if (void* p = AllocateFromRoom(nSize))
+            return p;
+        return AllocateFromNewBlock((nSize + nStep - 1) / nStep - 1);
+    }
+    // The same from the block its size hands out from, or nullptr when that one has no room.
+    void* AllocateFromRoom(std::size_t nSize) noexcept
+    {
         const std::size_t nClass = (nSize + nStep - 1) / nStep - 1;
-        if (CBlock* pBlock = m_pCurrent[nClass])
+        CBlock* pBlock = m_pCurrent[nClass];
+        if (!pBlock)
+            return nullptr;
+        if (CFree* pPiece = pBlock->pFree)
         {
-            if (CFree* pPiece = pBlock->pFree)
-            {
-                pBlock->pFree = pPiece->pNext;
-                // Pieces come back in any order: the next one is fetched while this one is used.
-                __builtin_prefetch(pBlock->pFree, 1);
-                ++pBlock->nUsed;
-                return pPiece;
-            }
-            if (pBlock->pFresh != pBlock->pEnd)
-            {
-                std::byte* pPiece = pBlock->pFresh;
-                pBlock->pFresh += (nClass + 1) * nStep;
-                ++pBlock->nUsed;
-                return pPiece;
-            }
+            pBlock->pFree = pPiece->pNext;
+            // Pieces come back in any order: the next one is fetched while this one is used.
+            __builtin_prefetch(pBlock->pFree, 1);
+            ++pBlock->nUsed;
+            return pPiece;
         }
-        return AllocateFromNewBlock(nClass);
+        if (pBlock->pFresh == pBlock->pEnd)
+            return nullptr;
+        std::byte* pPiece = pBlock->pFresh;
+        pBlock->pFresh += (nClass + 1) * nStep;
+        ++pBlock->nUsed;
+        return pPiece;
     }
 
     // Gives back a piece that this pool or another one made; another pool's piece goes to that one.

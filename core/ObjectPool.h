@@ -5,13 +5,17 @@
 // allocator. The blocks stay with the program and serve the next pieces, as the general allocator
 // keeps what it once had. Builds with AddressSanitizer take every piece from the general allocator,
 // so that each stays checked.
+// The common case, a piece of a block that has room on a thread that has its pool, is handled here
+// inline, in the caller's own library; everything else goes out of line.
 #pragma once
+
+#include "core/BlockPool.h"
 
 #include <cstddef>
 
-// Within the object model's own library the entry points are protected, so that its calls stay
-// inside the library without a trip through the symbol table; the other libraries (the geometry's
-// temporary lists) reach them as ordinary exported functions.
+// Within the object model's own library the out-of-line parts and the thread's pool are protected,
+// so that its uses stay inside the library without a trip through the symbol table; the other
+// libraries (the geometry's temporary lists) reach them as ordinary exported symbols.
 #ifdef core_EXPORTS
 #define TAM_OBJECT_POOL_VISIBILITY __attribute__((visibility("protected")))
 #else
@@ -20,13 +24,71 @@
 
 namespace ObjectPool TAM_OBJECT_POOL_VISIBILITY
 {
+namespace Detail
+{
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool bPool = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool bPool = false;
+#else
+inline constexpr bool bPool = true;
+#endif
+#else
+inline constexpr bool bPool = true;
+#endif
+
+// The pool of this thread, made at its first piece. Initial-exec: the libraries are loaded with the
+// program, so that each access is one offset from the thread pointer. A pool lives as long as the
+// program, since pieces of a thread that has ended may still come back to it.
+extern __thread CBlockPool* t_pPool __attribute__((tls_model("initial-exec")));
+
+inline bool AusDemPool(std::size_t nSize)
+{
+    return bPool && nSize - 1 < CBlockPool::nLargest;
+}
+
+// Room in front of a piece of unknown size for its size, keeping the piece aligned.
+inline constexpr std::size_t nKopf = alignof(std::max_align_t);
+
+// The ways apart from the common one: a large piece, the thread's first piece, a full block.
+void* AllocateOutOfLine(std::size_t nSize);
+void FreeOutOfLine(void* p, std::size_t nSize) noexcept;
+} // namespace Detail
+
 // A piece of nSize bytes, aligned for any type; raises std::bad_alloc when there is no memory.
-void* Allocate(std::size_t nSize);
+inline void* Allocate(std::size_t nSize)
+{
+    if (Detail::AusDemPool(nSize)) [[likely]]
+        if (CBlockPool* pPool = Detail::t_pPool) [[likely]]
+            if (void* p = pPool->AllocateFromRoom(nSize)) [[likely]]
+                return p;
+    return Detail::AllocateOutOfLine(nSize);
+}
+
 // Gives back a piece that Allocate made with the same nSize.
-void Free(void* p, std::size_t nSize) noexcept;
+inline void Free(void* p, std::size_t nSize) noexcept
+{
+    if (Detail::AusDemPool(nSize) && p) [[likely]]
+        if (CBlockPool* pPool = Detail::t_pPool) [[likely]]
+            return pPool->Free(p);
+    Detail::FreeOutOfLine(p, nSize);
+}
 
 // The same for callers that do not know the size when they give the piece back: the size is kept
 // in front of the piece.
-void* AllocateSized(std::size_t nSize);
-void FreeSized(void* p) noexcept;
+inline void* AllocateSized(std::size_t nSize)
+{
+    auto* pKopf = static_cast<std::byte*>(Allocate(nSize + Detail::nKopf));
+    *reinterpret_cast<std::size_t*>(pKopf) = nSize + Detail::nKopf;
+    return pKopf + Detail::nKopf;
+}
+
+inline void FreeSized(void* p) noexcept
+{
+    if (!p)
+        return;
+    std::byte* pKopf = static_cast<std::byte*>(p) - Detail::nKopf;
+    Free(pKopf, *reinterpret_cast<std::size_t*>(pKopf));
+}
 } // namespace ObjectPool

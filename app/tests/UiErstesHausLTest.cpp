@@ -270,14 +270,6 @@ TEST_F(UiErstesHausL, AnLDrawnWithTheGroundPlanToolGetsItsHippedRoofWithAValley)
     // View > 3D: the building's model, its six roof carrier planes as faces in the roof's colour, the
     // background around the L and in its notch; a view key turns it, the other turns it back.
     EXPECT_EQ(erstes_haus::DachTraegerFlaechen().size(), 6u) << "the building's roof carrier planes";
-    // The 3D view that the recalculation put in the place of the roof-plane edit sheet stays
-    // without its place in the frame's layout (the toolkit draws nothing of it) until the frame's
-    // size changes: the frame is given its size anew.
-    for (int nBreite : {1001, 1000})
-    {
-        m_pFrame->SetWindowPos(nullptr, 0, 0, nBreite, 700, SWP_NOZORDER);
-        AfxPumpMessages();
-    }
     CBlatt3DAnsicht* pModell = erstes_haus::Modell3D(*m_pFrame);
     ASSERT_NE(pModell, nullptr);
     const erstes_haus::Bildschirmbild modell =

@@ -23,6 +23,11 @@ wxBitmap PictureOf(wxWindow& window)
     using Destroy = void (*)(void*);
     using DrawWidget = void (*)(void*, void*);
     using PixbufFromSurface = GdkPixbuf* (*)(void*, int, int, int, int);
+    struct Allocation
+    {
+        int x, y, width, height;
+    };
+    using Allocate = void (*)(void*, Allocation*);
     constexpr int kArgb32 = 0; // cairo's format of 32-bit pixels with alpha
     const auto createSurface =
         reinterpret_cast<CreateSurface>(dlsym(RTLD_DEFAULT, "cairo_image_surface_create"));
@@ -32,10 +37,18 @@ wxBitmap PictureOf(wxWindow& window)
     const auto drawWidget = reinterpret_cast<DrawWidget>(dlsym(RTLD_DEFAULT, "gtk_widget_draw"));
     const auto pixbufFromSurface =
         reinterpret_cast<PixbufFromSurface>(dlsym(RTLD_DEFAULT, "gdk_pixbuf_get_from_surface"));
+    const auto getAllocation = reinterpret_cast<Allocate>(dlsym(RTLD_DEFAULT, "gtk_widget_get_allocation"));
+    const auto sizeAllocate = reinterpret_cast<Allocate>(dlsym(RTLD_DEFAULT, "gtk_widget_size_allocate"));
     if (!createSurface || !createContext || !destroyContext || !destroySurface || !drawWidget ||
-        !pixbufFromSurface)
+        !pixbufFromSurface || !getAllocation || !sizeAllocate)
         return wxBitmap();
+    // A window whose layout the toolkit has only queued (its next frame would do it) is laid out
+    // in its place now: the toolkit draws nothing of a window still waiting for it.
+    Allocation allocation{};
+    getAllocation(window.GetHandle(), &allocation);
     const wxSize size = window.GetSize();
+    if (allocation.width == size.x && allocation.height == size.y)
+        sizeAllocate(window.GetHandle(), &allocation);
     void* pSurface = createSurface(kArgb32, size.x, size.y);
     void* pContext = createContext(pSurface);
     drawWidget(window.GetHandle(), pContext);

@@ -13,9 +13,7 @@
 #include "geometry/areas/Flaeche.h"
 #include "geometry/circles/Kreis.h"
 #include "geometry/tests/GeoTestHilfen.h"
-#include "platform/base/Archive.h"
-#include "platform/base/Exceptions.h"
-#include "platform/base/File.h"
+#include "platform/tests/ArchiveBytes.h"
 #include "platform/tests/TestData.h"
 
 #include <fstream>
@@ -27,78 +25,14 @@ DECLARE_RUNTIME_CLASS_OF(CParameter)
 
 namespace
 {
-// Bytes from hex digits; blanks are ignored.
-std::string Bytes(const std::string& hex)
-{
-    std::string s;
-    std::string ziffern;
-    for (char c : hex)
-        if (c != ' ')
-            ziffern += c;
-    for (std::size_t i = 0; i + 1 < ziffern.size(); i += 2)
-        s += static_cast<char>(std::stoi(ziffern.substr(i, 2), nullptr, 16));
-    return s;
-}
-
-// The ASCII bytes of a class name as hex.
-std::string Name(const std::string& name)
-{
-    static const char* ziffern = "0123456789abcdef";
-    std::string hex;
-    for (unsigned char c : name)
-        hex += std::string{ziffern[c >> 4], ziffern[c & 15]};
-    return hex;
-}
-
-// Tag of a new class with schema 1: 0xFFFF, the schema, the name's length and the name.
-std::string NeueKlasse(const std::string& name)
-{
-    static const char* ziffern = "0123456789abcdef";
-    const auto n = static_cast<unsigned>(name.size());
-    return "ffff 0100 " + std::string{ziffern[n >> 4], ziffern[n & 15]} + "00 " + Name(name);
-}
-
 const std::string dEins = "000000000000f03f", dZwei = "0000000000000040", dDrei = "0000000000000840",
                   dNull = "0000000000000000", dVier = "0000000000001040", dHalb = "000000000000e03f",
                   dMinusEins = "000000000000f0bf";
 
-std::string Speichere(const std::function<void(CArchive&)>& schreibe)
-{
-    CMemFile datei;
-    {
-        CArchive ar(&datei, CArchive::store);
-        schreibe(ar);
-    }
-    return datei.GetData();
-}
-
-void Lade(const std::string& bytes, const std::function<void(CArchive&)>& lies)
-{
-    CMemFile datei(reinterpret_cast<const BYTE*>(bytes.data()), static_cast<UINT>(bytes.size()));
-    CArchive ar(&datei, CArchive::load);
-    lies(ar);
-}
-
-// The archive error's cause when reading fails, else -1.
-int LadeFehler(const std::string& bytes, const std::function<void(CArchive&)>& lies)
-{
-    try
-    {
-        Lade(bytes, lies);
-    }
-    catch (CArchiveException* e)
-    {
-        const int nCause = e->m_cause;
-        e->Delete();
-        return nCause;
-    }
-    return -1;
-}
-
 template <class T> T* LadeObjekt(const std::string& bytes)
 {
     CObject* pObjekt = nullptr;
-    Lade(bytes, [&](CArchive& ar) { pObjekt = ar.ReadObject(CRuntimeClassOf<T>::Get()); });
+    LoadBytes(bytes, [&](CArchive& ar) { pObjekt = ar.ReadObject(CRuntimeClassOf<T>::Get()); });
     return static_cast<T*>(pObjekt);
 }
 } // namespace
@@ -123,12 +57,12 @@ TEST(ArchivTest, ValueTypesWithoutVersionWords)
          dEins + dNull + dNull + dNull + dEins + dNull + dNull + dNull + dEins + "0300 0300"},
     };
     for (const Fall& f : faelle)
-        EXPECT_EQ(Speichere(f.serialisiere), Bytes(f.bytes)) << f.name;
+        EXPECT_EQ(StoredBytes(f.serialisiere), Bytes(f.bytes)) << f.name;
 
     CPunkt geladen(9, 9, 9);
     geladen.SetGitterWort(7);
     geladen.SetFlags(0x40);
-    Lade(Bytes("0200" + dEins + dZwei + dDrei), [&](CArchive& ar) { geladen.Serialize(ar); });
+    LoadBytes(Bytes("0200" + dEins + dZwei + dDrei), [&](CArchive& ar) { geladen.Serialize(ar); });
     EXPECT_EQ(geladen.GetFlags(), 0x0002);
     EXPECT_EQ(geladen.GetGitterWort(), 7);
     EXPECT_TRUE(PunktNahe(geladen, CPunkt(1, 2, 3)));
@@ -139,11 +73,11 @@ TEST(ArchivTest, MatrixStateIsDeterminedOnLoading)
     CMatrix m;
     const std::string allgemein =
         dZwei + dNull + dNull + dNull + dEins + dNull + dNull + dNull + dEins + "0300 0300";
-    Lade(Bytes(allgemein), [&](CArchive& ar) { m.Serialize(ar); });
+    LoadBytes(Bytes(allgemein), [&](CArchive& ar) { m.Serialize(ar); });
     EXPECT_EQ(m.GetZustand(), CMatrix::Regulaer);
     const std::string singulaer =
         dZwei + dNull + dNull + dNull + dNull + dNull + dNull + dNull + dNull + "0300 0300";
-    Lade(Bytes(singulaer), [&](CArchive& ar) { m.Serialize(ar); });
+    LoadBytes(Bytes(singulaer), [&](CArchive& ar) { m.Serialize(ar); });
     EXPECT_EQ(m.GetZustand(), CMatrix::Singulaer);
     EXPECT_EQ(m.GetRang(), 1);
 }
@@ -151,13 +85,13 @@ TEST(ArchivTest, MatrixStateIsDeterminedOnLoading)
 TEST(ArchivTest, ToleranceRecord)
 {
     CParameter record(1e-3);
-    const std::string gespeichert = Speichere([&](CArchive& ar) { ar << &record; });
-    EXPECT_EQ(gespeichert, Bytes(NeueKlasse("CParameter") + "0100 fca9f1d24d62503f"));
+    const std::string gespeichert = StoredBytes([&](CArchive& ar) { ar << &record; });
+    EXPECT_EQ(gespeichert, Bytes(NewClassHex("CParameter") + "0100 fca9f1d24d62503f"));
     std::unique_ptr<CParameter> geladen(LadeObjekt<CParameter>(gespeichert));
     EXPECT_DOUBLE_EQ(geladen->GetEps(), 0.001);
     EXPECT_DOUBLE_EQ(geladen->GetEps2(), 1e-6);
-    EXPECT_EQ(LadeFehler(Bytes(NeueKlasse("CParameter") + "0200 fca9f1d24d62503f"),
-                         [](CArchive& ar) { delete ar.ReadObject(RUNTIME_CLASS(CParameter)); }),
+    EXPECT_EQ(LoadCause(Bytes(NewClassHex("CParameter") + "0200 fca9f1d24d62503f"),
+                        [](CArchive& ar) { delete ar.ReadObject(RUNTIME_CLASS(CParameter)); }),
               CArchiveException::badSchema);
 }
 
@@ -165,31 +99,30 @@ TEST(ArchivTest, AffineMapsAndProjections)
 {
     CAffineAbbildung verschiebung;
     verschiebung.SetVerschiebung(CPunkt(1, 0, 0));
-    const std::string gespeichert = Speichere([&](CArchive& ar) { ar << &verschiebung; });
+    const std::string gespeichert = StoredBytes([&](CArchive& ar) { ar << &verschiebung; });
     EXPECT_EQ(gespeichert,
-              Bytes(NeueKlasse("CAffineAbbildung") + "0100 00000000 01000000 0100" + dEins + dNull + dNull));
+              Bytes(NewClassHex("CAffineAbbildung") + "0100 00000000 01000000 0100" + dEins + dNull + dNull));
 
-    const std::string ohneAlles = NeueKlasse("CAffineAbbildung") + "0700 00000000 00000000";
+    const std::string ohneAlles = NewClassHex("CAffineAbbildung") + "0700 00000000 00000000";
     const CRefPointer<CAffineAbbildung> leer(LadeObjekt<CAffineAbbildung>(Bytes(ohneAlles)));
     EXPECT_FALSE(leer->HatMatrix());
     EXPECT_FALSE(leer->HatVerschiebung());
 
     const CRefPointer<COrthProjektion> projektion(new COrthProjektion(2));
-    const std::string orth = Speichere([&](CArchive& ar) { ar << static_cast<CObject*>(projektion); });
-    EXPECT_EQ(orth, Bytes(NeueKlasse("COrthProjektion") + "0100 00000000 00000000 0100 02000000"));
+    const std::string orth = StoredBytes([&](CArchive& ar) { ar << static_cast<CObject*>(projektion); });
+    EXPECT_EQ(orth, Bytes(NewClassHex("COrthProjektion") + "0100 00000000 00000000 0100 02000000"));
     const CRefPointer<CAffineAbbildung> orthGeladen(LadeObjekt<CAffineAbbildung>(orth));
     EXPECT_TRUE(PunktNahe(orthGeladen->GetBild(CPunkt(1, 2, 3)), CPunkt(3, 1, 0)));
 
     const CRefPointer<CParaProjektion> para(
         new CParaProjektion(CEbene(CPunkt(0, 0, 1), 1.0), CPunkt(0, 0, 1)));
-    const std::string paraBytes = Speichere([&](CArchive& ar) { ar << static_cast<CObject*>(para); });
+    const std::string paraBytes = StoredBytes([&](CArchive& ar) { ar << static_cast<CObject*>(para); });
     const CRefPointer<CAffineAbbildung> paraGeladen(LadeObjekt<CAffineAbbildung>(paraBytes));
     EXPECT_TRUE(PunktNahe(paraGeladen->GetBild(CPunkt(5, 6, 7)), CPunkt(5, 6, 1)));
     std::string falscheVersion = paraBytes;
     falscheVersion[falscheVersion.size() - 28] = 2; // the projection's own version word
-    EXPECT_EQ(
-        LadeFehler(falscheVersion, [](CArchive& ar) { ar.ReadObject(RUNTIME_CLASS(CAffineAbbildung)); }),
-        CArchiveException::badSchema);
+    EXPECT_EQ(LoadCause(falscheVersion, [](CArchive& ar) { ar.ReadObject(RUNTIME_CLASS(CAffineAbbildung)); }),
+              CArchiveException::badSchema);
 }
 
 TEST(ArchivTest, EdgesWriteTheirPointsOnce)
@@ -200,7 +133,7 @@ TEST(ArchivTest, EdgesWriteTheirPointsOnce)
     a.Setze(CKante::Strecke, ecke, ende);
     b.Setze(CKante::Strecke, ecke, ecke);
     b.Umdrehen();
-    const std::string gespeichert = Speichere(
+    const std::string gespeichert = StoredBytes(
         [&](CArchive& ar)
         {
             a.Serialize(ar);
@@ -210,15 +143,15 @@ TEST(ArchivTest, EdgesWriteTheirPointsOnce)
     const std::string punkt1 = "0100 0300" + dEins + dNull + dNull;
     const std::string punkt0 = "0100 0300" + dNull + dNull + dNull;
     EXPECT_EQ(gespeichert,
-              Bytes("0300 " + NeueKlasse("CObjPunkt") + punkt1 + "0180" + punkt0 + "0300 0200 0200"));
+              Bytes("0300 " + NewClassHex("CObjPunkt") + punkt1 + "0180" + punkt0 + "0300 0200 0200"));
 
     CKante geladenA, geladenB;
-    Lade(gespeichert,
-         [&](CArchive& ar)
-         {
-             geladenA.Serialize(ar);
-             geladenB.Serialize(ar);
-         });
+    LoadBytes(gespeichert,
+              [&](CArchive& ar)
+              {
+                  geladenA.Serialize(ar);
+                  geladenB.Serialize(ar);
+              });
     EXPECT_EQ(geladenA.GetAnfangsPunkt(), geladenB.GetAnfangsPunkt());
     EXPECT_EQ(geladenB.GetAnfangsPunkt(), geladenB.GetEndPunkt());
     EXPECT_FALSE(geladenB.IsUmgedreht());
@@ -226,40 +159,40 @@ TEST(ArchivTest, EdgesWriteTheirPointsOnce)
     const CPunktRef halter(geladenA.GetAnfangsPunkt());
 
     CKante leer;
-    EXPECT_EQ(Speichere([&](CArchive& ar) { leer.Serialize(ar); }), Bytes("0000"));
+    EXPECT_EQ(StoredBytes([&](CArchive& ar) { leer.Serialize(ar); }), Bytes("0000"));
     CKante ohnePunkte;
     EXPECT_TRUE(Raises<CNullPointerException>(
-        [&] { Lade(Bytes("0300 0000 0000"), [&](CArchive& ar) { ohnePunkte.Serialize(ar); }); }));
+        [&] { LoadBytes(Bytes("0300 0000 0000"), [&](CArchive& ar) { ohnePunkte.Serialize(ar); }); }));
 }
 
 TEST(ArchivTest, SharedPointsKeepFlagsAndAcceptAnyVersion)
 {
     const CPunktRef richtung(new CObjPunkt(CPunkt(0, 0, 1, FALSE, FALSE)));
-    const std::string gespeichert = Speichere([&](CArchive& ar) { ar << static_cast<CObject*>(richtung); });
-    EXPECT_EQ(gespeichert, Bytes(NeueKlasse("CObjPunkt") + "0100 0000" + dNull + dNull + dEins));
+    const std::string gespeichert = StoredBytes([&](CArchive& ar) { ar << static_cast<CObject*>(richtung); });
+    EXPECT_EQ(gespeichert, Bytes(NewClassHex("CObjPunkt") + "0100 0000" + dNull + dNull + dEins));
     const CPunktRef spaeter(
-        LadeObjekt<CObjPunkt>(Bytes(NeueKlasse("CObjPunkt") + "0900 0000" + dNull + dNull + dEins)));
+        LadeObjekt<CObjPunkt>(Bytes(NewClassHex("CObjPunkt") + "0900 0000" + dNull + dNull + dEins)));
     EXPECT_FALSE(spaeter->IsPosition());
 
     const CRefPointer<CObjPunkt2D> p2(new CObjPunkt2D(0.5, -1));
-    EXPECT_EQ(Speichere([&](CArchive& ar) { ar << static_cast<CObject*>(p2); }),
-              Bytes(NeueKlasse("CObjPunkt2D") + "0100" + dHalb + dMinusEins));
+    EXPECT_EQ(StoredBytes([&](CArchive& ar) { ar << static_cast<CObject*>(p2); }),
+              Bytes(NewClassHex("CObjPunkt2D") + "0100" + dHalb + dMinusEins));
 }
 
 TEST(ArchivTest, Planes)
 {
     const CRefPointer<CObjEbene> ebene(new CObjEbene(CEbene(CPunkt(0, 0, 2), 4.0)));
-    const std::string gespeichert = Speichere([&](CArchive& ar) { ar << static_cast<CObject*>(ebene); });
-    EXPECT_EQ(gespeichert, Bytes(NeueKlasse("CObjEbene") + "0100 0200" + dZwei + NeueKlasse("CObjPunkt") +
+    const std::string gespeichert = StoredBytes([&](CArchive& ar) { ar << static_cast<CObject*>(ebene); });
+    EXPECT_EQ(gespeichert, Bytes(NewClassHex("CObjEbene") + "0100 0200" + dZwei + NewClassHex("CObjPunkt") +
                                  "0100 0000" + dNull + dNull + dEins));
     const CRefPointer<CObjEbene> geladen(LadeObjekt<CObjEbene>(gespeichert));
     EXPECT_TRUE(geladen->IsIdentisch(*ebene));
 
     CEbene leer;
-    EXPECT_EQ(Speichere([&](CArchive& ar) { leer.Serialize(ar); }), Bytes("0000" + dNull + "0000"));
+    EXPECT_EQ(StoredBytes([&](CArchive& ar) { leer.Serialize(ar); }), Bytes("0000" + dNull + "0000"));
     // A plane record without its normal reads as the empty set.
     CEbene ohneNormale;
-    Lade(Bytes("0200" + dZwei + "0000"), [&](CArchive& ar) { ohneNormale.Serialize(ar); });
+    LoadBytes(Bytes("0200" + dZwei + "0000"), [&](CArchive& ar) { ohneNormale.Serialize(ar); });
     EXPECT_TRUE(ohneNormale.IsEmpty());
     EXPECT_EQ(ohneNormale.Abstand(CPunkt()), DBL_MAX);
 }
@@ -270,7 +203,7 @@ TEST(ArchivTest, ModelEdges)
     kante->SetArtWort(kante->GetArtWort() | CObjKante::LoseVorwaerts);
     const CRefPointer<CRefObject> kurve(new CRefObject);
     kante->SetKurveRueckwaerts(kurve);
-    const std::string gespeichert = Speichere(
+    const std::string gespeichert = StoredBytes(
         [&](CArchive& ar)
         {
             ar << static_cast<CObject*>(kante);
@@ -281,18 +214,18 @@ TEST(ArchivTest, ModelEdges)
     const std::string punkt0 = "0100 0100" + dNull + dNull + dNull;
     // Classes and objects: CObjKante 1, the edge 2, CObjPunkt 3, its points 4 and 5, CRefObject 6, the
     // curve 7.
-    const std::string erwartet = NeueKlasse("CObjKante") + "0000 0100 0b00 " + NeueKlasse("CObjPunkt") +
-                                 punkt1 + "0380" + punkt0 + "0000 " + NeueKlasse("CRefObject") + "0700";
+    const std::string erwartet = NewClassHex("CObjKante") + "0000 0100 0b00 " + NewClassHex("CObjPunkt") +
+                                 punkt1 + "0380" + punkt0 + "0000 " + NewClassHex("CRefObject") + "0700";
     EXPECT_EQ(gespeichert, Bytes(erwartet));
 
     CObject* pKante = nullptr;
     CObject* pKurve = nullptr;
-    Lade(gespeichert,
-         [&](CArchive& ar)
-         {
-             pKante = ar.ReadObject(RUNTIME_CLASS(CObjKante));
-             pKurve = ar.ReadObject(nullptr);
-         });
+    LoadBytes(gespeichert,
+              [&](CArchive& ar)
+              {
+                  pKante = ar.ReadObject(RUNTIME_CLASS(CObjKante));
+                  pKurve = ar.ReadObject(nullptr);
+              });
     const CRefPointer<CObjKante> geladen(static_cast<CObjKante*>(pKante));
     const CRefPointer<CRefObject> geladeneKurve(static_cast<CRefObject*>(pKurve));
     EXPECT_EQ(geladen->GetArtWort(), CKante::Strecke | CObjKante::LoseVorwaerts);
@@ -300,8 +233,8 @@ TEST(ArchivTest, ModelEdges)
     EXPECT_EQ(geladen->GetKurveVorwaerts(), nullptr);
 
     std::string version2 = Bytes(erwartet);
-    version2[Bytes(NeueKlasse("CObjKante")).size() + 2] = 2;
-    EXPECT_EQ(LadeFehler(version2, [](CArchive& ar) { ar.ReadObject(RUNTIME_CLASS(CObjKante)); }),
+    version2[Bytes(NewClassHex("CObjKante")).size() + 2] = 2;
+    EXPECT_EQ(LoadCause(version2, [](CArchive& ar) { ar.ReadObject(RUNTIME_CLASS(CObjKante)); }),
               CArchiveException::badSchema);
 }
 
@@ -317,7 +250,7 @@ TEST(ArchivTest, AreaWithAHole)
         loch.Add(new CObjPunkt(p));
     ASSERT_TRUE(f->SetPunkteBereinigt(aussen, TRUE));
     ASSERT_TRUE(f->AddLochAusPunkten(loch));
-    const std::string gespeichert = Speichere([&](CArchive& ar) { ar << static_cast<CObject*>(f); });
+    const std::string gespeichert = StoredBytes([&](CArchive& ar) { ar << static_cast<CObject*>(f); });
 
     // Written out by hand from the layout before the first run, which matched it byte for byte.
     // Classes and objects are numbered together:
@@ -345,16 +278,16 @@ TEST(ArchivTest, AreaWithAHole)
     // = 21 with the hole 22 and its edges (2,1)-(1,1) = 23 and (1,1)-(1,2) = 24; 9: 20, 19;
     // 15: 24, 23.
     const std::string aussenKurve =
-        NeueKlasse("CKurve") +
+        NewClassHex("CKurve") +
         kurve("0f80" + kante("0900", "0a00", "1200") + "1000" + "0f80" + kante("0b00", "0900", "1200"));
     const std::string lochKurve =
         "1180" + kurve("1500 0f80" + kante("0d00", "0e00", "1600") + "0f80" + kante("0e00", "0c00", "1600"));
-    const std::string kanten = "06000000 0a00 1100" + NeueKlasse("CObjKante") +
+    const std::string kanten = "06000000 0a00 1100" + NewClassHex("CObjKante") +
                                kante("0a00", "0b00", aussenKurve) + "0f80" +
                                kante("0c00", "0d00", lochKurve) + "1400 1300 1800 1700";
-    const std::string erwartet = NeueKlasse("CFlaeche") + "0000 0100" + "0000000000001e40 1800" +
-                                 NeueKlasse("CObjEbene") + "0100 0200" + dNull + NeueKlasse("CObjPunkt") +
-                                 "0100 0000" + dNull + dNull + dEins + NeueKlasse("CGeoSet") + punkte +
+    const std::string erwartet = NewClassHex("CFlaeche") + "0000 0100" + "0000000000001e40 1800" +
+                                 NewClassHex("CObjEbene") + "0100 0200" + dNull + NewClassHex("CObjPunkt") +
+                                 "0100 0000" + dNull + dNull + dEins + NewClassHex("CGeoSet") + punkte +
                                  kanten + "ffff 01000000 0200 01000000 1200 1600" + "0000";
     EXPECT_EQ(gespeichert, Bytes(erwartet));
 
@@ -372,11 +305,11 @@ TEST(ArchivTest, AreaWithAHole)
 TEST(ArchivTest, TruncatedRecordsFailCleanly)
 {
     CParameter record(1e-3);
-    const std::string ganz = Speichere([&](CArchive& ar) { ar << &record; });
+    const std::string ganz = StoredBytes([&](CArchive& ar) { ar << &record; });
     for (std::size_t n = 0; n < ganz.size(); ++n)
-        EXPECT_NE(LadeFehler(ganz.substr(0, n),
-                             [](CArchive& ar) { delete ar.ReadObject(RUNTIME_CLASS(CParameter)); }),
-                  -1)
+        EXPECT_NE(LoadCause(ganz.substr(0, n),
+                            [](CArchive& ar) { delete ar.ReadObject(RUNTIME_CLASS(CParameter)); }),
+                  CArchiveException::none)
             << n;
 }
 
@@ -387,8 +320,8 @@ TEST(ArchivTest, IntervalEdgeKeepsItsLineTagAndRanges)
     const std::string dFuenf = "0000000000001440";
     const std::string koerper = "0100" + dEins + dNull + dNull + "0000" + dNull + dEins + dNull + dDrei +
                                 "0700 01000000" + dZwei + dFuenf;
-    const std::string tag = "ffff 0200 0f00 " + Name("CIntervallKante");
-    const std::string gespeichert = Speichere([&](CArchive& ar) { ar << &kante; });
+    const std::string tag = "ffff 0200 0f00 " + Hex("CIntervallKante");
+    const std::string gespeichert = StoredBytes([&](CArchive& ar) { ar << &kante; });
     ASSERT_EQ(gespeichert, Bytes(tag + "0200" + dZwei + koerper));
 
     const CRefPointer<CIntervallKante> geladen(LadeObjekt<CIntervallKante>(gespeichert));
@@ -404,14 +337,14 @@ TEST(ArchivTest, IntervalEdgeKeepsItsLineTagAndRanges)
 
     // Version 1 has no offset; a loaded edge keeps the one it had.
     const CRefPointer<CIntervallKante> alt(
-        LadeObjekt<CIntervallKante>(Bytes(NeueKlasse("CIntervallKante") + "0100" + koerper)));
+        LadeObjekt<CIntervallKante>(Bytes(NewClassHex("CIntervallKante") + "0100" + koerper)));
     EXPECT_DOUBLE_EQ(alt->GetOffset(), 0.0);
     EXPECT_EQ(alt->GetKennung(), 7);
 
     const auto lies = [](CArchive& ar) { delete ar.ReadObject(RUNTIME_CLASS(CIntervallKante)); };
-    EXPECT_EQ(LadeFehler(Bytes(tag + "0300" + dZwei + koerper), lies), CArchiveException::badSchema);
+    EXPECT_EQ(LoadCause(Bytes(tag + "0300" + dZwei + koerper), lies), CArchiveException::badSchema);
     for (std::size_t n = 0; n < gespeichert.size(); ++n)
-        EXPECT_NE(LadeFehler(gespeichert.substr(0, n), lies), -1) << n;
+        EXPECT_NE(LoadCause(gespeichert.substr(0, n), lies), CArchiveException::none) << n;
 }
 
 // tests/data/kreis-v1.bin is the arc of radius 2 about (1, 2, 3) from 0.5 over 1.5, stored as
@@ -426,10 +359,10 @@ TEST(ArchivTest, CircleOfVersionOne)
               Bytes("0100 0100" + dEins + dZwei + dDrei + dHalb + "000000000000f83f" + dZwei + "00000000"));
 
     CKreis bogen(CPunkt(1, 2, 3), 0.5, 1.5, 2.0);
-    EXPECT_EQ(Speichere([&](CArchive& ar) { bogen.Serialize(ar); }), golden);
+    EXPECT_EQ(StoredBytes([&](CArchive& ar) { bogen.Serialize(ar); }), golden);
 
     CKreis geladen;
-    Lade(golden, [&](CArchive& ar) { geladen.Serialize(ar); });
+    LoadBytes(golden, [&](CArchive& ar) { geladen.Serialize(ar); });
     EXPECT_TRUE(PunktNahe(geladen.GetMittelpunkt(), CPunkt(1, 2, 3), 0.0));
     EXPECT_EQ(geladen.GetMittelpunkt().GetFlags(), CPunkt::FlagPosition);
     EXPECT_EQ(geladen.GetStartwinkel(), 0.5);
@@ -440,15 +373,16 @@ TEST(ArchivTest, CircleOfVersionOne)
     // A full circle keeps its flag; any other version is refused instead of misreading what follows.
     CKreis voll(CPunkt(0, 0, 0), 4.0);
     CKreis zurueck;
-    Lade(Speichere([&](CArchive& ar) { voll.Serialize(ar); }), [&](CArchive& ar) { zurueck.Serialize(ar); });
+    LoadBytes(StoredBytes([&](CArchive& ar) { voll.Serialize(ar); }),
+              [&](CArchive& ar) { zurueck.Serialize(ar); });
     EXPECT_TRUE(zurueck.IsVollkreis());
     EXPECT_EQ(zurueck.GetRadius(), 4.0);
     CKreis rest(CPunkt(7, 7, 7), 9.0);
     const auto lies = [&](CArchive& ar) { rest.Serialize(ar); };
-    EXPECT_EQ(LadeFehler(Bytes("0200") + golden.substr(2), lies), CArchiveException::badSchema);
-    EXPECT_EQ(LadeFehler(Bytes("0000") + golden.substr(2), lies), CArchiveException::badSchema);
+    EXPECT_EQ(LoadCause(Bytes("0200") + golden.substr(2), lies), CArchiveException::badSchema);
+    EXPECT_EQ(LoadCause(Bytes("0000") + golden.substr(2), lies), CArchiveException::badSchema);
     for (std::size_t n = 0; n < golden.size(); ++n)
-        EXPECT_NE(LadeFehler(golden.substr(0, n), lies), -1) << n;
+        EXPECT_NE(LoadCause(golden.substr(0, n), lies), CArchiveException::none) << n;
     // A refused record leaves the circle as it was.
     EXPECT_TRUE(PunktNahe(rest.GetMittelpunkt(), CPunkt(7, 7, 7), 0.0));
     EXPECT_EQ(rest.GetRadius(), 9.0);

@@ -788,6 +788,47 @@ struct SSettingsProfileGroups
 
 using G = SSettingsProfileGroups;
 
+// A group whose reader and writer do no more than read and write its key table.
+#define TAM_KEY_TABLE_GROUP(Name)                                                                            \
+    void CGlobalSettings::Read##Name()                                                                       \
+    {                                                                                                        \
+        ReadGroup(*this, G::Name());                                                                         \
+    }                                                                                                        \
+    void CGlobalSettings::Write##Name()                                                                      \
+    {                                                                                                        \
+        WriteGroup(*this, G::Name());                                                                        \
+    }
+TAM_KEY_TABLE_GROUP(Arbeitsumgebung)
+TAM_KEY_TABLE_GROUP(Draufmass)
+TAM_KEY_TABLE_GROUP(Profilmakro)
+TAM_KEY_TABLE_GROUP(Beschriftung)
+TAM_KEY_TABLE_GROUP(Grundeinstellung)
+TAM_KEY_TABLE_GROUP(Massproperties)
+TAM_KEY_TABLE_GROUP(Schalung)
+TAM_KEY_TABLE_GROUP(Massenermittlung)
+TAM_KEY_TABLE_GROUP(Zapfen)
+TAM_KEY_TABLE_GROUP(FSWAND)
+TAM_KEY_TABLE_GROUP(ArchDachaufbau)
+TAM_KEY_TABLE_GROUP(Strebenbock)
+TAM_KEY_TABLE_GROUP(Einzelpfosten)
+TAM_KEY_TABLE_GROUP(MAUDI)
+TAM_KEY_TABLE_GROUP(HRBSchwellen)
+TAM_KEY_TABLE_GROUP(HRBPfosten)
+TAM_KEY_TABLE_GROUP(HRBBalken)
+TAM_KEY_TABLE_GROUP(HRBRandbalken)
+TAM_KEY_TABLE_GROUP(FraesungHRB)
+TAM_KEY_TABLE_GROUP(HRBPlatten)
+TAM_KEY_TABLE_GROUP(HRBListe)
+TAM_KEY_TABLE_GROUP(PfostenTeilung)
+TAM_KEY_TABLE_GROUP(HRBBlatten)
+TAM_KEY_TABLE_GROUP(HRBBodenPlatten)
+TAM_KEY_TABLE_GROUP(HRBFenster)
+TAM_KEY_TABLE_GROUP(HRBTueren)
+TAM_KEY_TABLE_GROUP(HRBModus)
+TAM_KEY_TABLE_GROUP(Riegelmakro)
+TAM_KEY_TABLE_GROUP(Holzanschluesse)
+#undef TAM_KEY_TABLE_GROUP
+
 void CGlobalSettings::ReadAllgemein()
 {
     ReadGroup(*this, G::Allgemein());
@@ -804,14 +845,6 @@ void CGlobalSettings::WriteMinimalinhalt()
 {
     WriteKey(*this, G::Minimalinhalt());
 }
-void CGlobalSettings::ReadArbeitsumgebung()
-{
-    ReadGroup(*this, G::Arbeitsumgebung());
-}
-void CGlobalSettings::WriteArbeitsumgebung()
-{
-    WriteGroup(*this, G::Arbeitsumgebung());
-}
 void CGlobalSettings::ReadZeichnung()
 {
     ReadGroup(*this, G::Zeichnung());
@@ -822,145 +855,9 @@ void CGlobalSettings::WriteZeichnung()
     WriteGroup(*this, G::Zeichnung());
     WriteDraufmass();
 }
-void CGlobalSettings::ReadDraufmass()
-{
-    ReadGroup(*this, G::Draufmass());
-}
-void CGlobalSettings::WriteDraufmass()
-{
-    WriteGroup(*this, G::Draufmass());
-}
-void CGlobalSettings::ReadProfilmakro()
-{
-    ReadGroup(*this, G::Profilmakro());
-}
-void CGlobalSettings::WriteProfilmakro()
-{
-    WriteGroup(*this, G::Profilmakro());
-}
-void CGlobalSettings::ReadBeschriftung()
-{
-    ReadGroup(*this, G::Beschriftung());
-}
-void CGlobalSettings::WriteBeschriftung()
-{
-    WriteGroup(*this, G::Beschriftung());
-}
-void CGlobalSettings::ReadGrundeinstellung()
-{
-    ReadGroup(*this, G::Grundeinstellung());
-}
-void CGlobalSettings::WriteGrundeinstellung()
-{
-    WriteGroup(*this, G::Grundeinstellung());
-}
-void CGlobalSettings::ReadMassproperties()
-{
-    ReadGroup(*this, G::Massproperties());
-}
-void CGlobalSettings::WriteMassproperties()
-{
-    WriteGroup(*this, G::Massproperties());
-}
 void CGlobalSettings::ReadGGEIN()
 {
     ReadGroup(*this, G::GGEIN());
-}
-void CGlobalSettings::ReadSchalung()
-{
-    ReadGroup(*this, G::Schalung());
-}
-void CGlobalSettings::WriteSchalung()
-{
-    WriteGroup(*this, G::Schalung());
-}
-void CGlobalSettings::ReadMassenermittlung()
-{
-    ReadGroup(*this, G::Massenermittlung());
-}
-void CGlobalSettings::WriteMassenermittlung()
-{
-    WriteGroup(*this, G::Massenermittlung());
-}
-void CGlobalSettings::ReadZapfen()
-{
-    ReadGroup(*this, G::Zapfen());
-}
-void CGlobalSettings::WriteZapfen()
-{
-    WriteGroup(*this, G::Zapfen());
-}
-void CGlobalSettings::ReadFSWAND()
-{
-    ReadGroup(*this, G::FSWAND());
-}
-void CGlobalSettings::WriteFSWAND()
-{
-    WriteGroup(*this, G::FSWAND());
-}
-void CGlobalSettings::ReadArchDachaufbau()
-{
-    ReadGroup(*this, G::ArchDachaufbau());
-}
-void CGlobalSettings::WriteArchDachaufbau()
-{
-    WriteGroup(*this, G::ArchDachaufbau());
-}
-void CGlobalSettings::ReadStrebenbock()
-{
-    ReadGroup(*this, G::Strebenbock());
-}
-void CGlobalSettings::WriteStrebenbock()
-{
-    WriteGroup(*this, G::Strebenbock());
-}
-void CGlobalSettings::ReadEinzelpfosten()
-{
-    ReadGroup(*this, G::Einzelpfosten());
-}
-void CGlobalSettings::WriteEinzelpfosten()
-{
-    WriteGroup(*this, G::Einzelpfosten());
-}
-void CGlobalSettings::ReadMAUDI()
-{
-    ReadGroup(*this, G::MAUDI());
-}
-void CGlobalSettings::WriteMAUDI()
-{
-    WriteGroup(*this, G::MAUDI());
-}
-void CGlobalSettings::ReadHRBSchwellen()
-{
-    ReadGroup(*this, G::HRBSchwellen());
-}
-void CGlobalSettings::WriteHRBSchwellen()
-{
-    WriteGroup(*this, G::HRBSchwellen());
-}
-void CGlobalSettings::ReadHRBPfosten()
-{
-    ReadGroup(*this, G::HRBPfosten());
-}
-void CGlobalSettings::WriteHRBPfosten()
-{
-    WriteGroup(*this, G::HRBPfosten());
-}
-void CGlobalSettings::ReadHRBBalken()
-{
-    ReadGroup(*this, G::HRBBalken());
-}
-void CGlobalSettings::WriteHRBBalken()
-{
-    WriteGroup(*this, G::HRBBalken());
-}
-void CGlobalSettings::ReadHRBRandbalken()
-{
-    ReadGroup(*this, G::HRBRandbalken());
-}
-void CGlobalSettings::WriteHRBRandbalken()
-{
-    WriteGroup(*this, G::HRBRandbalken());
 }
 void CGlobalSettings::ReadHRBAnschluss()
 {
@@ -971,78 +868,6 @@ void CGlobalSettings::WriteHRBAnschluss()
 {
     WriteGroup(*this, G::HRBAnschluss());
     WriteFraesungHRB();
-}
-void CGlobalSettings::ReadFraesungHRB()
-{
-    ReadGroup(*this, G::FraesungHRB());
-}
-void CGlobalSettings::WriteFraesungHRB()
-{
-    WriteGroup(*this, G::FraesungHRB());
-}
-void CGlobalSettings::ReadHRBPlatten()
-{
-    ReadGroup(*this, G::HRBPlatten());
-}
-void CGlobalSettings::WriteHRBPlatten()
-{
-    WriteGroup(*this, G::HRBPlatten());
-}
-void CGlobalSettings::ReadHRBListe()
-{
-    ReadGroup(*this, G::HRBListe());
-}
-void CGlobalSettings::WriteHRBListe()
-{
-    WriteGroup(*this, G::HRBListe());
-}
-void CGlobalSettings::ReadPfostenTeilung()
-{
-    ReadGroup(*this, G::PfostenTeilung());
-}
-void CGlobalSettings::WritePfostenTeilung()
-{
-    WriteGroup(*this, G::PfostenTeilung());
-}
-void CGlobalSettings::ReadHRBBlatten()
-{
-    ReadGroup(*this, G::HRBBlatten());
-}
-void CGlobalSettings::WriteHRBBlatten()
-{
-    WriteGroup(*this, G::HRBBlatten());
-}
-void CGlobalSettings::ReadHRBBodenPlatten()
-{
-    ReadGroup(*this, G::HRBBodenPlatten());
-}
-void CGlobalSettings::WriteHRBBodenPlatten()
-{
-    WriteGroup(*this, G::HRBBodenPlatten());
-}
-void CGlobalSettings::ReadHRBFenster()
-{
-    ReadGroup(*this, G::HRBFenster());
-}
-void CGlobalSettings::WriteHRBFenster()
-{
-    WriteGroup(*this, G::HRBFenster());
-}
-void CGlobalSettings::ReadHRBTueren()
-{
-    ReadGroup(*this, G::HRBTueren());
-}
-void CGlobalSettings::WriteHRBTueren()
-{
-    WriteGroup(*this, G::HRBTueren());
-}
-void CGlobalSettings::ReadHRBModus()
-{
-    ReadGroup(*this, G::HRBModus());
-}
-void CGlobalSettings::WriteHRBModus()
-{
-    WriteGroup(*this, G::HRBModus());
 }
 void CGlobalSettings::ReadHolzmakro()
 {
@@ -1057,22 +882,6 @@ void CGlobalSettings::WriteHolzmakro()
     WriteRiegelmakro();
     WriteHolzanschluesse();
     WriteMaterialDachFachwerk();
-}
-void CGlobalSettings::ReadRiegelmakro()
-{
-    ReadGroup(*this, G::Riegelmakro());
-}
-void CGlobalSettings::WriteRiegelmakro()
-{
-    WriteGroup(*this, G::Riegelmakro());
-}
-void CGlobalSettings::ReadHolzanschluesse()
-{
-    ReadGroup(*this, G::Holzanschluesse());
-}
-void CGlobalSettings::WriteHolzanschluesse()
-{
-    WriteGroup(*this, G::Holzanschluesse());
 }
 
 void CGlobalSettings::WriteHRB()

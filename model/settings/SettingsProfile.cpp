@@ -917,6 +917,51 @@ void CGlobalSettings::WriteFenstermakros()
     m_Wandfenstermakro.WriteProfile(kSettings, "Wandfenstermakro", m_strProfile);
 }
 
+namespace
+{
+// The profile's groups in the order it reads and writes them. The minimal content is read with the
+// general group but written on its own; GGEIN is only read.
+struct SProfileGroupMembers
+{
+    void (S::*m_pRead)();
+    void (S::*m_pWrite)();
+};
+
+constexpr SProfileGroupMembers kProfileGroupOrder[] = {
+    {&S::ReadMassproperties, &S::WriteMassproperties},
+    {&S::ReadGGEIN, nullptr},
+    {&S::ReadAllgemein, &S::WriteAllgemein},
+    {nullptr, &S::WriteMinimalinhalt},
+    {&S::ReadArbeitsumgebung, &S::WriteArbeitsumgebung},
+    {&S::ReadZeichnung, &S::WriteZeichnung},
+    {&S::ReadProfilmakro, &S::WriteProfilmakro},
+    {&S::ReadHolzmakro, &S::WriteHolzmakro},
+    {&S::ReadHRBModus, &S::WriteHRBModus},
+    {&S::ReadGrundeinstellung, &S::WriteGrundeinstellung},
+    {&S::ReadFSWAND, &S::WriteFSWAND},
+    {&S::ReadZapfen, &S::WriteZapfen},
+    {&S::ReadFenstermakros, &S::WriteFenstermakros},
+    {&S::ReadBeschriftung, &S::WriteBeschriftung},
+    {&S::ReadSchalung, &S::WriteSchalung},
+    {&S::ReadMassenermittlung, &S::WriteMassenermittlung},
+    {&S::ReadMAUDI, &S::WriteMAUDI},
+    {&S::ReadHRBSchwellen, &S::WriteHRBSchwellen},
+    {&S::ReadHRBPfosten, &S::WriteHRBPfosten},
+    {&S::ReadHRBBalken, &S::WriteHRBBalken},
+    {&S::ReadHRBRandbalken, &S::WriteHRBRandbalken},
+    {&S::ReadHRBAnschluss, &S::WriteHRBAnschluss},
+    {&S::ReadHRBPlatten, &S::WriteHRBPlatten},
+    {&S::ReadHRBListe, &S::WriteHRBListe},
+    {&S::ReadPfostenTeilung, &S::WritePfostenTeilung},
+    {&S::ReadHRBBlatten, &S::WriteHRBBlatten},
+    {&S::ReadMaterialHRB, &S::WriteMaterialHRB},
+    {&S::ReadHRBBodenPlatten, &S::WriteHRBBodenPlatten},
+    {&S::ReadHRBFenster, &S::WriteHRBFenster},
+    {&S::ReadHRBTueren, &S::WriteHRBTueren},
+    {&S::ReadArchDachaufbau, &S::WriteArchDachaufbau},
+};
+} // namespace
+
 void CGlobalSettings::ReadProfile()
 {
     for (const auto& pEntry : m_ProgInits)
@@ -926,36 +971,11 @@ void CGlobalSettings::ReadProfile()
                                 m_strProfile);
         pEntry->m_Value = buffer;
     }
-    ReadMassproperties();
-    ReadGGEIN();
-    ReadAllgemein();
-    ReadArbeitsumgebung();
-    ReadZeichnung();
-    ReadProfilmakro();
-    ReadHolzmakro();
-    ReadHRBModus();
-    ReadGrundeinstellung();
-    ReadFSWAND();
-    ReadZapfen();
-    ReadFenstermakros();
-    ReadBeschriftung();
-    ReadSchalung();
-    ReadMassenermittlung();
-    ReadMAUDI();
-    ReadHRBSchwellen();
-    ReadHRBPfosten();
-    ReadHRBBalken();
-    ReadHRBRandbalken();
-    ReadHRBAnschluss();
-    ReadHRBPlatten();
-    ReadHRBListe();
-    ReadPfostenTeilung();
-    ReadHRBBlatten();
-    ReadMaterialHRB();
-    ReadHRBBodenPlatten();
-    ReadHRBFenster();
-    ReadHRBTueren();
-    ReadArchDachaufbau();
+    for (const SProfileGroupMembers& group : kProfileGroupOrder)
+    {
+        if (group.m_pRead)
+            (this->*group.m_pRead)();
+    }
 }
 
 void CGlobalSettings::ReadLocalProfile()
@@ -969,34 +989,9 @@ void CGlobalSettings::ReadLocalProfile()
 
 void CGlobalSettings::WriteProfile()
 {
-    WriteMassproperties();
-    WriteAllgemein();
-    WriteMinimalinhalt();
-    WriteArbeitsumgebung();
-    WriteZeichnung();
-    WriteProfilmakro();
-    WriteHolzmakro();
-    WriteHRBModus();
-    WriteGrundeinstellung();
-    WriteFSWAND();
-    WriteZapfen();
-    WriteFenstermakros();
-    WriteBeschriftung();
-    WriteSchalung();
-    WriteMassenermittlung();
-    WriteMAUDI();
-    WriteHRBSchwellen();
-    WriteHRBPfosten();
-    WriteHRBBalken();
-    WriteHRBRandbalken();
-    WriteHRBAnschluss();
-    WriteHRBPlatten();
-    WriteHRBListe();
-    WritePfostenTeilung();
-    WriteHRBBlatten();
-    WriteMaterialHRB();
-    WriteHRBBodenPlatten();
-    WriteHRBFenster();
-    WriteHRBTueren();
-    WriteArchDachaufbau();
+    for (const SProfileGroupMembers& group : kProfileGroupOrder)
+    {
+        if (group.m_pWrite)
+            (this->*group.m_pWrite)();
+    }
 }

@@ -13,14 +13,27 @@
 
 class CStrebenBock;
 
-// The base of these drawings: the subjects drawn, its version word.
+// What every kind declares, as TAM_BAUTEILZEICHNUNG_IMPL defines it: its run-time class, stored form
+// and copy. It opens the class's public part.
+#define TAM_BAUTEILZEICHNUNG_ART(name)                                                                       \
+    DECLARE_SERIAL(name)                                                                                     \
+public:                                                                                                      \
+    void Serialize(CArchive& ar) override;                                                                   \
+    CArbeitsZeichnung* Clone() const override;
+
+// The kinds that add nothing but their class.
+#define TAM_BAUTEILZEICHNUNG(name, base)                                                                     \
+    class name : public base                                                                                 \
+    {                                                                                                        \
+        TAM_BAUTEILZEICHNUNG_ART(name)                                                                       \
+    };                                                                                                       \
+    DECLARE_RUNTIME_CLASS_OF(name)
+
+// The base of these drawings: the subjects drawn, its version word. Every kind stores the drawing,
+// then version word 1; another version is a bad schema.
 class CZeichnungBauteil : public CArbeitsZeichnung_mit_Serialize
 {
-    DECLARE_SERIAL(CZeichnungBauteil)
-public:
-    // The drawing, then version word 1; another version is a bad schema.
-    void Serialize(CArchive& ar) override;
-    CArbeitsZeichnung* Clone() const override;
+    TAM_BAUTEILZEICHNUNG_ART(CZeichnungBauteil)
     // The subjects: each member, dormer and carrier plane, and the members of each trestle.
     BOOL BuildGOArray(const CArbeitsBereich* pBereich) override;
     // Whether the drawing holds a model object to draw.
@@ -30,24 +43,10 @@ public:
 };
 DECLARE_RUNTIME_CLASS_OF(CZeichnungBauteil)
 
-// The kinds that add nothing but their class.
-#define TAM_BAUTEILZEICHNUNG(name, base)                                                                     \
-    class name : public base                                                                                 \
-    {                                                                                                        \
-        DECLARE_SERIAL(name)                                                                                 \
-    public:                                                                                                  \
-        void Serialize(CArchive& ar) override;                                                               \
-        CArbeitsZeichnung* Clone() const override;                                                           \
-    };                                                                                                       \
-    DECLARE_RUNTIME_CLASS_OF(name)
-
 // The single-member drawings: their neighbouring members and neighbouring planes can be shown.
 class CZeichnungEinzelstab : public CZeichnungBauteil
 {
-    DECLARE_SERIAL(CZeichnungEinzelstab)
-public:
-    void Serialize(CArchive& ar) override;
-    CArbeitsZeichnung* Clone() const override;
+    TAM_BAUTEILZEICHNUNG_ART(CZeichnungEinzelstab)
     void UebernimmEinstellungen(const CZeichnungBauteil& quelle) override;
     BOOL m_bNachbarHoelzer = FALSE;
     BOOL m_bNachbarFlaechen = FALSE;
@@ -57,10 +56,7 @@ DECLARE_RUNTIME_CLASS_OF(CZeichnungEinzelstab)
 // The dormer profiles: they draw the dormer's own body.
 class CZeichnungGaupe : public CZeichnungBauteil
 {
-    DECLARE_SERIAL(CZeichnungGaupe)
-public:
-    void Serialize(CArchive& ar) override;
-    CArbeitsZeichnung* Clone() const override;
+    TAM_BAUTEILZEICHNUNG_ART(CZeichnungGaupe)
     BOOL IsGaupenZeichnung() const override { return TRUE; }
 };
 DECLARE_RUNTIME_CLASS_OF(CZeichnungGaupe)
@@ -68,11 +64,8 @@ DECLARE_RUNTIME_CLASS_OF(CZeichnungGaupe)
 // The head plate of a member, seen from the kind's side (5 or 6).
 class CZeichnungE2D_Kopfplatte : public CZeichnungBauteil
 {
-    DECLARE_SERIAL(CZeichnungE2D_Kopfplatte)
-public:
+    TAM_BAUTEILZEICHNUNG_ART(CZeichnungE2D_Kopfplatte)
     explicit CZeichnungE2D_Kopfplatte(int nArt = 5) : m_nArt(nArt) {}
-    void Serialize(CArchive& ar) override;
-    CArbeitsZeichnung* Clone() const override;
     int GetArt() const { return m_nArt; }
     void UebernimmEinstellungen(const CZeichnungBauteil& quelle) override;
 
@@ -84,10 +77,7 @@ DECLARE_RUNTIME_CLASS_OF(CZeichnungE2D_Kopfplatte)
 // A strut trestle; the second drawing of the pair shows its second view.
 class CZeichnungBockP : public CZeichnungBauteil
 {
-    DECLARE_SERIAL(CZeichnungBockP)
-public:
-    void Serialize(CArchive& ar) override;
-    CArbeitsZeichnung* Clone() const override;
+    TAM_BAUTEILZEICHNUNG_ART(CZeichnungBockP)
     void UebernimmEinstellungen(const CZeichnungBauteil& quelle) override;
     BOOL m_bZweiteAnsicht = FALSE;
 };
@@ -96,10 +86,7 @@ DECLARE_RUNTIME_CLASS_OF(CZeichnungBockP)
 // The sill plan of a storey, with machine numbers or plain measures.
 class CZeichnungSchwellenplan : public CZeichnungBauteil
 {
-    DECLARE_SERIAL(CZeichnungSchwellenplan)
-public:
-    void Serialize(CArchive& ar) override;
-    CArbeitsZeichnung* Clone() const override;
+    TAM_BAUTEILZEICHNUNG_ART(CZeichnungSchwellenplan)
     // The storey becomes the drawing's only subject.
     void Fuelle(CGeschoss* pGeschoss);
     void UebernimmEinstellungen(const CZeichnungBauteil& quelle) override;
@@ -110,10 +97,7 @@ DECLARE_RUNTIME_CLASS_OF(CZeichnungSchwellenplan)
 // The legend of a strut trestle.
 class CZeichnungStrebenbockLegende : public CZeichnungLegende
 {
-    DECLARE_SERIAL(CZeichnungStrebenbockLegende)
-public:
-    void Serialize(CArchive& ar) override;
-    CArbeitsZeichnung* Clone() const override;
+    TAM_BAUTEILZEICHNUNG_ART(CZeichnungStrebenbockLegende)
     void SetStrebenBock(CStrebenBock* pBock) { m_pBock = pBock; }
     CStrebenBock* GetStrebenBock() const { return m_pBock; }
 
@@ -154,3 +138,4 @@ TAM_BAUTEILZEICHNUNG(CZeichnungRundSparrenDrauf, CZeichnungBauteil)
 TAM_BAUTEILZEICHNUNG(CZeichnungRundSparrenQuer, CZeichnungBauteil)
 
 #undef TAM_BAUTEILZEICHNUNG
+#undef TAM_BAUTEILZEICHNUNG_ART

@@ -1,20 +1,20 @@
 #include "values/ValueArchive.h"
 
-#include "platform/base/Exceptions.h"
+#include "core/VersionWord.h"
 #include "values/Listptr.h"
 
 CRefObjectArray<CBasisWert> g_WertKopien;
 
 namespace
 {
-// Reads a class's version word; any other version than the known ones is a bad schema.
-WORD ReadVersion(CArchive& ar, WORD nHighest, WORD nLowest)
+// The version word 1, then the value in the type it is stored as.
+template <class Stored, class T> void SerializeVersionOneValue(CArchive& ar, T& value)
 {
-    WORD version = 0;
-    ar >> version;
-    if (version < nLowest || version > nHighest)
-        AfxThrowArchiveException(CArchiveException::badSchema);
-    return version;
+    SerializeVersion(ar, 1, 1);
+    if (ar.IsStoring())
+        ar << static_cast<Stored>(value);
+    else
+        ar >> value;
 }
 
 // The old flag word after a bare number: 0x0002 entered, 0x0004 set (winning), 0x0001 or 0x0080
@@ -44,12 +44,12 @@ template <class T> const T* ReadObjectForm(CArchive& ar, const CRuntimeClass* pC
 
 void CBasisWert::Serialize(CArchive& ar)
 {
+    SerializeVersion(ar, 1, 1);
     if (ar.IsStoring())
     {
-        ar << WORD(1) << LONG(m_Status) << LONG(m_Changed ? 1 : 0) << LONG(m_Flag ? 1 : 0);
+        ar << LONG(m_Status) << LONG(m_Changed ? 1 : 0) << LONG(m_Flag ? 1 : 0);
         return;
     }
-    ReadVersion(ar, 1, 1);
     LONG status = 0, changed = 0, flag = 0;
     ar >> status >> changed >> flag;
     m_Status = status;
@@ -60,37 +60,26 @@ void CBasisWert::Serialize(CArchive& ar)
 void Int::Serialize(CArchive& ar)
 {
     CBasisWert::Serialize(ar);
-    if (ar.IsStoring())
-        ar << WORD(1) << LONG(m_Value);
-    else
-    {
-        ReadVersion(ar, 1, 1);
-        ar >> m_Value;
-    }
+    SerializeVersionOneValue<LONG>(ar, m_Value);
 }
 
 void Listptr::Serialize(CArchive& ar)
 {
     Int::Serialize(ar);
-    if (ar.IsStoring())
-        ar << WORD(1) << LONG(m_Value);
-    else
-    {
-        ReadVersion(ar, 1, 1);
-        ar >> m_Value;
-    }
+    SerializeVersionOneValue<LONG>(ar, m_Value);
 }
 
 void Double::Serialize(CArchive& ar)
 {
     CBasisWert::Serialize(ar);
+    // Version 1 held only the number.
+    const WORD version = SerializeVersion(ar, 2, 1);
     if (ar.IsStoring())
     {
-        ar << WORD(2) << LONG(m_Unit) << m_Value;
+        ar << LONG(m_Unit) << m_Value;
         return;
     }
-    // Version 1 held only the number.
-    if (ReadVersion(ar, 2, 1) == 2)
+    if (version == 2)
         ar >> m_Unit;
     ar >> m_Value;
 }
@@ -98,38 +87,20 @@ void Double::Serialize(CArchive& ar)
 void Winkel::Serialize(CArchive& ar)
 {
     CBasisWert::Serialize(ar);
-    if (ar.IsStoring())
-        ar << WORD(1) << m_Value;
-    else
-    {
-        ReadVersion(ar, 1, 1);
-        ar >> m_Value;
-    }
+    SerializeVersionOneValue<double>(ar, m_Value);
     SetRadians(m_Value);
 }
 
 void Zahl::Serialize(CArchive& ar)
 {
     CBasisWert::Serialize(ar);
-    if (ar.IsStoring())
-        ar << WORD(1) << m_Value;
-    else
-    {
-        ReadVersion(ar, 1, 1);
-        ar >> m_Value;
-    }
+    SerializeVersionOneValue<double>(ar, m_Value);
 }
 
 void String::Serialize(CArchive& ar)
 {
     CBasisWert::Serialize(ar);
-    if (ar.IsStoring())
-        ar << WORD(1) << m_Text;
-    else
-    {
-        ReadVersion(ar, 1, 1);
-        ar >> m_Text;
-    }
+    SerializeVersionOneValue<const CString&>(ar, m_Text);
 }
 
 CArchive& operator<<(CArchive& ar, const Int& value)

@@ -5,9 +5,7 @@
 #include "dialogs/generated/EingabeFeld.h"
 #include "dialogs/generated/GenericDialog.h"
 #include "dialogs/tests/DialogPictures.h"
-#include "dialogs/tests/GeneratedDialogTest.h"
-#include "model/tests/DachflaechenTestHilfen.h"
-#include "model/tests/GrundrissTestHilfen.h"
+#include "dialogs/tests/SquarePlanDialogTest.h"
 #include "platform/base/MessageBox.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/tests/ScratchFolder.h"
@@ -20,7 +18,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -28,37 +25,24 @@ namespace ui_aufschiebling_dialog_test
 {
 namespace
 {
-class UiAufschieblingDialog : public UiGeneratedDialogTest
+class UiAufschieblingDialog : public UiSquarePlanDialogTest
 {
 protected:
     void SetUp() override
     {
-        UiGeneratedDialogTest::SetUp();
+        UiSquarePlanDialogTest::SetUp();
         if (IsSkipped())
             return;
-        m_pQuadrat.emplace();
-        Seite().m_Neigung = Winkel(std::atan(1.0));
-        Seite().m_Traufhoehe = Double(3.0);
-        Seite().m_Ueberstand = Double(0.5);
-        Seite().AktualisiereKette();
-        Seite().NeuerAufschiebling();
+        Dach(1, std::atan(1.0), 3.0, 0.5);
+        Hausseite().AktualisiereKette();
+        Hausseite().NeuerAufschiebling();
     }
-    void TearDown() override
-    {
-        m_Install.reset();
-        m_pQuadrat.reset();
-        UiGeneratedDialogTest::TearDown();
-    }
-    CKonstruktionsDachflaechenDialogTyp& Seite() { return (*m_pQuadrat)[1]; }
-    CAufschiebling& Aufschiebling() { return *Seite().GetAufschiebling(1); }
+    CAufschiebling& Aufschiebling() { return *Hausseite().GetAufschiebling(1); }
     CGenericDialog* Zeige()
     {
         Aufschiebling().ZeigeAufschieblingDialog();
         return dynamic_cast<CGenericDialog*>(Aufschiebling().GetDialog());
     }
-
-    CAufzeichnendeUmgebung m_Grundriss;
-    std::optional<Quadrat> m_pQuadrat;
 };
 
 TEST_F(UiAufschieblingDialog, ItsPagesItemsAndLabels)

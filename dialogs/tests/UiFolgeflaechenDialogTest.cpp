@@ -6,9 +6,7 @@
 #include "dialogs/generated/EingabeFeld.h"
 #include "dialogs/generated/GenericDialog.h"
 #include "dialogs/tests/DialogPictures.h"
-#include "dialogs/tests/GeneratedDialogTest.h"
-#include "model/tests/DachflaechenTestHilfen.h"
-#include "model/tests/GrundrissTestHilfen.h"
+#include "dialogs/tests/SquarePlanDialogTest.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "values/target/DialogKeys.h"
 #include "values/target/DialogMapper5.h"
@@ -16,8 +14,6 @@
 #include "values/text/LanguageStrings.h"
 
 #include <gtest/gtest.h>
-
-#include <optional>
 
 namespace ui_folgeflaechen_dialog_test
 {
@@ -28,40 +24,28 @@ double Grad(double d)
     return d * kPi / 180.0;
 }
 
-class UiFolgeflaechenDialog : public UiGeneratedDialogTest
+class UiFolgeflaechenDialog : public UiSquarePlanDialogTest
 {
 protected:
     void SetUp() override
     {
-        UiGeneratedDialogTest::SetUp();
+        UiSquarePlanDialogTest::SetUp();
         if (IsSkipped())
             return;
-        m_pQuadrat.emplace();
-        Seite().m_Neigung = Winkel(Grad(30));
-        Seite().m_Traufhoehe = Double(2.5);
-        Seite().m_Ueberstand = Double(0.5);
-        Seite().AktualisiereKette();
-        Seite().NeueFolgeflaeche();
+        Dach(1, Grad(30), 2.5, 0.5);
+        Hausseite().AktualisiereKette();
+        Hausseite().NeueFolgeflaeche();
         Ebene().m_Neigung = Winkel(Grad(60));
         Ebene().m_KnickMass = Double(2.0);
         Ebene().m_KnickMass.m_Status = CBasisWert::kEntered;
         Ebene().AktualisiereKette();
     }
-    void TearDown() override
-    {
-        m_pQuadrat.reset();
-        UiGeneratedDialogTest::TearDown();
-    }
-    CKonstruktionsDachflaechenDialogTyp& Seite() { return (*m_pQuadrat)[1]; }
-    CDachflaechenDialogTyp& Ebene() { return *Seite().GetFolgeflaeche(1); }
+    CDachflaechenDialogTyp& Ebene() { return *Hausseite().GetFolgeflaeche(1); }
     CGenericDialog* Zeige()
     {
         Ebene().ZeigeDialog();
         return dynamic_cast<CGenericDialog*>(Ebene().GetDialog());
     }
-
-    CAufzeichnendeUmgebung m_Grundriss;
-    std::optional<Quadrat> m_pQuadrat;
 };
 
 TEST_F(UiFolgeflaechenDialog, ItsPagesItemsAndLabels)
@@ -111,7 +95,7 @@ TEST_F(UiFolgeflaechenDialog, TheInputModeIsFixedOverAPlaneBelowTooFlatOrTooStee
          {std::pair{0.5, false}, std::pair{89.5, false}, std::pair{1.0, true}, std::pair{89.0, true}})
     {
         SCOPED_TRACE(dGrad);
-        Seite().m_Neigung = Winkel(Grad(dGrad));
+        Hausseite().m_Neigung = Winkel(Grad(dGrad));
         Ebene().m_EingabeArt = Int(1);
         Ebene().m_EingabeArt.m_Status = CBasisWert::kEntered;
         CGenericDialog* pDialog = Zeige();
@@ -125,8 +109,8 @@ TEST_F(UiFolgeflaechenDialog, TheInputModeIsFixedOverAPlaneBelowTooFlatOrTooStee
 
 TEST_F(UiFolgeflaechenDialog, OverALevelPlaneBelowTheArrisHeightIsTakenFromIt)
 {
-    Seite().m_Neigung = Winkel(0.0);
-    Seite().m_KnickHoehe = Double(2.75);
+    Hausseite().m_Neigung = Winkel(0.0);
+    Hausseite().m_KnickHoehe = Double(2.75);
     CGenericDialog* pDialog = Zeige();
     ASSERT_NE(pDialog, nullptr);
     EXPECT_DOUBLE_EQ(Ebene().m_KnickHoehe.m_Value, 2.75);
@@ -141,7 +125,7 @@ TEST_F(UiFolgeflaechenDialog, AnArrisBelowThePlaneBelowsIsRefused)
     CGenericDialog* pDialog = Zeige();
     ASSERT_NE(pDialog, nullptr);
     const CDialogMapper5& mapper = *Ebene().GetMapper();
-    Seite().m_KnickHoehe = Double(4.0);
+    Hausseite().m_KnickHoehe = Double(4.0);
     const UINT nGeprueft[] = {mapper.GetItemKey(40032, PageKey(1)), mapper.GetItemKey(40044, PageKey(2))};
     for (UINT nKey : nGeprueft)
     {

@@ -5,10 +5,8 @@
 #include "dialogs/generated/EingabeFeld.h"
 #include "dialogs/generated/GenericDialog.h"
 #include "dialogs/tests/DialogPictures.h"
-#include "dialogs/tests/GeneratedDialogTest.h"
+#include "dialogs/tests/SquarePlanDialogTest.h"
 #include "model/positions/Pfette.h"
-#include "model/tests/DachflaechenTestHilfen.h"
-#include "model/tests/GrundrissTestHilfen.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/ui/tests/UiTestSupport.h"
 #include "values/target/DialogKeys.h"
@@ -19,7 +17,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <optional>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -30,30 +27,23 @@ namespace
 {
 using Seite = CKonstruktionsDachflaechenDialogTyp;
 
-class UiHausseitenDialog : public UiGeneratedDialogTest
+class UiHausseitenDialog : public UiSquarePlanDialogTest
 {
 protected:
     void SetUp() override
     {
-        UiGeneratedDialogTest::SetUp();
+        UiSquarePlanDialogTest::SetUp();
         if (IsSkipped())
             return;
-        m_pQuadrat.emplace();
         for (int n = 1; n <= 4; ++n)
-        {
-            (*m_pQuadrat)[n].m_Neigung = Winkel(std::atan(1.0));
-            (*m_pQuadrat)[n].m_Traufhoehe = Double(3.0);
-            (*m_pQuadrat)[n].m_Ueberstand = Double(0.5);
-        }
+            Dach(n, std::atan(1.0), 3.0, 0.5);
     }
     void TearDown() override
     {
         if (m_pDialog && m_pDialog->m_hWnd)
             m_pDialog->SendMessage(WM_COMMAND, IDCANCEL);
-        m_pQuadrat.reset();
-        UiGeneratedDialogTest::TearDown();
+        UiSquarePlanDialogTest::TearDown();
     }
-    Seite& SeiteNr(int n) { return (*m_pQuadrat)[n]; }
     CGenericDialog* Zeige(Seite& seite)
     {
         m_pSeite = &seite;
@@ -90,8 +80,6 @@ protected:
         return texte;
     }
 
-    CAufzeichnendeUmgebung m_Grundriss;
-    std::optional<Quadrat> m_pQuadrat;
     Seite* m_pSeite = nullptr;
     CGenericDialog* m_pDialog = nullptr;
 };
@@ -99,8 +87,8 @@ protected:
 TEST_F(UiHausseitenDialog, ElevenPagesWithTheirTitlesAndHelpTopics)
 {
     ScopedLanguageLibrary english("SpracheE.DLL");
-    ASSERT_NE(Zeige(SeiteNr(3)), nullptr);
-    const CDialogMapper5& mapper = *SeiteNr(3).GetMapper();
+    ASSERT_NE(Zeige(Hausseite(3)), nullptr);
+    const CDialogMapper5& mapper = *Hausseite(3).GetMapper();
     EXPECT_EQ(mapper.GetTitleId(), 154u);
     ASSERT_EQ(mapper.GetLastPage(), 10);
     const UINT kTitel[] = {40012, 1028, 40008, 1028, 1028, 1028, 40006, 40017, 40006, 40018, 40019};
@@ -128,7 +116,7 @@ TEST_F(UiHausseitenDialog, ElevenPagesWithTheirTitlesAndHelpTopics)
 
 TEST_F(UiHausseitenDialog, APurlinWhoseCrossSectionRecordFixesItsSizesKeepsThem)
 {
-    Seite& seite = SeiteNr(1);
+    Seite& seite = Hausseite(1);
     seite.AktualisiereKette();
     CPfette* pPfette = seite.GetPfette();
     ASSERT_NE(pPfette, nullptr);
@@ -154,7 +142,7 @@ TEST_F(UiHausseitenDialog, EachRoofTypeShowsItsPages)
           std::tuple{2, std::set<int>{0, 4, 6}, 48123u}, std::tuple{3, std::set<int>{0, 5, 6}, 48126u},
           std::tuple{4, std::set<int>{0, 2}, 48115u}, std::tuple{5, std::set<int>{0, 1, 6}, 0u}})
     {
-        Seite& seite = SeiteNr(2);
+        Seite& seite = Hausseite(2);
         seite.m_Dachart = Int(nDachart);
         seite.m_Neigung = Winkel(nDachart == 4 ? kPi / 2 : std::atan(1.0));
         ASSERT_NE(Zeige(seite), nullptr);
@@ -177,7 +165,7 @@ TEST_F(UiHausseitenDialog, EachRoofTypeShowsItsPages)
 
 TEST_F(UiHausseitenDialog, ALinkedSideShowsOnlyItsOverhangEditable)
 {
-    Seite& seite = SeiteNr(2);
+    Seite& seite = Hausseite(2);
     seite.m_VMT = Int(1);
     seite.m_PfetteHoehe = Double(2.8);
     ASSERT_NE(Zeige(seite), nullptr);
@@ -195,35 +183,35 @@ TEST_F(UiHausseitenDialog, ALinkedSideShowsOnlyItsOverhangEditable)
 
 TEST_F(UiHausseitenDialog, TheFirstTwoSidesCannotCloseAndSideOneHasNoGroundAngle)
 {
-    ASSERT_NE(Zeige(SeiteNr(1)), nullptr);
+    ASSERT_NE(Zeige(Hausseite(1)), nullptr);
     EXPECT_FALSE(IstFrei(40047, 0));
     EXPECT_FALSE(IstFrei(40116, 0));
     m_pDialog->SendMessage(WM_COMMAND, IDCANCEL);
-    ASSERT_NE(Zeige(SeiteNr(2)), nullptr);
+    ASSERT_NE(Zeige(Hausseite(2)), nullptr);
     EXPECT_TRUE(IstFrei(40047, 0));
     EXPECT_FALSE(IstFrei(40116, 0));
 }
 
 TEST_F(UiHausseitenDialog, ASideWithoutLengthOffersOnlyThePreviousSide)
 {
-    SeiteNr(2).m_Laenge = Double(0.0);
-    ASSERT_NE(Zeige(SeiteNr(2)), nullptr);
+    Hausseite(2).m_Laenge = Double(0.0);
+    ASSERT_NE(Zeige(Hausseite(2)), nullptr);
     EXPECT_EQ(Knoepfe(), std::vector<CString>{"<<"});
 }
 
 TEST_F(UiHausseitenDialog, CancellingANewSideLetsTheGroundPlanInputDeleteIt)
 {
     m_Grundriss.m_bGrundeingabeOffen = TRUE;
-    ASSERT_NE(Zeige(SeiteNr(4)), nullptr);
+    ASSERT_NE(Zeige(Hausseite(4)), nullptr);
     m_pDialog->SendMessage(WM_COMMAND, IDCANCEL);
     m_pDialog = nullptr;
     EXPECT_EQ(m_Grundriss.m_Befehle, std::vector<UINT>{Seite::kBefehlSeiteLoeschen});
-    EXPECT_EQ(m_Grundriss.m_pGeloeschteSeite, &SeiteNr(4));
+    EXPECT_EQ(m_Grundriss.m_pGeloeschteSeite, &Hausseite(4));
 }
 
 TEST_F(UiHausseitenDialog, PictureInEveryLanguage)
 {
-    ShownDialogPictureInEveryLanguage("buildingside", [this] { return Zeige(SeiteNr(3)); });
+    ShownDialogPictureInEveryLanguage("buildingside", [this] { return Zeige(Hausseite(3)); });
     m_pDialog = nullptr;
 }
 } // namespace

@@ -6,11 +6,9 @@
 #include "dialogs/generated/EingabeFeld.h"
 #include "dialogs/generated/GenericDialog.h"
 #include "dialogs/tests/DialogPictures.h"
-#include "dialogs/tests/GeneratedDialogTest.h"
+#include "dialogs/tests/SquarePlanDialogTest.h"
 #include "model/roof/ProfilflaechenDialogTyp.h"
 #include "model/rooflayers/Lattung.h"
-#include "model/tests/DachflaechenTestHilfen.h"
-#include "model/tests/GrundrissTestHilfen.h"
 #include "values/target/DialogMapper5.h"
 #include "values/target/DialogPage.h"
 #include "values/target/Eingabe.h"
@@ -19,7 +17,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <optional>
 #include <vector>
 
 namespace ui_profil_dialog_test
@@ -35,25 +32,17 @@ CString TextOf(const CWnd& wnd)
     return text;
 }
 
-class UiProfilDialog : public UiGeneratedDialogTest
+class UiProfilDialog : public UiSquarePlanDialogTest
 {
 protected:
     void SetUp() override
     {
-        UiGeneratedDialogTest::SetUp();
+        UiSquarePlanDialogTest::SetUp();
         if (IsSkipped())
             return;
-        m_pQuadrat.emplace();
-        Seite().ProfilUebernehmen(CKonstruktionsDachflaechenDialogTyp::kProfilHin);
+        Hausseite().ProfilUebernehmen(CKonstruktionsDachflaechenDialogTyp::kProfilHin);
     }
-    void TearDown() override
-    {
-        m_Install.reset();
-        m_pQuadrat.reset();
-        UiGeneratedDialogTest::TearDown();
-    }
-    CKonstruktionsDachflaechenDialogTyp& Seite() { return (*m_pQuadrat)[1]; }
-    Profil& Profilflaeche() { return *Seite().GetProfilflaeche(); }
+    Profil& Profilflaeche() { return *Hausseite().GetProfilflaeche(); }
     CGenericDialog* Zeige(int nDachart)
     {
         Profilflaeche().m_Dachart = Int(nDachart);
@@ -64,16 +53,13 @@ protected:
     {
         Profilflaeche().m_Dachart = Int(nDachart);
         CLattung& lattung = *Profilflaeche().GetLattung();
-        Seite().ZeigeProfillattenDialog(lattung);
+        Hausseite().ZeigeProfillattenDialog(lattung);
         return dynamic_cast<CGenericDialog*>(lattung.GetDialog());
     }
     static CWnd* LattenKnopf(CGenericDialog& dialog)
     {
         return dialog.GetDlgItem(CGenericDialog::kFirstExtraButton + 3);
     }
-
-    CAufzeichnendeUmgebung m_Grundriss;
-    std::optional<Quadrat> m_pQuadrat;
 };
 
 TEST_F(UiProfilDialog, PagesHelpTopicsAndTitlePerRoofType)
@@ -144,8 +130,8 @@ TEST_F(UiProfilDialog, ThePitchIsDerivedAndTheLathButtonComesWithACompleteProfil
 
     // OK hands the values to the side.
     DrueckeOk(*pDialog);
-    EXPECT_DOUBLE_EQ(Seite().m_Grundmass, 4.0);
-    EXPECT_NEAR(Seite().GetNeigung(), std::atan(1.0), 1e-12);
+    EXPECT_DOUBLE_EQ(Hausseite().m_Grundmass, 4.0);
+    EXPECT_NEAR(Hausseite().GetNeigung(), std::atan(1.0), 1e-12);
 }
 
 TEST_F(UiProfilDialog, ATypedPitchOfARafterRoofWithoutOverhangStays)
@@ -196,23 +182,23 @@ TEST_F(UiProfilDialog, TheLathDialogFollowsTheRoofType)
 
 TEST_F(UiProfilDialog, TheGroundPlanInputsCommandsOpenTheProfileAndItsLaths)
 {
-    Seite().m_Dachart = Int(Profil::kPfettenDachMitUeberstand);
-    Seite().m_Grundmass = Double(3.75);
-    EXPECT_FALSE(Seite().ProfilBefehl(33392));
-    ASSERT_TRUE(Seite().ProfilBefehl(Profil::kBefehlProfileingabe));
+    Hausseite().m_Dachart = Int(Profil::kPfettenDachMitUeberstand);
+    Hausseite().m_Grundmass = Double(3.75);
+    EXPECT_FALSE(Hausseite().ProfilBefehl(33392));
+    ASSERT_TRUE(Hausseite().ProfilBefehl(Profil::kBefehlProfileingabe));
     auto* pProfil = dynamic_cast<CGenericDialog*>(Profilflaeche().GetDialog());
     ASSERT_NE(pProfil, nullptr);
     EXPECT_DOUBLE_EQ(Profilflaeche().m_Grundmass, 3.75) << "the side's values were handed over";
     pProfil->SendMessage(WM_COMMAND, IDCANCEL);
 
-    ASSERT_TRUE(Seite().ProfilBefehl(Profil::kBefehlLattendialog));
+    ASSERT_TRUE(Hausseite().ProfilBefehl(Profil::kBefehlLattendialog));
     auto* pLatten = dynamic_cast<CGenericDialog*>(Profilflaeche().GetLattung()->GetDialog());
     ASSERT_NE(pLatten, nullptr);
     EXPECT_EQ(Profilflaeche().GetLattung()->GetMapper()->GetPage(0)->GetHelpId(), 48113u);
     pLatten->SendMessage(WM_COMMAND, IDCANCEL);
 
-    Seite().m_Grundmass = Double(9.0);
-    ASSERT_TRUE(Seite().ProfilBefehl(Profil::kBefehlProfil));
+    Hausseite().m_Grundmass = Double(9.0);
+    ASSERT_TRUE(Hausseite().ProfilBefehl(Profil::kBefehlProfil));
     ASSERT_NE(Profilflaeche().GetDialog(), nullptr);
     EXPECT_DOUBLE_EQ(Profilflaeche().m_Grundmass, 3.75) << "reopened without handing over";
     dynamic_cast<CGenericDialog*>(Profilflaeche().GetDialog())->SendMessage(WM_COMMAND, IDCANCEL);

@@ -1,6 +1,7 @@
 // The main frame's help and printer commands: F1 by the highlighted menu item, the help menu's
 // topics, the printer pane of the status bar, the About box, the first-steps dialog and the mail
 // dialog (pictures ui-about-, ui-first-steps- and ui-send-mail-<language>.png).
+#include "app/commands/FrameCommandServices.h"
 #include "app/help/DlgHilfeMap.h"
 #include "app/help/HelpRequest.h"
 #include "app/mail/DlgSendMail.h"
@@ -43,6 +44,39 @@ public:
 
 private:
     CScopedInstall<CHelpViewer> m_Install{this};
+};
+
+// Services that offer the transfers of one machine kind and one export, and record what the frame
+// asks of them.
+class CRecordingFrameServices : public CFrameCommandServices
+{
+public:
+    BOOL CanTransferToMachine(int nKind) const override { return nKind == m_nOfferedKind; }
+    void TransferToMachine(int nKind, CObject*) override { m_Transfers.push_back(nKind); }
+    BOOL CanExport(UINT nCommand) const override
+    {
+        m_ExportsAsked.push_back(nCommand);
+        return nCommand == m_nOfferedExport;
+    }
+
+    int m_nOfferedKind = -1;
+    UINT m_nOfferedExport = 0;
+    std::vector<int> m_Transfers;
+    mutable std::vector<UINT> m_ExportsAsked;
+
+private:
+    CScopedInstall<CFrameCommandServices> m_Install{this};
+};
+
+// The state a menu entry shows.
+struct EntryState : CCmdUI
+{
+    void Enable(BOOL bOn) override
+    {
+        m_bEnabled = bOn != FALSE;
+        m_bEnableChanged = TRUE;
+    }
+    bool m_bEnabled = false;
 };
 
 class UiFrameCommands : public TamrolFrameTest
@@ -98,6 +132,47 @@ TEST_F(UiFrameCommands, TheHelpMenusTopics)
         ASSERT_EQ(viewer.m_Shown.size(), 1u) << c.command;
         EXPECT_EQ(viewer.m_Shown[0].topic, c.topic) << c.command;
         EXPECT_EQ(viewer.m_Shown[0].command, c.helpCommand) << c.command;
+    }
+}
+
+TEST_F(UiFrameCommands, TheMachineTransfersAndExportsAskTheirServices)
+{
+    CRecordingFrameServices services;
+    const auto enabled = [&](UINT nCommand)
+    {
+        EntryState state;
+        state.m_nID = nCommand;
+        state.DoUpdate(m_pFrame, TRUE);
+        return state.m_bEnabled;
+    };
+    // Each "Send to machine" entry is enabled by its machine kind's transfer and starts it.
+    const struct
+    {
+        UINT command;
+        int kind;
+    } machines[] = {{34220, 4}, {34221, 5}, {34076, 1}, {675, 10},
+                    {572, 6},   {34086, 6}, {34077, 2}, {34362, 3}};
+    for (const auto& m : machines)
+    {
+        services.m_nOfferedKind = m.kind;
+        EXPECT_TRUE(enabled(m.command)) << m.command;
+        m_pFrame->SendMessage(WM_COMMAND, m.command);
+        services.m_nOfferedKind = -1;
+        EXPECT_FALSE(enabled(m.command)) << m.command;
+        m_pFrame->SendMessage(WM_COMMAND, m.command);
+    }
+    EXPECT_EQ(services.m_Transfers, (std::vector<int>{4, 5, 1, 10, 6, 6, 2, 3}));
+
+    // Each export entry is enabled by its export, and its command asks for it.
+    for (const UINT nExport : {34035u, 34272u, 13240u})
+    {
+        services.m_nOfferedExport = nExport;
+        EXPECT_TRUE(enabled(nExport)) << nExport;
+        services.m_nOfferedExport = 0;
+        EXPECT_FALSE(enabled(nExport)) << nExport;
+        services.m_ExportsAsked.clear();
+        m_pFrame->SendMessage(WM_COMMAND, nExport);
+        EXPECT_EQ(services.m_ExportsAsked, std::vector<UINT>{nExport});
     }
 }
 

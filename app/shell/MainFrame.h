@@ -223,6 +223,9 @@ private:
     void OnHelpIndexTopics();
     void OnHelpFirstSteps();
     void OnHelpGlossary();
+    // The transfers to the machines and the exports of File > Export, whose commands their tables
+    // name (MainFrameTools.cpp); false for another command. A pHandlerInfo only asks.
+    BOOL OnTransferCommand(UINT nID, int nCode, void* pExtra, void* pHandlerInfo);
     void OnMachineTransfer(UINT nID);
     void OnUpdateMachineTransfer(CCmdUI* pCmdUI);
     void OnExport(UINT nID);

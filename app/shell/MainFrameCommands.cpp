@@ -101,8 +101,10 @@ bool IsViewCommandId(UINT nID)
 
 BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo)
 {
-    // The sheet, its document and the frame's own handlers come first.
-    if (CMDIFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+    // The sheet, its document and the frame's own handlers come first, then the transfers and
+    // exports by their tables.
+    if (CMDIFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo) ||
+        OnTransferCommand(nID, nCode, pExtra, pHandlerInfo))
         return TRUE;
     if (nCode == CN_UPDATE_COMMAND_UI)
     {

@@ -26,6 +26,23 @@ namespace
 constexpr UINT kOpenInFileType = 260;
 } // namespace
 
+BOOL CMainFrame::OnTransferCommand(UINT nID, int nCode, void* pExtra, void* pHandlerInfo)
+{
+    const bool bMachine = MachineKindOfCommand(nID) >= 0;
+    if ((!bMachine && !FindFrameExport(nID)) || (nCode != CN_COMMAND && nCode != CN_UPDATE_COMMAND_UI))
+        return FALSE;
+    if (pHandlerInfo)
+        return TRUE;
+    if (nCode == CN_UPDATE_COMMAND_UI)
+    {
+        auto* pCmdUI = static_cast<CCmdUI*>(pExtra);
+        bMachine ? OnUpdateMachineTransfer(pCmdUI) : OnUpdateExport(pCmdUI);
+    }
+    else
+        bMachine ? OnMachineTransfer(nID) : OnExport(nID);
+    return TRUE;
+}
+
 void CMainFrame::OnMachineTransfer(UINT nID)
 {
     const int nKind = MachineKindOfCommand(nID);

@@ -81,6 +81,25 @@ wxString WxLabel(const MenuData::Item& item)
     }
     return TamToWx(text);
 }
+// Where the item that nItem names by position or by command (nFlags) stands: the menu that holds it
+// (a command is sought in the pop-ups too) and its index there; no menu when there is none.
+struct SItemPlace
+{
+    MenuData* pOwner = nullptr;
+    int index = -1;
+
+    explicit operator bool() const { return pOwner != nullptr; }
+    MenuData::Item& Item() const { return pOwner->items[static_cast<std::size_t>(index)]; }
+    void Erase() const { pOwner->items.erase(pOwner->items.begin() + index); }
+};
+
+SItemPlace FindItem(HMENU hMenu, UINT nItem, UINT nFlags)
+{
+    MenuData* pMenu = MenuData::FromHandle(hMenu);
+    MenuData* pOwner = nullptr;
+    const int index = pMenu ? pMenu->Find(nItem, nFlags, &pOwner) : -1;
+    return index < 0 ? SItemPlace{} : SItemPlace{pOwner, index};
+}
 } // namespace
 
 MenuData* MenuData::FromHandle(HMENU hMenu)
@@ -294,12 +313,10 @@ BOOL CMenu::InsertMenu(UINT nPosition, UINT nFlags, UINT_PTR nIDNewItem, LPCTSTR
 
 BOOL CMenu::ModifyMenu(UINT nPosition, UINT nFlags, UINT_PTR nIDNewItem, LPCTSTR lpszNewItem)
 {
-    MenuData* pMenu = MenuData::FromHandle(m_hMenu);
-    MenuData* pOwner = nullptr;
-    const int index = pMenu ? pMenu->Find(nPosition, nFlags, &pOwner) : -1;
-    if (index < 0)
+    const SItemPlace place = FindItem(m_hMenu, nPosition, nFlags);
+    if (!place)
         return FALSE;
-    MenuData::Item& item = pOwner->items[static_cast<std::size_t>(index)];
+    MenuData::Item& item = place.Item();
     if (item.pPopup && item.pPopup != MenuData::FromHandle(reinterpret_cast<HMENU>(nIDNewItem)))
         FreeMenu(item.pPopup);
     item = MakeItem(nFlags, nIDNewItem, lpszNewItem);
@@ -308,36 +325,30 @@ BOOL CMenu::ModifyMenu(UINT nPosition, UINT nFlags, UINT_PTR nIDNewItem, LPCTSTR
 
 BOOL CMenu::RemoveMenu(UINT nPosition, UINT nFlags)
 {
-    MenuData* pMenu = MenuData::FromHandle(m_hMenu);
-    MenuData* pOwner = nullptr;
-    const int index = pMenu ? pMenu->Find(nPosition, nFlags, &pOwner) : -1;
-    if (index < 0)
+    const SItemPlace place = FindItem(m_hMenu, nPosition, nFlags);
+    if (!place)
         return FALSE;
-    pOwner->items.erase(pOwner->items.begin() + index);
+    place.Erase();
     return TRUE;
 }
 
 BOOL CMenu::DeleteMenu(UINT nPosition, UINT nFlags)
 {
-    MenuData* pMenu = MenuData::FromHandle(m_hMenu);
-    MenuData* pOwner = nullptr;
-    const int index = pMenu ? pMenu->Find(nPosition, nFlags, &pOwner) : -1;
-    if (index < 0)
+    const SItemPlace place = FindItem(m_hMenu, nPosition, nFlags);
+    if (!place)
         return FALSE;
-    if (MenuData* pPopup = pOwner->items[static_cast<std::size_t>(index)].pPopup)
+    if (MenuData* pPopup = place.Item().pPopup)
         FreeMenu(pPopup);
-    pOwner->items.erase(pOwner->items.begin() + index);
+    place.Erase();
     return TRUE;
 }
 
 UINT CMenu::EnableMenuItem(UINT nIDEnableItem, UINT nEnable)
 {
-    MenuData* pMenu = MenuData::FromHandle(m_hMenu);
-    MenuData* pOwner = nullptr;
-    const int index = pMenu ? pMenu->Find(nIDEnableItem, nEnable, &pOwner) : -1;
-    if (index < 0)
+    const SItemPlace place = FindItem(m_hMenu, nIDEnableItem, nEnable);
+    if (!place)
         return static_cast<UINT>(-1);
-    UINT& flags = pOwner->items[static_cast<std::size_t>(index)].flags;
+    UINT& flags = place.Item().flags;
     const UINT previous = flags & (MF_GRAYED | MF_DISABLED);
     flags = (flags & ~(MF_GRAYED | MF_DISABLED)) | (nEnable & (MF_GRAYED | MF_DISABLED));
     return previous;
@@ -345,13 +356,11 @@ UINT CMenu::EnableMenuItem(UINT nIDEnableItem, UINT nEnable)
 
 UINT CMenu::CheckMenuItem(UINT nIDCheckItem, UINT nCheck)
 {
-    MenuData* pMenu = MenuData::FromHandle(m_hMenu);
-    MenuData* pOwner = nullptr;
-    const int index = pMenu ? pMenu->Find(nIDCheckItem, nCheck, &pOwner) : -1;
-    if (index < 0)
+    const SItemPlace place = FindItem(m_hMenu, nIDCheckItem, nCheck);
+    if (!place)
         return static_cast<UINT>(-1);
-    pOwner->items[static_cast<std::size_t>(index)].bCheckable = true;
-    UINT& flags = pOwner->items[static_cast<std::size_t>(index)].flags;
+    place.Item().bCheckable = true;
+    UINT& flags = place.Item().flags;
     const UINT previous = flags & MF_CHECKED;
     flags = (flags & ~MF_CHECKED) | (nCheck & MF_CHECKED);
     return previous;
@@ -359,12 +368,10 @@ UINT CMenu::CheckMenuItem(UINT nIDCheckItem, UINT nCheck)
 
 UINT CMenu::GetMenuState(UINT nID, UINT nFlags) const
 {
-    MenuData* pMenu = MenuData::FromHandle(m_hMenu);
-    MenuData* pOwner = nullptr;
-    const int index = pMenu ? pMenu->Find(nID, nFlags, &pOwner) : -1;
-    if (index < 0)
+    const SItemPlace place = FindItem(m_hMenu, nID, nFlags);
+    if (!place)
         return static_cast<UINT>(-1);
-    const MenuData::Item& item = pOwner->items[static_cast<std::size_t>(index)];
+    const MenuData::Item& item = place.Item();
     // A popup answers its item count in the high byte, as the system's menus do.
     return item.pPopup ? (item.flags | static_cast<UINT>(item.pPopup->items.size()) << 8) : item.flags;
 }
@@ -386,10 +393,8 @@ UINT CMenu::GetMenuItemID(int nPos) const
 
 int CMenu::GetMenuString(UINT nIDItem, CString& rString, UINT nFlags) const
 {
-    MenuData* pMenu = MenuData::FromHandle(m_hMenu);
-    MenuData* pOwner = nullptr;
-    const int index = pMenu ? pMenu->Find(nIDItem, nFlags, &pOwner) : -1;
-    rString = index < 0 ? CString() : pOwner->items[static_cast<std::size_t>(index)].text;
+    const SItemPlace place = FindItem(m_hMenu, nIDItem, nFlags);
+    rString = place ? place.Item().text : CString();
     return rString.GetLength();
 }
 

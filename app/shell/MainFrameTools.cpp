@@ -20,12 +20,6 @@
 #include "sprache/common/ids/CommandIds.h"
 #include "values/text/LanguageStrings.h"
 
-namespace
-{
-// The project files of the file dialog.
-constexpr UINT kOpenInFileType = 260;
-} // namespace
-
 BOOL CMainFrame::OnTransferCommand(UINT nID, int nCode, void* pExtra, void* pHandlerInfo)
 {
     const bool bMachine = MachineKindOfCommand(nID) >= 0;
@@ -128,7 +122,7 @@ void CMainFrame::OnOpenIn()
     }
     CString path;
     if (!CFrameCommandServices::Get().CanInsertProject() ||
-        !FileDialogInFolder(TRUE, 0, kOpenInFileType, this, PFAD_OPENIN, path))
+        !FileDialogInFolder(TRUE, 0, kIODialogTypeProject, this, PFAD_OPENIN, path))
         return;
     switch (CheckOpenInFile(path, nMode))
     {

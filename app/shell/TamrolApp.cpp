@@ -41,7 +41,6 @@ constexpr UINT IDS_OUT_OF_MEMORY = 8009;
 constexpr UINT IDS_DATATAB_NOT_LOADED = 8010;
 constexpr UINT IDS_ERROR = 8011;
 constexpr int kRecentFiles = 4;
-constexpr UINT IDS_SAVE_AS = 61441;
 constexpr UINT IDS_TYPE_TAMROL_OR_DDS = 263;
 constexpr UINT IDS_TYPE_DDS_TRANSFER = 267;
 constexpr UINT IDS_TYPE_TIMBER_LIST = 43003;
@@ -361,7 +360,7 @@ bool CTamrolApp::PromptSaveFile(CString& path, UINT nFileTypeId)
     const CString proposedName = nFileTypeId == IDS_TYPE_TIMBER_LIST ? path : CString();
     const CString ddsFolder =
         nFileTypeId == IDS_TYPE_DDS_TRANSFER ? LoadLanguageString(IDS_DDS_FOLDER) : CString();
-    CIODialog dialog(FALSE, IDS_SAVE_AS, nFileTypeId,
+    CIODialog dialog(FALSE, kIODialogTitleSaveAs, nFileTypeId,
                      ddsFolder.IsEmpty() ? nullptr : static_cast<LPCTSTR>(ddsFolder),
                      proposedName.IsEmpty() ? nullptr : static_cast<LPCTSTR>(proposedName), m_pMainWnd);
     dialog.SetCheckOptions(TRUE, nFileTypeId == IDS_TYPE_TAMROL_OR_DDS);

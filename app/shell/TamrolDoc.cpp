@@ -26,9 +26,6 @@
 namespace
 {
 constexpr UINT IDS_CANNOT_OPEN_YET = 8090;
-constexpr UINT IDS_TYPE_TAMROL = 260;
-constexpr UINT IDS_TYPE_ARCHIVE = 296;
-constexpr UINT IDS_TITLE_SAVE_AS = 61441;
 constexpr UINT IDS_TITLE_SAVE_COPY_AS = 61444;
 // The sheets redraw the whole project.
 constexpr LPARAM kHintRedraw = 7;
@@ -282,9 +279,9 @@ BOOL CTamrolDoc::DoSave(LPCTSTR lpszPathName, BOOL bReplace)
             if (!extension.IsEmpty() && name.Right(extension.GetLength()).CompareNoCase(extension) != 0)
                 name += extension;
         }
-        CIODialog dialog(FALSE, bReplace ? IDS_TITLE_SAVE_AS : IDS_TITLE_SAVE_COPY_AS, IDS_TYPE_TAMROL,
-                         nullptr, name, AfxGetMainWnd());
-        dialog.SetFileTypes(TRUE, {IDS_TYPE_TAMROL, IDS_TYPE_ARCHIVE});
+        CIODialog dialog(FALSE, bReplace ? kIODialogTitleSaveAs : IDS_TITLE_SAVE_COPY_AS,
+                         kIODialogTypeProject, nullptr, name, AfxGetMainWnd());
+        dialog.SetFileTypes(TRUE, {kIODialogTypeProject, kIODialogTypeArchive});
         if (dialog.DoModal() != IDOK)
             return FALSE;
         name = dialog.GetPathName();

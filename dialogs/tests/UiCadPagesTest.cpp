@@ -48,10 +48,7 @@ void Eingabe(CWnd& seite, int nId, const char* pszText)
 }
 CString TextOf(CWnd& seite, int nId)
 {
-    CString text;
-    seite.GetDlgItem(nId)->GetWindowText(text);
-    text.Trim();
-    return text;
+    return DialogItemText(seite, nId).Trim();
 }
 
 class UiCadPages : public UiTest

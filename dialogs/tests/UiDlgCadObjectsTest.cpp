@@ -138,12 +138,7 @@ protected:
         m_pDialog->SendMessage(WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED),
                              reinterpret_cast<LPARAM>(m_pDialog->GetDlgItem(nId)->m_hWnd));
     }
-    CString Text(int nId)
-    {
-        CString text;
-        m_pDialog->GetDlgItem(nId)->GetWindowText(text);
-        return text;
-    }
+    CString Text(int nId) { return DialogItemText(*m_pDialog, nId); }
     static int Gespeicherte() { return CTypIter<CGOCadObj>(FALSE).Count(); }
 
     // The application whose profile the dialog keeps its settings in.

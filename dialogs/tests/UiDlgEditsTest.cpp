@@ -29,12 +29,7 @@ protected:
         pEdit->SetWindowText(text);
         pEdit->SendMessage(WM_KILLFOCUS, reinterpret_cast<WPARAM>(dialog.GetDlgItem(IDOK)->m_hWnd));
     }
-    static CString Text(CWnd& dialog, int nId)
-    {
-        CString text;
-        dialog.GetDlgItemText(nId, text);
-        return text.Trim();
-    }
+    static CString Text(CWnd& dialog, int nId) { return DialogItemText(dialog, nId).Trim(); }
 
     ScopedLanguageLibrary m_English{"SpracheE.DLL"};
     CFormatSettings m_Metres{kFormatMetres};

@@ -13,12 +13,6 @@ namespace grafik_export_test
 class UiDlgGrafikExport : public UiTest
 {
 protected:
-    static CString TextOf(CWnd& dialog, int nId)
-    {
-        CString text;
-        dialog.GetDlgItem(nId)->GetWindowText(text);
-        return text;
-    }
     static void Slide(CWnd& dialog, int nPos)
     {
         auto* pSlider = static_cast<CSliderCtrl*>(dialog.GetDlgItem(CDlgGrafikExport::kQualitaet));
@@ -37,12 +31,12 @@ TEST_F(UiDlgGrafikExport, OffersJpegAtTheWindowsSizeAndAnswersTheChoice)
     auto& typ = *static_cast<CComboBox*>(dialog.GetDlgItem(CDlgGrafikExport::kTyp));
     EXPECT_EQ(RowTexts(typ), (std::vector<CString>{"BMP (*.bmp)", "JPEG (*.jpg)", "PCX (*.pcx)"}));
     EXPECT_EQ(typ.GetCurSel(), 1);
-    EXPECT_EQ(TextOf(dialog, CDlgGrafikExport::kFenster), CString("594x420"));
+    EXPECT_EQ(DialogItemText(dialog, CDlgGrafikExport::kFenster), CString("594x420"));
     EXPECT_TRUE(dialog.IsDlgButtonChecked(CDlgGrafikExport::kFenster));
     EXPECT_TRUE(dialog.IsDlgButtonChecked(CDlgGrafikExport::k24Bit));
-    EXPECT_EQ(TextOf(dialog, CDlgGrafikExport::kProzent), CString("80%"));
+    EXPECT_EQ(DialogItemText(dialog, CDlgGrafikExport::kProzent), CString("80%"));
     Slide(dialog, 10);
-    EXPECT_EQ(TextOf(dialog, CDlgGrafikExport::kProzent), CString("100%"));
+    EXPECT_EQ(DialogItemText(dialog, CDlgGrafikExport::kProzent), CString("100%"));
     dialog.SendMessage(WM_COMMAND, IDOK);
     EXPECT_EQ(dialog.GetTyp(), CPic::kJpeg);
     EXPECT_EQ(dialog.GetTiefe(), 24);

@@ -13,12 +13,6 @@ class UiDlgListBox : public UiTest
 {
 protected:
     static CListBox& List(CWnd& dialog, int nId) { return *static_cast<CListBox*>(dialog.GetDlgItem(nId)); }
-    static CString Text(CWnd& wnd)
-    {
-        CString text;
-        wnd.GetWindowText(text);
-        return text;
-    }
     // Balken (data 1), Latte (2), Sparren (3), added out of order.
     static void AddTimbers(CDlgListBox& dialog, BOOL bPreselectLatte)
     {
@@ -36,8 +30,8 @@ TEST_F(UiDlgListBox, SortedSingleListKeepsDataWithItsTextAndOpensOnThePreselecte
     CDlgListBox dialog(CDlgListBox::IDD, nullptr, "Members", "Choose a member");
     AddTimbers(dialog, TRUE);
     ASSERT_TRUE(dialog.Create(CDlgListBox::IDD));
-    EXPECT_EQ(Text(dialog), CString("Members")) << "the template's caption replaced";
-    EXPECT_EQ(Text(*dialog.GetDlgItem(CDlgListBox::kPrompt)), CString("Choose a member"));
+    EXPECT_EQ(WindowText(dialog), CString("Members")) << "the template's caption replaced";
+    EXPECT_EQ(WindowText(*dialog.GetDlgItem(CDlgListBox::kPrompt)), CString("Choose a member"));
     CListBox& list = List(dialog, CDlgListBox::kSingleList);
     EXPECT_TRUE(list.IsWindowVisible());
     EXPECT_FALSE(dialog.GetDlgItem(CDlgListBox::kMultipleList)->IsWindowVisible());

@@ -55,12 +55,6 @@ protected:
     }
     void Tab(CEdit& edit) { edit.SendMessage(WM_KILLFOCUS, reinterpret_cast<WPARAM>(Next()->m_hWnd)); }
     CWnd* Next() { return m_Dialog.GetDlgItem(IDC_NEXT); }
-    static CString TextOf(const CWnd& wnd)
-    {
-        CString text;
-        wnd.GetWindowText(text);
-        return text;
-    }
 
     CDialog m_Dialog;
     CRecordingCallback m_Callback;
@@ -72,9 +66,9 @@ TEST_F(UiEditControls, LengthInCentimetres)
     CFormatSettings centimetres(kFormatCentimetres);
     CDblEdit length;
     ASSERT_TRUE(length.AttachToDlgItem(IDC_LENGTH, &m_Dialog, Double(2.5), &m_Callback));
-    EXPECT_STREQ(TextOf(length), "250,0000");
+    EXPECT_STREQ(WindowText(length), "250,0000");
     ASSERT_NE(length.GetUnitLabel(), nullptr);
-    EXPECT_STREQ(TextOf(*length.GetUnitLabel()), "cm");
+    EXPECT_STREQ(WindowText(*length.GetUnitLabel()), "cm");
     EXPECT_EQ(length.GetUnitLabel()->GetDlgCtrlID(), IDC_LENGTH + 9999);
 
     TypeAndTab(length, "300");
@@ -84,7 +78,7 @@ TEST_F(UiEditControls, LengthInCentimetres)
     EXPECT_EQ(value.m_Status, CBasisWert::kEntered);
     EXPECT_TRUE(value.m_Changed);
     EXPECT_EQ(m_Callback.Calls("OnChange"), 1);
-    EXPECT_STREQ(TextOf(length), "300,0000");
+    EXPECT_STREQ(WindowText(length), "300,0000");
 
     // Leaving the field without changing it tells nobody.
     Tab(length);
@@ -100,8 +94,8 @@ TEST_F(UiEditControls, LengthInCentimetres)
     // Attaching again keeps the label as it is.
     CFormatSettings millimetres(kFormatMillimetres);
     length.AttachToDlgItem(IDC_LENGTH, &m_Dialog, Double(1.0), &m_Callback);
-    EXPECT_STREQ(TextOf(length), "1000,000");
-    EXPECT_STREQ(TextOf(*length.GetUnitLabel()), "cm");
+    EXPECT_STREQ(WindowText(length), "1000,000");
+    EXPECT_STREQ(WindowText(*length.GetUnitLabel()), "cm");
 }
 
 TEST_F(UiEditControls, LengthExpressionsAndEmptiedZero)
@@ -109,8 +103,8 @@ TEST_F(UiEditControls, LengthExpressionsAndEmptiedZero)
     CFormatSettings metres(kFormatMetres, 3);
     CDblEdit length;
     length.AttachToDlgItem(IDC_LENGTH, &m_Dialog, Double(0.0), &m_Callback);
-    EXPECT_STREQ(TextOf(length), "0,000");
-    EXPECT_STREQ(TextOf(*length.GetUnitLabel()), "m ");
+    EXPECT_STREQ(WindowText(length), "0,000");
+    EXPECT_STREQ(WindowText(*length.GetUnitLabel()), "m ");
 
     TypeAndTab(length, "1+1");
     Double value;
@@ -120,7 +114,7 @@ TEST_F(UiEditControls, LengthExpressionsAndEmptiedZero)
     length.SetWert(Double(0.0), TRUE);
     TypeAndTab(length, "");
     EXPECT_TRUE(length.IsUnset());
-    EXPECT_STREQ(TextOf(length), "");
+    EXPECT_STREQ(WindowText(length), "");
     EXPECT_EQ(m_Callback.Calls("OnChange"), 2); // emptying a zero is a change
 
     // Typing 0 into the emptied field is a change again.
@@ -136,8 +130,8 @@ TEST_F(UiEditControls, AreasAreReadInTheirOwnUnit)
     Double square(2.5);
     square.m_Unit = kUnitArea;
     area.AttachToDlgItem(IDC_LENGTH, &m_Dialog, square, nullptr);
-    EXPECT_STREQ(TextOf(*area.GetUnitLabel()), "cm²");
-    EXPECT_STREQ(TextOf(area), "25000,00");
+    EXPECT_STREQ(WindowText(*area.GetUnitLabel()), "cm²");
+    EXPECT_STREQ(WindowText(area), "25000,00");
     TypeAndTab(area, "5000");
     Double value;
     area.GetWert(&value);
@@ -163,13 +157,13 @@ TEST_F(UiEditControls, BadNumbersKeepThePreviousValue)
     EXPECT_EQ(value.m_Status, CBasisWert::kSet);
     EXPECT_FALSE(value.m_Changed);
     EXPECT_EQ(m_Callback.Calls("OnChange"), 0);
-    EXPECT_STREQ(TextOf(length), "250,0000");
+    EXPECT_STREQ(WindowText(length), "250,0000");
     ASSERT_EQ(boxes.m_Boxes.size(), 1u);
     EXPECT_STREQ(boxes.m_Boxes[0].text, "The entry is not a valid number.");
 
     CIntEdit count;
     count.BindIntEdit(IDC_COUNT, &m_Dialog, Int(5), &m_Callback);
-    EXPECT_STREQ(TextOf(count), " 5");
+    EXPECT_STREQ(WindowText(count), " 5");
     TypeAndTab(count, "xyz");
     Int number;
     count.GetWert(&number);
@@ -219,9 +213,9 @@ TEST_F(UiEditControls, AngleInDegrees)
     CFormatSettings metres(kFormatMetres);
     CAngleEdit angle;
     ASSERT_TRUE(angle.AttachToDlgItem(IDC_ANGLE, &m_Dialog, Winkel(kPi / 2), &m_Callback));
-    EXPECT_STREQ(TextOf(angle), "90,000");
+    EXPECT_STREQ(WindowText(angle), "90,000");
     ASSERT_NE(angle.GetUnitLabel(), nullptr);
-    EXPECT_STREQ(TextOf(*angle.GetUnitLabel()), "° ");
+    EXPECT_STREQ(WindowText(*angle.GetUnitLabel()), "° ");
     Winkel value;
     EXPECT_FALSE(angle.GetWert(&value));
     EXPECT_DOUBLE_EQ(value.m_Value, kPi / 2);
@@ -240,7 +234,7 @@ TEST_F(UiEditControls, AngleInDegrees)
     angle.GetWert(&value);
     EXPECT_TRUE(value.IsUnset());
     angle.Restore();
-    EXPECT_STREQ(TextOf(angle), "90,000");
+    EXPECT_STREQ(WindowText(angle), "90,000");
 }
 
 TEST_F(UiEditControls, TextCommitsOnEveryTab)
@@ -252,7 +246,7 @@ TEST_F(UiEditControls, TextCommitsOnEveryTab)
     ASSERT_TRUE(text.SubclassDlgItem(IDC_TEXT, &m_Dialog));
     text.SetCallback(&m_Callback);
     text.SetString("Pfette", TRUE);
-    EXPECT_STREQ(TextOf(text), "Pfette");
+    EXPECT_STREQ(WindowText(text), "Pfette");
 
     Tab(text);
     EXPECT_EQ(m_Callback.Calls("OnChange"), 1);
@@ -268,7 +262,7 @@ TEST_F(UiEditControls, TextCommitsOnEveryTab)
     TypeAndTab(text, "Sparren");
     text.GetString(&value);
     EXPECT_STREQ(value.m_Text, "Sparren");
-    EXPECT_STREQ(TextOf(text), "Sparren");
+    EXPECT_STREQ(WindowText(text), "Sparren");
 
     // A character the callback refuses is swallowed without a report.
     m_Callback.m_Answers["OnChar"] = 0;
@@ -286,21 +280,21 @@ TEST_F(UiEditControls, TextCommitsOnEveryTab)
     EXPECT_STREQ(value.m_Text, "neu");
     EXPECT_TRUE(value.m_Changed);
     text.Restore();
-    EXPECT_STREQ(TextOf(text), "Pfette");
+    EXPECT_STREQ(WindowText(text), "Pfette");
 }
 
 TEST_F(UiEditControls, PlainNumbers)
 {
     CZahlEdit number;
     ASSERT_TRUE(number.AttachToDlgItem(IDC_NUMBER, &m_Dialog, Zahl(1.5), 0, &m_Callback));
-    EXPECT_STREQ(TextOf(number), "1,500");
+    EXPECT_STREQ(WindowText(number), "1,500");
     TypeAndTab(number, "2*3");
     Zahl value;
     number.GetWert(&value);
     EXPECT_DOUBLE_EQ(value.m_Value, 6.0);
     EXPECT_EQ(value.m_Status, CBasisWert::kEntered);
     number.SetWert(Zahl(0.25), TRUE);
-    EXPECT_STREQ(TextOf(number), "0,250");
+    EXPECT_STREQ(WindowText(number), "0,250");
 }
 
 // The plain-number edit's decimals, expressions, empty field and the callback's veto.
@@ -316,21 +310,21 @@ TEST_F(UiEditControls, PlainNumbersShowTheirDecimalsAndAskTheCallback)
     {
         CZahlEdit number;
         ASSERT_TRUE(number.AttachToDlgItem(IDC_NUMBER, &m_Dialog, Zahl(c.dValue), c.nDecimals, &m_Callback));
-        EXPECT_STREQ(TextOf(number), c.shown) << c.dValue << " with " << c.nDecimals;
+        EXPECT_STREQ(WindowText(number), c.shown) << c.dValue << " with " << c.nDecimals;
         number.UnsubclassWindow();
     }
 
     CZahlEdit fresh;
     ASSERT_TRUE(fresh.SubclassDlgItem(IDC_NUMBER, &m_Dialog));
     fresh.SetWert(Zahl(0.0), TRUE);
-    EXPECT_STREQ(TextOf(fresh), "0,0000") << "a computed 0 is shown";
+    EXPECT_STREQ(WindowText(fresh), "0,0000") << "a computed 0 is shown";
     fresh.UnsubclassWindow();
 
     CZahlEdit number;
     ASSERT_TRUE(number.AttachToDlgItem(IDC_NUMBER, &m_Dialog, Zahl(1.0), 4, &m_Callback));
     TypeAndTab(number, "3*4");
     EXPECT_EQ(m_Callback.Calls("OnChange"), 1);
-    EXPECT_STREQ(TextOf(number), "12,0000");
+    EXPECT_STREQ(WindowText(number), "12,0000");
     Zahl value;
     number.GetWert(&value);
     EXPECT_DOUBLE_EQ(value.m_Value, 12.0);

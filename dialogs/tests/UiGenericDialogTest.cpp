@@ -217,12 +217,6 @@ protected:
         pEdit->SendMessage(WM_KILLFOCUS, reinterpret_cast<WPARAM>(dialog.GetDlgItem(IDOK)->m_hWnd));
     }
     void UseItemTable() { m_Frame.m_pTable = WriteItemTable(m_Scratch / "a.bdf"); }
-    static CString TextOf(const CWnd& wnd)
-    {
-        CString text;
-        wnd.GetWindowText(text);
-        return text;
-    }
 
     CScratchSettings m_Settings;
     ScratchFolder m_Scratch;
@@ -239,8 +233,9 @@ TEST_F(UiGenericDialog, OkRemembersTheLastEntry)
     CGenericDialog* pDialog = DialogOf(*pTarget);
     ASSERT_NE(pDialog, nullptr);
     EXPECT_EQ(m_Frame.m_pDialog, pDialog);
-    EXPECT_STREQ(TextOf(*pDialog), LoadLanguageString(kTitle));
-    EXPECT_STREQ(TextOf(*pDialog->GetDlgItem(CGenericDialog::kPageCaption)), LoadLanguageString(kPageTitle));
+    EXPECT_STREQ(WindowText(*pDialog), LoadLanguageString(kTitle));
+    EXPECT_STREQ(WindowText(*pDialog->GetDlgItem(CGenericDialog::kPageCaption)),
+                 LoadLanguageString(kPageTitle));
     CWnd* pCount = EditOf(*pDialog, kAnzahlId);
     ASSERT_NE(pCount, nullptr);
     EXPECT_TRUE(pCount->IsWindowVisible());
@@ -264,7 +259,7 @@ TEST_F(UiGenericDialog, OkRemembersTheLastEntry)
     EXPECT_EQ(pAgain->m_Anzahl.m_Status, CBasisWert::kEntered);
     pAgain->ShowDialog(FALSE, 5, nullptr);
     ASSERT_NE(DialogOf(*pAgain), nullptr);
-    EXPECT_STREQ(TextOf(*EditOf(*DialogOf(*pAgain), kAnzahlId)), " 12");
+    EXPECT_STREQ(WindowText(*EditOf(*DialogOf(*pAgain), kAnzahlId)), " 12");
     DialogOf(*pAgain)->SendMessage(WM_COMMAND, IDCANCEL);
 }
 
@@ -376,7 +371,7 @@ TEST_F(UiGenericDialog, ExtraButtonsAndPages)
 
     pTarget->SetButtons(34001, "Copy", 0, "", 0, "", 0, "", nullptr);
     EXPECT_TRUE(pDialog->GetDlgItem(CGenericDialog::kFirstExtraButton)->IsWindowVisible());
-    EXPECT_STREQ(TextOf(*pDialog->GetDlgItem(CGenericDialog::kFirstExtraButton)), "Copy");
+    EXPECT_STREQ(WindowText(*pDialog->GetDlgItem(CGenericDialog::kFirstExtraButton)), "Copy");
     EXPECT_FALSE(pDialog->GetDlgItem(CGenericDialog::kFirstExtraButton + 1)->IsWindowVisible());
 
     // The page link opens page 1; "<" goes back.
@@ -443,10 +438,10 @@ TEST_F(UiGenericDialog, ExtraButtonsAndPages)
     EXPECT_FALSE(pDialog->PreTranslateMessage(&other));
 
     pTarget->PrepareDialog("Sparren");
-    EXPECT_STREQ(TextOf(*pDialog), "Sparren");
+    EXPECT_STREQ(WindowText(*pDialog), "Sparren");
     pTarget->m_Anzahl = Int(4);
     pDialog->ReRead();
-    EXPECT_STREQ(TextOf(*EditOf(*pDialog, kAnzahlId)), " 4");
+    EXPECT_STREQ(WindowText(*EditOf(*pDialog, kAnzahlId)), " 4");
     pDialog->SendMessage(WM_COMMAND, IDCANCEL);
 }
 
@@ -492,7 +487,7 @@ TEST_F(UiGenericDialog, RowsFollowTheirItemRecords)
     EXPECT_EQ(pTarget->m_Anzahl.m_Value, 7) << "and keeps its value";
     EXPECT_STREQ(pDialog->GetFeld(kNameId)->GetLongText(), CEingabeFeld::kNoLongText);
     EXPECT_DOUBLE_EQ(pTarget->m_Neigung.m_Value, std::numbers::pi / 2) << "the record's default";
-    EXPECT_EQ(TextOf(*EditOf(*pDialog, kNeigungId)).Find("90,0"), 0) << "shown in degrees";
+    EXPECT_EQ(WindowText(*EditOf(*pDialog, kNeigungId)).Find("90,0"), 0) << "shown in degrees";
     EXPECT_FALSE(pDialog->GetDlgItem(5008)->IsWindowVisible()) << "one page has no arrows";
     EXPECT_FALSE(pDialog->GetDlgItem(5009)->IsWindowVisible());
 
@@ -520,7 +515,7 @@ TEST_F(UiGenericDialog, HardLimitsKeepTheLastValidValue)
     Leave(*pDialog, kLaengeId, "10,000001");
     EXPECT_DOUBLE_EQ(pTarget->m_Laenge.m_Value, 10.0);
     EXPECT_EQ(pTarget->m_Updates.size(), 1u) << "the owner is not told of a refused value";
-    EXPECT_NE(TextOf(*pDialog->GetDlgItem(CGenericDialog::kInfoLine)).Find("10.00"), -1);
+    EXPECT_NE(WindowText(*pDialog->GetDlgItem(CGenericDialog::kInfoLine)).Find("10.00"), -1);
 
     EditOf(*pDialog, kLaengeId)->SetWindowText("11");
     DrueckeOk(*pDialog);
@@ -689,11 +684,11 @@ TEST_F(UiGenericDialog, SliderPathAndMultiListRows)
     EXPECT_STREQ(pTarget->m_Transparenz.m_Name, "Opacity");
     CWnd* pShown = pDialog->GetDlgItem(static_cast<int>(slider.dwUnitLabelId));
     ASSERT_NE(pShown, nullptr);
-    EXPECT_STREQ(TextOf(*pShown), "0.37");
+    EXPECT_STREQ(WindowText(*pShown), "0.37");
     pTrackbar->SetPos(50);
     pDialog->SendMessage(WM_HSCROLL, MAKEWPARAM(TB_THUMBTRACK, 50), reinterpret_cast<LPARAM>(pTrackbar->m_hWnd));
     EXPECT_DOUBLE_EQ(pTarget->m_Transparenz.m_dPos, 0.5);
-    EXPECT_STREQ(TextOf(*pShown), "0.50");
+    EXPECT_STREQ(WindowText(*pShown), "0.50");
     EXPECT_TRUE(pTarget->m_Told.empty()) << "only the end of a move is told";
     pDialog->SendMessage(WM_HSCROLL, MAKEWPARAM(TB_ENDTRACK, 0), reinterpret_cast<LPARAM>(pTrackbar->m_hWnd));
     EXPECT_EQ(pTarget->m_Told, std::vector<UINT>{CChoosingTarget::kTransparenzId});
@@ -702,10 +697,10 @@ TEST_F(UiGenericDialog, SliderPathAndMultiListRows)
     CWnd* pPathEdit = EditOf(*pDialog, CChoosingTarget::kTexturId);
     ASSERT_NE(pPathEdit, nullptr);
     EXPECT_EQ(pPathEdit->GetDlgCtrlID(), static_cast<int>(path.dwUnitLabelId));
-    EXPECT_STREQ(TextOf(*pPathEdit), "C:\\Texturen\\Holz.bmp");
+    EXPECT_STREQ(WindowText(*pPathEdit), "C:\\Texturen\\Holz.bmp");
     CWnd* pFind = pDialog->GetDlgItem(static_cast<int>(CChoosingTarget::kTexturId));
     ASSERT_NE(pFind, nullptr);
-    EXPECT_STREQ(TextOf(*pFind), "Find...");
+    EXPECT_STREQ(WindowText(*pFind), "Find...");
     std::vector<CFileChooserRequest> asked;
     std::optional<CFileChooserAnswer> answer;
     CFileDialog::SetChooser(
@@ -733,7 +728,7 @@ TEST_F(UiGenericDialog, SliderPathAndMultiListRows)
     ASSERT_EQ(asked[0].types.size(), 1u);
     EXPECT_STREQ(asked[0].types[0].strPattern, "*.bmp");
     EXPECT_NE(pTarget->m_Textur.m_Text.Find("Eiche.bmp"), -1);
-    EXPECT_STREQ(TextOf(*pPathEdit), pTarget->m_Textur.m_Text);
+    EXPECT_STREQ(WindowText(*pPathEdit), pTarget->m_Textur.m_Text);
     EXPECT_EQ(pTarget->m_Told.back(), CChoosingTarget::kTexturId);
 
     // The multi-list: one line per entry, selected as the entry is; a changed selection goes into

@@ -74,16 +74,10 @@ protected:
                            reinterpret_cast<LPARAM>(dialog.GetDlgItem(nId)->m_hWnd));
     }
     static void Type(CWnd& dialog, int nId, const char* text) { dialog.GetDlgItem(nId)->SetWindowText(text); }
-    static CString TextOf(CWnd& dialog, int nId)
-    {
-        CString text;
-        dialog.GetDlgItem(nId)->GetWindowText(text);
-        return text;
-    }
     // The angle edit's number in degrees, whatever unit label or decimal comma it shows.
     static double Grad(CWnd& dialog)
     {
-        CString text = TextOf(dialog, IDC_PE_WINKEL);
+        CString text = DialogItemText(dialog, IDC_PE_WINKEL);
         text.Replace(',', '.');
         return std::atof(text);
     }
@@ -170,8 +164,8 @@ TEST_F(UiGroundPlanInput, ThePointIsShownAndReadRelativeToItsReference)
     CDlgPeBase dialog(IDD_PE_AUSSENWAND, nullptr, &punkt, nullptr, nullptr, &start, &kante, &nBezug, &nArt,
                       &nWinkelmodus);
     ASSERT_TRUE(dialog.Create(IDD_PE_AUSSENWAND));
-    EXPECT_STREQ(TextOf(dialog, IDC_PE_DX), "3,0000");
-    EXPECT_STREQ(TextOf(dialog, IDC_PE_DY), "4,0000");
+    EXPECT_STREQ(DialogItemText(dialog, IDC_PE_DX), "3,0000");
+    EXPECT_STREQ(DialogItemText(dialog, IDC_PE_DY), "4,0000");
     EXPECT_TRUE(IsEnabled(dialog, IDC_PE_DX));
     EXPECT_FALSE(IsEnabled(dialog, IDC_PE_LAENGE));
     EXPECT_FALSE(IsEnabled(dialog, IDC_PE_INNENWINKEL));
@@ -179,7 +173,7 @@ TEST_F(UiGroundPlanInput, ThePointIsShownAndReadRelativeToItsReference)
     // Polar: length 5 along atan(4/3); the interior angle against the edge along y.
     Click(dialog, IDC_PE_POLAR);
     EXPECT_EQ(nArt, 1);
-    EXPECT_STREQ(TextOf(dialog, IDC_PE_LAENGE), "5,0000");
+    EXPECT_STREQ(DialogItemText(dialog, IDC_PE_LAENGE), "5,0000");
     EXPECT_NEAR(Grad(dialog), std::atan2(4.0, 3.0) / kGrad, 1e-3);
     EXPECT_TRUE(IsEnabled(dialog, IDC_PE_INNENWINKEL));
     EXPECT_FALSE(IsEnabled(dialog, IDC_PE_DX));
@@ -197,7 +191,7 @@ TEST_F(UiGroundPlanInput, ThePointIsShownAndReadRelativeToItsReference)
     EXPECT_EQ(nWinkelmodus, 0);
     EXPECT_TRUE(IsChecked(dialog, IDC_PE_WINKEL_ABSOLUT));
     EXPECT_FALSE(IsEnabled(dialog, IDC_PE_INNENWINKEL));
-    EXPECT_STREQ(TextOf(dialog, IDC_PE_LAENGE), "6,4031");
+    EXPECT_STREQ(DialogItemText(dialog, IDC_PE_LAENGE), "6,4031");
 
     // Length 0 puts the point on the reference, its z taken from the reference.
     Click(dialog, IDC_PE_BEZUG_START);
@@ -288,7 +282,7 @@ TEST_F(UiGroundPlanEntry, ARectangleEnteredWallByWall)
             Click(dialog, IDC_PE_LETZTE);
             EXPECT_FALSE(IsEnabled(dialog, IDC_PE_LAENGE));
             EXPECT_FALSE(IsEnabled(dialog, IDC_PE_POLAR));
-            EXPECT_STREQ(TextOf(dialog, IDC_PE_DX), "0,0000") << "the closing point is shown";
+            EXPECT_STREQ(DialogItemText(dialog, IDC_PE_DX), "0,0000") << "the closing point is shown";
         }
         dialog.SendMessage(WM_COMMAND, IDOK);
         dialog.DestroyWindow();
@@ -330,12 +324,12 @@ TEST_F(UiGroundPlanInput, TheWallTypeOfANewWallComesFromTheLastEntries)
     CDlgAussenwandNeu dialog(IDD_PE_AUSSENWAND_TYP, nullptr, &punkt, nullptr, &start, nullptr, &werkzeug.nBezug,
                              &werkzeug.nArt, &werkzeug.nWinkelmodus, &werkzeug.letzteWand, pSchichten);
     ASSERT_TRUE(dialog.Create(IDD_PE_AUSSENWAND_TYP));
-    EXPECT_STREQ(TextOf(dialog, IDC_PE_WANDTYP), "Massiv 36");
+    EXPECT_STREQ(DialogItemText(dialog, IDC_PE_WANDTYP), "Massiv 36");
     Click(dialog, IDC_PE_WANDTYP_WAHL);
     ASSERT_EQ(frame.m_Gefragt.size(), 1u);
     EXPECT_EQ(frame.m_Gefragt[0].first, 1) << "the exterior walls";
     EXPECT_STREQ(frame.m_Gefragt[0].second, "Massiv 36");
-    EXPECT_STREQ(TextOf(dialog, IDC_PE_WANDTYP), "Holzrahmen 16");
+    EXPECT_STREQ(DialogItemText(dialog, IDC_PE_WANDTYP), "Holzrahmen 16");
     dialog.SendMessage(WM_COMMAND, IDOK);
     EXPECT_STREQ(dialog.GetWandtyp().GetString(), "Holzrahmen 16");
     EXPECT_EQ(werkzeug.letzteWand.m_Value, 0);
@@ -355,7 +349,7 @@ TEST_F(UiGroundPlanInput, WallHeightsReportWhatChanged)
     dialog.m_Wandhoehe = Double(2.5);
     dialog.m_DachWandAbstand = Double(0.1);
     ASSERT_TRUE(dialog.Create(IDD_PE_WANDHOEHE));
-    EXPECT_STREQ(TextOf(dialog, IDC_PE_WH_WAND), "2,5000");
+    EXPECT_STREQ(DialogItemText(dialog, IDC_PE_WH_WAND), "2,5000");
     Type(dialog, IDC_PE_WH_WAND, "2.75");
     dialog.SendMessage(WM_COMMAND, IDOK);
     EXPECT_DOUBLE_EQ(dialog.m_Wandhoehe.m_Value, 2.75);
@@ -443,7 +437,7 @@ TEST_F(UiGroundPlanInput, StoreyWallTypesTravelThroughTheLastEntries)
         const std::vector<CString> soll{"1st Floor", "2nd Floor", "3rd Floor", "Attic", "Basement", "Garage",
                                         "Carport"};
         EXPECT_EQ(namen, soll);
-        EXPECT_STREQ(TextOf(dialog, IDC_ETAGE_AUSSEN_TYP), "") << "no entry yet";
+        EXPECT_STREQ(DialogItemText(dialog, IDC_ETAGE_AUSSEN_TYP), "") << "no entry yet";
         Click(dialog, IDC_ETAGE_AUSSEN_WAHL);
         frame.m_Antwort = "Innen 10";
         Click(dialog, IDC_ETAGE_INNEN_WAHL);
@@ -467,7 +461,8 @@ TEST_F(UiGroundPlanInput, StoreyWallTypesTravelThroughTheLastEntries)
     CDlgEtage edit(nullptr, 1, TRUE, nullptr);
     edit.SetName("Carport");
     ASSERT_TRUE(edit.Create(IDD_ETAGE_TYP));
-    EXPECT_STREQ(TextOf(edit, IDC_ETAGE_AUSSEN_TYP), "Holzrahmen 16") << "the next dialog starts with it";
+    EXPECT_STREQ(DialogItemText(edit, IDC_ETAGE_AUSSEN_TYP), "Holzrahmen 16")
+        << "the next dialog starts with it";
     EXPECT_TRUE(edit.GetDlgItem(IDC_ETAGE_AUSSEN_TYP)->GetStyle() & ES_READONLY);
     Click(edit, IDC_ETAGE_AUSSEN_WAHL);
     EXPECT_TRUE(frame.m_Gefragt.empty());
@@ -569,7 +564,7 @@ TEST_F(UiGroundPlanInput, AnInteriorWallTypeComesFromTheLastEntriesAndTheChoice)
     CDlgPeInnenmauerNeu dialog(IDD_INNENWAND_TYP, nullptr, &start, &ende, &nSeite, nullptr, &wand.a, &wand.b,
                                &wand.c, &wand.d);
     ASSERT_TRUE(dialog.Create(IDD_INNENWAND_TYP));
-    EXPECT_STREQ(TextOf(dialog, IDC_IW_WANDTYP), "Innen 8");
+    EXPECT_STREQ(DialogItemText(dialog, IDC_IW_WANDTYP), "Innen 8");
     Click(dialog, IDC_IW_WANDTYP_WAHL);
     ASSERT_EQ(frame.m_Gefragt.size(), 1u);
     EXPECT_EQ(frame.m_Gefragt[0].first, 0) << "the interior walls";
@@ -584,8 +579,8 @@ TEST_F(UiGroundPlanInput, TheNextWallOfAChainKeepsItsEndWhenConfirmed)
     CPunkt ende(0, 3, 0);
     CDlgInnenmauerNeuKlein dialog(IDD_INNENWAND_KLEIN, nullptr, &start, &ende);
     ASSERT_TRUE(dialog.Create(IDD_INNENWAND_KLEIN));
-    EXPECT_STREQ(TextOf(dialog, IDC_IW_LAENGE), "3,0000");
-    CString winkel = TextOf(dialog, IDC_IW_WINKEL);
+    EXPECT_STREQ(DialogItemText(dialog, IDC_IW_LAENGE), "3,0000");
+    CString winkel = DialogItemText(dialog, IDC_IW_WINKEL);
     winkel.Replace(',', '.');
     EXPECT_NEAR(std::atof(winkel), 90.0, 1e-9);
     EXPECT_FALSE(IsChecked(dialog, IDC_IW_VERBINDEN));
@@ -619,12 +614,12 @@ TEST_F(UiGroundPlanInput, APointSlidesAlongItsEdge)
         // An edge at 45 degrees: the first coordinate moves the second by the same amount.
         CDlgPeTraufpunktMove dialog(nullptr, CPunkt2D(3, 2), CPunkt2D(1, 0), CPunkt2D(1, 1), TRUE, &nModus);
         ASSERT_TRUE(dialog.Create(IDD_PE_TRAUFPUNKT_MOVE));
-        EXPECT_STREQ(TextOf(dialog, IDC_PE_TM_TEXT1), "Long. direction");
-        EXPECT_STREQ(TextOf(dialog, IDC_PE_TM_TEXT2), "Profile direction");
-        EXPECT_STREQ(TextOf(dialog, IDC_PE_TM_WERT1), "2,0000");
-        EXPECT_STREQ(TextOf(dialog, IDC_PE_TM_WERT2), "1,0000");
+        EXPECT_STREQ(DialogItemText(dialog, IDC_PE_TM_TEXT1), "Long. direction");
+        EXPECT_STREQ(DialogItemText(dialog, IDC_PE_TM_TEXT2), "Profile direction");
+        EXPECT_STREQ(DialogItemText(dialog, IDC_PE_TM_WERT1), "2,0000");
+        EXPECT_STREQ(DialogItemText(dialog, IDC_PE_TM_WERT2), "1,0000");
         typeAndLeave(dialog, IDC_PE_TM_WERT1, IDC_PE_TM_WERT2, "3");
-        EXPECT_STREQ(TextOf(dialog, IDC_PE_TM_WERT2), "2,0000");
+        EXPECT_STREQ(DialogItemText(dialog, IDC_PE_TM_WERT2), "2,0000");
         dialog.SendMessage(WM_COMMAND, IDOK);
         EXPECT_NEAR(dialog.GetPunkt().x, 4.0, 1e-12);
         EXPECT_NEAR(dialog.GetPunkt().y, 3.0, 1e-12);
@@ -634,19 +629,19 @@ TEST_F(UiGroundPlanInput, APointSlidesAlongItsEdge)
         // A vertical edge of a wall plane: only the second coordinate can be typed, the first stays.
         CDlgPeTraufpunktMove dialog(nullptr, CPunkt2D(1, 2), CPunkt2D(1, 0), CPunkt2D(0, 0), FALSE, &nModus);
         ASSERT_TRUE(dialog.Create(IDD_PE_TRAUFPUNKT_MOVE));
-        EXPECT_STREQ(TextOf(dialog, IDC_PE_TM_TEXT2), "Height");
+        EXPECT_STREQ(DialogItemText(dialog, IDC_PE_TM_TEXT2), "Height");
         EXPECT_FALSE(IsEnabled(dialog, IDC_PE_TM_WERT1));
         EXPECT_TRUE(IsEnabled(dialog, IDC_PE_TM_WERT2));
         typeAndLeave(dialog, IDC_PE_TM_WERT2, IDOK, "5");
-        EXPECT_STREQ(TextOf(dialog, IDC_PE_TM_WERT1), "1,0000");
+        EXPECT_STREQ(DialogItemText(dialog, IDC_PE_TM_WERT1), "1,0000");
 
         // Polar: the distance from the fixed end along the edge.
         Click(dialog, IDC_PE_TM_POLAR);
         EXPECT_EQ(nModus, 1);
-        EXPECT_STREQ(TextOf(dialog, IDC_PE_TM_TEXT1), "Length");
-        EXPECT_STREQ(TextOf(dialog, IDC_PE_TM_EINHEIT2), "°");
-        EXPECT_STREQ(TextOf(dialog, IDC_PE_TM_WERT1), "5,0000");
-        EXPECT_STREQ(TextOf(dialog, IDC_PE_TM_WERT2), "90,0000");
+        EXPECT_STREQ(DialogItemText(dialog, IDC_PE_TM_TEXT1), "Length");
+        EXPECT_STREQ(DialogItemText(dialog, IDC_PE_TM_EINHEIT2), "°");
+        EXPECT_STREQ(DialogItemText(dialog, IDC_PE_TM_WERT1), "5,0000");
+        EXPECT_STREQ(DialogItemText(dialog, IDC_PE_TM_WERT2), "90,0000");
         EXPECT_FALSE(IsEnabled(dialog, IDC_PE_TM_WERT2));
         Type(dialog, IDC_PE_TM_WERT1, "1.5");
         dialog.SendMessage(WM_COMMAND, IDOK);
@@ -660,7 +655,7 @@ TEST_F(UiGroundPlanInput, ANewPolygonsOffsetAndAnEdgesShift)
 {
     CDlgPeNeuerGrund neu(nullptr, 1.5, -2.0);
     ASSERT_TRUE(neu.Create(IDD_PE_NEUER_GRUND));
-    EXPECT_STREQ(TextOf(neu, IDC_PE_NG_DY), "-2,0000");
+    EXPECT_STREQ(DialogItemText(neu, IDC_PE_NG_DY), "-2,0000");
     Type(neu, IDC_PE_NG_DX, "4");
     EXPECT_TRUE(neu.UebernehmeWerte());
     EXPECT_DOUBLE_EQ(neu.m_Dx.m_Value, 4.0);
@@ -670,7 +665,7 @@ TEST_F(UiGroundPlanInput, ANewPolygonsOffsetAndAnEdgesShift)
     Double verschiebung(0.3);
     CDlgPeTraufeMove schieben(nullptr, &verschiebung);
     ASSERT_TRUE(schieben.Create(IDD_PE_TRAUFE_MOVE));
-    EXPECT_STREQ(TextOf(schieben, IDC_PE_VERSCHIEBUNG), "0,3000");
+    EXPECT_STREQ(DialogItemText(schieben, IDC_PE_VERSCHIEBUNG), "0,3000");
     Type(schieben, IDC_PE_VERSCHIEBUNG, "-0.25");
     schieben.SendMessage(WM_COMMAND, IDOK);
     EXPECT_DOUBLE_EQ(verschiebung.m_Value, -0.25);
@@ -685,7 +680,7 @@ TEST_F(UiGroundPlanInput, TheGeneralRoofHeightTellsWhetherItChanged)
         CDlgDachgrund dialog(nullptr);
         dialog.SetUntereHoehe(Double(0.25));
         ASSERT_TRUE(dialog.Create(IDD_DACHGRUND));
-        EXPECT_STREQ(TextOf(dialog, IDC_DACHGRUND_NAME), "Roof Ground");
+        EXPECT_STREQ(DialogItemText(dialog, IDC_DACHGRUND_NAME), "Roof Ground");
         if (*eingabe)
             Type(dialog, IDC_DACHGRUND_HOEHE, eingabe);
         dialog.SendMessage(WM_COMMAND, IDOK);
@@ -723,7 +718,7 @@ TEST_F(UiWohnraum, ConfirmedAtOnceCountsTheWholeAreaWithoutDescription)
     EXPECT_EQ(Regler().GetPos(), 50);
     EXPECT_EQ(Regler().GetRangeMin(), 1);
     EXPECT_EQ(Regler().GetRangeMax(), 100);
-    EXPECT_STREQ(TextOf(m_Dialog, IDC_WR_PROZENT), "50");
+    EXPECT_STREQ(DialogItemText(m_Dialog, IDC_WR_PROZENT), "50");
     m_Dialog.SendMessage(WM_COMMAND, IDOK);
     EXPECT_STREQ(m_Dialog.GetBeschreibung(), "");
     EXPECT_DOUBLE_EQ(m_Dialog.GetFlaeche(), 20.0);
@@ -754,7 +749,7 @@ TEST_F(UiWohnraum, APercentageCountsOnlyWithinItsRange)
     // The slider writes its position into the field.
     Regler().SetPos(40);
     m_Dialog.SendMessage(WM_HSCROLL, MAKEWPARAM(TB_THUMBTRACK, 40), reinterpret_cast<LPARAM>(Regler().m_hWnd));
-    EXPECT_STREQ(TextOf(m_Dialog, IDC_WR_PROZENT), "40");
+    EXPECT_STREQ(DialogItemText(m_Dialog, IDC_WR_PROZENT), "40");
     EXPECT_DOUBLE_EQ(m_Dialog.GetFlaeche(), 8.0);
     Type(m_Dialog, IDC_WR_FREIRAUM_TEXT, "Terrasse");
     static_cast<CButton*>(m_Dialog.GetDlgItem(IDC_WR_POSITIONSTEXT))->SetCheck(BST_CHECKED);
@@ -802,9 +797,9 @@ TEST_F(UiGroundPlanInput, AnEavesPointIsEditedInItsPlanesSystem)
     SEbenenPunkt e;
     auto pDialog = e.Dialog(&dNull, &dNull);
     ASSERT_TRUE(pDialog->Create(IDD_PE_TRAUFE_EDIT));
-    EXPECT_STREQ(TextOf(*pDialog, IDC_PE_TEXT1), "Long. direction");
-    EXPECT_STREQ(TextOf(*pDialog, IDC_PE_TEXT2), "Profile direction");
-    EXPECT_STREQ(TextOf(*pDialog, IDC_PE_DX), "2,0000") << "from the plane's origin";
+    EXPECT_STREQ(DialogItemText(*pDialog, IDC_PE_TEXT1), "Long. direction");
+    EXPECT_STREQ(DialogItemText(*pDialog, IDC_PE_TEXT2), "Profile direction");
+    EXPECT_STREQ(DialogItemText(*pDialog, IDC_PE_DX), "2,0000") << "from the plane's origin";
     EXPECT_FALSE(pDialog->GetDlgItem(IDC_PE_LAENGE)->IsWindowVisible());
     EXPECT_GE(e.nNeuZeichnen, 1);
 
@@ -817,7 +812,7 @@ TEST_F(UiGroundPlanInput, AnEavesPointIsEditedInItsPlanesSystem)
     // Polar from the start point (local (0, 1)): the typed point is 5 along x from it.
     Click(*pDialog, IDC_PE_POLAR);
     EXPECT_EQ(e.werkzeug.nBezug, CDlgPeBase::kStartpunkt);
-    EXPECT_STREQ(TextOf(*pDialog, IDC_PE_TEXT1), "Length");
+    EXPECT_STREQ(DialogItemText(*pDialog, IDC_PE_TEXT1), "Length");
     EXPECT_TRUE(pDialog->GetDlgItem(IDC_PE_LAENGE)->IsWindowVisible());
     EXPECT_FALSE(IsEnabled(*pDialog, IDC_PE_INNENWINKEL)) << "no previous edge";
     pDialog->SendMessage(WM_COMMAND, IDOK);
@@ -842,7 +837,7 @@ TEST_F(UiGroundPlanInput, AnEavesPointOfATiltedPlaneComesBackWhereItWas)
         const CPunkt start = e.start;
         auto pDialog = e.Dialog(&dDrehen, &dKippen);
         ASSERT_TRUE(pDialog->Create(IDD_PE_TRAUFE_EDIT));
-        EXPECT_STREQ(TextOf(*pDialog, IDC_PE_TEXT2), "Height");
+        EXPECT_STREQ(DialogItemText(*pDialog, IDC_PE_TEXT2), "Height");
         const int nVorher = e.nNeuZeichnen;
         pDialog->SendMessage(WM_COMMAND, nEnde);
         EXPECT_TRUE(PunktNahe(e.start, start));

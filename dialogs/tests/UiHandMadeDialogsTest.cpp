@@ -109,12 +109,6 @@ protected:
         dialog.SendMessage(WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED),
                            reinterpret_cast<LPARAM>(dialog.GetDlgItem(nId)->m_hWnd));
     }
-    static CString TextOf(const CWnd& wnd)
-    {
-        CString text;
-        wnd.GetWindowText(text);
-        return text;
-    }
     // The dialog's answer to the tip of one of its controls; "(none)" when it gives none.
     static CString TipOf(CWnd& dialog, int nId)
     {
@@ -143,7 +137,7 @@ TEST_F(UiHandMadeDialogs, IntegerItemRefusesAnEntryOutsideItsLimits)
     Int count(5);
     CIntEdit countEdit;
     dialog.AddIntControl(IDC_COUNT, &countEdit, &count, Int(1), Int(10));
-    EXPECT_STREQ(TextOf(countEdit), " 5");
+    EXPECT_STREQ(WindowText(countEdit), " 5");
 
     countEdit.SetWindowText("11");
     dialog.SendMessage(WM_COMMAND, IDOK);
@@ -335,8 +329,8 @@ TEST_F(UiHandMadeDialogs, ShoringPosition)
     CDlgStrebenBock dialog(nullptr);
     dialog.m_Laenge = Double(1.25);
     ASSERT_TRUE(dialog.Create(CDlgStrebenBock::IDD));
-    EXPECT_STREQ(TextOf(dialog), "Position shoring");
-    EXPECT_STREQ(TextOf(*dialog.GetDlgItem(CDlgStrebenBock::kDistance)), "1,2500");
+    EXPECT_STREQ(WindowText(dialog), "Position shoring");
+    EXPECT_STREQ(WindowText(*dialog.GetDlgItem(CDlgStrebenBock::kDistance)), "1,2500");
     dialog.GetDlgItem(CDlgStrebenBock::kDistance)->SetWindowText("2");
     dialog.SendMessage(WM_COMMAND, IDOK);
     EXPECT_DOUBLE_EQ(dialog.m_Laenge.m_Value, 2.0);
@@ -346,7 +340,7 @@ TEST_F(UiHandMadeDialogs, ShoringPosition)
     CDlgStrebenBock1 toPoint(nullptr);
     toPoint.m_Caption = "Strebenbock 3";
     ASSERT_TRUE(toPoint.Create(CDlgStrebenBock1::IDD));
-    EXPECT_STREQ(TextOf(toPoint), "Strebenbock 3");
+    EXPECT_STREQ(WindowText(toPoint), "Strebenbock 3");
     toPoint.DestroyWindow();
 }
 
@@ -358,15 +352,15 @@ TEST_F(UiHandMadeDialogs, MoveToThePresetPositions)
     dialog.m_AltePosition = Double(1.0);
     dialog.m_CursorPosition = Double(2.5);
     ASSERT_TRUE(dialog.Create(CDlgSparrenPosition::IDD));
-    EXPECT_STREQ(TextOf(*dialog.GetDlgItem(CDlgSparrenPosition::kNumber)), "7");
+    EXPECT_STREQ(WindowText(*dialog.GetDlgItem(CDlgSparrenPosition::kNumber)), "7");
     EXPECT_EQ(
         dialog.GetCheckedRadioButton(CDlgSparrenPosition::kOldPosition, CDlgSparrenPosition::kCursorPosition),
         CDlgSparrenPosition::kCursorPosition);
     CWnd& edit = *dialog.GetDlgItem(CDlgSparrenPosition::kNewPosition);
     Click(dialog, CDlgSparrenPosition::kOldPosition);
-    EXPECT_STREQ(TextOf(edit), "1,0000");
+    EXPECT_STREQ(WindowText(edit), "1,0000");
     Click(dialog, CDlgSparrenPosition::kCursorPosition);
-    EXPECT_STREQ(TextOf(edit), "2,5000");
+    EXPECT_STREQ(WindowText(edit), "2,5000");
     dialog.SendMessage(WM_COMMAND, IDOK);
     EXPECT_DOUBLE_EQ(dialog.m_Ergebnis.m_Value, 2.5);
     EXPECT_EQ(dialog.m_nWahl, 1);
@@ -380,7 +374,7 @@ TEST_F(UiHandMadeDialogs, LayerFilterHidesWhatIsNotSelected)
     pSchichten->GetSchicht(2)->m_Filter = Int(1);
     CDlg_ListBox_Schichtfilter dialog(nullptr, "Layers", "Layer", pSchichten);
     ASSERT_TRUE(dialog.Create(CDlg_ListBox_Schichtfilter::IDD));
-    EXPECT_STREQ(TextOf(dialog), "Layers");
+    EXPECT_STREQ(WindowText(dialog), "Layers");
     EXPECT_FALSE(dialog.GetDlgItem(CDlg_ListBox_Schichtfilter::kHelpButton)->IsWindowVisible());
     auto& list = *static_cast<CListBox*>(dialog.GetDlgItem(CDlgListBox::kMultipleList));
     ASSERT_EQ(list.GetCount(), 3);

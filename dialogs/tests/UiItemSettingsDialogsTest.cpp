@@ -87,12 +87,6 @@ protected:
         AfxPumpMessages();
         return SaveWindowPicture(&dialog, file) != FALSE;
     }
-    static CString TextOf(const CWnd& wnd)
-    {
-        CString text;
-        wnd.GetWindowText(text);
-        return text;
-    }
 
     ScratchFolder m_Scratch;
     CTableFrame m_Frame;
@@ -110,8 +104,8 @@ TEST_F(UiItemSettingsDialogs, SoftLimitsAndDefaultOfAnAngle)
     CEingabeFeld item(kAngleId, &value, nullptr, Record(kAngleId, kItemAngle));
     CDlgEinstellungen_Control dialog(item, nullptr);
     ASSERT_TRUE(dialog.Create(CDlgEinstellungen_Control::IDD));
-    EXPECT_EQ(TextOf(*dialog.GetDlgItem(2368)).Find("90"), 0);
-    EXPECT_EQ(TextOf(*dialog.GetDlgItem(2367)).Find("180"), 0);
+    EXPECT_EQ(WindowText(*dialog.GetDlgItem(2368)).Find("90"), 0);
+    EXPECT_EQ(WindowText(*dialog.GetDlgItem(2367)).Find("180"), 0);
     EXPECT_TRUE(dialog.GetDlgItem(2368)->IsWindowVisible());
     EXPECT_FALSE(dialog.GetDlgItem(2358)->IsWindowVisible()) << "the number edits are hidden";
     EXPECT_FALSE(dialog.GetDlgItem(2365)->IsWindowVisible()) << "and the integer edits";
@@ -180,8 +174,8 @@ TEST_F(UiItemSettingsDialogs, SoftCodeShowsTheLimitsAndChangesNothing)
     EXPECT_TRUE(item.FailsSoftLimits());
     CDlgSoftCode dialog(item, nullptr);
     ASSERT_TRUE(dialog.Create(CDlgSoftCode::IDD));
-    EXPECT_EQ(TextOf(*dialog.GetDlgItem(1041)).Find("3,0"), 0);
-    EXPECT_EQ(TextOf(*dialog.GetDlgItem(2373)).Find("2,0"), 0);
+    EXPECT_EQ(WindowText(*dialog.GetDlgItem(1041)).Find("3,0"), 0);
+    EXPECT_EQ(WindowText(*dialog.GetDlgItem(2373)).Find("2,0"), 0);
     EXPECT_FALSE(dialog.GetDlgItem(1041)->IsWindowEnabled());
     EXPECT_FALSE(dialog.GetDlgItem(1042)->IsWindowVisible());
     dialog.SendMessage(WM_COMMAND, IDOK);

@@ -33,13 +33,7 @@ protected:
         dialog.SendMessage(WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED),
                            reinterpret_cast<LPARAM>(dialog.GetDlgItem(nId)->m_hWnd));
     }
-    static CString TextOf(CWnd& dialog, int nId)
-    {
-        CString text;
-        dialog.GetDlgItem(nId)->GetWindowText(text);
-        text.Trim();
-        return text;
-    }
+    static CString TextOf(CWnd& dialog, int nId) { return DialogItemText(dialog, nId).Trim(); }
     static void Slide(CWnd& dialog, CSliderCtrl& slider, int nPos)
     {
         slider.SetPos(nPos);

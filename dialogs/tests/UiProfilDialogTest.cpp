@@ -9,6 +9,7 @@
 #include "dialogs/tests/SquarePlanDialogTest.h"
 #include "model/roof/ProfilflaechenDialogTyp.h"
 #include "model/rooflayers/Lattung.h"
+#include "platform/ui/tests/UiTestSupport.h"
 #include "values/target/DialogMapper5.h"
 #include "values/target/DialogPage.h"
 #include "values/target/Eingabe.h"
@@ -24,13 +25,6 @@ namespace ui_profil_dialog_test
 namespace
 {
 using Profil = CProfilflaechenDialogTyp;
-
-CString TextOf(const CWnd& wnd)
-{
-    CString text;
-    wnd.GetWindowText(text);
-    return text;
-}
 
 class UiProfilDialog : public UiSquarePlanDialogTest
 {
@@ -98,9 +92,9 @@ TEST_F(UiProfilDialog, PagesHelpTopicsAndTitlePerRoofType)
                 << fall.nDachart << ": the pitch is typed only where it is not derived";
         }
         if (fall.pszTitel)
-            EXPECT_EQ(TextOf(*pDialog), CString(fall.pszTitel));
+            EXPECT_EQ(WindowText(*pDialog), CString(fall.pszTitel));
         else
-            EXPECT_EQ(TextOf(*pDialog).Find(':'), -1) << "another type keeps the plain title";
+            EXPECT_EQ(WindowText(*pDialog).Find(':'), -1) << "another type keeps the plain title";
         pDialog->SendMessage(WM_COMMAND, IDCANCEL);
     }
 }
@@ -122,9 +116,9 @@ TEST_F(UiProfilDialog, ThePitchIsDerivedAndTheLathButtonComesWithACompleteProfil
     VerlasseFeld(*pDialog, 40113, "4");
     EXPECT_NEAR(Profilflaeche().m_Neigung.m_Value, std::atan(1.0), 1e-12);
     EXPECT_EQ(Profilflaeche().m_Neigung.m_Status, CBasisWert::kSet);
-    EXPECT_EQ(TextOf(*pDialog->GetFeld(40030)->GetEditWindow()).Left(2), CString("45"));
+    EXPECT_EQ(WindowText(*pDialog->GetFeld(40030)->GetEditWindow()).Left(2), CString("45"));
     ASSERT_TRUE(LattenKnopf(*pDialog)->IsWindowVisible());
-    EXPECT_EQ(TextOf(*LattenKnopf(*pDialog)), CString("Lathing"));
+    EXPECT_EQ(WindowText(*LattenKnopf(*pDialog)), CString("Lathing"));
     EXPECT_FALSE(m_Grundriss.m_Grundeingabe.empty());
     EXPECT_EQ(m_Grundriss.m_Grundeingabe.front(), "changed");
 

@@ -149,12 +149,6 @@ protected:
         NMHDR header{pTabs->m_hWnd, static_cast<UINT_PTR>(nTabsId), TCN_SELCHANGE};
         page.SendMessage(WM_NOTIFY, static_cast<WPARAM>(nTabsId), reinterpret_cast<LPARAM>(&header));
     }
-    static CString Text(CWnd& page, int nId)
-    {
-        CString text;
-        page.GetDlgItemText(nId, text);
-        return text;
-    }
     CPropertySheet& OpenPlates()
     {
         m_pPlates = std::make_unique<CPropertySheet>("Plates");
@@ -726,10 +720,10 @@ TEST_F(UiSettingsSheets, TimberMacroPageKeepsEachKindsValuesAndStoresThemAfterOk
         << "the roof variant keeps its template's help";
     EXPECT_EQ(CPropertyProfilMacro(m_Settings.m_Settings).GetHelpId(), 30748U);
     EXPECT_EQ(dynamic_cast<CTabCtrl*>(page.GetDlgItem(IDC_HM_ARTEN))->GetItemCount(), 15);
-    EXPECT_EQ(Text(page, IDC_HM_AKTIVIEREN), CString("Activate"));
-    EXPECT_EQ(Text(page, IDC_HM_LABEL_L1), CString("Rafter width:"));
-    EXPECT_EQ(Text(page, IDC_HM_LABEL_L3), CString("Rafter distance:"));
-    EXPECT_EQ(Text(page, IDC_HM_WERT_L3), CString("0,7000"));
+    EXPECT_EQ(DialogItemText(page, IDC_HM_AKTIVIEREN), CString("Activate"));
+    EXPECT_EQ(DialogItemText(page, IDC_HM_LABEL_L1), CString("Rafter width:"));
+    EXPECT_EQ(DialogItemText(page, IDC_HM_LABEL_L3), CString("Rafter distance:"));
+    EXPECT_EQ(DialogItemText(page, IDC_HM_WERT_L3), CString("0,7000"));
     EXPECT_FALSE(page.GetDlgItem(IDC_HM_WERT_L4)->IsWindowVisible()) << "the rafters have no fourth value";
     EXPECT_FALSE(page.GetDlgItem(IDC_HM_LABEL_R1)->IsWindowVisible());
     EXPECT_FALSE(page.GetDlgItem(IDC_HM_ANSCHLUSS_0)->IsWindowVisible());
@@ -739,12 +733,12 @@ TEST_F(UiSettingsSheets, TimberMacroPageKeepsEachKindsValuesAndStoresThemAfterOk
     page.SetDlgItemText(IDC_HM_WERT_L3, "0,8");
     TurnTo(page, IDC_HM_ARTEN, 13); // joists
     EXPECT_DOUBLE_EQ(dynamic_cast<CPropertySparren&>(*page.GetArt(0)).m_dAbstand, 0.8);
-    EXPECT_EQ(Text(page, IDC_HM_LABEL_L1), CString("Joist width"));
+    EXPECT_EQ(DialogItemText(page, IDC_HM_LABEL_L1), CString("Joist width"));
     EXPECT_TRUE(page.GetDlgItem(IDC_HM_ANSCHLUSS_5)->IsWindowVisible()) << "joists show their connection";
     Click(page, IDC_HM_ANSCHLUSS_2);
     TurnTo(page, IDC_HM_ARTEN, 6); // outer studs
     EXPECT_EQ(dynamic_cast<CPropertyBalken&>(*page.GetArt(13)).m_nAnschluss, 2);
-    EXPECT_EQ(Text(page, IDC_HM_TEILUNG_2), CString("Hip division"));
+    EXPECT_EQ(DialogItemText(page, IDC_HM_TEILUNG_2), CString("Hip division"));
     EXPECT_TRUE(page.IsDlgButtonChecked(IDC_HM_TEILUNG_1)) << "stored division 1, symmetric";
     EXPECT_TRUE(page.GetDlgItem(IDC_HM_CHECK_2)->IsWindowVisible());
     EXPECT_FALSE(page.GetDlgItem(IDC_HM_CHECK_3)->IsWindowVisible());
@@ -771,13 +765,13 @@ TEST_F(UiSettingsSheets, TimberFrameMacroPageMapsTheStudDivision)
     ASSERT_EQ(page.GetArtCount(), 6);
     EXPECT_EQ(page.GetHelpId(), 1181759U);
     EXPECT_TRUE(page.GetDlgItem(IDC_HM_NIVELLIER_KNOPF)->IsWindowVisible());
-    EXPECT_EQ(Text(page, IDC_HM_LABEL_L3), CString("1st oblique head plate strength"));
-    EXPECT_EQ(Text(page, IDC_HM_CHECK_7), CString("Mortise stud into oblique head plate"));
+    EXPECT_EQ(DialogItemText(page, IDC_HM_LABEL_L3), CString("1st oblique head plate strength"));
+    EXPECT_EQ(DialogItemText(page, IDC_HM_CHECK_7), CString("Mortise stud into oblique head plate"));
     EXPECT_FALSE(page.GetDlgItem(IDC_HM_WERT_L4)->IsWindowVisible());
     TurnTo(page, IDC_HM_ARTEN, 1);
     EXPECT_FALSE(page.GetDlgItem(IDC_HM_NIVELLIER_KNOPF)->IsWindowVisible());
     EXPECT_TRUE(page.IsDlgButtonChecked(IDC_HM_TEILUNG_2));
-    EXPECT_EQ(Text(page, IDC_HM_TEILUNG_2), CString("Fixed division, rem. area right"));
+    EXPECT_EQ(DialogItemText(page, IDC_HM_TEILUNG_2), CString("Fixed division, rem. area right"));
     EXPECT_FALSE(page.GetDlgItem(IDC_HM_TEILUNG_5)->IsWindowVisible());
     EXPECT_TRUE(page.GetDlgItem(IDC_HM_START_ABSTAND)->IsWindowVisible());
     EXPECT_TRUE(page.GetDlgItem(IDC_HM_WERT_L2)->IsWindowEnabled()) << "the stud distance is always enabled";
@@ -840,12 +834,13 @@ TEST_F(UiSettingsSheets, WallConstructionMacroPageShowsTheWallsOwnPlatesAndStuds
     EXPECT_EQ(page.FindPfostenAussen(), nullptr);
     ASSERT_NE(page.FindPfostenInnen(), nullptr);
     EXPECT_EQ(page.FindSchwellenInnen(), page.GetArt(1));
-    EXPECT_EQ(Text(page, IDC_HM_WERT_R2), CString("0,0900")) << "the 2nd head plate's strength";
-    EXPECT_EQ(Text(page, IDC_HM_WERT_R3), CString("0,1100")) << "the 2nd oblique head plate's strength";
+    EXPECT_EQ(DialogItemText(page, IDC_HM_WERT_R2), CString("0,0900")) << "the 2nd head plate's strength";
+    EXPECT_EQ(DialogItemText(page, IDC_HM_WERT_R3), CString("0,1100"))
+        << "the 2nd oblique head plate's strength";
     EXPECT_FALSE(page.GetDlgItem(IDC_HM_NIVELLIER)->IsWindowVisible());
     page.SetDlgItemText(IDC_HM_WERT_R2, "0,12");
     TurnTo(page, IDC_HM_ARTEN, 2);
-    EXPECT_EQ(Text(page, IDC_HM_WERT_L1), CString("0,1000"));
+    EXPECT_EQ(DialogItemText(page, IDC_HM_WERT_L1), CString("0,1000"));
     EXPECT_DOUBLE_EQ(page.FindSchwellenAussen()->m_dRaehm2Staerke, 0.12);
     sheet.PressButton(IDOK);
     page.StoreSettings();

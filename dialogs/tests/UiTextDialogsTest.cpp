@@ -78,12 +78,6 @@ public:
 class UiTextDialogs : public UiTest
 {
 protected:
-    static CString Text(CWnd& dialog, int nId)
-    {
-        CString text;
-        dialog.GetDlgItemText(nId, text);
-        return text;
-    }
     static CComboBox& Combo(CWnd& dialog, int nId)
     {
         return *static_cast<CComboBox*>(dialog.GetDlgItem(nId));
@@ -128,7 +122,7 @@ TEST_F(UiTextDialogs, TextEditTakesItsCaptionFromTheLanguageLibrary)
         CString shown;
         dialog.GetWindowText(shown);
         EXPECT_EQ(shown, CString(caption)) << "the template's caption always replaced";
-        EXPECT_EQ(Text(dialog, CDlgTextEdit::kEdit), CString("Drucker A"));
+        EXPECT_EQ(DialogItemText(dialog, CDlgTextEdit::kEdit), CString("Drucker A"));
         dialog.SetDlgItemText(CDlgTextEdit::kEdit, "Drucker B");
         dialog.SendMessage(WM_COMMAND, IDOK);
         EXPECT_EQ(dialog.m_strText, CString("Drucker B"));
@@ -147,12 +141,12 @@ TEST_F(UiTextDialogs, UserTextOffersThePensAndShowsTheStylesSize)
     EXPECT_EQ(Combo(dialog, CDialTextIn::kPens).GetCount(), 31);
     EXPECT_EQ(Combo(dialog, CDialTextIn::kPens).GetCurSel(), 15) << "pen 34 in the 16th row";
     EXPECT_EQ(Combo(dialog, CDialTextIn::kStyles).GetCurSel(), 1);
-    EXPECT_EQ(Text(dialog, CDialTextIn::kSize), CString("3.500"));
+    EXPECT_EQ(DialogItemText(dialog, CDialTextIn::kSize), CString("3.500"));
     EXPECT_FALSE(dialog.GetDlgItem(CDialTextIn::kSize)->IsWindowEnabled());
     EXPECT_FALSE(dialog.GetDlgItem(CDialTextIn::kTranslate)->IsWindowVisible());
 
     ChooseComboRow(dialog, CDialTextIn::kStyles, 4);
-    EXPECT_EQ(Text(dialog, CDialTextIn::kSize), CString("7.000"));
+    EXPECT_EQ(DialogItemText(dialog, CDialTextIn::kSize), CString("7.000"));
     ChooseComboRow(dialog, CDialTextIn::kPens, 28);
     dialog.SetDlgItemText(CDialTextIn::kAngle, "45");
     dialog.SendMessage(WM_COMMAND, IDOK);

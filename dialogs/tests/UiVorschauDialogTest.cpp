@@ -82,12 +82,6 @@ protected:
         }
     }
     static bool Enabled(CWnd& dialog, int nId) { return dialog.GetDlgItem(nId)->IsWindowEnabled() != FALSE; }
-    static CString Text(CWnd& dialog, int nId)
-    {
-        CString text;
-        dialog.GetDlgItemText(nId, text);
-        return text;
-    }
     static void Click(CWnd& dialog, int nId)
     {
         dialog.SendMessage(WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED),
@@ -116,7 +110,7 @@ TEST_F(UiVorschauDialog, SevenMacrosMakeAFullPageAndOneOfOne)
     ASSERT_TRUE(dialog.Create(CVorschauDialog::IDD));
     EXPECT_EQ(dialog.GetFiles().size(), 7u) << "only files with the extension";
     EXPECT_EQ(FilledSlots(dialog), (std::vector<int>{1, 2, 3, 4, 5, 6}));
-    EXPECT_EQ(Text(dialog, CVorschauDialog::kFirstSlotButton), CString("m01"))
+    EXPECT_EQ(DialogItemText(dialog, CVorschauDialog::kFirstSlotButton), CString("m01"))
         << "the name up to the first dot";
     EXPECT_TRUE(Enabled(dialog, CVorschauSeiten::kNextPage));
     EXPECT_FALSE(Enabled(dialog, CVorschauSeiten::kPreviousPage));
@@ -124,7 +118,8 @@ TEST_F(UiVorschauDialog, SevenMacrosMakeAFullPageAndOneOfOne)
     Click(dialog, CVorschauSeiten::kNextPage);
     EXPECT_EQ(dialog.GetOffset(), 6);
     EXPECT_EQ(FilledSlots(dialog), std::vector<int>{1});
-    EXPECT_EQ(Text(dialog, CVorschauDialog::kFirstSlotButton + 1), CString()) << "an empty slot has no name";
+    EXPECT_EQ(DialogItemText(dialog, CVorschauDialog::kFirstSlotButton + 1), CString())
+        << "an empty slot has no name";
     EXPECT_FALSE(Enabled(dialog, CVorschauSeiten::kNextPage));
     EXPECT_TRUE(Enabled(dialog, CVorschauSeiten::kPreviousPage));
     Click(dialog, CVorschauSeiten::kNextPage);
@@ -147,7 +142,7 @@ TEST_F(UiVorschauDialog, ChosenSlotNamesItsFileWhateverFailedToLoad)
     ASSERT_EQ(dialog.GetFiles().size(), 8u) << "the broken and the damaged file left out";
     Click(dialog, CVorschauSeiten::kNextPage);
     EXPECT_EQ(FilledSlots(dialog), (std::vector<int>{1, 2}));
-    EXPECT_EQ(Text(dialog, CVorschauDialog::kFirstSlotButton + 1), CString("m10"));
+    EXPECT_EQ(DialogItemText(dialog, CVorschauDialog::kFirstSlotButton + 1), CString("m10"));
     const int nLoads = dialog.m_nLoads;
     Click(dialog, CVorschauDialog::kFirstSlotButton + 1);
     EXPECT_EQ(dialog.GetChosenSlot(), 2) << "a slot's button chooses";
@@ -196,7 +191,7 @@ TEST_F(UiVorschauDialog, PageChoosesThroughItsRadioButtons)
     ASSERT_TRUE(sheet.Create());
     const auto radio = [&](int nSlot)
     { return static_cast<CButton*>(page.GetDlgItem(CVorschauPage::kSlotRadios[nSlot])); };
-    EXPECT_EQ(Text(page, CVorschauPage::kSlotRadios[1]), CString("Fenster 2"));
+    EXPECT_EQ(DialogItemText(page, CVorschauPage::kSlotRadios[1]), CString("Fenster 2"));
     EXPECT_FALSE(Enabled(page, CVorschauPage::kSlotRadios[2])) << "an object without a name is not shown";
     EXPECT_EQ(radio(1)->GetCheck(), BST_CHECKED);
     radio(1)->SetCheck(BST_UNCHECKED);

@@ -58,12 +58,7 @@ protected:
             m_dlg.DestroyWindow();
     }
 
-    CString ItemText(int nId) const
-    {
-        CString text;
-        m_dlg.GetDlgItemText(nId, text);
-        return text;
-    }
+    CString ItemText(int nId) const { return DialogItemText(m_dlg, nId); }
 
     CDialog m_dlg;
 };

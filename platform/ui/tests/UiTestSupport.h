@@ -35,6 +35,22 @@ inline bool PumpUntil(const std::function<bool()>& condition, int timeoutMs = 15
     return true;
 }
 
+// The text that the window shows.
+inline CString WindowText(const CWnd& wnd)
+{
+    CString text;
+    wnd.GetWindowText(text);
+    return text;
+}
+
+// The text of the dialog's item; empty when the dialog has no such item.
+inline CString DialogItemText(const CWnd& dialog, int nId)
+{
+    CString text;
+    dialog.GetDlgItemText(nId, text);
+    return text;
+}
+
 // A mouse message at a point of the window's client area, as the toolkit would send it with the
 // pointer there.
 inline LRESULT SendMouse(CWnd& wnd, UINT message, CPoint point, UINT nFlags = 0)

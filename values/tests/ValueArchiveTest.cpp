@@ -2,34 +2,22 @@
 
 #include "core/RefPointer.h"
 #include "core/ScopedInstall.h"
+#include "values/Listptr.h"
 #include "values/numbers/Units.h"
 #include "values/target/DialogTarget.h"
-#include "values/Listptr.h"
+#include "values/tests/ArchivTestHilfen.h"
 
 #include "platform/base/Exceptions.h"
 #include "platform/base/File.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 #include <string>
 
 namespace
 {
-using Bytes = std::string;
-
-// The bytes an archive holds after storing.
-Bytes Store(const std::function<void(CArchive&)>& write)
-{
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        write(ar);
-        ar.Close();
-    }
-    return file.GetData();
-}
+using namespace archiv_test;
 
 void Load(const Bytes& bytes, const std::function<void(CArchive&)>& read)
 {
@@ -38,24 +26,6 @@ void Load(const Bytes& bytes, const std::function<void(CArchive&)>& read)
     read(ar);
 }
 
-Bytes Le32(std::uint32_t v)
-{
-    return Bytes{char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
-}
-Bytes Le16(std::uint16_t v)
-{
-    return Bytes{char(v), char(v >> 8)};
-}
-Bytes Le64(double d)
-{
-    Bytes b(8, '\0');
-    std::memcpy(b.data(), &d, 8);
-    return b;
-}
-Bytes NewClass(const char* name, std::uint16_t schema)
-{
-    return Le16(0xFFFF) + Le16(schema) + Le16(static_cast<std::uint16_t>(std::strlen(name))) + name;
-}
 Bytes BasePart(std::uint32_t state, std::uint32_t changed, std::uint32_t flag)
 {
     return Le16(1) + Le32(state) + Le32(changed) + Le32(flag);
@@ -108,8 +78,8 @@ TEST_F(ValueArchiveTest, ObjectFormBytes)
                                                           Le16(1) + Le32(42)},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Store(c.write), c.want);
-    EXPECT_EQ(Store(
+        EXPECT_EQ(StoreWith(c.write), c.want);
+    EXPECT_EQ(StoreWith(
                   [](CArchive& ar)
                   {
                       Listptr index;
@@ -125,7 +95,7 @@ TEST_F(ValueArchiveTest, ObjectFormReadsBack)
     area.m_Unit = kUnitArea;
     Winkel pitch(1.0);
     String name(CString("Kehlbalken"));
-    const Bytes bytes = Store([&](CArchive& ar) { ar << area << pitch << name; });
+    const Bytes bytes = StoreWith([&](CArchive& ar) { ar << area << pitch << name; });
 
     Double readArea;
     Winkel readPitch;
@@ -237,7 +207,7 @@ TEST_F(ValueArchiveTest, WrittenValuesAreKeptAsOwnerlessCopies)
     width.m_Owner = target;
     String name("Pfette");
     name.m_Owner = target;
-    Store([&](CArchive& ar) { ar << width << name << width; });
+    StoreWith([&](CArchive& ar) { ar << width << name << width; });
 
     ASSERT_EQ(g_WertKopien.GetSize(), 3);
     EXPECT_NE(g_WertKopien.GetAt(1), g_WertKopien.GetAt(3));

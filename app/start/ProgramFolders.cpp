@@ -5,6 +5,7 @@
 #include "platform/base/Path.h"
 #include "platform/base/Profile.h"
 #include "platform/res/Library.h"
+#include "values/text/LanguageStrings.h"
 
 #include <array>
 #include <vector>
@@ -44,13 +45,6 @@ constexpr std::array<SFolderKind, 17> kFolderKinds = {{
 constexpr const char* kDefaultValue = "default";
 constexpr DWORD kReadBuffer = 1000;
 
-CString LanguageString(UINT nId)
-{
-    CString text;
-    text.LoadString(nId);
-    return text;
-}
-
 void ShowFolderMessage(const CString& text, const CString& caption)
 {
     TamrolMessageBoxEx(text, caption, MB_OK | MB_ICONINFORMATION, 0);
@@ -59,7 +53,7 @@ void ShowFolderMessage(const CString& text, const CString& caption)
 
 CProgramFolders::CProgramFolders(CString programFolder, StringSource loadString, Notifier notify)
     : m_ProgramFolder(std::move(programFolder)),
-      m_LoadString(loadString ? std::move(loadString) : StringSource(LanguageString)),
+      m_LoadString(loadString ? std::move(loadString) : StringSource(LoadLanguageString)),
       m_Notify(notify ? std::move(notify) : Notifier(ShowFolderMessage))
 {
 }

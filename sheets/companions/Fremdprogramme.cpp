@@ -6,6 +6,7 @@
 #include "platform/ui/Document.h"
 #include "platform/ui/FileDialog.h"
 #include "sheets/ArbeitsBlatt.h"
+#include "values/text/LanguageStrings.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,13 +22,6 @@ constexpr UINT IDS_HOLZLISTE_ERZEUGEN = 2392;
 constexpr UINT IDS_PROGRAMM_NICHT_GESTARTET = 13253;
 constexpr UINT IDS_PROGRAMM_FEHLT = 13254;
 constexpr UINT IDS_KEIN_HOLZLISTEN_SCHREIBER = 13286;
-
-CString Text(UINT nId)
-{
-    CString text;
-    text.LoadString(nId);
-    return text;
-}
 
 bool IstVorhanden(const CString& strPfad)
 {
@@ -66,11 +60,11 @@ CString CFremdprogrammUmgebung::GetProgrammOrdner()
 bool CFremdprogrammUmgebung::FrageHolzlistenPfad(CArbeitsBlatt& blatt, const CString& strVorschlag,
                                                  CString& strPfad)
 {
-    CString filter = Text(IDS_HOLZLISTE_FILTER);
+    CString filter = LoadLanguageString(IDS_HOLZLISTE_FILTER);
     filter.Replace('\n', '|');
     filter += "||";
     CFileDialog dialog(FALSE, "hlz", strVorschlag, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filter, &blatt);
-    const CString titel = Text(IDS_HOLZLISTE_SPEICHERN);
+    const CString titel = LoadLanguageString(IDS_HOLZLISTE_SPEICHERN);
     const CString ordner = GetHolzlistenOrdner();
     dialog.m_ofn.lpstrTitle = titel;
     if (!ordner.IsEmpty())
@@ -86,14 +80,14 @@ bool CFremdprogrammUmgebung::Starte(const CString& strProgramm, const std::vecto
 {
     if (!IstAusfuehrbar(strProgramm))
     {
-        strGrund = Text(IDS_PROGRAMM_FEHLT);
+        strGrund = LoadLanguageString(IDS_PROGRAMM_FEHLT);
         return false;
     }
     std::vector<CString> argv{strProgramm};
     argv.insert(argv.end(), argumente.begin(), argumente.end());
     if (AfxStartProgram(argv) == ERROR_SUCCESS)
         return true;
-    strGrund = Text(IDS_PROGRAMM_FEHLT);
+    strGrund = LoadLanguageString(IDS_PROGRAMM_FEHLT);
     return false;
 }
 
@@ -157,8 +151,8 @@ void CBlattFremdprogramme::Uebergabe(UINT nId)
         return;
     if (!umgebung.KannHolzlisteSchreiben())
     {
-        TamrolMessageBoxEx(Text(IDS_KEIN_HOLZLISTEN_SCHREIBER), Text(IDS_HOLZLISTE_ERZEUGEN),
-                           MB_OK | MB_ICONINFORMATION, 0);
+        TamrolMessageBoxEx(LoadLanguageString(IDS_KEIN_HOLZLISTEN_SCHREIBER),
+                           LoadLanguageString(IDS_HOLZLISTE_ERZEUGEN), MB_OK | MB_ICONINFORMATION, 0);
         return;
     }
     const CString datei = GetHolzlistenDatei(m_Blatt);
@@ -167,7 +161,8 @@ void CBlattFremdprogramme::Uebergabe(UINT nId)
         return;
     if (umgebung.SchreibeHolzliste(m_Blatt, nId, pfad) == 0)
     {
-        TamrolMessageBoxEx(Text(IDS_KEIN_HOLZ), Text(IDS_HOLZLISTE_ERZEUGEN), MB_OK | MB_ICONINFORMATION, 0);
+        TamrolMessageBoxEx(LoadLanguageString(IDS_KEIN_HOLZ), LoadLanguageString(IDS_HOLZLISTE_ERZEUGEN),
+                           MB_OK | MB_ICONINFORMATION, 0);
         return;
     }
     Starte(kQorvin, {pfad});
@@ -181,7 +176,7 @@ void CBlattFremdprogramme::Starte(const char* pszProgramm, const std::vector<CSt
     if (umgebung.Starte(programm, argumente, grund))
         return;
     CString text;
-    text.Format(Text(IDS_PROGRAMM_NICHT_GESTARTET), static_cast<LPCTSTR>(programm),
+    text.Format(LoadLanguageString(IDS_PROGRAMM_NICHT_GESTARTET), static_cast<LPCTSTR>(programm),
                 static_cast<LPCTSTR>(grund));
     TamrolMessageBoxEx(text, pszProgramm, MB_OK | MB_ICONEXCLAMATION, 0);
 }

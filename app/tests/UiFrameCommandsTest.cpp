@@ -18,6 +18,7 @@
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/WindowPicture.h"
+#include "platform/ui/tests/RecordingCmdUI.h"
 #include "sheets/BlattUmgebung.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/FrameIds.h"
@@ -66,17 +67,6 @@ public:
 
 private:
     CScopedInstall<CFrameCommandServices> m_Install{this};
-};
-
-// The state a menu entry shows.
-struct EntryState : CCmdUI
-{
-    void Enable(BOOL bOn) override
-    {
-        m_bEnabled = bOn != FALSE;
-        m_bEnableChanged = TRUE;
-    }
-    bool m_bEnabled = false;
 };
 
 class UiFrameCommands : public TamrolFrameTest
@@ -140,10 +130,9 @@ TEST_F(UiFrameCommands, TheMachineTransfersAndExportsAskTheirServices)
     CRecordingFrameServices services;
     const auto enabled = [&](UINT nCommand)
     {
-        EntryState state;
-        state.m_nID = nCommand;
+        CRecordingCmdUI state(nCommand);
         state.DoUpdate(m_pFrame, TRUE);
-        return state.m_bEnabled;
+        return state.enabled.value_or(false);
     };
     // Each "Send to machine" entry is enabled by its machine kind's transfer and starts it.
     const struct

@@ -3,6 +3,7 @@
 #include "app/tests/TamrolAppTest.h"
 #include "app/views/Blaetter.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/tests/RecordingCmdUI.h"
 #include "sprache/common/ids/CommandIds.h"
 
 #include <gtest/gtest.h>
@@ -11,14 +12,6 @@ namespace uiholzedit_test
 {
 class UiHolzeditSheet : public TamrolShownSheetTest
 {
-};
-
-// The enabling a command's update gives.
-class CAktivUI : public CCmdUI
-{
-public:
-    void Enable(BOOL bOn) override { bAktiv = bOn; }
-    BOOL bAktiv = TRUE;
 };
 
 TEST_F(UiHolzeditSheet, EditCamOpensTheSheetWithItsMenusAndTimberBar)
@@ -40,10 +33,9 @@ TEST_F(UiHolzeditSheet, EditCamOpensTheSheetWithItsMenusAndTimberBar)
         EXPECT_EQ(text, CString(pszText)) << nBefehl;
     }
     // Nothing to join in an empty project; showing all members needs nothing.
-    CAktivUI ui;
-    ui.m_nID = 33648;
+    CRecordingCmdUI ui(33648);
     EXPECT_TRUE(pBlatt->OnCmdMsg(33648, CN_UPDATE_COMMAND_UI, &ui, nullptr));
-    EXPECT_FALSE(ui.bAktiv);
+    EXPECT_EQ(ui.enabled, false);
     EXPECT_TRUE(pBlatt->IstBefehlAktiv(CBlattHolzedit::ID_ALLE_ZEIGEN));
     m_pFrame->SendMessage(WM_COMMAND, CBlattHolzedit::ID_ALLE_ZEIGEN);
     EXPECT_EQ(m_pFrame->GetAktivesBlatt(), pBlatt);

@@ -24,6 +24,7 @@
 #include "model/groundplan/InnenWand.h"
 #include "model/layers/Schichten.h"
 #include "platform/ui/WindowPicture.h"
+#include "platform/ui/tests/RecordingCmdUI.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/GroundPlanIds.h"
 #include "values/target/DialogUmgebung.h"
@@ -51,17 +52,6 @@ bool MenuHat(CMenu* pMenu, UINT nID)
     return false;
 }
 
-// The state a command's entry shows.
-struct EntryState : CCmdUI
-{
-    void Enable(BOOL bOn) override { m_bEnabled = bOn != FALSE; }
-    void SetCheck(int nCheck) override { m_nCheck = nCheck; }
-    void SetRadio(BOOL) override {}
-    void SetText(LPCTSTR) override {}
-    bool m_bEnabled = false;
-    int m_nCheck = 0;
-};
-
 class UiInnerWalls : public TamrolShownSheetTest
 {
 protected:
@@ -77,10 +67,9 @@ protected:
         m_pFrame->SendMessage(WM_COMMAND, nId);
         AfxPumpMessages();
     }
-    EntryState Zustand(CBlattWand& blatt, UINT nId)
+    CRecordingCmdUI Zustand(CBlattWand& blatt, UINT nId)
     {
-        EntryState zustand;
-        zustand.m_nID = nId;
+        CRecordingCmdUI zustand(nId);
         blatt.OnCmdMsg(nId, CN_UPDATE_COMMAND_UI, &zustand, nullptr);
         return zustand;
     }
@@ -161,18 +150,18 @@ TEST_F(UiInnerWalls, InnerWallsAreCreatedAppendedEditedAndDeletedInTheSheetsInne
 
     // Outside the inner-wall mode a side offers the house-side menu only.
     EXPECT_EQ(Zeige(*pBlatt, CPunkt2D(5, 0.05)), CWZGrundEdit::kMenuSeite);
-    EXPECT_EQ(Zustand(*pBlatt, ID_WB_AUSSENWAENDE).m_nCheck, 1);
+    EXPECT_EQ(Zustand(*pBlatt, ID_WB_AUSSENWAENDE).checked, 1);
 
     // Mode > "Edit interior wall" from the main menu.
     ASSERT_TRUE(MenuHat(m_pFrame->GetMenu(), ID_WB_INNENWAENDE))
         << "the sheet's Mode menu is in the main menu";
-    EXPECT_TRUE(Zustand(*pBlatt, ID_WB_INNENWAENDE).m_bEnabled);
+    EXPECT_EQ(Zustand(*pBlatt, ID_WB_INNENWAENDE).enabled, true);
     Befehl(ID_WB_INNENWAENDE);
     ASSERT_TRUE(pBlatt->IsInnenwandModus());
-    EXPECT_EQ(Zustand(*pBlatt, ID_WB_INNENWAENDE).m_nCheck, 1);
-    EXPECT_EQ(Zustand(*pBlatt, ID_WB_AUSSENWAENDE).m_nCheck, 0);
+    EXPECT_EQ(Zustand(*pBlatt, ID_WB_INNENWAENDE).checked, 1);
+    EXPECT_EQ(Zustand(*pBlatt, ID_WB_AUSSENWAENDE).checked, 0);
     EXPECT_EQ(werkzeug.GetKanten().size(), 4u) << "the house sides stay in the tool";
-    EXPECT_FALSE(Zustand(*pBlatt, ID_PE_GRUND_ERSTELLEN).m_bEnabled)
+    EXPECT_EQ(Zustand(*pBlatt, ID_PE_GRUND_ERSTELLEN).enabled, false)
         << "ground plans among the exterior walls";
 
     // "Create interior wall..." on side 1: from corner A, 3 along its face, at right angles to it,
@@ -266,7 +255,7 @@ TEST_F(UiInnerWalls, InnerWallsAreCreatedAppendedEditedAndDeletedInTheSheetsInne
     erste.GetSchichten()->SetStaerke(0, 0.3);
     erste.MakeDirty();
     ASSERT_EQ(Zeige(*pBlatt, CPunkt2D(a.x + 4, a.y + 2)), CWZGrundEdit::kMenuInnenwand);
-    EXPECT_TRUE(Zustand(*pBlatt, ID_PE_INNENWAND_ANHAENGEN).m_bEnabled)
+    EXPECT_EQ(Zustand(*pBlatt, ID_PE_INNENWAND_ANHAENGEN).enabled, true)
         << "the first wall has no continuation";
     pBlatt->SendMessage(WM_COMMAND, ID_PE_INNENWAND_ANHAENGEN);
     ASSERT_EQ(werkzeug.GetModus(), kInnenwandAnhaengen);
@@ -288,7 +277,7 @@ TEST_F(UiInnerWalls, InnerWallsAreCreatedAppendedEditedAndDeletedInTheSheetsInne
     Befehl(ID_WB_AUSSENWAENDE);
     EXPECT_FALSE(pBlatt->IsInnenwandModus());
     EXPECT_EQ(werkzeug.GetKanten().size(), 4u);
-    EXPECT_TRUE(Zustand(*pBlatt, ID_PE_GRUND_ERSTELLEN).m_bEnabled);
+    EXPECT_EQ(Zustand(*pBlatt, ID_PE_GRUND_ERSTELLEN).enabled, true);
     KeineMeldung("deleted inner wall");
 }
 

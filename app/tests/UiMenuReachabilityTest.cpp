@@ -24,6 +24,7 @@
 #include "model/groundplan/Wand.h"
 #include "platform/tests/RecordedMessageBoxes.h"
 #include "platform/ui/PropertySheet.h"
+#include "platform/ui/tests/RecordingCmdUI.h"
 #include "sheets/ogl/BlattHolzedit.h"
 #include "sheets/texts/Zeichnungsbeschriftung.h"
 #include "sheets/tools/WZGrundEdit.h"
@@ -42,19 +43,6 @@
 
 namespace ui_menu_reachability_test
 {
-// The state an entry shows, as the menu and the tool bars ask for it.
-struct EntryState : CCmdUI
-{
-    void Enable(BOOL bOn) override
-    {
-        m_bEnabled = bOn != FALSE;
-        m_bEnableChanged = TRUE;
-    }
-    void SetCheck(int) override {}
-    void SetRadio(BOOL) override {}
-    void SetText(LPCTSTR) override {}
-    bool m_bEnabled = false;
-};
 
 // The entries of the main menu with their texts, and the buttons of the bars by command.
 void MenuEntries(CMenu* pMenu, const std::string& path, std::map<UINT, std::string>& entries)
@@ -146,10 +134,10 @@ protected:
     }
     bool IsEnabled(UINT nID)
     {
-        EntryState state;
+        CRecordingCmdUI state;
         state.m_nID = nID;
         state.DoUpdate(m_pFrame, TRUE);
-        return state.m_bEnabled;
+        return state.enabled.value_or(false);
     }
 
     void TearDown() override
@@ -196,13 +184,13 @@ TEST_F(UiMenuReachability, OnEverySheetAnEntryTheUserCanChooseHasItsHandler)
                 BarButtons(nBar, bPopup, eintraege);
             for (const auto& [nID, name] : eintraege)
             {
-                EntryState state;
+                CRecordingCmdUI state;
                 state.m_nID = nID;
                 m_pFrame->OnCmdMsg(nID, CN_UPDATE_COMMAND_UI, &state, nullptr);
                 UINT nHandler = 0;
                 const bool bHandler = m_pFrame->OnCmdMsg(nID, CN_COMMAND, nullptr, &nHandler) != FALSE;
                 // Without a handler the entry must be disabled by its rule, never left to nothing.
-                EXPECT_TRUE(bHandler || (state.m_bEnableChanged && !state.m_bEnabled))
+                EXPECT_TRUE(bHandler || (state.m_bEnableChanged && state.enabled == false))
                     << blatt.pKlasse->m_lpszClassName << (bPopup ? " (pop-up mode): " : ": ") << nID << " "
                     << name;
             }

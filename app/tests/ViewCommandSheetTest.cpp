@@ -23,6 +23,7 @@
 #include "platform/ui/Document.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/WindowPicture.h"
+#include "platform/ui/tests/RecordingCmdUI.h"
 #include "platform/ui/tests/UiTestSupport.h"
 #include "sheets/layout/Seitenaufteilung.h"
 #include "sheets/layout/Teilblatt.h"
@@ -428,24 +429,13 @@ TEST_F(ViewCommandSheet, PrivateMessagesOpenThe3DViewAndSendAMemberStillInThePro
 
 TEST_F(ViewCommandSheet, TheFrameAnswersTheMenuUpdateFromItsSheet)
 {
-    struct : CCmdUI
-    {
-        void Enable(BOOL bOn) override
-        {
-            enabled = bOn;
-            m_bEnableChanged = TRUE;
-        }
-        void SetCheck(int n) override { checked = n; }
-        BOOL enabled = -1;
-        int checked = -1;
-    } item;
-    item.m_nID = 33347;
+    CRecordingCmdUI item(33347);
     item.DoUpdate(m_pFrame, TRUE);
-    EXPECT_EQ(item.enabled, TRUE);
+    EXPECT_EQ(item.enabled, true);
     EXPECT_EQ(item.checked, 1);
     item.m_nID = 32788;
     item.DoUpdate(m_pFrame, TRUE);
-    EXPECT_EQ(item.enabled, FALSE) << "no roof in a new project";
+    EXPECT_EQ(item.enabled, false) << "no roof in a new project";
 }
 
 TEST_F(ViewCommandSheet, AContextMenuOfPopupsShowsTheMainMenusStates)

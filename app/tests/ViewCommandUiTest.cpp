@@ -4,25 +4,14 @@
 #include "model/groundplan/Bauvorhaben.h"
 
 #include "app/tests/DocumentTestSupport.h"
+#include "platform/ui/tests/RecordingCmdUI.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <optional>
 
 namespace
 {
-// A menu item that remembers what the rules decided.
-class RecordingCmdUI : public CCmdUI
-{
-public:
-    explicit RecordingCmdUI(UINT nID) { m_nID = nID; }
-    void Enable(BOOL bOn) override { enabled = bOn != FALSE; }
-    void SetCheck(int nCheck) override { checked = nCheck; }
-
-    std::optional<bool> enabled;
-    std::optional<int> checked;
-};
 
 class Modell : public CProjektModell
 {
@@ -61,9 +50,9 @@ public:
     bool HatAktivesTeilblatt() const override { return true; }
 };
 
-RecordingCmdUI Update(UINT nID, const Lage& lage)
+CRecordingCmdUI Update(UINT nID, const Lage& lage)
 {
-    RecordingCmdUI ui(nID);
+    CRecordingCmdUI ui(nID);
     EXPECT_TRUE(UpdateCommandUi(ui, lage)) << nID;
     return ui;
 }
@@ -102,7 +91,7 @@ TEST(ViewCommandUi, AnEmptyProjectOffersOnlyWhatNeedsNoBuilding)
     };
     for (const Case& c : cases)
     {
-        const RecordingCmdUI ui = Update(c.nID, lage);
+        const CRecordingCmdUI ui = Update(c.nID, lage);
         ASSERT_TRUE(ui.enabled.has_value()) << c.nID;
         EXPECT_EQ(*ui.enabled, c.bEnabled) << c.nID << ": " << c.what;
     }
@@ -144,7 +133,7 @@ TEST(ViewCommandUi, AnInsertEntryNeedsTheActiveSectionOfTheLayoutSheet)
     Lage lage;
     lage.modell.bDach = true;
     EXPECT_EQ(Update(33358, lage).enabled, true) << "the view command itself";
-    RecordingCmdUI insert = Update(36303, lage);
+    CRecordingCmdUI insert = Update(36303, lage);
     EXPECT_EQ(insert.enabled, false);
 
     lage.pBlatt = std::make_unique<CBlattZV>();
@@ -189,11 +178,11 @@ TEST(ViewCommandUi, BarCommandsAreCheckedByTheirBarsVisibility)
 {
     Lage lage;
     lage.nSichtbar = kMassLeiste;
-    const RecordingCmdUI measure = Update(33940, lage);
+    const CRecordingCmdUI measure = Update(33940, lage);
     EXPECT_EQ(measure.checked, 1);
     EXPECT_FALSE(measure.enabled.has_value()) << "left to the command's own handler";
     EXPECT_EQ(Update(33941, lage).checked, 0);
-    const RecordingCmdUI positioning = Update(34533, lage);
+    const CRecordingCmdUI positioning = Update(34533, lage);
     EXPECT_EQ(positioning.enabled, true);
     EXPECT_EQ(positioning.checked, 0);
     // Without a sheet there is no special tool bar to toggle.
@@ -203,7 +192,7 @@ TEST(ViewCommandUi, BarCommandsAreCheckedByTheirBarsVisibility)
 TEST(ViewCommandUi, OtherIdsAreLeftAlone)
 {
     const Lage lage;
-    RecordingCmdUI ui(57600);
+    CRecordingCmdUI ui(57600);
     EXPECT_FALSE(UpdateCommandUi(ui, lage));
     EXPECT_FALSE(ui.enabled.has_value());
     EXPECT_FALSE(IsCommandUiId(33060));

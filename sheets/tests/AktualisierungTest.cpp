@@ -11,6 +11,7 @@
 #include "platform/res/Styles.h"
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/tests/RecordingCmdUI.h"
 #include "sprache/common/ids/CommandIds.h"
 
 #include <optional>
@@ -23,16 +24,6 @@ class CZaehlZeichnung : public CArbeitsZeichnung
 public:
     void ForceGO(const CArbeitsBereich*) override { ++nAufbauten; }
     int nAufbauten = 0;
-};
-
-class CErfassendesCmdUI : public CCmdUI
-{
-public:
-    explicit CErfassendesCmdUI(UINT nId) { m_nID = nId; }
-    void Enable(BOOL bOn) override { bAn = bOn != FALSE; }
-    void SetCheck(int nCheck) override { nHaken = nCheck; }
-    std::optional<bool> bAn;
-    std::optional<int> nHaken;
 };
 
 class CBarUmgebung : public CTestBlattUmgebung
@@ -141,14 +132,14 @@ TEST_F(SheetUpdates, FinishAndCancelAreEnabledWhileAToolRunsOnAnythingButAList)
 {
     for (const UINT nId : {CArbeitsBlatt::ID_AKTION_FERTIG, CArbeitsBlatt::ID_AKTION_ABBRECHEN})
     {
-        CErfassendesCmdUI ohne(nId);
+        CRecordingCmdUI ohne(nId);
         ohne.DoUpdate(&Blatt(), FALSE);
-        EXPECT_EQ(ohne.bAn, false) << nId;
+        EXPECT_EQ(ohne.enabled, false) << nId;
         auto* pTool = new CWZBase(1, &Blatt(), nullptr, nullptr);
         ASSERT_EQ(pTool->Start(), 1);
-        CErfassendesCmdUI mit(nId);
+        CRecordingCmdUI mit(nId);
         mit.DoUpdate(&Blatt(), FALSE);
-        EXPECT_EQ(mit.bAn, true) << nId;
+        EXPECT_EQ(mit.enabled, true) << nId;
         Blatt().KillAlleWerkzeuge();
     }
 }
@@ -158,9 +149,9 @@ TEST_F(SheetUpdates, TheStoreyBarCommandActsOnlyForASheetThatShowedTheBar)
     CBarUmgebung umgebung;
     Blatt().SendMessage(WM_COMMAND, CArbeitsBlatt::ID_GESCHOSSWAHL, 0);
     EXPECT_TRUE(umgebung.aufrufe.empty());
-    CErfassendesCmdUI aus(CArbeitsBlatt::ID_GESCHOSSWAHL);
+    CRecordingCmdUI aus(CArbeitsBlatt::ID_GESCHOSSWAHL);
     aus.DoUpdate(&Blatt(), FALSE);
-    EXPECT_EQ(aus.bAn, false);
+    EXPECT_EQ(aus.enabled, false);
 
     Blatt().ZeigeGeschossBar();
     EXPECT_EQ(umgebung.aufrufe, std::vector<bool>{false}) << "the area has no storey selection";
@@ -222,10 +213,10 @@ void PruefeBefehle(CArbeitsBlatt& blatt, const std::vector<BefehlsFall>& faelle,
 {
     for (const BefehlsFall& f : faelle)
     {
-        CErfassendesCmdUI ui(f.nId);
+        CRecordingCmdUI ui(f.nId);
         ui.DoUpdate(&blatt, FALSE);
-        EXPECT_EQ(ui.bAn, f.bAn) << zustand << ": " << f.nId;
-        EXPECT_EQ(ui.nHaken, f.nHaken) << zustand << ": " << f.nId;
+        EXPECT_EQ(ui.enabled, f.bAn) << zustand << ": " << f.nId;
+        EXPECT_EQ(ui.checked, f.nHaken) << zustand << ": " << f.nId;
     }
 }
 } // namespace

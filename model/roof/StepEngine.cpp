@@ -1218,7 +1218,10 @@ void CStepEngine::VerbindeSenkrecht(CStepKnoten* pK, CDachKnoten*& rN, CDachKnot
     if (pWand && pWand->Abstand(pK->GetPunkt()) < -GeoEps())
         SchneideSenkrechteEbene(rN, rKette, wand, bSeite1);
     else
+    {
         FolgeSenkrechterEbene(pK, rKette, bSeite1);
+        rN = pK->GetEckKnoten();
+    }
 }
 
 void CStepEngine::SchneideSenkrechteEbene(CDachKnoten*& rN, CDachKnoten*& rKette, const CEbenenKnoten& ebene,
@@ -1259,6 +1262,28 @@ void CStepEngine::SchneideSenkrechteEbene(CDachKnoten*& rN, CDachKnoten*& rKette
     rN = pEcke;
 }
 
+namespace
+{
+// Whether the corner of the step node stands in vertical planes of both its sides, one plane facing
+// opposite ways (a gable or a step wall each).
+BOOL ZwischenGegenwaenden(const CStepKnoten& k)
+{
+    const double h = k.GetHoehe();
+    const CEbenenKnoten* pLinks = KnotenAuf(*k.GetVorheriges()->GetProfil(), h);
+    const CEbenenKnoten* pRechts = KnotenAuf(*k.GetProfil(), h);
+    if (pLinks == nullptr || pRechts == nullptr || pLinks->GetEbene() == nullptr ||
+        pRechts->GetEbene() == nullptr)
+        return FALSE;
+    const CPunkt& n = pLinks->GetNormale();
+    const CPunkt& m = pRechts->GetNormale();
+    const double tol = GeoEps();
+    return std::fabs(n.z) < tol * n.Betrag() && std::fabs(m.z) < tol * m.Betrag() &&
+           n.Skalarprodukt(m) < 0.0 && n.IsParallel(m) &&
+           std::fabs(pLinks->GetEbene()->Abstand(k.GetPunkt())) < tol &&
+           std::fabs(pRechts->GetEbene()->Abstand(k.GetPunkt())) < tol;
+}
+} // namespace
+
 void CStepEngine::FolgeSenkrechterEbene(CStepKnoten* pK, CDachKnoten*& rKette, BOOL bSeite1)
 {
     CDachKnoten::LoescheKette(rKette);
@@ -1291,10 +1316,25 @@ void CStepEngine::FolgeSenkrechterEbene(CStepKnoten* pK, CDachKnoten*& rKette, B
                     pC2 = nullptr;
                     pL->SetKnoten(pT);
                 }
-                pC1->SetzeSenkrechtZahl(bSeite1 ? 2 : 1);
-                pL->SetzeObereKnoten(pC1);
-                pC1 = nullptr;
-                pK->BerechneKette(rKette, TRUE);
+                if (bSeite1 && m_nAnzahl > 2 && ZwischenGegenwaenden(*pK))
+                {
+                    // The vertical plane and the wall of the corner's side are one plane facing
+                    // opposite ways, which enclose nothing: the corner closes, and it rises on
+                    // from the neighbour's corner along the line passing that plane.
+                    CDachKnoten* pGipfel = pK->SetKnoten(pL->GetEckKnoten());
+                    Entferne(pL);
+                    pGipfel->SchliesseEcke();
+                    m_gipfel.push_back(pGipfel);
+                    rKette = pC1;
+                    pC1 = nullptr;
+                }
+                else
+                {
+                    pC1->SetzeSenkrechtZahl(bSeite1 ? 2 : 1);
+                    pL->SetzeObereKnoten(pC1);
+                    pC1 = nullptr;
+                    pK->BerechneKette(rKette, TRUE);
+                }
             }
         }
     }

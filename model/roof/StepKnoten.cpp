@@ -533,9 +533,11 @@ int CStepKnoten::BerechneKette(CDachKnoten*& rKette, BOOL bMarke, BOOL bNaechste
     CEbenenProfil* pA = m_pVorheriges->m_pProfil;
     if (pA == nullptr || pB == nullptr)
         return 0;
-    // Profiles whose eaves corner has no line rising from it are passed on the way to B.
+    // Profiles whose eaves corner has no line rising from it are passed on the way to B; the node's
+    // own profile, passed with bNaechstes, is not, though its corner may still stand at the eaves.
     const CEbenenProfil* pHalt = pA;
-    for (CEbenenProfil* p = pA->GetNaechstes(FALSE); p && p != pB && p != pHalt; p = p->GetNaechstes(FALSE))
+    for (CEbenenProfil* p = pA->GetNaechstes(FALSE); p && p != pB && p != pHalt && p != m_pProfil;
+         p = p->GetNaechstes(FALSE))
     {
         const CDachKnoten* pStart = p->GetStartKnoten();
         if (pStart == nullptr || pStart->GetTyp() != CDachKnoten::Traufknoten || pStart->GetOben() ||

@@ -514,8 +514,13 @@ std::vector<CPunkt> ZufallsUmriss(std::mt19937& zufall, bool bRechtwinklig)
         for (size_t i = 1; i < a.size(); ++i)
             dLuecke = std::max(dLuecke, a[i] - a[i - 1]);
     }
+    // One distance per corner, so that the outline is star-shaped about the origin and never
+    // crosses itself.
     for (double w : a)
-        ecken.emplace_back(radius(zufall) * std::cos(w), radius(zufall) * std::sin(w), 0.0);
+    {
+        const double r = radius(zufall);
+        ecken.emplace_back(r * std::cos(w), r * std::sin(w), 0.0);
+    }
     return ecken;
 }
 

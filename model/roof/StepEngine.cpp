@@ -838,8 +838,12 @@ BOOL CStepEngine::SucheLauf(BOOL bStreng, CStepKnoten*& rErster, CStepKnoten*& r
             CStepKnoten* pErster = rErster;
             CStepKnoten* pLetzter = rLetzter;
             PasseLaufAn(rErster, rLetzter);
-            if ((rErster == pLetzter || rLetzter == pErster) &&
-                LaeuftLaufInAndereFlaeche(rErster, rLetzter) && !LaeuftLaufInAndereFlaeche(pErster, pLetzter))
+            // Nor, in a ring that takes its events in order of height, to a run at another height.
+            const CObjPunkt* pNeu = rErster->GetRechts() ? rErster->GetRechts() : rLetzter->GetLinks();
+            if (((rErster == pLetzter || rLetzter == pErster) &&
+                 LaeuftLaufInAndereFlaeche(rErster, rLetzter) &&
+                 !LaeuftLaufInAndereFlaeche(pErster, pLetzter)) ||
+                (InOrdnung() && pNeu && std::fabs(pNeu->z - e) > kStreuung * tol))
             {
                 rErster = pErster;
                 rLetzter = pLetzter;

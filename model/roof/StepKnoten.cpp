@@ -394,6 +394,9 @@ BOOL CStepKnoten::BerechneRechts()
     if (nSchnitt == 2 && punkt.z < kHoeheUnten + GeoEps() && GetHoehe() > kHoeheUnten + GeoEps() &&
         pNaechstes->GetHoehe() < kHoeheUnten + GeoEps())
         nSchnitt = SchneideUeberFuss(nSchnitt, punkt, pSegment1, pSegment2);
+    if (nSchnitt == 2 && punkt.z < kHoeheUnten + GeoEps() && GetHoehe() > kHoeheUnten + GeoEps() &&
+        pNaechstes->GetHoehe() > kHoeheUnten + GeoEps())
+        nSchnitt = TrifftHoeherenPunkt(nSchnitt, punkt, pSegment1, pSegment2);
     if (nSchnitt == 2)
     {
         m_nFlags |= BitRechtsMehrfach;
@@ -434,6 +437,27 @@ int CStepKnoten::SchneideUeberFuss(int nSchnitt, CPunkt& rPunkt, CDachKnoten*& r
     rSegment1 = pSegment1;
     rSegment2 = pSegment2;
     return nDarueber;
+}
+
+int CStepKnoten::TrifftHoeherenPunkt(int nSchnitt, CPunkt& rPunkt, CDachKnoten*& rSegment1,
+                                     CDachKnoten*& rSegment2) const
+{
+    // Two raised corners whose chains are one line from a shared foot meet where the lower one's
+    // line reaches the higher corner, not at the foot.
+    const BOOL bHoeher = GetHoehe() >= m_pNaechstes->GetHoehe();
+    const CStepKnoten& hoch = bHoeher ? *this : *m_pNaechstes;
+    const CStepKnoten& tief = bHoeher ? *m_pNaechstes : *this;
+    CDachKnoten* pSegmentHoch = nullptr;
+    CDachKnoten* pSegmentTief = nullptr;
+    CDachKnoten* pUnterHoch = nullptr;
+    if (!hoch.m_pKette->SucheAufKette(hoch.GetPunkt(), pSegmentHoch) ||
+        !tief.m_pKette->SucheAufKette(hoch.GetPunkt(), pSegmentTief) ||
+        !hoch.m_pKette->SucheAufKette(tief.GetPunkt(), pUnterHoch))
+        return nSchnitt;
+    rPunkt = hoch.GetPunkt();
+    rSegment1 = bHoeher ? pSegmentHoch : pSegmentTief;
+    rSegment2 = bHoeher ? pSegmentTief : pSegmentHoch;
+    return 1;
 }
 
 CPunkt CStepKnoten::TreffpunktAufStrecke(const CPunkt& punkt) const

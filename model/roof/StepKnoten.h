@@ -172,6 +172,11 @@ private:
     // corner, with its segments; else nSchnitt unchanged.
     int SchneideUeberFuss(int nSchnitt, CPunkt& rPunkt, CDachKnoten*& rSegment1,
                           CDachKnoten*& rSegment2) const;
+    // For raised corners, this one and the next, whose chains are one line from a shared foot on
+    // the floor level: the higher corner's point, where the lower one's line reaches it, with the
+    // segments there; else nSchnitt unchanged.
+    int TrifftHoeherenPunkt(int nSchnitt, CPunkt& rPunkt, CDachKnoten*& rSegment1,
+                            CDachKnoten*& rSegment2) const;
     // Whether the lines of this node and the next rise from below to their shared event.
     BOOL SteigtZumEreignis() const;
     // Whether both points lie at one height and the node's line reaches pNah before pFern: a line

@@ -514,8 +514,13 @@ std::vector<CPunkt> ZufallsUmriss(std::mt19937& zufall, bool bRechtwinklig)
         for (size_t i = 1; i < a.size(); ++i)
             dLuecke = std::max(dLuecke, a[i] - a[i - 1]);
     }
+    // One distance per corner, so that the outline is star-shaped about the origin and never
+    // crosses itself.
     for (double w : a)
-        ecken.emplace_back(radius(zufall) * std::cos(w), radius(zufall) * std::sin(w), 0.0);
+    {
+        const double r = radius(zufall);
+        ecken.emplace_back(r * std::cos(w), r * std::sin(w), 0.0);
+    }
     return ecken;
 }
 
@@ -540,6 +545,24 @@ Hausplan ZufallsHausplan(std::mt19937& zufall, bool bRechtwinklig)
     }
     return plan;
 }
+
+// The sides of a plan by length and the inner angle to the side before.
+std::vector<Seite> Seiten(const Hausplan& plan)
+{
+    const size_t n = plan.ecken.size();
+    std::vector<Seite> seiten;
+    for (size_t i = 0; i < n; ++i)
+    {
+        const CPunkt d = plan.ecken[(i + 1) % n] - plan.ecken[i];
+        const CPunkt vorher = plan.ecken[i] - plan.ecken[(i + n - 1) % n];
+        Seite seite{d.Betrag()};
+        seite.dWinkel = kPi - std::atan2(vorher.Kreuzprodukt(d).z, vorher.Skalarprodukt(d));
+        seite.dNeigung = plan.neigungen[i];
+        seite.nArt = plan.giebel[i] ? Ebene::kGiebel : 0;
+        seiten.push_back(seite);
+    }
+    return seiten;
+}
 } // namespace
 
 // Random ground plans, orthogonal and oblique, of one pitch or many and with gables, through the
@@ -562,24 +585,12 @@ TEST_F(HausGrundDach, RandomGroundPlansGiveSoundRoofsOrStopWithAnError)
     {
         SCOPED_TRACE(nFall);
         const Hausplan plan = ZufallsHausplan(zufall, nFall % 2);
-        // The sides by length and the inner angle to the side before.
-        const size_t n = plan.ecken.size();
-        std::vector<Seite> seiten;
         std::vector<bool> bTraufe;
-        for (size_t i = 0; i < n; ++i)
-        {
-            const CPunkt d = plan.ecken[(i + 1) % n] - plan.ecken[i];
-            const CPunkt vorher = plan.ecken[i] - plan.ecken[(i + n - 1) % n];
-            Seite seite{d.Betrag()};
-            seite.dWinkel = kPi - std::atan2(vorher.Kreuzprodukt(d).z, vorher.Skalarprodukt(d));
-            seite.dNeigung = plan.neigungen[i];
-            seite.nArt = plan.giebel[i] ? Ebene::kGiebel : 0;
-            seiten.push_back(seite);
-            bTraufe.push_back(!plan.giebel[i]);
-        }
+        for (const bool bGiebel : plan.giebel)
+            bTraufe.push_back(!bGiebel);
         SchliesseDach();
         m_pGeschoss = NeuesDachgrundGeschoss();
-        CHausGrund* pHausGrund = DachHausGrund(seiten);
+        CHausGrund* pHausGrund = DachHausGrund(Seiten(plan));
         ASSERT_TRUE(pHausGrund->BerechneDach());
         boxen.m_Boxes.clear();
         CDach* pDach = GetDachObjekt();
@@ -611,4 +622,24 @@ TEST_F(HausGrundDach, RandomGroundPlansGiveSoundRoofsOrStopWithAnError)
     for (const auto& [nCode, nAnzahl] : gestoppt)
         std::printf(" %d: %d", nCode, nAnzahl);
     std::printf("\n");
+}
+
+// An outline that crosses itself, as a slip of the pen enters it: no roof covers it, so the
+// computation stops with one of its codes, shown to the user, and keeps no body.
+TEST_F(HausGrundDach, AnOutlineThatCrossesItselfStopsWithAnError)
+{
+    Hausplan plan;
+    plan.ecken = {{0, 0, 0},       {8.9, 0, 0},    {10.4, 2.9, 0},  {12.3, 5.6, 0},  {11.6, 16.6, 0},
+                  {5.5, 17.2, 0},  {1.7, 15.1, 0}, {-0.6, 12.9, 0}, {-2.0, 11.4, 0}, {-1.9, 12.5, 0},
+                  {-1.5, 10.8, 0}, {-3.0, 8.5, 0}, {-2.7, 5.3, 0}};
+    plan.neigungen.assign(plan.ecken.size(), 0.375);
+    plan.giebel.assign(plan.ecken.size(), false);
+    CRecordingUmgebung boxen;
+    CHausGrund* pHausGrund = DachHausGrund(Seiten(plan));
+    ASSERT_TRUE(pHausGrund->BerechneDach());
+    GetDachObjekt()->Aktualisieren(FALSE);
+    const CEinzelDach& dach = *GetEinzelDach(pHausGrund);
+    EXPECT_GE(dach.GetFehlerCode(), CAusmittlung::ErsterAbbruch);
+    EXPECT_FALSE(boxen.m_Boxes.empty()) << "the user is told";
+    EXPECT_FALSE(static_cast<const CDachKoerper*>(dach.m_Koerper)) << "no roof kept";
 }

@@ -68,11 +68,6 @@ class UiGroundPlanInput : public UiTest
 protected:
     static bool IsEnabled(CWnd& dialog, int nId) { return dialog.GetDlgItem(nId)->IsWindowEnabled() != FALSE; }
     static bool IsChecked(CWnd& dialog, int nId) { return dialog.IsDlgButtonChecked(nId) == BST_CHECKED; }
-    static void Click(CWnd& dialog, int nId)
-    {
-        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED),
-                           reinterpret_cast<LPARAM>(dialog.GetDlgItem(nId)->m_hWnd));
-    }
     static void Type(CWnd& dialog, int nId, const char* text) { dialog.GetDlgItem(nId)->SetWindowText(text); }
     // The angle edit's number in degrees, whatever unit label or decimal comma it shows.
     static double Grad(CWnd& dialog)
@@ -171,22 +166,22 @@ TEST_F(UiGroundPlanInput, ThePointIsShownAndReadRelativeToItsReference)
     EXPECT_FALSE(IsEnabled(dialog, IDC_PE_INNENWINKEL));
 
     // Polar: length 5 along atan(4/3); the interior angle against the edge along y.
-    Click(dialog, IDC_PE_POLAR);
+    ClickButton(dialog, IDC_PE_POLAR);
     EXPECT_EQ(nArt, 1);
     EXPECT_STREQ(DialogItemText(dialog, IDC_PE_LAENGE), "5,0000");
     EXPECT_NEAR(Grad(dialog), std::atan2(4.0, 3.0) / kGrad, 1e-3);
     EXPECT_TRUE(IsEnabled(dialog, IDC_PE_INNENWINKEL));
     EXPECT_FALSE(IsEnabled(dialog, IDC_PE_DX));
-    Click(dialog, IDC_PE_INNENWINKEL);
+    ClickButton(dialog, IDC_PE_INNENWINKEL);
     EXPECT_EQ(nWinkelmodus, 1);
     EXPECT_NEAR(Grad(dialog), 180.0 - (std::atan2(4.0, 3.0) / kGrad - 90.0), 1e-3);
-    Click(dialog, IDC_PE_WINKEL_ABSOLUT);
+    ClickButton(dialog, IDC_PE_WINKEL_ABSOLUT);
     EXPECT_EQ(nWinkelmodus, 0);
     EXPECT_NEAR(Grad(dialog), std::atan2(4.0, 3.0) / kGrad, 1e-3) << "back to the first angle";
 
     // Relative to the origin the interior angle goes and the point is shown as it is.
-    Click(dialog, IDC_PE_INNENWINKEL);
-    Click(dialog, IDC_PE_BEZUG_URSPRUNG);
+    ClickButton(dialog, IDC_PE_INNENWINKEL);
+    ClickButton(dialog, IDC_PE_BEZUG_URSPRUNG);
     EXPECT_EQ(nBezug, CDlgPeBase::kUrsprung);
     EXPECT_EQ(nWinkelmodus, 0);
     EXPECT_TRUE(IsChecked(dialog, IDC_PE_WINKEL_ABSOLUT));
@@ -194,7 +189,7 @@ TEST_F(UiGroundPlanInput, ThePointIsShownAndReadRelativeToItsReference)
     EXPECT_STREQ(DialogItemText(dialog, IDC_PE_LAENGE), "6,4031");
 
     // Length 0 puts the point on the reference, its z taken from the reference.
-    Click(dialog, IDC_PE_BEZUG_START);
+    ClickButton(dialog, IDC_PE_BEZUG_START);
     Type(dialog, IDC_PE_LAENGE, "0");
     dialog.SendMessage(WM_COMMAND, IDOK);
     EXPECT_DOUBLE_EQ(punkt.x, 1.0);
@@ -269,7 +264,7 @@ TEST_F(UiGroundPlanEntry, ARectangleEnteredWallByWall)
         ASSERT_TRUE(dialog.Create(IDD_PE_AUSSENWAND));
         EXPECT_FALSE(IsEnabled(dialog, IDC_PE_BEZUG_REFERENZ)) << "never offered for exterior walls";
         if (pKante && werkzeug.nWinkelmodus == 0)
-            Click(dialog, IDC_PE_INNENWINKEL);
+            ClickButton(dialog, IDC_PE_INNENWINKEL);
         if (eingabe[0])
         {
             Type(dialog, IDC_PE_LAENGE, eingabe[0]);
@@ -279,7 +274,7 @@ TEST_F(UiGroundPlanEntry, ARectangleEnteredWallByWall)
         else
         {
             static_cast<CButton*>(dialog.GetDlgItem(IDC_PE_LETZTE))->SetCheck(BST_CHECKED);
-            Click(dialog, IDC_PE_LETZTE);
+            ClickButton(dialog, IDC_PE_LETZTE);
             EXPECT_FALSE(IsEnabled(dialog, IDC_PE_LAENGE));
             EXPECT_FALSE(IsEnabled(dialog, IDC_PE_POLAR));
             EXPECT_STREQ(DialogItemText(dialog, IDC_PE_DX), "0,0000") << "the closing point is shown";
@@ -325,7 +320,7 @@ TEST_F(UiGroundPlanInput, TheWallTypeOfANewWallComesFromTheLastEntries)
                              &werkzeug.nArt, &werkzeug.nWinkelmodus, &werkzeug.letzteWand, pSchichten);
     ASSERT_TRUE(dialog.Create(IDD_PE_AUSSENWAND_TYP));
     EXPECT_STREQ(DialogItemText(dialog, IDC_PE_WANDTYP), "Massiv 36");
-    Click(dialog, IDC_PE_WANDTYP_WAHL);
+    ClickButton(dialog, IDC_PE_WANDTYP_WAHL);
     ASSERT_EQ(frame.m_Gefragt.size(), 1u);
     EXPECT_EQ(frame.m_Gefragt[0].first, 1) << "the exterior walls";
     EXPECT_STREQ(frame.m_Gefragt[0].second, "Massiv 36");
@@ -438,9 +433,9 @@ TEST_F(UiGroundPlanInput, StoreyWallTypesTravelThroughTheLastEntries)
                                         "Carport"};
         EXPECT_EQ(namen, soll);
         EXPECT_STREQ(DialogItemText(dialog, IDC_ETAGE_AUSSEN_TYP), "") << "no entry yet";
-        Click(dialog, IDC_ETAGE_AUSSEN_WAHL);
+        ClickButton(dialog, IDC_ETAGE_AUSSEN_WAHL);
         frame.m_Antwort = "Innen 10";
-        Click(dialog, IDC_ETAGE_INNEN_WAHL);
+        ClickButton(dialog, IDC_ETAGE_INNEN_WAHL);
         ASSERT_EQ(frame.m_Gefragt.size(), 2u);
         EXPECT_EQ(frame.m_Gefragt[0].first, 1);
         EXPECT_EQ(frame.m_Gefragt[1].first, 0);
@@ -464,7 +459,7 @@ TEST_F(UiGroundPlanInput, StoreyWallTypesTravelThroughTheLastEntries)
     EXPECT_STREQ(DialogItemText(edit, IDC_ETAGE_AUSSEN_TYP), "Holzrahmen 16")
         << "the next dialog starts with it";
     EXPECT_TRUE(edit.GetDlgItem(IDC_ETAGE_AUSSEN_TYP)->GetStyle() & ES_READONLY);
-    Click(edit, IDC_ETAGE_AUSSEN_WAHL);
+    ClickButton(edit, IDC_ETAGE_AUSSEN_WAHL);
     EXPECT_TRUE(frame.m_Gefragt.empty());
     edit.DestroyWindow();
 }
@@ -565,7 +560,7 @@ TEST_F(UiGroundPlanInput, AnInteriorWallTypeComesFromTheLastEntriesAndTheChoice)
                                &wand.c, &wand.d);
     ASSERT_TRUE(dialog.Create(IDD_INNENWAND_TYP));
     EXPECT_STREQ(DialogItemText(dialog, IDC_IW_WANDTYP), "Innen 8");
-    Click(dialog, IDC_IW_WANDTYP_WAHL);
+    ClickButton(dialog, IDC_IW_WANDTYP_WAHL);
     ASSERT_EQ(frame.m_Gefragt.size(), 1u);
     EXPECT_EQ(frame.m_Gefragt[0].first, 0) << "the interior walls";
     dialog.SendMessage(WM_COMMAND, IDOK);
@@ -636,7 +631,7 @@ TEST_F(UiGroundPlanInput, APointSlidesAlongItsEdge)
         EXPECT_STREQ(DialogItemText(dialog, IDC_PE_TM_WERT1), "1,0000");
 
         // Polar: the distance from the fixed end along the edge.
-        Click(dialog, IDC_PE_TM_POLAR);
+        ClickButton(dialog, IDC_PE_TM_POLAR);
         EXPECT_EQ(nModus, 1);
         EXPECT_STREQ(DialogItemText(dialog, IDC_PE_TM_TEXT1), "Length");
         EXPECT_STREQ(DialogItemText(dialog, IDC_PE_TM_EINHEIT2), "°");
@@ -696,7 +691,7 @@ protected:
     void Choose(int nId)
     {
         m_Dialog.CheckRadioButton(nId, nId, nId);
-        Click(m_Dialog, nId);
+        ClickButton(m_Dialog, nId);
     }
     void Percent(const char* text)
     {
@@ -810,7 +805,7 @@ TEST_F(UiGroundPlanInput, AnEavesPointIsEditedInItsPlanesSystem)
     EXPECT_TRUE(PunktNahe(e.vorschau, CPunkt(6, 2, 0)));
 
     // Polar from the start point (local (0, 1)): the typed point is 5 along x from it.
-    Click(*pDialog, IDC_PE_POLAR);
+    ClickButton(*pDialog, IDC_PE_POLAR);
     EXPECT_EQ(e.werkzeug.nBezug, CDlgPeBase::kStartpunkt);
     EXPECT_STREQ(DialogItemText(*pDialog, IDC_PE_TEXT1), "Length");
     EXPECT_TRUE(pDialog->GetDlgItem(IDC_PE_LAENGE)->IsWindowVisible());

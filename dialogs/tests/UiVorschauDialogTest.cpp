@@ -82,11 +82,6 @@ protected:
         }
     }
     static bool Enabled(CWnd& dialog, int nId) { return dialog.GetDlgItem(nId)->IsWindowEnabled() != FALSE; }
-    static void Click(CWnd& dialog, int nId)
-    {
-        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED),
-                           reinterpret_cast<LPARAM>(dialog.GetDlgItem(nId)->m_hWnd));
-    }
     // The slots whose buttons are enabled, as 1 to 6.
     static std::vector<int> FilledSlots(CWnd& dialog)
     {
@@ -115,17 +110,17 @@ TEST_F(UiVorschauDialog, SevenMacrosMakeAFullPageAndOneOfOne)
     EXPECT_TRUE(Enabled(dialog, CVorschauSeiten::kNextPage));
     EXPECT_FALSE(Enabled(dialog, CVorschauSeiten::kPreviousPage));
 
-    Click(dialog, CVorschauSeiten::kNextPage);
+    ClickButton(dialog, CVorschauSeiten::kNextPage);
     EXPECT_EQ(dialog.GetOffset(), 6);
     EXPECT_EQ(FilledSlots(dialog), std::vector<int>{1});
     EXPECT_EQ(DialogItemText(dialog, CVorschauDialog::kFirstSlotButton + 1), CString())
         << "an empty slot has no name";
     EXPECT_FALSE(Enabled(dialog, CVorschauSeiten::kNextPage));
     EXPECT_TRUE(Enabled(dialog, CVorschauSeiten::kPreviousPage));
-    Click(dialog, CVorschauSeiten::kNextPage);
+    ClickButton(dialog, CVorschauSeiten::kNextPage);
     EXPECT_EQ(dialog.GetOffset(), 6) << "no page after the last";
 
-    Click(dialog, CVorschauSeiten::kPreviousPage);
+    ClickButton(dialog, CVorschauSeiten::kPreviousPage);
     EXPECT_EQ(dialog.GetOffset(), 0);
     EXPECT_EQ(FilledSlots(dialog).size(), 6u);
     dialog.SendMessage(WM_COMMAND, IDCANCEL);
@@ -140,11 +135,11 @@ TEST_F(UiVorschauDialog, ChosenSlotNamesItsFileWhateverFailedToLoad)
     CStrichVorschau dialog(Ordner());
     ASSERT_TRUE(dialog.Create(CVorschauDialog::IDD));
     ASSERT_EQ(dialog.GetFiles().size(), 8u) << "the broken and the damaged file left out";
-    Click(dialog, CVorschauSeiten::kNextPage);
+    ClickButton(dialog, CVorschauSeiten::kNextPage);
     EXPECT_EQ(FilledSlots(dialog), (std::vector<int>{1, 2}));
     EXPECT_EQ(DialogItemText(dialog, CVorschauDialog::kFirstSlotButton + 1), CString("m10"));
     const int nLoads = dialog.m_nLoads;
-    Click(dialog, CVorschauDialog::kFirstSlotButton + 1);
+    ClickButton(dialog, CVorschauDialog::kFirstSlotButton + 1);
     EXPECT_EQ(dialog.GetChosenSlot(), 2) << "a slot's button chooses";
     EXPECT_EQ(dialog.GetSelectedPath(), Ordner() + "m10.x.tst") << "the eighth file that loads";
     const CRefPointer<CRefObject> pMakro = dialog.LoadSelected();

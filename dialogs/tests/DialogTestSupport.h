@@ -45,6 +45,14 @@ inline CDialogTemplate DialogOf(LPCTSTR lpszCaption, short cx, short cy,
     return t;
 }
 
+// Whether the dialog's item takes input; a missing item fails the test.
+inline bool IsItemEnabled(const CWnd& dialog, int nId)
+{
+    const CWnd* pItem = dialog.GetDlgItem(nId);
+    EXPECT_NE(pItem, nullptr) << nId;
+    return pItem && pItem->IsWindowEnabled();
+}
+
 // Clicks the dialog's button as the user does: the dialog hears BN_CLICKED from the button's window.
 inline void ClickButton(CWnd& dialog, int nId)
 {

@@ -66,7 +66,6 @@ struct SWerkzeug
 class UiGroundPlanInput : public UiTest
 {
 protected:
-    static bool IsEnabled(CWnd& dialog, int nId) { return dialog.GetDlgItem(nId)->IsWindowEnabled() != FALSE; }
     static bool IsChecked(CWnd& dialog, int nId) { return dialog.IsDlgButtonChecked(nId) == BST_CHECKED; }
     static void Type(CWnd& dialog, int nId, const char* text) { dialog.GetDlgItem(nId)->SetWindowText(text); }
     // The angle edit's number in degrees, whatever unit label or decimal comma it shows.
@@ -142,8 +141,8 @@ TEST_F(UiGroundPlanInput, AMissingReferenceFallsBackToTheOrigin)
         ASSERT_TRUE(dialog.Create(IDD_PE_AUSSENWAND));
         EXPECT_EQ(nBezug, fall.nBezugDanach);
         EXPECT_EQ(dialog.GetCheckedRadioButton(IDC_PE_BEZUG_REFERENZ, IDC_PE_BEZUG_START), fall.nRadio);
-        EXPECT_EQ(IsEnabled(dialog, IDC_PE_BEZUG_REFERENZ), fall.bReferenz);
-        EXPECT_EQ(IsEnabled(dialog, IDC_PE_BEZUG_START), fall.bStart);
+        EXPECT_EQ(IsItemEnabled(dialog, IDC_PE_BEZUG_REFERENZ), fall.bReferenz);
+        EXPECT_EQ(IsItemEnabled(dialog, IDC_PE_BEZUG_START), fall.bStart);
         dialog.DestroyWindow();
     }
 }
@@ -161,17 +160,17 @@ TEST_F(UiGroundPlanInput, ThePointIsShownAndReadRelativeToItsReference)
     ASSERT_TRUE(dialog.Create(IDD_PE_AUSSENWAND));
     EXPECT_STREQ(DialogItemText(dialog, IDC_PE_DX), "3,0000");
     EXPECT_STREQ(DialogItemText(dialog, IDC_PE_DY), "4,0000");
-    EXPECT_TRUE(IsEnabled(dialog, IDC_PE_DX));
-    EXPECT_FALSE(IsEnabled(dialog, IDC_PE_LAENGE));
-    EXPECT_FALSE(IsEnabled(dialog, IDC_PE_INNENWINKEL));
+    EXPECT_TRUE(IsItemEnabled(dialog, IDC_PE_DX));
+    EXPECT_FALSE(IsItemEnabled(dialog, IDC_PE_LAENGE));
+    EXPECT_FALSE(IsItemEnabled(dialog, IDC_PE_INNENWINKEL));
 
     // Polar: length 5 along atan(4/3); the interior angle against the edge along y.
     ClickButton(dialog, IDC_PE_POLAR);
     EXPECT_EQ(nArt, 1);
     EXPECT_STREQ(DialogItemText(dialog, IDC_PE_LAENGE), "5,0000");
     EXPECT_NEAR(Grad(dialog), std::atan2(4.0, 3.0) / kGrad, 1e-3);
-    EXPECT_TRUE(IsEnabled(dialog, IDC_PE_INNENWINKEL));
-    EXPECT_FALSE(IsEnabled(dialog, IDC_PE_DX));
+    EXPECT_TRUE(IsItemEnabled(dialog, IDC_PE_INNENWINKEL));
+    EXPECT_FALSE(IsItemEnabled(dialog, IDC_PE_DX));
     ClickButton(dialog, IDC_PE_INNENWINKEL);
     EXPECT_EQ(nWinkelmodus, 1);
     EXPECT_NEAR(Grad(dialog), 180.0 - (std::atan2(4.0, 3.0) / kGrad - 90.0), 1e-3);
@@ -185,7 +184,7 @@ TEST_F(UiGroundPlanInput, ThePointIsShownAndReadRelativeToItsReference)
     EXPECT_EQ(nBezug, CDlgPeBase::kUrsprung);
     EXPECT_EQ(nWinkelmodus, 0);
     EXPECT_TRUE(IsChecked(dialog, IDC_PE_WINKEL_ABSOLUT));
-    EXPECT_FALSE(IsEnabled(dialog, IDC_PE_INNENWINKEL));
+    EXPECT_FALSE(IsItemEnabled(dialog, IDC_PE_INNENWINKEL));
     EXPECT_STREQ(DialogItemText(dialog, IDC_PE_LAENGE), "6,4031");
 
     // Length 0 puts the point on the reference, its z taken from the reference.
@@ -262,7 +261,7 @@ TEST_F(UiGroundPlanEntry, ARectangleEnteredWallByWall)
                                  &werkzeug.nBezug, &werkzeug.nArt, &werkzeug.nWinkelmodus, &werkzeug.letzteWand,
                                  pSchichten);
         ASSERT_TRUE(dialog.Create(IDD_PE_AUSSENWAND));
-        EXPECT_FALSE(IsEnabled(dialog, IDC_PE_BEZUG_REFERENZ)) << "never offered for exterior walls";
+        EXPECT_FALSE(IsItemEnabled(dialog, IDC_PE_BEZUG_REFERENZ)) << "never offered for exterior walls";
         if (pKante && werkzeug.nWinkelmodus == 0)
             ClickButton(dialog, IDC_PE_INNENWINKEL);
         if (eingabe[0])
@@ -275,8 +274,8 @@ TEST_F(UiGroundPlanEntry, ARectangleEnteredWallByWall)
         {
             static_cast<CButton*>(dialog.GetDlgItem(IDC_PE_LETZTE))->SetCheck(BST_CHECKED);
             ClickButton(dialog, IDC_PE_LETZTE);
-            EXPECT_FALSE(IsEnabled(dialog, IDC_PE_LAENGE));
-            EXPECT_FALSE(IsEnabled(dialog, IDC_PE_POLAR));
+            EXPECT_FALSE(IsItemEnabled(dialog, IDC_PE_LAENGE));
+            EXPECT_FALSE(IsItemEnabled(dialog, IDC_PE_POLAR));
             EXPECT_STREQ(DialogItemText(dialog, IDC_PE_DX), "0,0000") << "the closing point is shown";
         }
         dialog.SendMessage(WM_COMMAND, IDOK);
@@ -382,7 +381,7 @@ TEST_F(UiGroundPlanInput, TheStoreyNameMustBeGivenAndNew)
         dialog.SetWandhoehe(2.5);
         ASSERT_TRUE(dialog.Create(IDD_ETAGE));
         dialog.ShowWindow(SW_SHOW);
-        EXPECT_EQ(IsEnabled(dialog, IDC_ETAGE_NAME), fall.nModus == 0);
+        EXPECT_EQ(IsItemEnabled(dialog, IDC_ETAGE_NAME), fall.nModus == 0);
         Type(dialog, IDC_ETAGE_WAND, "2.6");
         dialog.SendMessage(WM_COMMAND, IDOK);
         if (fall.pszMeldung)
@@ -509,7 +508,7 @@ TEST_F(UiGroundPlanInput, AnInteriorWallStartsFromACornerOfItsReferenceWall)
         dialog.m_Laenge = Double(2.0);
         dialog.m_Bezugsecke = Int(fall.nEcke);
         ASSERT_TRUE(dialog.Create(fall.nVorlage));
-        EXPECT_EQ(IsEnabled(dialog, IDC_IW_ECKE_A), fall.nVorlage == IDD_INNENWAND);
+        EXPECT_EQ(IsItemEnabled(dialog, IDC_IW_ECKE_A), fall.nVorlage == IDD_INNENWAND);
         EXPECT_FALSE(dialog.GetDlgItem(IDC_IW_LINKS)->IsWindowVisible());
         Type(dialog, IDC_IW_BREITE, "0.115");
         dialog.SendMessage(WM_COMMAND, IDOK);
@@ -625,8 +624,8 @@ TEST_F(UiGroundPlanInput, APointSlidesAlongItsEdge)
         CDlgPeTraufpunktMove dialog(nullptr, CPunkt2D(1, 2), CPunkt2D(1, 0), CPunkt2D(0, 0), FALSE, &nModus);
         ASSERT_TRUE(dialog.Create(IDD_PE_TRAUFPUNKT_MOVE));
         EXPECT_STREQ(DialogItemText(dialog, IDC_PE_TM_TEXT2), "Height");
-        EXPECT_FALSE(IsEnabled(dialog, IDC_PE_TM_WERT1));
-        EXPECT_TRUE(IsEnabled(dialog, IDC_PE_TM_WERT2));
+        EXPECT_FALSE(IsItemEnabled(dialog, IDC_PE_TM_WERT1));
+        EXPECT_TRUE(IsItemEnabled(dialog, IDC_PE_TM_WERT2));
         typeAndLeave(dialog, IDC_PE_TM_WERT2, IDOK, "5");
         EXPECT_STREQ(DialogItemText(dialog, IDC_PE_TM_WERT1), "1,0000");
 
@@ -637,7 +636,7 @@ TEST_F(UiGroundPlanInput, APointSlidesAlongItsEdge)
         EXPECT_STREQ(DialogItemText(dialog, IDC_PE_TM_EINHEIT2), "°");
         EXPECT_STREQ(DialogItemText(dialog, IDC_PE_TM_WERT1), "5,0000");
         EXPECT_STREQ(DialogItemText(dialog, IDC_PE_TM_WERT2), "90,0000");
-        EXPECT_FALSE(IsEnabled(dialog, IDC_PE_TM_WERT2));
+        EXPECT_FALSE(IsItemEnabled(dialog, IDC_PE_TM_WERT2));
         Type(dialog, IDC_PE_TM_WERT1, "1.5");
         dialog.SendMessage(WM_COMMAND, IDOK);
         EXPECT_NEAR(dialog.GetPunkt().x, 1.0, 1e-12);
@@ -708,8 +707,8 @@ TEST_F(UiWohnraum, ConfirmedAtOnceCountsTheWholeAreaWithoutDescription)
 {
     ASSERT_TRUE(m_Dialog.Create(IDD_WOHNRAUM));
     EXPECT_TRUE(IsChecked(m_Dialog, IDC_WR_EIGENE));
-    EXPECT_TRUE(IsEnabled(m_Dialog, IDC_WR_EIGENE_TEXT));
-    EXPECT_FALSE(IsEnabled(m_Dialog, IDC_WR_REGLER));
+    EXPECT_TRUE(IsItemEnabled(m_Dialog, IDC_WR_EIGENE_TEXT));
+    EXPECT_FALSE(IsItemEnabled(m_Dialog, IDC_WR_REGLER));
     EXPECT_EQ(Regler().GetPos(), 50);
     EXPECT_EQ(Regler().GetRangeMin(), 1);
     EXPECT_EQ(Regler().GetRangeMax(), 100);
@@ -725,8 +724,8 @@ TEST_F(UiWohnraum, APercentageCountsOnlyWithinItsRange)
 {
     ASSERT_TRUE(m_Dialog.Create(IDD_WOHNRAUM));
     Choose(IDC_WR_FREIRAUM);
-    EXPECT_TRUE(IsEnabled(m_Dialog, IDC_WR_REGLER));
-    EXPECT_FALSE(IsEnabled(m_Dialog, IDC_WR_EIGENE_TEXT));
+    EXPECT_TRUE(IsItemEnabled(m_Dialog, IDC_WR_REGLER));
+    EXPECT_FALSE(IsItemEnabled(m_Dialog, IDC_WR_EIGENE_TEXT));
     EXPECT_DOUBLE_EQ(m_Dialog.GetFlaeche(), 10.0) << "half of it at the start";
     struct Fall
     {
@@ -809,7 +808,7 @@ TEST_F(UiGroundPlanInput, AnEavesPointIsEditedInItsPlanesSystem)
     EXPECT_EQ(e.werkzeug.nBezug, CDlgPeBase::kStartpunkt);
     EXPECT_STREQ(DialogItemText(*pDialog, IDC_PE_TEXT1), "Length");
     EXPECT_TRUE(pDialog->GetDlgItem(IDC_PE_LAENGE)->IsWindowVisible());
-    EXPECT_FALSE(IsEnabled(*pDialog, IDC_PE_INNENWINKEL)) << "no previous edge";
+    EXPECT_FALSE(IsItemEnabled(*pDialog, IDC_PE_INNENWINKEL)) << "no previous edge";
     pDialog->SendMessage(WM_COMMAND, IDOK);
     EXPECT_TRUE(PunktNahe(e.punkt, CPunkt(6, 2, 0))) << "back in world coordinates";
     EXPECT_TRUE(PunktNahe(e.start, CPunkt(1, 2, 0))) << "the start point restored";

@@ -100,10 +100,6 @@ CRefPointer<CSchichten> Schichten(int nErste, std::initializer_list<const char*>
 class UiHandMadeDialogs : public UiTest
 {
 protected:
-    static bool IsEnabled(CWnd& dialog, int nId)
-    {
-        return dialog.GetDlgItem(nId)->IsWindowEnabled() != FALSE;
-    }
     // The dialog's answer to the tip of one of its controls; "(none)" when it gives none.
     static CString TipOf(CWnd& dialog, int nId)
     {
@@ -229,18 +225,18 @@ TEST_F(UiHandMadeDialogs, RecordListSteppingAndDeleting)
     CRecordsDialog dialog(&records);
     ASSERT_TRUE(dialog.CreateIndirect(RecordsTemplate()));
     EXPECT_EQ(dialog.m_Shown, std::vector<CString>{"Oak"});
-    EXPECT_FALSE(IsEnabled(dialog, CDlgDialogTargetBase::kPrevRecord));
+    EXPECT_FALSE(IsItemEnabled(dialog, CDlgDialogTargetBase::kPrevRecord));
     ClickButton(dialog, CDlgDialogTargetBase::kNextRecord);
     ClickButton(dialog, CDlgDialogTargetBase::kNextRecord);
     EXPECT_EQ(dialog.GetCurrentIndex(), 2);
-    EXPECT_FALSE(IsEnabled(dialog, CDlgDialogTargetBase::kNextRecord));
-    EXPECT_TRUE(IsEnabled(dialog, CDlgDialogTargetBase::kPrevRecord));
+    EXPECT_FALSE(IsItemEnabled(dialog, CDlgDialogTargetBase::kNextRecord));
+    EXPECT_TRUE(IsItemEnabled(dialog, CDlgDialogTargetBase::kPrevRecord));
 
     ClickButton(dialog, CDlgDialogTargetBase::kDeleteRecord);
     ASSERT_EQ(records.size(), 2u);
     EXPECT_STREQ(dialog.m_Shown.back(), "Beech");
     EXPECT_EQ(dialog.GetCurrentIndex(), 1);
-    EXPECT_FALSE(IsEnabled(dialog, CDlgDialogTargetBase::kNextRecord));
+    EXPECT_FALSE(IsItemEnabled(dialog, CDlgDialogTargetBase::kNextRecord));
 
     // A new record with a name another one has is the one shown, and each entry keeps its own
     // record (two new addresses in a row both have an empty name).
@@ -276,8 +272,8 @@ TEST_F(UiHandMadeDialogs, DeletingTheOnlyRecordLeavesNone)
     EXPECT_EQ(dialog.GetCurrentRecord(), nullptr);
     EXPECT_EQ(dialog.GetCurrentIndex(), -1);
     EXPECT_EQ(dialog.m_Shown.size(), 1u);
-    EXPECT_FALSE(IsEnabled(dialog, CDlgDialogTargetBase::kRecordNames));
-    EXPECT_FALSE(IsEnabled(dialog, CDlgDialogTargetBase::kDeleteRecord));
+    EXPECT_FALSE(IsItemEnabled(dialog, CDlgDialogTargetBase::kRecordNames));
+    EXPECT_FALSE(IsItemEnabled(dialog, CDlgDialogTargetBase::kDeleteRecord));
     dialog.DestroyWindow();
 }
 

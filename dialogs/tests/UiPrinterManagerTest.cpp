@@ -76,10 +76,6 @@ CString Names(const CPrinterProfileList& list)
 class UiPrinterManager : public UiTest
 {
 protected:
-    static bool IsEnabled(CWnd& dialog, int nId)
-    {
-        return dialog.GetDlgItem(nId)->IsWindowEnabled() != FALSE;
-    }
     static void Select(CDlgDruckerverwaltung& dialog, int nList, int nListId, int nIndex)
     {
         dialog.GetListBox(nList).SetCurSel(nIndex);
@@ -97,23 +93,23 @@ TEST_F(UiPrinterManager, ButtonsFollowTheSelectionAndTheSizeOfTheList)
     const CPrinterProfileList lists = Profiles(kPrinterKindLists, 1, 0);
     CTestPrinterManager dialog(nullptr, &graphics, lists);
     ASSERT_TRUE(dialog.Create(CDlgDruckerverwaltung::IDD));
-    EXPECT_FALSE(IsEnabled(dialog, kGraphicsNew)) << "ten profiles";
-    EXPECT_FALSE(IsEnabled(dialog, kGraphicsDelete)) << "nothing selected";
-    EXPECT_FALSE(IsEnabled(dialog, kGraphicsActivate));
+    EXPECT_FALSE(IsItemEnabled(dialog, kGraphicsNew)) << "ten profiles";
+    EXPECT_FALSE(IsItemEnabled(dialog, kGraphicsDelete)) << "nothing selected";
+    EXPECT_FALSE(IsItemEnabled(dialog, kGraphicsActivate));
 
     Select(dialog, CDlgDruckerverwaltung::kGraphics, 2385, 3);
-    EXPECT_TRUE(IsEnabled(dialog, kGraphicsDelete));
-    EXPECT_TRUE(IsEnabled(dialog, kGraphicsActivate));
+    EXPECT_TRUE(IsItemEnabled(dialog, kGraphicsDelete));
+    EXPECT_TRUE(IsItemEnabled(dialog, kGraphicsActivate));
     ClickButton(dialog, kGraphicsDelete);
     EXPECT_EQ(dialog.GetProfiles(CDlgDruckerverwaltung::kGraphics).GetSize(), 9);
-    EXPECT_TRUE(IsEnabled(dialog, kGraphicsNew));
+    EXPECT_TRUE(IsItemEnabled(dialog, kGraphicsNew));
     // The dialog works on copies.
     EXPECT_EQ(graphics.GetSize(), 10);
 
     // One list printer: never deleted, even when selected.
     Select(dialog, CDlgDruckerverwaltung::kLists, kListsList, 0);
-    EXPECT_TRUE(IsEnabled(dialog, kListsSetUp));
-    EXPECT_FALSE(IsEnabled(dialog, kListsDelete));
+    EXPECT_TRUE(IsItemEnabled(dialog, kListsSetUp));
+    EXPECT_FALSE(IsItemEnabled(dialog, kListsDelete));
     ClickButton(dialog, kListsDelete);
     EXPECT_EQ(dialog.GetProfiles(CDlgDruckerverwaltung::kLists).GetSize(), 1);
     dialog.DestroyWindow();

@@ -9,6 +9,12 @@ CFrameSheet* GetAktivesBlatt()
     return CBlattUmgebung::Get().GetAktivesBlatt();
 }
 
+CBauvorhaben* GetAktivesBlattProjekt()
+{
+    CFrameSheet* pBlatt = GetAktivesBlatt();
+    return pBlatt ? pBlatt->GetBauvorhaben() : nullptr;
+}
+
 int CBlattUmgebung::FrageZeichnungsbeschriftung(CArbeitsBlatt& blatt)
 {
     CZeichnungsbeschriftung dialog(&blatt, blatt);

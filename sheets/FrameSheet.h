@@ -38,3 +38,5 @@ public:
 
 // The active (the one open) sheet of the main window; null when none.
 CFrameSheet* GetAktivesBlatt();
+// The project of the active sheet; null without a sheet or a project.
+CBauvorhaben* GetAktivesBlattProjekt();

@@ -36,8 +36,7 @@ CBauvorhaben* CDocumentGrundrissUmgebung::GetBauvorhaben() const
 
 CBauvorhaben* CDocumentGrundrissUmgebung::GetBlattBauvorhaben() const
 {
-    CFrameSheet* pBlatt = GetAktivesBlatt();
-    return pBlatt ? pBlatt->GetBauvorhaben() : nullptr;
+    return GetAktivesBlattProjekt();
 }
 
 BOOL CDocumentGrundrissUmgebung::IstPruefendesBlattAktiv() const

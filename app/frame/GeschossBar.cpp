@@ -25,12 +25,6 @@ CString EntryText(const CListBox* pList, int nIndex)
     return text;
 }
 
-CBauvorhaben* ActiveProject()
-{
-    CFrameSheet* pSheet = GetAktivesBlatt();
-    return pSheet ? pSheet->GetBauvorhaben() : nullptr;
-}
-
 CGeschossServices& Storeys()
 {
     return CGeschossServices::Get();
@@ -128,7 +122,7 @@ void CGeschossBar::SelectEditEintrag(int nIndex, BOOL bOnlyIfUnselected)
 
 void CGeschossBar::FillGeschossListe(BOOL bRoofGround, BOOL bWallStoreys, BOOL bJoistStoreys, BOOL bLock)
 {
-    CBauvorhaben* pProject = ActiveProject();
+    CBauvorhaben* pProject = GetAktivesBlattProjekt();
     const CBarStorey* pEdited = GetEditGeschoss();
     const CString editedName = pEdited ? pEdited->GetName() : CString();
     ClearGeschossListe(bLock);
@@ -215,7 +209,7 @@ int CGeschossBar::EnsureEditGeschoss(CBauvorhaben* pProject)
 CBarStorey* CGeschossBar::GetEditGeschoss() const
 {
     CListBox* pEdit = GetEditList();
-    CBauvorhaben* pProject = ActiveProject();
+    CBauvorhaben* pProject = GetAktivesBlattProjekt();
     if (!pEdit || !pProject)
         return nullptr;
     const int nSelected = pEdit->GetCurSel();
@@ -258,7 +252,7 @@ bool CGeschossBar::IsGeschossSichtbar(const CBarStorey* pGeschoss) const
 
 int CGeschossBar::GetSichtbareGeschosse(std::vector<CBarStorey*>& geschosse, bool bWithHeightSections) const
 {
-    if (CBauvorhaben* pProject = ActiveProject())
+    if (CBauvorhaben* pProject = GetAktivesBlattProjekt())
         for (CBarStorey* pGeschoss : Storeys().GetGeschosse(pProject, bWithHeightSections))
             if (IsGeschossSichtbar(pGeschoss))
                 geschosse.push_back(pGeschoss);

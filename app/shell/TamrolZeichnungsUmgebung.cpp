@@ -42,8 +42,7 @@ BOOL CTamrolZeichnungsUmgebung::HatGeschossBar() const
 
 CBauvorhaben* CTamrolZeichnungsUmgebung::GetBlattProjekt() const
 {
-    CFrameSheet* pBlatt = GetAktivesBlatt();
-    return pBlatt ? pBlatt->GetBauvorhaben() : nullptr;
+    return GetAktivesBlattProjekt();
 }
 
 CBauvorhaben* CTamrolZeichnungsUmgebung::GetDokumentProjekt() const

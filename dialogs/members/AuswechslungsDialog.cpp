@@ -277,9 +277,7 @@ void CAuswechslungsDialog::Neuzeichnen()
 
 int CAuswechslungsDialog::EndData(UINT, void*)
 {
-    CHolzInfoUmgebung& umgebung = CHolzInfoUmgebung::Get();
-    umgebung.EntferneAuswahl();
-    umgebung.AktualisiereBlatt(CHolzInfoUmgebung::kHinweisNeuAufbau);
+    CHolzInfoUmgebung::Get().BeendeAuswahl();
     return 0;
 }
 

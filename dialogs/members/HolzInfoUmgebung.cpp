@@ -11,3 +11,9 @@ void CHolzInfoUmgebung::AktualisiereBlatt(LPARAM lHinweis)
 {
     CDialogFrame::Get().UpdateAktivesBlatt(lHinweis, nullptr);
 }
+
+void CHolzInfoUmgebung::BeendeAuswahl()
+{
+    EntferneAuswahl();
+    AktualisiereBlatt(kHinweisNeuAufbau);
+}

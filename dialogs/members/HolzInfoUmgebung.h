@@ -27,6 +27,8 @@ public:
     virtual void EntferneAuswahl() {}
     // The active sheet is updated with the hint.
     virtual void AktualisiereBlatt(LPARAM lHinweis);
+    // A dialog is done with the sheet: its selection sets go and it is rebuilt.
+    void BeendeAuswahl();
     // The active drawing's OpenGL pictures are made again and the sheet takes the keyboard focus;
     // answers whether there was an active drawing.
     virtual bool Neuzeichnen3D() { return false; }

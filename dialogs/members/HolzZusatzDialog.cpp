@@ -274,9 +274,7 @@ void CHolzZusatzDialog::Neuzeichnen()
 
 int CHolzZusatzDialog::EndData(UINT, void*)
 {
-    CHolzInfoUmgebung& umgebung = CHolzInfoUmgebung::Get();
-    umgebung.EntferneAuswahl();
-    umgebung.AktualisiereBlatt(CHolzInfoUmgebung::kHinweisNeuAufbau);
+    CHolzInfoUmgebung::Get().BeendeAuswahl();
     return 0;
 }
 

@@ -13,6 +13,8 @@
 #include "values/ValueSettings.h"
 #include "values/target/EditCallback.h"
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <map>
 #include <type_traits>
@@ -41,6 +43,30 @@ inline CDialogTemplate DialogOf(LPCTSTR lpszCaption, short cx, short cy,
     t.strCaption = lpszCaption;
     t.items = std::move(items);
     return t;
+}
+
+// Whether the dialog's item takes input; a missing item fails the test.
+inline bool IsItemEnabled(const CWnd& dialog, int nId)
+{
+    const CWnd* pItem = dialog.GetDlgItem(nId);
+    EXPECT_NE(pItem, nullptr) << nId;
+    return pItem && pItem->IsWindowEnabled();
+}
+
+// Clicks the dialog's button as the user does: the dialog hears BN_CLICKED from the button's window.
+inline void ClickButton(CWnd& dialog, int nId)
+{
+    CWnd* pButton = dialog.GetDlgItem(nId);
+    ASSERT_NE(pButton, nullptr) << nId;
+    dialog.SendMessage(WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED), reinterpret_cast<LPARAM>(pButton->m_hWnd));
+}
+
+// Clicks the dialog's radio button: it checks itself and unchecks the others of its group, then the
+// dialog hears the click.
+inline void ClickRadioButton(CWnd& dialog, int nId)
+{
+    dialog.CheckRadioButton(nId, nId, nId);
+    ClickButton(dialog, nId);
 }
 
 // Selects a row of the dialog's combo box as the user does: the dialog hears of the change.

@@ -42,12 +42,6 @@ protected:
         m_pSheet->SetActivePage(nPage);
         return *m_pSheet->GetActivePage();
     }
-    static void Click(CWnd& page, int nId)
-    {
-        page.CheckRadioButton(nId, nId, nId);
-        page.SendMessage(WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED),
-                         reinterpret_cast<LPARAM>(page.GetDlgItem(nId)->m_hWnd));
-    }
     static CComboBox& Combo(CWnd& page, int nId) { return *static_cast<CComboBox*>(page.GetDlgItem(nId)); }
     static CString Selected(CWnd& page, int nId)
     {
@@ -121,11 +115,11 @@ TEST_F(UiArchitekturSettings, CancelUndoesEveryPage)
 {
     CArchitekturPropertySheet& sheet = Open();
     CPropertyPage& waende = TurnTo(0);
-    Click(waende, IDC_ARCH_SCHICHTEN);
+    ClickRadioButton(waende, IDC_ARCH_SCHICHTEN);
     CPropertyPage& dach = TurnTo(kDachaufbauSeite);
     Choose(dach, IDC_ARCH_AUFBAU_SCHNITT, "Vertical");
     CPropertyPage& gelaende = TurnTo(kGelaendeSeite);
-    Click(gelaende, IDC_ARCH_GELAENDE_RECHTECK);
+    ClickRadioButton(gelaende, IDC_ARCH_GELAENDE_RECHTECK);
     TurnTo(0);
     sheet.PressButton(IDCANCEL);
     EXPECT_EQ(m_Settings.m_Settings.m_Arch_Dachaufbau_4, 1);
@@ -142,10 +136,10 @@ TEST_F(UiArchitekturSettings, OuterEdgesDisableTheHatchWhichKeepsItsState)
     EXPECT_TRUE(page.IsDlgButtonChecked(IDC_ARCH_AUSSENKANTEN));
     EXPECT_TRUE(page.IsDlgButtonChecked(IDC_ARCH_FUELLEN));
     EXPECT_FALSE(page.GetDlgItem(IDC_ARCH_FUELLEN)->IsWindowEnabled());
-    Click(page, IDC_ARCH_SCHICHTEN);
+    ClickRadioButton(page, IDC_ARCH_SCHICHTEN);
     EXPECT_TRUE(page.GetDlgItem(IDC_ARCH_FUELLEN)->IsWindowEnabled());
     page.CheckDlgButton(IDC_ARCH_FUELLEN, BST_UNCHECKED);
-    Click(page, IDC_ARCH_AUSSENKANTEN);
+    ClickRadioButton(page, IDC_ARCH_AUSSENKANTEN);
     EXPECT_FALSE(page.GetDlgItem(IDC_ARCH_FUELLEN)->IsWindowEnabled());
     sheet.PressButton(IDOK);
     EXPECT_EQ(m_Settings.Get("Architektur", "ArchitekturAussenwand"), "1");
@@ -161,7 +155,7 @@ TEST_F(UiArchitekturSettings, TheTerrainFormEnablesItsOwnMeasure)
     EXPECT_TRUE(page.GetDlgItem(IDC_ARCH_GELAENDE_BREITE)->IsWindowEnabled());
     EXPECT_FALSE(page.GetDlgItem(IDC_ARCH_GELAENDE_UK)->IsWindowEnabled());
     EXPECT_EQ(Combo(page, IDC_ARCH_GELAENDE_SCHRAFFUR).GetCount(), 25);
-    Click(page, IDC_ARCH_GELAENDE_RECHTECK);
+    ClickRadioButton(page, IDC_ARCH_GELAENDE_RECHTECK);
     EXPECT_FALSE(page.GetDlgItem(IDC_ARCH_GELAENDE_BREITE)->IsWindowEnabled());
     EXPECT_TRUE(page.GetDlgItem(IDC_ARCH_GELAENDE_UK)->IsWindowEnabled());
     page.SetDlgItemText(IDC_ARCH_GELAENDE_UK, "-2,5");

@@ -49,7 +49,6 @@ protected:
     {
         return RowTexts(*static_cast<CComboBox*>(dialog.GetDlgItem(nId)));
     }
-    static bool Enabled(CWnd& dialog, int nId) { return dialog.GetDlgItem(nId)->IsWindowEnabled() != FALSE; }
     // A dialog of the ordinary user text: 3.5 mm, no angle, red, left and type 1.
     static std::unique_ptr<CTestFontDialog> Dialog(CLogfont* pFont = nullptr, UINT nBefehl = 0)
     {
@@ -163,7 +162,7 @@ TEST_F(UiDlgMyFont, PointOfReferenceOnlyForTheHeightMark)
         ASSERT_TRUE(pDialog->Create(CDlgMyFont::IDD));
         const bool bHeightMark = nBefehl == CDlgMyFont::kBezugspunktBefehl;
         for (const int nId : {CDlgMyFont::kReferenceGroup, CDlgMyFont::kLeft, CDlgMyFont::kType2})
-            EXPECT_EQ(Enabled(*pDialog, nId), bHeightMark) << nBefehl << " " << nId;
+            EXPECT_EQ(IsItemEnabled(*pDialog, nId), bHeightMark) << nBefehl << " " << nId;
         if (bHeightMark)
         {
             pDialog->CheckRadioButton(CDlgMyFont::kLeft, CDlgMyFont::kRight, CDlgMyFont::kRight);

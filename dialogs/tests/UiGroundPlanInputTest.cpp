@@ -66,13 +66,7 @@ struct SWerkzeug
 class UiGroundPlanInput : public UiTest
 {
 protected:
-    static bool IsEnabled(CWnd& dialog, int nId) { return dialog.GetDlgItem(nId)->IsWindowEnabled() != FALSE; }
     static bool IsChecked(CWnd& dialog, int nId) { return dialog.IsDlgButtonChecked(nId) == BST_CHECKED; }
-    static void Click(CWnd& dialog, int nId)
-    {
-        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED),
-                           reinterpret_cast<LPARAM>(dialog.GetDlgItem(nId)->m_hWnd));
-    }
     static void Type(CWnd& dialog, int nId, const char* text) { dialog.GetDlgItem(nId)->SetWindowText(text); }
     // The angle edit's number in degrees, whatever unit label or decimal comma it shows.
     static double Grad(CWnd& dialog)
@@ -147,8 +141,8 @@ TEST_F(UiGroundPlanInput, AMissingReferenceFallsBackToTheOrigin)
         ASSERT_TRUE(dialog.Create(IDD_PE_AUSSENWAND));
         EXPECT_EQ(nBezug, fall.nBezugDanach);
         EXPECT_EQ(dialog.GetCheckedRadioButton(IDC_PE_BEZUG_REFERENZ, IDC_PE_BEZUG_START), fall.nRadio);
-        EXPECT_EQ(IsEnabled(dialog, IDC_PE_BEZUG_REFERENZ), fall.bReferenz);
-        EXPECT_EQ(IsEnabled(dialog, IDC_PE_BEZUG_START), fall.bStart);
+        EXPECT_EQ(IsItemEnabled(dialog, IDC_PE_BEZUG_REFERENZ), fall.bReferenz);
+        EXPECT_EQ(IsItemEnabled(dialog, IDC_PE_BEZUG_START), fall.bStart);
         dialog.DestroyWindow();
     }
 }
@@ -166,35 +160,35 @@ TEST_F(UiGroundPlanInput, ThePointIsShownAndReadRelativeToItsReference)
     ASSERT_TRUE(dialog.Create(IDD_PE_AUSSENWAND));
     EXPECT_STREQ(DialogItemText(dialog, IDC_PE_DX), "3,0000");
     EXPECT_STREQ(DialogItemText(dialog, IDC_PE_DY), "4,0000");
-    EXPECT_TRUE(IsEnabled(dialog, IDC_PE_DX));
-    EXPECT_FALSE(IsEnabled(dialog, IDC_PE_LAENGE));
-    EXPECT_FALSE(IsEnabled(dialog, IDC_PE_INNENWINKEL));
+    EXPECT_TRUE(IsItemEnabled(dialog, IDC_PE_DX));
+    EXPECT_FALSE(IsItemEnabled(dialog, IDC_PE_LAENGE));
+    EXPECT_FALSE(IsItemEnabled(dialog, IDC_PE_INNENWINKEL));
 
     // Polar: length 5 along atan(4/3); the interior angle against the edge along y.
-    Click(dialog, IDC_PE_POLAR);
+    ClickButton(dialog, IDC_PE_POLAR);
     EXPECT_EQ(nArt, 1);
     EXPECT_STREQ(DialogItemText(dialog, IDC_PE_LAENGE), "5,0000");
     EXPECT_NEAR(Grad(dialog), std::atan2(4.0, 3.0) / kGrad, 1e-3);
-    EXPECT_TRUE(IsEnabled(dialog, IDC_PE_INNENWINKEL));
-    EXPECT_FALSE(IsEnabled(dialog, IDC_PE_DX));
-    Click(dialog, IDC_PE_INNENWINKEL);
+    EXPECT_TRUE(IsItemEnabled(dialog, IDC_PE_INNENWINKEL));
+    EXPECT_FALSE(IsItemEnabled(dialog, IDC_PE_DX));
+    ClickButton(dialog, IDC_PE_INNENWINKEL);
     EXPECT_EQ(nWinkelmodus, 1);
     EXPECT_NEAR(Grad(dialog), 180.0 - (std::atan2(4.0, 3.0) / kGrad - 90.0), 1e-3);
-    Click(dialog, IDC_PE_WINKEL_ABSOLUT);
+    ClickButton(dialog, IDC_PE_WINKEL_ABSOLUT);
     EXPECT_EQ(nWinkelmodus, 0);
     EXPECT_NEAR(Grad(dialog), std::atan2(4.0, 3.0) / kGrad, 1e-3) << "back to the first angle";
 
     // Relative to the origin the interior angle goes and the point is shown as it is.
-    Click(dialog, IDC_PE_INNENWINKEL);
-    Click(dialog, IDC_PE_BEZUG_URSPRUNG);
+    ClickButton(dialog, IDC_PE_INNENWINKEL);
+    ClickButton(dialog, IDC_PE_BEZUG_URSPRUNG);
     EXPECT_EQ(nBezug, CDlgPeBase::kUrsprung);
     EXPECT_EQ(nWinkelmodus, 0);
     EXPECT_TRUE(IsChecked(dialog, IDC_PE_WINKEL_ABSOLUT));
-    EXPECT_FALSE(IsEnabled(dialog, IDC_PE_INNENWINKEL));
+    EXPECT_FALSE(IsItemEnabled(dialog, IDC_PE_INNENWINKEL));
     EXPECT_STREQ(DialogItemText(dialog, IDC_PE_LAENGE), "6,4031");
 
     // Length 0 puts the point on the reference, its z taken from the reference.
-    Click(dialog, IDC_PE_BEZUG_START);
+    ClickButton(dialog, IDC_PE_BEZUG_START);
     Type(dialog, IDC_PE_LAENGE, "0");
     dialog.SendMessage(WM_COMMAND, IDOK);
     EXPECT_DOUBLE_EQ(punkt.x, 1.0);
@@ -267,9 +261,9 @@ TEST_F(UiGroundPlanEntry, ARectangleEnteredWallByWall)
                                  &werkzeug.nBezug, &werkzeug.nArt, &werkzeug.nWinkelmodus, &werkzeug.letzteWand,
                                  pSchichten);
         ASSERT_TRUE(dialog.Create(IDD_PE_AUSSENWAND));
-        EXPECT_FALSE(IsEnabled(dialog, IDC_PE_BEZUG_REFERENZ)) << "never offered for exterior walls";
+        EXPECT_FALSE(IsItemEnabled(dialog, IDC_PE_BEZUG_REFERENZ)) << "never offered for exterior walls";
         if (pKante && werkzeug.nWinkelmodus == 0)
-            Click(dialog, IDC_PE_INNENWINKEL);
+            ClickButton(dialog, IDC_PE_INNENWINKEL);
         if (eingabe[0])
         {
             Type(dialog, IDC_PE_LAENGE, eingabe[0]);
@@ -279,9 +273,9 @@ TEST_F(UiGroundPlanEntry, ARectangleEnteredWallByWall)
         else
         {
             static_cast<CButton*>(dialog.GetDlgItem(IDC_PE_LETZTE))->SetCheck(BST_CHECKED);
-            Click(dialog, IDC_PE_LETZTE);
-            EXPECT_FALSE(IsEnabled(dialog, IDC_PE_LAENGE));
-            EXPECT_FALSE(IsEnabled(dialog, IDC_PE_POLAR));
+            ClickButton(dialog, IDC_PE_LETZTE);
+            EXPECT_FALSE(IsItemEnabled(dialog, IDC_PE_LAENGE));
+            EXPECT_FALSE(IsItemEnabled(dialog, IDC_PE_POLAR));
             EXPECT_STREQ(DialogItemText(dialog, IDC_PE_DX), "0,0000") << "the closing point is shown";
         }
         dialog.SendMessage(WM_COMMAND, IDOK);
@@ -325,7 +319,7 @@ TEST_F(UiGroundPlanInput, TheWallTypeOfANewWallComesFromTheLastEntries)
                              &werkzeug.nArt, &werkzeug.nWinkelmodus, &werkzeug.letzteWand, pSchichten);
     ASSERT_TRUE(dialog.Create(IDD_PE_AUSSENWAND_TYP));
     EXPECT_STREQ(DialogItemText(dialog, IDC_PE_WANDTYP), "Massiv 36");
-    Click(dialog, IDC_PE_WANDTYP_WAHL);
+    ClickButton(dialog, IDC_PE_WANDTYP_WAHL);
     ASSERT_EQ(frame.m_Gefragt.size(), 1u);
     EXPECT_EQ(frame.m_Gefragt[0].first, 1) << "the exterior walls";
     EXPECT_STREQ(frame.m_Gefragt[0].second, "Massiv 36");
@@ -387,7 +381,7 @@ TEST_F(UiGroundPlanInput, TheStoreyNameMustBeGivenAndNew)
         dialog.SetWandhoehe(2.5);
         ASSERT_TRUE(dialog.Create(IDD_ETAGE));
         dialog.ShowWindow(SW_SHOW);
-        EXPECT_EQ(IsEnabled(dialog, IDC_ETAGE_NAME), fall.nModus == 0);
+        EXPECT_EQ(IsItemEnabled(dialog, IDC_ETAGE_NAME), fall.nModus == 0);
         Type(dialog, IDC_ETAGE_WAND, "2.6");
         dialog.SendMessage(WM_COMMAND, IDOK);
         if (fall.pszMeldung)
@@ -438,9 +432,9 @@ TEST_F(UiGroundPlanInput, StoreyWallTypesTravelThroughTheLastEntries)
                                         "Carport"};
         EXPECT_EQ(namen, soll);
         EXPECT_STREQ(DialogItemText(dialog, IDC_ETAGE_AUSSEN_TYP), "") << "no entry yet";
-        Click(dialog, IDC_ETAGE_AUSSEN_WAHL);
+        ClickButton(dialog, IDC_ETAGE_AUSSEN_WAHL);
         frame.m_Antwort = "Innen 10";
-        Click(dialog, IDC_ETAGE_INNEN_WAHL);
+        ClickButton(dialog, IDC_ETAGE_INNEN_WAHL);
         ASSERT_EQ(frame.m_Gefragt.size(), 2u);
         EXPECT_EQ(frame.m_Gefragt[0].first, 1);
         EXPECT_EQ(frame.m_Gefragt[1].first, 0);
@@ -464,7 +458,7 @@ TEST_F(UiGroundPlanInput, StoreyWallTypesTravelThroughTheLastEntries)
     EXPECT_STREQ(DialogItemText(edit, IDC_ETAGE_AUSSEN_TYP), "Holzrahmen 16")
         << "the next dialog starts with it";
     EXPECT_TRUE(edit.GetDlgItem(IDC_ETAGE_AUSSEN_TYP)->GetStyle() & ES_READONLY);
-    Click(edit, IDC_ETAGE_AUSSEN_WAHL);
+    ClickButton(edit, IDC_ETAGE_AUSSEN_WAHL);
     EXPECT_TRUE(frame.m_Gefragt.empty());
     edit.DestroyWindow();
 }
@@ -514,7 +508,7 @@ TEST_F(UiGroundPlanInput, AnInteriorWallStartsFromACornerOfItsReferenceWall)
         dialog.m_Laenge = Double(2.0);
         dialog.m_Bezugsecke = Int(fall.nEcke);
         ASSERT_TRUE(dialog.Create(fall.nVorlage));
-        EXPECT_EQ(IsEnabled(dialog, IDC_IW_ECKE_A), fall.nVorlage == IDD_INNENWAND);
+        EXPECT_EQ(IsItemEnabled(dialog, IDC_IW_ECKE_A), fall.nVorlage == IDD_INNENWAND);
         EXPECT_FALSE(dialog.GetDlgItem(IDC_IW_LINKS)->IsWindowVisible());
         Type(dialog, IDC_IW_BREITE, "0.115");
         dialog.SendMessage(WM_COMMAND, IDOK);
@@ -565,7 +559,7 @@ TEST_F(UiGroundPlanInput, AnInteriorWallTypeComesFromTheLastEntriesAndTheChoice)
                                &wand.c, &wand.d);
     ASSERT_TRUE(dialog.Create(IDD_INNENWAND_TYP));
     EXPECT_STREQ(DialogItemText(dialog, IDC_IW_WANDTYP), "Innen 8");
-    Click(dialog, IDC_IW_WANDTYP_WAHL);
+    ClickButton(dialog, IDC_IW_WANDTYP_WAHL);
     ASSERT_EQ(frame.m_Gefragt.size(), 1u);
     EXPECT_EQ(frame.m_Gefragt[0].first, 0) << "the interior walls";
     dialog.SendMessage(WM_COMMAND, IDOK);
@@ -630,19 +624,19 @@ TEST_F(UiGroundPlanInput, APointSlidesAlongItsEdge)
         CDlgPeTraufpunktMove dialog(nullptr, CPunkt2D(1, 2), CPunkt2D(1, 0), CPunkt2D(0, 0), FALSE, &nModus);
         ASSERT_TRUE(dialog.Create(IDD_PE_TRAUFPUNKT_MOVE));
         EXPECT_STREQ(DialogItemText(dialog, IDC_PE_TM_TEXT2), "Height");
-        EXPECT_FALSE(IsEnabled(dialog, IDC_PE_TM_WERT1));
-        EXPECT_TRUE(IsEnabled(dialog, IDC_PE_TM_WERT2));
+        EXPECT_FALSE(IsItemEnabled(dialog, IDC_PE_TM_WERT1));
+        EXPECT_TRUE(IsItemEnabled(dialog, IDC_PE_TM_WERT2));
         typeAndLeave(dialog, IDC_PE_TM_WERT2, IDOK, "5");
         EXPECT_STREQ(DialogItemText(dialog, IDC_PE_TM_WERT1), "1,0000");
 
         // Polar: the distance from the fixed end along the edge.
-        Click(dialog, IDC_PE_TM_POLAR);
+        ClickButton(dialog, IDC_PE_TM_POLAR);
         EXPECT_EQ(nModus, 1);
         EXPECT_STREQ(DialogItemText(dialog, IDC_PE_TM_TEXT1), "Length");
         EXPECT_STREQ(DialogItemText(dialog, IDC_PE_TM_EINHEIT2), "°");
         EXPECT_STREQ(DialogItemText(dialog, IDC_PE_TM_WERT1), "5,0000");
         EXPECT_STREQ(DialogItemText(dialog, IDC_PE_TM_WERT2), "90,0000");
-        EXPECT_FALSE(IsEnabled(dialog, IDC_PE_TM_WERT2));
+        EXPECT_FALSE(IsItemEnabled(dialog, IDC_PE_TM_WERT2));
         Type(dialog, IDC_PE_TM_WERT1, "1.5");
         dialog.SendMessage(WM_COMMAND, IDOK);
         EXPECT_NEAR(dialog.GetPunkt().x, 1.0, 1e-12);
@@ -696,7 +690,7 @@ protected:
     void Choose(int nId)
     {
         m_Dialog.CheckRadioButton(nId, nId, nId);
-        Click(m_Dialog, nId);
+        ClickButton(m_Dialog, nId);
     }
     void Percent(const char* text)
     {
@@ -713,8 +707,8 @@ TEST_F(UiWohnraum, ConfirmedAtOnceCountsTheWholeAreaWithoutDescription)
 {
     ASSERT_TRUE(m_Dialog.Create(IDD_WOHNRAUM));
     EXPECT_TRUE(IsChecked(m_Dialog, IDC_WR_EIGENE));
-    EXPECT_TRUE(IsEnabled(m_Dialog, IDC_WR_EIGENE_TEXT));
-    EXPECT_FALSE(IsEnabled(m_Dialog, IDC_WR_REGLER));
+    EXPECT_TRUE(IsItemEnabled(m_Dialog, IDC_WR_EIGENE_TEXT));
+    EXPECT_FALSE(IsItemEnabled(m_Dialog, IDC_WR_REGLER));
     EXPECT_EQ(Regler().GetPos(), 50);
     EXPECT_EQ(Regler().GetRangeMin(), 1);
     EXPECT_EQ(Regler().GetRangeMax(), 100);
@@ -730,8 +724,8 @@ TEST_F(UiWohnraum, APercentageCountsOnlyWithinItsRange)
 {
     ASSERT_TRUE(m_Dialog.Create(IDD_WOHNRAUM));
     Choose(IDC_WR_FREIRAUM);
-    EXPECT_TRUE(IsEnabled(m_Dialog, IDC_WR_REGLER));
-    EXPECT_FALSE(IsEnabled(m_Dialog, IDC_WR_EIGENE_TEXT));
+    EXPECT_TRUE(IsItemEnabled(m_Dialog, IDC_WR_REGLER));
+    EXPECT_FALSE(IsItemEnabled(m_Dialog, IDC_WR_EIGENE_TEXT));
     EXPECT_DOUBLE_EQ(m_Dialog.GetFlaeche(), 10.0) << "half of it at the start";
     struct Fall
     {
@@ -810,11 +804,11 @@ TEST_F(UiGroundPlanInput, AnEavesPointIsEditedInItsPlanesSystem)
     EXPECT_TRUE(PunktNahe(e.vorschau, CPunkt(6, 2, 0)));
 
     // Polar from the start point (local (0, 1)): the typed point is 5 along x from it.
-    Click(*pDialog, IDC_PE_POLAR);
+    ClickButton(*pDialog, IDC_PE_POLAR);
     EXPECT_EQ(e.werkzeug.nBezug, CDlgPeBase::kStartpunkt);
     EXPECT_STREQ(DialogItemText(*pDialog, IDC_PE_TEXT1), "Length");
     EXPECT_TRUE(pDialog->GetDlgItem(IDC_PE_LAENGE)->IsWindowVisible());
-    EXPECT_FALSE(IsEnabled(*pDialog, IDC_PE_INNENWINKEL)) << "no previous edge";
+    EXPECT_FALSE(IsItemEnabled(*pDialog, IDC_PE_INNENWINKEL)) << "no previous edge";
     pDialog->SendMessage(WM_COMMAND, IDOK);
     EXPECT_TRUE(PunktNahe(e.punkt, CPunkt(6, 2, 0))) << "back in world coordinates";
     EXPECT_TRUE(PunktNahe(e.start, CPunkt(1, 2, 0))) << "the start point restored";

@@ -100,15 +100,6 @@ CRefPointer<CSchichten> Schichten(int nErste, std::initializer_list<const char*>
 class UiHandMadeDialogs : public UiTest
 {
 protected:
-    static bool IsEnabled(CWnd& dialog, int nId)
-    {
-        return dialog.GetDlgItem(nId)->IsWindowEnabled() != FALSE;
-    }
-    static void Click(CWnd& dialog, int nId)
-    {
-        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED),
-                           reinterpret_cast<LPARAM>(dialog.GetDlgItem(nId)->m_hWnd));
-    }
     // The dialog's answer to the tip of one of its controls; "(none)" when it gives none.
     static CString TipOf(CWnd& dialog, int nId)
     {
@@ -234,31 +225,31 @@ TEST_F(UiHandMadeDialogs, RecordListSteppingAndDeleting)
     CRecordsDialog dialog(&records);
     ASSERT_TRUE(dialog.CreateIndirect(RecordsTemplate()));
     EXPECT_EQ(dialog.m_Shown, std::vector<CString>{"Oak"});
-    EXPECT_FALSE(IsEnabled(dialog, CDlgDialogTargetBase::kPrevRecord));
-    Click(dialog, CDlgDialogTargetBase::kNextRecord);
-    Click(dialog, CDlgDialogTargetBase::kNextRecord);
+    EXPECT_FALSE(IsItemEnabled(dialog, CDlgDialogTargetBase::kPrevRecord));
+    ClickButton(dialog, CDlgDialogTargetBase::kNextRecord);
+    ClickButton(dialog, CDlgDialogTargetBase::kNextRecord);
     EXPECT_EQ(dialog.GetCurrentIndex(), 2);
-    EXPECT_FALSE(IsEnabled(dialog, CDlgDialogTargetBase::kNextRecord));
-    EXPECT_TRUE(IsEnabled(dialog, CDlgDialogTargetBase::kPrevRecord));
+    EXPECT_FALSE(IsItemEnabled(dialog, CDlgDialogTargetBase::kNextRecord));
+    EXPECT_TRUE(IsItemEnabled(dialog, CDlgDialogTargetBase::kPrevRecord));
 
-    Click(dialog, CDlgDialogTargetBase::kDeleteRecord);
+    ClickButton(dialog, CDlgDialogTargetBase::kDeleteRecord);
     ASSERT_EQ(records.size(), 2u);
     EXPECT_STREQ(dialog.m_Shown.back(), "Beech");
     EXPECT_EQ(dialog.GetCurrentIndex(), 1);
-    EXPECT_FALSE(IsEnabled(dialog, CDlgDialogTargetBase::kNextRecord));
+    EXPECT_FALSE(IsItemEnabled(dialog, CDlgDialogTargetBase::kNextRecord));
 
     // A new record with a name another one has is the one shown, and each entry keeps its own
     // record (two new addresses in a row both have an empty name).
     dialog.m_NewName = "Oak";
-    Click(dialog, CDlgDialogTargetBase::kNewRecord);
+    ClickButton(dialog, CDlgDialogTargetBase::kNewRecord);
     EXPECT_EQ(records.size(), 3u);
     EXPECT_EQ(dialog.GetCurrentIndex(), 2);
     EXPECT_EQ(dialog.GetCurrentRecord(), records[2].get());
-    Click(dialog, CDlgDialogTargetBase::kPrevRecord);
-    Click(dialog, CDlgDialogTargetBase::kPrevRecord);
+    ClickButton(dialog, CDlgDialogTargetBase::kPrevRecord);
+    ClickButton(dialog, CDlgDialogTargetBase::kPrevRecord);
     EXPECT_EQ(dialog.GetCurrentRecord(), records[0].get());
     dialog.m_NewName.Empty();
-    Click(dialog, CDlgDialogTargetBase::kNewRecord);
+    ClickButton(dialog, CDlgDialogTargetBase::kNewRecord);
     EXPECT_EQ(records.size(), 3u);
 
     // The current name changed: its entry follows.
@@ -276,13 +267,13 @@ TEST_F(UiHandMadeDialogs, DeletingTheOnlyRecordLeavesNone)
     records.push_back(std::make_unique<CNamedRecord>("Oak"));
     CRecordsDialog dialog(&records);
     ASSERT_TRUE(dialog.CreateIndirect(RecordsTemplate()));
-    Click(dialog, CDlgDialogTargetBase::kDeleteRecord);
+    ClickButton(dialog, CDlgDialogTargetBase::kDeleteRecord);
     EXPECT_TRUE(records.empty());
     EXPECT_EQ(dialog.GetCurrentRecord(), nullptr);
     EXPECT_EQ(dialog.GetCurrentIndex(), -1);
     EXPECT_EQ(dialog.m_Shown.size(), 1u);
-    EXPECT_FALSE(IsEnabled(dialog, CDlgDialogTargetBase::kRecordNames));
-    EXPECT_FALSE(IsEnabled(dialog, CDlgDialogTargetBase::kDeleteRecord));
+    EXPECT_FALSE(IsItemEnabled(dialog, CDlgDialogTargetBase::kRecordNames));
+    EXPECT_FALSE(IsItemEnabled(dialog, CDlgDialogTargetBase::kDeleteRecord));
     dialog.DestroyWindow();
 }
 
@@ -357,9 +348,9 @@ TEST_F(UiHandMadeDialogs, MoveToThePresetPositions)
         dialog.GetCheckedRadioButton(CDlgSparrenPosition::kOldPosition, CDlgSparrenPosition::kCursorPosition),
         CDlgSparrenPosition::kCursorPosition);
     CWnd& edit = *dialog.GetDlgItem(CDlgSparrenPosition::kNewPosition);
-    Click(dialog, CDlgSparrenPosition::kOldPosition);
+    ClickButton(dialog, CDlgSparrenPosition::kOldPosition);
     EXPECT_STREQ(WindowText(edit), "1,0000");
-    Click(dialog, CDlgSparrenPosition::kCursorPosition);
+    ClickButton(dialog, CDlgSparrenPosition::kCursorPosition);
     EXPECT_STREQ(WindowText(edit), "2,5000");
     dialog.SendMessage(WM_COMMAND, IDOK);
     EXPECT_DOUBLE_EQ(dialog.m_Ergebnis.m_Value, 2.5);

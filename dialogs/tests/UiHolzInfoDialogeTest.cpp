@@ -6,6 +6,7 @@
 #include "dialogs/generated/EingabeFeld.h"
 #include "dialogs/generated/GenericDialog.h"
 #include "dialogs/members/AuswechslungsDialog.h"
+#include "dialogs/members/HolzInfoUmgebung.h"
 #include "dialogs/members/HolzZusatzDialog.h"
 #include "dialogs/members/InfoDialogHalter.h"
 #include "dialogs/tests/GeneratedDialogTest.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace ui_holz_info_dialoge_test
@@ -77,6 +79,21 @@ public:
 
     Art m_Art;
     CRefPointer<CGraphObj> m_Teile[3];
+};
+
+// The active sheet as the info dialogs see it: what they clear and update is recorded.
+class CAufzeichnendeHolzInfoUmgebung : public CHolzInfoUmgebung
+{
+public:
+    void EntferneAuswahl() override { aufrufe.push_back("selection cleared"); }
+    void AktualisiereBlatt(LPARAM lHinweis) override
+    {
+        aufrufe.push_back("update " + std::to_string(lHinweis));
+    }
+    std::vector<std::string> aufrufe;
+
+private:
+    CScopedInstall<CHolzInfoUmgebung> m_Install{this};
 };
 
 class UiHolzInfoDialoge : public UiGeneratedDialogTestWith<CTestFrame, CLeiseFenster>
@@ -191,6 +208,22 @@ TEST_F(UiHolzInfoDialoge, EditsGoIntoTheMemberAndATextureOutsideTheFolderIsRefus
     dialog.OnUpdateDataItemEx(CHolzZusatzDialog::kTransparenz, 0, 0, nErgebnis);
     EXPECT_EQ(m_pHolz->GetTransparenz(), 40);
     EXPECT_EQ(m_pHolz->GetTexturName(), CString("Holz/eiche.bmp"));
+}
+
+TEST_F(UiHolzInfoDialoge, OkEndsTheSheetsSelectionAndRebuildsTheSheet)
+{
+    CAufzeichnendeHolzInfoUmgebung umgebung;
+    const std::vector<std::string> ende{"selection cleared", "update 7"};
+    ASSERT_TRUE(CHolzZusatzDialog::Oeffne(m_pHolz));
+    umgebung.aufrufe.clear();
+    DrueckeOk(*Offen());
+    EXPECT_EQ(umgebung.aufrufe, ende) << "member";
+
+    const CRefPointer<CTestOeffnung> pTuer(new CTestOeffnung(CTestOeffnung::kTuer));
+    ASSERT_TRUE(CAuswechslungsDialog::Oeffne(pTuer));
+    umgebung.aufrufe.clear();
+    DrueckeOk(*Offen());
+    EXPECT_EQ(umgebung.aufrufe, ende) << "opening";
 }
 
 TEST_F(UiHolzInfoDialoge, ASecondInfoDialogEndsTheOpenOneAsOk)

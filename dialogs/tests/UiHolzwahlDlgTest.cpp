@@ -88,11 +88,6 @@ protected:
         AfxPumpMessages();
         return pDialog;
     }
-    static void Klicke(CDialog& dialog, int nId)
-    {
-        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED),
-                           reinterpret_cast<LPARAM>(dialog.GetDlgItem(nId)->m_hWnd));
-    }
     static CRect Rechteck(const CWnd& wnd)
     {
         CRect rect;
@@ -155,7 +150,7 @@ TEST_F(UiHolzwahlDlg, AButtonHandsItsCommandToTheParentAndEndsTheDialog)
     {
         m_Eltern.m_Befehle.clear();
         const std::unique_ptr<CHolzwahlDlg> pDialog = Oeffne(nArt);
-        Klicke(*pDialog, nKnopf);
+        ClickButton(*pDialog, nKnopf);
         EXPECT_EQ(m_Eltern.m_Befehle, std::vector<UINT>{nBefehl}) << nKnopf;
         EXPECT_FALSE(pDialog->IsWindowVisible()) << nKnopf;
         pDialog->DestroyWindow();
@@ -169,7 +164,7 @@ TEST_F(UiHolzwahlDlg, TimberMacrosNeedACarrierBodyAndAskBeforeTheyRun)
         m_Umgebung.m_bTraegerKoerper = false;
         const CFrage frage(IDYES);
         const std::unique_ptr<CHolzwahlDlg> pDialog = Oeffne(2);
-        Klicke(*pDialog, IDC_HOLZWAHL_MAKROS);
+        ClickButton(*pDialog, IDC_HOLZWAHL_MAKROS);
         EXPECT_TRUE(pDialog->IsWindowVisible());
         EXPECT_TRUE(CFrage::s_Titel.empty());
         EXPECT_TRUE(m_Umgebung.m_Makros.empty());
@@ -183,7 +178,7 @@ TEST_F(UiHolzwahlDlg, TimberMacrosNeedACarrierBodyAndAskBeforeTheyRun)
         m_Umgebung.m_Makros.clear();
         const CFrage frage(nAntwort);
         const std::unique_ptr<CHolzwahlDlg> pDialog = Oeffne(nArt);
-        Klicke(*pDialog, IDC_HOLZWAHL_MAKROS);
+        ClickButton(*pDialog, IDC_HOLZWAHL_MAKROS);
         EXPECT_FALSE(pDialog->IsWindowVisible()) << "closed before the question";
         EXPECT_EQ(CFrage::s_Titel, std::vector<CString>{"Execute timber macros"});
         EXPECT_EQ(m_Umgebung.m_Makros, erwartet) << "kind " << nArt;

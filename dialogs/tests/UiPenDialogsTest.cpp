@@ -5,8 +5,9 @@
 #include "dialogs/pens/PropertyStifte.h"
 #include "dialogs/pens/StiftNeuDlg.h"
 #include "dialogs/pens/TexturDialog.h"
-#include "platform/gdi/DC.h"
+#include "dialogs/tests/DialogTestSupport.h"
 #include "platform/base/MessageBox.h"
+#include "platform/gdi/DC.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/ui/OwnerDraw.h"
 #include "platform/ui/WindowPicture.h"
@@ -28,11 +29,6 @@ protected:
             m_Tabelle.GetStiftDaten(nStift).Bezeichnung.Format("Pen %d", nStift);
     }
 
-    static void Click(CWnd& dialog, int nId)
-    {
-        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED),
-                           reinterpret_cast<LPARAM>(dialog.GetDlgItem(nId)->m_hWnd));
-    }
     static CString TextOf(CWnd& dialog, int nId) { return DialogItemText(dialog, nId).Trim(); }
     static void Slide(CWnd& dialog, CSliderCtrl& slider, int nPos)
     {
@@ -109,7 +105,7 @@ TEST_F(UiPenDialogs, PenDialogChecksTheRadiosOfTheRecordAndStoresOnlyOnOk)
     CStiftNeuDlg dialog(&ziel, nullptr);
     ASSERT_TRUE(dialog.Create(CStiftNeuDlg::IDD));
     dialog.CheckRadioButton(1500, 1502, 1501);
-    Click(dialog, 1501);
+    ClickButton(dialog, 1501);
     dialog.GetLinienArten().SetCurSel(3);
     dialog.SendMessage(WM_COMMAND, MAKEWPARAM(CStiftNeuDlg::kLinienArten, LBN_SELCHANGE),
                        reinterpret_cast<LPARAM>(dialog.GetLinienArten().m_hWnd));
@@ -218,7 +214,7 @@ TEST_F(UiPenDialogs, PageWritesTheCopyBackOnlyWhenLeftWithAcceptance)
     CPropertySheet standardSheet("Settings");
     standardSheet.AddPage(&standard);
     ASSERT_TRUE(standardSheet.Create());
-    Click(standard, CPropertyStifte::kStandard);
+    ClickButton(standard, CPropertyStifte::kStandard);
     EXPECT_EQ(standard.GetFarbe(58), vorauswahl);
     standardSheet.PressButton(IDCANCEL);
     EXPECT_EQ(nUebernahmen, 0);

@@ -3,6 +3,7 @@
 // in the three languages (ui-printers-<language>.png, ui-list-printers-<language>.png).
 #include "dialogs/handmade/DlgTextEdit.h"
 #include "dialogs/printer/DlgDruckerverwaltung.h"
+#include "dialogs/tests/DialogTestSupport.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/ui/WindowPicture.h"
 #include "platform/ui/tests/UiTestSupport.h"
@@ -75,12 +76,6 @@ CString Names(const CPrinterProfileList& list)
 class UiPrinterManager : public UiTest
 {
 protected:
-    static bool IsEnabled(CWnd& dialog, int nId) { return dialog.GetDlgItem(nId)->IsWindowEnabled() != FALSE; }
-    static void Click(CWnd& dialog, int nId)
-    {
-        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED),
-                           reinterpret_cast<LPARAM>(dialog.GetDlgItem(nId)->m_hWnd));
-    }
     static void Select(CDlgDruckerverwaltung& dialog, int nList, int nListId, int nIndex)
     {
         dialog.GetListBox(nList).SetCurSel(nIndex);
@@ -98,24 +93,24 @@ TEST_F(UiPrinterManager, ButtonsFollowTheSelectionAndTheSizeOfTheList)
     const CPrinterProfileList lists = Profiles(kPrinterKindLists, 1, 0);
     CTestPrinterManager dialog(nullptr, &graphics, lists);
     ASSERT_TRUE(dialog.Create(CDlgDruckerverwaltung::IDD));
-    EXPECT_FALSE(IsEnabled(dialog, kGraphicsNew)) << "ten profiles";
-    EXPECT_FALSE(IsEnabled(dialog, kGraphicsDelete)) << "nothing selected";
-    EXPECT_FALSE(IsEnabled(dialog, kGraphicsActivate));
+    EXPECT_FALSE(IsItemEnabled(dialog, kGraphicsNew)) << "ten profiles";
+    EXPECT_FALSE(IsItemEnabled(dialog, kGraphicsDelete)) << "nothing selected";
+    EXPECT_FALSE(IsItemEnabled(dialog, kGraphicsActivate));
 
     Select(dialog, CDlgDruckerverwaltung::kGraphics, 2385, 3);
-    EXPECT_TRUE(IsEnabled(dialog, kGraphicsDelete));
-    EXPECT_TRUE(IsEnabled(dialog, kGraphicsActivate));
-    Click(dialog, kGraphicsDelete);
+    EXPECT_TRUE(IsItemEnabled(dialog, kGraphicsDelete));
+    EXPECT_TRUE(IsItemEnabled(dialog, kGraphicsActivate));
+    ClickButton(dialog, kGraphicsDelete);
     EXPECT_EQ(dialog.GetProfiles(CDlgDruckerverwaltung::kGraphics).GetSize(), 9);
-    EXPECT_TRUE(IsEnabled(dialog, kGraphicsNew));
+    EXPECT_TRUE(IsItemEnabled(dialog, kGraphicsNew));
     // The dialog works on copies.
     EXPECT_EQ(graphics.GetSize(), 10);
 
     // One list printer: never deleted, even when selected.
     Select(dialog, CDlgDruckerverwaltung::kLists, kListsList, 0);
-    EXPECT_TRUE(IsEnabled(dialog, kListsSetUp));
-    EXPECT_FALSE(IsEnabled(dialog, kListsDelete));
-    Click(dialog, kListsDelete);
+    EXPECT_TRUE(IsItemEnabled(dialog, kListsSetUp));
+    EXPECT_FALSE(IsItemEnabled(dialog, kListsDelete));
+    ClickButton(dialog, kListsDelete);
     EXPECT_EQ(dialog.GetProfiles(CDlgDruckerverwaltung::kLists).GetSize(), 1);
     dialog.DestroyWindow();
 }
@@ -128,7 +123,7 @@ TEST_F(UiPrinterManager, ActivatingMarksTheSelectedProfileOrNone)
     ASSERT_TRUE(dialog.Create(CDlgDruckerverwaltung::IDD));
     EXPECT_EQ(dialog.GetMarkedProfile(CDlgDruckerverwaltung::kLists), 0);
     Select(dialog, CDlgDruckerverwaltung::kLists, kListsList, 2);
-    Click(dialog, kListsActivate);
+    ClickButton(dialog, kListsActivate);
     EXPECT_EQ(dialog.GetMarkedProfile(CDlgDruckerverwaltung::kLists), 2);
     EXPECT_EQ(dialog.GetProfiles(CDlgDruckerverwaltung::kLists).GetAt(0)->m_nActive, 0);
 
@@ -152,9 +147,9 @@ TEST_F(UiPrinterManager, NewProfilesNeedTheSetUpAndANameAndRenamingKeepsThePlace
 
     dialog.m_SetUpAnswers = {FALSE, TRUE, TRUE};
     dialog.m_Names = {CString("Plotter"), CString(), CString("Laser")};
-    Click(dialog, kListsNew); // set-up cancelled
-    Click(dialog, kListsNew); // set up, named "Plotter"
-    Click(dialog, kListsNew); // set up, name cancelled
+    ClickButton(dialog, kListsNew); // set-up cancelled
+    ClickButton(dialog, kListsNew); // set up, named "Plotter"
+    ClickButton(dialog, kListsNew); // set up, name cancelled
     const CPrinterProfileList& profiles = dialog.GetProfiles(CDlgDruckerverwaltung::kLists);
     EXPECT_EQ(Names(profiles), CString("P0 Plotter "));
     EXPECT_EQ(profiles.GetAt(1)->m_nKind, kPrinterKindLists);
@@ -162,9 +157,9 @@ TEST_F(UiPrinterManager, NewProfilesNeedTheSetUpAndANameAndRenamingKeepsThePlace
 
     dialog.m_Names = {CString("Laser")};
     Select(dialog, CDlgDruckerverwaltung::kLists, kListsList, 0);
-    Click(dialog, kListsName);
+    ClickButton(dialog, kListsName);
     EXPECT_EQ(Names(profiles), CString("Laser Plotter "));
-    Click(dialog, kListsSetUp);
+    ClickButton(dialog, kListsSetUp);
     EXPECT_EQ(dialog.m_nSetUps, 4);
     // The lists-only form marks no entry.
     EXPECT_EQ(dialog.GetMarkedProfile(CDlgDruckerverwaltung::kLists), -1);

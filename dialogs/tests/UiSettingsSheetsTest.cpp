@@ -157,14 +157,6 @@ protected:
         m_pPlates->Create();
         return *m_pPlates;
     }
-    static void Click(CWnd& page, int nId)
-    {
-        auto* pButton = dynamic_cast<CButton*>(page.GetDlgItem(nId));
-        ASSERT_NE(pButton, nullptr) << nId;
-        // A radio button checks itself and unchecks the others of its group.
-        page.CheckRadioButton(nId, nId, nId);
-        page.SendMessage(WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED), reinterpret_cast<LPARAM>(pButton->m_hWnd));
-    }
     static void Check(CWnd& page, int nId, BOOL bCheck) { page.CheckDlgButton(nId, bCheck); }
 
     ScopedLanguageLibrary m_English{"SpracheE.DLL"};
@@ -197,8 +189,8 @@ TEST_F(UiSettingsSheets, GeneralSheetStoresEachPageWhenItIsLeftAndKeepsItAfterCa
     general.GetDlgItemText(IDC_ALLG_ERINNERN_MINUTEN, text);
     EXPECT_STREQ(text, "30");
 
-    Click(general, IDC_ALLG_RUSSISCH);
-    Click(general, IDC_ALLG_SCHIFTER_WAAGERECHT);
+    ClickRadioButton(general, IDC_ALLG_RUSSISCH);
+    ClickRadioButton(general, IDC_ALLG_SCHIFTER_WAAGERECHT);
     general.SetDlgItemText(IDC_ALLG_NACHKOMMA_LAENGE, "3");
     general.SetDlgItemText(IDC_ALLG_ERINNERN_MINUTEN, "15");
     dynamic_cast<CComboBox*>(general.GetDlgItem(IDC_ALLG_EINGABEFORMAT))->SetCurSel(2);
@@ -247,16 +239,17 @@ TEST_F(UiSettingsSheets, GeneralPageTellsTheActiveSheetOnlyOfSettingsThatAffectD
     const Case cases[] = {
         {"nothing", [](CWnd&) {}, -1},
         {"decimals only", [](CWnd& page) { page.SetDlgItemText(IDC_ALLG_NACHKOMMA_WINKEL, "5"); }, -1},
-        {"jack rafter", [](CWnd& page) { Click(page, IDC_ALLG_SCHIFTER_IN_SCHRAEGE); },
+        {"jack rafter", [](CWnd& page) { ClickRadioButton(page, IDC_ALLG_SCHIFTER_IN_SCHRAEGE); },
          CDataChangedParam::kSchifterAbbund},
         {"intermediate measure", [](CWnd& page) { Check(page, IDC_ALLG_ZWISCHENMASS, TRUE); },
          CDataChangedParam::kZwischenmass},
-        {"coordinates", [](CWnd& page) { Click(page, IDC_ALLG_RELATIV); }, CDataChangedParam::kKoordinaten},
+        {"coordinates", [](CWnd& page) { ClickRadioButton(page, IDC_ALLG_RELATIV); },
+         CDataChangedParam::kKoordinaten},
         {"dxf and coordinates",
          [](CWnd& page)
          {
              Check(page, IDC_ALLG_DXF_LINIEN, FALSE);
-             Click(page, IDC_ALLG_RELATIV);
+             ClickRadioButton(page, IDC_ALLG_RELATIV);
          },
          CDataChangedParam::kKoordinaten | CDataChangedParam::kDxfMehrflaechen},
     };
@@ -323,7 +316,7 @@ TEST_F(UiSettingsSheets, ProgramPageStoresTheWorkEnvironmentAndRebuildsTheBars)
     EXPECT_TRUE(page.IsDlgButtonChecked(IDC_GRUND_KLASSISCH));
     EXPECT_TRUE(page.IsDlgButtonChecked(IDC_GRUND_KLEIN));
     Check(page, IDC_GRUND_STATUSLEISTE, FALSE);
-    Click(page, IDC_GRUND_GROSS);
+    ClickRadioButton(page, IDC_GRUND_GROSS);
     ASSERT_TRUE(sheet.SetActivePage(2));
     EXPECT_EQ(m_Settings.Get("Settings", "Arbeitsumgebung"), "1,0,1,1,0,1,1") << "item 5 is not the page's";
     EXPECT_EQ(m_Settings.Get("Allgemein", "SymbSiz"), "1");
@@ -351,7 +344,7 @@ TEST_F(UiSettingsSheets, DrawingPageStoresItsValuesAndTellsOnlyWhatChangesTheDra
 
     // Only the user measures: stored, no hint.
     Check(page, IDC_ZEICH_DRAUF_KAMINE, FALSE);
-    Click(page, IDC_ZEICH_MASS_35);
+    ClickRadioButton(page, IDC_ZEICH_MASS_35);
     ASSERT_TRUE(sheet.SetActivePage(3));
     EXPECT_EQ(m_Settings.Get("Settings", "Draufmaß"), "1,1,1,0,1");
     EXPECT_EQ(m_Settings.Get("Settings", "Kehlbohlenrasterung"), "0.010000");
@@ -360,7 +353,7 @@ TEST_F(UiSettingsSheets, DrawingPageStoresItsValuesAndTellsOnlyWhatChangesTheDra
 
     // Purlin measuring, hidden-line colour and notches: one hint with their flags.
     ASSERT_TRUE(sheet.SetActivePage(2));
-    Click(page, IDC_ZEICH_SENKRECHT);
+    ClickRadioButton(page, IDC_ZEICH_SENKRECHT);
     Check(page, IDC_ZEICH_VERDECKT_FARBE, FALSE);
     Check(page, IDC_ZEICH_KERVEN_IMMER, FALSE);
     Check(page, IDC_ZEICH_RASTER_DRUCKEN, TRUE);
@@ -497,7 +490,7 @@ TEST_F(UiSettingsSheets, PurlinRafterPageTellsTheMaskOfWhatChanged)
     // An apply bit and the reference: their bits; none of the first three references checked is 3.
     CPropertyPage& page = open();
     Check(page, IDC_PS_IW_LINKS_EIN, TRUE);
-    Click(page, IDC_PS_BEZUG_AUSSEN);
+    ClickRadioButton(page, IDC_PS_BEZUG_AUSSEN);
     m_pProject->PressButton(IDOK);
     EXPECT_EQ(m_Frame.m_Hints, (std::vector<std::pair<LPARAM, int>>{{9, 0x20 | 0x8000}}));
     EXPECT_EQ(m_Settings.Get("FSWAND", "FSWAND_IWlinks_einbauen"), "1");
@@ -529,16 +522,16 @@ TEST_F(UiSettingsSheets, ProfileMacroPageKeepsAPitchOutsideTheQuadrantAndStoresT
 
     // The button shows the right-hand column and hides it again.
     ASSERT_TRUE(sheet.SetActivePage(kProfilMacroSeite));
-    Click(page, IDC_PM_ERWEITERT);
+    ClickRadioButton(page, IDC_PM_ERWEITERT);
     page.GetDlgItemText(IDC_PM_ERWEITERT, text);
     EXPECT_EQ(text, CString("<< Extended"));
     EXPECT_TRUE(page.GetDlgItem(IDC_PM_PFETTE_BREITE)->IsWindowVisible());
     EXPECT_TRUE(page.GetDlgItem(IDC_PM_PFETTE_GRUPPE)->IsWindowVisible());
-    Click(page, IDC_PM_ERWEITERT);
+    ClickRadioButton(page, IDC_PM_ERWEITERT);
     page.GetDlgItemText(IDC_PM_ERWEITERT, text);
     EXPECT_EQ(text, CString("Extended >>"));
     EXPECT_FALSE(page.GetDlgItem(IDC_PM_PFETTE_EINLASS)->IsWindowVisible());
-    Click(page, IDC_PM_ERWEITERT);
+    ClickRadioButton(page, IDC_PM_ERWEITERT);
     sheet.PressButton(IDOK);
     EXPECT_EQ(m_Settings.Get("Settings", "Profilmakro").substr(0, 2), "1,") << "the extended view is remembered";
 }
@@ -558,8 +551,8 @@ TEST_F(UiSettingsSheets, ConnectionPageStoresTheConeInRadiansAndTheRidgeGapWithI
 
     page.SetDlgItemText(IDC_ZAP_SS_KONUS, "15");
     page.SetDlgItemText(IDC_ZAP_FERSENTIEFE, "0.035");
-    Click(page, IDC_ZAP_KERVE_2);
-    Click(page, IDC_ZAP_FESTMASS);
+    ClickRadioButton(page, IDC_ZAP_KERVE_2);
+    ClickRadioButton(page, IDC_ZAP_FESTMASS);
     Check(page, IDC_ZAP_FIRSTBLATT_SEITE, TRUE);
     ASSERT_TRUE(sheet.SetActivePage(0));
 
@@ -594,9 +587,9 @@ TEST_F(UiSettingsSheets, BoardingPageStoresThePlaningModeAsTwoFlagsAndResetsBoar
         {"nothing", [](CWnd&) {}, "0,0,0,0.100000,0.100000", "0.000000,0.000000", 0},
         {"purlin allowance only", [](CWnd& page) { page.SetDlgItemText(IDC_SCH_HOBELN_PFETTEN, "0.005"); },
          "0,0,0,0.100000,0.100000", "0.005000,0.000000", 0},
-        {"plane the overhang", [](CWnd& page) { Click(page, IDC_SCH_HOBELN_UEBERSTAND); },
+        {"plane the overhang", [](CWnd& page) { ClickRadioButton(page, IDC_SCH_HOBELN_UEBERSTAND); },
          "0,1,0,0.100000,0.100000", "0.000000,0.000000", 0},
-        {"plane the entire roof", [](CWnd& page) { Click(page, IDC_SCH_HOBELN_GANZ); },
+        {"plane the entire roof", [](CWnd& page) { ClickRadioButton(page, IDC_SCH_HOBELN_GANZ); },
          "1,0,0,0.100000,0.100000", "0.000000,0.000000", 0},
         {"gable allowance", [](CWnd& page) { page.SetDlgItemText(IDC_SCH_ZUGABE_GIEBEL, "0.2"); },
          "0,0,0,0.200000,0.100000", "0.000000,0.000000", 1},
@@ -646,7 +639,7 @@ TEST_F(UiSettingsSheets, TimberTextPageWritesEightItemsAndTellsTheActiveSheet)
         EXPECT_FALSE(page.IsDlgButtonChecked(nId)) << "position 7 checks none of its buttons: " << nId;
 
     Check(page, IDC_SB_MASCH_ANRISS_OBEN, TRUE);
-    Click(page, IDC_SB_MASCH_AUF_MITTE);
+    ClickRadioButton(page, IDC_SB_MASCH_AUF_MITTE);
     m_Frame.m_Hints.clear();
     ASSERT_TRUE(sheet.SetActivePage(0));
     EXPECT_EQ(m_Settings.Get("Settings", "Maschinenbeschriftung"), "1,1,0,0,0,1,3,0");
@@ -667,7 +660,7 @@ TEST_F(UiSettingsSheets, WindowMacroPageKeepsEachKindsValuesAcrossTabsAndStoresT
     EXPECT_FALSE(page.GetDlgItem(IDC_FM_WERT_4)->IsWindowVisible()) << "the door has no railing";
     EXPECT_FALSE(page.GetDlgItem(IDC_FM_FUTTER_ART_1)->IsWindowEnabled()) << "no project is open";
 
-    Click(page, IDC_FM_FUTTER_RECHTS);
+    ClickRadioButton(page, IDC_FM_FUTTER_RECHTS);
     page.SetDlgItemText(IDC_FM_WERT_1, "0.2");
     const auto turnTo = [&](int nArt)
     {
@@ -735,7 +728,7 @@ TEST_F(UiSettingsSheets, TimberMacroPageKeepsEachKindsValuesAndStoresThemAfterOk
     EXPECT_DOUBLE_EQ(dynamic_cast<CPropertySparren&>(*page.GetArt(0)).m_dAbstand, 0.8);
     EXPECT_EQ(DialogItemText(page, IDC_HM_LABEL_L1), CString("Joist width"));
     EXPECT_TRUE(page.GetDlgItem(IDC_HM_ANSCHLUSS_5)->IsWindowVisible()) << "joists show their connection";
-    Click(page, IDC_HM_ANSCHLUSS_2);
+    ClickRadioButton(page, IDC_HM_ANSCHLUSS_2);
     TurnTo(page, IDC_HM_ARTEN, 6); // outer studs
     EXPECT_EQ(dynamic_cast<CPropertyBalken&>(*page.GetArt(13)).m_nAnschluss, 2);
     EXPECT_EQ(DialogItemText(page, IDC_HM_TEILUNG_2), CString("Hip division"));
@@ -899,7 +892,7 @@ TEST_F(UiSettingsSheets, ConstructionLayerSheetGivesEveryWallItsSidesPlatesAndSt
             EXPECT_FALSE(page.GetDlgItem(nId)->IsWindowVisible()) << nId;
         page.SetDlgItemText(IDC_HM_WERT_R2, "0,12");
         TurnTo(page, IDC_HM_ARTEN, 1);
-        Click(page, c.nRadio);
+        ClickRadioButton(page, c.nRadio);
         sheet.PressButton(IDOK);
         sheet.StoreWalls();
         for (CTestWand* pWand : {&erste, &zweite})
@@ -978,7 +971,7 @@ TEST_F(UiSettingsSheets, RenderPageMatchesFileNamesExactlyAndStoresTheBackground
     EXPECT_EQ(dynamic_cast<CPropertyPovraySettings&>(page).GetWandVorschau().GetBild(),
               static_cast<UINT>(IDB_POV_BRETTER))
         << "the wall preview follows the choice at once";
-    Click(page, IDC_POV_FARBE);
+    ClickRadioButton(page, IDC_POV_FARBE);
     ASSERT_TRUE(sheet.SetActivePage(0));
     EXPECT_EQ(m_Settings.Get("Povray", "Wandbild"), "3brett.tga");
     EXPECT_EQ(m_Settings.Get("Povray", "Hintergrundfarbe"), "1");

@@ -81,18 +81,12 @@ protected:
             m_Scratch.Put(name, inhalt);
         }
     }
-    static bool Enabled(CWnd& dialog, int nId) { return dialog.GetDlgItem(nId)->IsWindowEnabled() != FALSE; }
-    static void Click(CWnd& dialog, int nId)
-    {
-        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED),
-                           reinterpret_cast<LPARAM>(dialog.GetDlgItem(nId)->m_hWnd));
-    }
     // The slots whose buttons are enabled, as 1 to 6.
     static std::vector<int> FilledSlots(CWnd& dialog)
     {
         std::vector<int> slots;
         for (int nSlot = 0; nSlot < CVorschauSeiten::kSlots; ++nSlot)
-            if (Enabled(dialog, CVorschauDialog::kFirstSlotButton + nSlot))
+            if (IsItemEnabled(dialog, CVorschauDialog::kFirstSlotButton + nSlot))
                 slots.push_back(nSlot + 1);
         return slots;
     }
@@ -112,20 +106,20 @@ TEST_F(UiVorschauDialog, SevenMacrosMakeAFullPageAndOneOfOne)
     EXPECT_EQ(FilledSlots(dialog), (std::vector<int>{1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(DialogItemText(dialog, CVorschauDialog::kFirstSlotButton), CString("m01"))
         << "the name up to the first dot";
-    EXPECT_TRUE(Enabled(dialog, CVorschauSeiten::kNextPage));
-    EXPECT_FALSE(Enabled(dialog, CVorschauSeiten::kPreviousPage));
+    EXPECT_TRUE(IsItemEnabled(dialog, CVorschauSeiten::kNextPage));
+    EXPECT_FALSE(IsItemEnabled(dialog, CVorschauSeiten::kPreviousPage));
 
-    Click(dialog, CVorschauSeiten::kNextPage);
+    ClickButton(dialog, CVorschauSeiten::kNextPage);
     EXPECT_EQ(dialog.GetOffset(), 6);
     EXPECT_EQ(FilledSlots(dialog), std::vector<int>{1});
     EXPECT_EQ(DialogItemText(dialog, CVorschauDialog::kFirstSlotButton + 1), CString())
         << "an empty slot has no name";
-    EXPECT_FALSE(Enabled(dialog, CVorschauSeiten::kNextPage));
-    EXPECT_TRUE(Enabled(dialog, CVorschauSeiten::kPreviousPage));
-    Click(dialog, CVorschauSeiten::kNextPage);
+    EXPECT_FALSE(IsItemEnabled(dialog, CVorschauSeiten::kNextPage));
+    EXPECT_TRUE(IsItemEnabled(dialog, CVorschauSeiten::kPreviousPage));
+    ClickButton(dialog, CVorschauSeiten::kNextPage);
     EXPECT_EQ(dialog.GetOffset(), 6) << "no page after the last";
 
-    Click(dialog, CVorschauSeiten::kPreviousPage);
+    ClickButton(dialog, CVorschauSeiten::kPreviousPage);
     EXPECT_EQ(dialog.GetOffset(), 0);
     EXPECT_EQ(FilledSlots(dialog).size(), 6u);
     dialog.SendMessage(WM_COMMAND, IDCANCEL);
@@ -140,11 +134,11 @@ TEST_F(UiVorschauDialog, ChosenSlotNamesItsFileWhateverFailedToLoad)
     CStrichVorschau dialog(Ordner());
     ASSERT_TRUE(dialog.Create(CVorschauDialog::IDD));
     ASSERT_EQ(dialog.GetFiles().size(), 8u) << "the broken and the damaged file left out";
-    Click(dialog, CVorschauSeiten::kNextPage);
+    ClickButton(dialog, CVorschauSeiten::kNextPage);
     EXPECT_EQ(FilledSlots(dialog), (std::vector<int>{1, 2}));
     EXPECT_EQ(DialogItemText(dialog, CVorschauDialog::kFirstSlotButton + 1), CString("m10"));
     const int nLoads = dialog.m_nLoads;
-    Click(dialog, CVorschauDialog::kFirstSlotButton + 1);
+    ClickButton(dialog, CVorschauDialog::kFirstSlotButton + 1);
     EXPECT_EQ(dialog.GetChosenSlot(), 2) << "a slot's button chooses";
     EXPECT_EQ(dialog.GetSelectedPath(), Ordner() + "m10.x.tst") << "the eighth file that loads";
     const CRefPointer<CRefObject> pMakro = dialog.LoadSelected();
@@ -158,9 +152,9 @@ TEST_F(UiVorschauDialog, EmptyFolderShowsOnlyDisabledSlots)
     CStrichVorschau dialog(Ordner() + "missing\\");
     ASSERT_TRUE(dialog.Create(CVorschauDialog::IDD));
     EXPECT_TRUE(FilledSlots(dialog).empty());
-    EXPECT_FALSE(Enabled(dialog, CVorschauSeiten::kNextPage));
-    EXPECT_FALSE(Enabled(dialog, CVorschauSeiten::kPreviousPage));
-    EXPECT_TRUE(Enabled(dialog, IDCANCEL));
+    EXPECT_FALSE(IsItemEnabled(dialog, CVorschauSeiten::kNextPage));
+    EXPECT_FALSE(IsItemEnabled(dialog, CVorschauSeiten::kPreviousPage));
+    EXPECT_TRUE(IsItemEnabled(dialog, IDCANCEL));
     dialog.DestroyWindow();
 }
 
@@ -192,7 +186,8 @@ TEST_F(UiVorschauDialog, PageChoosesThroughItsRadioButtons)
     const auto radio = [&](int nSlot)
     { return static_cast<CButton*>(page.GetDlgItem(CVorschauPage::kSlotRadios[nSlot])); };
     EXPECT_EQ(DialogItemText(page, CVorschauPage::kSlotRadios[1]), CString("Fenster 2"));
-    EXPECT_FALSE(Enabled(page, CVorschauPage::kSlotRadios[2])) << "an object without a name is not shown";
+    EXPECT_FALSE(IsItemEnabled(page, CVorschauPage::kSlotRadios[2]))
+        << "an object without a name is not shown";
     EXPECT_EQ(radio(1)->GetCheck(), BST_CHECKED);
     radio(1)->SetCheck(BST_UNCHECKED);
     radio(0)->SetCheck(BST_CHECKED);

@@ -236,7 +236,8 @@ public:
         ObjectPool::FreeSized(pBlock);
     }
     static void* operator new(std::size_t nSize) { return ObjectPool::AllocateSized(nSize); }
-    static void operator delete(void* p) noexcept { ObjectPool::FreeSized(p); }
+    // Only for a constructor that fails.
+    static void operator delete(void* p) noexcept;
 
     CRefObjectSet* m_pSet = nullptr;
 

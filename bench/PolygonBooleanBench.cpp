@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace
@@ -113,12 +114,18 @@ void ReferenzDifferenz(benchmark::State& state)
     Referenz(state, ClipperLib::ctDifference);
 }
 
-#define POLYGONE                                                                                             \
-    Arg(4)->Arg(8)->Arg(16)->Arg(50)->Arg(100)->Arg(200)->Arg(10000)->Unit(benchmark::kMicrosecond)
-BENCHMARK(Schnitt)->POLYGONE;
-BENCHMARK(ReferenzSchnitt)->POLYGONE;
-BENCHMARK(Vereinigung)->POLYGONE;
-BENCHMARK(ReferenzVereinigung)->POLYGONE;
-BENCHMARK(Differenz)->POLYGONE;
-BENCHMARK(ReferenzDifferenz)->POLYGONE;
+// Each size of ours right beside Clipper's, so that the ratio compares runs made under the same load
+// of the machine.
+const bool g_bRegistriert = []
+{
+    const std::pair<const char*, void (*)(benchmark::State&)> paare[][2] = {
+        {{"Schnitt", Schnitt}, {"ReferenzSchnitt", ReferenzSchnitt}},
+        {{"Vereinigung", Vereinigung}, {"ReferenzVereinigung", ReferenzVereinigung}},
+        {{"Differenz", Differenz}, {"ReferenzDifferenz", ReferenzDifferenz}}};
+    for (const auto& paar : paare)
+        for (const int n : {4, 8, 16, 50, 100, 200, 10000})
+            for (const auto& [pszName, pLauf] : paar)
+                benchmark::RegisterBenchmark(pszName, pLauf)->Arg(n)->Unit(benchmark::kMicrosecond);
+    return true;
+}();
 } // namespace

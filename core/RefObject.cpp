@@ -158,6 +158,8 @@ void ForEachLiveRefObject(const std::function<void(const CRefObject*)>& visit)
     LivingObjects().ForEachRefObject(visit);
 }
 
+__thread const CBaseRefObject* RefObjectDetail::t_pBeingRead = nullptr;
+
 namespace
 {
 // The objects this thread's archives are reading, innermost last, so that a registration made while
@@ -178,15 +180,16 @@ struct CReadings
     std::size_t nCount;
     std::size_t nRoom;
     int nDepth;
-    const CBaseRefObject* pBeingRead; // the innermost read's shared object, when it has an entry
 };
 __attribute__((tls_model("initial-exec"))) thread_local CReadings t_readings;
 
+// The innermost read's shared object, when it has an entry, for the registrations to name.
 void FindBeingRead() noexcept
 {
-    CReadings& readings = t_readings;
-    const bool bInnermost = readings.nCount && readings.pEntries[readings.nCount - 1].nDepth == readings.nDepth;
-    readings.pBeingRead = bInnermost ? readings.pEntries[readings.nCount - 1].pRefPart : nullptr;
+    const CReadings& readings = t_readings;
+    const bool bInnermost =
+        readings.nCount && readings.pEntries[readings.nCount - 1].nDepth == readings.nDepth;
+    RefObjectDetail::t_pBeingRead = bInnermost ? readings.pEntries[readings.nCount - 1].pRefPart : nullptr;
 }
 
 void EnterRead(const CObject* pObject, CBaseRefObject* pRefPart) noexcept
@@ -333,32 +336,22 @@ int CBaseRefObject::GetExternalRefCount() const
     return nCount;
 }
 
-CReferrerNode* CBaseRefObject::AddReferrer(CObject* pReferrer, CReferrerNode::Kind nKind)
+void CBaseRefObject::NoteOwningHolder(const CObject* pReferrer,
+                                      const CBaseRefObject* pBeingRead) const noexcept
 {
-    auto* pNode = static_cast<CReferrerNode*>(ObjectPool::Allocate(sizeof(CReferrerNode)));
-    const CBaseRefObject* pBeingRead = t_readings.pBeingRead;
-    *pNode = {pReferrer, m_pReferrers, &m_pReferrers, nKind, pBeingRead ? pBeingRead->m_nLoadPlace : 0};
-    if (m_pReferrers)
-        m_pReferrers->m_ppPrev = &pNode->m_pNext;
-    m_pReferrers = pNode;
-    if (m_nLoadPlace && pNode->IsOwning())
-        COwnershipCycles::NoteHolding(this, pReferrer, pBeingRead);
-    return pNode;
+    COwnershipCycles::NoteHolding(this, pReferrer, pBeingRead);
+}
+
+void CBaseRefObject::NoteOwningHolderGone() noexcept
+{
+    COwnershipCycles::NoteHoldingChanged();
 }
 
 void CBaseRefObject::TakeLoadPlaceOfReading() noexcept
 {
     // A place is only a hint: whoever uses it checks that the holder lies in that object's bytes.
-    if (const CBaseRefObject* pBeingRead = t_readings.pBeingRead; pBeingRead && pBeingRead != this)
+    if (const CBaseRefObject* pBeingRead = RefObjectDetail::t_pBeingRead; pBeingRead && pBeingRead != this)
         m_nLoadPlace = pBeingRead->m_nLoadPlace;
-}
-
-void CBaseRefObject::Unlink(CReferrerNode* pNode) noexcept
-{
-    *pNode->m_ppPrev = pNode->m_pNext;
-    if (pNode->m_pNext)
-        pNode->m_pNext->m_ppPrev = pNode->m_ppPrev;
-    ObjectPool::Free(pNode, sizeof(CReferrerNode));
 }
 
 void CBaseRefObject::RemoveReferrer(CObject* pReferrer) noexcept
@@ -378,19 +371,16 @@ void CBaseRefObject::RemoveReferrer(CObject* pReferrer) noexcept
 #endif
 }
 
-void CBaseRefObject::RemoveReferrerNode(CReferrerNode* pNode) noexcept
-{
 #ifndef NDEBUG
+void CBaseRefObject::CheckOwnNode(const CReferrerNode* pNode) const noexcept
+{
     const CReferrerNode* pKnown = m_pReferrers;
     while (pKnown && pKnown != pNode)
         pKnown = pKnown->m_pNext;
     if (!pKnown)
         Misused("unknown referrer removed", this);
-#endif
-    if (m_nLoadPlace && pNode->IsOwning())
-        COwnershipCycles::NoteHoldingChanged();
-    Unlink(pNode);
 }
+#endif
 
 CObject* CRefObject::CreateObject()
 {
@@ -398,29 +388,15 @@ CObject* CRefObject::CreateObject()
 }
 TAM_IMPLEMENT_RUNTIMECLASS(CRefObject, CObject, 1, CRefObject::CreateObject)
 
-CRefObject::~CRefObject()
-{
-    if (m_pSet)
-        m_pSet->RemoveNoDelete(this);
-}
-
-void* CRefObject::operator new(std::size_t nSize)
-{
-    return ObjectPool::AllocateSized(nSize);
-}
-
 void CRefObject::operator delete(void* p) noexcept
 {
     ObjectPool::FreeSized(p);
 }
 
-void CRefObject::operator delete(CRefObject* p, std::destroying_delete_t)
+CRefObject::~CRefObject()
 {
-    p->m_nFlags |= flagDying;
-    // The whole object's address, which its allocation answered; no type is compared for it.
-    void* pBlock = dynamic_cast<void*>(p);
-    p->~CRefObject();
-    ObjectPool::FreeSized(pBlock);
+    if (m_pSet)
+        m_pSet->RemoveNoDelete(this);
 }
 
 void CRefObject::Park()

@@ -2,6 +2,7 @@
 // list that refers to the object, so that a dying object leaves no holder dangling.
 #pragma once
 
+#include "core/ObjectPool.h"
 #include "core/RuntimeClassOf.h"
 #include "platform/base/Object.h"
 
@@ -90,7 +91,8 @@ public:
     int GetExternalRefCount() const;
 
     // Registers a referrer of the given kind in front and answers its node; raises bad_alloc when
-    // no node can be had, the list then staying as it was.
+    // no node can be had, the list then staying as it was. Inline, as is taking a registration out:
+    // every holding of a shared object makes one and gives it back.
     CReferrerNode* AddReferrer(CObject* pReferrer, CReferrerNode::Kind nKind = CReferrerNode::kindOther);
     // Removes the newest registration of the referrer. An unknown referrer stops a debug build;
     // elsewhere it is ignored.
@@ -123,12 +125,58 @@ protected:
 
 private:
     void Unlink(CReferrerNode* pNode) noexcept;
+    // What a load's ownership check learns of registrations (see OwnershipCycles.h), out of line:
+    // only objects a load created have a load place.
+    void NoteOwningHolder(const CObject* pReferrer, const CBaseRefObject* pBeingRead) const noexcept;
+    static void NoteOwningHolderGone() noexcept;
+#ifndef NDEBUG
+    void CheckOwnNode(const CReferrerNode* pNode) const noexcept;
+#endif
 
     // The neighbours in the list of living objects.
     CBaseRefObject* m_pPrevLiving = nullptr;
     CBaseRefObject* m_pNextLiving = nullptr;
     friend class CLivingObjects;
 };
+
+namespace RefObjectDetail
+{
+// The shared object that the innermost read of an archive on this thread is reading, null when none
+// is or the read has no entry of its own, so that a registration made meanwhile can name it
+// (CReferrerNode::m_nHolder). Initial-exec, like the object pool's: one access from the thread pointer.
+extern __thread const CBaseRefObject* t_pBeingRead __attribute__((tls_model("initial-exec")));
+} // namespace RefObjectDetail
+
+inline CReferrerNode* CBaseRefObject::AddReferrer(CObject* pReferrer, CReferrerNode::Kind nKind)
+{
+    auto* pNode = static_cast<CReferrerNode*>(ObjectPool::Allocate(sizeof(CReferrerNode)));
+    const CBaseRefObject* pBeingRead = RefObjectDetail::t_pBeingRead;
+    *pNode = {pReferrer, m_pReferrers, &m_pReferrers, nKind, pBeingRead ? pBeingRead->m_nLoadPlace : 0};
+    if (m_pReferrers)
+        m_pReferrers->m_ppPrev = &pNode->m_pNext;
+    m_pReferrers = pNode;
+    if (m_nLoadPlace && pNode->IsOwning()) [[unlikely]]
+        NoteOwningHolder(pReferrer, pBeingRead);
+    return pNode;
+}
+
+inline void CBaseRefObject::RemoveReferrerNode(CReferrerNode* pNode) noexcept
+{
+#ifndef NDEBUG
+    CheckOwnNode(pNode);
+#endif
+    if (m_nLoadPlace && pNode->IsOwning()) [[unlikely]]
+        NoteOwningHolderGone();
+    Unlink(pNode);
+}
+
+inline void CBaseRefObject::Unlink(CReferrerNode* pNode) noexcept
+{
+    *pNode->m_ppPrev = pNode->m_pNext;
+    if (pNode->m_pNext)
+        pNode->m_pNext->m_ppPrev = pNode->m_ppPrev;
+    ObjectPool::Free(pNode, sizeof(CReferrerNode));
+}
 
 // Whether a container entry holding a T is the object whose reference part is given. Works by T's
 // layout alone, so that it holds for an object whose derived parts are already destroyed.
@@ -179,8 +227,16 @@ public:
     // A directly deleted object is marked dying before any destructor runs, so that members that
     // give back references to it while they die cannot destroy it a second time. Shared objects
     // come and go by the thousand, so their memory comes from the object model's pool.
-    static void operator delete(CRefObject* p, std::destroying_delete_t);
-    static void* operator new(std::size_t nSize);
+    static void operator delete(CRefObject* p, std::destroying_delete_t)
+    {
+        p->m_nFlags |= flagDying;
+        // The whole object's address, which its allocation answered; no type is compared for it.
+        void* pBlock = dynamic_cast<void*>(p);
+        p->~CRefObject();
+        ObjectPool::FreeSized(pBlock);
+    }
+    static void* operator new(std::size_t nSize) { return ObjectPool::AllocateSized(nSize); }
+    // Only for a constructor that fails.
     static void operator delete(void* p) noexcept;
 
     CRefObjectSet* m_pSet = nullptr;

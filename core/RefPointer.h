@@ -66,6 +66,43 @@ protected:
     void SetObject(CObject* pObject, CBaseRefObject* pRefPart);
 };
 
+// Inline: every holding of a shared object passes here twice.
+inline void CBaseRefPointer::SetObject(CObject* pObject, CBaseRefObject* pRefPart)
+{
+    if (pObject == m_pObject)
+        return;
+    CBaseRefObject* pOld = m_pRefPart;
+    CReferrerNode* pOldNode = m_pNode;
+    CReferrerNode* pNode = nullptr;
+    if (pRefPart)
+    {
+        // Registered before it is counted: a registration that cannot be had leaves the count alone.
+        pNode = pRefPart->AddReferrer(this, CReferrerNode::kindOwningPointer);
+        pRefPart->AddRef(1);
+    }
+    m_pObject = pObject;
+    m_pRefPart = pRefPart;
+    m_pNode = pNode;
+    if (pOld)
+    {
+        if (pOldNode)
+            pOld->RemoveReferrerNode(pOldNode);
+        pOld->Release(1);
+    }
+}
+
+inline void CBaseCPtr::SetObject(CObject* pObject, CBaseRefObject* pRefPart)
+{
+    if (pObject == m_pObject)
+        return;
+    CReferrerNode* pNode = pRefPart ? pRefPart->AddReferrer(this, CReferrerNode::kindPointer) : nullptr;
+    if (m_pNode)
+        m_pRefPart->RemoveReferrerNode(m_pNode);
+    m_pObject = pObject;
+    m_pRefPart = pRefPart;
+    m_pNode = pNode;
+}
+
 template <class T> class CRefPointer : public CBaseRefPointer
 {
 public:

@@ -200,7 +200,9 @@ class CFile::CBehindWriter
 public:
     explicit CBehindWriter(int fd) : m_fd(fd)
     {
+        // Every piece there is: the one being filled, those waiting and the one being written.
         m_waiting.reserve(nMaxWaiting + 1);
+        m_spare.reserve(nMaxWaiting + 3);
         m_thread = std::thread([this] { Run(); });
     }
     // Whatever was given is written first.
@@ -298,8 +300,7 @@ private:
             lock.lock();
             m_nErrno = m_nErrno ? m_nErrno : nErrno;
             m_bWriting = !m_waiting.empty();
-            if (m_spare.size() < nMaxWaiting)
-                m_spare.push_back(std::move(piece));
+            m_spare.push_back(std::move(piece));
             m_changed.notify_all();
             if (m_nErrno)
                 return;
@@ -312,7 +313,8 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_changed;
     // Under m_mutex: the pieces handed over and not yet taken, whether one handed over is not yet
-    // written, written pieces whose room serves again, the first failure, the end.
+    // written, written pieces whose room serves again (so that a long write allocates no more after
+    // its first pieces), the first failure, the end.
     std::vector<std::vector<BYTE>> m_waiting;
     bool m_bWriting = false;
     std::vector<std::vector<BYTE>> m_spare;

@@ -303,7 +303,9 @@ int CHashSet::RemoveUnreferenced(BOOL bCompact)
     // The chains' nodes and their elements lie scattered: the nodes are read block by block first and
     // each element's first line is fetched, then, once those are under way, the rest of each element
     // by the size of its class, so that the walk by buckets below and the writing after it find them
-    // at hand instead of waiting for each in turn.
+    // at hand instead of waiting for each in turn. The chains' heads are fetched meanwhile.
+    for (UINT i = 0; m_pBuckets && i < m_nBuckets; i += 64 / sizeof(CHashSetNode*))
+        __builtin_prefetch(m_pBuckets + i);
     for (CNodeBlock* pBlock = m_pBlocks; pBlock; pBlock = pBlock->m_pNext)
     {
         const CHashSetNode* pNodes = pBlock->Nodes();

@@ -192,17 +192,18 @@ int WriteAll(int fd, const BYTE* pBytes, std::size_t nCount)
 }
 } // namespace
 
-// The thread that writes a file behind its writer. The bytes are gathered into pieces; a full piece
-// goes to the thread, which writes the pieces in order while at most one waits, so that the writer
-// runs no further ahead than that. After a failure the thread writes nothing more.
+// The thread that writes a file behind its writer. The bytes are gathered into pieces of half a
+// mebibyte, few enough that waking the thread for each costs little; a full piece goes to the thread
+// once it has taken the one before, so that the writer runs at most two pieces ahead of the file.
+// After a failure the thread writes nothing more.
 class CFile::CBehindWriter
 {
 public:
     explicit CBehindWriter(int fd) : m_fd(fd)
     {
-        // Every piece there is: the one being filled, those waiting and the one being written.
-        m_waiting.reserve(nMaxWaiting + 1);
-        m_spare.reserve(nMaxWaiting + 3);
+        // Every piece there is: the one being filled, the one waiting and the one being written.
+        m_waiting.reserve(1);
+        m_spare.reserve(3);
         m_thread = std::thread([this] { Run(); });
     }
     // Whatever was given is written first.
@@ -230,7 +231,7 @@ public:
             pBytes += n;
             nCount -= n;
             if (m_filling.size() == nPiece)
-                if (const int nErrno = HandOver(nMaxWaiting))
+                if (const int nErrno = HandOver())
                     return nErrno;
         }
         const std::lock_guard<std::mutex> lock(m_mutex);
@@ -239,7 +240,7 @@ public:
     // Waits until every byte given is written; 0, or the errno of a write that failed.
     int CatchUp() noexcept
     {
-        if (const int nErrno = HandOver(0))
+        if (const int nErrno = HandOver())
             return nErrno;
         std::unique_lock<std::mutex> lock(m_mutex);
         m_changed.wait(lock, [this] { return !m_bWriting || m_nErrno; });
@@ -247,16 +248,15 @@ public:
     }
 
 private:
-    static constexpr std::size_t nPiece = std::size_t{128} << 10;
-    static constexpr std::size_t nMaxWaiting = 1;
+    static constexpr std::size_t nPiece = std::size_t{512} << 10;
     static constexpr std::size_t nSetOutStep = std::size_t{1} << 20;
 
-    // Hands the piece being filled to the thread as soon as no more than nWaiting wait before it;
-    // the room was reserved, so that nothing here allocates.
-    int HandOver(std::size_t nWaiting) noexcept
+    // Hands the piece being filled to the thread as soon as it took the one before; the room was
+    // reserved, so that nothing here allocates.
+    int HandOver() noexcept
     {
         std::unique_lock<std::mutex> lock(m_mutex);
-        m_changed.wait(lock, [&] { return m_waiting.size() <= nWaiting || m_nErrno; });
+        m_changed.wait(lock, [this] { return m_waiting.empty() || m_nErrno; });
         if (m_nErrno || m_filling.empty())
             return m_nErrno;
         m_waiting.push_back(std::move(m_filling));

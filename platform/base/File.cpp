@@ -8,11 +8,11 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
-#include <deque>
 #include <fcntl.h>
 #include <mutex>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -325,8 +325,17 @@ private:
 
 void CFile::WriteBehind()
 {
-    if (IsOpen() && !m_pBehind)
+    if (!IsOpen() || m_pBehind)
+        return;
+    try
+    {
         m_pBehind = std::make_unique<CBehindWriter>(m_hFile);
+    }
+    catch (const std::system_error&)
+    {
+        // No thread could be started: the file writes each piece itself when it is given, as
+        // without writing behind, which loses nothing but the head start.
+    }
 }
 
 void CFile::CatchUpBehind() const

@@ -301,17 +301,23 @@ void CHashSet::RemoveAll()
 int CHashSet::RemoveUnreferenced(BOOL bCompact)
 {
     // The chains' nodes and their elements lie scattered: the nodes are read block by block first and
-    // each element is fetched, with the line where a save finds its number, so that the walk by
-    // buckets below and the writing after it find them at hand instead of waiting for each in turn.
+    // each element's first line is fetched, then, once those are under way, the rest of each element
+    // by the size of its class, so that the walk by buckets below and the writing after it find them
+    // at hand instead of waiting for each in turn. The chains' heads are fetched meanwhile.
+    for (UINT i = 0; m_pBuckets && i < m_nBuckets; i += 64 / sizeof(CHashSetNode*))
+        __builtin_prefetch(m_pBuckets + i);
     for (CNodeBlock* pBlock = m_pBlocks; pBlock; pBlock = pBlock->m_pNext)
     {
         const CHashSetNode* pNodes = pBlock->Nodes();
         for (UINT i = 0; i < pBlock->m_nNodes; ++i)
-            if (const auto* pElement = reinterpret_cast<const char*>(pNodes[i].m_pElement))
-            {
-                __builtin_prefetch(pElement);
-                __builtin_prefetch(pElement + 64);
-            }
+            __builtin_prefetch(pNodes[i].m_pElement);
+    }
+    for (CNodeBlock* pBlock = m_pBlocks; pBlock; pBlock = pBlock->m_pNext)
+    {
+        const CHashSetNode* pNodes = pBlock->Nodes();
+        for (UINT i = 0; i < pBlock->m_nNodes; ++i)
+            if (const CRefObject* pElement = pNodes[i].m_pElement)
+                CArchive::FetchObject(pElement, pElement->GetRuntimeClass());
     }
     int nRemoved = 0;
     for (UINT i = 0; m_pBuckets && i < m_nBuckets; ++i)

@@ -362,6 +362,16 @@ void CArchive::WriteClass(const CRuntimeClass* pClassRef)
     RememberClass(pClassRef, nIndex);
 }
 
+void CArchive::FetchObject(const CObject* pOb, const CRuntimeClass* pClass)
+{
+    if (!pOb || !pClass)
+        return;
+    const auto* pBytes = reinterpret_cast<const char*>(pOb);
+    const std::size_t nSize = static_cast<std::size_t>(std::max(pClass->m_nObjectSize, 0));
+    for (std::size_t n = 64 - (reinterpret_cast<std::uintptr_t>(pBytes) & 63); n < nSize; n += 64)
+        __builtin_prefetch(pBytes + n);
+}
+
 void CArchive::WriteNewObject(const CObject* pOb)
 {
     if (m_pKnownObjects)
@@ -372,6 +382,8 @@ void CArchive::WriteNewObject(const CObject* pOb)
         }
     const CNestingLevel level(*this);
     const CRuntimeClass* pClass = pOb->GetRuntimeClass();
+    // The lines after the first, which the class look-up has read.
+    FetchObject(pOb, pClass);
     if (const CClassSeen* pSeen = pClass ? FindClassSeen(pClass) : nullptr)
         WriteReference(pSeen->nIndex, true);
     else

@@ -170,6 +170,10 @@ public:
         else if (pOb)
             __builtin_prefetch(pOb);
     }
+    // An object's members lie on several cache lines, which its Serialize reads one after another,
+    // each wait beginning only when the one before it ended: this fetches the lines after the first
+    // (of the class's object size) all at once, so that the waits overlap. The class is the object's.
+    static void FetchObject(const CObject* pOb, const CRuntimeClass* pClass);
     CRuntimeClass* ReadClass(const CRuntimeClass* pClassRefRequested = nullptr, UINT* pSchema = nullptr,
                              DWORD* pObTag = nullptr)
     {

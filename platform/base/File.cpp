@@ -5,12 +5,17 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 IMPLEMENT_DYNAMIC(CFile, CObject)
 IMPLEMENT_DYNAMIC(CStdioFile, CFile)
@@ -150,6 +155,7 @@ BOOL CFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError)
 
 UINT CFile::Read(void* lpBuf, UINT nCount)
 {
+    CatchUpBehind();
     UINT nDone = 0;
     while (nDone < nCount)
     {
@@ -165,36 +171,195 @@ UINT CFile::Read(void* lpBuf, UINT nCount)
     return nDone;
 }
 
-void CFile::Write(const void* lpBuf, UINT nCount)
+namespace
 {
-    UINT nDone = 0;
-    while (nDone < nCount)
+// Writes all the bytes at the file position; 0, or the errno of the failure (ENOSPC for a write
+// that wrote nothing).
+int WriteAll(int fd, const BYTE* pBytes, std::size_t nCount)
+{
+    for (std::size_t nDone = 0; nDone < nCount;)
     {
-        const ssize_t n = ::write(m_hFile, static_cast<const BYTE*>(lpBuf) + nDone, nCount - nDone);
+        const ssize_t n = ::write(fd, pBytes + nDone, nCount - nDone);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            CFileException::ThrowErrno(errno, m_strFileName);
+            return errno;
         if (n == 0)
-            AfxThrowFileException(CFileException::diskFull, ENOSPC, m_strFileName);
-        nDone += static_cast<UINT>(n);
+            return ENOSPC;
+        nDone += static_cast<std::size_t>(n);
     }
-    if (!m_bWriteBehind)
+    return 0;
+}
+} // namespace
+
+// The thread that writes a file behind its writer. The bytes are gathered into pieces of half a
+// mebibyte, few enough that waking the thread for each costs little; a full piece goes to the thread
+// once it has taken the one before, so that the writer runs at most two pieces ahead of the file.
+// After a failure the thread writes nothing more.
+class CFile::CBehindWriter
+{
+public:
+    explicit CBehindWriter(int fd) : m_fd(fd)
+    {
+        // Every piece there is: the one being filled, the one waiting and the one being written.
+        m_waiting.reserve(1);
+        m_spare.reserve(3);
+        m_thread = std::thread([this] { Run(); });
+    }
+    // Whatever was given is written first.
+    ~CBehindWriter()
+    {
+        CatchUp();
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_bStop = true;
+        }
+        m_changed.notify_all();
+        m_thread.join();
+    }
+    CBehindWriter(const CBehindWriter&) = delete;
+    CBehindWriter& operator=(const CBehindWriter&) = delete;
+
+    // 0, or the errno of a write that failed.
+    int Write(const BYTE* pBytes, std::size_t nCount)
+    {
+        while (nCount > 0)
+        {
+            m_filling.reserve(nPiece);
+            const std::size_t n = std::min(nCount, nPiece - m_filling.size());
+            m_filling.insert(m_filling.end(), pBytes, pBytes + n);
+            pBytes += n;
+            nCount -= n;
+            if (m_filling.size() == nPiece)
+                if (const int nErrno = HandOver())
+                    return nErrno;
+        }
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        return m_nErrno;
+    }
+    // Waits until every byte given is written; 0, or the errno of a write that failed.
+    int CatchUp() noexcept
+    {
+        if (const int nErrno = HandOver())
+            return nErrno;
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait(lock, [this] { return !m_bWriting || m_nErrno; });
+        return m_nErrno;
+    }
+
+private:
+    static constexpr std::size_t nPiece = std::size_t{512} << 10;
+    static constexpr std::size_t nSetOutStep = std::size_t{1} << 20;
+
+    // Hands the piece being filled to the thread as soon as it took the one before; the room was
+    // reserved, so that nothing here allocates.
+    int HandOver() noexcept
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_waiting.empty() || m_nErrno; });
+        if (m_nErrno || m_filling.empty())
+            return m_nErrno;
+        m_waiting.push_back(std::move(m_filling));
+        m_bWriting = true;
+        m_filling.clear();
+        if (!m_spare.empty())
+        {
+            m_filling.swap(m_spare.back());
+            m_spare.pop_back();
+        }
+        lock.unlock();
+        m_changed.notify_all();
+        return 0;
+    }
+    void Run()
+    {
+        std::size_t nNotSetOut = 0;
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;)
+        {
+            m_changed.wait(lock, [this] { return !m_waiting.empty() || m_bStop; });
+            if (m_waiting.empty())
+                return;
+            std::vector<BYTE> piece = std::move(m_waiting.front());
+            m_waiting.erase(m_waiting.begin());
+            lock.unlock();
+            m_changed.notify_all();
+            const int nErrno = WriteAll(m_fd, piece.data(), piece.size());
+            nNotSetOut += piece.size();
+            // Only a head start: where the file system cannot begin early, the Flush writes it all
+            // the same.
+            if (!nErrno && nNotSetOut >= nSetOutStep)
+            {
+                const off_t nEnd = ::lseek(m_fd, 0, SEEK_CUR);
+                if (nEnd >= static_cast<off_t>(nNotSetOut))
+                    ::sync_file_range(m_fd, nEnd - static_cast<off_t>(nNotSetOut),
+                                      static_cast<off_t>(nNotSetOut), SYNC_FILE_RANGE_WRITE);
+                nNotSetOut = 0;
+            }
+            piece.clear();
+            lock.lock();
+            m_nErrno = m_nErrno ? m_nErrno : nErrno;
+            m_bWriting = !m_waiting.empty();
+            m_spare.push_back(std::move(piece));
+            m_changed.notify_all();
+            if (m_nErrno)
+                return;
+        }
+    }
+
+    const int m_fd;
+    // The piece being filled, which only the writer touches.
+    std::vector<BYTE> m_filling;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    // Under m_mutex: the pieces handed over and not yet taken, whether one handed over is not yet
+    // written, written pieces whose room serves again (so that a long write allocates no more after
+    // its first pieces), the first failure, the end.
+    std::vector<std::vector<BYTE>> m_waiting;
+    bool m_bWriting = false;
+    std::vector<std::vector<BYTE>> m_spare;
+    int m_nErrno = 0;
+    bool m_bStop = false;
+    std::thread m_thread;
+};
+
+void CFile::WriteBehind()
+{
+    if (!IsOpen() || m_pBehind)
         return;
-    m_nNotSetOut += nCount;
-    constexpr std::size_t nStep = 1 << 20;
-    if (m_nNotSetOut < nStep)
-        return;
-    // Only a head start: where the file system cannot begin early, Flush writes it all the same.
-    const off_t nEnd = ::lseek(m_hFile, 0, SEEK_CUR);
-    if (nEnd >= static_cast<off_t>(m_nNotSetOut))
-        ::sync_file_range(m_hFile, nEnd - static_cast<off_t>(m_nNotSetOut), static_cast<off_t>(m_nNotSetOut),
-                          SYNC_FILE_RANGE_WRITE);
-    m_nNotSetOut = 0;
+    try
+    {
+        m_pBehind = std::make_unique<CBehindWriter>(m_hFile);
+    }
+    catch (const std::system_error&)
+    {
+        // No thread could be started: the file writes each piece itself when it is given, as
+        // without writing behind, which loses nothing but the head start.
+    }
+}
+
+void CFile::CatchUpBehind() const
+{
+    if (m_pBehind)
+        if (const int nErrno = m_pBehind->CatchUp())
+            CFileException::ThrowErrno(nErrno, m_strFileName);
+}
+
+void CFile::StopBehind() noexcept
+{
+    m_pBehind.reset();
+}
+
+void CFile::Write(const void* lpBuf, UINT nCount)
+{
+    const auto* pBytes = static_cast<const BYTE*>(lpBuf);
+    if (const int nErrno = m_pBehind ? m_pBehind->Write(pBytes, nCount) : WriteAll(m_hFile, pBytes, nCount))
+        CFileException::ThrowErrno(nErrno, m_strFileName);
 }
 
 LONGLONG CFile::Seek(LONGLONG lOff, UINT nFrom)
 {
+    CatchUpBehind();
     static constexpr int whence[] = {SEEK_SET, SEEK_CUR, SEEK_END};
     if (nFrom > end)
         AfxThrowFileException(CFileException::badSeek, EINVAL, m_strFileName);
@@ -208,6 +373,7 @@ LONGLONG CFile::Seek(LONGLONG lOff, UINT nFrom)
 
 LONGLONG CFile::GetPosition() const
 {
+    CatchUpBehind();
     const off_t pos = ::lseek(m_hFile, 0, SEEK_CUR);
     if (pos < 0)
         CFileException::ThrowErrno(errno, m_strFileName);
@@ -216,6 +382,7 @@ LONGLONG CFile::GetPosition() const
 
 LONGLONG CFile::GetLength() const
 {
+    CatchUpBehind();
     struct stat st;
     if (::fstat(m_hFile, &st) != 0)
         CFileException::ThrowErrno(errno, m_strFileName);
@@ -224,12 +391,14 @@ LONGLONG CFile::GetLength() const
 
 void CFile::SetLength(LONGLONG nNewLen)
 {
+    CatchUpBehind();
     if (::ftruncate(m_hFile, nNewLen) != 0)
         CFileException::ThrowErrno(errno, m_strFileName);
 }
 
 void CFile::Flush()
 {
+    CatchUpBehind();
     // Pipes and devices cannot be synchronised; there is nothing to write through for them.
     if (IsOpen() && ::fsync(m_hFile) != 0 && errno != EINVAL && errno != EROFS)
         CFileException::ThrowErrno(errno, m_strFileName);
@@ -239,6 +408,8 @@ void CFile::Close()
 {
     if (!IsOpen())
         return;
+    CatchUpBehind();
+    StopBehind();
     const int fd = m_hFile;
     m_hFile = -1;
     const CString name = m_strFileName;
@@ -250,6 +421,7 @@ void CFile::Close()
 
 void CFile::Abort()
 {
+    StopBehind();
     if (IsOpen())
         ::close(m_hFile);
     m_hFile = -1;
@@ -263,6 +435,9 @@ CString CFile::GetFileName() const
 
 BOOL CFile::GetStatus(CFileStatus& rStatus) const
 {
+    // A failure of the writing behind stays for the next call that raises.
+    if (m_pBehind)
+        m_pBehind->CatchUp();
     struct stat st;
     if (!IsOpen() || ::fstat(m_hFile, &st) != 0)
         return FALSE;

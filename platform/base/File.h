@@ -7,6 +7,7 @@
 #include "platform/base/Time.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 
 class CFileException;
@@ -80,9 +81,11 @@ public:
     virtual void SetLength(LONGLONG nNewLen);
     // Writes the file's data through to the disk.
     virtual void Flush();
-    // From now on each mebibyte written sets out for the disk at once, without waiting for it, so
-    // that a Flush after a long write waits only for its last part.
-    void WriteBehind() { m_bWriteBehind = true; }
+    // From now on a thread of the file's own writes its bytes, in the order given, while the caller
+    // goes on, and sets each mebibyte out for the disk as soon as it is written, so that a Flush after
+    // a long write waits only for its last part. A write that failed there is raised by the next call
+    // that writes, reads, moves, measures, flushes or closes the file.
+    void WriteBehind();
     virtual void Close();
     // Closes without raising, whatever happens.
     virtual void Abort();
@@ -109,9 +112,13 @@ protected:
     CString m_strFileName;
 
 private:
-    bool m_bWriteBehind = false;
-    // Bytes written since the last that set out, ending at the file position.
-    std::size_t m_nNotSetOut = 0;
+    class CBehindWriter;
+    // Waits until the thread writing behind has written every byte given it, raising its failure.
+    void CatchUpBehind() const;
+    // Ends the writing behind, dropping what it has not written and any failure.
+    void StopBehind() noexcept;
+
+    std::unique_ptr<CBehindWriter> m_pBehind;
 };
 
 class CStdioFile : public CFile

@@ -1,6 +1,7 @@
 #include "platform/base/File.h"
 #include "platform/base/Exceptions.h"
 
+#include "platform/tests/FileSizeLimit.h"
 #include "platform/tests/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -176,6 +177,37 @@ TEST(CFileTest, WritingBehindKeepsEveryByte)
         file.Flush();
     }
     EXPECT_TRUE(folder.Get("Gross.bin") == expected);
+}
+
+// A write behind that runs out of room is raised as a full disk, by the Flush at the latest, and
+// again by every later call; the bytes written before it stay, and closing without raising keeps them.
+TEST(CFileTest, AWriteBehindThatRunsOutOfRoomFailsAsAFullDisk)
+{
+    ScratchFolder folder;
+    const std::string piece(100000, 'x');
+    {
+        CFile file(folder / "Voll.bin", CFile::modeCreate | CFile::modeWrite);
+        file.WriteBehind();
+        int cause = CFileException::none;
+        {
+            const FileSizeLimit knapp(250000);
+            ASSERT_TRUE(knapp.IsSet());
+            cause = FileCause(
+                [&]
+                {
+                    for (int nPiece = 0; nPiece < 30; ++nPiece)
+                        file.Write(piece.data(), static_cast<UINT>(piece.size()));
+                    file.Flush();
+                });
+        }
+        EXPECT_EQ(cause, CFileException::diskFull);
+        EXPECT_EQ(FileCause([&] { file.Write("x", 1); }), CFileException::diskFull);
+        EXPECT_EQ(FileCause([&] { file.Close(); }), CFileException::diskFull);
+        file.Abort();
+    }
+    const std::string written = folder.Get("Voll.bin");
+    EXPECT_EQ(written.size(), 250000u);
+    EXPECT_EQ(written.find_first_not_of('x'), std::string::npos);
 }
 
 TEST(CFileTest, ClosedFileRaisesAndAbortNeverDoes)

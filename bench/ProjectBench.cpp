@@ -27,6 +27,7 @@
 #include <fstream>
 #include <malloc.h>
 #include <map>
+#include <set>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -117,31 +118,35 @@ int KoerperFuer(long nObjekte)
     return static_cast<int>(nObjekte / 46);
 }
 
-// The project of the benchmark's size, saved once; the path of its file.
-std::string GespeichertesProjekt(benchmark::State& state)
+// The project of the benchmark's size, saved once to the file; the path of the file.
+std::string GespeichertesProjekt(benchmark::State& state, const std::string& strPfad)
 {
-    CBenchHost& host = Host();
-    const std::string strPfad = host.Path("Projekt.tam");
     ProjektBauen(KoerperFuer(state.range(0)));
     GetDataBase()->Save(strPfad.c_str());
     return strPfad;
 }
 
-// The same file, built and saved by a child process, so that this process never held the project:
-// the peak of a load then counts what the load needs, not less where it reuses memory that building
-// the project left free.
+// A file of the project of the benchmark's size, built and saved by a child process, so that this
+// process never held the project: the peak of a load then counts what the load needs, not less
+// where it reuses memory that building the project left free. Made once per size, which the loads
+// and the references share.
 std::string ProjektDatei(benchmark::State& state)
 {
-    const std::string strPfad = Host().Path("Projekt.tam");
+    const std::string strPfad = Host().Path(("Laden-" + std::to_string(state.range(0)) + ".tam").c_str());
+    static std::set<std::int64_t> s_gemacht;
+    if (s_gemacht.count(state.range(0)))
+        return strPfad;
     const pid_t kind = ::fork();
     if (kind == 0)
     {
-        GespeichertesProjekt(state);
+        GespeichertesProjekt(state, strPfad);
         ::_exit(0);
     }
     int nStatus = 0;
     if (kind < 0 || ::waitpid(kind, &nStatus, 0) != kind || !WIFEXITED(nStatus) || WEXITSTATUS(nStatus) != 0)
         state.SkipWithError("the project could not be made");
+    else
+        s_gemacht.insert(state.range(0));
     return strPfad;
 }
 
@@ -157,7 +162,7 @@ void Kennzahlen(benchmark::State& state, const std::string& strPfad, double dSpi
 
 void ProjektSpeichern(benchmark::State& state)
 {
-    const std::string strPfad = GespeichertesProjekt(state);
+    const std::string strPfad = GespeichertesProjekt(state, Host().Path("Projekt.tam"));
     CDataBase& store = *GetDataBase();
     Speicher::Reset();
     const double dVorher = Speicher::Jetzt();

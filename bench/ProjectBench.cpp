@@ -1,6 +1,7 @@
 // Saving and opening a project of member bodies, with about 100,000 and 1,000,000 stored and
 // shared objects, beside writing (with the file synced to the disk, as a save does) and reading the
-// same bytes without the object model, as the reference for speed. Each benchmark reports the file's
+// same bytes without the object model (from the page cache, and from the storage with the file's
+// cached pages dropped first), as the reference for speed. Each benchmark reports the file's
 // size, its objects, the rate and the peak memory it needed beyond what was in use when it started.
 // The loads run first and open files that a child process made, so that the first run of each
 // size counts what a load needs in a process that has held no larger project; a load reports that
@@ -18,6 +19,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +27,7 @@
 #include <fstream>
 #include <malloc.h>
 #include <map>
+#include <set>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -115,31 +118,35 @@ int KoerperFuer(long nObjekte)
     return static_cast<int>(nObjekte / 46);
 }
 
-// The project of the benchmark's size, saved once; the path of its file.
-std::string GespeichertesProjekt(benchmark::State& state)
+// The project of the benchmark's size, saved once to the file; the path of the file.
+std::string GespeichertesProjekt(benchmark::State& state, const std::string& strPfad)
 {
-    CBenchHost& host = Host();
-    const std::string strPfad = host.Path("Projekt.tam");
     ProjektBauen(KoerperFuer(state.range(0)));
     GetDataBase()->Save(strPfad.c_str());
     return strPfad;
 }
 
-// The same file, built and saved by a child process, so that this process never held the project:
-// the peak of a load then counts what the load needs, not less where it reuses memory that building
-// the project left free.
+// A file of the project of the benchmark's size, built and saved by a child process, so that this
+// process never held the project: the peak of a load then counts what the load needs, not less
+// where it reuses memory that building the project left free. Made once per size, which the loads
+// and the references share.
 std::string ProjektDatei(benchmark::State& state)
 {
-    const std::string strPfad = Host().Path("Projekt.tam");
+    const std::string strPfad = Host().Path(("Laden-" + std::to_string(state.range(0)) + ".tam").c_str());
+    static std::set<std::int64_t> s_gemacht;
+    if (s_gemacht.count(state.range(0)))
+        return strPfad;
     const pid_t kind = ::fork();
     if (kind == 0)
     {
-        GespeichertesProjekt(state);
+        GespeichertesProjekt(state, strPfad);
         ::_exit(0);
     }
     int nStatus = 0;
     if (kind < 0 || ::waitpid(kind, &nStatus, 0) != kind || !WIFEXITED(nStatus) || WEXITSTATUS(nStatus) != 0)
         state.SkipWithError("the project could not be made");
+    else
+        s_gemacht.insert(state.range(0));
     return strPfad;
 }
 
@@ -155,7 +162,7 @@ void Kennzahlen(benchmark::State& state, const std::string& strPfad, double dSpi
 
 void ProjektSpeichern(benchmark::State& state)
 {
-    const std::string strPfad = GespeichertesProjekt(state);
+    const std::string strPfad = GespeichertesProjekt(state, Host().Path("Projekt.tam"));
     CDataBase& store = *GetDataBase();
     Speicher::Reset();
     const double dVorher = Speicher::Jetzt();
@@ -214,21 +221,67 @@ void ReferenzSchreiben(benchmark::State& state)
     Kennzahlen(state, strPfad, 0.0);
 }
 
-// The file's bytes read without the object model.
+// The file's bytes read without the object model, in the pieces the cached and the storage
+// reference both use; answers the bytes read.
+long DateiLesen(const std::string& strPfad, std::vector<char>& puffer)
+{
+    const int fd = ::open(strPfad.c_str(), O_RDONLY);
+    long nGelesen = 0;
+    for (ssize_t k; (k = ::read(fd, puffer.data(), puffer.size())) > 0;)
+        nGelesen += k;
+    ::close(fd);
+    return nGelesen;
+}
+
+// Drops the file's pages from the page cache, after syncing them so that none stays dirty; false
+// when the system refused.
+bool SeitenVerwerfen(const std::string& strPfad)
+{
+    const int fd = ::open(strPfad.c_str(), O_RDONLY);
+    const bool bVerworfen =
+        fd >= 0 && ::fsync(fd) == 0 && ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return bVerworfen;
+}
+
+// The file's bytes read from the page cache without the object model.
 void ReferenzLesen(benchmark::State& state)
 {
     const std::string strPfad = ProjektDatei(state);
     std::vector<char> puffer(4096);
     for (auto _ : state)
+        benchmark::DoNotOptimize(DateiLesen(strPfad, puffer));
+    Kennzahlen(state, strPfad, 0.0);
+}
+
+// The file's bytes read from the storage without the object model, as a load after the file's
+// pages left the cache reads them: before each read the pages are dropped, untimed. Each run also
+// times a cached read of its own, untimed, and reports how much slower the storage read was
+// (cached_x), so that a drop the system ignored shows.
+void ReferenzLesenVomDatentraeger(benchmark::State& state)
+{
+    const std::string strPfad = ProjektDatei(state);
+    std::vector<char> puffer(4096);
+    double dVomDatentraeger = 0.0;
+    double dAusDemCache = 0.0;
+    for (auto _ : state)
     {
-        const int fd = ::open(strPfad.c_str(), O_RDONLY);
-        long nGelesen = 0;
-        for (ssize_t k; (k = ::read(fd, puffer.data(), puffer.size())) > 0;)
-            nGelesen += k;
-        ::close(fd);
-        benchmark::DoNotOptimize(nGelesen);
+        state.PauseTiming();
+        if (!SeitenVerwerfen(strPfad))
+            state.SkipWithError("the file's pages could not be dropped");
+        state.ResumeTiming();
+        const auto beginn = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(DateiLesen(strPfad, puffer));
+        const auto mitte = std::chrono::steady_clock::now();
+        state.PauseTiming();
+        benchmark::DoNotOptimize(DateiLesen(strPfad, puffer));
+        dAusDemCache += std::chrono::duration<double>(std::chrono::steady_clock::now() - mitte).count();
+        dVomDatentraeger += std::chrono::duration<double>(mitte - beginn).count();
+        state.ResumeTiming();
     }
     Kennzahlen(state, strPfad, 0.0);
+    state.counters["cached_x"] = dAusDemCache > 0.0 ? dVomDatentraeger / dAusDemCache : 0.0;
 }
 
 // A save that first drops 4,000 older model edges which only the store holds, beside 100,000 kept
@@ -255,6 +308,7 @@ void SpeichernMitAltlasten(benchmark::State& state)
 #define PROJEKTE Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime()
 BENCHMARK(ProjektLaden)->PROJEKTE;
 BENCHMARK(ReferenzLesen)->PROJEKTE;
+BENCHMARK(ReferenzLesenVomDatentraeger)->PROJEKTE;
 BENCHMARK(ProjektSpeichern)->PROJEKTE;
 BENCHMARK(ReferenzSchreiben)->PROJEKTE;
 BENCHMARK(SpeichernMitAltlasten)->Arg(4000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

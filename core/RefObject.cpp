@@ -1,5 +1,6 @@
 #include "core/RefObject.h"
 
+#include "core/LivingObjects.h"
 #include "core/ObjectPool.h"
 #include "core/OwnershipCycles.h"
 #include "core/ReadObjectOf.h"
@@ -9,23 +10,19 @@
 #include "core/SwallowExceptions.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstdlib>
-#include <thread>
 
 #ifndef NDEBUG
 #include "core/UserInfo.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <map>
-#include <string>
 #include <typeinfo>
 #endif
 
 int g_bArchiveOpen = 0;
 
-// The load places lie in padding: neither the registrations nor the shared objects grow for them.
+// The load places and the living list's number lie in padding: neither the registrations nor the
+// shared objects grow for them.
 static_assert(sizeof(CReferrerNode) == 4 * sizeof(void*));
 static_assert(sizeof(CBaseRefObject) == 7 * sizeof(void*));
 
@@ -43,105 +40,14 @@ namespace
 #endif
 } // namespace
 
-// The reference-counted objects alive, in one list linked through the objects themselves, so that
-// coming and going costs two links and no allocation. The links are held for a few instructions
-// only, so that a spinning lock serves where a mutex would cost more than the linking. Debug builds
-// report those left at exit by class; with TAM_FAIL_ON_LIVE_OBJECTS=1 in the environment (the test
-// runs) the program then ends with failure.
-class CLivingObjects
-{
-    class CLock
-    {
-    public:
-        explicit CLock(std::atomic_flag& flag) noexcept : m_flag(flag)
-        {
-            while (m_flag.test_and_set(std::memory_order_acquire))
-                std::this_thread::yield();
-        }
-        ~CLock() { m_flag.clear(std::memory_order_release); }
-        CLock(const CLock&) = delete;
-        CLock& operator=(const CLock&) = delete;
-
-    private:
-        std::atomic_flag& m_flag;
-    };
-
-public:
-#ifndef NDEBUG
-    ~CLivingObjects()
-    {
-        if (!m_pFirst)
-            return;
-        std::map<std::string, int> byClass;
-        std::size_t nCount = 0;
-        for (const CBaseRefObject* pObject = m_pFirst; pObject; pObject = pObject->m_pNextLiving)
-        {
-            ++byClass[CInfoBase::ClassNameOf(typeid(*pObject)).GetString()];
-            ++nCount;
-        }
-        std::fprintf(stderr, "Reference-counted objects still alive at exit: %zu\n", nCount);
-        for (const auto& [name, nOfClass] : byClass)
-            std::fprintf(stderr, "  %d %s\n", nOfClass, name.c_str());
-        if (const char* pszFail = std::getenv("TAM_FAIL_ON_LIVE_OBJECTS");
-            pszFail && std::string(pszFail) == "1")
-        {
-            std::fflush(stderr);
-            std::_Exit(EXIT_FAILURE);
-        }
-    }
-#endif
-    void Add(CBaseRefObject* pObject) noexcept
-    {
-        const CLock lock(m_lock);
-        pObject->m_pNextLiving = m_pFirst;
-        if (m_pFirst)
-            m_pFirst->m_pPrevLiving = pObject;
-        m_pFirst = pObject;
-    }
-    void Remove(CBaseRefObject* pObject) noexcept
-    {
-        const CLock lock(m_lock);
-        if (pObject->m_pPrevLiving)
-            pObject->m_pPrevLiving->m_pNextLiving = pObject->m_pNextLiving;
-        else
-            m_pFirst = pObject->m_pNextLiving;
-        if (pObject->m_pNextLiving)
-            pObject->m_pNextLiving->m_pPrevLiving = pObject->m_pPrevLiving;
-    }
-    void ForEachRefObject(const std::function<void(const CRefObject*)>& visit)
-    {
-        const CLock lock(m_lock);
-        for (const CBaseRefObject* pObject = m_pFirst; pObject; pObject = pObject->m_pNextLiving)
-        {
-            // The next object is fetched while the visit reads this one.
-            __builtin_prefetch(pObject->m_pNextLiving);
-            if (pObject->m_nFlags & CBaseRefObject::flagRefObject)
-                visit(static_cast<const CRefObject*>(pObject));
-        }
-    }
-
-private:
-    std::atomic_flag m_lock;
-    CBaseRefObject* m_pFirst = nullptr;
-};
-
-namespace
-{
-CLivingObjects& LivingObjects()
-{
-    static CLivingObjects s_living;
-    return s_living;
-}
-} // namespace
-
 CBaseRefObject::CBaseRefObject()
 {
-    LivingObjects().Add(this);
+    CLivingObjects::Add(this);
 }
 
 CBaseRefObject::CBaseRefObject(const CBaseRefObject&)
 {
-    LivingObjects().Add(this);
+    CLivingObjects::Add(this);
 }
 
 CBaseRefObject* RefPartOf(CObject* pObject)
@@ -155,7 +61,12 @@ CBaseRefObject* RefPartOf(CObject* pObject)
 
 void ForEachLiveRefObject(const std::function<void(const CRefObject*)>& visit)
 {
-    LivingObjects().ForEachRefObject(visit);
+    CLivingObjects::ForEach(
+        [&](const CBaseRefObject* pObject)
+        {
+            if (pObject->m_nFlags & CBaseRefObject::flagRefObject)
+                visit(static_cast<const CRefObject*>(pObject));
+        });
 }
 
 __thread const CBaseRefObject* RefObjectDetail::t_pBeingRead = nullptr;
@@ -268,7 +179,7 @@ void CBaseRefObject::RemoveFromSet() {}
 
 CBaseRefObject::~CBaseRefObject()
 {
-    LivingObjects().Remove(this);
+    CLivingObjects::Remove(this);
     if (m_nLoadPlace)
         COwnershipCycles::Forget(this);
     // Every step of the walk is no-throw, so no referrer is ever left holding this object.

@@ -62,7 +62,7 @@ public:
         flagRefObject = 0x0010 // the reference part of a CRefObject
     };
 
-    // Every object is registered while it lives, linked into one list through the objects
+    // Every object is registered while it lives, linked into its thread's list through the objects
     // themselves: holders found by their address are traced to the objects they lie in, and debug
     // builds report the objects still alive at exit.
     CBaseRefObject();
@@ -114,8 +114,11 @@ public:
     int m_nMark = 0;
     CRefObjectLinks* m_pLinks = nullptr;
     WORD m_nFlags = 0;
+    // The number of the list of living objects the object is in (see core/LivingObjects.h); it lies
+    // in the padding after the flags.
+    std::uint16_t m_nLivingList = 0;
     // The object's place, counted from 1, among the objects that the load which created it follows
-    // (see OwnershipCycles.h); 0 for none. It lies in the padding after the flags.
+    // (see OwnershipCycles.h); 0 for none. It lies in the padding after the list's number.
     std::uint32_t m_nLoadPlace = 0;
 
 protected:
@@ -136,6 +139,7 @@ private:
     // The neighbours in the list of living objects.
     CBaseRefObject* m_pPrevLiving = nullptr;
     CBaseRefObject* m_pNextLiving = nullptr;
+    friend class CLivingList;
     friend class CLivingObjects;
 };
 

@@ -282,13 +282,42 @@ DWORD_PTR CArchive::ReadCount()
     return wCount != 0xFFFF ? wCount : LoadLittleEndian<DWORD>();
 }
 
-void CArchive::CheckCountFits(ULONGLONG nCount, UINT nMinBytes) const
+ULONGLONG CArchive::BytesLeft() const
 {
     CheckOpen();
     const LONGLONG nInFile = m_pFile->GetLength() - m_pFile->GetPosition();
-    const ULONGLONG nLeft = static_cast<ULONGLONG>(std::max<LONGLONG>(nInFile, 0)) + (m_nBufEnd - m_nBufPos);
+    return static_cast<ULONGLONG>(std::max<LONGLONG>(nInFile, 0)) + (m_nBufEnd - m_nBufPos);
+}
+
+void CArchive::CheckCountFits(ULONGLONG nCount, UINT nMinBytes) const
+{
+    const ULONGLONG nLeft = BytesLeft();
     if (nMinBytes > 0 && nCount > nLeft / nMinBytes)
         Fail(CArchiveException::endOfFile);
+}
+
+void CArchive::ReserveForTheRest()
+{
+    // Small maps double; from this size on the rate read so far is a fair guess.
+    constexpr std::size_t nGuessFrom = 4096;
+    const std::size_t nMapped = m_loadArray.size();
+    std::size_t nRoom = std::max<std::size_t>(16, 2 * nMapped);
+    if (nMapped >= nGuessFrom && m_pFile)
+    {
+        const ULONGLONG nLeft = BytesLeft();
+        const LONGLONG nRead = m_pFile->GetPosition() - static_cast<LONGLONG>(m_nBufEnd - m_nBufPos);
+        if (nRead > 0)
+        {
+            // An eighth more than the rate promises, so that a denser end needs no copy, but never
+            // more than the rest can hold, each object taking at least its two-byte tag; and at
+            // least a quarter more, so that the map still grows geometrically.
+            const double dMore = std::min(1.125 * static_cast<double>(nMapped) * static_cast<double>(nLeft) /
+                                              static_cast<double>(nRead),
+                                          static_cast<double>(nLeft / sizeof(WORD)) + 1.0);
+            nRoom = std::max(nMapped + nMapped / 4, nMapped + static_cast<std::size_t>(dMore));
+        }
+    }
+    m_loadArray.reserve(nRoom);
 }
 
 void CArchive::MapObject(const CObject* pOb)
@@ -301,10 +330,7 @@ void CArchive::MapObject(const CObject* pOb)
             MapNewObject(pOb);
     }
     else
-    {
-        CheckCount();
-        m_loadArray.push_back({const_cast<CObject*>(pOb), false});
-    }
+        MapLoaded(const_cast<CObject*>(pOb), false);
 }
 
 void CArchive::MapNewObject(const CObject* pOb)
@@ -423,8 +449,7 @@ CRuntimeClass* CArchive::ReadClassOfTag(WORD wTag, const CRuntimeClass* pClassRe
                 Fail(CArchiveException::badSchema);
             m_schemaMap[pClass] = nSchema;
         }
-        CheckCount();
-        m_loadArray.push_back({pClass, true});
+        MapLoaded(pClass, true);
     }
     else
     {
@@ -432,12 +457,19 @@ CRuntimeClass* CArchive::ReadClassOfTag(WORD wTag, const CRuntimeClass* pClassRe
         if (nIndex == 0 || nIndex >= m_loadArray.size() || !m_loadArray[nIndex].bClass)
             Fail(CArchiveException::badIndex);
         pClass = static_cast<CRuntimeClass*>(m_loadArray[nIndex].p);
-        const auto it = m_schemaMap.find(pClass);
-        nSchema = it != m_schemaMap.end() ? it->second : pClass->m_wSchema & ~VERSIONABLE_SCHEMA;
+        nSchema = pClass->m_wSchema & ~VERSIONABLE_SCHEMA;
+        if (!m_schemaMap.empty())
+            if (const auto it = m_schemaMap.find(pClass); it != m_schemaMap.end())
+                nSchema = it->second;
     }
 
-    if (pClassRefRequested && !pClass->IsDerivedFrom(pClassRefRequested))
-        Fail(CArchiveException::badClass);
+    if (pClassRefRequested && (pClass != m_pClassChecked || pClassRefRequested != m_pClassCheckedFor))
+    {
+        if (!pClass->IsDerivedFrom(pClassRefRequested))
+            Fail(CArchiveException::badClass);
+        m_pClassChecked = pClass;
+        m_pClassCheckedFor = pClassRefRequested;
+    }
     if (pSchema)
         *pSchema = nSchema;
     else
@@ -482,8 +514,7 @@ CObject* CArchive::ReadNewObject(WORD wTag, const CRuntimeClass* pClassRefReques
     try
     {
         // Mapped before its contents are read, so they may refer back to it.
-        CheckCount();
-        m_loadArray.push_back({pOb, false});
+        MapLoaded(pOb, false);
         if (m_pLoadListener)
             m_pLoadListener->OnObjectCreated(pOb);
         m_nObjectSchema = nSchema;

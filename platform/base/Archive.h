@@ -272,6 +272,19 @@ private:
             FailBadIndex();
     }
     void ReadExact(void* lpBuf, UINT nCount); // raises endOfFile when the file ends first
+    // Loading: the bytes the file and the buffer still hold.
+    ULONGLONG BytesLeft() const;
+    // Loading: maps the next object or class. A full map makes room once for as many more as the
+    // rest of the file holds at the rate read so far, so that a large load copies its map seldom
+    // and leaves little of it unused.
+    void MapLoaded(void* p, bool bClass)
+    {
+        CheckCount();
+        if (m_loadArray.size() == m_loadArray.capacity()) [[unlikely]]
+            ReserveForTheRest();
+        m_loadArray.push_back({p, bClass});
+    }
+    void ReserveForTheRest();
     void WriteReference(DWORD nIndex, bool bClass)
     {
         if (nIndex < wBigObjectTag)
@@ -395,6 +408,10 @@ private:
     std::vector<LoadEntry> m_loadArray;
     // Classes read with a schema other than their own (versionable classes only).
     std::map<const CRuntimeClass*, UINT> m_schemaMap;
+    // Loading: the last class found derived from the class asked for, which the objects of a run
+    // of one kind ask again and again.
+    const CRuntimeClass* m_pClassChecked = nullptr;
+    const CRuntimeClass* m_pClassCheckedFor = nullptr;
     // Storing: bytes [0, m_nBufEnd) wait to be written; loading: [m_nBufPos, m_nBufEnd) are unread.
     std::vector<BYTE> m_buffer;
     std::size_t m_nBufPos = 0;

@@ -1,0 +1,143 @@
+// The reference-counted objects alive, in lists linked through the objects themselves, one list per
+// thread, so that an object coming and going costs its thread two links, without a lock, a fence or
+// an allocation. Only the reference part (RefObject.cpp) uses it.
+//
+// The thread that owns a list links and unlinks its objects after marking itself busy and seeing
+// that no other thread wants the list. Any other thread that needs the list (one walking every
+// object, or one where an object of this list dies) takes the list's mutex, says it wants the list,
+// makes every thread of the process pass a full memory barrier (membarrier) and waits until the
+// owner is no longer busy: either the owner saw the wish and goes the locked way, or its links are
+// done and visible. Where the system has no such barrier, owners pass a fence of their own instead.
+// A thread that ends gives up its list, whose objects live on in it; a new thread takes over such
+// a list. Threads beyond the number of lists, and a thread after its end, share list 0, always
+// under its mutex.
+#pragma once
+
+#include "core/RefObject.h"
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+
+class CLivingList
+{
+public:
+    explicit CLivingList(std::uint16_t nNumber) noexcept : m_nNumber(nNumber) {}
+    CLivingList(const CLivingList&) = delete;
+    CLivingList& operator=(const CLivingList&) = delete;
+
+    // The owner's way in: false when another thread wants the list, which the owner then takes
+    // locked (see Locked).
+    bool EnterAsOwner() noexcept
+    {
+        m_bBusy.store(true, std::memory_order_relaxed);
+        if (s_bOthersPassBarrier) [[likely]]
+            std::atomic_signal_fence(std::memory_order_seq_cst);
+        else
+            std::atomic_thread_fence(std::memory_order_seq_cst);
+        if (!m_bWanted.load(std::memory_order_acquire)) [[likely]]
+            return true;
+        m_bBusy.store(false, std::memory_order_release);
+        return false;
+    }
+    void LeaveAsOwner() noexcept { m_bBusy.store(false, std::memory_order_release); }
+
+    void Link(CBaseRefObject* pObject) noexcept
+    {
+        pObject->m_nLivingList = m_nNumber;
+        pObject->m_pPrevLiving = nullptr;
+        pObject->m_pNextLiving = m_pFirst;
+        if (m_pFirst)
+            m_pFirst->m_pPrevLiving = pObject;
+        m_pFirst = pObject;
+    }
+    void Unlink(CBaseRefObject* pObject) noexcept
+    {
+        if (pObject->m_pPrevLiving)
+            pObject->m_pPrevLiving->m_pNextLiving = pObject->m_pNextLiving;
+        else
+            m_pFirst = pObject->m_pNextLiving;
+        if (pObject->m_pNextLiving)
+            pObject->m_pNextLiving->m_pPrevLiving = pObject->m_pPrevLiving;
+    }
+
+    // Whether another thread than the caller owns the list; under its mutex.
+    bool IsOwnedElsewhere() const noexcept;
+
+    // Whether owners need no fence of their own: set once, before any list has an owner.
+    static bool s_bOthersPassBarrier;
+
+    const std::uint16_t m_nNumber;
+    std::atomic<bool> m_bBusy{false};
+    std::atomic<bool> m_bWanted{false};
+    std::mutex m_mutex;
+    // Under m_mutex: whether a thread owns the list.
+    bool m_bOwned = false;
+    CBaseRefObject* m_pFirst = nullptr;
+};
+
+class CLivingObjects
+{
+public:
+    static void Add(CBaseRefObject* pObject) noexcept
+    {
+        if (CLivingList* pList = t_pOwnList) [[likely]]
+            if (pList->EnterAsOwner()) [[likely]]
+            {
+                pList->Link(pObject);
+                pList->LeaveAsOwner();
+                return;
+            }
+        AddOutOfLine(pObject);
+    }
+    static void Remove(CBaseRefObject* pObject) noexcept
+    {
+        if (CLivingList* pList = t_pOwnList; pList && pList->m_nNumber == pObject->m_nLivingList) [[likely]]
+            if (pList->EnterAsOwner()) [[likely]]
+            {
+                pList->Unlink(pObject);
+                pList->LeaveAsOwner();
+                return;
+            }
+        RemoveOutOfLine(pObject);
+    }
+    // Calls the function with every object alive, all lists held meanwhile; the function must create
+    // and delete no counted object.
+    template <class F> static void ForEach(F&& visit)
+    {
+        CAllLists all;
+        for (std::size_t i = 0; i < all.GetCount(); ++i)
+            for (const CBaseRefObject* pObject = all.GetAt(i).m_pFirst; pObject;
+                 pObject = pObject->m_pNextLiving)
+            {
+                // The next object is fetched while the visit reads this one.
+                __builtin_prefetch(pObject->m_pNextLiving);
+                visit(pObject);
+            }
+    }
+
+    // The list this thread owns, null while it owns none. Initial-exec, as the object pool's.
+    static __thread CLivingList* t_pOwnList __attribute__((tls_model("initial-exec")));
+
+private:
+    // Every list, each held as a thread that is not its owner holds it, for as long as this lives.
+    class CAllLists
+    {
+    public:
+        CAllLists() noexcept;
+        ~CAllLists();
+        CAllLists(const CAllLists&) = delete;
+        CAllLists& operator=(const CAllLists&) = delete;
+        std::size_t GetCount() const { return m_nCount; }
+        const CLivingList& GetAt(std::size_t n) const;
+
+    private:
+        std::size_t m_nCount;
+    };
+
+    // A thread's first object (the thread then takes a list), an object of a thread without a list
+    // of its own, and the owner's way while another thread wants its list.
+    static void AddOutOfLine(CBaseRefObject* pObject) noexcept;
+    // The same for an object of another list than the thread's own.
+    static void RemoveOutOfLine(CBaseRefObject* pObject) noexcept;
+};

@@ -1,0 +1,134 @@
+// The list of living objects across threads: each thread links its objects into a list of its own,
+// and other threads walk them or let them die there.
+#include "core/tests/LiveObjects.h"
+#include "core/tests/TestObjects.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace
+{
+// Objects that one thread makes and hands to another, which lets them die.
+class CHandOver
+{
+public:
+    void Put(CRefObject* pObject)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_objects.push_back(pObject);
+    }
+    CRefObject* Take()
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_objects.empty())
+            return nullptr;
+        CRefObject* pObject = m_objects.front();
+        m_objects.pop_front();
+        return pObject;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::deque<CRefObject*> m_objects;
+};
+
+// Makes objects, hands every other one over and lets the rest die at once; the last nKept it keeps
+// alive beyond its own end, in the list.
+std::vector<CRefObject*> MakeAndHandOver(CHandOver& handOver, int nObjects, int nKept)
+{
+    std::vector<CRefObject*> kept;
+    for (int i = 0; i < nObjects; ++i)
+    {
+        auto* pObject = new CRefObject;
+        if (i >= nObjects - nKept)
+            kept.push_back(pObject);
+        else if (i % 2)
+            handOver.Put(pObject);
+        else
+            delete pObject;
+    }
+    return kept;
+}
+
+TEST(LivingObjects, ObjectsOfOtherThreadsAreKnownWhileTheyLiveWhereverTheyDie)
+{
+    const int nBefore = CountLiveObjects();
+    constexpr int nMakers = 3, nObjects = 2000, nKept = 50;
+    CHandOver handOver;
+    std::atomic<int> nMakersDone{0};
+    std::vector<std::vector<CRefObject*>> kept(nMakers);
+    std::vector<std::thread> makers;
+    for (int n = 0; n < nMakers; ++n)
+        makers.emplace_back(
+            [&, n]
+            {
+                kept[n] = MakeAndHandOver(handOver, nObjects, nKept);
+                ++nMakersDone;
+            });
+    // Walks every list while the makers link and this thread unlinks objects of their lists.
+    std::atomic<bool> bWalk{true};
+    std::atomic<int> nWalks{0};
+    std::thread walker(
+        [&]
+        {
+            while (bWalk)
+            {
+                EXPECT_GE(CountLiveObjects(), 0);
+                ++nWalks;
+            }
+        });
+    for (;;)
+    {
+        const bool bLast = nMakersDone == nMakers;
+        while (CRefObject* pObject = handOver.Take())
+            delete pObject;
+        if (bLast)
+            break;
+        std::this_thread::yield();
+    }
+    for (std::thread& maker : makers)
+        maker.join();
+    bWalk = false;
+    walker.join();
+    EXPECT_GT(nWalks, 0);
+    EXPECT_EQ(CountLiveObjects(), nBefore + nMakers * nKept) << "the objects of threads that ended live on";
+
+    // A new thread takes over a list that an ended thread gave up, with objects still in it.
+    std::thread(
+        [&]
+        {
+            CHandOver own;
+            EXPECT_TRUE(MakeAndHandOver(own, 100, 0).empty());
+            while (CRefObject* pObject = own.Take())
+                delete pObject;
+            for (CRefObject* pObject : kept[0])
+                delete pObject;
+        })
+        .join();
+    for (int n = 1; n < nMakers; ++n)
+        for (CRefObject* pObject : kept[n])
+            delete pObject;
+    EXPECT_EQ(CountLiveObjects(), nBefore);
+}
+
+#ifndef NDEBUG
+// The test runs ask for it, so that a test program that leaves objects alive fails, whichever
+// thread made them.
+TEST(LivingObjects, ObjectsThatAThreadLeftAliveFailTheProgramAtExit)
+{
+    EXPECT_EXIT(
+        {
+            setenv("TAM_FAIL_ON_LIVE_OBJECTS", "1", 1);
+            std::thread([] { static_cast<void>(new CTestItem(6)); }).join();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(EXIT_FAILURE), "still alive at exit.*class CTestItem");
+}
+#endif
+} // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <new>
 #include <string>
 
 namespace
@@ -301,23 +302,35 @@ void CArchive::ReserveForTheRest()
     // Small maps double; from this size on the rate read so far is a fair guess.
     constexpr std::size_t nGuessFrom = 4096;
     const std::size_t nMapped = m_loadArray.size();
-    std::size_t nRoom = std::max<std::size_t>(16, 2 * nMapped);
+    const std::size_t nDoubled = std::max<std::size_t>(16, 2 * nMapped);
     if (nMapped >= nGuessFrom && m_pFile)
     {
         const ULONGLONG nLeft = BytesLeft();
         const LONGLONG nRead = m_pFile->GetPosition() - static_cast<LONGLONG>(m_nBufEnd - m_nBufPos);
         if (nRead > 0)
         {
-            // An eighth more than the rate promises, so that a denser end needs no copy, but never
-            // more than the rest can hold, each object taking at least its two-byte tag; and at
-            // least a quarter more, so that the map still grows geometrically.
-            const double dMore = std::min(1.125 * static_cast<double>(nMapped) * static_cast<double>(nLeft) /
-                                              static_cast<double>(nRead),
-                                          static_cast<double>(nLeft / sizeof(WORD)) + 1.0);
-            nRoom = std::max(nMapped + nMapped / 4, nMapped + static_cast<std::size_t>(dMore));
+            // An eighth more than the rate promises, so that a denser end needs no copy; at least a
+            // quarter more, so that the map still grows geometrically; no more than the rest can
+            // hold, each object taking at least its two-byte tag, nor than eight times the map, so
+            // that a file whose objects thin out behind a dense start does not ask for a huge map
+            // at once.
+            const double dMore = std::min({1.125 * static_cast<double>(nMapped) * static_cast<double>(nLeft) /
+                                               static_cast<double>(nRead),
+                                           static_cast<double>(nLeft / sizeof(WORD)) + 1.0,
+                                           7.0 * static_cast<double>(nMapped)});
+            try
+            {
+                m_loadArray.reserve(
+                    std::max(nMapped + nMapped / 4, nMapped + static_cast<std::size_t>(dMore)));
+                return;
+            }
+            catch (const std::bad_alloc&)
+            {
+                // The guess did not fit: the map grows as it would without one.
+            }
         }
     }
-    m_loadArray.reserve(nRoom);
+    m_loadArray.reserve(nDoubled);
 }
 
 void CArchive::MapObject(const CObject* pOb)

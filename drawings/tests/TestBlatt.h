@@ -3,8 +3,9 @@
 #pragma once
 
 #include "drawings/area/BereichsBlatt.h"
-#include "platform/base/AppProfile.h"
+#include "drawings/tests/RechteckErwartung.h"
 #include "geometry/Rect2D.h"
+#include "platform/base/AppProfile.h"
 #include "platform/tests/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -82,12 +83,3 @@ private:
     ScratchFolder m_Folder;
     mutable CAppProfile m_Profil;
 };
-
-// The rectangle's corners within a picometre.
-inline void ExpectRechteck(const CRect2D& r, double x1, double y1, double x2, double y2)
-{
-    EXPECT_NEAR(r.GetMin().x, x1, 1e-12);
-    EXPECT_NEAR(r.GetMin().y, y1, 1e-12);
-    EXPECT_NEAR(r.GetMax().x, x2, 1e-12);
-    EXPECT_NEAR(r.GetMax().y, y2, 1e-12);
-}

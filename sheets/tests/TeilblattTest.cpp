@@ -4,6 +4,7 @@
 #include "drawings/area/ZusatzBereiche.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
 #include "drawings/tests/PlatzierteZeichnung.h"
+#include "drawings/tests/RechteckErwartung.h"
 #include "drawings/tests/TestUmgebung.h"
 #include "drawings/titleblock/ZKopf.h"
 #include "graphics/objects/GOBitmap.h"
@@ -21,22 +22,14 @@ namespace teilblatt_test
 {
 using namespace archiv_test;
 
-void ExpectRechteck(const CRect2D& r, double x1, double y1, double x2, double y2, double dTol = 1e-6)
-{
-    EXPECT_NEAR(r.GetMin().x, x1, dTol);
-    EXPECT_NEAR(r.GetMin().y, y1, dTol);
-    EXPECT_NEAR(r.GetMax().x, x2, dTol);
-    EXPECT_NEAR(r.GetMax().y, y2, dTol);
-}
-
 TEST(LayoutPartitions, TheLowerAndRightEdgesMoveInByATinyShareOfTheDiagonal)
 {
     const double m = 0.002 * std::hypot(0.297, 0.21);
     EXPECT_NEAR(m, 0.00072749, 1e-8);
     const std::vector<CRect2D> haelften = TeileSeite(kAufteilungHaelften, 0.297, 0.21);
     ASSERT_EQ(haelften.size(), 2u);
-    ExpectRechteck(haelften[0], 0.0, 0.000727, 0.148136, 0.21);
-    ExpectRechteck(haelften[1], 0.148136, 0.000727, 0.296273, 0.21);
+    ExpectRechteck(haelften[0], 0.0, 0.000727, 0.148136, 0.21, 1e-6);
+    ExpectRechteck(haelften[1], 0.148136, 0.000727, 0.296273, 0.21, 1e-6);
 
     struct Fall
     {

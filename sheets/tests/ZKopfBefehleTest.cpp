@@ -3,6 +3,7 @@
 // (pictures ui-title-block-tool-*.png).
 #include "dialogs/tests/DialogPictures.h"
 #include "drawings/area/ZusatzBereiche.h"
+#include "drawings/tests/RechteckErwartung.h"
 #include "drawings/titleblock/ZKopf.h"
 #include "platform/tests/RecordedMessageBoxes.h"
 #include "platform/tests/ScratchFolder.h"
@@ -56,14 +57,6 @@ protected:
         double w = 0.0, h = 0.0;
         Kopf().GetGroesse(w, h);
         return h;
-    }
-
-    static void ExpectRechteck(const CRect2D& r, double x1, double y1, double x2, double y2)
-    {
-        EXPECT_NEAR(r.GetMin().x, x1, 1e-12);
-        EXPECT_NEAR(r.GetMin().y, y1, 1e-12);
-        EXPECT_NEAR(r.GetMax().x, x2, 1e-12);
-        EXPECT_NEAR(r.GetMax().y, y2, 1e-12);
     }
 
     CZKopfBereich* m_pBereich = nullptr;

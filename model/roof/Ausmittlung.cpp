@@ -339,9 +339,11 @@ int CAusmittlung::Berechne(int nModus, CMultiPlane* pZiel)
             CStepEngine engine(*this);
             const int nErgebnis = engine.Berechne(TRUE, TRUE);
             const int nUebrig = engine.GetAnzahl();
-            m_gipfel = engine.GetGipfel();
+            // A roof that did not close keeps no summits: those of a ring hanging from a split
+            // point go with the engine.
             if (nErgebnis == 0 || nUebrig != 0)
                 Abbruch(KeinEreignis, nullptr);
+            m_gipfel = engine.GetGipfel();
             m_nFlags |= Berechnet;
         }
         if ((m ^ GetModus()) & ModusOffen)

@@ -614,47 +614,53 @@ std::vector<const CDachKnoten*> CStepEngine::AbgelegteEcken() const
 
 void CStepEngine::LoescheOffeneFuesse()
 {
-    std::set<const CObjPunkt*> teilungsPunkte;
-    std::set<const CDachKnoten*> ausgenommen(m_gipfel.begin(), m_gipfel.end());
-    std::vector<CDachKnoten*> offen(m_gipfel.begin(), m_gipfel.end());
-    auto nimmRing = [&](CStepKnoten* pErster, int nAnzahl)
+    // The driver's reset deletes the chains up from the profiles' start nodes, the step nodes their
+    // pending chains. Every other node linked to the rings' corners or summits hangs from a split
+    // point whose ring never came back: only that ring's return would have joined it to the eaves.
+    std::set<const CDachKnoten*> besessen;
+    std::vector<CStepKnoten*> ecken;
+    const auto nimmRing = [&](CStepKnoten* pErster, int nAnzahl)
     {
         CStepKnoten* pK = pErster;
         for (int i = 0; i < nAnzahl; ++i, pK = pK->GetNaechstes())
-            for (CDachKnoten* p : {pK->GetEckKnoten(), pK->GetKette()})
-                if (p)
-                    offen.push_back(p);
+        {
+            ecken.push_back(pK);
+            CDachKnoten::SammleKette(pK->GetKette(), besessen);
+        }
     };
     nimmRing(m_pRing, m_nAnzahl);
     for (const SRing& ring : m_abgelegt)
-    {
         nimmRing(ring.pEintrag, ring.nAnzahl);
-        const CDachKnoten* pEcke = ring.pEintrag->GetEckKnoten();
-        ausgenommen.insert(pEcke);
-        teilungsPunkte.insert(pEcke->GetPunktObjekt());
-    }
-    // Only nodes reached from the live chains are looked at, so none is met after its deletion.
+    m_abgelegt.front().pEintrag->GetAusmittlung().SucheProfil(
+        [&](const CEbenenProfil& profil)
+        {
+            CDachKnoten::SammleKette(profil.GetStartKnoten(), besessen);
+            return false;
+        });
+    std::vector<CDachKnoten*> offen(m_gipfel.begin(), m_gipfel.end());
+    for (const CStepKnoten* pK : ecken)
+        offen.push_back(pK->GetEckKnoten());
     std::set<CDachKnoten*> gesehen;
-    std::vector<CDachKnoten*> fuesse;
+    std::set<CDachKnoten*> lose;
     while (!offen.empty())
     {
         CDachKnoten* p = offen.back();
         offen.pop_back();
-        if (!gesehen.insert(p).second)
+        if (p == nullptr || !gesehen.insert(p).second)
             continue;
-        if (!p->GetLinkA() && !p->GetLinkB() && teilungsPunkte.count(p->GetPunktObjekt()) &&
-            !ausgenommen.count(p))
-            fuesse.push_back(p);
+        if (!besessen.count(p))
+            lose.insert(p);
         for (CDachKnoten* pNachbar : {p->GetLinkA(), p->GetLinkB(), p->GetOben()})
-            if (pNachbar)
-                offen.push_back(pNachbar);
+            offen.push_back(pNachbar);
     }
-    CStepKnoten* pK = m_pRing;
-    for (int i = 0; i < m_nAnzahl; ++i, pK = pK->GetNaechstes())
-        if (std::find(fuesse.begin(), fuesse.end(), pK->GetEckKnoten()) != fuesse.end())
+    for (CStepKnoten* pK : ecken)
+        if (lose.count(pK->GetEckKnoten()))
             pK->SetKnoten(nullptr);
-    for (CDachKnoten* pFuss : fuesse)
-        delete pFuss;
+    m_gipfel.erase(
+        std::remove_if(m_gipfel.begin(), m_gipfel.end(), [&](CDachKnoten* p) { return lose.count(p) > 0; }),
+        m_gipfel.end());
+    for (CDachKnoten* p : lose)
+        delete p;
 }
 
 int CStepEngine::GetAnzahl() const

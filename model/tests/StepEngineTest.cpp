@@ -7,6 +7,7 @@
 #include "model/roof/StepKnoten.h"
 #include "model/tests/DachTestHilfen.h"
 
+#include "core/tests/LiveObjects.h"
 #include "geometry/Parameter.h"
 #include "geometry/TGeoSet.h"
 #include "geometry/solids/MultiPlane.h"
@@ -137,6 +138,46 @@ TEST(CStepEngineTest, EmptyRingClosesARingOfOneDoesNot)
     EXPECT_EQ(einer.GetAnzahl(), 0);
     EXPECT_EQ(einer.GetEbene(), kHoeheUnten);
     delete pEcke;
+}
+
+// An engine that ends while a ring split off waits for its return (after a stop, or here after
+// every step) deletes the nodes hanging from the split points, which only that return would join
+// to the eaves, and none that the driver or a corner's pending chain deletes: no point of the
+// graph stays alive, and nothing is deleted twice.
+TEST(CStepEngineTest, AnEngineEndingWhileARingWaitsLeavesNothingOfItsGraph)
+{
+    // One pitch, a valley that runs into the face of a side across the plan: the split corner rises
+    // from its own node at the split point and meets its neighbour's line before its ring closes.
+    const std::vector<CPunkt> ecken{{10.2333, 0.8647, 0},  {8.6108, 4.5534, 0},  {2.0859, 4.2974, 0},
+                                    {-0.3564, 7.0669, 0},  {-1.7951, 5.8411, 0}, {-6.0885, 7.2876, 0},
+                                    {-11.8027, 1.3016, 0}, {-4.1322, -1.395, 0}, {-6.7935, -8.1455, 0},
+                                    {-1.8742, -7.97, 0},   {1.6885, -8.4254, 0}, {2.3154, -4.4753, 0},
+                                    {8.0064, -3.0289, 0}};
+    const int nVorher = CountLiveObjects<CObjPunkt>();
+    int nWartend = 0;
+    for (int nSchritte = 1; nSchritte < 100; ++nSchritte)
+    {
+        SCOPED_TRACE(nSchritte);
+        int nUebrig = 0;
+        {
+            CAusmittlung ausmittlung(nullptr, FALSE, FALSE);
+            AddGrundriss(ausmittlung, ecken, {0.5785});
+            ausmittlung.BereiteVor();
+            CStepEngine engine(ausmittlung);
+            for (int i = 0; i < nSchritte && engine.GetAnzahl() > 0; ++i)
+                ASSERT_EQ(engine.Berechne(TRUE, FALSE), 1);
+            nUebrig = engine.GetAnzahl();
+            int nImRing = 0;
+            if (const CStepKnoten* pRing = engine.GetRing())
+                for (const CStepKnoten* pK = pRing; nImRing == 0 || pK != pRing; pK = pK->GetNaechstes())
+                    ++nImRing;
+            nWartend += nUebrig > nImRing;
+        }
+        EXPECT_EQ(CountLiveObjects<CObjPunkt>(), nVorher);
+        if (nUebrig == 0)
+            break;
+    }
+    EXPECT_GT(nWartend, 0);
 }
 // A corner's chain computed with the mark leaves the walls' eaves offsets out; the profiles keep
 // their own mark.

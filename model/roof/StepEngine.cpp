@@ -544,7 +544,7 @@ CStepKnoten* EreignisKandidat(CStepKnoten* pErster, CStepKnoten* pLetzter, doubl
 }
 } // namespace
 
-CStepEngine::CStepEngine(CAusmittlung& ausmittlung) : m_dEbene(kHoeheUnten)
+CStepEngine::CStepEngine(CAusmittlung& ausmittlung) : m_ausmittlung(ausmittlung), m_dEbene(kHoeheUnten)
 {
     // The events of a roof of plain sloped sides come in order of height, unless two sides run
     // parallel at one pitch: their ridge is a level line that the corners beside it reach at one
@@ -589,7 +589,7 @@ CStepEngine::CStepEngine(CAusmittlung& ausmittlung) : m_dEbene(kHoeheUnten)
 
 CStepEngine::~CStepEngine()
 {
-    if (!m_abgelegt.empty())
+    if (GetAnzahl() > 0)
         LoescheOffeneFuesse();
     Leere();
     for (const SRing& ring : m_abgelegt)
@@ -616,7 +616,8 @@ void CStepEngine::LoescheOffeneFuesse()
 {
     // The driver's reset deletes the chains up from the profiles' start nodes, the step nodes their
     // pending chains. Every other node linked to the rings' corners or summits hangs from a split
-    // point whose ring never came back: only that ring's return would have joined it to the eaves.
+    // point whose ring did not come back, or came back only half way when the stop came: only
+    // that return would have joined it to the eaves.
     std::set<const CDachKnoten*> besessen;
     std::vector<CStepKnoten*> ecken;
     const auto nimmRing = [&](CStepKnoten* pErster, int nAnzahl)
@@ -631,7 +632,7 @@ void CStepEngine::LoescheOffeneFuesse()
     nimmRing(m_pRing, m_nAnzahl);
     for (const SRing& ring : m_abgelegt)
         nimmRing(ring.pEintrag, ring.nAnzahl);
-    m_abgelegt.front().pEintrag->GetAusmittlung().SucheProfil(
+    m_ausmittlung.SucheProfil(
         [&](const CEbenenProfil& profil)
         {
             CDachKnoten::SammleKette(profil.GetStartKnoten(), besessen);
@@ -1093,7 +1094,7 @@ void CStepEngine::Teile(const STeilung& teilung)
         ++nErster;
     auto* pNeu = new CStepKnoten(nullptr, pSeite->GetProfil(), pT, nullptr, FALSE);
     pEcke->TeileRing(pSeite, pNeu);
-    m_abgelegt.push_back({pNeu, m_nAnzahl - nErster + 1, m_dEbene});
+    m_abgelegt.push_back({pNeu, m_nAnzahl - nErster + 1, m_dEbene, m_gipfel.size()});
     m_bAbgeteilt = TRUE;
     m_pRing = pEcke;
     m_nAnzahl = nErster;
@@ -1536,10 +1537,11 @@ void CStepEngine::NimmRingZurueck()
     m_nAnzahl = ring.nAnzahl;
     m_dEbene = ring.dEbene;
     // The closed ring's top and, below it, its node at the split point, from which the ring's
-    // first corner rose.
+    // first corner rose. Its summits start at the split: a corner it closed before splitting
+    // again may hold the node, below the summits of the ring split off from it.
     CDachKnoten* pEcke = m_pRing->GetEckKnoten();
     CDachKnoten* pFuss = nullptr;
-    for (size_t i = m_gipfel.size(); pFuss == nullptr && i-- > m_nGipfelAb;)
+    for (size_t i = m_gipfel.size(); pFuss == nullptr && i-- > ring.nGipfelAb;)
     {
         std::vector<CDachKnoten*> knoten = KnotenUnter(m_gipfel[i]);
         for (CDachKnoten* p : knoten)

@@ -74,12 +74,14 @@ private:
         CStepKnoten* pSeite = nullptr;
         CPunkt punkt;
     };
-    // A ring set aside by a split, with the level of the split.
+    // A ring set aside by a split, with the level of the split and the first summit of the ring
+    // split off, which closes before it comes back.
     struct SRing
     {
         CStepKnoten* pEintrag;
         int nAnzahl;
         double dEbene;
+        size_t nGipfelAb;
     };
 
     // The lowest point above the level where a corner's line runs into the face of a side beyond
@@ -96,9 +98,9 @@ private:
     void NimmRingZurueck();
     // The corner nodes of the rings set aside.
     std::vector<const CDachKnoten*> AbgelegteEcken() const;
-    // After a run that ended with rings set aside, deletes the nodes at their split points from
-    // which the split corners rose: only a ring's return joins such a node to the roof's chains,
-    // so nothing else owns it.
+    // After a run that did not close, deletes the nodes that hang from split points (a ring's
+    // return would have joined them to the eaves; it may have failed half way): nothing else owns
+    // them.
     void LoescheOffeneFuesse();
     // The pending chain of the step node up to the event point, joined to its corner: the top at
     // the point.
@@ -145,6 +147,7 @@ private:
     void KlassifiziereAlle();
     void Entferne(CStepKnoten* pK);
 
+    CAusmittlung& m_ausmittlung;
     std::vector<CDachKnoten*> m_gipfel;
     CStepKnoten* m_pRing = nullptr;
     double m_dEbene;

@@ -855,6 +855,16 @@ TEST(CStepEngineTest, EveryPlanClosesWithASoundRoof)
           {4, 6, 0},
           {0, 6, 0}},
          {0.65, 0.8, 0.65, 0.8, 0.65, 0.7, 0.75, 0.8, 0.75, 0.7, 0.75, 0.8}},
+        // Once stopped with 599: the ring split off closed a corner, then split again.
+        {"pitches all but one, two sides on one line sharing theirs: a valley runs into the face across a "
+         "notch, the ring split off closes the corner between the two sides on one line and splits again; "
+         "when it comes back, its split point's node hangs from that closed corner",
+         {{0, -4, 0}, {6, -4, 0}, {6, -1, 0},  {10, -1, 0}, {10, -2, 0}, {14, -2, 0},
+          {14, 0, 0}, {16, 0, 0}, {16, -2, 0}, {17, -2, 0}, {17, -1, 0}, {20, -1, 0},
+          {20, 4, 0}, {15, 4, 0}, {15, 2, 0},  {14, 2, 0},  {14, 5, 0},  {10, 5, 0},
+          {10, 3, 0}, {4, 3, 0},  {4, 6, 0},   {0, 6, 0}},
+         {0.6023, 0.6011, 0.5850, 0.6024, 0.5871, 0.5903, 0.5902, 0.5958, 0.5871, 0.5993, 0.5850,
+          0.5929, 0.5913, 0.5870, 0.5931, 0.5903, 0.5915, 0.6024, 0.6012, 0.5980, 0.5967, 0.5985}},
     };
     for (const Fall& fall : faelle)
     {

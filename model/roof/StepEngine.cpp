@@ -452,8 +452,8 @@ struct SFlaeche
 // corner's event in the ring of the others. Seen from the far corner the meeting lies on the line
 // of the face's near corner, which splits nothing, so that one split takes it. rSeite is the node
 // of that side.
-BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double dAb, CStepKnoten*& rSeite,
-                           CPunkt& rPunkt)
+BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double dAb, BOOL bAnFirsten,
+                           CStepKnoten*& rSeite, CPunkt& rPunkt)
 {
     const double tol = GeoEps();
     const CStepKnoten& k = *ring[i].pK;
@@ -494,8 +494,9 @@ BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double d
                 (bGefunden && !(x.z < rPunkt.z)))
                 continue;
             // A side running against one of the corner's at the same pitch meets it in the ridge
-            // of one roof: a level line that the corners beside it reach at the same height.
-            if (LaufenGleich(*pSeite1, *pFlaeche) || LaufenGleich(*pSeite2, *pFlaeche))
+            // of one roof: a level line that the corners beside it reach at the same height,
+            // unless the splits take such ridges too.
+            if (!bAnFirsten && (LaufenGleich(*pSeite1, *pFlaeche) || LaufenGleich(*pSeite2, *pFlaeche)))
                 continue;
             // Where the corner's line or a line bounding the face meets a neighbour's below the
             // point, that event comes first. The face's corners stand no higher than the point: one
@@ -1065,7 +1066,7 @@ BOOL CStepEngine::SucheTeilung(STeilung& rTeilung) const
         CPunkt punkt;
         // A split within the tolerance below the level still comes: the event that came first lay
         // within the tolerance above it.
-        if (LaeuftInFremdeFlaeche(ring, i, m_dEbene - 2 * GeoEps(), pSeite, punkt) &&
+        if (LaeuftInFremdeFlaeche(ring, i, m_dEbene - 2 * GeoEps(), m_bAnFirsten, pSeite, punkt) &&
             (!bGefunden || punkt.z < rTeilung.punkt.z))
         {
             rTeilung = {ring[i].pK, pSeite, punkt};

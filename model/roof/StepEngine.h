@@ -35,6 +35,9 @@ public:
     const std::vector<CDachKnoten*>& GetGipfel() const { return m_gipfel; }
 
     CStepKnoten* NeuerStepKnoten(CEbenenProfil* pProfil, CDachKnoten* pEckKnoten, CDachKnoten* pKette);
+    // The outline splits also where a corner's line runs into the face of a side that runs against
+    // one of the corner's own at the same pitch, at their ridge; without, the level lines take it.
+    void TeileAnFirsten() { m_bAnFirsten = TRUE; }
     // Deletes every step node of the current ring; the level goes back below everything.
     void Leere();
     // The main loop; 1 when the roof closed. With bRetro events below the level are refused, with
@@ -166,4 +169,5 @@ private:
     BOOL m_bAbgeteilt = FALSE;
     // All sides are plain sloped planes, no two of them parallel at one pitch.
     BOOL m_bGeordnet = FALSE;
+    BOOL m_bAnFirsten = FALSE;
 };

@@ -320,6 +320,54 @@ void CAusmittlung::BereiteVor()
     SchreiteRing();
 }
 
+void CAusmittlung::RechneGraph()
+{
+    // Sides running against each other at one pitch meet in level ridges, which the level lines
+    // take. A roof that does not close so is computed again, its outline also split where a
+    // corner's line runs into such a side's face. The first run's stop is not reported, nor are
+    // the preparation's warnings a second time.
+    const BOOL bMelden = m_Fehler.IsMelden();
+    for (const BOOL bAnFirsten : {FALSE, TRUE})
+    {
+        try
+        {
+            m_Fehler.SetMelden(bMelden && !bAnFirsten);
+            BereiteVor();
+            m_Fehler.SetMelden(bMelden && bAnFirsten);
+            CStepEngine engine(*this);
+            if (bAnFirsten)
+                engine.TeileAnFirsten();
+            const int nErgebnis = engine.Berechne(TRUE, TRUE);
+            const int nUebrig = engine.GetAnzahl();
+            // A roof that did not close keeps no summits: those of a ring hanging from a split
+            // point go with the engine.
+            if (nErgebnis == 0 || nUebrig != 0)
+                Abbruch(KeinEreignis, nullptr);
+            m_gipfel = engine.GetGipfel();
+            m_Fehler.SetMelden(bMelden);
+            // The first run's stop leaves no status behind once the second closed.
+            if (bAnFirsten)
+                CParameter::SetFehler(0, static_cast<const CObject*>(nullptr));
+            return;
+        }
+        catch (CAMException* e)
+        {
+            if (bAnFirsten)
+            {
+                m_Fehler.SetMelden(bMelden);
+                throw;
+            }
+            e->Delete();
+            SetFehler(0, nullptr);
+        }
+        catch (...)
+        {
+            m_Fehler.SetMelden(bMelden);
+            throw;
+        }
+    }
+}
+
 int CAusmittlung::Berechne(int nModus, CMultiPlane* pZiel)
 {
     const unsigned nGespeichert = GetModus();
@@ -335,13 +383,7 @@ int CAusmittlung::Berechne(int nModus, CMultiPlane* pZiel)
         if (!(m_nFlags & Berechnet) || ((m ^ nGespeichert) & ModusProfile))
         {
             m_nFlags = (m_nFlags & ~ModusMaske) | m;
-            BereiteVor();
-            CStepEngine engine(*this);
-            const int nErgebnis = engine.Berechne(TRUE, TRUE);
-            const int nUebrig = engine.GetAnzahl();
-            m_gipfel = engine.GetGipfel();
-            if (nErgebnis == 0 || nUebrig != 0)
-                Abbruch(KeinEreignis, nullptr);
+            RechneGraph();
             m_nFlags |= Berechnet;
         }
         if ((m ^ GetModus()) & ModusOffen)

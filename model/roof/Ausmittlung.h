@@ -171,6 +171,9 @@ private:
     // the plan of the graph's eaves; a roof that is not sound leaves the body empty and stops
     // with KeinEreignis.
     void BaueFlaechen(CMultiPlane& ziel);
+    // Prepares the profiles and runs the stepping engine until the graph closes, else stops with
+    // its code; once more with splits at the ridges when it does not close without.
+    void RechneGraph();
     // Builds a profile into the ring; 0 when its construction aborted the roof.
     template <class Bau> int NimmNeuesProfil(Bau bau);
     // The ring walk: every profile stepped from the head on, the head a second time, each step

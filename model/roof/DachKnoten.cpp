@@ -191,16 +191,32 @@ void CDachKnoten::LoescheKette(CDachKnoten*& pKnoten)
     if (pKnoten == nullptr || pKnoten->HatBit(BitLoeschen))
         return;
     pKnoten->SetBit(BitLoeschen, TRUE);
-    if (CDachKnoten* pRand = pKnoten->m_pLinkB)
-    {
-        const int nTyp = pRand->GetTyp();
-        if (nTyp == Traufknoten || nTyp == 11 || nTyp == 12)
-            LoescheKette(pRand);
-    }
+    if (CDachKnoten* pRand = pKnoten->RandZweig())
+        LoescheKette(pRand);
     CDachKnoten* pOben = pKnoten->m_pOben;
     LoescheKette(pOben);
     delete pKnoten;
     pKnoten = nullptr;
+}
+
+CDachKnoten* CDachKnoten::RandZweig() const
+{
+    const int nTyp = m_pLinkB ? m_pLinkB->GetTyp() : 0;
+    return nTyp == Traufknoten || nTyp == 11 || nTyp == 12 ? m_pLinkB : nullptr;
+}
+
+void CDachKnoten::SammleKette(const CDachKnoten* pKnoten, std::set<const CDachKnoten*>& rKnoten)
+{
+    std::vector<const CDachKnoten*> offen{pKnoten};
+    while (!offen.empty())
+    {
+        const CDachKnoten* p = offen.back();
+        offen.pop_back();
+        if (p == nullptr || p->HatBit(BitLoeschen) || !rKnoten.insert(p).second)
+            continue;
+        offen.push_back(p->RandZweig());
+        offen.push_back(p->m_pOben);
+    }
 }
 
 void CDachKnoten::LoescheEinzeln()

@@ -9,6 +9,7 @@
 #include "geometry/ObjPunkt.h"
 
 #include <memory>
+#include <set>
 
 class CEbenenKnoten;
 class CEbenenProfil;
@@ -158,6 +159,8 @@ public:
     void LoescheEinzeln();
     // Deletes the chain from the node upward (and the boundary branches off link b) once each.
     static void LoescheKette(CDachKnoten*& pKnoten);
+    // Adds to rKnoten the nodes that LoescheKette deletes from the node.
+    static void SammleKette(const CDachKnoten* pKnoten, std::set<const CDachKnoten*>& rKnoten);
     // A junction or closed corner becomes a closed corner; 1 when it was one of these.
     int SchliesseEcke();
     // Takes over the other's data and clears the own links.
@@ -182,6 +185,8 @@ private:
     void SetzeRichtungZu(const CDachKnoten& oben);
     // The profile that starts at this node, when it carries the start bit.
     CEbenenProfil* SucheStartProfil() const;
+    // The eaves node off link b that the chain from this node takes along, else null.
+    CDachKnoten* RandZweig() const;
 
 public:
     // The segment's top height for the chain intersection: its own for a point ray, else the

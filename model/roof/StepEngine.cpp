@@ -452,8 +452,8 @@ struct SFlaeche
 // corner's event in the ring of the others. Seen from the far corner the meeting lies on the line
 // of the face's near corner, which splits nothing, so that one split takes it. rSeite is the node
 // of that side.
-BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double dAb, CStepKnoten*& rSeite,
-                           CPunkt& rPunkt)
+BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double dAb, BOOL bAnFirsten,
+                           CStepKnoten*& rSeite, CPunkt& rPunkt)
 {
     const double tol = GeoEps();
     const CStepKnoten& k = *ring[i].pK;
@@ -494,8 +494,9 @@ BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double d
                 (bGefunden && !(x.z < rPunkt.z)))
                 continue;
             // A side running against one of the corner's at the same pitch meets it in the ridge
-            // of one roof: a level line that the corners beside it reach at the same height.
-            if (LaufenGleich(*pSeite1, *pFlaeche) || LaufenGleich(*pSeite2, *pFlaeche))
+            // of one roof: a level line that the corners beside it reach at the same height,
+            // unless the splits take such ridges too.
+            if (!bAnFirsten && (LaufenGleich(*pSeite1, *pFlaeche) || LaufenGleich(*pSeite2, *pFlaeche)))
                 continue;
             // Where the corner's line or a line bounding the face meets a neighbour's below the
             // point, that event comes first. The face's corners stand no higher than the point: one
@@ -544,7 +545,7 @@ CStepKnoten* EreignisKandidat(CStepKnoten* pErster, CStepKnoten* pLetzter, doubl
 }
 } // namespace
 
-CStepEngine::CStepEngine(CAusmittlung& ausmittlung) : m_dEbene(kHoeheUnten)
+CStepEngine::CStepEngine(CAusmittlung& ausmittlung) : m_ausmittlung(ausmittlung), m_dEbene(kHoeheUnten)
 {
     // The events of a roof of plain sloped sides come in order of height, unless two sides run
     // parallel at one pitch: their ridge is a level line that the corners beside it reach at one
@@ -589,7 +590,7 @@ CStepEngine::CStepEngine(CAusmittlung& ausmittlung) : m_dEbene(kHoeheUnten)
 
 CStepEngine::~CStepEngine()
 {
-    if (!m_abgelegt.empty())
+    if (GetAnzahl() > 0)
         LoescheOffeneFuesse();
     Leere();
     for (const SRing& ring : m_abgelegt)
@@ -614,47 +615,54 @@ std::vector<const CDachKnoten*> CStepEngine::AbgelegteEcken() const
 
 void CStepEngine::LoescheOffeneFuesse()
 {
-    std::set<const CObjPunkt*> teilungsPunkte;
-    std::set<const CDachKnoten*> ausgenommen(m_gipfel.begin(), m_gipfel.end());
-    std::vector<CDachKnoten*> offen(m_gipfel.begin(), m_gipfel.end());
-    auto nimmRing = [&](CStepKnoten* pErster, int nAnzahl)
+    // The driver's reset deletes the chains up from the profiles' start nodes, the step nodes their
+    // pending chains. Every other node linked to the rings' corners or summits hangs from a split
+    // point whose ring did not come back, or came back only half way when the stop came: only
+    // that return would have joined it to the eaves.
+    std::set<const CDachKnoten*> besessen;
+    std::vector<CStepKnoten*> ecken;
+    const auto nimmRing = [&](CStepKnoten* pErster, int nAnzahl)
     {
         CStepKnoten* pK = pErster;
         for (int i = 0; i < nAnzahl; ++i, pK = pK->GetNaechstes())
-            for (CDachKnoten* p : {pK->GetEckKnoten(), pK->GetKette()})
-                if (p)
-                    offen.push_back(p);
+        {
+            ecken.push_back(pK);
+            CDachKnoten::SammleKette(pK->GetKette(), besessen);
+        }
     };
     nimmRing(m_pRing, m_nAnzahl);
     for (const SRing& ring : m_abgelegt)
-    {
         nimmRing(ring.pEintrag, ring.nAnzahl);
-        const CDachKnoten* pEcke = ring.pEintrag->GetEckKnoten();
-        ausgenommen.insert(pEcke);
-        teilungsPunkte.insert(pEcke->GetPunktObjekt());
-    }
-    // Only nodes reached from the live chains are looked at, so none is met after its deletion.
+    m_ausmittlung.SucheProfil(
+        [&](const CEbenenProfil& profil)
+        {
+            CDachKnoten::SammleKette(profil.GetStartKnoten(), besessen);
+            return false;
+        });
+    std::vector<CDachKnoten*> offen(m_gipfel.begin(), m_gipfel.end());
+    for (const CStepKnoten* pK : ecken)
+        offen.push_back(pK->GetEckKnoten());
     std::set<CDachKnoten*> gesehen;
-    std::vector<CDachKnoten*> fuesse;
+    std::set<CDachKnoten*> lose;
     while (!offen.empty())
     {
         CDachKnoten* p = offen.back();
         offen.pop_back();
-        if (!gesehen.insert(p).second)
+        if (p == nullptr || !gesehen.insert(p).second)
             continue;
-        if (!p->GetLinkA() && !p->GetLinkB() && teilungsPunkte.count(p->GetPunktObjekt()) &&
-            !ausgenommen.count(p))
-            fuesse.push_back(p);
+        if (!besessen.count(p))
+            lose.insert(p);
         for (CDachKnoten* pNachbar : {p->GetLinkA(), p->GetLinkB(), p->GetOben()})
-            if (pNachbar)
-                offen.push_back(pNachbar);
+            offen.push_back(pNachbar);
     }
-    CStepKnoten* pK = m_pRing;
-    for (int i = 0; i < m_nAnzahl; ++i, pK = pK->GetNaechstes())
-        if (std::find(fuesse.begin(), fuesse.end(), pK->GetEckKnoten()) != fuesse.end())
+    for (CStepKnoten* pK : ecken)
+        if (lose.count(pK->GetEckKnoten()))
             pK->SetKnoten(nullptr);
-    for (CDachKnoten* pFuss : fuesse)
-        delete pFuss;
+    m_gipfel.erase(
+        std::remove_if(m_gipfel.begin(), m_gipfel.end(), [&](CDachKnoten* p) { return lose.count(p) > 0; }),
+        m_gipfel.end());
+    for (CDachKnoten* p : lose)
+        delete p;
 }
 
 int CStepEngine::GetAnzahl() const
@@ -1062,7 +1070,7 @@ BOOL CStepEngine::SucheTeilung(STeilung& rTeilung) const
         CPunkt punkt;
         // A split within the tolerance below the level still comes: the event that came first lay
         // within the tolerance above it.
-        if (LaeuftInFremdeFlaeche(ring, i, m_dEbene - 2 * GeoEps(), pSeite, punkt) &&
+        if (LaeuftInFremdeFlaeche(ring, i, m_dEbene - 2 * GeoEps(), m_bAnFirsten, pSeite, punkt) &&
             (!bGefunden || punkt.z < rTeilung.punkt.z))
         {
             rTeilung = {ring[i].pK, pSeite, punkt};
@@ -1091,7 +1099,7 @@ void CStepEngine::Teile(const STeilung& teilung)
         ++nErster;
     auto* pNeu = new CStepKnoten(nullptr, pSeite->GetProfil(), pT, nullptr, FALSE);
     pEcke->TeileRing(pSeite, pNeu);
-    m_abgelegt.push_back({pNeu, m_nAnzahl - nErster + 1, m_dEbene});
+    m_abgelegt.push_back({pNeu, m_nAnzahl - nErster + 1, m_dEbene, m_gipfel.size()});
     m_bAbgeteilt = TRUE;
     m_pRing = pEcke;
     m_nAnzahl = nErster;
@@ -1574,10 +1582,11 @@ void CStepEngine::NimmRingZurueck()
     m_nAnzahl = ring.nAnzahl;
     m_dEbene = ring.dEbene;
     // The closed ring's top and, below it, its node at the split point, from which the ring's
-    // first corner rose.
+    // first corner rose. Its summits start at the split: a corner it closed before splitting
+    // again may hold the node, below the summits of the ring split off from it.
     CDachKnoten* pEcke = m_pRing->GetEckKnoten();
     CDachKnoten* pFuss = nullptr;
-    for (size_t i = m_gipfel.size(); pFuss == nullptr && i-- > m_nGipfelAb;)
+    for (size_t i = m_gipfel.size(); pFuss == nullptr && i-- > ring.nGipfelAb;)
     {
         std::vector<CDachKnoten*> knoten = KnotenUnter(m_gipfel[i]);
         for (CDachKnoten* p : knoten)

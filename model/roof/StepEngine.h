@@ -35,6 +35,9 @@ public:
     const std::vector<CDachKnoten*>& GetGipfel() const { return m_gipfel; }
 
     CStepKnoten* NeuerStepKnoten(CEbenenProfil* pProfil, CDachKnoten* pEckKnoten, CDachKnoten* pKette);
+    // The outline splits also where a corner's line runs into the face of a side that runs against
+    // one of the corner's own at the same pitch, at their ridge; without, the level lines take it.
+    void TeileAnFirsten() { m_bAnFirsten = TRUE; }
     // Deletes every step node of the current ring; the level goes back below everything.
     void Leere();
     // The main loop; 1 when the roof closed. With bRetro events below the level are refused, with
@@ -74,12 +77,14 @@ private:
         CStepKnoten* pSeite = nullptr;
         CPunkt punkt;
     };
-    // A ring set aside by a split, with the level of the split.
+    // A ring set aside by a split, with the level of the split and the first summit of the ring
+    // split off, which closes before it comes back.
     struct SRing
     {
         CStepKnoten* pEintrag;
         int nAnzahl;
         double dEbene;
+        size_t nGipfelAb;
     };
 
     // The lowest point above the level where a corner's line runs into the face of a side beyond
@@ -96,9 +101,9 @@ private:
     void NimmRingZurueck();
     // The corner nodes of the rings set aside.
     std::vector<const CDachKnoten*> AbgelegteEcken() const;
-    // After a run that ended with rings set aside, deletes the nodes at their split points from
-    // which the split corners rose: only a ring's return joins such a node to the roof's chains,
-    // so nothing else owns it.
+    // After a run that did not close, deletes the nodes that hang from split points (a ring's
+    // return would have joined them to the eaves; it may have failed half way): nothing else owns
+    // them.
     void LoescheOffeneFuesse();
     // The pending chain of the step node up to the event point, joined to its corner: the top at
     // the point.
@@ -145,6 +150,7 @@ private:
     void KlassifiziereAlle();
     void Entferne(CStepKnoten* pK);
 
+    CAusmittlung& m_ausmittlung;
     std::vector<CDachKnoten*> m_gipfel;
     CStepKnoten* m_pRing = nullptr;
     double m_dEbene;
@@ -163,4 +169,5 @@ private:
     BOOL m_bAbgeteilt = FALSE;
     // All sides are plain sloped planes, no two of them parallel at one pitch.
     BOOL m_bGeordnet = FALSE;
+    BOOL m_bAnFirsten = FALSE;
 };

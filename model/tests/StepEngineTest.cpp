@@ -7,6 +7,7 @@
 #include "model/roof/StepKnoten.h"
 #include "model/tests/DachTestHilfen.h"
 
+#include "core/tests/LiveObjects.h"
 #include "geometry/Parameter.h"
 #include "geometry/TGeoSet.h"
 #include "geometry/solids/MultiPlane.h"
@@ -137,6 +138,46 @@ TEST(CStepEngineTest, EmptyRingClosesARingOfOneDoesNot)
     EXPECT_EQ(einer.GetAnzahl(), 0);
     EXPECT_EQ(einer.GetEbene(), kHoeheUnten);
     delete pEcke;
+}
+
+// An engine that ends while a ring split off waits for its return (after a stop, or here after
+// every step) deletes the nodes hanging from the split points, which only that return would join
+// to the eaves, and none that the driver or a corner's pending chain deletes: no point of the
+// graph stays alive, and nothing is deleted twice.
+TEST(CStepEngineTest, AnEngineEndingWhileARingWaitsLeavesNothingOfItsGraph)
+{
+    // One pitch, a valley that runs into the face of a side across the plan: the split corner rises
+    // from its own node at the split point and meets its neighbour's line before its ring closes.
+    const std::vector<CPunkt> ecken{{10.2333, 0.8647, 0},  {8.6108, 4.5534, 0},  {2.0859, 4.2974, 0},
+                                    {-0.3564, 7.0669, 0},  {-1.7951, 5.8411, 0}, {-6.0885, 7.2876, 0},
+                                    {-11.8027, 1.3016, 0}, {-4.1322, -1.395, 0}, {-6.7935, -8.1455, 0},
+                                    {-1.8742, -7.97, 0},   {1.6885, -8.4254, 0}, {2.3154, -4.4753, 0},
+                                    {8.0064, -3.0289, 0}};
+    const int nVorher = CountLiveObjects<CObjPunkt>();
+    int nWartend = 0;
+    for (int nSchritte = 1; nSchritte < 100; ++nSchritte)
+    {
+        SCOPED_TRACE(nSchritte);
+        int nUebrig = 0;
+        {
+            CAusmittlung ausmittlung(nullptr, FALSE, FALSE);
+            AddGrundriss(ausmittlung, ecken, {0.5785});
+            ausmittlung.BereiteVor();
+            CStepEngine engine(ausmittlung);
+            for (int i = 0; i < nSchritte && engine.GetAnzahl() > 0; ++i)
+                ASSERT_EQ(engine.Berechne(TRUE, FALSE), 1);
+            nUebrig = engine.GetAnzahl();
+            int nImRing = 0;
+            if (const CStepKnoten* pRing = engine.GetRing())
+                for (const CStepKnoten* pK = pRing; nImRing == 0 || pK != pRing; pK = pK->GetNaechstes())
+                    ++nImRing;
+            nWartend += nUebrig > nImRing;
+        }
+        EXPECT_EQ(CountLiveObjects<CObjPunkt>(), nVorher);
+        if (nUebrig == 0)
+            break;
+    }
+    EXPECT_GT(nWartend, 0);
 }
 // A corner's chain computed with the mark leaves the walls' eaves offsets out; the profiles keep
 // their own mark.
@@ -900,6 +941,16 @@ TEST(CStepEngineTest, EveryPlanClosesWithASoundRoof)
           0.71791260161039627, 1.0300035756825308,  0.77606732134808099, 0.91536439641099032,
           1.0009073286994956,  0.85632012717114092, 1.0468501608918201,  0.65636204066389825,
           0.79844500005324526, 0.58694387909372536, 0.91789075233824979, 0.63541181870248709}},
+        // Once stopped with 599: the ring split off closed a corner, then split again.
+        {"pitches all but one, two sides on one line sharing theirs: a valley runs into the face across a "
+         "notch, the ring split off closes the corner between the two sides on one line and splits again; "
+         "when it comes back, its split point's node hangs from that closed corner",
+         {{0, -4, 0}, {6, -4, 0}, {6, -1, 0},  {10, -1, 0}, {10, -2, 0}, {14, -2, 0},
+          {14, 0, 0}, {16, 0, 0}, {16, -2, 0}, {17, -2, 0}, {17, -1, 0}, {20, -1, 0},
+          {20, 4, 0}, {15, 4, 0}, {15, 2, 0},  {14, 2, 0},  {14, 5, 0},  {10, 5, 0},
+          {10, 3, 0}, {4, 3, 0},  {4, 6, 0},   {0, 6, 0}},
+         {0.6023, 0.6011, 0.5850, 0.6024, 0.5871, 0.5903, 0.5902, 0.5958, 0.5871, 0.5993, 0.5850,
+          0.5929, 0.5913, 0.5870, 0.5931, 0.5903, 0.5915, 0.6024, 0.6012, 0.5980, 0.5967, 0.5985}},
     };
     for (const Fall& fall : faelle)
     {
@@ -1210,6 +1261,35 @@ TEST(CStepEngineTest, EachSideGetsTheFaceOfItsPlane)
           1.663212,  6.119165, 14.483836, 2.942749, 2.662452, 5.322677,  13.020394, 18.462124,
           6.739523,  2.720426, 1.185242,  6.285695, 4.815146, 10.801098, 2.530495,  0.580239,
           3.933523,  2.134407, 3.135352,  8.376167, 8.125609}},
+        // Once stopped with 600: without splits at the ridges of sides running against each other.
+        {"one pitch, a long orthogonal plan of wings and notches: with the ridges of sides running against "
+         "each other left to the level lines it stopped with 600; split there too, its outline closes",
+         {{0, 0, 0},   {3, 0, 0},   {3, -3, 0},  {11, -3, 0}, {11, -2, 0}, {14, -2, 0}, {14, -5, 0},
+          {16, -5, 0}, {16, -4, 0}, {20, -4, 0}, {20, -3, 0}, {21, -3, 0}, {21, -4, 0}, {27, -4, 0},
+          {27, -5, 0}, {29, -5, 0}, {29, 0, 0},  {33, 0, 0},  {33, -5, 0}, {35, -5, 0}, {35, 0, 0},
+          {40, 0, 0},  {40, -4, 0}, {41, -4, 0}, {41, -2, 0}, {44, -2, 0}, {44, -3, 0}, {47, -3, 0},
+          {47, 6, 0},  {41, 6, 0},  {41, 5, 0},  {40, 5, 0},  {40, 1, 0},  {38, 1, 0},  {38, 3, 0},
+          {35, 3, 0},  {35, 2, 0},  {29, 2, 0},  {29, 6, 0},  {24, 6, 0},  {24, 4, 0},  {20, 4, 0},
+          {20, 6, 0},  {16, 6, 0},  {16, 2, 0},  {14, 2, 0},  {14, 1, 0},  {11, 1, 0},  {11, 3, 0},
+          {3, 3, 0},   {3, 2, 0},   {0, 2, 0}},
+         {0.88974078842050219},
+         {12.5,  8, 31, 6.75, 16.5,  7.75, 3, 1,   23.25, 6.75,  0,     3.75, 0,    1, 0, 21, 0,     5,
+          0,     5, 0,  13,   0,     1,    0, 1.5, 0,     16.75, 19.25, 3,    3.25, 0, 8, 2,  17.25, 1.25,
+          15.25, 0, 0,  5,    23.25, 0,    0, 10,  0,     0,     0,     0,    0,    0, 0, 1}},
+        {"one pitch, another long orthogonal plan of wings and notches that stopped with 600 until its "
+         "outline split at the ridges of sides running against each other too",
+         {{0, -2, 0},  {1, -2, 0},  {1, -4, 0},  {3, -4, 0},  {3, 0, 0},   {4, 0, 0},   {4, -1, 0},
+          {5, -1, 0},  {5, -2, 0},  {8, -2, 0},  {8, -4, 0},  {12, -4, 0}, {12, -1, 0}, {14, -1, 0},
+          {14, -2, 0}, {17, -2, 0}, {17, -5, 0}, {21, -5, 0}, {21, 0, 0},  {23, 0, 0},  {23, -1, 0},
+          {24, -1, 0}, {24, -5, 0}, {27, -5, 0}, {27, -3, 0}, {30, -3, 0}, {30, 3, 0},  {27, 3, 0},
+          {27, 6, 0},  {24, 6, 0},  {24, 1, 0},  {23, 1, 0},  {23, 4, 0},  {21, 4, 0},  {21, 5, 0},
+          {14, 5, 0},  {14, 1, 0},  {12, 1, 0},  {12, 4, 0},  {8, 4, 0},   {8, 2, 0},   {5, 2, 0},
+          {5, 1, 0},   {4, 1, 0},   {4, 2, 0},   {3, 2, 0},   {3, 6, 0},   {1, 6, 0},   {1, 2, 0},
+          {0, 2, 0}},
+         {0.75513376045097036},
+         {15.5,  6, 5,    8.75, 5.5,  0.75, 5,    3,    0, 8,    0, 11,   0, 11.25, 0,    6,   6.25,
+          14.25, 0, 0.75, 0,    15.5, 0,    7.5,  6.75, 9, 6.75, 0, 3.25, 0, 5.5,   3.75, 8,   0,
+          12.25, 0, 0,    0,    0,    0,    8.25, 0,    0, 0.75, 0, 0,    0, 0,     0,    3.75}},
     };
     for (const Fall& fall : faelle)
     {

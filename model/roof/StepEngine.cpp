@@ -1181,6 +1181,47 @@ int CStepEngine::StarteKante(CStepKnoten* pK)
     return 0;
 }
 
+namespace
+{
+BOOL ZwischenGegenwaenden(const CStepKnoten& k);
+
+// Whether the corner of the step node stands, up to its ends, on the eaves stretch of a gable on its
+// right whose plane the step wall of its left side shares, facing the other way, with the wall's
+// stretch meeting the gable's end to end: nothing passes between the two, and the corner rises in
+// that plane up to where the wall ends. Where the corner stands beside the gable, or a gap parts the
+// stretches, roofs from across reach the gable's plane there, and it bounds them as before.
+BOOL VorGiebelInStufenwand(const CStepKnoten& k)
+{
+    const CEbenenProfil* pGiebel = k.GetProfil();
+    const CEbenenProfil* pStufe = k.GetVorheriges()->GetProfil();
+    const CEbenenProfil* pNachGiebel = pGiebel->GetNaechstes(FALSE);
+    const CEbenenProfil* pNachStufe = pStufe->GetNaechstes(FALSE);
+    if (pNachGiebel == nullptr || pNachStufe == nullptr || pGiebel->GetStartKnoten() == nullptr ||
+        pStufe->GetStartKnoten() == nullptr || pNachGiebel->GetStartKnoten() == nullptr ||
+        pNachStufe->GetStartKnoten() == nullptr || !ZwischenGegenwaenden(k))
+        return FALSE;
+    auto imPlan = [](const CPunkt& punkt) { return CPunkt(punkt.x, punkt.y, 0.0); };
+    const CPunkt a = imPlan(pGiebel->GetStartKnoten()->GetPunkt());
+    const CPunkt ab = imPlan(pNachGiebel->GetStartKnoten()->GetPunkt()) - a;
+    const CPunkt s = imPlan(pStufe->GetStartKnoten()->GetPunkt());
+    const double h = k.GetHoehe();
+    const double tol = GeoEps();
+    // A gable's plane stands on its eaves, a step wall's behind its side's eaves.
+    const CMittlungsEbene& giebel = *KnotenAuf(*pGiebel, h)->GetEbene();
+    if (std::fabs(giebel.Abstand(a)) >= tol || std::fabs(giebel.Abstand(a + ab)) >= tol ||
+        std::fabs(KnotenAuf(*pStufe, h)->GetEbene()->Abstand(s)) < tol)
+        return FALSE;
+    // Positions along the gable's stretch, scaled by its length squared.
+    const double dLaenge = ab.Skalarprodukt(ab);
+    const double d = tol * std::sqrt(dLaenge);
+    const double t = (imPlan(k.GetPunkt()) - a).Skalarprodukt(ab);
+    const double tAnfang = (s - a).Skalarprodukt(ab);
+    const double tEnde = (imPlan(pNachStufe->GetStartKnoten()->GetPunkt()) - a).Skalarprodukt(ab);
+    return t > -d && t < dLaenge + d && std::max(tAnfang, tEnde) > -d &&
+           std::min(tAnfang, tEnde) < dLaenge + d;
+}
+} // namespace
+
 void CStepEngine::VerbindeSenkrecht(CStepKnoten* pK, CDachKnoten*& rN, CDachKnoten*& rKette,
                                     CDachKnoten*& rSegment)
 {
@@ -1192,7 +1233,8 @@ void CStepEngine::VerbindeSenkrecht(CStepKnoten* pK, CDachKnoten*& rN, CDachKnot
         CDachKnoten::LoescheKette(rKette);
         return;
     }
-    if (pSeite1->IstSenkrecht() && pSeite2->IstSenkrecht())
+    if ((pSeite1->IstSenkrecht() && pSeite2->IstSenkrecht()) ||
+        (!pSeite1->IstSenkrecht() && VorGiebelInStufenwand(*pK)))
     {
         // Between two walls the corner rises straight up to where the chain leaves them.
         CDachKnoten* pM = CDachKnoten::ErsterFreierKnoten(rKette, FALSE);

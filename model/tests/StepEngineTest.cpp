@@ -838,10 +838,30 @@ TEST(CStepEngineTest, EveryPlanClosesWithASoundRoof)
           0.71791260161039627, 1.0300035756825308,  0.77606732134808099, 0.91536439641099032,
           1.0009073286994956,  0.85632012717114092, 1.0468501608918201,  0.65636204066389825,
           0.79844500005324526, 0.58694387909372536, 0.91789075233824979, 0.63541181870248709}},
+        // Once roofed with a face reaching out of the plan: a valley whose line ends where it meets two
+        // planes was taken to run into the face of a side beside a gable, as though the gable left that
+        // face open.
+        {"an orthogonal plan with gables on two of its wings: the valley of a notch's corner reaches the "
+         "ridge of the wing beside it where a side beyond a gable has no face",
+         {{0, 0, 0},
+          {13, 0, 0},
+          {13, 9, 0},
+          {11, 9, 0},
+          {11, 4, 0},
+          {7, 4, 0},
+          {7, 3, 0},
+          {2, 3, 0},
+          {2, 5, 0},
+          {0, 5, 0}},
+         {kPi / 2, 0.70405, kPi / 2, 0.75474, 0.74851, 0.68057, 0.8489, kPi / 2, 0.42273, 0.73676}},
     };
     for (const Fall& fall : faelle)
     {
         SCOPED_TRACE(fall.pszName);
+        // A gable's side has no eaves.
+        std::vector<bool> traufen;
+        for (size_t i = 0; i < fall.ecken.size(); ++i)
+            traufen.push_back(fall.neigungen[i % fall.neigungen.size()] < kPi / 2);
         CAusmittlung ausmittlung(nullptr, FALSE, FALSE);
         AddGrundriss(ausmittlung, fall.ecken, fall.neigungen);
         ASSERT_EQ(ausmittlung.Berechne(1, nullptr), 1) << ausmittlung.GetFehlerCode();
@@ -852,7 +872,7 @@ TEST(CStepEngineTest, EveryPlanClosesWithASoundRoof)
             EXPECT_EQ(ausmittlung.GetFehlerCode(), 0);
             const BOOL bGeschlossen = nModus == CPlaneBuilder::Geschlossen;
             EXPECT_TRUE(DeckenGrundriss(koerper, fall.ecken, bGeschlossen));
-            EXPECT_TRUE(IstGesund(koerper, fall.ecken, std::vector<bool>(fall.ecken.size(), true)));
+            EXPECT_TRUE(IstGesund(koerper, fall.ecken, traufen));
             EXPECT_TRUE(!bGeschlossen || koerper.IsGeschlossen());
         }
     }

@@ -71,8 +71,10 @@ const CEbenenKnoten* EinzigeDachebene(const CEbenenProfil& profil)
 
 // Where the sloped planes of two profiles meet at the height z, seen from above; false when one
 // of them is vertical or their level lines run parallel (within the tolerance on the angle between
-// them, as for the corner of two sides).
-BOOL TreffpunktAuf(const CEbenenProfil& p, const CEbenenProfil& q, double z, CPunkt& rTreffer)
+// them, as for the corner of two sides). With bWandQ the second may be a wall: then the first's
+// level line meets the wall's foot.
+BOOL TreffpunktAuf(const CEbenenProfil& p, const CEbenenProfil& q, double z, CPunkt& rTreffer,
+                   BOOL bWandQ = FALSE)
 {
     const CMittlungsEbene* pP = EbeneAuf(p, z);
     const CMittlungsEbene* pQ = EbeneAuf(q, z);
@@ -81,7 +83,7 @@ BOOL TreffpunktAuf(const CEbenenProfil& p, const CEbenenProfil& q, double z, CPu
     const CPunkt& n = pP->GetNormale();
     const CPunkt& m = pQ->GetNormale();
     const double dDet = n.x * m.y - n.y * m.x;
-    if (std::fabs(n.z) < GeoEps2() || std::fabs(m.z) < GeoEps2() ||
+    if (std::fabs(n.z) < GeoEps2() || (std::fabs(m.z) < GeoEps2() && !bWandQ) ||
         std::fabs(dDet) < GeoEps() * std::hypot(n.x, n.y) * std::hypot(m.x, m.y))
         return FALSE;
     // Each plane as f(X) = n.X + c; on the level z both vanish.
@@ -251,9 +253,12 @@ BOOL InFront(const CStepKnoten& k, const CPunkt& punkt)
     const double tol = GeoEps();
     const CEbenenProfil& seite = *k.GetProfil();
     const CPunkt& richtung = seite.GetRichtung();
+    // A gable beside it bounds the face at the gable's wall, whose plane rises on into the roof.
+    const auto Treffpunkt = [&](const CEbenenProfil& nachbar, CPunkt& rTreffer)
+    { return TreffpunktAuf(seite, nachbar, punkt.z, rTreffer, nachbar.GetArt() == CEbenenProfil::Giebel); };
     CPunkt links, rechts;
-    const BOOL bLinks = TreffpunktAuf(seite, *k.GetVorheriges()->GetProfil(), punkt.z, links);
-    const BOOL bRechts = TreffpunktAuf(seite, *k.GetNaechstes()->GetProfil(), punkt.z, rechts);
+    const BOOL bLinks = Treffpunkt(*k.GetVorheriges()->GetProfil(), links);
+    const BOOL bRechts = Treffpunkt(*k.GetNaechstes()->GetProfil(), rechts);
     return (bLinks || bRechts) &&
            (!bLinks || (punkt.x - links.x) * richtung.x + (punkt.y - links.y) * richtung.y > tol) &&
            (!bRechts || (punkt.x - rechts.x) * richtung.x + (punkt.y - rechts.y) * richtung.y < -tol);

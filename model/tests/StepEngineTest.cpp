@@ -1009,10 +1009,30 @@ TEST(CStepEngineTest, EveryPlanClosesWithASoundRoof)
           {10, 3, 0}, {4, 3, 0},  {4, 6, 0},   {0, 6, 0}},
          {0.6023, 0.6011, 0.5850, 0.6024, 0.5871, 0.5903, 0.5902, 0.5958, 0.5871, 0.5993, 0.5850,
           0.5929, 0.5913, 0.5870, 0.5931, 0.5903, 0.5915, 0.6024, 0.6012, 0.5980, 0.5967, 0.5985}},
+        // Once roofed with a face reaching out of the plan: a valley whose line ends where it meets two
+        // planes was taken to run into the face of a side beside a gable, as though the gable left that
+        // face open.
+        {"an orthogonal plan with gables on two of its wings: the valley of a notch's corner reaches the "
+         "ridge of the wing beside it where a side beyond a gable has no face",
+         {{0, 0, 0},
+          {13, 0, 0},
+          {13, 9, 0},
+          {11, 9, 0},
+          {11, 4, 0},
+          {7, 4, 0},
+          {7, 3, 0},
+          {2, 3, 0},
+          {2, 5, 0},
+          {0, 5, 0}},
+         {kPi / 2, 0.70405, kPi / 2, 0.75474, 0.74851, 0.68057, 0.8489, kPi / 2, 0.42273, 0.73676}},
     };
     for (const Fall& fall : faelle)
     {
         SCOPED_TRACE(fall.pszName);
+        // A gable's side has no eaves.
+        std::vector<bool> traufen;
+        for (size_t i = 0; i < fall.ecken.size(); ++i)
+            traufen.push_back(fall.neigungen[i % fall.neigungen.size()] < kPi / 2);
         CAusmittlung ausmittlung(nullptr, FALSE, FALSE);
         AddGrundriss(ausmittlung, fall.ecken, fall.neigungen);
         ASSERT_EQ(ausmittlung.Berechne(1, nullptr), 1) << ausmittlung.GetFehlerCode();
@@ -1023,7 +1043,7 @@ TEST(CStepEngineTest, EveryPlanClosesWithASoundRoof)
             EXPECT_EQ(ausmittlung.GetFehlerCode(), 0);
             const BOOL bGeschlossen = nModus == CPlaneBuilder::Geschlossen;
             EXPECT_TRUE(DeckenGrundriss(koerper, fall.ecken, bGeschlossen));
-            EXPECT_TRUE(IstGesund(koerper, fall.ecken, std::vector<bool>(fall.ecken.size(), true)));
+            EXPECT_TRUE(IstGesund(koerper, fall.ecken, traufen));
             EXPECT_TRUE(!bGeschlossen || koerper.IsGeschlossen());
         }
     }

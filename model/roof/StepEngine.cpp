@@ -1,7 +1,8 @@
 #include "model/roof/StepEngine.h"
 
-#include "geometry/GeoSet.h"
 #include "core/SwallowExceptions.h"
+#include "geometry/GeoSet.h"
+#include "geometry/GeradenFunktionen.h"
 #include "geometry/Parameter.h"
 #include "model/roof/Ausmittlung.h"
 #include "model/roof/DachKnoten.h"
@@ -493,7 +494,12 @@ BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double d
             if (!(dSteigt > tol * richtung.Betrag()) || pFlaeche->GetProfil() == pSeite1->GetProfil() ||
                 pFlaeche->GetProfil() == pSeite2->GetProfil())
                 continue;
-            CPunkt x = aufpunkt + (-ebene.Abstand(aufpunkt) / dSteigt) * richtung;
+            // The point lies on the planes of the corner's two sides and the face's: from the line's
+            // start, which may have drifted off them, it would slide along the line off the face's
+            // plane, and the level lines through it would miss the lines of that plane.
+            CPunkt x;
+            if (!SchnittpunktDreiEbenen(x, *pSeite1->GetEbene(), *pSeite2->GetEbene(), ebene))
+                x = aufpunkt + (-ebene.Abstand(aufpunkt) / dSteigt) * richtung;
             x.SetPosition(TRUE);
             if (!(x.z > dUnten && x.z < dOben) || !(x.z > pFlaeche->GetStartHoehe() + tol) ||
                 (bGefunden && !(x.z < rPunkt.z)))

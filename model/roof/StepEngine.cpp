@@ -1110,7 +1110,7 @@ void CStepEngine::Teile(const STeilung& teilung)
         ++nErster;
     auto* pNeu = new CStepKnoten(nullptr, pSeite->GetProfil(), pT, nullptr, FALSE);
     pEcke->TeileRing(pSeite, pNeu);
-    m_abgelegt.push_back({pNeu, m_nAnzahl - nErster + 1, m_dEbene, m_gipfel.size()});
+    m_abgelegt.push_back({pNeu, m_nAnzahl - nErster + 1, m_dEbene, m_gipfel.size(), m_bAbgeteilt});
     m_bAbgeteilt = TRUE;
     m_pRing = pEcke;
     m_nAnzahl = nErster;
@@ -1634,6 +1634,9 @@ void CStepEngine::NimmRingZurueck()
     m_pRing = ring.pEintrag;
     m_nAnzahl = ring.nAnzahl;
     m_dEbene = ring.dEbene;
+    // The ring of the others takes its events as the ring split did: below the level too, where its
+    // walls or gables met by their own rules before the split.
+    m_bAbgeteilt = ring.bAbgeteilt;
     // The closed ring's top and, below it, its node at the split point, from which the ring's
     // first corner rose. Its summits start at the split: a corner it closed before splitting
     // again may hold the node, below the summits of the ring split off from it.

@@ -78,13 +78,14 @@ private:
         CPunkt punkt;
     };
     // A ring set aside by a split, with the level of the split and the first summit of the ring
-    // split off, which closes before it comes back.
+    // split off, which closes before it comes back, and whether the ring split was split off itself.
     struct SRing
     {
         CStepKnoten* pEintrag;
         int nAnzahl;
         double dEbene;
         size_t nGipfelAb;
+        BOOL bAbgeteilt;
     };
 
     // The lowest point above the level where a corner's line runs into the face of a side beyond

@@ -1056,6 +1056,21 @@ TEST(CStepEngineTest, EveryPlanClosesWithASoundRoof)
           0.5662005840640979, 0.5806228714454522,  0.7627667999259768,  0.8018818504034826,
           0.368063645594799,  0.6973234063617052,  0.567957110509928,   0.8598046204100751,
           0.8208970371692179, 0.4560839031303824,  1.0200418636725535,  1.0156183091362483}},
+        // Once stopped with 599: the ring that came back after a split took its events in order of
+        // height as though it had been split off, and passed over those below its level.
+        {"an oblique plan with two gables whose gable corners close before a valley splits the outline: the "
+         "ring of the others, which held the gables, takes the events below its level when it comes back",
+         {{0.0, 0.0, 0},
+          {4.725187772187647, 0.0, 0},
+          {6.072140323984727, -7.5367367775385175, 0},
+          {17.434699928890975, 0.7949382988554481, 0},
+          {20.93718430322945, 4.384416301986272, 0},
+          {17.33145821800009, 11.116070377950134, 0},
+          {12.336283334726158, 8.278413744799511, 0},
+          {11.720252237708628, 13.169733920573742, 0},
+          {3.141713731102767, 11.41290348362017, 0}},
+         {1.0312599047411188, 0.41582704410031995, kPi / 2, 1.0394754737713312, 0.5007078406267947,
+          0.6785512828372535, 0.718581692618111, kPi / 2, 0.7723896134010997}},
     };
     for (const Fall& fall : faelle)
     {

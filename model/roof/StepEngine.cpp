@@ -1111,7 +1111,11 @@ void CStepEngine::Teile(const STeilung& teilung)
     auto* pNeu = new CStepKnoten(nullptr, pSeite->GetProfil(), pT, nullptr, FALSE);
     pEcke->TeileRing(pSeite, pNeu);
     m_abgelegt.push_back({pNeu, m_nAnzahl - nErster + 1, m_dEbene, m_gipfel.size(), m_bAbgeteilt});
-    m_bAbgeteilt = TRUE;
+    // The ring split off takes its events in order of height, unless a gable or a wall with steps
+    // stands anywhere on the roof: the lines beside the corners that such a wall left rise from
+    // below the level.
+    m_bAbgeteilt = m_ausmittlung.SucheProfil([](const CEbenenProfil& p)
+                                             { return EinzigeDachebene(p) == nullptr; }) == nullptr;
     m_pRing = pEcke;
     m_nAnzahl = nErster;
     m_nGipfelAb = m_gipfel.size();

@@ -78,7 +78,8 @@ private:
         CPunkt punkt;
     };
     // A ring set aside by a split, with the level of the split and the first summit of the ring
-    // split off, which closes before it comes back, and whether the ring split was split off itself.
+    // split off, which closes before it comes back, and whether the ring split was in order as one
+    // split off.
     struct SRing
     {
         CStepKnoten* pEintrag;
@@ -161,12 +162,13 @@ private:
     size_t m_nGipfelAb = 0;
     // Whether the current ring takes its events in order of height: none below its level, and none
     // passed over for a line that runs into another side's face, which a split takes. So does a
-    // ring split off, and every ring of a roof whose sides are all plain sloped planes, no two of
-    // them running parallel at one pitch (their ridge is a level line that the corners beside it
-    // reach at one height, which the steps back take).
+    // ring split off from a roof without gables and walls with steps, and every ring of a roof
+    // whose sides are all plain sloped planes, no two of them running parallel at one pitch (their
+    // ridge is a level line that the corners beside it reach at one height, which the steps back
+    // take).
     BOOL InOrdnung() const { return m_bAbgeteilt || m_bGeordnet; }
 
-    // The current ring was split off.
+    // The current ring was split off from a roof without gables and walls with steps.
     BOOL m_bAbgeteilt = FALSE;
     // All sides are plain sloped planes, no two of them parallel at one pitch.
     BOOL m_bGeordnet = FALSE;

@@ -14,7 +14,6 @@
 #include "app/start/ProgramFolders.h"
 #include "core/ScopedInstall.h"
 #include "dialogs/general/MessageBoxes.h"
-#include "dialogs/generated/DialogUmgebungFenster.h"
 #include "drawings/drawing/GLAusgabe.h"
 #include "drawings/hidden/HideRechner.h"
 #include "model/computation/object/GesamtBerechnung.h"
@@ -72,10 +71,7 @@ struct CTamrolApp::CInstalledMakroDienste
 
 struct CTamrolApp::CInstalledDialoge
 {
-    CTamrolDialogFrame frame;
-    CDialogUmgebungFenster fenster;
-    CScopedInstall<CDialogFrame> frameInstall{&frame};
-    CScopedInstall<CDialogUmgebung> fensterInstall{&fenster};
+    CInstalledDialogFrame dialogFrame;
     // The drawings reach the active sheet's areas, the storey bar and the folders.
     CTamrolZeichnungsUmgebung zeichnungen;
     CScopedInstall<const CZeichnungsUmgebung> zeichnungenInstall{&zeichnungen};

@@ -5,7 +5,9 @@
 // default flag). The application installs it while it runs.
 #pragma once
 
+#include "core/ScopedInstall.h"
 #include "dialogs/general/DialogFrame.h"
+#include "dialogs/generated/DialogUmgebungFenster.h"
 
 class CMainFrame;
 
@@ -40,4 +42,14 @@ public:
 private:
     // The main frame; null before it is made and after it has gone.
     static CMainFrame* MainFrame();
+};
+
+// The frame and the windows the dialogs reach, installed for as long as this lives: by the
+// application while it runs, and by window tests that open the program's dialogs without its start.
+struct CInstalledDialogFrame
+{
+    CTamrolDialogFrame frame;
+    CDialogUmgebungFenster fenster;
+    CScopedInstall<CDialogFrame> frameInstall{&frame};
+    CScopedInstall<CDialogUmgebung> fensterInstall{&fenster};
 };

@@ -9,7 +9,6 @@
 #include "app/tests/DachRechteck.h"
 #include "app/tests/TamrolAppTest.h"
 #include "app/views/Blaetter.h"
-#include "dialogs/generated/DialogUmgebungFenster.h"
 #include "dialogs/generated/GenericDialog.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
@@ -29,10 +28,7 @@ class UiGroundPlanSide : public TamrolShownSheetTest
 {
 protected:
     // The generated dialogs reach the frame and their windows, as the program's tables install them.
-    CTamrolDialogFrame m_DialogFrame;
-    CDialogUmgebungFenster m_Fenster;
-    CScopedInstall<CDialogFrame> m_FrameInstall{&m_DialogFrame};
-    CScopedInstall<CDialogUmgebung> m_FensterInstall{&m_Fenster};
+    CInstalledDialogFrame m_DialogFrame;
 
     CGeschoss* Dachgrund() const
     {

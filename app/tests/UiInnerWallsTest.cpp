@@ -13,7 +13,6 @@
 #include "app/tests/TamrolAppTest.h"
 #include "app/views/WandBlatt.h"
 
-#include "dialogs/generated/DialogUmgebungFenster.h"
 #include "dialogs/groundplan/DlgInnenmauer.h"
 #include "dialogs/groundplan/DlgPeWandhoehe.h"
 #include "dialogs/handmade/DlgEdits.h"
@@ -55,10 +54,7 @@ bool MenuHat(CMenu* pMenu, UINT nID)
 class UiInnerWalls : public TamrolShownSheetTest
 {
 protected:
-    CTamrolDialogFrame m_DialogFrame;
-    CDialogUmgebungFenster m_Fenster;
-    CScopedInstall<CDialogFrame> m_FrameInstall{&m_DialogFrame};
-    CScopedInstall<CDialogUmgebung> m_FensterInstall{&m_Fenster};
+    CInstalledDialogFrame m_DialogFrame;
     // Every message box is recorded; none is expected on the way.
     ScriptedUser m_Benutzer;
 

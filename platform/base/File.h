@@ -115,7 +115,7 @@ private:
     class CBehindWriter;
     // Waits until the thread writing behind has written every byte given it, raising its failure.
     void CatchUpBehind() const;
-    // Ends the writing behind, dropping what it has not written and any failure.
+    // Ends the writing behind once it has written what it was given; a failure there is dropped.
     void StopBehind() noexcept;
 
     std::unique_ptr<CBehindWriter> m_pBehind;

@@ -71,7 +71,7 @@ struct CTamrolApp::CInstalledMakroDienste
 
 struct CTamrolApp::CInstalledDialoge
 {
-    CInstalledDialogFrame dialogFrame;
+    CInstalledTamrolDialogFrame dialogFrame;
     // The drawings reach the active sheet's areas, the storey bar and the folders.
     CTamrolZeichnungsUmgebung zeichnungen;
     CScopedInstall<const CZeichnungsUmgebung> zeichnungenInstall{&zeichnungen};

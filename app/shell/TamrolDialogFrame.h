@@ -46,7 +46,7 @@ private:
 
 // The frame and the windows the dialogs reach, installed for as long as this lives: by the
 // application while it runs, and by window tests that open the program's dialogs without its start.
-struct CInstalledDialogFrame
+struct CInstalledTamrolDialogFrame
 {
     CTamrolDialogFrame frame;
     CDialogUmgebungFenster fenster;

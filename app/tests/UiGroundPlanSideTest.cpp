@@ -28,7 +28,7 @@ class UiGroundPlanSide : public TamrolShownSheetTest
 {
 protected:
     // The generated dialogs reach the frame and their windows, as the program's tables install them.
-    CInstalledDialogFrame m_DialogFrame;
+    CInstalledTamrolDialogFrame m_DialogFrame;
 
     CGeschoss* Dachgrund() const
     {

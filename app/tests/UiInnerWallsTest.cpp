@@ -54,7 +54,7 @@ bool MenuHat(CMenu* pMenu, UINT nID)
 class UiInnerWalls : public TamrolShownSheetTest
 {
 protected:
-    CInstalledDialogFrame m_DialogFrame;
+    CInstalledTamrolDialogFrame m_DialogFrame;
     // Every message box is recorded; none is expected on the way.
     ScriptedUser m_Benutzer;
 

@@ -654,8 +654,8 @@ TEST_F(HausGrundDach, AnOutlineThatCrossesItselfStopsWithAnError)
 }
 
 // Plans of mostly gables that no roof covers stop with an error the user is told: gables alone give
-// no sloped face, and where part of a plan lies behind the eaves line of its one sloped side, that
-// side's plane runs below its eaves there and no face covers it.
+// no sloped face, and where part of a plan lies behind the eaves lines of all its sloped sides, their
+// planes run below their eaves there and no face covers it.
 TEST_F(HausGrundDach, PlansThatNoRoofCoversStopWithAnError)
 {
     const struct Fall
@@ -671,6 +671,15 @@ TEST_F(HausGrundDach, PlansThatNoRoofCoversStopWithAnError)
          {{{0, 0, 0}, {3.07, 0, 0}, {2.68, 2.81, 0}, {-13.08, 11.5, 0}, {-15.75, -4.4, 0}},
           std::vector<double>(5, 0.35),
           {false, true, true, true, true}}},
+        {"a plan reaching behind the eaves lines of both its sloped sides",
+         {{{0, 0, 0},
+           {2.22, 0, 0},
+           {7.32, -3.83, 0},
+           {18.48, -3.44, 0},
+           {17.72, -1.69, 0},
+           {13.01, 12.32, 0}},
+          {0.65, 0.59, 1.0, 0.46, 0.63, 0.53},
+          {false, true, true, false, true, true}}},
     };
     for (const Fall& fall : faelle)
     {

@@ -129,6 +129,22 @@ protected:
 
     static CGeschoss* NeuesDachgrundGeschoss() { return new CGeschoss(DachgrundName(), 0.0, 0.2, 2.5, 2.4); }
 
+    // A ground plan that no roof covers, entered on a fresh roof-ground storey: its roof
+    // computation stops with one of its codes, shown to the user, and keeps no body.
+    void ErwarteKeinDach(const std::vector<Seite>& seiten)
+    {
+        SchliesseDach();
+        m_pGeschoss = NeuesDachgrundGeschoss();
+        CRecordingUmgebung boxen;
+        CHausGrund* pHausGrund = DachHausGrund(seiten);
+        ASSERT_TRUE(pHausGrund->BerechneDach());
+        GetDachObjekt()->Aktualisieren(FALSE);
+        const CEinzelDach& dach = *GetEinzelDach(pHausGrund);
+        EXPECT_GE(dach.GetFehlerCode(), CAusmittlung::ErsterAbbruch);
+        EXPECT_FALSE(boxen.m_Boxes.empty()) << "the user is told";
+        EXPECT_FALSE(static_cast<const CDachKoerper*>(dach.m_Koerper)) << "no roof kept";
+    }
+
     ScopedLanguageLibrary m_Library{"SpracheE.DLL"};
     CAktuelleProjektVersion m_Version;
     CAufzeichnendeUmgebung m_Umgebung;
@@ -634,12 +650,40 @@ TEST_F(HausGrundDach, AnOutlineThatCrossesItselfStopsWithAnError)
                   {-1.5, 10.8, 0}, {-3.0, 8.5, 0}, {-2.7, 5.3, 0}};
     plan.neigungen.assign(plan.ecken.size(), 0.375);
     plan.giebel.assign(plan.ecken.size(), false);
-    CRecordingUmgebung boxen;
-    CHausGrund* pHausGrund = DachHausGrund(Seiten(plan));
-    ASSERT_TRUE(pHausGrund->BerechneDach());
-    GetDachObjekt()->Aktualisieren(FALSE);
-    const CEinzelDach& dach = *GetEinzelDach(pHausGrund);
-    EXPECT_GE(dach.GetFehlerCode(), CAusmittlung::ErsterAbbruch);
-    EXPECT_FALSE(boxen.m_Boxes.empty()) << "the user is told";
-    EXPECT_FALSE(static_cast<const CDachKoerper*>(dach.m_Koerper)) << "no roof kept";
+    ErwarteKeinDach(Seiten(plan));
+}
+
+// Plans of mostly gables that no roof covers stop with an error the user is told: gables alone give
+// no sloped face, and where part of a plan lies behind the eaves lines of all its sloped sides, their
+// planes run below their eaves there and no face covers it.
+TEST_F(HausGrundDach, PlansThatNoRoofCoversStopWithAnError)
+{
+    const struct Fall
+    {
+        const char* pszName;
+        Hausplan plan;
+    } faelle[] = {
+        {"four gables",
+         {{{0, 0, 0}, {3, 0, 0}, {3, 8, 0}, {0, 8, 0}},
+          std::vector<double>(4, 0.9),
+          std::vector<bool>(4, true)}},
+        {"a plan reaching behind the eaves line of its one sloped side",
+         {{{0, 0, 0}, {3.07, 0, 0}, {2.68, 2.81, 0}, {-13.08, 11.5, 0}, {-15.75, -4.4, 0}},
+          std::vector<double>(5, 0.35),
+          {false, true, true, true, true}}},
+        {"a plan reaching behind the eaves lines of both its sloped sides",
+         {{{0, 0, 0},
+           {2.22, 0, 0},
+           {7.32, -3.83, 0},
+           {18.48, -3.44, 0},
+           {17.72, -1.69, 0},
+           {13.01, 12.32, 0}},
+          {0.65, 0.59, 1.0, 0.46, 0.63, 0.53},
+          {false, true, true, false, true, true}}},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszName);
+        ErwarteKeinDach(Seiten(fall.plan));
+    }
 }

@@ -1184,7 +1184,15 @@ int CStepEngine::StarteKante(CStepKnoten* pK)
         else
         {
             CDachKnoten::LoescheKette(pUeber);
-            VerbindeSenkrecht(pK, pN, pKette, pSegment);
+            // A corner opened by a step back below the split onto a gable's wall that it arose
+            // from has no node left there: nothing leads it up, and the roof does not close so.
+            if (pN == nullptr)
+            {
+                CDachKnoten::LoescheKette(pKette);
+                pK->Abbruch(CAusmittlung::KeineSteigendeKette);
+            }
+            else
+                VerbindeSenkrecht(pK, pN, pKette, pSegment);
         }
     }
     if (pKette && pSegment && pSegment->GetKantenArt() == CDachKnoten::Punktstrahl)

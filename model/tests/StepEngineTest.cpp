@@ -1510,4 +1510,48 @@ TEST(CStepEngineTest, EachSideGetsTheFaceOfItsPlane)
     }
     CParameter::SetFehler(0, static_cast<const CObject*>(nullptr));
 }
+
+// A plan of wall steps whose roof does not close at first is computed again with its outline split
+// where a valley runs into the wall of a gable; a step back in the ring split off that opens a
+// corner below the split leaves it without its node. The roof stops with an error, and nothing of
+// its graph stays alive.
+TEST(CStepEngineTest, ACornerOpenedBelowASplitOntoAGableStopsTheRoof)
+{
+    const Kurve gable;
+    const Kurve slope = {{1, 1, 0}};
+    const std::vector<CPunkt> ecken{{0, 0, 0},  {3, 0, 0},  {3, -2, 0}, {7, -2, 0}, {7, -3, 0},
+                                    {8, -3, 0}, {8, -5, 0}, {9, -5, 0}, {9, 0, 0},  {11, 0, 0},
+                                    {11, 4, 0}, {9, 4, 0},  {9, 5, 0},  {8, 5, 0},  {8, 1, 0},
+                                    {7, 1, 0},  {7, 2, 0},  {3, 2, 0},  {3, 5, 0},  {0, 5, 0}};
+    const std::vector<Kurve> kurven{{{2, 1, 0}, {2, 3, 0}, {3, 5, 0}},
+                                    gable,
+                                    slope,
+                                    {{1.5, 1, 0}, {1.5, 4, 0}, {2.5, 6, 0}},
+                                    {{2, 1, 0}, {2, 3, 0}, {3, 5, 0}},
+                                    {{1.5, 2, 0}, {1.5, 4, 0}, {2.5, 6, 0}},
+                                    {{1.5, 1, 0}, {1.5, 3, 0}, {2.5, 5, 0}},
+                                    {{1, 2, 0}, {1, 3, 0}, {2, 5, 0}},
+                                    gable,
+                                    {{2, 1, 0}, {2, 3, 0}, {3, 5, 0}},
+                                    {{1, 1.5, 0}, {1, 3.5, 0}, {2, 5.5, 0}},
+                                    slope,
+                                    {{1.5, 1, 0}, {1.5, 3, 0}, {2.5, 5, 0}},
+                                    slope,
+                                    slope,
+                                    {{1.5, 2, 0}, {1.5, 4, 0}, {2.5, 6, 0}},
+                                    gable,
+                                    {{2, 1.5, 0}, {2, 3.5, 0}, {3, 5.5, 0}},
+                                    slope,
+                                    slope};
+    const int nVorher = CountLiveObjects<CObjPunkt>();
+    {
+        CAusmittlung ausmittlung(nullptr, FALSE, FALSE);
+        std::vector<CRefPointer<CKennungsObject>> seiten;
+        ASSERT_TRUE(AddKurvenGrundriss(ausmittlung, ecken, kurven, seiten));
+        EXPECT_EQ(ausmittlung.Berechne(1, nullptr), 0);
+        EXPECT_EQ(ausmittlung.GetFehlerCode(), CAusmittlung::KeineSteigendeKette);
+    }
+    EXPECT_EQ(CountLiveObjects<CObjPunkt>(), nVorher);
+    CParameter::SetFehler(0, static_cast<const CObject*>(nullptr));
+}
 } // namespace

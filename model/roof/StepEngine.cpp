@@ -443,12 +443,23 @@ BOOL ImSelbenWand(const CStepKnoten& k, const CPunkt& punkt, double h)
            std::fabs(pEbene->Abstand(k.GetPunkt())) < GeoEps();
 }
 
-// A node of the ring and the single sloped plane of its side.
+// A node of the ring and the single sloped plane of its side, or the wall of its gable where the
+// ring has walls with steps or gables; null for a side whose face no line splits.
 struct SFlaeche
 {
     CStepKnoten* pK;
     const CEbenenKnoten* pEbene;
 };
+
+// The wall of a gable side: a profile of that one vertical plane; null for any other side.
+const CEbenenKnoten* GiebelWand(const CEbenenProfil& profil)
+{
+    const CEbenenKnoten* pWand = profil.GetAeltestes();
+    return profil.GetArt() == CEbenenProfil::Giebel && pWand && pWand == profil.GetNeuestes() &&
+                   pWand->IstSenkrecht()
+               ? pWand
+               : nullptr;
+}
 
 // The lowest point above the height dAb where the line of the corner at ring[i], rising between the
 // sloped planes of two sides from a corner that turns right, runs into the face of a side beyond
@@ -457,7 +468,7 @@ struct SFlaeche
 // on it (valleys running into each other across a neck), the split takes that meeting, as the far
 // corner's event in the ring of the others. Seen from the far corner the meeting lies on the line
 // of the face's near corner, which splits nothing, so that one split takes it. rSeite is the node
-// of that side.
+// of that side. The face of a gable is its wall's, which the line passes from inside to outside.
 BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double dAb, BOOL bAnFirsten,
                            CStepKnoten*& rSeite, CPunkt& rPunkt)
 {
@@ -470,9 +481,9 @@ BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double d
         const int nArt = p->GetKantenArt();
         const CEbenenKnoten* pSeite1 = p->GetSeite1();
         const CEbenenKnoten* pSeite2 = p->GetSeite2();
+        // Beside walls with steps, the corner rises between sloped planes of its sides at any height.
         if ((nArt != CDachKnoten::Vorwaerts && nArt != CDachKnoten::Rueckwaerts) || pSeite1 == nullptr ||
-            pSeite2 == nullptr || EinzigeDachebene(*pSeite1->GetProfil()) != pSeite1 ||
-            EinzigeDachebene(*pSeite2->GetProfil()) != pSeite2)
+            pSeite2 == nullptr || pSeite1->IstSenkrecht() || pSeite2->IstSenkrecht())
             continue;
         const CPunkt& a = pSeite1->GetProfil()->GetRichtung();
         const CPunkt& b = pSeite2->GetProfil()->GetRichtung();
@@ -488,6 +499,8 @@ BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double d
         for (size_t j = (i + 1) % n; j != (i + n - 1) % n; j = (j + 1) % n)
         {
             const CEbenenKnoten* pFlaeche = ring[j].pEbene;
+            if (pFlaeche == nullptr)
+                continue;
             const CMittlungsEbene& ebene = *pFlaeche->GetEbene();
             const CPunkt& m = ebene.GetNormale();
             const double dSteigt = richtung.Skalarprodukt(m);
@@ -1064,16 +1077,25 @@ CDachKnoten* CStepEngine::KetteBis(CStepKnoten* pK, CObjPunkt* pP)
 BOOL CStepEngine::SucheTeilung(STeilung& rTeilung) const
 {
     // Gables and walls with steps meet by the rules of their walls, which take events below the
-    // level and the ring as a whole: a ring with any of them is not split.
+    // level and the ring as a whole: a ring with any of them is not split, unless the roof did not
+    // close so. Then only a line between two sloped planes that runs into the wall of a gable
+    // splits it: the gable's face bounds the faces of both rings there.
     std::vector<SFlaeche> ring;
+    BOOL bSchlicht = TRUE;
     CStepKnoten* pK = m_pRing;
     for (int i = 0; i < m_nAnzahl; ++i, pK = pK->GetNaechstes())
     {
-        const CEbenenKnoten* pEbene = pK->GetProfil() ? EinzigeDachebene(*pK->GetProfil()) : nullptr;
-        if (pEbene == nullptr)
+        if (pK->GetProfil() == nullptr)
             return FALSE;
+        const CEbenenKnoten* pEbene = EinzigeDachebene(*pK->GetProfil());
+        bSchlicht = bSchlicht && pEbene;
         ring.push_back({pK, pEbene});
     }
+    if (!bSchlicht && !m_bAnFirsten)
+        return FALSE;
+    if (!bSchlicht)
+        for (SFlaeche& flaeche : ring)
+            flaeche.pEbene = GiebelWand(*flaeche.pK->GetProfil());
     BOOL bGefunden = FALSE;
     for (size_t i = 0; ring.size() >= 4 && i < ring.size(); ++i)
     {
@@ -1162,7 +1184,15 @@ int CStepEngine::StarteKante(CStepKnoten* pK)
         else
         {
             CDachKnoten::LoescheKette(pUeber);
-            VerbindeSenkrecht(pK, pN, pKette, pSegment);
+            // A corner opened by a step back below the split onto a gable's wall that it arose
+            // from has no node left there: nothing leads it up, and the roof does not close so.
+            if (pN == nullptr)
+            {
+                CDachKnoten::LoescheKette(pKette);
+                pK->Abbruch(CAusmittlung::KeineSteigendeKette);
+            }
+            else
+                VerbindeSenkrecht(pK, pN, pKette, pSegment);
         }
     }
     if (pKette && pSegment && pSegment->GetKantenArt() == CDachKnoten::Punktstrahl)

@@ -692,6 +692,66 @@ TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
           {{2, 1, 0}, {2, 2, 0}, {3, 4, 0}},
           gable,
           {{1, 1, 0}, {1, 4, 0}, {2, 6, 0}}}},
+        // Valleys that run into the wall of a gable beyond their neighbours: the outline splits on
+        // the gable's plane, whose face bounds the roofs on both sides of it.
+        {"a valley between step walls that runs into the gable across a wing",
+         {{0, -4, 0},
+          {4, -4, 0},
+          {4, 0, 0},
+          {8, 0, 0},
+          {8, -3, 0},
+          {11, -3, 0},
+          {11, 1, 0},
+          {8, 1, 0},
+          {8, 6, 0},
+          {4, 6, 0},
+          {4, 1, 0},
+          {0, 1, 0}},
+         {{{1, 1, 0}, {1, 4, 0}, {2, 6, 0}},
+          {{1.5, 1.5, 0}, {1.5, 2.5, 0}, {2.5, 4.5, 0}},
+          gable,
+          gable,
+          {{1.5, 1, 0}, {1.5, 4, 0}, {2.5, 6, 0}},
+          slope,
+          slope,
+          gable,
+          slope,
+          slope,
+          {{2, 1.5, 0}, {2, 2.5, 0}, {3, 4.5, 0}},
+          {{1.5, 1, 0}, {1.5, 2, 0}, {2.5, 4, 0}}}},
+        {"a valley of plain slopes that runs into a gable of a wing closed in by gables",
+         {{0, -4, 0},
+          {4, -4, 0},
+          {4, -3, 0},
+          {6, -3, 0},
+          {6, 0, 0},
+          {8, 0, 0},
+          {8, -1, 0},
+          {12, -1, 0},
+          {12, 2, 0},
+          {8, 2, 0},
+          {8, 5, 0},
+          {6, 5, 0},
+          {6, 2, 0},
+          {4, 2, 0},
+          {4, 1, 0},
+          {0, 1, 0}},
+         {{{1.5, 1.5, 0}, {1.5, 3.5, 0}, {2.5, 5.5, 0}},
+          {{1, 1.5, 0}, {1, 4.5, 0}, {2, 6.5, 0}},
+          slope,
+          slope,
+          slope,
+          gable,
+          gable,
+          gable,
+          gable,
+          slope,
+          gable,
+          slope,
+          slope,
+          {{2, 2, 0}, {2, 5, 0}, {3, 7, 0}},
+          gable,
+          {{1, 2, 0}, {1, 4, 0}, {2, 6, 0}}}},
     };
     for (const Fall& fall : faelle)
     {
@@ -1448,6 +1508,50 @@ TEST(CStepEngineTest, EachSideGetsTheFaceOfItsPlane)
         for (size_t k = 0; k < flaechen.size(); ++k)
             EXPECT_NEAR(flaechen[k], fall.flaechen[k], 1e-5) << "side " << k;
     }
+    CParameter::SetFehler(0, static_cast<const CObject*>(nullptr));
+}
+
+// A plan of wall steps whose roof does not close at first is computed again with its outline split
+// where a valley runs into the wall of a gable; a step back in the ring split off that opens a
+// corner below the split leaves it without its node. The roof stops with an error, and nothing of
+// its graph stays alive.
+TEST(CStepEngineTest, ACornerOpenedBelowASplitOntoAGableStopsTheRoof)
+{
+    const Kurve gable;
+    const Kurve slope = {{1, 1, 0}};
+    const std::vector<CPunkt> ecken{{0, 0, 0},  {3, 0, 0},  {3, -2, 0}, {7, -2, 0}, {7, -3, 0},
+                                    {8, -3, 0}, {8, -5, 0}, {9, -5, 0}, {9, 0, 0},  {11, 0, 0},
+                                    {11, 4, 0}, {9, 4, 0},  {9, 5, 0},  {8, 5, 0},  {8, 1, 0},
+                                    {7, 1, 0},  {7, 2, 0},  {3, 2, 0},  {3, 5, 0},  {0, 5, 0}};
+    const std::vector<Kurve> kurven{{{2, 1, 0}, {2, 3, 0}, {3, 5, 0}},
+                                    gable,
+                                    slope,
+                                    {{1.5, 1, 0}, {1.5, 4, 0}, {2.5, 6, 0}},
+                                    {{2, 1, 0}, {2, 3, 0}, {3, 5, 0}},
+                                    {{1.5, 2, 0}, {1.5, 4, 0}, {2.5, 6, 0}},
+                                    {{1.5, 1, 0}, {1.5, 3, 0}, {2.5, 5, 0}},
+                                    {{1, 2, 0}, {1, 3, 0}, {2, 5, 0}},
+                                    gable,
+                                    {{2, 1, 0}, {2, 3, 0}, {3, 5, 0}},
+                                    {{1, 1.5, 0}, {1, 3.5, 0}, {2, 5.5, 0}},
+                                    slope,
+                                    {{1.5, 1, 0}, {1.5, 3, 0}, {2.5, 5, 0}},
+                                    slope,
+                                    slope,
+                                    {{1.5, 2, 0}, {1.5, 4, 0}, {2.5, 6, 0}},
+                                    gable,
+                                    {{2, 1.5, 0}, {2, 3.5, 0}, {3, 5.5, 0}},
+                                    slope,
+                                    slope};
+    const int nVorher = CountLiveObjects<CObjPunkt>();
+    {
+        CAusmittlung ausmittlung(nullptr, FALSE, FALSE);
+        std::vector<CRefPointer<CKennungsObject>> seiten;
+        ASSERT_TRUE(AddKurvenGrundriss(ausmittlung, ecken, kurven, seiten));
+        EXPECT_EQ(ausmittlung.Berechne(1, nullptr), 0);
+        EXPECT_EQ(ausmittlung.GetFehlerCode(), CAusmittlung::KeineSteigendeKette);
+    }
+    EXPECT_EQ(CountLiveObjects<CObjPunkt>(), nVorher);
     CParameter::SetFehler(0, static_cast<const CObject*>(nullptr));
 }
 } // namespace

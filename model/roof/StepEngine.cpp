@@ -1658,6 +1658,14 @@ void CStepEngine::NimmRingZurueck()
                 break;
             }
     }
+    // A ring split off that closed at the split point itself ends in a summit there: its lines
+    // meet the split corner's line at that summit.
+    for (size_t i = m_gipfel.size(); pFuss == nullptr && i-- > ring.nGipfelAb;)
+        if (m_gipfel[i]->GetPunktObjekt() == pEcke->GetPunktObjekt())
+        {
+            pFuss = m_gipfel[i];
+            m_gipfel.erase(m_gipfel.begin() + static_cast<std::ptrdiff_t>(i));
+        }
     m_nGipfelAb = m_gipfel.size();
     if (pFuss == nullptr)
         m_pRing->Abbruch(CAusmittlung::KeinEreignis);

@@ -963,9 +963,12 @@ void CStepEngine::PasseLaufAn(CStepKnoten*& rErster, CStepKnoten*& rLetzter)
 int CStepEngine::VerarbeiteEreignis(CStepKnoten* pA, CStepKnoten* pB, BOOL bRetro)
 {
     const double tol = GeoEps();
+    // Two corners on one level line meet at the higher one, unless the run goes on past the second
+    // to the same event: there, on their line between them, the lines of the others meet theirs.
     if (pA->HatBit(CStepKnoten::BitRechtsMehrfach) && pA->GetRechts() &&
         !IstPunkt(pA->GetRechts(), pA->GetPunktObjekt()) &&
-        !IstPunkt(pA->GetRechts(), pA->GetNaechstes()->GetPunktObjekt()))
+        !IstPunkt(pA->GetRechts(), pA->GetNaechstes()->GetPunktObjekt()) &&
+        !(pA->GetNaechstes() != pB && pA->GetNaechstes()->GetRechts() == pA->GetRechts()))
         pA->VereinigePunkte();
     CRefPointer<CObjPunkt> pP = pA->GetRechts();
     if (pP == nullptr)

@@ -1452,10 +1452,13 @@ TEST(CStepEngineTest, EachSideGetsTheFaceOfItsPlane)
     CParameter::SetFehler(0, static_cast<const CObject*>(nullptr));
 }
 
-// With splits also at the ridges of sides running against each other at one pitch, every ring split
-// off comes back and the roof closes, also where a ring split off closes at its split point itself:
-// its summit there is the foot that the ring set aside rises from (a stop with 599 before).
-TEST(CStepEngineTest, SplitsAtRidgesBringEveryRingBack)
+// With splits also at the ridges of sides running against each other at one pitch, the roofs of
+// orthogonal plans close with every level edge along a side, as the ridge of two sides facing each
+// other: every ring split off comes back, also where it closes at its split point itself (its summit
+// there is the foot that the ring set aside rises from; a stop with 599 before), and two corners
+// whose lines run into each other along a ridge meet the run's other lines where they reach that
+// ridge (they met at one of the two corners before, and a ridge ran diagonally).
+TEST(CStepEngineTest, SplitsAtRidgesCloseOrthogonalPlansWithLevelEdgesAlongTheSides)
 {
     const struct Fall
     {
@@ -1483,6 +1486,13 @@ TEST(CStepEngineTest, SplitsAtRidgesBringEveryRingBack)
           {17, 6, 0},  {14, 6, 0},  {14, 1, 0},  {11, 1, 0},  {11, 6, 0},  {8, 6, 0},   {8, 5, 0},
           {4, 5, 0},   {4, 6, 0},   {2, 6, 0},   {2, 5, 0},   {0, 5, 0}},
          0.88569459956601659},
+        {"one pitch, an orthogonal plan whose notches' valleys split it at one height: the corners rising "
+         "along the ridges between meet the hips where they reach them",
+         {{0, -2, 0},  {4, -2, 0},  {4, 0, 0},   {7, 0, 0},   {7, -5, 0},  {11, -5, 0},
+          {11, -1, 0}, {12, -1, 0}, {12, -2, 0}, {16, -2, 0}, {16, -1, 0}, {18, -1, 0},
+          {18, 6, 0},  {16, 6, 0},  {16, 1, 0},  {12, 1, 0},  {12, 3, 0},  {11, 3, 0},
+          {11, 4, 0},  {7, 4, 0},   {7, 2, 0},   {4, 2, 0},   {4, 3, 0},   {0, 3, 0}},
+         0.68805381754251571},
     };
     const int nVorher = CountLiveObjects<CObjPunkt>();
     for (const Fall& fall : faelle)
@@ -1498,6 +1508,16 @@ TEST(CStepEngineTest, SplitsAtRidgesBringEveryRingBack)
             EXPECT_EQ(engine.Berechne(TRUE, TRUE), 1);
             EXPECT_EQ(engine.GetAnzahl(), 0);
             EXPECT_FALSE(engine.GetGipfel().empty());
+            for (const CDachKnoten* k : Graph(ausmittlung))
+            {
+                const CDachKnoten* o = k->GetOben();
+                if (o == nullptr || std::fabs(o->GetHoehe() - k->GetHoehe()) > 1e-9)
+                    continue;
+                const CPunkt d = o->GetPunkt() - k->GetPunkt();
+                EXPECT_TRUE(std::fabs(d.x) < 1e-6 || std::fabs(d.y) < 1e-6)
+                    << "level edge from (" << k->GetPunkt().x << ", " << k->GetPunkt().y << ") to ("
+                    << o->GetPunkt().x << ", " << o->GetPunkt().y << ")";
+            }
         }
         catch (CAMException* e)
         {

@@ -976,9 +976,12 @@ void CStepEngine::PasseLaufAn(CStepKnoten*& rErster, CStepKnoten*& rLetzter)
 int CStepEngine::VerarbeiteEreignis(CStepKnoten* pA, CStepKnoten* pB, BOOL bRetro)
 {
     const double tol = GeoEps();
+    // Two corners on one level line meet at the higher one, unless the run goes on past the second
+    // to the same event: there, on their line between them, the lines of the others meet theirs.
     if (pA->HatBit(CStepKnoten::BitRechtsMehrfach) && pA->GetRechts() &&
         !IstPunkt(pA->GetRechts(), pA->GetPunktObjekt()) &&
-        !IstPunkt(pA->GetRechts(), pA->GetNaechstes()->GetPunktObjekt()))
+        !IstPunkt(pA->GetRechts(), pA->GetNaechstes()->GetPunktObjekt()) &&
+        !(pA->GetNaechstes() != pB && pA->GetNaechstes()->GetRechts() == pA->GetRechts()))
         pA->VereinigePunkte();
     CRefPointer<CObjPunkt> pP = pA->GetRechts();
     if (pP == nullptr)
@@ -1688,6 +1691,14 @@ void CStepEngine::NimmRingZurueck()
                 break;
             }
     }
+    // A ring split off that closed at the split point itself ends in a summit there: its lines
+    // meet the split corner's line at that summit.
+    for (size_t i = m_gipfel.size(); pFuss == nullptr && i-- > ring.nGipfelAb;)
+        if (m_gipfel[i]->GetPunktObjekt() == pEcke->GetPunktObjekt())
+        {
+            pFuss = m_gipfel[i];
+            m_gipfel.erase(m_gipfel.begin() + static_cast<std::ptrdiff_t>(i));
+        }
     m_nGipfelAb = m_gipfel.size();
     if (pFuss == nullptr)
         m_pRing->Abbruch(CAusmittlung::KeinEreignis);

@@ -1,6 +1,7 @@
 #include "model/roof/StepEngine.h"
 
 #include "model/roof/3DProfil.h"
+#include "model/roof/AMException.h"
 #include "model/roof/DachKnoten.h"
 #include "model/roof/PlaneBuilder.h"
 #include "model/roof/ProfilKurve.h"
@@ -1553,5 +1554,82 @@ TEST(CStepEngineTest, ACornerOpenedBelowASplitOntoAGableStopsTheRoof)
     }
     EXPECT_EQ(CountLiveObjects<CObjPunkt>(), nVorher);
     CParameter::SetFehler(0, static_cast<const CObject*>(nullptr));
+}
+
+// With splits also at the ridges of sides running against each other at one pitch, the roofs of
+// orthogonal plans close with every level edge along a side, as the ridge of two sides facing each
+// other: every ring split off comes back, also where it closes at its split point itself (its summit
+// there is the foot that the ring set aside rises from; a stop with 599 before), and two corners
+// whose lines run into each other along a ridge meet the run's other lines where they reach that
+// ridge (they met at one of the two corners before, and a ridge ran diagonally).
+TEST(CStepEngineTest, SplitsAtRidgesCloseOrthogonalPlansWithLevelEdgesAlongTheSides)
+{
+    const struct Fall
+    {
+        const char* pszName;
+        std::vector<CPunkt> ecken;
+        double dNeigung;
+    } faelle[] = {
+        {"one pitch, an orthogonal plan of wings whose two notches split off rings that close where they "
+         "split",
+         {{0, -3, 0},  {2, -3, 0},  {2, 0, 0},   {4, 0, 0},   {4, -3, 0},  {6, -3, 0},  {6, 0, 0},
+          {10, 0, 0},  {10, -3, 0}, {13, -3, 0}, {13, -1, 0}, {16, -1, 0}, {16, -4, 0}, {19, -4, 0},
+          {19, -1, 0}, {20, -1, 0}, {20, -2, 0}, {22, -2, 0}, {22, -4, 0}, {24, -4, 0}, {24, 0, 0},
+          {27, 0, 0},  {27, -4, 0}, {31, -4, 0}, {31, -5, 0}, {38, -5, 0}, {38, -2, 0}, {42, -2, 0},
+          {42, -4, 0}, {43, -4, 0}, {43, 4, 0},  {42, 4, 0},  {42, 5, 0},  {35, 5, 0},  {35, 6, 0},
+          {31, 6, 0},  {31, 1, 0},  {27, 1, 0},  {27, 2, 0},  {24, 2, 0},  {24, 3, 0},  {22, 3, 0},
+          {22, 2, 0},  {19, 2, 0},  {19, 3, 0},  {18, 3, 0},  {18, 5, 0},  {16, 5, 0},  {16, 4, 0},
+          {15, 4, 0},  {15, 3, 0},  {13, 3, 0},  {13, 1, 0},  {10, 1, 0},  {10, 5, 0},  {6, 5, 0},
+          {6, 3, 0},   {4, 3, 0},   {4, 6, 0},   {2, 6, 0},   {2, 2, 0},   {0, 2, 0}},
+         0.55575641281330912},
+        {"one pitch, another orthogonal plan of wings whose ring split off closes at its split point",
+         {{0, -4, 0},  {2, -4, 0},  {2, 0, 0},   {8, 0, 0},   {8, -4, 0},  {14, -4, 0}, {14, -2, 0},
+          {17, -2, 0}, {17, -5, 0}, {20, -5, 0}, {20, -1, 0}, {23, -1, 0}, {23, -3, 0}, {26, -3, 0},
+          {26, -1, 0}, {28, -1, 0}, {28, -3, 0}, {36, -3, 0}, {36, -2, 0}, {38, -2, 0}, {38, 6, 0},
+          {32, 6, 0},  {32, 2, 0},  {26, 2, 0},  {26, 3, 0},  {23, 3, 0},  {23, 5, 0},  {17, 5, 0},
+          {17, 6, 0},  {14, 6, 0},  {14, 1, 0},  {11, 1, 0},  {11, 6, 0},  {8, 6, 0},   {8, 5, 0},
+          {4, 5, 0},   {4, 6, 0},   {2, 6, 0},   {2, 5, 0},   {0, 5, 0}},
+         0.88569459956601659},
+        {"one pitch, an orthogonal plan whose notches' valleys split it at one height: the corners rising "
+         "along the ridges between meet the hips where they reach them",
+         {{0, -2, 0},  {4, -2, 0},  {4, 0, 0},   {7, 0, 0},   {7, -5, 0},  {11, -5, 0},
+          {11, -1, 0}, {12, -1, 0}, {12, -2, 0}, {16, -2, 0}, {16, -1, 0}, {18, -1, 0},
+          {18, 6, 0},  {16, 6, 0},  {16, 1, 0},  {12, 1, 0},  {12, 3, 0},  {11, 3, 0},
+          {11, 4, 0},  {7, 4, 0},   {7, 2, 0},   {4, 2, 0},   {4, 3, 0},   {0, 3, 0}},
+         0.68805381754251571},
+    };
+    const int nVorher = CountLiveObjects<CObjPunkt>();
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszName);
+        CAusmittlung ausmittlung(nullptr, FALSE, FALSE);
+        AddGrundriss(ausmittlung, fall.ecken, {fall.dNeigung});
+        ausmittlung.BereiteVor();
+        CStepEngine engine(ausmittlung);
+        engine.TeileAnFirsten();
+        try
+        {
+            EXPECT_EQ(engine.Berechne(TRUE, TRUE), 1);
+            EXPECT_EQ(engine.GetAnzahl(), 0);
+            EXPECT_FALSE(engine.GetGipfel().empty());
+            for (const CDachKnoten* k : Graph(ausmittlung))
+            {
+                const CDachKnoten* o = k->GetOben();
+                if (o == nullptr || std::fabs(o->GetHoehe() - k->GetHoehe()) > 1e-9)
+                    continue;
+                const CPunkt d = o->GetPunkt() - k->GetPunkt();
+                EXPECT_TRUE(std::fabs(d.x) < 1e-6 || std::fabs(d.y) < 1e-6)
+                    << "level edge from (" << k->GetPunkt().x << ", " << k->GetPunkt().y << ") to ("
+                    << o->GetPunkt().x << ", " << o->GetPunkt().y << ")";
+            }
+        }
+        catch (CAMException* e)
+        {
+            ADD_FAILURE() << "stopped with " << e->GetCode();
+            e->Delete();
+        }
+    }
+    CParameter::SetFehler(0, static_cast<const CObject*>(nullptr));
+    EXPECT_EQ(CountLiveObjects<CObjPunkt>(), nVorher);
 }
 } // namespace

@@ -1204,8 +1204,10 @@ BOOL ZwischenGegenwaenden(const CStepKnoten& k);
 // right whose plane the step wall of its left side shares, facing the other way, with the wall's
 // stretch meeting the gable's end to end: nothing passes between the two, and the corner rises in
 // that plane up to where the wall ends. Where the corner stands beside the gable, or a gap parts the
-// stretches, roofs from across reach the gable's plane there, and it bounds them as before.
-BOOL VorGiebelInStufenwand(const CStepKnoten& k)
+// stretches, roofs from across reach the gable's plane there, and it bounds them as before; unless
+// bAuchDaneben (the driver's second run, where the first did not close): then a corner on the wall's
+// own stretch, and one on either stretch with a gap between them, rises straight up as well.
+BOOL VorGiebelInStufenwand(const CStepKnoten& k, BOOL bAuchDaneben)
 {
     const CEbenenProfil* pGiebel = k.GetProfil();
     const CEbenenProfil* pStufe = k.GetVorheriges()->GetProfil();
@@ -1232,8 +1234,11 @@ BOOL VorGiebelInStufenwand(const CStepKnoten& k)
     const double t = (imPlan(k.GetPunkt()) - a).Skalarprodukt(ab);
     const double tAnfang = (s - a).Skalarprodukt(ab);
     const double tEnde = (imPlan(pNachStufe->GetStartKnoten()->GetPunkt()) - a).Skalarprodukt(ab);
-    return t > -d && t < dLaenge + d && std::max(tAnfang, tEnde) > -d &&
-           std::min(tAnfang, tEnde) < dLaenge + d;
+    const BOOL bAufGiebel = t > -d && t < dLaenge + d;
+    if (bAufGiebel && std::max(tAnfang, tEnde) > -d && std::min(tAnfang, tEnde) < dLaenge + d)
+        return TRUE;
+    return bAuchDaneben &&
+           (bAufGiebel || (t > std::min(tAnfang, tEnde) - d && t < std::max(tAnfang, tEnde) + d));
 }
 } // namespace
 
@@ -1249,7 +1254,7 @@ void CStepEngine::VerbindeSenkrecht(CStepKnoten* pK, CDachKnoten*& rN, CDachKnot
         return;
     }
     if ((pSeite1->IstSenkrecht() && pSeite2->IstSenkrecht()) ||
-        (!pSeite1->IstSenkrecht() && VorGiebelInStufenwand(*pK)))
+        (!pSeite1->IstSenkrecht() && VorGiebelInStufenwand(*pK, m_bAnFirsten)))
     {
         // Between two walls the corner rises straight up to where the chain leaves them.
         CDachKnoten* pM = CDachKnoten::ErsterFreierKnoten(rKette, FALSE);

@@ -1205,8 +1205,8 @@ BOOL ZwischenGegenwaenden(const CStepKnoten& k);
 // stretch meeting the gable's end to end: nothing passes between the two, and the corner rises in
 // that plane up to where the wall ends. Where the corner stands beside the gable, or a gap parts the
 // stretches, roofs from across reach the gable's plane there, and it bounds them as before; unless
-// bAuchDaneben (the driver's second run, where the first did not close): then a corner on the wall's
-// own stretch, and one on either stretch with a gap between them, rises straight up as well.
+// bAuchDaneben (the driver's second run, where the first did not close): then the corner rises
+// straight up wherever it stands.
 BOOL VorGiebelInStufenwand(const CStepKnoten& k, BOOL bAuchDaneben)
 {
     const CEbenenProfil* pGiebel = k.GetProfil();
@@ -1228,17 +1228,16 @@ BOOL VorGiebelInStufenwand(const CStepKnoten& k, BOOL bAuchDaneben)
     if (std::fabs(giebel.Abstand(a)) >= tol || std::fabs(giebel.Abstand(a + ab)) >= tol ||
         std::fabs(KnotenAuf(*pStufe, h)->GetEbene()->Abstand(s)) < tol)
         return FALSE;
+    if (bAuchDaneben)
+        return TRUE;
     // Positions along the gable's stretch, scaled by its length squared.
     const double dLaenge = ab.Skalarprodukt(ab);
     const double d = tol * std::sqrt(dLaenge);
     const double t = (imPlan(k.GetPunkt()) - a).Skalarprodukt(ab);
     const double tAnfang = (s - a).Skalarprodukt(ab);
     const double tEnde = (imPlan(pNachStufe->GetStartKnoten()->GetPunkt()) - a).Skalarprodukt(ab);
-    const BOOL bAufGiebel = t > -d && t < dLaenge + d;
-    if (bAufGiebel && std::max(tAnfang, tEnde) > -d && std::min(tAnfang, tEnde) < dLaenge + d)
-        return TRUE;
-    return bAuchDaneben &&
-           (bAufGiebel || (t > std::min(tAnfang, tEnde) - d && t < std::max(tAnfang, tEnde) + d));
+    return t > -d && t < dLaenge + d && std::max(tAnfang, tEnde) > -d &&
+           std::min(tAnfang, tEnde) < dLaenge + d;
 }
 } // namespace
 

@@ -692,7 +692,7 @@ TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
           {{2, 1, 0}, {2, 2, 0}, {3, 4, 0}},
           gable,
           {{1, 1, 0}, {1, 4, 0}, {2, 6, 0}}}},
-        // Both once stopped with 600: the first run does not close, the second lets the corner rise.
+        // All three once stopped with 600: the first run does not close, the second lets the corner rise.
         {"the mirror: a corner on the stretch of the step wall whose plane a gable beyond the wall's end "
          "shares, facing the other way, rises straight up between them (the body still leaves an edge "
          "without a face)",

@@ -770,6 +770,36 @@ TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
           slope,
           {{2, 1, 0}, {2, 2, 0}, {3, 4, 0}},
           slope}},
+        // Once stopped with 600: after a step back the corner (13, 1) stood at its eaves again and found no
+        // line up; the second run lets it rise from its line at the event's height.
+        {"a corner opened by a step back rises again from its line at the height stepped back to (the body "
+         "still leaves an edge without a face)",
+         {{0, -2, 0},  {3, -2, 0},  {3, -1, 0}, {6, -1, 0}, {6, 0, 0},  {9, 0, 0},  {9, -3, 0}, {16, -3, 0},
+          {16, -2, 0}, {19, -2, 0}, {19, 2, 0}, {16, 2, 0}, {16, 1, 0}, {13, 1, 0}, {13, 3, 0}, {9, 3, 0},
+          {9, 4, 0},   {6, 4, 0},   {6, 2, 0},  {3, 2, 0},  {3, 5, 0},  {0, 5, 0}},
+         {gable,
+          gable,
+          gable,
+          gable,
+          {{1, 1, 0}, {1, 3, 0}, {2, 5, 0}},
+          gable,
+          {{1.5, 1, 0}, {1.5, 3, 0}, {2.5, 5, 0}},
+          gable,
+          {{1.5, 2, 0}, {1.5, 4, 0}, {2.5, 6, 0}},
+          {{1.5, 2, 0}, {1.5, 3, 0}, {2.5, 5, 0}},
+          {{1, 2, 0}, {1, 3, 0}, {2, 5, 0}},
+          gable,
+          gable,
+          slope,
+          {{1, 1.5, 0}, {1, 3.5, 0}, {2, 5.5, 0}},
+          gable,
+          slope,
+          slope,
+          {{1.5, 1, 0}, {1.5, 2, 0}, {2.5, 4, 0}},
+          {{1.5, 1, 0}, {1.5, 2, 0}, {2.5, 4, 0}},
+          {{2, 1, 0}, {2, 3, 0}, {3, 5, 0}},
+          {{1.5, 1, 0}, {1.5, 4, 0}, {2.5, 6, 0}}},
+         CAusmittlung::WarnungFlaecheOffen},
     };
     for (const Fall& fall : faelle)
     {

@@ -1204,10 +1204,8 @@ BOOL ZwischenGegenwaenden(const CStepKnoten& k);
 // right whose plane the step wall of its left side shares, facing the other way, with the wall's
 // stretch meeting the gable's end to end: nothing passes between the two, and the corner rises in
 // that plane up to where the wall ends. Where the corner stands beside the gable, or a gap parts the
-// stretches, roofs from across reach the gable's plane there, and it bounds them as before; unless
-// bAuchDaneben (the driver's second run, where the first did not close): then the corner rises
-// straight up wherever it stands.
-BOOL VorGiebelInStufenwand(const CStepKnoten& k, BOOL bAuchDaneben)
+// stretches, roofs from across reach the gable's plane there, and it bounds them as before.
+BOOL VorGiebelInStufenwand(const CStepKnoten& k)
 {
     const CEbenenProfil* pGiebel = k.GetProfil();
     const CEbenenProfil* pStufe = k.GetVorheriges()->GetProfil();
@@ -1228,8 +1226,6 @@ BOOL VorGiebelInStufenwand(const CStepKnoten& k, BOOL bAuchDaneben)
     if (std::fabs(giebel.Abstand(a)) >= tol || std::fabs(giebel.Abstand(a + ab)) >= tol ||
         std::fabs(KnotenAuf(*pStufe, h)->GetEbene()->Abstand(s)) < tol)
         return FALSE;
-    if (bAuchDaneben)
-        return TRUE;
     // Positions along the gable's stretch, scaled by its length squared.
     const double dLaenge = ab.Skalarprodukt(ab);
     const double d = tol * std::sqrt(dLaenge);
@@ -1252,8 +1248,11 @@ void CStepEngine::VerbindeSenkrecht(CStepKnoten* pK, CDachKnoten*& rN, CDachKnot
         CDachKnoten::LoescheKette(rKette);
         return;
     }
+    // In the driver's second run, where the first did not close, a corner standing in two walls of one
+    // plane that face opposite ways rises straight up between them too, wherever it stands.
     if ((pSeite1->IstSenkrecht() && pSeite2->IstSenkrecht()) ||
-        (!pSeite1->IstSenkrecht() && VorGiebelInStufenwand(*pK, m_bAnFirsten)))
+        (!pSeite1->IstSenkrecht() && VorGiebelInStufenwand(*pK)) ||
+        (m_bAnFirsten && ZwischenGegenwaenden(*pK)))
     {
         // Between two walls the corner rises straight up to where the chain leaves them.
         CDachKnoten* pM = CDachKnoten::ErsterFreierKnoten(rKette, FALSE);

@@ -1281,8 +1281,11 @@ void CStepEngine::VerbindeSenkrecht(CStepKnoten* pK, CDachKnoten*& rN, CDachKnot
         CDachKnoten::LoescheKette(rKette);
         return;
     }
+    // In the driver's second run, where the first did not close, a corner standing in two walls of one
+    // plane that face opposite ways rises straight up between them too, wherever it stands.
     if ((pSeite1->IstSenkrecht() && pSeite2->IstSenkrecht()) ||
-        (!pSeite1->IstSenkrecht() && VorGiebelInStufenwand(*pK)))
+        (!pSeite1->IstSenkrecht() && VorGiebelInStufenwand(*pK)) ||
+        (m_bAnFirsten && ZwischenGegenwaenden(*pK)))
     {
         // Between two walls the corner rises straight up to where the chain leaves them.
         CDachKnoten* pM = CDachKnoten::ErsterFreierKnoten(rKette, FALSE);
@@ -1759,7 +1762,25 @@ void CStepEngine::Rueckschritt(CStepKnoten* pA, CStepKnoten* pB, double e)
     KlassifiziereAlle();
 }
 
-CDachKnoten* CStepEngine::OeffneAbwaerts(CDachKnoten* pEcke, int nSeite, double dBis)
+namespace
+{
+// The node where the edge up from the node passes the height z, cut there; the node itself where the
+// edge does not pass it.
+CDachKnoten* KnotenAufHoehe(CDachKnoten* pUnten, double z)
+{
+    const double tol = GeoEps();
+    const CDachKnoten* pOben = pUnten->GetOben();
+    if (pOben == nullptr || pUnten->GetHoehe() >= z - tol || pOben->GetHoehe() <= z + tol)
+        return pUnten;
+    const CPunkt a = pUnten->GetPunkt();
+    const CPunkt b = pOben->GetPunkt();
+    const double t = (z - a.z) / (b.z - a.z);
+    CDachKnoten* pTeil = pUnten->TeileAnPunkt(CPunkt(a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), z));
+    return pTeil ? pTeil : pUnten;
+}
+} // namespace
+
+CDachKnoten* CStepEngine::OeffneAbwaerts(CDachKnoten* pEcke, int nSeite, double dBis, BOOL bAufHoehe)
 {
     std::vector<CDachKnoten*> passiert;
     CDachKnoten* pUnten = nSeite == 1 ? pEcke->GetLinkA() : pEcke->GetLinkB();
@@ -1768,6 +1789,8 @@ CDachKnoten* CStepEngine::OeffneAbwaerts(CDachKnoten* pEcke, int nSeite, double 
         passiert.push_back(pUnten);
         pUnten = pUnten->GetLinkA();
     }
+    if (pUnten && bAufHoehe)
+        pUnten = KnotenAufHoehe(pUnten, dBis);
     if (pUnten)
         pUnten->Abkoppeln(CDachKnoten::Oben, TRUE);
     for (CDachKnoten* p : passiert)
@@ -1788,8 +1811,8 @@ int CStepEngine::OeffneGipfel(CStepKnoten* pK, BOOL bBesuche, double dBis)
         return 0;
     pK->SetzeObereKnoten(nullptr);
     // The node below on link b is reached before link a's side is cut off.
-    CDachKnoten* pUntenA = OeffneAbwaerts(pEcke, 1, dBis);
-    CDachKnoten* pUntenB = OeffneAbwaerts(pEcke, 2, dBis);
+    CDachKnoten* pUntenA = OeffneAbwaerts(pEcke, 1, dBis, m_bAnFirsten);
+    CDachKnoten* pUntenB = OeffneAbwaerts(pEcke, 2, dBis, m_bAnFirsten);
     if (pUntenA)
     {
         CStepKnoten* pNeu = NeuerStepKnoten(pProfil, pUntenA, nullptr);

@@ -226,6 +226,10 @@ private:
     // Drops k and joins b and c at the meeting point of their lines; false when they do not meet.
     BOOL LasseKanteFallen(CObjKante* k, CObjKante* b, CObjKante* c, const CPunkt& normale,
                           const CObjKanteArray& weg, CObjKante** ppNeu);
+    // Moves k to ecke1-ecke2, b and c following to its ends; false, nothing changed, when one of
+    // the three would have no length.
+    BOOL VerlegeKante(CObjKante* k, CObjKante* b, CObjKante* c, const CPunkt& ecke1, const CPunkt& ecke2,
+                      const CObjKanteArray& weg, CObjKante** ppNeu);
 
     CRefPointer<CGeoSet> m_pGeoSet;
     CPtr<CFlaeche> m_pFlaeche;

@@ -83,6 +83,22 @@ BOOL CKurve::LasseKanteFallen(CObjKante* k, CObjKante* b, CObjKante* c, const CP
     return TRUE;
 }
 
+BOOL CKurve::VerlegeKante(CObjKante* k, CObjKante* b, CObjKante* c, const CPunkt& ecke1, const CPunkt& ecke2,
+                          const CObjKanteArray& weg, CObjKante** ppNeu)
+{
+    const CRefPointer<CObjKante> neu[] = {ErsatzKante(b, Punkt(*b->GetAnfangsPunkt()), ecke1),
+                                          ErsatzKante(k, ecke1, ecke2),
+                                          ErsatzKante(c, ecke2, Punkt(*c->GetEndPunkt()))};
+    if (neu[0] == nullptr || neu[1] == nullptr || neu[2] == nullptr)
+        return FALSE;
+    CObjKante* const alt[] = {b, k, c};
+    const CRefPointer<CObjKante> halten(k);
+    ErsetzeKanten(alt, neu, 3, weg);
+    if (ppNeu != nullptr)
+        *ppNeu = neu[1];
+    return TRUE;
+}
+
 BOOL CKurve::VerschiebeKante(const CKante* k, CPunkt vektor, CObjKante** ppNeu)
 {
     if (IsOffen())
@@ -122,22 +138,8 @@ BOOL CKurve::VerschiebeKante(const CKante* k, CPunkt vektor, CObjKante** ppNeu)
                 if (LasseKanteFallen(e, b, c, normale, CObjKanteArray(), ppNeu))
                     return TRUE;
             }
-            else
-            {
-                const CPunkt s2 = s + vektor, t2 = t + vektor;
-                const CRefPointer<CObjKante> neu[] = {ErsatzKante(b, Punkt(*b->GetAnfangsPunkt()), s2),
-                                                      ErsatzKante(e, s2, t2),
-                                                      ErsatzKante(c, t2, Punkt(*c->GetEndPunkt()))};
-                if (neu[0] != nullptr && neu[1] != nullptr && neu[2] != nullptr)
-                {
-                    CObjKante* const alt[] = {b, e, c};
-                    const CRefPointer<CObjKante> halten(e);
-                    ErsetzeKanten(alt, neu, 3, CObjKanteArray());
-                    if (ppNeu != nullptr)
-                        *ppNeu = neu[1];
-                    return TRUE;
-                }
-            }
+            else if (VerlegeKante(e, b, c, s + vektor, t + vektor, CObjKanteArray(), ppNeu))
+                return TRUE;
         }
     }
     catch (...)
@@ -223,21 +225,8 @@ BOOL CKurve::VerschiebeKanteParallel(const CKante* k, double dAbstand, CObjKante
                     if (LasseKanteFallen(e, b, c, normale, weg, ppNeu))
                         return TRUE;
                 }
-                else
-                {
-                    const CRefPointer<CObjKante> neu[] = {ErsatzKante(b, Punkt(*b->GetAnfangsPunkt()), ecke1),
-                                                          ErsatzKante(e, ecke1, ecke2),
-                                                          ErsatzKante(c, ecke2, Punkt(*c->GetEndPunkt()))};
-                    if (neu[0] != nullptr && neu[1] != nullptr && neu[2] != nullptr)
-                    {
-                        CObjKante* const alt[] = {b, e, c};
-                        const CRefPointer<CObjKante> halten(e);
-                        ErsetzeKanten(alt, neu, 3, weg);
-                        if (ppNeu != nullptr)
-                            *ppNeu = neu[1];
-                        return TRUE;
-                    }
-                }
+                else if (VerlegeKante(e, b, c, ecke1, ecke2, weg, ppNeu))
+                    return TRUE;
             }
         }
     }

@@ -91,6 +91,18 @@ protected:
 };
 DECLARE_RUNTIME_CLASS_OF(CBasisWert)
 
+// What every typed value class gives of its number or text, each overriding the base's: the archive
+// form (defined in ValueArchive.cpp), the last-entry text forms (LastEntryText.cpp) and the database
+// field value (ValueVariant.cpp).
+#define DECLARE_WERT_FORMEN()                                                                                \
+    void Serialize(CArchive& ar) override;                                                                   \
+    BOOL NeedsIniValue() const override;                                                                     \
+    BOOL GetIniText(CString& text) const override;                                                           \
+    BOOL SetFromIniText(const CString& text) override;                                                       \
+    void TakeIniDefault(const CBasisWert& defaultValue) override;                                            \
+    void GetVariant(VARIANT& v) const override;                                                              \
+    void SetVariant(const VARIANT& v) override;
+
 // A typed value set by the program: the number, state set.
 template <class Wert, class Zahl> void SetzeGesetzt(Wert& wert, Zahl zahl)
 {

@@ -21,14 +21,7 @@ public:
     Double& operator=(const Double& other) = default;
 
     BOOL IsDouble() const override { return TRUE; }
-    void Serialize(CArchive& ar) override;
-
-    BOOL NeedsIniValue() const override;
-    BOOL GetIniText(CString& text) const override;
-    BOOL SetFromIniText(const CString& text) override;
-    void TakeIniDefault(const CBasisWert& defaultValue) override;
-    void GetVariant(VARIANT& v) const override;
-    void SetVariant(const VARIANT& v) override;
+    DECLARE_WERT_FORMEN()
 
     operator double&() { return m_Value; }
     operator double() const { return m_Value; }

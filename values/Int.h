@@ -14,14 +14,7 @@ public:
     Int& operator=(const Int& other) = default;
 
     BOOL IsInt() const override { return TRUE; }
-    void Serialize(CArchive& ar) override;
-
-    BOOL NeedsIniValue() const override;
-    BOOL GetIniText(CString& text) const override;
-    BOOL SetFromIniText(const CString& text) override;
-    void TakeIniDefault(const CBasisWert& defaultValue) override;
-    void GetVariant(VARIANT& v) const override;
-    void SetVariant(const VARIANT& v) override;
+    DECLARE_WERT_FORMEN()
 
     operator int&() { return m_Value; }
     operator int() const { return m_Value; }

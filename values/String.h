@@ -16,14 +16,7 @@ public:
     String& operator=(const CString& text);
 
     BOOL IsString() const override { return TRUE; }
-    void Serialize(CArchive& ar) override;
-
-    BOOL NeedsIniValue() const override;
-    BOOL GetIniText(CString& text) const override;
-    BOOL SetFromIniText(const CString& text) override;
-    void TakeIniDefault(const CBasisWert& defaultValue) override;
-    void GetVariant(VARIANT& v) const override;
-    void SetVariant(const VARIANT& v) override;
+    DECLARE_WERT_FORMEN()
 
     CString GetString() const { return m_Text; }
 

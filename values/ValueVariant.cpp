@@ -184,8 +184,7 @@ void Int::GetVariant(VARIANT& v) const
 
 void Int::SetVariant(const VARIANT& v)
 {
-    m_Value = VariantToInt(v);
-    m_Status = kSet;
+    SetzeGesetzt(*this, VariantToInt(v));
 }
 
 void Double::GetVariant(VARIANT& v) const
@@ -195,8 +194,7 @@ void Double::GetVariant(VARIANT& v) const
 
 void Double::SetVariant(const VARIANT& v)
 {
-    m_Value = VariantToDouble(v);
-    m_Status = kSet;
+    SetzeGesetzt(*this, VariantToDouble(v));
 }
 
 void Zahl::GetVariant(VARIANT& v) const
@@ -206,8 +204,7 @@ void Zahl::GetVariant(VARIANT& v) const
 
 void Zahl::SetVariant(const VARIANT& v)
 {
-    m_Value = VariantToDouble(v);
-    m_Status = kSet;
+    SetzeGesetzt(*this, VariantToDouble(v));
 }
 
 void Winkel::GetVariant(VARIANT& v) const

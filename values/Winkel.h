@@ -15,14 +15,7 @@ public:
     Winkel& operator=(const Winkel& other);
 
     BOOL IsWinkel() const override { return TRUE; }
-    void Serialize(CArchive& ar) override;
-
-    BOOL NeedsIniValue() const override;
-    BOOL GetIniText(CString& text) const override;
-    BOOL SetFromIniText(const CString& text) override;
-    void TakeIniDefault(const CBasisWert& defaultValue) override;
-    void GetVariant(VARIANT& v) const override;
-    void SetVariant(const VARIANT& v) override;
+    DECLARE_WERT_FORMEN()
 
     // The radians; a caller that writes through it keeps the degrees in step (SetRadians).
     operator double&() { return m_Value; }

@@ -14,14 +14,7 @@ public:
     Zahl& operator=(const Zahl& other) = default;
 
     BOOL IsZahl() const override { return TRUE; }
-    void Serialize(CArchive& ar) override;
-
-    BOOL NeedsIniValue() const override;
-    BOOL GetIniText(CString& text) const override;
-    BOOL SetFromIniText(const CString& text) override;
-    void TakeIniDefault(const CBasisWert& defaultValue) override;
-    void GetVariant(VARIANT& v) const override;
-    void SetVariant(const VARIANT& v) override;
+    DECLARE_WERT_FORMEN()
 
     operator double&() { return m_Value; }
     operator double() const { return m_Value; }

@@ -5,9 +5,8 @@
 #include "dialogs/controls/DblEdit.h"
 #include "dialogs/controls/IntEdit.h"
 #include "dialogs/controls/ZahlEdit.h"
-#include "dialogs/tests/DialogTestSupport.h"
+#include "dialogs/tests/ControlsDialogTest.h"
 #include "platform/tests/LanguageLibrary.h"
-#include "platform/ui/tests/UiTestSupport.h"
 #include "values/numbers/Units.h"
 
 #include <cmath>
@@ -21,30 +20,21 @@ constexpr int IDC_ANGLE = 1002;
 constexpr int IDC_COUNT = 1003;
 constexpr int IDC_TEXT = 1004;
 constexpr int IDC_NUMBER = 1005;
-constexpr int IDC_NEXT = 1010;
 constexpr double kPi = 3.141592653589793;
 
-class UiEditControls : public UiTest
+class UiEditControls : public UiControlsDialogTest
 {
 protected:
-    void SetUp() override
+    CDialogTemplate Template() const override
     {
-        UiTest::SetUp();
-        if (IsSkipped())
-            return;
-        ASSERT_TRUE(m_Dialog.CreateIndirect(
-            DialogOf("Edits", 200, 110,
-                     {DialogItem("Edit", "", IDC_LENGTH, ES_RIGHT, 7, 7, 80, 12),
-                      DialogItem("Edit", "", IDC_ANGLE, ES_LEFT, 7, 22, 80, 12),
-                      DialogItem("Edit", "", IDC_COUNT, ES_RIGHT, 7, 37, 80, 12),
-                      DialogItem("Edit", "", IDC_TEXT, ES_LEFT, 7, 52, 80, 12),
-                      DialogItem("Edit", "", IDC_NUMBER, ES_RIGHT, 7, 67, 80, 12),
-                      DialogItem("Button", "OK", IDC_NEXT, BS_PUSHBUTTON, 120, 7, 50, 14)})));
-    }
-    void TearDown() override
-    {
-        if (m_Dialog.GetSafeHwnd())
-            m_Dialog.DestroyWindow();
+        return DialogOf("Edits", 200, 110,
+
+                        {DialogItem("Edit", "", IDC_LENGTH, ES_RIGHT, 7, 7, 80, 12),
+                         DialogItem("Edit", "", IDC_ANGLE, ES_LEFT, 7, 22, 80, 12),
+                         DialogItem("Edit", "", IDC_COUNT, ES_RIGHT, 7, 37, 80, 12),
+                         DialogItem("Edit", "", IDC_TEXT, ES_LEFT, 7, 52, 80, 12),
+                         DialogItem("Edit", "", IDC_NUMBER, ES_RIGHT, 7, 67, 80, 12),
+                         DialogItem("Button", "OK", IDC_NEXT, BS_PUSHBUTTON, 120, 7, 50, 14)});
     }
 
     // The user types the text into the field and tabs to the next control of the dialog.
@@ -53,11 +43,6 @@ protected:
         edit.SetWindowText(lpszText);
         Tab(edit);
     }
-    void Tab(CEdit& edit) { edit.SendMessage(WM_KILLFOCUS, reinterpret_cast<WPARAM>(Next()->m_hWnd)); }
-    CWnd* Next() { return m_Dialog.GetDlgItem(IDC_NEXT); }
-
-    CDialog m_Dialog;
-    CRecordingCallback m_Callback;
 };
 } // namespace
 

@@ -6,10 +6,9 @@
 #include "dialogs/controls/SListBox.h"
 #include "dialogs/controls/SMultiListBox.h"
 #include "dialogs/general/DialogFrame.h"
-#include "dialogs/tests/DialogTestSupport.h"
-#include "platform/tests/LanguageLibrary.h"
+#include "dialogs/tests/ControlsDialogTest.h"
 #include "platform/gdi/Bitmap.h"
-#include "platform/ui/tests/UiTestSupport.h"
+#include "platform/tests/LanguageLibrary.h"
 #include "values/text/LanguageStrings.h"
 
 #include <algorithm>
@@ -24,7 +23,6 @@ constexpr int IDC_CHECK = 1030;
 constexpr int IDC_PLAIN_CHECK = 1031;
 constexpr int IDC_HATCH = 1040;
 constexpr int IDC_PENS = 1041;
-constexpr int IDC_NEXT = 1010;
 // Texts of the English library.
 constexpr UINT kRoofText = 20001;
 constexpr UINT kWallText = 20002;
@@ -56,31 +54,20 @@ public:
     mutable int m_nPen = -1;
 };
 
-class UiListControls : public UiTest
+class UiListControls : public UiControlsDialogTest
 {
 protected:
-    void SetUp() override
+    CDialogTemplate Template() const override
     {
-        UiTest::SetUp();
-        if (IsSkipped())
-            return;
-        ASSERT_TRUE(m_Dialog.CreateIndirect(
-            DialogOf("Lists", 220, 140,
-                     {DialogItem("ComboBox", "", IDC_CHOICE, CBS_DROPDOWNLIST | WS_VSCROLL, 7, 7, 90, 60),
-                      DialogItem("ListBox", "", IDC_LIST, LBS_MULTIPLESEL | WS_VSCROLL, 7, 25, 90, 40),
-                      DialogItem("Button", "Rafters", IDC_CHECK, BS_OWNERDRAW, 7, 70, 90, 10),
-                      DialogItem("Button", "Purlins", IDC_PLAIN_CHECK, BS_AUTOCHECKBOX, 7, 82, 90, 10),
-                      DialogItem("ComboBox", "", IDC_HATCH,
-                                 CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | WS_VSCROLL, 110, 7, 90, 80),
-                      DialogItem("Button", "OK", IDC_NEXT, BS_PUSHBUTTON, 110, 110, 50, 14)})));
+        return DialogOf("Lists", 220, 140,
+                        {DialogItem("ComboBox", "", IDC_CHOICE, CBS_DROPDOWNLIST | WS_VSCROLL, 7, 7, 90, 60),
+                         DialogItem("ListBox", "", IDC_LIST, LBS_MULTIPLESEL | WS_VSCROLL, 7, 25, 90, 40),
+                         DialogItem("Button", "Rafters", IDC_CHECK, BS_OWNERDRAW, 7, 70, 90, 10),
+                         DialogItem("Button", "Purlins", IDC_PLAIN_CHECK, BS_AUTOCHECKBOX, 7, 82, 90, 10),
+                         DialogItem("ComboBox", "", IDC_HATCH,
+                                    CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | WS_VSCROLL, 110, 7, 90, 80),
+                         DialogItem("Button", "OK", IDC_NEXT, BS_PUSHBUTTON, 110, 110, 50, 14)});
     }
-    void TearDown() override
-    {
-        if (m_Dialog.GetSafeHwnd())
-            m_Dialog.DestroyWindow();
-    }
-    void Tab(CWnd& control) { control.SendMessage(WM_KILLFOCUS, reinterpret_cast<WPARAM>(Next()->m_hWnd)); }
-    CWnd* Next() { return m_Dialog.GetDlgItem(IDC_NEXT); }
 
     // Draws an entry of an owner-drawn list into a picture of its own; the pixels row by row.
     static std::vector<COLORREF> DrawEntry(CComboBox& box, UINT nItem, DWORD_PTR itemData, UINT nState,
@@ -104,9 +91,6 @@ protected:
                 pixels.push_back(dc.GetPixel(x, y));
         return pixels;
     }
-
-    CDialog m_Dialog;
-    CRecordingCallback m_Callback;
 };
 } // namespace
 

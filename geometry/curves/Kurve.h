@@ -223,9 +223,18 @@ private:
     // Puts each replacement in its old edge's place, then removes the swallowed edges.
     void ErsetzeKanten(CObjKante* const* ppAlt, const CRefPointer<CObjKante>* pNeu, int n,
                        const CObjKanteArray& weg);
+    // Removes each edge of the array from the curve.
+    void EntferneKanten(const CObjKanteArray& kanten);
+    // The connecting edge von-nach inserted at the place and noted in eingefuegt; false when it
+    // could not be made or inserted.
+    BOOL FuegeVerbindungEin(int nStelle, const CPunkt& von, const CPunkt& nach, CObjKanteArray& eingefuegt);
     // Drops k and joins b and c at the meeting point of their lines; false when they do not meet.
     BOOL LasseKanteFallen(CObjKante* k, CObjKante* b, CObjKante* c, const CPunkt& normale,
                           const CObjKanteArray& weg, CObjKante** ppNeu);
+    // Moves k to ecke1-ecke2, b and c following to its ends; false, nothing changed, when one of
+    // the three would have no length.
+    BOOL VerlegeKante(CObjKante* k, CObjKante* b, CObjKante* c, const CPunkt& ecke1, const CPunkt& ecke2,
+                      const CObjKanteArray& weg, CObjKante** ppNeu);
 
     CRefPointer<CGeoSet> m_pGeoSet;
     CPtr<CFlaeche> m_pFlaeche;

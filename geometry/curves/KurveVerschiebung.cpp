@@ -59,8 +59,23 @@ void CKurve::ErsetzeKanten(CObjKante* const* ppAlt, const CRefPointer<CObjKante>
         DetachKante(ppAlt[j]);
         SetKante(nPos, pNeu[j]);
     }
-    for (int j = weg.m_nBase; j <= weg.GetUpperBound(); ++j)
-        RemoveKante(weg.GetAt(j));
+    EntferneKanten(weg);
+}
+
+void CKurve::EntferneKanten(const CObjKanteArray& kanten)
+{
+    for (int j = kanten.m_nBase; j <= kanten.GetUpperBound(); ++j)
+        RemoveKante(kanten.GetAt(j));
+}
+
+BOOL CKurve::FuegeVerbindungEin(int nStelle, const CPunkt& von, const CPunkt& nach,
+                                CObjKanteArray& eingefuegt)
+{
+    CObjKante* pVerbindung = CreateKante(von, nach);
+    if (!pVerbindung || !InsertKante(nStelle, pVerbindung))
+        return FALSE;
+    eingefuegt.Add(pVerbindung);
+    return TRUE;
 }
 
 BOOL CKurve::LasseKanteFallen(CObjKante* k, CObjKante* b, CObjKante* c, const CPunkt& normale,
@@ -83,6 +98,22 @@ BOOL CKurve::LasseKanteFallen(CObjKante* k, CObjKante* b, CObjKante* c, const CP
     return TRUE;
 }
 
+BOOL CKurve::VerlegeKante(CObjKante* k, CObjKante* b, CObjKante* c, const CPunkt& ecke1, const CPunkt& ecke2,
+                          const CObjKanteArray& weg, CObjKante** ppNeu)
+{
+    const CRefPointer<CObjKante> neu[] = {ErsatzKante(b, Punkt(*b->GetAnfangsPunkt()), ecke1),
+                                          ErsatzKante(k, ecke1, ecke2),
+                                          ErsatzKante(c, ecke2, Punkt(*c->GetEndPunkt()))};
+    if (neu[0] == nullptr || neu[1] == nullptr || neu[2] == nullptr)
+        return FALSE;
+    CObjKante* const alt[] = {b, k, c};
+    const CRefPointer<CObjKante> halten(k);
+    ErsetzeKanten(alt, neu, 3, weg);
+    if (ppNeu != nullptr)
+        *ppNeu = neu[1];
+    return TRUE;
+}
+
 BOOL CKurve::VerschiebeKante(const CKante* k, CPunkt vektor, CObjKante** ppNeu)
 {
     if (IsOffen())
@@ -101,17 +132,11 @@ BOOL CKurve::VerschiebeKante(const CKante* k, CPunkt vektor, CObjKante** ppNeu)
         // A neighbour running on in the edge's line would be bent; a connecting edge takes the step.
         if (!IsZero(vektor.Betrag()))
         {
-            if (IsZero(0.1 * LinienAbstand(*GetKante(i - 1)->GetAnfangsPunkt(), s, d)))
-                if (CObjKante* pVerbindung = CreateKante(s, s + vektor);
-                    pVerbindung && InsertKante(i, pVerbindung))
-                {
-                    eingefuegt.Add(pVerbindung);
-                    ++i;
-                }
+            if (IsZero(0.1 * LinienAbstand(*GetKante(i - 1)->GetAnfangsPunkt(), s, d)) &&
+                FuegeVerbindungEin(i, s, s + vektor, eingefuegt))
+                ++i;
             if (IsZero(0.1 * LinienAbstand(*GetKante(i + 1)->GetEndPunkt(), s, d)))
-                if (CObjKante* pVerbindung = CreateKante(t + vektor, t);
-                    pVerbindung && InsertKante(i + 1, pVerbindung))
-                    eingefuegt.Add(pVerbindung);
+                FuegeVerbindungEin(i + 1, t + vektor, t, eingefuegt);
         }
         if (GetAnzahlKanten() >= 3)
         {
@@ -122,30 +147,15 @@ BOOL CKurve::VerschiebeKante(const CKante* k, CPunkt vektor, CObjKante** ppNeu)
                 if (LasseKanteFallen(e, b, c, normale, CObjKanteArray(), ppNeu))
                     return TRUE;
             }
-            else
-            {
-                const CPunkt s2 = s + vektor, t2 = t + vektor;
-                const CRefPointer<CObjKante> neu[] = {ErsatzKante(b, Punkt(*b->GetAnfangsPunkt()), s2),
-                                                      ErsatzKante(e, s2, t2),
-                                                      ErsatzKante(c, t2, Punkt(*c->GetEndPunkt()))};
-                if (neu[0] != nullptr && neu[1] != nullptr && neu[2] != nullptr)
-                {
-                    CObjKante* const alt[] = {b, e, c};
-                    const CRefPointer<CObjKante> halten(e);
-                    ErsetzeKanten(alt, neu, 3, CObjKanteArray());
-                    if (ppNeu != nullptr)
-                        *ppNeu = neu[1];
-                    return TRUE;
-                }
-            }
+            else if (VerlegeKante(e, b, c, s + vektor, t + vektor, CObjKanteArray(), ppNeu))
+                return TRUE;
         }
     }
     catch (...)
     {
         DropCaughtException(_T("CKurve::VerschiebeKante"));
     }
-    for (int j = eingefuegt.m_nBase; j <= eingefuegt.GetUpperBound(); ++j)
-        RemoveKante(eingefuegt.GetAt(j));
+    EntferneKanten(eingefuegt);
     return FALSE;
 }
 
@@ -171,22 +181,15 @@ BOOL CKurve::VerschiebeKanteParallel(const CKante* k, double dAbstand, CObjKante
         // A neighbour running on in the edge's line keeps its place; a connecting edge takes the step.
         BOOL bVorVerbunden = FALSE, bNachVerbunden = FALSE;
         if (const CObjKante* pVor = GetKante(i - 1);
-            IsZero(0.1 * LinienAbstand(*pVor->GetAnfangsPunkt(), s, d)) && !IsZero(0.1 * pVor->GetLaenge()))
-            if (CObjKante* pVerbindung = CreateKante(s, s + versatz);
-                pVerbindung && InsertKante(i, pVerbindung))
-            {
-                eingefuegt.Add(pVerbindung);
-                ++i;
-                bVorVerbunden = TRUE;
-            }
+            IsZero(0.1 * LinienAbstand(*pVor->GetAnfangsPunkt(), s, d)) && !IsZero(0.1 * pVor->GetLaenge()) &&
+            FuegeVerbindungEin(i, s, s + versatz, eingefuegt))
+        {
+            ++i;
+            bVorVerbunden = TRUE;
+        }
         if (const CObjKante* pNach = GetKante(i + 1);
             IsZero(0.1 * LinienAbstand(*pNach->GetEndPunkt(), s, d)) && !IsZero(0.1 * pNach->GetLaenge()))
-            if (CObjKante* pVerbindung = CreateKante(t + versatz, t);
-                pVerbindung && InsertKante(i + 1, pVerbindung))
-            {
-                eingefuegt.Add(pVerbindung);
-                bNachVerbunden = TRUE;
-            }
+            bNachVerbunden = FuegeVerbindungEin(i + 1, t + versatz, t, eingefuegt);
         const int m = GetAnzahlKanten();
         if (m >= 3)
         {
@@ -223,21 +226,8 @@ BOOL CKurve::VerschiebeKanteParallel(const CKante* k, double dAbstand, CObjKante
                     if (LasseKanteFallen(e, b, c, normale, weg, ppNeu))
                         return TRUE;
                 }
-                else
-                {
-                    const CRefPointer<CObjKante> neu[] = {ErsatzKante(b, Punkt(*b->GetAnfangsPunkt()), ecke1),
-                                                          ErsatzKante(e, ecke1, ecke2),
-                                                          ErsatzKante(c, ecke2, Punkt(*c->GetEndPunkt()))};
-                    if (neu[0] != nullptr && neu[1] != nullptr && neu[2] != nullptr)
-                    {
-                        CObjKante* const alt[] = {b, e, c};
-                        const CRefPointer<CObjKante> halten(e);
-                        ErsetzeKanten(alt, neu, 3, weg);
-                        if (ppNeu != nullptr)
-                            *ppNeu = neu[1];
-                        return TRUE;
-                    }
-                }
+                else if (VerlegeKante(e, b, c, ecke1, ecke2, weg, ppNeu))
+                    return TRUE;
             }
         }
     }
@@ -245,8 +235,7 @@ BOOL CKurve::VerschiebeKanteParallel(const CKante* k, double dAbstand, CObjKante
     {
         DropCaughtException(_T("CKurve::VerschiebeKanteParallel"));
     }
-    for (int j = eingefuegt.m_nBase; j <= eingefuegt.GetUpperBound(); ++j)
-        RemoveKante(eingefuegt.GetAt(j));
+    EntferneKanten(eingefuegt);
     return FALSE;
 }
 

@@ -248,24 +248,33 @@ void CMehrEbenenSchnitt::EntferneUeberzaehligenPunkt()
     m_infos.erase(m_infos.begin() + static_cast<std::ptrdiff_t>(nBester));
 }
 
+KantenArray* CMehrEbenenSchnitt::BeginneSchleife(int& nStart, int nFehler)
+{
+    m_neueSchleifen.SetSize(m_neueSchleifen.GetSize() + 1);
+    KantenFlaeche& stueck = *m_neueSchleifen.GetAt(m_neueSchleifen.GetSize() - 1);
+    stueck.SetSize(1);
+    const auto frei =
+        std::find_if(m_infos.begin(), m_infos.end(),
+                     [](const CSchnittPunktInfo& i) { return i.nZustand == CSchnittPunktInfo::Frei; });
+    nStart = frei == m_infos.end() ? -1 : static_cast<int>(frei - m_infos.begin());
+    if (nStart < 0 || nStart >= static_cast<int>(m_infos.size()) - 1)
+    {
+        m_nFehlerWort += nFehler;
+        return nullptr;
+    }
+    return stueck.GetAt(0);
+}
+
 void CMehrEbenenSchnitt::BildeRestflaechen(const CFlaeche& flaeche, int nRest)
 {
     const int nAnzahl = static_cast<int>(m_infos.size());
     while (nRest > 0 && m_nFehlerWort == 0)
     {
-        m_neueSchleifen.SetSize(m_neueSchleifen.GetSize() + 1);
-        KantenFlaeche& stueck = *m_neueSchleifen.GetAt(m_neueSchleifen.GetSize() - 1);
-        stueck.SetSize(1);
-        KantenArray& schleife = *stueck.GetAt(0);
-        const auto frei =
-            std::find_if(m_infos.begin(), m_infos.end(),
-                         [](const CSchnittPunktInfo& i) { return i.nZustand == CSchnittPunktInfo::Frei; });
-        int l = frei == m_infos.end() ? -1 : static_cast<int>(frei - m_infos.begin());
-        if (l < 0 || l >= nAnzahl - 1)
-        {
-            m_nFehlerWort += FehlerSchnittfolge;
+        int l = -1;
+        KantenArray* pSchleife = BeginneSchleife(l, FehlerSchnittfolge);
+        if (!pSchleife)
             return;
-        }
+        KantenArray& schleife = *pSchleife;
         m_infos[static_cast<size_t>(l)].nZustand = CSchnittPunktInfo::Schleifenstart;
         m_infos[static_cast<size_t>(l) + 1].nZustand = CSchnittPunktInfo::Erreicht;
         while (m_nFehlerWort == 0)
@@ -461,19 +470,11 @@ void CMehrEbenenSchnitt::BildeParallelflaechen(const CFlaeche& flaeche, int nRes
     const auto zustand = [this](int i) -> int& { return m_infos[static_cast<size_t>(i)].nZustand; };
     while (nRest > 0 && m_nFehlerWort == 0)
     {
-        m_neueSchleifen.SetSize(m_neueSchleifen.GetSize() + 1);
-        KantenFlaeche& stueck = *m_neueSchleifen.GetAt(m_neueSchleifen.GetSize() - 1);
-        stueck.SetSize(1);
-        KantenArray& schleife = *stueck.GetAt(0);
-        const auto frei =
-            std::find_if(m_infos.begin(), m_infos.end(),
-                         [](const CSchnittPunktInfo& i) { return i.nZustand == CSchnittPunktInfo::Frei; });
-        int i = frei == m_infos.end() ? -1 : static_cast<int>(frei - m_infos.begin());
-        if (i < 0 || i >= nAnzahl - 1)
-        {
-            m_nFehlerWort += FehlerParallelSchnittfolge;
+        int i = -1;
+        KantenArray* pSchleife = BeginneSchleife(i, FehlerParallelSchnittfolge);
+        if (!pSchleife)
             return;
-        }
+        KantenArray& schleife = *pSchleife;
         zustand(i) = CSchnittPunktInfo::Schleifenstart;
         while (m_nFehlerWort == 0)
         {

@@ -150,6 +150,9 @@ private:
     bool BleibtAmKnick(const CSchnittPunktInfo& info, const CPunkt& s, const CPunkt& ende, const CPunkt& vor,
                        const CPunkt& knick, const CPunkt& nach);
     void EntferneUeberzaehligenPunkt();
+    // Appends a piece with one empty loop and finds the first free record, where the loop starts;
+    // that loop, or null with nFehler added when no record is free but the last.
+    KantenArray* BeginneSchleife(int& nStart, int nFehler);
     void BildeRestflaechen(const CFlaeche& flaeche, int nRest);
     void ErzeugeSchnittlinie(const CFlaeche& flaeche, int& nRest, int q, KantenArray& schleife);
     // Walks the face boundary from record von to the next record, appending the pieces; the record

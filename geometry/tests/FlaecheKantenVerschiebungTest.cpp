@@ -119,6 +119,22 @@ TEST(FlaecheKantenVerschiebung, CollinearNeighbourGetsAConnectingEdge)
     EXPECT_TRUE(EckenSind(h, {{0, 0, 0}, {2, 0, 0}, {2, -1, 0}, {4, -1, 0}, {4, 1, 0}, {0, 1, 0}}));
 }
 
+TEST(FlaecheKantenVerschiebung, AMoveThatFailsTakesItsConnectingEdgeBack)
+{
+    // The connecting edge goes in at the collinear neighbour; lifted onto the top, the side on the
+    // right would have no length, so the move fails and the curve stays as it was.
+    const std::initializer_list<CPunkt> ecken = {{0, 0, 0}, {2, 0, 0}, {4, 0, 0}, {4, 1, 0}, {0, 1, 0}};
+    const auto f = FlaecheAus(ecken);
+    CKurve& k = *f->GetAussenKurve();
+    EXPECT_FALSE(k.VerschiebeKante(k.GetKante(2), CPunkt(0, 1, 0), nullptr));
+    EXPECT_TRUE(EckenSind(k, ecken));
+
+    const auto g = FlaecheAus(ecken);
+    CKurve& h = *g->GetAussenKurve();
+    EXPECT_FALSE(h.VerschiebeKanteParallel(h.GetKante(2), 1.0, FALSE));
+    EXPECT_TRUE(EckenSind(h, ecken));
+}
+
 TEST(FlaecheKantenVerschiebung, EdgesPassedOverAreSwallowedOnlyWhenAskedFor)
 {
     const std::initializer_list<CPunkt> stufe = {{0, 0, 0}, {4, 0, 0},   {4, 2, 0},

@@ -163,13 +163,17 @@ BOOL Dimension_Profil::IstStegGueltig() const
     return Dimension::IsGueltig() && positiv(record.m_Stegbreite) && positiv(record.m_Flanschdicke);
 }
 
+Dimension_Profil::SMasse Dimension_Profil::Masse() const
+{
+    const Datensatz_Querschnitt& q = GetRecord();
+    return {Breite.GetWert(), Staerke.GetWert(), q.m_Stegbreite, q.m_Flanschdicke, q.m_Innenradius};
+}
+
 // ---- outlines
 
 void Dimension_TT::Kontur(const SQuerschnittRahmen& r, CRefObjectArray<CObjPunkt>& kontur) const
 {
-    const Datensatz_Querschnitt& q = GetRecord();
-    const double W = Breite.GetWert(), T = Staerke.GetWert();
-    const double S = q.m_Stegbreite, F = q.m_Flanschdicke, ri = q.m_Innenradius;
+    const auto [W, T, S, F, ri] = Masse();
     if (IsZero(ri))
         Fuelle(r,
                {{-W / 2, 0},
@@ -221,9 +225,7 @@ int Dimension_TT::FlaechenArt(int nFlaeche, int nFlaechen) const
 
 void Dimension_T::Kontur(const SQuerschnittRahmen& r, CRefObjectArray<CObjPunkt>& kontur) const
 {
-    const Datensatz_Querschnitt& q = GetRecord();
-    const double W = Breite.GetWert(), T = Staerke.GetWert();
-    const double S = q.m_Stegbreite, F = q.m_Flanschdicke;
+    const auto [W, T, S, F, ri] = Masse();
     Fuelle(r,
            {{-W / 2, 0},
             {W / 2, 0},
@@ -243,9 +245,7 @@ int Dimension_T::FlaechenArt(int nFlaeche, int nFlaechen) const
 
 void Dimension_L::Kontur(const SQuerschnittRahmen& r, CRefObjectArray<CObjPunkt>& kontur) const
 {
-    const Datensatz_Querschnitt& q = GetRecord();
-    const double W = Breite.GetWert(), T = Staerke.GetWert();
-    const double S = q.m_Stegbreite, F = q.m_Flanschdicke, ri = q.m_Innenradius;
+    const auto [W, T, S, F, ri] = Masse();
     Fuelle(r,
            {{-W / 2, 0},
             {W / 2, 0},
@@ -266,9 +266,7 @@ int Dimension_L::FlaechenArt(int nFlaeche, int nFlaechen) const
 
 void Dimension_U::Kontur(const SQuerschnittRahmen& r, CRefObjectArray<CObjPunkt>& kontur) const
 {
-    const Datensatz_Querschnitt& q = GetRecord();
-    const double W = Breite.GetWert(), T = Staerke.GetWert();
-    const double S = q.m_Stegbreite, F = q.m_Flanschdicke, ri = q.m_Innenradius;
+    const auto [W, T, S, F, ri] = Masse();
     Fuelle(r,
            {{-W / 2, 0},
             {W / 2, 0},
@@ -301,9 +299,7 @@ double Dimension_Z::StegVersatz(double W, double T, double S, double F)
 
 void Dimension_Z::Kontur(const SQuerschnittRahmen& r, CRefObjectArray<CObjPunkt>& kontur) const
 {
-    const Datensatz_Querschnitt& q = GetRecord();
-    const double W = Breite.GetWert(), T = Staerke.GetWert();
-    const double S = q.m_Stegbreite, F = q.m_Flanschdicke;
+    const auto [W, T, S, F, ri] = Masse();
     const double X = StegVersatz(W, T, S, F);
     Fuelle(r,
            {{-W / 2, 0},

@@ -19,6 +19,13 @@ protected:
     Dimension_Profil(double dBreite, double dStaerke) : Dimension(dBreite, dStaerke) {}
     // The width, thickness, web width and flange thickness all exceed the tolerance.
     BOOL IstStegGueltig() const;
+    // What a profiled outline is drawn from: width W, thickness T, and from the record the web
+    // width S, the flange thickness F and the inner radius ri.
+    struct SMasse
+    {
+        double W, T, S, F, ri;
+    };
+    SMasse Masse() const;
 };
 
 // Double-T: flanges of thickness F over the full width at top and bottom, a web of width S.

@@ -135,6 +135,31 @@ TEST(QuerschnittFormen, EachShapeHasTheOutlineOfItsTable)
     ErwartePunkt(dreieck[2], 0.05, -0.2, "trapezoid's high side");
 }
 
+TEST(QuerschnittFormen, TheProfiledOutlinesTakeWebFlangeAndRadiusEachInItsPlace)
+{
+    // Web 0.02, flange 0.03 and radius 0.01 apart, so that a point reading one for another moves.
+    struct Fall
+    {
+        const char* pszName;
+        CRefPointer<Dimension> d;
+        std::size_t nPunkt;
+        double s, t;
+    };
+    const Fall faelle[] = {
+        {"double-T, web at the flange", Profil<Dimension_TT>(0.2, 0.3, 0.02, 0.03, 0.01), 3, 0.02, -0.03},
+        {"double-T, web at the foot", Profil<Dimension_TT>(0.2, 0.3, 0.02, 0.03, 0.01), 5, 0.01, -0.26},
+        {"T, web at the flange", Profil<Dimension_T>(0.2, 0.3, 0.02, 0.03, 0.0), 3, 0.01, -0.03},
+        {"U, back at the upper leg", Profil<Dimension_U>(0.2, 0.3, 0.02, 0.03, 0.01), 3, -0.06, -0.02},
+        {"U, back above the lower leg", Profil<Dimension_U>(0.2, 0.3, 0.02, 0.03, 0.01), 5, -0.07, -0.27},
+    };
+    for (const Fall& fall : faelle)
+    {
+        const std::vector<CPunkt> kontur = Kontur(*fall.d);
+        ASSERT_GT(kontur.size(), fall.nPunkt) << fall.pszName;
+        ErwartePunkt(kontur[fall.nPunkt], fall.s, fall.t, fall.pszName);
+    }
+}
+
 TEST(QuerschnittFormen, AMirroredShapeKeepsItsReferenceSideFirst)
 {
     CRefPointer<Dimension> L = Profil<Dimension_L>(0.2, 0.2, 0.02, 0.03, 0.0);

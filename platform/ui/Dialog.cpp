@@ -245,17 +245,22 @@ void CDialog::CreateControls()
     {
         CRect rect(item.x, item.y, item.x + item.cx, item.y + item.cy);
         MapDialogRect(rect);
-        // A class the layer does not know still gets its window, for the program to subclass.
-        CWnd* pControl = AfxCreateControlForClass(item.strClass);
-        auto pOwned = std::unique_ptr<CWnd>(pControl ? pControl : new CWnd);
-        if (pOwned->CWnd::Create(item.strClass, item.strText, item.style | WS_CHILD, rect, this,
-                                 static_cast<UINT>(item.nID)))
-        {
-            if (item.style & WS_DISABLED)
-                pOwned->EnableWindow(FALSE);
-            m_templateControls.push_back(std::move(pOwned));
-        }
+        if (auto pControl = CreateTemplateControl(item, rect, this))
+            m_templateControls.push_back(std::move(pControl));
     }
+}
+
+std::unique_ptr<CWnd> CDialog::CreateTemplateControl(const CDialogItemTemplate& item, const CRect& rect,
+                                                     CWnd* pParent)
+{
+    CWnd* pControl = AfxCreateControlForClass(item.strClass);
+    auto pOwned = std::unique_ptr<CWnd>(pControl ? pControl : new CWnd);
+    if (!pOwned->CWnd::Create(item.strClass, item.strText, item.style | WS_CHILD, rect, pParent,
+                              static_cast<UINT>(item.nID)))
+        return nullptr;
+    if (item.style & WS_DISABLED)
+        pOwned->EnableWindow(FALSE);
+    return pOwned;
 }
 
 CSize CDialog::GetTemplateSize(const CDialogTemplate& dialogTemplate)

@@ -55,6 +55,11 @@ public:
     std::optional<CDialogTemplate> GetTemplate() const;
     // The pixel size of a dialog made from the template.
     static CSize GetTemplateSize(const CDialogTemplate& dialogTemplate);
+    // The window of a template's control at the pixel rectangle, a child of the parent, disabled
+    // when the template says so; a class the layer does not know still gets its window, for the
+    // program to subclass. Null when the window cannot be made.
+    static std::unique_ptr<CWnd> CreateTemplateControl(const CDialogItemTemplate& item, const CRect& rect,
+                                                       CWnd* pParent);
 
     virtual BOOL OnInitDialog();
 

@@ -1,7 +1,6 @@
 #include "platform/ui/DialogBar.h"
 
 #include "platform/res/Resource.h"
-#include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/WxBridge.h"
 
@@ -62,15 +61,8 @@ void CDialogBar::CreateControls(const CDialogTemplate& dialogTemplate)
         const auto toX = [&](int x) { return x * units.cx / 4; };
         const auto toY = [&](int y) { return y * units.cy / 8; };
         const CRect rect(toX(item.x), toY(item.y), toX(item.x + item.cx), toY(item.y + item.cy));
-        CWnd* pControl = AfxCreateControlForClass(item.strClass);
-        auto pOwned = std::unique_ptr<CWnd>(pControl ? pControl : new CWnd);
-        if (pOwned->CWnd::Create(item.strClass, item.strText, item.style | WS_CHILD, rect, this,
-                                 static_cast<UINT>(item.nID)))
-        {
-            if (item.style & WS_DISABLED)
-                pOwned->EnableWindow(FALSE);
-            m_controls.push_back(std::move(pOwned));
-        }
+        if (auto pControl = CDialog::CreateTemplateControl(item, rect, this))
+            m_controls.push_back(std::move(pControl));
     }
 }
 

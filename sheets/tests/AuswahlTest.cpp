@@ -251,6 +251,41 @@ TEST_F(SheetPicks, TheWindowInsideTheWallWinsUnderTheCursor)
     EXPECT_EQ(flaecheUnter(CPunkt2D(blattMitte.x - 0.02, blattMitte.y)), static_cast<CFlaeche*>(wand));
     EXPECT_EQ(flaecheUnter(CPunkt2D(blattMitte.x + 0.09, blattMitte.y)), nullptr);
 }
+// A pick that shows the prompts and cursors of its steps.
+template <class Pick> class CMitSchritten : public Pick
+{
+public:
+    using Pick::Pick;
+    std::pair<std::vector<WORD>, std::vector<WORD>> Schritte() const
+    {
+        return {this->m_Prompts, this->m_Cursor};
+    }
+};
+
+TEST_F(SheetPicks, EachPickFamilyPromptsWithItsOwnTextUnlessGivenItsSteps)
+{
+    using Schritte = std::pair<std::vector<WORD>, std::vector<WORD>>;
+    const CRefPointer<CMitSchritten<CWZGraphObjAuswahl<CGraphObj>>> pObjekte(
+        new CMitSchritten<CWZGraphObjAuswahl<CGraphObj>>(41, &Blatt(), nullptr, &m_Callback, 0, 0, nullptr,
+                                                         nullptr, 0, 0));
+    EXPECT_EQ(pObjekte->Schritte(), (Schritte{{IDS_AUSWAHL_OBJEKT}, {IDC_AUSWAHL_OBJEKT}}));
+    const CRefPointer<CMitSchritten<CWZFlaechenAuswahl<CFlaeche>>> pFlaechen(
+        new CMitSchritten<CWZFlaechenAuswahl<CFlaeche>>(42, &Blatt(), nullptr, &m_Callback, 0, 0, nullptr,
+                                                        nullptr, 0, 0, FALSE));
+    EXPECT_EQ(pFlaechen->Schritte(), (Schritte{{IDS_AUSWAHL_FLAECHE}, {IDC_AUSWAHL_FLAECHE}}));
+    const CRefPointer<CMitSchritten<CWZKantenAuswahl<CObjKante>>> pKanten(
+        new CMitSchritten<CWZKantenAuswahl<CObjKante>>(43, &Blatt(), nullptr, &m_Callback, 0, 0, nullptr,
+                                                       nullptr, 0, 0));
+    EXPECT_EQ(pKanten->Schritte(), (Schritte{{IDS_AUSWAHL_KANTE}, {IDC_AUSWAHL_KANTE}}));
+
+    const WORD prompts[] = {IDS_AUSWAHL_KANTE, IDS_AUSWAHL_FLAECHE};
+    const WORD cursor[] = {IDC_AUSWAHL_KANTE, IDC_AUSWAHL_FLAECHE};
+    const CRefPointer<CMitSchritten<CWZGraphObjAuswahl<CGraphObj>>> pGegeben(
+        new CMitSchritten<CWZGraphObjAuswahl<CGraphObj>>(44, &Blatt(), nullptr, &m_Callback, 0, 2, prompts,
+                                                         cursor, 2, 0));
+    EXPECT_EQ(pGegeben->Schritte(),
+              (Schritte{{IDS_AUSWAHL_KANTE, IDS_AUSWAHL_FLAECHE}, {IDC_AUSWAHL_KANTE, IDC_AUSWAHL_FLAECHE}}));
+}
 } // namespace auswahl_test
 
 namespace p2d_auswahl_test

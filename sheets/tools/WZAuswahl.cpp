@@ -6,7 +6,6 @@
 #include "geometry/grids/KantenGitter.h"
 #include "model/drawings/BereichsID.h"
 #include "sheets/ArbeitsBlatt.h"
-#include "sprache/common/ids/ViewIds.h"
 
 #include <limits>
 
@@ -14,37 +13,12 @@ namespace
 {
 // The edge grid's cell size on the screen.
 constexpr int kGitterPixel = 15;
-
-void SetzePrompts(CWZGOAuswahlBase& tool, const WORD* pPrompts, const WORD* pCursor, int nAnzahl, WORD wPrompt,
-                  WORD wCursor)
-{
-    if (nAnzahl > 0)
-        tool.SetPrompts(pPrompts, pCursor, nAnzahl);
-    else
-        tool.SetPrompts(&wPrompt, &wCursor, 1);
-}
 } // namespace
-
-CWZGraphObjAuswahlBase::CWZGraphObjAuswahlBase(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,
-                                               CWZCallback* pCallback, WORD wOptionen, WORD wAuswahlFlags,
-                                               WORD wAnzahl, const WORD* pPrompts, const WORD* pCursor, int nAnzahl)
-    : CWZGOAuswahlBase(nToolId, pBlatt, pBereich, pCallback, wAuswahlFlags, wAnzahl, wOptionen)
-{
-    SetzePrompts(*this, pPrompts, pCursor, nAnzahl, IDS_AUSWAHL_OBJEKT, IDC_AUSWAHL_OBJEKT);
-}
 
 CGraphObj* CWZGraphObjAuswahlBase::GetNearest(const CPunkt2D& p)
 {
     // A tie keeps the first registered.
     return NaechsterKandidat(p, true);
-}
-
-CWZFlaechenAuswahlBase::CWZFlaechenAuswahlBase(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,
-                                               CWZCallback* pCallback, WORD wOptionen, WORD wAuswahlFlags,
-                                               WORD wAnzahl, const WORD* pPrompts, const WORD* pCursor, int nAnzahl)
-    : CWZGOAuswahlBase(nToolId, pBlatt, pBereich, pCallback, wAuswahlFlags, wAnzahl, wOptionen)
-{
-    SetzePrompts(*this, pPrompts, pCursor, nAnzahl, IDS_AUSWAHL_FLAECHE, IDC_AUSWAHL_FLAECHE);
 }
 
 CGraphObj* CWZFlaechenAuswahlBase::GetNearest(const CPunkt2D& p)
@@ -76,10 +50,11 @@ CGraphObj* CWZFlaechenAuswahlBase::GetNearest(const CPunkt2D& p)
 
 CWZKantenAuswahlBase::CWZKantenAuswahlBase(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,
                                            CWZCallback* pCallback, WORD wOptionen, WORD wAuswahlFlags,
-                                           WORD wAnzahl, const WORD* pPrompts, const WORD* pCursor, int nAnzahl)
-    : CWZGOAuswahlBase(nToolId, pBlatt, pBereich, pCallback, wAuswahlFlags, wAnzahl, wOptionen)
+                                           WORD wAnzahl, const WORD* pPrompts, const WORD* pCursor,
+                                           int nAnzahl)
+    : CWZFamilienAuswahlBase(nToolId, pBlatt, pBereich, pCallback, wOptionen, wAuswahlFlags, wAnzahl,
+                             pPrompts, pCursor, nAnzahl)
 {
-    SetzePrompts(*this, pPrompts, pCursor, nAnzahl, IDS_AUSWAHL_KANTE, IDC_AUSWAHL_KANTE);
 }
 
 CWZKantenAuswahlBase::~CWZKantenAuswahlBase() = default;

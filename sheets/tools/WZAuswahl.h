@@ -12,6 +12,7 @@
 #include "geometry/areas/Flaeche.h"
 #include "graphics/objects/GOFlaeche.h"
 #include "sheets/tools/WZGOAuswahlBase.h"
+#include "sprache/common/ids/ViewIds.h"
 
 #include <algorithm>
 #include <memory>
@@ -21,30 +22,45 @@
 class CBereichsID;
 class CKantenGitter;
 
-class CWZGraphObjAuswahlBase : public CWZGOAuswahlBase
+// The start the families share: the prompts and cursors of the pick steps, or without them
+// (nAnzahl 0) the family's one prompt and cursor.
+template <WORD wPrompt, WORD wCursor> class CWZFamilienAuswahlBase : public CWZGOAuswahlBase
 {
 public:
-    // Without ids: "Select an object".
-    CWZGraphObjAuswahlBase(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich, CWZCallback* pCallback,
-                           WORD wOptionen, WORD wAuswahlFlags, WORD wAnzahl, const WORD* pPrompts,
-                           const WORD* pCursor, int nAnzahl);
+    CWZFamilienAuswahlBase(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,
+                           CWZCallback* pCallback, WORD wOptionen, WORD wAuswahlFlags, WORD wAnzahl,
+                           const WORD* pPrompts, const WORD* pCursor, int nAnzahl)
+        : CWZGOAuswahlBase(nToolId, pBlatt, pBereich, pCallback, wAuswahlFlags, wAnzahl, wOptionen)
+    {
+        static constexpr WORD kPrompt = wPrompt, kCursor = wCursor;
+        if (nAnzahl > 0)
+            SetPrompts(pPrompts, pCursor, nAnzahl);
+        else
+            SetPrompts(&kPrompt, &kCursor, 1);
+    }
+};
+
+// "Select an object".
+class CWZGraphObjAuswahlBase : public CWZFamilienAuswahlBase<IDS_AUSWAHL_OBJEKT, IDC_AUSWAHL_OBJEKT>
+{
+public:
+    using CWZFamilienAuswahlBase::CWZFamilienAuswahlBase;
     CGraphObj* GetNearest(const CPunkt2D& p) override;
 };
 
-class CWZFlaechenAuswahlBase : public CWZGOAuswahlBase
+// "Select plane".
+class CWZFlaechenAuswahlBase : public CWZFamilienAuswahlBase<IDS_AUSWAHL_FLAECHE, IDC_AUSWAHL_FLAECHE>
 {
 public:
-    // Without ids: "Select plane".
-    CWZFlaechenAuswahlBase(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich, CWZCallback* pCallback,
-                           WORD wOptionen, WORD wAuswahlFlags, WORD wAnzahl, const WORD* pPrompts,
-                           const WORD* pCursor, int nAnzahl);
+    using CWZFamilienAuswahlBase::CWZFamilienAuswahlBase;
     CGraphObj* GetNearest(const CPunkt2D& p) override;
 };
 
-class CWZKantenAuswahlBase : public CWZGOAuswahlBase
+// "Select edge".
+class CWZKantenAuswahlBase : public CWZFamilienAuswahlBase<IDS_AUSWAHL_KANTE, IDC_AUSWAHL_KANTE>
 {
 public:
-    // Without ids: "Select edge".
+    // Made and destroyed where the grid's type is known.
     CWZKantenAuswahlBase(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich, CWZCallback* pCallback,
                          WORD wOptionen, WORD wAuswahlFlags, WORD wAnzahl, const WORD* pPrompts,
                          const WORD* pCursor, int nAnzahl);

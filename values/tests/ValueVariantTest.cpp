@@ -49,6 +49,7 @@ TEST(ValueVariant, NumbersTakeFloatingAndTextVariantsAndZeroForTheRest)
         Double length;
         length.SetVariant(c.variant);
         EXPECT_DOUBLE_EQ(length.m_Value, c.expected) << c.name;
+        EXPECT_EQ(length.m_Status, CBasisWert::kSet) << c.name;
     }
 }
 

@@ -573,3 +573,32 @@ TEST_F(UiDialog, DialogShowsWithThePlaceAndSizeItGaveItselfBeforeShowing)
             << "template " << templateSize.cx << " x " << templateSize.cy;
     }
 }
+
+TEST_F(UiDialog, TemplateControlsAreMadeOfTheirClassDisabledWhereTheTemplateSays)
+{
+    constexpr int IDC_UNKNOWN = 1050;
+    CDialog dlg;
+    ASSERT_TRUE(dlg.CreateIndirect(
+        Template("Controls", 120, 60,
+                 {Item("Edit", "", IDC_COUNT, ES_LEFT | WS_BORDER | WS_DISABLED, 7, 7, 50, 14),
+                  Item("Button", "&A", IDC_KIND_A, BS_PUSHBUTTON, 7, 25, 50, 14),
+                  Item("TamNoSuchClass", "", IDC_UNKNOWN, 0, 60, 7, 50, 14)})));
+    CWnd* pEdit = dlg.GetDlgItem(IDC_COUNT);
+    ASSERT_NE(dynamic_cast<CEdit*>(pEdit), nullptr);
+    EXPECT_FALSE(pEdit->IsWindowEnabled());
+    ASSERT_NE(dynamic_cast<CButton*>(dlg.GetDlgItem(IDC_KIND_A)), nullptr);
+    EXPECT_TRUE(dlg.GetDlgItem(IDC_KIND_A)->IsWindowEnabled());
+    EXPECT_NE(dlg.GetDlgItem(IDC_UNKNOWN), nullptr)
+        << "a class the layer does not know still gets its window";
+
+    // A control made on its own, as a dialog bar makes those of its template.
+    const std::unique_ptr<CWnd> pButton = CDialog::CreateTemplateControl(
+        Item("Button", "B", IDC_SIDE_L, BS_PUSHBUTTON | WS_DISABLED, 0, 0, 0, 0), CRect(60, 25, 110, 39),
+        &dlg);
+    ASSERT_NE(dynamic_cast<CButton*>(pButton.get()), nullptr);
+    EXPECT_EQ(pButton->GetParent(), &dlg);
+    EXPECT_EQ(dlg.GetDlgItem(IDC_SIDE_L), pButton.get());
+    EXPECT_FALSE(pButton->IsWindowEnabled());
+    pButton->DestroyWindow();
+    dlg.DestroyWindow();
+}

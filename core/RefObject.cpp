@@ -299,11 +299,6 @@ CObject* CRefObject::CreateObject()
 }
 TAM_IMPLEMENT_RUNTIMECLASS(CRefObject, CObject, 1, CRefObject::CreateObject)
 
-void CRefObject::operator delete(void* p) noexcept
-{
-    ObjectPool::FreeSized(p);
-}
-
 CRefObject::~CRefObject()
 {
     if (m_pSet)

@@ -299,6 +299,11 @@ CObject* CRefObject::CreateObject()
 }
 TAM_IMPLEMENT_RUNTIMECLASS(CRefObject, CObject, 1, CRefObject::CreateObject)
 
+void CRefObject::operator delete(void* p, std::size_t nSize) noexcept
+{
+    ObjectPool::Free(p, nSize);
+}
+
 CRefObject::~CRefObject()
 {
     if (m_pSet)

@@ -242,8 +242,8 @@ public:
         ObjectPool::Free(pBlock, nSize);
     }
     static void* operator new(std::size_t nSize) { return ObjectPool::Allocate(nSize); }
-    // Only for a constructor that fails.
-    static void operator delete(void* p, std::size_t nSize) noexcept { ObjectPool::Free(p, nSize); }
+    // Only for a constructor that fails; out of line, as the rare path it is.
+    static void operator delete(void* p, std::size_t nSize) noexcept;
 
     CRefObjectSet* m_pSet = nullptr;
 

@@ -2,7 +2,8 @@
 // shared objects, beside writing (with the file synced to the disk, as a save does) and reading the
 // same bytes without the object model (from the page cache, and from the storage with the file's
 // cached pages dropped first), as the reference for speed. Each benchmark reports the file's
-// size, its objects, the rate and the peak memory it needed beyond what was in use when it started.
+// size, its objects, the rate and the peak memory it needed beyond what was in use when it started;
+// a load also reports its page faults, each the first write into memory the process had not used.
 // The loads run first and open files that a child process made, so that the first run of each
 // size counts what a load needs in a process that has held no larger project; a load reports that
 // peak for every run of its size.
@@ -29,6 +30,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -54,6 +56,14 @@ struct Speicher
     }
     static double Jetzt() { return 1024.0 * static_cast<double>(Kilobytes("VmRSS:")); }
     static double Spitze() { return 1024.0 * static_cast<double>(Kilobytes("VmHWM:")); }
+    // The page faults of the process so far that the system served without reading a file: the
+    // first writes into memory it had not used yet.
+    static long Seitenfehler()
+    {
+        rusage nutzung{};
+        ::getrusage(RUSAGE_SELF, &nutzung);
+        return nutzung.ru_minflt;
+    }
 };
 
 // An empty project under the document's name.
@@ -183,16 +193,21 @@ void ProjektLaden(benchmark::State& state)
     // may run a size more than once, and later runs reuse what the first one left free.
     static std::map<std::int64_t, double> s_spitzen;
     double& dSpitze = s_spitzen[state.range(0)];
+    long nSeitenfehler = 0;
     for (auto _ : state)
     {
+        const long nVorher = Speicher::Seitenfehler();
         if (!store.Load(strPfad.c_str()))
             state.SkipWithError("the project did not load");
+        nSeitenfehler += Speicher::Seitenfehler() - nVorher;
         state.PauseTiming();
         dSpitze = std::max(dSpitze, Speicher::Spitze() - dVorher);
         store.Clear();
         state.ResumeTiming();
     }
     Kennzahlen(state, strPfad, dSpitze);
+    state.counters["faults"] =
+        benchmark::Counter(static_cast<double>(nSeitenfehler), benchmark::Counter::kAvgIterations);
 }
 
 // The file's bytes written to a new file and synced to the disk, without the object model.

@@ -17,8 +17,10 @@ void ObjectPool::Detail::FreeOutOfLine(void* p, std::size_t nSize) noexcept
 {
     if (!p)
         return;
+    // Sized, so that the address checker of a build without the pool tells a size that is not the
+    // one the piece was made with.
     if (!AusDemPool(nSize))
-        ::operator delete(p);
+        ::operator delete(p, nSize);
     else if (CBlockPool* pPool = t_pPool)
         pPool->Free(p);
     else

@@ -48,9 +48,6 @@ inline bool AusDemPool(std::size_t nSize)
     return bPool && nSize - 1 < CBlockPool::nLargest;
 }
 
-// Room in front of a piece of unknown size for its size, keeping the piece aligned.
-inline constexpr std::size_t nKopf = alignof(std::max_align_t);
-
 // The ways apart from the common one: a large piece, the thread's first piece, a full block.
 void* AllocateOutOfLine(std::size_t nSize);
 void FreeOutOfLine(void* p, std::size_t nSize) noexcept;
@@ -73,22 +70,5 @@ inline void Free(void* p, std::size_t nSize) noexcept
         if (CBlockPool* pPool = Detail::t_pPool) [[likely]]
             return pPool->Free(p);
     Detail::FreeOutOfLine(p, nSize);
-}
-
-// The same for callers that do not know the size when they give the piece back: the size is kept
-// in front of the piece.
-inline void* AllocateSized(std::size_t nSize)
-{
-    auto* pKopf = static_cast<std::byte*>(Allocate(nSize + Detail::nKopf));
-    *reinterpret_cast<std::size_t*>(pKopf) = nSize + Detail::nKopf;
-    return pKopf + Detail::nKopf;
-}
-
-inline void FreeSized(void* p) noexcept
-{
-    if (!p)
-        return;
-    std::byte* pKopf = static_cast<std::byte*>(p) - Detail::nKopf;
-    Free(pKopf, *reinterpret_cast<std::size_t*>(pKopf));
 }
 } // namespace ObjectPool

@@ -299,9 +299,9 @@ CObject* CRefObject::CreateObject()
 }
 TAM_IMPLEMENT_RUNTIMECLASS(CRefObject, CObject, 1, CRefObject::CreateObject)
 
-void CRefObject::operator delete(void* p) noexcept
+void CRefObject::operator delete(void* p, std::size_t nSize) noexcept
 {
-    ObjectPool::FreeSized(p);
+    ObjectPool::Free(p, nSize);
 }
 
 CRefObject::~CRefObject()

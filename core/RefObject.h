@@ -230,18 +230,20 @@ public:
 
     // A directly deleted object is marked dying before any destructor runs, so that members that
     // give back references to it while they die cannot destroy it a second time. Shared objects
-    // come and go by the thousand, so their memory comes from the object model's pool.
-    static void operator delete(CRefObject* p, std::destroying_delete_t)
+    // come and go by the thousand, so their memory comes from the object model's pool; the
+    // deletion is told the size of the object's own class, as its allocation was, so that the
+    // piece keeps no size of its own.
+    static void operator delete(CRefObject* p, std::destroying_delete_t, std::size_t nSize)
     {
         p->m_nFlags |= flagDying;
         // The whole object's address, which its allocation answered; no type is compared for it.
         void* pBlock = dynamic_cast<void*>(p);
         p->~CRefObject();
-        ObjectPool::FreeSized(pBlock);
+        ObjectPool::Free(pBlock, nSize);
     }
-    static void* operator new(std::size_t nSize) { return ObjectPool::AllocateSized(nSize); }
-    // Only for a constructor that fails.
-    static void operator delete(void* p) noexcept;
+    static void* operator new(std::size_t nSize) { return ObjectPool::Allocate(nSize); }
+    // Only for a constructor that fails; out of line, as the rare path it is.
+    static void operator delete(void* p, std::size_t nSize) noexcept;
 
     CRefObjectSet* m_pSet = nullptr;
 

@@ -1,5 +1,6 @@
 #include "core/store/HashSet.h"
 
+#include "core/ObjectPool.h"
 #include "core/ReadObjectOf.h"
 #include "core/RefObjectArray.h"
 #include "core/store/SetIter.h"
@@ -25,12 +26,28 @@ struct CHashSet::CNodeBlock
     CNodeBlock* m_pNext;
     UINT m_nNodes;
     CHashSetNode* Nodes() { return reinterpret_cast<CHashSetNode*>(this + 1); }
+    static std::size_t SizeFor(UINT nNodes) { return sizeof(CNodeBlock) + nNodes * sizeof(CHashSetNode); }
 };
 
 namespace
 {
 // Marks the nodes of a block that is about to be released while the free list is purged.
 CRefObject* const kReleasedMarker = reinterpret_cast<CRefObject*>(alignof(CRefObject));
+
+// The chains' heads and the node blocks come from the object model's pool, as the shared objects
+// do: a project holds a set in every body and face, whose small arrays and blocks would each be
+// a trip through the general allocator, and the pool keeps its memory for the next project.
+CHashSetNode** NewBuckets(UINT nBuckets)
+{
+    auto** pBuckets = static_cast<CHashSetNode**>(ObjectPool::Allocate(nBuckets * sizeof(CHashSetNode*)));
+    std::fill_n(pBuckets, nBuckets, nullptr);
+    return pBuckets;
+}
+
+void FreeBuckets(CHashSetNode** pBuckets, UINT nBuckets) noexcept
+{
+    ObjectPool::Free(pBuckets, nBuckets * sizeof(CHashSetNode*));
+}
 } // namespace
 
 CObject* CHashSet::CreateObject()
@@ -86,18 +103,18 @@ BOOL CHashSet::Contains(const CRefObject* pElement) const
 void CHashSet::EnsureBuckets()
 {
     if (!m_pBuckets)
-        m_pBuckets = new CHashSetNode*[m_nBuckets]();
+        m_pBuckets = NewBuckets(m_nBuckets);
 }
 
 void CHashSet::GrowBuckets(UINT nBuckets)
 {
     if (nBuckets <= m_nBuckets && m_pBuckets)
         return;
-    auto** pNew = new CHashSetNode*[nBuckets]();
+    auto** pNew = NewBuckets(nBuckets);
     if (m_pBuckets)
         for (UINT i = 0; i < m_nBuckets; ++i)
             pNew[i] = m_pBuckets[i];
-    delete[] m_pBuckets;
+    FreeBuckets(m_pBuckets, m_nBuckets);
     m_pBuckets = pNew;
     m_nBuckets = nBuckets;
 }
@@ -290,7 +307,7 @@ void CHashSet::RemoveAll()
                 delete pElement;
         }
     }
-    delete[] m_pBuckets;
+    FreeBuckets(m_pBuckets, m_nBuckets);
     m_pBuckets = nullptr;
     m_nCount = 0;
     AttachIterators(pIters);
@@ -415,7 +432,7 @@ WORD CHashSet::SetHashSize(WORD nBuckets, WORD nBlockSize)
 {
     if (nBuckets && nBuckets != m_nBuckets)
     {
-        auto** pNew = new CHashSetNode*[nBuckets]();
+        auto** pNew = NewBuckets(nBuckets);
         for (UINT i = 0; m_pBuckets && i < m_nBuckets; ++i)
         {
             while (CHashSetNode* pNode = m_pBuckets[i])
@@ -426,7 +443,7 @@ WORD CHashSet::SetHashSize(WORD nBuckets, WORD nBlockSize)
                 pNew[nTarget] = pNode;
             }
         }
-        delete[] m_pBuckets;
+        FreeBuckets(m_pBuckets, m_nBuckets);
         m_pBuckets = pNew;
         m_nBuckets = nBuckets;
         ResetIterators(0);
@@ -440,8 +457,7 @@ CHashSetNode* CHashSet::NewNode()
 {
     if (!m_pFreeList)
     {
-        auto* pBlock = static_cast<CNodeBlock*>(
-            ::operator new(sizeof(CNodeBlock) + m_nBlockSize * sizeof(CHashSetNode)));
+        auto* pBlock = static_cast<CNodeBlock*>(ObjectPool::Allocate(CNodeBlock::SizeFor(m_nBlockSize)));
         pBlock->m_pNext = m_pBlocks;
         pBlock->m_nNodes = m_nBlockSize;
         m_pBlocks = pBlock;
@@ -499,7 +515,7 @@ void CHashSet::FreeUnusedBlocks() noexcept
     while (pToFree)
     {
         CNodeBlock* pNext = pToFree->m_pNext;
-        ::operator delete(pToFree);
+        ObjectPool::Free(pToFree, CNodeBlock::SizeFor(pToFree->m_nNodes));
         pToFree = pNext;
     }
 }
@@ -510,7 +526,7 @@ void CHashSet::ReleaseBlocks() noexcept
     while (CNodeBlock* pBlock = m_pBlocks)
     {
         m_pBlocks = pBlock->m_pNext;
-        ::operator delete(pBlock);
+        ObjectPool::Free(pBlock, CNodeBlock::SizeFor(pBlock->m_nNodes));
     }
 }
 

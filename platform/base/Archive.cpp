@@ -55,7 +55,10 @@ CArchive::CArchive(CFile* pFile, UINT nMode, int nBufSize, void*)
     if (IsStoring())
         m_nMark = TakeMark();
     if (IsLoading())
-        m_loadArray.push_back({nullptr, false});
+    {
+        TakeSpareMap();
+        m_loadArray.push_back(0);
+    }
 }
 
 CArchive::~CArchive()
@@ -79,6 +82,8 @@ CArchive::~CArchive()
     Abort();
     if (m_nMark)
         GiveBackMark();
+    if (IsLoading())
+        LeaveSpareMap();
 }
 
 class CArchive::CNestingLevel
@@ -297,6 +302,24 @@ void CArchive::CheckCountFits(ULONGLONG nCount, UINT nMinBytes) const
         Fail(CArchiveException::endOfFile);
 }
 
+namespace
+{
+// The room of the largest map of objects that a loading archive of the thread left, empty.
+thread_local std::vector<std::uintptr_t> t_spareMap;
+} // namespace
+
+void CArchive::TakeSpareMap()
+{
+    m_loadArray.swap(t_spareMap);
+    m_loadArray.clear();
+}
+
+void CArchive::LeaveSpareMap() noexcept
+{
+    if (m_loadArray.capacity() > t_spareMap.capacity())
+        m_loadArray.swap(t_spareMap);
+}
+
 void CArchive::ReserveForTheRest()
 {
     // Small maps double; from this size on the rate read so far is a fair guess.
@@ -343,7 +366,7 @@ void CArchive::MapObject(const CObject* pOb)
             MapNewObject(pOb);
     }
     else
-        MapLoaded(const_cast<CObject*>(pOb), false);
+        MapLoaded(reinterpret_cast<std::uintptr_t>(pOb));
 }
 
 void CArchive::MapNewObject(const CObject* pOb)
@@ -432,6 +455,24 @@ void CArchive::WriteNewObject(const CObject* pOb)
     const_cast<CObject*>(pOb)->Serialize(*this);
 }
 
+// Inline, as the step of every object read: called out of line, it would cost more than it does.
+inline CRuntimeClass* CArchive::ReferencedClass(DWORD nIndex, const CRuntimeClass* pClassRefRequested,
+                                                UINT& nSchema)
+{
+    const std::uintptr_t nEntry = nIndex < m_loadArray.size() ? m_loadArray[nIndex] : 0;
+    if (!(nEntry & nClassEntry))
+        FailBadIndex();
+    CLoadedClass& loaded = m_loadedClasses[nEntry >> 1];
+    if (pClassRefRequested && pClassRefRequested != loaded.pDerivedFrom)
+    {
+        if (!loaded.pClass->IsDerivedFrom(pClassRefRequested))
+            Fail(CArchiveException::badClass);
+        loaded.pDerivedFrom = pClassRefRequested;
+    }
+    nSchema = loaded.nSchema;
+    return loaded.pClass;
+}
+
 CRuntimeClass* CArchive::ReadClassOfTag(WORD wTag, const CRuntimeClass* pClassRefRequested, UINT* pSchema,
                                         DWORD* pObTag)
 {
@@ -456,33 +497,28 @@ CRuntimeClass* CArchive::ReadClassOfTag(WORD wTag, const CRuntimeClass* pClassRe
         pClass = CRuntimeClass::Load(*this, &nSchema);
         if (!pClass || pClass->m_wSchema == NOT_SERIAL_SCHEMA)
             Fail(CArchiveException::badClass);
-        if (nSchema != (pClass->m_wSchema & ~VERSIONABLE_SCHEMA))
-        {
-            if (!(pClass->m_wSchema & VERSIONABLE_SCHEMA))
-                Fail(CArchiveException::badSchema);
-            m_schemaMap[pClass] = nSchema;
-        }
-        MapLoaded(pClass, true);
+        const UINT nOwnSchema = pClass->m_wSchema & ~VERSIONABLE_SCHEMA;
+        if (nSchema != nOwnSchema && !(pClass->m_wSchema & VERSIONABLE_SCHEMA))
+            Fail(CArchiveException::badSchema);
+        // References to a class read with a schema other than its own, under any of its entries,
+        // read their objects with the last such schema.
+        UINT nReferenceSchema = nSchema;
+        for (CLoadedClass& loaded : m_loadedClasses)
+            if (loaded.pClass == pClass)
+            {
+                if (nSchema != nOwnSchema)
+                    loaded.nSchema = nSchema;
+                else
+                    nReferenceSchema = loaded.nSchema;
+            }
+        m_loadedClasses.push_back({pClass, nullptr, nReferenceSchema});
+        MapLoaded((static_cast<std::uintptr_t>(m_loadedClasses.size() - 1) << 1) | nClassEntry);
+        if (pClassRefRequested && !pClass->IsDerivedFrom(pClassRefRequested))
+            Fail(CArchiveException::badClass);
+        m_loadedClasses.back().pDerivedFrom = pClassRefRequested;
     }
     else
-    {
-        const DWORD nIndex = obTag & ~dwBigClassTag;
-        if (nIndex == 0 || nIndex >= m_loadArray.size() || !m_loadArray[nIndex].bClass)
-            Fail(CArchiveException::badIndex);
-        pClass = static_cast<CRuntimeClass*>(m_loadArray[nIndex].p);
-        nSchema = pClass->m_wSchema & ~VERSIONABLE_SCHEMA;
-        if (!m_schemaMap.empty())
-            if (const auto it = m_schemaMap.find(pClass); it != m_schemaMap.end())
-                nSchema = it->second;
-    }
-
-    if (pClassRefRequested && (pClass != m_pClassChecked || pClassRefRequested != m_pClassCheckedFor))
-    {
-        if (!pClass->IsDerivedFrom(pClassRefRequested))
-            Fail(CArchiveException::badClass);
-        m_pClassChecked = pClass;
-        m_pClassCheckedFor = pClassRefRequested;
-    }
+        pClass = ReferencedClass(obTag & ~dwBigClassTag, pClassRefRequested, nSchema);
     if (pSchema)
         *pSchema = nSchema;
     else
@@ -504,12 +540,15 @@ CObject* CArchive::ReadNewObject(WORD wTag, const CRuntimeClass* pClassRefReques
 {
     UINT nSchema = 0;
     DWORD obTag = 0;
-    const CRuntimeClass* pClass = ReadClassOfTag(wTag, pClassRefRequested, &nSchema, &obTag);
+    // A reference to a class read before, the most of what comes here, takes the short way.
+    const CRuntimeClass* pClass = (wTag & wClassTag) && wTag != wNewClassTag
+                                      ? ReferencedClass(wTag & ~wClassTag, pClassRefRequested, nSchema)
+                                      : ReadClassOfTag(wTag, pClassRefRequested, &nSchema, &obTag);
     if (!pClass)
     {
-        if (obTag >= m_loadArray.size() || m_loadArray[obTag].bClass)
+        if (obTag >= m_loadArray.size() || (m_loadArray[obTag] & nClassEntry))
             Fail(CArchiveException::badIndex);
-        CObject* pOb = static_cast<CObject*>(m_loadArray[obTag].p);
+        CObject* pOb = reinterpret_cast<CObject*>(m_loadArray[obTag]);
         if (pOb && pClassRefRequested && !pOb->IsKindOf(pClassRefRequested))
             Fail(CArchiveException::badClass);
         return pOb;
@@ -527,7 +566,7 @@ CObject* CArchive::ReadNewObject(WORD wTag, const CRuntimeClass* pClassRefReques
     try
     {
         // Mapped before its contents are read, so they may refer back to it.
-        MapLoaded(pOb, false);
+        MapLoaded(reinterpret_cast<std::uintptr_t>(pOb));
         if (m_pLoadListener)
             m_pLoadListener->OnObjectCreated(pOb);
         m_nObjectSchema = nSchema;
@@ -538,8 +577,8 @@ CObject* CArchive::ReadNewObject(WORD wTag, const CRuntimeClass* pClassRefReques
     {
         // The object and whatever was read into it are gone: no entry may point at them.
         for (std::size_t i = nIndex; i < m_loadArray.size(); ++i)
-            if (!m_loadArray[i].bClass)
-                m_loadArray[i].p = nullptr;
+            if (!(m_loadArray[i] & nClassEntry))
+                m_loadArray[i] = 0;
         m_nObjectSchema = nSchemaSaved;
         if (pKeeper)
             pKeeper->Discard(pOb);

@@ -135,9 +135,9 @@ public:
         const bool bBig = wTag == wBigObjectTag && m_nReadEnd - m_nBufPos >= sizeof(DWORD);
         const DWORD nIndex = bBig ? DecodeLittleEndian<DWORD>(m_buffer.data() + m_nBufPos) : wTag;
         if ((wTag < wBigObjectTag || bBig) && nIndex < m_loadArray.size())
-            if (const LoadEntry& entry = m_loadArray[nIndex]; !entry.bClass)
+            if (const std::uintptr_t nEntry = m_loadArray[nIndex]; !(nEntry & nClassEntry))
             {
-                auto* pOb = static_cast<CObject*>(entry.p);
+                auto* pOb = reinterpret_cast<CObject*>(nEntry);
                 if (!pOb || !pClass || pOb->IsKindOf(pClass))
                 {
                     if (bBig)
@@ -245,10 +245,18 @@ public:
     CDocument* m_pDocument = nullptr;
 
 private:
-    struct LoadEntry
+    // Loading: an entry of the map of objects is the object's address, or for a class the place of
+    // its record among the classes read, shifted up past this mark.
+    static constexpr std::uintptr_t nClassEntry = 1;
+    static_assert(alignof(CObject) > nClassEntry);
+    // Loading: a class read, with the schema that the objects of its references are read with and
+    // the class last asked for that it was found derived from, which the objects of a run of one
+    // kind ask again and again.
+    struct CLoadedClass
     {
-        void* p; // a CRuntimeClass* or a CObject*
-        bool bClass;
+        CRuntimeClass* pClass;
+        const CRuntimeClass* pDerivedFrom;
+        UINT nSchema;
     };
 
     // One level of objects read or written inside another, for as long as it lives.
@@ -274,17 +282,25 @@ private:
     void ReadExact(void* lpBuf, UINT nCount); // raises endOfFile when the file ends first
     // Loading: the bytes the file and the buffer still hold.
     ULONGLONG BytesLeft() const;
-    // Loading: maps the next object or class. A full map makes room once for as many more as the
-    // rest of the file holds at the rate read so far, so that a large load copies its map seldom
-    // and leaves little of it unused.
-    void MapLoaded(void* p, bool bClass)
+    // Loading: maps the next object or class entry. A full map makes room once for as many more as
+    // the rest of the file holds at the rate read so far, so that a large load copies its map
+    // seldom and leaves little of it unused.
+    void MapLoaded(std::uintptr_t nEntry)
     {
         CheckCount();
         if (m_loadArray.size() == m_loadArray.capacity()) [[unlikely]]
             ReserveForTheRest();
-        m_loadArray.push_back({p, bClass});
+        m_loadArray.push_back(nEntry);
     }
     void ReserveForTheRest();
+    // Loading: the class of a reference to the class of entry nIndex, checked against the class
+    // asked for (any when null), with the schema its objects are read with.
+    CRuntimeClass* ReferencedClass(DWORD nIndex, const CRuntimeClass* pClassRefRequested, UINT& nSchema);
+    // Loading: the map of objects takes over the room that the last one of the thread left, and
+    // leaves its own for the next, so that a load after another writes into memory the program
+    // already has instead of faulting in fresh pages and copying the map as it grows.
+    void TakeSpareMap();
+    void LeaveSpareMap() noexcept;
     void WriteReference(DWORD nIndex, bool bClass)
     {
         if (nIndex < wBigObjectTag)
@@ -405,13 +421,8 @@ private:
     // object or class (index 0 is null).
     CPointerIndex m_storeMap;
     CClassSeen m_classesSeen[nClassesSeen];
-    std::vector<LoadEntry> m_loadArray;
-    // Classes read with a schema other than their own (versionable classes only).
-    std::map<const CRuntimeClass*, UINT> m_schemaMap;
-    // Loading: the last class found derived from the class asked for, which the objects of a run
-    // of one kind ask again and again.
-    const CRuntimeClass* m_pClassChecked = nullptr;
-    const CRuntimeClass* m_pClassCheckedFor = nullptr;
+    std::vector<std::uintptr_t> m_loadArray;
+    std::vector<CLoadedClass> m_loadedClasses;
     // Storing: bytes [0, m_nBufEnd) wait to be written; loading: [m_nBufPos, m_nBufEnd) are unread.
     std::vector<BYTE> m_buffer;
     std::size_t m_nBufPos = 0;

@@ -345,6 +345,11 @@ TEST(CArchiveTest, DamagedOrUnexpectedStreamsAreRefused)
         std::unique_ptr<CObject> point(ar.ReadObject(nullptr));
         delete ar.ReadObject(nullptr);
     };
+    const auto pointAsPointThenNode = [](CArchive& ar)
+    {
+        std::unique_ptr<CObject> point(ar.ReadObject(RUNTIME_CLASS(CArcPoint)));
+        delete ar.ReadObject(RUNTIME_CLASS(CArcNode));
+    };
     const auto classOnly = [](CArchive& ar) { ar.ReadClass(); };
     const auto text = [](CArchive& ar)
     {
@@ -375,6 +380,10 @@ TEST(CArchiveTest, DamagedOrUnexpectedStreamsAreRefused)
         {"class that is not serialisable", "FFFF FFFF 0500 4346696C65", any, CArchiveException::badClass},
         {"new object of another class", point, node, CArchiveException::badClass},
         {"shared object of another class", point + "0200", pointThenNode, CArchiveException::badClass},
+        {"new object of a class read before as another class", point + "0180 08000000", pointThenNode,
+         CArchiveException::badClass},
+        {"the same after the class was asked for as itself", point + "0180 08000000", pointAsPointThenNode,
+         CArchiveException::badClass},
         {"big reference to a shared object of another class", point + "FF7F 02000000", pointThenNode,
          CArchiveException::badClass},
         {"big object reference to a class", point + "FF7F 01000000", pointThenAny,
@@ -387,6 +396,15 @@ TEST(CArchiveTest, DamagedOrUnexpectedStreamsAreRefused)
     };
     for (const auto& c : cases)
         EXPECT_EQ(LoadCause(Bytes(c.hex), c.read), c.cause) << c.what;
+}
+
+TEST(CArchiveTest, ALoadAfterAnotherKnowsNoneOfItsObjectsAndClasses)
+{
+    LoadBytes(Bytes(kGraph), [](CArchive& ar) { delete ar.ReadObject(nullptr); });
+    for (const char* reference : {"0200", "0400", "0180", "0380"})
+        EXPECT_EQ(LoadCause(Bytes(reference), [](CArchive& ar) { delete ar.ReadObject(nullptr); }),
+                  CArchiveException::badIndex)
+            << reference;
 }
 
 TEST(CArchiveTest, VersionableClassReadsItsOlderVersions)

@@ -22,6 +22,12 @@ public:
     // out. The object learns its place among the watched ones, which the registrations made while
     // it is read record, so that the search finds their holders without looking them up.
     void Watch(CRefObject* pObject);
+    // Follows an object that a loading archive has just created and is about to read, when it is a
+    // shared object (see CreatedRefObject); a listener of the load calls it with each object it hears of.
+    void WatchCreated(CObject* pObject);
+    // Makes room up front for following that many objects, so that a load does not copy the list as it
+    // grows; where the room cannot be had, the list grows as it goes.
+    void Reserve(std::size_t nObjects) noexcept;
     // Follows the object and holds it until FreeUnheld, which weighs it without that count: an
     // object whose holder is about to let go of it (a store that empties itself) does not die and
     // take the knowledge of what it holds with it before the cycles are found.
@@ -53,7 +59,8 @@ public:
 
 private:
     std::vector<CRefObject*> FindUnheld() const;
-    // Fetches the objects and registrations that a walk over the places reads a little later.
+    // Fetches the objects (and their registrations) that a walk over the places reads a little later.
+    void FetchObjectAhead(std::size_t n) const noexcept;
     void FetchAhead(std::size_t n) const noexcept;
     // Whether every watched object alive is held from outside, settled in one walk in the order of
     // the places; false also where the walk cannot settle it.
@@ -62,19 +69,27 @@ private:
     // Whether every watched object alive is held, settled through the holders noted while the
     // objects were read; false also where that cannot settle it. Only while no holding of a watched
     // object was given up or moved.
-    bool AllWatchedHeldThroughNotedHolders() const;
+    // It takes the noted holders over for its own marks, so that it needs no memory of its own:
+    // nothing reads them after it.
+    bool AllWatchedHeldThroughNotedHolders();
 
-    // At each object's load place; null for one that died. A dying object empties its own entry
-    // (Forget), which costs the many objects of a load less than a registered pointer each.
-    std::vector<CRefObject*> m_objects;
-    // What the watch noted of the owning holders of the object at each place (see NoteHolding):
-    // the place of a watched object that holds it from inside, 0 for none, and how many there are.
-    struct CHolders
+    // Each watched object at its load place, with what the watch noted of its owning holders (see
+    // NoteHolding): the place of a watched object that holds it from inside, 0 for none, and how many
+    // there are. One entry for the three, since a noted holding and the walks read them together.
+    struct CWatched
     {
-        std::uint32_t nPlace;
+        // Null for one that died: a dying object empties its own entry (Forget), which costs the
+        // many objects of a load less than a registered pointer each.
+        CRefObject* pObject;
+        std::uint32_t nHolderPlace;
         std::uint32_t nOwning;
     };
-    std::vector<CHolders> m_holders;
+    std::vector<CWatched> m_watched;
+    // The bytes of the object at the place NoteHolding last found a holder in, so that the many
+    // holdings an object takes while it is read find its bytes once; a place names one object only.
+    std::uint32_t m_nBytesPlace = 0;
+    const char* m_pBytesBegin = nullptr;
+    const char* m_pBytesEnd = nullptr;
     // Those of them that are held here.
     std::deque<CRefPointer<CRefObject>> m_taken;
     // The next older watch of this thread, which Forget searches too.

@@ -175,6 +175,20 @@ public:
 } s_refObjectKeeper;
 } // namespace
 
+CRefObject* CreatedRefObject(CObject* pObject)
+{
+    const CReadings& readings = t_readings;
+    if (readings.nCount)
+        if (const CReading& reading = readings.pEntries[readings.nCount - 1];
+            reading.pObject == pObject && reading.nDepth == readings.nDepth)
+            return reading.pRefPart && (reading.pRefPart->m_nFlags & CBaseRefObject::flagRefObject)
+                       ? static_cast<CRefObject*>(reading.pRefPart)
+                       : nullptr;
+    // Not taken by the keeper (none installed, or no room for its entry).
+    return pObject && pObject->IsKindOf(RUNTIME_CLASS(CRefObject)) ? static_cast<CRefObject*>(pObject)
+                                                                   : nullptr;
+}
+
 void CBaseRefObject::RemoveFromSet() {}
 
 CBaseRefObject::~CBaseRefObject()

@@ -257,6 +257,10 @@ DECLARE_RUNTIME_CLASS_OF(CRefObject)
 // The reference part of an object, null for null and for an object without one. Shared objects,
 // the common case, are told by their run-time class without a run-time cast.
 CBaseRefObject* RefPartOf(CObject* pObject);
+// The shared object (CRefObject) that a loading archive has just created and is about to read; null
+// for an object of another kind. The archive's keeper told the object's kind when it took it, which a
+// listener of the load, told right after, takes instead of testing the class again.
+CRefObject* CreatedRefObject(CObject* pObject);
 
 // Calls the function with each CRefObject in existence, so that a holder found by its address can be
 // traced to the object it lies in (see OwnershipCycles.h). The function must create and delete no

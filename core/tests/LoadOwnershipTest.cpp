@@ -176,11 +176,7 @@ namespace
 class CWatchCreated : public CArchiveLoadListener
 {
 public:
-    void OnObjectCreated(CObject* pObject) override
-    {
-        if (pObject->IsKindOf(RUNTIME_CLASS(CRefObject)))
-            m_created.Watch(static_cast<CRefObject*>(pObject));
-    }
+    void OnObjectCreated(CObject* pObject) override { m_created.WatchCreated(pObject); }
     COwnershipCycles m_created;
 };
 

@@ -13,6 +13,20 @@ namespace
 {
 constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
+// How many places ahead of a walk over the places the objects are fetched.
+constexpr std::size_t nObjectAhead = 16;
+
+// Fetches an object's counts, flags and place, which may lie on two lines, and its set.
+inline void FetchObject(const CRefObject* pObject, bool bSet) noexcept
+{
+    if (!pObject)
+        return;
+    __builtin_prefetch(static_cast<const CBaseRefObject*>(pObject));
+    __builtin_prefetch(&pObject->m_nLoadPlace);
+    if (bSet)
+        __builtin_prefetch(&pObject->m_pSet);
+}
+
 // Where the whole object begins and ends, whose bytes hold its members.
 const char* BeginOf(const CRefObject* pObject)
 {
@@ -276,38 +290,37 @@ void COwnershipCycles::NoteHoldingChanged() noexcept
     ++t_nHoldingsChanged;
 }
 
-void COwnershipCycles::NoteHolding(const CBaseRefObject* pHeld, const void* pHolder,
+void COwnershipCycles::NoteHolding(CBaseRefObject* pHeld, const void* pHolder,
                                    const CBaseRefObject* pBeingRead) noexcept
 {
+    // An object of an older watch, or one whose watch is over, is noted nowhere: a holder that is
+    // not noted only leaves the search to read more.
     COwnershipCycles* pWatch = t_pNewestWatch;
     const std::size_t nHeld = pHeld->m_nLoadPlace;
     const std::size_t nHolder = pBeingRead ? pBeingRead->m_nLoadPlace : 0;
+    if (!pWatch || nHolder == 0 || nHolder == nHeld || nHeld > pWatch->m_watched.size() ||
+        nHolder > pWatch->m_watched.size())
+        return;
     const auto WatchedAt = [pWatch](std::size_t nPlace, const CBaseRefObject* pObject) -> const CRefObject*
     {
         const CRefObject* pEntry = pWatch->m_watched[nPlace - 1].pObject;
         return pEntry && static_cast<const CBaseRefObject*>(pEntry) == pObject ? pEntry : nullptr;
     };
-    if (!pWatch || nHeld > pWatch->m_watched.size() || !WatchedAt(nHeld, pHeld))
-    {
-        // An object of an older watch, or one whose watch is over: its holders are not counted.
-        ++t_nHoldingsChanged;
+    const CRefObject* pHolderObject = WatchedAt(nHolder, pBeingRead);
+    if (!pHolderObject || !WatchedAt(nHeld, pHeld))
         return;
+    if (pWatch->m_nBytesPlace != nHolder)
+    {
+        pWatch->m_nBytesPlace = static_cast<std::uint32_t>(nHolder);
+        pWatch->m_pBytesBegin = BeginOf(pHolderObject);
+        pWatch->m_pBytesEnd = EndOf(pHolderObject, pWatch->m_pBytesBegin);
     }
-    CWatched& held = pWatch->m_watched[nHeld - 1];
-    ++held.nOwning;
-    if (held.nHolderPlace == 0 && nHolder != 0 && nHolder != nHeld && nHolder <= pWatch->m_watched.size())
-        if (const CRefObject* pHolderObject = WatchedAt(nHolder, pBeingRead))
-        {
-            if (pWatch->m_nBytesPlace != nHolder)
-            {
-                pWatch->m_nBytesPlace = static_cast<std::uint32_t>(nHolder);
-                pWatch->m_pBytesBegin = BeginOf(pHolderObject);
-                pWatch->m_pBytesEnd = EndOf(pHolderObject, pWatch->m_pBytesBegin);
-            }
-            const auto* p = static_cast<const char*>(pHolder);
-            if (pWatch->m_pBytesBegin <= p && p < pWatch->m_pBytesEnd)
-                held.nHolderPlace = static_cast<std::uint32_t>(nHolder);
-        }
+    const auto* p = static_cast<const char*>(pHolder);
+    if (pWatch->m_pBytesBegin <= p && p < pWatch->m_pBytesEnd)
+    {
+        pWatch->m_watched[nHeld - 1].nHolderPlace = static_cast<std::uint32_t>(nHolder);
+        pHeld->m_nFlags |= CBaseRefObject::flagHolderNoted;
+    }
 }
 
 void COwnershipCycles::Watch(CRefObject* pObject)
@@ -317,12 +330,9 @@ void COwnershipCycles::Watch(CRefObject* pObject)
     // An object watched again leaves the older watch, which then counts it as none of its own.
     if (pObject->m_nLoadPlace)
         Forget(pObject);
-    // The owning holders it has when the watch begins, which a new object has none of.
-    std::uint32_t nOwning = 0;
-    for (const CReferrerNode* pNode = pObject->m_pReferrers; pNode; pNode = pNode->m_pNext)
-        nOwning += pNode->IsOwning();
-    m_watched.push_back({pObject, 0, nOwning});
+    m_watched.push_back({pObject, 0, 0});
     pObject->m_nLoadPlace = static_cast<std::uint32_t>(m_watched.size());
+    pObject->m_nFlags &= static_cast<WORD>(~CBaseRefObject::flagHolderNoted);
 }
 
 void COwnershipCycles::WatchCreated(CObject* pObject)
@@ -352,24 +362,22 @@ void COwnershipCycles::Take(CRefObject* pObject)
     m_taken.emplace_back(pObject);
 }
 
-void COwnershipCycles::FetchObjectAhead(std::size_t n) const noexcept
+// Inline, as FetchAhead: a walk over the places asks one of them at every place.
+inline void COwnershipCycles::FetchObjectAhead(std::size_t n) const noexcept
 {
-    // The objects may lie scattered: the one some places ahead is fetched (its counts and its set,
-    // which may lie on the next line) while this one is read.
-    constexpr std::size_t nObjectAhead = 16;
+    // The objects may lie scattered: the one some places ahead is fetched while this one is read,
+    // its set only where it hangs from no noted holder.
     if (n + nObjectAhead < m_watched.size())
-        if (const CRefObject* pAhead = m_watched[n + nObjectAhead].pObject)
-        {
-            __builtin_prefetch(static_cast<const CBaseRefObject*>(pAhead));
-            __builtin_prefetch(&pAhead->m_pSet);
-        }
+        if (const CWatched& ahead = m_watched[n + nObjectAhead]; ahead.pObject)
+            FetchObject(ahead.pObject, !ahead.nHolderPlace);
 }
 
-void COwnershipCycles::FetchAhead(std::size_t n) const noexcept
+inline void COwnershipCycles::FetchAhead(std::size_t n) const noexcept
 {
     // So may their registrations: the first registration of the object a few places ahead and the
     // second of one nearer still.
-    FetchObjectAhead(n);
+    if (n + nObjectAhead < m_watched.size())
+        FetchObject(m_watched[n + nObjectAhead].pObject, true);
     constexpr std::size_t nRegistrationAhead = 8, nSecondRegistrationAhead = 4;
     if (n + nRegistrationAhead < m_watched.size())
         if (const CRefObject* pAhead = m_watched[n + nRegistrationAhead].pObject)
@@ -487,9 +495,8 @@ bool COwnershipCycles::AllWatchedHeldThroughNotedHolders()
     // own members hangs from the watched object that held it from inside while being read, or
     // from the one that holds its set; one with neither is held when it has more counts than owning
     // holders (a count from outside). An object is then held when its chain of such objects ends in
-    // one held from outside: the objects are read once in their order, their holders not at all,
-    // and the chains only in the places noted. Each entry's count of owning holders, once read,
-    // gives way to the object's mark, and the place it hangs from stays in the entry.
+    // one held from outside: the objects are read once in their order, their holders only where they
+    // hang from none, and the chains only in the places noted.
     const std::size_t nObjects = m_watched.size();
     enum : std::uint32_t
     {
@@ -514,39 +521,51 @@ bool COwnershipCycles::AllWatchedHeldThroughNotedHolders()
     {
         FetchObjectAhead(i);
         CWatched& entry = m_watched[i];
-        const std::uint32_t nOwning = entry.nOwning;
-        entry.nOwning = none;
+        entry.nMark = none;
         const CRefObject* pObject = entry.pObject;
         if (!pObject || pObject->m_nLoadPlace != i + 1 || pObject->IsDying())
             continue;
         const int nCount = pObject->m_nRefCount;
         if (nCount <= pObject->GetInternalRefCount())
             return false;
-        entry.nOwning = hanging;
+        if (!entry.nHolderPlace)
+            if (const CRefObjectSet* pSet = pObject->m_pSet)
+                if (const CBaseRefObject* pSetObject = pSet->GetSetObject())
+                    entry.nHolderPlace = PlaceHolding(pSetObject->m_nLoadPlace, pSet);
         if (entry.nHolderPlace)
+        {
+            entry.nMark = hanging;
             continue;
-        if (const CRefObjectSet* pSet = pObject->m_pSet)
-            if (const CBaseRefObject* pSetObject = pSet->GetSetObject())
-                if ((entry.nHolderPlace = PlaceHolding(pSetObject->m_nLoadPlace, pSet)) != 0)
-                    continue;
-        if (static_cast<std::uint32_t>(nCount) <= nOwning)
+        }
+        int nOwning = 0;
+        for (const CReferrerNode* pNode = pObject->m_pReferrers; pNode; pNode = pNode->m_pNext)
+            nOwning += pNode->IsOwning();
+        if (nCount <= nOwning)
             return false;
-        entry.nOwning = held;
+        entry.nMark = held;
     }
     std::vector<std::size_t> chain;
     for (std::size_t i = 0; i < nObjects; ++i)
     {
-        std::size_t n = i;
-        for (; m_watched[n].nOwning == hanging; n = m_watched[n].nHolderPlace - 1)
+        // Most hang from one found held already.
+        if (m_watched[i].nMark != hanging)
+            continue;
+        if (m_watched[m_watched[i].nHolderPlace - 1].nMark == held)
         {
-            m_watched[n].nOwning = walked;
+            m_watched[i].nMark = held;
+            continue;
+        }
+        std::size_t n = i;
+        for (; m_watched[n].nMark == hanging; n = m_watched[n].nHolderPlace - 1)
+        {
+            m_watched[n].nMark = walked;
             chain.push_back(n);
         }
         // A chain that runs into itself or out of the search proves nothing.
-        if (!chain.empty() && m_watched[n].nOwning != held)
+        if (!chain.empty() && m_watched[n].nMark != held)
             return false;
         for (std::size_t k : chain)
-            m_watched[k].nOwning = held;
+            m_watched[k].nMark = held;
         chain.clear();
     }
     return true;

@@ -293,21 +293,26 @@ void COwnershipCycles::NoteHoldingChanged() noexcept
 void COwnershipCycles::NoteHolding(CBaseRefObject* pHeld, const void* pHolder,
                                    const CBaseRefObject* pBeingRead) noexcept
 {
-    // An object of an older watch, or one whose watch is over, is noted nowhere: a holder that is
-    // not noted only leaves the search to read more.
     COwnershipCycles* pWatch = t_pNewestWatch;
     const std::size_t nHeld = pHeld->m_nLoadPlace;
     const std::size_t nHolder = pBeingRead ? pBeingRead->m_nLoadPlace : 0;
-    if (!pWatch || nHolder == 0 || nHolder == nHeld || nHeld > pWatch->m_watched.size() ||
-        nHolder > pWatch->m_watched.size())
-        return;
     const auto WatchedAt = [pWatch](std::size_t nPlace, const CBaseRefObject* pObject) -> const CRefObject*
     {
         const CRefObject* pEntry = pWatch->m_watched[nPlace - 1].pObject;
         return pEntry && static_cast<const CBaseRefObject*>(pEntry) == pObject ? pEntry : nullptr;
     };
+    if (!pWatch || nHeld > pWatch->m_watched.size() || !WatchedAt(nHeld, pHeld))
+    {
+        // An object of an older watch, or one whose watch is over: its holders are not counted.
+        ++t_nHoldingsChanged;
+        return;
+    }
+    CWatched& held = pWatch->m_watched[nHeld - 1];
+    ++held.nOwning;
+    if (nHolder == 0 || nHolder == nHeld || nHolder > pWatch->m_watched.size())
+        return;
     const CRefObject* pHolderObject = WatchedAt(nHolder, pBeingRead);
-    if (!pHolderObject || !WatchedAt(nHeld, pHeld))
+    if (!pHolderObject)
         return;
     if (pWatch->m_nBytesPlace != nHolder)
     {
@@ -318,7 +323,8 @@ void COwnershipCycles::NoteHolding(CBaseRefObject* pHeld, const void* pHolder,
     const auto* p = static_cast<const char*>(pHolder);
     if (pWatch->m_pBytesBegin <= p && p < pWatch->m_pBytesEnd)
     {
-        pWatch->m_watched[nHeld - 1].nHolderPlace = static_cast<std::uint32_t>(nHolder);
+        // The search no longer needs its count of owning holders.
+        held.nHolderPlace = static_cast<std::uint32_t>(nHolder);
         pHeld->m_nFlags |= CBaseRefObject::flagHolderNoted;
     }
 }
@@ -330,7 +336,11 @@ void COwnershipCycles::Watch(CRefObject* pObject)
     // An object watched again leaves the older watch, which then counts it as none of its own.
     if (pObject->m_nLoadPlace)
         Forget(pObject);
-    m_watched.push_back({pObject, 0, 0});
+    // The owning holders it has when the watch begins, which a new object has none of.
+    std::uint32_t nOwning = 0;
+    for (const CReferrerNode* pNode = pObject->m_pReferrers; pNode; pNode = pNode->m_pNext)
+        nOwning += pNode->IsOwning();
+    m_watched.push_back({pObject, 0, nOwning});
     pObject->m_nLoadPlace = static_cast<std::uint32_t>(m_watched.size());
     pObject->m_nFlags &= static_cast<WORD>(~CBaseRefObject::flagHolderNoted);
 }
@@ -495,16 +505,18 @@ bool COwnershipCycles::AllWatchedHeldThroughNotedHolders()
     // own members hangs from the watched object that held it from inside while being read, or
     // from the one that holds its set; one with neither is held when it has more counts than owning
     // holders (a count from outside). An object is then held when its chain of such objects ends in
-    // one held from outside: the objects are read once in their order, their holders only where they
-    // hang from none, and the chains only in the places noted.
+    // one held from outside: the objects are read once in their order, their holders not at all,
+    // and the chains only in the places noted.
     const std::size_t nObjects = m_watched.size();
-    enum : std::uint32_t
+    enum : std::uint8_t
     {
         none, // no object of the search
         hanging,
         walked,
         held
     };
+    // Apart from the entries, so that the look at a holder's mark stays in few cache lines.
+    std::vector<std::uint8_t> state(nObjects, none);
     // The place of the watched object alive whose bytes hold the holder, 0 for none.
     const auto PlaceHolding = [this](std::size_t nPlace, const void* pHolder) -> std::uint32_t
     {
@@ -521,7 +533,6 @@ bool COwnershipCycles::AllWatchedHeldThroughNotedHolders()
     {
         FetchObjectAhead(i);
         CWatched& entry = m_watched[i];
-        entry.nMark = none;
         const CRefObject* pObject = entry.pObject;
         if (!pObject || pObject->m_nLoadPlace != i + 1 || pObject->IsDying())
             continue;
@@ -534,38 +545,35 @@ bool COwnershipCycles::AllWatchedHeldThroughNotedHolders()
                     entry.nHolderPlace = PlaceHolding(pSetObject->m_nLoadPlace, pSet);
         if (entry.nHolderPlace)
         {
-            entry.nMark = hanging;
+            state[i] = hanging;
             continue;
         }
-        int nOwning = 0;
-        for (const CReferrerNode* pNode = pObject->m_pReferrers; pNode; pNode = pNode->m_pNext)
-            nOwning += pNode->IsOwning();
-        if (nCount <= nOwning)
+        if (static_cast<std::uint32_t>(nCount) <= entry.nOwning)
             return false;
-        entry.nMark = held;
+        state[i] = held;
     }
     std::vector<std::size_t> chain;
     for (std::size_t i = 0; i < nObjects; ++i)
     {
         // Most hang from one found held already.
-        if (m_watched[i].nMark != hanging)
+        if (state[i] != hanging)
             continue;
-        if (m_watched[m_watched[i].nHolderPlace - 1].nMark == held)
+        if (state[m_watched[i].nHolderPlace - 1] == held)
         {
-            m_watched[i].nMark = held;
+            state[i] = held;
             continue;
         }
         std::size_t n = i;
-        for (; m_watched[n].nMark == hanging; n = m_watched[n].nHolderPlace - 1)
+        for (; state[n] == hanging; n = m_watched[n].nHolderPlace - 1)
         {
-            m_watched[n].nMark = walked;
+            state[n] = walked;
             chain.push_back(n);
         }
         // A chain that runs into itself or out of the search proves nothing.
-        if (!chain.empty() && m_watched[n].nMark != held)
+        if (!chain.empty() && state[n] != held)
             return false;
         for (std::size_t k : chain)
-            m_watched[k].nMark = held;
+            state[k] = held;
         chain.clear();
     }
     return true;

@@ -46,12 +46,13 @@ public:
     static void Forget(const CBaseRefObject* pObject) noexcept;
 
     // Called for the owning registrations on an object with a load place, with the shared part of
-    // the object being read (null for none), until one is noted. The newest watch notes one other
-    // watched object that holds it from inside while being read, as a load holds nearly all it
-    // creates, and marks the object (flagHolderNoted), so that its further holdings cost no call: as
-    // long as no holding of a watched object is given up or moved, the search then follows those
-    // objects instead of reading every holder, and counts the owning holders only of the few objects
-    // that hang from none.
+    // the object being read (null for none), until one is noted. The newest watch counts the owning
+    // holders of each of its objects and notes one other watched object that holds it from inside
+    // while being read, as a load holds nearly all it creates; it then marks the object
+    // (flagHolderNoted), whose further holdings cost no call, since the search no longer needs their
+    // count: as long as no holding of a watched object is given up or moved (nor one of an object
+    // of another watch without a noted holder made), the search follows those objects instead of
+    // reading every holder.
     static void NoteHolding(CBaseRefObject* pHeld, const void* pHolder,
                             const CBaseRefObject* pBeingRead) noexcept;
     // Called where an owning holding of an object with a load place is given up or moved: the
@@ -70,19 +71,20 @@ private:
     // Whether every watched object alive is held, settled through the holders noted while the
     // objects were read; false also where that cannot settle it. Only while no holding of a watched
     // object was given up or moved.
-    // It keeps its marks in the entries, so that it needs no memory of its own.
+    // It keeps the places of set holders it finds in the entries.
     bool AllWatchedHeldThroughNotedHolders();
 
-    // Each watched object at its load place, with the place of a watched object that holds it from
-    // inside as the watch noted it (see NoteHolding), 0 for none, and the mark of the walk over the
-    // noted holders. One entry for them, since a noted holding and the walks read them together.
+    // Each watched object at its load place, with what the watch noted of its owning holders (see
+    // NoteHolding): the place of a watched object that holds it from inside, 0 for none, and how many
+    // there are until then. One entry for the three, since a noted holding and the walks read them
+    // together.
     struct CWatched
     {
         // Null for one that died: a dying object empties its own entry (Forget), which costs the
         // many objects of a load less than a registered pointer each.
         CRefObject* pObject;
         std::uint32_t nHolderPlace;
-        std::uint32_t nMark;
+        std::uint32_t nOwning;
     };
     std::vector<CWatched> m_watched;
     // The bytes of the object at the place NoteHolding last found a holder in, so that the many

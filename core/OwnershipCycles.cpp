@@ -5,12 +5,27 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <new>
 #include <unordered_set>
 #include <utility>
 
 namespace
 {
 constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
+// How many places ahead of a walk over the places the objects are fetched.
+constexpr std::size_t nObjectAhead = 16;
+
+// Fetches an object's counts, flags and place, which may lie on two lines, and its set.
+inline void FetchObject(const CRefObject* pObject, bool bSet) noexcept
+{
+    if (!pObject)
+        return;
+    __builtin_prefetch(static_cast<const CBaseRefObject*>(pObject));
+    __builtin_prefetch(&pObject->m_nLoadPlace);
+    if (bSet)
+        __builtin_prefetch(&pObject->m_pSet);
+}
 
 // Where the whole object begins and ends, whose bytes hold its members.
 const char* BeginOf(const CRefObject* pObject)
@@ -261,8 +276,8 @@ void COwnershipCycles::Forget(const CBaseRefObject* pObject) noexcept
 {
     const std::size_t nPlace = pObject->m_nLoadPlace;
     for (COwnershipCycles* pWatch = t_pNewestWatch; pWatch; pWatch = pWatch->m_pOlder)
-        if (nPlace <= pWatch->m_objects.size())
-            if (CRefObject*& pEntry = pWatch->m_objects[nPlace - 1];
+        if (nPlace <= pWatch->m_watched.size())
+            if (CRefObject*& pEntry = pWatch->m_watched[nPlace - 1].pObject;
                 pEntry && static_cast<const CBaseRefObject*>(pEntry) == pObject)
             {
                 pEntry = nullptr;
@@ -275,7 +290,7 @@ void COwnershipCycles::NoteHoldingChanged() noexcept
     ++t_nHoldingsChanged;
 }
 
-void COwnershipCycles::NoteHolding(const CBaseRefObject* pHeld, const void* pHolder,
+void COwnershipCycles::NoteHolding(CBaseRefObject* pHeld, const void* pHolder,
                                    const CBaseRefObject* pBeingRead) noexcept
 {
     COwnershipCycles* pWatch = t_pNewestWatch;
@@ -283,25 +298,35 @@ void COwnershipCycles::NoteHolding(const CBaseRefObject* pHeld, const void* pHol
     const std::size_t nHolder = pBeingRead ? pBeingRead->m_nLoadPlace : 0;
     const auto WatchedAt = [pWatch](std::size_t nPlace, const CBaseRefObject* pObject) -> const CRefObject*
     {
-        const CRefObject* pEntry = pWatch->m_objects[nPlace - 1];
+        const CRefObject* pEntry = pWatch->m_watched[nPlace - 1].pObject;
         return pEntry && static_cast<const CBaseRefObject*>(pEntry) == pObject ? pEntry : nullptr;
     };
-    if (!pWatch || nHeld > pWatch->m_objects.size() || !WatchedAt(nHeld, pHeld))
+    if (!pWatch || nHeld > pWatch->m_watched.size() || !WatchedAt(nHeld, pHeld))
     {
         // An object of an older watch, or one whose watch is over: its holders are not counted.
         ++t_nHoldingsChanged;
         return;
     }
-    CHolders& holders = pWatch->m_holders[nHeld - 1];
-    ++holders.nOwning;
-    if (holders.nPlace == 0 && nHolder != 0 && nHolder != nHeld && nHolder <= pWatch->m_objects.size())
-        if (const CRefObject* pHolderObject = WatchedAt(nHolder, pBeingRead))
-        {
-            const char* pBegin = BeginOf(pHolderObject);
-            const auto* p = static_cast<const char*>(pHolder);
-            if (pBegin <= p && p < EndOf(pHolderObject, pBegin))
-                holders.nPlace = static_cast<std::uint32_t>(nHolder);
-        }
+    CWatched& held = pWatch->m_watched[nHeld - 1];
+    ++held.nOwning;
+    if (nHolder == 0 || nHolder == nHeld || nHolder > pWatch->m_watched.size())
+        return;
+    const CRefObject* pHolderObject = WatchedAt(nHolder, pBeingRead);
+    if (!pHolderObject)
+        return;
+    if (pWatch->m_nBytesPlace != nHolder)
+    {
+        pWatch->m_nBytesPlace = static_cast<std::uint32_t>(nHolder);
+        pWatch->m_pBytesBegin = BeginOf(pHolderObject);
+        pWatch->m_pBytesEnd = EndOf(pHolderObject, pWatch->m_pBytesBegin);
+    }
+    const auto* p = static_cast<const char*>(pHolder);
+    if (pWatch->m_pBytesBegin <= p && p < pWatch->m_pBytesEnd)
+    {
+        // The search no longer needs its count of owning holders.
+        held.nHolderPlace = static_cast<std::uint32_t>(nHolder);
+        pHeld->m_nFlags |= CBaseRefObject::flagHolderNoted;
+    }
 }
 
 void COwnershipCycles::Watch(CRefObject* pObject)
@@ -315,9 +340,28 @@ void COwnershipCycles::Watch(CRefObject* pObject)
     std::uint32_t nOwning = 0;
     for (const CReferrerNode* pNode = pObject->m_pReferrers; pNode; pNode = pNode->m_pNext)
         nOwning += pNode->IsOwning();
-    m_holders.push_back({0, nOwning});
-    m_objects.push_back(pObject);
-    pObject->m_nLoadPlace = static_cast<std::uint32_t>(m_objects.size());
+    m_watched.push_back({pObject, 0, nOwning});
+    pObject->m_nLoadPlace = static_cast<std::uint32_t>(m_watched.size());
+    pObject->m_nFlags &= static_cast<WORD>(~CBaseRefObject::flagHolderNoted);
+}
+
+void COwnershipCycles::WatchCreated(CObject* pObject)
+{
+    Watch(CreatedRefObject(pObject));
+}
+
+void COwnershipCycles::Reserve(std::size_t nObjects) noexcept
+{
+    if (nObjects > m_watched.max_size())
+        return;
+    try
+    {
+        m_watched.reserve(nObjects);
+    }
+    catch (const std::bad_alloc&)
+    {
+        // Only the room up front is missing: the list grows as it goes.
+    }
 }
 
 void COwnershipCycles::Take(CRefObject* pObject)
@@ -328,23 +372,28 @@ void COwnershipCycles::Take(CRefObject* pObject)
     m_taken.emplace_back(pObject);
 }
 
-void COwnershipCycles::FetchAhead(std::size_t n) const noexcept
+// Inline, as FetchAhead: a walk over the places asks one of them at every place.
+inline void COwnershipCycles::FetchObjectAhead(std::size_t n) const noexcept
 {
-    // The objects may lie scattered, and so may their registrations: the object some places ahead is
-    // fetched (its counts and its set, which may lie on the next line), the first registration of
-    // the one a few places ahead and the second of one nearer still, while this one is read.
-    constexpr std::size_t nObjectAhead = 16, nRegistrationAhead = 8, nSecondRegistrationAhead = 4;
-    if (n + nObjectAhead < m_objects.size())
-        if (const CRefObject* pAhead = m_objects[n + nObjectAhead])
-        {
-            __builtin_prefetch(static_cast<const CBaseRefObject*>(pAhead));
-            __builtin_prefetch(&pAhead->m_pSet);
-        }
-    if (n + nRegistrationAhead < m_objects.size())
-        if (const CRefObject* pAhead = m_objects[n + nRegistrationAhead])
+    // The objects may lie scattered: the one some places ahead is fetched while this one is read,
+    // its set only where it hangs from no noted holder.
+    if (n + nObjectAhead < m_watched.size())
+        if (const CWatched& ahead = m_watched[n + nObjectAhead]; ahead.pObject)
+            FetchObject(ahead.pObject, !ahead.nHolderPlace);
+}
+
+inline void COwnershipCycles::FetchAhead(std::size_t n) const noexcept
+{
+    // So may their registrations: the first registration of the object a few places ahead and the
+    // second of one nearer still.
+    if (n + nObjectAhead < m_watched.size())
+        FetchObject(m_watched[n + nObjectAhead].pObject, true);
+    constexpr std::size_t nRegistrationAhead = 8, nSecondRegistrationAhead = 4;
+    if (n + nRegistrationAhead < m_watched.size())
+        if (const CRefObject* pAhead = m_watched[n + nRegistrationAhead].pObject)
             __builtin_prefetch(pAhead->m_pReferrers);
-    if (n + nSecondRegistrationAhead < m_objects.size())
-        if (const CRefObject* pAhead = m_objects[n + nSecondRegistrationAhead])
+    if (n + nSecondRegistrationAhead < m_watched.size())
+        if (const CRefObject* pAhead = m_watched[n + nSecondRegistrationAhead].pObject)
             if (const CReferrerNode* pFirst = pAhead->m_pReferrers)
                 __builtin_prefetch(pFirst->m_pNext);
 }
@@ -368,8 +417,8 @@ void COwnershipCycles::FreeUnheld() noexcept
     // The objects keep their places, which no visit to each of them clears: a place names an object
     // only where a watch alive holds that very object there, so an object that dies later looks at
     // the watches alive then, and finds itself in none.
-    m_objects.clear();
-    m_holders.clear();
+    m_watched.clear();
+    m_nBytesPlace = 0;
     // Each unheld object gets a count first, so that none dies of another's release while they are
     // deleted one by one; a direct deletion marks the object dying and empties what refers to it,
     // the pointers of the taken ones too. The others taken are then let go as their holder would.
@@ -416,8 +465,8 @@ std::vector<CRefObject*> COwnershipCycles::FindUnheld() const
     const CHoldingGraph graph(nObjects, holdings);
     std::vector<bool> bWatched(nObjects, false);
     std::vector<std::size_t> watched;
-    for (const CRefObject* pObject : m_objects)
-        if (pObject)
+    for (const CWatched& entry : m_watched)
+        if (const CRefObject* pObject = entry.pObject)
             if (const std::size_t n = live.IndexOf(pObject); n != npos && !live.IsDying(n) && !bWatched[n])
             {
                 bWatched[n] = true;
@@ -450,7 +499,7 @@ std::vector<CRefObject*> COwnershipCycles::FindUnheld() const
     return unheld;
 }
 
-bool COwnershipCycles::AllWatchedHeldThroughNotedHolders() const
+bool COwnershipCycles::AllWatchedHeldThroughNotedHolders()
 {
     // While no holding of a watched object was given up or moved, each object counted beyond its
     // own members hangs from the watched object that held it from inside while being read, or
@@ -458,7 +507,7 @@ bool COwnershipCycles::AllWatchedHeldThroughNotedHolders() const
     // holders (a count from outside). An object is then held when its chain of such objects ends in
     // one held from outside: the objects are read once in their order, their holders not at all,
     // and the chains only in the places noted.
-    const std::size_t nObjects = m_objects.size();
+    const std::size_t nObjects = m_watched.size();
     enum : std::uint8_t
     {
         none, // no object of the search
@@ -466,50 +515,56 @@ bool COwnershipCycles::AllWatchedHeldThroughNotedHolders() const
         walked,
         held
     };
+    // Apart from the entries, so that the look at a holder's mark stays in few cache lines.
     std::vector<std::uint8_t> state(nObjects, none);
-    std::vector<std::uint32_t> hangsFrom(nObjects);
-    for (std::size_t i = 0; i < nObjects; ++i)
-        hangsFrom[i] = m_holders[i].nPlace;
     // The place of the watched object alive whose bytes hold the holder, 0 for none.
     const auto PlaceHolding = [this](std::size_t nPlace, const void* pHolder) -> std::uint32_t
     {
-        if (nPlace == 0 || nPlace > m_objects.size())
+        if (nPlace == 0 || nPlace > m_watched.size())
             return 0;
-        const CRefObject* pObject = m_objects[nPlace - 1];
+        const CRefObject* pObject = m_watched[nPlace - 1].pObject;
         if (!pObject || pObject->m_nLoadPlace != nPlace || pObject->IsDying())
             return 0;
         const char* pBegin = BeginOf(pObject);
         const auto* p = static_cast<const char*>(pHolder);
         return pBegin <= p && p < EndOf(pObject, pBegin) ? static_cast<std::uint32_t>(nPlace) : 0;
     };
-    constexpr std::size_t nAhead = 16;
     for (std::size_t i = 0; i < nObjects; ++i)
     {
-        if (i + nAhead < nObjects)
-            if (const CRefObject* pAhead = m_objects[i + nAhead])
-                __builtin_prefetch(static_cast<const CBaseRefObject*>(pAhead));
-        const CRefObject* pObject = m_objects[i];
+        FetchObjectAhead(i);
+        CWatched& entry = m_watched[i];
+        const CRefObject* pObject = entry.pObject;
         if (!pObject || pObject->m_nLoadPlace != i + 1 || pObject->IsDying())
             continue;
         const int nCount = pObject->m_nRefCount;
         if (nCount <= pObject->GetInternalRefCount())
             return false;
-        state[i] = hanging;
-        if (hangsFrom[i])
+        if (!entry.nHolderPlace)
+            if (const CRefObjectSet* pSet = pObject->m_pSet)
+                if (const CBaseRefObject* pSetObject = pSet->GetSetObject())
+                    entry.nHolderPlace = PlaceHolding(pSetObject->m_nLoadPlace, pSet);
+        if (entry.nHolderPlace)
+        {
+            state[i] = hanging;
             continue;
-        if (const CRefObjectSet* pSet = pObject->m_pSet)
-            if (const CBaseRefObject* pSetObject = pSet->GetSetObject())
-                if ((hangsFrom[i] = PlaceHolding(pSetObject->m_nLoadPlace, pSet)) != 0)
-                    continue;
-        if (static_cast<std::uint32_t>(nCount) <= m_holders[i].nOwning)
+        }
+        if (static_cast<std::uint32_t>(nCount) <= entry.nOwning)
             return false;
         state[i] = held;
     }
     std::vector<std::size_t> chain;
     for (std::size_t i = 0; i < nObjects; ++i)
     {
+        // Most hang from one found held already.
+        if (state[i] != hanging)
+            continue;
+        if (state[m_watched[i].nHolderPlace - 1] == held)
+        {
+            state[i] = held;
+            continue;
+        }
         std::size_t n = i;
-        for (; state[n] == hanging; n = hangsFrom[n] - 1)
+        for (; state[n] == hanging; n = m_watched[n].nHolderPlace - 1)
         {
             state[n] = walked;
             chain.push_back(n);
@@ -554,7 +609,7 @@ bool COwnershipCycles::AllWatchedHeldInLoadOrder() const
         std::uint32_t nPlace; // the holder's recorded place
         const void* pHolder;
     };
-    const std::size_t nObjects = m_objects.size();
+    const std::size_t nObjects = m_watched.size();
     std::vector<CWalked> walked(nObjects);
     std::vector<CLater> later;
     // Whether the holder lies in a walked object, at the place it recorded, that is held.
@@ -567,7 +622,7 @@ bool COwnershipCycles::AllWatchedHeldInLoadOrder() const
     for (std::uint32_t i = 0; i < nObjects; ++i)
     {
         FetchAhead(i);
-        const CRefObject* pObject = m_objects[i];
+        const CRefObject* pObject = m_watched[i].pObject;
         if (!pObject || pObject->m_nLoadPlace != i + 1 || pObject->IsDying())
             continue;
         CWalked& object = walked[i];
@@ -633,7 +688,7 @@ std::vector<CRefObject*> COwnershipCycles::FindUnheldWatched() const
         int nInternalRefCount = 0;
         bool bRead = false;
     };
-    const std::size_t nObjects = m_objects.size();
+    const std::size_t nObjects = m_watched.size();
     std::vector<CWatched> watched(nObjects);
     const auto Read = [&](std::size_t n) -> const CWatched&
     {
@@ -641,7 +696,7 @@ std::vector<CRefObject*> COwnershipCycles::FindUnheldWatched() const
         if (!object.bRead)
         {
             object.bRead = true;
-            if (const CRefObject* pObject = m_objects[n];
+            if (const CRefObject* pObject = m_watched[n].pObject;
                 pObject && pObject->m_nLoadPlace == n + 1 && !pObject->IsDying())
             {
                 object.pBegin = BeginOf(pObject);
@@ -688,7 +743,7 @@ std::vector<CRefObject*> COwnershipCycles::FindUnheldWatched() const
         FetchAhead(i);
         if (!Read(i).pBegin)
             continue;
-        const CRefObject* pObject = m_objects[i];
+        const CRefObject* pObject = m_watched[i].pObject;
         for (const CReferrerNode* pNode = pObject->m_pReferrers; pNode; pNode = pNode->m_pNext)
             if (pNode->IsOwning())
             {
@@ -764,6 +819,6 @@ std::vector<CRefObject*> COwnershipCycles::FindUnheldWatched() const
     std::vector<CRefObject*> unheld;
     for (std::size_t i = 0; i < nObjects; ++i)
         if (watched[i].pBegin && !bKept[i])
-            unheld.push_back(m_objects[i]);
+            unheld.push_back(m_watched[i].pObject);
     return unheld;
 }

@@ -22,6 +22,12 @@ public:
     // out. The object learns its place among the watched ones, which the registrations made while
     // it is read record, so that the search finds their holders without looking them up.
     void Watch(CRefObject* pObject);
+    // Follows an object that a loading archive has just created and is about to read, when it is a
+    // shared object (see CreatedRefObject); a listener of the load calls it with each object it hears of.
+    void WatchCreated(CObject* pObject);
+    // Makes room up front for following that many objects, so that a load does not copy the list as it
+    // grows; where the room cannot be had, the list grows as it goes.
+    void Reserve(std::size_t nObjects) noexcept;
     // Follows the object and holds it until FreeUnheld, which weighs it without that count: an
     // object whose holder is about to let go of it (a store that empties itself) does not die and
     // take the knowledge of what it holds with it before the cycles are found.
@@ -39,13 +45,15 @@ public:
     // drops it. An object keeps its place when its watch is done, and then is in no watch's list.
     static void Forget(const CBaseRefObject* pObject) noexcept;
 
-    // Called for every owning registration on an object with a load place, with the shared part of
-    // the object being read (null for none). The newest watch counts the owning holders of each of
-    // its objects and notes one other watched object that holds it from inside while being read,
-    // as a load holds nearly all it creates: as long as no holding of a watched object is given up
-    // or moved (nor one of an object of another watch made), the search then follows those objects
-    // instead of reading every holder.
-    static void NoteHolding(const CBaseRefObject* pHeld, const void* pHolder,
+    // Called for the owning registrations on an object with a load place, with the shared part of
+    // the object being read (null for none), until one is noted. The newest watch counts the owning
+    // holders of each of its objects and notes one other watched object that holds it from inside
+    // while being read, as a load holds nearly all it creates; it then marks the object
+    // (flagHolderNoted), whose further holdings cost no call, since the search no longer needs their
+    // count: as long as no holding of a watched object is given up or moved (nor one of an object
+    // of another watch without a noted holder made), the search follows those objects instead of
+    // reading every holder.
+    static void NoteHolding(CBaseRefObject* pHeld, const void* pHolder,
                             const CBaseRefObject* pBeingRead) noexcept;
     // Called where an owning holding of an object with a load place is given up or moved: the
     // watches alive then search in full.
@@ -53,7 +61,8 @@ public:
 
 private:
     std::vector<CRefObject*> FindUnheld() const;
-    // Fetches the objects and registrations that a walk over the places reads a little later.
+    // Fetch the objects (and their registrations) that a walk over the places reads a little later.
+    void FetchObjectAhead(std::size_t n) const noexcept;
     void FetchAhead(std::size_t n) const noexcept;
     // Whether every watched object alive is held from outside, settled in one walk in the order of
     // the places; false also where the walk cannot settle it.
@@ -62,19 +71,27 @@ private:
     // Whether every watched object alive is held, settled through the holders noted while the
     // objects were read; false also where that cannot settle it. Only while no holding of a watched
     // object was given up or moved.
-    bool AllWatchedHeldThroughNotedHolders() const;
+    // It keeps the places of set holders it finds in the entries.
+    bool AllWatchedHeldThroughNotedHolders();
 
-    // At each object's load place; null for one that died. A dying object empties its own entry
-    // (Forget), which costs the many objects of a load less than a registered pointer each.
-    std::vector<CRefObject*> m_objects;
-    // What the watch noted of the owning holders of the object at each place (see NoteHolding):
-    // the place of a watched object that holds it from inside, 0 for none, and how many there are.
-    struct CHolders
+    // Each watched object at its load place, with what the watch noted of its owning holders (see
+    // NoteHolding): the place of a watched object that holds it from inside, 0 for none, and how many
+    // there are until then. One entry for the three, since a noted holding and the walks read them
+    // together.
+    struct CWatched
     {
-        std::uint32_t nPlace;
+        // Null for one that died: a dying object empties its own entry (Forget), which costs the
+        // many objects of a load less than a registered pointer each.
+        CRefObject* pObject;
+        std::uint32_t nHolderPlace;
         std::uint32_t nOwning;
     };
-    std::vector<CHolders> m_holders;
+    std::vector<CWatched> m_watched;
+    // The bytes of the object at the place NoteHolding last found a holder in, so that the many
+    // holdings an object takes while it is read find its bytes once; a place names one object only.
+    std::uint32_t m_nBytesPlace = 0;
+    const char* m_pBytesBegin = nullptr;
+    const char* m_pBytesEnd = nullptr;
     // Those of them that are held here.
     std::deque<CRefPointer<CRefObject>> m_taken;
     // The next older watch of this thread, which Forget searches too.

@@ -50,13 +50,22 @@ CBaseRefObject::CBaseRefObject(const CBaseRefObject&)
     CLivingObjects::Add(this);
 }
 
-CBaseRefObject* RefPartOf(CObject* pObject)
+namespace
+{
+// Inline here, where a loading archive's keeper asks it of every object it takes.
+inline CBaseRefObject* RefPartOfObject(CObject* pObject)
 {
     if (!pObject)
         return nullptr;
     if (pObject->IsKindOf(RUNTIME_CLASS(CRefObject)))
         return static_cast<CRefObject*>(pObject);
     return dynamic_cast<CBaseRefObject*>(pObject);
+}
+} // namespace
+
+CBaseRefObject* RefPartOf(CObject* pObject)
+{
+    return RefPartOfObject(pObject);
 }
 
 void ForEachLiveRefObject(const std::function<void(const CRefObject*)>& visit)
@@ -155,7 +164,7 @@ public:
 
     void Hold(CObject* pOb) noexcept override
     {
-        auto* pRefPart = RefPartOf(pOb);
+        auto* pRefPart = RefPartOfObject(pOb);
         if (pRefPart)
             pRefPart->AddRef(1);
         EnterRead(pOb, pRefPart);
@@ -174,6 +183,20 @@ public:
     }
 } s_refObjectKeeper;
 } // namespace
+
+CRefObject* CreatedRefObject(CObject* pObject)
+{
+    const CReadings& readings = t_readings;
+    if (readings.nCount)
+        if (const CReading& reading = readings.pEntries[readings.nCount - 1];
+            reading.pObject == pObject && reading.nDepth == readings.nDepth)
+            return reading.pRefPart && (reading.pRefPart->m_nFlags & CBaseRefObject::flagRefObject)
+                       ? static_cast<CRefObject*>(reading.pRefPart)
+                       : nullptr;
+    // Not taken by the keeper (none installed, or no room for its entry).
+    return pObject && pObject->IsKindOf(RUNTIME_CLASS(CRefObject)) ? static_cast<CRefObject*>(pObject)
+                                                                   : nullptr;
+}
 
 void CBaseRefObject::RemoveFromSet() {}
 
@@ -247,8 +270,7 @@ int CBaseRefObject::GetExternalRefCount() const
     return nCount;
 }
 
-void CBaseRefObject::NoteOwningHolder(const CObject* pReferrer,
-                                      const CBaseRefObject* pBeingRead) const noexcept
+void CBaseRefObject::NoteOwningHolder(const CObject* pReferrer, const CBaseRefObject* pBeingRead) noexcept
 {
     COwnershipCycles::NoteHolding(this, pReferrer, pBeingRead);
 }

@@ -59,7 +59,10 @@ public:
         flagModified = 0x0002,
         flagKeep = 0x0004,
         flagInStore = 0x0008,
-        flagRefObject = 0x0010 // the reference part of a CRefObject
+        flagRefObject = 0x0010, // the reference part of a CRefObject
+        // The watch of the load that created the object noted an owning holder of it inside another
+        // object it follows, and needs to hear of no further one (see OwnershipCycles.h).
+        flagHolderNoted = 0x0020
     };
 
     // Every object is registered while it lives, linked into its thread's list through the objects
@@ -130,7 +133,7 @@ private:
     void Unlink(CReferrerNode* pNode) noexcept;
     // What a load's ownership check learns of registrations (see OwnershipCycles.h), out of line:
     // only objects a load created have a load place.
-    void NoteOwningHolder(const CObject* pReferrer, const CBaseRefObject* pBeingRead) const noexcept;
+    void NoteOwningHolder(const CObject* pReferrer, const CBaseRefObject* pBeingRead) noexcept;
     static void NoteOwningHolderGone() noexcept;
 #ifndef NDEBUG
     void CheckOwnNode(const CReferrerNode* pNode) const noexcept;
@@ -159,7 +162,7 @@ inline CReferrerNode* CBaseRefObject::AddReferrer(CObject* pReferrer, CReferrerN
     if (m_pReferrers)
         m_pReferrers->m_ppPrev = &pNode->m_pNext;
     m_pReferrers = pNode;
-    if (m_nLoadPlace && pNode->IsOwning()) [[unlikely]]
+    if (m_nLoadPlace && pNode->IsOwning() && !(m_nFlags & flagHolderNoted)) [[unlikely]]
         NoteOwningHolder(pReferrer, pBeingRead);
     return pNode;
 }
@@ -259,6 +262,10 @@ DECLARE_RUNTIME_CLASS_OF(CRefObject)
 // The reference part of an object, null for null and for an object without one. Shared objects,
 // the common case, are told by their run-time class without a run-time cast.
 CBaseRefObject* RefPartOf(CObject* pObject);
+// The shared object (CRefObject) that a loading archive has just created and is about to read; null
+// for an object of another kind. The archive's keeper told the object's kind when it took it, which a
+// listener of the load, told right after, takes instead of testing the class again.
+CRefObject* CreatedRefObject(CObject* pObject);
 
 // Calls the function with each CRefObject in existence, so that a holder found by its address can be
 // traced to the object it lies in (see OwnershipCycles.h). The function must create and delete no

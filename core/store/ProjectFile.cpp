@@ -46,11 +46,18 @@ void ReleaseArchiveKeepers()
 class CCreatedObjects : public CArchiveLoadListener
 {
 public:
-    void OnObjectCreated(CObject* pObject) override
+    // Makes room up front for the objects the file can hold, so that the list of them is not copied
+    // as it grows: a stored object rarely takes fewer than 16 bytes, and the room not used is never
+    // touched.
+    explicit CCreatedObjects(const CDBFileName& path)
     {
-        if (pObject->IsKindOf(RUNTIME_CLASS(CRefObject)))
-            m_created.Watch(static_cast<CRefObject*>(pObject));
+        constexpr std::size_t nFewestBytesPerObject = 16;
+        struct stat st;
+        if (!path.IsEmpty() && !path.IsDefaulted() && ::stat(AfxResolvePath(path.GetPath()), &st) == 0)
+            m_created.Reserve(static_cast<std::size_t>(st.st_size) / nFewestBytesPerObject);
     }
+
+    void OnObjectCreated(CObject* pObject) override { m_created.WatchCreated(pObject); }
 
     // Call once no archive keeps them alive.
     void FreeUnowned() noexcept { m_created.FreeUnheld(); }
@@ -312,7 +319,7 @@ BOOL CDataBase::Load(LPCTSTR lpszName, int* pCause)
     const CDBFileName path(lpszName ? lpszName : "");
     if (!path.IsEmpty() && !path.IsDefaulted())
         RecoverKilledSavesBeside(path.GetPath());
-    CCreatedObjects created;
+    CCreatedObjects created(path);
     const BOOL bLoaded = LoadFrom(path, nCause, created);
     if (!bLoaded)
     {

@@ -176,11 +176,7 @@ namespace
 class CWatchCreated : public CArchiveLoadListener
 {
 public:
-    void OnObjectCreated(CObject* pObject) override
-    {
-        if (pObject->IsKindOf(RUNTIME_CLASS(CRefObject)))
-            m_created.Watch(static_cast<CRefObject*>(pObject));
-    }
+    void OnObjectCreated(CObject* pObject) override { m_created.WatchCreated(pObject); }
     COwnershipCycles m_created;
 };
 
@@ -206,7 +202,8 @@ TEST(LoadHoldersTest, BeamsAreFreedExactlyWhenNothingOutsideHoldsThem)
         holdFirst,   // a pointer outside the read holds the first beam
         swapLinkOut, // the first beam's link to the second goes to a pointer outside by a swap
         closeRing,   // the second beam links back once the read is over
-        countFirst   // a count that no holder explains keeps the first beam
+        closeRingWhileAnotherLoadRuns, // as closeRing, while a newer watch follows other objects
+        countFirst                     // a count that no holder explains keeps the first beam
     };
     const struct
     {
@@ -219,6 +216,7 @@ TEST(LoadHoldersTest, BeamsAreFreedExactlyWhenNothingOutsideHoldsThem)
         {"a ring held from outside", true, After::holdFirst, 2},
         {"a ring whose link was swapped out", true, After::swapLinkOut, 2},
         {"a ring closed after the read", false, After::closeRing, 0},
+        {"a ring closed while another load runs", false, After::closeRingWhileAnotherLoadRuns, 0},
         {"a chain held from outside", false, After::holdFirst, 2},
         {"a chain counted from outside", false, After::countFirst, 2},
         {"a chain nothing holds", false, After::nothing, 0},
@@ -250,6 +248,12 @@ TEST(LoadHoldersTest, BeamsAreFreedExactlyWhenNothingOutsideHoldsThem)
                       case After::closeRing:
                           pSecond->m_pLink = pFirst;
                           break;
+                      case After::closeRingWhileAnotherLoadRuns:
+                      {
+                          const COwnershipCycles another;
+                          pSecond->m_pLink = pFirst;
+                          break;
+                      }
                       case After::countFirst:
                           pCounted = pFirst;
                           pCounted->AddRef(1);

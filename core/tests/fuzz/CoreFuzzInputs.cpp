@@ -55,11 +55,7 @@ private:
 class CCreated : public CArchiveLoadListener
 {
 public:
-    void OnObjectCreated(CObject* pObject) override
-    {
-        if (auto* pRefObject = dynamic_cast<CRefObject*>(pObject))
-            m_objects.Watch(pRefObject);
-    }
+    void OnObjectCreated(CObject* pObject) override { m_objects.WatchCreated(pObject); }
     void Free() { m_objects.FreeUnheld(); }
 
 private:

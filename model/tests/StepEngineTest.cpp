@@ -13,6 +13,7 @@
 #include "geometry/solids/MultiPlane.h"
 #include "geometry/solids/TMultiPlane.h"
 #include "geometry/tests/GeoTestHilfen.h"
+#include "values/tests/DialogTargetSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -1558,9 +1559,9 @@ TEST(CStepEngineTest, ACornerOpenedBelowASplitOntoAGableStopsTheRoof)
 // Plans whose roof closes at first with faces that are no sound roof, where the outline had to split
 // at the ridges of sides running against each other, or where a valley runs into a gable's wall:
 // the driver computes them again with those splits and hands out the sound faces, open and closed;
-// the graph it keeps is the one those faces came from. Each plan: corners counter-clockwise, one pitch
-// for every side, or one profile curve per side (empty for a gable); the plan areas of the open
-// faces per side where known (the straight skeleton's).
+// the graph it keeps is the one those faces came from, and the user is told of no stop. Each plan: corners
+// counter-clockwise, one pitch for every side, or one profile curve per side (empty for a gable); the plan
+// areas of the open faces per side where known (the straight skeleton's).
 TEST(CStepEngineTest, ARoofWhoseFacesAreRefusedIsComputedAgainWithItsOutlineSplitAtTheRidges)
 {
     const Kurve gable;
@@ -1622,6 +1623,7 @@ TEST(CStepEngineTest, ARoofWhoseFacesAreRefusedIsComputedAgainWithItsOutlineSpli
           {{2, 1, 0}, {2, 2, 0}, {3, 4, 0}}},
          {}},
     };
+    CRecordingUmgebung umgebung;
     for (const Fall& fall : faelle)
     {
         SCOPED_TRACE(fall.pszName);
@@ -1638,7 +1640,9 @@ TEST(CStepEngineTest, ARoofWhoseFacesAreRefusedIsComputedAgainWithItsOutlineSpli
         for (const int nModus : {3, 2})
         {
             CSimplePlaneMultiPlane koerper;
-            ASSERT_EQ(ausmittlung.Berechne(nModus, &koerper), 1) << ausmittlung.GetFehlerCode();
+            ASSERT_EQ(ausmittlung.Berechne(CAusmittlung::kMelden | nModus, &koerper), 1)
+                << ausmittlung.GetFehlerCode();
+            EXPECT_EQ(ausmittlung.GetFehlerCode(), 0);
             const BOOL bGeschlossen = nModus == 2;
             EXPECT_TRUE(DeckenGrundriss(koerper, fall.ecken, bGeschlossen));
             EXPECT_TRUE(IstGesund(koerper, fall.ecken, traufen));
@@ -1655,6 +1659,7 @@ TEST(CStepEngineTest, ARoofWhoseFacesAreRefusedIsComputedAgainWithItsOutlineSpli
         CPlaneBuilder(ausmittlung).Baue(&gebaut, CPlaneBuilder::Offen);
         EXPECT_TRUE(IstGesund(gebaut, fall.ecken, traufen));
     }
+    EXPECT_TRUE(umgebung.m_Boxes.empty());
     CParameter::SetFehler(0, static_cast<const CObject*>(nullptr));
 }
 } // namespace

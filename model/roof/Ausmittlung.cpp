@@ -320,7 +320,7 @@ void CAusmittlung::BereiteVor()
     SchreiteRing();
 }
 
-void CAusmittlung::RechneGraph()
+void CAusmittlung::RechneGraph(BOOL bNurAnFirsten)
 {
     // Sides running against each other at one pitch meet in level ridges, which the level lines
     // take. A roof that does not close so is computed again, its outline also split where a
@@ -329,6 +329,8 @@ void CAusmittlung::RechneGraph()
     const BOOL bMelden = m_Fehler.IsMelden();
     for (const BOOL bAnFirsten : {FALSE, TRUE})
     {
+        if (bNurAnFirsten && !bAnFirsten)
+            continue;
         try
         {
             m_Fehler.SetMelden(bMelden && !bAnFirsten);
@@ -344,6 +346,7 @@ void CAusmittlung::RechneGraph()
             if (nErgebnis == 0 || nUebrig != 0)
                 Abbruch(KeinEreignis, nullptr);
             m_gipfel = engine.GetGipfel();
+            m_bNochOhneTeilungAnFirsten = !bAnFirsten;
             m_Fehler.SetMelden(bMelden);
             // The first run's stop leaves no status behind once the second closed.
             if (bAnFirsten)
@@ -406,20 +409,69 @@ int CAusmittlung::Berechne(int nModus, CMultiPlane* pZiel)
 
 void CAusmittlung::BaueFlaechen(CMultiPlane& ziel)
 {
+    CKennungsObject* pSeite = nullptr;
+    if (BaueGesundeFlaechen(ziel, pSeite) ||
+        (m_bNochOhneTeilungAnFirsten && BaueFlaechenAnFirstenGeteilt(ziel)))
+        return;
+    Abbruch(KeinEreignis, pSeite);
+}
+
+bool CAusmittlung::BaueGesundeFlaechen(CMultiPlane& ziel, CKennungsObject*& pSeite)
+{
     const bool bGeschlossen = !(m_nFlags & ModusOffen);
     CPlaneBuilder(*this).Baue(&ziel, bGeschlossen ? CPlaneBuilder::Geschlossen : CPlaneBuilder::Offen);
     const SDachGrundriss grundriss = TraufGrundriss(*this);
     const SDachBefund befund = PruefeDach(ziel, grundriss, bGeschlossen);
     if (befund)
-        return;
-    // A roof that is not sound is not handed on as one: the faces go and the computation stops,
-    // naming the side whose eaves lost their face.
+        return true;
+    // A roof that is not sound is not handed on as one: the faces go, and the side whose eaves
+    // lost their face is named.
     ziel.RemoveAll();
-    CKennungsObject* pSeite = nullptr;
     if (befund.nMangel == SDachBefund::Traufe &&
         static_cast<size_t>(befund.nTraufe) < grundriss.kennungen.size())
         pSeite = grundriss.kennungen[static_cast<size_t>(befund.nTraufe)];
-    Abbruch(KeinEreignis, pSeite);
+    return false;
+}
+
+bool CAusmittlung::BaueFlaechenAnFirstenGeteilt(CMultiPlane& ziel)
+{
+    // A graph that closed without splits at the ridges can still give faces that are no sound
+    // roof, where a split it lacked was needed: it is computed again with them, unreported, and
+    // kept only when its faces are sound. Otherwise the first run's graph is computed again, so
+    // that the user gets its stop as before, and it is not tried with splits a second time.
+    const BOOL bMelden = m_Fehler.IsMelden();
+    const int nVorher = GetFehlerCode();
+    CKennungsObject* pVorher = GetFehlerObjekt();
+    m_Fehler.SetMelden(FALSE);
+    bool bGesund = false;
+    try
+    {
+        try
+        {
+            RechneGraph(TRUE);
+            CKennungsObject* pSeite = nullptr;
+            bGesund = BaueGesundeFlaechen(ziel, pSeite);
+        }
+        catch (CAMException* e)
+        {
+            e->Delete();
+        }
+        if (!bGesund)
+            RechneGraph();
+    }
+    catch (...)
+    {
+        m_Fehler.SetMelden(bMelden);
+        throw;
+    }
+    m_nFlags |= Berechnet;
+    if (!bGesund)
+    {
+        m_bNochOhneTeilungAnFirsten = FALSE;
+        SetFehler(nVorher, pVorher);
+    }
+    m_Fehler.SetMelden(bMelden);
+    return bGesund;
 }
 
 void CAusmittlung::PruefeRing(const CEbenenProfil* pKopf) const

@@ -171,9 +171,17 @@ private:
     // the plan of the graph's eaves; a roof that is not sound leaves the body empty and stops
     // with KeinEreignis.
     void BaueFlaechen(CMultiPlane& ziel);
+    // The faces built and checked; faces that are no sound roof leave the body empty and name the
+    // side whose eaves lost their face, if one did.
+    bool BaueGesundeFlaechen(CMultiPlane& ziel, CKennungsObject*& pSeite);
+    // After the faces of a graph computed without splits at the ridges were refused: the graph
+    // once more with them and its faces, true when they are sound; else the graph without them
+    // again.
+    bool BaueFlaechenAnFirstenGeteilt(CMultiPlane& ziel);
     // Prepares the profiles and runs the stepping engine until the graph closes, else stops with
-    // its code; once more with splits at the ridges when it does not close without.
-    void RechneGraph();
+    // its code; once more with splits at the ridges when it does not close without (only with
+    // them for bNurAnFirsten).
+    void RechneGraph(BOOL bNurAnFirsten = FALSE);
     // Builds a profile into the ring; 0 when its construction aborted the roof.
     template <class Bau> int NimmNeuesProfil(Bau bau);
     // The ring walk: every profile stepped from the head on, the head a second time, each step
@@ -182,6 +190,9 @@ private:
     void LoescheProfile();
 
     unsigned m_nFlags = 0;
+    // The graph closed without splits at the ridges, and has not been tried with them after its
+    // faces were refused (not stored).
+    BOOL m_bNochOhneTeilungAnFirsten = FALSE;
     CRefPointer<CGeoSet> m_pPunkte;
     CEbenenProfil* m_pKopf = nullptr;
     // Not owned (a ground plan removes its roof when it goes, which an owning roof would

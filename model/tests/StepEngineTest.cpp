@@ -14,6 +14,7 @@
 #include "geometry/solids/MultiPlane.h"
 #include "geometry/solids/TMultiPlane.h"
 #include "geometry/tests/GeoTestHilfen.h"
+#include "values/tests/DialogTargetSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -1770,5 +1771,112 @@ TEST(CStepEngineTest, SplitsAtRidgesCloseOrthogonalPlansWithLevelEdgesAlongTheSi
     }
     CParameter::SetFehler(0, static_cast<const CObject*>(nullptr));
     EXPECT_EQ(CountLiveObjects<CObjPunkt>(), nVorher);
+}
+
+// Plans whose roof closes at first with faces that are no sound roof, where the outline had to split
+// at the ridges of sides running against each other, or where a valley runs into a gable's wall:
+// the driver computes them again with those splits and hands out the sound faces, open and closed;
+// the graph it keeps is the one those faces came from, and the user is told of no stop. Each plan: corners
+// counter-clockwise, one pitch for every side, or one profile curve per side (empty for a gable); the plan
+// areas of the open faces per side where known (the straight skeleton's).
+TEST(CStepEngineTest, ARoofWhoseFacesAreRefusedIsComputedAgainWithItsOutlineSplitAtTheRidges)
+{
+    const Kurve gable;
+    const Kurve slope = {{1, 1, 0}};
+    const struct Fall
+    {
+        const char* pszName;
+        std::vector<CPunkt> ecken;
+        std::vector<double> neigungen;
+        std::vector<Kurve> kurven;
+        std::vector<double> flaechen;
+    } faelle[] = {
+        {"one pitch, an orthogonal comb of wings and notches whose faces without the splits at its ridges "
+         "left eaves without their face",
+         {{0, -5, 0},  {6, -5, 0},  {6, -1, 0},  {8, -1, 0},  {8, -5, 0},  {11, -5, 0}, {11, -3, 0},
+          {13, -3, 0}, {13, 0, 0},  {16, 0, 0},  {16, -5, 0}, {20, -5, 0}, {20, -3, 0}, {22, -3, 0},
+          {22, -2, 0}, {26, -2, 0}, {26, -4, 0}, {27, -4, 0}, {27, 0, 0},  {31, 0, 0},  {31, -5, 0},
+          {35, -5, 0}, {35, 0, 0},  {37, 0, 0},  {37, -4, 0}, {39, -4, 0}, {39, 0, 0},  {46, 0, 0},
+          {46, -5, 0}, {47, -5, 0}, {47, 5, 0},  {46, 5, 0},  {46, 4, 0},  {43, 4, 0},  {43, 5, 0},
+          {39, 5, 0},  {39, 4, 0},  {37, 4, 0},  {37, 1, 0},  {35, 1, 0},  {35, 6, 0},  {27, 6, 0},
+          {27, 5, 0},  {26, 5, 0},  {26, 2, 0},  {22, 2, 0},  {22, 4, 0},  {20, 4, 0},  {20, 5, 0},
+          {16, 5, 0},  {16, 1, 0},  {13, 1, 0},  {13, 6, 0},  {9, 6, 0},   {9, 2, 0},   {8, 2, 0},
+          {8, 1, 0},   {6, 1, 0},   {6, 4, 0},   {4, 4, 0},   {4, 3, 0},   {0, 3, 0}},
+         {0.68237985516501831},
+         {},
+         {19.5,  15, 3,     8.25, 0, 3, 9, 14, 31.25, 17.75, 0, 6,     0, 8, 9.75, 6.25, 1.25, 4, 0, 10, 0,
+          18.75, 0,  7.75,  0,    4, 0, 3, 0,  7,     10.75, 0, 17.75, 2, 0, 2,    0,    0,    6, 0, 19, 2.75,
+          0,     0,  12.25, 0,    0, 0, 0, 0,  0,     0,     0, 8,     0, 0, 0,    0,    0,    1, 8, 15}},
+        {"wall steps, a valley of plain slopes running into the wall of a gable: without the split onto "
+         "that wall an eaves side lost its face",
+         {{0, 0, 0},
+          {1, 0, 0},
+          {1, -4, 0},
+          {4, -4, 0},
+          {4, 0, 0},
+          {11, 0, 0},
+          {11, -5, 0},
+          {15, -5, 0},
+          {15, -3, 0},
+          {16, -3, 0},
+          {16, 2, 0},
+          {7, 2, 0},
+          {7, 5, 0},
+          {0, 5, 0}},
+         {},
+         {slope,
+          {{1, 1.5, 0}, {1, 4.5, 0}, {2, 6.5, 0}},
+          slope,
+          {{1.5, 1.5, 0}, {1.5, 3.5, 0}, {2.5, 5.5, 0}},
+          gable,
+          {{1.5, 1.5, 0}, {1.5, 2.5, 0}, {2.5, 4.5, 0}},
+          slope,
+          slope,
+          gable,
+          {{2, 2, 0}, {2, 4, 0}, {3, 6, 0}},
+          {{1.5, 1.5, 0}, {1.5, 2.5, 0}, {2.5, 4.5, 0}},
+          {{2, 1.5, 0}, {2, 4.5, 0}, {3, 6.5, 0}},
+          slope,
+          {{2, 1, 0}, {2, 2, 0}, {3, 4, 0}}},
+         {}},
+    };
+    CRecordingUmgebung umgebung;
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszName);
+        std::vector<bool> traufen;
+        for (size_t i = 0; i < fall.ecken.size(); ++i)
+            traufen.push_back(fall.kurven.empty() || !fall.kurven[i].empty());
+        CAusmittlung ausmittlung(nullptr, FALSE, FALSE);
+        std::vector<CRefPointer<CKennungsObject>> seiten;
+        if (fall.kurven.empty())
+            AddGrundriss(ausmittlung, fall.ecken, fall.neigungen);
+        else
+            ASSERT_TRUE(AddKurvenGrundriss(ausmittlung, fall.ecken, fall.kurven, seiten));
+        // Open, then closed from the same graph.
+        for (const int nModus : {3, 2})
+        {
+            CSimplePlaneMultiPlane koerper;
+            ASSERT_EQ(ausmittlung.Berechne(CAusmittlung::kMelden | nModus, &koerper), 1)
+                << ausmittlung.GetFehlerCode();
+            EXPECT_EQ(ausmittlung.GetFehlerCode(), 0);
+            const BOOL bGeschlossen = nModus == 2;
+            EXPECT_TRUE(DeckenGrundriss(koerper, fall.ecken, bGeschlossen));
+            EXPECT_TRUE(IstGesund(koerper, fall.ecken, traufen));
+            EXPECT_TRUE(!bGeschlossen || koerper.IsGeschlossen());
+            if (!bGeschlossen && !fall.flaechen.empty())
+            {
+                const std::vector<double> flaechen = FlaechenJeSeite(koerper, fall.ecken, fall.neigungen);
+                for (size_t k = 0; k < flaechen.size(); ++k)
+                    EXPECT_NEAR(flaechen[k], fall.flaechen[k], 1e-5) << "side " << k;
+            }
+        }
+        EXPECT_TRUE(ausmittlung.GetFlags() & CAusmittlung::Berechnet);
+        CSimplePlaneMultiPlane gebaut;
+        CPlaneBuilder(ausmittlung).Baue(&gebaut, CPlaneBuilder::Offen);
+        EXPECT_TRUE(IstGesund(gebaut, fall.ecken, traufen));
+    }
+    EXPECT_TRUE(umgebung.m_Boxes.empty());
+    CParameter::SetFehler(0, static_cast<const CObject*>(nullptr));
 }
 } // namespace

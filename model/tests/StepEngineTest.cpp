@@ -1653,10 +1653,11 @@ TEST(CStepEngineTest, EachSideGetsTheFaceOfItsPlane)
 }
 
 // A plan of wall steps whose roof does not close at first is computed again with its outline split
-// where a valley runs into the wall of a gable; a step back in the ring split off that opens a
-// corner below the split leaves it without its node. The roof stops with an error, and nothing of
-// its graph stays alive.
-TEST(CStepEngineTest, ACornerOpenedBelowASplitOntoAGableStopsTheRoof)
+// where a valley runs into the wall of a gable; a step back in the ring split off opens a corner
+// below the split, which rises again from its line at the height stepped back to (it was left
+// without its node once, and the engine crashed). The roof covers the plan in both modes, and
+// nothing of its graph stays alive.
+TEST(CStepEngineTest, ACornerOpenedBelowASplitOntoAGableRisesAgainFromItsLine)
 {
     const Kurve gable;
     const Kurve slope = {{1, 1, 0}};
@@ -1685,12 +1686,17 @@ TEST(CStepEngineTest, ACornerOpenedBelowASplitOntoAGableStopsTheRoof)
                                     slope,
                                     slope};
     const int nVorher = CountLiveObjects<CObjPunkt>();
+    for (const int nModus : {CPlaneBuilder::Offen, CPlaneBuilder::Geschlossen})
     {
         CAusmittlung ausmittlung(nullptr, FALSE, FALSE);
         std::vector<CRefPointer<CKennungsObject>> seiten;
         ASSERT_TRUE(AddKurvenGrundriss(ausmittlung, ecken, kurven, seiten));
-        EXPECT_EQ(ausmittlung.Berechne(1, nullptr), 0);
-        EXPECT_EQ(ausmittlung.GetFehlerCode(), CAusmittlung::KeineSteigendeKette);
+        ASSERT_EQ(ausmittlung.Berechne(1, nullptr), 1) << ausmittlung.GetFehlerCode();
+        CSimplePlaneMultiPlane koerper;
+        CPlaneBuilder(ausmittlung).Baue(&koerper, nModus);
+        const BOOL bGeschlossen = nModus == CPlaneBuilder::Geschlossen;
+        EXPECT_TRUE(DeckenGrundriss(koerper, ecken, bGeschlossen));
+        EXPECT_TRUE(!bGeschlossen || koerper.IsGeschlossen());
     }
     EXPECT_EQ(CountLiveObjects<CObjPunkt>(), nVorher);
     CParameter::SetFehler(0, static_cast<const CObject*>(nullptr));

@@ -42,6 +42,21 @@ CPunkt Aussen(double dAzimut)
     v.SetPosition(FALSE);
     return v;
 }
+
+// Gives a roof's error record back whether it reports its stops, however the scope is left.
+class CMeldenZurueck
+{
+public:
+    explicit CMeldenZurueck(CAMException& fehler) : m_fehler(fehler), m_bMelden(fehler.IsMelden()) {}
+    ~CMeldenZurueck() { m_fehler.SetMelden(m_bMelden); }
+    CMeldenZurueck(const CMeldenZurueck&) = delete;
+    CMeldenZurueck& operator=(const CMeldenZurueck&) = delete;
+    BOOL IsMelden() const { return m_bMelden; }
+
+private:
+    CAMException& m_fehler;
+    const BOOL m_bMelden;
+};
 } // namespace
 
 CAusmittlung::CAusmittlung()
@@ -326,7 +341,8 @@ void CAusmittlung::RechneGraph(BOOL bNurAnFirsten)
     // take. A roof that does not close so is computed again, its outline also split where a
     // corner's line runs into such a side's face. The first run's stop is not reported, nor are
     // the preparation's warnings a second time.
-    const BOOL bMelden = m_Fehler.IsMelden();
+    const CMeldenZurueck melden(m_Fehler);
+    const BOOL bMelden = melden.IsMelden();
     for (const BOOL bAnFirsten : {FALSE, TRUE})
     {
         if (bNurAnFirsten && !bAnFirsten)
@@ -347,7 +363,6 @@ void CAusmittlung::RechneGraph(BOOL bNurAnFirsten)
                 Abbruch(KeinEreignis, nullptr);
             m_gipfel = engine.GetGipfel();
             m_bNochOhneTeilungAnFirsten = !bAnFirsten;
-            m_Fehler.SetMelden(bMelden);
             // The first run's stop leaves no status behind once the second closed.
             if (bAnFirsten)
                 CParameter::SetFehler(0, static_cast<const CObject*>(nullptr));
@@ -356,17 +371,9 @@ void CAusmittlung::RechneGraph(BOOL bNurAnFirsten)
         catch (CAMException* e)
         {
             if (bAnFirsten)
-            {
-                m_Fehler.SetMelden(bMelden);
                 throw;
-            }
             e->Delete();
             SetFehler(0, nullptr);
-        }
-        catch (...)
-        {
-            m_Fehler.SetMelden(bMelden);
-            throw;
         }
     }
 }
@@ -439,38 +446,29 @@ bool CAusmittlung::BaueFlaechenAnFirstenGeteilt(CMultiPlane& ziel)
     // roof, where a split it lacked was needed: it is computed again with them, unreported, and
     // kept only when its faces are sound. Otherwise the first run's graph is computed again, so
     // that the user gets its stop as before, and it is not tried with splits a second time.
-    const BOOL bMelden = m_Fehler.IsMelden();
+    const CMeldenZurueck melden(m_Fehler);
     const int nVorher = GetFehlerCode();
     CKennungsObject* pVorher = GetFehlerObjekt();
     m_Fehler.SetMelden(FALSE);
     bool bGesund = false;
     try
     {
-        try
-        {
-            RechneGraph(TRUE);
-            CKennungsObject* pSeite = nullptr;
-            bGesund = BaueGesundeFlaechen(ziel, pSeite);
-        }
-        catch (CAMException* e)
-        {
-            e->Delete();
-        }
-        if (!bGesund)
-            RechneGraph();
+        RechneGraph(TRUE);
+        CKennungsObject* pSeite = nullptr;
+        bGesund = BaueGesundeFlaechen(ziel, pSeite);
     }
-    catch (...)
+    catch (CAMException* e)
     {
-        m_Fehler.SetMelden(bMelden);
-        throw;
+        e->Delete();
     }
+    if (!bGesund)
+        RechneGraph();
     m_nFlags |= Berechnet;
     if (!bGesund)
     {
         m_bNochOhneTeilungAnFirsten = FALSE;
         SetFehler(nVorher, pVorher);
     }
-    m_Fehler.SetMelden(bMelden);
     return bGesund;
 }
 

@@ -605,6 +605,9 @@ protected:
     static void BerechneProjekt();
 
 private:
+    // Hands an event to the current tool, held while it answers, and removes the tool when it answers
+    // done; kNichtBehandelt without a tool.
+    template <class Ereignis> int AnWerkzeug(Ereignis ereignis);
     // The arrow keys' turn and tilt of the active area, and the plus and minus keys' step.
     void PfeilTaste(double d1, double d3);
     void SchrittTaste(bool bGroesser);

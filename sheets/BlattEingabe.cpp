@@ -41,9 +41,30 @@ bool ShiftGedrueckt()
 {
     return (GetKeyState(VK_SHIFT) & 0x8000) != 0;
 }
+
+// A key that ends the tool's input: the tool is marked as ending before it hears the key.
+auto Beendend(int (CWZBase::*pTaste)())
+{
+    return [pTaste](CWZBase& tool)
+    {
+        tool.m_bBeendet = 1;
+        return (tool.*pTaste)();
+    };
+}
 } // namespace
 
 // ---- the tool stack
+
+template <class Ereignis> int CArbeitsBlatt::AnWerkzeug(Ereignis ereignis)
+{
+    if (!m_AktWerkzeug)
+        return CWZBase::kNichtBehandelt;
+    const CRefPointer<CWZBase> tool(m_AktWerkzeug);
+    const int r = ereignis(*tool);
+    if (r == CWZBase::kFertig)
+        KillTool(tool);
+    return r;
+}
 
 CWZBase* CArbeitsBlatt::GetTool(UINT nId) const
 {
@@ -278,15 +299,9 @@ void CArbeitsBlatt::OnLButtonDown(UINT nFlags, CPoint point)
         OnUpdate(nullptr, kHinweisTextPlatziert, nullptr);
         return;
     }
-    if (m_AktWerkzeug)
-    {
-        const CRefPointer<CWZBase> tool(m_AktWerkzeug);
-        const int r = tool->OnLButtonDown(nFlags, point.x, point.y);
-        if (r == CWZBase::kFertig)
-            KillTool(tool);
-        if (r != CWZBase::kNichtBehandelt)
-            return;
-    }
+    if (AnWerkzeug([&](CWZBase& tool) { return tool.OnLButtonDown(nFlags, point.x, point.y); }) !=
+        CWZBase::kNichtBehandelt)
+        return;
     CArbeitsBereich* pBereich = FindeBereichAnPunkt(point.x, point.y, TRUE);
     const bool bNeuMarkiert = pBereich != m_pMarkierterBereich;
     if (bNeuMarkiert)
@@ -313,14 +328,7 @@ void CArbeitsBlatt::OnLButtonDown(UINT nFlags, CPoint point)
 
 void CArbeitsBlatt::OnLButtonUp(UINT nFlags, CPoint point)
 {
-    const CRefPointer<CWZBase> tool(m_AktWerkzeug);
-    int r = CWZBase::kNichtBehandelt;
-    if (tool)
-    {
-        r = tool->OnLButtonUp(nFlags, point.x, point.y);
-        if (r == CWZBase::kFertig)
-            KillTool(tool);
-    }
+    const int r = AnWerkzeug([&](CWZBase& tool) { return tool.OnLButtonUp(nFlags, point.x, point.y); });
     if (r == CWZBase::kNichtBehandelt && m_nGriff >= 1 && m_nGriff <= 9 && m_pMarkierterBereich)
         m_pMarkierterBereich->EndeGriffZiehen(m_nGriff);
     // The handle is let go whoever took the release.
@@ -329,15 +337,9 @@ void CArbeitsBlatt::OnLButtonUp(UINT nFlags, CPoint point)
 
 void CArbeitsBlatt::OnLButtonDblClk(UINT nFlags, CPoint point)
 {
-    if (m_AktWerkzeug)
-    {
-        const CRefPointer<CWZBase> tool(m_AktWerkzeug);
-        const int r = tool->OnLButtonDblClk(nFlags, point.x, point.y);
-        if (r == CWZBase::kFertig)
-            KillTool(tool);
-        if (r != CWZBase::kNichtBehandelt)
-            return;
-    }
+    if (AnWerkzeug([&](CWZBase& tool) { return tool.OnLButtonDblClk(nFlags, point.x, point.y); }) !=
+        CWZBase::kNichtBehandelt)
+        return;
     if (!DOnLButtonDblClk(nFlags, point.x, point.y))
         Default();
 }
@@ -349,21 +351,16 @@ void CArbeitsBlatt::OnRButtonDown(UINT nFlags, CPoint point)
     CPoint bildschirm = point;
     ClientToScreen(&bildschirm);
     const CRefPointer<CGraphObj> pObjekt(FindeGraphObjekt(point, nullptr));
-    if (m_AktWerkzeug)
+    // A tool with a context menu here shows it instead of hearing the press.
+    if (WORD nMenue = 0;
+        m_AktWerkzeug && m_AktWerkzeug->GetContextMenu(GeraetZuBlatt(nullptr, point), nMenue) == 1)
     {
-        const CRefPointer<CWZBase> tool(m_AktWerkzeug);
-        WORD nMenue = 0;
-        if (tool->GetContextMenu(GeraetZuBlatt(nullptr, point), nMenue) == 1)
-        {
-            ZeigeKontextMenue(nMenue, bildschirm);
-            return;
-        }
-        const int r = tool->OnRButtonDown(nFlags, point.x, point.y);
-        if (r == CWZBase::kFertig)
-            KillTool(tool);
-        if (r != CWZBase::kNichtBehandelt)
-            return;
+        ZeigeKontextMenue(nMenue, bildschirm);
+        return;
     }
+    if (AnWerkzeug([&](CWZBase& tool) { return tool.OnRButtonDown(nFlags, point.x, point.y); }) !=
+        CWZBase::kNichtBehandelt)
+        return;
     if (OnZKopfRechtsKlick(point))
         return;
     if (pObjekt && pObjekt->GetKontextMenue() != 0)
@@ -419,19 +416,9 @@ void CArbeitsBlatt::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
 
 void CArbeitsBlatt::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
-    int r = CWZBase::kNichtBehandelt;
-    if (m_AktWerkzeug)
-    {
-        const CRefPointer<CWZBase> tool(m_AktWerkzeug);
-        r = tool->OnKeyDown(nChar, nRepCnt, nFlags);
-        if (r == CWZBase::kFertig)
-        {
-            KillTool(tool);
-            return;
-        }
-        if (r == CWZBase::kBehandelt)
-            return;
-    }
+    int r = AnWerkzeug([&](CWZBase& tool) { return tool.OnKeyDown(nChar, nRepCnt, nFlags); });
+    if (r == CWZBase::kFertig || r == CWZBase::kBehandelt)
+        return;
     if (!AnsichtsTaste(nChar, nFlags))
     {
         double d1 = 0.0;
@@ -515,14 +502,7 @@ void CArbeitsBlatt::OnKeyUp(UINT nChar, UINT, UINT)
 
 int CArbeitsBlatt::TasteEnter()
 {
-    if (!m_AktWerkzeug)
-        return 0;
-    const CRefPointer<CWZBase> tool(m_AktWerkzeug);
-    tool->m_bBeendet = 1;
-    const int r = tool->OnEnter();
-    if (r == CWZBase::kFertig)
-        KillTool(tool);
-    return r;
+    return AnWerkzeug(Beendend(&CWZBase::OnEnter));
 }
 
 int CArbeitsBlatt::TasteEscape()
@@ -544,37 +524,17 @@ int CArbeitsBlatt::TasteEscape()
 
 int CArbeitsBlatt::TasteLeer()
 {
-    if (!m_AktWerkzeug)
-        return 0;
-    const CRefPointer<CWZBase> tool(m_AktWerkzeug);
-    const int r = tool->OnSpace();
-    if (r == CWZBase::kFertig)
-        KillTool(tool);
-    return r;
+    return AnWerkzeug([](CWZBase& tool) { return tool.OnSpace(); });
 }
 
 int CArbeitsBlatt::TasteShiftRechts()
 {
-    if (!m_AktWerkzeug)
-        return 0;
-    const CRefPointer<CWZBase> tool(m_AktWerkzeug);
-    tool->m_bBeendet = 1;
-    const int r = tool->OnNext();
-    if (r == CWZBase::kFertig)
-        KillTool(tool);
-    return r;
+    return AnWerkzeug(Beendend(&CWZBase::OnNext));
 }
 
 int CArbeitsBlatt::TasteShiftLinks()
 {
-    if (!m_AktWerkzeug)
-        return 0;
-    const CRefPointer<CWZBase> tool(m_AktWerkzeug);
-    tool->m_bBeendet = 1;
-    const int r = tool->OnPrev();
-    if (r == CWZBase::kFertig)
-        KillTool(tool);
-    return r;
+    return AnWerkzeug(Beendend(&CWZBase::OnPrev));
 }
 
 // ---- the commands of the tools

@@ -99,6 +99,20 @@ protected:
     std::vector<std::string> m_Protokoll;
     CTestCallback m_Callback{m_pBlatt, m_Protokoll};
 };
+
+// The keys the sheet hands to its tool, with what the test tool notes of each.
+struct Taste
+{
+    int (CArbeitsBlatt::*pTaste)();
+    const char* erwartet;
+};
+constexpr Taste kTasten[] = {
+    {&CArbeitsBlatt::TasteLeer, "space"},
+    {&CArbeitsBlatt::TasteEnter, "enter ending"},
+    {&CArbeitsBlatt::TasteEscape, "escape ending"},
+    {&CArbeitsBlatt::TasteShiftRechts, "next ending"},
+    {&CArbeitsBlatt::TasteShiftLinks, "prev ending"},
+};
 } // namespace
 
 TEST_F(SheetTools, AToolFinishedByAPressLeavesBeforeItsCallbackHearsAndTheToolBelowGoesOn)
@@ -167,19 +181,7 @@ TEST_F(SheetTools, ABusyToolStaysUntilItsHandlerAnswers)
 
 TEST_F(SheetTools, EnterEscapeAndShiftArrowsMarkTheToolAsEndingAndSpaceDoesNot)
 {
-    struct Fall
-    {
-        int (CArbeitsBlatt::*pTaste)();
-        const char* erwartet;
-    };
-    const Fall faelle[] = {
-        {&CArbeitsBlatt::TasteLeer, "space"},
-        {&CArbeitsBlatt::TasteEnter, "enter ending"},
-        {&CArbeitsBlatt::TasteEscape, "escape ending"},
-        {&CArbeitsBlatt::TasteShiftRechts, "next ending"},
-        {&CArbeitsBlatt::TasteShiftLinks, "prev ending"},
-    };
-    for (const Fall& f : faelle)
+    for (const Taste& f : kTasten)
     {
         Starte(1);
         m_Protokoll.clear();
@@ -187,6 +189,24 @@ TEST_F(SheetTools, EnterEscapeAndShiftArrowsMarkTheToolAsEndingAndSpaceDoesNot)
         EXPECT_EQ(m_Protokoll, std::vector<std::string>{f.erwartet});
         Blatt().KillAlleWerkzeuge();
     }
+}
+
+TEST_F(SheetTools, EveryKeyAndReleaseTheToolAnswersDoneRemovesItAndWithoutAToolNoneIsTaken)
+{
+    for (const Taste& f : kTasten)
+    {
+        EXPECT_EQ((Blatt().*f.pTaste)(), CWZBase::kNichtBehandelt) << f.erwartet;
+        Starte(9)->nTaste = CWZBase::kFertig;
+        m_Protokoll.clear();
+        EXPECT_EQ((Blatt().*f.pTaste)(), CWZBase::kFertig);
+        EXPECT_EQ(m_Protokoll, (std::vector<std::string>{f.erwartet, "kill 9 0, 0 left"}));
+        EXPECT_EQ(Blatt().GetAktuellesWerkzeug(), nullptr);
+    }
+    Starte(10)->nLinksLos = CWZBase::kFertig;
+    m_Protokoll.clear();
+    Maus(WM_LBUTTONUP, 10, 10);
+    EXPECT_EQ(m_Protokoll, std::vector<std::string>{"kill 10 0, 0 left"});
+    EXPECT_EQ(Blatt().GetAktuellesWerkzeug(), nullptr);
 }
 
 TEST_F(SheetTools, TheEnterAndEscapeKeysReachTheToolAndItsEndRemovesIt)

@@ -45,25 +45,13 @@ BOOL PreviewLines(int nCode, const SItemBox& box, std::vector<CPunkt>& points)
 
 void CCbHatch::Fill(int nCode)
 {
-    int nSelect = -1;
-    for (std::size_t i = 0; i < kCodes.size(); ++i)
-    {
-        const int nIndex = AddString("");
-        SetItemData(nIndex, i);
-        if (kCodes[i] == nCode)
-            nSelect = nIndex;
-    }
-    if (nSelect >= 0)
+    if (const int nSelect = AddHatchEntries(*this, kCodes, nCode); nSelect >= 0)
         SetCurSel(nSelect);
 }
 
 int CCbHatch::GetSelCode() const
 {
-    const int nSelected = GetCurSel();
-    if (nSelected < 0)
-        return 0;
-    const DWORD_PTR nTableIndex = GetItemData(nSelected);
-    return nTableIndex < kCodes.size() ? kCodes[nTableIndex] : 0;
+    return SelectedHatchCode(*this, kCodes);
 }
 
 void CCbHatch::MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct)
@@ -73,8 +61,7 @@ void CCbHatch::MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct)
 
 void CCbHatch::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
 {
-    const DWORD_PTR nTableIndex = lpDrawItemStruct->itemData;
-    DrawHatchEntry(lpDrawItemStruct, nTableIndex < kCodes.size() ? kCodes[nTableIndex] : -1, RGB(0, 0, 0));
+    DrawHatchEntry(lpDrawItemStruct, HatchCodeAt(kCodes, lpDrawItemStruct->itemData, -1), RGB(0, 0, 0));
 }
 
 void DrawHatchEntry(LPDRAWITEMSTRUCT lpDrawItemStruct, int nCode, COLORREF lineColour)

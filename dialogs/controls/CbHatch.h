@@ -27,6 +27,34 @@ public:
     void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
 };
 
+// The lists of hatch patterns keep a pattern's index in their code table as each entry's item data.
+// The code at a table index; nOhne for an index outside the table.
+template <std::size_t N> int HatchCodeAt(const std::array<int, N>& codes, DWORD_PTR nIndex, int nOhne)
+{
+    return nIndex < N ? codes[nIndex] : nOhne;
+}
+// Appends an entry per code of the table; the entry that shows nCode, -1 without one.
+template <class TListe, std::size_t N>
+int AddHatchEntries(TListe& liste, const std::array<int, N>& codes, int nCode)
+{
+    int nEntry = -1;
+    for (std::size_t i = 0; i < N; ++i)
+    {
+        const int nIndex = liste.AddString("");
+        liste.SetItemData(nIndex, i);
+        if (codes[i] == nCode)
+            nEntry = nIndex;
+    }
+    return nEntry;
+}
+// The code of the selected entry; 0 without one.
+template <class TListe, std::size_t N>
+int SelectedHatchCode(const TListe& liste, const std::array<int, N>& codes)
+{
+    const int nSelected = liste.GetCurSel();
+    return nSelected < 0 ? 0 : HatchCodeAt(codes, liste.GetItemData(nSelected), 0);
+}
+
 // An entry of a list of hatch patterns showing the pattern nCode: in the line colour on white or
 // light grey by turns of its item data, in white on the highlight colour when selected; the solid
 // fill (100) as a block of the line colour.

@@ -3,6 +3,8 @@
 #include "dialogs/controls/CbHatch.h"
 #include "dialogs/general/DialogFrame.h"
 
+#include <algorithm>
+
 BEGIN_MESSAGE_MAP(CLbHatch, CListBox)
 ON_WM_LBUTTONDOWN()
 END_MESSAGE_MAP()
@@ -11,15 +13,7 @@ BOOL CLbHatch::Create(CWnd* pParent, UINT nId, const RECT& rect, int nCode)
 {
     if (!CListBox::Create(kStyle, rect, pParent, nId))
         return FALSE;
-    int nSelect = 0;
-    for (std::size_t i = 0; i < kCodes.size(); ++i)
-    {
-        const int nIndex = AddString("");
-        SetItemData(nIndex, i);
-        if (kCodes[i] == nCode)
-            nSelect = nIndex;
-    }
-    SetCurSel(nSelect);
+    SetCurSel(std::max(AddHatchEntries(*this, kCodes, nCode), 0));
     return TRUE;
 }
 
@@ -31,9 +25,7 @@ void CLbHatch::SetStift(int nStift)
 
 int CLbHatch::GetSelCode() const
 {
-    const int nSelected = GetCurSel();
-    const DWORD_PTR nIndex = nSelected < 0 ? kCodes.size() : GetItemData(nSelected);
-    return nIndex < kCodes.size() ? kCodes[nIndex] : 0;
+    return SelectedHatchCode(*this, kCodes);
 }
 
 void CLbHatch::MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct)
@@ -43,8 +35,7 @@ void CLbHatch::MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct)
 
 void CLbHatch::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
 {
-    const DWORD_PTR nIndex = lpDrawItemStruct->itemData;
-    DrawHatchEntry(lpDrawItemStruct, nIndex < kCodes.size() ? kCodes[nIndex] : -1,
+    DrawHatchEntry(lpDrawItemStruct, HatchCodeAt(kCodes, lpDrawItemStruct->itemData, -1),
                    CDialogFrame::Get().GetPenColor(m_nStift));
 }
 

@@ -2,6 +2,7 @@
 // dialog made at run time.
 #include "dialogs/controls/CbHatch.h"
 #include "dialogs/controls/CbPens.h"
+#include "dialogs/controls/LbHatch.h"
 #include "dialogs/controls/SCheck.h"
 #include "dialogs/controls/SListBox.h"
 #include "dialogs/controls/SMultiListBox.h"
@@ -70,8 +71,9 @@ protected:
     }
 
     // Draws an entry of an owner-drawn list into a picture of its own; the pixels row by row.
-    static std::vector<COLORREF> DrawEntry(CComboBox& box, UINT nItem, DWORD_PTR itemData, UINT nState,
-                                           int cx, int cy)
+    template <class TListe>
+    static std::vector<COLORREF> DrawEntry(TListe& box, UINT nItem, DWORD_PTR itemData, UINT nState, int cx,
+                                           int cy)
     {
         CDC dc;
         CBitmap picture;
@@ -326,6 +328,29 @@ TEST_F(UiListControls, HatchEntriesShowThePatternOnlyOverAWorkArea)
     // A request for no entry shows only the background.
     const std::vector<COLORREF> none = DrawEntry(hatch, static_cast<UINT>(-1), 0, 0, 120, 30);
     EXPECT_EQ(none[static_cast<std::size_t>(14 * 120 + 60)], RGB(255, 255, 255));
+}
+
+TEST_F(UiListControls, HatchDragListOfEveryPatternInThePensColour)
+{
+    CTestFrame frame;
+    CLbHatch list;
+    ASSERT_TRUE(list.Create(&m_Dialog, 1043, CRect(0, 0, 100, 200), 100));
+    EXPECT_EQ(list.GetCount(), 26);
+    EXPECT_EQ(list.GetCurSel(), 1);
+    EXPECT_EQ(list.GetSelCode(), 100);
+    EXPECT_EQ(list.GetItemData(25), 25u);
+    // A code the list does not offer selects the first entry.
+    CLbHatch unknown;
+    ASSERT_TRUE(unknown.Create(&m_Dialog, 1044, CRect(0, 0, 100, 200), 6));
+    EXPECT_EQ(unknown.GetCurSel(), 0);
+    EXPECT_EQ(unknown.GetSelCode(), 0);
+
+    // The solid fill is a block of the pen's colour; item data outside the table shows no pattern.
+    list.SetStift(3);
+    const std::vector<COLORREF> voll = DrawEntry(list, 1, 1, 0, 120, 30);
+    EXPECT_TRUE(std::all_of(voll.begin(), voll.end(), [](COLORREF c) { return c == RGB(60, 100, 200); }));
+    const std::vector<COLORREF> ohne = DrawEntry(list, 26, 26, 0, 120, 30);
+    EXPECT_TRUE(std::all_of(ohne.begin(), ohne.end(), [](COLORREF c) { return c == RGB(255, 255, 255); }));
 }
 
 TEST_F(UiListControls, PenListFromTheGivenPens)

@@ -21,13 +21,7 @@ struct AufbauFixture : ::testing::Test
     // A closed or open curve on the fixture's set.
     CRefPointer<CKurve> Kurve(std::initializer_list<CPunkt> punkte, BOOL bSchliessen)
     {
-        std::vector<CPunkt> kopien(punkte);
-        std::vector<CPunkt*> zeiger;
-        for (CPunkt& p : kopien)
-            zeiger.push_back(&p);
-        CRefPointer<CKurve> k(new CKurve(set));
-        k->SetPunkte(zeiger.data(), static_cast<int>(zeiger.size()), bSchliessen, nullptr);
-        return k;
+        return KurveDurch(set, punkte, bSchliessen);
     }
     // Segments of the set along the points, closed back to the first.
     CObjKanteArray Schleife(std::initializer_list<CPunkt> punkte, BOOL bSchliessen = TRUE)
@@ -258,7 +252,8 @@ TEST(FlaechenAusRingen, AHoleTouchingItsFacesBoundaryFindsTheFace)
         SCOPED_TRACE(fall.name);
         std::vector<CRing> ringe{ring({A, B, C, D}), fall.loch};
         CRefObjectArray<CFlaeche> flaechen;
-        EXPECT_EQ(BaueFlaechenAusRingen(ringe, CPunkt(0, 0, 1), [] { return new CFlaeche; }, flaechen),
+        EXPECT_EQ(BaueFlaechenAusRingen(
+                      ringe, CPunkt(0, 0, 1), [] { return new CFlaeche; }, flaechen),
                   fall.nFehler);
         ASSERT_EQ(flaechen.GetSize(), 1);
         EXPECT_EQ(flaechen.GetAt(1)->GetAnzahlKurven(), fall.nFehler == 0 ? 2 : 1);

@@ -2,6 +2,7 @@
 // point/edge set.
 #include "geometry/AffineAbbildung.h"
 #include "geometry/areas/Flaeche.h"
+#include "geometry/tests/FlaecheTestHilfen.h"
 #include "geometry/tests/GeoTestHilfen.h"
 
 #include <initializer_list>
@@ -25,24 +26,7 @@ struct KopieFixture : ::testing::Test
         ASSERT_TRUE(quelle->SetPunkteArray(aussen, 4, true, true, 0));
         ASSERT_TRUE(quelle->AddLoch(*Kurve({L1, L2, L3, L4})));
     }
-    CRefPointer<CKurve> Kurve(std::initializer_list<CPunkt> punkte)
-    {
-        std::vector<CPunkt> kopien(punkte);
-        std::vector<CPunkt*> zeiger;
-        for (CPunkt& p : kopien)
-            zeiger.push_back(&p);
-        CRefPointer<CKurve> k(new CKurve(set));
-        k->SetPunkte(zeiger.data(), static_cast<int>(zeiger.size()), TRUE, nullptr);
-        return k;
-    }
-    // Every edge ends where the next one starts, read along its curve.
-    static bool Zusammenhaengend(const CKurve& k)
-    {
-        for (int i = 1; i <= k.GetAnzahlKanten(); ++i)
-            if (*k.GetKante(i)->GetEndPunkt() != *k.GetKante(i + 1)->GetAnfangsPunkt())
-                return false;
-        return true;
-    }
+    CRefPointer<CKurve> Kurve(std::initializer_list<CPunkt> punkte) { return KurveDurch(set, punkte, TRUE); }
 };
 } // namespace
 
@@ -55,7 +39,7 @@ TEST_F(KopieFixture, HolesRunAgainstTheOuterCurveAndCanBeTakenOut)
     double dInhalt = 0.0;
     ASSERT_TRUE(CFlaeche::KurvenNormale(*quelle->GetKurve(2), normale, dInhalt));
     EXPECT_TRUE(PunktNahe(normale, CPunkt(0, 0, -1)));
-    EXPECT_TRUE(Zusammenhaengend(*quelle->GetKurve(2)));
+    EXPECT_TRUE(KantenZusammenhaengend(*quelle->GetKurve(2), true));
 
     EXPECT_FALSE(quelle->EntferneLoch(quelle->GetAussenKurve()));
     EXPECT_TRUE(quelle->EntferneLoch(quelle->GetKurve(2)));
@@ -65,8 +49,8 @@ TEST_F(KopieFixture, HolesRunAgainstTheOuterCurveAndCanBeTakenOut)
     // A hole touching the outer curve along part of two edges shares its corner, not its edges.
     ASSERT_TRUE(quelle->AddLoch(*Kurve({A, CPunkt(1, 0, 0), CPunkt(0, 1, 0)})));
     EXPECT_NEAR(quelle->GetInhalt(), 15.5, 1e-12);
-    EXPECT_TRUE(Zusammenhaengend(*quelle->GetKurve(1)));
-    EXPECT_TRUE(Zusammenhaengend(*quelle->GetKurve(2)));
+    EXPECT_TRUE(KantenZusammenhaengend(*quelle->GetKurve(1), true));
+    EXPECT_TRUE(KantenZusammenhaengend(*quelle->GetKurve(2), true));
     EXPECT_EQ(quelle->GetKante(1, FALSE)->GetAnfangsPunkt(), quelle->GetKurve(2)->GetKante(3)->GetEndPunkt());
     EXPECT_TRUE(quelle->EntferneLoch(quelle->GetKurve(2)));
 
@@ -89,8 +73,8 @@ TEST_F(KopieFixture, CopiesTakeCurvesPlaneAreaAndState)
         EXPECT_NE(kopie->GetKante(n, TRUE), quelle->GetKante(n, TRUE));
     for (int i = 1; i <= 2; ++i)
     {
-        EXPECT_TRUE(Zusammenhaengend(*quelle->GetKurve(i)));
-        EXPECT_TRUE(Zusammenhaengend(*kopie->GetKurve(i)));
+        EXPECT_TRUE(KantenZusammenhaengend(*quelle->GetKurve(i), true));
+        EXPECT_TRUE(KantenZusammenhaengend(*kopie->GetKurve(i), true));
         EXPECT_EQ(kopie->GetKurve(i)->GetFlaeche(), kopie);
     }
 
@@ -118,7 +102,7 @@ TEST_F(KopieFixture, TransformedCopyLeavesTheSourceWhereItIs)
     EXPECT_NEAR(ziel->GetInhalt(), 15.0, 1e-12);
     EXPECT_TRUE(PunktNahe(*ziel->GetKante(1, FALSE)->GetAnfangsPunkt(), CPunkt(10, 0, 0)));
     EXPECT_TRUE(PunktNahe(*quelle->GetKante(1, FALSE)->GetAnfangsPunkt(), A));
-    EXPECT_TRUE(Zusammenhaengend(*ziel->GetKurve(2)));
+    EXPECT_TRUE(KantenZusammenhaengend(*ziel->GetKurve(2), true));
 
     CAffineAbbildung singulaer(CMatrix(0.0), nullptr);
     CRefPointer<CFlaeche> nichts;

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include <initializer_list>
+#include <vector>
 
 inline CRefObjectArray<CObjPunkt> PunkteAus(std::initializer_list<CPunkt> liste)
 {
@@ -26,6 +27,28 @@ inline CRefPointer<CFlaeche> FlaecheAus(std::initializer_list<CPunkt> ecken, CGe
     auto punkte = PunkteAus(ecken);
     f->SetPunkteBereinigt(punkte, TRUE);
     return f;
+}
+
+// A curve on the set through the points, closed back to the first when bSchliessen.
+inline CRefPointer<CKurve> KurveDurch(CGeoSet* pSet, const std::vector<CPunkt>& punkte, BOOL bSchliessen)
+{
+    std::vector<CPunkt> kopien(punkte);
+    std::vector<CPunkt*> zeiger;
+    for (CPunkt& p : kopien)
+        zeiger.push_back(&p);
+    CRefPointer<CKurve> k(new CKurve(pSet));
+    k->SetPunkte(zeiger.data(), static_cast<int>(zeiger.size()), bSchliessen, nullptr);
+    return k;
+}
+
+// Every edge ends where the next one starts, read along the curve; the last one too when bGeschlossen.
+inline bool KantenZusammenhaengend(const CKurve& k, bool bGeschlossen)
+{
+    const int n = k.GetAnzahlKanten();
+    for (int i = 1; i < n + (bGeschlossen ? 1 : 0); ++i)
+        if (*k.GetKante(i)->GetEndPunkt() != *k.GetKante(i + 1)->GetAnfangsPunkt())
+            return false;
+    return true;
 }
 
 inline CRefPointer<CFlaeche> Rechteck(double x0, double y0, double x1, double y1, double z = 0.0,

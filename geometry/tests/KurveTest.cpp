@@ -26,13 +26,7 @@ struct KurvenFixture : ::testing::Test
 
     CRefPointer<CKurve> Baue(const std::vector<CPunkt>& punkte, BOOL bSchliessen)
     {
-        std::vector<CPunkt> kopien(punkte);
-        std::vector<CPunkt*> zeiger;
-        for (CPunkt& p : kopien)
-            zeiger.push_back(&p);
-        CRefPointer<CKurve> k(new CKurve(set));
-        k->SetPunkte(zeiger.data(), static_cast<int>(zeiger.size()), bSchliessen, nullptr);
-        return k;
+        return KurveDurch(set, punkte, bSchliessen);
     }
     // The start points of the edges read through the curve.
     static std::vector<CPunkt> Ecken(const CKurve& k)
@@ -49,15 +43,6 @@ struct KurvenFixture : ::testing::Test
         int i = 0;
         for (const CPunkt& p : soll)
             EXPECT_TRUE(PunktNahe(ist[i++], p)) << "corner " << i;
-    }
-    // Every edge ends where the next one starts.
-    static bool IstZusammenhaengend(const CKurve& k, bool bGeschlossen)
-    {
-        const int n = k.GetAnzahlKanten();
-        for (int i = 1; i < n + (bGeschlossen ? 1 : 0); ++i)
-            if (*k.GetKante(i)->GetEndPunkt() != *k.GetKante(i + 1)->GetAnfangsPunkt())
-                return false;
-        return true;
     }
 };
 } // namespace
@@ -240,8 +225,8 @@ TEST_F(KurvenFixture, SplittingTheSharedEdgeGivesBothCurvesTheParts)
     EXPECT_EQ(rechts->FindKante(alt, 1), 0);
     EXPECT_EQ(links->GetKante(2, TRUE), rechts->GetKante(5, TRUE));
     EXPECT_EQ(links->GetKante(3, TRUE), rechts->GetKante(4, TRUE));
-    EXPECT_TRUE(IstZusammenhaengend(*links, true));
-    EXPECT_TRUE(IstZusammenhaengend(*rechts, true));
+    EXPECT_TRUE(KantenZusammenhaengend(*links, true));
+    EXPECT_TRUE(KantenZusammenhaengend(*rechts, true));
 
     // At an end point nothing is split and the edge comes back twice.
     const CRefPointer<CObjKante> erste(links->GetKante(1));
@@ -254,7 +239,7 @@ TEST_F(KurvenFixture, SplittingTheSharedEdgeGivesBothCurvesTheParts)
     EXPECT_EQ(links->GetAnzahlKanten(), 4);
     EXPECT_EQ(rechts->GetAnzahlKanten(), 4);
     EXPECT_EQ(links->GetKante(2, TRUE), rechts->GetKante(4, TRUE));
-    EXPECT_TRUE(IstZusammenhaengend(*rechts, true));
+    EXPECT_TRUE(KantenZusammenhaengend(*rechts, true));
 }
 
 TEST_F(KurvenFixture, CuttingAnIntervalOutOfTheSharedEdge)
@@ -290,7 +275,7 @@ TEST_F(KurvenFixture, CuttingAnIntervalOutOfTheSharedEdge)
             ASSERT_EQ(ist.size(), soll.size()) << f.a << " " << f.b;
             for (size_t i = 0; i < ist.size(); ++i)
                 EXPECT_TRUE(PunktNahe(ist[i], soll[i])) << f.a << " " << f.b << " corner " << i;
-            EXPECT_TRUE(IstZusammenhaengend(*kurve, true));
+            EXPECT_TRUE(KantenZusammenhaengend(*kurve, true));
         }
         // k stays the middle piece, in both curves.
         EXPECT_GT(links->FindKante(k, 1), 0);
@@ -331,7 +316,7 @@ TEST_F(KurvenFixture, CutIntervalTakesThePartnersPlaceInItsCurve)
     EXPECT_EQ(k->GetKurveRueckwaerts(), static_cast<CRefObject*>(rechts));
     EXPECT_EQ(partner->GetKurveVorwaerts(), nullptr);
     EXPECT_EQ(rechts->GetKante(nPartner, TRUE), static_cast<CObjKante*>(k));
-    EXPECT_TRUE(IstZusammenhaengend(*rechts, false));
+    EXPECT_TRUE(KantenZusammenhaengend(*rechts, false));
 }
 
 TEST_F(KurvenFixture, SplittingOffTheLineBendsTheCurve)
@@ -399,10 +384,7 @@ TEST_F(KurvenFixture, JoiningNeverReachesAcrossInfinity)
     };
     const int bis = CKante::HalbgeradeBis, ab = CKante::HalbgeradeAb, strecke = CKante::Strecke;
     const Fall faelle[] = {
-        {"rays along one line through a segment give the line",
-         {rechts, A, B, rechts},
-         3,
-         {CKante::Gerade}},
+        {"rays along one line through a segment give the line", {rechts, A, B, rechts}, 3, {CKante::Gerade}},
         {"rays across a segment bend with it", {runter, A, B, hoch}, 0, {bis, strecke, ab}},
         {"the last segment and the ray out run on along the first ray",
          {rechts, A, B, C, CPunkt(-4, 2, 0), CPunkt(-4, 0, 0), CPunkt(-2, 0, 0), rechts},
@@ -443,7 +425,7 @@ TEST_F(KurvenFixture, MovingVertices)
             nNeu += k->GetKante(i, TRUE) != vorher[i - 1];
         EXPECT_EQ(nNeu, f.nGeaendert);
         EXPECT_EQ(k->GetAnzahlKanten(), 3);
-        EXPECT_TRUE(IstZusammenhaengend(*k, false));
+        EXPECT_TRUE(KantenZusammenhaengend(*k, false));
         EXPECT_EQ(k->FindPunkt(weg, 0, 1) > 0, TRUE);
     }
     const auto geschlossen = Baue({A, B, C, D}, TRUE);
@@ -451,7 +433,7 @@ TEST_F(KurvenFixture, MovingVertices)
     verschiebung.SetPosition(FALSE);
     ASSERT_TRUE(geschlossen->VerschiebePunkt(A, verschiebung, 1));
     ErwarteEcken(*geschlossen, {CPunkt(0, -1, 0), B, C, D});
-    EXPECT_TRUE(IstZusammenhaengend(*geschlossen, true));
+    EXPECT_TRUE(KantenZusammenhaengend(*geschlossen, true));
     EXPECT_FALSE(geschlossen->VerschiebePunkt(CPunkt(9, 9, 9), weg, 1));
 }
 
@@ -510,7 +492,7 @@ TEST_F(KurvenFixture, ReshapingKeepsTheEdgesThatStillFit)
             punkte.Add(new CObjPunkt(p));
         EXPECT_EQ(k->SetPunkte(punkte, TRUE, nullptr), f.nErgebnis);
         EXPECT_EQ(k->GetAnzahlKanten(), static_cast<int>(f.punkte.size()));
-        EXPECT_TRUE(IstZusammenhaengend(*k, true));
+        EXPECT_TRUE(KantenZusammenhaengend(*k, true));
         for (int i = 1; i <= 4; ++i)
         {
             const bool bSoll = std::find(f.behalten.begin(), f.behalten.end(), i) != f.behalten.end();
@@ -567,7 +549,7 @@ TEST_F(KurvenFixture, TransformingOntoPlacesOfEdgesNotYetMoved)
         ASSERT_EQ(nachher.size(), vorher.size());
         for (size_t i = 0; i < vorher.size(); ++i)
             EXPECT_TRUE(PunktNahe(nachher[i], vorher[i] + fall.verschiebung)) << "corner " << i + 1;
-        EXPECT_TRUE(IstZusammenhaengend(*k, fall.bGeschlossen));
+        EXPECT_TRUE(KantenZusammenhaengend(*k, fall.bGeschlossen));
     }
 }
 
@@ -608,8 +590,8 @@ TEST_F(KurvenFixture, CopyOntoTheSameSetLeavesTheSourceItsEdges)
         EXPECT_EQ(eigene->GetKurveRueckwaerts(), nullptr);
     }
     ErwarteEcken(*quelle, {A, B, C, D});
-    EXPECT_TRUE(IstZusammenhaengend(*quelle, true));
-    EXPECT_TRUE(IstZusammenhaengend(*kopie, true));
+    EXPECT_TRUE(KantenZusammenhaengend(*quelle, true));
+    EXPECT_TRUE(KantenZusammenhaengend(*kopie, true));
 
     const CRefPointer<CGeoSet> anderes(new CGeoSet);
     CRefPointer<CKurve> fremd(new CKurve(anderes));

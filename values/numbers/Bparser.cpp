@@ -223,16 +223,8 @@ private:
         }
     }
 
-    double FunctionArgument()
-    {
-        if (IsChar('-'))
-        {
-            DepthGuard guard(m_depth);
-            Advance();
-            return -Unary();
-        }
-        return Function();
-    }
+    // A negated argument takes the whole power behind the sign: sin -2^2 is sin(-4).
+    double FunctionArgument() { return IsChar('-') ? Unary() : Function(); }
 
     double Primary()
     {

@@ -67,6 +67,17 @@ UINT CTabFlaggenDialog::HilfeId(int nTab)
     return nTab >= 0 && nTab < static_cast<int>(std::size(kHilfe)) ? kHilfe[nTab] : 0;
 }
 
+namespace
+{
+// Each row of the tab that shows a layer, with that layer.
+template <class ProZeile> void JedeLayerZeile(int nTab, ProZeile&& proZeile)
+{
+    for (int nZeile = 0; nZeile < CTabFlaggenDialog::kZeilen; ++nZeile)
+        if (const int nLayer = CTabFlaggenDialog::LayerAn(nTab, nZeile); nLayer >= 0)
+            proZeile(nZeile, nLayer);
+}
+} // namespace
+
 CTabFlaggenDialog::CTabFlaggenDialog(CWnd* pParent, CArbeitsBereich* pBereich, const CLayer& layer)
     : CDlgTamrol(IDD, pParent), m_pBereich(pBereich)
 {
@@ -120,55 +131,51 @@ void CTabFlaggenDialog::FuelleZeilen()
 
 void CTabFlaggenDialog::Aktualisiere()
 {
-    for (int nZeile = 0; nZeile < kZeilen; ++nZeile)
-    {
-        const int nLayer = LayerAn(m_nTab, nZeile);
-        if (nLayer < 0)
-            continue;
-        const DWORD dwWort = m_Layer.GetWort(nLayer);
-        for (int nSpalte = 0; nSpalte < kSpalten; ++nSpalte)
-        {
-            const int nId = CheckId(nSpalte, nZeile);
-            EnableItem(nId, (dwWort & kSperrBits[nSpalte]) == 0);
-            CheckDlgButton(nId, (dwWort & kSpaltenBits[nSpalte]) ? BST_CHECKED : BST_UNCHECKED);
-        }
-    }
+    JedeLayerZeile(m_nTab,
+                   [&](int nZeile, int nLayer)
+                   {
+                       const DWORD dwWort = m_Layer.GetWort(nLayer);
+                       for (int nSpalte = 0; nSpalte < kSpalten; ++nSpalte)
+                       {
+                           const int nId = CheckId(nSpalte, nZeile);
+                           EnableItem(nId, (dwWort & kSperrBits[nSpalte]) == 0);
+                           CheckDlgButton(nId,
+                                          (dwWort & kSpaltenBits[nSpalte]) ? BST_CHECKED : BST_UNCHECKED);
+                       }
+                   });
 }
 
 void CTabFlaggenDialog::LiesZurueck()
 {
-    for (int nZeile = 0; nZeile < kZeilen; ++nZeile)
-    {
-        const int nLayer = LayerAn(m_nTab, nZeile);
-        if (nLayer < 0)
-            continue;
-        DWORD dwWort = m_Layer.GetWort(nLayer);
-        for (int nSpalte = 0; nSpalte < kSpalten; ++nSpalte)
-        {
-            if (IsDlgButtonChecked(CheckId(nSpalte, nZeile)) == BST_CHECKED)
-                dwWort |= kSpaltenBits[nSpalte];
-            else
-                dwWort &= ~kSpaltenBits[nSpalte];
-        }
-        m_Layer.SetWort(nLayer, dwWort);
-    }
+    JedeLayerZeile(m_nTab,
+                   [&](int nZeile, int nLayer)
+                   {
+                       DWORD dwWort = m_Layer.GetWort(nLayer);
+                       for (int nSpalte = 0; nSpalte < kSpalten; ++nSpalte)
+                       {
+                           if (IsDlgButtonChecked(CheckId(nSpalte, nZeile)) == BST_CHECKED)
+                               dwWort |= kSpaltenBits[nSpalte];
+                           else
+                               dwWort &= ~kSpaltenBits[nSpalte];
+                       }
+                       m_Layer.SetWort(nLayer, dwWort);
+                   });
     m_Layer.SetWort(kLayerVerdeckt, m_Layer.GetWort(kLayerVerdeckt) & ~CLayer::ZEICHNEN);
 }
 
 void CTabFlaggenDialog::SetzeSpalte(int nSpalte, bool bAn)
 {
     LiesZurueck();
-    for (int nZeile = 0; nZeile < kZeilen; ++nZeile)
-    {
-        const int nLayer = LayerAn(m_nTab, nZeile);
-        if (nLayer < 0)
-            continue;
-        const DWORD dwWort = m_Layer.GetWort(nLayer);
-        const CWnd* pCheck = GetDlgItem(CheckId(nSpalte, nZeile));
-        if ((dwWort & kSperrBits[nSpalte]) || !pCheck || !pCheck->IsWindowEnabled())
-            continue;
-        m_Layer.SetWort(nLayer, bAn ? dwWort | kSpaltenBits[nSpalte] : dwWort & ~kSpaltenBits[nSpalte]);
-    }
+    JedeLayerZeile(m_nTab,
+                   [&](int nZeile, int nLayer)
+                   {
+                       const DWORD dwWort = m_Layer.GetWort(nLayer);
+                       const CWnd* pCheck = GetDlgItem(CheckId(nSpalte, nZeile));
+                       if ((dwWort & kSperrBits[nSpalte]) || !pCheck || !pCheck->IsWindowEnabled())
+                           return;
+                       m_Layer.SetWort(nLayer, bAn ? dwWort | kSpaltenBits[nSpalte]
+                                                   : dwWort & ~kSpaltenBits[nSpalte]);
+                   });
     Aktualisiere();
 }
 

@@ -96,11 +96,7 @@ LRESULT CGenericWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_KEYDOWN:
         m_Changed = 1;
-        if (HandlePageKey(this, static_cast<UINT>(wParam)))
-            return 0;
-        if (m_Callback)
-            m_Callback->OnKeyDown(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam));
-        return Default();
+        return HandleControlKey(this, m_Callback, wParam, lParam) ? 0 : Default();
     case WM_KEYUP:
         if (wParam == kSpace)
             ToggleDrawnCheck();

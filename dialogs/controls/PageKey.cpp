@@ -1,6 +1,7 @@
 #include "dialogs/controls/PageKey.h"
 
 #include "platform/ui/Controls.h"
+#include "values/target/EditCallback.h"
 
 namespace
 {
@@ -21,4 +22,13 @@ int HandlePageKey(CWnd* pControl, UINT nKey)
     pParent->PostMessage(WM_COMMAND, MAKEWPARAM(nCommand, BN_CLICKED),
                          reinterpret_cast<LPARAM>(pControl->m_hWnd));
     return 1;
+}
+
+int HandleControlKey(CWnd* pControl, CEditCallback* pCallback, WPARAM wParam, LPARAM lParam)
+{
+    if (HandlePageKey(pControl, static_cast<UINT>(wParam)))
+        return 1;
+    if (pCallback)
+        pCallback->OnKeyDown(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam));
+    return 0;
 }

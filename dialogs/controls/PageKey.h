@@ -4,6 +4,7 @@
 
 #include "platform/base/Types.h"
 
+class CEditCallback;
 class CWnd;
 
 // The ">" and "<" buttons of a paged dialog.
@@ -14,3 +15,7 @@ inline constexpr int kPrevPageButton = 5009;
 // the focus goes to 5008 and the command 5008 or 5009 is posted to the parent with the control's
 // window; answers 1 (the key is consumed). Any other key, or no enabled 5008, answers 0.
 int HandlePageKey(CWnd* pControl, UINT nKey);
+// A key pressed in a control of the program's dialogs: the page shortcut consumes it (answers 1);
+// any other key the control's callback hears, when it has one, before the control handles it as
+// usual (answers 0).
+int HandleControlKey(CWnd* pControl, CEditCallback* pCallback, WPARAM wParam, LPARAM lParam);

@@ -123,11 +123,7 @@ LRESULT CSEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         OnEditChar(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam));
         return 0;
     case WM_KEYDOWN:
-        if (HandlePageKey(this, static_cast<UINT>(wParam)))
-            return 0;
-        if (m_Callback)
-            m_Callback->OnKeyDown(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam));
-        return Default();
+        return HandleControlKey(this, m_Callback, wParam, lParam) ? 0 : Default();
     case WM_LBUTTONDOWN:
     {
         const LRESULT result = Default();

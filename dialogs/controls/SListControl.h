@@ -213,11 +213,7 @@ public:
             return OnListChar(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam)) ? this->Default()
                                                                                          : 0;
         case WM_KEYDOWN:
-            if (HandlePageKey(this, static_cast<UINT>(wParam)))
-                return 0;
-            if (m_Callback)
-                m_Callback->OnKeyDown(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam));
-            return this->Default();
+            return HandleControlKey(this, m_Callback, wParam, lParam) ? 0 : this->Default();
         default:
             return TList::WindowProc(message, wParam, lParam);
         }

@@ -4,6 +4,8 @@
 #include "dialogs/controls/AngleEdit.h"
 #include "dialogs/controls/DblEdit.h"
 #include "dialogs/controls/IntEdit.h"
+#include "dialogs/controls/SCheck.h"
+#include "dialogs/controls/SListBox.h"
 #include "dialogs/controls/ZahlEdit.h"
 #include "dialogs/tests/ControlsDialogTest.h"
 #include "platform/tests/LanguageLibrary.h"
@@ -321,23 +323,42 @@ TEST_F(UiEditControls, PlainNumbersShowTheirDecimalsAndAskTheCallback)
     EXPECT_EQ(CWnd::GetFocus(), &number) << "a refused change keeps the focus in the field";
 }
 
-TEST_F(UiEditControls, PageKeysMoveToTheNextPage)
+TEST_F(UiEditControls, PageKeysMoveToTheNextPageFromEditsListsAndButtons)
 {
+    constexpr int IDC_LIST = 1010;
+    constexpr int IDC_CHECK = 1011;
     CDialog paged;
-    ASSERT_TRUE(
-        paged.CreateIndirect(DialogOf("Paged", 120, 50,
-                                      {DialogItem("Edit", "", IDC_TEXT, ES_LEFT, 7, 7, 60, 12),
-                                       DialogItem("Button", ">", 5008, BS_PUSHBUTTON, 70, 7, 20, 14)})));
+    ASSERT_TRUE(paged.CreateIndirect(
+        DialogOf("Paged", 160, 60,
+                 {DialogItem("Edit", "", IDC_TEXT, ES_LEFT, 7, 7, 60, 12),
+                  DialogItem("ComboBox", "", IDC_LIST, CBS_DROPDOWNLIST | WS_VSCROLL, 7, 22, 60, 40),
+                  DialogItem("Button", "Rafters", IDC_CHECK, BS_OWNERDRAW, 7, 40, 60, 10),
+                  DialogItem("Button", ">", 5008, BS_PUSHBUTTON, 70, 7, 20, 14)})));
     CStringEdit text;
     text.SubclassDlgItem(IDC_TEXT, &paged);
     text.SetCallback(&m_Callback);
-    text.SendMessage(WM_KEYDOWN, 0x22);
-    EXPECT_EQ(m_Callback.Calls("OnKeyDown"), 0); // consumed by the page shortcut
-    text.SendMessage(WM_KEYDOWN, 'A');
-    EXPECT_EQ(m_Callback.Calls("OnKeyDown"), 1);
-    paged.GetDlgItem(5008)->EnableWindow(FALSE);
-    text.SendMessage(WM_KEYDOWN, 0x21);
-    EXPECT_EQ(m_Callback.Calls("OnKeyDown"), 2);
+    CSListBox list;
+    list.SubclassDlgItem(IDC_LIST, &paged);
+    list.SetCallback(&m_Callback);
+    CSCheck check;
+    check.SubclassDlgItem(IDC_CHECK, &paged);
+    check.SetCallback(&m_Callback);
+    for (CWnd* pControl : {static_cast<CWnd*>(&text), static_cast<CWnd*>(&list), static_cast<CWnd*>(&check)})
+    {
+        SCOPED_TRACE(pControl->GetDlgCtrlID());
+        const int nVorher = m_Callback.Calls("OnKeyDown");
+        paged.GetDlgItem(5008)->EnableWindow(TRUE);
+        pControl->SendMessage(WM_KEYDOWN, 0x22);
+        EXPECT_EQ(m_Callback.Calls("OnKeyDown"), nVorher) << "consumed by the page shortcut";
+        EXPECT_EQ(CWnd::GetFocus(), paged.GetDlgItem(5008));
+        pControl->SendMessage(WM_KEYDOWN, 'A');
+        EXPECT_EQ(m_Callback.Calls("OnKeyDown"), nVorher + 1);
+        paged.GetDlgItem(5008)->EnableWindow(FALSE);
+        pControl->SendMessage(WM_KEYDOWN, 0x21);
+        EXPECT_EQ(m_Callback.Calls("OnKeyDown"), nVorher + 2);
+    }
+    EXPECT_EQ(check.IsChanged(), 1) << "a key marks a button changed";
+    check.UnsubclassWindow();
     paged.DestroyWindow();
 }
 } // namespace ui_edit_controls_test

@@ -3,6 +3,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/File.h"
 #include "values/ValueArchive.h"
+#include "values/tests/ArchivTestHilfen.h"
 
 #include <gtest/gtest.h>
 
@@ -10,42 +11,25 @@
 
 namespace
 {
-using Bytes = std::string;
+using archiv_test::Bytes;
 using S = CGlobalSettings;
 
 Bytes Store(CGlobalSettings& settings)
 {
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        settings.Serialize(ar);
-        ar.Close();
-    }
+    const Bytes bytes = archiv_test::StoreWith([&](CArchive& ar) { settings.Serialize(ar); });
     g_WertKopien.RemoveAll();
-    return file.GetData();
-}
-
-void Load(CGlobalSettings& settings, const Bytes& bytes)
-{
-    CMemFile file(reinterpret_cast<const BYTE*>(bytes.data()), static_cast<UINT>(bytes.size()));
-    CArchive ar(&file, CArchive::load);
-    settings.Serialize(ar);
+    return bytes;
 }
 
 // The archive cause of loading bytes; none when the load succeeds.
 int LoadCause(CGlobalSettings& settings, const Bytes& bytes)
 {
-    try
-    {
-        Load(settings, bytes);
-    }
-    catch (CArchiveException* e)
-    {
-        const int cause = e->m_cause;
-        e->Delete();
-        return cause;
-    }
-    return CArchiveException::none;
+    return archiv_test::LoadWith(bytes, [&](CArchive& ar) { settings.Serialize(ar); });
+}
+
+void Load(CGlobalSettings& settings, const Bytes& bytes)
+{
+    EXPECT_EQ(LoadCause(settings, bytes), CArchiveException::none);
 }
 
 template <class T> Bytes Raw(T value)

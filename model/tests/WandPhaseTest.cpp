@@ -45,7 +45,11 @@ struct FPhasen : CBerechnungsPhasen
 // The wall subsystems as a list of what the wall phase and the member step asked.
 struct FDienste : CWandBerechnungsDienste
 {
-    void BerechneWandPlatten(CWandPlatten&) override { m_Protokoll.push_back("Platten"); }
+    void BerechneWandPlatten(CWandPlatten& platten) override
+    {
+        m_Protokoll.push_back("Platten");
+        m_Platten.push_back(&platten);
+    }
     void BereiteRiegelVor() override { m_Protokoll.push_back("RiegelVor"); }
     void AktualisiereBinder() override { m_Protokoll.push_back("Binder"); }
     void BerechneSchichtAnschluesse(CGeschoss& geschoss) override
@@ -54,6 +58,7 @@ struct FDienste : CWandBerechnungsDienste
     }
     void Konstruktionsdurchlauf(BOOL, BOOL, BOOL) override { m_Protokoll.push_back("Konstruktion"); }
     Protokoll m_Protokoll;
+    std::vector<const CWandPlatten*> m_Platten;
 };
 
 struct WandPhaseTest : TraegerKoerperTest
@@ -183,6 +188,32 @@ TEST_F(WandPhaseTest, WallPanelsAreComputedOnlyInProjectsOfKindTwo)
                   bArt2 ? 1 : 0);
         EXPECT_EQ(m_Berechnung.GetBuffer().GetSchichtAnzahl(), bArt2 ? 0 : 1);
     }
+}
+
+// Panels handed in are computed alone, each as its own edit; without a list the marked ones are.
+TEST_F(WandPhaseTest, HandedPanelsAloneAreComputedAsTheirOwnEditWithoutAListTheMarkedOnes)
+{
+    m_pProjekt->m_Konstruktionsart = Int(CBauvorhaben::kMehrereSchichten);
+    CWandPlatten* pErste = Speichern(new CWandPlatten);
+    CWandPlatten* pZweite = Speichern(new CWandPlatten);
+    CWandPlatten* pUnmarkiert = Speichern(new CWandPlatten);
+    pErste->m_nMarkiert = 1;
+    pZweite->m_nMarkiert = 1;
+    Feld_Ptr<CWandPlatten> liste;
+    liste.Add(pZweite);
+    m_Berechnung.BerechneWandPlatten(&liste);
+    EXPECT_EQ(m_Dienste.m_Platten, std::vector<const CWandPlatten*>{pZweite});
+    EXPECT_EQ(pZweite->m_byModus, 1);
+    EXPECT_EQ(pErste->m_byModus, 0);
+
+    m_Dienste.m_Platten.clear();
+    m_Berechnung.BerechneWandPlatten(nullptr);
+    std::sort(m_Dienste.m_Platten.begin(), m_Dienste.m_Platten.end());
+    std::vector<const CWandPlatten*> markiert{pErste, pZweite};
+    std::sort(markiert.begin(), markiert.end());
+    EXPECT_EQ(m_Dienste.m_Platten, markiert);
+    EXPECT_EQ(pErste->m_byModus, 0);
+    (void)pUnmarkiert;
 }
 
 namespace wand_phase_test

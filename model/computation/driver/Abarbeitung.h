@@ -97,3 +97,17 @@ template <class T> void SetzeModusEins(const Feld_Ptr<T>* pListe)
         if (T* pObjekt = pListe->GetAt(i))
             pObjekt->m_byModus = 1;
 }
+
+// The candidates handed in, each as its own edit; without a list whatever sammle puts into the array.
+template <class T, class Sammle>
+void WaehleKandidaten(const Feld_Ptr<T>* pListe, Feld_Ptr<T>& kandidaten, Sammle&& sammle)
+{
+    if (!pListe)
+    {
+        sammle(kandidaten);
+        return;
+    }
+    SetzeModusEins(pListe);
+    for (int i = pListe->m_nBase; i <= pListe->GetUpperBound(); ++i)
+        kandidaten.Add(pListe->GetAt(i));
+}

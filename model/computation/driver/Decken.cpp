@@ -205,14 +205,8 @@ void CGesamtBerechnung::BerechneBodenPlatten(const Feld_Ptr<CBodenPlatten>* pLis
     if (!IstBauvorhabenArt2())
         return;
     Feld_Ptr<CBodenPlatten> platten;
-    if (pListe)
-    {
-        SetzeModusEins(pListe);
-        for (int i = pListe->m_nBase; i <= pListe->GetUpperBound(); ++i)
-            platten.Add(pListe->GetAt(i));
-    }
-    else
-        m_Buffer.SammleBodenPlatten(platten);
+    WaehleKandidaten(pListe, platten,
+                     [this](Feld_Ptr<CBodenPlatten>& alle) { m_Buffer.SammleBodenPlatten(alle); });
     if (platten.GetSize() == 0)
         return;
     m_LuegenBalken.StartId(kTextPlatten, static_cast<int>(platten.GetSize()));

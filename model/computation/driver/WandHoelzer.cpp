@@ -185,14 +185,8 @@ void CGesamtBerechnung::BerechneWandPlatten(const Feld_Ptr<CWandPlatten>* pListe
     if (!IstBauvorhabenArt2())
         return;
     Feld_Ptr<CWandPlatten> platten;
-    if (pListe)
-    {
-        SetzeModusEins(pListe);
-        for (int i = pListe->m_nBase; i <= pListe->GetUpperBound(); ++i)
-            platten.Add(pListe->GetAt(i));
-    }
-    else
-        m_Buffer.SammleWandPlatten(platten);
+    WaehleKandidaten(pListe, platten,
+                     [this](Feld_Ptr<CWandPlatten>& alle) { m_Buffer.SammleWandPlatten(alle); });
     CWandBerechnungsDienste& dienste = CWandBerechnungsDienste::Get();
     m_LuegenBalken.StartId(kTextPlatten, static_cast<int>(platten.GetSize()));
     for (int i = platten.GetUpperBound(); i >= platten.m_nBase; --i)

@@ -73,6 +73,15 @@ CHolzMultiPlane* CHolz::GetKoerper() const
     return IstVerborgen() ? nullptr : static_cast<CHolzMultiPlane*>(m_pKoerper);
 }
 
+CRefPointer<CHolzMultiPlane> CHolz::KoerperZumNeubau() const
+{
+    CRefPointer<CHolzMultiPlane> pKoerper(GetKoerper());
+    if (!pKoerper)
+        return new CHolzMultiPlane;
+    pKoerper->RemoveAll();
+    return pKoerper;
+}
+
 int CHolz::Nummer(const std::vector<int>& nummern, int i)
 {
     return i >= 1 && i <= static_cast<int>(nummern.size()) ? nummern[i - 1] : 0;

@@ -76,6 +76,9 @@ public:
     CHolzMultiPlane* GetKoerper() const;
     // The member holds the body from now on.
     void SetKoerper(CHolzMultiPlane* pKoerper) { m_pKoerper = pKoerper; }
+    // The body to build the member's shape into: its body emptied, so that whoever holds it sees the
+    // new shape, or a new one when it has none.
+    CRefPointer<CHolzMultiPlane> KoerperZumNeubau() const;
     BOOL IstVerborgen() const { return (GetStatus() & kVerborgen) != 0; }
 
     const CString& GetBezeichnung() const { return m_strBezeichnung; }
@@ -293,7 +296,8 @@ public:
     // The corners, in world coordinates, of the box in the member frame of the body (this member's
     // when none is given), widened by the head body at each end the body has a head face at;
     // false without a body.
-    BOOL GetHuellQuaderMitKopf(CPunkt& minimum, CPunkt& maximum, const CHolzMultiPlane* pKoerper = nullptr) const;
+    BOOL GetHuellQuaderMitKopf(CPunkt& minimum, CPunkt& maximum,
+                               const CHolzMultiPlane* pKoerper = nullptr) const;
     // Whether the boxes of both bodies in this member's frame overlap along all three axes; false
     // when either has no body shown.
     BOOL HuellQuaderUeberschneidung(const CHolz& anderes) const;

@@ -240,11 +240,7 @@ int CHolzAusmittlung::Prisma(CHolz& holz)
         oben.Add(new CObjPunkt(Anfang(i)));
         unten.Add(new CObjPunkt(Anfang(i) - m_dStaerke * m_Z));
     }
-    CRefPointer<CHolzMultiPlane> pKoerper(holz.GetKoerper());
-    if (pKoerper)
-        pKoerper->RemoveAll();
-    else
-        pKoerper = new CHolzMultiPlane;
+    const CRefPointer<CHolzMultiPlane> pKoerper = holz.KoerperZumNeubau();
     if (!pKoerper->CreateAusPolygonen(oben, unten))
         return 0;
     for (int i = pKoerper->GetAnzahlFlaechen(); i >= 1; --i)

@@ -113,11 +113,7 @@ int Dimension::ErzeugeKoerper(int k, const CRefObjectArray<CObjKante>& kanten, C
     // A section whose outline is refused gives no points and so no body.
     if (BerechneEndPolygone(CPunkt(), k, kanten, E1, E2, x, A1, A2) == 0)
         return 0;
-    CRefPointer<CHolzMultiPlane> pKoerper(holz.GetKoerper());
-    if (pKoerper)
-        pKoerper->RemoveAll();
-    else
-        pKoerper = new CHolzMultiPlane;
+    const CRefPointer<CHolzMultiPlane> pKoerper = holz.KoerperZumNeubau();
     if (!pKoerper->CreateAusPolygonen(A1, A2))
         ThrowNullPointer();
     const int nFlaechen = pKoerper->GetAnzahlFlaechen();

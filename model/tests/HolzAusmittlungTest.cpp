@@ -95,6 +95,11 @@ TEST(HolzAusmittlung, ARectangularOutlineGivesThePrismAndTheConstructionRunGives
     ASSERT_NE(ohneMuster.holz->GetKoerper(), nullptr);
     EXPECT_TRUE(ohneMuster.holz->GetKoerper()->IsGeschlossen());
     ErwarteQuader(*ohneMuster.holz->GetKoerper(), "prism");
+    // Cut again, the member keeps its body, which holds the new prism alone.
+    const CHolzMultiPlane* pKoerper = ohneMuster.holz->GetKoerper();
+    ASSERT_TRUE(ohneMuster.Schneide());
+    EXPECT_EQ(ohneMuster.holz->GetKoerper(), pKoerper);
+    ErwarteQuader(*pKoerper, "prism cut again");
 
     // One square element on every edge still gives the prism; a slanted code forces the run.
     SSparren erzwungen;

@@ -230,6 +230,11 @@ TEST(QuerschnittFormen, TheBodyOfEachShapeCarriesTheKindsOfItsTable)
         for (std::size_t i = 0; i < fall.arten.size(); ++i)
             EXPECT_EQ(pKoerper->GetFlaeche(static_cast<int>(i) + 1)->GetFlaechenArt(), fall.arten[i])
                 << fall.pszName << " face " << i + 1;
+        // Built again, the member keeps its body, which holds the new shape alone.
+        EXPECT_EQ(fall.d->ErzeugeKoerper(1, r.kanten, r.E1, r.E2, *pHolz),
+                  static_cast<int>(fall.arten.size()))
+            << fall.pszName;
+        EXPECT_EQ(pHolz->GetKoerper(), pKoerper) << fall.pszName;
     }
 }
 } // namespace querschnitt_formen_test

@@ -148,6 +148,16 @@ protected:
         ASSERT_NE(m_pChild, nullptr);
         ASSERT_TRUE(PumpUntil([&] { return m_pBlatt->GetSeitenPixel().cx > 100; }));
     }
+    // The sheet that the frame's command opens, painted; null when the active sheet is no T.
+    template <class T> T* OeffneBlatt(UINT nBefehl)
+    {
+        m_pFrame->SendMessage(WM_COMMAND, nBefehl);
+        AfxPumpMessages();
+        auto* pBlatt = dynamic_cast<T*>(m_pFrame->GetAktivesBlatt());
+        if (pBlatt)
+            pBlatt->UpdateWindow();
+        return pBlatt;
+    }
 
     CArbeitsBlatt* m_pBlatt = nullptr;
     CBlattFrame* m_pChild = nullptr;

@@ -49,15 +49,7 @@ protected:
         m_Seiten = DachRechteck(*pGeschoss, 3);
     }
 
-    CDachEditBlatt* Oeffnen()
-    {
-        m_pFrame->SendMessage(WM_COMMAND, kDachAendern);
-        AfxPumpMessages();
-        auto* pBlatt = dynamic_cast<CDachEditBlatt*>(m_pFrame->GetAktivesBlatt());
-        if (pBlatt)
-            pBlatt->UpdateWindow();
-        return pBlatt;
-    }
+    CDachEditBlatt* Oeffnen() { return OeffneBlatt<CDachEditBlatt>(kDachAendern); }
     // The mouse rests on the middle of the side's line and clicks there.
     static void KlickAufSeite(CDachEditBlatt& blatt, Ebene& seite)
     {

@@ -46,15 +46,7 @@ protected:
         m_Seiten = DachRechteck(*pGeschoss, 0);
     }
 
-    COptEdit* Oeffnen()
-    {
-        m_pFrame->SendMessage(WM_COMMAND, ID_ROOF_OPTIMIZE);
-        AfxPumpMessages();
-        auto* pBlatt = dynamic_cast<COptEdit*>(m_pFrame->GetAktivesBlatt());
-        if (pBlatt)
-            pBlatt->UpdateWindow();
-        return pBlatt;
-    }
+    COptEdit* Oeffnen() { return OeffneBlatt<COptEdit>(ID_ROOF_OPTIMIZE); }
     // The point 2 m inside side 1, halfway along it, at the height (from the storey's floor).
     CPunkt ZielUeberSeite1(double dHoehe) const
     {

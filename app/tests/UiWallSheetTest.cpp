@@ -42,12 +42,7 @@ protected:
         if (!pProjekt)
             return nullptr;
         pProjekt->m_Konstruktionsart = Int(1);
-        m_pFrame->SendMessage(WM_COMMAND, ID_EDIT_GROUND_GRAPHIC);
-        AfxPumpMessages();
-        auto* pBlatt = dynamic_cast<CBlattWand*>(m_pFrame->GetAktivesBlatt());
-        if (pBlatt)
-            pBlatt->UpdateWindow();
-        return pBlatt;
+        return OeffneBlatt<CBlattWand>(ID_EDIT_GROUND_GRAPHIC);
     }
     // The ground plan of an 8 x 6 rectangle entered point by point; null when it did not come.
     static CHausGrund* GrundEingeben(CBlattWand& blatt)

@@ -39,11 +39,10 @@ std::string Bytes(std::initializer_list<int> bytes)
     return s;
 }
 
-// The bytes the collection stores; an exception leaves the archive aborted and is passed on.
-std::string Store(CObject& collection)
+// The collection written to or read from the archive, which is closed then; an exception leaves the
+// archive aborted and is passed on.
+void SerializeAndClose(CObject& collection, CArchive& ar)
 {
-    CMemFile file;
-    CArchive ar(&file, CArchive::store);
     try
     {
         collection.Serialize(ar);
@@ -54,6 +53,14 @@ std::string Store(CObject& collection)
         throw;
     }
     ar.Close();
+}
+
+// The bytes the collection stores.
+std::string Store(CObject& collection)
+{
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
+    SerializeAndClose(collection, ar);
     return file.GetData();
 }
 
@@ -61,16 +68,7 @@ void Load(CObject& collection, const std::string& bytes)
 {
     CMemFile file(reinterpret_cast<const BYTE*>(bytes.data()), static_cast<UINT>(bytes.size()));
     CArchive ar(&file, CArchive::load);
-    try
-    {
-        collection.Serialize(ar);
-    }
-    catch (...)
-    {
-        ar.Abort();
-        throw;
-    }
-    ar.Close();
+    SerializeAndClose(collection, ar);
 }
 
 // The archive cause of what f raises; none when it raises nothing.

@@ -1600,6 +1600,18 @@ BOOL ImRing(const CEbenenProfil* pVon, const CEbenenProfil* pBis, const CEbenenP
     }
     return FALSE;
 }
+// The profile to the right of a closed corner: its side 2's, or where its link b runs straight down
+// to an eaves corner (the line between two walls, which has no node of its own), that corner's.
+CEbenenProfil* RechtesProfil(const CDachKnoten& gipfel)
+{
+    if (CEbenenProfil* pProfil = gipfel.GetSeitenProfil(2))
+        return pProfil;
+    const CDachKnoten* pUnten = gipfel.GetLinkB();
+    return pUnten && pUnten->GetTyp() == CDachKnoten::Traufknoten && pUnten->GetSeite2()
+               ? pUnten->GetSeite2()->GetProfil()
+               : nullptr;
+}
+
 // The closed corner joined the faces of two sides on one line, the run's last corner holds the face
 // of the first of them and the event lies beyond the corner, on the second's stretch: the corner
 // closed the region behind the run, which stays closed with the run's own corners.
@@ -1737,7 +1749,9 @@ void CStepEngine::Rueckschritt(CStepKnoten* pA, CStepKnoten* pB, double e)
             CDachKnoten* pGipfel = m_gipfel[i];
             if (pGipfel->HatBit(CDachKnoten::BitMarkiert) || !(pGipfel->GetHoehe() > e + tol))
                 continue;
-            CEbenenProfil* pProfil = pGipfel->GetSeitenProfil(2);
+            // In the driver's second run also a corner whose line runs straight down to its eaves
+            // corner comes back (in the first, that loses plans that close without it).
+            CEbenenProfil* pProfil = m_bAnFirsten ? RechtesProfil(*pGipfel) : pGipfel->GetSeitenProfil(2);
             if (pProfil == nullptr || !ImRing(r->GetNaechstes(FALSE), q, pProfil) ||
                 SchliesstHinterLauf(pGipfel, r, *pA->GetRechts()))
                 pGipfel->SetBit(CDachKnoten::BitMarkiert, TRUE);

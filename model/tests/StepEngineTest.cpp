@@ -893,6 +893,48 @@ TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
           {{1.5, 2, 0}, {1.5, 3, 0}, {2.5, 5, 0}},
           gable,
           {{2, 1, 0}, {2, 2, 0}, {3, 4, 0}}}},
+        // Once stopped with 600: the corner between the step wall of the side y = -4 and the gable y = -2
+        // on its line, facing the same way, closed at the wall's foot (4, -2, 2); a step back to 0.8 did
+        // not reopen it (its line runs straight down to its eaves corner), and the corner reopened
+        // beside it on the gable found no line up.
+        {"a step back reopens the corner closed where a step wall meets a gable on its line, facing the same "
+         "way",
+         {{0, -4, 0},
+          {4, -4, 0},
+          {4, -2, 0},
+          {7, -2, 0},
+          {7, 0, 0},
+          {10, 0, 0},
+          {10, -5, 0},
+          {11, -5, 0},
+          {11, -3, 0},
+          {12, -3, 0},
+          {12, 3, 0},
+          {11, 3, 0},
+          {11, 5, 0},
+          {10, 5, 0},
+          {10, 2, 0},
+          {7, 2, 0},
+          {7, 6, 0},
+          {0, 6, 0}},
+         {{{2, 2, 0}, {2, 3, 0}, {3, 5, 0}},
+          gable,
+          gable,
+          slope,
+          {{1.5, 1, 0}, {1.5, 3, 0}, {2.5, 5, 0}},
+          gable,
+          {{2, 1, 0}, {2, 3, 0}, {3, 5, 0}},
+          {{2, 1.5, 0}, {2, 4.5, 0}, {3, 6.5, 0}},
+          gable,
+          gable,
+          {{1, 1, 0}, {1, 2, 0}, {2, 4, 0}},
+          {{1.5, 2, 0}, {1.5, 5, 0}, {2.5, 7, 0}},
+          {{2, 2, 0}, {2, 5, 0}, {3, 7, 0}},
+          {{2, 2, 0}, {2, 3, 0}, {3, 5, 0}},
+          slope,
+          {{1.5, 1, 0}, {1.5, 3, 0}, {2.5, 5, 0}},
+          gable,
+          {{1.5, 1, 0}, {1.5, 4, 0}, {2.5, 6, 0}}}},
     };
     for (const Fall& fall : faelle)
     {

@@ -1451,6 +1451,33 @@ void CStepEngine::FolgeSenkrechterEbene(CStepKnoten* pK, CDachKnoten*& rKette, B
     CDachKnoten::LoescheKette(pC2);
 }
 
+namespace
+{
+// Whether the corner stands between a gable before it and the step wall of its own side in the
+// gable's plane, facing the same way, the gable's other end between it and another gable: above
+// the wall the side rises on in a sloped plane; the gable, between two lines straight up, bounds
+// nothing that side's plane does not.
+BOOL GiebelVorStufenwand(const CStepKnoten& k)
+{
+    const CEbenenProfil& vorGiebel = *k.GetVorheriges()->GetVorheriges()->GetProfil();
+    const CEbenenProfil& giebel = *k.GetVorheriges()->GetProfil();
+    const CEbenenProfil& seite = *k.GetProfil();
+    const double tol = GeoEps();
+    const CEbenenKnoten* pGiebel = KnotenAuf(giebel, k.GetHoehe() + tol);
+    const CEbenenKnoten* pWand = KnotenAuf(seite, k.GetHoehe() + tol);
+    const CEbenenKnoten* pDarueber = pWand ? pWand->GetVorheriges() : nullptr;
+    auto senkrecht = [tol](const CEbenenKnoten& e)
+    { return std::fabs(e.GetNormale().z) < tol * e.GetNormale().Betrag(); };
+    return vorGiebel.GetArt() == CEbenenProfil::Giebel && giebel.GetArt() == CEbenenProfil::Giebel &&
+           seite.GetArt() != CEbenenProfil::Giebel && pGiebel && pGiebel->GetEbene() && pWand &&
+           pWand->GetEbene() && senkrecht(*pWand) && pDarueber && !senkrecht(*pDarueber) &&
+           pGiebel->GetNormale().Skalarprodukt(pWand->GetNormale()) > 0.0 &&
+           pGiebel->GetNormale().IsParallel(pWand->GetNormale()) &&
+           std::fabs(pGiebel->GetEbene()->Abstand(k.GetPunkt())) < tol &&
+           std::fabs(pWand->GetEbene()->Abstand(k.GetPunkt())) < tol;
+}
+} // namespace
+
 void CStepEngine::EntferneStepKnoten(CStepKnoten* pK, CDachKnoten* pKette)
 {
     CDachKnoten::LoescheKette(pKette);
@@ -1485,10 +1512,25 @@ void CStepEngine::EntferneStepKnoten(CStepKnoten* pK, CDachKnoten* pKette)
     }
     else
     {
-        pK->GetVorheriges()->GetProfil()->SetzeHoehe(pK->GetProfil()->GetAktuelleHoehe());
-        pEintrag = pK->GetNaechstes();
-        Entferne(pK);
-        CDachKnoten* pD = pEintrag->LoeseObereKnoten();
+        CDachKnoten* pD = nullptr;
+        if (m_bAnFirsten && GiebelVorStufenwand(*pK))
+        {
+            // In the driver's second run the gable goes and the corner's side stays: the line of the
+            // corner before the gable carries on as this corner's (in the first, that loses plans).
+            CStepKnoten* pVorher = pK->GetVorheriges();
+            CDachKnoten* pVorherEcke = pVorher->GetEckKnoten();
+            pD = pVorher->LoeseObereKnoten();
+            Entferne(pVorher);
+            pK->SetKnoten(pVorherEcke);
+            pEintrag = pK;
+        }
+        else
+        {
+            pK->GetVorheriges()->GetProfil()->SetzeHoehe(pK->GetProfil()->GetAktuelleHoehe());
+            pEintrag = pK->GetNaechstes();
+            Entferne(pK);
+            pD = pEintrag->LoeseObereKnoten();
+        }
         if (pD == nullptr)
             pEintrag->Abbruch(CAusmittlung::KeineSteigendeKette);
         CDachKnoten::Beschneide(kHoeheUnten, h, pD, pU);

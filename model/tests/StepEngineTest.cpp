@@ -936,6 +936,12 @@ TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
           {{1.5, 1, 0}, {1.5, 3, 0}, {2.5, 5, 0}},
           gable,
           {{1.5, 1, 0}, {1.5, 4, 0}, {2.5, 6, 0}}}},
+        // Once stopped with 599: the corner between the gable y = -2 and the step wall on its line
+        // closed and the step wall's side went with it, leaving the plan behind the wall with gables
+        // only.
+        {"a single slope over a step wall on the line of a gable facing the same way, between two gables",
+         {{0, -2, 0}, {2, -2, 0}, {2, -3, 0}, {5, -3, 0}, {5, 4, 0}, {0, 4, 0}},
+         {gable, gable, {{1, 2, 0}, {1, 5, 0}, {2, 7, 0}}, gable, gable, gable}},
     };
     for (const Fall& fall : faelle)
     {

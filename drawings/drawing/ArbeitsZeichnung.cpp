@@ -23,6 +23,7 @@
 
 #include <cstdio>
 #include <numeric>
+#include <utility>
 
 IMPLEMENT_SERIAL(CArbeitsZeichnung, CDataBaseObject, VERSIONABLE_SCHEMA | 5)
 IMPLEMENT_SERIAL(CArbeitsZeichnung_mit_Serialize, CArbeitsZeichnung, VERSIONABLE_SCHEMA | 1)
@@ -66,9 +67,7 @@ CVerdecktRechner::Parameter VerdecktParameter(const CArbeitsBereich& bereich)
 
 CVerdecktRechner* CVerdecktRechner::Install(CVerdecktRechner* pRechner)
 {
-    CVerdecktRechner* pVorher = s_pVerdecktRechner;
-    s_pVerdecktRechner = pRechner;
-    return pVorher;
+    return std::exchange(s_pVerdecktRechner, pRechner);
 }
 
 CVerdecktRechner* CVerdecktRechner::Get()

@@ -252,8 +252,7 @@ TEST(FlaechenAusRingen, AHoleTouchingItsFacesBoundaryFindsTheFace)
         SCOPED_TRACE(fall.name);
         std::vector<CRing> ringe{ring({A, B, C, D}), fall.loch};
         CRefObjectArray<CFlaeche> flaechen;
-        EXPECT_EQ(BaueFlaechenAusRingen(
-                      ringe, CPunkt(0, 0, 1), [] { return new CFlaeche; }, flaechen),
+        EXPECT_EQ(BaueFlaechenAusRingen(ringe, CPunkt(0, 0, 1), [] { return new CFlaeche; }, flaechen),
                   fall.nFehler);
         ASSERT_EQ(flaechen.GetSize(), 1);
         EXPECT_EQ(flaechen.GetAt(1)->GetAnzahlKurven(), fall.nFehler == 0 ? 2 : 1);

@@ -384,7 +384,10 @@ TEST_F(KurvenFixture, JoiningNeverReachesAcrossInfinity)
     };
     const int bis = CKante::HalbgeradeBis, ab = CKante::HalbgeradeAb, strecke = CKante::Strecke;
     const Fall faelle[] = {
-        {"rays along one line through a segment give the line", {rechts, A, B, rechts}, 3, {CKante::Gerade}},
+        {"rays along one line through a segment give the line",
+         {rechts, A, B, rechts},
+         3,
+         {CKante::Gerade}},
         {"rays across a segment bend with it", {runter, A, B, hoch}, 0, {bis, strecke, ab}},
         {"the last segment and the ray out run on along the first ray",
          {rechts, A, B, C, CPunkt(-4, 2, 0), CPunkt(-4, 0, 0), CPunkt(-2, 0, 0), rechts},

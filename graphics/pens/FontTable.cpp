@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cstring>
+#include <utility>
 
 CFontEntry CFontTable::Parse(const CString& text)
 {
@@ -49,9 +50,7 @@ CFontTable* s_pInstalliert = nullptr;
 
 CFontTable* CFontTable::Install(CFontTable* pTabelle)
 {
-    CFontTable* pVorher = s_pInstalliert;
-    s_pInstalliert = pTabelle;
-    return pVorher;
+    return std::exchange(s_pInstalliert, pTabelle);
 }
 
 const CFontTable& CFontTable::Get()

@@ -11,6 +11,7 @@
 #include "values/text/TextUtils.h"
 
 #include <filesystem>
+#include <utility>
 
 namespace
 {
@@ -167,9 +168,7 @@ CStiftTabelle* s_pInstalliert = nullptr;
 
 CStiftTabelle* CStiftTabelle::Install(CStiftTabelle* pTabelle)
 {
-    CStiftTabelle* pVorher = s_pInstalliert;
-    s_pInstalliert = pTabelle;
-    return pVorher;
+    return std::exchange(s_pInstalliert, pTabelle);
 }
 
 CStiftTabelle& CStiftTabelle::Get()

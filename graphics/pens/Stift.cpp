@@ -3,6 +3,8 @@
 #include "graphics/pens/PenTable.h"
 #include "platform/gdi/DC.h"
 
+#include <utility>
+
 namespace
 {
 CAktivesZeichenBlatt* s_pAktivesBlatt = nullptr;
@@ -16,9 +18,7 @@ void SetzeLinienStil(int nStil)
 
 CAktivesZeichenBlatt* CAktivesZeichenBlatt::Install(CAktivesZeichenBlatt* pBlatt)
 {
-    CAktivesZeichenBlatt* pVorher = s_pAktivesBlatt;
-    s_pAktivesBlatt = pBlatt;
-    return pVorher;
+    return std::exchange(s_pAktivesBlatt, pBlatt);
 }
 
 CAktivesZeichenBlatt* CAktivesZeichenBlatt::Get()

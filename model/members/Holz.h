@@ -296,8 +296,7 @@ public:
     // The corners, in world coordinates, of the box in the member frame of the body (this member's
     // when none is given), widened by the head body at each end the body has a head face at;
     // false without a body.
-    BOOL GetHuellQuaderMitKopf(CPunkt& minimum, CPunkt& maximum,
-                               const CHolzMultiPlane* pKoerper = nullptr) const;
+    BOOL GetHuellQuaderMitKopf(CPunkt& minimum, CPunkt& maximum, const CHolzMultiPlane* pKoerper = nullptr) const;
     // Whether the boxes of both bodies in this member's frame overlap along all three axes; false
     // when either has no body shown.
     BOOL HuellQuaderUeberschneidung(const CHolz& anderes) const;

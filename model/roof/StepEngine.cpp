@@ -1705,6 +1705,17 @@ void CStepEngine::NimmRingZurueck()
     pEcke->Vereinige(pFuss);
     m_pRing->SetKnoten(pFuss);
     StarteKante(m_pRing);
+    // Where the line of the far corner of the face split meets the split point itself (valleys running
+    // into each other across a neck), the split took that meeting as that corner's event in this
+    // ring: it comes first, before lines of the others at the same height reach the foot's line.
+    if (m_nAnzahl > 2)
+    {
+        KlassifiziereAlle();
+        CStepKnoten* pNaechstes = m_pRing->GetNaechstes();
+        if (m_pRing->GetRechts() && IstPunkt(m_pRing->GetRechts(), m_pRing->GetPunktObjekt()) &&
+            m_pRing->SucheEnde(CStepKnoten::SeiteRechts) == pNaechstes)
+            VerarbeiteEreignis(m_pRing, pNaechstes, FALSE);
+    }
 }
 
 void CStepEngine::Rueckschritt(CStepKnoten* pA, CStepKnoten* pB, double e)

@@ -1710,7 +1710,8 @@ TEST(CStepEngineTest, ACornerOpenedBelowASplitOntoAGableRisesAgainFromItsLine)
 // ridge (they met at one of the two corners before, and a ridge ran diagonally). Where lines of the
 // ring split off meet its first corner at the split point, the ring comes back at its foot among
 // them, and the faces around that point are sound (a stop with 599, faces covering too much or too
-// little before).
+// little before); where the valley split meets the valley of the far corner of the face it ran into
+// at the split point, the others' ring takes that meeting first (ridges ran past it before).
 TEST(CStepEngineTest, SplitsAtRidgesCloseOrthogonalPlansWithLevelEdgesAlongTheSides)
 {
     const struct Fall
@@ -1776,6 +1777,15 @@ TEST(CStepEngineTest, SplitsAtRidgesCloseOrthogonalPlansWithLevelEdgesAlongTheSi
           {12, 5, 0},  {12, 2, 0},  {10, 2, 0},  {10, 6, 0},  {7, 6, 0},   {7, 1, 0},   {4, 1, 0},
           {4, 5, 0},   {1, 5, 0},   {1, 3, 0},   {0, 3, 0}},
          0.54394849033852855},
+        {"one pitch, an orthogonal plan whose valleys run into each other at the ridges where they split it",
+         {{0, -3, 0},  {4, -3, 0},  {4, -4, 0},  {5, -4, 0},  {5, -5, 0},  {6, -5, 0},  {6, -2, 0},
+          {8, -2, 0},  {8, -3, 0},  {11, -3, 0}, {11, -1, 0}, {17, -1, 0}, {17, -3, 0}, {20, -3, 0},
+          {20, -1, 0}, {21, -1, 0}, {21, 0, 0},  {25, 0, 0},  {25, -1, 0}, {26, -1, 0}, {26, -3, 0},
+          {27, -3, 0}, {27, -1, 0}, {30, -1, 0}, {30, -3, 0}, {33, -3, 0}, {33, 2, 0},  {30, 2, 0},
+          {30, 4, 0},  {27, 4, 0},  {27, 5, 0},  {26, 5, 0},  {26, 2, 0},  {25, 2, 0},  {25, 1, 0},
+          {21, 1, 0},  {21, 3, 0},  {17, 3, 0},  {17, 2, 0},  {7, 2, 0},   {7, 5, 0},   {4, 5, 0},
+          {4, 1, 0},   {0, 1, 0}},
+         0.86310963159741738},
     };
     const int nVorher = CountLiveObjects<CObjPunkt>();
     for (const Fall& fall : faelle)

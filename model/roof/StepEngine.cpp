@@ -1127,7 +1127,9 @@ void CStepEngine::Teile(const STeilung& teilung)
     auto* pFuss = new CDachKnoten(*pT);
     pFuss->SetEbenen(nullptr, nullptr);
     pFuss->LoescheKante();
-    pFuss->SetTyp(CDachKnoten::Gewoehnlich);
+    // While its ring is away the foot is a node of its own, even where lines of that ring meet it at
+    // the split point: it keeps its place among them there, and the ring's tree hangs from it on return.
+    pFuss->SetTyp(CDachKnoten::AlteVerzweigung);
     pFuss->SetBit(CDachKnoten::BitStart | CDachKnoten::BitMarkiert, FALSE);
     pEcke->SetKnoten(pFuss);
     int nErster = 1;
@@ -1733,7 +1735,8 @@ void CStepEngine::NimmRingZurueck()
     m_bAbgeteilt = ring.bAbgeteilt;
     // The closed ring's top and, below it, its node at the split point, from which the ring's
     // first corner rose. Its summits start at the split: a corner it closed before splitting
-    // again may hold the node, below the summits of the ring split off from it.
+    // again may hold the node, below the summits of the ring split off from it. Where its lines met
+    // that corner at the split point, or the ring closed there, the node stands among them.
     CDachKnoten* pEcke = m_pRing->GetEckKnoten();
     CDachKnoten* pFuss = nullptr;
     for (size_t i = m_gipfel.size(); pFuss == nullptr && i-- > ring.nGipfelAb;)
@@ -1743,25 +1746,30 @@ void CStepEngine::NimmRingZurueck()
             if (p->GetPunktObjekt() == pEcke->GetPunktObjekt() && !p->GetLinkA() && !p->GetLinkB() &&
                 p->HaengeUm(m_gipfel[i]))
             {
+                // The foot is a plain node again, which the split corner's line takes over.
+                p->SetTyp(CDachKnoten::Gewoehnlich);
                 pFuss = p;
                 m_gipfel.erase(m_gipfel.begin() + static_cast<std::ptrdiff_t>(i));
                 break;
             }
     }
-    // A ring split off that closed at the split point itself ends in a summit there: its lines
-    // meet the split corner's line at that summit.
-    for (size_t i = m_gipfel.size(); pFuss == nullptr && i-- > ring.nGipfelAb;)
-        if (m_gipfel[i]->GetPunktObjekt() == pEcke->GetPunktObjekt())
-        {
-            pFuss = m_gipfel[i];
-            m_gipfel.erase(m_gipfel.begin() + static_cast<std::ptrdiff_t>(i));
-        }
     m_nGipfelAb = m_gipfel.size();
     if (pFuss == nullptr)
         m_pRing->Abbruch(CAusmittlung::KeinEreignis);
     pEcke->Vereinige(pFuss);
     m_pRing->SetKnoten(pFuss);
     StarteKante(m_pRing);
+    // Where the line of the far corner of the face split meets the split point itself (valleys running
+    // into each other across a neck), the split took that meeting as that corner's event in this
+    // ring: it comes first, before lines of the others at the same height reach the foot's line.
+    if (m_nAnzahl > 2)
+    {
+        KlassifiziereAlle();
+        CStepKnoten* pNaechstes = m_pRing->GetNaechstes();
+        if (m_pRing->GetRechts() && IstPunkt(m_pRing->GetRechts(), m_pRing->GetPunktObjekt()) &&
+            m_pRing->SucheEnde(CStepKnoten::SeiteRechts) == pNaechstes)
+            VerarbeiteEreignis(m_pRing, pNaechstes, FALSE);
+    }
 }
 
 void CStepEngine::Rueckschritt(CStepKnoten* pA, CStepKnoten* pB, double e)

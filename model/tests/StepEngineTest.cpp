@@ -1756,7 +1756,11 @@ TEST(CStepEngineTest, ACornerOpenedBelowASplitOntoAGableRisesAgainFromItsLine)
 // other: every ring split off comes back, also where it closes at its split point itself (its summit
 // there is the foot that the ring set aside rises from; a stop with 599 before), and two corners
 // whose lines run into each other along a ridge meet the run's other lines where they reach that
-// ridge (they met at one of the two corners before, and a ridge ran diagonally).
+// ridge (they met at one of the two corners before, and a ridge ran diagonally). Where lines of the
+// ring split off meet its first corner at the split point, the ring comes back at its foot among
+// them, and the faces around that point are sound (a stop with 599, faces covering too much or too
+// little before); where the valley split meets the valley of the far corner of the face it ran into
+// at the split point, the others' ring takes that meeting first (ridges ran past it before).
 TEST(CStepEngineTest, SplitsAtRidgesCloseOrthogonalPlansWithLevelEdgesAlongTheSides)
 {
     const struct Fall
@@ -1792,6 +1796,45 @@ TEST(CStepEngineTest, SplitsAtRidgesCloseOrthogonalPlansWithLevelEdgesAlongTheSi
           {18, 6, 0},  {16, 6, 0},  {16, 1, 0},  {12, 1, 0},  {12, 3, 0},  {11, 3, 0},
           {11, 4, 0},  {7, 4, 0},   {7, 2, 0},   {4, 2, 0},   {4, 3, 0},   {0, 3, 0}},
          0.68805381754251571},
+        // Splits whose rings come back at a junction of the split point.
+        {"one pitch, an orthogonal plan whose ring split off meets a line of its own at the split point, "
+         "where that ring hangs from the junction",
+         {{0, -4, 0},  {4, -4, 0},  {4, -5, 0},  {6, -5, 0},  {6, -4, 0}, {9, -4, 0}, {9, -1, 0}, {12, -1, 0},
+          {12, -5, 0}, {15, -5, 0}, {15, -2, 0}, {19, -2, 0}, {19, 1, 0}, {16, 1, 0}, {16, 2, 0}, {15, 2, 0},
+          {15, 5, 0},  {12, 5, 0},  {12, 2, 0},  {6, 2, 0},   {6, 1, 0},  {4, 1, 0},  {4, 5, 0},  {0, 5, 0}},
+         0.82512052600061758},
+        {"one pitch, an orthogonal plan whose two valleys split it at one point of a ridge, where four "
+         "ridges meet",
+         {{0, 0, 0},   {3, 0, 0},   {3, -1, 0},  {6, -1, 0},  {6, -2, 0},  {9, -2, 0},  {9, 0, 0},
+          {13, 0, 0},  {13, -2, 0}, {20, -2, 0}, {20, -4, 0}, {24, -4, 0}, {24, -1, 0}, {27, -1, 0},
+          {27, -4, 0}, {29, -4, 0}, {29, -1, 0}, {31, -1, 0}, {31, -2, 0}, {35, -2, 0}, {35, -1, 0},
+          {46, -1, 0}, {46, -4, 0}, {49, -4, 0}, {49, -1, 0}, {53, -1, 0}, {53, 1, 0},  {49, 1, 0},
+          {49, 4, 0},  {46, 4, 0},  {46, 1, 0},  {42, 1, 0},  {42, 4, 0},  {38, 4, 0},  {38, 3, 0},
+          {35, 3, 0},  {35, 4, 0},  {31, 4, 0},  {31, 3, 0},  {29, 3, 0},  {29, 4, 0},  {27, 4, 0},
+          {27, 5, 0},  {25, 5, 0},  {25, 2, 0},  {24, 2, 0},  {24, 5, 0},  {19, 5, 0},  {19, 6, 0},
+          {13, 6, 0},  {13, 4, 0},  {9, 4, 0},   {9, 1, 0},   {6, 1, 0},   {6, 2, 0},   {3, 2, 0},
+          {3, 1, 0},   {0, 1, 0}},
+         0.54211797345703538},
+        {"one pitch, an orthogonal plan whose valleys split it at one height at both ends of a ridge",
+         {{0, -3, 0},  {1, -3, 0},  {1, -1, 0},  {4, -1, 0},  {4, -3, 0},  {7, -3, 0},  {7, -5, 0},
+          {10, -5, 0}, {10, -4, 0}, {12, -4, 0}, {12, -5, 0}, {14, -5, 0}, {14, 0, 0},  {20, 0, 0},
+          {20, -2, 0}, {22, -2, 0}, {22, 0, 0},  {26, 0, 0},  {26, -3, 0}, {28, -3, 0}, {28, -5, 0},
+          {32, -5, 0}, {32, -4, 0}, {33, -4, 0}, {33, -5, 0}, {37, -5, 0}, {37, -3, 0}, {41, -3, 0},
+          {41, 0, 0},  {42, 0, 0},  {42, -2, 0}, {43, -2, 0}, {43, -3, 0}, {45, -3, 0}, {45, 4, 0},
+          {43, 4, 0},  {43, 6, 0},  {42, 6, 0},  {42, 5, 0},  {41, 5, 0},  {41, 4, 0},  {37, 4, 0},
+          {37, 1, 0},  {28, 1, 0},  {28, 6, 0},  {26, 6, 0},  {26, 2, 0},  {14, 2, 0},  {14, 5, 0},
+          {12, 5, 0},  {12, 2, 0},  {10, 2, 0},  {10, 6, 0},  {7, 6, 0},   {7, 1, 0},   {4, 1, 0},
+          {4, 5, 0},   {1, 5, 0},   {1, 3, 0},   {0, 3, 0}},
+         0.54394849033852855},
+        {"one pitch, an orthogonal plan whose valleys run into each other at the ridges where they split it",
+         {{0, -3, 0},  {4, -3, 0},  {4, -4, 0},  {5, -4, 0},  {5, -5, 0},  {6, -5, 0},  {6, -2, 0},
+          {8, -2, 0},  {8, -3, 0},  {11, -3, 0}, {11, -1, 0}, {17, -1, 0}, {17, -3, 0}, {20, -3, 0},
+          {20, -1, 0}, {21, -1, 0}, {21, 0, 0},  {25, 0, 0},  {25, -1, 0}, {26, -1, 0}, {26, -3, 0},
+          {27, -3, 0}, {27, -1, 0}, {30, -1, 0}, {30, -3, 0}, {33, -3, 0}, {33, 2, 0},  {30, 2, 0},
+          {30, 4, 0},  {27, 4, 0},  {27, 5, 0},  {26, 5, 0},  {26, 2, 0},  {25, 2, 0},  {25, 1, 0},
+          {21, 1, 0},  {21, 3, 0},  {17, 3, 0},  {17, 2, 0},  {7, 2, 0},   {7, 5, 0},   {4, 5, 0},
+          {4, 1, 0},   {0, 1, 0}},
+         0.86310963159741738},
     };
     const int nVorher = CountLiveObjects<CObjPunkt>();
     for (const Fall& fall : faelle)
@@ -1807,6 +1850,12 @@ TEST(CStepEngineTest, SplitsAtRidgesCloseOrthogonalPlansWithLevelEdgesAlongTheSi
             EXPECT_EQ(engine.Berechne(TRUE, TRUE), 1);
             EXPECT_EQ(engine.GetAnzahl(), 0);
             EXPECT_FALSE(engine.GetGipfel().empty());
+            // Around a split point the faces of the rings that met there close each between its own
+            // lines.
+            CSimplePlaneMultiPlane koerper;
+            CPlaneBuilder(ausmittlung).Baue(&koerper, CPlaneBuilder::Offen);
+            EXPECT_TRUE(DeckenGrundriss(koerper, fall.ecken, FALSE));
+            EXPECT_TRUE(IstGesund(koerper, fall.ecken, std::vector<bool>(fall.ecken.size(), true)));
             for (const CDachKnoten* k : Graph(ausmittlung))
             {
                 const CDachKnoten* o = k->GetOben();

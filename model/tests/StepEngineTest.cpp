@@ -1890,7 +1890,8 @@ TEST(CStepEngineTest, ARoofWhoseFacesAreRefusedIsComputedAgainWithItsOutlineSpli
 // raised beside an eaves corner had its line computed up from that eaves point, so the two chains
 // shared their foot, and where their lines meet above it was never sought from the eaves corner's
 // side. The face between them ran on past that point, over the faces beyond. The roof computed
-// again seeks it from either side; its faces are sound, open and closed.
+// again seeks it from either side; its faces are sound, open and closed, and the warning of the faces
+// refused before (an edge without a face) is not shown.
 TEST(CStepEngineTest, AnEavesCornerMeetsTheCornerRaisedBesideItAboveTheirSharedFoot)
 {
     const Kurve gable;
@@ -1972,6 +1973,7 @@ TEST(CStepEngineTest, AnEavesCornerMeetsTheCornerRaisedBesideItAboveTheirSharedF
           slope,
           slope}},
     };
+    CRecordingUmgebung umgebung;
     for (const Fall& fall : faelle)
     {
         SCOPED_TRACE(fall.pszName);
@@ -1986,12 +1988,14 @@ TEST(CStepEngineTest, AnEavesCornerMeetsTheCornerRaisedBesideItAboveTheirSharedF
             CSimplePlaneMultiPlane koerper;
             ASSERT_EQ(ausmittlung.Berechne(CAusmittlung::kMelden | nModus, &koerper), 1)
                 << ausmittlung.GetFehlerCode();
+            EXPECT_EQ(ausmittlung.GetFehlerCode(), 0);
             const BOOL bGeschlossen = nModus == 2;
             EXPECT_TRUE(DeckenGrundriss(koerper, fall.ecken, bGeschlossen));
             EXPECT_TRUE(IstGesund(koerper, fall.ecken, traufen));
             EXPECT_TRUE(!bGeschlossen || koerper.IsGeschlossen());
         }
     }
+    EXPECT_TRUE(umgebung.m_Boxes.empty());
     CParameter::SetFehler(0, static_cast<const CObject*>(nullptr));
 }
 } // namespace

@@ -1998,4 +1998,31 @@ TEST(CStepEngineTest, AnEavesCornerMeetsTheCornerRaisedBesideItAboveTheirSharedF
     EXPECT_TRUE(umgebung.m_Boxes.empty());
     CParameter::SetFehler(0, static_cast<const CObject*>(nullptr));
 }
+
+// The warning the plane builder leaves with sound faces (an edge without a face, in a wing of
+// gables beside a stepped side) is shown once, with the faces handed out.
+TEST(CStepEngineTest, SoundFacesStillShowTheBuildersWarning)
+{
+    const Kurve gable;
+    const Kurve slope = {{1, 1, 0}};
+    const std::vector<CPunkt> ecken = {{0, -3, 0}, {2, -3, 0}, {2, -4, 0}, {5, -4, 0},
+                                       {5, 5, 0},  {2, 5, 0},  {2, 6, 0},  {0, 6, 0}};
+    const std::vector<Kurve> kurven = {slope, gable, {{2, 1, 0}, {2, 4, 0}, {3, 6, 0}},
+                                       slope, slope, {{1.5, 1, 0}, {1.5, 2, 0}, {2.5, 4, 0}},
+                                       slope, gable};
+    std::vector<bool> traufen;
+    for (const Kurve& kurve : kurven)
+        traufen.push_back(!kurve.empty());
+    CRecordingUmgebung umgebung;
+    CAusmittlung ausmittlung(nullptr, FALSE, FALSE);
+    std::vector<CRefPointer<CKennungsObject>> seiten;
+    ASSERT_TRUE(AddKurvenGrundriss(ausmittlung, ecken, kurven, seiten));
+    CSimplePlaneMultiPlane koerper;
+    ASSERT_EQ(ausmittlung.Berechne(CAusmittlung::kMelden | 3, &koerper), 1) << ausmittlung.GetFehlerCode();
+    EXPECT_EQ(ausmittlung.GetFehlerCode(), CAusmittlung::WarnungFlaecheOffen);
+    EXPECT_EQ(umgebung.m_Boxes.size(), 1u);
+    EXPECT_TRUE(DeckenGrundriss(koerper, ecken, FALSE));
+    EXPECT_TRUE(IstGesund(koerper, ecken, traufen));
+    CParameter::SetFehler(0, static_cast<const CObject*>(nullptr));
+}
 } // namespace

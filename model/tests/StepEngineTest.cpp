@@ -1845,6 +1845,84 @@ TEST(CStepEngineTest, ARoofWhoseFacesAreRefusedIsComputedAgainWithItsOutlineSpli
           slope,
           {{2, 1, 0}, {2, 2, 0}, {3, 4, 0}}},
          {}},
+        // A corner raised beside an eaves corner had its line computed up from that eaves point, so the
+        // chains shared their foot, and where their lines meet above it was not sought from the eaves
+        // corner's side: the face between them ran on past that point over the faces beyond (0.17 and
+        // 0.39 m² too much). The second run seeks it from either side.
+        {"wall steps, the upper slope of a wing's side ran past the step wall of the side beyond the wing",
+         {{0, 0, 0},
+          {4, 0, 0},
+          {4, -1, 0},
+          {7, -1, 0},
+          {7, 0, 0},
+          {8, 0, 0},
+          {8, -2, 0},
+          {11, -2, 0},
+          {11, 6, 0},
+          {8, 6, 0},
+          {8, 2, 0},
+          {7, 2, 0},
+          {7, 3, 0},
+          {4, 3, 0},
+          {4, 5, 0},
+          {0, 5, 0}},
+         {},
+         {{{1, 2, 0}, {1, 5, 0}, {2, 7, 0}},
+          gable,
+          slope,
+          {{1.5, 1, 0}, {1.5, 3, 0}, {2.5, 5, 0}},
+          {{1.5, 2, 0}, {1.5, 4, 0}, {2.5, 6, 0}},
+          {{2, 1, 0}, {2, 2, 0}, {3, 4, 0}},
+          {{1, 1, 0}, {1, 3, 0}, {2, 5, 0}},
+          {{2, 1, 0}, {2, 4, 0}, {3, 6, 0}},
+          gable,
+          {{1.5, 1, 0}, {1.5, 3, 0}, {2.5, 5, 0}},
+          {{1.5, 1.5, 0}, {1.5, 3.5, 0}, {2.5, 5.5, 0}},
+          slope,
+          gable,
+          {{2, 2, 0}, {2, 4, 0}, {3, 6, 0}},
+          slope,
+          slope},
+         {}},
+        {"wall steps, a notch of gables beside two stepped wings",
+         {{0, -1, 0},
+          {4, -1, 0},
+          {4, -3, 0},
+          {8, -3, 0},
+          {8, -5, 0},
+          {9, -5, 0},
+          {9, -3, 0},
+          {11, -3, 0},
+          {11, -5, 0},
+          {12, -5, 0},
+          {12, 3, 0},
+          {8, 3, 0},
+          {8, 1, 0},
+          {7, 1, 0},
+          {7, 4, 0},
+          {4, 4, 0},
+          {4, 1, 0},
+          {0, 1, 0}},
+         {},
+         {{{2, 1.5, 0}, {2, 3.5, 0}, {3, 5.5, 0}},
+          slope,
+          {{2, 1.5, 0}, {2, 3.5, 0}, {3, 5.5, 0}},
+          {{1.5, 1.5, 0}, {1.5, 4.5, 0}, {2.5, 6.5, 0}},
+          {{1, 1, 0}, {1, 2, 0}, {2, 4, 0}},
+          {{2, 1.5, 0}, {2, 4.5, 0}, {3, 6.5, 0}},
+          slope,
+          gable,
+          gable,
+          gable,
+          {{1.5, 1, 0}, {1.5, 3, 0}, {2.5, 5, 0}},
+          {{1, 1, 0}, {1, 4, 0}, {2, 6, 0}},
+          {{1.5, 2, 0}, {1.5, 5, 0}, {2.5, 7, 0}},
+          {{1.5, 1.5, 0}, {1.5, 3.5, 0}, {2.5, 5.5, 0}},
+          slope,
+          slope,
+          slope,
+          slope},
+         {}},
     };
     CRecordingUmgebung umgebung;
     for (const Fall& fall : faelle)
@@ -1881,119 +1959,6 @@ TEST(CStepEngineTest, ARoofWhoseFacesAreRefusedIsComputedAgainWithItsOutlineSpli
         CSimplePlaneMultiPlane gebaut;
         CPlaneBuilder(ausmittlung).Baue(&gebaut, CPlaneBuilder::Offen);
         EXPECT_TRUE(IstGesund(gebaut, fall.ecken, traufen));
-    }
-    EXPECT_TRUE(umgebung.m_Boxes.empty());
-    CParameter::SetFehler(0, static_cast<const CObject*>(nullptr));
-}
-
-// Two plans of wall steps whose faces were refused, covering 0.17 and 0.39 m² too much: a corner
-// raised beside an eaves corner had its line computed up from that eaves point, so the two chains
-// shared their foot, and where their lines meet above it was never sought from the eaves corner's
-// side. The face between them ran on past that point, over the faces beyond. The roof computed
-// again seeks it from either side; its faces are sound, open and closed, and the warning of the faces
-// refused before (an edge without a face) is not shown.
-TEST(CStepEngineTest, AnEavesCornerMeetsTheCornerRaisedBesideItAboveTheirSharedFoot)
-{
-    const Kurve gable;
-    const Kurve slope = {{1, 1, 0}};
-    const struct Fall
-    {
-        const char* pszName;
-        std::vector<CPunkt> ecken;
-        std::vector<Kurve> kurven;
-    } faelle[] = {
-        {"the upper slope of a wing's side ran past the step wall of the side beyond the wing",
-         {{0, 0, 0},
-          {4, 0, 0},
-          {4, -1, 0},
-          {7, -1, 0},
-          {7, 0, 0},
-          {8, 0, 0},
-          {8, -2, 0},
-          {11, -2, 0},
-          {11, 6, 0},
-          {8, 6, 0},
-          {8, 2, 0},
-          {7, 2, 0},
-          {7, 3, 0},
-          {4, 3, 0},
-          {4, 5, 0},
-          {0, 5, 0}},
-         {{{1, 2, 0}, {1, 5, 0}, {2, 7, 0}},
-          gable,
-          slope,
-          {{1.5, 1, 0}, {1.5, 3, 0}, {2.5, 5, 0}},
-          {{1.5, 2, 0}, {1.5, 4, 0}, {2.5, 6, 0}},
-          {{2, 1, 0}, {2, 2, 0}, {3, 4, 0}},
-          {{1, 1, 0}, {1, 3, 0}, {2, 5, 0}},
-          {{2, 1, 0}, {2, 4, 0}, {3, 6, 0}},
-          gable,
-          {{1.5, 1, 0}, {1.5, 3, 0}, {2.5, 5, 0}},
-          {{1.5, 1.5, 0}, {1.5, 3.5, 0}, {2.5, 5.5, 0}},
-          slope,
-          gable,
-          {{2, 2, 0}, {2, 4, 0}, {3, 6, 0}},
-          slope,
-          slope}},
-        {"a notch of gables beside two stepped wings",
-         {{0, -1, 0},
-          {4, -1, 0},
-          {4, -3, 0},
-          {8, -3, 0},
-          {8, -5, 0},
-          {9, -5, 0},
-          {9, -3, 0},
-          {11, -3, 0},
-          {11, -5, 0},
-          {12, -5, 0},
-          {12, 3, 0},
-          {8, 3, 0},
-          {8, 1, 0},
-          {7, 1, 0},
-          {7, 4, 0},
-          {4, 4, 0},
-          {4, 1, 0},
-          {0, 1, 0}},
-         {{{2, 1.5, 0}, {2, 3.5, 0}, {3, 5.5, 0}},
-          slope,
-          {{2, 1.5, 0}, {2, 3.5, 0}, {3, 5.5, 0}},
-          {{1.5, 1.5, 0}, {1.5, 4.5, 0}, {2.5, 6.5, 0}},
-          {{1, 1, 0}, {1, 2, 0}, {2, 4, 0}},
-          {{2, 1.5, 0}, {2, 4.5, 0}, {3, 6.5, 0}},
-          slope,
-          gable,
-          gable,
-          gable,
-          {{1.5, 1, 0}, {1.5, 3, 0}, {2.5, 5, 0}},
-          {{1, 1, 0}, {1, 4, 0}, {2, 6, 0}},
-          {{1.5, 2, 0}, {1.5, 5, 0}, {2.5, 7, 0}},
-          {{1.5, 1.5, 0}, {1.5, 3.5, 0}, {2.5, 5.5, 0}},
-          slope,
-          slope,
-          slope,
-          slope}},
-    };
-    CRecordingUmgebung umgebung;
-    for (const Fall& fall : faelle)
-    {
-        SCOPED_TRACE(fall.pszName);
-        std::vector<bool> traufen;
-        for (const Kurve& kurve : fall.kurven)
-            traufen.push_back(!kurve.empty());
-        CAusmittlung ausmittlung(nullptr, FALSE, FALSE);
-        std::vector<CRefPointer<CKennungsObject>> seiten;
-        ASSERT_TRUE(AddKurvenGrundriss(ausmittlung, fall.ecken, fall.kurven, seiten));
-        for (const int nModus : {3, 2})
-        {
-            CSimplePlaneMultiPlane koerper;
-            ASSERT_EQ(ausmittlung.Berechne(CAusmittlung::kMelden | nModus, &koerper), 1)
-                << ausmittlung.GetFehlerCode();
-            EXPECT_EQ(ausmittlung.GetFehlerCode(), 0);
-            const BOOL bGeschlossen = nModus == 2;
-            EXPECT_TRUE(DeckenGrundriss(koerper, fall.ecken, bGeschlossen));
-            EXPECT_TRUE(IstGesund(koerper, fall.ecken, traufen));
-            EXPECT_TRUE(!bGeschlossen || koerper.IsGeschlossen());
-        }
     }
     EXPECT_TRUE(umgebung.m_Boxes.empty());
     CParameter::SetFehler(0, static_cast<const CObject*>(nullptr));

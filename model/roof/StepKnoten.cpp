@@ -435,6 +435,21 @@ int CStepKnoten::SchneideUeberFuss(int nSchnitt, CPunkt& rPunkt, CDachKnoten*& r
     const int nDarueber = pOben1->SchneideKetten(pOben2, punkt, pSegment1, pSegment2, &fuss);
     if (nDarueber != 1 || punkt.z < std::max(GetHoehe(), m_pNaechstes->GetHoehe()) - GeoEps())
         return nSchnitt;
+    if (GetHoehe() < kHoeheUnten + GeoEps())
+    {
+        // From the eaves corner: lines that meet only to rise on together straight up between two
+        // walls close nothing there; the runs beside them take their foot as before.
+        CDachKnoten* pDarueber = pSegment2;
+        if (pSegment2->GetOben() && pSegment2->GetOben()->GetPunkt() == punkt)
+            pDarueber = pSegment2->GetOben();
+        const CDachKnoten* pEnde = pDarueber->GetOben();
+        CPunkt gemeinsam;
+        CDachKnoten *pWeiter1 = nullptr, *pWeiter2 = nullptr;
+        if (pEnde && std::hypot(pEnde->GetPunkt().x - punkt.x, pEnde->GetPunkt().y - punkt.y) < GeoEps() &&
+            pDarueber->SchneideKetten(pSegment1, gemeinsam, pWeiter1, pWeiter2, nullptr) == 2 &&
+            pWeiter1 == pDarueber && pWeiter2 == pSegment1)
+            return nSchnitt;
+    }
     rPunkt = punkt;
     rSegment1 = pSegment1;
     rSegment2 = pSegment2;

@@ -174,8 +174,9 @@ private:
     CPunkt TreffpunktAufStrecke(const CPunkt& punkt) const;
     // For this raised corner's chain meeting the next eaves corner's at their shared foot on the
     // floor level (with BitUeberFussVonTraufe also this eaves corner's and the next raised one's):
-    // the meeting of the lines above the eaves point both leave, not below the raised corner, with
-    // its segments; else nSchnitt unchanged.
+    // the meeting of the lines above the eaves point both leave, not below the raised corner nor,
+    // from the eaves corner, where the two rise on together straight up, with its segments; else
+    // nSchnitt unchanged.
     int SchneideUeberFuss(int nSchnitt, CPunkt& rPunkt, CDachKnoten*& rSegment1,
                           CDachKnoten*& rSegment2) const;
     // For raised corners, this one and the next, whose chains are one line from a shared foot on

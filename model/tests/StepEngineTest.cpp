@@ -1923,6 +1923,35 @@ TEST(CStepEngineTest, ARoofWhoseFacesAreRefusedIsComputedAgainWithItsOutlineSpli
           slope,
           slope},
          {}},
+        // Where the two lines meet only to rise on together straight up between two walls, the face
+        // between them does not close there: the runs beside them take their foot.
+        {"wall steps, an eaves corner's line and the raised corner's beside it meet below a line straight up "
+         "between two walls",
+         {{0, -2, 0}, {4, -2, 0},  {4, -5, 0},  {6, -5, 0}, {6, -2, 0}, {7, -2, 0}, {7, 0, 0},
+          {11, 0, 0}, {11, -5, 0}, {15, -5, 0}, {15, 1, 0}, {11, 1, 0}, {11, 6, 0}, {7, 6, 0},
+          {7, 1, 0},  {6, 1, 0},   {6, 6, 0},   {4, 6, 0},  {4, 1, 0},  {0, 1, 0}},
+         {},
+         {{{1, 1, 0}, {1, 3, 0}, {2, 5, 0}},
+          {{1, 1, 0}, {1, 2, 0}, {2, 4, 0}},
+          slope,
+          {{1.5, 2, 0}, {1.5, 3, 0}, {2.5, 5, 0}},
+          {{1, 1.5, 0}, {1, 2.5, 0}, {2, 4.5, 0}},
+          {{1.5, 1, 0}, {1.5, 3, 0}, {2.5, 5, 0}},
+          {{1, 1, 0}, {1, 3, 0}, {2, 5, 0}},
+          {{2, 1.5, 0}, {2, 4.5, 0}, {3, 6.5, 0}},
+          slope,
+          gable,
+          {{1.5, 1, 0}, {1.5, 2, 0}, {2.5, 4, 0}},
+          slope,
+          slope,
+          gable,
+          {{1, 2, 0}, {1, 4, 0}, {2, 6, 0}},
+          {{1.5, 1, 0}, {1.5, 3, 0}, {2.5, 5, 0}},
+          slope,
+          slope,
+          {{1, 1, 0}, {1, 2, 0}, {2, 4, 0}},
+          gable},
+         {}},
     };
     CRecordingUmgebung umgebung;
     for (const Fall& fall : faelle)

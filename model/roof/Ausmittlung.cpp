@@ -426,11 +426,22 @@ void CAusmittlung::BaueFlaechen(CMultiPlane& ziel)
 bool CAusmittlung::BaueGesundeFlaechen(CMultiPlane& ziel, CKennungsObject*& pSeite)
 {
     const bool bGeschlossen = !(m_nFlags & ModusOffen);
-    CPlaneBuilder(*this).Baue(&ziel, bGeschlossen ? CPlaneBuilder::Geschlossen : CPlaneBuilder::Offen);
+    // The builder's warning reaches the user with the faces it was given for, not with faces that
+    // give way to a roof computed again.
+    const int nVorher = GetFehlerCode();
+    {
+        const CMeldenZurueck melden(m_Fehler);
+        m_Fehler.SetMelden(FALSE);
+        CPlaneBuilder(*this).Baue(&ziel, bGeschlossen ? CPlaneBuilder::Geschlossen : CPlaneBuilder::Offen);
+    }
     const SDachGrundriss grundriss = TraufGrundriss(*this);
     const SDachBefund befund = PruefeDach(ziel, grundriss, bGeschlossen);
     if (befund)
+    {
+        if (m_Fehler.IsMelden() && GetFehlerCode() != nVorher)
+            m_Fehler.Melde();
         return true;
+    }
     // A roof that is not sound is not handed on as one: the faces go, and the side whose eaves
     // lost their face is named.
     ziel.RemoveAll();
@@ -453,6 +464,8 @@ bool CAusmittlung::BaueFlaechenAnFirstenGeteilt(CMultiPlane& ziel)
     bool bGesund = false;
     try
     {
+        // The warnings of the faces refused go with them.
+        SetFehler(0, nullptr);
         RechneGraph(TRUE);
         CKennungsObject* pSeite = nullptr;
         bGesund = BaueGesundeFlaechen(ziel, pSeite);

@@ -700,10 +700,20 @@ int CStepEngine::GetAnzahl() const
 CStepKnoten* CStepEngine::NeuerStepKnoten(CEbenenProfil* pProfil, CDachKnoten* pEckKnoten, CDachKnoten* pKette)
 {
     auto* pNeu = new CStepKnoten(m_pRing, pProfil, pEckKnoten, pKette, FALSE);
+    if (m_bAnFirsten)
+        pNeu->SetzeBit(CStepKnoten::BitUeberFussVonTraufe);
     if (m_pRing == nullptr)
         m_pRing = pNeu;
     ++m_nAnzahl;
     return pNeu;
+}
+
+void CStepEngine::TeileAnFirsten()
+{
+    m_bAnFirsten = TRUE;
+    CStepKnoten* pK = m_pRing;
+    for (int i = 0; i < m_nAnzahl; ++i, pK = pK->GetNaechstes())
+        pK->SetzeBit(CStepKnoten::BitUeberFussVonTraufe);
 }
 
 void CStepEngine::Leere()
@@ -1136,6 +1146,8 @@ void CStepEngine::Teile(const STeilung& teilung)
     for (const CStepKnoten* p = pEcke; p != pSeite; p = p->GetNaechstes())
         ++nErster;
     auto* pNeu = new CStepKnoten(nullptr, pSeite->GetProfil(), pT, nullptr, FALSE);
+    if (m_bAnFirsten)
+        pNeu->SetzeBit(CStepKnoten::BitUeberFussVonTraufe);
     pEcke->TeileRing(pSeite, pNeu);
     m_abgelegt.push_back({pNeu, m_nAnzahl - nErster + 1, m_dEbene, m_gipfel.size(), m_bAbgeteilt});
     // The ring split off takes its events in order of height, unless a gable or a wall with steps

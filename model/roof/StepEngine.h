@@ -37,7 +37,9 @@ public:
     CStepKnoten* NeuerStepKnoten(CEbenenProfil* pProfil, CDachKnoten* pEckKnoten, CDachKnoten* pKette);
     // The outline splits also where a corner's line runs into the face of a side that runs against
     // one of the corner's own at the same pitch, at their ridge; without, the level lines take it.
-    void TeileAnFirsten() { m_bAnFirsten = TRUE; }
+    // Its corners, also those made later, meet an eaves corner beside them above the foot their
+    // chains share from either side (CStepKnoten::BitUeberFussVonTraufe). The driver's second run.
+    void TeileAnFirsten();
     // Deletes every step node of the current ring; the level goes back below everything.
     void Leere();
     // The main loop; 1 when the roof closed. With bRetro events below the level are refused, with

@@ -391,8 +391,10 @@ BOOL CStepKnoten::BerechneRechts()
     const CObjPunkt* pEcke = GetPunktObjekt();
     const CObjPunkt* pGemeinsam = pEcke && pEcke == pNaechstes->GetPunktObjekt() ? pEcke : nullptr;
     int nSchnitt = m_pKette->SchneideKetten(pNaechstes->m_pKette, punkt, pSegment1, pSegment2, pGemeinsam);
-    if (nSchnitt == 2 && punkt.z < kHoeheUnten + GeoEps() && GetHoehe() > kHoeheUnten + GeoEps() &&
-        pNaechstes->GetHoehe() < kHoeheUnten + GeoEps())
+    const BOOL bGehoben = GetHoehe() > kHoeheUnten + GeoEps();
+    const BOOL bNaechstesGehoben = pNaechstes->GetHoehe() > kHoeheUnten + GeoEps();
+    if (nSchnitt == 2 && punkt.z < kHoeheUnten + GeoEps() && bGehoben != bNaechstesGehoben &&
+        (bGehoben || HatBit(BitUeberFussVonTraufe)))
         nSchnitt = SchneideUeberFuss(nSchnitt, punkt, pSegment1, pSegment2);
     if (nSchnitt == 2 && punkt.z < kHoeheUnten + GeoEps() && GetHoehe() > kHoeheUnten + GeoEps() &&
         pNaechstes->GetHoehe() > kHoeheUnten + GeoEps())
@@ -421,8 +423,8 @@ int CStepKnoten::SchneideUeberFuss(int nSchnitt, CPunkt& rPunkt, CDachKnoten*& r
                                    CDachKnoten*& rSegment2) const
 {
     // A corner's line reaches down below the corner; where it runs into the eaves corner of the
-    // next node, the two chains share their foot without the lines meeting there: they meet above
-    // the eaves point both leave, if at all.
+    // next node (or of this one), the two chains share their foot without the lines meeting there:
+    // they meet above the eaves point both leave, if at all.
     CDachKnoten* pOben1 = rSegment1->GetOben();
     CDachKnoten* pOben2 = rSegment2->GetOben();
     if (pOben1 == nullptr || pOben2 == nullptr || pOben1->GetPunkt() != pOben2->GetPunkt())
@@ -431,8 +433,23 @@ int CStepKnoten::SchneideUeberFuss(int nSchnitt, CPunkt& rPunkt, CDachKnoten*& r
     CPunkt punkt;
     CDachKnoten *pSegment1 = nullptr, *pSegment2 = nullptr;
     const int nDarueber = pOben1->SchneideKetten(pOben2, punkt, pSegment1, pSegment2, &fuss);
-    if (nDarueber != 1 || punkt.z < GetHoehe() - GeoEps())
+    if (nDarueber != 1 || punkt.z < std::max(GetHoehe(), m_pNaechstes->GetHoehe()) - GeoEps())
         return nSchnitt;
+    if (GetHoehe() < kHoeheUnten + GeoEps())
+    {
+        // From the eaves corner: lines that meet only to rise on together straight up between two
+        // walls close nothing there; the runs beside them take their foot as before.
+        CDachKnoten* pDarueber = pSegment2;
+        if (pSegment2->GetOben() && pSegment2->GetOben()->GetPunkt() == punkt)
+            pDarueber = pSegment2->GetOben();
+        const CDachKnoten* pEnde = pDarueber->GetOben();
+        CPunkt gemeinsam;
+        CDachKnoten *pWeiter1 = nullptr, *pWeiter2 = nullptr;
+        if (pEnde && std::hypot(pEnde->GetPunkt().x - punkt.x, pEnde->GetPunkt().y - punkt.y) < GeoEps() &&
+            pDarueber->SchneideKetten(pSegment1, gemeinsam, pWeiter1, pWeiter2, nullptr) == 2 &&
+            pWeiter1 == pDarueber && pWeiter2 == pSegment1)
+            return nSchnitt;
+    }
     rPunkt = punkt;
     rSegment1 = pSegment1;
     rSegment2 = pSegment2;

@@ -37,7 +37,11 @@ public:
         // The chains of this node and the next share their wall foot below the eaves and part
         // above it: they meet there, but that is no event, and where they meet again is left to
         // the runs beside them (NimmLaufEreignisAuf).
-        BitGemeinsamerFuss = 1u << 12
+        BitGemeinsamerFuss = 1u << 12,
+        // The driver's second run: an eaves corner's chain and the next raised corner's that share
+        // their wall foot meet above the eaves point both leave as well, as the raised corner's
+        // chain and the next eaves corner's do in either run (SchneideUeberFuss).
+        BitUeberFussVonTraufe = 1u << 13
     };
 
     // Inserts the new node into the ring of pEintrag (null: a ring of its own) after the first node
@@ -59,6 +63,7 @@ public:
     CObjPunkt* GetLinks() const { return m_pLinks; }
     unsigned GetFlags() const { return m_nFlags; }
     BOOL HatBit(unsigned nBit) const { return (m_nFlags & nBit) != 0; }
+    void SetzeBit(unsigned nBit) { m_nFlags |= nBit; }
     // Whether the meeting on side 1 (left) or 2 (right) had more than one crossing; 0 for any
     // other side.
     BOOL IstMarkiert(int nSeite) const;
@@ -168,8 +173,10 @@ private:
     // where a neighbour's line reaches the stretch between their corners, else punkt.
     CPunkt TreffpunktAufStrecke(const CPunkt& punkt) const;
     // For this raised corner's chain meeting the next eaves corner's at their shared foot on the
-    // floor level: the meeting of the lines above the eaves point both leave, not below this
-    // corner, with its segments; else nSchnitt unchanged.
+    // floor level (with BitUeberFussVonTraufe also this eaves corner's and the next raised one's):
+    // the meeting of the lines above the eaves point both leave, not below the raised corner nor,
+    // from the eaves corner, where the two rise on together straight up, with its segments; else
+    // nSchnitt unchanged.
     int SchneideUeberFuss(int nSchnitt, CPunkt& rPunkt, CDachKnoten*& rSegment1,
                           CDachKnoten*& rSegment2) const;
     // For raised corners, this one and the next, whose chains are one line from a shared foot on

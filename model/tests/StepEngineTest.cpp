@@ -1943,6 +1943,113 @@ TEST(CStepEngineTest, ARoofWhoseFacesAreRefusedIsComputedAgainWithItsOutlineSpli
           slope,
           {{2, 1, 0}, {2, 2, 0}, {3, 4, 0}}},
          {}},
+        // A corner raised beside an eaves corner had its line computed up from that eaves point, so the
+        // chains shared their foot, and where their lines meet above it was not sought from the eaves
+        // corner's side: the face between them ran on past that point over the faces beyond (0.17 and
+        // 0.39 m² too much). The second run seeks it from either side.
+        {"wall steps, the upper slope of a wing's side ran past the step wall of the side beyond the wing",
+         {{0, 0, 0},
+          {4, 0, 0},
+          {4, -1, 0},
+          {7, -1, 0},
+          {7, 0, 0},
+          {8, 0, 0},
+          {8, -2, 0},
+          {11, -2, 0},
+          {11, 6, 0},
+          {8, 6, 0},
+          {8, 2, 0},
+          {7, 2, 0},
+          {7, 3, 0},
+          {4, 3, 0},
+          {4, 5, 0},
+          {0, 5, 0}},
+         {},
+         {{{1, 2, 0}, {1, 5, 0}, {2, 7, 0}},
+          gable,
+          slope,
+          {{1.5, 1, 0}, {1.5, 3, 0}, {2.5, 5, 0}},
+          {{1.5, 2, 0}, {1.5, 4, 0}, {2.5, 6, 0}},
+          {{2, 1, 0}, {2, 2, 0}, {3, 4, 0}},
+          {{1, 1, 0}, {1, 3, 0}, {2, 5, 0}},
+          {{2, 1, 0}, {2, 4, 0}, {3, 6, 0}},
+          gable,
+          {{1.5, 1, 0}, {1.5, 3, 0}, {2.5, 5, 0}},
+          {{1.5, 1.5, 0}, {1.5, 3.5, 0}, {2.5, 5.5, 0}},
+          slope,
+          gable,
+          {{2, 2, 0}, {2, 4, 0}, {3, 6, 0}},
+          slope,
+          slope},
+         {}},
+        {"wall steps, a notch of gables beside two stepped wings",
+         {{0, -1, 0},
+          {4, -1, 0},
+          {4, -3, 0},
+          {8, -3, 0},
+          {8, -5, 0},
+          {9, -5, 0},
+          {9, -3, 0},
+          {11, -3, 0},
+          {11, -5, 0},
+          {12, -5, 0},
+          {12, 3, 0},
+          {8, 3, 0},
+          {8, 1, 0},
+          {7, 1, 0},
+          {7, 4, 0},
+          {4, 4, 0},
+          {4, 1, 0},
+          {0, 1, 0}},
+         {},
+         {{{2, 1.5, 0}, {2, 3.5, 0}, {3, 5.5, 0}},
+          slope,
+          {{2, 1.5, 0}, {2, 3.5, 0}, {3, 5.5, 0}},
+          {{1.5, 1.5, 0}, {1.5, 4.5, 0}, {2.5, 6.5, 0}},
+          {{1, 1, 0}, {1, 2, 0}, {2, 4, 0}},
+          {{2, 1.5, 0}, {2, 4.5, 0}, {3, 6.5, 0}},
+          slope,
+          gable,
+          gable,
+          gable,
+          {{1.5, 1, 0}, {1.5, 3, 0}, {2.5, 5, 0}},
+          {{1, 1, 0}, {1, 4, 0}, {2, 6, 0}},
+          {{1.5, 2, 0}, {1.5, 5, 0}, {2.5, 7, 0}},
+          {{1.5, 1.5, 0}, {1.5, 3.5, 0}, {2.5, 5.5, 0}},
+          slope,
+          slope,
+          slope,
+          slope},
+         {}},
+        // Where the two lines meet only to rise on together straight up between two walls, the face
+        // between them does not close there: the runs beside them take their foot.
+        {"wall steps, an eaves corner's line and the raised corner's beside it meet below a line straight up "
+         "between two walls",
+         {{0, -2, 0}, {4, -2, 0},  {4, -5, 0},  {6, -5, 0}, {6, -2, 0}, {7, -2, 0}, {7, 0, 0},
+          {11, 0, 0}, {11, -5, 0}, {15, -5, 0}, {15, 1, 0}, {11, 1, 0}, {11, 6, 0}, {7, 6, 0},
+          {7, 1, 0},  {6, 1, 0},   {6, 6, 0},   {4, 6, 0},  {4, 1, 0},  {0, 1, 0}},
+         {},
+         {{{1, 1, 0}, {1, 3, 0}, {2, 5, 0}},
+          {{1, 1, 0}, {1, 2, 0}, {2, 4, 0}},
+          slope,
+          {{1.5, 2, 0}, {1.5, 3, 0}, {2.5, 5, 0}},
+          {{1, 1.5, 0}, {1, 2.5, 0}, {2, 4.5, 0}},
+          {{1.5, 1, 0}, {1.5, 3, 0}, {2.5, 5, 0}},
+          {{1, 1, 0}, {1, 3, 0}, {2, 5, 0}},
+          {{2, 1.5, 0}, {2, 4.5, 0}, {3, 6.5, 0}},
+          slope,
+          gable,
+          {{1.5, 1, 0}, {1.5, 2, 0}, {2.5, 4, 0}},
+          slope,
+          slope,
+          gable,
+          {{1, 2, 0}, {1, 4, 0}, {2, 6, 0}},
+          {{1.5, 1, 0}, {1.5, 3, 0}, {2.5, 5, 0}},
+          slope,
+          slope,
+          {{1, 1, 0}, {1, 2, 0}, {2, 4, 0}},
+          gable},
+         {}},
     };
     CRecordingUmgebung umgebung;
     for (const Fall& fall : faelle)
@@ -2028,6 +2135,33 @@ TEST(CStepEngineTest, WallStepPlansThatNoRoofCoversStopWithAnError)
             EXPECT_NE(box.find("Computation cancelled."), std::string::npos) << box;
         }
     }
+    CParameter::SetFehler(0, static_cast<const CObject*>(nullptr));
+}
+
+// The warning the plane builder leaves with sound faces (an edge without a face, in a wing of
+// gables beside a stepped side) is shown once, with the faces handed out.
+TEST(CStepEngineTest, SoundFacesStillShowTheBuildersWarning)
+{
+    const Kurve gable;
+    const Kurve slope = {{1, 1, 0}};
+    const std::vector<CPunkt> ecken = {{0, -3, 0}, {2, -3, 0}, {2, -4, 0}, {5, -4, 0},
+                                       {5, 5, 0},  {2, 5, 0},  {2, 6, 0},  {0, 6, 0}};
+    const std::vector<Kurve> kurven = {slope, gable, {{2, 1, 0}, {2, 4, 0}, {3, 6, 0}},
+                                       slope, slope, {{1.5, 1, 0}, {1.5, 2, 0}, {2.5, 4, 0}},
+                                       slope, gable};
+    std::vector<bool> traufen;
+    for (const Kurve& kurve : kurven)
+        traufen.push_back(!kurve.empty());
+    CRecordingUmgebung umgebung;
+    CAusmittlung ausmittlung(nullptr, FALSE, FALSE);
+    std::vector<CRefPointer<CKennungsObject>> seiten;
+    ASSERT_TRUE(AddKurvenGrundriss(ausmittlung, ecken, kurven, seiten));
+    CSimplePlaneMultiPlane koerper;
+    ASSERT_EQ(ausmittlung.Berechne(CAusmittlung::kMelden | 3, &koerper), 1) << ausmittlung.GetFehlerCode();
+    EXPECT_EQ(ausmittlung.GetFehlerCode(), CAusmittlung::WarnungFlaecheOffen);
+    EXPECT_EQ(umgebung.m_Boxes.size(), 1u);
+    EXPECT_TRUE(DeckenGrundriss(koerper, ecken, FALSE));
+    EXPECT_TRUE(IstGesund(koerper, ecken, traufen));
     CParameter::SetFehler(0, static_cast<const CObject*>(nullptr));
 }
 } // namespace

@@ -1657,6 +1657,23 @@ TEST(CStepEngineTest, EachSideGetsTheFaceOfItsPlane)
          {15.5,  6, 5,    8.75, 5.5,  0.75, 5,    3,    0, 8,    0, 11,   0, 11.25, 0,    6,   6.25,
           14.25, 0, 0.75, 0,    15.5, 0,    7.5,  6.75, 9, 6.75, 0, 3.25, 0, 5.5,   3.75, 8,   0,
           12.25, 0, 0,    0,    0,    0,    8.25, 0,    0, 0.75, 0, 0,    0, 0,     0,    3.75}},
+        // Once a face facing down: the ridge ran on past the gable to the hip beyond. The areas are the
+        // skeleton's with the gable standing still.
+        {"one pitch, the gable of a notch on the line where the slopes of the wing beside it meet the long "
+         "side's at one height: the ridge ends where the gable's wall line begins",
+         {{0, 0, 0},
+          {21, 0, 0},
+          {21, 7, 0},
+          {14, 7, 0},
+          {14, 3, 0},
+          {11, 3, 0},
+          {11, 6, 0},
+          {4, 6, 0},
+          {4, 9, 0},
+          {0, 9, 0}},
+         {0.9333541897913891, 0.9333541897913891, 0.9333541897913891, 0.9333541897913891, kPi / 2,
+          0.9333541897913891, 0.9333541897913891, 0.9333541897913891, 0.9333541897913891, 0.9333541897913891},
+         {54.25, 12.25, 12.25, 7.75, 0, 4.5, 20, 6, 4, 15}},
     };
     for (const Fall& fall : faelle)
     {

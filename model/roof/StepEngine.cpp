@@ -185,9 +185,12 @@ BOOL TrifftFlaeche(const CStepKnoten& kandidat, BOOL bErster, const CPunkt& erei
         bErster ? pFlaeche->GetNaechstes(FALSE) : pFlaeche->GetVorheriges(FALSE);
     const CEbenenProfil* pNachbar = bErster ? aussen.GetVorheriges()->GetProfil() : aussen.GetProfil();
     const CEbenenProfil* pInnen = bErster ? kandidat.GetProfil() : kandidat.GetVorheriges()->GetProfil();
-    // The face's other corner rises through the event's height: its line bounds the face there.
+    // The face's other corner rises through the event's height: its line bounds the face there. The
+    // neighbour in the run reaches the face only from below: a corner standing above the event has
+    // no line down there.
+    const CStepKnoten& nachbar = bErster ? *kandidat.GetNaechstes() : *kandidat.GetVorheriges();
     if (pGeschlossen == nullptr || pGeschlossen == pInnen || pNachbar == pFlaeche ||
-        aussen.GetHoehe() > ereignis.z + tol)
+        aussen.GetHoehe() > ereignis.z + tol || nachbar.GetHoehe() > ereignis.z + tol)
         return FALSE;
     CPunkt zuGeschlossen, zuNachbar;
     const int nArt = kandidat.GetKette() ? kandidat.GetKette()->GetKantenArt() : CDachKnoten::KeineKante;

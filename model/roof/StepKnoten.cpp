@@ -47,6 +47,15 @@ BOOL UeberstreichtWand(const CDachKnoten* pSegment, const CEbenenProfil* pProfil
            dach.GetNormale().Skalarprodukt(wand.GetNormale()) > 0.0;
 }
 
+// Whether the segment is a level line where two sloped planes meet: a ridge.
+BOOL IstFirst(const CDachKnoten* pSegment)
+{
+    const CEbenenKnoten* pSeite1 = pSegment ? pSegment->GetSeite1() : nullptr;
+    const CEbenenKnoten* pSeite2 = pSegment ? pSegment->GetSeite2() : nullptr;
+    return pSeite1 && pSeite2 && pSegment->GetKantenArt() == CDachKnoten::Punktstrahl &&
+           !pSeite1->IstSenkrecht() && !pSeite2->IstSenkrecht();
+}
+
 // Marks a profile for as long as it lives, when asked to; the profile's own mark comes back after.
 class CMarke
 {
@@ -386,7 +395,8 @@ BOOL CStepKnoten::BerechneRechts()
     // Lines meeting at the floor level meet below everything: the walls' feet, no event (a foot
     // the two chains share is marked for the runs beside them). Nor is a meeting that takes the
     // last sloped profile from the ring: walls alone never close; nor one on the level line where
-    // the slope between the two passes over a wall and runs on.
+    // the slope between the two passes over a wall and runs on, unless the other line is a ridge
+    // along it: there the slope meets another on the wall's line, and ends.
     // Two lines rising from one corner point, as those of an insert's run, do not meet there.
     const CObjPunkt* pEcke = GetPunktObjekt();
     const CObjPunkt* pGemeinsam = pEcke && pEcke == pNaechstes->GetPunktObjekt() ? pEcke : nullptr;
@@ -407,7 +417,8 @@ BOOL CStepKnoten::BerechneRechts()
             m_nFlags |= BitGemeinsamerFuss;
     }
     if (nSchnitt == 0 || punkt.z < kHoeheUnten + GeoEps() || !BleibtGeneigt() ||
-        UeberstreichtWand(pSegment1, m_pProfil) || UeberstreichtWand(pSegment2, m_pProfil))
+        (UeberstreichtWand(pSegment1, m_pProfil) && !(nSchnitt == 2 && IstFirst(pSegment2))) ||
+        (UeberstreichtWand(pSegment2, m_pProfil) && !(nSchnitt == 2 && IstFirst(pSegment1))))
         return TRUE;
     if (nSchnitt == 2)
         punkt = TreffpunktAufStrecke(punkt);

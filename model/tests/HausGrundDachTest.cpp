@@ -654,8 +654,9 @@ TEST_F(HausGrundDach, AnOutlineThatCrossesItselfStopsWithAnError)
 }
 
 // Plans of mostly gables that no roof covers stop with an error the user is told: gables alone give
-// no sloped face, and where part of a plan lies behind the eaves lines of all its sloped sides, their
-// planes run below their eaves there and no face covers it.
+// no sloped face, where part of a plan lies behind the eaves lines of all its sloped sides, their
+// planes run below their eaves there and no face covers it, and no sloped face crosses a gable's wall
+// or the line it runs on across the plan.
 TEST_F(HausGrundDach, PlansThatNoRoofCoversStopWithAnError)
 {
     const struct Fall
@@ -680,6 +681,22 @@ TEST_F(HausGrundDach, PlansThatNoRoofCoversStopWithAnError)
            {13.01, 12.32, 0}},
           {0.65, 0.59, 1.0, 0.46, 0.63, 0.53},
           {false, true, true, false, true, true}}},
+        // The gables stand still while the sloped sides move in: from the turns at (9, 4) and (5, 3)
+        // the lines of the gables' walls run on across the plan and, with the gables along y = 0 and
+        // x = 11, close in the block x = 5 to 11, y = 0 to 4, which no sloped plane reaches.
+        {"a block closed in by gables and the lines of their walls",
+         {{{0, 0, 0},
+           {11, 0, 0},
+           {11, 4, 0},
+           {9, 4, 0},
+           {9, 5, 0},
+           {7, 5, 0},
+           {7, 7, 0},
+           {5, 7, 0},
+           {5, 3, 0},
+           {0, 3, 0}},
+          std::vector<double>(10, 0.52),
+          {true, true, true, false, true, false, false, true, false, false}}},
     };
     for (const Fall& fall : faelle)
     {

@@ -1342,6 +1342,27 @@ TEST(CStepEngineTest, EveryPlanClosesWithASoundRoof)
          {kPi / 2, 0.5531336060085759, 0.5531336060085759, 0.5531336060085759, kPi / 2, 0.5531336060085759,
           0.5531336060085759, 0.5531336060085759, kPi / 2, 0.5531336060085759, 0.5531336060085759,
           0.5531336060085759, 0.5531336060085759, 0.5531336060085759}},
+        // Once a roof with a face outside the plan: the lines of two corners that arose above the
+        // eaves met below both, and that was taken as a step back.
+        {"an oblique plan of one pitch with two gables, one at a reflex corner whose wall's line runs across "
+         "the plan past a notch: the corner left where the side before that gable closes rises along the "
+         "line, not down it through the notch",
+         {{0, 0, 0},
+          {3.9673694639859605, 0, 0},
+          {5.8238618121015255, -0.50509214681709225, 0},
+          {7.7362058503552795, -3.6367963100415839, 0},
+          {17.617321472247831, -0.53019194683492565, 0},
+          {18.400608282978421, 11.706510223162079, 0},
+          {11.26329004010905, 8.1534992064630849, 0},
+          {11.583058734203272, 10.904566505168344, 0},
+          {11.495873346645878, 14.767924928048181, 0},
+          {9.7705114929035659, 10.703065806337692, 0},
+          {7.4554584581952863, 13.937745385634452, 0},
+          {2.2688605790083605, 10.257313821217553, 0},
+          {3.0441038016415014, 8.8749601393413311, 0}},
+         {0.6960174149029349, 0.6960174149029349, 0.6960174149029349, 0.6960174149029349, 0.6960174149029349,
+          0.6960174149029349, kPi / 2, 0.6960174149029349, 0.6960174149029349, kPi / 2, 0.6960174149029349,
+          0.6960174149029349, 0.6960174149029349}},
     };
     for (const Fall& fall : faelle)
     {
@@ -1685,6 +1706,23 @@ TEST(CStepEngineTest, EachSideGetsTheFaceOfItsPlane)
          {15.5,  6, 5,    8.75, 5.5,  0.75, 5,    3,    0, 8,    0, 11,   0, 11.25, 0,    6,   6.25,
           14.25, 0, 0.75, 0,    15.5, 0,    7.5,  6.75, 9, 6.75, 0, 3.25, 0, 5.5,   3.75, 8,   0,
           12.25, 0, 0,    0,    0,    0,    8.25, 0,    0, 0.75, 0, 0,    0, 0,     0,    3.75}},
+        // Once a face facing down: the ridge ran on past the gable to the hip beyond. The areas are the
+        // skeleton's with the gable standing still.
+        {"one pitch, the gable of a notch on the line where the slopes of the wing beside it meet the long "
+         "side's at one height: the ridge ends where the gable's wall line begins",
+         {{0, 0, 0},
+          {21, 0, 0},
+          {21, 7, 0},
+          {14, 7, 0},
+          {14, 3, 0},
+          {11, 3, 0},
+          {11, 6, 0},
+          {4, 6, 0},
+          {4, 9, 0},
+          {0, 9, 0}},
+         {0.9333541897913891, 0.9333541897913891, 0.9333541897913891, 0.9333541897913891, kPi / 2,
+          0.9333541897913891, 0.9333541897913891, 0.9333541897913891, 0.9333541897913891, 0.9333541897913891},
+         {54.25, 12.25, 12.25, 7.75, 0, 4.5, 20, 6, 4, 15}},
     };
     for (const Fall& fall : faelle)
     {

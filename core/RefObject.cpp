@@ -245,7 +245,10 @@ void CBaseRefObject::Release(int n)
     if (m_nRefCount >= 1)
         return;
     m_nRefCount = 0; // unbalanced releases count as zero
-    RemoveFromSet();
+    // A shared object outside every set has nothing to leave: CRefObject's leaving is final, so
+    // that this holds for every class derived from it.
+    if (!(m_nFlags & flagRefObject) || static_cast<CRefObject*>(this)->m_pSet)
+        RemoveFromSet();
     if (!g_bArchiveOpen)
     {
         m_nFlags |= flagDying;
@@ -324,12 +327,6 @@ TAM_IMPLEMENT_RUNTIMECLASS(CRefObject, CObject, 1, CRefObject::CreateObject)
 void CRefObject::operator delete(void* p, std::size_t nSize) noexcept
 {
     ObjectPool::Free(p, nSize);
-}
-
-CRefObject::~CRefObject()
-{
-    if (m_pSet)
-        m_pSet->RemoveNoDelete(this);
 }
 
 void CRefObject::Park()

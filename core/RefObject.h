@@ -221,14 +221,20 @@ public:
     CRefObject(const CRefObject& other) : CObject(other), CBaseRefObject(other) { m_nFlags |= flagRefObject; }
     // The set membership stays with the object.
     CRefObject& operator=(const CRefObject&) { return *this; }
-    ~CRefObject() override;
+    // Inline, as the end of every shared object: only a member of a set has more to do.
+    ~CRefObject() override
+    {
+        if (m_pSet) [[unlikely]]
+            m_pSet->RemoveNoDelete(this);
+    }
 
     void Serialize(CArchive& ar) override;
     // Value equality for sets that merge equal objects.
     virtual BOOL IsEqual(const CRefObject* pOther) const;
     // Sum of the bytes of the object's image over the size its run-time class records.
     virtual WORD HashKey() const;
-    void RemoveFromSet() override;
+    // Final, so that a release to zero asks no call of an object outside every set.
+    void RemoveFromSet() final;
     CArchiveNumber* GetArchiveNumber() const override { return &m_archiveNumber; }
 
     // A directly deleted object is marked dying before any destructor runs, so that members that

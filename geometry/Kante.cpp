@@ -24,10 +24,10 @@ CObjPunkt* NeueRichtung(double dAzimut, double dElevation)
 }
 } // namespace
 
-CKante::CKante(const CPunkt& a, const CPunkt& b) : m_nArtWort(Strecke)
+// The pointers take their points as they are made, so that no old target is looked at.
+CKante::CKante(const CPunkt& a, const CPunkt& b)
+    : m_a(NeuerPunkt(a, TRUE)), m_b(NeuerPunkt(b, TRUE)), m_nArtWort(Strecke)
 {
-    m_a = NeuerPunkt(a, TRUE);
-    m_b = NeuerPunkt(b, TRUE);
 }
 
 CKante::CKante(const CPunkt& p, const CPunkt& q, BOOL bStrecke)

@@ -117,6 +117,10 @@ public:
     BOOL GetUeberlappung(CMathSet*& pOut, const CKante& k, int nBegrenzt) const;
 
 protected:
+    // An edge of the kind word without points, for a derived edge that gives it points of its own
+    // (StartRef, EndRef).
+    explicit CKante(int nArtWort) : m_nArtWort(nArtWort) {}
+
     CPunktRef& StartRef() { return m_bUmgedreht ? m_b : m_a; }
     CPunktRef& EndRef() { return m_bUmgedreht ? m_a : m_b; }
     const CPunktRef& StartRef() const { return m_bUmgedreht ? m_b : m_a; }

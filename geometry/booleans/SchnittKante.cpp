@@ -28,11 +28,34 @@ void CQuellListe::Uebernehmen(const CQuellListe& q)
     m_nAnzahl = q.m_nAnzahl;
 }
 
-CSchnittKante::CSchnittKante(const CPunkt& a, const CPunkt& b, int nSetNr) : CKante(a, b), m_nSetNr(nSetNr) {}
+CSchnittKante::CSchnittKante(const CPunkt& a, const CPunkt& b, int nSetNr)
+    : CKante(Strecke), m_nSetNr(nSetNr), m_anfang(a), m_ende(b)
+{
+    m_anfang.SetPosition(TRUE);
+    m_ende.SetPosition(TRUE);
+    EigenePunkteSetzen(true, true);
+}
 
 CSchnittKante::CSchnittKante(const CSchnittKante& k)
-    : CKante(k), m_nSetNr(k.m_nSetNr), m_quellKanten(k.m_quellKanten)
+    : CKante(k.GetArtWort()), m_nSetNr(k.m_nSetNr), m_quellKanten(k.m_quellKanten),
+      m_anfang(k.StartObjekt() ? static_cast<const CPunkt&>(*k.StartObjekt()) : CPunkt()),
+      m_ende(k.EndObjekt() ? static_cast<const CPunkt&>(*k.EndObjekt()) : CPunkt())
 {
+    EigenePunkteSetzen(k.StartObjekt() != nullptr, k.EndObjekt() != nullptr);
+}
+
+void CEigenerPunkt::Release(int n)
+{
+    if (n > 0 && !IsDying())
+        m_nRefCount = std::max(0, m_nRefCount - n);
+}
+
+void CSchnittKante::EigenePunkteSetzen(bool bAnfang, bool bEnde)
+{
+    if (bAnfang)
+        StartRef() = &m_anfang;
+    if (bEnde)
+        EndRef() = &m_ende;
 }
 
 CSchnittKante& CSchnittKante::operator=(const CSchnittKante& k)

@@ -69,12 +69,25 @@ private:
     std::uint32_t m_nPlatz = 1;
 };
 
+// The end point of a result edge, made and ended with the edge as its member: an operation hands
+// out hundreds of result edges, and points of their own cost them no piece of their own and no trip
+// through the release of a shared object when they end. Its count is that of its holders, as any
+// point's; released to zero it waits for its edge. Whoever still holds it when the edge ends is
+// emptied, as by any point that dies: the results' users copy the points they keep.
+class CEigenerPunkt final : public CObjPunkt
+{
+public:
+    using CObjPunkt::CObjPunkt;
+    void Release(int n = 1) override;
+};
+
 // Owned by the one loop that lists it, never shared: it counts no holders.
 class CSchnittKante : public CKante, public CPoolObjekt
 {
 public:
     CSchnittKante() = default;
     CSchnittKante(const CPunkt& a, const CPunkt& b, int nSetNr);
+    // Copies k's points into points of its own, as a copied edge does.
     CSchnittKante(const CSchnittKante& k);
     CSchnittKante& operator=(const CSchnittKante& k);
 
@@ -83,10 +96,16 @@ public:
     void AddQuellKante(CObjKante* pKante) { m_quellKanten.push_back(pKante); }
 
 private:
+    // The start and end slots take the edge's own points.
+    void EigenePunkteSetzen(bool bAnfang, bool bEnde);
+
     // Input set 0..3 the edge was cut from; -1 for edges the operation made.
     int m_nSetNr = -1;
     // The model edges of the input areas this edge was cut from (not owned).
     CQuellListe m_quellKanten;
+    // Declared after every other member, so that they end first and empty the slots that hold them.
+    CEigenerPunkt m_anfang;
+    CEigenerPunkt m_ende;
 };
 
 class CSchnittKante2D;

@@ -13,6 +13,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <set>
 #include <span>
@@ -111,6 +112,47 @@ TEST(BooleanKanten, AssignmentKeepsTheSourcesWhenTheOtherHasNone)
     CSchnittKante leer;
     leer = mit;
     EXPECT_EQ(leer.GetQuellKanten(), mit.GetQuellKanten());
+}
+
+// The points of a result edge are its own: counted as their holders hold them, let go by a slot
+// without dying, copied into the copy's own, and ended with the edge, which empties their holders.
+TEST(BooleanKanten, AResultEdgesPointsAreCountedByTheirHoldersAndEndWithTheEdge)
+{
+    const auto lebendePunkte = []
+    {
+        int n = 0;
+        ForEachLiveRefObject([&](const CRefObject* p) { n += dynamic_cast<const CObjPunkt*>(p) != nullptr; });
+        return n;
+    };
+    const int nVorher = lebendePunkte();
+    CPtr<CObjPunkt> gehalten;
+    CPunktRef besessen;
+    {
+        auto kante = std::make_unique<CSchnittKante>(CPunkt(1, 2, 3), CPunkt(4, 5, 6), 1);
+        EXPECT_EQ(lebendePunkte(), nVorher + 2);
+        EXPECT_EQ(kante->GetAnfangsPunkt()->m_nRefCount, 1);
+        EXPECT_EQ(kante->GetAnfangsPunkt()->GetFlags() & CPunkt::FlagsPunkt, CPunkt::FlagPosition);
+        besessen = kante->GetEndPunkt();
+        EXPECT_EQ(besessen->m_nRefCount, 2);
+        gehalten = kante->GetAnfangsPunkt();
+        kante->SetAnfangsPunkt(new CObjPunkt(CPunkt(7, 8, 9)));
+        ASSERT_NE(gehalten, nullptr);
+        EXPECT_EQ(gehalten->m_nRefCount, 0);
+        EXPECT_TRUE(PunktNahe(*gehalten, CPunkt(1, 2, 3)));
+        kante->Umdrehen();
+        {
+            const CSchnittKante kopie(*kante);
+            EXPECT_FALSE(kopie.IsUmgedreht());
+            EXPECT_NE(kopie.GetAnfangsPunkt(), kante->GetAnfangsPunkt());
+            EXPECT_TRUE(PunktNahe(*kopie.GetAnfangsPunkt(), CPunkt(4, 5, 6)));
+            EXPECT_TRUE(PunktNahe(*kopie.GetEndPunkt(), CPunkt(7, 8, 9)));
+            EXPECT_EQ(lebendePunkte(), nVorher + 5);
+        }
+        EXPECT_EQ(lebendePunkte(), nVorher + 3);
+    }
+    EXPECT_EQ(gehalten, nullptr);
+    EXPECT_EQ(besessen, nullptr);
+    EXPECT_EQ(lebendePunkte(), nVorher);
 }
 
 TEST(BooleanKanten, PointInLoopOfModelEdges)

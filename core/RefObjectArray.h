@@ -182,13 +182,15 @@ template <class T> void CRefObjectArray<T>::Serialize(CArchive& ar)
         }
         return;
     }
-    RemoveAll();
+    // A new array, as a load makes them, has nothing to let go.
+    if (GetSize() > 0)
+        RemoveAll();
     WORD wCount = 0;
     ar >> wCount;
     if (wCount == wMarker)
     {
         DWORD dwStored = 0;
-        ar >> dwStored >> wCount;
+        ar.ReadNumbers(dwStored, wCount);
         // A version this program does not know: the rest of the array cannot be found in the stream.
         if (dwStored > dwVersion)
             AfxThrowArchiveException(CArchiveException::badSchema);
@@ -201,7 +203,8 @@ template <class T> void CRefObjectArray<T>::Serialize(CArchive& ar)
     }
     else
         m_nBase = 1;
-    SetSize(wCount, -1);
+    // The array is empty: all its room at once, without letting go of anything.
+    CObArray::SetSize(wCount, -1);
     for (int i = 0; i < wCount; ++i)
     {
         T* pElement = ReadObjectOf<T>(ar);

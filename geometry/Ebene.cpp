@@ -272,7 +272,7 @@ void CEbene::Serialize(CArchive& ar)
     }
     WORD nZustand = 0;
     CObjPunkt* pNormale = nullptr;
-    ar >> nZustand >> m_dD >> pNormale;
+    ar.ReadNumbers(nZustand, m_dD) >> pNormale;
     m_normale = pNormale;
     m_nZustand = nZustand;
     // A plane needs its normal; a record without one reads as the empty set.

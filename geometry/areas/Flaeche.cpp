@@ -264,7 +264,7 @@ void CFlaeche::Serialize(CArchive& ar)
     ar >> nVersion;
     if (nVersion != 1)
         AfxThrowArchiveException(CArchiveException::badSchema);
-    ar >> m_dInhalt >> m_nStatus;
+    ar.ReadNumbers(m_dInhalt, m_nStatus);
     ar >> m_pEbene;
     ar >> m_pGeoSet;
     m_kurven.Serialize(ar);

@@ -140,19 +140,21 @@ UINT CArchive::Read(void* lpBuf, UINT nMax)
     UINT nDone = 0;
     while (nDone < nMax)
     {
-        if (m_nBufPos == m_nBufEnd)
+        if (m_pReadPos == m_pReadEnd)
         {
             // Large blocks bypass the buffer.
             if (nMax - nDone >= m_buffer.size())
                 return nDone + m_pFile->Read(pOut + nDone, nMax - nDone);
-            m_nBufPos = m_nBufEnd = m_nReadEnd = 0;
-            m_nBufEnd = m_nReadEnd = m_pFile->Read(m_buffer.data(), static_cast<UINT>(m_buffer.size()));
-            if (m_nBufEnd == 0)
+            // Empty first, so that a read that fails leaves nothing behind to be taken.
+            m_pReadPos = m_pReadEnd = m_buffer.data();
+            m_pReadEnd += m_pFile->Read(m_buffer.data(), static_cast<UINT>(m_buffer.size()));
+            if (m_pReadPos == m_pReadEnd)
                 break;
         }
-        const std::size_t n = std::min<std::size_t>(nMax - nDone, m_nBufEnd - m_nBufPos);
-        std::memcpy(pOut + nDone, m_buffer.data() + m_nBufPos, n);
-        m_nBufPos += n;
+        const std::size_t n =
+            std::min<std::size_t>(nMax - nDone, static_cast<std::size_t>(m_pReadEnd - m_pReadPos));
+        std::memcpy(pOut + nDone, m_pReadPos, n);
+        m_pReadPos += n;
         nDone += static_cast<UINT>(n);
     }
     return nDone;
@@ -187,8 +189,9 @@ void CArchive::Flush()
     if (!m_pFile)
         return;
     // The buffer is emptied first, so a failed write is not repeated by a later flush.
-    const std::size_t nPending = m_nBufEnd - m_nBufPos;
-    m_nBufPos = m_nBufEnd = m_nReadEnd = 0;
+    const std::size_t nPending = IsLoading() ? static_cast<std::size_t>(m_pReadEnd - m_pReadPos) : m_nBufEnd;
+    m_nBufEnd = 0;
+    m_pReadPos = m_pReadEnd = nullptr;
     if (nPending == 0)
         return;
     if (IsLoading())
@@ -210,7 +213,8 @@ void CArchive::Abort()
 {
     m_pFile = nullptr;
     m_nStoreRoom = 0;
-    m_nBufPos = m_nBufEnd = m_nReadEnd = 0;
+    m_nBufEnd = 0;
+    m_pReadPos = m_pReadEnd = nullptr;
 }
 
 CArchive& CArchive::operator<<(const CString& s)
@@ -292,7 +296,8 @@ ULONGLONG CArchive::BytesLeft() const
 {
     CheckOpen();
     const LONGLONG nInFile = m_pFile->GetLength() - m_pFile->GetPosition();
-    return static_cast<ULONGLONG>(std::max<LONGLONG>(nInFile, 0)) + (m_nBufEnd - m_nBufPos);
+    return static_cast<ULONGLONG>(std::max<LONGLONG>(nInFile, 0)) +
+           static_cast<ULONGLONG>(m_pReadEnd - m_pReadPos);
 }
 
 void CArchive::CheckCountFits(ULONGLONG nCount, UINT nMinBytes) const
@@ -329,7 +334,7 @@ void CArchive::ReserveForTheRest()
     if (nMapped >= nGuessFrom && m_pFile)
     {
         const ULONGLONG nLeft = BytesLeft();
-        const LONGLONG nRead = m_pFile->GetPosition() - static_cast<LONGLONG>(m_nBufEnd - m_nBufPos);
+        const LONGLONG nRead = m_pFile->GetPosition() - (m_pReadEnd - m_pReadPos);
         if (nRead > 0)
         {
             // An eighth more than the rate promises, so that a denser end needs no copy; at least a

@@ -130,18 +130,22 @@ public:
         // take the short way. From the 32,767th number on, a reference carries its number in the
         // four bytes after the tag; they are taken here only when they name such an object.
         const WORD wTag = LoadLittleEndian<WORD>();
-        if (wTag == wNullTag)
-            return nullptr;
-        const bool bBig = wTag == wBigObjectTag && m_nReadEnd - m_nBufPos >= sizeof(DWORD);
-        const DWORD nIndex = bBig ? DecodeLittleEndian<DWORD>(m_buffer.data() + m_nBufPos) : wTag;
-        if ((wTag < wBigObjectTag || bBig) && nIndex < m_loadArray.size())
+        DWORD nIndex = wTag;
+        if (wTag >= wBigObjectTag)
+        {
+            if (wTag != wBigObjectTag || m_pReadEnd - m_pReadPos < static_cast<std::ptrdiff_t>(sizeof(DWORD)))
+                return ReadNewObject(wTag, pClass);
+            nIndex = DecodeLittleEndian<DWORD>(m_pReadPos);
+        }
+        // Entry 0 is null, so that the null tag takes this way too.
+        if (nIndex < m_loadArray.size())
             if (const std::uintptr_t nEntry = m_loadArray[nIndex]; !(nEntry & nClassEntry))
             {
                 auto* pOb = reinterpret_cast<CObject*>(nEntry);
                 if (!pOb || !pClass || pOb->IsKindOf(pClass))
                 {
-                    if (bBig)
-                        m_nBufPos += sizeof(DWORD);
+                    if (wTag == wBigObjectTag)
+                        m_pReadPos += sizeof(DWORD);
                     return pOb;
                 }
             }
@@ -230,6 +234,22 @@ public:
     CArchive& operator>>(short& w) { return Load(w); }
     CArchive& operator>>(char& ch) { return Load(ch); }
     CArchive& operator>>(CString& s);
+    // Numbers read one after another, as a chain of >> reads them: while the buffer holds all of
+    // them, with one check for all.
+    template <class... T> CArchive& ReadNumbers(T&... values)
+    {
+        static_assert((bNumber<T> && ...));
+        constexpr std::ptrdiff_t nBytes = (static_cast<std::ptrdiff_t>(sizeof(T)) + ...);
+        if (m_pReadEnd - m_pReadPos >= nBytes) [[likely]]
+        {
+            const BYTE* pBytes = m_pReadPos;
+            m_pReadPos += nBytes;
+            ((values = DecodeLittleEndian<T>(pBytes), pBytes += sizeof(T)), ...);
+        }
+        else
+            (Load(values), ...);
+        return *this;
+    }
     CArchive& operator>>(CObject*& pOb)
     {
         pOb = ReadObject(nullptr);
@@ -258,6 +278,9 @@ private:
         const CRuntimeClass* pDerivedFrom;
         UINT nSchema;
     };
+
+    // The types that the archive stores as numbers.
+    template <class T> static constexpr bool bNumber = std::is_arithmetic_v<T> && !std::is_same_v<T, bool>;
 
     // One level of objects read or written inside another, for as long as it lives.
     class CNestingLevel;
@@ -375,10 +398,10 @@ private:
     {
         BYTE bytes[sizeof(T)];
         const BYTE* pBytes = bytes;
-        if (m_nReadEnd - m_nBufPos >= sizeof(T)) [[likely]]
+        if (m_pReadEnd - m_pReadPos >= static_cast<std::ptrdiff_t>(sizeof(T))) [[likely]]
         {
-            pBytes = m_buffer.data() + m_nBufPos;
-            m_nBufPos += sizeof(T);
+            pBytes = m_pReadPos;
+            m_pReadPos += sizeof(T);
         }
         else
             ReadExact(bytes, sizeof bytes);
@@ -387,10 +410,10 @@ private:
     // The value of sizeof(T) bytes, least significant first.
     template <class T> static T DecodeLittleEndian(const BYTE* pBytes)
     {
-        using Bits = std::conditional_t<sizeof(T) == 1, std::uint8_t,
-                                        std::conditional_t<sizeof(T) == 2, std::uint16_t,
-                                                           std::conditional_t<sizeof(T) == 4, std::uint32_t,
-                                                                              std::uint64_t>>>;
+        using Bits = std::conditional_t<
+            sizeof(T) == 1, std::uint8_t,
+            std::conditional_t<sizeof(T) == 2, std::uint16_t,
+                               std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>>>;
         Bits bits = 0;
         if constexpr (std::endian::native == std::endian::little)
             std::memcpy(&bits, pBytes, sizeof bits);
@@ -423,14 +446,16 @@ private:
     CClassSeen m_classesSeen[nClassesSeen];
     std::vector<std::uintptr_t> m_loadArray;
     std::vector<CLoadedClass> m_loadedClasses;
-    // Storing: bytes [0, m_nBufEnd) wait to be written; loading: [m_nBufPos, m_nBufEnd) are unread.
+    // Storing: bytes [0, m_nBufEnd) wait to be written.
     std::vector<BYTE> m_buffer;
-    std::size_t m_nBufPos = 0;
     std::size_t m_nBufEnd = 0;
     // The buffer's size while the archive stores into an open file, else 0: a number goes straight
     // into the buffer while it fits below.
     std::size_t m_nStoreRoom = 0;
-    // The end of the bytes read ahead while the archive loads from an open file, else 0: a number
-    // comes straight out of the buffer while it lies below.
-    std::size_t m_nReadEnd = 0;
+    // Loading: the bytes [m_pReadPos, m_pReadEnd) of the buffer are read ahead and not taken yet;
+    // both are null while the archive reads from no open file, so that a number comes straight out of
+    // the buffer only while one is open. Pointers, not places, so that taking a number costs no
+    // look-up of where the buffer lies.
+    const BYTE* m_pReadPos = nullptr;
+    const BYTE* m_pReadEnd = nullptr;
 };

@@ -43,6 +43,15 @@ public:
             RemoveAll();
             return;
         }
+        // An array without room gets room for exactly its size (unless the growth step asks for
+        // more), made with its elements in one step: a load sizes many small arrays once each.
+        if (m_data.capacity() == 0 && nNewSize >= m_nGrowBy)
+        {
+            if (static_cast<std::size_t>(nNewSize) > m_data.max_size())
+                AfxThrowMemoryException();
+            m_data = std::vector<TYPE>(static_cast<std::size_t>(nNewSize));
+            return;
+        }
         Reserve(static_cast<std::size_t>(nNewSize));
         m_data.resize(static_cast<std::size_t>(nNewSize));
     }

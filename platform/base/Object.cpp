@@ -20,11 +20,6 @@ void AfxRegisterRuntimeClass(CRuntimeClass* pClass)
     g_pFirstClass = pClass;
 }
 
-CObject* CRuntimeClass::CreateObject() const
-{
-    return m_pfnCreateObject ? m_pfnCreateObject() : nullptr;
-}
-
 CObject* CRuntimeClass::CreateObject(LPCSTR lpszClassName)
 {
     const CRuntimeClass* pClass = FromName(lpszClassName);

@@ -24,7 +24,8 @@ struct CRuntimeClass
     CRuntimeClass* m_pBaseClass;
     CRuntimeClass* m_pNextClass; // chain of all registered classes
 
-    CObject* CreateObject() const;
+    // Inline, as a load creates every object through it.
+    CObject* CreateObject() const { return m_pfnCreateObject ? m_pfnCreateObject() : nullptr; }
     static CObject* CreateObject(LPCSTR lpszClassName);
     // Inline, as every class test of the object model asks it.
     BOOL IsDerivedFrom(const CRuntimeClass* pBaseClass) const

@@ -232,6 +232,66 @@ TEST(CArchiveTest, ScalarsAreLittleEndian)
               });
 }
 
+TEST(CArchiveTest, NumbersReadTogetherAreReadAsOneAfterAnother)
+{
+    // A record that fits the test archives' buffer and a point's record, which never fits it, each
+    // at every place against the buffer's end; cut short by a byte, each is refused.
+    const struct
+    {
+        const char* what;
+        std::function<void(CArchive&)> write;
+        std::function<void(CArchive&)> read;
+    } cases[] = {
+        {"fits the buffer", [](CArchive& ar) { ar << BYTE{0xAB} << short{-2} << LONG{-3} << 1.5; },
+         [](CArchive& ar)
+         {
+             BYTE by = 0;
+             short s = 0;
+             LONG l = 0;
+             double d = 0.0;
+             ar.ReadNumbers(by, s, l, d);
+             EXPECT_EQ(by, 0xAB);
+             EXPECT_EQ(s, -2);
+             EXPECT_EQ(l, -3);
+             EXPECT_EQ(d, 1.5);
+         }},
+        {"a point", [](CArchive& ar) { ar << WORD{0x1234} << 0.25 << -0.5 << 8.0; },
+         [](CArchive& ar)
+         {
+             WORD w = 0;
+             double x = 0.0, y = 0.0, z = 0.0;
+             ar.ReadNumbers(w, x, y, z);
+             EXPECT_EQ(w, 0x1234);
+             EXPECT_EQ(x, 0.25);
+             EXPECT_EQ(y, -0.5);
+             EXPECT_EQ(z, 8.0);
+         }},
+    };
+    for (const auto& c : cases)
+        for (int nBefore = 0; nBefore <= nSmallBuffer; ++nBefore)
+        {
+            SCOPED_TRACE(testing::Message() << c.what << ", after " << nBefore << " bytes");
+            const std::string before(static_cast<std::size_t>(nBefore), 'x');
+            const std::string record = StoredBytes(c.write);
+            const auto read = [&](CArchive& ar)
+            {
+                std::string skipped(before.size(), '\0');
+                ASSERT_EQ(ar.Read(skipped.data(), static_cast<UINT>(skipped.size())), skipped.size());
+                c.read(ar);
+            };
+            LoadBytes(before + record + "y",
+                      [&](CArchive& ar)
+                      {
+                          read(ar);
+                          BYTE by = 0;
+                          ar >> by;
+                          EXPECT_EQ(by, 'y') << "the read took the record's bytes, no more";
+                      });
+            EXPECT_EQ(LoadCause(before + record.substr(0, record.size() - 1), read),
+                      CArchiveException::endOfFile);
+        }
+}
+
 TEST(CArchiveTest, StringLengthPrefixes)
 {
     const struct

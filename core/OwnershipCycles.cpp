@@ -257,9 +257,45 @@ __attribute__((tls_model("initial-exec"))) thread_local std::uint64_t t_nHolding
 
 } // namespace
 
+std::vector<COwnershipCycles::CWatched>* COwnershipCycles::SpareRoom() noexcept
+{
+    // In plain storage, which the thread's end never destroys: a watch made while the program ends
+    // (a store that a static destructor empties) finds the room closed instead of destroyed. The
+    // closer, made with the room, frees it when the thread ends.
+    using CList = std::vector<CWatched>;
+    struct CRoom
+    {
+        alignas(CList) unsigned char bytes[sizeof(CList)];
+        bool bMade;
+        bool bClosed;
+    };
+    static thread_local CRoom t_room;
+    struct CCloser
+    {
+        ~CCloser()
+        {
+            if (t_room.bMade)
+                std::launder(reinterpret_cast<CList*>(t_room.bytes))->~CList();
+            t_room.bMade = false;
+            t_room.bClosed = true;
+        }
+    };
+    if (t_room.bClosed)
+        return nullptr;
+    if (!t_room.bMade)
+    {
+        static thread_local CCloser t_closer;
+        new (t_room.bytes) CList();
+        t_room.bMade = true;
+    }
+    return std::launder(reinterpret_cast<CList*>(t_room.bytes));
+}
+
 COwnershipCycles::COwnershipCycles() : m_pOlder(t_pNewestWatch), m_nChangedBefore(t_nHoldingsChanged)
 {
     t_pNewestWatch = this;
+    if (std::vector<CWatched>* pSpare = SpareRoom())
+        m_watched.swap(*pSpare);
 }
 
 COwnershipCycles::~COwnershipCycles()
@@ -270,6 +306,11 @@ COwnershipCycles::~COwnershipCycles()
             *ppWatch = m_pOlder;
             break;
         }
+    if (std::vector<CWatched>* pSpare = SpareRoom(); pSpare && m_watched.capacity() > pSpare->capacity())
+    {
+        m_watched.clear();
+        m_watched.swap(*pSpare);
+    }
 }
 
 void COwnershipCycles::Forget(const CBaseRefObject* pObject) noexcept

@@ -87,6 +87,10 @@ private:
         std::uint32_t nOwning;
     };
     std::vector<CWatched> m_watched;
+    // The room of the list that the thread's last watch left, which the next one takes over, so that
+    // a load writes its list into pages it has used before instead of faulting in fresh ones; null
+    // once the thread is ending.
+    static std::vector<CWatched>* SpareRoom() noexcept;
     // The bytes of the object at the place NoteHolding last found a holder in, so that the many
     // holdings an object takes while it is read find its bytes once; a place names one object only.
     std::uint32_t m_nBytesPlace = 0;

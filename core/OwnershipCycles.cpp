@@ -370,7 +370,8 @@ void COwnershipCycles::NoteHolding(CBaseRefObject* pHeld, const void* pHolder,
     }
 }
 
-void COwnershipCycles::Watch(CRefObject* pObject)
+// Inline here, where a load watches every object it creates through it.
+inline void COwnershipCycles::Follow(CRefObject* pObject)
 {
     if (!pObject)
         return;
@@ -386,9 +387,14 @@ void COwnershipCycles::Watch(CRefObject* pObject)
     pObject->m_nFlags &= static_cast<WORD>(~CBaseRefObject::flagHolderNoted);
 }
 
+void COwnershipCycles::Watch(CRefObject* pObject)
+{
+    Follow(pObject);
+}
+
 void COwnershipCycles::WatchCreated(CObject* pObject)
 {
-    Watch(CreatedRefObject(pObject));
+    Follow(CreatedRefObject(pObject));
 }
 
 void COwnershipCycles::Reserve(std::size_t nObjects) noexcept
@@ -409,7 +415,7 @@ void COwnershipCycles::Take(CRefObject* pObject)
 {
     if (!pObject)
         return;
-    Watch(pObject);
+    Follow(pObject);
     m_taken.emplace_back(pObject);
 }
 

@@ -60,6 +60,8 @@ public:
     static void NoteHoldingChanged() noexcept;
 
 private:
+    // What Watch does, for each way in.
+    void Follow(CRefObject* pObject);
     std::vector<CRefObject*> FindUnheld() const;
     // Fetch the objects (and their registrations) that a walk over the places reads a little later.
     void FetchObjectAhead(std::size_t n) const noexcept;

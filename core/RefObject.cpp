@@ -103,11 +103,10 @@ struct CReadings
 };
 __attribute__((tls_model("initial-exec"))) thread_local CReadings t_readings;
 
-// Whether the stack has room for one more entry, made when needed.
-bool RoomForEntry(CReadings& readings) noexcept
+// Makes room for one more entry; false when there is none. Out of line, with the other rare steps
+// of the stack, so that the steps every read takes save no registers for them.
+[[gnu::noinline]] bool GrowReadings(CReadings& readings) noexcept
 {
-    if (readings.nCount < readings.nRoom)
-        return true;
     const std::size_t nRoom = std::max<std::size_t>(16, 2 * readings.nRoom);
     auto* pEntries = static_cast<CReading*>(std::realloc(readings.pEntries, nRoom * sizeof(CReading)));
     if (!pEntries)
@@ -117,10 +116,10 @@ bool RoomForEntry(CReadings& readings) noexcept
     return true;
 }
 
-void EnterRead(const CObject* pObject, CBaseRefObject* pRefPart) noexcept
+inline void EnterRead(const CObject* pObject, CBaseRefObject* pRefPart) noexcept
 {
     CReadings& readings = t_readings;
-    if (readings.nUnrecorded == 0 && RoomForEntry(readings)) [[likely]]
+    if (readings.nUnrecorded == 0 && (readings.nCount < readings.nRoom || GrowReadings(readings))) [[likely]]
     {
         readings.pEntries[readings.nCount++] = {pObject, pRefPart};
         RefObjectDetail::t_pBeingRead = pRefPart;
@@ -130,27 +129,33 @@ void EnterRead(const CObject* pObject, CBaseRefObject* pRefPart) noexcept
     RefObjectDetail::t_pBeingRead = nullptr;
 }
 
-// Ends the innermost read, of the object; returns its shared part, found again only when the read
-// had no entry.
-CBaseRefObject* LeaveRead(CObject* pObject) noexcept
+// LeaveRead for a read without an entry, or the outermost one.
+[[gnu::noinline]] CBaseRefObject* LeaveOuterOrUnrecordedRead(CObject* pObject) noexcept
 {
     CReadings& readings = t_readings;
-    if (readings.nUnrecorded || !readings.nCount) [[unlikely]]
+    if (readings.nUnrecorded)
     {
-        if (readings.nUnrecorded && --readings.nUnrecorded == 0)
+        if (--readings.nUnrecorded == 0)
             RefObjectDetail::t_pBeingRead =
                 readings.nCount ? readings.pEntries[readings.nCount - 1].pRefPart : nullptr;
         return RefPartOf(pObject);
     }
+    const CReading reading = readings.nCount ? readings.pEntries[0] : CReading{nullptr, nullptr};
+    std::free(readings.pEntries);
+    readings = {};
+    RefObjectDetail::t_pBeingRead = nullptr;
+    return reading.pObject == pObject ? reading.pRefPart : RefPartOf(pObject);
+}
+
+// Ends the innermost read, of the object; returns its shared part, found again only when the read
+// had no entry.
+inline CBaseRefObject* LeaveRead(CObject* pObject) noexcept
+{
+    CReadings& readings = t_readings;
+    if (readings.nUnrecorded || readings.nCount <= 1) [[unlikely]]
+        return LeaveOuterOrUnrecordedRead(pObject);
     const CReading reading = readings.pEntries[--readings.nCount];
-    if (readings.nCount)
-        RefObjectDetail::t_pBeingRead = readings.pEntries[readings.nCount - 1].pRefPart;
-    else
-    {
-        std::free(readings.pEntries);
-        readings = {};
-        RefObjectDetail::t_pBeingRead = nullptr;
-    }
+    RefObjectDetail::t_pBeingRead = readings.pEntries[readings.nCount - 1].pRefPart;
     return reading.pObject == pObject ? reading.pRefPart : RefPartOf(pObject);
 }
 

@@ -142,6 +142,40 @@ TEST_F(LoadOwnershipTest, StoredObjectsThatOwnEachOtherGoWithTheStore)
     EXPECT_EQ(CStoredBeam::s_nAlive, nBeams);
 }
 
+// Objects that an earlier load of the same file left held outside the store share their load places
+// with the objects of the later load: clearing the store finds each holder in the object it lies in
+// all the same.
+TEST_F(LoadOwnershipTest, RingsOfAnEarlierLoadOfTheSameFileStayWhenALaterOneGoes)
+{
+    const int nBeams = CStoredBeam::s_nAlive;
+    m_store.Load(nullptr);
+    for (int nFirst : {1, 3})
+    {
+        auto* pFirst = Stored(new CStoredBeam(nFirst));
+        auto* pSecond = Stored(new CStoredBeam(nFirst + 1));
+        pFirst->m_pLink = pSecond;
+        pSecond->m_pLink = pFirst;
+    }
+    m_store.Save(m_folder / "Ringe.tam");
+    m_store.Clear();
+    ASSERT_EQ(CStoredBeam::s_nAlive, nBeams);
+
+    ASSERT_TRUE(m_store.Load(m_folder / "Ringe.tam"));
+    CHashSetIter iter(&m_store);
+    CRefPointer<CStoredBeam> pHeld = dynamic_cast<CStoredBeam*>(iter.GetNext());
+    ASSERT_NE(pHeld, nullptr);
+    m_store.Clear();
+    EXPECT_EQ(CStoredBeam::s_nAlive, nBeams + 2) << "the ring held from outside";
+    ASSERT_TRUE(m_store.Load(m_folder / "Ringe.tam"));
+    EXPECT_EQ(CStoredBeam::s_nAlive, nBeams + 6);
+    m_store.Clear();
+    EXPECT_EQ(CStoredBeam::s_nAlive, nBeams + 2) << "the later load's rings go, the held one stays";
+    ASSERT_NE(pHeld->m_pLink, nullptr);
+    pHeld->m_pLink = nullptr;
+    pHeld = nullptr;
+    EXPECT_EQ(CStoredBeam::s_nAlive, nBeams);
+}
+
 // A cycle may run through objects outside the store: they go with it, unless held from elsewhere.
 TEST_F(LoadOwnershipTest, CyclesThroughObjectsOutsideTheStoreGoWithIt)
 {

@@ -158,8 +158,17 @@ public:
         std::sort(byAddress.begin(), byAddress.end());
         m_begins.reserve(byAddress.size());
         m_objects.reserve(byAddress.size());
-        for (const auto& [pBegin, pObject] : byAddress)
-            Add(pObject, pBegin);
+        // Their registrations lie elsewhere: those of the objects a little ahead are fetched meanwhile.
+        constexpr std::size_t nFirstAhead = 8, nSecondAhead = 4;
+        for (std::size_t i = 0; i < byAddress.size(); ++i)
+        {
+            if (i + nFirstAhead < byAddress.size())
+                __builtin_prefetch(byAddress[i + nFirstAhead].second->m_pReferrers);
+            if (i + nSecondAhead < byAddress.size())
+                if (const CReferrerNode* pFirst = byAddress[i + nSecondAhead].second->m_pReferrers)
+                    __builtin_prefetch(pFirst->m_pNext);
+            Add(byAddress[i].second, byAddress[i].first);
+        }
         byAddress = {};
         FindEnclosing();
         FileByPlace();

@@ -141,13 +141,37 @@ public:
     {
         const void* pHolder;
         std::uint32_t nHeld;
-        bool bSet;
+        // The load place of the object that was being read when the holder registered, or of the
+        // set that is the holder (0 for none): a hint at the object it lies in (see IndexOfOwner).
+        std::uint32_t nPlace : 31;
+        std::uint32_t bSet : 1;
     };
 
     CLiveObjects()
     {
-        ForEachLiveRefObject([this](const CRefObject* pObject) { Add(pObject); });
-        Order();
+        // The objects are put in address order first and then read in that order, which is close to
+        // the order of their memory: the reads go nearly in line instead of to one place after
+        // another at random, and nothing is moved or numbered again after them.
+        std::vector<std::pair<const char*, const CRefObject*>> byAddress;
+        ForEachLiveRefObject([&byAddress](const CRefObject* pObject)
+                             { byAddress.emplace_back(BeginOf(pObject), pObject); });
+        std::sort(byAddress.begin(), byAddress.end());
+        m_begins.reserve(byAddress.size());
+        m_objects.reserve(byAddress.size());
+        // Their registrations lie elsewhere: those of the objects a little ahead are fetched meanwhile.
+        constexpr std::size_t nFirstAhead = 8, nSecondAhead = 4;
+        for (std::size_t i = 0; i < byAddress.size(); ++i)
+        {
+            if (i + nFirstAhead < byAddress.size())
+                __builtin_prefetch(byAddress[i + nFirstAhead].second->m_pReferrers);
+            if (i + nSecondAhead < byAddress.size())
+                if (const CReferrerNode* pFirst = byAddress[i + nSecondAhead].second->m_pReferrers)
+                    __builtin_prefetch(pFirst->m_pNext);
+            Add(byAddress[i].second, byAddress[i].first);
+        }
+        byAddress = {};
+        FindEnclosing();
+        FileByPlace();
     }
 
     std::size_t GetCount() const { return m_objects.size(); }
@@ -167,10 +191,26 @@ public:
     std::size_t IndexOfOwner(const void* pAddress) const
     {
         const auto* p = static_cast<const char*>(pAddress);
-        std::size_t n = LastBeginningAtOrBefore(p);
-        while (n != npos && m_objects[n].pEnd <= p)
-            n = m_objects[n].nEnclosing;
-        return n;
+        return InnermostFrom(LastBeginningAtOrBefore(p), p);
+    }
+    // The same, started from the object that has the load place, when it begins at or before the
+    // address and few objects begin between it and the address: the objects in address order then
+    // name the last one that begins at or before it without a search of them all, which would be a
+    // trip to memory for nearly every step at this many objects.
+    std::size_t IndexOfOwner(const void* pAddress, std::uint32_t nPlace) const
+    {
+        const auto* p = static_cast<const char*>(pAddress);
+        if (nPlace != 0 && nPlace < m_byPlace.size())
+            if (const std::size_t n = m_byPlace[nPlace]; n < m_begins.size() && m_begins[n] <= p)
+            {
+                constexpr std::size_t nMaxSteps = 8;
+                std::size_t k = n + 1;
+                while (k < m_begins.size() && m_begins[k] <= p && k - n <= nMaxSteps)
+                    ++k;
+                if (k == m_begins.size() || m_begins[k] > p)
+                    return InnermostFrom(k - 1, p);
+            }
+        return IndexOfOwner(pAddress);
     }
     // Whether the object is a member of another: such an object is never deleted by itself.
     bool IsEmbedded(std::size_t n) const { return m_objects[n].nEnclosing != npos; }
@@ -183,49 +223,41 @@ private:
         std::size_t nEnclosing;
         int nRefCount;
         int nInternalRefCount;
+        std::uint32_t nLoadPlace;
         bool bDying;
     };
 
-    void Add(const CRefObject* pObject)
+    // The innermost object around the address, from the last one that begins at or before it.
+    std::size_t InnermostFrom(std::size_t n, const char* p) const
+    {
+        while (n != npos && m_objects[n].pEnd <= p)
+            n = m_objects[n].nEnclosing;
+        return n;
+    }
+
+    void Add(const CRefObject* pObject, const char* pBegin)
     {
         // Indices of 32 bits keep the holdings small; no store comes near four billion objects.
         const auto nFound = static_cast<std::uint32_t>(m_objects.size());
         for (const CReferrerNode* pNode = pObject->m_pReferrers; pNode; pNode = pNode->m_pNext)
             if (pNode->IsOwning())
-                m_holdings.push_back({pNode->m_pReferrer, nFound, false});
-        if (pObject->m_pSet)
-            m_holdings.push_back({pObject->m_pSet, nFound, true});
-        const char* pBegin = BeginOf(pObject);
+                m_holdings.push_back({pNode->m_pReferrer, nFound, PlaceHint(pNode->m_nHolder), false});
+        if (const CRefObjectSet* pSet = pObject->m_pSet)
+        {
+            const CBaseRefObject* pSetObject = pSet->GetSetObject();
+            m_holdings.push_back({pSet, nFound, pSetObject ? PlaceHint(pSetObject->m_nLoadPlace) : 0u, true});
+        }
         m_begins.push_back(pBegin);
-        m_objects.push_back({EndOf(pObject, pBegin), const_cast<CRefObject*>(pObject), npos, pObject->m_nRefCount,
-                             pObject->GetInternalRefCount(), pObject->IsDying() != FALSE});
+        m_objects.push_back({EndOf(pObject, pBegin), const_cast<CRefObject*>(pObject), npos,
+                             pObject->m_nRefCount, pObject->GetInternalRefCount(), pObject->m_nLoadPlace,
+                             pObject->IsDying() != FALSE});
     }
 
-    // Sorts the objects by address and renumbers the holdings after them.
-    void Order()
+    // A place as a hint of 31 bits; a larger one is none.
+    static std::uint32_t PlaceHint(std::uint32_t nPlace) { return nPlace < (1u << 31) ? nPlace : 0u; }
+
+    void FindEnclosing()
     {
-        std::vector<std::uint32_t> place(m_objects.size());
-        {
-            std::vector<std::uint32_t> order(m_objects.size());
-            for (std::size_t i = 0; i < order.size(); ++i)
-                order[i] = static_cast<std::uint32_t>(i);
-            std::sort(order.begin(), order.end(),
-                      [this](std::uint32_t a, std::uint32_t b) { return m_begins[a] < m_begins[b]; });
-            for (std::size_t i = 0; i < order.size(); ++i)
-                place[order[i]] = static_cast<std::uint32_t>(i);
-        }
-        for (CHolding& holding : m_holdings)
-            holding.nHeld = place[holding.nHeld];
-        // Each object moves to its place along the cycles of the order, so that the objects are
-        // never held twice.
-        for (std::size_t i = 0; i < place.size(); ++i)
-            while (place[i] != i)
-            {
-                const std::uint32_t n = place[i];
-                std::swap(m_objects[i], m_objects[n]);
-                std::swap(m_begins[i], m_begins[n]);
-                std::swap(place[i], place[n]);
-            }
         // A shared object that is a member of another lies inside it: each object learns the
         // innermost one around it.
         std::vector<std::size_t> open;
@@ -238,6 +270,21 @@ private:
         }
     }
 
+    void FileByPlace()
+    {
+        // The first object in address order at each load place. Places of objects of several loads
+        // may meet, which only makes a hint useless: IndexOfOwner checks what it finds.
+        std::uint32_t nMaxPlace = 0;
+        for (const CLiveObject& object : m_objects)
+            nMaxPlace = std::max(nMaxPlace, object.nLoadPlace);
+        if (nMaxPlace > 2 * m_objects.size() + 4096)
+            return; // places of objects long gone: a table would be mostly empty
+        m_byPlace.assign(std::size_t{nMaxPlace} + 1, static_cast<std::uint32_t>(-1));
+        for (std::size_t i = m_objects.size(); i-- > 0;)
+            if (const std::uint32_t nPlace = m_objects[i].nLoadPlace)
+                m_byPlace[nPlace] = static_cast<std::uint32_t>(i);
+    }
+
     std::size_t LastBeginningAtOrBefore(const char* p) const
     {
         const auto it = std::upper_bound(m_begins.begin(), m_begins.end(), p);
@@ -248,6 +295,8 @@ private:
     std::vector<const char*> m_begins;
     std::vector<CLiveObject> m_objects;
     std::vector<CHolding> m_holdings;
+    // The index of the first object at each load place; beyond the objects for none.
+    std::vector<std::uint32_t> m_byPlace;
 };
 
 // The watches alive on this thread, newest first.
@@ -257,9 +306,45 @@ __attribute__((tls_model("initial-exec"))) thread_local std::uint64_t t_nHolding
 
 } // namespace
 
+std::vector<COwnershipCycles::CWatched>* COwnershipCycles::SpareRoom() noexcept
+{
+    // In plain storage, which the thread's end never destroys: a watch made while the program ends
+    // (a store that a static destructor empties) finds the room closed instead of destroyed. The
+    // closer, made with the room, frees it when the thread ends.
+    using CList = std::vector<CWatched>;
+    struct CRoom
+    {
+        alignas(CList) unsigned char bytes[sizeof(CList)];
+        bool bMade;
+        bool bClosed;
+    };
+    static thread_local CRoom t_room;
+    struct CCloser
+    {
+        ~CCloser()
+        {
+            if (t_room.bMade)
+                std::launder(reinterpret_cast<CList*>(t_room.bytes))->~CList();
+            t_room.bMade = false;
+            t_room.bClosed = true;
+        }
+    };
+    if (t_room.bClosed)
+        return nullptr;
+    if (!t_room.bMade)
+    {
+        static thread_local CCloser t_closer;
+        new (t_room.bytes) CList();
+        t_room.bMade = true;
+    }
+    return std::launder(reinterpret_cast<CList*>(t_room.bytes));
+}
+
 COwnershipCycles::COwnershipCycles() : m_pOlder(t_pNewestWatch), m_nChangedBefore(t_nHoldingsChanged)
 {
     t_pNewestWatch = this;
+    if (std::vector<CWatched>* pSpare = SpareRoom())
+        m_watched.swap(*pSpare);
 }
 
 COwnershipCycles::~COwnershipCycles()
@@ -270,6 +355,11 @@ COwnershipCycles::~COwnershipCycles()
             *ppWatch = m_pOlder;
             break;
         }
+    if (std::vector<CWatched>* pSpare = SpareRoom(); pSpare && m_watched.capacity() > pSpare->capacity())
+    {
+        m_watched.clear();
+        m_watched.swap(*pSpare);
+    }
 }
 
 void COwnershipCycles::Forget(const CBaseRefObject* pObject) noexcept
@@ -329,7 +419,8 @@ void COwnershipCycles::NoteHolding(CBaseRefObject* pHeld, const void* pHolder,
     }
 }
 
-void COwnershipCycles::Watch(CRefObject* pObject)
+// Inline here, where a load watches every object it creates through it.
+inline void COwnershipCycles::Follow(CRefObject* pObject)
 {
     if (!pObject)
         return;
@@ -345,9 +436,14 @@ void COwnershipCycles::Watch(CRefObject* pObject)
     pObject->m_nFlags &= static_cast<WORD>(~CBaseRefObject::flagHolderNoted);
 }
 
+void COwnershipCycles::Watch(CRefObject* pObject)
+{
+    Follow(pObject);
+}
+
 void COwnershipCycles::WatchCreated(CObject* pObject)
 {
-    Watch(CreatedRefObject(pObject));
+    Follow(CreatedRefObject(pObject));
 }
 
 void COwnershipCycles::Reserve(std::size_t nObjects) noexcept
@@ -368,7 +464,7 @@ void COwnershipCycles::Take(CRefObject* pObject)
 {
     if (!pObject)
         return;
-    Watch(pObject);
+    Follow(pObject);
     m_taken.emplace_back(pObject);
 }
 
@@ -445,22 +541,22 @@ std::vector<CRefObject*> COwnershipCycles::FindUnheld() const
     for (const CLiveObjects::CHolding& holding : live.GetHoldings())
     {
         const std::size_t i = holding.nHeld;
+        const std::size_t nHolder = live.IndexOfOwner(holding.pHolder, holding.nPlace);
         if (holding.bSet)
         {
-            const std::size_t nHolder = live.IndexOfOwner(holding.pHolder);
             if (nHolder != npos)
                 holdings.emplace_back(static_cast<std::uint32_t>(nHolder), holding.nHeld);
             else
                 bKept[i] = true; // a set outside every shared object
         }
-        // The counts taken here hold nothing.
-        else if (!takenHere.empty() && takenHere.count(static_cast<const CObject*>(holding.pHolder)))
-            ++nHeldWithin[i];
-        else if (const std::size_t nHolder = live.IndexOfOwner(holding.pHolder); nHolder != npos)
+        else if (nHolder != npos)
         {
             holdings.emplace_back(static_cast<std::uint32_t>(nHolder), holding.nHeld);
             ++nHeldWithin[i];
         }
+        // The counts taken here, which lie in no shared object, hold nothing.
+        else if (!takenHere.empty() && takenHere.count(static_cast<const CObject*>(holding.pHolder)))
+            ++nHeldWithin[i];
     }
     const CHoldingGraph graph(nObjects, holdings);
     std::vector<bool> bWatched(nObjects, false);

@@ -60,6 +60,8 @@ public:
     static void NoteHoldingChanged() noexcept;
 
 private:
+    // What Watch does, for each way in.
+    void Follow(CRefObject* pObject);
     std::vector<CRefObject*> FindUnheld() const;
     // Fetch the objects (and their registrations) that a walk over the places reads a little later.
     void FetchObjectAhead(std::size_t n) const noexcept;
@@ -87,6 +89,10 @@ private:
         std::uint32_t nOwning;
     };
     std::vector<CWatched> m_watched;
+    // The room of the list that the thread's last watch left, which the next one takes over, so that
+    // a load writes its list into pages it has used before instead of faulting in fresh ones; null
+    // once the thread is ending.
+    static std::vector<CWatched>* SpareRoom() noexcept;
     // The bytes of the object at the place NoteHolding last found a holder in, so that the many
     // holdings an object takes while it is read find its bytes once; a place names one object only.
     std::uint32_t m_nBytesPlace = 0;

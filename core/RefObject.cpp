@@ -83,15 +83,15 @@ __thread const CBaseRefObject* RefObjectDetail::t_pBeingRead = nullptr;
 namespace
 {
 // The objects this thread's archives are reading, innermost last, so that a registration made while
-// one is read can name it (CReferrerNode::m_nHolder). A read that found no room for its entry counts
-// in the depth only, and while it is the innermost, registrations name no object. Every registration
-// asks for the innermost one, so that the stack is plain data at one offset from the thread pointer
-// (initial-exec, like the object pool's free lists); its entries live while the outermost read does.
+// one is read can name it (CReferrerNode::m_nHolder). A read that finds no room for its entry, and
+// every read inside it, counts in nUnrecorded only; while one does, registrations name no object.
+// Every registration asks for the innermost one, so that the stack is plain data at one offset from
+// the thread pointer (initial-exec, like the object pool's free lists); its entries live while the
+// outermost read does.
 struct CReading
 {
     const CObject* pObject;
     CBaseRefObject* pRefPart; // null for an object that counts no holders
-    int nDepth;
 };
 
 struct CReadings
@@ -99,57 +99,64 @@ struct CReadings
     CReading* pEntries;
     std::size_t nCount;
     std::size_t nRoom;
-    int nDepth;
+    std::size_t nUnrecorded;
 };
 __attribute__((tls_model("initial-exec"))) thread_local CReadings t_readings;
 
-// The innermost read's shared object, when it has an entry, for the registrations to name.
-void FindBeingRead() noexcept
+// Makes room for one more entry; false when there is none. Out of line, with the other rare steps
+// of the stack, so that the steps every read takes save no registers for them.
+[[gnu::noinline]] bool GrowReadings(CReadings& readings) noexcept
 {
-    const CReadings& readings = t_readings;
-    const bool bInnermost =
-        readings.nCount && readings.pEntries[readings.nCount - 1].nDepth == readings.nDepth;
-    RefObjectDetail::t_pBeingRead = bInnermost ? readings.pEntries[readings.nCount - 1].pRefPart : nullptr;
+    const std::size_t nRoom = std::max<std::size_t>(16, 2 * readings.nRoom);
+    auto* pEntries = static_cast<CReading*>(std::realloc(readings.pEntries, nRoom * sizeof(CReading)));
+    if (!pEntries)
+        return false;
+    readings.pEntries = pEntries;
+    readings.nRoom = nRoom;
+    return true;
 }
 
-void EnterRead(const CObject* pObject, CBaseRefObject* pRefPart) noexcept
+inline void EnterRead(const CObject* pObject, CBaseRefObject* pRefPart) noexcept
 {
     CReadings& readings = t_readings;
-    ++readings.nDepth;
-    if (readings.nCount == readings.nRoom)
+    if (readings.nUnrecorded == 0 && (readings.nCount < readings.nRoom || GrowReadings(readings))) [[likely]]
     {
-        const std::size_t nRoom = std::max<std::size_t>(16, 2 * readings.nRoom);
-        if (auto* pEntries = static_cast<CReading*>(std::realloc(readings.pEntries, nRoom * sizeof(CReading))))
-        {
-            readings.pEntries = pEntries;
-            readings.nRoom = nRoom;
-        }
+        readings.pEntries[readings.nCount++] = {pObject, pRefPart};
+        RefObjectDetail::t_pBeingRead = pRefPart;
+        return;
     }
-    if (readings.nCount < readings.nRoom)
-        readings.pEntries[readings.nCount++] = {pObject, pRefPart, readings.nDepth};
-    FindBeingRead();
+    ++readings.nUnrecorded;
+    RefObjectDetail::t_pBeingRead = nullptr;
+}
+
+// LeaveRead for a read without an entry, or the outermost one.
+[[gnu::noinline]] CBaseRefObject* LeaveOuterOrUnrecordedRead(CObject* pObject) noexcept
+{
+    CReadings& readings = t_readings;
+    if (readings.nUnrecorded)
+    {
+        if (--readings.nUnrecorded == 0)
+            RefObjectDetail::t_pBeingRead =
+                readings.nCount ? readings.pEntries[readings.nCount - 1].pRefPart : nullptr;
+        return RefPartOf(pObject);
+    }
+    const CReading reading = readings.nCount ? readings.pEntries[0] : CReading{nullptr, nullptr};
+    std::free(readings.pEntries);
+    readings = {};
+    RefObjectDetail::t_pBeingRead = nullptr;
+    return reading.pObject == pObject ? reading.pRefPart : RefPartOf(pObject);
 }
 
 // Ends the innermost read, of the object; returns its shared part, found again only when the read
-// found no room for its entry.
-CBaseRefObject* LeaveRead(CObject* pObject) noexcept
+// had no entry.
+inline CBaseRefObject* LeaveRead(CObject* pObject) noexcept
 {
     CReadings& readings = t_readings;
-    CBaseRefObject* pRefPart = nullptr;
-    bool bKnown = false;
-    if (readings.nCount && readings.pEntries[readings.nCount - 1].nDepth == readings.nDepth)
-    {
-        const CReading& reading = readings.pEntries[--readings.nCount];
-        bKnown = reading.pObject == pObject;
-        pRefPart = reading.pRefPart;
-    }
-    if (--readings.nDepth == 0)
-    {
-        std::free(readings.pEntries);
-        readings = {};
-    }
-    FindBeingRead();
-    return bKnown ? pRefPart : RefPartOf(pObject);
+    if (readings.nUnrecorded || readings.nCount <= 1) [[unlikely]]
+        return LeaveOuterOrUnrecordedRead(pObject);
+    const CReading reading = readings.pEntries[--readings.nCount];
+    RefObjectDetail::t_pBeingRead = readings.pEntries[readings.nCount - 1].pRefPart;
+    return reading.pObject == pObject ? reading.pRefPart : RefPartOf(pObject);
 }
 
 // While an archive reads a shared object, the archive holds one count on it, so that nothing read
@@ -186,14 +193,13 @@ public:
 
 CRefObject* CreatedRefObject(CObject* pObject)
 {
-    const CReadings& readings = t_readings;
-    if (readings.nCount)
-        if (const CReading& reading = readings.pEntries[readings.nCount - 1];
-            reading.pObject == pObject && reading.nDepth == readings.nDepth)
-            return reading.pRefPart && (reading.pRefPart->m_nFlags & CBaseRefObject::flagRefObject)
-                       ? static_cast<CRefObject*>(reading.pRefPart)
-                       : nullptr;
-    // Not taken by the keeper (none installed, or no room for its entry).
+    // The keeper has just named the shared part of what it took as the one being read.
+    if (const CBaseRefObject* pBeingRead = RefObjectDetail::t_pBeingRead;
+        pBeingRead && (pBeingRead->m_nFlags & CBaseRefObject::flagRefObject))
+        if (auto* pRefObject = const_cast<CRefObject*>(static_cast<const CRefObject*>(pBeingRead));
+            pRefObject == pObject)
+            return pRefObject;
+    // Not taken by the keeper (none installed, or no room for its entry), or not shared.
     return pObject && pObject->IsKindOf(RUNTIME_CLASS(CRefObject)) ? static_cast<CRefObject*>(pObject)
                                                                    : nullptr;
 }

@@ -100,10 +100,9 @@ BOOL CHashSet::Contains(const CRefObject* pElement) const
     return pElement && pElement->m_pSet == static_cast<const CRefObjectSet*>(this);
 }
 
-void CHashSet::EnsureBuckets()
+void CHashSet::MakeBuckets()
 {
-    if (!m_pBuckets)
-        m_pBuckets = NewBuckets(m_nBuckets);
+    m_pBuckets = NewBuckets(m_nBuckets);
 }
 
 void CHashSet::GrowBuckets(UINT nBuckets)
@@ -453,26 +452,19 @@ WORD CHashSet::SetHashSize(WORD nBuckets, WORD nBlockSize)
     return nBlockSize;
 }
 
-CHashSetNode* CHashSet::NewNode()
+void CHashSet::AddNodeBlock()
 {
-    if (!m_pFreeList)
+    auto* pBlock = static_cast<CNodeBlock*>(ObjectPool::Allocate(CNodeBlock::SizeFor(m_nBlockSize)));
+    pBlock->m_pNext = m_pBlocks;
+    pBlock->m_nNodes = m_nBlockSize;
+    m_pBlocks = pBlock;
+    CHashSetNode* pNodes = pBlock->Nodes();
+    for (UINT i = m_nBlockSize; i-- > 0;)
     {
-        auto* pBlock = static_cast<CNodeBlock*>(ObjectPool::Allocate(CNodeBlock::SizeFor(m_nBlockSize)));
-        pBlock->m_pNext = m_pBlocks;
-        pBlock->m_nNodes = m_nBlockSize;
-        m_pBlocks = pBlock;
-        CHashSetNode* pNodes = pBlock->Nodes();
-        for (UINT i = m_nBlockSize; i-- > 0;)
-        {
-            pNodes[i].m_pElement = nullptr;
-            pNodes[i].m_pNext = m_pFreeList;
-            m_pFreeList = &pNodes[i];
-        }
+        pNodes[i].m_pElement = nullptr;
+        pNodes[i].m_pNext = m_pFreeList;
+        m_pFreeList = &pNodes[i];
     }
-    CHashSetNode* pNode = m_pFreeList;
-    m_pFreeList = pNode->m_pNext;
-    pNode->m_pNext = nullptr;
-    return pNode;
 }
 
 void CHashSet::FreeNode(CHashSetNode* pNode) noexcept

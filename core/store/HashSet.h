@@ -58,7 +58,16 @@ public:
     int Update(CRefObject* pElement);
     WORD SetHashSize(WORD nBuckets, WORD nBlockSize);
 
-    CHashSetNode* NewNode();
+    // Inline, as every insertion takes one: only a new block of nodes costs a call.
+    CHashSetNode* NewNode()
+    {
+        if (!m_pFreeList)
+            AddNodeBlock();
+        CHashSetNode* pNode = m_pFreeList;
+        m_pFreeList = pNode->m_pNext;
+        pNode->m_pNext = nullptr;
+        return pNode;
+    }
     void FreeNode(CHashSetNode* pNode) noexcept;
     void FreeUnusedBlocks() noexcept;
 
@@ -87,7 +96,14 @@ private:
 
     struct CNodeBlock;
 
-    void EnsureBuckets();
+    void EnsureBuckets()
+    {
+        if (!m_pBuckets)
+            MakeBuckets();
+    }
+    void MakeBuckets();
+    // Puts a new block of nodes on the free list.
+    void AddNodeBlock();
     BOOL RemoveFromBucket(UINT nBucket, CRefObject* pElement);
     void Unlink(UINT nBucket, CHashSetNode* pNode) noexcept;
     CRefObject* FindInBucket(UINT nBucket, const CRefObject* pKey, const CRefObject* pAfter) const;

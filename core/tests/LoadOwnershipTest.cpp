@@ -7,6 +7,8 @@
 #include "core/tests/StoreFixture.h"
 #include "platform/tests/ArchiveBytes.h"
 
+#include <thread>
+
 namespace
 {
 class LoadOwnershipTest : public StoreTest
@@ -137,6 +139,40 @@ TEST_F(LoadOwnershipTest, StoredObjectsThatOwnEachOtherGoWithTheStore)
     ASSERT_TRUE(m_store.Load(m_folder / "Ringe.tam"));
     EXPECT_EQ(CStoredBeam::s_nAlive, nBeams + 4);
     m_store.Clear();
+    EXPECT_EQ(CStoredBeam::s_nAlive, nBeams);
+}
+
+// Objects that an earlier load of the same file left held outside the store share their load places
+// with the objects of the later load: clearing the store finds each holder in the object it lies in
+// all the same.
+TEST_F(LoadOwnershipTest, RingsOfAnEarlierLoadOfTheSameFileStayWhenALaterOneGoes)
+{
+    const int nBeams = CStoredBeam::s_nAlive;
+    m_store.Load(nullptr);
+    for (int nFirst : {1, 3})
+    {
+        auto* pFirst = Stored(new CStoredBeam(nFirst));
+        auto* pSecond = Stored(new CStoredBeam(nFirst + 1));
+        pFirst->m_pLink = pSecond;
+        pSecond->m_pLink = pFirst;
+    }
+    m_store.Save(m_folder / "Ringe.tam");
+    m_store.Clear();
+    ASSERT_EQ(CStoredBeam::s_nAlive, nBeams);
+
+    ASSERT_TRUE(m_store.Load(m_folder / "Ringe.tam"));
+    CHashSetIter iter(&m_store);
+    CRefPointer<CStoredBeam> pHeld = dynamic_cast<CStoredBeam*>(iter.GetNext());
+    ASSERT_NE(pHeld, nullptr);
+    m_store.Clear();
+    EXPECT_EQ(CStoredBeam::s_nAlive, nBeams + 2) << "the ring held from outside";
+    ASSERT_TRUE(m_store.Load(m_folder / "Ringe.tam"));
+    EXPECT_EQ(CStoredBeam::s_nAlive, nBeams + 6);
+    m_store.Clear();
+    EXPECT_EQ(CStoredBeam::s_nAlive, nBeams + 2) << "the later load's rings go, the held one stays";
+    ASSERT_NE(pHeld->m_pLink, nullptr);
+    pHeld->m_pLink = nullptr;
+    pHeld = nullptr;
     EXPECT_EQ(CStoredBeam::s_nAlive, nBeams);
 }
 
@@ -274,6 +310,51 @@ TEST(LoadHoldersTest, BeamsAreFreedExactlyWhenNothingOutsideHoldsThem)
         pOutside = nullptr;
         EXPECT_EQ(CStoredBeam::s_nAlive, nBefore);
     }
+}
+
+// Each thread's watches hand the room of their list on to the thread's next one, and a thread that
+// ends frees it (the leak check at exit sees any left): every watch finds its own objects only.
+TEST(LoadHoldersTest, WatchesOnThreadsOfTheirOwnFreeExactlyWhatNothingHolds)
+{
+    const std::string ring = TwoBeams(true);
+    const std::string chain = TwoBeams(false);
+    const int nBefore = CStoredBeam::s_nAlive;
+    // Loads the beams with a watch of their own and answers how many stay after it.
+    const auto LoadedAndFreed = [](const std::string& bytes, bool bHoldFirst)
+    {
+        const int nAliveBefore = CStoredBeam::s_nAlive;
+        CWatchCreated watch;
+        CRefPointer<CDataBaseObject> pOutside;
+        LoadBytes(bytes,
+                  [&](CArchive& ar)
+                  {
+                      ar.SetLoadListener(&watch);
+                      CObject* pFirst = ar.ReadObject(RUNTIME_CLASS(CStoredBeam));
+                      if (bHoldFirst)
+                          pOutside = static_cast<CStoredBeam*>(pFirst);
+                  });
+        watch.m_created.FreeUnheld();
+        const int nStayed = CStoredBeam::s_nAlive - nAliveBefore;
+        if (auto* pBeam = static_cast<CStoredBeam*>(static_cast<CDataBaseObject*>(pOutside)))
+            pBeam->m_pLink = nullptr;
+        return nStayed;
+    };
+    int nStayed[4] = {-1, -1, -1, -1};
+    std::thread first(
+        [&]
+        {
+            nStayed[0] = LoadedAndFreed(ring, false);
+            nStayed[1] = LoadedAndFreed(chain, true);
+        });
+    first.join();
+    std::thread second([&] { nStayed[2] = LoadedAndFreed(chain, false); });
+    second.join();
+    nStayed[3] = LoadedAndFreed(ring, true);
+    EXPECT_EQ(nStayed[0], 0) << "a ring nothing holds, on a thread of its own";
+    EXPECT_EQ(nStayed[1], 2) << "a chain held from outside, in the room the thread's last watch left";
+    EXPECT_EQ(nStayed[2], 0) << "a chain nothing holds, on a thread after one that ended";
+    EXPECT_EQ(nStayed[3], 2) << "a ring held from outside, on the thread that ran both";
+    EXPECT_EQ(CStoredBeam::s_nAlive, nBefore);
 }
 
 // A group that keeps its beams in a set of its own, as project objects keep their parts; each beam

@@ -979,11 +979,27 @@ void CStepEngine::PasseLaufAn(CStepKnoten*& rErster, CStepKnoten*& rLetzter)
     {
         CStepKnoten* pK2 = rLetzter->PasseLaufAn(rErster, CStepKnoten::SeiteLetzter);
         if (pK2 == rLetzter)
-            return;
+            break;
         rLetzter = pK2;
         if (CStepKnoten* pAnfang = pK2->SucheEnde(CStepKnoten::SeiteLinks))
             rErster = pAnfang;
     }
+    LasseDurchlaufendeLinienAus(rErster, rLetzter);
+}
+
+void CStepEngine::LasseDurchlaufendeLinienAus(CStepKnoten*& rErster, CStepKnoten*& rLetzter) const
+{
+    // Where level lines at one height reach each other's events in turn, no run's ends all end at
+    // its event: an end whose level line reaches the event on its far side first only passes
+    // through this one, and its face goes on past it. The run closes between the others, whose
+    // lines end there.
+    const CObjPunkt* pEreignis = rErster->GetRechts();
+    if (rErster->GetNaechstes() != rLetzter && rLetzter->GetVorheriges()->GetLinks() == pEreignis &&
+        rLetzter->ErreichtZuerst(rLetzter->GetRechts(), pEreignis))
+        rLetzter = rLetzter->GetVorheriges();
+    if (rErster->GetNaechstes() != rLetzter && rErster->GetNaechstes()->GetRechts() == pEreignis &&
+        rErster->ErreichtZuerst(rErster->GetLinks(), pEreignis))
+        rErster = rErster->GetNaechstes();
 }
 
 int CStepEngine::VerarbeiteEreignis(CStepKnoten* pA, CStepKnoten* pB, BOOL bRetro)

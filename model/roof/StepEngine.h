@@ -131,6 +131,9 @@ private:
     // Moves a run whose event is a level line running into its collinear neighbour to a run at the
     // same height where lines meet in a point.
     void PasseLaufAn(CStepKnoten*& rErster, CStepKnoten*& rLetzter);
+    // Leaves out of a run of three or more corners an end whose level line reaches the event on its
+    // far side, at the same height, first.
+    void LasseDurchlaufendeLinienAus(CStepKnoten*& rErster, CStepKnoten*& rLetzter) const;
     // Takes into the run the corners beside it whose chains share their wall foot with the run's
     // end and whose lines pass through its event.
     void ErweitereLauf(CStepKnoten*& rErster, CStepKnoten*& rLetzter) const;

@@ -134,6 +134,10 @@ public:
     // run there comes first); for a first end whose event a level line reaches, the first end of
     // a run at the same height where two lines rise to their event; else this node.
     CStepKnoten* PasseLaufAn(CStepKnoten* pAndere, int nSeite);
+    // Whether both points lie at one height and the node's line reaches pNah before pFern: a line
+    // that meets two events at one height runs level there, the nearer one first, also where it
+    // rose from below to that level (as a compound's corner runs up its wall to a ridge).
+    BOOL ErreichtZuerst(const CObjPunkt* pNah, const CObjPunkt* pFern) const;
     // Whether every node from this one to pLetzter shares one event point.
     BOOL PruefeLauf(const CStepKnoten* pLetzter) const;
     // Raises the code on the intersection with the owner of the lowest plane of the node's profile,
@@ -186,10 +190,6 @@ private:
                             CDachKnoten*& rSegment2) const;
     // Whether the lines of this node and the next rise from below to their shared event.
     BOOL SteigtZumEreignis() const;
-    // Whether both points lie at one height and the node's line reaches pNah before pFern: a line
-    // that meets two events at one height runs level there, the nearer one first, also where it
-    // rose from below to that level (as a compound's corner runs up its wall to a ridge).
-    BOOL ErreichtZuerst(const CObjPunkt* pNah, const CObjPunkt* pFern) const;
     // The meeting point of this node's chain with the next one's as the shared right event, unless
     // it still holds; whether it was computed.
     BOOL BerechneRechts();

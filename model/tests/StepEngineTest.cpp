@@ -1806,6 +1806,8 @@ TEST(CStepEngineTest, SplitsAtRidgesCloseOrthogonalPlansWithLevelEdgesAlongTheSi
         const char* pszName;
         std::vector<CPunkt> ecken;
         double dNeigung;
+        // The plan areas of the open faces per side where known (the straight skeleton's).
+        std::vector<double> flaechen = {};
     } faelle[] = {
         {"one pitch, an orthogonal plan of wings whose two notches split off rings that close where they "
          "split",
@@ -1873,6 +1875,14 @@ TEST(CStepEngineTest, SplitsAtRidgesCloseOrthogonalPlansWithLevelEdgesAlongTheSi
           {21, 1, 0},  {21, 3, 0},  {17, 3, 0},  {17, 2, 0},  {7, 2, 0},   {7, 5, 0},   {4, 5, 0},
           {4, 1, 0},   {0, 1, 0}},
          0.86310963159741738},
+        // Level lines at one height that reach each other's events in turn.
+        {"one pitch, an orthogonal plan whose level lines after a ring's return reach each other's events "
+         "at one height in turn: each ends at its nearer event, where a valley meets it",
+         {{0, -1, 0},  {2, -1, 0},  {2, 0, 0},   {6, 0, 0},  {6, -3, 0}, {9, -3, 0}, {9, -1, 0},
+          {12, -1, 0}, {12, -5, 0}, {13, -5, 0}, {13, 2, 0}, {12, 2, 0}, {12, 5, 0}, {9, 5, 0},
+          {9, 3, 0},   {6, 3, 0},   {6, 4, 0},   {2, 4, 0},  {2, 1, 0},  {0, 1, 0}},
+         0.41888067444113608,
+         {8, 0.75, 6.5, 4.75, 2.25, 3, 0, 2, 0.25, 4.25, 1.5, 4.75, 2.25, 3, 8, 1.75, 4, 3.75, 1.25, 1}},
     };
     const int nVorher = CountLiveObjects<CObjPunkt>();
     for (const Fall& fall : faelle)
@@ -1894,6 +1904,12 @@ TEST(CStepEngineTest, SplitsAtRidgesCloseOrthogonalPlansWithLevelEdgesAlongTheSi
             CPlaneBuilder(ausmittlung).Baue(&koerper, CPlaneBuilder::Offen);
             EXPECT_TRUE(DeckenGrundriss(koerper, fall.ecken, FALSE));
             EXPECT_TRUE(IstGesund(koerper, fall.ecken, std::vector<bool>(fall.ecken.size(), true)));
+            if (!fall.flaechen.empty())
+            {
+                const std::vector<double> flaechen = FlaechenJeSeite(koerper, fall.ecken, {fall.dNeigung});
+                for (size_t k = 0; k < flaechen.size(); ++k)
+                    EXPECT_NEAR(flaechen[k], fall.flaechen[k], 1e-5) << "side " << k;
+            }
             for (const CDachKnoten* k : Graph(ausmittlung))
             {
                 const CDachKnoten* o = k->GetOben();

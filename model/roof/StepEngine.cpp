@@ -1463,6 +1463,33 @@ void CStepEngine::FolgeSenkrechterEbene(CStepKnoten* pK, CDachKnoten*& rKette, B
     CDachKnoten::LoescheKette(pC2);
 }
 
+namespace
+{
+// Whether the corner stands between a gable before it and the step wall of its own side in the
+// gable's plane, facing the same way, the gable's other end between it and another gable: above
+// the wall the side rises on in a sloped plane; the gable, between two lines straight up, bounds
+// nothing that side's plane does not.
+BOOL GiebelVorStufenwand(const CStepKnoten& k)
+{
+    const CEbenenProfil& vorGiebel = *k.GetVorheriges()->GetVorheriges()->GetProfil();
+    const CEbenenProfil& giebel = *k.GetVorheriges()->GetProfil();
+    const CEbenenProfil& seite = *k.GetProfil();
+    const double tol = GeoEps();
+    const CEbenenKnoten* pGiebel = KnotenAuf(giebel, k.GetHoehe() + tol);
+    const CEbenenKnoten* pWand = KnotenAuf(seite, k.GetHoehe() + tol);
+    const CEbenenKnoten* pDarueber = pWand ? pWand->GetVorheriges() : nullptr;
+    auto senkrecht = [tol](const CEbenenKnoten& e)
+    { return std::fabs(e.GetNormale().z) < tol * e.GetNormale().Betrag(); };
+    return vorGiebel.GetArt() == CEbenenProfil::Giebel && giebel.GetArt() == CEbenenProfil::Giebel &&
+           seite.GetArt() != CEbenenProfil::Giebel && pGiebel && pGiebel->GetEbene() && pWand &&
+           pWand->GetEbene() && senkrecht(*pWand) && pDarueber && !senkrecht(*pDarueber) &&
+           pGiebel->GetNormale().Skalarprodukt(pWand->GetNormale()) > 0.0 &&
+           pGiebel->GetNormale().IsParallel(pWand->GetNormale()) &&
+           std::fabs(pGiebel->GetEbene()->Abstand(k.GetPunkt())) < tol &&
+           std::fabs(pWand->GetEbene()->Abstand(k.GetPunkt())) < tol;
+}
+} // namespace
+
 void CStepEngine::EntferneStepKnoten(CStepKnoten* pK, CDachKnoten* pKette)
 {
     CDachKnoten::LoescheKette(pKette);
@@ -1497,10 +1524,25 @@ void CStepEngine::EntferneStepKnoten(CStepKnoten* pK, CDachKnoten* pKette)
     }
     else
     {
-        pK->GetVorheriges()->GetProfil()->SetzeHoehe(pK->GetProfil()->GetAktuelleHoehe());
-        pEintrag = pK->GetNaechstes();
-        Entferne(pK);
-        CDachKnoten* pD = pEintrag->LoeseObereKnoten();
+        CDachKnoten* pD = nullptr;
+        if (m_bAnFirsten && GiebelVorStufenwand(*pK))
+        {
+            // In the driver's second run the gable goes and the corner's side stays: the line of the
+            // corner before the gable carries on as this corner's (in the first, that loses plans).
+            CStepKnoten* pVorher = pK->GetVorheriges();
+            CDachKnoten* pVorherEcke = pVorher->GetEckKnoten();
+            pD = pVorher->LoeseObereKnoten();
+            Entferne(pVorher);
+            pK->SetKnoten(pVorherEcke);
+            pEintrag = pK;
+        }
+        else
+        {
+            pK->GetVorheriges()->GetProfil()->SetzeHoehe(pK->GetProfil()->GetAktuelleHoehe());
+            pEintrag = pK->GetNaechstes();
+            Entferne(pK);
+            pD = pEintrag->LoeseObereKnoten();
+        }
         if (pD == nullptr)
             pEintrag->Abbruch(CAusmittlung::KeineSteigendeKette);
         CDachKnoten::Beschneide(kHoeheUnten, h, pD, pU);
@@ -1612,6 +1654,18 @@ BOOL ImRing(const CEbenenProfil* pVon, const CEbenenProfil* pBis, const CEbenenP
     }
     return FALSE;
 }
+// The profile to the right of a closed corner: its side 2's, or where its link b runs straight down
+// to an eaves corner (the line between two walls, which has no node of its own), that corner's.
+CEbenenProfil* RechtesProfil(const CDachKnoten& gipfel)
+{
+    if (CEbenenProfil* pProfil = gipfel.GetSeitenProfil(2))
+        return pProfil;
+    const CDachKnoten* pUnten = gipfel.GetLinkB();
+    return pUnten && pUnten->GetTyp() == CDachKnoten::Traufknoten && pUnten->GetSeite2()
+               ? pUnten->GetSeite2()->GetProfil()
+               : nullptr;
+}
+
 // The closed corner joined the faces of two sides on one line, the run's last corner holds the face
 // of the first of them and the event lies beyond the corner, on the second's stretch: the corner
 // closed the region behind the run, which stays closed with the run's own corners.
@@ -1749,7 +1803,9 @@ void CStepEngine::Rueckschritt(CStepKnoten* pA, CStepKnoten* pB, double e)
             CDachKnoten* pGipfel = m_gipfel[i];
             if (pGipfel->HatBit(CDachKnoten::BitMarkiert) || !(pGipfel->GetHoehe() > e + tol))
                 continue;
-            CEbenenProfil* pProfil = pGipfel->GetSeitenProfil(2);
+            // In the driver's second run also a corner whose line runs straight down to its eaves
+            // corner comes back (in the first, that loses plans that close without it).
+            CEbenenProfil* pProfil = m_bAnFirsten ? RechtesProfil(*pGipfel) : pGipfel->GetSeitenProfil(2);
             if (pProfil == nullptr || !ImRing(r->GetNaechstes(FALSE), q, pProfil) ||
                 SchliesstHinterLauf(pGipfel, r, *pA->GetRechts()))
                 pGipfel->SetBit(CDachKnoten::BitMarkiert, TRUE);

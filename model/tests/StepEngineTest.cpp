@@ -14,6 +14,7 @@
 #include "geometry/solids/MultiPlane.h"
 #include "geometry/solids/TMultiPlane.h"
 #include "geometry/tests/GeoTestHilfen.h"
+#include "platform/tests/LanguageLibrary.h"
 #include "values/tests/DialogTargetSupport.h"
 
 #include <gtest/gtest.h>
@@ -893,6 +894,54 @@ TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
           {{1.5, 2, 0}, {1.5, 3, 0}, {2.5, 5, 0}},
           gable,
           {{2, 1, 0}, {2, 2, 0}, {3, 4, 0}}}},
+        // Once stopped with 600: the corner between the step wall of the side y = -4 and the gable y = -2
+        // on its line, facing the same way, closed at the wall's foot (4, -2, 2); a step back to 0.8 did
+        // not reopen it (its line runs straight down to its eaves corner), and the corner reopened
+        // beside it on the gable found no line up.
+        {"a step back reopens the corner closed where a step wall meets a gable on its line, facing the same "
+         "way",
+         {{0, -4, 0},
+          {4, -4, 0},
+          {4, -2, 0},
+          {7, -2, 0},
+          {7, 0, 0},
+          {10, 0, 0},
+          {10, -5, 0},
+          {11, -5, 0},
+          {11, -3, 0},
+          {12, -3, 0},
+          {12, 3, 0},
+          {11, 3, 0},
+          {11, 5, 0},
+          {10, 5, 0},
+          {10, 2, 0},
+          {7, 2, 0},
+          {7, 6, 0},
+          {0, 6, 0}},
+         {{{2, 2, 0}, {2, 3, 0}, {3, 5, 0}},
+          gable,
+          gable,
+          slope,
+          {{1.5, 1, 0}, {1.5, 3, 0}, {2.5, 5, 0}},
+          gable,
+          {{2, 1, 0}, {2, 3, 0}, {3, 5, 0}},
+          {{2, 1.5, 0}, {2, 4.5, 0}, {3, 6.5, 0}},
+          gable,
+          gable,
+          {{1, 1, 0}, {1, 2, 0}, {2, 4, 0}},
+          {{1.5, 2, 0}, {1.5, 5, 0}, {2.5, 7, 0}},
+          {{2, 2, 0}, {2, 5, 0}, {3, 7, 0}},
+          {{2, 2, 0}, {2, 3, 0}, {3, 5, 0}},
+          slope,
+          {{1.5, 1, 0}, {1.5, 3, 0}, {2.5, 5, 0}},
+          gable,
+          {{1.5, 1, 0}, {1.5, 4, 0}, {2.5, 6, 0}}}},
+        // Once stopped with 599: the corner between the gable y = -2 and the step wall on its line
+        // closed and the step wall's side went with it, leaving the plan behind the wall with gables
+        // only.
+        {"a single slope over a step wall on the line of a gable facing the same way, between two gables",
+         {{0, -2, 0}, {2, -2, 0}, {2, -3, 0}, {5, -3, 0}, {5, 4, 0}, {0, 4, 0}},
+         {gable, gable, {{1, 2, 0}, {1, 5, 0}, {2, 7, 0}}, gable, gable, gable}},
     };
     for (const Fall& fall : faelle)
     {
@@ -2017,6 +2066,54 @@ TEST(CStepEngineTest, SoundFacesStillShowTheBuildersWarning)
     EXPECT_EQ(umgebung.m_Boxes.size(), 1u);
     EXPECT_TRUE(DeckenGrundriss(koerper, ecken, FALSE));
     EXPECT_TRUE(IstGesund(koerper, ecken, traufen));
+    CParameter::SetFehler(0, static_cast<const CObject*>(nullptr));
+}
+
+// Wall-step plans that no roof covers stop with an error the user is told, and keep no face: gables
+// alone give no sloped face, and where part of a plan lies behind the eaves lines of all its sloped
+// sides, no plane of theirs reaches it above the eaves (a side with wall steps stands back from its
+// eaves at every height too).
+TEST(CStepEngineTest, WallStepPlansThatNoRoofCoversStopWithAnError)
+{
+    const ScopedLanguageLibrary sprache{"SpracheE.DLL"};
+    CRecordingUmgebung umgebung;
+    const Kurve gable;
+    const Kurve slope = {{1, 1, 0}};
+    const struct Fall
+    {
+        const char* pszName;
+        std::vector<CPunkt> ecken;
+        std::vector<Kurve> kurven;
+    } faelle[] = {
+        {"gables all round", {{0, 0, 0}, {4, 0, 0}, {4, 3, 0}, {0, 3, 0}}, {gable, gable, gable, gable}},
+        {"a wing behind the eaves line of the one sloped side, which has a wall step",
+         {{0, 0, 0}, {1, 0, 0}, {1, -2, 0}, {3, -2, 0}, {3, 5, 0}, {0, 5, 0}},
+         {gable, {{1.5, 1, 0}, {1.5, 3, 0}, {2.5, 5, 0}}, gable, gable, gable, gable}},
+        {"a plan reaching behind the eaves lines of both its sloped sides, one with a wall step",
+         {{0, 0, 0}, {2.22, 0, 0}, {7.32, -3.83, 0}, {18.48, -3.44, 0}, {17.72, -1.69, 0}, {13.01, 12.32, 0}},
+         {{{1, 1, 0}, {1, 2, 0}, {2, 4, 0}}, gable, gable, slope, gable, gable}},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszName);
+        CAusmittlung ausmittlung(nullptr, FALSE, FALSE);
+        std::vector<CRefPointer<CKennungsObject>> seiten;
+        ASSERT_TRUE(AddKurvenGrundriss(ausmittlung, fall.ecken, fall.kurven, seiten));
+        for (const int nModus : {3, 2})
+        {
+            SCOPED_TRACE(nModus);
+            umgebung.m_Boxes.clear();
+            CSimplePlaneMultiPlane koerper;
+            EXPECT_EQ(ausmittlung.Berechne(CAusmittlung::kMelden | nModus, &koerper), 0);
+            const int nCode = ausmittlung.GetFehlerCode();
+            EXPECT_GE(nCode, CAusmittlung::ErsterAbbruch);
+            EXPECT_EQ(koerper.GetAnzahlFlaechen(), 0);
+            ASSERT_FALSE(umgebung.m_Boxes.empty()) << "the user is told";
+            const std::string box = static_cast<LPCTSTR>(umgebung.m_Boxes.back());
+            EXPECT_EQ(box.rfind(std::to_string(CAMException::GetTextId(nCode)) + "|", 0), 0u) << box;
+            EXPECT_NE(box.find("Computation cancelled."), std::string::npos) << box;
+        }
+    }
     CParameter::SetFehler(0, static_cast<const CObject*>(nullptr));
 }
 } // namespace

@@ -1422,6 +1422,56 @@ BOOL ZwischenGegenwaenden(const CStepKnoten& k)
 }
 } // namespace
 
+namespace
+{
+// Where a chain runs in the step wall above dAb up to its top, over the stretch of a gable that
+// shared the wall's plane facing the other way, the side beyond the wall's top lies behind the
+// gable: from the top up the chain rises on as the corner of the profiles a and b (one of them the
+// gable). A chain that leaves the wall below its top, or stands beside the gable, keeps its course.
+void SteigeImGiebelWeiter(CDachKnoten*& rKette, double dAb, const CEbenenKnoten& wand,
+                          const CEbenenProfil& giebel, CEbenenProfil& a, CEbenenProfil& b)
+{
+    const double tol = GeoEps();
+    const double dDecke = wand.GetObereHoehe();
+    const CMittlungsEbene* pWand = wand.GetEbene();
+    if (rKette == nullptr || pWand == nullptr || !(dDecke > dAb + tol) || !(dDecke < kHoeheOben - tol))
+        return;
+    const CDachKnoten* pAufDecke = nullptr;
+    for (const CDachKnoten* p = rKette; p && pAufDecke == nullptr; p = p->GetOben())
+        if (std::fabs(p->GetHoehe() - dDecke) < tol)
+            pAufDecke = p;
+    const CEbenenProfil* pNachGiebel = giebel.GetNaechstes(FALSE);
+    if (pAufDecke == nullptr || !(std::fabs(pWand->Abstand(pAufDecke->GetPunkt())) < tol) ||
+        giebel.GetStartKnoten() == nullptr || pNachGiebel == nullptr ||
+        pNachGiebel->GetStartKnoten() == nullptr)
+        return;
+    // Only over the gable's own stretch: beside it the side beyond the wall stands inside the plan.
+    auto imPlan = [](const CPunkt& punkt) { return CPunkt(punkt.x, punkt.y, 0.0); };
+    const CPunkt anfang = imPlan(giebel.GetStartKnoten()->GetPunkt());
+    const CPunkt strecke = imPlan(pNachGiebel->GetStartKnoten()->GetPunkt()) - anfang;
+    const double dLaenge = strecke.Skalarprodukt(strecke);
+    const double t = (imPlan(pAufDecke->GetPunkt()) - anfang).Skalarprodukt(strecke);
+    if (!(t > tol * std::sqrt(dLaenge) && t < dLaenge - tol * std::sqrt(dLaenge)))
+        return;
+    CDachKnoten* pWeiter = nullptr;
+    a.ErzeugeEckKnoten(&b, pWeiter, nullptr);
+    CDachKnoten* pOben = nullptr;
+    CDachKnoten::Beschneide(dDecke, kHoeheOben, pWeiter, pOben);
+    if (pWeiter == nullptr || pWeiter->GetPunkt() != pAufDecke->GetPunkt())
+    {
+        CDachKnoten::LoescheKette(pWeiter);
+        return;
+    }
+    CDachKnoten::Beschneide(kHoeheUnten, dDecke, rKette, pOben);
+    if (pOben == nullptr)
+    {
+        CDachKnoten::LoescheKette(pWeiter);
+        return;
+    }
+    pOben->Verbinde(pWeiter);
+}
+} // namespace
+
 void CStepEngine::FolgeSenkrechterEbene(CStepKnoten* pK, CDachKnoten*& rKette, BOOL bSeite1)
 {
     CDachKnoten::LoescheKette(rKette);
@@ -1459,12 +1509,27 @@ void CStepEngine::FolgeSenkrechterEbene(CStepKnoten* pK, CDachKnoten*& rKette, B
                     // The vertical plane and the wall of the corner's side are one plane facing
                     // opposite ways, which enclose nothing: the corner closes, and it rises on
                     // from the neighbour's corner along the line passing that plane.
+                    CEbenenProfil& giebel = *pL->GetProfil();
                     CDachKnoten* pGipfel = pK->SetKnoten(pL->GetEckKnoten());
                     Entferne(pL);
                     pGipfel->SchliesseEcke();
                     m_gipfel.push_back(pGipfel);
                     rKette = pC1;
                     pC1 = nullptr;
+                    const CEbenenKnoten* pWand = KnotenAuf(*pK->GetProfil(), pK->GetHoehe());
+                    if (giebel.GetArt() == CEbenenProfil::Giebel && pWand &&
+                        std::fabs(pWand->GetNormale().z) < GeoEps() * pWand->GetNormale().Betrag())
+                    {
+                        // The corner and the one beyond its step wall rise on in the gable's
+                        // plane.
+                        SteigeImGiebelWeiter(rKette, pK->GetHoehe(), *pWand, giebel,
+                                             *pK->GetVorheriges()->GetProfil(), giebel);
+                        CStepKnoten* pR = pK->GetNaechstes();
+                        CDachKnoten* pRKette = pR->LoeseObereKnoten();
+                        SteigeImGiebelWeiter(pRKette, pK->GetHoehe(), *pWand, giebel, giebel,
+                                             *pR->GetProfil());
+                        pR->SetzeObereKnoten(pRKette);
+                    }
                 }
                 else
                 {

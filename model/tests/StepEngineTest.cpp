@@ -942,6 +942,30 @@ TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
         {"a single slope over a step wall on the line of a gable facing the same way, between two gables",
          {{0, -2, 0}, {2, -2, 0}, {2, -3, 0}, {5, -3, 0}, {5, 4, 0}, {0, 4, 0}},
          {gable, gable, {{1, 2, 0}, {1, 5, 0}, {2, 7, 0}}, gable, gable, gable}},
+        // Once covered 33.25 of 33 m2: where the step wall y = -1 closed the corner on the gable
+        // facing the other way, the lines of the corners beside the wall followed its side's upper
+        // slope past the wall's top, out over the gable to (3, -1.5).
+        {"a step wall in the plane of a gable facing the other way, its side sloping on behind the gable",
+         {{0, -1, 0},
+          {5, -1, 0},
+          {5, -4, 0},
+          {8, -4, 0},
+          {8, 1, 0},
+          {5, 1, 0},
+          {5, 2, 0},
+          {3, 2, 0},
+          {3, 3, 0},
+          {0, 3, 0}},
+         {gable,
+          {{1.5, 1.5, 0}, {1.5, 2.5, 0}, {2.5, 4.5, 0}},
+          slope,
+          {{2, 2, 0}, {2, 5, 0}, {3, 7, 0}},
+          {{2, 1, 0}, {2, 2, 0}, {3, 4, 0}},
+          {{2, 1, 0}, {2, 4, 0}, {3, 6, 0}},
+          slope,
+          {{2, 1.5, 0}, {2, 2.5, 0}, {3, 4.5, 0}},
+          {{2, 1, 0}, {2, 4, 0}, {3, 6, 0}},
+          slope}},
     };
     for (const Fall& fall : faelle)
     {

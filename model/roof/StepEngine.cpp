@@ -1109,9 +1109,11 @@ CDachKnoten* CStepEngine::KetteBis(CStepKnoten* pK, CObjPunkt* pP)
 BOOL CStepEngine::SucheTeilung(STeilung& rTeilung) const
 {
     // Gables and walls with steps meet by the rules of their walls, which take events below the
-    // level and the ring as a whole: a ring with any of them is not split, unless the roof did not
-    // close so. Then only a line between two sloped planes that runs into the wall of a gable
-    // splits it: the gable's face bounds the faces of both rings there.
+    // level and the ring as a whole: in a ring with any of them only a line between two sloped
+    // planes that runs into the face of a side of one sloped plane splits it, beyond the rules of
+    // those walls; left to a step back, the line would run on under that face and the faces fold.
+    // Where the roof did not close so, only such a line that runs into the wall of a gable splits
+    // it: the gable's face bounds the faces of both rings there.
     std::vector<SFlaeche> ring;
     BOOL bSchlicht = TRUE;
     CStepKnoten* pK = m_pRing;
@@ -1123,9 +1125,7 @@ BOOL CStepEngine::SucheTeilung(STeilung& rTeilung) const
         bSchlicht = bSchlicht && pEbene;
         ring.push_back({pK, pEbene});
     }
-    if (!bSchlicht && !m_bAnFirsten)
-        return FALSE;
-    if (!bSchlicht)
+    if (!bSchlicht && m_bAnFirsten)
         for (SFlaeche& flaeche : ring)
             flaeche.pEbene = GiebelWand(*flaeche.pK->GetProfil());
     BOOL bGefunden = FALSE;

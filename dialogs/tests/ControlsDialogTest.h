@@ -1,17 +1,15 @@
-// The fixture of the control tests: a dialog made at run time from the test's template, with a
-// button IDC_NEXT that takes the focus when a control is left, and a callback that records what
-// the controls tell it.
+// The fixtures of the dialog tests: a dialog made at run time from the test's template; for the
+// control tests with a button IDC_NEXT that takes the focus when a control is left, and a callback
+// that records what the controls tell it.
 #pragma once
 
 #include "dialogs/tests/DialogTestSupport.h"
 #include "platform/ui/tests/UiTestSupport.h"
 
-class UiControlsDialogTest : public UiTest
+// A dialog made at run time from the test's template, destroyed after the test.
+class UiTemplateDialogTest : public UiTest
 {
 protected:
-    static constexpr int IDC_NEXT = 1010;
-
-    // The controls under test, with a button IDC_NEXT among them.
     virtual CDialogTemplate Template() const = 0;
 
     void SetUp() override
@@ -27,10 +25,17 @@ protected:
             m_Dialog.DestroyWindow();
     }
 
-    // The user leaves the control for the next one.
+    CDialog m_Dialog;
+};
+
+class UiControlsDialogTest : public UiTemplateDialogTest
+{
+protected:
+    static constexpr int IDC_NEXT = 1010;
+
+    // The user leaves the control for the next one (the template holds a button IDC_NEXT).
     void Tab(CWnd& control) { control.SendMessage(WM_KILLFOCUS, reinterpret_cast<WPARAM>(Next()->m_hWnd)); }
     CWnd* Next() { return m_Dialog.GetDlgItem(IDC_NEXT); }
 
-    CDialog m_Dialog;
     CRecordingCallback m_Callback;
 };

@@ -1,6 +1,7 @@
 // The dialog-item conveniences on a dialog made at run time: enabling, showing, check states and
 // texts, with missing controls and null windows skipped.
 #include "dialogs/general/DialogItems.h"
+#include "dialogs/tests/ControlsDialogTest.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
@@ -17,17 +18,6 @@ constexpr int IDC_MISSING = 1999;
 constexpr UINT kErrorId = 8011; // "Fehler!"
 constexpr UINT kMissingId = 64999;
 
-CDialogItemTemplate Item(LPCTSTR cls, LPCTSTR text, int id, DWORD style, short y)
-{
-    CDialogItemTemplate item;
-    item.strClass = cls;
-    item.strText = text;
-    item.nID = id;
-    item.style = style | WS_CHILD | WS_VISIBLE | WS_TABSTOP;
-    item.x = 7, item.y = y, item.cx = 100, item.cy = 12;
-    return item;
-}
-
 CDialogTemplate ItemsTemplate()
 {
     CDialogTemplate t;
@@ -36,52 +26,39 @@ CDialogTemplate ItemsTemplate()
     t.nPointSize = 8;
     t.strFaceName = "MS Sans Serif";
     t.strCaption = "Items";
-    t.items = {Item("Static", "Label", IDC_LABEL, SS_LEFT, 7), Item("Edit", "", IDC_VALUE, ES_LEFT, 22),
-               Item("Button", "Three", IDC_THREE_STATE, BS_AUTO3STATE, 37),
-               Item("Button", "Two", IDC_TWO_STATE, BS_AUTOCHECKBOX, 52)};
+    t.items = {DialogItem("Static", "Label", IDC_LABEL, SS_LEFT, 7, 7, 100, 12),
+               DialogItem("Edit", "", IDC_VALUE, ES_LEFT, 7, 22, 100, 12),
+               DialogItem("Button", "Three", IDC_THREE_STATE, BS_AUTO3STATE, 7, 37, 100, 12),
+               DialogItem("Button", "Two", IDC_TWO_STATE, BS_AUTOCHECKBOX, 7, 52, 100, 12)};
     return t;
 }
 
-class WindowHelpersTest : public UiTest
+class WindowHelpersTest : public UiTemplateDialogTest
 {
 protected:
-    void SetUp() override
-    {
-        UiTest::SetUp();
-        if (IsSkipped())
-            return;
-        ASSERT_TRUE(m_dlg.CreateIndirect(ItemsTemplate()));
-    }
-    void TearDown() override
-    {
-        if (m_dlg.GetSafeHwnd())
-            m_dlg.DestroyWindow();
-    }
-
-    CString ItemText(int nId) const { return DialogItemText(m_dlg, nId); }
-
-    CDialog m_dlg;
+    CDialogTemplate Template() const override { return ItemsTemplate(); }
+    CString ItemText(int nId) const { return DialogItemText(m_Dialog, nId); }
 };
 } // namespace
 
 TEST_F(WindowHelpersTest, EnableAndShowControls)
 {
-    CWnd* pValue = m_dlg.GetDlgItem(IDC_VALUE);
-    EXPECT_FALSE(EnableDlgItem(&m_dlg, IDC_VALUE, FALSE)); // was enabled
+    CWnd* pValue = m_Dialog.GetDlgItem(IDC_VALUE);
+    EXPECT_FALSE(EnableDlgItem(&m_Dialog, IDC_VALUE, FALSE)); // was enabled
     EXPECT_FALSE(pValue->IsWindowEnabled());
-    EXPECT_TRUE(EnableDlgItem(&m_dlg, IDC_VALUE, TRUE)); // was disabled
+    EXPECT_TRUE(EnableDlgItem(&m_Dialog, IDC_VALUE, TRUE)); // was disabled
     EXPECT_TRUE(pValue->IsWindowEnabled());
 
-    ShowDlgItem(&m_dlg, IDC_LABEL, FALSE);
-    EXPECT_FALSE(m_dlg.GetDlgItem(IDC_LABEL)->IsWindowVisible());
-    ShowDlgItem(&m_dlg, IDC_LABEL, 7);
-    EXPECT_TRUE(m_dlg.GetDlgItem(IDC_LABEL)->IsWindowVisible());
+    ShowDlgItem(&m_Dialog, IDC_LABEL, FALSE);
+    EXPECT_FALSE(m_Dialog.GetDlgItem(IDC_LABEL)->IsWindowVisible());
+    ShowDlgItem(&m_Dialog, IDC_LABEL, 7);
+    EXPECT_TRUE(m_Dialog.GetDlgItem(IDC_LABEL)->IsWindowVisible());
 
-    EXPECT_FALSE(EnableDlgItem(&m_dlg, IDC_MISSING, FALSE));
+    EXPECT_FALSE(EnableDlgItem(&m_Dialog, IDC_MISSING, FALSE));
     EXPECT_FALSE(EnableDlgItem(nullptr, IDC_VALUE, FALSE));
-    ShowDlgItem(&m_dlg, IDC_MISSING, FALSE);
+    ShowDlgItem(&m_Dialog, IDC_MISSING, FALSE);
     ShowDlgItem(nullptr, IDC_LABEL, FALSE);
-    EXPECT_TRUE(m_dlg.GetDlgItem(IDC_LABEL)->IsWindowVisible());
+    EXPECT_TRUE(m_Dialog.GetDlgItem(IDC_LABEL)->IsWindowVisible());
 }
 
 TEST_F(WindowHelpersTest, CheckStates)
@@ -102,16 +79,16 @@ TEST_F(WindowHelpersTest, CheckStates)
     };
     for (const auto& c : cases)
     {
-        SetDlgCheck(&m_dlg, c.id, c.set);
-        EXPECT_EQ(GetDlgCheck(&m_dlg, c.id), c.state) << c.id << " set to " << c.set;
-        EXPECT_EQ(IsDlgChecked(&m_dlg, c.id) != FALSE, c.checked) << c.id << " set to " << c.set;
+        SetDlgCheck(&m_Dialog, c.id, c.set);
+        EXPECT_EQ(GetDlgCheck(&m_Dialog, c.id), c.state) << c.id << " set to " << c.set;
+        EXPECT_EQ(IsDlgChecked(&m_Dialog, c.id) != FALSE, c.checked) << c.id << " set to " << c.set;
     }
 
     // Any non-zero flag checks.
-    SetDlgCheckBool(&m_dlg, IDC_TWO_STATE, 5);
-    EXPECT_EQ(GetDlgCheck(&m_dlg, IDC_TWO_STATE), static_cast<UINT>(BST_CHECKED));
-    SetDlgCheckBool(&m_dlg, IDC_TWO_STATE, FALSE);
-    EXPECT_EQ(GetDlgCheck(&m_dlg, IDC_TWO_STATE), static_cast<UINT>(BST_UNCHECKED));
+    SetDlgCheckBool(&m_Dialog, IDC_TWO_STATE, 5);
+    EXPECT_EQ(GetDlgCheck(&m_Dialog, IDC_TWO_STATE), static_cast<UINT>(BST_CHECKED));
+    SetDlgCheckBool(&m_Dialog, IDC_TWO_STATE, FALSE);
+    EXPECT_EQ(GetDlgCheck(&m_Dialog, IDC_TWO_STATE), static_cast<UINT>(BST_UNCHECKED));
 
     SetDlgCheck(nullptr, IDC_TWO_STATE, BST_CHECKED);
     SetDlgCheckBool(nullptr, IDC_TWO_STATE, TRUE);
@@ -121,7 +98,7 @@ TEST_F(WindowHelpersTest, CheckStates)
 
 TEST_F(WindowHelpersTest, NumbersAndTexts)
 {
-    CWnd* pValue = m_dlg.GetDlgItem(IDC_VALUE);
+    CWnd* pValue = m_Dialog.GetDlgItem(IDC_VALUE);
     const struct
     {
         double x;
@@ -136,12 +113,12 @@ TEST_F(WindowHelpersTest, NumbersAndTexts)
     // Windows-1252 texts arrive unchanged.
     SetWindowTextStr(pValue, "Gehrung 45° für Öffnung");
     EXPECT_STREQ(ItemText(IDC_VALUE), "Gehrung 45° für Öffnung");
-    SetDlgItemTextStr(&m_dlg, IDC_LABEL, "Sparren");
+    SetDlgItemTextStr(&m_Dialog, IDC_LABEL, "Sparren");
     EXPECT_STREQ(ItemText(IDC_LABEL), "Sparren");
 
     SetWindowTextDouble(nullptr, 1.0);
     SetWindowTextStr(nullptr, "x");
-    SetDlgItemTextStr(&m_dlg, IDC_MISSING, "x");
+    SetDlgItemTextStr(&m_Dialog, IDC_MISSING, "x");
     SetDlgItemTextStr(nullptr, IDC_LABEL, "x");
     EXPECT_STREQ(ItemText(IDC_LABEL), "Sparren");
 }
@@ -151,18 +128,18 @@ TEST_F(WindowHelpersTest, TextsOfTheLanguageLibrary)
     ScopedLanguageLibrary german("Sprache.DLL");
     ASSERT_TRUE(german.IsLoaded());
 
-    SetDlgItemTextId(&m_dlg, IDC_LABEL, kErrorId);
+    SetDlgItemTextId(&m_Dialog, IDC_LABEL, kErrorId);
     EXPECT_STREQ(ItemText(IDC_LABEL), "Fehler!");
     // A gap in the library shows on the dialog.
-    SetWindowTextId(m_dlg.GetDlgItem(IDC_VALUE), kMissingId);
+    SetWindowTextId(m_Dialog.GetDlgItem(IDC_VALUE), kMissingId);
     EXPECT_STREQ(ItemText(IDC_VALUE), "Error LoadLanguageString");
-    SetWindowTextId(&m_dlg, kErrorId);
+    SetWindowTextId(&m_Dialog, kErrorId);
     CString caption;
-    m_dlg.GetWindowText(caption);
+    m_Dialog.GetWindowText(caption);
     EXPECT_STREQ(caption, "Fehler!");
 
     SetWindowTextId(nullptr, kErrorId);
-    SetDlgItemTextId(&m_dlg, IDC_MISSING, kErrorId);
+    SetDlgItemTextId(&m_Dialog, IDC_MISSING, kErrorId);
     SetDlgItemTextId(nullptr, IDC_LABEL, kMissingId);
     EXPECT_STREQ(ItemText(IDC_LABEL), "Fehler!");
 }

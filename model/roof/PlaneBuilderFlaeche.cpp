@@ -125,13 +125,15 @@ void CPlaneBuilder::BaueFlaechen(CKantenListe* pUebrig)
         m_kanten.pop_back();
         if (VerfolgeKette(pE.get()) && ErzeugeFlaeche())
         {
+            // The edges the face took go, and their copies with them: they would give the face again.
+            std::set<CKantenSchluessel> genommen;
             for (const CMittlungsKante* pKante : m_kette)
-            {
-                if (pKante && m_bWiederholt)
-                    m_gebaut.insert(Schluessel(*pKante));
-                if (pKante && pKante != pE.get())
-                    std::erase_if(m_kanten, [pKante](const auto& pEigene) { return pEigene.get() == pKante; });
-            }
+                if (pKante)
+                    genommen.insert(Schluessel(*pKante));
+            if (m_bWiederholt)
+                m_gebaut.insert(genommen.begin(), genommen.end());
+            std::erase_if(m_kanten, [&genommen](const auto& pEigene)
+                          { return genommen.count(Schluessel(*pEigene)) != 0; });
             ++m_nFlaechen;
         }
         else if (const CMittlungsEbene* pEbene = EbeneVon(pE.get()))
@@ -229,7 +231,9 @@ BOOL CPlaneBuilder::VerfolgeKette(CMittlungsKante* pE)
         }
         if (!Gleich(pC->GetAnfangsPunkt(), f))
             m_kette.push_back(nullptr);
-        if (pC == pE)
+        // A copy of the first edge closes the boundary as that edge does: past it the boundary would
+        // run round its face again.
+        if (pC == pE || Schluessel(*pC) == Schluessel(*pE))
             return m_kette.size() > 2;
         std::erase(kandidaten, pC);
         m_kette.push_back(pC);

@@ -406,8 +406,7 @@ BOOL CStepKnoten::BerechneRechts()
     if (nSchnitt == 2 && punkt.z < kHoeheUnten + GeoEps() && bGehoben != bNaechstesGehoben &&
         (bGehoben || HatBit(BitUeberFussVonTraufe)))
         nSchnitt = SchneideUeberFuss(nSchnitt, punkt, pSegment1, pSegment2);
-    if (nSchnitt == 2 && punkt.z < kHoeheUnten + GeoEps() && GetHoehe() > kHoeheUnten + GeoEps() &&
-        pNaechstes->GetHoehe() > kHoeheUnten + GeoEps())
+    if (nSchnitt == 2 && punkt.z < kHoeheUnten + GeoEps() && GetHoehe() > kHoeheUnten + GeoEps())
         nSchnitt = TrifftHoeherenPunkt(nSchnitt, punkt, pSegment1, pSegment2);
     if (nSchnitt == 2)
     {
@@ -471,7 +470,9 @@ int CStepKnoten::TrifftHoeherenPunkt(int nSchnitt, CPunkt& rPunkt, CDachKnoten*&
                                      CDachKnoten*& rSegment2) const
 {
     // Two raised corners whose chains are one line from a shared foot meet where the lower one's
-    // line reaches the higher corner, not at the foot.
+    // line reaches the higher corner, not at the foot. So do a raised corner and an eaves corner
+    // whose valley runs through it, where the planes beside the face between them are one: that
+    // face has no width (a split point's corner on the valley of the corner beside it).
     const BOOL bHoeher = GetHoehe() >= m_pNaechstes->GetHoehe();
     const CStepKnoten& hoch = bHoeher ? *this : *m_pNaechstes;
     const CStepKnoten& tief = bHoeher ? *m_pNaechstes : *this;
@@ -481,6 +482,12 @@ int CStepKnoten::TrifftHoeherenPunkt(int nSchnitt, CPunkt& rPunkt, CDachKnoten*&
     if (!hoch.m_pKette->SucheAufKette(hoch.GetPunkt(), pSegmentHoch) ||
         !tief.m_pKette->SucheAufKette(hoch.GetPunkt(), pSegmentTief) ||
         !hoch.m_pKette->SucheAufKette(tief.GetPunkt(), pUnterHoch))
+        return nSchnitt;
+    // The eaves corner: the planes beside the face between the two lines.
+    const CEbenenKnoten* pVorher = pSegmentHoch->GetSeite1();
+    const CEbenenKnoten* pNachher = pSegmentTief->GetSeite2();
+    if (!(tief.GetHoehe() > kHoeheUnten + GeoEps()) &&
+        (!pVorher || !pNachher || !pVorher->GetNormale().IsParallel(pNachher->GetNormale())))
         return nSchnitt;
     rPunkt = hoch.GetPunkt();
     rSegment1 = bHoeher ? pSegmentHoch : pSegmentTief;

@@ -183,8 +183,9 @@ private:
     // nSchnitt unchanged.
     int SchneideUeberFuss(int nSchnitt, CPunkt& rPunkt, CDachKnoten*& rSegment1,
                           CDachKnoten*& rSegment2) const;
-    // For raised corners, this one and the next, whose chains are one line from a shared foot on
-    // the floor level: the higher corner's point, where the lower one's line reaches it, with the
+    // For this raised corner and the next, raised too or an eaves corner whose valley runs through
+    // this one between planes that are one, whose chains are one line from a shared foot on the
+    // floor level: the higher corner's point, where the lower one's line reaches it, with the
     // segments there; else nSchnitt unchanged.
     int TrifftHoeherenPunkt(int nSchnitt, CPunkt& rPunkt, CDachKnoten*& rSegment1,
                             CDachKnoten*& rSegment2) const;

@@ -57,6 +57,31 @@ private:
     CAMException& m_fehler;
     const BOOL m_bMelden;
 };
+
+// Whether every side rises in one sloped plane of one pitch from its wall and every corner is a
+// right angle.
+BOOL RechtwinkligMitEinerNeigung(const CAusmittlung& ausmittlung)
+{
+    const CEbenenKnoten* pErste = nullptr;
+    const CEbenenProfil* pAbweichend = ausmittlung.SucheProfil(
+        [&](const CEbenenProfil& profil)
+        {
+            const CEbenenKnoten* pWand = profil.GetAeltestes();
+            const CEbenenKnoten* pDach = profil.GetNeuestes();
+            const CEbenenProfil* pNaechstes = profil.GetNaechstes(FALSE);
+            if (profil.GetArt() != CEbenenProfil::Traufe || !pWand || !pDach ||
+                pWand->GetVorheriges() != pDach || !pWand->IstSenkrecht() || pDach->IstSenkrecht() ||
+                !pNaechstes)
+                return true;
+            if (!pErste)
+                pErste = pDach;
+            const CPunkt& a = profil.GetRichtung();
+            const CPunkt& b = pNaechstes->GetRichtung();
+            return std::fabs(pDach->GetNormale().z - pErste->GetNormale().z) >= GeoEps2() ||
+                   std::fabs(a.x * b.x + a.y * b.y) >= GeoEps() * std::hypot(a.x, a.y) * std::hypot(b.x, b.y);
+        });
+    return pErste && !pAbweichend;
+}
 } // namespace
 
 CAusmittlung::CAusmittlung()
@@ -340,16 +365,19 @@ void CAusmittlung::RechneGraph(BOOL bNurAnFirsten)
     // Sides running against each other at one pitch meet in level ridges, which the level lines
     // take. A roof that does not close so is computed again, its outline also split where a
     // corner's line runs into such a side's face. The first run's stop is not reported, nor are
-    // the preparation's warnings a second time.
+    // the preparation's warnings a second time. An orthogonal plan of one pitch is split so from
+    // the start: its valleys run into such faces across narrow necks, and without the split the
+    // faces there close sound but in other shapes than their planes give.
     const CMeldenZurueck melden(m_Fehler);
     const BOOL bMelden = melden.IsMelden();
+    const BOOL bGleichAnFirsten = !bNurAnFirsten && RechtwinkligMitEinerNeigung(*this);
     for (const BOOL bAnFirsten : {FALSE, TRUE})
     {
-        if (bNurAnFirsten && !bAnFirsten)
+        if ((bNurAnFirsten || bGleichAnFirsten) && !bAnFirsten)
             continue;
         try
         {
-            m_Fehler.SetMelden(bMelden && !bAnFirsten);
+            m_Fehler.SetMelden(bMelden && (!bAnFirsten || bGleichAnFirsten));
             BereiteVor();
             m_Fehler.SetMelden(bMelden && bAnFirsten);
             CStepEngine engine(*this);

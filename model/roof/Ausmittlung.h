@@ -180,7 +180,7 @@ private:
     bool BaueFlaechenAnFirstenGeteilt(CMultiPlane& ziel);
     // Prepares the profiles and runs the stepping engine until the graph closes, else stops with
     // its code; once more with splits at the ridges when it does not close without (only with
-    // them for bNurAnFirsten).
+    // them for bNurAnFirsten and for an orthogonal plan of one pitch).
     void RechneGraph(BOOL bNurAnFirsten = FALSE);
     // Builds a profile into the ring; 0 when its construction aborted the roof.
     template <class Bau> int NimmNeuesProfil(Bau bau);

@@ -624,17 +624,14 @@ BOOL CStepKnoten::NimmLaufEreignisAuf(CObjPunkt* pEreignis)
         return FALSE;
     const double tol = GeoEps();
     // Only a corner that stands above the shared foot joins: below its corner its chain is no
-    // line of the roof, so the foot was never its meeting. It may stand at the event itself (a
-    // split point's corner on the line of the valley beside it, a face of no width between them):
-    // its face closes there with the run.
+    // line of the roof, so the foot was never its meeting.
     const CStepKnoten* pAussen = m_pNaechstes->m_pRechts == pEreignis ? this : m_pNaechstes;
     if (!(pAussen->GetHoehe() > kHoeheUnten + tol))
         return FALSE;
     for (const CStepKnoten* p : {this, m_pNaechstes})
     {
         CDachKnoten* pSegment = nullptr;
-        if (p->m_pKette == nullptr ||
-            !(p->GetHoehe() < pEreignis->z - tol || (p == pAussen && p->GetPunktObjekt() == pEreignis)) ||
+        if (p->m_pKette == nullptr || !(p->GetHoehe() < pEreignis->z - tol) ||
             !p->m_pKette->SucheAufKette(*pEreignis, pSegment))
             return FALSE;
     }

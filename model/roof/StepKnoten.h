@@ -154,8 +154,8 @@ public:
     // gable to this node's own; none when the previous node holds no gable.
     void BerechneKetteUeberGiebel(CDachKnoten*& rKette) const;
     // Where the chains of this node and the next share their wall foot, the event of the run
-    // beside them that both lines pass above their corners, or that the outer corner stands at,
-    // is theirs too: it becomes this node's right event and the next one's left; whether it did.
+    // beside them that both lines pass above their corners is theirs too: it becomes this
+    // node's right event and the next one's left; whether it did.
     BOOL NimmLaufEreignisAuf(CObjPunkt* pEreignis);
     // Where the lines of this node and the next met more than once: each corner is put on its own
     // line and the higher of the two becomes the event of both; 1 when done, 0 when a node lacks

@@ -2074,10 +2074,10 @@ TEST(CStepEngineTest, SplitsAtRidgesCloseOrthogonalPlansWithLevelEdgesAlongTheSi
          0.41888067444113608,
          {8, 0.75, 6.5, 4.75, 2.25, 3, 0, 2, 0.25, 4.25, 1.5, 4.75, 2.25, 3, 8, 1.75, 4, 3.75, 1.25, 1}},
         // Once a face facing down: a ring's return left the split point's corner on the line of the valley
-        // beside it, a face of no width between them, and the run of the event at that corner's point left
-        // it out, so that face went on.
+        // beside it, a face of no width between them, which met that valley only at the floor, so that face
+        // went on.
         {"one pitch, an orthogonal plan whose necks' valleys meet a wing's ridge at split points: "
-         "the corner standing at such a point joins the run of the event there",
+         "the corner standing at such a point meets the valley beside it there",
          {{0, -4, 0},  {7, -4, 0},  {7, -2, 0},  {8, -2, 0},  {8, -4, 0},  {11, -4, 0}, {11, -2, 0},
           {13, -2, 0}, {13, -1, 0}, {14, -1, 0}, {14, -2, 0}, {21, -2, 0}, {21, -4, 0}, {24, -4, 0},
           {24, 0, 0},  {25, 0, 0},  {25, -3, 0}, {27, -3, 0}, {27, -5, 0}, {31, -5, 0}, {31, 3, 0},

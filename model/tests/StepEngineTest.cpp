@@ -2302,6 +2302,19 @@ TEST(CStepEngineTest, WallStepPlansThatNoRoofCoversStopWithAnError)
         {"a plan reaching behind the eaves lines of both its sloped sides, one with a wall step",
          {{0, 0, 0}, {2.22, 0, 0}, {7.32, -3.83, 0}, {18.48, -3.44, 0}, {17.72, -1.69, 0}, {13.01, 12.32, 0}},
          {{{1, 1, 0}, {1, 2, 0}, {2, 4, 0}}, gable, gable, slope, gable, gable}},
+        // Where a sloped side meets a gable at a reflex corner, the corner between them slides along
+        // the gable's line: the gables x = 3 and y = 1 carry on over (3, 0)-(3, 1) and (3, 1)-(4, 1),
+        // and with the gables x = 4 and y = -2 close the block 3 < x < 4, -2 < y < 1 to every sloped front.
+        {"a block closed in by gables and the lines of two gables beyond their reflex corners",
+         {{0, 0, 0}, {3, 0, 0}, {3, -2, 0}, {4, -2, 0}, {4, 6, 0}, {3, 6, 0}, {3, 1, 0}, {0, 1, 0}},
+         {{{1.5, 2, 0}, {1.5, 3, 0}, {2.5, 5, 0}},
+          gable,
+          gable,
+          gable,
+          {{1, 2, 0}, {1, 4, 0}, {2, 6, 0}},
+          slope,
+          gable,
+          slope}},
     };
     for (const Fall& fall : faelle)
     {

@@ -594,12 +594,15 @@ int CStepKnoten::BerechneKette(CDachKnoten*& rKette, BOOL bMarke, BOOL bNaechste
         return 0;
     // Profiles whose eaves corner has no line rising from it are passed on the way to B; the node's
     // own profile, passed with bNaechstes, is not, though its corner may still stand at the eaves.
+    // Nor is a profile whose eaves corner is this node's own corner, taken over from a gable that
+    // went: the node rises from that corner between A and B.
     const CEbenenProfil* pHalt = pA;
     for (CEbenenProfil* p = pA->GetNaechstes(FALSE); p && p != pB && p != pHalt && p != m_pProfil;
          p = p->GetNaechstes(FALSE))
     {
         const CDachKnoten* pStart = p->GetStartKnoten();
-        if (pStart == nullptr || pStart->GetTyp() != CDachKnoten::Traufknoten || pStart->GetOben() ||
+        if (pStart == nullptr || pStart == m_pEckKnoten || pStart->GetTyp() != CDachKnoten::Traufknoten ||
+            pStart->GetOben() ||
             (pWartend && std::find(pWartend->begin(), pWartend->end(), pStart) != pWartend->end()))
             break;
         pA = p;

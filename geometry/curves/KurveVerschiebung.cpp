@@ -30,6 +30,15 @@ CPunkt Punkt(const CPunkt& p)
     q.SetPosition(TRUE);
     return q;
 }
+
+// The edge a move starts from: its place in the curve, the edge, the normal of the curve's plane,
+// its ends as positions and its direction.
+struct SKantenLage
+{
+    int i;
+    CObjKante* e;
+    CPunkt normale, s, t, d;
+};
 } // namespace
 
 CPunkt CKurve::GetEbenenNormale() const
@@ -131,7 +140,11 @@ BOOL CKurve::VerschiebeMitVerbindungen(const CKante* k, LPCTSTR lpszMethode, Ver
     CObjKanteArray eingefuegt;
     try
     {
-        if (verschiebe(i, eingefuegt))
+        const CPunkt normale = GetEbenenNormale();
+        CObjKante* e = GetKante(i);
+        if (verschiebe(SKantenLage{i, e, normale, Punkt(*e->GetAnfangsPunkt()), Punkt(*e->GetEndPunkt()),
+                                   e->GetRichtung()},
+                       eingefuegt))
             return TRUE;
     }
     catch (...)
@@ -147,12 +160,9 @@ BOOL CKurve::VerschiebeKante(const CKante* k, CPunkt vektor, CObjKante** ppNeu)
     vektor.SetPosition(FALSE);
     return VerschiebeMitVerbindungen(
         k, _T("CKurve::VerschiebeKante"),
-        [&](int i, CObjKanteArray& eingefuegt)
+        [&](SKantenLage lage, CObjKanteArray& eingefuegt)
         {
-            const CPunkt normale = GetEbenenNormale();
-            CObjKante* e = GetKante(i);
-            const CPunkt s = Punkt(*e->GetAnfangsPunkt()), t = Punkt(*e->GetEndPunkt());
-            const CPunkt d = e->GetRichtung();
+            auto& [i, e, normale, s, t, d] = lage;
             // A neighbour running on in the edge's line would be bent; a connecting edge takes the step.
             if (!IsZero(vektor.Betrag()))
             {
@@ -176,12 +186,9 @@ BOOL CKurve::VerschiebeKanteParallel(const CKante* k, double dAbstand, CObjKante
 {
     return VerschiebeMitVerbindungen(
         k, _T("CKurve::VerschiebeKanteParallel"),
-        [&](int i, CObjKanteArray& eingefuegt)
+        [&](SKantenLage lage, CObjKanteArray& eingefuegt)
         {
-            const CPunkt normale = GetEbenenNormale();
-            CObjKante* e = GetKante(i);
-            const CPunkt s = Punkt(*e->GetAnfangsPunkt()), t = Punkt(*e->GetEndPunkt());
-            const CPunkt d = e->GetRichtung();
+            auto& [i, e, normale, s, t, d] = lage;
             CPunkt w = normale.Kreuzprodukt(d);
             // Without a plane or an edge direction there is no side to shift to.
             if (!w.Normiere())

@@ -162,6 +162,16 @@ struct DachHoelzerTest : DachFlaechenTest
         m_Berechnung.SetGeaendert(Speichern(pObjekt), 1);
         return pObjekt;
     }
+    // What the roof sets of the two planes ask for their areas: the rafter divisions of both, an
+    // opening, and a verge rafter on the south plane's gable. Answers the ridge edge.
+    CTraegerKante* FirstMitFehlflaechen()
+    {
+        Sparrenteilung(m_pSued);
+        Sparrenteilung(m_pNord);
+        Speichern(new FOeffnung(m_Protokoll));
+        Flugsparren("Flug", m_pSued, Kante(*m_pSued, 0, 1, 0, 0), 0.05);
+        return Kante(*m_pSued, 4, 1, 0, 1);
+    }
 
     // The progress texts tell the kinds apart.
     ScopedLanguageLibrary m_Sprache{"SpracheE.DLL"};
@@ -323,11 +333,7 @@ TEST_F(DachHoelzerTest, HipsAndRoundLogsAreComputedBetweenTheirPlanesAndQueuedBy
 {
     SettingsFixture einstellungen;
     CScopedInstall<CGlobalSettings, InstallGlobalSettings> installiert(&einstellungen.m_Settings);
-    Sparrenteilung(m_pSued);
-    Sparrenteilung(m_pNord);
-    Speichern(new FOeffnung(m_Protokoll));
-    Flugsparren("Flug", m_pSued, Kante(*m_pSued, 0, 1, 0, 0), 0.05);
-    CTraegerKante* pFirst = Kante(*m_pSued, 4, 1, 0, 1);
+    CTraegerKante* pFirst = FirstMitFehlflaechen();
     auto* pGrat = Speichern(
         new FKantenPosition(m_Protokoll, "Grat", CBasePosition::kGratsparren, pFirst, m_pSued, m_pNord));
     auto* pRundholz = Speichern(
@@ -360,11 +366,7 @@ TEST_F(DachHoelzerTest, HipsAndRoundLogsAreComputedBetweenTheirPlanesAndQueuedBy
 // plane is passed over.
 TEST_F(DachHoelzerTest, RidgePurlinsAreComputedOnTheirPlaneOrBetweenTheirTwoPlanes)
 {
-    Sparrenteilung(m_pSued);
-    Sparrenteilung(m_pNord);
-    Speichern(new FOeffnung(m_Protokoll));
-    Flugsparren("Flug", m_pSued, Kante(*m_pSued, 0, 1, 0, 0), 0.05);
-    CTraegerKante* pFirst = Kante(*m_pSued, 4, 1, 0, 1);
+    CTraegerKante* pFirst = FirstMitFehlflaechen();
     auto* pZwischen = Speichern(
         new FKantenPosition(m_Protokoll, "zwischen", CBasePosition::kPfette, pFirst, m_pSued, m_pNord));
     auto* pPfette = Speichern(

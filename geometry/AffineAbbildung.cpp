@@ -1,5 +1,6 @@
 #include "geometry/AffineAbbildung.h"
 
+#include "core/VersionWord.h"
 #include "geometry/Ebene.h"
 #include "platform/base/Archive.h"
 
@@ -320,10 +321,9 @@ void CAffineAbbildung::VerketteSystemwechsel(const CPunkt& a, const CPunkt& b, c
 void CAffineAbbildung::Serialize(CArchive& ar)
 {
     CAbbildung::Serialize(ar);
-    WORD nVersion = 1;
+    SerializeVersion(ar, 1, 0xFFFF, 0); // every version holds the same form
     if (ar.IsStoring())
     {
-        ar << nVersion;
         ar << static_cast<DWORD>(m_oMatrix ? 1 : 0);
         if (m_oMatrix)
             m_oMatrix->Serialize(ar);
@@ -332,7 +332,6 @@ void CAffineAbbildung::Serialize(CArchive& ar)
             m_oVerschiebung->Serialize(ar);
         return;
     }
-    ar >> nVersion; // every version holds the same form
     DWORD nMarke = 0;
     ar >> nMarke;
     m_oMatrix.reset();

@@ -1,5 +1,6 @@
 #include "geometry/ObjEbene.h"
 
+#include "core/VersionWord.h"
 #include "platform/base/Archive.h"
 
 #include <cmath>
@@ -25,11 +26,7 @@ WORD CObjEbene::HashKey() const
 void CObjEbene::Serialize(CArchive& ar)
 {
     CRefObject::Serialize(ar);
-    WORD nVersion = 1;
-    if (ar.IsStoring())
-        ar << nVersion;
-    else
-        ar >> nVersion; // every version holds the same plane form
+    SerializeVersion(ar, 1, 0xFFFF, 0); // every version holds the same plane form
     CEbene::Serialize(ar);
 }
 

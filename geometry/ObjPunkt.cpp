@@ -1,5 +1,6 @@
 #include "geometry/ObjPunkt.h"
 
+#include "core/VersionWord.h"
 #include "platform/base/Archive.h"
 
 #include <cmath>
@@ -27,10 +28,6 @@ BOOL CObjPunkt::IsEqual(const CRefObject* pAnderer) const
 void CObjPunkt::Serialize(CArchive& ar)
 {
     CRefObject::Serialize(ar);
-    WORD nVersion = 1;
-    if (ar.IsStoring())
-        ar << nVersion;
-    else
-        ar >> nVersion; // every version holds the same point form
+    SerializeVersion(ar, 1, 0xFFFF, 0); // every version holds the same point form
     CPunkt::Serialize(ar);
 }

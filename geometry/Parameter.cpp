@@ -1,7 +1,7 @@
 #include "geometry/Parameter.h"
 
+#include "core/VersionWord.h"
 #include "platform/base/Archive.h"
-#include "platform/base/Exceptions.h"
 
 #include <cmath>
 #include <utility>
@@ -62,15 +62,12 @@ int CParameter::SetFehler(int nCode, const CObject* pObject)
 void CParameter::Serialize(CArchive& ar)
 {
     CObject::Serialize(ar);
-    WORD nVersion = 1;
+    SerializeVersion(ar, 1, 1);
     if (ar.IsStoring())
     {
-        ar << nVersion << m_dEps;
+        ar << m_dEps;
         return;
     }
-    ar >> nVersion;
-    if (nVersion != 1)
-        AfxThrowArchiveException(CArchiveException::badSchema);
     ar >> m_dEps;
     m_dEps2 = m_dEps * m_dEps;
 }

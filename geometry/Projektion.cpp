@@ -1,8 +1,8 @@
 #include "geometry/Projektion.h"
 
+#include "core/VersionWord.h"
 #include "geometry/Ebene.h"
 #include "platform/base/Archive.h"
-#include "platform/base/Exceptions.h"
 
 #include <cmath>
 
@@ -131,29 +131,20 @@ CParaProjektion::CParaProjektion(const CEbene& e, const CPunkt& d)
 void COrthProjektion::Serialize(CArchive& ar)
 {
     CAffineAbbildung::Serialize(ar);
-    WORD nVersion = 1;
+    SerializeVersion(ar, 1, 0xFFFF, 0); // every version holds the same kind word
     if (ar.IsStoring())
     {
-        ar << nVersion << static_cast<LONG>(m_nArt);
+        ar << static_cast<LONG>(m_nArt);
         return;
     }
     LONG nArt = 0;
-    ar >> nVersion >> nArt;
+    ar >> nArt;
     SetArt(nArt);
 }
 
 void CParaProjektion::Serialize(CArchive& ar)
 {
     CAffineAbbildung::Serialize(ar);
-    WORD nVersion = 1;
-    if (ar.IsStoring())
-    {
-        ar << nVersion;
-        m_richtung.Serialize(ar);
-        return;
-    }
-    ar >> nVersion;
-    if (nVersion != 1)
-        AfxThrowArchiveException(CArchiveException::badSchema);
+    SerializeVersion(ar, 1, 1);
     m_richtung.Serialize(ar);
 }

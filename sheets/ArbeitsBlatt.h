@@ -605,6 +605,9 @@ protected:
     static void BerechneProjekt();
 
 private:
+    // How far the page's centre lies right of and below the window's where the two differ in size,
+    // in sheet units at the zoom; none while the page's pixels are unknown.
+    CPunkt2D FensterUeberSeite() const;
     // Hands an event to the current tool, held while it answers, and removes the tool when it answers
     // done; kNichtBehandelt without a tool.
     template <class Ereignis> int AnWerkzeug(Ereignis ereignis);

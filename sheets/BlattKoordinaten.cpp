@@ -335,27 +335,30 @@ void CArbeitsBlatt::ZoomAlles()
     m_bSeiteFest = 0;
 }
 
-CPunkt2D& CArbeitsBlatt::MitteZuSeite(CPunkt2D& mitte) const
+CPunkt2D CArbeitsBlatt::FensterUeberSeite() const
 {
     if (m_nSeitePixelBreite <= 0 || m_nSeitePixelHoehe <= 0)
-        return mitte;
+        return CPunkt2D();
     const CSize client = GetClientGroesse(*this);
     const double hx = m_dBlattBreite / (2.0 * m_dZoom);
     const double hy = m_dBlattHoehe / (2.0 * m_dZoom);
-    mitte.x += hx * (static_cast<double>(client.cx) / m_nSeitePixelBreite - 1.0);
-    mitte.y -= hy * (static_cast<double>(client.cy) / m_nSeitePixelHoehe - 1.0);
+    return CPunkt2D(hx * (static_cast<double>(client.cx) / m_nSeitePixelBreite - 1.0),
+                    hy * (static_cast<double>(client.cy) / m_nSeitePixelHoehe - 1.0));
+}
+
+CPunkt2D& CArbeitsBlatt::MitteZuSeite(CPunkt2D& mitte) const
+{
+    const CPunkt2D v = FensterUeberSeite();
+    mitte.x += v.x;
+    mitte.y -= v.y;
     return mitte;
 }
 
 CPunkt2D& CArbeitsBlatt::MitteZuFenster(CPunkt2D& mitte) const
 {
-    if (m_nSeitePixelBreite <= 0 || m_nSeitePixelHoehe <= 0)
-        return mitte;
-    const CSize client = GetClientGroesse(*this);
-    const double hx = m_dBlattBreite / (2.0 * m_dZoom);
-    const double hy = m_dBlattHoehe / (2.0 * m_dZoom);
-    mitte.x -= hx * (static_cast<double>(client.cx) / m_nSeitePixelBreite - 1.0);
-    mitte.y += hy * (static_cast<double>(client.cy) / m_nSeitePixelHoehe - 1.0);
+    const CPunkt2D v = FensterUeberSeite();
+    mitte.x -= v.x;
+    mitte.y += v.y;
     return mitte;
 }
 

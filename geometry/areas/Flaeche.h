@@ -271,7 +271,9 @@ protected:
     void VerwerfeGeometrie(bool bDefekt);
     // The curve holding k itself, else one with an edge overlapping k.
     CKurve* FindeKurveMitKante(const CKante* k) const;
-    void NachKantenverschiebung();
+    // Moves the edge on the curve that holds it by verschiebe(curve) and then checks the area and
+    // its content anew; a move shorter than the tolerance leaves the area as it is.
+    template <class Schritt> int VerschiebeKanteAufKurve(CObjKante* pKante, double dWeg, Schritt verschiebe);
     CKante* FindeKanteUnter(const CPunkt& a, const CPunkt& b, double* pWert, bool bMitNachbar,
                             const CFlaeche* pBezug) const;
 

@@ -194,19 +194,30 @@ CKurve* CFlaeche::FindeKurveMitKante(const CKante* k) const
     return nullptr;
 }
 
-int CFlaeche::VerschiebeKante(CObjKante* pKante, double dAbstand, CObjKante** ppNeu)
+template <class Schritt>
+int CFlaeche::VerschiebeKanteAufKurve(CObjKante* pKante, double dWeg, Schritt verschiebe)
 {
     if (!IsGueltig())
         return 0;
-    if (std::fabs(dAbstand) < GeoEps())
+    if (dWeg < GeoEps())
         return 1;
     CKurve* pKurve = FindeKurveMitKante(pKante);
     if (pKurve == nullptr)
         return 0;
-    const int nErgebnis = pKurve->VerschiebeKanteParallel(pKante, dAbstand, ppNeu, TRUE);
+    const int nErgebnis = verschiebe(*pKurve);
     if (nErgebnis)
-        NachKantenverschiebung();
+    {
+        Pruefe(0);
+        BerechneInhalt();
+    }
     return nErgebnis;
+}
+
+int CFlaeche::VerschiebeKante(CObjKante* pKante, double dAbstand, CObjKante** ppNeu)
+{
+    return VerschiebeKanteAufKurve(pKante, std::fabs(dAbstand),
+                                   [&](CKurve& kurve)
+                                   { return kurve.VerschiebeKanteParallel(pKante, dAbstand, ppNeu, TRUE); });
 }
 
 int CFlaeche::VerschiebeKante(CObjKante* pKante, double dAbstand)
@@ -217,23 +228,8 @@ int CFlaeche::VerschiebeKante(CObjKante* pKante, double dAbstand)
 
 int CFlaeche::VerschiebeKanteUm(CObjKante* pKante, CPunkt v, CObjKante** ppNeu)
 {
-    if (!IsGueltig())
-        return 0;
-    if (v.Betrag() < GeoEps())
-        return 1;
-    CKurve* pKurve = FindeKurveMitKante(pKante);
-    if (pKurve == nullptr)
-        return 0;
-    const int nErgebnis = pKurve->VerschiebeKante(pKante, v, ppNeu);
-    if (nErgebnis)
-        NachKantenverschiebung();
-    return nErgebnis;
-}
-
-void CFlaeche::NachKantenverschiebung()
-{
-    Pruefe(0);
-    BerechneInhalt();
+    return VerschiebeKanteAufKurve(pKante, v.Betrag(),
+                                   [&](CKurve& kurve) { return kurve.VerschiebeKante(pKante, v, ppNeu); });
 }
 
 int CFlaeche::VereinigeKanten()

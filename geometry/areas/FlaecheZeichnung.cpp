@@ -29,6 +29,31 @@ template <class F> void FuerJedeKante(const CFlaeche& flaeche, F f)
                     f(*pAnfang, *pEnde);
             }
 }
+
+// The rectangle around points projected into an area, grown from the first point taken.
+class CProjektionsRahmen
+{
+public:
+    CProjektionsRahmen(const CZeichenBereich& bereich, CRect2D& rechteck)
+        : m_Bereich(bereich), m_Rechteck(rechteck)
+    {
+    }
+    void Nimm(const CPunkt& p)
+    {
+        CPunkt2D q;
+        m_Bereich.Projiziere(q, &p);
+        if (m_bErster)
+            m_Rechteck.Set(q, q);
+        else
+            m_Rechteck.Erweitere(q);
+        m_bErster = false;
+    }
+
+private:
+    const CZeichenBereich& m_Bereich;
+    CRect2D& m_Rechteck;
+    bool m_bErster = true;
+};
 } // namespace
 
 void SetFlaechenGrafikFabrik(FlaechenGrafikFabrik fabrik)
@@ -52,18 +77,10 @@ BOOL GetProjektionsRechteckKoerper(const CMultiPlane& koerper, const CZeichenBer
     rechteck.SetLeer();
     if (koerper.GetGeoSet() == nullptr)
         return FALSE;
-    bool bErster = true;
+    CProjektionsRahmen rahmen(bereich, rechteck);
     for (const CObjPunkt* p : SetElemente(koerper.GetPunktSet()))
         if (p->IsKantenEnde())
-        {
-            CPunkt2D q;
-            bereich.Projiziere(q, p);
-            if (bErster)
-                rechteck.Set(q, q);
-            else
-                rechteck.Erweitere(q);
-            bErster = false;
-        }
+            rahmen.Nimm(*p);
     return !rechteck.IsLeer();
 }
 
@@ -72,19 +89,9 @@ BOOL GetProjektionsRechteckFlaeche(const CFlaeche* pFlaeche, const CZeichenBerei
 {
     if (pFlaeche != nullptr && pBereich != nullptr)
     {
-        bool bErster = true;
         rechteck.SetLeer();
-        FuerJedeKante(*pFlaeche,
-                      [&](const CPunkt& anfang, const CPunkt&)
-                      {
-                          CPunkt2D q;
-                          pBereich->Projiziere(q, &anfang);
-                          if (bErster)
-                              rechteck.Set(q, q);
-                          else
-                              rechteck.Erweitere(q);
-                          bErster = false;
-                      });
+        CProjektionsRahmen rahmen(*pBereich, rechteck);
+        FuerJedeKante(*pFlaeche, [&](const CPunkt& anfang, const CPunkt&) { rahmen.Nimm(anfang); });
         if (rechteck.GetMaxAusdehnung() > dGroessteAusdehnung)
             rechteck.SetLeer();
     }

@@ -235,6 +235,10 @@ private:
     // the three would have no length.
     BOOL VerlegeKante(CObjKante* k, CObjKante* b, CObjKante* c, const CPunkt& ecke1, const CPunkt& ecke2,
                       const CObjKanteArray& weg, CObjKante** ppNeu);
+    // One move of edge k of the closed curve, made by verschiebe(where k lies, eingefuegt); the
+    // connecting edges it noted in eingefuegt go again when it fails or throws.
+    template <class Verschiebe>
+    BOOL VerschiebeMitVerbindungen(const CKante* k, LPCTSTR lpszMethode, Verschiebe verschiebe);
 
     CRefPointer<CGeoSet> m_pGeoSet;
     CPtr<CFlaeche> m_pFlaeche;

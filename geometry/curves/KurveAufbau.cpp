@@ -37,16 +37,6 @@ private:
     std::array<const CPunkt*, 32> m_klein{};
     std::vector<const CPunkt*> m_gross;
 };
-
-double Azimut(const CPunkt& r)
-{
-    return r.GetWinkelXY();
-}
-
-double Elevation(const CPunkt& r)
-{
-    return r.GetNeigungswinkel();
-}
 } // namespace
 
 void CKurve::UpdateStatus()
@@ -119,7 +109,7 @@ void CKurve::BaueAusPunkten(CPunkt** pp, int n)
         return;
     if (a.IsPosition() && !b.IsPosition())
     {
-        double dAzimut = Azimut(b), dElevation = Elevation(b);
+        double dAzimut = b.GetWinkelXY(), dElevation = b.GetNeigungswinkel();
         if (CObjKante* e = CreateKante(a, &dAzimut, &dElevation, FALSE); e && AttachKante(e))
         {
             m_kanten.Add(e);
@@ -129,7 +119,7 @@ void CKurve::BaueAusPunkten(CPunkt** pp, int n)
     }
     if (!a.IsPosition())
     {
-        double dAzimut = Azimut(a), dElevation = Elevation(a);
+        double dAzimut = a.GetWinkelXY(), dElevation = a.GetNeigungswinkel();
         if (CObjKante* e = CreateKante(b, &dAzimut, &dElevation, TRUE); e && AttachKante(e))
             m_kanten.Add(e);
     }
@@ -144,7 +134,7 @@ void CKurve::BaueAusPunkten(CPunkt** pp, int n)
             CObjKante* e = nullptr;
             if (!p.IsPosition())
             {
-                double dAzimut = Azimut(p), dElevation = Elevation(p);
+                double dAzimut = p.GetWinkelXY(), dElevation = p.GetNeigungswinkel();
                 e = CreateKante(vorher, &dAzimut, &dElevation, FALSE);
                 if (e && AttachKante(e))
                     m_kanten.Add(e);

@@ -7,19 +7,6 @@
 
 #include <new>
 
-namespace
-{
-double Azimut(const CPunkt& r)
-{
-    return r.GetWinkelXY();
-}
-
-double Elevation(const CPunkt& r)
-{
-    return r.GetNeigungswinkel();
-}
-} // namespace
-
 BOOL CKurve::TeileKante(const CPunkt& punkt, const CKante* k, int nModus, BOOL bNachbar,
                         CRefPointer<CObjKante>* pTeil1, CRefPointer<CObjKante>* pTeil2)
 {
@@ -43,7 +30,7 @@ BOOL CKurve::TeileKante(const CPunkt& punkt, const CKante* k, int nModus, BOOL b
     const CPunkt ende = *e->GetEndPunkt();
     CPunkt d;
     e->GetRichtung(d, this);
-    double dAzimut = Azimut(d), dElevation = Elevation(d);
+    double dAzimut = d.GetWinkelXY(), dElevation = d.GetNeigungswinkel();
     CRefPointer<CObjKante> teil1, teil2;
     switch (e->GetArt())
     {
@@ -318,7 +305,7 @@ void CKurve::VerschiebeKantenPunkt(CObjKante* k, const CPunkt& q, const CPunkt& 
     p.SetPosition(TRUE);
     CPunkt d;
     k->GetRichtung(d, this);
-    double dAzimut = Azimut(d), dElevation = Elevation(d);
+    double dAzimut = d.GetWinkelXY(), dElevation = d.GetNeigungswinkel();
     switch (k->GetArt())
     {
     case CKante::Gerade:
@@ -438,7 +425,7 @@ BOOL CKurve::LoeschePunkt(const CPunkt& p, int nStart)
     CRefPointer<CObjKante> weg1, weg2;
     CPunkt d;
     s->GetRichtung(d, this);
-    double dAzimut = Azimut(d), dElevation = Elevation(d);
+    double dAzimut = d.GetWinkelXY(), dElevation = d.GetNeigungswinkel();
     switch (s->GetArt())
     {
     case CKante::Strecke:

@@ -18,12 +18,27 @@ double LinienAbstand(const CPunkt& p, const CPunkt& a, const CPunkt& d)
     return v.Kreuzprodukt(d).Betrag();
 }
 
+// A neighbour whose far end p lies on the edge's line through s with direction d runs on in it.
+bool LaeuftInLinie(const CPunkt& p, const CPunkt& s, const CPunkt& d)
+{
+    return IsZero(0.1 * LinienAbstand(p, s, d));
+}
+
 CPunkt Punkt(const CPunkt& p)
 {
     CPunkt q = p;
     q.SetPosition(TRUE);
     return q;
 }
+
+// The edge a move starts from: its place in the curve, the edge, the normal of the curve's plane,
+// its ends as positions and its direction.
+struct SKantenLage
+{
+    int i;
+    CObjKante* e;
+    CPunkt normale, s, t, d;
+};
 } // namespace
 
 CPunkt CKurve::GetEbenenNormale() const
@@ -114,85 +129,86 @@ BOOL CKurve::VerlegeKante(CObjKante* k, CObjKante* b, CObjKante* c, const CPunkt
     return TRUE;
 }
 
-BOOL CKurve::VerschiebeKante(const CKante* k, CPunkt vektor, CObjKante** ppNeu)
+template <class Verschiebe>
+BOOL CKurve::VerschiebeMitVerbindungen(const CKante* k, LPCTSTR lpszMethode, Verschiebe verschiebe)
 {
     if (IsOffen())
         return TRUE;
-    int i = FindKante(k, 255);
+    const int i = FindKante(k, 255);
     if (i == 0)
         return FALSE;
-    vektor.SetPosition(FALSE);
     CObjKanteArray eingefuegt;
     try
     {
         const CPunkt normale = GetEbenenNormale();
         CObjKante* e = GetKante(i);
-        const CPunkt s = Punkt(*e->GetAnfangsPunkt()), t = Punkt(*e->GetEndPunkt());
-        const CPunkt d = e->GetRichtung();
-        // A neighbour running on in the edge's line would be bent; a connecting edge takes the step.
-        if (!IsZero(vektor.Betrag()))
-        {
-            if (IsZero(0.1 * LinienAbstand(*GetKante(i - 1)->GetAnfangsPunkt(), s, d)) &&
-                FuegeVerbindungEin(i, s, s + vektor, eingefuegt))
-                ++i;
-            if (IsZero(0.1 * LinienAbstand(*GetKante(i + 1)->GetEndPunkt(), s, d)))
-                FuegeVerbindungEin(i + 1, t + vektor, t, eingefuegt);
-        }
-        if (GetAnzahlKanten() >= 3)
-        {
-            CObjKante* b = GetKante(i - 1);
-            CObjKante* c = GetKante(i + 1);
-            if (IsZero(e->GetLaenge()))
-            {
-                if (LasseKanteFallen(e, b, c, normale, CObjKanteArray(), ppNeu))
-                    return TRUE;
-            }
-            else if (VerlegeKante(e, b, c, s + vektor, t + vektor, CObjKanteArray(), ppNeu))
-                return TRUE;
-        }
+        if (verschiebe(SKantenLage{i, e, normale, Punkt(*e->GetAnfangsPunkt()), Punkt(*e->GetEndPunkt()),
+                                   e->GetRichtung()},
+                       eingefuegt))
+            return TRUE;
     }
     catch (...)
     {
-        DropCaughtException(_T("CKurve::VerschiebeKante"));
+        DropCaughtException(lpszMethode);
     }
     EntferneKanten(eingefuegt);
     return FALSE;
 }
 
+BOOL CKurve::VerschiebeKante(const CKante* k, CPunkt vektor, CObjKante** ppNeu)
+{
+    vektor.SetPosition(FALSE);
+    return VerschiebeMitVerbindungen(
+        k, _T("CKurve::VerschiebeKante"),
+        [&](SKantenLage lage, CObjKanteArray& eingefuegt)
+        {
+            auto& [i, e, normale, s, t, d] = lage;
+            // A neighbour running on in the edge's line would be bent; a connecting edge takes the step.
+            if (!IsZero(vektor.Betrag()))
+            {
+                if (LaeuftInLinie(*GetKante(i - 1)->GetAnfangsPunkt(), s, d) &&
+                    FuegeVerbindungEin(i, s, s + vektor, eingefuegt))
+                    ++i;
+                if (LaeuftInLinie(*GetKante(i + 1)->GetEndPunkt(), s, d))
+                    FuegeVerbindungEin(i + 1, t + vektor, t, eingefuegt);
+            }
+            if (GetAnzahlKanten() < 3)
+                return FALSE;
+            CObjKante* b = GetKante(i - 1);
+            CObjKante* c = GetKante(i + 1);
+            if (IsZero(e->GetLaenge()))
+                return LasseKanteFallen(e, b, c, normale, CObjKanteArray(), ppNeu);
+            return VerlegeKante(e, b, c, s + vektor, t + vektor, CObjKanteArray(), ppNeu);
+        });
+}
+
 BOOL CKurve::VerschiebeKanteParallel(const CKante* k, double dAbstand, CObjKante** ppNeu, BOOL bWeiter)
 {
-    if (IsOffen())
-        return TRUE;
-    int i = FindKante(k, 255);
-    if (i == 0)
-        return FALSE;
-    CObjKanteArray eingefuegt;
-    try
-    {
-        const CPunkt normale = GetEbenenNormale();
-        CObjKante* e = GetKante(i);
-        const CPunkt s = Punkt(*e->GetAnfangsPunkt()), t = Punkt(*e->GetEndPunkt());
-        const CPunkt d = e->GetRichtung();
-        CPunkt w = normale.Kreuzprodukt(d);
-        // Without a plane or an edge direction there is no side to shift to.
-        if (!w.Normiere())
-            return FALSE;
-        const CPunkt versatz = dAbstand * w;
-        // A neighbour running on in the edge's line keeps its place; a connecting edge takes the step.
-        BOOL bVorVerbunden = FALSE, bNachVerbunden = FALSE;
-        if (const CObjKante* pVor = GetKante(i - 1);
-            IsZero(0.1 * LinienAbstand(*pVor->GetAnfangsPunkt(), s, d)) && !IsZero(0.1 * pVor->GetLaenge()) &&
-            FuegeVerbindungEin(i, s, s + versatz, eingefuegt))
+    return VerschiebeMitVerbindungen(
+        k, _T("CKurve::VerschiebeKanteParallel"),
+        [&](SKantenLage lage, CObjKanteArray& eingefuegt)
         {
-            ++i;
-            bVorVerbunden = TRUE;
-        }
-        if (const CObjKante* pNach = GetKante(i + 1);
-            IsZero(0.1 * LinienAbstand(*pNach->GetEndPunkt(), s, d)) && !IsZero(0.1 * pNach->GetLaenge()))
-            bNachVerbunden = FuegeVerbindungEin(i + 1, t + versatz, t, eingefuegt);
-        const int m = GetAnzahlKanten();
-        if (m >= 3)
-        {
+            auto& [i, e, normale, s, t, d] = lage;
+            CPunkt w = normale.Kreuzprodukt(d);
+            // Without a plane or an edge direction there is no side to shift to.
+            if (!w.Normiere())
+                return FALSE;
+            const CPunkt versatz = dAbstand * w;
+            // A neighbour running on in the edge's line keeps its place; a connecting edge takes the step.
+            BOOL bVorVerbunden = FALSE, bNachVerbunden = FALSE;
+            if (const CObjKante* pVor = GetKante(i - 1); LaeuftInLinie(*pVor->GetAnfangsPunkt(), s, d) &&
+                                                         !IsZero(0.1 * pVor->GetLaenge()) &&
+                                                         FuegeVerbindungEin(i, s, s + versatz, eingefuegt))
+            {
+                ++i;
+                bVorVerbunden = TRUE;
+            }
+            if (const CObjKante* pNach = GetKante(i + 1);
+                LaeuftInLinie(*pNach->GetEndPunkt(), s, d) && !IsZero(0.1 * pNach->GetLaenge()))
+                bNachVerbunden = FuegeVerbindungEin(i + 1, t + versatz, t, eingefuegt);
+            const int m = GetAnzahlKanten();
+            if (m < 3)
+                return FALSE;
             // Edges whose far end the shifted line passes over are swallowed; k, b and c stay distinct.
             const double dUnten = std::min(0.0, dAbstand) - GeoEps();
             const double dOben = std::max(0.0, dAbstand) + GeoEps();
@@ -216,27 +232,15 @@ BOOL CKurve::VerschiebeKanteParallel(const CKante* k, double dAbstand, CObjKante
             CObjKante* b = GetKante(i - 1 - nVor);
             CObjKante* c = GetKante(i + 1 + nNach);
             CPunkt ecke1, ecke2;
-            if (GetVersatzEckpunkt(normale, e, dAbstand, b, 0.0, ecke1) == 1 &&
-                GetVersatzEckpunkt(normale, e, dAbstand, c, 0.0, ecke2) == 1)
-            {
-                ecke1 = Punkt(ecke1);
-                ecke2 = Punkt(ecke2);
-                if ((ecke2 - ecke1).Skalarprodukt(d) <= GeoEps())
-                {
-                    if (LasseKanteFallen(e, b, c, normale, weg, ppNeu))
-                        return TRUE;
-                }
-                else if (VerlegeKante(e, b, c, ecke1, ecke2, weg, ppNeu))
-                    return TRUE;
-            }
-        }
-    }
-    catch (...)
-    {
-        DropCaughtException(_T("CKurve::VerschiebeKanteParallel"));
-    }
-    EntferneKanten(eingefuegt);
-    return FALSE;
+            if (GetVersatzEckpunkt(normale, e, dAbstand, b, 0.0, ecke1) != 1 ||
+                GetVersatzEckpunkt(normale, e, dAbstand, c, 0.0, ecke2) != 1)
+                return FALSE;
+            ecke1 = Punkt(ecke1);
+            ecke2 = Punkt(ecke2);
+            if ((ecke2 - ecke1).Skalarprodukt(d) <= GeoEps())
+                return LasseKanteFallen(e, b, c, normale, weg, ppNeu);
+            return VerlegeKante(e, b, c, ecke1, ecke2, weg, ppNeu);
+        });
 }
 
 BOOL CKurve::VerschiebeKanteParallel(const CKante* k, double dAbstand, BOOL bWeiter)

@@ -179,6 +179,41 @@ TEST(ArchivTest, SharedPointsKeepFlagsAndAcceptAnyVersion)
               Bytes(NewClassHex("CObjPunkt2D") + "0100" + dHalb + dMinusEins));
 }
 
+TEST(ArchivTest, PointsPlanesAndMapsReadWhateverVersionWordTheyHold)
+{
+    // The record after the version word, and what the loaded object must show of it.
+    struct Fall
+    {
+        const char* name;
+        std::string rest;
+        std::function<bool(CObject*)> pruefe;
+    } faelle[] = {
+        {"CObjPunkt", "0300" + dEins + dZwei + dDrei,
+         [](CObject* p) { return PunktNahe(*static_cast<CObjPunkt*>(p), CPunkt(1, 2, 3)); }},
+        {"CObjPunkt2D", dHalb + dMinusEins,
+         [](CObject* p)
+         {
+             const auto* q = static_cast<CObjPunkt2D*>(p);
+             return q->x == 0.5 && q->y == -1;
+         }},
+        {"CObjEbene", "0200" + dZwei + NewClassHex("CObjPunkt") + "0100 0000" + dNull + dNull + dEins,
+         [](CObject* p) { return static_cast<CObjEbene*>(p)->IsIdentisch(CEbene(CPunkt(0, 0, 1), 2.0)); }},
+        {"CAffineAbbildung", "00000000 01000000 0100" + dEins + dNull + dNull,
+         [](CObject* p)
+         { return PunktNahe(static_cast<CAffineAbbildung*>(p)->GetBild(CPunkt(1, 2, 3)), CPunkt(2, 2, 3)); }},
+    };
+    for (const Fall& f : faelle)
+        for (const char* version : {"0000", "0100", "ffff"})
+        {
+            CObject* pObjekt = nullptr;
+            LoadBytes(Bytes(NewClassHex(f.name) + version + f.rest),
+                      [&](CArchive& ar) { pObjekt = ar.ReadObject(nullptr); });
+            ASSERT_NE(pObjekt, nullptr) << f.name << " " << version;
+            const CRefPointer<CRefObject> halter(static_cast<CRefObject*>(pObjekt));
+            EXPECT_TRUE(f.pruefe(pObjekt)) << f.name << " " << version;
+        }
+}
+
 TEST(ArchivTest, Planes)
 {
     const CRefPointer<CObjEbene> ebene(new CObjEbene(CEbene(CPunkt(0, 0, 2), 4.0)));

@@ -167,8 +167,12 @@ TEST(FlaecheGeometrie, MovingOneBoundaryEdge)
     EXPECT_EQ(f->VerschiebeKante(pRechts, 0.0), 1);
     EXPECT_NEAR(f->GetInhalt(), 2.0, 1e-12);
 
+    EXPECT_EQ(f->VerschiebeKanteUm(pRechts, CPunkt(0, 0, 0), nullptr), 1);
+    EXPECT_NEAR(f->GetInhalt(), 2.0, 1e-12);
+
     const auto andere = Rechteck(5, 5, 6, 6);
     EXPECT_EQ(f->VerschiebeKante(andere->GetKante(1, FALSE), 1.0), 0);
+    EXPECT_EQ(f->VerschiebeKanteUm(andere->GetKante(1, FALSE), CPunkt(1, 0, 0), nullptr), 0);
 
     // The right side's outward normal is n × direction = (0, 0, 1) × (0, 1, 0) = (−1, 0, 0).
     CObjKante* pNeu = nullptr;

@@ -7,6 +7,7 @@
 #include "model/computation/TeilungsPosition.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/openings/Stoerung.h"
+#include "model/positions/Pfette.h"
 #include "model/settings/SettingFunctions.h"
 #include "model/trusses/Rispenband.h"
 #include "platform/tests/LanguageLibrary.h"
@@ -160,6 +161,16 @@ struct DachHoelzerTest : DachFlaechenTest
     {
         m_Berechnung.SetGeaendert(Speichern(pObjekt), 1);
         return pObjekt;
+    }
+    // What the roof sets of the two planes ask for their areas: the rafter divisions of both, an
+    // opening, and a verge rafter on the south plane's gable. Answers the ridge edge.
+    CTraegerKante* FirstMitFehlflaechen()
+    {
+        Sparrenteilung(m_pSued);
+        Sparrenteilung(m_pNord);
+        Speichern(new FOeffnung(m_Protokoll));
+        Flugsparren("Flug", m_pSued, Kante(*m_pSued, 0, 1, 0, 0), 0.05);
+        return Kante(*m_pSued, 4, 1, 0, 1);
     }
 
     // The progress texts tell the kinds apart.
@@ -322,11 +333,7 @@ TEST_F(DachHoelzerTest, HipsAndRoundLogsAreComputedBetweenTheirPlanesAndQueuedBy
 {
     SettingsFixture einstellungen;
     CScopedInstall<CGlobalSettings, InstallGlobalSettings> installiert(&einstellungen.m_Settings);
-    Sparrenteilung(m_pSued);
-    Sparrenteilung(m_pNord);
-    Speichern(new FOeffnung(m_Protokoll));
-    Flugsparren("Flug", m_pSued, Kante(*m_pSued, 0, 1, 0, 0), 0.05);
-    CTraegerKante* pFirst = Kante(*m_pSued, 4, 1, 0, 1);
+    CTraegerKante* pFirst = FirstMitFehlflaechen();
     auto* pGrat = Speichern(
         new FKantenPosition(m_Protokoll, "Grat", CBasePosition::kGratsparren, pFirst, m_pSued, m_pNord));
     auto* pRundholz = Speichern(
@@ -351,6 +358,37 @@ TEST_F(DachHoelzerTest, HipsAndRoundLogsAreComputedBetweenTheirPlanesAndQueuedBy
         EXPECT_EQ(pGrat->m_Sets, (std::vector<CTraegerFlaeche*>{m_pSued, m_pNord}));
         EXPECT_EQ(m_Berechnung.GetHolzListe().Enthaelt(pHolz), nSchalter != 0);
     }
+}
+
+// Ridge purlins are the purlins on edges: one of a purlin's pattern is computed on the plain set of
+// its own plane's identity; any other is computed between the sets of its two planes prepared for
+// stage 600 (verge-rafter areas and openings asked). One without an edge or without its second
+// plane is passed over.
+TEST_F(DachHoelzerTest, RidgePurlinsAreComputedOnTheirPlaneOrBetweenTheirTwoPlanes)
+{
+    CTraegerKante* pFirst = FirstMitFehlflaechen();
+    auto* pZwischen = Speichern(
+        new FKantenPosition(m_Protokoll, "zwischen", CBasePosition::kPfette, pFirst, m_pSued, m_pNord));
+    auto* pPfette = Speichern(
+        new FKantenPosition(m_Protokoll, "Pfette", CBasePosition::kPfette, pFirst, m_pNord, m_pSued));
+    pPfette->m_pMuster = new CPfette;
+    auto* pOhneKante = Speichern(
+        new FKantenPosition(m_Protokoll, "ohne Kante", CBasePosition::kPfette, nullptr, m_pSued, m_pNord));
+    auto* pEinseitig =
+        Speichern(new FKantenPosition(m_Protokoll, "einseitig", CBasePosition::kPfette, pFirst, m_pSued));
+    Feld_Ptr<CBasePosition> positionen;
+    for (CBasePosition* pPosition :
+         {static_cast<CBasePosition*>(pZwischen), static_cast<CBasePosition*>(pPfette),
+          static_cast<CBasePosition*>(pOhneKante), static_cast<CBasePosition*>(pEinseitig)})
+        positionen.Add(pPosition);
+    m_Protokoll.clear();
+    m_Berechnung.BerechneFirstPfetten(&positionen);
+    EXPECT_EQ(OhneTexte(m_Protokoll),
+              (Protokoll{"Flug Fehlflaeche", "Oeffnung", "Oeffnung", "zwischen zwischen", "Pfette Hoelzer"}));
+    EXPECT_EQ(pZwischen->m_Sets, (std::vector<CTraegerFlaeche*>{m_pSued, m_pNord}));
+    EXPECT_EQ(pZwischen->m_byModus + pPfette->m_byModus + pOhneKante->m_byModus + pEinseitig->m_byModus, 4)
+        << "the purlins handed in count as computed";
+    EXPECT_TRUE(m_Berechnung.GetFehler().IsEmpty());
 }
 
 TEST_F(DachHoelzerTest, LathDivisionsGoCounterBattensBattensCoupledPurlinsEachUpdatedFirst)

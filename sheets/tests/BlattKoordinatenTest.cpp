@@ -26,6 +26,26 @@ TEST_F(SheetTest, PageCentreMapsToThePixelCentreAndBack)
     EXPECT_NEAR(p.y, 0.0, 1e-12);
 }
 
+// A window twice the page's pixels wide and high, at zoom 2: the page's centre lies a quarter of
+// the sheet right of and below the window's, and back; without page pixels both stay where they are.
+TEST_F(SheetTest, TheViewCentreMovesBetweenWindowAndPageByTheirDifferenceInSize)
+{
+    CTestArbeitsBlatt& blatt = Blatt();
+    blatt.m_dZoom = 2.0;
+    blatt.SetSeitePixel(CTestArbeitsBlatt::kPixelBreite / 2, CTestArbeitsBlatt::kPixelHoehe / 2);
+    CPunkt2D mitte(0.1, 0.05);
+    blatt.MitteZuSeite(mitte);
+    EXPECT_NEAR(mitte.x, 0.1 + W / 4, 1e-12);
+    EXPECT_NEAR(mitte.y, 0.05 - H / 4, 1e-12);
+    blatt.MitteZuFenster(mitte);
+    EXPECT_NEAR(mitte.x, 0.1, 1e-12);
+    EXPECT_NEAR(mitte.y, 0.05, 1e-12);
+
+    blatt.SetSeitePixel(0, 0);
+    EXPECT_EQ(blatt.MitteZuSeite(mitte), CPunkt2D(0.1, 0.05));
+    EXPECT_EQ(blatt.MitteZuFenster(mitte), CPunkt2D(0.1, 0.05));
+}
+
 TEST_F(SheetTest, ZoomingInAndOutRestoresTheZoomWithTheirOwnHints)
 {
     Blatt().SendMessage(WM_COMMAND, 32785, 0);

@@ -64,6 +64,23 @@ BOOL LiegtAuf(const CGesbeFla& set, const CTraegerFlaeche* pFlaeche)
 {
     return pFlaeche && set.IsFlaecheZugehoerig(pFlaeche);
 }
+
+// The roof sets of an edge position's two planes, prepared for one stage: the members between two
+// planes are computed between them.
+struct SZwischenSets
+{
+    // False when the position lacks a plane or a set could not be made.
+    bool Init(const CKantenPosition& position, DWORD dwStufe)
+    {
+        position.GetTraegerFlaechen(pErste, pZweite);
+        return pErste && pZweite && erstes.Init(pErste, dwStufe) && zweites.Init(pZweite, dwStufe);
+    }
+
+    CTraegerFlaeche* pErste = nullptr;
+    CTraegerFlaeche* pZweite = nullptr;
+    CGesbeFla_Dach erstes;
+    CGesbeFla_Dach zweites;
+};
 } // namespace
 
 BOOL CGesamtBerechnung::IsGratSparrenAutomatisch()
@@ -417,17 +434,12 @@ void CGesamtBerechnung::BerechneFirstPfetten(const Feld_Ptr<CBasePosition>* pLis
                                     pPosition->BerechneHoelzer(set);
                                 continue;
                             }
-                            CTraegerFlaeche* pErste = nullptr;
-                            CTraegerFlaeche* pZweite = nullptr;
-                            pPosition->GetTraegerFlaechen(pErste, pZweite);
-                            CGesbeFla_Dach erstes;
-                            CGesbeFla_Dach zweites;
-                            if (!pErste || !pZweite || !erstes.Init(pErste, CGesbeFla::kStufePfetten) ||
-                                !zweites.Init(pZweite, CGesbeFla::kStufePfetten))
+                            SZwischenSets zwischen;
+                            if (!zwischen.Init(*pPosition, CGesbeFla::kStufePfetten))
                                 continue;
                             if (pKante->GetArt() == CTraegerKante::kNachbar)
-                                GetFirstNachbarFlaechen(erstes, zweites, *pKante);
-                            pPosition->BerechneZwischen(erstes, zweites);
+                                GetFirstNachbarFlaechen(zwischen.erstes, zwischen.zweites, *pKante);
+                            pPosition->BerechneZwischen(zwischen.erstes, zwischen.zweites);
                         }
                         m_LuegenBalken.Schritt();
                         m_LuegenBalken.Ende();
@@ -450,20 +462,14 @@ void CGesamtBerechnung::BerechneGratSparren(const Feld_Ptr<CBasePosition>* pList
             continue;
         if (pListe)
             pPosition->m_byModus = 1;
-        CTraegerFlaeche* pErste = nullptr;
-        CTraegerFlaeche* pZweite = nullptr;
-        pPosition->GetTraegerFlaechen(pErste, pZweite);
-        CGesbeFla_Dach erstes;
-        CGesbeFla_Dach zweites;
-        if (pErste && pZweite && erstes.Init(pErste, CGesbeFla::kStufeGratsparren) &&
-            zweites.Init(pZweite, CGesbeFla::kStufeGratsparren))
+        if (SZwischenSets zwischen; zwischen.Init(*pPosition, CGesbeFla::kStufeGratsparren))
         {
-            pPosition->BerechneZwischen(erstes, zweites);
+            pPosition->BerechneZwischen(zwischen.erstes, zwischen.zweites);
             const CTraegerKante* pKante = pPosition->GetTraegerKante();
             // The valleys against a curved dormer's side get their machinings with the dormer.
-            const bool bBogenGaupe =
-                pKante && pKante->GetArt() == CTraegerKante::kFirstFallend &&
-                (pErste->IsBogenGaupenSeitenflaeche() || pZweite->IsBogenGaupenSeitenflaeche());
+            const bool bBogenGaupe = pKante && pKante->GetArt() == CTraegerKante::kFirstFallend &&
+                                     (zwischen.pErste->IsBogenGaupenSeitenflaeche() ||
+                                      zwischen.pZweite->IsBogenGaupenSeitenflaeche());
             if (bAutomatisch && !bBogenGaupe)
                 for (int h = 1; h <= pPosition->GetHolzAnzahl(); ++h)
                     AddHolz(pPosition->GetHolzNr(h));

@@ -257,12 +257,11 @@ template <bool bRechts> double ObenBei(const MultiKistenParam& block, const CSKa
 }
 
 // Leaves out the boxes at the start and at the end of the two sides that meet the border at the same
-// heights box for box, as where the edges pass it beside a corner of another. Merged, each of their
-// heights pairs off with its twin and bounds no part of the line, and the boxes left over pair as they
-// did among all where each side ascends, as it must for the merge, and the boxes left over lie no
-// lower than those left out below and no higher than those left out above: the merge then gives the
-// same heights in the same order. A tie across is the same height bit for bit unless it is a zero,
-// which may have either sign. Whether any were left out.
+// heights box for box, as where edges pass it beside another's corner: merged, each of their heights
+// pairs off with its twin and bounds no part of the line. The boxes left over give the pairs that all
+// gave, in the same order, where each side ascends, as the merge of all needs, and they lie no lower
+// than the boxes left out below them and no higher than those left out above: a height tied across
+// is then the same bit for bit, but for a zero, which has two signs. Whether any were left out.
 bool GleicheEndenWeglassen(const MultiKistenParam& block, KastenBereich& links, KastenBereich& rechts)
 {
     const std::vector<CSKasten>& k = block.m_kaesten;
@@ -362,7 +361,8 @@ void SenkrechteRandKanten(MultiKistenParam& block, KastenBereich links, KastenBe
         const auto mitte = werte.begin() + static_cast<std::ptrdiff_t>(nMitte);
         return std::is_sorted(werte.begin(), mitte) && std::is_sorted(mitte, werte.end());
     };
-    // The boxes left over must hold numbers only: a merge takes a height that is no number after any.
+    // The boxes left over must hold numbers only: the merge of all takes a height that is no number
+    // after the heights left out above it.
     if (KastenBereich l = links, r = rechts; GleicheEndenWeglassen(block, l, r))
         if (const size_t nMitte = fuellen(l, r);
             sortiert(nMitte) && std::ranges::none_of(werte, [](double d) { return std::isnan(d); }))

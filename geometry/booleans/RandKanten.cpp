@@ -28,13 +28,15 @@ struct CRandRaum
 {
     std::size_t Bytes() const
     {
-        return RaumBytes(hoehen, linksEcken, rechtsEcken, fortsetzung, seitenArt, durchlaufend);
+        return RaumBytes(hoehen, linksEcken, rechtsEcken, fortsetzung, seitenArt, durchlaufend,
+                         gleicheHoehen);
     }
 
     std::vector<double> hoehen, linksEcken, rechtsEcken;
     std::vector<size_t> fortsetzung;
     std::vector<SeitenArt> seitenArt;
     std::vector<signed char> durchlaufend;
+    std::vector<char> gleicheHoehen;
 };
 
 // The values of the two sorted halves of werte, split at mitte, two by two in the order a stable
@@ -181,13 +183,17 @@ public:
         m_durchlaufend.assign(m_seitenArt.size(), Unbekannt);
     }
 
-    void Ueberbruecken(const CStreifen& linksStreifen, const CStreifen& rechtsStreifen)
+    // Returns whether the boxes left of the border and those right of it meet it at the same heights,
+    // one after the other, as where the edges pass it. Every kept box is of a kind the operation
+    // keeps, and but for a union's all of one kind: boxes at the same heights agree in their kinds.
+    bool Ueberbruecken(const CStreifen& linksStreifen, const CStreifen& rechtsStreifen)
     {
         const double dNahe = 4.0 * GeoEps();
         const CRandEcken linksArt = EckenAnRand(m_block, linksStreifen, true, m_links);
         const CRandEcken rechtsArt = EckenAnRand(m_block, rechtsStreifen, false, m_rechts);
+        const bool bGleicheHoehen = m_links == m_rechts;
         if (!linksArt.bAufsteigend || !rechtsArt.bAufsteigend)
-            return;
+            return bGleicheHoehen;
         const std::span<const double> links(m_links), rechts(m_rechts);
         // The corner on the right that a search from below finds first for each corner on the left: as
         // the corners ascend, the search goes on from where the last one stopped, unless a height is
@@ -217,6 +223,7 @@ public:
                 m_seitenArt[nRechts] = SeitenArt::Fortgesetzt;
             }
         }
+        return bGleicheHoehen;
     }
 
 private:
@@ -239,27 +246,83 @@ private:
     std::vector<double>&m_links, &m_rechts;
 };
 
-// Whether the boxes left of the border and those right of it meet it at the same heights, one after
-// the other, as where the edges pass the border, each of the same kind as its neighbour. A union
-// takes the boxes of all kinds together, so there the kinds need not agree.
-bool GleicheHoehen(const MultiKistenParam& block, KastenBereich links, KastenBereich rechts)
+// The heights of the boxes of one side at the border, two a box: their lower and upper piece's.
+template <bool bRechts> double UntenBei(const MultiKistenParam& block, const CSKasten& k)
 {
-    if (links.second - links.first != rechts.second - rechts.first)
-        return false;
-    const bool bArtenGleich = block.m_nArt != MultiKistenParam::Vereinigung;
-    for (size_t l = links.first, r = rechts.first; l < links.second; ++l, ++r)
+    return bRechts ? Unten(block, k).m_dRechtsY : Unten(block, k).m_dLinksY;
+}
+template <bool bRechts> double ObenBei(const MultiKistenParam& block, const CSKasten& k)
+{
+    return bRechts ? Oben(block, k).m_dRechtsY : Oben(block, k).m_dLinksY;
+}
+
+// Leaves out the boxes at the start and at the end of the two sides that meet the border at the same
+// heights box for box, as where edges pass it beside another's corner: merged, each of their heights
+// pairs off with its twin and bounds no part of the line. The boxes left over give the pairs that all
+// gave, in the same order, where each side ascends, as the merge of all needs, and they lie no lower
+// than the boxes left out below them and no higher than those left out above: a height tied across
+// is then the same bit for bit, but for a zero, which has two signs. Whether any were left out.
+bool GleicheEndenWeglassen(const MultiKistenParam& block, KastenBereich& links, KastenBereich& rechts)
+{
+    const std::vector<CSKasten>& k = block.m_kaesten;
+    const auto gleich = [&](size_t l, size_t r)
     {
-        const CSKasten &a = block.m_kaesten[l], &b = block.m_kaesten[r];
-        if (!((!bArtenGleich || a.m_nFlags == b.m_nFlags) &&
-              Unten(block, a).m_dRechtsY == Unten(block, b).m_dLinksY &&
-              Oben(block, a).m_dRechtsY == Oben(block, b).m_dLinksY))
+        return UntenBei<true>(block, k[l]) == UntenBei<false>(block, k[r]) &&
+               ObenBei<true>(block, k[l]) == ObenBei<false>(block, k[r]);
+    };
+    // Whether the boxes from a to e of the left side ascend, lower before upper, box after box.
+    const auto steigend = [&](size_t a, size_t e)
+    {
+        for (size_t b = a; b < e; ++b)
+            if (ObenBei<true>(block, k[b]) < UntenBei<true>(block, k[b]) ||
+                (b > a && UntenBei<true>(block, k[b]) < ObenBei<true>(block, k[b - 1])))
+                return false;
+        return true;
+    };
+    // Whether a height may follow another across the end of the boxes left out.
+    const auto folgt = [](double dVor, double dNach)
+    { return dNach > dVor || (dNach == dVor && dVor != 0.0); };
+    // A few boxes are merged faster than looked at first.
+    constexpr size_t MinKaesten = 8;
+    const size_t nLinks = links.second - links.first, nRechts = rechts.second - rechts.first;
+    if (nLinks + nRechts < MinKaesten)
+        return false;
+    size_t nUnten = 0;
+    while (nUnten < nLinks && nUnten < nRechts && gleich(links.first + nUnten, rechts.first + nUnten))
+        ++nUnten;
+    size_t nOben = 0;
+    while (nOben < nLinks - nUnten && nOben < nRechts - nUnten &&
+           gleich(links.second - 1 - nOben, rechts.second - 1 - nOben))
+        ++nOben;
+    if (nUnten + nOben == 0)
+        return false;
+    const size_t lA = links.first + nUnten, lE = links.second - nOben;
+    const size_t rA = rechts.first + nUnten, rE = rechts.second - nOben;
+    // The box after the ones left out below on each side, and the box before those left out above
+    // (the last left out below where none is left over).
+    if (nUnten > 0)
+    {
+        const double dOben = ObenBei<true>(block, k[lA - 1]);
+        if ((lA < links.second && !folgt(dOben, UntenBei<true>(block, k[lA]))) ||
+            (rA < rechts.second && !folgt(dOben, UntenBei<false>(block, k[rA]))))
             return false;
     }
+    if (nOben > 0)
+    {
+        const double dUnten = UntenBei<true>(block, k[lE]);
+        if ((lE > links.first && !folgt(ObenBei<true>(block, k[lE - 1]), dUnten)) ||
+            (rE > rechts.first && !folgt(ObenBei<false>(block, k[rE - 1]), dUnten)))
+            return false;
+    }
+    if (!steigend(links.first, lA) || !steigend(lE, links.second))
+        return false;
+    links = {lA, lE};
+    rechts = {rA, rE};
     return true;
 }
 
 // Vertical result edges on one strip border: the parts of the line covered by kept boxes on exactly
-// one side, where the boxes of the two sides do not meet it at the same heights (GleicheHoehen).
+// one side, where the boxes of the two sides do not meet it at the same heights.
 // werte is room for the heights.
 void SenkrechteRandKanten(MultiKistenParam& block, KastenBereich links, KastenBereich rechts, double x,
                           std::vector<double>& werte)
@@ -274,38 +337,48 @@ void SenkrechteRandKanten(MultiKistenParam& block, KastenBereich links, KastenBe
         block.m_pool.push_back(pKante);
         SenkrechteZuordnen(*pKante, block);
     };
-    const bool bVereinigung = block.m_nArt == MultiKistenParam::Vereinigung;
-    // The kinds of boxes on the border, so that only their passes are made: an intersection keeps
-    // boxes of one kind only. A union makes one pass over the boxes of all kinds.
-    unsigned nArten = 0;
-    if (!bVereinigung)
-        for (const KastenBereich& bereich : {links, rechts})
-            for (size_t b = bereich.first; b < bereich.second; ++b)
-                nArten |= 1u << (block.m_kaesten[b].m_nFlags & 3);
-    for (int i = bVereinigung ? 0 : 1; i <= (bVereinigung ? 0 : 3); ++i)
+    // Every kept box is of a kind the operation keeps, so one pass takes them all: a union's boxes are
+    // of any kind, an intersection's and a difference's all of one. The heights of the left side,
+    // then those of the right, and where the right ones start.
+    const auto fuellen = [&](KastenBereich l, KastenBereich r)
     {
-        if (!bVereinigung && (nArten & (1u << i)) == 0)
-            continue;
-        const auto passt = [&](const CSKasten& k)
-        { return bVereinigung ? k.m_nFlags != 0 : k.m_nFlags == i; };
         werte.clear();
-        for (size_t b = links.first; b < links.second; ++b)
-            if (const CSKasten& k = block.m_kaesten[b]; passt(k))
-                werte.insert(werte.end(), {Unten(block, k).m_dRechtsY, Oben(block, k).m_dRechtsY});
-        const auto mitte = static_cast<std::ptrdiff_t>(werte.size());
-        for (size_t b = rechts.first; b < rechts.second; ++b)
-            if (const CSKasten& k = block.m_kaesten[b]; passt(k))
-                werte.insert(werte.end(), {Unten(block, k).m_dLinksY, Oben(block, k).m_dLinksY});
-        // The boxes of a strip ascend, so each side comes sorted as a rule and a merge suffices.
-        if (std::is_sorted(werte.begin(), werte.begin() + mitte) &&
-            std::is_sorted(werte.begin() + mitte, werte.end()))
-            PaarweiseGemischt(werte, static_cast<size_t>(mitte), erzeugen);
-        else
+        for (size_t b = l.first; b < l.second; ++b)
         {
-            std::sort(werte.begin(), werte.end());
-            for (size_t p = 0; p + 1 < werte.size(); p += 2)
-                erzeugen(werte[p], werte[p + 1]);
+            const CSKasten& k = block.m_kaesten[b];
+            werte.insert(werte.end(), {UntenBei<true>(block, k), ObenBei<true>(block, k)});
         }
+        const size_t nMitte = werte.size();
+        for (size_t b = r.first; b < r.second; ++b)
+        {
+            const CSKasten& k = block.m_kaesten[b];
+            werte.insert(werte.end(), {UntenBei<false>(block, k), ObenBei<false>(block, k)});
+        }
+        return nMitte;
+    };
+    const auto sortiert = [&](size_t nMitte)
+    {
+        const auto mitte = werte.begin() + static_cast<std::ptrdiff_t>(nMitte);
+        return std::is_sorted(werte.begin(), mitte) && std::is_sorted(mitte, werte.end());
+    };
+    // The boxes left over must hold numbers only: the merge of all takes a height that is no number
+    // after the heights left out above it.
+    if (KastenBereich l = links, r = rechts; GleicheEndenWeglassen(block, l, r))
+        if (const size_t nMitte = fuellen(l, r);
+            sortiert(nMitte) && std::ranges::none_of(werte, [](double d) { return std::isnan(d); }))
+        {
+            PaarweiseGemischt(werte, nMitte, erzeugen);
+            return;
+        }
+    // The boxes of a strip ascend, so each side comes sorted as a rule and a merge suffices.
+    const size_t nMitte = fuellen(links, rechts);
+    if (sortiert(nMitte))
+        PaarweiseGemischt(werte, nMitte, erzeugen);
+    else
+    {
+        std::sort(werte.begin(), werte.end());
+        for (size_t p = 0; p + 1 < werte.size(); p += 2)
+            erzeugen(werte[p], werte[p + 1]);
     }
 }
 } // namespace
@@ -335,9 +408,12 @@ bool RandKantenErzeugen(MultiKistenParam& block)
         block.m_pool.reserve(block.m_pool.size() + nSeiten + 2 * streifen.size());
         CRandBruecken bruecken(block, fortsetzung, seitenArt, raum->durchlaufend, raum->linksEcken,
                                raum->rechtsEcken);
+        // Whether the boxes meet the border left of each strip at the same heights on both sides.
+        std::vector<char>& gleicheHoehen = raum->gleicheHoehen;
+        gleicheHoehen.assign(streifen.size(), 0);
         for (size_t s = 0; s + 1 < streifen.size(); ++s)
             if (streifen[s + 1].m_nNummer == streifen[s].m_nNummer + 1)
-                bruecken.Ueberbruecken(streifen[s], streifen[s + 1]);
+                gleicheHoehen[s + 1] = bruecken.Ueberbruecken(streifen[s], streifen[s + 1]);
         for (size_t n = 0; n < nSeiten; ++n)
         {
             if (seitenArt[n] != SeitenArt::Eigen)
@@ -357,13 +433,13 @@ bool RandKantenErzeugen(MultiKistenParam& block)
             const bool bVorher = s > 0 && streifen[s - 1].m_nNummer == dieser.m_nNummer - 1;
             const bool bNachher =
                 s + 1 < streifen.size() && streifen[s + 1].m_nNummer == dieser.m_nNummer + 1;
-            // Where the boxes of each kind meet the border at the same heights on both sides, as
-            // where edges pass it, each height pairs off with itself and no part of the line lies on
-            // one side only.
-            const KastenBereich vorher = bVorher ? Kaesten(streifen[s - 1]) : leer;
-            if (!GleicheHoehen(block, vorher, Kaesten(dieser)))
-                SenkrechteRandKanten(block, vorher, Kaesten(dieser), dieser.m_dLinksX, werte);
-            if (!bNachher && !GleicheHoehen(block, Kaesten(dieser), leer))
+            // Where the boxes meet the border at the same heights on both sides, as where edges pass
+            // it, each height pairs off with itself and no part of the line lies on one side only.
+            // A strip keeps boxes, so a border with a strip on one side only has some.
+            if (!(bVorher && gleicheHoehen[s]))
+                SenkrechteRandKanten(block, bVorher ? Kaesten(streifen[s - 1]) : leer, Kaesten(dieser),
+                                     dieser.m_dLinksX, werte);
+            if (!bNachher)
                 SenkrechteRandKanten(block, Kaesten(dieser), leer, dieser.m_dRechtsX, werte);
         }
         return true;

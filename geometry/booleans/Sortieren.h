@@ -19,6 +19,9 @@ template <class It, class Vor> void Nachsortieren(It anfang, It ende, Vor vor)
     std::size_t nSchritte = 4 * static_cast<std::size_t>(ende - anfang) + 16;
     for (It j = std::next(anfang); j != ende; ++j)
     {
+        // An element in order after the one before stays, unmoved.
+        if (!vor(*j, *std::prev(j)))
+            continue;
         auto element = std::move(*j);
         It i = j;
         for (; i != anfang && vor(element, *std::prev(i)) && nSchritte > 0; --i, --nSchritte)

@@ -320,23 +320,73 @@ struct QuellenFall
     std::vector<std::pair<size_t, Strecke>> quellen;
 };
 
+TEST(BooleanVereinigung, JoinsTwoOfManyBarsThroughABlockInTheirGap)
+{
+    // Six bars one above the other and a block in the gap between the third and the fourth: at the
+    // block's sides the bars below and above it meet the strip border at the same heights on both
+    // sides, and the block alone gives a vertical edge there.
+    std::vector<CRefPointer<CFlaeche>> balken;
+    for (int i = 0; i < 6; ++i)
+        balken.push_back(Flaeche(Rechteck(0, 2 * i, 10, 2 * i + 1)));
+    KantenFlaechenArray ergebnis;
+    ASSERT_EQ(Ausfuehren(FlaechenVereinigung, balken, {Flaeche(Rechteck(4, 5, 6, 6))}, ergebnis), 1);
+    EXPECT_NEAR(Inhalt(ergebnis), 62.0, 1e-9);
+    ASSERT_EQ(ergebnis.GetSize(), 5);
+    const Strecke seiten[] = {{{4, 5}, {4, 6}}, {{6, 5}, {6, 6}}};
+    int nSeiten = 0, nSenkrecht = 0;
+    for (int f = 0; f < ergebnis.GetSize(); ++f)
+        for (int l = 0; l < ergebnis.GetAt(f)->GetSize(); ++l)
+        {
+            const KantenArray& kurve = *ergebnis.GetAt(f)->GetAt(l);
+            for (int k = 0; k < kurve.GetSize(); ++k)
+            {
+                const CSchnittKante& kante = *kurve.GetAt(k);
+                nSeiten += std::ranges::count_if(seiten, [&](const Strecke& s) { return s.Passt(kante); });
+                nSenkrecht += std::fabs(kante.GetAnfangsPunkt()->x - kante.GetEndPunkt()->x) < 1e-9;
+            }
+        }
+    EXPECT_EQ(nSeiten, 2);
+    // Besides them the bars' own ends, two of each bar.
+    EXPECT_EQ(nSenkrecht, 14);
+}
+
 TEST(BooleanQuellen, MergedEdgeNamesEachSourceOnce)
 {
     // B's zigzag top cuts the shared bottom into many strips: the result edge along it is merged
     // from pieces of both areas in every strip.
-    const Polygon2D zickzack = {{3, 0}, {10, 0}, {10, 2}, {9, 3}, {8, 2}, {7, 3}, {6, 2}, {5, 3}, {4, 2}, {3, 3}};
+    const Polygon2D zickzack = {{3, 0}, {10, 0}, {10, 2}, {9, 3}, {8, 2},
+                                {7, 3}, {6, 2},  {5, 3},  {4, 2}, {3, 3}};
     const Strecke unterA{{0, 0}, {6, 0}}, unterB{{3, 0}, {10, 0}};
     const std::vector<QuellenFall> faelle = {
-        {"shared bottom, intersection", FlaechenSchnitt, {Rechteck(0, 0, 6, 1)}, {zickzack},
-         {{3, 0}, {6, 0}}, {{0, unterA}, {1, unterB}}},
-        {"shared bottom, union", FlaechenVereinigung, {Rechteck(0, 0, 6, 1)}, {zickzack},
-         {{0, 0}, {10, 0}}, {{0, unterA}, {1, unterB}}},
-        {"shared part of a sloped edge, intersection", FlaechenSchnitt, {{{0, 0}, {6, 3}, {0, 3}}},
-         {{{2, 1}, {8, 4}, {2, 4}}}, {{2, 1}, {6, 3}}, {{0, {{0, 0}, {6, 3}}}, {1, {{2, 1}, {8, 4}}}}},
-        {"shared part run in opposite directions, difference", FlaechenDifferenz, {Rechteck(0, 0, 4, 2)},
-         {Rechteck(1, -1, 3, 0)}, {{0, 0}, {4, 0}}, {{0, {{0, 0}, {4, 0}}}, {1, {{1, 0}, {3, 0}}}}},
-        {"three areas over one line, intersection", FlaechenSchnitt,
-         {Rechteck(0, 0, 6, 2), Rechteck(2, 0, 8, 1)}, {Rechteck(3, 0, 5, 3)}, {{3, 0}, {5, 0}},
+        {"shared bottom, intersection",
+         FlaechenSchnitt,
+         {Rechteck(0, 0, 6, 1)},
+         {zickzack},
+         {{3, 0}, {6, 0}},
+         {{0, unterA}, {1, unterB}}},
+        {"shared bottom, union",
+         FlaechenVereinigung,
+         {Rechteck(0, 0, 6, 1)},
+         {zickzack},
+         {{0, 0}, {10, 0}},
+         {{0, unterA}, {1, unterB}}},
+        {"shared part of a sloped edge, intersection",
+         FlaechenSchnitt,
+         {{{0, 0}, {6, 3}, {0, 3}}},
+         {{{2, 1}, {8, 4}, {2, 4}}},
+         {{2, 1}, {6, 3}},
+         {{0, {{0, 0}, {6, 3}}}, {1, {{2, 1}, {8, 4}}}}},
+        {"shared part run in opposite directions, difference",
+         FlaechenDifferenz,
+         {Rechteck(0, 0, 4, 2)},
+         {Rechteck(1, -1, 3, 0)},
+         {{0, 0}, {4, 0}},
+         {{0, {{0, 0}, {4, 0}}}, {1, {{1, 0}, {3, 0}}}}},
+        {"three areas over one line, intersection",
+         FlaechenSchnitt,
+         {Rechteck(0, 0, 6, 2), Rechteck(2, 0, 8, 1)},
+         {Rechteck(3, 0, 5, 3)},
+         {{3, 0}, {5, 0}},
          {{0, {{0, 0}, {6, 0}}}, {1, {{2, 0}, {8, 0}}}, {2, {{3, 0}, {5, 0}}}}},
     };
     for (const QuellenFall& fall : faelle)

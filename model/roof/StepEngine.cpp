@@ -548,6 +548,10 @@ BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double d
             const double dBis = pNaechstes->GetHoehe() > x.z - tol ? dLaenge - tol : dLaenge + tol;
             if (!(t > tol && t < dBis))
                 continue;
+            // The line of a far corner beside a gable runs in the gable's wall: meeting it there, the
+            // corner's line meets that wall, which bounds the faces either side by its own rules.
+            if (t > dLaenge - tol && pNaechstes->GetProfil()->GetArt() == CEbenenProfil::Giebel)
+                continue;
             rSeite = ring[j].pK;
             rPunkt = x;
             bGefunden = TRUE;

@@ -997,6 +997,43 @@ TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
           {{2, 1.5, 0}, {2, 2.5, 0}, {3, 4.5, 0}},
           {{2, 1, 0}, {2, 4, 0}, {3, 6, 0}},
           slope}},
+        // Once covered 79 of 82 m2: the line of the corner (8, 0), straight up between the step walls
+        // x = 10 and y = 1, met the line of the gable corner (8, 1) in the gable's wall y = 1 and split
+        // the ring there, and the lower slope of the side (6, 0)-(8, 0) got no face.
+        {"two wings joined by a neck under a step wall in the plane of the gable across it, facing the other "
+         "way",
+         {{0, -1, 0},
+          {2, -1, 0},
+          {2, -4, 0},
+          {6, -4, 0},
+          {6, 0, 0},
+          {8, 0, 0},
+          {8, -3, 0},
+          {12, -3, 0},
+          {12, 6, 0},
+          {8, 6, 0},
+          {8, 1, 0},
+          {6, 1, 0},
+          {6, 5, 0},
+          {2, 5, 0},
+          {2, 3, 0},
+          {0, 3, 0}},
+         {{{1, 1.5, 0}, {1, 3.5, 0}, {2, 5.5, 0}},
+          {{1, 1, 0}, {1, 3, 0}, {2, 5, 0}},
+          gable,
+          gable,
+          {{1, 1.5, 0}, {1, 4.5, 0}, {2, 6.5, 0}},
+          {{2, 1.5, 0}, {2, 3.5, 0}, {3, 5.5, 0}},
+          gable,
+          {{1, 1, 0}, {1, 2, 0}, {2, 4, 0}},
+          slope,
+          slope,
+          gable,
+          gable,
+          slope,
+          slope,
+          slope,
+          slope}},
     };
     for (const Fall& fall : faelle)
     {

@@ -464,6 +464,19 @@ const CEbenenKnoten* GiebelWand(const CEbenenProfil& profil)
                : nullptr;
 }
 
+// Whether the two planes are walls of one plane through the point, facing opposite ways.
+BOOL EineWandGegenueber(const CEbenenKnoten& a, const CEbenenKnoten& b, const CPunkt& punkt)
+{
+    if (a.GetEbene() == nullptr || b.GetEbene() == nullptr)
+        return FALSE;
+    const CPunkt& n = a.GetNormale();
+    const CPunkt& m = b.GetNormale();
+    const double tol = GeoEps();
+    return std::fabs(n.z) < tol * n.Betrag() && std::fabs(m.z) < tol * m.Betrag() &&
+           n.Skalarprodukt(m) < 0.0 && n.IsParallel(m) && std::fabs(a.GetEbene()->Abstand(punkt)) < tol &&
+           std::fabs(b.GetEbene()->Abstand(punkt)) < tol;
+}
+
 // The lowest point above the height dAb where the line of the corner at ring[i], rising between the
 // sloped planes of two sides from a corner that turns right, runs into the face of a side beyond
 // them: from under that side's plane to above it, past the line that bounds its face at that height
@@ -548,9 +561,11 @@ BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double d
             const double dBis = pNaechstes->GetHoehe() > x.z - tol ? dLaenge - tol : dLaenge + tol;
             if (!(t > tol && t < dBis))
                 continue;
-            // The line of a far corner beside a gable runs in the gable's wall: meeting it there, the
-            // corner's line meets that wall, which bounds the faces either side by its own rules.
-            if (t > dLaenge - tol && pNaechstes->GetProfil()->GetArt() == CEbenenProfil::Giebel)
+            // The line of a far corner beside a gable runs in the gable's wall: where the corner's
+            // left side has its wall in that plane, facing the other way, the face would lie between
+            // the two in the ring of the others, which enclose nothing there.
+            const CEbenenKnoten* pGiebel = GiebelWand(*pNaechstes->GetProfil());
+            if (t > dLaenge - tol && pGiebel && EineWandGegenueber(*pSeite1, *pGiebel, x))
                 continue;
             rSeite = ring[j].pK;
             rPunkt = x;
@@ -1413,16 +1428,7 @@ BOOL ZwischenGegenwaenden(const CStepKnoten& k)
     const double h = k.GetHoehe();
     const CEbenenKnoten* pLinks = KnotenAuf(*k.GetVorheriges()->GetProfil(), h);
     const CEbenenKnoten* pRechts = KnotenAuf(*k.GetProfil(), h);
-    if (pLinks == nullptr || pRechts == nullptr || pLinks->GetEbene() == nullptr ||
-        pRechts->GetEbene() == nullptr)
-        return FALSE;
-    const CPunkt& n = pLinks->GetNormale();
-    const CPunkt& m = pRechts->GetNormale();
-    const double tol = GeoEps();
-    return std::fabs(n.z) < tol * n.Betrag() && std::fabs(m.z) < tol * m.Betrag() &&
-           n.Skalarprodukt(m) < 0.0 && n.IsParallel(m) &&
-           std::fabs(pLinks->GetEbene()->Abstand(k.GetPunkt())) < tol &&
-           std::fabs(pRechts->GetEbene()->Abstand(k.GetPunkt())) < tol;
+    return pLinks && pRechts && EineWandGegenueber(*pLinks, *pRechts, k.GetPunkt());
 }
 } // namespace
 

@@ -1246,8 +1246,8 @@ int CStepEngine::StarteKante(CStepKnoten* pK)
                 CDachKnoten::LoescheKette(pKette);
                 pK->Abbruch(CAusmittlung::KeineSteigendeKette);
             }
-            else
-                VerbindeSenkrecht(pK, pN, pKette, pSegment);
+            else if (VerbindeSenkrecht(pK, pN, pKette, pSegment))
+                return 1;
         }
     }
     if (pKette && pSegment && pSegment->GetKantenArt() == CDachKnoten::Punktstrahl)
@@ -1320,18 +1320,50 @@ BOOL VorGiebelInStufenwand(const CStepKnoten& k)
     return t > -d && t < dLaenge + d && std::max(tAnfang, tEnde) > -d &&
            std::min(tAnfang, tEnde) < dLaenge + d;
 }
+
+// Whether the corner of the step node stands beyond the far end of the gable on its left, on the
+// gable's line, in whose plane the step wall of its own side faces the other way, while the gable's
+// other corner stands below the wall's top: beyond the gable's end the two enclose nothing, and the
+// side above the wall lies behind the gable.
+BOOL HinterGiebelendeInStufenwand(const CStepKnoten& k)
+{
+    const CStepKnoten& vorher = *k.GetVorheriges();
+    const CEbenenProfil* pGiebel = vorher.GetProfil();
+    const CEbenenProfil* pNachGiebel = pGiebel->GetNaechstes(FALSE);
+    const CEbenenKnoten* pWand = KnotenAuf(*k.GetProfil(), k.GetHoehe());
+    const double tol = GeoEps();
+    if (pGiebel->GetArt() != CEbenenProfil::Giebel || pGiebel->GetStartKnoten() == nullptr ||
+        pNachGiebel == nullptr || pNachGiebel->GetStartKnoten() == nullptr || pWand == nullptr ||
+        !ZwischenGegenwaenden(k) || vorher.GetHoehe() > pWand->GetObereHoehe() - tol)
+        return FALSE;
+    auto imPlan = [](const CPunkt& punkt) { return CPunkt(punkt.x, punkt.y, 0.0); };
+    const CPunkt a = imPlan(pGiebel->GetStartKnoten()->GetPunkt());
+    const CPunkt ab = imPlan(pNachGiebel->GetStartKnoten()->GetPunkt()) - a;
+    const double dLaenge = ab.Skalarprodukt(ab);
+    return (imPlan(k.GetPunkt()) - a).Skalarprodukt(ab) > dLaenge + tol * std::sqrt(dLaenge);
+}
 } // namespace
 
-void CStepEngine::VerbindeSenkrecht(CStepKnoten* pK, CDachKnoten*& rN, CDachKnoten*& rKette,
+BOOL CStepEngine::VerbindeSenkrecht(CStepKnoten* pK, CDachKnoten*& rN, CDachKnoten*& rKette,
                                     CDachKnoten*& rSegment)
 {
+    // In the driver's second run a corner beyond the far end of the gable on its left, rising on the
+    // level line of the plane that gable shares with its side's step wall, closes, and the gable
+    // carries on.
+    if (m_bAnFirsten && rKette && rKette->GetKantenArt() == CDachKnoten::Punktstrahl &&
+        HinterGiebelendeInStufenwand(*pK))
+    {
+        EntferneStepKnoten(pK, rKette);
+        rKette = nullptr;
+        return TRUE;
+    }
     const CEbenenKnoten* pSeite1 = rN->GetSeitenEbene(1);
     const CEbenenKnoten* pSeite2 = rN->GetSeitenEbene(2);
     if (pSeite1 == nullptr || pSeite2 == nullptr || (!pSeite1->IstSenkrecht() && !pSeite2->IstSenkrecht()))
     {
         // Without a wall beside it the corner has no way up from here.
         CDachKnoten::LoescheKette(rKette);
-        return;
+        return FALSE;
     }
     // In the driver's second run, where the first did not close, a corner standing in two walls of one
     // plane that face opposite ways rises straight up between them too, wherever it stands.
@@ -1344,19 +1376,19 @@ void CStepEngine::VerbindeSenkrecht(CStepKnoten* pK, CDachKnoten*& rN, CDachKnot
         if (pM == nullptr)
         {
             CDachKnoten::LoescheKette(rKette);
-            return;
+            return FALSE;
         }
         if (pM == rKette)
         {
             CDachKnoten* pOben = nullptr;
             CDachKnoten::Beschneide(pK->GetHoehe(), kHoeheOben, rKette, pOben);
             if (rKette == nullptr)
-                return;
+                return FALSE;
             CDachKnoten* pEcke = rKette->UebernimmUnten(TRUE);
             rN->Verbinde(pEcke);
             rN = pEcke;
             rSegment = rKette;
-            return;
+            return FALSE;
         }
         CDachKnoten::ErsterFreierKnoten(rKette, TRUE);
         CPunkt oben = pK->GetPunkt();
@@ -1367,7 +1399,7 @@ void CStepEngine::VerbindeSenkrecht(CStepKnoten* pK, CDachKnoten*& rN, CDachKnot
         pKante->GetOben()->Verbinde(rKette);
         rKette = pKante;
         rSegment = pKante;
-        return;
+        return FALSE;
     }
     const BOOL bSeite1 = pSeite1->IstSenkrecht();
     const CEbenenKnoten& wand = bSeite1 ? *pSeite1 : *pSeite2;
@@ -1379,6 +1411,7 @@ void CStepEngine::VerbindeSenkrecht(CStepKnoten* pK, CDachKnoten*& rN, CDachKnot
         FolgeSenkrechterEbene(pK, rKette, bSeite1);
         rN = pK->GetEckKnoten();
     }
+    return FALSE;
 }
 
 void CStepEngine::SchneideSenkrechteEbene(CDachKnoten*& rN, CDachKnoten*& rKette, const CEbenenKnoten& ebene,

@@ -2256,6 +2256,41 @@ TEST(CStepEngineTest, ARoofWhoseFacesAreRefusedIsComputedAgainWithItsOutlineSpli
           {{1, 1, 0}, {1, 2, 0}, {2, 4, 0}},
           gable},
          {}},
+        // Once covered 52.5 of 52 m2, the upper slope of the side (0, 3)-(0, -4) over the lower slope of
+        // the side (3, -4)-(3, 0): the corner beyond the end (7, 0) of the gable (3, 0)-(7, 0), whose
+        // plane the step wall y = 0 of the side (7, 2)-(3, 2) shares facing the other way, rose on along
+        // the level line of that plane instead of closing.
+        {"wall steps, a corner beyond a gable's end in the plane of a step wall facing the other way",
+         {{0, -4, 0},
+          {3, -4, 0},
+          {3, 0, 0},
+          {7, 0, 0},
+          {7, -1, 0},
+          {8, -1, 0},
+          {8, -2, 0},
+          {10, -2, 0},
+          {10, 6, 0},
+          {7, 6, 0},
+          {7, 2, 0},
+          {3, 2, 0},
+          {3, 3, 0},
+          {0, 3, 0}},
+         {},
+         {{{1.5, 2, 0}, {1.5, 3, 0}, {2.5, 5, 0}},
+          {{2, 1, 0}, {2, 4, 0}, {3, 6, 0}},
+          gable,
+          {{1.5, 2, 0}, {1.5, 4, 0}, {2.5, 6, 0}},
+          gable,
+          {{2, 1, 0}, {2, 2, 0}, {3, 4, 0}},
+          {{2, 1.5, 0}, {2, 2.5, 0}, {3, 4.5, 0}},
+          {{2, 1.5, 0}, {2, 4.5, 0}, {3, 6.5, 0}},
+          gable,
+          {{1.5, 1.5, 0}, {1.5, 4.5, 0}, {2.5, 6.5, 0}},
+          {{2, 1, 0}, {2, 3, 0}, {3, 5, 0}},
+          {{1, 2, 0}, {1, 5, 0}, {2, 7, 0}},
+          {{1, 2, 0}, {1, 5, 0}, {2, 7, 0}},
+          {{1, 2, 0}, {1, 3, 0}, {2, 5, 0}}},
+         {}},
     };
     CRecordingUmgebung umgebung;
     for (const Fall& fall : faelle)

@@ -464,6 +464,19 @@ const CEbenenKnoten* GiebelWand(const CEbenenProfil& profil)
                : nullptr;
 }
 
+// Whether the two planes are walls of one plane through the point, facing opposite ways.
+BOOL EineWandGegenueber(const CEbenenKnoten& a, const CEbenenKnoten& b, const CPunkt& punkt)
+{
+    if (a.GetEbene() == nullptr || b.GetEbene() == nullptr)
+        return FALSE;
+    const CPunkt& n = a.GetNormale();
+    const CPunkt& m = b.GetNormale();
+    const double tol = GeoEps();
+    return std::fabs(n.z) < tol * n.Betrag() && std::fabs(m.z) < tol * m.Betrag() &&
+           n.Skalarprodukt(m) < 0.0 && n.IsParallel(m) && std::fabs(a.GetEbene()->Abstand(punkt)) < tol &&
+           std::fabs(b.GetEbene()->Abstand(punkt)) < tol;
+}
+
 // The lowest point above the height dAb where the line of the corner at ring[i], rising between the
 // sloped planes of two sides from a corner that turns right, runs into the face of a side beyond
 // them: from under that side's plane to above it, past the line that bounds its face at that height
@@ -547,6 +560,12 @@ BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double d
             // The far corner's line is met on the face up to that corner, not at the corner itself.
             const double dBis = pNaechstes->GetHoehe() > x.z - tol ? dLaenge - tol : dLaenge + tol;
             if (!(t > tol && t < dBis))
+                continue;
+            // The line of a far corner beside a gable runs in the gable's wall: where the corner's
+            // left side has its wall in that plane, facing the other way, the face would lie between
+            // the two in the ring of the others, which enclose nothing there.
+            const CEbenenKnoten* pGiebel = GiebelWand(*pNaechstes->GetProfil());
+            if (t > dLaenge - tol && pGiebel && EineWandGegenueber(*pSeite1, *pGiebel, x))
                 continue;
             rSeite = ring[j].pK;
             rPunkt = x;
@@ -1227,8 +1246,8 @@ int CStepEngine::StarteKante(CStepKnoten* pK)
                 CDachKnoten::LoescheKette(pKette);
                 pK->Abbruch(CAusmittlung::KeineSteigendeKette);
             }
-            else
-                VerbindeSenkrecht(pK, pN, pKette, pSegment);
+            else if (VerbindeSenkrecht(pK, pN, pKette, pSegment))
+                return 1;
         }
     }
     if (pKette && pSegment && pSegment->GetKantenArt() == CDachKnoten::Punktstrahl)
@@ -1301,18 +1320,50 @@ BOOL VorGiebelInStufenwand(const CStepKnoten& k)
     return t > -d && t < dLaenge + d && std::max(tAnfang, tEnde) > -d &&
            std::min(tAnfang, tEnde) < dLaenge + d;
 }
+
+// Whether the corner of the step node stands beyond the far end of the gable on its left, on the
+// gable's line, in whose plane the step wall of its own side faces the other way, while the gable's
+// other corner stands below the wall's top: beyond the gable's end the two enclose nothing, and the
+// side above the wall lies behind the gable.
+BOOL HinterGiebelendeInStufenwand(const CStepKnoten& k)
+{
+    const CStepKnoten& vorher = *k.GetVorheriges();
+    const CEbenenProfil* pGiebel = vorher.GetProfil();
+    const CEbenenProfil* pNachGiebel = pGiebel->GetNaechstes(FALSE);
+    const CEbenenKnoten* pWand = KnotenAuf(*k.GetProfil(), k.GetHoehe());
+    const double tol = GeoEps();
+    if (pGiebel->GetArt() != CEbenenProfil::Giebel || pGiebel->GetStartKnoten() == nullptr ||
+        pNachGiebel == nullptr || pNachGiebel->GetStartKnoten() == nullptr || pWand == nullptr ||
+        !ZwischenGegenwaenden(k) || vorher.GetHoehe() > pWand->GetObereHoehe() - tol)
+        return FALSE;
+    auto imPlan = [](const CPunkt& punkt) { return CPunkt(punkt.x, punkt.y, 0.0); };
+    const CPunkt a = imPlan(pGiebel->GetStartKnoten()->GetPunkt());
+    const CPunkt ab = imPlan(pNachGiebel->GetStartKnoten()->GetPunkt()) - a;
+    const double dLaenge = ab.Skalarprodukt(ab);
+    return (imPlan(k.GetPunkt()) - a).Skalarprodukt(ab) > dLaenge + tol * std::sqrt(dLaenge);
+}
 } // namespace
 
-void CStepEngine::VerbindeSenkrecht(CStepKnoten* pK, CDachKnoten*& rN, CDachKnoten*& rKette,
+BOOL CStepEngine::VerbindeSenkrecht(CStepKnoten* pK, CDachKnoten*& rN, CDachKnoten*& rKette,
                                     CDachKnoten*& rSegment)
 {
+    // In the driver's second run a corner beyond the far end of the gable on its left, rising on the
+    // level line of the plane that gable shares with its side's step wall, closes, and the gable
+    // carries on.
+    if (m_bAnFirsten && rKette && rKette->GetKantenArt() == CDachKnoten::Punktstrahl &&
+        HinterGiebelendeInStufenwand(*pK))
+    {
+        EntferneStepKnoten(pK, rKette);
+        rKette = nullptr;
+        return TRUE;
+    }
     const CEbenenKnoten* pSeite1 = rN->GetSeitenEbene(1);
     const CEbenenKnoten* pSeite2 = rN->GetSeitenEbene(2);
     if (pSeite1 == nullptr || pSeite2 == nullptr || (!pSeite1->IstSenkrecht() && !pSeite2->IstSenkrecht()))
     {
         // Without a wall beside it the corner has no way up from here.
         CDachKnoten::LoescheKette(rKette);
-        return;
+        return FALSE;
     }
     // In the driver's second run, where the first did not close, a corner standing in two walls of one
     // plane that face opposite ways rises straight up between them too, wherever it stands.
@@ -1325,19 +1376,19 @@ void CStepEngine::VerbindeSenkrecht(CStepKnoten* pK, CDachKnoten*& rN, CDachKnot
         if (pM == nullptr)
         {
             CDachKnoten::LoescheKette(rKette);
-            return;
+            return FALSE;
         }
         if (pM == rKette)
         {
             CDachKnoten* pOben = nullptr;
             CDachKnoten::Beschneide(pK->GetHoehe(), kHoeheOben, rKette, pOben);
             if (rKette == nullptr)
-                return;
+                return FALSE;
             CDachKnoten* pEcke = rKette->UebernimmUnten(TRUE);
             rN->Verbinde(pEcke);
             rN = pEcke;
             rSegment = rKette;
-            return;
+            return FALSE;
         }
         CDachKnoten::ErsterFreierKnoten(rKette, TRUE);
         CPunkt oben = pK->GetPunkt();
@@ -1348,7 +1399,7 @@ void CStepEngine::VerbindeSenkrecht(CStepKnoten* pK, CDachKnoten*& rN, CDachKnot
         pKante->GetOben()->Verbinde(rKette);
         rKette = pKante;
         rSegment = pKante;
-        return;
+        return FALSE;
     }
     const BOOL bSeite1 = pSeite1->IstSenkrecht();
     const CEbenenKnoten& wand = bSeite1 ? *pSeite1 : *pSeite2;
@@ -1360,6 +1411,7 @@ void CStepEngine::VerbindeSenkrecht(CStepKnoten* pK, CDachKnoten*& rN, CDachKnot
         FolgeSenkrechterEbene(pK, rKette, bSeite1);
         rN = pK->GetEckKnoten();
     }
+    return FALSE;
 }
 
 void CStepEngine::SchneideSenkrechteEbene(CDachKnoten*& rN, CDachKnoten*& rKette, const CEbenenKnoten& ebene,
@@ -1409,16 +1461,7 @@ BOOL ZwischenGegenwaenden(const CStepKnoten& k)
     const double h = k.GetHoehe();
     const CEbenenKnoten* pLinks = KnotenAuf(*k.GetVorheriges()->GetProfil(), h);
     const CEbenenKnoten* pRechts = KnotenAuf(*k.GetProfil(), h);
-    if (pLinks == nullptr || pRechts == nullptr || pLinks->GetEbene() == nullptr ||
-        pRechts->GetEbene() == nullptr)
-        return FALSE;
-    const CPunkt& n = pLinks->GetNormale();
-    const CPunkt& m = pRechts->GetNormale();
-    const double tol = GeoEps();
-    return std::fabs(n.z) < tol * n.Betrag() && std::fabs(m.z) < tol * m.Betrag() &&
-           n.Skalarprodukt(m) < 0.0 && n.IsParallel(m) &&
-           std::fabs(pLinks->GetEbene()->Abstand(k.GetPunkt())) < tol &&
-           std::fabs(pRechts->GetEbene()->Abstand(k.GetPunkt())) < tol;
+    return pLinks && pRechts && EineWandGegenueber(*pLinks, *pRechts, k.GetPunkt());
 }
 } // namespace
 

@@ -120,8 +120,8 @@ private:
     // Connects the corner rN to the chain rKette that does not pass through its point, where a
     // neighbouring profile ends in a vertical plane: the corner or the chain may change, and
     // rSegment becomes the segment the corner rises on when there is one. Without a way up the
-    // chain is deleted.
-    void VerbindeSenkrecht(CStepKnoten* pK, CDachKnoten*& rN, CDachKnoten*& rKette, CDachKnoten*& rSegment);
+    // chain is deleted. True where the corner closed instead (its step node may be gone).
+    BOOL VerbindeSenkrecht(CStepKnoten* pK, CDachKnoten*& rN, CDachKnoten*& rKette, CDachKnoten*& rSegment);
     // The corner lies behind the vertical plane: the chain is cut where the line running from the
     // corner along side 1 (bSeite1) or side 2 reaches the plane, and the corner moves there.
     void SchneideSenkrechteEbene(CDachKnoten*& rN, CDachKnoten*& rKette, const CEbenenKnoten& ebene, BOOL bSeite1);

@@ -312,6 +312,20 @@ void CGeradenSchnitt::Lauf(int b, int d, double dVorher, double dNeu)
     const CPunkt v1 = ecke(1), vm = ecke(m);
     const double t1 = tVon(1), tm = tVon(m);
     const bool bGegen = (vm - v1).Skalarprodukt(m_d) < 0.0;
+    // The inner on-line vertices v2 … v(m−1) into the field from place i on, two entries each: the
+    // edge ending there and the one starting there. Answers the next place.
+    const auto innereEcken = [&](CSchnittpunkt* pFeld, int i)
+    {
+        for (int r = 2; r < m; ++r)
+        {
+            const double t = Erfasst(tVon(r));
+            pFeld[i++].Setze(t, kurve.GetKante(b + r - 1), m_pKurve,
+                             CSchnittpunkt::FeldRest | Tausche(CSchnittpunkt::Austritt, bGegen));
+            pFeld[i++].Setze(t, kurve.GetKante(b + r), m_pKurve,
+                             CSchnittpunkt::FeldRest | Tausche(CSchnittpunkt::Eintritt, bGegen));
+        }
+        return i;
+    };
     CObjKante* pErsteAufLinie = kurve.GetKante(b + 1);
     CObjKante* pLetzteAufLinie = kurve.GetKante(d - 1);
     const bool bPunktAufLauf = t1 * tm < 0.0 || std::fabs(t1) < GeoEps() || std::fabs(tm) < GeoEps();
@@ -342,14 +356,7 @@ void CGeradenSchnitt::Lauf(int b, int d, double dVorher, double dNeu)
         {
             const int n = 2 * (m - 2);
             CSchnittpunkt* pFeld = NeuesFeld(n);
-            for (int r = 2, i = 0; r < m; ++r)
-            {
-                const double t = Erfasst(tVon(r));
-                pFeld[i++].Setze(t, kurve.GetKante(b + r - 1), m_pKurve,
-                                 CSchnittpunkt::FeldRest | Tausche(CSchnittpunkt::Austritt, bGegen));
-                pFeld[i++].Setze(t, kurve.GetKante(b + r), m_pKurve,
-                                 CSchnittpunkt::FeldRest | Tausche(CSchnittpunkt::Eintritt, bGegen));
-            }
+            innereEcken(pFeld, 0);
             pFeld[0].m_nArt = static_cast<short>(CSchnittpunkt::FeldAnfang | pFeld[0].GetEreignis());
             FuegeFeldEin(pFeld, n, !bGegen);
         }
@@ -372,14 +379,7 @@ void CGeradenSchnitt::Lauf(int b, int d, double dVorher, double dNeu)
     if (bGegen)
         pFeld[i++].Setze(Erfasst(t1), pErsteAufLinie, m_pKurve,
                          CSchnittpunkt::FeldRest | CSchnittpunkt::Austritt);
-    for (int r = 2; r < m; ++r)
-    {
-        const double t = Erfasst(tVon(r));
-        pFeld[i++].Setze(t, kurve.GetKante(b + r - 1), m_pKurve,
-                         CSchnittpunkt::FeldRest | Tausche(CSchnittpunkt::Austritt, bGegen));
-        pFeld[i++].Setze(t, kurve.GetKante(b + r), m_pKurve,
-                         CSchnittpunkt::FeldRest | Tausche(CSchnittpunkt::Eintritt, bGegen));
-    }
+    i = innereEcken(pFeld, i);
     pFeld[i++].Setze(Erfasst(tm), pLetzteAufLinie, m_pKurve,
                      CSchnittpunkt::FeldRest | Tausche(CSchnittpunkt::Austritt, bGegen));
     if (!bGegen)

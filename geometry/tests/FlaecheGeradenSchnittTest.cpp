@@ -130,6 +130,20 @@ TEST(FlaecheGeradenSchnitt, RunCrossingTheLineThroughTwoVertices)
     }
 }
 
+// The same step with a further vertex (1.5, 1) inside the run: it ends one edge on the line and
+// starts the next, two records at its parameter between those of the run's ends.
+TEST(FlaecheGeradenSchnitt, RunCrossingTheLineThroughThreeVertices)
+{
+    const auto stufe =
+        FlaecheAus({{0, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1.5, 1, 0}, {1, 1, 0}, {1, 2, 0}, {0, 2, 0}});
+    ASSERT_EQ(stufe->GetAnzahlKanten(), 7);
+    const Schnitt s = Schneide(*stufe, CPunkt(-1, 1, 0), CPunkt(1, 0, 0));
+    EXPECT_EQ(s.nAnzahl, 2);
+    const std::vector<Eintrag> soll = {{1, 0x1004},   {2, 0x4001}, {2.5, 0x4002},
+                                       {2.5, 0x4001}, {3, 0x1002}, {3, 0x2002}};
+    EXPECT_EQ(Eintraege(*s.liste), soll);
+}
+
 TEST(FlaecheGeradenSchnitt, CollinearRunAlongTheLine)
 {
     // The bottom side is two collinear edges; the line runs along both from outside.

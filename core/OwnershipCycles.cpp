@@ -306,6 +306,8 @@ __attribute__((tls_model("initial-exec"))) thread_local std::uint64_t t_nHolding
 
 } // namespace
 
+__thread COwnershipCycles* OwnershipDetail::t_pFollowingReleases = nullptr;
+
 std::vector<COwnershipCycles::CWatched>* COwnershipCycles::SpareRoom() noexcept
 {
     // In plain storage, which the thread's end never destroys: a watch made while the program ends
@@ -349,6 +351,8 @@ COwnershipCycles::COwnershipCycles() : m_pOlder(t_pNewestWatch), m_nChangedBefor
 
 COwnershipCycles::~COwnershipCycles()
 {
+    if (OwnershipDetail::t_pFollowingReleases == this)
+        OwnershipDetail::t_pFollowingReleases = nullptr;
     for (COwnershipCycles** ppWatch = &t_pNewestWatch; *ppWatch; ppWatch = &(*ppWatch)->m_pOlder)
         if (*ppWatch == this)
         {
@@ -460,6 +464,44 @@ void COwnershipCycles::Reserve(std::size_t nObjects) noexcept
     }
 }
 
+bool COwnershipCycles::FollowReleases() noexcept
+{
+    if (g_bArchiveOpen || OwnershipDetail::t_pFollowingReleases)
+        return false;
+    OwnershipDetail::t_pFollowingReleases = this;
+    m_bFollowsReleases = true;
+    return true;
+}
+
+void COwnershipCycles::NoteReleased(CBaseRefObject* pObject) noexcept
+{
+    // Only shared objects take part in the search.
+    if (!(pObject->m_nFlags & CBaseRefObject::flagRefObject))
+        return;
+    auto* pRefObject = static_cast<CRefObject*>(pObject);
+    COwnershipCycles* pWatch = OwnershipDetail::t_pFollowingReleases;
+    // An object released again by another holder is followed once.
+    if (const std::size_t nPlace = pObject->m_nLoadPlace;
+        nPlace && nPlace <= pWatch->m_watched.size() && pWatch->m_watched[nPlace - 1].pObject == pRefObject)
+        return;
+    try
+    {
+        // Without an older watch, which Follow would take the object from, and since the search
+        // after releases counts no owning holders up front, the object only takes its place.
+        if (pWatch->m_pOlder)
+            pWatch->Follow(pRefObject);
+        else
+        {
+            pWatch->m_watched.push_back({pRefObject, 0, 0});
+            pObject->m_nLoadPlace = static_cast<std::uint32_t>(pWatch->m_watched.size());
+        }
+    }
+    catch (const std::bad_alloc&)
+    {
+        // Not followed, the object stays as it is: a cycle through it is kept, never wrongly freed.
+    }
+}
+
 void COwnershipCycles::Take(CRefObject* pObject)
 {
     if (!pObject)
@@ -497,9 +539,24 @@ inline void COwnershipCycles::FetchAhead(std::size_t n) const noexcept
 void COwnershipCycles::FreeUnheld() noexcept
 {
     std::vector<CRefObject*> unheld;
+    const bool bFollowedReleases = m_bFollowsReleases;
+    if (bFollowedReleases)
+    {
+        // What the search frees releases nothing more to follow.
+        if (OwnershipDetail::t_pFollowingReleases == this)
+            OwnershipDetail::t_pFollowingReleases = nullptr;
+        m_bFollowsReleases = false;
+    }
     try
     {
-        if (!m_taken.empty())
+        if (bFollowedReleases)
+        {
+            // Where every object followed died of its counts, no cycle is left.
+            if (std::any_of(m_watched.begin(), m_watched.end(),
+                            [](const CWatched& entry) { return entry.pObject != nullptr; }))
+                unheld = FindUnheld();
+        }
+        else if (!m_taken.empty())
             unheld = FindUnheld();
         else if (!(t_nHoldingsChanged == m_nChangedBefore && AllWatchedHeldThroughNotedHolders()) &&
                  !AllWatchedHeldInLoadOrder())

@@ -249,7 +249,11 @@ void CBaseRefObject::Release(int n)
     if (m_nRefCount > 0 && m_nRefCount <= GetInternalRefCount())
         m_nRefCount = 0;
     if (m_nRefCount >= 1)
+    {
+        if (OwnershipDetail::t_pFollowingReleases) [[unlikely]]
+            COwnershipCycles::NoteReleased(this);
         return;
+    }
     m_nRefCount = 0; // unbalanced releases count as zero
     // A shared object outside every set has nothing to leave: CRefObject's leaving is final, so
     // that this holds for every class derived from it.

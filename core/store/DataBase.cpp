@@ -133,13 +133,17 @@ void CDataBase::Clear()
 {
     CSetIter* pIters = DetachIterators();
     // Objects that own each other outlive the store's own references; they go too, unless something
-    // outside the store still holds one of them.
+    // outside the store still holds one of them. Where the watch can follow what the store's
+    // release leaves counted, what nothing else holds dies of its counts and only what survives is
+    // searched; otherwise the watch holds every member until it has searched.
     COwnershipCycles members;
+    const bool bFollowed = members.FollowReleases();
     for (UINT i = 0; i < GetBucketCount(); ++i)
         for (CHashSetNode* pNode = GetBucketHead(i); pNode; pNode = pNode->m_pNext)
         {
             pNode->m_pElement->m_nFlags |= flagKeep;
-            members.Take(pNode->m_pElement);
+            if (!bFollowed)
+                members.Take(pNode->m_pElement);
         }
     RemoveAll();
     members.FreeUnheld();

@@ -473,33 +473,66 @@ bool COwnershipCycles::FollowReleases() noexcept
     return true;
 }
 
+bool COwnershipCycles::FollowAtEnd(CRefObject* pObject) noexcept
+{
+    try
+    {
+        // Without an older watch, which Follow would take the object from, and since the search
+        // after releases counts no owning holders up front, the object only takes its place.
+        if (m_pOlder)
+            Follow(pObject);
+        else
+        {
+            if (IsFollowed(pObject))
+                m_watched[pObject->m_nLoadPlace - 1].pObject = nullptr;
+            m_watched.push_back({pObject, 0, 0});
+            pObject->m_nLoadPlace = static_cast<std::uint32_t>(m_watched.size());
+        }
+        return true;
+    }
+    catch (const std::bad_alloc&)
+    {
+        return false;
+    }
+}
+
 void COwnershipCycles::NoteReleased(CBaseRefObject* pObject) noexcept
 {
     // Only shared objects take part in the search.
     if (!(pObject->m_nFlags & CBaseRefObject::flagRefObject))
         return;
     auto* pRefObject = static_cast<CRefObject*>(pObject);
+    // An object released again by another holder is followed once. One that cannot be followed
+    // stays as it is: a cycle through it is kept, never wrongly freed.
+    if (COwnershipCycles* pWatch = OwnershipDetail::t_pFollowingReleases; !pWatch->IsFollowed(pRefObject))
+        pWatch->FollowAtEnd(pRefObject);
+}
+
+void COwnershipCycles::ReleasedToZero(CRefObject* pObject) noexcept
+{
+    // Deaths run inside each other as deep as the parts of a shared object go; beyond that an object
+    // waits at the end of the list (where there is no room for it, it dies at once), and the
+    // outermost death lets each waiting one that is still unheld die in turn.
+    constexpr int nMaxNestedDeaths = 64;
     COwnershipCycles* pWatch = OwnershipDetail::t_pFollowingReleases;
-    // An object released again by another holder is followed once.
-    if (const std::size_t nPlace = pObject->m_nLoadPlace;
-        nPlace && nPlace <= pWatch->m_watched.size() && pWatch->m_watched[nPlace - 1].pObject == pRefObject)
+    if (pWatch->m_nNestedDeaths >= nMaxNestedDeaths && pWatch->FollowAtEnd(pObject))
         return;
-    try
+    const auto Die = [pWatch](CRefObject* pDying)
     {
-        // Without an older watch, which Follow would take the object from, and since the search
-        // after releases counts no owning holders up front, the object only takes its place.
-        if (pWatch->m_pOlder)
-            pWatch->Follow(pRefObject);
-        else
-        {
-            pWatch->m_watched.push_back({pRefObject, 0, 0});
-            pObject->m_nLoadPlace = static_cast<std::uint32_t>(pWatch->m_watched.size());
-        }
-    }
-    catch (const std::bad_alloc&)
-    {
-        // Not followed, the object stays as it is: a cycle through it is kept, never wrongly freed.
-    }
+        ++pWatch->m_nNestedDeaths;
+        pDying->m_nFlags |= CBaseRefObject::flagDying;
+        delete pDying;
+        --pWatch->m_nNestedDeaths;
+    };
+    const std::size_t nFirstWaiting = pWatch->m_watched.size();
+    Die(pObject);
+    if (pWatch->m_nNestedDeaths != 0)
+        return;
+    // An object that dies empties its entry; one that waits and was taken up again is held.
+    for (std::size_t n = nFirstWaiting; n < pWatch->m_watched.size(); ++n)
+        if (CRefObject* pWaiting = pWatch->m_watched[n].pObject;
+            pWaiting && pWaiting->m_nRefCount == 0 && !pWaiting->IsDying())
+            Die(pWaiting);
 }
 
 void COwnershipCycles::Take(CRefObject* pObject)

@@ -51,6 +51,11 @@ public:
     bool FollowReleases() noexcept;
     // Called by a release that leaves a shared object counted while a watch follows releases.
     static void NoteReleased(CBaseRefObject* pObject) noexcept;
+    // Called instead of deleting a shared object released to zero while a watch follows releases:
+    // the object dies, and what its death releases to zero dies with it, one death inside another
+    // only up to a small depth and then one after another, so that a long chain of objects that
+    // only hold each other needs no deeper stack to go.
+    static void ReleasedToZero(CRefObject* pObject) noexcept;
 
     // Frees every watched object that no holder outside the watched objects keeps, directly or
     // through a chain of watched objects, and forgets them all. A holder that cannot be told to lie
@@ -82,6 +87,15 @@ public:
 private:
     // What Watch does, for each way in.
     void Follow(CRefObject* pObject);
+    // Follows a released object at the end of the list, leaving a place it had in this watch
+    // empty; false where there is no room for it.
+    bool FollowAtEnd(CRefObject* pObject) noexcept;
+    // Whether the object is followed at its place in this watch.
+    bool IsFollowed(const CRefObject* pObject) const noexcept
+    {
+        const std::size_t nPlace = pObject->m_nLoadPlace;
+        return nPlace && nPlace <= m_watched.size() && m_watched[nPlace - 1].pObject == pObject;
+    }
     std::vector<CRefObject*> FindUnheld() const;
     // Fetch the objects (and their registrations) that a walk over the places reads a little later.
     void FetchObjectAhead(std::size_t n) const noexcept;
@@ -122,8 +136,10 @@ private:
     std::deque<CRefPointer<CRefObject>> m_taken;
     // The next older watch of this thread, which Forget searches too.
     COwnershipCycles* m_pOlder;
-    // Whether the watch follows releases (FollowReleases) or did until FreeUnheld.
+    // Whether the watch follows releases (FollowReleases) or did until FreeUnheld, and how many
+    // deaths of objects released to zero meanwhile run inside each other.
     bool m_bFollowsReleases = false;
+    int m_nNestedDeaths = 0;
     // The thread's count of holdings given up or moved when the watch began.
     std::uint64_t m_nChangedBefore;
 };

@@ -261,6 +261,11 @@ void CBaseRefObject::Release(int n)
         RemoveFromSet();
     if (!g_bArchiveOpen)
     {
+        if (OwnershipDetail::t_pFollowingReleases && (m_nFlags & flagRefObject)) [[unlikely]]
+        {
+            COwnershipCycles::ReleasedToZero(static_cast<CRefObject*>(this));
+            return;
+        }
         m_nFlags |= flagDying;
         delete this;
         return;

@@ -191,19 +191,6 @@ public:
 } s_refObjectKeeper;
 } // namespace
 
-CRefObject* CreatedRefObject(CObject* pObject)
-{
-    // The keeper has just named the shared part of what it took as the one being read.
-    if (const CBaseRefObject* pBeingRead = RefObjectDetail::t_pBeingRead;
-        pBeingRead && (pBeingRead->m_nFlags & CBaseRefObject::flagRefObject))
-        if (auto* pRefObject = const_cast<CRefObject*>(static_cast<const CRefObject*>(pBeingRead));
-            pRefObject == pObject)
-            return pRefObject;
-    // Not taken by the keeper (none installed, or no room for its entry), or not shared.
-    return pObject && pObject->IsKindOf(RUNTIME_CLASS(CRefObject)) ? static_cast<CRefObject*>(pObject)
-                                                                   : nullptr;
-}
-
 void CBaseRefObject::RemoveFromSet() {}
 
 CBaseRefObject::~CBaseRefObject()

@@ -464,9 +464,14 @@ void COwnershipCycles::Reserve(std::size_t nObjects) noexcept
     }
 }
 
+bool COwnershipCycles::CanFollowReleases() noexcept
+{
+    return !g_bArchiveOpen && !OwnershipDetail::t_pFollowingReleases;
+}
+
 bool COwnershipCycles::FollowReleases() noexcept
 {
-    if (g_bArchiveOpen || OwnershipDetail::t_pFollowingReleases)
+    if (!CanFollowReleases())
         return false;
     OwnershipDetail::t_pFollowingReleases = this;
     m_bFollowsReleases = true;

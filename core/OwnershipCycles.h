@@ -46,9 +46,11 @@ public:
     // zero: whatever a holder about to let go of its objects (a store that empties itself) held
     // either dies of its counts as they go, or is followed, so that FreeUnheld finds the cycles
     // among what survives without holding all of it up front (Take). False, following nothing,
-    // while a project archive is open (released objects are then parked alive, not freed) and while
-    // another watch of the thread follows releases.
+    // where it cannot (see CanFollowReleases).
     bool FollowReleases() noexcept;
+    // Whether a watch can follow releases now: not while a project archive is open (released
+    // objects are then parked alive, not freed), nor while another watch of the thread follows them.
+    static bool CanFollowReleases() noexcept;
     // Called by a release that leaves a shared object counted while a watch follows releases.
     static void NoteReleased(CBaseRefObject* pObject) noexcept;
     // Called instead of deleting a shared object released to zero while a watch follows releases:

@@ -306,6 +306,8 @@ __attribute__((tls_model("initial-exec"))) thread_local std::uint64_t t_nHolding
 
 } // namespace
 
+__thread COwnershipCycles* OwnershipDetail::t_pFollowingReleases = nullptr;
+
 std::vector<COwnershipCycles::CWatched>* COwnershipCycles::SpareRoom() noexcept
 {
     // In plain storage, which the thread's end never destroys: a watch made while the program ends
@@ -349,6 +351,8 @@ COwnershipCycles::COwnershipCycles() : m_pOlder(t_pNewestWatch), m_nChangedBefor
 
 COwnershipCycles::~COwnershipCycles()
 {
+    if (OwnershipDetail::t_pFollowingReleases == this)
+        OwnershipDetail::t_pFollowingReleases = nullptr;
     for (COwnershipCycles** ppWatch = &t_pNewestWatch; *ppWatch; ppWatch = &(*ppWatch)->m_pOlder)
         if (*ppWatch == this)
         {
@@ -460,6 +464,82 @@ void COwnershipCycles::Reserve(std::size_t nObjects) noexcept
     }
 }
 
+bool COwnershipCycles::CanFollowReleases() noexcept
+{
+    return !g_bArchiveOpen && !OwnershipDetail::t_pFollowingReleases;
+}
+
+bool COwnershipCycles::FollowReleases() noexcept
+{
+    if (!CanFollowReleases())
+        return false;
+    OwnershipDetail::t_pFollowingReleases = this;
+    m_bFollowsReleases = true;
+    return true;
+}
+
+bool COwnershipCycles::FollowAtEnd(CRefObject* pObject) noexcept
+{
+    try
+    {
+        // Without an older watch, which Follow would take the object from, and since the search
+        // after releases counts no owning holders up front, the object only takes its place.
+        if (m_pOlder)
+            Follow(pObject);
+        else
+        {
+            if (IsFollowed(pObject))
+                m_watched[pObject->m_nLoadPlace - 1].pObject = nullptr;
+            m_watched.push_back({pObject, 0, 0});
+            pObject->m_nLoadPlace = static_cast<std::uint32_t>(m_watched.size());
+        }
+        return true;
+    }
+    catch (const std::bad_alloc&)
+    {
+        return false;
+    }
+}
+
+void COwnershipCycles::NoteReleased(CBaseRefObject* pObject) noexcept
+{
+    // Only shared objects take part in the search.
+    if (!(pObject->m_nFlags & CBaseRefObject::flagRefObject))
+        return;
+    auto* pRefObject = static_cast<CRefObject*>(pObject);
+    // An object released again by another holder is followed once. One that cannot be followed
+    // stays as it is: a cycle through it is kept, never wrongly freed.
+    if (COwnershipCycles* pWatch = OwnershipDetail::t_pFollowingReleases; !pWatch->IsFollowed(pRefObject))
+        pWatch->FollowAtEnd(pRefObject);
+}
+
+void COwnershipCycles::ReleasedToZero(CRefObject* pObject) noexcept
+{
+    // Deaths run inside each other as deep as the parts of a shared object go; beyond that an object
+    // waits at the end of the list (where there is no room for it, it dies at once), and the
+    // outermost death lets each waiting one that is still unheld die in turn.
+    constexpr int nMaxNestedDeaths = 64;
+    COwnershipCycles* pWatch = OwnershipDetail::t_pFollowingReleases;
+    if (pWatch->m_nNestedDeaths >= nMaxNestedDeaths && pWatch->FollowAtEnd(pObject))
+        return;
+    const auto Die = [pWatch](CRefObject* pDying)
+    {
+        ++pWatch->m_nNestedDeaths;
+        pDying->m_nFlags |= CBaseRefObject::flagDying;
+        delete pDying;
+        --pWatch->m_nNestedDeaths;
+    };
+    const std::size_t nFirstWaiting = pWatch->m_watched.size();
+    Die(pObject);
+    if (pWatch->m_nNestedDeaths != 0)
+        return;
+    // An object that dies empties its entry; one that waits and was taken up again is held.
+    for (std::size_t n = nFirstWaiting; n < pWatch->m_watched.size(); ++n)
+        if (CRefObject* pWaiting = pWatch->m_watched[n].pObject;
+            pWaiting && pWaiting->m_nRefCount == 0 && !pWaiting->IsDying())
+            Die(pWaiting);
+}
+
 void COwnershipCycles::Take(CRefObject* pObject)
 {
     if (!pObject)
@@ -497,9 +577,24 @@ inline void COwnershipCycles::FetchAhead(std::size_t n) const noexcept
 void COwnershipCycles::FreeUnheld() noexcept
 {
     std::vector<CRefObject*> unheld;
+    const bool bFollowedReleases = m_bFollowsReleases;
+    if (bFollowedReleases)
+    {
+        // What the search frees releases nothing more to follow.
+        if (OwnershipDetail::t_pFollowingReleases == this)
+            OwnershipDetail::t_pFollowingReleases = nullptr;
+        m_bFollowsReleases = false;
+    }
     try
     {
-        if (!m_taken.empty())
+        if (bFollowedReleases)
+        {
+            // Where every object followed died of its counts, no cycle is left.
+            if (std::any_of(m_watched.begin(), m_watched.end(),
+                            [](const CWatched& entry) { return entry.pObject != nullptr; }))
+                unheld = FindUnheld();
+        }
+        else if (!m_taken.empty())
             unheld = FindUnheld();
         else if (!(t_nHoldingsChanged == m_nChangedBefore && AllWatchedHeldThroughNotedHolders()) &&
                  !AllWatchedHeldInLoadOrder())

@@ -10,6 +10,15 @@
 #include <deque>
 #include <vector>
 
+class COwnershipCycles;
+
+namespace OwnershipDetail
+{
+// The watch that follows this thread's releases, null for none; a release asks it every time it
+// leaves an object counted. Initial-exec, like the object pool's: one access from the thread pointer.
+extern __thread COwnershipCycles* t_pFollowingReleases __attribute__((tls_model("initial-exec")));
+} // namespace OwnershipDetail
+
 class COwnershipCycles
 {
 public:
@@ -33,12 +42,30 @@ public:
     // take the knowledge of what it holds with it before the cycles are found.
     void Take(CRefObject* pObject);
 
+    // Follows, until FreeUnheld, every shared object that this thread releases to a count above
+    // zero: whatever a holder about to let go of its objects (a store that empties itself) held
+    // either dies of its counts as they go, or is followed, so that FreeUnheld finds the cycles
+    // among what survives without holding all of it up front (Take). False, following nothing,
+    // where it cannot (see CanFollowReleases).
+    bool FollowReleases() noexcept;
+    // Whether a watch can follow releases now: not while a project archive is open (released
+    // objects are then parked alive, not freed), nor while another watch of the thread follows them.
+    static bool CanFollowReleases() noexcept;
+    // Called by a release that leaves a shared object counted while a watch follows releases.
+    static void NoteReleased(CBaseRefObject* pObject) noexcept;
+    // Called instead of deleting a shared object released to zero while a watch follows releases:
+    // the object dies, and what its death releases to zero dies with it, one death inside another
+    // only up to a small depth and then one after another, so that a long chain of objects that
+    // only hold each other needs no deeper stack to go.
+    static void ReleasedToZero(CRefObject* pObject) noexcept;
+
     // Frees every watched object that no holder outside the watched objects keeps, directly or
     // through a chain of watched objects, and forgets them all. A holder that cannot be told to lie
     // inside a watched object counts as outside, so nothing that is still held is ever freed. An
     // object whose count is no more than its own internal references counts as unheld. When
-    // objects were taken, the chains run through every live shared object, so that a cycle through
-    // objects that were neither watched nor taken goes too; otherwise only through the watched ones.
+    // objects were taken or releases followed, the chains run through every live shared object, so
+    // that a cycle through objects that were neither watched nor taken goes too; otherwise only
+    // through the watched ones.
     void FreeUnheld() noexcept;
 
     // Called by every dying object that has a load place: the watch that has it at that place
@@ -62,6 +89,15 @@ public:
 private:
     // What Watch does, for each way in.
     void Follow(CRefObject* pObject);
+    // Follows a released object at the end of the list, leaving a place it had in this watch
+    // empty; false where there is no room for it.
+    bool FollowAtEnd(CRefObject* pObject) noexcept;
+    // Whether the object is followed at its place in this watch.
+    bool IsFollowed(const CRefObject* pObject) const noexcept
+    {
+        const std::size_t nPlace = pObject->m_nLoadPlace;
+        return nPlace && nPlace <= m_watched.size() && m_watched[nPlace - 1].pObject == pObject;
+    }
     std::vector<CRefObject*> FindUnheld() const;
     // Fetch the objects (and their registrations) that a walk over the places reads a little later.
     void FetchObjectAhead(std::size_t n) const noexcept;
@@ -102,6 +138,10 @@ private:
     std::deque<CRefPointer<CRefObject>> m_taken;
     // The next older watch of this thread, which Forget searches too.
     COwnershipCycles* m_pOlder;
+    // Whether the watch follows releases (FollowReleases) or did until FreeUnheld, and how many
+    // deaths of objects released to zero meanwhile run inside each other.
+    bool m_bFollowsReleases = false;
+    int m_nNestedDeaths = 0;
     // The thread's count of holdings given up or moved when the watch began.
     std::uint64_t m_nChangedBefore;
 };

@@ -191,19 +191,6 @@ public:
 } s_refObjectKeeper;
 } // namespace
 
-CRefObject* CreatedRefObject(CObject* pObject)
-{
-    // The keeper has just named the shared part of what it took as the one being read.
-    if (const CBaseRefObject* pBeingRead = RefObjectDetail::t_pBeingRead;
-        pBeingRead && (pBeingRead->m_nFlags & CBaseRefObject::flagRefObject))
-        if (auto* pRefObject = const_cast<CRefObject*>(static_cast<const CRefObject*>(pBeingRead));
-            pRefObject == pObject)
-            return pRefObject;
-    // Not taken by the keeper (none installed, or no room for its entry), or not shared.
-    return pObject && pObject->IsKindOf(RUNTIME_CLASS(CRefObject)) ? static_cast<CRefObject*>(pObject)
-                                                                   : nullptr;
-}
-
 void CBaseRefObject::RemoveFromSet() {}
 
 CBaseRefObject::~CBaseRefObject()
@@ -249,7 +236,11 @@ void CBaseRefObject::Release(int n)
     if (m_nRefCount > 0 && m_nRefCount <= GetInternalRefCount())
         m_nRefCount = 0;
     if (m_nRefCount >= 1)
+    {
+        if (OwnershipDetail::t_pFollowingReleases) [[unlikely]]
+            COwnershipCycles::NoteReleased(this);
         return;
+    }
     m_nRefCount = 0; // unbalanced releases count as zero
     // A shared object outside every set has nothing to leave: CRefObject's leaving is final, so
     // that this holds for every class derived from it.
@@ -257,6 +248,11 @@ void CBaseRefObject::Release(int n)
         RemoveFromSet();
     if (!g_bArchiveOpen)
     {
+        if (OwnershipDetail::t_pFollowingReleases && (m_nFlags & flagRefObject)) [[unlikely]]
+        {
+            COwnershipCycles::ReleasedToZero(static_cast<CRefObject*>(this));
+            return;
+        }
         m_nFlags |= flagDying;
         delete this;
         return;

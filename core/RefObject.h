@@ -270,8 +270,20 @@ DECLARE_RUNTIME_CLASS_OF(CRefObject)
 CBaseRefObject* RefPartOf(CObject* pObject);
 // The shared object (CRefObject) that a loading archive has just created and is about to read; null
 // for an object of another kind. The archive's keeper told the object's kind when it took it, which a
-// listener of the load, told right after, takes instead of testing the class again.
-CRefObject* CreatedRefObject(CObject* pObject);
+// listener of the load, told right after, takes instead of testing the class again. Inline, as a
+// load's listener asks it of every object.
+inline CRefObject* CreatedRefObject(CObject* pObject)
+{
+    // The keeper has just named the shared part of what it took as the one being read.
+    if (const CBaseRefObject* pBeingRead = RefObjectDetail::t_pBeingRead;
+        pBeingRead && (pBeingRead->m_nFlags & CBaseRefObject::flagRefObject))
+        if (auto* pRefObject = const_cast<CRefObject*>(static_cast<const CRefObject*>(pBeingRead));
+            pRefObject == pObject)
+            return pRefObject;
+    // Not taken by the keeper (none installed, or no room for its entry), or not shared.
+    return pObject && pObject->IsKindOf(RUNTIME_CLASS(CRefObject)) ? static_cast<CRefObject*>(pObject)
+                                                                   : nullptr;
+}
 
 // Calls the function with each CRefObject in existence, so that a holder found by its address can be
 // traced to the object it lies in (see OwnershipCycles.h). The function must create and delete no

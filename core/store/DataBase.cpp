@@ -8,6 +8,8 @@
 #include "core/store/StoreHost.h"
 
 #include <cmath>
+#include <new>
+#include <vector>
 
 IMPLEMENT_DYNAMIC(CDataBase, CHashSet)
 
@@ -133,15 +135,44 @@ void CDataBase::Clear()
 {
     CSetIter* pIters = DetachIterators();
     // Objects that own each other outlive the store's own references; they go too, unless something
-    // outside the store still holds one of them.
+    // outside the store still holds one of them. Every member is first counted once more, so that
+    // none dies while others are still stored (a dying member may take another out of the store);
+    // once the store is empty they are let go of one by one: what nothing else holds dies of its
+    // counts, the watch follows what that leaves counted, and only what survives is searched. Where
+    // the watch cannot follow releases, or there is no room to count them, it holds every member
+    // until it has searched.
     COwnershipCycles members;
+    std::vector<CRefObject*> counted;
+    bool bFollow = COwnershipCycles::CanFollowReleases();
+    try
+    {
+        if (bFollow)
+            counted.reserve(GetAnzahl());
+    }
+    catch (const std::bad_alloc&)
+    {
+        bFollow = false;
+    }
     for (UINT i = 0; i < GetBucketCount(); ++i)
         for (CHashSetNode* pNode = GetBucketHead(i); pNode; pNode = pNode->m_pNext)
         {
-            pNode->m_pElement->m_nFlags |= flagKeep;
-            members.Take(pNode->m_pElement);
+            CRefObject* pMember = pNode->m_pElement;
+            pMember->m_nFlags |= flagKeep;
+            if (!bFollow)
+                members.Take(pMember);
+            else if (!pMember->IsDying())
+            {
+                pMember->AddRef(1);
+                counted.push_back(pMember);
+            }
         }
     RemoveAll();
+    if (bFollow)
+    {
+        members.FollowReleases();
+        for (CRefObject* pMember : counted)
+            pMember->Release(1);
+    }
     members.FreeUnheld();
     m_ClassIndex.RemoveAll();
     m_nArchiveObjects = 0;

@@ -203,6 +203,50 @@ TEST_F(LoadOwnershipTest, CyclesThroughObjectsOutsideTheStoreGoWithIt)
     EXPECT_EQ(CStoredBeam::s_nAlive, nBeams);
 }
 
+// A ring that only stored objects hold, itself outside the store, goes when they die of the store's
+// release, and stays with what holds it from outside; so do rings that objects of a load hold, and
+// an object that several stored ones hold.
+TEST_F(LoadOwnershipTest, RingsThatStoredObjectsHoldGoWithTheStore)
+{
+    const int nBeams = CStoredBeam::s_nAlive;
+    m_store.Load(nullptr);
+    const auto RingHeldByStoredBeams = [this](int nFirst)
+    {
+        auto* pFirst = new CStoredBeam(nFirst);
+        auto* pSecond = new CStoredBeam(nFirst + 1);
+        pFirst->m_pLink = pSecond;
+        pSecond->m_pLink = pFirst;
+        // Two stored beams on the ring, so that the first leaves it counted by the second.
+        Stored(new CStoredBeam(nFirst + 10))->m_pLink = pFirst;
+        Stored(new CStoredBeam(nFirst + 20))->m_pLink = pSecond;
+        return pSecond;
+    };
+    RingHeldByStoredBeams(1);
+    CPtr<CStoredBeam> pWatch = RingHeldByStoredBeams(3);
+    // A beam that two stored beams hold, left counted by the first to go, dies with the second.
+    auto* pShared = new CStoredBeam(5);
+    Stored(new CStoredBeam(15))->m_pLink = pShared;
+    Stored(new CStoredBeam(25))->m_pLink = pShared;
+    m_store.Save(m_folder / "Gehalten.tam");
+    m_store.Clear();
+    EXPECT_EQ(CStoredBeam::s_nAlive, nBeams);
+    EXPECT_EQ(static_cast<CStoredBeam*>(pWatch), nullptr);
+
+    ASSERT_TRUE(m_store.Load(m_folder / "Gehalten.tam"));
+    EXPECT_EQ(CStoredBeam::s_nAlive, nBeams + 11);
+    CRefPointer<CStoredBeam> pHeld;
+    CHashSetIter iter(&m_store);
+    while (CRefObject* pObject = iter.GetNext())
+        if (auto* pBeam = dynamic_cast<CStoredBeam*>(pObject); pBeam && pBeam->m_nNumber == 13)
+            pHeld = static_cast<CStoredBeam*>(static_cast<CDataBaseObject*>(pBeam->m_pLink));
+    ASSERT_NE(pHeld, nullptr);
+    m_store.Clear();
+    EXPECT_EQ(CStoredBeam::s_nAlive, nBeams + 2) << "the ring held from outside the store";
+    pHeld->m_pLink = nullptr;
+    pHeld = nullptr;
+    EXPECT_EQ(CStoredBeam::s_nAlive, nBeams);
+}
+
 // A read records in each registration the object being read, and the search after the read trusts
 // that record only where the holder lies in the recorded object: holders that a pointer swap moved
 // out of a read object, and holders linked after the read, are found by where they lie.

@@ -98,3 +98,22 @@ TEST_F(ProjectFileNestingTest, DeeperChainsAreNotSaved)
     }
     EXPECT_EQ(m_folder.Get("Kette.tam"), "previous");
 }
+
+// Emptying the store lets its objects die of their counts: a chain far longer than any file may
+// nest, that only the store's one object heads, goes without running out of stack.
+TEST_F(ProjectFileNestingTest, LongChainsGoWithTheStore)
+{
+    const int nBeams = CStoredBeam::s_nAlive;
+    m_store.Load(nullptr);
+    CStoredBeam* pLast = Stored(new CStoredBeam(0));
+    for (int i = 1; i < 200000; ++i)
+    {
+        auto* pNext = new CStoredBeam(i);
+        pLast->m_pLink = pNext;
+        pLast = pNext;
+    }
+    CPtr<CStoredBeam> pWatch = pLast;
+    m_store.Clear();
+    EXPECT_EQ(CStoredBeam::s_nAlive, nBeams);
+    EXPECT_EQ(static_cast<CStoredBeam*>(pWatch), nullptr);
+}

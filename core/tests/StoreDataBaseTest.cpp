@@ -173,6 +173,38 @@ TEST_F(StoreTest, ClearEmptiesObjectsThatHoldEachOther)
     EXPECT_EQ(nBeams, CStoredBeam::s_nAlive) << "holding each other, they go with the store all the same";
 }
 
+namespace
+{
+// A stored object whose end takes the object it divides out of the store, as a wall does with its
+// division.
+class CDividedWall : public CDataBaseObject
+{
+public:
+    ~CDividedWall() override
+    {
+        if (m_pDivision && m_pDivision->IsInDataBase())
+            m_pDivision->RemoveFromDataBase();
+    }
+    CRefPointer<CDataBaseObject> m_pDivision;
+};
+} // namespace
+
+// Clearing takes every object out of the store before any of them dies: one whose end takes another
+// out of the store finds it gone already and changes nothing, so the cleared project is not
+// modified.
+TEST_F(StoreTest, ClearTakesEveryObjectOutBeforeAnyDies)
+{
+    const int nBeams = CStoredBeam::s_nAlive;
+    // The wall's class comes first, so that its bucket is emptied before the division's.
+    auto* pWall = Stored(new CDividedWall);
+    pWall->m_pDivision = Stored(new CStoredBeam(1));
+    m_host.m_bModified = FALSE;
+    m_store.Clear();
+    EXPECT_TRUE(m_store.IsEmpty());
+    EXPECT_FALSE(m_host.m_bModified) << "the document was told of a change";
+    EXPECT_EQ(nBeams, CStoredBeam::s_nAlive);
+}
+
 TEST_F(StoreTest, CheckBucketsFindsNothingInAConsistentStore)
 {
     Stored(new CStoredBeam(1));

@@ -556,19 +556,48 @@ BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double d
     return bGefunden;
 }
 
+// Whether the corner arose where a face closed between two sloped lines rising to it from below:
+// its own line starts there.
+BOOL SchlossZwischenSchraegenLinien(const CStepKnoten& k)
+{
+    const double tol = GeoEps();
+    const CDachKnoten* pEcke = k.GetEckKnoten();
+    if (pEcke == nullptr || pEcke->GetLinkA() == pEcke->GetLinkB())
+        return FALSE;
+    const auto steigtAuf = [&](const CDachKnoten* pUnten)
+    {
+        if (pUnten == nullptr || !(pUnten->GetHoehe() > kHoeheUnten) ||
+            !(pUnten->GetHoehe() < pEcke->GetHoehe() - tol))
+            return FALSE;
+        const CPunkt d = pEcke->GetPunkt() - pUnten->GetPunkt();
+        return static_cast<BOOL>(std::hypot(d.x, d.y) > tol);
+    };
+    return steigtAuf(pEcke->GetLinkA()) && steigtAuf(pEcke->GetLinkB());
+}
+
 // Of the two end corners of a run below the level, the one above the event with both events;
-// the last is preferred only when it lies between its events and the first does not.
+// the last is preferred only when it lies between its events and the first does not. Without such
+// a corner, one above the event with only this event that arose where a face closed between two
+// sloped lines: below the corner that face stands between its line and its neighbour's, which
+// meet only beyond the face.
 CStepKnoten* EreignisKandidat(CStepKnoten* pErster, CStepKnoten* pLetzter, double e)
 {
     CStepKnoten* pKandidat = nullptr;
+    CStepKnoten* pGeschlossen = nullptr;
     for (CStepKnoten* pK : {pErster, pLetzter})
     {
-        if (pK->GetHoehe() <= e || pK->GetRechts() == nullptr || pK->GetLinks() == nullptr)
+        if (pK->GetHoehe() <= e)
             continue;
+        if (pK->GetRechts() == nullptr || pK->GetLinks() == nullptr)
+        {
+            if (pGeschlossen == nullptr && SchlossZwischenSchraegenLinien(*pK))
+                pGeschlossen = pK;
+            continue;
+        }
         if (pKandidat == nullptr || (Absenkung(*pKandidat) >= 0.0 && Absenkung(*pK) < 0.0))
             pKandidat = pK;
     }
-    return pKandidat;
+    return pKandidat ? pKandidat : pGeschlossen;
 }
 } // namespace
 
@@ -866,7 +895,7 @@ BOOL CStepEngine::SucheLauf(BOOL bStreng, CStepKnoten*& rErster, CStepKnoten*& r
             if (pKandidat == nullptr || TrifftFlaeche(*pKandidat, pKandidat == rErster, *pEreignis))
                 continue;
             dBoden = e;
-            if (Absenkung(*pKandidat) >= 0.0)
+            if (pKandidat->GetRechts() && pKandidat->GetLinks() && Absenkung(*pKandidat) >= 0.0)
                 m_pRing = pKandidat == rErster ? rErster->GetVorheriges() : rLetzter;
             continue;
         }

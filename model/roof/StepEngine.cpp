@@ -575,19 +575,75 @@ BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double d
     return bGefunden;
 }
 
+// Whether the corner arose where a face closed between two sloped lines rising to it from below:
+// its own line starts there.
+BOOL SchlossZwischenSchraegenLinien(const CStepKnoten& k)
+{
+    const double tol = GeoEps();
+    const CDachKnoten* pEcke = k.GetEckKnoten();
+    if (pEcke == nullptr || pEcke->GetLinkA() == pEcke->GetLinkB())
+        return FALSE;
+    const auto steigtAuf = [&](const CDachKnoten* pUnten)
+    {
+        if (pUnten == nullptr || !(pUnten->GetHoehe() > kHoeheUnten) ||
+            !(pUnten->GetHoehe() < pEcke->GetHoehe() - tol))
+            return FALSE;
+        const CPunkt d = pEcke->GetPunkt() - pUnten->GetPunkt();
+        return static_cast<BOOL>(std::hypot(d.x, d.y) > tol);
+    };
+    return steigtAuf(pEcke->GetLinkA()) && steigtAuf(pEcke->GetLinkB());
+}
+
+// Whether the event of a run that the corner ends (as its first end with bErster), where the
+// corner's line meets its neighbour's below the corner, lies beyond the line down from the corner
+// along its lower link on the side of the face the event lies in: the face that closed into the
+// corner stands there between the two lines. Only for a corner between two single slopes whose
+// link on that side lies below the event, so that its line bounds the face at the event's height.
+BOOL HinterGeschlossenerFlaeche(const CStepKnoten& k, BOOL bErster, const CPunkt& ereignis)
+{
+    const double tol = GeoEps();
+    const CDachKnoten* pEcke = k.GetEckKnoten();
+    const CDachKnoten* pUnten = pEcke ? (bErster ? pEcke->GetLinkA() : pEcke->GetLinkB()) : nullptr;
+    CPunkt grenze;
+    if (pUnten == nullptr || !(pUnten->GetHoehe() < ereignis.z - tol) || !EinzigeDachebene(*k.GetProfil()) ||
+        !EinzigeDachebene(*k.GetVorheriges()->GetProfil()) ||
+        !GrenzeAufHoehe(pEcke, bErster, ereignis.z, grenze))
+        return FALSE;
+    // The face of a first end lies left of it and runs in its side's direction up to the line; a
+    // last end's lies right of it and runs on from the line.
+    const CPunkt& r = (bErster ? k.GetVorheriges()->GetProfil() : k.GetProfil())->GetRichtung();
+    const double dLaenge = std::hypot(r.x, r.y);
+    if (dLaenge < tol)
+        return FALSE;
+    const double t = ((ereignis.x - grenze.x) * r.x + (ereignis.y - grenze.y) * r.y) / dLaenge;
+    return bErster ? t > tol : t < -tol;
+}
+
 // Of the two end corners of a run below the level, the one above the event with both events;
-// the last is preferred only when it lies between its events and the first does not.
+// the last is preferred only when it lies between its events and the first does not. Without such
+// a corner, one above the event with only this event where the face that closed into it stands
+// between its line and its neighbour's below it: it arose where that face closed between two
+// sloped lines, or the event lies beyond the face's edge. Those lines meet only beyond the face.
 CStepKnoten* EreignisKandidat(CStepKnoten* pErster, CStepKnoten* pLetzter, double e)
 {
     CStepKnoten* pKandidat = nullptr;
+    CStepKnoten* pGeschlossen = nullptr;
     for (CStepKnoten* pK : {pErster, pLetzter})
     {
-        if (pK->GetHoehe() <= e || pK->GetRechts() == nullptr || pK->GetLinks() == nullptr)
+        if (pK->GetHoehe() <= e)
             continue;
+        if (pK->GetRechts() == nullptr || pK->GetLinks() == nullptr)
+        {
+            if (pGeschlossen == nullptr &&
+                (SchlossZwischenSchraegenLinien(*pK) ||
+                 HinterGeschlossenerFlaeche(*pK, pK == pErster, *pErster->GetRechts())))
+                pGeschlossen = pK;
+            continue;
+        }
         if (pKandidat == nullptr || (Absenkung(*pKandidat) >= 0.0 && Absenkung(*pK) < 0.0))
             pKandidat = pK;
     }
-    return pKandidat;
+    return pKandidat ? pKandidat : pGeschlossen;
 }
 } // namespace
 
@@ -885,7 +941,7 @@ BOOL CStepEngine::SucheLauf(BOOL bStreng, CStepKnoten*& rErster, CStepKnoten*& r
             if (pKandidat == nullptr || TrifftFlaeche(*pKandidat, pKandidat == rErster, *pEreignis))
                 continue;
             dBoden = e;
-            if (Absenkung(*pKandidat) >= 0.0)
+            if (pKandidat->GetRechts() && pKandidat->GetLinks() && Absenkung(*pKandidat) >= 0.0)
                 m_pRing = pKandidat == rErster ? rErster->GetVorheriges() : rLetzter;
             continue;
         }

@@ -704,3 +704,88 @@ TEST_F(HausGrundDach, PlansThatNoRoofCoversStopWithAnError)
         ErwarteKeinDach(Seiten(fall.plan));
     }
 }
+
+// House plans whose faces once folded over themselves while their areas added up: a notch's face
+// closed into a corner whose line met the valley beside it only behind that face, just below the
+// corner's level, and that meeting was taken as a step back. With the eaves at the storey's height
+// the corner's other meeting, far above the roof, lies beyond the heights the engine computes, so
+// this meeting was the corner's only event. Each side's face is the skeleton's with the gables
+// standing still.
+TEST_F(HausGrundDach, EachSideGetsTheFaceOfItsPlane)
+{
+    const struct Fall
+    {
+        const char* pszName;
+        Hausplan plan;
+        std::vector<double> flaechen;
+    } faelle[] = {
+        {"a comb of two notches and a gable, the valley from the notch's inner corner passing by its face",
+         {{{0, 0, 0},
+           {21, 0, 0},
+           {21, 8, 0},
+           {16, 8, 0},
+           {16, 5, 0},
+           {12, 5, 0},
+           {12, 7, 0},
+           {10, 7, 0},
+           {10, 4, 0},
+           {7, 4, 0},
+           {7, 7, 0},
+           {5, 7, 0},
+           {5, 4, 0},
+           {0, 4, 0}},
+          {0.76771824932082311, 0.68367521029776068, 0.48718242963663755, 0.6742446430423068,
+           0.52398251639193361, 0.82522201594084543, 0.98003958340008501, 0.99288631883349598,
+           0.8231503776912007, 0.8532449912700506, 0.51927795909551766, 0.50278048107474826,
+           0.99457077315708853, 0.57602068077930679},
+          {false, false, true, false, false, false, false, false, false, false, false, false, false, false}},
+         {37.010941, 17.219910, 0, 11.901784, 18.656625, 3.297835, 0.851325, 2.618459, 8.171433, 2.266009,
+          1.300139, 3.502010, 5.897003, 7.306526}},
+        {"two gables and a notch whose face closes into the corner beside a reflex corner's valley",
+         {{{0, 0, 0},
+           {20, 0, 0},
+           {20, 5, 0},
+           {11, 5, 0},
+           {11, 7, 0},
+           {9, 7, 0},
+           {9, 4, 0},
+           {6, 4, 0},
+           {6, 5, 0},
+           {4, 5, 0},
+           {4, 9, 0},
+           {0, 9, 0}},
+          {0.86262425294308209, 0.93089328105092206, 0.38580253060967562, 1.0455037533759526,
+           0.78170537556335629, 0.89219202438151379, 0.54107155137635243, 0.48014883977574874,
+           0.40808727358201047, 0.67315391235691524, 0.95367584000189609, 0.92888060872731604},
+          {false, true, false, false, true, false, false, false, false, false, false, false}},
+         {25.838939, 0, 35.007256, 3.169851, 0, 4.888000, 13.685018, 1.480008, 5.300539, 13.687068, 2.836014,
+          11.107306}},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszName);
+        SchliesseDach();
+        m_pGeschoss = NeuesDachgrundGeschoss();
+        CHausGrund* pHausGrund = DachHausGrund(Seiten(fall.plan));
+        ASSERT_TRUE(pHausGrund->BerechneDach());
+        CDach* pDach = GetDachObjekt();
+        ASSERT_NE(pDach, nullptr);
+        pDach->Aktualisieren(FALSE);
+        const CEinzelDach& dach = *GetEinzelDach(pHausGrund);
+        ASSERT_LT(dach.GetFehlerCode(), CAusmittlung::ErsterAbbruch);
+        const CDachKoerper* pKoerper = dach.m_Koerper;
+        ASSERT_NE(pKoerper, nullptr);
+        // The sides' planes rise from the eaves at the storey's height; a gable's has no sloped face.
+        std::vector<CPunkt> traufen = fall.plan.ecken;
+        std::vector<double> neigungen = fall.plan.neigungen;
+        for (size_t i = 0; i < traufen.size(); ++i)
+        {
+            traufen[i].z = 3.0;
+            if (fall.plan.giebel[i])
+                neigungen[i] = kPi / 2;
+        }
+        const std::vector<double> flaechen = dach_test::FlaechenJeSeite(*pKoerper, traufen, neigungen);
+        for (size_t k = 0; k < flaechen.size(); ++k)
+            EXPECT_NEAR(flaechen[k], fall.flaechen[k], 1e-5) << "side " << k;
+    }
+}

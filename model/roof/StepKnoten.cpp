@@ -479,10 +479,13 @@ int CStepKnoten::TrifftHoeherenPunkt(int nSchnitt, CPunkt& rPunkt, CDachKnoten*&
     CDachKnoten* pSegmentHoch = nullptr;
     CDachKnoten* pSegmentTief = nullptr;
     CDachKnoten* pUnterHoch = nullptr;
+    // A ring of two raised corners whose chains share a foot has no other pair to close it: lines
+    // that part above the eaves point both leave meet where they come together again.
+    const BOOL bZweiGehobene = m_pNaechstes->m_pNaechstes == this && tief.GetHoehe() > kHoeheUnten + GeoEps();
     if (!hoch.m_pKette->SucheAufKette(hoch.GetPunkt(), pSegmentHoch) ||
         !tief.m_pKette->SucheAufKette(hoch.GetPunkt(), pSegmentTief) ||
         !hoch.m_pKette->SucheAufKette(tief.GetPunkt(), pUnterHoch))
-        return nSchnitt;
+        return bZweiGehobene ? SchneideUeberFuss(nSchnitt, rPunkt, rSegment1, rSegment2) : nSchnitt;
     // The eaves corner: the planes beside the face between the two lines.
     const CEbenenKnoten* pVorher = pSegmentHoch->GetSeite1();
     const CEbenenKnoten* pNachher = pSegmentTief->GetSeite2();

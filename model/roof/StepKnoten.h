@@ -186,7 +186,8 @@ private:
     // For this raised corner and the next, raised too or an eaves corner whose valley runs through
     // this one between planes that are one, whose chains are one line from a shared foot on the
     // floor level: the higher corner's point, where the lower one's line reaches it, with the
-    // segments there; else nSchnitt unchanged.
+    // segments there; where it does not, in a ring of these two alone, the meeting above their
+    // foot (SchneideUeberFuss); else nSchnitt unchanged.
     int TrifftHoeherenPunkt(int nSchnitt, CPunkt& rPunkt, CDachKnoten*& rSegment1,
                             CDachKnoten*& rSegment2) const;
     // Whether the lines of this node and the next rise from below to their shared event.

@@ -534,7 +534,11 @@ int CStepKnoten::TrifftHoeherenPunkt(int nSchnitt, CPunkt& rPunkt, CDachKnoten*&
     if (!hoch.m_pKette->SucheAufKette(hoch.GetPunkt(), pSegmentHoch) ||
         !tief.m_pKette->SucheAufKette(hoch.GetPunkt(), pSegmentTief) ||
         !hoch.m_pKette->SucheAufKette(tief.GetPunkt(), pUnterHoch))
+    {
+        if (tief.GetHoehe() > kHoeheUnten + GeoEps())
+            return TrifftUeberFuss(nSchnitt, rPunkt, rSegment1, rSegment2, pSegmentHoch);
         return nSchnitt;
+    }
     // The eaves corner: the planes beside the face between the two lines.
     const CEbenenKnoten* pVorher = pSegmentHoch->GetSeite1();
     const CEbenenKnoten* pNachher = pSegmentTief->GetSeite2();
@@ -544,6 +548,33 @@ int CStepKnoten::TrifftHoeherenPunkt(int nSchnitt, CPunkt& rPunkt, CDachKnoten*&
     rPunkt = hoch.GetPunkt();
     rSegment1 = bHoeher ? pSegmentHoch : pSegmentTief;
     rSegment2 = bHoeher ? pSegmentTief : pSegmentHoch;
+    return 1;
+}
+
+int CStepKnoten::TrifftUeberFuss(int nSchnitt, CPunkt& rPunkt, CDachKnoten*& rSegment1,
+                                 CDachKnoten*& rSegment2, const CDachKnoten* pSegmentHoch) const
+{
+    // Two raised corners whose chains share a foot and whose lines part above the eaves point both
+    // leave meet where they come together again: where the higher corner's own segment reaches the
+    // other line, unless that line runs on along it there (the two cross, and the faces beside them
+    // go on); in a ring of these two alone, which no other pair closes, wherever they come together.
+    CPunkt punkt = rPunkt;
+    CDachKnoten* pSegment1 = rSegment1;
+    CDachKnoten* pSegment2 = rSegment2;
+    if (SchneideUeberFuss(nSchnitt, punkt, pSegment1, pSegment2) != 1)
+        return nSchnitt;
+    const BOOL bHoeher = GetHoehe() >= m_pNaechstes->GetHoehe();
+    const CDachKnoten* pHoch = bHoeher ? pSegment1 : pSegment2;
+    const CDachKnoten* pTief = bHoeher ? pSegment2 : pSegment1;
+    const CDachKnoten* pWeiter =
+        pTief->GetOben() && pTief->GetOben()->GetPunkt() == punkt ? pTief->GetOben() : nullptr;
+    const BOOL bKreuzt = pWeiter && std::fabs(pWeiter->GetAzimut() - pHoch->GetAzimut()) < GeoEps() &&
+                         std::fabs(pWeiter->GetElevation() - pHoch->GetElevation()) < GeoEps();
+    if (m_pNaechstes->m_pNaechstes != this && (pHoch != pSegmentHoch || bKreuzt))
+        return nSchnitt;
+    rPunkt = punkt;
+    rSegment1 = pSegment1;
+    rSegment2 = pSegment2;
     return 1;
 }
 

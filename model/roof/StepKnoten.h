@@ -186,9 +186,16 @@ private:
     // For this raised corner and the next, raised too or an eaves corner whose valley runs through
     // this one between planes that are one, whose chains are one line from a shared foot on the
     // floor level: the higher corner's point, where the lower one's line reaches it, with the
-    // segments there; else nSchnitt unchanged.
+    // segments there; where it does not and both are raised, TrifftUeberFuss; else nSchnitt
+    // unchanged.
     int TrifftHoeherenPunkt(int nSchnitt, CPunkt& rPunkt, CDachKnoten*& rSegment1,
                             CDachKnoten*& rSegment2) const;
+    // For two raised corners sharing a foot, pSegmentHoch the higher one's segment at its corner: the
+    // meeting above the foot (SchneideUeberFuss) on that segment where the other line does not run
+    // on along it, or, in a ring of the two alone, any such meeting, with its segments; else nSchnitt
+    // unchanged.
+    int TrifftUeberFuss(int nSchnitt, CPunkt& rPunkt, CDachKnoten*& rSegment1, CDachKnoten*& rSegment2,
+                        const CDachKnoten* pSegmentHoch) const;
     // Whether the lines of this node and the next rise from below to their shared event.
     BOOL SteigtZumEreignis() const;
     // The meeting point of this node's chain with the next one's as the shared right event, unless

@@ -4,7 +4,7 @@
 // and drops hundreds of such lists and an operation hands out hundreds of result edges.
 #pragma once
 
-#include "core/ObjectPool.h"
+#include "platform/base/ObjectPool.h"
 
 #include <cstddef>
 

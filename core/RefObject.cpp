@@ -1,13 +1,13 @@
 #include "core/RefObject.h"
 
 #include "core/LivingObjects.h"
-#include "core/ObjectPool.h"
 #include "core/OwnershipCycles.h"
 #include "core/ReadObjectOf.h"
 #include "core/RefObjectArray.h"
 #include "core/RefObjectList.h"
 #include "core/RefPointer.h"
 #include "core/SwallowExceptions.h"
+#include "platform/base/ObjectPool.h"
 
 #include <algorithm>
 #include <cstdlib>

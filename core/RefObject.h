@@ -2,9 +2,9 @@
 // list that refers to the object, so that a dying object leaves no holder dangling.
 #pragma once
 
-#include "core/ObjectPool.h"
 #include "core/RuntimeClassOf.h"
 #include "platform/base/Object.h"
+#include "platform/base/ObjectPool.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -9,6 +9,7 @@
 #include "core/RefObject.h"
 #include "core/SwallowExceptions.h"
 #include "platform/base/ObArray.h"
+#include "platform/base/ObjectPool.h"
 #include "platform/base/String.h"
 
 #include <cstddef>
@@ -29,7 +30,7 @@ protected:
     // DetachObject, so the release walk never touches it again.
     struct CReleaseBatch
     {
-        std::vector<CObject*> m_entries;
+        std::vector<CObject*, CPoolAllocator<CObject*>> m_entries;
         CReleaseBatch* m_pOuter;
     };
     CReleaseBatch* m_pReleaseBatch = nullptr;
@@ -204,7 +205,8 @@ template <class T> void CRefObjectArray<T>::Serialize(CArchive& ar)
     else
         m_nBase = 1;
     // The array is empty: all its room at once, without letting go of anything.
-    CObArray::SetSize(wCount, -1);
+    if (wCount > 0)
+        CObArray::SetSize(wCount, -1);
     for (int i = 0; i < wCount; ++i)
     {
         T* pElement = ReadObjectOf<T>(ar);

@@ -1,11 +1,11 @@
 #include "core/store/HashSet.h"
 
-#include "core/ObjectPool.h"
 #include "core/ReadObjectOf.h"
 #include "core/RefObjectArray.h"
 #include "core/store/SetIter.h"
 #include "core/store/StoreDump.h"
 #include "core/store/StoreHost.h"
+#include "platform/base/ObjectPool.h"
 
 #include <algorithm>
 #include <new>

@@ -5,6 +5,7 @@
 #include "platform/base/CollectionElements.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Object.h"
+#include "platform/base/ObjectPool.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -49,14 +50,14 @@ public:
         {
             if (static_cast<std::size_t>(nNewSize) > m_data.max_size())
                 AfxThrowMemoryException();
-            m_data = std::vector<TYPE>(static_cast<std::size_t>(nNewSize));
+            m_data = Storage(static_cast<std::size_t>(nNewSize));
             return;
         }
         Reserve(static_cast<std::size_t>(nNewSize));
         m_data.resize(static_cast<std::size_t>(nNewSize));
     }
     void FreeExtra() { m_data.shrink_to_fit(); }
-    void RemoveAll() { m_data = std::vector<TYPE>(); }
+    void RemoveAll() { m_data = Storage(); }
 
     const TYPE& GetAt(INT_PTR nIndex) const { return m_data[CheckedIndex(nIndex)]; }
     void SetAt(INT_PTR nIndex, ARG_TYPE newElement) { m_data[CheckedIndex(nIndex)] = newElement; }
@@ -200,6 +201,9 @@ private:
         m_data.reserve(std::min(nNewMax, m_data.max_size()));
     }
 
-    std::vector<TYPE> m_data;
+    // The room of small arrays comes from the pool of small pieces, not from the general allocator:
+    // a load reads an array for nearly every object.
+    using Storage = std::vector<TYPE, CPoolAllocator<TYPE>>;
+    Storage m_data;
     INT_PTR m_nGrowBy = 0;
 };

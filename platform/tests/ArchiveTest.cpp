@@ -405,6 +405,12 @@ TEST(CArchiveTest, DamagedOrUnexpectedStreamsAreRefused)
         std::unique_ptr<CObject> point(ar.ReadObject(nullptr));
         delete ar.ReadObject(nullptr);
     };
+    const auto twoThenAny = [](CArchive& ar)
+    {
+        std::unique_ptr<CObject> first(ar.ReadObject(nullptr));
+        std::unique_ptr<CObject> second(ar.ReadObject(nullptr));
+        delete ar.ReadObject(nullptr);
+    };
     const auto pointAsPointThenNode = [](CArchive& ar)
     {
         std::unique_ptr<CObject> point(ar.ReadObject(RUNTIME_CLASS(CArcPoint)));
@@ -431,6 +437,8 @@ TEST(CArchiveTest, DamagedOrUnexpectedStreamsAreRefused)
         {"big object index", "FF7F 05000000", any, CArchiveException::badIndex},
         {"class reference to an object", point + "0280", pointThenAny, CArchiveException::badIndex},
         {"object reference to a class", point + "0100", pointThenAny, CArchiveException::badIndex},
+        {"object reference to the second class read", point + NewClassHex("CArcVersioned") + "0300",
+         twoThenAny, CArchiveException::badIndex},
         {"object where a class is read", "0000", classOnly, CArchiveException::badIndex},
         {"unknown class", "FFFF 0100 0400 43426164", any, CArchiveException::badClass},
         {"class name too long", "FFFF 0100 4000" + std::string(128, 'A'), any, CArchiveException::badClass},
@@ -456,6 +464,68 @@ TEST(CArchiveTest, DamagedOrUnexpectedStreamsAreRefused)
     };
     for (const auto& c : cases)
         EXPECT_EQ(LoadCause(Bytes(c.hex), c.read), c.cause) << c.what;
+}
+
+namespace
+{
+// A class whose creation makes points: its objects say they are points, not of the class read.
+CRuntimeClass MadePointClass()
+{
+    CRuntimeClass made = *RUNTIME_CLASS(CArcPoint);
+    made.m_lpszClassName = "CArcMadePoint";
+    made.m_pNextClass = nullptr;
+    return made;
+}
+CRuntimeClass classCArcMadePoint = MadePointClass();
+} // namespace
+
+TEST(CArchiveTest, ReferencesBackAreCheckedAgainstTheClassOfTheirObject)
+{
+    static const bool s_bRegistered = (AfxRegisterRuntimeClass(&classCArcMadePoint), true);
+    ASSERT_TRUE(s_bRegistered);
+    const std::string point = std::string(kPointClass) + "07000000";
+    const std::string madePoint = NewClassHex("CArcMadePoint") + "07000000";
+    const CRuntimeClass* const pPoint = RUNTIME_CLASS(CArcPoint);
+    const CRuntimeClass* const pObject = RUNTIME_CLASS(CObject);
+    const CRuntimeClass* const pNode = RUNTIME_CLASS(CArcNode);
+    // A new object read as any class, then each reference back to it asked for as a class in turn
+    // (any when null).
+    const struct
+    {
+        const char* what;
+        std::string hex;
+        std::vector<const CRuntimeClass*> asked;
+        int cause;
+    } cases[] = {
+        {"as its class, again, as its base and as any",
+         point + "0200 0200 0200 0200",
+         {pPoint, pPoint, pObject, nullptr},
+         CArchiveException::none},
+        {"as its class, then as another", point + "0200 0200", {pPoint, pNode}, CArchiveException::badClass},
+        {"as its base, then as another", point + "0200 0200", {pObject, pNode}, CArchiveException::badClass},
+        {"big references as its class, then as another",
+         point + "FF7F 02000000 FF7F 02000000",
+         {pPoint, pNode},
+         CArchiveException::badClass},
+        {"made by a class as another class's object, as that one",
+         madePoint + "0200 0200",
+         {pPoint, pObject},
+         CArchiveException::none},
+        {"the same as the class read",
+         madePoint + "0200",
+         {&classCArcMadePoint},
+         CArchiveException::badClass},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LoadCause(Bytes(c.hex),
+                            [&](CArchive& ar)
+                            {
+                                const std::unique_ptr<CObject> pRead(ar.ReadObject(nullptr));
+                                for (const CRuntimeClass* pClass : c.asked)
+                                    EXPECT_EQ(ar.ReadObject(pClass), pRead.get()) << c.what;
+                            }),
+                  c.cause)
+            << c.what;
 }
 
 TEST(CArchiveTest, ALoadAfterAnotherKnowsNoneOfItsObjectsAndClasses)

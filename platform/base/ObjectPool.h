@@ -1,4 +1,5 @@
-// Memory for the object model's many small pieces: shared objects and registration nodes. Pieces
+// Memory for many small pieces: the object model's shared objects and registration nodes, the arrays'
+// storage, the geometry's temporary lists. Pieces
 // of up to 512 bytes come from a block pool of the thread (see BlockPool.h), so that taking and giving
 // back one costs a few instructions instead of a trip through the general allocator, and a project
 // loaded after another one lies as compactly as the first; larger pieces come from the general
@@ -9,20 +10,21 @@
 // inline, in the caller's own library; everything else goes out of line.
 #pragma once
 
-#include "core/BlockPool.h"
+#include "platform/base/BlockPool.h"
 
 #include <cstddef>
 
-// Within the object model's own library the out-of-line parts and the thread's pool are protected,
-// so that its uses stay inside the library without a trip through the symbol table; the other
-// libraries (the geometry's temporary lists) reach them as ordinary exported symbols.
-#ifdef core_EXPORTS
-#define TAM_OBJECT_POOL_VISIBILITY __attribute__((visibility("protected")))
+// Within the platform's own library the out-of-line parts and the thread's pool are protected, so
+// that its uses stay inside the library without a trip through the symbol table; the other
+// libraries (the object model, the geometry's temporary lists) reach them as ordinary exported
+// symbols.
+#ifdef platform_EXPORTS
+#define TAM_OBJECT_POOL_VISIBILITY [[gnu::visibility("protected")]]
 #else
 #define TAM_OBJECT_POOL_VISIBILITY
 #endif
 
-namespace ObjectPool TAM_OBJECT_POOL_VISIBILITY
+namespace TAM_OBJECT_POOL_VISIBILITY ObjectPool
 {
 namespace Detail
 {
@@ -72,3 +74,22 @@ inline void Free(void* p, std::size_t nSize) noexcept
     Detail::FreeOutOfLine(p, nSize);
 }
 } // namespace ObjectPool
+
+// The pool as the allocator of a standard container: the arrays' storage, of which a load makes one
+// for nearly every object it reads.
+template <class T> class CPoolAllocator
+{
+    static_assert(alignof(T) <= alignof(std::max_align_t),
+                  "the pool's pieces are aligned for any standard type");
+
+public:
+    using value_type = T;
+
+    CPoolAllocator() = default;
+    template <class U> CPoolAllocator(const CPoolAllocator<U>&) noexcept {}
+
+    T* allocate(std::size_t n) { return static_cast<T*>(ObjectPool::Allocate(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) noexcept { ObjectPool::Free(p, n * sizeof(T)); }
+
+    friend bool operator==(const CPoolAllocator&, const CPoolAllocator&) { return true; }
+};

@@ -1,4 +1,4 @@
-#include "core/ObjectPool.h"
+#include "platform/base/ObjectPool.h"
 
 #include <new>
 

@@ -1,10 +1,10 @@
-// Pieces of the object model's small sizes (steps of 16 bytes up to 512 bytes), cut from blocks of
-// 64 KiB of which each serves one size at a time. A block hands out the pieces it never gave out in
-// the order they lie, then those that came back; a block whose pieces have all come back starts
-// again from its first piece, for whichever size needs a block next. So once a project's objects are
-// freed, the next project's objects lie one after the other again, as in a program just started,
-// instead of wherever the last ones died: each object of a scattered layout costs a trip to memory
-// of its own whenever it is created or visited.
+// Pieces of small sizes (steps of 16 bytes up to 512 bytes), cut from blocks of 64 KiB of which each
+// serves one size at a time. A block hands out the pieces it never gave out in the order they lie,
+// then those that came back; a block whose pieces have all come back starts again from its first
+// piece, for whichever size needs a block next. So once a project's objects are freed, the next
+// project's objects lie one after the other again, as in a program just started, instead of wherever
+// the last ones died: each object of a scattered layout costs a trip to memory of its own whenever it
+// is created or visited.
 // A pool serves one thread. A piece given back on another thread goes to the pool it came from,
 // which takes it in when it next looks for room.
 #pragma once

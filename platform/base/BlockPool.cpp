@@ -1,4 +1,4 @@
-#include "core/BlockPool.h"
+#include "platform/base/BlockPool.h"
 
 #include <new>
 

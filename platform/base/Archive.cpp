@@ -461,13 +461,13 @@ void CArchive::WriteNewObject(const CObject* pOb)
 }
 
 // Inline, as the step of every object read: called out of line, it would cost more than it does.
-inline CArchive::CLoadedClass&
-CArchive::ReferencedClass(DWORD nIndex, const CRuntimeClass* pClassRefRequested, UINT& nSchema)
+inline CRuntimeClass* CArchive::ReferencedClass(DWORD nIndex, const CRuntimeClass* pClassRefRequested,
+                                                UINT& nSchema)
 {
     const std::uintptr_t nEntry = nIndex < m_loadArray.size() ? m_loadArray[nIndex] : 0;
     if (!(nEntry & nClassEntry))
         FailBadIndex();
-    CLoadedClass& loaded = m_loadedClasses[nEntry >> nClassShift];
+    CLoadedClass& loaded = m_loadedClasses[nEntry >> 1];
     if (pClassRefRequested && pClassRefRequested != loaded.pDerivedFrom)
     {
         if (!loaded.pClass->IsDerivedFrom(pClassRefRequested))
@@ -475,11 +475,11 @@ CArchive::ReferencedClass(DWORD nIndex, const CRuntimeClass* pClassRefRequested,
         loaded.pDerivedFrom = pClassRefRequested;
     }
     nSchema = loaded.nSchema;
-    return loaded;
+    return loaded.pClass;
 }
 
-CArchive::CLoadedClass* CArchive::ReadClassOfTag(WORD wTag, const CRuntimeClass* pClassRefRequested,
-                                                 UINT* pSchema, DWORD* pObTag)
+CRuntimeClass* CArchive::ReadClassOfTag(WORD wTag, const CRuntimeClass* pClassRefRequested, UINT* pSchema,
+                                        DWORD* pObTag)
 {
     DWORD obTag = wTag;
     if (wTag == wBigObjectTag)
@@ -495,11 +495,11 @@ CArchive::CLoadedClass* CArchive::ReadClassOfTag(WORD wTag, const CRuntimeClass*
         return nullptr;
     }
 
-    CLoadedClass* pRecord = nullptr;
+    CRuntimeClass* pClass = nullptr;
     UINT nSchema = 0;
     if (wTag == wNewClassTag)
     {
-        CRuntimeClass* pClass = CRuntimeClass::Load(*this, &nSchema);
+        pClass = CRuntimeClass::Load(*this, &nSchema);
         if (!pClass || pClass->m_wSchema == NOT_SERIAL_SCHEMA)
             Fail(CArchiveException::badClass);
         const UINT nOwnSchema = pClass->m_wSchema & ~VERSIONABLE_SCHEMA;
@@ -516,22 +516,21 @@ CArchive::CLoadedClass* CArchive::ReadClassOfTag(WORD wTag, const CRuntimeClass*
                 else
                     nReferenceSchema = loaded.nSchema;
             }
-        m_loadedClasses.push_back({pClass, nullptr, nullptr, nObjectsUntold, nReferenceSchema});
-        MapLoaded((static_cast<std::uintptr_t>(m_loadedClasses.size() - 1) << nClassShift) | nClassEntry);
+        m_loadedClasses.push_back({pClass, nullptr, nReferenceSchema});
+        MapLoaded((static_cast<std::uintptr_t>(m_loadedClasses.size() - 1) << 1) | nClassEntry);
         if (pClassRefRequested && !pClass->IsDerivedFrom(pClassRefRequested))
             Fail(CArchiveException::badClass);
-        pRecord = &m_loadedClasses.back();
-        pRecord->pDerivedFrom = pClassRefRequested;
+        m_loadedClasses.back().pDerivedFrom = pClassRefRequested;
     }
     else
-        pRecord = &ReferencedClass(obTag & ~dwBigClassTag, pClassRefRequested, nSchema);
+        pClass = ReferencedClass(obTag & ~dwBigClassTag, pClassRefRequested, nSchema);
     if (pSchema)
         *pSchema = nSchema;
     else
         m_nObjectSchema = nSchema;
     if (pObTag)
         *pObTag = obTag;
-    return pRecord;
+    return pClass;
 }
 
 void CArchive::SerializeClass(const CRuntimeClass* pClassRef)
@@ -542,49 +541,28 @@ void CArchive::SerializeClass(const CRuntimeClass* pClassRef)
         ReadClass(pClassRef);
 }
 
-CObject* CArchive::ReadObjectReadBefore(DWORD nIndex, const CRuntimeClass* pClassRefRequested)
-{
-    const std::uintptr_t nEntry = nIndex < m_loadArray.size() ? m_loadArray[nIndex] : nClassEntry;
-    if (nEntry & nClassEntry)
-        Fail(CArchiveException::badIndex);
-    if (nEntry & nRecordEntry)
-    {
-        if (!IsReferencedAs(m_loadedClasses[nEntry >> nRecordShift], pClassRefRequested))
-            Fail(CArchiveException::badClass);
-        return reinterpret_cast<CObject*>(nEntry & nAddressBits);
-    }
-    auto* pOb = reinterpret_cast<CObject*>(nEntry);
-    if (pOb && pClassRefRequested && !pOb->IsKindOf(pClassRefRequested))
-        Fail(CArchiveException::badClass);
-    return pOb;
-}
-
 CObject* CArchive::ReadNewObject(WORD wTag, const CRuntimeClass* pClassRefRequested)
 {
     UINT nSchema = 0;
     DWORD obTag = 0;
     // A reference to a class read before, the most of what comes here, takes the short way.
-    CLoadedClass* const pRecord = (wTag & wClassTag) && wTag != wNewClassTag
-                                      ? &ReferencedClass(wTag & ~wClassTag, pClassRefRequested, nSchema)
+    const CRuntimeClass* pClass = (wTag & wClassTag) && wTag != wNewClassTag
+                                      ? ReferencedClass(wTag & ~wClassTag, pClassRefRequested, nSchema)
                                       : ReadClassOfTag(wTag, pClassRefRequested, &nSchema, &obTag);
-    if (!pRecord)
-        return ReadObjectReadBefore(obTag, pClassRefRequested);
-    const CRuntimeClass* const pClass = pRecord->pClass;
+    if (!pClass)
+    {
+        if (obTag >= m_loadArray.size() || (m_loadArray[obTag] & nClassEntry))
+            Fail(CArchiveException::badIndex);
+        CObject* pOb = reinterpret_cast<CObject*>(m_loadArray[obTag]);
+        if (pOb && pClassRefRequested && !pOb->IsKindOf(pClassRefRequested))
+            Fail(CArchiveException::badClass);
+        return pOb;
+    }
 
     const CNestingLevel level(*this);
     CObject* pOb = pClass->CreateObject();
     if (!pOb)
         Fail(CArchiveException::badClass);
-    // Whether a class's creation makes objects of the class itself, its first object tells.
-    if (pRecord->nObjectMark == nObjectsUntold) [[unlikely]]
-    {
-        const auto nRecord = static_cast<std::uintptr_t>(pRecord - m_loadedClasses.data());
-        pRecord->nObjectMark = pOb->GetRuntimeClass() == pClass && nRecord >> (64 - nRecordShift) == 0
-                                   ? nRecordEntry | nRecord << nRecordShift
-                                   : 0;
-    }
-    const auto nAddress = reinterpret_cast<std::uintptr_t>(pOb);
-    const std::uintptr_t nEntry = nAddress & ~nAddressBits ? nAddress : nAddress | pRecord->nObjectMark;
     const std::size_t nIndex = m_loadArray.size();
     const UINT nSchemaSaved = m_nObjectSchema;
     CArchiveObjectKeeper* const pKeeper = g_pObjectKeeper;
@@ -593,7 +571,7 @@ CObject* CArchive::ReadNewObject(WORD wTag, const CRuntimeClass* pClassRefReques
     try
     {
         // Mapped before its contents are read, so they may refer back to it.
-        MapLoaded(nEntry);
+        MapLoaded(reinterpret_cast<std::uintptr_t>(pOb));
         if (m_pLoadListener)
             m_pLoadListener->OnObjectCreated(pOb);
         m_nObjectSchema = nSchema;

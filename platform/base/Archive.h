@@ -137,30 +137,18 @@ public:
                 return ReadNewObject(wTag, pClass);
             nIndex = DecodeLittleEndian<DWORD>(m_pReadPos);
         }
-        // Entry 0 is null, so that the null tag takes this way too. An object made from a class read
-        // is told to be of the class asked for by its class's record, without a look at the object.
+        // Entry 0 is null, so that the null tag takes this way too.
         if (nIndex < m_loadArray.size())
-        {
-            const std::uintptr_t nEntry = m_loadArray[nIndex];
-            CObject* pOb = nullptr;
-            if (nEntry & nRecordEntry)
+            if (const std::uintptr_t nEntry = m_loadArray[nIndex]; !(nEntry & nClassEntry))
             {
-                if (IsReferencedAs(m_loadedClasses[nEntry >> nRecordShift], pClass))
-                    pOb = reinterpret_cast<CObject*>(nEntry & nAddressBits);
+                auto* pOb = reinterpret_cast<CObject*>(nEntry);
+                if (!pOb || !pClass || pOb->IsKindOf(pClass))
+                {
+                    if (wTag == wBigObjectTag)
+                        m_pReadPos += sizeof(DWORD);
+                    return pOb;
+                }
             }
-            else if (!(nEntry & nClassEntry))
-            {
-                pOb = reinterpret_cast<CObject*>(nEntry);
-                if (pOb && pClass && !pOb->IsKindOf(pClass))
-                    pOb = nullptr;
-            }
-            if (pOb || !nEntry)
-            {
-                if (wTag == wBigObjectTag)
-                    m_pReadPos += sizeof(DWORD);
-                return pOb;
-            }
-        }
         return ReadNewObject(wTag, pClass);
     }
     [[gnu::always_inline]] void WriteObject(const CObject* pOb)
@@ -193,9 +181,7 @@ public:
     CRuntimeClass* ReadClass(const CRuntimeClass* pClassRefRequested = nullptr, UINT* pSchema = nullptr,
                              DWORD* pObTag = nullptr)
     {
-        const CLoadedClass* pRecord =
-            ReadClassOfTag(LoadLittleEndian<WORD>(), pClassRefRequested, pSchema, pObTag);
-        return pRecord ? pRecord->pClass : nullptr;
+        return ReadClassOfTag(LoadLittleEndian<WORD>(), pClassRefRequested, pSchema, pObTag);
     }
     void WriteClass(const CRuntimeClass* pClassRef);
     void SerializeClass(const CRuntimeClass* pClassRef);
@@ -280,43 +266,18 @@ public:
 
 private:
     // Loading: an entry of the map of objects is the object's address, or for a class the place of
-    // its record among the classes read, shifted up past the two marks. An object made from a class
-    // read whose objects are of that class (as a class's creation makes them) has the place of that
-    // class's record in the bits above its address, marked nRecordEntry, where the address and the
-    // place fit, so that a reference back to it is checked against the record, not the object.
+    // its record among the classes read, shifted up past this mark.
     static constexpr std::uintptr_t nClassEntry = 1;
-    static constexpr std::uintptr_t nRecordEntry = 2;
-    static constexpr unsigned nClassShift = 2;
-    static constexpr unsigned nRecordShift = 48;
-    static constexpr std::uintptr_t nAddressBits =
-        ((std::uintptr_t{1} << nRecordShift) - 1) & ~std::uintptr_t{3};
-    static_assert(sizeof(std::uintptr_t) == 8 && alignof(CObject) > (nClassEntry | nRecordEntry));
-    // Loading: a class read, with the schema that the objects of its references are read with, the
-    // class last asked for that it was found derived from, which the objects of a run of one kind ask
-    // again and again, and the same for the references back to its objects.
+    static_assert(alignof(CObject) > nClassEntry);
+    // Loading: a class read, with the schema that the objects of its references are read with and
+    // the class last asked for that it was found derived from, which the objects of a run of one
+    // kind ask again and again.
     struct CLoadedClass
     {
         CRuntimeClass* pClass;
         const CRuntimeClass* pDerivedFrom;
-        const CRuntimeClass* pReferencedAs;
-        // What the entry of an object made from it carries beside the address: the place of the record,
-        // marked nRecordEntry, where its objects are of the class itself, as its first one tells, else
-        // nothing; nObjectsUntold before its first object.
-        std::uintptr_t nObjectMark;
         UINT nSchema;
     };
-    static constexpr std::uintptr_t nObjectsUntold = nClassEntry;
-    // Whether an object made from the class read is one of pClass (any when null); the record keeps
-    // the last class asked for that it passed.
-    static bool IsReferencedAs(CLoadedClass& loaded, const CRuntimeClass* pClass)
-    {
-        if (!pClass || loaded.pReferencedAs == pClass)
-            return true;
-        if (!loaded.pClass->IsDerivedFrom(pClass))
-            return false;
-        loaded.pReferencedAs = pClass;
-        return true;
-    }
 
     // The types that the archive stores as numbers.
     template <class T> static constexpr bool bNumber = std::is_arithmetic_v<T> && !std::is_same_v<T, bool>;
@@ -325,13 +286,10 @@ private:
     class CNestingLevel;
 
     [[noreturn]] void Fail(int cause) const;
-    // The record of the class of a class's tag among the classes read; null for an object's tag.
-    CLoadedClass* ReadClassOfTag(WORD wTag, const CRuntimeClass* pClassRefRequested, UINT* pSchema,
-                                 DWORD* pObTag);
+    CRuntimeClass* ReadClassOfTag(WORD wTag, const CRuntimeClass* pClassRefRequested, UINT* pSchema,
+                                  DWORD* pObTag);
     // The object of a new object's or class's tag.
     CObject* ReadNewObject(WORD wTag, const CRuntimeClass* pClassRefRequested);
-    // The object of entry nIndex, read before, checked against the class asked for (any when null).
-    CObject* ReadObjectReadBefore(DWORD nIndex, const CRuntimeClass* pClassRefRequested);
     // Writes an object that this archive has not written yet, with its class.
     void WriteNewObject(const CObject* pOb);
     [[noreturn]] void FailBadIndex() const;
@@ -358,9 +316,9 @@ private:
         m_loadArray.push_back(nEntry);
     }
     void ReserveForTheRest();
-    // Loading: the record of the class of a reference to the class of entry nIndex, checked against
-    // the class asked for (any when null), with the schema its objects are read with.
-    CLoadedClass& ReferencedClass(DWORD nIndex, const CRuntimeClass* pClassRefRequested, UINT& nSchema);
+    // Loading: the class of a reference to the class of entry nIndex, checked against the class
+    // asked for (any when null), with the schema its objects are read with.
+    CRuntimeClass* ReferencedClass(DWORD nIndex, const CRuntimeClass* pClassRefRequested, UINT& nSchema);
     // Loading: the map of objects takes over the room that the last one of the thread left, and
     // leaves its own for the next, so that a load after another writes into memory the program
     // already has instead of faulting in fresh pages and copying the map as it grows.

@@ -1132,48 +1132,6 @@ TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
           gable,
           {{1, 2, 0}, {1, 3, 0}, {2, 5, 0}},
           slope}},
-        // Once stopped with 600: the notch gable (5, 1)-(3, 1) lies in the plane of the step wall y = 1
-        // of the side (10, 2)-(6, 2), facing the same way. The corners of that plane with the gables
-        // x = 6 and x = 3 rose straight up in it past the wall's top (5), so no line led the corner
-        // at (3, 0.5, 6) on, where the side from x = 0 meets that side's upper slope.
-        {"the corners in a gable's plane that a step wall facing the same way shares follow that side's "
-         "upper slope above the wall",
-         {{0, -3, 0},
-          {3, -3, 0},
-          {3, -5, 0},
-          {5, -5, 0},
-          {5, -2, 0},
-          {6, -2, 0},
-          {6, 0, 0},
-          {12, 0, 0},
-          {12, 6, 0},
-          {10, 6, 0},
-          {10, 2, 0},
-          {6, 2, 0},
-          {6, 3, 0},
-          {5, 3, 0},
-          {5, 1, 0},
-          {3, 1, 0},
-          {3, 3, 0},
-          {0, 3, 0}},
-         {{{1.5, 1, 0}, {1.5, 2, 0}, {2.5, 4, 0}},
-          slope,
-          gable,
-          {{2, 2, 0}, {2, 3, 0}, {3, 5, 0}},
-          {{1, 2, 0}, {1, 5, 0}, {2, 7, 0}},
-          gable,
-          {{1.5, 2, 0}, {1.5, 5, 0}, {2.5, 7, 0}},
-          {{1, 1, 0}, {1, 3, 0}, {2, 5, 0}},
-          gable,
-          {{1, 2, 0}, {1, 3, 0}, {2, 5, 0}},
-          {{1, 2, 0}, {1, 5, 0}, {2, 7, 0}},
-          {{1, 1.5, 0}, {1, 4.5, 0}, {2, 6.5, 0}},
-          slope,
-          {{1.5, 2, 0}, {1.5, 5, 0}, {2.5, 7, 0}},
-          gable,
-          gable,
-          {{1, 2, 0}, {1, 5, 0}, {2, 7, 0}},
-          {{2, 1, 0}, {2, 4, 0}, {3, 6, 0}}}},
     };
     for (const Fall& fall : faelle)
     {

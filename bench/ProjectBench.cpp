@@ -9,6 +9,8 @@
 // peak for every run of its size.
 // A save of a project that also holds older objects which only the store still holds shows what
 // dropping those costs.
+// Emptying the store of a loaded project, as opening another project does first, shows what the
+// objects' deaths cost; the load before each is not timed.
 #include "BenchSpeicher.h"
 #include "core/RefPointer.h"
 #include "core/store/DataBase.h"
@@ -210,6 +212,22 @@ void ProjektLaden(benchmark::State& state)
         benchmark::Counter(static_cast<double>(nSeitenfehler), benchmark::Counter::kAvgIterations);
 }
 
+// The store emptied of a loaded project; each iteration loads it first, untimed.
+void ProjektLeeren(benchmark::State& state)
+{
+    const std::string strPfad = ProjektDatei(state);
+    CDataBase& store = *GetDataBase();
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        if (!store.Load(strPfad.c_str()))
+            state.SkipWithError("the project did not load");
+        state.ResumeTiming();
+        store.Clear();
+    }
+    state.counters["objects"] = static_cast<double>(ObjekteDerDatei(strPfad));
+}
+
 // The file's bytes written to a new file and synced to the disk, without the object model.
 void ReferenzSchreiben(benchmark::State& state)
 {
@@ -322,6 +340,7 @@ void SpeichernMitAltlasten(benchmark::State& state)
 
 #define PROJEKTE Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime()
 BENCHMARK(ProjektLaden)->PROJEKTE;
+BENCHMARK(ProjektLeeren)->PROJEKTE;
 BENCHMARK(ReferenzLesen)->PROJEKTE;
 BENCHMARK(ReferenzLesenVomDatentraeger)->PROJEKTE;
 BENCHMARK(ProjektSpeichern)->PROJEKTE;

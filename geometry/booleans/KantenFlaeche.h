@@ -4,7 +4,7 @@
 // counts its holders.
 #pragma once
 
-#include "geometry/booleans/PoolZuteiler.h"
+#include "geometry/booleans/PoolObjekt.h"
 #include "geometry/booleans/SchnittKante.h"
 
 #include <algorithm>
@@ -83,9 +83,9 @@ public:
             m_elemente.clear();
             return;
         }
-        std::vector<T*, CPoolZuteiler<T*>> sortiert(m_elemente);
+        std::vector<T*, CPoolAllocator<T*>> sortiert(m_elemente);
         std::sort(sortiert.begin(), sortiert.end());
-        std::vector<bool, CPoolZuteiler<bool>> geloescht(sortiert.size(), false);
+        std::vector<bool, CPoolAllocator<bool>> geloescht(sortiert.size(), false);
         for (size_t i = m_elemente.size(); i-- > 0;)
             if (T* p = m_elemente[i]; p != nullptr)
             {
@@ -104,7 +104,7 @@ private:
     static constexpr size_t KurzeListe = 16;
 
     // A result holds a list per face and per loop: their room comes from the object pool.
-    std::vector<T*, CPoolZuteiler<T*>> m_elemente;
+    std::vector<T*, CPoolAllocator<T*>> m_elemente;
     // Whether an element was added as it is since the list was last emptied.
     bool m_bWiederholt = false;
 };

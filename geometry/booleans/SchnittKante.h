@@ -3,7 +3,7 @@
 #pragma once
 
 #include "geometry/Kante.h"
-#include "geometry/booleans/PoolZuteiler.h"
+#include "geometry/booleans/PoolObjekt.h"
 #include "geometry/booleans/Strecke2D.h"
 
 #include <algorithm>
@@ -110,7 +110,7 @@ private:
 
 class CSchnittKante2D;
 // Never owns its elements.
-using CSchnittKante2DPtrArray = std::vector<CSchnittKante2D*, CPoolZuteiler<CSchnittKante2D*>>;
+using CSchnittKante2DPtrArray = std::vector<CSchnittKante2D*, CPoolAllocator<CSchnittKante2D*>>;
 
 class CSchnittKante2D : public CStrecke2D
 {

@@ -77,6 +77,59 @@ private:
     CEbenenProfil* m_pProfil;
     BOOL m_bVorher = FALSE;
 };
+
+// Whether the point stands, seen from above, beside the profile's eaves stretch, ends included.
+BOOL UeberStrecke(const CEbenenProfil& profil, const CPunkt& punkt)
+{
+    const CEbenenProfil* pNach = profil.GetNaechstes(FALSE);
+    if (profil.GetStartKnoten() == nullptr || pNach == nullptr || pNach->GetStartKnoten() == nullptr)
+        return FALSE;
+    auto imPlan = [](const CPunkt& p) { return CPunkt(p.x, p.y, 0.0); };
+    const CPunkt anfang = imPlan(profil.GetStartKnoten()->GetPunkt());
+    const CPunkt strecke = imPlan(pNach->GetStartKnoten()->GetPunkt()) - anfang;
+    const double dLaenge = strecke.Skalarprodukt(strecke);
+    const double d = GeoEps() * std::sqrt(dLaenge);
+    const double t = (imPlan(punkt) - anfang).Skalarprodukt(strecke);
+    return t > -d && t < dLaenge + d;
+}
+
+// The sloped side whose step wall lies in the gable's plane facing the same way, with the wall's foot
+// and top in rBoden and rDecke: above it that side's upper slope runs on over the gable's stretch,
+// which bounds nothing there. Null when no side's wall does.
+CEbenenProfil* StufeImGiebel(const CEbenenProfil& giebel, double& rBoden, double& rDecke)
+{
+    const CEbenenKnoten* pGiebel = giebel.GetAeltestes();
+    const CEbenenProfil* pNach = giebel.GetNaechstes(FALSE);
+    if (pGiebel == nullptr || giebel.GetStartKnoten() == nullptr || pNach == nullptr ||
+        pNach->GetStartKnoten() == nullptr)
+        return nullptr;
+    const double tol = GeoEps();
+    auto senkrecht = [tol](const CEbenenKnoten& e)
+    { return std::fabs(e.GetNormale().z) < tol * e.GetNormale().Betrag(); };
+    const CPunkt& a = giebel.GetStartKnoten()->GetPunkt();
+    const CPunkt& b = pNach->GetStartKnoten()->GetPunkt();
+    for (CEbenenProfil* p = giebel.GetNaechstes(FALSE); p && p != &giebel; p = p->GetNaechstes(FALSE))
+    {
+        if (p->GetArt() == CEbenenProfil::Giebel)
+            continue;
+        for (const CEbenenKnoten* pWand = p->GetAeltestes(); pWand; pWand = pWand->GetVorheriges())
+        {
+            const CEbenenKnoten* pUnter = pWand->GetNaechstes();
+            const CEbenenKnoten* pUeber = pWand->GetVorheriges();
+            const CMittlungsEbene* pEbene = pWand->GetEbene();
+            if (pUnter && pUeber && pEbene && senkrecht(*pWand) && !senkrecht(*pUnter) &&
+                !senkrecht(*pUeber) && std::fabs(pEbene->Abstand(a)) < tol &&
+                std::fabs(pEbene->Abstand(b)) < tol &&
+                pWand->GetNormale().Skalarprodukt(pGiebel->GetNormale()) > 0.0)
+            {
+                rBoden = pWand->GetStartHoehe();
+                rDecke = pWand->GetObereHoehe();
+                return p;
+            }
+        }
+    }
+    return nullptr;
+}
 } // namespace
 
 CStepKnoten::CStepKnoten(CStepKnoten* pEintrag, CEbenenProfil* pProfil, CDachKnoten* pEckKnoten,
@@ -639,7 +692,62 @@ int CStepKnoten::BerechneKette(CDachKnoten*& rKette, BOOL bMarke, BOOL bNaechste
         pA = p;
     }
     const CMarke markeA(*pA, bMarke), markeB(*pB, bMarke);
-    return pA->ErzeugeEckKnoten(pB, rKette, nullptr);
+    const int nCode = pA->ErzeugeEckKnoten(pB, rKette, nullptr);
+    return !bNaechstes && rKette && m_pEckKnoten ? StufeUeberGiebel(rKette, *pA, *pB, nCode) : nCode;
+}
+
+int CStepKnoten::StufeUeberGiebel(CDachKnoten*& rKette, CEbenenProfil& a, CEbenenProfil& b, int nCode) const
+{
+    const BOOL bGiebelA = a.GetArt() == CEbenenProfil::Giebel && &a == m_pVorheriges->m_pProfil;
+    const BOOL bGiebelB = b.GetArt() == CEbenenProfil::Giebel;
+    double dBoden = 0.0;
+    double dDecke = 0.0;
+    CEbenenProfil* pStufe = bGiebelA ? StufeImGiebel(a, dBoden, dDecke) : nullptr;
+    const BOOL bStufeA = pStufe != nullptr;
+    if (pStufe == nullptr && bGiebelA && bGiebelB)
+        pStufe = StufeImGiebel(b, dBoden, dDecke);
+    if (pStufe == nullptr || pStufe == &a || pStufe == &b)
+        return nCode;
+    const double tol = GeoEps();
+    const double h = GetHoehe();
+    CDachKnoten* pSegment = nullptr;
+    CDachKnoten* pWeiter = nullptr;
+    if (h > dDecke - tol)
+    {
+        // Above the wall's top a corner off the gable's line stands between that side's upper
+        // slope and B. One at the top itself stands on the edge where that slope leaves the wall and
+        // rises as before.
+        if (!bStufeA || !(h > dDecke + tol) || rKette->SucheAufKette(GetPunkt(), pSegment))
+            return nCode;
+        const int nUeber = pStufe->ErzeugeEckKnoten(&b, pWeiter, nullptr);
+        const BOOL bAuf = pWeiter && pWeiter->SucheAufKette(GetPunkt(), pSegment);
+        if (bAuf)
+            std::swap(rKette, pWeiter);
+        CDachKnoten::LoescheKette(pWeiter);
+        return bAuf ? nUeber : nCode;
+    }
+    // A corner of two gables below the wall's foot, beside neither one's stretch but beside the step
+    // side's, stands in that side's wall plane, not in B's plane: the chain rises in it up to the
+    // wall's top and on from there between A and that side's upper slope. A corner at the foot or
+    // higher stands on the wall's own face, which the step side's corners bound: it rises as before.
+    if (bStufeA || !(h < dBoden - tol) || UeberStrecke(a, GetPunkt()) || UeberStrecke(b, GetPunkt()) ||
+        !UeberStrecke(*pStufe, GetPunkt()))
+        return nCode;
+    a.ErzeugeEckKnoten(pStufe, pWeiter, nullptr);
+    CDachKnoten* pOben = nullptr;
+    CDachKnoten::Beschneide(dDecke, kHoeheOben, pWeiter, pOben);
+    if (pWeiter == nullptr || !(std::fabs(pWeiter->GetHoehe() - dDecke) < tol) ||
+        !rKette->SucheAufKette(pWeiter->GetPunkt(), pSegment))
+    {
+        CDachKnoten::LoescheKette(pWeiter);
+        return nCode;
+    }
+    CDachKnoten::Beschneide(kHoeheUnten, dDecke, rKette, pOben);
+    if (pOben == nullptr)
+        CDachKnoten::LoescheKette(pWeiter);
+    else
+        pOben->Verbinde(pWeiter);
+    return nCode;
 }
 
 void CStepKnoten::BerechneKetteUeberGiebel(CDachKnoten*& rKette) const

@@ -203,6 +203,13 @@ private:
     BOOL BerechneRechts();
     // The states of both sides from the points as they are.
     void BestimmeZustaende();
+    // For the chain rKette of BerechneKette from a to b (nCode its answer), where a gable's plane is
+    // shared by the step wall of another side facing the same way: above the wall's top a corner off
+    // the chain of the gable a rises between that side's upper slope and b; a corner of two gables
+    // below the wall's foot that stands beside neither one's stretch but beside that side's, in the
+    // wall of b's plane, rises in that plane up to the wall's top and on between a and the upper
+    // slope. Answers the code of the chain handed out.
+    int StufeUeberGiebel(CDachKnoten*& rKette, CEbenenProfil& a, CEbenenProfil& b, int nCode) const;
     // Whether a sloped profile stays in the ring when this node's profile leaves it.
     BOOL BleibtGeneigt() const;
 

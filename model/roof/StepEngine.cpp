@@ -619,11 +619,32 @@ BOOL HinterGeschlossenerFlaeche(const CStepKnoten& k, BOOL bErster, const CPunkt
     return bErster ? t > tol : t < -tol;
 }
 
+// Whether the corner's chain meets the event at the height e below the corner on a level line of
+// two sloped planes (as the lower slopes of two sides whose step walls share one plane): that line
+// stands for the planes' meeting at that height, where the faces between them had not closed yet;
+// they closed only where the corner arose.
+BOOL AufWaagerechterLinieUnterEcke(const CStepKnoten& k, double e)
+{
+    const double tol = GeoEps();
+    if (!(e < k.GetHoehe() - tol))
+        return FALSE;
+    for (const CDachKnoten* p = k.GetKette(); p && p->GetHoehe() < e + tol; p = p->GetOben())
+    {
+        const CEbenenKnoten* pSeite1 = p->GetSeite1();
+        const CEbenenKnoten* pSeite2 = p->GetSeite2();
+        if (p->GetKantenArt() == CDachKnoten::Punktstrahl && std::fabs(p->GetHoehe() - e) < tol && pSeite1 &&
+            pSeite2 && !pSeite1->IstSenkrecht() && !pSeite2->IstSenkrecht())
+            return TRUE;
+    }
+    return FALSE;
+}
+
 // Of the two end corners of a run below the level, the one above the event with both events;
 // the last is preferred only when it lies between its events and the first does not. Without such
 // a corner, one above the event with only this event where the face that closed into it stands
 // between its line and its neighbour's below it: it arose where that face closed between two
 // sloped lines, or the event lies beyond the face's edge. Those lines meet only beyond the face.
+// So is one whose chain meets the event on a level line below the corner.
 CStepKnoten* EreignisKandidat(CStepKnoten* pErster, CStepKnoten* pLetzter, double e)
 {
     CStepKnoten* pKandidat = nullptr;
@@ -636,7 +657,8 @@ CStepKnoten* EreignisKandidat(CStepKnoten* pErster, CStepKnoten* pLetzter, doubl
         {
             if (pGeschlossen == nullptr &&
                 (SchlossZwischenSchraegenLinien(*pK) ||
-                 HinterGeschlossenerFlaeche(*pK, pK == pErster, *pErster->GetRechts())))
+                 HinterGeschlossenerFlaeche(*pK, pK == pErster, *pErster->GetRechts()) ||
+                 AufWaagerechterLinieUnterEcke(*pK, e)))
                 pGeschlossen = pK;
             continue;
         }

@@ -1285,6 +1285,35 @@ TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
           {{1.5, 1, 0}, {1.5, 4, 0}, {2.5, 6, 0}},
           {{1, 1.5, 0}, {1, 3.5, 0}, {2, 5.5, 0}},
           {{1.5, 1.5, 0}, {1.5, 3.5, 0}, {2.5, 5.5, 0}}}},
+        // Once refused: the step walls y = -2 of the sides (3, -4)-(7, -4) and (11, -3)-(14, -3) face the
+        // same way, and the corner (11, -2, 4) that joined them rose from the level line where their
+        // lower slopes meet at 1.2. The eaves corner (3, -4)'s line met that line at (2.4, -2.4), far
+        // from the corner, which took that meeting, its one event left, as a step back.
+        {"two step walls in one plane facing the same way: the level line where their lower slopes meet, "
+         "below the corner that joined them, gives no event",
+         {{0, -5, 0},  {3, -5, 0},  {3, -4, 0},  {7, -4, 0}, {7, -5, 0}, {9, -5, 0}, {9, -4, 0},
+          {11, -4, 0}, {11, -3, 0}, {14, -3, 0}, {14, 1, 0}, {11, 1, 0}, {11, 2, 0}, {9, 2, 0},
+          {9, 6, 0},   {5, 6, 0},   {5, 1, 0},   {3, 1, 0},  {3, 5, 0},  {0, 5, 0}},
+         {{{1, 1.5, 0}, {1, 3.5, 0}, {2, 5.5, 0}},
+          {{1, 2, 0}, {1, 5, 0}, {2, 7, 0}},
+          {{2, 1.5, 0}, {2, 4.5, 0}, {3, 6.5, 0}},
+          slope,
+          {{1, 2, 0}, {1, 5, 0}, {2, 7, 0}},
+          slope,
+          {{1, 2, 0}, {1, 5, 0}, {2, 7, 0}},
+          gable,
+          {{1, 2, 0}, {1, 4, 0}, {2, 6, 0}},
+          gable,
+          {{1.5, 1.5, 0}, {1.5, 3.5, 0}, {2.5, 5.5, 0}},
+          {{2, 2, 0}, {2, 4, 0}, {3, 6, 0}},
+          {{1.5, 1.5, 0}, {1.5, 4.5, 0}, {2.5, 6.5, 0}},
+          {{1, 1.5, 0}, {1, 4.5, 0}, {2, 6.5, 0}},
+          {{2, 1.5, 0}, {2, 4.5, 0}, {3, 6.5, 0}},
+          slope,
+          slope,
+          gable,
+          gable,
+          {{1, 2, 0}, {1, 4, 0}, {2, 6, 0}}}},
     };
     for (const Fall& fall : faelle)
     {

@@ -937,6 +937,8 @@ BOOL CStepEngine::SucheLauf(BOOL bStreng, CStepKnoten*& rErster, CStepKnoten*& r
     double dLetzteEbene = m_dEbene;
     const CObjPunkt* pGeprueft = nullptr;
     std::vector<const CObjPunkt*> uebergangen;
+    // The events passed over where the lines of their run part upward at a corner point.
+    std::vector<const CObjPunkt*> getrennt;
     for (int nBudget = m_nAnzahl; nBudget > 0;)
     {
         SucheTiefstesEreignis(dBoden, uebergangen, rErster, rLetzter);
@@ -970,7 +972,12 @@ BOOL CStepEngine::SucheLauf(BOOL bStreng, CStepKnoten*& rErster, CStepKnoten*& r
         if (rErster->GetVorheriges() != rLetzter && e < m_dEbene - tol &&
             TrenntSichAmEckpunkt(*rErster, *rLetzter))
         {
-            dBoden = e;
+            // That event is none, but the others at its height still come: there the line of a
+            // corner standing above may reach a corner below it, the step back that closes the faces
+            // beside the corner point.
+            uebergangen.push_back(pEreignis);
+            getrennt.push_back(pEreignis);
+            dBoden = std::max(dBoden, e - tol);
             continue;
         }
         if (rErster != rLetzter)
@@ -980,12 +987,14 @@ BOOL CStepEngine::SucheLauf(BOOL bStreng, CStepKnoten*& rErster, CStepKnoten*& r
             CStepKnoten* pErster = rErster;
             CStepKnoten* pLetzter = rLetzter;
             PasseLaufAn(rErster, rLetzter);
-            // Nor, in a ring that takes its events in order of height, to a run at another height.
+            // Nor, in a ring that takes its events in order of height, to a run at another height;
+            // nor to an event whose lines part upward at a corner point.
             const CObjPunkt* pNeu = rErster->GetRechts() ? rErster->GetRechts() : rLetzter->GetLinks();
             if (((rErster == pLetzter || rLetzter == pErster) &&
                  LaeuftLaufInAndereFlaeche(rErster, rLetzter) &&
                  !LaeuftLaufInAndereFlaeche(pErster, pLetzter)) ||
-                (InOrdnung() && pNeu && std::fabs(pNeu->z - e) > kStreuung * tol))
+                (InOrdnung() && pNeu && std::fabs(pNeu->z - e) > kStreuung * tol) ||
+                std::find(getrennt.begin(), getrennt.end(), pNeu) != getrennt.end())
             {
                 rErster = pErster;
                 rLetzter = pLetzter;

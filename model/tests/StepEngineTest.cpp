@@ -2674,6 +2674,34 @@ TEST(CStepEngineTest, ARoofWhoseFacesAreRefusedIsComputedAgainWithItsOutlineSpli
           {{2, 1, 0}, {2, 2, 0}, {3, 4, 0}},
           slope},
          {}},
+        // Once refused in the closed mode with open edges: the slope of the side (7, 6)-(7, 1) crosses
+        // the corner line of the step walls x = 9 and y = -1 at (9, -1, 2). The pieces of the wall
+        // y = -1 either side of that point face opposite ways; the boundary round both crossed itself
+        // there and enclosed no area, so neither piece was built.
+        {"wall steps, two pieces of a step wall's plane facing opposite ways touch where a slope crosses the "
+         "line of two walls",
+         {{0, 0, 0},
+          {7, 0, 0},
+          {7, -4, 0},
+          {11, -4, 0},
+          {11, 6, 0},
+          {7, 6, 0},
+          {7, 1, 0},
+          {3, 1, 0},
+          {3, 4, 0},
+          {0, 4, 0}},
+         {},
+         {{{1.5, 1, 0}, {1.5, 4, 0}, {2.5, 6, 0}},
+          {{2, 1.5, 0}, {2, 4.5, 0}, {3, 6.5, 0}},
+          gable,
+          {{1.5, 1.5, 0}, {1.5, 2.5, 0}, {2.5, 4.5, 0}},
+          gable,
+          slope,
+          {{2, 1.5, 0}, {2, 2.5, 0}, {3, 4.5, 0}},
+          {{1, 1, 0}, {1, 2, 0}, {2, 4, 0}},
+          {{1.5, 1.5, 0}, {1.5, 4.5, 0}, {2.5, 6.5, 0}},
+          gable},
+         {}},
     };
     CRecordingUmgebung umgebung;
     for (const Fall& fall : faelle)

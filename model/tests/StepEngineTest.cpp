@@ -2741,6 +2741,38 @@ TEST(CStepEngineTest, ARoofWhoseFacesAreRefusedIsComputedAgainWithItsOutlineSpli
           {{1, 2, 0}, {1, 4, 0}, {2, 6, 0}},
           slope},
          {}},
+        // Once refused in the closed mode: the gable (2, 1)-(2, 2) lies in the plane of the gable
+        // (2, 0)-(2, -4), facing the other way, and its wall closes at (2, 0, 2), the top of its own
+        // corners' lines. The walk up its chain stopped there as at a corner whose face another walk
+        // builds, and the wall was never built.
+        {"wall steps, a gable's wall closing at the top of its own corners' lines, in the plane of a gable "
+         "facing the other way",
+         {{0, 0, 0},
+          {2, 0, 0},
+          {2, -4, 0},
+          {5, -4, 0},
+          {5, -1, 0},
+          {13, -1, 0},
+          {13, 3, 0},
+          {9, 3, 0},
+          {9, 1, 0},
+          {2, 1, 0},
+          {2, 2, 0},
+          {0, 2, 0}},
+         {},
+         {gable,
+          gable,
+          {{1, 1.5, 0}, {1, 4.5, 0}, {2, 6.5, 0}},
+          gable,
+          {{1.5, 2, 0}, {1.5, 4, 0}, {2.5, 6, 0}},
+          slope,
+          slope,
+          slope,
+          {{2, 2, 0}, {2, 5, 0}, {3, 7, 0}},
+          gable,
+          {{2, 2, 0}, {2, 3, 0}, {3, 5, 0}},
+          {{1, 2, 0}, {1, 5, 0}, {2, 7, 0}}},
+         {}},
     };
     CRecordingUmgebung umgebung;
     for (const Fall& fall : faelle)

@@ -60,6 +60,16 @@ CDachKnoten* TraufKnoten(const CEbenenProfil* pProfil)
     return pKnoten;
 }
 
+// Whether the line down link a from the node reaches the eaves at the node given.
+BOOL FuehrtAbwaertsZu(const CDachKnoten* pKnoten, const CDachKnoten* pTraufe)
+{
+    std::set<const CDachKnoten*> gesehen;
+    for (; pKnoten && gesehen.insert(pKnoten).second; pKnoten = pKnoten->GetLinkA())
+        if (pKnoten == pTraufe || pKnoten->GetTyp() == CDachKnoten::Traufknoten)
+            return pKnoten == pTraufe;
+    return FALSE;
+}
+
 // Whether the point lies in one of the profile's planes, walls and steps included: the walk round
 // the profile goes round the faces behind them too, also where the open mode builds no wall.
 BOOL LiegtInFlaeche(const CEbenenProfil* pProfil, const CPunkt& punkt)
@@ -290,6 +300,11 @@ CEbenenProfil* CPlaneBuilder::KantenAufwaerts(CEbenenProfil* pQ, BOOL& bHinzu)
             return AbwaertsVon(pX, bHinzu);
         }
         if (nTyp == CDachKnoten::Verzweigung)
+            return AbwaertsVon(pU, bHinzu);
+        // A gable's wall that closes at the top of its own corner lines goes on down the next one.
+        if (nTyp == CDachKnoten::GeschlosseneEcke && pQ->GetArt() == CEbenenProfil::Giebel &&
+            !pU->GetOben() && pU->GetLinkB() == pN &&
+            FuehrtAbwaertsZu(pU->GetLinkA(), TraufKnoten(pQ->GetNaechstes(FALSE))))
             return AbwaertsVon(pU, bHinzu);
         // A closed corner: the face below it is built already.
         if (nTyp == CDachKnoten::GeschlosseneEcke)

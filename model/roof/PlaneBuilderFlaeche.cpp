@@ -68,7 +68,8 @@ BOOL Gleich(const CObjPunkt* pA, const CObjPunkt* pB)
     return pA == pB || static_cast<const CPunkt&>(*pA) == static_cast<const CPunkt&>(*pB);
 }
 
-// One piece of a traced boundary: an edge, or a gap from the end before it to the start after it.
+// One piece of a traced boundary: an edge or a part of one, or a gap from the end before it to the
+// start after it.
 struct CStueck
 {
     CObjPunkt* pVon;
@@ -76,7 +77,101 @@ struct CStueck
     CMittlungsKante* pKante;
     // A gap whose straight connection also bounds the face on its other side.
     BOOL bVerbinden;
+
+    BOOL IstGanzeKante() const
+    {
+        return pKante && pVon == pKante->GetAnfangsPunkt() && pBis == pKante->GetEndPunkt();
+    }
 };
+
+// Where the pieces from a to b and from c to d cross, inside both and away from their ends by more
+// than the tolerance; false where they are parallel, only touch or pass each other.
+BOOL Kreuzung(const CPunkt& a, const CPunkt& b, const CPunkt& c, const CPunkt& d, CPunkt& rKreuzung)
+{
+    const double eps = GeoEps();
+    const CPunkt u = b - a;
+    const CPunkt v = d - c;
+    const CPunkt w = c - a;
+    const CPunkt n = u.Kreuzprodukt(v);
+    const double dN2 = n.BetragQuadrat();
+    const double dU = u.Betrag();
+    const double dV = v.Betrag();
+    if (dN2 <= eps * eps * dU * dU * dV * dV || std::fabs(w.Skalarprodukt(n)) >= eps * std::sqrt(dN2))
+        return FALSE;
+    const double s = w.Kreuzprodukt(v).Skalarprodukt(n) / dN2;
+    const double t = w.Kreuzprodukt(u).Skalarprodukt(n) / dN2;
+    rKreuzung = a + s * u;
+    return s * dU > eps && (1.0 - s) * dU > eps && t * dV > eps && (1.0 - t) * dV > eps;
+}
+
+// The face normal as the vector area of the boundary.
+CPunkt VektorFlaeche(const std::vector<CStueck>& rand)
+{
+    const size_t m = rand.size();
+    CPunkt normale(0.0, 0.0, 0.0);
+    normale.SetPosition(FALSE);
+    for (size_t i = 0; i < m; ++i)
+    {
+        const CPunkt& p = *rand[i].pVon;
+        const CPunkt& vor = *rand[(i + m - 1) % m].pVon;
+        const CPunkt& nach = *rand[(i + 1) % m].pVon;
+        normale.x += p.y * (nach.z - vor.z);
+        normale.y += p.z * (nach.x - vor.x);
+        normale.z += p.x * (nach.y - vor.y);
+    }
+    return normale;
+}
+
+// The boundary split into loops where two of its pieces cross.
+std::vector<std::vector<CStueck>> Schleifen(std::vector<CStueck> rand, CAusmittlung& ausmittlung)
+{
+    std::vector<std::vector<CStueck>> schleifen;
+    std::vector<std::vector<CStueck>> offen{std::move(rand)};
+    while (!offen.empty())
+    {
+        std::vector<CStueck> schleife = std::move(offen.back());
+        offen.pop_back();
+        const size_t m = schleife.size();
+        BOOL bGeteilt = FALSE;
+        for (size_t i = 0; i < m && !bGeteilt; ++i)
+            for (size_t j = i + 2; j < m && !bGeteilt && !(i == 0 && j + 1 == m); ++j)
+            {
+                // Pieces that pass through a corner of the boundary are split there as it is.
+                CPunkt kreuzung;
+                if (!Kreuzung(*schleife[i].pVon, *schleife[i].pBis, *schleife[j].pVon, *schleife[j].pBis,
+                              kreuzung) ||
+                    std::any_of(schleife.begin(), schleife.end(),
+                                [&](const CStueck& stueck)
+                                { return stueck.pVon->Abstand(kreuzung) <= GeoEps(); }))
+                    continue;
+                CObjPunkt* pX = ausmittlung.GetPunktObjekt(kreuzung);
+                CStueck bisX = schleife[i];
+                bisX.pBis = pX;
+                CStueck abX = schleife[j];
+                abX.pVon = pX;
+                std::vector<CStueck> aussen(schleife.begin(),
+                                            schleife.begin() + static_cast<std::ptrdiff_t>(i));
+                aussen.push_back(bisX);
+                aussen.push_back(abX);
+                aussen.insert(aussen.end(), schleife.begin() + static_cast<std::ptrdiff_t>(j + 1),
+                              schleife.end());
+                CStueck restI = schleife[i];
+                restI.pVon = pX;
+                CStueck anfangJ = schleife[j];
+                anfangJ.pBis = pX;
+                std::vector<CStueck> innen{restI};
+                innen.insert(innen.end(), schleife.begin() + static_cast<std::ptrdiff_t>(i + 1),
+                             schleife.begin() + static_cast<std::ptrdiff_t>(j));
+                innen.push_back(anfangJ);
+                offen.push_back(std::move(aussen));
+                offen.push_back(std::move(innen));
+                bGeteilt = TRUE;
+            }
+        if (!bGeteilt)
+            schleifen.push_back(std::move(schleife));
+    }
+    return schleifen;
+}
 
 // The part of v at right angles to the unit direction u.
 CPunkt Quer(const CPunkt& v, const CPunkt& u)
@@ -264,92 +359,92 @@ BOOL CPlaneBuilder::ErzeugeFlaeche()
         stuecke.push_back({pVon, pBis, nullptr, bVerbinden});
     }
 
-    // The face normal as the vector area of the boundary.
-    const size_t m = stuecke.size();
-    CPunkt normale(0.0, 0.0, 0.0);
-    normale.SetPosition(FALSE);
-    for (size_t i = 0; i < m; ++i)
-    {
-        const CPunkt& p = *stuecke[i].pVon;
-        const CPunkt& vor = *stuecke[(i + m - 1) % m].pVon;
-        const CPunkt& nach = *stuecke[(i + 1) % m].pVon;
-        normale.x += p.y * (nach.z - vor.z);
-        normale.y += p.z * (nach.x - vor.x);
-        normale.z += p.x * (nach.y - vor.y);
-    }
-
     // A boundary running against its plane's facing encloses nothing of that plane: it is where
     // faces of the plane meet from outside. In a wall step it is a piece of the wall facing the
     // other way on the same line, a gable above the step's foot, which the closed body needs.
     const CMittlungsEbene* pEbene = EbeneVon(m_kette.front());
-    if (pEbene && normale.Skalarprodukt(pEbene->GetNormale()) < 0.0 &&
+    if (pEbene && VektorFlaeche(stuecke).Skalarprodukt(pEbene->GetNormale()) < 0.0 &&
         !(m_nModus == Geschlossen && IstStufenwand(m_kette.front()->GetEbenenKnoten())))
         return FALSE;
 
-    CRefObjectArray<CObjPunkt> punkte;
-    CObArray ebenen;
-    CBuildHelper helfer(punkte, ebenen);
-    const double eps = GeoEps();
-    for (const CStueck& stueck : stuecke)
+    // Where walls of one plane facing opposite ways meet at a point, the boundary round both crosses
+    // itself there: each of its loops is a face of its own facing.
+    std::vector<std::vector<CStueck>> schleifen;
+    if (pEbene && std::fabs(pEbene->GetNormale().z) < GeoEps2())
+        schleifen = Schleifen(std::move(stuecke), *m_pAusmittlung);
+    else
+        schleifen.push_back(std::move(stuecke));
+    BOOL bAngenommen = FALSE;
+    for (const std::vector<CStueck>& schleife : schleifen)
     {
-        // Corners of the boundary that touch the piece split it; where the boundary only crosses
-        // the piece's line there, it goes on.
-        const CKante segment(*stueck.pVon, *stueck.pBis);
-        CPunkt u = *stueck.pBis - *stueck.pVon;
-        u.Normiere();
-        std::vector<CObjPunkt*> teilung;
-        for (size_t j = 0; j < m; ++j)
+        const size_t m = schleife.size();
+        CPunkt normale = VektorFlaeche(schleife);
+        CRefObjectArray<CObjPunkt> punkte;
+        CObArray ebenen;
+        CBuildHelper helfer(punkte, ebenen);
+        const double eps = GeoEps();
+        for (const CStueck& stueck : schleife)
         {
-            CObjPunkt* pEcke = stuecke[j].pVon;
-            if (Gleich(pEcke, stueck.pVon) || Gleich(pEcke, stueck.pBis) || !segment.EnthaeltPunkt(*pEcke, 1))
-                continue;
-            const CPunkt weiter = Quer(*stuecke[(j + 1) % m].pVon - *pEcke, u);
-            const CPunkt zurueck = Quer(*stuecke[(j + m - 1) % m].pVon - *pEcke, u);
-            if (weiter.Betrag() >= eps && weiter.Skalarprodukt(zurueck) < 0.0)
-                continue;
-            teilung.push_back(pEcke);
-        }
-        std::sort(teilung.begin(), teilung.end(), [&](const CObjPunkt* a, const CObjPunkt* b)
-                  { return (*a - *stueck.pVon).Betrag() < (*b - *stueck.pVon).Betrag(); });
-        teilung.insert(teilung.begin(), stueck.pVon);
-        teilung.push_back(stueck.pBis);
-
-        CEbenenKnoten* pEbene = stueck.pKante ? stueck.pKante->GetEbenenKnoten() : nullptr;
-        for (size_t j = 0; j + 1 < teilung.size(); ++j)
-        {
-            if (stueck.pKante && teilung.size() == 2)
-                helfer.FuegeKanteEin(stueck.pKante);
-            else
-                helfer.NeueKante(teilung[j], teilung[j + 1], pEbene);
-            if (stueck.bVerbinden && teilung[j] != teilung[j + 1])
+            // Corners of the boundary that touch the piece split it; where the boundary only crosses
+            // the piece's line there, it goes on.
+            const CKante segment(*stueck.pVon, *stueck.pBis);
+            CPunkt u = *stueck.pBis - *stueck.pVon;
+            u.Normiere();
+            std::vector<CObjPunkt*> teilung;
+            for (size_t j = 0; j < m; ++j)
             {
-                // The connection bounds the neighbouring face the other way round; on the floor
-                // level it waits for the floor.
-                auto pZurueck = std::make_unique<CMittlungsKante>(teilung[j + 1], teilung[j], nullptr);
-                if (teilung[j + 1]->z > kHoeheUnten)
-                    m_kanten.insert(m_kanten.begin(), std::move(pZurueck));
+                CObjPunkt* pEcke = schleife[j].pVon;
+                if (Gleich(pEcke, stueck.pVon) || Gleich(pEcke, stueck.pBis) ||
+                    !segment.EnthaeltPunkt(*pEcke, 1))
+                    continue;
+                const CPunkt weiter = Quer(*schleife[(j + 1) % m].pVon - *pEcke, u);
+                const CPunkt zurueck = Quer(*schleife[(j + m - 1) % m].pVon - *pEcke, u);
+                if (weiter.Betrag() >= eps && weiter.Skalarprodukt(zurueck) < 0.0)
+                    continue;
+                teilung.push_back(pEcke);
+            }
+            std::sort(teilung.begin(), teilung.end(),
+                      [&](const CObjPunkt* a, const CObjPunkt* b)
+                      { return (*a - *stueck.pVon).Betrag() < (*b - *stueck.pVon).Betrag(); });
+            teilung.insert(teilung.begin(), stueck.pVon);
+            teilung.push_back(stueck.pBis);
+
+            CEbenenKnoten* pEbene = stueck.pKante ? stueck.pKante->GetEbenenKnoten() : nullptr;
+            for (size_t j = 0; j + 1 < teilung.size(); ++j)
+            {
+                if (stueck.IstGanzeKante() && teilung.size() == 2)
+                    helfer.FuegeKanteEin(stueck.pKante);
                 else
-                    m_reserve.push_back(std::move(pZurueck));
+                    helfer.NeueKante(teilung[j], teilung[j + 1], pEbene);
+                if (stueck.bVerbinden && teilung[j] != teilung[j + 1])
+                {
+                    // The connection bounds the neighbouring face the other way round; on the floor
+                    // level it waits for the floor.
+                    auto pZurueck = std::make_unique<CMittlungsKante>(teilung[j + 1], teilung[j], nullptr);
+                    if (teilung[j + 1]->z > kHoeheUnten)
+                        m_kanten.insert(m_kanten.begin(), std::move(pZurueck));
+                    else
+                        m_reserve.push_back(std::move(pZurueck));
+                }
             }
         }
-    }
 
-    // A face is degenerate when it is narrower than the tolerance: its area against its perimeter.
-    double dUmfang = 0.0;
-    for (const CStueck& stueck : stuecke)
-        dUmfang += stueck.pVon->Abstand(*stueck.pBis);
-    if (normale.Betrag() <= eps * dUmfang || m_pZiel == nullptr)
-        return FALSE;
-    normale.Normiere();
-    helfer.SetzeNormale(normale);
-    BOOL bAngenommen = FALSE;
-    for (;;)
-    {
-        punkte.RemoveAll();
-        ebenen.RemoveAll();
-        if (!helfer.NaechsteKette())
-            break;
-        bAngenommen = m_pZiel->FuegeFlaecheEin(punkte, ebenen) || bAngenommen;
+        // A face is degenerate when it is narrower than the tolerance: its area against its perimeter.
+        double dUmfang = 0.0;
+        for (const CStueck& stueck : schleife)
+            dUmfang += stueck.pVon->Abstand(*stueck.pBis);
+        if (normale.Betrag() <= eps * dUmfang || m_pZiel == nullptr)
+            continue;
+        normale.Normiere();
+        helfer.SetzeNormale(normale);
+        for (;;)
+        {
+            punkte.RemoveAll();
+            ebenen.RemoveAll();
+            if (!helfer.NaechsteKette())
+                break;
+            bAngenommen = m_pZiel->FuegeFlaecheEin(punkte, ebenen) || bAngenommen;
+        }
     }
     return bAngenommen;
 }

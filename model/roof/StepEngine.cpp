@@ -1650,10 +1650,42 @@ void CStepEngine::FolgeSenkrechterEbene(CStepKnoten* pK, CDachKnoten*& rKette, B
 
 namespace
 {
+// Whether the sides after the corner's own, up to the next sloped one, are gables, each turning left
+// from the one before from the gable before the corner on, and the sloped side turns right from the
+// last of them, whose line runs on past that corner into the gable before the corner: without the
+// corner's side those gables close in a region that no sloped face reaches.
+BOOL GiebelSchliessenEin(const CStepKnoten& k)
+{
+    const double tol = GeoEps();
+    const CEbenenProfil* pGiebel = k.GetVorheriges()->GetProfil();
+    auto links = [](const CEbenenProfil& a, const CEbenenProfil& b)
+    { return a.GetRichtung().Kreuzprodukt(b.GetRichtung()).z; };
+    const CEbenenProfil* pLetzter = pGiebel;
+    const CStepKnoten* pJ = k.GetNaechstes();
+    for (; pJ != &k && pJ->GetProfil()->GetArt() == CEbenenProfil::Giebel; pJ = pJ->GetNaechstes())
+    {
+        if (!(links(*pLetzter, *pJ->GetProfil()) > tol))
+            return FALSE;
+        pLetzter = pJ->GetProfil();
+    }
+    const CDachKnoten* pEcke = pJ->GetProfil()->GetStartKnoten();
+    const CDachKnoten* pGiebelAnfang = pGiebel->GetStartKnoten();
+    if (pJ == &k || pLetzter == pGiebel || !(links(*pLetzter, *pJ->GetProfil()) < -tol) || pEcke == nullptr ||
+        pGiebelAnfang == nullptr)
+        return FALSE;
+    // Where the last gable's line, on from the sloped side's eaves corner, meets the first gable's.
+    const CPunkt& r = pLetzter->GetRichtung();
+    const CPunkt& g = pGiebel->GetRichtung();
+    const double dNenner = r.Kreuzprodukt(g).z;
+    CPunkt ab = pGiebelAnfang->GetPunkt() - pEcke->GetPunkt();
+    ab.z = 0.0;
+    return std::fabs(dNenner) > tol && ab.Kreuzprodukt(g).z / dNenner > tol;
+}
+
 // Whether the corner stands between a gable before it and the step wall of its own side in the
-// gable's plane, facing the same way, the gable's other end between it and another gable: above
-// the wall the side rises on in a sloped plane; the gable, between two lines straight up, bounds
-// nothing that side's plane does not.
+// gable's plane, facing the same way, and the gable's other end lies between it and another gable
+// or the side's going would leave gables closing in a region (GiebelSchliessenEin): above the wall
+// the side rises on in a sloped plane; the gable bounds nothing that side's plane does not.
 BOOL GiebelVorStufenwand(const CStepKnoten& k)
 {
     const CEbenenProfil& vorGiebel = *k.GetVorheriges()->GetVorheriges()->GetProfil();
@@ -1665,13 +1697,13 @@ BOOL GiebelVorStufenwand(const CStepKnoten& k)
     const CEbenenKnoten* pDarueber = pWand ? pWand->GetVorheriges() : nullptr;
     auto senkrecht = [tol](const CEbenenKnoten& e)
     { return std::fabs(e.GetNormale().z) < tol * e.GetNormale().Betrag(); };
-    return vorGiebel.GetArt() == CEbenenProfil::Giebel && giebel.GetArt() == CEbenenProfil::Giebel &&
-           seite.GetArt() != CEbenenProfil::Giebel && pGiebel && pGiebel->GetEbene() && pWand &&
-           pWand->GetEbene() && senkrecht(*pWand) && pDarueber && !senkrecht(*pDarueber) &&
-           pGiebel->GetNormale().Skalarprodukt(pWand->GetNormale()) > 0.0 &&
+    return giebel.GetArt() == CEbenenProfil::Giebel && seite.GetArt() != CEbenenProfil::Giebel && pGiebel &&
+           pGiebel->GetEbene() && pWand && pWand->GetEbene() && senkrecht(*pWand) && pDarueber &&
+           !senkrecht(*pDarueber) && pGiebel->GetNormale().Skalarprodukt(pWand->GetNormale()) > 0.0 &&
            pGiebel->GetNormale().IsParallel(pWand->GetNormale()) &&
            std::fabs(pGiebel->GetEbene()->Abstand(k.GetPunkt())) < tol &&
-           std::fabs(pWand->GetEbene()->Abstand(k.GetPunkt())) < tol;
+           std::fabs(pWand->GetEbene()->Abstand(k.GetPunkt())) < tol &&
+           (vorGiebel.GetArt() == CEbenenProfil::Giebel || GiebelSchliessenEin(k));
 }
 } // namespace
 

@@ -2727,6 +2727,36 @@ TEST(CStepEngineTest, ARoofWhoseFacesAreRefusedIsComputedAgainWithItsOutlineSpli
           {{1, 1, 0}, {1, 4, 0}, {2, 6, 0}},
           gable},
          {}},
+        // The same where the corner comes to stand at the wall's top: the step wall x = 6 of the side x = 4
+        // ends at height 2 on the line of the gable x = 6, and the side's upper slope roofs the wing of
+        // gables 6 < x < 12 behind it.
+        {"wall steps, a step wall whose top stands on the line of a gable facing the same way, before a "
+         "wing of gables",
+         {{0, -4, 0}, {1, -4, 0}, {1, 0, 0}, {4, 0, 0},  {4, -5, 0},  {5, -5, 0}, {5, -4, 0},
+          {6, -4, 0}, {6, 0, 0},  {8, 0, 0}, {8, -2, 0}, {12, -2, 0}, {12, 5, 0}, {6, 5, 0},
+          {6, 3, 0},  {5, 3, 0},  {5, 5, 0}, {1, 5, 0},  {1, 1, 0},   {0, 1, 0}},
+         {},
+         {slope,
+          {{1.5, 2, 0}, {1.5, 4, 0}, {2.5, 6, 0}},
+          {{1, 1.5, 0}, {1, 2.5, 0}, {2, 4.5, 0}},
+          {{2, 1, 0}, {2, 2, 0}, {3, 4, 0}},
+          {{1, 2, 0}, {1, 4, 0}, {2, 6, 0}},
+          {{1.5, 1.5, 0}, {1.5, 3.5, 0}, {2.5, 5.5, 0}},
+          slope,
+          {{1, 1.5, 0}, {1, 3.5, 0}, {2, 5.5, 0}},
+          gable,
+          slope,
+          gable,
+          gable,
+          gable,
+          gable,
+          slope,
+          {{1.5, 1, 0}, {1.5, 4, 0}, {2.5, 6, 0}},
+          gable,
+          {{1, 1.5, 0}, {1, 3.5, 0}, {2, 5.5, 0}},
+          {{2, 1.5, 0}, {2, 4.5, 0}, {3, 6.5, 0}},
+          gable},
+         {}},
     };
     CRecordingUmgebung umgebung;
     for (const Fall& fall : faelle)
@@ -2927,6 +2957,36 @@ TEST(CStepEngineTest, WallStepPlansThatNoRoofCoversStopWithAnError)
           {{1, 1, 0}, {1, 4, 0}, {2, 6, 0}},
           {{1.5, 1, 0}, {1.5, 4, 0}, {2.5, 6, 0}},
           {{1.5, 1.5, 0}, {1.5, 4.5, 0}, {2.5, 6.5, 0}},
+          slope}},
+        // The column 7 < x < 9, -1 < y < 3: the gables x = 9, x = 7 below y = 0 and y = -1 west of x = 8,
+        // the line of the gable x = 7 beyond (7, 0), up which the corner of the step side y = 0 slides,
+        // that of the gable y = -1 beyond (8, -1), along which the slope x = 8 slides, and that of the
+        // gable y = 3 beyond (6, 3), along which the slope x = 6 slides to x = 9 by height 3, while the
+        // step side y = 5 above it stands at its wall y = 4. The step wall in the plane y = -1 facing its
+        // way belongs to a side that closes at height 0.6, long below its upper slope.
+        {"a column closed in by gables and the lines of three gables beyond their reflex corners",
+         {{0, -5, 0}, {2, -5, 0}, {2, -1, 0}, {5, -1, 0}, {5, -3, 0}, {6, -3, 0}, {6, 0, 0},
+          {7, 0, 0},  {7, -1, 0}, {8, -1, 0}, {8, -5, 0}, {9, -5, 0}, {9, 6, 0},  {7, 6, 0},
+          {7, 5, 0},  {6, 5, 0},  {6, 3, 0},  {2, 3, 0},  {2, 5, 0},  {0, 5, 0}},
+         {gable,
+          {{1.5, 1, 0}, {1.5, 3, 0}, {2.5, 5, 0}},
+          {{1, 2, 0}, {1, 5, 0}, {2, 7, 0}},
+          slope,
+          {{2, 2, 0}, {2, 4, 0}, {3, 6, 0}},
+          {{1, 1.5, 0}, {1, 4.5, 0}, {2, 6.5, 0}},
+          {{1, 1, 0}, {1, 2, 0}, {2, 4, 0}},
+          gable,
+          gable,
+          slope,
+          {{1.5, 1.5, 0}, {1.5, 2.5, 0}, {2.5, 4.5, 0}},
+          gable,
+          {{1, 1, 0}, {1, 2, 0}, {2, 4, 0}},
+          {{2, 1, 0}, {2, 3, 0}, {3, 5, 0}},
+          {{1, 1, 0}, {1, 3, 0}, {2, 5, 0}},
+          slope,
+          gable,
+          {{2, 1, 0}, {2, 4, 0}, {3, 6, 0}},
+          {{1, 2, 0}, {1, 5, 0}, {2, 7, 0}},
           slope}},
     };
     for (const Fall& fall : faelle)

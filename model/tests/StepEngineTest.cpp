@@ -2868,7 +2868,7 @@ TEST(CStepEngineTest, WallStepPlansThatNoRoofCoversStopWithAnError)
         // gable beyond (7, 1), down which the corner of the step side y = 1 slides to y = -1, and the line
         // of the gable y = -1 beyond (7, -1), along which the corner of the step side x = 7 slides. The
         // step side x = 7 has its wall in the plane x = 8 facing the other way; fronts from the far wing
-        // enter the neck only after the step side y = 1 has closed it.
+        // reach no farther than the neck's near end before the step side y = 1 has closed it.
         {"a wing across a neck closed in by gables and the lines of two gables beyond their reflex corners",
          {{0, -5, 0},
           {3, -5, 0},

@@ -1681,10 +1681,78 @@ void CStepEngine::FolgeSenkrechterEbene(CStepKnoten* pK, CDachKnoten*& rKette, B
 
 namespace
 {
+// Whether the sides after the corner's own, up to the next sloped one, are gables, each turning left
+// from the one before from the gable before the corner on, and the sloped side turns right from the
+// last of them, whose line runs on past that corner into the gable before the corner: without the
+// corner's side those gables close in a region that no sloped face reaches.
+BOOL GiebelSchliessenEin(const CStepKnoten& k)
+{
+    const double tol = GeoEps();
+    const CEbenenProfil* pGiebel = k.GetVorheriges()->GetProfil();
+    auto links = [](const CEbenenProfil& a, const CEbenenProfil& b)
+    { return a.GetRichtung().Kreuzprodukt(b.GetRichtung()).z; };
+    const CEbenenProfil* pLetzter = pGiebel;
+    const CStepKnoten* pJ = k.GetNaechstes();
+    for (; pJ != &k && pJ->GetProfil()->GetArt() == CEbenenProfil::Giebel; pJ = pJ->GetNaechstes())
+    {
+        if (!(links(*pLetzter, *pJ->GetProfil()) > tol))
+            return FALSE;
+        pLetzter = pJ->GetProfil();
+    }
+    const CDachKnoten* pEcke = pJ->GetProfil()->GetStartKnoten();
+    const CDachKnoten* pGiebelAnfang = pGiebel->GetStartKnoten();
+    if (pJ == &k || pLetzter == pGiebel || !(links(*pLetzter, *pJ->GetProfil()) < -tol) || pEcke == nullptr ||
+        pGiebelAnfang == nullptr)
+        return FALSE;
+    // Where the last gable's line, on from the sloped side's eaves corner, meets the first gable's.
+    const CPunkt& r = pLetzter->GetRichtung();
+    const CPunkt& g = pGiebel->GetRichtung();
+    const double dNenner = r.Kreuzprodukt(g).z;
+    CPunkt ab = pGiebelAnfang->GetPunkt() - pEcke->GetPunkt();
+    ab.z = 0.0;
+    return std::fabs(dNenner) > tol && ab.Kreuzprodukt(g).z / dNenner > tol;
+}
+
+// Whether the line of a corner of the ring passes through the plane of the gable before the corner
+// below it, between the gable's end and the corner: the line that carried the gable's line on to the
+// corner had crossed it there, and the region before the gable's line beyond had closed.
+BOOL GiebellinieGekreuzt(const CStepKnoten& k, const CMittlungsEbene& giebel)
+{
+    const double tol = GeoEps();
+    const CEbenenProfil* pNachGiebel = k.GetVorheriges()->GetProfil()->GetNaechstes(FALSE);
+    if (pNachGiebel == nullptr || pNachGiebel->GetStartKnoten() == nullptr)
+        return FALSE;
+    auto imPlan = [](const CPunkt& punkt) { return CPunkt(punkt.x, punkt.y, 0.0); };
+    const CPunkt ende = imPlan(pNachGiebel->GetStartKnoten()->GetPunkt());
+    const CPunkt strecke = imPlan(k.GetPunkt()) - ende;
+    const double dLaenge = std::sqrt(strecke.Skalarprodukt(strecke));
+    if (!(dLaenge > 2 * tol))
+        return FALSE;
+    const CStepKnoten* pJ = &k;
+    do
+    {
+        for (const CDachKnoten* p = pJ->GetKette(); p; p = p->GetOben())
+        {
+            const std::unique_ptr<CKante> linie = p->GetKantenLinie();
+            CPunkt x;
+            if (!linie || giebel.SchnittMitKante(*linie, x, FALSE) != 1 || x.z < p->GetHoehe() - tol ||
+                (p->GetOben() && x.z > p->GetOben()->GetHoehe() + tol) || !(x.z < k.GetHoehe() - tol))
+                continue;
+            const double t = (imPlan(x) - ende).Skalarprodukt(strecke) / dLaenge;
+            if (t > tol && t < dLaenge - tol)
+                return TRUE;
+        }
+        pJ = pJ->GetNaechstes();
+    } while (pJ != &k);
+    return FALSE;
+}
+
 // Whether the corner stands between a gable before it and the step wall of its own side in the
-// gable's plane, facing the same way, the gable's other end between it and another gable: above
-// the wall the side rises on in a sloped plane; the gable, between two lines straight up, bounds
-// nothing that side's plane does not.
+// gable's plane, facing the same way, up to the wall's top, and the gable's other end lies between
+// it and another gable or the side's going would leave gables closing in a region
+// (GiebelSchliessenEin): above the wall the side rises on in a sloped plane; the gable bounds nothing
+// that side's plane does not. Not where the region before the gable's line had closed below the
+// corner (GiebellinieGekreuzt).
 BOOL GiebelVorStufenwand(const CStepKnoten& k)
 {
     const CEbenenProfil& vorGiebel = *k.GetVorheriges()->GetVorheriges()->GetProfil();
@@ -1692,17 +1760,22 @@ BOOL GiebelVorStufenwand(const CStepKnoten& k)
     const CEbenenProfil& seite = *k.GetProfil();
     const double tol = GeoEps();
     const CEbenenKnoten* pGiebel = KnotenAuf(giebel, k.GetHoehe() + tol);
-    const CEbenenKnoten* pWand = KnotenAuf(seite, k.GetHoehe() + tol);
-    const CEbenenKnoten* pDarueber = pWand ? pWand->GetVorheriges() : nullptr;
     auto senkrecht = [tol](const CEbenenKnoten& e)
     { return std::fabs(e.GetNormale().z) < tol * e.GetNormale().Betrag(); };
-    return vorGiebel.GetArt() == CEbenenProfil::Giebel && giebel.GetArt() == CEbenenProfil::Giebel &&
-           seite.GetArt() != CEbenenProfil::Giebel && pGiebel && pGiebel->GetEbene() && pWand &&
-           pWand->GetEbene() && senkrecht(*pWand) && pDarueber && !senkrecht(*pDarueber) &&
-           pGiebel->GetNormale().Skalarprodukt(pWand->GetNormale()) > 0.0 &&
+    // A corner at the wall's top stands in the wall as well.
+    const CEbenenKnoten* pWand = KnotenAuf(seite, k.GetHoehe() + tol);
+    if (const CEbenenKnoten* pUnten = KnotenAuf(seite, k.GetHoehe() - tol);
+        pWand && !senkrecht(*pWand) && pUnten && senkrecht(*pUnten))
+        pWand = pUnten;
+    const CEbenenKnoten* pDarueber = pWand ? pWand->GetVorheriges() : nullptr;
+    return giebel.GetArt() == CEbenenProfil::Giebel && seite.GetArt() != CEbenenProfil::Giebel && pGiebel &&
+           pGiebel->GetEbene() && pWand && pWand->GetEbene() && senkrecht(*pWand) && pDarueber &&
+           !senkrecht(*pDarueber) && pGiebel->GetNormale().Skalarprodukt(pWand->GetNormale()) > 0.0 &&
            pGiebel->GetNormale().IsParallel(pWand->GetNormale()) &&
            std::fabs(pGiebel->GetEbene()->Abstand(k.GetPunkt())) < tol &&
-           std::fabs(pWand->GetEbene()->Abstand(k.GetPunkt())) < tol;
+           std::fabs(pWand->GetEbene()->Abstand(k.GetPunkt())) < tol &&
+           (vorGiebel.GetArt() == CEbenenProfil::Giebel || GiebelSchliessenEin(k)) &&
+           !GiebellinieGekreuzt(k, *pGiebel->GetEbene());
 }
 } // namespace
 

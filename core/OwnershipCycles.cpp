@@ -17,13 +17,14 @@ constexpr std::size_t npos = static_cast<std::size_t>(-1);
 constexpr std::size_t nObjectAhead = 16;
 
 // Fetches an object's counts, flags and place, which may lie on two lines, and its set.
-inline void FetchObject(const CRefObject* pObject) noexcept
+inline void FetchObject(const CRefObject* pObject, bool bSet) noexcept
 {
     if (!pObject)
         return;
     __builtin_prefetch(static_cast<const CBaseRefObject*>(pObject));
     __builtin_prefetch(&pObject->m_nLoadPlace);
-    __builtin_prefetch(&pObject->m_pSet);
+    if (bSet)
+        __builtin_prefetch(&pObject->m_pSet);
 }
 
 // Where the whole object begins and ends, whose bytes hold its members.
@@ -300,6 +301,8 @@ private:
 
 // The watches alive on this thread, newest first.
 __attribute__((tls_model("initial-exec"))) thread_local COwnershipCycles* t_pNewestWatch = nullptr;
+// The owning holdings of objects with a load place that this thread gave up or moved.
+__attribute__((tls_model("initial-exec"))) thread_local std::uint64_t t_nHoldingsChanged = 0;
 
 } // namespace
 
@@ -339,7 +342,7 @@ std::vector<COwnershipCycles::CWatched>* COwnershipCycles::SpareRoom() noexcept
     return std::launder(reinterpret_cast<CList*>(t_room.bytes));
 }
 
-COwnershipCycles::COwnershipCycles() : m_pOlder(t_pNewestWatch)
+COwnershipCycles::COwnershipCycles() : m_pOlder(t_pNewestWatch), m_nChangedBefore(t_nHoldingsChanged)
 {
     t_pNewestWatch = this;
     if (std::vector<CWatched>* pSpare = SpareRoom())
@@ -376,6 +379,50 @@ void COwnershipCycles::Forget(const CBaseRefObject* pObject) noexcept
             }
 }
 
+void COwnershipCycles::NoteHoldingChanged() noexcept
+{
+    ++t_nHoldingsChanged;
+}
+
+void COwnershipCycles::NoteHolding(CBaseRefObject* pHeld, const void* pHolder,
+                                   const CBaseRefObject* pBeingRead) noexcept
+{
+    COwnershipCycles* pWatch = t_pNewestWatch;
+    const std::size_t nHeld = pHeld->m_nLoadPlace;
+    const std::size_t nHolder = pBeingRead ? pBeingRead->m_nLoadPlace : 0;
+    const auto WatchedAt = [pWatch](std::size_t nPlace, const CBaseRefObject* pObject) -> const CRefObject*
+    {
+        const CRefObject* pEntry = pWatch->m_watched[nPlace - 1].pObject;
+        return pEntry && static_cast<const CBaseRefObject*>(pEntry) == pObject ? pEntry : nullptr;
+    };
+    if (!pWatch || nHeld > pWatch->m_watched.size() || !WatchedAt(nHeld, pHeld))
+    {
+        // An object of an older watch, or one whose watch is over: its holders are not counted.
+        ++t_nHoldingsChanged;
+        return;
+    }
+    CWatched& held = pWatch->m_watched[nHeld - 1];
+    ++held.nOwning;
+    if (nHolder == 0 || nHolder == nHeld || nHolder > pWatch->m_watched.size())
+        return;
+    const CRefObject* pHolderObject = WatchedAt(nHolder, pBeingRead);
+    if (!pHolderObject)
+        return;
+    if (pWatch->m_nBytesPlace != nHolder)
+    {
+        pWatch->m_nBytesPlace = static_cast<std::uint32_t>(nHolder);
+        pWatch->m_pBytesBegin = BeginOf(pHolderObject);
+        pWatch->m_pBytesEnd = EndOf(pHolderObject, pWatch->m_pBytesBegin);
+    }
+    const auto* p = static_cast<const char*>(pHolder);
+    if (pWatch->m_pBytesBegin <= p && p < pWatch->m_pBytesEnd)
+    {
+        // The search no longer needs its count of owning holders.
+        held.nHolderPlace = static_cast<std::uint32_t>(nHolder);
+        pHeld->m_nFlags |= CBaseRefObject::flagHolderNoted;
+    }
+}
+
 // Inline here, where a load watches every object it creates through it.
 inline void COwnershipCycles::Follow(CRefObject* pObject)
 {
@@ -384,8 +431,13 @@ inline void COwnershipCycles::Follow(CRefObject* pObject)
     // An object watched again leaves the older watch, which then counts it as none of its own.
     if (pObject->m_nLoadPlace)
         Forget(pObject);
-    m_watched.push_back({pObject, 0});
+    // The owning holders it has when the watch begins, which a new object has none of.
+    std::uint32_t nOwning = 0;
+    for (const CReferrerNode* pNode = pObject->m_pReferrers; pNode; pNode = pNode->m_pNext)
+        nOwning += pNode->IsOwning();
+    m_watched.push_back({pObject, 0, nOwning});
     pObject->m_nLoadPlace = static_cast<std::uint32_t>(m_watched.size());
+    pObject->m_nFlags &= static_cast<WORD>(~CBaseRefObject::flagHolderNoted);
 }
 
 void COwnershipCycles::Watch(CRefObject* pObject)
@@ -430,7 +482,17 @@ bool COwnershipCycles::FollowAtEnd(CRefObject* pObject) noexcept
 {
     try
     {
-        Follow(pObject);
+        // Without an older watch, which Follow would take the object from, and since the search
+        // after releases counts no owning holders up front, the object only takes its place.
+        if (m_pOlder)
+            Follow(pObject);
+        else
+        {
+            if (IsFollowed(pObject))
+                m_watched[pObject->m_nLoadPlace - 1].pObject = nullptr;
+            m_watched.push_back({pObject, 0, 0});
+            pObject->m_nLoadPlace = static_cast<std::uint32_t>(m_watched.size());
+        }
         return true;
     }
     catch (const std::bad_alloc&)
@@ -486,13 +548,22 @@ void COwnershipCycles::Take(CRefObject* pObject)
     m_taken.emplace_back(pObject);
 }
 
-// Inline: a walk over the places asks it at every place.
+// Inline, as FetchAhead: a walk over the places asks one of them at every place.
+inline void COwnershipCycles::FetchObjectAhead(std::size_t n) const noexcept
+{
+    // The objects may lie scattered: the one some places ahead is fetched while this one is read,
+    // its set only where it hangs from no noted holder.
+    if (n + nObjectAhead < m_watched.size())
+        if (const CWatched& ahead = m_watched[n + nObjectAhead]; ahead.pObject)
+            FetchObject(ahead.pObject, !ahead.nHolderPlace);
+}
+
 inline void COwnershipCycles::FetchAhead(std::size_t n) const noexcept
 {
     // So may their registrations: the first registration of the object a few places ahead and the
     // second of one nearer still.
     if (n + nObjectAhead < m_watched.size())
-        FetchObject(m_watched[n + nObjectAhead].pObject);
+        FetchObject(m_watched[n + nObjectAhead].pObject, true);
     constexpr std::size_t nRegistrationAhead = 8, nSecondRegistrationAhead = 4;
     if (n + nRegistrationAhead < m_watched.size())
         if (const CRefObject* pAhead = m_watched[n + nRegistrationAhead].pObject)
@@ -525,7 +596,8 @@ void COwnershipCycles::FreeUnheld() noexcept
         }
         else if (!m_taken.empty())
             unheld = FindUnheld();
-        else if (!AllWatchedHeldThroughHoldersInside() && !AllWatchedHeldInLoadOrder())
+        else if (!(t_nHoldingsChanged == m_nChangedBefore && AllWatchedHeldThroughNotedHolders()) &&
+                 !AllWatchedHeldInLoadOrder())
             unheld = FindUnheldWatched();
     }
     catch (CMemoryException* e)
@@ -537,6 +609,7 @@ void COwnershipCycles::FreeUnheld() noexcept
     // only where a watch alive holds that very object there, so an object that dies later looks at
     // the watches alive then, and finds itself in none.
     m_watched.clear();
+    m_nBytesPlace = 0;
     // Each unheld object gets a count first, so that none dies of another's release while they are
     // deleted one by one; a direct deletion marks the object dying and empties what refers to it,
     // the pointers of the taken ones too. The others taken are then let go as their holder would.
@@ -617,15 +690,14 @@ std::vector<CRefObject*> COwnershipCycles::FindUnheld() const
     return unheld;
 }
 
-bool COwnershipCycles::AllWatchedHeldThroughHoldersInside()
+bool COwnershipCycles::AllWatchedHeldThroughNotedHolders()
 {
-    // Nearly every object a load creates is held by an owning holder inside another created object,
-    // which the registration names by the place of the object being read when it was made, or by
-    // the created object that holds its set; one with neither is held when it has more counts than
-    // owning holders (a count from outside). An object is then held when its chain of such objects
-    // ends in one held from outside. Each object is read once in the order of the places, with its
-    // registrations up to the first holder found inside, whose object's bytes are checked; most
-    // hang from an object found held already, and the chains of the others are followed after the walk.
+    // While no holding of a watched object was given up or moved, each object counted beyond its
+    // own members hangs from the watched object that held it from inside while being read, or
+    // from the one that holds its set; one with neither is held when it has more counts than owning
+    // holders (a count from outside). An object is then held when its chain of such objects ends in
+    // one held from outside: the objects are read once in their order, their holders not at all,
+    // and the chains only in the places noted.
     const std::size_t nObjects = m_watched.size();
     enum : std::uint8_t
     {
@@ -650,7 +722,7 @@ bool COwnershipCycles::AllWatchedHeldThroughHoldersInside()
     };
     for (std::size_t i = 0; i < nObjects; ++i)
     {
-        FetchAhead(i);
+        FetchObjectAhead(i);
         CWatched& entry = m_watched[i];
         const CRefObject* pObject = entry.pObject;
         if (!pObject || pObject->m_nLoadPlace != i + 1 || pObject->IsDying())
@@ -658,27 +730,16 @@ bool COwnershipCycles::AllWatchedHeldThroughHoldersInside()
         const int nCount = pObject->m_nRefCount;
         if (nCount <= pObject->GetInternalRefCount())
             return false;
-        std::uint32_t nHolder = 0;
-        int nOwning = 0;
-        for (const CReferrerNode* pNode = pObject->m_pReferrers; pNode && !nHolder; pNode = pNode->m_pNext)
-            if (pNode->IsOwning())
-            {
-                ++nOwning;
-                // A holder inside the object itself holds nothing up.
-                if (pNode->m_nHolder != i + 1)
-                    nHolder = PlaceHolding(pNode->m_nHolder, pNode->m_pReferrer);
-            }
-        if (!nHolder)
+        if (!entry.nHolderPlace)
             if (const CRefObjectSet* pSet = pObject->m_pSet)
                 if (const CBaseRefObject* pSetObject = pSet->GetSetObject())
-                    nHolder = PlaceHolding(pSetObject->m_nLoadPlace, pSet);
-        if (nHolder)
+                    entry.nHolderPlace = PlaceHolding(pSetObject->m_nLoadPlace, pSet);
+        if (entry.nHolderPlace)
         {
-            entry.nHolderPlace = nHolder;
-            state[i] = nHolder <= i && state[nHolder - 1] == held ? held : hanging;
+            state[i] = hanging;
             continue;
         }
-        if (nCount <= nOwning)
+        if (static_cast<std::uint32_t>(nCount) <= entry.nOwning)
             return false;
         state[i] = held;
     }

@@ -72,6 +72,20 @@ public:
     // drops it. An object keeps its place when its watch is done, and then is in no watch's list.
     static void Forget(const CBaseRefObject* pObject) noexcept;
 
+    // Called for the owning registrations on an object with a load place, with the shared part of
+    // the object being read (null for none), until one is noted. The newest watch counts the owning
+    // holders of each of its objects and notes one other watched object that holds it from inside
+    // while being read, as a load holds nearly all it creates; it then marks the object
+    // (flagHolderNoted), whose further holdings cost no call, since the search no longer needs their
+    // count: as long as no holding of a watched object is given up or moved (nor one of an object
+    // of another watch without a noted holder made), the search follows those objects instead of
+    // reading every holder.
+    static void NoteHolding(CBaseRefObject* pHeld, const void* pHolder,
+                            const CBaseRefObject* pBeingRead) noexcept;
+    // Called where an owning holding of an object with a load place is given up or moved: the
+    // watches alive then search in full.
+    static void NoteHoldingChanged() noexcept;
+
 private:
     // What Watch does, for each way in.
     void Follow(CRefObject* pObject);
@@ -85,33 +99,41 @@ private:
         return nPlace && nPlace <= m_watched.size() && m_watched[nPlace - 1].pObject == pObject;
     }
     std::vector<CRefObject*> FindUnheld() const;
-    // Fetches the objects (and their registrations) that a walk over the places reads a little later.
+    // Fetch the objects (and their registrations) that a walk over the places reads a little later.
+    void FetchObjectAhead(std::size_t n) const noexcept;
     void FetchAhead(std::size_t n) const noexcept;
     // Whether every watched object alive is held from outside, settled in one walk in the order of
     // the places; false also where the walk cannot settle it.
     bool AllWatchedHeldInLoadOrder() const;
     std::vector<CRefObject*> FindUnheldWatched() const;
-    // Whether every watched object alive is held, settled through one owning holder of each that
-    // lies inside another watched object, found from the place its registration recorded, or
-    // through the object that holds its set; false also where that cannot settle it. It keeps the
-    // places it finds in the entries.
-    bool AllWatchedHeldThroughHoldersInside();
+    // Whether every watched object alive is held, settled through the holders noted while the
+    // objects were read; false also where that cannot settle it. Only while no holding of a watched
+    // object was given up or moved.
+    // It keeps the places of set holders it finds in the entries.
+    bool AllWatchedHeldThroughNotedHolders();
 
-    // Each watched object at its load place, with the place of the watched object that the walk
-    // after the load found it to hang from (0 for none), which the walk keeps here rather than in
-    // a list of its own.
+    // Each watched object at its load place, with what the watch noted of its owning holders (see
+    // NoteHolding): the place of a watched object that holds it from inside, 0 for none, and how many
+    // there are until then. One entry for the three, since a noted holding and the walks read them
+    // together.
     struct CWatched
     {
         // Null for one that died: a dying object empties its own entry (Forget), which costs the
         // many objects of a load less than a registered pointer each.
         CRefObject* pObject;
         std::uint32_t nHolderPlace;
+        std::uint32_t nOwning;
     };
     std::vector<CWatched> m_watched;
     // The room of the list that the thread's last watch left, which the next one takes over, so that
     // a load writes its list into pages it has used before instead of faulting in fresh ones; null
     // once the thread is ending.
     static std::vector<CWatched>* SpareRoom() noexcept;
+    // The bytes of the object at the place NoteHolding last found a holder in, so that the many
+    // holdings an object takes while it is read find its bytes once; a place names one object only.
+    std::uint32_t m_nBytesPlace = 0;
+    const char* m_pBytesBegin = nullptr;
+    const char* m_pBytesEnd = nullptr;
     // Those of them that are held here.
     std::deque<CRefPointer<CRefObject>> m_taken;
     // The next older watch of this thread, which Forget searches too.
@@ -120,4 +142,6 @@ private:
     // deaths of objects released to zero meanwhile run inside each other.
     bool m_bFollowsReleases = false;
     int m_nNestedDeaths = 0;
+    // The thread's count of holdings given up or moved when the watch began.
+    std::uint64_t m_nChangedBefore;
 };

@@ -275,6 +275,16 @@ int CBaseRefObject::GetExternalRefCount() const
     return nCount;
 }
 
+void CBaseRefObject::NoteOwningHolder(const CObject* pReferrer, const CBaseRefObject* pBeingRead) noexcept
+{
+    COwnershipCycles::NoteHolding(this, pReferrer, pBeingRead);
+}
+
+void CBaseRefObject::NoteOwningHolderGone() noexcept
+{
+    COwnershipCycles::NoteHoldingChanged();
+}
+
 void CBaseRefObject::TakeLoadPlaceOfReading() noexcept
 {
     // A place is only a hint: whoever uses it checks that the holder lies in that object's bytes.
@@ -288,6 +298,8 @@ void CBaseRefObject::RemoveReferrer(CObject* pReferrer) noexcept
     {
         if (pNode->m_pReferrer == pReferrer)
         {
+            if (m_nLoadPlace && pNode->IsOwning())
+                COwnershipCycles::NoteHoldingChanged();
             Unlink(pNode);
             return;
         }

@@ -59,7 +59,10 @@ public:
         flagModified = 0x0002,
         flagKeep = 0x0004,
         flagInStore = 0x0008,
-        flagRefObject = 0x0010 // the reference part of a CRefObject
+        flagRefObject = 0x0010, // the reference part of a CRefObject
+        // The watch of the load that created the object noted an owning holder of it inside another
+        // object it follows, and needs to hear of no further one (see OwnershipCycles.h).
+        flagHolderNoted = 0x0020
     };
 
     // Every object is registered while it lives, linked into its thread's list through the objects
@@ -128,6 +131,10 @@ protected:
 
 private:
     void Unlink(CReferrerNode* pNode) noexcept;
+    // What a load's ownership check learns of registrations (see OwnershipCycles.h), out of line:
+    // only objects a load created have a load place.
+    void NoteOwningHolder(const CObject* pReferrer, const CBaseRefObject* pBeingRead) noexcept;
+    static void NoteOwningHolderGone() noexcept;
 #ifndef NDEBUG
     void CheckOwnNode(const CReferrerNode* pNode) const noexcept;
 #endif
@@ -155,6 +162,8 @@ inline CReferrerNode* CBaseRefObject::AddReferrer(CObject* pReferrer, CReferrerN
     if (m_pReferrers)
         m_pReferrers->m_ppPrev = &pNode->m_pNext;
     m_pReferrers = pNode;
+    if (m_nLoadPlace && pNode->IsOwning() && !(m_nFlags & flagHolderNoted)) [[unlikely]]
+        NoteOwningHolder(pReferrer, pBeingRead);
     return pNode;
 }
 
@@ -163,6 +172,8 @@ inline void CBaseRefObject::RemoveReferrerNode(CReferrerNode* pNode) noexcept
 #ifndef NDEBUG
     CheckOwnNode(pNode);
 #endif
+    if (m_nLoadPlace && pNode->IsOwning()) [[unlikely]]
+        NoteOwningHolderGone();
     Unlink(pNode);
 }
 

@@ -1,11 +1,15 @@
 #include "core/RefPointer.h"
 
+#include "core/OwnershipCycles.h"
+
 #include <utility>
 
 void CBaseRefPointer::Swap(CBaseRefPointer& other) noexcept
 {
     if (m_pRefPart == other.m_pRefPart)
         return;
+    if ((m_pRefPart && m_pRefPart->m_nLoadPlace) || (other.m_pRefPart && other.m_pRefPart->m_nLoadPlace))
+        COwnershipCycles::NoteHoldingChanged();
     // Each registration stays where it is in its target's list and changes hands; the object it
     // was made in is no longer known.
     if (m_pNode)

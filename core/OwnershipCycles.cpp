@@ -17,14 +17,13 @@ constexpr std::size_t npos = static_cast<std::size_t>(-1);
 constexpr std::size_t nObjectAhead = 16;
 
 // Fetches an object's counts, flags and place, which may lie on two lines, and its set.
-inline void FetchObject(const CRefObject* pObject, bool bSet) noexcept
+inline void FetchObject(const CRefObject* pObject) noexcept
 {
     if (!pObject)
         return;
     __builtin_prefetch(static_cast<const CBaseRefObject*>(pObject));
     __builtin_prefetch(&pObject->m_nLoadPlace);
-    if (bSet)
-        __builtin_prefetch(&pObject->m_pSet);
+    __builtin_prefetch(&pObject->m_pSet);
 }
 
 // Where the whole object begins and ends, whose bytes hold its members.
@@ -552,10 +551,10 @@ void COwnershipCycles::Take(CRefObject* pObject)
 inline void COwnershipCycles::FetchObjectAhead(std::size_t n) const noexcept
 {
     // The objects may lie scattered: the one some places ahead is fetched while this one is read,
-    // its set only where it hangs from no noted holder.
+    // with its set, where the walk reads it: where it hangs from no noted holder.
     if (n + nObjectAhead < m_watched.size())
-        if (const CWatched& ahead = m_watched[n + nObjectAhead]; ahead.pObject)
-            FetchObject(ahead.pObject, !ahead.nHolderPlace);
+        if (const CWatched& ahead = m_watched[n + nObjectAhead]; ahead.pObject && !ahead.nHolderPlace)
+            FetchObject(ahead.pObject);
 }
 
 inline void COwnershipCycles::FetchAhead(std::size_t n) const noexcept
@@ -563,7 +562,7 @@ inline void COwnershipCycles::FetchAhead(std::size_t n) const noexcept
     // So may their registrations: the first registration of the object a few places ahead and the
     // second of one nearer still.
     if (n + nObjectAhead < m_watched.size())
-        FetchObject(m_watched[n + nObjectAhead].pObject, true);
+        FetchObject(m_watched[n + nObjectAhead].pObject);
     constexpr std::size_t nRegistrationAhead = 8, nSecondRegistrationAhead = 4;
     if (n + nRegistrationAhead < m_watched.size())
         if (const CRefObject* pAhead = m_watched[n + nRegistrationAhead].pObject)
@@ -696,8 +695,11 @@ bool COwnershipCycles::AllWatchedHeldThroughNotedHolders()
     // own members hangs from the watched object that held it from inside while being read, or
     // from the one that holds its set; one with neither is held when it has more counts than owning
     // holders (a count from outside). An object is then held when its chain of such objects ends in
-    // one held from outside: the objects are read once in their order, their holders not at all,
-    // and the chains only in the places noted.
+    // one held from outside. An object with a noted holder is not read at all: that holder lies in
+    // another object and counts it for as long as it holds it, which it still does while no holding
+    // was given up or moved, so the object's count lies above what its own members hold on it. The
+    // others are read once in their order, their holders not at all, and the chains only in the
+    // places noted.
     const std::size_t nObjects = m_watched.size();
     enum : std::uint8_t
     {
@@ -725,15 +727,19 @@ bool COwnershipCycles::AllWatchedHeldThroughNotedHolders()
         FetchObjectAhead(i);
         CWatched& entry = m_watched[i];
         const CRefObject* pObject = entry.pObject;
+        if (pObject && entry.nHolderPlace)
+        {
+            state[i] = hanging;
+            continue;
+        }
         if (!pObject || pObject->m_nLoadPlace != i + 1 || pObject->IsDying())
             continue;
         const int nCount = pObject->m_nRefCount;
         if (nCount <= pObject->GetInternalRefCount())
             return false;
-        if (!entry.nHolderPlace)
-            if (const CRefObjectSet* pSet = pObject->m_pSet)
-                if (const CBaseRefObject* pSetObject = pSet->GetSetObject())
-                    entry.nHolderPlace = PlaceHolding(pSetObject->m_nLoadPlace, pSet);
+        if (const CRefObjectSet* pSet = pObject->m_pSet)
+            if (const CBaseRefObject* pSetObject = pSet->GetSetObject())
+                entry.nHolderPlace = PlaceHolding(pSetObject->m_nLoadPlace, pSet);
         if (entry.nHolderPlace)
         {
             state[i] = hanging;

@@ -547,20 +547,11 @@ void COwnershipCycles::Take(CRefObject* pObject)
     m_taken.emplace_back(pObject);
 }
 
-// Inline, as FetchAhead: a walk over the places asks one of them at every place.
-inline void COwnershipCycles::FetchObjectAhead(std::size_t n) const noexcept
-{
-    // The objects may lie scattered: the one some places ahead is fetched while this one is read,
-    // with its set, where the walk reads it: where it hangs from no noted holder.
-    if (n + nObjectAhead < m_watched.size())
-        if (const CWatched& ahead = m_watched[n + nObjectAhead]; ahead.pObject && !ahead.nHolderPlace)
-            FetchObject(ahead.pObject);
-}
-
+// Inline: a walk over the places asks it at every place.
 inline void COwnershipCycles::FetchAhead(std::size_t n) const noexcept
 {
-    // So may their registrations: the first registration of the object a few places ahead and the
-    // second of one nearer still.
+    // The objects and their registrations may lie scattered: the object some places ahead is fetched,
+    // the first registration of one a few places ahead and the second of one nearer still.
     if (n + nObjectAhead < m_watched.size())
         FetchObject(m_watched[n + nObjectAhead].pObject);
     constexpr std::size_t nRegistrationAhead = 8, nSecondRegistrationAhead = 4;
@@ -722,10 +713,16 @@ bool COwnershipCycles::AllWatchedHeldThroughNotedHolders()
         const auto* p = static_cast<const char*>(pHolder);
         return pBegin <= p && p < EndOf(pObject, pBegin) ? static_cast<std::uint32_t>(nPlace) : 0;
     };
+    // Held apart from the list, whose ends the marks written meanwhile could otherwise change.
+    CWatched* const pEntries = m_watched.data();
     for (std::size_t i = 0; i < nObjects; ++i)
     {
-        FetchObjectAhead(i);
-        CWatched& entry = m_watched[i];
+        // The objects may lie scattered: the one some places ahead that the walk reads is fetched
+        // while this one is read, with its set.
+        if (i + nObjectAhead < nObjects)
+            if (const CWatched& ahead = pEntries[i + nObjectAhead]; ahead.pObject && !ahead.nHolderPlace)
+                FetchObject(ahead.pObject);
+        CWatched& entry = pEntries[i];
         const CRefObject* pObject = entry.pObject;
         if (pObject && entry.nHolderPlace)
         {
@@ -755,13 +752,13 @@ bool COwnershipCycles::AllWatchedHeldThroughNotedHolders()
         // Most hang from one found held already.
         if (state[i] != hanging)
             continue;
-        if (state[m_watched[i].nHolderPlace - 1] == held)
+        if (state[pEntries[i].nHolderPlace - 1] == held)
         {
             state[i] = held;
             continue;
         }
         std::size_t n = i;
-        for (; state[n] == hanging; n = m_watched[n].nHolderPlace - 1)
+        for (; state[n] == hanging; n = pEntries[n].nHolderPlace - 1)
         {
             state[n] = walked;
             chain.push_back(n);

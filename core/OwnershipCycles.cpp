@@ -17,14 +17,13 @@ constexpr std::size_t npos = static_cast<std::size_t>(-1);
 constexpr std::size_t nObjectAhead = 16;
 
 // Fetches an object's counts, flags and place, which may lie on two lines, and its set.
-inline void FetchObject(const CRefObject* pObject, bool bSet) noexcept
+inline void FetchObject(const CRefObject* pObject) noexcept
 {
     if (!pObject)
         return;
     __builtin_prefetch(static_cast<const CBaseRefObject*>(pObject));
     __builtin_prefetch(&pObject->m_nLoadPlace);
-    if (bSet)
-        __builtin_prefetch(&pObject->m_pSet);
+    __builtin_prefetch(&pObject->m_pSet);
 }
 
 // Where the whole object begins and ends, whose bytes hold its members.
@@ -548,22 +547,13 @@ void COwnershipCycles::Take(CRefObject* pObject)
     m_taken.emplace_back(pObject);
 }
 
-// Inline, as FetchAhead: a walk over the places asks one of them at every place.
-inline void COwnershipCycles::FetchObjectAhead(std::size_t n) const noexcept
-{
-    // The objects may lie scattered: the one some places ahead is fetched while this one is read,
-    // its set only where it hangs from no noted holder.
-    if (n + nObjectAhead < m_watched.size())
-        if (const CWatched& ahead = m_watched[n + nObjectAhead]; ahead.pObject)
-            FetchObject(ahead.pObject, !ahead.nHolderPlace);
-}
-
+// Inline: a walk over the places asks it at every place.
 inline void COwnershipCycles::FetchAhead(std::size_t n) const noexcept
 {
-    // So may their registrations: the first registration of the object a few places ahead and the
-    // second of one nearer still.
+    // The objects and their registrations may lie scattered: the object some places ahead is fetched,
+    // the first registration of one a few places ahead and the second of one nearer still.
     if (n + nObjectAhead < m_watched.size())
-        FetchObject(m_watched[n + nObjectAhead].pObject, true);
+        FetchObject(m_watched[n + nObjectAhead].pObject);
     constexpr std::size_t nRegistrationAhead = 8, nSecondRegistrationAhead = 4;
     if (n + nRegistrationAhead < m_watched.size())
         if (const CRefObject* pAhead = m_watched[n + nRegistrationAhead].pObject)
@@ -696,8 +686,11 @@ bool COwnershipCycles::AllWatchedHeldThroughNotedHolders()
     // own members hangs from the watched object that held it from inside while being read, or
     // from the one that holds its set; one with neither is held when it has more counts than owning
     // holders (a count from outside). An object is then held when its chain of such objects ends in
-    // one held from outside: the objects are read once in their order, their holders not at all,
-    // and the chains only in the places noted.
+    // one held from outside. An object with a noted holder is not read at all: that holder lies in
+    // another object and counts it for as long as it holds it, which it still does while no holding
+    // was given up or moved, so the object's count lies above what its own members hold on it. The
+    // others are read once in their order, their holders not at all, and the chains only in the
+    // places noted.
     const std::size_t nObjects = m_watched.size();
     enum : std::uint8_t
     {
@@ -720,20 +713,30 @@ bool COwnershipCycles::AllWatchedHeldThroughNotedHolders()
         const auto* p = static_cast<const char*>(pHolder);
         return pBegin <= p && p < EndOf(pObject, pBegin) ? static_cast<std::uint32_t>(nPlace) : 0;
     };
+    // Held apart from the list, whose ends the marks written meanwhile could otherwise change.
+    CWatched* const pEntries = m_watched.data();
     for (std::size_t i = 0; i < nObjects; ++i)
     {
-        FetchObjectAhead(i);
-        CWatched& entry = m_watched[i];
+        // The objects may lie scattered: the one some places ahead that the walk reads is fetched
+        // while this one is read, with its set.
+        if (i + nObjectAhead < nObjects)
+            if (const CWatched& ahead = pEntries[i + nObjectAhead]; ahead.pObject && !ahead.nHolderPlace)
+                FetchObject(ahead.pObject);
+        CWatched& entry = pEntries[i];
         const CRefObject* pObject = entry.pObject;
+        if (pObject && entry.nHolderPlace)
+        {
+            state[i] = hanging;
+            continue;
+        }
         if (!pObject || pObject->m_nLoadPlace != i + 1 || pObject->IsDying())
             continue;
         const int nCount = pObject->m_nRefCount;
         if (nCount <= pObject->GetInternalRefCount())
             return false;
-        if (!entry.nHolderPlace)
-            if (const CRefObjectSet* pSet = pObject->m_pSet)
-                if (const CBaseRefObject* pSetObject = pSet->GetSetObject())
-                    entry.nHolderPlace = PlaceHolding(pSetObject->m_nLoadPlace, pSet);
+        if (const CRefObjectSet* pSet = pObject->m_pSet)
+            if (const CBaseRefObject* pSetObject = pSet->GetSetObject())
+                entry.nHolderPlace = PlaceHolding(pSetObject->m_nLoadPlace, pSet);
         if (entry.nHolderPlace)
         {
             state[i] = hanging;
@@ -749,13 +752,13 @@ bool COwnershipCycles::AllWatchedHeldThroughNotedHolders()
         // Most hang from one found held already.
         if (state[i] != hanging)
             continue;
-        if (state[m_watched[i].nHolderPlace - 1] == held)
+        if (state[pEntries[i].nHolderPlace - 1] == held)
         {
             state[i] = held;
             continue;
         }
         std::size_t n = i;
-        for (; state[n] == hanging; n = m_watched[n].nHolderPlace - 1)
+        for (; state[n] == hanging; n = pEntries[n].nHolderPlace - 1)
         {
             state[n] = walked;
             chain.push_back(n);

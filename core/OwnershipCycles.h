@@ -99,8 +99,7 @@ private:
         return nPlace && nPlace <= m_watched.size() && m_watched[nPlace - 1].pObject == pObject;
     }
     std::vector<CRefObject*> FindUnheld() const;
-    // Fetch the objects (and their registrations) that a walk over the places reads a little later.
-    void FetchObjectAhead(std::size_t n) const noexcept;
+    // Fetches the objects and their registrations that a walk over the places reads a little later.
     void FetchAhead(std::size_t n) const noexcept;
     // Whether every watched object alive is held from outside, settled in one walk in the order of
     // the places; false also where the walk cannot settle it.

@@ -283,7 +283,10 @@ TEST(LoadHoldersTest, BeamsAreFreedExactlyWhenNothingOutsideHoldsThem)
         swapLinkOut, // the first beam's link to the second goes to a pointer outside by a swap
         closeRing,   // the second beam links back once the read is over
         closeRingWhileAnotherLoadRuns, // as closeRing, while a newer watch follows other objects
-        countFirst                     // a count that no holder explains keeps the first beam
+        countFirst,                    // a count that no holder explains keeps the first beam
+        // as countFirst, after a pointer outside the read held the second beam for a while
+        countAfterBriefHold,
+        relinkSecond // the first beam lets go of the second and takes it again after the read
     };
     const struct
     {
@@ -300,6 +303,10 @@ TEST(LoadHoldersTest, BeamsAreFreedExactlyWhenNothingOutsideHoldsThem)
         {"a chain held from outside", false, After::holdFirst, 2},
         {"a chain counted from outside", false, After::countFirst, 2},
         {"a chain nothing holds", false, After::nothing, 0},
+        {"a chain counted from outside after a brief holding", false, After::countAfterBriefHold, 2},
+        {"a ring counted from outside after a brief holding", true, After::countAfterBriefHold, 2},
+        {"a chain relinked after the read", false, After::relinkSecond, 0},
+        {"a ring relinked after the read", true, After::relinkSecond, 0},
     };
     for (const auto& c : cases)
     {
@@ -335,9 +342,21 @@ TEST(LoadHoldersTest, BeamsAreFreedExactlyWhenNothingOutsideHoldsThem)
                           break;
                       }
                       case After::countFirst:
+                      case After::countAfterBriefHold:
+                          if (c.after == After::countAfterBriefHold)
+                          {
+                              const CRefPointer<CDataBaseObject> pBrief = pSecond;
+                          }
                           pCounted = pFirst;
                           pCounted->AddRef(1);
                           break;
+                      case After::relinkSecond:
+                      {
+                          const CRefPointer<CDataBaseObject> pKept = pFirst->m_pLink;
+                          pFirst->m_pLink = nullptr;
+                          pFirst->m_pLink = pKept;
+                          break;
+                      }
                       }
                   });
         watch.m_created.FreeUnheld();

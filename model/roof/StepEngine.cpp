@@ -1429,6 +1429,39 @@ BOOL HinterGiebelendeInStufenwand(const CStepKnoten& k)
     const double dLaenge = ab.Skalarprodukt(ab);
     return (imPlan(k.GetPunkt()) - a).Skalarprodukt(ab) > dLaenge + tol * std::sqrt(dLaenge);
 }
+
+// Whether the corner of the step node stands before the near end of the gable on its right, on the
+// gable's line, in whose plane the step wall of its left side faces the other way, while the
+// gable's other corner stands below the wall's top; rTreffer is where the line of the corner before
+// it stands at the corner's height. Along that plane the step wall runs back over the gable from
+// there to the corner, and the two enclose nothing; where the gable reaches past that point, up to
+// where the line of its other corner stands at that height, the step side ends there and the gable
+// carries on. Where the step wall reaches farther, the gable ends first, as the corner rises on.
+BOOL VorGiebelanfangInStufenwand(const CStepKnoten& k, CPunkt& rTreffer)
+{
+    const CEbenenProfil* pGiebel = k.GetProfil();
+    const CEbenenProfil* pNachGiebel = pGiebel->GetNaechstes(FALSE);
+    const double h = k.GetHoehe();
+    const CEbenenKnoten* pWand = KnotenAuf(*k.GetVorheriges()->GetProfil(), h);
+    const double tol = GeoEps();
+    CPunkt ende;
+    if (pGiebel->GetArt() != CEbenenProfil::Giebel || pGiebel->GetStartKnoten() == nullptr ||
+        pNachGiebel == nullptr || pNachGiebel->GetStartKnoten() == nullptr || pWand == nullptr ||
+        !ZwischenGegenwaenden(k) || k.GetNaechstes()->GetHoehe() > pWand->GetObereHoehe() - tol ||
+        !PunktAufKette(k.GetVorheriges()->GetKette(), h, rTreffer) ||
+        !PunktAufKette(k.GetNaechstes()->GetKette(), h, ende))
+        return FALSE;
+    auto imPlan = [](const CPunkt& punkt) { return CPunkt(punkt.x, punkt.y, 0.0); };
+    const CPunkt a = imPlan(pGiebel->GetStartKnoten()->GetPunkt());
+    const CPunkt ab = imPlan(pNachGiebel->GetStartKnoten()->GetPunkt()) - a;
+    const double dLaenge = ab.Skalarprodukt(ab);
+    const double d = tol * std::sqrt(dLaenge);
+    const CPunkt ecke = imPlan(k.GetPunkt());
+    const double tEcke = (ecke - a).Skalarprodukt(ab);
+    const double tTreffer = (imPlan(rTreffer) - a).Skalarprodukt(ab);
+    return tEcke < -d && tTreffer > tEcke + d && (imPlan(ende) - a).Skalarprodukt(ab) > tTreffer + d &&
+           std::fabs(pWand->GetEbene()->Abstand(rTreffer)) < tol;
+}
 } // namespace
 
 BOOL CStepEngine::VerbindeSenkrecht(CStepKnoten* pK, CDachKnoten*& rN, CDachKnoten*& rKette,
@@ -1442,6 +1475,18 @@ BOOL CStepEngine::VerbindeSenkrecht(CStepKnoten* pK, CDachKnoten*& rN, CDachKnot
     {
         EntferneStepKnoten(pK, rKette);
         rKette = nullptr;
+        return TRUE;
+    }
+    // Its mirror: a corner before the near end of the gable on its right meets the line of the corner
+    // before it, along the level line of the plane that gable shares with its left side's step wall:
+    // the step side goes there, and the gable carries on from the meeting.
+    CPunkt treffer;
+    if (m_bAnFirsten && m_nAnzahl > 2 && rKette && rKette->GetKantenArt() == CDachKnoten::Punktstrahl &&
+        VorGiebelanfangInStufenwand(*pK, treffer))
+    {
+        CDachKnoten::LoescheKette(rKette);
+        rKette = nullptr;
+        TrifftVorherigeImGiebel(pK, treffer);
         return TRUE;
     }
     const CEbenenKnoten* pSeite1 = rN->GetSeitenEbene(1);
@@ -1499,6 +1544,26 @@ BOOL CStepEngine::VerbindeSenkrecht(CStepKnoten* pK, CDachKnoten*& rN, CDachKnot
         rN = pK->GetEckKnoten();
     }
     return FALSE;
+}
+
+void CStepEngine::TrifftVorherigeImGiebel(CStepKnoten* pK, const CPunkt& treffer)
+{
+    // The run of the corner before and this one closes at the meeting, as an event does: the level
+    // edge to it lies in the step wall and the gable, and a step back opens the meeting again.
+    CStepKnoten* pVorher = pK->GetVorheriges();
+    const double h = pK->GetHoehe();
+    auto* pKante = new CDachKnoten(pK->GetEckKnoten()->GetPunktMenge(), pK->GetPunkt(), treffer,
+                                   KnotenAuf(*pVorher->GetProfil(), h), KnotenAuf(*pK->GetProfil(), h),
+                                   CDachKnoten::Punktstrahl);
+    pK->SetzeObereKnoten(pKante);
+    const CRefPointer<CObjPunkt> pTreffer = pKante->GetOben()->GetPunktObjekt();
+    CDachKnoten* pOben = KetteBis(pVorher, pTreffer);
+    CDachKnoten* pUnten = KetteBis(pK, pTreffer);
+    pOben->Vereinige(pUnten);
+    Entferne(pVorher);
+    pK->SetKnoten(pOben);
+    m_pRing = pK;
+    StarteKante(pK);
 }
 
 void CStepEngine::SchneideSenkrechteEbene(CDachKnoten*& rN, CDachKnoten*& rKette, const CEbenenKnoten& ebene,

@@ -122,6 +122,10 @@ private:
     // rSegment becomes the segment the corner rises on when there is one. Without a way up the
     // chain is deleted. True where the corner closed instead (its step node may be gone).
     BOOL VerbindeSenkrecht(CStepKnoten* pK, CDachKnoten*& rN, CDachKnoten*& rKette, CDachKnoten*& rSegment);
+    // The corner before the near end of the gable on its right, in whose plane its left side's step
+    // wall faces the other way, meets the line of the corner before it at treffer, at its height:
+    // the two close there as a run does at its event, and the corner rises on from the meeting.
+    void TrifftVorherigeImGiebel(CStepKnoten* pK, const CPunkt& treffer);
     // The corner lies behind the vertical plane: the chain is cut where the line running from the
     // corner along side 1 (bSeite1) or side 2 reaches the plane, and the corner moves there.
     void SchneideSenkrechteEbene(CDachKnoten*& rN, CDachKnoten*& rKette, const CEbenenKnoten& ebene, BOOL bSeite1);

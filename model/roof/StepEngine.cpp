@@ -2208,10 +2208,9 @@ CDachKnoten* KnotenAufHoehe(CDachKnoten* pUnten, double z)
 }
 } // namespace
 
-CDachKnoten* CStepEngine::OeffneAbwaerts(CDachKnoten* pEcke, int nSeite, double dBis, BOOL bAufHoehe)
+CDachKnoten* CStepEngine::OeffneAbwaerts(CDachKnoten* pUnten, double dBis, BOOL bAufHoehe)
 {
     std::vector<CDachKnoten*> passiert;
-    CDachKnoten* pUnten = nSeite == 1 ? pEcke->GetLinkA() : pEcke->GetLinkB();
     while (pUnten && pUnten->GetTyp() == CDachKnoten::Gewoehnlich && pUnten->GetHoehe() > dBis + GeoEps())
     {
         passiert.push_back(pUnten);
@@ -2226,6 +2225,20 @@ CDachKnoten* CStepEngine::OeffneAbwaerts(CDachKnoten* pEcke, int nSeite, double 
     return pUnten;
 }
 
+namespace
+{
+// Whether the chain down from the node along its links a passes the point above the height dBis.
+BOOL KetteUeberHoehe(const CDachKnoten* pUnten, const CPunkt& p, double dBis)
+{
+    const double tol = GeoEps();
+    for (; pUnten && pUnten->GetTyp() == CDachKnoten::Gewoehnlich && pUnten->GetHoehe() > dBis + tol;
+         pUnten = pUnten->GetLinkA())
+        if ((pUnten->GetPunkt() - p).Betrag() < tol)
+            return TRUE;
+    return FALSE;
+}
+} // namespace
+
 int CStepEngine::OeffneGipfel(CStepKnoten* pK, BOOL bBesuche, double dBis)
 {
     CDachKnoten* pEcke = pK->GetEckKnoten();
@@ -2238,9 +2251,23 @@ int CStepEngine::OeffneGipfel(CStepKnoten* pK, BOOL bBesuche, double dBis)
     if (pProfil == nullptr)
         return 0;
     pK->SetzeObereKnoten(nullptr);
+    // Where the corner closed between walls of one plane facing opposite ways, the next corner
+    // stands where they began to run back over each other, on link b's line above the height, and
+    // holds the line of this corner's side below it. Opened below that crossing, this corner takes
+    // its line back and the next corner rises from link b's.
+    CStepKnoten* pNaechstes = pK->GetNaechstes();
+    CDachKnoten* pKreuzung = pNaechstes->GetEckKnoten();
+    const BOOL bUebernommen = pKreuzung && pKreuzung->GetTyp() == CDachKnoten::Gewoehnlich &&
+                              KetteUeberHoehe(pEcke->GetLinkB(), pKreuzung->GetPunkt(), dBis);
     // The node below on link b is reached before link a's side is cut off.
-    CDachKnoten* pUntenA = OeffneAbwaerts(pEcke, 1, dBis, m_bAnFirsten);
-    CDachKnoten* pUntenB = OeffneAbwaerts(pEcke, 2, dBis, m_bAnFirsten);
+    CDachKnoten* pUntenA = OeffneAbwaerts(pEcke->GetLinkA(), dBis, m_bAnFirsten);
+    CDachKnoten* pUntenB = OeffneAbwaerts(pEcke->GetLinkB(), dBis, m_bAnFirsten);
+    if (bUebernommen)
+    {
+        pNaechstes->SetzeObereKnoten(nullptr);
+        pNaechstes->SetKnoten(pUntenB);
+        pUntenB = OeffneAbwaerts(pKreuzung, dBis, m_bAnFirsten);
+    }
     if (pUntenA)
     {
         CStepKnoten* pNeu = NeuerStepKnoten(pProfil, pUntenA, nullptr);
@@ -2250,6 +2277,8 @@ int CStepEngine::OeffneGipfel(CStepKnoten* pK, BOOL bBesuche, double dBis)
     pK->SetKnoten(pUntenB);
     if (bBesuche)
         StarteKante(pK);
+    if (bUebernommen)
+        StarteKante(pNaechstes);
     if (nTyp != CDachKnoten::AlteVerzweigung)
         m_gipfel.erase(std::remove(m_gipfel.begin(), m_gipfel.end(), pEcke), m_gipfel.end());
     pEcke->LoescheEinzeln();

@@ -144,13 +144,13 @@ private:
     // A step back below the level to an event of a corner whose other event lies between that
     // event and the corner: the run moves to the other event, the nearer step back.
     void WaehleNaeherenRueckschritt(CStepKnoten*& rErster, CStepKnoten*& rLetzter) const;
-    // Down from the node along its lower link nSeite (1: link a, 2: link b) to the first node that
-    // is not a plain chain node or stands no higher than dBis, which loses its upward link; the
-    // nodes passed are deleted. What lies below the height stepped back to stays: a line may have
-    // changed its planes there, where a corner closed beside it. With bAufHoehe (the driver's second
-    // run) the edge up from that node is cut at dBis where it passes that height, and the node at the
-    // cut answered: the corner rises again from its line at the height stepped back to.
-    static CDachKnoten* OeffneAbwaerts(CDachKnoten* pEcke, int nSeite, double dBis, BOOL bAufHoehe);
+    // Down from the node along links a to the first node that is not a plain chain node or stands
+    // no higher than dBis, which loses its upward link; the nodes passed are deleted. What lies below the
+    // height stepped back to stays: a line may have changed its planes there, where a corner closed beside
+    // it. With bAufHoehe (the driver's second run) the edge up from that node is cut at dBis where it passes
+    // that height, and the node at the cut answered: the corner rises again from its line at the height
+    // stepped back to.
+    static CDachKnoten* OeffneAbwaerts(CDachKnoten* pUnten, double dBis, BOOL bAufHoehe);
     // For the corner closing between two walls in one plane that face opposite ways: where the line
     // of a neighbouring corner in its wall crossed a line below the corner in the other wall, the
     // walls have run back over each other since. From there up the line below the corner bounds the

@@ -336,8 +336,6 @@ void CRefObject::Park()
     g_DeferredRelease.Add(this);
 }
 
-void CRefObject::Serialize(CArchive&) {}
-
 BOOL CRefObject::IsEqual(const CRefObject*) const
 {
     return FALSE;

@@ -228,7 +228,9 @@ public:
             m_pSet->RemoveNoDelete(this);
     }
 
-    void Serialize(CArchive& ar) override;
+    // A shared object stores nothing of its own. Inline, as every derived class's reading starts
+    // with it.
+    void Serialize(CArchive&) override {}
     // Value equality for sets that merge equal objects.
     virtual BOOL IsEqual(const CRefObject* pOther) const;
     // Sum of the bytes of the object's image over the size its run-time class records.

@@ -25,6 +25,11 @@ public:
     virtual void DetachObject(CBaseRefObject* pDying) noexcept = 0;
 
 protected:
+    // Loading an empty array: all its room at once, without letting go of anything, as null entries.
+    // Each entry takes at least its tag, so that a damaged count is refused before room is made for
+    // it.
+    void SizeForReading(CArchive& ar, WORD wCount);
+
     // Entries taken out of the array whose elements are being released. An element that dies
     // meanwhile (deleted directly by another element's destructor) is cleared here through
     // DetachObject, so the release walk never touches it again.
@@ -204,9 +209,8 @@ template <class T> void CRefObjectArray<T>::Serialize(CArchive& ar)
     }
     else
         m_nBase = 1;
-    // The array is empty: all its room at once, without letting go of anything.
     if (wCount > 0)
-        CObArray::SetSize(wCount, -1);
+        SizeForReading(ar, wCount);
     for (int i = 0; i < wCount; ++i)
     {
         T* pElement = ReadObjectOf<T>(ar);

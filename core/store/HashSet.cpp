@@ -118,7 +118,7 @@ void CHashSet::GrowBuckets(UINT nBuckets)
     m_nBuckets = nBuckets;
 }
 
-CRefObject* CHashSet::Add(CRefObject* pElement)
+CRefObject* CHashSet::Insert(CRefObject* pElement)
 {
     if (Contains(pElement))
         return nullptr;
@@ -143,6 +143,11 @@ CRefObject* CHashSet::Add(CRefObject* pElement)
         }
     }
     return pElement;
+}
+
+CRefObject* CHashSet::Add(CRefObject* pElement)
+{
+    return Insert(pElement);
 }
 
 int CHashSet::NeighbourBuckets(UINT nBucket, UINT (&buckets)[3]) const
@@ -454,17 +459,24 @@ WORD CHashSet::SetHashSize(WORD nBuckets, WORD nBlockSize)
 
 void CHashSet::AddNodeBlock()
 {
-    auto* pBlock = static_cast<CNodeBlock*>(ObjectPool::Allocate(CNodeBlock::SizeFor(m_nBlockSize)));
+    AddNodeBlock(m_nBlockSize);
+}
+
+void CHashSet::AddNodeBlock(UINT nNodes)
+{
+    auto* pBlock = static_cast<CNodeBlock*>(ObjectPool::Allocate(CNodeBlock::SizeFor(nNodes)));
     pBlock->m_pNext = m_pBlocks;
-    pBlock->m_nNodes = m_nBlockSize;
+    pBlock->m_nNodes = nNodes;
     m_pBlocks = pBlock;
     CHashSetNode* pNodes = pBlock->Nodes();
-    for (UINT i = m_nBlockSize; i-- > 0;)
+    CHashSetNode* pFree = m_pFreeList;
+    for (UINT i = nNodes; i-- > 0;)
     {
         pNodes[i].m_pElement = nullptr;
-        pNodes[i].m_pNext = m_pFreeList;
-        m_pFreeList = &pNodes[i];
+        pNodes[i].m_pNext = pFree;
+        pFree = &pNodes[i];
     }
+    m_pFreeList = pFree;
 }
 
 void CHashSet::FreeNode(CHashSetNode* pNode) noexcept
@@ -588,9 +600,14 @@ void CHashSet::Serialize(CArchive& ar)
     WORD nBlockSize = 0;
     WORD nBuckets = 0;
     ar >> nCount >> nBlockSize >> nBuckets;
+    // Each element takes at least its tag, so that a count the rest of the file cannot hold is
+    // refused before any room is made for it; the elements then take their nodes from one block.
+    ar.CheckCountFits(nCount, sizeof(WORD));
     TakeLoadPlaceOfReading();
     SetHashSize(nBuckets, nBlockSize);
+    if (!m_pFreeList && nCount > 0)
+        AddNodeBlock(nCount);
     for (DWORD i = 0; i < nCount; ++i)
         if (CRefObject* pElement = ReadObjectOf<CRefObject>(ar))
-            Add(pElement);
+            Insert(pElement);
 }

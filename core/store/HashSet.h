@@ -102,8 +102,11 @@ private:
             MakeBuckets();
     }
     void MakeBuckets();
-    // Puts a new block of nodes on the free list.
+    // Puts a new block of nodes on the free list: of the block size, or of nNodes.
     void AddNodeBlock();
+    void AddNodeBlock(UINT nNodes);
+    // Add's work, inline where a load adds each element it reads.
+    inline CRefObject* Insert(CRefObject* pElement);
     BOOL RemoveFromBucket(UINT nBucket, CRefObject* pElement);
     void Unlink(UINT nBucket, CHashSetNode* pNode) noexcept;
     CRefObject* FindInBucket(UINT nBucket, const CRefObject* pKey, const CRefObject* pAfter) const;

@@ -4,6 +4,7 @@
 #include "core/tests/TestObjects.h"
 
 #include "platform/base/File.h"
+#include "platform/tests/ArchiveBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -276,4 +277,28 @@ TEST_F(HashSetTest, SimpleIteratorWalksAPlainSet)
     CHashSet leer(3, 1);
     CSimpleIter nichts(&leer);
     EXPECT_EQ(nullptr, nichts.GetNext());
+}
+
+// Each element takes at least its tag: a count that the rest of the file cannot hold is refused
+// before any element is read. A set read whole takes more elements than it read.
+TEST_F(HashSetTest, ALoadedSetRefusesACountItsFileCannotHoldAndTakesMoreElements)
+{
+    CHashSet set(3, 4);
+    auto held = Fill(set, 3);
+    std::string bytes = StoredBytes([&](CArchive& ar) { set.Serialize(ar); });
+
+    CHashSet loaded(17, 10);
+    LoadBytes(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
+    loaded.Add(new CKeyItem(4, 4));
+    loaded.Add(new CKeyItem(5, 5));
+    CHashSetIter iter(&loaded);
+    auto ids = Walk(iter);
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ((std::vector<int>{1, 2, 3, 4, 5}), ids);
+    loaded.RemoveAll();
+
+    bytes[1] = '\x10'; // 4,099 elements
+    CHashSet damaged(17, 10);
+    EXPECT_EQ(CArchiveException::endOfFile, LoadCause(bytes, [&](CArchive& ar) { damaged.Serialize(ar); }));
+    EXPECT_EQ(0u, damaged.GetAnzahl());
 }

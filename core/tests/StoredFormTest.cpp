@@ -131,6 +131,28 @@ TEST_F(StoredFormTest, EveryTruncationOfAStoredArrayRaisesAndLeavesNothingBehind
     }
 }
 
+// Each entry takes at least its two-byte tag, so that a damaged count is refused before the array
+// makes room for it.
+TEST_F(StoredFormTest, ACountTheRestCannotHoldIsRefusedBeforeRoomIsMade)
+{
+    const struct
+    {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"marker form", "FFFF 01000000 FFFF 01000000 0000 0000"},
+        {"old form", "FEFF 0000 0000"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        ItemArray array;
+        EXPECT_EQ(LoadCause(Bytes(c.bytes), [&](CArchive& ar) { array.Serialize(ar); }),
+                  CArchiveException::endOfFile);
+        EXPECT_EQ(array.GetSize(), 0);
+    }
+}
+
 TEST_F(StoredFormTest, PointersStoreTheirTargetOnceAndShareItAgain)
 {
     CRefPointer<CTestItem> pFirst = new CTestItem(3);

@@ -39,8 +39,9 @@ public:
     CFlaeche();
     // An empty area sharing pSet (which may be null).
     explicit CFlaeche(CGeoSet* pSet);
-    // An area to be read, without a set: the read gives it its own.
-    explicit CFlaeche(CForReading) : CFlaeche(static_cast<CGeoSet*>(nullptr)) {}
+    // An area to be read, without a set: the read gives it its own. Its members start empty, so
+    // that it needs no emptying.
+    explicit CFlaeche(CForReading) {}
     CFlaeche(const CFlaeche&) = delete;
     CFlaeche& operator=(const CFlaeche&) = delete;
     ~CFlaeche() override;

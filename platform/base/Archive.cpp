@@ -300,7 +300,7 @@ ULONGLONG CArchive::BytesLeft() const
            static_cast<ULONGLONG>(m_pReadEnd - m_pReadPos);
 }
 
-void CArchive::CheckCountFits(ULONGLONG nCount, UINT nMinBytes) const
+void CArchive::CheckCountFitsFile(ULONGLONG nCount, UINT nMinBytes) const
 {
     const ULONGLONG nLeft = BytesLeft();
     if (nMinBytes > 0 && nCount > nLeft / nMinBytes)

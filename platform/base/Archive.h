@@ -201,7 +201,14 @@ public:
     void WriteCount(DWORD_PTR dwCount);
     // Refuses (end of file) a count read from the file that the bytes left cannot hold, each
     // item taking at least nMinBytes, so that a damaged count is refused before anything is made.
-    void CheckCountFits(ULONGLONG nCount, UINT nMinBytes) const;
+    // Inline: a count that the bytes read ahead hold, as nearly every count of a load, needs no
+    // look at the file.
+    void CheckCountFits(ULONGLONG nCount, UINT nMinBytes) const
+    {
+        if (!m_pReadPos ||
+            (nMinBytes > 0 && nCount > static_cast<ULONGLONG>(m_pReadEnd - m_pReadPos) / nMinBytes))
+            CheckCountFitsFile(nCount, nMinBytes);
+    }
 
     // Inline, as the reading operators: a save writes some millions of these, nearly all straight
     // into the buffer.
@@ -305,12 +312,14 @@ private:
     void ReadExact(void* lpBuf, UINT nCount); // raises endOfFile when the file ends first
     // Loading: the bytes the file and the buffer still hold.
     ULONGLONG BytesLeft() const;
+    void CheckCountFitsFile(ULONGLONG nCount, UINT nMinBytes) const;
     // Loading: maps the next object or class entry. A full map makes room once for as many more as
     // the rest of the file holds at the rate read so far, so that a large load copies its map
     // seldom and leaves little of it unused.
     void MapLoaded(std::uintptr_t nEntry)
     {
-        CheckCount();
+        if (m_loadArray.size() >= nMaxMapCount)
+            FailBadIndex();
         if (m_loadArray.size() == m_loadArray.capacity()) [[unlikely]]
             ReserveForTheRest();
         m_loadArray.push_back(nEntry);

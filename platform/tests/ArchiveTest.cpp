@@ -344,6 +344,36 @@ TEST(CArchiveTest, CountPrefixes)
     }
 }
 
+// A count is held against the bytes left after the two read first: 14 of the 38 lie in the buffer
+// of the test archives, the rest still in the file.
+TEST(CArchiveTest, CountsThatTheRestCannotHoldAreRefused)
+{
+    const struct
+    {
+        const char* what;
+        ULONGLONG nCount;
+        UINT nMinBytes;
+        int nCause;
+    } cases[] = {
+        {"within the buffer", 7, 2, CArchiveException::none},
+        {"beyond the buffer, within the file", 19, 2, CArchiveException::none},
+        {"beyond the file", 20, 2, CArchiveException::endOfFile},
+        {"items of a byte each", 38, 1, CArchiveException::none},
+        {"items of no bytes", 1000, 0, CArchiveException::none},
+    };
+    const std::string bytes(40, '\0');
+    for (const auto& c : cases)
+        EXPECT_EQ(LoadCause(bytes,
+                            [&](CArchive& ar)
+                            {
+                                WORD w = 0;
+                                ar >> w;
+                                ar.CheckCountFits(c.nCount, c.nMinBytes);
+                            }),
+                  c.nCause)
+            << c.what;
+}
+
 TEST(CArchiveTest, ReferencesAcrossTheBigIndexBoundary)
 {
     // After nMapped objects, point 7's class takes index nMapped + 1 and the point nMapped + 2.

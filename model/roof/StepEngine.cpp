@@ -485,8 +485,10 @@ BOOL EineWandGegenueber(const CEbenenKnoten& a, const CEbenenKnoten& b, const CP
 // corner's event in the ring of the others. Seen from the far corner the meeting lies on the line
 // of the face's near corner, which splits nothing, so that one split takes it. rSeite is the node
 // of that side. The face of a gable is its wall's, which the line passes from inside to outside.
+// With bAmGiebel also the line of a corner beside a gable counts, rising in the gable's wall and the
+// sloped plane of its other side.
 BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double dAb, BOOL bAnFirsten,
-                           CStepKnoten*& rSeite, CPunkt& rPunkt)
+                           BOOL bAmGiebel, CStepKnoten*& rSeite, CPunkt& rPunkt)
 {
     const double tol = GeoEps();
     const CStepKnoten& k = *ring[i].pK;
@@ -498,8 +500,14 @@ BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double d
         const CEbenenKnoten* pSeite1 = p->GetSeite1();
         const CEbenenKnoten* pSeite2 = p->GetSeite2();
         // Beside walls with steps, the corner rises between sloped planes of its sides at any height.
-        if ((nArt != CDachKnoten::Vorwaerts && nArt != CDachKnoten::Rueckwaerts) || pSeite1 == nullptr ||
-            pSeite2 == nullptr || pSeite1->IstSenkrecht() || pSeite2->IstSenkrecht())
+        const auto schraeg = [](const CEbenenKnoten* pSeite) { return pSeite && !pSeite->IstSenkrecht(); };
+        const auto giebel = [](const CEbenenKnoten* pSeite)
+        { return pSeite && GiebelWand(*pSeite->GetProfil()) == pSeite; };
+        const BOOL bZwischenSchraegen = schraeg(pSeite1) && schraeg(pSeite2);
+        const BOOL bNebenGiebel =
+            bAmGiebel && ((schraeg(pSeite1) && giebel(pSeite2)) || (giebel(pSeite1) && schraeg(pSeite2)));
+        if ((nArt != CDachKnoten::Vorwaerts && nArt != CDachKnoten::Rueckwaerts) ||
+            !(bZwischenSchraegen || bNebenGiebel))
             continue;
         const CPunkt& a = pSeite1->GetProfil()->GetRichtung();
         const CPunkt& b = pSeite2->GetProfil()->GetRichtung();
@@ -1188,9 +1196,12 @@ BOOL CStepEngine::SucheTeilung(STeilung& rTeilung) const
     // planes that runs into the face of a side of one sloped plane splits it, beyond the rules of
     // those walls; left to a step back, the line would run on under that face and the faces fold.
     // Where the roof did not close so, only such a line that runs into the wall of a gable splits
-    // it: the gable's face bounds the faces of both rings there.
+    // it: the gable's face bounds the faces of both rings there. In a ring of single slopes and
+    // gables alone also the line of a corner beside a gable splits it, rising in the gable's wall:
+    // no rules of other walls meet it, and left to a step back it folds the faces as well.
     std::vector<SFlaeche> ring;
     BOOL bSchlicht = TRUE;
+    BOOL bSchlichtOderGiebel = TRUE;
     CStepKnoten* pK = m_pRing;
     for (int i = 0; i < m_nAnzahl; ++i, pK = pK->GetNaechstes())
     {
@@ -1198,6 +1209,7 @@ BOOL CStepEngine::SucheTeilung(STeilung& rTeilung) const
             return FALSE;
         const CEbenenKnoten* pEbene = EinzigeDachebene(*pK->GetProfil());
         bSchlicht = bSchlicht && pEbene;
+        bSchlichtOderGiebel = bSchlichtOderGiebel && (pEbene || GiebelWand(*pK->GetProfil()));
         ring.push_back({pK, pEbene});
     }
     if (!bSchlicht && m_bAnFirsten)
@@ -1210,7 +1222,8 @@ BOOL CStepEngine::SucheTeilung(STeilung& rTeilung) const
         CPunkt punkt;
         // A split within the tolerance below the level still comes: the event that came first lay
         // within the tolerance above it.
-        if (LaeuftInFremdeFlaeche(ring, i, m_dEbene - 2 * GeoEps(), m_bAnFirsten, pSeite, punkt) &&
+        if (LaeuftInFremdeFlaeche(ring, i, m_dEbene - 2 * GeoEps(), m_bAnFirsten, bSchlichtOderGiebel, pSeite,
+                                  punkt) &&
             (!bGefunden || punkt.z < rTeilung.punkt.z))
         {
             rTeilung = {ring[i].pK, pSeite, punkt};

@@ -1197,8 +1197,10 @@ BOOL CStepEngine::SucheTeilung(STeilung& rTeilung) const
     // those walls; left to a step back, the line would run on under that face and the faces fold.
     // Where the roof did not close so, only such a line that runs into the wall of a gable splits
     // it: the gable's face bounds the faces of both rings there. In a ring of single slopes and
-    // gables alone also the line of a corner beside a gable splits it, rising in the gable's wall:
-    // no rules of other walls meet it, and left to a step back it folds the faces as well.
+    // gables alone no rules of other walls meet the lines: from the first run on, a line that runs
+    // into the wall of a gable splits it as well as one that runs into a sloped face, and so does
+    // the line of a corner beside a gable, rising in the gable's wall; left to a step back, each
+    // folds the faces too.
     std::vector<SFlaeche> ring;
     BOOL bSchlicht = TRUE;
     BOOL bSchlichtOderGiebel = TRUE;
@@ -1215,6 +1217,10 @@ BOOL CStepEngine::SucheTeilung(STeilung& rTeilung) const
     if (!bSchlicht && m_bAnFirsten)
         for (SFlaeche& flaeche : ring)
             flaeche.pEbene = GiebelWand(*flaeche.pK->GetProfil());
+    else if (bSchlichtOderGiebel)
+        for (SFlaeche& flaeche : ring)
+            if (flaeche.pEbene == nullptr)
+                flaeche.pEbene = GiebelWand(*flaeche.pK->GetProfil());
     BOOL bGefunden = FALSE;
     for (size_t i = 0; ring.size() >= 4 && i < ring.size(); ++i)
     {

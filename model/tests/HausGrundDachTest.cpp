@@ -710,8 +710,8 @@ TEST_F(HausGrundDach, PlansThatNoRoofCoversStopWithAnError)
 // corner's level, and that meeting was taken as a step back. With the eaves at the storey's height
 // the corner's other meeting, far above the roof, lies beyond the heights the engine computes, so
 // this meeting was the corner's only event. The last rows split their outline where the line from a
-// corner beside a gable runs into the face of a side across the plan. Each side's face is the
-// skeleton's with the gables standing still.
+// corner beside a gable runs into the face of a side across the plan, or a valley into the line of a
+// gable's wall. Each side's face is the skeleton's with the gables standing still.
 TEST_F(HausGrundDach, EachSideGetsTheFaceOfItsPlane)
 {
     const struct Fall
@@ -848,6 +848,53 @@ TEST_F(HausGrundDach, EachSideGetsTheFaceOfItsPlane)
           {false, false, true, false, false, true, false, false, false, false, false}},
          {30.617339, 5.858613, 0, 6.142989, 4.860559, 0, 39.773164, 9.603332, 46.815617, 2.410906,
           23.024087}},
+        // Once folded, or wrong by their areas: a valley ran on past the line of a gable's wall, which
+        // split the outline only when the roof was computed again.
+        {"two gables; valleys run into the line of a short gable's wall far inside the plan, and the line of "
+         "its corner into the face of the first side",
+         {{{0, 0, 0},
+           {12.003052755408049, 0, 0},
+           {15.877321470672449, 3.2943306839564546, 0},
+           {12.281654829847806, 7.4287023450334884, 0},
+           {13.778911919814501, 7.9433127343345413, 0},
+           {11.96497543309842, 10.527843558629419, 0},
+           {13.110930733348166, 12.256308920314861, 0},
+           {14.549426683441119, 16.02956107318527, 0},
+           {12.244290513033482, 14.915177246515366, 0},
+           {6.4839687703495166, 17.556613490085255, 0},
+           {6.419023761904989, 16.332510354208193, 0},
+           {5.9412696583086548, 17.389755740029095, 0},
+           {0.69942837037866479, 14.000502102525937, 0},
+           {-0.45570104432782577, 8.8335114808409578, 0}},
+          {0.63432568077840945, 0.63432568077840945, 0.63432568077840945, 0.63432568077840945,
+           0.63432568077840945, 0.63432568077840945, 0.63432568077840945, 0.63432568077840945,
+           0.63432568077840945, 0.63432568077840945, 0.63432568077840945, 0.63432568077840945,
+           0.63432568077840945, 0.63432568077840945},
+          {false, false, false, false, false, false, false, false, false, true, false, false, false, true}},
+         {49.851033, 9.378051, 31.081649, 8.053756, 7.703424, 12.924573, 3.263374, 1.601727, 21.835518, 0,
+          15.893651, 12.399475, 42.548506, 0}},
+        {"four gables, pitches apart; a valley runs into the line of a gable's wall across the plan",
+         {{{0, 0, 0},
+           {1.5212147278849539, 0, 0},
+           {7.5797473023437867, -8.6458928784240037, 0},
+           {13.148214967201595, -4.2920757560750218, 0},
+           {15.706939431693888, -4.2450463518751063, 0},
+           {17.966843907567299, -3.7598044118964169, 0},
+           {14.269396298741979, -0.53555762605182711, 0},
+           {14.843333162760551, -0.80672824572431945, 0},
+           {16.884345338130192, 1.7990705754131802, 0},
+           {11.574280712337211, 10.685764356322906, 0},
+           {8.7860723709371129, 10.868688035053637, 0},
+           {8.2899627751310589, 11.266478677609856, 0},
+           {5.655247270912465, 5.2258113949314149, 0},
+           {3.2862356036134845, 4.8156824249714107, 0}},
+          {0.63474512039338693, 0.68765031150868761, 0.5096634097109235, 0.78259875848691141,
+           0.39940868972812893, 0.55914460776061925, 0.96071338310681864, 0.54507676289271256,
+           0.8106541542132808, 0.37795794453181292, 0.69110935238036875, 0.45896292561208502,
+           0.46354499723026532, 0.97218806721282092},
+          {false, true, false, false, true, false, false, false, false, false, false, true, true, false}},
+         {0.581065, 0, 39.975181, 7.226788, 0, 50.027265, 17.197809, 11.139827, 13.388321, 10.702227,
+          20.876678, 0, 0, 12.717329}},
     };
     for (const Fall& fall : faelle)
     {

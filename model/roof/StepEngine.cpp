@@ -486,7 +486,7 @@ BOOL EineWandGegenueber(const CEbenenKnoten& a, const CEbenenKnoten& b, const CP
 // of the face's near corner, which splits nothing, so that one split takes it. rSeite is the node
 // of that side. The face of a gable is its wall's, which the line passes from inside to outside.
 // With bAmGiebel also the line of a corner beside a gable counts, rising in the gable's wall and the
-// sloped plane of its other side.
+// sloped plane of its other side, or straight up where two gables meet.
 BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double dAb, BOOL bAnFirsten,
                            BOOL bAmGiebel, CStepKnoten*& rSeite, CPunkt& rPunkt)
 {
@@ -499,15 +499,14 @@ BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double d
         const int nArt = p->GetKantenArt();
         const CEbenenKnoten* pSeite1 = p->GetSeite1();
         const CEbenenKnoten* pSeite2 = p->GetSeite2();
-        // Beside walls with steps, the corner rises between sloped planes of its sides at any height.
-        const auto schraeg = [](const CEbenenKnoten* pSeite) { return pSeite && !pSeite->IstSenkrecht(); };
-        const auto giebel = [](const CEbenenKnoten* pSeite)
-        { return pSeite && GiebelWand(*pSeite->GetProfil()) == pSeite; };
-        const BOOL bZwischenSchraegen = schraeg(pSeite1) && schraeg(pSeite2);
-        const BOOL bNebenGiebel =
-            bAmGiebel && ((schraeg(pSeite1) && giebel(pSeite2)) || (giebel(pSeite1) && schraeg(pSeite2)));
-        if ((nArt != CDachKnoten::Vorwaerts && nArt != CDachKnoten::Rueckwaerts) ||
-            !(bZwischenSchraegen || bNebenGiebel))
+        // Beside walls with steps, the corner rises between sloped planes of its sides at any height;
+        // with bAmGiebel also in a gable's wall, straight up between two gables.
+        const auto zaehlt = [&](const CEbenenKnoten* pSeite) {
+            return pSeite &&
+                   (!pSeite->IstSenkrecht() || (bAmGiebel && GiebelWand(*pSeite->GetProfil()) == pSeite));
+        };
+        if ((nArt != CDachKnoten::Vorwaerts && nArt != CDachKnoten::Rueckwaerts) || !zaehlt(pSeite1) ||
+            !zaehlt(pSeite2))
             continue;
         const CPunkt& a = pSeite1->GetProfil()->GetRichtung();
         const CPunkt& b = pSeite2->GetProfil()->GetRichtung();
@@ -1199,8 +1198,8 @@ BOOL CStepEngine::SucheTeilung(STeilung& rTeilung) const
     // it: the gable's face bounds the faces of both rings there. In a ring of single slopes and
     // gables alone no rules of other walls meet the lines: from the first run on, a line that runs
     // into the wall of a gable splits it as well as one that runs into a sloped face, and so does
-    // the line of a corner beside a gable, rising in the gable's wall; left to a step back, each
-    // folds the faces too.
+    // the line of a corner beside a gable, rising in the gable's wall (straight up between two
+    // gables); left to a step back, each folds the faces or gives them other shapes.
     std::vector<SFlaeche> ring;
     BOOL bSchlicht = TRUE;
     BOOL bSchlichtOderGiebel = TRUE;

@@ -710,8 +710,9 @@ TEST_F(HausGrundDach, PlansThatNoRoofCoversStopWithAnError)
 // corner's level, and that meeting was taken as a step back. With the eaves at the storey's height
 // the corner's other meeting, far above the roof, lies beyond the heights the engine computes, so
 // this meeting was the corner's only event. The last rows split their outline where the line from a
-// corner beside a gable runs into the face of a side across the plan, or a valley into the line of a
-// gable's wall. Each side's face is the skeleton's with the gables standing still.
+// corner beside a gable (or where two gables meet) runs into the face of a side across the plan, or a
+// valley into the line of a gable's wall. Each side's face is the skeleton's with the gables standing
+// still.
 TEST_F(HausGrundDach, EachSideGetsTheFaceOfItsPlane)
 {
     const struct Fall
@@ -895,6 +896,27 @@ TEST_F(HausGrundDach, EachSideGetsTheFaceOfItsPlane)
           {false, true, false, false, true, false, false, false, false, false, false, true, true, false}},
          {0.581065, 0, 39.975181, 7.226788, 0, 50.027265, 17.197809, 11.139827, 13.388321, 10.702227,
           20.876678, 0, 0, 12.717329}},
+        // Once wrong by its areas: the straight-up line where two gables meet split nothing.
+        {"three gables in a row; the face of the side before them runs into the corner where the last two "
+         "meet",
+         {{{0, 0, 0},
+           {3.3872394674528805, 0, 0},
+           {3.0275376152762012, 5.4150952227371905, 0},
+           {3.8502573420679478, 5.7484842404372385, 0},
+           {3.7904459383070899, 13.252459254911555, 0},
+           {-0.081099330770318723, 8.3730957847557335, 0},
+           {2.1279736543135552, 13.028632276159774, 0},
+           {0.30082480442859438, 15.095151959337725, 0},
+           {-10.116064966736731, 13.696962445684134, 0},
+           {-8.4435241605977609, 7.7850147040951327, 0},
+           {-8.5125329622405435, 6.5185243221186582, 0},
+           {-7.9199824548415663, -4.8278600637969067, 0}},
+          {0.55816975032381055, 0.55816975032381055, 0.55816975032381055, 0.55816975032381055,
+           0.55816975032381055, 0.55816975032381055, 0.55816975032381055, 0.55816975032381055,
+           0.55816975032381055, 0.55816975032381055, 0.55816975032381055, 0.55816975032381055},
+          {false, false, false, true, true, true, false, false, false, false, false, false}},
+         {7.281311, 25.701796, 20.530737, 0, 0, 0, 12.153081, 32.325745, 18.954816, 9.003684, 36.699247,
+          29.324133}},
     };
     for (const Fall& fall : faelle)
     {

@@ -464,6 +464,20 @@ const CEbenenKnoten* GiebelWand(const CEbenenProfil& profil)
                : nullptr;
 }
 
+// Whether every side of the step node's ring rises from its wall in a single sloped plane or is a
+// gable: no rules of walls with steps meet the lines of such a ring.
+BOOL NurSchraegenUndGiebel(const CStepKnoten& k)
+{
+    const CStepKnoten* p = &k;
+    do
+    {
+        if (p->GetProfil() == nullptr || (!EinzigeDachebene(*p->GetProfil()) && !GiebelWand(*p->GetProfil())))
+            return FALSE;
+        p = p->GetNaechstes();
+    } while (p != &k);
+    return TRUE;
+}
+
 // Whether the two planes are walls of one plane through the point, facing opposite ways.
 BOOL EineWandGegenueber(const CEbenenKnoten& a, const CEbenenKnoten& b, const CPunkt& punkt)
 {
@@ -601,6 +615,15 @@ BOOL SchlossZwischenSchraegenLinien(const CStepKnoten& k)
     return steigtAuf(pEcke->GetLinkA()) && steigtAuf(pEcke->GetLinkB());
 }
 
+// Whether the corner is the foot a split left, where the line that ran into a face beyond ended: the
+// corner's own line starts there.
+BOOL AmTeilungspunkt(const CStepKnoten& k)
+{
+    const CDachKnoten* pEcke = k.GetEckKnoten();
+    return pEcke && pEcke->GetTyp() == CDachKnoten::AlteVerzweigung && pEcke->GetLinkA() == nullptr &&
+           pEcke->GetLinkB() == nullptr;
+}
+
 // Whether the event of a run that the corner ends (as its first end with bErster), where the
 // corner's line meets its neighbour's below the corner, lies beyond the line down from the corner
 // along its lower link on the side of the face the event lies in: the face that closed into the
@@ -631,6 +654,8 @@ BOOL HinterGeschlossenerFlaeche(const CStepKnoten& k, BOOL bErster, const CPunkt
 // a corner, one above the event with only this event where the face that closed into it stands
 // between its line and its neighbour's below it: it arose where that face closed between two
 // sloped lines, or the event lies beyond the face's edge. Those lines meet only beyond the face.
+// So does a corner with only this event that a split left in a ring of single slopes and gables:
+// its line starts at the split point, and below it the face that line ran into stands.
 CStepKnoten* EreignisKandidat(CStepKnoten* pErster, CStepKnoten* pLetzter, double e)
 {
     CStepKnoten* pKandidat = nullptr;
@@ -643,7 +668,8 @@ CStepKnoten* EreignisKandidat(CStepKnoten* pErster, CStepKnoten* pLetzter, doubl
         {
             if (pGeschlossen == nullptr &&
                 (SchlossZwischenSchraegenLinien(*pK) ||
-                 HinterGeschlossenerFlaeche(*pK, pK == pErster, *pErster->GetRechts())))
+                 HinterGeschlossenerFlaeche(*pK, pK == pErster, *pErster->GetRechts()) ||
+                 (AmTeilungspunkt(*pK) && NurSchraegenUndGiebel(*pK))))
                 pGeschlossen = pK;
             continue;
         }
@@ -1202,7 +1228,6 @@ BOOL CStepEngine::SucheTeilung(STeilung& rTeilung) const
     // gables); left to a step back, each folds the faces or gives them other shapes.
     std::vector<SFlaeche> ring;
     BOOL bSchlicht = TRUE;
-    BOOL bSchlichtOderGiebel = TRUE;
     CStepKnoten* pK = m_pRing;
     for (int i = 0; i < m_nAnzahl; ++i, pK = pK->GetNaechstes())
     {
@@ -1210,9 +1235,9 @@ BOOL CStepEngine::SucheTeilung(STeilung& rTeilung) const
             return FALSE;
         const CEbenenKnoten* pEbene = EinzigeDachebene(*pK->GetProfil());
         bSchlicht = bSchlicht && pEbene;
-        bSchlichtOderGiebel = bSchlichtOderGiebel && (pEbene || GiebelWand(*pK->GetProfil()));
         ring.push_back({pK, pEbene});
     }
+    const BOOL bSchlichtOderGiebel = NurSchraegenUndGiebel(*m_pRing);
     if (!bSchlicht && m_bAnFirsten)
         for (SFlaeche& flaeche : ring)
             flaeche.pEbene = GiebelWand(*flaeche.pK->GetProfil());

@@ -711,7 +711,8 @@ TEST_F(HausGrundDach, PlansThatNoRoofCoversStopWithAnError)
 // the corner's other meeting, far above the roof, lies beyond the heights the engine computes, so
 // this meeting was the corner's only event. The last rows split their outline where the line from a
 // corner beside a gable (or where two gables meet) runs into the face of a side across the plan, or a
-// valley into the line of a gable's wall. Each side's face is the skeleton's with the gables standing
+// valley into the line of a gable's wall; in the last, the line of the corner a split leaves meets its
+// neighbour's only below the split point. Each side's face is the skeleton's with the gables standing
 // still.
 TEST_F(HausGrundDach, EachSideGetsTheFaceOfItsPlane)
 {
@@ -917,6 +918,30 @@ TEST_F(HausGrundDach, EachSideGetsTheFaceOfItsPlane)
           {false, false, false, true, true, true, false, false, false, false, false, false}},
          {7.281311, 25.701796, 20.530737, 0, 0, 0, 12.153081, 32.325745, 18.954816, 9.003684, 36.699247,
           29.324133}},
+        // Once wrong by its areas: that meeting below the split was taken as a step back.
+        {"three gables; after the valley of a notch splits the outline at the face across it, the line of "
+         "the corner it leaves there meets its neighbour's only below the split",
+         {{{0, 0, 0},
+           {1.1059068482846954, 0, 0},
+           {4.8329775684641154, -1.4292720610914189, 0},
+           {-2.7452062078450785, 12.77583989919315, 0},
+           {-4.2675126306804332, 8.6234893512950705, 0},
+           {-4.1922209419660597, 10.541074107391781, 0},
+           {-7.8484456948093451, 13.123247839506451, 0},
+           {-7.6949152053780487, 12.183012031160789, 0},
+           {-7.951930821249757, 12.819005685037508, 0},
+           {-7.5935679007336621, 7.7181421490696929, 0},
+           {-13.7546625219611, 7.2796324303194808, 0},
+           {-10.360309728959002, 0.28592609224688381, 0},
+           {-7.1980127198097392, -4.165338717769214, 0},
+           {-6.9087718129296185, -3.8162518123944249, 0}},
+          {0.77317535498876255, 0.77317535498876255, 0.77317535498876255, 0.77317535498876255,
+           0.77317535498876255, 0.77317535498876255, 0.77317535498876255, 0.77317535498876255,
+           0.77317535498876255, 0.77317535498876255, 0.77317535498876255, 0.77317535498876255,
+           0.77317535498876255, 0.77317535498876255},
+          {false, false, false, false, false, true, false, false, false, true, false, false, false, true}},
+         {0.376273, 2.886705, 37.644029, 37.338409, 16.482184, 0, 7.781330, 13.168235, 2.068688, 0, 24.457152,
+          13.677462, 0.026700, 0}},
     };
     for (const Fall& fall : faelle)
     {

@@ -464,6 +464,20 @@ const CEbenenKnoten* GiebelWand(const CEbenenProfil& profil)
                : nullptr;
 }
 
+// Whether every side of the step node's ring rises from its wall in a single sloped plane or is a
+// gable: no rules of walls with steps meet the lines of such a ring.
+BOOL NurSchraegenUndGiebel(const CStepKnoten& k)
+{
+    const CStepKnoten* p = &k;
+    do
+    {
+        if (p->GetProfil() == nullptr || (!EinzigeDachebene(*p->GetProfil()) && !GiebelWand(*p->GetProfil())))
+            return FALSE;
+        p = p->GetNaechstes();
+    } while (p != &k);
+    return TRUE;
+}
+
 // Whether the two planes are walls of one plane through the point, facing opposite ways.
 BOOL EineWandGegenueber(const CEbenenKnoten& a, const CEbenenKnoten& b, const CPunkt& punkt)
 {
@@ -485,8 +499,10 @@ BOOL EineWandGegenueber(const CEbenenKnoten& a, const CEbenenKnoten& b, const CP
 // corner's event in the ring of the others. Seen from the far corner the meeting lies on the line
 // of the face's near corner, which splits nothing, so that one split takes it. rSeite is the node
 // of that side. The face of a gable is its wall's, which the line passes from inside to outside.
+// With bAmGiebel also the line of a corner beside a gable counts, rising in the gable's wall and the
+// sloped plane of its other side, or straight up where two gables meet.
 BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double dAb, BOOL bAnFirsten,
-                           CStepKnoten*& rSeite, CPunkt& rPunkt)
+                           BOOL bAmGiebel, CStepKnoten*& rSeite, CPunkt& rPunkt)
 {
     const double tol = GeoEps();
     const CStepKnoten& k = *ring[i].pK;
@@ -497,9 +513,14 @@ BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double d
         const int nArt = p->GetKantenArt();
         const CEbenenKnoten* pSeite1 = p->GetSeite1();
         const CEbenenKnoten* pSeite2 = p->GetSeite2();
-        // Beside walls with steps, the corner rises between sloped planes of its sides at any height.
-        if ((nArt != CDachKnoten::Vorwaerts && nArt != CDachKnoten::Rueckwaerts) || pSeite1 == nullptr ||
-            pSeite2 == nullptr || pSeite1->IstSenkrecht() || pSeite2->IstSenkrecht())
+        // Beside walls with steps, the corner rises between sloped planes of its sides at any height;
+        // with bAmGiebel also in a gable's wall, straight up between two gables.
+        const auto zaehlt = [&](const CEbenenKnoten* pSeite) {
+            return pSeite &&
+                   (!pSeite->IstSenkrecht() || (bAmGiebel && GiebelWand(*pSeite->GetProfil()) == pSeite));
+        };
+        if ((nArt != CDachKnoten::Vorwaerts && nArt != CDachKnoten::Rueckwaerts) || !zaehlt(pSeite1) ||
+            !zaehlt(pSeite2))
             continue;
         const CPunkt& a = pSeite1->GetProfil()->GetRichtung();
         const CPunkt& b = pSeite2->GetProfil()->GetRichtung();
@@ -594,6 +615,15 @@ BOOL SchlossZwischenSchraegenLinien(const CStepKnoten& k)
     return steigtAuf(pEcke->GetLinkA()) && steigtAuf(pEcke->GetLinkB());
 }
 
+// Whether the corner is the foot a split left, where the line that ran into a face beyond ended: the
+// corner's own line starts there.
+BOOL AmTeilungspunkt(const CStepKnoten& k)
+{
+    const CDachKnoten* pEcke = k.GetEckKnoten();
+    return pEcke && pEcke->GetTyp() == CDachKnoten::AlteVerzweigung && pEcke->GetLinkA() == nullptr &&
+           pEcke->GetLinkB() == nullptr;
+}
+
 // Whether the event of a run that the corner ends (as its first end with bErster), where the
 // corner's line meets its neighbour's below the corner, lies beyond the line down from the corner
 // along its lower link on the side of the face the event lies in: the face that closed into the
@@ -644,7 +674,9 @@ BOOL AufWaagerechterLinieUnterEcke(const CStepKnoten& k, double e)
 // a corner, one above the event with only this event where the face that closed into it stands
 // between its line and its neighbour's below it: it arose where that face closed between two
 // sloped lines, or the event lies beyond the face's edge. Those lines meet only beyond the face.
-// So is one whose chain meets the event on a level line below the corner.
+// So is one whose chain meets the event on a level line below the corner, and a corner with only
+// this event that a split left in a ring of single slopes and gables: its line starts at the split
+// point, and below it the face that line ran into stands.
 CStepKnoten* EreignisKandidat(CStepKnoten* pErster, CStepKnoten* pLetzter, double e)
 {
     CStepKnoten* pKandidat = nullptr;
@@ -658,7 +690,8 @@ CStepKnoten* EreignisKandidat(CStepKnoten* pErster, CStepKnoten* pLetzter, doubl
             if (pGeschlossen == nullptr &&
                 (SchlossZwischenSchraegenLinien(*pK) ||
                  HinterGeschlossenerFlaeche(*pK, pK == pErster, *pErster->GetRechts()) ||
-                 AufWaagerechterLinieUnterEcke(*pK, e)))
+                 AufWaagerechterLinieUnterEcke(*pK, e) ||
+                 (AmTeilungspunkt(*pK) && NurSchraegenUndGiebel(*pK))))
                 pGeschlossen = pK;
             continue;
         }
@@ -1219,7 +1252,11 @@ BOOL CStepEngine::SucheTeilung(STeilung& rTeilung) const
     // planes that runs into the face of a side of one sloped plane splits it, beyond the rules of
     // those walls; left to a step back, the line would run on under that face and the faces fold.
     // Where the roof did not close so, only such a line that runs into the wall of a gable splits
-    // it: the gable's face bounds the faces of both rings there.
+    // it: the gable's face bounds the faces of both rings there. In a ring of single slopes and
+    // gables alone no rules of other walls meet the lines: from the first run on, a line that runs
+    // into the wall of a gable splits it as well as one that runs into a sloped face, and so does
+    // the line of a corner beside a gable, rising in the gable's wall (straight up between two
+    // gables); left to a step back, each folds the faces or gives them other shapes.
     std::vector<SFlaeche> ring;
     BOOL bSchlicht = TRUE;
     CStepKnoten* pK = m_pRing;
@@ -1231,9 +1268,14 @@ BOOL CStepEngine::SucheTeilung(STeilung& rTeilung) const
         bSchlicht = bSchlicht && pEbene;
         ring.push_back({pK, pEbene});
     }
+    const BOOL bSchlichtOderGiebel = NurSchraegenUndGiebel(*m_pRing);
     if (!bSchlicht && m_bAnFirsten)
         for (SFlaeche& flaeche : ring)
             flaeche.pEbene = GiebelWand(*flaeche.pK->GetProfil());
+    else if (bSchlichtOderGiebel)
+        for (SFlaeche& flaeche : ring)
+            if (flaeche.pEbene == nullptr)
+                flaeche.pEbene = GiebelWand(*flaeche.pK->GetProfil());
     BOOL bGefunden = FALSE;
     for (size_t i = 0; ring.size() >= 4 && i < ring.size(); ++i)
     {
@@ -1241,7 +1283,8 @@ BOOL CStepEngine::SucheTeilung(STeilung& rTeilung) const
         CPunkt punkt;
         // A split within the tolerance below the level still comes: the event that came first lay
         // within the tolerance above it.
-        if (LaeuftInFremdeFlaeche(ring, i, m_dEbene - 2 * GeoEps(), m_bAnFirsten, pSeite, punkt) &&
+        if (LaeuftInFremdeFlaeche(ring, i, m_dEbene - 2 * GeoEps(), m_bAnFirsten, bSchlichtOderGiebel, pSeite,
+                                  punkt) &&
             (!bGefunden || punkt.z < rTeilung.punkt.z))
         {
             rTeilung = {ring[i].pK, pSeite, punkt};

@@ -10,6 +10,7 @@
 #include "model/roof/EbenenProfil.h"
 #include "model/roof/MittlungsEbene.h"
 #include "model/roof/StepKnoten.h"
+#include "model/roof/TraufStrecke.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1424,31 +1425,25 @@ BOOL VorGiebelInStufenwand(const CStepKnoten& k)
 {
     const CEbenenProfil* pGiebel = k.GetProfil();
     const CEbenenProfil* pStufe = k.GetVorheriges()->GetProfil();
-    const CEbenenProfil* pNachGiebel = pGiebel->GetNaechstes(FALSE);
-    const CEbenenProfil* pNachStufe = pStufe->GetNaechstes(FALSE);
-    if (pNachGiebel == nullptr || pNachStufe == nullptr || pGiebel->GetStartKnoten() == nullptr ||
-        pStufe->GetStartKnoten() == nullptr || pNachGiebel->GetStartKnoten() == nullptr ||
-        pNachStufe->GetStartKnoten() == nullptr || !ZwischenGegenwaenden(k))
+    const std::optional<CTraufStrecke> giebelStrecke = CTraufStrecke::Von(*pGiebel);
+    const std::optional<CTraufStrecke> stufenStrecke = CTraufStrecke::Von(*pStufe);
+    if (!giebelStrecke || !stufenStrecke || !ZwischenGegenwaenden(k))
         return FALSE;
-    auto imPlan = [](const CPunkt& punkt) { return CPunkt(punkt.x, punkt.y, 0.0); };
-    const CPunkt a = imPlan(pGiebel->GetStartKnoten()->GetPunkt());
-    const CPunkt ab = imPlan(pNachGiebel->GetStartKnoten()->GetPunkt()) - a;
-    const CPunkt s = imPlan(pStufe->GetStartKnoten()->GetPunkt());
+    const CTraufStrecke& strecke = *giebelStrecke;
     const double h = k.GetHoehe();
     const double tol = GeoEps();
     // A gable's plane stands on its eaves, a step wall's behind its side's eaves.
     const CMittlungsEbene& giebel = *KnotenAuf(*pGiebel, h)->GetEbene();
-    if (std::fabs(giebel.Abstand(a)) >= tol || std::fabs(giebel.Abstand(a + ab)) >= tol ||
-        std::fabs(KnotenAuf(*pStufe, h)->GetEbene()->Abstand(s)) < tol)
+    if (std::fabs(giebel.Abstand(strecke.anfang)) >= tol ||
+        std::fabs(giebel.Abstand(strecke.anfang + strecke.richtung)) >= tol ||
+        std::fabs(KnotenAuf(*pStufe, h)->GetEbene()->Abstand(stufenStrecke->anfang)) < tol)
         return FALSE;
-    // Positions along the gable's stretch, scaled by its length squared.
-    const double dLaenge = ab.Skalarprodukt(ab);
-    const double d = tol * std::sqrt(dLaenge);
-    const double t = (imPlan(k.GetPunkt()) - a).Skalarprodukt(ab);
-    const double tAnfang = (s - a).Skalarprodukt(ab);
-    const double tEnde = (imPlan(pNachStufe->GetStartKnoten()->GetPunkt()) - a).Skalarprodukt(ab);
-    return t > -d && t < dLaenge + d && std::max(tAnfang, tEnde) > -d &&
-           std::min(tAnfang, tEnde) < dLaenge + d;
+    const double d = strecke.Toleranz();
+    const double t = strecke.Stelle(k.GetPunkt());
+    const double tAnfang = strecke.Stelle(stufenStrecke->anfang);
+    const double tEnde = strecke.Stelle(stufenStrecke->ende);
+    return t > -d && t < strecke.dLaenge2 + d && std::max(tAnfang, tEnde) > -d &&
+           std::min(tAnfang, tEnde) < strecke.dLaenge2 + d;
 }
 
 // Whether the corner of the step node stands beyond the far end of the gable on its left, on the
@@ -1459,18 +1454,13 @@ BOOL HinterGiebelendeInStufenwand(const CStepKnoten& k)
 {
     const CStepKnoten& vorher = *k.GetVorheriges();
     const CEbenenProfil* pGiebel = vorher.GetProfil();
-    const CEbenenProfil* pNachGiebel = pGiebel->GetNaechstes(FALSE);
+    const std::optional<CTraufStrecke> strecke = CTraufStrecke::Von(*pGiebel);
     const CEbenenKnoten* pWand = KnotenAuf(*k.GetProfil(), k.GetHoehe());
     const double tol = GeoEps();
-    if (pGiebel->GetArt() != CEbenenProfil::Giebel || pGiebel->GetStartKnoten() == nullptr ||
-        pNachGiebel == nullptr || pNachGiebel->GetStartKnoten() == nullptr || pWand == nullptr ||
+    if (pGiebel->GetArt() != CEbenenProfil::Giebel || !strecke || pWand == nullptr ||
         !ZwischenGegenwaenden(k) || vorher.GetHoehe() > pWand->GetObereHoehe() - tol)
         return FALSE;
-    auto imPlan = [](const CPunkt& punkt) { return CPunkt(punkt.x, punkt.y, 0.0); };
-    const CPunkt a = imPlan(pGiebel->GetStartKnoten()->GetPunkt());
-    const CPunkt ab = imPlan(pNachGiebel->GetStartKnoten()->GetPunkt()) - a;
-    const double dLaenge = ab.Skalarprodukt(ab);
-    return (imPlan(k.GetPunkt()) - a).Skalarprodukt(ab) > dLaenge + tol * std::sqrt(dLaenge);
+    return strecke->Stelle(k.GetPunkt()) > strecke->dLaenge2 + strecke->Toleranz();
 }
 
 // Whether the corner of the step node stands before the near end of the gable on its right, on the
@@ -1483,26 +1473,20 @@ BOOL HinterGiebelendeInStufenwand(const CStepKnoten& k)
 BOOL VorGiebelanfangInStufenwand(const CStepKnoten& k, CPunkt& rTreffer)
 {
     const CEbenenProfil* pGiebel = k.GetProfil();
-    const CEbenenProfil* pNachGiebel = pGiebel->GetNaechstes(FALSE);
+    const std::optional<CTraufStrecke> strecke = CTraufStrecke::Von(*pGiebel);
     const double h = k.GetHoehe();
     const CEbenenKnoten* pWand = KnotenAuf(*k.GetVorheriges()->GetProfil(), h);
     const double tol = GeoEps();
     CPunkt ende;
-    if (pGiebel->GetArt() != CEbenenProfil::Giebel || pGiebel->GetStartKnoten() == nullptr ||
-        pNachGiebel == nullptr || pNachGiebel->GetStartKnoten() == nullptr || pWand == nullptr ||
+    if (pGiebel->GetArt() != CEbenenProfil::Giebel || !strecke || pWand == nullptr ||
         !ZwischenGegenwaenden(k) || k.GetNaechstes()->GetHoehe() > pWand->GetObereHoehe() - tol ||
         !PunktAufKette(k.GetVorheriges()->GetKette(), h, rTreffer) ||
         !PunktAufKette(k.GetNaechstes()->GetKette(), h, ende))
         return FALSE;
-    auto imPlan = [](const CPunkt& punkt) { return CPunkt(punkt.x, punkt.y, 0.0); };
-    const CPunkt a = imPlan(pGiebel->GetStartKnoten()->GetPunkt());
-    const CPunkt ab = imPlan(pNachGiebel->GetStartKnoten()->GetPunkt()) - a;
-    const double dLaenge = ab.Skalarprodukt(ab);
-    const double d = tol * std::sqrt(dLaenge);
-    const CPunkt ecke = imPlan(k.GetPunkt());
-    const double tEcke = (ecke - a).Skalarprodukt(ab);
-    const double tTreffer = (imPlan(rTreffer) - a).Skalarprodukt(ab);
-    return tEcke < -d && tTreffer > tEcke + d && (imPlan(ende) - a).Skalarprodukt(ab) > tTreffer + d &&
+    const double d = strecke->Toleranz();
+    const double tEcke = strecke->Stelle(k.GetPunkt());
+    const double tTreffer = strecke->Stelle(rTreffer);
+    return tEcke < -d && tTreffer > tEcke + d && strecke->Stelle(ende) > tTreffer + d &&
            std::fabs(pWand->GetEbene()->Abstand(rTreffer)) < tol;
 }
 } // namespace
@@ -1678,18 +1662,12 @@ void SteigeImGiebelWeiter(CDachKnoten*& rKette, double dAb, const CEbenenKnoten&
     for (const CDachKnoten* p = rKette; p && pAufDecke == nullptr; p = p->GetOben())
         if (std::fabs(p->GetHoehe() - dDecke) < tol)
             pAufDecke = p;
-    const CEbenenProfil* pNachGiebel = giebel.GetNaechstes(FALSE);
-    if (pAufDecke == nullptr || !(std::fabs(pWand->Abstand(pAufDecke->GetPunkt())) < tol) ||
-        giebel.GetStartKnoten() == nullptr || pNachGiebel == nullptr ||
-        pNachGiebel->GetStartKnoten() == nullptr)
+    const std::optional<CTraufStrecke> strecke = CTraufStrecke::Von(giebel);
+    if (pAufDecke == nullptr || !(std::fabs(pWand->Abstand(pAufDecke->GetPunkt())) < tol) || !strecke)
         return;
     // Only over the gable's own stretch: beside it the side beyond the wall stands inside the plan.
-    auto imPlan = [](const CPunkt& punkt) { return CPunkt(punkt.x, punkt.y, 0.0); };
-    const CPunkt anfang = imPlan(giebel.GetStartKnoten()->GetPunkt());
-    const CPunkt strecke = imPlan(pNachGiebel->GetStartKnoten()->GetPunkt()) - anfang;
-    const double dLaenge = strecke.Skalarprodukt(strecke);
-    const double t = (imPlan(pAufDecke->GetPunkt()) - anfang).Skalarprodukt(strecke);
-    if (!(t > tol * std::sqrt(dLaenge) && t < dLaenge - tol * std::sqrt(dLaenge)))
+    const double t = strecke->Stelle(pAufDecke->GetPunkt());
+    if (!(t > strecke->Toleranz() && t < strecke->dLaenge2 - strecke->Toleranz()))
         return;
     CDachKnoten* pWeiter = nullptr;
     a.ErzeugeEckKnoten(&b, pWeiter, nullptr);

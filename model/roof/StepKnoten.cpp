@@ -6,6 +6,7 @@
 #include "model/roof/DachKnoten.h"
 #include "model/roof/EbenenKnoten.h"
 #include "model/roof/EbenenProfil.h"
+#include "model/roof/TraufStrecke.h"
 
 #include <algorithm>
 #include <cmath>
@@ -81,16 +82,12 @@ private:
 // Whether the point stands, seen from above, beside the profile's eaves stretch, ends included.
 BOOL UeberStrecke(const CEbenenProfil& profil, const CPunkt& punkt)
 {
-    const CEbenenProfil* pNach = profil.GetNaechstes(FALSE);
-    if (profil.GetStartKnoten() == nullptr || pNach == nullptr || pNach->GetStartKnoten() == nullptr)
+    const std::optional<CTraufStrecke> strecke = CTraufStrecke::Von(profil);
+    if (!strecke)
         return FALSE;
-    auto imPlan = [](const CPunkt& p) { return CPunkt(p.x, p.y, 0.0); };
-    const CPunkt anfang = imPlan(profil.GetStartKnoten()->GetPunkt());
-    const CPunkt strecke = imPlan(pNach->GetStartKnoten()->GetPunkt()) - anfang;
-    const double dLaenge = strecke.Skalarprodukt(strecke);
-    const double d = GeoEps() * std::sqrt(dLaenge);
-    const double t = (imPlan(punkt) - anfang).Skalarprodukt(strecke);
-    return t > -d && t < dLaenge + d;
+    const double d = strecke->Toleranz();
+    const double t = strecke->Stelle(punkt);
+    return t > -d && t < strecke->dLaenge2 + d;
 }
 
 // The sloped side whose step wall lies in the gable's plane facing the same way, with the wall's foot

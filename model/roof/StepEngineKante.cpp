@@ -1,0 +1,427 @@
+// The step engine's events: closing the faces of a run, starting the new line, splitting the ring.
+#include "model/roof/StepEngine.h"
+
+#include "geometry/GeradenFunktionen.h"
+#include "geometry/Parameter.h"
+#include "model/roof/Ausmittlung.h"
+#include "model/roof/DachKnoten.h"
+#include "model/roof/EbenenKnoten.h"
+#include "model/roof/EbenenProfil.h"
+#include "model/roof/MittlungsEbene.h"
+#include "model/roof/StepEngineAbfragen.h"
+#include "model/roof/StepKnoten.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace stepengine;
+
+namespace
+{
+// The new edge from a corner up to its event takes the planes and the kind of the first node of
+// the corner's chain. A level line stands for the line of two planes at one height only: where the
+// event lies higher or lower than the corner, the edge runs in the side planes that hold both its
+// ends, an edge in its side plane, and bounds no face of a plane it leaves.
+void KanteZumEreignis(const CPunkt& ecke, const CPunkt& ereignis, CEbenenKnoten*& rSeite1,
+                      CEbenenKnoten*& rSeite2, int& rArt)
+{
+    if (rArt != CDachKnoten::Punktstrahl || std::fabs(ereignis.z - ecke.z) < GeoEps())
+        return;
+    const auto haelt = [&](const CEbenenKnoten* pSeite)
+    {
+        const CMittlungsEbene* pEbene = pSeite ? pSeite->GetEbene() : nullptr;
+        return pEbene && pEbene->Enthaelt(ecke) && pEbene->Enthaelt(ereignis);
+    };
+    const BOOL bSeite1 = haelt(rSeite1);
+    const BOOL bSeite2 = haelt(rSeite2);
+    if (!bSeite1 && !bSeite2)
+        return;
+    if (!bSeite1)
+        rSeite1 = nullptr;
+    if (!bSeite2)
+        rSeite2 = nullptr;
+    rArt = CDachKnoten::InSeitenebene;
+}
+
+// A node of the ring and the single sloped plane of its side, or the wall of its gable where the
+// ring has walls with steps or gables; null for a side whose face no line splits.
+struct SFlaeche
+{
+    CStepKnoten* pK;
+    const CEbenenKnoten* pEbene;
+};
+
+// The lowest point above the height dAb where the line of the corner at ring[i], rising between the
+// sloped planes of two sides from a corner that turns right, runs into the face of a side beyond
+// them: from under that side's plane to above it, past the line that bounds its face at that height
+// on the side of its own corner, up to the line of its far corner: where the two corners' lines meet
+// on it (valleys running into each other across a neck), the split takes that meeting, as the far
+// corner's event in the ring of the others. Seen from the far corner the meeting lies on the line
+// of the face's near corner, which splits nothing, so that one split takes it. rSeite is the node
+// of that side. The face of a gable is its wall's, which the line passes from inside to outside.
+// With bAmGiebel also the line of a corner beside a gable counts, rising in the gable's wall and the
+// sloped plane of its other side, or straight up where two gables meet.
+BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double dAb, BOOL bAnFirsten,
+                           BOOL bAmGiebel, CStepKnoten*& rSeite, CPunkt& rPunkt)
+{
+    const double tol = GeoEps();
+    const CStepKnoten& k = *ring[i].pK;
+    const size_t n = ring.size();
+    BOOL bGefunden = FALSE;
+    for (const CDachKnoten* p = k.GetKette(); p; p = p->GetOben())
+    {
+        const int nArt = p->GetKantenArt();
+        const CEbenenKnoten* pSeite1 = p->GetSeite1();
+        const CEbenenKnoten* pSeite2 = p->GetSeite2();
+        // Beside walls with steps, the corner rises between sloped planes of its sides at any height;
+        // with bAmGiebel also in a gable's wall, straight up between two gables.
+        const auto zaehlt = [&](const CEbenenKnoten* pSeite) {
+            return pSeite &&
+                   (!pSeite->IstSenkrecht() || (bAmGiebel && GiebelWand(*pSeite->GetProfil()) == pSeite));
+        };
+        if ((nArt != CDachKnoten::Vorwaerts && nArt != CDachKnoten::Rueckwaerts) || !zaehlt(pSeite1) ||
+            !zaehlt(pSeite2))
+            continue;
+        const CPunkt& a = pSeite1->GetProfil()->GetRichtung();
+        const CPunkt& b = pSeite2->GetProfil()->GetRichtung();
+        if (!(a.x * b.y - a.y * b.x < -tol))
+            continue;
+        const std::unique_ptr<CKante> linie = p->GetKantenLinie();
+        if (!linie)
+            continue;
+        const CPunkt& aufpunkt = *linie->GetAnfangsPunkt();
+        const CPunkt richtung = linie->GetRichtung();
+        const double dUnten = std::max({k.GetHoehe(), p->GetHoehe(), dAb}) + tol;
+        const double dOben = p->GetSegmentOben() - tol;
+        for (size_t j = (i + 1) % n; j != (i + n - 1) % n; j = (j + 1) % n)
+        {
+            const CEbenenKnoten* pFlaeche = ring[j].pEbene;
+            if (pFlaeche == nullptr)
+                continue;
+            const CMittlungsEbene& ebene = *pFlaeche->GetEbene();
+            const CPunkt& m = ebene.GetNormale();
+            const double dSteigt = richtung.Skalarprodukt(m);
+            if (!(dSteigt > tol * richtung.Betrag()) || pFlaeche->GetProfil() == pSeite1->GetProfil() ||
+                pFlaeche->GetProfil() == pSeite2->GetProfil())
+                continue;
+            // The point lies on the planes of the corner's two sides and the face's: from the line's
+            // start, which may have drifted off them, it would slide along the line off the face's
+            // plane, and the level lines through it would miss the lines of that plane.
+            CPunkt x;
+            if (!SchnittpunktDreiEbenen(x, *pSeite1->GetEbene(), *pSeite2->GetEbene(), ebene))
+                x = aufpunkt + (-ebene.Abstand(aufpunkt) / dSteigt) * richtung;
+            x.SetPosition(TRUE);
+            if (!(x.z > dUnten && x.z < dOben) || !(x.z > pFlaeche->GetStartHoehe() + tol) ||
+                (bGefunden && !(x.z < rPunkt.z)))
+                continue;
+            // A side running against one of the corner's at the same pitch meets it in the ridge
+            // of one roof: a level line that the corners beside it reach at the same height,
+            // unless the splits take such ridges too.
+            if (!bAnFirsten && (LaufenGleich(*pSeite1, *pFlaeche) || LaufenGleich(*pSeite2, *pFlaeche)))
+                continue;
+            // Where the corner's line or a line bounding the face meets a neighbour's below the
+            // point, that event comes first. The face's corners stand no higher than the point: one
+            // that an event just below made, at all but the point's height, bounds the face there.
+            const CStepKnoten* q = ring[j].pK;
+            const CStepKnoten* pNaechstes = q->GetNaechstes();
+            const auto frueher = [&](const CObjPunkt* pEreignis)
+            { return pEreignis && pEreignis->z > dAb + tol && !(pEreignis->z > x.z + tol); };
+            if (frueher(k.GetLinks()) || frueher(k.GetRechts()) || frueher(q->GetLinks()) ||
+                frueher(q->GetRechts()) || frueher(pNaechstes->GetRechts()) || !(q->GetHoehe() < x.z + tol) ||
+                !(pNaechstes->GetHoehe() < x.z + tol))
+                continue;
+            // The face is open at that height, between the lines of its two corners.
+            CPunkt von, bis;
+            if (!PunktAufKette(q->GetKette(), x.z, von) || !PunktAufKette(pNaechstes->GetKette(), x.z, bis))
+                continue;
+            const CPunkt strecke(bis.x - von.x, bis.y - von.y, 0.0);
+            const double dLaenge = strecke.Betrag();
+            const double t =
+                dLaenge > tol ? ((x.x - von.x) * strecke.x + (x.y - von.y) * strecke.y) / dLaenge : 0.0;
+            // The far corner's line is met on the face up to that corner, not at the corner itself.
+            const double dBis = pNaechstes->GetHoehe() > x.z - tol ? dLaenge - tol : dLaenge + tol;
+            if (!(t > tol && t < dBis))
+                continue;
+            // The line of a far corner beside a gable runs in the gable's wall: where the corner's
+            // left side has its wall in that plane, facing the other way, the face would lie between
+            // the two in the ring of the others, which enclose nothing there.
+            const CEbenenKnoten* pGiebel = GiebelWand(*pNaechstes->GetProfil());
+            if (t > dLaenge - tol && pGiebel && EineWandGegenueber(*pSeite1, *pGiebel, x))
+                continue;
+            rSeite = ring[j].pK;
+            rPunkt = x;
+            bGefunden = TRUE;
+        }
+    }
+    return bGefunden;
+}
+} // namespace
+
+int CStepEngine::VerarbeiteEreignis(CStepKnoten* pA, CStepKnoten* pB, BOOL bRetro)
+{
+    const double tol = GeoEps();
+    // Two corners on one level line meet at the higher one, unless the run goes on past the second
+    // to the same event: there, on their line between them, the lines of the others meet theirs.
+    if (pA->HatBit(CStepKnoten::BitRechtsMehrfach) && pA->GetRechts() &&
+        !IstPunkt(pA->GetRechts(), pA->GetPunktObjekt()) &&
+        !IstPunkt(pA->GetRechts(), pA->GetNaechstes()->GetPunktObjekt()) &&
+        !(pA->GetNaechstes() != pB && pA->GetNaechstes()->GetRechts() == pA->GetRechts()))
+        pA->VereinigePunkte();
+    CRefPointer<CObjPunkt> pP = pA->GetRechts();
+    if (pP == nullptr)
+        return 0;
+    if (IstPunkt(pP, pA->GetPunktObjekt()) || IstPunkt(pP, pA->GetNaechstes()->GetPunktObjekt()))
+    {
+        // The higher corner stands for the event; of two at one height, the one the event lies on,
+        // else the run's lines are joined to a point off their line.
+        const CStepKnoten* pNaechstes = pA->GetNaechstes();
+        const double dAnstieg = pNaechstes->GetHoehe() - pA->GetHoehe();
+        const BOOL bNaechstes = dAnstieg > tol || (dAnstieg > -tol && !IstPunkt(pP, pA->GetPunktObjekt()));
+        pP = (bNaechstes ? pNaechstes : pA)->GetPunktObjekt();
+    }
+    const CPunkt p = *pP.operator->();
+    // An event of an ordered ring just below its level is taken at its height, without a step back.
+    if (bRetro && p.z + tol < m_dEbene && !(InOrdnung() && p.z > m_dEbene - kStreuung * tol))
+        Rueckschritt(pA, pB, p.z);
+    m_dEbene = p.z;
+    CDachKnoten* pVorherOben = nullptr;
+    for (CStepKnoten* pK = pA;;)
+    {
+        CDachKnoten* pT = KetteBis(pK, pP);
+        if (pVorherOben)
+            pVorherOben->Vereinige(pT);
+        pVorherOben = pT;
+        if (pK == pB)
+            break;
+        CStepKnoten* pNaechstes = pK->GetNaechstes();
+        Entferne(pK);
+        pK = pNaechstes;
+    }
+    pB->SetKnoten(pVorherOben);
+    m_pRing = pB;
+    int nErgebnis = 0;
+    if (m_nAnzahl > 1)
+        nErgebnis = StarteKante(pB);
+    if (m_nAnzahl == 1)
+    {
+        m_gipfel.push_back(m_pRing->GetEckKnoten());
+        Leere();
+        nErgebnis = 1;
+    }
+    return nErgebnis;
+}
+
+CDachKnoten* CStepEngine::KetteBis(CStepKnoten* pK, CObjPunkt* pP)
+{
+    const CPunkt p = *pP;
+    CDachKnoten* pC = pK->LoeseObereKnoten();
+    CDachKnoten* pEcke = pK->GetEckKnoten();
+    if (IstPunkt(pP, pK->GetPunktObjekt()))
+    {
+        CDachKnoten::LoescheKette(pC);
+        return pEcke;
+    }
+    CDachKnoten* pT = nullptr;
+    const double h = pK->GetHoehe();
+    CDachKnoten::Beschneide(std::min(p.z, h), std::max(p.z, h), pC, pT);
+    if (pT == pC || pT == nullptr)
+    {
+        CEbenenKnoten* pSeite1 = pC ? pC->GetSeite1() : nullptr;
+        CEbenenKnoten* pSeite2 = pC ? pC->GetSeite2() : nullptr;
+        int nArt = pC ? pC->GetKantenArt() : CDachKnoten::KeineKante;
+        KanteZumEreignis(pK->GetPunkt(), p, pSeite1, pSeite2, nArt);
+        CDachKnoten::LoescheKette(pC);
+        pC = new CDachKnoten(pK->GetAusmittlung().GetPunktMenge(), pK->GetPunkt(), p, pSeite1, pSeite2, nArt);
+        pT = pC->GetOben();
+    }
+    else if (p.z < h)
+    {
+        CDachKnoten* pEnde = pC;
+        pT->Umkehren(pEnde, 1, FALSE, FALSE);
+        pC = pT;
+        pT = pEnde;
+    }
+    if (pC->GetPunkt() != pK->GetPunkt())
+        pC->SetzePunkt(pK->GetPunkt());
+    pEcke->Verbinde(pC);
+    if (pT->GetPunktObjekt() != pP)
+    {
+        const CEbenenKnoten* pSeite1 = pT->GetSeite1();
+        const CEbenenKnoten* pSeite2 = pT->GetSeite2();
+        pT->SetEbenen(pSeite1 && pSeite1->IstSenkrecht() ? nullptr : pT->GetSeite1(),
+                      pSeite2 && pSeite2->IstSenkrecht() ? nullptr : pT->GetSeite2());
+        if (pT->GetSeite1() && pT->GetSeite2())
+            pT->SetzePunkt(p);
+        if (pT->GetPunktObjekt() != pP)
+        {
+            CDachKnoten* pUnter = pT;
+            pT = new CDachKnoten(pUnter, p, nullptr, nullptr, CDachKnoten::KeineKante, 0.0, 0.0);
+        }
+    }
+    return pT;
+}
+
+BOOL CStepEngine::SucheTeilung(STeilung& rTeilung) const
+{
+    // Gables and walls with steps meet by the rules of their walls, which take events below the
+    // level and the ring as a whole: in a ring with any of them only a line between two sloped
+    // planes that runs into the face of a side of one sloped plane splits it, beyond the rules of
+    // those walls; left to a step back, the line would run on under that face and the faces fold.
+    // Where the roof did not close so, only such a line that runs into the wall of a gable splits
+    // it: the gable's face bounds the faces of both rings there. In a ring of single slopes and
+    // gables alone no rules of other walls meet the lines: from the first run on, a line that runs
+    // into the wall of a gable splits it as well as one that runs into a sloped face, and so does
+    // the line of a corner beside a gable, rising in the gable's wall (straight up between two
+    // gables); left to a step back, each folds the faces or gives them other shapes.
+    std::vector<SFlaeche> ring;
+    BOOL bSchlicht = TRUE;
+    CStepKnoten* pK = m_pRing;
+    for (int i = 0; i < m_nAnzahl; ++i, pK = pK->GetNaechstes())
+    {
+        if (pK->GetProfil() == nullptr)
+            return FALSE;
+        const CEbenenKnoten* pEbene = EinzigeDachebene(*pK->GetProfil());
+        bSchlicht = bSchlicht && pEbene;
+        ring.push_back({pK, pEbene});
+    }
+    const BOOL bSchlichtOderGiebel = NurSchraegenUndGiebel(*m_pRing);
+    if (!bSchlicht && m_bAnFirsten)
+        for (SFlaeche& flaeche : ring)
+            flaeche.pEbene = GiebelWand(*flaeche.pK->GetProfil());
+    else if (bSchlichtOderGiebel)
+        for (SFlaeche& flaeche : ring)
+            if (flaeche.pEbene == nullptr)
+                flaeche.pEbene = GiebelWand(*flaeche.pK->GetProfil());
+    BOOL bGefunden = FALSE;
+    for (size_t i = 0; ring.size() >= 4 && i < ring.size(); ++i)
+    {
+        CStepKnoten* pSeite = nullptr;
+        CPunkt punkt;
+        // A split within the tolerance below the level still comes: the event that came first lay
+        // within the tolerance above it.
+        if (LaeuftInFremdeFlaeche(ring, i, m_dEbene - 2 * GeoEps(), m_bAnFirsten, bSchlichtOderGiebel, pSeite,
+                                  punkt) &&
+            (!bGefunden || punkt.z < rTeilung.punkt.z))
+        {
+            rTeilung = {ring[i].pK, pSeite, punkt};
+            bGefunden = TRUE;
+        }
+    }
+    return bGefunden;
+}
+
+void CStepEngine::Teile(const STeilung& teilung)
+{
+    CStepKnoten* pEcke = teilung.pEcke;
+    CStepKnoten* pSeite = teilung.pSeite;
+    CRefPointer<CObjPunkt> pP = pEcke->GetAusmittlung().GetPunktObjekt(teilung.punkt);
+    m_dEbene = pP->z;
+    // The corner's line ends at the point; the corner rises on from a node of its own there.
+    CDachKnoten* pT = KetteBis(pEcke, pP);
+    auto* pFuss = new CDachKnoten(*pT);
+    pFuss->SetEbenen(nullptr, nullptr);
+    pFuss->LoescheKante();
+    // While its ring is away the foot is a node of its own, even where lines of that ring meet it at
+    // the split point: it keeps its place among them there, and the ring's tree hangs from it on return.
+    pFuss->SetTyp(CDachKnoten::AlteVerzweigung);
+    pFuss->SetBit(CDachKnoten::BitStart | CDachKnoten::BitMarkiert, FALSE);
+    pEcke->SetKnoten(pFuss);
+    int nErster = 1;
+    for (const CStepKnoten* p = pEcke; p != pSeite; p = p->GetNaechstes())
+        ++nErster;
+    auto* pNeu = new CStepKnoten(nullptr, pSeite->GetProfil(), pT, nullptr, FALSE);
+    if (m_bAnFirsten)
+        pNeu->SetzeBit(CStepKnoten::BitUeberFussVonTraufe);
+    pEcke->TeileRing(pSeite, pNeu);
+    m_abgelegt.push_back({pNeu, m_nAnzahl - nErster + 1, m_dEbene, m_gipfel.size(), m_bAbgeteilt});
+    // The ring split off takes its events in order of height, unless a gable or a wall with steps
+    // stands anywhere on the roof: the lines beside the corners that such a wall left rise from
+    // below the level.
+    m_bAbgeteilt = m_ausmittlung.SucheProfil([](const CEbenenProfil& p)
+                                             { return EinzigeDachebene(p) == nullptr; }) == nullptr;
+    m_pRing = pEcke;
+    m_nAnzahl = nErster;
+    m_nGipfelAb = m_gipfel.size();
+    StarteKante(pEcke);
+}
+
+int CStepEngine::StarteKante(CStepKnoten* pK)
+{
+    if (pK == nullptr || m_nAnzahl < 2)
+        return 0;
+    CDachKnoten* pKette = nullptr;
+    const std::vector<const CDachKnoten*> wartend = AbgelegteEcken();
+    const int nCode = pK->BerechneKette(pKette, FALSE, FALSE, &wartend);
+    if (pKette)
+    {
+        pK->SetzeObereKnoten(nullptr);
+        const CEbenenKnoten* pSeite1 = pKette->GetSeite1();
+        const CEbenenKnoten* pSeite2 = pKette->GetSeite2();
+        if (nCode == 1 && (!pSeite1 || !pSeite2 || pSeite1->GetNormale().IsParallel(pSeite2->GetNormale())))
+        {
+            EntferneStepKnoten(pK, pKette);
+            return 1;
+        }
+    }
+    if (m_nAnzahl < 2)
+    {
+        CDachKnoten::LoescheKette(pKette);
+        return 0;
+    }
+    CDachKnoten* pN = pK->GetEckKnoten();
+    CDachKnoten* pSegment = nullptr;
+    if (pKette && !pKette->SucheAufKette(pK->GetPunkt(), pSegment))
+    {
+        // A corner off the chain rises past the gable held by the corner before it when that line
+        // passes through it; else it is connected through the walls beside it.
+        CDachKnoten* pUeber = nullptr;
+        pK->BerechneKetteUeberGiebel(pUeber);
+        if (pUeber && pUeber->SucheAufKette(pK->GetPunkt(), pSegment))
+        {
+            CDachKnoten::LoescheKette(pKette);
+            pKette = pUeber;
+        }
+        else
+        {
+            CDachKnoten::LoescheKette(pUeber);
+            // A corner opened by a step back below the split onto a gable's wall that it arose
+            // from has no node left there: nothing leads it up, and the roof does not close so.
+            if (pN == nullptr)
+            {
+                CDachKnoten::LoescheKette(pKette);
+                pK->Abbruch(CAusmittlung::KeineSteigendeKette);
+            }
+            else if (VerbindeSenkrecht(pK, pN, pKette, pSegment))
+                return 1;
+        }
+    }
+    if (pKette && pSegment && pSegment->GetKantenArt() == CDachKnoten::Punktstrahl)
+    {
+        // A level line between planes of one direction: its point stands for the whole line.
+        if (pSegment != pKette)
+        {
+            pSegment->Abkoppeln(CDachKnoten::LinkA | CDachKnoten::LinkB, TRUE);
+            CDachKnoten::LoescheKette(pKette);
+        }
+        CDachKnoten* pOben = pSegment->GetOben();
+        pSegment->Abkoppeln(CDachKnoten::Oben, FALSE);
+        CDachKnoten::LoescheKette(pOben);
+        pKette = pSegment;
+    }
+    if (pKette == nullptr && nCode == 2)
+    {
+        // Sides running back along each other with no line between them enclose nothing: the
+        // corner closes and the next one takes the side on.
+        EntferneStepKnoten(pK, nullptr);
+        return 1;
+    }
+    if (pKette == nullptr)
+    {
+        pK->Abbruch(CAusmittlung::KeineSteigendeKette);
+        return 0;
+    }
+    if (pN != pK->GetEckKnoten())
+        pK->SetKnoten(pN);
+    pK->SetzeObereKnoten(pKette);
+    return 0;
+}

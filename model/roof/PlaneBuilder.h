@@ -39,6 +39,7 @@ public:
 
 private:
     class CBuildHelper;
+    struct CStueck;
     using CKantenListe = std::vector<std::unique_ptr<CMittlungsKante>>;
 
     // All eaves at once, when no corner of the roof rises.
@@ -81,6 +82,13 @@ private:
     BOOL VerfolgeKette(CMittlungsKante* pE);
     // The face of m_kette delivered to the body; whether the body took any.
     BOOL ErzeugeFlaeche();
+    // The face normal as the vector area of the boundary.
+    static CPunkt VektorFlaeche(const std::vector<CStueck>& rand);
+    // The boundary split into loops where two of its pieces cross.
+    std::vector<std::vector<CStueck>> Schleifen(std::vector<CStueck> rand) const;
+    // One loop of the boundary: its pieces split at the boundary's corners that touch them, and
+    // the faces of their chains handed to the body; whether the body took any.
+    BOOL ErzeugeSchleife(const std::vector<CStueck>& schleife);
     // The floor: the connecting edges at the floor level traced as faces.
     void VerarbeiteReserve();
     void LoescheKanten() { m_kanten.clear(); }

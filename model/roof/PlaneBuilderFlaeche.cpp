@@ -55,22 +55,9 @@ private:
     std::vector<std::unique_ptr<CMittlungsKante>> m_eigene;
 };
 
-namespace
-{
-const CMittlungsEbene* EbeneVon(const CMittlungsKante* pKante)
-{
-    const CEbenenKnoten* pKnoten = pKante ? pKante->GetEbenenKnoten() : nullptr;
-    return pKnoten ? pKnoten->GetEbene() : nullptr;
-}
-
-BOOL Gleich(const CObjPunkt* pA, const CObjPunkt* pB)
-{
-    return pA == pB || static_cast<const CPunkt&>(*pA) == static_cast<const CPunkt&>(*pB);
-}
-
 // One piece of a traced boundary: an edge or a part of one, or a gap from the end before it to the
 // start after it.
-struct CStueck
+struct CPlaneBuilder::CStueck
 {
     CObjPunkt* pVon;
     CObjPunkt* pBis;
@@ -83,6 +70,19 @@ struct CStueck
         return pKante && pVon == pKante->GetAnfangsPunkt() && pBis == pKante->GetEndPunkt();
     }
 };
+
+namespace
+{
+const CMittlungsEbene* EbeneVon(const CMittlungsKante* pKante)
+{
+    const CEbenenKnoten* pKnoten = pKante ? pKante->GetEbenenKnoten() : nullptr;
+    return pKnoten ? pKnoten->GetEbene() : nullptr;
+}
+
+BOOL Gleich(const CObjPunkt* pA, const CObjPunkt* pB)
+{
+    return pA == pB || static_cast<const CPunkt&>(*pA) == static_cast<const CPunkt&>(*pB);
+}
 
 // Where the pieces from a to b and from c to d cross, inside both and away from their ends by more
 // than the tolerance; false where they are parallel, only touch or pass each other.
@@ -104,8 +104,46 @@ BOOL Kreuzung(const CPunkt& a, const CPunkt& b, const CPunkt& c, const CPunkt& d
     return s * dU > eps && (1.0 - s) * dU > eps && t * dV > eps && (1.0 - t) * dV > eps;
 }
 
-// The face normal as the vector area of the boundary.
-CPunkt VektorFlaeche(const std::vector<CStueck>& rand)
+// The part of v at right angles to the unit direction u.
+CPunkt Quer(const CPunkt& v, const CPunkt& u)
+{
+    return v - v.Skalarprodukt(u) * u;
+}
+
+// Whether the gap lies in a sloped plane next to the plane of the edge, one up or one down its
+// profile.
+BOOL InNachbarebene(const CMittlungsKante* pKante, const CPunkt& a, const CPunkt& b)
+{
+    const CEbenenKnoten* pKnoten = pKante ? pKante->GetEbenenKnoten() : nullptr;
+    if (pKnoten == nullptr)
+        return FALSE;
+    for (const CEbenenKnoten* pNachbar : {pKnoten->GetVorheriges(), pKnoten->GetNaechstes()})
+    {
+        const CMittlungsEbene* pEbene = pNachbar ? pNachbar->GetEbene() : nullptr;
+        if (pEbene && std::fabs(pEbene->GetNormale().z) >= GeoEps2() &&
+            std::fabs(pEbene->Abstand(a)) < GeoEps() && std::fabs(pEbene->Abstand(b)) < GeoEps())
+            return TRUE;
+    }
+    return FALSE;
+}
+
+// Whether the planes of the two edges face opposite ways.
+BOOL Gegenlaeufig(const CMittlungsKante& a, const CMittlungsKante& b)
+{
+    const CEbenenKnoten* pA = a.GetEbenenKnoten();
+    const CEbenenKnoten* pB = b.GetEbenenKnoten();
+    return pA && pB && pA->GetNormale().Skalarprodukt(pB->GetNormale()) < 0.0;
+}
+
+// A wall step inside a profile: a vertical plane above the profile's lowest one.
+BOOL IstStufenwand(const CEbenenKnoten* pKnoten)
+{
+    return pKnoten && std::fabs(pKnoten->GetNormale().z) < GeoEps2() && pKnoten->GetProfil() &&
+           pKnoten != pKnoten->GetProfil()->GetAeltestes();
+}
+} // namespace
+
+CPunkt CPlaneBuilder::VektorFlaeche(const std::vector<CStueck>& rand)
 {
     const size_t m = rand.size();
     CPunkt normale(0.0, 0.0, 0.0);
@@ -122,8 +160,7 @@ CPunkt VektorFlaeche(const std::vector<CStueck>& rand)
     return normale;
 }
 
-// The boundary split into loops where two of its pieces cross.
-std::vector<std::vector<CStueck>> Schleifen(std::vector<CStueck> rand, CAusmittlung& ausmittlung)
+std::vector<std::vector<CPlaneBuilder::CStueck>> CPlaneBuilder::Schleifen(std::vector<CStueck> rand) const
 {
     std::vector<std::vector<CStueck>> schleifen;
     std::vector<std::vector<CStueck>> offen{std::move(rand)};
@@ -144,7 +181,7 @@ std::vector<std::vector<CStueck>> Schleifen(std::vector<CStueck> rand, CAusmittl
                                 [&](const CStueck& stueck)
                                 { return stueck.pVon->Abstand(kreuzung) <= GeoEps(); }))
                     continue;
-                CObjPunkt* pX = ausmittlung.GetPunktObjekt(kreuzung);
+                CObjPunkt* pX = m_pAusmittlung->GetPunktObjekt(kreuzung);
                 CStueck bisX = schleife[i];
                 bisX.pBis = pX;
                 CStueck abX = schleife[j];
@@ -172,45 +209,6 @@ std::vector<std::vector<CStueck>> Schleifen(std::vector<CStueck> rand, CAusmittl
     }
     return schleifen;
 }
-
-// The part of v at right angles to the unit direction u.
-CPunkt Quer(const CPunkt& v, const CPunkt& u)
-{
-    return v - v.Skalarprodukt(u) * u;
-}
-
-// Whether the gap lies in a sloped plane next to the plane of the edge, one up or one down its
-// profile.
-BOOL InNachbarebene(const CMittlungsKante* pKante, const CPunkt& a, const CPunkt& b)
-{
-    const CEbenenKnoten* pKnoten = pKante ? pKante->GetEbenenKnoten() : nullptr;
-    if (pKnoten == nullptr)
-        return FALSE;
-    for (const CEbenenKnoten* pNachbar : {pKnoten->GetVorheriges(), pKnoten->GetNaechstes()})
-    {
-        const CMittlungsEbene* pEbene = pNachbar ? pNachbar->GetEbene() : nullptr;
-        if (pEbene && std::fabs(pEbene->GetNormale().z) >= GeoEps2() && std::fabs(pEbene->Abstand(a)) < GeoEps() &&
-            std::fabs(pEbene->Abstand(b)) < GeoEps())
-            return TRUE;
-    }
-    return FALSE;
-}
-
-// Whether the planes of the two edges face opposite ways.
-BOOL Gegenlaeufig(const CMittlungsKante& a, const CMittlungsKante& b)
-{
-    const CEbenenKnoten* pA = a.GetEbenenKnoten();
-    const CEbenenKnoten* pB = b.GetEbenenKnoten();
-    return pA && pB && pA->GetNormale().Skalarprodukt(pB->GetNormale()) < 0.0;
-}
-
-// A wall step inside a profile: a vertical plane above the profile's lowest one.
-BOOL IstStufenwand(const CEbenenKnoten* pKnoten)
-{
-    return pKnoten && std::fabs(pKnoten->GetNormale().z) < GeoEps2() && pKnoten->GetProfil() &&
-           pKnoten != pKnoten->GetProfil()->GetAeltestes();
-}
-} // namespace
 
 void CPlaneBuilder::BaueFlaechen(CKantenListe* pUebrig)
 {
@@ -371,80 +369,84 @@ BOOL CPlaneBuilder::ErzeugeFlaeche()
     // itself there: each of its loops is a face of its own facing.
     std::vector<std::vector<CStueck>> schleifen;
     if (pEbene && std::fabs(pEbene->GetNormale().z) < GeoEps2())
-        schleifen = Schleifen(std::move(stuecke), *m_pAusmittlung);
+        schleifen = Schleifen(std::move(stuecke));
     else
         schleifen.push_back(std::move(stuecke));
     BOOL bAngenommen = FALSE;
     for (const std::vector<CStueck>& schleife : schleifen)
+        bAngenommen = ErzeugeSchleife(schleife) || bAngenommen;
+    return bAngenommen;
+}
+
+BOOL CPlaneBuilder::ErzeugeSchleife(const std::vector<CStueck>& schleife)
+{
+    const size_t m = schleife.size();
+    CPunkt normale = VektorFlaeche(schleife);
+    CRefObjectArray<CObjPunkt> punkte;
+    CObArray ebenen;
+    CBuildHelper helfer(punkte, ebenen);
+    const double eps = GeoEps();
+    for (const CStueck& stueck : schleife)
     {
-        const size_t m = schleife.size();
-        CPunkt normale = VektorFlaeche(schleife);
-        CRefObjectArray<CObjPunkt> punkte;
-        CObArray ebenen;
-        CBuildHelper helfer(punkte, ebenen);
-        const double eps = GeoEps();
-        for (const CStueck& stueck : schleife)
+        // Corners of the boundary that touch the piece split it; where the boundary only crosses
+        // the piece's line there, it goes on.
+        const CKante segment(*stueck.pVon, *stueck.pBis);
+        CPunkt u = *stueck.pBis - *stueck.pVon;
+        u.Normiere();
+        std::vector<CObjPunkt*> teilung;
+        for (size_t j = 0; j < m; ++j)
         {
-            // Corners of the boundary that touch the piece split it; where the boundary only crosses
-            // the piece's line there, it goes on.
-            const CKante segment(*stueck.pVon, *stueck.pBis);
-            CPunkt u = *stueck.pBis - *stueck.pVon;
-            u.Normiere();
-            std::vector<CObjPunkt*> teilung;
-            for (size_t j = 0; j < m; ++j)
-            {
-                CObjPunkt* pEcke = schleife[j].pVon;
-                if (Gleich(pEcke, stueck.pVon) || Gleich(pEcke, stueck.pBis) ||
-                    !segment.EnthaeltPunkt(*pEcke, 1))
-                    continue;
-                const CPunkt weiter = Quer(*schleife[(j + 1) % m].pVon - *pEcke, u);
-                const CPunkt zurueck = Quer(*schleife[(j + m - 1) % m].pVon - *pEcke, u);
-                if (weiter.Betrag() >= eps && weiter.Skalarprodukt(zurueck) < 0.0)
-                    continue;
-                teilung.push_back(pEcke);
-            }
-            std::sort(teilung.begin(), teilung.end(),
-                      [&](const CObjPunkt* a, const CObjPunkt* b)
-                      { return (*a - *stueck.pVon).Betrag() < (*b - *stueck.pVon).Betrag(); });
-            teilung.insert(teilung.begin(), stueck.pVon);
-            teilung.push_back(stueck.pBis);
+            CObjPunkt* pEcke = schleife[j].pVon;
+            if (Gleich(pEcke, stueck.pVon) || Gleich(pEcke, stueck.pBis) || !segment.EnthaeltPunkt(*pEcke, 1))
+                continue;
+            const CPunkt weiter = Quer(*schleife[(j + 1) % m].pVon - *pEcke, u);
+            const CPunkt zurueck = Quer(*schleife[(j + m - 1) % m].pVon - *pEcke, u);
+            if (weiter.Betrag() >= eps && weiter.Skalarprodukt(zurueck) < 0.0)
+                continue;
+            teilung.push_back(pEcke);
+        }
+        std::sort(teilung.begin(), teilung.end(),
+                  [&](const CObjPunkt* a, const CObjPunkt* b)
+                  { return (*a - *stueck.pVon).Betrag() < (*b - *stueck.pVon).Betrag(); });
+        teilung.insert(teilung.begin(), stueck.pVon);
+        teilung.push_back(stueck.pBis);
 
-            CEbenenKnoten* pEbene = stueck.pKante ? stueck.pKante->GetEbenenKnoten() : nullptr;
-            for (size_t j = 0; j + 1 < teilung.size(); ++j)
+        CEbenenKnoten* pEbene = stueck.pKante ? stueck.pKante->GetEbenenKnoten() : nullptr;
+        for (size_t j = 0; j + 1 < teilung.size(); ++j)
+        {
+            if (stueck.IstGanzeKante() && teilung.size() == 2)
+                helfer.FuegeKanteEin(stueck.pKante);
+            else
+                helfer.NeueKante(teilung[j], teilung[j + 1], pEbene);
+            if (stueck.bVerbinden && teilung[j] != teilung[j + 1])
             {
-                if (stueck.IstGanzeKante() && teilung.size() == 2)
-                    helfer.FuegeKanteEin(stueck.pKante);
+                // The connection bounds the neighbouring face the other way round; on the floor
+                // level it waits for the floor.
+                auto pZurueck = std::make_unique<CMittlungsKante>(teilung[j + 1], teilung[j], nullptr);
+                if (teilung[j + 1]->z > kHoeheUnten)
+                    m_kanten.insert(m_kanten.begin(), std::move(pZurueck));
                 else
-                    helfer.NeueKante(teilung[j], teilung[j + 1], pEbene);
-                if (stueck.bVerbinden && teilung[j] != teilung[j + 1])
-                {
-                    // The connection bounds the neighbouring face the other way round; on the floor
-                    // level it waits for the floor.
-                    auto pZurueck = std::make_unique<CMittlungsKante>(teilung[j + 1], teilung[j], nullptr);
-                    if (teilung[j + 1]->z > kHoeheUnten)
-                        m_kanten.insert(m_kanten.begin(), std::move(pZurueck));
-                    else
-                        m_reserve.push_back(std::move(pZurueck));
-                }
+                    m_reserve.push_back(std::move(pZurueck));
             }
         }
+    }
 
-        // A face is degenerate when it is narrower than the tolerance: its area against its perimeter.
-        double dUmfang = 0.0;
-        for (const CStueck& stueck : schleife)
-            dUmfang += stueck.pVon->Abstand(*stueck.pBis);
-        if (normale.Betrag() <= eps * dUmfang || m_pZiel == nullptr)
-            continue;
-        normale.Normiere();
-        helfer.SetzeNormale(normale);
-        for (;;)
-        {
-            punkte.RemoveAll();
-            ebenen.RemoveAll();
-            if (!helfer.NaechsteKette())
-                break;
-            bAngenommen = m_pZiel->FuegeFlaecheEin(punkte, ebenen) || bAngenommen;
-        }
+    // A face is degenerate when it is narrower than the tolerance: its area against its perimeter.
+    double dUmfang = 0.0;
+    for (const CStueck& stueck : schleife)
+        dUmfang += stueck.pVon->Abstand(*stueck.pBis);
+    if (normale.Betrag() <= eps * dUmfang || m_pZiel == nullptr)
+        return FALSE;
+    normale.Normiere();
+    helfer.SetzeNormale(normale);
+    BOOL bAngenommen = FALSE;
+    for (;;)
+    {
+        punkte.RemoveAll();
+        ebenen.RemoveAll();
+        if (!helfer.NaechsteKette())
+            break;
+        bAngenommen = m_pZiel->FuegeFlaecheEin(punkte, ebenen) || bAngenommen;
     }
     return bAngenommen;
 }

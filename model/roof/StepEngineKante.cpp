@@ -211,6 +211,24 @@ int CStepEngine::VerarbeiteEreignis(CStepKnoten* pA, CStepKnoten* pB, BOOL bRetr
     return nErgebnis;
 }
 
+namespace
+{
+// For an event below a plain corner node, inside the edge it rose along from its lower node: that
+// edge cut at the event, the node there; null where the event lies elsewhere.
+CDachKnoten* AufEigenerLinieDarunter(CDachKnoten& ecke, const CPunkt& p)
+{
+    const double tol = GeoEps();
+    CDachKnoten* pUnten = ecke.GetLinkA();
+    if (ecke.GetTyp() != CDachKnoten::Gewoehnlich ||
+        ecke.HatBit(CDachKnoten::BitStart | CDachKnoten::BitMarkiert) || ecke.GetOben() ||
+        pUnten == nullptr || pUnten != ecke.GetLinkB() || pUnten->GetOben() != &ecke ||
+        !(p.z < ecke.GetHoehe() - tol) || !(p.z > pUnten->GetHoehe() + tol))
+        return nullptr;
+    CDachKnoten* pTeil = pUnten->TeileAnPunkt(p);
+    return pTeil == pUnten || pTeil == &ecke ? nullptr : pTeil;
+}
+} // namespace
+
 CDachKnoten* CStepEngine::KetteBis(CStepKnoten* pK, CObjPunkt* pP)
 {
     const CPunkt p = *pP;
@@ -220,6 +238,15 @@ CDachKnoten* CStepEngine::KetteBis(CStepKnoten* pK, CObjPunkt* pP)
     {
         CDachKnoten::LoescheKette(pC);
         return pEcke;
+    }
+    // An event below the corner on the line it rose along: the corner goes back down that line to
+    // the event. Its chain turned back down from the corner would run over the same line again.
+    if (CDachKnoten* pAufLinie = pEcke ? AufEigenerLinieDarunter(*pEcke, p) : nullptr)
+    {
+        CDachKnoten::LoescheKette(pC);
+        pEcke->LoescheEinzeln();
+        pK->SetKnoten(pAufLinie);
+        return pAufLinie;
     }
     CDachKnoten* pT = nullptr;
     const double h = pK->GetHoehe();

@@ -1505,6 +1505,44 @@ TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
           {{2, 1.5, 0}, {2, 2.5, 0}, {3, 4.5, 0}},
           {{2, 2, 0}, {2, 4, 0}, {3, 6, 0}},
           gable}},
+        // Once a closed body with open edges: the corner of the step walls x = 10.5 and y = -1 stood
+        // at the top of the lower wall, z = 3, when a step back met it with the slope of side
+        // (9, 1)-(6, 1) at z = 2. Its chain turned back down the line it had risen along, a spike in
+        // the faces of both walls.
+        {"a step back to an event on the line of a corner between two step walls, below the corner: the "
+         "corner goes back down its line",
+         {{0, -4, 0},
+          {4, -4, 0},
+          {4, -1, 0},
+          {6, -1, 0},
+          {6, -2, 0},
+          {9, -2, 0},
+          {9, -3, 0},
+          {13, -3, 0},
+          {13, 2, 0},
+          {9, 2, 0},
+          {9, 1, 0},
+          {6, 1, 0},
+          {6, 4, 0},
+          {4, 4, 0},
+          {4, 2, 0},
+          {0, 2, 0}},
+         {{{2, 1.5, 0}, {2, 2.5, 0}, {3, 4.5, 0}},
+          slope,
+          slope,
+          slope,
+          {{1, 1, 0}, {1, 4, 0}, {2, 6, 0}},
+          {{1.5, 1, 0}, {1.5, 3, 0}, {2.5, 5, 0}},
+          {{1, 2, 0}, {1, 4, 0}, {2, 6, 0}},
+          gable,
+          {{1, 1, 0}, {1, 3, 0}, {2, 5, 0}},
+          {{1.5, 1.5, 0}, {1.5, 4.5, 0}, {2.5, 6.5, 0}},
+          slope,
+          {{1, 1, 0}, {1, 2, 0}, {2, 4, 0}},
+          slope,
+          slope,
+          gable,
+          {{1.5, 2, 0}, {1.5, 5, 0}, {2.5, 7, 0}}}},
     };
     for (const Fall& fall : faelle)
     {

@@ -62,6 +62,9 @@ public:
     // one plane facing opposite ways, the side that stays rises on from where they began to run back
     // over each other (TauscheGegenwaende).
     void EntferneStepKnoten(CStepKnoten* pK, CDachKnoten* pKette);
+    // The corner's line from the height h up, computed anew between its neighbours' profiles and hung
+    // from pUnten, the top of its line below h (without one the line is all of its pending chain).
+    void KetteAbHoehe(CStepKnoten* pK, CDachKnoten* pUnten, double h);
     // Goes back below the level to an event at height e of the run from pA to pB: the closed
     // corners above e around the run are opened again and their lines start anew.
     void Rueckschritt(CStepKnoten* pA, CStepKnoten* pB, double e);

@@ -372,6 +372,17 @@ void CStepEngine::Teile(const STeilung& teilung)
     StarteKante(pEcke);
 }
 
+namespace
+{
+// Whether the segment of the chain up from the node runs between planes of one direction.
+BOOL ZwischenEbenenEinerRichtung(const CDachKnoten& knoten)
+{
+    const CEbenenKnoten* pSeite1 = knoten.GetSeite1();
+    const CEbenenKnoten* pSeite2 = knoten.GetSeite2();
+    return !pSeite1 || !pSeite2 || pSeite1->GetNormale().IsParallel(pSeite2->GetNormale());
+}
+} // namespace
+
 int CStepEngine::StarteKante(CStepKnoten* pK)
 {
     if (pK == nullptr || m_nAnzahl < 2)
@@ -382,9 +393,15 @@ int CStepEngine::StarteKante(CStepKnoten* pK)
     if (pKette)
     {
         pK->SetzeObereKnoten(nullptr);
-        const CEbenenKnoten* pSeite1 = pKette->GetSeite1();
-        const CEbenenKnoten* pSeite2 = pKette->GetSeite2();
-        if (nCode == 1 && (!pSeite1 || !pSeite2 || pSeite1->GetNormale().IsParallel(pSeite2->GetNormale())))
+        // Between sides in line the corner goes where its line would rise between planes of one
+        // direction: at the chain's foot, or at the corner's own height, which for a corner above the
+        // eaves may lie in another band (the plane of one side's wall, say, that the other side's wall
+        // shares there).
+        const CDachKnoten* pAnEcke = pKette;
+        for (const CDachKnoten* p = pKette; p; p = p->GetOben())
+            if (p->GetHoehe() < pK->GetHoehe() + GeoEps())
+                pAnEcke = p;
+        if (nCode == 1 && (ZwischenEbenenEinerRichtung(*pKette) || ZwischenEbenenEinerRichtung(*pAnEcke)))
         {
             EntferneStepKnoten(pK, pKette);
             return 1;

@@ -122,6 +122,25 @@ BOOL SchliesstHinterLauf(const CDachKnoten* pGipfel, const CEbenenProfil* pLetzt
         return FALSE;
     return (ereignis - pGipfel->GetPunkt()).Skalarprodukt(pLetzteSeite->GetRichtung()) > GeoEps();
 }
+
+// Whether the corner's line runs, above the height e, in a plane of a side before the side on its
+// left, a sloped one: where two sides on one line met, the side before them took the stretch of both,
+// and the line of the corner after them rose between that side's planes and its own; a step back
+// below that height has brought the corner between them back.
+BOOL SteigtNebenEntfernterSeite(const CStepKnoten& k, double e)
+{
+    const CEbenenProfil* pLinks = k.GetVorheriges()->GetProfil();
+    if (pLinks == nullptr || pLinks->GetArt() == CEbenenProfil::Giebel)
+        return FALSE;
+    for (const CDachKnoten* p = k.GetKette(); p; p = p->GetOben())
+    {
+        const CEbenenProfil* pSeite = p->GetSeitenProfil(1);
+        const double dBis = p->GetOben() ? p->GetOben()->GetHoehe() : kHoeheOben;
+        if (dBis > e + GeoEps() && pSeite && !ImRing(pLinks, k.GetProfil(), pSeite))
+            return TRUE;
+    }
+    return FALSE;
+}
 } // namespace
 
 int CStepEngine::TauscheGegenwaende(CStepKnoten* pK, double& rAb)
@@ -271,8 +290,19 @@ void CStepEngine::Rueckschritt(CStepKnoten* pA, CStepKnoten* pB, double e)
         while (pK->GetHoehe() > e + tol && OeffneGipfel(pK, FALSE, e))
         {
         }
-        if (pK->GetNaechstes()->GetKette() == nullptr)
-            StarteKante(pK->GetNaechstes());
+        CStepKnoten* pNaechstes = pK->GetNaechstes();
+        if (pNaechstes->GetKette() == nullptr)
+            StarteKante(pNaechstes);
+        else if (!m_bAnFirsten && SteigtNebenEntfernterSeite(*pNaechstes, e))
+        {
+            // Its line rises anew from the height stepped back to, between the sides beside it now
+            // (in the driver's second run, that loses plans).
+            CDachKnoten* pUnten = pNaechstes->LoeseObereKnoten();
+            CDachKnoten* pOben = nullptr;
+            CDachKnoten::Beschneide(kHoeheUnten, e, pUnten, pOben);
+            pNaechstes->SetzeObereKnoten(pUnten);
+            KetteAbHoehe(pNaechstes, pOben, e);
+        }
         pK = pK->GetVorheriges();
     }
     for (CDachKnoten* pEcke : markiert)

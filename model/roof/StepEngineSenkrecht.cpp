@@ -553,15 +553,20 @@ void CStepEngine::EntferneStepKnoten(CStepKnoten* pK, CDachKnoten* pKette)
     // side, nothing lies between them: the roof is closed.
     if (m_nAnzahl == 1 && ImSelbenWand(*pEintrag, pEcke->GetPunkt(), h))
         return;
+    KetteAbHoehe(pEintrag, pU, h);
+}
+
+void CStepEngine::KetteAbHoehe(CStepKnoten* pK, CDachKnoten* pUnten, double h)
+{
     CDachKnoten* pNeu = nullptr;
     const std::vector<const CDachKnoten*> wartend = AbgelegteEcken();
-    pEintrag->BerechneKette(pNeu, FALSE, FALSE, &wartend);
+    pK->BerechneKette(pNeu, FALSE, FALSE, &wartend);
     CDachKnoten* pOben = nullptr;
     CDachKnoten::Beschneide(h, kHoeheOben, pNeu, pOben);
     if (pNeu == nullptr)
-        pEintrag->Abbruch(CAusmittlung::KeineSteigendeKette);
-    if (pU)
-        pU->Verbinde(pNeu);
+        pK->Abbruch(CAusmittlung::KeineSteigendeKette);
+    if (pUnten)
+        pUnten->Verbinde(pNeu);
     else
-        pEintrag->SetzeObereKnoten(pNeu);
+        pK->SetzeObereKnoten(pNeu);
 }

@@ -17,6 +17,7 @@
 #include "model/roof/StepEngine.h"
 
 #include <cmath>
+#include <optional>
 #include <unordered_set>
 
 IMPLEMENT_SERIAL(CAusmittlung, CDataBaseObject, 1)
@@ -360,29 +361,35 @@ void CAusmittlung::BereiteVor()
     SchreiteRing();
 }
 
-void CAusmittlung::RechneGraph(BOOL bNurAnFirsten)
+void CAusmittlung::RechneGraph(ELauf ab)
 {
     // Sides running against each other at one pitch meet in level ridges, which the level lines
     // take. A roof that does not close so is computed again, its outline also split where a
-    // corner's line runs into such a side's face. The first run's stop is not reported, nor are
-    // the preparation's warnings a second time. An orthogonal plan of one pitch is split so from
-    // the start: its valleys run into such faces across narrow necks, and without the split the
-    // faces there close sound but in other shapes than their planes give.
+    // corner's line runs into such a side's face, and where that does not close either, once more
+    // with every gable giving way to a step wall of its plane facing the same way. No run's stop is
+    // reported while a later one may close; where none does, the user gets the stop of the first run
+    // with splits. The preparation's warnings are reported once. An orthogonal plan of one pitch is
+    // split so from the start: its valleys run into such faces across narrow necks, and without the
+    // split the faces there close sound but in other shapes than their planes give.
     const CMeldenZurueck melden(m_Fehler);
     const BOOL bMelden = melden.IsMelden();
-    const BOOL bGleichAnFirsten = !bNurAnFirsten && RechtwinkligMitEinerNeigung(*this);
-    for (const BOOL bAnFirsten : {FALSE, TRUE})
+    if (ab == ELauf::OhneTeilung && RechtwinkligMitEinerNeigung(*this))
+        ab = ELauf::AnFirsten;
+    std::optional<CAMException> stopp;
+    for (const ELauf lauf : {ELauf::OhneTeilung, ELauf::AnFirsten, ELauf::GiebelWeicht})
     {
-        if ((bNurAnFirsten || bGleichAnFirsten) && !bAnFirsten)
+        if (lauf < ab)
             continue;
         try
         {
-            m_Fehler.SetMelden(bMelden && (!bAnFirsten || bGleichAnFirsten));
+            m_Fehler.SetMelden(bMelden && lauf == ab);
             BereiteVor();
-            m_Fehler.SetMelden(bMelden && bAnFirsten);
+            m_Fehler.SetMelden(FALSE);
             CStepEngine engine(*this);
-            if (bAnFirsten)
+            if (lauf != ELauf::OhneTeilung)
                 engine.TeileAnFirsten();
+            if (lauf == ELauf::GiebelWeicht)
+                engine.GiebelWeichtStufenwand();
             const int nErgebnis = engine.Berechne(TRUE, TRUE);
             const int nUebrig = engine.GetAnzahl();
             // A roof that did not close keeps no summits: those of a ring hanging from a split
@@ -390,20 +397,23 @@ void CAusmittlung::RechneGraph(BOOL bNurAnFirsten)
             if (nErgebnis == 0 || nUebrig != 0)
                 Abbruch(KeinEreignis, nullptr);
             m_gipfel = engine.GetGipfel();
-            m_bNochOhneTeilungAnFirsten = !bAnFirsten;
-            // The first run's stop leaves no status behind once the second closed.
-            if (bAnFirsten)
+            m_lauf = lauf;
+            m_bSpaetererLaufOffen = lauf != ELauf::GiebelWeicht;
+            // The stops of the runs before leave no status behind once a later one closed.
+            if (lauf != ELauf::OhneTeilung)
                 CParameter::SetFehler(0, static_cast<const CObject*>(nullptr));
             return;
         }
         catch (CAMException* e)
         {
-            if (bAnFirsten)
-                throw;
+            if (lauf != ELauf::OhneTeilung && !stopp)
+                stopp.emplace(*e);
             e->Delete();
             SetFehler(0, nullptr);
         }
     }
+    m_Fehler.SetMelden(bMelden);
+    Abbruch(stopp->GetCode(), stopp->GetKennung());
 }
 
 int CAusmittlung::Berechne(int nModus, CMultiPlane* pZiel)
@@ -445,8 +455,7 @@ int CAusmittlung::Berechne(int nModus, CMultiPlane* pZiel)
 void CAusmittlung::BaueFlaechen(CMultiPlane& ziel)
 {
     CKennungsObject* pSeite = nullptr;
-    if (BaueGesundeFlaechen(ziel, pSeite) ||
-        (m_bNochOhneTeilungAnFirsten && BaueFlaechenAnFirstenGeteilt(ziel)))
+    if (BaueGesundeFlaechen(ziel, pSeite) || (m_bSpaetererLaufOffen && BaueFlaechenInSpaeteremLauf(ziel)))
         return;
     Abbruch(KeinEreignis, pSeite);
 }
@@ -479,35 +488,39 @@ bool CAusmittlung::BaueGesundeFlaechen(CMultiPlane& ziel, CKennungsObject*& pSei
     return false;
 }
 
-bool CAusmittlung::BaueFlaechenAnFirstenGeteilt(CMultiPlane& ziel)
+bool CAusmittlung::BaueFlaechenInSpaeteremLauf(CMultiPlane& ziel)
 {
-    // A graph that closed without splits at the ridges can still give faces that are no sound
-    // roof, where a split it lacked was needed: it is computed again with them, unreported, and
-    // kept only when its faces are sound. Otherwise the first run's graph is computed again, so
-    // that the user gets its stop as before, and it is not tried with splits a second time.
+    // A graph can close and still give faces that are no sound roof, where a later run's way was
+    // needed: the later runs compute it again in turn, unreported, and the first graph whose faces
+    // are sound is kept. Otherwise the graph is computed again as it was, so that the user gets its
+    // stop as before, and the later runs are not tried a second time.
     const CMeldenZurueck melden(m_Fehler);
     const int nVorher = GetFehlerCode();
     CKennungsObject* pVorher = GetFehlerObjekt();
+    const ELauf vorher = m_lauf;
     m_Fehler.SetMelden(FALSE);
     bool bGesund = false;
     try
     {
-        // The warnings of the faces refused go with them.
-        SetFehler(0, nullptr);
-        RechneGraph(TRUE);
-        CKennungsObject* pSeite = nullptr;
-        bGesund = BaueGesundeFlaechen(ziel, pSeite);
+        while (!bGesund && m_lauf != ELauf::GiebelWeicht)
+        {
+            // The warnings of the faces refused go with them.
+            SetFehler(0, nullptr);
+            RechneGraph(static_cast<ELauf>(static_cast<int>(m_lauf) + 1));
+            CKennungsObject* pSeite = nullptr;
+            bGesund = BaueGesundeFlaechen(ziel, pSeite);
+        }
     }
     catch (CAMException* e)
     {
         e->Delete();
     }
     if (!bGesund)
-        RechneGraph();
+        RechneGraph(vorher);
     m_nFlags |= Berechnet;
     if (!bGesund)
     {
-        m_bNochOhneTeilungAnFirsten = FALSE;
+        m_bSpaetererLaufOffen = FALSE;
         SetFehler(nVorher, pVorher);
     }
     return bGesund;

@@ -174,14 +174,22 @@ private:
     // The faces built and checked; faces that are no sound roof leave the body empty and name the
     // side whose eaves lost their face, if one did.
     bool BaueGesundeFlaechen(CMultiPlane& ziel, CKennungsObject*& pSeite);
-    // After the faces of a graph computed without splits at the ridges were refused: the graph
-    // once more with them and its faces, true when they are sound; else the graph without them
-    // again.
-    bool BaueFlaechenAnFirstenGeteilt(CMultiPlane& ziel);
-    // Prepares the profiles and runs the stepping engine until the graph closes, else stops with
-    // its code; once more with splits at the ridges when it does not close without (only with
-    // them for bNurAnFirsten and for an orthogonal plan of one pitch).
-    void RechneGraph(BOOL bNurAnFirsten = FALSE);
+    // The stepping engine's runs, each tried where the one before gave no roof: without splits at
+    // the ridges, with them, and with them and every gable giving way to a step wall of its plane
+    // facing the same way (CStepEngine::GiebelWeichtStufenwand).
+    enum class ELauf
+    {
+        OhneTeilung,
+        AnFirsten,
+        GiebelWeicht
+    };
+    // After the faces of a graph were refused: the graph of each later run and its faces, true once
+    // they are sound; else the graph of its own run again.
+    bool BaueFlaechenInSpaeteremLauf(CMultiPlane& ziel);
+    // Prepares the profiles and runs the stepping engine from the run ab on until the graph closes,
+    // else stops with the code of the first run with splits at the ridges (an orthogonal plan of one
+    // pitch starts with them).
+    void RechneGraph(ELauf ab = ELauf::OhneTeilung);
     // Builds a profile into the ring; 0 when its construction aborted the roof.
     template <class Bau> int NimmNeuesProfil(Bau bau);
     // The ring walk: every profile stepped from the head on, the head a second time, each step
@@ -190,9 +198,10 @@ private:
     void LoescheProfile();
 
     unsigned m_nFlags = 0;
-    // The graph closed without splits at the ridges, and has not been tried with them after its
-    // faces were refused (not stored).
-    BOOL m_bNochOhneTeilungAnFirsten = FALSE;
+    // The run whose graph is the current one, and whether a later run is left to try should its
+    // faces be refused (not stored).
+    ELauf m_lauf = ELauf::OhneTeilung;
+    BOOL m_bSpaetererLaufOffen = FALSE;
     CRefPointer<CGeoSet> m_pPunkte;
     CEbenenProfil* m_pKopf = nullptr;
     // Not owned (a ground plan removes its roof when it goes, which an owning roof would

@@ -40,6 +40,12 @@ public:
     // Its corners, also those made later, meet an eaves corner beside them above the foot their
     // chains share from either side (CStepKnoten::BitUeberFussVonTraufe). The driver's second run.
     void TeileAnFirsten();
+    // Where a corner closes between a gable and the step wall of its own side in the gable's plane,
+    // facing the same way, the gable goes wherever it stands, and the side's upper slope runs on over
+    // it; else only where gables round it would close in a region without it. The driver's third
+    // run, with the splits of the second: in the second that loses roofs whose regions behind the
+    // gable other faces reach first.
+    void GiebelWeichtStufenwand() { m_bGiebelWeicht = TRUE; }
     // Deletes every step node of the current ring; the level goes back below everything.
     void Leere();
     // The main loop; 1 when the roof closed. With bRetro events below the level are refused, with
@@ -187,4 +193,5 @@ private:
     // All sides are plain sloped planes, no two of them parallel at one pitch.
     BOOL m_bGeordnet = FALSE;
     BOOL m_bAnFirsten = FALSE;
+    BOOL m_bGiebelWeicht = FALSE;
 };

@@ -452,12 +452,12 @@ BOOL GiebellinieGekreuzt(const CStepKnoten& k, const CMittlungsEbene& giebel)
 }
 
 // Whether the corner stands between a gable before it and the step wall of its own side in the
-// gable's plane, facing the same way, up to the wall's top, and the gable's other end lies between
-// it and another gable or the side's going would leave gables closing in a region
+// gable's plane, facing the same way, up to the wall's top, and, unless bUeberall, the gable's other
+// end lies between it and another gable or the side's going would leave gables closing in a region
 // (GiebelSchliessenEin): above the wall the side rises on in a sloped plane; the gable bounds nothing
 // that side's plane does not. Not where the region before the gable's line had closed below the
 // corner (GiebellinieGekreuzt).
-BOOL GiebelVorStufenwand(const CStepKnoten& k)
+BOOL GiebelVorStufenwand(const CStepKnoten& k, BOOL bUeberall)
 {
     const CEbenenProfil& vorGiebel = *k.GetVorheriges()->GetVorheriges()->GetProfil();
     const CEbenenProfil& giebel = *k.GetVorheriges()->GetProfil();
@@ -478,7 +478,7 @@ BOOL GiebelVorStufenwand(const CStepKnoten& k)
            pGiebel->GetNormale().IsParallel(pWand->GetNormale()) &&
            std::fabs(pGiebel->GetEbene()->Abstand(k.GetPunkt())) < tol &&
            std::fabs(pWand->GetEbene()->Abstand(k.GetPunkt())) < tol &&
-           (vorGiebel.GetArt() == CEbenenProfil::Giebel || GiebelSchliessenEin(k)) &&
+           (bUeberall || vorGiebel.GetArt() == CEbenenProfil::Giebel || GiebelSchliessenEin(k)) &&
            !GiebellinieGekreuzt(k, *pGiebel->GetEbene());
 }
 } // namespace
@@ -518,10 +518,11 @@ void CStepEngine::EntferneStepKnoten(CStepKnoten* pK, CDachKnoten* pKette)
     else
     {
         CDachKnoten* pD = nullptr;
-        if (m_bAnFirsten && GiebelVorStufenwand(*pK))
+        if (m_bAnFirsten && GiebelVorStufenwand(*pK, m_bGiebelWeicht))
         {
-            // In the driver's second run the gable goes and the corner's side stays: the line of the
-            // corner before the gable carries on as this corner's (in the first, that loses plans).
+            // In the driver's second and third runs the gable goes and the corner's side stays: the
+            // line of the corner before the gable carries on as this corner's (in the first, that
+            // loses plans).
             CStepKnoten* pVorher = pK->GetVorheriges();
             CDachKnoten* pVorherEcke = pVorher->GetEckKnoten();
             pD = pVorher->LoeseObereKnoten();

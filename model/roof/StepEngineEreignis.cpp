@@ -424,6 +424,41 @@ BOOL AufWaagerechterLinieUnterEcke(const CStepKnoten& k, double e)
     return FALSE;
 }
 
+// Whether the corner arose where a gable closed between its neighbours, a slope's level line on the
+// gable's wall being one of its lower links, and the event lies behind that wall, on its outer side:
+// the corner's line crosses the wall there from behind and rises in front of it, so a neighbour's
+// line meets it behind the wall only below where it runs, in a region the faces before the wall
+// closed already.
+BOOL HinterGeschlossenemGiebel(const CStepKnoten& k, const CPunkt& ereignis)
+{
+    const double tol = GeoEps();
+    const CDachKnoten* pEcke = k.GetEckKnoten();
+    if (pEcke == nullptr)
+        return FALSE;
+    for (const CDachKnoten* pUnten : {pEcke->GetLinkA(), pEcke->GetLinkB()})
+    {
+        if (pUnten == nullptr || std::fabs(pUnten->GetHoehe() - pEcke->GetHoehe()) > tol)
+            continue;
+        for (const CEbenenKnoten* pWand : {pUnten->GetSeite1(), pUnten->GetSeite2()})
+        {
+            if (pWand == nullptr || pWand->GetProfil() == nullptr || GiebelWand(*pWand->GetProfil()) != pWand)
+                continue;
+            const auto abstand = [&](const CPunkt& p)
+            { return pWand->GetNormale().Skalarprodukt(p) - pWand->GetVersatz(); };
+            const double dEreignis = abstand(ereignis);
+            // The part of the corner's line below the corner.
+            for (const CDachKnoten* p = k.GetKette(); p && p->GetHoehe() < k.GetHoehe() - tol;
+                 p = p->GetOben())
+            {
+                const double dLinie = abstand(p->GetPunkt());
+                if (p->GetHoehe() > kHoeheUnten && std::fabs(dLinie) > tol)
+                    return static_cast<BOOL>(dEreignis > tol && dLinie > tol);
+            }
+        }
+    }
+    return FALSE;
+}
+
 // Of the two end corners of a run below the level, the one above the event with both events;
 // the last is preferred only when it lies between its events and the first does not. Without such
 // a corner, one above the event with only this event where the face that closed into it stands
@@ -431,7 +466,8 @@ BOOL AufWaagerechterLinieUnterEcke(const CStepKnoten& k, double e)
 // sloped lines, or the event lies beyond the face's edge. Those lines meet only beyond the face.
 // So is one whose chain meets the event on a level line below the corner, and a corner with only
 // this event that a split left in a ring of single slopes and gables: its line starts at the split
-// point, and below it the face that line ran into stands.
+// point, and below it the face that line ran into stands. So is one in such a ring where a gable
+// closed, with the event behind its wall.
 CStepKnoten* EreignisKandidat(CStepKnoten* pErster, CStepKnoten* pLetzter, double e)
 {
     CStepKnoten* pKandidat = nullptr;
@@ -446,7 +482,8 @@ CStepKnoten* EreignisKandidat(CStepKnoten* pErster, CStepKnoten* pLetzter, doubl
                 (SchlossZwischenSchraegenLinien(*pK) ||
                  HinterGeschlossenerFlaeche(*pK, pK == pErster, *pErster->GetRechts()) ||
                  AufWaagerechterLinieUnterEcke(*pK, e) ||
-                 (AmTeilungspunkt(*pK) && NurSchraegenUndGiebel(*pK))))
+                 (AmTeilungspunkt(*pK) && NurSchraegenUndGiebel(*pK)) ||
+                 (HinterGeschlossenemGiebel(*pK, *pErster->GetRechts()) && NurSchraegenUndGiebel(*pK))))
                 pGeschlossen = pK;
             continue;
         }

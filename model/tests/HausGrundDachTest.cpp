@@ -942,6 +942,16 @@ TEST_F(HausGrundDach, EachSideGetsTheFaceOfItsPlane)
           {false, false, false, false, false, true, false, false, false, true, false, false, false, true}},
          {0.376273, 2.886705, 37.644029, 37.338409, 16.482184, 0, 7.781330, 13.168235, 2.068688, 0, 24.457152,
           13.677462, 0.026700, 0}},
+        // Once wrong by its areas: where the face behind a notch reached the line of the notch's gable,
+        // the gable closed, and the line of the corner left there met its neighbour's behind the
+        // gable's wall, below the corner; that meeting was taken as a step back.
+        {"four gables; the face behind a notch reaches its gable's line, and the line from the corner it "
+         "closes at rises away from the wall",
+         {{{0, 0, 0}, {16, 0, 0}, {16, 6, 0}, {7, 6, 0}, {7, 4, 0}, {4, 4, 0}, {4, 9, 0}, {0, 9, 0}},
+          {0.72511399016060674, 0.39656761080723046, 0.85318315561466229, 1.0185760679208642,
+           0.45470177500965592, 0.85334630457953065, 0.40067758691911415, 0.79566014731312928},
+          {true, false, true, false, true, false, false, true}},
+         {0, 44.803923, 0, 4.252274, 0, 4.620154, 48.323649, 0}},
     };
     for (const Fall& fall : faelle)
     {

@@ -16,25 +16,12 @@ constexpr std::size_t nMaxClassName = 64;
 // Strings are read in pieces of this size, so a damaged length never allocates more than the file holds.
 constexpr DWORD nStringChunk = 0x10000;
 
-// Holds nothing: an object whose read fails is deleted.
-class CPlainKeeper final : public CArchiveObjectKeeper
-{
-public:
-    void Read(CArchive& ar, CObject* pOb, const CRuntimeClass*, CArchiveLoadListener* pListener) override
-    {
-        if (pListener)
-            pListener->OnObjectCreated(pOb);
-        pOb->Serialize(ar);
-    }
-    void Discard(CObject* pOb) noexcept override { delete pOb; }
-} s_plainKeeper;
-
-CArchiveObjectKeeper* g_pObjectKeeper = &s_plainKeeper;
+CArchiveObjectKeeper* g_pObjectKeeper = nullptr;
 } // namespace
 
 void CArchiveObjectKeeper::Install(CArchiveObjectKeeper* pKeeper)
 {
-    g_pObjectKeeper = pKeeper ? pKeeper : &s_plainKeeper;
+    g_pObjectKeeper = pKeeper;
 }
 
 void CRuntimeClass::Store(CArchive& ar) const
@@ -573,20 +560,23 @@ CObject* CArchive::ReadNewObject(WORD wTag, const CRuntimeClass* pClassRefReques
     }
 
     const CNestingLevel level(*this);
-    // Room for its entry first, so that the object, once made, is mapped without a failure.
-    MakeRoomForEntry();
     CObject* pOb = pClass->CreateObject();
     if (!pOb)
         Fail(CArchiveException::badClass);
     const std::size_t nIndex = m_loadArray.size();
-    // Mapped before its contents are read, so they may refer back to it.
-    m_loadArray.push_back(reinterpret_cast<std::uintptr_t>(pOb));
     const UINT nSchemaSaved = m_nObjectSchema;
-    m_nObjectSchema = nSchema;
     CArchiveObjectKeeper* const pKeeper = g_pObjectKeeper;
+    if (pKeeper)
+        pKeeper->Hold(pOb);
     try
     {
-        pKeeper->Read(*this, pOb, pClass, m_pLoadListener);
+        // Mapped before its contents are read, so they may refer back to it.
+        MapLoaded(reinterpret_cast<std::uintptr_t>(pOb));
+        if (m_pLoadListener)
+            m_pLoadListener->OnObjectCreated(pOb);
+        m_nObjectSchema = nSchema;
+        pOb->Serialize(*this);
+        m_nObjectSchema = nSchemaSaved;
     }
     catch (...)
     {
@@ -595,9 +585,13 @@ CObject* CArchive::ReadNewObject(WORD wTag, const CRuntimeClass* pClassRefReques
             if (!(m_loadArray[i] & nClassEntry))
                 m_loadArray[i] = 0;
         m_nObjectSchema = nSchemaSaved;
-        pKeeper->Discard(pOb);
+        if (pKeeper)
+            pKeeper->Discard(pOb);
+        else
+            delete pOb;
         throw;
     }
-    m_nObjectSchema = nSchemaSaved;
+    if (pKeeper)
+        pKeeper->HandOver(pOb);
     return pOb;
 }

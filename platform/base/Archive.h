@@ -33,21 +33,20 @@ protected:
 // How a loading archive keeps the objects it creates while their contents are read. Objects that
 // count their holders need one: an object that a nested object took and let go again would die in the
 // middle of its own read, and when a nested read fails, the object that took it could take its
-// holder with it while the archive still means to free that one. The plain keeper, installed while no
-// other is, holds nothing and deletes an object whose read fails.
+// holder with it while the archive still means to free that one. Without a keeper an object whose
+// read fails is deleted.
 class CArchiveObjectKeeper
 {
 public:
-    // Reads the contents of an object that the archive has just created and mapped, of the class
-    // that created it: the keeper holds it from now on, tells the listener (when there is one) of it,
-    // reads it and, once the read succeeded, lets go without freeing it, as a new object held only
-    // by what took it meanwhile. One call for what every object of a load takes.
-    virtual void Read(CArchive& ar, CObject* pOb, const CRuntimeClass* pClass,
-                      CArchiveLoadListener* pListener) = 0;
-    // Read raised: the object is freed, whoever took it meanwhile.
+    // From the object's creation until its read ends, the archive holds it.
+    virtual void Hold(CObject* pOb) noexcept = 0;
+    // The read succeeded: the archive lets go without freeing it, as a new object held only by
+    // what took it meanwhile.
+    virtual void HandOver(CObject* pOb) noexcept = 0;
+    // The read failed: the object is freed, whoever took it meanwhile.
     virtual void Discard(CObject* pOb) noexcept = 0;
 
-    // The keeper of every archive; null installs the plain one again. The caller keeps ownership.
+    // The keeper of every archive; null stops the keeping. The caller keeps ownership.
     static void Install(CArchiveObjectKeeper* pKeeper);
 
 protected:
@@ -319,16 +318,11 @@ private:
     // seldom and leaves little of it unused.
     void MapLoaded(std::uintptr_t nEntry)
     {
-        MakeRoomForEntry();
-        m_loadArray.push_back(nEntry);
-    }
-    // Loading: room for the next entry of the map, which then takes it without a failure.
-    void MakeRoomForEntry()
-    {
         if (m_loadArray.size() >= nMaxMapCount)
             FailBadIndex();
         if (m_loadArray.size() == m_loadArray.capacity()) [[unlikely]]
             ReserveForTheRest();
+        m_loadArray.push_back(nEntry);
     }
     void ReserveForTheRest();
     // Loading: the class of a reference to the class of entry nIndex, checked against the class

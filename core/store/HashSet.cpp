@@ -91,7 +91,9 @@ BOOL CHashSet::OnRemove(CRefObject* pElement)
 
 void CHashSet::OnInsert(CRefObject* pElement)
 {
-    pElement->RemoveFromSet();
+    // An element outside every set, as each that a load reads, has none to leave: no call.
+    if (pElement->m_pSet)
+        pElement->RemoveFromSet();
     pElement->m_pSet = this;
 }
 

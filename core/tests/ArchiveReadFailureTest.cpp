@@ -89,6 +89,8 @@ TEST(ArchiveReadFailureTest, NestedFailureFreesEachObjectOnce)
             LoadCut<CTamArchive>(bytes);
         else
             LoadCut<CArchive>(bytes);
+        // Registrations made after the failed read name none of the objects it freed.
+        EXPECT_EQ(RefObjectDetail::t_pBeingRead, nullptr);
         g_DeferredRelease.RemoveAll();
         std::vector<int> destroyed = CTestItem::DestroyLog();
         std::sort(destroyed.begin(), destroyed.end());

@@ -60,7 +60,8 @@ public:
     int StarteKante(CStepKnoten* pK);
     // Removes a corner whose new line would run between planes of one direction. Between walls of
     // one plane facing opposite ways, the side that stays rises on from where they began to run back
-    // over each other (TauscheGegenwaende).
+    // over each other (TauscheGegenwaende); in the driver's second run the right side stays where the
+    // left side's stretch of the wall lies within its own.
     void EntferneStepKnoten(CStepKnoten* pK, CDachKnoten* pKette);
     // Goes back below the level to an event at height e of the run from pA to pB: the closed
     // corners above e around the run are opened again and their lines start anew.

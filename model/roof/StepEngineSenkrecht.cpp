@@ -481,6 +481,51 @@ BOOL GiebelVorStufenwand(const CStepKnoten& k, BOOL bUeberall)
            (bUeberall || vorGiebel.GetArt() == CEbenenProfil::Giebel || GiebelSchliessenEin(k)) &&
            !GiebellinieGekreuzt(k, *pGiebel->GetEbene());
 }
+
+// Whether the corner closes between walls of one plane facing opposite ways where its left side's
+// stretch at its height lies wholly within its right side's, run back along it: the previous
+// corner's line stands there between the corner and the next corner's line, all three on one level
+// line, and wherever both lines stood on that line below, they stood in that order. The two
+// stretches cancel where they overlap, so the left side ends and the right side runs on from the
+// previous corner's line.
+BOOL LinkeSeiteInRechter(const CStepKnoten& k)
+{
+    const double tol = GeoEps();
+    const double h = k.GetHoehe();
+    const CEbenenKnoten* pLinks = KnotenAuf(*k.GetVorheriges()->GetProfil(), h);
+    const CEbenenKnoten* pRechts = KnotenAuf(*k.GetProfil(), h);
+    const CDachKnoten* pVorher = k.GetVorheriges()->GetKette();
+    const CDachKnoten* pNaechste = k.GetNaechstes()->GetKette();
+    CPunkt vorher, naechstes;
+    if (pLinks == nullptr || pRechts == nullptr || !pLinks->GetNormale().IsParallel(pRechts->GetNormale()) ||
+        !(pLinks->GetNormale().Skalarprodukt(pRechts->GetNormale()) < 0.0) ||
+        !PunktAufKette(pVorher, h, vorher) || !PunktAufKette(pNaechste, h, naechstes))
+        return FALSE;
+    const CPunkt ecke = k.GetPunkt();
+    CPunkt richtung(naechstes.x - ecke.x, naechstes.y - ecke.y, 0.0);
+    const double dLaenge = richtung.Betrag();
+    if (dLaenge < tol)
+        return FALSE;
+    richtung = (1.0 / dLaenge) * richtung;
+    const auto Entlang = [&](const CPunkt& p)
+    { return (p.x - ecke.x) * richtung.x + (p.y - ecke.y) * richtung.y; };
+    const auto AufLinie = [&](const CPunkt& p)
+    { return std::fabs((p.x - ecke.x) * richtung.y - (p.y - ecke.y) * richtung.x) < tol; };
+    if (!(AufLinie(vorher) && Entlang(vorher) > tol && Entlang(vorher) < dLaenge - tol))
+        return FALSE;
+    // Lines that met on the level line below the corner closed there first.
+    const double dAb = std::max(pVorher->GetHoehe(), pNaechste->GetHoehe());
+    for (const CDachKnoten* pKette : {pVorher, pNaechste})
+        for (const CDachKnoten* p = pKette; p && p->GetHoehe() < h; p = p->GetOben())
+        {
+            CPunkt a, b;
+            if (p->GetHoehe() >= dAb && PunktAufKette(pVorher, p->GetHoehe(), a) &&
+                PunktAufKette(pNaechste, p->GetHoehe(), b) && AufLinie(a) && AufLinie(b) &&
+                !(Entlang(a) < Entlang(b) - tol))
+                return FALSE;
+        }
+    return TRUE;
+}
 } // namespace
 
 void CStepEngine::EntferneStepKnoten(CStepKnoten* pK, CDachKnoten* pKette)
@@ -492,10 +537,14 @@ void CStepEngine::EntferneStepKnoten(CStepKnoten* pK, CDachKnoten* pKette)
     double h = pK->GetHoehe();
     CStepKnoten* pEintrag = nullptr;
     CDachKnoten* pU = nullptr;
-    if (TauscheGegenwaende(pK, h) == CStepKnoten::SeiteLinks)
+    // In the driver's second run also where the left side's stretch lies within the right side's
+    // (in the first, that loses plans).
+    const int nGetauscht = TauscheGegenwaende(pK, h);
+    if (nGetauscht == CStepKnoten::SeiteLinks ||
+        (nGetauscht == 0 && m_bAnFirsten && LinkeSeiteInRechter(*pK)))
     {
         // The corner's own side stays: the previous corner's line is a line of the roof up to the
-        // crossing, where the corner rises on.
+        // crossing, or up to the corner's height, where the corner rises on.
         CStepKnoten* pVorher = pK->GetVorheriges();
         CDachKnoten* pVorherEcke = pVorher->GetEckKnoten();
         CDachKnoten* pLinie = pVorher->LoeseObereKnoten();

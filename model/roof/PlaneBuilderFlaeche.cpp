@@ -141,6 +141,42 @@ BOOL IstStufenwand(const CEbenenKnoten* pKnoten)
     return pKnoten && std::fabs(pKnoten->GetNormale().z) < GeoEps2() && pKnoten->GetProfil() &&
            pKnoten != pKnoten->GetProfil()->GetAeltestes();
 }
+// Where the boundary ending at f goes on, bridged along the level lines of the node's plane: the
+// candidate starting nearest ahead, else the nearest behind; null where none starts level with f.
+CMittlungsKante* UeberHoehenlinie(const CEbenenKnoten& knoten, const CPunkt& f,
+                                  const std::vector<CMittlungsKante*>& kandidaten)
+{
+    const double eps = GeoEps();
+    const double dWinkel = knoten.GetEbene()->GetHorizontalWinkel();
+    CPunkt d(std::cos(dWinkel), std::sin(dWinkel), 0.0);
+    // At the top of the plane's range the boundary runs back along the level lines.
+    const double dOben = knoten.GetObereHoehe();
+    if (std::fabs(f.z - kHoeheUnten) >= eps && (dOben == kHoeheUnten || std::fabs(f.z - dOben) < eps))
+        d = -d;
+    CMittlungsKante* pVor = nullptr;
+    CMittlungsKante* pZurueck = nullptr;
+    double dVor = 0.0;
+    double dZurueck = 0.0;
+    for (CMittlungsKante* pK : kandidaten)
+    {
+        const CPunkt v = *pK->GetAnfangsPunkt() - f;
+        const double dAbstand = v.Betrag();
+        if (dAbstand < eps || std::fabs(v.z) >= eps * dAbstand)
+            continue;
+        const double dRichtung = v.Skalarprodukt(d);
+        if (dRichtung > 0.0 && (pVor == nullptr || dAbstand < dVor))
+        {
+            pVor = pK;
+            dVor = dAbstand;
+        }
+        else if (dRichtung < 0.0 && (pZurueck == nullptr || dAbstand < dZurueck))
+        {
+            pZurueck = pK;
+            dZurueck = dAbstand;
+        }
+    }
+    return pVor ? pVor : pZurueck;
+}
 } // namespace
 
 CPunkt CPlaneBuilder::VektorFlaeche(const std::vector<CStueck>& rand)
@@ -273,41 +309,10 @@ BOOL CPlaneBuilder::VerfolgeKette(CMittlungsKante* pE)
         CMittlungsKante* pC = it != kandidaten.rend() ? *it : nullptr;
         if (pC == nullptr)
         {
-            // Bridged along the plane's level lines: the nearest start ahead, else the nearest behind.
             const CMittlungsKante* pMitEbene = EbeneVon(pT) ? pT : pE;
             const CEbenenKnoten* pKnoten = pMitEbene->GetEbenenKnoten();
             if (pKnoten && pKnoten->GetEbene())
-            {
-                const double dWinkel = pKnoten->GetEbene()->GetHorizontalWinkel();
-                CPunkt d(std::cos(dWinkel), std::sin(dWinkel), 0.0);
-                // At the top of the plane's range the boundary runs back along the level lines.
-                const double dOben = pKnoten->GetObereHoehe();
-                if (std::fabs(f->z - kHoeheUnten) >= eps && (dOben == kHoeheUnten || std::fabs(f->z - dOben) < eps))
-                    d = -d;
-                CMittlungsKante* pVor = nullptr;
-                CMittlungsKante* pZurueck = nullptr;
-                double dVor = 0.0;
-                double dZurueck = 0.0;
-                for (CMittlungsKante* pK : kandidaten)
-                {
-                    const CPunkt v = *pK->GetAnfangsPunkt() - *f;
-                    const double dAbstand = v.Betrag();
-                    if (dAbstand < eps || std::fabs(v.z) >= eps * dAbstand)
-                        continue;
-                    const double dRichtung = v.Skalarprodukt(d);
-                    if (dRichtung > 0.0 && (pVor == nullptr || dAbstand < dVor))
-                    {
-                        pVor = pK;
-                        dVor = dAbstand;
-                    }
-                    else if (dRichtung < 0.0 && (pZurueck == nullptr || dAbstand < dZurueck))
-                    {
-                        pZurueck = pK;
-                        dZurueck = dAbstand;
-                    }
-                }
-                pC = pVor ? pVor : pZurueck;
-            }
+                pC = UeberHoehenlinie(*pKnoten, *f, kandidaten);
         }
         if (pC == nullptr)
         {

@@ -213,19 +213,33 @@ int CStepEngine::VerarbeiteEreignis(CStepKnoten* pA, CStepKnoten* pB, BOOL bRetr
 
 namespace
 {
-// For an event below a plain corner node, inside the edge it rose along from its lower node: that
-// edge cut at the event, the node there; null where the event lies elsewhere.
+// For an event below a plain corner node on the line it rose along, down through plain chain nodes
+// from their lower nodes: that line cut at the event, the node there; null where the event lies
+// elsewhere.
 CDachKnoten* AufEigenerLinieDarunter(CDachKnoten& ecke, const CPunkt& p)
 {
     const double tol = GeoEps();
-    CDachKnoten* pUnten = ecke.GetLinkA();
-    if (ecke.GetTyp() != CDachKnoten::Gewoehnlich ||
-        ecke.HatBit(CDachKnoten::BitStart | CDachKnoten::BitMarkiert) || ecke.GetOben() ||
-        pUnten == nullptr || pUnten != ecke.GetLinkB() || pUnten->GetOben() != &ecke ||
-        !(p.z < ecke.GetHoehe() - tol) || !(p.z > pUnten->GetHoehe() + tol))
+    const auto glied = [](const CDachKnoten& k)
+    {
+        return k.GetTyp() == CDachKnoten::Gewoehnlich &&
+               !k.HatBit(CDachKnoten::BitStart | CDachKnoten::BitMarkiert);
+    };
+    if (!glied(ecke) || ecke.GetOben() || !(p.z < ecke.GetHoehe() - tol))
         return nullptr;
-    CDachKnoten* pTeil = pUnten->TeileAnPunkt(p);
-    return pTeil == pUnten || pTeil == &ecke ? nullptr : pTeil;
+    CDachKnoten* pOben = &ecke;
+    for (CDachKnoten* pUnten = ecke.GetLinkA();
+         pUnten && pUnten == pOben->GetLinkB() && pUnten->GetOben() == pOben; pUnten = pUnten->GetLinkA())
+    {
+        if (p.z > pUnten->GetHoehe() + tol)
+        {
+            CDachKnoten* pTeil = pUnten->TeileAnPunkt(p);
+            return pTeil == pUnten || pTeil == &ecke ? nullptr : pTeil;
+        }
+        if (!glied(*pUnten))
+            return nullptr;
+        pOben = pUnten;
+    }
+    return nullptr;
 }
 } // namespace
 
@@ -244,7 +258,12 @@ CDachKnoten* CStepEngine::KetteBis(CStepKnoten* pK, CObjPunkt* pP)
     if (CDachKnoten* pAufLinie = pEcke ? AufEigenerLinieDarunter(*pEcke, p) : nullptr)
     {
         CDachKnoten::LoescheKette(pC);
-        pEcke->LoescheEinzeln();
+        for (CDachKnoten* pWeg = pEcke; pWeg != pAufLinie;)
+        {
+            CDachKnoten* pDarunter = pWeg->GetLinkA();
+            pWeg->LoescheEinzeln();
+            pWeg = pDarunter;
+        }
         pK->SetKnoten(pAufLinie);
         return pAufLinie;
     }

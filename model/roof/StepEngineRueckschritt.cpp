@@ -123,10 +123,11 @@ BOOL SchliesstHinterLauf(const CDachKnoten* pGipfel, const CEbenenProfil* pLetzt
     return (ereignis - pGipfel->GetPunkt()).Skalarprodukt(pLetzteSeite->GetRichtung()) > GeoEps();
 }
 
-// Whether the corner's line runs, above the height e, in a plane of a side before the side on its
-// left, a sloped one: where two sides on one line met, the side before them took the stretch of both,
-// and the line of the corner after them rose between that side's planes and its own; a step back
-// below that height has brought the corner between them back.
+// Whether the corner's line runs, above the height e, in a plane of a side outside the stretch of
+// the ring from the side on its left, a sloped one, to its own: where two sides facing the same way
+// met, the one before took the stretch of both, and the line of the corner after them rose between
+// that side's planes and its own; a step back below that height has brought the corner between the
+// two back.
 BOOL SteigtNebenEntfernterSeite(const CStepKnoten& k, double e)
 {
     const CEbenenProfil* pLinks = k.GetVorheriges()->GetProfil();

@@ -424,33 +424,21 @@ BOOL AufWaagerechterLinieUnterEcke(const CStepKnoten& k, double e)
     return FALSE;
 }
 
-// Whether the corner arose where a gable closed between its neighbours, a line on the gable's wall
-// being one of its lower links, and the event lies on the corner's line below the corner, on the
-// side of the wall the line comes from: behind the wall where a slope's level line on it closed the
-// gable, the line rising in front of it; in front of the wall where the line rises behind it along
-// the wall of the next gable, at the corner the two gables share. A neighbour's line meets the
-// corner's there only below where it runs, in a region whose faces closed before the gable did.
+// Whether the corner arose where a gable closed between its neighbours, a slope's level line on the
+// gable's wall being one of its lower links, and the event lies behind that wall, on the corner's line
+// below the corner: that line crosses the wall at the corner from behind and rises in front of it, so
+// a neighbour's line meets it there only below where it runs, in a region whose faces closed before
+// the gable did.
 BOOL HinterGeschlossenemGiebel(const CStepKnoten& k, const CPunkt& ereignis)
 {
     const double tol = GeoEps();
     const CDachKnoten* pEcke = k.GetEckKnoten();
     if (pEcke == nullptr)
         return FALSE;
-    // Whether the corner's line runs along the wall of a gable other than pWand.
-    const auto anAndererWand = [&](const CEbenenKnoten* pWand)
-    {
-        for (const CDachKnoten* p = k.GetKette(); p; p = p->GetOben())
-            for (const CEbenenKnoten* pSeite : {p->GetSeite1(), p->GetSeite2()})
-                if (pSeite && pSeite != pWand && pSeite->GetProfil() &&
-                    GiebelWand(*pSeite->GetProfil()) == pSeite)
-                    return TRUE;
-        return FALSE;
-    };
     for (const CDachKnoten* pUnten : {pEcke->GetLinkA(), pEcke->GetLinkB()})
     {
-        if (pUnten == nullptr)
+        if (pUnten == nullptr || std::fabs(pUnten->GetHoehe() - pEcke->GetHoehe()) > tol)
             continue;
-        const BOOL bWaagerecht = std::fabs(pUnten->GetHoehe() - pEcke->GetHoehe()) < tol;
         for (const CEbenenKnoten* pWand : {pUnten->GetSeite1(), pUnten->GetSeite2()})
         {
             if (pWand == nullptr || pWand->GetEbene() == nullptr || pWand->GetProfil() == nullptr ||
@@ -464,8 +452,7 @@ BOOL HinterGeschlossenemGiebel(const CStepKnoten& k, const CPunkt& ereignis)
                 if (p->GetHoehe() > kHoeheUnten)
                     dLinie = abstand(p->GetPunkt());
             const double dEreignis = abstand(ereignis);
-            if ((bWaagerecht && dEreignis > tol && dLinie > tol) ||
-                (dEreignis < -tol && dLinie < -tol && anAndererWand(pWand)))
+            if (dEreignis > tol && dLinie > tol)
                 return TRUE;
         }
     }

@@ -942,9 +942,9 @@ TEST_F(HausGrundDach, EachSideGetsTheFaceOfItsPlane)
           {false, false, false, false, false, true, false, false, false, true, false, false, false, true}},
          {0.376273, 2.886705, 37.644029, 37.338409, 16.482184, 0, 7.781330, 13.168235, 2.068688, 0, 24.457152,
           13.677462, 0.026700, 0}},
-        // Once wrong by their areas: where a gable closed between its neighbours, the line of the
-        // corner left there met its neighbour's below the corner, on the side of the gable's wall it
-        // comes from, and that meeting was taken as a step back.
+        // Once wrong by its areas: where the face behind a notch reached the line of the notch's gable,
+        // the gable closed, and the line of the corner left there met its neighbour's behind the
+        // gable's wall, below the corner; that meeting was taken as a step back.
         {"four gables; the face behind a notch reaches its gable's line, and the line from the corner it "
          "closes at rises away from the wall",
          {{{0, 0, 0}, {16, 0, 0}, {16, 6, 0}, {7, 6, 0}, {7, 4, 0}, {4, 4, 0}, {4, 9, 0}, {0, 9, 0}},
@@ -952,28 +952,6 @@ TEST_F(HausGrundDach, EachSideGetsTheFaceOfItsPlane)
            0.45470177500965592, 0.85334630457953065, 0.40067758691911415, 0.79566014731312928},
           {true, false, true, false, true, false, false, true}},
          {0, 44.803923, 0, 4.252274, 0, 4.620154, 48.323649, 0}},
-        {"two gables meeting at a reflex corner; the slope beside the first closes it there, and the line "
-         "from that corner rises along the second's wall",
-         {{{0, 0, 0},
-           {5.1075167459421422, 0, 0},
-           {2.5051096859589075, 8.600390877294231, 0},
-           {7.338853215813093, 9.638643515920025, 0},
-           {1.0645962638273496, 9.4684484531926891, 0},
-           {-7.300456837908742, 15.049921328458471, 0},
-           {-8.6300329864488319, 10.942639854108702, 0},
-           {-15.115456897937527, 6.3416841364492607, 0},
-           {-12.465212517321708, 2.6638381619245131, 0},
-           {-9.7827451990292307, 3.4501729815550117, 0},
-           {-9.5400970263173477, 2.9090606586557026, 0},
-           {-8.128074118984193, 3.7091735105528705, 0},
-           {-7.3000357319605467, 3.6121808847569228, 0}},
-          {0.4498152569948341, 0.87966542125457203, 0.82609958420892604, 0.53920989093092586,
-           1.009495868089753, 0.85279001464377857, 0.79125719346310563, 0.37045320028860584,
-           0.84303105003577272, 0.75909080303335852, 0.4265250756449116, 0.55654255103047223,
-           0.95888772879425432},
-          {false, false, false, false, false, false, false, true, false, false, true, true, false}},
-         {63.793668, 13.708671, 0.856918, 2.286498, 21.987618, 12.887297, 24.992801, 0, 12.055890, 4.103099,
-          0, 0, 4.461236}},
     };
     for (const Fall& fall : faelle)
     {

@@ -425,10 +425,10 @@ BOOL AufWaagerechterLinieUnterEcke(const CStepKnoten& k, double e)
 }
 
 // Whether the corner arose where a gable closed between its neighbours, a slope's level line on the
-// gable's wall being one of its lower links, and the event lies behind that wall, on its outer side:
-// the corner's line crosses the wall there from behind and rises in front of it, so a neighbour's
-// line meets it behind the wall only below where it runs, in a region the faces before the wall
-// closed already.
+// gable's wall being one of its lower links, and the event lies behind that wall, on the corner's line
+// below the corner: that line crosses the wall at the corner from behind and rises in front of it, so
+// a neighbour's line meets it there only below where it runs, in a region whose faces closed before
+// the gable did.
 BOOL HinterGeschlossenemGiebel(const CStepKnoten& k, const CPunkt& ereignis)
 {
     const double tol = GeoEps();
@@ -441,19 +441,19 @@ BOOL HinterGeschlossenemGiebel(const CStepKnoten& k, const CPunkt& ereignis)
             continue;
         for (const CEbenenKnoten* pWand : {pUnten->GetSeite1(), pUnten->GetSeite2()})
         {
-            if (pWand == nullptr || pWand->GetProfil() == nullptr || GiebelWand(*pWand->GetProfil()) != pWand)
+            if (pWand == nullptr || pWand->GetEbene() == nullptr || pWand->GetProfil() == nullptr ||
+                GiebelWand(*pWand->GetProfil()) != pWand)
                 continue;
-            const auto abstand = [&](const CPunkt& p)
-            { return pWand->GetNormale().Skalarprodukt(p) - pWand->GetVersatz(); };
+            const auto abstand = [&](const CPunkt& p) { return pWand->GetEbene()->Abstand(p); };
+            // Where the corner's line runs below the corner (the wall's normal points behind it).
+            double dLinie = 0.0;
+            for (const CDachKnoten* p = k.GetKette();
+                 p && p->GetHoehe() < k.GetHoehe() - tol && std::fabs(dLinie) <= tol; p = p->GetOben())
+                if (p->GetHoehe() > kHoeheUnten)
+                    dLinie = abstand(p->GetPunkt());
             const double dEreignis = abstand(ereignis);
-            // The part of the corner's line below the corner.
-            for (const CDachKnoten* p = k.GetKette(); p && p->GetHoehe() < k.GetHoehe() - tol;
-                 p = p->GetOben())
-            {
-                const double dLinie = abstand(p->GetPunkt());
-                if (p->GetHoehe() > kHoeheUnten && std::fabs(dLinie) > tol)
-                    return static_cast<BOOL>(dEreignis > tol && dLinie > tol);
-            }
+            if (dEreignis > tol && dLinie > tol)
+                return TRUE;
         }
     }
     return FALSE;

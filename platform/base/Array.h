@@ -173,11 +173,17 @@ public:
     }
 
 private:
+    // One unsigned comparison covers a negative index too, and the throw lies out of line, so that
+    // every access inlines to a compare and a branch.
     std::size_t CheckedIndex(INT_PTR nIndex) const
     {
-        if (nIndex < 0 || nIndex >= GetSize())
-            throw std::out_of_range("CArray: index outside the array");
+        if (static_cast<std::size_t>(nIndex) >= m_data.size()) [[unlikely]]
+            ThrowIndexOutside();
         return static_cast<std::size_t>(nIndex);
+    }
+    [[noreturn, gnu::cold, gnu::noinline]] static void ThrowIndexOutside()
+    {
+        throw std::out_of_range("CArray: index outside the array");
     }
 
     // Makes room for nNewSize elements: on the first allocation max(nNewSize, grow-by), later by

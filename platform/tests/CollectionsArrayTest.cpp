@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace
@@ -87,6 +88,7 @@ TEST(CollectionsArrayTest, OutOfRangeRaisesAndLeavesTheArray)
         {"RemoveAt negative count", [](CArray<int>& a) { a.RemoveAt(1, -1); }},
         {"SetAtGrow(-1)", [](CArray<int>& a) { a.SetAtGrow(-1, 1); }},
         {"InsertAt(-1)", [](CArray<int>& a) { a.InsertAt(-1, 1); }},
+        {"GetAt(lowest index)", [](CArray<int>& a) { (void)a.GetAt(std::numeric_limits<INT_PTR>::min()); }},
     };
     for (const auto& c : cases)
     {

@@ -155,6 +155,21 @@ BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double d
     }
     return bGefunden;
 }
+
+// Whether the corner at ring[i] is one of the two inner corners of a notch whose three walls are
+// gables: both corners turn right between two gables, on the notch's bottom wall.
+BOOL InKerbeZwischenGiebeln(const std::vector<SFlaeche>& ring, size_t i)
+{
+    const size_t n = ring.size();
+    const auto seite = [&](size_t j) { return ring[(j + n) % n].pK->GetProfil(); };
+    const auto innen = [&](size_t j)
+    {
+        const CPunkt& a = seite(j + n - 1)->GetRichtung();
+        const CPunkt& b = seite(j)->GetRichtung();
+        return GiebelWand(*seite(j + n - 1)) && GiebelWand(*seite(j)) && a.x * b.y - a.y * b.x < -GeoEps();
+    };
+    return innen(i) && (innen(i + 1) || innen(i + n - 1));
+}
 } // namespace
 
 int CStepEngine::VerarbeiteEreignis(CStepKnoten* pA, CStepKnoten* pB, BOOL bRetro)
@@ -345,8 +360,8 @@ BOOL CStepEngine::SucheTeilung(STeilung& rTeilung) const
         CPunkt punkt;
         // A split within the tolerance below the level still comes: the event that came first lay
         // within the tolerance above it.
-        if (LaeuftInFremdeFlaeche(ring, i, m_dEbene - 2 * GeoEps(), m_bAnFirsten, bSchlichtOderGiebel, pSeite,
-                                  punkt) &&
+        if (LaeuftInFremdeFlaeche(ring, i, m_dEbene - 2 * GeoEps(), m_bAnFirsten,
+                                  bSchlichtOderGiebel || InKerbeZwischenGiebeln(ring, i), pSeite, punkt) &&
             (!bGefunden || punkt.z < rTeilung.punkt.z))
         {
             rTeilung = {ring[i].pK, pSeite, punkt};

@@ -2313,6 +2313,33 @@ TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
           slope,
           slope,
           gable}},
+        // Once refused: the straight-up lines at the notch's inner corners (8, 1) and (7, 1) run into
+        // the faces of sloped sides beyond the walls with steps, and nothing split the ring there.
+        {"a notch of three gables in a ring with walls with steps: the lines up its inner corners split the "
+         "ring",
+         {{0, -2, 0}, {2, -2, 0}, {2, -1, 0}, {4, -1, 0}, {4, 0, 0}, {7, 0, 0}, {7, -1, 0},
+          {9, -1, 0}, {9, 5, 0},  {8, 5, 0},  {8, 1, 0},  {7, 1, 0}, {7, 3, 0}, {6, 3, 0},
+          {6, 5, 0},  {4, 5, 0},  {4, 4, 0},  {2, 4, 0},  {2, 3, 0}, {0, 3, 0}},
+         {{{2, 2, 0}, {2, 3, 0}, {3, 5, 0}},
+          {{1.5, 2, 0}, {1.5, 5, 0}, {2.5, 7, 0}},
+          {{1, 1, 0}, {1, 4, 0}, {2, 6, 0}},
+          gable,
+          {{2, 2, 0}, {2, 3, 0}, {3, 5, 0}},
+          gable,
+          slope,
+          gable,
+          {{1, 2, 0}, {1, 3, 0}, {2, 5, 0}},
+          gable,
+          gable,
+          gable,
+          {{1.5, 2, 0}, {1.5, 4, 0}, {2.5, 6, 0}},
+          {{1.5, 2, 0}, {1.5, 5, 0}, {2.5, 7, 0}},
+          {{1.5, 1.5, 0}, {1.5, 3.5, 0}, {2.5, 5.5, 0}},
+          {{1.5, 1, 0}, {1.5, 4, 0}, {2.5, 6, 0}},
+          slope,
+          slope,
+          {{1, 1.5, 0}, {1, 3.5, 0}, {2, 5.5, 0}},
+          {{2, 1.5, 0}, {2, 4.5, 0}, {3, 6.5, 0}}}},
     };
     for (const Fall& fall : faelle)
     {

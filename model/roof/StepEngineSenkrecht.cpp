@@ -161,6 +161,17 @@ BOOL CStepEngine::VerbindeSenkrecht(CStepKnoten* pK, CDachKnoten*& rN, CDachKnot
             CDachKnoten::Beschneide(pK->GetHoehe(), kHoeheOben, rKette, pOben);
             if (rKette == nullptr)
                 return FALSE;
+            // A level line the corner meets as it leaves the walls starts at the corner itself:
+            // its stand-in point elsewhere on the line would let it bound a face behind the corner.
+            if (rKette->GetKantenArt() == CDachKnoten::Punktstrahl)
+            {
+                CPunkt start = pK->GetPunkt();
+                start.z = rKette->GetHoehe();
+                CDachKnoten* pDarueber = rKette->GetOben();
+                rKette->Abkoppeln(CDachKnoten::Oben, FALSE);
+                CDachKnoten::LoescheKette(pDarueber);
+                rKette->SetzePunkt(start);
+            }
             CDachKnoten* pEcke = rKette->UebernimmUnten(TRUE);
             rN->Verbinde(pEcke);
             rN = pEcke;

@@ -353,6 +353,27 @@ CStepKnoten* CStepKnoten::NaechsterKnoten(CStepKnoten*& rEnde, int nSeite)
     return pK;
 }
 
+namespace
+{
+// Of the chain, the level line at height z in a step wall that starts at the corner itself, or null:
+// such a line bounds its face only ahead of the corner.
+const CDachKnoten* StufenwandLinieAbEcke(const CDachKnoten* pKette, const CPunkt& ecke, double z)
+{
+    const double tol = GeoEps();
+    for (const CDachKnoten* p = pKette; p && p->GetHoehe() < z + tol; p = p->GetOben())
+    {
+        const CEbenenKnoten* pSeite1 = p->GetSeite1();
+        const CEbenenKnoten* pSeite2 = p->GetSeite2();
+        if (p->GetKantenArt() == CDachKnoten::Punktstrahl && std::fabs(p->GetHoehe() - z) < tol &&
+            std::fabs(p->GetElevation()) < tol &&
+            ((pSeite1 && pSeite1->IstSenkrecht()) || (pSeite2 && pSeite2->IstSenkrecht())) &&
+            std::hypot(p->GetPunkt().x - ecke.x, p->GetPunkt().y - ecke.y) < tol)
+            return p;
+    }
+    return nullptr;
+}
+} // namespace
+
 BOOL CStepKnoten::ErreichtZuerst(const CObjPunkt* pNah, const CObjPunkt* pFern) const
 {
     const double tol = GeoEps();
@@ -361,6 +382,20 @@ BOOL CStepKnoten::ErreichtZuerst(const CObjPunkt* pNah, const CObjPunkt* pFern) 
         return FALSE;
     if (std::fabs(pNah->z - pFern->z) >= tol)
         return FALSE;
+    // A level line taken as a whole line meets the line of the corner before it behind the corner
+    // too; of events on either side of the corner, the one ahead, where the line bounds a face,
+    // comes first.
+    if (const CDachKnoten* pLinie = StufenwandLinieAbEcke(m_pKette, *pEcke, pNah->z))
+    {
+        const double dx = std::cos(pLinie->GetAzimut());
+        const double dy = std::sin(pLinie->GetAzimut());
+        const double dNah = (pNah->x - pEcke->x) * dx + (pNah->y - pEcke->y) * dy;
+        const double dFern = (pFern->x - pEcke->x) * dx + (pFern->y - pEcke->y) * dy;
+        if (dNah > tol && dFern < -tol)
+            return TRUE;
+        if (dNah < -tol && dFern > tol)
+            return FALSE;
+    }
     return pEcke->Abstand(*pNah) < pEcke->Abstand(*pFern) - tol;
 }
 

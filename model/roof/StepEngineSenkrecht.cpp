@@ -1,7 +1,6 @@
 // The step engine at vertical planes: lines rising in gables and step walls, and corners that go.
 #include "model/roof/StepEngine.h"
 
-#include "core/SwallowExceptions.h"
 #include "geometry/Parameter.h"
 #include "model/roof/Ausmittlung.h"
 #include "model/roof/DachKnoten.h"
@@ -388,7 +387,10 @@ void CStepEngine::FolgeSenkrechterEbene(CStepKnoten* pK, CDachKnoten*& rKette, B
     }
     catch (...)
     {
-        DropCaughtException("CStepEngine::FolgeSenkrechterEbene");
+        // A stop of the roof goes on to the driver, which reports it; the pending chains are ours.
+        CDachKnoten::LoescheKette(pC1);
+        CDachKnoten::LoescheKette(pC2);
+        throw;
     }
     CDachKnoten::LoescheKette(pC1);
     CDachKnoten::LoescheKette(pC2);

@@ -5,6 +5,7 @@
 #include "core/store/StoreHost.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <unistd.h>
 
@@ -18,7 +19,11 @@ public:
             std::abort();
         m_strFolder = szPattern;
     }
-    ~CBenchHost() override { std::system(("rm -rf '" + m_strFolder + "'").c_str()); }
+    ~CBenchHost() override
+    {
+        std::error_code fehler;
+        std::filesystem::remove_all(m_strFolder, fehler);
+    }
     CBenchHost(const CBenchHost&) = delete;
     CBenchHost& operator=(const CBenchHost&) = delete;
 

@@ -301,8 +301,14 @@ BOOL CPlaneBuilder::VerfolgeKette(CMittlungsKante* pE)
         const CObjPunkt* g = pT->GetAnfangsPunkt();
         // Where walls of one plane facing opposite ways meet, the boundary keeps to the wall it runs
         // in: it goes on in that wall, else along the level lines, before it turns into the other.
+        // No edge runs straight back, but for the first where the boundary came back to its start
+        // round nothing: past it the boundary would run on round the faces beside it.
         const auto weiter = [&](const CMittlungsKante* pK)
-        { return Gleich(pK->GetAnfangsPunkt(), f) && !Gleich(pK->GetEndPunkt(), g); };
+        {
+            return Gleich(pK->GetAnfangsPunkt(), f) &&
+                   (!Gleich(pK->GetEndPunkt(), g) ||
+                    (pK == pE && m_kette.size() > 2 && OhneInhalt(Stuecke())));
+        };
         const auto gleichGerichtet = [&](const CMittlungsKante* pK)
         { return weiter(pK) && !Gegenlaeufig(*pK, *pT); };
         auto it = std::find_if(kandidaten.rbegin(), kandidaten.rend(), gleichGerichtet);
@@ -339,11 +345,9 @@ BOOL CPlaneBuilder::VerfolgeKette(CMittlungsKante* pE)
     return FALSE;
 }
 
-BOOL CPlaneBuilder::ErzeugeFlaeche()
+std::vector<CPlaneBuilder::CStueck> CPlaneBuilder::Stuecke() const
 {
     const size_t n = m_kette.size();
-    if (n < 3)
-        return FALSE;
     std::vector<CStueck> stuecke;
     for (size_t i = 0; i < n; ++i)
     {
@@ -361,6 +365,22 @@ BOOL CPlaneBuilder::ErzeugeFlaeche()
                                 InNachbarebene(pVorher, *pVon, *pBis);
         stuecke.push_back({pVon, pBis, nullptr, bVerbinden});
     }
+    return stuecke;
+}
+
+BOOL CPlaneBuilder::OhneInhalt(const std::vector<CStueck>& rand)
+{
+    double dUmfang = 0.0;
+    for (const CStueck& stueck : rand)
+        dUmfang += stueck.pVon->Abstand(*stueck.pBis);
+    return VektorFlaeche(rand).Betrag() <= GeoEps() * dUmfang;
+}
+
+BOOL CPlaneBuilder::ErzeugeFlaeche()
+{
+    if (m_kette.size() < 3)
+        return FALSE;
+    std::vector<CStueck> stuecke = Stuecke();
 
     // A boundary running against its plane's facing encloses nothing of that plane: it is where
     // faces of the plane meet from outside. In a wall step it is a piece of the wall facing the
@@ -436,11 +456,7 @@ BOOL CPlaneBuilder::ErzeugeSchleife(const std::vector<CStueck>& schleife)
         }
     }
 
-    // A face is degenerate when it is narrower than the tolerance: its area against its perimeter.
-    double dUmfang = 0.0;
-    for (const CStueck& stueck : schleife)
-        dUmfang += stueck.pVon->Abstand(*stueck.pBis);
-    if (normale.Betrag() <= eps * dUmfang || m_pZiel == nullptr)
+    if (OhneInhalt(schleife) || m_pZiel == nullptr)
         return FALSE;
     normale.Normiere();
     helfer.SetzeNormale(normale);

@@ -2165,6 +2165,38 @@ TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
           {{1, 1, 0}, {1, 2, 0}, {2, 4, 0}},
           {{2, 2, 0}, {2, 3, 0}, {3, 5, 0}},
           {{2, 1, 0}, {2, 4, 0}, {3, 6, 0}}}},
+        // Once refused in the closed mode: the boundary round the wall went up the edge beside the
+        // slope, back down it, and on past its start along the wall's foot.
+        {"a step wall whose plane the slope of the next side reaches at the wall's top: the walk round the "
+         "wall that comes back to its start over the edge it began with closes there",
+         {{0, -4, 0},  {2, -4, 0},  {2, -5, 0},  {6, -5, 0},  {6, -3, 0},  {10, -3, 0},
+          {10, -4, 0}, {11, -4, 0}, {11, -1, 0}, {12, -1, 0}, {12, -2, 0}, {16, -2, 0},
+          {16, 6, 0},  {12, 6, 0},  {12, 2, 0},  {11, 2, 0},  {11, 6, 0},  {10, 6, 0},
+          {10, 5, 0},  {6, 5, 0},   {6, 6, 0},   {2, 6, 0},   {2, 2, 0},   {0, 2, 0}},
+         {slope,
+          {{1, 1.5, 0}, {1, 3.5, 0}, {2, 5.5, 0}},
+          gable,
+          slope,
+          slope,
+          {{1.5, 1.5, 0}, {1.5, 3.5, 0}, {2.5, 5.5, 0}},
+          {{1.5, 2, 0}, {1.5, 4, 0}, {2.5, 6, 0}},
+          {{1.5, 1.5, 0}, {1.5, 4.5, 0}, {2.5, 6.5, 0}},
+          {{1.5, 1.5, 0}, {1.5, 2.5, 0}, {2.5, 4.5, 0}},
+          slope,
+          slope,
+          gable,
+          slope,
+          slope,
+          {{2, 1, 0}, {2, 4, 0}, {3, 6, 0}},
+          gable,
+          {{1.5, 1, 0}, {1.5, 3, 0}, {2.5, 5, 0}},
+          {{1.5, 2, 0}, {1.5, 4, 0}, {2.5, 6, 0}},
+          gable,
+          {{1, 1.5, 0}, {1, 2.5, 0}, {2, 4.5, 0}},
+          gable,
+          slope,
+          {{1, 1, 0}, {1, 3, 0}, {2, 5, 0}},
+          {{2, 1, 0}, {2, 3, 0}, {3, 5, 0}}}},
     };
     for (const Fall& fall : faelle)
     {

@@ -411,6 +411,16 @@ BOOL CPlaneBuilder::ErzeugeSchleife(const std::vector<CStueck>& schleife)
     CObArray ebenen;
     CBuildHelper helfer(punkte, ebenen);
     const double eps = GeoEps();
+    // The parts of the pieces between the corners that split them; a part that goes keeps no piece.
+    struct STeil
+    {
+        CObjPunkt* pVon;
+        CObjPunkt* pBis;
+        const CStueck* pStueck;
+        // The piece's whole edge, which the face takes as it is.
+        BOOL bGanz;
+    };
+    std::vector<STeil> teile;
     for (const CStueck& stueck : schleife)
     {
         // Corners of the boundary that touch the piece split it; where the boundary only crosses
@@ -435,24 +445,36 @@ BOOL CPlaneBuilder::ErzeugeSchleife(const std::vector<CStueck>& schleife)
                   { return (*a - *stueck.pVon).Betrag() < (*b - *stueck.pVon).Betrag(); });
         teilung.insert(teilung.begin(), stueck.pVon);
         teilung.push_back(stueck.pBis);
-
-        CEbenenKnoten* pEbene = stueck.pKante ? stueck.pKante->GetEbenenKnoten() : nullptr;
         for (size_t j = 0; j + 1 < teilung.size(); ++j)
+            teile.push_back(
+                {teilung[j], teilung[j + 1], &stueck, stueck.IstGanzeKante() && teilung.size() == 2});
+    }
+    // Parts that run back over each other bound nothing, and the face would keep them as edges of
+    // its own: both go.
+    for (size_t a = 0; a < teile.size(); ++a)
+        for (size_t b = a + 1; b < teile.size() && teile[a].pStueck; ++b)
+            if (teile[b].pStueck && Gleich(teile[a].pVon, teile[b].pBis) &&
+                Gleich(teile[a].pBis, teile[b].pVon))
+                teile[a].pStueck = teile[b].pStueck = nullptr;
+    for (const STeil& teil : teile)
+    {
+        if (teil.pStueck == nullptr)
+            continue;
+        const CStueck& stueck = *teil.pStueck;
+        CEbenenKnoten* pEbene = stueck.pKante ? stueck.pKante->GetEbenenKnoten() : nullptr;
+        if (teil.bGanz)
+            helfer.FuegeKanteEin(stueck.pKante);
+        else
+            helfer.NeueKante(teil.pVon, teil.pBis, pEbene);
+        if (stueck.bVerbinden && teil.pVon != teil.pBis)
         {
-            if (stueck.IstGanzeKante() && teilung.size() == 2)
-                helfer.FuegeKanteEin(stueck.pKante);
+            // The connection bounds the neighbouring face the other way round; on the floor
+            // level it waits for the floor.
+            auto pZurueck = std::make_unique<CMittlungsKante>(teil.pBis, teil.pVon, nullptr);
+            if (teil.pBis->z > kHoeheUnten)
+                m_kanten.insert(m_kanten.begin(), std::move(pZurueck));
             else
-                helfer.NeueKante(teilung[j], teilung[j + 1], pEbene);
-            if (stueck.bVerbinden && teilung[j] != teilung[j + 1])
-            {
-                // The connection bounds the neighbouring face the other way round; on the floor
-                // level it waits for the floor.
-                auto pZurueck = std::make_unique<CMittlungsKante>(teilung[j + 1], teilung[j], nullptr);
-                if (teilung[j + 1]->z > kHoeheUnten)
-                    m_kanten.insert(m_kanten.begin(), std::move(pZurueck));
-                else
-                    m_reserve.push_back(std::move(pZurueck));
-            }
+                m_reserve.push_back(std::move(pZurueck));
         }
     }
 

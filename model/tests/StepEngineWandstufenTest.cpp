@@ -2197,6 +2197,38 @@ TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
           slope,
           {{1, 1, 0}, {1, 3, 0}, {2, 5, 0}},
           {{2, 1, 0}, {2, 3, 0}, {3, 5, 0}}}},
+        // Once refused in the closed mode: the boundary in the wall ran along the wall's foot and
+        // back over it, and the face kept the piece there as an open edge.
+        {"step walls of three sides facing one way in one plane: the pieces of the boundary round them that "
+         "run back over each other along the walls' foot bound nothing",
+         {{0, 0, 0},  {3, 0, 0},  {3, -1, 0},  {5, -1, 0},  {5, -2, 0}, {7, -2, 0}, {7, -1, 0}, {10, -1, 0},
+          {10, 0, 0}, {14, 0, 0}, {14, -5, 0}, {16, -5, 0}, {16, 1, 0}, {14, 1, 0}, {14, 5, 0}, {10, 5, 0},
+          {10, 2, 0}, {7, 2, 0},  {7, 5, 0},   {5, 5, 0},   {5, 6, 0},  {3, 6, 0},  {3, 4, 0},  {0, 4, 0}},
+         {{{1, 2, 0}, {1, 5, 0}, {2, 7, 0}},
+          {{1, 1, 0}, {1, 3, 0}, {2, 5, 0}},
+          {{2, 2, 0}, {2, 5, 0}, {3, 7, 0}},
+          gable,
+          {{2, 1, 0}, {2, 2, 0}, {3, 4, 0}},
+          gable,
+          gable,
+          slope,
+          {{1, 2, 0}, {1, 4, 0}, {2, 6, 0}},
+          slope,
+          slope,
+          {{1, 1, 0}, {1, 4, 0}, {2, 6, 0}},
+          gable,
+          {{2, 2, 0}, {2, 4, 0}, {3, 6, 0}},
+          gable,
+          {{1.5, 1, 0}, {1.5, 4, 0}, {2.5, 6, 0}},
+          {{1.5, 2, 0}, {1.5, 5, 0}, {2.5, 7, 0}},
+          slope,
+          gable,
+          gable,
+          {{2, 1, 0}, {2, 4, 0}, {3, 6, 0}},
+          {{1.5, 1, 0}, {1.5, 4, 0}, {2.5, 6, 0}},
+          {{1.5, 1.5, 0}, {1.5, 3.5, 0}, {2.5, 5.5, 0}},
+          gable},
+         CAusmittlung::WarnungFlaecheOffen},
     };
     for (const Fall& fall : faelle)
     {

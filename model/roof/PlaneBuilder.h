@@ -82,12 +82,17 @@ private:
     BOOL VerfolgeKette(CMittlungsKante* pE);
     // The face of m_kette delivered to the body; whether the body took any.
     BOOL ErzeugeFlaeche();
+    // The pieces of the boundary in m_kette, the gaps bridged by straight connections.
+    std::vector<CStueck> Stuecke() const;
     // The face normal as the vector area of the boundary.
     static CPunkt VektorFlaeche(const std::vector<CStueck>& rand);
+    // Whether the boundary is narrower than the tolerance: its area against its perimeter.
+    static BOOL OhneInhalt(const std::vector<CStueck>& rand);
     // The boundary split into loops where two of its pieces cross.
     std::vector<std::vector<CStueck>> Schleifen(std::vector<CStueck> rand) const;
-    // One loop of the boundary: its pieces split at the boundary's corners that touch them, and
-    // the faces of their chains handed to the body; whether the body took any.
+    // One loop of the boundary: its pieces split at the boundary's corners that touch them, the
+    // parts that run back over each other dropped, and the faces of their chains handed to the
+    // body; whether the body took any.
     BOOL ErzeugeSchleife(const std::vector<CStueck>& schleife);
     // The floor: the connecting edges at the floor level traced as faces.
     void VerarbeiteReserve();

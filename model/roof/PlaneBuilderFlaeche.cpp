@@ -301,8 +301,14 @@ BOOL CPlaneBuilder::VerfolgeKette(CMittlungsKante* pE)
         const CObjPunkt* g = pT->GetAnfangsPunkt();
         // Where walls of one plane facing opposite ways meet, the boundary keeps to the wall it runs
         // in: it goes on in that wall, else along the level lines, before it turns into the other.
+        // No edge runs straight back, but for the first where the boundary came back to its start
+        // round nothing: past it the boundary would run on round the faces beside it.
         const auto weiter = [&](const CMittlungsKante* pK)
-        { return Gleich(pK->GetAnfangsPunkt(), f) && !Gleich(pK->GetEndPunkt(), g); };
+        {
+            return Gleich(pK->GetAnfangsPunkt(), f) &&
+                   (!Gleich(pK->GetEndPunkt(), g) ||
+                    (pK == pE && m_kette.size() > 2 && OhneInhalt(Stuecke())));
+        };
         const auto gleichGerichtet = [&](const CMittlungsKante* pK)
         { return weiter(pK) && !Gegenlaeufig(*pK, *pT); };
         auto it = std::find_if(kandidaten.rbegin(), kandidaten.rend(), gleichGerichtet);
@@ -339,11 +345,9 @@ BOOL CPlaneBuilder::VerfolgeKette(CMittlungsKante* pE)
     return FALSE;
 }
 
-BOOL CPlaneBuilder::ErzeugeFlaeche()
+std::vector<CPlaneBuilder::CStueck> CPlaneBuilder::Stuecke() const
 {
     const size_t n = m_kette.size();
-    if (n < 3)
-        return FALSE;
     std::vector<CStueck> stuecke;
     for (size_t i = 0; i < n; ++i)
     {
@@ -361,6 +365,22 @@ BOOL CPlaneBuilder::ErzeugeFlaeche()
                                 InNachbarebene(pVorher, *pVon, *pBis);
         stuecke.push_back({pVon, pBis, nullptr, bVerbinden});
     }
+    return stuecke;
+}
+
+BOOL CPlaneBuilder::OhneInhalt(const std::vector<CStueck>& rand)
+{
+    double dUmfang = 0.0;
+    for (const CStueck& stueck : rand)
+        dUmfang += stueck.pVon->Abstand(*stueck.pBis);
+    return VektorFlaeche(rand).Betrag() <= GeoEps() * dUmfang;
+}
+
+BOOL CPlaneBuilder::ErzeugeFlaeche()
+{
+    if (m_kette.size() < 3)
+        return FALSE;
+    std::vector<CStueck> stuecke = Stuecke();
 
     // A boundary running against its plane's facing encloses nothing of that plane: it is where
     // faces of the plane meet from outside. In a wall step it is a piece of the wall facing the
@@ -391,6 +411,16 @@ BOOL CPlaneBuilder::ErzeugeSchleife(const std::vector<CStueck>& schleife)
     CObArray ebenen;
     CBuildHelper helfer(punkte, ebenen);
     const double eps = GeoEps();
+    // The parts of the pieces between the corners that split them; a part that goes keeps no piece.
+    struct STeil
+    {
+        CObjPunkt* pVon;
+        CObjPunkt* pBis;
+        const CStueck* pStueck;
+        // The piece's whole edge, which the face takes as it is.
+        BOOL bGanz;
+    };
+    std::vector<STeil> teile;
     for (const CStueck& stueck : schleife)
     {
         // Corners of the boundary that touch the piece split it; where the boundary only crosses
@@ -415,32 +445,40 @@ BOOL CPlaneBuilder::ErzeugeSchleife(const std::vector<CStueck>& schleife)
                   { return (*a - *stueck.pVon).Betrag() < (*b - *stueck.pVon).Betrag(); });
         teilung.insert(teilung.begin(), stueck.pVon);
         teilung.push_back(stueck.pBis);
-
-        CEbenenKnoten* pEbene = stueck.pKante ? stueck.pKante->GetEbenenKnoten() : nullptr;
         for (size_t j = 0; j + 1 < teilung.size(); ++j)
+            teile.push_back(
+                {teilung[j], teilung[j + 1], &stueck, stueck.IstGanzeKante() && teilung.size() == 2});
+    }
+    // Parts that run back over each other bound nothing, and the face would keep them as edges of
+    // its own: both go.
+    for (size_t a = 0; a < teile.size(); ++a)
+        for (size_t b = a + 1; b < teile.size() && teile[a].pStueck; ++b)
+            if (teile[b].pStueck && Gleich(teile[a].pVon, teile[b].pBis) &&
+                Gleich(teile[a].pBis, teile[b].pVon))
+                teile[a].pStueck = teile[b].pStueck = nullptr;
+    for (const STeil& teil : teile)
+    {
+        if (teil.pStueck == nullptr)
+            continue;
+        const CStueck& stueck = *teil.pStueck;
+        CEbenenKnoten* pEbene = stueck.pKante ? stueck.pKante->GetEbenenKnoten() : nullptr;
+        if (teil.bGanz)
+            helfer.FuegeKanteEin(stueck.pKante);
+        else
+            helfer.NeueKante(teil.pVon, teil.pBis, pEbene);
+        if (stueck.bVerbinden && teil.pVon != teil.pBis)
         {
-            if (stueck.IstGanzeKante() && teilung.size() == 2)
-                helfer.FuegeKanteEin(stueck.pKante);
+            // The connection bounds the neighbouring face the other way round; on the floor
+            // level it waits for the floor.
+            auto pZurueck = std::make_unique<CMittlungsKante>(teil.pBis, teil.pVon, nullptr);
+            if (teil.pBis->z > kHoeheUnten)
+                m_kanten.insert(m_kanten.begin(), std::move(pZurueck));
             else
-                helfer.NeueKante(teilung[j], teilung[j + 1], pEbene);
-            if (stueck.bVerbinden && teilung[j] != teilung[j + 1])
-            {
-                // The connection bounds the neighbouring face the other way round; on the floor
-                // level it waits for the floor.
-                auto pZurueck = std::make_unique<CMittlungsKante>(teilung[j + 1], teilung[j], nullptr);
-                if (teilung[j + 1]->z > kHoeheUnten)
-                    m_kanten.insert(m_kanten.begin(), std::move(pZurueck));
-                else
-                    m_reserve.push_back(std::move(pZurueck));
-            }
+                m_reserve.push_back(std::move(pZurueck));
         }
     }
 
-    // A face is degenerate when it is narrower than the tolerance: its area against its perimeter.
-    double dUmfang = 0.0;
-    for (const CStueck& stueck : schleife)
-        dUmfang += stueck.pVon->Abstand(*stueck.pBis);
-    if (normale.Betrag() <= eps * dUmfang || m_pZiel == nullptr)
+    if (OhneInhalt(schleife) || m_pZiel == nullptr)
         return FALSE;
     normale.Normiere();
     helfer.SetzeNormale(normale);

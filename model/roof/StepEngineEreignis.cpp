@@ -370,15 +370,6 @@ BOOL SchlossZwischenSchraegenLinien(const CStepKnoten& k)
     return steigtAuf(pEcke->GetLinkA()) && steigtAuf(pEcke->GetLinkB());
 }
 
-// Whether the corner is the foot a split left, where the line that ran into a face beyond ended: the
-// corner's own line starts there.
-BOOL AmTeilungspunkt(const CStepKnoten& k)
-{
-    const CDachKnoten* pEcke = k.GetEckKnoten();
-    return pEcke && pEcke->GetTyp() == CDachKnoten::AlteVerzweigung && pEcke->GetLinkA() == nullptr &&
-           pEcke->GetLinkB() == nullptr;
-}
-
 // Whether the event of a run that the corner ends (as its first end with bErster), where the
 // corner's line meets its neighbour's below the corner, lies beyond the line down from the corner
 // along its lower link on the side of the face the event lies in: the face that closed into the

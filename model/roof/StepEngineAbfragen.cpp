@@ -79,6 +79,13 @@ BOOL NurSchraegenUndGiebel(const CStepKnoten& k)
     return TRUE;
 }
 
+BOOL AmTeilungspunkt(const CStepKnoten& k)
+{
+    const CDachKnoten* pEcke = k.GetEckKnoten();
+    return pEcke && pEcke->GetTyp() == CDachKnoten::AlteVerzweigung && pEcke->GetLinkA() == nullptr &&
+           pEcke->GetLinkB() == nullptr;
+}
+
 BOOL EineWandGegenueber(const CEbenenKnoten& a, const CEbenenKnoten& b, const CPunkt& punkt)
 {
     if (a.GetEbene() == nullptr || b.GetEbene() == nullptr)

@@ -40,6 +40,10 @@ const CEbenenKnoten* GiebelWand(const CEbenenProfil& profil);
 // gable: no rules of walls with steps meet the lines of such a ring.
 BOOL NurSchraegenUndGiebel(const CStepKnoten& k);
 
+// Whether the corner is the foot a split left, where the line that ran into a face beyond ended: the
+// corner's own line starts there.
+BOOL AmTeilungspunkt(const CStepKnoten& k);
+
 // Whether the two planes are walls of one plane through the point, facing opposite ways.
 BOOL EineWandGegenueber(const CEbenenKnoten& a, const CEbenenKnoten& b, const CPunkt& punkt);
 } // namespace stepengine

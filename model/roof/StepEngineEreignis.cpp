@@ -370,15 +370,6 @@ BOOL SchlossZwischenSchraegenLinien(const CStepKnoten& k)
     return steigtAuf(pEcke->GetLinkA()) && steigtAuf(pEcke->GetLinkB());
 }
 
-// Whether the corner is the foot a split left, where the line that ran into a face beyond ended: the
-// corner's own line starts there.
-BOOL AmTeilungspunkt(const CStepKnoten& k)
-{
-    const CDachKnoten* pEcke = k.GetEckKnoten();
-    return pEcke && pEcke->GetTyp() == CDachKnoten::AlteVerzweigung && pEcke->GetLinkA() == nullptr &&
-           pEcke->GetLinkB() == nullptr;
-}
-
 // Whether the event of a run that the corner ends (as its first end with bErster), where the
 // corner's line meets its neighbour's below the corner, lies beyond the line down from the corner
 // along its lower link on the side of the face the event lies in: the face that closed into the
@@ -492,6 +483,62 @@ CStepKnoten* EreignisKandidat(CStepKnoten* pErster, CStepKnoten* pLetzter, doubl
     }
     return pKandidat ? pKandidat : pGeschlossen;
 }
+
+// The segment of the corner's chain that holds the height z, and its direction.
+const CDachKnoten* SegmentAuf(const CStepKnoten& k, double z, CPunkt& rRichtung)
+{
+    const double tol = GeoEps();
+    const CDachKnoten* pSegment = nullptr;
+    for (const CDachKnoten* p = k.GetKette(); p; p = p->GetOben())
+        if (p->GetHoehe() < z + tol)
+            pSegment = p;
+    const std::unique_ptr<CKante> linie = pSegment ? pSegment->GetKantenLinie() : nullptr;
+    const CPunkt richtung = linie ? linie->GetRichtung() : CPunkt(0.0, 0.0, 0.0);
+    const double dLaenge = richtung.Betrag();
+    if (!(dLaenge > tol))
+        return nullptr;
+    rRichtung = (1.0 / dLaenge) * richtung;
+    return linie ? pSegment : nullptr;
+}
+
+// Whether the corner's line runs at the height z below it: the segment of its chain there reaches up
+// to the corner, or a lower link of the corner comes up along that segment's line from there.
+BOOL LinieUnterEcke(const CStepKnoten& k, double z)
+{
+    const double tol = GeoEps();
+    const CDachKnoten* pEcke = k.GetEckKnoten();
+    CPunkt richtung;
+    const CDachKnoten* pSegment = SegmentAuf(k, z, richtung);
+    if (pEcke == nullptr || pSegment == nullptr || pSegment->GetOben() == nullptr ||
+        pSegment->GetOben()->GetHoehe() > k.GetHoehe() - tol)
+        return TRUE;
+    const CPunkt aufpunkt = *pSegment->GetKantenLinie()->GetAnfangsPunkt();
+    for (const CDachKnoten* pUnten : {pEcke->GetLinkA(), pEcke->GetLinkB()})
+    {
+        if (pUnten == nullptr || pUnten->GetHoehe() > z + tol)
+            continue;
+        const CPunkt w = pUnten->GetPunkt() - aufpunkt;
+        if ((w - w.Skalarprodukt(richtung) * richtung).Betrag() < kStreuung * tol)
+            return TRUE;
+    }
+    return FALSE;
+}
+
+// Whether the event at the height e of a run of two corners, both above it, lies where their chains
+// meet only below where their lines run (LinieUnterEcke), and the chains do not run on together
+// from there: the corners arose higher up, where faces between them had closed, and the event is
+// none. A step back to it would open the closed corners round the ring again, with faces of other
+// sides over the region the corners' faces already cover.
+BOOL TreffenUnterBeidenEcken(const CStepKnoten& erster, const CStepKnoten& letzter, double e)
+{
+    const double tol = GeoEps();
+    CPunkt a, b;
+    if (!(erster.GetHoehe() > e + tol) || !(letzter.GetHoehe() > e + tol) || LinieUnterEcke(erster, e) ||
+        LinieUnterEcke(letzter, e) || SegmentAuf(erster, e, a) == nullptr ||
+        SegmentAuf(letzter, e, b) == nullptr)
+        return FALSE;
+    return !(a.Kreuzprodukt(b).Betrag() < kStreuung * tol);
+}
 } // namespace
 
 void CStepEngine::SucheTiefstesEreignis(double dBoden, const std::vector<const CObjPunkt*>& uebergangen,
@@ -582,6 +629,11 @@ BOOL CStepEngine::SucheLauf(BOOL bStreng, CStepKnoten*& rErster, CStepKnoten*& r
             pGeprueft = pEreignis;
             dLetzteEbene = e;
             CStepKnoten* pKandidat = EreignisKandidat(rErster, rLetzter, e);
+            if (pKandidat == nullptr && TreffenUnterBeidenEcken(*rErster, *rLetzter, e))
+            {
+                dBoden = e;
+                continue;
+            }
             if (pKandidat == nullptr || TrifftFlaeche(*pKandidat, pKandidat == rErster, *pEreignis))
                 continue;
             dBoden = e;

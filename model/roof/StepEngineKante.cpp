@@ -430,12 +430,14 @@ int CStepEngine::StarteKante(CStepKnoten* pK)
         // Between sides in line the corner goes where its line would rise between planes of one
         // direction: at the chain's foot, or at the corner's own height, which for a corner above the
         // eaves may lie in another band (the plane of one side's wall, say, that the other side's wall
-        // shares there).
+        // shares there). A corner a split left rises from the split point: the foot of its chain, the
+        // two sides' eaves, lies below where its line starts.
         const CDachKnoten* pAnEcke = pKette;
         for (const CDachKnoten* p = pKette; p; p = p->GetOben())
             if (p->GetHoehe() < pK->GetHoehe() + GeoEps())
                 pAnEcke = p;
-        if (nCode == 1 && (ZwischenEbenenEinerRichtung(*pKette) || ZwischenEbenenEinerRichtung(*pAnEcke)))
+        if (nCode == 1 && ((!AmTeilungspunkt(*pK) && ZwischenEbenenEinerRichtung(*pKette)) ||
+                           ZwischenEbenenEinerRichtung(*pAnEcke)))
         {
             EntferneStepKnoten(pK, pKette);
             return 1;

@@ -358,6 +358,23 @@ BOOL KetteUeberHoehe(const CDachKnoten* pUnten, const CPunkt& p, double dBis)
             return TRUE;
     return FALSE;
 }
+
+// For the closed corner of the step node opened down to the height dBis: where the next node is of
+// the same side and its corner is a plain node above dBis on the line of another side, which rose to
+// it from below (the left side that ended where the corner closed between walls of one plane facing
+// opposite ways), that side; else null.
+CEbenenProfil* LinkeSeiteZurueck(const CStepKnoten& k, double dBis)
+{
+    const CStepKnoten* pNaechstes = k.GetNaechstes();
+    const CDachKnoten* pKnoten = pNaechstes->GetEckKnoten();
+    const CDachKnoten* pUnten = pKnoten ? pKnoten->GetLinkA() : nullptr;
+    if (pNaechstes == &k || pNaechstes->GetProfil() != k.GetProfil() || pUnten == nullptr ||
+        pKnoten->GetTyp() != CDachKnoten::Gewoehnlich || !(pKnoten->GetHoehe() > dBis + GeoEps()) ||
+        pUnten->GetOben() != pKnoten)
+        return nullptr;
+    CEbenenProfil* pSeite = pUnten->GetSeitenProfil(2);
+    return pSeite != k.GetProfil() ? pSeite : nullptr;
+}
 } // namespace
 
 int CStepEngine::OeffneGipfel(CStepKnoten* pK, BOOL bBesuche, double dBis)
@@ -380,6 +397,10 @@ int CStepEngine::OeffneGipfel(CStepKnoten* pK, BOOL bBesuche, double dBis)
     CDachKnoten* pKreuzung = pNaechstes->GetEckKnoten();
     const BOOL bUebernommen = pKreuzung && pKreuzung->GetTyp() == CDachKnoten::Gewoehnlich &&
                               KetteUeberHoehe(pEcke->GetLinkB(), pKreuzung->GetPunkt(), dBis);
+    // Where the corner closed so and its left side ended instead, the next corner, of this corner's
+    // own side, rose on from the left side's line, at the node it holds there. Opened below that
+    // node, the left side comes back, rising from its line at the height stepped back to.
+    CEbenenProfil* pLinksZurueck = bUebernommen ? nullptr : LinkeSeiteZurueck(*pK, dBis);
     // The node below on link b is reached before link a's side is cut off.
     CDachKnoten* pUntenA = OeffneAbwaerts(pEcke->GetLinkA(), dBis, m_bAnFirsten);
     CDachKnoten* pUntenB = OeffneAbwaerts(pEcke->GetLinkB(), dBis, m_bAnFirsten);
@@ -400,6 +421,19 @@ int CStepEngine::OeffneGipfel(CStepKnoten* pK, BOOL bBesuche, double dBis)
         StarteKante(pK);
     if (bUebernommen)
         StarteKante(pNaechstes);
+    if (pLinksZurueck)
+    {
+        pNaechstes->SetzeObereKnoten(nullptr);
+        pNaechstes->SetKnoten(nullptr);
+        CDachKnoten* pLinie = OeffneAbwaerts(pKreuzung, dBis, m_bAnFirsten);
+        Entferne(pNaechstes);
+        if (pLinie)
+        {
+            CStepKnoten* pNeu = NeuerStepKnoten(pLinksZurueck, pLinie, nullptr);
+            if (bBesuche)
+                StarteKante(pNeu);
+        }
+    }
     if (nTyp != CDachKnoten::AlteVerzweigung)
         m_gipfel.erase(std::remove(m_gipfel.begin(), m_gipfel.end(), pEcke), m_gipfel.end());
     pEcke->LoescheEinzeln();

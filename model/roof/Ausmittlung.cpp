@@ -366,7 +366,8 @@ void CAusmittlung::RechneGraph(ELauf ab)
     // Sides running against each other at one pitch meet in level ridges, which the level lines
     // take. A roof that does not close so is computed again, its outline also split where a
     // corner's line runs into such a side's face, and where that does not close either, once more
-    // with every gable giving way to a step wall of its plane facing the same way. No run's stop is
+    // with every gable giving way to a step wall of its plane facing the same way, and last with the
+    // splits also at the faces of sides of one sloped plane beside walls with steps. No run's stop is
     // reported while a later one may close; where none does, the user gets the stop of the first run
     // with splits. The preparation's warnings are reported once. An orthogonal plan of one pitch is
     // split so from the start: its valleys run into such faces across narrow necks, and without the
@@ -376,7 +377,7 @@ void CAusmittlung::RechneGraph(ELauf ab)
     if (ab == ELauf::OhneTeilung && RechtwinkligMitEinerNeigung(*this))
         ab = ELauf::AnFirsten;
     std::optional<CAMException> stopp;
-    for (const ELauf lauf : {ELauf::OhneTeilung, ELauf::AnFirsten, ELauf::GiebelWeicht})
+    for (const ELauf lauf : {ELauf::OhneTeilung, ELauf::AnFirsten, ELauf::GiebelWeicht, ELauf::AnSchraegen})
     {
         if (lauf < ab)
             continue;
@@ -390,6 +391,8 @@ void CAusmittlung::RechneGraph(ELauf ab)
                 engine.TeileAnFirsten();
             if (lauf == ELauf::GiebelWeicht)
                 engine.GiebelWeichtStufenwand();
+            if (lauf == ELauf::AnSchraegen)
+                engine.TeileAnSchraegen();
             const int nErgebnis = engine.Berechne(TRUE, TRUE);
             const int nUebrig = engine.GetAnzahl();
             // A roof that did not close keeps no summits: those of a ring hanging from a split
@@ -398,7 +401,7 @@ void CAusmittlung::RechneGraph(ELauf ab)
                 Abbruch(KeinEreignis, nullptr);
             m_gipfel = engine.GetGipfel();
             m_lauf = lauf;
-            m_bSpaetererLaufOffen = lauf != ELauf::GiebelWeicht;
+            m_bSpaetererLaufOffen = lauf != ELauf::AnSchraegen;
             // The stops of the runs before leave no status behind once a later one closed.
             if (lauf != ELauf::OhneTeilung)
                 CParameter::SetFehler(0, static_cast<const CObject*>(nullptr));
@@ -502,7 +505,7 @@ bool CAusmittlung::BaueFlaechenInSpaeteremLauf(CMultiPlane& ziel)
     bool bGesund = false;
     try
     {
-        while (!bGesund && m_lauf != ELauf::GiebelWeicht)
+        while (!bGesund && m_lauf != ELauf::AnSchraegen)
         {
             // The warnings of the faces refused go with them.
             SetFehler(0, nullptr);

@@ -175,13 +175,15 @@ private:
     // side whose eaves lost their face, if one did.
     bool BaueGesundeFlaechen(CMultiPlane& ziel, CKennungsObject*& pSeite);
     // The stepping engine's runs, each tried where the one before gave no roof: without splits at
-    // the ridges, with them, and with them and every gable giving way to a step wall of its plane
-    // facing the same way (CStepEngine::GiebelWeichtStufenwand).
+    // the ridges, with them, with them and every gable giving way to a step wall of its plane
+    // facing the same way (CStepEngine::GiebelWeichtStufenwand), and with them and splits at the
+    // faces of sides of one sloped plane beside walls with steps (CStepEngine::TeileAnSchraegen).
     enum class ELauf
     {
         OhneTeilung,
         AnFirsten,
-        GiebelWeicht
+        GiebelWeicht,
+        AnSchraegen
     };
     // After the faces of a graph were refused: the graph of each later run and its faces, true once
     // they are sound; else the graph of its own run again.

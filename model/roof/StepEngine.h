@@ -46,6 +46,11 @@ public:
     // run, with the splits of the second: in the second that loses roofs whose regions behind the
     // gable other faces reach first.
     void GiebelWeichtStufenwand() { m_bGiebelWeicht = TRUE; }
+    // With the splits of the second run, a ring with walls with steps splits also where a corner's
+    // line runs into the face of a side of one sloped plane, at their ridge too: the second run
+    // splits it only at the walls of gables. The driver's fourth run, where no run before gave a
+    // sound roof: in the second it loses roofs that the level lines close along such ridges.
+    void TeileAnSchraegen() { m_bAnSchraegen = TRUE; }
     // Deletes every step node of the current ring; the level goes back below everything.
     void Leere();
     // The main loop; 1 when the roof closed. With bRetro events below the level are refused, with
@@ -195,4 +200,5 @@ private:
     BOOL m_bGeordnet = FALSE;
     BOOL m_bAnFirsten = FALSE;
     BOOL m_bGiebelWeicht = FALSE;
+    BOOL m_bAnSchraegen = FALSE;
 };

@@ -329,11 +329,13 @@ BOOL CStepEngine::SucheTeilung(STeilung& rTeilung) const
     // planes that runs into the face of a side of one sloped plane splits it, beyond the rules of
     // those walls; left to a step back, the line would run on under that face and the faces fold.
     // Where the roof did not close so, only such a line that runs into the wall of a gable splits
-    // it: the gable's face bounds the faces of both rings there. In a ring of single slopes and
-    // gables alone no rules of other walls meet the lines: from the first run on, a line that runs
-    // into the wall of a gable splits it as well as one that runs into a sloped face, and so does
-    // the line of a corner beside a gable, rising in the gable's wall (straight up between two
-    // gables); left to a step back, each folds the faces or gives them other shapes.
+    // it: the gable's face bounds the faces of both rings there; where that gave no sound roof
+    // either, also one that runs into the face of a side of one sloped plane, at their ridge too
+    // (TeileAnSchraegen). In a ring of single slopes and gables alone no rules of other walls meet
+    // the lines: from the first run on, a line that runs into the wall of a gable splits it as well
+    // as one that runs into a sloped face, and so does the line of a corner beside a gable, rising
+    // in the gable's wall (straight up between two gables); left to a step back, each folds the
+    // faces or gives them other shapes.
     std::vector<SFlaeche> ring;
     BOOL bSchlicht = TRUE;
     CStepKnoten* pK = m_pRing;
@@ -347,8 +349,11 @@ BOOL CStepEngine::SucheTeilung(STeilung& rTeilung) const
     }
     const BOOL bSchlichtOderGiebel = NurSchraegenUndGiebel(*m_pRing);
     if (!bSchlicht && m_bAnFirsten)
+    {
         for (SFlaeche& flaeche : ring)
-            flaeche.pEbene = GiebelWand(*flaeche.pK->GetProfil());
+            if (flaeche.pEbene == nullptr || !m_bAnSchraegen)
+                flaeche.pEbene = GiebelWand(*flaeche.pK->GetProfil());
+    }
     else if (bSchlichtOderGiebel)
         for (SFlaeche& flaeche : ring)
             if (flaeche.pEbene == nullptr)

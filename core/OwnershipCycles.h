@@ -128,11 +128,21 @@ private:
     // a load writes its list into pages it has used before instead of faulting in fresh ones; null
     // once the thread is ending.
     static std::vector<CWatched>* SpareRoom() noexcept;
-    // The bytes of the object at the place NoteHolding last found a holder in, so that the many
-    // holdings an object takes while it is read find its bytes once; a place names one object only.
+    // The object being read that NoteHolding last found watched here, with its place and its bytes,
+    // so that the many holdings an object takes while it is read find its bytes once; null when none
+    // was, or that object has died since (Forget).
+    const CBaseRefObject* m_pBytesObject = nullptr;
     std::uint32_t m_nBytesPlace = 0;
     const char* m_pBytesBegin = nullptr;
     const char* m_pBytesEnd = nullptr;
+    // Notes the held object's entry as held from inside the object whose bytes the watch has taken,
+    // where the holder lies in them.
+    void NoteIfInBytes(CWatched& held, CBaseRefObject* pHeld, const void* pHolder) noexcept;
+    // The same for a holding made while another object is read than the one whose bytes the watch
+    // has: takes that object's bytes first, where it is one of this watch's objects at its place.
+    // Out of line, so that a holding made while the same object is read saves no registers for it.
+    void NoteIfInBytesOf(const CBaseRefObject* pBeingRead, CWatched& held, CBaseRefObject* pHeld,
+                         const void* pHolder) noexcept;
     // Those of them that are held here.
     std::deque<CRefPointer<CRefObject>> m_taken;
     // The next older watch of this thread, which Forget searches too.

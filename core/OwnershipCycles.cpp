@@ -397,6 +397,28 @@ inline void COwnershipCycles::NoteIfInBytes(CWatched& held, CBaseRefObject* pHel
     }
 }
 
+void COwnershipCycles::NoteIfInBytesOfNewType(const CRefObject* pObject, CWatched& held,
+                                              CBaseRefObject* pHeld, const void* pHolder) noexcept
+{
+    const std::type_info* pType = &typeid(*pObject);
+    m_pBytesEnd = EndOf(pObject, m_pBytesBegin);
+    m_knownSizes[KnownSizeSlot(pType)] = {pType, static_cast<std::size_t>(m_pBytesEnd - m_pBytesBegin)};
+    NoteIfInBytes(held, pHeld, pHolder);
+}
+
+inline void COwnershipCycles::NoteIfInBytesEndingAt(const CRefObject* pObject, CWatched& held,
+                                                    CBaseRefObject* pHeld, const void* pHolder) noexcept
+{
+    const std::type_info* pType = &typeid(*pObject);
+    if (const CKnownSize& known = m_knownSizes[KnownSizeSlot(pType)]; known.pType == pType)
+    {
+        m_pBytesEnd = m_pBytesBegin + known.nSize;
+        NoteIfInBytes(held, pHeld, pHolder);
+    }
+    else
+        NoteIfInBytesOfNewType(pObject, held, pHeld, pHolder);
+}
+
 void COwnershipCycles::NoteIfInBytesOf(const CBaseRefObject* pBeingRead, CWatched& held,
                                        CBaseRefObject* pHeld, const void* pHolder) noexcept
 {
@@ -409,8 +431,7 @@ void COwnershipCycles::NoteIfInBytesOf(const CBaseRefObject* pBeingRead, CWatche
     m_pBytesObject = pBeingRead;
     m_nBytesPlace = static_cast<std::uint32_t>(nPlace);
     m_pBytesBegin = BeginOf(pObject);
-    m_pBytesEnd = EndOf(pObject, m_pBytesBegin);
-    NoteIfInBytes(held, pHeld, pHolder);
+    NoteIfInBytesEndingAt(pObject, held, pHeld, pHolder);
 }
 
 // Inline here, where every registration of an object with a load place comes in (below).

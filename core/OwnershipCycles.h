@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <typeinfo>
 #include <vector>
 
 class COwnershipCycles;
@@ -143,6 +144,26 @@ private:
     // Out of line, so that a holding made while the same object is read saves no registers for it.
     void NoteIfInBytesOf(const CBaseRefObject* pBeingRead, CWatched& held, CBaseRefObject* pHeld,
                          const void* pHolder) noexcept;
+    // The end of the bytes taken, from the object's size, which the sizes known by type give without
+    // asking the object's class where a watched object of that type told it before, as the objects
+    // of a load come in few types; NoteIfInBytesOf's last step.
+    void NoteIfInBytesEndingAt(const CRefObject* pObject, CWatched& held, CBaseRefObject* pHeld,
+                               const void* pHolder) noexcept;
+    // The same where the type's size is not known yet: asks the object's class and keeps the size.
+    void NoteIfInBytesOfNewType(const CRefObject* pObject, CWatched& held, CBaseRefObject* pHeld,
+                                const void* pHolder) noexcept;
+    struct CKnownSize
+    {
+        const std::type_info* pType;
+        std::size_t nSize;
+    };
+    static constexpr std::size_t nKnownSizes = 16;
+    CKnownSize m_knownSizes[nKnownSizes] = {};
+    // Type records lie at least 16 bytes apart.
+    static std::size_t KnownSizeSlot(const std::type_info* pType)
+    {
+        return (reinterpret_cast<std::uintptr_t>(pType) >> 4) % nKnownSizes;
+    }
     // Those of them that are held here.
     std::deque<CRefPointer<CRefObject>> m_taken;
     // The next older watch of this thread, which Forget searches too.

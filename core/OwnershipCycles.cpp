@@ -374,6 +374,8 @@ void COwnershipCycles::Forget(const CBaseRefObject* pObject) noexcept
                 pEntry && static_cast<const CBaseRefObject*>(pEntry) == pObject)
             {
                 pEntry = nullptr;
+                if (pWatch->m_pBytesObject == pObject)
+                    pWatch->m_pBytesObject = nullptr;
                 return;
             }
 }
@@ -383,18 +385,64 @@ void COwnershipCycles::NoteHoldingChanged() noexcept
     ++t_nHoldingsChanged;
 }
 
-void COwnershipCycles::NoteHolding(CBaseRefObject* pHeld, const void* pHolder,
-                                   const CBaseRefObject* pBeingRead) noexcept
+inline void COwnershipCycles::NoteIfInBytes(CWatched& held, CBaseRefObject* pHeld,
+                                            const void* pHolder) noexcept
+{
+    const auto* p = static_cast<const char*>(pHolder);
+    if (m_pBytesBegin <= p && p < m_pBytesEnd)
+    {
+        // The search no longer needs its count of owning holders.
+        held.nHolderPlace = m_nBytesPlace;
+        pHeld->m_nFlags |= CBaseRefObject::flagHolderNoted;
+    }
+}
+
+void COwnershipCycles::NoteIfInBytesOfNewType(const CRefObject* pObject, CWatched& held,
+                                              CBaseRefObject* pHeld, const void* pHolder) noexcept
+{
+    const std::type_info* pType = &typeid(*pObject);
+    m_pBytesEnd = EndOf(pObject, m_pBytesBegin);
+    m_knownSizes[KnownSizeSlot(pType)] = {pType, static_cast<std::size_t>(m_pBytesEnd - m_pBytesBegin)};
+    NoteIfInBytes(held, pHeld, pHolder);
+}
+
+inline void COwnershipCycles::NoteIfInBytesEndingAt(const CRefObject* pObject, CWatched& held,
+                                                    CBaseRefObject* pHeld, const void* pHolder) noexcept
+{
+    const std::type_info* pType = &typeid(*pObject);
+    if (const CKnownSize& known = m_knownSizes[KnownSizeSlot(pType)]; known.pType == pType)
+    {
+        m_pBytesEnd = m_pBytesBegin + known.nSize;
+        NoteIfInBytes(held, pHeld, pHolder);
+    }
+    else
+        NoteIfInBytesOfNewType(pObject, held, pHeld, pHolder);
+}
+
+void COwnershipCycles::NoteIfInBytesOf(const CBaseRefObject* pBeingRead, CWatched& held,
+                                       CBaseRefObject* pHeld, const void* pHolder) noexcept
+{
+    const std::size_t nPlace = pBeingRead->m_nLoadPlace;
+    if (nPlace == 0 || nPlace > m_watched.size())
+        return;
+    const CRefObject* pObject = m_watched[nPlace - 1].pObject;
+    if (!pObject || static_cast<const CBaseRefObject*>(pObject) != pBeingRead)
+        return;
+    m_pBytesObject = pBeingRead;
+    m_nBytesPlace = static_cast<std::uint32_t>(nPlace);
+    m_pBytesBegin = BeginOf(pObject);
+    NoteIfInBytesEndingAt(pObject, held, pHeld, pHolder);
+}
+
+// Inline here, where every registration of an object with a load place comes in (below).
+inline void COwnershipCycles::NoteHolding(CBaseRefObject* pHeld, const void* pHolder,
+                                          const CBaseRefObject* pBeingRead) noexcept
 {
     COwnershipCycles* pWatch = t_pNewestWatch;
     const std::size_t nHeld = pHeld->m_nLoadPlace;
-    const std::size_t nHolder = pBeingRead ? pBeingRead->m_nLoadPlace : 0;
-    const auto WatchedAt = [pWatch](std::size_t nPlace, const CBaseRefObject* pObject) -> const CRefObject*
-    {
-        const CRefObject* pEntry = pWatch->m_watched[nPlace - 1].pObject;
-        return pEntry && static_cast<const CBaseRefObject*>(pEntry) == pObject ? pEntry : nullptr;
-    };
-    if (!pWatch || nHeld > pWatch->m_watched.size() || !WatchedAt(nHeld, pHeld))
+    const CRefObject* pEntry =
+        pWatch && nHeld <= pWatch->m_watched.size() ? pWatch->m_watched[nHeld - 1].pObject : nullptr;
+    if (!pEntry || static_cast<const CBaseRefObject*>(pEntry) != pHeld)
     {
         // An object of an older watch, or one whose watch is over: its holders are not counted.
         ++t_nHoldingsChanged;
@@ -402,24 +450,20 @@ void COwnershipCycles::NoteHolding(CBaseRefObject* pHeld, const void* pHolder,
     }
     CWatched& held = pWatch->m_watched[nHeld - 1];
     ++held.nOwning;
-    if (nHolder == 0 || nHolder == nHeld || nHolder > pWatch->m_watched.size())
+    // A holder inside the held object itself explains no count of it.
+    if (!pBeingRead || pBeingRead == pHeld)
         return;
-    const CRefObject* pHolderObject = WatchedAt(nHolder, pBeingRead);
-    if (!pHolderObject)
-        return;
-    if (pWatch->m_nBytesPlace != nHolder)
-    {
-        pWatch->m_nBytesPlace = static_cast<std::uint32_t>(nHolder);
-        pWatch->m_pBytesBegin = BeginOf(pHolderObject);
-        pWatch->m_pBytesEnd = EndOf(pHolderObject, pWatch->m_pBytesBegin);
-    }
-    const auto* p = static_cast<const char*>(pHolder);
-    if (pWatch->m_pBytesBegin <= p && p < pWatch->m_pBytesEnd)
-    {
-        // The search no longer needs its count of owning holders.
-        held.nHolderPlace = static_cast<std::uint32_t>(nHolder);
-        pHeld->m_nFlags |= CBaseRefObject::flagHolderNoted;
-    }
+    if (pBeingRead == pWatch->m_pBytesObject && pBeingRead->m_nLoadPlace == pWatch->m_nBytesPlace)
+        pWatch->NoteIfInBytes(held, pHeld, pHolder);
+    else
+        pWatch->NoteIfInBytesOf(pBeingRead, held, pHeld, pHolder);
+}
+
+// Here, beside NoteHolding, which it takes inline: a load makes nearly one such registration per
+// object it creates.
+void CBaseRefObject::NoteOwningHolder(const CObject* pReferrer, const CBaseRefObject* pBeingRead) noexcept
+{
+    COwnershipCycles::NoteHolding(this, pReferrer, pBeingRead);
 }
 
 // Inline here, where a load watches every object it creates through it.
@@ -599,7 +643,7 @@ void COwnershipCycles::FreeUnheld() noexcept
     // only where a watch alive holds that very object there, so an object that dies later looks at
     // the watches alive then, and finds itself in none.
     m_watched.clear();
-    m_nBytesPlace = 0;
+    m_pBytesObject = nullptr;
     // Each unheld object gets a count first, so that none dies of another's release while they are
     // deleted one by one; a direct deletion marks the object dying and empties what refers to it,
     // the pointers of the taken ones too. The others taken are then let go as their holder would.

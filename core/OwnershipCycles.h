@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <typeinfo>
 #include <vector>
 
 class COwnershipCycles;
@@ -128,11 +129,41 @@ private:
     // a load writes its list into pages it has used before instead of faulting in fresh ones; null
     // once the thread is ending.
     static std::vector<CWatched>* SpareRoom() noexcept;
-    // The bytes of the object at the place NoteHolding last found a holder in, so that the many
-    // holdings an object takes while it is read find its bytes once; a place names one object only.
+    // The object being read that NoteHolding last found watched here, with its place and its bytes,
+    // so that the many holdings an object takes while it is read find its bytes once; null when none
+    // was, or that object has died since (Forget).
+    const CBaseRefObject* m_pBytesObject = nullptr;
     std::uint32_t m_nBytesPlace = 0;
     const char* m_pBytesBegin = nullptr;
     const char* m_pBytesEnd = nullptr;
+    // Notes the held object's entry as held from inside the object whose bytes the watch has taken,
+    // where the holder lies in them.
+    void NoteIfInBytes(CWatched& held, CBaseRefObject* pHeld, const void* pHolder) noexcept;
+    // The same for a holding made while another object is read than the one whose bytes the watch
+    // has: takes that object's bytes first, where it is one of this watch's objects at its place.
+    // Out of line, so that a holding made while the same object is read saves no registers for it.
+    void NoteIfInBytesOf(const CBaseRefObject* pBeingRead, CWatched& held, CBaseRefObject* pHeld,
+                         const void* pHolder) noexcept;
+    // The end of the bytes taken, from the object's size, which the sizes known by type give without
+    // asking the object's class where a watched object of that type told it before, as the objects
+    // of a load come in few types; NoteIfInBytesOf's last step.
+    void NoteIfInBytesEndingAt(const CRefObject* pObject, CWatched& held, CBaseRefObject* pHeld,
+                               const void* pHolder) noexcept;
+    // The same where the type's size is not known yet: asks the object's class and keeps the size.
+    void NoteIfInBytesOfNewType(const CRefObject* pObject, CWatched& held, CBaseRefObject* pHeld,
+                                const void* pHolder) noexcept;
+    struct CKnownSize
+    {
+        const std::type_info* pType;
+        std::size_t nSize;
+    };
+    static constexpr std::size_t nKnownSizes = 16;
+    CKnownSize m_knownSizes[nKnownSizes] = {};
+    // Type records lie at least 16 bytes apart.
+    static std::size_t KnownSizeSlot(const std::type_info* pType)
+    {
+        return (reinterpret_cast<std::uintptr_t>(pType) >> 4) % nKnownSizes;
+    }
     // Those of them that are held here.
     std::deque<CRefPointer<CRefObject>> m_taken;
     // The next older watch of this thread, which Forget searches too.

@@ -275,11 +275,6 @@ int CBaseRefObject::GetExternalRefCount() const
     return nCount;
 }
 
-void CBaseRefObject::NoteOwningHolder(const CObject* pReferrer, const CBaseRefObject* pBeingRead) noexcept
-{
-    COwnershipCycles::NoteHolding(this, pReferrer, pBeingRead);
-}
-
 void CBaseRefObject::NoteOwningHolderGone() noexcept
 {
     COwnershipCycles::NoteHoldingChanged();

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using namespace stepengine;
 
@@ -43,12 +44,15 @@ void KanteZumEreignis(const CPunkt& ecke, const CPunkt& ereignis, CEbenenKnoten*
     rArt = CDachKnoten::InSeitenebene;
 }
 
-// A node of the ring and the single sloped plane of its side, or the wall of its gable where the
-// ring has walls with steps or gables; null for a side whose face no line splits.
+// A node of the ring and the single sloped plane of its side, the lower slope of a side with a step
+// wall, or the wall of its gable where the ring has walls with steps or gables; null for a side
+// whose face no line splits.
 struct SFlaeche
 {
     CStepKnoten* pK;
     const CEbenenKnoten* pEbene;
+    // The height up to which the plane is the side's face: the foot of its step wall.
+    double dOben = std::numeric_limits<double>::infinity();
 };
 
 // The lowest point above the height dAb where the line of the corner at ring[i], rising between the
@@ -111,7 +115,11 @@ BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double d
             if (!SchnittpunktDreiEbenen(x, *pSeite1->GetEbene(), *pSeite2->GetEbene(), ebene))
                 x = aufpunkt + (-ebene.Abstand(aufpunkt) / dSteigt) * richtung;
             x.SetPosition(TRUE);
+            // A lower slope is the face up to its step wall's foot, and only as long as the line of
+            // its far corner has not risen into the step wall of the side beyond.
+            const BOOL bUntereSchraege = std::isfinite(ring[j].dOben);
             if (!(x.z > dUnten && x.z < dOben) || !(x.z > pFlaeche->GetStartHoehe() + tol) ||
+                !(x.z < ring[j].dOben + tol) || (bUntereSchraege && !(x.z < ring[(j + 1) % n].dOben + tol)) ||
                 (bGefunden && !(x.z < rPunkt.z)))
                 continue;
             // A side running against one of the corner's at the same pitch meets it in the ridge
@@ -138,8 +146,10 @@ BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double d
             const double dLaenge = strecke.Betrag();
             const double t =
                 dLaenge > tol ? ((x.x - von.x) * strecke.x + (x.y - von.y) * strecke.y) / dLaenge : 0.0;
-            // The far corner's line is met on the face up to that corner, not at the corner itself.
-            const double dBis = pNaechstes->GetHoehe() > x.z - tol ? dLaenge - tol : dLaenge + tol;
+            // The far corner's line is met on the face up to that corner, not at the corner itself,
+            // nor at the foot of a step wall: the wall's rules take the lines meeting there.
+            const BOOL bAmFuss = std::fabs(x.z - ring[j].dOben) < tol;
+            const double dBis = pNaechstes->GetHoehe() > x.z - tol || bAmFuss ? dLaenge - tol : dLaenge + tol;
             if (!(t > tol && t < dBis))
                 continue;
             // The line of a far corner beside a gable runs in the gable's wall: where the corner's
@@ -322,12 +332,29 @@ CDachKnoten* CStepEngine::KetteBis(CStepKnoten* pK, CObjPunkt* pP)
     return pT;
 }
 
+namespace
+{
+// The lower slope of a side with a step wall, the face up to the wall's foot.
+void UntereSchraege(const CEbenenProfil& profil, SFlaeche& rFlaeche)
+{
+    const CEbenenKnoten* pWand = profil.GetAeltestes();
+    const CEbenenKnoten* pDach = pWand ? pWand->GetVorheriges() : nullptr;
+    const CEbenenKnoten* pStufe = pDach ? pDach->GetVorheriges() : nullptr;
+    if (pStufe && pWand->IstSenkrecht() && !pDach->IstSenkrecht())
+    {
+        rFlaeche.pEbene = pDach;
+        rFlaeche.dOben = pStufe->GetStartHoehe();
+    }
+}
+} // namespace
+
 BOOL CStepEngine::SucheTeilung(STeilung& rTeilung) const
 {
     // Gables and walls with steps meet by the rules of their walls, which take events below the
     // level and the ring as a whole: in a ring with any of them only a line between two sloped
-    // planes that runs into the face of a side of one sloped plane splits it, beyond the rules of
-    // those walls; left to a step back, the line would run on under that face and the faces fold.
+    // planes that runs into the face of a side of one sloped plane, or into the lower slope of a
+    // side with a step wall up to the wall's foot, splits it, beyond the rules of those walls; left
+    // to a step back, the line would run on under that face and the faces fold.
     // Where the roof did not close so, only such a line that runs into the wall of a gable splits
     // it: the gable's face bounds the faces of both rings there; where that gave no sound roof
     // either, also one that runs into the face of a side of one sloped plane, at their ridge too
@@ -355,22 +382,43 @@ BOOL CStepEngine::SucheTeilung(STeilung& rTeilung) const
                 flaeche.pEbene = GiebelWand(*flaeche.pK->GetProfil());
     }
     else if (bSchlichtOderGiebel)
+    {
         for (SFlaeche& flaeche : ring)
             if (flaeche.pEbene == nullptr)
                 flaeche.pEbene = GiebelWand(*flaeche.pK->GetProfil());
+    }
+    else if (!bSchlicht)
+    {
+        for (SFlaeche& flaeche : ring)
+            if (flaeche.pEbene == nullptr)
+                UntereSchraege(*flaeche.pK->GetProfil(), flaeche);
+    }
+    // A line that meets a lower slope at its step wall's foot splits the ring only where no other
+    // line splits it: the splits of the other lines, below or above, come first.
+    const auto amFuss = [&](const CStepKnoten* pSeite, const CPunkt& punkt)
+    {
+        const auto flaeche =
+            std::find_if(ring.begin(), ring.end(), [&](const SFlaeche& f) { return f.pK == pSeite; });
+        return flaeche != ring.end() && std::fabs(punkt.z - flaeche->dOben) < GeoEps();
+    };
     BOOL bGefunden = FALSE;
+    bool bGefundenAmFuss = false;
     for (size_t i = 0; ring.size() >= 4 && i < ring.size(); ++i)
     {
         CStepKnoten* pSeite = nullptr;
         CPunkt punkt;
         // A split within the tolerance below the level still comes: the event that came first lay
         // within the tolerance above it.
-        if (LaeuftInFremdeFlaeche(ring, i, m_dEbene - 2 * GeoEps(), m_bAnFirsten,
-                                  bSchlichtOderGiebel || InKerbeZwischenGiebeln(ring, i), pSeite, punkt) &&
-            (!bGefunden || punkt.z < rTeilung.punkt.z))
+        if (!LaeuftInFremdeFlaeche(ring, i, m_dEbene - 2 * GeoEps(), m_bAnFirsten,
+                                   bSchlichtOderGiebel || InKerbeZwischenGiebeln(ring, i), pSeite, punkt))
+            continue;
+        const bool bAmFuss = amFuss(pSeite, punkt);
+        if (!bGefunden || (bGefundenAmFuss && !bAmFuss) ||
+            (bGefundenAmFuss == bAmFuss && punkt.z < rTeilung.punkt.z))
         {
             rTeilung = {ring[i].pK, pSeite, punkt};
             bGefunden = TRUE;
+            bGefundenAmFuss = bAmFuss;
         }
     }
     return bGefunden;
@@ -380,6 +428,14 @@ void CStepEngine::Teile(const STeilung& teilung)
 {
     CStepKnoten* pEcke = teilung.pEcke;
     CStepKnoten* pSeite = teilung.pSeite;
+    // A split at the lower slope of a side with a step wall leaves raised corners whose lines run
+    // down through the eaves corners beside them: the corners of both rings meet such an eaves
+    // corner above the foot their chains share.
+    const CEbenenProfil& seite = *pSeite->GetProfil();
+    const BOOL bUntereSchraege = !m_bAnFirsten && !EinzigeDachebene(seite) && !GiebelWand(seite);
+    CStepKnoten* pK = m_pRing;
+    for (int i = 0; bUntereSchraege && i < m_nAnzahl; ++i, pK = pK->GetNaechstes())
+        pK->SetzeBit(CStepKnoten::BitUeberFussNachTeilung);
     CRefPointer<CObjPunkt> pP = pEcke->GetAusmittlung().GetPunktObjekt(teilung.punkt);
     m_dEbene = pP->z;
     // The corner's line ends at the point; the corner rises on from a node of its own there.
@@ -398,6 +454,8 @@ void CStepEngine::Teile(const STeilung& teilung)
     auto* pNeu = new CStepKnoten(nullptr, pSeite->GetProfil(), pT, nullptr, FALSE);
     if (m_bAnFirsten)
         pNeu->SetzeBit(CStepKnoten::BitUeberFussVonTraufe);
+    if (bUntereSchraege)
+        pNeu->SetzeBit(CStepKnoten::BitUeberFussNachTeilung);
     pEcke->TeileRing(pSeite, pNeu);
     m_abgelegt.push_back({pNeu, m_nAnzahl - nErster + 1, m_dEbene, m_gipfel.size(), m_bAbgeteilt});
     // The ring split off takes its events in order of height, unless a gable or a wall with steps

@@ -489,7 +489,7 @@ BOOL CStepKnoten::BerechneRechts()
     const BOOL bGehoben = GetHoehe() > kHoeheUnten + GeoEps();
     const BOOL bNaechstesGehoben = pNaechstes->GetHoehe() > kHoeheUnten + GeoEps();
     if (nSchnitt == 2 && punkt.z < kHoeheUnten + GeoEps() && bGehoben != bNaechstesGehoben &&
-        (bGehoben || HatBit(BitUeberFussVonTraufe)))
+        (bGehoben || HatBit(BitUeberFussVonTraufe | BitUeberFussNachTeilung)))
         nSchnitt = SchneideUeberFuss(nSchnitt, punkt, pSegment1, pSegment2);
     if (nSchnitt == 2 && punkt.z < kHoeheUnten + GeoEps() && GetHoehe() > kHoeheUnten + GeoEps())
         nSchnitt = TrifftHoeherenPunkt(nSchnitt, punkt, pSegment1, pSegment2);
@@ -530,10 +530,12 @@ int CStepKnoten::SchneideUeberFuss(int nSchnitt, CPunkt& rPunkt, CDachKnoten*& r
     const int nDarueber = pOben1->SchneideKetten(pOben2, punkt, pSegment1, pSegment2, &fuss);
     if (nDarueber != 1 || punkt.z < std::max(GetHoehe(), m_pNaechstes->GetHoehe()) - GeoEps())
         return nSchnitt;
-    if (GetHoehe() < kHoeheUnten + GeoEps())
+    if (GetHoehe() < kHoeheUnten + GeoEps() && !HatBit(BitUeberFussNachTeilung))
     {
         // From the eaves corner: lines that meet only to rise on together straight up between two
-        // walls close nothing there; the runs beside them take their foot as before.
+        // walls close nothing there; the runs beside them take their foot as before. Not so after a
+        // split at a lower slope, where the raised corner stands for a line of the first run that
+        // meets the eaves corner's there.
         CDachKnoten* pDarueber = pSegment2;
         if (pSegment2->GetOben() && pSegment2->GetOben()->GetPunkt() == punkt)
             pDarueber = pSegment2->GetOben();

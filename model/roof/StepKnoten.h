@@ -41,7 +41,11 @@ public:
         // The driver's second run: an eaves corner's chain and the next raised corner's that share
         // their wall foot meet above the eaves point both leave as well, as the raised corner's
         // chain and the next eaves corner's do in either run (SchneideUeberFuss).
-        BitUeberFussVonTraufe = 1u << 13
+        BitUeberFussVonTraufe = 1u << 13,
+        // The first run, in the rings of a split at the lower slope of a side with a step wall: an
+        // eaves corner's chain and the next raised corner's that share their wall foot meet above
+        // the eaves point both leave, even where the two lines rise on from there together.
+        BitUeberFussNachTeilung = 1u << 14
     };
 
     // Inserts the new node into the ring of pEintrag (null: a ring of its own) after the first node
@@ -177,10 +181,10 @@ private:
     // where a neighbour's line reaches the stretch between their corners, else punkt.
     CPunkt TreffpunktAufStrecke(const CPunkt& punkt) const;
     // For this raised corner's chain meeting the next eaves corner's at their shared foot on the
-    // floor level (with BitUeberFussVonTraufe also this eaves corner's and the next raised one's):
-    // the meeting of the lines above the eaves point both leave, not below the raised corner nor,
-    // from the eaves corner, where the two rise on together straight up, with its segments; else
-    // nSchnitt unchanged.
+    // floor level (with BitUeberFussVonTraufe or BitUeberFussNachTeilung also this eaves corner's
+    // and the next raised one's): the meeting of the lines above the eaves point both leave, not
+    // below the raised corner nor, from the eaves corner in the driver's second run, where the two
+    // rise on together straight up, with its segments; else nSchnitt unchanged.
     int SchneideUeberFuss(int nSchnitt, CPunkt& rPunkt, CDachKnoten*& rSegment1,
                           CDachKnoten*& rSegment2) const;
     // For this raised corner and the next, raised too or an eaves corner whose valley runs through

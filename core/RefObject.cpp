@@ -9,8 +9,8 @@
 #include "core/SwallowExceptions.h"
 #include "platform/base/ObjectPool.h"
 
-#include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #ifndef NDEBUG
 #include "core/UserInfo.h"
@@ -50,22 +50,13 @@ CBaseRefObject::CBaseRefObject(const CBaseRefObject&)
     CLivingObjects::Add(this);
 }
 
-namespace
-{
-// Inline here, where a loading archive's keeper asks it of every object it takes.
-inline CBaseRefObject* RefPartOfObject(CObject* pObject)
+CBaseRefObject* RefPartOf(CObject* pObject)
 {
     if (!pObject)
         return nullptr;
     if (pObject->IsKindOf(RUNTIME_CLASS(CRefObject)))
         return static_cast<CRefObject*>(pObject);
     return dynamic_cast<CBaseRefObject*>(pObject);
-}
-} // namespace
-
-CBaseRefObject* RefPartOf(CObject* pObject)
-{
-    return RefPartOfObject(pObject);
 }
 
 void ForEachLiveRefObject(const std::function<void(const CRefObject*)>& visit)
@@ -82,83 +73,6 @@ __thread const CBaseRefObject* RefObjectDetail::t_pBeingRead = nullptr;
 
 namespace
 {
-// The objects this thread's archives are reading, innermost last, so that a registration made while
-// one is read can name it (CReferrerNode::m_nHolder). A read that finds no room for its entry, and
-// every read inside it, counts in nUnrecorded only; while one does, registrations name no object.
-// Every registration asks for the innermost one, so that the stack is plain data at one offset from
-// the thread pointer (initial-exec, like the object pool's free lists); its entries live while the
-// outermost read does.
-struct CReading
-{
-    const CObject* pObject;
-    CBaseRefObject* pRefPart; // null for an object that counts no holders
-};
-
-struct CReadings
-{
-    CReading* pEntries;
-    std::size_t nCount;
-    std::size_t nRoom;
-    std::size_t nUnrecorded;
-};
-__attribute__((tls_model("initial-exec"))) thread_local CReadings t_readings;
-
-// Makes room for one more entry; false when there is none. Out of line, with the other rare steps
-// of the stack, so that the steps every read takes save no registers for them.
-[[gnu::noinline]] bool GrowReadings(CReadings& readings) noexcept
-{
-    const std::size_t nRoom = std::max<std::size_t>(16, 2 * readings.nRoom);
-    auto* pEntries = static_cast<CReading*>(std::realloc(readings.pEntries, nRoom * sizeof(CReading)));
-    if (!pEntries)
-        return false;
-    readings.pEntries = pEntries;
-    readings.nRoom = nRoom;
-    return true;
-}
-
-inline void EnterRead(const CObject* pObject, CBaseRefObject* pRefPart) noexcept
-{
-    CReadings& readings = t_readings;
-    if (readings.nUnrecorded == 0 && (readings.nCount < readings.nRoom || GrowReadings(readings))) [[likely]]
-    {
-        readings.pEntries[readings.nCount++] = {pObject, pRefPart};
-        RefObjectDetail::t_pBeingRead = pRefPart;
-        return;
-    }
-    ++readings.nUnrecorded;
-    RefObjectDetail::t_pBeingRead = nullptr;
-}
-
-// LeaveRead for a read without an entry, or the outermost one.
-[[gnu::noinline]] CBaseRefObject* LeaveOuterOrUnrecordedRead(CObject* pObject) noexcept
-{
-    CReadings& readings = t_readings;
-    if (readings.nUnrecorded)
-    {
-        if (--readings.nUnrecorded == 0)
-            RefObjectDetail::t_pBeingRead =
-                readings.nCount ? readings.pEntries[readings.nCount - 1].pRefPart : nullptr;
-        return RefPartOf(pObject);
-    }
-    const CReading reading = readings.nCount ? readings.pEntries[0] : CReading{nullptr, nullptr};
-    std::free(readings.pEntries);
-    readings = {};
-    RefObjectDetail::t_pBeingRead = nullptr;
-    return reading.pObject == pObject ? reading.pRefPart : RefPartOf(pObject);
-}
-
-// Ends the innermost read, of the object; returns its shared part, found again only when the read
-// had no entry.
-inline CBaseRefObject* LeaveRead(CObject* pObject) noexcept
-{
-    CReadings& readings = t_readings;
-    if (readings.nUnrecorded || readings.nCount <= 1) [[unlikely]]
-        return LeaveOuterOrUnrecordedRead(pObject);
-    const CReading reading = readings.pEntries[--readings.nCount];
-    RefObjectDetail::t_pBeingRead = readings.pEntries[readings.nCount - 1].pRefPart;
-    return reading.pObject == pObject ? reading.pRefPart : RefPartOf(pObject);
-}
-
 // While an archive reads a shared object, the archive holds one count on it, so that nothing read
 // into it can release it to zero; a failed read deletes it directly, which marks it dying first.
 class CRefObjectKeeper : public CArchiveObjectKeeper
@@ -169,22 +83,39 @@ public:
     CRefObjectKeeper(const CRefObjectKeeper&) = delete;
     CRefObjectKeeper& operator=(const CRefObjectKeeper&) = delete;
 
-    void Hold(CObject* pOb) noexcept override
+    // Names the object's shared part (null for an object that counts no holders) as the one being
+    // read, so that a registration made meanwhile can name it (CReferrerNode::m_nHolder); the read
+    // around it is named again when it ends, however it ends.
+    OuterRead Hold(CObject* pOb, const CRuntimeClass* pClass) noexcept override
     {
-        auto* pRefPart = RefPartOfObject(pOb);
+        // The object is of the class that made it, which tells a shared one without asking the object.
+        CBaseRefObject* pRefPart = pClass->IsDerivedFrom(RUNTIME_CLASS(CRefObject))
+                                       ? &static_cast<CRefObject&>(*pOb)
+                                       : RefPartOf(pOb);
+        // A new object: nothing has let it die yet.
         if (pRefPart)
-            pRefPart->AddRef(1);
-        EnterRead(pOb, pRefPart);
+            ++pRefPart->m_nRefCount;
+        const CBaseRefObject*& rpBeingRead = RefObjectDetail::t_pBeingRead;
+        return std::exchange(rpBeingRead, pRefPart);
     }
-    void HandOver(CObject* pOb) noexcept override
+    void HandOver([[maybe_unused]] CObject* pOb, OuterRead outer) noexcept override
     {
+        const CBaseRefObject*& rpBeingRead = RefObjectDetail::t_pBeingRead;
+        // Every read inside this one has named this one again as it ended.
+        auto* pRefPart = const_cast<CBaseRefObject*>(rpBeingRead);
+#ifndef NDEBUG
+        if (pRefPart != RefPartOf(pOb))
+            Misused("read ended out of turn", pRefPart ? pRefPart : RefPartOf(pOb));
+#endif
         // Given back without a release: a new object that nobody took has count 0, as it should.
-        if (auto* pRefPart = LeaveRead(pOb))
+        if (pRefPart)
             --pRefPart->m_nRefCount;
+        rpBeingRead = static_cast<const CBaseRefObject*>(outer);
     }
-    void Discard(CObject* pOb) noexcept override
+    void Discard(CObject* pOb, OuterRead outer) noexcept override
     {
-        if (auto* pRefPart = LeaveRead(pOb))
+        RefObjectDetail::t_pBeingRead = static_cast<const CBaseRefObject*>(outer);
+        if (auto* pRefPart = RefPartOf(pOb))
             pRefPart->m_nFlags |= CBaseRefObject::flagDying;
         delete pOb;
     }

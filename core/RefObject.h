@@ -149,7 +149,7 @@ private:
 namespace RefObjectDetail
 {
 // The shared object that the innermost read of an archive on this thread is reading, null when none
-// is or the read has no entry of its own, so that a registration made meanwhile can name it
+// is or the object read counts no holders, so that a registration made meanwhile can name it
 // (CReferrerNode::m_nHolder). Initial-exec, like the object pool's: one access from the thread pointer.
 extern __thread const CBaseRefObject* t_pBeingRead __attribute__((tls_model("initial-exec")));
 } // namespace RefObjectDetail
@@ -282,7 +282,7 @@ inline CRefObject* CreatedRefObject(CObject* pObject)
         if (auto* pRefObject = const_cast<CRefObject*>(static_cast<const CRefObject*>(pBeingRead));
             pRefObject == pObject)
             return pRefObject;
-    // Not taken by the keeper (none installed, or no room for its entry), or not shared.
+    // Not named by the keeper (another installed), or not shared.
     return pObject && pObject->IsKindOf(RUNTIME_CLASS(CRefObject)) ? static_cast<CRefObject*>(pObject)
                                                                    : nullptr;
 }

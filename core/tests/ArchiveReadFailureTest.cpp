@@ -109,6 +109,8 @@ TEST(ArchiveReadFailureTest, ObjectsReadWholeKeepTheCountsOfTheirHolders)
     CArchive ar(&file, CArchive::load);
     CRefPointer<CTestItem> pOuter = ReadObjectOf<CTestItem>(ar);
     ASSERT_NE(pOuter, nullptr);
+    EXPECT_EQ(RefObjectDetail::t_pBeingRead, nullptr)
+        << "no object is named as being read once the read ended";
     EXPECT_EQ(pOuter->m_nRefCount, 2) << "held by this pointer and by the inner item";
     ASSERT_NE(pOuter->m_pLink, nullptr);
     EXPECT_EQ(pOuter->m_pLink->m_pLink, pOuter);

@@ -330,7 +330,9 @@ void CArchive::ReserveForTheRest()
     // Small maps double; from this size on the rate read so far is a fair guess.
     constexpr std::size_t nGuessFrom = 4096;
     const std::size_t nMapped = m_loadArray.size();
-    const std::size_t nDoubled = std::max<std::size_t>(16, 2 * nMapped);
+    if (nMapped >= nMaxMapCount)
+        FailBadIndex();
+    const std::size_t nDoubled = std::min<std::size_t>(std::max<std::size_t>(16, 2 * nMapped), nMaxMapCount);
     if (nMapped >= nGuessFrom && m_pFile)
     {
         const ULONGLONG nLeft = BytesLeft();
@@ -348,8 +350,9 @@ void CArchive::ReserveForTheRest()
                                            7.0 * static_cast<double>(nMapped)});
             try
             {
-                m_loadArray.reserve(
-                    std::max(nMapped + nMapped / 4, nMapped + static_cast<std::size_t>(dMore)));
+                m_loadArray.reserve(std::min<std::size_t>(
+                    std::max(nMapped + nMapped / 4, nMapped + static_cast<std::size_t>(dMore)),
+                    nMaxMapCount));
                 return;
             }
             catch (const std::bad_alloc&)
@@ -544,54 +547,77 @@ void CArchive::SerializeClass(const CRuntimeClass* pClassRef)
 CObject* CArchive::ReadNewObject(WORD wTag, const CRuntimeClass* pClassRefRequested)
 {
     UINT nSchema = 0;
-    DWORD obTag = 0;
+    const CRuntimeClass* pClass = nullptr;
     // A reference to a class read before, the most of what comes here, takes the short way.
-    const CRuntimeClass* pClass = (wTag & wClassTag) && wTag != wNewClassTag
-                                      ? ReferencedClass(wTag & ~wClassTag, pClassRefRequested, nSchema)
-                                      : ReadClassOfTag(wTag, pClassRefRequested, &nSchema, &obTag);
-    if (!pClass)
+    if ((wTag & wClassTag) && wTag != wNewClassTag)
+        pClass = ReferencedClass(wTag & ~wClassTag, pClassRefRequested, nSchema);
+    else
     {
-        if (obTag >= m_loadArray.size() || (m_loadArray[obTag] & nClassEntry))
-            Fail(CArchiveException::badIndex);
-        CObject* pOb = reinterpret_cast<CObject*>(m_loadArray[obTag]);
-        if (pOb && pClassRefRequested && !pOb->IsKindOf(pClassRefRequested))
-            Fail(CArchiveException::badClass);
-        return pOb;
+        // Apart, so that the short way keeps the schema out of memory.
+        UINT nReadSchema = 0;
+        DWORD obTag = 0;
+        pClass = ReadClassOfTag(wTag, pClassRefRequested, &nReadSchema, &obTag);
+        if (!pClass)
+            return ReferencedObject(obTag, pClassRefRequested);
+        nSchema = nReadSchema;
     }
 
     const CNestingLevel level(*this);
+    // The object's entry comes first, empty until the object is made: the entries stay numbered as
+    // the file numbers them, also where making it fails.
+    MapLoaded(0);
     CObject* pOb = pClass->CreateObject();
     if (!pOb)
         Fail(CArchiveException::badClass);
-    const std::size_t nIndex = m_loadArray.size();
-    const UINT nSchemaSaved = m_nObjectSchema;
+    // Mapped before its contents are read, so they may refer back to it.
+    m_loadArray.back() = reinterpret_cast<std::uintptr_t>(pOb);
     CArchiveObjectKeeper* const pKeeper = g_pObjectKeeper;
-    if (pKeeper)
-        pKeeper->Hold(pOb);
+    const CArchiveObjectKeeper::OuterRead outer = pKeeper ? pKeeper->Hold(pOb, pClass) : nullptr;
+    const UINT nSchemaSaved = m_nObjectSchema;
     try
     {
-        // Mapped before its contents are read, so they may refer back to it.
-        MapLoaded(reinterpret_cast<std::uintptr_t>(pOb));
         if (m_pLoadListener)
             m_pLoadListener->OnObjectCreated(pOb);
         m_nObjectSchema = nSchema;
         pOb->Serialize(*this);
-        m_nObjectSchema = nSchemaSaved;
     }
     catch (...)
     {
-        // The object and whatever was read into it are gone: no entry may point at them.
-        for (std::size_t i = nIndex; i < m_loadArray.size(); ++i)
-            if (!(m_loadArray[i] & nClassEntry))
-                m_loadArray[i] = 0;
+        ForgetEntriesFrom(pOb);
         m_nObjectSchema = nSchemaSaved;
         if (pKeeper)
-            pKeeper->Discard(pOb);
+            pKeeper->Discard(pOb, outer);
         else
             delete pOb;
         throw;
     }
+    m_nObjectSchema = nSchemaSaved;
     if (pKeeper)
-        pKeeper->HandOver(pOb);
+        pKeeper->HandOver(pOb, outer);
     return pOb;
+}
+
+CObject* CArchive::ReferencedObject(DWORD nIndex, const CRuntimeClass* pClassRefRequested) const
+{
+    if (nIndex >= m_loadArray.size() || (m_loadArray[nIndex] & nClassEntry))
+        Fail(CArchiveException::badIndex);
+    CObject* pOb = reinterpret_cast<CObject*>(m_loadArray[nIndex]);
+    if (pOb && pClassRefRequested && !pOb->IsKindOf(pClassRefRequested))
+        Fail(CArchiveException::badClass);
+    return pOb;
+}
+
+void CArchive::ForgetEntriesFrom(const CObject* pOb) noexcept
+{
+    // The object's own entry is the last one of its address: an entry mapped after it, in its
+    // read, is of an object that lives at another address or was freed, and its entry forgotten,
+    // as its read failed.
+    std::size_t nIndex = m_loadArray.size();
+    while (nIndex > 0 && m_loadArray[--nIndex] != reinterpret_cast<std::uintptr_t>(pOb))
+    {
+    }
+    // The object and whatever was read into it are gone: no entry may point at them.
+    for (std::size_t i = nIndex; i < m_loadArray.size(); ++i)
+        if (!(m_loadArray[i] & nClassEntry))
+            m_loadArray[i] = 0;
 }

@@ -38,13 +38,19 @@ protected:
 class CArchiveObjectKeeper
 {
 public:
-    // From the object's creation until its read ends, the archive holds it.
-    virtual void Hold(CObject* pOb) noexcept = 0;
+    // What a keeper knows of the read around an object's read. The archive keeps it in the frame of
+    // the object's read and gives it back when that read ends, so that the keeper needs no memory of
+    // its own and no frame of its own between the levels of objects read inside each other.
+    using OuterRead = const void*;
+
+    // From the object's creation until its read ends, the archive holds it. The class is the one
+    // that created it.
+    virtual OuterRead Hold(CObject* pOb, const CRuntimeClass* pClass) noexcept = 0;
     // The read succeeded: the archive lets go without freeing it, as a new object held only by
     // what took it meanwhile.
-    virtual void HandOver(CObject* pOb) noexcept = 0;
+    virtual void HandOver(CObject* pOb, OuterRead outer) noexcept = 0;
     // The read failed: the object is freed, whoever took it meanwhile.
-    virtual void Discard(CObject* pOb) noexcept = 0;
+    virtual void Discard(CObject* pOb, OuterRead outer) noexcept = 0;
 
     // The keeper of every archive; null stops the keeping. The caller keeps ownership.
     static void Install(CArchiveObjectKeeper* pKeeper);
@@ -297,6 +303,11 @@ private:
                                   DWORD* pObTag);
     // The object of a new object's or class's tag.
     CObject* ReadNewObject(WORD wTag, const CRuntimeClass* pClassRefRequested);
+    // The object of entry nIndex, which a reference in the long form named.
+    CObject* ReferencedObject(DWORD nIndex, const CRuntimeClass* pClassRefRequested) const;
+    // Loading: after a failed read of the object, the entries of it and of what was read into it
+    // name nothing.
+    void ForgetEntriesFrom(const CObject* pOb) noexcept;
     // Writes an object that this archive has not written yet, with its class.
     void WriteNewObject(const CObject* pOb);
     [[noreturn]] void FailBadIndex() const;
@@ -315,11 +326,10 @@ private:
     void CheckCountFitsFile(ULONGLONG nCount, UINT nMinBytes) const;
     // Loading: maps the next object or class entry. A full map makes room once for as many more as
     // the rest of the file holds at the rate read so far, so that a large load copies its map
-    // seldom and leaves little of it unused.
+    // seldom and leaves little of it unused; its room never exceeds the entries allowed, so that
+    // only a full map asks whether it may grow.
     void MapLoaded(std::uintptr_t nEntry)
     {
-        if (m_loadArray.size() >= nMaxMapCount)
-            FailBadIndex();
         if (m_loadArray.size() == m_loadArray.capacity()) [[unlikely]]
             ReserveForTheRest();
         m_loadArray.push_back(nEntry);

@@ -381,17 +381,27 @@ BOOL AmTeilungspunkt(const CStepKnoten& k)
 
 // Whether the event of a run that the corner ends (as its first end with bErster), where the
 // corner's line meets its neighbour's below the corner, lies beyond the line down from the corner
-// along its lower link on the side of the face the event lies in: the face that closed into the
-// corner stands there between the two lines. Only for a corner between two single slopes whose
-// link on that side lies below the event, so that its line bounds the face at the event's height.
+// along its lower links on the side of the face the event lies in: the face that closed into the
+// corner stands there between the two lines. For a corner between two single slopes whose link on
+// that side lies below the event, so that its line bounds the face at the event's height. In a ring
+// of single slopes and gables also beside a gable, and where that link is a level line at the
+// corner's height (a side between two facing one way closed along it): there the faces grow by
+// their planes alone, and the lines down along the links bound the face on that side at every
+// height below the corner, also along a gable's line run on across the plan.
 BOOL HinterGeschlossenerFlaeche(const CStepKnoten& k, BOOL bErster, const CPunkt& ereignis)
 {
     const double tol = GeoEps();
     const CDachKnoten* pEcke = k.GetEckKnoten();
     const CDachKnoten* pUnten = pEcke ? (bErster ? pEcke->GetLinkA() : pEcke->GetLinkB()) : nullptr;
+    if (pUnten == nullptr)
+        return FALSE;
+    const BOOL bDarunter = pUnten->GetHoehe() < ereignis.z - tol;
+    const BOOL bSchraegen =
+        EinzigeDachebene(*k.GetProfil()) && EinzigeDachebene(*k.GetVorheriges()->GetProfil());
+    const BOOL bWaagerecht = pUnten->GetKantenArt() == CDachKnoten::Punktstrahl &&
+                             std::fabs(pUnten->GetHoehe() - k.GetHoehe()) < tol;
     CPunkt grenze;
-    if (pUnten == nullptr || !(pUnten->GetHoehe() < ereignis.z - tol) || !EinzigeDachebene(*k.GetProfil()) ||
-        !EinzigeDachebene(*k.GetVorheriges()->GetProfil()) ||
+    if ((!(bSchraegen && bDarunter) && !((bDarunter || bWaagerecht) && NurSchraegenUndGiebel(k))) ||
         !GrenzeAufHoehe(pEcke, bErster, ereignis.z, grenze))
         return FALSE;
     // The face of a first end lies left of it and runs in its side's direction up to the line; a

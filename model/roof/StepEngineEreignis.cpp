@@ -434,41 +434,6 @@ BOOL AufWaagerechterLinieUnterEcke(const CStepKnoten& k, double e)
     return FALSE;
 }
 
-// Whether the corner arose where a gable closed between its neighbours, a slope's level line on the
-// gable's wall being one of its lower links, and the event lies behind that wall, on the corner's line
-// below the corner: that line crosses the wall at the corner from behind and rises in front of it, so
-// a neighbour's line meets it there only below where it runs, in a region whose faces closed before
-// the gable did.
-BOOL HinterGeschlossenemGiebel(const CStepKnoten& k, const CPunkt& ereignis)
-{
-    const double tol = GeoEps();
-    const CDachKnoten* pEcke = k.GetEckKnoten();
-    if (pEcke == nullptr)
-        return FALSE;
-    for (const CDachKnoten* pUnten : {pEcke->GetLinkA(), pEcke->GetLinkB()})
-    {
-        if (pUnten == nullptr || std::fabs(pUnten->GetHoehe() - pEcke->GetHoehe()) > tol)
-            continue;
-        for (const CEbenenKnoten* pWand : {pUnten->GetSeite1(), pUnten->GetSeite2()})
-        {
-            if (pWand == nullptr || pWand->GetEbene() == nullptr || pWand->GetProfil() == nullptr ||
-                GiebelWand(*pWand->GetProfil()) != pWand)
-                continue;
-            const auto abstand = [&](const CPunkt& p) { return pWand->GetEbene()->Abstand(p); };
-            // Where the corner's line runs below the corner (the wall's normal points behind it).
-            double dLinie = 0.0;
-            for (const CDachKnoten* p = k.GetKette();
-                 p && p->GetHoehe() < k.GetHoehe() - tol && std::fabs(dLinie) <= tol; p = p->GetOben())
-                if (p->GetHoehe() > kHoeheUnten)
-                    dLinie = abstand(p->GetPunkt());
-            const double dEreignis = abstand(ereignis);
-            if (dEreignis > tol && dLinie > tol)
-                return TRUE;
-        }
-    }
-    return FALSE;
-}
-
 // Of the two end corners of a run below the level, the one above the event with both events;
 // the last is preferred only when it lies between its events and the first does not. Without such
 // a corner, one above the event with only this event where the face that closed into it stands
@@ -476,8 +441,7 @@ BOOL HinterGeschlossenemGiebel(const CStepKnoten& k, const CPunkt& ereignis)
 // sloped lines, or the event lies beyond the face's edge. Those lines meet only beyond the face.
 // So is one whose chain meets the event on a level line below the corner, and a corner with only
 // this event that a split left in a ring of single slopes and gables: its line starts at the split
-// point, and below it the face that line ran into stands. So is one in such a ring where a gable
-// closed, with the event behind its wall.
+// point, and below it the face that line ran into stands.
 CStepKnoten* EreignisKandidat(CStepKnoten* pErster, CStepKnoten* pLetzter, double e)
 {
     CStepKnoten* pKandidat = nullptr;
@@ -492,8 +456,7 @@ CStepKnoten* EreignisKandidat(CStepKnoten* pErster, CStepKnoten* pLetzter, doubl
                 (SchlossZwischenSchraegenLinien(*pK) ||
                  HinterGeschlossenerFlaeche(*pK, pK == pErster, *pErster->GetRechts()) ||
                  AufWaagerechterLinieUnterEcke(*pK, e) ||
-                 (AmTeilungspunkt(*pK) && NurSchraegenUndGiebel(*pK)) ||
-                 (HinterGeschlossenemGiebel(*pK, *pErster->GetRechts()) && NurSchraegenUndGiebel(*pK))))
+                 (AmTeilungspunkt(*pK) && NurSchraegenUndGiebel(*pK))))
                 pGeschlossen = pK;
             continue;
         }

@@ -372,17 +372,27 @@ BOOL SchlossZwischenSchraegenLinien(const CStepKnoten& k)
 
 // Whether the event of a run that the corner ends (as its first end with bErster), where the
 // corner's line meets its neighbour's below the corner, lies beyond the line down from the corner
-// along its lower link on the side of the face the event lies in: the face that closed into the
-// corner stands there between the two lines. Only for a corner between two single slopes whose
-// link on that side lies below the event, so that its line bounds the face at the event's height.
+// along its lower links on the side of the face the event lies in: the face that closed into the
+// corner stands there between the two lines. For a corner between two single slopes whose link on
+// that side lies below the event, so that its line bounds the face at the event's height. In a ring
+// of single slopes and gables also beside a gable, and where that link is a level line at the
+// corner's height (a side between two facing one way closed along it): there the faces grow by
+// their planes alone, and the lines down along the links bound the face on that side at every
+// height below the corner, also along a gable's line run on across the plan.
 BOOL HinterGeschlossenerFlaeche(const CStepKnoten& k, BOOL bErster, const CPunkt& ereignis)
 {
     const double tol = GeoEps();
     const CDachKnoten* pEcke = k.GetEckKnoten();
     const CDachKnoten* pUnten = pEcke ? (bErster ? pEcke->GetLinkA() : pEcke->GetLinkB()) : nullptr;
+    if (pUnten == nullptr)
+        return FALSE;
+    const BOOL bDarunter = pUnten->GetHoehe() < ereignis.z - tol;
+    const BOOL bSchraegen =
+        EinzigeDachebene(*k.GetProfil()) && EinzigeDachebene(*k.GetVorheriges()->GetProfil());
+    const BOOL bWaagerecht = pUnten->GetKantenArt() == CDachKnoten::Punktstrahl &&
+                             std::fabs(pUnten->GetHoehe() - k.GetHoehe()) < tol;
     CPunkt grenze;
-    if (pUnten == nullptr || !(pUnten->GetHoehe() < ereignis.z - tol) || !EinzigeDachebene(*k.GetProfil()) ||
-        !EinzigeDachebene(*k.GetVorheriges()->GetProfil()) ||
+    if ((!(bSchraegen && bDarunter) && !((bDarunter || bWaagerecht) && NurSchraegenUndGiebel(k))) ||
         !GrenzeAufHoehe(pEcke, bErster, ereignis.z, grenze))
         return FALSE;
     // The face of a first end lies left of it and runs in its side's direction up to the line; a
@@ -415,41 +425,6 @@ BOOL AufWaagerechterLinieUnterEcke(const CStepKnoten& k, double e)
     return FALSE;
 }
 
-// Whether the corner arose where a gable closed between its neighbours, a slope's level line on the
-// gable's wall being one of its lower links, and the event lies behind that wall, on the corner's line
-// below the corner: that line crosses the wall at the corner from behind and rises in front of it, so
-// a neighbour's line meets it there only below where it runs, in a region whose faces closed before
-// the gable did.
-BOOL HinterGeschlossenemGiebel(const CStepKnoten& k, const CPunkt& ereignis)
-{
-    const double tol = GeoEps();
-    const CDachKnoten* pEcke = k.GetEckKnoten();
-    if (pEcke == nullptr)
-        return FALSE;
-    for (const CDachKnoten* pUnten : {pEcke->GetLinkA(), pEcke->GetLinkB()})
-    {
-        if (pUnten == nullptr || std::fabs(pUnten->GetHoehe() - pEcke->GetHoehe()) > tol)
-            continue;
-        for (const CEbenenKnoten* pWand : {pUnten->GetSeite1(), pUnten->GetSeite2()})
-        {
-            if (pWand == nullptr || pWand->GetEbene() == nullptr || pWand->GetProfil() == nullptr ||
-                GiebelWand(*pWand->GetProfil()) != pWand)
-                continue;
-            const auto abstand = [&](const CPunkt& p) { return pWand->GetEbene()->Abstand(p); };
-            // Where the corner's line runs below the corner (the wall's normal points behind it).
-            double dLinie = 0.0;
-            for (const CDachKnoten* p = k.GetKette();
-                 p && p->GetHoehe() < k.GetHoehe() - tol && std::fabs(dLinie) <= tol; p = p->GetOben())
-                if (p->GetHoehe() > kHoeheUnten)
-                    dLinie = abstand(p->GetPunkt());
-            const double dEreignis = abstand(ereignis);
-            if (dEreignis > tol && dLinie > tol)
-                return TRUE;
-        }
-    }
-    return FALSE;
-}
-
 // Of the two end corners of a run below the level, the one above the event with both events;
 // the last is preferred only when it lies between its events and the first does not. Without such
 // a corner, one above the event with only this event where the face that closed into it stands
@@ -457,8 +432,7 @@ BOOL HinterGeschlossenemGiebel(const CStepKnoten& k, const CPunkt& ereignis)
 // sloped lines, or the event lies beyond the face's edge. Those lines meet only beyond the face.
 // So is one whose chain meets the event on a level line below the corner, and a corner with only
 // this event that a split left in a ring of single slopes and gables: its line starts at the split
-// point, and below it the face that line ran into stands. So is one in such a ring where a gable
-// closed, with the event behind its wall.
+// point, and below it the face that line ran into stands.
 CStepKnoten* EreignisKandidat(CStepKnoten* pErster, CStepKnoten* pLetzter, double e)
 {
     CStepKnoten* pKandidat = nullptr;
@@ -473,8 +447,7 @@ CStepKnoten* EreignisKandidat(CStepKnoten* pErster, CStepKnoten* pLetzter, doubl
                 (SchlossZwischenSchraegenLinien(*pK) ||
                  HinterGeschlossenerFlaeche(*pK, pK == pErster, *pErster->GetRechts()) ||
                  AufWaagerechterLinieUnterEcke(*pK, e) ||
-                 (AmTeilungspunkt(*pK) && NurSchraegenUndGiebel(*pK)) ||
-                 (HinterGeschlossenemGiebel(*pK, *pErster->GetRechts()) && NurSchraegenUndGiebel(*pK))))
+                 (AmTeilungspunkt(*pK) && NurSchraegenUndGiebel(*pK))))
                 pGeschlossen = pK;
             continue;
         }

@@ -712,8 +712,9 @@ TEST_F(HausGrundDach, PlansThatNoRoofCoversStopWithAnError)
 // this meeting was the corner's only event. The last rows split their outline where the line from a
 // corner beside a gable (or where two gables meet) runs into the face of a side across the plan, or a
 // valley into the line of a gable's wall; in the last, the line of the corner a split leaves meets its
-// neighbour's only below the split point. Each side's face is the skeleton's with the gables standing
-// still.
+// neighbour's only below the split point. In the rows after them a corner's line meets its
+// neighbour's only below the corner, where the face on its other side never reached. Each side's face
+// is the skeleton's with the gables standing still.
 TEST_F(HausGrundDach, EachSideGetsTheFaceOfItsPlane)
 {
     const struct Fall
@@ -952,6 +953,69 @@ TEST_F(HausGrundDach, EachSideGetsTheFaceOfItsPlane)
            0.45470177500965592, 0.85334630457953065, 0.40067758691911415, 0.79566014731312928},
           {true, false, true, false, true, false, false, true}},
          {0, 44.803923, 0, 4.252274, 0, 4.620154, 48.323649, 0}},
+        // Once wrong by their areas: a corner's line met its neighbour's below the corner, where the face
+        // on its other side had not reached at that height, and that meeting was taken as a step back.
+        {"two gables closing into the corner they share; the line from there meets its neighbour's only "
+         "below it, beyond the second gable's line",
+         {{{0, 0, 0},
+           {5.1075167459421422, 0, 0},
+           {2.5051096859589075, 8.600390877294231, 0},
+           {7.338853215813093, 9.638643515920025, 0},
+           {1.0645962638273496, 9.4684484531926891, 0},
+           {-7.300456837908742, 15.049921328458471, 0},
+           {-8.6300329864488319, 10.942639854108702, 0},
+           {-15.115456897937527, 6.3416841364492607, 0},
+           {-12.465212517321708, 2.6638381619245131, 0},
+           {-9.7827451990292307, 3.4501729815550117, 0},
+           {-9.5400970263173477, 2.9090606586557026, 0},
+           {-8.128074118984193, 3.7091735105528705, 0},
+           {-7.3000357319605467, 3.6121808847569228, 0}},
+          {0.4498152569948341, 0.87966542125457203, 0.82609958420892604, 0.53920989093092586,
+           1.009495868089753, 0.85279001464377857, 0.79125719346310563, 0.37045320028860584,
+           0.84303105003577272, 0.75909080303335852, 0.4265250756449116, 0.55654255103047223,
+           0.95888772879425432},
+          {false, false, false, false, false, false, false, true, false, false, true, true, false}},
+         {63.793668, 13.708671, 0.856918, 2.286498, 21.987618, 12.887297, 24.992801, 0, 12.055890, 4.103099,
+          0, 0, 4.461236}},
+        {"two gables; a slope's line runs on along the line of a notch's gable across the plan and meets its "
+         "neighbour's only below it",
+         {{{0, 0, 0},
+           {21, 0, 0},
+           {21, 8, 0},
+           {18, 8, 0},
+           {18, 4, 0},
+           {14, 4, 0},
+           {14, 7, 0},
+           {12, 7, 0},
+           {12, 5, 0},
+           {8, 5, 0},
+           {8, 9, 0},
+           {0, 9, 0}},
+          {0.36580445284690671, 0.81345458682704708, 0.66200741870519209, 0.86767089695306088,
+           0.54022426911575039, 1.0226191177755346, 0.49771938277923988, 0.98892075232439192,
+           0.60949933251718091, 0.80614367580642465, 1.0352199869179035, 0.66600970820942085},
+          {true, false, false, false, true, false, false, false, false, false, false, false}},
+         {0, 25.857563, 3.220332, 4.150495, 0, 1.491352, 2.901885, 10.637181, 34.113576, 18.917760, 8.508113,
+          36.201743}},
+        {"four gables; a gable closes between two sloped sides facing one way, and the line from the end of "
+         "their level line meets its neighbour's only below it",
+         {{{0, 0, 0},
+           {23, 0, 0},
+           {23, 3, 0},
+           {20, 3, 0},
+           {20, 5, 0},
+           {14, 5, 0},
+           {14, 4, 0},
+           {9, 4, 0},
+           {9, 6, 0},
+           {5, 6, 0},
+           {5, 7, 0},
+           {0, 7, 0}},
+          {0.71968183887423054, 1.008999994660071, 0.47117990703271506, 0.97412257177868522,
+           0.54000378080518863, 0.55863389606086922, 0.8101035513120165, 0.8461072005500363,
+           0.38869033908604622, 0.39000448008108946, 0.40092872802721879, 0.79456589101015818},
+          {true, false, true, false, true, false, false, true, false, false, false, false}},
+         {0, 7.623486, 0, 3.576424, 0, 18.154048, 7.758966, 0, 59.710449, 3.778097, 8.636209, 8.762319}},
     };
     for (const Fall& fall : faelle)
     {

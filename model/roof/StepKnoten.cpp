@@ -603,6 +603,13 @@ int CStepKnoten::TrifftUeberFuss(int nSchnitt, CPunkt& rPunkt, CDachKnoten*& rSe
         pTief->GetOben() && pTief->GetOben()->GetPunkt() == punkt ? pTief->GetOben() : nullptr;
     const BOOL bKreuzt = pWeiter && std::fabs(pWeiter->GetAzimut() - pHoch->GetAzimut()) < GeoEps() &&
                          std::fabs(pWeiter->GetElevation() - pHoch->GetElevation()) < GeoEps();
+    // The higher corner's own segment rises from its point: where the one found for the point ends
+    // there, it is the segment above, if that corner stands higher at all.
+    const CPunkt hoch = (bHoeher ? this : m_pNaechstes)->GetPunkt();
+    if (std::fabs(GetHoehe() - m_pNaechstes->GetHoehe()) > GeoEps() && pSegmentHoch &&
+        pSegmentHoch->GetOben() && pSegmentHoch->GetPunkt() != hoch &&
+        pSegmentHoch->GetOben()->GetPunkt() == hoch)
+        pSegmentHoch = pSegmentHoch->GetOben();
     if (m_pNaechstes->m_pNaechstes != this && (pHoch != pSegmentHoch || bKreuzt))
         return nSchnitt;
     rPunkt = punkt;

@@ -2165,6 +2165,37 @@ TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
           {{1, 1, 0}, {1, 2, 0}, {2, 4, 0}},
           {{2, 2, 0}, {2, 3, 0}, {3, 5, 0}},
           {{2, 1, 0}, {2, 4, 0}, {3, 6, 0}}}},
+        // Once refused: the lines of the corners (7, 2) and (7, 1), raised beside a notch of gables,
+        // share their foot at (6, 3). The higher one rises along the wall of the side (2, 3)-(0, 3)
+        // from its own point and meets the other's at the top of the step wall at x = 8, height 2;
+        // the meeting was looked for on the segment below that point and missed.
+        {"wall steps, a notch of gables beside a side with a step wall: two raised corners on one foot "
+         "meet on the segment rising from the higher one",
+         {{0, -2, 0},  {2, -2, 0},  {2, 0, 0},   {6, 0, 0},   {6, -5, 0}, {7, -5, 0}, {7, -3, 0}, {11, -3, 0},
+          {11, -5, 0}, {15, -5, 0}, {15, -4, 0}, {18, -4, 0}, {18, 5, 0}, {15, 5, 0}, {15, 2, 0}, {11, 2, 0},
+          {11, 3, 0},  {6, 3, 0},   {6, 2, 0},   {2, 2, 0},   {2, 3, 0},  {0, 3, 0}},
+         {gable,
+          gable,
+          {{2, 2, 0}, {2, 4, 0}, {3, 6, 0}},
+          slope,
+          gable,
+          slope,
+          {{2, 1.5, 0}, {2, 2.5, 0}, {3, 4.5, 0}},
+          {{1, 1.5, 0}, {1, 3.5, 0}, {2, 5.5, 0}},
+          {{1.5, 1.5, 0}, {1.5, 3.5, 0}, {2.5, 5.5, 0}},
+          gable,
+          gable,
+          slope,
+          {{2, 1, 0}, {2, 3, 0}, {3, 5, 0}},
+          slope,
+          slope,
+          gable,
+          gable,
+          {{2, 1, 0}, {2, 2, 0}, {3, 4, 0}},
+          gable,
+          gable,
+          {{2, 1, 0}, {2, 4, 0}, {3, 6, 0}},
+          {{2, 2, 0}, {2, 4, 0}, {3, 6, 0}}}},
     };
     for (const Fall& fall : faelle)
     {

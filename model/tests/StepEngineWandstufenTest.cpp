@@ -2196,6 +2196,40 @@ TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
           gable,
           {{2, 1, 0}, {2, 4, 0}, {3, 6, 0}},
           {{2, 2, 0}, {2, 4, 0}, {3, 6, 0}}}},
+        // Once refused: the line of the eaves corner (5, -2) and that of the corner of the sides
+        // (5, -2)-(5, -3) and (8, -2)-(10, -2), whose eaves lie on one line, share their foot. They
+        // meet at (7, -0.5, 2) and rise together straight up between walls; above that the side's
+        // wall would lie the wrong way round between them, and its upper slope lay over the others.
+        {"wall steps, two sides on one eaves line either side of a wing: the wing's inner side closes "
+         "where its corners' lines rise together up its wall",
+         {{0, -4, 0},
+          {4, -4, 0},
+          {4, -2, 0},
+          {5, -2, 0},
+          {5, -3, 0},
+          {8, -3, 0},
+          {8, -2, 0},
+          {10, -2, 0},
+          {10, 4, 0},
+          {8, 4, 0},
+          {8, 5, 0},
+          {4, 5, 0},
+          {4, 1, 0},
+          {0, 1, 0}},
+         {gable,
+          slope,
+          {{1.5, 1, 0}, {1.5, 4, 0}, {2.5, 6, 0}},
+          {{2, 1.5, 0}, {2, 4.5, 0}, {3, 6.5, 0}},
+          gable,
+          {{1.5, 1.5, 0}, {1.5, 4.5, 0}, {2.5, 6.5, 0}},
+          {{1.5, 2, 0}, {1.5, 3, 0}, {2.5, 5, 0}},
+          {{1.5, 1, 0}, {1.5, 3, 0}, {2.5, 5, 0}},
+          {{1.5, 2, 0}, {1.5, 5, 0}, {2.5, 7, 0}},
+          gable,
+          slope,
+          {{2, 2, 0}, {2, 3, 0}, {3, 5, 0}},
+          slope,
+          gable}},
     };
     for (const Fall& fall : faelle)
     {

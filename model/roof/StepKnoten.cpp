@@ -622,10 +622,12 @@ int CStepKnoten::TrifftUeberFuss(int nSchnitt, CPunkt& rPunkt, CDachKnoten*& rSe
     const BOOL bKreuzt = pWeiter && std::fabs(pWeiter->GetAzimut() - pHoch->GetAzimut()) < GeoEps() &&
                          std::fabs(pWeiter->GetElevation() - pHoch->GetElevation()) < GeoEps();
     // The higher corner's own segment rises from its point: where the one found for the point ends
-    // there, it is the segment above, if that corner stands higher at all.
+    // there, it is the segment above. Of two corners at one height either counts as the higher: a
+    // meeting straight above the one taken is left to the runs beside them.
     const CPunkt hoch = (bHoeher ? this : m_pNaechstes)->GetPunkt();
-    if (std::fabs(GetHoehe() - m_pNaechstes->GetHoehe()) > GeoEps() && pSegmentHoch &&
-        pSegmentHoch->GetOben() && pSegmentHoch->GetPunkt() != hoch &&
+    if ((std::fabs(GetHoehe() - m_pNaechstes->GetHoehe()) > GeoEps() ||
+         std::hypot(punkt.x - hoch.x, punkt.y - hoch.y) > GeoEps()) &&
+        pSegmentHoch && pSegmentHoch->GetOben() && pSegmentHoch->GetPunkt() != hoch &&
         pSegmentHoch->GetOben()->GetPunkt() == hoch)
         pSegmentHoch = pSegmentHoch->GetOben();
     if (m_pNaechstes->m_pNaechstes != this && (pHoch != pSegmentHoch || bKreuzt))

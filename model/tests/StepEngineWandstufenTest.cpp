@@ -2230,6 +2230,35 @@ TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
           {{2, 2, 0}, {2, 3, 0}, {3, 5, 0}},
           slope,
           gable}},
+        // Once refused: the corners (6.5, 0) and (7, 0), both at height 1.5, share their lines' foot at
+        // (5, -2); the lines meet at (7, 0, 2), beside the one taken as the higher on the segment
+        // rising from it, and that meeting was looked for on the segment below.
+        {"wall steps, two corners at one height on one foot meet on the segment rising from one of them",
+         {{0, -2, 0},  {3, -2, 0},  {3, -1, 0},  {5, -1, 0},  {5, -3, 0}, {8, -3, 0}, {8, 0, 0},  {12, 0, 0},
+          {12, -1, 0}, {14, -1, 0}, {14, -3, 0}, {18, -3, 0}, {18, 2, 0}, {14, 2, 0}, {14, 3, 0}, {12, 3, 0},
+          {12, 5, 0},  {5, 5, 0},   {5, 1, 0},   {3, 1, 0},   {3, 4, 0},  {0, 4, 0}},
+         {{{2, 1.5, 0}, {2, 2.5, 0}, {3, 4.5, 0}},
+          {{1.5, 2, 0}, {1.5, 5, 0}, {2.5, 7, 0}},
+          gable,
+          {{2, 1.5, 0}, {2, 3.5, 0}, {3, 5.5, 0}},
+          {{1.5, 2, 0}, {1.5, 3, 0}, {2.5, 5, 0}},
+          gable,
+          slope,
+          gable,
+          gable,
+          {{2, 1, 0}, {2, 2, 0}, {3, 4, 0}},
+          gable,
+          {{1.5, 2, 0}, {1.5, 3, 0}, {2.5, 5, 0}},
+          {{2, 1, 0}, {2, 3, 0}, {3, 5, 0}},
+          gable,
+          {{1.5, 1.5, 0}, {1.5, 2.5, 0}, {2.5, 4.5, 0}},
+          {{2, 2, 0}, {2, 4, 0}, {3, 6, 0}},
+          slope,
+          slope,
+          slope,
+          {{1.5, 1.5, 0}, {1.5, 4.5, 0}, {2.5, 6.5, 0}},
+          {{2, 1, 0}, {2, 4, 0}, {3, 6, 0}},
+          gable}},
     };
     for (const Fall& fall : faelle)
     {

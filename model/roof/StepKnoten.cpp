@@ -6,6 +6,7 @@
 #include "model/roof/DachKnoten.h"
 #include "model/roof/EbenenKnoten.h"
 #include "model/roof/EbenenProfil.h"
+#include "model/roof/StepEngineAbfragen.h"
 #include "model/roof/TraufStrecke.h"
 
 #include <algorithm>
@@ -488,8 +489,7 @@ BOOL CStepKnoten::BerechneRechts()
     int nSchnitt = m_pKette->SchneideKetten(pNaechstes->m_pKette, punkt, pSegment1, pSegment2, pGemeinsam);
     const BOOL bGehoben = GetHoehe() > kHoeheUnten + GeoEps();
     const BOOL bNaechstesGehoben = pNaechstes->GetHoehe() > kHoeheUnten + GeoEps();
-    if (nSchnitt == 2 && punkt.z < kHoeheUnten + GeoEps() && bGehoben != bNaechstesGehoben &&
-        (bGehoben || HatBit(BitUeberFussVonTraufe | BitUeberFussNachTeilung)))
+    if (nSchnitt == 2 && punkt.z < kHoeheUnten + GeoEps() && bGehoben != bNaechstesGehoben)
         nSchnitt = SchneideUeberFuss(nSchnitt, punkt, pSegment1, pSegment2);
     if (nSchnitt == 2 && punkt.z < kHoeheUnten + GeoEps() && GetHoehe() > kHoeheUnten + GeoEps())
         nSchnitt = TrifftHoeherenPunkt(nSchnitt, punkt, pSegment1, pSegment2);
@@ -533,24 +533,42 @@ int CStepKnoten::SchneideUeberFuss(int nSchnitt, CPunkt& rPunkt, CDachKnoten*& r
     if (GetHoehe() < kHoeheUnten + GeoEps() && !HatBit(BitUeberFussNachTeilung))
     {
         // From the eaves corner: lines that meet only to rise on together straight up between two
-        // walls close nothing there; the runs beside them take their foot as before. Not so after a
-        // split at a lower slope, where the raised corner stands for a line of the first run that
-        // meets the eaves corner's there.
+        // walls close nothing there, where the face between them opens again above; the runs beside
+        // them take their foot as before. Where above that stretch the next corner's line lies behind
+        // this one's along the side, the face has closed for good at the meeting. Only the runs that
+        // split at the ridges take the other meetings above a shared eaves foot. After a split at a
+        // lower slope every meeting above the foot holds: the raised corner stands for a line of the
+        // first run that meets the eaves corner's there.
         CDachKnoten* pDarueber = pSegment2;
         if (pSegment2->GetOben() && pSegment2->GetOben()->GetPunkt() == punkt)
             pDarueber = pSegment2->GetOben();
         const CDachKnoten* pEnde = pDarueber->GetOben();
         CPunkt gemeinsam;
         CDachKnoten *pWeiter1 = nullptr, *pWeiter2 = nullptr;
-        if (pEnde && std::hypot(pEnde->GetPunkt().x - punkt.x, pEnde->GetPunkt().y - punkt.y) < GeoEps() &&
+        const BOOL bGeradeHoch =
+            pEnde && std::hypot(pEnde->GetPunkt().x - punkt.x, pEnde->GetPunkt().y - punkt.y) < GeoEps() &&
             pDarueber->SchneideKetten(pSegment1, gemeinsam, pWeiter1, pWeiter2, nullptr) == 2 &&
-            pWeiter1 == pDarueber && pWeiter2 == pSegment1)
+            pWeiter1 == pDarueber && pWeiter2 == pSegment1;
+        if (bGeradeHoch ? !SchliesstUeberStrecke(*pSegment1, *pEnde) : !HatBit(BitUeberFussVonTraufe))
             return nSchnitt;
     }
     rPunkt = punkt;
     rSegment1 = pSegment1;
     rSegment2 = pSegment2;
     return nDarueber;
+}
+
+BOOL CStepKnoten::SchliesstUeberStrecke(const CDachKnoten& eigene, const CDachKnoten& ende) const
+{
+    // Half way up the next line's segment above the stretch, at most a unit above it.
+    const double z =
+        ende.GetHoehe() + 0.5 * (std::min(ende.GetSegmentOben(), ende.GetHoehe() + 1.0) - ende.GetHoehe());
+    CPunkt hier, dort;
+    if (m_pProfil == nullptr || !stepengine::PunktAufKette(&eigene, z, hier) ||
+        !stepengine::PunktAufKette(&ende, z, dort))
+        return FALSE;
+    const CPunkt& richtung = m_pProfil->GetRichtung();
+    return (dort.x - hier.x) * richtung.x + (dort.y - hier.y) * richtung.y < -GeoEps();
 }
 
 int CStepKnoten::TrifftHoeherenPunkt(int nSchnitt, CPunkt& rPunkt, CDachKnoten*& rSegment1,
@@ -605,6 +623,15 @@ int CStepKnoten::TrifftUeberFuss(int nSchnitt, CPunkt& rPunkt, CDachKnoten*& rSe
         pTief->GetOben() && pTief->GetOben()->GetPunkt() == punkt ? pTief->GetOben() : nullptr;
     const BOOL bKreuzt = pWeiter && std::fabs(pWeiter->GetAzimut() - pHoch->GetAzimut()) < GeoEps() &&
                          std::fabs(pWeiter->GetElevation() - pHoch->GetElevation()) < GeoEps();
+    // The higher corner's own segment rises from its point: where the one found for the point ends
+    // there, it is the segment above. Of two corners at one height either counts as the higher: a
+    // meeting straight above the one taken is left to the runs beside them.
+    const CPunkt hoch = (bHoeher ? this : m_pNaechstes)->GetPunkt();
+    if ((std::fabs(GetHoehe() - m_pNaechstes->GetHoehe()) > GeoEps() ||
+         std::hypot(punkt.x - hoch.x, punkt.y - hoch.y) > GeoEps()) &&
+        pSegmentHoch && pSegmentHoch->GetOben() && pSegmentHoch->GetPunkt() != hoch &&
+        pSegmentHoch->GetOben()->GetPunkt() == hoch)
+        pSegmentHoch = pSegmentHoch->GetOben();
     if (m_pNaechstes->m_pNaechstes != this && (pHoch != pSegmentHoch || bKreuzt))
         return nSchnitt;
     rPunkt = punkt;

@@ -40,7 +40,8 @@ public:
         BitGemeinsamerFuss = 1u << 12,
         // The driver's second run: an eaves corner's chain and the next raised corner's that share
         // their wall foot meet above the eaves point both leave as well, as the raised corner's
-        // chain and the next eaves corner's do in either run (SchneideUeberFuss).
+        // chain and the next eaves corner's do in either run (SchneideUeberFuss); in every run they
+        // meet where they rise on together straight up and the face between them closes for good.
         BitUeberFussVonTraufe = 1u << 13,
         // The first run, in the rings of a split at the lower slope of a side with a step wall: an
         // eaves corner's chain and the next raised corner's that share their wall foot meet above
@@ -183,10 +184,15 @@ private:
     // For this raised corner's chain meeting the next eaves corner's at their shared foot on the
     // floor level (with BitUeberFussVonTraufe or BitUeberFussNachTeilung also this eaves corner's
     // and the next raised one's): the meeting of the lines above the eaves point both leave, not
-    // below the raised corner nor, from the eaves corner in the driver's second run, where the two
-    // rise on together straight up, with its segments; else nSchnitt unchanged.
+    // below the raised corner nor, from the eaves corner without BitUeberFussNachTeilung, where the
+    // two rise on together straight up unless the face between them closes for good there (then
+    // also without the bits), with its segments; else nSchnitt unchanged.
     int SchneideUeberFuss(int nSchnitt, CPunkt& rPunkt, CDachKnoten*& rSegment1,
                           CDachKnoten*& rSegment2) const;
+    // For this eaves corner's line along eigene and the next corner's, which rise together straight
+    // up to ende: whether above that stretch the next one's lies behind this one's along the side,
+    // the face between them closed for good.
+    BOOL SchliesstUeberStrecke(const CDachKnoten& eigene, const CDachKnoten& ende) const;
     // For this raised corner and the next, raised too or an eaves corner whose valley runs through
     // this one between planes that are one, whose chains are one line from a shared foot on the
     // floor level: the higher corner's point, where the lower one's line reaches it, with the

@@ -64,7 +64,8 @@ struct SFlaeche
 // of the face's near corner, which splits nothing, so that one split takes it. rSeite is the node
 // of that side. The face of a gable is its wall's, which the line passes from inside to outside.
 // With bAmGiebel also the line of a corner beside a gable counts, rising in the gable's wall and the
-// sloped plane of its other side, or straight up where two gables meet.
+// sloped plane of its other side, or straight up where two gables meet; without it such a line
+// counts only where it runs into a lower slope.
 BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double dAb, BOOL bAnFirsten,
                            BOOL bAmGiebel, CStepKnoten*& rSeite, CPunkt& rPunkt)
 {
@@ -77,15 +78,14 @@ BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double d
         const int nArt = p->GetKantenArt();
         const CEbenenKnoten* pSeite1 = p->GetSeite1();
         const CEbenenKnoten* pSeite2 = p->GetSeite2();
-        // Beside walls with steps, the corner rises between sloped planes of its sides at any height;
-        // with bAmGiebel also in a gable's wall, straight up between two gables.
-        const auto zaehlt = [&](const CEbenenKnoten* pSeite) {
-            return pSeite &&
-                   (!pSeite->IstSenkrecht() || (bAmGiebel && GiebelWand(*pSeite->GetProfil()) == pSeite));
-        };
+        // Beside walls with steps, the corner rises between sloped planes of its sides at any height,
+        // or in a gable's wall (straight up between two gables).
+        const auto zaehlt = [&](const CEbenenKnoten* pSeite)
+        { return pSeite && (!pSeite->IstSenkrecht() || GiebelWand(*pSeite->GetProfil()) == pSeite); };
         if ((nArt != CDachKnoten::Vorwaerts && nArt != CDachKnoten::Rueckwaerts) || !zaehlt(pSeite1) ||
             !zaehlt(pSeite2))
             continue;
+        const BOOL bImGiebel = pSeite1->IstSenkrecht() || pSeite2->IstSenkrecht();
         const CPunkt& a = pSeite1->GetProfil()->GetRichtung();
         const CPunkt& b = pSeite2->GetProfil()->GetRichtung();
         if (!(a.x * b.y - a.y * b.x < -tol))
@@ -100,7 +100,10 @@ BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double d
         for (size_t j = (i + 1) % n; j != (i + n - 1) % n; j = (j + 1) % n)
         {
             const CEbenenKnoten* pFlaeche = ring[j].pEbene;
-            if (pFlaeche == nullptr)
+            // Without bAmGiebel, a line in a gable's wall splits only a lower slope: the gable's wall
+            // cuts that slope in a level line below its step wall, and left to a step back the
+            // slope's face would run on under the gable.
+            if (pFlaeche == nullptr || (bImGiebel && !bAmGiebel && !std::isfinite(ring[j].dOben)))
                 continue;
             const CMittlungsEbene& ebene = *pFlaeche->GetEbene();
             const CPunkt& m = ebene.GetNormale();
@@ -147,9 +150,12 @@ BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double d
             const double t =
                 dLaenge > tol ? ((x.x - von.x) * strecke.x + (x.y - von.y) * strecke.y) / dLaenge : 0.0;
             // The far corner's line is met on the face up to that corner, not at the corner itself,
-            // nor at the foot of a step wall: the wall's rules take the lines meeting there.
+            // nor at the foot of a step wall: the wall's rules take the lines meeting there, as the
+            // gables' rules take that line's meeting with one in a gable's wall without bAmGiebel.
             const BOOL bAmFuss = std::fabs(x.z - ring[j].dOben) < tol;
-            const double dBis = pNaechstes->GetHoehe() > x.z - tol || bAmFuss ? dLaenge - tol : dLaenge + tol;
+            const double dBis = pNaechstes->GetHoehe() > x.z - tol || bAmFuss || (bImGiebel && !bAmGiebel)
+                                    ? dLaenge - tol
+                                    : dLaenge + tol;
             if (!(t > tol && t < dBis))
                 continue;
             // The line of a far corner beside a gable runs in the gable's wall: where the corner's

@@ -478,9 +478,19 @@ inline void COwnershipCycles::Follow(CRefObject* pObject)
     std::uint32_t nOwning = 0;
     for (const CReferrerNode* pNode = pObject->m_pReferrers; pNode; pNode = pNode->m_pNext)
         nOwning += pNode->IsOwning();
-    m_watched.push_back({pObject, 0, nOwning});
+    // The list is rarely full, as a load reserves its room up front: only then does the push take
+    // the way that grows it, out of line, so that the common push saves no registers for it.
+    if (m_watched.size() != m_watched.capacity())
+        m_watched.push_back({pObject, 0, nOwning});
+    else
+        AppendGrowing({pObject, 0, nOwning});
     pObject->m_nLoadPlace = static_cast<std::uint32_t>(m_watched.size());
     pObject->m_nFlags &= static_cast<WORD>(~CBaseRefObject::flagHolderNoted);
+}
+
+void COwnershipCycles::AppendGrowing(const CWatched& entry)
+{
+    m_watched.push_back(entry);
 }
 
 void COwnershipCycles::Watch(CRefObject* pObject)

@@ -125,6 +125,8 @@ private:
         std::uint32_t nOwning;
     };
     std::vector<CWatched> m_watched;
+    // Appends to a full list, which grows for it.
+    [[gnu::cold, gnu::noinline]] void AppendGrowing(const CWatched& entry);
     // The room of the list that the thread's last watch left, which the next one takes over, so that
     // a load writes its list into pages it has used before instead of faulting in fresh ones; null
     // once the thread is ending.

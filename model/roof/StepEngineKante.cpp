@@ -53,6 +53,8 @@ struct SFlaeche
     const CEbenenKnoten* pEbene;
     // The height up to which the plane is the side's face: the foot of its step wall.
     double dOben = std::numeric_limits<double>::infinity();
+    // The step wall above the lower slope, the side's face from its foot up to the slope above.
+    const CEbenenKnoten* pStufe = nullptr;
 };
 
 // The lowest point above the height dAb where the line of the corner at ring[i], rising between the
@@ -78,14 +80,16 @@ BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double d
         const CEbenenKnoten* pSeite1 = p->GetSeite1();
         const CEbenenKnoten* pSeite2 = p->GetSeite2();
         // Beside walls with steps, the corner rises between sloped planes of its sides at any height;
-        // with bAmGiebel also in a gable's wall, straight up between two gables.
-        const auto zaehlt = [&](const CEbenenKnoten* pSeite) {
+        // with bAmGiebel also in a gable's wall, straight up between two gables. Without it a line in a
+        // gable's wall still runs into a step wall: above its foot, no rule of that wall meets it.
+        const auto zaehlt = [&](const CEbenenKnoten* pSeite, BOOL bGiebel) {
             return pSeite &&
-                   (!pSeite->IstSenkrecht() || (bAmGiebel && GiebelWand(*pSeite->GetProfil()) == pSeite));
+                   (!pSeite->IstSenkrecht() || (bGiebel && GiebelWand(*pSeite->GetProfil()) == pSeite));
         };
-        if ((nArt != CDachKnoten::Vorwaerts && nArt != CDachKnoten::Rueckwaerts) || !zaehlt(pSeite1) ||
-            !zaehlt(pSeite2))
+        if ((nArt != CDachKnoten::Vorwaerts && nArt != CDachKnoten::Rueckwaerts) || !zaehlt(pSeite1, TRUE) ||
+            !zaehlt(pSeite2, TRUE))
             continue;
+        const BOOL bImGiebel = !zaehlt(pSeite1, FALSE) || !zaehlt(pSeite2, FALSE);
         const CPunkt& a = pSeite1->GetProfil()->GetRichtung();
         const CPunkt& b = pSeite2->GetProfil()->GetRichtung();
         if (!(a.x * b.y - a.y * b.x < -tol))
@@ -97,10 +101,15 @@ BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double d
         const CPunkt richtung = linie->GetRichtung();
         const double dUnten = std::max({k.GetHoehe(), p->GetHoehe(), dAb}) + tol;
         const double dOben = p->GetSegmentOben() - tol;
-        for (size_t j = (i + 1) % n; j != (i + n - 1) % n; j = (j + 1) % n)
+        for (size_t f = 0; f < 2 * n; ++f)
         {
-            const CEbenenKnoten* pFlaeche = ring[j].pEbene;
-            if (pFlaeche == nullptr)
+            const size_t j = (i + 1 + f / 2) % n;
+            if (j == (i + n - 1) % n)
+                break;
+            const BOOL bStufe = f % 2 == 1;
+            // Each side's face, then the step wall above its lower slope.
+            const CEbenenKnoten* pFlaeche = bStufe ? ring[j].pStufe : ring[j].pEbene;
+            if (pFlaeche == nullptr || (bImGiebel && !bAmGiebel && !bStufe) || (bStufe && !bImGiebel))
                 continue;
             const CMittlungsEbene& ebene = *pFlaeche->GetEbene();
             const CPunkt& m = ebene.GetNormale();
@@ -116,10 +125,13 @@ BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double d
                 x = aufpunkt + (-ebene.Abstand(aufpunkt) / dSteigt) * richtung;
             x.SetPosition(TRUE);
             // A lower slope is the face up to its step wall's foot, and only as long as the line of
-            // its far corner has not risen into the step wall of the side beyond.
-            const BOOL bUntereSchraege = std::isfinite(ring[j].dOben);
+            // its far corner has not risen into the step wall of the side beyond; the step wall is the
+            // face from its foot up to the slope above it.
+            const BOOL bUntereSchraege = !bStufe && std::isfinite(ring[j].dOben);
+            const double dFlaecheOben = bStufe ? pFlaeche->GetObereHoehe() : ring[j].dOben;
             if (!(x.z > dUnten && x.z < dOben) || !(x.z > pFlaeche->GetStartHoehe() + tol) ||
-                !(x.z < ring[j].dOben + tol) || (bUntereSchraege && !(x.z < ring[(j + 1) % n].dOben + tol)) ||
+                !(x.z < dFlaecheOben + (bStufe ? -tol : tol)) ||
+                (bUntereSchraege && !(x.z < ring[(j + 1) % n].dOben + tol)) ||
                 (bGefunden && !(x.z < rPunkt.z)))
                 continue;
             // A side running against one of the corner's at the same pitch meets it in the ridge
@@ -344,6 +356,8 @@ void UntereSchraege(const CEbenenProfil& profil, SFlaeche& rFlaeche)
     {
         rFlaeche.pEbene = pDach;
         rFlaeche.dOben = pStufe->GetStartHoehe();
+        if (std::fabs(pStufe->GetNormale().z) < GeoEps())
+            rFlaeche.pStufe = pStufe;
     }
 }
 } // namespace
@@ -353,8 +367,9 @@ BOOL CStepEngine::SucheTeilung(STeilung& rTeilung) const
     // Gables and walls with steps meet by the rules of their walls, which take events below the
     // level and the ring as a whole: in a ring with any of them only a line between two sloped
     // planes that runs into the face of a side of one sloped plane, or into the lower slope of a
-    // side with a step wall up to the wall's foot, splits it, beyond the rules of those walls; left
-    // to a step back, the line would run on under that face and the faces fold.
+    // side with a step wall up to the wall's foot, and a line in a gable's wall that runs into a step
+    // wall above its foot, splits it, beyond the rules of those walls; left to a step back, the line
+    // would run on under that face and the faces fold.
     // Where the roof did not close so, only such a line that runs into the wall of a gable splits
     // it: the gable's face bounds the faces of both rings there; where that gave no sound roof
     // either, also one that runs into the face of a side of one sloped plane, at their ridge too

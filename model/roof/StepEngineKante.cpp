@@ -53,6 +53,8 @@ struct SFlaeche
     const CEbenenKnoten* pEbene;
     // The height up to which the plane is the side's face: the foot of its step wall.
     double dOben = std::numeric_limits<double>::infinity();
+    // The step wall above the lower slope, the side's face from its foot up to the slope above.
+    const CEbenenKnoten* pStufe = nullptr;
 };
 
 // The lowest point above the height dAb where the line of the corner at ring[i], rising between the
@@ -97,13 +99,20 @@ BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double d
         const CPunkt richtung = linie->GetRichtung();
         const double dUnten = std::max({k.GetHoehe(), p->GetHoehe(), dAb}) + tol;
         const double dOben = p->GetSegmentOben() - tol;
-        for (size_t j = (i + 1) % n; j != (i + n - 1) % n; j = (j + 1) % n)
+        for (size_t f = 0; f < 2 * n; ++f)
         {
-            const CEbenenKnoten* pFlaeche = ring[j].pEbene;
-            // Without bAmGiebel, a line in a gable's wall splits only a lower slope: the gable's wall
-            // cuts that slope in a level line below its step wall, and left to a step back the
-            // slope's face would run on under the gable.
-            if (pFlaeche == nullptr || (bImGiebel && !bAmGiebel && !std::isfinite(ring[j].dOben)))
+            const size_t j = (i + 1 + f / 2) % n;
+            if (j == (i + n - 1) % n)
+                break;
+            const BOOL bStufe = f % 2 == 1;
+            // Each side's face, then the step wall above its lower slope. Without bAmGiebel, a line in
+            // a gable's wall splits only a lower slope, which the gable's wall cuts in a level line below
+            // its step wall (left to a step back, the slope's face would run on under the gable), and
+            // the step wall above it: above its foot, no rule of that wall meets the line. Only such a
+            // line runs into a step wall.
+            const CEbenenKnoten* pFlaeche = bStufe ? ring[j].pStufe : ring[j].pEbene;
+            if (pFlaeche == nullptr || (bStufe && !bImGiebel) ||
+                (!bStufe && bImGiebel && !bAmGiebel && !std::isfinite(ring[j].dOben)))
                 continue;
             const CMittlungsEbene& ebene = *pFlaeche->GetEbene();
             const CPunkt& m = ebene.GetNormale();
@@ -119,10 +128,13 @@ BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double d
                 x = aufpunkt + (-ebene.Abstand(aufpunkt) / dSteigt) * richtung;
             x.SetPosition(TRUE);
             // A lower slope is the face up to its step wall's foot, and only as long as the line of
-            // its far corner has not risen into the step wall of the side beyond.
-            const BOOL bUntereSchraege = std::isfinite(ring[j].dOben);
+            // its far corner has not risen into the step wall of the side beyond; the step wall is the
+            // face from its foot up to the slope above it.
+            const BOOL bUntereSchraege = !bStufe && std::isfinite(ring[j].dOben);
+            const double dFlaecheOben = bStufe ? pFlaeche->GetObereHoehe() : ring[j].dOben;
             if (!(x.z > dUnten && x.z < dOben) || !(x.z > pFlaeche->GetStartHoehe() + tol) ||
-                !(x.z < ring[j].dOben + tol) || (bUntereSchraege && !(x.z < ring[(j + 1) % n].dOben + tol)) ||
+                !(x.z < dFlaecheOben + (bStufe ? -tol : tol)) ||
+                (bUntereSchraege && !(x.z < ring[(j + 1) % n].dOben + tol)) ||
                 (bGefunden && !(x.z < rPunkt.z)))
                 continue;
             // A side running against one of the corner's at the same pitch meets it in the ridge
@@ -350,6 +362,8 @@ void UntereSchraege(const CEbenenProfil& profil, SFlaeche& rFlaeche)
     {
         rFlaeche.pEbene = pDach;
         rFlaeche.dOben = pStufe->GetStartHoehe();
+        if (std::fabs(pStufe->GetNormale().z) < GeoEps())
+            rFlaeche.pStufe = pStufe;
     }
 }
 } // namespace
@@ -359,8 +373,9 @@ BOOL CStepEngine::SucheTeilung(STeilung& rTeilung) const
     // Gables and walls with steps meet by the rules of their walls, which take events below the
     // level and the ring as a whole: in a ring with any of them only a line between two sloped
     // planes that runs into the face of a side of one sloped plane, or into the lower slope of a
-    // side with a step wall up to the wall's foot, splits it, beyond the rules of those walls; left
-    // to a step back, the line would run on under that face and the faces fold.
+    // side with a step wall up to the wall's foot, and a line in a gable's wall that runs into a step
+    // wall above its foot, splits it, beyond the rules of those walls; left to a step back, the line
+    // would run on under that face and the faces fold.
     // Where the roof did not close so, only such a line that runs into the wall of a gable splits
     // it: the gable's face bounds the faces of both rings there; where that gave no sound roof
     // either, also one that runs into the face of a side of one sloped plane, at their ridge too

@@ -2473,6 +2473,35 @@ TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
           {{1.5, 1.5, 0}, {1.5, 4.5, 0}, {2.5, 6.5, 0}},
           {{2, 1, 0}, {2, 4, 0}, {3, 6, 0}},
           gable}},
+        // The lines of the corners beside the gables x = 2 and x = 6 rise in the gables' walls and run
+        // into the step wall y = 2 of the side y = 4, above its lower slope: the face of the side y = 0
+        // ends there.
+        {"lines rising in the walls of two gables that run into a step wall above its foot",
+         {{0, -5, 0},  {2, -5, 0},  {2, -1, 0},  {5, -1, 0},  {5, 0, 0},  {6, 0, 0},  {6, -1, 0}, {10, -1, 0},
+          {10, -3, 0}, {12, -3, 0}, {12, -1, 0}, {13, -1, 0}, {13, 5, 0}, {10, 5, 0}, {10, 6, 0}, {6, 6, 0},
+          {6, 4, 0},   {5, 4, 0},   {5, 3, 0},   {2, 3, 0},   {2, 1, 0},  {0, 1, 0}},
+         {{{1, 1, 0}, {1, 2, 0}, {2, 4, 0}},
+          gable,
+          {{2, 1, 0}, {2, 3, 0}, {3, 5, 0}},
+          {{1.5, 1.5, 0}, {1.5, 3.5, 0}, {2.5, 5.5, 0}},
+          slope,
+          gable,
+          gable,
+          slope,
+          {{2, 2, 0}, {2, 5, 0}, {3, 7, 0}},
+          {{2, 1, 0}, {2, 3, 0}, {3, 5, 0}},
+          {{2, 1, 0}, {2, 3, 0}, {3, 5, 0}},
+          {{1, 1.5, 0}, {1, 3.5, 0}, {2, 5.5, 0}},
+          slope,
+          slope,
+          {{1, 1.5, 0}, {1, 3.5, 0}, {2, 5.5, 0}},
+          slope,
+          {{2, 1.5, 0}, {2, 3.5, 0}, {3, 5.5, 0}},
+          {{2, 1, 0}, {2, 4, 0}, {3, 6, 0}},
+          gable,
+          gable,
+          {{1.5, 1, 0}, {1.5, 2, 0}, {2.5, 4, 0}},
+          slope}},
     };
     for (const Fall& fall : faelle)
     {

@@ -378,12 +378,13 @@ BOOL CStepEngine::SucheTeilung(STeilung& rTeilung) const
     // would run on under that face and the faces fold.
     // Where the roof did not close so, only such a line that runs into the wall of a gable splits
     // it: the gable's face bounds the faces of both rings there; where that gave no sound roof
-    // either, also one that runs into the face of a side of one sloped plane, at their ridge too
-    // (TeileAnSchraegen). In a ring of single slopes and gables alone no rules of other walls meet
-    // the lines: from the first run on, a line that runs into the wall of a gable splits it as well
-    // as one that runs into a sloped face, and so does the line of a corner beside a gable, rising
-    // in the gable's wall (straight up between two gables); left to a step back, each folds the
-    // faces or gives them other shapes.
+    // either, also one that runs into the face of a side of one sloped plane or the lower slope of
+    // a side with a step wall, at their ridge too (TeileAnSchraegen): where that ridge lies at the
+    // wall's foot, the first run's level lines do not meet the line there. In a ring of single
+    // slopes and gables alone no rules of other walls meet the lines: from the first run on, a line
+    // that runs into the wall of a gable splits it as well as one that runs into a sloped face, and
+    // so does the line of a corner beside a gable, rising in the gable's wall (straight up between
+    // two gables); left to a step back, each folds the faces or gives them other shapes.
     std::vector<SFlaeche> ring;
     BOOL bSchlicht = TRUE;
     CStepKnoten* pK = m_pRing;
@@ -399,8 +400,12 @@ BOOL CStepEngine::SucheTeilung(STeilung& rTeilung) const
     if (!bSchlicht && m_bAnFirsten)
     {
         for (SFlaeche& flaeche : ring)
+        {
             if (flaeche.pEbene == nullptr || !m_bAnSchraegen)
                 flaeche.pEbene = GiebelWand(*flaeche.pK->GetProfil());
+            if (flaeche.pEbene == nullptr && m_bAnSchraegen)
+                UntereSchraege(*flaeche.pK->GetProfil(), flaeche);
+        }
     }
     else if (bSchlichtOderGiebel)
     {

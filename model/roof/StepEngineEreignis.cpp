@@ -466,12 +466,14 @@ const CDachKnoten* SegmentAuf(const CStepKnoten& k, double z, CPunkt& rRichtung)
         if (p->GetHoehe() < z + tol)
             pSegment = p;
     const std::unique_ptr<CKante> linie = pSegment ? pSegment->GetKantenLinie() : nullptr;
-    const CPunkt richtung = linie ? linie->GetRichtung() : CPunkt(0.0, 0.0, 0.0);
+    if (!linie)
+        return nullptr;
+    const CPunkt richtung = linie->GetRichtung();
     const double dLaenge = richtung.Betrag();
     if (!(dLaenge > tol))
         return nullptr;
     rRichtung = (1.0 / dLaenge) * richtung;
-    return linie ? pSegment : nullptr;
+    return pSegment;
 }
 
 // Whether the corner's line runs at the height z below it: the segment of its chain there reaches up

@@ -397,27 +397,20 @@ BOOL CStepEngine::SucheTeilung(STeilung& rTeilung) const
         ring.push_back({pK, pEbene});
     }
     const BOOL bSchlichtOderGiebel = NurSchraegenUndGiebel(*m_pRing);
-    if (!bSchlicht && m_bAnFirsten)
+    // The targets beyond the sides' single sloped planes: in the later runs of a ring with walls
+    // with steps only the gables' walls, and in the last of them also the lower slopes; in a ring of
+    // single slopes and gables the gables' walls; in the first run of a ring with walls with steps
+    // the lower slopes.
+    const BOOL bSpaeter = !bSchlicht && m_bAnFirsten;
+    const BOOL bGiebelWaende = bSpaeter || bSchlichtOderGiebel;
+    const BOOL bUntereSchraegen = !bSchlicht && (m_bAnSchraegen || !bGiebelWaende);
+    for (SFlaeche& flaeche : ring)
     {
-        for (SFlaeche& flaeche : ring)
-        {
-            if (flaeche.pEbene == nullptr || !m_bAnSchraegen)
-                flaeche.pEbene = GiebelWand(*flaeche.pK->GetProfil());
-            if (flaeche.pEbene == nullptr && m_bAnSchraegen)
-                UntereSchraege(*flaeche.pK->GetProfil(), flaeche);
-        }
-    }
-    else if (bSchlichtOderGiebel)
-    {
-        for (SFlaeche& flaeche : ring)
-            if (flaeche.pEbene == nullptr)
-                flaeche.pEbene = GiebelWand(*flaeche.pK->GetProfil());
-    }
-    else if (!bSchlicht)
-    {
-        for (SFlaeche& flaeche : ring)
-            if (flaeche.pEbene == nullptr)
-                UntereSchraege(*flaeche.pK->GetProfil(), flaeche);
+        const CEbenenProfil& profil = *flaeche.pK->GetProfil();
+        if ((bSpaeter && !m_bAnSchraegen) || (bGiebelWaende && flaeche.pEbene == nullptr))
+            flaeche.pEbene = GiebelWand(profil);
+        if (bUntereSchraegen && flaeche.pEbene == nullptr)
+            UntereSchraege(profil, flaeche);
     }
     // A line that meets a lower slope at its step wall's foot splits the ring only where no other
     // line splits it: the splits of the other lines, below or above, come first.

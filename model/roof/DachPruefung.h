@@ -51,6 +51,9 @@ struct SDachBefund
         KeinGrundriss,
         // The sloped faces cover dIst of the plan's dSoll seen from above.
         Deckung,
+        // Seen from above, the piece of the plan at punkt, beside an edge of face nFlaeche, lies
+        // under nFlaechen sloped faces, or under one face more than once.
+        Doppelt,
         // The floor of a closed body covers dIst of dSoll.
         Boden,
         // A closed body has open edges.
@@ -73,9 +76,10 @@ struct SDachBefund
     explicit operator bool() const { return nMangel == Keiner; }
 };
 
-// Seen from above, the sloped faces cover the plan once (a boundary within the tolerance of its
-// place changes the area by at most the tolerance times the plan's perimeter); with bBoden the
-// floor covers it too.
+// Seen from above, the sloped faces cover the plan's area (a boundary within the tolerance of its
+// place changes the area by at most the tolerance times the plan's perimeter) and no piece of the
+// plan lies under two of them, or twice under one: faces folded over each other can add up to the
+// plan's area and still leave a piece of it bare. With bBoden the floor covers it too.
 SDachBefund PruefeDeckung(const CMultiPlane& koerper, const SDachGrundriss& grundriss, bool bBoden);
 // No face but the floor faces down, seen from above every sloped face stays within the plan, and
 // every eaves stretch is the edge of exactly one sloped face over its whole length. A roof that covers the

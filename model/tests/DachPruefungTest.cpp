@@ -146,4 +146,43 @@ TEST(DachPruefung, EachFaultOfABodyIsFound)
         EXPECT_EQ(befund.nMangel, fall.nMangel) << Bewertet(befund, geaendert).message();
     }
 }
+
+// Sloped faces whose areas add up to the plan's can still lie over each other and leave a piece of
+// the plan bare; all faces here lie in one plane rising across the 10 x 8 plan.
+TEST(DachPruefung, FacesOverEachOtherAreFoundThoughTheirAreasAddUp)
+{
+    auto ecke = [](double x, double y) { return CPunkt(x, y, y / 2); };
+    const struct Fall
+    {
+        const char* pszName;
+        std::vector<std::vector<CPunkt>> flaechen;
+        SDachBefund::Mangel nMangel;
+    } faelle[] = {
+        {"two halves side by side",
+         {{ecke(0, 0), ecke(10, 0), ecke(10, 8)}, {ecke(0, 0), ecke(10, 8), ecke(0, 8)}},
+         SDachBefund::Keiner},
+        {"both over the lower half",
+         {{ecke(0, 0), ecke(10, 0), ecke(10, 8)}, {ecke(0, 0), ecke(10, 0), ecke(0, 8)}},
+         SDachBefund::Doppelt},
+        {"crossing in the middle",
+         {{ecke(0, 0), ecke(10, 0), ecke(0, 8)}, {ecke(0, 0), ecke(10, 8), ecke(0, 8)}},
+         SDachBefund::Doppelt},
+    };
+    SDachGrundriss grundriss;
+    grundriss.ecken = kRechteck;
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszName);
+        CSimplePlaneMultiPlane koerper;
+        for (const std::vector<CPunkt>& flaeche : fall.flaechen)
+        {
+            CRefObjectArray<CObjPunkt> punkte(1);
+            for (const CPunkt& p : flaeche)
+                punkte.Add(new CObjPunkt(p));
+            ASSERT_NE(koerper.AddFlaecheAusPunkten(punkte, TRUE), nullptr);
+        }
+        const SDachBefund befund = PruefeDeckung(koerper, grundriss, false);
+        EXPECT_EQ(befund.nMangel, fall.nMangel) << Bewertet(befund, grundriss).message();
+    }
+}
 } // namespace

@@ -215,6 +215,10 @@ inline ::testing::AssertionResult Bewertet(const SDachBefund& befund, const SDac
         return ::testing::AssertionFailure() << "no plan";
     case SDachBefund::Deckung:
         return ::testing::AssertionFailure() << "roof faces cover " << befund.dIst << " of " << befund.dSoll;
+    case SDachBefund::Doppelt:
+        return ::testing::AssertionFailure()
+               << "(" << befund.punkt.x << ", " << befund.punkt.y << ") beside face " << befund.nFlaeche
+               << " lies under " << befund.nFlaechen << " layers of roof faces";
     case SDachBefund::Boden:
         return ::testing::AssertionFailure() << "floor covers " << befund.dIst << " of " << befund.dSoll;
     case SDachBefund::Offen:

@@ -194,7 +194,8 @@ public:
     const std::vector<SRand>& Raender() const { return m_raender; }
 
     // How many times p lies under the sloped faces: per face, how often its boundary winds round p,
-    // either way.
+    // either way; a face turned over there, whose boundary winds round p the wrong way, counts as two,
+    // since no sound roof has it.
     int Lagen(const CPunkt& p) const
     {
         if (m_zellen.empty())
@@ -215,7 +216,7 @@ public:
                 else
                     nUmlauf -= b.y <= p.y && Kreuz(a, b, p) < 0.0;
             }
-            nLagen += std::abs(nUmlauf);
+            nLagen += nUmlauf < 0 ? -2 * nUmlauf : nUmlauf;
         }
         return nLagen;
     }

@@ -52,7 +52,8 @@ struct SDachBefund
         // The sloped faces cover dIst of the plan's dSoll seen from above.
         Deckung,
         // Seen from above, the piece of the plan at punkt, beside an edge of face nFlaeche, lies
-        // under nFlaechen sloped faces, or under one face more than once.
+        // under several sloped faces, under one face more than once or under one turned over
+        // (nFlaechen counts the layers, a turned one as two).
         Doppelt,
         // The floor of a closed body covers dIst of dSoll.
         Boden,
@@ -78,8 +79,9 @@ struct SDachBefund
 
 // Seen from above, the sloped faces cover the plan's area (a boundary within the tolerance of its
 // place changes the area by at most the tolerance times the plan's perimeter) and no piece of the
-// plan lies under two of them, or twice under one: faces folded over each other can add up to the
-// plan's area and still leave a piece of it bare. With bBoden the floor covers it too.
+// plan lies under two of them, twice under one or under one turned over: faces folded over each other
+// can add up to the plan's area and still leave a piece of it bare. With bBoden the floor covers it
+// too.
 SDachBefund PruefeDeckung(const CMultiPlane& koerper, const SDachGrundriss& grundriss, bool bBoden);
 // No face but the floor faces down, seen from above every sloped face stays within the plan, and
 // every eaves stretch is the edge of exactly one sloped face over its whole length. A roof that covers the

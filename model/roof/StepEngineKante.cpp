@@ -168,7 +168,13 @@ BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double d
             const double dBis = pNaechstes->GetHoehe() > x.z - tol || bAmFuss || (bImGiebel && !bAmGiebel)
                                     ? dLaenge - tol
                                     : dLaenge + tol;
-            if (!(t > tol && t < dBis))
+            // The line of the near corner beside a gable runs in the gable's wall too: where the
+            // corner's left side has its wall in that plane, facing the other way, the two lines meet
+            // in the plane they share, and neither meets the other's face at its far corner's line.
+            const CEbenenKnoten* pNahGiebel = GiebelWand(*q->GetVorheriges()->GetProfil());
+            const double dVon =
+                t < tol && pNahGiebel && EineWandGegenueber(*pSeite1, *pNahGiebel, x) ? -tol : tol;
+            if (!(t > dVon && t < dBis))
                 continue;
             // The line of a far corner beside a gable runs in the gable's wall: where the corner's
             // left side has its wall in that plane, facing the other way, the face would lie between

@@ -57,6 +57,20 @@ struct SFlaeche
     const CEbenenKnoten* pStufe = nullptr;
 };
 
+// Whether the corner's line, where the segment up from p ends at the point, rises on in a wall of the
+// step wall's plane that faces the other way.
+BOOL SteigtInGegenwand(const CDachKnoten& p, const CEbenenKnoten* pStufe, const CPunkt& punkt)
+{
+    const CDachKnoten* pWeiter = p.GetOben();
+    if (pStufe == nullptr || pWeiter == nullptr || pWeiter->GetOben() == nullptr ||
+        !(std::fabs(pWeiter->GetHoehe() - punkt.z) < GeoEps()))
+        return FALSE;
+    for (const CEbenenKnoten* pWand : {pWeiter->GetSeite1(), pWeiter->GetSeite2()})
+        if (pWand && EineWandGegenueber(*pWand, *pStufe, punkt))
+            return TRUE;
+    return FALSE;
+}
+
 // The lowest point above the height dAb where the line of the corner at ring[i], rising between the
 // sloped planes of two sides from a corner that turns right, runs into the face of a side beyond
 // them: from under that side's plane to above it, past the line that bounds its face at that height
@@ -132,9 +146,15 @@ BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double d
             // face from its foot up to the slope above it.
             const BOOL bUntereSchraege = !bStufe && std::isfinite(ring[j].dOben);
             const double dFlaecheOben = bStufe ? pFlaeche->GetObereHoehe() : ring[j].dOben;
-            if (!(x.z > dUnten && x.z < dOben) || !(x.z > pFlaeche->GetStartHoehe() + tol) ||
-                !(x.z < dFlaecheOben + (bStufe ? -tol : tol)) ||
-                (bUntereSchraege && !(x.z < ring[(j + 1) % n].dOben + tol)) ||
+            // A line that reaches a lower slope at its step wall's foot where its segment ends, and
+            // rises on from there in a wall of that plane facing the other way, runs into the face
+            // there: from the foot up the two walls run back over each other. The far corner's line
+            // bounds the slope's face up to that foot, also where it runs in the wall of the side beyond.
+            const BOOL bInGegenwand = bUntereSchraege && std::fabs(x.z - ring[j].dOben) < tol &&
+                                      SteigtInGegenwand(*p, ring[j].pStufe, x);
+            if (!(x.z > dUnten && (x.z < dOben || bInGegenwand)) ||
+                !(x.z > pFlaeche->GetStartHoehe() + tol) || !(x.z < dFlaecheOben + (bStufe ? -tol : tol)) ||
+                (bUntereSchraege && !bInGegenwand && !(x.z < ring[(j + 1) % n].dOben + tol)) ||
                 (bGefunden && !(x.z < rPunkt.z)))
                 continue;
             // A side running against one of the corner's at the same pitch meets it in the ridge
@@ -168,7 +188,13 @@ BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double d
             const double dBis = pNaechstes->GetHoehe() > x.z - tol || bAmFuss || (bImGiebel && !bAmGiebel)
                                     ? dLaenge - tol
                                     : dLaenge + tol;
-            if (!(t > tol && t < dBis))
+            // The line of the near corner beside a gable runs in the gable's wall too: where the
+            // corner's left side has its wall in that plane, facing the other way, the two lines meet
+            // in the plane they share, and neither meets the other's face at its far corner's line.
+            const CEbenenKnoten* pNahGiebel = GiebelWand(*q->GetVorheriges()->GetProfil());
+            const double dVon =
+                t < tol && pNahGiebel && EineWandGegenueber(*pSeite1, *pNahGiebel, x) ? -tol : tol;
+            if (!(t > dVon && t < dBis))
                 continue;
             // The line of a far corner beside a gable runs in the gable's wall: where the corner's
             // left side has its wall in that plane, facing the other way, the face would lie between

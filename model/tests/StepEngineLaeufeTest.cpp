@@ -1325,6 +1325,41 @@ TEST(CStepEngineTest, ARoofWhoseFacesAreRefusedIsComputedAgainWithItsOutlineSpli
           slope,
           slope},
          {}},
+        // The step walls y = -0.5 of the sides y = -2 and y = 1 face each other with their feet at height 2:
+        // the line of the corner (13, 1) reaches the lower slope of the side y = -2 at that foot, where the
+        // walls begin to run back over each other, and rises on in the wall of the side y = 1.
+        {"wall steps, step walls of two sides on one line facing opposite ways from one height, a corner's "
+         "line reaching the foot of the one and rising on in the other: split there in the last run",
+         {{0, -5, 0},  {3, -5, 0},  {3, -4, 0},  {7, -4, 0},  {7, -2, 0},  {10, -2, 0},
+          {10, -5, 0}, {13, -5, 0}, {13, -1, 0}, {14, -1, 0}, {14, -5, 0}, {18, -5, 0},
+          {18, 2, 0},  {14, 2, 0},  {14, 1, 0},  {13, 1, 0},  {13, 3, 0},  {10, 3, 0},
+          {10, 4, 0},  {7, 4, 0},   {7, 5, 0},   {3, 5, 0},   {3, 6, 0},   {0, 6, 0}},
+         {},
+         {{{1.5, 2, 0}, {1.5, 3, 0}, {2.5, 5, 0}},
+          slope,
+          slope,
+          gable,
+          {{1.5, 2, 0}, {1.5, 3, 0}, {2.5, 5, 0}},
+          {{2, 1.5, 0}, {2, 3.5, 0}, {3, 5.5, 0}},
+          gable,
+          gable,
+          {{1, 1, 0}, {1, 4, 0}, {2, 6, 0}},
+          {{2, 1, 0}, {2, 4, 0}, {3, 6, 0}},
+          gable,
+          slope,
+          {{1.5, 1.5, 0}, {1.5, 4.5, 0}, {2.5, 6.5, 0}},
+          {{2, 1.5, 0}, {2, 4.5, 0}, {3, 6.5, 0}},
+          {{1.5, 2, 0}, {1.5, 5, 0}, {2.5, 7, 0}},
+          {{1.5, 1.5, 0}, {1.5, 3.5, 0}, {2.5, 5.5, 0}},
+          {{1.5, 2, 0}, {1.5, 3, 0}, {2.5, 5, 0}},
+          gable,
+          slope,
+          {{1.5, 1.5, 0}, {1.5, 2.5, 0}, {2.5, 4.5, 0}},
+          {{2, 1.5, 0}, {2, 2.5, 0}, {3, 4.5, 0}},
+          slope,
+          slope,
+          {{1, 2, 0}, {1, 5, 0}, {2, 7, 0}}},
+         {}},
     };
     CRecordingUmgebung umgebung;
     for (const Fall& fall : faelle)

@@ -72,7 +72,8 @@ public:
     // Removes a corner whose new line would run between planes of one direction. Between walls of
     // one plane facing opposite ways, the side that stays rises on from where they began to run back
     // over each other (TauscheGegenwaende); in the driver's second run the right side stays where the
-    // left side's stretch of the wall lies within its own.
+    // left side's stretch of the wall lies within its own. Between step walls of one plane facing the
+    // same way, the right side stays where the left side's stretch closes before their profiles part.
     void EntferneStepKnoten(CStepKnoten* pK, CDachKnoten* pKette);
     // The corner's line from the height h up, computed anew between its neighbours' profiles and hung
     // from pUnten, the top of its line below h (without one the line is all of its pending chain).

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 using namespace stepengine;
 
@@ -501,6 +502,38 @@ BOOL GiebelVorStufenwand(const CStepKnoten& k, BOOL bUeberall)
 // line, and wherever both lines stood on that line below, they stood in that order. The two
 // stretches cancel where they overlap, so the left side ends and the right side runs on from the
 // previous corner's line.
+// The line in plan from the corner of a step node to where the next corner's line stands at a height.
+struct SZumNaechsten
+{
+    CPunkt ecke;
+    CPunkt richtung;
+    double dLaenge;
+
+    // How far the point lies along the line from the corner.
+    double Entlang(const CPunkt& p) const
+    {
+        return (p.x - ecke.x) * richtung.x + (p.y - ecke.y) * richtung.y;
+    }
+    BOOL AufLinie(const CPunkt& p) const
+    {
+        return std::fabs((p.x - ecke.x) * richtung.y - (p.y - ecke.y) * richtung.x) < GeoEps();
+    }
+};
+
+// Empty where the next corner's line holds no such height or stands at the corner there.
+std::optional<SZumNaechsten> ZumNaechsten(const CStepKnoten& k, double h)
+{
+    CPunkt naechstes;
+    if (!PunktAufKette(k.GetNaechstes()->GetKette(), h, naechstes))
+        return std::nullopt;
+    const CPunkt ecke = k.GetPunkt();
+    const CPunkt richtung(naechstes.x - ecke.x, naechstes.y - ecke.y, 0.0);
+    const double dLaenge = richtung.Betrag();
+    if (dLaenge < GeoEps())
+        return std::nullopt;
+    return SZumNaechsten{ecke, (1.0 / dLaenge) * richtung, dLaenge};
+}
+
 BOOL LinkeSeiteInRechter(const CStepKnoten& k)
 {
     const double tol = GeoEps();
@@ -509,22 +542,14 @@ BOOL LinkeSeiteInRechter(const CStepKnoten& k)
     const CEbenenKnoten* pRechts = KnotenAuf(*k.GetProfil(), h);
     const CDachKnoten* pVorher = k.GetVorheriges()->GetKette();
     const CDachKnoten* pNaechste = k.GetNaechstes()->GetKette();
-    CPunkt vorher, naechstes;
+    CPunkt vorher;
     if (pLinks == nullptr || pRechts == nullptr || !pLinks->GetNormale().IsParallel(pRechts->GetNormale()) ||
         !(pLinks->GetNormale().Skalarprodukt(pRechts->GetNormale()) < 0.0) ||
-        !PunktAufKette(pVorher, h, vorher) || !PunktAufKette(pNaechste, h, naechstes))
+        !PunktAufKette(pVorher, h, vorher))
         return FALSE;
-    const CPunkt ecke = k.GetPunkt();
-    CPunkt richtung(naechstes.x - ecke.x, naechstes.y - ecke.y, 0.0);
-    const double dLaenge = richtung.Betrag();
-    if (dLaenge < tol)
-        return FALSE;
-    richtung = (1.0 / dLaenge) * richtung;
-    const auto Entlang = [&](const CPunkt& p)
-    { return (p.x - ecke.x) * richtung.x + (p.y - ecke.y) * richtung.y; };
-    const auto AufLinie = [&](const CPunkt& p)
-    { return std::fabs((p.x - ecke.x) * richtung.y - (p.y - ecke.y) * richtung.x) < tol; };
-    if (!(AufLinie(vorher) && Entlang(vorher) > tol && Entlang(vorher) < dLaenge - tol))
+    const std::optional<SZumNaechsten> linie = ZumNaechsten(k, h);
+    if (!linie || !(linie->AufLinie(vorher) && linie->Entlang(vorher) > tol &&
+                    linie->Entlang(vorher) < linie->dLaenge - tol))
         return FALSE;
     // Lines that met on the level line below the corner closed there first.
     const double dAb = std::max(pVorher->GetHoehe(), pNaechste->GetHoehe());
@@ -533,11 +558,84 @@ BOOL LinkeSeiteInRechter(const CStepKnoten& k)
         {
             CPunkt a, b;
             if (p->GetHoehe() >= dAb && PunktAufKette(pVorher, p->GetHoehe(), a) &&
-                PunktAufKette(pNaechste, p->GetHoehe(), b) && AufLinie(a) && AufLinie(b) &&
-                !(Entlang(a) < Entlang(b) - tol))
+                PunktAufKette(pNaechste, p->GetHoehe(), b) && linie->AufLinie(a) && linie->AufLinie(b) &&
+                !(linie->Entlang(a) < linie->Entlang(b) - tol))
                 return FALSE;
         }
     return TRUE;
+}
+
+// Whether the corner closes between the step walls of one plane facing the same way of two sides
+// whose profiles part where the lower wall ends, and below that height a face from across comes to
+// lie in the wall over the whole of the left side's stretch before one does over the right side's:
+// the left stretch closes before the two profiles differ, so the right side's profile is exact
+// over it and the right side stays. Kept, the left side's lower wall would give the right side's
+// stretch its upper slope while it is still open. Not beside a gable on the right: its wall would
+// stand over the left stretch up to the top.
+BOOL LinkeStreckeSchliesstZuerst(const CStepKnoten& k)
+{
+    const double tol = GeoEps();
+    const double h = k.GetHoehe();
+    // A corner at a wall's top stands in the wall as well.
+    const auto wandAnEcke = [&](const CEbenenProfil& profil) -> const CEbenenKnoten*
+    {
+        for (const double z : {h + tol, h - tol})
+            if (const CEbenenKnoten* pWand = KnotenAuf(profil, z);
+                pWand && std::fabs(pWand->GetNormale().z) < tol * pWand->GetNormale().Betrag())
+                return pWand;
+        return nullptr;
+    };
+    const CEbenenKnoten* pLinks = wandAnEcke(*k.GetVorheriges()->GetProfil());
+    const CEbenenKnoten* pRechts = wandAnEcke(*k.GetProfil());
+    if (GiebelWand(*k.GetProfil()) || pLinks == nullptr || pRechts == nullptr ||
+        !pLinks->GetNormale().IsParallel(pRechts->GetNormale()) ||
+        !(pLinks->GetNormale().Skalarprodukt(pRechts->GetNormale()) > 0.0) ||
+        !(std::fabs(pLinks->GetEbene()->Abstand(k.GetPunkt())) < tol) ||
+        !(std::fabs(pRechts->GetEbene()->Abstand(k.GetPunkt())) < tol) ||
+        !(std::fabs(pLinks->GetObereHoehe() - pRechts->GetObereHoehe()) > tol))
+        return FALSE;
+    // Along the wall from the corner towards the right side's far end.
+    const std::optional<SZumNaechsten> linie = ZumNaechsten(k, h);
+    if (!linie)
+        return FALSE;
+    const double dTeil = std::min(pLinks->GetObereHoehe(), pRechts->GetObereHoehe());
+    const CMittlungsEbene& wand = *pLinks->GetEbene();
+    // Where the line of a corner first reaches the wall, if that lies between the corner's height
+    // and where the profiles part.
+    const auto inWand = [&](const CStepKnoten& q, CPunkt& rPunkt)
+    {
+        for (const CDachKnoten* p = q.GetKette(); p; p = p->GetOben())
+        {
+            const std::unique_ptr<CKante> kante = p->GetKantenLinie();
+            if (!kante || wand.SchnittMitKante(*kante, rPunkt, FALSE) != 1 ||
+                rPunkt.z < p->GetHoehe() - tol || (p->GetOben() && rPunkt.z > p->GetOben()->GetHoehe() + tol))
+                continue;
+            return rPunkt.z > h + tol && rPunkt.z < dTeil - tol;
+        }
+        return false;
+    };
+    double dLinksZu = kHoeheOben;
+    double dRechtsZu = kHoeheOben;
+    for (const CStepKnoten* q = k.GetNaechstes(); q != k.GetVorheriges(); q = q->GetNaechstes())
+    {
+        // The side's face reaches the wall from across at one height between the lines of its corners.
+        CPunkt a, b;
+        if (!inWand(*q, a) || !inWand(*q->GetNaechstes(), b) || std::fabs(a.z - b.z) > tol)
+            continue;
+        const CEbenenKnoten* pGegen = KnotenAuf(*q->GetProfil(), a.z - tol);
+        if (pGegen == nullptr || !(pGegen->GetNormale().Skalarprodukt(pLinks->GetNormale()) < -tol))
+            continue;
+        const double dVon = std::min(linie->Entlang(a), linie->Entlang(b));
+        const double dBis = std::max(linie->Entlang(a), linie->Entlang(b));
+        CPunkt vorher, weiter;
+        if (PunktAufKette(k.GetVorheriges()->GetKette(), a.z, vorher) &&
+            dVon < linie->Entlang(vorher) + tol && dBis > -tol)
+            dLinksZu = std::min(dLinksZu, a.z);
+        if (PunktAufKette(k.GetNaechstes()->GetKette(), a.z, weiter) && dVon < tol &&
+            dBis > linie->Entlang(weiter) - tol)
+            dRechtsZu = std::min(dRechtsZu, a.z);
+    }
+    return dLinksZu < dRechtsZu;
 }
 } // namespace
 
@@ -580,11 +678,11 @@ void CStepEngine::EntferneStepKnoten(CStepKnoten* pK, CDachKnoten* pKette)
     else
     {
         CDachKnoten* pD = nullptr;
-        if (m_bAnFirsten && GiebelVorStufenwand(*pK, m_bGiebelWeicht))
+        if ((m_bAnFirsten && GiebelVorStufenwand(*pK, m_bGiebelWeicht)) || LinkeStreckeSchliesstZuerst(*pK))
         {
-            // In the driver's second and third runs the gable goes and the corner's side stays: the
-            // line of the corner before the gable carries on as this corner's (in the first, that
-            // loses plans).
+            // In the driver's second and third runs the gable goes and the corner's side stays (in
+            // the first, that loses plans), and so does the left side whose stretch of a step wall
+            // closes first: the line of the corner before it carries on as this corner's.
             CStepKnoten* pVorher = pK->GetVorheriges();
             CDachKnoten* pVorherEcke = pVorher->GetEckKnoten();
             pD = pVorher->LoeseObereKnoten();

@@ -67,7 +67,9 @@ struct SFlaeche
 // of that side. The face of a gable is its wall's, which the line passes from inside to outside.
 // With bAmGiebel also the line of a corner beside a gable counts, rising in the gable's wall and the
 // sloped plane of its other side, or straight up where two gables meet; without it such a line
-// counts only where it runs into a lower slope.
+// counts only where it runs into a lower slope. A hip, rising between the sloped planes of two sides
+// from a corner that turns left, runs into no sloped face beyond them, but it may run into the step
+// wall of a side beyond, which stands still while the hip's faces close in on it.
 BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double dAb, BOOL bAnFirsten,
                            BOOL bAmGiebel, CStepKnoten*& rSeite, CPunkt& rPunkt)
 {
@@ -90,7 +92,11 @@ BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double d
         const BOOL bImGiebel = pSeite1->IstSenkrecht() || pSeite2->IstSenkrecht();
         const CPunkt& a = pSeite1->GetProfil()->GetRichtung();
         const CPunkt& b = pSeite2->GetProfil()->GetRichtung();
-        if (!(a.x * b.y - a.y * b.x < -tol))
+        const double dDreht = a.x * b.y - a.y * b.x;
+        const BOOL bGeneigt =
+            !(std::fabs(pSeite1->GetNormale().z) < tol) && !(std::fabs(pSeite2->GetNormale().z) < tol);
+        const BOOL bGrat = dDreht > tol && bGeneigt;
+        if (!(dDreht < -tol) && !bGrat)
             continue;
         const std::unique_ptr<CKante> linie = p->GetKantenLinie();
         if (!linie)
@@ -109,9 +115,9 @@ BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double d
             // a gable's wall splits only a lower slope, which the gable's wall cuts in a level line below
             // its step wall (left to a step back, the slope's face would run on under the gable), and
             // the step wall above it: above its foot, no rule of that wall meets the line. Only such a
-            // line runs into a step wall.
+            // line and a hip run into a step wall, and a hip into nothing else.
             const CEbenenKnoten* pFlaeche = bStufe ? ring[j].pStufe : ring[j].pEbene;
-            if (pFlaeche == nullptr || (bStufe && !bImGiebel) ||
+            if (pFlaeche == nullptr || (bStufe && !bImGiebel && !bGrat) || (!bStufe && bGrat) ||
                 (!bStufe && bImGiebel && !bAmGiebel && !std::isfinite(ring[j].dOben)))
                 continue;
             const CMittlungsEbene& ebene = *pFlaeche->GetEbene();
@@ -373,9 +379,9 @@ BOOL CStepEngine::SucheTeilung(STeilung& rTeilung) const
     // Gables and walls with steps meet by the rules of their walls, which take events below the
     // level and the ring as a whole: in a ring with any of them only a line between two sloped
     // planes that runs into the face of a side of one sloped plane, or into the lower slope of a
-    // side with a step wall up to the wall's foot, and a line in a gable's wall that runs into a step
-    // wall above its foot, splits it, beyond the rules of those walls; left to a step back, the line
-    // would run on under that face and the faces fold.
+    // side with a step wall up to the wall's foot, and a line in a gable's wall or a hip that runs
+    // into a step wall above its foot, splits it, beyond the rules of those walls; left to a step
+    // back, the line would run on under that face and the faces fold.
     // Where the roof did not close so, only such a line that runs into the wall of a gable splits
     // it: the gable's face bounds the faces of both rings there; where that gave no sound roof
     // either, also one that runs into the face of a side of one sloped plane or the lower slope of

@@ -2502,6 +2502,36 @@ TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
           gable,
           {{1.5, 1, 0}, {1.5, 2, 0}, {2.5, 4, 0}},
           slope}},
+        // Once refused: the hip of the corner (10, 4) runs into the step wall y = 1.5 of the side
+        // (6, 0)-(10, 0) at height 2.5, between the wall's foot at 1 and its top at 3; it ran on over
+        // that side's lower slope.
+        {"a hip that runs into the step wall of a side beyond it, between the wall's foot and its top: its "
+         "faces end at the wall",
+         {{0, -4, 0},  {4, -4, 0},  {4, -1, 0},  {5, -1, 0},  {5, -5, 0}, {6, -5, 0}, {6, 0, 0},  {10, 0, 0},
+          {10, -1, 0}, {13, -1, 0}, {13, -3, 0}, {14, -3, 0}, {14, 3, 0}, {10, 3, 0}, {10, 4, 0}, {6, 4, 0},
+          {6, 5, 0},   {5, 5, 0},   {5, 2, 0},   {4, 2, 0},   {4, 1, 0},  {0, 1, 0}},
+         {{{2, 1.5, 0}, {2, 2.5, 0}, {3, 4.5, 0}},
+          {{1.5, 1, 0}, {1.5, 4, 0}, {2.5, 6, 0}},
+          {{1, 2, 0}, {1, 5, 0}, {2, 7, 0}},
+          {{1.5, 1, 0}, {1.5, 2, 0}, {2.5, 4, 0}},
+          slope,
+          gable,
+          {{1.5, 1, 0}, {1.5, 3, 0}, {2.5, 5, 0}},
+          {{2, 2, 0}, {2, 3, 0}, {3, 5, 0}},
+          {{1, 1.5, 0}, {1, 4.5, 0}, {2, 6.5, 0}},
+          {{1, 2, 0}, {1, 5, 0}, {2, 7, 0}},
+          slope,
+          gable,
+          {{1.5, 1, 0}, {1.5, 2, 0}, {2.5, 4, 0}},
+          slope,
+          slope,
+          {{1.5, 1.5, 0}, {1.5, 4.5, 0}, {2.5, 6.5, 0}},
+          {{1, 1.5, 0}, {1, 2.5, 0}, {2, 4.5, 0}},
+          {{1.5, 1.5, 0}, {1.5, 2.5, 0}, {2.5, 4.5, 0}},
+          gable,
+          {{1.5, 2, 0}, {1.5, 3, 0}, {2.5, 5, 0}},
+          slope,
+          {{1, 2, 0}, {1, 4, 0}, {2, 6, 0}}}},
     };
     for (const Fall& fall : faelle)
     {

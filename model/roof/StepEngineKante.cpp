@@ -104,7 +104,9 @@ BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double d
         const CPunkt& aufpunkt = *linie->GetAnfangsPunkt();
         const CPunkt richtung = linie->GetRichtung();
         const double dUnten = std::max({k.GetHoehe(), p->GetHoehe(), dAb}) + tol;
-        const double dOben = p->GetSegmentOben() - tol;
+        const double dOben = p->GetSegmentOben();
+        const BOOL bSenkrecht =
+            std::fabs(pSeite1->GetNormale().z) < tol && std::fabs(pSeite2->GetNormale().z) < tol;
         for (size_t f = 0; f < 2 * n; ++f)
         {
             const size_t j = (i + 1 + f / 2) % n;
@@ -138,8 +140,15 @@ BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double d
             // face from its foot up to the slope above it.
             const BOOL bUntereSchraege = !bStufe && std::isfinite(ring[j].dOben);
             const double dFlaecheOben = bStufe ? pFlaeche->GetObereHoehe() : ring[j].dOben;
-            if (!(x.z > dUnten && x.z < dOben) || !(x.z > pFlaeche->GetStartHoehe() + tol) ||
-                !(x.z < dFlaecheOben + (bStufe ? -tol : tol)) ||
+            // The line passes through the face's plane also where it changes its planes, at the top of
+            // the segment (at the foot of a step wall it comes to, say): the segment above starts on
+            // that plane, beyond the search. Not where it rises straight up between two walls, whose
+            // rules take what meets it at their top; and only from the driver's second run on: in the
+            // first such a split lets roofs close that leave a gap elsewhere, where no roof closed
+            // before and a later run closes the sound one.
+            const BOOL bAmGelenk = !(x.z < dOben - tol);
+            if (!(x.z > dUnten && x.z < dOben + tol) || (bAmGelenk && (bSenkrecht || !bAnFirsten)) ||
+                !(x.z > pFlaeche->GetStartHoehe() + tol) || !(x.z < dFlaecheOben + (bStufe ? -tol : tol)) ||
                 (bUntereSchraege && !(x.z < ring[(j + 1) % n].dOben + tol)) ||
                 (bGefunden && !(x.z < rPunkt.z)))
                 continue;

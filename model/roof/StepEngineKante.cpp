@@ -81,7 +81,9 @@ BOOL SteigtInGegenwand(const CDachKnoten& p, const CEbenenKnoten* pStufe, const 
 // of that side. The face of a gable is its wall's, which the line passes from inside to outside.
 // With bAmGiebel also the line of a corner beside a gable counts, rising in the gable's wall and the
 // sloped plane of its other side, or straight up where two gables meet; without it such a line
-// counts only where it runs into a lower slope.
+// counts only where it runs into a lower slope. A hip, rising between the sloped planes of two sides
+// from a corner that turns left, runs into no sloped face beyond them, but it may run into the step
+// wall of a side beyond, which stands still while the hip's faces close in on it.
 BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double dAb, BOOL bAnFirsten,
                            BOOL bAmGiebel, CStepKnoten*& rSeite, CPunkt& rPunkt)
 {
@@ -104,7 +106,11 @@ BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double d
         const BOOL bImGiebel = pSeite1->IstSenkrecht() || pSeite2->IstSenkrecht();
         const CPunkt& a = pSeite1->GetProfil()->GetRichtung();
         const CPunkt& b = pSeite2->GetProfil()->GetRichtung();
-        if (!(a.x * b.y - a.y * b.x < -tol))
+        const double dDreht = a.x * b.y - a.y * b.x;
+        const BOOL bGeneigt =
+            !(std::fabs(pSeite1->GetNormale().z) < tol) && !(std::fabs(pSeite2->GetNormale().z) < tol);
+        const BOOL bGrat = dDreht > tol && bGeneigt;
+        if (!(dDreht < -tol) && !bGrat)
             continue;
         const std::unique_ptr<CKante> linie = p->GetKantenLinie();
         if (!linie)
@@ -112,7 +118,9 @@ BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double d
         const CPunkt& aufpunkt = *linie->GetAnfangsPunkt();
         const CPunkt richtung = linie->GetRichtung();
         const double dUnten = std::max({k.GetHoehe(), p->GetHoehe(), dAb}) + tol;
-        const double dOben = p->GetSegmentOben() - tol;
+        const double dOben = p->GetSegmentOben();
+        const BOOL bSenkrecht =
+            std::fabs(pSeite1->GetNormale().z) < tol && std::fabs(pSeite2->GetNormale().z) < tol;
         for (size_t f = 0; f < 2 * n; ++f)
         {
             const size_t j = (i + 1 + f / 2) % n;
@@ -123,9 +131,9 @@ BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double d
             // a gable's wall splits only a lower slope, which the gable's wall cuts in a level line below
             // its step wall (left to a step back, the slope's face would run on under the gable), and
             // the step wall above it: above its foot, no rule of that wall meets the line. Only such a
-            // line runs into a step wall.
+            // line and a hip run into a step wall, and a hip into nothing else.
             const CEbenenKnoten* pFlaeche = bStufe ? ring[j].pStufe : ring[j].pEbene;
-            if (pFlaeche == nullptr || (bStufe && !bImGiebel) ||
+            if (pFlaeche == nullptr || (bStufe && !bImGiebel && !bGrat) || (!bStufe && bGrat) ||
                 (!bStufe && bImGiebel && !bAmGiebel && !std::isfinite(ring[j].dOben)))
                 continue;
             const CMittlungsEbene& ebene = *pFlaeche->GetEbene();
@@ -152,8 +160,16 @@ BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double d
             // bounds the slope's face up to that foot, also where it runs in the wall of the side beyond.
             const BOOL bInGegenwand = bUntereSchraege && std::fabs(x.z - ring[j].dOben) < tol &&
                                       SteigtInGegenwand(*p, ring[j].pStufe, x);
-            if (!(x.z > dUnten && (x.z < dOben || bInGegenwand)) ||
-                !(x.z > pFlaeche->GetStartHoehe() + tol) || !(x.z < dFlaecheOben + (bStufe ? -tol : tol)) ||
+            // The line passes through the face's plane also where it changes its planes, at the top of
+            // the segment (at the foot of a step wall it comes to, say): the segment above starts on
+            // that plane, beyond the search. Not where it rises straight up between two walls, whose
+            // rules take what meets it at their top; and only from the driver's second run on: in the
+            // first such a split lets roofs close that leave a gap elsewhere, where no roof closed
+            // before and a later run closes the sound one.
+            const BOOL bAmGelenk = !(x.z < dOben - tol) && !bInGegenwand;
+            if (!(x.z > dUnten && (x.z < dOben + tol || bInGegenwand)) ||
+                (bAmGelenk && (bSenkrecht || !bAnFirsten)) || !(x.z > pFlaeche->GetStartHoehe() + tol) ||
+                !(x.z < dFlaecheOben + (bStufe ? -tol : tol)) ||
                 (bUntereSchraege && !bInGegenwand && !(x.z < ring[(j + 1) % n].dOben + tol)) ||
                 (bGefunden && !(x.z < rPunkt.z)))
                 continue;
@@ -399,9 +415,9 @@ BOOL CStepEngine::SucheTeilung(STeilung& rTeilung) const
     // Gables and walls with steps meet by the rules of their walls, which take events below the
     // level and the ring as a whole: in a ring with any of them only a line between two sloped
     // planes that runs into the face of a side of one sloped plane, or into the lower slope of a
-    // side with a step wall up to the wall's foot, and a line in a gable's wall that runs into a step
-    // wall above its foot, splits it, beyond the rules of those walls; left to a step back, the line
-    // would run on under that face and the faces fold.
+    // side with a step wall up to the wall's foot, and a line in a gable's wall or a hip that runs
+    // into a step wall above its foot, splits it, beyond the rules of those walls; left to a step
+    // back, the line would run on under that face and the faces fold.
     // Where the roof did not close so, only such a line that runs into the wall of a gable splits
     // it: the gable's face bounds the faces of both rings there; where that gave no sound roof
     // either, also one that runs into the face of a side of one sloped plane or the lower slope of

@@ -514,6 +514,59 @@ BOOL TreffenUnterBeidenEcken(const CStepKnoten& erster, const CStepKnoten& letzt
         return FALSE;
     return !(a.Kreuzprodukt(b).Betrag() < kStreuung * tol);
 }
+
+// How far the chain moves along the direction per unit of height on its segment just below (bUnten)
+// or just above the height z; false where no segment of it holds that height or that segment is
+// level.
+BOOL VersatzJeHoehe(const CDachKnoten* pKette, double z, BOOL bUnten, const CPunkt& richtung,
+                    double& rVersatz)
+{
+    const double tol = GeoEps();
+    const double h = bUnten ? z - tol : z + tol;
+    for (const CDachKnoten* p = pKette; p && p->GetHoehe() < h; p = p->GetOben())
+    {
+        const double dOben = p->GetOben() ? p->GetOben()->GetHoehe() : kHoeheOben;
+        if (!(dOben > h))
+            continue;
+        const std::unique_ptr<CKante> linie = p->GetKantenLinie();
+        if (!linie)
+            return FALSE;
+        const CPunkt d = linie->GetRichtung();
+        if (!(d.z > tol * d.Betrag()))
+            return FALSE;
+        rVersatz = (d.x * richtung.x + d.y * richtung.y) / d.z;
+        return TRUE;
+    }
+    return FALSE;
+}
+
+// Whether the event at the height e of a run of two corners is only the foot of a corner of two
+// walls that the lines pass there: just above the event the sides on either side of the first
+// corner are walls that meet turning as the ring does (as at a hip, not at a valley), and the
+// lines cross the wrong way, the first corner's line lying beyond the last's along the face between
+// them just below the event and before it just above. The last corner's line comes up the face's
+// wall past that foot, the wall goes on above it between the two lines, and the event is none: a
+// step back to it would join them and run the line of the sides beyond behind that wall. (Just
+// above: past the spread of the heights of an event at a point of many planes.)
+BOOL AmFussEinerWandecke(const CStepKnoten& erster, const CStepKnoten& letzter, double e)
+{
+    const double tol = GeoEps();
+    const CEbenenKnoten* pLinks = KnotenAuf(*erster.GetVorheriges()->GetProfil(), e + kStreuung * tol);
+    const CEbenenKnoten* pFlaeche = KnotenAuf(*erster.GetProfil(), e + kStreuung * tol);
+    if (pLinks == nullptr || pFlaeche == nullptr || std::fabs(pLinks->GetNormale().z) > tol ||
+        std::fabs(pFlaeche->GetNormale().z) > tol ||
+        !(pLinks->GetNormale().Kreuzprodukt(pFlaeche->GetNormale()).z > tol))
+        return FALSE;
+    const CPunkt& richtung = erster.GetProfil()->GetRichtung();
+    for (const BOOL bUnten : {TRUE, FALSE})
+    {
+        double a = 0.0, b = 0.0;
+        if (!VersatzJeHoehe(erster.GetKette(), e, bUnten, richtung, a) ||
+            !VersatzJeHoehe(letzter.GetKette(), e, bUnten, richtung, b) || !(b - a > tol))
+            return FALSE;
+    }
+    return TRUE;
+}
 } // namespace
 
 void CStepEngine::SucheTiefstesEreignis(double dBoden, const std::vector<const CObjPunkt*>& uebergangen,
@@ -603,6 +656,11 @@ BOOL CStepEngine::SucheLauf(BOOL bStreng, CStepKnoten*& rErster, CStepKnoten*& r
             // the face beyond that corner there; otherwise it is taken as a step back.
             pGeprueft = pEreignis;
             dLetzteEbene = e;
+            if (rErster->GetNaechstes() == rLetzter && AmFussEinerWandecke(*rErster, *rLetzter, e))
+            {
+                uebergangen.push_back(pEreignis);
+                continue;
+            }
             CStepKnoten* pKandidat = EreignisKandidat(rErster, rLetzter, e);
             if (pKandidat == nullptr && TreffenUnterBeidenEcken(*rErster, *rLetzter, e))
             {

@@ -2502,6 +2502,34 @@ TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
           gable,
           {{1.5, 1, 0}, {1.5, 2, 0}, {2.5, 4, 0}},
           slope}},
+        // The wing x = 6 to 8 north of y = 4 is closed by its gables: the line of the corner between
+        // its side x = 6 and the side y = 3 runs down to (7.5, 2, 2), straight down the corner of their
+        // step walls at the end. The hip of the corner (6, 4) comes up the lower slope of the side
+        // x = 6 to that foot and goes on up its step wall: the two lines only pass each other there.
+        {"a hip that comes up a step wall past the foot of its corner with the step wall of the next side",
+         {{0, -1, 0},  {4, -1, 0}, {4, -3, 0}, {6, -3, 0}, {6, -2, 0}, {8, -2, 0}, {8, -5, 0},
+          {10, -5, 0}, {10, 0, 0}, {13, 0, 0}, {13, 6, 0}, {10, 6, 0}, {10, 3, 0}, {8, 3, 0},
+          {8, 6, 0},   {6, 6, 0},  {6, 4, 0},  {4, 4, 0},  {4, 3, 0},  {0, 3, 0}},
+         {slope,
+          gable,
+          gable,
+          gable,
+          {{1.5, 1.5, 0}, {1.5, 3.5, 0}, {2.5, 5.5, 0}},
+          {{1, 2, 0}, {1, 5, 0}, {2, 7, 0}},
+          gable,
+          {{1.5, 2, 0}, {1.5, 4, 0}, {2.5, 6, 0}},
+          gable,
+          gable,
+          {{1.5, 1.5, 0}, {1.5, 4.5, 0}, {2.5, 6.5, 0}},
+          {{2, 2, 0}, {2, 5, 0}, {3, 7, 0}},
+          {{1, 1.5, 0}, {1, 2.5, 0}, {2, 4.5, 0}},
+          gable,
+          gable,
+          {{1.5, 2, 0}, {1.5, 5, 0}, {2.5, 7, 0}},
+          slope,
+          {{1.5, 1.5, 0}, {1.5, 2.5, 0}, {2.5, 4.5, 0}},
+          gable,
+          {{1.5, 1.5, 0}, {1.5, 2.5, 0}, {2.5, 4.5, 0}}}},
     };
     for (const Fall& fall : faelle)
     {

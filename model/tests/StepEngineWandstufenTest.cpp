@@ -2530,6 +2530,35 @@ TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
           {{1.5, 1.5, 0}, {1.5, 2.5, 0}, {2.5, 4.5, 0}},
           gable,
           {{1.5, 1.5, 0}, {1.5, 2.5, 0}, {2.5, 4.5, 0}}}},
+        // The line of the corner (7, 0) rises in the wall of the gable x = 7 past the top of the
+        // step wall y = 2 of the side y = 4 at (7, 2, 3), where the line of the corner above comes
+        // straight up the corner of those two walls: the two lines only pass each other there. The
+        // plane builder still warns of a stray edge on this plan, as it did before.
+        {"a line up a gable's wall that passes the top of the step wall of a side beyond the gable",
+         {{0, -5, 0},  {3, -5, 0},  {3, -3, 0},  {7, -3, 0}, {7, 0, 0},  {9, 0, 0},  {9, -5, 0},
+          {13, -5, 0}, {13, -2, 0}, {17, -2, 0}, {17, 3, 0}, {13, 3, 0}, {13, 4, 0}, {9, 4, 0},
+          {9, 6, 0},   {6, 6, 0},   {6, 2, 0},   {3, 2, 0},  {3, 3, 0},  {0, 3, 0}},
+         {{{1.5, 2, 0}, {1.5, 5, 0}, {2.5, 7, 0}},
+          {{2, 1.5, 0}, {2, 4.5, 0}, {3, 6.5, 0}},
+          gable,
+          gable,
+          {{1.5, 1, 0}, {1.5, 2, 0}, {2.5, 4, 0}},
+          gable,
+          {{1, 1.5, 0}, {1, 4.5, 0}, {2, 6.5, 0}},
+          gable,
+          slope,
+          gable,
+          slope,
+          gable,
+          {{2, 1, 0}, {2, 3, 0}, {3, 5, 0}},
+          {{1, 2, 0}, {1, 3, 0}, {2, 5, 0}},
+          {{2, 2, 0}, {2, 5, 0}, {3, 7, 0}},
+          gable,
+          gable,
+          gable,
+          {{1, 2, 0}, {1, 4, 0}, {2, 6, 0}},
+          slope},
+         CAusmittlung::WarnungFlaecheOffen},
     };
     for (const Fall& fall : faelle)
     {

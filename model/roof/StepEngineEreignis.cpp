@@ -679,6 +679,8 @@ BOOL CStepEngine::SucheLauf(BOOL bStreng, CStepKnoten*& rErster, CStepKnoten*& r
             // the face beyond that corner there; otherwise it is taken as a step back.
             pGeprueft = pEreignis;
             dLetzteEbene = e;
+            // Lines that only pass each other at a corner of two walls do not meet there: that
+            // event is left out, the others at its height still come.
             if (rErster->GetNaechstes() == rLetzter && AnWandeckeVorbei(*rErster, *rLetzter, e))
             {
                 uebergangen.push_back(pEreignis);

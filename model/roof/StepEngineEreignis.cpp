@@ -514,6 +514,82 @@ BOOL TreffenUnterBeidenEcken(const CStepKnoten& erster, const CStepKnoten& letzt
         return FALSE;
     return !(a.Kreuzprodukt(b).Betrag() < kStreuung * tol);
 }
+
+// How far the chain moves along the direction per unit of height on its segment just below (bUnten)
+// or just above the height z; false where no segment of it holds that height or that segment is
+// level.
+BOOL VersatzJeHoehe(const CDachKnoten* pKette, double z, BOOL bUnten, const CPunkt& richtung,
+                    double& rVersatz)
+{
+    const double tol = GeoEps();
+    const double h = bUnten ? z - tol : z + tol;
+    for (const CDachKnoten* p = pKette; p && p->GetHoehe() < h; p = p->GetOben())
+    {
+        const double dOben = p->GetOben() ? p->GetOben()->GetHoehe() : kHoeheOben;
+        if (!(dOben > h))
+            continue;
+        const std::unique_ptr<CKante> linie = p->GetKantenLinie();
+        if (!linie)
+            return FALSE;
+        const CPunkt d = linie->GetRichtung();
+        if (!(d.z > tol * d.Betrag()))
+            return FALSE;
+        rVersatz = (d.x * richtung.x + d.y * richtung.y) / d.z;
+        return TRUE;
+    }
+    return FALSE;
+}
+
+// Whether the plane node's plane stands upright: a wall of its side, the first or a step wall (the
+// state IstSenkrecht reads marks only the first).
+BOOL IstWand(const CEbenenKnoten& knoten)
+{
+    return std::fabs(knoten.GetNormale().z) <= GeoEps();
+}
+
+// Whether at the height z the walls of the corner's two sides meet, turning as the ring does where
+// dDrehung is positive (as at a hip), against it where it is negative (as at a valley).
+BOOL WandeckeAuf(const CStepKnoten& k, double z, double dDrehung)
+{
+    const double tol = GeoEps();
+    const CEbenenKnoten* pLinks = KnotenAuf(*k.GetVorheriges()->GetProfil(), z);
+    const CEbenenKnoten* pRechts = KnotenAuf(*k.GetProfil(), z);
+    return pLinks && pRechts && IstWand(*pLinks) && IstWand(*pRechts) &&
+           dDrehung * pLinks->GetNormale().Kreuzprodukt(pRechts->GetNormale()).z > tol;
+}
+
+// Whether the event at the height e of a run of two corners is only where the lines pass each other
+// at an end of a corner of two walls that the first corner's line runs along: they cross the wrong
+// way there, the first corner's line lying beyond the last's along the face between them just below
+// the event and before it just above. So at the foot of such a corner just above the event whose
+// walls turn as the ring does (as at a hip): the last corner's line comes up the face's wall past
+// that foot. So too at the top of a step wall of the first corner's left side that meets the wall
+// of a gable, the face, turning against the ring (as at a valley), where the first corner stands
+// above the event: the last corner's line comes up the gable's wall past that top. Either way the
+// face's wall goes on above the event between the two lines, and the event is none: a step back to
+// it would join them and run the line of the sides beyond behind that wall. (Just above and below:
+// past the spread of the heights of an event at a point of many planes.)
+BOOL AnWandeckeVorbei(const CStepKnoten& erster, const CStepKnoten& letzter, double e)
+{
+    const double tol = GeoEps();
+    const double dDarueber = e + kStreuung * tol;
+    const CEbenenKnoten* pLinksDarueber = KnotenAuf(*erster.GetVorheriges()->GetProfil(), dDarueber);
+    const BOOL bFuss = WandeckeAuf(erster, dDarueber, 1.0);
+    const BOOL bKopf = erster.GetHoehe() > e + tol && GiebelWand(*erster.GetProfil()) &&
+                       WandeckeAuf(erster, e - kStreuung * tol, -1.0) && pLinksDarueber &&
+                       !IstWand(*pLinksDarueber);
+    if (!bFuss && !bKopf)
+        return FALSE;
+    const CPunkt& richtung = erster.GetProfil()->GetRichtung();
+    for (const BOOL bUnten : {TRUE, FALSE})
+    {
+        double a = 0.0, b = 0.0;
+        if (!VersatzJeHoehe(erster.GetKette(), e, bUnten, richtung, a) ||
+            !VersatzJeHoehe(letzter.GetKette(), e, bUnten, richtung, b) || !(b - a > tol))
+            return FALSE;
+    }
+    return TRUE;
+}
 } // namespace
 
 void CStepEngine::SucheTiefstesEreignis(double dBoden, const std::vector<const CObjPunkt*>& uebergangen,
@@ -603,6 +679,13 @@ BOOL CStepEngine::SucheLauf(BOOL bStreng, CStepKnoten*& rErster, CStepKnoten*& r
             // the face beyond that corner there; otherwise it is taken as a step back.
             pGeprueft = pEreignis;
             dLetzteEbene = e;
+            // Lines that only pass each other at a corner of two walls do not meet there: that
+            // event is left out, the others at its height still come.
+            if (rErster->GetNaechstes() == rLetzter && AnWandeckeVorbei(*rErster, *rLetzter, e))
+            {
+                uebergangen.push_back(pEreignis);
+                continue;
+            }
             CStepKnoten* pKandidat = EreignisKandidat(rErster, rLetzter, e);
             if (pKandidat == nullptr && TreffenUnterBeidenEcken(*rErster, *rLetzter, e))
             {

@@ -2630,6 +2630,63 @@ TEST(CStepEngineTest, ProfilesWithAWallStepCloseAndCoverThePlan)
           {{1.5, 2, 0}, {1.5, 3, 0}, {2.5, 5, 0}},
           slope,
           {{1, 2, 0}, {1, 4, 0}, {2, 6, 0}}}},
+        // The wing x = 6 to 8 north of y = 4 is closed by its gables: the line of the corner between
+        // its side x = 6 and the side y = 3 runs down to (7.5, 2, 2), straight down the corner of their
+        // step walls at the end. The hip of the corner (6, 4) comes up the lower slope of the side
+        // x = 6 to that foot and goes on up its step wall: the two lines only pass each other there.
+        {"a hip that comes up a step wall past the foot of its corner with the step wall of the next side",
+         {{0, -1, 0},  {4, -1, 0}, {4, -3, 0}, {6, -3, 0}, {6, -2, 0}, {8, -2, 0}, {8, -5, 0},
+          {10, -5, 0}, {10, 0, 0}, {13, 0, 0}, {13, 6, 0}, {10, 6, 0}, {10, 3, 0}, {8, 3, 0},
+          {8, 6, 0},   {6, 6, 0},  {6, 4, 0},  {4, 4, 0},  {4, 3, 0},  {0, 3, 0}},
+         {slope,
+          gable,
+          gable,
+          gable,
+          {{1.5, 1.5, 0}, {1.5, 3.5, 0}, {2.5, 5.5, 0}},
+          {{1, 2, 0}, {1, 5, 0}, {2, 7, 0}},
+          gable,
+          {{1.5, 2, 0}, {1.5, 4, 0}, {2.5, 6, 0}},
+          gable,
+          gable,
+          {{1.5, 1.5, 0}, {1.5, 4.5, 0}, {2.5, 6.5, 0}},
+          {{2, 2, 0}, {2, 5, 0}, {3, 7, 0}},
+          {{1, 1.5, 0}, {1, 2.5, 0}, {2, 4.5, 0}},
+          gable,
+          gable,
+          {{1.5, 2, 0}, {1.5, 5, 0}, {2.5, 7, 0}},
+          slope,
+          {{1.5, 1.5, 0}, {1.5, 2.5, 0}, {2.5, 4.5, 0}},
+          gable,
+          {{1.5, 1.5, 0}, {1.5, 2.5, 0}, {2.5, 4.5, 0}}}},
+        // The line of the corner (7, 0) rises in the wall of the gable x = 7 past the top of the
+        // step wall y = 2 of the side y = 4 at (7, 2, 3), where the line of the corner above comes
+        // straight up the corner of those two walls: the two lines only pass each other there. The
+        // plane builder still warns of a stray edge on this plan, as it did before.
+        {"a line up a gable's wall that passes the top of the step wall of a side beyond the gable",
+         {{0, -5, 0},  {3, -5, 0},  {3, -3, 0},  {7, -3, 0}, {7, 0, 0},  {9, 0, 0},  {9, -5, 0},
+          {13, -5, 0}, {13, -2, 0}, {17, -2, 0}, {17, 3, 0}, {13, 3, 0}, {13, 4, 0}, {9, 4, 0},
+          {9, 6, 0},   {6, 6, 0},   {6, 2, 0},   {3, 2, 0},  {3, 3, 0},  {0, 3, 0}},
+         {{{1.5, 2, 0}, {1.5, 5, 0}, {2.5, 7, 0}},
+          {{2, 1.5, 0}, {2, 4.5, 0}, {3, 6.5, 0}},
+          gable,
+          gable,
+          {{1.5, 1, 0}, {1.5, 2, 0}, {2.5, 4, 0}},
+          gable,
+          {{1, 1.5, 0}, {1, 4.5, 0}, {2, 6.5, 0}},
+          gable,
+          slope,
+          gable,
+          slope,
+          gable,
+          {{2, 1, 0}, {2, 3, 0}, {3, 5, 0}},
+          {{1, 2, 0}, {1, 3, 0}, {2, 5, 0}},
+          {{2, 2, 0}, {2, 5, 0}, {3, 7, 0}},
+          gable,
+          gable,
+          gable,
+          {{1, 2, 0}, {1, 4, 0}, {2, 6, 0}},
+          slope},
+         CAusmittlung::WarnungFlaecheOffen},
     };
     for (const Fall& fall : faelle)
     {

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace
@@ -130,6 +131,52 @@ bool IstBoden(const CFlaeche& flaeche)
     return flaeche.GetNormale()->z < GeoEps() - 1.0;
 }
 
+// Seen from above, the first point where two boundary pieces of sloped faces cross, each away from
+// its ends by more than the tolerance: there a piece of the plan lies under two faces, or twice under
+// one, even where their areas add up to the plan's. Pieces shared or touching at their ends do not
+// cross; a face's piece narrower than the tolerance seen from above has no direction to cross with.
+std::optional<std::pair<int, CPunkt>> Kreuzung(const CMultiPlane& koerper, double tol)
+{
+    struct SStueck
+    {
+        CPunkt a, b;
+        double dLaenge;
+        int nFlaeche;
+    };
+    std::vector<SStueck> stuecke;
+    for (int nFlaeche = 1; nFlaeche <= koerper.GetAnzahlFlaechen(); ++nFlaeche)
+        if (IstGeneigt(*koerper.GetFlaeche(nFlaeche)))
+            FuerJedenRand(*koerper.GetFlaeche(nFlaeche),
+                          [&](const CPunkt& a, const CPunkt& b)
+                          {
+                              const double dLaenge = std::hypot(b.x - a.x, b.y - a.y);
+                              if (dLaenge > tol)
+                                  stuecke.push_back({a, b, dLaenge, nFlaeche});
+                          });
+    for (size_t i = 0; i < stuecke.size(); ++i)
+        for (size_t k = i + 1; k < stuecke.size(); ++k)
+        {
+            const SStueck& p = stuecke[i];
+            const SStueck& q = stuecke[k];
+            if (std::max(p.a.x, p.b.x) < std::min(q.a.x, q.b.x) ||
+                std::max(q.a.x, q.b.x) < std::min(p.a.x, p.b.x) ||
+                std::max(p.a.y, p.b.y) < std::min(q.a.y, q.b.y) ||
+                std::max(q.a.y, q.b.y) < std::min(p.a.y, p.b.y))
+                continue;
+            const double dx = p.b.x - p.a.x, dy = p.b.y - p.a.y, ex = q.b.x - q.a.x, ey = q.b.y - q.a.y;
+            const double d = dx * ey - dy * ex;
+            if (std::fabs(d) < tol * p.dLaenge * q.dLaenge)
+                continue;
+            const double wx = q.a.x - p.a.x, wy = q.a.y - p.a.y;
+            // The crossing's distances along each piece from its start.
+            const double s = (wx * ey - wy * ex) / d * p.dLaenge;
+            const double t = (wx * dy - wy * dx) / d * q.dLaenge;
+            if (s > tol && s < p.dLaenge - tol && t > tol && t < q.dLaenge - tol)
+                return std::make_pair(p.nFlaeche, p.a + (s / p.dLaenge) * (p.b - p.a));
+        }
+    return std::nullopt;
+}
+
 // The lowest sloped plane of the profile, the plane whose eaves run along its wall; null for none.
 const CEbenenKnoten* ErsteDachebene(const CEbenenProfil& profil)
 {
@@ -237,6 +284,13 @@ SDachBefund PruefeFlaechen(const CMultiPlane& koerper, const SDachGrundriss& gru
                           }
                       });
     }
+    if (befund)
+        if (const auto kreuzung = Kreuzung(koerper, tol))
+        {
+            befund.nMangel = SDachBefund::Ueberdeckt;
+            befund.nFlaeche = kreuzung->first;
+            befund.punkt = kreuzung->second;
+        }
     for (size_t i = 0; i < grundriss.traufen.size() && befund; ++i)
     {
         const auto& [s, e] = grundriss.traufen[i];

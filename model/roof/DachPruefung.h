@@ -60,7 +60,10 @@ struct SDachBefund
         // Face nFlaeche reaches the point outside the plan.
         Ausserhalb,
         // Eaves stretch nTraufe bounds nFlaechen sloped faces, or not along its whole length.
-        Traufe
+        Traufe,
+        // Seen from above, a boundary piece of sloped face nFlaeche crosses one of a sloped face,
+        // itself or another, at the point: part of the plan lies under two faces, or twice under one.
+        Ueberdeckt
     };
     Mangel nMangel = Keiner;
     double dIst = 0.0;
@@ -73,14 +76,15 @@ struct SDachBefund
     explicit operator bool() const { return nMangel == Keiner; }
 };
 
-// Seen from above, the sloped faces cover the plan once (a boundary within the tolerance of its
+// Seen from above, the sloped faces cover the plan's area (a boundary within the tolerance of its
 // place changes the area by at most the tolerance times the plan's perimeter); with bBoden the
 // floor covers it too.
 SDachBefund PruefeDeckung(const CMultiPlane& koerper, const SDachGrundriss& grundriss, bool bBoden);
-// No face but the floor faces down, seen from above every sloped face stays within the plan, and
-// every eaves stretch is the edge of exactly one sloped face over its whole length. A roof that covers the
-// plan's area can still fail this: a face reaching out of the plan may make up for an eaves side left without
-// a face.
+// No face but the floor faces down, seen from above every sloped face stays within the plan and no
+// two boundaries of sloped faces cross, and every eaves stretch is the edge of exactly one sloped face
+// over its whole length. A roof that covers the plan's area can still fail this: a face reaching out
+// of the plan may make up for an eaves side left without a face, and a face folded over another, the
+// part of it turned over, for the part of the plan under both.
 SDachBefund PruefeFlaechen(const CMultiPlane& koerper, const SDachGrundriss& grundriss);
 // Both, and a closed body (bGeschlossen) must be closed: open edges that only need to share their
 // overlaps are joined on the way.

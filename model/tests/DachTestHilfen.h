@@ -225,6 +225,10 @@ inline ::testing::AssertionResult Bewertet(const SDachBefund& befund, const SDac
         return ::testing::AssertionFailure()
                << "face " << befund.nFlaeche << " reaches (" << befund.punkt.x << ", " << befund.punkt.y
                << ", " << befund.punkt.z << ") outside the plan";
+    case SDachBefund::Ueberdeckt:
+        return ::testing::AssertionFailure()
+               << "face " << befund.nFlaeche << " crosses a face's boundary at (" << befund.punkt.x << ", "
+               << befund.punkt.y << ")";
     case SDachBefund::Traufe:
     {
         const auto& [s, e] = grundriss.traufen[static_cast<size_t>(befund.nTraufe)];

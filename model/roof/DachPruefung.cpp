@@ -132,9 +132,11 @@ bool IstBoden(const CFlaeche& flaeche)
 }
 
 // Seen from above, the first point where two boundary pieces of sloped faces cross, each away from
-// its ends by more than the tolerance: there a piece of the plan lies under two faces, or twice under
-// one, even where their areas add up to the plan's. Pieces shared or touching at their ends do not
-// cross; a face's piece narrower than the tolerance seen from above has no direction to cross with.
+// its ends by more than the tolerance, or where a boundary passes through another piece at a corner
+// of its own, from one side of that piece to the other: there a piece of the plan lies under two
+// faces, or twice under one, even where their areas add up to the plan's. Pieces shared or touching
+// at their ends do not cross, nor does a boundary that only touches a piece at a corner; a face's
+// piece narrower than the tolerance seen from above has no direction to cross with.
 std::optional<std::pair<int, CPunkt>> Kreuzung(const CMultiPlane& koerper, double tol)
 {
     struct SStueck
@@ -142,26 +144,57 @@ std::optional<std::pair<int, CPunkt>> Kreuzung(const CMultiPlane& koerper, doubl
         CPunkt a, b;
         double dLaenge;
         int nFlaeche;
+        // Seen from above, how far p lies to the left of the piece's line, and how far along it.
+        double Links(const CPunkt& p) const
+        {
+            return ((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) / dLaenge;
+        }
+        double Entlang(const CPunkt& p) const
+        {
+            return ((b.x - a.x) * (p.x - a.x) + (b.y - a.y) * (p.y - a.y)) / dLaenge;
+        }
     };
     std::vector<SStueck> stuecke;
+    // The corners of the boundaries seen from above: the pieces that come in and go out.
+    std::vector<std::pair<size_t, size_t>> ecken;
+    const auto schliesst = [&](const SStueck& ein, const SStueck& aus)
+    { return ein.nFlaeche == aus.nFlaeche && std::hypot(aus.a.x - ein.b.x, aus.a.y - ein.b.y) <= tol; };
+    size_t nKurve = 0;
+    const auto schliesseKurve = [&]
+    {
+        if (stuecke.size() > nKurve + 1 && schliesst(stuecke.back(), stuecke[nKurve]))
+            ecken.emplace_back(stuecke.size() - 1, nKurve);
+        nKurve = stuecke.size();
+    };
     for (int nFlaeche = 1; nFlaeche <= koerper.GetAnzahlFlaechen(); ++nFlaeche)
         if (IstGeneigt(*koerper.GetFlaeche(nFlaeche)))
             FuerJedenRand(*koerper.GetFlaeche(nFlaeche),
                           [&](const CPunkt& a, const CPunkt& b)
                           {
                               const double dLaenge = std::hypot(b.x - a.x, b.y - a.y);
-                              if (dLaenge > tol)
-                                  stuecke.push_back({a, b, dLaenge, nFlaeche});
+                              if (!(dLaenge > tol))
+                                  return;
+                              const SStueck stueck{a, b, dLaenge, nFlaeche};
+                              if (stuecke.size() > nKurve && schliesst(stuecke.back(), stueck))
+                                  ecken.emplace_back(stuecke.size() - 1, stuecke.size());
+                              else
+                                  schliesseKurve();
+                              stuecke.push_back(stueck);
                           });
+    schliesseKurve();
+    const auto nahe = [tol](const SStueck& p, const SStueck& q)
+    {
+        return std::max(p.a.x, p.b.x) + tol >= std::min(q.a.x, q.b.x) &&
+               std::max(q.a.x, q.b.x) + tol >= std::min(p.a.x, p.b.x) &&
+               std::max(p.a.y, p.b.y) + tol >= std::min(q.a.y, q.b.y) &&
+               std::max(q.a.y, q.b.y) + tol >= std::min(p.a.y, p.b.y);
+    };
     for (size_t i = 0; i < stuecke.size(); ++i)
         for (size_t k = i + 1; k < stuecke.size(); ++k)
         {
             const SStueck& p = stuecke[i];
             const SStueck& q = stuecke[k];
-            if (std::max(p.a.x, p.b.x) < std::min(q.a.x, q.b.x) ||
-                std::max(q.a.x, q.b.x) < std::min(p.a.x, p.b.x) ||
-                std::max(p.a.y, p.b.y) < std::min(q.a.y, q.b.y) ||
-                std::max(q.a.y, q.b.y) < std::min(p.a.y, p.b.y))
+            if (!nahe(p, q))
                 continue;
             const double dx = p.b.x - p.a.x, dy = p.b.y - p.a.y, ex = q.b.x - q.a.x, ey = q.b.y - q.a.y;
             const double d = dx * ey - dy * ex;
@@ -174,6 +207,21 @@ std::optional<std::pair<int, CPunkt>> Kreuzung(const CMultiPlane& koerper, doubl
             if (s > tol && s < p.dLaenge - tol && t > tol && t < q.dLaenge - tol)
                 return std::make_pair(p.nFlaeche, p.a + (s / p.dLaenge) * (p.b - p.a));
         }
+    for (const auto& [nEin, nAus] : ecken)
+    {
+        const SStueck& ein = stuecke[nEin];
+        const SStueck& aus = stuecke[nAus];
+        for (size_t k = 0; k < stuecke.size(); ++k)
+        {
+            const SStueck& q = stuecke[k];
+            if (k == nEin || k == nAus || !nahe(ein, q) || std::fabs(q.Links(ein.b)) >= tol ||
+                !(q.Entlang(ein.b) > tol && q.Entlang(ein.b) < q.dLaenge - tol))
+                continue;
+            const double dVor = q.Links(ein.a), dNach = q.Links(aus.b);
+            if ((dVor > tol && dNach < -tol) || (dVor < -tol && dNach > tol))
+                return std::make_pair(ein.nFlaeche, ein.b);
+        }
+    }
     return std::nullopt;
 }
 

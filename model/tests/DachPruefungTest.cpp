@@ -78,33 +78,21 @@ TEST(DachPruefung, ThePlanOfAGraphIsItsEavesRingWithTheEavesOfTheSidesThatHaveTh
     EXPECT_TRUE(TraufGrundriss(leer).ecken.empty()) << "not yet stepped";
 }
 
-// Swaps the ends of the ridge in the boundary of a long side's face: seen from above its boundary
-// crosses itself, the face lies twice over one part of the plan and turned over above another.
-void VertauscheFirstpunkte(CMultiPlane& koerper)
+// Gives the face of the hipped roof's side y = 0 the boundary through the points.
+void SetzeVorderenRand(CMultiPlane& koerper, const std::vector<CPunkt>& rand)
 {
     for (int i = 1; i <= koerper.GetAnzahlFlaechen(); ++i)
     {
-        CKurve* pKurve = koerper.GetFlaeche(i)->GetKurve(0);
-        CRefObjectArray<CObjPunkt> punkte;
-        pKurve->GetPunkte(punkte, nullptr);
-        std::vector<CPunkt> p;
-        for (int j = 0; j < punkte.GetSize(); ++j)
-            p.push_back(*punkte.GetAt(j));
-        if (p.size() != 4 || koerper.GetFlaeche(i)->GetNormale()->z < 0.1)
+        const CPunkt& n = *koerper.GetFlaeche(i)->GetNormale();
+        if (!(n.y < -0.5))
             continue;
-        // The ridge's ends are the two points at its height, which follow each other.
-        size_t a = 0;
-        while (a < 4 && !(p[a].z > 1.0 && p[(a + 1) % 4].z > 1.0))
-            ++a;
-        ASSERT_LT(a, 4u);
-        std::swap(p[a], p[(a + 1) % 4]);
-        CRefObjectArray<CObjPunkt> neu;
-        for (const CPunkt& q : p)
-            neu.Add(new CObjPunkt(q));
-        pKurve->SetPunkte(neu, TRUE, nullptr);
+        CRefObjectArray<CObjPunkt> punkte;
+        for (const CPunkt& p : rand)
+            punkte.Add(new CObjPunkt(p));
+        koerper.GetFlaeche(i)->GetKurve(0)->SetPunkte(punkte, TRUE, nullptr);
         return;
     }
-    FAIL() << "no face of four corners";
+    FAIL() << "no face of the side y = 0";
 }
 
 // The hipped roof over the rectangle passes in both modes; taken apart, each fault is found.
@@ -161,8 +149,18 @@ TEST(DachPruefung, EachFaultOfABodyIsFound)
         {"eaves longer than the face along them", CPlaneBuilder::Offen,
          [](CMultiPlane&, SDachGrundriss& g) { g.traufen.front().second.x += 2.0; }, false,
          SDachBefund::Traufe},
+        // The ends of the ridge swapped in a long side's boundary: it crosses itself, the face lies twice
+        // over one part of the plan and turned over above another, and the areas still add up.
         {"a long side's face folded over itself at its ridge", CPlaneBuilder::Offen,
-         [](CMultiPlane& k, SDachGrundriss&) { VertauscheFirstpunkte(k); }, false, SDachBefund::Ueberdeckt},
+         [](CMultiPlane& k, SDachGrundriss&) {
+             SetzeVorderenRand(k, {{0, 0, 0}, {10, 0, 0}, {4, 4, 4}, {6, 4, 4}});
+         },
+         false, SDachBefund::Ueberdeckt},
+        {"a long side's boundary passing over the ridge at a corner of its own", CPlaneBuilder::Offen,
+         [](CMultiPlane& k, SDachGrundriss&) {
+             SetzeVorderenRand(k, {{0, 0, 0}, {10, 0, 0}, {5.5, 3, 3}, {5, 4, 4}, {4.5, 5, 5}, {4, 4, 4}});
+         },
+         true, SDachBefund::Ueberdeckt},
     };
     for (const Fall& fall : faelle)
     {

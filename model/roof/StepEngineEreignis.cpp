@@ -206,11 +206,25 @@ BOOL InFront(const CStepKnoten& k, const CPunkt& punkt)
     const CEbenenProfil& seite = *k.GetProfil();
     const CPunkt& richtung = seite.GetRichtung();
     // A gable beside it bounds the face at the gable's wall, whose plane rises on into the roof.
-    const auto Treffpunkt = [&](const CEbenenProfil& nachbar, CPunkt& rTreffer)
-    { return TreffpunktAuf(seite, nachbar, punkt.z, rTreffer, nachbar.GetArt() == CEbenenProfil::Giebel); };
+    const auto Treffpunkt = [&](const CEbenenProfil& nachbar, CPunkt& rTreffer, BOOL bWand)
+    {
+        return TreffpunktAuf(seite, nachbar, punkt.z, rTreffer,
+                             bWand || nachbar.GetArt() == CEbenenProfil::Giebel);
+    };
+    const CEbenenProfil& vorher = *k.GetVorheriges()->GetProfil();
+    const CEbenenProfil& nachher = *k.GetNaechstes()->GetProfil();
     CPunkt links, rechts;
-    const BOOL bLinks = Treffpunkt(*k.GetVorheriges()->GetProfil(), links);
-    const BOOL bRechts = Treffpunkt(*k.GetNaechstes()->GetProfil(), rechts);
+    BOOL bLinks = Treffpunkt(vorher, links, FALSE);
+    BOOL bRechts = Treffpunkt(nachher, rechts, FALSE);
+    // Where a sloped plane or a gable bounds the face on one side, a step wall of the other
+    // neighbour at the face's height bounds it at the wall's foot: its plane stands behind the wall.
+    if (bLinks != bRechts)
+    {
+        if (!bLinks)
+            bLinks = Treffpunkt(vorher, links, TRUE);
+        else
+            bRechts = Treffpunkt(nachher, rechts, TRUE);
+    }
     return (bLinks || bRechts) &&
            (!bLinks || (punkt.x - links.x) * richtung.x + (punkt.y - links.y) * richtung.y > tol) &&
            (!bRechts || (punkt.x - rechts.x) * richtung.x + (punkt.y - rechts.y) * richtung.y < -tol);

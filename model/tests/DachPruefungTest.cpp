@@ -78,6 +78,23 @@ TEST(DachPruefung, ThePlanOfAGraphIsItsEavesRingWithTheEavesOfTheSidesThatHaveTh
     EXPECT_TRUE(TraufGrundriss(leer).ecken.empty()) << "not yet stepped";
 }
 
+// Gives the face of the hipped roof's side y = 0 the boundary through the points.
+void SetzeVorderenRand(CMultiPlane& koerper, const std::vector<CPunkt>& rand)
+{
+    for (int i = 1; i <= koerper.GetAnzahlFlaechen(); ++i)
+    {
+        const CPunkt& n = *koerper.GetFlaeche(i)->GetNormale();
+        if (!(n.y < -0.5))
+            continue;
+        CRefObjectArray<CObjPunkt> punkte;
+        for (const CPunkt& p : rand)
+            punkte.Add(new CObjPunkt(p));
+        koerper.GetFlaeche(i)->GetKurve(0)->SetPunkte(punkte, TRUE, nullptr);
+        return;
+    }
+    FAIL() << "no face of the side y = 0";
+}
+
 // The hipped roof over the rectangle passes in both modes; taken apart, each fault is found.
 TEST(DachPruefung, EachFaultOfABodyIsFound)
 {
@@ -132,6 +149,18 @@ TEST(DachPruefung, EachFaultOfABodyIsFound)
         {"eaves longer than the face along them", CPlaneBuilder::Offen,
          [](CMultiPlane&, SDachGrundriss& g) { g.traufen.front().second.x += 2.0; }, false,
          SDachBefund::Traufe},
+        // The ends of the ridge swapped in a long side's boundary: it crosses itself, the face lies twice
+        // over one part of the plan and turned over above another, and the areas still add up.
+        {"a long side's face folded over itself at its ridge", CPlaneBuilder::Offen,
+         [](CMultiPlane& k, SDachGrundriss&) {
+             SetzeVorderenRand(k, {{0, 0, 0}, {10, 0, 0}, {4, 4, 4}, {6, 4, 4}});
+         },
+         false, SDachBefund::Doppelt},
+        {"a long side's boundary passing over the ridge at a corner of its own", CPlaneBuilder::Offen,
+         [](CMultiPlane& k, SDachGrundriss&) {
+             SetzeVorderenRand(k, {{0, 0, 0}, {10, 0, 0}, {5.5, 3, 3}, {5, 4, 4}, {4.5, 5, 5}, {4, 4, 4}});
+         },
+         true, SDachBefund::Doppelt},
     };
     for (const Fall& fall : faelle)
     {

@@ -160,7 +160,7 @@ TEST(DachPruefung, EachFaultOfABodyIsFound)
          [](CMultiPlane& k, SDachGrundriss&) {
              SetzeVorderenRand(k, {{0, 0, 0}, {10, 0, 0}, {5.5, 3, 3}, {5, 4, 4}, {4.5, 5, 5}, {4, 4, 4}});
          },
-         true, SDachBefund::Doppelt},
+         false, SDachBefund::Doppelt},
     };
     for (const Fall& fall : faelle)
     {

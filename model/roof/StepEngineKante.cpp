@@ -71,29 +71,6 @@ BOOL SteigtInGegenwand(const CDachKnoten& p, const CEbenenKnoten* pStufe, const 
     return FALSE;
 }
 
-// Whether a chain's line turns onto the plane ebene where the segment above pUnten starts, between
-// the planes a and b: the segment from pUnten lies in one of them and comes up from under ebene. Not
-// where a or b is a wall in which the plane's level line at that height lies: the two run against
-// each other in a ridge along the wall's foot, which the level lines take.
-BOOL VonUntenInEbene(const CDachKnoten* pUnten, const CEbenenKnoten& a, const CEbenenKnoten& b,
-                     const CMittlungsEbene& ebene)
-{
-    if (pUnten == nullptr || pUnten->GetPunktObjekt() == nullptr)
-        return FALSE;
-    const CPunkt& m = ebene.GetNormale();
-    for (const CEbenenKnoten* pWand : {&a, &b})
-    {
-        const CPunkt& n = pWand->GetEbene()->GetNormale();
-        if (std::fabs(n.z) < GeoEps2() && std::fabs(m.z) > GeoEps2() &&
-            std::fabs(n.x * m.y - n.y * m.x) < GeoEps() * std::hypot(m.x, m.y))
-            return FALSE;
-    }
-    const CEbenenKnoten* pSeite1 = pUnten->GetSeite1();
-    const CEbenenKnoten* pSeite2 = pUnten->GetSeite2();
-    return (pSeite1 == &a || pSeite1 == &b || pSeite2 == &a || pSeite2 == &b) &&
-           ebene.Abstand(pUnten->GetPunkt()) < -GeoEps();
-}
-
 // The lowest point above the height dAb where the line of the corner at ring[i], rising between the
 // sloped planes of two sides from a corner that turns right, runs into the face of a side beyond
 // them: from under that side's plane to above it, past the line that bounds its face at that height
@@ -114,7 +91,7 @@ BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double d
     const CStepKnoten& k = *ring[i].pK;
     const size_t n = ring.size();
     BOOL bGefunden = FALSE;
-    for (const CDachKnoten *pVorher = nullptr, *p = k.GetKette(); p; pVorher = p, p = p->GetOben())
+    for (const CDachKnoten* p = k.GetKette(); p; p = p->GetOben())
     {
         const int nArt = p->GetKantenArt();
         const CEbenenKnoten* pSeite1 = p->GetSeite1();
@@ -190,15 +167,7 @@ BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double d
             // first such a split lets roofs close that leave a gap elsewhere, where no roof closed
             // before and a later run closes the sound one.
             const BOOL bAmGelenk = !(x.z < dOben - tol) && !bInGegenwand;
-            // Where the line turns onto the face's plane at the start of a segment, coming up from under
-            // it, it runs into the face from there; not at the top of a lower slope, where the rules of
-            // the step walls meet it, nor where it changes both planes at once (from straight up between
-            // two step walls to the slopes above them).
-            const BOOL bVonUnten = VonUntenInEbene(pVorher, *pSeite1, *pSeite2, ebene) &&
-                                   !(std::fabs(x.z - ring[j].dOben) < tol);
-            const double dAbHier =
-                bVonUnten ? std::max({k.GetHoehe(), p->GetHoehe() - 2 * tol, dAb}) + tol : dUnten;
-            if (!(x.z > dAbHier && (x.z < dOben + tol || bInGegenwand)) ||
+            if (!(x.z > dUnten && (x.z < dOben + tol || bInGegenwand)) ||
                 (bAmGelenk && (bSenkrecht || !bAnFirsten)) || !(x.z > pFlaeche->GetStartHoehe() + tol) ||
                 !(x.z < dFlaecheOben + (bStufe ? -tol : tol)) ||
                 (bUntereSchraege && !bInGegenwand && !(x.z < ring[(j + 1) % n].dOben + tol)) ||

@@ -264,8 +264,8 @@ public:
         return *this;
     }
     // Numbers read one after another, as ReadNumbers reads them, where the buffer holds all of them
-    // and the test accepts their values; otherwise nothing is taken, the values are undefined and the
-    // answer is false. A stored form of fixed fields that opens with a marker and a version is so
+    // and the test accepts their values; otherwise nothing is taken (the values may have changed) and
+    // the answer is false. A stored form of fixed fields that opens with a marker and a version is so
     // read with one check, while any other form is left to be read field by field.
     template <class Test, class... T> bool ReadNumbersIf(Test accepts, T&... values)
     {

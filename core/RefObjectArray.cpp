@@ -2,8 +2,25 @@
 
 CRefObjectArray<CRefObject> g_DeferredRelease;
 
-void CBaseRefObjectArray::SizeForReading(CArchive& ar, WORD wCount)
+WORD CBaseRefObjectArray::ReadHeaderByFields(CArchive& ar, int& nBase)
 {
-    ar.CheckCountFits(wCount, sizeof(WORD));
-    CObArray::SetSize(wCount, -1);
+    WORD wCount = 0;
+    ar >> wCount;
+    if (wCount != wMarker)
+    {
+        nBase = 1;
+        return wCount;
+    }
+    DWORD dwStored = 0;
+    ar.ReadNumbers(dwStored, wCount);
+    // A version this program does not know: the rest of the array cannot be found in the stream.
+    if (dwStored > dwVersion)
+        AfxThrowArchiveException(CArchiveException::badSchema);
+    if (dwStored == dwVersion)
+    {
+        LONG lBase = 0;
+        ar >> lBase;
+        nBase = lBase;
+    }
+    return wCount;
 }

@@ -25,10 +25,26 @@ public:
     virtual void DetachObject(CBaseRefObject* pDying) noexcept = 0;
 
 protected:
-    // Loading an empty array: all its room at once, without letting go of anything, as null entries.
-    // Each entry takes at least its tag, so that a damaged count is refused before room is made for
-    // it.
-    void SizeForReading(CArchive& ar, WORD wCount);
+    // What opens the present stored form (see CRefObjectArray::Serialize).
+    static constexpr WORD wMarker = 0xFFFF;
+    static constexpr DWORD dwVersion = 1;
+
+    // Reading: the count of the stored array, and its base where the form stores one (nBase stays
+    // otherwise). The present form, which nearly every array of a file has, takes one check of the
+    // buffer; any other form is read field by field, out of line.
+    static WORD ReadHeader(CArchive& ar, int& nBase)
+    {
+        WORD wTag = 0;
+        DWORD dwStored = 0;
+        WORD wCount = 0;
+        LONG lBase = 0;
+        if (!ar.ReadNumbersIf([](WORD w, DWORD dw, WORD, LONG) { return w == wMarker && dw == dwVersion; },
+                              wTag, dwStored, wCount, lBase)) [[unlikely]]
+            return ReadHeaderByFields(ar, nBase);
+        nBase = lBase;
+        return wCount;
+    }
+    static WORD ReadHeaderByFields(CArchive& ar, int& nBase);
 
     // Entries taken out of the array whose elements are being released. An element that dies
     // meanwhile (deleted directly by another element's destructor) is cleared here through
@@ -167,8 +183,6 @@ template <class T> CRuntimeClass* CRefObjectArray<T>::GetThisClass()
 
 template <class T> void CRefObjectArray<T>::Serialize(CArchive& ar)
 {
-    constexpr WORD wMarker = 0xFFFF;
-    constexpr DWORD dwVersion = 1;
     if (ar.IsStoring())
     {
         // A count that does not fit the 16-bit field would misalign everything after the array.
@@ -191,33 +205,20 @@ template <class T> void CRefObjectArray<T>::Serialize(CArchive& ar)
     // A new array, as a load makes them, has nothing to let go.
     if (GetSize() > 0)
         RemoveAll();
-    WORD wCount = 0;
-    ar >> wCount;
-    if (wCount == wMarker)
-    {
-        DWORD dwStored = 0;
-        ar.ReadNumbers(dwStored, wCount);
-        // A version this program does not know: the rest of the array cannot be found in the stream.
-        if (dwStored > dwVersion)
-            AfxThrowArchiveException(CArchiveException::badSchema);
-        if (dwStored == dwVersion)
-        {
-            LONG lBase = 0;
-            ar >> lBase;
-            m_nBase = lBase;
-        }
-    }
-    else
-        m_nBase = 1;
-    if (wCount > 0)
-        SizeForReading(ar, wCount);
-    for (int i = 0; i < wCount; ++i)
+    const WORD wCount = ReadHeader(ar, m_nBase);
+    if (wCount == 0)
+        return;
+    // Each entry takes at least its tag, so that a damaged count is refused before room is made for
+    // it. With the room for every entry made at once, adding an entry cannot fail once its element is
+    // held.
+    ar.CheckCountFits(wCount, sizeof(WORD));
+    CObArray::SetRoom(wCount);
+    for (WORD i = 0; i < wCount; ++i)
     {
         T* pElement = ReadObjectOf<T>(ar);
-        if (!pElement)
-            continue;
-        Hold(pElement);
-        CObArray::SetAt(i, ToEntry(pElement));
+        if (pElement)
+            Hold(pElement);
+        CObArray::Add(ToEntry(pElement));
     }
 }
 

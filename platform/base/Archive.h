@@ -263,6 +263,23 @@ public:
             (Load(values), ...);
         return *this;
     }
+    // Numbers read one after another, as ReadNumbers reads them, where the buffer holds all of them
+    // and the test accepts their values; otherwise nothing is taken (the values may have changed) and
+    // the answer is false. A stored form of fixed fields that opens with a marker and a version is so
+    // read with one check, while any other form is left to be read field by field.
+    template <class Test, class... T> bool ReadNumbersIf(Test accepts, T&... values)
+    {
+        static_assert((bNumber<T> && ...));
+        constexpr std::ptrdiff_t nBytes = (static_cast<std::ptrdiff_t>(sizeof(T)) + ...);
+        if (m_pReadEnd - m_pReadPos < nBytes) [[unlikely]]
+            return false;
+        const BYTE* pBytes = m_pReadPos;
+        ((values = DecodeLittleEndian<T>(pBytes), pBytes += sizeof(T)), ...);
+        if (!accepts(static_cast<const T&>(values)...)) [[unlikely]]
+            return false;
+        m_pReadPos += nBytes;
+        return true;
+    }
     CArchive& operator>>(CObject*& pOb)
     {
         pOb = ReadObject(nullptr);

@@ -82,11 +82,35 @@ public:
         SetSize(nIndex + 1);
         m_data.back() = std::move(value);
     }
+    // Inline while the element fits the room, as nearly every element added does; growing lies out of
+    // line.
     INT_PTR Add(ARG_TYPE newElement)
     {
         const INT_PTR nIndex = GetSize();
-        SetAtGrow(nIndex, newElement);
+        // Unequal, not less: the compiler then sees the test that push_back makes again.
+        if (m_data.size() != m_data.capacity()) [[likely]]
+            m_data.push_back(newElement);
+        else
+            AddGrowing(newElement);
         return nIndex;
+    }
+    // Makes room for nCount elements in all, so that adding up to that many moves none; the size
+    // stays. An array without room gets exactly that much (unless the growth step asks for more), in
+    // one allocation: a load makes room for many small arrays once each.
+    void SetRoom(INT_PTR nCount)
+    {
+        if (nCount <= 0)
+            return;
+        if (m_data.capacity() == 0 && nCount >= m_nGrowBy)
+        {
+            if (static_cast<std::size_t>(nCount) > m_data.max_size())
+                AfxThrowMemoryException();
+            Storage room;
+            room.reserve(static_cast<std::size_t>(nCount));
+            m_data = std::move(room);
+            return;
+        }
+        Reserve(static_cast<std::size_t>(nCount));
     }
     // Appends copies of src's elements (src may be this array); returns the index of the first.
     INT_PTR Append(const CArray& src)
@@ -173,6 +197,7 @@ public:
     }
 
 private:
+    [[gnu::cold, gnu::noinline]] void AddGrowing(ARG_TYPE newElement) { SetAtGrow(GetSize(), newElement); }
     // One unsigned comparison covers a negative index too, and the throw lies out of line, so that
     // every access inlines to a compare and a branch.
     std::size_t CheckedIndex(INT_PTR nIndex) const

@@ -122,6 +122,33 @@ TEST(CollectionsArrayTest, GrowsByTheGivenStep)
     EXPECT_TRUE(a.IsEmpty());
 }
 
+TEST(CollectionsArrayTest, RoomMadeUpFrontTakesThatManyElementsWithoutMoving)
+{
+    // An array without room, one whose growth step asks for more than the room, and one whose
+    // elements stay.
+    const struct
+    {
+        INT_PTR nGrowBy;
+        int nHeld;
+    } cases[] = {{0, 0}, {8, 0}, {0, 3}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "step " << c.nGrowBy << ", " << c.nHeld << " held");
+        CArray<int> a;
+        a.SetSize(0, c.nGrowBy);
+        std::vector<int> want;
+        for (int i = 0; i < c.nHeld; ++i)
+            want.push_back(static_cast<int>(a.Add(i)));
+        a.SetRoom(c.nHeld + 5);
+        EXPECT_EQ(Contents(a), want);
+        const int* pData = a.GetData();
+        for (int i = c.nHeld; i < c.nHeld + 5; ++i)
+            want.push_back(static_cast<int>(a.Add(i)));
+        EXPECT_EQ(a.GetData(), pData);
+        EXPECT_EQ(Contents(a), want);
+    }
+}
+
 TEST(CollectionsArrayTest, GrowingOneAtATimeMovesTheStorageRarely)
 {
     // Each move copies every element, so a fixed step would make a long array quadratic to build;

@@ -232,7 +232,10 @@ private:
     size_t Zelle(double d, double dAnfang, double dZelle) const
     {
         const double k = std::floor((d - dAnfang) / dZelle);
-        return static_cast<size_t>(std::clamp(k, 0.0, static_cast<double>(m_nSeite - 1)));
+        // Also a coordinate that is not a number goes to the first cell, never to a wild index.
+        if (!(k > 0.0))
+            return 0;
+        return k < static_cast<double>(m_nSeite - 1) ? static_cast<size_t>(k) : m_nSeite - 1;
     }
 
     std::vector<SRand> m_raender;

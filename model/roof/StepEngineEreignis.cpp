@@ -604,6 +604,30 @@ BOOL AnWandeckeVorbei(const CStepKnoten& erster, const CStepKnoten& letzter, dou
     }
     return TRUE;
 }
+
+// The end to leave out of a run of three or more corners whose event would leave a ring of gables
+// alone, which no sloped face closes, while the face beside that end is sloped above the event. There
+// the end's line rises on in its gable's wall past the event, and its face goes on over the region
+// the gables close in: left out, the run closes the other faces only. Null for none.
+const CStepKnoten* EndeVorGiebelring(const CStepKnoten& erster, const CStepKnoten& letzter, double e)
+{
+    const auto geneigt = [&](const CStepKnoten& k)
+    {
+        const CEbenenKnoten* pKnoten = KnotenAuf(*k.GetProfil(), e + kStreuung * GeoEps());
+        return pKnoten && !IstWand(*pKnoten);
+    };
+    if (erster.GetNaechstes() == &letzter)
+        return nullptr;
+    for (const CStepKnoten* k = &letzter; k != &erster; k = k->GetNaechstes())
+        if (!GiebelWand(*k->GetProfil()))
+            return nullptr;
+    if (geneigt(erster))
+        return &erster;
+    if (geneigt(*letzter.GetVorheriges()))
+        return &letzter;
+    return nullptr;
+}
+
 } // namespace
 
 void CStepEngine::SucheTiefstesEreignis(double dBoden, const std::vector<const CObjPunkt*>& uebergangen,
@@ -655,6 +679,13 @@ BOOL CStepEngine::SucheEreignis(CStepKnoten*& rErster, CStepKnoten*& rLetzter)
         return FALSE;
     WaehleNaeherenRueckschritt(rErster, rLetzter);
     ErweitereLauf(rErster, rLetzter);
+    if (const CStepKnoten* pEnde = EndeVorGiebelring(*rErster, *rLetzter, rErster->GetRechts()->z))
+    {
+        if (pEnde == rErster)
+            rErster = rErster->GetNaechstes();
+        else
+            rLetzter = rLetzter->GetVorheriges();
+    }
     if (!rErster->PruefeLauf(rLetzter))
         rErster->Abbruch(CAusmittlung::KeinEreignis);
     return TRUE;

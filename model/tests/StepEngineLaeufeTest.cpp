@@ -1658,8 +1658,8 @@ TEST(CStepEngineTest, ARoofWhoseFacesAreRefusedIsComputedAgainWithItsOutlineSpli
           {{1.5, 1, 0}, {1.5, 3, 0}, {2.5, 5, 0}},
           {{2, 1.5, 0}, {2, 2.5, 0}, {3, 4.5, 0}}},
          {}},
-        // Its first run misses where two lines meet at (13, 2), and a face there folds over the faces beside it;
-        // a later run closes the roof soundly.
+        // Its first run misses where two lines meet at (13, 2), and a face there folds over the faces beside
+        // it; a later run closes the roof soundly.
         {"a gable on the line of a step wall, beside a gable at right angles: after the step back above the "
          "step's foot, the corner of the two gables keeps its line below, where the step wall took the gable "
          "on",

@@ -58,6 +58,12 @@ BOOL LaufenGleich(const CEbenenKnoten& a, const CEbenenKnoten& b)
     return std::fabs(n.x * m.y - n.y * m.x) < GeoEps() && std::fabs(n.z - m.z) < GeoEps2();
 }
 
+BOOL IstWand(const CEbenenKnoten& knoten)
+{
+    const CPunkt& n = knoten.GetNormale();
+    return std::fabs(n.z) < GeoEps() * n.Betrag();
+}
+
 const CEbenenKnoten* GiebelWand(const CEbenenProfil& profil)
 {
     const CEbenenKnoten* pWand = profil.GetAeltestes();

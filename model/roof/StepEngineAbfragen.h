@@ -33,6 +33,10 @@ BOOL PunktAufKette(const CDachKnoten* pKette, double z, CPunkt& rPunkt);
 // at all, in a level line, the ridge of one roof.
 BOOL LaufenGleich(const CEbenenKnoten& a, const CEbenenKnoten& b);
 
+// Whether the plane node's plane stands upright: a wall of its side, the first or a step wall (the
+// state IstSenkrecht reads marks only the first).
+BOOL IstWand(const CEbenenKnoten& knoten);
+
 // The wall of a gable side: a profile of that one vertical plane; null for any other side.
 const CEbenenKnoten* GiebelWand(const CEbenenProfil& profil);
 

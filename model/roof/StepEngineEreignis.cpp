@@ -554,13 +554,6 @@ BOOL VersatzJeHoehe(const CDachKnoten* pKette, double z, BOOL bUnten, const CPun
     return FALSE;
 }
 
-// Whether the plane node's plane stands upright: a wall of its side, the first or a step wall (the
-// state IstSenkrecht reads marks only the first).
-BOOL IstWand(const CEbenenKnoten& knoten)
-{
-    return std::fabs(knoten.GetNormale().z) <= GeoEps();
-}
-
 // Whether at the height z the walls of the corner's two sides meet, turning as the ring does where
 // dDrehung is positive (as at a hip), against it where it is negative (as at a valley).
 BOOL WandeckeAuf(const CStepKnoten& k, double z, double dDrehung)

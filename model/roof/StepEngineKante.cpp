@@ -107,8 +107,7 @@ BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double d
         const CPunkt& a = pSeite1->GetProfil()->GetRichtung();
         const CPunkt& b = pSeite2->GetProfil()->GetRichtung();
         const double dDreht = a.x * b.y - a.y * b.x;
-        const BOOL bGeneigt =
-            !(std::fabs(pSeite1->GetNormale().z) < tol) && !(std::fabs(pSeite2->GetNormale().z) < tol);
+        const BOOL bGeneigt = !IstWand(*pSeite1) && !IstWand(*pSeite2);
         const BOOL bGrat = dDreht > tol && bGeneigt;
         if (!(dDreht < -tol) && !bGrat)
             continue;
@@ -119,8 +118,7 @@ BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double d
         const CPunkt richtung = linie->GetRichtung();
         const double dUnten = std::max({k.GetHoehe(), p->GetHoehe(), dAb}) + tol;
         const double dOben = p->GetSegmentOben();
-        const BOOL bSenkrecht =
-            std::fabs(pSeite1->GetNormale().z) < tol && std::fabs(pSeite2->GetNormale().z) < tol;
+        const BOOL bSenkrecht = IstWand(*pSeite1) && IstWand(*pSeite2);
         for (size_t f = 0; f < 2 * n; ++f)
         {
             const size_t j = (i + 1 + f / 2) % n;
@@ -404,7 +402,7 @@ void UntereSchraege(const CEbenenProfil& profil, SFlaeche& rFlaeche)
     {
         rFlaeche.pEbene = pDach;
         rFlaeche.dOben = pStufe->GetStartHoehe();
-        if (std::fabs(pStufe->GetNormale().z) < GeoEps())
+        if (IstWand(*pStufe))
             rFlaeche.pStufe = pStufe;
     }
 }

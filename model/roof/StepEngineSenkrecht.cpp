@@ -362,8 +362,7 @@ void CStepEngine::FolgeSenkrechterEbene(CStepKnoten* pK, CDachKnoten*& rKette, B
                     rKette = pC1;
                     pC1 = nullptr;
                     const CEbenenKnoten* pWand = KnotenAuf(*pK->GetProfil(), pK->GetHoehe());
-                    if (giebel.GetArt() == CEbenenProfil::Giebel && pWand &&
-                        std::fabs(pWand->GetNormale().z) < GeoEps() * pWand->GetNormale().Betrag())
+                    if (giebel.GetArt() == CEbenenProfil::Giebel && pWand && IstWand(*pWand))
                     {
                         // The corner and the one beyond its step wall rise on in the gable's
                         // plane.
@@ -478,17 +477,15 @@ BOOL GiebelVorStufenwand(const CStepKnoten& k, BOOL bUeberall)
     const CEbenenProfil& seite = *k.GetProfil();
     const double tol = GeoEps();
     const CEbenenKnoten* pGiebel = KnotenAuf(giebel, k.GetHoehe() + tol);
-    auto senkrecht = [tol](const CEbenenKnoten& e)
-    { return std::fabs(e.GetNormale().z) < tol * e.GetNormale().Betrag(); };
     // A corner at the wall's top stands in the wall as well.
     const CEbenenKnoten* pWand = KnotenAuf(seite, k.GetHoehe() + tol);
     if (const CEbenenKnoten* pUnten = KnotenAuf(seite, k.GetHoehe() - tol);
-        pWand && !senkrecht(*pWand) && pUnten && senkrecht(*pUnten))
+        pWand && !IstWand(*pWand) && pUnten && IstWand(*pUnten))
         pWand = pUnten;
     const CEbenenKnoten* pDarueber = pWand ? pWand->GetVorheriges() : nullptr;
     return giebel.GetArt() == CEbenenProfil::Giebel && seite.GetArt() != CEbenenProfil::Giebel && pGiebel &&
-           pGiebel->GetEbene() && pWand && pWand->GetEbene() && senkrecht(*pWand) && pDarueber &&
-           !senkrecht(*pDarueber) && pGiebel->GetNormale().Skalarprodukt(pWand->GetNormale()) > 0.0 &&
+           pGiebel->GetEbene() && pWand && pWand->GetEbene() && IstWand(*pWand) && pDarueber &&
+           !IstWand(*pDarueber) && pGiebel->GetNormale().Skalarprodukt(pWand->GetNormale()) > 0.0 &&
            pGiebel->GetNormale().IsParallel(pWand->GetNormale()) &&
            std::fabs(pGiebel->GetEbene()->Abstand(k.GetPunkt())) < tol &&
            std::fabs(pWand->GetEbene()->Abstand(k.GetPunkt())) < tol &&
@@ -580,8 +577,7 @@ BOOL LinkeStreckeSchliesstZuerst(const CStepKnoten& k)
     const auto wandAnEcke = [&](const CEbenenProfil& profil) -> const CEbenenKnoten*
     {
         for (const double z : {h + tol, h - tol})
-            if (const CEbenenKnoten* pWand = KnotenAuf(profil, z);
-                pWand && std::fabs(pWand->GetNormale().z) < tol * pWand->GetNormale().Betrag())
+            if (const CEbenenKnoten* pWand = KnotenAuf(profil, z); pWand && IstWand(*pWand))
                 return pWand;
         return nullptr;
     };

@@ -102,8 +102,6 @@ CEbenenProfil* StufeImGiebel(const CEbenenProfil& giebel, double& rBoden, double
         pNach->GetStartKnoten() == nullptr)
         return nullptr;
     const double tol = GeoEps();
-    auto senkrecht = [tol](const CEbenenKnoten& e)
-    { return std::fabs(e.GetNormale().z) < tol * e.GetNormale().Betrag(); };
     const CPunkt& a = giebel.GetStartKnoten()->GetPunkt();
     const CPunkt& b = pNach->GetStartKnoten()->GetPunkt();
     for (CEbenenProfil* p = giebel.GetNaechstes(FALSE); p && p != &giebel; p = p->GetNaechstes(FALSE))
@@ -115,8 +113,8 @@ CEbenenProfil* StufeImGiebel(const CEbenenProfil& giebel, double& rBoden, double
             const CEbenenKnoten* pUnter = pWand->GetNaechstes();
             const CEbenenKnoten* pUeber = pWand->GetVorheriges();
             const CMittlungsEbene* pEbene = pWand->GetEbene();
-            if (pUnter && pUeber && pEbene && senkrecht(*pWand) && !senkrecht(*pUnter) &&
-                !senkrecht(*pUeber) && std::fabs(pEbene->Abstand(a)) < tol &&
+            if (pUnter && pUeber && pEbene && stepengine::IstWand(*pWand) && !stepengine::IstWand(*pUnter) &&
+                !stepengine::IstWand(*pUeber) && std::fabs(pEbene->Abstand(a)) < tol &&
                 std::fabs(pEbene->Abstand(b)) < tol &&
                 pWand->GetNormale().Skalarprodukt(pGiebel->GetNormale()) > 0.0)
             {

@@ -6,7 +6,8 @@
 // a load also reports its page faults, each the first write into memory the process had not used.
 // The loads run first and open files that a child process made, so that the first run of each
 // size counts what a load needs in a process that has held no larger project; a load reports that
-// peak for every run of its size.
+// peak for every run of its size. A load in a new process each time shows what opening a project
+// costs a program just started, whose memory is all taken from the system for the first time.
 // A save of a project that also holds older objects which only the store still holds shows what
 // dropping those costs.
 // Emptying the store of a loaded project, as opening another project does first, shows what the
@@ -78,6 +79,40 @@ CDataBase& LeeresProjekt()
     return store;
 }
 
+// Runs the work in a child process and hands back what it answers, a value of plain bytes; false
+// where no child could run or it gave no answer, as when the work raised. The work's memory stays the
+// child's, so that this process never holds what the work allocated.
+template <class T, class F> bool ImKindprozess(F&& arbeit, T& ergebnis)
+{
+    int rohr[2];
+    if (::pipe(rohr) != 0)
+        return false;
+    const pid_t kind = ::fork();
+    if (kind == 0)
+    {
+        ::close(rohr[0]);
+        try
+        {
+            const T wert = arbeit();
+            ::_exit(::write(rohr[1], &wert, sizeof wert) == static_cast<ssize_t>(sizeof wert) ? 0 : 1);
+        }
+        catch (...)
+        {
+            // No answer tells the parent, which reports the benchmark's error; the child must never
+            // go on into the benchmarks.
+            ::_exit(1);
+        }
+    }
+    ::close(rohr[1]);
+    const bool bGelesen =
+        kind > 0 && ::read(rohr[0], &ergebnis, sizeof ergebnis) == static_cast<ssize_t>(sizeof ergebnis);
+    ::close(rohr[0]);
+    int nStatus = 0;
+    if (kind > 0)
+        ::waitpid(kind, &nStatus, 0);
+    return bGelesen;
+}
+
 // Rafter-like bodies in places of their own, each kept by the store.
 void ProjektBauen(int nKoerper)
 {
@@ -100,22 +135,30 @@ public:
     long m_nObjekte = 0;
 };
 
-// The objects of the project file, counted by reading it into a store of its own.
+// The objects of the project file, counted by reading it into a store of its own, in a child
+// process, so that this process's memory stays as the benchmarks left it; counted once per file.
 long ObjekteDerDatei(const std::string& strPfad)
 {
-    CFile file(strPfad.c_str(), CFile::modeRead);
-    file.Seek(256, CFile::begin);
-    CZaehler zaehler;
+    static std::map<std::string, long> s_gezaehlt;
+    if (const auto gezaehlt = s_gezaehlt.find(strPfad); gezaehlt != s_gezaehlt.end())
+        return gezaehlt->second;
+    const auto zaehlen = [&strPfad]
     {
+        CFile file(strPfad.c_str(), CFile::modeRead);
+        file.Seek(256, CFile::begin);
+        CZaehler zaehler;
         CDataBase leser;
         CArchive ar(&file, CArchive::load);
         ar.SetLoadListener(&zaehler);
         leser.Serialize(ar);
         ar.Close();
-        leser.Clear();
-    }
-    g_DeferredRelease.RemoveAll();
-    return zaehler.m_nObjekte;
+        return zaehler.m_nObjekte;
+    };
+    long nObjekte = 0;
+    if (!ImKindprozess(zaehlen, nObjekte))
+        return 0;
+    s_gezaehlt[strPfad] = nObjekte;
+    return nObjekte;
 }
 
 long Dateigroesse(const std::string& strPfad)
@@ -148,14 +191,13 @@ std::string ProjektDatei(benchmark::State& state)
     static std::set<std::int64_t> s_gemacht;
     if (s_gemacht.count(state.range(0)))
         return strPfad;
-    const pid_t kind = ::fork();
-    if (kind == 0)
+    const auto speichern = [&state, &strPfad]
     {
         GespeichertesProjekt(state, strPfad);
-        ::_exit(0);
-    }
-    int nStatus = 0;
-    if (kind < 0 || ::waitpid(kind, &nStatus, 0) != kind || !WIFEXITED(nStatus) || WEXITSTATUS(nStatus) != 0)
+        return true;
+    };
+    bool bGespeichert = false;
+    if (!ImKindprozess(speichern, bGespeichert))
         state.SkipWithError("the project could not be made");
     else
         s_gemacht.insert(state.range(0));
@@ -206,6 +248,53 @@ void ProjektLaden(benchmark::State& state)
         dSpitze = std::max(dSpitze, Speicher::Spitze() - dVorher);
         store.Clear();
         state.ResumeTiming();
+    }
+    Kennzahlen(state, strPfad, dSpitze);
+    state.counters["faults"] =
+        benchmark::Counter(static_cast<double>(nSeitenfehler), benchmark::Counter::kAvgIterations);
+}
+
+// The project opened by a process that has held no project before, as the program just started
+// opens it: each iteration's child loads the file once and reports how long that took, with the
+// page faults of the memory it takes from the system for the first time and its peak memory beyond
+// what it started with. Registered first, so that no other benchmark has loaded a project in the
+// process the children are forked from.
+void ProjektLadenImNeuenProzess(benchmark::State& state)
+{
+    const std::string strPfad = ProjektDatei(state);
+    struct Ergebnis
+    {
+        double dSekunden = -1.0;
+        double dSpitze = 0.0;
+        long nSeitenfehler = 0;
+    };
+    const auto laden = [&strPfad]
+    {
+        Ergebnis ergebnis;
+        Speicher::Reset();
+        const double dVorher = Speicher::Jetzt();
+        const long nVorher = Speicher::Seitenfehler();
+        const auto beginn = std::chrono::steady_clock::now();
+        if (GetDataBase()->Load(strPfad.c_str()))
+            ergebnis.dSekunden =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn).count();
+        ergebnis.nSeitenfehler = Speicher::Seitenfehler() - nVorher;
+        ergebnis.dSpitze = Speicher::Spitze() - dVorher;
+        return ergebnis;
+    };
+    long nSeitenfehler = 0;
+    double dSpitze = 0.0;
+    for (auto _ : state)
+    {
+        Ergebnis ergebnis;
+        if (!ImKindprozess(laden, ergebnis) || ergebnis.dSekunden < 0.0)
+        {
+            state.SkipWithError("the project did not load in the child");
+            break;
+        }
+        state.SetIterationTime(ergebnis.dSekunden);
+        nSeitenfehler += ergebnis.nSeitenfehler;
+        dSpitze = std::max(dSpitze, ergebnis.dSpitze);
     }
     Kennzahlen(state, strPfad, dSpitze);
     state.counters["faults"] =
@@ -339,6 +428,11 @@ void SpeichernMitAltlasten(benchmark::State& state)
 }
 
 #define PROJEKTE Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime()
+BENCHMARK(ProjektLadenImNeuenProzess)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 BENCHMARK(ProjektLaden)->PROJEKTE;
 BENCHMARK(ProjektLeeren)->PROJEKTE;
 BENCHMARK(ReferenzLesen)->PROJEKTE;

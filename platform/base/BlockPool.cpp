@@ -1,11 +1,12 @@
 #include "platform/base/BlockPool.h"
 
 #include <new>
+#include <sys/mman.h>
 
 CBlockPool::~CBlockPool()
 {
     for (void* pChunk : m_chunks)
-        ::operator delete(pChunk, std::align_val_t(nBlock));
+        ::operator delete(pChunk, std::align_val_t(nChunk));
 }
 
 void* CBlockPool::AllocateFromNewBlock(std::size_t nClass)
@@ -44,9 +45,11 @@ CBlockPool::CBlock* CBlockPool::SpareBlock()
 {
     if (!m_pSpare)
     {
-        constexpr std::size_t nChunk = nBlocksPerChunk * nBlock;
         m_chunks.reserve(m_chunks.size() + 1);
-        auto* pChunk = static_cast<std::byte*>(::operator new(nChunk, std::align_val_t(nBlock)));
+        // Aligned to its size, so that it can be one large page; only a hint, which the system may
+        // decline.
+        auto* pChunk = static_cast<std::byte*>(::operator new(nChunk, std::align_val_t(nChunk)));
+        ::madvise(pChunk, nChunk, MADV_HUGEPAGE);
         m_chunks.push_back(pChunk);
         // Linked so that the blocks are taken in the order they lie.
         for (std::size_t n = nBlocksPerChunk; n-- > 0;)

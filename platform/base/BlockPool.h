@@ -80,8 +80,11 @@ public:
 private:
     static constexpr std::size_t nClasses = nLargest / nStep;
     static constexpr std::uint16_t nNoClass = 0xFFFF;
-    // Blocks are cut from chunks of this many.
+    // Blocks are cut from chunks of this many: 2 MiB, the size of the system's large pages, which
+    // a chunk asks for. A large project's objects then cost one page fault and one entry of the
+    // processor's page cache per chunk, instead of one per 4 KiB page.
     static constexpr std::size_t nBlocksPerChunk = 32;
+    static constexpr std::size_t nChunk = nBlocksPerChunk * nBlock;
 
     struct CFree
     {

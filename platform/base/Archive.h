@@ -140,27 +140,33 @@ public:
     {
         // Null and references back to an object read before are the most of what a load meets, and
         // take the short way. From the 32,767th number on, a reference carries its number in the
-        // four bytes after the tag; they are taken here only when they name such an object.
-        const WORD wTag = LoadLittleEndian<WORD>();
+        // four bytes after the tag; one look at the buffer covers both, and they are taken here only
+        // when they name such an object. ReadNewObject reads every tag, also one of these near the
+        // end of the buffer.
+        constexpr std::ptrdiff_t nLongestReference = sizeof(WORD) + sizeof(DWORD);
+        if (m_pReadEnd - m_pReadPos < nLongestReference) [[unlikely]]
+            return ReadNewObject(LoadLittleEndian<WORD>(), pClass);
+        const WORD wTag = DecodeLittleEndian<WORD>(m_pReadPos);
         DWORD nIndex = wTag;
-        if (wTag >= wBigObjectTag)
+        std::ptrdiff_t nBytes = sizeof(WORD);
+        if (wTag == wBigObjectTag)
         {
-            if (wTag != wBigObjectTag || m_pReadEnd - m_pReadPos < static_cast<std::ptrdiff_t>(sizeof(DWORD)))
-                return ReadNewObject(wTag, pClass);
-            nIndex = DecodeLittleEndian<DWORD>(m_pReadPos);
+            nIndex = DecodeLittleEndian<DWORD>(m_pReadPos + sizeof(WORD));
+            nBytes = nLongestReference;
         }
-        // Entry 0 is null, so that the null tag takes this way too.
-        if (nIndex < m_loadArray.size())
+        // Entry 0 is null, so that the null tag takes this way too; a new object's or class's tag
+        // lies beyond every entry.
+        if (wTag <= wBigObjectTag && nIndex < m_loadArray.size())
             if (const std::uintptr_t nEntry = m_loadArray[nIndex]; !(nEntry & nClassEntry))
             {
                 auto* pOb = reinterpret_cast<CObject*>(nEntry);
                 if (!pOb || !pClass || pOb->IsKindOf(pClass))
                 {
-                    if (wTag == wBigObjectTag)
-                        m_pReadPos += sizeof(DWORD);
+                    m_pReadPos += nBytes;
                     return pOb;
                 }
             }
+        m_pReadPos += sizeof(WORD);
         return ReadNewObject(wTag, pClass);
     }
     [[gnu::always_inline]] void WriteObject(const CObject* pOb)

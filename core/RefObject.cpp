@@ -103,9 +103,9 @@ public:
     }
     void HandOver([[maybe_unused]] CObject* pOb, OuterRead outer) noexcept override
     {
-        const CBaseRefObject*& rpBeingRead = RefObjectDetail::t_pBeingRead;
         // Every read inside this one has named this one again as it ended.
-        auto* pRefPart = const_cast<CBaseRefObject*>(rpBeingRead);
+        auto* pRefPart = const_cast<CBaseRefObject*>(
+            std::exchange(RefObjectDetail::t_pBeingRead, static_cast<const CBaseRefObject*>(outer)));
 #ifndef NDEBUG
         if (pRefPart != RefPartOf(pOb))
             Misused("read ended out of turn", pRefPart ? pRefPart : RefPartOf(pOb));
@@ -113,7 +113,6 @@ public:
         // Given back without a release: a new object that nobody took has count 0, as it should.
         if (pRefPart)
             --pRefPart->m_nRefCount;
-        rpBeingRead = static_cast<const CBaseRefObject*>(outer);
     }
     void Discard(CObject* pOb, OuterRead outer) noexcept override
     {

@@ -154,8 +154,8 @@ public:
             nIndex = DecodeLittleEndian<DWORD>(m_pReadPos + sizeof(WORD));
             nBytes = nLongestReference;
         }
-        // Entry 0 is null, so that the null tag takes this way too; a new object's or class's tag
-        // lies beyond every entry.
+        // Entry 0 is null, so that the null tag takes this way too; the tags above the long form's
+        // name classes, which take the long way.
         if (wTag <= wBigObjectTag && nIndex < m_loadArray.size())
             if (const std::uintptr_t nEntry = m_loadArray[nIndex]; !(nEntry & nClassEntry))
             {
@@ -334,7 +334,7 @@ private:
     // The record of the class of a tag, checked against the class asked for (any when null); null
     // for an object's tag. obTag is the tag in its long form.
     CLoadedClass* ReadClassRecord(WORD wTag, const CRuntimeClass* pClassRefRequested, DWORD& obTag);
-    // The object of a new object's or class's tag.
+    // The object of any tag: what the short way of ReadObject cannot settle comes here.
     CObject* ReadNewObject(WORD wTag, const CRuntimeClass* pClassRefRequested);
     // The object of entry nIndex, which a reference in the long form named.
     CObject* ReferencedObject(DWORD nIndex, const CRuntimeClass* pClassRefRequested) const;

@@ -12,16 +12,28 @@
 // (parked while a project archive is open, since the archive may still refer to it).
 void DiscardRefusedObject(CObject* pObject) noexcept;
 
-// The next stored object, null for the null tag; raises badClass when it is not a T.
-template <class T> T* ReadObjectOf(CArchive& ar)
+namespace ReadObjectDetail
+{
+// The next stored object as a T, for a T that only names a base's run-time class.
+template <class T> T* ReadCheckedByCast(CArchive& ar)
 {
     CObject* pObject = ar.ReadObject(CRuntimeClassOf<T>::Get());
     if (!pObject)
         return nullptr;
-    if constexpr (CRuntimeClassOf<T>::bOwnClass)
-        return static_cast<T*>(pObject);
-    else if (T* pTyped = dynamic_cast<T*>(pObject))
+    if (T* pTyped = dynamic_cast<T*>(pObject))
         return pTyped;
     DiscardRefusedObject(pObject);
     AfxThrowArchiveException(CArchiveException::badClass);
+}
+} // namespace ReadObjectDetail
+
+// The next stored object, null for the null tag; raises badClass when it is not a T. Inline where
+// the archive's check of the stored class settles the type, as a load reads every object through
+// it: the call would cost a reference read before as much again.
+template <class T> [[gnu::always_inline]] inline T* ReadObjectOf(CArchive& ar)
+{
+    if constexpr (CRuntimeClassOf<T>::bOwnClass)
+        return static_cast<T*>(ar.ReadObject(CRuntimeClassOf<T>::Get()));
+    else
+        return ReadObjectDetail::ReadCheckedByCast<T>(ar);
 }

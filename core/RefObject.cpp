@@ -83,15 +83,18 @@ public:
     CRefObjectKeeper(const CRefObjectKeeper&) = delete;
     CRefObjectKeeper& operator=(const CRefObjectKeeper&) = delete;
 
+    // A class whose objects are shared objects, which tells one without asking the object; of
+    // any other class the object is asked.
+    ClassNote NoteClass(const CRuntimeClass* pClass) noexcept override
+    {
+        return pClass->IsDerivedFrom(RUNTIME_CLASS(CRefObject)) ? noteRefObject : noteAskObject;
+    }
     // Names the object's shared part (null for an object that counts no holders) as the one being
     // read, so that a registration made meanwhile can name it (CReferrerNode::m_nHolder); the read
     // around it is named again when it ends, however it ends.
-    OuterRead Hold(CObject* pOb, const CRuntimeClass* pClass) noexcept override
+    OuterRead Hold(CObject* pOb, ClassNote note) noexcept override
     {
-        // The object is of the class that made it, which tells a shared one without asking the object.
-        CBaseRefObject* pRefPart = pClass->IsDerivedFrom(RUNTIME_CLASS(CRefObject))
-                                       ? &static_cast<CRefObject&>(*pOb)
-                                       : RefPartOf(pOb);
+        CBaseRefObject* pRefPart = note == noteRefObject ? &static_cast<CRefObject&>(*pOb) : RefPartOf(pOb);
         // A new object: nothing has let it die yet.
         if (pRefPart)
             ++pRefPart->m_nRefCount;
@@ -100,9 +103,9 @@ public:
     }
     void HandOver([[maybe_unused]] CObject* pOb, OuterRead outer) noexcept override
     {
-        const CBaseRefObject*& rpBeingRead = RefObjectDetail::t_pBeingRead;
         // Every read inside this one has named this one again as it ended.
-        auto* pRefPart = const_cast<CBaseRefObject*>(rpBeingRead);
+        auto* pRefPart = const_cast<CBaseRefObject*>(
+            std::exchange(RefObjectDetail::t_pBeingRead, static_cast<const CBaseRefObject*>(outer)));
 #ifndef NDEBUG
         if (pRefPart != RefPartOf(pOb))
             Misused("read ended out of turn", pRefPart ? pRefPart : RefPartOf(pOb));
@@ -110,7 +113,6 @@ public:
         // Given back without a release: a new object that nobody took has count 0, as it should.
         if (pRefPart)
             --pRefPart->m_nRefCount;
-        rpBeingRead = static_cast<const CBaseRefObject*>(outer);
     }
     void Discard(CObject* pOb, OuterRead outer) noexcept override
     {
@@ -119,6 +121,10 @@ public:
             pRefPart->m_nFlags |= CBaseRefObject::flagDying;
         delete pOb;
     }
+
+private:
+    static constexpr ClassNote noteAskObject = 0;
+    static constexpr ClassNote noteRefObject = 1;
 } s_refObjectKeeper;
 } // namespace
 

@@ -464,8 +464,8 @@ void CArchive::WriteNewObject(const CObject* pOb)
 }
 
 // Inline, as the step of every object read: called out of line, it would cost more than it does.
-inline CRuntimeClass* CArchive::ReferencedClass(DWORD nIndex, const CRuntimeClass* pClassRefRequested,
-                                                UINT& nSchema)
+inline CArchive::CLoadedClass& CArchive::ReferencedClass(DWORD nIndex,
+                                                         const CRuntimeClass* pClassRefRequested)
 {
     const std::uintptr_t nEntry = nIndex < m_loadArray.size() ? m_loadArray[nIndex] : 0;
     if (!(nEntry & nClassEntry))
@@ -477,19 +477,56 @@ inline CRuntimeClass* CArchive::ReferencedClass(DWORD nIndex, const CRuntimeClas
             Fail(CArchiveException::badClass);
         loaded.pDerivedFrom = pClassRefRequested;
     }
-    nSchema = loaded.nSchema;
-    return loaded.pClass;
+    return loaded;
 }
 
-CRuntimeClass* CArchive::ReadClassOfTag(WORD wTag, const CRuntimeClass* pClassRefRequested, UINT* pSchema,
-                                        DWORD* pObTag)
+CArchive::CLoadedClass* CArchive::ReadClassRecord(WORD wTag, const CRuntimeClass* pClassRefRequested,
+                                                  DWORD& obTag)
 {
-    DWORD obTag = wTag;
+    obTag = wTag;
     if (wTag == wBigObjectTag)
         obTag = LoadLittleEndian<DWORD>();
     else if (wTag & wClassTag)
         obTag = dwBigClassTag | (wTag & ~wClassTag);
     if (!(obTag & dwBigClassTag))
+        return nullptr;
+    if (wTag != wNewClassTag)
+        return &ReferencedClass(obTag & ~dwBigClassTag, pClassRefRequested);
+
+    UINT nSchema = 0;
+    CRuntimeClass* pClass = CRuntimeClass::Load(*this, &nSchema);
+    if (!pClass || pClass->m_wSchema == NOT_SERIAL_SCHEMA)
+        Fail(CArchiveException::badClass);
+    const UINT nOwnSchema = pClass->m_wSchema & ~VERSIONABLE_SCHEMA;
+    if (nSchema != nOwnSchema && !(pClass->m_wSchema & VERSIONABLE_SCHEMA))
+        Fail(CArchiveException::badSchema);
+    // References to a class read with a schema other than its own, under any of its entries,
+    // read their objects with the last such schema.
+    UINT nReferenceSchema = nSchema;
+    for (CLoadedClass& loaded : m_loadedClasses)
+        if (loaded.pClass == pClass)
+        {
+            if (nSchema != nOwnSchema)
+                loaded.nSchema = nSchema;
+            else
+                nReferenceSchema = loaded.nSchema;
+        }
+    const CArchiveObjectKeeper::ClassNote nKeeperNote =
+        g_pObjectKeeper ? g_pObjectKeeper->NoteClass(pClass) : 0;
+    m_loadedClasses.push_back({pClass, nullptr, nReferenceSchema, nKeeperNote});
+    MapLoaded((static_cast<std::uintptr_t>(m_loadedClasses.size() - 1) << 1) | nClassEntry);
+    if (pClassRefRequested && !pClass->IsDerivedFrom(pClassRefRequested))
+        Fail(CArchiveException::badClass);
+    m_loadedClasses.back().pDerivedFrom = pClassRefRequested;
+    return &m_loadedClasses.back();
+}
+
+CRuntimeClass* CArchive::ReadClassOfTag(WORD wTag, const CRuntimeClass* pClassRefRequested, UINT* pSchema,
+                                        DWORD* pObTag)
+{
+    DWORD obTag = 0;
+    const CLoadedClass* pLoaded = ReadClassRecord(wTag, pClassRefRequested, obTag);
+    if (!pLoaded)
     {
         // An object where a class was asked for.
         if (!pObTag)
@@ -497,43 +534,13 @@ CRuntimeClass* CArchive::ReadClassOfTag(WORD wTag, const CRuntimeClass* pClassRe
         *pObTag = obTag;
         return nullptr;
     }
-
-    CRuntimeClass* pClass = nullptr;
-    UINT nSchema = 0;
-    if (wTag == wNewClassTag)
-    {
-        pClass = CRuntimeClass::Load(*this, &nSchema);
-        if (!pClass || pClass->m_wSchema == NOT_SERIAL_SCHEMA)
-            Fail(CArchiveException::badClass);
-        const UINT nOwnSchema = pClass->m_wSchema & ~VERSIONABLE_SCHEMA;
-        if (nSchema != nOwnSchema && !(pClass->m_wSchema & VERSIONABLE_SCHEMA))
-            Fail(CArchiveException::badSchema);
-        // References to a class read with a schema other than its own, under any of its entries,
-        // read their objects with the last such schema.
-        UINT nReferenceSchema = nSchema;
-        for (CLoadedClass& loaded : m_loadedClasses)
-            if (loaded.pClass == pClass)
-            {
-                if (nSchema != nOwnSchema)
-                    loaded.nSchema = nSchema;
-                else
-                    nReferenceSchema = loaded.nSchema;
-            }
-        m_loadedClasses.push_back({pClass, nullptr, nReferenceSchema});
-        MapLoaded((static_cast<std::uintptr_t>(m_loadedClasses.size() - 1) << 1) | nClassEntry);
-        if (pClassRefRequested && !pClass->IsDerivedFrom(pClassRefRequested))
-            Fail(CArchiveException::badClass);
-        m_loadedClasses.back().pDerivedFrom = pClassRefRequested;
-    }
-    else
-        pClass = ReferencedClass(obTag & ~dwBigClassTag, pClassRefRequested, nSchema);
     if (pSchema)
-        *pSchema = nSchema;
+        *pSchema = pLoaded->nSchema;
     else
-        m_nObjectSchema = nSchema;
+        m_nObjectSchema = pLoaded->nSchema;
     if (pObTag)
         *pObTag = obTag;
-    return pClass;
+    return pLoaded->pClass;
 }
 
 void CArchive::SerializeClass(const CRuntimeClass* pClassRef)
@@ -546,21 +553,21 @@ void CArchive::SerializeClass(const CRuntimeClass* pClassRef)
 
 CObject* CArchive::ReadNewObject(WORD wTag, const CRuntimeClass* pClassRefRequested)
 {
-    UINT nSchema = 0;
-    const CRuntimeClass* pClass = nullptr;
+    const CLoadedClass* pLoaded = nullptr;
     // A reference to a class read before, the most of what comes here, takes the short way.
     if ((wTag & wClassTag) && wTag != wNewClassTag)
-        pClass = ReferencedClass(wTag & ~wClassTag, pClassRefRequested, nSchema);
+        pLoaded = &ReferencedClass(wTag & ~wClassTag, pClassRefRequested);
     else
     {
-        // Apart, so that the short way keeps the schema out of memory.
-        UINT nReadSchema = 0;
         DWORD obTag = 0;
-        pClass = ReadClassOfTag(wTag, pClassRefRequested, &nReadSchema, &obTag);
-        if (!pClass)
+        pLoaded = ReadClassRecord(wTag, pClassRefRequested, obTag);
+        if (!pLoaded)
             return ReferencedObject(obTag, pClassRefRequested);
-        nSchema = nReadSchema;
     }
+    // Taken from the record, which the classes read into the object may move.
+    const CRuntimeClass* const pClass = pLoaded->pClass;
+    const UINT nSchema = pLoaded->nSchema;
+    const CArchiveObjectKeeper::ClassNote nKeeperNote = pLoaded->nKeeperNote;
 
     const CNestingLevel level(*this);
     // The object's entry comes first, empty until the object is made: the entries stay numbered as
@@ -572,7 +579,7 @@ CObject* CArchive::ReadNewObject(WORD wTag, const CRuntimeClass* pClassRefReques
     // Mapped before its contents are read, so they may refer back to it.
     m_loadArray.back() = reinterpret_cast<std::uintptr_t>(pOb);
     CArchiveObjectKeeper* const pKeeper = g_pObjectKeeper;
-    const CArchiveObjectKeeper::OuterRead outer = pKeeper ? pKeeper->Hold(pOb, pClass) : nullptr;
+    const CArchiveObjectKeeper::OuterRead outer = pKeeper ? pKeeper->Hold(pOb, nKeeperNote) : nullptr;
     const UINT nSchemaSaved = m_nObjectSchema;
     try
     {

@@ -42,17 +42,23 @@ public:
     // the object's read and gives it back when that read ends, so that the keeper needs no memory of
     // its own and no frame of its own between the levels of objects read inside each other.
     using OuterRead = const void*;
+    // What a keeper notes of a class, once for each class a file names: the archive keeps it with
+    // the class it read and hands it back with every object of that class, so that holding an
+    // object asks nothing of its class.
+    using ClassNote = std::uintptr_t;
 
-    // From the object's creation until its read ends, the archive holds it. The class is the one
-    // that created it.
-    virtual OuterRead Hold(CObject* pOb, const CRuntimeClass* pClass) noexcept = 0;
+    virtual ClassNote NoteClass(const CRuntimeClass* pClass) noexcept = 0;
+    // From the object's creation until its read ends, the archive holds it. The note is the one of
+    // the class that created it.
+    virtual OuterRead Hold(CObject* pOb, ClassNote note) noexcept = 0;
     // The read succeeded: the archive lets go without freeing it, as a new object held only by
     // what took it meanwhile.
     virtual void HandOver(CObject* pOb, OuterRead outer) noexcept = 0;
     // The read failed: the object is freed, whoever took it meanwhile.
     virtual void Discard(CObject* pOb, OuterRead outer) noexcept = 0;
 
-    // The keeper of every archive; null stops the keeping. The caller keeps ownership.
+    // The keeper of every archive; null stops the keeping. The caller keeps ownership. A keeper is
+    // installed before any archive reads, as its notes are kept with the classes read.
     static void Install(CArchiveObjectKeeper* pKeeper);
 
 protected:
@@ -134,27 +140,33 @@ public:
     {
         // Null and references back to an object read before are the most of what a load meets, and
         // take the short way. From the 32,767th number on, a reference carries its number in the
-        // four bytes after the tag; they are taken here only when they name such an object.
-        const WORD wTag = LoadLittleEndian<WORD>();
+        // four bytes after the tag; one look at the buffer covers both, and they are taken here only
+        // when they name such an object. ReadNewObject reads every tag, also one of these near the
+        // end of the buffer.
+        constexpr std::ptrdiff_t nLongestReference = sizeof(WORD) + sizeof(DWORD);
+        if (m_pReadEnd - m_pReadPos < nLongestReference) [[unlikely]]
+            return ReadNewObject(LoadLittleEndian<WORD>(), pClass);
+        const WORD wTag = DecodeLittleEndian<WORD>(m_pReadPos);
         DWORD nIndex = wTag;
-        if (wTag >= wBigObjectTag)
+        std::ptrdiff_t nBytes = sizeof(WORD);
+        if (wTag == wBigObjectTag)
         {
-            if (wTag != wBigObjectTag || m_pReadEnd - m_pReadPos < static_cast<std::ptrdiff_t>(sizeof(DWORD)))
-                return ReadNewObject(wTag, pClass);
-            nIndex = DecodeLittleEndian<DWORD>(m_pReadPos);
+            nIndex = DecodeLittleEndian<DWORD>(m_pReadPos + sizeof(WORD));
+            nBytes = nLongestReference;
         }
-        // Entry 0 is null, so that the null tag takes this way too.
-        if (nIndex < m_loadArray.size())
+        // Entry 0 is null, so that the null tag takes this way too; the tags above the long form's
+        // name classes, which take the long way.
+        if (wTag <= wBigObjectTag && nIndex < m_loadArray.size())
             if (const std::uintptr_t nEntry = m_loadArray[nIndex]; !(nEntry & nClassEntry))
             {
                 auto* pOb = reinterpret_cast<CObject*>(nEntry);
                 if (!pOb || !pClass || pOb->IsKindOf(pClass))
                 {
-                    if (wTag == wBigObjectTag)
-                        m_pReadPos += sizeof(DWORD);
+                    m_pReadPos += nBytes;
                     return pOb;
                 }
             }
+        m_pReadPos += sizeof(WORD);
         return ReadNewObject(wTag, pClass);
     }
     [[gnu::always_inline]] void WriteObject(const CObject* pOb)
@@ -299,14 +311,15 @@ private:
     // its record among the classes read, shifted up past this mark.
     static constexpr std::uintptr_t nClassEntry = 1;
     static_assert(alignof(CObject) > nClassEntry);
-    // Loading: a class read, with the schema that the objects of its references are read with and
-    // the class last asked for that it was found derived from, which the objects of a run of one
-    // kind ask again and again.
+    // Loading: a class read, with the schema that the objects of its references are read with, the
+    // class last asked for that it was found derived from, which the objects of a run of one kind ask
+    // again and again, and the keeper's note of it.
     struct CLoadedClass
     {
         CRuntimeClass* pClass;
         const CRuntimeClass* pDerivedFrom;
         UINT nSchema;
+        CArchiveObjectKeeper::ClassNote nKeeperNote;
     };
 
     // The types that the archive stores as numbers.
@@ -318,7 +331,10 @@ private:
     [[noreturn]] void Fail(int cause) const;
     CRuntimeClass* ReadClassOfTag(WORD wTag, const CRuntimeClass* pClassRefRequested, UINT* pSchema,
                                   DWORD* pObTag);
-    // The object of a new object's or class's tag.
+    // The record of the class of a tag, checked against the class asked for (any when null); null
+    // for an object's tag. obTag is the tag in its long form.
+    CLoadedClass* ReadClassRecord(WORD wTag, const CRuntimeClass* pClassRefRequested, DWORD& obTag);
+    // The object of any tag: what the short way of ReadObject cannot settle comes here.
     CObject* ReadNewObject(WORD wTag, const CRuntimeClass* pClassRefRequested);
     // The object of entry nIndex, which a reference in the long form named.
     CObject* ReferencedObject(DWORD nIndex, const CRuntimeClass* pClassRefRequested) const;
@@ -352,9 +368,9 @@ private:
         m_loadArray.push_back(nEntry);
     }
     void ReserveForTheRest();
-    // Loading: the class of a reference to the class of entry nIndex, checked against the class
-    // asked for (any when null), with the schema its objects are read with.
-    CRuntimeClass* ReferencedClass(DWORD nIndex, const CRuntimeClass* pClassRefRequested, UINT& nSchema);
+    // Loading: the record of the class of entry nIndex, which a class reference named, checked
+    // against the class asked for (any when null).
+    CLoadedClass& ReferencedClass(DWORD nIndex, const CRuntimeClass* pClassRefRequested);
     // Loading: the map of objects takes over the room that the last one of the thread left, and
     // leaves its own for the next, so that a load after another writes into memory the program
     // already has instead of faulting in fresh pages and copying the map as it grows.

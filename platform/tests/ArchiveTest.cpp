@@ -377,6 +377,8 @@ TEST(CArchiveTest, CountsThatTheRestCannotHoldAreRefused)
 TEST(CArchiveTest, ReferencesAcrossTheBigIndexBoundary)
 {
     // After nMapped objects, point 7's class takes index nMapped + 1 and the point nMapped + 2.
+    // Each file is read at every place against the buffer's end, so that a reference's tag and
+    // its long number are also split by it.
     const struct
     {
         std::size_t nMapped;
@@ -389,7 +391,6 @@ TEST(CArchiveTest, ReferencesAcrossTheBigIndexBoundary)
     };
     for (const auto& c : cases)
     {
-        SCOPED_TRACE(c.nMapped);
         std::vector<CArcPoint> mapped(c.nMapped);
         CArcPoint p(7);
         CArcPoint q(8);
@@ -403,21 +404,31 @@ TEST(CArchiveTest, ReferencesAcrossTheBigIndexBoundary)
         EXPECT_EQ(Hex(bytes), Hex(Bytes(std::string(kPointClass) + "07000000" + c.objectReference +
                                         c.classReference + "08000000")));
 
-        LoadBytes(bytes,
-                  [&](CArchive& ar)
-                  {
-                      for (const CArcPoint& m : mapped)
-                          ar.MapObject(&m);
-                      CArcPoint* pFirst = nullptr;
-                      CArcPoint* pAgain = nullptr;
-                      CArcPoint* pSecond = nullptr;
-                      ar >> pFirst >> pAgain >> pSecond;
-                      const std::unique_ptr<CArcPoint> owner1(pFirst), owner2(pSecond);
-                      EXPECT_EQ(pAgain, pFirst);
-                      ASSERT_TRUE(pFirst && pSecond);
-                      EXPECT_EQ(pFirst->m_x, 7);
-                      EXPECT_EQ(pSecond->m_x, 8);
-                  });
+        for (int nBefore = 0; nBefore <= nSmallBuffer; ++nBefore)
+        {
+            SCOPED_TRACE(testing::Message() << c.nMapped << ", after " << nBefore << " bytes");
+            LoadBytes(std::string(static_cast<std::size_t>(nBefore), 'x') + bytes + "y",
+                      [&](CArchive& ar)
+                      {
+                          std::string skipped(static_cast<std::size_t>(nBefore), '\0');
+                          ASSERT_EQ(ar.Read(skipped.data(), static_cast<UINT>(skipped.size())),
+                                    skipped.size());
+                          for (const CArcPoint& m : mapped)
+                              ar.MapObject(&m);
+                          CArcPoint* pFirst = nullptr;
+                          CArcPoint* pAgain = nullptr;
+                          CArcPoint* pSecond = nullptr;
+                          ar >> pFirst >> pAgain >> pSecond;
+                          const std::unique_ptr<CArcPoint> owner1(pFirst), owner2(pSecond);
+                          EXPECT_EQ(pAgain, pFirst);
+                          ASSERT_TRUE(pFirst && pSecond);
+                          EXPECT_EQ(pFirst->m_x, 7);
+                          EXPECT_EQ(pSecond->m_x, 8);
+                          BYTE by = 0;
+                          ar >> by;
+                          EXPECT_EQ(by, 'y') << "the reads took their bytes, no more";
+                      });
+        }
     }
 }
 

@@ -466,31 +466,38 @@ void CBaseRefObject::NoteOwningHolder(const CObject* pReferrer, const CBaseRefOb
     COwnershipCycles::NoteHolding(this, pReferrer, pBeingRead);
 }
 
-// Inline here, where a load watches every object it creates through it.
+// Inline here, where a load watches every object it creates through it. A new object, which has
+// neither a place nor holders, in a list with room (a load reserves it up front) takes the short
+// way, which needs no frame; everything else takes the whole way, out of line.
 inline void COwnershipCycles::Follow(CRefObject* pObject)
+{
+    if (pObject && !pObject->m_nLoadPlace && !pObject->m_pReferrers &&
+        m_watched.size() != m_watched.capacity()) [[likely]]
+    {
+        m_watched.push_back({pObject, 0, 0});
+        pObject->m_nLoadPlace = static_cast<std::uint32_t>(m_watched.size());
+    }
+    else
+        FollowInFull(pObject);
+}
+
+void COwnershipCycles::FollowInFull(CRefObject* pObject)
 {
     if (!pObject)
         return;
-    // An object watched again leaves the older watch, which then counts it as none of its own.
+    // An object watched again leaves the older watch, which then counts it as none of its own. Only
+    // an object with a place can have had a holder noted.
     if (pObject->m_nLoadPlace)
+    {
         Forget(pObject);
-    // The owning holders it has when the watch begins, which a new object has none of.
+        pObject->m_nFlags &= static_cast<WORD>(~CBaseRefObject::flagHolderNoted);
+    }
+    // The owning holders it has when the watch begins.
     std::uint32_t nOwning = 0;
     for (const CReferrerNode* pNode = pObject->m_pReferrers; pNode; pNode = pNode->m_pNext)
         nOwning += pNode->IsOwning();
-    // The list is rarely full, as a load reserves its room up front: only then does the push take
-    // the way that grows it, out of line, so that the common push saves no registers for it.
-    if (m_watched.size() != m_watched.capacity())
-        m_watched.push_back({pObject, 0, nOwning});
-    else
-        AppendGrowing({pObject, 0, nOwning});
+    m_watched.push_back({pObject, 0, nOwning});
     pObject->m_nLoadPlace = static_cast<std::uint32_t>(m_watched.size());
-    pObject->m_nFlags &= static_cast<WORD>(~CBaseRefObject::flagHolderNoted);
-}
-
-void COwnershipCycles::AppendGrowing(const CWatched& entry)
-{
-    m_watched.push_back(entry);
 }
 
 void COwnershipCycles::Watch(CRefObject* pObject)
@@ -500,7 +507,16 @@ void COwnershipCycles::Watch(CRefObject* pObject)
 
 void COwnershipCycles::WatchCreated(CObject* pObject)
 {
-    Follow(CreatedRefObject(pObject));
+    // What the keeper named needs no class test, which would cost the short way its frame.
+    if (CRefObject* pNamed = RefObjectNamedByKeeper(pObject)) [[likely]]
+        Follow(pNamed);
+    else
+        FollowCreatedUnnamed(pObject);
+}
+
+void COwnershipCycles::FollowCreatedUnnamed(CObject* pObject)
+{
+    FollowInFull(CreatedRefObject(pObject));
 }
 
 void COwnershipCycles::Reserve(std::size_t nObjects) noexcept

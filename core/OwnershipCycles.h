@@ -125,8 +125,10 @@ private:
         std::uint32_t nOwning;
     };
     std::vector<CWatched> m_watched;
-    // Appends to a full list, which grows for it.
-    [[gnu::cold, gnu::noinline]] void AppendGrowing(const CWatched& entry);
+    // What Follow does for an object watched before or held already, or in a full list.
+    [[gnu::cold, gnu::noinline]] void FollowInFull(CRefObject* pObject);
+    // What WatchCreated does for an object the archive's keeper did not name: tells its class.
+    [[gnu::cold, gnu::noinline]] void FollowCreatedUnnamed(CObject* pObject);
     // The room of the list that the thread's last watch left, which the next one takes over, so that
     // a load writes its list into pages it has used before instead of faulting in fresh ones; null
     // once the thread is ending.

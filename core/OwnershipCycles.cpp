@@ -393,6 +393,7 @@ inline void COwnershipCycles::NoteIfInBytes(CWatched& held, CBaseRefObject* pHel
     {
         // The search no longer needs its count of owning holders.
         held.nHolderPlace = m_nBytesPlace;
+        held.nNotedAs = ++m_nNoted;
         pHeld->m_nFlags |= CBaseRefObject::flagHolderNoted;
     }
 }
@@ -669,6 +670,7 @@ void COwnershipCycles::FreeUnheld() noexcept
     // only where a watch alive holds that very object there, so an object that dies later looks at
     // the watches alive then, and finds itself in none.
     m_watched.clear();
+    m_nNoted = 0;
     m_pBytesObject = nullptr;
     // Each unheld object gets a count first, so that none dies of another's release while they are
     // deleted one by one; a direct deletion marks the object dying and empties what refers to it,
@@ -759,8 +761,11 @@ bool COwnershipCycles::AllWatchedHeldThroughNotedHolders()
     // one held from outside. An object with a noted holder is not read at all: that holder lies in
     // another object and counts it for as long as it holds it, which it still does while no holding
     // was given up or moved, so the object's count lies above what its own members hold on it. The
-    // others are read once in their order, their holders not at all, and the chains only in the
-    // places noted.
+    // others are read once in their order, their holders not at all. A holder noted later than what
+    // it holds, or found held, settles the chain through it: holders noted in that order can run into
+    // no cycle, so every chain ends in one held, which is the order a load notes them in (a part's
+    // holders while it is read, before its own holder reads it whole). Only the chains where that
+    // order fails are followed, in the places noted.
     const std::size_t nObjects = m_watched.size();
     enum : std::uint8_t
     {
@@ -785,6 +790,9 @@ bool COwnershipCycles::AllWatchedHeldThroughNotedHolders()
     };
     // Held apart from the list, whose ends the marks written meanwhile could otherwise change.
     CWatched* const pEntries = m_watched.data();
+    bool bInOrder = true;
+    // Objects whose holder hangs from none, which the walk reaches later: it must be found held.
+    std::vector<std::size_t> onLaterHeld;
     for (std::size_t i = 0; i < nObjects; ++i)
     {
         // The objects may lie scattered: the one some places ahead that the walk reads is fetched
@@ -794,28 +802,40 @@ bool COwnershipCycles::AllWatchedHeldThroughNotedHolders()
                 FetchObject(ahead.pObject);
         CWatched& entry = pEntries[i];
         const CRefObject* pObject = entry.pObject;
-        if (pObject && entry.nHolderPlace)
+        if (!pObject)
+            continue;
+        if (!entry.nHolderPlace)
         {
-            state[i] = hanging;
-            continue;
+            if (pObject->m_nLoadPlace != i + 1 || pObject->IsDying())
+                continue;
+            const int nCount = pObject->m_nRefCount;
+            if (nCount <= pObject->GetInternalRefCount())
+                return false;
+            if (const CRefObjectSet* pSet = pObject->m_pSet)
+                if (const CBaseRefObject* pSetObject = pSet->GetSetObject())
+                    if ((entry.nHolderPlace = PlaceHolding(pSetObject->m_nLoadPlace, pSet)) != 0)
+                        entry.nNotedAs = 0;
+            if (!entry.nHolderPlace)
+            {
+                if (static_cast<std::uint32_t>(nCount) <= entry.nOwning)
+                    return false;
+                state[i] = held;
+                continue;
+            }
         }
-        if (!pObject || pObject->m_nLoadPlace != i + 1 || pObject->IsDying())
-            continue;
-        const int nCount = pObject->m_nRefCount;
-        if (nCount <= pObject->GetInternalRefCount())
-            return false;
-        if (const CRefObjectSet* pSet = pObject->m_pSet)
-            if (const CBaseRefObject* pSetObject = pSet->GetSetObject())
-                entry.nHolderPlace = PlaceHolding(pSetObject->m_nLoadPlace, pSet);
-        if (entry.nHolderPlace)
-        {
-            state[i] = hanging;
-            continue;
-        }
-        if (static_cast<std::uint32_t>(nCount) <= entry.nOwning)
-            return false;
-        state[i] = held;
+        state[i] = hanging;
+        const std::size_t nUp = entry.nHolderPlace - 1;
+        if (const CWatched& up = pEntries[nUp]; up.pObject && up.nHolderPlace)
+            bInOrder &= up.nNotedAs > entry.nNotedAs;
+        else if (nUp < i)
+            bInOrder &= state[nUp] == held;
+        else
+            onLaterHeld.push_back(i);
     }
+    for (const std::size_t n : onLaterHeld)
+        bInOrder &= state[pEntries[n].nHolderPlace - 1] == held;
+    if (bInOrder)
+        return true;
     std::vector<std::size_t> chain;
     for (std::size_t i = 0; i < nObjects; ++i)
     {

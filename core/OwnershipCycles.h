@@ -122,9 +122,18 @@ private:
         // many objects of a load less than a registered pointer each.
         CRefObject* pObject;
         std::uint32_t nHolderPlace;
-        std::uint32_t nOwning;
+        union
+        {
+            std::uint32_t nOwning;
+            // Once a holder is noted, the count is not needed any more, and the entry keeps the
+            // order of that note instead, counted from 1; 0 for a set holder that the walk after the
+            // load found.
+            std::uint32_t nNotedAs;
+        };
     };
     std::vector<CWatched> m_watched;
+    // The notes of holders made, which give the next one its order.
+    std::uint32_t m_nNoted = 0;
     // What Follow does for an object watched before or held already, or in a full list.
     [[gnu::cold, gnu::noinline]] void FollowInFull(CRefObject* pObject);
     // What WatchCreated does for an object the archive's keeper did not name: tells its class.

@@ -767,7 +767,9 @@ bool COwnershipCycles::AllWatchedHeldThroughNotedHolders()
     // holders while it is read, before its own holder reads it whole). Only the chains where that
     // order fails are followed, in the places noted.
     const std::size_t nObjects = m_watched.size();
-    enum : std::uint8_t
+    // A type of its own, not a character type: writing a mark then tells the compiler that no entry
+    // changed, so it keeps what it read of them.
+    enum EState : std::uint8_t
     {
         none, // no object of the search
         hanging,
@@ -775,7 +777,7 @@ bool COwnershipCycles::AllWatchedHeldThroughNotedHolders()
         held
     };
     // Apart from the entries, so that the look at a holder's mark stays in few cache lines.
-    std::vector<std::uint8_t> state(nObjects, none);
+    std::vector<EState> state(nObjects, none);
     // The place of the watched object alive whose bytes hold the holder, 0 for none.
     const auto PlaceHolding = [this](std::size_t nPlace, const void* pHolder) -> std::uint32_t
     {

@@ -467,21 +467,6 @@ void CBaseRefObject::NoteOwningHolder(const CObject* pReferrer, const CBaseRefOb
     COwnershipCycles::NoteHolding(this, pReferrer, pBeingRead);
 }
 
-// Inline here, where a load watches every object it creates through it. A new object, which has
-// neither a place nor holders, in a list with room (a load reserves it up front) takes the short
-// way, which needs no frame; everything else takes the whole way, out of line.
-inline void COwnershipCycles::Follow(CRefObject* pObject)
-{
-    if (pObject && !pObject->m_nLoadPlace && !pObject->m_pReferrers &&
-        m_watched.size() != m_watched.capacity()) [[likely]]
-    {
-        m_watched.push_back({pObject, 0, 0});
-        pObject->m_nLoadPlace = static_cast<std::uint32_t>(m_watched.size());
-    }
-    else
-        FollowInFull(pObject);
-}
-
 void COwnershipCycles::FollowInFull(CRefObject* pObject)
 {
     if (!pObject)
@@ -504,15 +489,6 @@ void COwnershipCycles::FollowInFull(CRefObject* pObject)
 void COwnershipCycles::Watch(CRefObject* pObject)
 {
     Follow(pObject);
-}
-
-void COwnershipCycles::WatchCreated(CObject* pObject)
-{
-    // What the keeper named needs no class test, which would cost the short way its frame.
-    if (CRefObject* pNamed = RefObjectNamedByKeeper(pObject)) [[likely]]
-        Follow(pNamed);
-    else
-        FollowCreatedUnnamed(pObject);
 }
 
 void COwnershipCycles::FollowCreatedUnnamed(CObject* pObject)

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <new>
 #include <unordered_set>
 #include <utility>
@@ -737,11 +738,11 @@ bool COwnershipCycles::AllWatchedHeldThroughNotedHolders()
     // one held from outside. An object with a noted holder is not read at all: that holder lies in
     // another object and counts it for as long as it holds it, which it still does while no holding
     // was given up or moved, so the object's count lies above what its own members hold on it. The
-    // others are read once in their order, their holders not at all. A holder noted later than what
-    // it holds, or found held, settles the chain through it: holders noted in that order can run into
-    // no cycle, so every chain ends in one held, which is the order a load notes them in (a part's
-    // holders while it is read, before its own holder reads it whole). Only the chains where that
-    // order fails are followed, in the places noted.
+    // others, few in a load, are read once after one pass over the entries, their holders not at
+    // all. A holder noted later than what it holds, or found held, settles the chain through it:
+    // holders noted in that order can run into no cycle, so every chain ends in one held, and it is
+    // the order a load notes them in (a part's holders while it is read, before its own holder reads
+    // it whole). Only the chains where that order fails are followed, in the places noted.
     const std::size_t nObjects = m_watched.size();
     // A type of its own, not a character type: writing a mark then tells the compiler that no entry
     // changed, so it keeps what it read of them.
@@ -768,50 +769,63 @@ bool COwnershipCycles::AllWatchedHeldThroughNotedHolders()
     };
     // Held apart from the list, whose ends the marks written meanwhile could otherwise change.
     CWatched* const pEntries = m_watched.data();
+    // The places of the objects that hang from no noted holder, read after the others, and of those
+    // whose holder is one of them, which must then be found held; room for all, of which only the
+    // part used is touched, so that adding one is a store.
+    const auto unhanging = std::make_unique_for_overwrite<std::uint32_t[]>(nObjects);
+    const auto onUnhanging = std::make_unique_for_overwrite<std::uint32_t[]>(nObjects);
+    std::size_t nUnhanging = 0, nOnUnhanging = 0;
     bool bInOrder = true;
-    // Objects whose holder hangs from none, which the walk reaches later: it must be found held.
-    std::vector<std::size_t> onLaterHeld;
+    // Marks the object as hanging, and settles it where the object it hangs from hangs itself: in
+    // order or not. One that hangs from an object that hangs from none waits until that one is read.
+    const auto Hangs = [&](std::size_t i)
+    {
+        state[i] = hanging;
+        const CWatched& entry = pEntries[i];
+        if (const CWatched& up = pEntries[entry.nHolderPlace - 1]; !up.pObject || !up.nHolderPlace)
+            onUnhanging[nOnUnhanging++] = static_cast<std::uint32_t>(i);
+        else if (up.nNotedAs <= entry.nNotedAs)
+            bInOrder = false;
+    };
     for (std::size_t i = 0; i < nObjects; ++i)
     {
-        // The objects may lie scattered: the one some places ahead that the walk reads is fetched
-        // while this one is read, with its set.
-        if (i + nObjectAhead < nObjects)
-            if (const CWatched& ahead = pEntries[i + nObjectAhead]; ahead.pObject && !ahead.nHolderPlace)
-                FetchObject(ahead.pObject);
-        CWatched& entry = pEntries[i];
-        const CRefObject* pObject = entry.pObject;
-        if (!pObject)
+        const CWatched& entry = pEntries[i];
+        if (!entry.pObject)
             continue;
         if (!entry.nHolderPlace)
         {
-            if (pObject->m_nLoadPlace != i + 1 || pObject->IsDying())
-                continue;
-            const int nCount = pObject->m_nRefCount;
-            if (nCount <= pObject->GetInternalRefCount())
-                return false;
-            if (const CRefObjectSet* pSet = pObject->m_pSet)
-                if (const CBaseRefObject* pSetObject = pSet->GetSetObject())
-                    if ((entry.nHolderPlace = PlaceHolding(pSetObject->m_nLoadPlace, pSet)) != 0)
-                        entry.nNotedAs = 0;
-            if (!entry.nHolderPlace)
-            {
-                if (static_cast<std::uint32_t>(nCount) <= entry.nOwning)
-                    return false;
-                state[i] = held;
-                continue;
-            }
+            unhanging[nUnhanging++] = static_cast<std::uint32_t>(i);
+            continue;
         }
-        state[i] = hanging;
-        const std::size_t nUp = entry.nHolderPlace - 1;
-        if (const CWatched& up = pEntries[nUp]; up.pObject && up.nHolderPlace)
-            bInOrder &= up.nNotedAs > entry.nNotedAs;
-        else if (nUp < i)
-            bInOrder &= state[nUp] == held;
-        else
-            onLaterHeld.push_back(i);
+        Hangs(i);
     }
-    for (const std::size_t n : onLaterHeld)
-        bInOrder &= state[pEntries[n].nHolderPlace - 1] == held;
+    for (std::size_t k = 0; k < nUnhanging; ++k)
+    {
+        // The objects may lie scattered: the one a few ahead is fetched while this one is read.
+        if (k + nObjectAhead < nUnhanging)
+            FetchObject(pEntries[unhanging[k + nObjectAhead]].pObject);
+        const std::size_t i = unhanging[k];
+        CWatched& entry = pEntries[i];
+        const CRefObject* pObject = entry.pObject;
+        if (pObject->m_nLoadPlace != i + 1 || pObject->IsDying())
+            continue;
+        const int nCount = pObject->m_nRefCount;
+        if (nCount <= pObject->GetInternalRefCount())
+            return false;
+        if (const CRefObjectSet* pSet = pObject->m_pSet)
+            if (const CBaseRefObject* pSetObject = pSet->GetSetObject())
+                if ((entry.nHolderPlace = PlaceHolding(pSetObject->m_nLoadPlace, pSet)) != 0)
+                {
+                    entry.nNotedAs = 0;
+                    Hangs(i);
+                    continue;
+                }
+        if (static_cast<std::uint32_t>(nCount) <= entry.nOwning)
+            return false;
+        state[i] = held;
+    }
+    for (std::size_t k = 0; k < nOnUnhanging; ++k)
+        bInOrder &= state[pEntries[onUnhanging[k]].nHolderPlace - 1] == held;
     if (bInOrder)
         return true;
     std::vector<std::size_t> chain;

@@ -421,8 +421,8 @@ inline void COwnershipCycles::NoteIfInBytesEndingAt(const CRefObject* pObject, C
         NoteIfInBytesOfNewType(pObject, held, pHeld, pHolder);
 }
 
-void COwnershipCycles::NoteIfInBytesOf(const CBaseRefObject* pBeingRead, CWatched& held,
-                                       CBaseRefObject* pHeld, const void* pHolder) noexcept
+inline void COwnershipCycles::NoteIfInBytesOf(const CBaseRefObject* pBeingRead, CWatched& held,
+                                              CBaseRefObject* pHeld, const void* pHolder) noexcept
 {
     const std::size_t nPlace = pBeingRead->m_nLoadPlace;
     if (nPlace == 0 || nPlace > m_watched.size())

@@ -154,7 +154,7 @@ private:
     void NoteIfInBytes(CWatched& held, CBaseRefObject* pHeld, const void* pHolder) noexcept;
     // The same for a holding made while another object is read than the one whose bytes the watch
     // has: takes that object's bytes first, where it is one of this watch's objects at its place.
-    // Out of line, so that a holding made while the same object is read saves no registers for it.
+    // Inline in NoteHolding, which stays a leaf that saves no registers.
     void NoteIfInBytesOf(const CBaseRefObject* pBeingRead, CWatched& held, CBaseRefObject* pHeld,
                          const void* pHolder) noexcept;
     // The end of the bytes taken, from the object's size, which the sizes known by type give without

@@ -742,7 +742,9 @@ bool COwnershipCycles::AllWatchedHeldThroughNotedHolders()
     // all. A holder noted later than what it holds, or found held, settles the chain through it:
     // holders noted in that order can run into no cycle, so every chain ends in one held, and it is
     // the order a load notes them in (a part's holders while it is read, before its own holder reads
-    // it whole). Only the chains where that order fails are followed, in the places noted.
+    // it whole). So does a holder not read yet that is found held or hangs from a set, and the
+    // holder of a set, which hangs in order from an object found held or read later. Only the
+    // chains where that order fails are followed, in the places noted.
     const std::size_t nObjects = m_watched.size();
     // A type of its own, not a character type: writing a mark then tells the compiler that no entry
     // changed, so it keeps what it read of them.
@@ -751,7 +753,9 @@ bool COwnershipCycles::AllWatchedHeldThroughNotedHolders()
         none, // no object of the search
         hanging,
         walked,
-        held
+        held,
+        // Not read yet, and hung from: it must be found held, or hang from a set itself.
+        hungFrom
     };
     // Apart from the entries, so that the look at a holder's mark stays in few cache lines.
     std::vector<EState> state(nObjects, none);
@@ -769,24 +773,11 @@ bool COwnershipCycles::AllWatchedHeldThroughNotedHolders()
     };
     // Held apart from the list, whose ends the marks written meanwhile could otherwise change.
     CWatched* const pEntries = m_watched.data();
-    // The places of the objects that hang from no noted holder, read after the others, and of those
-    // whose holder is one of them, which must then be found held; room for all, of which only the
-    // part used is touched, so that adding one is a store.
+    // The places of the objects that hang from no noted holder, read after the others; room for
+    // all, of which only the part used is touched, so that adding one is a store.
     const auto unhanging = std::make_unique_for_overwrite<std::uint32_t[]>(nObjects);
-    const auto onUnhanging = std::make_unique_for_overwrite<std::uint32_t[]>(nObjects);
-    std::size_t nUnhanging = 0, nOnUnhanging = 0;
+    std::size_t nUnhanging = 0;
     bool bInOrder = true;
-    // Marks the object as hanging, and settles it where the object it hangs from hangs itself: in
-    // order or not. One that hangs from an object that hangs from none waits until that one is read.
-    const auto Hangs = [&](std::size_t i)
-    {
-        state[i] = hanging;
-        const CWatched& entry = pEntries[i];
-        if (const CWatched& up = pEntries[entry.nHolderPlace - 1]; !up.pObject || !up.nHolderPlace)
-            onUnhanging[nOnUnhanging++] = static_cast<std::uint32_t>(i);
-        else if (up.nNotedAs <= entry.nNotedAs)
-            bInOrder = false;
-    };
     for (std::size_t i = 0; i < nObjects; ++i)
     {
         const CWatched& entry = pEntries[i];
@@ -797,7 +788,14 @@ bool COwnershipCycles::AllWatchedHeldThroughNotedHolders()
             unhanging[nUnhanging++] = static_cast<std::uint32_t>(i);
             continue;
         }
-        Hangs(i);
+        state[i] = hanging;
+        const std::size_t nUp = entry.nHolderPlace - 1;
+        if (const CWatched& up = pEntries[nUp]; !up.pObject)
+            bInOrder = false;
+        else if (up.nHolderPlace)
+            bInOrder &= up.nNotedAs > entry.nNotedAs;
+        else
+            state[nUp] = hungFrom;
     }
     for (std::size_t k = 0; k < nUnhanging; ++k)
     {
@@ -808,7 +806,11 @@ bool COwnershipCycles::AllWatchedHeldThroughNotedHolders()
         CWatched& entry = pEntries[i];
         const CRefObject* pObject = entry.pObject;
         if (pObject->m_nLoadPlace != i + 1 || pObject->IsDying())
+        {
+            bInOrder &= state[i] == none;
+            state[i] = none;
             continue;
+        }
         const int nCount = pObject->m_nRefCount;
         if (nCount <= pObject->GetInternalRefCount())
             return false;
@@ -816,16 +818,23 @@ bool COwnershipCycles::AllWatchedHeldThroughNotedHolders()
             if (const CBaseRefObject* pSetObject = pSet->GetSetObject())
                 if ((entry.nHolderPlace = PlaceHolding(pSetObject->m_nLoadPlace, pSet)) != 0)
                 {
-                    entry.nNotedAs = 0;
-                    Hangs(i);
+                    // Through its set it hangs in order from an object found held, or from one read
+                    // later, which must then be found held or hang from a set itself: such a chain
+                    // runs to later places only, so it cannot close.
+                    state[i] = hanging;
+                    const std::size_t nUp = entry.nHolderPlace - 1;
+                    if (const CWatched& up = pEntries[nUp]; !up.pObject || up.nHolderPlace)
+                        bInOrder = false;
+                    else if (nUp < i)
+                        bInOrder &= state[nUp] == held;
+                    else
+                        state[nUp] = hungFrom;
                     continue;
                 }
         if (static_cast<std::uint32_t>(nCount) <= entry.nOwning)
             return false;
         state[i] = held;
     }
-    for (std::size_t k = 0; k < nOnUnhanging; ++k)
-        bInOrder &= state[pEntries[onUnhanging[k]].nHolderPlace - 1] == held;
     if (bInOrder)
         return true;
     std::vector<std::size_t> chain;

@@ -126,8 +126,7 @@ private:
         {
             std::uint32_t nOwning;
             // Once a holder is noted, the count is not needed any more, and the entry keeps the
-            // order of that note instead, counted from 1; 0 for a set holder that the walk after the
-            // load found.
+            // order of that note instead, counted from 1.
             std::uint32_t nNotedAs;
         };
     };

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <new>
 #include <unordered_set>
 #include <utility>
@@ -393,6 +394,7 @@ inline void COwnershipCycles::NoteIfInBytes(CWatched& held, CBaseRefObject* pHel
     {
         // The search no longer needs its count of owning holders.
         held.nHolderPlace = m_nBytesPlace;
+        held.nNotedAs = ++m_nNoted;
         pHeld->m_nFlags |= CBaseRefObject::flagHolderNoted;
     }
 }
@@ -419,8 +421,8 @@ inline void COwnershipCycles::NoteIfInBytesEndingAt(const CRefObject* pObject, C
         NoteIfInBytesOfNewType(pObject, held, pHeld, pHolder);
 }
 
-void COwnershipCycles::NoteIfInBytesOf(const CBaseRefObject* pBeingRead, CWatched& held,
-                                       CBaseRefObject* pHeld, const void* pHolder) noexcept
+inline void COwnershipCycles::NoteIfInBytesOf(const CBaseRefObject* pBeingRead, CWatched& held,
+                                              CBaseRefObject* pHeld, const void* pHolder) noexcept
 {
     const std::size_t nPlace = pBeingRead->m_nLoadPlace;
     if (nPlace == 0 || nPlace > m_watched.size())
@@ -466,31 +468,23 @@ void CBaseRefObject::NoteOwningHolder(const CObject* pReferrer, const CBaseRefOb
     COwnershipCycles::NoteHolding(this, pReferrer, pBeingRead);
 }
 
-// Inline here, where a load watches every object it creates through it.
-inline void COwnershipCycles::Follow(CRefObject* pObject)
+void COwnershipCycles::FollowInFull(CRefObject* pObject)
 {
     if (!pObject)
         return;
-    // An object watched again leaves the older watch, which then counts it as none of its own.
+    // An object watched again leaves the older watch, which then counts it as none of its own. Only
+    // an object with a place can have had a holder noted.
     if (pObject->m_nLoadPlace)
+    {
         Forget(pObject);
-    // The owning holders it has when the watch begins, which a new object has none of.
+        pObject->m_nFlags &= static_cast<WORD>(~CBaseRefObject::flagHolderNoted);
+    }
+    // The owning holders it has when the watch begins.
     std::uint32_t nOwning = 0;
     for (const CReferrerNode* pNode = pObject->m_pReferrers; pNode; pNode = pNode->m_pNext)
         nOwning += pNode->IsOwning();
-    // The list is rarely full, as a load reserves its room up front: only then does the push take
-    // the way that grows it, out of line, so that the common push saves no registers for it.
-    if (m_watched.size() != m_watched.capacity())
-        m_watched.push_back({pObject, 0, nOwning});
-    else
-        AppendGrowing({pObject, 0, nOwning});
+    m_watched.push_back({pObject, 0, nOwning});
     pObject->m_nLoadPlace = static_cast<std::uint32_t>(m_watched.size());
-    pObject->m_nFlags &= static_cast<WORD>(~CBaseRefObject::flagHolderNoted);
-}
-
-void COwnershipCycles::AppendGrowing(const CWatched& entry)
-{
-    m_watched.push_back(entry);
 }
 
 void COwnershipCycles::Watch(CRefObject* pObject)
@@ -498,9 +492,9 @@ void COwnershipCycles::Watch(CRefObject* pObject)
     Follow(pObject);
 }
 
-void COwnershipCycles::WatchCreated(CObject* pObject)
+void COwnershipCycles::FollowCreatedUnnamed(CObject* pObject)
 {
-    Follow(CreatedRefObject(pObject));
+    FollowInFull(CreatedRefObject(pObject));
 }
 
 void COwnershipCycles::Reserve(std::size_t nObjects) noexcept
@@ -653,6 +647,7 @@ void COwnershipCycles::FreeUnheld() noexcept
     // only where a watch alive holds that very object there, so an object that dies later looks at
     // the watches alive then, and finds itself in none.
     m_watched.clear();
+    m_nNoted = 0;
     m_pBytesObject = nullptr;
     // Each unheld object gets a count first, so that none dies of another's release while they are
     // deleted one by one; a direct deletion marks the object dying and empties what refers to it,
@@ -743,18 +738,27 @@ bool COwnershipCycles::AllWatchedHeldThroughNotedHolders()
     // one held from outside. An object with a noted holder is not read at all: that holder lies in
     // another object and counts it for as long as it holds it, which it still does while no holding
     // was given up or moved, so the object's count lies above what its own members hold on it. The
-    // others are read once in their order, their holders not at all, and the chains only in the
-    // places noted.
+    // others, few in a load, are read once after one pass over the entries, their holders not at
+    // all. A holder noted later than what it holds, or found held, settles the chain through it:
+    // holders noted in that order can run into no cycle, so every chain ends in one held, and it is
+    // the order a load notes them in (a part's holders while it is read, before its own holder reads
+    // it whole). So does a holder not read yet that is found held or hangs from a set, and the
+    // holder of a set, which hangs in order from an object found held or read later. Only the
+    // chains where that order fails are followed, in the places noted.
     const std::size_t nObjects = m_watched.size();
-    enum : std::uint8_t
+    // A type of its own, not a character type: writing a mark then tells the compiler that no entry
+    // changed, so it keeps what it read of them.
+    enum EState : std::uint8_t
     {
         none, // no object of the search
         hanging,
         walked,
-        held
+        held,
+        // Not read yet, and hung from: it must be found held, or hang from a set itself.
+        hungFrom
     };
     // Apart from the entries, so that the look at a holder's mark stays in few cache lines.
-    std::vector<std::uint8_t> state(nObjects, none);
+    std::vector<EState> state(nObjects, none);
     // The place of the watched object alive whose bytes hold the holder, 0 for none.
     const auto PlaceHolding = [this](std::size_t nPlace, const void* pHolder) -> std::uint32_t
     {
@@ -769,37 +773,70 @@ bool COwnershipCycles::AllWatchedHeldThroughNotedHolders()
     };
     // Held apart from the list, whose ends the marks written meanwhile could otherwise change.
     CWatched* const pEntries = m_watched.data();
+    // The places of the objects that hang from no noted holder, read after the others; room for
+    // all, of which only the part used is touched, so that adding one is a store.
+    const auto unhanging = std::make_unique_for_overwrite<std::uint32_t[]>(nObjects);
+    std::size_t nUnhanging = 0;
+    bool bInOrder = true;
     for (std::size_t i = 0; i < nObjects; ++i)
     {
-        // The objects may lie scattered: the one some places ahead that the walk reads is fetched
-        // while this one is read, with its set.
-        if (i + nObjectAhead < nObjects)
-            if (const CWatched& ahead = pEntries[i + nObjectAhead]; ahead.pObject && !ahead.nHolderPlace)
-                FetchObject(ahead.pObject);
-        CWatched& entry = pEntries[i];
-        const CRefObject* pObject = entry.pObject;
-        if (pObject && entry.nHolderPlace)
+        const CWatched& entry = pEntries[i];
+        if (!entry.pObject)
+            continue;
+        if (!entry.nHolderPlace)
         {
-            state[i] = hanging;
+            unhanging[nUnhanging++] = static_cast<std::uint32_t>(i);
             continue;
         }
-        if (!pObject || pObject->m_nLoadPlace != i + 1 || pObject->IsDying())
+        state[i] = hanging;
+        const std::size_t nUp = entry.nHolderPlace - 1;
+        if (const CWatched& up = pEntries[nUp]; !up.pObject)
+            bInOrder = false;
+        else if (up.nHolderPlace)
+            bInOrder &= up.nNotedAs > entry.nNotedAs;
+        else
+            state[nUp] = hungFrom;
+    }
+    for (std::size_t k = 0; k < nUnhanging; ++k)
+    {
+        // The objects may lie scattered: the one a few ahead is fetched while this one is read.
+        if (k + nObjectAhead < nUnhanging)
+            FetchObject(pEntries[unhanging[k + nObjectAhead]].pObject);
+        const std::size_t i = unhanging[k];
+        CWatched& entry = pEntries[i];
+        const CRefObject* pObject = entry.pObject;
+        if (pObject->m_nLoadPlace != i + 1 || pObject->IsDying())
+        {
+            bInOrder &= state[i] == none;
+            state[i] = none;
             continue;
+        }
         const int nCount = pObject->m_nRefCount;
         if (nCount <= pObject->GetInternalRefCount())
             return false;
         if (const CRefObjectSet* pSet = pObject->m_pSet)
             if (const CBaseRefObject* pSetObject = pSet->GetSetObject())
-                entry.nHolderPlace = PlaceHolding(pSetObject->m_nLoadPlace, pSet);
-        if (entry.nHolderPlace)
-        {
-            state[i] = hanging;
-            continue;
-        }
+                if ((entry.nHolderPlace = PlaceHolding(pSetObject->m_nLoadPlace, pSet)) != 0)
+                {
+                    // Through its set it hangs in order from an object found held, or from one read
+                    // later, which must then be found held or hang from a set itself: such a chain
+                    // runs to later places only, so it cannot close.
+                    state[i] = hanging;
+                    const std::size_t nUp = entry.nHolderPlace - 1;
+                    if (const CWatched& up = pEntries[nUp]; !up.pObject || up.nHolderPlace)
+                        bInOrder = false;
+                    else if (nUp < i)
+                        bInOrder &= state[nUp] == held;
+                    else
+                        state[nUp] = hungFrom;
+                    continue;
+                }
         if (static_cast<std::uint32_t>(nCount) <= entry.nOwning)
             return false;
         state[i] = held;
     }
+    if (bInOrder)
+        return true;
     std::vector<std::size_t> chain;
     for (std::size_t i = 0; i < nObjects; ++i)
     {

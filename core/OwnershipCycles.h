@@ -122,11 +122,21 @@ private:
         // many objects of a load less than a registered pointer each.
         CRefObject* pObject;
         std::uint32_t nHolderPlace;
-        std::uint32_t nOwning;
+        union
+        {
+            std::uint32_t nOwning;
+            // Once a holder is noted, the count is not needed any more, and the entry keeps the
+            // order of that note instead, counted from 1.
+            std::uint32_t nNotedAs;
+        };
     };
     std::vector<CWatched> m_watched;
-    // Appends to a full list, which grows for it.
-    [[gnu::cold, gnu::noinline]] void AppendGrowing(const CWatched& entry);
+    // The notes of holders made, which give the next one its order.
+    std::uint32_t m_nNoted = 0;
+    // What Follow does for an object watched before or held already, or in a full list.
+    [[gnu::cold, gnu::noinline]] void FollowInFull(CRefObject* pObject);
+    // What WatchCreated does for an object the archive's keeper did not name: tells its class.
+    [[gnu::cold, gnu::noinline]] void FollowCreatedUnnamed(CObject* pObject);
     // The room of the list that the thread's last watch left, which the next one takes over, so that
     // a load writes its list into pages it has used before instead of faulting in fresh ones; null
     // once the thread is ending.
@@ -143,7 +153,7 @@ private:
     void NoteIfInBytes(CWatched& held, CBaseRefObject* pHeld, const void* pHolder) noexcept;
     // The same for a holding made while another object is read than the one whose bytes the watch
     // has: takes that object's bytes first, where it is one of this watch's objects at its place.
-    // Out of line, so that a holding made while the same object is read saves no registers for it.
+    // Inline in NoteHolding, which stays a leaf that saves no registers.
     void NoteIfInBytesOf(const CBaseRefObject* pBeingRead, CWatched& held, CBaseRefObject* pHeld,
                          const void* pHolder) noexcept;
     // The end of the bytes taken, from the object's size, which the sizes known by type give without
@@ -177,3 +187,28 @@ private:
     // The thread's count of holdings given up or moved when the watch began.
     std::uint64_t m_nChangedBefore;
 };
+
+// Inline, as a load watches every object it creates through it. A new object, which has
+// neither a place nor holders, in a list with room (a load reserves it up front) takes the short
+// way, which needs no frame; everything else takes the whole way, out of line.
+inline void COwnershipCycles::Follow(CRefObject* pObject)
+{
+    if (pObject && !pObject->m_nLoadPlace && !pObject->m_pReferrers &&
+        m_watched.size() != m_watched.capacity()) [[likely]]
+    {
+        m_watched.push_back({pObject, 0, 0});
+        pObject->m_nLoadPlace = static_cast<std::uint32_t>(m_watched.size());
+    }
+    else
+        FollowInFull(pObject);
+}
+
+// Inline, as a load's listener calls it with every object the load creates.
+inline void COwnershipCycles::WatchCreated(CObject* pObject)
+{
+    // What the keeper named needs no class test, which would cost the short way its frame.
+    if (CRefObject* pNamed = RefObjectNamedByKeeper(pObject)) [[likely]]
+        Follow(pNamed);
+    else
+        FollowCreatedUnnamed(pObject);
+}

@@ -270,18 +270,25 @@ DECLARE_RUNTIME_CLASS_OF(CRefObject)
 // The reference part of an object, null for null and for an object without one. Shared objects,
 // the common case, are told by their run-time class without a run-time cast.
 CBaseRefObject* RefPartOf(CObject* pObject);
-// The shared object (CRefObject) that a loading archive has just created and is about to read; null
-// for an object of another kind. The archive's keeper told the object's kind when it took it, which a
-// listener of the load, told right after, takes instead of testing the class again. Inline, as a
-// load's listener asks it of every object.
-inline CRefObject* CreatedRefObject(CObject* pObject)
+// The shared object that a loading archive has just created and is about to read, when the
+// archive's keeper named it as the one being read as it took it; null otherwise. Inline, as a load's
+// listener asks it of every object.
+inline CRefObject* RefObjectNamedByKeeper(CObject* pObject)
 {
-    // The keeper has just named the shared part of what it took as the one being read.
     if (const CBaseRefObject* pBeingRead = RefObjectDetail::t_pBeingRead;
         pBeingRead && (pBeingRead->m_nFlags & CBaseRefObject::flagRefObject))
         if (auto* pRefObject = const_cast<CRefObject*>(static_cast<const CRefObject*>(pBeingRead));
             pRefObject == pObject)
             return pRefObject;
+    return nullptr;
+}
+// The shared object (CRefObject) that a loading archive has just created and is about to read; null
+// for an object of another kind. The keeper told the object's kind when it took it, which a listener
+// of the load, told right after, takes instead of testing the class again.
+inline CRefObject* CreatedRefObject(CObject* pObject)
+{
+    if (CRefObject* pNamed = RefObjectNamedByKeeper(pObject))
+        return pNamed;
     // Not named by the keeper (another installed), or not shared.
     return pObject && pObject->IsKindOf(RUNTIME_CLASS(CRefObject)) ? static_cast<CRefObject*>(pObject)
                                                                    : nullptr;

@@ -420,8 +420,9 @@ TEST(LoadHoldersTest, WatchesOnThreadsOfTheirOwnFreeExactlyWhatNothingHolds)
     EXPECT_EQ(CStoredBeam::s_nAlive, nBefore);
 }
 
-// A group that keeps its beams in a set of its own, as project objects keep their parts; each beam
-// links back to the group, so group and beams hold each other through the set inside the group.
+// A group that keeps its beams in a set of its own, as project objects keep their parts. Each beam
+// links back to the group, so that group and beams hold each other through the set inside the
+// group, or holds a part of its own.
 class CStoredGroup : public CDataBaseObject
 {
     DECLARE_SERIAL(CStoredGroup)
@@ -443,35 +444,47 @@ int CStoredGroup::s_nAlive = 0;
 
 TEST(LoadHoldersTest, GroupsThatHoldTheirBeamsInASetGoExactlyWhenNothingOutsideHoldsThem)
 {
-    const std::string bytes = [] {
+    const auto GroupBytes = [](bool bBeamsHoldParts)
+    {
         CRefPointer<CStoredGroup> pGroup = new CStoredGroup;
         std::vector<CRefPointer<CStoredBeam>> beams;
         for (int n = 1; n <= 2; ++n)
         {
             beams.emplace_back(new CStoredBeam(n));
-            beams.back()->m_pLink = static_cast<CStoredGroup*>(pGroup);
+            if (bBeamsHoldParts)
+                beams.back()->m_pLink = new CStoredBeam(10 + n);
+            else
+                beams.back()->m_pLink = static_cast<CStoredGroup*>(pGroup);
             pGroup->m_beams.Add(beams.back());
         }
         std::string written = StoredBytes([&](CArchive& ar) { ar.WriteObject(pGroup); });
         for (auto& pBeam : beams)
             pBeam->m_pLink = nullptr;
         return written;
-    }();
+    };
+    const std::string linkedBack = GroupBytes(false);
+    const std::string withParts = GroupBytes(true);
     enum class Held
     {
         nothing,
         group,
-        beam
+        beam,
+        // counts that no holder explains keep the group and its beams
+        groupAndBeamsCounted
     };
     const struct
     {
         const char* pszCase;
+        const std::string& bytes;
         Held held;
         int nAliveAfter; // groups and beams
     } cases[] = {
-        {"nothing outside", Held::nothing, 0},
-        {"the group held from outside", Held::group, 3},
-        {"a beam held from outside", Held::beam, 3},
+        {"nothing outside", linkedBack, Held::nothing, 0},
+        {"the group held from outside", linkedBack, Held::group, 3},
+        {"a beam held from outside", linkedBack, Held::beam, 3},
+        {"beams with parts, nothing outside", withParts, Held::nothing, 0},
+        {"beams with parts, the group and its beams counted from outside", withParts,
+         Held::groupAndBeamsCounted, 5},
     };
     for (const auto& c : cases)
     {
@@ -479,7 +492,8 @@ TEST(LoadHoldersTest, GroupsThatHoldTheirBeamsInASetGoExactlyWhenNothingOutsideH
         const int nBefore = CStoredGroup::s_nAlive + CStoredBeam::s_nAlive;
         CWatchCreated watch;
         CRefPointer<CDataBaseObject> pOutside;
-        LoadBytes(bytes,
+        std::vector<CDataBaseObject*> counted;
+        LoadBytes(c.bytes,
                   [&](CArchive& ar)
                   {
                       ar.SetLoadListener(&watch);
@@ -489,15 +503,30 @@ TEST(LoadHoldersTest, GroupsThatHoldTheirBeamsInASetGoExactlyWhenNothingOutsideH
                           pOutside = pGroup;
                       else if (c.held == Held::beam)
                           pOutside = static_cast<CDataBaseObject*>(CHashSetIter(&pGroup->m_beams).GetNext());
+                      else if (c.held == Held::groupAndBeamsCounted)
+                      {
+                          counted.push_back(pGroup);
+                          CHashSetIter iter(&pGroup->m_beams);
+                          while (auto* pBeam = static_cast<CDataBaseObject*>(iter.GetNext()))
+                              counted.push_back(pBeam);
+                          for (CDataBaseObject* pObject : counted)
+                              pObject->AddRef(1);
+                      }
                   });
         watch.m_created.FreeUnheld();
         EXPECT_EQ(CStoredGroup::s_nAlive + CStoredBeam::s_nAlive - nBefore, c.nAliveAfter);
+        if (!counted.empty())
+        {
+            pOutside = counted.front();
+            for (CDataBaseObject* pObject : counted)
+                pObject->Release(1);
+        }
         // The test ends the cycle it kept.
         CRefPointer<CDataBaseObject> pGroup = pOutside;
         if (auto* pBeam = dynamic_cast<CStoredBeam*>(static_cast<CDataBaseObject*>(pOutside)))
             pGroup = pBeam->m_pLink;
         pOutside = nullptr;
-        if (auto* pKept = static_cast<CStoredGroup*>(static_cast<CDataBaseObject*>(pGroup)))
+        if (auto* pKept = dynamic_cast<CStoredGroup*>(static_cast<CDataBaseObject*>(pGroup)))
         {
             CHashSetIter iter(&pKept->m_beams);
             while (auto* pBeam = static_cast<CStoredBeam*>(iter.GetNext()))

@@ -22,7 +22,10 @@
 class CLivingList
 {
 public:
-    explicit CLivingList(std::uint16_t nNumber) noexcept : m_nNumber(nNumber) {}
+    CLivingList(std::uint16_t nNumber, bool bOthersPassBarrier) noexcept
+        : m_nNumber(nNumber), m_bOthersPassBarrier(bOthersPassBarrier)
+    {
+    }
     CLivingList(const CLivingList&) = delete;
     CLivingList& operator=(const CLivingList&) = delete;
 
@@ -31,7 +34,7 @@ public:
     bool EnterAsOwner() noexcept
     {
         m_bBusy.store(true, std::memory_order_relaxed);
-        if (s_bOthersPassBarrier) [[likely]]
+        if (m_bOthersPassBarrier) [[likely]]
             std::atomic_signal_fence(std::memory_order_seq_cst);
         else
             std::atomic_thread_fence(std::memory_order_seq_cst);
@@ -64,12 +67,12 @@ public:
     // Whether another thread than the caller owns the list; under its mutex.
     bool IsOwnedElsewhere() const noexcept;
 
-    // Whether owners need no fence of their own: set once, before any list has an owner.
-    static bool s_bOthersPassBarrier;
-
     const std::uint16_t m_nNumber;
     std::atomic<bool> m_bBusy{false};
     std::atomic<bool> m_bWanted{false};
+    // Whether the owner needs no fence of its own, the same for every list; kept beside the flags,
+    // so that the owner's way reads nothing else.
+    const bool m_bOthersPassBarrier;
     std::mutex m_mutex;
     // Under m_mutex: whether a thread owns the list.
     bool m_bOwned = false;

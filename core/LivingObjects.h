@@ -1,6 +1,6 @@
 // The reference-counted objects alive, in lists linked through the objects themselves, one list per
 // thread, so that an object coming and going costs its thread two links, without a lock, a fence or
-// an allocation. Only the reference part (RefObject.cpp) uses it.
+// an allocation. Only the reference part (RefObject.h/.cpp) uses it.
 //
 // The thread that owns a list links and unlinks its objects after marking itself busy and seeing
 // that no other thread wants the list. Any other thread that needs the list (one walking every
@@ -10,7 +10,8 @@
 // done and visible. Where the system has no such barrier, owners pass a fence of their own instead.
 // A thread that ends gives up its list, whose objects live on in it; a new thread takes over such
 // a list. Threads beyond the number of lists, and a thread after its end, share list 0, always
-// under its mutex.
+// under its mutex. core/RefObject.h includes this at its end: the shared objects' constructor, at
+// the end of this file, links each object in inline.
 #pragma once
 
 #include "core/RefObject.h"
@@ -144,3 +145,9 @@ private:
     // The same for an object of another list than the thread's own.
     static void RemoveOutOfLine(CBaseRefObject* pObject) noexcept;
 };
+
+// Inline, as every shared object's construction starts with it.
+inline CBaseRefObject::CBaseRefObject(WORD nFlags) noexcept : m_nFlags(nFlags)
+{
+    CLivingObjects::Add(this);
+}

@@ -17,11 +17,14 @@
 #include <typeinfo>
 #endif
 
-bool CLivingList::s_bOthersPassBarrier = false;
 __thread CLivingList* CLivingObjects::t_pOwnList = nullptr;
 
 namespace
 {
+// Whether every thread passes a barrier that another thread asks for (see LivingObjects.h), so that
+// owners need no fence of their own: set once, before the first list is made.
+bool s_bOthersPassBarrier = false;
+
 // Whether this thread has given up its list at its end: what it makes later goes to list 0.
 __thread bool t_bListGivenUp = false;
 
@@ -38,7 +41,7 @@ long Membarrier(int nCommand) noexcept
 // LivingObjects.h), or at least the caller does where owners pass fences of their own.
 void BarrierOfEveryThread() noexcept
 {
-    if (!CLivingList::s_bOthersPassBarrier)
+    if (!s_bOthersPassBarrier)
     {
         std::atomic_thread_fence(std::memory_order_seq_cst);
         return;
@@ -61,9 +64,9 @@ public:
     CLists()
     {
         const long nCommands = Membarrier(MEMBARRIER_CMD_QUERY);
-        CLivingList::s_bOthersPassBarrier = nCommands > 0 && (nCommands & MEMBARRIER_CMD_PRIVATE_EXPEDITED) &&
-                                            Membarrier(MEMBARRIER_CMD_REGISTER_PRIVATE_EXPEDITED) == 0;
-        m_lists[0].store(new CLivingList(0), std::memory_order_release);
+        s_bOthersPassBarrier = nCommands > 0 && (nCommands & MEMBARRIER_CMD_PRIVATE_EXPEDITED) &&
+                               Membarrier(MEMBARRIER_CMD_REGISTER_PRIVATE_EXPEDITED) == 0;
+        m_lists[0].store(new CLivingList(0, s_bOthersPassBarrier), std::memory_order_release);
         m_nCount = 1;
     }
 
@@ -83,7 +86,8 @@ public:
         }
         if (m_nCount == nMaxLists)
             return nullptr;
-        auto* pList = new (std::nothrow) CLivingList(static_cast<std::uint16_t>(m_nCount));
+        auto* pList =
+            new (std::nothrow) CLivingList(static_cast<std::uint16_t>(m_nCount), s_bOthersPassBarrier);
         if (!pList)
             return nullptr;
         pList->m_bOwned = true;

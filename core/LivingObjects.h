@@ -1,6 +1,6 @@
 // The reference-counted objects alive, in lists linked through the objects themselves, one list per
 // thread, so that an object coming and going costs its thread two links, without a lock, a fence or
-// an allocation. Only the reference part (RefObject.cpp) uses it.
+// an allocation. Only the reference part (RefObject.h/.cpp) uses it.
 //
 // The thread that owns a list links and unlinks its objects after marking itself busy and seeing
 // that no other thread wants the list. Any other thread that needs the list (one walking every
@@ -10,7 +10,8 @@
 // done and visible. Where the system has no such barrier, owners pass a fence of their own instead.
 // A thread that ends gives up its list, whose objects live on in it; a new thread takes over such
 // a list. Threads beyond the number of lists, and a thread after its end, share list 0, always
-// under its mutex.
+// under its mutex. core/RefObject.h includes this at its end: the shared objects' constructor, at
+// the end of this file, links each object in inline.
 #pragma once
 
 #include "core/RefObject.h"
@@ -22,7 +23,10 @@
 class CLivingList
 {
 public:
-    explicit CLivingList(std::uint16_t nNumber) noexcept : m_nNumber(nNumber) {}
+    CLivingList(std::uint16_t nNumber, bool bOthersPassBarrier) noexcept
+        : m_nNumber(nNumber), m_bOthersPassBarrier(bOthersPassBarrier)
+    {
+    }
     CLivingList(const CLivingList&) = delete;
     CLivingList& operator=(const CLivingList&) = delete;
 
@@ -31,7 +35,7 @@ public:
     bool EnterAsOwner() noexcept
     {
         m_bBusy.store(true, std::memory_order_relaxed);
-        if (s_bOthersPassBarrier) [[likely]]
+        if (m_bOthersPassBarrier) [[likely]]
             std::atomic_signal_fence(std::memory_order_seq_cst);
         else
             std::atomic_thread_fence(std::memory_order_seq_cst);
@@ -64,12 +68,12 @@ public:
     // Whether another thread than the caller owns the list; under its mutex.
     bool IsOwnedElsewhere() const noexcept;
 
-    // Whether owners need no fence of their own: set once, before any list has an owner.
-    static bool s_bOthersPassBarrier;
-
     const std::uint16_t m_nNumber;
     std::atomic<bool> m_bBusy{false};
     std::atomic<bool> m_bWanted{false};
+    // Whether the owner needs no fence of its own, the same for every list; kept beside the flags,
+    // so that the owner's way reads nothing else.
+    const bool m_bOthersPassBarrier;
     std::mutex m_mutex;
     // Under m_mutex: whether a thread owns the list.
     bool m_bOwned = false;
@@ -141,3 +145,9 @@ private:
     // The same for an object of another list than the thread's own.
     static void RemoveOutOfLine(CBaseRefObject* pObject) noexcept;
 };
+
+// Inline, as every shared object's construction starts with it.
+inline CBaseRefObject::CBaseRefObject(WORD nFlags) noexcept : m_nFlags(nFlags)
+{
+    CLivingObjects::Add(this);
+}

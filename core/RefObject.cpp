@@ -40,16 +40,6 @@ namespace
 #endif
 } // namespace
 
-CBaseRefObject::CBaseRefObject()
-{
-    CLivingObjects::Add(this);
-}
-
-CBaseRefObject::CBaseRefObject(const CBaseRefObject&)
-{
-    CLivingObjects::Add(this);
-}
-
 CBaseRefObject* RefPartOf(CObject* pObject)
 {
     if (!pObject)

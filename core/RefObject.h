@@ -68,9 +68,9 @@ public:
     // Every object is registered while it lives, linked into its thread's list through the objects
     // themselves: holders found by their address are traced to the objects they lie in, and debug
     // builds report the objects still alive at exit.
-    CBaseRefObject();
+    CBaseRefObject() noexcept : CBaseRefObject(WORD{0}) {}
     // A copy is a new object: counts and referrers stay with the original.
-    CBaseRefObject(const CBaseRefObject&);
+    CBaseRefObject(const CBaseRefObject&) noexcept : CBaseRefObject(WORD{0}) {}
     CBaseRefObject& operator=(const CBaseRefObject&) noexcept
     {
         return *this;
@@ -125,6 +125,10 @@ public:
     std::uint32_t m_nLoadPlace = 0;
 
 protected:
+    // Starts with the given flags, which a derived part that marks its kind passes; defined inline
+    // in core/LivingObjects.h.
+    explicit CBaseRefObject(WORD nFlags) noexcept;
+
     // What an object released to zero does while a project archive is open: it stays alive with
     // count 0, held by nobody.
     virtual void Park();
@@ -139,9 +143,9 @@ private:
     void CheckOwnNode(const CReferrerNode* pNode) const noexcept;
 #endif
 
-    // The neighbours in the list of living objects.
-    CBaseRefObject* m_pPrevLiving = nullptr;
-    CBaseRefObject* m_pNextLiving = nullptr;
+    // The neighbours in the list of living objects, set as the constructor links the object in.
+    CBaseRefObject* m_pPrevLiving;
+    CBaseRefObject* m_pNextLiving;
     friend class CLivingList;
     friend class CLivingObjects;
 };
@@ -217,8 +221,9 @@ class CRefObject : public CObject, public CBaseRefObject
 {
     DECLARE_SERIAL(CRefObject)
 public:
-    CRefObject() { m_nFlags |= flagRefObject; }
-    CRefObject(const CRefObject& other) : CObject(other), CBaseRefObject(other) { m_nFlags |= flagRefObject; }
+    CRefObject() : CBaseRefObject(flagRefObject) {}
+    // Counts and referrers stay with the original.
+    CRefObject(const CRefObject& other) : CObject(other), CBaseRefObject(flagRefObject) {}
     // The set membership stays with the object.
     CRefObject& operator=(const CRefObject&) { return *this; }
     // Inline, as the end of every shared object: only a member of a set has more to do.
@@ -304,3 +309,6 @@ void ForEachLiveRefObject(const std::function<void(const CRefObject*)>& visit);
 // counted objects stay alive with count 0. Counted, so that an inner archive that closes does not
 // end the parking for an outer one.
 extern int g_bArchiveOpen;
+
+// The living list's inline link, which the constructors above use.
+#include "core/LivingObjects.h"

@@ -121,13 +121,6 @@ CPunkt CKante::GetRichtung() const
     }
 }
 
-double CKante::GetLaenge() const
-{
-    if (IsStrecke())
-        return EndRef()->Abstand(*StartRef());
-    return IsValid() ? DBL_MAX : 0.0;
-}
-
 double CKante::Abstand(const CPunkt& p) const
 {
     if (IsEmpty())

@@ -65,7 +65,13 @@ public:
     CKante* GetMathSet() override { return this; }
 
     CPunkt GetRichtung() const;
-    double GetLaenge() const;
+    // Inline, as an edge's hash key in every set that holds it starts with it.
+    double GetLaenge() const
+    {
+        if (IsStrecke())
+            return EndRef()->Abstand(*StartRef());
+        return IsValid() ? DBL_MAX : 0.0;
+    }
     double Abstand(const CPunkt& p) const;
     double AbstandKante(const CKante& k) const;
     BOOL IsParallel(const CKante& k) const;

@@ -10,6 +10,8 @@ class CObjPunkt : public CRefObject, public CPunkt
     DECLARE_SERIAL(CObjPunkt)
 public:
     CObjPunkt() = default;
+    // For an archive to read the point into, which sets all of it.
+    explicit CObjPunkt(CForReading tag) : CPunkt(tag) {}
     explicit CObjPunkt(const CPunkt& p) : CPunkt(p) {}
     // Spherical construction as for CPunkt; used for the unit directions of lines and rays.
     CObjPunkt(double a, double b, double c, BOOL bKugel, BOOL bPosition = TRUE)

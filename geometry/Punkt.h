@@ -27,6 +27,8 @@ public:
     CPunkt() : m_nFlags(FlagPosition), x(0.0), y(0.0), z(0.0) {}
     CPunkt(double dx, double dy, double dz) : m_nFlags(FlagPosition), x(dx), y(dy), z(dz) {}
     CPunkt(double dx, double dy) : m_nFlags(FlagPosition), x(dx), y(dy), z(0.0) {}
+    // For an archive to read the point into: the flags and coordinates are left to the read.
+    explicit CPunkt(CForReading) {}
     // Spherical: a is the length, b the azimuth and c the elevation in radians.
     CPunkt(double a, double b, double c, BOOL bKugel, BOOL bPosition = TRUE, BOOL bKantenEnde = FALSE)
         : m_nFlags(static_cast<WORD>((bPosition ? FlagPosition : 0) | (bKantenEnde ? FlagKantenEnde : 0)))

@@ -29,6 +29,44 @@ struct CHashSet::CNodeBlock
     static std::size_t SizeFor(UINT nNodes) { return sizeof(CNodeBlock) + nNodes * sizeof(CHashSetNode); }
 };
 
+// The nodes that a load takes one after another from one block of the count it read, without
+// putting them on the free list first; those it has not taken when it ends, however it ends, go to
+// the free list. A load whose set has free nodes already takes those, as any insertion does.
+class CHashSet::CFreshNodes
+{
+public:
+    CFreshNodes(CHashSet& set, UINT nNodes) : m_set(set)
+    {
+        if (nNodes > 0 && !set.m_pFreeList)
+        {
+            m_pNext = set.NewNodeBlock(nNodes);
+            m_pEnd = m_pNext + nNodes;
+        }
+    }
+    ~CFreshNodes()
+    {
+        while (m_pNext != m_pEnd)
+            m_set.FreeNode(m_pNext++);
+    }
+    CFreshNodes(const CFreshNodes&) = delete;
+    CFreshNodes& operator=(const CFreshNodes&) = delete;
+
+    // A node as NewNode gives it, holding no element.
+    CHashSetNode* Take()
+    {
+        if (m_pNext == m_pEnd)
+            return m_set.NewNode();
+        CHashSetNode* pNode = m_pNext++;
+        pNode->m_pElement = nullptr;
+        return pNode;
+    }
+
+private:
+    CHashSet& m_set;
+    CHashSetNode* m_pNext = nullptr;
+    CHashSetNode* m_pEnd = nullptr;
+};
+
 namespace
 {
 // Marks the nodes of a block that is about to be released while the free list is purged.
@@ -120,13 +158,13 @@ void CHashSet::GrowBuckets(UINT nBuckets)
     m_nBuckets = nBuckets;
 }
 
-CRefObject* CHashSet::Insert(CRefObject* pElement)
+CRefObject* CHashSet::Insert(CRefObject* pElement, CFreshNodes* pFresh)
 {
     if (Contains(pElement))
         return nullptr;
     EnsureBuckets();
     const UINT nBucket = Hash(pElement, 0);
-    CHashSetNode* pNode = NewNode();
+    CHashSetNode* pNode = pFresh ? pFresh->Take() : NewNode();
     OnInsert(pElement);
     pNode->m_pElement = pElement;
     pNode->m_pNext = m_pBuckets[nBucket];
@@ -464,13 +502,18 @@ void CHashSet::AddNodeBlock()
     AddNodeBlock(m_nBlockSize);
 }
 
-void CHashSet::AddNodeBlock(UINT nNodes)
+CHashSetNode* CHashSet::NewNodeBlock(UINT nNodes)
 {
     auto* pBlock = static_cast<CNodeBlock*>(ObjectPool::Allocate(CNodeBlock::SizeFor(nNodes)));
     pBlock->m_pNext = m_pBlocks;
     pBlock->m_nNodes = nNodes;
     m_pBlocks = pBlock;
-    CHashSetNode* pNodes = pBlock->Nodes();
+    return pBlock->Nodes();
+}
+
+void CHashSet::AddNodeBlock(UINT nNodes)
+{
+    CHashSetNode* pNodes = NewNodeBlock(nNodes);
     CHashSetNode* pFree = m_pFreeList;
     for (UINT i = nNodes; i-- > 0;)
     {
@@ -607,9 +650,8 @@ void CHashSet::Serialize(CArchive& ar)
     ar.CheckCountFits(nCount, sizeof(WORD));
     TakeLoadPlaceOfReading();
     SetHashSize(nBuckets, nBlockSize);
-    if (!m_pFreeList && nCount > 0)
-        AddNodeBlock(nCount);
+    CFreshNodes fresh(*this, nCount);
     for (DWORD i = 0; i < nCount; ++i)
         if (CRefObject* pElement = ReadObjectOf<CRefObject>(ar))
-            Insert(pElement);
+            Insert(pElement, &fresh);
 }

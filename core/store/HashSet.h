@@ -95,6 +95,7 @@ private:
     friend class CSetIter;
 
     struct CNodeBlock;
+    class CFreshNodes;
 
     void EnsureBuckets()
     {
@@ -105,8 +106,10 @@ private:
     // Puts a new block of nodes on the free list: of the block size, or of nNodes.
     void AddNodeBlock();
     void AddNodeBlock(UINT nNodes);
-    // Add's work, inline where a load adds each element it reads.
-    inline CRefObject* Insert(CRefObject* pElement);
+    // The nodes of a new block of nNodes, on no list yet.
+    CHashSetNode* NewNodeBlock(UINT nNodes);
+    // Add's work, inline where a load adds each element it reads on a node of its fresh ones.
+    inline CRefObject* Insert(CRefObject* pElement, CFreshNodes* pFresh = nullptr);
     BOOL RemoveFromBucket(UINT nBucket, CRefObject* pElement);
     void Unlink(UINT nBucket, CHashSetNode* pNode) noexcept;
     CRefObject* FindInBucket(UINT nBucket, const CRefObject* pKey, const CRefObject* pAfter) const;

@@ -302,3 +302,54 @@ TEST_F(HashSetTest, ALoadedSetRefusesACountItsFileCannotHoldAndTakesMoreElements
     EXPECT_EQ(CArchiveException::endOfFile, LoadCause(bytes, [&](CArchive& ar) { damaged.Serialize(ar); }));
     EXPECT_EQ(0u, damaged.GetAnzahl());
 }
+
+// A load takes its elements' nodes from one block. Entries it skips (an element stored twice, a null
+// one) and a read that fails leave the nodes they did not take to later elements, and the set's
+// walks over its blocks find them empty.
+TEST_F(HashSetTest, NodesThatALoadDidNotTakeServeLaterElements)
+{
+    CRefPointer<CTestItem> pStored(new CTestItem(1));
+    const auto header = [&](CArchive& ar)
+    {
+        ar << DWORD{3} << WORD{10} << WORD{5};
+        ar.WriteObject(pStored);
+        ar.WriteObject(nullptr);
+    };
+    const std::string twice = StoredBytes(
+        [&](CArchive& ar)
+        {
+            header(ar);
+            ar.WriteObject(pStored);
+        });
+    const std::string unknownClass = StoredBytes(header) + Bytes("FFFF 0100 0400 43426164");
+    struct Fall
+    {
+        const char* name;
+        const std::string& bytes;
+        int nCause;
+    };
+    for (const Fall& f :
+         {Fall{"an element stored twice", twice, CArchiveException::none},
+          Fall{"a read that fails at the third entry", unknownClass, CArchiveException::badClass}})
+    {
+        SCOPED_TRACE(f.name);
+        CHashSet loaded(17, 10);
+        EXPECT_EQ(f.nCause, LoadCause(f.bytes, [&](CArchive& ar) { loaded.Serialize(ar); }));
+        EXPECT_EQ(1u, loaded.GetAnzahl());
+        std::vector<CRefPointer<CKeyItem>> held;
+        for (int nId = 7; nId <= 9; ++nId)
+        {
+            held.emplace_back(new CKeyItem(nId, static_cast<WORD>(nId)));
+            loaded.Add(held.back());
+        }
+        // The loaded element is held by nobody.
+        EXPECT_EQ(1, loaded.RemoveUnreferenced(TRUE));
+        loaded.FreeUnusedBlocks();
+        CHashSetIter iter(&loaded);
+        auto ids = Walk(iter);
+        std::sort(ids.begin(), ids.end());
+        EXPECT_EQ((std::vector<int>{7, 8, 9}), ids);
+        loaded.RemoveAll();
+        g_DeferredRelease.RemoveAll();
+    }
+}

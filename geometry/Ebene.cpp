@@ -271,9 +271,8 @@ void CEbene::Serialize(CArchive& ar)
         return;
     }
     WORD nZustand = 0;
-    CObjPunkt* pNormale = nullptr;
-    ar.ReadNumbers(nZustand, m_dD) >> pNormale;
-    m_normale = pNormale;
+    ar.ReadNumbers(nZustand, m_dD);
+    m_normale = CObjPunkt::ReadReference(ar);
     m_nZustand = nZustand;
     // A plane needs its normal; a record without one reads as the empty set.
     if (m_nZustand == Ebene && !m_normale)

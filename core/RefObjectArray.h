@@ -148,10 +148,26 @@ public:
 
 private:
     static CObject* ToEntry(T* pElement) { return pElement; }
+    // The element of a stored entry, null for the null tag. Where the class records settle the type
+    // it is read inline, as the archive's own reading of references: a load reads some hundred
+    // thousand entries.
+    static T* ReadEntry(CArchive& ar)
+    {
+        if constexpr (CRuntimeClassOf<T>::bOwnClass)
+            return static_cast<T*>(ar.ReadObject(CRuntimeClassOf<T>::Get()));
+        else
+            return ReadObjectOf<T>(ar);
+    }
     T* Entry(int nStorageIndex) const { return static_cast<T*>(CObArray::GetAt(nStorageIndex)); }
     CObject* Referrer() { return static_cast<CObArray*>(this); }
-    // Registers and counts an element; a failing registration leaves it untouched.
-    void Hold(T* pElement);
+    // Registers and counts an element; a failing registration leaves it untouched. Always inline,
+    // as the read of each entry.
+    [[gnu::always_inline]] void Hold(T* pElement)
+    {
+        CBaseRefObject* pRefPart = pElement;
+        pRefPart->AddReferrer(Referrer(), CReferrerNode::kindArray);
+        pRefPart->AddRef(1);
+    }
     // Unregisters and releases an element, which may die.
     void Unhold(T* pElement);
     void AppendEntries(const CRefObjectArray& other);
@@ -215,7 +231,7 @@ template <class T> void CRefObjectArray<T>::Serialize(CArchive& ar)
     CObArray::SetRoom(wCount);
     for (WORD i = 0; i < wCount; ++i)
     {
-        T* pElement = ReadObjectOf<T>(ar);
+        T* pElement = ReadEntry(ar);
         if (pElement)
             Hold(pElement);
         CObArray::Add(ToEntry(pElement));
@@ -227,13 +243,6 @@ template <class T> CRefObjectArray<T>::~CRefObjectArray()
     // Releases that reach the array itself while it dies are ignored.
     m_nFlags |= flagDying;
     RemoveStorageRange(0, GetSize(), false);
-}
-
-template <class T> void CRefObjectArray<T>::Hold(T* pElement)
-{
-    CBaseRefObject* pRefPart = pElement;
-    pRefPart->AddReferrer(Referrer(), CReferrerNode::kindArray);
-    pRefPart->AddRef(1);
 }
 
 template <class T> void CRefObjectArray<T>::Unhold(T* pElement)

@@ -270,12 +270,5 @@ void CEbene::Serialize(CArchive& ar)
            << static_cast<const CObject*>(static_cast<CObjPunkt*>(m_normale));
         return;
     }
-    WORD nZustand = 0;
-    CObjPunkt* pNormale = nullptr;
-    ar.ReadNumbers(nZustand, m_dD) >> pNormale;
-    m_normale = pNormale;
-    m_nZustand = nZustand;
-    // A plane needs its normal; a record without one reads as the empty set.
-    if (m_nZustand == Ebene && !m_normale)
-        m_nZustand = Leer;
+    ReadAfter(ar);
 }

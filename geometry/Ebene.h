@@ -79,6 +79,18 @@ public:
 
     // State word, d, then the normal as an object reference (null for none).
     virtual void Serialize(CArchive& ar);
+    // Reading: the numbers that precede the plane in a stored form, then the plane, the numbers with
+    // one check of the buffer. Inline, as a load reads a plane for every area.
+    template <class... Vorher> void ReadAfter(CArchive& ar, Vorher&... vorher)
+    {
+        WORD nZustand = 0;
+        ar.ReadNumbers(vorher..., nZustand, m_dD);
+        m_normale = CObjPunkt::ReadReference(ar);
+        m_nZustand = nZustand;
+        // A plane needs its normal; a record without one reads as the empty set.
+        if (m_nZustand == Ebene && !m_normale)
+            m_nZustand = Leer;
+    }
 
     // Intersections and images: new set objects owned by the caller.
     BOOL Schneide(CMathSet*& pOut, const CEbene& e) const;

@@ -398,12 +398,8 @@ void CKante::Serialize(CArchive& ar)
     m_nArtWort = nArtWort;
     if (IsEmpty())
         return;
-    CObjPunkt* pStart = nullptr;
-    CObjPunkt* pEnde = nullptr;
-    ar >> pStart;
-    StartRef() = pStart;
-    ar >> pEnde;
-    EndRef() = pEnde;
+    StartRef() = CObjPunkt::ReadReference(ar);
+    EndRef() = CObjPunkt::ReadReference(ar);
     StartRef()->SetKantenEnde(TRUE);
     EndRef()->SetKantenEnde(TRUE);
 }

@@ -26,8 +26,16 @@ WORD CObjEbene::HashKey() const
 void CObjEbene::Serialize(CArchive& ar)
 {
     CRefObject::Serialize(ar);
-    SerializeVersion(ar, 1, 0xFFFF, 0); // every version holds the same plane form
-    CEbene::Serialize(ar);
+    if (ar.IsStoring())
+    {
+        SerializeVersion(ar, 1, 0xFFFF, 0);
+        CEbene::Serialize(ar);
+        return;
+    }
+    // Every version holds the same plane form: the version word is read with the plane and not
+    // looked at.
+    WORD wVersion = 0;
+    ReadAfter(ar, wVersion);
 }
 
 void CObjEbene::LeseAlteEbenen(CArchive& ar, CRefObjectArray<CObjEbene>& eigentuemer,

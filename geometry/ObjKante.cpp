@@ -140,17 +140,14 @@ WORD CObjKante::HashKey() const
 
 void CObjKante::Serialize(CArchive& ar)
 {
-    CDataBaseObject::Serialize(ar);
-    WORD nVersion = 1;
+    const WORD nVersion = SerializeWithVersion(ar, 1);
     if (ar.IsStoring())
     {
-        ar << nVersion;
         CKante::Serialize(ar);
         ar << static_cast<const CObject*>(m_kurveVorwaerts)
            << static_cast<const CObject*>(m_kurveRueckwaerts);
         return;
     }
-    ar >> nVersion;
     CKante::Serialize(ar);
     if (nVersion != 1)
         AfxThrowArchiveException(CArchiveException::badSchema);

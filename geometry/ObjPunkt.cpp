@@ -28,6 +28,14 @@ BOOL CObjPunkt::IsEqual(const CRefObject* pAnderer) const
 void CObjPunkt::Serialize(CArchive& ar)
 {
     CRefObject::Serialize(ar);
-    SerializeVersion(ar, 1, 0xFFFF, 0); // every version holds the same point form
-    CPunkt::Serialize(ar);
+    if (ar.IsStoring())
+    {
+        SerializeVersion(ar, 1, 0xFFFF, 0);
+        CPunkt::Serialize(ar);
+        return;
+    }
+    // Every version holds the same point form: the version word is read with the point and not
+    // looked at.
+    WORD wVersion = 0;
+    ReadAfter(ar, wVersion);
 }

@@ -89,5 +89,5 @@ void CPunkt::Serialize(CArchive& ar)
     if (ar.IsStoring())
         ar << m_nFlags << x << y << z;
     else
-        ar.ReadNumbers(m_nFlags, x, y, z);
+        ReadAfter(ar);
 }

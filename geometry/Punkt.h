@@ -7,11 +7,11 @@
 #include "geometry/GitterObj.h"
 #include "geometry/MathSet.h"
 #include "geometry/Parameter.h"
+#include "platform/base/Archive.h"
 
 #include <algorithm>
 #include <cmath>
 
-class CArchive;
 class CPunkt2D;
 
 class CPunkt : public CMathSet, public CPunktGitterObj
@@ -178,6 +178,12 @@ public:
 
     // Flags word, then x, y, z (26 bytes); the grid word is not stored.
     virtual void Serialize(CArchive& ar);
+    // Reading: the numbers that precede the point in a stored form, then the point, with one check
+    // of the buffer for all. Inline, as a load reads a point object for nearly every corner.
+    template <class... Vorher> void ReadAfter(CArchive& ar, Vorher&... vorher)
+    {
+        ar.ReadNumbers(vorher..., m_nFlags, x, y, z);
+    }
 
 private:
     static CPunkt Ergebnis(double dx, double dy, double dz, bool bPosition)

@@ -21,10 +21,7 @@ void CDataBaseObject::Serialize(CArchive& ar)
     }
     WORD wKeep = 0;
     ar >> wKeep;
-    if (wKeep)
-        m_nFlags |= flagKeep;
-    else
-        m_nFlags &= static_cast<WORD>(~flagKeep);
+    TakeKeepWord(wKeep);
 }
 
 int CDataBaseObject::SetModified(BOOL bModified)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/GraphObj.h"
+#include "platform/base/Archive.h"
 
 class CDataBaseObject : public CGraphObj
 {
@@ -14,6 +15,24 @@ public:
 
     // Stores only the keep bit, as a 16-bit word; the graphic attributes are not part of the file.
     void Serialize(CArchive& ar) override;
+    // This part and the version word that a derived class writes right after it: storing writes
+    // wVersion, loading reads both words with one check of the buffer and answers the stored
+    // version. Inline, as a load reads it for most of its objects.
+    WORD SerializeWithVersion(CArchive& ar, WORD wVersion)
+    {
+        if (ar.IsStoring())
+        {
+            CDataBaseObject::Serialize(ar);
+            ar << wVersion;
+            return wVersion;
+        }
+        CRefObject::Serialize(ar);
+        WORD wKeep = 0;
+        WORD wStored = 0;
+        ar.ReadNumbers(wKeep, wStored);
+        TakeKeepWord(wKeep);
+        return wStored;
+    }
     // The language text id of the display name of the object's kind; 0 for none.
     virtual UINT GetNameID() const { return 0; }
 
@@ -29,5 +48,15 @@ public:
     BOOL IsInDataBase() const { return (m_nFlags & flagInStore) != 0; }
     BOOL IsModified() const { return (m_nFlags & flagModified) != 0; }
     BOOL IsKept() const { return (m_nFlags & flagKeep) != 0; }
+
+private:
+    // Reading: the stored keep word sets or clears the keep bit.
+    void TakeKeepWord(WORD wKeep)
+    {
+        if (wKeep)
+            m_nFlags |= flagKeep;
+        else
+            m_nFlags &= static_cast<WORD>(~flagKeep);
+    }
 };
 DECLARE_RUNTIME_CLASS_OF(CDataBaseObject)

@@ -249,11 +249,9 @@ void CFlaeche::UebergebeKanten(CFlaeche* pAndere)
 
 void CFlaeche::Serialize(CArchive& ar)
 {
-    CDataBaseObject::Serialize(ar);
-    WORD nVersion = 1;
+    const WORD nVersion = SerializeWithVersion(ar, 1);
     if (ar.IsStoring())
     {
-        ar << nVersion;
         ar << m_dInhalt << m_nStatus;
         ar.WriteObject(static_cast<CObjEbene*>(m_pEbene));
         ar.WriteObject(static_cast<CGeoSet*>(m_pGeoSet));
@@ -261,7 +259,6 @@ void CFlaeche::Serialize(CArchive& ar)
         ar.WriteObject(static_cast<CRefObject*>(m_pMultiPlane));
         return;
     }
-    ar >> nVersion;
     if (nVersion != 1)
         AfxThrowArchiveException(CArchiveException::badSchema);
     ar.ReadNumbers(m_dInhalt, m_nStatus);

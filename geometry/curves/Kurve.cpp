@@ -301,11 +301,9 @@ void CKurve::UebergebeKanten(CKurve* pNeu)
 
 void CKurve::Serialize(CArchive& ar)
 {
-    CDataBaseObject::Serialize(ar);
-    WORD nVersion = 1;
+    const WORD nVersion = SerializeWithVersion(ar, 1);
     if (ar.IsStoring())
     {
-        ar << nVersion;
         m_kanten.Serialize(ar);
         m_loseKanten.Serialize(ar);
         ar.WriteObject(static_cast<CGeoSet*>(m_pGeoSet));
@@ -313,7 +311,6 @@ void CKurve::Serialize(CArchive& ar)
         ar.WriteObject(GetFlaeche());
         return;
     }
-    ar >> nVersion;
     m_kanten.Serialize(ar);
     m_loseKanten.Serialize(ar);
     if (nVersion != 1)

@@ -253,19 +253,26 @@ TEST(ArchivTest, ModelEdges)
                                  punkt1 + "0380" + punkt0 + "0000 " + NewClassHex("CRefObject") + "0700";
     EXPECT_EQ(gespeichert, Bytes(erwartet));
 
-    CObject* pKante = nullptr;
-    CObject* pKurve = nullptr;
-    LoadBytes(gespeichert,
-              [&](CArchive& ar)
-              {
-                  pKante = ar.ReadObject(RUNTIME_CLASS(CObjKante));
-                  pKurve = ar.ReadObject(nullptr);
-              });
-    const CRefPointer<CObjKante> geladen(static_cast<CObjKante*>(pKante));
-    const CRefPointer<CRefObject> geladeneKurve(static_cast<CRefObject*>(pKurve));
-    EXPECT_EQ(geladen->GetArtWort(), CKante::Strecke | CObjKante::LoseVorwaerts);
-    EXPECT_EQ(geladen->GetKurveRueckwaerts(), geladeneKurve);
-    EXPECT_EQ(geladen->GetKurveVorwaerts(), nullptr);
+    // The keep word, read with the version word, sets the keep bit.
+    for (const char nKeep : {0, 1})
+    {
+        std::string bytes = Bytes(erwartet);
+        bytes[Bytes(NewClassHex("CObjKante")).size()] = nKeep;
+        CObject* pKante = nullptr;
+        CObject* pKurve = nullptr;
+        LoadBytes(bytes,
+                  [&](CArchive& ar)
+                  {
+                      pKante = ar.ReadObject(RUNTIME_CLASS(CObjKante));
+                      pKurve = ar.ReadObject(nullptr);
+                  });
+        const CRefPointer<CObjKante> geladen(static_cast<CObjKante*>(pKante));
+        const CRefPointer<CRefObject> geladeneKurve(static_cast<CRefObject*>(pKurve));
+        EXPECT_EQ(geladen->GetArtWort(), CKante::Strecke | CObjKante::LoseVorwaerts);
+        EXPECT_EQ(geladen->GetKurveRueckwaerts(), geladeneKurve);
+        EXPECT_EQ(geladen->GetKurveVorwaerts(), nullptr);
+        EXPECT_EQ(geladen->IsKept(), nKeep != 0);
+    }
 
     std::string version2 = Bytes(erwartet);
     version2[Bytes(NewClassHex("CObjKante")).size() + 2] = 2;

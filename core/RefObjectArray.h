@@ -148,16 +148,6 @@ public:
 
 private:
     static CObject* ToEntry(T* pElement) { return pElement; }
-    // The element of a stored entry, null for the null tag. Where the class records settle the type
-    // it is read inline, as the archive's own reading of references: a load reads some hundred
-    // thousand entries.
-    static T* ReadEntry(CArchive& ar)
-    {
-        if constexpr (CRuntimeClassOf<T>::bOwnClass)
-            return static_cast<T*>(ar.ReadObject(CRuntimeClassOf<T>::Get()));
-        else
-            return ReadObjectOf<T>(ar);
-    }
     T* Entry(int nStorageIndex) const { return static_cast<T*>(CObArray::GetAt(nStorageIndex)); }
     CObject* Referrer() { return static_cast<CObArray*>(this); }
     // Registers and counts an element; a failing registration leaves it untouched. Always inline,
@@ -231,7 +221,7 @@ template <class T> void CRefObjectArray<T>::Serialize(CArchive& ar)
     CObArray::SetRoom(wCount);
     for (WORD i = 0; i < wCount; ++i)
     {
-        T* pElement = ReadEntry(ar);
+        T* pElement = ReadObjectOf<T>(ar);
         if (pElement)
             Hold(pElement);
         CObArray::Add(ToEntry(pElement));

@@ -2,6 +2,7 @@
 // State 0 is the empty set, 1 the whole space, 2 a plane.
 #pragma once
 
+#include "core/ReadObjectOf.h"
 #include "geometry/Kante.h"
 #include "geometry/MathSet.h"
 #include "geometry/ObjPunkt.h"
@@ -85,7 +86,7 @@ public:
     {
         WORD nZustand = 0;
         ar.ReadNumbers(vorher..., nZustand, m_dD);
-        m_normale = CObjPunkt::ReadReference(ar);
+        m_normale = ReadObjectOf<CObjPunkt>(ar);
         m_nZustand = nZustand;
         // A plane needs its normal; a record without one reads as the empty set.
         if (m_nZustand == Ebene && !m_normale)

@@ -1,5 +1,6 @@
 #include "geometry/Kante.h"
 
+#include "core/ReadObjectOf.h"
 #include "core/SwallowExceptions.h"
 #include "geometry/Rect2D.h"
 #include "geometry/ZeichenBereich.h"
@@ -398,8 +399,8 @@ void CKante::Serialize(CArchive& ar)
     m_nArtWort = nArtWort;
     if (IsEmpty())
         return;
-    StartRef() = CObjPunkt::ReadReference(ar);
-    EndRef() = CObjPunkt::ReadReference(ar);
+    StartRef() = ReadObjectOf<CObjPunkt>(ar);
+    EndRef() = ReadObjectOf<CObjPunkt>(ar);
     StartRef()->SetKantenEnde(TRUE);
     EndRef()->SetKantenEnde(TRUE);
 }

@@ -35,13 +35,6 @@ public:
 
     // Version word 1, then the point.
     void Serialize(CArchive& ar) override;
-    // The point object that a stored reference names (null for the null tag), as the reading
-    // operator reads it, but inline: a load reads one for each end of every edge and for the normal
-    // of every plane.
-    [[gnu::always_inline]] static CObjPunkt* ReadReference(CArchive& ar)
-    {
-        return static_cast<CObjPunkt*>(ar.ReadObject(RUNTIME_CLASS(CObjPunkt)));
-    }
 };
 DECLARE_RUNTIME_CLASS_OF(CObjPunkt)
 

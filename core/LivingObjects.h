@@ -147,7 +147,7 @@ private:
 };
 
 // Inline, as every shared object's construction starts with it.
-inline CBaseRefObject::CBaseRefObject(WORD nFlags) noexcept : m_nFlags(nFlags)
+inline CBaseRefObject::CBaseRefObject() noexcept
 {
     CLivingObjects::Add(this);
 }

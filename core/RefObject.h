@@ -68,9 +68,10 @@ public:
     // Every object is registered while it lives, linked into its thread's list through the objects
     // themselves: holders found by their address are traced to the objects they lie in, and debug
     // builds report the objects still alive at exit.
-    CBaseRefObject() noexcept : CBaseRefObject(WORD{0}) {}
+    // Defined inline in core/LivingObjects.h.
+    CBaseRefObject() noexcept;
     // A copy is a new object: counts and referrers stay with the original.
-    CBaseRefObject(const CBaseRefObject&) noexcept : CBaseRefObject(WORD{0}) {}
+    CBaseRefObject(const CBaseRefObject&) noexcept : CBaseRefObject() {}
     CBaseRefObject& operator=(const CBaseRefObject&) noexcept
     {
         return *this;
@@ -125,10 +126,6 @@ public:
     std::uint32_t m_nLoadPlace = 0;
 
 protected:
-    // Starts with the given flags, which a derived part that marks its kind passes; defined inline
-    // in core/LivingObjects.h.
-    explicit CBaseRefObject(WORD nFlags) noexcept;
-
     // What an object released to zero does while a project archive is open: it stays alive with
     // count 0, held by nobody.
     virtual void Park();
@@ -221,9 +218,11 @@ class CRefObject : public CObject, public CBaseRefObject
 {
     DECLARE_SERIAL(CRefObject)
 public:
-    CRefObject() : CBaseRefObject(flagRefObject) {}
+    // The kind's flag only once this part is made: the object is among the living ones from its base's
+    // construction on, and a thread walking them takes a flagged one for a whole shared object.
+    CRefObject() { m_nFlags |= flagRefObject; }
     // Counts and referrers stay with the original.
-    CRefObject(const CRefObject& other) : CObject(other), CBaseRefObject(flagRefObject) {}
+    CRefObject(const CRefObject& other) : CObject(other), CBaseRefObject(other) { m_nFlags |= flagRefObject; }
     // The set membership stays with the object.
     CRefObject& operator=(const CRefObject&) { return *this; }
     // Inline, as the end of every shared object: only a member of a set has more to do.

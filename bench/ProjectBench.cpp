@@ -98,8 +98,9 @@ template <class T, class F> bool ImKindprozess(F&& arbeit, T& ergebnis)
         }
         catch (...)
         {
-            // No answer tells the parent, which reports the benchmark's error; the child must never
-            // go on into the benchmarks.
+            // The child says why on its error output and gives no answer, which the parent reports as
+            // the benchmark's error; it must never go on into the benchmarks.
+            std::fputs("the benchmark's child process failed: its work raised an exception\n", stderr);
             ::_exit(1);
         }
     }

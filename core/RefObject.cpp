@@ -59,7 +59,9 @@ void ForEachLiveRefObject(const std::function<void(const CRefObject*)>& visit)
         });
 }
 
-__thread const CBaseRefObject* RefObjectDetail::t_pBeingRead = nullptr;
+// The model the declaration names, also here: without it this file would ask for the address with a call.
+__thread const CBaseRefObject* RefObjectDetail::t_pBeingRead __attribute__((tls_model("initial-exec"))) =
+    nullptr;
 
 namespace
 {
@@ -84,12 +86,9 @@ public:
     // around it is named again when it ends, however it ends.
     OuterRead Hold(CObject* pOb, ClassNote note) noexcept override
     {
-        CBaseRefObject* pRefPart = note == noteRefObject ? &static_cast<CRefObject&>(*pOb) : RefPartOf(pOb);
-        // A new object: nothing has let it die yet.
-        if (pRefPart)
-            ++pRefPart->m_nRefCount;
-        const CBaseRefObject*& rpBeingRead = RefObjectDetail::t_pBeingRead;
-        return std::exchange(rpBeingRead, pRefPart);
+        if (note != noteRefObject) [[unlikely]]
+            return HoldAsked(pOb);
+        return HoldRefPart(static_cast<CRefObject&>(*pOb));
     }
     void HandOver([[maybe_unused]] CObject* pOb, OuterRead outer) noexcept override
     {
@@ -113,6 +112,20 @@ public:
     }
 
 private:
+    // A new object: nothing has let it die yet.
+    static OuterRead HoldRefPart(CBaseRefObject& refPart) noexcept
+    {
+        ++refPart.m_nRefCount;
+        return std::exchange(RefObjectDetail::t_pBeingRead, &refPart);
+    }
+    // Out of line, so that holding a shared object keeps no frame for the call that asks the object.
+    [[gnu::noinline]] static OuterRead HoldAsked(CObject* pOb) noexcept
+    {
+        if (CBaseRefObject* pRefPart = RefPartOf(pOb))
+            return HoldRefPart(*pRefPart);
+        return std::exchange(RefObjectDetail::t_pBeingRead, nullptr);
+    }
+
     static constexpr ClassNote noteAskObject = 0;
     static constexpr ClassNote noteRefObject = 1;
 } s_refObjectKeeper;

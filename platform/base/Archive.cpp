@@ -564,28 +564,26 @@ CObject* CArchive::ReadNewObject(WORD wTag, const CRuntimeClass* pClassRefReques
         if (!pLoaded)
             return ReferencedObject(obTag, pClassRefRequested);
     }
-    // Taken from the record, which the classes read into the object may move.
-    const CRuntimeClass* const pClass = pLoaded->pClass;
-    const UINT nSchema = pLoaded->nSchema;
-    const CArchiveObjectKeeper::ClassNote nKeeperNote = pLoaded->nKeeperNote;
-
     const CNestingLevel level(*this);
     // The object's entry comes first, empty until the object is made: the entries stay numbered as
     // the file numbers them, also where making it fails.
     MapLoaded(0);
-    CObject* pOb = pClass->CreateObject();
+    CObject* pOb = pLoaded->pClass->CreateObject();
     if (!pOb)
         Fail(CArchiveException::badClass);
     // Mapped before its contents are read, so they may refer back to it.
     m_loadArray.back() = reinterpret_cast<std::uintptr_t>(pOb);
-    CArchiveObjectKeeper* const pKeeper = g_pObjectKeeper;
-    const CArchiveObjectKeeper::OuterRead outer = pKeeper ? pKeeper->Hold(pOb, nKeeperNote) : nullptr;
+    // Its schema is set before anything is told of the object, so that only the object needs to be
+    // kept for its read; the record goes, which the classes read into the object may move.
     const UINT nSchemaSaved = m_nObjectSchema;
+    m_nObjectSchema = pLoaded->nSchema;
+    CArchiveObjectKeeper* const pKeeper = g_pObjectKeeper;
+    const CArchiveObjectKeeper::OuterRead outer =
+        pKeeper ? pKeeper->Hold(pOb, pLoaded->nKeeperNote) : nullptr;
     try
     {
         if (m_pLoadListener)
             m_pLoadListener->OnObjectCreated(pOb);
-        m_nObjectSchema = nSchema;
         pOb->Serialize(*this);
     }
     catch (...)

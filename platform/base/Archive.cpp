@@ -577,9 +577,10 @@ CObject* CArchive::ReadNewObject(WORD wTag, const CRuntimeClass* pClassRefReques
     // kept for its read; the record goes, which the classes read into the object may move.
     const UINT nSchemaSaved = m_nObjectSchema;
     m_nObjectSchema = pLoaded->nSchema;
-    CArchiveObjectKeeper* const pKeeper = g_pObjectKeeper;
+    // The keeper is looked up again where the read ends, as it is the same for every read (it is
+    // installed before any), so that the read keeps one value fewer across the object's read.
     const CArchiveObjectKeeper::OuterRead outer =
-        pKeeper ? pKeeper->Hold(pOb, pLoaded->nKeeperNote) : nullptr;
+        g_pObjectKeeper ? g_pObjectKeeper->Hold(pOb, pLoaded->nKeeperNote) : nullptr;
     try
     {
         if (m_pLoadListener)
@@ -590,15 +591,15 @@ CObject* CArchive::ReadNewObject(WORD wTag, const CRuntimeClass* pClassRefReques
     {
         ForgetEntriesFrom(pOb);
         m_nObjectSchema = nSchemaSaved;
-        if (pKeeper)
-            pKeeper->Discard(pOb, outer);
+        if (g_pObjectKeeper)
+            g_pObjectKeeper->Discard(pOb, outer);
         else
             delete pOb;
         throw;
     }
     m_nObjectSchema = nSchemaSaved;
-    if (pKeeper)
-        pKeeper->HandOver(pOb, outer);
+    if (g_pObjectKeeper)
+        g_pObjectKeeper->HandOver(pOb, outer);
     return pOb;
 }
 

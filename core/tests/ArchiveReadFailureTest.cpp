@@ -1,5 +1,6 @@
 // A read that fails inside a nested object frees every object it created exactly once, also when
-// the nested object had taken hold of the object it is read into.
+// the nested object had taken hold of the object it is read into; while an object is read, the
+// archive names it as the one being read and holds it.
 #include "core/ReadObjectOf.h"
 #include "core/TamArchive.h"
 #include "core/tests/TestObjects.h"
@@ -36,6 +37,63 @@ public:
 };
 IMPLEMENT_SERIAL(CLinkedItem, CTestItem, 1)
 
+// What an object saw of the archive's keeping while it was read: the shared part named as being
+// read, and the count on its own shared part (-1 for an object without one).
+struct CKeepingSeen
+{
+    const CBaseRefObject* pBeingRead = nullptr;
+    int nCount = -1;
+    bool operator==(const CKeepingSeen&) const = default;
+};
+CKeepingSeen SeenBy(const CBaseRefObject* pOwnPart)
+{
+    return {RefObjectDetail::t_pBeingRead, pOwnPart ? pOwnPart->m_nRefCount : -1};
+}
+
+// The three kinds of object a keeper holds: a shared object, an object with a shared part of
+// another kind, and an object without one. Each notes what it sees as its read begins, and once
+// the read of the object stored inside it (if any) has ended.
+class CKeepingProbe
+{
+public:
+    virtual ~CKeepingProbe() = default;
+    void SerializeProbe(CArchive& ar, const CBaseRefObject* pOwnPart)
+    {
+        if (ar.IsStoring())
+        {
+            ar.WriteObject(m_pInner);
+            return;
+        }
+        m_atStart = SeenBy(pOwnPart);
+        m_pInner = ar.ReadObject(nullptr);
+        m_afterInner = SeenBy(pOwnPart);
+    }
+    CObject* m_pInner = nullptr;
+    CKeepingSeen m_atStart;
+    CKeepingSeen m_afterInner;
+};
+class CSharedProbe : public CRefObject, public CKeepingProbe
+{
+    DECLARE_SERIAL(CSharedProbe)
+public:
+    void Serialize(CArchive& ar) override { SerializeProbe(ar, this); }
+};
+class CSharedPartProbe : public CObject, public CBaseRefObject, public CKeepingProbe
+{
+    DECLARE_SERIAL(CSharedPartProbe)
+public:
+    void Serialize(CArchive& ar) override { SerializeProbe(ar, this); }
+};
+class CPlainProbe : public CObject, public CKeepingProbe
+{
+    DECLARE_SERIAL(CPlainProbe)
+public:
+    void Serialize(CArchive& ar) override { SerializeProbe(ar, nullptr); }
+};
+IMPLEMENT_SERIAL(CSharedProbe, CRefObject, 1)
+IMPLEMENT_SERIAL(CSharedPartProbe, CObject, 1)
+IMPLEMENT_SERIAL(CPlainProbe, CObject, 1)
+
 namespace
 {
 // Two items that hold each other, as a file holds them.
@@ -55,6 +113,18 @@ std::string TwoItemsHoldingEachOther()
     std::string bytes(static_cast<std::size_t>(file.GetLength()), '\0');
     file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
     return bytes;
+}
+
+// Lets go of an object read without a holder: one with a shared part dies of its count.
+void LetGo(CObject* pObject)
+{
+    if (CBaseRefObject* pPart = RefPartOf(pObject))
+    {
+        pPart->AddRef();
+        pPart->Release();
+    }
+    else
+        delete pObject;
 }
 
 template <class Archive> void LoadCut(const std::string& bytes)
@@ -120,5 +190,50 @@ TEST(ArchiveReadFailureTest, ObjectsReadWholeKeepTheCountsOfTheirHolders)
     std::vector<int> destroyed = CTestItem::DestroyLog();
     std::sort(destroyed.begin(), destroyed.end());
     EXPECT_EQ(destroyed, (std::vector<int>{1, 2}));
+}
+
+// Each object is named as the one being read and held once from its creation until its read ends,
+// whatever kind it is, and the object around it is named again when it ends.
+TEST(ArchiveReadFailureTest, EveryObjectIsNamedAndHeldWhileItIsRead)
+{
+    const struct
+    {
+        const char* what;
+        CObject* (*make)();
+    } cases[] = {
+        {"a shared object", [] { return static_cast<CObject*>(new CSharedProbe); }},
+        {"an object with a shared part of another kind",
+         [] { return static_cast<CObject*>(new CSharedPartProbe); }},
+        {"an object without a shared part", [] { return static_cast<CObject*>(new CPlainProbe); }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        CMemFile file;
+        {
+            CSharedProbe outer;
+            outer.m_pInner = c.make();
+            CArchive ar(&file, CArchive::store);
+            ar.WriteObject(&outer);
+            ar.Close();
+            delete outer.m_pInner;
+        }
+        file.SeekToBegin();
+        CArchive ar(&file, CArchive::load);
+        auto* pOuter = static_cast<CSharedProbe*>(ar.ReadObject(RUNTIME_CLASS(CSharedProbe)));
+        ASSERT_NE(pOuter, nullptr);
+        CObject* pInner = pOuter->m_pInner;
+        ASSERT_NE(pInner, nullptr);
+        const CBaseRefObject* pInnerPart = RefPartOf(pInner);
+        EXPECT_EQ(pOuter->m_atStart, (CKeepingSeen{pOuter, 1}));
+        EXPECT_EQ(dynamic_cast<CKeepingProbe&>(*pInner).m_atStart,
+                  (CKeepingSeen{pInnerPart, pInnerPart ? 1 : -1}));
+        EXPECT_EQ(pOuter->m_afterInner, (CKeepingSeen{pOuter, 1}));
+        EXPECT_EQ(SeenBy(pInnerPart), (CKeepingSeen{nullptr, pInnerPart ? 0 : -1}))
+            << "no object is named as being read, and none is held, once the read ended";
+        EXPECT_EQ(pOuter->m_nRefCount, 0);
+        LetGo(pInner);
+        LetGo(pOuter);
+    }
 }
 } // namespace

@@ -59,7 +59,8 @@ void ForEachLiveRefObject(const std::function<void(const CRefObject*)>& visit)
         });
 }
 
-// The model the declaration names, also here: without it this file would ask for the address with a call.
+// The thread model that the declaration names, repeated here: without it the code of this file would
+// reach the variable through a call.
 __thread const CBaseRefObject* RefObjectDetail::t_pBeingRead __attribute__((tls_model("initial-exec"))) =
     nullptr;
 

@@ -37,25 +37,25 @@ public:
 };
 IMPLEMENT_SERIAL(CLinkedItem, CTestItem, 1)
 
-// What an object saw of the archive's keeping while it was read: the shared part named as being
-// read, and the count on its own shared part (-1 for an object without one).
-struct CKeepingSeen
-{
-    const CBaseRefObject* pBeingRead = nullptr;
-    int nCount = -1;
-    bool operator==(const CKeepingSeen&) const = default;
-};
-CKeepingSeen SeenBy(const CBaseRefObject* pOwnPart)
-{
-    return {RefObjectDetail::t_pBeingRead, pOwnPart ? pOwnPart->m_nRefCount : -1};
-}
-
 // The three kinds of object a keeper holds: a shared object, an object with a shared part of
 // another kind, and an object without one. Each notes what it sees as its read begins, and once
 // the read of the object stored inside it (if any) has ended.
 class CKeepingProbe
 {
 public:
+    // What an object saw of the archive's keeping while it was read: the shared part named as
+    // being read, and the count on its own shared part (-1 for an object without one).
+    struct CSeen
+    {
+        const CBaseRefObject* pBeingRead = nullptr;
+        int nCount = -1;
+        bool operator==(const CSeen&) const = default;
+    };
+    static CSeen SeenBy(const CBaseRefObject* pOwnPart)
+    {
+        return {RefObjectDetail::t_pBeingRead, pOwnPart ? pOwnPart->m_nRefCount : -1};
+    }
+
     virtual ~CKeepingProbe() = default;
     void SerializeProbe(CArchive& ar, const CBaseRefObject* pOwnPart)
     {
@@ -69,8 +69,8 @@ public:
         m_afterInner = SeenBy(pOwnPart);
     }
     CObject* m_pInner = nullptr;
-    CKeepingSeen m_atStart;
-    CKeepingSeen m_afterInner;
+    CSeen m_atStart;
+    CSeen m_afterInner;
 };
 class CSharedProbe : public CRefObject, public CKeepingProbe
 {
@@ -96,6 +96,7 @@ IMPLEMENT_SERIAL(CPlainProbe, CObject, 1)
 
 namespace
 {
+
 // Two items that hold each other, as a file holds them.
 std::string TwoItemsHoldingEachOther()
 {
@@ -116,7 +117,7 @@ std::string TwoItemsHoldingEachOther()
 }
 
 // Lets go of an object read without a holder: one with a shared part dies of its count.
-void LetGo(CObject* pObject)
+void FreeReadObject(CObject* pObject)
 {
     if (CBaseRefObject* pPart = RefPartOf(pObject))
     {
@@ -225,15 +226,15 @@ TEST(ArchiveReadFailureTest, EveryObjectIsNamedAndHeldWhileItIsRead)
         CObject* pInner = pOuter->m_pInner;
         ASSERT_NE(pInner, nullptr);
         const CBaseRefObject* pInnerPart = RefPartOf(pInner);
-        EXPECT_EQ(pOuter->m_atStart, (CKeepingSeen{pOuter, 1}));
+        EXPECT_EQ(pOuter->m_atStart, (CKeepingProbe::CSeen{pOuter, 1}));
         EXPECT_EQ(dynamic_cast<CKeepingProbe&>(*pInner).m_atStart,
-                  (CKeepingSeen{pInnerPart, pInnerPart ? 1 : -1}));
-        EXPECT_EQ(pOuter->m_afterInner, (CKeepingSeen{pOuter, 1}));
-        EXPECT_EQ(SeenBy(pInnerPart), (CKeepingSeen{nullptr, pInnerPart ? 0 : -1}))
+                  (CKeepingProbe::CSeen{pInnerPart, pInnerPart ? 1 : -1}));
+        EXPECT_EQ(pOuter->m_afterInner, (CKeepingProbe::CSeen{pOuter, 1}));
+        EXPECT_EQ(CKeepingProbe::SeenBy(pInnerPart), (CKeepingProbe::CSeen{nullptr, pInnerPart ? 0 : -1}))
             << "no object is named as being read, and none is held, once the read ended";
         EXPECT_EQ(pOuter->m_nRefCount, 0);
-        LetGo(pInner);
-        LetGo(pOuter);
+        FreeReadObject(pInner);
+        FreeReadObject(pOuter);
     }
 }
 } // namespace

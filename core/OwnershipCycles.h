@@ -122,17 +122,13 @@ private:
         // many objects of a load less than a registered pointer each.
         CRefObject* pObject;
         std::uint32_t nHolderPlace;
-        union
-        {
-            std::uint32_t nOwning;
-            // Once a holder is noted, the count is not needed any more, and the entry keeps the
-            // order of that note instead, counted from 1.
-            std::uint32_t nNotedAs;
-        };
+        std::uint32_t nOwning;
     };
     std::vector<CWatched> m_watched;
-    // The notes of holders made, which give the next one its order.
-    std::uint32_t m_nNoted = 0;
+    // Whether a holder was noted that had a noted holder itself already, which is out of the order a
+    // load notes them in (see AllWatchedHeldThroughNotedHolders), and whether an entry was emptied.
+    bool m_bNotedOutOfOrder = false;
+    bool m_bEntryEmptied = false;
     // What Follow does for an object watched before or held already, or in a full list.
     [[gnu::cold, gnu::noinline]] void FollowInFull(CRefObject* pObject);
     // What WatchCreated does for an object the archive's keeper did not name: tells its class.

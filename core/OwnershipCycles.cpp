@@ -390,8 +390,9 @@ void COwnershipCycles::NoteHoldingChanged() noexcept
 inline void COwnershipCycles::NoteIfInBytes(CWatched& held, CBaseRefObject* pHeld,
                                             const void* pHolder) noexcept
 {
-    const auto* p = static_cast<const char*>(pHolder);
-    if (m_pBytesBegin <= p && p < m_pBytesEnd)
+    // One comparison: an address before the bytes lies far beyond their size.
+    if (reinterpret_cast<std::uintptr_t>(pHolder) - reinterpret_cast<std::uintptr_t>(m_pBytesBegin) <
+        m_nBytesSize)
     {
         // The search no longer needs its count of owning holders. A holder that has a noted holder
         // itself was noted before what it holds, out of the load's order.
@@ -406,8 +407,8 @@ void COwnershipCycles::NoteIfInBytesOfNewType(const CRefObject* pObject, CWatche
                                               CBaseRefObject* pHeld, const void* pHolder) noexcept
 {
     const std::type_info* pType = &typeid(*pObject);
-    m_pBytesEnd = EndOf(pObject, m_pBytesBegin);
-    m_knownSizes[KnownSizeSlot(pType)] = {pType, static_cast<std::size_t>(m_pBytesEnd - m_pBytesBegin)};
+    m_nBytesSize = static_cast<std::size_t>(EndOf(pObject, m_pBytesBegin) - m_pBytesBegin);
+    m_knownSizes[KnownSizeSlot(pType)] = {pType, m_nBytesSize};
     NoteIfInBytes(held, pHeld, pHolder);
 }
 
@@ -417,7 +418,7 @@ inline void COwnershipCycles::NoteIfInBytesEndingAt(const CRefObject* pObject, C
     const std::type_info* pType = &typeid(*pObject);
     if (const CKnownSize& known = m_knownSizes[KnownSizeSlot(pType)]; known.pType == pType)
     {
-        m_pBytesEnd = m_pBytesBegin + known.nSize;
+        m_nBytesSize = known.nSize;
         NoteIfInBytes(held, pHeld, pHolder);
     }
     else

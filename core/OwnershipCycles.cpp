@@ -794,6 +794,8 @@ bool COwnershipCycles::AllWatchedHeldThroughNotedHolders()
     const bool bEveryEntryHeld = !m_bEntryEmptied;
     if (bEveryEntryHeld)
     {
+        // Four entries a turn: the loop's own steps were most of the pass.
+#pragma GCC unroll 4
         for (const CWatched* pEntry = pEntries; pEntry != pEntries + nObjects; ++pEntry)
             if (!pEntry->nHolderPlace)
                 unhanging[nUnhanging++] = static_cast<std::uint32_t>(pEntry - pEntries);

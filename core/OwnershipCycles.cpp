@@ -375,6 +375,7 @@ void COwnershipCycles::Forget(const CBaseRefObject* pObject) noexcept
                 pEntry && static_cast<const CBaseRefObject*>(pEntry) == pObject)
             {
                 pEntry = nullptr;
+                pWatch->m_bEntryEmptied = true;
                 if (pWatch->m_pBytesObject == pObject)
                     pWatch->m_pBytesObject = nullptr;
                 return;
@@ -389,12 +390,15 @@ void COwnershipCycles::NoteHoldingChanged() noexcept
 inline void COwnershipCycles::NoteIfInBytes(CWatched& held, CBaseRefObject* pHeld,
                                             const void* pHolder) noexcept
 {
-    const auto* p = static_cast<const char*>(pHolder);
-    if (m_pBytesBegin <= p && p < m_pBytesEnd)
+    // One comparison: an address before the bytes lies far beyond their size.
+    if (reinterpret_cast<std::uintptr_t>(pHolder) - reinterpret_cast<std::uintptr_t>(m_pBytesBegin) <
+        m_nBytesSize)
     {
-        // The search no longer needs its count of owning holders.
+        // The search no longer needs its count of owning holders. A holder that has a noted holder
+        // itself was noted before what it holds, out of the load's order.
         held.nHolderPlace = m_nBytesPlace;
-        held.nNotedAs = ++m_nNoted;
+        if (m_pBytesObject->m_nFlags & CBaseRefObject::flagHolderNoted) [[unlikely]]
+            m_bNotedOutOfOrder = true;
         pHeld->m_nFlags |= CBaseRefObject::flagHolderNoted;
     }
 }
@@ -403,8 +407,8 @@ void COwnershipCycles::NoteIfInBytesOfNewType(const CRefObject* pObject, CWatche
                                               CBaseRefObject* pHeld, const void* pHolder) noexcept
 {
     const std::type_info* pType = &typeid(*pObject);
-    m_pBytesEnd = EndOf(pObject, m_pBytesBegin);
-    m_knownSizes[KnownSizeSlot(pType)] = {pType, static_cast<std::size_t>(m_pBytesEnd - m_pBytesBegin)};
+    m_nBytesSize = static_cast<std::size_t>(EndOf(pObject, m_pBytesBegin) - m_pBytesBegin);
+    m_knownSizes[KnownSizeSlot(pType)] = {pType, m_nBytesSize};
     NoteIfInBytes(held, pHeld, pHolder);
 }
 
@@ -414,7 +418,7 @@ inline void COwnershipCycles::NoteIfInBytesEndingAt(const CRefObject* pObject, C
     const std::type_info* pType = &typeid(*pObject);
     if (const CKnownSize& known = m_knownSizes[KnownSizeSlot(pType)]; known.pType == pType)
     {
-        m_pBytesEnd = m_pBytesBegin + known.nSize;
+        m_nBytesSize = known.nSize;
         NoteIfInBytes(held, pHeld, pHolder);
     }
     else
@@ -536,7 +540,10 @@ bool COwnershipCycles::FollowAtEnd(CRefObject* pObject) noexcept
         else
         {
             if (IsFollowed(pObject))
+            {
                 m_watched[pObject->m_nLoadPlace - 1].pObject = nullptr;
+                m_bEntryEmptied = true;
+            }
             m_watched.push_back({pObject, 0, 0});
             pObject->m_nLoadPlace = static_cast<std::uint32_t>(m_watched.size());
         }
@@ -647,7 +654,8 @@ void COwnershipCycles::FreeUnheld() noexcept
     // only where a watch alive holds that very object there, so an object that dies later looks at
     // the watches alive then, and finds itself in none.
     m_watched.clear();
-    m_nNoted = 0;
+    m_bNotedOutOfOrder = false;
+    m_bEntryEmptied = false;
     m_pBytesObject = nullptr;
     // Each unheld object gets a count first, so that none dies of another's release while they are
     // deleted one by one; a direct deletion marks the object dying and empties what refers to it,
@@ -742,9 +750,10 @@ bool COwnershipCycles::AllWatchedHeldThroughNotedHolders()
     // all. A holder noted later than what it holds, or found held, settles the chain through it:
     // holders noted in that order can run into no cycle, so every chain ends in one held, and it is
     // the order a load notes them in (a part's holders while it is read, before its own holder reads
-    // it whole). So does a holder not read yet that is found held or hangs from a set, and the
-    // holder of a set, which hangs in order from an object found held or read later. Only the
-    // chains where that order fails are followed, in the places noted.
+    // it whole). Each note told whether its holder had been noted already. So does a holder not read
+    // yet that is found held or hangs from a set, and the holder of a set, which hangs in order from
+    // an object found held or read later. Only the chains where that order fails are followed, in
+    // the places noted.
     const std::size_t nObjects = m_watched.size();
     // A type of its own, not a character type: writing a mark then tells the compiler that no entry
     // changed, so it keeps what it read of them.
@@ -777,26 +786,38 @@ bool COwnershipCycles::AllWatchedHeldThroughNotedHolders()
     // all, of which only the part used is touched, so that adding one is a store.
     const auto unhanging = std::make_unique_for_overwrite<std::uint32_t[]>(nObjects);
     std::size_t nUnhanging = 0;
-    bool bInOrder = true;
-    for (std::size_t i = 0; i < nObjects; ++i)
+    bool bInOrder = !m_bNotedOutOfOrder;
+    // While every entry holds its object, every noted holder is alive, and the pass only looks for the
+    // objects that hang from none. The marks of those hung from are then left out: they tell only
+    // whether one of them that died or moved leaves a chain open, which the chains followed tell as
+    // well; the objects that hang are marked only where the chains are followed.
+    const bool bEveryEntryHeld = !m_bEntryEmptied;
+    if (bEveryEntryHeld)
     {
-        const CWatched& entry = pEntries[i];
-        if (!entry.pObject)
-            continue;
-        if (!entry.nHolderPlace)
-        {
-            unhanging[nUnhanging++] = static_cast<std::uint32_t>(i);
-            continue;
-        }
-        state[i] = hanging;
-        const std::size_t nUp = entry.nHolderPlace - 1;
-        if (const CWatched& up = pEntries[nUp]; !up.pObject)
-            bInOrder = false;
-        else if (up.nHolderPlace)
-            bInOrder &= up.nNotedAs > entry.nNotedAs;
-        else
-            state[nUp] = hungFrom;
+        // Four entries a turn: the loop's own steps were most of the pass.
+#pragma GCC unroll 4
+        for (const CWatched* pEntry = pEntries; pEntry != pEntries + nObjects; ++pEntry)
+            if (!pEntry->nHolderPlace)
+                unhanging[nUnhanging++] = static_cast<std::uint32_t>(pEntry - pEntries);
     }
+    else
+        for (std::size_t i = 0; i < nObjects; ++i)
+        {
+            const CWatched& entry = pEntries[i];
+            if (!entry.pObject)
+                continue;
+            if (!entry.nHolderPlace)
+            {
+                unhanging[nUnhanging++] = static_cast<std::uint32_t>(i);
+                continue;
+            }
+            state[i] = hanging;
+            const std::size_t nUp = entry.nHolderPlace - 1;
+            if (const CWatched& up = pEntries[nUp]; !up.pObject)
+                bInOrder = false;
+            else if (!up.nHolderPlace)
+                state[nUp] = hungFrom;
+        }
     for (std::size_t k = 0; k < nUnhanging; ++k)
     {
         // The objects may lie scattered: the one a few ahead is fetched while this one is read.
@@ -807,7 +828,7 @@ bool COwnershipCycles::AllWatchedHeldThroughNotedHolders()
         const CRefObject* pObject = entry.pObject;
         if (pObject->m_nLoadPlace != i + 1 || pObject->IsDying())
         {
-            bInOrder &= state[i] == none;
+            bInOrder &= !bEveryEntryHeld && state[i] == none;
             state[i] = none;
             continue;
         }
@@ -837,6 +858,10 @@ bool COwnershipCycles::AllWatchedHeldThroughNotedHolders()
     }
     if (bInOrder)
         return true;
+    if (bEveryEntryHeld)
+        for (std::size_t i = 0; i < nObjects; ++i)
+            if (pEntries[i].nHolderPlace && state[i] == none)
+                state[i] = hanging;
     std::vector<std::size_t> chain;
     for (std::size_t i = 0; i < nObjects; ++i)
     {

@@ -122,17 +122,13 @@ private:
         // many objects of a load less than a registered pointer each.
         CRefObject* pObject;
         std::uint32_t nHolderPlace;
-        union
-        {
-            std::uint32_t nOwning;
-            // Once a holder is noted, the count is not needed any more, and the entry keeps the
-            // order of that note instead, counted from 1.
-            std::uint32_t nNotedAs;
-        };
+        std::uint32_t nOwning;
     };
     std::vector<CWatched> m_watched;
-    // The notes of holders made, which give the next one its order.
-    std::uint32_t m_nNoted = 0;
+    // Whether a holder was noted that had a noted holder itself already, which is out of the order a
+    // load notes them in (see AllWatchedHeldThroughNotedHolders), and whether an entry was emptied.
+    bool m_bNotedOutOfOrder = false;
+    bool m_bEntryEmptied = false;
     // What Follow does for an object watched before or held already, or in a full list.
     [[gnu::cold, gnu::noinline]] void FollowInFull(CRefObject* pObject);
     // What WatchCreated does for an object the archive's keeper did not name: tells its class.
@@ -141,13 +137,13 @@ private:
     // a load writes its list into pages it has used before instead of faulting in fresh ones; null
     // once the thread is ending.
     static std::vector<CWatched>* SpareRoom() noexcept;
-    // The object being read that NoteHolding last found watched here, with its place and its bytes,
-    // so that the many holdings an object takes while it is read find its bytes once; null when none
-    // was, or that object has died since (Forget).
+    // The object being read that NoteHolding last found watched here, with its place, where its bytes
+    // begin and how many there are, so that the many holdings an object takes while it is read find
+    // its bytes once; null when none was, or that object has died since (Forget).
     const CBaseRefObject* m_pBytesObject = nullptr;
     std::uint32_t m_nBytesPlace = 0;
     const char* m_pBytesBegin = nullptr;
-    const char* m_pBytesEnd = nullptr;
+    std::size_t m_nBytesSize = 0;
     // Notes the held object's entry as held from inside the object whose bytes the watch has taken,
     // where the holder lies in them.
     void NoteIfInBytes(CWatched& held, CBaseRefObject* pHeld, const void* pHolder) noexcept;
@@ -156,7 +152,7 @@ private:
     // Inline in NoteHolding, which stays a leaf that saves no registers.
     void NoteIfInBytesOf(const CBaseRefObject* pBeingRead, CWatched& held, CBaseRefObject* pHeld,
                          const void* pHolder) noexcept;
-    // The end of the bytes taken, from the object's size, which the sizes known by type give without
+    // The size of the bytes taken, which the sizes known by type give without
     // asking the object's class where a watched object of that type told it before, as the objects
     // of a load come in few types; NoteIfInBytesOf's last step.
     void NoteIfInBytesEndingAt(const CRefObject* pObject, CWatched& held, CBaseRefObject* pHeld,

@@ -260,15 +260,23 @@ public:
     COwnershipCycles m_created;
 };
 
-// Two beams, the first linking to the second; with bRing the second links back.
-std::string TwoBeams(bool bRing)
+// Two beams, the first linking to the second; with bRing the second links back. With bLooseBeam a
+// third beam that links to none follows them.
+std::string TwoBeams(bool bRing, bool bLooseBeam = false)
 {
     CRefPointer<CStoredBeam> pFirst = new CStoredBeam(1);
     auto* pSecond = new CStoredBeam(2);
     pFirst->m_pLink = pSecond;
     if (bRing)
         pSecond->m_pLink = static_cast<CStoredBeam*>(pFirst);
-    const std::string bytes = StoredBytes([&](CArchive& ar) { ar.WriteObject(pFirst); });
+    const CRefPointer<CStoredBeam> pLoose = new CStoredBeam(3);
+    const std::string bytes = StoredBytes(
+        [&](CArchive& ar)
+        {
+            ar.WriteObject(pFirst);
+            if (bLooseBeam)
+                ar.WriteObject(pLoose);
+        });
     pSecond->m_pLink = nullptr;
     return bytes;
 }
@@ -294,6 +302,9 @@ TEST(LoadHoldersTest, BeamsAreFreedExactlyWhenNothingOutsideHoldsThem)
         bool bRingInFile;
         After after;
         int nAliveAfter;
+        // A beam read after them gets a count and gives it back, so that it dies and leaves its
+        // place empty while no holding changed.
+        bool bLooseBeamDies = false;
     } cases[] = {
         {"a ring read from the file", true, After::nothing, 0},
         {"a ring held from outside", true, After::holdFirst, 2},
@@ -307,12 +318,15 @@ TEST(LoadHoldersTest, BeamsAreFreedExactlyWhenNothingOutsideHoldsThem)
         {"a ring counted from outside after a brief holding", true, After::countAfterBriefHold, 2},
         {"a chain relinked after the read", false, After::relinkSecond, 0},
         {"a ring relinked after the read", true, After::relinkSecond, 0},
+        {"a ring beside a beam that died", true, After::nothing, 0, true},
+        {"a ring held from outside beside a beam that died", true, After::holdFirst, 2, true},
+        {"a chain counted from outside beside a beam that died", false, After::countFirst, 2, true},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.pszCase);
         const int nBefore = CStoredBeam::s_nAlive;
-        const std::string bytes = TwoBeams(c.bRingInFile);
+        const std::string bytes = TwoBeams(c.bRingInFile, c.bLooseBeamDies);
         CWatchCreated watch;
         CRefPointer<CDataBaseObject> pOutside;
         CStoredBeam* pCounted = nullptr;
@@ -357,6 +371,13 @@ TEST(LoadHoldersTest, BeamsAreFreedExactlyWhenNothingOutsideHoldsThem)
                           pFirst->m_pLink = pKept;
                           break;
                       }
+                      }
+                      if (c.bLooseBeamDies)
+                      {
+                          CObject* pLoose = ar.ReadObject(RUNTIME_CLASS(CStoredBeam));
+                          ASSERT_NE(pLoose, nullptr);
+                          static_cast<CStoredBeam*>(pLoose)->AddRef(1);
+                          static_cast<CStoredBeam*>(pLoose)->Release(1);
                       }
                   });
         watch.m_created.FreeUnheld();

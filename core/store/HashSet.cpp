@@ -472,29 +472,23 @@ int CHashSet::Update(CRefObject* pElement)
     return 1;
 }
 
-WORD CHashSet::SetHashSize(WORD nBuckets, WORD nBlockSize)
+void CHashSet::Rehash(UINT nBuckets)
 {
-    if (nBuckets && nBuckets != m_nBuckets)
+    auto** pNew = NewBuckets(nBuckets);
+    for (UINT i = 0; m_pBuckets && i < m_nBuckets; ++i)
     {
-        auto** pNew = NewBuckets(nBuckets);
-        for (UINT i = 0; m_pBuckets && i < m_nBuckets; ++i)
+        while (CHashSetNode* pNode = m_pBuckets[i])
         {
-            while (CHashSetNode* pNode = m_pBuckets[i])
-            {
-                m_pBuckets[i] = pNode->m_pNext;
-                const UINT nTarget = Hash(pNode->m_pElement, nBuckets);
-                pNode->m_pNext = pNew[nTarget];
-                pNew[nTarget] = pNode;
-            }
+            m_pBuckets[i] = pNode->m_pNext;
+            const UINT nTarget = Hash(pNode->m_pElement, nBuckets);
+            pNode->m_pNext = pNew[nTarget];
+            pNew[nTarget] = pNode;
         }
-        FreeBuckets(m_pBuckets, m_nBuckets);
-        m_pBuckets = pNew;
-        m_nBuckets = nBuckets;
-        ResetIterators(0);
     }
-    if (nBlockSize)
-        m_nBlockSize = nBlockSize;
-    return nBlockSize;
+    FreeBuckets(m_pBuckets, m_nBuckets);
+    m_pBuckets = pNew;
+    m_nBuckets = nBuckets;
+    ResetIterators(0);
 }
 
 void CHashSet::AddNodeBlock()

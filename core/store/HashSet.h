@@ -56,7 +56,16 @@ public:
     CRefObject* FindFirst(ElementTest pfnTest, DWORD_PTR dwData) const;
     // Re-files an element whose key may have changed, or every element for null; 1 when it did.
     int Update(CRefObject* pElement);
-    WORD SetHashSize(WORD nBuckets, WORD nBlockSize);
+    // 0 keeps the bucket count or the block size. Inline, as a load reads a count for every set,
+    // nearly always the one the set was made with: only a new count re-files the elements.
+    WORD SetHashSize(WORD nBuckets, WORD nBlockSize)
+    {
+        if (nBuckets && nBuckets != m_nBuckets)
+            Rehash(nBuckets);
+        if (nBlockSize)
+            m_nBlockSize = nBlockSize;
+        return nBlockSize;
+    }
 
     // Inline, as every insertion takes one: only a new block of nodes costs a call.
     CHashSetNode* NewNode()
@@ -103,6 +112,8 @@ private:
             MakeBuckets();
     }
     void MakeBuckets();
+    // Files every element anew in nBuckets chains; iterators start again.
+    void Rehash(UINT nBuckets);
     // Puts a new block of nodes on the free list: of the block size, or of nNodes.
     void AddNodeBlock();
     void AddNodeBlock(UINT nNodes);

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <type_traits>
 #include <utility>
@@ -17,18 +19,36 @@
 template <class TYPE, class ARG_TYPE = const TYPE&> class CArray : public CObject
 {
     static_assert(!std::is_same_v<TYPE, bool>, "CArray<bool> has no addressable elements");
+    static_assert(alignof(TYPE) <= alignof(std::max_align_t),
+                  "the pool's pieces are aligned for any standard type");
 
 public:
     CArray() = default;
     CArray(const CArray&) = delete;
     CArray& operator=(const CArray&) = delete;
     // Arrays of arrays move their elements when they grow.
-    CArray(CArray&&) noexcept = default;
-    CArray& operator=(CArray&&) noexcept = default;
+    CArray(CArray&& other) noexcept
+        : m_pData(std::exchange(other.m_pData, nullptr)), m_nSize(std::exchange(other.m_nSize, 0)),
+          m_nMaxSize(std::exchange(other.m_nMaxSize, 0)), m_nGrowBy(other.m_nGrowBy)
+    {
+    }
+    CArray& operator=(CArray&& other) noexcept
+    {
+        if (this != &other)
+        {
+            RemoveAll();
+            m_pData = std::exchange(other.m_pData, nullptr);
+            m_nSize = std::exchange(other.m_nSize, 0);
+            m_nMaxSize = std::exchange(other.m_nMaxSize, 0);
+            m_nGrowBy = other.m_nGrowBy;
+        }
+        return *this;
+    }
+    ~CArray() override { RemoveAll(); }
 
-    INT_PTR GetSize() const { return static_cast<INT_PTR>(m_data.size()); }
+    INT_PTR GetSize() const { return m_nSize; }
     INT_PTR GetCount() const { return GetSize(); }
-    BOOL IsEmpty() const { return m_data.empty(); }
+    BOOL IsEmpty() const { return m_nSize == 0; }
     INT_PTR GetUpperBound() const { return GetSize() - 1; }
 
     // New elements are value-initialised (zero for numbers and pointers). nGrowBy, when not -1,
@@ -45,28 +65,37 @@ public:
             return;
         }
         // An array without room gets room for exactly its size (unless the growth step asks for
-        // more), made with its elements in one step: a load sizes many small arrays once each.
-        if (m_data.capacity() == 0 && nNewSize >= m_nGrowBy)
-        {
-            if (static_cast<std::size_t>(nNewSize) > m_data.max_size())
-                AfxThrowMemoryException();
-            m_data = Storage(static_cast<std::size_t>(nNewSize));
-            return;
-        }
-        Reserve(static_cast<std::size_t>(nNewSize));
-        m_data.resize(static_cast<std::size_t>(nNewSize));
+        // more): a load sizes many small arrays once each.
+        if (m_nMaxSize == 0 && nNewSize >= m_nGrowBy)
+            MakeRoom(nNewSize);
+        else
+            Reserve(nNewSize);
+        Resize(nNewSize);
     }
-    void FreeExtra() { m_data.shrink_to_fit(); }
-    void RemoveAll() { m_data = Storage(); }
+    void FreeExtra()
+    {
+        if (m_nSize == 0)
+            RemoveAll();
+        else if (m_nSize < m_nMaxSize)
+            Relocate(m_nSize);
+    }
+    void RemoveAll() noexcept
+    {
+        std::destroy_n(m_pData, m_nSize);
+        FreeRoom();
+        m_pData = nullptr;
+        m_nSize = 0;
+        m_nMaxSize = 0;
+    }
 
-    const TYPE& GetAt(INT_PTR nIndex) const { return m_data[CheckedIndex(nIndex)]; }
-    void SetAt(INT_PTR nIndex, ARG_TYPE newElement) { m_data[CheckedIndex(nIndex)] = newElement; }
-    TYPE& ElementAt(INT_PTR nIndex) { return m_data[CheckedIndex(nIndex)]; }
+    const TYPE& GetAt(INT_PTR nIndex) const { return m_pData[CheckedIndex(nIndex)]; }
+    void SetAt(INT_PTR nIndex, ARG_TYPE newElement) { m_pData[CheckedIndex(nIndex)] = newElement; }
+    TYPE& ElementAt(INT_PTR nIndex) { return m_pData[CheckedIndex(nIndex)]; }
     const TYPE& ElementAt(INT_PTR nIndex) const { return GetAt(nIndex); }
     const TYPE& operator[](INT_PTR nIndex) const { return GetAt(nIndex); }
     TYPE& operator[](INT_PTR nIndex) { return ElementAt(nIndex); }
-    const TYPE* GetData() const { return m_data.data(); }
-    TYPE* GetData() { return m_data.data(); }
+    const TYPE* GetData() const { return m_pData; }
+    TYPE* GetData() { return m_pData; }
 
     void SetAtGrow(INT_PTR nIndex, ARG_TYPE newElement)
     {
@@ -74,43 +103,34 @@ public:
             throw std::out_of_range("CArray::SetAtGrow: negative index");
         if (nIndex < GetSize())
         {
-            m_data[static_cast<std::size_t>(nIndex)] = newElement;
+            m_pData[nIndex] = newElement;
             return;
         }
         // newElement may be an element of this array, which growing moves.
         TYPE value(newElement);
         SetSize(nIndex + 1);
-        m_data.back() = std::move(value);
+        m_pData[nIndex] = std::move(value);
     }
     // Inline while the element fits the room, as nearly every element added does; growing lies out of
     // line.
     INT_PTR Add(ARG_TYPE newElement)
     {
-        const INT_PTR nIndex = GetSize();
-        // Unequal, not less: the compiler then sees the test that push_back makes again.
-        if (m_data.size() != m_data.capacity()) [[likely]]
-            m_data.push_back(newElement);
-        else
-            AddGrowing(newElement);
-        return nIndex;
+        if (m_nSize == m_nMaxSize) [[unlikely]]
+            return AddGrowing(newElement);
+        ::new (static_cast<void*>(m_pData + m_nSize)) TYPE(newElement);
+        return m_nSize++;
     }
     // Makes room for nCount elements in all, so that adding up to that many moves none; the size
     // stays. An array without room gets exactly that much (unless the growth step asks for more), in
     // one allocation: a load makes room for many small arrays once each.
     void SetRoom(INT_PTR nCount)
     {
-        if (nCount <= 0)
+        if (nCount <= m_nMaxSize)
             return;
-        if (m_data.capacity() == 0 && nCount >= m_nGrowBy)
-        {
-            if (static_cast<std::size_t>(nCount) > m_data.max_size())
-                AfxThrowMemoryException();
-            Storage room;
-            room.reserve(static_cast<std::size_t>(nCount));
-            m_data = std::move(room);
-            return;
-        }
-        Reserve(static_cast<std::size_t>(nCount));
+        if (m_nMaxSize == 0 && nCount >= m_nGrowBy) [[likely]]
+            MakeRoom(nCount);
+        else
+            Reserve(nCount);
     }
     // Appends copies of src's elements (src may be this array); returns the index of the first.
     INT_PTR Append(const CArray& src)
@@ -118,7 +138,7 @@ public:
         const INT_PTR nOldSize = GetSize();
         const INT_PTR nSrcSize = src.GetSize();
         SetSize(nOldSize + nSrcSize);
-        std::copy_n(src.m_data.begin(), nSrcSize, m_data.begin() + nOldSize);
+        std::copy_n(src.m_pData, nSrcSize, m_pData + nOldSize);
         return nOldSize;
     }
     void Copy(const CArray& src)
@@ -126,7 +146,7 @@ public:
         if (this == &src)
             return;
         SetSize(src.GetSize());
-        std::copy(src.m_data.begin(), src.m_data.end(), m_data.begin());
+        std::copy_n(src.m_pData, src.m_nSize, m_pData);
     }
 
     // Inserts nCount copies of newElement before nIndex; an index past the end first grows the
@@ -146,9 +166,9 @@ public:
         else
         {
             SetSize(nOldSize + nCount);
-            std::move_backward(m_data.begin() + nIndex, m_data.begin() + nOldSize, m_data.end());
+            std::move_backward(m_pData + nIndex, m_pData + nOldSize, m_pData + m_nSize);
         }
-        std::fill_n(m_data.begin() + nIndex, nCount, value);
+        std::fill_n(m_pData + nIndex, nCount, value);
     }
     // Inserts copies of all elements of pNewArray (which may be this array) before nStartIndex.
     void InsertAt(INT_PTR nStartIndex, const CArray* pNewArray)
@@ -159,15 +179,16 @@ public:
         if (nCount == 0)
             return;
         // A snapshot first: the source may be this array, whose elements the insertion moves.
-        const std::vector<TYPE> items(pNewArray->m_data.begin(), pNewArray->m_data.end());
+        const std::vector<TYPE> items(pNewArray->m_pData, pNewArray->m_pData + nCount);
         InsertAt(nStartIndex, items.front(), nCount);
-        std::copy(items.begin(), items.end(), m_data.begin() + nStartIndex);
+        std::copy(items.begin(), items.end(), m_pData + nStartIndex);
     }
     void RemoveAt(INT_PTR nIndex, INT_PTR nCount = 1)
     {
         if (nIndex < 0 || nCount < 0 || nIndex > GetSize() || nCount > GetSize() - nIndex)
             throw std::out_of_range("CArray::RemoveAt: range outside the array");
-        m_data.erase(m_data.begin() + nIndex, m_data.begin() + nIndex + nCount);
+        std::move(m_pData + nIndex + nCount, m_pData + m_nSize, m_pData + nIndex);
+        Truncate(m_nSize - nCount);
     }
 
     // The count, then the elements (SerializeElements). Loading replaces the contents.
@@ -177,7 +198,7 @@ public:
         if (ar.IsStoring())
         {
             ar.WriteCount(static_cast<DWORD_PTR>(GetSize()));
-            SerializeElements<TYPE>(ar, m_data.data(), GetSize());
+            SerializeElements<TYPE>(ar, m_pData, GetSize());
             return;
         }
         const DWORD_PTR nCount = ar.ReadCount();
@@ -188,21 +209,26 @@ public:
         for (DWORD_PTR nDone = 0; nDone < nCount;)
         {
             const DWORD_PTR n = std::min(nCount - nDone, nChunk);
-            if (nDone + n > m_data.capacity())
-                m_data.reserve(static_cast<std::size_t>(std::min(nCount, std::max(nDone + n, 2 * nDone))));
-            m_data.resize(static_cast<std::size_t>(nDone + n));
-            SerializeElements<TYPE>(ar, m_data.data() + nDone, static_cast<INT_PTR>(n));
+            if (nDone + n > static_cast<DWORD_PTR>(m_nMaxSize))
+                Relocate(CheckedCount(std::min(nCount, std::max(nDone + n, 2 * nDone))));
+            Resize(static_cast<INT_PTR>(nDone + n));
+            SerializeElements<TYPE>(ar, m_pData + nDone, static_cast<INT_PTR>(n));
             nDone += n;
         }
     }
 
 private:
-    [[gnu::cold, gnu::noinline]] void AddGrowing(ARG_TYPE newElement) { SetAtGrow(GetSize(), newElement); }
+    [[gnu::cold, gnu::noinline]] INT_PTR AddGrowing(ARG_TYPE newElement)
+    {
+        const INT_PTR nIndex = GetSize();
+        SetAtGrow(nIndex, newElement);
+        return nIndex;
+    }
     // One unsigned comparison covers a negative index too, and the throw lies out of line, so that
     // every access inlines to a compare and a branch.
     std::size_t CheckedIndex(INT_PTR nIndex) const
     {
-        if (static_cast<std::size_t>(nIndex) >= m_data.size()) [[unlikely]]
+        if (static_cast<std::size_t>(nIndex) >= static_cast<std::size_t>(m_nSize)) [[unlikely]]
             ThrowIndexOutside();
         return static_cast<std::size_t>(nIndex);
     }
@@ -211,30 +237,89 @@ private:
         throw std::out_of_range("CArray: index outside the array");
     }
 
+    // The most elements whose bytes an INT_PTR can count.
+    static constexpr std::size_t nMaxElements = PTRDIFF_MAX / sizeof(TYPE);
+    static INT_PTR CheckedCount(std::size_t nCount)
+    {
+        if (nCount > nMaxElements)
+            AfxThrowMemoryException();
+        return static_cast<INT_PTR>(nCount);
+    }
+
+    // Room for exactly nCount elements in an array that has none. Its storage comes from the pool of
+    // small pieces, not from the general allocator: a load reads an array for nearly every object.
+    void MakeRoom(INT_PTR nCount)
+    {
+        m_pData = static_cast<TYPE*>(
+            ObjectPool::Allocate(static_cast<std::size_t>(CheckedCount(nCount)) * sizeof(TYPE)));
+        m_nMaxSize = nCount;
+    }
+    void FreeRoom() noexcept
+    {
+        if (m_pData)
+            ObjectPool::Free(m_pData, static_cast<std::size_t>(m_nMaxSize) * sizeof(TYPE));
+    }
+    // Moves the elements into room for exactly nNewMax of them, nNewMax >= the size.
+    [[gnu::noinline]] void Relocate(INT_PTR nNewMax)
+    {
+        auto* pNew =
+            static_cast<TYPE*>(ObjectPool::Allocate(static_cast<std::size_t>(nNewMax) * sizeof(TYPE)));
+        try
+        {
+            // Elements that could fail to move are copied, so that a failure leaves them in place.
+            if constexpr (std::is_nothrow_move_constructible_v<TYPE> || !std::is_copy_constructible_v<TYPE>)
+                std::uninitialized_move_n(m_pData, m_nSize, pNew);
+            else
+                std::uninitialized_copy_n(m_pData, m_nSize, pNew);
+        }
+        catch (...)
+        {
+            ObjectPool::Free(pNew, static_cast<std::size_t>(nNewMax) * sizeof(TYPE));
+            throw;
+        }
+        std::destroy_n(m_pData, m_nSize);
+        FreeRoom();
+        m_pData = pNew;
+        m_nMaxSize = nNewMax;
+    }
     // Makes room for nNewSize elements: on the first allocation max(nNewSize, grow-by), later by
     // at least half the room there is (and at least grow-by, or 4 when that is 0), so that adding
     // one element at a time costs constant time however long the array grows. Callers never see
     // the room, only the size.
-    void Reserve(std::size_t nNewSize)
+    void Reserve(INT_PTR nNewSize)
     {
-        const std::size_t nMax = m_data.capacity();
-        if (nNewSize <= nMax)
+        const auto nMax = static_cast<std::size_t>(m_nMaxSize);
+        const auto nNew = static_cast<std::size_t>(CheckedCount(static_cast<std::size_t>(nNewSize)));
+        if (nNew <= nMax)
             return;
-        if (nNewSize > m_data.max_size())
-            AfxThrowMemoryException();
         const auto nGrowBy = static_cast<std::size_t>(m_nGrowBy);
-        std::size_t nNewMax = std::max(nNewSize, nGrowBy);
+        std::size_t nNewMax = std::max(nNew, nGrowBy);
         if (nMax > 0)
         {
             const std::size_t nStep = std::max(nGrowBy ? nGrowBy : 4, nMax / 2);
-            nNewMax = std::max(nNewSize, nMax + std::min(nStep, m_data.max_size() - nMax));
+            nNewMax = std::max(nNew, nMax + std::min(nStep, nMaxElements - nMax));
         }
-        m_data.reserve(std::min(nNewMax, m_data.max_size()));
+        Relocate(static_cast<INT_PTR>(std::min(nNewMax, nMaxElements)));
+    }
+    // Sets the size within the room: elements past the new size end, new ones are value-initialised.
+    void Resize(INT_PTR nNewSize)
+    {
+        if (nNewSize <= m_nSize)
+        {
+            Truncate(nNewSize);
+            return;
+        }
+        std::uninitialized_value_construct_n(m_pData + m_nSize, static_cast<std::size_t>(nNewSize - m_nSize));
+        m_nSize = nNewSize;
+    }
+    void Truncate(INT_PTR nNewSize) noexcept
+    {
+        std::destroy(m_pData + nNewSize, m_pData + m_nSize);
+        m_nSize = nNewSize;
     }
 
-    // The room of small arrays comes from the pool of small pieces, not from the general allocator:
-    // a load reads an array for nearly every object.
-    using Storage = std::vector<TYPE, CPoolAllocator<TYPE>>;
-    Storage m_data;
+    TYPE* m_pData = nullptr;
+    INT_PTR m_nSize = 0;
+    INT_PTR m_nMaxSize = 0;
     INT_PTR m_nGrowBy = 0;
 };

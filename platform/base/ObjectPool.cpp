@@ -2,27 +2,34 @@
 
 #include <new>
 
-__thread CBlockPool* ObjectPool::Detail::t_pPool = nullptr;
+namespace
+{
+// The pool of every thread that has taken no piece yet: without blocks, it has room for nothing.
+// Never destroyed, since a thread may look at it until the program ends.
+union CNoPool
+{
+    constexpr CNoPool() : pool() {}
+    ~CNoPool() {}
+    CBlockPool pool;
+};
+constinit CNoPool s_noPool;
+} // namespace
+
+__thread CBlockPool* ObjectPool::Detail::t_pPool = &s_noPool.pool;
 
 void* ObjectPool::Detail::AllocateOutOfLine(std::size_t nSize)
 {
     if (!AusDemPool(nSize))
         return ::operator new(nSize);
-    if (!t_pPool)
+    if (t_pPool == &s_noPool.pool)
         t_pPool = new CBlockPool;
     return t_pPool->Allocate(nSize);
 }
 
 void ObjectPool::Detail::FreeOutOfLine(void* p, std::size_t nSize) noexcept
 {
-    if (!p)
-        return;
     // Sized, so that the address checker of a build without the pool tells a size that is not the
     // one the piece was made with.
-    if (!AusDemPool(nSize))
+    if (p)
         ::operator delete(p, nSize);
-    else if (CBlockPool* pPool = t_pPool)
-        pPool->Free(p);
-    else
-        CBlockPool::FreeWithoutPool(p);
 }

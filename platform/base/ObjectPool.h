@@ -40,9 +40,11 @@ inline constexpr bool bPool = true;
 inline constexpr bool bPool = true;
 #endif
 
-// The pool of this thread, made at its first piece. Initial-exec: the libraries are loaded with the
-// program, so that each access is one offset from the thread pointer. A pool lives as long as the
-// program, since pieces of a thread that has ended may still come back to it.
+// The pool of this thread, made at its first piece; until then an empty pool, which has room for
+// nothing and sends every piece given back to it to the pool it came from, so that the common way
+// asks no more than whether the block of its size has room. Initial-exec: the libraries are loaded
+// with the program, so that each access is one offset from the thread pointer. A pool lives as long
+// as the program, since pieces of a thread that has ended may still come back to it.
 extern __thread CBlockPool* t_pPool __attribute__((tls_model("initial-exec")));
 
 inline bool AusDemPool(std::size_t nSize)
@@ -50,7 +52,8 @@ inline bool AusDemPool(std::size_t nSize)
     return bPool && nSize - 1 < CBlockPool::nLargest;
 }
 
-// The ways apart from the common one: a large piece, the thread's first piece, a full block.
+// The ways apart from the common one: a large piece, the thread's first piece, a full block; and
+// giving back a large piece.
 void* AllocateOutOfLine(std::size_t nSize);
 void FreeOutOfLine(void* p, std::size_t nSize) noexcept;
 } // namespace Detail
@@ -59,9 +62,8 @@ void FreeOutOfLine(void* p, std::size_t nSize) noexcept;
 inline void* Allocate(std::size_t nSize)
 {
     if (Detail::AusDemPool(nSize)) [[likely]]
-        if (CBlockPool* pPool = Detail::t_pPool) [[likely]]
-            if (void* p = pPool->AllocateFromRoom(nSize)) [[likely]]
-                return p;
+        if (void* p = Detail::t_pPool->AllocateFromRoom(nSize)) [[likely]]
+            return p;
     return Detail::AllocateOutOfLine(nSize);
 }
 
@@ -69,14 +71,13 @@ inline void* Allocate(std::size_t nSize)
 inline void Free(void* p, std::size_t nSize) noexcept
 {
     if (Detail::AusDemPool(nSize) && p) [[likely]]
-        if (CBlockPool* pPool = Detail::t_pPool) [[likely]]
-            return pPool->Free(p);
+        return Detail::t_pPool->Free(p);
     Detail::FreeOutOfLine(p, nSize);
 }
 } // namespace ObjectPool
 
-// The pool as the allocator of a standard container: the arrays' storage, of which a load makes one
-// for nearly every object it reads.
+// The pool as the allocator of a standard container: the geometry's temporary lists, the entries an
+// array of shared objects is releasing.
 template <class T> class CPoolAllocator
 {
     static_assert(alignof(T) <= alignof(std::max_align_t),

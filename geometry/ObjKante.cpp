@@ -148,7 +148,7 @@ void CObjKante::Serialize(CArchive& ar)
            << static_cast<const CObject*>(m_kurveRueckwaerts);
         return;
     }
-    CKante::Serialize(ar);
+    Read(ar);
     if (nVersion != 1)
         AfxThrowArchiveException(CArchiveException::badSchema);
     m_kurveVorwaerts = static_cast<CRefObject*>(ar.ReadObject(RUNTIME_CLASS(CRefObject)));

@@ -140,14 +140,15 @@ WORD CObjKante::HashKey() const
 
 void CObjKante::Serialize(CArchive& ar)
 {
-    const WORD nVersion = SerializeWithVersion(ar, 1);
     if (ar.IsStoring())
     {
+        SerializeWithVersion(ar, 1);
         CKante::Serialize(ar);
         ar << static_cast<const CObject*>(m_kurveVorwaerts)
            << static_cast<const CObject*>(m_kurveRueckwaerts);
         return;
     }
+    const WORD nVersion = SerializeWithVersion(ar, 1);
     Read(ar);
     if (nVersion != 1)
         AfxThrowArchiveException(CArchiveException::badSchema);

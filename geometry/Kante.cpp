@@ -1,6 +1,5 @@
 #include "geometry/Kante.h"
 
-#include "core/ReadObjectOf.h"
 #include "core/SwallowExceptions.h"
 #include "geometry/Rect2D.h"
 #include "geometry/ZeichenBereich.h"

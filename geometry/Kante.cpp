@@ -1,6 +1,5 @@
 #include "geometry/Kante.h"
 
-#include "core/ReadObjectOf.h"
 #include "core/SwallowExceptions.h"
 #include "geometry/Rect2D.h"
 #include "geometry/ZeichenBereich.h"
@@ -394,15 +393,7 @@ void CKante::Serialize(CArchive& ar)
             ar << static_cast<const CObject*>(StartObjekt()) << static_cast<const CObject*>(EndObjekt());
         return;
     }
-    WORD nArtWort = 0;
-    ar >> nArtWort;
-    m_nArtWort = nArtWort;
-    if (IsEmpty())
-        return;
-    StartRef() = ReadObjectOf<CObjPunkt>(ar);
-    EndRef() = ReadObjectOf<CObjPunkt>(ar);
-    StartRef()->SetKantenEnde(TRUE);
-    EndRef()->SetKantenEnde(TRUE);
+    Read(ar);
 }
 
 BOOL CKante::LiegtImRechteck(const CZeichenBereich& bereich, const CRect2D& rect, BOOL bGanz) const

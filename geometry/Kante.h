@@ -58,7 +58,8 @@ public:
     CObjPunkt* GetZweitesObjekt() const { return EndObjekt(); }
 
     BOOL IsValid() const override { return (m_nArtWort & 6) != 0; }
-    BOOL IsEmpty() const override { return (m_nArtWort & ArtMaske) == 0; }
+    // Final, so that the edge's own code tests it without a call.
+    BOOL IsEmpty() const final { return (m_nArtWort & ArtMaske) == 0; }
     int GetDimension() const override;
     // The image under the map; null for an empty or point edge.
     CMathSet* CreateAbbild(const CAbbildung& abbildung) const override;
@@ -114,6 +115,22 @@ public:
 
     // The kind word's low 16 bits, then, unless empty, the start and end objects in directed order.
     virtual void Serialize(CArchive& ar);
+    // Reading that form. Inline, as a load reads it for every model edge.
+    [[gnu::always_inline]] void Read(CArchive& ar)
+    {
+        WORD nArtWort = 0;
+        ar >> nArtWort;
+        m_nArtWort = nArtWort;
+        if (IsEmpty())
+            return;
+        // The slots are found once: reading the points cannot turn this edge round.
+        CPunktRef& start = StartRef();
+        CPunktRef& ende = EndRef();
+        start = ReadObjectOf<CObjPunkt>(ar);
+        ende = ReadObjectOf<CObjPunkt>(ar);
+        start->SetKantenEnde(TRUE);
+        ende->SetKantenEnde(TRUE);
+    }
 
     // Intersection as a new set (the empty set at least); true when it is not empty.
     BOOL Schneide(CMathSet*& pOut, const CKante& k, int nBegrenzt) const;

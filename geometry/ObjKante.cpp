@@ -140,15 +140,16 @@ WORD CObjKante::HashKey() const
 
 void CObjKante::Serialize(CArchive& ar)
 {
-    const WORD nVersion = SerializeWithVersion(ar, 1);
     if (ar.IsStoring())
     {
+        SerializeWithVersion(ar, 1);
         CKante::Serialize(ar);
         ar << static_cast<const CObject*>(m_kurveVorwaerts)
            << static_cast<const CObject*>(m_kurveRueckwaerts);
         return;
     }
-    CKante::Serialize(ar);
+    const WORD nVersion = SerializeWithVersion(ar, 1);
+    Read(ar);
     if (nVersion != 1)
         AfxThrowArchiveException(CArchiveException::badSchema);
     m_kurveVorwaerts = static_cast<CRefObject*>(ar.ReadObject(RUNTIME_CLASS(CRefObject)));

@@ -278,6 +278,12 @@ TEST(ArchivTest, ModelEdges)
     version2[Bytes(NewClassHex("CObjKante")).size() + 2] = 2;
     EXPECT_EQ(LoadCause(version2, [](CArchive& ar) { ar.ReadObject(RUNTIME_CLASS(CObjKante)); }),
               CArchiveException::badSchema);
+
+    // A segment whose points are null tags is refused as the plain edge is.
+    const std::string ohnePunkte = NewClassHex("CObjKante") + "0000 0100 0300 0000 0000 0000 0000";
+    EXPECT_TRUE(Raises<CNullPointerException>(
+        [&]
+        { LoadBytes(Bytes(ohnePunkte), [](CArchive& ar) { ar.ReadObject(RUNTIME_CLASS(CObjKante)); }); }));
 }
 
 TEST(ArchivTest, AreaWithAHole)

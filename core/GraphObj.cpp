@@ -42,8 +42,9 @@ CGraphObjZeichner* CGraphObjZeichner::Get()
     return s_pZeichner;
 }
 
-CGraphObj::CGraphObj(CGraphObj* pOwner, DWORD dwStatus, int nKoordinatenArt) : m_pOwner(pOwner)
+CGraphObj::CGraphObj(CGraphObj* pOwner, DWORD dwStatus, int nKoordinatenArt)
 {
+    GetDarstellung().pOwner = pOwner;
     CGraphObjDaten* pDaten = GetGraphObjDaten();
     pDaten->m_Status = dwStatus;
     pDaten->m_KoordinatenArt = nKoordinatenArt;
@@ -51,11 +52,26 @@ CGraphObj::CGraphObj(CGraphObj* pOwner, DWORD dwStatus, int nKoordinatenArt) : m
 
 CGraphObj::~CGraphObj() = default;
 
+CGraphObj::CDarstellung& CGraphObj::GetDarstellung() const
+{
+    if (!m_pDarstellung)
+        m_pDarstellung = std::make_unique<CDarstellung>();
+    return *m_pDarstellung;
+}
+
 CGraphObjDaten* CGraphObj::GetGraphObjDaten() const
 {
-    if (!m_pDaten)
-        m_pDaten = new CGraphObjDaten;
-    return m_pDaten;
+    CRefPointer<CGraphObjDaten>& pDaten = GetDarstellung().pDaten;
+    if (!pDaten)
+        pDaten = new CGraphObjDaten;
+    return pDaten;
+}
+
+void CGraphObj::SetOwner(CGraphObj* pOwner)
+{
+    // Taking no owner makes nothing.
+    if (pOwner || m_pDarstellung)
+        GetDarstellung().pOwner = pOwner;
 }
 
 void CGraphObj::SetStatusBit(DWORD dwBit)
@@ -86,7 +102,7 @@ WORD CGraphObj::GetStift() const
 {
     WORD wStift = GetGraphObjDaten()->m_Stift;
     if (wStift == CGraphObjDaten::kVomOwner)
-        wStift = m_pOwner ? m_pOwner->GetStift() : GetDefaultStift();
+        wStift = GetOwner() ? GetOwner()->GetStift() : GetDefaultStift();
     return (wStift < kStiftAnzahl || wStift == CGraphObjDaten::kEigeneFarbe) ? wStift : 0;
 }
 
@@ -95,9 +111,9 @@ WORD CGraphObj::GetLayer() const
     const CGraphObj* pObjekt = this;
     while (pObjekt->GetGraphObjDaten()->m_Layer == CGraphObjDaten::kVomOwner)
     {
-        if (!pObjekt->m_pOwner)
+        if (!pObjekt->GetOwner())
             return pObjekt->GetDefaultLayer();
-        pObjekt = pObjekt->m_pOwner;
+        pObjekt = pObjekt->GetOwner();
     }
     return pObjekt->GetGraphObjDaten()->m_Layer;
 }
@@ -106,7 +122,7 @@ BOOL CGraphObj::GetGesamtStatus(DWORD dwMaske) const
 {
     DWORD dwStatus = GetStatus();
     const bool bSichtbarkeit = (dwMaske & CGraphObjDaten::GO_SICHTBAR) != 0;
-    for (const CGraphObj* pOwner = m_pOwner; pOwner; pOwner = pOwner->m_pOwner)
+    for (const CGraphObj* pOwner = GetOwner(); pOwner; pOwner = pOwner->GetOwner())
         dwStatus = bSichtbarkeit ? (dwStatus & pOwner->GetStatus()) : (dwStatus | pOwner->GetStatus());
     return (dwStatus & dwMaske) != 0;
 }
@@ -114,7 +130,7 @@ BOOL CGraphObj::GetGesamtStatus(DWORD dwMaske) const
 DWORD CGraphObj::GetKettenStatus() const
 {
     DWORD dwStatus = 0;
-    for (const CGraphObj* pObjekt = this; pObjekt; pObjekt = pObjekt->m_pOwner)
+    for (const CGraphObj* pObjekt = this; pObjekt; pObjekt = pObjekt->GetOwner())
         dwStatus |= pObjekt->GetStatus();
     return dwStatus;
 }
@@ -122,8 +138,8 @@ DWORD CGraphObj::GetKettenStatus() const
 CGraphObj* CGraphObj::GetRootObjekt() const
 {
     const CGraphObj* pObjekt = this;
-    while (pObjekt->m_pOwner)
-        pObjekt = pObjekt->m_pOwner;
+    while (pObjekt->GetOwner())
+        pObjekt = pObjekt->GetOwner();
     return const_cast<CGraphObj*>(pObjekt);
 }
 
@@ -361,5 +377,5 @@ void CGraphObj::UebernimmDarstellung(const CGraphObj& quelle)
     pDaten->m_Layer = pQuelle->m_Layer;
     pDaten->m_Status = pQuelle->m_Status;
     pDaten->m_Farbe = pQuelle->m_Farbe;
-    m_pOwner = quelle.m_pOwner;
+    SetOwner(quelle.GetOwner());
 }

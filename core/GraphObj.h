@@ -12,6 +12,9 @@
 #include "core/GraphObjDaten.h"
 #include "core/RefObjectArray.h"
 #include "core/RefPointer.h"
+#include "platform/base/ObjectPool.h"
+
+#include <memory>
 
 class CZeichenBereich;
 class CBereichsID;
@@ -106,8 +109,8 @@ public:
 
     // The owner and the own pen, layer, status and colour of the source.
     void UebernimmDarstellung(const CGraphObj& quelle);
-    void SetOwner(CGraphObj* pOwner) { m_pOwner = pOwner; }
-    CGraphObj* GetOwner() const { return m_pOwner; }
+    void SetOwner(CGraphObj* pOwner);
+    CGraphObj* GetOwner() const { return m_pDarstellung ? m_pDarstellung->pOwner : nullptr; }
     // The topmost owner; the object itself without one.
     CGraphObj* GetRootObjekt() const;
 
@@ -149,9 +152,21 @@ public:
 private:
     friend class CGraphObjZeichner;
 
-    mutable CRefPointer<CGraphObjDaten> m_pDaten;
-    CRefPointer<COGLDaten> m_pOGLDaten;
-    CPtr<CGraphObj> m_pOwner;
+    // What the object is shown with: its display data, its OpenGL data and the owner it inherits
+    // pen, layer and status from. Made on first use, from the object model's pool, so that the
+    // many model objects that are never shown themselves carry one empty pointer for all three.
+    struct CDarstellung
+    {
+        static void* operator new(std::size_t nSize) { return ObjectPool::Allocate(nSize); }
+        static void operator delete(void* p, std::size_t nSize) { ObjectPool::Free(p, nSize); }
+
+        CRefPointer<CGraphObjDaten> pDaten;
+        CRefPointer<COGLDaten> pOGLDaten;
+        CPtr<CGraphObj> pOwner;
+    };
+    CDarstellung& GetDarstellung() const;
+
+    mutable std::unique_ptr<CDarstellung> m_pDarstellung;
 };
 // It has no run-time class of its own; its arrays keep a name of their own.
 DECLARE_RUNTIME_CLASS_OF_AS(CGraphObj, RUNTIME_CLASS(CRefObject))
@@ -176,5 +191,8 @@ public:
     static CGraphObjZeichner* Get();
 
 protected:
-    static CRefPointer<COGLDaten>& OGLDatenVon(CGraphObj& objekt) { return objekt.m_pOGLDaten; }
+    static CRefPointer<COGLDaten>& OGLDatenVon(CGraphObj& objekt)
+    {
+        return objekt.GetDarstellung().pOGLDaten;
+    }
 };

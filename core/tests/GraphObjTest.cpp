@@ -87,6 +87,8 @@ TEST(GraphObjTest, PenAndLayerComeUpTheOwnerChain)
     EXPECT_EQ(pBlatt->GetRootObjekt(), pWurzel);
     pWurzel = nullptr;
     EXPECT_EQ(pMitte->GetOwner(), nullptr) << "an owner that dies leaves its parts";
+    pBlatt->SetOwner(nullptr);
+    EXPECT_EQ(pBlatt->GetOwner(), nullptr) << "taking no owner lets the one it had go";
 }
 
 TEST(GraphObjTest, VisibilityIsAndedAlongTheChainAndTheOtherBitsOred)

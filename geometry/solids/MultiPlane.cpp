@@ -358,18 +358,15 @@ int CMultiPlane::FindFlaecheInEbene(const CEbene& ebene, int nStart, CFlaeche** 
 
 void CMultiPlane::Serialize(CArchive& ar)
 {
-    CDataBaseObject::Serialize(ar);
-    WORD nVersion = 1;
+    const WORD nVersion = SerializeWithVersion(ar, 1);
     WORD nReserviert = 0;
     if (ar.IsStoring())
     {
-        ar << nVersion;
         m_flaechen.Serialize(ar);
         ar << nReserviert;
         ar.WriteObject(static_cast<CGeoSet*>(m_pGeoSet));
         return;
     }
-    ar >> nVersion;
     if (nVersion != 1)
         AfxThrowArchiveException(CArchiveException::badSchema);
     ResetCache();

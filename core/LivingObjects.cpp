@@ -17,7 +17,8 @@
 #include <typeinfo>
 #endif
 
-__thread CLivingList* CLivingObjects::t_pOwnList = nullptr;
+// The thread model its declaration names, so that this file reaches it without a call.
+__thread CLivingList* CLivingObjects::t_pOwnList __attribute__((tls_model("initial-exec"))) = nullptr;
 
 namespace
 {

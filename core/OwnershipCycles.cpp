@@ -306,7 +306,9 @@ __attribute__((tls_model("initial-exec"))) thread_local std::uint64_t t_nHolding
 
 } // namespace
 
-__thread COwnershipCycles* OwnershipDetail::t_pFollowingReleases = nullptr;
+// The thread model its declaration names, so that this file reaches it without a call.
+__thread COwnershipCycles* OwnershipDetail::t_pFollowingReleases __attribute__((tls_model("initial-exec"))) =
+    nullptr;
 
 std::vector<COwnershipCycles::CWatched>* COwnershipCycles::SpareRoom() noexcept
 {

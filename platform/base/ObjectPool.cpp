@@ -15,7 +15,8 @@ union CNoPool
 constinit CNoPool s_noPool;
 } // namespace
 
-__thread CBlockPool* ObjectPool::Detail::t_pPool = &s_noPool.pool;
+// The thread model its declaration names, so that this file reaches it without a call.
+__thread CBlockPool* ObjectPool::Detail::t_pPool __attribute__((tls_model("initial-exec"))) = &s_noPool.pool;
 
 void* ObjectPool::Detail::AllocateOutOfLine(std::size_t nSize)
 {

@@ -201,7 +201,8 @@ void CGraphObj::GetBlattPunkt(CPunkt2D* pOut, const CZeichenBereich* pBereich, c
 
 COGLDaten* CGraphObj::GetOGLDatenOhneAnlegen() const
 {
-    return CGrafikZeichner::OGLDaten(*this);
+    // Asking makes nothing, not even the place the OpenGL data would hang from.
+    return m_pDarstellung ? static_cast<COGLDaten*>(m_pDarstellung->pOGLDaten) : nullptr;
 }
 
 void CGraphObj::SetOGLDaten(const COGLDaten* pQuelle)

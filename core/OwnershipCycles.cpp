@@ -241,7 +241,7 @@ private:
         const auto nFound = static_cast<std::uint32_t>(m_objects.size());
         for (const CReferrerNode* pNode = pObject->m_pReferrers; pNode; pNode = pNode->m_pNext)
             if (pNode->IsOwning())
-                m_holdings.push_back({pNode->m_pReferrer, nFound, PlaceHint(pNode->m_nHolder), false});
+                m_holdings.push_back({ReferrerOf(pNode), nFound, PlaceHint(pNode->m_nHolder), false});
         if (const CRefObjectSet* pSet = pObject->m_pSet)
         {
             const CBaseRefObject* pSetObject = pSet->GetSetObject();
@@ -947,10 +947,11 @@ bool COwnershipCycles::AllWatchedHeldInLoadOrder() const
             if (pNode->IsOwning())
             {
                 ++nInside;
-                if (HeldHolder(pNode->m_nHolder, pNode->m_pReferrer))
+                const CObject* pReferrer = ReferrerOf(pNode);
+                if (HeldHolder(pNode->m_nHolder, pReferrer))
                     bHeld = true;
                 else if (!bHeld && pNode->m_nHolder != 0)
-                    later.push_back({i, pNode->m_nHolder, pNode->m_pReferrer});
+                    later.push_back({i, pNode->m_nHolder, pReferrer});
             }
         if (const CRefObjectSet* pSet = pObject->m_pSet; pSet && !bHeld)
             if (const CBaseRefObject* pSetObject = pSet->GetSetObject();
@@ -1059,13 +1060,14 @@ std::vector<CRefObject*> COwnershipCycles::FindUnheldWatched() const
         for (const CReferrerNode* pNode = pObject->m_pReferrers; pNode; pNode = pNode->m_pNext)
             if (pNode->IsOwning())
             {
-                if (const std::size_t nHolder = AtPlace(pNode->m_nHolder, pNode->m_pReferrer); nHolder != npos)
+                const CObject* pReferrer = ReferrerOf(pNode);
+                if (const std::size_t nHolder = AtPlace(pNode->m_nHolder, pReferrer); nHolder != npos)
                 {
                     holdings.emplace_back(static_cast<std::uint32_t>(nHolder), i);
                     ++nHeldWithin[i];
                 }
                 else
-                    SetAside(pNode->m_pReferrer, i, false);
+                    SetAside(pReferrer, i, false);
             }
         if (const CRefObjectSet* pSet = pObject->m_pSet)
         {

@@ -23,7 +23,7 @@ int g_bArchiveOpen = 0;
 
 // The load places and the living list's number lie in padding: neither the registrations nor the
 // shared objects grow for them.
-static_assert(sizeof(CReferrerNode) == 4 * sizeof(void*));
+static_assert(sizeof(CPooledReferrerNode) == 4 * sizeof(void*));
 static_assert(sizeof(CBaseRefObject) == 7 * sizeof(void*));
 
 namespace
@@ -142,23 +142,26 @@ CBaseRefObject::~CBaseRefObject()
     // Every step of the walk is no-throw, so no referrer is ever left holding this object.
     while (CReferrerNode* pNode = m_pReferrers)
     {
-        CObject* pReferrer = pNode->m_pReferrer;
         switch (pNode->m_nKind)
         {
         case CReferrerNode::kindPointer:
         case CReferrerNode::kindOwningPointer:
-            static_cast<CBasePtr*>(pReferrer)->Forget();
-            break;
+            static_cast<CBasePtr*>(pNode)->Forget();
+            Unlink(pNode);
+            continue;
         case CReferrerNode::kindArray:
-            static_cast<CBaseRefObjectArray*>(pReferrer)->DetachObject(this);
+            static_cast<CBaseRefObjectArray*>(static_cast<CPooledReferrerNode*>(pNode)->m_pReferrer)
+                ->DetachObject(this);
             break;
         case CReferrerNode::kindList:
-            static_cast<CBaseRefObjectList*>(pReferrer)->DetachObject(this);
+            static_cast<CBaseRefObjectList*>(static_cast<CPooledReferrerNode*>(pNode)->m_pReferrer)
+                ->DetachObject(this);
             break;
         case CReferrerNode::kindOther:
             break;
         }
         Unlink(pNode);
+        FreePooled(pNode);
     }
     delete m_pLinks;
     m_pLinks = nullptr;
@@ -230,13 +233,13 @@ void CBaseRefObject::TakeLoadPlaceOfReading() noexcept
 
 void CBaseRefObject::RemoveReferrer(CObject* pReferrer) noexcept
 {
+    // A pointer takes its own registration out; only one from the pool names its referrer.
     for (CReferrerNode* pNode = m_pReferrers; pNode; pNode = pNode->m_pNext)
     {
-        if (pNode->m_pReferrer == pReferrer)
+        if (!pNode->InPointer() && static_cast<CPooledReferrerNode*>(pNode)->m_pReferrer == pReferrer)
         {
-            if (m_nLoadPlace && pNode->IsOwning())
-                COwnershipCycles::NoteHoldingChanged();
-            Unlink(pNode);
+            UnlinkReferrerNode(pNode);
+            FreePooled(pNode);
             return;
         }
     }

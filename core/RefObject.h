@@ -17,8 +17,10 @@ class CRefObject;
 
 // One registration of a pointer, array or list that refers to an object, with the kind of the
 // referrer, so that a dying object serves each without asking its type. The list links both ways,
-// each node knowing the link that points at it, so that a pointer takes its own registration out
-// at once however many others the object has.
+// each node knowing the link that points at it, so that a referrer takes its own registration out
+// at once however many others the object has. A pointer's registration lies in the pointer itself
+// (CBasePtr), which is its referrer; every other referrer's comes from the object pool and names
+// it (CPooledReferrerNode).
 struct CReferrerNode
 {
     enum Kind : BYTE
@@ -32,8 +34,9 @@ struct CReferrerNode
 
     // Whether the referrer keeps a count on the object.
     bool IsOwning() const { return m_nKind >= kindOwningPointer; }
+    // Whether the node is a pointer's own, rather than one from the pool.
+    bool InPointer() const { return m_nKind == kindPointer || m_nKind == kindOwningPointer; }
 
-    CObject* m_pReferrer;
     CReferrerNode* m_pNext;
     CReferrerNode** m_ppPrev;
     Kind m_nKind;
@@ -41,6 +44,12 @@ struct CReferrerNode
     // registration, 0 when none was being read: a hint at the object the referrer lies in, which
     // whoever uses it checks against that object's bytes. It lies in the node's padding.
     std::uint32_t m_nHolder;
+};
+
+// The registration of a referrer other than a pointer, taken from the object pool.
+struct CPooledReferrerNode : CReferrerNode
+{
+    CObject* m_pReferrer;
 };
 
 // Chain links that the body operations hang on shared edges; the reference part only frees them.
@@ -94,9 +103,9 @@ public:
     // References held by others than the object itself and the store.
     int GetExternalRefCount() const;
 
-    // Registers a referrer of the given kind in front and answers its node; raises bad_alloc when
-    // no node can be had, the list then staying as it was. Inline, as is taking a registration out:
-    // every holding of a shared object makes one and gives it back.
+    // Registers a referrer of the given kind (not a pointer's) in front and answers its node;
+    // raises bad_alloc when no node can be had, the list then staying as it was. Inline, as is
+    // taking a registration out: every holding of a shared object makes one and gives it back.
     CReferrerNode* AddReferrer(CObject* pReferrer, CReferrerNode::Kind nKind = CReferrerNode::kindOther);
     // Removes the newest registration of the referrer. An unknown referrer stops a debug build;
     // elsewhere it is ignored.
@@ -131,7 +140,15 @@ protected:
     virtual void Park();
 
 private:
+    // Registers and unregisters a node that lies in its referrer (a pointer's own, whose kind it
+    // carries): what AddReferrer and RemoveReferrerNode do, without the pool.
+    void LinkReferrerNode(CReferrerNode* pNode, const CObject* pReferrer) noexcept;
+    void UnlinkReferrerNode(CReferrerNode* pNode) noexcept;
     void Unlink(CReferrerNode* pNode) noexcept;
+    static void FreePooled(CReferrerNode* pNode) noexcept
+    {
+        ObjectPool::Free(pNode, sizeof(CPooledReferrerNode));
+    }
     // What a load's ownership check learns of registrations (see OwnershipCycles.h), out of line:
     // only objects a load created have a load place.
     void NoteOwningHolder(const CObject* pReferrer, const CBaseRefObject* pBeingRead) noexcept;
@@ -145,6 +162,8 @@ private:
     CBaseRefObject* m_pNextLiving;
     friend class CLivingList;
     friend class CLivingObjects;
+    friend class CBaseRefPointer;
+    friend class CBaseCPtr;
 };
 
 namespace RefObjectDetail
@@ -155,16 +174,25 @@ namespace RefObjectDetail
 extern __thread const CBaseRefObject* t_pBeingRead __attribute__((tls_model("initial-exec")));
 } // namespace RefObjectDetail
 
-inline CReferrerNode* CBaseRefObject::AddReferrer(CObject* pReferrer, CReferrerNode::Kind nKind)
+inline void CBaseRefObject::LinkReferrerNode(CReferrerNode* pNode, const CObject* pReferrer) noexcept
 {
-    auto* pNode = static_cast<CReferrerNode*>(ObjectPool::Allocate(sizeof(CReferrerNode)));
     const CBaseRefObject* pBeingRead = RefObjectDetail::t_pBeingRead;
-    *pNode = {pReferrer, m_pReferrers, &m_pReferrers, nKind, pBeingRead ? pBeingRead->m_nLoadPlace : 0};
+    pNode->m_pNext = m_pReferrers;
+    pNode->m_ppPrev = &m_pReferrers;
+    pNode->m_nHolder = pBeingRead ? pBeingRead->m_nLoadPlace : 0;
     if (m_pReferrers)
         m_pReferrers->m_ppPrev = &pNode->m_pNext;
     m_pReferrers = pNode;
     if (m_nLoadPlace && pNode->IsOwning() && !(m_nFlags & flagHolderNoted)) [[unlikely]]
         NoteOwningHolder(pReferrer, pBeingRead);
+}
+
+inline CReferrerNode* CBaseRefObject::AddReferrer(CObject* pReferrer, CReferrerNode::Kind nKind)
+{
+    auto* pNode = static_cast<CPooledReferrerNode*>(ObjectPool::Allocate(sizeof(CPooledReferrerNode)));
+    pNode->m_nKind = nKind;
+    pNode->m_pReferrer = pReferrer;
+    LinkReferrerNode(pNode, pReferrer);
     return pNode;
 }
 
@@ -173,6 +201,13 @@ inline void CBaseRefObject::RemoveReferrerNode(CReferrerNode* pNode) noexcept
 #ifndef NDEBUG
     CheckOwnNode(pNode);
 #endif
+    UnlinkReferrerNode(pNode);
+    if (!pNode->InPointer())
+        FreePooled(pNode);
+}
+
+inline void CBaseRefObject::UnlinkReferrerNode(CReferrerNode* pNode) noexcept
+{
     if (m_nLoadPlace && pNode->IsOwning()) [[unlikely]]
         NoteOwningHolderGone();
     Unlink(pNode);
@@ -183,7 +218,6 @@ inline void CBaseRefObject::Unlink(CReferrerNode* pNode) noexcept
     *pNode->m_ppPrev = pNode->m_pNext;
     if (pNode->m_pNext)
         pNode->m_pNext->m_ppPrev = pNode->m_ppPrev;
-    ObjectPool::Free(pNode, sizeof(CReferrerNode));
 }
 
 // Whether a container entry holding a T is the object whose reference part is given. Works by T's

@@ -4,27 +4,49 @@
 
 #include <utility>
 
+namespace
+{
+// Puts the node in the list place that its links name.
+void TakeListPlace(CReferrerNode& node, CReferrerNode* pNext, CReferrerNode** ppPrev) noexcept
+{
+    node.m_pNext = pNext;
+    node.m_ppPrev = ppPrev;
+    *ppPrev = &node;
+    if (pNext)
+        pNext->m_ppPrev = &node.m_pNext;
+}
+} // namespace
+
 void CBaseRefPointer::Swap(CBaseRefPointer& other) noexcept
 {
     if (m_pRefPart == other.m_pRefPart)
         return;
     if ((m_pRefPart && m_pRefPart->m_nLoadPlace) || (other.m_pRefPart && other.m_pRefPart->m_nLoadPlace))
         COwnershipCycles::NoteHoldingChanged();
-    // Each registration stays where it is in its target's list and changes hands; the object it
-    // was made in is no longer known.
-    if (m_pNode)
+    // The targets differ, so the two registrations lie in different lists, or one in none. A
+    // registration keeps its holder, as the pointer it lies in has not moved; one that an empty
+    // pointer takes over knows none.
+    ::CReferrerNode& mine = *OwnNode();
+    ::CReferrerNode& theirs = *other.OwnNode();
+    if (m_pRefPart && other.m_pRefPart)
     {
-        m_pNode->m_pReferrer = &other;
-        m_pNode->m_nHolder = 0;
+        ::CReferrerNode* const pMyNext = mine.m_pNext;
+        ::CReferrerNode** const ppMyPrev = mine.m_ppPrev;
+        TakeListPlace(mine, theirs.m_pNext, theirs.m_ppPrev);
+        TakeListPlace(theirs, pMyNext, ppMyPrev);
     }
-    if (other.m_pNode)
+    else if (m_pRefPart)
     {
-        other.m_pNode->m_pReferrer = this;
-        other.m_pNode->m_nHolder = 0;
+        TakeListPlace(theirs, mine.m_pNext, mine.m_ppPrev);
+        theirs.m_nHolder = 0;
+    }
+    else
+    {
+        TakeListPlace(mine, theirs.m_pNext, theirs.m_ppPrev);
+        mine.m_nHolder = 0;
     }
     std::swap(m_pObject, other.m_pObject);
     std::swap(m_pRefPart, other.m_pRefPart);
-    std::swap(m_pNode, other.m_pNode);
 }
 
 CArchive& operator<<(CArchive& ar, const CBasePtr& pointer)

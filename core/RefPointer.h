@@ -1,6 +1,7 @@
 // Owning (CRefPointer) and non-owning (CPtr) pointers to shared objects. Both register with their
-// target, which empties them when it dies, so neither ever dangles. A pointer is registered under
-// its own address: it must never be copied bytewise while it holds a target.
+// target, which empties them when it dies, so neither ever dangles. A pointer's registration lies
+// in the pointer itself, so that holding and letting go take nothing from the pool; it must never be
+// copied bytewise while it holds a target.
 #pragma once
 
 #include "core/ProgramExceptions.h"
@@ -19,41 +20,54 @@ template <class T> CBaseRefObject* ReferencePartOf(T* pObject)
         return RefPartOf(pObject);
 }
 
-class CBasePtr : public CObject
+class CBasePtr : public CObject, private CReferrerNode
 {
 public:
     CObject* GetObject() const { return m_pObject; }
 
 protected:
-    CBasePtr() = default;
+    // Only the kind: the links and the holder are set as the registration is made, and mean
+    // nothing while the pointer is empty.
+    explicit CBasePtr(Kind nKind) noexcept { m_nKind = nKind; }
     CBasePtr(const CBasePtr&) = delete;
     CBasePtr& operator=(const CBasePtr&) = delete;
 
-    // The target, its reference part (which the typed pointers find by a static conversion) and
-    // the pointer's registration with it.
+    // The pointer's registration with its target, linked while there is one.
+    CReferrerNode* OwnNode() noexcept { return this; }
+
+    // The target and its reference part, which the typed pointers find by a static conversion.
     CObject* m_pObject = nullptr;
     CBaseRefObject* m_pRefPart = nullptr;
-    CReferrerNode* m_pNode = nullptr;
 
 private:
-    // A dying target empties the pointer without any release; its registration goes with it.
+    // A dying target empties the pointer without any release; it takes the registration out itself.
     void Forget() noexcept
     {
         m_pObject = nullptr;
         m_pRefPart = nullptr;
-        m_pNode = nullptr;
     }
     friend class CBaseRefObject;
+    friend CObject* ReferrerOf(const CReferrerNode* pNode) noexcept;
 };
+
+// The pointer, array, list or other object that made the registration.
+inline CObject* ReferrerOf(const CReferrerNode* pNode) noexcept
+{
+    if (pNode->InPointer())
+        return const_cast<CBasePtr*>(static_cast<const CBasePtr*>(pNode));
+    return static_cast<const CPooledReferrerNode*>(pNode)->m_pReferrer;
+}
 
 // The owning kind: one reference on the target for as long as it holds it.
 class CBaseRefPointer : public CBasePtr
 {
 public:
-    // Exchanges the targets; counts stay, only the registrations move.
+    // Exchanges the targets; counts stay, and each registration takes the other's place in its
+    // target's list.
     void Swap(CBaseRefPointer& other) noexcept;
 
 protected:
+    CBaseRefPointer() noexcept : CBasePtr(::CReferrerNode::kindOwningPointer) {}
     // Counts the new target (pRefPart its reference part) before it releases the old one, so that a
     // part of the old target can be taken over safely.
     void SetObject(CObject* pObject, CBaseRefObject* pRefPart);
@@ -63,7 +77,8 @@ protected:
 class CBaseCPtr : public CBasePtr
 {
 protected:
-    void SetObject(CObject* pObject, CBaseRefObject* pRefPart);
+    CBaseCPtr() noexcept : CBasePtr(::CReferrerNode::kindPointer) {}
+    void SetObject(CObject* pObject, CBaseRefObject* pRefPart) noexcept;
 };
 
 // Inline: every holding of a shared object passes here twice.
@@ -72,35 +87,29 @@ inline void CBaseRefPointer::SetObject(CObject* pObject, CBaseRefObject* pRefPar
     if (pObject == m_pObject)
         return;
     CBaseRefObject* pOld = m_pRefPart;
-    CReferrerNode* pOldNode = m_pNode;
-    CReferrerNode* pNode = nullptr;
+    if (pOld)
+        pOld->UnlinkReferrerNode(OwnNode());
     if (pRefPart)
     {
-        // Registered before it is counted: a registration that cannot be had leaves the count alone.
-        pNode = pRefPart->AddReferrer(this, CReferrerNode::kindOwningPointer);
+        pRefPart->LinkReferrerNode(OwnNode(), this);
         pRefPart->AddRef(1);
     }
     m_pObject = pObject;
     m_pRefPart = pRefPart;
-    m_pNode = pNode;
     if (pOld)
-    {
-        if (pOldNode)
-            pOld->RemoveReferrerNode(pOldNode);
         pOld->Release(1);
-    }
 }
 
-inline void CBaseCPtr::SetObject(CObject* pObject, CBaseRefObject* pRefPart)
+inline void CBaseCPtr::SetObject(CObject* pObject, CBaseRefObject* pRefPart) noexcept
 {
     if (pObject == m_pObject)
         return;
-    CReferrerNode* pNode = pRefPart ? pRefPart->AddReferrer(this, CReferrerNode::kindPointer) : nullptr;
-    if (m_pNode)
-        m_pRefPart->RemoveReferrerNode(m_pNode);
+    if (m_pRefPart)
+        m_pRefPart->UnlinkReferrerNode(OwnNode());
+    if (pRefPart)
+        pRefPart->LinkReferrerNode(OwnNode(), this);
     m_pObject = pObject;
     m_pRefPart = pRefPart;
-    m_pNode = pNode;
 }
 
 template <class T> class CRefPointer : public CBaseRefPointer

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <deque>
 
 namespace
 {
@@ -76,6 +77,66 @@ TEST_F(RefPointerTest, SwapMovesRegistrationsAndKeepsCounts)
     EXPECT_EQ(RegistrationsOf(*pB, &pEmpty), 1);
     EXPECT_EQ(RegistrationsOf(*pB, &p1), 0);
     EXPECT_TRUE(Destroyed().empty());
+}
+
+// Each swapped registration takes the other's place, wherever that lies among the target's other
+// registrations, so that both lists stay sound and each target empties the right pointers as it dies.
+TEST_F(RefPointerTest, SwapKeepsBothTargetsListsSound)
+{
+    struct Case
+    {
+        const char* name;
+        int nOlderA, nNewerA; // watchers of the first target registered before and after its pointer
+        int nOlderB, nNewerB; // the same for the second target
+        bool bSecondHolds;    // whether the second pointer holds the second target or is empty
+    };
+    const Case cases[] = {
+        {"alone in both lists", 0, 0, 0, 0, true},
+        {"last in one list, first in the other", 2, 0, 0, 2, true},
+        {"in the middle of both lists", 1, 2, 2, 1, true},
+        {"into an empty pointer from the middle", 1, 1, 1, 1, false},
+        {"into an empty pointer from the end", 2, 0, 0, 0, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CTestItem::DestroyLog().clear();
+        auto* pA = new CTestItem(1);
+        auto* pB = new CTestItem(2);
+        std::deque<CPtr<CTestItem>> watchersOfA, watchersOfB;
+        const CRefPointer<CTestItem> pKeepB = pB;
+        watchersOfA.resize(c.nOlderA, pA);
+        CRefPointer<CTestItem> p1 = pA;
+        watchersOfA.resize(c.nOlderA + c.nNewerA, pA);
+        watchersOfB.resize(c.nOlderB, pB);
+        CRefPointer<CTestItem> p2;
+        if (c.bSecondHolds)
+            p2 = pB;
+        watchersOfB.resize(c.nOlderB + c.nNewerB, pB);
+
+        p1.Swap(p2);
+        EXPECT_TRUE(ReferrerListIsSound(*pA));
+        EXPECT_TRUE(ReferrerListIsSound(*pB));
+        EXPECT_EQ(static_cast<CTestItem*>(p2), pA);
+        EXPECT_EQ(static_cast<CTestItem*>(p1), c.bSecondHolds ? pB : nullptr);
+        EXPECT_EQ(RegistrationsOf(*pA, &p2), 1);
+        EXPECT_EQ(RegistrationsOf(*pA, &p1), 0);
+        EXPECT_EQ(RegistrationsOf(*pB, &p1), c.bSecondHolds ? 1 : 0);
+        EXPECT_EQ(RegistrationsOf(*pB, &p2), 0);
+
+        // Each target dies with its last owner and empties its watchers.
+        p2 = nullptr;
+        EXPECT_EQ(Destroyed(), std::vector<int>{1});
+        for (const CPtr<CTestItem>& pWatcher : watchersOfA)
+            EXPECT_EQ(static_cast<CTestItem*>(pWatcher), nullptr);
+        EXPECT_TRUE(ReferrerListIsSound(*pB));
+        p1 = nullptr;
+        delete pB;
+        EXPECT_EQ(Destroyed(), (std::vector<int>{1, 2}));
+        for (const CPtr<CTestItem>& pWatcher : watchersOfB)
+            EXPECT_EQ(static_cast<CTestItem*>(pWatcher), nullptr);
+        EXPECT_EQ(static_cast<CTestItem*>(pKeepB), nullptr);
+    }
 }
 
 TEST_F(RefPointerTest, NonOwningPointerNeitherCountsNorDangles)

@@ -34,6 +34,18 @@ int RegistrationsOf(const CBaseRefObject& object, const CObject* pReferrer)
 {
     int n = 0;
     for (const CReferrerNode* pNode = object.m_pReferrers; pNode; pNode = pNode->m_pNext)
-        n += pNode->m_pReferrer == pReferrer;
+        n += ReferrerOf(pNode) == pReferrer;
     return n;
+}
+
+bool ReferrerListIsSound(const CBaseRefObject& object)
+{
+    CReferrerNode* const* ppLink = &object.m_pReferrers;
+    for (const CReferrerNode* pNode = object.m_pReferrers; pNode; pNode = pNode->m_pNext)
+    {
+        if (pNode->m_ppPrev != ppLink)
+            return false;
+        ppLink = &pNode->m_pNext;
+    }
+    return true;
 }

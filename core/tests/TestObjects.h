@@ -35,6 +35,8 @@ public:
 
 // Number of registrations of a referrer with an object.
 int RegistrationsOf(const CBaseRefObject& object, const CObject* pReferrer);
+// Whether each registration of the object knows the link that points at it.
+bool ReferrerListIsSound(const CBaseRefObject& object);
 // Ids of the entries of an array in storage order; 0 for an empty entry.
 template <class T> std::vector<int> IdsOf(const CRefObjectArray<T>& array)
 {

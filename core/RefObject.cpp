@@ -238,7 +238,7 @@ void CBaseRefObject::RemoveReferrer(CObject* pReferrer) noexcept
     {
         if (!pNode->InPointer() && static_cast<CPooledReferrerNode*>(pNode)->m_pReferrer == pReferrer)
         {
-            UnlinkReferrerNode(pNode);
+            UnlinkReferrerNode(pNode, pNode->IsOwning());
             FreePooled(pNode);
             return;
         }

@@ -40,6 +40,10 @@ struct CReferrerNode
     CReferrerNode* m_pNext;
     CReferrerNode** m_ppPrev;
     Kind m_nKind;
+    // In a pointer's own node: how far the target's reference part lies from its CObject part,
+    // nPartAsked where that is too far for the field and the target is asked (see CBasePtr).
+    std::int16_t m_nPartOffset;
+    static constexpr std::int16_t nPartAsked = INT16_MIN;
     // The load place (see CBaseRefObject::m_nLoadPlace) of the object whose read made the
     // registration, 0 when none was being read: a hint at the object the referrer lies in, which
     // whoever uses it checks against that object's bytes. It lies in the node's padding.
@@ -141,9 +145,10 @@ protected:
 
 private:
     // Registers and unregisters a node that lies in its referrer (a pointer's own, whose kind it
-    // carries): what AddReferrer and RemoveReferrerNode do, without the pool.
-    void LinkReferrerNode(CReferrerNode* pNode, const CObject* pReferrer) noexcept;
-    void UnlinkReferrerNode(CReferrerNode* pNode) noexcept;
+    // carries): what AddReferrer and RemoveReferrerNode do, without the pool. bOwning is what the
+    // node's kind tells, which a pointer knows without reading it.
+    void LinkReferrerNode(CReferrerNode* pNode, const CObject* pReferrer, bool bOwning) noexcept;
+    void UnlinkReferrerNode(CReferrerNode* pNode, bool bOwning) noexcept;
     void Unlink(CReferrerNode* pNode) noexcept;
     static void FreePooled(CReferrerNode* pNode) noexcept
     {
@@ -174,7 +179,8 @@ namespace RefObjectDetail
 extern __thread const CBaseRefObject* t_pBeingRead __attribute__((tls_model("initial-exec")));
 } // namespace RefObjectDetail
 
-inline void CBaseRefObject::LinkReferrerNode(CReferrerNode* pNode, const CObject* pReferrer) noexcept
+inline void CBaseRefObject::LinkReferrerNode(CReferrerNode* pNode, const CObject* pReferrer,
+                                             bool bOwning) noexcept
 {
     const CBaseRefObject* pBeingRead = RefObjectDetail::t_pBeingRead;
     pNode->m_pNext = m_pReferrers;
@@ -183,7 +189,7 @@ inline void CBaseRefObject::LinkReferrerNode(CReferrerNode* pNode, const CObject
     if (m_pReferrers)
         m_pReferrers->m_ppPrev = &pNode->m_pNext;
     m_pReferrers = pNode;
-    if (m_nLoadPlace && pNode->IsOwning() && !(m_nFlags & flagHolderNoted)) [[unlikely]]
+    if (m_nLoadPlace && bOwning && !(m_nFlags & flagHolderNoted)) [[unlikely]]
         NoteOwningHolder(pReferrer, pBeingRead);
 }
 
@@ -192,7 +198,7 @@ inline CReferrerNode* CBaseRefObject::AddReferrer(CObject* pReferrer, CReferrerN
     auto* pNode = static_cast<CPooledReferrerNode*>(ObjectPool::Allocate(sizeof(CPooledReferrerNode)));
     pNode->m_nKind = nKind;
     pNode->m_pReferrer = pReferrer;
-    LinkReferrerNode(pNode, pReferrer);
+    LinkReferrerNode(pNode, pReferrer, pNode->IsOwning());
     return pNode;
 }
 
@@ -201,14 +207,14 @@ inline void CBaseRefObject::RemoveReferrerNode(CReferrerNode* pNode) noexcept
 #ifndef NDEBUG
     CheckOwnNode(pNode);
 #endif
-    UnlinkReferrerNode(pNode);
+    UnlinkReferrerNode(pNode, pNode->IsOwning());
     if (!pNode->InPointer())
         FreePooled(pNode);
 }
 
-inline void CBaseRefObject::UnlinkReferrerNode(CReferrerNode* pNode) noexcept
+inline void CBaseRefObject::UnlinkReferrerNode(CReferrerNode* pNode, bool bOwning) noexcept
 {
-    if (m_nLoadPlace && pNode->IsOwning()) [[unlikely]]
+    if (m_nLoadPlace && bOwning) [[unlikely]]
         NoteOwningHolderGone();
     Unlink(pNode);
 }

@@ -4,6 +4,11 @@
 
 #include <utility>
 
+// The target, the registration in the pointer and the class's table: five words, where a pointer
+// and a registration from the pool took eight.
+static_assert(sizeof(CRefPointer<CRefObject>) == 5 * sizeof(void*));
+static_assert(sizeof(CPtr<CRefObject>) == 5 * sizeof(void*));
+
 namespace
 {
 // Puts the node in the list place that its links name.
@@ -19,34 +24,38 @@ void TakeListPlace(CReferrerNode& node, CReferrerNode* pNext, CReferrerNode** pp
 
 void CBaseRefPointer::Swap(CBaseRefPointer& other) noexcept
 {
-    if (m_pRefPart == other.m_pRefPart)
+    if (m_pObject == other.m_pObject)
         return;
-    if ((m_pRefPart && m_pRefPart->m_nLoadPlace) || (other.m_pRefPart && other.m_pRefPart->m_nLoadPlace))
+    const CBaseRefObject* pMine = RefPart();
+    const CBaseRefObject* pTheirs = other.RefPart();
+    if ((pMine && pMine->m_nLoadPlace) || (pTheirs && pTheirs->m_nLoadPlace))
         COwnershipCycles::NoteHoldingChanged();
     // The targets differ, so the two registrations lie in different lists, or one in none. A
     // registration keeps its holder, as the pointer it lies in has not moved; one that an empty
     // pointer takes over knows none.
     ::CReferrerNode& mine = *OwnNode();
     ::CReferrerNode& theirs = *other.OwnNode();
-    if (m_pRefPart && other.m_pRefPart)
+    if (m_pObject && other.m_pObject)
     {
         ::CReferrerNode* const pMyNext = mine.m_pNext;
         ::CReferrerNode** const ppMyPrev = mine.m_ppPrev;
         TakeListPlace(mine, theirs.m_pNext, theirs.m_ppPrev);
         TakeListPlace(theirs, pMyNext, ppMyPrev);
+        std::swap(mine.m_nPartOffset, theirs.m_nPartOffset);
     }
-    else if (m_pRefPart)
+    else if (m_pObject)
     {
         TakeListPlace(theirs, mine.m_pNext, mine.m_ppPrev);
         theirs.m_nHolder = 0;
+        theirs.m_nPartOffset = mine.m_nPartOffset;
     }
     else
     {
         TakeListPlace(mine, theirs.m_pNext, theirs.m_ppPrev);
         mine.m_nHolder = 0;
+        mine.m_nPartOffset = theirs.m_nPartOffset;
     }
     std::swap(m_pObject, other.m_pObject);
-    std::swap(m_pRefPart, other.m_pRefPart);
 }
 
 CArchive& operator<<(CArchive& ar, const CBasePtr& pointer)

@@ -8,6 +8,8 @@
 #include "core/ReadObjectOf.h"
 #include "core/RefObject.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <type_traits>
 
 // The reference part of a pointer's target: by a static conversion where the type shows it, at run
@@ -26,26 +28,38 @@ public:
     CObject* GetObject() const { return m_pObject; }
 
 protected:
-    // Only the kind: the links and the holder are set as the registration is made, and mean
-    // nothing while the pointer is empty.
+    // Only the kind: the links, the holder and the part's offset are set as the registration is
+    // made, and mean nothing while the pointer is empty.
     explicit CBasePtr(Kind nKind) noexcept { m_nKind = nKind; }
     CBasePtr(const CBasePtr&) = delete;
     CBasePtr& operator=(const CBasePtr&) = delete;
 
     // The pointer's registration with its target, linked while there is one.
     CReferrerNode* OwnNode() noexcept { return this; }
+    // The reference part of the target, null for none: where the registration says it lies, so
+    // that the pointer keeps no second address and needs no complete type to find it.
+    CBaseRefObject* RefPart() const noexcept
+    {
+        if (!m_pObject)
+            return nullptr;
+        if (m_nPartOffset != nPartAsked) [[likely]]
+            return reinterpret_cast<CBaseRefObject*>(reinterpret_cast<char*>(m_pObject) + m_nPartOffset);
+        return RefPartOf(m_pObject);
+    }
+    // Records where the new target's reference part lies.
+    void NotePartOffset(const CObject* pObject, const CBaseRefObject* pRefPart) noexcept
+    {
+        const std::ptrdiff_t nOffset =
+            reinterpret_cast<const char*>(pRefPart) - reinterpret_cast<const char*>(pObject);
+        m_nPartOffset =
+            nOffset > nPartAsked && nOffset <= INT16_MAX ? static_cast<std::int16_t>(nOffset) : nPartAsked;
+    }
 
-    // The target and its reference part, which the typed pointers find by a static conversion.
     CObject* m_pObject = nullptr;
-    CBaseRefObject* m_pRefPart = nullptr;
 
 private:
     // A dying target empties the pointer without any release; it takes the registration out itself.
-    void Forget() noexcept
-    {
-        m_pObject = nullptr;
-        m_pRefPart = nullptr;
-    }
+    void Forget() noexcept { m_pObject = nullptr; }
     friend class CBaseRefObject;
     friend CObject* ReferrerOf(const CReferrerNode* pNode) noexcept;
 };
@@ -86,16 +100,16 @@ inline void CBaseRefPointer::SetObject(CObject* pObject, CBaseRefObject* pRefPar
 {
     if (pObject == m_pObject)
         return;
-    CBaseRefObject* pOld = m_pRefPart;
+    CBaseRefObject* pOld = RefPart();
     if (pOld)
-        pOld->UnlinkReferrerNode(OwnNode());
+        pOld->UnlinkReferrerNode(OwnNode(), true);
     if (pRefPart)
     {
-        pRefPart->LinkReferrerNode(OwnNode(), this);
+        NotePartOffset(pObject, pRefPart);
+        pRefPart->LinkReferrerNode(OwnNode(), this, true);
         pRefPart->AddRef(1);
     }
     m_pObject = pObject;
-    m_pRefPart = pRefPart;
     if (pOld)
         pOld->Release(1);
 }
@@ -104,12 +118,14 @@ inline void CBaseCPtr::SetObject(CObject* pObject, CBaseRefObject* pRefPart) noe
 {
     if (pObject == m_pObject)
         return;
-    if (m_pRefPart)
-        m_pRefPart->UnlinkReferrerNode(OwnNode());
+    if (CBaseRefObject* pOld = RefPart())
+        pOld->UnlinkReferrerNode(OwnNode(), false);
     if (pRefPart)
-        pRefPart->LinkReferrerNode(OwnNode(), this);
+    {
+        NotePartOffset(pObject, pRefPart);
+        pRefPart->LinkReferrerNode(OwnNode(), this, false);
+    }
     m_pObject = pObject;
-    m_pRefPart = pRefPart;
 }
 
 template <class T> class CRefPointer : public CBaseRefPointer
@@ -117,10 +133,7 @@ template <class T> class CRefPointer : public CBaseRefPointer
 public:
     CRefPointer() = default;
     CRefPointer(T* pObject) { Set(pObject); }
-    CRefPointer(const CRefPointer& other) : CBaseRefPointer()
-    {
-        SetObject(other.m_pObject, other.m_pRefPart);
-    }
+    CRefPointer(const CRefPointer& other) : CBaseRefPointer() { SetObject(other.m_pObject, other.RefPart()); }
     ~CRefPointer() override { SetObject(nullptr, nullptr); }
 
     CRefPointer& operator=(T* pObject)
@@ -130,7 +143,7 @@ public:
     }
     CRefPointer& operator=(const CRefPointer& other)
     {
-        SetObject(other.m_pObject, other.m_pRefPart);
+        SetObject(other.m_pObject, other.RefPart());
         return *this;
     }
 
@@ -151,7 +164,7 @@ template <class T> class CPtr : public CBaseCPtr
 public:
     CPtr() = default;
     CPtr(T* pObject) { Set(pObject); }
-    CPtr(const CPtr& other) : CBaseCPtr() { SetObject(other.m_pObject, other.m_pRefPart); }
+    CPtr(const CPtr& other) : CBaseCPtr() { SetObject(other.m_pObject, other.RefPart()); }
     ~CPtr() override { SetObject(nullptr, nullptr); }
 
     CPtr& operator=(T* pObject)
@@ -161,7 +174,7 @@ public:
     }
     CPtr& operator=(const CPtr& other)
     {
-        SetObject(other.m_pObject, other.m_pRefPart);
+        SetObject(other.m_pObject, other.RefPart());
         return *this;
     }
 

@@ -7,6 +7,22 @@
 
 namespace
 {
+// A target outside the shared objects, whose reference part lies behind data of its own, so that
+// a pointer typed only as a CObject has to be told where that part lies.
+struct CLeadingData
+{
+    double m_values[3] = {};
+};
+class CMixedTarget : public CObject, public CLeadingData, public CBaseRefObject
+{
+public:
+    explicit CMixedTarget(bool& bDestroyed) : m_bDestroyed(bDestroyed) {}
+    ~CMixedTarget() override { m_bDestroyed = true; }
+
+private:
+    bool& m_bDestroyed;
+};
+
 class RefPointerTest : public ::testing::Test
 {
 protected:
@@ -137,6 +153,35 @@ TEST_F(RefPointerTest, SwapKeepsBothTargetsListsSound)
             EXPECT_EQ(static_cast<CTestItem*>(pWatcher), nullptr);
         EXPECT_EQ(static_cast<CTestItem*>(pKeepB), nullptr);
     }
+}
+
+TEST_F(RefPointerTest, PointersTypedAsObjectsHoldAMixedInReferencePart)
+{
+    bool bDestroyed = false;
+    auto* pTarget = new CMixedTarget(bDestroyed);
+    const CBaseRefObject& refPart = *pTarget;
+    CObject* pAsObject = pTarget;
+    CRefPointer<CObject> pOwner = pAsObject;
+    CPtr<CObject> pWatcher = pAsObject;
+    CRefPointer<CMixedTarget> pTyped = pTarget;
+    EXPECT_EQ(refPart.m_nRefCount, 2);
+    EXPECT_EQ(RegistrationsOf(refPart, &pOwner), 1);
+    EXPECT_EQ(RegistrationsOf(refPart, &pWatcher), 1);
+
+    pOwner = nullptr;
+    pWatcher = nullptr;
+    EXPECT_FALSE(bDestroyed);
+    EXPECT_EQ(refPart.m_nRefCount, 1);
+    EXPECT_EQ(RegistrationsOf(refPart, &pOwner), 0);
+    EXPECT_EQ(RegistrationsOf(refPart, &pWatcher), 0);
+    EXPECT_TRUE(ReferrerListIsSound(refPart));
+
+    pOwner = pAsObject;
+    pWatcher = pAsObject;
+    pTyped = nullptr;
+    pOwner = nullptr;
+    EXPECT_TRUE(bDestroyed);
+    EXPECT_EQ(static_cast<CObject*>(pWatcher), nullptr);
 }
 
 TEST_F(RefPointerTest, NonOwningPointerNeitherCountsNorDangles)

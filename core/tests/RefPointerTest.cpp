@@ -2,18 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <deque>
 
 namespace
 {
 // A target outside the shared objects, whose reference part lies behind data of its own, so that
-// a pointer typed only as a CObject has to be told where that part lies.
-struct CLeadingData
+// a pointer typed only as a CObject has to be told where that part lies: near, or farther than a
+// pointer's registration can record.
+template <std::size_t nLeadingBytes> struct CLeadingData
 {
-    double m_values[3] = {};
+    unsigned char m_bytes[nLeadingBytes] = {};
 };
-class CMixedTarget : public CObject, public CLeadingData, public CBaseRefObject
+template <std::size_t nLeadingBytes>
+class CMixedTarget : public CObject, public CLeadingData<nLeadingBytes>, public CBaseRefObject
 {
 public:
     explicit CMixedTarget(bool& bDestroyed) : m_bDestroyed(bDestroyed) {}
@@ -22,6 +25,40 @@ public:
 private:
     bool& m_bDestroyed;
 };
+
+// Holds the target through pointers typed as CObject and as itself, lets them go in turn and
+// checks the counts, the registrations and the death.
+template <class Target> void HoldMixedTarget()
+{
+    bool bDestroyed = false;
+    auto* pTarget = new Target(bDestroyed);
+    const CBaseRefObject& refPart = *pTarget;
+    CObject* pAsObject = pTarget;
+    CRefPointer<CObject> pOwner = pAsObject;
+    CPtr<CObject> pWatcher = pAsObject;
+    CRefPointer<Target> pTyped = pTarget;
+    EXPECT_EQ(refPart.m_nRefCount, 2);
+    EXPECT_EQ(RegistrationsOf(refPart, &pOwner), 1);
+    EXPECT_EQ(RegistrationsOf(refPart, &pWatcher), 1);
+
+    pOwner = nullptr;
+    pWatcher = nullptr;
+    EXPECT_FALSE(bDestroyed);
+    EXPECT_EQ(refPart.m_nRefCount, 1);
+    EXPECT_EQ(RegistrationsOf(refPart, &pOwner), 0);
+    EXPECT_EQ(RegistrationsOf(refPart, &pWatcher), 0);
+    EXPECT_TRUE(ReferrerListIsSound(refPart));
+
+    pOwner = pAsObject;
+    pWatcher = pAsObject;
+    CRefPointer<CObject> pSwapped;
+    pSwapped.Swap(pOwner);
+    pTyped = nullptr;
+    EXPECT_FALSE(bDestroyed);
+    pSwapped = nullptr;
+    EXPECT_TRUE(bDestroyed);
+    EXPECT_EQ(static_cast<CObject*>(pWatcher), nullptr);
+}
 
 class RefPointerTest : public ::testing::Test
 {
@@ -157,31 +194,14 @@ TEST_F(RefPointerTest, SwapKeepsBothTargetsListsSound)
 
 TEST_F(RefPointerTest, PointersTypedAsObjectsHoldAMixedInReferencePart)
 {
-    bool bDestroyed = false;
-    auto* pTarget = new CMixedTarget(bDestroyed);
-    const CBaseRefObject& refPart = *pTarget;
-    CObject* pAsObject = pTarget;
-    CRefPointer<CObject> pOwner = pAsObject;
-    CPtr<CObject> pWatcher = pAsObject;
-    CRefPointer<CMixedTarget> pTyped = pTarget;
-    EXPECT_EQ(refPart.m_nRefCount, 2);
-    EXPECT_EQ(RegistrationsOf(refPart, &pOwner), 1);
-    EXPECT_EQ(RegistrationsOf(refPart, &pWatcher), 1);
-
-    pOwner = nullptr;
-    pWatcher = nullptr;
-    EXPECT_FALSE(bDestroyed);
-    EXPECT_EQ(refPart.m_nRefCount, 1);
-    EXPECT_EQ(RegistrationsOf(refPart, &pOwner), 0);
-    EXPECT_EQ(RegistrationsOf(refPart, &pWatcher), 0);
-    EXPECT_TRUE(ReferrerListIsSound(refPart));
-
-    pOwner = pAsObject;
-    pWatcher = pAsObject;
-    pTyped = nullptr;
-    pOwner = nullptr;
-    EXPECT_TRUE(bDestroyed);
-    EXPECT_EQ(static_cast<CObject*>(pWatcher), nullptr);
+    {
+        SCOPED_TRACE("the part near its object");
+        HoldMixedTarget<CMixedTarget<24>>();
+    }
+    {
+        SCOPED_TRACE("the part farther off than a registration records");
+        HoldMixedTarget<CMixedTarget<40000>>();
+    }
 }
 
 TEST_F(RefPointerTest, NonOwningPointerNeitherCountsNorDangles)

@@ -410,7 +410,9 @@ void COwnershipCycles::NoteIfInBytesOfNewType(const CRefObject* pObject, CWatche
 {
     const std::type_info* pType = &typeid(*pObject);
     m_nBytesSize = static_cast<std::size_t>(EndOf(pObject, m_pBytesBegin) - m_pBytesBegin);
-    m_knownSizes[KnownSizeSlot(pType)] = {pType, m_nBytesSize};
+    CKnownSize* pSet = m_knownSizes[KnownSizeSet(pType)];
+    pSet[1] = pSet[0];
+    pSet[0] = {pType, m_nBytesSize};
     NoteIfInBytes(held, pHeld, pHolder);
 }
 
@@ -418,13 +420,17 @@ inline void COwnershipCycles::NoteIfInBytesEndingAt(const CRefObject* pObject, C
                                                     CBaseRefObject* pHeld, const void* pHolder) noexcept
 {
     const std::type_info* pType = &typeid(*pObject);
-    if (const CKnownSize& known = m_knownSizes[KnownSizeSlot(pType)]; known.pType == pType)
-    {
-        m_nBytesSize = known.nSize;
-        NoteIfInBytes(held, pHeld, pHolder);
-    }
+    const CKnownSize* pSet = m_knownSizes[KnownSizeSet(pType)];
+    if (pSet[0].pType == pType)
+        m_nBytesSize = pSet[0].nSize;
+    else if (pSet[1].pType == pType)
+        m_nBytesSize = pSet[1].nSize;
     else
+    {
         NoteIfInBytesOfNewType(pObject, held, pHeld, pHolder);
+        return;
+    }
+    NoteIfInBytes(held, pHeld, pHolder);
 }
 
 inline void COwnershipCycles::NoteIfInBytesOf(const CBaseRefObject* pBeingRead, CWatched& held,

@@ -165,12 +165,15 @@ private:
         const std::type_info* pType;
         std::size_t nSize;
     };
-    static constexpr std::size_t nKnownSizes = 16;
-    CKnownSize m_knownSizes[nKnownSizes] = {};
-    // Type records lie at least 16 bytes apart.
-    static std::size_t KnownSizeSlot(const std::type_info* pType)
+    // Sets of two, the newer first, so that the few types of a load keep their sizes wherever the
+    // program's type records happen to lie.
+    static constexpr unsigned nKnownSizeSetBits = 4;
+    CKnownSize m_knownSizes[1u << nKnownSizeSetBits][2] = {};
+    // Type records lie close together: a multiplicative hash spreads them over the sets.
+    static std::size_t KnownSizeSet(const std::type_info* pType)
     {
-        return (reinterpret_cast<std::uintptr_t>(pType) >> 4) % nKnownSizes;
+        return static_cast<std::size_t>((reinterpret_cast<std::uint64_t>(pType) * 0x9E3779B97F4A7C15u) >>
+                                        (64 - nKnownSizeSetBits));
     }
     // Those of them that are held here.
     std::deque<CRefPointer<CRefObject>> m_taken;

@@ -156,10 +156,11 @@ public:
         }
         // Entry 0 is null, so that the null tag takes this way too; the tags above the long form's
         // name classes, which take the long way. The object's class is settled by the record of the
-        // class that made it, where an earlier reference settled it, without asking the object.
+        // class that made it, where an earlier reference settled it, without asking the object; a
+        // class's entry names the record that knows no class, and takes the long way too.
         if (wTag <= wBigObjectTag && nIndex < m_loadArray.size())
             if (const std::uintptr_t nEntry = m_loadArray[nIndex];
-                !(nEntry & nClassEntry) && (!pClass || !nEntry || MadeByClassOfKind(nEntry, pClass)))
+                pClass ? !nEntry || MadeByClassOfKind(nEntry, pClass) : !(nEntry & nClassEntry))
             {
                 m_pReadPos += nBytes;
                 return ObjectOfEntry(nEntry);
@@ -314,6 +315,7 @@ private:
     static_assert(sizeof(std::uintptr_t) == 8, "an object's entry keeps its class above a 48-bit address");
     static constexpr int nMadeByShift = 48;
     static constexpr std::uintptr_t nAddressMask = (std::uintptr_t{1} << nMadeByShift) - 1;
+    static_assert(((std::uintptr_t{nMaxMapCount} << 1 | nClassEntry) & ~nAddressMask) == 0);
     static CObject* ObjectOfEntry(std::uintptr_t nEntry)
     {
         return reinterpret_cast<CObject*>(nEntry & nAddressMask);
@@ -336,7 +338,8 @@ private:
         std::uintptr_t nMadeByBits;
         const UINT* pSchema;
     };
-    // Whether the object of a non-null entry is known of pClass by the class that made it.
+    // Whether the object of a non-null entry is known of pClass by the class that made it; never
+    // for a class's entry.
     bool MadeByClassOfKind(std::uintptr_t nEntry, const CRuntimeClass* pClass) const
     {
         const CLoadedClass& madeBy = m_loadedClasses[nEntry >> nMadeByShift];

@@ -58,6 +58,7 @@ CArchive::CArchive(CFile* pFile, UINT nMode, int nBufSize, void*)
     {
         TakeSpareMap();
         m_loadArray.push_back(0);
+        m_loadedClasses.push_back({});
     }
 }
 
@@ -502,18 +503,14 @@ CArchive::CLoadedClass* CArchive::ReadClassRecord(WORD wTag, const CRuntimeClass
         Fail(CArchiveException::badSchema);
     // References to a class read with a schema other than its own, under any of its entries,
     // read their objects with the last such schema.
-    UINT nReferenceSchema = nSchema;
-    for (CLoadedClass& loaded : m_loadedClasses)
-        if (loaded.pClass == pClass)
-        {
-            if (nSchema != nOwnSchema)
-                loaded.nSchema = nSchema;
-            else
-                nReferenceSchema = loaded.nSchema;
-        }
+    UINT& nReferenceSchema = m_referenceSchemas.try_emplace(pClass, nSchema).first->second;
+    if (nSchema != nOwnSchema)
+        nReferenceSchema = nSchema;
     const CArchiveObjectKeeper::ClassNote nKeeperNote =
         g_pObjectKeeper ? g_pObjectKeeper->NoteClass(pClass) : 0;
-    m_loadedClasses.push_back({pClass, nullptr, nReferenceSchema, nKeeperNote});
+    const std::uintptr_t nPlace = m_loadedClasses.size();
+    const std::uintptr_t nMadeByBits = nPlace >> (64 - nMadeByShift) ? 0 : nPlace << nMadeByShift;
+    m_loadedClasses.push_back({pClass, nullptr, {}, nKeeperNote, nMadeByBits, &nReferenceSchema});
     MapLoaded((static_cast<std::uintptr_t>(m_loadedClasses.size() - 1) << 1) | nClassEntry);
     if (pClassRefRequested && !pClass->IsDerivedFrom(pClassRefRequested))
         Fail(CArchiveException::badClass);
@@ -535,9 +532,9 @@ CRuntimeClass* CArchive::ReadClassOfTag(WORD wTag, const CRuntimeClass* pClassRe
         return nullptr;
     }
     if (pSchema)
-        *pSchema = pLoaded->nSchema;
+        *pSchema = *pLoaded->pSchema;
     else
-        m_nObjectSchema = pLoaded->nSchema;
+        m_nObjectSchema = *pLoaded->pSchema;
     if (pObTag)
         *pObTag = obTag;
     return pLoaded->pClass;
@@ -572,11 +569,12 @@ CObject* CArchive::ReadNewObject(WORD wTag, const CRuntimeClass* pClassRefReques
     if (!pOb)
         Fail(CArchiveException::badClass);
     // Mapped before its contents are read, so they may refer back to it.
-    m_loadArray.back() = reinterpret_cast<std::uintptr_t>(pOb);
+    const auto nAddress = reinterpret_cast<std::uintptr_t>(pOb);
+    m_loadArray.back() = nAddress >> nMadeByShift ? nAddress : nAddress | pLoaded->nMadeByBits;
     // Its schema is set before anything is told of the object, so that only the object needs to be
     // kept for its read; the record goes, which the classes read into the object may move.
     const UINT nSchemaSaved = m_nObjectSchema;
-    m_nObjectSchema = pLoaded->nSchema;
+    m_nObjectSchema = *pLoaded->pSchema;
     // The keeper is looked up again where the read ends, as it is the same for every read (it is
     // installed before any), so that the read keeps one value fewer across the object's read.
     const CArchiveObjectKeeper::OuterRead outer =
@@ -603,13 +601,25 @@ CObject* CArchive::ReadNewObject(WORD wTag, const CRuntimeClass* pClassRefReques
     return pOb;
 }
 
-CObject* CArchive::ReferencedObject(DWORD nIndex, const CRuntimeClass* pClassRefRequested) const
+CObject* CArchive::ReferencedObject(DWORD nIndex, const CRuntimeClass* pClassRefRequested)
 {
     if (nIndex >= m_loadArray.size() || (m_loadArray[nIndex] & nClassEntry))
         Fail(CArchiveException::badIndex);
-    CObject* pOb = reinterpret_cast<CObject*>(m_loadArray[nIndex]);
-    if (pOb && pClassRefRequested && !pOb->IsKindOf(pClassRefRequested))
+    const std::uintptr_t nEntry = m_loadArray[nIndex];
+    CObject* pOb = ObjectOfEntry(nEntry);
+    if (!pOb || !pClassRefRequested)
+        return pOb;
+    const CRuntimeClass* pClass = pOb->GetRuntimeClass();
+    if (!pClass->IsDerivedFrom(pClassRefRequested))
         Fail(CArchiveException::badClass);
+    // An object of the class that made it tells that the class's other objects are of that kind too.
+    if (const std::uintptr_t nMadeBy = nEntry >> nMadeByShift;
+        nMadeBy && m_loadedClasses[nMadeBy].pClass == pClass)
+    {
+        CLoadedClass& madeBy = m_loadedClasses[nMadeBy];
+        madeBy.pObjectsKindOf[1] = madeBy.pObjectsKindOf[0];
+        madeBy.pObjectsKindOf[0] = pClassRefRequested;
+    }
     return pOb;
 }
 
@@ -619,7 +629,7 @@ void CArchive::ForgetEntriesFrom(const CObject* pOb) noexcept
     // read, is of an object that lives at another address or was freed, and its entry forgotten,
     // as its read failed.
     std::size_t nIndex = m_loadArray.size();
-    while (nIndex > 0 && m_loadArray[--nIndex] != reinterpret_cast<std::uintptr_t>(pOb))
+    while (nIndex > 0 && ObjectOfEntry(m_loadArray[--nIndex]) != pOb)
     {
     }
     // The object and whatever was read into it are gone: no entry may point at them.

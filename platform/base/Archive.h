@@ -155,16 +155,15 @@ public:
             nBytes = nLongestReference;
         }
         // Entry 0 is null, so that the null tag takes this way too; the tags above the long form's
-        // name classes, which take the long way.
+        // name classes, which take the long way. The object's class is settled by the record of the
+        // class that made it, where an earlier reference settled it, without asking the object; a
+        // class's entry names the record that knows no class, and takes the long way too.
         if (wTag <= wBigObjectTag && nIndex < m_loadArray.size())
-            if (const std::uintptr_t nEntry = m_loadArray[nIndex]; !(nEntry & nClassEntry))
+            if (const std::uintptr_t nEntry = m_loadArray[nIndex];
+                pClass ? !nEntry || MadeByClassOfKind(nEntry, pClass) : !(nEntry & nClassEntry))
             {
-                auto* pOb = reinterpret_cast<CObject*>(nEntry);
-                if (!pOb || !pClass || pOb->IsKindOf(pClass))
-                {
-                    m_pReadPos += nBytes;
-                    return pOb;
-                }
+                m_pReadPos += nBytes;
+                return ObjectOfEntry(nEntry);
             }
         m_pReadPos += sizeof(WORD);
         return ReadNewObject(wTag, pClass);
@@ -308,19 +307,44 @@ public:
 
 private:
     // Loading: an entry of the map of objects is the object's address, or for a class the place of
-    // its record among the classes read, shifted up past this mark.
+    // its record among the classes read, shifted up past this mark. Above the address an object's
+    // entry carries the place of the record of the class that made it, 0 for none (an object mapped
+    // by the caller, or one whose address or place does not fit).
     static constexpr std::uintptr_t nClassEntry = 1;
     static_assert(alignof(CObject) > nClassEntry);
-    // Loading: a class read, with the schema that the objects of its references are read with, the
-    // class last asked for that it was found derived from, which the objects of a run of one kind ask
-    // again and again, and the keeper's note of it.
-    struct CLoadedClass
+    static_assert(sizeof(std::uintptr_t) == 8, "an object's entry keeps its class above a 48-bit address");
+    static constexpr int nMadeByShift = 48;
+    static constexpr std::uintptr_t nAddressMask = (std::uintptr_t{1} << nMadeByShift) - 1;
+    static_assert(((std::uintptr_t{nMaxMapCount} << 1 | nClassEntry) & ~nAddressMask) == 0);
+    static CObject* ObjectOfEntry(std::uintptr_t nEntry)
+    {
+        return reinterpret_cast<CObject*>(nEntry & nAddressMask);
+    }
+    // Loading: a class read, with the schema that the objects of its references are read with (one
+    // for all records of its class), the class last asked for that it was found derived from, which
+    // the objects of a run of one kind ask again and again, and the keeper's note of it. It keeps the
+    // two classes that references back to its objects were last asked for and found to be (the sets
+    // and the arrays that hold an object ask it in turn), once one of them was found of the class
+    // itself: a class makes objects of one class, but not always of its own. Record 0 is no class's
+    // and knows none. A power of two in size, so that an entry finds its record with a shift.
+    struct alignas(64) CLoadedClass
     {
         CRuntimeClass* pClass;
         const CRuntimeClass* pDerivedFrom;
-        UINT nSchema;
+        const CRuntimeClass* pObjectsKindOf[2];
         CArchiveObjectKeeper::ClassNote nKeeperNote;
+        // What the entries of its objects carry above their address: its place, 0 where that does not
+        // fit.
+        std::uintptr_t nMadeByBits;
+        const UINT* pSchema;
     };
+    // Whether the object of a non-null entry is known of pClass by the class that made it; never
+    // for a class's entry.
+    bool MadeByClassOfKind(std::uintptr_t nEntry, const CRuntimeClass* pClass) const
+    {
+        const CLoadedClass& madeBy = m_loadedClasses[nEntry >> nMadeByShift];
+        return madeBy.pObjectsKindOf[0] == pClass || madeBy.pObjectsKindOf[1] == pClass;
+    }
 
     // The types that the archive stores as numbers.
     template <class T> static constexpr bool bNumber = std::is_arithmetic_v<T> && !std::is_same_v<T, bool>;
@@ -337,7 +361,7 @@ private:
     // The object of any tag: what the short way of ReadObject cannot settle comes here.
     CObject* ReadNewObject(WORD wTag, const CRuntimeClass* pClassRefRequested);
     // The object of entry nIndex, which a reference in the long form named.
-    CObject* ReferencedObject(DWORD nIndex, const CRuntimeClass* pClassRefRequested) const;
+    CObject* ReferencedObject(DWORD nIndex, const CRuntimeClass* pClassRefRequested);
     // Loading: after a failed read of the object, the entries of it and of what was read into it
     // name nothing.
     void ForgetEntriesFrom(const CObject* pOb) noexcept;
@@ -498,6 +522,9 @@ private:
     CClassSeen m_classesSeen[nClassesSeen];
     std::vector<std::uintptr_t> m_loadArray;
     std::vector<CLoadedClass> m_loadedClasses;
+    // Loading: the schema that the objects of each class read are read with, one for all its records:
+    // a class read again with a schema other than its own sets it for all of them.
+    std::map<const CRuntimeClass*, UINT> m_referenceSchemas;
     // Storing: bytes [0, m_nBufEnd) wait to be written.
     std::vector<BYTE> m_buffer;
     std::size_t m_nBufEnd = 0;

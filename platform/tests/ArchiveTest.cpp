@@ -478,6 +478,9 @@ TEST(CArchiveTest, DamagedOrUnexpectedStreamsAreRefused)
         {"big object index", "FF7F 05000000", any, CArchiveException::badIndex},
         {"class reference to an object", point + "0280", pointThenAny, CArchiveException::badIndex},
         {"object reference to a class", point + "0100", pointThenAny, CArchiveException::badIndex},
+        {"typed object reference to a class", point + "0100", pointThenNode, CArchiveException::badIndex},
+        {"big typed object reference to a class", point + "FF7F 01000000", pointThenNode,
+         CArchiveException::badIndex},
         {"object reference to the second class read", point + NewClassHex("CArcVersioned") + "0300",
          twoThenAny, CArchiveException::badIndex},
         {"object where a class is read", "0000", classOnly, CArchiveException::badIndex},
@@ -525,48 +528,110 @@ TEST(CArchiveTest, ReferencesBackAreCheckedAgainstTheClassOfTheirObject)
     static const bool s_bRegistered = (AfxRegisterRuntimeClass(&classCArcMadePoint), true);
     ASSERT_TRUE(s_bRegistered);
     const std::string point = std::string(kPointClass) + "07000000";
+    // Two points of one class: objects 2 and 3.
+    const std::string twoPoints = point + "0180 08000000";
     const std::string madePoint = NewClassHex("CArcMadePoint") + "07000000";
     const CRuntimeClass* const pPoint = RUNTIME_CLASS(CArcPoint);
     const CRuntimeClass* const pObject = RUNTIME_CLASS(CObject);
     const CRuntimeClass* const pNode = RUNTIME_CLASS(CArcNode);
-    // A new object read as any class, then each reference back to it asked for as a class in turn
-    // (any when null).
+    const CRuntimeClass* const pMade = &classCArcMadePoint;
+    // The new objects read as any class, then each reference back asked for as a class in turn (any
+    // when null), which the object it names (counted from 0 among the new ones) must be.
+    struct CReference
+    {
+        std::size_t nObject;
+        const CRuntimeClass* pAsked;
+    };
     const struct
     {
         const char* what;
         std::string hex;
-        std::vector<const CRuntimeClass*> asked;
+        std::size_t nNew;
+        std::vector<CReference> references;
         int cause;
     } cases[] = {
         {"as its class, again, as its base and as any",
          point + "0200 0200 0200 0200",
-         {pPoint, pPoint, pObject, nullptr},
+         1,
+         {{0, pPoint}, {0, pPoint}, {0, pObject}, {0, nullptr}},
          CArchiveException::none},
-        {"as its class, then as another", point + "0200 0200", {pPoint, pNode}, CArchiveException::badClass},
-        {"as its base, then as another", point + "0200 0200", {pObject, pNode}, CArchiveException::badClass},
+        {"as its class, then as another",
+         point + "0200 0200",
+         1,
+         {{0, pPoint}, {0, pNode}},
+         CArchiveException::badClass},
+        {"as its base, then as another",
+         point + "0200 0200",
+         1,
+         {{0, pObject}, {0, pNode}},
+         CArchiveException::badClass},
+        {"as its class and its base by turns, then as another",
+         point + "0200 0200 0200 0200 0200",
+         1,
+         {{0, pPoint}, {0, pObject}, {0, pPoint}, {0, pObject}, {0, pNode}},
+         CArchiveException::badClass},
+        {"two of a class by turns, the second then as another",
+         twoPoints + "0200 0300 0300 0200 0300",
+         2,
+         {{0, pPoint}, {1, pPoint}, {1, pObject}, {0, pObject}, {1, pNode}},
+         CArchiveException::badClass},
         {"big references as its class, then as another",
          point + "FF7F 02000000 FF7F 02000000",
-         {pPoint, pNode},
+         1,
+         {{0, pPoint}, {0, pNode}},
          CArchiveException::badClass},
         {"made by a class as another class's object, as that one",
          madePoint + "0200 0200",
-         {pPoint, pObject},
+         1,
+         {{0, pPoint}, {0, pObject}},
          CArchiveException::none},
-        {"the same as the class read",
-         madePoint + "0200",
-         {&classCArcMadePoint},
+        {"the same as the class read", madePoint + "0200", 1, {{0, pMade}}, CArchiveException::badClass},
+        {"the same as that one, then as the class read",
+         madePoint + "0200 0200 0200",
+         1,
+         {{0, pPoint}, {0, pPoint}, {0, pMade}},
          CArchiveException::badClass},
     };
     for (const auto& c : cases)
         EXPECT_EQ(LoadCause(Bytes(c.hex),
                             [&](CArchive& ar)
                             {
-                                const std::unique_ptr<CObject> pRead(ar.ReadObject(nullptr));
-                                for (const CRuntimeClass* pClass : c.asked)
-                                    EXPECT_EQ(ar.ReadObject(pClass), pRead.get()) << c.what;
+                                std::vector<std::unique_ptr<CObject>> read;
+                                for (std::size_t i = 0; i < c.nNew; ++i)
+                                    read.emplace_back(ar.ReadObject(nullptr));
+                                for (const CReference& reference : c.references)
+                                    EXPECT_EQ(ar.ReadObject(reference.pAsked), read[reference.nObject].get())
+                                        << c.what;
                             }),
                   c.cause)
             << c.what;
+}
+
+TEST(CArchiveTest, ReferencesBackAreCheckedBeyondTheClassesAnEntryCanName)
+{
+    // A versioned object (class record 1) found to be one; then points, each of its class read anew,
+    // until the records are more than 2^16. The last point's class must not be taken for the first
+    // record's.
+    constexpr std::size_t nPoints = 0x10000;
+    std::string hex = "FFFF 0300 0D00 4341726356657273696F6E6564 05000000 0200";
+    for (std::size_t i = 0; i < nPoints; ++i)
+        hex += std::string(kPointClass) + "07000000";
+    const DWORD nLastPoint = static_cast<DWORD>(2 * nPoints + 2);
+    const std::string lastPoint = Hex(std::string(reinterpret_cast<const char*>(&nLastPoint), 4));
+    for (const CRuntimeClass* pAsked : {RUNTIME_CLASS(CArcPoint), RUNTIME_CLASS(CArcVersioned)})
+        EXPECT_EQ(LoadCause(Bytes(hex + "FF7F" + lastPoint + "FF7F" + lastPoint),
+                            [&](CArchive& ar)
+                            {
+                                const std::unique_ptr<CObject> pVersioned(ar.ReadObject(nullptr));
+                                EXPECT_EQ(ar.ReadObject(RUNTIME_CLASS(CArcVersioned)), pVersioned.get());
+                                std::vector<std::unique_ptr<CObject>> points;
+                                for (std::size_t i = 0; i < nPoints; ++i)
+                                    points.emplace_back(ar.ReadObject(nullptr));
+                                EXPECT_EQ(ar.ReadObject(RUNTIME_CLASS(CArcPoint)), points.back().get());
+                                EXPECT_EQ(ar.ReadObject(pAsked), points.back().get());
+                            }),
+                  pAsked == RUNTIME_CLASS(CArcPoint) ? CArchiveException::none : CArchiveException::badClass)
+            << pAsked->m_lpszClassName;
 }
 
 TEST(CArchiveTest, ALoadAfterAnotherKnowsNoneOfItsObjectsAndClasses)

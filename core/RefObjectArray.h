@@ -20,6 +20,10 @@
 class CBaseRefObjectArray : public CObArray
 {
 public:
+    // The index of the first entry. It lies in the padding after the framework array's members, so
+    // that an array, which every curve holds two of and every face one, takes 8 bytes less.
+    int m_nBase = 1;
+
     // Takes one holding of a dying element out without releasing it; called only by the element's
     // reference part, once for each registration of the array.
     virtual void DetachObject(CBaseRefObject* pDying) noexcept = 0;
@@ -56,6 +60,8 @@ protected:
     };
     CReleaseBatch* m_pReleaseBatch = nullptr;
 };
+static_assert(sizeof(CBaseRefObjectArray) == sizeof(CObArray) + sizeof(void*),
+              "the index base lies in the framework array's padding");
 
 // The run-time class name of the array of T: "CRefObjectArray_" and the element's class name,
 // unless declared otherwise with DECLARE_REFOBJECTARRAY_NAME.
@@ -78,7 +84,11 @@ public:
     using ElementTest = int (*)(T*, void*);
 
     CRefObjectArray() { (void)s_pRegisteredClass; }
-    explicit CRefObjectArray(int nBase) : m_nBase(nBase) { (void)s_pRegisteredClass; }
+    explicit CRefObjectArray(int nBase)
+    {
+        (void)s_pRegisteredClass;
+        m_nBase = nBase;
+    }
     // Takes over the other array's entries and index base.
     CRefObjectArray(const CRefObjectArray& other) : CBaseRefObjectArray(), CBaseRefObject()
     {
@@ -143,8 +153,6 @@ public:
     CRefObjectArray& operator+=(const CRefObjectArray& other) { return Append(other); }
     // Exchange sort; the comparison answers non-zero when its first element may stand first.
     void Sort(ElementCompare pfnCompare);
-
-    int m_nBase = 1;
 
 private:
     static CObject* ToEntry(T* pElement) { return pElement; }

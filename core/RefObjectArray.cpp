@@ -2,6 +2,10 @@
 
 CRefObjectArray<CRefObject> g_DeferredRelease;
 
+// The thread model its declaration names, so that this file reaches it without a call.
+__thread CBaseRefObjectArray::CReleaseBatch* CBaseRefObjectArray::t_pReleaseBatches
+    __attribute__((tls_model("initial-exec"))) = nullptr;
+
 WORD CBaseRefObjectArray::ReadHeaderByFields(CArchive& ar, int& nBase)
 {
     WORD wCount = 0;

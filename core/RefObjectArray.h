@@ -20,6 +20,10 @@
 class CBaseRefObjectArray : public CObArray
 {
 public:
+    // The index of the first entry. It lies in the padding after the framework array's members, so
+    // that an array, which every curve holds two of and every face one, takes 8 bytes less.
+    int m_nBase = 1;
+
     // Takes one holding of a dying element out without releasing it; called only by the element's
     // reference part, once for each registration of the array.
     virtual void DetachObject(CBaseRefObject* pDying) noexcept = 0;
@@ -46,16 +50,36 @@ protected:
     }
     static WORD ReadHeaderByFields(CArchive& ar, int& nBase);
 
-    // Entries taken out of the array whose elements are being released. An element that dies
+    // Entries taken out of an array whose elements are being released. An element that dies
     // meanwhile (deleted directly by another element's destructor) is cleared here through
-    // DetachObject, so the release walk never touches it again.
+    // DetachObject, so the release walk never touches it again. The releases under way lie on their
+    // thread's stack, innermost first, rather than in each array: arrays are many and seldom release,
+    // and an element dies on the thread that releases it.
     struct CReleaseBatch
     {
+        const CBaseRefObjectArray* m_pArray;
         std::vector<CObject*, CPoolAllocator<CObject*>> m_entries;
         CReleaseBatch* m_pOuter;
     };
-    CReleaseBatch* m_pReleaseBatch = nullptr;
+    // Puts a batch on its thread's stack for as long as it lives.
+    class CStackedBatch
+    {
+    public:
+        explicit CStackedBatch(const CBaseRefObjectArray* pArray) : m_batch{pArray, {}, t_pReleaseBatches}
+        {
+            t_pReleaseBatches = &m_batch;
+        }
+        ~CStackedBatch() { t_pReleaseBatches = m_batch.m_pOuter; }
+        CStackedBatch(const CStackedBatch&) = delete;
+        CStackedBatch& operator=(const CStackedBatch&) = delete;
+        CReleaseBatch m_batch;
+    };
+    // Initial-exec, like the object pool's: one access from the thread pointer.
+    static __thread CReleaseBatch* t_pReleaseBatches __attribute__((tls_model("initial-exec")));
 };
+static_assert(
+    sizeof(CBaseRefObjectArray) == sizeof(CObArray),
+    "an array of shared objects adds no bytes: its index base lies in the framework array's padding");
 
 // The run-time class name of the array of T: "CRefObjectArray_" and the element's class name,
 // unless declared otherwise with DECLARE_REFOBJECTARRAY_NAME.
@@ -78,7 +102,11 @@ public:
     using ElementTest = int (*)(T*, void*);
 
     CRefObjectArray() { (void)s_pRegisteredClass; }
-    explicit CRefObjectArray(int nBase) : m_nBase(nBase) { (void)s_pRegisteredClass; }
+    explicit CRefObjectArray(int nBase)
+    {
+        (void)s_pRegisteredClass;
+        m_nBase = nBase;
+    }
     // Takes over the other array's entries and index base.
     CRefObjectArray(const CRefObjectArray& other) : CBaseRefObjectArray(), CBaseRefObject()
     {
@@ -143,8 +171,6 @@ public:
     CRefObjectArray& operator+=(const CRefObjectArray& other) { return Append(other); }
     // Exchange sort; the comparison answers non-zero when its first element may stand first.
     void Sort(ElementCompare pfnCompare);
-
-    int m_nBase = 1;
 
 private:
     static CObject* ToEntry(T* pElement) { return pElement; }
@@ -450,20 +476,19 @@ template <class T> void CRefObjectArray<T>::RemoveStorageRange(int nFirst, int n
 {
     if (nCount <= 0)
         return;
-    CReleaseBatch batch{{}, m_pReleaseBatch};
+    CStackedBatch stacked(this);
+    std::vector<CObject*, CPoolAllocator<CObject*>>& rEntries = stacked.m_batch.m_entries;
     CObject* const* pData = GetData();
-    batch.m_entries.assign(pData + nFirst, pData + nFirst + nCount);
+    rEntries.assign(pData + nFirst, pData + nFirst + nCount);
     CObArray::RemoveAt(nFirst, nCount);
-    m_pReleaseBatch = &batch;
     for (int k = 0; k < nCount; ++k)
     {
-        CObject*& rEntry = batch.m_entries[static_cast<std::size_t>(bLastFirst ? nCount - 1 - k : k)];
+        CObject*& rEntry = rEntries[static_cast<std::size_t>(bLastFirst ? nCount - 1 - k : k)];
         CObject* pEntry = rEntry;
         rEntry = nullptr;
         if (pEntry)
             Unhold(static_cast<T*>(pEntry));
     }
-    m_pReleaseBatch = batch.m_pOuter;
 }
 
 template <class T> void CRefObjectArray<T>::RemoveAll()
@@ -506,13 +531,14 @@ template <class T> void CRefObjectArray<T>::QSort(EntryCompare pfnCompare)
 
 template <class T> void CRefObjectArray<T>::DetachObject(CBaseRefObject* pDying) noexcept
 {
-    for (CReleaseBatch* pBatch = m_pReleaseBatch; pBatch; pBatch = pBatch->m_pOuter)
-        for (CObject*& rEntry : pBatch->m_entries)
-            if (IsRefPartOf<T>(rEntry, pDying))
-            {
-                rEntry = nullptr;
-                return;
-            }
+    for (CReleaseBatch* pBatch = t_pReleaseBatches; pBatch; pBatch = pBatch->m_pOuter)
+        if (pBatch->m_pArray == this)
+            for (CObject*& rEntry : pBatch->m_entries)
+                if (IsRefPartOf<T>(rEntry, pDying))
+                {
+                    rEntry = nullptr;
+                    return;
+                }
     for (int i = GetSize() - 1; i >= 0; --i)
         if (IsRefPartOf<T>(CObArray::GetAt(i), pDying))
         {

@@ -111,9 +111,32 @@ CHashSet::~CHashSet()
     }
 }
 
+namespace
+{
+// The plain set's filing. Its hooks answer with these, and the load of a set whose class cannot change
+// the hooks calls these directly.
+bool IsPlainMember(const CRefObjectSet* pSet, const CRefObject* pElement)
+{
+    return pElement && pElement->m_pSet == pSet;
+}
+
+WORD PlainBucket(const CRefObject* pElement, UINT nBuckets)
+{
+    return static_cast<WORD>(pElement->HashKey() % nBuckets);
+}
+
+void TakeInPlainly(CRefObjectSet* pSet, CRefObject* pElement)
+{
+    // An element outside every set, as each that a load reads, has none to leave: no call.
+    if (pElement->m_pSet)
+        pElement->RemoveFromSet();
+    pElement->m_pSet = pSet;
+}
+} // namespace
+
 WORD CHashSet::Hash(const CRefObject* pElement, UINT n) const
 {
-    return static_cast<WORD>(pElement->HashKey() % (n ? n : m_nBuckets));
+    return PlainBucket(pElement, n ? n : m_nBuckets);
 }
 
 BOOL CHashSet::Equal(const CRefObject* pA, const CRefObject* pB) const
@@ -129,15 +152,12 @@ BOOL CHashSet::OnRemove(CRefObject* pElement)
 
 void CHashSet::OnInsert(CRefObject* pElement)
 {
-    // An element outside every set, as each that a load reads, has none to leave: no call.
-    if (pElement->m_pSet)
-        pElement->RemoveFromSet();
-    pElement->m_pSet = this;
+    TakeInPlainly(this, pElement);
 }
 
 BOOL CHashSet::Contains(const CRefObject* pElement) const
 {
-    return pElement && pElement->m_pSet == static_cast<const CRefObjectSet*>(this);
+    return IsPlainMember(this, pElement);
 }
 
 void CHashSet::MakeBuckets()
@@ -158,14 +178,17 @@ void CHashSet::GrowBuckets(UINT nBuckets)
     m_nBuckets = nBuckets;
 }
 
-CRefObject* CHashSet::Insert(CRefObject* pElement, CFreshNodes* pFresh)
+template <bool bOwnFiling> CRefObject* CHashSet::Insert(CRefObject* pElement, CFreshNodes* pFresh)
 {
-    if (Contains(pElement))
+    if (bOwnFiling ? IsPlainMember(this, pElement) : Contains(pElement))
         return nullptr;
     EnsureBuckets();
-    const UINT nBucket = Hash(pElement, 0);
+    const UINT nBucket = bOwnFiling ? PlainBucket(pElement, m_nBuckets) : Hash(pElement, 0);
     CHashSetNode* pNode = pFresh ? pFresh->Take() : NewNode();
-    OnInsert(pElement);
+    if constexpr (bOwnFiling)
+        TakeInPlainly(this, pElement);
+    else
+        OnInsert(pElement);
     pNode->m_pElement = pElement;
     pNode->m_pNext = m_pBuckets[nBucket];
     m_pBuckets[nBucket] = pNode;
@@ -635,6 +658,22 @@ void CHashSet::Serialize(CArchive& ar)
         }
         return;
     }
+    ReadElements<false>(ar);
+}
+
+void CHashSet::SerializeWithOwnFiling(CArchive& ar)
+{
+    if (ar.IsStoring())
+    {
+        CHashSet::Serialize(ar);
+        return;
+    }
+    CRefObject::Serialize(ar);
+    ReadElements<true>(ar);
+}
+
+template <bool bOwnFiling> void CHashSet::ReadElements(CArchive& ar)
+{
     DWORD nCount = 0;
     WORD nBlockSize = 0;
     WORD nBuckets = 0;
@@ -647,5 +686,5 @@ void CHashSet::Serialize(CArchive& ar)
     CFreshNodes fresh(*this, nCount);
     for (DWORD i = 0; i < nCount; ++i)
         if (CRefObject* pElement = ReadObjectOf<CRefObject>(ar))
-            Insert(pElement, &fresh);
+            Insert<bOwnFiling>(pElement, &fresh);
 }

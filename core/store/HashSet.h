@@ -93,6 +93,8 @@ public:
     CSetIter* GetFirstIter() const { return m_pFirstIter; }
 
 protected:
+    // Serialize for a set whose class files its elements as this class does.
+    void SerializeWithOwnFiling(CArchive& ar);
     // Makes room for nBuckets chains, keeping every chain where it is; iterators are not told.
     void GrowBuckets(UINT nBuckets);
     void ResetIterators(int nMode);
@@ -119,8 +121,13 @@ private:
     void AddNodeBlock(UINT nNodes);
     // The nodes of a new block of nNodes, on no list yet.
     CHashSetNode* NewNodeBlock(UINT nNodes);
-    // Add's work, inline where a load adds each element it reads on a node of its fresh ones.
+    // Add's work, inline where a load adds each element it reads on a node of its fresh ones. With
+    // bOwnFiling the plain set's membership test, bucket and taking in apply without calling the
+    // hooks, for a set whose class cannot change them.
+    template <bool bOwnFiling = false>
     inline CRefObject* Insert(CRefObject* pElement, CFreshNodes* pFresh = nullptr);
+    // The load's part after the shared object's: the count, the set's sizes and the elements.
+    template <bool bOwnFiling> void ReadElements(CArchive& ar);
     BOOL RemoveFromBucket(UINT nBucket, CRefObject* pElement);
     void Unlink(UINT nBucket, CHashSetNode* pNode) noexcept;
     CRefObject* FindInBucket(UINT nBucket, const CRefObject* pKey, const CRefObject* pAfter) const;
@@ -136,12 +143,15 @@ private:
 };
 DECLARE_RUNTIME_CLASS_OF(CHashSet)
 
-// A set of T, for the geometry kernel's shared points and edges.
-template <class T> class CTHashSet : public CHashSet
+// A set of T, for the geometry kernel's shared points and edges. Final and filing as the plain set
+// does, so that its load calls the filing hooks without asking its class for them.
+template <class T> class CTHashSet final : public CHashSet
 {
 public:
     using CHashSet::CHashSet;
     ~CTHashSet() override = default;
+
+    void Serialize(CArchive& ar) override { SerializeWithOwnFiling(ar); }
 
     T* Add(T* pElement) { return static_cast<T*>(CHashSet::Add(pElement)); }
     T* AddUnique(T* pElement) { return static_cast<T*>(CHashSet::AddUnique(pElement)); }

@@ -336,6 +336,34 @@ TEST_F(RefObjectArrayTest, ElementDeletedDirectlyWhileBeingReleasedElsewhereLeav
     EXPECT_EQ(Destroyed(), (Ids{32, 31}));
 }
 
+// The same while an array that the released element holds releases in turn: the element deleted
+// directly leaves both releases under way, the inner one of its own array and the outer one.
+TEST_F(RefObjectArrayTest, ElementDeletedDirectlyWhileTwoArraysReleaseItLeavesNoDanglingEntry)
+{
+    struct CDropper : CTestItem
+    {
+        using CTestItem::CTestItem;
+        ~CDropper() override { delete static_cast<CTestItem*>(m_pLink); }
+    };
+    struct COwner : CTestItem
+    {
+        using CTestItem::CTestItem;
+        CRefObjectArray<CTestItem> m_parts;
+    };
+    auto* pOwner = new COwner(41);
+    auto* pDropper = new CDropper(42);
+    auto* pDropped = new CTestItem(43);
+    pDropper->m_pLink = pDropped;
+    pOwner->m_parts.Add(pDropper);
+    pOwner->m_parts.Add(pDropped);
+    CRefObjectArray<CTestItem> array;
+    array.Add(pOwner);
+    array.Add(pDropped);
+    array.SetSize(0); // 41 goes first; its parts let 42 go, which takes 43 with it
+    EXPECT_EQ(array.GetSize(), 0);
+    EXPECT_EQ(Destroyed(), (Ids{43, 42, 41}));
+}
+
 TEST_F(RefObjectArrayTest, ArraysAreHeldLikeAnyOtherSharedObject)
 {
     auto* pInner = new CRefObjectArray<CTestItem>(0);

@@ -353,3 +353,64 @@ TEST_F(HashSetTest, NodesThatALoadDidNotTakeServeLaterElements)
         g_DeferredRelease.RemoveAll();
     }
 }
+
+// A stored item whose hash key follows from its id, so that its bucket does not depend on where it lies.
+class CStoredKeyItem : public CTestItem
+{
+    DECLARE_SERIAL(CStoredKeyItem)
+public:
+    using CTestItem::CTestItem;
+    WORD HashKey() const override { return static_cast<WORD>(3 * m_nId); }
+};
+IMPLEMENT_SERIAL(CStoredKeyItem, CTestItem, 1)
+
+// The geometry's typed sets read without asking their class for the filing hooks, which it cannot
+// change. From the same stored form as a plain set, each files the same chains, files an element
+// stored twice once, and takes over an element that another set of the file held.
+TEST_F(HashSetTest, ATypedSetFilesWhatItReadsAsAPlainSetDoes)
+{
+    std::vector<CRefPointer<CStoredKeyItem>> held;
+    for (int nId = 1; nId <= 8; ++nId)
+        held.emplace_back(new CStoredKeyItem(nId));
+    const std::string bytes = StoredBytes(
+        [&](CArchive& ar)
+        {
+            // Another set holding the first two, then the set read: all eight, the third stored twice.
+            ar << DWORD{2} << WORD{4} << WORD{5};
+            ar.WriteObject(held[0]);
+            ar.WriteObject(held[1]);
+            ar << DWORD{10} << WORD{4} << WORD{5};
+            for (const auto& pItem : held)
+                ar.WriteObject(pItem);
+            ar.WriteObject(held[2]);
+            ar.WriteObject(nullptr);
+        });
+    // The ids chain by chain.
+    const auto read = [&](CHashSet& set)
+    {
+        CHashSet other(17, 10);
+        LoadBytes(bytes,
+                  [&](CArchive& ar)
+                  {
+                      other.Serialize(ar);
+                      set.Serialize(ar);
+                  });
+        EXPECT_EQ(0u, other.GetAnzahl());
+        EXPECT_EQ(8u, set.GetAnzahl());
+        std::vector<std::vector<int>> chains(set.GetBucketCount());
+        for (UINT i = 0; i < set.GetBucketCount(); ++i)
+            for (CHashSetNode* pNode = set.GetBucketHead(i); pNode; pNode = pNode->m_pNext)
+            {
+                chains[i].push_back(static_cast<CTestItem*>(pNode->m_pElement)->m_nId);
+                EXPECT_TRUE(set.Contains(pNode->m_pElement));
+            }
+        set.RemoveAll();
+        return chains;
+    };
+    CHashSet plain(17, 10);
+    // Keys 3 to 24 in five chains, the one read last first.
+    const std::vector<std::vector<int>> expected = {{5}, {7, 2}, {4}, {6, 1}, {8, 3}};
+    EXPECT_EQ(expected, read(plain));
+    CTHashSet<CStoredKeyItem> typed(17, 10);
+    EXPECT_EQ(expected, read(typed));
+}

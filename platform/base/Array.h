@@ -58,7 +58,7 @@ public:
         if (nNewSize < 0 || nGrowBy < -1)
             throw std::invalid_argument("CArray::SetSize: negative size or growth");
         if (nGrowBy >= 0)
-            m_nGrowBy = nGrowBy;
+            m_nGrowBy = static_cast<int>(std::min<INT_PTR>(nGrowBy, nMaxGrowBy));
         if (nNewSize == 0)
         {
             RemoveAll();
@@ -321,5 +321,9 @@ private:
     TYPE* m_pData = nullptr;
     INT_PTR m_nSize = 0;
     INT_PTR m_nMaxSize = 0;
-    INT_PTR m_nGrowBy = 0;
+    // A growth step beyond this many elements is taken as this many; the room is not visible to
+    // callers. Narrower than the size, so that a derived class's small member can lie in the
+    // padding after it.
+    static constexpr int nMaxGrowBy = INT32_MAX;
+    int m_nGrowBy = 0;
 };

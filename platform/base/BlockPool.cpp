@@ -14,10 +14,10 @@ void* CBlockPool::AllocateFromNewBlock(std::size_t nClass)
     // Pieces given back by other threads may have made room where it is needed.
     TakeInOtherThreadsPieces();
     CBlock* pBlock = m_pCurrent[nClass];
-    if (!pBlock || (!pBlock->pFree && pBlock->pFresh == pBlock->pEnd))
+    if (!pBlock->pFree && pBlock->pFresh == pBlock->pEnd)
     {
         // A full block leaves until a piece comes back to it.
-        if (pBlock)
+        if (pBlock != &s_noRoom)
             pBlock->bServing = false;
         if (CBlock* pWithRoom = m_pWithRoom[nClass])
         {

@@ -21,7 +21,13 @@ public:
     static constexpr std::size_t nLargest = 512;
     static constexpr std::size_t nBlock = 64 * 1024;
 
-    CBlockPool() = default;
+    // Every class starts at the block without room, so that taking a piece asks no more than
+    // whether the block it hands out from has room.
+    constexpr CBlockPool()
+    {
+        for (CBlock*& pCurrent : m_pCurrent)
+            pCurrent = &s_noRoom;
+    }
     CBlockPool(const CBlockPool&) = delete;
     CBlockPool& operator=(const CBlockPool&) = delete;
     // Gives the memory back to the system: every piece must have come back, and no other thread may
@@ -32,17 +38,14 @@ public:
     // is no memory.
     void* Allocate(std::size_t nSize)
     {
-        if (void* p = AllocateFromRoom(nSize))
-            return p;
-        return AllocateFromNewBlock((nSize + nStep - 1) / nStep - 1);
+        return AllocateOr(nSize, [this, nSize] { return AllocateFromNewBlock(ClassOf(nSize)); });
     }
-    // The same from the block its size hands out from, or nullptr when that one has no room.
-    void* AllocateFromRoom(std::size_t nSize) noexcept
+    // The same from the block its size hands out from; when that one has no room, what the
+    // fallback answers. The fallback keeps the common way free of a test of the piece it found.
+    template <class Fallback> void* AllocateOr(std::size_t nSize, Fallback fallback)
     {
-        const std::size_t nClass = (nSize + nStep - 1) / nStep - 1;
+        const std::size_t nClass = ClassOf(nSize);
         CBlock* pBlock = m_pCurrent[nClass];
-        if (!pBlock)
-            return nullptr;
         if (CFree* pPiece = pBlock->pFree)
         {
             pBlock->pFree = pPiece->pNext;
@@ -51,8 +54,8 @@ public:
             ++pBlock->nUsed;
             return pPiece;
         }
-        if (pBlock->pFresh == pBlock->pEnd)
-            return nullptr;
+        if (pBlock->pFresh == pBlock->pEnd) [[unlikely]]
+            return fallback();
         std::byte* pPiece = pBlock->pFresh;
         pBlock->pFresh += (nClass + 1) * nStep;
         ++pBlock->nUsed;
@@ -108,6 +111,7 @@ private:
     static constexpr std::size_t nHead = 64;
     static_assert(sizeof(CBlock) <= nHead);
 
+    static constexpr std::size_t ClassOf(std::size_t nSize) { return (nSize + nStep - 1) / nStep - 1; }
     static CBlock* BlockOf(void* p)
     {
         return reinterpret_cast<CBlock*>(reinterpret_cast<std::uintptr_t>(p) & ~(nBlock - 1));
@@ -122,9 +126,13 @@ private:
     void List(CBlock* pBlock) noexcept;
     void Unlist(CBlock* pBlock) noexcept;
 
-    // The block each class hands out from, the other blocks of each class that have room, and the
-    // blocks that serve no class.
-    CBlock* m_pCurrent[nClasses] = {};
+    // What a class hands out from before it has a block: no piece has come back to it and it has
+    // no fresh one. Never written; shared by every pool.
+    static constinit inline CBlock s_noRoom{};
+
+    // The block each class hands out from (s_noRoom before its first), the other blocks of each
+    // class that have room, and the blocks that serve no class.
+    CBlock* m_pCurrent[nClasses];
     CBlock* m_pWithRoom[nClasses] = {};
     CBlock* m_pSpare = nullptr;
     std::atomic<CFree*> m_pFromOtherThreads{nullptr};

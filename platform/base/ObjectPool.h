@@ -62,8 +62,7 @@ void FreeOutOfLine(void* p, std::size_t nSize) noexcept;
 inline void* Allocate(std::size_t nSize)
 {
     if (Detail::AusDemPool(nSize)) [[likely]]
-        if (void* p = Detail::t_pPool->AllocateFromRoom(nSize)) [[likely]]
-            return p;
+        return Detail::t_pPool->AllocateOr(nSize, [nSize] { return Detail::AllocateOutOfLine(nSize); });
     return Detail::AllocateOutOfLine(nSize);
 }
 

@@ -40,7 +40,9 @@ public:
     // A copy carries clones of the other's items.
     CUserInfo(const CUserInfo& other);
     CUserInfo& operator=(const CUserInfo& other);
-    virtual ~CUserInfo();
+    // Not virtual: nothing is deleted through this part, and the curves and areas that carry it
+    // would each pay a second table pointer for it.
+    ~CUserInfo();
 
     // Appends a clone; the caller keeps its item.
     void AddInfo(const CInfoBase* pInfo);

@@ -26,7 +26,7 @@ CObjPunkt* NeueRichtung(double dAzimut, double dElevation)
 
 // The pointers take their points as they are made, so that no old target is looked at.
 CKante::CKante(const CPunkt& a, const CPunkt& b)
-    : m_a(NeuerPunkt(a, TRUE)), m_b(NeuerPunkt(b, TRUE)), m_nArtWort(Strecke)
+    : m_nArtWort(Strecke), m_a(NeuerPunkt(a, TRUE)), m_b(NeuerPunkt(b, TRUE))
 {
 }
 

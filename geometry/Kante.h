@@ -161,8 +161,9 @@ private:
     // Whether the point X, found on the carrier line, lies outside this edge's extent.
     BOOL LiegtAusserhalb(const CPunkt& x) const;
 
+    // The kind word and the reversed flag lie beside the grid word, in the room before the points.
     BYTE m_bUmgedreht = 0;
+    int m_nArtWort = Leer;
     CPunktRef m_a;
     CPunktRef m_b;
-    int m_nArtWort = Leer;
 };

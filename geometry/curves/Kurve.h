@@ -242,7 +242,8 @@ private:
 
     CRefPointer<CGeoSet> m_pGeoSet;
     CPtr<CFlaeche> m_pFlaeche;
-    CObjKanteArray m_kanten;
+    // The status word lies in the edge array's tail padding.
+    [[no_unique_address]] CObjKanteArray m_kanten;
     WORD m_nStatus = StatusInitial;
     CObjKanteArray m_loseKanten;
 

@@ -19,9 +19,7 @@ CMultiPlane::~CMultiPlane() = default;
 
 void CMultiPlane::ResetCache()
 {
-    m_pAusdehnungZ = nullptr;
-    m_pAusdehnungY = nullptr;
-    m_pAusdehnungX = nullptr;
+    m_pAusdehnungen.reset();
 }
 
 CMultiPlane* CMultiPlane::Clone() const
@@ -231,32 +229,37 @@ WORD CMultiPlane::GetPunkte(CRefObjectArray<CObjPunkt>& punkte) const
     return n;
 }
 
-CAusdehnung& CMultiPlane::Ausdehnung(CRefPointer<CAusdehnung>& cache, const CPunkt& richtung)
+const CAusdehnung& CMultiPlane::Ausdehnung(CRefPointer<CAusdehnung> CAusdehnungen::*pCache,
+                                           const CPunkt& richtung)
 {
-    if (cache != nullptr)
-        return *cache.operator->();
+    if (m_pAusdehnungen && m_pAusdehnungen.get()->*pCache != nullptr)
+        return *(m_pAusdehnungen.get()->*pCache).operator->();
     double dMin = 0.0;
     double dMax = 0.0;
     // A body without points, or one that cannot be walked, extends over (0, 0).
     if (!GetKoerperAusdehnung(*this, richtung, dMin, dMax))
         dMin = dMax = 0.0;
+    // The block is looked up after the walk, which may reset the cache.
+    if (!m_pAusdehnungen)
+        m_pAusdehnungen = std::make_unique<CAusdehnungen>();
+    CRefPointer<CAusdehnung>& cache = m_pAusdehnungen.get()->*pCache;
     cache = new CAusdehnung(dMin, dMax);
     return *cache.operator->();
 }
 
 const CAusdehnung& CMultiPlane::GetAusdehnungX()
 {
-    return Ausdehnung(m_pAusdehnungX, CPunkt(1.0, 0.0, 0.0));
+    return Ausdehnung(&CAusdehnungen::x, CPunkt(1.0, 0.0, 0.0));
 }
 
 const CAusdehnung& CMultiPlane::GetAusdehnungY()
 {
-    return Ausdehnung(m_pAusdehnungY, CPunkt(0.0, 1.0, 0.0));
+    return Ausdehnung(&CAusdehnungen::y, CPunkt(0.0, 1.0, 0.0));
 }
 
 const CAusdehnung& CMultiPlane::GetAusdehnungZ()
 {
-    return Ausdehnung(m_pAusdehnungZ, CPunkt(0.0, 0.0, 1.0));
+    return Ausdehnung(&CAusdehnungen::z, CPunkt(0.0, 0.0, 1.0));
 }
 
 BOOL CMultiPlane::HuellKoerperUeberschneidung(CMultiPlane& andere)

@@ -10,6 +10,10 @@
 #include "geometry/areas/Flaeche.h"
 #include "geometry/areas/Schnittpunkt.h"
 #include "platform/base/ObArray.h"
+#include "platform/base/ObjectPool.h"
+
+#include <cstddef>
+#include <memory>
 
 class CAbbildung;
 class CAffineAbbildung;
@@ -201,12 +205,23 @@ protected:
     CFlaeche* BaueFlaeche(CRefObjectArray<CObjPunkt>& ecken);
     // The prism's faces: P, the sides Pi Qi Qi+1 Pi+1, then Q backwards; all or none.
     BOOL BauePrisma(CRefObjectArray<CObjPunkt>& p, CRefObjectArray<CObjPunkt>& q);
-    CAusdehnung& Ausdehnung(CRefPointer<CAusdehnung>& cache, const CPunkt& richtung);
     void SetGeoSet(CGeoSet* pSet) { m_pGeoSet = pSet; }
 
-    CRefPointer<CAusdehnung> m_pAusdehnungX;
-    CRefPointer<CAusdehnung> m_pAusdehnungY;
-    CRefPointer<CAusdehnung> m_pAusdehnungZ;
+    // The extents along the three axes, each computed when first asked for. The block is made on
+    // the first question, from the object model's pool, so that the bodies a load makes, which are
+    // rarely asked, carry one empty pointer for all three.
+    struct CAusdehnungen
+    {
+        static void* operator new(std::size_t nSize) { return ObjectPool::Allocate(nSize); }
+        static void operator delete(void* p, std::size_t nSize) { ObjectPool::Free(p, nSize); }
+
+        CRefPointer<CAusdehnung> x;
+        CRefPointer<CAusdehnung> y;
+        CRefPointer<CAusdehnung> z;
+    };
+    const CAusdehnung& Ausdehnung(CRefPointer<CAusdehnung> CAusdehnungen::*pCache, const CPunkt& richtung);
+
+    std::unique_ptr<CAusdehnungen> m_pAusdehnungen;
     CRefObjectArray<CFlaeche> m_flaechen{1};
     CRefPointer<CGeoSet> m_pGeoSet;
 };

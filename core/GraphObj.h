@@ -12,7 +12,7 @@
 #include "core/GraphObjDaten.h"
 #include "core/RefObjectArray.h"
 #include "core/RefPointer.h"
-#include "platform/base/ObjectPool.h"
+#include "platform/base/PoolObjekt.h"
 
 #include <memory>
 
@@ -155,11 +155,8 @@ private:
     // What the object is shown with: its display data, its OpenGL data and the owner it inherits
     // pen, layer and status from. Made on first use, from the object model's pool, so that the
     // many model objects that are never shown themselves carry one empty pointer for all three.
-    struct CDarstellung
+    struct CDarstellung : CPoolObjekt
     {
-        static void* operator new(std::size_t nSize) { return ObjectPool::Allocate(nSize); }
-        static void operator delete(void* p, std::size_t nSize) { ObjectPool::Free(p, nSize); }
-
         CRefPointer<CGraphObjDaten> pDaten;
         CRefPointer<COGLDaten> pOGLDaten;
         CPtr<CGraphObj> pOwner;

@@ -4,8 +4,8 @@
 // counts its holders.
 #pragma once
 
-#include "geometry/booleans/PoolObjekt.h"
 #include "geometry/booleans/SchnittKante.h"
+#include "platform/base/PoolObjekt.h"
 
 #include <algorithm>
 #include <iterator>

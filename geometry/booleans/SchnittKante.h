@@ -3,8 +3,8 @@
 #pragma once
 
 #include "geometry/Kante.h"
-#include "geometry/booleans/PoolObjekt.h"
 #include "geometry/booleans/Strecke2D.h"
+#include "platform/base/PoolObjekt.h"
 
 #include <algorithm>
 #include <cstddef>

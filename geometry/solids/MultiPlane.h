@@ -10,9 +10,8 @@
 #include "geometry/areas/Flaeche.h"
 #include "geometry/areas/Schnittpunkt.h"
 #include "platform/base/ObArray.h"
-#include "platform/base/ObjectPool.h"
+#include "platform/base/PoolObjekt.h"
 
-#include <cstddef>
 #include <memory>
 
 class CAbbildung;
@@ -210,11 +209,8 @@ protected:
     // The extents along the three axes, each computed when first asked for. The block is made on
     // the first question, from the object model's pool, so that the bodies a load makes, which are
     // rarely asked, carry one empty pointer for all three.
-    struct CAusdehnungen
+    struct CAusdehnungen : CPoolObjekt
     {
-        static void* operator new(std::size_t nSize) { return ObjectPool::Allocate(nSize); }
-        static void operator delete(void* p, std::size_t nSize) { ObjectPool::Free(p, nSize); }
-
         CRefPointer<CAusdehnung> x;
         CRefPointer<CAusdehnung> y;
         CRefPointer<CAusdehnung> z;

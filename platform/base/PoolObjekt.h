@@ -1,7 +1,6 @@
-// A base for the result pieces of the planar booleans (their short lists take the pool's own
-// allocator, CPoolAllocator): their room comes from the object pool, which serves small pieces of one
-// size without a trip through the general allocator each, where an operation hands out hundreds of
-// result edges.
+// A base for small pieces that are made by the hundred or thousand (the result pieces of the planar
+// booleans, the blocks that shared objects make when first asked): their room comes from the object
+// pool, which serves small pieces of one size without a trip through the general allocator each.
 #pragma once
 
 #include "platform/base/ObjectPool.h"

@@ -178,14 +178,14 @@ void CHashSet::GrowBuckets(UINT nBuckets)
     m_nBuckets = nBuckets;
 }
 
-template <bool bOwnFiling> CRefObject* CHashSet::Insert(CRefObject* pElement, CFreshNodes* pFresh)
+template <bool bPlainFiling> CRefObject* CHashSet::Insert(CRefObject* pElement, CFreshNodes* pFresh)
 {
-    if (bOwnFiling ? IsPlainMember(this, pElement) : Contains(pElement))
+    if (bPlainFiling ? IsPlainMember(this, pElement) : Contains(pElement))
         return nullptr;
     EnsureBuckets();
-    const UINT nBucket = bOwnFiling ? PlainBucket(pElement, m_nBuckets) : Hash(pElement, 0);
+    const UINT nBucket = bPlainFiling ? PlainBucket(pElement, m_nBuckets) : Hash(pElement, 0);
     CHashSetNode* pNode = pFresh ? pFresh->Take() : NewNode();
-    if constexpr (bOwnFiling)
+    if constexpr (bPlainFiling)
         TakeInPlainly(this, pElement);
     else
         OnInsert(pElement);
@@ -598,6 +598,11 @@ void CHashSet::ReleaseBlocks() noexcept
 
 void CHashSet::Serialize(CArchive& ar)
 {
+    SerializeFiling(ar, false);
+}
+
+void CHashSet::SerializeFiling(CArchive& ar, bool bPlainFiling)
+{
     CRefObject::Serialize(ar);
     if (ar.IsStoring())
     {
@@ -658,21 +663,13 @@ void CHashSet::Serialize(CArchive& ar)
         }
         return;
     }
-    ReadElements<false>(ar);
+    if (bPlainFiling)
+        ReadElements<true>(ar);
+    else
+        ReadElements<false>(ar);
 }
 
-void CHashSet::SerializeWithOwnFiling(CArchive& ar)
-{
-    if (ar.IsStoring())
-    {
-        CHashSet::Serialize(ar);
-        return;
-    }
-    CRefObject::Serialize(ar);
-    ReadElements<true>(ar);
-}
-
-template <bool bOwnFiling> void CHashSet::ReadElements(CArchive& ar)
+template <bool bPlainFiling> void CHashSet::ReadElements(CArchive& ar)
 {
     DWORD nCount = 0;
     WORD nBlockSize = 0;
@@ -686,5 +683,5 @@ template <bool bOwnFiling> void CHashSet::ReadElements(CArchive& ar)
     CFreshNodes fresh(*this, nCount);
     for (DWORD i = 0; i < nCount; ++i)
         if (CRefObject* pElement = ReadObjectOf<CRefObject>(ar))
-            Insert<bOwnFiling>(pElement, &fresh);
+            Insert<bPlainFiling>(pElement, &fresh);
 }

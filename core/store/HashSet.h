@@ -93,8 +93,9 @@ public:
     CSetIter* GetFirstIter() const { return m_pFirstIter; }
 
 protected:
-    // Serialize for a set whose class files its elements as this class does.
-    void SerializeWithOwnFiling(CArchive& ar);
+    // Serialize; bPlainFiling for a set whose class files its elements as this class does, which a
+    // load then files without calling the hooks.
+    void SerializeFiling(CArchive& ar, bool bPlainFiling);
     // Makes room for nBuckets chains, keeping every chain where it is; iterators are not told.
     void GrowBuckets(UINT nBuckets);
     void ResetIterators(int nMode);
@@ -122,12 +123,12 @@ private:
     // The nodes of a new block of nNodes, on no list yet.
     CHashSetNode* NewNodeBlock(UINT nNodes);
     // Add's work, inline where a load adds each element it reads on a node of its fresh ones. With
-    // bOwnFiling the plain set's membership test, bucket and taking in apply without calling the
+    // bPlainFiling the plain set's membership test, bucket and taking in apply without calling the
     // hooks, for a set whose class cannot change them.
-    template <bool bOwnFiling = false>
+    template <bool bPlainFiling = false>
     inline CRefObject* Insert(CRefObject* pElement, CFreshNodes* pFresh = nullptr);
     // The load's part after the shared object's: the count, the set's sizes and the elements.
-    template <bool bOwnFiling> void ReadElements(CArchive& ar);
+    template <bool bPlainFiling> void ReadElements(CArchive& ar);
     BOOL RemoveFromBucket(UINT nBucket, CRefObject* pElement);
     void Unlink(UINT nBucket, CHashSetNode* pNode) noexcept;
     CRefObject* FindInBucket(UINT nBucket, const CRefObject* pKey, const CRefObject* pAfter) const;
@@ -151,7 +152,7 @@ public:
     using CHashSet::CHashSet;
     ~CTHashSet() override = default;
 
-    void Serialize(CArchive& ar) override { SerializeWithOwnFiling(ar); }
+    void Serialize(CArchive& ar) override { SerializeFiling(ar, true); }
 
     T* Add(T* pElement) { return static_cast<T*>(CHashSet::Add(pElement)); }
     T* AddUnique(T* pElement) { return static_cast<T*>(CHashSet::AddUnique(pElement)); }

@@ -1,8 +1,8 @@
-// CRefObjectArray<T>: the owning array of shared objects. Every non-empty entry holds one reference
-// on its element and one registration of the array with it, so an element that dies leaves every
-// array that holds it. Indices are relative to the index base m_nBase and cyclic: with base 1 and
-// three entries, 0 is the last entry and 4 the first, so polygon code reads neighbours with i - 1
-// and i + 1 and no special case.
+// The owning arrays of shared objects: CRefObjectMemberArray<T>, held by value in another object, and
+// CRefObjectArray<T>, a shared object itself. Every non-empty entry holds one reference on its element
+// and one registration of the array with it, so an element that dies leaves every array that holds it.
+// Indices are relative to the index base m_nBase and cyclic: with base 1 and three entries, 0 is the
+// last entry and 4 the first, so polygon code reads neighbours with i - 1 and i + 1 and no special case.
 #pragma once
 
 #include "core/ReadObjectOf.h"
@@ -94,30 +94,21 @@ template <class T> struct CRefObjectArrayName
         static CString Get() { return name; }                                                                \
     };
 
-template <class T> class CRefObjectArray : public CBaseRefObjectArray, public CBaseRefObject
+// The array as a member of another object: nothing holds or counts it but the object around it, so
+// it carries no reference part and takes no place among the living objects. Curves, faces and bodies
+// hold theirs this way, and a project holds them by the thousand.
+template <class T> class CRefObjectMemberArray : public CBaseRefObjectArray
 {
 public:
     using ElementCompare = int (*)(T*, T*);
     using EntryCompare = int (*)(const void*, const void*);
     using ElementTest = int (*)(T*, void*);
 
-    CRefObjectArray() { (void)s_pRegisteredClass; }
-    explicit CRefObjectArray(int nBase)
-    {
-        (void)s_pRegisteredClass;
-        m_nBase = nBase;
-    }
+    CRefObjectMemberArray() = default;
+    explicit CRefObjectMemberArray(int nBase) { m_nBase = nBase; }
     // Takes over the other array's entries and index base.
-    CRefObjectArray(const CRefObjectArray& other) : CBaseRefObjectArray(), CBaseRefObject()
-    {
-        (void)s_pRegisteredClass;
-        Copy(other);
-    }
-    ~CRefObjectArray() override;
-
-    static CObject* CreateObject() { return new CRefObjectArray; }
-    static CRuntimeClass* GetThisClass();
-    CRuntimeClass* GetRuntimeClass() const override { return GetThisClass(); }
+    CRefObjectMemberArray(const CRefObjectMemberArray& other) : CBaseRefObjectArray() { Copy(other); }
+    ~CRefObjectMemberArray() override { ReleaseAll(); }
 
     // Stored as the marker 0xFFFF, version 1, a 16-bit count, the base and the entries as object
     // references; the old form (the count alone, base 1) is read too. Loading replaces the content.
@@ -133,14 +124,14 @@ public:
     int Find(const T* pElement) const;
     // First non-empty entry for which the test answers non-zero, else 0.
     int FindIf(ElementTest pfnTest, void* pContext) const;
-    BOOL IsEqual(const CRefObjectArray& other) const;
+    BOOL IsEqual(const CRefObjectMemberArray& other) const;
 
     // Index of the new entry; base - 1 for null, which is not added.
     int Add(T* pElement);
     int AddUnique(T* pElement);
     // Failures end these two quietly, leaving the array as far as they got.
     void InsertAt(int nIndex, T* pElement, int nCount = 1);
-    void InsertAt(int nIndex, const CRefObjectArray* pOther);
+    void InsertAt(int nIndex, const CRefObjectMemberArray* pOther);
     void SetAt(int nIndex, T* pElement);
     // Grows past the upper bound without cyclic reduction; ignores indices below the base.
     void SetAtGrow(int nIndex, T* pElement);
@@ -161,16 +152,20 @@ public:
     // The whole-array operations swallow every failure and return the array. With the array
     // itself as the other one: Copy and Intersect change nothing, Append doubles the entries and
     // RemoveAllIn empties the array.
-    virtual CRefObjectArray& Copy(const CRefObjectArray& other);
-    virtual CRefObjectArray& Append(const CRefObjectArray& other);
+    virtual CRefObjectMemberArray& Copy(const CRefObjectMemberArray& other);
+    virtual CRefObjectMemberArray& Append(const CRefObjectMemberArray& other);
     // Multiset difference by identity: each entry of the other removes the first equal one here.
-    virtual CRefObjectArray& RemoveAllIn(const CRefObjectArray& other);
+    virtual CRefObjectMemberArray& RemoveAllIn(const CRefObjectMemberArray& other);
     // Keeps each element the other also holds once, in the order of its first occurrence there.
-    virtual CRefObjectArray& Intersect(const CRefObjectArray& other);
-    CRefObjectArray& operator=(const CRefObjectArray& other) { return Copy(other); }
-    CRefObjectArray& operator+=(const CRefObjectArray& other) { return Append(other); }
+    virtual CRefObjectMemberArray& Intersect(const CRefObjectMemberArray& other);
+    CRefObjectMemberArray& operator=(const CRefObjectMemberArray& other) { return Copy(other); }
+    CRefObjectMemberArray& operator+=(const CRefObjectMemberArray& other) { return Append(other); }
     // Exchange sort; the comparison answers non-zero when its first element may stand first.
     void Sort(ElementCompare pfnCompare);
+
+protected:
+    // Releases every element, as the array dies.
+    void ReleaseAll() { RemoveStorageRange(0, GetSize(), false); }
 
 private:
     static CObject* ToEntry(T* pElement) { return pElement; }
@@ -186,10 +181,47 @@ private:
     }
     // Unregisters and releases an element, which may die.
     void Unhold(T* pElement);
-    void AppendEntries(const CRefObjectArray& other);
+    void AppendEntries(const CRefObjectMemberArray& other);
     // Takes the storage positions [nFirst, nFirst + nCount) out and releases their elements.
     void RemoveStorageRange(int nFirst, int nCount, bool bLastFirst);
+};
 
+// The array as a shared object: held by pointers, counted like any other, and stored by its class
+// name where a file holds it as an object.
+template <class T> class CRefObjectArray : public CRefObjectMemberArray<T>, public CBaseRefObject
+{
+    using Entries = CRefObjectMemberArray<T>;
+
+public:
+    CRefObjectArray() { (void)s_pRegisteredClass; }
+    explicit CRefObjectArray(int nBase) : Entries(nBase) { (void)s_pRegisteredClass; }
+    // Takes over the other array's entries and index base; counts and referrers stay with the other.
+    explicit CRefObjectArray(const Entries& other) : Entries(other) { (void)s_pRegisteredClass; }
+    CRefObjectArray(const CRefObjectArray&) = default;
+    ~CRefObjectArray() override
+    {
+        // Releases that reach the array itself while it dies are ignored.
+        m_nFlags |= flagDying;
+        this->ReleaseAll();
+    }
+
+    static CObject* CreateObject() { return new CRefObjectArray; }
+    static CRuntimeClass* GetThisClass();
+    CRuntimeClass* GetRuntimeClass() const override { return GetThisClass(); }
+
+    CRefObjectArray& operator=(const Entries& other)
+    {
+        this->Copy(other);
+        return *this;
+    }
+    CRefObjectArray& operator=(const CRefObjectArray&) = default;
+    CRefObjectArray& operator+=(const Entries& other)
+    {
+        this->Append(other);
+        return *this;
+    }
+
+private:
     // Registers the class at program start, so that files can name it before any array exists.
     static inline CRuntimeClass* const s_pRegisteredClass = GetThisClass();
 };
@@ -213,7 +245,7 @@ template <class T> CRuntimeClass* CRefObjectArray<T>::GetThisClass()
         });
 }
 
-template <class T> void CRefObjectArray<T>::Serialize(CArchive& ar)
+template <class T> void CRefObjectMemberArray<T>::Serialize(CArchive& ar)
 {
     if (ar.IsStoring())
     {
@@ -254,14 +286,7 @@ template <class T> void CRefObjectArray<T>::Serialize(CArchive& ar)
     }
 }
 
-template <class T> CRefObjectArray<T>::~CRefObjectArray()
-{
-    // Releases that reach the array itself while it dies are ignored.
-    m_nFlags |= flagDying;
-    RemoveStorageRange(0, GetSize(), false);
-}
-
-template <class T> void CRefObjectArray<T>::Unhold(T* pElement)
+template <class T> void CRefObjectMemberArray<T>::Unhold(T* pElement)
 {
     CBaseRefObject* pRefPart = pElement;
     if (pRefPart->m_pReferrers)
@@ -269,7 +294,7 @@ template <class T> void CRefObjectArray<T>::Unhold(T* pElement)
     pRefPart->Release(1);
 }
 
-template <class T> int CRefObjectArray<T>::GetStorageIndex(int nIndex) const
+template <class T> int CRefObjectMemberArray<T>::GetStorageIndex(int nIndex) const
 {
     const long long nCount = GetSize();
     if (nCount == 0)
@@ -280,12 +305,12 @@ template <class T> int CRefObjectArray<T>::GetStorageIndex(int nIndex) const
     return static_cast<int>(nStorage);
 }
 
-template <class T> T* CRefObjectArray<T>::GetAt(int nIndex) const
+template <class T> T* CRefObjectMemberArray<T>::GetAt(int nIndex) const
 {
     return GetSize() ? Entry(GetStorageIndex(nIndex)) : nullptr;
 }
 
-template <class T> int CRefObjectArray<T>::Find(const T* pElement) const
+template <class T> int CRefObjectMemberArray<T>::Find(const T* pElement) const
 {
     for (int i = 0; i < GetSize(); ++i)
         if (Entry(i) == pElement)
@@ -293,7 +318,7 @@ template <class T> int CRefObjectArray<T>::Find(const T* pElement) const
     return m_nBase - 1;
 }
 
-template <class T> int CRefObjectArray<T>::FindIf(ElementTest pfnTest, void* pContext) const
+template <class T> int CRefObjectMemberArray<T>::FindIf(ElementTest pfnTest, void* pContext) const
 {
     for (int i = m_nBase; i <= GetUpperBound(); ++i)
     {
@@ -304,7 +329,7 @@ template <class T> int CRefObjectArray<T>::FindIf(ElementTest pfnTest, void* pCo
     return 0;
 }
 
-template <class T> BOOL CRefObjectArray<T>::IsEqual(const CRefObjectArray& other) const
+template <class T> BOOL CRefObjectMemberArray<T>::IsEqual(const CRefObjectMemberArray& other) const
 {
     if (GetSize() != other.GetSize())
         return FALSE;
@@ -314,7 +339,7 @@ template <class T> BOOL CRefObjectArray<T>::IsEqual(const CRefObjectArray& other
     return TRUE;
 }
 
-template <class T> int CRefObjectArray<T>::Add(T* pElement)
+template <class T> int CRefObjectMemberArray<T>::Add(T* pElement)
 {
     if (!pElement)
         return m_nBase - 1;
@@ -331,7 +356,7 @@ template <class T> int CRefObjectArray<T>::Add(T* pElement)
     return nStorage + m_nBase;
 }
 
-template <class T> int CRefObjectArray<T>::AddUnique(T* pElement)
+template <class T> int CRefObjectMemberArray<T>::AddUnique(T* pElement)
 {
     const int nFound = Find(pElement);
     if (nFound >= m_nBase)
@@ -339,7 +364,7 @@ template <class T> int CRefObjectArray<T>::AddUnique(T* pElement)
     return Add(pElement);
 }
 
-template <class T> void CRefObjectArray<T>::InsertAt(int nIndex, T* pElement, int nCount)
+template <class T> void CRefObjectMemberArray<T>::InsertAt(int nIndex, T* pElement, int nCount)
 {
     if (nCount <= 0)
         return;
@@ -369,7 +394,7 @@ template <class T> void CRefObjectArray<T>::InsertAt(int nIndex, T* pElement, in
         });
 }
 
-template <class T> void CRefObjectArray<T>::InsertAt(int nIndex, const CRefObjectArray* pOther)
+template <class T> void CRefObjectMemberArray<T>::InsertAt(int nIndex, const CRefObjectMemberArray* pOther)
 {
     if (!pOther)
         return;
@@ -378,7 +403,7 @@ template <class T> void CRefObjectArray<T>::InsertAt(int nIndex, const CRefObjec
         SwallowExceptions(
             [&]
             {
-                const CRefObjectArray snapshot(*this);
+                const CRefObjectMemberArray snapshot(*this);
                 InsertAt(nIndex, &snapshot);
             });
         return;
@@ -398,7 +423,7 @@ template <class T> void CRefObjectArray<T>::InsertAt(int nIndex, const CRefObjec
         });
 }
 
-template <class T> void CRefObjectArray<T>::SetAt(int nIndex, T* pElement)
+template <class T> void CRefObjectMemberArray<T>::SetAt(int nIndex, T* pElement)
 {
     if (GetSize() == 0)
     {
@@ -414,7 +439,7 @@ template <class T> void CRefObjectArray<T>::SetAt(int nIndex, T* pElement)
         Unhold(pOld);
 }
 
-template <class T> void CRefObjectArray<T>::SetAtGrow(int nIndex, T* pElement)
+template <class T> void CRefObjectMemberArray<T>::SetAtGrow(int nIndex, T* pElement)
 {
     if (nIndex < m_nBase)
         return;
@@ -432,7 +457,7 @@ template <class T> void CRefObjectArray<T>::SetAtGrow(int nIndex, T* pElement)
     }
 }
 
-template <class T> void CRefObjectArray<T>::RemoveAt(int nIndex)
+template <class T> void CRefObjectMemberArray<T>::RemoveAt(int nIndex)
 {
     SwallowExceptions(
         [&]
@@ -447,14 +472,14 @@ template <class T> void CRefObjectArray<T>::RemoveAt(int nIndex)
         });
 }
 
-template <class T> void CRefObjectArray<T>::Remove(T* pElement)
+template <class T> void CRefObjectMemberArray<T>::Remove(T* pElement)
 {
     const int nFound = Find(pElement);
     if (nFound >= m_nBase)
         RemoveAt(nFound);
 }
 
-template <class T> void CRefObjectArray<T>::RemoveRange(int nFirst, int nCount)
+template <class T> void CRefObjectMemberArray<T>::RemoveRange(int nFirst, int nCount)
 {
     while (GetSize() > 0 && nCount > 0)
     {
@@ -472,7 +497,7 @@ template <class T> void CRefObjectArray<T>::RemoveRange(int nFirst, int nCount)
     }
 }
 
-template <class T> void CRefObjectArray<T>::RemoveStorageRange(int nFirst, int nCount, bool bLastFirst)
+template <class T> void CRefObjectMemberArray<T>::RemoveStorageRange(int nFirst, int nCount, bool bLastFirst)
 {
     if (nCount <= 0)
         return;
@@ -491,13 +516,13 @@ template <class T> void CRefObjectArray<T>::RemoveStorageRange(int nFirst, int n
     }
 }
 
-template <class T> void CRefObjectArray<T>::RemoveAll()
+template <class T> void CRefObjectMemberArray<T>::RemoveAll()
 {
     RemoveRange(m_nBase, GetSize());
     CObArray::SetSize(0, -1);
 }
 
-template <class T> void CRefObjectArray<T>::SetSize(int nNewSize, int nGrowBy)
+template <class T> void CRefObjectMemberArray<T>::SetSize(int nNewSize, int nGrowBy)
 {
     if (nNewSize < 0)
         return;
@@ -506,7 +531,7 @@ template <class T> void CRefObjectArray<T>::SetSize(int nNewSize, int nGrowBy)
     CObArray::SetSize(nNewSize, nGrowBy);
 }
 
-template <class T> void CRefObjectArray<T>::Swap(int nIndex1, int nIndex2)
+template <class T> void CRefObjectMemberArray<T>::Swap(int nIndex1, int nIndex2)
 {
     if (GetSize() == 0)
         return;
@@ -517,19 +542,19 @@ template <class T> void CRefObjectArray<T>::Swap(int nIndex1, int nIndex2)
     CObArray::SetAt(nStorage2, pEntry);
 }
 
-template <class T> void CRefObjectArray<T>::Reverse()
+template <class T> void CRefObjectMemberArray<T>::Reverse()
 {
     for (int lo = m_nBase, hi = GetUpperBound(); lo < hi; ++lo, --hi)
         Swap(lo, hi);
 }
 
-template <class T> void CRefObjectArray<T>::QSort(EntryCompare pfnCompare)
+template <class T> void CRefObjectMemberArray<T>::QSort(EntryCompare pfnCompare)
 {
     if (GetSize() > 1)
         std::qsort(GetData(), static_cast<std::size_t>(GetSize()), sizeof(CObject*), pfnCompare);
 }
 
-template <class T> void CRefObjectArray<T>::DetachObject(CBaseRefObject* pDying) noexcept
+template <class T> void CRefObjectMemberArray<T>::DetachObject(CBaseRefObject* pDying) noexcept
 {
     for (CReleaseBatch* pBatch = t_pReleaseBatches; pBatch; pBatch = pBatch->m_pOuter)
         if (pBatch->m_pArray == this)
@@ -547,11 +572,11 @@ template <class T> void CRefObjectArray<T>::DetachObject(CBaseRefObject* pDying)
         }
 }
 
-template <class T> void CRefObjectArray<T>::AppendEntries(const CRefObjectArray& other)
+template <class T> void CRefObjectMemberArray<T>::AppendEntries(const CRefObjectMemberArray& other)
 {
     if (&other == this)
     {
-        const CRefObjectArray snapshot(*this);
+        const CRefObjectMemberArray snapshot(*this);
         AppendEntries(snapshot);
         return;
     }
@@ -579,7 +604,8 @@ template <class T> void CRefObjectArray<T>::AppendEntries(const CRefObjectArray&
     }
 }
 
-template <class T> CRefObjectArray<T>& CRefObjectArray<T>::Copy(const CRefObjectArray& other)
+template <class T>
+CRefObjectMemberArray<T>& CRefObjectMemberArray<T>::Copy(const CRefObjectMemberArray& other)
 {
     if (&other == this)
         return *this;
@@ -594,13 +620,15 @@ template <class T> CRefObjectArray<T>& CRefObjectArray<T>::Copy(const CRefObject
     return *this;
 }
 
-template <class T> CRefObjectArray<T>& CRefObjectArray<T>::Append(const CRefObjectArray& other)
+template <class T>
+CRefObjectMemberArray<T>& CRefObjectMemberArray<T>::Append(const CRefObjectMemberArray& other)
 {
     SwallowExceptions([&] { AppendEntries(other); });
     return *this;
 }
 
-template <class T> CRefObjectArray<T>& CRefObjectArray<T>::RemoveAllIn(const CRefObjectArray& other)
+template <class T>
+CRefObjectMemberArray<T>& CRefObjectMemberArray<T>::RemoveAllIn(const CRefObjectMemberArray& other)
 {
     SwallowExceptions(
         [&]
@@ -620,7 +648,8 @@ template <class T> CRefObjectArray<T>& CRefObjectArray<T>::RemoveAllIn(const CRe
     return *this;
 }
 
-template <class T> CRefObjectArray<T>& CRefObjectArray<T>::Intersect(const CRefObjectArray& other)
+template <class T>
+CRefObjectMemberArray<T>& CRefObjectMemberArray<T>::Intersect(const CRefObjectMemberArray& other)
 {
     if (&other == this)
         return *this;
@@ -628,7 +657,7 @@ template <class T> CRefObjectArray<T>& CRefObjectArray<T>::Intersect(const CRefO
         [&]
         {
             // Keeps every former element alive until the new contents are complete.
-            CRefObjectArray former(m_nBase);
+            CRefObjectMemberArray former(m_nBase);
             former.AppendEntries(*this);
             RemoveRange(m_nBase, GetSize());
             CObArray::SetSize(0, -1);
@@ -642,7 +671,7 @@ template <class T> CRefObjectArray<T>& CRefObjectArray<T>::Intersect(const CRefO
     return *this;
 }
 
-template <class T> void CRefObjectArray<T>::Sort(ElementCompare pfnCompare)
+template <class T> void CRefObjectMemberArray<T>::Sort(ElementCompare pfnCompare)
 {
     for (int i = m_nBase; i <= GetUpperBound() - 1; ++i)
         for (int j = i + 1; j <= GetUpperBound(); ++j)

@@ -113,7 +113,7 @@ BOOL GetNormaleUndInhalt(const CRefObjectArray<CObjPunkt>& punkte, CPunkt& norma
     return GetNormaleUndInhalt(zeiger.data(), static_cast<int>(zeiger.size()), normale, dInhalt);
 }
 
-BOOL GetNormaleUndInhalt(const CRefObjectArray<CObjKante>& kanten, CPunkt& normale, double& dInhalt)
+BOOL GetNormaleUndInhalt(const CRefObjectMemberArray<CObjKante>& kanten, CPunkt& normale, double& dInhalt)
 {
     std::vector<const CPunkt*> starts;
     starts.reserve(static_cast<std::size_t>(kanten.GetSize()));

@@ -28,6 +28,6 @@ BOOL GetNormaleUndInhalt(const CPunkt* const* ppPunkte, int nAnzahl, CPunkt& nor
 BOOL GetNormaleUndInhalt(const CArray<CPunkt*, CPunkt*>& punkte, CPunkt& normale, double& dInhalt);
 BOOL GetNormaleUndInhalt(const CRefObjectArray<CObjPunkt>& punkte, CPunkt& normale, double& dInhalt);
 // The same over the edges' start points; false unless there are more than 2 and an area.
-BOOL GetNormaleUndInhalt(const CRefObjectArray<CObjKante>& kanten, CPunkt& normale, double& dInhalt);
+BOOL GetNormaleUndInhalt(const CRefObjectMemberArray<CObjKante>& kanten, CPunkt& normale, double& dInhalt);
 // True when the points lie in one plane, which is then written into ebene (normal and distance).
 BOOL BildeAusgleichsEbene(const CPunkt* const* ppPunkte, int nAnzahl, CEbene& ebene);

@@ -336,8 +336,16 @@ TEST_F(RefObjectArrayTest, ElementDeletedDirectlyWhileBeingReleasedElsewhereLeav
     EXPECT_EQ(Destroyed(), (Ids{32, 31}));
 }
 
+// An item that holds its parts in an array of the given kind.
+template <class Parts> struct COwnerOfParts : CTestItem
+{
+    using CTestItem::CTestItem;
+    Parts m_parts;
+};
+
 // The same while an array that the released element holds releases in turn: the element deleted
-// directly leaves both releases under way, the inner one of its own array and the outer one.
+// directly leaves both releases under way, the inner one of its own array and the outer one. The
+// inner array is of either kind.
 TEST_F(RefObjectArrayTest, ElementDeletedDirectlyWhileTwoArraysReleaseItLeavesNoDanglingEntry)
 {
     struct CDropper : CTestItem
@@ -345,23 +353,65 @@ TEST_F(RefObjectArrayTest, ElementDeletedDirectlyWhileTwoArraysReleaseItLeavesNo
         using CTestItem::CTestItem;
         ~CDropper() override { delete static_cast<CTestItem*>(m_pLink); }
     };
-    struct COwner : CTestItem
+    auto check = [](auto* pOwner)
     {
-        using CTestItem::CTestItem;
-        CRefObjectArray<CTestItem> m_parts;
+        CTestItem::DestroyLog().clear();
+        auto* pDropper = new CDropper(42);
+        auto* pDropped = new CTestItem(43);
+        pDropper->m_pLink = pDropped;
+        pOwner->m_parts.Add(pDropper);
+        pOwner->m_parts.Add(pDropped);
+        CRefObjectArray<CTestItem> array;
+        array.Add(pOwner);
+        array.Add(pDropped);
+        array.SetSize(0); // 41 goes first; its parts let 42 go, which takes 43 with it
+        EXPECT_EQ(array.GetSize(), 0);
+        EXPECT_EQ(Destroyed(), (Ids{43, 42, 41}));
     };
-    auto* pOwner = new COwner(41);
-    auto* pDropper = new CDropper(42);
-    auto* pDropped = new CTestItem(43);
-    pDropper->m_pLink = pDropped;
-    pOwner->m_parts.Add(pDropper);
-    pOwner->m_parts.Add(pDropped);
-    CRefObjectArray<CTestItem> array;
-    array.Add(pOwner);
-    array.Add(pDropped);
-    array.SetSize(0); // 41 goes first; its parts let 42 go, which takes 43 with it
-    EXPECT_EQ(array.GetSize(), 0);
-    EXPECT_EQ(Destroyed(), (Ids{43, 42, 41}));
+    check(new COwnerOfParts<CRefObjectArray<CTestItem>>(41));
+    check(new COwnerOfParts<CRefObjectMemberArray<CTestItem>>(41));
+}
+
+TEST_F(RefObjectArrayTest, MemberArraysHoldTheirElementsWithoutBeingSharedThemselves)
+{
+    const auto livingObjects = []
+    {
+        int nLiving = 0;
+        CLivingObjects::ForEach([&](const CBaseRefObject*) { ++nLiving; });
+        return nLiving;
+    };
+    const int nLivingBefore = livingObjects();
+    auto* pOwner = new COwnerOfParts<CRefObjectMemberArray<CTestItem>>(50);
+    EXPECT_EQ(livingObjects(), nLivingBefore + 1) << "the owner lives, its array is no object of its own";
+
+    CRefObjectMemberArray<CTestItem>& parts = pOwner->m_parts;
+    parts.Add(Item(1));
+    parts.Add(new CTestItem(51));
+    parts.Add(Item(2));
+    parts.Add(Item(1));
+    EXPECT_EQ(Count(1), 3);
+    EXPECT_EQ(RegistrationsOf(*Item(1), &parts), 2);
+
+    // An element deleted directly leaves exactly its own entry.
+    delete parts.GetAt(2);
+    EXPECT_EQ(IdsOf(CRefObjectArray<CTestItem>(parts)), (Ids{1, 2, 1}));
+
+    // Both kinds copy from each other, with the other's base.
+    CRefObjectArray<CTestItem> shared(0);
+    shared.Copy(parts);
+    EXPECT_EQ(IdsOf(shared), (Ids{1, 2, 1}));
+    EXPECT_EQ(shared.m_nBase, 1);
+    shared.Add(Item(3));
+    parts = shared;
+    EXPECT_EQ(IdsOf(CRefObjectArray<CTestItem>(parts)), (Ids{1, 2, 1, 3}));
+    EXPECT_EQ(Count(1), 5);
+    EXPECT_TRUE(ReferrerListIsSound(*Item(1)));
+
+    // The owner's death releases every element its array held.
+    pOwner->AddRef(1);
+    pOwner->Release(1);
+    EXPECT_EQ(Destroyed(), (Ids{51, 50}));
+    EXPECT_EQ(Count(1), 3);
 }
 
 TEST_F(RefObjectArrayTest, ArraysAreHeldLikeAnyOtherSharedObject)

@@ -281,7 +281,7 @@ protected:
     double m_dInhalt = 0.0;
     WORD m_nStatus = StatusLeer;
     CRefPointer<CObjEbene> m_pEbene;
-    CRefObjectArray<CKurve> m_kurven;
+    CRefObjectMemberArray<CKurve> m_kurven;
     CRefPointer<CGeoSet> m_pGeoSet;
     // The owning solid; the solids subsystem gives it its class.
     CPtr<CRefObject> m_pMultiPlane;

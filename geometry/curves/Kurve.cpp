@@ -250,7 +250,7 @@ void CKurve::VerknuepfeWennFrei(CObjKante* e)
 namespace
 {
 // Clears every loose link of the listed edges that names the curve; the list itself stays.
-void LoeseLoseVerknuepfungen(CKurve* pKurve, const CObjKanteArray& lose)
+void LoeseLoseVerknuepfungen(CKurve* pKurve, const CRefObjectMemberArray<CObjKante>& lose)
 {
     const CRefObject* pSelbst = pKurve;
     // Clearing a link takes the edge out of the list, so walk a snapshot of holders.

@@ -71,8 +71,8 @@ public:
     CFlaeche* GetFlaeche() const;
     void SetFlaeche(CFlaeche* pFlaeche);
     CGeoSet* GetGeoSet() const { return m_pGeoSet; }
-    const CObjKanteArray& GetKanten() const { return m_kanten; }
-    const CObjKanteArray& GetLoseKanten() const { return m_loseKanten; }
+    const CRefObjectMemberArray<CObjKante>& GetKanten() const { return m_kanten; }
+    const CRefObjectMemberArray<CObjKante>& GetLoseKanten() const { return m_loseKanten; }
 
     // ---- Edge access and linking; indices are 1-based and cyclic ----
     // Edge i, turned to run along this curve unless bRoh.
@@ -243,9 +243,9 @@ private:
     CRefPointer<CGeoSet> m_pGeoSet;
     CPtr<CFlaeche> m_pFlaeche;
     // The status word lies in the edge array's tail padding.
-    [[no_unique_address]] CObjKanteArray m_kanten;
+    [[no_unique_address]] CRefObjectMemberArray<CObjKante> m_kanten;
     WORD m_nStatus = StatusInitial;
-    CObjKanteArray m_loseKanten;
+    CRefObjectMemberArray<CObjKante> m_loseKanten;
 
     friend class CObjKante;
     // The area builders mark a curve they assemble from another's edges as planar.

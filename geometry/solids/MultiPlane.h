@@ -218,7 +218,7 @@ protected:
     const CAusdehnung& Ausdehnung(CRefPointer<CAusdehnung> CAusdehnungen::*pCache, const CPunkt& richtung);
 
     std::unique_ptr<CAusdehnungen> m_pAusdehnungen;
-    CRefObjectArray<CFlaeche> m_flaechen{1};
+    CRefObjectMemberArray<CFlaeche> m_flaechen{1};
     CRefPointer<CGeoSet> m_pGeoSet;
 };
 DECLARE_RUNTIME_CLASS_OF(CMultiPlane)

@@ -487,7 +487,8 @@ inline CArchive::CLoadedClass& CArchive::ReferencedClass(DWORD nIndex,
         FailBadIndex();
     CLoadedClass& loaded = *reinterpret_cast<CLoadedClass*>(reinterpret_cast<char*>(m_loadedClasses.data()) +
                                                             (nEntry - nClassEntry));
-    if (pClassRefRequested && pClassRefRequested != loaded.pDerivedFrom)
+    // Asked for as the class last asked for, as a run of one kind is, it takes one test.
+    if (pClassRefRequested != loaded.pDerivedFrom && pClassRefRequested)
     {
         if (!loaded.pClass->IsDerivedFrom(pClassRefRequested))
             Fail(CArchiveException::badClass);
@@ -592,7 +593,7 @@ CObject* CArchive::ReadNewObject(WORD wTag, const CRuntimeClass* pClassRefReques
         Fail(CArchiveException::badClass);
     // Mapped before its contents are read, so they may refer back to it.
     const auto nAddress = reinterpret_cast<std::uintptr_t>(pOb);
-    m_loadArray.back() = nAddress >> nMadeByShift ? nAddress : nAddress | pLoaded->nMadeByBits;
+    m_loadArray.back() = nAddress | (nAddress >> nMadeByShift ? 0 : pLoaded->nMadeByBits);
     // Its schema is set before anything is told of the object, so that only the object needs to be
     // kept for its read; the record goes, which the classes read into the object may move.
     const UINT nSchemaSaved = m_nObjectSchema;

@@ -16,6 +16,12 @@ constexpr std::size_t nMaxClassName = 64;
 // Strings are read in pieces of this size, so a damaged length never allocates more than the file holds.
 constexpr DWORD nStringChunk = 0x10000;
 
+// What a class record makes for a class that makes no objects: none, which the read refuses.
+CObject* CreateNoObject()
+{
+    return nullptr;
+}
+
 CArchiveObjectKeeper* g_pObjectKeeper = nullptr;
 } // namespace
 
@@ -59,6 +65,7 @@ CArchive::CArchive(CFile* pFile, UINT nMode, int nBufSize, void*)
         TakeSpareMap();
         m_loadArray.push_back(0);
         m_loadedClasses.push_back({});
+        m_objectsKinds[0] = {};
     }
 }
 
@@ -93,21 +100,28 @@ public:
     explicit CNestingLevel(CArchive& ar) : m_ar(ar)
     {
         // The stack grows down on every platform this runs on.
-        const auto* pFrame = static_cast<const char*>(__builtin_frame_address(0));
-        if (m_ar.m_nObjectNesting == 0)
-            m_ar.m_pNestingStackStart = pFrame;
-        if (m_ar.m_nObjectNesting >= nMaxObjectNesting ||
-            m_ar.m_pNestingStackStart - pFrame > static_cast<std::ptrdiff_t>(nMaxObjectNestingStack))
-            m_ar.Fail(CArchiveException::badIndex);
-        ++m_ar.m_nObjectNesting;
+        const auto nFrame = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+        // A level inside another with levels and stack to spare, as nearly every one is, takes one
+        // test of each; the first level, and one level too many, take the long way.
+        if (static_cast<unsigned>(m_ar.m_nNestingLevelsLeft - 1) >= unsigned{nMaxObjectNesting - 1} ||
+            nFrame < m_ar.m_nNestingStackLimit) [[unlikely]]
+            m_ar.EnterFirstLevelOrFail(nFrame);
+        --m_ar.m_nNestingLevelsLeft;
     }
-    ~CNestingLevel() { --m_ar.m_nObjectNesting; }
+    ~CNestingLevel() { ++m_ar.m_nNestingLevelsLeft; }
     CNestingLevel(const CNestingLevel&) = delete;
     CNestingLevel& operator=(const CNestingLevel&) = delete;
 
 private:
     CArchive& m_ar;
 };
+
+void CArchive::EnterFirstLevelOrFail(std::uintptr_t nFrame)
+{
+    if (m_nNestingLevelsLeft != nMaxObjectNesting)
+        FailBadIndex();
+    m_nNestingStackLimit = nFrame > nMaxObjectNestingStack ? nFrame - nMaxObjectNestingStack : 0;
+}
 
 void CArchive::Fail(int cause) const
 {
@@ -468,11 +482,13 @@ void CArchive::WriteNewObject(const CObject* pOb)
 inline CArchive::CLoadedClass& CArchive::ReferencedClass(DWORD nIndex,
                                                          const CRuntimeClass* pClassRefRequested)
 {
-    const std::uintptr_t nEntry = nIndex < m_loadArray.size() ? m_loadArray[nIndex] : 0;
+    const std::uintptr_t nEntry = IsMapped(nIndex) ? m_loadArray[nIndex] : 0;
     if (!(nEntry & nClassEntry))
         FailBadIndex();
-    CLoadedClass& loaded = m_loadedClasses[nEntry >> 1];
-    if (pClassRefRequested && pClassRefRequested != loaded.pDerivedFrom)
+    CLoadedClass& loaded = *reinterpret_cast<CLoadedClass*>(reinterpret_cast<char*>(m_loadedClasses.data()) +
+                                                            (nEntry - nClassEntry));
+    // Asked for as the class last asked for, as a run of one kind is, it takes one test.
+    if (pClassRefRequested != loaded.pDerivedFrom && pClassRefRequested)
     {
         if (!loaded.pClass->IsDerivedFrom(pClassRefRequested))
             Fail(CArchiveException::badClass);
@@ -508,10 +524,17 @@ CArchive::CLoadedClass* CArchive::ReadClassRecord(WORD wTag, const CRuntimeClass
         nReferenceSchema = nSchema;
     const CArchiveObjectKeeper::ClassNote nKeeperNote =
         g_pObjectKeeper ? g_pObjectKeeper->NoteClass(pClass) : 0;
-    const std::uintptr_t nPlace = m_loadedClasses.size();
-    const std::uintptr_t nMadeByBits = nPlace >> (64 - nMadeByShift) ? 0 : nPlace << nMadeByShift;
-    m_loadedClasses.push_back({pClass, nullptr, {}, nKeeperNote, nMadeByBits, &nReferenceSchema});
-    MapLoaded((static_cast<std::uintptr_t>(m_loadedClasses.size() - 1) << 1) | nClassEntry);
+    const std::size_t nPlace = m_loadedClasses.size();
+    std::uintptr_t nMadeByBits = 0;
+    if (nPlace < nKindsRows)
+    {
+        m_objectsKinds[nPlace] = {};
+        nMadeByBits = std::uintptr_t{nPlace * sizeof(CObjectsKinds)} << nMadeByShift;
+    }
+    m_loadedClasses.push_back({pClass, nullptr,
+                               pClass->m_pfnCreateObject ? pClass->m_pfnCreateObject : CreateNoObject,
+                               nKeeperNote, nMadeByBits, &nReferenceSchema});
+    MapLoaded((nPlace * sizeof(CLoadedClass)) | nClassEntry);
     if (pClassRefRequested && !pClass->IsDerivedFrom(pClassRefRequested))
         Fail(CArchiveException::badClass);
     m_loadedClasses.back().pDerivedFrom = pClassRefRequested;
@@ -565,12 +588,12 @@ CObject* CArchive::ReadNewObject(WORD wTag, const CRuntimeClass* pClassRefReques
     // The object's entry comes first, empty until the object is made: the entries stay numbered as
     // the file numbers them, also where making it fails.
     MapLoaded(0);
-    CObject* pOb = pLoaded->pClass->CreateObject();
+    CObject* pOb = pLoaded->pfnCreateObject();
     if (!pOb)
         Fail(CArchiveException::badClass);
     // Mapped before its contents are read, so they may refer back to it.
     const auto nAddress = reinterpret_cast<std::uintptr_t>(pOb);
-    m_loadArray.back() = nAddress >> nMadeByShift ? nAddress : nAddress | pLoaded->nMadeByBits;
+    m_loadArray.back() = nAddress | (nAddress >> nMadeByShift ? 0 : pLoaded->nMadeByBits);
     // Its schema is set before anything is told of the object, so that only the object needs to be
     // kept for its read; the record goes, which the classes read into the object may move.
     const UINT nSchemaSaved = m_nObjectSchema;
@@ -613,12 +636,12 @@ CObject* CArchive::ReferencedObject(DWORD nIndex, const CRuntimeClass* pClassRef
     if (!pClass->IsDerivedFrom(pClassRefRequested))
         Fail(CArchiveException::badClass);
     // An object of the class that made it tells that the class's other objects are of that kind too.
-    if (const std::uintptr_t nMadeBy = nEntry >> nMadeByShift;
+    if (const std::size_t nMadeBy = (nEntry >> nMadeByShift) / sizeof(CObjectsKinds);
         nMadeBy && m_loadedClasses[nMadeBy].pClass == pClass)
     {
-        CLoadedClass& madeBy = m_loadedClasses[nMadeBy];
-        madeBy.pObjectsKindOf[1] = madeBy.pObjectsKindOf[0];
-        madeBy.pObjectsKindOf[0] = pClassRefRequested;
+        CObjectsKinds& kinds = m_objectsKinds[nMadeBy];
+        kinds.pKindOf[1] = kinds.pKindOf[0];
+        kinds.pKindOf[0] = pClassRefRequested;
     }
     return pOb;
 }

@@ -144,7 +144,7 @@ public:
         // when they name such an object. ReadNewObject reads every tag, also one of these near the
         // end of the buffer.
         constexpr std::ptrdiff_t nLongestReference = sizeof(WORD) + sizeof(DWORD);
-        if (m_pReadEnd - m_pReadPos < nLongestReference) [[unlikely]]
+        if (!BufferHolds(nLongestReference)) [[unlikely]]
             return ReadNewObject(LoadLittleEndian<WORD>(), pClass);
         const WORD wTag = DecodeLittleEndian<WORD>(m_pReadPos);
         DWORD nIndex = wTag;
@@ -158,8 +158,8 @@ public:
         // name classes, which take the long way. The object's class is settled by the record of the
         // class that made it, where an earlier reference settled it, without asking the object; a
         // class's entry names the record that knows no class, and takes the long way too.
-        if (wTag <= wBigObjectTag && nIndex < m_loadArray.size())
-            if (const std::uintptr_t nEntry = m_loadArray[nIndex];
+        if (wTag <= wBigObjectTag && IsMapped(nIndex))
+            if (const std::uintptr_t nEntry = m_loadArray.data()[nIndex];
                 pClass ? !nEntry || MadeByClassOfKind(nEntry, pClass) : !(nEntry & nClassEntry))
             {
                 m_pReadPos += nBytes;
@@ -264,7 +264,7 @@ public:
     {
         static_assert((bNumber<T> && ...));
         constexpr std::ptrdiff_t nBytes = (static_cast<std::ptrdiff_t>(sizeof(T)) + ...);
-        if (m_pReadEnd - m_pReadPos >= nBytes) [[likely]]
+        if (BufferHolds(nBytes)) [[likely]]
         {
             const BYTE* pBytes = m_pReadPos;
             m_pReadPos += nBytes;
@@ -282,7 +282,7 @@ public:
     {
         static_assert((bNumber<T> && ...));
         constexpr std::ptrdiff_t nBytes = (static_cast<std::ptrdiff_t>(sizeof(T)) + ...);
-        if (m_pReadEnd - m_pReadPos < nBytes) [[unlikely]]
+        if (!BufferHolds(nBytes)) [[unlikely]]
             return false;
         const BYTE* pBytes = m_pReadPos;
         ((values = DecodeLittleEndian<T>(pBytes), pBytes += sizeof(T)), ...);
@@ -306,44 +306,71 @@ public:
     CDocument* m_pDocument = nullptr;
 
 private:
-    // Loading: an entry of the map of objects is the object's address, or for a class the place of
-    // its record among the classes read, shifted up past this mark. Above the address an object's
-    // entry carries the place of the record of the class that made it, 0 for none (an object mapped
-    // by the caller, or one whose address or place does not fit).
+    // Loading: an entry of the map of objects is the object's address, or for a class the byte offset
+    // of its record among the classes read, marked with this bit, which no record's offset and no
+    // object's address has. Above the address an object's entry carries the place of the row of kinds
+    // of the class record that made it, 0 for none (an object mapped by the caller, one whose address
+    // does not fit, or one whose record has no row).
     static constexpr std::uintptr_t nClassEntry = 1;
     static_assert(alignof(CObject) > nClassEntry);
     static_assert(sizeof(std::uintptr_t) == 8, "an object's entry keeps its class above a 48-bit address");
     static constexpr int nMadeByShift = 48;
     static constexpr std::uintptr_t nAddressMask = (std::uintptr_t{1} << nMadeByShift) - 1;
-    static_assert(((std::uintptr_t{nMaxMapCount} << 1 | nClassEntry) & ~nAddressMask) == 0);
     static CObject* ObjectOfEntry(std::uintptr_t nEntry)
     {
         return reinterpret_cast<CObject*>(nEntry & nAddressMask);
     }
     // Loading: a class read, with the schema that the objects of its references are read with (one
     // for all records of its class), the class last asked for that it was found derived from, which
-    // the objects of a run of one kind ask again and again, and the keeper's note of it. It keeps the
-    // two classes that references back to its objects were last asked for and found to be (the sets
-    // and the arrays that hold an object ask it in turn), once one of them was found of the class
-    // itself: a class makes objects of one class, but not always of its own. Record 0 is no class's
-    // and knows none. A power of two in size, so that an entry finds its record with a shift.
+    // the objects of a run of one kind ask again and again, the function that makes its objects
+    // (one that makes none for a class without), and the keeper's note of it. A class's entry
+    // carries the byte offset of its record; one cache line each.
     struct alignas(64) CLoadedClass
     {
         CRuntimeClass* pClass;
         const CRuntimeClass* pDerivedFrom;
-        const CRuntimeClass* pObjectsKindOf[2];
+        CObject* (*pfnCreateObject)();
         CArchiveObjectKeeper::ClassNote nKeeperNote;
-        // What the entries of its objects carry above their address: its place, 0 where that does not
-        // fit.
+        // What the entries of its objects carry above their address: the byte offset of its row of
+        // kinds, 0 where it has none.
         std::uintptr_t nMadeByBits;
         const UINT* pSchema;
     };
+    static_assert(((std::uintptr_t{nMaxMapCount} * sizeof(CLoadedClass) | nClassEntry) & ~nAddressMask) == 0);
+    // Loading: the two classes that references back to the objects of a class record were last
+    // asked for and found to be (the sets and the arrays that hold an object ask it in turn), once
+    // one of them was found of the record's class itself: a class makes objects of one class, but
+    // not always of its own. The first records have a row each, in the archive itself, so that an
+    // entry finds its row by the byte offset it carries, without a look-up of where the rows lie;
+    // row 0 is no class's and knows none.
+    struct CObjectsKinds
+    {
+        const CRuntimeClass* pKindOf[2];
+    };
+    static constexpr std::size_t nKindsRows = 256;
+    static_assert(nKindsRows * sizeof(CObjectsKinds) <= std::uintptr_t{1} << (64 - nMadeByShift));
     // Whether the object of a non-null entry is known of pClass by the class that made it; never
     // for a class's entry.
     bool MadeByClassOfKind(std::uintptr_t nEntry, const CRuntimeClass* pClass) const
     {
-        const CLoadedClass& madeBy = m_loadedClasses[nEntry >> nMadeByShift];
-        return madeBy.pObjectsKindOf[0] == pClass || madeBy.pObjectsKindOf[1] == pClass;
+        const auto& kinds = *reinterpret_cast<const CObjectsKinds*>(
+            reinterpret_cast<const char*>(m_objectsKinds) + (nEntry >> nMadeByShift));
+        return kinds.pKindOf[0] == pClass || kinds.pKindOf[1] == pClass;
+    }
+    // Loading: whether the map has an entry nIndex; compared as addresses, which spares a division
+    // by the entry's size.
+    bool IsMapped(DWORD nIndex) const
+    {
+        return reinterpret_cast<std::uintptr_t>(m_loadArray.data()) +
+                   std::uintptr_t{nIndex} * sizeof(std::uintptr_t) <
+               reinterpret_cast<std::uintptr_t>(m_loadArray.data() + m_loadArray.size());
+    }
+    // Loading: whether the buffer holds the next nBytes, compared as numbers so that no position
+    // past the buffer's end is formed.
+    bool BufferHolds(std::ptrdiff_t nBytes) const
+    {
+        return reinterpret_cast<std::uintptr_t>(m_pReadPos) + static_cast<std::uintptr_t>(nBytes) <=
+               reinterpret_cast<std::uintptr_t>(m_pReadEnd);
     }
 
     // The types that the archive stores as numbers.
@@ -351,6 +378,9 @@ private:
 
     // One level of objects read or written inside another, for as long as it lives.
     class CNestingLevel;
+    // The first level of a read or write sets the limit of the stack; any other level that comes
+    // here nests too deep.
+    void EnterFirstLevelOrFail(std::uintptr_t nFrame);
 
     [[noreturn]] void Fail(int cause) const;
     CRuntimeClass* ReadClassOfTag(WORD wTag, const CRuntimeClass* pClassRefRequested, UINT* pSchema,
@@ -474,7 +504,7 @@ private:
     {
         BYTE bytes[sizeof(T)];
         const BYTE* pBytes = bytes;
-        if (m_pReadEnd - m_pReadPos >= static_cast<std::ptrdiff_t>(sizeof(T))) [[likely]]
+        if (BufferHolds(sizeof(T))) [[likely]]
         {
             pBytes = m_pReadPos;
             m_pReadPos += sizeof(T);
@@ -509,8 +539,10 @@ private:
     CArchiveLoadListener* m_pLoadListener = nullptr;
     CArchiveKnownObjects* m_pKnownObjects = nullptr;
     UINT m_nObjectSchema = static_cast<UINT>(-1);
-    int m_nObjectNesting = 0;
-    const char* m_pNestingStackStart = nullptr;
+    // The levels of objects that may still nest inside the read or write under way, and the frame
+    // below which they have used up their stack, which the first level sets.
+    int m_nNestingLevelsLeft = nMaxObjectNesting;
+    std::uintptr_t m_nNestingStackLimit = 0;
     // Storing: this archive's mark in the numbers it keeps in objects, or 0 when it files every number
     // in m_storeMap.
     std::uint32_t m_nMark = 0;
@@ -522,6 +554,8 @@ private:
     CClassSeen m_classesSeen[nClassesSeen];
     std::vector<std::uintptr_t> m_loadArray;
     std::vector<CLoadedClass> m_loadedClasses;
+    // Loading: the rows of kinds of the first class records; a row is set as its record is read.
+    CObjectsKinds m_objectsKinds[nKindsRows];
     // Loading: the schema that the objects of each class read are read with, one for all its records:
     // a class read again with a schema other than its own sets it for all of them.
     std::map<const CRuntimeClass*, UINT> m_referenceSchemas;

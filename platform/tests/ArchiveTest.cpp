@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace
@@ -432,8 +433,43 @@ TEST(CArchiveTest, ReferencesAcrossTheBigIndexBoundary)
     }
 }
 
+namespace
+{
+// A serialisable class that makes no objects, as an abstract base does.
+CRuntimeClass AbstractPointClass()
+{
+    CRuntimeClass abstract = *RUNTIME_CLASS(CArcPoint);
+    abstract.m_lpszClassName = "CArcAbstractPoint";
+    abstract.m_pfnCreateObject = nullptr;
+    abstract.m_pNextClass = nullptr;
+    return abstract;
+}
+CRuntimeClass classCArcAbstractPoint = AbstractPointClass();
+
+// A chain of nodes each read inside the one before, their class read with the first unless it was
+// read before.
+std::string NestedNodesHex(std::size_t nNodes, bool bClassRead = false)
+{
+    std::string hex;
+    for (std::size_t i = 0; i < nNodes; ++i)
+        hex += (i || bClassRead ? std::string("0180") : std::string(kNodeClass)) + " 00 0000 0000 0000 ";
+    hex += "0000";
+    for (std::size_t i = 0; i < nNodes; ++i)
+        hex += " 0000";
+    return hex;
+}
+
+void DeleteNestedNodes(CObject* pHead)
+{
+    for (auto* pNode = static_cast<CArcNode*>(pHead); pNode;)
+        delete std::exchange(pNode, pNode->m_pNext);
+}
+} // namespace
+
 TEST(CArchiveTest, DamagedOrUnexpectedStreamsAreRefused)
 {
+    static const bool s_bRegistered = (AfxRegisterRuntimeClass(&classCArcAbstractPoint), true);
+    ASSERT_TRUE(s_bRegistered);
     const auto any = [](CArchive& ar) { delete ar.ReadObject(nullptr); };
     const auto node = [](CArchive& ar) { delete ar.ReadObject(RUNTIME_CLASS(CArcNode)); };
     const auto pointThenNode = [](CArchive& ar)
@@ -490,6 +526,15 @@ TEST(CArchiveTest, DamagedOrUnexpectedStreamsAreRefused)
         {"NUL inside the class name", "FFFF 0100 0900 4341726350 00 696E74", any,
          CArchiveException::badClass},
         {"class that is not serialisable", "FFFF FFFF 0500 4346696C65", any, CArchiveException::badClass},
+        {"new object of a class that makes none", NewClassHex("CArcAbstractPoint") + "07000000", any,
+         CArchiveException::badClass},
+        {"the same through a class reference", NewClassHex("CArcAbstractPoint") + "0180 07000000",
+         [](CArchive& ar)
+         {
+             ar.ReadClass();
+             delete ar.ReadObject(nullptr);
+         },
+         CArchiveException::badClass},
         {"new object of another class", point, node, CArchiveException::badClass},
         {"shared object of another class", point + "0200", pointThenNode, CArchiveException::badClass},
         {"new object of a class read before as another class", point + "0180 08000000", pointThenNode,
@@ -677,6 +722,34 @@ TEST(CArchiveTest, VersionableClassReadsItsOlderVersions)
                       EXPECT_EQ(pFirst->m_nWidth, c.nWidth);
                   });
     }
+}
+
+TEST(CArchiveTest, EveryReadOfAnArchiveMayNestAsDeepAsTheLimit)
+{
+    // Each read gives its levels back as it ends, also where it fails: reads one after another
+    // nest together deeper than the limit.
+    constexpr std::size_t nNodes = 1000;
+    constexpr std::size_t nReads = CArchive::nMaxObjectNesting / nNodes + 2;
+    std::string hex = NestedNodesHex(nNodes);
+    for (std::size_t i = 1; i < nReads; ++i)
+        hex += " " + NestedNodesHex(nNodes, true);
+    const auto readAll = [&](CArchive& ar)
+    {
+        for (std::size_t i = 0; i < nReads; ++i)
+        {
+            CObject* pHead = ar.ReadObject(RUNTIME_CLASS(CArcNode));
+            std::size_t nRead = 0;
+            for (auto* pNode = static_cast<CArcNode*>(pHead); pNode; pNode = pNode->m_pNext)
+                ++nRead;
+            DeleteNestedNodes(pHead);
+            EXPECT_EQ(nRead, nNodes) << i;
+        }
+    };
+    EXPECT_EQ(LoadCause(Bytes(hex), readAll), CArchiveException::none);
+    // One level too many is refused.
+    EXPECT_EQ(LoadCause(Bytes(NestedNodesHex(CArchive::nMaxObjectNesting + 1)),
+                        [](CArchive& ar) { DeleteNestedNodes(ar.ReadObject(nullptr)); }),
+              CArchiveException::badIndex);
 }
 
 TEST(CArchiveTest, EveryTruncationOfTheGraphRaisesAnArchiveException)

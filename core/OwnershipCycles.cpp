@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <memory>
 #include <new>
 #include <unordered_set>
@@ -322,6 +321,8 @@ void COwnershipCycles::CWatchedList::Reserve(std::size_t nObjects)
 {
     if (nObjects <= m_nCapacity)
         return;
+    if (nObjects >= nCountedHolders)
+        throw std::bad_alloc();
     // Uninitialised, so that room a load does not use is never touched.
     auto pObjects = std::make_unique_for_overwrite<CRefObject*[]>(nObjects);
     auto pHolderPlaces = std::make_unique_for_overwrite<std::uint32_t[]>(nObjects);
@@ -425,6 +426,8 @@ inline void COwnershipCycles::NoteIfInBytes(std::uint32_t& nHolderPlace, CBaseRe
             m_bNotedOutOfOrder = true;
         pHeld->m_nFlags |= CBaseRefObject::flagHolderNoted;
     }
+    else
+        CountHolder(nHolderPlace);
 }
 
 void COwnershipCycles::NoteIfInBytesOfNewType(const CRefObject* pObject, std::uint32_t& nHolderPlace,
@@ -459,11 +462,13 @@ inline void COwnershipCycles::NoteIfInBytesOf(const CBaseRefObject* pBeingRead, 
                                               CBaseRefObject* pHeld, const void* pHolder) noexcept
 {
     const std::size_t nPlace = pBeingRead->m_nLoadPlace;
-    if (nPlace == 0 || nPlace > m_watched.size())
-        return;
-    const CRefObject* pObject = m_watched.ObjectAt(nPlace - 1);
+    const CRefObject* pObject =
+        nPlace && nPlace <= m_watched.size() ? m_watched.ObjectAt(nPlace - 1) : nullptr;
     if (!pObject || static_cast<const CBaseRefObject*>(pObject) != pBeingRead)
+    {
+        CountHolder(nHolderPlace);
         return;
+    }
     m_pBytesObject = pBeingRead;
     m_nBytesPlace = static_cast<std::uint32_t>(nPlace);
     m_pBytesBegin = BeginOf(pObject);
@@ -484,10 +489,13 @@ inline void COwnershipCycles::NoteHolding(CBaseRefObject* pHeld, const void* pHo
         ++t_nHoldingsChanged;
         return;
     }
+    std::uint32_t& nHolderPlace = pWatch->m_watched.HolderPlaceAt(nHeld - 1);
     // A holder inside the held object itself explains no count of it.
     if (!pBeingRead || pBeingRead == pHeld)
+    {
+        CountHolder(nHolderPlace);
         return;
-    std::uint32_t& nHolderPlace = pWatch->m_watched.HolderPlaceAt(nHeld - 1);
+    }
     if (pBeingRead == pWatch->m_pBytesObject && pBeingRead->m_nLoadPlace == pWatch->m_nBytesPlace)
         pWatch->NoteIfInBytes(nHolderPlace, pHeld, pHolder);
     else
@@ -512,7 +520,13 @@ void COwnershipCycles::FollowInFull(CRefObject* pObject)
         Forget(pObject);
         pObject->m_nFlags &= static_cast<WORD>(~CBaseRefObject::flagHolderNoted);
     }
+    // The owning holders it has when the watch begins.
+    std::uint32_t nOwning = 0;
+    for (const CReferrerNode* pNode = pObject->m_pReferrers; pNode; pNode = pNode->m_pNext)
+        nOwning += pNode->IsOwning();
     pObject->m_nLoadPlace = m_watched.Append(pObject);
+    if (nOwning)
+        m_watched.HolderPlaceAt(pObject->m_nLoadPlace - 1) = nCountedHolders | nOwning;
 }
 
 void COwnershipCycles::Watch(CRefObject* pObject)
@@ -527,7 +541,7 @@ void COwnershipCycles::FollowCreatedUnnamed(CObject* pObject)
 
 void COwnershipCycles::Reserve(std::size_t nObjects) noexcept
 {
-    if (nObjects > std::numeric_limits<std::uint32_t>::max())
+    if (nObjects >= nCountedHolders)
         return;
     try
     {
@@ -821,7 +835,7 @@ bool COwnershipCycles::AllWatchedHeldThroughNotedHolders()
         // Four entries a turn: the loop's own steps were most of the pass.
 #pragma GCC unroll 4
         for (const std::uint32_t* pPlace = pHolderPlaces; pPlace != pHolderPlaces + nObjects; ++pPlace)
-            if (!*pPlace)
+            if (!HangsFrom(*pPlace))
                 unhanging[nUnhanging++] = static_cast<std::uint32_t>(pPlace - pHolderPlaces);
     }
     else
@@ -829,7 +843,7 @@ bool COwnershipCycles::AllWatchedHeldThroughNotedHolders()
         {
             if (!pObjects[i])
                 continue;
-            if (!pHolderPlaces[i])
+            if (!HangsFrom(pHolderPlaces[i]))
             {
                 unhanging[nUnhanging++] = static_cast<std::uint32_t>(i);
                 continue;
@@ -838,7 +852,7 @@ bool COwnershipCycles::AllWatchedHeldThroughNotedHolders()
             const std::size_t nUp = pHolderPlaces[i] - 1;
             if (!pObjects[nUp])
                 bInOrder = false;
-            else if (!pHolderPlaces[nUp])
+            else if (!HangsFrom(pHolderPlaces[nUp]))
                 state[nUp] = hungFrom;
         }
     for (std::size_t k = 0; k < nUnhanging; ++k)
@@ -860,14 +874,15 @@ bool COwnershipCycles::AllWatchedHeldThroughNotedHolders()
             return false;
         if (const CRefObjectSet* pSet = pObject->m_pSet)
             if (const CBaseRefObject* pSetObject = pSet->GetSetObject())
-                if ((nHolderPlace = PlaceHolding(pSetObject->m_nLoadPlace, pSet)) != 0)
+                if (const std::uint32_t nSetHolder = PlaceHolding(pSetObject->m_nLoadPlace, pSet))
                 {
                     // Through its set it hangs in order from an object found held, or from one read
                     // later, which must then be found held or hang from a set itself: such a chain
                     // runs to later places only, so it cannot close.
+                    nHolderPlace = nSetHolder;
                     state[i] = hanging;
                     const std::size_t nUp = nHolderPlace - 1;
-                    if (!pObjects[nUp] || pHolderPlaces[nUp])
+                    if (!pObjects[nUp] || HangsFrom(pHolderPlaces[nUp]))
                         bInOrder = false;
                     else if (nUp < i)
                         bInOrder &= state[nUp] == held;
@@ -875,12 +890,7 @@ bool COwnershipCycles::AllWatchedHeldThroughNotedHolders()
                         state[nUp] = hungFrom;
                     continue;
                 }
-        // Its owning holders, none of which lies in another watched object as that was read: were
-        // they all the count, nothing outside would hold it.
-        int nOwning = 0;
-        for (const CReferrerNode* pNode = pObject->m_pReferrers; pNode; pNode = pNode->m_pNext)
-            nOwning += pNode->IsOwning();
-        if (nCount <= nOwning)
+        if (static_cast<std::uint32_t>(nCount) <= CountedHolders(nHolderPlace))
             return false;
         state[i] = held;
     }
@@ -888,7 +898,7 @@ bool COwnershipCycles::AllWatchedHeldThroughNotedHolders()
         return true;
     if (bEveryEntryHeld)
         for (std::size_t i = 0; i < nObjects; ++i)
-            if (pHolderPlaces[i] && state[i] == none)
+            if (HangsFrom(pHolderPlaces[i]) && state[i] == none)
                 state[i] = hanging;
     std::vector<std::size_t> chain;
     for (std::size_t i = 0; i < nObjects; ++i)

@@ -113,9 +113,10 @@ private:
     bool AllWatchedHeldThroughNotedHolders();
 
     // Each watched object at its load place, and apart from them what the watch noted of each one's
-    // owning holders (see NoteHolding): the place of a watched object that holds it from inside, 0 for
-    // none. Both in room taken up front, uninitialised until an object is followed there, so that
-    // following an object writes one and a half words: a load follows each object it creates.
+    // owning holders (see NoteHolding): the place of a watched object that holds it from inside, or
+    // until one is noted how many there are (see HangsFrom). Both in room taken up front,
+    // uninitialised until an object is followed there, so that following an object writes one and a
+    // half words: a load follows each object it creates.
     class CWatchedList
     {
     public:
@@ -138,7 +139,8 @@ private:
         }
         // The same, making room where there is none; raises bad_alloc where none can be had.
         std::uint32_t Append(CRefObject* pObject);
-        // Room for that many in all, at least; raises bad_alloc where it cannot be had.
+        // Room for that many in all, at least; raises bad_alloc where it cannot be had or would hold
+        // more places than a holder's noted place can name.
         void Reserve(std::size_t nObjects);
         // Empty, keeping the room.
         void Clear() noexcept { m_nCount = 0; }
@@ -150,6 +152,13 @@ private:
         std::size_t m_nCapacity = 0;
     };
     CWatchedList m_watched;
+    // What the list keeps of an object's holder: a noted holder's place, or with this bit the count
+    // of owning holders made while none was noted, which replaces no place: places stay below it.
+    static constexpr std::uint32_t nCountedHolders = 0x80000000u;
+    static bool HangsFrom(std::uint32_t nHolder) { return static_cast<std::int32_t>(nHolder) > 0; }
+    static std::uint32_t CountedHolders(std::uint32_t nHolder) { return nHolder & ~nCountedHolders; }
+    // Counts an owning holder that was not noted; a noted one's place takes the count's place.
+    static void CountHolder(std::uint32_t& nHolder) { nHolder = (nHolder | nCountedHolders) + 1; }
     // Whether a holder was noted that had a noted holder itself already, which is out of the order a
     // load notes them in (see AllWatchedHeldThroughNotedHolders), and whether an entry was emptied.
     bool m_bNotedOutOfOrder = false;

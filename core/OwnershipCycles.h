@@ -80,7 +80,8 @@ public:
     // holds nearly all it creates; it then marks the object (flagHolderNoted), whose further holdings
     // cost no call: as long as no holding of a watched object is given up or moved (nor one of an
     // object of another watch without a noted holder made), the search follows those objects instead
-    // of reading every holder, and counts the owning holders of the few others when it ends.
+    // of reading every holder. Until then it counts the object's owning holders that it could not
+    // note, which the search weighs the object's count against where none is noted.
     static void NoteHolding(CBaseRefObject* pHeld, const void* pHolder,
                             const CBaseRefObject* pBeingRead) noexcept;
     // Called where an owning holding of an object with a load place is given up or moved: the
@@ -179,7 +180,7 @@ private:
     const char* m_pBytesBegin = nullptr;
     std::size_t m_nBytesSize = 0;
     // Notes the held object's entry as held from inside the object whose bytes the watch has taken,
-    // where the holder lies in them.
+    // where the holder lies in them; otherwise counts the holder.
     void NoteIfInBytes(std::uint32_t& nHolderPlace, CBaseRefObject* pHeld, const void* pHolder) noexcept;
     // The same for a holding made while another object is read than the one whose bytes the watch
     // has: takes that object's bytes first, where it is one of this watch's objects at its place.

@@ -310,12 +310,35 @@ __attribute__((tls_model("initial-exec"))) thread_local std::uint64_t t_nHolding
 __thread COwnershipCycles* OwnershipDetail::t_pFollowingReleases __attribute__((tls_model("initial-exec"))) =
     nullptr;
 
-std::vector<COwnershipCycles::CWatched>* COwnershipCycles::SpareRoom() noexcept
+std::uint32_t COwnershipCycles::CWatchedList::Append(CRefObject* pObject)
+{
+    if (IsFull())
+        Reserve(m_nCapacity < 64 ? 64 : 2 * m_nCapacity);
+    return AppendInRoom(pObject);
+}
+
+void COwnershipCycles::CWatchedList::Reserve(std::size_t nObjects)
+{
+    if (nObjects <= m_nCapacity)
+        return;
+    if (nObjects >= nCountedHolders)
+        throw std::bad_alloc();
+    // Uninitialised, so that room a load does not use is never touched.
+    auto pObjects = std::make_unique_for_overwrite<CRefObject*[]>(nObjects);
+    auto pHolderPlaces = std::make_unique_for_overwrite<std::uint32_t[]>(nObjects);
+    std::copy_n(m_pObjects.get(), m_nCount, pObjects.get());
+    std::copy_n(m_pHolderPlaces.get(), m_nCount, pHolderPlaces.get());
+    m_pObjects = std::move(pObjects);
+    m_pHolderPlaces = std::move(pHolderPlaces);
+    m_nCapacity = nObjects;
+}
+
+COwnershipCycles::CWatchedList* COwnershipCycles::SpareRoom() noexcept
 {
     // In plain storage, which the thread's end never destroys: a watch made while the program ends
     // (a store that a static destructor empties) finds the room closed instead of destroyed. The
     // closer, made with the room, frees it when the thread ends.
-    using CList = std::vector<CWatched>;
+    using CList = CWatchedList;
     struct CRoom
     {
         alignas(CList) unsigned char bytes[sizeof(CList)];
@@ -347,8 +370,8 @@ std::vector<COwnershipCycles::CWatched>* COwnershipCycles::SpareRoom() noexcept
 COwnershipCycles::COwnershipCycles() : m_pOlder(t_pNewestWatch), m_nChangedBefore(t_nHoldingsChanged)
 {
     t_pNewestWatch = this;
-    if (std::vector<CWatched>* pSpare = SpareRoom())
-        m_watched.swap(*pSpare);
+    if (CWatchedList* pSpare = SpareRoom())
+        std::swap(m_watched, *pSpare);
 }
 
 COwnershipCycles::~COwnershipCycles()
@@ -361,10 +384,10 @@ COwnershipCycles::~COwnershipCycles()
             *ppWatch = m_pOlder;
             break;
         }
-    if (std::vector<CWatched>* pSpare = SpareRoom(); pSpare && m_watched.capacity() > pSpare->capacity())
+    if (CWatchedList* pSpare = SpareRoom(); pSpare && m_watched.capacity() > pSpare->capacity())
     {
-        m_watched.clear();
-        m_watched.swap(*pSpare);
+        m_watched.Clear();
+        std::swap(m_watched, *pSpare);
     }
 }
 
@@ -373,7 +396,7 @@ void COwnershipCycles::Forget(const CBaseRefObject* pObject) noexcept
     const std::size_t nPlace = pObject->m_nLoadPlace;
     for (COwnershipCycles* pWatch = t_pNewestWatch; pWatch; pWatch = pWatch->m_pOlder)
         if (nPlace <= pWatch->m_watched.size())
-            if (CRefObject*& pEntry = pWatch->m_watched[nPlace - 1].pObject;
+            if (CRefObject*& pEntry = pWatch->m_watched.ObjectAt(nPlace - 1);
                 pEntry && static_cast<const CBaseRefObject*>(pEntry) == pObject)
             {
                 pEntry = nullptr;
@@ -389,23 +412,25 @@ void COwnershipCycles::NoteHoldingChanged() noexcept
     ++t_nHoldingsChanged;
 }
 
-inline void COwnershipCycles::NoteIfInBytes(CWatched& held, CBaseRefObject* pHeld,
+inline void COwnershipCycles::NoteIfInBytes(std::uint32_t& nHolderPlace, CBaseRefObject* pHeld,
                                             const void* pHolder) noexcept
 {
     // One comparison: an address before the bytes lies far beyond their size.
     if (reinterpret_cast<std::uintptr_t>(pHolder) - reinterpret_cast<std::uintptr_t>(m_pBytesBegin) <
         m_nBytesSize)
     {
-        // The search no longer needs its count of owning holders. A holder that has a noted holder
-        // itself was noted before what it holds, out of the load's order.
-        held.nHolderPlace = m_nBytesPlace;
+        // A holder that has a noted holder itself was noted before what it holds, out of the load's
+        // order.
+        nHolderPlace = m_nBytesPlace;
         if (m_pBytesObject->m_nFlags & CBaseRefObject::flagHolderNoted) [[unlikely]]
             m_bNotedOutOfOrder = true;
         pHeld->m_nFlags |= CBaseRefObject::flagHolderNoted;
     }
+    else
+        CountHolder(nHolderPlace);
 }
 
-void COwnershipCycles::NoteIfInBytesOfNewType(const CRefObject* pObject, CWatched& held,
+void COwnershipCycles::NoteIfInBytesOfNewType(const CRefObject* pObject, std::uint32_t& nHolderPlace,
                                               CBaseRefObject* pHeld, const void* pHolder) noexcept
 {
     const std::type_info* pType = &typeid(*pObject);
@@ -413,10 +438,10 @@ void COwnershipCycles::NoteIfInBytesOfNewType(const CRefObject* pObject, CWatche
     CKnownSize* pSet = m_knownSizes[KnownSizeSet(pType)];
     pSet[1] = pSet[0];
     pSet[0] = {pType, m_nBytesSize};
-    NoteIfInBytes(held, pHeld, pHolder);
+    NoteIfInBytes(nHolderPlace, pHeld, pHolder);
 }
 
-inline void COwnershipCycles::NoteIfInBytesEndingAt(const CRefObject* pObject, CWatched& held,
+inline void COwnershipCycles::NoteIfInBytesEndingAt(const CRefObject* pObject, std::uint32_t& nHolderPlace,
                                                     CBaseRefObject* pHeld, const void* pHolder) noexcept
 {
     const std::type_info* pType = &typeid(*pObject);
@@ -427,25 +452,27 @@ inline void COwnershipCycles::NoteIfInBytesEndingAt(const CRefObject* pObject, C
         m_nBytesSize = pSet[1].nSize;
     else
     {
-        NoteIfInBytesOfNewType(pObject, held, pHeld, pHolder);
+        NoteIfInBytesOfNewType(pObject, nHolderPlace, pHeld, pHolder);
         return;
     }
-    NoteIfInBytes(held, pHeld, pHolder);
+    NoteIfInBytes(nHolderPlace, pHeld, pHolder);
 }
 
-inline void COwnershipCycles::NoteIfInBytesOf(const CBaseRefObject* pBeingRead, CWatched& held,
+inline void COwnershipCycles::NoteIfInBytesOf(const CBaseRefObject* pBeingRead, std::uint32_t& nHolderPlace,
                                               CBaseRefObject* pHeld, const void* pHolder) noexcept
 {
     const std::size_t nPlace = pBeingRead->m_nLoadPlace;
-    if (nPlace == 0 || nPlace > m_watched.size())
-        return;
-    const CRefObject* pObject = m_watched[nPlace - 1].pObject;
+    const CRefObject* pObject =
+        nPlace && nPlace <= m_watched.size() ? m_watched.ObjectAt(nPlace - 1) : nullptr;
     if (!pObject || static_cast<const CBaseRefObject*>(pObject) != pBeingRead)
+    {
+        CountHolder(nHolderPlace);
         return;
+    }
     m_pBytesObject = pBeingRead;
     m_nBytesPlace = static_cast<std::uint32_t>(nPlace);
     m_pBytesBegin = BeginOf(pObject);
-    NoteIfInBytesEndingAt(pObject, held, pHeld, pHolder);
+    NoteIfInBytesEndingAt(pObject, nHolderPlace, pHeld, pHolder);
 }
 
 // Inline here, where every registration of an object with a load place comes in (below).
@@ -455,22 +482,24 @@ inline void COwnershipCycles::NoteHolding(CBaseRefObject* pHeld, const void* pHo
     COwnershipCycles* pWatch = t_pNewestWatch;
     const std::size_t nHeld = pHeld->m_nLoadPlace;
     const CRefObject* pEntry =
-        pWatch && nHeld <= pWatch->m_watched.size() ? pWatch->m_watched[nHeld - 1].pObject : nullptr;
+        pWatch && nHeld <= pWatch->m_watched.size() ? pWatch->m_watched.ObjectAt(nHeld - 1) : nullptr;
     if (!pEntry || static_cast<const CBaseRefObject*>(pEntry) != pHeld)
     {
         // An object of an older watch, or one whose watch is over: its holders are not counted.
         ++t_nHoldingsChanged;
         return;
     }
-    CWatched& held = pWatch->m_watched[nHeld - 1];
-    ++held.nOwning;
+    std::uint32_t& nHolderPlace = pWatch->m_watched.HolderPlaceAt(nHeld - 1);
     // A holder inside the held object itself explains no count of it.
     if (!pBeingRead || pBeingRead == pHeld)
+    {
+        CountHolder(nHolderPlace);
         return;
+    }
     if (pBeingRead == pWatch->m_pBytesObject && pBeingRead->m_nLoadPlace == pWatch->m_nBytesPlace)
-        pWatch->NoteIfInBytes(held, pHeld, pHolder);
+        pWatch->NoteIfInBytes(nHolderPlace, pHeld, pHolder);
     else
-        pWatch->NoteIfInBytesOf(pBeingRead, held, pHeld, pHolder);
+        pWatch->NoteIfInBytesOf(pBeingRead, nHolderPlace, pHeld, pHolder);
 }
 
 // Here, beside NoteHolding, which it takes inline: a load makes nearly one such registration per
@@ -495,8 +524,9 @@ void COwnershipCycles::FollowInFull(CRefObject* pObject)
     std::uint32_t nOwning = 0;
     for (const CReferrerNode* pNode = pObject->m_pReferrers; pNode; pNode = pNode->m_pNext)
         nOwning += pNode->IsOwning();
-    m_watched.push_back({pObject, 0, nOwning});
-    pObject->m_nLoadPlace = static_cast<std::uint32_t>(m_watched.size());
+    pObject->m_nLoadPlace = m_watched.Append(pObject);
+    if (nOwning)
+        m_watched.HolderPlaceAt(pObject->m_nLoadPlace - 1) = nCountedHolders | nOwning;
 }
 
 void COwnershipCycles::Watch(CRefObject* pObject)
@@ -511,11 +541,11 @@ void COwnershipCycles::FollowCreatedUnnamed(CObject* pObject)
 
 void COwnershipCycles::Reserve(std::size_t nObjects) noexcept
 {
-    if (nObjects > m_watched.max_size())
+    if (nObjects >= nCountedHolders)
         return;
     try
     {
-        m_watched.reserve(nObjects);
+        m_watched.Reserve(nObjects);
     }
     catch (const std::bad_alloc&)
     {
@@ -549,11 +579,10 @@ bool COwnershipCycles::FollowAtEnd(CRefObject* pObject) noexcept
         {
             if (IsFollowed(pObject))
             {
-                m_watched[pObject->m_nLoadPlace - 1].pObject = nullptr;
+                m_watched.ObjectAt(pObject->m_nLoadPlace - 1) = nullptr;
                 m_bEntryEmptied = true;
             }
-            m_watched.push_back({pObject, 0, 0});
-            pObject->m_nLoadPlace = static_cast<std::uint32_t>(m_watched.size());
+            pObject->m_nLoadPlace = m_watched.Append(pObject);
         }
         return true;
     }
@@ -597,7 +626,7 @@ void COwnershipCycles::ReleasedToZero(CRefObject* pObject) noexcept
         return;
     // An object that dies empties its entry; one that waits and was taken up again is held.
     for (std::size_t n = nFirstWaiting; n < pWatch->m_watched.size(); ++n)
-        if (CRefObject* pWaiting = pWatch->m_watched[n].pObject;
+        if (CRefObject* pWaiting = pWatch->m_watched.ObjectAt(n);
             pWaiting && pWaiting->m_nRefCount == 0 && !pWaiting->IsDying())
             Die(pWaiting);
 }
@@ -616,13 +645,13 @@ inline void COwnershipCycles::FetchAhead(std::size_t n) const noexcept
     // The objects and their registrations may lie scattered: the object some places ahead is fetched,
     // the first registration of one a few places ahead and the second of one nearer still.
     if (n + nObjectAhead < m_watched.size())
-        FetchObject(m_watched[n + nObjectAhead].pObject);
+        FetchObject(m_watched.ObjectAt(n + nObjectAhead));
     constexpr std::size_t nRegistrationAhead = 8, nSecondRegistrationAhead = 4;
     if (n + nRegistrationAhead < m_watched.size())
-        if (const CRefObject* pAhead = m_watched[n + nRegistrationAhead].pObject)
+        if (const CRefObject* pAhead = m_watched.ObjectAt(n + nRegistrationAhead))
             __builtin_prefetch(pAhead->m_pReferrers);
     if (n + nSecondRegistrationAhead < m_watched.size())
-        if (const CRefObject* pAhead = m_watched[n + nSecondRegistrationAhead].pObject)
+        if (const CRefObject* pAhead = m_watched.ObjectAt(n + nSecondRegistrationAhead))
             if (const CReferrerNode* pFirst = pAhead->m_pReferrers)
                 __builtin_prefetch(pFirst->m_pNext);
 }
@@ -643,8 +672,8 @@ void COwnershipCycles::FreeUnheld() noexcept
         if (bFollowedReleases)
         {
             // Where every object followed died of its counts, no cycle is left.
-            if (std::any_of(m_watched.begin(), m_watched.end(),
-                            [](const CWatched& entry) { return entry.pObject != nullptr; }))
+            if (std::any_of(m_watched.Objects(), m_watched.Objects() + m_watched.size(),
+                            [](const CRefObject* pObject) { return pObject != nullptr; }))
                 unheld = FindUnheld();
         }
         else if (!m_taken.empty())
@@ -661,7 +690,7 @@ void COwnershipCycles::FreeUnheld() noexcept
     // The objects keep their places, which no visit to each of them clears: a place names an object
     // only where a watch alive holds that very object there, so an object that dies later looks at
     // the watches alive then, and finds itself in none.
-    m_watched.clear();
+    m_watched.Clear();
     m_bNotedOutOfOrder = false;
     m_bEntryEmptied = false;
     m_pBytesObject = nullptr;
@@ -711,8 +740,8 @@ std::vector<CRefObject*> COwnershipCycles::FindUnheld() const
     const CHoldingGraph graph(nObjects, holdings);
     std::vector<bool> bWatched(nObjects, false);
     std::vector<std::size_t> watched;
-    for (const CWatched& entry : m_watched)
-        if (const CRefObject* pObject = entry.pObject)
+    for (std::size_t n = 0; n < m_watched.size(); ++n)
+        if (const CRefObject* pObject = m_watched.ObjectAt(n))
             if (const std::size_t n = live.IndexOf(pObject); n != npos && !live.IsDying(n) && !bWatched[n])
             {
                 bWatched[n] = true;
@@ -781,7 +810,7 @@ bool COwnershipCycles::AllWatchedHeldThroughNotedHolders()
     {
         if (nPlace == 0 || nPlace > m_watched.size())
             return 0;
-        const CRefObject* pObject = m_watched[nPlace - 1].pObject;
+        const CRefObject* pObject = m_watched.ObjectAt(nPlace - 1);
         if (!pObject || pObject->m_nLoadPlace != nPlace || pObject->IsDying())
             return 0;
         const char* pBegin = BeginOf(pObject);
@@ -789,7 +818,8 @@ bool COwnershipCycles::AllWatchedHeldThroughNotedHolders()
         return pBegin <= p && p < EndOf(pObject, pBegin) ? static_cast<std::uint32_t>(nPlace) : 0;
     };
     // Held apart from the list, whose ends the marks written meanwhile could otherwise change.
-    CWatched* const pEntries = m_watched.data();
+    CRefObject* const* const pObjects = m_watched.Objects();
+    std::uint32_t* const pHolderPlaces = m_watched.HolderPlaces();
     // The places of the objects that hang from no noted holder, read after the others; room for
     // all, of which only the part used is touched, so that adding one is a store.
     const auto unhanging = std::make_unique_for_overwrite<std::uint32_t[]>(nObjects);
@@ -804,36 +834,35 @@ bool COwnershipCycles::AllWatchedHeldThroughNotedHolders()
     {
         // Four entries a turn: the loop's own steps were most of the pass.
 #pragma GCC unroll 4
-        for (const CWatched* pEntry = pEntries; pEntry != pEntries + nObjects; ++pEntry)
-            if (!pEntry->nHolderPlace)
-                unhanging[nUnhanging++] = static_cast<std::uint32_t>(pEntry - pEntries);
+        for (const std::uint32_t* pPlace = pHolderPlaces; pPlace != pHolderPlaces + nObjects; ++pPlace)
+            if (!HangsFrom(*pPlace))
+                unhanging[nUnhanging++] = static_cast<std::uint32_t>(pPlace - pHolderPlaces);
     }
     else
         for (std::size_t i = 0; i < nObjects; ++i)
         {
-            const CWatched& entry = pEntries[i];
-            if (!entry.pObject)
+            if (!pObjects[i])
                 continue;
-            if (!entry.nHolderPlace)
+            if (!HangsFrom(pHolderPlaces[i]))
             {
                 unhanging[nUnhanging++] = static_cast<std::uint32_t>(i);
                 continue;
             }
             state[i] = hanging;
-            const std::size_t nUp = entry.nHolderPlace - 1;
-            if (const CWatched& up = pEntries[nUp]; !up.pObject)
+            const std::size_t nUp = pHolderPlaces[i] - 1;
+            if (!pObjects[nUp])
                 bInOrder = false;
-            else if (!up.nHolderPlace)
+            else if (!HangsFrom(pHolderPlaces[nUp]))
                 state[nUp] = hungFrom;
         }
     for (std::size_t k = 0; k < nUnhanging; ++k)
     {
         // The objects may lie scattered: the one a few ahead is fetched while this one is read.
         if (k + nObjectAhead < nUnhanging)
-            FetchObject(pEntries[unhanging[k + nObjectAhead]].pObject);
+            FetchObject(pObjects[unhanging[k + nObjectAhead]]);
         const std::size_t i = unhanging[k];
-        CWatched& entry = pEntries[i];
-        const CRefObject* pObject = entry.pObject;
+        std::uint32_t& nHolderPlace = pHolderPlaces[i];
+        const CRefObject* pObject = pObjects[i];
         if (pObject->m_nLoadPlace != i + 1 || pObject->IsDying())
         {
             bInOrder &= !bEveryEntryHeld && state[i] == none;
@@ -845,14 +874,15 @@ bool COwnershipCycles::AllWatchedHeldThroughNotedHolders()
             return false;
         if (const CRefObjectSet* pSet = pObject->m_pSet)
             if (const CBaseRefObject* pSetObject = pSet->GetSetObject())
-                if ((entry.nHolderPlace = PlaceHolding(pSetObject->m_nLoadPlace, pSet)) != 0)
+                if (const std::uint32_t nSetHolder = PlaceHolding(pSetObject->m_nLoadPlace, pSet))
                 {
                     // Through its set it hangs in order from an object found held, or from one read
                     // later, which must then be found held or hang from a set itself: such a chain
                     // runs to later places only, so it cannot close.
+                    nHolderPlace = nSetHolder;
                     state[i] = hanging;
-                    const std::size_t nUp = entry.nHolderPlace - 1;
-                    if (const CWatched& up = pEntries[nUp]; !up.pObject || up.nHolderPlace)
+                    const std::size_t nUp = nHolderPlace - 1;
+                    if (!pObjects[nUp] || HangsFrom(pHolderPlaces[nUp]))
                         bInOrder = false;
                     else if (nUp < i)
                         bInOrder &= state[nUp] == held;
@@ -860,7 +890,7 @@ bool COwnershipCycles::AllWatchedHeldThroughNotedHolders()
                         state[nUp] = hungFrom;
                     continue;
                 }
-        if (static_cast<std::uint32_t>(nCount) <= entry.nOwning)
+        if (static_cast<std::uint32_t>(nCount) <= CountedHolders(nHolderPlace))
             return false;
         state[i] = held;
     }
@@ -868,7 +898,7 @@ bool COwnershipCycles::AllWatchedHeldThroughNotedHolders()
         return true;
     if (bEveryEntryHeld)
         for (std::size_t i = 0; i < nObjects; ++i)
-            if (pEntries[i].nHolderPlace && state[i] == none)
+            if (HangsFrom(pHolderPlaces[i]) && state[i] == none)
                 state[i] = hanging;
     std::vector<std::size_t> chain;
     for (std::size_t i = 0; i < nObjects; ++i)
@@ -876,13 +906,13 @@ bool COwnershipCycles::AllWatchedHeldThroughNotedHolders()
         // Most hang from one found held already.
         if (state[i] != hanging)
             continue;
-        if (state[pEntries[i].nHolderPlace - 1] == held)
+        if (state[pHolderPlaces[i] - 1] == held)
         {
             state[i] = held;
             continue;
         }
         std::size_t n = i;
-        for (; state[n] == hanging; n = pEntries[n].nHolderPlace - 1)
+        for (; state[n] == hanging; n = pHolderPlaces[n] - 1)
         {
             state[n] = walked;
             chain.push_back(n);
@@ -940,7 +970,7 @@ bool COwnershipCycles::AllWatchedHeldInLoadOrder() const
     for (std::uint32_t i = 0; i < nObjects; ++i)
     {
         FetchAhead(i);
-        const CRefObject* pObject = m_watched[i].pObject;
+        const CRefObject* pObject = m_watched.ObjectAt(i);
         if (!pObject || pObject->m_nLoadPlace != i + 1 || pObject->IsDying())
             continue;
         CWalked& object = walked[i];
@@ -1015,7 +1045,7 @@ std::vector<CRefObject*> COwnershipCycles::FindUnheldWatched() const
         if (!object.bRead)
         {
             object.bRead = true;
-            if (const CRefObject* pObject = m_watched[n].pObject;
+            if (const CRefObject* pObject = m_watched.ObjectAt(n);
                 pObject && pObject->m_nLoadPlace == n + 1 && !pObject->IsDying())
             {
                 object.pBegin = BeginOf(pObject);
@@ -1062,7 +1092,7 @@ std::vector<CRefObject*> COwnershipCycles::FindUnheldWatched() const
         FetchAhead(i);
         if (!Read(i).pBegin)
             continue;
-        const CRefObject* pObject = m_watched[i].pObject;
+        const CRefObject* pObject = m_watched.ObjectAt(i);
         for (const CReferrerNode* pNode = pObject->m_pReferrers; pNode; pNode = pNode->m_pNext)
             if (pNode->IsOwning())
             {
@@ -1139,6 +1169,6 @@ std::vector<CRefObject*> COwnershipCycles::FindUnheldWatched() const
     std::vector<CRefObject*> unheld;
     for (std::size_t i = 0; i < nObjects; ++i)
         if (watched[i].pBegin && !bKept[i])
-            unheld.push_back(m_watched[i].pObject);
+            unheld.push_back(m_watched.ObjectAt(i));
     return unheld;
 }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <typeinfo>
 #include <vector>
 
@@ -74,13 +75,13 @@ public:
     static void Forget(const CBaseRefObject* pObject) noexcept;
 
     // Called for the owning registrations on an object with a load place, with the shared part of
-    // the object being read (null for none), until one is noted. The newest watch counts the owning
-    // holders of each of its objects and notes one other watched object that holds it from inside
-    // while being read, as a load holds nearly all it creates; it then marks the object
-    // (flagHolderNoted), whose further holdings cost no call, since the search no longer needs their
-    // count: as long as no holding of a watched object is given up or moved (nor one of an object
-    // of another watch without a noted holder made), the search follows those objects instead of
-    // reading every holder.
+    // the object being read (null for none), until one is noted. The newest watch notes for each of
+    // its objects one other watched object that holds it from inside while being read, as a load
+    // holds nearly all it creates; it then marks the object (flagHolderNoted), whose further holdings
+    // cost no call: as long as no holding of a watched object is given up or moved (nor one of an
+    // object of another watch without a noted holder made), the search follows those objects instead
+    // of reading every holder. Until then it counts the object's owning holders that it could not
+    // note, which the search weighs the object's count against where none is noted.
     static void NoteHolding(CBaseRefObject* pHeld, const void* pHolder,
                             const CBaseRefObject* pBeingRead) noexcept;
     // Called where an owning holding of an object with a load place is given up or moved: the
@@ -97,7 +98,7 @@ private:
     bool IsFollowed(const CRefObject* pObject) const noexcept
     {
         const std::size_t nPlace = pObject->m_nLoadPlace;
-        return nPlace && nPlace <= m_watched.size() && m_watched[nPlace - 1].pObject == pObject;
+        return nPlace && nPlace <= m_watched.size() && m_watched.ObjectAt(nPlace - 1) == pObject;
     }
     std::vector<CRefObject*> FindUnheld() const;
     // Fetches the objects and their registrations that a walk over the places reads a little later.
@@ -112,19 +113,53 @@ private:
     // It keeps the places of set holders it finds in the entries.
     bool AllWatchedHeldThroughNotedHolders();
 
-    // Each watched object at its load place, with what the watch noted of its owning holders (see
-    // NoteHolding): the place of a watched object that holds it from inside, 0 for none, and how many
-    // there are until then. One entry for the three, since a noted holding and the walks read them
-    // together.
-    struct CWatched
+    // Each watched object at its load place, and apart from them what the watch noted of each one's
+    // owning holders (see NoteHolding): the place of a watched object that holds it from inside, or
+    // until one is noted how many there are (see HangsFrom). Both in room taken up front,
+    // uninitialised until an object is followed there, so that following an object writes one and a
+    // half words: a load follows each object it creates.
+    class CWatchedList
     {
+    public:
+        std::size_t size() const noexcept { return m_nCount; }
+        std::size_t capacity() const noexcept { return m_nCapacity; }
+        bool IsFull() const noexcept { return m_nCount == m_nCapacity; }
         // Null for one that died: a dying object empties its own entry (Forget), which costs the
         // many objects of a load less than a registered pointer each.
-        CRefObject* pObject;
-        std::uint32_t nHolderPlace;
-        std::uint32_t nOwning;
+        CRefObject*& ObjectAt(std::size_t n) noexcept { return m_pObjects[n]; }
+        CRefObject* ObjectAt(std::size_t n) const noexcept { return m_pObjects[n]; }
+        std::uint32_t& HolderPlaceAt(std::size_t n) noexcept { return m_pHolderPlaces[n]; }
+        CRefObject* const* Objects() const noexcept { return m_pObjects.get(); }
+        std::uint32_t* HolderPlaces() noexcept { return m_pHolderPlaces.get(); }
+        // Follows the object at the next place, which must have room; answers the place.
+        std::uint32_t AppendInRoom(CRefObject* pObject) noexcept
+        {
+            m_pObjects[m_nCount] = pObject;
+            m_pHolderPlaces[m_nCount] = 0;
+            return static_cast<std::uint32_t>(++m_nCount);
+        }
+        // The same, making room where there is none; raises bad_alloc where none can be had.
+        std::uint32_t Append(CRefObject* pObject);
+        // Room for that many in all, at least; raises bad_alloc where it cannot be had or would hold
+        // more places than a holder's noted place can name.
+        void Reserve(std::size_t nObjects);
+        // Empty, keeping the room.
+        void Clear() noexcept { m_nCount = 0; }
+
+    private:
+        std::unique_ptr<CRefObject*[]> m_pObjects;
+        std::unique_ptr<std::uint32_t[]> m_pHolderPlaces;
+        std::size_t m_nCount = 0;
+        std::size_t m_nCapacity = 0;
     };
-    std::vector<CWatched> m_watched;
+    CWatchedList m_watched;
+    // What the list keeps of an object's holder: a noted holder's place, or with this bit the count
+    // of owning holders made while none was noted, which replaces no place: places stay below it.
+    static constexpr std::uint32_t nCountedHolders = 0x80000000u;
+    static bool HangsFrom(std::uint32_t nHolder) { return static_cast<std::int32_t>(nHolder) > 0; }
+    static std::uint32_t CountedHolders(std::uint32_t nHolder) { return nHolder & ~nCountedHolders; }
+    // Counts an owning holder that was not noted; a noted one's place takes the count's place.
+    static void CountHolder(std::uint32_t& nHolder) { nHolder = (nHolder | nCountedHolders) + 1; }
     // Whether a holder was noted that had a noted holder itself already, which is out of the order a
     // load notes them in (see AllWatchedHeldThroughNotedHolders), and whether an entry was emptied.
     bool m_bNotedOutOfOrder = false;
@@ -136,7 +171,7 @@ private:
     // The room of the list that the thread's last watch left, which the next one takes over, so that
     // a load writes its list into pages it has used before instead of faulting in fresh ones; null
     // once the thread is ending.
-    static std::vector<CWatched>* SpareRoom() noexcept;
+    static CWatchedList* SpareRoom() noexcept;
     // The object being read that NoteHolding last found watched here, with its place, where its bytes
     // begin and how many there are, so that the many holdings an object takes while it is read find
     // its bytes once; null when none was, or that object has died since (Forget).
@@ -145,20 +180,20 @@ private:
     const char* m_pBytesBegin = nullptr;
     std::size_t m_nBytesSize = 0;
     // Notes the held object's entry as held from inside the object whose bytes the watch has taken,
-    // where the holder lies in them.
-    void NoteIfInBytes(CWatched& held, CBaseRefObject* pHeld, const void* pHolder) noexcept;
+    // where the holder lies in them; otherwise counts the holder.
+    void NoteIfInBytes(std::uint32_t& nHolderPlace, CBaseRefObject* pHeld, const void* pHolder) noexcept;
     // The same for a holding made while another object is read than the one whose bytes the watch
     // has: takes that object's bytes first, where it is one of this watch's objects at its place.
     // Inline in NoteHolding, which stays a leaf that saves no registers.
-    void NoteIfInBytesOf(const CBaseRefObject* pBeingRead, CWatched& held, CBaseRefObject* pHeld,
+    void NoteIfInBytesOf(const CBaseRefObject* pBeingRead, std::uint32_t& nHolderPlace, CBaseRefObject* pHeld,
                          const void* pHolder) noexcept;
     // The size of the bytes taken, which the sizes known by type give without
     // asking the object's class where a watched object of that type told it before, as the objects
     // of a load come in few types; NoteIfInBytesOf's last step.
-    void NoteIfInBytesEndingAt(const CRefObject* pObject, CWatched& held, CBaseRefObject* pHeld,
+    void NoteIfInBytesEndingAt(const CRefObject* pObject, std::uint32_t& nHolderPlace, CBaseRefObject* pHeld,
                                const void* pHolder) noexcept;
     // The same where the type's size is not known yet: asks the object's class and keeps the size.
-    void NoteIfInBytesOfNewType(const CRefObject* pObject, CWatched& held, CBaseRefObject* pHeld,
+    void NoteIfInBytesOfNewType(const CRefObject* pObject, std::uint32_t& nHolderPlace, CBaseRefObject* pHeld,
                                 const void* pHolder) noexcept;
     struct CKnownSize
     {
@@ -192,12 +227,8 @@ private:
 // way, which needs no frame; everything else takes the whole way, out of line.
 inline void COwnershipCycles::Follow(CRefObject* pObject)
 {
-    if (pObject && !pObject->m_nLoadPlace && !pObject->m_pReferrers &&
-        m_watched.size() != m_watched.capacity()) [[likely]]
-    {
-        m_watched.push_back({pObject, 0, 0});
-        pObject->m_nLoadPlace = static_cast<std::uint32_t>(m_watched.size());
-    }
+    if (pObject && !pObject->m_nLoadPlace && !pObject->m_pReferrers && !m_watched.IsFull()) [[likely]]
+        pObject->m_nLoadPlace = m_watched.AppendInRoom(pObject);
     else
         FollowInFull(pObject);
 }

@@ -24,7 +24,7 @@ int g_bArchiveOpen = 0;
 // The load places and the living list's number lie in padding: neither the registrations nor the
 // shared objects grow for them.
 static_assert(sizeof(CPooledReferrerNode) == 4 * sizeof(void*));
-static_assert(sizeof(CBaseRefObject) == 7 * sizeof(void*));
+static_assert(sizeof(CBaseRefObject) == 6 * sizeof(void*));
 
 namespace
 {
@@ -163,8 +163,6 @@ CBaseRefObject::~CBaseRefObject()
         Unlink(pNode);
         FreePooled(pNode);
     }
-    delete m_pLinks;
-    m_pLinks = nullptr;
     m_nMark = 0;
 }
 

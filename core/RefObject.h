@@ -56,13 +56,6 @@ struct CPooledReferrerNode : CReferrerNode
     CObject* m_pReferrer;
 };
 
-// Chain links that the body operations hang on shared edges; the reference part only frees them.
-struct CRefObjectLinks
-{
-    CBaseRefObject* m_pPrev = nullptr;
-    CBaseRefObject* m_pNext = nullptr;
-};
-
 class CBaseRefObject
 {
 public:
@@ -129,7 +122,6 @@ public:
     CReferrerNode* m_pReferrers = nullptr;
     int m_nRefCount = 0;
     int m_nMark = 0;
-    CRefObjectLinks* m_pLinks = nullptr;
     WORD m_nFlags = 0;
     // The number of the list of living objects the object is in (see core/LivingObjects.h); it lies
     // in the padding after the flags.

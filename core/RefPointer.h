@@ -46,14 +46,20 @@ protected:
             return reinterpret_cast<CBaseRefObject*>(reinterpret_cast<char*>(m_pObject) + m_nPartOffset);
         return RefPartOf(m_pObject);
     }
-    // Records where the new target's reference part lies.
-    void NotePartOffset(const CObject* pObject, const CBaseRefObject* pRefPart) noexcept
+    // How far a target's reference part lies from its CObject part, as a registration keeps it.
+    // Where the type shows the part, the pointers compute it from a pointer of that type, so that
+    // it is a constant of the type's layout; for a null target it means nothing.
+    static std::int16_t PartOffset(const CObject* pObject, const CBaseRefObject* pRefPart) noexcept
     {
+        if (!pObject)
+            return 0;
         const std::ptrdiff_t nOffset =
             reinterpret_cast<const char*>(pRefPart) - reinterpret_cast<const char*>(pObject);
-        m_nPartOffset =
-            nOffset > nPartAsked && nOffset <= INT16_MAX ? static_cast<std::int16_t>(nOffset) : nPartAsked;
+        return nOffset > nPartAsked && nOffset <= INT16_MAX ? static_cast<std::int16_t>(nOffset) : nPartAsked;
     }
+    // The offset of this pointer's target, which a copy of the pointer takes over.
+    std::int16_t GetPartOffset() const noexcept { return m_nPartOffset; }
+    void NotePartOffset(std::int16_t nOffset) noexcept { m_nPartOffset = nOffset; }
 
     CObject* m_pObject = nullptr;
 
@@ -82,9 +88,9 @@ public:
 
 protected:
     CBaseRefPointer() noexcept : CBasePtr(::CReferrerNode::kindOwningPointer) {}
-    // Counts the new target (pRefPart its reference part) before it releases the old one, so that a
-    // part of the old target can be taken over safely.
-    void SetObject(CObject* pObject, CBaseRefObject* pRefPart);
+    // Counts the new target (pRefPart its reference part, nPartOffset where that lies) before it
+    // releases the old one, so that a part of the old target can be taken over safely.
+    void SetObject(CObject* pObject, CBaseRefObject* pRefPart, std::int16_t nPartOffset);
 };
 
 // The non-owning kind: registered with its target, never counting it.
@@ -92,11 +98,11 @@ class CBaseCPtr : public CBasePtr
 {
 protected:
     CBaseCPtr() noexcept : CBasePtr(::CReferrerNode::kindPointer) {}
-    void SetObject(CObject* pObject, CBaseRefObject* pRefPart) noexcept;
+    void SetObject(CObject* pObject, CBaseRefObject* pRefPart, std::int16_t nPartOffset) noexcept;
 };
 
 // Inline: every holding of a shared object passes here twice.
-inline void CBaseRefPointer::SetObject(CObject* pObject, CBaseRefObject* pRefPart)
+inline void CBaseRefPointer::SetObject(CObject* pObject, CBaseRefObject* pRefPart, std::int16_t nPartOffset)
 {
     if (pObject == m_pObject)
         return;
@@ -105,7 +111,7 @@ inline void CBaseRefPointer::SetObject(CObject* pObject, CBaseRefObject* pRefPar
         pOld->UnlinkReferrerNode(OwnNode(), true);
     if (pRefPart)
     {
-        NotePartOffset(pObject, pRefPart);
+        NotePartOffset(nPartOffset);
         pRefPart->LinkReferrerNode(OwnNode(), this, true);
         pRefPart->AddRef(1);
     }
@@ -114,7 +120,8 @@ inline void CBaseRefPointer::SetObject(CObject* pObject, CBaseRefObject* pRefPar
         pOld->Release(1);
 }
 
-inline void CBaseCPtr::SetObject(CObject* pObject, CBaseRefObject* pRefPart) noexcept
+inline void CBaseCPtr::SetObject(CObject* pObject, CBaseRefObject* pRefPart,
+                                 std::int16_t nPartOffset) noexcept
 {
     if (pObject == m_pObject)
         return;
@@ -122,7 +129,7 @@ inline void CBaseCPtr::SetObject(CObject* pObject, CBaseRefObject* pRefPart) noe
         pOld->UnlinkReferrerNode(OwnNode(), false);
     if (pRefPart)
     {
-        NotePartOffset(pObject, pRefPart);
+        NotePartOffset(nPartOffset);
         pRefPart->LinkReferrerNode(OwnNode(), this, false);
     }
     m_pObject = pObject;
@@ -133,8 +140,8 @@ template <class T> class CRefPointer : public CBaseRefPointer
 public:
     CRefPointer() = default;
     CRefPointer(T* pObject) { Set(pObject); }
-    CRefPointer(const CRefPointer& other) : CBaseRefPointer() { SetObject(other.m_pObject, other.RefPart()); }
-    ~CRefPointer() override { SetObject(nullptr, nullptr); }
+    CRefPointer(const CRefPointer& other) : CBaseRefPointer() { Take(other); }
+    ~CRefPointer() override { SetObject(nullptr, nullptr, 0); }
 
     CRefPointer& operator=(T* pObject)
     {
@@ -143,7 +150,7 @@ public:
     }
     CRefPointer& operator=(const CRefPointer& other)
     {
-        SetObject(other.m_pObject, other.RefPart());
+        Take(other);
         return *this;
     }
 
@@ -156,7 +163,15 @@ public:
     }
 
 private:
-    void Set(T* pObject) { SetObject(pObject, ReferencePartOf(pObject)); }
+    void Set(T* pObject)
+    {
+        CBaseRefObject* pRefPart = ReferencePartOf(pObject);
+        SetObject(pObject, pRefPart, PartOffset(pObject, pRefPart));
+    }
+    void Take(const CRefPointer& other)
+    {
+        SetObject(other.m_pObject, other.RefPart(), other.m_pObject ? other.GetPartOffset() : 0);
+    }
 };
 
 template <class T> class CPtr : public CBaseCPtr
@@ -164,8 +179,8 @@ template <class T> class CPtr : public CBaseCPtr
 public:
     CPtr() = default;
     CPtr(T* pObject) { Set(pObject); }
-    CPtr(const CPtr& other) : CBaseCPtr() { SetObject(other.m_pObject, other.RefPart()); }
-    ~CPtr() override { SetObject(nullptr, nullptr); }
+    CPtr(const CPtr& other) : CBaseCPtr() { Take(other); }
+    ~CPtr() override { SetObject(nullptr, nullptr, 0); }
 
     CPtr& operator=(T* pObject)
     {
@@ -174,7 +189,7 @@ public:
     }
     CPtr& operator=(const CPtr& other)
     {
-        SetObject(other.m_pObject, other.RefPart());
+        Take(other);
         return *this;
     }
 
@@ -182,7 +197,15 @@ public:
     T* operator->() const { return static_cast<T*>(m_pObject); }
 
 private:
-    void Set(T* pObject) { SetObject(pObject, ReferencePartOf(pObject)); }
+    void Set(T* pObject)
+    {
+        CBaseRefObject* pRefPart = ReferencePartOf(pObject);
+        SetObject(pObject, pRefPart, PartOffset(pObject, pRefPart));
+    }
+    void Take(const CPtr& other)
+    {
+        SetObject(other.m_pObject, other.RefPart(), other.m_pObject ? other.GetPartOffset() : 0);
+    }
 };
 
 // Stores the target of either kind in the persistent object format: in full the first time, as a

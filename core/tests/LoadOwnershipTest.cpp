@@ -8,6 +8,7 @@
 #include "platform/tests/ArchiveBytes.h"
 
 #include <thread>
+#include <vector>
 
 namespace
 {
@@ -280,6 +281,31 @@ std::string TwoBeams(bool bRing, bool bLooseBeam = false)
     pSecond->m_pLink = nullptr;
     return bytes;
 }
+
+// Rings of two beams each, one ring after another, and then beams that link to none.
+std::string RingsThenLooseBeams(int nRings, int nLooseBeams)
+{
+    std::vector<CRefPointer<CStoredBeam>> stored;
+    for (int n = 0; n < nRings; ++n)
+    {
+        auto* pSecond = new CStoredBeam(2 * n + 2);
+        stored.emplace_back(new CStoredBeam(2 * n + 1))->m_pLink = pSecond;
+        pSecond->m_pLink = static_cast<CStoredBeam*>(stored.back());
+    }
+    for (int n = 0; n < nLooseBeams; ++n)
+        stored.emplace_back(new CStoredBeam(2 * nRings + n + 1));
+    const std::string bytes = StoredBytes(
+        [&](CArchive& ar)
+        {
+            for (const CRefPointer<CStoredBeam>& pFirst : stored)
+                ar.WriteObject(pFirst);
+        });
+    // The rings are broken, so that each goes with its first beam.
+    stored.resize(static_cast<std::size_t>(nRings));
+    for (const CRefPointer<CStoredBeam>& pFirst : stored)
+        static_cast<CStoredBeam*>(static_cast<CDataBaseObject*>(pFirst->m_pLink))->m_pLink = nullptr;
+    return bytes;
+}
 } // namespace
 
 TEST(LoadHoldersTest, BeamsAreFreedExactlyWhenNothingOutsideHoldsThem)
@@ -402,13 +428,21 @@ TEST(LoadHoldersTest, WatchesOnThreadsOfTheirOwnFreeExactlyWhatNothingHolds)
 {
     const std::string ring = TwoBeams(true);
     const std::string chain = TwoBeams(false);
+    // More beams than the room a watch without a reserve starts with: its list grows after the
+    // holders of all the rings were noted, while the loose beams are read, which a count from outside
+    // keeps each.
+    constexpr int nRings = 100, nLooseBeams = 200;
+    const std::string rings = RingsThenLooseBeams(nRings, nLooseBeams);
     const int nBefore = CStoredBeam::s_nAlive;
-    // Loads the beams with a watch of their own and answers how many stay after it.
-    const auto LoadedAndFreed = [](const std::string& bytes, bool bHoldFirst)
+    // Loads the beams with a watch of their own and answers how many stay after it. The objects stored
+    // after the first nObjects are read too, each counted from outside until the watch is done.
+    const auto LoadedAndFreed =
+        [](const std::string& bytes, bool bHoldFirst, int nObjects = 1, int nCounted = 0)
     {
         const int nAliveBefore = CStoredBeam::s_nAlive;
         CWatchCreated watch;
         CRefPointer<CDataBaseObject> pOutside;
+        std::vector<CStoredBeam*> counted;
         LoadBytes(bytes,
                   [&](CArchive& ar)
                   {
@@ -416,14 +450,24 @@ TEST(LoadHoldersTest, WatchesOnThreadsOfTheirOwnFreeExactlyWhatNothingHolds)
                       CObject* pFirst = ar.ReadObject(RUNTIME_CLASS(CStoredBeam));
                       if (bHoldFirst)
                           pOutside = static_cast<CStoredBeam*>(pFirst);
+                      for (int n = 1; n < nObjects; ++n)
+                          ar.ReadObject(RUNTIME_CLASS(CStoredBeam));
+                      for (int n = 0; n < nCounted; ++n)
+                      {
+                          counted.push_back(
+                              static_cast<CStoredBeam*>(ar.ReadObject(RUNTIME_CLASS(CStoredBeam))));
+                          counted.back()->AddRef(1);
+                      }
                   });
         watch.m_created.FreeUnheld();
         const int nStayed = CStoredBeam::s_nAlive - nAliveBefore;
+        for (CStoredBeam* pCounted : counted)
+            pCounted->Release(1);
         if (auto* pBeam = static_cast<CStoredBeam*>(static_cast<CDataBaseObject*>(pOutside)))
             pBeam->m_pLink = nullptr;
         return nStayed;
     };
-    int nStayed[4] = {-1, -1, -1, -1};
+    int nStayed[6] = {-1, -1, -1, -1, -1, -1};
     std::thread first(
         [&]
         {
@@ -433,11 +477,20 @@ TEST(LoadHoldersTest, WatchesOnThreadsOfTheirOwnFreeExactlyWhatNothingHolds)
     first.join();
     std::thread second([&] { nStayed[2] = LoadedAndFreed(chain, false); });
     second.join();
+    std::thread third(
+        [&]
+        {
+            nStayed[4] = LoadedAndFreed(rings, false, nRings, nLooseBeams);
+            nStayed[5] = LoadedAndFreed(rings, true, nRings, nLooseBeams);
+        });
+    third.join();
     nStayed[3] = LoadedAndFreed(ring, true);
     EXPECT_EQ(nStayed[0], 0) << "a ring nothing holds, on a thread of its own";
     EXPECT_EQ(nStayed[1], 2) << "a chain held from outside, in the room the thread's last watch left";
     EXPECT_EQ(nStayed[2], 0) << "a chain nothing holds, on a thread after one that ended";
     EXPECT_EQ(nStayed[3], 2) << "a ring held from outside, on the thread that ran both";
+    EXPECT_EQ(nStayed[4], nLooseBeams) << "rings nothing holds, whose watch's list grew after them";
+    EXPECT_EQ(nStayed[5], nLooseBeams + 2) << "rings of which one is held from outside";
     EXPECT_EQ(CStoredBeam::s_nAlive, nBefore);
 }
 

@@ -40,6 +40,17 @@ template <class Target> void HoldMixedTarget()
     EXPECT_EQ(refPart.m_nRefCount, 2);
     EXPECT_EQ(RegistrationsOf(refPart, &pOwner), 1);
     EXPECT_EQ(RegistrationsOf(refPart, &pWatcher), 1);
+    {
+        // Copies find the part where their originals found it.
+        const CRefPointer<CObject> pCopiedOwner = pOwner;
+        CPtr<CObject> pCopiedWatcher;
+        pCopiedWatcher = pWatcher;
+        EXPECT_EQ(refPart.m_nRefCount, 3);
+        EXPECT_EQ(RegistrationsOf(refPart, &pCopiedOwner), 1);
+        EXPECT_EQ(RegistrationsOf(refPart, &pCopiedWatcher), 1);
+    }
+    EXPECT_EQ(refPart.m_nRefCount, 2);
+    EXPECT_TRUE(ReferrerListIsSound(refPart));
 
     pOwner = nullptr;
     pWatcher = nullptr;

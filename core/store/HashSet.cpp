@@ -182,7 +182,6 @@ template <bool bPlainFiling> CRefObject* CHashSet::Insert(CRefObject* pElement, 
 {
     if (bPlainFiling ? IsPlainMember(this, pElement) : Contains(pElement))
         return nullptr;
-    EnsureBuckets();
     const UINT nBucket = bPlainFiling ? PlainBucket(pElement, m_nBuckets) : Hash(pElement, 0);
     CHashSetNode* pNode = pFresh ? pFresh->Take() : NewNode();
     if constexpr (bPlainFiling)
@@ -210,6 +209,7 @@ template <bool bPlainFiling> CRefObject* CHashSet::Insert(CRefObject* pElement, 
 
 CRefObject* CHashSet::Add(CRefObject* pElement)
 {
+    EnsureBuckets();
     return Insert(pElement);
 }
 
@@ -674,12 +674,15 @@ template <bool bPlainFiling> void CHashSet::ReadElements(CArchive& ar)
     DWORD nCount = 0;
     WORD nBlockSize = 0;
     WORD nBuckets = 0;
-    ar >> nCount >> nBlockSize >> nBuckets;
+    ar.ReadNumbers(nCount, nBlockSize, nBuckets);
     // Each element takes at least its tag, so that a count the rest of the file cannot hold is
     // refused before any room is made for it; the elements then take their nodes from one block.
     ar.CheckCountFits(nCount, sizeof(WORD));
     TakeLoadPlaceOfReading();
     SetHashSize(nBuckets, nBlockSize);
+    if (nCount == 0)
+        return;
+    EnsureBuckets();
     CFreshNodes fresh(*this, nCount);
     for (DWORD i = 0; i < nCount; ++i)
         if (CRefObject* pElement = ReadObjectOf<CRefObject>(ar))

@@ -684,7 +684,7 @@ template <bool bPlainFiling> void CHashSet::ReadElements(CArchive& ar)
         return;
     EnsureBuckets();
     CFreshNodes fresh(*this, nCount);
-    for (DWORD i = 0; i < nCount; ++i)
+    for (DWORD nLeft = nCount; nLeft > 0; --nLeft)
         if (CRefObject* pElement = ReadObjectOf<CRefObject>(ar))
             Insert<bPlainFiling>(pElement, &fresh);
 }

@@ -127,7 +127,9 @@ private:
     // apply without calling the hooks, for a set whose class cannot change them.
     template <bool bPlainFiling = false>
     inline CRefObject* Insert(CRefObject* pElement, CFreshNodes* pFresh = nullptr);
-    // The load's part after the shared object's: the count, the set's sizes and the elements.
+    // The store's and the load's part after the shared object's: the count, the set's sizes and the
+    // elements. Apart, so that a load's way to its elements takes no frame for the store's.
+    void WriteElements(CArchive& ar);
     template <bool bPlainFiling> void ReadElements(CArchive& ar);
     BOOL RemoveFromBucket(UINT nBucket, CRefObject* pElement);
     void Unlink(UINT nBucket, CHashSetNode* pNode) noexcept;

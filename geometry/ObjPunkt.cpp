@@ -46,7 +46,7 @@ void CObjPunkt::Serialize(CArchive& ar)
     if (ar.IsStoring())
         return Speichere(ar, *this);
     // Every version holds the same point form: the version word is read with the point and not
-    // looked at.
+    // looked at. The form is ReadAfter's, here taken whole from the buffer without a call.
     WORD wVersion = 0;
     WORD wFlags = 0;
     if (!ar.ReadNumbersIf([](const auto&...) { return true; }, wVersion, wFlags, x, y, z)) [[unlikely]]

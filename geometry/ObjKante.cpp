@@ -7,7 +7,6 @@
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
 
-#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -132,8 +131,10 @@ BOOL CObjKante::IsEqual(const CRefObject* pAndere) const
 
 WORD CObjKante::HashKey() const
 {
+    // A length is never negative: only one beyond 64 bits (a line's or a ray's) or not a number
+    // gives 0.
     const double dWert = GetLaenge() * 100.0;
-    if (!(std::fabs(dWert) < 9.2e18))
+    if (!(dWert < 9.2e18))
         return 0;
     return static_cast<WORD>(static_cast<LONGLONG>(dWert) & 0xFFFF);
 }

@@ -182,7 +182,6 @@ template <bool bPlainFiling> CRefObject* CHashSet::Insert(CRefObject* pElement, 
 {
     if (bPlainFiling ? IsPlainMember(this, pElement) : Contains(pElement))
         return nullptr;
-    EnsureBuckets();
     const UINT nBucket = bPlainFiling ? PlainBucket(pElement, m_nBuckets) : Hash(pElement, 0);
     CHashSetNode* pNode = pFresh ? pFresh->Take() : NewNode();
     if constexpr (bPlainFiling)
@@ -210,6 +209,7 @@ template <bool bPlainFiling> CRefObject* CHashSet::Insert(CRefObject* pElement, 
 
 CRefObject* CHashSet::Add(CRefObject* pElement)
 {
+    EnsureBuckets();
     return Insert(pElement);
 }
 
@@ -605,68 +605,69 @@ void CHashSet::SerializeFiling(CArchive& ar, bool bPlainFiling)
 {
     CRefObject::Serialize(ar);
     if (ar.IsStoring())
-    {
-        // Only the outermost set shows progress; a store that fails ends its display and its depth
-        // all the same, so that later stores show theirs.
-        struct CSaveDepth
-        {
-            CSaveDepth() { ++t_nSaveDepth; }
-            ~CSaveDepth()
-            {
-                if (bProgress)
-                    CStoreHost::Get().EndProgress();
-                --t_nSaveDepth;
-            }
-            bool bProgress = false;
-        } depth;
-        RemoveUnreferenced(TRUE);
-        ar << static_cast<DWORD>(m_nCount) << static_cast<WORD>(m_nBlockSize)
-           << static_cast<WORD>(m_nBuckets);
-        CStoreHost& host = CStoreHost::Get();
-        if (t_nSaveDepth == 1)
-        {
-            depth.bProgress = true;
-            host.SetStatusText(6012);
-            host.StartProgress(0, m_nBuckets + 2.0);
-            host.SetProgress(1);
-        }
-        if (IsWritingDump())
-        {
-            // A dump of a store compares the elements, not the order of the chains.
-            std::vector<std::pair<DWORD, CRefObject*>> elements;
-            for (UINT i = 0; i < m_nBuckets; ++i)
-                for (CHashSetNode* pNode = GetBucketHead(i); pNode; pNode = pNode->m_pNext)
-                    elements.emplace_back(*DumpNumberOf(pNode->m_pElement), pNode->m_pElement);
-            std::stable_sort(elements.begin(), elements.end(),
-                             [](const auto& a, const auto& b) { return a.first < b.first; });
-            for (const auto& element : elements)
-                ar.WriteObject(element.second);
-            return;
-        }
-        for (UINT i = 0; m_nCount && i < m_nBuckets; ++i)
-        {
-            // As for an array of references, each look-up is under way a few elements ahead.
-            CHashSetNode* pAhead = GetBucketHead(i);
-            for (int n = 0; pAhead && n < CArchive::nFetchAhead; ++n, pAhead = pAhead->m_pNext)
-                ar.FetchAhead(pAhead->m_pElement);
-            for (CHashSetNode* pNode = GetBucketHead(i); pNode; pNode = pNode->m_pNext)
-            {
-                if (pAhead)
-                {
-                    ar.FetchAhead(pAhead->m_pElement);
-                    pAhead = pAhead->m_pNext;
-                }
-                ar.WriteObject(pNode->m_pElement);
-            }
-            if (depth.bProgress)
-                host.SetProgress(i + 2.0);
-        }
-        return;
-    }
-    if (bPlainFiling)
+        WriteElements(ar);
+    else if (bPlainFiling)
         ReadElements<true>(ar);
     else
         ReadElements<false>(ar);
+}
+
+void CHashSet::WriteElements(CArchive& ar)
+{
+    // Only the outermost set shows progress; a store that fails ends its display and its depth
+    // all the same, so that later stores show theirs.
+    struct CSaveDepth
+    {
+        CSaveDepth() { ++t_nSaveDepth; }
+        ~CSaveDepth()
+        {
+            if (bProgress)
+                CStoreHost::Get().EndProgress();
+            --t_nSaveDepth;
+        }
+        bool bProgress = false;
+    } depth;
+    RemoveUnreferenced(TRUE);
+    ar << static_cast<DWORD>(m_nCount) << static_cast<WORD>(m_nBlockSize) << static_cast<WORD>(m_nBuckets);
+    CStoreHost& host = CStoreHost::Get();
+    if (t_nSaveDepth == 1)
+    {
+        depth.bProgress = true;
+        host.SetStatusText(6012);
+        host.StartProgress(0, m_nBuckets + 2.0);
+        host.SetProgress(1);
+    }
+    if (IsWritingDump())
+    {
+        // A dump of a store compares the elements, not the order of the chains.
+        std::vector<std::pair<DWORD, CRefObject*>> elements;
+        for (UINT i = 0; i < m_nBuckets; ++i)
+            for (CHashSetNode* pNode = GetBucketHead(i); pNode; pNode = pNode->m_pNext)
+                elements.emplace_back(*DumpNumberOf(pNode->m_pElement), pNode->m_pElement);
+        std::stable_sort(elements.begin(), elements.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& element : elements)
+            ar.WriteObject(element.second);
+        return;
+    }
+    for (UINT i = 0; m_nCount && i < m_nBuckets; ++i)
+    {
+        // As for an array of references, each look-up is under way a few elements ahead.
+        CHashSetNode* pAhead = GetBucketHead(i);
+        for (int n = 0; pAhead && n < CArchive::nFetchAhead; ++n, pAhead = pAhead->m_pNext)
+            ar.FetchAhead(pAhead->m_pElement);
+        for (CHashSetNode* pNode = GetBucketHead(i); pNode; pNode = pNode->m_pNext)
+        {
+            if (pAhead)
+            {
+                ar.FetchAhead(pAhead->m_pElement);
+                pAhead = pAhead->m_pNext;
+            }
+            ar.WriteObject(pNode->m_pElement);
+        }
+        if (depth.bProgress)
+            host.SetProgress(i + 2.0);
+    }
 }
 
 template <bool bPlainFiling> void CHashSet::ReadElements(CArchive& ar)
@@ -674,14 +675,17 @@ template <bool bPlainFiling> void CHashSet::ReadElements(CArchive& ar)
     DWORD nCount = 0;
     WORD nBlockSize = 0;
     WORD nBuckets = 0;
-    ar >> nCount >> nBlockSize >> nBuckets;
+    ar.ReadNumbers(nCount, nBlockSize, nBuckets);
     // Each element takes at least its tag, so that a count the rest of the file cannot hold is
     // refused before any room is made for it; the elements then take their nodes from one block.
     ar.CheckCountFits(nCount, sizeof(WORD));
     TakeLoadPlaceOfReading();
     SetHashSize(nBuckets, nBlockSize);
+    if (nCount == 0)
+        return;
+    EnsureBuckets();
     CFreshNodes fresh(*this, nCount);
-    for (DWORD i = 0; i < nCount; ++i)
+    for (DWORD nLeft = nCount; nLeft > 0; --nLeft)
         if (CRefObject* pElement = ReadObjectOf<CRefObject>(ar))
             Insert<bPlainFiling>(pElement, &fresh);
 }

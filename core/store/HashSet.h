@@ -122,12 +122,14 @@ private:
     void AddNodeBlock(UINT nNodes);
     // The nodes of a new block of nNodes, on no list yet.
     CHashSetNode* NewNodeBlock(UINT nNodes);
-    // Add's work, inline where a load adds each element it reads on a node of its fresh ones. With
-    // bPlainFiling the plain set's membership test, bucket and taking in apply without calling the
-    // hooks, for a set whose class cannot change them.
+    // Add's work once the buckets are made, inline where a load adds each element it reads on a node
+    // of its fresh ones. With bPlainFiling the plain set's membership test, bucket and taking in
+    // apply without calling the hooks, for a set whose class cannot change them.
     template <bool bPlainFiling = false>
     inline CRefObject* Insert(CRefObject* pElement, CFreshNodes* pFresh = nullptr);
-    // The load's part after the shared object's: the count, the set's sizes and the elements.
+    // The store's and the load's part after the shared object's: the count, the set's sizes and the
+    // elements. Apart, so that a load's way to its elements takes no frame for the store's.
+    void WriteElements(CArchive& ar);
     template <bool bPlainFiling> void ReadElements(CArchive& ar);
     BOOL RemoveFromBucket(UINT nBucket, CRefObject* pElement);
     void Unlink(UINT nBucket, CHashSetNode* pNode) noexcept;

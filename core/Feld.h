@@ -4,11 +4,14 @@
 
 #include "core/SwallowExceptions.h"
 #include "platform/base/ObArray.h"
+#include "platform/base/PtrArray.h"
 #include "platform/base/TypedPtr.h"
 
 #include <unordered_set>
 
-template <class T> class Feld : public CTypedPtrArray<CObArray, T>
+// Over the framework's object array; an array of elements that are not objects (the pointers of
+// Feld_Ptr) names the untyped one instead.
+template <class T, class Array = CObArray> class Feld : public CTypedPtrArray<Array, T>
 {
 public:
     // Deletes the objects from the last entry to the first and empties the array. An object in
@@ -20,19 +23,19 @@ public:
             [this]
             {
                 // Entries are compared untyped: an entry may name an object deleted already.
-                std::unordered_set<CObject*> deleted;
+                std::unordered_set<const void*> deleted;
                 while (this->GetSize() > 0)
                 {
                     const INT_PTR nLast = this->GetSize() - 1;
-                    CObject* pEntry = CObArray::GetAt(nLast);
+                    auto* pEntry = Array::GetAt(nLast);
                     if (pEntry && deleted.insert(pEntry).second)
                     {
-                        CObArray::SetAt(nLast, nullptr);
+                        Array::SetAt(nLast, nullptr);
                         delete static_cast<T>(pEntry);
                     }
-                    CObArray::RemoveAt(nLast, 1);
+                    Array::RemoveAt(nLast, 1);
                 }
-                CObArray::SetSize(0, -1);
+                Array::SetSize(0, -1);
             });
     }
 };

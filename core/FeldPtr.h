@@ -9,9 +9,9 @@
 
 #include <vector>
 
-template <class T> class Feld_Ptr : public Feld<CPtr<T>*>
+template <class T> class Feld_Ptr : public Feld<CPtr<T>*, CPtrArray>
 {
-    using Base = Feld<CPtr<T>*>;
+    using Base = Feld<CPtr<T>*, CPtrArray>;
 
 public:
     explicit Feld_Ptr(int nBase = 0) : m_nBase(nBase) {}

@@ -504,7 +504,7 @@ inline void COwnershipCycles::NoteHolding(CBaseRefObject* pHeld, const void* pHo
 
 // Here, beside NoteHolding, which it takes inline: a load makes nearly one such registration per
 // object it creates.
-void CBaseRefObject::NoteOwningHolder(const CObject* pReferrer, const CBaseRefObject* pBeingRead) noexcept
+void CBaseRefObject::NoteOwningHolder(const void* pReferrer, const CBaseRefObject* pBeingRead) noexcept
 {
     COwnershipCycles::NoteHolding(this, pReferrer, pBeingRead);
 }
@@ -710,7 +710,7 @@ std::vector<CRefObject*> COwnershipCycles::FindUnheld() const
     // it count, or that a set inside it holds.
     const CLiveObjects live;
     const std::size_t nObjects = live.GetCount();
-    std::unordered_set<const CObject*> takenHere;
+    std::unordered_set<const void*> takenHere;
     for (const CRefPointer<CRefObject>& pointer : m_taken)
         takenHere.insert(&pointer);
     // Gathered as pairs of holder and held, then laid out by holder in one array.
@@ -734,7 +734,7 @@ std::vector<CRefObject*> COwnershipCycles::FindUnheld() const
             ++nHeldWithin[i];
         }
         // The counts taken here, which lie in no shared object, hold nothing.
-        else if (!takenHere.empty() && takenHere.count(static_cast<const CObject*>(holding.pHolder)))
+        else if (!takenHere.empty() && takenHere.count(holding.pHolder))
             ++nHeldWithin[i];
     }
     const CHoldingGraph graph(nObjects, holdings);
@@ -983,7 +983,7 @@ bool COwnershipCycles::AllWatchedHeldInLoadOrder() const
             if (pNode->IsOwning())
             {
                 ++nInside;
-                const CObject* pReferrer = ReferrerOf(pNode);
+                const void* pReferrer = ReferrerOf(pNode);
                 if (HeldHolder(pNode->m_nHolder, pReferrer))
                     bHeld = true;
                 else if (!bHeld && pNode->m_nHolder != 0)
@@ -1096,7 +1096,7 @@ std::vector<CRefObject*> COwnershipCycles::FindUnheldWatched() const
         for (const CReferrerNode* pNode = pObject->m_pReferrers; pNode; pNode = pNode->m_pNext)
             if (pNode->IsOwning())
             {
-                const CObject* pReferrer = ReferrerOf(pNode);
+                const void* pReferrer = ReferrerOf(pNode);
                 if (const std::size_t nHolder = AtPlace(pNode->m_nHolder, pReferrer); nHolder != npos)
                 {
                     holdings.emplace_back(static_cast<std::uint32_t>(nHolder), i);

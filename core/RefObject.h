@@ -139,7 +139,7 @@ private:
     // Registers and unregisters a node that lies in its referrer (a pointer's own, whose kind it
     // carries): what AddReferrer and RemoveReferrerNode do, without the pool. bOwning is what the
     // node's kind tells, which a pointer knows without reading it.
-    void LinkReferrerNode(CReferrerNode* pNode, const CObject* pReferrer, bool bOwning) noexcept;
+    void LinkReferrerNode(CReferrerNode* pNode, const void* pReferrer, bool bOwning) noexcept;
     void UnlinkReferrerNode(CReferrerNode* pNode, bool bOwning) noexcept;
     void Unlink(CReferrerNode* pNode) noexcept;
     static void FreePooled(CReferrerNode* pNode) noexcept
@@ -148,7 +148,7 @@ private:
     }
     // What a load's ownership check learns of registrations (see OwnershipCycles.h), out of line:
     // only objects a load created have a load place.
-    void NoteOwningHolder(const CObject* pReferrer, const CBaseRefObject* pBeingRead) noexcept;
+    void NoteOwningHolder(const void* pReferrer, const CBaseRefObject* pBeingRead) noexcept;
     static void NoteOwningHolderGone() noexcept;
 #ifndef NDEBUG
     void CheckOwnNode(const CReferrerNode* pNode) const noexcept;
@@ -171,7 +171,7 @@ namespace RefObjectDetail
 extern __thread const CBaseRefObject* t_pBeingRead __attribute__((tls_model("initial-exec")));
 } // namespace RefObjectDetail
 
-inline void CBaseRefObject::LinkReferrerNode(CReferrerNode* pNode, const CObject* pReferrer,
+inline void CBaseRefObject::LinkReferrerNode(CReferrerNode* pNode, const void* pReferrer,
                                              bool bOwning) noexcept
 {
     const CBaseRefObject* pBeingRead = RefObjectDetail::t_pBeingRead;

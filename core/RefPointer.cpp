@@ -4,10 +4,10 @@
 
 #include <utility>
 
-// The target, the registration in the pointer and the class's table: five words, where a pointer
-// and a registration from the pool took eight.
-static_assert(sizeof(CRefPointer<CRefObject>) == 5 * sizeof(void*));
-static_assert(sizeof(CPtr<CRefObject>) == 5 * sizeof(void*));
+// The target and the registration in the pointer: four words, where a pointer and a registration
+// from the pool took eight.
+static_assert(sizeof(CRefPointer<CRefObject>) == 4 * sizeof(void*));
+static_assert(sizeof(CPtr<CRefObject>) == 4 * sizeof(void*));
 
 namespace
 {

@@ -22,7 +22,9 @@ template <class T> CBaseRefObject* ReferencePartOf(T* pObject)
         return RefPartOf(pObject);
 }
 
-class CBasePtr : public CObject, private CReferrerNode
+// Not an object itself: a pointer carries no table, and what asks for its registration's referrer
+// gets its address (ReferrerOf).
+class CBasePtr : private CReferrerNode
 {
 public:
     CObject* GetObject() const { return m_pObject; }
@@ -33,6 +35,8 @@ protected:
     explicit CBasePtr(Kind nKind) noexcept { m_nKind = nKind; }
     CBasePtr(const CBasePtr&) = delete;
     CBasePtr& operator=(const CBasePtr&) = delete;
+    // Never deleted through this part, which keeps it without a table.
+    ~CBasePtr() = default;
 
     // The pointer's registration with its target, linked while there is one.
     CReferrerNode* OwnNode() noexcept { return this; }
@@ -67,14 +71,16 @@ private:
     // A dying target empties the pointer without any release; it takes the registration out itself.
     void Forget() noexcept { m_pObject = nullptr; }
     friend class CBaseRefObject;
-    friend CObject* ReferrerOf(const CReferrerNode* pNode) noexcept;
+    friend const void* ReferrerOf(const CReferrerNode* pNode) noexcept;
 };
 
-// The pointer, array, list or other object that made the registration.
-inline CObject* ReferrerOf(const CReferrerNode* pNode) noexcept
+// Where the pointer, array, list or other object that made the registration lies: the pointer
+// itself, or the CObject part of any other. An identity to compare and to find in the bytes of the
+// object holding it, never one to call.
+inline const void* ReferrerOf(const CReferrerNode* pNode) noexcept
 {
     if (pNode->InPointer())
-        return const_cast<CBasePtr*>(static_cast<const CBasePtr*>(pNode));
+        return static_cast<const CBasePtr*>(pNode);
     return static_cast<const CPooledReferrerNode*>(pNode)->m_pReferrer;
 }
 
@@ -141,7 +147,7 @@ public:
     CRefPointer() = default;
     CRefPointer(T* pObject) { Set(pObject); }
     CRefPointer(const CRefPointer& other) : CBaseRefPointer() { Take(other); }
-    ~CRefPointer() override { SetObject(nullptr, nullptr, 0); }
+    ~CRefPointer() { SetObject(nullptr, nullptr, 0); }
 
     CRefPointer& operator=(T* pObject)
     {
@@ -180,7 +186,7 @@ public:
     CPtr() = default;
     CPtr(T* pObject) { Set(pObject); }
     CPtr(const CPtr& other) : CBaseCPtr() { Take(other); }
-    ~CPtr() override { SetObject(nullptr, nullptr, 0); }
+    ~CPtr() { SetObject(nullptr, nullptr, 0); }
 
     CPtr& operator=(T* pObject)
     {

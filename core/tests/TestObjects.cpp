@@ -30,12 +30,25 @@ std::vector<int>& CTestItem::DestroyLog()
     return s_log;
 }
 
-int RegistrationsOf(const CBaseRefObject& object, const CObject* pReferrer)
+namespace
+{
+int RegistrationsAt(const CBaseRefObject& object, const void* pReferrer)
 {
     int n = 0;
     for (const CReferrerNode* pNode = object.m_pReferrers; pNode; pNode = pNode->m_pNext)
         n += ReferrerOf(pNode) == pReferrer;
     return n;
+}
+} // namespace
+
+int RegistrationsOf(const CBaseRefObject& object, const CBasePtr* pPointer)
+{
+    return RegistrationsAt(object, pPointer);
+}
+
+int RegistrationsOf(const CBaseRefObject& object, const CObject* pReferrer)
+{
+    return RegistrationsAt(object, pReferrer);
 }
 
 bool ReferrerListIsSound(const CBaseRefObject& object)

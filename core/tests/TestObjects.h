@@ -33,7 +33,9 @@ public:
     int m_nInternal = 0;
 };
 
-// Number of registrations of a referrer with an object.
+// Number of registrations of a pointer, or of another referrer (an array, a list), with an object:
+// told apart by where the pointer part or the CObject part lies (see ReferrerOf).
+int RegistrationsOf(const CBaseRefObject& object, const CBasePtr* pPointer);
 int RegistrationsOf(const CBaseRefObject& object, const CObject* pReferrer);
 // Whether each registration of the object knows the link that points at it.
 bool ReferrerListIsSound(const CBaseRefObject& object);

@@ -35,7 +35,7 @@ public:
     CDachPartPtr(const CDachPartPtr&) = delete;
     CDachPartPtr& operator=(const CDachPartPtr&) = delete;
     // Every editor is told that the body is gone and unlinked.
-    ~CDachPartPtr() override;
+    ~CDachPartPtr();
 
     // Takes a different body after telling every editor of it.
     void Setzen(CDachKoerper* pKoerper);

@@ -242,8 +242,7 @@ private:
 
     CRefPointer<CGeoSet> m_pGeoSet;
     CPtr<CFlaeche> m_pFlaeche;
-    // The status word lies in the edge array's tail padding.
-    [[no_unique_address]] CRefObjectMemberArray<CObjKante> m_kanten;
+    CRefObjectMemberArray<CObjKante> m_kanten;
     WORD m_nStatus = StatusInitial;
     CRefObjectMemberArray<CObjKante> m_loseKanten;
 

@@ -389,7 +389,13 @@ void CArchive::MapObject(const CObject* pOb)
             MapNewObject(pOb);
     }
     else
-        MapLoaded(reinterpret_cast<std::uintptr_t>(pOb));
+    {
+        const auto nAddress = reinterpret_cast<std::uintptr_t>(pOb);
+        // As for the objects the read makes (ReadNewObject).
+        if (nAddress & ~nAddressMask)
+            Fail(CArchiveException::genericException);
+        MapLoaded(nAddress);
+    }
 }
 
 void CArchive::MapNewObject(const CObject* pOb)
@@ -593,7 +599,14 @@ CObject* CArchive::ReadNewObject(WORD wTag, const CRuntimeClass* pClassRefReques
         Fail(CArchiveException::badClass);
     // Mapped before its contents are read, so they may refer back to it.
     const auto nAddress = reinterpret_cast<std::uintptr_t>(pOb);
-    m_loadArray.back() = nAddress | (nAddress >> nMadeByShift ? 0 : pLoaded->nMadeByBits);
+    // An entry keeps the class of its object above a 48-bit address: an object that the system
+    // placed higher cannot be mapped, and the read stops rather than map it wrongly.
+    if (nAddress & ~nAddressMask) [[unlikely]]
+    {
+        delete pOb;
+        Fail(CArchiveException::genericException);
+    }
+    m_loadArray.back() = nAddress | pLoaded->nMadeByBits;
     // Its schema is set before anything is told of the object, so that only the object needs to be
     // kept for its read; the record goes, which the classes read into the object may move.
     const UINT nSchemaSaved = m_nObjectSchema;

@@ -309,8 +309,8 @@ private:
     // Loading: an entry of the map of objects is the object's address, or for a class the byte offset
     // of its record among the classes read, marked with this bit, which no record's offset and no
     // object's address has. Above the address an object's entry carries the place of the row of kinds
-    // of the class record that made it, 0 for none (an object mapped by the caller, one whose address
-    // does not fit, or one whose record has no row).
+    // of the class record that made it, 0 for none (an object mapped by the caller, or one whose record
+    // has no row). An object whose address does not fit is refused.
     static constexpr std::uintptr_t nClassEntry = 1;
     static_assert(alignof(CObject) > nClassEntry);
     static_assert(sizeof(std::uintptr_t) == 8, "an object's entry keeps its class above a 48-bit address");

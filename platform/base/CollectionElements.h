@@ -29,8 +29,9 @@ template <class ARG_KEY> UINT HashKey(ARG_KEY key)
 }
 
 // Elements follow one another: strings in the archive's string form, pointers to framework objects
-// in the persistent object format, anything else as its bytes. Other pointers and objects with
-// virtual functions cannot be stored: their bytes would mean nothing when read back.
+// in the persistent object format, anything else that can be copied trivially as its bytes. Other
+// pointers and objects with virtual functions cannot be stored: their bytes would mean nothing when
+// read back.
 template <class TYPE> void SerializeElements(CArchive& ar, TYPE* pElements, INT_PTR nCount)
 {
     if constexpr (std::is_same_v<TYPE, CString>)
@@ -65,6 +66,10 @@ template <class TYPE> void SerializeElements(CArchive& ar, TYPE* pElements, INT_
     }
     else
     {
+        // An element with a constructor or destructor of its own (a shared object's pointer, which
+        // registers with its target) means more than its bytes.
+        static_assert(std::is_trivially_copyable_v<TYPE>,
+                      "an element stored as its bytes must be trivially copyable");
         // The archive moves at most INT_MAX bytes at a time.
         constexpr INT_PTR nMaxPerCall = INT_MAX / sizeof(TYPE);
         for (INT_PTR nDone = 0; nDone < nCount;)

@@ -324,11 +324,11 @@ void COwnershipCycles::CWatchedList::Reserve(std::size_t nObjects)
     if (nObjects >= nCountedHolders)
         throw std::bad_alloc();
     // Uninitialised, so that room a load does not use is never touched.
-    auto pObjects = std::make_unique_for_overwrite<CRefObject*[]>(nObjects);
+    auto pRefParts = std::make_unique_for_overwrite<CBaseRefObject*[]>(nObjects);
     auto pHolderPlaces = std::make_unique_for_overwrite<std::uint32_t[]>(nObjects);
-    std::copy_n(m_pObjects.get(), m_nCount, pObjects.get());
+    std::copy_n(m_pRefParts.get(), m_nCount, pRefParts.get());
     std::copy_n(m_pHolderPlaces.get(), m_nCount, pHolderPlaces.get());
-    m_pObjects = std::move(pObjects);
+    m_pRefParts = std::move(pRefParts);
     m_pHolderPlaces = std::move(pHolderPlaces);
     m_nCapacity = nObjects;
 }
@@ -395,16 +395,14 @@ void COwnershipCycles::Forget(const CBaseRefObject* pObject) noexcept
 {
     const std::size_t nPlace = pObject->m_nLoadPlace;
     for (COwnershipCycles* pWatch = t_pNewestWatch; pWatch; pWatch = pWatch->m_pOlder)
-        if (nPlace <= pWatch->m_watched.size())
-            if (CRefObject*& pEntry = pWatch->m_watched.ObjectAt(nPlace - 1);
-                pEntry && static_cast<const CBaseRefObject*>(pEntry) == pObject)
-            {
-                pEntry = nullptr;
-                pWatch->m_bEntryEmptied = true;
-                if (pWatch->m_pBytesObject == pObject)
-                    pWatch->m_pBytesObject = nullptr;
-                return;
-            }
+        if (nPlace <= pWatch->m_watched.size() && pWatch->m_watched.RefPartAt(nPlace - 1) == pObject)
+        {
+            pWatch->m_watched.Empty(nPlace - 1);
+            pWatch->m_bEntryEmptied = true;
+            if (pWatch->m_pBytesObject == pObject)
+                pWatch->m_pBytesObject = nullptr;
+            return;
+        }
 }
 
 void COwnershipCycles::NoteHoldingChanged() noexcept
@@ -462,15 +460,14 @@ inline void COwnershipCycles::NoteIfInBytesOf(const CBaseRefObject* pBeingRead, 
                                               CBaseRefObject* pHeld, const void* pHolder) noexcept
 {
     const std::size_t nPlace = pBeingRead->m_nLoadPlace;
-    const CRefObject* pObject =
-        nPlace && nPlace <= m_watched.size() ? m_watched.ObjectAt(nPlace - 1) : nullptr;
-    if (!pObject || static_cast<const CBaseRefObject*>(pObject) != pBeingRead)
+    if (!nPlace || nPlace > m_watched.size() || m_watched.RefPartAt(nPlace - 1) != pBeingRead)
     {
         CountHolder(nHolderPlace);
         return;
     }
     m_pBytesObject = pBeingRead;
     m_nBytesPlace = static_cast<std::uint32_t>(nPlace);
+    const auto* pObject = static_cast<const CRefObject*>(pBeingRead);
     m_pBytesBegin = BeginOf(pObject);
     NoteIfInBytesEndingAt(pObject, nHolderPlace, pHeld, pHolder);
 }
@@ -481,9 +478,7 @@ inline void COwnershipCycles::NoteHolding(CBaseRefObject* pHeld, const void* pHo
 {
     COwnershipCycles* pWatch = t_pNewestWatch;
     const std::size_t nHeld = pHeld->m_nLoadPlace;
-    const CRefObject* pEntry =
-        pWatch && nHeld <= pWatch->m_watched.size() ? pWatch->m_watched.ObjectAt(nHeld - 1) : nullptr;
-    if (!pEntry || static_cast<const CBaseRefObject*>(pEntry) != pHeld)
+    if (!pWatch || nHeld > pWatch->m_watched.size() || pWatch->m_watched.RefPartAt(nHeld - 1) != pHeld)
     {
         // An object of an older watch, or one whose watch is over: its holders are not counted.
         ++t_nHoldingsChanged;
@@ -579,7 +574,7 @@ bool COwnershipCycles::FollowAtEnd(CRefObject* pObject) noexcept
         {
             if (IsFollowed(pObject))
             {
-                m_watched.ObjectAt(pObject->m_nLoadPlace - 1) = nullptr;
+                m_watched.Empty(pObject->m_nLoadPlace - 1);
                 m_bEntryEmptied = true;
             }
             pObject->m_nLoadPlace = m_watched.Append(pObject);
@@ -672,8 +667,8 @@ void COwnershipCycles::FreeUnheld() noexcept
         if (bFollowedReleases)
         {
             // Where every object followed died of its counts, no cycle is left.
-            if (std::any_of(m_watched.Objects(), m_watched.Objects() + m_watched.size(),
-                            [](const CRefObject* pObject) { return pObject != nullptr; }))
+            if (std::any_of(m_watched.RefParts(), m_watched.RefParts() + m_watched.size(),
+                            [](const CBaseRefObject* pRefPart) { return pRefPart != nullptr; }))
                 unheld = FindUnheld();
         }
         else if (!m_taken.empty())
@@ -818,7 +813,7 @@ bool COwnershipCycles::AllWatchedHeldThroughNotedHolders()
         return pBegin <= p && p < EndOf(pObject, pBegin) ? static_cast<std::uint32_t>(nPlace) : 0;
     };
     // Held apart from the list, whose ends the marks written meanwhile could otherwise change.
-    CRefObject* const* const pObjects = m_watched.Objects();
+    CBaseRefObject* const* const pRefParts = m_watched.RefParts();
     std::uint32_t* const pHolderPlaces = m_watched.HolderPlaces();
     // The places of the objects that hang from no noted holder, read after the others; room for
     // all, of which only the part used is touched, so that adding one is a store.
@@ -841,7 +836,7 @@ bool COwnershipCycles::AllWatchedHeldThroughNotedHolders()
     else
         for (std::size_t i = 0; i < nObjects; ++i)
         {
-            if (!pObjects[i])
+            if (!pRefParts[i])
                 continue;
             if (!HangsFrom(pHolderPlaces[i]))
             {
@@ -850,7 +845,7 @@ bool COwnershipCycles::AllWatchedHeldThroughNotedHolders()
             }
             state[i] = hanging;
             const std::size_t nUp = pHolderPlaces[i] - 1;
-            if (!pObjects[nUp])
+            if (!pRefParts[nUp])
                 bInOrder = false;
             else if (!HangsFrom(pHolderPlaces[nUp]))
                 state[nUp] = hungFrom;
@@ -859,10 +854,10 @@ bool COwnershipCycles::AllWatchedHeldThroughNotedHolders()
     {
         // The objects may lie scattered: the one a few ahead is fetched while this one is read.
         if (k + nObjectAhead < nUnhanging)
-            FetchObject(pObjects[unhanging[k + nObjectAhead]]);
+            FetchObject(static_cast<const CRefObject*>(pRefParts[unhanging[k + nObjectAhead]]));
         const std::size_t i = unhanging[k];
         std::uint32_t& nHolderPlace = pHolderPlaces[i];
-        const CRefObject* pObject = pObjects[i];
+        const auto* pObject = static_cast<const CRefObject*>(pRefParts[i]);
         if (pObject->m_nLoadPlace != i + 1 || pObject->IsDying())
         {
             bInOrder &= !bEveryEntryHeld && state[i] == none;
@@ -882,7 +877,7 @@ bool COwnershipCycles::AllWatchedHeldThroughNotedHolders()
                     nHolderPlace = nSetHolder;
                     state[i] = hanging;
                     const std::size_t nUp = nHolderPlace - 1;
-                    if (!pObjects[nUp] || HangsFrom(pHolderPlaces[nUp]))
+                    if (!pRefParts[nUp] || HangsFrom(pHolderPlaces[nUp]))
                         bInOrder = false;
                     else if (nUp < i)
                         bInOrder &= state[nUp] == held;

@@ -98,7 +98,7 @@ private:
     bool IsFollowed(const CRefObject* pObject) const noexcept
     {
         const std::size_t nPlace = pObject->m_nLoadPlace;
-        return nPlace && nPlace <= m_watched.size() && m_watched.ObjectAt(nPlace - 1) == pObject;
+        return nPlace && nPlace <= m_watched.size() && m_watched.RefPartAt(nPlace - 1) == pObject;
     }
     std::vector<CRefObject*> FindUnheld() const;
     // Fetches the objects and their registrations that a walk over the places reads a little later.
@@ -125,16 +125,22 @@ private:
         std::size_t capacity() const noexcept { return m_nCapacity; }
         bool IsFull() const noexcept { return m_nCount == m_nCapacity; }
         // Null for one that died: a dying object empties its own entry (Forget), which costs the
-        // many objects of a load less than a registered pointer each.
-        CRefObject*& ObjectAt(std::size_t n) noexcept { return m_pObjects[n]; }
-        CRefObject* ObjectAt(std::size_t n) const noexcept { return m_pObjects[n]; }
+        // many objects of a load less than a registered pointer each. An entry keeps the object's
+        // reference part, which is what a registration and a dying object name: they compare it as
+        // it is, without a null test.
+        CRefObject* ObjectAt(std::size_t n) const noexcept
+        {
+            return static_cast<CRefObject*>(m_pRefParts[n]);
+        }
+        const CBaseRefObject* RefPartAt(std::size_t n) const noexcept { return m_pRefParts[n]; }
+        void Empty(std::size_t n) noexcept { m_pRefParts[n] = nullptr; }
         std::uint32_t& HolderPlaceAt(std::size_t n) noexcept { return m_pHolderPlaces[n]; }
-        CRefObject* const* Objects() const noexcept { return m_pObjects.get(); }
+        CBaseRefObject* const* RefParts() const noexcept { return m_pRefParts.get(); }
         std::uint32_t* HolderPlaces() noexcept { return m_pHolderPlaces.get(); }
         // Follows the object at the next place, which must have room; answers the place.
         std::uint32_t AppendInRoom(CRefObject* pObject) noexcept
         {
-            m_pObjects[m_nCount] = pObject;
+            m_pRefParts[m_nCount] = pObject;
             m_pHolderPlaces[m_nCount] = 0;
             return static_cast<std::uint32_t>(++m_nCount);
         }
@@ -147,7 +153,7 @@ private:
         void Clear() noexcept { m_nCount = 0; }
 
     private:
-        std::unique_ptr<CRefObject*[]> m_pObjects;
+        std::unique_ptr<CBaseRefObject*[]> m_pRefParts;
         std::unique_ptr<std::uint32_t[]> m_pHolderPlaces;
         std::size_t m_nCount = 0;
         std::size_t m_nCapacity = 0;

@@ -400,7 +400,7 @@ void COwnershipCycles::Forget(const CBaseRefObject* pObject) noexcept
             pWatch->m_watched.Empty(nPlace - 1);
             pWatch->m_bEntryEmptied = true;
             if (pWatch->m_pBytesObject == pObject)
-                pWatch->m_pBytesObject = nullptr;
+                pWatch->DropBytes();
             return;
         }
 }
@@ -413,9 +413,11 @@ void COwnershipCycles::NoteHoldingChanged() noexcept
 inline void COwnershipCycles::NoteIfInBytes(std::uint32_t& nHolderPlace, CBaseRefObject* pHeld,
                                             const void* pHolder) noexcept
 {
-    // One comparison: an address before the bytes lies far beyond their size.
+    // One comparison: an address before the bytes lies far beyond their size. A holder inside the
+    // held object itself explains no count of it.
     if (reinterpret_cast<std::uintptr_t>(pHolder) - reinterpret_cast<std::uintptr_t>(m_pBytesBegin) <
-        m_nBytesSize)
+            m_nBytesSize &&
+        pHeld != m_pBytesObject)
     {
         // A holder that has a noted holder itself was noted before what it holds, out of the load's
         // order.
@@ -459,7 +461,7 @@ inline void COwnershipCycles::NoteIfInBytesEndingAt(const CRefObject* pObject, s
 inline void COwnershipCycles::NoteIfInBytesOf(const CBaseRefObject* pBeingRead, std::uint32_t& nHolderPlace,
                                               CBaseRefObject* pHeld, const void* pHolder) noexcept
 {
-    const std::size_t nPlace = pBeingRead->m_nLoadPlace;
+    const std::size_t nPlace = pBeingRead ? pBeingRead->m_nLoadPlace : 0;
     if (!nPlace || nPlace > m_watched.size() || m_watched.RefPartAt(nPlace - 1) != pBeingRead)
     {
         CountHolder(nHolderPlace);
@@ -485,13 +487,9 @@ inline void COwnershipCycles::NoteHolding(CBaseRefObject* pHeld, const void* pHo
         return;
     }
     std::uint32_t& nHolderPlace = pWatch->m_watched.HolderPlaceAt(nHeld - 1);
-    // A holder inside the held object itself explains no count of it.
-    if (!pBeingRead || pBeingRead == pHeld)
-    {
-        CountHolder(nHolderPlace);
-        return;
-    }
-    if (pBeingRead == pWatch->m_pBytesObject && pBeingRead->m_nLoadPlace == pWatch->m_nBytesPlace)
+    // Nothing being read, while the watch has no bytes, takes the short way too: no holder lies in
+    // the bytes then.
+    if (pBeingRead == pWatch->m_pBytesObject) [[likely]]
         pWatch->NoteIfInBytes(nHolderPlace, pHeld, pHolder);
     else
         pWatch->NoteIfInBytesOf(pBeingRead, nHolderPlace, pHeld, pHolder);
@@ -576,6 +574,8 @@ bool COwnershipCycles::FollowAtEnd(CRefObject* pObject) noexcept
             {
                 m_watched.Empty(pObject->m_nLoadPlace - 1);
                 m_bEntryEmptied = true;
+                if (m_pBytesObject == pObject)
+                    DropBytes();
             }
             pObject->m_nLoadPlace = m_watched.Append(pObject);
         }
@@ -688,7 +688,7 @@ void COwnershipCycles::FreeUnheld() noexcept
     m_watched.Clear();
     m_bNotedOutOfOrder = false;
     m_bEntryEmptied = false;
-    m_pBytesObject = nullptr;
+    DropBytes();
     // Each unheld object gets a count first, so that none dies of another's release while they are
     // deleted one by one; a direct deletion marks the object dying and empties what refers to it,
     // the pointers of the taken ones too. The others taken are then let go as their holder would.

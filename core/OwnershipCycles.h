@@ -180,16 +180,23 @@ private:
     static CWatchedList* SpareRoom() noexcept;
     // The object being read that NoteHolding last found watched here, with its place, where its bytes
     // begin and how many there are, so that the many holdings an object takes while it is read find
-    // its bytes once; null when none was, or that object has died since (Forget).
+    // its bytes once; null with no bytes when none was, or that object has died or left its place
+    // since (Forget). While it is set, the entry at its place holds it.
     const CBaseRefObject* m_pBytesObject = nullptr;
     std::uint32_t m_nBytesPlace = 0;
     const char* m_pBytesBegin = nullptr;
     std::size_t m_nBytesSize = 0;
+    void DropBytes() noexcept
+    {
+        m_pBytesObject = nullptr;
+        m_nBytesSize = 0;
+    }
     // Notes the held object's entry as held from inside the object whose bytes the watch has taken,
     // where the holder lies in them; otherwise counts the holder.
     void NoteIfInBytes(std::uint32_t& nHolderPlace, CBaseRefObject* pHeld, const void* pHolder) noexcept;
     // The same for a holding made while another object is read than the one whose bytes the watch
-    // has: takes that object's bytes first, where it is one of this watch's objects at its place.
+    // has: takes that object's bytes first, where it is one of this watch's objects at its place;
+    // otherwise, or with nothing being read, counts the holder.
     // Inline in NoteHolding, which stays a leaf that saves no registers.
     void NoteIfInBytesOf(const CBaseRefObject* pBeingRead, std::uint32_t& nHolderPlace, CBaseRefObject* pHeld,
                          const void* pHolder) noexcept;

@@ -446,7 +446,7 @@ inline void COwnershipCycles::NoteIfInBytesEndingAt(const CRefObject* pObject, s
 {
     const std::type_info* pType = &typeid(*pObject);
     const CKnownSize* pSet = m_knownSizes[KnownSizeSet(pType)];
-    if (pSet[0].pType == pType)
+    if (pSet[0].pType == pType) [[likely]]
         m_nBytesSize = pSet[0].nSize;
     else if (pSet[1].pType == pType)
         m_nBytesSize = pSet[1].nSize;

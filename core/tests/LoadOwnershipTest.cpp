@@ -422,6 +422,68 @@ TEST(LoadHoldersTest, BeamsAreFreedExactlyWhenNothingOutsideHoldsThem)
     }
 }
 
+// A beam that links to itself explains its own count, however the read met it: alone, or as the part
+// of another beam, after that beam's bytes were taken.
+TEST(LoadHoldersTest, BeamsThatLinkToThemselvesGoExactlyWhenNothingOutsideHoldsThem)
+{
+    const auto SelfLinkedBytes = [](bool bAsPart)
+    {
+        CRefPointer<CStoredBeam> pSelfLinked = new CStoredBeam(2);
+        pSelfLinked->m_pLink = static_cast<CStoredBeam*>(pSelfLinked);
+        CRefPointer<CStoredBeam> pFirst = pSelfLinked;
+        if (bAsPart)
+        {
+            pFirst = new CStoredBeam(1);
+            pFirst->m_pLink = static_cast<CStoredBeam*>(pSelfLinked);
+        }
+        std::string written = StoredBytes([&](CArchive& ar) { ar.WriteObject(pFirst); });
+        pSelfLinked->m_pLink = nullptr;
+        return written;
+    };
+    const std::string alone = SelfLinkedBytes(false);
+    const std::string asPart = SelfLinkedBytes(true);
+    const struct
+    {
+        const char* pszCase;
+        const std::string& bytes;
+        bool bHoldFirst;
+        int nAliveAfter;
+    } cases[] = {
+        {"a beam linked to itself", alone, false, 0},
+        {"a beam linked to itself, held from outside", alone, true, 1},
+        {"a part linked to itself", asPart, false, 0},
+        {"a part linked to itself, its beam held from outside", asPart, true, 2},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pszCase);
+        const int nBefore = CStoredBeam::s_nAlive;
+        CWatchCreated watch;
+        CRefPointer<CStoredBeam> pOutside;
+        LoadBytes(c.bytes,
+                  [&](CArchive& ar)
+                  {
+                      ar.SetLoadListener(&watch);
+                      auto* pFirst = static_cast<CStoredBeam*>(ar.ReadObject(RUNTIME_CLASS(CStoredBeam)));
+                      ASSERT_NE(pFirst, nullptr);
+                      if (c.bHoldFirst)
+                          pOutside = pFirst;
+                  });
+        watch.m_created.FreeUnheld();
+        EXPECT_EQ(CStoredBeam::s_nAlive - nBefore, c.nAliveAfter);
+        // The test ends the cycle it kept.
+        if (pOutside)
+        {
+            CRefPointer<CDataBaseObject> pPart = pOutside->m_pLink;
+            pOutside->m_pLink = nullptr;
+            if (auto* pBeam = dynamic_cast<CStoredBeam*>(static_cast<CDataBaseObject*>(pPart)))
+                pBeam->m_pLink = nullptr;
+        }
+        pOutside = nullptr;
+        EXPECT_EQ(CStoredBeam::s_nAlive, nBefore);
+    }
+}
+
 // Each thread's watches hand the room of their list on to the thread's next one, and a thread that
 // ends frees it (the leak check at exit sees any left): every watch finds its own objects only.
 TEST(LoadHoldersTest, WatchesOnThreadsOfTheirOwnFreeExactlyWhatNothingHolds)

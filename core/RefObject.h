@@ -106,9 +106,9 @@ public:
     CReferrerNode* AddReferrer(CObject* pReferrer, CReferrerNode::Kind nKind = CReferrerNode::kindOther);
     // AddReferrer for a referrer that registers many elements while one object is read: its caller
     // takes the object being read (RefObjectDetail::t_pBeingRead), which every element's read names
-    // again as it ends, once for all of them.
+    // again as it ends, and that object's load place (0 for none) once for all of them.
     CReferrerNode* AddReferrerDuringRead(CObject* pReferrer, CReferrerNode::Kind nKind,
-                                         const CBaseRefObject* pBeingRead);
+                                         const CBaseRefObject* pBeingRead, std::uint32_t nHolder);
     // Removes the newest registration of the referrer. An unknown referrer stops a debug build;
     // elsewhere it is ignored.
     void RemoveReferrer(CObject* pReferrer) noexcept;
@@ -145,9 +145,9 @@ private:
     // carries): what AddReferrer and RemoveReferrerNode do, without the pool. bOwning is what the
     // node's kind tells, which a pointer knows without reading it.
     void LinkReferrerNode(CReferrerNode* pNode, const void* pReferrer, bool bOwning) noexcept;
-    // The same, for the object being read that the caller names.
+    // The same, for the object being read and its load place that the caller names.
     void LinkReferrerNode(CReferrerNode* pNode, const void* pReferrer, bool bOwning,
-                          const CBaseRefObject* pBeingRead) noexcept;
+                          const CBaseRefObject* pBeingRead, std::uint32_t nHolder) noexcept;
     void UnlinkReferrerNode(CReferrerNode* pNode, bool bOwning) noexcept;
     void Unlink(CReferrerNode* pNode) noexcept;
     static void FreePooled(CReferrerNode* pNode) noexcept
@@ -194,11 +194,11 @@ inline void CBaseRefObject::LinkReferrerNode(CReferrerNode* pNode, const void* p
 }
 
 inline void CBaseRefObject::LinkReferrerNode(CReferrerNode* pNode, const void* pReferrer, bool bOwning,
-                                             const CBaseRefObject* pBeingRead) noexcept
+                                             const CBaseRefObject* pBeingRead, std::uint32_t nHolder) noexcept
 {
     pNode->m_pNext = m_pReferrers;
     pNode->m_ppPrev = &m_pReferrers;
-    pNode->m_nHolder = pBeingRead ? pBeingRead->m_nLoadPlace : 0;
+    pNode->m_nHolder = nHolder;
     if (m_pReferrers)
         m_pReferrers->m_ppPrev = &pNode->m_pNext;
     m_pReferrers = pNode;
@@ -207,12 +207,13 @@ inline void CBaseRefObject::LinkReferrerNode(CReferrerNode* pNode, const void* p
 }
 
 inline CReferrerNode* CBaseRefObject::AddReferrerDuringRead(CObject* pReferrer, CReferrerNode::Kind nKind,
-                                                            const CBaseRefObject* pBeingRead)
+                                                            const CBaseRefObject* pBeingRead,
+                                                            std::uint32_t nHolder)
 {
     auto* pNode = static_cast<CPooledReferrerNode*>(ObjectPool::Allocate(sizeof(CPooledReferrerNode)));
     pNode->m_nKind = nKind;
     pNode->m_pReferrer = pReferrer;
-    LinkReferrerNode(pNode, pReferrer, pNode->IsOwning(), pBeingRead);
+    LinkReferrerNode(pNode, pReferrer, pNode->IsOwning(), pBeingRead, nHolder);
     return pNode;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/base/String.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -172,14 +173,22 @@ private:
     T* Entry(int nStorageIndex) const { return static_cast<T*>(CObArray::GetAt(nStorageIndex)); }
     CObject* Referrer() { return static_cast<CObArray*>(this); }
     // Registers and counts an element; a failing registration leaves it untouched. The read of
-    // the entries names the object being read once for all of them. Always inline, as the read of
-    // each entry.
+    // the entries names the object being read and its load place once for all of them. Always
+    // inline, as the read of each entry.
     [[gnu::always_inline]] void Hold(T* pElement,
                                      const CBaseRefObject* pBeingRead = RefObjectDetail::t_pBeingRead)
     {
+        Hold(pElement, pBeingRead, LoadPlaceOf(pBeingRead));
+    }
+    [[gnu::always_inline]] void Hold(T* pElement, const CBaseRefObject* pBeingRead, std::uint32_t nHolder)
+    {
         CBaseRefObject* pRefPart = pElement;
-        pRefPart->AddReferrerDuringRead(Referrer(), CReferrerNode::kindArray, pBeingRead);
+        pRefPart->AddReferrerDuringRead(Referrer(), CReferrerNode::kindArray, pBeingRead, nHolder);
         pRefPart->AddRef(1);
+    }
+    static std::uint32_t LoadPlaceOf(const CBaseRefObject* pObject)
+    {
+        return pObject ? pObject->m_nLoadPlace : 0;
     }
     // Out of line, so that an empty array, which every curve has, is read without a frame.
     [[gnu::noinline]] void StoreEntries(CArchive& ar) const;
@@ -304,11 +313,12 @@ template <class T> void CRefObjectMemberArray<T>::ReadEntries(CArchive& ar, WORD
     CObArray::SetRoom(wCount);
     // The array's owner is being read; every entry's read names it again as it ends.
     const CBaseRefObject* const pBeingRead = RefObjectDetail::t_pBeingRead;
+    const std::uint32_t nHolder = LoadPlaceOf(pBeingRead);
     for (WORD nLeft = wCount; nLeft > 0; --nLeft)
     {
         T* pElement = ReadObjectOf<T>(ar);
         if (pElement)
-            Hold(pElement, pBeingRead);
+            Hold(pElement, pBeingRead, nHolder);
         CObArray::AddIntoRoom(ToEntry(pElement));
     }
 }

@@ -263,7 +263,7 @@ template <class T> CRuntimeClass* CRefObjectArray<T>::GetThisClass()
 
 template <class T> void CRefObjectMemberArray<T>::Serialize(CArchive& ar)
 {
-    // Every way on is the function's last call.
+    // Each way on is the function's last call, so that an empty array takes no frame.
     if (ar.IsStoring())
         return StoreEntries(ar);
     // A new array, as a load makes them, has nothing to let go.
@@ -311,7 +311,8 @@ template <class T> void CRefObjectMemberArray<T>::ReadEntries(CArchive& ar, WORD
     // held.
     ar.CheckCountFits(wCount, sizeof(WORD));
     CObArray::SetRoom(wCount);
-    // The array's owner is being read; every entry's read names it again as it ends.
+    // The array's owner is being read: every entry's read names it again as it ends, and its load
+    // place stays as it is.
     const CBaseRefObject* const pBeingRead = RefObjectDetail::t_pBeingRead;
     const std::uint32_t nHolder = LoadPlaceOf(pBeingRead);
     for (WORD nLeft = wCount; nLeft > 0; --nLeft)

@@ -104,6 +104,11 @@ public:
     // raises bad_alloc when no node can be had, the list then staying as it was. Inline, as is
     // taking a registration out: every holding of a shared object makes one and gives it back.
     CReferrerNode* AddReferrer(CObject* pReferrer, CReferrerNode::Kind nKind = CReferrerNode::kindOther);
+    // AddReferrer for a referrer that registers many elements while one object is read: its caller
+    // takes the object being read (RefObjectDetail::t_pBeingRead), which every element's read names
+    // again as it ends, and that object's load place (0 for none) once for all of them.
+    CReferrerNode* AddReferrerDuringRead(CObject* pReferrer, CReferrerNode::Kind nKind,
+                                         const CBaseRefObject* pBeingRead, std::uint32_t nHolder);
     // Removes the newest registration of the referrer. An unknown referrer stops a debug build;
     // elsewhere it is ignored.
     void RemoveReferrer(CObject* pReferrer) noexcept;
@@ -140,6 +145,9 @@ private:
     // carries): what AddReferrer and RemoveReferrerNode do, without the pool. bOwning is what the
     // node's kind tells, which a pointer knows without reading it.
     void LinkReferrerNode(CReferrerNode* pNode, const void* pReferrer, bool bOwning) noexcept;
+    // The same, for the object being read and its load place that the caller names.
+    void LinkReferrerNode(CReferrerNode* pNode, const void* pReferrer, bool bOwning,
+                          const CBaseRefObject* pBeingRead, std::uint32_t nHolder) noexcept;
     void UnlinkReferrerNode(CReferrerNode* pNode, bool bOwning) noexcept;
     void Unlink(CReferrerNode* pNode) noexcept;
     static void FreePooled(CReferrerNode* pNode) noexcept
@@ -183,6 +191,30 @@ inline void CBaseRefObject::LinkReferrerNode(CReferrerNode* pNode, const void* p
     m_pReferrers = pNode;
     if (m_nLoadPlace && bOwning && !(m_nFlags & flagHolderNoted)) [[unlikely]]
         NoteOwningHolder(pReferrer, pBeingRead);
+}
+
+inline void CBaseRefObject::LinkReferrerNode(CReferrerNode* pNode, const void* pReferrer, bool bOwning,
+                                             const CBaseRefObject* pBeingRead, std::uint32_t nHolder) noexcept
+{
+    pNode->m_pNext = m_pReferrers;
+    pNode->m_ppPrev = &m_pReferrers;
+    pNode->m_nHolder = nHolder;
+    if (m_pReferrers)
+        m_pReferrers->m_ppPrev = &pNode->m_pNext;
+    m_pReferrers = pNode;
+    if (m_nLoadPlace && bOwning && !(m_nFlags & flagHolderNoted)) [[unlikely]]
+        NoteOwningHolder(pReferrer, pBeingRead);
+}
+
+inline CReferrerNode* CBaseRefObject::AddReferrerDuringRead(CObject* pReferrer, CReferrerNode::Kind nKind,
+                                                            const CBaseRefObject* pBeingRead,
+                                                            std::uint32_t nHolder)
+{
+    auto* pNode = static_cast<CPooledReferrerNode*>(ObjectPool::Allocate(sizeof(CPooledReferrerNode)));
+    pNode->m_nKind = nKind;
+    pNode->m_pReferrer = pReferrer;
+    LinkReferrerNode(pNode, pReferrer, pNode->IsOwning(), pBeingRead, nHolder);
+    return pNode;
 }
 
 inline CReferrerNode* CBaseRefObject::AddReferrer(CObject* pReferrer, CReferrerNode::Kind nKind)

@@ -13,6 +13,7 @@
 #include "platform/base/String.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -33,21 +34,21 @@ protected:
     static constexpr WORD wMarker = 0xFFFF;
     static constexpr DWORD dwVersion = 1;
 
-    // Reading: the count of the stored array, and its base where the form stores one (nBase stays
-    // otherwise). The present form, which nearly every array of a file has, takes one check of the
-    // buffer; any other form is read field by field, out of line.
-    static WORD ReadHeader(CArchive& ar, int& nBase)
+    // Reading: the count and the base of the present stored form, which nearly every array of a file
+    // has, with one check of the buffer; false, with nothing read, for any other form.
+    static bool ReadPresentHeader(CArchive& ar, WORD& wCount, int& nBase)
     {
         WORD wTag = 0;
         DWORD dwStored = 0;
-        WORD wCount = 0;
         LONG lBase = 0;
         if (!ar.ReadNumbersIf([](WORD w, DWORD dw, WORD, LONG) { return w == wMarker && dw == dwVersion; },
                               wTag, dwStored, wCount, lBase)) [[unlikely]]
-            return ReadHeaderByFields(ar, nBase);
+            return false;
         nBase = lBase;
-        return wCount;
+        return true;
     }
+    // The count of the stored array in any form, read field by field, and its base where the form
+    // stores one (nBase stays otherwise).
     static WORD ReadHeaderByFields(CArchive& ar, int& nBase);
 
     // Entries taken out of an array whose elements are being released. An element that dies
@@ -171,14 +172,29 @@ private:
     static CObject* ToEntry(T* pElement) { return pElement; }
     T* Entry(int nStorageIndex) const { return static_cast<T*>(CObArray::GetAt(nStorageIndex)); }
     CObject* Referrer() { return static_cast<CObArray*>(this); }
-    // Registers and counts an element; a failing registration leaves it untouched. Always inline,
-    // as the read of each entry.
-    [[gnu::always_inline]] void Hold(T* pElement)
+    // Registers and counts an element; a failing registration leaves it untouched. The read of
+    // the entries names the object being read and its load place once for all of them. Always
+    // inline, as the read of each entry.
+    [[gnu::always_inline]] void Hold(T* pElement,
+                                     const CBaseRefObject* pBeingRead = RefObjectDetail::t_pBeingRead)
+    {
+        Hold(pElement, pBeingRead, LoadPlaceOf(pBeingRead));
+    }
+    [[gnu::always_inline]] void Hold(T* pElement, const CBaseRefObject* pBeingRead, std::uint32_t nHolder)
     {
         CBaseRefObject* pRefPart = pElement;
-        pRefPart->AddReferrer(Referrer(), CReferrerNode::kindArray);
+        pRefPart->AddReferrerDuringRead(Referrer(), CReferrerNode::kindArray, pBeingRead, nHolder);
         pRefPart->AddRef(1);
     }
+    static std::uint32_t LoadPlaceOf(const CBaseRefObject* pObject)
+    {
+        return pObject ? pObject->m_nLoadPlace : 0;
+    }
+    // Out of line, so that an empty array, which every curve has, is read without a frame.
+    [[gnu::noinline]] void StoreEntries(CArchive& ar) const;
+    // Reading into an array that holds entries, or from another stored form.
+    [[gnu::noinline]] void ReadReplacing(CArchive& ar);
+    [[gnu::noinline]] void ReadEntries(CArchive& ar, WORD wCount);
     // Unregisters and releases an element, which may die.
     void Unhold(T* pElement);
     void AppendEntries(const CRefObjectMemberArray& other);
@@ -247,42 +263,64 @@ template <class T> CRuntimeClass* CRefObjectArray<T>::GetThisClass()
 
 template <class T> void CRefObjectMemberArray<T>::Serialize(CArchive& ar)
 {
+    // Each way on is the function's last call, so that an empty array takes no frame.
     if (ar.IsStoring())
-    {
-        // A count that does not fit the 16-bit field would misalign everything after the array.
-        if (GetSize() > 0xFFFF)
-            AfxThrowArchiveException(CArchiveException::genericException);
-        ar << wMarker << dwVersion << static_cast<WORD>(GetSize()) << static_cast<LONG>(m_nBase);
-        // The look-ups of the references lie far apart in the archive's index: each is under way a
-        // few references before it is written.
-        const int nAhead = GetSize() < CArchive::nFetchAhead ? GetSize() : CArchive::nFetchAhead;
-        for (int i = 0; i < nAhead; ++i)
-            ar.FetchAhead(Entry(i));
-        for (int i = 0; i < GetSize(); ++i)
-        {
-            if (i + nAhead < GetSize())
-                ar.FetchAhead(Entry(i + nAhead));
-            ar.WriteObject(Entry(i));
-        }
-        return;
-    }
+        return StoreEntries(ar);
     // A new array, as a load makes them, has nothing to let go.
+    WORD wCount = 0;
+    if (GetSize() > 0 || !ReadPresentHeader(ar, wCount, m_nBase)) [[unlikely]]
+        return ReadReplacing(ar);
+    if (wCount > 0)
+        return ReadEntries(ar, wCount);
+}
+
+template <class T> void CRefObjectMemberArray<T>::ReadReplacing(CArchive& ar)
+{
     if (GetSize() > 0)
         RemoveAll();
-    const WORD wCount = ReadHeader(ar, m_nBase);
-    if (wCount == 0)
-        return;
+    WORD wCount = 0;
+    if (!ReadPresentHeader(ar, wCount, m_nBase))
+        wCount = ReadHeaderByFields(ar, m_nBase);
+    if (wCount > 0)
+        ReadEntries(ar, wCount);
+}
+
+template <class T> void CRefObjectMemberArray<T>::StoreEntries(CArchive& ar) const
+{
+    // A count that does not fit the 16-bit field would misalign everything after the array.
+    if (GetSize() > 0xFFFF)
+        AfxThrowArchiveException(CArchiveException::genericException);
+    ar << wMarker << dwVersion << static_cast<WORD>(GetSize()) << static_cast<LONG>(m_nBase);
+    // The look-ups of the references lie far apart in the archive's index: each is under way a
+    // few references before it is written.
+    const int nAhead = GetSize() < CArchive::nFetchAhead ? GetSize() : CArchive::nFetchAhead;
+    for (int i = 0; i < nAhead; ++i)
+        ar.FetchAhead(Entry(i));
+    for (int i = 0; i < GetSize(); ++i)
+    {
+        if (i + nAhead < GetSize())
+            ar.FetchAhead(Entry(i + nAhead));
+        ar.WriteObject(Entry(i));
+    }
+}
+
+template <class T> void CRefObjectMemberArray<T>::ReadEntries(CArchive& ar, WORD wCount)
+{
     // Each entry takes at least its tag, so that a damaged count is refused before room is made for
     // it. With the room for every entry made at once, adding an entry cannot fail once its element is
     // held.
     ar.CheckCountFits(wCount, sizeof(WORD));
     CObArray::SetRoom(wCount);
-    for (WORD i = 0; i < wCount; ++i)
+    // The array's owner is being read: every entry's read names it again as it ends, and its load
+    // place stays as it is.
+    const CBaseRefObject* const pBeingRead = RefObjectDetail::t_pBeingRead;
+    const std::uint32_t nHolder = LoadPlaceOf(pBeingRead);
+    for (WORD nLeft = wCount; nLeft > 0; --nLeft)
     {
         T* pElement = ReadObjectOf<T>(ar);
         if (pElement)
-            Hold(pElement);
-        CObArray::Add(ToEntry(pElement));
+            Hold(pElement, pBeingRead, nHolder);
+        CObArray::AddIntoRoom(ToEntry(pElement));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "core/tests/TestObjects.h"
+#include "platform/tests/ArchiveBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -426,5 +427,45 @@ TEST_F(RefObjectArrayTest, ArraysAreHeldLikeAnyOtherSharedObject)
     outer.RemoveAll();
     EXPECT_EQ(static_cast<CRefObjectArray<CTestItem>*>(pWatcher), nullptr);
     EXPECT_EQ(Count(1), 1);
+}
+
+// A load's new arrays are empty: each stored form must read into them as into an array that lets its
+// entries go first.
+TEST_F(RefObjectArrayTest, EveryStoredFormReadsAlikeIntoEmptyAndFilledArrays)
+{
+    const std::string kItemClass = NewClassHex("CTestItem");
+    const struct
+    {
+        const char* what;
+        std::string bytes;
+        int nBase;
+        Ids ids;
+    } cases[] = {
+        {"present form with a hole",
+         "FFFF 01000000 0300 00000000 " + kItemClass + " 07000000 0000 0200",
+         0,
+         {7, 0, 7}},
+        {"present form, empty", "FFFF 01000000 0000 05000000", 5, {}},
+        {"old form", "0200 " + kItemClass + " 05000000 0200", 1, {5, 5}},
+        {"version 0 keeps the base", "FFFF 00000000 0100 " + kItemClass + " 04000000", 9, {4}},
+    };
+    for (const auto& c : cases)
+        for (const bool bFilled : {false, true})
+        {
+            SCOPED_TRACE(std::string(c.what) + (bFilled ? ", filled" : ", empty"));
+            CRefObjectArray<CTestItem> array(9);
+            if (bFilled)
+                Fill(array, {1, 0, 2});
+            LoadBytes(Bytes(c.bytes), [&](CArchive& ar) { array.Serialize(ar); });
+            EXPECT_EQ(array.m_nBase, c.nBase);
+            EXPECT_EQ(IdsOf(array), c.ids);
+            EXPECT_EQ(Count(1) + Count(2), 2) << "the former entries are released";
+            for (int i = array.m_nBase; i <= array.GetUpperBound(); ++i)
+                if (CTestItem* pItem = array.GetAt(i))
+                {
+                    EXPECT_EQ(pItem->m_nRefCount, RegistrationsOf(*pItem, &array));
+                    EXPECT_TRUE(ReferrerListIsSound(*pItem));
+                }
+        }
 }
 } // namespace

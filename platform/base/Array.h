@@ -120,6 +120,13 @@ public:
         ::new (static_cast<void*>(m_pData + m_nSize)) TYPE(newElement);
         return m_nSize++;
     }
+    // Appends into room made up front (SetRoom): the caller has counted the room, so nothing is
+    // tested for growth.
+    void AddIntoRoom(ARG_TYPE newElement)
+    {
+        ::new (static_cast<void*>(m_pData + m_nSize)) TYPE(newElement);
+        ++m_nSize;
+    }
     // Makes room for nCount elements in all, so that adding up to that many moves none; the size
     // stays. An array without room gets exactly that much (unless the growth step asks for more), in
     // one allocation: a load makes room for many small arrays once each.

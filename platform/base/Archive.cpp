@@ -392,9 +392,9 @@ void CArchive::MapObject(const CObject* pOb)
     {
         const auto nAddress = reinterpret_cast<std::uintptr_t>(pOb);
         // As for the objects the read makes (ReadNewObject).
-        if (nAddress & ~nAddressMask)
+        if (!AddressFits(nAddress))
             Fail(CArchiveException::genericException);
-        MapLoaded(nAddress);
+        MapLoaded(nAddress << nAddressShift);
     }
 }
 
@@ -492,7 +492,7 @@ inline CArchive::CLoadedClass& CArchive::ReferencedClass(DWORD nIndex,
     if (!(nEntry & nClassEntry))
         FailBadIndex();
     CLoadedClass& loaded = *reinterpret_cast<CLoadedClass*>(reinterpret_cast<char*>(m_loadedClasses.data()) +
-                                                            (nEntry - nClassEntry));
+                                                            ((nEntry - nClassEntry) >> nAddressShift));
     // Asked for as the class last asked for, as a run of one kind is, it takes one test.
     if (pClassRefRequested != loaded.pDerivedFrom && pClassRefRequested)
     {
@@ -535,12 +535,12 @@ CArchive::CLoadedClass* CArchive::ReadClassRecord(WORD wTag, const CRuntimeClass
     if (nPlace < nKindsRows)
     {
         m_objectsKinds[nPlace] = {};
-        nMadeByBits = std::uintptr_t{nPlace * sizeof(CObjectsKinds)} << nMadeByShift;
+        nMadeByBits = std::uintptr_t{nPlace * sizeof(CObjectsKinds)};
     }
     m_loadedClasses.push_back({pClass, nullptr,
                                pClass->m_pfnCreateObject ? pClass->m_pfnCreateObject : CreateNoObject,
                                nKeeperNote, nMadeByBits, &nReferenceSchema});
-    MapLoaded((nPlace * sizeof(CLoadedClass)) | nClassEntry);
+    MapLoaded((std::uintptr_t{nPlace * sizeof(CLoadedClass)} << nAddressShift) | nClassEntry);
     if (pClassRefRequested && !pClass->IsDerivedFrom(pClassRefRequested))
         Fail(CArchiveException::badClass);
     m_loadedClasses.back().pDerivedFrom = pClassRefRequested;
@@ -599,14 +599,14 @@ CObject* CArchive::ReadNewObject(WORD wTag, const CRuntimeClass* pClassRefReques
         Fail(CArchiveException::badClass);
     // Mapped before its contents are read, so they may refer back to it.
     const auto nAddress = reinterpret_cast<std::uintptr_t>(pOb);
-    // An entry keeps the class of its object above a 48-bit address: an object that the system
+    // An entry keeps the class of its object beside a 48-bit address: an object that the system
     // placed higher cannot be mapped, and the read stops rather than map it wrongly.
-    if (nAddress & ~nAddressMask) [[unlikely]]
+    if (!AddressFits(nAddress)) [[unlikely]]
     {
         delete pOb;
         Fail(CArchiveException::genericException);
     }
-    m_loadArray.back() = nAddress | pLoaded->nMadeByBits;
+    m_loadArray.back() = (nAddress << nAddressShift) | pLoaded->nMadeByBits;
     // Its schema is set before anything is told of the object, so that only the object needs to be
     // kept for its read; the record goes, which the classes read into the object may move.
     const UINT nSchemaSaved = m_nObjectSchema;
@@ -649,7 +649,7 @@ CObject* CArchive::ReferencedObject(DWORD nIndex, const CRuntimeClass* pClassRef
     if (!pClass->IsDerivedFrom(pClassRefRequested))
         Fail(CArchiveException::badClass);
     // An object of the class that made it tells that the class's other objects are of that kind too.
-    if (const std::size_t nMadeBy = (nEntry >> nMadeByShift) / sizeof(CObjectsKinds);
+    if (const std::size_t nMadeBy = (nEntry & nMadeByMask) / sizeof(CObjectsKinds);
         nMadeBy && m_loadedClasses[nMadeBy].pClass == pClass)
     {
         CObjectsKinds& kinds = m_objectsKinds[nMadeBy];

@@ -157,10 +157,11 @@ public:
         // Entry 0 is null, so that the null tag takes this way too; the tags above the long form's
         // name classes, which take the long way. The object's class is settled by the record of the
         // class that made it, where an earlier reference settled it, without asking the object; a
-        // class's entry names the record that knows no class, and takes the long way too.
+        // class's entry names the row that knows no class, and takes the long way too. Null names
+        // that row as well and is asked for last, as most references name an object.
         if (wTag <= wBigObjectTag && IsMapped(nIndex))
             if (const std::uintptr_t nEntry = m_loadArray.data()[nIndex];
-                pClass ? !nEntry || MadeByClassOfKind(nEntry, pClass) : !(nEntry & nClassEntry))
+                pClass ? MadeByClassOfKind(nEntry, pClass) || !nEntry : !(nEntry & nClassEntry))
             {
                 m_pReadPos += nBytes;
                 return ObjectOfEntry(nEntry);
@@ -306,19 +307,22 @@ public:
     CDocument* m_pDocument = nullptr;
 
 private:
-    // Loading: an entry of the map of objects is the object's address, or for a class the byte offset
-    // of its record among the classes read, marked with this bit, which no record's offset and no
-    // object's address has. Above the address an object's entry carries the place of the row of kinds
-    // of the class record that made it, 0 for none (an object mapped by the caller, or one whose record
-    // has no row). An object whose address does not fit is refused.
-    static constexpr std::uintptr_t nClassEntry = 1;
-    static_assert(alignof(CObject) > nClassEntry);
-    static_assert(sizeof(std::uintptr_t) == 8, "an object's entry keeps its class above a 48-bit address");
-    static constexpr int nMadeByShift = 48;
-    static constexpr std::uintptr_t nAddressMask = (std::uintptr_t{1} << nMadeByShift) - 1;
+    // Loading: an entry of the map of objects carries the object's address above its 16 low bits,
+    // which hold the byte offset of the row of kinds of the class record that made it, 0 for none (an
+    // object mapped by the caller, or one whose record has no row): a reference back takes both with
+    // one step each. A class's entry carries the byte offset of its record there instead, marked with
+    // the address's lowest bit, which no object's address has, and row 0. An object whose address
+    // does not fit in 48 bits is refused.
+    static constexpr int nAddressShift = 16;
+    static constexpr std::uintptr_t nClassEntry = std::uintptr_t{1} << nAddressShift;
+    static constexpr std::uintptr_t nMadeByMask = nClassEntry - 1;
+    static_assert(alignof(CObject) > 1);
+    static_assert(sizeof(std::uintptr_t) == 8, "an object's entry keeps its class beside a 48-bit address");
+    static constexpr int nAddressBits = 64 - nAddressShift;
+    static bool AddressFits(std::uintptr_t nAddress) { return (nAddress >> nAddressBits) == 0; }
     static CObject* ObjectOfEntry(std::uintptr_t nEntry)
     {
-        return reinterpret_cast<CObject*>(nEntry & nAddressMask);
+        return reinterpret_cast<CObject*>(nEntry >> nAddressShift);
     }
     // Loading: a class read, with the schema that the objects of its references are read with (one
     // for all records of its class), the class last asked for that it was found derived from, which
@@ -331,12 +335,12 @@ private:
         const CRuntimeClass* pDerivedFrom;
         CObject* (*pfnCreateObject)();
         CArchiveObjectKeeper::ClassNote nKeeperNote;
-        // What the entries of its objects carry above their address: the byte offset of its row of
+        // What the entries of its objects carry beside their address: the byte offset of its row of
         // kinds, 0 where it has none.
         std::uintptr_t nMadeByBits;
         const UINT* pSchema;
     };
-    static_assert(((std::uintptr_t{nMaxMapCount} * sizeof(CLoadedClass) | nClassEntry) & ~nAddressMask) == 0);
+    static_assert(((std::uintptr_t{nMaxMapCount} * sizeof(CLoadedClass) + 1) >> nAddressBits) == 0);
     // Loading: the two classes that references back to the objects of a class record were last
     // asked for and found to be (the sets and the arrays that hold an object ask it in turn), once
     // one of them was found of the record's class itself: a class makes objects of one class, but
@@ -348,13 +352,13 @@ private:
         const CRuntimeClass* pKindOf[2];
     };
     static constexpr std::size_t nKindsRows = 256;
-    static_assert(nKindsRows * sizeof(CObjectsKinds) <= std::uintptr_t{1} << (64 - nMadeByShift));
-    // Whether the object of a non-null entry is known of pClass by the class that made it; never
-    // for a class's entry.
+    static_assert(nKindsRows * sizeof(CObjectsKinds) <= nMadeByMask + 1);
+    // Whether the object of an entry is known of pClass by the class that made it; never for a
+    // class's entry or null, whose row knows no class.
     bool MadeByClassOfKind(std::uintptr_t nEntry, const CRuntimeClass* pClass) const
     {
         const auto& kinds = *reinterpret_cast<const CObjectsKinds*>(
-            reinterpret_cast<const char*>(m_objectsKinds) + (nEntry >> nMadeByShift));
+            reinterpret_cast<const char*>(m_objectsKinds) + (nEntry & nMadeByMask));
         return kinds.pKindOf[0] == pClass || kinds.pKindOf[1] == pClass;
     }
     // Loading: whether the map has an entry nIndex; compared as addresses, which spares a division

@@ -22,6 +22,12 @@ CObject* CreateNoObject()
     return nullptr;
 }
 
+// How a class record holds the objects of its class while no keeper is installed: not at all.
+CArchiveObjectKeeper::OuterRead HoldNothing(CObject*) noexcept
+{
+    return nullptr;
+}
+
 CArchiveObjectKeeper* g_pObjectKeeper = nullptr;
 } // namespace
 
@@ -528,8 +534,8 @@ CArchive::CLoadedClass* CArchive::ReadClassRecord(WORD wTag, const CRuntimeClass
     UINT& nReferenceSchema = m_referenceSchemas.try_emplace(pClass, nSchema).first->second;
     if (nSchema != nOwnSchema)
         nReferenceSchema = nSchema;
-    const CArchiveObjectKeeper::ClassNote nKeeperNote =
-        g_pObjectKeeper ? g_pObjectKeeper->NoteClass(pClass) : 0;
+    const CArchiveObjectKeeper::HoldFunction pfnHold =
+        g_pObjectKeeper ? g_pObjectKeeper->HoldOf(pClass) : HoldNothing;
     const std::size_t nPlace = m_loadedClasses.size();
     std::uintptr_t nMadeByBits = 0;
     if (nPlace < nKindsRows)
@@ -539,7 +545,7 @@ CArchive::CLoadedClass* CArchive::ReadClassRecord(WORD wTag, const CRuntimeClass
     }
     m_loadedClasses.push_back({pClass, nullptr,
                                pClass->m_pfnCreateObject ? pClass->m_pfnCreateObject : CreateNoObject,
-                               nKeeperNote, nMadeByBits, &nReferenceSchema});
+                               pfnHold, nMadeByBits, &nReferenceSchema});
     MapLoaded((std::uintptr_t{nPlace * sizeof(CLoadedClass)} << nAddressShift) | nClassEntry);
     if (pClassRefRequested && !pClass->IsDerivedFrom(pClassRefRequested))
         Fail(CArchiveException::badClass);
@@ -611,10 +617,10 @@ CObject* CArchive::ReadNewObject(WORD wTag, const CRuntimeClass* pClassRefReques
     // kept for its read; the record goes, which the classes read into the object may move.
     const UINT nSchemaSaved = m_nObjectSchema;
     m_nObjectSchema = *pLoaded->pSchema;
-    // The keeper is looked up again where the read ends, as it is the same for every read (it is
-    // installed before any), so that the read keeps one value fewer across the object's read.
-    const CArchiveObjectKeeper::OuterRead outer =
-        g_pObjectKeeper ? g_pObjectKeeper->Hold(pOb, pLoaded->nKeeperNote) : nullptr;
+    // Held as the keeper chose for its class. The keeper itself is looked up where the read ends, as
+    // it is the same for every read (it is installed before any), so that the read keeps one value
+    // fewer across the object's read.
+    const CArchiveObjectKeeper::OuterRead outer = pLoaded->pfnHold(pOb);
     try
     {
         if (m_pLoadListener)

@@ -42,15 +42,11 @@ public:
     // the object's read and gives it back when that read ends, so that the keeper needs no memory of
     // its own and no frame of its own between the levels of objects read inside each other.
     using OuterRead = const void*;
-    // What a keeper notes of a class, once for each class a file names: the archive keeps it with
-    // the class it read and hands it back with every object of that class, so that holding an
-    // object asks nothing of its class.
-    using ClassNote = std::uintptr_t;
-
-    virtual ClassNote NoteClass(const CRuntimeClass* pClass) noexcept = 0;
-    // From the object's creation until its read ends, the archive holds it. The note is the one of
-    // the class that created it.
-    virtual OuterRead Hold(CObject* pOb, ClassNote note) noexcept = 0;
+    // How a keeper holds an object from its creation until its read ends, chosen once for each class
+    // a file names: the archive keeps it with the class it read and calls it with every object of that
+    // class, so that holding an object asks nothing of its class and takes no call through the keeper.
+    using HoldFunction = OuterRead (*)(CObject* pOb) noexcept;
+    virtual HoldFunction HoldOf(const CRuntimeClass* pClass) noexcept = 0;
     // The read succeeded: the archive lets go without freeing it, as a new object held only by
     // what took it meanwhile.
     virtual void HandOver(CObject* pOb, OuterRead outer) noexcept = 0;
@@ -58,7 +54,7 @@ public:
     virtual void Discard(CObject* pOb, OuterRead outer) noexcept = 0;
 
     // The keeper of every archive; null stops the keeping. The caller keeps ownership. A keeper is
-    // installed before any archive reads, as its notes are kept with the classes read.
+    // installed before any archive reads, as its ways of holding are kept with the classes read.
     static void Install(CArchiveObjectKeeper* pKeeper);
 
 protected:
@@ -327,14 +323,14 @@ private:
     // Loading: a class read, with the schema that the objects of its references are read with (one
     // for all records of its class), the class last asked for that it was found derived from, which
     // the objects of a run of one kind ask again and again, the function that makes its objects
-    // (one that makes none for a class without), and the keeper's note of it. A class's entry
+    // (one that makes none for a class without), and how the keeper holds them. A class's entry
     // carries the byte offset of its record; one cache line each.
     struct alignas(64) CLoadedClass
     {
         CRuntimeClass* pClass;
         const CRuntimeClass* pDerivedFrom;
         CObject* (*pfnCreateObject)();
-        CArchiveObjectKeeper::ClassNote nKeeperNote;
+        CArchiveObjectKeeper::HoldFunction pfnHold;
         // What the entries of its objects carry beside their address: the byte offset of its row of
         // kinds, 0 where it has none.
         std::uintptr_t nMadeByBits;

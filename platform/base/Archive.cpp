@@ -497,8 +497,9 @@ inline CArchive::CLoadedClass& CArchive::ReferencedClass(DWORD nIndex,
     const std::uintptr_t nEntry = IsMapped(nIndex) ? m_loadArray[nIndex] : 0;
     if (!(nEntry & nClassEntry))
         FailBadIndex();
+    // The mark is the offset's lowest bit, which the record's alignment leaves free.
     CLoadedClass& loaded = *reinterpret_cast<CLoadedClass*>(reinterpret_cast<char*>(m_loadedClasses.data()) +
-                                                            ((nEntry - nClassEntry) >> nAddressShift));
+                                                            (nEntry >> nAddressShift) - 1);
     // Asked for as the class last asked for, as a run of one kind is, it takes one test.
     if (pClassRefRequested != loaded.pDerivedFrom && pClassRefRequested)
     {
@@ -599,7 +600,7 @@ CObject* CArchive::ReadNewObject(WORD wTag, const CRuntimeClass* pClassRefReques
     const CNestingLevel level(*this);
     // The object's entry comes first, empty until the object is made: the entries stay numbered as
     // the file numbers them, also where making it fails.
-    MapLoaded(0);
+    std::uintptr_t& nEntry = MapLoaded(0);
     CObject* pOb = pLoaded->pfnCreateObject();
     if (!pOb)
         Fail(CArchiveException::badClass);
@@ -612,7 +613,7 @@ CObject* CArchive::ReadNewObject(WORD wTag, const CRuntimeClass* pClassRefReques
         delete pOb;
         Fail(CArchiveException::genericException);
     }
-    m_loadArray.back() = (nAddress << nAddressShift) | pLoaded->nMadeByBits;
+    nEntry = (nAddress << nAddressShift) | pLoaded->nMadeByBits;
     // Its schema is set before anything is told of the object, so that only the object needs to be
     // kept for its read; the record goes, which the classes read into the object may move.
     const UINT nSchemaSaved = m_nObjectSchema;

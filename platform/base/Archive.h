@@ -415,11 +415,17 @@ private:
     // the rest of the file holds at the rate read so far, so that a large load copies its map
     // seldom and leaves little of it unused; its room never exceeds the entries allowed, so that
     // only a full map asks whether it may grow.
-    void MapLoaded(std::uintptr_t nEntry)
+    // Answers the entry, which stays where it is until the next is mapped.
+    std::uintptr_t& MapLoaded(std::uintptr_t nEntry)
     {
         if (m_loadArray.size() == m_loadArray.capacity()) [[unlikely]]
+        {
             ReserveForTheRest();
-        m_loadArray.push_back(nEntry);
+            // It made room or raised, so that the push below never grows the map itself.
+            if (m_loadArray.size() == m_loadArray.capacity())
+                __builtin_unreachable();
+        }
+        return m_loadArray.emplace_back(nEntry);
     }
     void ReserveForTheRest();
     // Loading: the record of the class of entry nIndex, which a class reference named, checked

@@ -306,9 +306,9 @@ private:
     // Loading: an entry of the map of objects carries the object's address above its 16 low bits,
     // which hold the byte offset of the row of kinds of the class record that made it, 0 for none (an
     // object mapped by the caller, or one whose record has no row): a reference back takes both with
-    // one step each. A class's entry carries the byte offset of its record there instead, marked with
-    // the address's lowest bit, which no object's address has, and row 0. An object whose address
-    // does not fit in 48 bits is refused.
+    // one step each. A class's entry carries the byte offset of its record in the address's place,
+    // marked with the address's lowest bit, which no object's address has, and row 0. An object
+    // whose address does not fit in 48 bits is refused.
     static constexpr int nAddressShift = 16;
     static constexpr std::uintptr_t nClassEntry = std::uintptr_t{1} << nAddressShift;
     static constexpr std::uintptr_t nMadeByMask = nClassEntry - 1;
@@ -411,11 +411,11 @@ private:
     // Loading: the bytes the file and the buffer still hold.
     ULONGLONG BytesLeft() const;
     void CheckCountFitsFile(ULONGLONG nCount, UINT nMinBytes) const;
-    // Loading: maps the next object or class entry. A full map makes room once for as many more as
-    // the rest of the file holds at the rate read so far, so that a large load copies its map
-    // seldom and leaves little of it unused; its room never exceeds the entries allowed, so that
-    // only a full map asks whether it may grow.
-    // Answers the entry, which stays where it is until the next is mapped.
+    // Loading: maps the next object or class entry and answers it, which stays where it is until the
+    // next is mapped. A full map makes room once for as many more as the rest of the file holds at
+    // the rate read so far, so that a large load copies its map seldom and leaves little of it
+    // unused; its room never exceeds the entries allowed, so that only a full map asks whether it
+    // may grow.
     std::uintptr_t& MapLoaded(std::uintptr_t nEntry)
     {
         if (m_loadArray.size() == m_loadArray.capacity()) [[unlikely]]

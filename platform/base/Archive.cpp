@@ -602,14 +602,16 @@ CObject* CArchive::ReadNewObject(WORD wTag, const CRuntimeClass* pClassRefReques
     // the file numbers them, also where making it fails.
     std::uintptr_t& nEntry = MapLoaded(0);
     CObject* pOb = pLoaded->pfnCreateObject();
-    if (!pOb)
-        Fail(CArchiveException::badClass);
     // Mapped before its contents are read, so they may refer back to it.
     const auto nAddress = reinterpret_cast<std::uintptr_t>(pOb);
     // An entry keeps the class of its object beside a 48-bit address: an object that the system
-    // placed higher cannot be mapped, and the read stops rather than map it wrongly.
-    if (!AddressFits(nAddress)) [[unlikely]]
+    // placed higher cannot be mapped, and the read stops rather than map it wrongly. No object (of
+    // a class that makes none) takes the same one test, as 0 less one lies above every address.
+    constexpr std::uintptr_t nAddressEnd = std::uintptr_t{1} << nAddressBits;
+    if (nAddress - 1 >= nAddressEnd - 1) [[unlikely]]
     {
+        if (!pOb)
+            Fail(CArchiveException::badClass);
         delete pOb;
         Fail(CArchiveException::genericException);
     }

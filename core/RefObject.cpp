@@ -76,20 +76,11 @@ public:
     CRefObjectKeeper(const CRefObjectKeeper&) = delete;
     CRefObjectKeeper& operator=(const CRefObjectKeeper&) = delete;
 
-    // A class whose objects are shared objects, which tells one without asking the object; of
-    // any other class the object is asked.
-    ClassNote NoteClass(const CRuntimeClass* pClass) noexcept override
+    // The objects of a class of shared objects are held without being asked; of any other class
+    // each object is asked for its shared part.
+    HoldFunction HoldOf(const CRuntimeClass* pClass) noexcept override
     {
-        return pClass->IsDerivedFrom(RUNTIME_CLASS(CRefObject)) ? noteRefObject : noteAskObject;
-    }
-    // Names the object's shared part (null for an object that counts no holders) as the one being
-    // read, so that a registration made meanwhile can name it (CReferrerNode::m_nHolder); the read
-    // around it is named again when it ends, however it ends.
-    OuterRead Hold(CObject* pOb, ClassNote note) noexcept override
-    {
-        if (note != noteRefObject) [[unlikely]]
-            return HoldAsked(pOb);
-        return HoldRefPart(static_cast<CRefObject&>(*pOb));
+        return pClass->IsDerivedFrom(RUNTIME_CLASS(CRefObject)) ? HoldRefObject : HoldAsked;
     }
     void HandOver([[maybe_unused]] CObject* pOb, OuterRead outer) noexcept override
     {
@@ -113,22 +104,25 @@ public:
     }
 
 private:
+    // Names the object's shared part (null for an object that counts no holders) as the one being
+    // read, so that a registration made meanwhile can name it (CReferrerNode::m_nHolder); the read
+    // around it is named again when it ends, however it ends.
+    static OuterRead HoldRefObject(CObject* pOb) noexcept
+    {
+        return HoldRefPart(static_cast<CRefObject&>(*pOb));
+    }
+    static OuterRead HoldAsked(CObject* pOb) noexcept
+    {
+        if (CBaseRefObject* pRefPart = RefPartOf(pOb))
+            return HoldRefPart(*pRefPart);
+        return std::exchange(RefObjectDetail::t_pBeingRead, nullptr);
+    }
     // A new object: nothing has let it die yet.
     static OuterRead HoldRefPart(CBaseRefObject& refPart) noexcept
     {
         ++refPart.m_nRefCount;
         return std::exchange(RefObjectDetail::t_pBeingRead, &refPart);
     }
-    // Out of line, so that holding a shared object keeps no frame for the call that asks the object.
-    [[gnu::noinline]] static OuterRead HoldAsked(CObject* pOb) noexcept
-    {
-        if (CBaseRefObject* pRefPart = RefPartOf(pOb))
-            return HoldRefPart(*pRefPart);
-        return std::exchange(RefObjectDetail::t_pBeingRead, nullptr);
-    }
-
-    static constexpr ClassNote noteAskObject = 0;
-    static constexpr ClassNote noteRefObject = 1;
 } s_refObjectKeeper;
 } // namespace
 

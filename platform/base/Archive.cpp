@@ -22,6 +22,12 @@ CObject* CreateNoObject()
     return nullptr;
 }
 
+// How a class record holds the objects of its class while no keeper is installed: not at all.
+CArchiveObjectKeeper::OuterRead HoldNothing(CObject*) noexcept
+{
+    return nullptr;
+}
+
 CArchiveObjectKeeper* g_pObjectKeeper = nullptr;
 } // namespace
 
@@ -392,9 +398,9 @@ void CArchive::MapObject(const CObject* pOb)
     {
         const auto nAddress = reinterpret_cast<std::uintptr_t>(pOb);
         // As for the objects the read makes (ReadNewObject).
-        if (nAddress & ~nAddressMask)
+        if (!AddressFits(nAddress))
             Fail(CArchiveException::genericException);
-        MapLoaded(nAddress);
+        MapLoaded(nAddress << nAddressShift);
     }
 }
 
@@ -491,8 +497,9 @@ inline CArchive::CLoadedClass& CArchive::ReferencedClass(DWORD nIndex,
     const std::uintptr_t nEntry = IsMapped(nIndex) ? m_loadArray[nIndex] : 0;
     if (!(nEntry & nClassEntry))
         FailBadIndex();
+    // The mark is the offset's lowest bit, which the record's alignment leaves free.
     CLoadedClass& loaded = *reinterpret_cast<CLoadedClass*>(reinterpret_cast<char*>(m_loadedClasses.data()) +
-                                                            (nEntry - nClassEntry));
+                                                            (nEntry >> nAddressShift) - 1);
     // Asked for as the class last asked for, as a run of one kind is, it takes one test.
     if (pClassRefRequested != loaded.pDerivedFrom && pClassRefRequested)
     {
@@ -528,19 +535,19 @@ CArchive::CLoadedClass* CArchive::ReadClassRecord(WORD wTag, const CRuntimeClass
     UINT& nReferenceSchema = m_referenceSchemas.try_emplace(pClass, nSchema).first->second;
     if (nSchema != nOwnSchema)
         nReferenceSchema = nSchema;
-    const CArchiveObjectKeeper::ClassNote nKeeperNote =
-        g_pObjectKeeper ? g_pObjectKeeper->NoteClass(pClass) : 0;
+    const CArchiveObjectKeeper::HoldFunction pfnHold =
+        g_pObjectKeeper ? g_pObjectKeeper->HoldOf(pClass) : HoldNothing;
     const std::size_t nPlace = m_loadedClasses.size();
     std::uintptr_t nMadeByBits = 0;
     if (nPlace < nKindsRows)
     {
         m_objectsKinds[nPlace] = {};
-        nMadeByBits = std::uintptr_t{nPlace * sizeof(CObjectsKinds)} << nMadeByShift;
+        nMadeByBits = std::uintptr_t{nPlace * sizeof(CObjectsKinds)};
     }
     m_loadedClasses.push_back({pClass, nullptr,
                                pClass->m_pfnCreateObject ? pClass->m_pfnCreateObject : CreateNoObject,
-                               nKeeperNote, nMadeByBits, &nReferenceSchema});
-    MapLoaded((nPlace * sizeof(CLoadedClass)) | nClassEntry);
+                               pfnHold, nMadeByBits, &nReferenceSchema});
+    MapLoaded((std::uintptr_t{nPlace * sizeof(CLoadedClass)} << nAddressShift) | nClassEntry);
     if (pClassRefRequested && !pClass->IsDerivedFrom(pClassRefRequested))
         Fail(CArchiveException::badClass);
     m_loadedClasses.back().pDerivedFrom = pClassRefRequested;
@@ -593,28 +600,30 @@ CObject* CArchive::ReadNewObject(WORD wTag, const CRuntimeClass* pClassRefReques
     const CNestingLevel level(*this);
     // The object's entry comes first, empty until the object is made: the entries stay numbered as
     // the file numbers them, also where making it fails.
-    MapLoaded(0);
+    std::uintptr_t& nEntry = MapLoaded(0);
     CObject* pOb = pLoaded->pfnCreateObject();
-    if (!pOb)
-        Fail(CArchiveException::badClass);
     // Mapped before its contents are read, so they may refer back to it.
     const auto nAddress = reinterpret_cast<std::uintptr_t>(pOb);
-    // An entry keeps the class of its object above a 48-bit address: an object that the system
-    // placed higher cannot be mapped, and the read stops rather than map it wrongly.
-    if (nAddress & ~nAddressMask) [[unlikely]]
+    // An entry keeps the class of its object beside a 48-bit address: an object that the system
+    // placed higher cannot be mapped, and the read stops rather than map it wrongly. No object (of
+    // a class that makes none) takes the same one test, as 0 less one lies above every address.
+    constexpr std::uintptr_t nAddressEnd = std::uintptr_t{1} << nAddressBits;
+    if (nAddress - 1 >= nAddressEnd - 1) [[unlikely]]
     {
+        if (!pOb)
+            Fail(CArchiveException::badClass);
         delete pOb;
         Fail(CArchiveException::genericException);
     }
-    m_loadArray.back() = nAddress | pLoaded->nMadeByBits;
+    nEntry = (nAddress << nAddressShift) | pLoaded->nMadeByBits;
     // Its schema is set before anything is told of the object, so that only the object needs to be
     // kept for its read; the record goes, which the classes read into the object may move.
     const UINT nSchemaSaved = m_nObjectSchema;
     m_nObjectSchema = *pLoaded->pSchema;
-    // The keeper is looked up again where the read ends, as it is the same for every read (it is
-    // installed before any), so that the read keeps one value fewer across the object's read.
-    const CArchiveObjectKeeper::OuterRead outer =
-        g_pObjectKeeper ? g_pObjectKeeper->Hold(pOb, pLoaded->nKeeperNote) : nullptr;
+    // Held as the keeper chose for its class. The keeper itself is looked up where the read ends, as
+    // it is the same for every read (it is installed before any), so that the read keeps one value
+    // fewer across the object's read.
+    const CArchiveObjectKeeper::OuterRead outer = pLoaded->pfnHold(pOb);
     try
     {
         if (m_pLoadListener)
@@ -649,7 +658,7 @@ CObject* CArchive::ReferencedObject(DWORD nIndex, const CRuntimeClass* pClassRef
     if (!pClass->IsDerivedFrom(pClassRefRequested))
         Fail(CArchiveException::badClass);
     // An object of the class that made it tells that the class's other objects are of that kind too.
-    if (const std::size_t nMadeBy = (nEntry >> nMadeByShift) / sizeof(CObjectsKinds);
+    if (const std::size_t nMadeBy = (nEntry & nMadeByMask) / sizeof(CObjectsKinds);
         nMadeBy && m_loadedClasses[nMadeBy].pClass == pClass)
     {
         CObjectsKinds& kinds = m_objectsKinds[nMadeBy];

@@ -42,15 +42,11 @@ public:
     // the object's read and gives it back when that read ends, so that the keeper needs no memory of
     // its own and no frame of its own between the levels of objects read inside each other.
     using OuterRead = const void*;
-    // What a keeper notes of a class, once for each class a file names: the archive keeps it with
-    // the class it read and hands it back with every object of that class, so that holding an
-    // object asks nothing of its class.
-    using ClassNote = std::uintptr_t;
-
-    virtual ClassNote NoteClass(const CRuntimeClass* pClass) noexcept = 0;
-    // From the object's creation until its read ends, the archive holds it. The note is the one of
-    // the class that created it.
-    virtual OuterRead Hold(CObject* pOb, ClassNote note) noexcept = 0;
+    // How a keeper holds an object from its creation until its read ends, chosen once for each class
+    // a file names: the archive keeps it with the class it read and calls it with every object of that
+    // class, so that holding an object asks nothing of its class and takes no call through the keeper.
+    using HoldFunction = OuterRead (*)(CObject* pOb) noexcept;
+    virtual HoldFunction HoldOf(const CRuntimeClass* pClass) noexcept = 0;
     // The read succeeded: the archive lets go without freeing it, as a new object held only by
     // what took it meanwhile.
     virtual void HandOver(CObject* pOb, OuterRead outer) noexcept = 0;
@@ -58,7 +54,7 @@ public:
     virtual void Discard(CObject* pOb, OuterRead outer) noexcept = 0;
 
     // The keeper of every archive; null stops the keeping. The caller keeps ownership. A keeper is
-    // installed before any archive reads, as its notes are kept with the classes read.
+    // installed before any archive reads, as its ways of holding are kept with the classes read.
     static void Install(CArchiveObjectKeeper* pKeeper);
 
 protected:
@@ -157,10 +153,11 @@ public:
         // Entry 0 is null, so that the null tag takes this way too; the tags above the long form's
         // name classes, which take the long way. The object's class is settled by the record of the
         // class that made it, where an earlier reference settled it, without asking the object; a
-        // class's entry names the record that knows no class, and takes the long way too.
+        // class's entry names the row that knows no class, and takes the long way too. Null names
+        // that row as well and is asked for last, as most references name an object.
         if (wTag <= wBigObjectTag && IsMapped(nIndex))
             if (const std::uintptr_t nEntry = m_loadArray.data()[nIndex];
-                pClass ? !nEntry || MadeByClassOfKind(nEntry, pClass) : !(nEntry & nClassEntry))
+                pClass ? MadeByClassOfKind(nEntry, pClass) || !nEntry : !(nEntry & nClassEntry))
             {
                 m_pReadPos += nBytes;
                 return ObjectOfEntry(nEntry);
@@ -306,37 +303,40 @@ public:
     CDocument* m_pDocument = nullptr;
 
 private:
-    // Loading: an entry of the map of objects is the object's address, or for a class the byte offset
-    // of its record among the classes read, marked with this bit, which no record's offset and no
-    // object's address has. Above the address an object's entry carries the place of the row of kinds
-    // of the class record that made it, 0 for none (an object mapped by the caller, or one whose record
-    // has no row). An object whose address does not fit is refused.
-    static constexpr std::uintptr_t nClassEntry = 1;
-    static_assert(alignof(CObject) > nClassEntry);
-    static_assert(sizeof(std::uintptr_t) == 8, "an object's entry keeps its class above a 48-bit address");
-    static constexpr int nMadeByShift = 48;
-    static constexpr std::uintptr_t nAddressMask = (std::uintptr_t{1} << nMadeByShift) - 1;
+    // Loading: an entry of the map of objects carries the object's address above its 16 low bits,
+    // which hold the byte offset of the row of kinds of the class record that made it, 0 for none (an
+    // object mapped by the caller, or one whose record has no row): a reference back takes both with
+    // one step each. A class's entry carries the byte offset of its record in the address's place,
+    // marked with the address's lowest bit, which no object's address has, and row 0. An object
+    // whose address does not fit in 48 bits is refused.
+    static constexpr int nAddressShift = 16;
+    static constexpr std::uintptr_t nClassEntry = std::uintptr_t{1} << nAddressShift;
+    static constexpr std::uintptr_t nMadeByMask = nClassEntry - 1;
+    static_assert(alignof(CObject) > 1);
+    static_assert(sizeof(std::uintptr_t) == 8, "an object's entry keeps its class beside a 48-bit address");
+    static constexpr int nAddressBits = 64 - nAddressShift;
+    static bool AddressFits(std::uintptr_t nAddress) { return (nAddress >> nAddressBits) == 0; }
     static CObject* ObjectOfEntry(std::uintptr_t nEntry)
     {
-        return reinterpret_cast<CObject*>(nEntry & nAddressMask);
+        return reinterpret_cast<CObject*>(nEntry >> nAddressShift);
     }
     // Loading: a class read, with the schema that the objects of its references are read with (one
     // for all records of its class), the class last asked for that it was found derived from, which
     // the objects of a run of one kind ask again and again, the function that makes its objects
-    // (one that makes none for a class without), and the keeper's note of it. A class's entry
+    // (one that makes none for a class without), and how the keeper holds them. A class's entry
     // carries the byte offset of its record; one cache line each.
     struct alignas(64) CLoadedClass
     {
         CRuntimeClass* pClass;
         const CRuntimeClass* pDerivedFrom;
         CObject* (*pfnCreateObject)();
-        CArchiveObjectKeeper::ClassNote nKeeperNote;
-        // What the entries of its objects carry above their address: the byte offset of its row of
+        CArchiveObjectKeeper::HoldFunction pfnHold;
+        // What the entries of its objects carry beside their address: the byte offset of its row of
         // kinds, 0 where it has none.
         std::uintptr_t nMadeByBits;
         const UINT* pSchema;
     };
-    static_assert(((std::uintptr_t{nMaxMapCount} * sizeof(CLoadedClass) | nClassEntry) & ~nAddressMask) == 0);
+    static_assert(((std::uintptr_t{nMaxMapCount} * sizeof(CLoadedClass) + 1) >> nAddressBits) == 0);
     // Loading: the two classes that references back to the objects of a class record were last
     // asked for and found to be (the sets and the arrays that hold an object ask it in turn), once
     // one of them was found of the record's class itself: a class makes objects of one class, but
@@ -348,13 +348,13 @@ private:
         const CRuntimeClass* pKindOf[2];
     };
     static constexpr std::size_t nKindsRows = 256;
-    static_assert(nKindsRows * sizeof(CObjectsKinds) <= std::uintptr_t{1} << (64 - nMadeByShift));
-    // Whether the object of a non-null entry is known of pClass by the class that made it; never
-    // for a class's entry.
+    static_assert(nKindsRows * sizeof(CObjectsKinds) <= nMadeByMask + 1);
+    // Whether the object of an entry is known of pClass by the class that made it; never for a
+    // class's entry or null, whose row knows no class.
     bool MadeByClassOfKind(std::uintptr_t nEntry, const CRuntimeClass* pClass) const
     {
         const auto& kinds = *reinterpret_cast<const CObjectsKinds*>(
-            reinterpret_cast<const char*>(m_objectsKinds) + (nEntry >> nMadeByShift));
+            reinterpret_cast<const char*>(m_objectsKinds) + (nEntry & nMadeByMask));
         return kinds.pKindOf[0] == pClass || kinds.pKindOf[1] == pClass;
     }
     // Loading: whether the map has an entry nIndex; compared as addresses, which spares a division
@@ -411,15 +411,21 @@ private:
     // Loading: the bytes the file and the buffer still hold.
     ULONGLONG BytesLeft() const;
     void CheckCountFitsFile(ULONGLONG nCount, UINT nMinBytes) const;
-    // Loading: maps the next object or class entry. A full map makes room once for as many more as
-    // the rest of the file holds at the rate read so far, so that a large load copies its map
-    // seldom and leaves little of it unused; its room never exceeds the entries allowed, so that
-    // only a full map asks whether it may grow.
-    void MapLoaded(std::uintptr_t nEntry)
+    // Loading: maps the next object or class entry and answers it, which stays where it is until the
+    // next is mapped. A full map makes room once for as many more as the rest of the file holds at
+    // the rate read so far, so that a large load copies its map seldom and leaves little of it
+    // unused; its room never exceeds the entries allowed, so that only a full map asks whether it
+    // may grow.
+    std::uintptr_t& MapLoaded(std::uintptr_t nEntry)
     {
         if (m_loadArray.size() == m_loadArray.capacity()) [[unlikely]]
+        {
             ReserveForTheRest();
-        m_loadArray.push_back(nEntry);
+            // It made room or raised, so that the push below never grows the map itself.
+            if (m_loadArray.size() == m_loadArray.capacity())
+                __builtin_unreachable();
+        }
+        return m_loadArray.emplace_back(nEntry);
     }
     void ReserveForTheRest();
     // Loading: the record of the class of entry nIndex, which a class reference named, checked

@@ -652,6 +652,81 @@ TEST(CArchiveTest, ReferencesBackAreCheckedAgainstTheClassOfTheirObject)
             << c.what;
 }
 
+TEST(CArchiveTest, ObjectsTheCallerMappedAreReadBackAsThemselves)
+{
+    // The caller maps a point (index 1) and a node (index 2); a point that the file makes after them
+    // is object 4.
+    const std::string point = std::string(kPointClass) + "07000000";
+    const CRuntimeClass* const pPoint = RUNTIME_CLASS(CArcPoint);
+    const CRuntimeClass* const pNode = RUNTIME_CLASS(CArcNode);
+    enum Object
+    {
+        mappedPoint,
+        mappedNode,
+        madePoint
+    };
+    struct CRead
+    {
+        const CRuntimeClass* pAsked;
+        Object expected;
+    };
+    const struct
+    {
+        const char* what;
+        std::string hex;
+        std::vector<CRead> reads;
+        int cause;
+    } cases[] = {
+        {"as any, as its class, as its base and again as its class",
+         "0100 0100 0100 0100",
+         {{nullptr, mappedPoint},
+          {pPoint, mappedPoint},
+          {RUNTIME_CLASS(CObject), mappedPoint},
+          {pPoint, mappedPoint}},
+         CArchiveException::none},
+        {"in the long form",
+         "FF7F 01000000 FF7F 01000000",
+         {{pPoint, mappedPoint}, {nullptr, mappedPoint}},
+         CArchiveException::none},
+        {"both by turns as their class",
+         "0100 0200 0100 0200",
+         {{pPoint, mappedPoint}, {pNode, mappedNode}, {pPoint, mappedPoint}, {pNode, mappedNode}},
+         CArchiveException::none},
+        {"beside a point the file made",
+         point + "0100 0400 0100",
+         {{nullptr, madePoint}, {pPoint, mappedPoint}, {pPoint, madePoint}, {pPoint, mappedPoint}},
+         CArchiveException::none},
+        {"as another class",
+         "0100 0100",
+         {{pPoint, mappedPoint}, {pNode, mappedPoint}},
+         CArchiveException::badClass},
+        {"in the long form as another class",
+         "FF7F 02000000",
+         {{pPoint, mappedNode}},
+         CArchiveException::badClass},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LoadCause(Bytes(c.hex),
+                            [&](CArchive& ar)
+                            {
+                                CArcPoint point5(5);
+                                CArcNode node;
+                                ar.MapObject(&point5);
+                                ar.MapObject(&node);
+                                std::unique_ptr<CObject> pMade;
+                                for (const CRead& read : c.reads)
+                                {
+                                    CObject* pRead = ar.ReadObject(read.pAsked);
+                                    if (read.expected == madePoint && !pMade)
+                                        pMade.reset(pRead);
+                                    const CObject* const objects[] = {&point5, &node, pMade.get()};
+                                    EXPECT_EQ(pRead, objects[read.expected]) << c.what;
+                                }
+                            }),
+                  c.cause)
+            << c.what;
+}
+
 TEST(CArchiveTest, ReferencesBackAreCheckedBeyondTheClassesAnEntryCanName)
 {
     // A versioned object (class record 1) found to be one; then points, each of its class read anew,

@@ -48,6 +48,13 @@ public:
     {
         const std::size_t nClass = ClassOf(nSize);
         CBlock* pBlock = m_pCurrent[nClass];
+        // Fresh pieces first: a load takes nothing else, and asks nothing more.
+        if (std::byte* pPiece = pBlock->pFresh; pPiece != pBlock->pEnd) [[likely]]
+        {
+            pBlock->pFresh = pPiece + (nClass + 1) * nStep;
+            ++pBlock->nUsed;
+            return pPiece;
+        }
         if (CFree* pPiece = pBlock->pFree)
         {
             pBlock->pFree = pPiece->pNext;
@@ -56,12 +63,7 @@ public:
             ++pBlock->nUsed;
             return pPiece;
         }
-        if (pBlock->pFresh == pBlock->pEnd) [[unlikely]]
-            return fallback();
-        std::byte* pPiece = pBlock->pFresh;
-        pBlock->pFresh += (nClass + 1) * nStep;
-        ++pBlock->nUsed;
-        return pPiece;
+        return fallback();
     }
 
     // Gives back a piece that this pool or another one made; another pool's piece goes to that one.

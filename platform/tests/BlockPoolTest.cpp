@@ -111,6 +111,27 @@ TEST(BlockPool, PiecesMadeAfterAllCameBackLieInOrderInTheSameBlocks)
     }
 }
 
+// A block hands out its fresh pieces in the order they lie before any that came back meanwhile, so
+// that objects made while others die still lie one after the other; the returned ones serve next.
+TEST(BlockPool, FreshPiecesComeInOrderBeforeReturnedOnes)
+{
+    CBlockPool pool;
+    constexpr std::size_t nSize = 64;
+    const std::size_t nPerBlock = ForBlocks(nSize, 1) - 1;
+    std::vector<void*> pieces = Allocate(pool, nSize, nPerBlock / 2);
+    void* pReturned = pieces[1];
+    pool.Free(pReturned);
+    for (std::size_t i = pieces.size(); i < nPerBlock; ++i)
+    {
+        pieces.push_back(pool.Allocate(nSize));
+        ASSERT_EQ(static_cast<char*>(pieces[i]) - static_cast<char*>(pieces[i - 1]), 64) << i;
+    }
+    // The block has no fresh piece left: the returned one comes next, before a new block.
+    EXPECT_EQ(pool.Allocate(nSize), pReturned);
+    pieces[1] = pReturned;
+    FreeShuffled(pool, pieces);
+}
+
 TEST(BlockPool, BlocksEmptiedByOneSizeServeAnother)
 {
     CBlockPool pool;

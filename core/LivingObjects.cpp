@@ -169,14 +169,14 @@ bool Hold(CLivingList& list) noexcept
     list.m_mutex.lock();
     if (!list.IsOwnedElsewhere())
         return false;
-    list.m_bWanted.store(true, std::memory_order_relaxed);
+    list.Want();
     return true;
 }
 
 // The second half of Hold, after the barrier: waits for an owner still busy.
 void WaitForOwner(const CLivingList& list) noexcept
 {
-    if (!list.m_bWanted.load(std::memory_order_relaxed))
+    if (!list.IsWanted())
         return;
     while (list.m_bBusy.load(std::memory_order_acquire))
         std::this_thread::yield();
@@ -184,7 +184,7 @@ void WaitForOwner(const CLivingList& list) noexcept
 
 void Release(CLivingList& list) noexcept
 {
-    list.m_bWanted.store(false, std::memory_order_release);
+    list.Unwant();
     list.m_mutex.unlock();
 }
 

@@ -23,24 +23,35 @@
 class CLivingList
 {
 public:
+    // What stops the owner's way, in m_nStops.
+    enum : std::uint8_t
+    {
+        stopWanted = 0x01,     // another thread wants the list
+        stopOwnerFences = 0x02 // the other threads pass no barrier: the owner fences itself
+    };
+
     CLivingList(std::uint16_t nNumber, bool bOthersPassBarrier) noexcept
-        : m_nNumber(nNumber), m_bOthersPassBarrier(bOthersPassBarrier)
+        : m_nNumber(nNumber), m_nOwnerFences(bOthersPassBarrier ? 0 : stopOwnerFences),
+          m_nStops(m_nOwnerFences)
     {
     }
     CLivingList(const CLivingList&) = delete;
     CLivingList& operator=(const CLivingList&) = delete;
 
     // The owner's way in: false when another thread wants the list, which the owner then takes
-    // locked (see Locked).
+    // the way of the other threads. With barriers, one look at the stops tells both.
     bool EnterAsOwner() noexcept
     {
         m_bBusy.store(true, std::memory_order_relaxed);
-        if (m_bOthersPassBarrier) [[likely]]
-            std::atomic_signal_fence(std::memory_order_seq_cst);
-        else
-            std::atomic_thread_fence(std::memory_order_seq_cst);
-        if (!m_bWanted.load(std::memory_order_acquire)) [[likely]]
+        std::atomic_signal_fence(std::memory_order_seq_cst);
+        if (m_nStops.load(std::memory_order_acquire) == 0) [[likely]]
             return true;
+        if (m_nOwnerFences)
+        {
+            std::atomic_thread_fence(std::memory_order_seq_cst);
+            if (!(m_nStops.load(std::memory_order_acquire) & stopWanted))
+                return true;
+        }
         m_bBusy.store(false, std::memory_order_release);
         return false;
     }
@@ -68,12 +79,17 @@ public:
     // Whether another thread than the caller owns the list; under its mutex.
     bool IsOwnedElsewhere() const noexcept;
 
+    // Another thread wants the list, or stops it no longer: under m_mutex.
+    void Want() noexcept { m_nStops.store(m_nOwnerFences | stopWanted, std::memory_order_relaxed); }
+    void Unwant() noexcept { m_nStops.store(m_nOwnerFences, std::memory_order_release); }
+    bool IsWanted() const noexcept { return m_nStops.load(std::memory_order_relaxed) & stopWanted; }
+
     const std::uint16_t m_nNumber;
     std::atomic<bool> m_bBusy{false};
-    std::atomic<bool> m_bWanted{false};
-    // Whether the owner needs no fence of its own, the same for every list; kept beside the flags,
-    // so that the owner's way reads nothing else.
-    const bool m_bOthersPassBarrier;
+    // stopOwnerFences or 0, the same for every list; kept beside the stops, so that the owner's way
+    // reads nothing else.
+    const std::uint8_t m_nOwnerFences;
+    std::atomic<std::uint8_t> m_nStops;
     std::mutex m_mutex;
     // Under m_mutex: whether a thread owns the list.
     bool m_bOwned = false;

@@ -183,11 +183,14 @@ inline void CBaseRefObject::LinkReferrerNode(CReferrerNode* pNode, const void* p
                                              bool bOwning) noexcept
 {
     const CBaseRefObject* pBeingRead = RefObjectDetail::t_pBeingRead;
-    pNode->m_pNext = m_pReferrers;
+    // The node's two links are stored apart, on either side of the first node's: as a pair they
+    // would be joined in a vector register first, which takes more steps than storing each.
+    CReferrerNode* pFirst = m_pReferrers;
+    pNode->m_pNext = pFirst;
+    if (pFirst)
+        pFirst->m_ppPrev = &pNode->m_pNext;
     pNode->m_ppPrev = &m_pReferrers;
     pNode->m_nHolder = pBeingRead ? pBeingRead->m_nLoadPlace : 0;
-    if (m_pReferrers)
-        m_pReferrers->m_ppPrev = &pNode->m_pNext;
     m_pReferrers = pNode;
     if (m_nLoadPlace && bOwning && !(m_nFlags & flagHolderNoted)) [[unlikely]]
         NoteOwningHolder(pReferrer, pBeingRead);

@@ -117,6 +117,27 @@ TEST(LivingObjects, ObjectsOfOtherThreadsAreKnownWhileTheyLiveWhereverTheyDie)
     EXPECT_EQ(CountLiveObjects(), nBefore);
 }
 
+// Whether other threads pass a barrier or the owner fences itself, the owner's way is open exactly
+// while no other thread wants the list, and an owner turned away is not left busy.
+TEST(LivingObjects, TheOwnersWayIsOpenExactlyWhileNoOtherThreadWantsTheList)
+{
+    for (const bool bOthersPassBarrier : {true, false})
+    {
+        CLivingList list(1, bOthersPassBarrier);
+        ASSERT_TRUE(list.EnterAsOwner()) << bOthersPassBarrier;
+        list.LeaveAsOwner();
+        list.Want();
+        EXPECT_TRUE(list.IsWanted());
+        EXPECT_FALSE(list.EnterAsOwner()) << bOthersPassBarrier;
+        EXPECT_FALSE(list.m_bBusy.load()) << bOthersPassBarrier;
+        list.Unwant();
+        EXPECT_FALSE(list.IsWanted());
+        EXPECT_TRUE(list.EnterAsOwner()) << bOthersPassBarrier;
+        EXPECT_TRUE(list.m_bBusy.load());
+        list.LeaveAsOwner();
+    }
+}
+
 #ifndef NDEBUG
 // The test runs ask for it, so that a test program that leaves objects alive fails, whichever
 // thread made them.

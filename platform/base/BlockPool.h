@@ -1,12 +1,14 @@
-// Pieces of small sizes (steps of 16 bytes up to 512 bytes), cut from blocks of 64 KiB of which each
-// serves one size at a time. A block hands out the pieces it never gave out in the order they lie,
-// then those that came back; a block whose pieces have all come back starts again from its first
-// piece, for whichever size needs a block next. So once a project's objects are freed, the next
-// project's objects lie one after the other again, as in a program just started, instead of wherever
-// the last ones died: each object of a scattered layout costs a trip to memory of its own whenever it
-// is created or visited.
-// A pool serves one thread. A piece given back on another thread goes to the pool it came from,
-// which takes it in when it next looks for room.
+// Pieces of small sizes (steps of 8 bytes up to 512 bytes), cut from blocks of 64 KiB of which each
+// serves one size at a time. The pieces of a size lie one after the other from a 16-byte boundary, so
+// that a piece whose size is a multiple of 16 lies on one and every other on 8: as a type's size is a
+// multiple of its alignment, each piece is aligned for any type of its size, and the small ones that
+// are made by the hundred thousand (points, registration nodes) take no padding up to 16. A block hands out
+// the pieces it never gave out in the order they lie, then those that came back; a block whose pieces have
+// all come back starts again from its first piece, for whichever size needs a block next. So once a project's
+// objects are freed, the next project's objects lie one after the other again, as in a program just started,
+// instead of wherever the last ones died: each object of a scattered layout costs a trip to memory of its own
+// whenever it is created or visited. A pool serves one thread. A piece given back on another thread goes to
+// the pool it came from, which takes it in when it next looks for room.
 #pragma once
 
 #include <atomic>
@@ -17,7 +19,7 @@
 class CBlockPool
 {
 public:
-    static constexpr std::size_t nStep = 16;
+    static constexpr std::size_t nStep = 8;
     static constexpr std::size_t nLargest = 512;
     static constexpr std::size_t nBlock = 64 * 1024;
 
@@ -34,8 +36,8 @@ public:
     // still give one back.
     ~CBlockPool();
 
-    // A piece of nSize bytes, 1 to nLargest, aligned for any type; raises std::bad_alloc when there
-    // is no memory.
+    // A piece of nSize bytes, 1 to nLargest, aligned for any type of that size (see above); raises
+    // std::bad_alloc when there is no memory.
     void* Allocate(std::size_t nSize)
     {
         return AllocateOr(nSize, [this, nSize] { return AllocateFromNewBlock(ClassOf(nSize)); });
@@ -46,6 +48,13 @@ public:
     {
         const std::size_t nClass = ClassOf(nSize);
         CBlock* pBlock = m_pCurrent[nClass];
+        // Fresh pieces first: a load takes nothing else, and asks nothing more.
+        if (std::byte* pPiece = pBlock->pFresh; pPiece != pBlock->pEnd) [[likely]]
+        {
+            pBlock->pFresh = pPiece + (nClass + 1) * nStep;
+            ++pBlock->nUsed;
+            return pPiece;
+        }
         if (CFree* pPiece = pBlock->pFree)
         {
             pBlock->pFree = pPiece->pNext;
@@ -54,12 +63,7 @@ public:
             ++pBlock->nUsed;
             return pPiece;
         }
-        if (pBlock->pFresh == pBlock->pEnd) [[unlikely]]
-            return fallback();
-        std::byte* pPiece = pBlock->pFresh;
-        pBlock->pFresh += (nClass + 1) * nStep;
-        ++pBlock->nUsed;
-        return pPiece;
+        return fallback();
     }
 
     // Gives back a piece that this pool or another one made; another pool's piece goes to that one.
@@ -110,6 +114,8 @@ private:
     };
     static constexpr std::size_t nHead = 64;
     static_assert(sizeof(CBlock) <= nHead);
+    static_assert(nHead % alignof(std::max_align_t) == 0 && alignof(std::max_align_t) % nStep == 0,
+                  "pieces of a size that is a multiple of the largest alignment must lie on it");
 
     static constexpr std::size_t ClassOf(std::size_t nSize) { return (nSize + nStep - 1) / nStep - 1; }
     static CBlock* BlockOf(void* p)

@@ -58,7 +58,8 @@ void* AllocateOutOfLine(std::size_t nSize);
 void FreeOutOfLine(void* p, std::size_t nSize) noexcept;
 } // namespace Detail
 
-// A piece of nSize bytes, aligned for any type; raises std::bad_alloc when there is no memory.
+// A piece of nSize bytes, aligned for any type of that size; raises std::bad_alloc when there is no
+// memory.
 inline void* Allocate(std::size_t nSize)
 {
     if (Detail::AusDemPool(nSize)) [[likely]]
@@ -80,7 +81,7 @@ inline void Free(void* p, std::size_t nSize) noexcept
 template <class T> class CPoolAllocator
 {
     static_assert(alignof(T) <= alignof(std::max_align_t),
-                  "the pool's pieces are aligned for any standard type");
+                  "the pool aligns its pieces for no more than the standard types");
 
 public:
     using value_type = T;

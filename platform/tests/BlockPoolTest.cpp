@@ -60,12 +60,15 @@ TEST(BlockPool, PiecesOfEverySizeAreAlignedAndKeepTheirBytesWhileOthersComeAndGo
     };
     std::vector<CPiece> pieces;
     std::mt19937 random(5);
-    for (std::size_t nSize : {std::size_t{1}, std::size_t{16}, std::size_t{17}, std::size_t{100},
-                              std::size_t{255}, std::size_t{496}, CBlockPool::nLargest})
+    for (std::size_t nSize :
+         {std::size_t{1}, std::size_t{16}, std::size_t{17}, std::size_t{24}, std::size_t{100},
+          std::size_t{120}, std::size_t{255}, std::size_t{496}, CBlockPool::nLargest})
         for (std::size_t i = 0; i < ForBlocks(nSize, 3); ++i)
         {
             auto* p = static_cast<unsigned char*>(pool.Allocate(nSize));
-            ASSERT_EQ(reinterpret_cast<std::uintptr_t>(p) % alignof(std::max_align_t), 0u) << nSize;
+            // What a type of that size can need: its size is a multiple of its alignment.
+            const std::size_t nAlign = std::min(nSize & (~nSize + 1), alignof(std::max_align_t));
+            ASSERT_EQ(reinterpret_cast<std::uintptr_t>(p) % nAlign, 0u) << nSize;
             const auto byFill = static_cast<unsigned char>(random());
             std::memset(p, byFill, nSize);
             pieces.push_back({p, nSize, byFill});
@@ -87,19 +90,46 @@ TEST(BlockPool, PiecesOfEverySizeAreAlignedAndKeepTheirBytesWhileOthersComeAndGo
 
 TEST(BlockPool, PiecesMadeAfterAllCameBackLieInOrderInTheSameBlocks)
 {
+    // A size of 8 beyond a multiple of 16 takes no padding.
+    for (const std::size_t nSize : {std::size_t{24}, std::size_t{48}})
+    {
+        CBlockPool pool;
+        const std::vector<void*> first = Allocate(pool, nSize, ForBlocks(nSize, 5));
+        FreeShuffled(pool, first);
+        const std::vector<void*> second = Allocate(pool, nSize, first.size());
+        EXPECT_EQ(BlocksOf(second), BlocksOf(first)) << nSize;
+        // Within a block each piece follows the one before it.
+        for (std::size_t i = 1; i < second.size(); ++i)
+            if (BlockOf(second[i]) == BlockOf(second[i - 1]))
+            {
+                ASSERT_EQ(static_cast<std::size_t>(static_cast<char*>(second[i]) -
+                                                   static_cast<char*>(second[i - 1])),
+                          nSize)
+                    << nSize << " " << i;
+            }
+        FreeShuffled(pool, second);
+    }
+}
+
+// A block hands out its fresh pieces in the order they lie before any that came back meanwhile, so
+// that objects made while others die still lie one after the other; the returned ones serve next.
+TEST(BlockPool, FreshPiecesComeInOrderBeforeReturnedOnes)
+{
     CBlockPool pool;
-    constexpr std::size_t nSize = 48;
-    const std::vector<void*> first = Allocate(pool, nSize, ForBlocks(nSize, 5));
-    FreeShuffled(pool, first);
-    const std::vector<void*> second = Allocate(pool, nSize, first.size());
-    EXPECT_EQ(BlocksOf(second), BlocksOf(first));
-    // Within a block each piece follows the one before it.
-    for (std::size_t i = 1; i < second.size(); ++i)
-        if (BlockOf(second[i]) == BlockOf(second[i - 1]))
-        {
-            ASSERT_EQ(static_cast<char*>(second[i]) - static_cast<char*>(second[i - 1]), 48) << i;
-        }
-    FreeShuffled(pool, second);
+    constexpr std::size_t nSize = 64;
+    const std::size_t nPerBlock = ForBlocks(nSize, 1) - 1;
+    std::vector<void*> pieces = Allocate(pool, nSize, nPerBlock / 2);
+    void* pReturned = pieces[1];
+    pool.Free(pReturned);
+    for (std::size_t i = pieces.size(); i < nPerBlock; ++i)
+    {
+        pieces.push_back(pool.Allocate(nSize));
+        ASSERT_EQ(static_cast<char*>(pieces[i]) - static_cast<char*>(pieces[i - 1]), 64) << i;
+    }
+    // The block has no fresh piece left: the returned one comes next, before a new block.
+    EXPECT_EQ(pool.Allocate(nSize), pReturned);
+    pieces[1] = pReturned;
+    FreeShuffled(pool, pieces);
 }
 
 TEST(BlockPool, BlocksEmptiedByOneSizeServeAnother)

@@ -29,19 +29,16 @@ struct CHashSet::CNodeBlock
     static std::size_t SizeFor(UINT nNodes) { return sizeof(CNodeBlock) + nNodes * sizeof(CHashSetNode); }
 };
 
-// The nodes that a load takes one after another from one block of the count it read, without
-// putting them on the free list first; those it has not taken when it ends, however it ends, go to
-// the free list. A load whose set has free nodes already takes those, as any insertion does.
+// The nodes of one new block of the count a load read, which it takes one after another for its
+// elements without putting them on the free list first. It takes at most one for each entry it
+// reads, so they never run out; those it has not taken when it ends, however it ends, go to the free
+// list. Free nodes that the set had before stay there for later insertions.
 class CHashSet::CFreshNodes
 {
 public:
-    CFreshNodes(CHashSet& set, UINT nNodes) : m_set(set)
+    CFreshNodes(CHashSet& set, UINT nNodes)
+        : m_set(set), m_pNext(set.NewNodeBlock(nNodes)), m_pEnd(m_pNext + nNodes)
     {
-        if (nNodes > 0 && !set.m_pFreeList)
-        {
-            m_pNext = set.NewNodeBlock(nNodes);
-            m_pEnd = m_pNext + nNodes;
-        }
     }
     ~CFreshNodes()
     {
@@ -51,11 +48,11 @@ public:
     CFreshNodes(const CFreshNodes&) = delete;
     CFreshNodes& operator=(const CFreshNodes&) = delete;
 
+    // A node for a caller that fills it before anything can fail: it is not cleared.
+    CHashSetNode* TakeToFill() { return m_pNext++; }
     // A node as NewNode gives it, holding no element.
     CHashSetNode* Take()
     {
-        if (m_pNext == m_pEnd)
-            return m_set.NewNode();
         CHashSetNode* pNode = m_pNext++;
         pNode->m_pElement = nullptr;
         return pNode;
@@ -63,8 +60,8 @@ public:
 
 private:
     CHashSet& m_set;
-    CHashSetNode* m_pNext = nullptr;
-    CHashSetNode* m_pEnd = nullptr;
+    CHashSetNode* m_pNext;
+    CHashSetNode* const m_pEnd;
 };
 
 namespace
@@ -114,7 +111,7 @@ CHashSet::~CHashSet()
 namespace
 {
 // The plain set's filing. Its hooks answer with these, and the load of a set whose class cannot change
-// the hooks calls these directly.
+// the hooks takes them directly.
 bool IsPlainMember(const CRefObjectSet* pSet, const CRefObject* pElement)
 {
     return pElement && pElement->m_pSet == pSet;
@@ -125,12 +122,11 @@ WORD PlainBucket(const CRefObject* pElement, UINT nBuckets)
     return static_cast<WORD>(pElement->HashKey() % nBuckets);
 }
 
-void TakeInPlainly(CRefObjectSet* pSet, CRefObject* pElement)
+void LeaveFormerSet(CRefObject* pElement)
 {
     // An element outside every set, as each that a load reads, has none to leave: no call.
     if (pElement->m_pSet)
         pElement->RemoveFromSet();
-    pElement->m_pSet = pSet;
 }
 } // namespace
 
@@ -152,7 +148,8 @@ BOOL CHashSet::OnRemove(CRefObject* pElement)
 
 void CHashSet::OnInsert(CRefObject* pElement)
 {
-    TakeInPlainly(this, pElement);
+    LeaveFormerSet(pElement);
+    pElement->m_pSet = this;
 }
 
 BOOL CHashSet::Contains(const CRefObject* pElement) const
@@ -182,12 +179,23 @@ template <bool bPlainFiling> CRefObject* CHashSet::Insert(CRefObject* pElement, 
 {
     if (bPlainFiling ? IsPlainMember(this, pElement) : Contains(pElement))
         return nullptr;
-    const UINT nBucket = bPlainFiling ? PlainBucket(pElement, m_nBuckets) : Hash(pElement, 0);
-    CHashSetNode* pNode = pFresh ? pFresh->Take() : NewNode();
+    CHashSetNode* pNode;
+    UINT nBucket;
     if constexpr (bPlainFiling)
-        TakeInPlainly(this, pElement);
+    {
+        // The element leaves its former set first, so that nothing can fail between the node's take
+        // and its filling, and no call comes between the bucket and its use.
+        LeaveFormerSet(pElement);
+        nBucket = PlainBucket(pElement, m_nBuckets);
+        pNode = pFresh ? pFresh->TakeToFill() : NewNode();
+        pElement->m_pSet = this;
+    }
     else
+    {
+        nBucket = Hash(pElement, 0);
+        pNode = pFresh ? pFresh->Take() : NewNode();
         OnInsert(pElement);
+    }
     pNode->m_pElement = pElement;
     pNode->m_pNext = m_pBuckets[nBucket];
     m_pBuckets[nBucket] = pNode;

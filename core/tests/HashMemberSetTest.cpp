@@ -58,8 +58,10 @@ TEST(HashMemberSetTest, AMemberSetHoldsItsElementsWithoutBeingSharedItself)
     auto* pKit = new CStoredKit;
     EXPECT_EQ(LivingObjects(), nLivingBefore + 1) << "the kit lives, its set is no object of its own";
     EXPECT_EQ(pKit->m_beams.GetSetObject(), pKit) << "what the set holds, the kit holds";
-    CHashSet shared;
-    EXPECT_EQ(shared.GetSetObject(), &shared);
+    {
+        CHashSet shared;
+        EXPECT_EQ(shared.GetSetObject(), &shared) << "a shared set holds its elements itself";
+    }
 
     CRefPointer<CStoredBeam> pHeld(new CStoredBeam(1));
     auto* pDeleted = new CStoredBeam(2);

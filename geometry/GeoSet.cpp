@@ -20,7 +20,8 @@ WORD Groesse(int n)
 } // namespace
 
 CGeoSet::CGeoSet(int nHashSize, int nBlockSize)
-    : m_kanten(Groesse(nHashSize), Groesse(nBlockSize)), m_punkte(Groesse(nHashSize), Groesse(nBlockSize))
+    : m_kanten(Groesse(nHashSize), Groesse(nBlockSize), this),
+      m_punkte(Groesse(nHashSize), Groesse(nBlockSize), this)
 {
 }
 

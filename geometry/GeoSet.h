@@ -108,7 +108,8 @@ private:
     // FindGegenkante as a walk over the whole edge set.
     CObjKante* GegenkanteSuchen(CObjPunkt* a, CObjPunkt* b);
 
-    // Destroyed in reverse order: the points leave their set first, then the edges die.
+    // Member sets, whose elements this set holds. Destroyed in reverse order: the points leave their
+    // set first, then the edges die.
     CTHashSet<CObjKante> m_kanten;
     CTHashSet<CObjPunkt> m_punkte;
     // The index of a builder that asks many questions at once (CGeoSetIndex), while it lives.

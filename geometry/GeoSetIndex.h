@@ -25,7 +25,7 @@ public:
     CGeoSetIndex(const CGeoSetIndex&) = delete;
     CGeoSetIndex& operator=(const CGeoSetIndex&) = delete;
 
-    // The set's merge of p into its points (CHashSet::AddUnique): p itself when the set holds it,
+    // The set's merge of p into its points (CHashMemberSet::AddUnique): p itself when the set holds it,
     // else the equal point the set's search would find, else p after entering it.
     CObjPunkt* PunktVereinigen(CObjPunkt* p);
     // CGeoSet::FindGegenkante.

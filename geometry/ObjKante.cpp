@@ -76,7 +76,7 @@ void CObjKante::Umdrehen()
     CKante::Umdrehen();
     // A turned line or ray has a new direction object; it joins the point set of its start.
     if (!IsStrecke())
-        if (auto* pPunktSet = dynamic_cast<CHashSet*>(GetAnfangsPunkt()->m_pSet))
+        if (auto* pPunktSet = dynamic_cast<CHashMemberSet*>(GetAnfangsPunkt()->m_pSet))
             SetEndPunkt(static_cast<CObjPunkt*>(pPunktSet->AddUnique(GetZweitesObjekt())));
     const int nArtWort = GetArtWort();
     const int nLose = nArtWort & (LoseVorwaerts | LoseRueckwaerts);

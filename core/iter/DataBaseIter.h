@@ -21,7 +21,7 @@ public:
 
 protected:
     // The set walked, or null once it is gone.
-    CHashSet* Store() const { return m_pSet; }
+    CHashSet* Store() const { return static_cast<CHashSet*>(m_pSet); }
     // The project store: only an iterator over it selects classes exactly.
     CDataBase* ProjectStore() const { return static_cast<CDataBase*>(m_pSet); }
 

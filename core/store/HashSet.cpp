@@ -21,7 +21,7 @@ thread_local int t_nSaveDepth = 0;
 
 // A block of nodes with its own node count, so that blocks made before the block size changed are
 // still examined whole.
-struct CHashSet::CNodeBlock
+struct CHashMemberSet::CNodeBlock
 {
     CNodeBlock* m_pNext;
     UINT m_nNodes;
@@ -29,19 +29,16 @@ struct CHashSet::CNodeBlock
     static std::size_t SizeFor(UINT nNodes) { return sizeof(CNodeBlock) + nNodes * sizeof(CHashSetNode); }
 };
 
-// The nodes that a load takes one after another from one block of the count it read, without
-// putting them on the free list first; those it has not taken when it ends, however it ends, go to
-// the free list. A load whose set has free nodes already takes those, as any insertion does.
-class CHashSet::CFreshNodes
+// The nodes of one new block of the count a load read, which it takes one after another for its
+// elements without putting them on the free list first. It takes at most one for each entry it
+// reads, so they never run out; those it has not taken when it ends, however it ends, go to the free
+// list. Free nodes that the set had before stay there for later insertions.
+class CHashMemberSet::CFreshNodes
 {
 public:
-    CFreshNodes(CHashSet& set, UINT nNodes) : m_set(set)
+    CFreshNodes(CHashMemberSet& set, UINT nNodes)
+        : m_set(set), m_pNext(set.NewNodeBlock(nNodes)), m_pEnd(m_pNext + nNodes)
     {
-        if (nNodes > 0 && !set.m_pFreeList)
-        {
-            m_pNext = set.NewNodeBlock(nNodes);
-            m_pEnd = m_pNext + nNodes;
-        }
     }
     ~CFreshNodes()
     {
@@ -51,20 +48,20 @@ public:
     CFreshNodes(const CFreshNodes&) = delete;
     CFreshNodes& operator=(const CFreshNodes&) = delete;
 
+    // A node for a caller that fills it before anything can fail: it is not cleared.
+    CHashSetNode* TakeToFill() { return m_pNext++; }
     // A node as NewNode gives it, holding no element.
     CHashSetNode* Take()
     {
-        if (m_pNext == m_pEnd)
-            return m_set.NewNode();
         CHashSetNode* pNode = m_pNext++;
         pNode->m_pElement = nullptr;
         return pNode;
     }
 
 private:
-    CHashSet& m_set;
-    CHashSetNode* m_pNext = nullptr;
-    CHashSetNode* m_pEnd = nullptr;
+    CHashMemberSet& m_set;
+    CHashSetNode* m_pNext;
+    CHashSetNode* const m_pEnd;
 };
 
 namespace
@@ -88,18 +85,7 @@ void FreeBuckets(CHashSetNode** pBuckets, UINT nBuckets) noexcept
 }
 } // namespace
 
-CObject* CHashSet::CreateObject()
-{
-    return new CHashSet(17, 10);
-}
-TAM_IMPLEMENT_RUNTIMECLASS(CHashSet, CRefObject, 1, CHashSet::CreateObject)
-
-CHashSet::CHashSet(WORD nBuckets, WORD nBlockSize)
-    : m_nBuckets(nBuckets ? nBuckets : 1), m_nBlockSize(nBlockSize ? nBlockSize : 1)
-{
-}
-
-CHashSet::~CHashSet()
+CHashMemberSet::~CHashMemberSet()
 {
     RemoveAll();
     while (CSetIter* pIter = m_pFirstIter)
@@ -114,7 +100,7 @@ CHashSet::~CHashSet()
 namespace
 {
 // The plain set's filing. Its hooks answer with these, and the load of a set whose class cannot change
-// the hooks calls these directly.
+// the hooks takes them directly.
 bool IsPlainMember(const CRefObjectSet* pSet, const CRefObject* pElement)
 {
     return pElement && pElement->m_pSet == pSet;
@@ -125,47 +111,47 @@ WORD PlainBucket(const CRefObject* pElement, UINT nBuckets)
     return static_cast<WORD>(pElement->HashKey() % nBuckets);
 }
 
-void TakeInPlainly(CRefObjectSet* pSet, CRefObject* pElement)
+void LeaveFormerSet(CRefObject* pElement)
 {
     // An element outside every set, as each that a load reads, has none to leave: no call.
     if (pElement->m_pSet)
         pElement->RemoveFromSet();
-    pElement->m_pSet = pSet;
 }
 } // namespace
 
-WORD CHashSet::Hash(const CRefObject* pElement, UINT n) const
+WORD CHashMemberSet::Hash(const CRefObject* pElement, UINT n) const
 {
     return PlainBucket(pElement, n ? n : m_nBuckets);
 }
 
-BOOL CHashSet::Equal(const CRefObject* pA, const CRefObject* pB) const
+BOOL CHashMemberSet::Equal(const CRefObject* pA, const CRefObject* pB) const
 {
     return pA->GetRuntimeClass() == pB->GetRuntimeClass() && pA->IsEqual(pB);
 }
 
-BOOL CHashSet::OnRemove(CRefObject* pElement)
+BOOL CHashMemberSet::OnRemove(CRefObject* pElement)
 {
     pElement->m_pSet = nullptr;
     return pElement->m_nRefCount == 0;
 }
 
-void CHashSet::OnInsert(CRefObject* pElement)
+void CHashMemberSet::OnInsert(CRefObject* pElement)
 {
-    TakeInPlainly(this, pElement);
+    LeaveFormerSet(pElement);
+    pElement->m_pSet = this;
 }
 
-BOOL CHashSet::Contains(const CRefObject* pElement) const
+BOOL CHashMemberSet::Contains(const CRefObject* pElement) const
 {
     return IsPlainMember(this, pElement);
 }
 
-void CHashSet::MakeBuckets()
+void CHashMemberSet::MakeBuckets()
 {
     m_pBuckets = NewBuckets(m_nBuckets);
 }
 
-void CHashSet::GrowBuckets(UINT nBuckets)
+void CHashMemberSet::GrowBuckets(UINT nBuckets)
 {
     if (nBuckets <= m_nBuckets && m_pBuckets)
         return;
@@ -178,16 +164,27 @@ void CHashSet::GrowBuckets(UINT nBuckets)
     m_nBuckets = nBuckets;
 }
 
-template <bool bPlainFiling> CRefObject* CHashSet::Insert(CRefObject* pElement, CFreshNodes* pFresh)
+template <bool bPlainFiling> CRefObject* CHashMemberSet::Insert(CRefObject* pElement, CFreshNodes* pFresh)
 {
     if (bPlainFiling ? IsPlainMember(this, pElement) : Contains(pElement))
         return nullptr;
-    const UINT nBucket = bPlainFiling ? PlainBucket(pElement, m_nBuckets) : Hash(pElement, 0);
-    CHashSetNode* pNode = pFresh ? pFresh->Take() : NewNode();
+    CHashSetNode* pNode;
+    UINT nBucket;
     if constexpr (bPlainFiling)
-        TakeInPlainly(this, pElement);
+    {
+        // The element leaves its former set first, so that nothing can fail between the node's take
+        // and its filling, and no call comes between the bucket and its use.
+        LeaveFormerSet(pElement);
+        nBucket = PlainBucket(pElement, m_nBuckets);
+        pNode = pFresh ? pFresh->TakeToFill() : NewNode();
+        pElement->m_pSet = this;
+    }
     else
+    {
+        nBucket = Hash(pElement, 0);
+        pNode = pFresh ? pFresh->Take() : NewNode();
         OnInsert(pElement);
+    }
     pNode->m_pElement = pElement;
     pNode->m_pNext = m_pBuckets[nBucket];
     m_pBuckets[nBucket] = pNode;
@@ -207,13 +204,13 @@ template <bool bPlainFiling> CRefObject* CHashSet::Insert(CRefObject* pElement, 
     return pElement;
 }
 
-CRefObject* CHashSet::Add(CRefObject* pElement)
+CRefObject* CHashMemberSet::Add(CRefObject* pElement)
 {
     EnsureBuckets();
     return Insert(pElement);
 }
 
-int CHashSet::NeighbourBuckets(UINT nBucket, UINT (&buckets)[3]) const
+int CHashMemberSet::NeighbourBuckets(UINT nBucket, UINT (&buckets)[3]) const
 {
     buckets[0] = nBucket;
     if (m_nBuckets == 1)
@@ -223,7 +220,7 @@ int CHashSet::NeighbourBuckets(UINT nBucket, UINT (&buckets)[3]) const
     return buckets[1] == buckets[2] ? 2 : 3;
 }
 
-CRefObject* CHashSet::AddUnique(CRefObject* pElement)
+CRefObject* CHashMemberSet::AddUnique(CRefObject* pElement)
 {
     if (Contains(pElement))
         return pElement;
@@ -233,7 +230,7 @@ CRefObject* CHashSet::AddUnique(CRefObject* pElement)
     return Add(pElement);
 }
 
-CHashSetNode* CHashSet::FindNode(UINT nBucket, const CRefObject* pElement) const
+CHashSetNode* CHashMemberSet::FindNode(UINT nBucket, const CRefObject* pElement) const
 {
     for (CHashSetNode* pNode = GetBucketHead(nBucket); pNode; pNode = pNode->m_pNext)
         if (pNode->m_pElement == pElement)
@@ -241,7 +238,7 @@ CHashSetNode* CHashSet::FindNode(UINT nBucket, const CRefObject* pElement) const
     return nullptr;
 }
 
-CRefObject* CHashSet::FindInBucket(UINT nBucket, const CRefObject* pKey, const CRefObject* pAfter) const
+CRefObject* CHashMemberSet::FindInBucket(UINT nBucket, const CRefObject* pKey, const CRefObject* pAfter) const
 {
     CHashSetNode* pNode = GetBucketHead(nBucket);
     if (pAfter && Contains(pAfter) && Hash(pAfter, 0) == nBucket)
@@ -253,7 +250,7 @@ CRefObject* CHashSet::FindInBucket(UINT nBucket, const CRefObject* pKey, const C
     return nullptr;
 }
 
-CRefObject* CHashSet::Find(const CRefObject* pKey, const CRefObject* pAfter) const
+CRefObject* CHashMemberSet::Find(const CRefObject* pKey, const CRefObject* pAfter) const
 {
     if (!m_nCount)
         return nullptr;
@@ -265,7 +262,7 @@ CRefObject* CHashSet::Find(const CRefObject* pKey, const CRefObject* pAfter) con
     return nullptr;
 }
 
-CRefObject* CHashSet::FindFirst(ElementTest pfnTest, DWORD_PTR dwData) const
+CRefObject* CHashMemberSet::FindFirst(ElementTest pfnTest, DWORD_PTR dwData) const
 {
     for (UINT i = 0; m_nCount && i < m_nBuckets; ++i)
         for (CHashSetNode* pNode = GetBucketHead(i); pNode; pNode = pNode->m_pNext)
@@ -274,7 +271,7 @@ CRefObject* CHashSet::FindFirst(ElementTest pfnTest, DWORD_PTR dwData) const
     return nullptr;
 }
 
-void CHashSet::Unlink(UINT nBucket, CHashSetNode* pNode) noexcept
+void CHashMemberSet::Unlink(UINT nBucket, CHashSetNode* pNode) noexcept
 {
     for (CHashSetNode** ppLink = &m_pBuckets[nBucket]; *ppLink; ppLink = &(*ppLink)->m_pNext)
     {
@@ -288,7 +285,7 @@ void CHashSet::Unlink(UINT nBucket, CHashSetNode* pNode) noexcept
     }
 }
 
-BOOL CHashSet::RemoveFromBucket(UINT nBucket, CRefObject* pElement)
+BOOL CHashMemberSet::RemoveFromBucket(UINT nBucket, CRefObject* pElement)
 {
     CHashSetNode* pNode = FindNode(nBucket, pElement);
     if (!pNode)
@@ -304,7 +301,7 @@ BOOL CHashSet::RemoveFromBucket(UINT nBucket, CRefObject* pElement)
     return TRUE;
 }
 
-int CHashSet::Remove(CRefObject* pElement)
+int CHashMemberSet::Remove(CRefObject* pElement)
 {
     if (!Contains(pElement) || !m_pBuckets)
         return 0;
@@ -320,7 +317,7 @@ int CHashSet::Remove(CRefObject* pElement)
     return 0;
 }
 
-int CHashSet::RemoveNoDelete(CRefObject* pElement) noexcept
+int CHashMemberSet::RemoveNoDelete(CRefObject* pElement) noexcept
 {
     if (!Contains(pElement) || !m_pBuckets)
         return 0;
@@ -339,25 +336,25 @@ int CHashSet::RemoveNoDelete(CRefObject* pElement) noexcept
     return 0;
 }
 
-CSetIter* CHashSet::DetachIterators() noexcept
+CSetIter* CHashMemberSet::DetachIterators() noexcept
 {
     CSetIter* pFirst = m_pFirstIter;
     m_pFirstIter = nullptr;
     return pFirst;
 }
 
-void CHashSet::AttachIterators(CSetIter* pFirst) noexcept
+void CHashMemberSet::AttachIterators(CSetIter* pFirst) noexcept
 {
     m_pFirstIter = pFirst;
 }
 
-void CHashSet::ResetIterators(int nMode)
+void CHashMemberSet::ResetIterators(int nMode)
 {
     for (CSetIter* pIter = m_pFirstIter; pIter; pIter = pIter->m_pNextIter)
         pIter->Reset(nMode);
 }
 
-void CHashSet::RemoveAll()
+void CHashMemberSet::RemoveAll()
 {
     // Each element leaves its chain before it may die, and the iterators are told nothing until
     // the end: what an element's death releases in turn then finds a consistent set.
@@ -382,7 +379,7 @@ void CHashSet::RemoveAll()
     ReleaseBlocks();
 }
 
-int CHashSet::RemoveUnreferenced(BOOL bCompact)
+int CHashMemberSet::RemoveUnreferenced(BOOL bCompact)
 {
     // The chains' nodes and their elements lie scattered: the nodes are read block by block first and
     // each element's first line is fetched, then, once those are under way, the rest of each element
@@ -428,7 +425,7 @@ int CHashSet::RemoveUnreferenced(BOOL bCompact)
     return nRemoved;
 }
 
-int CHashSet::RemoveWhere(ElementTest pfnTest, DWORD_PTR dwData)
+int CHashMemberSet::RemoveWhere(ElementTest pfnTest, DWORD_PTR dwData)
 {
     // Each taken element with whether the set deletes it.
     std::vector<std::pair<CRefObject*, BOOL>> taken;
@@ -466,7 +463,7 @@ int CHashSet::RemoveWhere(ElementTest pfnTest, DWORD_PTR dwData)
     return static_cast<int>(taken.size());
 }
 
-int CHashSet::Update(CRefObject* pElement)
+int CHashMemberSet::Update(CRefObject* pElement)
 {
     if (!pElement)
     {
@@ -495,7 +492,7 @@ int CHashSet::Update(CRefObject* pElement)
     return 1;
 }
 
-void CHashSet::Rehash(UINT nBuckets)
+void CHashMemberSet::Rehash(UINT nBuckets)
 {
     auto** pNew = NewBuckets(nBuckets);
     for (UINT i = 0; m_pBuckets && i < m_nBuckets; ++i)
@@ -514,12 +511,12 @@ void CHashSet::Rehash(UINT nBuckets)
     ResetIterators(0);
 }
 
-void CHashSet::AddNodeBlock()
+void CHashMemberSet::AddNodeBlock()
 {
     AddNodeBlock(m_nBlockSize);
 }
 
-CHashSetNode* CHashSet::NewNodeBlock(UINT nNodes)
+CHashSetNode* CHashMemberSet::NewNodeBlock(UINT nNodes)
 {
     auto* pBlock = static_cast<CNodeBlock*>(ObjectPool::Allocate(CNodeBlock::SizeFor(nNodes)));
     pBlock->m_pNext = m_pBlocks;
@@ -528,7 +525,7 @@ CHashSetNode* CHashSet::NewNodeBlock(UINT nNodes)
     return pBlock->Nodes();
 }
 
-void CHashSet::AddNodeBlock(UINT nNodes)
+void CHashMemberSet::AddNodeBlock(UINT nNodes)
 {
     CHashSetNode* pNodes = NewNodeBlock(nNodes);
     CHashSetNode* pFree = m_pFreeList;
@@ -541,14 +538,14 @@ void CHashSet::AddNodeBlock(UINT nNodes)
     m_pFreeList = pFree;
 }
 
-void CHashSet::FreeNode(CHashSetNode* pNode) noexcept
+void CHashMemberSet::FreeNode(CHashSetNode* pNode) noexcept
 {
     pNode->m_pElement = nullptr;
     pNode->m_pNext = m_pFreeList;
     m_pFreeList = pNode;
 }
 
-void CHashSet::FreeUnusedBlocks() noexcept
+void CHashMemberSet::FreeUnusedBlocks() noexcept
 {
     CNodeBlock* pToFree = nullptr;
     for (CNodeBlock** ppLink = &m_pBlocks; *ppLink;)
@@ -586,7 +583,7 @@ void CHashSet::FreeUnusedBlocks() noexcept
     }
 }
 
-void CHashSet::ReleaseBlocks() noexcept
+void CHashMemberSet::ReleaseBlocks() noexcept
 {
     m_pFreeList = nullptr;
     while (CNodeBlock* pBlock = m_pBlocks)
@@ -596,14 +593,13 @@ void CHashSet::ReleaseBlocks() noexcept
     }
 }
 
-void CHashSet::Serialize(CArchive& ar)
+void CHashMemberSet::Serialize(CArchive& ar)
 {
     SerializeFiling(ar, false);
 }
 
-void CHashSet::SerializeFiling(CArchive& ar, bool bPlainFiling)
+void CHashMemberSet::SerializeFiling(CArchive& ar, bool bPlainFiling)
 {
-    CRefObject::Serialize(ar);
     if (ar.IsStoring())
         WriteElements(ar);
     else if (bPlainFiling)
@@ -612,7 +608,7 @@ void CHashSet::SerializeFiling(CArchive& ar, bool bPlainFiling)
         ReadElements<false>(ar);
 }
 
-void CHashSet::WriteElements(CArchive& ar)
+void CHashMemberSet::WriteElements(CArchive& ar)
 {
     // Only the outermost set shows progress; a store that fails ends its display and its depth
     // all the same, so that later stores show theirs.
@@ -670,7 +666,7 @@ void CHashSet::WriteElements(CArchive& ar)
     }
 }
 
-template <bool bPlainFiling> void CHashSet::ReadElements(CArchive& ar)
+template <bool bPlainFiling> void CHashMemberSet::ReadElements(CArchive& ar)
 {
     DWORD nCount = 0;
     WORD nBlockSize = 0;
@@ -679,7 +675,6 @@ template <bool bPlainFiling> void CHashSet::ReadElements(CArchive& ar)
     // Each element takes at least its tag, so that a count the rest of the file cannot hold is
     // refused before any room is made for it; the elements then take their nodes from one block.
     ar.CheckCountFits(nCount, sizeof(WORD));
-    TakeLoadPlaceOfReading();
     SetHashSize(nBuckets, nBlockSize);
     if (nCount == 0)
         return;
@@ -688,4 +683,19 @@ template <bool bPlainFiling> void CHashSet::ReadElements(CArchive& ar)
     for (DWORD nLeft = nCount; nLeft > 0; --nLeft)
         if (CRefObject* pElement = ReadObjectOf<CRefObject>(ar))
             Insert<bPlainFiling>(pElement, &fresh);
+}
+
+CObject* CHashSet::CreateObject()
+{
+    return new CHashSet(17, 10);
+}
+TAM_IMPLEMENT_RUNTIMECLASS(CHashSet, CRefObject, 1, CHashSet::CreateObject)
+
+CHashSet::CHashSet(WORD nBuckets, WORD nBlockSize) : CHashMemberSet(nBuckets, nBlockSize, this) {}
+
+void CHashSet::Serialize(CArchive& ar)
+{
+    if (ar.IsLoading())
+        TakeLoadPlaceOfReading();
+    CHashMemberSet::Serialize(ar);
 }

@@ -1,6 +1,7 @@
-// CHashSet: a set of shared objects with bucket chains, a node pool and a chain of registered
-// iterators that it tells of every insertion, removal and change, so that a walk stays valid while
-// the set changes. The project store is one, with one bucket per class.
+// The sets of shared objects: CHashMemberSet, held by value in another object, and CHashSet, a shared
+// object itself. Each has bucket chains, a node pool and a chain of registered iterators that it
+// tells of every insertion, removal and change, so that a walk stays valid while the set changes.
+// The project store is a CHashSet, with one bucket per class.
 #pragma once
 
 #include "core/RefObject.h"
@@ -14,20 +15,27 @@ struct CHashSetNode
     CRefObject* m_pElement;
 };
 
-class CHashSet : public CRefObject, public CRefObjectSet
+// The set as a member of another object: nothing holds or counts it but the object around it, so it
+// carries no reference part and takes no place among the living objects. The geometry's point and
+// edge sets lie in their CGeoSet this way, two in every body of a project.
+class CHashMemberSet : public CRefObjectSet
 {
-    DECLARE_SERIAL(CHashSet)
 public:
     // A test over elements for FindFirst: non-zero for a hit.
     using ElementTest = BOOL (*)(CRefObject* pElement, DWORD_PTR dwData);
 
-    // Neither may be 0.
-    explicit CHashSet(WORD nBuckets = 17, WORD nBlockSize = 10);
-    ~CHashSet() override;
-    CHashSet(const CHashSet&) = delete;
-    CHashSet& operator=(const CHashSet&) = delete;
+    // Neither size may be 0. The owner is the shared object the set lies in, which holds its
+    // elements through it (null for none). Inline, as every body's CGeoSet makes two.
+    CHashMemberSet(WORD nBuckets, WORD nBlockSize, const CBaseRefObject* pOwner)
+        : m_nBuckets(nBuckets ? nBuckets : 1), m_nBlockSize(nBlockSize ? nBlockSize : 1), m_pOwner(pOwner)
+    {
+    }
+    virtual ~CHashMemberSet();
+    CHashMemberSet(const CHashMemberSet&) = delete;
+    CHashMemberSet& operator=(const CHashMemberSet&) = delete;
 
-    void Serialize(CArchive& ar) override;
+    // The count, the sizes and the elements; loading adds the elements read.
+    virtual void Serialize(CArchive& ar);
 
     // The bucket of an element: its HashKey modulo n, where n = 0 means the bucket count.
     virtual WORD Hash(const CRefObject* pElement, UINT n) const;
@@ -44,7 +52,7 @@ public:
     CRefObject* AddUnique(CRefObject* pElement);
     int Remove(CRefObject* pElement) override;
     int RemoveNoDelete(CRefObject* pElement) noexcept override;
-    const CBaseRefObject* GetSetObject() const override { return this; }
+    const CBaseRefObject* GetSetObject() const override { return m_pOwner; }
     void RemoveAll();
     // Takes out every element that nobody holds, parking it for release; answers how many.
     int RemoveUnreferenced(BOOL bCompact);
@@ -127,8 +135,8 @@ private:
     // apply without calling the hooks, for a set whose class cannot change them.
     template <bool bPlainFiling = false>
     inline CRefObject* Insert(CRefObject* pElement, CFreshNodes* pFresh = nullptr);
-    // The store's and the load's part after the shared object's: the count, the set's sizes and the
-    // elements. Apart, so that a load's way to its elements takes no frame for the store's.
+    // The store and the load of the count, the set's sizes and the elements. Apart, so that a load's
+    // way to its elements takes no frame for the store's.
     void WriteElements(CArchive& ar);
     template <bool bPlainFiling> void ReadElements(CArchive& ar);
     BOOL RemoveFromBucket(UINT nBucket, CRefObject* pElement);
@@ -143,20 +151,39 @@ private:
     CNodeBlock* m_pBlocks = nullptr;
     UINT m_nBlockSize;
     CSetIter* m_pFirstIter = nullptr;
+    const CBaseRefObject* m_pOwner;
+};
+
+// The set as a shared object: held by pointers, counted like any other, and stored by its class name
+// where a file holds it as an object.
+class CHashSet : public CRefObject, public CHashMemberSet
+{
+    DECLARE_SERIAL(CHashSet)
+public:
+    explicit CHashSet(WORD nBuckets = 17, WORD nBlockSize = 10);
+    ~CHashSet() override = default;
+
+    // A loading set takes the load place of the object it is read as a part of, so that the
+    // elements it holds are traced to that one (see OwnershipCycles.h).
+    void Serialize(CArchive& ar) override;
 };
 DECLARE_RUNTIME_CLASS_OF(CHashSet)
 
-// A set of T, for the geometry kernel's shared points and edges. Final and filing as the plain set
-// does, so that its load calls the filing hooks without asking its class for them.
-template <class T> class CTHashSet final : public CHashSet
+// A set of T, for the geometry kernel's shared points and edges, held in their CGeoSet. Final and
+// filing as the plain set does, so that its load calls the filing hooks without asking its class for
+// them.
+template <class T> class CTHashSet final : public CHashMemberSet
 {
 public:
-    using CHashSet::CHashSet;
+    explicit CTHashSet(WORD nBuckets = 17, WORD nBlockSize = 10, const CBaseRefObject* pOwner = nullptr)
+        : CHashMemberSet(nBuckets, nBlockSize, pOwner)
+    {
+    }
     ~CTHashSet() override = default;
 
     void Serialize(CArchive& ar) override { SerializeFiling(ar, true); }
 
-    T* Add(T* pElement) { return static_cast<T*>(CHashSet::Add(pElement)); }
-    T* AddUnique(T* pElement) { return static_cast<T*>(CHashSet::AddUnique(pElement)); }
-    T* Find(const T* pKey) const { return static_cast<T*>(CHashSet::Find(pKey)); }
+    T* Add(T* pElement) { return static_cast<T*>(CHashMemberSet::Add(pElement)); }
+    T* AddUnique(T* pElement) { return static_cast<T*>(CHashMemberSet::AddUnique(pElement)); }
+    T* Find(const T* pKey) const { return static_cast<T*>(CHashMemberSet::Find(pKey)); }
 };

@@ -1,6 +1,6 @@
 #include "core/store/SetIter.h"
 
-CSetIter::CSetIter(CHashSet* pSet) : m_pNextIter(pSet->m_pFirstIter), m_pSet(pSet)
+CSetIter::CSetIter(CHashMemberSet* pSet) : m_pNextIter(pSet->m_pFirstIter), m_pSet(pSet)
 {
     pSet->m_pFirstIter = this;
 }
@@ -64,7 +64,7 @@ void CSetIter::ResetChain()
         pIter->Reset(0);
 }
 
-CHashSetIter::CHashSetIter(CHashSet* pSet) : CSetIter(pSet)
+CHashSetIter::CHashSetIter(CHashMemberSet* pSet) : CSetIter(pSet)
 {
     if (pSet->GetAnzahl())
         SetNextPosition();

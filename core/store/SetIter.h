@@ -8,7 +8,7 @@ class CSetIter
 {
 public:
     // The set must not be null; the newest iterator is told first.
-    explicit CSetIter(CHashSet* pSet);
+    explicit CSetIter(CHashMemberSet* pSet);
     virtual ~CSetIter();
     CSetIter(const CSetIter&) = delete;
     CSetIter& operator=(const CSetIter&) = delete;
@@ -33,7 +33,7 @@ public:
 
     BOOL m_bRead = FALSE;
     CSetIter* m_pNextIter = nullptr;
-    CHashSet* m_pSet;
+    CHashMemberSet* m_pSet;
 };
 
 // Walks the buckets from the first, each chain from its head, and then the elements added behind
@@ -41,7 +41,7 @@ public:
 class CHashSetIter : public CSetIter
 {
 public:
-    explicit CHashSetIter(CHashSet* pSet);
+    explicit CHashSetIter(CHashMemberSet* pSet);
     ~CHashSetIter() override;
 
     void OnInsert(CRefObject* pElement) override;

@@ -386,7 +386,7 @@ TEST_F(HashSetTest, ATypedSetFilesWhatItReadsAsAPlainSetDoes)
             ar.WriteObject(nullptr);
         });
     // The ids chain by chain.
-    const auto read = [&](CHashSet& set)
+    const auto read = [&](CHashMemberSet& set)
     {
         CHashSet other(17, 10);
         LoadBytes(bytes,

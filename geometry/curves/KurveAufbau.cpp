@@ -557,7 +557,7 @@ namespace
 CObjKante* AndereGleicheKante(const CTHashSet<CObjKante>& set, const CObjKante* e)
 {
     CObjKante* pGleich = set.Find(e);
-    return pGleich != e ? pGleich : static_cast<CObjKante*>(set.CHashSet::Find(e, e));
+    return pGleich != e ? pGleich : static_cast<CObjKante*>(set.CHashMemberSet::Find(e, e));
 }
 } // namespace
 

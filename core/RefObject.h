@@ -179,10 +179,9 @@ namespace RefObjectDetail
 extern __thread const CBaseRefObject* t_pBeingRead __attribute__((tls_model("initial-exec")));
 } // namespace RefObjectDetail
 
-inline void CBaseRefObject::LinkReferrerNode(CReferrerNode* pNode, const void* pReferrer,
-                                             bool bOwning) noexcept
+inline void CBaseRefObject::LinkReferrerNode(CReferrerNode* pNode, const void* pReferrer, bool bOwning,
+                                             const CBaseRefObject* pBeingRead, std::uint32_t nHolder) noexcept
 {
-    const CBaseRefObject* pBeingRead = RefObjectDetail::t_pBeingRead;
     // The node's two links are stored apart, on either side of the first node's: as a pair they
     // would be joined in a vector register first, which takes more steps than storing each.
     CReferrerNode* pFirst = m_pReferrers;
@@ -190,23 +189,17 @@ inline void CBaseRefObject::LinkReferrerNode(CReferrerNode* pNode, const void* p
     if (pFirst)
         pFirst->m_ppPrev = &pNode->m_pNext;
     pNode->m_ppPrev = &m_pReferrers;
-    pNode->m_nHolder = pBeingRead ? pBeingRead->m_nLoadPlace : 0;
+    pNode->m_nHolder = nHolder;
     m_pReferrers = pNode;
     if (m_nLoadPlace && bOwning && !(m_nFlags & flagHolderNoted)) [[unlikely]]
         NoteOwningHolder(pReferrer, pBeingRead);
 }
 
-inline void CBaseRefObject::LinkReferrerNode(CReferrerNode* pNode, const void* pReferrer, bool bOwning,
-                                             const CBaseRefObject* pBeingRead, std::uint32_t nHolder) noexcept
+inline void CBaseRefObject::LinkReferrerNode(CReferrerNode* pNode, const void* pReferrer,
+                                             bool bOwning) noexcept
 {
-    pNode->m_pNext = m_pReferrers;
-    pNode->m_ppPrev = &m_pReferrers;
-    pNode->m_nHolder = nHolder;
-    if (m_pReferrers)
-        m_pReferrers->m_ppPrev = &pNode->m_pNext;
-    m_pReferrers = pNode;
-    if (m_nLoadPlace && bOwning && !(m_nFlags & flagHolderNoted)) [[unlikely]]
-        NoteOwningHolder(pReferrer, pBeingRead);
+    const CBaseRefObject* pBeingRead = RefObjectDetail::t_pBeingRead;
+    LinkReferrerNode(pNode, pReferrer, bOwning, pBeingRead, pBeingRead ? pBeingRead->m_nLoadPlace : 0);
 }
 
 inline CReferrerNode* CBaseRefObject::AddReferrerDuringRead(CObject* pReferrer, CReferrerNode::Kind nKind,
@@ -222,11 +215,8 @@ inline CReferrerNode* CBaseRefObject::AddReferrerDuringRead(CObject* pReferrer, 
 
 inline CReferrerNode* CBaseRefObject::AddReferrer(CObject* pReferrer, CReferrerNode::Kind nKind)
 {
-    auto* pNode = static_cast<CPooledReferrerNode*>(ObjectPool::Allocate(sizeof(CPooledReferrerNode)));
-    pNode->m_nKind = nKind;
-    pNode->m_pReferrer = pReferrer;
-    LinkReferrerNode(pNode, pReferrer, pNode->IsOwning());
-    return pNode;
+    const CBaseRefObject* pBeingRead = RefObjectDetail::t_pBeingRead;
+    return AddReferrerDuringRead(pReferrer, nKind, pBeingRead, pBeingRead ? pBeingRead->m_nLoadPlace : 0);
 }
 
 inline void CBaseRefObject::RemoveReferrerNode(CReferrerNode* pNode) noexcept

@@ -393,7 +393,9 @@ void CKante::Serialize(CArchive& ar)
             ar << static_cast<const CObject*>(StartObjekt()) << static_cast<const CObject*>(EndObjekt());
         return;
     }
-    Read(ar);
+    WORD nArtWort = 0;
+    ar >> nArtWort;
+    ReadNachArtWort(ar, nArtWort);
 }
 
 BOOL CKante::LiegtImRechteck(const CZeichenBereich& bereich, const CRect2D& rect, BOOL bGanz) const

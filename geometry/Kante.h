@@ -115,21 +115,20 @@ public:
 
     // The kind word's low 16 bits, then, unless empty, the start and end objects in directed order.
     virtual void Serialize(CArchive& ar);
-    // Reading that form. Inline, as a load reads it for every model edge.
-    [[gnu::always_inline]] void Read(CArchive& ar)
+    // Reading that form after its kind word, which the caller read together with the numbers that
+    // precede it. Inline, as a load reads it for every model edge.
+    [[gnu::always_inline]] void ReadNachArtWort(CArchive& ar, WORD nArtWort)
     {
-        WORD nArtWort = 0;
-        ar >> nArtWort;
         m_nArtWort = nArtWort;
         if (IsEmpty())
             return;
-        // The slots are found once: reading the points cannot turn this edge round.
-        CPunktRef& start = StartRef();
-        CPunktRef& ende = EndRef();
-        start = ReadObjectOf<CObjPunkt>(ar);
-        ende = ReadObjectOf<CObjPunkt>(ar);
-        start->SetKantenEnde(TRUE);
-        ende->SetKantenEnde(TRUE);
+        // The points come in directed order, so the edge read is not reversed: its start takes the
+        // first slot.
+        m_bUmgedreht = 0;
+        m_a = ReadObjectOf<CObjPunkt>(ar);
+        m_b = ReadObjectOf<CObjPunkt>(ar);
+        m_a->SetKantenEnde(TRUE);
+        m_b->SetKantenEnde(TRUE);
     }
 
     // Intersection as a new set (the empty set at least); true when it is not empty.

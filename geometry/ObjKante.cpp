@@ -149,8 +149,9 @@ void CObjKante::Serialize(CArchive& ar)
            << static_cast<const CObject*>(m_kurveRueckwaerts);
         return;
     }
-    const WORD nVersion = SerializeWithVersion(ar, 1);
-    Read(ar);
+    WORD nArtWort = 0;
+    const WORD nVersion = ReadWithVersion(ar, nArtWort);
+    ReadNachArtWort(ar, nArtWort);
     if (nVersion != 1)
         AfxThrowArchiveException(CArchiveException::badSchema);
     m_kurveVorwaerts = static_cast<CRefObject*>(ar.ReadObject(RUNTIME_CLASS(CRefObject)));

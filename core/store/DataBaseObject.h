@@ -5,6 +5,7 @@
 
 #include "core/GraphObj.h"
 #include "platform/base/Archive.h"
+#include "platform/base/Exceptions.h"
 
 class CDataBaseObject : public CGraphObj
 {
@@ -26,12 +27,39 @@ public:
             ar << wVersion;
             return wVersion;
         }
+        return ReadWithVersion(ar);
+    }
+    // Loading: this part, the version word and the numbers that follow it in the derived class's
+    // stored form, all with one check of the buffer; answers the stored version. For a form that
+    // checks the version only after those numbers.
+    template <class... Danach> WORD ReadWithVersion(CArchive& ar, Danach&... danach)
+    {
         CRefObject::Serialize(ar);
         WORD wKeep = 0;
         WORD wStored = 0;
-        ar.ReadNumbers(wKeep, wStored);
+        ar.ReadNumbers(wKeep, wStored, danach...);
         TakeKeepWord(wKeep);
         return wStored;
+    }
+    // Loading: this part and the version word, which must be wVersion (badSchema otherwise), then
+    // the numbers that follow it in the derived class's stored form: all with one check of the
+    // buffer where it holds them, else the version is checked before the numbers are read.
+    template <class... Danach> void ReadVersionThen(CArchive& ar, WORD wVersion, Danach&... danach)
+    {
+        CRefObject::Serialize(ar);
+        WORD wKeep = 0;
+        WORD wStored = 0;
+        const auto versionPasst = [wVersion](WORD, WORD wGelesen, const auto&...)
+        { return wGelesen == wVersion; };
+        if (ar.ReadNumbersIf(versionPasst, wKeep, wStored, danach...)) [[likely]]
+        {
+            TakeKeepWord(wKeep);
+            return;
+        }
+        if (ReadWithVersion(ar) != wVersion)
+            AfxThrowArchiveException(CArchiveException::badSchema);
+        if constexpr (sizeof...(Danach) > 0)
+            ar.ReadNumbers(danach...);
     }
     // The language text id of the display name of the object's kind; 0 for none.
     virtual UINT GetNameID() const { return 0; }

@@ -249,9 +249,9 @@ void CFlaeche::UebergebeKanten(CFlaeche* pAndere)
 
 void CFlaeche::Serialize(CArchive& ar)
 {
-    const WORD nVersion = SerializeWithVersion(ar, 1);
     if (ar.IsStoring())
     {
+        SerializeWithVersion(ar, 1);
         ar << m_dInhalt << m_nStatus;
         ar.WriteObject(static_cast<CObjEbene*>(m_pEbene));
         ar.WriteObject(static_cast<CGeoSet*>(m_pGeoSet));
@@ -259,9 +259,7 @@ void CFlaeche::Serialize(CArchive& ar)
         ar.WriteObject(static_cast<CRefObject*>(m_pMultiPlane));
         return;
     }
-    if (nVersion != 1)
-        AfxThrowArchiveException(CArchiveException::badSchema);
-    ar.ReadNumbers(m_dInhalt, m_nStatus);
+    ReadVersionThen(ar, 1, m_dInhalt, m_nStatus);
     ar >> m_pEbene;
     ar >> m_pGeoSet;
     m_kurven.Serialize(ar);

@@ -301,9 +301,9 @@ void CKurve::UebergebeKanten(CKurve* pNeu)
 
 void CKurve::Serialize(CArchive& ar)
 {
-    const WORD nVersion = SerializeWithVersion(ar, 1);
     if (ar.IsStoring())
     {
+        SerializeWithVersion(ar, 1);
         m_kanten.Serialize(ar);
         m_loseKanten.Serialize(ar);
         ar.WriteObject(static_cast<CGeoSet*>(m_pGeoSet));
@@ -311,6 +311,7 @@ void CKurve::Serialize(CArchive& ar)
         ar.WriteObject(GetFlaeche());
         return;
     }
+    const WORD nVersion = ReadWithVersion(ar);
     m_kanten.Serialize(ar);
     m_loseKanten.Serialize(ar);
     if (nVersion != 1)

@@ -361,17 +361,16 @@ int CMultiPlane::FindFlaecheInEbene(const CEbene& ebene, int nStart, CFlaeche** 
 
 void CMultiPlane::Serialize(CArchive& ar)
 {
-    const WORD nVersion = SerializeWithVersion(ar, 1);
     WORD nReserviert = 0;
     if (ar.IsStoring())
     {
+        SerializeWithVersion(ar, 1);
         m_flaechen.Serialize(ar);
         ar << nReserviert;
         ar.WriteObject(static_cast<CGeoSet*>(m_pGeoSet));
         return;
     }
-    if (nVersion != 1)
-        AfxThrowArchiveException(CArchiveException::badSchema);
+    ReadVersionThen(ar, 1);
     ResetCache();
     m_flaechen.Serialize(ar);
     ar >> nReserviert;

@@ -158,6 +158,15 @@ TEST(ArchivTest, EdgesWriteTheirPointsOnce)
     EXPECT_TRUE(PunktNahe(*geladenA.GetEndPunkt(), CPunkt(0, 0, 0)));
     const CPunktRef halter(geladenA.GetAnfangsPunkt());
 
+    // Read in place of a reversed edge, the stored edge runs its stored way, unreversed.
+    CKante vorher(CPunkt(5, 5, 5), CPunkt(6, 6, 6));
+    vorher.Umdrehen();
+    LoadBytes(gespeichert, [&](CArchive& ar) { vorher.Serialize(ar); });
+    EXPECT_FALSE(vorher.IsUmgedreht());
+    EXPECT_TRUE(PunktNahe(*vorher.GetAnfangsPunkt(), CPunkt(1, 0, 0)));
+    EXPECT_TRUE(PunktNahe(*vorher.GetEndPunkt(), CPunkt(0, 0, 0)));
+    EXPECT_TRUE(vorher.GetAnfangsPunkt()->IsKantenEnde());
+
     CKante leer;
     EXPECT_EQ(StoredBytes([&](CArchive& ar) { leer.Serialize(ar); }), Bytes("0000"));
     CKante ohnePunkte;
@@ -348,6 +357,26 @@ TEST(ArchivTest, AreaWithAHole)
     EXPECT_TRUE(PunktNahe(*geladen->GetKante(4, FALSE)->GetAnfangsPunkt(), CPunkt(1, 2, 0)));
     EXPECT_EQ(geladen->GetKante(4, TRUE)->GetKurveVorwaerts(),
               static_cast<CRefObject*>(geladen->GetKurve(2)));
+}
+
+TEST(ArchivTest, AnAreaOfAnotherVersionIsRefusedBeforeItsNumbersAreRead)
+{
+    // The keep word, version 2, then the area and the state word, whole or cut after the version:
+    // refused for its version wherever the archive's buffer ends, before a missing number is missed.
+    const std::string kopf = NewClassHex("CFlaeche") + "0000 0200";
+    for (const std::string& rest : {std::string("0000000000001e40 1800"), std::string()})
+        for (int nVorlauf = 0; nVorlauf < nSmallBuffer; ++nVorlauf)
+        {
+            const std::string bytes =
+                std::string(static_cast<std::size_t>(nVorlauf), '\0') + Bytes(kopf + rest);
+            const auto lies = [&](CArchive& ar)
+            {
+                std::string vorlauf(static_cast<std::size_t>(nVorlauf), '\0');
+                ar.Read(vorlauf.data(), static_cast<UINT>(nVorlauf));
+                ar.ReadObject(RUNTIME_CLASS(CFlaeche));
+            };
+            EXPECT_EQ(LoadCause(bytes, lies), CArchiveException::badSchema) << nVorlauf << " " << rest;
+        }
 }
 
 TEST(ArchivTest, TruncatedRecordsFailCleanly)

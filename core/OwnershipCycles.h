@@ -214,8 +214,9 @@ private:
         std::size_t nSize;
     };
     // Sets of two, the newer first, so that the few types of a load keep their sizes wherever the
-    // program's type records happen to lie.
-    static constexpr unsigned nKnownSizeSetBits = 4;
+    // program's type records happen to lie: with 16 sets, three of a load's eight or so types fell
+    // into one set in some builds and kept pushing each other out.
+    static constexpr unsigned nKnownSizeSetBits = 6;
     CKnownSize m_knownSizes[1u << nKnownSizeSetBits][2] = {};
     // Type records lie close together: a multiplicative hash spreads them over the sets.
     static std::size_t KnownSizeSet(const std::type_info* pType)

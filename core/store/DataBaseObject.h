@@ -56,7 +56,10 @@ public:
             TakeKeepWord(wKeep);
             return;
         }
-        if (ReadWithVersion(ar) != wVersion)
+        // Nothing was read: field by field, the version before the numbers.
+        ar.ReadNumbers(wKeep, wStored);
+        TakeKeepWord(wKeep);
+        if (wStored != wVersion)
             AfxThrowArchiveException(CArchiveException::badSchema);
         if constexpr (sizeof...(Danach) > 0)
             ar.ReadNumbers(danach...);

@@ -217,7 +217,9 @@ void Kennzahlen(benchmark::State& state, const std::string& strPfad, double dSpi
 
 void ProjektSpeichern(benchmark::State& state)
 {
-    const std::string strPfad = GespeichertesProjekt(state, Host().Path("Projekt.tam"));
+    // A file of its own per size: the objects are counted once per file.
+    const std::string strPfad = GespeichertesProjekt(
+        state, Host().Path(("Projekt-" + std::to_string(state.range(0)) + ".tam").c_str()));
     CDataBase& store = *GetDataBase();
     Speicher::Reset();
     const double dVorher = Speicher::Jetzt();

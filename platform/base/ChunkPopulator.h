@@ -3,7 +3,8 @@
 // while the user fills the chunks before. Only a head start: populating never changes a byte, so the
 // user may write into a chunk while it is being populated; where the system refuses, the chunks get
 // their pages at their first writes, as without it. Staying a few chunks ahead keeps a user that
-// stops early (a damaged file) from having the system back memory it never uses.
+// stops early (a damaged file) from having the system back memory it never uses. The thread runs on
+// another core than its user's, and only where there is one.
 #pragma once
 
 #include <atomic>
@@ -18,6 +19,8 @@ public:
     using Populate = bool (*)(std::byte* p, std::size_t nBytes) noexcept;
     static bool PopulateForWriting(std::byte* p, std::size_t nBytes) noexcept;
 
+    // How many chunks the thread may be ahead of its user: clearing one takes the system a fraction of
+    // the time a load takes to fill it, so that a few suffice to stay ahead.
     static constexpr std::size_t nAhead = 8;
 
     // Starts on the chunks of nChunk bytes each, none of which may be given back before this ends;

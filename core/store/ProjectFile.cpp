@@ -14,6 +14,7 @@
 #include "core/store/StoreHost.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/MessageBox.h"
+#include "platform/base/ObjectPool.h"
 #include "platform/base/Path.h"
 #include "platform/base/ReplacementFile.h"
 
@@ -366,6 +367,11 @@ BOOL CDataBase::LoadFrom(const CDBFileName& path, int& nCause, CArchiveLoadListe
             if (file.GetLength() <= CDBHeader::kFileSize)
                 AfxThrowArchiveException(CArchiveException::endOfFile, path.GetPath());
             {
+                // The objects' pieces take at least this many bytes for each of the file's: the
+                // pool makes that much room ready while the file is read.
+                constexpr std::size_t nPoolBytesPerFileByte = 6;
+                const ObjectPool::CReservation room(static_cast<std::size_t>(file.GetLength()) *
+                                                    nPoolBytesPerFileByte);
                 CTamArchive ar(&file, CArchive::load, nArchiveBuffer);
                 ar.SetLoadListener(&created);
                 file.Seek(CDBHeader::kFileSize, CFile::begin);

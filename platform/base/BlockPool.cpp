@@ -5,8 +5,45 @@
 
 CBlockPool::~CBlockPool()
 {
-    for (void* pChunk : m_chunks)
+    EndReservation();
+    for (std::byte* pChunk : m_chunks)
         ::operator delete(pChunk, std::align_val_t(nChunk));
+}
+
+bool CBlockPool::Reserve(std::size_t nBytes, CChunkPopulator::Populate populate)
+{
+    if (m_bReserving)
+        return false;
+    m_bReserving = true;
+    m_nReserved = m_nUnused;
+    const std::size_t nSpareBytes = m_nSpare * nBlock;
+    const std::size_t nChunks = nBytes > nSpareBytes ? (nBytes - nSpareBytes) / nChunk : 0;
+    if (nChunks == 0)
+        return true;
+    try
+    {
+        m_chunks.reserve(m_chunks.size() + nChunks);
+        while (m_chunks.size() < m_nReserved + nChunks)
+            m_chunks.push_back(NewChunk());
+        m_pPopulator = std::make_unique<CChunkPopulator>(
+            std::vector<std::byte*>(m_chunks.begin() + static_cast<std::ptrdiff_t>(m_nReserved),
+                                    m_chunks.end()),
+            nChunk, populate);
+    }
+    catch (const std::exception&)
+    {
+        // The chunks taken so far serve unpopulated; the pieces find memory as without a reservation.
+    }
+    return true;
+}
+
+void CBlockPool::EndReservation() noexcept
+{
+    m_pPopulator.reset();
+    for (std::size_t i = m_nUnused; i < m_chunks.size(); ++i)
+        ::operator delete(m_chunks[i], std::align_val_t(nChunk));
+    m_chunks.resize(m_nUnused);
+    m_bReserving = false;
 }
 
 void* CBlockPool::AllocateFromNewBlock(std::size_t nClass)
@@ -45,12 +82,20 @@ CBlockPool::CBlock* CBlockPool::SpareBlock()
 {
     if (!m_pSpare)
     {
-        m_chunks.reserve(m_chunks.size() + 1);
-        // Aligned to its size, so that it can be one large page; only a hint, which the system may
-        // decline.
-        auto* pChunk = static_cast<std::byte*>(::operator new(nChunk, std::align_val_t(nChunk)));
-        ::madvise(pChunk, nChunk, MADV_HUGEPAGE);
-        m_chunks.push_back(pChunk);
+        std::byte* pChunk = nullptr;
+        if (m_nUnused < m_chunks.size())
+        {
+            pChunk = m_chunks[m_nUnused++];
+            if (m_pPopulator)
+                m_pPopulator->Taken(m_nUnused - m_nReserved);
+        }
+        else
+        {
+            m_chunks.reserve(m_chunks.size() + 1);
+            pChunk = NewChunk();
+            m_chunks.push_back(pChunk);
+            m_nUnused = m_chunks.size();
+        }
         // Linked so that the blocks are taken in the order they lie.
         for (std::size_t n = nBlocksPerChunk; n-- > 0;)
         {
@@ -62,10 +107,21 @@ CBlockPool::CBlock* CBlockPool::SpareBlock()
             pBlock->pNext = m_pSpare;
             m_pSpare = pBlock;
         }
+        m_nSpare += nBlocksPerChunk;
     }
     CBlock* pBlock = m_pSpare;
     m_pSpare = pBlock->pNext;
+    --m_nSpare;
     return pBlock;
+}
+
+std::byte* CBlockPool::NewChunk()
+{
+    // Aligned to its size, so that it can be one large page; only a hint, which the system may
+    // decline.
+    auto* pChunk = static_cast<std::byte*>(::operator new(nChunk, std::align_val_t(nChunk)));
+    ::madvise(pChunk, nChunk, MADV_HUGEPAGE);
+    return pChunk;
 }
 
 void CBlockPool::Settle(CBlock* pBlock) noexcept
@@ -89,6 +145,7 @@ void CBlockPool::Settle(CBlock* pBlock) noexcept
     pBlock->bServing = false;
     pBlock->pNext = m_pSpare;
     m_pSpare = pBlock;
+    ++m_nSpare;
 }
 
 void CBlockPool::FreeFromOtherThread(void* p) noexcept

@@ -7,13 +7,18 @@
 // all come back starts again from its first piece, for whichever size needs a block next. So once a project's
 // objects are freed, the next project's objects lie one after the other again, as in a program just started,
 // instead of wherever the last ones died: each object of a scattered layout costs a trip to memory of its own
-// whenever it is created or visited. A pool serves one thread. A piece given back on another thread goes to
+// whenever it is created or visited. A task that knows about how much it is about to take, a project's
+// load, reserves the chunks up front, and a thread has the system back them with memory ahead of their
+// use (see ChunkPopulator.h). A pool serves one thread. A piece given back on another thread goes to
 // the pool it came from, which takes it in when it next looks for room.
 #pragma once
+
+#include "platform/base/ChunkPopulator.h"
 
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class CBlockPool
@@ -22,6 +27,11 @@ public:
     static constexpr std::size_t nStep = 8;
     static constexpr std::size_t nLargest = 512;
     static constexpr std::size_t nBlock = 64 * 1024;
+    // Blocks are cut from chunks of this many: 2 MiB, the size of the system's large pages, which
+    // a chunk asks for. A large project's objects then cost one page fault and one entry of the
+    // processor's page cache per chunk, instead of one per 4 KiB page.
+    static constexpr std::size_t nBlocksPerChunk = 32;
+    static constexpr std::size_t nChunk = nBlocksPerChunk * nBlock;
 
     // Every class starts at the block without room, so that taking a piece asks no more than
     // whether the block it hands out from has room.
@@ -84,14 +94,22 @@ public:
     // Gives back a piece from a thread that has no pool of its own.
     static void FreeWithoutPool(void* p) noexcept { BlockOf(p)->pPool->FreeFromOtherThread(p); }
 
+    // Takes up front the chunks for about nBytes of pieces about to be made, beyond the spare blocks
+    // the pool has, and has them populated ahead of their use; they serve, in order, before any new
+    // chunk. Only a head start: where the system has no memory to spare up front, or no thread to
+    // populate, fewer chunks or none are reserved or populated. False, and nothing done, while a
+    // reservation is open.
+    bool Reserve(std::size_t nBytes,
+                 CChunkPopulator::Populate populate = CChunkPopulator::PopulateForWriting);
+    // Ends the reservation: the populating stops, and the reserved chunks that were never used go
+    // back to the system.
+    void EndReservation() noexcept;
+    // The memory the pool holds from the system.
+    std::size_t HeldBytes() const { return m_chunks.size() * nChunk; }
+
 private:
     static constexpr std::size_t nClasses = nLargest / nStep;
     static constexpr std::uint16_t nNoClass = 0xFFFF;
-    // Blocks are cut from chunks of this many: 2 MiB, the size of the system's large pages, which
-    // a chunk asks for. A large project's objects then cost one page fault and one entry of the
-    // processor's page cache per chunk, instead of one per 4 KiB page.
-    static constexpr std::size_t nBlocksPerChunk = 32;
-    static constexpr std::size_t nChunk = nBlocksPerChunk * nBlock;
 
     struct CFree
     {
@@ -129,6 +147,7 @@ private:
     void FreeFromOtherThread(void* p) noexcept;
     void TakeInOtherThreadsPieces() noexcept;
     CBlock* SpareBlock();
+    std::byte* NewChunk();
     void List(CBlock* pBlock) noexcept;
     void Unlist(CBlock* pBlock) noexcept;
 
@@ -141,6 +160,14 @@ private:
     CBlock* m_pCurrent[nClasses];
     CBlock* m_pWithRoom[nClasses] = {};
     CBlock* m_pSpare = nullptr;
+    std::size_t m_nSpare = 0;
     std::atomic<CFree*> m_pFromOtherThreads{nullptr};
-    std::vector<void*> m_chunks;
+    // Every chunk the pool holds, in the order they serve: those from m_nUnused on are reserved and
+    // not yet used. The first chunk of the open reservation, whether one is open, and what populates
+    // its chunks.
+    std::vector<std::byte*> m_chunks;
+    std::size_t m_nUnused = 0;
+    std::size_t m_nReserved = 0;
+    bool m_bReserving = false;
+    std::unique_ptr<CChunkPopulator> m_pPopulator;
 };

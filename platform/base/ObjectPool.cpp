@@ -18,13 +18,22 @@ constinit CNoPool s_noPool;
 // The thread model its declaration names, so that this file reaches it without a call.
 __thread CBlockPool* ObjectPool::Detail::t_pPool __attribute__((tls_model("initial-exec"))) = &s_noPool.pool;
 
+namespace
+{
+CBlockPool& OwnPool()
+{
+    using ObjectPool::Detail::t_pPool;
+    if (t_pPool == &s_noPool.pool)
+        t_pPool = new CBlockPool;
+    return *t_pPool;
+}
+} // namespace
+
 void* ObjectPool::Detail::AllocateOutOfLine(std::size_t nSize)
 {
     if (!AusDemPool(nSize))
         return ::operator new(nSize);
-    if (t_pPool == &s_noPool.pool)
-        t_pPool = new CBlockPool;
-    return t_pPool->Allocate(nSize);
+    return OwnPool().Allocate(nSize);
 }
 
 void ObjectPool::Detail::FreeOutOfLine(void* p, std::size_t nSize) noexcept
@@ -33,4 +42,16 @@ void ObjectPool::Detail::FreeOutOfLine(void* p, std::size_t nSize) noexcept
     // one the piece was made with.
     if (p)
         ::operator delete(p, nSize);
+}
+
+ObjectPool::CReservation::CReservation(std::size_t nBytes)
+{
+    if (Detail::bPool && OwnPool().Reserve(nBytes))
+        m_pPool = Detail::t_pPool;
+}
+
+ObjectPool::CReservation::~CReservation()
+{
+    if (m_pPool)
+        m_pPool->EndReservation();
 }

@@ -58,6 +58,21 @@ void* AllocateOutOfLine(std::size_t nSize);
 void FreeOutOfLine(void* p, std::size_t nSize) noexcept;
 } // namespace Detail
 
+// This thread's pool's room for about nBytes of pieces that the thread is about to take, such as a
+// project's objects while it loads, made ready as they are taken (see CBlockPool::Reserve); what
+// was not used goes back when this ends. Within another reservation of the thread, nothing.
+class CReservation
+{
+public:
+    explicit CReservation(std::size_t nBytes);
+    ~CReservation();
+    CReservation(const CReservation&) = delete;
+    CReservation& operator=(const CReservation&) = delete;
+
+private:
+    CBlockPool* m_pPool = nullptr;
+};
+
 // A piece of nSize bytes, aligned for any type of that size; raises std::bad_alloc when there is no
 // memory.
 inline void* Allocate(std::size_t nSize)

@@ -165,3 +165,91 @@ TEST(BlockPool, PiecesGivenBackOnOtherThreadsComeBackToTheirPool)
     EXPECT_EQ(BlocksOf(second), BlocksOf(first));
     FreeShuffled(pool, second);
 }
+
+namespace
+{
+std::uintptr_t ChunkOf(const void* p)
+{
+    return reinterpret_cast<std::uintptr_t>(p) / CBlockPool::nChunk;
+}
+
+// The largest pieces: each block's head takes room from its first one, so that a block holds one
+// fewer than would fit.
+constexpr std::size_t nWhole = CBlockPool::nLargest;
+
+// As many such pieces as fill the chunks.
+std::size_t ForChunks(std::size_t nChunks)
+{
+    return nChunks * CBlockPool::nBlocksPerChunk * (CBlockPool::nBlock / nWhole - 1);
+}
+
+bool PopulateNever(std::byte*, std::size_t) noexcept
+{
+    return false;
+}
+} // namespace
+
+// A load reserves its chunks up front; they serve one after the other, each block by block, and
+// none of the pool's room is lost whether the system populates them or refuses to.
+TEST(BlockPool, ReservedChunksServeInOrderAndTheirPiecesComeBack)
+{
+    for (const CChunkPopulator::Populate populate : {&CChunkPopulator::PopulateForWriting, &PopulateNever})
+    {
+        CBlockPool pool;
+        constexpr std::size_t nChunks = 3;
+        ASSERT_TRUE(pool.Reserve(nChunks * CBlockPool::nChunk, populate));
+        EXPECT_EQ(pool.HeldBytes(), nChunks * CBlockPool::nChunk);
+        EXPECT_FALSE(pool.Reserve(CBlockPool::nChunk)) << "a reservation within an open one";
+        const std::vector<void*> pieces = Allocate(pool, nWhole, ForChunks(nChunks));
+        std::vector<std::uintptr_t> chunks;
+        for (std::size_t i = 0; i < pieces.size(); ++i)
+        {
+            std::memset(pieces[i], static_cast<int>(i), nWhole);
+            if (chunks.empty() || chunks.back() != ChunkOf(pieces[i]))
+                chunks.push_back(ChunkOf(pieces[i]));
+            if (i > 0 && ChunkOf(pieces[i]) == ChunkOf(pieces[i - 1]))
+            {
+                ASSERT_GT(reinterpret_cast<std::uintptr_t>(pieces[i]),
+                          reinterpret_cast<std::uintptr_t>(pieces[i - 1]))
+                    << i;
+            }
+        }
+        EXPECT_EQ(chunks.size(), nChunks) << "a chunk served twice, or one beyond the reserved ones";
+        EXPECT_EQ(pool.HeldBytes(), nChunks * CBlockPool::nChunk) << "a chunk beyond the reserved ones";
+        pool.EndReservation();
+        EXPECT_EQ(pool.HeldBytes(), nChunks * CBlockPool::nChunk) << "a used chunk given back";
+        for (std::size_t i = 0; i < pieces.size(); ++i)
+            ASSERT_EQ(*static_cast<unsigned char*>(pieces[i]), static_cast<unsigned char>(i)) << i;
+        FreeShuffled(pool, pieces);
+        // Every block came back: as many pieces again take no new chunk.
+        const std::vector<void*> again = Allocate(pool, nWhole, pieces.size());
+        EXPECT_EQ(pool.HeldBytes(), nChunks * CBlockPool::nChunk);
+        FreeShuffled(pool, again);
+    }
+}
+
+TEST(BlockPool, AReservationBeyondWhatIsUsedGoesBackAndSpareBlocksCount)
+{
+    CBlockPool pool;
+    // Room the pool has already is not reserved again: a process that has loaded before takes no
+    // new chunk.
+    FreeShuffled(pool, Allocate(pool, nWhole, ForChunks(4)));
+    const std::size_t nHeld = pool.HeldBytes();
+    ASSERT_TRUE(pool.Reserve(nHeld));
+    EXPECT_EQ(pool.HeldBytes(), nHeld);
+    pool.EndReservation();
+    // A load that stops early: what it never used goes back, what it used stays and keeps its bytes.
+    ASSERT_TRUE(pool.Reserve(nHeld + 50 * CBlockPool::nChunk));
+    EXPECT_EQ(pool.HeldBytes(), nHeld + 50 * CBlockPool::nChunk);
+    const std::vector<void*> pieces = Allocate(pool, nWhole, ForChunks(10));
+    for (void* p : pieces)
+        std::memset(p, 0x5A, nWhole);
+    pool.EndReservation();
+    std::set<std::uintptr_t> used;
+    for (const void* p : pieces)
+        used.insert(ChunkOf(p));
+    EXPECT_EQ(pool.HeldBytes(), used.size() * CBlockPool::nChunk);
+    for (void* p : pieces)
+        ASSERT_EQ(*static_cast<unsigned char*>(p), 0x5A);
+    FreeShuffled(pool, pieces);
+}

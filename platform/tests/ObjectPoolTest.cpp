@@ -50,3 +50,32 @@ TEST(ObjectPool, AThreadThatHasTakenNoPieceGivesBackAnothersAndThenTakesItsOwn)
     for (const std::uintptr_t nBlock : theirBlocks)
         EXPECT_FALSE(myBlocks.count(nBlock)) << "a piece of the other thread from this thread's pool";
 }
+
+TEST(ObjectPool, AReservationServesItsThreadAndWhatItDidNotUseGoesWhenItEnds)
+{
+    if (!ObjectPool::Detail::bPool)
+        return; // every piece comes from the general allocator
+    // On a thread of its own, which starts without a pool: the reservation makes it.
+    std::thread(
+        []
+        {
+            constexpr std::size_t nSize = CBlockPool::nLargest;
+            std::vector<void*> pieces;
+            {
+                const ObjectPool::CReservation reservation(8 * CBlockPool::nChunk);
+                ASSERT_EQ(ObjectPool::Detail::t_pPool->HeldBytes(), 8 * CBlockPool::nChunk);
+                {
+                    // One within it reserves nothing more, and ending it ends nothing.
+                    const ObjectPool::CReservation within(20 * CBlockPool::nChunk);
+                }
+                EXPECT_EQ(ObjectPool::Detail::t_pPool->HeldBytes(), 8 * CBlockPool::nChunk);
+                for (std::size_t i = 0; i < 3 * CBlockPool::nChunk / nSize; ++i)
+                    pieces.push_back(ObjectPool::Allocate(nSize));
+            }
+            // The pieces took four chunks, with the room the blocks' heads take.
+            EXPECT_EQ(ObjectPool::Detail::t_pPool->HeldBytes(), 4 * CBlockPool::nChunk);
+            for (void* p : pieces)
+                ObjectPool::Free(p, nSize);
+        })
+        .join();
+}

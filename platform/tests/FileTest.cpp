@@ -399,12 +399,13 @@ TEST(CFileTest, AFailureWhileReadingAheadIsRaisedWhereTheReaderMeetsIt)
     {
         SCOPED_TRACE(nBefore);
         CFile file(name, CFile::modeRead);
-        std::size_t nRead = 0;
         if (nBefore == 0)
             failReads(file);
         file.ReadAhead();
-        EXPECT_EQ(file.Read(buffer.data(), static_cast<UINT>(nBefore)), nBefore);
-        nRead = nBefore;
+        std::string before(nBefore, '\0');
+        EXPECT_EQ(file.Read(before.data(), static_cast<UINT>(nBefore)), nBefore);
+        EXPECT_TRUE(before == bytes.substr(0, nBefore));
+        std::size_t nRead = nBefore;
         if (nBefore > 0)
             failReads(file);
         EXPECT_EQ(FileCause([&] { readAll(file, nRead); }), plainCause);

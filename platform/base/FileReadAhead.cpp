@@ -5,10 +5,11 @@
 #include <unistd.h>
 
 CFileReadAhead::CFileReadAhead(int fd, LONGLONG nOffset)
-    : m_fd(fd), m_nReadOffset(nOffset), m_nPosition(nOffset)
+    : m_fd(fd), m_pRing(std::make_unique_for_overwrite<BYTE[]>(nPieces * nPiece)), m_nReadOffset(nOffset),
+      m_nPosition(nOffset)
 {
-    for (CPiece& piece : m_pieces)
-        piece.pBytes = std::make_unique_for_overwrite<BYTE[]>(nPiece);
+    for (std::size_t i = 0; i < nPieces; ++i)
+        m_pieces[i].pBytes = m_pRing.get() + i * nPiece;
     m_thread = std::thread([this] { Run(); });
 }
 
@@ -50,7 +51,7 @@ CFileReadAhead::CTaken CFileReadAhead::Take(std::size_t nMax)
             m_pHeld = nullptr;
             continue;
         }
-        taken.pBytes = m_pHeld->pBytes.get() + m_nHeldTaken;
+        taken.pBytes = m_pHeld->pBytes + m_nHeldTaken;
         taken.nCount = std::min(nLeft, nMax);
         // A plain read that reaches past the piece's last byte meets what ended it.
         if (bLast && nLeft < nMax)
@@ -100,8 +101,7 @@ void CFileReadAhead::Fill(CPiece& piece)
     piece.nErrno = 0;
     while (piece.nCount < nPiece)
     {
-        const ssize_t n =
-            ::pread(m_fd, piece.pBytes.get() + piece.nCount, nPiece - piece.nCount, m_nReadOffset);
+        const ssize_t n = ::pread(m_fd, piece.pBytes + piece.nCount, nPiece - piece.nCount, m_nReadOffset);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)

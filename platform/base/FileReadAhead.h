@@ -48,7 +48,7 @@ public:
 private:
     struct CPiece
     {
-        std::unique_ptr<BYTE[]> pBytes;
+        BYTE* pBytes = nullptr;
         std::size_t nCount = 0;
         // The piece ends where the file ended or a read failed.
         bool bEnd = false;
@@ -60,6 +60,8 @@ private:
     void Fill(CPiece& piece);
 
     const int m_fd;
+    // The pieces' room, in one block.
+    const std::unique_ptr<BYTE[]> m_pRing;
     CPiece m_pieces[nPieces];
     // The thread's alone: where it reads next.
     LONGLONG m_nReadOffset;

@@ -16,8 +16,8 @@
 class CFileReadAhead
 {
 public:
-    // Pieces large enough that the thread wakes seldom, and few enough that the ring stays in the
-    // cache until its bytes are taken.
+    // Pieces large enough that the thread wakes seldom (once for every two), in a ring of a
+    // mebibyte, which costs a load little room.
     static constexpr std::size_t nPiece = std::size_t{256} << 10;
     static constexpr std::size_t nPieces = 4;
 

@@ -375,6 +375,10 @@ BOOL CDataBase::LoadFrom(const CDBFileName& path, int& nCause, CArchiveLoadListe
                 CTamArchive ar(&file, CArchive::load, nArchiveBuffer);
                 ar.SetLoadListener(&created);
                 file.Seek(CDBHeader::kFileSize, CFile::begin);
+                // A smaller file comes out of the caches faster than a thread hands its pieces over.
+                constexpr LONGLONG nReadAheadFrom = LONGLONG{16} << 20;
+                if (file.GetLength() >= nReadAheadFrom)
+                    file.ReadAhead();
                 Serialize(ar);
                 // A damaged count can be lower than what the file holds: what a load left unread
                 // would be lost to the next save.

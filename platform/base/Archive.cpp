@@ -166,10 +166,13 @@ UINT CArchive::Read(void* lpBuf, UINT nMax)
             // Large blocks bypass the buffer.
             if (nMax - nDone >= m_buffer.size())
                 return nDone + m_pFile->Read(pOut + nDone, nMax - nDone);
-            // Empty first, so that a read that fails leaves nothing behind to be taken.
+            // Empty first, so that a read that fails leaves nothing behind to be taken. A file that
+            // reads ahead lends the bytes where its thread read them, which saves copying them here.
             m_pReadPos = m_pReadEnd = m_buffer.data();
-            m_pReadEnd += m_pFile->Read(m_buffer.data(), static_cast<UINT>(m_buffer.size()));
-            if (m_pReadPos == m_pReadEnd)
+            const UINT nRead =
+                m_pFile->ReadInPlace(m_pReadPos, m_buffer.data(), static_cast<UINT>(m_buffer.size()));
+            m_pReadEnd = m_pReadPos + nRead;
+            if (nRead == 0)
                 break;
         }
         const std::size_t n =

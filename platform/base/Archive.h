@@ -571,10 +571,10 @@ private:
     // The buffer's size while the archive stores into an open file, else 0: a number goes straight
     // into the buffer while it fits below.
     std::size_t m_nStoreRoom = 0;
-    // Loading: the bytes [m_pReadPos, m_pReadEnd) of the buffer are read ahead and not taken yet;
-    // both are null while the archive reads from no open file, so that a number comes straight out of
-    // the buffer only while one is open. Pointers, not places, so that taking a number costs no
-    // look-up of where the buffer lies.
+    // Loading: the bytes [m_pReadPos, m_pReadEnd) of the buffer, or of the piece that a file reading
+    // ahead lent, are read ahead and not taken yet; both are null while the archive reads from no
+    // open file, so that a number comes straight out of the buffer only while one is open. Pointers,
+    // not places, so that taking a number costs no look-up of where the buffer lies.
     const BYTE* m_pReadPos = nullptr;
     const BYTE* m_pReadEnd = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "platform/base/File.h"
 
 #include "platform/base/Exceptions.h"
+#include "platform/base/FileReadAhead.h"
 #include "platform/base/Path.h"
 
 #include <algorithm>
@@ -157,6 +158,17 @@ UINT CFile::Read(void* lpBuf, UINT nCount)
 {
     CatchUpBehind();
     UINT nDone = 0;
+    if (Ahead())
+    {
+        while (nDone < nCount && !m_pAhead->HasEnded())
+        {
+            const BYTE* pBytes = nullptr;
+            const UINT n = TakeAhead(pBytes, nCount - nDone);
+            std::memcpy(static_cast<BYTE*>(lpBuf) + nDone, pBytes, n);
+            nDone += n;
+        }
+        return nDone;
+    }
     while (nDone < nCount)
     {
         const ssize_t n = ::read(m_hFile, static_cast<BYTE*>(lpBuf) + nDone, nCount - nDone);
@@ -169,6 +181,76 @@ UINT CFile::Read(void* lpBuf, UINT nCount)
         nDone += static_cast<UINT>(n);
     }
     return nDone;
+}
+
+UINT CFile::ReadInPlace(const BYTE*& rpBytes, void* lpBuf, UINT nCount)
+{
+    if (Ahead())
+        return TakeAhead(rpBytes, nCount);
+    const UINT n = Read(lpBuf, nCount);
+    rpBytes = static_cast<const BYTE*>(lpBuf);
+    return n;
+}
+
+void CFile::ReadAhead()
+{
+    if (!IsOpen() || m_pBehind)
+        return;
+    m_bReadAhead = true;
+    StartAhead();
+}
+
+void CFile::StartAhead() noexcept
+{
+    if (!m_bReadAhead || m_pAhead)
+        return;
+    // Only a plain file can be read at an offset of the thread's own.
+    struct stat st;
+    const off_t nPosition = ::lseek(m_hFile, 0, SEEK_CUR);
+    if (nPosition < 0 || ::fstat(m_hFile, &st) != 0 || !S_ISREG(st.st_mode) ||
+        st.st_size - nPosition <= static_cast<off_t>(CFileReadAhead::nPiece))
+        return;
+    try
+    {
+        m_pAhead = std::make_unique<CFileReadAhead>(m_hFile, nPosition);
+    }
+    catch (const std::system_error&)
+    {
+        // No thread could be started: the file reads each piece itself when it is asked for.
+    }
+    catch (const std::bad_alloc&)
+    {
+        // No room for the pieces: as without a thread.
+    }
+}
+
+void CFile::EndAhead() noexcept
+{
+    if (!m_pAhead)
+        return;
+    const LONGLONG nPosition = m_pAhead->GetPosition();
+    m_pAhead.reset();
+    // A plain file takes any position.
+    ::lseek(m_hFile, nPosition, SEEK_SET);
+}
+
+CFileReadAhead* CFile::Ahead() noexcept
+{
+    if (m_pAhead && m_pAhead->HasEnded())
+        EndAhead();
+    return m_pAhead.get();
+}
+
+UINT CFile::TakeAhead(const BYTE*& rpBytes, UINT nCount)
+{
+    const CFileReadAhead::CTaken taken = m_pAhead->Take(nCount);
+    if (taken.nErrno)
+    {
+        EndAhead();
+        CFileException::ThrowErrno(taken.nErrno, m_strFileName);
+    }
+    rpBytes = taken.pBytes;
+    return static_cast<UINT>(taken.nCount);
 }
 
 namespace
@@ -327,6 +409,7 @@ void CFile::WriteBehind()
 {
     if (!IsOpen() || m_pBehind)
         return;
+    EndReadingAhead();
     try
     {
         m_pBehind = std::make_unique<CBehindWriter>(m_hFile);
@@ -352,6 +435,7 @@ void CFile::StopBehind() noexcept
 
 void CFile::Write(const void* lpBuf, UINT nCount)
 {
+    EndReadingAhead();
     const auto* pBytes = static_cast<const BYTE*>(lpBuf);
     if (const int nErrno = m_pBehind ? m_pBehind->Write(pBytes, nCount) : WriteAll(m_hFile, pBytes, nCount))
         CFileException::ThrowErrno(nErrno, m_strFileName);
@@ -363,17 +447,22 @@ LONGLONG CFile::Seek(LONGLONG lOff, UINT nFrom)
     static constexpr int whence[] = {SEEK_SET, SEEK_CUR, SEEK_END};
     if (nFrom > end)
         AfxThrowFileException(CFileException::badSeek, EINVAL, m_strFileName);
+    EndAhead();
     const off_t pos = ::lseek(m_hFile, lOff, whence[nFrom]);
+    const int nErrno = errno;
+    StartAhead();
     if (pos < 0)
-        AfxThrowFileException(errno == EINVAL ? CFileException::badSeek
-                                              : CFileException::ErrnoToException(errno),
-                              errno, m_strFileName);
+        AfxThrowFileException(nErrno == EINVAL ? CFileException::badSeek
+                                               : CFileException::ErrnoToException(nErrno),
+                              nErrno, m_strFileName);
     return pos;
 }
 
 LONGLONG CFile::GetPosition() const
 {
     CatchUpBehind();
+    if (m_pAhead)
+        return m_pAhead->GetPosition();
     const off_t pos = ::lseek(m_hFile, 0, SEEK_CUR);
     if (pos < 0)
         CFileException::ThrowErrno(errno, m_strFileName);
@@ -392,6 +481,7 @@ LONGLONG CFile::GetLength() const
 void CFile::SetLength(LONGLONG nNewLen)
 {
     CatchUpBehind();
+    EndReadingAhead();
     if (::ftruncate(m_hFile, nNewLen) != 0)
         CFileException::ThrowErrno(errno, m_strFileName);
 }
@@ -410,6 +500,7 @@ void CFile::Close()
         return;
     CatchUpBehind();
     StopBehind();
+    EndReadingAhead();
     const int fd = m_hFile;
     m_hFile = -1;
     const CString name = m_strFileName;
@@ -422,6 +513,7 @@ void CFile::Close()
 void CFile::Abort()
 {
     StopBehind();
+    EndReadingAhead();
     if (IsOpen())
         ::close(m_hFile);
     m_hFile = -1;

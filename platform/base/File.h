@@ -11,6 +11,7 @@
 #include <string>
 
 class CFileException;
+class CFileReadAhead;
 
 struct CFileStatus
 {
@@ -72,6 +73,11 @@ public:
     // shared one; a conflicting lock gives sharingViolation.
     virtual BOOL Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError = nullptr);
     virtual UINT Read(void* lpBuf, UINT nCount);
+    // Up to nCount of the next bytes, fewer only at the end of the file or, while the file reads
+    // ahead, where one of its pieces ends: rpBytes is set to where they lie, in the thread's piece
+    // while reading ahead, else in lpBuf, which they are read into. They stay there until the next
+    // call that reads, moves or closes the file.
+    UINT ReadInPlace(const BYTE*& rpBytes, void* lpBuf, UINT nCount);
     virtual void Write(const void* lpBuf, UINT nCount);
     virtual LONGLONG Seek(LONGLONG lOff, UINT nFrom);
     void SeekToBegin() { Seek(0, begin); }
@@ -86,6 +92,11 @@ public:
     // a long write waits only for its last part. A write that failed there is raised by the next call
     // that writes, reads, moves, measures, flushes or closes the file.
     void WriteBehind();
+    // The mirror for reading: from now on a thread of the file's own reads the file's next bytes
+    // while the caller works on the ones it has. A failure there is raised where a plain read would
+    // have met it; a seek goes on reading ahead from the new position, a write or a change of length
+    // ends it. Not for a file that writes behind, nor where the rest of it is read in one go.
+    virtual void ReadAhead();
     virtual void Close();
     // Closes without raising, whatever happens.
     virtual void Abort();
@@ -118,7 +129,25 @@ private:
     // Ends the writing behind once it has written what it was given; a failure there is dropped.
     void StopBehind() noexcept;
 
+    // Starts the thread reading ahead from the file position where it is worth one.
+    void StartAhead() noexcept;
+    // Ends the reading ahead, setting the file position after the last byte taken.
+    void EndAhead() noexcept;
+    // Ends it for good: the file is written or closed.
+    void EndReadingAhead() noexcept
+    {
+        EndAhead();
+        m_bReadAhead = false;
+    }
+    // The reading ahead under way, ended first where it met the end of the file or a failure.
+    CFileReadAhead* Ahead() noexcept;
+    // Takes the next bytes read ahead, raising a failure the thread met there.
+    UINT TakeAhead(const BYTE*& rpBytes, UINT nCount);
+
     std::unique_ptr<CBehindWriter> m_pBehind;
+    std::unique_ptr<CFileReadAhead> m_pAhead;
+    // ReadAhead was asked for and no write ended it.
+    bool m_bReadAhead = false;
 };
 
 class CStdioFile : public CFile
@@ -147,6 +176,8 @@ public:
     void SetLength(LONGLONG nNewLen) override;
     void Close() override;
     void Abort() override;
+    // Reads its lines ahead itself: a thread's bytes would pass them by.
+    void ReadAhead() override {}
 
 private:
     // The next byte, or -1 at the end of the file.

@@ -1,4 +1,6 @@
+#include "platform/base/FileReadAhead.h"
 #include "platform/tests/ArchiveBytes.h"
+#include "platform/tests/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -911,6 +913,44 @@ TEST(CArchiveTest, ClosingALoadingArchiveGivesUnreadBytesBack)
         ar.Close();
     }
     EXPECT_EQ(file.GetPosition(), 1);
+}
+
+// A file that reads ahead lends the archive its pieces: numbers that straddle them read whole, and
+// an archive closed in the middle gives its unread bytes back, so that the next one goes on there.
+TEST(CArchiveTest, AFileReadingAheadLendsTheArchiveItsBytes)
+{
+    ScratchFolder folder;
+    constexpr DWORD nNumbers = 3 * CFileReadAhead::nPieces * CFileReadAhead::nPiece / 5;
+    constexpr DWORD nFactor = 2654435761u;
+    const CString name = folder / "Zahlen.bin";
+    {
+        CFile file(name, CFile::modeCreate | CFile::modeWrite);
+        CArchive ar(&file, CArchive::store, 65536);
+        for (DWORD i = 0; i < nNumbers; ++i)
+            ar << static_cast<BYTE>(i) << i * nFactor;
+        ar.Close();
+    }
+    CFile file(name, CFile::modeRead);
+    file.ReadAhead();
+    const auto readNumbers = [&](DWORD nFirst, DWORD nEnd)
+    {
+        CArchive ar(&file, CArchive::load, 65536);
+        for (DWORD i = nFirst; i < nEnd; ++i)
+        {
+            BYTE by = 0;
+            DWORD dw = 0;
+            ar >> by >> dw;
+            ASSERT_EQ(by, static_cast<BYTE>(i));
+            ASSERT_EQ(dw, i * nFactor);
+        }
+        ar.Close();
+    };
+    readNumbers(0, nNumbers / 3);
+    EXPECT_EQ(file.GetPosition(), 5 * (nNumbers / 3));
+    readNumbers(nNumbers / 3, nNumbers);
+    CArchive ar(&file, CArchive::load);
+    BYTE by = 0;
+    EXPECT_EQ(ar.Read(&by, 1), 0u);
 }
 
 TEST(CArchiveTest, RawBlocksAndTextLines)

@@ -71,7 +71,7 @@ namespace
 class CRefObjectKeeper : public CArchiveObjectKeeper
 {
 public:
-    CRefObjectKeeper() { Install(this); }
+    CRefObjectKeeper() : CArchiveObjectKeeper(HandOver, Discard) { Install(this); }
     ~CRefObjectKeeper() { Install(nullptr); }
     CRefObjectKeeper(const CRefObjectKeeper&) = delete;
     CRefObjectKeeper& operator=(const CRefObjectKeeper&) = delete;
@@ -82,7 +82,9 @@ public:
     {
         return pClass->IsDerivedFrom(RUNTIME_CLASS(CRefObject)) ? HoldRefObject : HoldAsked;
     }
-    void HandOver([[maybe_unused]] CObject* pOb, OuterRead outer) noexcept override
+
+private:
+    static void HandOver([[maybe_unused]] CObject* pOb, OuterRead outer) noexcept
     {
         // Every read inside this one has named this one again as it ended.
         auto* pRefPart = const_cast<CBaseRefObject*>(
@@ -95,15 +97,13 @@ public:
         if (pRefPart)
             --pRefPart->m_nRefCount;
     }
-    void Discard(CObject* pOb, OuterRead outer) noexcept override
+    static void Discard(CObject* pOb, OuterRead outer) noexcept
     {
         RefObjectDetail::t_pBeingRead = static_cast<const CBaseRefObject*>(outer);
         if (auto* pRefPart = RefPartOf(pOb))
             pRefPart->m_nFlags |= CBaseRefObject::flagDying;
         delete pOb;
     }
-
-private:
     // Names the object's shared part (null for an object that counts no holders) as the one being
     // read, so that a registration made meanwhile can name it (CReferrerNode::m_nHolder); the read
     // around it is named again when it ends, however it ends.

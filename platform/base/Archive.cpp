@@ -22,18 +22,30 @@ CObject* CreateNoObject()
     return nullptr;
 }
 
-// How a class record holds the objects of its class while no keeper is installed: not at all.
+// How the objects read are kept while no keeper is installed: not at all while they are read, and
+// an object whose read failed is deleted.
 CArchiveObjectKeeper::OuterRead HoldNothing(CObject*) noexcept
 {
     return nullptr;
 }
+void HandOverUnheld(CObject*, CArchiveObjectKeeper::OuterRead) noexcept {}
+void DeleteUnheld(CObject* pOb, CArchiveObjectKeeper::OuterRead) noexcept
+{
+    delete pOb;
+}
 
 CArchiveObjectKeeper* g_pObjectKeeper = nullptr;
+// The installed keeper's ends of a hold, kept apart, so that the end of an object's read calls one
+// without a look at the keeper first.
+CArchiveObjectKeeper::EndFunction g_pfnHandOver = HandOverUnheld;
+CArchiveObjectKeeper::EndFunction g_pfnDiscard = DeleteUnheld;
 } // namespace
 
 void CArchiveObjectKeeper::Install(CArchiveObjectKeeper* pKeeper)
 {
     g_pObjectKeeper = pKeeper;
+    g_pfnHandOver = pKeeper ? pKeeper->pfnHandOver : HandOverUnheld;
+    g_pfnDiscard = pKeeper ? pKeeper->pfnDiscard : DeleteUnheld;
 }
 
 void CRuntimeClass::Store(CArchive& ar) const
@@ -513,18 +525,17 @@ inline CArchive::CLoadedClass& CArchive::ReferencedClass(DWORD nIndex,
     return loaded;
 }
 
-CArchive::CLoadedClass* CArchive::ReadClassRecord(WORD wTag, const CRuntimeClass* pClassRefRequested,
-                                                  DWORD& obTag)
+CArchive::CClassRecordOfTag CArchive::ReadClassRecord(WORD wTag, const CRuntimeClass* pClassRefRequested)
 {
-    obTag = wTag;
+    DWORD obTag = wTag;
     if (wTag == wBigObjectTag)
         obTag = LoadLittleEndian<DWORD>();
     else if (wTag & wClassTag)
         obTag = dwBigClassTag | (wTag & ~wClassTag);
     if (!(obTag & dwBigClassTag))
-        return nullptr;
+        return {nullptr, obTag};
     if (wTag != wNewClassTag)
-        return &ReferencedClass(obTag & ~dwBigClassTag, pClassRefRequested);
+        return {&ReferencedClass(obTag & ~dwBigClassTag, pClassRefRequested), obTag};
 
     UINT nSchema = 0;
     CRuntimeClass* pClass = CRuntimeClass::Load(*this, &nSchema);
@@ -554,14 +565,13 @@ CArchive::CLoadedClass* CArchive::ReadClassRecord(WORD wTag, const CRuntimeClass
     if (pClassRefRequested && !pClass->IsDerivedFrom(pClassRefRequested))
         Fail(CArchiveException::badClass);
     m_loadedClasses.back().pDerivedFrom = pClassRefRequested;
-    return &m_loadedClasses.back();
+    return {&m_loadedClasses.back(), obTag};
 }
 
 CRuntimeClass* CArchive::ReadClassOfTag(WORD wTag, const CRuntimeClass* pClassRefRequested, UINT* pSchema,
                                         DWORD* pObTag)
 {
-    DWORD obTag = 0;
-    const CLoadedClass* pLoaded = ReadClassRecord(wTag, pClassRefRequested, obTag);
+    const auto [pLoaded, obTag] = ReadClassRecord(wTag, pClassRefRequested);
     if (!pLoaded)
     {
         // An object where a class was asked for.
@@ -595,10 +605,10 @@ CObject* CArchive::ReadNewObject(WORD wTag, const CRuntimeClass* pClassRefReques
         pLoaded = &ReferencedClass(wTag & ~wClassTag, pClassRefRequested);
     else
     {
-        DWORD obTag = 0;
-        pLoaded = ReadClassRecord(wTag, pClassRefRequested, obTag);
-        if (!pLoaded)
-            return ReferencedObject(obTag, pClassRefRequested);
+        const CClassRecordOfTag record = ReadClassRecord(wTag, pClassRefRequested);
+        if (!record.pLoaded)
+            return ReferencedObject(record.obTag, pClassRefRequested);
+        pLoaded = record.pLoaded;
     }
     const CNestingLevel level(*this);
     // The object's entry comes first, empty until the object is made: the entries stay numbered as
@@ -623,9 +633,9 @@ CObject* CArchive::ReadNewObject(WORD wTag, const CRuntimeClass* pClassRefReques
     // kept for its read; the record goes, which the classes read into the object may move.
     const UINT nSchemaSaved = m_nObjectSchema;
     m_nObjectSchema = *pLoaded->pSchema;
-    // Held as the keeper chose for its class. The keeper itself is looked up where the read ends, as
-    // it is the same for every read (it is installed before any), so that the read keeps one value
-    // fewer across the object's read.
+    // Held as the keeper chose for its class. How the hold ends is looked up where the read ends, as
+    // it is the same for every read (the keeper is installed before any), so that the read keeps one
+    // value fewer across the object's read.
     const CArchiveObjectKeeper::OuterRead outer = pLoaded->pfnHold(pOb);
     try
     {
@@ -637,15 +647,11 @@ CObject* CArchive::ReadNewObject(WORD wTag, const CRuntimeClass* pClassRefReques
     {
         ForgetEntriesFrom(pOb);
         m_nObjectSchema = nSchemaSaved;
-        if (g_pObjectKeeper)
-            g_pObjectKeeper->Discard(pOb, outer);
-        else
-            delete pOb;
+        g_pfnDiscard(pOb, outer);
         throw;
     }
     m_nObjectSchema = nSchemaSaved;
-    if (g_pObjectKeeper)
-        g_pObjectKeeper->HandOver(pOb, outer);
+    g_pfnHandOver(pOb, outer);
     return pOb;
 }
 

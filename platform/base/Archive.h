@@ -47,17 +47,24 @@ public:
     // class, so that holding an object asks nothing of its class and takes no call through the keeper.
     using HoldFunction = OuterRead (*)(CObject* pOb) noexcept;
     virtual HoldFunction HoldOf(const CRuntimeClass* pClass) noexcept = 0;
+    // How a keeper ends the hold of an object as its read ends. Plain functions, not virtual ones:
+    // every object's read ends with one, which the archive calls without a look at the keeper.
+    using EndFunction = void (*)(CObject* pOb, OuterRead outer) noexcept;
     // The read succeeded: the archive lets go without freeing it, as a new object held only by
     // what took it meanwhile.
-    virtual void HandOver(CObject* pOb, OuterRead outer) noexcept = 0;
+    const EndFunction pfnHandOver;
     // The read failed: the object is freed, whoever took it meanwhile.
-    virtual void Discard(CObject* pOb, OuterRead outer) noexcept = 0;
+    const EndFunction pfnDiscard;
 
     // The keeper of every archive; null stops the keeping. The caller keeps ownership. A keeper is
     // installed before any archive reads, as its ways of holding are kept with the classes read.
     static void Install(CArchiveObjectKeeper* pKeeper);
 
 protected:
+    CArchiveObjectKeeper(EndFunction pfnHandOverRead, EndFunction pfnDiscardRead) noexcept
+        : pfnHandOver(pfnHandOverRead), pfnDiscard(pfnDiscardRead)
+    {
+    }
     ~CArchiveObjectKeeper() = default;
 };
 
@@ -386,8 +393,15 @@ private:
     CRuntimeClass* ReadClassOfTag(WORD wTag, const CRuntimeClass* pClassRefRequested, UINT* pSchema,
                                   DWORD* pObTag);
     // The record of the class of a tag, checked against the class asked for (any when null); null
-    // for an object's tag. obTag is the tag in its long form.
-    CLoadedClass* ReadClassRecord(WORD wTag, const CRuntimeClass* pClassRefRequested, DWORD& obTag);
+    // for an object's tag. Answered in registers, so that the read of an object keeps no room on
+    // the stack for it.
+    struct CClassRecordOfTag
+    {
+        CLoadedClass* pLoaded;
+        // The tag in its long form.
+        DWORD obTag;
+    };
+    CClassRecordOfTag ReadClassRecord(WORD wTag, const CRuntimeClass* pClassRefRequested);
     // The object of any tag: what the short way of ReadObject cannot settle comes here.
     CObject* ReadNewObject(WORD wTag, const CRuntimeClass* pClassRefRequested);
     // The object of entry nIndex, which a reference in the long form named.

@@ -96,7 +96,24 @@ protected:
     CBaseRefPointer() noexcept : CBasePtr(::CReferrerNode::kindOwningPointer) {}
     // Counts the new target (pRefPart its reference part, nPartOffset where that lies) before it
     // releases the old one, so that a part of the old target can be taken over safely.
-    void SetObject(CObject* pObject, CBaseRefObject* pRefPart, std::int16_t nPartOffset);
+    void SetObject(CObject* pObject, CBaseRefObject* pRefPart, std::int16_t nPartOffset)
+    {
+        SetObjectLinking(pObject, pRefPart, nPartOffset,
+                         [this](CBaseRefObject* pNew) { pNew->LinkReferrerNode(OwnNode(), this, true); });
+    }
+    // The same for a read that names the object being read and its load place, which it took once
+    // for all the pointers it fills.
+    void SetObject(CObject* pObject, CBaseRefObject* pRefPart, std::int16_t nPartOffset,
+                   const CBaseRefObject* pBeingRead, std::uint32_t nHolder)
+    {
+        SetObjectLinking(pObject, pRefPart, nPartOffset,
+                         [=, this](CBaseRefObject* pNew)
+                         { pNew->LinkReferrerNode(OwnNode(), this, true, pBeingRead, nHolder); });
+    }
+
+private:
+    template <class Link>
+    void SetObjectLinking(CObject* pObject, CBaseRefObject* pRefPart, std::int16_t nPartOffset, Link link);
 };
 
 // The non-owning kind: registered with its target, never counting it.
@@ -104,11 +121,30 @@ class CBaseCPtr : public CBasePtr
 {
 protected:
     CBaseCPtr() noexcept : CBasePtr(::CReferrerNode::kindPointer) {}
-    void SetObject(CObject* pObject, CBaseRefObject* pRefPart, std::int16_t nPartOffset) noexcept;
+    void SetObject(CObject* pObject, CBaseRefObject* pRefPart, std::int16_t nPartOffset) noexcept
+    {
+        SetObjectLinking(pObject, pRefPart, nPartOffset,
+                         [this](CBaseRefObject* pNew) { pNew->LinkReferrerNode(OwnNode(), this, false); });
+    }
+    // As for the owning kind.
+    void SetObject(CObject* pObject, CBaseRefObject* pRefPart, std::int16_t nPartOffset,
+                   const CBaseRefObject* pBeingRead, std::uint32_t nHolder) noexcept
+    {
+        SetObjectLinking(pObject, pRefPart, nPartOffset,
+                         [=, this](CBaseRefObject* pNew)
+                         { pNew->LinkReferrerNode(OwnNode(), this, false, pBeingRead, nHolder); });
+    }
+
+private:
+    template <class Link>
+    void SetObjectLinking(CObject* pObject, CBaseRefObject* pRefPart, std::int16_t nPartOffset,
+                          Link link) noexcept;
 };
 
 // Inline: every holding of a shared object passes here twice.
-inline void CBaseRefPointer::SetObject(CObject* pObject, CBaseRefObject* pRefPart, std::int16_t nPartOffset)
+template <class Link>
+inline void CBaseRefPointer::SetObjectLinking(CObject* pObject, CBaseRefObject* pRefPart,
+                                              std::int16_t nPartOffset, Link link)
 {
     if (pObject == m_pObject)
         return;
@@ -118,7 +154,7 @@ inline void CBaseRefPointer::SetObject(CObject* pObject, CBaseRefObject* pRefPar
     if (pRefPart)
     {
         NotePartOffset(nPartOffset);
-        pRefPart->LinkReferrerNode(OwnNode(), this, true);
+        link(pRefPart);
         pRefPart->AddRef(1);
     }
     m_pObject = pObject;
@@ -126,8 +162,9 @@ inline void CBaseRefPointer::SetObject(CObject* pObject, CBaseRefObject* pRefPar
         pOld->Release(1);
 }
 
-inline void CBaseCPtr::SetObject(CObject* pObject, CBaseRefObject* pRefPart,
-                                 std::int16_t nPartOffset) noexcept
+template <class Link>
+inline void CBaseCPtr::SetObjectLinking(CObject* pObject, CBaseRefObject* pRefPart, std::int16_t nPartOffset,
+                                        Link link) noexcept
 {
     if (pObject == m_pObject)
         return;
@@ -136,7 +173,7 @@ inline void CBaseCPtr::SetObject(CObject* pObject, CBaseRefObject* pRefPart,
     if (pRefPart)
     {
         NotePartOffset(nPartOffset);
-        pRefPart->LinkReferrerNode(OwnNode(), this, false);
+        link(pRefPart);
     }
     m_pObject = pObject;
 }
@@ -166,6 +203,13 @@ public:
         if (!m_pObject)
             ThrowNullPointer();
         return static_cast<T*>(m_pObject);
+    }
+    // Assigns what a read has just read, naming the object being read and its load place (see
+    // CBaseRefObject::AddReferrerDuringRead).
+    void SetDuringRead(T* pObject, const CBaseRefObject* pBeingRead, std::uint32_t nHolder)
+    {
+        CBaseRefObject* pRefPart = ReferencePartOf(pObject);
+        SetObject(pObject, pRefPart, PartOffset(pObject, pRefPart), pBeingRead, nHolder);
     }
 
 private:
@@ -201,6 +245,12 @@ public:
 
     operator T*() const { return static_cast<T*>(m_pObject); }
     T* operator->() const { return static_cast<T*>(m_pObject); }
+    // As for the owning kind.
+    void SetDuringRead(T* pObject, const CBaseRefObject* pBeingRead, std::uint32_t nHolder) noexcept
+    {
+        CBaseRefObject* pRefPart = ReferencePartOf(pObject);
+        SetObject(pObject, pRefPart, PartOffset(pObject, pRefPart), pBeingRead, nHolder);
+    }
 
 private:
     void Set(T* pObject)

@@ -106,14 +106,29 @@ protected:
     void SetObject(CObject* pObject, CBaseRefObject* pRefPart, std::int16_t nPartOffset,
                    const CBaseRefObject* pBeingRead, std::uint32_t nHolder)
     {
-        SetObjectLinking(pObject, pRefPart, nPartOffset,
-                         [=, this](CBaseRefObject* pNew)
-                         { pNew->LinkReferrerNode(OwnNode(), this, true, pBeingRead, nHolder); });
+        const auto link = [=, this](CBaseRefObject* pNew)
+        { pNew->LinkReferrerNode(OwnNode(), this, true, pBeingRead, nHolder); };
+        // A read nearly always fills a pointer of a new object, which holds nothing yet.
+        if (!m_pObject) [[likely]]
+            return Fill(pObject, pRefPart, nPartOffset, link);
+        SetObjectLinking(pObject, pRefPart, nPartOffset, link);
     }
 
 private:
     template <class Link>
     void SetObjectLinking(CObject* pObject, CBaseRefObject* pRefPart, std::int16_t nPartOffset, Link link);
+    // Takes and counts the new target into a pointer that holds nothing.
+    template <class Link>
+    void Fill(CObject* pObject, CBaseRefObject* pRefPart, std::int16_t nPartOffset, Link link)
+    {
+        if (pRefPart)
+        {
+            NotePartOffset(nPartOffset);
+            link(pRefPart);
+            pRefPart->AddRef(1);
+        }
+        m_pObject = pObject;
+    }
 };
 
 // The non-owning kind: registered with its target, never counting it.
@@ -130,15 +145,28 @@ protected:
     void SetObject(CObject* pObject, CBaseRefObject* pRefPart, std::int16_t nPartOffset,
                    const CBaseRefObject* pBeingRead, std::uint32_t nHolder) noexcept
     {
-        SetObjectLinking(pObject, pRefPart, nPartOffset,
-                         [=, this](CBaseRefObject* pNew)
-                         { pNew->LinkReferrerNode(OwnNode(), this, false, pBeingRead, nHolder); });
+        const auto link = [=, this](CBaseRefObject* pNew)
+        { pNew->LinkReferrerNode(OwnNode(), this, false, pBeingRead, nHolder); };
+        if (!m_pObject) [[likely]]
+            return Fill(pObject, pRefPart, nPartOffset, link);
+        SetObjectLinking(pObject, pRefPart, nPartOffset, link);
     }
 
 private:
     template <class Link>
     void SetObjectLinking(CObject* pObject, CBaseRefObject* pRefPart, std::int16_t nPartOffset,
                           Link link) noexcept;
+    // Registers the new target with a pointer that holds nothing.
+    template <class Link>
+    void Fill(CObject* pObject, CBaseRefObject* pRefPart, std::int16_t nPartOffset, Link link) noexcept
+    {
+        if (pRefPart)
+        {
+            NotePartOffset(nPartOffset);
+            link(pRefPart);
+        }
+        m_pObject = pObject;
+    }
 };
 
 // Inline: every holding of a shared object passes here twice.
@@ -151,13 +179,7 @@ inline void CBaseRefPointer::SetObjectLinking(CObject* pObject, CBaseRefObject* 
     CBaseRefObject* pOld = RefPart();
     if (pOld)
         pOld->UnlinkReferrerNode(OwnNode(), true);
-    if (pRefPart)
-    {
-        NotePartOffset(nPartOffset);
-        link(pRefPart);
-        pRefPart->AddRef(1);
-    }
-    m_pObject = pObject;
+    Fill(pObject, pRefPart, nPartOffset, link);
     if (pOld)
         pOld->Release(1);
 }
@@ -170,12 +192,7 @@ inline void CBaseCPtr::SetObjectLinking(CObject* pObject, CBaseRefObject* pRefPa
         return;
     if (CBaseRefObject* pOld = RefPart())
         pOld->UnlinkReferrerNode(OwnNode(), false);
-    if (pRefPart)
-    {
-        NotePartOffset(nPartOffset);
-        link(pRefPart);
-    }
-    m_pObject = pObject;
+    Fill(pObject, pRefPart, nPartOffset, link);
 }
 
 template <class T> class CRefPointer : public CBaseRefPointer

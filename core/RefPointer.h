@@ -22,6 +22,13 @@ template <class T> CBaseRefObject* ReferencePartOf(T* pObject)
         return RefPartOf(pObject);
 }
 
+// The load place that the registrations made while pBeingRead is read name (see
+// CReferrerNode::m_nHolder): a read that makes many takes it once for all of them.
+inline std::uint32_t LoadPlaceOf(const CBaseRefObject* pBeingRead)
+{
+    return pBeingRead ? pBeingRead->m_nLoadPlace : 0;
+}
+
 // Not an object itself: a pointer carries no table, and what asks for its registration's referrer
 // gets its address (ReferrerOf).
 class CBasePtr : private CReferrerNode
@@ -221,8 +228,8 @@ public:
             ThrowNullPointer();
         return static_cast<T*>(m_pObject);
     }
-    // Assigns what a read has just read, naming the object being read and its load place (see
-    // CBaseRefObject::AddReferrerDuringRead).
+    // Assigns what a read has just read, naming the object being read and its load place
+    // (LoadPlaceOf), as CBaseRefObject::AddReferrerDuringRead does.
     void SetDuringRead(T* pObject, const CBaseRefObject* pBeingRead, std::uint32_t nHolder)
     {
         CBaseRefObject* pRefPart = ReferencePartOf(pObject);

@@ -396,7 +396,7 @@ void CKante::Serialize(CArchive& ar)
     WORD nArtWort = 0;
     ar >> nArtWort;
     const CBaseRefObject* pBeingRead = RefObjectDetail::t_pBeingRead;
-    ReadNachArtWort(ar, nArtWort, pBeingRead, pBeingRead ? pBeingRead->m_nLoadPlace : 0);
+    ReadNachArtWort(ar, nArtWort, pBeingRead, LoadPlaceOf(pBeingRead));
 }
 
 BOOL CKante::LiegtImRechteck(const CZeichenBereich& bereich, const CRect2D& rect, BOOL bGanz) const

@@ -153,7 +153,7 @@ void CObjKante::Serialize(CArchive& ar)
     // Every read inside this one names the edge's read again as it ends: its registrations all name
     // the same object and place.
     const CBaseRefObject* const pBeingRead = RefObjectDetail::t_pBeingRead;
-    const std::uint32_t nHolder = pBeingRead ? pBeingRead->m_nLoadPlace : 0;
+    const std::uint32_t nHolder = LoadPlaceOf(pBeingRead);
     WORD nArtWort = 0;
     const WORD nVersion = ReadWithVersion(ar, nArtWort);
     ReadNachArtWort(ar, nArtWort, pBeingRead, nHolder);

@@ -7,6 +7,7 @@
 
 #include "core/ReadObjectOf.h"
 #include "core/RefObject.h"
+#include "core/RefPointer.h"
 #include "core/SwallowExceptions.h"
 #include "platform/base/ObArray.h"
 #include "platform/base/ObjectPool.h"
@@ -185,10 +186,6 @@ private:
         CBaseRefObject* pRefPart = pElement;
         pRefPart->AddReferrerDuringRead(Referrer(), CReferrerNode::kindArray, pBeingRead, nHolder);
         pRefPart->AddRef(1);
-    }
-    static std::uint32_t LoadPlaceOf(const CBaseRefObject* pObject)
-    {
-        return pObject ? pObject->m_nLoadPlace : 0;
     }
     // Out of line, so that an empty array, which every curve has, is read without a frame.
     [[gnu::noinline]] void StoreEntries(CArchive& ar) const;

@@ -22,6 +22,13 @@ template <class T> CBaseRefObject* ReferencePartOf(T* pObject)
         return RefPartOf(pObject);
 }
 
+// The load place that the registrations made while pBeingRead is read name (see
+// CReferrerNode::m_nHolder): a read that makes many takes it once for all of them.
+inline std::uint32_t LoadPlaceOf(const CBaseRefObject* pBeingRead)
+{
+    return pBeingRead ? pBeingRead->m_nLoadPlace : 0;
+}
+
 // Not an object itself: a pointer carries no table, and what asks for its registration's referrer
 // gets its address (ReferrerOf).
 class CBasePtr : private CReferrerNode
@@ -96,7 +103,39 @@ protected:
     CBaseRefPointer() noexcept : CBasePtr(::CReferrerNode::kindOwningPointer) {}
     // Counts the new target (pRefPart its reference part, nPartOffset where that lies) before it
     // releases the old one, so that a part of the old target can be taken over safely.
-    void SetObject(CObject* pObject, CBaseRefObject* pRefPart, std::int16_t nPartOffset);
+    void SetObject(CObject* pObject, CBaseRefObject* pRefPart, std::int16_t nPartOffset)
+    {
+        SetObjectLinking(pObject, pRefPart, nPartOffset,
+                         [this](CBaseRefObject* pNew) { pNew->LinkReferrerNode(OwnNode(), this, true); });
+    }
+    // The same for a read that names the object being read and its load place, which it took once
+    // for all the pointers it fills.
+    void SetObject(CObject* pObject, CBaseRefObject* pRefPart, std::int16_t nPartOffset,
+                   const CBaseRefObject* pBeingRead, std::uint32_t nHolder)
+    {
+        const auto link = [=, this](CBaseRefObject* pNew)
+        { pNew->LinkReferrerNode(OwnNode(), this, true, pBeingRead, nHolder); };
+        // A read nearly always fills a pointer of a new object, which holds nothing yet.
+        if (!m_pObject) [[likely]]
+            return Fill(pObject, pRefPart, nPartOffset, link);
+        SetObjectLinking(pObject, pRefPart, nPartOffset, link);
+    }
+
+private:
+    template <class Link>
+    void SetObjectLinking(CObject* pObject, CBaseRefObject* pRefPart, std::int16_t nPartOffset, Link link);
+    // Takes and counts the new target into a pointer that holds nothing.
+    template <class Link>
+    void Fill(CObject* pObject, CBaseRefObject* pRefPart, std::int16_t nPartOffset, Link link)
+    {
+        if (pRefPart)
+        {
+            NotePartOffset(nPartOffset);
+            link(pRefPart);
+            pRefPart->AddRef(1);
+        }
+        m_pObject = pObject;
+    }
 };
 
 // The non-owning kind: registered with its target, never counting it.
@@ -104,41 +143,63 @@ class CBaseCPtr : public CBasePtr
 {
 protected:
     CBaseCPtr() noexcept : CBasePtr(::CReferrerNode::kindPointer) {}
-    void SetObject(CObject* pObject, CBaseRefObject* pRefPart, std::int16_t nPartOffset) noexcept;
+    void SetObject(CObject* pObject, CBaseRefObject* pRefPart, std::int16_t nPartOffset) noexcept
+    {
+        SetObjectLinking(pObject, pRefPart, nPartOffset,
+                         [this](CBaseRefObject* pNew) { pNew->LinkReferrerNode(OwnNode(), this, false); });
+    }
+    // As for the owning kind.
+    void SetObject(CObject* pObject, CBaseRefObject* pRefPart, std::int16_t nPartOffset,
+                   const CBaseRefObject* pBeingRead, std::uint32_t nHolder) noexcept
+    {
+        const auto link = [=, this](CBaseRefObject* pNew)
+        { pNew->LinkReferrerNode(OwnNode(), this, false, pBeingRead, nHolder); };
+        if (!m_pObject) [[likely]]
+            return Fill(pObject, pRefPart, nPartOffset, link);
+        SetObjectLinking(pObject, pRefPart, nPartOffset, link);
+    }
+
+private:
+    template <class Link>
+    void SetObjectLinking(CObject* pObject, CBaseRefObject* pRefPart, std::int16_t nPartOffset,
+                          Link link) noexcept;
+    // Registers the new target with a pointer that holds nothing.
+    template <class Link>
+    void Fill(CObject* pObject, CBaseRefObject* pRefPart, std::int16_t nPartOffset, Link link) noexcept
+    {
+        if (pRefPart)
+        {
+            NotePartOffset(nPartOffset);
+            link(pRefPart);
+        }
+        m_pObject = pObject;
+    }
 };
 
 // Inline: every holding of a shared object passes here twice.
-inline void CBaseRefPointer::SetObject(CObject* pObject, CBaseRefObject* pRefPart, std::int16_t nPartOffset)
+template <class Link>
+inline void CBaseRefPointer::SetObjectLinking(CObject* pObject, CBaseRefObject* pRefPart,
+                                              std::int16_t nPartOffset, Link link)
 {
     if (pObject == m_pObject)
         return;
     CBaseRefObject* pOld = RefPart();
     if (pOld)
         pOld->UnlinkReferrerNode(OwnNode(), true);
-    if (pRefPart)
-    {
-        NotePartOffset(nPartOffset);
-        pRefPart->LinkReferrerNode(OwnNode(), this, true);
-        pRefPart->AddRef(1);
-    }
-    m_pObject = pObject;
+    Fill(pObject, pRefPart, nPartOffset, link);
     if (pOld)
         pOld->Release(1);
 }
 
-inline void CBaseCPtr::SetObject(CObject* pObject, CBaseRefObject* pRefPart,
-                                 std::int16_t nPartOffset) noexcept
+template <class Link>
+inline void CBaseCPtr::SetObjectLinking(CObject* pObject, CBaseRefObject* pRefPart, std::int16_t nPartOffset,
+                                        Link link) noexcept
 {
     if (pObject == m_pObject)
         return;
     if (CBaseRefObject* pOld = RefPart())
         pOld->UnlinkReferrerNode(OwnNode(), false);
-    if (pRefPart)
-    {
-        NotePartOffset(nPartOffset);
-        pRefPart->LinkReferrerNode(OwnNode(), this, false);
-    }
-    m_pObject = pObject;
+    Fill(pObject, pRefPart, nPartOffset, link);
 }
 
 template <class T> class CRefPointer : public CBaseRefPointer
@@ -166,6 +227,13 @@ public:
         if (!m_pObject)
             ThrowNullPointer();
         return static_cast<T*>(m_pObject);
+    }
+    // Assigns what a read has just read, naming the object being read and its load place
+    // (LoadPlaceOf), as CBaseRefObject::AddReferrerDuringRead does.
+    void SetDuringRead(T* pObject, const CBaseRefObject* pBeingRead, std::uint32_t nHolder)
+    {
+        CBaseRefObject* pRefPart = ReferencePartOf(pObject);
+        SetObject(pObject, pRefPart, PartOffset(pObject, pRefPart), pBeingRead, nHolder);
     }
 
 private:
@@ -201,6 +269,12 @@ public:
 
     operator T*() const { return static_cast<T*>(m_pObject); }
     T* operator->() const { return static_cast<T*>(m_pObject); }
+    // As for the owning kind.
+    void SetDuringRead(T* pObject, const CBaseRefObject* pBeingRead, std::uint32_t nHolder) noexcept
+    {
+        CBaseRefObject* pRefPart = ReferencePartOf(pObject);
+        SetObject(pObject, pRefPart, PartOffset(pObject, pRefPart), pBeingRead, nHolder);
+    }
 
 private:
     void Set(T* pObject)

@@ -395,7 +395,8 @@ void CKante::Serialize(CArchive& ar)
     }
     WORD nArtWort = 0;
     ar >> nArtWort;
-    ReadNachArtWort(ar, nArtWort);
+    const CBaseRefObject* pBeingRead = RefObjectDetail::t_pBeingRead;
+    ReadNachArtWort(ar, nArtWort, pBeingRead, LoadPlaceOf(pBeingRead));
 }
 
 BOOL CKante::LiegtImRechteck(const CZeichenBereich& bereich, const CRect2D& rect, BOOL bGanz) const

@@ -8,6 +8,7 @@
 #include "geometry/ObjPunkt.h"
 
 #include <cfloat>
+#include <cstdint>
 
 class CPunkt2D;
 class CRect2D;
@@ -116,8 +117,10 @@ public:
     // The kind word's low 16 bits, then, unless empty, the start and end objects in directed order.
     virtual void Serialize(CArchive& ar);
     // Reading that form after its kind word, which the caller read together with the numbers that
-    // precede it. Inline, as a load reads it for every model edge.
-    [[gnu::always_inline]] void ReadNachArtWort(CArchive& ar, WORD nArtWort)
+    // precede it, and took the object being read and its load place for (see
+    // CRefPointer::SetDuringRead). Inline, as a load reads it for every model edge.
+    [[gnu::always_inline]] void ReadNachArtWort(CArchive& ar, WORD nArtWort, const CBaseRefObject* pBeingRead,
+                                                std::uint32_t nHolder)
     {
         m_nArtWort = nArtWort;
         if (IsEmpty())
@@ -125,10 +128,12 @@ public:
         // The points come in directed order, so the edge read is not reversed: its start takes the
         // first slot.
         m_bUmgedreht = 0;
-        m_a = ReadObjectOf<CObjPunkt>(ar);
-        m_b = ReadObjectOf<CObjPunkt>(ar);
-        m_a->SetKantenEnde(TRUE);
-        m_b->SetKantenEnde(TRUE);
+        CObjPunkt* pAnfang = ReadObjectOf<CObjPunkt>(ar);
+        m_a.SetDuringRead(pAnfang, pBeingRead, nHolder);
+        CObjPunkt* pEnde = ReadObjectOf<CObjPunkt>(ar);
+        m_b.SetDuringRead(pEnde, pBeingRead, nHolder);
+        MarkiereKantenEnde(pAnfang);
+        MarkiereKantenEnde(pEnde);
     }
 
     // Intersection as a new set (the empty set at least); true when it is not empty.
@@ -151,6 +156,13 @@ protected:
     CObjPunkt* EndObjekt() const { return EndRef(); }
 
 private:
+    // Marks a point read as an end of this edge; an edge without it is refused.
+    static void MarkiereKantenEnde(CObjPunkt* pPunkt)
+    {
+        if (!pPunkt)
+            ThrowNullPointer();
+        pPunkt->SetKantenEnde(TRUE);
+    }
     // Copies k's objects into new objects of this edge.
     void KopiereVon(const CKante& k);
     // Intersection of two valid edges, or null.

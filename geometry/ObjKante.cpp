@@ -7,6 +7,7 @@
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
 
+#include <cstdint>
 #include <limits>
 #include <utility>
 
@@ -149,13 +150,19 @@ void CObjKante::Serialize(CArchive& ar)
            << static_cast<const CObject*>(m_kurveRueckwaerts);
         return;
     }
+    // Every read inside this one names the edge's read again as it ends: its registrations all name
+    // the same object and place.
+    const CBaseRefObject* const pBeingRead = RefObjectDetail::t_pBeingRead;
+    const std::uint32_t nHolder = LoadPlaceOf(pBeingRead);
     WORD nArtWort = 0;
     const WORD nVersion = ReadWithVersion(ar, nArtWort);
-    ReadNachArtWort(ar, nArtWort);
+    ReadNachArtWort(ar, nArtWort, pBeingRead, nHolder);
     if (nVersion != 1)
         AfxThrowArchiveException(CArchiveException::badSchema);
-    m_kurveVorwaerts = static_cast<CRefObject*>(ar.ReadObject(RUNTIME_CLASS(CRefObject)));
-    m_kurveRueckwaerts = static_cast<CRefObject*>(ar.ReadObject(RUNTIME_CLASS(CRefObject)));
+    m_kurveVorwaerts.SetDuringRead(static_cast<CRefObject*>(ar.ReadObject(RUNTIME_CLASS(CRefObject))),
+                                   pBeingRead, nHolder);
+    m_kurveRueckwaerts.SetDuringRead(static_cast<CRefObject*>(ar.ReadObject(RUNTIME_CLASS(CRefObject))),
+                                     pBeingRead, nHolder);
 }
 
 namespace

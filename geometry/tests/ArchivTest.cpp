@@ -283,6 +283,28 @@ TEST(ArchivTest, ModelEdges)
         EXPECT_EQ(geladen->IsKept(), nKeep != 0);
     }
 
+    // Read in place of an edge that holds points and curves of its own, the edge takes the stored
+    // ones and lets the former go.
+    {
+        const std::string ohneKlasse = StoredBytes([&](CArchive& ar) { kante->Serialize(ar); });
+        const CRefPointer<CObjKante> vorher(new CObjKante(CPunkt(5, 5, 5), CPunkt(6, 6, 6)));
+        const CPunktRef alterAnfang(vorher->GetAnfangsPunkt());
+        const CRefPointer<CRefObject> alteKurve(new CRefObject);
+        vorher->SetKurveVorwaerts(alteKurve);
+        vorher->SetKurveRueckwaerts(alteKurve);
+        LoadBytes(ohneKlasse, [&](CArchive& ar) { vorher->Serialize(ar); });
+        const CRefPointer<CRefObject> geladeneKurve(vorher->GetKurveRueckwaerts());
+        EXPECT_TRUE(PunktNahe(*vorher->GetAnfangsPunkt(), CPunkt(1, 0, 0)));
+        EXPECT_TRUE(PunktNahe(*vorher->GetEndPunkt(), CPunkt(0, 0, 0)));
+        EXPECT_TRUE(vorher->GetEndPunkt()->IsKantenEnde());
+        EXPECT_EQ(alterAnfang->m_nRefCount, 1) << "only the test holds the former start";
+        EXPECT_EQ(vorher->GetKurveVorwaerts(), nullptr);
+        ASSERT_NE(geladeneKurve, nullptr);
+        EXPECT_NE(geladeneKurve, alteKurve);
+        EXPECT_EQ(alteKurve->m_pReferrers->m_pNext, nullptr)
+            << "only the test's pointer refers to the former curve";
+    }
+
     std::string version2 = Bytes(erwartet);
     version2[Bytes(NewClassHex("CObjKante")).size() + 2] = 2;
     EXPECT_EQ(LoadCause(version2, [](CArchive& ar) { ar.ReadObject(RUNTIME_CLASS(CObjKante)); }),

@@ -241,7 +241,9 @@ private:
 // way, which needs no frame; everything else takes the whole way, out of line.
 inline void COwnershipCycles::Follow(CRefObject* pObject)
 {
-    if (pObject && !pObject->m_nLoadPlace && !pObject->m_pReferrers && !m_watched.IsFull()) [[likely]]
+    // Its place and registrations in one test, which a new object passes with neither.
+    if (pObject && !(pObject->m_nLoadPlace | reinterpret_cast<std::uintptr_t>(pObject->m_pReferrers)) &&
+        !m_watched.IsFull()) [[likely]]
         pObject->m_nLoadPlace = m_watched.AppendInRoom(pObject);
     else
         FollowInFull(pObject);

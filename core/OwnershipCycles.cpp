@@ -418,13 +418,22 @@ inline void COwnershipCycles::NoteIfInBytes(std::uint32_t& nHolderPlace, CBaseRe
     if (reinterpret_cast<std::uintptr_t>(pHolder) - reinterpret_cast<std::uintptr_t>(m_pBytesBegin) <
             m_nBytesSize &&
         pHeld != m_pBytesObject)
+        NoteHolder(nHolderPlace, m_nBytesPlace, pHeld);
+    else
+        CountHolder(nHolderPlace);
+}
+
+void COwnershipCycles::NoteIfInBytesOfNoted(const CRefObject* pObject, std::uint32_t nPlace,
+                                            std::uint32_t& nHolderPlace, CBaseRefObject* pHeld,
+                                            const void* pHolder) noexcept
+{
+    const char* pBegin = BeginOf(pObject);
+    const auto* p = static_cast<const char*>(pHolder);
+    if (pBegin <= p && p < EndOf(pObject, pBegin) && pHeld != static_cast<const CBaseRefObject*>(pObject))
     {
-        // A holder that has a noted holder itself was noted before what it holds, out of the load's
-        // order.
-        nHolderPlace = m_nBytesPlace;
-        if (m_pBytesObject->m_nFlags & CBaseRefObject::flagHolderNoted) [[unlikely]]
-            m_bNotedOutOfOrder = true;
-        pHeld->m_nFlags |= CBaseRefObject::flagHolderNoted;
+        // A holder that has a noted holder itself was noted before what it holds.
+        NoteHolder(nHolderPlace, nPlace, pHeld);
+        m_bNotedOutOfOrder = true;
     }
     else
         CountHolder(nHolderPlace);
@@ -467,9 +476,14 @@ inline void COwnershipCycles::NoteIfInBytesOf(const CBaseRefObject* pBeingRead, 
         CountHolder(nHolderPlace);
         return;
     }
+    const auto* pObject = static_cast<const CRefObject*>(pBeingRead);
+    if (pBeingRead->m_nFlags & CBaseRefObject::flagHolderNoted) [[unlikely]]
+    {
+        NoteIfInBytesOfNoted(pObject, static_cast<std::uint32_t>(nPlace), nHolderPlace, pHeld, pHolder);
+        return;
+    }
     m_pBytesObject = pBeingRead;
     m_nBytesPlace = static_cast<std::uint32_t>(nPlace);
-    const auto* pObject = static_cast<const CRefObject*>(pBeingRead);
     m_pBytesBegin = BeginOf(pObject);
     NoteIfInBytesEndingAt(pObject, nHolderPlace, pHeld, pHolder);
 }

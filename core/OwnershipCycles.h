@@ -178,10 +178,13 @@ private:
     // a load writes its list into pages it has used before instead of faulting in fresh ones; null
     // once the thread is ending.
     static CWatchedList* SpareRoom() noexcept;
-    // The object being read that NoteHolding last found watched here, with its place, where its bytes
-    // begin and how many there are, so that the many holdings an object takes while it is read find
-    // its bytes once; null with no bytes when none was, or that object has died or left its place
-    // since (Forget). While it is set, the entry at its place holds it.
+    // The object being read that NoteHolding last found watched here without a noted holder of its
+    // own, with its place, where its bytes begin and how many there are, so that the many holdings an
+    // object takes while it is read find its bytes once; null with no bytes when none was, or that
+    // object has died or left its place since (Forget). While it is set, the entry at its place holds
+    // it, and it has no noted holder: a holding noted from inside another object, which gives it one,
+    // takes that object's bytes first, or is noted out of order (NoteIfInBytesOfNoted), after which
+    // the order no longer matters.
     const CBaseRefObject* m_pBytesObject = nullptr;
     std::uint32_t m_nBytesPlace = 0;
     const char* m_pBytesBegin = nullptr;
@@ -208,6 +211,17 @@ private:
     // The same where the type's size is not known yet: asks the object's class and keeps the size.
     void NoteIfInBytesOfNewType(const CRefObject* pObject, std::uint32_t& nHolderPlace, CBaseRefObject* pHeld,
                                 const void* pHolder) noexcept;
+    // Notes the held object's entry as held from inside the object at that place.
+    static void NoteHolder(std::uint32_t& nHolderPlace, std::uint32_t nPlace, CBaseRefObject* pHeld) noexcept
+    {
+        nHolderPlace = nPlace;
+        pHeld->m_nFlags |= CBaseRefObject::flagHolderNoted;
+    }
+    // What NoteIfInBytesOf does while an object with a noted holder is read, which is out of the
+    // order a load notes them in (see AllWatchedHeldThroughNotedHolders): its bytes are not taken.
+    [[gnu::cold, gnu::noinline]] void NoteIfInBytesOfNoted(const CRefObject* pObject, std::uint32_t nPlace,
+                                                           std::uint32_t& nHolderPlace, CBaseRefObject* pHeld,
+                                                           const void* pHolder) noexcept;
     struct CKnownSize
     {
         const std::type_info* pType;

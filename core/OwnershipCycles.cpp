@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <unordered_set>
@@ -783,6 +784,38 @@ std::vector<CRefObject*> COwnershipCycles::FindUnheld() const
     return unheld;
 }
 
+std::size_t COwnershipCycles::FindUnhanging(const std::uint32_t* pHolderPlaces, std::size_t nObjects,
+                                            std::uint32_t* pUnhanging) noexcept
+{
+    std::size_t nUnhanging = 0;
+    const auto AddUnhanging = [&](std::size_t nFrom, std::size_t nTo)
+    {
+        for (std::size_t i = nFrom; i < nTo; ++i)
+            if (!HangsFrom(pHolderPlaces[i]))
+                pUnhanging[nUnhanging++] = static_cast<std::uint32_t>(i);
+    };
+    // Nearly every entry hangs: eight of them are passed over in a few vector steps, and only eight
+    // with one that does not are looked at one by one. An entry hangs where neither it nor it less
+    // one has the top bit: 0 has it in the latter, a count in the former.
+    using CLanes = std::uint32_t __attribute__((vector_size(16)));
+    constexpr std::size_t nLanes = sizeof(CLanes) / sizeof(std::uint32_t);
+    constexpr std::size_t nBlock = 2 * nLanes;
+    std::size_t nFrom = 0;
+    for (; nFrom + nBlock <= nObjects; nFrom += nBlock)
+    {
+        CLanes first, second;
+        std::memcpy(&first, pHolderPlaces + nFrom, sizeof first);
+        std::memcpy(&second, pHolderPlaces + nFrom + nLanes, sizeof second);
+        CLanes topBits = first | (first - 1) | second | (second - 1);
+        topBits |= __builtin_shufflevector(topBits, topBits, 2, 3, 0, 1);
+        topBits |= __builtin_shufflevector(topBits, topBits, 1, 0, 3, 2);
+        if (topBits[0] & nCountedHolders)
+            AddUnhanging(nFrom, nFrom + nBlock);
+    }
+    AddUnhanging(nFrom, nObjects);
+    return nUnhanging;
+}
+
 bool COwnershipCycles::AllWatchedHeldThroughNotedHolders()
 {
     // While no holding of a watched object was given up or moved, each object counted beyond its
@@ -840,13 +873,7 @@ bool COwnershipCycles::AllWatchedHeldThroughNotedHolders()
     // well; the objects that hang are marked only where the chains are followed.
     const bool bEveryEntryHeld = !m_bEntryEmptied;
     if (bEveryEntryHeld)
-    {
-        // Four entries a turn: the loop's own steps were most of the pass.
-#pragma GCC unroll 4
-        for (const std::uint32_t* pPlace = pHolderPlaces; pPlace != pHolderPlaces + nObjects; ++pPlace)
-            if (!HangsFrom(*pPlace))
-                unhanging[nUnhanging++] = static_cast<std::uint32_t>(pPlace - pHolderPlaces);
-    }
+        nUnhanging = FindUnhanging(pHolderPlaces, nObjects, unhanging.get());
     else
         for (std::size_t i = 0; i < nObjects; ++i)
         {

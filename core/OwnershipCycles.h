@@ -163,6 +163,9 @@ private:
     // of owning holders made while none was noted, which replaces no place: places stay below it.
     static constexpr std::uint32_t nCountedHolders = 0x80000000u;
     static bool HangsFrom(std::uint32_t nHolder) { return static_cast<std::int32_t>(nHolder) > 0; }
+    // Writes the places of the entries that hang from no noted holder; answers how many there are.
+    static std::size_t FindUnhanging(const std::uint32_t* pHolderPlaces, std::size_t nObjects,
+                                     std::uint32_t* pUnhanging) noexcept;
     static std::uint32_t CountedHolders(std::uint32_t nHolder) { return nHolder & ~nCountedHolders; }
     // Counts an owning holder that was not noted; a noted one's place takes the count's place.
     static void CountHolder(std::uint32_t& nHolder) { nHolder = (nHolder | nCountedHolders) + 1; }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <unordered_set>
@@ -418,13 +419,22 @@ inline void COwnershipCycles::NoteIfInBytes(std::uint32_t& nHolderPlace, CBaseRe
     if (reinterpret_cast<std::uintptr_t>(pHolder) - reinterpret_cast<std::uintptr_t>(m_pBytesBegin) <
             m_nBytesSize &&
         pHeld != m_pBytesObject)
+        NoteHolder(nHolderPlace, m_nBytesPlace, pHeld);
+    else
+        CountHolder(nHolderPlace);
+}
+
+void COwnershipCycles::NoteIfInBytesOfNoted(const CRefObject* pObject, std::uint32_t nPlace,
+                                            std::uint32_t& nHolderPlace, CBaseRefObject* pHeld,
+                                            const void* pHolder) noexcept
+{
+    const char* pBegin = BeginOf(pObject);
+    const auto* p = static_cast<const char*>(pHolder);
+    if (pBegin <= p && p < EndOf(pObject, pBegin) && pHeld != static_cast<const CBaseRefObject*>(pObject))
     {
-        // A holder that has a noted holder itself was noted before what it holds, out of the load's
-        // order.
-        nHolderPlace = m_nBytesPlace;
-        if (m_pBytesObject->m_nFlags & CBaseRefObject::flagHolderNoted) [[unlikely]]
-            m_bNotedOutOfOrder = true;
-        pHeld->m_nFlags |= CBaseRefObject::flagHolderNoted;
+        // A holder that has a noted holder itself was noted before what it holds.
+        NoteHolder(nHolderPlace, nPlace, pHeld);
+        m_bNotedOutOfOrder = true;
     }
     else
         CountHolder(nHolderPlace);
@@ -467,9 +477,14 @@ inline void COwnershipCycles::NoteIfInBytesOf(const CBaseRefObject* pBeingRead, 
         CountHolder(nHolderPlace);
         return;
     }
+    const auto* pObject = static_cast<const CRefObject*>(pBeingRead);
+    if (pBeingRead->m_nFlags & CBaseRefObject::flagHolderNoted) [[unlikely]]
+    {
+        NoteIfInBytesOfNoted(pObject, static_cast<std::uint32_t>(nPlace), nHolderPlace, pHeld, pHolder);
+        return;
+    }
     m_pBytesObject = pBeingRead;
     m_nBytesPlace = static_cast<std::uint32_t>(nPlace);
-    const auto* pObject = static_cast<const CRefObject*>(pBeingRead);
     m_pBytesBegin = BeginOf(pObject);
     NoteIfInBytesEndingAt(pObject, nHolderPlace, pHeld, pHolder);
 }
@@ -769,6 +784,38 @@ std::vector<CRefObject*> COwnershipCycles::FindUnheld() const
     return unheld;
 }
 
+std::size_t COwnershipCycles::FindUnhanging(const std::uint32_t* pHolderPlaces, std::size_t nObjects,
+                                            std::uint32_t* pUnhanging) noexcept
+{
+    std::size_t nUnhanging = 0;
+    const auto AddUnhanging = [&](std::size_t nFrom, std::size_t nTo)
+    {
+        for (std::size_t i = nFrom; i < nTo; ++i)
+            if (!HangsFrom(pHolderPlaces[i]))
+                pUnhanging[nUnhanging++] = static_cast<std::uint32_t>(i);
+    };
+    // Nearly every entry hangs: eight of them are passed over in a few vector steps, and only eight
+    // with one that does not are looked at one by one. An entry hangs where neither it nor it less
+    // one has the top bit: 0 has it in the latter, a count in the former.
+    using CLanes = std::uint32_t __attribute__((vector_size(16)));
+    constexpr std::size_t nLanes = sizeof(CLanes) / sizeof(std::uint32_t);
+    constexpr std::size_t nBlock = 2 * nLanes;
+    std::size_t nFrom = 0;
+    for (; nFrom + nBlock <= nObjects; nFrom += nBlock)
+    {
+        CLanes first, second;
+        std::memcpy(&first, pHolderPlaces + nFrom, sizeof first);
+        std::memcpy(&second, pHolderPlaces + nFrom + nLanes, sizeof second);
+        CLanes topBits = first | (first - 1) | second | (second - 1);
+        topBits |= __builtin_shufflevector(topBits, topBits, 2, 3, 0, 1);
+        topBits |= __builtin_shufflevector(topBits, topBits, 1, 0, 3, 2);
+        if (topBits[0] & nCountedHolders)
+            AddUnhanging(nFrom, nFrom + nBlock);
+    }
+    AddUnhanging(nFrom, nObjects);
+    return nUnhanging;
+}
+
 bool COwnershipCycles::AllWatchedHeldThroughNotedHolders()
 {
     // While no holding of a watched object was given up or moved, each object counted beyond its
@@ -826,13 +873,7 @@ bool COwnershipCycles::AllWatchedHeldThroughNotedHolders()
     // well; the objects that hang are marked only where the chains are followed.
     const bool bEveryEntryHeld = !m_bEntryEmptied;
     if (bEveryEntryHeld)
-    {
-        // Four entries a turn: the loop's own steps were most of the pass.
-#pragma GCC unroll 4
-        for (const std::uint32_t* pPlace = pHolderPlaces; pPlace != pHolderPlaces + nObjects; ++pPlace)
-            if (!HangsFrom(*pPlace))
-                unhanging[nUnhanging++] = static_cast<std::uint32_t>(pPlace - pHolderPlaces);
-    }
+        nUnhanging = FindUnhanging(pHolderPlaces, nObjects, unhanging.get());
     else
         for (std::size_t i = 0; i < nObjects; ++i)
         {

@@ -163,6 +163,9 @@ private:
     // of owning holders made while none was noted, which replaces no place: places stay below it.
     static constexpr std::uint32_t nCountedHolders = 0x80000000u;
     static bool HangsFrom(std::uint32_t nHolder) { return static_cast<std::int32_t>(nHolder) > 0; }
+    // Writes the places of the entries that hang from no noted holder; answers how many there are.
+    static std::size_t FindUnhanging(const std::uint32_t* pHolderPlaces, std::size_t nObjects,
+                                     std::uint32_t* pUnhanging) noexcept;
     static std::uint32_t CountedHolders(std::uint32_t nHolder) { return nHolder & ~nCountedHolders; }
     // Counts an owning holder that was not noted; a noted one's place takes the count's place.
     static void CountHolder(std::uint32_t& nHolder) { nHolder = (nHolder | nCountedHolders) + 1; }
@@ -178,10 +181,13 @@ private:
     // a load writes its list into pages it has used before instead of faulting in fresh ones; null
     // once the thread is ending.
     static CWatchedList* SpareRoom() noexcept;
-    // The object being read that NoteHolding last found watched here, with its place, where its bytes
-    // begin and how many there are, so that the many holdings an object takes while it is read find
-    // its bytes once; null with no bytes when none was, or that object has died or left its place
-    // since (Forget). While it is set, the entry at its place holds it.
+    // The object being read that NoteHolding last found watched here without a noted holder of its
+    // own, with its place, where its bytes begin and how many there are, so that the many holdings an
+    // object takes while it is read find its bytes once; null with no bytes when none was, or that
+    // object has died or left its place since (Forget). While it is set, the entry at its place holds
+    // it, and it has no noted holder: a holding noted from inside another object, which gives it one,
+    // takes that object's bytes first, or is noted out of order (NoteIfInBytesOfNoted), after which
+    // the order no longer matters.
     const CBaseRefObject* m_pBytesObject = nullptr;
     std::uint32_t m_nBytesPlace = 0;
     const char* m_pBytesBegin = nullptr;
@@ -208,6 +214,17 @@ private:
     // The same where the type's size is not known yet: asks the object's class and keeps the size.
     void NoteIfInBytesOfNewType(const CRefObject* pObject, std::uint32_t& nHolderPlace, CBaseRefObject* pHeld,
                                 const void* pHolder) noexcept;
+    // Notes the held object's entry as held from inside the object at that place.
+    static void NoteHolder(std::uint32_t& nHolderPlace, std::uint32_t nPlace, CBaseRefObject* pHeld) noexcept
+    {
+        nHolderPlace = nPlace;
+        pHeld->m_nFlags |= CBaseRefObject::flagHolderNoted;
+    }
+    // What NoteIfInBytesOf does while an object with a noted holder is read, which is out of the
+    // order a load notes them in (see AllWatchedHeldThroughNotedHolders): its bytes are not taken.
+    [[gnu::cold, gnu::noinline]] void NoteIfInBytesOfNoted(const CRefObject* pObject, std::uint32_t nPlace,
+                                                           std::uint32_t& nHolderPlace, CBaseRefObject* pHeld,
+                                                           const void* pHolder) noexcept;
     struct CKnownSize
     {
         const std::type_info* pType;
@@ -241,7 +258,9 @@ private:
 // way, which needs no frame; everything else takes the whole way, out of line.
 inline void COwnershipCycles::Follow(CRefObject* pObject)
 {
-    if (pObject && !pObject->m_nLoadPlace && !pObject->m_pReferrers && !m_watched.IsFull()) [[likely]]
+    // Its place and registrations in one test, which a new object passes with neither.
+    if (pObject && !(pObject->m_nLoadPlace | reinterpret_cast<std::uintptr_t>(pObject->m_pReferrers)) &&
+        !m_watched.IsFull()) [[likely]]
         pObject->m_nLoadPlace = m_watched.AppendInRoom(pObject);
     else
         FollowInFull(pObject);

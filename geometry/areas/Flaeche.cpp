@@ -5,6 +5,8 @@
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
 
+#include <cstdint>
+
 IMPLEMENT_SERIAL(CFlaeche, CDataBaseObject, VERSIONABLE_SCHEMA | 1)
 
 namespace
@@ -259,9 +261,13 @@ void CFlaeche::Serialize(CArchive& ar)
         ar.WriteObject(static_cast<CRefObject*>(m_pMultiPlane));
         return;
     }
+    // Every read inside this one names the face's read again as it ends: its registrations all name
+    // the same object and place.
+    const CBaseRefObject* const pBeingRead = RefObjectDetail::t_pBeingRead;
+    const std::uint32_t nHolder = LoadPlaceOf(pBeingRead);
     ReadVersionThen(ar, 1, m_dInhalt, m_nStatus);
-    ar >> m_pEbene;
-    ar >> m_pGeoSet;
+    m_pEbene.SetDuringRead(ReadObjectOf<CObjEbene>(ar), pBeingRead, nHolder);
+    m_pGeoSet.SetDuringRead(ReadObjectOf<CGeoSet>(ar), pBeingRead, nHolder);
     m_kurven.Serialize(ar);
-    ar >> m_pMultiPlane;
+    m_pMultiPlane.SetDuringRead(ReadObjectOf<CRefObject>(ar), pBeingRead, nHolder);
 }

@@ -6,6 +6,7 @@
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
 
+#include <cstdint>
 #include <memory>
 
 IMPLEMENT_SERIAL(CKurve, CDataBaseObject, VERSIONABLE_SCHEMA | 1)
@@ -311,12 +312,16 @@ void CKurve::Serialize(CArchive& ar)
         ar.WriteObject(GetFlaeche());
         return;
     }
+    // The reads of the edges name the curve's read again as they end: the set's and the face's
+    // registrations name the same object and place.
+    const CBaseRefObject* const pBeingRead = RefObjectDetail::t_pBeingRead;
+    const std::uint32_t nHolder = LoadPlaceOf(pBeingRead);
     const WORD nVersion = ReadWithVersion(ar);
     m_kanten.Serialize(ar);
     m_loseKanten.Serialize(ar);
     if (nVersion != 1)
         AfxThrowArchiveException(CArchiveException::badSchema);
-    ar >> m_pGeoSet;
+    m_pGeoSet.SetDuringRead(ReadObjectOf<CGeoSet>(ar), pBeingRead, nHolder);
     ar >> m_nStatus;
-    ar >> m_pFlaeche;
+    m_pFlaeche.SetDuringRead(ReadObjectOf<CFlaeche>(ar), pBeingRead, nHolder);
 }

@@ -370,9 +370,11 @@ void CMultiPlane::Serialize(CArchive& ar)
         ar.WriteObject(static_cast<CGeoSet*>(m_pGeoSet));
         return;
     }
+    // The faces' reads name the body's read again as they end: the set's registration names it.
+    const CBaseRefObject* const pBeingRead = RefObjectDetail::t_pBeingRead;
     ReadVersionThen(ar, 1);
     ResetCache();
     m_flaechen.Serialize(ar);
     ar >> nReserviert;
-    ar >> m_pGeoSet;
+    m_pGeoSet.SetDuringRead(ReadObjectOf<CGeoSet>(ar), pBeingRead, LoadPlaceOf(pBeingRead));
 }

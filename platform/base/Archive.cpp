@@ -361,10 +361,31 @@ void CArchive::LeaveSpareMap() noexcept
         m_loadArray.swap(t_spareMap);
 }
 
+namespace
+{
+// Small maps of a load double; from this size on the rate read so far is a fair guess.
+constexpr std::size_t nGuessFrom = 4096;
+} // namespace
+
+void CArchive::ReserveMapFor(std::size_t nCount)
+{
+    // A map that a load before left this large has its pages in memory already: new room would
+    // fault in fresh ones, and the map grows at the rate read as it fills.
+    if (m_loadArray.capacity() >= nGuessFrom || !m_pFile)
+        return;
+    const ULONGLONG nHeld = std::min<ULONGLONG>({nCount, BytesLeft() / sizeof(WORD) + 1, nMaxMapCount});
+    try
+    {
+        m_loadArray.reserve(m_loadArray.size() + static_cast<std::size_t>(nHeld));
+    }
+    catch (const std::bad_alloc&)
+    {
+        // The room did not fit: the map grows as it fills.
+    }
+}
+
 void CArchive::ReserveForTheRest()
 {
-    // Small maps double; from this size on the rate read so far is a fair guess.
-    constexpr std::size_t nGuessFrom = 4096;
     const std::size_t nMapped = m_loadArray.size();
     if (nMapped >= nMaxMapCount)
         FailBadIndex();

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <sys/mman.h>
 
 namespace
 {
@@ -381,7 +382,17 @@ void CArchive::ReserveMapFor(std::size_t nCount)
     catch (const std::bad_alloc&)
     {
         // The room did not fit: the map grows as it fills.
+        return;
     }
+    // The large pages whole inside the room, so that filling it takes a fault for each of them
+    // instead of one for each small page; only a hint, which the system may decline.
+    constexpr std::uintptr_t nLargePage = std::uintptr_t{2} << 20;
+    const std::uintptr_t nBegin =
+        (reinterpret_cast<std::uintptr_t>(m_loadArray.data()) + nLargePage - 1) & ~(nLargePage - 1);
+    const std::uintptr_t nEnd =
+        reinterpret_cast<std::uintptr_t>(m_loadArray.data() + m_loadArray.capacity()) & ~(nLargePage - 1);
+    if (nBegin < nEnd)
+        ::madvise(reinterpret_cast<void*>(nBegin), nEnd - nBegin, MADV_HUGEPAGE);
 }
 
 void CArchive::ReserveForTheRest()

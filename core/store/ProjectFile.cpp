@@ -33,6 +33,11 @@ constexpr int nArchiveBuffer = 64 * 1024;
 // "A newer version of %s was recovered from an interrupted save."
 constexpr UINT kRecoveredProjectText = 7144;
 
+// A stored object rarely takes fewer bytes than this: room made up front for the objects of a file
+// of n bytes, n / nFewestBytesPerObject of them, is seldom outgrown, and the room not used is never
+// touched.
+constexpr std::size_t nFewestBytesPerObject = 16;
+
 // Lets go of what the archive kept alive, once it is closed.
 void ReleaseArchiveKeepers()
 {
@@ -48,11 +53,9 @@ class CCreatedObjects : public CArchiveLoadListener
 {
 public:
     // Makes room up front for the objects the file can hold, so that the list of them is not copied
-    // as it grows: a stored object rarely takes fewer than 16 bytes, and the room not used is never
-    // touched.
+    // as it grows.
     explicit CCreatedObjects(const CDBFileName& path)
     {
-        constexpr std::size_t nFewestBytesPerObject = 16;
         struct stat st;
         if (!path.IsEmpty() && !path.IsDefaulted() && ::stat(AfxResolvePath(path.GetPath()), &st) == 0)
             m_created.Reserve(static_cast<std::size_t>(st.st_size) / nFewestBytesPerObject);
@@ -375,6 +378,8 @@ BOOL CDataBase::LoadFrom(const CDBFileName& path, int& nCause, CArchiveLoadListe
                 CTamArchive ar(&file, CArchive::load, nArchiveBuffer);
                 ar.SetLoadListener(&created);
                 file.Seek(CDBHeader::kFileSize, CFile::begin);
+                // So that the map of the objects read is not copied as it grows.
+                ar.ExpectObjects(static_cast<std::size_t>(file.GetLength()) / nFewestBytesPerObject);
                 // A smaller file comes out of the caches faster than a thread hands its pieces over.
                 constexpr LONGLONG nReadAheadFrom = LONGLONG{16} << 20;
                 if (file.GetLength() >= nReadAheadFrom)

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <sys/mman.h>
 
 namespace
 {
@@ -361,10 +362,41 @@ void CArchive::LeaveSpareMap() noexcept
         m_loadArray.swap(t_spareMap);
 }
 
+namespace
+{
+// Small maps of a load double; from this size on the rate read so far is a fair guess.
+constexpr std::size_t nGuessFrom = 4096;
+} // namespace
+
+void CArchive::ReserveMapFor(std::size_t nCount)
+{
+    // A map that a load before left this large has its pages in memory already: new room would
+    // fault in fresh ones, and the map grows at the rate read as it fills.
+    if (m_loadArray.capacity() >= nGuessFrom || !m_pFile)
+        return;
+    const ULONGLONG nHeld = std::min<ULONGLONG>({nCount, BytesLeft() / sizeof(WORD) + 1, nMaxMapCount});
+    try
+    {
+        m_loadArray.reserve(m_loadArray.size() + static_cast<std::size_t>(nHeld));
+    }
+    catch (const std::bad_alloc&)
+    {
+        // The room did not fit: the map grows as it fills.
+        return;
+    }
+    // The large pages whole inside the room, so that filling it takes a fault for each of them
+    // instead of one for each small page; only a hint, which the system may decline.
+    constexpr std::uintptr_t nLargePage = std::uintptr_t{2} << 20;
+    const std::uintptr_t nBegin =
+        (reinterpret_cast<std::uintptr_t>(m_loadArray.data()) + nLargePage - 1) & ~(nLargePage - 1);
+    const std::uintptr_t nEnd =
+        reinterpret_cast<std::uintptr_t>(m_loadArray.data() + m_loadArray.capacity()) & ~(nLargePage - 1);
+    if (nBegin < nEnd)
+        ::madvise(reinterpret_cast<void*>(nBegin), nEnd - nBegin, MADV_HUGEPAGE);
+}
+
 void CArchive::ReserveForTheRest()
 {
-    // Small maps double; from this size on the rate read so far is a fair guess.
-    constexpr std::size_t nGuessFrom = 4096;
     const std::size_t nMapped = m_loadArray.size();
     if (nMapped >= nMaxMapCount)
         FailBadIndex();

@@ -210,12 +210,18 @@ public:
     void MapObject(const CObject* pOb);
     // The objects and classes numbered so far.
     std::size_t GetObjectCount() const { return MapCount() - 1; }
-    // A storing archive makes room up front for numbering that many objects and classes; more still
-    // fit.
+    // Makes room up front for numbering (storing) or mapping (loading) that many objects and
+    // classes; more still fit. A loading archive takes no more room than the rest of the file can
+    // name, each entry taking at least its two-byte tag, and keeps the room a load before left it.
     void ExpectObjects(std::size_t nCount)
     {
-        if (IsStoring() && !m_nMark)
-            m_storeMap.Reserve(nCount);
+        if (IsStoring())
+        {
+            if (!m_nMark)
+                m_storeMap.Reserve(nCount);
+        }
+        else
+            ReserveMapFor(nCount);
     }
 
     DWORD_PTR ReadCount();
@@ -442,6 +448,7 @@ private:
         return m_loadArray.emplace_back(nEntry);
     }
     void ReserveForTheRest();
+    void ReserveMapFor(std::size_t nCount);
     // Loading: the record of the class of entry nIndex, which a class reference named, checked
     // against the class asked for (any when null).
     CLoadedClass& ReferencedClass(DWORD nIndex, const CRuntimeClass* pClassRefRequested);

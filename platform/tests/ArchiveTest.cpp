@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -127,6 +128,28 @@ TEST(CArchiveTest, ObjectGraphHasTheFrameworksBytesAndReadsBack)
     EXPECT_EQ(read->m_pThird->m_x, 8);
     EXPECT_EQ(read->m_pNext, read.get());
     EXPECT_EQ(read->m_pNone, nullptr);
+}
+
+TEST(CArchiveTest, ALoadExpectingAnyCountOfObjectsReadsTheGraph)
+{
+    // The largest counts are more than the file can name, and would overflow the map's room if
+    // they were taken as they stand.
+    for (const std::size_t nExpected : {std::size_t{0}, std::size_t{3}, std::size_t{1} << 40, SIZE_MAX})
+    {
+        SCOPED_TRACE(nExpected);
+        LoadBytes(Bytes(kGraph),
+                  [&](CArchive& ar)
+                  {
+                      ar.ExpectObjects(nExpected);
+                      CArcNode* pNode = nullptr;
+                      ar >> pNode;
+                      const std::unique_ptr<CArcNode> read(pNode);
+                      ASSERT_TRUE(read && read->m_pFirst && read->m_pThird);
+                      EXPECT_EQ(read->m_pFirst, read->m_pSecond);
+                      EXPECT_EQ(read->m_pThird->m_x, 8);
+                      EXPECT_EQ(read->m_pNext, read.get());
+                  });
+    }
 }
 
 TEST(CArchiveTest, KnownObjectsAreWrittenAsTheirNumbers)

@@ -94,6 +94,9 @@ TEST(LivingObjects, ObjectsOfOtherThreadsAreKnownWhileTheyLiveWhereverTheyDie)
     }
     for (std::thread& maker : makers)
         maker.join();
+    // A machine busy elsewhere may not have run the walker yet: it walks at least once.
+    while (nWalks == 0)
+        std::this_thread::yield();
     bWalk = false;
     walker.join();
     EXPECT_GT(nWalks, 0);

@@ -13,9 +13,11 @@
 #include "platform/base/ObjectPool.h"
 #include "platform/base/String.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -60,21 +62,36 @@ protected:
     struct CReleaseBatch
     {
         const CBaseRefObjectArray* m_pArray;
-        std::vector<CObject*, CPoolAllocator<CObject*>> m_entries;
+        CObject** m_pEntries;
+        std::size_t m_nEntries;
         CReleaseBatch* m_pOuter;
     };
-    // Puts a batch on its thread's stack for as long as it lives.
+    // Puts a batch of a copy of the given entries on its thread's stack for as long as it lives. The
+    // few entries of a curve or a face are copied onto the stack, not into an allocation of their own.
     class CStackedBatch
     {
     public:
-        explicit CStackedBatch(const CBaseRefObjectArray* pArray) : m_batch{pArray, {}, t_pReleaseBatches}
+        CStackedBatch(const CBaseRefObjectArray* pArray, CObject* const* pFirst, std::size_t nEntries)
+            : m_batch{pArray, m_local, nEntries, t_pReleaseBatches}
         {
+            if (nEntries > nLocal)
+            {
+                m_spilled.assign(pFirst, pFirst + nEntries);
+                m_batch.m_pEntries = m_spilled.data();
+            }
+            else
+                std::copy_n(pFirst, nEntries, m_local);
             t_pReleaseBatches = &m_batch;
         }
         ~CStackedBatch() { t_pReleaseBatches = m_batch.m_pOuter; }
         CStackedBatch(const CStackedBatch&) = delete;
         CStackedBatch& operator=(const CStackedBatch&) = delete;
         CReleaseBatch m_batch;
+
+    private:
+        static constexpr std::size_t nLocal = 8;
+        CObject* m_local[nLocal];
+        std::vector<CObject*, CPoolAllocator<CObject*>> m_spilled;
     };
     // Initial-exec, like the object pool's: one access from the thread pointer.
     static __thread CReleaseBatch* t_pReleaseBatches __attribute__((tls_model("initial-exec")));
@@ -536,14 +553,12 @@ template <class T> void CRefObjectMemberArray<T>::RemoveStorageRange(int nFirst,
 {
     if (nCount <= 0)
         return;
-    CStackedBatch stacked(this);
-    std::vector<CObject*, CPoolAllocator<CObject*>>& rEntries = stacked.m_batch.m_entries;
-    CObject* const* pData = GetData();
-    rEntries.assign(pData + nFirst, pData + nFirst + nCount);
+    CStackedBatch stacked(this, GetData() + nFirst, static_cast<std::size_t>(nCount));
+    CObject** const pEntries = stacked.m_batch.m_pEntries;
     CObArray::RemoveAt(nFirst, nCount);
     for (int k = 0; k < nCount; ++k)
     {
-        CObject*& rEntry = rEntries[static_cast<std::size_t>(bLastFirst ? nCount - 1 - k : k)];
+        CObject*& rEntry = pEntries[bLastFirst ? nCount - 1 - k : k];
         CObject* pEntry = rEntry;
         rEntry = nullptr;
         if (pEntry)
@@ -593,7 +608,7 @@ template <class T> void CRefObjectMemberArray<T>::DetachObject(CBaseRefObject* p
 {
     for (CReleaseBatch* pBatch = t_pReleaseBatches; pBatch; pBatch = pBatch->m_pOuter)
         if (pBatch->m_pArray == this)
-            for (CObject*& rEntry : pBatch->m_entries)
+            for (CObject*& rEntry : std::span(pBatch->m_pEntries, pBatch->m_nEntries))
                 if (IsRefPartOf<T>(rEntry, pDying))
                 {
                     rEntry = nullptr;

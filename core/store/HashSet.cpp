@@ -305,9 +305,13 @@ int CHashMemberSet::Remove(CRefObject* pElement)
 {
     if (!Contains(pElement) || !m_pBuckets)
         return 0;
+    // Its own bucket nearly always holds it: the neighbours are only named when it does not.
+    const UINT nBucket = Hash(pElement, 0);
+    if (RemoveFromBucket(nBucket, pElement))
+        return 1;
     UINT buckets[3];
-    const int nSearched = NeighbourBuckets(Hash(pElement, 0), buckets);
-    for (int i = 0; i < nSearched; ++i)
+    const int nSearched = NeighbourBuckets(nBucket, buckets);
+    for (int i = 1; i < nSearched; ++i)
         if (RemoveFromBucket(buckets[i], pElement))
             return 1;
     // The element's key may have changed since it was filed.

@@ -318,23 +318,30 @@ TEST_F(RefObjectArrayTest, DestructionOrderOfWholeArrayOperations)
 TEST_F(RefObjectArrayTest, ElementDeletedDirectlyWhileBeingReleasedElsewhereLeavesNoDanglingEntry)
 {
     // Item 31 owns item 32; the array holds both. Releasing 31's last reference destroys it, and its
-    // destructor drops 32 which is deleted directly there while the array still holds it.
+    // destructor drops 32 which is deleted directly there while the array still holds it. Few entries
+    // between them, and so many that the release takes them apart from the stack.
     struct CDropper : CTestItem
     {
         using CTestItem::CTestItem;
         ~CDropper() override { delete static_cast<CTestItem*>(m_pLink); }
     };
-    auto* pOwner = new CDropper(31);
-    auto* pOwned = new CTestItem(32);
-    CRefObjectArray<CTestItem> array;
-    array.Add(pOwner);
-    array.Add(Item(1));
-    array.Add(pOwned);
-    pOwner->m_pLink = pOwned;
-    array.SetSize(0); // first to last: 31 goes first and takes 32 with it
-    EXPECT_EQ(array.GetSize(), 0);
-    EXPECT_EQ(Count(1), 1);
-    EXPECT_EQ(Destroyed(), (Ids{32, 31}));
+    for (const int nBetween : {1, 20})
+    {
+        SCOPED_TRACE(nBetween);
+        CTestItem::DestroyLog().clear();
+        auto* pOwner = new CDropper(31);
+        auto* pOwned = new CTestItem(32);
+        CRefObjectArray<CTestItem> array;
+        array.Add(pOwner);
+        for (int i = 0; i < nBetween; ++i)
+            array.Add(Item(1));
+        array.Add(pOwned);
+        pOwner->m_pLink = pOwned;
+        array.SetSize(0); // first to last: 31 goes first and takes 32 with it
+        EXPECT_EQ(array.GetSize(), 0);
+        EXPECT_EQ(Count(1), 1);
+        EXPECT_EQ(Destroyed(), (Ids{32, 31}));
+    }
 }
 
 // An item that holds its parts in an array of the given kind.

@@ -167,8 +167,8 @@ private:
     CBaseRefObject* m_pNextLiving;
     friend class CLivingList;
     friend class CLivingObjects;
+    friend class CBasePtr;
     friend class CBaseRefPointer;
-    friend class CBaseCPtr;
 };
 
 namespace RefObjectDetail

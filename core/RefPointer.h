@@ -72,11 +72,68 @@ protected:
     std::int16_t GetPartOffset() const noexcept { return m_nPartOffset; }
     void NotePartOffset(std::int16_t nOffset) noexcept { m_nPartOffset = nOffset; }
 
+    // Takes the new target (pRefPart its reference part, nPartOffset where that lies). The owning
+    // kind counts it before it releases the old one, so that a part of the old target can be taken
+    // over safely.
+    template <bool bOwning>
+    void SetTarget(CObject* pObject, CBaseRefObject* pRefPart, std::int16_t nPartOffset) noexcept(!bOwning)
+    {
+        Retarget<bOwning>(pObject, pRefPart, nPartOffset,
+                          [this](CBaseRefObject* pNew) { pNew->LinkReferrerNode(OwnNode(), this, bOwning); });
+    }
+    // The same for a read that names the object being read and its load place, which it took once
+    // for all the pointers it fills.
+    template <bool bOwning>
+    void SetTarget(CObject* pObject, CBaseRefObject* pRefPart, std::int16_t nPartOffset,
+                   const CBaseRefObject* pBeingRead, std::uint32_t nHolder) noexcept(!bOwning)
+    {
+        const auto link = [=, this](CBaseRefObject* pNew)
+        { pNew->LinkReferrerNode(OwnNode(), this, bOwning, pBeingRead, nHolder); };
+        // A read nearly always fills a pointer of a new object, which holds nothing yet.
+        if (!m_pObject) [[likely]]
+            return Fill<bOwning>(pObject, pRefPart, nPartOffset, link);
+        Retarget<bOwning>(pObject, pRefPart, nPartOffset, link);
+    }
+    // The typed pointers' ways in: a target of a type that may show its reference part, one that a
+    // read has just read, and another pointer's.
+    template <bool bOwning, class T> void SetTypedTarget(T* pObject) noexcept(!bOwning)
+    {
+        CBaseRefObject* pRefPart = ReferencePartOf(pObject);
+        SetTarget<bOwning>(pObject, pRefPart, PartOffset(pObject, pRefPart));
+    }
+    template <bool bOwning, class T>
+    void SetTypedTargetDuringRead(T* pObject, const CBaseRefObject* pBeingRead,
+                                  std::uint32_t nHolder) noexcept(!bOwning)
+    {
+        CBaseRefObject* pRefPart = ReferencePartOf(pObject);
+        SetTarget<bOwning>(pObject, pRefPart, PartOffset(pObject, pRefPart), pBeingRead, nHolder);
+    }
+    template <bool bOwning> void TakeTargetOf(const CBasePtr& other) noexcept(!bOwning)
+    {
+        SetTarget<bOwning>(other.m_pObject, other.RefPart(), other.m_pObject ? other.GetPartOffset() : 0);
+    }
+
     CObject* m_pObject = nullptr;
 
 private:
     // A dying target empties the pointer without any release; it takes the registration out itself.
     void Forget() noexcept { m_pObject = nullptr; }
+    template <bool bOwning, class Link>
+    void Retarget(CObject* pObject, CBaseRefObject* pRefPart, std::int16_t nPartOffset,
+                  Link link) noexcept(!bOwning);
+    // Takes, and for the owning kind counts, the new target into a pointer that holds nothing.
+    template <bool bOwning, class Link>
+    void Fill(CObject* pObject, CBaseRefObject* pRefPart, std::int16_t nPartOffset, Link link) noexcept
+    {
+        if (pRefPart)
+        {
+            NotePartOffset(nPartOffset);
+            link(pRefPart);
+            if constexpr (bOwning)
+                pRefPart->AddRef(1);
+        }
+        m_pObject = pObject;
+    }
     friend class CBaseRefObject;
     friend const void* ReferrerOf(const CReferrerNode* pNode) noexcept;
 };
@@ -101,41 +158,6 @@ public:
 
 protected:
     CBaseRefPointer() noexcept : CBasePtr(::CReferrerNode::kindOwningPointer) {}
-    // Counts the new target (pRefPart its reference part, nPartOffset where that lies) before it
-    // releases the old one, so that a part of the old target can be taken over safely.
-    void SetObject(CObject* pObject, CBaseRefObject* pRefPart, std::int16_t nPartOffset)
-    {
-        SetObjectLinking(pObject, pRefPart, nPartOffset,
-                         [this](CBaseRefObject* pNew) { pNew->LinkReferrerNode(OwnNode(), this, true); });
-    }
-    // The same for a read that names the object being read and its load place, which it took once
-    // for all the pointers it fills.
-    void SetObject(CObject* pObject, CBaseRefObject* pRefPart, std::int16_t nPartOffset,
-                   const CBaseRefObject* pBeingRead, std::uint32_t nHolder)
-    {
-        const auto link = [=, this](CBaseRefObject* pNew)
-        { pNew->LinkReferrerNode(OwnNode(), this, true, pBeingRead, nHolder); };
-        // A read nearly always fills a pointer of a new object, which holds nothing yet.
-        if (!m_pObject) [[likely]]
-            return Fill(pObject, pRefPart, nPartOffset, link);
-        SetObjectLinking(pObject, pRefPart, nPartOffset, link);
-    }
-
-private:
-    template <class Link>
-    void SetObjectLinking(CObject* pObject, CBaseRefObject* pRefPart, std::int16_t nPartOffset, Link link);
-    // Takes and counts the new target into a pointer that holds nothing.
-    template <class Link>
-    void Fill(CObject* pObject, CBaseRefObject* pRefPart, std::int16_t nPartOffset, Link link)
-    {
-        if (pRefPart)
-        {
-            NotePartOffset(nPartOffset);
-            link(pRefPart);
-            pRefPart->AddRef(1);
-        }
-        m_pObject = pObject;
-    }
 };
 
 // The non-owning kind: registered with its target, never counting it.
@@ -143,81 +165,40 @@ class CBaseCPtr : public CBasePtr
 {
 protected:
     CBaseCPtr() noexcept : CBasePtr(::CReferrerNode::kindPointer) {}
-    void SetObject(CObject* pObject, CBaseRefObject* pRefPart, std::int16_t nPartOffset) noexcept
-    {
-        SetObjectLinking(pObject, pRefPart, nPartOffset,
-                         [this](CBaseRefObject* pNew) { pNew->LinkReferrerNode(OwnNode(), this, false); });
-    }
-    // As for the owning kind.
-    void SetObject(CObject* pObject, CBaseRefObject* pRefPart, std::int16_t nPartOffset,
-                   const CBaseRefObject* pBeingRead, std::uint32_t nHolder) noexcept
-    {
-        const auto link = [=, this](CBaseRefObject* pNew)
-        { pNew->LinkReferrerNode(OwnNode(), this, false, pBeingRead, nHolder); };
-        if (!m_pObject) [[likely]]
-            return Fill(pObject, pRefPart, nPartOffset, link);
-        SetObjectLinking(pObject, pRefPart, nPartOffset, link);
-    }
-
-private:
-    template <class Link>
-    void SetObjectLinking(CObject* pObject, CBaseRefObject* pRefPart, std::int16_t nPartOffset,
-                          Link link) noexcept;
-    // Registers the new target with a pointer that holds nothing.
-    template <class Link>
-    void Fill(CObject* pObject, CBaseRefObject* pRefPart, std::int16_t nPartOffset, Link link) noexcept
-    {
-        if (pRefPart)
-        {
-            NotePartOffset(nPartOffset);
-            link(pRefPart);
-        }
-        m_pObject = pObject;
-    }
 };
 
 // Inline: every holding of a shared object passes here twice.
-template <class Link>
-inline void CBaseRefPointer::SetObjectLinking(CObject* pObject, CBaseRefObject* pRefPart,
-                                              std::int16_t nPartOffset, Link link)
+template <bool bOwning, class Link>
+inline void CBasePtr::Retarget(CObject* pObject, CBaseRefObject* pRefPart, std::int16_t nPartOffset,
+                               Link link) noexcept(!bOwning)
 {
     if (pObject == m_pObject)
         return;
     CBaseRefObject* pOld = RefPart();
     if (pOld)
-        pOld->UnlinkReferrerNode(OwnNode(), true);
-    Fill(pObject, pRefPart, nPartOffset, link);
-    if (pOld)
-        pOld->Release(1);
-}
-
-template <class Link>
-inline void CBaseCPtr::SetObjectLinking(CObject* pObject, CBaseRefObject* pRefPart, std::int16_t nPartOffset,
-                                        Link link) noexcept
-{
-    if (pObject == m_pObject)
-        return;
-    if (CBaseRefObject* pOld = RefPart())
-        pOld->UnlinkReferrerNode(OwnNode(), false);
-    Fill(pObject, pRefPart, nPartOffset, link);
+        pOld->UnlinkReferrerNode(OwnNode(), bOwning);
+    Fill<bOwning>(pObject, pRefPart, nPartOffset, link);
+    if constexpr (bOwning)
+        if (pOld)
+            pOld->Release(1);
 }
 
 template <class T> class CRefPointer : public CBaseRefPointer
 {
 public:
     CRefPointer() = default;
-    CRefPointer(T* pObject) { Set(pObject); }
-    CRefPointer(const CRefPointer& other) : CBaseRefPointer() { Take(other); }
-    ~CRefPointer() { SetObject(nullptr, nullptr, 0); }
+    CRefPointer(T* pObject) { SetTypedTarget<true>(pObject); }
+    CRefPointer(const CRefPointer& other) : CBaseRefPointer() { TakeTargetOf<true>(other); }
+    ~CRefPointer() { SetTarget<true>(nullptr, nullptr, 0); }
 
     CRefPointer& operator=(T* pObject)
     {
-        Set(pObject);
+        SetTypedTarget<true>(pObject);
         return *this;
     }
     CRefPointer& operator=(const CRefPointer& other)
     {
-        Take(other);
+        TakeTargetOf<true>(other);
         return *this;
     }
 
@@ -232,19 +213,7 @@ public:
     // (LoadPlaceOf), as CBaseRefObject::AddReferrerDuringRead does.
     void SetDuringRead(T* pObject, const CBaseRefObject* pBeingRead, std::uint32_t nHolder)
     {
-        CBaseRefObject* pRefPart = ReferencePartOf(pObject);
-        SetObject(pObject, pRefPart, PartOffset(pObject, pRefPart), pBeingRead, nHolder);
-    }
-
-private:
-    void Set(T* pObject)
-    {
-        CBaseRefObject* pRefPart = ReferencePartOf(pObject);
-        SetObject(pObject, pRefPart, PartOffset(pObject, pRefPart));
-    }
-    void Take(const CRefPointer& other)
-    {
-        SetObject(other.m_pObject, other.RefPart(), other.m_pObject ? other.GetPartOffset() : 0);
+        SetTypedTargetDuringRead<true>(pObject, pBeingRead, nHolder);
     }
 };
 
@@ -252,18 +221,18 @@ template <class T> class CPtr : public CBaseCPtr
 {
 public:
     CPtr() = default;
-    CPtr(T* pObject) { Set(pObject); }
-    CPtr(const CPtr& other) : CBaseCPtr() { Take(other); }
-    ~CPtr() { SetObject(nullptr, nullptr, 0); }
+    CPtr(T* pObject) { SetTypedTarget<false>(pObject); }
+    CPtr(const CPtr& other) : CBaseCPtr() { TakeTargetOf<false>(other); }
+    ~CPtr() { SetTarget<false>(nullptr, nullptr, 0); }
 
     CPtr& operator=(T* pObject)
     {
-        Set(pObject);
+        SetTypedTarget<false>(pObject);
         return *this;
     }
     CPtr& operator=(const CPtr& other)
     {
-        Take(other);
+        TakeTargetOf<false>(other);
         return *this;
     }
 
@@ -272,19 +241,7 @@ public:
     // As for the owning kind.
     void SetDuringRead(T* pObject, const CBaseRefObject* pBeingRead, std::uint32_t nHolder) noexcept
     {
-        CBaseRefObject* pRefPart = ReferencePartOf(pObject);
-        SetObject(pObject, pRefPart, PartOffset(pObject, pRefPart), pBeingRead, nHolder);
-    }
-
-private:
-    void Set(T* pObject)
-    {
-        CBaseRefObject* pRefPart = ReferencePartOf(pObject);
-        SetObject(pObject, pRefPart, PartOffset(pObject, pRefPart));
-    }
-    void Take(const CPtr& other)
-    {
-        SetObject(other.m_pObject, other.RefPart(), other.m_pObject ? other.GetPartOffset() : 0);
+        SetTypedTargetDuringRead<false>(pObject, pBeingRead, nHolder);
     }
 };
 

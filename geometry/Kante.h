@@ -172,8 +172,10 @@ private:
     // Whether the point X, found on the carrier line, lies outside this edge's extent.
     BOOL LiegtAusserhalb(const CPunkt& x) const;
 
-    // The kind word and the reversed flag lie beside the grid word, in the room before the points.
-    BYTE m_bUmgedreht = 0;
+    // The kind word and the reversed flag lie beside the grid word, in the room before the points;
+    // the flag takes a word, so that the three fill that room without a gap, which a new edge
+    // clears with one store.
+    WORD m_bUmgedreht = 0;
     int m_nArtWort = Leer;
     CPunktRef m_a;
     CPunktRef m_b;

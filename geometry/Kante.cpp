@@ -399,6 +399,16 @@ void CKante::Serialize(CArchive& ar)
     ReadNachArtWort(ar, nArtWort, pBeingRead, LoadPlaceOf(pBeingRead));
 }
 
+void CKante::NimmEndenUndVerweigere(CObjPunkt* pAnfang, CObjPunkt* pEnde, const CBaseRefObject* pBeingRead,
+                                    std::uint32_t nHolder)
+{
+    m_a.SetDuringRead(pAnfang, pBeingRead, nHolder);
+    m_b.SetDuringRead(pEnde, pBeingRead, nHolder);
+    if (pAnfang)
+        pAnfang->SetKantenEnde(TRUE);
+    ThrowNullPointer();
+}
+
 BOOL CKante::LiegtImRechteck(const CZeichenBereich& bereich, const CRect2D& rect, BOOL bGanz) const
 {
     constexpr double kLeer = 1e-5;

@@ -128,12 +128,27 @@ public:
         // The points come in directed order, so the edge read is not reversed: its start takes the
         // first slot.
         m_bUmgedreht = 0;
+        // Both ends are read before either is taken: with nothing stored between the two reads, the
+        // second finds the archive's position still at hand. A read that fails leaves the edge as
+        // taking each end as it is read would: holding the first end when the second read fails,
+        // both ends read when one is missing.
         CObjPunkt* pAnfang = ReadObjectOf<CObjPunkt>(ar);
+        CObjPunkt* pEnde = nullptr;
+        try
+        {
+            pEnde = ReadObjectOf<CObjPunkt>(ar);
+        }
+        catch (...)
+        {
+            m_a.SetDuringRead(pAnfang, pBeingRead, nHolder);
+            throw;
+        }
+        if (!pAnfang || !pEnde) [[unlikely]]
+            NimmEndenUndVerweigere(pAnfang, pEnde, pBeingRead, nHolder);
         m_a.SetDuringRead(pAnfang, pBeingRead, nHolder);
-        CObjPunkt* pEnde = ReadObjectOf<CObjPunkt>(ar);
         m_b.SetDuringRead(pEnde, pBeingRead, nHolder);
-        MarkiereKantenEnde(pAnfang);
-        MarkiereKantenEnde(pEnde);
+        pAnfang->SetKantenEnde(TRUE);
+        pEnde->SetKantenEnde(TRUE);
     }
 
     // Intersection as a new set (the empty set at least); true when it is not empty.
@@ -156,13 +171,10 @@ protected:
     CObjPunkt* EndObjekt() const { return EndRef(); }
 
 private:
-    // Marks a point read as an end of this edge; an edge without it is refused.
-    static void MarkiereKantenEnde(CObjPunkt* pPunkt)
-    {
-        if (!pPunkt)
-            ThrowNullPointer();
-        pPunkt->SetKantenEnde(TRUE);
-    }
+    // Takes the ends read, one of them missing, and refuses the edge (null-pointer exception).
+    [[noreturn, gnu::cold]] void NimmEndenUndVerweigere(CObjPunkt* pAnfang, CObjPunkt* pEnde,
+                                                        const CBaseRefObject* pBeingRead,
+                                                        std::uint32_t nHolder);
     // Copies k's objects into new objects of this edge.
     void KopiereVon(const CKante& k);
     // Intersection of two valid edges, or null.

@@ -1,6 +1,7 @@
 // Archive forms of the kernel, byte for byte. The expected bytes are written out by hand from the
 // stored layout: little-endian words, IEEE doubles, and the persistent object format's class tags
 // (0xFFFF, schema, name length, name for a new class; 0x8000 | index for a known one).
+#include "core/tests/LiveObjects.h"
 #include "core/tests/Raises.h"
 #include "geometry/AffineAbbildung.h"
 #include "geometry/Ebene.h"
@@ -315,6 +316,33 @@ TEST(ArchivTest, ModelEdges)
     EXPECT_TRUE(Raises<CNullPointerException>(
         [&]
         { LoadBytes(Bytes(ohnePunkte), [](CArchive& ar) { ar.ReadObject(RUNTIME_CLASS(CObjKante)); }); }));
+}
+
+TEST(ArchivTest, AnEdgeRefusedBetweenItsEndsLeavesNothingAlive)
+{
+    // A new start point, then a second end that cannot be read or is missing: what the second read
+    // raises is reported before a missing first end, and the start read goes with the refused edge.
+    const std::string kante = NewClassHex("CObjKante") + "0000 0100 0300";
+    const std::string anfang = NewClassHex("CObjPunkt") + "0100 0300" + dEins + dNull + dNull;
+    struct Fall
+    {
+        const char* name;
+        std::string enden;
+        int nUrsache;
+    } faelle[] = {
+        {"second end names nothing", anfang + "0900", CArchiveException::badIndex},
+        {"file ends before the second end", anfang, CArchiveException::endOfFile},
+        {"first end missing, second names nothing", "0000 0900", CArchiveException::badIndex},
+    };
+    const auto lies = [](CArchive& ar) { ar.ReadObject(RUNTIME_CLASS(CObjKante)); };
+    const int nVorher = CountLiveObjects();
+    for (const Fall& f : faelle)
+    {
+        EXPECT_EQ(LoadCause(Bytes(kante + f.enden), lies), f.nUrsache) << f.name;
+        EXPECT_EQ(CountLiveObjects(), nVorher) << f.name;
+    }
+    EXPECT_TRUE(Raises<CNullPointerException>([&] { LoadBytes(Bytes(kante + anfang + "0000"), lies); }));
+    EXPECT_EQ(CountLiveObjects(), nVorher) << "second end missing";
 }
 
 TEST(ArchivTest, AreaWithAHole)

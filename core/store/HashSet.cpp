@@ -230,14 +230,6 @@ CRefObject* CHashMemberSet::AddUnique(CRefObject* pElement)
     return Add(pElement);
 }
 
-CHashSetNode* CHashMemberSet::FindNode(UINT nBucket, const CRefObject* pElement) const
-{
-    for (CHashSetNode* pNode = GetBucketHead(nBucket); pNode; pNode = pNode->m_pNext)
-        if (pNode->m_pElement == pElement)
-            return pNode;
-    return nullptr;
-}
-
 CRefObject* CHashMemberSet::FindInBucket(UINT nBucket, const CRefObject* pKey, const CRefObject* pAfter) const
 {
     CHashSetNode* pNode = GetBucketHead(nBucket);
@@ -540,13 +532,6 @@ void CHashMemberSet::AddNodeBlock(UINT nNodes)
         pFree = &pNodes[i];
     }
     m_pFreeList = pFree;
-}
-
-void CHashMemberSet::FreeNode(CHashSetNode* pNode) noexcept
-{
-    pNode->m_pElement = nullptr;
-    pNode->m_pNext = m_pFreeList;
-    m_pFreeList = pNode;
 }
 
 void CHashMemberSet::FreeUnusedBlocks() noexcept

@@ -353,9 +353,11 @@ void CHashMemberSet::ResetIterators(int nMode)
 void CHashMemberSet::RemoveAll()
 {
     // Each element leaves its chain before it may die, and the iterators are told nothing until
-    // the end: what an element's death releases in turn then finds a consistent set.
+    // the end: what an element's death releases in turn then finds a consistent set. The walk ends
+    // with the last element, so that a set its elements have already left, as a dying body's are,
+    // visits no empty chain.
     CSetIter* pIters = DetachIterators();
-    for (UINT i = 0; m_pBuckets && i < m_nBuckets; ++i)
+    for (UINT i = 0; m_pBuckets && m_nCount && i < m_nBuckets; ++i)
     {
         while (CHashSetNode* pNode = m_pBuckets[i])
         {

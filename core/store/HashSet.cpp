@@ -230,14 +230,6 @@ CRefObject* CHashMemberSet::AddUnique(CRefObject* pElement)
     return Add(pElement);
 }
 
-CHashSetNode* CHashMemberSet::FindNode(UINT nBucket, const CRefObject* pElement) const
-{
-    for (CHashSetNode* pNode = GetBucketHead(nBucket); pNode; pNode = pNode->m_pNext)
-        if (pNode->m_pElement == pElement)
-            return pNode;
-    return nullptr;
-}
-
 CRefObject* CHashMemberSet::FindInBucket(UINT nBucket, const CRefObject* pKey, const CRefObject* pAfter) const
 {
     CHashSetNode* pNode = GetBucketHead(nBucket);
@@ -361,9 +353,11 @@ void CHashMemberSet::ResetIterators(int nMode)
 void CHashMemberSet::RemoveAll()
 {
     // Each element leaves its chain before it may die, and the iterators are told nothing until
-    // the end: what an element's death releases in turn then finds a consistent set.
+    // the end: what an element's death releases in turn then finds a consistent set. The walk ends
+    // with the last element, so that a set its elements have already left, as a dying body's are,
+    // visits no empty chain.
     CSetIter* pIters = DetachIterators();
-    for (UINT i = 0; m_pBuckets && i < m_nBuckets; ++i)
+    for (UINT i = 0; m_pBuckets && m_nCount && i < m_nBuckets; ++i)
     {
         while (CHashSetNode* pNode = m_pBuckets[i])
         {
@@ -540,13 +534,6 @@ void CHashMemberSet::AddNodeBlock(UINT nNodes)
         pFree = &pNodes[i];
     }
     m_pFreeList = pFree;
-}
-
-void CHashMemberSet::FreeNode(CHashSetNode* pNode) noexcept
-{
-    pNode->m_pElement = nullptr;
-    pNode->m_pNext = m_pFreeList;
-    m_pFreeList = pNode;
 }
 
 void CHashMemberSet::FreeUnusedBlocks() noexcept

@@ -85,7 +85,13 @@ public:
         pNode->m_pNext = nullptr;
         return pNode;
     }
-    void FreeNode(CHashSetNode* pNode) noexcept;
+    // Inline, as every removal gives one back.
+    void FreeNode(CHashSetNode* pNode) noexcept
+    {
+        pNode->m_pElement = nullptr;
+        pNode->m_pNext = m_pFreeList;
+        m_pFreeList = pNode;
+    }
     void FreeUnusedBlocks() noexcept;
 
     // What iterators read of the chains.
@@ -94,8 +100,14 @@ public:
     {
         return m_pBuckets && nBucket < m_nBuckets ? m_pBuckets[nBucket] : nullptr;
     }
-    // The element's node in the chain, or null.
-    CHashSetNode* FindNode(UINT nBucket, const CRefObject* pElement) const;
+    // The element's node in the chain, or null. Inline, as every removal looks for one.
+    CHashSetNode* FindNode(UINT nBucket, const CRefObject* pElement) const
+    {
+        for (CHashSetNode* pNode = GetBucketHead(nBucket); pNode; pNode = pNode->m_pNext)
+            if (pNode->m_pElement == pElement)
+                return pNode;
+        return nullptr;
+    }
     // The bucket, its previous and its next neighbour, each once.
     int NeighbourBuckets(UINT nBucket, UINT (&buckets)[3]) const;
     CSetIter* GetFirstIter() const { return m_pFirstIter; }
@@ -139,8 +151,9 @@ private:
     // way to its elements takes no frame for the store's.
     void WriteElements(CArchive& ar);
     template <bool bPlainFiling> void ReadElements(CArchive& ar);
-    BOOL RemoveFromBucket(UINT nBucket, CRefObject* pElement);
-    void Unlink(UINT nBucket, CHashSetNode* pNode) noexcept;
+    // Inline where a removal calls them: an element that dies leaves its set through them.
+    inline BOOL RemoveFromBucket(UINT nBucket, CRefObject* pElement);
+    inline void Unlink(UINT nBucket, CHashSetNode* pNode) noexcept;
     CRefObject* FindInBucket(UINT nBucket, const CRefObject* pKey, const CRefObject* pAfter) const;
     void ReleaseBlocks() noexcept;
 

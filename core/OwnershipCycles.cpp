@@ -1,6 +1,7 @@
 #include "core/OwnershipCycles.h"
 
 #include "platform/base/Exceptions.h"
+#include "platform/base/LargePages.h"
 #include "platform/base/PointerIndex.h"
 
 #include <algorithm>
@@ -324,14 +325,50 @@ void COwnershipCycles::CWatchedList::Reserve(std::size_t nObjects)
         return;
     if (nObjects >= nCountedHolders)
         throw std::bad_alloc();
+    // One room for the reference parts, the holder places, the search's marks and places, each from
+    // the front. In a large room each begins on a large page, so that a part that a load fills only
+    // so far shares no large page with the next; all but the search's places, of which it writes few,
+    // lie on large pages.
+    const std::size_t nAlign = nObjects * sizeof(CBaseRefObject*) >= LargePages::nSize
+                                   ? LargePages::nSize
+                                   : alignof(CBaseRefObject*);
+    const auto Aligned = [nAlign](std::size_t nOffset) { return (nOffset + nAlign - 1) / nAlign * nAlign; };
+    const std::size_t nHolderPlaces = Aligned(nObjects * sizeof(CBaseRefObject*));
+    const std::size_t nSearchMarks = Aligned(nHolderPlaces + nObjects * sizeof(std::uint32_t));
+    const std::size_t nSearchPlaces = Aligned(nSearchMarks + nObjects * sizeof(EMark));
+    const std::size_t nRoomBytes = nSearchPlaces + nObjects * sizeof(std::uint32_t);
     // Uninitialised, so that room a load does not use is never touched.
-    auto pRefParts = std::make_unique_for_overwrite<CBaseRefObject*[]>(nObjects);
-    auto pHolderPlaces = std::make_unique_for_overwrite<std::uint32_t[]>(nObjects);
-    std::copy_n(m_pRefParts.get(), m_nCount, pRefParts.get());
-    std::copy_n(m_pHolderPlaces.get(), m_nCount, pHolderPlaces.get());
-    m_pRefParts = std::move(pRefParts);
-    m_pHolderPlaces = std::move(pHolderPlaces);
+    auto* pRoom = static_cast<std::byte*>(LargePages::Allocate(nRoomBytes));
+    LargePages::Advise(pRoom, nSearchPlaces);
+    auto* pRefParts = reinterpret_cast<CBaseRefObject**>(pRoom);
+    auto* pHolderPlaces = reinterpret_cast<std::uint32_t*>(pRoom + nHolderPlaces);
+    std::copy_n(m_pRefParts, m_nCount, pRefParts);
+    std::copy_n(m_pHolderPlaces, m_nCount, pHolderPlaces);
+    if (m_pRefParts)
+        LargePages::Free(m_pRefParts, m_nRoomBytes);
+    m_pRefParts = pRefParts;
+    m_pHolderPlaces = pHolderPlaces;
+    m_pSearchMarks = reinterpret_cast<EMark*>(pRoom + nSearchMarks);
+    m_pSearchPlaces = reinterpret_cast<std::uint32_t*>(pRoom + nSearchPlaces);
     m_nCapacity = nObjects;
+    m_nRoomBytes = nRoomBytes;
+}
+
+COwnershipCycles::CWatchedList::~CWatchedList()
+{
+    if (m_pRefParts)
+        LargePages::Free(m_pRefParts, m_nRoomBytes);
+}
+
+void COwnershipCycles::CWatchedList::Swap(CWatchedList& other) noexcept
+{
+    std::swap(m_pRefParts, other.m_pRefParts);
+    std::swap(m_pHolderPlaces, other.m_pHolderPlaces);
+    std::swap(m_nCount, other.m_nCount);
+    std::swap(m_nCapacity, other.m_nCapacity);
+    std::swap(m_pSearchMarks, other.m_pSearchMarks);
+    std::swap(m_pSearchPlaces, other.m_pSearchPlaces);
+    std::swap(m_nRoomBytes, other.m_nRoomBytes);
 }
 
 COwnershipCycles::CWatchedList* COwnershipCycles::SpareRoom() noexcept
@@ -834,19 +871,11 @@ bool COwnershipCycles::AllWatchedHeldThroughNotedHolders()
     // an object found held or read later. Only the chains where that order fails are followed, in
     // the places noted.
     const std::size_t nObjects = m_watched.size();
-    // A type of its own, not a character type: writing a mark then tells the compiler that no entry
-    // changed, so it keeps what it read of them.
-    enum EState : std::uint8_t
-    {
-        none, // no object of the search
-        hanging,
-        walked,
-        held,
-        // Not read yet, and hung from: it must be found held, or hang from a set itself.
-        hungFrom
-    };
-    // Apart from the entries, so that the look at a holder's mark stays in few cache lines.
-    std::vector<EState> state(nObjects, none);
+    using enum EMark;
+    // Apart from the entries, so that the look at a holder's mark stays in few cache lines; in the
+    // list's room, whose pages a load before faulted in already.
+    EMark* const state = m_watched.SearchMarks();
+    std::fill_n(state, nObjects, none);
     // The place of the watched object alive whose bytes hold the holder, 0 for none.
     const auto PlaceHolding = [this](std::size_t nPlace, const void* pHolder) -> std::uint32_t
     {
@@ -864,7 +893,7 @@ bool COwnershipCycles::AllWatchedHeldThroughNotedHolders()
     std::uint32_t* const pHolderPlaces = m_watched.HolderPlaces();
     // The places of the objects that hang from no noted holder, read after the others; room for
     // all, of which only the part used is touched, so that adding one is a store.
-    const auto unhanging = std::make_unique_for_overwrite<std::uint32_t[]>(nObjects);
+    std::uint32_t* const unhanging = m_watched.SearchPlaces();
     std::size_t nUnhanging = 0;
     bool bInOrder = !m_bNotedOutOfOrder;
     // While every entry holds its object, every noted holder is alive, and the pass only looks for the
@@ -873,7 +902,7 @@ bool COwnershipCycles::AllWatchedHeldThroughNotedHolders()
     // well; the objects that hang are marked only where the chains are followed.
     const bool bEveryEntryHeld = !m_bEntryEmptied;
     if (bEveryEntryHeld)
-        nUnhanging = FindUnhanging(pHolderPlaces, nObjects, unhanging.get());
+        nUnhanging = FindUnhanging(pHolderPlaces, nObjects, unhanging);
     else
         for (std::size_t i = 0; i < nObjects; ++i)
         {

@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <deque>
-#include <memory>
 #include <typeinfo>
 #include <vector>
 
@@ -113,14 +112,38 @@ private:
     // It keeps the places of set holders it finds in the entries.
     bool AllWatchedHeldThroughNotedHolders();
 
+    // What the search through the noted holders marks each object with (see
+    // AllWatchedHeldThroughNotedHolders). A type of its own, not a character type: writing a mark
+    // then tells the compiler that no entry changed, so it keeps what it read of them.
+    enum class EMark : std::uint8_t
+    {
+        none, // no object of the search
+        hanging,
+        walked,
+        held,
+        // Not read yet, and hung from: it must be found held, or hang from a set itself.
+        hungFrom
+    };
     // Each watched object at its load place, and apart from them what the watch noted of each one's
     // owning holders (see NoteHolding): the place of a watched object that holds it from inside, or
     // until one is noted how many there are (see HangsFrom). Both in room taken up front,
     // uninitialised until an object is followed there, so that following an object writes one and a
-    // half words: a load follows each object it creates.
+    // half words: a load follows each object it creates. The same room holds what the search
+    // through the noted holders writes of each place, and is backed by large pages where it is
+    // large: a load fills it from the front, and a new process would fault in each small page.
     class CWatchedList
     {
     public:
+        CWatchedList() = default;
+        // Moves by swapping: the list only changes hands whole.
+        CWatchedList(CWatchedList&& other) noexcept { Swap(other); }
+        CWatchedList& operator=(CWatchedList&& other) noexcept
+        {
+            Swap(other);
+            return *this;
+        }
+        ~CWatchedList();
+
         std::size_t size() const noexcept { return m_nCount; }
         std::size_t capacity() const noexcept { return m_nCapacity; }
         bool IsFull() const noexcept { return m_nCount == m_nCapacity; }
@@ -135,8 +158,11 @@ private:
         const CBaseRefObject* RefPartAt(std::size_t n) const noexcept { return m_pRefParts[n]; }
         void Empty(std::size_t n) noexcept { m_pRefParts[n] = nullptr; }
         std::uint32_t& HolderPlaceAt(std::size_t n) noexcept { return m_pHolderPlaces[n]; }
-        CBaseRefObject* const* RefParts() const noexcept { return m_pRefParts.get(); }
-        std::uint32_t* HolderPlaces() noexcept { return m_pHolderPlaces.get(); }
+        CBaseRefObject* const* RefParts() const noexcept { return m_pRefParts; }
+        std::uint32_t* HolderPlaces() noexcept { return m_pHolderPlaces; }
+        // Room for a place and a mark for each entry, uninitialised, for the search.
+        std::uint32_t* SearchPlaces() noexcept { return m_pSearchPlaces; }
+        EMark* SearchMarks() noexcept { return m_pSearchMarks; }
         // Follows the object at the next place, which must have room; answers the place.
         std::uint32_t AppendInRoom(CRefObject* pObject) noexcept
         {
@@ -153,10 +179,17 @@ private:
         void Clear() noexcept { m_nCount = 0; }
 
     private:
-        std::unique_ptr<CBaseRefObject*[]> m_pRefParts;
-        std::unique_ptr<std::uint32_t[]> m_pHolderPlaces;
+        void Swap(CWatchedList& other) noexcept;
+
+        // The room begins with the reference parts; these hot members stay first, where the load's
+        // short way reaches them.
+        CBaseRefObject** m_pRefParts = nullptr;
+        std::uint32_t* m_pHolderPlaces = nullptr;
         std::size_t m_nCount = 0;
         std::size_t m_nCapacity = 0;
+        EMark* m_pSearchMarks = nullptr;
+        std::uint32_t* m_pSearchPlaces = nullptr;
+        std::size_t m_nRoomBytes = 0;
     };
     CWatchedList m_watched;
     // What the list keeps of an object's holder: a noted holder's place, or with this bit the count

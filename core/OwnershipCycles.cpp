@@ -319,45 +319,51 @@ std::uint32_t COwnershipCycles::CWatchedList::Append(CRefObject* pObject)
     return AppendInRoom(pObject);
 }
 
+COwnershipCycles::CWatchedList::CLayout
+COwnershipCycles::CWatchedList::LayoutFor(std::size_t nObjects) noexcept
+{
+    // The reference parts and the holder places, which a load fills from the front, then the
+    // search's marks and places. In a large room the first two lie on large pages, each from one of
+    // its own on, so that a part the load fills only so far shares no large page with the next; the
+    // search's, of which it writes few or uses briefly, stay on small pages.
+    CLayout layout;
+    layout.bLarge = nObjects * sizeof(CBaseRefObject*) >= LargePages::nSize;
+    const auto Aligned = [](std::size_t nOffset, std::size_t nAlign)
+    { return (nOffset + nAlign - 1) / nAlign * nAlign; };
+    const std::size_t nAlign = layout.bLarge ? LargePages::nSize : alignof(CBaseRefObject*);
+    layout.nHolderPlaces = Aligned(nObjects * sizeof(CBaseRefObject*), nAlign);
+    layout.nSearchMarks = Aligned(layout.nHolderPlaces + nObjects * sizeof(std::uint32_t), nAlign);
+    layout.nSearchPlaces = Aligned(layout.nSearchMarks + nObjects * sizeof(EMark), alignof(std::uint32_t));
+    layout.nBytes = layout.nSearchPlaces + nObjects * sizeof(std::uint32_t);
+    return layout;
+}
+
 void COwnershipCycles::CWatchedList::Reserve(std::size_t nObjects)
 {
     if (nObjects <= m_nCapacity)
         return;
     if (nObjects >= nCountedHolders)
         throw std::bad_alloc();
-    // One room for the reference parts, the holder places, the search's marks and places, each from
-    // the front. In a large room each begins on a large page, so that a part that a load fills only
-    // so far shares no large page with the next; all but the search's places, of which it writes few,
-    // lie on large pages.
-    const std::size_t nAlign = nObjects * sizeof(CBaseRefObject*) >= LargePages::nSize
-                                   ? LargePages::nSize
-                                   : alignof(CBaseRefObject*);
-    const auto Aligned = [nAlign](std::size_t nOffset) { return (nOffset + nAlign - 1) / nAlign * nAlign; };
-    const std::size_t nHolderPlaces = Aligned(nObjects * sizeof(CBaseRefObject*));
-    const std::size_t nSearchMarks = Aligned(nHolderPlaces + nObjects * sizeof(std::uint32_t));
-    const std::size_t nSearchPlaces = Aligned(nSearchMarks + nObjects * sizeof(EMark));
-    const std::size_t nRoomBytes = nSearchPlaces + nObjects * sizeof(std::uint32_t);
+    const CLayout layout = LayoutFor(nObjects);
     // Uninitialised, so that room a load does not use is never touched.
-    auto* pRoom = static_cast<std::byte*>(LargePages::Allocate(nRoomBytes));
-    LargePages::Advise(pRoom, nSearchPlaces);
+    auto* pRoom = static_cast<std::byte*>(LargePages::Allocate(layout.nBytes));
+    if (layout.bLarge)
+        LargePages::Advise(pRoom, layout.nSearchMarks);
     auto* pRefParts = reinterpret_cast<CBaseRefObject**>(pRoom);
-    auto* pHolderPlaces = reinterpret_cast<std::uint32_t*>(pRoom + nHolderPlaces);
+    auto* pHolderPlaces = reinterpret_cast<std::uint32_t*>(pRoom + layout.nHolderPlaces);
     std::copy_n(m_pRefParts, m_nCount, pRefParts);
     std::copy_n(m_pHolderPlaces, m_nCount, pHolderPlaces);
     if (m_pRefParts)
-        LargePages::Free(m_pRefParts, m_nRoomBytes);
+        LargePages::Free(Room(), LayoutFor(m_nCapacity).nBytes);
     m_pRefParts = pRefParts;
     m_pHolderPlaces = pHolderPlaces;
-    m_pSearchMarks = reinterpret_cast<EMark*>(pRoom + nSearchMarks);
-    m_pSearchPlaces = reinterpret_cast<std::uint32_t*>(pRoom + nSearchPlaces);
     m_nCapacity = nObjects;
-    m_nRoomBytes = nRoomBytes;
 }
 
 COwnershipCycles::CWatchedList::~CWatchedList()
 {
     if (m_pRefParts)
-        LargePages::Free(m_pRefParts, m_nRoomBytes);
+        LargePages::Free(Room(), LayoutFor(m_nCapacity).nBytes);
 }
 
 void COwnershipCycles::CWatchedList::Swap(CWatchedList& other) noexcept
@@ -366,9 +372,16 @@ void COwnershipCycles::CWatchedList::Swap(CWatchedList& other) noexcept
     std::swap(m_pHolderPlaces, other.m_pHolderPlaces);
     std::swap(m_nCount, other.m_nCount);
     std::swap(m_nCapacity, other.m_nCapacity);
-    std::swap(m_pSearchMarks, other.m_pSearchMarks);
-    std::swap(m_pSearchPlaces, other.m_pSearchPlaces);
-    std::swap(m_nRoomBytes, other.m_nRoomBytes);
+}
+
+std::uint32_t* COwnershipCycles::CWatchedList::SearchPlaces() noexcept
+{
+    return reinterpret_cast<std::uint32_t*>(Room() + LayoutFor(m_nCapacity).nSearchPlaces);
+}
+
+COwnershipCycles::EMark* COwnershipCycles::CWatchedList::SearchMarks() noexcept
+{
+    return reinterpret_cast<EMark*>(Room() + LayoutFor(m_nCapacity).nSearchMarks);
 }
 
 COwnershipCycles::CWatchedList* COwnershipCycles::SpareRoom() noexcept

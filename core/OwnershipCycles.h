@@ -6,6 +6,7 @@
 
 #include "core/RefPointer.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <typeinfo>
@@ -128,9 +129,9 @@ private:
     // owning holders (see NoteHolding): the place of a watched object that holds it from inside, or
     // until one is noted how many there are (see HangsFrom). Both in room taken up front,
     // uninitialised until an object is followed there, so that following an object writes one and a
-    // half words: a load follows each object it creates. The same room holds what the search
-    // through the noted holders writes of each place, and is backed by large pages where it is
-    // large: a load fills it from the front, and a new process would fault in each small page.
+    // half words: a load follows each object it creates. Where the room is large, the entries lie on
+    // large pages: a load fills them from the front, and a new process would fault in each small
+    // page. The same room holds what the search through the noted holders writes of each place.
     class CWatchedList
     {
     public:
@@ -161,8 +162,8 @@ private:
         CBaseRefObject* const* RefParts() const noexcept { return m_pRefParts; }
         std::uint32_t* HolderPlaces() noexcept { return m_pHolderPlaces; }
         // Room for a place and a mark for each entry, uninitialised, for the search.
-        std::uint32_t* SearchPlaces() noexcept { return m_pSearchPlaces; }
-        EMark* SearchMarks() noexcept { return m_pSearchMarks; }
+        std::uint32_t* SearchPlaces() noexcept;
+        EMark* SearchMarks() noexcept;
         // Follows the object at the next place, which must have room; answers the place.
         std::uint32_t AppendInRoom(CRefObject* pObject) noexcept
         {
@@ -180,16 +181,22 @@ private:
 
     private:
         void Swap(CWatchedList& other) noexcept;
+        // Where in the room for that many entries each part begins, and how large it is.
+        struct CLayout
+        {
+            bool bLarge;
+            std::size_t nHolderPlaces, nSearchMarks, nSearchPlaces, nBytes;
+        };
+        static CLayout LayoutFor(std::size_t nObjects) noexcept;
+        std::byte* Room() const noexcept { return reinterpret_cast<std::byte*>(m_pRefParts); }
 
-        // The room begins with the reference parts; these hot members stay first, where the load's
-        // short way reaches them.
+        // The room begins with the reference parts. Only what the load's short ways read is kept:
+        // the parts of the search follow from the capacity, so that the watch's later members keep
+        // offsets that an address takes in one step.
         CBaseRefObject** m_pRefParts = nullptr;
         std::uint32_t* m_pHolderPlaces = nullptr;
         std::size_t m_nCount = 0;
         std::size_t m_nCapacity = 0;
-        EMark* m_pSearchMarks = nullptr;
-        std::uint32_t* m_pSearchPlaces = nullptr;
-        std::size_t m_nRoomBytes = 0;
     };
     CWatchedList m_watched;
     // What the list keeps of an object's holder: a noted holder's place, or with this bit the count

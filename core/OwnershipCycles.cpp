@@ -1,6 +1,7 @@
 #include "core/OwnershipCycles.h"
 
 #include "platform/base/Exceptions.h"
+#include "platform/base/LargePages.h"
 #include "platform/base/PointerIndex.h"
 
 #include <algorithm>
@@ -318,20 +319,69 @@ std::uint32_t COwnershipCycles::CWatchedList::Append(CRefObject* pObject)
     return AppendInRoom(pObject);
 }
 
+COwnershipCycles::CWatchedList::CLayout
+COwnershipCycles::CWatchedList::LayoutFor(std::size_t nObjects) noexcept
+{
+    // The reference parts and the holder places, which a load fills from the front, then the
+    // search's marks and places. In a large room the first two lie on large pages, each from one of
+    // its own on, so that a part the load fills only so far shares no large page with the next; the
+    // search's, of which it writes few or uses briefly, stay on small pages.
+    CLayout layout;
+    layout.bLarge = nObjects * sizeof(CBaseRefObject*) >= LargePages::nSize;
+    const auto Aligned = [](std::size_t nOffset, std::size_t nAlign)
+    { return (nOffset + nAlign - 1) / nAlign * nAlign; };
+    const std::size_t nAlign = layout.bLarge ? LargePages::nSize : alignof(CBaseRefObject*);
+    layout.nHolderPlaces = Aligned(nObjects * sizeof(CBaseRefObject*), nAlign);
+    layout.nSearchMarks = Aligned(layout.nHolderPlaces + nObjects * sizeof(std::uint32_t), nAlign);
+    layout.nSearchPlaces = Aligned(layout.nSearchMarks + nObjects * sizeof(EMark), alignof(std::uint32_t));
+    layout.nBytes = layout.nSearchPlaces + nObjects * sizeof(std::uint32_t);
+    return layout;
+}
+
 void COwnershipCycles::CWatchedList::Reserve(std::size_t nObjects)
 {
     if (nObjects <= m_nCapacity)
         return;
     if (nObjects >= nCountedHolders)
         throw std::bad_alloc();
+    const CLayout layout = LayoutFor(nObjects);
     // Uninitialised, so that room a load does not use is never touched.
-    auto pRefParts = std::make_unique_for_overwrite<CBaseRefObject*[]>(nObjects);
-    auto pHolderPlaces = std::make_unique_for_overwrite<std::uint32_t[]>(nObjects);
-    std::copy_n(m_pRefParts.get(), m_nCount, pRefParts.get());
-    std::copy_n(m_pHolderPlaces.get(), m_nCount, pHolderPlaces.get());
-    m_pRefParts = std::move(pRefParts);
-    m_pHolderPlaces = std::move(pHolderPlaces);
+    auto* pRoom = static_cast<std::byte*>(LargePages::Allocate(layout.nBytes));
+    if (layout.bLarge)
+        LargePages::Advise(pRoom, layout.nSearchMarks);
+    auto* pRefParts = reinterpret_cast<CBaseRefObject**>(pRoom);
+    auto* pHolderPlaces = reinterpret_cast<std::uint32_t*>(pRoom + layout.nHolderPlaces);
+    std::copy_n(m_pRefParts, m_nCount, pRefParts);
+    std::copy_n(m_pHolderPlaces, m_nCount, pHolderPlaces);
+    if (m_pRefParts)
+        LargePages::Free(Room(), LayoutFor(m_nCapacity).nBytes);
+    m_pRefParts = pRefParts;
+    m_pHolderPlaces = pHolderPlaces;
     m_nCapacity = nObjects;
+}
+
+COwnershipCycles::CWatchedList::~CWatchedList()
+{
+    if (m_pRefParts)
+        LargePages::Free(Room(), LayoutFor(m_nCapacity).nBytes);
+}
+
+void COwnershipCycles::CWatchedList::Swap(CWatchedList& other) noexcept
+{
+    std::swap(m_pRefParts, other.m_pRefParts);
+    std::swap(m_pHolderPlaces, other.m_pHolderPlaces);
+    std::swap(m_nCount, other.m_nCount);
+    std::swap(m_nCapacity, other.m_nCapacity);
+}
+
+std::uint32_t* COwnershipCycles::CWatchedList::SearchPlaces() noexcept
+{
+    return reinterpret_cast<std::uint32_t*>(Room() + LayoutFor(m_nCapacity).nSearchPlaces);
+}
+
+COwnershipCycles::EMark* COwnershipCycles::CWatchedList::SearchMarks() noexcept
+{
+    return reinterpret_cast<EMark*>(Room() + LayoutFor(m_nCapacity).nSearchMarks);
 }
 
 COwnershipCycles::CWatchedList* COwnershipCycles::SpareRoom() noexcept
@@ -834,19 +884,11 @@ bool COwnershipCycles::AllWatchedHeldThroughNotedHolders()
     // an object found held or read later. Only the chains where that order fails are followed, in
     // the places noted.
     const std::size_t nObjects = m_watched.size();
-    // A type of its own, not a character type: writing a mark then tells the compiler that no entry
-    // changed, so it keeps what it read of them.
-    enum EState : std::uint8_t
-    {
-        none, // no object of the search
-        hanging,
-        walked,
-        held,
-        // Not read yet, and hung from: it must be found held, or hang from a set itself.
-        hungFrom
-    };
-    // Apart from the entries, so that the look at a holder's mark stays in few cache lines.
-    std::vector<EState> state(nObjects, none);
+    using enum EMark;
+    // Apart from the entries, so that the look at a holder's mark stays in few cache lines; in the
+    // list's room, whose pages a load before faulted in already.
+    EMark* const state = m_watched.SearchMarks();
+    std::fill_n(state, nObjects, none);
     // The place of the watched object alive whose bytes hold the holder, 0 for none.
     const auto PlaceHolding = [this](std::size_t nPlace, const void* pHolder) -> std::uint32_t
     {
@@ -864,7 +906,7 @@ bool COwnershipCycles::AllWatchedHeldThroughNotedHolders()
     std::uint32_t* const pHolderPlaces = m_watched.HolderPlaces();
     // The places of the objects that hang from no noted holder, read after the others; room for
     // all, of which only the part used is touched, so that adding one is a store.
-    const auto unhanging = std::make_unique_for_overwrite<std::uint32_t[]>(nObjects);
+    std::uint32_t* const unhanging = m_watched.SearchPlaces();
     std::size_t nUnhanging = 0;
     bool bInOrder = !m_bNotedOutOfOrder;
     // While every entry holds its object, every noted holder is alive, and the pass only looks for the
@@ -873,7 +915,7 @@ bool COwnershipCycles::AllWatchedHeldThroughNotedHolders()
     // well; the objects that hang are marked only where the chains are followed.
     const bool bEveryEntryHeld = !m_bEntryEmptied;
     if (bEveryEntryHeld)
-        nUnhanging = FindUnhanging(pHolderPlaces, nObjects, unhanging.get());
+        nUnhanging = FindUnhanging(pHolderPlaces, nObjects, unhanging);
     else
         for (std::size_t i = 0; i < nObjects; ++i)
         {

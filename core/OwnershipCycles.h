@@ -6,9 +6,9 @@
 
 #include "core/RefPointer.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
-#include <memory>
 #include <typeinfo>
 #include <vector>
 
@@ -113,14 +113,38 @@ private:
     // It keeps the places of set holders it finds in the entries.
     bool AllWatchedHeldThroughNotedHolders();
 
+    // What the search through the noted holders marks each object with (see
+    // AllWatchedHeldThroughNotedHolders). A type of its own, not a character type: writing a mark
+    // then tells the compiler that no entry changed, so it keeps what it read of them.
+    enum class EMark : std::uint8_t
+    {
+        none, // no object of the search
+        hanging,
+        walked,
+        held,
+        // Not read yet, and hung from: it must be found held, or hang from a set itself.
+        hungFrom
+    };
     // Each watched object at its load place, and apart from them what the watch noted of each one's
     // owning holders (see NoteHolding): the place of a watched object that holds it from inside, or
     // until one is noted how many there are (see HangsFrom). Both in room taken up front,
     // uninitialised until an object is followed there, so that following an object writes one and a
-    // half words: a load follows each object it creates.
+    // half words: a load follows each object it creates. Where the room is large, the entries lie on
+    // large pages: a load fills them from the front, and a new process would fault in each small
+    // page. The same room holds what the search through the noted holders writes of each place.
     class CWatchedList
     {
     public:
+        CWatchedList() = default;
+        // Moves by swapping: the list only changes hands whole.
+        CWatchedList(CWatchedList&& other) noexcept { Swap(other); }
+        CWatchedList& operator=(CWatchedList&& other) noexcept
+        {
+            Swap(other);
+            return *this;
+        }
+        ~CWatchedList();
+
         std::size_t size() const noexcept { return m_nCount; }
         std::size_t capacity() const noexcept { return m_nCapacity; }
         bool IsFull() const noexcept { return m_nCount == m_nCapacity; }
@@ -135,8 +159,11 @@ private:
         const CBaseRefObject* RefPartAt(std::size_t n) const noexcept { return m_pRefParts[n]; }
         void Empty(std::size_t n) noexcept { m_pRefParts[n] = nullptr; }
         std::uint32_t& HolderPlaceAt(std::size_t n) noexcept { return m_pHolderPlaces[n]; }
-        CBaseRefObject* const* RefParts() const noexcept { return m_pRefParts.get(); }
-        std::uint32_t* HolderPlaces() noexcept { return m_pHolderPlaces.get(); }
+        CBaseRefObject* const* RefParts() const noexcept { return m_pRefParts; }
+        std::uint32_t* HolderPlaces() noexcept { return m_pHolderPlaces; }
+        // Room for a place and a mark for each entry, uninitialised, for the search.
+        std::uint32_t* SearchPlaces() noexcept;
+        EMark* SearchMarks() noexcept;
         // Follows the object at the next place, which must have room; answers the place.
         std::uint32_t AppendInRoom(CRefObject* pObject) noexcept
         {
@@ -153,8 +180,21 @@ private:
         void Clear() noexcept { m_nCount = 0; }
 
     private:
-        std::unique_ptr<CBaseRefObject*[]> m_pRefParts;
-        std::unique_ptr<std::uint32_t[]> m_pHolderPlaces;
+        void Swap(CWatchedList& other) noexcept;
+        // Where in the room for that many entries each part begins, and how large it is.
+        struct CLayout
+        {
+            bool bLarge;
+            std::size_t nHolderPlaces, nSearchMarks, nSearchPlaces, nBytes;
+        };
+        static CLayout LayoutFor(std::size_t nObjects) noexcept;
+        std::byte* Room() const noexcept { return reinterpret_cast<std::byte*>(m_pRefParts); }
+
+        // The room begins with the reference parts. Only what the load's short ways read is kept:
+        // the parts of the search follow from the capacity, so that the watch's later members keep
+        // offsets that an address takes in one step.
+        CBaseRefObject** m_pRefParts = nullptr;
+        std::uint32_t* m_pHolderPlaces = nullptr;
         std::size_t m_nCount = 0;
         std::size_t m_nCapacity = 0;
     };

@@ -5,6 +5,7 @@
 #include "core/OwnershipCycles.h"
 #include "core/store/SetIter.h"
 #include "core/tests/StoreFixture.h"
+#include "platform/base/LargePages.h"
 #include "platform/tests/ArchiveBytes.h"
 
 #include <thread>
@@ -348,78 +349,86 @@ TEST(LoadHoldersTest, BeamsAreFreedExactlyWhenNothingOutsideHoldsThem)
         {"a ring held from outside beside a beam that died", true, After::holdFirst, 2, true},
         {"a chain counted from outside beside a beam that died", false, After::countFirst, 2, true},
     };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.pszCase);
-        const int nBefore = CStoredBeam::s_nAlive;
-        const std::string bytes = TwoBeams(c.bRingInFile, c.bLooseBeamDies);
-        CWatchCreated watch;
-        CRefPointer<CDataBaseObject> pOutside;
-        CStoredBeam* pCounted = nullptr;
-        LoadBytes(bytes,
-                  [&](CArchive& ar)
-                  {
-                      ar.SetLoadListener(&watch);
-                      auto* pFirst = static_cast<CStoredBeam*>(ar.ReadObject(RUNTIME_CLASS(CStoredBeam)));
-                      auto* pSecond = static_cast<CStoredBeam*>(static_cast<CDataBaseObject*>(pFirst->m_pLink));
-                      switch (c.after)
-                      {
-                      case After::nothing:
-                          break;
-                      case After::holdFirst:
-                          pOutside = pFirst;
-                          break;
-                      case After::swapLinkOut:
-                          pOutside.Swap(pFirst->m_pLink);
-                          break;
-                      case After::closeRing:
-                          pSecond->m_pLink = pFirst;
-                          break;
-                      case After::closeRingWhileAnotherLoadRuns:
-                      {
-                          const COwnershipCycles another;
-                          pSecond->m_pLink = pFirst;
-                          break;
-                      }
-                      case After::countFirst:
-                      case After::countAfterBriefHold:
-                          if (c.after == After::countAfterBriefHold)
-                          {
-                              const CRefPointer<CDataBaseObject> pBrief = pSecond;
-                          }
-                          pCounted = pFirst;
-                          pCounted->AddRef(1);
-                          break;
-                      case After::relinkSecond:
-                      {
-                          const CRefPointer<CDataBaseObject> pKept = pFirst->m_pLink;
-                          pFirst->m_pLink = nullptr;
-                          pFirst->m_pLink = pKept;
-                          break;
-                      }
-                      }
-                      if (c.bLooseBeamDies)
-                      {
-                          CObject* pLoose = ar.ReadObject(RUNTIME_CLASS(CStoredBeam));
-                          ASSERT_NE(pLoose, nullptr);
-                          static_cast<CStoredBeam*>(pLoose)->AddRef(1);
-                          static_cast<CStoredBeam*>(pLoose)->Release(1);
-                      }
-                  });
-        watch.m_created.FreeUnheld();
-        EXPECT_EQ(CStoredBeam::s_nAlive - nBefore, c.nAliveAfter);
-        EXPECT_EQ(pOutside != nullptr, c.after == After::holdFirst || c.after == After::swapLinkOut)
-            << "a pointer outside is never emptied";
-        if (pCounted)
+    // In the room that the list grows as it goes, and in a large room made up front, as the load of a
+    // large file makes it, whose parts lie apart on large pages.
+    constexpr std::size_t nLargeRoom = LargePages::nSize / sizeof(void*) + 1;
+    for (const bool bLargeRoom : {false, true})
+        for (const auto& c : cases)
         {
-            pOutside = pCounted;
-            pCounted->Release(1);
+            SCOPED_TRACE(c.pszCase);
+            SCOPED_TRACE(bLargeRoom ? "a large room" : "a growing room");
+            const int nBefore = CStoredBeam::s_nAlive;
+            const std::string bytes = TwoBeams(c.bRingInFile, c.bLooseBeamDies);
+            CWatchCreated watch;
+            if (bLargeRoom)
+                watch.m_created.Reserve(nLargeRoom);
+            CRefPointer<CDataBaseObject> pOutside;
+            CStoredBeam* pCounted = nullptr;
+            LoadBytes(bytes,
+                      [&](CArchive& ar)
+                      {
+                          ar.SetLoadListener(&watch);
+                          auto* pFirst = static_cast<CStoredBeam*>(ar.ReadObject(RUNTIME_CLASS(CStoredBeam)));
+                          auto* pSecond =
+                              static_cast<CStoredBeam*>(static_cast<CDataBaseObject*>(pFirst->m_pLink));
+                          switch (c.after)
+                          {
+                          case After::nothing:
+                              break;
+                          case After::holdFirst:
+                              pOutside = pFirst;
+                              break;
+                          case After::swapLinkOut:
+                              pOutside.Swap(pFirst->m_pLink);
+                              break;
+                          case After::closeRing:
+                              pSecond->m_pLink = pFirst;
+                              break;
+                          case After::closeRingWhileAnotherLoadRuns:
+                          {
+                              const COwnershipCycles another;
+                              pSecond->m_pLink = pFirst;
+                              break;
+                          }
+                          case After::countFirst:
+                          case After::countAfterBriefHold:
+                              if (c.after == After::countAfterBriefHold)
+                              {
+                                  const CRefPointer<CDataBaseObject> pBrief = pSecond;
+                              }
+                              pCounted = pFirst;
+                              pCounted->AddRef(1);
+                              break;
+                          case After::relinkSecond:
+                          {
+                              const CRefPointer<CDataBaseObject> pKept = pFirst->m_pLink;
+                              pFirst->m_pLink = nullptr;
+                              pFirst->m_pLink = pKept;
+                              break;
+                          }
+                          }
+                          if (c.bLooseBeamDies)
+                          {
+                              CObject* pLoose = ar.ReadObject(RUNTIME_CLASS(CStoredBeam));
+                              ASSERT_NE(pLoose, nullptr);
+                              static_cast<CStoredBeam*>(pLoose)->AddRef(1);
+                              static_cast<CStoredBeam*>(pLoose)->Release(1);
+                          }
+                      });
+            watch.m_created.FreeUnheld();
+            EXPECT_EQ(CStoredBeam::s_nAlive - nBefore, c.nAliveAfter);
+            EXPECT_EQ(pOutside != nullptr, c.after == After::holdFirst || c.after == After::swapLinkOut)
+                << "a pointer outside is never emptied";
+            if (pCounted)
+            {
+                pOutside = pCounted;
+                pCounted->Release(1);
+            }
+            if (auto* pBeam = static_cast<CStoredBeam*>(static_cast<CDataBaseObject*>(pOutside)))
+                pBeam->m_pLink = nullptr;
+            pOutside = nullptr;
+            EXPECT_EQ(CStoredBeam::s_nAlive, nBefore);
         }
-        if (auto* pBeam = static_cast<CStoredBeam*>(static_cast<CDataBaseObject*>(pOutside)))
-            pBeam->m_pLink = nullptr;
-        pOutside = nullptr;
-        EXPECT_EQ(CStoredBeam::s_nAlive, nBefore);
-    }
 }
 
 // A beam that links to itself explains its own count, however the read met it: alone, or as the part

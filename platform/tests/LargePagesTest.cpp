@@ -1,0 +1,59 @@
+#include "platform/base/LargePages.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace
+{
+// The flags of the mapping that holds the address, as the system lists them; empty where none does.
+std::string MappingFlagsAt(const void* p)
+{
+    const auto nAddress = reinterpret_cast<std::uintptr_t>(p);
+    std::ifstream smaps("/proc/self/smaps");
+    bool bInside = false;
+    for (std::string strLine; std::getline(smaps, strLine);)
+    {
+        std::uintptr_t nBegin = 0, nEnd = 0;
+        char cDash = 0;
+        std::istringstream range(strLine);
+        if (range >> std::hex >> nBegin >> cDash >> nEnd && cDash == '-')
+            bInside = nBegin <= nAddress && nAddress < nEnd;
+        else if (bInside && strLine.rfind("VmFlags:", 0) == 0)
+            return strLine;
+    }
+    return {};
+}
+} // namespace
+
+TEST(LargePagesTest, RoomIsWholeAndLargeRoomIsAlignedForLargePages)
+{
+    constexpr std::size_t nLarge = LargePages::nSize;
+    const bool bSystemHasLargePages = std::filesystem::exists("/sys/kernel/mm/transparent_hugepage/enabled");
+    for (const std::size_t nBytes : {std::size_t{1}, std::size_t{4096}, nLarge - 1, nLarge, 3 * nLarge + 123})
+    {
+        SCOPED_TRACE(nBytes);
+        auto* p = static_cast<unsigned char*>(LargePages::Allocate(nBytes));
+        ASSERT_NE(p, nullptr);
+        std::memset(p, 0xA5, nBytes);
+        EXPECT_EQ(p[nBytes - 1], 0xA5);
+        if (nBytes >= nLarge)
+        {
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p) % nLarge, 0u);
+            // Advised from its middle on: only the large pages whole inside are.
+            LargePages::Advise(p + nLarge / 2, nBytes - nLarge / 2);
+            if (bSystemHasLargePages && nBytes >= 2 * nLarge)
+            {
+                EXPECT_EQ(MappingFlagsAt(p).find(" hg"), std::string::npos) << MappingFlagsAt(p);
+                EXPECT_NE(MappingFlagsAt(p + nLarge).find(" hg"), std::string::npos)
+                    << MappingFlagsAt(p + nLarge);
+            }
+        }
+        LargePages::Free(p, nBytes);
+    }
+}

@@ -1,6 +1,7 @@
 #include "core/RefObject.h"
 
 #include "core/LivingObjects.h"
+#include "core/LoadWatch.h"
 #include "core/OwnershipCycles.h"
 #include "core/ReadObjectOf.h"
 #include "core/RefObjectArray.h"
@@ -77,10 +78,15 @@ public:
     CRefObjectKeeper& operator=(const CRefObjectKeeper&) = delete;
 
     // The objects of a class of shared objects are held without being asked; of any other class
-    // each object is asked for its shared part.
-    HoldFunction HoldOf(const CRuntimeClass* pClass) noexcept override
+    // each object is asked for its shared part. A load's watch follows the shared objects held
+    // straight from here, without the listener's call that would test their kind again.
+    HoldFunction HoldOf(const CRuntimeClass* pClass, CArchiveLoadListener* pListener) noexcept override
     {
-        return pClass->IsDerivedFrom(RUNTIME_CLASS(CRefObject)) ? HoldRefObject : HoldAsked;
+        if (!pClass->IsDerivedFrom(RUNTIME_CLASS(CRefObject)))
+            return pListener ? AndTell<HoldAsked> : HoldAsked;
+        if (!pListener)
+            return HoldRefObject;
+        return dynamic_cast<CLoadWatch*>(pListener) ? HoldRefObjectAndWatch : AndTell<HoldRefObject>;
     }
 
 private:
@@ -107,15 +113,28 @@ private:
     // Names the object's shared part (null for an object that counts no holders) as the one being
     // read, so that a registration made meanwhile can name it (CReferrerNode::m_nHolder); the read
     // around it is named again when it ends, however it ends.
-    static OuterRead HoldRefObject(CObject* pOb) noexcept
+    static void HoldRefObject(CObject* pOb, CArchiveLoadListener*, OuterRead& outer) noexcept
     {
-        return HoldRefPart(static_cast<CRefObject&>(*pOb));
+        outer = HoldRefPart(static_cast<CRefObject&>(*pOb));
     }
-    static OuterRead HoldAsked(CObject* pOb) noexcept
+    static void HoldAsked(CObject* pOb, CArchiveLoadListener*, OuterRead& outer) noexcept
     {
         if (CBaseRefObject* pRefPart = RefPartOf(pOb))
-            return HoldRefPart(*pRefPart);
-        return std::exchange(RefObjectDetail::t_pBeingRead, nullptr);
+            outer = HoldRefPart(*pRefPart);
+        else
+            outer = std::exchange(RefObjectDetail::t_pBeingRead, nullptr);
+    }
+    static void HoldRefObjectAndWatch(CObject* pOb, CArchiveLoadListener* pListener, OuterRead& outer)
+    {
+        HoldRefObject(pOb, pListener, outer);
+        static_cast<CLoadWatch*>(pListener)->WatchHeld(static_cast<CRefObject*>(pOb));
+    }
+    // A hold, after which the listener is told of the object.
+    template <HoldFunction pfnHold>
+    static void AndTell(CObject* pOb, CArchiveLoadListener* pListener, OuterRead& outer)
+    {
+        pfnHold(pOb, pListener, outer);
+        pListener->OnObjectCreated(pOb);
     }
     // A new object: nothing has let it die yet.
     static OuterRead HoldRefPart(CBaseRefObject& refPart) noexcept

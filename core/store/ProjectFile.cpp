@@ -1,5 +1,5 @@
 // Reading a project file into the store and writing the store back.
-#include "core/OwnershipCycles.h"
+#include "core/LoadWatch.h"
 #include "core/RefObjectArray.h"
 #include "core/RefPointer.h"
 #include "core/SwallowExceptions.h"
@@ -49,7 +49,7 @@ void ReleaseArchiveKeepers()
 // but nobody took (an object only a non-owning link refers to, one read into an object that the
 // damage then discarded, objects that only hold each other) is freed when the load is over instead
 // of lost.
-class CCreatedObjects : public CArchiveLoadListener
+class CCreatedObjects : public CLoadWatch
 {
 public:
     // Makes room up front for the objects the file can hold, so that the list of them is not copied
@@ -61,13 +61,8 @@ public:
             m_created.Reserve(static_cast<std::size_t>(st.st_size) / nFewestBytesPerObject);
     }
 
-    void OnObjectCreated(CObject* pObject) override { m_created.WatchCreated(pObject); }
-
     // Call once no archive keeps them alive.
     void FreeUnowned() noexcept { m_created.FreeUnheld(); }
-
-private:
-    COwnershipCycles m_created;
 };
 
 // The header and the store into an open file, through a project archive.

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 // An item that stores its link and a number after it, so that a cut-off file fails inside the
 // linked object's read once that one holds the link back to its holder.
@@ -193,8 +194,27 @@ TEST(ArchiveReadFailureTest, ObjectsReadWholeKeepTheCountsOfTheirHolders)
     EXPECT_EQ(destroyed, (std::vector<int>{1, 2}));
 }
 
+// Told of each object the archive creates, with what it saw of the keeping then.
+class CKeepingRecorder : public CArchiveLoadListener
+{
+public:
+    void OnObjectCreated(CObject* pOb) override
+    {
+        const CBaseRefObject* pPart = RefPartOf(pOb);
+        m_told.push_back({pOb, CKeepingProbe::SeenBy(pPart)});
+    }
+    struct CTold
+    {
+        CObject* pOb;
+        CKeepingProbe::CSeen seen;
+        bool operator==(const CTold&) const = default;
+    };
+    std::vector<CTold> m_told;
+};
+
 // Each object is named as the one being read and held once from its creation until its read ends,
-// whatever kind it is, and the object around it is named again when it ends.
+// whatever kind it is, and the object around it is named again when it ends; a listener is told of
+// it once, already named and held.
 TEST(ArchiveReadFailureTest, EveryObjectIsNamedAndHeldWhileItIsRead)
 {
     const struct
@@ -208,33 +228,44 @@ TEST(ArchiveReadFailureTest, EveryObjectIsNamedAndHeldWhileItIsRead)
         {"an object without a shared part", [] { return static_cast<CObject*>(new CPlainProbe); }},
     };
     for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.what);
-        CMemFile file;
+        for (const bool bListener : {false, true})
         {
-            CSharedProbe outer;
-            outer.m_pInner = c.make();
-            CArchive ar(&file, CArchive::store);
-            ar.WriteObject(&outer);
-            ar.Close();
-            delete outer.m_pInner;
+            SCOPED_TRACE(c.what);
+            SCOPED_TRACE(bListener ? "with a listener" : "without a listener");
+            CMemFile file;
+            {
+                CSharedProbe outer;
+                outer.m_pInner = c.make();
+                CArchive ar(&file, CArchive::store);
+                ar.WriteObject(&outer);
+                ar.Close();
+                delete outer.m_pInner;
+            }
+            file.SeekToBegin();
+            CArchive ar(&file, CArchive::load);
+            CKeepingRecorder recorder;
+            if (bListener)
+                ar.SetLoadListener(&recorder);
+            auto* pOuter = static_cast<CSharedProbe*>(ar.ReadObject(RUNTIME_CLASS(CSharedProbe)));
+            ASSERT_NE(pOuter, nullptr);
+            CObject* pInner = pOuter->m_pInner;
+            ASSERT_NE(pInner, nullptr);
+            const CBaseRefObject* pInnerPart = RefPartOf(pInner);
+            EXPECT_EQ(pOuter->m_atStart, (CKeepingProbe::CSeen{pOuter, 1}));
+            EXPECT_EQ(dynamic_cast<CKeepingProbe&>(*pInner).m_atStart,
+                      (CKeepingProbe::CSeen{pInnerPart, pInnerPart ? 1 : -1}));
+            EXPECT_EQ(pOuter->m_afterInner, (CKeepingProbe::CSeen{pOuter, 1}));
+            EXPECT_EQ(CKeepingProbe::SeenBy(pInnerPart), (CKeepingProbe::CSeen{nullptr, pInnerPart ? 0 : -1}))
+                << "no object is named as being read, and none is held, once the read ended";
+            EXPECT_EQ(pOuter->m_nRefCount, 0);
+            if (bListener)
+            {
+                EXPECT_EQ(recorder.m_told, (std::vector<CKeepingRecorder::CTold>{
+                                               {pOuter, {pOuter, 1}},
+                                               {pInner, dynamic_cast<CKeepingProbe&>(*pInner).m_atStart}}));
+            }
+            FreeReadObject(pInner);
+            FreeReadObject(pOuter);
         }
-        file.SeekToBegin();
-        CArchive ar(&file, CArchive::load);
-        auto* pOuter = static_cast<CSharedProbe*>(ar.ReadObject(RUNTIME_CLASS(CSharedProbe)));
-        ASSERT_NE(pOuter, nullptr);
-        CObject* pInner = pOuter->m_pInner;
-        ASSERT_NE(pInner, nullptr);
-        const CBaseRefObject* pInnerPart = RefPartOf(pInner);
-        EXPECT_EQ(pOuter->m_atStart, (CKeepingProbe::CSeen{pOuter, 1}));
-        EXPECT_EQ(dynamic_cast<CKeepingProbe&>(*pInner).m_atStart,
-                  (CKeepingProbe::CSeen{pInnerPart, pInnerPart ? 1 : -1}));
-        EXPECT_EQ(pOuter->m_afterInner, (CKeepingProbe::CSeen{pOuter, 1}));
-        EXPECT_EQ(CKeepingProbe::SeenBy(pInnerPart), (CKeepingProbe::CSeen{nullptr, pInnerPart ? 0 : -1}))
-            << "no object is named as being read, and none is held, once the read ended";
-        EXPECT_EQ(pOuter->m_nRefCount, 0);
-        FreeReadObject(pInner);
-        FreeReadObject(pOuter);
-    }
 }
 } // namespace

@@ -25,9 +25,14 @@ CObject* CreateNoObject()
 
 // How the objects read are kept while no keeper is installed: not at all while they are read, and
 // an object whose read failed is deleted.
-CArchiveObjectKeeper::OuterRead HoldNothing(CObject*) noexcept
+void HoldNothing(CObject*, CArchiveLoadListener*, CArchiveObjectKeeper::OuterRead& outer)
 {
-    return nullptr;
+    outer = nullptr;
+}
+void HoldNothingAndTell(CObject* pOb, CArchiveLoadListener* pListener, CArchiveObjectKeeper::OuterRead& outer)
+{
+    outer = nullptr;
+    pListener->OnObjectCreated(pOb);
 }
 void HandOverUnheld(CObject*, CArchiveObjectKeeper::OuterRead) noexcept {}
 void DeleteUnheld(CObject* pOb, CArchiveObjectKeeper::OuterRead) noexcept
@@ -581,8 +586,7 @@ CArchive::CClassRecordOfTag CArchive::ReadClassRecord(WORD wTag, const CRuntimeC
     UINT& nReferenceSchema = m_referenceSchemas.try_emplace(pClass, nSchema).first->second;
     if (nSchema != nOwnSchema)
         nReferenceSchema = nSchema;
-    const CArchiveObjectKeeper::HoldFunction pfnHold =
-        g_pObjectKeeper ? g_pObjectKeeper->HoldOf(pClass) : HoldNothing;
+    const CArchiveObjectKeeper::HoldFunction pfnHold = HoldOf(pClass);
     const std::size_t nPlace = m_loadedClasses.size();
     std::uintptr_t nMadeByBits = 0;
     if (nPlace < nKindsRows)
@@ -598,6 +602,21 @@ CArchive::CClassRecordOfTag CArchive::ReadClassRecord(WORD wTag, const CRuntimeC
         Fail(CArchiveException::badClass);
     m_loadedClasses.back().pDerivedFrom = pClassRefRequested;
     return {&m_loadedClasses.back(), obTag};
+}
+
+CArchiveObjectKeeper::HoldFunction CArchive::HoldOf(const CRuntimeClass* pClass) const noexcept
+{
+    if (g_pObjectKeeper)
+        return g_pObjectKeeper->HoldOf(pClass, m_pLoadListener);
+    return m_pLoadListener ? HoldNothingAndTell : HoldNothing;
+}
+
+void CArchive::SetLoadListener(CArchiveLoadListener* pListener)
+{
+    m_pLoadListener = pListener;
+    // The classes read so far tell the new listener from now on; record 0 is no class's.
+    for (std::size_t i = 1; i < m_loadedClasses.size(); ++i)
+        m_loadedClasses[i].pfnHold = HoldOf(m_loadedClasses[i].pClass);
 }
 
 CRuntimeClass* CArchive::ReadClassOfTag(WORD wTag, const CRuntimeClass* pClassRefRequested, UINT* pSchema,
@@ -665,14 +684,13 @@ CObject* CArchive::ReadNewObject(WORD wTag, const CRuntimeClass* pClassRefReques
     // kept for its read; the record goes, which the classes read into the object may move.
     const UINT nSchemaSaved = m_nObjectSchema;
     m_nObjectSchema = *pLoaded->pSchema;
-    // Held as the keeper chose for its class. How the hold ends is looked up where the read ends, as
-    // it is the same for every read (the keeper is installed before any), so that the read keeps one
-    // value fewer across the object's read.
-    const CArchiveObjectKeeper::OuterRead outer = pLoaded->pfnHold(pOb);
+    // Held as the keeper chose for its class, and told of. How the hold ends is looked up where the
+    // read ends, as it is the same for every read (the keeper is installed before any), so that the
+    // read keeps one value fewer across the object's read.
+    CArchiveObjectKeeper::OuterRead outer = nullptr;
     try
     {
-        if (m_pLoadListener)
-            m_pLoadListener->OnObjectCreated(pOb);
+        pLoaded->pfnHold(pOb, m_pLoadListener, outer);
         pOb->Serialize(*this);
     }
     catch (...)

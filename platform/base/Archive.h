@@ -42,11 +42,14 @@ public:
     // the object's read and gives it back when that read ends, so that the keeper needs no memory of
     // its own and no frame of its own between the levels of objects read inside each other.
     using OuterRead = const void*;
-    // How a keeper holds an object from its creation until its read ends, chosen once for each class
-    // a file names: the archive keeps it with the class it read and calls it with every object of that
-    // class, so that holding an object asks nothing of its class and takes no call through the keeper.
-    using HoldFunction = OuterRead (*)(CObject* pOb) noexcept;
-    virtual HoldFunction HoldOf(const CRuntimeClass* pClass) noexcept = 0;
+    // How a keeper holds an object from its creation until its read ends and then tells the archive's
+    // listener of it (none when null), chosen once for each class a file names and each listener: the
+    // archive keeps it with the class it read and calls it with every object of that class, so that
+    // holding an object asks nothing of its class and takes no call through the keeper, and one call
+    // serves the hold and the telling. The hold is made and outer set before the listener is told,
+    // which may raise: the read then fails with the object held.
+    using HoldFunction = void (*)(CObject* pOb, CArchiveLoadListener* pListener, OuterRead& outer);
+    virtual HoldFunction HoldOf(const CRuntimeClass* pClass, CArchiveLoadListener* pListener) noexcept = 0;
     // How a keeper ends the hold of an object as its read ends. Plain functions, not virtual ones:
     // every object's read ends with one, which the archive calls without a look at the keeper.
     using EndFunction = void (*)(CObject* pOb, OuterRead outer) noexcept;
@@ -308,7 +311,7 @@ public:
     }
 
     // The listener stays the caller's; null stops the telling.
-    void SetLoadListener(CArchiveLoadListener* pListener) { m_pLoadListener = pListener; }
+    void SetLoadListener(CArchiveLoadListener* pListener);
     // A storing archive writes each object that they know as a reference to their number for it,
     // never the object itself. The known objects stay the caller's; null ends them.
     void SetKnownObjects(CArchiveKnownObjects* pKnown) { m_pKnownObjects = pKnown; }
@@ -336,7 +339,8 @@ private:
     // Loading: a class read, with the schema that the objects of its references are read with (one
     // for all records of its class), the class last asked for that it was found derived from, which
     // the objects of a run of one kind ask again and again, the function that makes its objects
-    // (one that makes none for a class without), and how the keeper holds them. A class's entry
+    // (one that makes none for a class without), and how the keeper holds them and tells the
+    // listener of them. A class's entry
     // carries the byte offset of its record; one cache line each.
     struct alignas(64) CLoadedClass
     {
@@ -396,6 +400,8 @@ private:
     void EnterFirstLevelOrFail(std::uintptr_t nFrame);
 
     [[noreturn]] void Fail(int cause) const;
+    // How the objects of a class are held and told of, with the listener set now.
+    CArchiveObjectKeeper::HoldFunction HoldOf(const CRuntimeClass* pClass) const noexcept;
     CRuntimeClass* ReadClassOfTag(WORD wTag, const CRuntimeClass* pClassRefRequested, UINT* pSchema,
                                   DWORD* pObTag);
     // The record of the class of a tag, checked against the class asked for (any when null); null

@@ -1031,3 +1031,36 @@ TEST(CArchiveTest, LoadListenerHearsOfEveryCreatedObjectOnce)
     const std::vector<CObject*> expected{read.get(), read->m_pFirst, read->m_pThird};
     EXPECT_EQ(recorder.created, expected) << "back references create nothing";
 }
+
+TEST(CArchiveTest, LoadListenerSetBetweenObjectsHearsOfThoseCreatedWhileItIsSet)
+{
+    // Three nodes with a point each: the classes are read with the first, before any listener.
+    CArcNode nodes[3];
+    for (int i = 0; i < 3; ++i)
+        nodes[i].m_pFirst = new CArcPoint(i);
+    const std::string bytes = StoredBytes([&](CArchive& ar) { ar << &nodes[0] << &nodes[1] << &nodes[2]; });
+    struct CRecorder : CArchiveLoadListener
+    {
+        void OnObjectCreated(CObject* pOb) override { created.push_back(pOb); }
+        std::vector<CObject*> created;
+    } recorder;
+    std::unique_ptr<CArcNode> read[3];
+    LoadBytes(bytes,
+              [&](CArchive& ar)
+              {
+                  const auto readNode = [&](std::unique_ptr<CArcNode>& pRead)
+                  {
+                      CArcNode* pNode = nullptr;
+                      ar >> pNode;
+                      pRead.reset(pNode);
+                  };
+                  readNode(read[0]);
+                  ar.SetLoadListener(&recorder);
+                  readNode(read[1]);
+                  ar.SetLoadListener(nullptr);
+                  readNode(read[2]);
+              });
+    ASSERT_TRUE(read[1]);
+    const std::vector<CObject*> expected{read[1].get(), read[1]->m_pFirst};
+    EXPECT_EQ(recorder.created, expected);
+}

@@ -1,0 +1,18 @@
+// The watch of what a load creates, as its archive's listener: what the file created but nobody
+// took is freed once the load is over (see COwnershipCycles::FreeUnheld).
+#pragma once
+
+#include "core/OwnershipCycles.h"
+#include "platform/base/Archive.h"
+
+class CLoadWatch : public CArchiveLoadListener
+{
+public:
+    void OnObjectCreated(CObject* pObject) final { m_created.WatchCreated(pObject); }
+    // What the archive's keeper of shared objects does instead of telling the watch, with a shared
+    // object it has just taken: it knows the object's kind, which the watch need not test again.
+    void WatchHeld(CRefObject* pObject) { m_created.Watch(pObject); }
+
+protected:
+    COwnershipCycles m_created;
+};

@@ -86,10 +86,13 @@ public:
     {
         WORD nZustand = 0;
         ar.ReadNumbers(vorher..., nZustand, m_dD);
-        m_normale = ReadObjectOf<CObjPunkt>(ar);
-        m_nZustand = nZustand;
+        CObjPunkt* pNormale = ReadObjectOf<CObjPunkt>(ar);
+        // The normal's read names the plane's read again as it ends.
+        const CBaseRefObject* const pBeingRead = RefObjectDetail::t_pBeingRead;
+        m_normale.SetDuringRead(pNormale, pBeingRead, LoadPlaceOf(pBeingRead));
         // A plane needs its normal; a record without one reads as the empty set.
-        if (m_nZustand == Ebene && !m_normale)
+        m_nZustand = nZustand;
+        if (m_nZustand == Ebene && !pNormale)
             m_nZustand = Leer;
     }
 

@@ -240,6 +240,15 @@ TEST(ArchivTest, Planes)
     LoadBytes(Bytes("0200" + dZwei + "0000"), [&](CArchive& ar) { ohneNormale.Serialize(ar); });
     EXPECT_TRUE(ohneNormale.IsEmpty());
     EXPECT_EQ(ohneNormale.Abstand(CPunkt()), DBL_MAX);
+    // Read over a plane that has a normal, the stored normal takes the old one's place, which the
+    // plane lets go of.
+    CEbene ueberschrieben(CPunkt(1, 0, 0), 3.0);
+    const CPunktRef alteNormale(
+        const_cast<CObjPunkt*>(static_cast<const CObjPunkt*>(&ueberschrieben.GetNormale())));
+    LoadBytes(Bytes("0200" + dZwei + NewClassHex("CObjPunkt") + "0100 0000" + dNull + dNull + dEins),
+              [&](CArchive& ar) { ueberschrieben.Serialize(ar); });
+    EXPECT_TRUE(ueberschrieben.IsIdentisch(CEbene(CPunkt(0, 0, 1), 2.0)));
+    EXPECT_EQ(alteNormale->m_nRefCount, 1);
 }
 
 TEST(ArchivTest, ModelEdges)

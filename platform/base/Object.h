@@ -106,8 +106,9 @@ struct CForReading
 };
 
 // A new T whose contents are read next: made by T's reading constructor where it has one (which must
-// be public), else by its default constructor.
-template <class T> CObject* NewForReading()
+// be public), else by its default constructor. Always inline, so that the class's creator that a load
+// calls for every object makes the object itself rather than passing on to a copy of this.
+template <class T> [[gnu::always_inline]] inline CObject* NewForReading()
 {
     if constexpr (std::is_constructible_v<T, CForReading>)
         return new T(CForReading());

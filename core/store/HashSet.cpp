@@ -106,9 +106,12 @@ bool IsPlainMember(const CRefObjectSet* pSet, const CRefObject* pElement)
     return pElement && pElement->m_pSet == pSet;
 }
 
-WORD PlainBucket(const CRefObject* pElement, UINT nBuckets)
+// The count is taken by reference, so that a set's own is read after the element's key: the key's
+// call then holds nothing on the stack for it.
+WORD PlainBucket(const CRefObject* pElement, const UINT& nBuckets)
 {
-    return static_cast<WORD>(pElement->HashKey() % nBuckets);
+    const UINT nKey = pElement->HashKey();
+    return static_cast<WORD>(nKey % nBuckets);
 }
 
 void LeaveFormerSet(CRefObject* pElement)
@@ -185,9 +188,11 @@ template <bool bPlainFiling> CRefObject* CHashMemberSet::Insert(CRefObject* pEle
         pNode = pFresh ? pFresh->Take() : NewNode();
         OnInsert(pElement);
     }
-    pNode->m_pElement = pElement;
+    // The chain's link first and the element after the head's store: the node's two words, stored
+    // as a pair, would be joined in a vector register first, which takes more steps than each.
     pNode->m_pNext = m_pBuckets[nBucket];
     m_pBuckets[nBucket] = pNode;
+    pNode->m_pElement = pElement;
     ++m_nCount;
     if (m_pFirstIter)
     {

@@ -134,14 +134,16 @@ private:
         if (!m_pBuckets)
             MakeBuckets();
     }
-    void MakeBuckets();
+    // Hidden, as NewNodeBlock and ReadElements are: only this library calls these three, and a load
+    // then reaches them directly instead of through the symbol table.
+    [[gnu::visibility("hidden")]] void MakeBuckets();
     // Files every element anew in nBuckets chains; iterators start again.
     void Rehash(UINT nBuckets);
     // Puts a new block of nodes on the free list: of the block size, or of nNodes.
     void AddNodeBlock();
     void AddNodeBlock(UINT nNodes);
     // The nodes of a new block of nNodes, on no list yet.
-    CHashSetNode* NewNodeBlock(UINT nNodes);
+    [[gnu::visibility("hidden")]] CHashSetNode* NewNodeBlock(UINT nNodes);
     // Add's work once the buckets are made, inline where a load adds each element it reads on a node
     // of its fresh ones. With bPlainFiling the plain set's membership test, bucket and taking in
     // apply without calling the hooks, for a set whose class cannot change them.
@@ -150,7 +152,7 @@ private:
     // The store and the load of the count, the set's sizes and the elements. Apart, so that a load's
     // way to its elements takes no frame for the store's.
     void WriteElements(CArchive& ar);
-    template <bool bPlainFiling> void ReadElements(CArchive& ar);
+    template <bool bPlainFiling> [[gnu::visibility("hidden")]] void ReadElements(CArchive& ar);
     // Inline where a removal calls them: an element that dies leaves its set through them.
     inline BOOL RemoveFromBucket(UINT nBucket, CRefObject* pElement);
     inline void Unlink(UINT nBucket, CHashSetNode* pNode) noexcept;

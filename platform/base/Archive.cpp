@@ -2,13 +2,13 @@
 
 #include "platform/base/Exceptions.h"
 #include "platform/base/File.h"
+#include "platform/base/LargePages.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <new>
 #include <string>
-#include <sys/mman.h>
 
 namespace
 {
@@ -389,15 +389,8 @@ void CArchive::ReserveMapFor(std::size_t nCount)
         // The room did not fit: the map grows as it fills.
         return;
     }
-    // The large pages whole inside the room, so that filling it takes a fault for each of them
-    // instead of one for each small page; only a hint, which the system may decline.
-    constexpr std::uintptr_t nLargePage = std::uintptr_t{2} << 20;
-    const std::uintptr_t nBegin =
-        (reinterpret_cast<std::uintptr_t>(m_loadArray.data()) + nLargePage - 1) & ~(nLargePage - 1);
-    const std::uintptr_t nEnd =
-        reinterpret_cast<std::uintptr_t>(m_loadArray.data() + m_loadArray.capacity()) & ~(nLargePage - 1);
-    if (nBegin < nEnd)
-        ::madvise(reinterpret_cast<void*>(nBegin), nEnd - nBegin, MADV_HUGEPAGE);
+    // Filling it then takes a fault for each large page instead of one for each small page.
+    LargePages::Advise(m_loadArray.data(), m_loadArray.capacity() * sizeof(*m_loadArray.data()));
 }
 
 void CArchive::ReserveForTheRest()

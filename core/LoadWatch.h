@@ -12,7 +12,11 @@ public:
     // What the archive's keeper of shared objects does instead of telling the watch, with a shared
     // object it has just taken: it knows the object's kind, which the watch need not test again.
     void WatchHeld(CRefObject* pObject) { m_created.Watch(pObject); }
+    // Room up front for that many objects (see COwnershipCycles::Reserve).
+    void Reserve(std::size_t nObjects) noexcept { m_created.Reserve(nObjects); }
+    // Call once no archive keeps them alive.
+    void FreeUnheld() noexcept { m_created.FreeUnheld(); }
 
-protected:
+private:
     COwnershipCycles m_created;
 };

@@ -58,11 +58,8 @@ public:
     {
         struct stat st;
         if (!path.IsEmpty() && !path.IsDefaulted() && ::stat(AfxResolvePath(path.GetPath()), &st) == 0)
-            m_created.Reserve(static_cast<std::size_t>(st.st_size) / nFewestBytesPerObject);
+            Reserve(static_cast<std::size_t>(st.st_size) / nFewestBytesPerObject);
     }
-
-    // Call once no archive keeps them alive.
-    void FreeUnowned() noexcept { m_created.FreeUnheld(); }
 };
 
 // The header and the store into an open file, through a project archive.
@@ -327,7 +324,7 @@ BOOL CDataBase::Load(LPCTSTR lpszName, int* pCause)
         Clear();
         ReleaseArchiveKeepers();
     }
-    created.FreeUnowned();
+    created.FreeUnheld();
     if (pCause)
         *pCause = nCause;
     return bLoaded;

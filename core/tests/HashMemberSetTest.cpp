@@ -1,5 +1,5 @@
 #include "core/LivingObjects.h"
-#include "core/OwnershipCycles.h"
+#include "core/LoadWatch.h"
 #include "core/store/HashSet.h"
 #include "core/store/SetIter.h"
 #include "core/tests/StoredObjects.h"
@@ -43,13 +43,6 @@ int Alive()
 {
     return CStoredKit::s_nAlive + CStoredBeam::s_nAlive;
 }
-
-class CWatchCreated : public CArchiveLoadListener
-{
-public:
-    void OnObjectCreated(CObject* pObject) override { m_created.WatchCreated(pObject); }
-    COwnershipCycles m_created;
-};
 
 TEST(HashMemberSetTest, AMemberSetHoldsItsElementsWithoutBeingSharedItself)
 {
@@ -119,7 +112,7 @@ TEST(HashMemberSetTest, ALoadTracesTheElementsOfAMemberSetToTheObjectItLiesIn)
     {
         SCOPED_TRACE(c.pszCase);
         const int nBefore = Alive();
-        CWatchCreated watch;
+        CLoadWatch watch;
         CRefPointer<CDataBaseObject> pOutside;
         LoadBytes(bytes,
                   [&](CArchive& ar)
@@ -132,7 +125,7 @@ TEST(HashMemberSetTest, ALoadTracesTheElementsOfAMemberSetToTheObjectItLiesIn)
                       else if (c.held == Held::beam)
                           pOutside = CTHashSetIter<CStoredBeam>(&pKit->m_beams).GetNext();
                   });
-        watch.m_created.FreeUnheld();
+        watch.FreeUnheld();
         EXPECT_EQ(Alive() - nBefore, c.nAliveAfter);
         // The test ends the cycle it kept.
         CRefPointer<CDataBaseObject> pKept = pOutside;

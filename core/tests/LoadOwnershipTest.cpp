@@ -2,6 +2,7 @@
 // leans on through a non-owning link and that never got a store entry of its own, beams that only
 // hold each other. Whether the load succeeds or fails, they are freed once the load is over, never
 // lost; and stored objects that own each other go when the store is cleared.
+#include "core/LoadWatch.h"
 #include "core/OwnershipCycles.h"
 #include "core/store/SetIter.h"
 #include "core/tests/StoreFixture.h"
@@ -254,14 +255,6 @@ TEST_F(LoadOwnershipTest, RingsThatStoredObjectsHoldGoWithTheStore)
 // out of a read object, and holders linked after the read, are found by where they lie.
 namespace
 {
-// Watches what an archive creates, as a load does.
-class CWatchCreated : public CArchiveLoadListener
-{
-public:
-    void OnObjectCreated(CObject* pObject) override { m_created.WatchCreated(pObject); }
-    COwnershipCycles m_created;
-};
-
 // Two beams, the first linking to the second; with bRing the second links back. With bLooseBeam a
 // third beam that links to none follows them.
 std::string TwoBeams(bool bRing, bool bLooseBeam = false)
@@ -359,9 +352,9 @@ TEST(LoadHoldersTest, BeamsAreFreedExactlyWhenNothingOutsideHoldsThem)
             SCOPED_TRACE(bLargeRoom ? "a large room" : "a growing room");
             const int nBefore = CStoredBeam::s_nAlive;
             const std::string bytes = TwoBeams(c.bRingInFile, c.bLooseBeamDies);
-            CWatchCreated watch;
+            CLoadWatch watch;
             if (bLargeRoom)
-                watch.m_created.Reserve(nLargeRoom);
+                watch.Reserve(nLargeRoom);
             CRefPointer<CDataBaseObject> pOutside;
             CStoredBeam* pCounted = nullptr;
             LoadBytes(bytes,
@@ -415,7 +408,7 @@ TEST(LoadHoldersTest, BeamsAreFreedExactlyWhenNothingOutsideHoldsThem)
                               static_cast<CStoredBeam*>(pLoose)->Release(1);
                           }
                       });
-            watch.m_created.FreeUnheld();
+            watch.FreeUnheld();
             EXPECT_EQ(CStoredBeam::s_nAlive - nBefore, c.nAliveAfter);
             EXPECT_EQ(pOutside != nullptr, c.after == After::holdFirst || c.after == After::swapLinkOut)
                 << "a pointer outside is never emptied";
@@ -467,7 +460,7 @@ TEST(LoadHoldersTest, BeamsThatLinkToThemselvesGoExactlyWhenNothingOutsideHoldsT
     {
         SCOPED_TRACE(c.pszCase);
         const int nBefore = CStoredBeam::s_nAlive;
-        CWatchCreated watch;
+        CLoadWatch watch;
         CRefPointer<CStoredBeam> pOutside;
         LoadBytes(c.bytes,
                   [&](CArchive& ar)
@@ -478,7 +471,7 @@ TEST(LoadHoldersTest, BeamsThatLinkToThemselvesGoExactlyWhenNothingOutsideHoldsT
                       if (c.bHoldFirst)
                           pOutside = pFirst;
                   });
-        watch.m_created.FreeUnheld();
+        watch.FreeUnheld();
         EXPECT_EQ(CStoredBeam::s_nAlive - nBefore, c.nAliveAfter);
         // The test ends the cycle it kept.
         if (pOutside)
@@ -511,7 +504,7 @@ TEST(LoadHoldersTest, WatchesOnThreadsOfTheirOwnFreeExactlyWhatNothingHolds)
         [](const std::string& bytes, bool bHoldFirst, int nObjects = 1, int nCounted = 0)
     {
         const int nAliveBefore = CStoredBeam::s_nAlive;
-        CWatchCreated watch;
+        CLoadWatch watch;
         CRefPointer<CDataBaseObject> pOutside;
         std::vector<CStoredBeam*> counted;
         LoadBytes(bytes,
@@ -530,7 +523,7 @@ TEST(LoadHoldersTest, WatchesOnThreadsOfTheirOwnFreeExactlyWhatNothingHolds)
                           counted.back()->AddRef(1);
                       }
                   });
-        watch.m_created.FreeUnheld();
+        watch.FreeUnheld();
         const int nStayed = CStoredBeam::s_nAlive - nAliveBefore;
         for (CStoredBeam* pCounted : counted)
             pCounted->Release(1);
@@ -635,7 +628,7 @@ TEST(LoadHoldersTest, GroupsThatHoldTheirBeamsInASetGoExactlyWhenNothingOutsideH
     {
         SCOPED_TRACE(c.pszCase);
         const int nBefore = CStoredGroup::s_nAlive + CStoredBeam::s_nAlive;
-        CWatchCreated watch;
+        CLoadWatch watch;
         CRefPointer<CDataBaseObject> pOutside;
         std::vector<CDataBaseObject*> counted;
         LoadBytes(c.bytes,
@@ -658,7 +651,7 @@ TEST(LoadHoldersTest, GroupsThatHoldTheirBeamsInASetGoExactlyWhenNothingOutsideH
                               pObject->AddRef(1);
                       }
                   });
-        watch.m_created.FreeUnheld();
+        watch.FreeUnheld();
         EXPECT_EQ(CStoredGroup::s_nAlive + CStoredBeam::s_nAlive - nBefore, c.nAliveAfter);
         if (!counted.empty())
         {

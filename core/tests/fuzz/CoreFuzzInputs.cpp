@@ -1,7 +1,7 @@
 #include "core/tests/fuzz/CoreFuzzInputs.h"
 
 #include "core/FeldPtr.h"
-#include "core/OwnershipCycles.h"
+#include "core/LoadWatch.h"
 #include "core/RefObjectList.h"
 #include "core/RefString.h"
 #include "core/TamArchive.h"
@@ -49,17 +49,6 @@ public:
 
 private:
     CFuzzStoreHost m_host;
-};
-
-// What an archive read created, freed once the read is over unless something took it.
-class CCreated : public CArchiveLoadListener
-{
-public:
-    void OnObjectCreated(CObject* pObject) override { m_objects.WatchCreated(pObject); }
-    void Free() { m_objects.FreeUnheld(); }
-
-private:
-    COwnershipCycles m_objects;
 };
 
 // One reader of the archive target: reads what the archive holds into its own holders, and
@@ -167,7 +156,7 @@ std::unique_ptr<CReader> MakeReader(std::uint8_t nChoice)
 // Reads the bytes into a fresh reader of that choice through a plain or a project archive; null
 // when the read failed. What the read created is the caller's to free once no reader holds it.
 template <class Archive>
-std::unique_ptr<CReader> ReadWith(std::uint8_t nChoice, const std::string& bytes, CCreated& created)
+std::unique_ptr<CReader> ReadWith(std::uint8_t nChoice, const std::string& bytes, CLoadWatch& created)
 {
     CMemFile file(reinterpret_cast<const BYTE*>(bytes.data()), static_cast<UINT>(bytes.size()));
     auto pReader = MakeReader(nChoice);
@@ -242,7 +231,7 @@ bool FuzzArchive(std::span<const std::uint8_t> data)
         return true;
     const std::string bytes(reinterpret_cast<const char*>(data.data()) + 1, data.size() - 1);
     const std::uint8_t nChoice = data[0];
-    CCreated created;
+    CLoadWatch created;
     std::string written;
     {
         const std::unique_ptr<CReader> pReader = nChoice & 0x80
@@ -250,7 +239,7 @@ bool FuzzArchive(std::span<const std::uint8_t> data)
                                                      : ReadWith<CArchive>(nChoice, bytes, created);
         if (!pReader)
         {
-            created.Free();
+            created.FreeUnheld();
             return true;
         }
         try
@@ -263,13 +252,13 @@ bool FuzzArchive(std::span<const std::uint8_t> data)
             written.clear();
         }
     }
-    created.Free();
+    created.FreeUnheld();
     if (written.empty())
         return true;
     // What was written reads again.
-    CCreated createdAgain;
+    CLoadWatch createdAgain;
     const bool bReadAgain = ReadWith<CArchive>(nChoice, written, createdAgain) != nullptr;
-    createdAgain.Free();
+    createdAgain.FreeUnheld();
     return bReadAgain;
 }
 

@@ -88,7 +88,7 @@ public:
     // Never overridden, so that taking a reference costs no call.
     void AddRef(int n = 1)
     {
-        if (!IsDying())
+        if (!IsDying()) [[likely]]
             m_nRefCount += n;
     }
     // At zero the object leaves its set and dies, or is parked while an archive is open. Releasing

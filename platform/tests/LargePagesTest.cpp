@@ -45,11 +45,17 @@ TEST(LargePagesTest, RoomIsWholeAndLargeRoomIsAlignedForLargePages)
         if (nBytes >= nLarge)
         {
             EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p) % nLarge, 0u);
+            // Memory given back earlier in the process, as a pool's spare chunks are, may come
+            // advised already: only room that was not can show what the advice leaves out.
+            const bool bAdvisedBefore = MappingFlagsAt(p).find(" hg") != std::string::npos;
             // Advised from its middle on: only the large pages whole inside are.
             LargePages::Advise(p + nLarge / 2, nBytes - nLarge / 2);
             if (bSystemHasLargePages && nBytes >= 2 * nLarge)
             {
-                EXPECT_EQ(MappingFlagsAt(p).find(" hg"), std::string::npos) << MappingFlagsAt(p);
+                if (!bAdvisedBefore)
+                {
+                    EXPECT_EQ(MappingFlagsAt(p).find(" hg"), std::string::npos) << MappingFlagsAt(p);
+                }
                 EXPECT_NE(MappingFlagsAt(p + nLarge).find(" hg"), std::string::npos)
                     << MappingFlagsAt(p + nLarge);
             }

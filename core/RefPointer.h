@@ -22,6 +22,13 @@ template <class T> CBaseRefObject* ReferencePartOf(T* pObject)
         return RefPartOf(pObject);
 }
 
+// The shared object that this thread's innermost read is reading, null when none is: a read that
+// fills many pointers takes it once, with its load place, and names both to each SetDuringRead.
+inline const CBaseRefObject* ObjectBeingRead() noexcept
+{
+    return RefObjectDetail::t_pBeingRead;
+}
+
 // The load place that the registrations made while pBeingRead is read name (see
 // CReferrerNode::m_nHolder): a read that makes many takes it once for all of them.
 inline std::uint32_t LoadPlaceOf(const CBaseRefObject* pBeingRead)

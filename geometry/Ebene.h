@@ -88,7 +88,7 @@ public:
         ar.ReadNumbers(vorher..., nZustand, m_dD);
         CObjPunkt* pNormale = ReadObjectOf<CObjPunkt>(ar);
         // The normal's read names the plane's read again as it ends.
-        const CBaseRefObject* const pBeingRead = RefObjectDetail::t_pBeingRead;
+        const CBaseRefObject* const pBeingRead = ObjectBeingRead();
         m_normale.SetDuringRead(pNormale, pBeingRead, LoadPlaceOf(pBeingRead));
         // A plane needs its normal; a record without one reads as the empty set.
         m_nZustand = nZustand;

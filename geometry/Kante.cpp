@@ -395,7 +395,7 @@ void CKante::Serialize(CArchive& ar)
     }
     WORD nArtWort = 0;
     ar >> nArtWort;
-    const CBaseRefObject* pBeingRead = RefObjectDetail::t_pBeingRead;
+    const CBaseRefObject* pBeingRead = ObjectBeingRead();
     ReadNachArtWort(ar, nArtWort, pBeingRead, LoadPlaceOf(pBeingRead));
 }
 

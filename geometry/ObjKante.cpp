@@ -152,7 +152,7 @@ void CObjKante::Serialize(CArchive& ar)
     }
     // Every read inside this one names the edge's read again as it ends: its registrations all name
     // the same object and place.
-    const CBaseRefObject* const pBeingRead = RefObjectDetail::t_pBeingRead;
+    const CBaseRefObject* const pBeingRead = ObjectBeingRead();
     const std::uint32_t nHolder = LoadPlaceOf(pBeingRead);
     WORD nArtWort = 0;
     const WORD nVersion = ReadWithVersion(ar, nArtWort);

@@ -263,7 +263,7 @@ void CFlaeche::Serialize(CArchive& ar)
     }
     // Every read inside this one names the face's read again as it ends: its registrations all name
     // the same object and place.
-    const CBaseRefObject* const pBeingRead = RefObjectDetail::t_pBeingRead;
+    const CBaseRefObject* const pBeingRead = ObjectBeingRead();
     const std::uint32_t nHolder = LoadPlaceOf(pBeingRead);
     ReadVersionThen(ar, 1, m_dInhalt, m_nStatus);
     m_pEbene.SetDuringRead(ReadObjectOf<CObjEbene>(ar), pBeingRead, nHolder);

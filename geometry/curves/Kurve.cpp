@@ -314,7 +314,7 @@ void CKurve::Serialize(CArchive& ar)
     }
     // The reads of the edges name the curve's read again as they end: the set's and the face's
     // registrations name the same object and place.
-    const CBaseRefObject* const pBeingRead = RefObjectDetail::t_pBeingRead;
+    const CBaseRefObject* const pBeingRead = ObjectBeingRead();
     const std::uint32_t nHolder = LoadPlaceOf(pBeingRead);
     const WORD nVersion = ReadWithVersion(ar);
     m_kanten.Serialize(ar);

@@ -371,7 +371,7 @@ void CMultiPlane::Serialize(CArchive& ar)
         return;
     }
     // The faces' reads name the body's read again as they end: the set's registration names it.
-    const CBaseRefObject* const pBeingRead = RefObjectDetail::t_pBeingRead;
+    const CBaseRefObject* const pBeingRead = ObjectBeingRead();
     ReadVersionThen(ar, 1);
     ResetCache();
     m_flaechen.Serialize(ar);

@@ -4,11 +4,13 @@
 // lost; and stored objects that own each other go when the store is cleared.
 #include "core/LoadWatch.h"
 #include "core/OwnershipCycles.h"
+#include "core/RefObjectArray.h"
 #include "core/store/SetIter.h"
 #include "core/tests/StoreFixture.h"
 #include "platform/base/LargePages.h"
 #include "platform/tests/ArchiveBytes.h"
 
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -672,5 +674,133 @@ TEST(LoadHoldersTest, GroupsThatHoldTheirBeamsInASetGoExactlyWhenNothingOutsideH
         }
         pGroup = nullptr;
         EXPECT_EQ(CStoredGroup::s_nAlive + CStoredBeam::s_nAlive, nBefore);
+    }
+}
+
+// A truss that keeps its members in an array of its own, and its spare members in an array apart
+// from its bytes, as a part that another part owns. Members that link back to the truss hold it
+// through the array inside it; the spares hold it from outside every object of the load.
+class CStoredTruss : public CDataBaseObject
+{
+    DECLARE_SERIAL(CStoredTruss)
+public:
+    using Members = CRefObjectMemberArray<CDataBaseObject>;
+
+    CStoredTruss() { ++s_nAlive; }
+    ~CStoredTruss() override { --s_nAlive; }
+    void Serialize(CArchive& ar) override
+    {
+        CDataBaseObject::Serialize(ar);
+        m_members.Serialize(ar);
+        m_pSpares->Serialize(ar);
+    }
+    // Ends the cycles through the truss: its members' links to it, and its holdings of them.
+    void LetGo()
+    {
+        for (Members* pMembers : {&m_members, m_pSpares.get()})
+        {
+            for (int n = 1; n <= pMembers->GetSize(); ++n)
+                if (auto* pBeam = dynamic_cast<CStoredBeam*>(pMembers->GetAt(n)))
+                    pBeam->m_pLink = nullptr;
+            pMembers->RemoveAll();
+        }
+    }
+
+    Members m_members;
+    std::unique_ptr<Members> m_pSpares = std::make_unique<Members>();
+    static int s_nAlive;
+};
+DECLARE_RUNTIME_CLASS_OF(CStoredTruss)
+IMPLEMENT_SERIAL(CStoredTruss, CDataBaseObject, 1)
+int CStoredTruss::s_nAlive = 0;
+
+TEST(LoadHoldersTest, TrussesThatHoldTheirMembersInAnArrayGoExactlyWhenNothingOutsideHoldsThem)
+{
+    enum class Members
+    {
+        linkedBack,      // two members, each linking back to the truss
+        secondLinksBack, // only the second: the truss is held from a member read after the first was held
+        withItself,      // a member, and the truss itself in its own array
+        sparesLinkedBack // two spares, each linking back to the truss
+    };
+    const auto TrussBytes = [](Members members)
+    {
+        CRefPointer<CStoredTruss> pTruss = new CStoredTruss;
+        CStoredTruss::Members& held =
+            members == Members::sparesLinkedBack ? *pTruss->m_pSpares : pTruss->m_members;
+        for (int n = 1; n <= 2; ++n)
+        {
+            if (members == Members::withItself && n == 2)
+            {
+                held.Add(pTruss);
+                continue;
+            }
+            auto* pBeam = new CStoredBeam(n);
+            if (members != Members::withItself && (n == 2 || members != Members::secondLinksBack))
+                pBeam->m_pLink = static_cast<CStoredTruss*>(pTruss);
+            held.Add(pBeam);
+        }
+        std::string written = StoredBytes([&](CArchive& ar) { ar.WriteObject(pTruss); });
+        pTruss->LetGo();
+        return written;
+    };
+    enum class Held
+    {
+        nothing,
+        truss,
+        firstMember,
+        secondMember
+    };
+    const struct
+    {
+        const char* pszCase;
+        Members members;
+        Held held;
+        int nAliveAfter; // trusses and beams
+    } cases[] = {
+        {"members linked back, nothing outside", Members::linkedBack, Held::nothing, 0},
+        {"members linked back, the truss held from outside", Members::linkedBack, Held::truss, 3},
+        {"members linked back, a member held from outside", Members::linkedBack, Held::secondMember, 3},
+        {"the second member linked back, nothing outside", Members::secondLinksBack, Held::nothing, 0},
+        {"the second member linked back, the first held from outside", Members::secondLinksBack,
+         Held::firstMember, 1},
+        {"the second member linked back, the second held from outside", Members::secondLinksBack,
+         Held::secondMember, 3},
+        {"the truss among its members, nothing outside", Members::withItself, Held::nothing, 0},
+        {"the truss among its members, held from outside", Members::withItself, Held::truss, 2},
+        // An array outside every object of the load keeps what it holds, and so what that holds.
+        {"spares linked back, nothing outside", Members::sparesLinkedBack, Held::nothing, 3},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pszCase);
+        const std::string bytes = TrussBytes(c.members);
+        const int nTrussesBefore = CStoredTruss::s_nAlive;
+        const int nBefore = CStoredTruss::s_nAlive + CStoredBeam::s_nAlive;
+        CLoadWatch watch;
+        CRefPointer<CDataBaseObject> pOutside;
+        CStoredTruss* pTruss = nullptr;
+        LoadBytes(bytes,
+                  [&](CArchive& ar)
+                  {
+                      ar.SetLoadListener(&watch);
+                      pTruss = static_cast<CStoredTruss*>(ar.ReadObject(RUNTIME_CLASS(CStoredTruss)));
+                      ASSERT_NE(pTruss, nullptr);
+                      ASSERT_EQ(pTruss->m_members.GetSize() + pTruss->m_pSpares->GetSize(), 2);
+                      if (c.held == Held::truss)
+                          pOutside = pTruss;
+                      else if (c.held != Held::nothing)
+                          pOutside = pTruss->m_members.GetAt(c.held == Held::firstMember ? 1 : 2);
+                  });
+        watch.FreeUnheld();
+        EXPECT_EQ(CStoredTruss::s_nAlive + CStoredBeam::s_nAlive - nBefore, c.nAliveAfter);
+        // The test ends the cycles it kept.
+        if (CStoredTruss::s_nAlive > nTrussesBefore)
+        {
+            const CRefPointer<CStoredTruss> pKept = pTruss;
+            pKept->LetGo();
+        }
+        pOutside = nullptr;
+        EXPECT_EQ(CStoredTruss::s_nAlive + CStoredBeam::s_nAlive, nBefore);
     }
 }

@@ -587,11 +587,6 @@ void COwnershipCycles::FollowInFull(CRefObject* pObject)
         m_watched.HolderPlaceAt(pObject->m_nLoadPlace - 1) = nCountedHolders | nOwning;
 }
 
-void COwnershipCycles::Watch(CRefObject* pObject)
-{
-    Follow(pObject);
-}
-
 void COwnershipCycles::FollowCreatedUnnamed(CObject* pObject)
 {
     FollowInFull(CreatedRefObject(pObject));

@@ -306,6 +306,13 @@ inline void COwnershipCycles::Follow(CRefObject* pObject)
         FollowInFull(pObject);
 }
 
+// Inline, as the keeper of a load's shared objects calls it with every one it takes: a call of its
+// own would cost as much again as the short way.
+inline void COwnershipCycles::Watch(CRefObject* pObject)
+{
+    Follow(pObject);
+}
+
 // Inline, as a load's listener calls it with every object the load creates.
 inline void COwnershipCycles::WatchCreated(CObject* pObject)
 {

@@ -69,32 +69,16 @@ namespace
 {
 // While an archive reads a shared object, the archive holds one count on it, so that nothing read
 // into it can release it to zero; a failed read deletes it directly, which marks it dying first.
-class CRefObjectKeeper : public CArchiveObjectKeeper
+// Each hold names the object's shared part (null for an object that counts no holders) as the one
+// being read, so that a registration made meanwhile can name it (CReferrerNode::m_nHolder); the read
+// around it is named again when it ends, however it ends.
+struct CHoldShared
 {
-public:
-    CRefObjectKeeper() : CArchiveObjectKeeper(HandOver, Discard) { Install(this); }
-    ~CRefObjectKeeper() { Install(nullptr); }
-    CRefObjectKeeper(const CRefObjectKeeper&) = delete;
-    CRefObjectKeeper& operator=(const CRefObjectKeeper&) = delete;
-
-    // The objects of a class of shared objects are held without being asked; of any other class
-    // each object is asked for its shared part. A load's watch follows the shared objects held
-    // straight from here, without the listener's call that would test their kind again.
-    HoldFunction HoldOf(const CRuntimeClass* pClass, CArchiveLoadListener* pListener) noexcept override
-    {
-        if (!pClass->IsDerivedFrom(RUNTIME_CLASS(CRefObject)))
-            return pListener ? AndTell<HoldAsked> : HoldAsked;
-        if (!pListener)
-            return HoldRefObject;
-        return dynamic_cast<CLoadWatch*>(pListener) ? HoldRefObjectAndWatch : AndTell<HoldRefObject>;
-    }
-
-private:
-    static void HandOver([[maybe_unused]] CObject* pOb, OuterRead outer) noexcept
+    using Outer = const CBaseRefObject*;
+    static void HandOver([[maybe_unused]] CObject* pOb, Outer outer) noexcept
     {
         // Every read inside this one has named this one again as it ended.
-        auto* pRefPart = const_cast<CBaseRefObject*>(
-            std::exchange(RefObjectDetail::t_pBeingRead, static_cast<const CBaseRefObject*>(outer)));
+        auto* pRefPart = const_cast<CBaseRefObject*>(std::exchange(RefObjectDetail::t_pBeingRead, outer));
 #ifndef NDEBUG
         if (pRefPart != RefPartOf(pOb))
             Misused("read ended out of turn", pRefPart ? pRefPart : RefPartOf(pOb));
@@ -103,44 +87,92 @@ private:
         if (pRefPart)
             --pRefPart->m_nRefCount;
     }
-    static void Discard(CObject* pOb, OuterRead outer) noexcept
+    static void Discard(CObject* pOb, Outer outer) noexcept
     {
-        RefObjectDetail::t_pBeingRead = static_cast<const CBaseRefObject*>(outer);
+        RefObjectDetail::t_pBeingRead = outer;
         if (auto* pRefPart = RefPartOf(pOb))
             pRefPart->m_nFlags |= CBaseRefObject::flagDying;
         delete pOb;
     }
-    // Names the object's shared part (null for an object that counts no holders) as the one being
-    // read, so that a registration made meanwhile can name it (CReferrerNode::m_nHolder); the read
-    // around it is named again when it ends, however it ends.
-    static void HoldRefObject(CObject* pOb, CArchiveLoadListener*, OuterRead& outer) noexcept
+
+protected:
+    // A new object: nothing has let it die yet.
+    static Outer HoldRefPart(CBaseRefObject& refPart) noexcept
+    {
+        ++refPart.m_nRefCount;
+        return std::exchange(RefObjectDetail::t_pBeingRead, &refPart);
+    }
+};
+
+// The objects of a class of shared objects, held without being asked.
+struct CHoldRefObject : CHoldShared
+{
+    static void Take(CObject* pOb, CArchiveLoadListener*, Outer& outer) noexcept
     {
         outer = HoldRefPart(static_cast<CRefObject&>(*pOb));
     }
-    static void HoldAsked(CObject* pOb, CArchiveLoadListener*, OuterRead& outer) noexcept
+    // Every object of such a class is its own shared part: its hand-over need not ask.
+    static void HandOver(CObject* pOb, Outer outer) noexcept
+    {
+        CRefObject& refObject = static_cast<CRefObject&>(*pOb);
+#ifndef NDEBUG
+        if (RefObjectDetail::t_pBeingRead != &refObject)
+            Misused("read ended out of turn", &refObject);
+#endif
+        RefObjectDetail::t_pBeingRead = outer;
+        --refObject.m_nRefCount;
+    }
+};
+
+// The objects of any other class, each asked for its shared part.
+struct CHoldAsked : CHoldShared
+{
+    static void Take(CObject* pOb, CArchiveLoadListener*, Outer& outer) noexcept
     {
         if (CBaseRefObject* pRefPart = RefPartOf(pOb))
             outer = HoldRefPart(*pRefPart);
         else
             outer = std::exchange(RefObjectDetail::t_pBeingRead, nullptr);
     }
-    static void HoldRefObjectAndWatch(CObject* pOb, CArchiveLoadListener* pListener, OuterRead& outer)
+};
+
+// A shared object followed by a load's watch straight from here, without the listener's call that
+// would test its kind again.
+struct CHoldRefObjectAndWatch : CHoldRefObject
+{
+    static void Take(CObject* pOb, CArchiveLoadListener* pListener, Outer& outer)
     {
-        HoldRefObject(pOb, pListener, outer);
+        CHoldRefObject::Take(pOb, pListener, outer);
         static_cast<CLoadWatch*>(pListener)->WatchHeld(static_cast<CRefObject*>(pOb));
     }
-    // A hold, after which the listener is told of the object.
-    template <HoldFunction pfnHold>
-    static void AndTell(CObject* pOb, CArchiveLoadListener* pListener, OuterRead& outer)
+};
+
+// A hold, after which the listener is told of the object.
+template <class Hold> struct CAndTell : Hold
+{
+    static void Take(CObject* pOb, CArchiveLoadListener* pListener, typename Hold::Outer& outer)
     {
-        pfnHold(pOb, pListener, outer);
+        Hold::Take(pOb, pListener, outer);
         pListener->OnObjectCreated(pOb);
     }
-    // A new object: nothing has let it die yet.
-    static OuterRead HoldRefPart(CBaseRefObject& refPart) noexcept
+};
+
+class CRefObjectKeeper : public CArchiveObjectKeeper
+{
+public:
+    CRefObjectKeeper() { Install(this); }
+    ~CRefObjectKeeper() { Install(nullptr); }
+    CRefObjectKeeper(const CRefObjectKeeper&) = delete;
+    CRefObjectKeeper& operator=(const CRefObjectKeeper&) = delete;
+
+    ReadFunction ReadOf(const CRuntimeClass* pClass, CArchiveLoadListener* pListener) noexcept override
     {
-        ++refPart.m_nRefCount;
-        return std::exchange(RefObjectDetail::t_pBeingRead, &refPart);
+        if (!pClass->IsDerivedFrom(RUNTIME_CLASS(CRefObject)))
+            return pListener ? ReadHeldBy<CAndTell<CHoldAsked>>() : ReadHeldBy<CHoldAsked>();
+        if (!pListener)
+            return ReadHeldBy<CHoldRefObject>();
+        return dynamic_cast<CLoadWatch*>(pListener) ? ReadHeldBy<CHoldRefObjectAndWatch>()
+                                                    : ReadHeldBy<CAndTell<CHoldRefObject>>();
     }
 } s_refObjectKeeper;
 } // namespace

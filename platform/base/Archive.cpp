@@ -25,33 +25,27 @@ CObject* CreateNoObject()
 
 // How the objects read are kept while no keeper is installed: not at all while they are read, and
 // an object whose read failed is deleted.
-void HoldNothing(CObject*, CArchiveLoadListener*, CArchiveObjectKeeper::OuterRead& outer)
+struct CHoldNothing
 {
-    outer = nullptr;
-}
-void HoldNothingAndTell(CObject* pOb, CArchiveLoadListener* pListener, CArchiveObjectKeeper::OuterRead& outer)
+    using Outer = std::nullptr_t;
+    static void Take(CObject*, CArchiveLoadListener*, Outer&) {}
+    static void HandOver(CObject*, Outer) noexcept {}
+    static void Discard(CObject* pOb, Outer) noexcept { delete pOb; }
+};
+struct CHoldNothingAndTell : CHoldNothing
 {
-    outer = nullptr;
-    pListener->OnObjectCreated(pOb);
-}
-void HandOverUnheld(CObject*, CArchiveObjectKeeper::OuterRead) noexcept {}
-void DeleteUnheld(CObject* pOb, CArchiveObjectKeeper::OuterRead) noexcept
-{
-    delete pOb;
-}
+    static void Take(CObject* pOb, CArchiveLoadListener* pListener, Outer&)
+    {
+        pListener->OnObjectCreated(pOb);
+    }
+};
 
 CArchiveObjectKeeper* g_pObjectKeeper = nullptr;
-// The installed keeper's ends of a hold, kept apart, so that the end of an object's read calls one
-// without a look at the keeper first.
-CArchiveObjectKeeper::EndFunction g_pfnHandOver = HandOverUnheld;
-CArchiveObjectKeeper::EndFunction g_pfnDiscard = DeleteUnheld;
 } // namespace
 
 void CArchiveObjectKeeper::Install(CArchiveObjectKeeper* pKeeper)
 {
     g_pObjectKeeper = pKeeper;
-    g_pfnHandOver = pKeeper ? pKeeper->pfnHandOver : HandOverUnheld;
-    g_pfnDiscard = pKeeper ? pKeeper->pfnDiscard : DeleteUnheld;
 }
 
 void CRuntimeClass::Store(CArchive& ar) const
@@ -117,28 +111,6 @@ CArchive::~CArchive()
     if (IsLoading())
         LeaveSpareMap();
 }
-
-class CArchive::CNestingLevel
-{
-public:
-    explicit CNestingLevel(CArchive& ar) : m_ar(ar)
-    {
-        // The stack grows down on every platform this runs on.
-        const auto nFrame = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
-        // A level inside another with levels and stack to spare, as nearly every one is, takes one
-        // test of each; the first level, and one level too many, take the long way.
-        if (static_cast<unsigned>(m_ar.m_nNestingLevelsLeft - 1) >= unsigned{nMaxObjectNesting - 1} ||
-            nFrame < m_ar.m_nNestingStackLimit) [[unlikely]]
-            m_ar.EnterFirstLevelOrFail(nFrame);
-        --m_ar.m_nNestingLevelsLeft;
-    }
-    ~CNestingLevel() { ++m_ar.m_nNestingLevelsLeft; }
-    CNestingLevel(const CNestingLevel&) = delete;
-    CNestingLevel& operator=(const CNestingLevel&) = delete;
-
-private:
-    CArchive& m_ar;
-};
 
 void CArchive::EnterFirstLevelOrFail(std::uintptr_t nFrame)
 {
@@ -579,7 +551,7 @@ CArchive::CClassRecordOfTag CArchive::ReadClassRecord(WORD wTag, const CRuntimeC
     UINT& nReferenceSchema = m_referenceSchemas.try_emplace(pClass, nSchema).first->second;
     if (nSchema != nOwnSchema)
         nReferenceSchema = nSchema;
-    const CArchiveObjectKeeper::HoldFunction pfnHold = HoldOf(pClass);
+    const CArchiveObjectKeeper::ReadFunction pfnRead = ReadOf(pClass);
     const std::size_t nPlace = m_loadedClasses.size();
     std::uintptr_t nMadeByBits = 0;
     if (nPlace < nKindsRows)
@@ -589,7 +561,7 @@ CArchive::CClassRecordOfTag CArchive::ReadClassRecord(WORD wTag, const CRuntimeC
     }
     m_loadedClasses.push_back({pClass, nullptr,
                                pClass->m_pfnCreateObject ? pClass->m_pfnCreateObject : CreateNoObject,
-                               pfnHold, nMadeByBits, &nReferenceSchema});
+                               pfnRead, nMadeByBits, &nReferenceSchema});
     MapLoaded((std::uintptr_t{nPlace * sizeof(CLoadedClass)} << nAddressShift) | nClassEntry);
     if (pClassRefRequested && !pClass->IsDerivedFrom(pClassRefRequested))
         Fail(CArchiveException::badClass);
@@ -597,11 +569,12 @@ CArchive::CClassRecordOfTag CArchive::ReadClassRecord(WORD wTag, const CRuntimeC
     return {&m_loadedClasses.back(), obTag};
 }
 
-CArchiveObjectKeeper::HoldFunction CArchive::HoldOf(const CRuntimeClass* pClass) const noexcept
+CArchiveObjectKeeper::ReadFunction CArchive::ReadOf(const CRuntimeClass* pClass) const noexcept
 {
     if (g_pObjectKeeper)
-        return g_pObjectKeeper->HoldOf(pClass, m_pLoadListener);
-    return m_pLoadListener ? HoldNothingAndTell : HoldNothing;
+        return g_pObjectKeeper->ReadOf(pClass, m_pLoadListener);
+    return m_pLoadListener ? CArchiveObjectKeeper::ReadHeldBy<CHoldNothingAndTell>()
+                           : CArchiveObjectKeeper::ReadHeldBy<CHoldNothing>();
 }
 
 void CArchive::SetLoadListener(CArchiveLoadListener* pListener)
@@ -609,7 +582,7 @@ void CArchive::SetLoadListener(CArchiveLoadListener* pListener)
     m_pLoadListener = pListener;
     // The classes read so far tell the new listener from now on; record 0 is no class's.
     for (std::size_t i = 1; i < m_loadedClasses.size(); ++i)
-        m_loadedClasses[i].pfnHold = HoldOf(m_loadedClasses[i].pClass);
+        m_loadedClasses[i].pfnRead = ReadOf(m_loadedClasses[i].pClass);
 }
 
 CRuntimeClass* CArchive::ReadClassOfTag(WORD wTag, const CRuntimeClass* pClassRefRequested, UINT* pSchema,
@@ -643,59 +616,28 @@ void CArchive::SerializeClass(const CRuntimeClass* pClassRef)
 
 CObject* CArchive::ReadNewObject(WORD wTag, const CRuntimeClass* pClassRefRequested)
 {
-    const CLoadedClass* pLoaded = nullptr;
     // A reference to a class read before, the most of what comes here, takes the short way.
-    if ((wTag & wClassTag) && wTag != wNewClassTag)
-        pLoaded = &ReferencedClass(wTag & ~wClassTag, pClassRefRequested);
-    else
-    {
-        const CClassRecordOfTag record = ReadClassRecord(wTag, pClassRefRequested);
-        if (!record.pLoaded)
-            return ReferencedObject(record.obTag, pClassRefRequested);
-        pLoaded = record.pLoaded;
-    }
-    const CNestingLevel level(*this);
-    // The object's entry comes first, empty until the object is made: the entries stay numbered as
-    // the file numbers them, also where making it fails.
-    std::uintptr_t& nEntry = MapLoaded(0);
-    CObject* pOb = pLoaded->pfnCreateObject();
-    // Mapped before its contents are read, so they may refer back to it.
-    const auto nAddress = reinterpret_cast<std::uintptr_t>(pOb);
-    // An entry keeps the class of its object beside a 48-bit address: an object that the system
-    // placed higher cannot be mapped, and the read stops rather than map it wrongly. No object (of
-    // a class that makes none) takes the same one test, as 0 less one lies above every address.
-    constexpr std::uintptr_t nAddressEnd = std::uintptr_t{1} << nAddressBits;
-    if (nAddress - 1 >= nAddressEnd - 1) [[unlikely]]
-    {
-        if (!pOb)
-            Fail(CArchiveException::badClass);
-        delete pOb;
-        Fail(CArchiveException::genericException);
-    }
-    nEntry = (nAddress << nAddressShift) | pLoaded->nMadeByBits;
-    // Its schema is set before anything is told of the object, so that only the object needs to be
-    // kept for its read; the record goes, which the classes read into the object may move.
-    const UINT nSchemaSaved = m_nObjectSchema;
-    m_nObjectSchema = *pLoaded->pSchema;
-    // Held as the keeper chose for its class, and told of. How the hold ends is looked up where the
-    // read ends, as it is the same for every read (the keeper is installed before any), so that the
-    // read keeps one value fewer across the object's read.
-    CArchiveObjectKeeper::OuterRead outer = nullptr;
-    try
-    {
-        pLoaded->pfnHold(pOb, m_pLoadListener, outer);
-        pOb->Serialize(*this);
-    }
-    catch (...)
-    {
-        ForgetEntriesFrom(pOb);
-        m_nObjectSchema = nSchemaSaved;
-        g_pfnDiscard(pOb, outer);
-        throw;
-    }
-    m_nObjectSchema = nSchemaSaved;
-    g_pfnHandOver(pOb, outer);
-    return pOb;
+    if (!(wTag & wClassTag) || wTag == wNewClassTag) [[unlikely]]
+        return ReadObjectOfOtherTag(wTag, pClassRefRequested);
+    const CLoadedClass& loaded = ReferencedClass(wTag & ~wClassTag, pClassRefRequested);
+    // The rest is the read of the class's objects, as the keeper chose it.
+    return loaded.pfnRead(*this, loaded);
+}
+
+CObject* CArchive::ReadObjectOfOtherTag(WORD wTag, const CRuntimeClass* pClassRefRequested)
+{
+    const CClassRecordOfTag record = ReadClassRecord(wTag, pClassRefRequested);
+    if (!record.pLoaded)
+        return ReferencedObject(record.obTag, pClassRefRequested);
+    return record.pLoaded->pfnRead(*this, *record.pLoaded);
+}
+
+void CArchive::FailUnmappable(CObject* pOb) const
+{
+    if (!pOb)
+        Fail(CArchiveException::badClass);
+    delete pOb;
+    Fail(CArchiveException::genericException);
 }
 
 CObject* CArchive::ReferencedObject(DWORD nIndex, const CRuntimeClass* pClassRefRequested)

@@ -18,6 +18,9 @@
 
 class CFile;
 class CDocument;
+class CArchive;
+// What a loading archive keeps of a class it read (see CArchive).
+struct CArchiveLoadedClass;
 
 // Told of every object a loading archive creates, before its contents are read: an owner can
 // then free what the file created but nobody took, however the load ended.
@@ -38,37 +41,49 @@ protected:
 class CArchiveObjectKeeper
 {
 public:
-    // What a keeper knows of the read around an object's read. The archive keeps it in the frame of
-    // the object's read and gives it back when that read ends, so that the keeper needs no memory of
-    // its own and no frame of its own between the levels of objects read inside each other.
-    using OuterRead = const void*;
-    // How a keeper holds an object from its creation until its read ends and then tells the archive's
-    // listener of it (none when null), chosen once for each class a file names and each listener: the
-    // archive keeps it with the class it read and calls it with every object of that class, so that
-    // holding an object asks nothing of its class and takes no call through the keeper, and one call
-    // serves the hold and the telling. The hold is made and outer set before the listener is told,
-    // which may raise: the read then fails with the object held.
-    using HoldFunction = void (*)(CObject* pOb, CArchiveLoadListener* pListener, OuterRead& outer);
-    virtual HoldFunction HoldOf(const CRuntimeClass* pClass, CArchiveLoadListener* pListener) noexcept = 0;
-    // How a keeper ends the hold of an object as its read ends. Plain functions, not virtual ones:
-    // every object's read ends with one, which the archive calls without a look at the keeper.
-    using EndFunction = void (*)(CObject* pOb, OuterRead outer) noexcept;
-    // The read succeeded: the archive lets go without freeing it, as a new object held only by
-    // what took it meanwhile.
-    const EndFunction pfnHandOver;
-    // The read failed: the object is freed, whoever took it meanwhile.
-    const EndFunction pfnDiscard;
+    // How the objects of a class are read from their creation on: made, held, told of, filled and
+    // let go, chosen once for each class a file names and each listener. The archive keeps it with
+    // the class it read and calls it with every object of that class, so that the hold and its end
+    // cost an object no call of their own and ask nothing of its class.
+    using ReadFunction = CObject* (*)(CArchive& ar, const CArchiveLoadedClass& loaded);
+    virtual ReadFunction ReadOf(const CRuntimeClass* pClass, CArchiveLoadListener* pListener) noexcept = 0;
 
     // The keeper of every archive; null stops the keeping. The caller keeps ownership. A keeper is
-    // installed before any archive reads, as its ways of holding are kept with the classes read.
+    // installed before any archive reads, as its ways of reading are kept with the classes read.
     static void Install(CArchiveObjectKeeper* pKeeper);
 
+    // What a keeper answers for the objects that a Hold keeps: a class with
+    //   Outer, what the hold knows of the read around the object's (kept in the frame of the
+    //     object's read, so that a keeper needs no memory of its own between levels);
+    //   static void Take(CObject* pOb, CArchiveLoadListener* pListener, Outer& outer), which holds
+    //     the object, sets outer and then tells the listener (none when null), which may raise: the
+    //     read then fails with the object held;
+    //   static void HandOver(CObject* pOb, Outer outer) noexcept, as the read succeeded: the hold
+    //     ends without freeing the object, held only by what took it meanwhile;
+    //   static void Discard(CObject* pOb, Outer outer) noexcept, as the read failed: the object is
+    //     freed, whoever took it meanwhile.
+    // Inline, so that each step is a few instructions of the object's read.
+    template <class Hold> static ReadFunction ReadHeldBy();
+
 protected:
-    CArchiveObjectKeeper(EndFunction pfnHandOverRead, EndFunction pfnDiscardRead) noexcept
-        : pfnHandOver(pfnHandOverRead), pfnDiscard(pfnDiscardRead)
-    {
-    }
+    CArchiveObjectKeeper() = default;
     ~CArchiveObjectKeeper() = default;
+};
+
+// Loading: a class read, with the schema that the objects of its references are read with (one for
+// all records of its class), the class last asked for that it was found derived from, which the
+// objects of a run of one kind ask again and again, the function that makes its objects (one that
+// makes none for a class without), and how the keeper reads them; one cache line each.
+struct alignas(64) CArchiveLoadedClass
+{
+    CRuntimeClass* pClass;
+    const CRuntimeClass* pDerivedFrom;
+    CObject* (*pfnCreateObject)();
+    CArchiveObjectKeeper::ReadFunction pfnRead;
+    // What the entries of its objects carry beside their address: the byte offset of its row of
+    // kinds, 0 where it has none.
+    std::uintptr_t nMadeByBits;
+    const UINT* pSchema;
 };
 
 // Objects that a storing archive writes as references to numbers of the caller's instead of whole,
@@ -336,23 +351,9 @@ private:
     {
         return reinterpret_cast<CObject*>(nEntry >> nAddressShift);
     }
-    // Loading: a class read, with the schema that the objects of its references are read with (one
-    // for all records of its class), the class last asked for that it was found derived from, which
-    // the objects of a run of one kind ask again and again, the function that makes its objects
-    // (one that makes none for a class without), and how the keeper holds them and tells the
-    // listener of them. A class's entry
-    // carries the byte offset of its record; one cache line each.
-    struct alignas(64) CLoadedClass
-    {
-        CRuntimeClass* pClass;
-        const CRuntimeClass* pDerivedFrom;
-        CObject* (*pfnCreateObject)();
-        CArchiveObjectKeeper::HoldFunction pfnHold;
-        // What the entries of its objects carry beside their address: the byte offset of its row of
-        // kinds, 0 where it has none.
-        std::uintptr_t nMadeByBits;
-        const UINT* pSchema;
-    };
+    // Loading: a class read (see CArchiveLoadedClass). A class's entry carries the byte offset of its
+    // record.
+    using CLoadedClass = CArchiveLoadedClass;
     static_assert(((std::uintptr_t{nMaxMapCount} * sizeof(CLoadedClass) + 1) >> nAddressBits) == 0);
     // Loading: the two classes that references back to the objects of a class record were last
     // asked for and found to be (the sets and the arrays that hold an object ask it in turn), once
@@ -400,8 +401,14 @@ private:
     void EnterFirstLevelOrFail(std::uintptr_t nFrame);
 
     [[noreturn]] void Fail(int cause) const;
-    // How the objects of a class are held and told of, with the listener set now.
-    CArchiveObjectKeeper::HoldFunction HoldOf(const CRuntimeClass* pClass) const noexcept;
+    // How the objects of a class are read, with the listener set now.
+    CArchiveObjectKeeper::ReadFunction ReadOf(const CRuntimeClass* pClass) const noexcept;
+    // The read of an object of a class record from its creation on, its hold as Hold keeps it (see
+    // CArchiveObjectKeeper::ReadHeldBy): what every new object of a load takes.
+    friend class CArchiveObjectKeeper;
+    template <class Hold> static CObject* ReadHeld(CArchive& ar, const CLoadedClass& loaded);
+    // Refuses an object made that cannot be mapped (freed here), or none made.
+    [[noreturn]] void FailUnmappable(CObject* pOb) const;
     CRuntimeClass* ReadClassOfTag(WORD wTag, const CRuntimeClass* pClassRefRequested, UINT* pSchema,
                                   DWORD* pObTag);
     // The record of the class of a tag, checked against the class asked for (any when null); null
@@ -416,6 +423,10 @@ private:
     CClassRecordOfTag ReadClassRecord(WORD wTag, const CRuntimeClass* pClassRefRequested);
     // The object of any tag: what the short way of ReadObject cannot settle comes here.
     CObject* ReadNewObject(WORD wTag, const CRuntimeClass* pClassRefRequested);
+    // The object of a tag other than a reference to a class read before: a new class, or an object
+    // that the short way of ReadObject could not settle. Out of line, so that the short way of
+    // ReadNewObject keeps no register across a call and costs no frame.
+    [[gnu::noinline]] CObject* ReadObjectOfOtherTag(WORD wTag, const CRuntimeClass* pClassRefRequested);
     // The object of entry nIndex, which a reference in the long form named.
     CObject* ReferencedObject(DWORD nIndex, const CRuntimeClass* pClassRefRequested);
     // Loading: after a failed read of the object, the entries of it and of what was read into it
@@ -605,3 +616,68 @@ private:
     const BYTE* m_pReadPos = nullptr;
     const BYTE* m_pReadEnd = nullptr;
 };
+
+class CArchive::CNestingLevel
+{
+public:
+    explicit CNestingLevel(CArchive& ar) : m_ar(ar)
+    {
+        // The stack grows down on every platform this runs on.
+        const auto nFrame = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+        // A level inside another with levels and stack to spare, as nearly every one is, takes one
+        // test of each; the first level, and one level too many, take the long way.
+        if (static_cast<unsigned>(m_ar.m_nNestingLevelsLeft - 1) >= unsigned{nMaxObjectNesting - 1} ||
+            nFrame < m_ar.m_nNestingStackLimit) [[unlikely]]
+            m_ar.EnterFirstLevelOrFail(nFrame);
+        --m_ar.m_nNestingLevelsLeft;
+    }
+    ~CNestingLevel() { ++m_ar.m_nNestingLevelsLeft; }
+    CNestingLevel(const CNestingLevel&) = delete;
+    CNestingLevel& operator=(const CNestingLevel&) = delete;
+
+private:
+    CArchive& m_ar;
+};
+
+template <class Hold> CObject* CArchive::ReadHeld(CArchive& ar, const CLoadedClass& loaded)
+{
+    const CNestingLevel level(ar);
+    // The object's entry comes first, empty until the object is made: the entries stay numbered as
+    // the file numbers them, also where making it fails.
+    std::uintptr_t& nEntry = ar.MapLoaded(0);
+    CObject* pOb = loaded.pfnCreateObject();
+    // Mapped before its contents are read, so they may refer back to it.
+    const auto nAddress = reinterpret_cast<std::uintptr_t>(pOb);
+    // An entry keeps the class of its object beside a 48-bit address: an object that the system
+    // placed higher cannot be mapped, and the read stops rather than map it wrongly. No object (of
+    // a class that makes none) takes the same one test, as 0 less one lies above every address.
+    constexpr std::uintptr_t nAddressEnd = std::uintptr_t{1} << nAddressBits;
+    if (nAddress - 1 >= nAddressEnd - 1) [[unlikely]]
+        ar.FailUnmappable(pOb);
+    nEntry = (nAddress << nAddressShift) | loaded.nMadeByBits;
+    // Its schema is set before anything is told of the object, so that only the object needs to be
+    // kept for its read; the record goes, which the classes read into the object may move.
+    const UINT nSchemaSaved = ar.m_nObjectSchema;
+    ar.m_nObjectSchema = *loaded.pSchema;
+    typename Hold::Outer outer{};
+    try
+    {
+        Hold::Take(pOb, ar.m_pLoadListener, outer);
+        pOb->Serialize(ar);
+    }
+    catch (...)
+    {
+        ar.ForgetEntriesFrom(pOb);
+        ar.m_nObjectSchema = nSchemaSaved;
+        Hold::Discard(pOb, outer);
+        throw;
+    }
+    ar.m_nObjectSchema = nSchemaSaved;
+    Hold::HandOver(pOb, outer);
+    return pOb;
+}
+
+template <class Hold> CArchiveObjectKeeper::ReadFunction CArchiveObjectKeeper::ReadHeldBy()
+{
+    return &CArchive::ReadHeld<Hold>;
+}

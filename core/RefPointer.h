@@ -88,19 +88,6 @@ protected:
         Retarget<bOwning>(pObject, pRefPart, nPartOffset,
                           [this](CBaseRefObject* pNew) { pNew->LinkReferrerNode(OwnNode(), this, bOwning); });
     }
-    // The same for a read that names the object being read and its load place, which it took once
-    // for all the pointers it fills.
-    template <bool bOwning>
-    void SetTarget(CObject* pObject, CBaseRefObject* pRefPart, std::int16_t nPartOffset,
-                   const CBaseRefObject* pBeingRead, std::uint32_t nHolder) noexcept(!bOwning)
-    {
-        const auto link = [=, this](CBaseRefObject* pNew)
-        { pNew->LinkReferrerNode(OwnNode(), this, bOwning, pBeingRead, nHolder); };
-        // A read nearly always fills a pointer of a new object, which holds nothing yet.
-        if (!m_pObject) [[likely]]
-            return Fill<bOwning>(pObject, pRefPart, nPartOffset, link);
-        Retarget<bOwning>(pObject, pRefPart, nPartOffset, link);
-    }
     // The typed pointers' ways in: a target of a type that may show its reference part, one that a
     // read has just read, and another pointer's.
     template <bool bOwning, class T> void SetTypedTarget(T* pObject) noexcept(!bOwning)
@@ -108,12 +95,19 @@ protected:
         CBaseRefObject* pRefPart = ReferencePartOf(pObject);
         SetTarget<bOwning>(pObject, pRefPart, PartOffset(pObject, pRefPart));
     }
+    // A read names the object being read and its load place, which it took once for all the
+    // pointers it fills. It nearly always fills a pointer of a new object, which holds nothing yet:
+    // a pointer that holds a target is retargeted out of line, so that the fill prepares nothing
+    // for that.
     template <bool bOwning, class T>
     void SetTypedTargetDuringRead(T* pObject, const CBaseRefObject* pBeingRead,
                                   std::uint32_t nHolder) noexcept(!bOwning)
     {
+        if (m_pObject) [[unlikely]]
+            return RetargetDuringRead<bOwning>(pObject, pBeingRead, nHolder);
         CBaseRefObject* pRefPart = ReferencePartOf(pObject);
-        SetTarget<bOwning>(pObject, pRefPart, PartOffset(pObject, pRefPart), pBeingRead, nHolder);
+        Fill<bOwning>(pObject, pRefPart, PartOffset(pObject, pRefPart),
+                      ReadLink<bOwning>(pBeingRead, nHolder));
     }
     template <bool bOwning> void TakeTargetOf(const CBasePtr& other) noexcept(!bOwning)
     {
@@ -125,6 +119,20 @@ protected:
 private:
     // A dying target empties the pointer without any release; it takes the registration out itself.
     void Forget() noexcept { m_pObject = nullptr; }
+    // How a read links the pointer's registration into its new target.
+    template <bool bOwning> auto ReadLink(const CBaseRefObject* pBeingRead, std::uint32_t nHolder) noexcept
+    {
+        return [=, this](CBaseRefObject* pNew)
+        { pNew->LinkReferrerNode(OwnNode(), this, bOwning, pBeingRead, nHolder); };
+    }
+    template <bool bOwning, class T>
+    [[gnu::noinline, gnu::cold]] void RetargetDuringRead(T* pObject, const CBaseRefObject* pBeingRead,
+                                                         std::uint32_t nHolder) noexcept(!bOwning)
+    {
+        CBaseRefObject* pRefPart = ReferencePartOf(pObject);
+        Retarget<bOwning>(pObject, pRefPart, PartOffset(pObject, pRefPart),
+                          ReadLink<bOwning>(pBeingRead, nHolder));
+    }
     template <bool bOwning, class Link>
     void Retarget(CObject* pObject, CBaseRefObject* pRefPart, std::int16_t nPartOffset,
                   Link link) noexcept(!bOwning);

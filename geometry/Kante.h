@@ -67,11 +67,12 @@ public:
     CKante* GetMathSet() override { return this; }
 
     CPunkt GetRichtung() const;
-    // Inline, as an edge's hash key in every set that holds it starts with it.
+    // Inline, as an edge's hash key in every set that holds it starts with it. The distance comes
+    // out the same either way round, so the reversed flag is not asked.
     double GetLaenge() const
     {
         if (IsStrecke())
-            return EndRef()->Abstand(*StartRef());
+            return m_b->Abstand(*m_a);
         return IsValid() ? DBL_MAX : 0.0;
     }
     double Abstand(const CPunkt& p) const;

@@ -7,6 +7,7 @@
 #include "geometry/tests/ZeichenBereichTestHilfen.h"
 
 #include <numbers>
+#include <utility>
 
 namespace kante_test
 {
@@ -63,6 +64,25 @@ TEST(CKanteTest, KindsDimensionsAndLengths)
     EXPECT_NEAR(g.GetNeigungswinkel(), pi / 2, 1e-12);
     EXPECT_TRUE(s.IsHorizontal());
     EXPECT_NEAR(s.GetWinkel(g), pi / 2, 1e-12);
+}
+
+TEST(CKanteTest, ASegmentIsEquallyLongEitherWayRound)
+{
+    // A set files an edge by its length: turning a segment round, or building it the other way
+    // round, must not move it by a bit.
+    const std::pair<CPunkt, CPunkt> faelle[] = {
+        {CPunkt(0.1, 0.7, -3.3), CPunkt(1e5 + 0.3, -2.9, 1.0 / 3)},
+        {CPunkt(-1e-7, 3e9, 0.2), CPunkt(5e-8, -3e9 + 0.1, 0.7)},
+    };
+    for (const auto& [a, b] : faelle)
+    {
+        CKante umgedreht = Strecke(a, b);
+        const double dLaenge = umgedreht.GetLaenge();
+        umgedreht.Umdrehen();
+        ASSERT_TRUE(umgedreht.IsUmgedreht());
+        EXPECT_EQ(umgedreht.GetLaenge(), dLaenge);
+        EXPECT_EQ(Strecke(b, a).GetLaenge(), dLaenge);
+    }
 }
 
 TEST(CKanteTest, ContainmentAtTheToleranceBoundaries)

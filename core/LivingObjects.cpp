@@ -18,7 +18,7 @@
 #endif
 
 // The thread model its declaration names, so that this file reaches it without a call.
-__thread CLivingList* CLivingObjects::t_pOwnList __attribute__((tls_model("initial-exec"))) = nullptr;
+__thread CLivingObjects::CThreadPart CLivingObjects::t_thread __attribute__((tls_model("initial-exec"))) = {};
 
 namespace
 {
@@ -154,7 +154,7 @@ struct CListOwnership
     {
         if (!pList)
             return;
-        CLivingObjects::t_pOwnList = nullptr;
+        CLivingObjects::t_thread.pOwnList = nullptr;
         t_bListGivenUp = true;
         const std::lock_guard lock(pList->m_mutex);
         pList->m_bOwned = false;
@@ -201,18 +201,18 @@ template <class F> void ChangeHeld(CLivingList& list, F&& change) noexcept
 
 bool CLivingList::IsOwnedElsewhere() const noexcept
 {
-    return m_bOwned && CLivingObjects::t_pOwnList != this;
+    return m_bOwned && CLivingObjects::t_thread.pOwnList != this;
 }
 
 void CLivingObjects::AddOutOfLine(CBaseRefObject* pObject) noexcept
 {
     CLists& lists = Lists();
-    CLivingList* pList = t_pOwnList;
+    CLivingList* pList = t_thread.pOwnList;
     if (!pList && !t_bListGivenUp)
         if ((pList = lists.TakeList()))
         {
             t_ownership.pList = pList;
-            t_pOwnList = pList;
+            t_thread.pOwnList = pList;
             if (pList->EnterAsOwner())
             {
                 pList->Link(pObject);
@@ -226,6 +226,8 @@ void CLivingObjects::AddOutOfLine(CBaseRefObject* pObject) noexcept
 
 void CLivingObjects::RemoveOutOfLine(CBaseRefObject* pObject) noexcept
 {
+    if (pObject->m_nLivingList == CLivingList::nNotListed)
+        return;
     CLivingList& list = Lists().At(pObject->m_nLivingList);
     ChangeHeld(list, [&] { list.Unlink(pObject); });
 }

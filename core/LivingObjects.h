@@ -11,7 +11,8 @@
 // A thread that ends gives up its list, whose objects live on in it; a new thread takes over such
 // a list. Threads beyond the number of lists, and a thread after its end, share list 0, always
 // under its mutex. core/RefObject.h includes this at its end: the shared objects' constructor, at
-// the end of this file, links each object in inline.
+// the end of this file, links each object in inline; an object made for a read is linked by its
+// birth (CRefObject::CReadingBirth) once it is built.
 #pragma once
 
 #include "core/RefObject.h"
@@ -29,6 +30,9 @@ public:
         stopWanted = 0x01,     // another thread wants the list
         stopOwnerFences = 0x02 // the other threads pass no barrier: the owner fences itself
     };
+
+    // The list number of an object that is in no list: one built for a read, until it is listed.
+    static constexpr std::uint16_t nNotListed = UINT16_MAX;
 
     CLivingList(std::uint16_t nNumber, bool bOthersPassBarrier) noexcept
         : m_nNumber(nNumber), m_nOwnerFences(bOthersPassBarrier ? 0 : stopOwnerFences),
@@ -101,7 +105,7 @@ class CLivingObjects
 public:
     static void Add(CBaseRefObject* pObject) noexcept
     {
-        if (CLivingList* pList = t_pOwnList) [[likely]]
+        if (CLivingList* pList = t_thread.pOwnList) [[likely]]
             if (pList->EnterAsOwner()) [[likely]]
             {
                 pList->Link(pObject);
@@ -112,7 +116,8 @@ public:
     }
     static void Remove(CBaseRefObject* pObject) noexcept
     {
-        if (CLivingList* pList = t_pOwnList; pList && pList->m_nNumber == pObject->m_nLivingList) [[likely]]
+        CLivingList* pList = t_thread.pOwnList;
+        if (pList && pList->m_nNumber == pObject->m_nLivingList) [[likely]]
             if (pList->EnterAsOwner()) [[likely]]
             {
                 pList->Unlink(pObject);
@@ -136,8 +141,28 @@ public:
             }
     }
 
-    // The list this thread owns, null while it owns none. Initial-exec, as the object pool's.
-    static __thread CLivingList* t_pOwnList __attribute__((tls_model("initial-exec")));
+    // The shared part of an object being built for a read, which its birth lists once it is built
+    // (CRefObject::CReadingBirth); null for none.
+    static void ListAfterBuild(const CBaseRefObject* pObject) noexcept
+    {
+        t_thread.nListedAfterBuild = reinterpret_cast<std::uintptr_t>(pObject);
+    }
+    static bool IsListedAfterBuild(const CBaseRefObject* pObject) noexcept
+    {
+        return reinterpret_cast<std::uintptr_t>(pObject) == t_thread.nListedAfterBuild;
+    }
+
+    // What the thread keeps of the lists, in one place that one address reaches. Initial-exec, as the
+    // object pool's.
+    struct CThreadPart
+    {
+        // The list this thread owns, null while it owns none.
+        CLivingList* pOwnList;
+        // See ListAfterBuild: an address as a number, so that the compiler knows that no table
+        // pointer or link that a construction stores can change it.
+        std::uintptr_t nListedAfterBuild;
+    };
+    static __thread CThreadPart t_thread __attribute__((tls_model("initial-exec")));
 
 private:
     // Every list, each held as a thread that is not its owner holds it, for as long as this lives.
@@ -165,5 +190,44 @@ private:
 // Inline, as every shared object's construction starts with it.
 inline CBaseRefObject::CBaseRefObject() noexcept
 {
-    CLivingObjects::Add(this);
+    if (CLivingObjects::IsListedAfterBuild(this))
+        m_nLivingList = CLivingList::nNotListed;
+    else
+        CLivingObjects::Add(this);
 }
+
+template <class T> class CRefObject::CReadingBirth
+{
+public:
+    CReadingBirth() : m_pMemory(T::operator new(sizeof(T)))
+    {
+        // The allocation raises rather than answer null: the object's shared part is found without a
+        // test.
+        if (!m_pMemory)
+            __builtin_unreachable();
+        CLivingObjects::ListAfterBuild(static_cast<CBaseRefObject*>(static_cast<T*>(m_pMemory)));
+    }
+    // Where the construction threw: its shared part, never listed, has left the list as it was.
+    ~CReadingBirth()
+    {
+        if (m_pMemory)
+        {
+            CLivingObjects::ListAfterBuild(nullptr);
+            T::operator delete(m_pMemory, sizeof(T));
+        }
+    }
+    CReadingBirth(const CReadingBirth&) = delete;
+    CReadingBirth& operator=(const CReadingBirth&) = delete;
+
+    void* GetMemory() const noexcept { return m_pMemory; }
+    T* Built(T* pObject) noexcept
+    {
+        CLivingObjects::ListAfterBuild(nullptr);
+        CLivingObjects::Add(pObject);
+        m_pMemory = nullptr;
+        return pObject;
+    }
+
+private:
+    void* m_pMemory;
+};

@@ -304,7 +304,7 @@ void CBaseRefObject::CheckOwnNode(const CReferrerNode* pNode) const noexcept
 
 CObject* CRefObject::CreateObject()
 {
-    return new CRefObject;
+    return NewForReading<CRefObject>();
 }
 TAM_IMPLEMENT_RUNTIMECLASS(CRefObject, CObject, 1, CRefObject::CreateObject)
 

@@ -276,7 +276,8 @@ class CRefObject : public CObject, public CBaseRefObject
     DECLARE_SERIAL(CRefObject)
 public:
     // The kind's flag only once this part is made: the object is among the living ones from its base's
-    // construction on, and a thread walking them takes a flagged one for a whole shared object.
+    // construction on (one made for a read only once built), and a thread walking them takes a flagged
+    // one for a whole shared object.
     CRefObject() { m_nFlags |= flagRefObject; }
     // Counts and referrers stay with the original.
     CRefObject(const CRefObject& other) : CObject(other), CBaseRefObject(other) { m_nFlags |= flagRefObject; }
@@ -316,6 +317,12 @@ public:
     static void* operator new(std::size_t nSize) { return ObjectPool::Allocate(nSize); }
     // Only for a constructor that fails; out of line, as the rare path it is.
     static void operator delete(void* p, std::size_t nSize) noexcept;
+
+    // The birth of an object that a read makes (see NewForReading): it is listed among the living
+    // only once it is built, so that its construction stores no table pointer that a later level
+    // overwrites, and a thread walking the living never meets it half made. Defined in
+    // core/LivingObjects.h.
+    template <class T> class CReadingBirth;
 
     CRefObjectSet* m_pSet = nullptr;
 

@@ -235,7 +235,7 @@ public:
         this->ReleaseAll();
     }
 
-    static CObject* CreateObject() { return new CRefObjectArray; }
+    static CObject* CreateObject() { return NewForReading<CRefObjectArray>(); }
     static CRuntimeClass* GetThisClass();
     CRuntimeClass* GetRuntimeClass() const override { return GetThisClass(); }
 

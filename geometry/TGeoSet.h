@@ -13,7 +13,7 @@ public:
         (void)s_pRegisteredClass;
     }
 
-    static CObject* CreateObject() { return new CTGeoSet; }
+    static CObject* CreateObject() { return NewForReading<CTGeoSet>(); }
     static CRuntimeClass* GetThisClass();
     CRuntimeClass* GetRuntimeClass() const override { return GetThisClass(); }
 

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <deque>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -139,6 +140,42 @@ TEST(LivingObjects, TheOwnersWayIsOpenExactlyWhileNoOtherThreadWantsTheList)
         EXPECT_TRUE(list.m_bBusy.load());
         list.LeaveAsOwner();
     }
+}
+
+// Made for a read: its construction makes a shared object of its own, and throws when told to.
+class CReadTarget : public CTestItem
+{
+public:
+    CReadTarget() = default;
+    explicit CReadTarget(CForReading) : CTestItem(1)
+    {
+        m_pLink = new CTestItem(2);
+        if (s_bThrow)
+            throw std::runtime_error("construction failed");
+    }
+    static inline bool s_bThrow = false;
+};
+
+// An object made for a read joins the living only once it is built, beside what its construction
+// made; one whose construction throws leaves nothing behind, and the object that the pool then builds
+// in its memory is listed as any other.
+TEST(LivingObjects, AnObjectMadeForAReadIsListedOnceBuiltAndAFailedOneLeavesNoTrace)
+{
+    const int nBefore = CountLiveObjects();
+    auto* pMade = static_cast<CReadTarget*>(NewForReading<CReadTarget>());
+    EXPECT_EQ(CountLiveObjects<CReadTarget>(), 1);
+    EXPECT_EQ(CountLiveObjects(), nBefore + 2) << "with the object its construction made";
+    delete pMade;
+    EXPECT_EQ(CountLiveObjects(), nBefore);
+
+    CReadTarget::s_bThrow = true;
+    EXPECT_THROW(NewForReading<CReadTarget>(), std::runtime_error);
+    CReadTarget::s_bThrow = false;
+    EXPECT_EQ(CountLiveObjects(), nBefore);
+    auto* pNext = new CReadTarget;
+    EXPECT_EQ(CountLiveObjects<CReadTarget>(), 1) << "made where the failed one lay";
+    delete pNext;
+    EXPECT_EQ(CountLiveObjects(), nBefore);
 }
 
 #ifndef NDEBUG

@@ -11,7 +11,7 @@ public:
     CFlaechen(const CFlaechen&) = delete;
     CFlaechen& operator=(const CFlaechen&) = delete;
 
-    static CObject* CreateObject() { return new CFlaechen; }
+    static CObject* CreateObject() { return NewForReading<CFlaechen>(); }
     static CRuntimeClass* GetThisClass();
     CRuntimeClass* GetRuntimeClass() const override { return GetThisClass(); }
 

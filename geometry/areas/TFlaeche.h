@@ -17,7 +17,7 @@ public:
     }
     explicit CTFlaeche(CForReading tag) : CFlaeche(tag) { (void)s_pRegisteredClass; }
 
-    static CObject* CreateObject() { return new CTFlaeche(CForReading()); }
+    static CObject* CreateObject() { return NewForReading<CTFlaeche>(); }
     static CRuntimeClass* GetThisClass();
     CRuntimeClass* GetRuntimeClass() const override { return GetThisClass(); }
 

@@ -16,7 +16,7 @@ public:
     // A curve to be read, without a set: the read gives it its own.
     explicit CTKurve(CForReading) { (void)s_pRegisteredClass; }
 
-    static CObject* CreateObject() { return new CTKurve(CForReading()); }
+    static CObject* CreateObject() { return NewForReading<CTKurve>(); }
     static CRuntimeClass* GetThisClass();
     CRuntimeClass* GetRuntimeClass() const override { return GetThisClass(); }
 

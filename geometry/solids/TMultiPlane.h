@@ -27,7 +27,7 @@ public:
     // A body to be read, without a set: the read gives it its own.
     explicit CTMultiPlane(CForReading) { (void)s_pRegisteredClass; }
 
-    static CObject* CreateObject() { return new CTMultiPlane(CForReading()); }
+    static CObject* CreateObject() { return NewForReading<CTMultiPlane>(); }
     static CRuntimeClass* GetThisClass();
     CRuntimeClass* GetRuntimeClass() const override { return GetThisClass(); }
 

@@ -5,6 +5,7 @@
 #include "platform/base/Types.h"
 
 #include <cstdint>
+#include <new>
 #include <type_traits>
 
 class CArchive;
@@ -106,11 +107,21 @@ struct CForReading
 };
 
 // A new T whose contents are read next: made by T's reading constructor where it has one (which must
-// be public), else by its default constructor. Always inline, so that the class's creator that a load
+// be public), else by its default constructor. A class may name a birth for the objects a read makes
+// (T::CReadingBirth<T>): it gives the memory, and hears of the object once it is built, or takes the
+// memory back when the construction throws. Always inline, so that the class's creator that a load
 // calls for every object makes the object itself rather than passing on to a copy of this.
 template <class T> [[gnu::always_inline]] inline CObject* NewForReading()
 {
-    if constexpr (std::is_constructible_v<T, CForReading>)
+    if constexpr (requires { typename T::template CReadingBirth<T>; })
+    {
+        typename T::template CReadingBirth<T> birth;
+        if constexpr (std::is_constructible_v<T, CForReading>)
+            return birth.Built(::new (birth.GetMemory()) T(CForReading()));
+        else
+            return birth.Built(::new (birth.GetMemory()) T);
+    }
+    else if constexpr (std::is_constructible_v<T, CForReading>)
         return new T(CForReading());
     else
         return new T;

@@ -544,14 +544,16 @@ inline void COwnershipCycles::NoteHolding(CBaseRefObject* pHeld, const void* pHo
                                           const CBaseRefObject* pBeingRead) noexcept
 {
     COwnershipCycles* pWatch = t_pNewestWatch;
-    const std::size_t nHeld = pHeld->m_nLoadPlace;
-    if (!pWatch || nHeld > pWatch->m_watched.size() || pWatch->m_watched.RefPartAt(nHeld - 1) != pHeld)
+    // Counted from 0, so that an object without a place, which no watch follows, falls above them all.
+    const std::size_t nHeld = std::size_t{pHeld->m_nLoadPlace} - 1;
+    if (!pWatch || nHeld >= pWatch->m_watched.size() || pWatch->m_watched.RefPartAt(nHeld) != pHeld)
     {
-        // An object of an older watch, or one whose watch is over: its holders are not counted.
+        // An object of an older watch, one whose watch is over, or one without a place: its holders
+        // are not counted.
         ++t_nHoldingsChanged;
         return;
     }
-    std::uint32_t& nHolderPlace = pWatch->m_watched.HolderPlaceAt(nHeld - 1);
+    std::uint32_t& nHolderPlace = pWatch->m_watched.HolderPlaceAt(nHeld);
     // Nothing being read, while the watch has no bytes, takes the short way too: no holder lies in
     // the bytes then.
     if (pBeingRead == pWatch->m_pBytesObject) [[likely]]
@@ -582,7 +584,7 @@ void COwnershipCycles::FollowInFull(CRefObject* pObject)
     std::uint32_t nOwning = 0;
     for (const CReferrerNode* pNode = pObject->m_pReferrers; pNode; pNode = pNode->m_pNext)
         nOwning += pNode->IsOwning();
-    pObject->m_nLoadPlace = m_watched.Append(pObject);
+    pObject->SetLoadPlace(m_watched.Append(pObject));
     if (nOwning)
         m_watched.HolderPlaceAt(pObject->m_nLoadPlace - 1) = nCountedHolders | nOwning;
 }
@@ -637,7 +639,7 @@ bool COwnershipCycles::FollowAtEnd(CRefObject* pObject) noexcept
                 if (m_pBytesObject == pObject)
                     DropBytes();
             }
-            pObject->m_nLoadPlace = m_watched.Append(pObject);
+            pObject->SetLoadPlace(m_watched.Append(pObject));
         }
         return true;
     }

@@ -301,7 +301,11 @@ inline void COwnershipCycles::Follow(CRefObject* pObject)
     // Its place and registrations in one test, which a new object passes with neither.
     if (pObject && !(pObject->m_nLoadPlace | reinterpret_cast<std::uintptr_t>(pObject->m_pReferrers)) &&
         !m_watched.IsFull()) [[likely]]
+    {
+        // A new object counts as noted until it has a place (see CBaseRefObject::m_nFlags).
         pObject->m_nLoadPlace = m_watched.AppendInRoom(pObject);
+        pObject->m_nFlags &= static_cast<WORD>(~CBaseRefObject::flagHolderNoted);
+    }
     else
         FollowInFull(pObject);
 }

@@ -271,7 +271,7 @@ void CBaseRefObject::TakeLoadPlaceOfReading() noexcept
 {
     // A place is only a hint: whoever uses it checks that the holder lies in that object's bytes.
     if (const CBaseRefObject* pBeingRead = RefObjectDetail::t_pBeingRead; pBeingRead && pBeingRead != this)
-        m_nLoadPlace = pBeingRead->m_nLoadPlace;
+        SetLoadPlace(pBeingRead->m_nLoadPlace);
 }
 
 void CBaseRefObject::RemoveReferrer(CObject* pReferrer) noexcept

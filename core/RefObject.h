@@ -123,11 +123,23 @@ public:
     // An object read as a part of another (a set that is its member) takes that one's load place,
     // so that what it registers is traced to the object it lies in without an address search.
     void TakeLoadPlaceOfReading() noexcept;
+    // Gives the object a load place (0 for none), keeping what flagHolderNoted tells of an object
+    // that had one: one without counts as noted.
+    void SetLoadPlace(std::uint32_t nPlace) noexcept
+    {
+        if (!m_nLoadPlace)
+            m_nFlags &= static_cast<WORD>(~flagHolderNoted);
+        m_nLoadPlace = nPlace;
+        if (!nPlace)
+            m_nFlags |= flagHolderNoted;
+    }
 
     CReferrerNode* m_pReferrers = nullptr;
     int m_nRefCount = 0;
     int m_nMark = 0;
-    WORD m_nFlags = 0;
+    // An object without a load place counts as noted (flagHolderNoted), so that an owning
+    // registration asks one flag whether the watch must hear of it (see LinkReferrerNode).
+    WORD m_nFlags = flagHolderNoted;
     // The number of the list of living objects the object is in (see core/LivingObjects.h); it lies
     // in the padding after the flags.
     std::uint16_t m_nLivingList = 0;
@@ -191,7 +203,7 @@ inline void CBaseRefObject::LinkReferrerNode(CReferrerNode* pNode, const void* p
     pNode->m_ppPrev = &m_pReferrers;
     pNode->m_nHolder = nHolder;
     m_pReferrers = pNode;
-    if (m_nLoadPlace && bOwning && !(m_nFlags & flagHolderNoted)) [[unlikely]]
+    if (bOwning && !(m_nFlags & flagHolderNoted)) [[unlikely]]
         NoteOwningHolder(pReferrer, pBeingRead);
 }
 

@@ -115,7 +115,7 @@ TEST_F(RefObjectTest, ExternalCountLeavesOutTheStoreUnlessKept)
 {
     CTestItem item;
     item.m_nRefCount = 2; // the store and one pointer
-    item.m_nFlags = CBaseRefObject::flagInStore;
+    item.m_nFlags |= CBaseRefObject::flagInStore;
     EXPECT_EQ(item.GetExternalRefCount(), 1);
     item.m_nFlags |= CBaseRefObject::flagKeep;
     EXPECT_EQ(item.GetExternalRefCount(), 2);

@@ -507,22 +507,22 @@ void CArchive::WriteNewObject(const CObject* pOb)
     const_cast<CObject*>(pOb)->Serialize(*this);
 }
 
-// Inline, as the step of every object read: called out of line, it would cost more than it does.
+// Inline, as the step of every class reference read: called out of line, it would cost more than it
+// does.
 inline CArchive::CLoadedClass& CArchive::ReferencedClass(DWORD nIndex,
                                                          const CRuntimeClass* pClassRefRequested)
 {
     const std::uintptr_t nEntry = IsMapped(nIndex) ? m_loadArray[nIndex] : 0;
     if (!(nEntry & nClassEntry))
         FailBadIndex();
-    // The mark is the offset's lowest bit, which the record's alignment leaves free.
-    CLoadedClass& loaded = *reinterpret_cast<CLoadedClass*>(reinterpret_cast<char*>(m_loadedClasses.data()) +
-                                                            (nEntry >> nAddressShift) - 1);
-    // Asked for as the class last asked for, as a run of one kind is, it takes one test.
-    if (pClassRefRequested != loaded.pDerivedFrom && pClassRefRequested)
+    CLoadedClass& loaded = LoadedClassOfEntry(nEntry);
+    if (pClassRefRequested && pClassRefRequested != loaded.pDerivedFrom[0] &&
+        pClassRefRequested != loaded.pDerivedFrom[1])
     {
         if (!loaded.pClass->IsDerivedFrom(pClassRefRequested))
             Fail(CArchiveException::badClass);
-        loaded.pDerivedFrom = pClassRefRequested;
+        loaded.pDerivedFrom[1] = loaded.pDerivedFrom[0];
+        loaded.pDerivedFrom[0] = pClassRefRequested;
     }
     return loaded;
 }
@@ -559,13 +559,16 @@ CArchive::CClassRecordOfTag CArchive::ReadClassRecord(WORD wTag, const CRuntimeC
         m_objectsKinds[nPlace] = {};
         nMadeByBits = std::uintptr_t{nPlace * sizeof(CObjectsKinds)};
     }
-    m_loadedClasses.push_back({pClass, nullptr,
+    m_loadedClasses.push_back({pClass,
+                               {},
                                pClass->m_pfnCreateObject ? pClass->m_pfnCreateObject : CreateNoObject,
-                               pfnRead, nMadeByBits, &nReferenceSchema});
+                               pfnRead,
+                               nMadeByBits,
+                               &nReferenceSchema});
     MapLoaded((std::uintptr_t{nPlace * sizeof(CLoadedClass)} << nAddressShift) | nClassEntry);
     if (pClassRefRequested && !pClass->IsDerivedFrom(pClassRefRequested))
         Fail(CArchiveException::badClass);
-    m_loadedClasses.back().pDerivedFrom = pClassRefRequested;
+    m_loadedClasses.back().pDerivedFrom[0] = pClassRefRequested;
     return {&m_loadedClasses.back(), obTag};
 }
 
@@ -616,15 +619,20 @@ void CArchive::SerializeClass(const CRuntimeClass* pClassRef)
 
 CObject* CArchive::ReadNewObject(WORD wTag, const CRuntimeClass* pClassRefRequested)
 {
-    // A reference to a class read before, the most of what comes here, takes the short way.
-    if (!(wTag & wClassTag) || wTag == wNewClassTag) [[unlikely]]
-        return ReadObjectOfOtherTag(wTag, pClassRefRequested);
-    const CLoadedClass& loaded = ReferencedClass(wTag & ~wClassTag, pClassRefRequested);
-    // The rest is the read of the class's objects, as the keeper chose it.
-    return loaded.pfnRead(*this, loaded);
+    // A reference to a class read before, asked for as one of the two classes it was last asked
+    // for, the most of what comes here, takes the short way; the rest is the read of the class's
+    // objects, as the keeper chose it.
+    if ((wTag & wClassTag) && wTag != wNewClassTag) [[likely]]
+        if (const DWORD nIndex = wTag & ~wClassTag; IsMapped(nIndex))
+            if (const std::uintptr_t nEntry = m_loadArray.data()[nIndex]; nEntry & nClassEntry)
+                if (const CLoadedClass& loaded = LoadedClassOfEntry(nEntry);
+                    !pClassRefRequested || pClassRefRequested == loaded.pDerivedFrom[0] ||
+                    pClassRefRequested == loaded.pDerivedFrom[1])
+                    return loaded.pfnRead(*this, loaded);
+    return ReadObjectTheLongWay(wTag, pClassRefRequested);
 }
 
-CObject* CArchive::ReadObjectOfOtherTag(WORD wTag, const CRuntimeClass* pClassRefRequested)
+CObject* CArchive::ReadObjectTheLongWay(WORD wTag, const CRuntimeClass* pClassRefRequested)
 {
     const CClassRecordOfTag record = ReadClassRecord(wTag, pClassRefRequested);
     if (!record.pLoaded)

@@ -71,13 +71,14 @@ protected:
 };
 
 // Loading: a class read, with the schema that the objects of its references are read with (one for
-// all records of its class), the class last asked for that it was found derived from, which the
-// objects of a run of one kind ask again and again, the function that makes its objects (one that
-// makes none for a class without), and how the keeper reads them; one cache line each.
+// all records of its class), the two classes last asked for that it was found derived from, which
+// the objects of a run of one kind ask again and again (the sets and the arrays that hold them ask
+// in turn), the function that makes its objects (one that makes none for a class without), and how
+// the keeper reads them; one cache line each.
 struct alignas(64) CArchiveLoadedClass
 {
     CRuntimeClass* pClass;
-    const CRuntimeClass* pDerivedFrom;
+    const CRuntimeClass* pDerivedFrom[2];
     CObject* (*pfnCreateObject)();
     CArchiveObjectKeeper::ReadFunction pfnRead;
     // What the entries of its objects carry beside their address: the byte offset of its row of
@@ -423,10 +424,18 @@ private:
     CClassRecordOfTag ReadClassRecord(WORD wTag, const CRuntimeClass* pClassRefRequested);
     // The object of any tag: what the short way of ReadObject cannot settle comes here.
     CObject* ReadNewObject(WORD wTag, const CRuntimeClass* pClassRefRequested);
-    // The object of a tag other than a reference to a class read before: a new class, or an object
-    // that the short way of ReadObject could not settle. Out of line, so that the short way of
-    // ReadNewObject keeps no register across a call and costs no frame.
-    [[gnu::noinline]] CObject* ReadObjectOfOtherTag(WORD wTag, const CRuntimeClass* pClassRefRequested);
+    // The object of any tag, what the short way of ReadNewObject leaves: a new class, a class asked
+    // for as another than the two it was last asked for, an object that the short way of ReadObject
+    // could not settle, and every tag that is refused. Out of line, so that the short way calls
+    // nothing before the class's read and so costs no frame.
+    [[gnu::noinline]] CObject* ReadObjectTheLongWay(WORD wTag, const CRuntimeClass* pClassRefRequested);
+    // Loading: the record of a class's entry.
+    CLoadedClass& LoadedClassOfEntry(std::uintptr_t nEntry)
+    {
+        // The mark is the offset's lowest bit, which the record's alignment leaves free.
+        return *reinterpret_cast<CLoadedClass*>(reinterpret_cast<char*>(m_loadedClasses.data()) +
+                                                (nEntry >> nAddressShift) - 1);
+    }
     // The object of entry nIndex, which a reference in the long form named.
     CObject* ReferencedObject(DWORD nIndex, const CRuntimeClass* pClassRefRequested);
     // Loading: after a failed read of the object, the entries of it and of what was read into it
@@ -622,8 +631,9 @@ class CArchive::CNestingLevel
 public:
     explicit CNestingLevel(CArchive& ar) : m_ar(ar)
     {
-        // The stack grows down on every platform this runs on.
-        const auto nFrame = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+        // The stack grows down on every platform this runs on. Where the caller's frame ends, which
+        // unlike the frame's own address keeps no register for a frame pointer.
+        const auto nFrame = reinterpret_cast<std::uintptr_t>(__builtin_dwarf_cfa());
         // A level inside another with levels and stack to spare, as nearly every one is, takes one
         // test of each; the first level, and one level too many, take the long way.
         if (static_cast<unsigned>(m_ar.m_nNestingLevelsLeft - 1) >= unsigned{nMaxObjectNesting - 1} ||

@@ -804,3 +804,149 @@ TEST(LoadHoldersTest, TrussesThatHoldTheirMembersInAnArrayGoExactlyWhenNothingOu
         EXPECT_EQ(CStoredTruss::s_nAlive + CStoredBeam::s_nAlive, nBefore);
     }
 }
+
+// A beam that fills its links as the geometry's reads fill theirs, naming the object being read
+// (SetDuringRead). Its own link lies in the object being read; the link it fills in the beam it
+// leads, once that beam's read is over, lies in another object of the load, which the watch must
+// find by where it lies and never take for a holding of the leader.
+class CFillingBeam : public CDataBaseObject
+{
+    DECLARE_SERIAL(CFillingBeam)
+public:
+    CFillingBeam() { ++s_nAlive; }
+    ~CFillingBeam() override { --s_nAlive; }
+    void Serialize(CArchive& ar) override
+    {
+        CDataBaseObject::Serialize(ar);
+        if (ar.IsStoring())
+        {
+            ar.WriteObject(m_pLink);
+            ar.WriteObject(m_pLed);
+            if (m_pLed)
+                ar.WriteObject(m_pLed->m_pFilledByLeader);
+            return;
+        }
+        const CBaseRefObject* const pBeingRead = ObjectBeingRead();
+        const std::uint32_t nHolder = LoadPlaceOf(pBeingRead);
+        m_pLink.SetDuringRead(ReadObjectOf<CDataBaseObject>(ar), pBeingRead, nHolder);
+        CFillingBeam* pLed = ReadObjectOf<CFillingBeam>(ar);
+        m_pLed.SetDuringRead(pLed, pBeingRead, nHolder);
+        if (pLed)
+            pLed->m_pFilledByLeader.SetDuringRead(ReadObjectOf<CDataBaseObject>(ar), pBeingRead, nHolder);
+    }
+    // Ends the cycles through the beam.
+    void LetGo()
+    {
+        m_pLink = nullptr;
+        m_pFilledByLeader = nullptr;
+    }
+
+    CRefPointer<CDataBaseObject> m_pLink;
+    // Not owning: the beam whose link this one's read fills.
+    CPtr<CFillingBeam> m_pLed;
+    CRefPointer<CDataBaseObject> m_pFilledByLeader;
+    static int s_nAlive;
+};
+DECLARE_RUNTIME_CLASS_OF(CFillingBeam)
+IMPLEMENT_SERIAL(CFillingBeam, CDataBaseObject, 1)
+int CFillingBeam::s_nAlive = 0;
+
+TEST(LoadHoldersTest, LinksFilledDuringAReadCountWhereTheyLieNotWhereTheReadIs)
+{
+    enum class Beams
+    {
+        ownRing,         // the leader and a second beam link to each other through their own links
+        ledRing,         // the leader leads a beam whose filled link and a third beam's own link close a ring
+        ledChain,        // the same without the third beam's link back
+        ledLinkToLeader, // the led beam's filled link holds the leader, which holds nothing itself
+    };
+    // Writes the leader first, and answers the file's bytes.
+    const auto BeamBytes = [](Beams beams)
+    {
+        std::vector<CRefPointer<CFillingBeam>> made;
+        for (int n = 0; n < 3; ++n)
+            made.emplace_back(new CFillingBeam);
+        CFillingBeam& leader = *made[0];
+        CFillingBeam& led = *made[1];
+        CFillingBeam& third = *made[2];
+        switch (beams)
+        {
+        case Beams::ownRing:
+            leader.m_pLink = &led;
+            led.m_pLink = &leader;
+            break;
+        case Beams::ledRing:
+        case Beams::ledChain:
+            leader.m_pLed = &led;
+            led.m_pFilledByLeader = &third;
+            if (beams == Beams::ledRing)
+                third.m_pLink = &led;
+            break;
+        case Beams::ledLinkToLeader:
+            leader.m_pLed = &led;
+            led.m_pFilledByLeader = &leader;
+            break;
+        }
+        std::string written = StoredBytes([&](CArchive& ar) { ar.WriteObject(&leader); });
+        for (const CRefPointer<CFillingBeam>& pBeam : made)
+            pBeam->LetGo();
+        return written;
+    };
+    // A count from outside that no holder explains, so that the watch can settle the load through
+    // the holders it noted.
+    enum class Counted
+    {
+        nothing,
+        leader,
+        led
+    };
+    const struct
+    {
+        const char* pszCase;
+        Beams beams;
+        Counted counted;
+        int nAliveAfter;
+    } cases[] = {
+        {"own links in a ring, nothing outside", Beams::ownRing, Counted::nothing, 0},
+        {"own links in a ring, the leader counted from outside", Beams::ownRing, Counted::leader, 2},
+        // The ring runs through the led beam, not the leader: only the leader stays.
+        {"a ring through a led beam's filled link, the leader counted", Beams::ledRing, Counted::leader, 1},
+        {"a ring through a led beam's filled link, nothing outside", Beams::ledRing, Counted::nothing, 0},
+        {"a ring through a led beam's filled link, the led beam counted", Beams::ledRing, Counted::led, 2},
+        {"a chain from a led beam's filled link, the leader counted", Beams::ledChain, Counted::leader, 1},
+        {"a chain from a led beam's filled link, the led beam counted", Beams::ledChain, Counted::led, 2},
+        {"a led beam holding its leader, the led beam counted", Beams::ledLinkToLeader, Counted::led, 2},
+        {"a led beam holding its leader, nothing outside", Beams::ledLinkToLeader, Counted::nothing, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pszCase);
+        const std::string bytes = BeamBytes(c.beams);
+        const int nBefore = CFillingBeam::s_nAlive;
+        CLoadWatch watch;
+        CFillingBeam* pCounted = nullptr;
+        LoadBytes(bytes,
+                  [&](CArchive& ar)
+                  {
+                      ar.SetLoadListener(&watch);
+                      auto* pLeader = static_cast<CFillingBeam*>(ar.ReadObject(RUNTIME_CLASS(CFillingBeam)));
+                      ASSERT_NE(pLeader, nullptr);
+                      if (c.counted == Counted::leader)
+                          pCounted = pLeader;
+                      else if (c.counted == Counted::led)
+                          pCounted = pLeader->m_pLed;
+                      if (pCounted)
+                          pCounted->AddRef(1);
+                  });
+        watch.FreeUnheld();
+        EXPECT_EQ(CFillingBeam::s_nAlive - nBefore, c.nAliveAfter);
+        // The test ends the cycles it kept: whatever stays hangs from the counted beam's links.
+        if (pCounted)
+        {
+            const CRefPointer<CFillingBeam> pKept = pCounted;
+            pCounted->Release(1);
+            pKept->LetGo();
+        }
+        EXPECT_EQ(CFillingBeam::s_nAlive, nBefore);
+    }
+}

@@ -324,7 +324,7 @@ void CArchive::CheckCountFitsFile(ULONGLONG nCount, UINT nMinBytes) const
 namespace
 {
 // The room of the largest map of objects that a loading archive of the thread left, empty.
-thread_local std::vector<std::uintptr_t> t_spareMap;
+thread_local std::vector<std::uintptr_t, LargePages::CAllocator<std::uintptr_t>> t_spareMap;
 } // namespace
 
 void CArchive::TakeSpareMap()
@@ -352,6 +352,8 @@ void CArchive::ReserveMapFor(std::size_t nCount)
     if (m_loadArray.capacity() >= nGuessFrom || !m_pFile)
         return;
     const ULONGLONG nHeld = std::min<ULONGLONG>({nCount, BytesLeft() / sizeof(WORD) + 1, nMaxMapCount});
+    // Its room asks for large pages (see CLoadMap): filling it takes a fault for each large page
+    // instead of one for each small page.
     try
     {
         m_loadArray.reserve(m_loadArray.size() + static_cast<std::size_t>(nHeld));
@@ -359,10 +361,7 @@ void CArchive::ReserveMapFor(std::size_t nCount)
     catch (const std::bad_alloc&)
     {
         // The room did not fit: the map grows as it fills.
-        return;
     }
-    // Filling it then takes a fault for each large page instead of one for each small page.
-    LargePages::Advise(m_loadArray.data(), m_loadArray.capacity() * sizeof(*m_loadArray.data()));
 }
 
 void CArchive::ReserveForTheRest()

@@ -4,6 +4,7 @@
 // back-references, classes and objects numbered together from 1).
 #pragma once
 
+#include "platform/base/LargePages.h"
 #include "platform/base/Object.h"
 #include "platform/base/PointerIndex.h"
 #include "platform/base/String.h"
@@ -605,7 +606,9 @@ private:
     // object or class (index 0 is null).
     CPointerIndex m_storeMap;
     CClassSeen m_classesSeen[nClassesSeen];
-    std::vector<std::uintptr_t> m_loadArray;
+    // Loading: on large pages from its first entry on, once it is that large.
+    using CLoadMap = std::vector<std::uintptr_t, LargePages::CAllocator<std::uintptr_t>>;
+    CLoadMap m_loadArray;
     std::vector<CLoadedClass> m_loadedClasses;
     // Loading: the rows of kinds of the first class records; a row is set as its record is read.
     CObjectsKinds m_objectsKinds[nKindsRows];

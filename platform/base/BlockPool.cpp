@@ -6,8 +6,7 @@
 CBlockPool::~CBlockPool()
 {
     EndReservation();
-    for (std::byte* pChunk : m_chunks)
-        ::operator delete(pChunk, std::align_val_t(nChunk));
+    GiveBackChunksFrom(0);
 }
 
 bool CBlockPool::Reserve(std::size_t nBytes, CChunkPopulator::Populate populate)
@@ -23,8 +22,9 @@ bool CBlockPool::Reserve(std::size_t nBytes, CChunkPopulator::Populate populate)
     try
     {
         m_chunks.reserve(m_chunks.size() + nChunks);
-        while (m_chunks.size() < m_nReserved + nChunks)
-            m_chunks.push_back(NewChunk());
+        std::byte* const pFirst = NewChunks(nChunks);
+        for (std::size_t i = 0; i < nChunks; ++i)
+            m_chunks.push_back(pFirst + i * nChunk);
         m_pPopulator = std::make_unique<CChunkPopulator>(
             std::vector<std::byte*>(m_chunks.begin() + static_cast<std::ptrdiff_t>(m_nReserved),
                                     m_chunks.end()),
@@ -32,7 +32,8 @@ bool CBlockPool::Reserve(std::size_t nBytes, CChunkPopulator::Populate populate)
     }
     catch (const std::exception&)
     {
-        // The chunks taken so far serve unpopulated; the pieces find memory as without a reservation.
+        // Without the memory up front nothing is reserved, and without a thread the chunks serve
+        // unpopulated: the pieces find memory as without a reservation.
     }
     return true;
 }
@@ -40,9 +41,7 @@ bool CBlockPool::Reserve(std::size_t nBytes, CChunkPopulator::Populate populate)
 void CBlockPool::EndReservation() noexcept
 {
     m_pPopulator.reset();
-    for (std::size_t i = m_nUnused; i < m_chunks.size(); ++i)
-        ::operator delete(m_chunks[i], std::align_val_t(nChunk));
-    m_chunks.resize(m_nUnused);
+    GiveBackChunksFrom(m_nUnused);
     m_bReserving = false;
 }
 
@@ -92,7 +91,7 @@ CBlockPool::CBlock* CBlockPool::SpareBlock()
         else
         {
             m_chunks.reserve(m_chunks.size() + 1);
-            pChunk = NewChunk();
+            pChunk = NewChunks(1);
             m_chunks.push_back(pChunk);
             m_nUnused = m_chunks.size();
         }
@@ -115,13 +114,40 @@ CBlockPool::CBlock* CBlockPool::SpareBlock()
     return pBlock;
 }
 
-std::byte* CBlockPool::NewChunk()
+std::byte* CBlockPool::NewChunks(std::size_t nChunks)
 {
-    // Aligned to its size, so that it can be one large page; only a hint, which the system may
-    // decline.
-    auto* pChunk = static_cast<std::byte*>(::operator new(nChunk, std::align_val_t(nChunk)));
-    ::madvise(pChunk, nChunk, MADV_HUGEPAGE);
-    return pChunk;
+    // Straight from the system, with room to align them to their size, so that each can be one large
+    // page (only a hint, which the system may decline); the ends beyond them go back at once. A
+    // general allocator would write its own bookkeeping beside every chunk, each time into a page of
+    // its own that the system must provide.
+    const std::size_t nBytes = nChunks * nChunk;
+    void* const pMapped =
+        ::mmap(nullptr, nBytes + nChunk, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pMapped == MAP_FAILED)
+        throw std::bad_alloc();
+    const auto nMapped = reinterpret_cast<std::uintptr_t>(pMapped);
+    const std::uintptr_t nFirst = (nMapped + nChunk - 1) & ~std::uintptr_t{nChunk - 1};
+    if (nFirst != nMapped)
+        ::munmap(pMapped, nFirst - nMapped);
+    if (const std::uintptr_t nAfter = nMapped + nChunk - nFirst)
+        ::munmap(reinterpret_cast<void*>(nFirst + nBytes), nAfter);
+    auto* const pFirst = reinterpret_cast<std::byte*>(nFirst);
+    ::madvise(pFirst, nBytes, MADV_HUGEPAGE);
+    return pFirst;
+}
+
+void CBlockPool::GiveBackChunksFrom(std::size_t nFirst) noexcept
+{
+    // Chunks that lie one after the other, as a reservation's do, go back in one call.
+    for (std::size_t nRun = nFirst; nRun < m_chunks.size();)
+    {
+        std::size_t nEnd = nRun + 1;
+        while (nEnd < m_chunks.size() && m_chunks[nEnd] == m_chunks[nEnd - 1] + nChunk)
+            ++nEnd;
+        ::munmap(m_chunks[nRun], (nEnd - nRun) * nChunk);
+        nRun = nEnd;
+    }
+    m_chunks.resize(nFirst);
 }
 
 void CBlockPool::Settle(CBlock* pBlock) noexcept

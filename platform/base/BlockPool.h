@@ -147,7 +147,11 @@ private:
     void FreeFromOtherThread(void* p) noexcept;
     void TakeInOtherThreadsPieces() noexcept;
     CBlock* SpareBlock();
-    std::byte* NewChunk();
+    // nChunks chunks, back to back from a boundary of their size; raises std::bad_alloc when there
+    // is no memory.
+    static std::byte* NewChunks(std::size_t nChunks);
+    // Gives the chunks from the nFirst one on back to the system and forgets them.
+    void GiveBackChunksFrom(std::size_t nFirst) noexcept;
     void List(CBlock* pBlock) noexcept;
     void Unlist(CBlock* pBlock) noexcept;
 

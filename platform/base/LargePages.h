@@ -17,4 +17,26 @@ void* Allocate(std::size_t nBytes);
 void Free(void* p, std::size_t nBytes) noexcept;
 // Advises the large pages that lie whole inside the room; only a hint, which the system may decline.
 void Advise(void* p, std::size_t nBytes) noexcept;
+
+// The room above as a standard container's allocator, advised before the container writes into it:
+// a large array then lies on large pages from its first element on, where a first write before the
+// advice would have left the first large page on small ones.
+template <class T> class CAllocator
+{
+public:
+    using value_type = T;
+
+    CAllocator() = default;
+    template <class U> CAllocator(const CAllocator<U>&) noexcept {}
+
+    T* allocate(std::size_t n)
+    {
+        void* const p = Allocate(n * sizeof(T));
+        Advise(p, n * sizeof(T));
+        return static_cast<T*>(p);
+    }
+    void deallocate(T* p, std::size_t n) noexcept { Free(p, n * sizeof(T)); }
+
+    friend bool operator==(const CAllocator&, const CAllocator&) { return true; }
+};
 } // namespace LargePages

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -62,4 +63,23 @@ TEST(LargePagesTest, RoomIsWholeAndLargeRoomIsAlignedForLargePages)
         }
         LargePages::Free(p, nBytes);
     }
+}
+
+// A load's map of objects: an array that grows into large room starts on a large page and is advised
+// from its first entry on, although moving its entries writes there at once, and keeps its entries
+// as it moves from small room to large.
+TEST(LargePagesTest, AnArrayGrownIntoLargeRoomLiesOnLargePagesFromItsFirstEntry)
+{
+    std::vector<std::uintptr_t, LargePages::CAllocator<std::uintptr_t>> entries;
+    for (std::uintptr_t n = 0; n < 1000; ++n)
+        entries.push_back(n);
+    entries.reserve(2 * LargePages::nSize / sizeof(std::uintptr_t));
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(entries.data()) % LargePages::nSize, 0u);
+    if (std::filesystem::exists("/sys/kernel/mm/transparent_hugepage/enabled"))
+    {
+        EXPECT_NE(MappingFlagsAt(entries.data()).find(" hg"), std::string::npos)
+            << MappingFlagsAt(entries.data());
+    }
+    for (std::uintptr_t n = 0; n < entries.size(); ++n)
+        ASSERT_EQ(entries[n], n);
 }

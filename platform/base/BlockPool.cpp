@@ -1,8 +1,5 @@
 #include "platform/base/BlockPool.h"
 
-#include <new>
-#include <sys/mman.h>
-
 CBlockPool::~CBlockPool()
 {
     EndReservation();
@@ -116,23 +113,11 @@ CBlockPool::CBlock* CBlockPool::SpareBlock()
 
 std::byte* CBlockPool::NewChunks(std::size_t nChunks)
 {
-    // Straight from the system, with room to align them to their size, so that each can be one large
-    // page (only a hint, which the system may decline); the ends beyond them go back at once. A
-    // general allocator would write its own bookkeeping beside every chunk, each time into a page of
-    // its own that the system must provide.
+    // Aligned to their size, so that each can be one large page; only a hint, which the system may
+    // decline.
     const std::size_t nBytes = nChunks * nChunk;
-    void* const pMapped =
-        ::mmap(nullptr, nBytes + nChunk, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (pMapped == MAP_FAILED)
-        throw std::bad_alloc();
-    const auto nMapped = reinterpret_cast<std::uintptr_t>(pMapped);
-    const std::uintptr_t nFirst = (nMapped + nChunk - 1) & ~std::uintptr_t{nChunk - 1};
-    if (nFirst != nMapped)
-        ::munmap(pMapped, nFirst - nMapped);
-    if (const std::uintptr_t nAfter = nMapped + nChunk - nFirst)
-        ::munmap(reinterpret_cast<void*>(nFirst + nBytes), nAfter);
-    auto* const pFirst = reinterpret_cast<std::byte*>(nFirst);
-    ::madvise(pFirst, nBytes, MADV_HUGEPAGE);
+    auto* const pFirst = static_cast<std::byte*>(LargePages::Allocate(nBytes));
+    LargePages::Advise(pFirst, nBytes);
     return pFirst;
 }
 
@@ -144,7 +129,7 @@ void CBlockPool::GiveBackChunksFrom(std::size_t nFirst) noexcept
         std::size_t nEnd = nRun + 1;
         while (nEnd < m_chunks.size() && m_chunks[nEnd] == m_chunks[nEnd - 1] + nChunk)
             ++nEnd;
-        ::munmap(m_chunks[nRun], (nEnd - nRun) * nChunk);
+        LargePages::Free(m_chunks[nRun], (nEnd - nRun) * nChunk);
         nRun = nEnd;
     }
     m_chunks.resize(nFirst);

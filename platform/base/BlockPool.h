@@ -14,6 +14,7 @@
 #pragma once
 
 #include "platform/base/ChunkPopulator.h"
+#include "platform/base/LargePages.h"
 
 #include <atomic>
 #include <cstddef>
@@ -32,6 +33,7 @@ public:
     // processor's page cache per chunk, instead of one per 4 KiB page.
     static constexpr std::size_t nBlocksPerChunk = 32;
     static constexpr std::size_t nChunk = nBlocksPerChunk * nBlock;
+    static_assert(nChunk == LargePages::nSize);
 
     // Every class starts at the block without room, so that taking a piece asks no more than
     // whether the block it hands out from has room.

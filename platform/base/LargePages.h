@@ -10,10 +10,11 @@ namespace LargePages
 // The large page of the systems the program runs on.
 constexpr std::size_t nSize = std::size_t{2} << 20;
 
-// That many bytes, uninitialised; from a large page on, aligned to one. Raises bad_alloc where the
-// room cannot be had.
+// That many bytes, uninitialised; from a large page on, aligned to one and mapped straight from the
+// system. Raises bad_alloc where the room cannot be had.
 void* Allocate(std::size_t nBytes);
-// Frees what Allocate gave for that many bytes.
+// Frees what Allocate gave for that many bytes. Room of a large page or more may also go back a part
+// at a time, each part a run of whole large pages, also runs that span rooms lying back to back.
 void Free(void* p, std::size_t nBytes) noexcept;
 // Advises the large pages that lie whole inside the room; only a hint, which the system may decline.
 void Advise(void* p, std::size_t nBytes) noexcept;

@@ -106,16 +106,19 @@ bool EndsWith(const CString& str, const char* pszSuffix)
 }
 } // namespace
 
-// Tables and buffers of one operation, allocated once for it. The encoder uses the hash table and the
-// code table; the decoder the prefix (code table), suffix and stack tables.
+// Tables and buffers of one operation, allocated once for it. The encoder uses the hash table, the
+// code table and the output buffer; the decoder the prefix (code table), suffix and length tables and
+// the decoded bytes, into which each string is written in place from its end, as its length is known:
+// they hold a piece and the longest string beyond it.
 struct CCompress::CWorkspace
 {
     std::int32_t hash[kHashSize];
     std::uint16_t codes[kHashSize];
     BYTE suffix[1L << kMaxBits];
-    BYTE stack[1L << kMaxBits]; // a decoded string, filled from the end
+    std::uint16_t lengths[1L << kMaxBits];
     BYTE in[kInputPiece + kInputReserve + 4];
     BYTE out[kOutputPiece + 2048];
+    BYTE decoded[kOutputPiece + (1L << kMaxBits)];
 };
 
 CCompress::CCompress(LPCTSTR lpszSource, LPCTSTR lpszTarget, BOOL bDecompress) : m_strTarget(lpszTarget)
@@ -562,29 +565,28 @@ CCompress::Decoded CCompress::Decode(CFile& source, int fdOut, bool bBlockModeAl
     long lLargest = LargestCode(nBits, m_iMaxbits);
     long lFreeCode = m_iBlockMode ? kFirstFree : kClear;
     long lOldCode = -1;
+    long lOldLength = 0; // of the string of lOldCode
     BYTE finchar = 0;
+    // Between codes fewer than a piece's bytes wait to be written.
     long lOutPos = 0;
-    const BYTE* const pStackEnd = std::end(work.stack);
     for (long c = 0; c < 256; ++c)
-        work.suffix[c] = static_cast<BYTE>(c);
-
-    const auto put = [&](const BYTE* p, long lCount)
     {
-        while (lCount > 0)
-        {
-            const long lPiece = std::min<long>(lCount, static_cast<long>(sizeof(work.out)) - lOutPos);
-            std::memcpy(work.out + lOutPos, p, static_cast<std::size_t>(lPiece));
-            lOutPos += lPiece;
-            p += lPiece;
-            lCount -= lPiece;
-            if (lOutPos == static_cast<long>(sizeof(work.out)))
-            {
-                if (!WriteAll(fdOut, work.out, lOutPos))
-                    return false;
-                m_lBytesOut += lOutPos;
-                lOutPos = 0;
-            }
-        }
+        work.suffix[c] = static_cast<BYTE>(c);
+        work.lengths[c] = 1;
+    }
+
+    // Takes the string of lLength bytes just decoded at lOutPos: a whole piece is written, and what
+    // lies beyond it moves to the front.
+    const auto put = [&](long lLength)
+    {
+        lOutPos += lLength;
+        if (lOutPos < kOutputPiece) [[likely]]
+            return true;
+        if (!WriteAll(fdOut, work.decoded, kOutputPiece))
+            return false;
+        m_lBytesOut += kOutputPiece;
+        lOutPos -= kOutputPiece;
+        std::memmove(work.decoded, work.decoded + kOutputPiece, static_cast<std::size_t>(lOutPos));
         return true;
     };
     const auto corrupt = [&]
@@ -631,8 +633,10 @@ CCompress::Decoded CCompress::Decode(CFile& source, int fdOut, bool bBlockModeAl
             if (lCode >= 256)
                 return corrupt();
             lOldCode = lCode;
+            lOldLength = 1;
             finchar = static_cast<BYTE>(lCode);
-            if (!put(&finchar, 1))
+            work.decoded[lOutPos] = finchar;
+            if (!put(1))
             {
                 WriteError();
                 return Decoded::failed;
@@ -648,25 +652,32 @@ CCompress::Decoded CCompress::Decode(CFile& source, int fdOut, bool bBlockModeAl
             continue;
         }
         const long lInCode = lCode;
-        BYTE* pStack = work.stack + sizeof(work.stack);
+        BYTE* const pString = work.decoded + lOutPos;
+        long lLength;
+        long lFromChain;
         if (lCode >= lFreeCode)
         {
             if (lCode > lFreeCode)
                 return corrupt();
-            *--pStack = finchar; // the previous string followed by its own first byte
+            // The previous string followed by its own first byte.
+            lLength = lOldLength + 1;
+            lFromChain = lOldLength;
+            pString[lOldLength] = finchar;
             lCode = lOldCode;
         }
-        while (lCode >= 256)
+        else
+            lLength = lFromChain = work.lengths[lCode];
+        // Each entry's prefix is an older one, a byte shorter, so that the chain ends at a single byte
+        // after exactly its length less one steps.
+        for (long i = lFromChain - 1; i > 0; --i)
         {
-            if (pStack == work.stack)
-                return corrupt();
-            *--pStack = work.suffix[lCode];
+            pString[i] = work.suffix[lCode];
             lCode = work.codes[lCode];
         }
-        if (pStack == work.stack)
+        if (lCode >= 256)
             return corrupt();
-        *--pStack = finchar = work.suffix[lCode];
-        if (!put(pStack, pStackEnd - pStack))
+        pString[0] = finchar = static_cast<BYTE>(lCode);
+        if (!put(lLength))
         {
             WriteError();
             return Decoded::failed;
@@ -675,9 +686,11 @@ CCompress::Decoded CCompress::Decode(CFile& source, int fdOut, bool bBlockModeAl
         {
             work.codes[lFreeCode] = static_cast<std::uint16_t>(lOldCode);
             work.suffix[lFreeCode] = finchar;
+            work.lengths[lFreeCode] = static_cast<std::uint16_t>(lOldLength + 1);
             ++lFreeCode;
         }
         lOldCode = lInCode;
+        lOldLength = lLength;
     }
 
     // The encoder ends with its last code and fills the last byte with zero bits: anything else is a
@@ -685,7 +698,7 @@ CCompress::Decoded CCompress::Decode(CFile& source, int fdOut, bool bBlockModeAl
     const long lLeft = lInSize * 8 - lBitPos;
     if (lLeft < 0 || lLeft >= 8 || (lLeft > 0 && (work.in[lInSize - 1] >> (8 - lLeft)) != 0))
         return corrupt();
-    if (!WriteAll(fdOut, work.out, lOutPos))
+    if (!WriteAll(fdOut, work.decoded, lOutPos))
     {
         WriteError();
         return Decoded::failed;

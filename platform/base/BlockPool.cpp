@@ -115,10 +115,7 @@ std::byte* CBlockPool::NewChunks(std::size_t nChunks)
 {
     // Aligned to their size, so that each can be one large page; only a hint, which the system may
     // decline.
-    const std::size_t nBytes = nChunks * nChunk;
-    auto* const pFirst = static_cast<std::byte*>(LargePages::Allocate(nBytes));
-    LargePages::Advise(pFirst, nBytes);
-    return pFirst;
+    return static_cast<std::byte*>(LargePages::AllocateAdvised(nChunks * nChunk));
 }
 
 void CBlockPool::GiveBackChunksFrom(std::size_t nFirst) noexcept

@@ -45,4 +45,11 @@ void Advise(void* p, std::size_t nBytes) noexcept
     if (nBegin < nEnd)
         ::madvise(reinterpret_cast<void*>(nBegin), nEnd - nBegin, MADV_HUGEPAGE);
 }
+
+void* AllocateAdvised(std::size_t nBytes)
+{
+    void* const p = Allocate(nBytes);
+    Advise(p, nBytes);
+    return p;
+}
 } // namespace LargePages

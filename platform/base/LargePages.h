@@ -18,6 +18,8 @@ void* Allocate(std::size_t nBytes);
 void Free(void* p, std::size_t nBytes) noexcept;
 // Advises the large pages that lie whole inside the room; only a hint, which the system may decline.
 void Advise(void* p, std::size_t nBytes) noexcept;
+// Allocate, with the whole room advised before anything is written into it.
+void* AllocateAdvised(std::size_t nBytes);
 
 // The room above as a standard container's allocator, advised before the container writes into it:
 // a large array then lies on large pages from its first element on, where a first write before the
@@ -30,12 +32,7 @@ public:
     CAllocator() = default;
     template <class U> CAllocator(const CAllocator<U>&) noexcept {}
 
-    T* allocate(std::size_t n)
-    {
-        void* const p = Allocate(n * sizeof(T));
-        Advise(p, n * sizeof(T));
-        return static_cast<T*>(p);
-    }
+    T* allocate(std::size_t n) { return static_cast<T*>(AllocateAdvised(n * sizeof(T))); }
     void deallocate(T* p, std::size_t n) noexcept { Free(p, n * sizeof(T)); }
 
     friend bool operator==(const CAllocator&, const CAllocator&) { return true; }

@@ -29,28 +29,44 @@ function(tam_folder_library name)
   if(NOT ARG_FOLDERS)
     file(RELATIVE_PATH ARG_FOLDERS ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
-  add_library(${name} ${sources})
+  add_library(${name})
   tam_expose_folders(${name} PUBLIC ${ARG_FOLDERS})
+  tam_source_groups(${name} 16 ${ARG_FOLDERS} SOURCES ${sources})
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} PRIVATE ${ARG_PRIVATE_DEPENDS})
 endfunction()
 
-# A test program's files compile in groups, one translation unit per group, so that GoogleTest's
-# and the standard library's headers are parsed once per group rather than once per file (about
-# three times less compiling). A file's group follows from a hash of its path, and the number of
-# groups is a power of two: a program that grows splits its groups without joining files that were
-# apart, so a clash between two files' names shows up when the second of them is added. The group
-# files include the tests by their path from the repository root, so the compiler cache serves
-# every clone alike.
-function(tam_test_groups target folder)
-  list(LENGTH ARGN count)
-  math(EXPR wanted "${count} / 8")
+# A target's sources compile in groups, one translation unit per group, so that the standard
+# library's, the project's and GoogleTest's headers are parsed, and their inline functions compiled,
+# once per group rather than once per file (a cold build takes about half the time). A file's group
+# follows from a hash of its path, and the number of groups is the power of two nearest above the
+# file count over PER_GROUP: a target that grows splits its groups without joining files that were
+# apart, so the compiler cache keeps hitting, and a clash between two files' file-local names shows
+# up when the second of them is added. The group files include the sources by their path from the
+# repository root, through the target's own include root (FOLDERS, the folders that it exposes, hold
+# every source), so the compiler cache serves every clone alike. A file-local name is thus unique in
+# its folder's group, not only in its file.
+function(tam_source_groups target per_group)
+  cmake_parse_arguments(ARG "" "" "SOURCES" ${ARGN})
+  set(folders ${ARG_UNPARSED_ARGUMENTS})
+  list(LENGTH ARG_SOURCES count)
+  math(EXPR wanted "${count} / ${per_group}")
   set(groups 1)
   while(groups LESS wanted)
     math(EXPR groups "${groups} * 2")
   endwhile()
   set(unit_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_groups)
-  foreach(source ${ARGN})
+  foreach(source ${ARG_SOURCES})
     file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${source})
+    set(reachable FALSE)
+    foreach(folder ${folders})
+      string(FIND "${path}" "${folder}/" at)
+      if(at EQUAL 0)
+        set(reachable TRUE)
+      endif()
+    endforeach()
+    if(NOT reachable)
+      message(FATAL_ERROR "${path} of ${target} lies outside the folders it exposes: ${folders}")
+    endif()
     string(MD5 hash ${path})
     string(SUBSTRING ${hash} 0 8 hash)
     math(EXPR group "0x${hash} % ${groups}")
@@ -65,10 +81,10 @@ function(tam_test_groups target folder)
       list(APPEND units ${unit_dir}/group_${group}.cpp)
     endif()
   endforeach()
-  set_source_files_properties(${ARGN} PROPERTIES HEADER_FILE_ONLY ON)
-  target_sources(${target} PRIVATE ${units} ${ARGN})
-  tam_expose_folders(${target} PRIVATE ${folder}/tests)
-  # A fixture in a file's anonymous namespace is the base of its tests in the same group.
+  set_source_files_properties(${ARG_SOURCES} PROPERTIES HEADER_FILE_ONLY ON)
+  target_sources(${target} PRIVATE ${units} ${ARG_SOURCES})
+  # A type in a file's anonymous namespace may be used by a class of the same file, which the
+  # compiler, seeing the file as included, would otherwise take for a header's.
   target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
 endfunction()
 
@@ -84,7 +100,8 @@ function(tam_folder_tests name)
   set(target ${name}_tests)
   add_executable(${target})
   file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
-  tam_test_groups(${target} ${folder} ${sources})
+  tam_expose_folders(${target} PRIVATE ${folder}/tests)
+  tam_source_groups(${target} 8 ${folder}/tests SOURCES ${sources})
   tam_test_program(${name} ${target} ${name} ${ARG_DEPENDS})
 endfunction()
 

@@ -8,7 +8,7 @@
 
 namespace
 {
-constexpr WORD kVersion = 10;
+constexpr WORD kGraphObjVersion = 10;
 // Pens 0 to 66 index the pen table.
 constexpr WORD kStiftAnzahl = 67;
 
@@ -204,7 +204,7 @@ void CGraphObj::Serialize(CArchive& ar)
     if (ar.IsStoring())
     {
         const WORD wBereich = pDaten->HatBereichsID() ? 1 : 0;
-        ar << kVersion << static_cast<DWORD>(pDaten->m_Farbe) << pDaten->m_Stift;
+        ar << kGraphObjVersion << static_cast<DWORD>(pDaten->m_Farbe) << pDaten->m_Stift;
         bezugsObjekte.Serialize(ar);
         ar << static_cast<DWORD>(pDaten->m_KoordinatenArt) << static_cast<DWORD>(0) << pDaten->m_Layer << wBereich
            << static_cast<LONG>(pDaten->m_Tag);
@@ -214,7 +214,7 @@ void CGraphObj::Serialize(CArchive& ar)
     }
 
     pDaten->m_Layer = 1;
-    const WORD wVersion = SerializeVersion(ar, kVersion, 1);
+    const WORD wVersion = SerializeVersion(ar, kGraphObjVersion, 1);
     if (wVersion >= 10)
     {
         DWORD dwFarbe = 0;

@@ -8,7 +8,7 @@ IMPLEMENT_SERIAL(COGLDaten, CRefObject, VERSIONABLE_SCHEMA | 1)
 
 namespace
 {
-constexpr WORD kVersion = 1;
+constexpr WORD kOGLDatenVersion = 1;
 } // namespace
 
 COGLDaten::COGLDaten(WORD wStift)
@@ -40,7 +40,7 @@ COGLDaten& COGLDaten::operator=(const COGLDaten& andere)
 void COGLDaten::Serialize(CArchive& ar)
 {
     CRefObject::Serialize(ar);
-    SerializeVersion(ar, kVersion, kVersion);
+    SerializeVersion(ar, kOGLDatenVersion, kOGLDatenVersion);
     m_SkalierungA.Serialize(ar);
     m_SkalierungB.Serialize(ar);
     m_Ursprung.Serialize(ar);

@@ -9,7 +9,7 @@ namespace
 {
 // "Text already exists.", "Input error!"
 constexpr UINT IDS_NAME_USED = 9047;
-constexpr UINT IDS_INPUT_ERROR = 8046;
+constexpr UINT IDS_INPUT_ERROR_ALERT = 8046;
 } // namespace
 
 BEGIN_MESSAGE_MAP(CDlgDialogTargetBase, CDlgBase)
@@ -147,7 +147,7 @@ BOOL CDlgDialogTargetBase::IsNameUsed(CDlgRecord* pRecord)
     for (const auto& pEntry : *m_pRecords)
         if (NamesEqual(pEntry->GetName(), name))
         {
-            ShowMessageIds(nullptr, IDS_NAME_USED, IDS_INPUT_ERROR, MB_OK);
+            ShowMessageIds(nullptr, IDS_NAME_USED, IDS_INPUT_ERROR_ALERT, MB_OK);
             return TRUE;
         }
     return FALSE;

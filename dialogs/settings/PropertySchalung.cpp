@@ -9,10 +9,10 @@ namespace
 {
 using S = CGlobalSettings;
 // The number edits and their settings: the boarding's three, then the planing's two.
-constexpr int kEditIds[] = {IDC_SCH_ZUGABE_GIEBEL, IDC_SCH_ZUGABE_TRAUFE, IDC_SCH_SCHALBRETT_BREITE,
-                            IDC_SCH_HOBELN_PFETTEN, IDC_SCH_HOBELN_SPARREN};
-constexpr double S::*kMembers[] = {&S::m_Schalung_4, &S::m_Schalung_5, &S::m_Schalbrett_2, &S::m_Hobeln_1,
-                                   &S::m_Hobeln_2};
+constexpr int kSchalungEditIds[] = {IDC_SCH_ZUGABE_GIEBEL, IDC_SCH_ZUGABE_TRAUFE, IDC_SCH_SCHALBRETT_BREITE,
+                                    IDC_SCH_HOBELN_PFETTEN, IDC_SCH_HOBELN_SPARREN};
+constexpr double S::*kSchalungMembers[] = {&S::m_Schalung_4, &S::m_Schalung_5, &S::m_Schalbrett_2,
+                                           &S::m_Hobeln_1, &S::m_Hobeln_2};
 constexpr std::size_t kSchalungsWerte = 3;
 } // namespace
 
@@ -28,7 +28,7 @@ CPropertySchalung::CPropertySchalung(CGlobalSettings& settings)
       m_nSchalbretter(settings.m_Schalbrett_1), m_nHobeln(HobelModus(settings.m_Schalung_1, settings.m_Schalung_2))
 {
     for (std::size_t i = 0; i < m_Werte.size(); ++i)
-        m_Werte[i] = settings.*kMembers[i];
+        m_Werte[i] = settings.*kSchalungMembers[i];
 }
 
 void CPropertySchalung::DoDataExchange(CDataExchange* pDX)
@@ -43,7 +43,7 @@ BOOL CPropertySchalung::OnInitDialog()
 {
     CPropTamrol::OnInitDialog();
     for (std::size_t i = 0; i < m_Werte.size(); ++i)
-        BindNumberEdit(kEditIds[i], m_Edits[i], m_Werte[i]);
+        BindNumberEdit(kSchalungEditIds[i], m_Edits[i], m_Werte[i]);
     return TRUE;
 }
 
@@ -56,8 +56,9 @@ BOOL CPropertySchalung::OnKillActive()
     bool bSchalungGeaendert = m_nBezugInnen != m_Settings.m_Schalung_3 || m_nSchalbretter != m_Settings.m_Schalbrett_1;
     for (std::size_t i = 0; i < m_Werte.size(); ++i)
     {
-        bSchalungGeaendert = bSchalungGeaendert || (i < kSchalungsWerte && m_Werte[i] != m_Settings.*kMembers[i]);
-        m_Settings.*kMembers[i] = m_Werte[i];
+        bSchalungGeaendert =
+            bSchalungGeaendert || (i < kSchalungsWerte && m_Werte[i] != m_Settings.*kSchalungMembers[i]);
+        m_Settings.*kSchalungMembers[i] = m_Werte[i];
     }
     m_Settings.m_Schalung_1 = GanzesDachFlag(m_nHobeln);
     m_Settings.m_Schalung_2 = UeberstandFlag(m_nHobeln);

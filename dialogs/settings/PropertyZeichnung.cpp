@@ -10,7 +10,7 @@ namespace
 {
 constexpr int kDraufmassIds[] = {IDC_ZEICH_DRAUF_ZEIGEN, IDC_ZEICH_DRAUF_GAUPEN, IDC_ZEICH_DRAUF_FENSTER,
                                  IDC_ZEICH_DRAUF_KAMINE, IDC_ZEICH_DRAUF_INNENWAENDE};
-constexpr int kGroessen = 3;
+constexpr int kSchriftgroessen = 3;
 } // namespace
 
 CPropertyZeichnung::CPropertyZeichnung(CGlobalSettings& settings)
@@ -44,15 +44,15 @@ void CPropertyZeichnung::DoDataExchange(CDataExchange* pDX)
 
 void CPropertyZeichnung::ShowSchriftgroesse(CWnd& page, int nErster, int nGroesse)
 {
-    for (int i = 0; i < kGroessen; ++i)
-        page.CheckDlgButton(nErster + i, nGroesse == kGroessen - 1 - i);
+    for (int i = 0; i < kSchriftgroessen; ++i)
+        page.CheckDlgButton(nErster + i, nGroesse == kSchriftgroessen - 1 - i);
 }
 
 int CPropertyZeichnung::ReadSchriftgroesse(const CWnd& page, int nErster)
 {
-    for (int i = 0; i < kGroessen - 1; ++i)
+    for (int i = 0; i < kSchriftgroessen - 1; ++i)
         if (page.IsDlgButtonChecked(nErster + i))
-            return kGroessen - 1 - i;
+            return kSchriftgroessen - 1 - i;
     return 0;
 }
 

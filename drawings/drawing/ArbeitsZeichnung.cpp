@@ -33,7 +33,7 @@ const CRuntimeClass* CArbeitsZeichnung::s_pDBTextKlasse = nullptr;
 
 namespace
 {
-constexpr WORD kVersion = 5;
+constexpr WORD kArbeitsZeichnungVersion = 5;
 constexpr WORD kVersionMitSerialize = 1;
 // The growth step of the object lists.
 constexpr int kListenSchritt = 50;
@@ -91,7 +91,7 @@ CArbeitsZeichnung::~CArbeitsZeichnung()
 void CArbeitsZeichnung::Serialize(CArchive& ar)
 {
     CDataBaseObject::Serialize(ar);
-    const WORD wVersion = SerializeVersion(ar, kVersion, 1);
+    const WORD wVersion = SerializeVersion(ar, kArbeitsZeichnungVersion, 1);
     if (wVersion == 5)
         m_Bezuege.m_Ebenen.Serialize(ar);
     else if (wVersion == 4)

@@ -20,7 +20,7 @@ IMPLEMENT_SERIAL(CZeichnung3DHolz, CArbeitsZeichnung_mit_Serialize, VERSIONABLE_
 
 namespace
 {
-constexpr WORD kVersion = 1;
+constexpr WORD kZeichnung3DVersion = 1;
 constexpr WORD kVersionHolz = 2;
 // The share of width and height by which the member view's extent grows.
 constexpr double kHolzRand = 0.05;
@@ -29,7 +29,7 @@ constexpr double kHolzRand = 0.05;
 void CZeichnung3D::Serialize(CArchive& ar)
 {
     CArbeitsZeichnung_mit_Serialize::Serialize(ar);
-    SerializeVersion(ar, kVersion, kVersion);
+    SerializeVersion(ar, kZeichnung3DVersion, kZeichnung3DVersion);
 }
 
 CArbeitsZeichnung* CZeichnung3D::Clone() const
@@ -68,7 +68,7 @@ BOOL CZeichnung3D::GetRect(const CArbeitsBereich* pBereich, CRect2D& rect)
 void CZeichnung3DHolzEdit::Serialize(CArchive& ar)
 {
     CZeichnung3D::Serialize(ar);
-    SerializeVersion(ar, kVersion, kVersion);
+    SerializeVersion(ar, kZeichnung3DVersion, kZeichnung3DVersion);
 }
 
 CArbeitsZeichnung* CZeichnung3DHolzEdit::Clone() const

@@ -17,7 +17,7 @@ IMPLEMENT_SERIAL(CZeichnung3DDachNummern, CZeichnung3D, VERSIONABLE_SCHEMA | 1)
 
 namespace
 {
-constexpr WORD kVersion = 1;
+constexpr WORD kZeichnung3DDachVersion = 1;
 
 // An edge collected once for all the roof planes that share it.
 struct SKante
@@ -41,7 +41,7 @@ template <class F> void FuerJedeDachflaeche(const CTraegerMultiPlane& koerper, F
 void CZeichnung3DDach::Serialize(CArchive& ar)
 {
     CZeichnung3D::Serialize(ar);
-    SerializeVersion(ar, kVersion, kVersion);
+    SerializeVersion(ar, kZeichnung3DDachVersion, kZeichnung3DDachVersion);
 }
 
 CArbeitsZeichnung* CZeichnung3DDach::Clone() const
@@ -129,7 +129,7 @@ void CZeichnung3DDach::DachAusdehnung(const CArbeitsBereich* pBereich, CRect2D& 
 void CZeichnung3DDachNummern::Serialize(CArchive& ar)
 {
     CZeichnung3D::Serialize(ar);
-    SerializeVersion(ar, kVersion, kVersion);
+    SerializeVersion(ar, kZeichnung3DDachVersion, kZeichnung3DDachVersion);
 }
 
 CArbeitsZeichnung* CZeichnung3DDachNummern::Clone() const

@@ -8,13 +8,13 @@ IMPLEMENT_SERIAL(CZeichnungArchAnsicht, CArbeitsZeichnung_mit_Serialize, VERSION
 
 namespace
 {
-constexpr WORD kVersion = 2;
+constexpr WORD kZeichnungArchAnsichtVersion = 2;
 } // namespace
 
 void CZeichnungArchAnsicht::Serialize(CArchive& ar)
 {
     CArbeitsZeichnung_mit_Serialize::Serialize(ar);
-    if (SerializeVersion(ar, kVersion, 1) < 2)
+    if (SerializeVersion(ar, kZeichnungArchAnsichtVersion, 1) < 2)
         return;
     if (ar.IsStoring())
     {

@@ -26,7 +26,7 @@ IMPLEMENT_SERIAL(CZeichnungArchitekturGrundriss, CArbeitsZeichnung_mit_Serialize
 
 namespace
 {
-constexpr WORD kVersion = 2;
+constexpr WORD kZeichnungArchitekturGrundrissVersion = 2;
 // The first chain distance, and the step outwards from one registered chain to the next.
 constexpr double kErsterAbstand = -6.0;
 constexpr double kAbstandsSchritt = 4.0;
@@ -100,7 +100,7 @@ double CZeichnungArchitekturGrundriss::MarkerWert(Seite eSeite, int nEbene)
 void CZeichnungArchitekturGrundriss::Serialize(CArchive& ar)
 {
     CArbeitsZeichnung_mit_Serialize::Serialize(ar);
-    const WORD wVersion = SerializeVersion(ar, kVersion, 1);
+    const WORD wVersion = SerializeVersion(ar, kZeichnungArchitekturGrundrissVersion, 1);
     if (ar.IsStoring())
     {
         ar.WriteObject(m_pMassGeschoss);

@@ -12,7 +12,7 @@
 
 namespace
 {
-constexpr WORD kVersion = 1;
+constexpr WORD kBauteilzeichnungenVersion = 1;
 
 template <class T, class Aufruf> void FuerJedes(const Feld_Ptr<T>& liste, Aufruf&& aufruf)
 {
@@ -39,7 +39,7 @@ template <class T> CArbeitsZeichnung* KopieDerArt(const T& quelle)
     void name::Serialize(CArchive& ar)                                                                       \
     {                                                                                                        \
         base::Serialize(ar);                                                                                 \
-        SerializeVersion(ar, kVersion, kVersion);                                                            \
+        SerializeVersion(ar, kBauteilzeichnungenVersion, kBauteilzeichnungenVersion);                        \
     }                                                                                                        \
     CArbeitsZeichnung* name::Clone() const                                                                   \
     {                                                                                                        \

@@ -12,7 +12,7 @@
 
 namespace
 {
-constexpr WORD kVersion = 2;
+constexpr WORD kZKopfArchivVersion = 2;
 // The largest paper size a row height or a block width can sensibly take, in metres.
 constexpr double kMaxPapier = 10.0;
 
@@ -60,7 +60,7 @@ void CZKopfCell::Serialize(CArchive& ar)
 {
     // The graphic object's part is not stored: a cell is built anew from its values.
     CObject::Serialize(ar);
-    const WORD wVersion = SerializeVersion(ar, kVersion, 1);
+    const WORD wVersion = SerializeVersion(ar, kZKopfArchivVersion, 1);
     if (ar.IsStoring())
     {
         ar << m_dAnteil << static_cast<LONG>(m_nRahmen) << m_Text << static_cast<LONG>(m_nAusrichtung);
@@ -91,7 +91,7 @@ void CZKopfCell::Serialize(CArchive& ar)
 void CZKopfRow::Serialize(CArchive& ar)
 {
     CObject::Serialize(ar);
-    const WORD wVersion = SerializeVersion(ar, kVersion, 1);
+    const WORD wVersion = SerializeVersion(ar, kZKopfArchivVersion, 1);
     if (ar.IsStoring())
     {
         ar << m_dHoehe;
@@ -150,7 +150,7 @@ void CZKopfZeichnung::LiesZeilen(CArchive& ar)
 void CZKopfZeichnung::Serialize(CArchive& ar)
 {
     CZeichnungProjektbeschreibung::Serialize(ar);
-    if (SerializeVersion(ar, kVersion, 1) < 2)
+    if (SerializeVersion(ar, kZKopfArchivVersion, 1) < 2)
         return;
     if (ar.IsStoring())
         SchreibeZeilen(ar);
@@ -166,7 +166,7 @@ BOOL CZKopfZeichnung::Exportiere(const CString& strDatei) const
                           {
                               CFile file(strNeu, CFile::modeCreate | CFile::modeWrite);
                               CTamArchive ar(&file, CArchive::store, 4096);
-                              SerializeVersion(ar, kVersion, kVersion);
+                              SerializeVersion(ar, kZKopfArchivVersion, kZKopfArchivVersion);
                               SchreibeZeilen(ar);
                               ar.Close();
                               file.Close();
@@ -179,7 +179,7 @@ BOOL CZKopfZeichnung::Importiere(const CString& strDatei)
     if (!file.Open(strDatei, CFile::modeRead | CFile::shareDenyWrite))
         return FALSE;
     CTamArchive ar(&file, CArchive::load, 4096);
-    SerializeVersion(ar, kVersion, kVersion);
+    SerializeVersion(ar, kZKopfArchivVersion, kZKopfArchivVersion);
     LiesZeilen(ar);
     ar.Close();
     return TRUE;

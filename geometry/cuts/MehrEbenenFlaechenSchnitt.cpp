@@ -34,7 +34,7 @@ CRefObjectArray<CObjPunkt> EckenDerSchleife(const KantenArray& schleife)
 }
 
 // The corners of all curves of the face.
-std::vector<const CPunkt*> Ecken(const CFlaeche& flaeche)
+std::vector<const CPunkt*> FlaechenEcken(const CFlaeche& flaeche)
 {
     std::vector<const CPunkt*> ecken;
     for (int c = 1; c <= flaeche.GetAnzahlKurven(); ++c)
@@ -82,7 +82,7 @@ BOOL CMehrEbenenSchnitt::EchterMehrEbenenSchnittF(CFlaeche* pFlaeche, CGeoSet* p
     }
     if (!IsGueltig())
         return FALSE;
-    const std::vector<const CPunkt*> ecken = Ecken(*pFlaeche);
+    const std::vector<const CPunkt*> ecken = FlaechenEcken(*pFlaeche);
     if (m_bErsterDurchgang)
         EbenenAbruecken(ecken);
     else if (EbeneNahe(ecken) >= 0)

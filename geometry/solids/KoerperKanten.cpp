@@ -22,3 +22,4 @@ void CHolzKante::Serialize(CArchive& ar)
     if (wVersion < 1 || wVersion > 2)
         AfxThrowArchiveException(CArchiveException::badSchema);
 }
+#undef TAM_IMPLEMENT_KOERPER_KANTE

@@ -10,7 +10,7 @@ IMPLEMENT_SERIAL(CLayer, CDataBaseObject, VERSIONABLE_SCHEMA | 2)
 
 namespace
 {
-constexpr WORD kVersion = 2;
+constexpr WORD kLayerVersion = 2;
 constexpr int kAlteAnzahl = 50;
 constexpr DWORD kAlleSchalter = CLayer::ZEICHNEN | CLayer::BEMASSEN | CLayer::BESCHRIFTEN;
 constexpr DWORD kFest = CLayer::ZEICHNEN_FEST | CLayer::BEMASSEN_FEST | CLayer::BESCHRIFTEN_FEST;
@@ -128,7 +128,7 @@ void CLayer::Lade(UINT nArt, const CAppProfile& profil)
 void CLayer::Serialize(CArchive& ar)
 {
     CDataBaseObject::Serialize(ar);
-    const WORD wVersion = SerializeVersion(ar, kVersion, 1);
+    const WORD wVersion = SerializeVersion(ar, kLayerVersion, 1);
     if (ar.IsStoring())
     {
         ar << static_cast<DWORD>(kAnzahl);

@@ -15,7 +15,7 @@ IMPLEMENT_SERIAL(CGOKreis, CDataBaseObject, VERSIONABLE_SCHEMA | 1)
 
 namespace
 {
-constexpr WORD kVersion = 1;
+constexpr WORD kGOKreisVersion = 1;
 
 CKreis* Bogen(const CPunkt& mitte, double dStartWinkel, double dOeffnung, double dRadius)
 {
@@ -140,7 +140,7 @@ BOOL CGOKreis::GetAbstand(const CZeichenBereich* pBereich, const CPunkt2D* pPunk
 void CGOKreis::Serialize(CArchive& ar)
 {
     CDataBaseObject::Serialize(ar);
-    SerializeVersion(ar, kVersion, kVersion);
+    SerializeVersion(ar, kGOKreisVersion, kGOKreisVersion);
     CGraphObj::Serialize(ar);
     if (ar.IsStoring())
     {

@@ -14,7 +14,7 @@ IMPLEMENT_SERIAL(CGOSchnitt, CDataBaseObject, VERSIONABLE_SCHEMA | 1)
 
 namespace
 {
-constexpr WORD kVersion = 1;
+constexpr WORD kGOSchnittVersion = 1;
 // On paper, in metres.
 constexpr double kStrich = 0.008;
 constexpr double kSpitze = 0.0015;
@@ -124,7 +124,7 @@ BOOL CGOSchnitt::GetAbstand(const CZeichenBereich* pBereich, const CPunkt2D* pPu
 void CGOSchnitt::Serialize(CArchive& ar)
 {
     CDataBaseObject::Serialize(ar);
-    SerializeVersion(ar, kVersion, kVersion);
+    SerializeVersion(ar, kGOSchnittVersion, kGOSchnittVersion);
     CGraphObj::Serialize(ar);
     if (ar.IsStoring())
     {

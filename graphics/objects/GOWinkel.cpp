@@ -21,7 +21,7 @@ IMPLEMENT_SERIAL(CGOWinkel, CDataBaseObject, VERSIONABLE_SCHEMA | 5)
 
 namespace
 {
-constexpr WORD kVersion = 5;
+constexpr WORD kGOWinkelVersion = 5;
 // The leg lines reach beyond the arc.
 constexpr double kSchenkelFaktor = 1.2;
 // Anchor codes of the text: along the first leg, across the bisector.
@@ -73,7 +73,7 @@ CGOWinkel::CGOWinkel(int nTag, WORD wStift, WORD wLayer, const CKante& erste, co
 void CGOWinkel::Serialize(CArchive& ar)
 {
     CDataBaseObject::Serialize(ar);
-    const WORD wVersion = SerializeVersion(ar, kVersion, 1);
+    const WORD wVersion = SerializeVersion(ar, kGOWinkelVersion, 1);
     CGraphObj::Serialize(ar);
     CPunkt2D unbenutzt1, unbenutzt2;
     unbenutzt1.Serialize(ar);

@@ -10,7 +10,7 @@ IMPLEMENT_SERIAL(CLogfont, CRefObject, VERSIONABLE_SCHEMA | 1)
 
 namespace
 {
-constexpr WORD kVersion = 1;
+constexpr WORD kLogfontVersion = 1;
 constexpr DWORD kGroesse = sizeof(ENUMLOGFONTEX);
 
 void LiesGenau(CArchive& ar, void* pZiel, UINT nAnzahl)
@@ -61,7 +61,7 @@ CString CLogfont::GetScript() const
 void CLogfont::Serialize(CArchive& ar)
 {
     CRefObject::Serialize(ar);
-    SerializeVersion(ar, kVersion, kVersion);
+    SerializeVersion(ar, kLogfontVersion, kLogfontVersion);
     auto* pBytes = reinterpret_cast<BYTE*>(&m_Daten);
     if (ar.IsStoring())
     {

@@ -13,7 +13,7 @@ IMPLEMENT_SERIAL(CGOCadGelaende, CGOCadObj, VERSIONABLE_SCHEMA | 1)
 
 namespace
 {
-constexpr WORD kVersion = 1;
+constexpr WORD kCadGelaendeVersion = 1;
 // Every second band face is hatched at this parameter.
 constexpr double kBandWinkel = kPi / 4.0;
 
@@ -118,7 +118,7 @@ BOOL CGOCadGelaende::GetAbstand(const CZeichenBereich* pBereich, const CPunkt2D*
 void CGOCadGelaende::Serialize(CArchive& ar)
 {
     CDataBaseObject::Serialize(ar);
-    SerializeVersion(ar, kVersion, kVersion);
+    SerializeVersion(ar, kCadGelaendeVersion, kCadGelaendeVersion);
     CGraphObj::Serialize(ar);
     if (ar.IsStoring())
     {

@@ -18,7 +18,7 @@ IMPLEMENT_SERIAL(CGOCadPolyline, CGOCadObj, VERSIONABLE_SCHEMA | 1)
 
 namespace
 {
-constexpr WORD kVersion = 1;
+constexpr WORD kCadLinienVersion = 1;
 
 BOOL GleicherPunkt(const CPunkt& a, const CPunkt& b) { return a.AbstandQuadrat(b) < GeoEps2(); }
 
@@ -108,7 +108,7 @@ void CGOCadLine::CreateSpiegelbild(const CZeichenBereich& bereich, const CKante&
 void CGOCadLine::Serialize(CArchive& ar)
 {
     CGOCadObj::Serialize(ar);
-    SerializeVersion(ar, kVersion, kVersion);
+    SerializeVersion(ar, kCadLinienVersion, kCadLinienVersion);
 }
 
 // ---- Rectangle ----
@@ -206,7 +206,7 @@ void CGOCadRectangle::CreateSpiegelbild(const CZeichenBereich& bereich, const CK
 void CGOCadRectangle::Serialize(CArchive& ar)
 {
     CGOCadObj::Serialize(ar);
-    SerializeVersion(ar, kVersion, kVersion);
+    SerializeVersion(ar, kCadLinienVersion, kCadLinienVersion);
 }
 
 // ---- Polyline ----
@@ -277,5 +277,5 @@ CGOCadPolyline* CGOCadPolyline::NeuePolyline(const CRefObjectArray<CObjPunkt>& p
 void CGOCadPolyline::Serialize(CArchive& ar)
 {
     CGOCadObj::Serialize(ar);
-    SerializeVersion(ar, kVersion, kVersion);
+    SerializeVersion(ar, kCadLinienVersion, kCadLinienVersion);
 }

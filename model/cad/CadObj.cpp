@@ -26,7 +26,7 @@ IMPLEMENT_SERIAL(CGOCadObj, CDataBaseObject, VERSIONABLE_SCHEMA | 3)
 
 namespace
 {
-constexpr WORD kVersion = 3;
+constexpr WORD kCadObjVersion = 3;
 // The marker at B and the centre marks of the arcs.
 constexpr WORD kMarkeStift = 0;
 constexpr WORD kMarkeLayer = 1;
@@ -388,7 +388,7 @@ CTraegerFlaeche* CGOCadObj::CreateKantenUmriss() const
 void CGOCadObj::Serialize(CArchive& ar)
 {
     CDataBaseObject::Serialize(ar);
-    const WORD wVersion = SerializeVersion(ar, kVersion, 1);
+    const WORD wVersion = SerializeVersion(ar, kCadObjVersion, 1);
     CGraphObj::Serialize(ar);
     if (ar.IsStoring())
     {

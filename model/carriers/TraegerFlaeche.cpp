@@ -20,7 +20,7 @@ TAM_IMPLEMENT_KOERPER(CTraegerFlaeche, CTFlaeche<CTraegerKante>, VERSIONABLE_SCH
 
 namespace
 {
-constexpr WORD kVersion = 10;
+constexpr WORD kTraegerFlaecheVersion = 10;
 // The active sheet's content changed: a plane was made (2) or goes (1).
 } // namespace
 
@@ -304,7 +304,7 @@ void CTraegerFlaeche::Serialize(CArchive& ar)
     CFlaeche::Serialize(ar);
     if (ar.IsStoring())
     {
-        ar << kVersion << m_GespeicherterWert;
+        ar << kTraegerFlaecheVersion << m_GespeicherterWert;
         m_bezugspunkt.Serialize(ar);
         ar << static_cast<const CObject*>(static_cast<CRefObjectArray<CLastFlaeche>*>(m_pLastFlaechen))
            << static_cast<const CObject*>(static_cast<CDachSchalungsflaechen*>(m_pDachSchalung)) << m_dwWort1
@@ -317,7 +317,7 @@ void CTraegerFlaeche::Serialize(CArchive& ar)
             m_pGefache->m_nBase = 0;
         return;
     }
-    const WORD wVersion = SerializeVersion(ar, kVersion, 1);
+    const WORD wVersion = SerializeVersion(ar, kTraegerFlaecheVersion, 1);
     if (wVersion >= 9)
     {
         if (wVersion == 10)

@@ -20,7 +20,7 @@ IMPLEMENT_SERIAL(CTraegerKante, CObjKante, VERSIONABLE_SCHEMA | 3)
 
 namespace
 {
-constexpr WORD kVersion = 3;
+constexpr WORD kTraegerKanteVersion = 3;
 
 CPunkt Einheit(const CPunkt& v)
 {
@@ -263,7 +263,7 @@ int CTraegerKante::BestimmeArt(const CTraegerFlaeche* pFrager)
 void CTraegerKante::Serialize(CArchive& ar)
 {
     CObjKante::Serialize(ar);
-    const WORD wVersion = SerializeVersion(ar, kVersion, 1);
+    const WORD wVersion = SerializeVersion(ar, kTraegerKanteVersion, 1);
     if (ar.IsStoring())
     {
         ar << static_cast<LONG>(m_nArt);

@@ -17,7 +17,7 @@ IMPLEMENT_SERIAL(CBalkenTeilung, CTeilung, VERSIONABLE_SCHEMA | 3)
 
 namespace
 {
-constexpr WORD kVersion = 3;
+constexpr WORD kBalkenTeilungVersion = 3;
 } // namespace
 
 CBalkenTeilung::CBalkenTeilung()
@@ -45,7 +45,7 @@ void CBalkenTeilung::SetzeStandardWerte()
 void CBalkenTeilung::Serialize(CArchive& ar)
 {
     CTeilung::Serialize(ar);
-    const WORD wVersion = SerializeVersion(ar, kVersion, 1);
+    const WORD wVersion = SerializeVersion(ar, kBalkenTeilungVersion, 1);
     if (wVersion >= 3)
         for (DWORD& dwReserve : m_dwReserve)
             SerializeItems(ar, dwReserve);

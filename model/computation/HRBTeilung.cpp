@@ -19,7 +19,7 @@ IMPLEMENT_SERIAL(CHRBTeilung, CPfostenTeilung, VERSIONABLE_SCHEMA | 1)
 
 namespace
 {
-constexpr WORD kVersion = 1;
+constexpr WORD kHRBTeilungVersion = 1;
 constexpr WORD kHoechsteVersion = 2;
 // The type of a new frame-wall division: fixed bays starting one bay after the point.
 constexpr int kNeueArt = 3;
@@ -91,7 +91,7 @@ CHRBTeilung::~CHRBTeilung() = default;
 void CHRBTeilung::Serialize(CArchive& ar)
 {
     CPfostenTeilung::Serialize(ar);
-    SerializeVersion(ar, kVersion, kHoechsteVersion, 1);
+    SerializeVersion(ar, kHRBTeilungVersion, kHoechsteVersion, 1);
 }
 
 // ----- Conversion

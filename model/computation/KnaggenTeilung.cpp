@@ -29,7 +29,7 @@ IMPLEMENT_SERIAL(CKnaggenTeilung, CTeilung, VERSIONABLE_SCHEMA | 2)
 
 namespace
 {
-constexpr WORD kVersion = 2;
+constexpr WORD kKnaggenTeilungVersion = 2;
 // The layer mask of a cleat position.
 constexpr WORD kLageKnagge = 4;
 // The command of the cleats for all profiles, which keeps the division's pattern.
@@ -141,7 +141,7 @@ CKnaggenTeilung::CKnaggenTeilung(CTraegerFlaeche* pSparrenFlaeche)
 void CKnaggenTeilung::Serialize(CArchive& ar)
 {
     CTeilung::Serialize(ar);
-    if (SerializeVersion(ar, kVersion, 1) == 2)
+    if (SerializeVersion(ar, kKnaggenTeilungVersion, 1) == 2)
         SerializeItems(ar, m_pPfette, m_pSparrenFlaeche);
     else
         SerializeItems(ar, m_pSparrenFlaeche);

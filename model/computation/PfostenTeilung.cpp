@@ -22,7 +22,7 @@ IMPLEMENT_SERIAL(CPfostenTeilung, CTeilung, VERSIONABLE_SCHEMA | 2)
 
 namespace
 {
-constexpr WORD kVersion = 2;
+constexpr WORD kPfostenTeilungVersion = 2;
 // The dormer's wall whose axis runs from its end point.
 constexpr int kGaupenWandVomEnde = 4;
 // The values the post division registers after the base's.
@@ -123,7 +123,7 @@ void CPfostenTeilung::KopiereWerte(const CPfostenTeilung& andere)
 void CPfostenTeilung::Serialize(CArchive& ar)
 {
     CTeilung::Serialize(ar);
-    const WORD wVersion = SerializeVersion(ar, kVersion, 1);
+    const WORD wVersion = SerializeVersion(ar, kPfostenTeilungVersion, 1);
     if (wVersion >= 2)
         SerializeItems(ar, m_AnfangsPfosten, m_EndPfosten, m_DritterWert);
     else

@@ -23,7 +23,7 @@ IMPLEMENT_SERIAL(CTeilung, CKennungsObject, VERSIONABLE_SCHEMA | 4)
 
 namespace
 {
-constexpr WORD kVersion = 4;
+constexpr WORD kTeilungVersion = 4;
 // The head a division's pattern gets on the front of a dormer.
 constexpr int kKopfGaupenFront = 5;
 // The dormer kinds with curved roofs; kind 5 is curved off its front only.
@@ -317,7 +317,7 @@ void CTeilung::VerweiseZurueck()
 void CTeilung::Serialize(CArchive& ar)
 {
     CDialogTarget::Serialize(ar);
-    const WORD wVersion = SerializeVersion(ar, kVersion, 1);
+    const WORD wVersion = SerializeVersion(ar, kTeilungVersion, 1);
     if (wVersion >= 4)
         m_ZusatzPositionen.Serialize(ar);
     // The former eaves-boarding link: always null, whatever was stored is dropped.

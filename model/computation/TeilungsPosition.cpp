@@ -22,7 +22,7 @@ IMPLEMENT_SERIAL(CTeilungsPosition, CBasePosition, VERSIONABLE_SCHEMA | 6)
 
 namespace
 {
-constexpr WORD kVersion = 6;
+constexpr WORD kTeilungsPositionVersion = 6;
 // The division type whose positions on a dormer's special plane are oblique jack rafters.
 constexpr int kTypSchraegerSchifter = 5;
 // More faces than this make the first member on a curved dormer's side the first round rafter.
@@ -71,7 +71,7 @@ void CTeilungsPosition::SetzeStandardWerte()
 void CTeilungsPosition::Serialize(CArchive& ar)
 {
     CBasePosition::Serialize(ar);
-    const WORD wVersion = SerializeVersion(ar, kVersion, 1);
+    const WORD wVersion = SerializeVersion(ar, kTeilungsPositionVersion, 1);
     if (wVersion >= 6)
         SerializeItems(ar, m_pGaupe);
     if (wVersion >= 5)

@@ -15,7 +15,7 @@ IMPLEMENT_SERIAL(CTeilungsPunkt, CDialogTarget, VERSIONABLE_SCHEMA | 1)
 
 namespace
 {
-constexpr WORD kVersion = 1;
+constexpr WORD kTeilungsPunktVersion = 1;
 // The display flag a new point's marker goes without.
 constexpr DWORD kStatusOhne = 0x80;
 // The marker's width when neither position nor division has a pattern width.
@@ -98,7 +98,7 @@ void CTeilungsPunkt::Init()
 void CTeilungsPunkt::Serialize(CArchive& ar)
 {
     CDialogTarget::Serialize(ar);
-    SerializeVersion(ar, kVersion, kVersion);
+    SerializeVersion(ar, kTeilungsPunktVersion, kTeilungsPunktVersion);
     SerializeItems(ar, m_Abstand, m_dFeldAbstand);
     WORD wMitHolz = static_cast<WORD>(m_nMitHolz);
     SerializeItems(ar, wMitHolz);

@@ -30,7 +30,7 @@ IMPLEMENT_SERIAL(CZangenTeilung, CTeilung, VERSIONABLE_SCHEMA | 8)
 
 namespace
 {
-constexpr WORD kVersion = 8;
+constexpr WORD kZangenTeilungVersion = 8;
 // The choice table: the mask of each layer choice of the dialog.
 constexpr std::array<WORD, 6> kMaskeDerWahl = {1, 2, 3, 4, 8, 0};
 // How far the tie lines reach beyond the outline of the division's plane.
@@ -162,7 +162,7 @@ void CZangenTeilung::Transformieren(const CAbbildung& abbildung)
 void CZangenTeilung::Serialize(CArchive& ar)
 {
     CTeilung::Serialize(ar);
-    const WORD wVersion = SerializeVersion(ar, kVersion, 1);
+    const WORD wVersion = SerializeVersion(ar, kZangenTeilungVersion, 1);
     // The trimmer template's form before version 2 is its own stored form; what it held beyond
     // it is the trimmers' to read.
     m_WechselVorlage.Serialize(ar);

@@ -11,7 +11,7 @@ IMPLEMENT_DYNCREATE(CBereichsID, CObject)
 
 namespace
 {
-constexpr WORD kVersion = 7;
+constexpr WORD kBereichsIDVersion = 7;
 
 // The two unit vectors spanning a projection of the kind; zero vectors for an unknown kind.
 void ProjektionsAchsen(int nArt, CPunkt& p, CPunkt& q)
@@ -80,7 +80,7 @@ CBereichsID& CBereichsID::operator=(const CBereichsID& other)
 
 void CBereichsID::Serialize(CArchive& ar)
 {
-    const WORD wVersion = SerializeVersion(ar, kVersion, 1);
+    const WORD wVersion = SerializeVersion(ar, kBereichsIDVersion, 1);
     if (ar.IsStoring())
     {
         ar << static_cast<LONG>(m_nSchnitt);

@@ -70,7 +70,7 @@ private:
     std::size_t m_nPos = 0;
 };
 
-double Zahl(std::string_view text)
+double LiesZahl(std::string_view text)
 {
     double d = 0.0;
     const auto [pEnde, fehler] = std::from_chars(text.data(), text.data() + text.size(), d);
@@ -116,18 +116,18 @@ struct SEntity
             return;
         case 10:
             if (typ == "LWPOLYLINE")
-                ecken.push_back({Zahl(g.wert), 0.0, Wert(38)});
+                ecken.push_back({LiesZahl(g.wert), 0.0, Wert(38)});
             break;
         case 20:
             if (typ == "LWPOLYLINE" && !ecken.empty())
-                ecken.back().y = Zahl(g.wert);
+                ecken.back().y = LiesZahl(g.wert);
             break;
         default:
             break;
         }
         // Only the codes of coordinates, heights and angles are numbers here.
         if ((g.nCode >= 10 && g.nCode <= 59) || g.nCode == 38)
-            zahlen[g.nCode] = Zahl(g.wert);
+            zahlen[g.nCode] = LiesZahl(g.wert);
     }
 };
 } // namespace

@@ -15,7 +15,7 @@ void Gruppe(std::string& text, int nCode, const std::string& wert)
     text += std::to_string(nCode) + "\n" + wert + "\n";
 }
 
-void Zahl(std::string& text, int nCode, double d)
+void SchreibeZahl(std::string& text, int nCode, double d)
 {
     // The shortest text that reads back as the same number, whatever the locale.
     char puffer[40];
@@ -24,9 +24,9 @@ void Zahl(std::string& text, int nCode, double d)
 }
 void Punkt(std::string& text, int nCode, const CDxf::SPunkt& p)
 {
-    Zahl(text, nCode, p.x);
-    Zahl(text, nCode + 10, p.y);
-    Zahl(text, nCode + 20, p.z);
+    SchreibeZahl(text, nCode, p.x);
+    SchreibeZahl(text, nCode + 10, p.y);
+    SchreibeZahl(text, nCode + 20, p.z);
 }
 
 // An entity's head: its type on layer "0".
@@ -78,19 +78,19 @@ std::string CDxfSchreiber::Text() const
     {
         Entity(text, b.bVoll ? "CIRCLE" : "ARC");
         Punkt(text, 10, b.mitte);
-        Zahl(text, 40, b.dRadius);
+        SchreibeZahl(text, 40, b.dRadius);
         if (b.bVoll)
             continue;
-        Zahl(text, 50, Grad(b.dStart));
-        Zahl(text, 51, Grad(b.dStart + b.dBogen));
+        SchreibeZahl(text, 50, Grad(b.dStart));
+        SchreibeZahl(text, 51, Grad(b.dStart + b.dBogen));
     }
     for (const SGedrehterText& t : m_Texte)
     {
         Entity(text, "TEXT");
         Punkt(text, 10, t.text.position);
-        Zahl(text, 40, t.text.dHoehe);
+        SchreibeZahl(text, 40, t.text.dHoehe);
         Gruppe(text, 1, static_cast<LPCTSTR>(t.text.text));
-        Zahl(text, 50, Grad(t.dWinkel));
+        SchreibeZahl(text, 50, Grad(t.dWinkel));
     }
     Gruppe(text, 0, "ENDSEC");
     Gruppe(text, 0, "EOF");

@@ -12,7 +12,7 @@ IMPLEMENT_DYNAMIC(CBodenplatten_Traegerflaeche_Array, CRefObject)
 
 namespace
 {
-constexpr WORD kVersion = 2;
+constexpr WORD kBodenSchichtenVersion = 2;
 } // namespace
 
 CBodenschichten::CBodenschichten(CGeschoss* pGeschoss) : m_pGeschoss(pGeschoss) {}
@@ -29,7 +29,7 @@ void CBereichsAufbau::SetBereich(CBodenaufbau_Wahl_Traegerflaeche* pBereich)
 void CBodenschichten::Serialize(CArchive& ar)
 {
     CSchichten::Serialize(ar);
-    const WORD wVersion = SerializeVersion(ar, kVersion, 1);
+    const WORD wVersion = SerializeVersion(ar, kBodenSchichtenVersion, 1);
     if (wVersion >= 2)
     {
         m_Bodenaufbauten.Serialize(ar);

@@ -14,7 +14,7 @@ IMPLEMENT_SERIAL(CZimmer, CDataBaseObject, VERSIONABLE_SCHEMA | 2)
 
 namespace
 {
-constexpr WORD kVersion = 2;
+constexpr WORD kZimmerVersion = 2;
 // Scores at most this match a floor build-up.
 constexpr double kBodenSchwelle = 5.5;
 // Scores at most this match a sub-floor build-up; a lining needs one strictly below it.
@@ -55,7 +55,7 @@ CZimmer::CZimmer(CDachunterbauschichten* pDachUnterbau)
 void CZimmer::Serialize(CArchive& ar)
 {
     CDataBaseObject::Serialize(ar);
-    const WORD wVersion = SerializeVersion(ar, kVersion, 1);
+    const WORD wVersion = SerializeVersion(ar, kZimmerVersion, 1);
     if (wVersion >= 2)
         m_DachUnterbauten.Serialize(ar);
     if (ar.IsStoring())

@@ -16,7 +16,7 @@
 
 namespace
 {
-constexpr WORD kVersion = 16;
+constexpr WORD kGeschossArchivVersion = 16;
 // The name the roof-ground storey had before it was marked by a flag.
 constexpr const char* kAlterDachgrundName = "Dachgrund";
 } // namespace
@@ -24,7 +24,7 @@ constexpr const char* kAlterDachgrundName = "Dachgrund";
 void CGeschoss::Serialize(CArchive& ar)
 {
     CDataBaseObject::Serialize(ar);
-    const WORD wVersion = SerializeVersion(ar, kVersion, 1);
+    const WORD wVersion = SerializeVersion(ar, kGeschossArchivVersion, 1);
     if (ar.IsStoring())
         WriteVersion16(ar);
     else

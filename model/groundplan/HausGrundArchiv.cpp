@@ -10,13 +10,13 @@
 
 namespace
 {
-constexpr WORD kVersion = 4;
+constexpr WORD kHausGrundArchivVersion = 4;
 } // namespace
 
 void CHausGrund::Serialize(CArchive& ar)
 {
     CKennungsObject::Serialize(ar);
-    const WORD wVersion = SerializeVersion(ar, kVersion, 1);
+    const WORD wVersion = SerializeVersion(ar, kHausGrundArchivVersion, 1);
     CGraphObj::Serialize(ar);
     m_Hausseiten.Serialize(ar);
     m_Abbildung.Serialize(ar);

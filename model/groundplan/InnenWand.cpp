@@ -31,8 +31,7 @@ private:
     int& m_nTiefe;
 };
 
-constexpr WORD kVersion = 5;
-
+constexpr WORD kInnenWandVersion = 5;
 
 } // namespace
 
@@ -340,7 +339,7 @@ void CInnenWand::MakeDirty()
 void CInnenWand::Serialize(CArchive& ar)
 {
     CWand::Serialize(ar);
-    const WORD wVersion = SerializeVersion(ar, kVersion, 1);
+    const WORD wVersion = SerializeVersion(ar, kInnenWandVersion, 1);
     if (ar.IsStoring())
     {
         ar << m_dLaengeSeite1;

@@ -17,7 +17,7 @@
 
 namespace
 {
-constexpr WORD kVersion = 22;
+constexpr WORD kWandArchivVersion = 22;
 } // namespace
 
 void CWand::Serialize(CArchive& ar)
@@ -26,10 +26,10 @@ void CWand::Serialize(CArchive& ar)
     // The carrier planes of an old project are never stored again.
     if (ar.IsStoring())
         m_AltTraegerFlaechen.RemoveAll();
-    const WORD wVersion = SerializeVersion(ar, kVersion, 0);
+    const WORD wVersion = SerializeVersion(ar, kWandArchivVersion, 0);
     if (ar.IsStoring())
         WriteVersion22(ar);
-    else if (wVersion == kVersion)
+    else if (wVersion == kWandArchivVersion)
         ReadVersion22(ar);
     else if (!LiesAlteVersion(ar, wVersion))
         AfxThrowArchiveException(CArchiveException::badSchema);

@@ -20,7 +20,7 @@ TAM_IMPLEMENT_KOERPER(CWandFlaeche, CTFlaeche<CWandKante>, VERSIONABLE_SCHEMA | 
 
 namespace
 {
-constexpr WORD kVersion = 2;
+constexpr WORD kWandFlaecheVersion = 2;
 constexpr WORD kStift = 6;
 constexpr WORD kLayer = 9;
 
@@ -335,7 +335,7 @@ void CWandFlaeche::SammleGrafik(CGraphObjArray& objekte)
 void CWandFlaeche::Serialize(CArchive& ar)
 {
     CTFlaeche<CWandKante>::Serialize(ar);
-    const WORD wVersion = SerializeVersion(ar, kVersion, 1);
+    const WORD wVersion = SerializeVersion(ar, kWandFlaecheVersion, 1);
     if (ar.IsStoring())
         ar << m_pGeschoss;
     else if (wVersion >= 2)

@@ -12,7 +12,7 @@ IMPLEMENT_SERIAL(CWandKante, CObjKante, VERSIONABLE_SCHEMA | 2)
 
 namespace
 {
-constexpr WORD kVersion = 2;
+constexpr WORD kWandKanteVersion = 2;
 
 double Wandstaerke(const CWandKante& kante)
 {
@@ -129,6 +129,6 @@ void CWandKante::GibAttributeWeiter(CObjKante* pAndere)
 void CWandKante::Serialize(CArchive& ar)
 {
     CObjKante::Serialize(ar);
-    if (SerializeVersion(ar, kVersion, 1) == 1)
+    if (SerializeVersion(ar, kWandKanteVersion, 1) == 1)
         ReadObjectOf<CWand>(ar);
 }

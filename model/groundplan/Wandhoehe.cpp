@@ -14,7 +14,7 @@ IMPLEMENT_SERIAL(CWandhoehe, CRefObject, VERSIONABLE_SCHEMA | 5)
 
 namespace
 {
-constexpr WORD kVersion = 5;
+constexpr WORD kWandhoeheVersion = 5;
 
 // The roof-wall distance of the global settings for the construction mode of the project.
 double GlobalerDachWandangleich()
@@ -267,7 +267,7 @@ CWandhoehe& CWandhoehe::Kopieren(const CWandhoehe& quelle)
 void CWandhoehe::Serialize(CArchive& ar)
 {
     CRefObject::Serialize(ar);
-    const WORD wVersion = SerializeVersion(ar, kVersion, 1);
+    const WORD wVersion = SerializeVersion(ar, kWandhoeheVersion, 1);
     if (ar.IsStoring())
     {
         ar << m_Reserve << m_Innenwandhoehe << m_DachWandangleich << m_UntereHoehe << m_Deckenstaerke << m_Wandhoehe;

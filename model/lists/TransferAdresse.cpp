@@ -6,12 +6,12 @@
 
 namespace
 {
-constexpr LONG kVersion = 4;
+constexpr LONG kTransferAdresseVersion = 4;
 // The first line of a transfer-file record that tells that its version follows.
 constexpr int kVersionFolgt = 3;
 } // namespace
 
-CTransferAdresse::CTransferAdresse() : m_nVersion(kVersion)
+CTransferAdresse::CTransferAdresse() : m_nVersion(kTransferAdresseVersion)
 {
     m_nAnzeige.fill(1);
 }
@@ -20,7 +20,7 @@ void CTransferAdresse::Serialize(CArchive& ar)
 {
     if (ar.IsStoring())
     {
-        ar << kVersion;
+        ar << kTransferAdresseVersion;
         for (LONG nAnzeige : m_nAnzeige)
             ar << nAnzeige;
         for (const CString& text : m_Texte)
@@ -28,7 +28,7 @@ void CTransferAdresse::Serialize(CArchive& ar)
         return;
     }
     ar >> m_nVersion;
-    if (m_nVersion < 1 || m_nVersion > kVersion)
+    if (m_nVersion < 1 || m_nVersion > kTransferAdresseVersion)
         AfxThrowArchiveException(CArchiveException::badSchema);
     if (m_nVersion >= 2)
         for (LONG& nAnzeige : m_nAnzeige)
@@ -42,7 +42,7 @@ void CTransferAdresse::Read(CTransferFile& file)
     int nVersion = file.ReadInt();
     if (nVersion == kVersionFolgt)
         nVersion = file.ReadInt();
-    if (nVersion < 1 || nVersion > kVersion)
+    if (nVersion < 1 || nVersion > kTransferAdresseVersion)
         throw CTransferFileError(CTransferFileError::cannotRead);
     if (nVersion >= 2)
         for (LONG& nAnzeige : m_nAnzeige)
@@ -55,7 +55,7 @@ void CTransferAdresse::Read(CTransferFile& file)
 void CTransferAdresse::Write(CTransferFile& file) const
 {
     file.WriteInt(kVersionFolgt);
-    file.WriteInt(kVersion);
+    file.WriteInt(kTransferAdresseVersion);
     for (const LONG nAnzeige : m_nAnzeige)
         file.WriteInt(nAnzeige);
     for (const CString& text : m_Texte)

@@ -15,7 +15,7 @@ IMPLEMENT_SERIAL(CAnschlussFraesung, CAnschlussKamm, VERSIONABLE_SCHEMA | 1)
 
 namespace
 {
-constexpr WORD kVersion = 1;
+constexpr WORD kAnschlussKammVersion = 1;
 } // namespace
 
 CAnschlussKamm::CAnschlussKamm(CHolz& holz, int nUser)
@@ -33,7 +33,7 @@ BOOL CAnschlussKamm::ModifyKoerper(CHolz* pHolz)
 void CAnschlussKamm::Serialize(CArchive& ar)
 {
     CKamm::Serialize(ar);
-    SerializeVersion(ar, kVersion, kVersion);
+    SerializeVersion(ar, kAnschlussKammVersion, kAnschlussKammVersion);
 }
 
 void KammKopfEntFernen(CHolz& holz)

@@ -18,7 +18,7 @@ IMPLEMENT_SERIAL(CVersatz, CKopfBearbeitung, VERSIONABLE_SCHEMA | 1)
 
 namespace
 {
-constexpr WORD kVersion = 1;
+constexpr WORD kKopfBearbeitungVersion = 1;
 // Two bodies touch where they come within this of each other; two faces lie in one plane within it.
 constexpr double kBeruehrung = 0.001;
 
@@ -127,7 +127,7 @@ BOOL CKopfBearbeitung::ModifyKoerper(CHolz* pHolz)
 void CKopfBearbeitung::Serialize(CArchive& ar)
 {
     CBaseBearbeitung::Serialize(ar);
-    SerializeVersion(ar, kVersion, kVersion);
+    SerializeVersion(ar, kKopfBearbeitungVersion, kKopfBearbeitungVersion);
     if (ar.IsStoring())
     {
         ar << static_cast<LONG>(m_nAmEnde) << static_cast<LONG>(m_nVariante) << static_cast<LONG>(m_nWendung);

@@ -7,7 +7,7 @@ IMPLEMENT_SERIAL(CMarker, CBaseBearbeitung, VERSIONABLE_SCHEMA | 1)
 
 namespace
 {
-constexpr WORD kVersion = 1;
+constexpr WORD kMarkerVersion = 1;
 } // namespace
 
 CMarker::CMarker(CHolz& hartHolz, CHolz& weichHolz, int nUser) : m_pWeichHolz(&weichHolz)
@@ -34,5 +34,5 @@ BOOL CMarker::ModifyKoerper(CHolz* pHolz)
 void CMarker::Serialize(CArchive& ar)
 {
     CBaseBearbeitung::Serialize(ar);
-    SerializeVersion(ar, kVersion, kVersion);
+    SerializeVersion(ar, kMarkerVersion, kMarkerVersion);
 }

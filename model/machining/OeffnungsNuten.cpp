@@ -15,7 +15,7 @@ IMPLEMENT_SERIAL(CSchlitzen_Blockbohle, CBaseBearbeitung, VERSIONABLE_SCHEMA | 1
 
 namespace
 {
-constexpr WORD kVersion = 1;
+constexpr WORD kOeffnungsNutenVersion = 1;
 
 // The member's opening grooves that pass the test, held while the caller deletes them.
 template <class Test>
@@ -48,7 +48,7 @@ void SerialisierePunkt(CArchive& ar, CRefPointer<CObjPunkt>& pPunkt)
 void CNuten_Falzen_Auswechslung::Serialize(CArchive& ar)
 {
     CBaseBearbeitung::Serialize(ar);
-    SerializeVersion(ar, kVersion, kVersion);
+    SerializeVersion(ar, kOeffnungsNutenVersion, kOeffnungsNutenVersion);
     if (ar.IsStoring())
     {
         ar << static_cast<int32_t>(m_nSeite) << m_dBreite << m_dNutTiefe << m_dTiefenWert;
@@ -115,7 +115,7 @@ BOOL CSchlitzen_Blockbohle::Ersetzt(const CBaseBearbeitung* pAndere) const
 void CSchlitzen_Blockbohle::Serialize(CArchive& ar)
 {
     CBaseBearbeitung::Serialize(ar);
-    SerializeVersion(ar, kVersion, kVersion);
+    SerializeVersion(ar, kOeffnungsNutenVersion, kOeffnungsNutenVersion);
     if (ar.IsStoring())
     {
         ar << static_cast<int32_t>(m_nSeite) << static_cast<int32_t>(m_nModus);

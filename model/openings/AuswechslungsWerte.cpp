@@ -6,7 +6,7 @@
 
 namespace
 {
-constexpr WORD kVersion = 1;
+constexpr WORD kAuswechslungsWerteVersion = 1;
 const char* const kFormat = "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%d,%d,%lf,%lf,%lf,%d,%d,%lf,%lf,%lf,%d";
 constexpr DWORD kProfileBuffer = 1024;
 } // namespace
@@ -26,7 +26,7 @@ void CAuswechslungsWerte::Serialize(CArchive& ar)
 {
     if (ar.IsStoring())
     {
-        ar << kVersion;
+        ar << kAuswechslungsWerteVersion;
         for (int i = 0; i < kCount; ++i)
         {
             if (IsInteger(i))
@@ -38,7 +38,7 @@ void CAuswechslungsWerte::Serialize(CArchive& ar)
     }
     WORD wVersion = 0;
     ar >> wVersion;
-    if (wVersion != kVersion)
+    if (wVersion != kAuswechslungsWerteVersion)
         AfxThrowArchiveException(CArchiveException::badSchema);
     for (int i = 0; i < kCount; ++i)
     {

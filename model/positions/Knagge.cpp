@@ -19,7 +19,7 @@ IMPLEMENT_SERIAL(CKnagge, CHolzMuster, VERSIONABLE_SCHEMA | 3)
 
 namespace
 {
-constexpr WORD kVersion = 3;
+constexpr WORD kKnaggeVersion = 3;
 
 // The face kinds of a cleat's body in the order its prism makes the faces: top, the side at the
 // lower edge's end, the upper edge (end head), the side at its start, the lower edge (start head),
@@ -59,7 +59,7 @@ void CKnagge::Initialisiere(BOOL bSpeichern)
 void CKnagge::Serialize(CArchive& ar)
 {
     CHolzMuster::Serialize(ar);
-    switch (SerializeVersion(ar, kVersion, 1))
+    switch (SerializeVersion(ar, kKnaggeVersion, 1))
     {
     case 3:
         SerializeItems(ar, m_SchnittAbstand);

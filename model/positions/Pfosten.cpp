@@ -8,7 +8,7 @@ IMPLEMENT_SERIAL(CPfosten, CHolzMuster, VERSIONABLE_SCHEMA | 5)
 
 namespace
 {
-constexpr WORD kVersion = 5;
+constexpr WORD kPfostenVersion = 5;
 } // namespace
 
 CPfosten::CPfosten(BOOL bSpeichern)
@@ -37,7 +37,7 @@ void CPfosten::SetFestpunkt(const CTeilungsPunkt* pPunkt)
 void CPfosten::Serialize(CArchive& ar)
 {
     CHolzMuster::Serialize(ar);
-    const WORD wVersion = SerializeVersion(ar, kVersion, 1);
+    const WORD wVersion = SerializeVersion(ar, kPfostenVersion, 1);
     if (wVersion >= 3)
         SerializeItems(ar, m_Versatz);
     if (wVersion >= 2 && wVersion <= 4)

@@ -16,7 +16,7 @@ CFile& Datei()
     return datei;
 }
 
-CString Zahl(double d)
+CString ZahlText(double d)
 {
     CString s;
     s.Format("%.15G", d);
@@ -25,12 +25,12 @@ CString Zahl(double d)
 
 CString Grad(double dRadiant)
 {
-    return Zahl(dRadiant / 3.141592653589793 * 180.0);
+    return ZahlText(dRadiant / 3.141592653589793 * 180.0);
 }
 
 CString Punkt(const CPunkt& p)
 {
-    return "(" + Zahl(p.x) + ", " + Zahl(p.y) + ", " + Zahl(p.z) + ")";
+    return "(" + ZahlText(p.x) + ", " + ZahlText(p.y) + ", " + ZahlText(p.z) + ")";
 }
 
 CString Name(const CKennungsObject* pKennung)
@@ -65,15 +65,15 @@ CString ProfilBlock(const C3DProfil& profil)
         const CPunkt start = pStart ? *pStart : CPunkt();
         CString strNummer;
         strNummer.Format("Abschnitt %u (", static_cast<unsigned>(i));
-        s += strNummer + AbschnittsKennung(profil, i) + "): (" + Zahl(start.x) + ", " + Zahl(start.y) +
-             ")\r\n";
+        s += strNummer + AbschnittsKennung(profil, i) + "): (" + ZahlText(start.x) + ", " +
+             ZahlText(start.y) + ")\r\n";
     }
     return s;
 }
 
 CString GrundwinkelZeile(double dGrundwinkel, double dUeberstand)
 {
-    return "Grundwinkel: " + Grad(dGrundwinkel) + "    Überstand: " + Zahl(dUeberstand) + "\r\n";
+    return "Grundwinkel: " + Grad(dGrundwinkel) + "    Überstand: " + ZahlText(dUeberstand) + "\r\n";
 }
 
 // Opens the file when none is open and writes the record at once.
@@ -110,7 +110,7 @@ void CAMDump::Giebel(const CPunkt& aufpunkt, double dGrundwinkel, double dUebers
 void CAMDump::Normalprofil(const C3DProfil& profil, double dDeltaTraufe, double dUeberstand)
 {
     Schreibe(Kopf("Normalprofil", AbschnittsKennung(profil, 1)) + "Deltatraufe: " + Grad(dDeltaTraufe) +
-             "    Überstand: " + Zahl(dUeberstand) + "\r\n" + ProfilBlock(profil));
+             "    Überstand: " + ZahlText(dUeberstand) + "\r\n" + ProfilBlock(profil));
 }
 
 void CAMDump::Verbundprofil(const C3DProfil& profil, const CPunkt& aufpunkt, double dGrundwinkel,
@@ -122,7 +122,7 @@ void CAMDump::Verbundprofil(const C3DProfil& profil, const CPunkt& aufpunkt, dou
 
 void CAMDump::Einsatzprofil(const C3DProfil& profil, double dAnsatzhoehe)
 {
-    Schreibe(Kopf("Einsatzprofil", AbschnittsKennung(profil, 1)) + "Ansatzhöhe: " + Zahl(dAnsatzhoehe) +
+    Schreibe(Kopf("Einsatzprofil", AbschnittsKennung(profil, 1)) + "Ansatzhöhe: " + ZahlText(dAnsatzhoehe) +
              "\r\n" + ProfilBlock(profil));
 }
 

@@ -24,7 +24,7 @@ IMPLEMENT_SERIAL(CAusmittlung, CDataBaseObject, 1)
 
 namespace
 {
-constexpr WORD kVersion = 1;
+constexpr WORD kAusmittlungVersion = 1;
 
 // The live intersections of the process; the last one to go closes the dump file.
 int s_nLebende = 0;
@@ -548,8 +548,8 @@ void CAusmittlung::Serialize(CArchive& ar)
     CDataBaseObject::Serialize(ar);
     if (ar.IsStoring())
     {
-        trace.Version(kVersion);
-        ar << kVersion << static_cast<const CObject*>(m_Fehler.GetKennung())
+        trace.Version(kAusmittlungVersion);
+        ar << kAusmittlungVersion << static_cast<const CObject*>(m_Fehler.GetKennung())
            << static_cast<LONG>(m_Fehler.GetCode()) << static_cast<LONG>(m_Fehler.IsMelden())
            << static_cast<const CObject*>(m_pPunkte) << static_cast<const CObject*>(m_pBesitzer)
            << static_cast<const CObject*>(m_pKopf) << static_cast<LONG>(m_nFlags);
@@ -563,7 +563,7 @@ void CAusmittlung::Serialize(CArchive& ar)
     LONG nMelden = 0;
     ar >> nCode >> nMelden;
     m_Fehler = CAMException(pFehlerObjekt, nCode, nMelden != 0);
-    if (wVersion != kVersion)
+    if (wVersion != kAusmittlungVersion)
         AfxThrowArchiveException(CArchiveException::badSchema);
     m_pPunkte = ReadObjectOf<CTGeoSet<CObjKante>>(ar);
     m_pBesitzer = ReadObjectOf<CKennungsObject>(ar);

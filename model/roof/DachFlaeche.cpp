@@ -13,7 +13,7 @@ TAM_IMPLEMENT_KOERPER(CDachFlaeche, CTFlaeche<CObjKante>, VERSIONABLE_SCHEMA | 1
 
 namespace
 {
-constexpr WORD kVersion = 2;
+constexpr WORD kDachFlaecheVersion = 2;
 // The area that the settings give when none are installed.
 constexpr double kMinimalinhaltStandard = 0.0625;
 } // namespace
@@ -126,7 +126,7 @@ int CDachFlaeche::IstKoplanar(const CDachFlaeche& andere) const
 void CDachFlaeche::Serialize(CArchive& ar)
 {
     CTFlaeche<CObjKante>::Serialize(ar);
-    const WORD wVersion = SerializeVersion(ar, kVersion, 1);
+    const WORD wVersion = SerializeVersion(ar, kDachFlaecheVersion, 1);
     if (wVersion >= 2)
     {
         m_Kennung.Serialize(ar);

@@ -11,7 +11,7 @@ IMPLEMENT_SERIAL(CDachKennung, CKennung, 1)
 
 namespace
 {
-constexpr WORD kVersion = 1;
+constexpr WORD kDachKennungVersion = 1;
 } // namespace
 
 CDachKennung::CDachKennung(const CObArray& objekte)
@@ -84,7 +84,7 @@ void CDachKennung::OnChanged()
 void CDachKennung::Serialize(CArchive& ar)
 {
     CKennung::Serialize(ar);
-    SerializeVersion(ar, kVersion, kVersion);
+    SerializeVersion(ar, kDachKennungVersion, kDachKennungVersion);
     if (ar.IsStoring())
     {
         ar << m_dMaxVersatz << static_cast<LONG>(m_bSenkrecht);

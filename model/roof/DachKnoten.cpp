@@ -12,7 +12,7 @@ IMPLEMENT_SERIAL(CDachKnoten, CObject, 1)
 
 namespace
 {
-constexpr WORD kVersion = 1;
+constexpr WORD kDachKnotenVersion = 1;
 constexpr int kHoechsterTyp = 12;
 } // namespace
 
@@ -304,7 +304,7 @@ void CDachKnoten::Serialize(CArchive& ar)
 {
     const CSerialTrace trace(this, "CDachKnoten", ar);
     CObject::Serialize(ar);
-    trace.Version(SerializeVersion(ar, kVersion, kVersion));
+    trace.Version(SerializeVersion(ar, kDachKnotenVersion, kDachKnotenVersion));
     if (ar.IsStoring())
     {
         ar << static_cast<const CObject*>(m_pSeite2) << static_cast<const CObject*>(m_pSeite1)

@@ -15,14 +15,14 @@
 
 namespace
 {
-constexpr WORD kVersion = 6;
+constexpr WORD kDachflaechenDialogTypArchivVersion = 6;
 } // namespace
 
 void CDachflaechenDialogTyp::Serialize(CArchive& ar)
 {
     // A definition of versions 1 to 4 finds the archive back at its own version word after this.
     CWand::Serialize(ar);
-    const WORD wVersion = SerializeVersion(ar, kVersion, 1);
+    const WORD wVersion = SerializeVersion(ar, kDachflaechenDialogTypArchivVersion, 1);
     if (wVersion >= 5)
         SerializeVersion5Bis6(ar, wVersion);
     else

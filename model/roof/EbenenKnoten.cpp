@@ -14,7 +14,7 @@ IMPLEMENT_SERIAL(CEbenenKnoten, CRefObject, 1)
 
 namespace
 {
-constexpr WORD kVersion = 3;
+constexpr WORD kEbenenKnotenVersion = 3;
 // Start heights that differ by less than this from a neighbour's are snapped to it.
 constexpr double kFangweite = 0.001;
 } // namespace
@@ -157,7 +157,7 @@ void CEbenenKnoten::Serialize(CArchive& ar)
 {
     const CSerialTrace trace(this, "CEbenenKnoten", ar);
     CRefObject::Serialize(ar);
-    const WORD wVersion = SerializeVersion(ar, kVersion, 1);
+    const WORD wVersion = SerializeVersion(ar, kEbenenKnotenVersion, 1);
     trace.Version(wVersion);
     if (ar.IsStoring())
     {

@@ -15,7 +15,7 @@ IMPLEMENT_SERIAL(CEbenenProfil, CRefObject, 1)
 
 namespace
 {
-constexpr WORD kVersion = 1;
+constexpr WORD kEbenenProfilVersion = 1;
 } // namespace
 
 CEbenenProfil::CEbenenProfil(CEbenenProfil* pKopf, CMittlungsEbene* pEbene, double dUeberstand)
@@ -212,7 +212,7 @@ void CEbenenProfil::Serialize(CArchive& ar)
 {
     const CSerialTrace trace(this, "CEbenenProfil", ar);
     CRefObject::Serialize(ar);
-    trace.Version(SerializeVersion(ar, kVersion, kVersion));
+    trace.Version(SerializeVersion(ar, kEbenenProfilVersion, kEbenenProfilVersion));
     if (ar.IsStoring())
     {
         ar << static_cast<LONG>(m_nFlags) << m_dAktuelleHoehe << m_dKnotenHoehe << m_dWartenderVersatz

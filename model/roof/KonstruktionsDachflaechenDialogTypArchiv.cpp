@@ -10,7 +10,7 @@
 
 namespace
 {
-constexpr WORD kVersion = 5;
+constexpr WORD kKonstruktionsDachflaechenDialogTypArchivVersion = 5;
 // Below this the wall width of an old file counts as not given.
 constexpr double kMindestWandbreite = 0.0001;
 } // namespace
@@ -18,7 +18,7 @@ constexpr double kMindestWandbreite = 0.0001;
 void CKonstruktionsDachflaechenDialogTyp::Serialize(CArchive& ar)
 {
     CDachflaechenDialogTyp::Serialize(ar);
-    const WORD wVersion = SerializeVersion(ar, kVersion, 1);
+    const WORD wVersion = SerializeVersion(ar, kKonstruktionsDachflaechenDialogTypArchivVersion, 1);
     m_Folgeflaechen.Serialize(ar);
     m_Aufschieblinge.Serialize(ar);
     m_Gaupen.Serialize(ar);

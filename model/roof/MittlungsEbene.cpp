@@ -13,7 +13,7 @@ IMPLEMENT_SERIAL(CMittlungsEbene, CKennungsObject, 1)
 
 namespace
 {
-constexpr WORD kVersion = 3;
+constexpr WORD kMittlungsEbeneVersion = 3;
 }
 
 CMittlungsEbene::CMittlungsEbene(const CPunkt& normale, double d, CKennungsObject* pBesitzer, int nMarke)
@@ -144,7 +144,7 @@ void CMittlungsEbene::Serialize(CArchive& ar)
 {
     const CSerialTrace trace(this, "CMittlungsEbene", ar);
     CKennungsObject::Serialize(ar);
-    const WORD wVersion = SerializeVersion(ar, kVersion, 1);
+    const WORD wVersion = SerializeVersion(ar, kMittlungsEbeneVersion, 1);
     trace.Version(wVersion);
     CEbene::Serialize(ar);
     if (ar.IsStoring())

@@ -11,6 +11,7 @@
 
 #include "geometry/Parameter.h"
 #include "model/groundplan/GrundrissUmgebung.h"
+#include "model/roof/SchnittRechnung.h"
 #include "values/target/Eingabe.h"
 #include "values/target/ValueMap.h"
 
@@ -28,11 +29,6 @@ constexpr UINT kPitch = 40030;
 bool Gesetzt(const CBasisWert& wert)
 {
     return wert.m_Status == CBasisWert::kEntered || wert.m_Status == CBasisWert::kSet;
-}
-
-bool Eingegeben(const CBasisWert& wert)
-{
-    return wert.m_Status == CBasisWert::kEntered;
 }
 
 // A value that the dialog of the roof type shows disabled is emptied: number 0, unset.

@@ -18,7 +18,7 @@ constexpr UINT IDS_LATTUNG = 1270;
 constexpr UINT kPitch = 40030;
 
 // The items of pages 0 to 6 in order.
-const std::array<std::vector<UINT>, CProfilflaechenDialogTyp::kLetzteSeite + 1> kSeiten = {{
+const std::array<std::vector<UINT>, CProfilflaechenDialogTyp::kLetzteSeite + 1> kProfilSeiten = {{
     {40030, 40112, 40113, 40006, 40004, 40032, 40031, 40035, 40114, 40063},
     {40030, 40112, 40113, 40055, 40032, 40031, 40035, 40114, 40033, 40034},
     {40030, 40112, 40113, 40006, 40004, 40064, 40039, 40041, 40035, 40114, 40063},
@@ -35,7 +35,7 @@ constexpr std::pair<UINT, UINT> kLabels[] = {{40030, 1017}, {40112, 1073}, {4011
                                              {40033, 1034}, {40034, 1036}, {40115, 1221}, {40010, 1019},
                                              {40039, 4062}, {40041, 4063}, {40064, 1107}, {40065, 1109}};
 
-UINT Label(UINT nWert)
+UINT ProfilLabel(UINT nWert)
 {
     for (const auto& [nEingabe, nLabel] : kLabels)
         if (nEingabe == nWert)
@@ -71,11 +71,11 @@ void CProfilflaechenDialogTyp::ShowProfilDialog()
     for (int nSeite = 0; nSeite <= kLetzteSeite; ++nSeite)
     {
         AddPage(nSeite, IDS_PROFILEINGABE, CDialogPage::kStandardTemplate);
-        for (UINT nWert : kSeiten[nSeite])
+        for (UINT nWert : kProfilSeiten[nSeite])
             AddEingabe(nWert, nSeite);
         UpdatePage(nSeite);
-        for (UINT nWert : kSeiten[nSeite])
-            SetItemLabel(nWert, nSeite, Label(nWert));
+        for (UINT nWert : kProfilSeiten[nSeite])
+            SetItemLabel(nWert, nSeite, ProfilLabel(nWert));
     }
     const int nDachart = GetDachart();
     ZeigeSeitenFuerDachart(nDachart);

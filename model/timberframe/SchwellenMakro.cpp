@@ -6,7 +6,7 @@ IMPLEMENT_SERIAL(CSchwellenMakro, CKennungsObject, VERSIONABLE_SCHEMA | 2)
 
 namespace
 {
-constexpr WORD kVersion = 2;
+constexpr WORD kSchwellenMakroVersion = 2;
 } // namespace
 
 CSchwellenMakro::CSchwellenMakro(const CSchwellenMakro& quelle)
@@ -18,7 +18,7 @@ CSchwellenMakro::CSchwellenMakro(const CSchwellenMakro& quelle)
 void CSchwellenMakro::Serialize(CArchive& ar)
 {
     CKennungsObject::Serialize(ar);
-    const WORD wVersion = SerializeVersion(ar, kVersion, 1);
+    const WORD wVersion = SerializeVersion(ar, kSchwellenMakroVersion, 1);
     if (ar.IsStoring())
     {
         ar << m_nSchraegRaehmVerzapft << m_nAktiv;

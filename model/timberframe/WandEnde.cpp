@@ -8,7 +8,7 @@ IMPLEMENT_SERIAL(CWandEnde, CKennungsObject, VERSIONABLE_SCHEMA | 3)
 
 namespace
 {
-constexpr WORD kVersion = 3;
+constexpr WORD kWandEndeVersion = 3;
 } // namespace
 
 CWandEnde::CWandEnde() : m_Art(0), m_Versatz(0.0) {}
@@ -20,7 +20,7 @@ CWandEnde::~CWandEnde() = default;
 void CWandEnde::Serialize(CArchive& ar)
 {
     CKennungsObject::Serialize(ar);
-    const WORD wVersion = SerializeVersion(ar, kVersion, 1);
+    const WORD wVersion = SerializeVersion(ar, kWandEndeVersion, 1);
     if (ar.IsStoring())
     {
         ar << m_Winkel << m_LaengeA << m_LaengeB << m_pWand << m_Art << m_Versatz;

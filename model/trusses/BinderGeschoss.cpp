@@ -6,7 +6,7 @@ IMPLEMENT_SERIAL(CBinderGeschoss, CGeschoss, VERSIONABLE_SCHEMA | 1)
 
 namespace
 {
-constexpr WORD kVersion = 1;
+constexpr WORD kBinderGeschossVersion = 1;
 constexpr WORD kNeueste = 4;
 } // namespace
 
@@ -16,12 +16,12 @@ void CBinderGeschoss::Serialize(CArchive& ar)
 {
     CGeschoss::Serialize(ar);
     if (ar.IsStoring())
-        ar << kVersion;
+        ar << kBinderGeschossVersion;
     else
     {
         WORD wVersion = 0;
         ar >> wVersion;
-        if (wVersion < kVersion || wVersion > kNeueste)
+        if (wVersion < kBinderGeschossVersion || wVersion > kNeueste)
             AfxThrowArchiveException(CArchiveException::badSchema);
     }
 }

@@ -23,7 +23,7 @@ std::shared_ptr<GdiData> StockData(int nIndex)
     return CGdiObject::FromHandle(GetStockObject(nIndex))->Data();
 }
 
-SelectedObject Stock(int nIndex)
+SelectedObject SelectedStock(int nIndex)
 {
     return {StockData(nIndex), CGdiObject::FromHandle(GetStockObject(nIndex))};
 }
@@ -54,9 +54,9 @@ void DCImpl::UpdateClip()
 
 CDC::CDC() : m_pImpl(new DCImpl)
 {
-    m_pImpl->pen = Stock(BLACK_PEN);
-    m_pImpl->brush = Stock(WHITE_BRUSH);
-    m_pImpl->font = Stock(SYSTEM_FONT);
+    m_pImpl->pen = SelectedStock(BLACK_PEN);
+    m_pImpl->brush = SelectedStock(WHITE_BRUSH);
+    m_pImpl->font = SelectedStock(SYSTEM_FONT);
 }
 
 CDC::~CDC()

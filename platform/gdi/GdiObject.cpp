@@ -81,7 +81,7 @@ struct StockObject
     std::unique_ptr<CGdiObject> object;
 };
 
-StockObject& Stock(int nIndex)
+StockObject& StockEntry(int nIndex)
 {
     static auto* table = new std::array<StockObject, kStockCount>;
     StockObject& entry = (*table)[static_cast<size_t>(nIndex)];
@@ -114,7 +114,7 @@ HGDIOBJ GetStockObject(int nIndex)
 {
     if (nIndex < 0 || nIndex >= kStockCount)
         return nullptr;
-    return Stock(nIndex).data.get();
+    return StockEntry(nIndex).data.get();
 }
 
 BOOL DeleteObject(HGDIOBJ hObject)
@@ -135,7 +135,7 @@ CGdiObject* CGdiObject::FromHandle(HGDIOBJ hObject)
     if (!hObject)
         return nullptr;
     if (hObject->stockIndex >= 0)
-        return Stock(hObject->stockIndex).object.get();
+        return StockEntry(hObject->stockIndex).object.get();
     return hObject->owner;
 }
 
@@ -168,7 +168,7 @@ BOOL CGdiObject::CreateStockObject(int nIndex)
     if (nIndex < 0 || nIndex >= kStockCount)
         return FALSE;
     // Called while the stock table fills itself: the data is there before its object.
-    return Attach(Stock(nIndex).data);
+    return Attach(StockEntry(nIndex).data);
 }
 
 int CGdiObject::GetObject(int nCount, LPVOID lpObject) const

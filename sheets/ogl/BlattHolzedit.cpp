@@ -35,7 +35,7 @@ END_MESSAGE_MAP()
 
 namespace
 {
-constexpr DWORD kFlags3D = 0xA0472;
+constexpr DWORD kHolzeditBereichFlags = 0xA0472;
 // The selection set the sheet's member marks keep.
 constexpr UINT kSelektionHolzMarken = 33577;
 constexpr WORD kOptionGesperrt = CWZBase::kOption20;
@@ -82,7 +82,7 @@ CBlattHolzedit::CBlattHolzedit()
 {
     RemoveAlleBereiche();
     auto pBereich = std::make_unique<CArbeitsBereich>(kBereich3D, this, 0.025, 0.025, -0.099, -0.025, 0.0,
-                                                      0.0, 0, kFlags3D);
+                                                      0.0, 0, kHolzeditBereichFlags);
     pBereich->SetZeichnung(m_pZeichnung);
     AddBereich(std::move(pBereich));
     auto pLegende = std::make_unique<CBereichLegende>(kBereich3D + 1, this, TRUE);

@@ -21,8 +21,8 @@
 
 namespace
 {
-constexpr WORD kAuswahlFlags = 1;
-constexpr WORD kOptionen = 2;
+constexpr WORD kAnsichtFilterAuswahlFlags = 1;
+constexpr WORD kAnsichtFilterOptionen = 2;
 // The kinds whose members are matched by their plane rather than by their plane object: "Logs" and
 // "User defined timber".
 constexpr UINT kArtBohlen = 2622;
@@ -65,8 +65,8 @@ void ZeigeAlleHoelzer(CArbeitsBlatt& blatt)
 // ---- the member filter
 
 CWZAnsichtHolzWahl::CWZAnsichtHolzWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich)
-    : CWZGraphObjAuswahl<CHolz>(nToolId, pBlatt, pBereich, this, kAuswahlFlags, 0, nullptr, nullptr, 0,
-                                kOptionen)
+    : CWZGraphObjAuswahl<CHolz>(nToolId, pBlatt, pBereich, this, kAnsichtFilterAuswahlFlags, 0, nullptr,
+                                nullptr, 0, kAnsichtFilterOptionen)
 {
     if (nToolId == kZusaetzlich)
     {
@@ -110,8 +110,8 @@ void CWZAnsichtHolzWahl::TCB_OnEnd(const CWZBase&)
 // ---- the plane filter
 
 CWZAnsichtFlaechenWahl::CWZAnsichtFlaechenWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich)
-    : CWZFlaechenAuswahl<CTraegerFlaeche>(nToolId, pBlatt, pBereich, this, kAuswahlFlags, 0, nullptr, nullptr,
-                                          0, kOptionen, TRUE)
+    : CWZFlaechenAuswahl<CTraegerFlaeche>(nToolId, pBlatt, pBereich, this, kAnsichtFilterAuswahlFlags, 0,
+                                          nullptr, nullptr, 0, kAnsichtFilterOptionen, TRUE)
 {
     ReloadObjekte();
 }

@@ -15,9 +15,9 @@
 
 namespace
 {
-constexpr WORD kAuswahlFlags = CWZGOAuswahlBase::kKeinEinzelStart;
+constexpr WORD kDimensionAendernAuswahlFlags = CWZGOAuswahlBase::kKeinEinzelStart;
 // Pick mode 2; the sheet's commands are locked while the pick runs.
-constexpr WORD kOptionen = CWZBase::kOption2 | CWZBase::kOption20;
+constexpr WORD kDimensionAendernOptionen = CWZBase::kOption2 | CWZBase::kOption20;
 
 // The command's tool and the sheet's side of the change are there as soon as the sheets are.
 struct CDimensionAendernAnmeldung
@@ -35,8 +35,8 @@ const CDimensionAendernAnmeldung s_anmeldung;
 
 CWZ_Dimension_aendern_HolzWahl::CWZ_Dimension_aendern_HolzWahl(UINT nToolId, CArbeitsBlatt* pBlatt,
                                                                CArbeitsBereich* pBereich)
-    : CWZGraphObjAuswahl<CHolz>(nToolId, pBlatt, pBereich, this, kAuswahlFlags, 0, nullptr, nullptr, 0,
-                                kOptionen)
+    : CWZGraphObjAuswahl<CHolz>(nToolId, pBlatt, pBereich, this, kDimensionAendernAuswahlFlags, 0, nullptr,
+                                nullptr, 0, kDimensionAendernOptionen)
 {
     BieteHoelzerAn();
 }

@@ -8,13 +8,13 @@
 
 namespace
 {
-constexpr WORD kOptionen = 2;
-constexpr WORD kAuswahlFlags = 1;
+constexpr WORD kHolzeditPlatzhalterOptionen = 2;
+constexpr WORD kHolzeditPlatzhalterAuswahlFlags = 1;
 } // namespace
 
 CWZHolzeditPlatzhalter::CWZHolzeditPlatzhalter(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich)
-    : CWZGraphObjAuswahl<CHolz>(nToolId, pBlatt, pBereich, this, kAuswahlFlags, 0, nullptr, nullptr, 0,
-                                kOptionen)
+    : CWZGraphObjAuswahl<CHolz>(nToolId, pBlatt, pBereich, this, kHolzeditPlatzhalterAuswahlFlags, 0, nullptr,
+                                nullptr, 0, kHolzeditPlatzhalterOptionen)
 {
     ReloadObjekte();
 }

@@ -11,8 +11,8 @@
 namespace
 {
 // One pick ends the view-direction picks; none has a prompt or cursor of its own.
-constexpr WORD kAuswahlFlags = 1;
-constexpr WORD kOptionen = 2;
+constexpr WORD kAnsichtsRichtungAuswahlFlags = 1;
+constexpr WORD kAnsichtsRichtungOptionen = 2;
 constexpr WORD kStiftGewaehlteFlaeche = 19;
 
 
@@ -42,8 +42,8 @@ bool StarteAnsichtsWahl(CWZBase* pTool, BOOL bAktuellBehalten, UINT nPrompt)
 
 CWZAnsichtFlaechenNormaleWahl::CWZAnsichtFlaechenNormaleWahl(UINT nToolId, CArbeitsBlatt* pBlatt,
                                                              CArbeitsBereich* pBereich)
-    : CWZFlaechenAuswahl<CFlaeche>(nToolId, pBlatt, pBereich, this, kAuswahlFlags, 0, nullptr, nullptr, 0, kOptionen,
-                                   TRUE)
+    : CWZFlaechenAuswahl<CFlaeche>(nToolId, pBlatt, pBereich, this, kAnsichtsRichtungAuswahlFlags, 0, nullptr,
+                                   nullptr, 0, kAnsichtsRichtungOptionen, TRUE)
 {
     m_wAnzahl = 1;
     ReloadObjekte();
@@ -76,7 +76,8 @@ void CWZAnsichtFlaechenNormaleWahl::TCB_OnEnd(const CWZBase&)
 CWZAnsichtFlaechenNormaleKantenWahl::CWZAnsichtFlaechenNormaleKantenWahl(UINT nToolId, CArbeitsBlatt* pBlatt,
                                                                          CArbeitsBereich* pBereich,
                                                                          CFlaeche* pFlaeche)
-    : CWZGraphObjAuswahl<CObjKante>(nToolId, pBlatt, pBereich, this, kAuswahlFlags, 0, nullptr, nullptr, 0, kOptionen),
+    : CWZGraphObjAuswahl<CObjKante>(nToolId, pBlatt, pBereich, this, kAnsichtsRichtungAuswahlFlags, 0,
+                                    nullptr, nullptr, 0, kAnsichtsRichtungOptionen),
       m_pFlaeche(pFlaeche)
 {
     m_wAnzahl = 1;
@@ -115,8 +116,10 @@ void CWZAnsichtFlaechenNormaleKantenWahl::TCB_OnEnd(const CWZBase&)
     GetBlatt()->OnUpdate(nullptr, CArbeitsBlatt::kHinweisMittelpunkt, nullptr);
 }
 
-CWZAnsichtHolzLaengsWahl::CWZAnsichtHolzLaengsWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich)
-    : CWZGraphObjAuswahl<CHolz>(nToolId, pBlatt, pBereich, this, kAuswahlFlags, 0, nullptr, nullptr, 0, kOptionen)
+CWZAnsichtHolzLaengsWahl::CWZAnsichtHolzLaengsWahl(UINT nToolId, CArbeitsBlatt* pBlatt,
+                                                   CArbeitsBereich* pBereich)
+    : CWZGraphObjAuswahl<CHolz>(nToolId, pBlatt, pBereich, this, kAnsichtsRichtungAuswahlFlags, 0, nullptr,
+                                nullptr, 0, kAnsichtsRichtungOptionen)
 {
     m_wAnzahl = 1;
     ReloadObjekte();

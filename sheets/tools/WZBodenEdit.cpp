@@ -11,6 +11,7 @@
 #include "platform/ui/Wnd.h"
 #include "sheets/ArbeitsBlatt.h"
 #include "sheets/GoiWinkelWnd.h"
+#include "sheets/ogl/WZAnsichtFilter.h"
 
 #include <cmath>
 
@@ -18,8 +19,6 @@ using namespace polyedit;
 
 namespace
 {
-constexpr DWORD kVersteckt = 0x20;
-
 // The codes after which the floors are no longer what the edges show.
 bool IstAenderung(int nCode)
 {

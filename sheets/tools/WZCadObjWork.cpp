@@ -23,7 +23,7 @@
 
 namespace
 {
-constexpr WORD kOptionen = 2;
+constexpr WORD kCadObjWorkOptionen = 2;
 constexpr UINT kCursor = IDC_MESSEN;
 // The reference point's pick: point mode, one point.
 constexpr WORD kPunktWahlFlags = 257;
@@ -48,7 +48,7 @@ UINT CWZCadObjWork::ToolId(int nModus)
 }
 
 CWZCadObjWork::CWZCadObjWork(CArbeitsBlatt* pBlatt, CGOCadObj* pObjekt, int nModus)
-    : CWZBase(0, pBlatt, pBlatt->GetAktiverBereich(), nullptr, kOptionen), m_pObjekt(pObjekt),
+    : CWZBase(0, pBlatt, pBlatt->GetAktiverBereich(), nullptr, kCadObjWorkOptionen), m_pObjekt(pObjekt),
       m_nModus(nModus)
 {
     SetCallback(this);
@@ -77,7 +77,7 @@ CWZCadObjWork::CWZCadObjWork(CArbeitsBlatt* pBlatt, CGOCadObj* pObjekt, int nMod
     {
         CRefPointer<CWZPktWahlExt> pWahl =
             new CWZPktWahlExt(static_cast<UINT>(m_nModus), m_pBlatt, m_pBereich, this, kPunktWahlFlags, 1, 0,
-                              nullptr, nullptr, 0, kOptionen);
+                              nullptr, nullptr, 0, kCadObjWorkOptionen);
         pWahl->Start(FALSE);
         break;
     }

@@ -19,7 +19,7 @@
 
 namespace
 {
-constexpr WORD kOptionen = 2;
+constexpr WORD kCadTrimmenOptionen = 2;
 // Coincidence of 2D points and the slack of "beyond an end" along a line.
 constexpr double kGleich = 1e-5;
 
@@ -46,7 +46,7 @@ CKreis PlatzierterKreis(const CGOCadCircle& kreis)
 }
 
 // The direction of a point seen from the centre, in [0, 2π).
-double Richtung(const CPunkt2D& mitte, const CPunkt2D& p)
+double RichtungVonMitte(const CPunkt2D& mitte, const CPunkt2D& p)
 {
     return NormalizeAngle((p - mitte).GetWinkel());
 }
@@ -83,7 +83,8 @@ CRefPointer<CGOCadObj> NeuerBogen(const CKreis& kreis, double dStart, double dBo
 } // namespace
 
 CWZCadBase::CWZCadBase(UINT nToolId, CArbeitsBlatt* pBlatt, WORD wAuswahlFlags)
-    : CWZGOAuswahlBase(nToolId, pBlatt, pBlatt->GetAktiverBereich(), nullptr, wAuswahlFlags, 0, kOptionen)
+    : CWZGOAuswahlBase(nToolId, pBlatt, pBlatt->GetAktiverBereich(), nullptr, wAuswahlFlags, 0,
+                       kCadTrimmenOptionen)
 {
     SetCallback(this);
 }
@@ -96,8 +97,8 @@ CWZCadBase2Mengen::CWZCadBase2Mengen(UINT nToolId, CArbeitsBlatt* pBlatt, WORD w
     : CWZCadBase(nToolId, pBlatt, wEigeneFlags), m_wFlags1(wFlags1), m_wFlags2(wFlags2)
 {
     SetPrompts(&wPrompt2, &wCursor2, 1);
-    const CRefPointer<CInnereWahl> pWahl =
-        new CInnereWahl(kInnereWahl, pBlatt, pBlatt->GetAktiverBereich(), this, wInnereFlags, 0, kOptionen);
+    const CRefPointer<CInnereWahl> pWahl = new CInnereWahl(kInnereWahl, pBlatt, pBlatt->GetAktiverBereich(),
+                                                           this, wInnereFlags, 0, kCadTrimmenOptionen);
     pWahl->SetPrompts(&wPrompt1, &wCursor1, 1);
     FuelleKandidaten(*pWahl, m_wFlags1, m_Teile1);
     m_pInnereWahl = pWahl.operator->();
@@ -424,9 +425,9 @@ void CWZCadStutzen::BearbeiteKreis(CGOCadCircle& objekt)
         }
         if (punkte.GetSize() < 2 || !gegen || !mit || Gleich(*gegen, *mit))
             return;
-        const double dStart = Richtung(m, *gegen);
-        neue.push_back(
-            NeuerBogen(kreis, dStart, NormalizeAngle(Richtung(m, *mit) - dStart), objekt, m_pBereich));
+        const double dStart = RichtungVonMitte(m, *gegen);
+        neue.push_back(NeuerBogen(kreis, dStart, NormalizeAngle(RichtungVonMitte(m, *mit) - dStart), objekt,
+                                  m_pBereich));
     }
     else
     {
@@ -434,11 +435,11 @@ void CWZCadStutzen::BearbeiteKreis(CGOCadCircle& objekt)
         // the click and the end, and the nearest one between the start and the click.
         const double dStart = bogen.GetStartwinkel();
         const double dBogen = bogen.GetBogenwinkel();
-        const double dKlick = NormalizeAngle(Richtung(m, p) - dStart);
+        const double dKlick = NormalizeAngle(RichtungVonMitte(m, p) - dStart);
         double dVor = -1.0, dNach = DBL_MAX;
         for (int i = 0; i < punkte.GetSize(); ++i)
         {
-            const double d = NormalizeAngle(Richtung(m, *punkte.GetAt(i)) - dStart);
+            const double d = NormalizeAngle(RichtungVonMitte(m, *punkte.GetAt(i)) - dStart);
             if (d > dKlick && d < dNach)
                 dNach = d;
             else if (d <= dKlick && d > dVor)
@@ -524,14 +525,14 @@ void CWZCadVerlaengern::BearbeiteKreis(CGOCadCircle& objekt)
     {
         if (!vorAnfang)
             return;
-        dNeuerStart = Richtung(m, *vorAnfang);
+        dNeuerStart = RichtungVonMitte(m, *vorAnfang);
         dNeuerBogen = NormalizeAngle(dStart + dBogen + kZweiPi - dNeuerStart);
     }
     else
     {
         if (!hinterEnde)
             return;
-        dNeuerBogen = NormalizeAngle(kZweiPi + Richtung(m, *hinterEnde) - dStart);
+        dNeuerBogen = NormalizeAngle(kZweiPi + RichtungVonMitte(m, *hinterEnde) - dStart);
     }
     CRefPointer<CGOCadObj> pNeu;
     if (dNeuerBogen < kGleich || dNeuerBogen > kZweiPi - kGleich)

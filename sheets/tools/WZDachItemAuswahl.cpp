@@ -8,16 +8,17 @@
 namespace
 {
 // Enter reports to the callback and the pick stays; every click adds an item or takes it out.
-constexpr WORD kAuswahlFlags = CWZGOAuswahlBase::kOhneAuswahl | CWZGOAuswahlBase::kMehrfach;
-constexpr WORD kOptionen = CWZBase::kOhneMessen | CWZBase::kOption2;
+constexpr WORD kDachItemAuswahlAuswahlFlags = CWZGOAuswahlBase::kOhneAuswahl | CWZGOAuswahlBase::kMehrfach;
+constexpr WORD kDachItemAuswahlOptionen = CWZBase::kOhneMessen | CWZBase::kOption2;
 constexpr WORD kStift = 6;
 constexpr WORD kLayer = 1;
 } // namespace
 
 CWZDachItemAuswahl::CWZDachItemAuswahl(CArbeitsBlatt* pBlatt, CWZCallback* pCallback, CDachEdit& editor,
                                        CGeschoss* pGeschoss)
-    : CWZLinienAuswahl<CDachItem>(kToolId, pBlatt, pBlatt->GetAktiverBereich(), pCallback, kAuswahlFlags, 0,
-                                  nullptr, nullptr, 0, kOptionen),
+    : CWZLinienAuswahl<CDachItem>(kToolId, pBlatt, pBlatt->GetAktiverBereich(), pCallback,
+                                  kDachItemAuswahlAuswahlFlags, 0, nullptr, nullptr, 0,
+                                  kDachItemAuswahlOptionen),
       m_Editor(editor), m_pGeschoss(pGeschoss)
 {
 }

@@ -12,16 +12,18 @@
 namespace
 {
 // Each click adds a wall (or takes it out again); the user confirms, even with one wall.
-constexpr WORD kAuswahlFlags = CWZGOAuswahlBase::kMehrfach | CWZGOAuswahlBase::kKeinEinzelStart;
-constexpr WORD kOptionen = CWZBase::kOption2;
+constexpr WORD kHausgrundSpiegelnAuswahlFlags =
+    CWZGOAuswahlBase::kMehrfach | CWZGOAuswahlBase::kKeinEinzelStart;
+constexpr WORD kHausgrundSpiegelnOptionen = CWZBase::kOption2;
 constexpr WORD kStift = 6;
 constexpr WORD kLayer = 1;
 } // namespace
 
 CWZ_Hausgrund_spiegeln_WandWahl::CWZ_Hausgrund_spiegeln_WandWahl(UINT nToolId, CArbeitsBlatt* pBlatt,
                                                                  CGeschoss* pGeschoss)
-    : CWZLinienAuswahl<CWand>(nToolId, pBlatt, pBlatt->GetAktiverBereich(), this, kAuswahlFlags, 0, nullptr,
-                              nullptr, 0, kOptionen),
+    : CWZLinienAuswahl<CWand>(nToolId, pBlatt, pBlatt->GetAktiverBereich(), this,
+                              kHausgrundSpiegelnAuswahlFlags, 0, nullptr, nullptr, 0,
+                              kHausgrundSpiegelnOptionen),
       m_pGeschoss(pGeschoss)
 {
     m_wOptionen |= kOption20;

@@ -7,14 +7,14 @@
 namespace
 {
 // Point mode with the origin among the points, no limit of points, a line as rubber band.
-constexpr WORD kAuswahlFlags = 257;
+constexpr WORD kMessenExtAuswahlFlags = 257;
 constexpr WORD kPunktAnzahl = 0;
-constexpr WORD kOptionen = 2;
+constexpr WORD kMessenExtOptionen = 2;
 } // namespace
 
 CWZMessenExt::CWZMessenExt(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich)
-    : CWZPktWahlExt(nToolId, pBlatt, pBereich, this, kAuswahlFlags, kPunktAnzahl, kLinie, nullptr, nullptr, 0,
-                    kOptionen)
+    : CWZPktWahlExt(nToolId, pBlatt, pBereich, this, kMessenExtAuswahlFlags, kPunktAnzahl, kLinie, nullptr,
+                    nullptr, 0, kMessenExtOptionen)
 {
 }
 

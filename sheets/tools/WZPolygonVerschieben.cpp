@@ -7,12 +7,12 @@
 
 namespace
 {
-constexpr WORD kOptionen = 2;
+constexpr WORD kPolygonVerschiebenOptionen = 2;
 } // namespace
 
 CWZPolygonVerschieben::CWZPolygonVerschieben(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,
                                              CWZCallback* pCallback)
-    : CWZBase(nToolId, pBlatt, pBereich, pCallback, kOptionen)
+    : CWZBase(nToolId, pBlatt, pBereich, pCallback, kPolygonVerschiebenOptionen)
 {
     m_pCursor = std::make_unique<CCursor>(IDC_POLYGON_VERSCHIEBEN, FALSE);
 }

@@ -16,7 +16,7 @@ namespace
 {
 // Even the only polygon waits for its click.
 constexpr WORD kPolygonAuswahlFlags = CWZGOAuswahlBase::kKeinEinzelStart;
-constexpr WORD kOptionen = 2;
+constexpr WORD kPolygonWahlOptionen = 2;
 // The arrow's shaft and head in pixels: half width and length of each.
 constexpr int kSchaftHalbeBreite = 8;
 constexpr int kSchaftLaenge = 32;
@@ -28,8 +28,8 @@ constexpr int kSpitzeLaenge = 16;
 
 CWZPolygonWahl::CWZPolygonWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,
                                CWZCallback* pCallback, CGraphObj* pVorgabe)
-    : CWZGraphObjAuswahl<CGOCadPolyline>(nToolId, pBlatt, pBereich, nullptr, kPolygonAuswahlFlags, 1, nullptr, nullptr, 0,
-                                         kOptionen)
+    : CWZGraphObjAuswahl<CGOCadPolyline>(nToolId, pBlatt, pBereich, nullptr, kPolygonAuswahlFlags, 1, nullptr,
+                                         nullptr, 0, kPolygonWahlOptionen)
 {
     m_wAnzahl = 1;
     SetCallback(pCallback);
@@ -78,8 +78,10 @@ CRefPointer<CGOCadPolyline> CWZPolygonWahl::GetPolygon()
 // ---- the side choice
 
 CWZSeiteWaehlen::CWZSeiteWaehlen(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,
-                                 CWZCallback* pCallback, const CPunkt2D& a, const CPunkt2D& b, BOOL bVersatzZeigen)
-    : CWZBase(nToolId, pBlatt, pBereich, pCallback, kOptionen), m_A(a), m_B(b), m_bVersatzZeigen(bVersatzZeigen)
+                                 CWZCallback* pCallback, const CPunkt2D& a, const CPunkt2D& b,
+                                 BOOL bVersatzZeigen)
+    : CWZBase(nToolId, pBlatt, pBereich, pCallback, kPolygonWahlOptionen), m_A(a), m_B(b),
+      m_bVersatzZeigen(bVersatzZeigen)
 {
     SetStatusText(IDS_SEITE_WAEHLEN);
     m_pCursor = std::make_unique<CCursor>(IDC_SEITE_WAEHLEN, FALSE);

@@ -31,7 +31,7 @@ constexpr int kVerbindungsStift = 59;
 // The update that follows the last point of a pick at once.
 constexpr LPARAM kHinweisPunktFertig = 0x1000000A;
 
-const CKante* KanteVon(const CGraphObj* pObjekt)
+const CKante* ObjektKante(const CGraphObj* pObjekt)
 {
     if (auto* pKante = dynamic_cast<const CGOKante*>(pObjekt))
         return pKante->GetKante();
@@ -253,8 +253,8 @@ bool CWZPunktAuswahlBase::Konstruiere(CGraphObj* pObjekt, CPunkt& ergebnis,
     if (m_nFangModus == kSchnittpunkt)
     {
         CPunkt2DFeld feld;
-        const CKante* pKanteF = KanteVon(pErstes);
-        const CKante* pKanteO = KanteVon(pObjekt);
+        const CKante* pKanteF = ObjektKante(pErstes);
+        const CKante* pKanteO = ObjektKante(pObjekt);
         const CKreis* pKreisF = KreisVon(pErstes);
         const CKreis* pKreisO = KreisVon(pObjekt);
         // Lines unbounded, circles whole.
@@ -280,7 +280,7 @@ bool CWZPunktAuswahlBase::Konstruiere(CGraphObj* pObjekt, CPunkt& ergebnis,
         if (!pPunkt)
             return false;
         // The foot on the edge's infinite line, in model space.
-        if (const CKante* pKante = KanteVon(pObjekt))
+        if (const CKante* pKante = ObjektKante(pObjekt))
             return pKante->GetAnfangsPunkt() && pKante->GetZweitesObjekt() &&
                    GetLotfusspunkt(ergebnis, *pKante->GetAnfangsPunkt(), *pKante->GetZweitesObjekt(),
                                    *pPunkt);

@@ -10,6 +10,7 @@
 #include "ids/GraphicsIds.h"
 #include "ids/GroundPlanIds.h"
 #include "ids/HolzDialogIds.h"
+#include "ids/MemberKindIds.h"
 #include "ids/ServiceIds.h"
 #include "ids/SettingsIds.h"
 #include "ids/ShellIds.h"

@@ -31,7 +31,6 @@ constexpr UINT kTextBalkenPositionen = 2258;
 constexpr UINT kTextBalkenHoelzer = 2259;
 constexpr UINT kTextEinzelbalken = 2260;
 constexpr UINT kTextWechselbalken = 2261;
-constexpr UINT kBalken = CBalkenTeilung::kNameJoist;
 constexpr UINT kWechselbalken = 1181;
 constexpr int kUnterzugBerechnen = 2;
 constexpr int kHolzAktualisieren = 1;
@@ -167,11 +166,11 @@ void CGesamtBerechnung::BerechneDeckenHoelzer()
 {
     if (m_Buffer.IsLeer() && !(m_dwFlags & kDecken) && !SammleGeaenderteBoeden())
         return;
-    BerechneTeilungspunkte(nullptr, kTextBalkenPunkte, kBalken);
-    UebernimmTeilungen(nullptr, kTextBalkenPositionen, kBalken);
+    BerechneTeilungspunkte(nullptr, kTextBalkenPunkte, CBalkenTeilung::kNameJoist);
+    UebernimmTeilungen(nullptr, kTextBalkenPositionen, CBalkenTeilung::kNameJoist);
     BerechneKantenPositionen(kTextRandbalken, CRandbalken::kNameEdgeJoists, CGesbeFla::kStufeRandbalken,
                              nullptr);
-    BerechneTeilungen(nullptr, kTextBalkenHoelzer, kBalken);
+    BerechneTeilungen(nullptr, kTextBalkenHoelzer, CBalkenTeilung::kNameJoist);
     m_Buffer.Reset();
     BerechneWechselbalken(nullptr);
     BerechneUnterzuege();
@@ -223,16 +222,16 @@ void CGesamtBerechnung::BerechneBodenPlatten(const Feld_Ptr<CBodenPlatten>* pLis
 
 void CGesamtBerechnung::BerechneBalken(const Feld_Ptr<CTeilung>& teilungen)
 {
-    BerechneTeilungspunkte(&teilungen, kTextBalkenPunkte, kBalken);
-    UebernimmTeilungen(&teilungen, kTextBalkenPositionen, kBalken);
-    BerechneTeilungen(&teilungen, kTextBalkenHoelzer, kBalken);
+    BerechneTeilungspunkte(&teilungen, kTextBalkenPunkte, CBalkenTeilung::kNameJoist);
+    UebernimmTeilungen(&teilungen, kTextBalkenPositionen, CBalkenTeilung::kNameJoist);
+    BerechneTeilungen(&teilungen, kTextBalkenHoelzer, CBalkenTeilung::kNameJoist);
     CBerechnungsPhasen::Get().AutomatischeBearbeitungen();
     m_Buffer.Reset();
 }
 
 void CGesamtBerechnung::BerechneBalkenTeilungen(const Feld_Ptr<CTeilung>& teilungen)
 {
-    BerechneTeilungen(&teilungen, kTextBalkenHoelzer, kBalken);
+    BerechneTeilungen(&teilungen, kTextBalkenHoelzer, CBalkenTeilung::kNameJoist);
     CBerechnungsPhasen::Get().AutomatischeBearbeitungen();
     m_Buffer.Reset();
 }
@@ -247,12 +246,13 @@ void CGesamtBerechnung::BerechneBalkenPositionen(const Feld_Ptr<CBasePosition>& 
 void CGesamtBerechnung::BerechneEinzelbalken(const Feld_Ptr<CBasePosition>& positionen)
 {
     Feld_Ptr<CTeilung> teilungen;
-    PlatziereNeu(teilungen, positionen, 2, kBalken);
+    PlatziereNeu(teilungen, positionen, 2, CBalkenTeilung::kNameJoist);
     for (int i = teilungen.m_nBase; i <= teilungen.GetUpperBound(); ++i)
         SetBerechnen(teilungen.GetAt(i), 1);
-    ArbeitePositionenAb(kTextEinzelbalken, CGesbeFla::kStufeBerechnen, &positionen,
-                        [&]() -> const Feld_Ptr<CBasePosition>&
-                        { return m_Buffer.WaehleTeilungsPositionen(&positionen, kBalken, TRUE); });
+    ArbeitePositionenAb(
+        kTextEinzelbalken, CGesbeFla::kStufeBerechnen, &positionen,
+        [&]() -> const Feld_Ptr<CBasePosition>&
+        { return m_Buffer.WaehleTeilungsPositionen(&positionen, CBalkenTeilung::kNameJoist, TRUE); });
 }
 
 void CGesamtBerechnung::BerechneRandbalken(const Feld_Ptr<CBasePosition>& positionen)

@@ -24,24 +24,12 @@
 #include "model/settings/SettingFunctions.h"
 #include "model/walls/Gefach.h"
 #include "model/walls/WandPlatten.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 #include <typeinfo>
 
 namespace
 {
-// Member kinds, by the ids of their names.
-constexpr UINT kBalken = 1172;
-constexpr UINT kRandbalken = 1201;
-constexpr UINT kPfosten = 1199;
-constexpr UINT kSparren = 1203;
-constexpr UINT kSchwelle = 1202;
-constexpr UINT kDoppelzangen = 1206;
-// Infill positions between joists, and between studs: nogs, braces, infill boards.
-constexpr UINT kBalkenGefach = 1181;
-constexpr UINT kRiegel = 1170;
-constexpr UINT kStrebe = 1205;
-constexpr UINT kGefachBrett = 1717;
-
 // The planes a member of the position touches: its position's plane and the two beside it.
 std::array<CTraegerFlaeche*, 3> BeruehrteFlaechen(const CBasePosition& position)
 {
@@ -98,35 +86,35 @@ void CGesamtBerechnung::HolzGeaendert(CHolz* pHolz, int nGrund)
     CTraegerFlaeche* pFlaeche = pPosition->GetTraegerFlaeche();
     switch (pHolz->GetBezeichnungsId())
     {
-    case kBalken:
-        m_Buffer.MarkiereGefachPositionen(pFlaeche, kBalkenGefach);
+    case IDS_KIND_JOIST:
+        m_Buffer.MarkiereGefachPositionen(pFlaeche, IDS_KIND_FREE_JOIST);
         return;
-    case kRandbalken:
+    case IDS_KIND_EDGE_JOIST:
         if (!bBearbeitet)
             return;
-        m_Buffer.MarkiereGefachPositionen(pFlaeche, kBalkenGefach);
+        m_Buffer.MarkiereGefachPositionen(pFlaeche, IDS_KIND_FREE_JOIST);
         SetBerechnen(FindeBalkenTeilung(pFlaeche), 1);
         return;
-    case kPfosten:
+    case IDS_KIND_STUD:
     {
         CTraegerFlaeche* pErste = nullptr;
         CTraegerFlaeche* pZweite = nullptr;
         pPosition->GetTraegerFlaechen(pErste, pZweite);
         for (const CTraegerFlaeche* pEbene : {pFlaeche, pErste, pZweite})
-            for (const UINT nGefach : {kStrebe, kRiegel, kGefachBrett})
+            for (const UINT nGefach : {IDS_KIND_STRUT, IDS_KIND_NOG, IDS_KIND_INFILL_BOARD})
                 m_Buffer.MarkiereGefachPositionen(pEbene, nGefach);
         return;
     }
-    case kStrebe:
+    case IDS_KIND_STRUT:
         MarkiereRiegelDerLage(*pPosition);
         return;
-    case kSchwelle:
+    case IDS_KIND_SILL:
         if (!pFlaeche || !bBearbeitet)
             return;
         SchwelleGeaendert(*pPosition);
         pPosition->m_byModus = 0;
         return;
-    case kDoppelzangen:
+    case IDS_KIND_DOUBLE_TIE:
         if (!bBearbeitet)
             return;
         if (auto* pZangen = dynamic_cast<CZangenTeilung*>(pPosition->GetTeilung());
@@ -134,7 +122,7 @@ void CGesamtBerechnung::HolzGeaendert(CHolz* pHolz, int nGrund)
             SetBerechnen(pZangen, 1);
         pPosition->m_byModus = 0;
         return;
-    case kSparren:
+    case IDS_KIND_RAFTER:
         if (!bBearbeitet)
             return;
         if (CTeilung* pEigene = pPosition->GetTeilung())
@@ -223,7 +211,7 @@ void CGesamtBerechnung::HolzGeloescht(CHolz& holz)
         if (!IstNochDa(pLage))
             continue;
         pLage->VergissHolz();
-        for (const UINT nGefach : {kRiegel, kStrebe, kGefachBrett})
+        for (const UINT nGefach : {IDS_KIND_NOG, IDS_KIND_STRUT, IDS_KIND_INFILL_BOARD})
             m_Buffer.MarkiereGefachPositionen(pLage->GetTraegerFlaeche(), nGefach);
     }
     HolzGeaendert(&holz, kGrundGeloescht);
@@ -290,7 +278,7 @@ void CGesamtBerechnung::SchwelleGeaendert(CBasePosition& schwelle)
                                          [&](const CBasePosition& position)
                                          {
                                              return &position != &schwelle &&
-                                                    position.GetNameID() == kSchwelle &&
+                                                    position.GetNameID() == IDS_KIND_SILL &&
                                                     position.GetTraegerFlaeche() == pEigene;
                                          }))
         if (IstNochDa(pAndere))

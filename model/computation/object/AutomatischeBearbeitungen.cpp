@@ -8,20 +8,13 @@
 #include "model/members/Hoelzer.h"
 #include "model/positions/BasePosition.h"
 #include "model/positions/HolzMuster.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 #include <vector>
 
 namespace
 {
-// The member kinds the pass acts on (their names' text ids).
-constexpr UINT kBalken = 1172;
-constexpr UINT kRandSparren = 1180;
-constexpr UINT kGratSparren = 1188;
-constexpr UINT kPfosten = 1199;
-constexpr UINT kSchwelle = 1202;
-constexpr UINT kSparren = 1203;
-constexpr UINT kDoppelzangen = 1206;
-constexpr UINT kKonsole = 2499;
+// The member kinds the pass acts on beside those of the language library (their names' text ids).
 constexpr UINT kBlockbohle = CHolz::kArtBlockbohle;
 constexpr UINT kFirstKnagge = 34302;
 constexpr UINT kPfette = 40006;
@@ -120,18 +113,18 @@ void CGesamtBerechnung::BearbeiteHolz(CHolz& holz)
     };
     switch (nArt)
     {
-    case kSparren:
+    case IDS_KIND_RAFTER:
         dienste.ErneuereWechselZapfen(holz);
         dienste.SparrenBearbeitung(holz);
         break;
-    case kPfosten:
+    case IDS_KIND_STUD:
         dienste.ErneuereWechselZapfen(holz);
         StielOeffnungsNuten(holz);
         break;
-    case kBalken:
+    case IDS_KIND_JOIST:
         dienste.ErneuereWechselZapfen(holz);
         break;
-    case kDoppelzangen:
+    case IDS_KIND_DOUBLE_TIE:
         dienste.ErneuereWechselZapfen(holz);
         zangen();
         break;
@@ -144,16 +137,16 @@ void CGesamtBerechnung::BearbeiteHolz(CHolz& holz)
     case kBlockbohle:
         BlockbohlenOeffnungen(holz);
         break;
-    case kSchwelle:
+    case IDS_KIND_SILL:
         dienste.SchwellenStoesse(holz);
         break;
-    case kGratSparren:
+    case IDS_KIND_HIP_RAFTER:
         dienste.GratBearbeitung(holz);
         break;
-    case kRandSparren:
+    case IDS_KIND_EDGE_RAFTER:
         dienste.FlugSparrenBearbeitung(holz);
         break;
-    case kKonsole:
+    case IDS_KIND_BRACKET:
         dienste.KonsolenBohrung(holz);
         break;
     default:
@@ -161,8 +154,8 @@ void CGesamtBerechnung::BearbeiteHolz(CHolz& holz)
     }
 
     holz.EntferneAutoHobel();
-    if (nArt == kSparren || nArt == kRandSparren || nArt == kPfette ||
-        (nArt == kGratSparren && !holz.IstKehlBohle()))
+    if (nArt == IDS_KIND_RAFTER || nArt == IDS_KIND_EDGE_RAFTER || nArt == kPfette ||
+        (nArt == IDS_KIND_HIP_RAFTER && !holz.IstKehlBohle()))
         dienste.Hobeln(holz);
 }
 

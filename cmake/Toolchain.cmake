@@ -7,6 +7,9 @@ endif()
 
 # Narrow literals are Windows-1252, as every file the programs read and write.
 add_compile_options(-Wall -Wextra -Werror -fexec-charset=CP1252)
+# The compiler collects its garbage once it has taken 256 MB, not from its first few: the grouped
+# units take a tenth less time for a few hundred MB more each.
+add_compile_options(--param=ggc-min-expand=100 --param=ggc-min-heapsize=262144)
 
 if(TAM_SANITIZE)
   # Line tables are all the sanitizers' reports need, and cheaper to build than full debug information.

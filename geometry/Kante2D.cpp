@@ -10,7 +10,7 @@ namespace
 // Where the lines of the edges e and k cross: s along e (0 at its a, 1 at its b), t along k. Short
 // edges have a cross product below eps at any angle, so edges whose directions are not parallel
 // cross as well. False for parallel edges.
-bool Kreuzung(const CKante2D& e, const CKante2D& k, double& s, double& t)
+bool Kreuzen(const CKante2D& e, const CKante2D& k, double& s, double& t)
 {
     const CPunkt2D d1 = e.GetRichtung(), d2 = k.GetRichtung();
     const double f = d2.y * d1.x - d2.x * d1.y;
@@ -39,7 +39,7 @@ BOOL CKante2D::Ueberlappung(CKante2D& r, const CKante2D& k, BOOL bBegrenzt) cons
 {
     const CPunkt2D d1 = GetRichtung();
     double s = 0.0, t = 0.0;
-    if (Kreuzung(*this, k, s, t))
+    if (Kreuzen(*this, k, s, t))
     {
         r.a = r.b = a + s * d1;
         return !bBegrenzt || (s >= -GeoEps() && s <= 1.0 + GeoEps());
@@ -81,7 +81,7 @@ BOOL CKante2D::Ueberlappung(CKante2D& r, const CKante2D& k, BOOL bBegrenzt) cons
 BOOL CKante2D::Schnittpunkt(CPunkt2D& p, const CKante2D& k, BOOL bBegrenzt) const
 {
     double s = 0.0, t = 0.0;
-    if (Kreuzung(*this, k, s, t))
+    if (Kreuzen(*this, k, s, t))
     {
         p = a + s * GetRichtung();
         const double dEps = GeoEps();

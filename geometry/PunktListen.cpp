@@ -1,18 +1,12 @@
 #include "geometry/PunktListen.h"
 
+#include "geometry/areas/FlaecheAusdehnung.h"
+
 #include <cmath>
 #include <vector>
 
 namespace
 {
-void Erweitere(double dWert, double& dMin, double& dMax)
-{
-    if (dWert > dMax)
-        dMax = dWert;
-    if (dWert < dMin)
-        dMin = dWert;
-}
-
 CPunkt NewellSumme(const CPunkt* const* ppPunkte, int nAnzahl)
 {
     CPunkt n(0.0, 0.0, 0.0, FALSE, FALSE);

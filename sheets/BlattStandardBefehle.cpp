@@ -61,8 +61,6 @@ constexpr UINT ID_POLYGON = 20089;
 constexpr WORD kPolygonOptionen = 392;
 constexpr UINT ID_POLYGON_SCHLIESSEN = 20172;
 constexpr UINT ID_POLYGON_AUFLOESEN = 20173;
-constexpr UINT ID_BEZUGSPUNKT = 34061;
-constexpr UINT ID_SCHNITTPUNKT_NEU = 34169;
 
 // The legend's spacing of a sheet alone with a 3D drawing, with and without the decoration.
 constexpr double kAbstandMitLegende = 0.099;

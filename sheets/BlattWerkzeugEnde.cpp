@@ -21,8 +21,6 @@
 namespace
 {
 constexpr UINT ID_RASTER_URSPRUNG = 20038;
-constexpr UINT ID_BEZUGSPUNKT = 34061;
-constexpr UINT ID_SCHNITTPUNKT_NEU = 34169;
 // The diagonal in pixels below which a zoom box is a click.
 constexpr double kKleinsterZoomRahmen = 10.0;
 // A reference point picked without catching is typed in exactly: the catch mode, the dialog's title,

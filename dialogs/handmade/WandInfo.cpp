@@ -9,7 +9,7 @@
 namespace
 {
 constexpr const char* kTitel = " Wandinfo ";
-constexpr int kNachkomma = 4;
+constexpr int kSchichtNachkomma = 4;
 } // namespace
 
 std::vector<CString> CWand_Info::Zeilen(CSchichten& schichten)
@@ -21,13 +21,14 @@ std::vector<CString> CWand_Info::Zeilen(CSchichten& schichten)
     {
         const CSchicht* pSchicht = schichten.GetSchicht(n);
         CString zeile = n >= 0 ? "  " : " ";
-        zeile += " " + DezimalText(n) + "  :  " + DoubleToText(schichten.GetStaerke(n), kNachkomma) + "   ";
+        zeile +=
+            " " + DezimalText(n) + "  :  " + DoubleToText(schichten.GetStaerke(n), kSchichtNachkomma) + "   ";
         if (pSchicht)
             zeile += pSchicht->GetName();
         zeilen.push_back(zeile);
     }
     zeilen.emplace_back("         ---------------");
-    zeilen.push_back("          " + DoubleToText(schichten.GetGesamtStaerke(), kNachkomma));
+    zeilen.push_back("          " + DoubleToText(schichten.GetGesamtStaerke(), kSchichtNachkomma));
     return zeilen;
 }
 

@@ -16,7 +16,7 @@ const CKoerperGrafik* g_pKoerperGrafik = nullptr;
 constexpr double dGroessteAusdehnung = 100.0;
 
 // Calls f with the start and end point of every edge of every curve, each read along its curve.
-template <class F> void FuerJedeKante(const CFlaeche& flaeche, F f)
+template <class F> void FuerJedeKanteMitEnden(const CFlaeche& flaeche, F f)
 {
     for (int k = 1; k <= flaeche.GetAnzahlKurven(); ++k)
         if (const CKurve* pKurve = flaeche.GetKurve(k))
@@ -91,7 +91,7 @@ BOOL GetProjektionsRechteckFlaeche(const CFlaeche* pFlaeche, const CZeichenBerei
     {
         rechteck.SetLeer();
         CProjektionsRahmen rahmen(*pBereich, rechteck);
-        FuerJedeKante(*pFlaeche, [&](const CPunkt& anfang, const CPunkt&) { rahmen.Nimm(anfang); });
+        FuerJedeKanteMitEnden(*pFlaeche, [&](const CPunkt& anfang, const CPunkt&) { rahmen.Nimm(anfang); });
         if (rechteck.GetMaxAusdehnung() > dGroessteAusdehnung)
             rechteck.SetLeer();
     }
@@ -100,12 +100,12 @@ BOOL GetProjektionsRechteckFlaeche(const CFlaeche* pFlaeche, const CZeichenBerei
 
 int ZeichneFlaechenKanten(const CFlaeche& flaeche, CZeichenBereich& bereich, CDC* pDC)
 {
-    FuerJedeKante(flaeche,
-                  [&](const CPunkt& anfang, const CPunkt& ende)
-                  {
-                      bereich.ZeichneLinie(anfang, ende, pDC, CZeichenBereich::kKeinStift, FALSE,
-                                           CZeichenBereich::kStiftfarbe);
-                  });
+    FuerJedeKanteMitEnden(flaeche,
+                          [&](const CPunkt& anfang, const CPunkt& ende)
+                          {
+                              bereich.ZeichneLinie(anfang, ende, pDC, CZeichenBereich::kKeinStift, FALSE,
+                                                   CZeichenBereich::kStiftfarbe);
+                          });
     return 1;
 }
 

@@ -4,6 +4,7 @@
 #include "geometry/AffineAbbildung.h"
 #include "geometry/areas/Flaechen.h"
 #include "geometry/tests/GeoTestHilfen.h"
+#include "geometry/tests/MultiPlaneTestHilfen.h"
 #include "platform/base/Archive.h"
 #include "platform/base/File.h"
 
@@ -21,16 +22,6 @@ IMPLEMENT_SERIAL(CTestKante, CObjKante, 1)
 namespace
 {
 const CPunkt quadrat[] = {CPunkt(0, 0, 0), CPunkt(2, 0, 0), CPunkt(2, 2, 0), CPunkt(0, 2, 0)};
-
-std::string Speichere(CObject* pObjekt)
-{
-    CMemFile datei;
-    {
-        CArchive ar(&datei, CArchive::store);
-        ar << pObjekt;
-    }
-    return datei.GetData();
-}
 
 CObject* Lade(const std::string& bytes, CRuntimeClass* pKlasse)
 {

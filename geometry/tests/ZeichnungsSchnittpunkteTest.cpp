@@ -7,6 +7,8 @@
 #include <numbers>
 #include <vector>
 
+namespace zeichnungs_schnittpunkte_test
+{
 namespace
 {
 const double pi = std::numbers::pi;
@@ -137,3 +139,4 @@ TEST_F(ZeichnungsSchnittpunkteTest, TheWholeDrawingAgainstItsReference)
 
     EXPECT_EQ(SchnittpunkteInZeichnung({m_bereich, objekte, leer, m_punkte, FALSE, FALSE}), 0);
 }
+} // namespace zeichnungs_schnittpunkte_test

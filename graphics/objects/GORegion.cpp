@@ -10,7 +10,7 @@
 
 namespace
 {
-CFlaeche* FlaecheDurch(CRefObjectArray<CObjPunkt>& punkte)
+CFlaeche* RegionsFlaeche(CRefObjectArray<CObjPunkt>& punkte)
 {
     CFlaeche* pFlaeche = new CFlaeche(new CGeoSet(17, 10));
     pFlaeche->SetPunkte(punkte);
@@ -22,13 +22,13 @@ CGORegion::CGORegion(int nWert) : m_nWert(nWert) {}
 
 void CGORegion::AddFlaeche(CRefObjectArray<CObjPunkt>& punkte)
 {
-    m_Plus.Add(FlaecheDurch(punkte));
+    m_Plus.Add(RegionsFlaeche(punkte));
     m_bVeraendert = TRUE;
 }
 
 void CGORegion::SubFlaeche(CRefObjectArray<CObjPunkt>& punkte)
 {
-    m_Minus.Add(FlaecheDurch(punkte));
+    m_Minus.Add(RegionsFlaeche(punkte));
     m_bVeraendert = TRUE;
 }
 

@@ -45,18 +45,18 @@ const CFontEntry& CFontTable::GetFontInfo(int nIndex) const
 
 namespace
 {
-CFontTable* s_pInstalliert = nullptr;
+CFontTable* s_pInstallierteSchriften = nullptr;
 } // namespace
 
 CFontTable* CFontTable::Install(CFontTable* pTabelle)
 {
-    return std::exchange(s_pInstalliert, pTabelle);
+    return std::exchange(s_pInstallierteSchriften, pTabelle);
 }
 
 const CFontTable& CFontTable::Get()
 {
-    if (s_pInstalliert)
-        return *s_pInstalliert;
+    if (s_pInstallierteSchriften)
+        return *s_pInstallierteSchriften;
     static const CFontTable eingebaut = []
     {
         CFontTable tabelle;

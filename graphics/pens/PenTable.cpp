@@ -163,18 +163,18 @@ CStiftTabelle::CStiftTabelle(StringSource loadString)
 
 namespace
 {
-CStiftTabelle* s_pInstalliert = nullptr;
+CStiftTabelle* s_pInstallierteStifte = nullptr;
 } // namespace
 
 CStiftTabelle* CStiftTabelle::Install(CStiftTabelle* pTabelle)
 {
-    return std::exchange(s_pInstalliert, pTabelle);
+    return std::exchange(s_pInstallierteStifte, pTabelle);
 }
 
 CStiftTabelle& CStiftTabelle::Get()
 {
-    if (s_pInstalliert)
-        return *s_pInstalliert;
+    if (s_pInstallierteStifte)
+        return *s_pInstallierteStifte;
     static CStiftTabelle eingebaut = []
     {
         CStiftTabelle tabelle;

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace koerper_sammler_test
+{
 namespace
 {
 // A drilling of 20 mm from the origin to (1, 0, 0): eight sides, so ten faces, 16 corners and 24
@@ -73,3 +75,4 @@ TEST(KoerperSammler, ABodyLiesInARectangleWholeOrTouchingIt)
     EXPECT_TRUE(koerper->IstImRechteck(&bereich, &haelfte, FALSE));
     EXPECT_FALSE(koerper->IstImRechteck(&bereich, &daneben, FALSE));
 }
+} // namespace koerper_sammler_test

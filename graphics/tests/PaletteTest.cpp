@@ -168,4 +168,24 @@ TEST(Palettes, StreamWrittenReadBackAndCutShortRefused)
     EXPECT_EQ(zurueck.Read(farbe.p), 0);
     EXPECT_EQ(zurueck, CRgb(0x11, 0x22, 0x33));
 }
+
+// A colour of another version, or one whose stream ends early, is refused and leaves the colour as
+// it was; of another version only the version is read.
+TEST(Palettes, ColourOfAnotherVersionOrCutShortLeavesTheColour)
+{
+    const std::vector<BYTE> faelle[] = {{2, 0, 0, 0, 0x0A, 0x14, 0xC8}, {1, 0, 0, 0, 0x0A}, {1, 0}};
+    for (const std::vector<BYTE>& bytes : faelle)
+    {
+        Datei datei;
+        std::fwrite(bytes.data(), 1, bytes.size(), datei.p);
+        std::rewind(datei.p);
+        CRgb farbe(1, 2, 3);
+        EXPECT_NE(farbe.Read(datei.p), 0) << bytes.size();
+        EXPECT_EQ(farbe, CRgb(1, 2, 3)) << bytes.size();
+        if (bytes[0] == 2)
+        {
+            EXPECT_EQ(std::ftell(datei.p), 4);
+        }
+    }
+}
 } // namespace palette_test

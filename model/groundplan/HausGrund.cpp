@@ -17,8 +17,9 @@
 #include "model/roof/DachDienste.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "platform/base/StringArray.h"
-#include "values/numbers/NumberText.h"
+#include "sprache/common/ids/GroundPlanIds.h"
 #include "values/ValueSettings.h"
+#include "values/numbers/NumberText.h"
 #include "values/numbers/UnitText.h"
 #include "values/target/ValueMap.h"
 #include "values/text/LanguageStrings.h"
@@ -34,7 +35,6 @@ constexpr UINT IDS_HAUSGRUND = 40012;
 constexpr UINT IDS_X_POSITION = 4006;
 constexpr UINT IDS_Y_POSITION = 4007;
 constexpr UINT IDS_GEBAEUDEWINKEL = 1003;
-constexpr UINT IDS_GRAD = 40002;
 constexpr UINT IDS_FALSCHER_UMLAUFSINN = 8079;
 constexpr UINT IDS_UMLAUFSINN_KORRIGIERT = 8080;
 
@@ -287,8 +287,9 @@ void CHausGrund::GetInfoTexte(CStringArray& zeilen) const
     zeilen.Add(GetBezeichnung());
     zeilen.Add(KoordinatenZeile(IDS_X_POSITION, m_UrsprungX));
     zeilen.Add(KoordinatenZeile(IDS_Y_POSITION, m_UrsprungY));
-    zeilen.Add(LoadLanguageString(IDS_GEBAEUDEWINKEL) + "\t\t" + DoubleToText(m_Winkel.m_Degrees, GetWinkelNachkomma()) +
-               "\t" + LoadLanguageString(IDS_GRAD));
+    zeilen.Add(LoadLanguageString(IDS_GEBAEUDEWINKEL) + "\t\t" +
+               DoubleToText(m_Winkel.m_Degrees, GetWinkelNachkomma()) + "\t" +
+               LoadLanguageString(IDS_NEIGUNG_GRAD));
 }
 
 // ----- Identity and dialog

@@ -14,7 +14,7 @@
 
 namespace
 {
-const CPunkt kOben(0.0, 0.0, 1.0);
+const CPunkt kLot(0.0, 0.0, 1.0);
 
 bool IstNull(const CPunkt& p)
 {
@@ -42,10 +42,10 @@ CPunkt Schnitt(const CWandLinie& linie1, const CWandLinie& linie2, const CPunkt&
 // continuation, mitred about the wall's end point.
 CPunkt GehrungsEcke(CWand& wand, CWand& fortsetzung, const CPunkt& ende, const CPunkt& dW, int f)
 {
-    const CPunkt nW = kOben.Kreuzprodukt(dW);
+    const CPunkt nW = kLot.Kreuzprodukt(dW);
     const double a = fortsetzung.GetWinkel();
     const CPunkt dC = std::cos(a) * dW + std::sin(a) * nW;
-    CPunkt nC = kOben.Kreuzprodukt(dC);
+    CPunkt nC = kLot.Kreuzprodukt(dC);
     nC.Normiere();
     const int nW0 = f == 0 ? wand.GetErsteSchichtNr() : wand.GetLetzteSchichtNr();
     const int nC0 = f == 0 ? fortsetzung.GetErsteSchichtNr() : fortsetzung.GetLetzteSchichtNr();
@@ -183,7 +183,7 @@ BOOL CInnenWand::PunktInWand(CWand& wand, const CPunkt& punkt)
             const CPunkt r1 = wand.GetA();
             const CPunkt ecken[] = {wand.GetB(), wand.GetC(), wand.GetD()};
             CPunkt laengs = ecken[1] - ecken[2];
-            CPunkt quer = laengs.Kreuzprodukt(kOben);
+            CPunkt quer = laengs.Kreuzprodukt(kLot);
             // A wall without length has no footprint to lie in.
             if (!laengs.Normiere() || !quer.Normiere())
                 return;

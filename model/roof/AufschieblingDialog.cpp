@@ -6,6 +6,7 @@
 #include "model/groundplan/GrundrissUmgebung.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "sprache/common/ids/GroundPlanIds.h"
 #include "values/target/DialogPage.h"
 #include "values/target/ValueMap.h"
 #include "values/text/LanguageStrings.h"
@@ -14,11 +15,7 @@ namespace
 {
 // "Tilting fillet", the dialog's and its pages' title.
 constexpr UINT IDS_AUFSCHIEBLING = 40020;
-// "Multiple selection: ", before the sides edited together.
-constexpr UINT IDS_MEHRFACHAUSWAHL = 2244;
 constexpr UINT kStandardSeite = CDialogPage::kStandardTemplate;
-// The callback id with which the main plane is applied after a change.
-constexpr UINT kHauptflaecheAnwenden = 22112;
 // "Perpendicular obholz": under the input's own id, as the language string 1038 is the hand-made
 // dialogs' "no tooltip" mark of their control 1038.
 constexpr UINT kLabelObholz = 40035;
@@ -142,7 +139,7 @@ int CAufschiebling::EndData(UINT nCBID, void* uData)
         pHaupt->SetDachflaechenGeaendert(TRUE);
         if (CHausGrund* pHausGrund = pHaupt->GetHausGrund())
             pHausGrund->m_bDachBerechnen = TRUE;
-        pHaupt->EndData(kHauptflaecheAnwenden, nullptr);
+        pHaupt->EndData(CKonstruktionsDachflaechenDialogTyp::kAnwendenOhnePruefung, nullptr);
     }
     m_bBestaetigt = TRUE;
     return CDachflaechenDialogTyp::EndData(nCBID, uData);

@@ -14,9 +14,7 @@
 
 namespace
 {
-// The edit that ends the main plane's edit after new roof values, and the dormer's after one of its
-// sides moved.
-constexpr UINT kHauptflaecheAnwenden = 22112;
+// The edit that ends the dormer's edit after one of its sides moved.
 constexpr UINT kGaupeAnwenden = 33710;
 
 // Given anew by the hook: state 1 and the changed flag alone.
@@ -145,7 +143,7 @@ int CKonstruktionsDachflaechenDialogTyp::DachMakroAnwenden(const IDachWerteQuell
         m_Dachart.m_Value = kGiebel;
     else if (m_Dachart.m_Value == kGiebel)
         m_Dachart.m_Value = kPfettenDachMitUeberstand;
-    EndData(kHauptflaecheAnwenden, nullptr);
+    EndData(kAnwendenOhnePruefung, nullptr);
     for (int n = GetAufschieblingAnzahl(); n >= 1; --n)
     {
         CAufschiebling* pAufschiebling = GetAufschiebling(n);
@@ -196,7 +194,7 @@ int CKonstruktionsDachflaechenDialogTyp::HoeheVerschieben(double dz)
     }
     m_Ueberstand.m_Value += dz;
     Gegeben(m_Ueberstand);
-    EndData(kHauptflaecheAnwenden, nullptr);
+    EndData(kAnwendenOhnePruefung, nullptr);
     MarkiereHausGrund(*this);
     return 1;
 }

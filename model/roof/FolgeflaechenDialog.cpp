@@ -10,6 +10,7 @@
 #include "model/groundplan/GrundrissUmgebung.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "sprache/common/ids/GroundPlanIds.h"
 #include "values/ValueSettings.h"
 #include "values/numbers/NumberText.h"
 #include "values/numbers/UnitText.h"
@@ -28,15 +29,9 @@ namespace
 constexpr UINT IDS_FOLGEFLAECHE = 156;
 constexpr UINT IDS_MANSARDPFETTE = 7003;
 constexpr UINT IDS_DACHKNICK = 40009;
-// "Multiple selection: ", before the sides edited together.
-constexpr UINT IDS_MEHRFACHAUSWAHL = 2244;
-constexpr UINT IDS_GRAD = 40002;
 constexpr UINT IDS_NEIGUNG_GLEICH = 1085;
 constexpr UINT IDS_NEIGUNG_BEREICH = 1086;
 constexpr UINT IDS_KNICK_TIEFER = 1087;
-constexpr UINT kStandardSeite = CDialogPage::kStandardTemplate;
-// The callback id with which the main plane is applied after a change.
-constexpr UINT kHauptflaecheAnwenden = 22112;
 // The ground-plan input's command "Delete the current following plane".
 constexpr UINT kFolgeflaecheLoeschen = 33618;
 // Page 0's help when the plane is entered by its roof arris, and by its mansard purlin.
@@ -111,7 +106,7 @@ CString CDachflaechenDialogTyp::InfoWertText(const CBasisWert& wert)
 {
     if (wert.IsWinkel())
         return DoubleToText(RadToDeg(static_cast<const Winkel&>(wert).m_Value), GetWinkelNachkomma()) +
-               LoadLanguageString(IDS_GRAD);
+               LoadLanguageString(IDS_NEIGUNG_GRAD);
     CString text;
     DoubleWertToDisplayText(text, wert, kFormatCurrent);
     return text + " " + GetEingabeEinheitText();
@@ -162,7 +157,7 @@ void CDachflaechenDialogTyp::ZeigeDialog()
     const bool bKnickGruppe = m_EingabeArt.m_Value != 0 || (!IstSteilOderFlach(dUnten) && dUnten != kPi / 2);
     for (int nSeite = kSeiteName; nSeite <= kSeiteBalken; ++nSeite)
     {
-        const UINT nSeitenKey = AddPage(nSeite, kSeitenTitel[nSeite], kStandardSeite);
+        const UINT nSeitenKey = AddPage(nSeite, kSeitenTitel[nSeite], CDialogPage::kStandardTemplate);
         for (UINT nWert : kSeiten[nSeite])
             if (nWert)
                 AddEingabe(nWert, nSeite);
@@ -360,7 +355,7 @@ int CDachflaechenDialogTyp::EndData(UINT nCBID, void* uData)
         pHaupt->SetDachflaechenGeaendert(TRUE);
         if (CHausGrund* pHausGrund = pHaupt->GetHausGrund())
             pHausGrund->m_bDachBerechnen = TRUE;
-        pHaupt->EndData(kHauptflaecheAnwenden, nullptr);
+        pHaupt->EndData(CKonstruktionsDachflaechenDialogTyp::kAnwendenOhnePruefung, nullptr);
     }
     return CWand::EndData(nCBID, uData);
 }

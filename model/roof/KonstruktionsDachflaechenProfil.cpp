@@ -4,6 +4,7 @@
 
 #include "model/roof/ProfilflaechenDialogTyp.h"
 #include "model/rooflayers/Lattung.h"
+#include "sprache/common/ids/GroundPlanIds.h"
 #include "values/ValueSettings.h"
 #include "values/numbers/NumberText.h"
 #include "values/numbers/UnitText.h"
@@ -17,7 +18,6 @@ namespace
 // "Profile Input", "Lath Input".
 constexpr UINT IDS_PROFILEINGABE = 158;
 constexpr UINT IDS_LATTENEINGABE = 1271;
-constexpr UINT IDS_GRAD = 40002;
 constexpr UINT IDS_ZEIGER = 1015;
 // "Perpendicular obholz": under the input's own id, as the language string 1038 is the hand-made
 // dialogs' "no tooltip" mark.
@@ -47,7 +47,7 @@ CString Laengenzeile(UINT nLabel, UINT nKurz, const Double& wert)
 CString Winkelzeile(UINT nLabel, UINT nKurz, const Winkel& wert)
 {
     return Zeile(nLabel, nKurz, DoubleToText(wert.m_Value * 180.0 / kPi, GetWinkelNachkomma()),
-                 LoadLanguageString(IDS_GRAD));
+                 LoadLanguageString(IDS_NEIGUNG_GRAD));
 }
 
 void Aktiviere(CLattung& lattung, UINT nWert, bool bAn)
@@ -192,7 +192,7 @@ std::vector<CString> CKonstruktionsDachflaechenDialogTyp::GetInfoZeilen() const
         return {};
     std::vector<CString> zeilen{LoadLanguageString(kDachartTitel[nDachart]),
                                 Laengenzeile(1060, 1061, m_Laenge)};
-    zeilen.push_back(GetSeitenIndex() == 1 ? Zeile(1062, 1063, "", LoadLanguageString(IDS_GRAD))
+    zeilen.push_back(GetSeitenIndex() == 1 ? Zeile(1062, 1063, "", LoadLanguageString(IDS_NEIGUNG_GRAD))
                                            : Winkelzeile(1062, 1063, m_Winkel));
     zeilen.push_back(Zeile(1005, 1006, DoubleToText(m_VMT.m_Value, 0), LoadLanguageString(IDS_ZEIGER)));
     zeilen.push_back(Laengenzeile(1019, 1020, *m_pSchwellenbreite));

@@ -183,10 +183,6 @@ struct GesbeFlaWandTest : TraegerKoerperTest
     Protokoll m_Protokoll;
     CGesbeFla_Wand m_Set;
 };
-} // namespace gesbefla_wand_test
-
-using namespace gesbefla_wand_test;
-
 TEST_F(GesbeFlaWandTest, StretchingMovesOnlyTheVerticalEdgesAtTheSetsEndsOutToTheWall)
 {
     const struct
@@ -333,3 +329,4 @@ TEST_F(GesbeFlaWandTest, AnInnerWallIsStretchedToWhereItsObliqueTCornerCutsIt)
         pEcke->RemoveFromDataBase();
     }
 }
+} // namespace gesbefla_wand_test

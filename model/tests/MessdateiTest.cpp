@@ -1,6 +1,7 @@
 // The measurement file: its records against a golden file, the damaged files it refuses, and the
 // ground plans, inner walls and chimneys a storey builds from it.
 #include "model/computation/GesamtBerechnungsDienste.h"
+#include "model/computation/object/GesamtBerechnung.h"
 #include "model/exchange/AfmDatei.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/HausGrund.h"
@@ -286,6 +287,10 @@ class MessdateiImport : public DachProjektTest
 protected:
     ScopedLanguageLibrary m_Library{"SpracheE.DLL"};
     CAufzeichnendeUmgebung m_Umgebung;
+    // The import makes the building computation where a side has a purlin, and the computation
+    // installs its services: made first, it leaves the recording ones installed above its own, in
+    // whatever order the tests run.
+    CGesamtBerechnung* m_pGesamtBerechnung = GetGesamtBerechnung();
     CAufzeichnendeBerechnung m_Berechnung;
     CRefPointer<CGeschoss> m_pGeschoss{new CGeschoss(DachgrundName(), 0.0, 0.2, 2.5, 2.4)};
 };

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
@@ -60,6 +61,11 @@ int CreateTemporaryBeside(const std::string& strTarget, std::string& strTemp)
     return -1;
 }
 } // namespace
+
+bool HoldsLineBreak(LPCTSTR lpsz)
+{
+    return lpsz && std::strpbrk(lpsz, "\r\n") != nullptr;
+}
 
 CIniDocument::LoadResult CIniDocument::Load(LPCTSTR lpszName)
 {

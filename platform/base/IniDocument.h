@@ -6,6 +6,9 @@
 
 #include <vector>
 
+// Whether the text holds a line break, which no name or value of an ini line can.
+bool HoldsLineBreak(LPCTSTR lpsz);
+
 class CIniDocument
 {
 public:

@@ -30,11 +30,6 @@ CString ProfilePath(LPCTSTR lpszFileName, BOOL bCreateFolder)
     return AfxResolvePath(lpszFileName);
 }
 
-bool HoldsLineBreak(LPCTSTR lpsz)
-{
-    return lpsz && std::strpbrk(lpsz, "\r\n") != nullptr;
-}
-
 DWORD CopyText(const CString& strText, LPSTR lpBuffer, DWORD nSize)
 {
     const DWORD nCopied = std::min<DWORD>(static_cast<DWORD>(strText.GetLength()), nSize - 1);

@@ -60,11 +60,6 @@ HKEY AddOpenKey(const CString& strPath, REGSAM access)
     return reinterpret_cast<HKEY>(nHandle);
 }
 
-bool HoldsLineBreak(LPCTSTR lpsz)
-{
-    return lpsz && std::strpbrk(lpsz, "\r\n") != nullptr;
-}
-
 CString SubKeyPath(const CString& strBase, LPCSTR lpSubKey)
 {
     CString strSub(lpSubKey);

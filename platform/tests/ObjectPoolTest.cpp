@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+namespace object_pool_test
+{
 namespace
 {
 std::uintptr_t BlockOf(const void* p)
@@ -79,3 +81,4 @@ TEST(ObjectPool, AReservationServesItsThreadAndWhatItDidNotUseGoesWhenItEnds)
         })
         .join();
 }
+} // namespace object_pool_test

@@ -21,11 +21,6 @@ IMPLEMENT_DYNAMIC(CTabCtrl, CWnd)
 
 namespace
 {
-CWnd* OwnerOf(wxWindow* pWindow)
-{
-    return static_cast<CWnd*>(pWindow->GetClientData());
-}
-
 // Sends the control's parent WM_NOTIFY with the header filled in; answers the parent's result.
 LRESULT SendNotify(CWnd* pControl, NMHDR& hdr, UINT nCode)
 {
@@ -34,12 +29,6 @@ LRESULT SendNotify(CWnd* pControl, NMHDR& hdr, UINT nCode)
     hdr.code = nCode;
     CWnd* pParent = pControl->GetParent();
     return pParent ? pParent->SendMessage(WM_NOTIFY, hdr.idFrom, reinterpret_cast<LPARAM>(&hdr)) : 0;
-}
-
-template <class Peer> void Attach(CWnd* pWnd, Peer* pPeer)
-{
-    pPeer->Show(false);
-    TamAttachWx(pWnd, pPeer);
 }
 
 // ---- tree items
@@ -190,7 +179,7 @@ BOOL CTreeCtrl::CreatePeer(CREATESTRUCT& cs)
     pTree->Bind(wxEVT_TREE_SEL_CHANGED,
                 [pTree](wxTreeEvent& e)
                 {
-                    CWnd* pWnd = OwnerOf(pTree);
+                    CWnd* pWnd = TamOwnerOf(pTree);
                     if (!pWnd)
                         return;
                     NMTREEVIEW nm{};
@@ -213,7 +202,7 @@ BOOL CTreeCtrl::CreatePeer(CREATESTRUCT& cs)
         pTree->Bind(art.type,
                     [pTree, action = art.action, code = art.code](wxTreeEvent& e)
                     {
-                        CWnd* pWnd = OwnerOf(pTree);
+                        CWnd* pWnd = TamOwnerOf(pTree);
                         if (!pWnd || e.GetItem() == pTree->GetRootItem())
                             return;
                         NMTREEVIEW nm{};
@@ -226,7 +215,7 @@ BOOL CTreeCtrl::CreatePeer(CREATESTRUCT& cs)
                 [pTree](wxTreeEvent& e)
                 {
                     e.Skip();
-                    CWnd* pWnd = OwnerOf(pTree);
+                    CWnd* pWnd = TamOwnerOf(pTree);
                     if (!pWnd)
                         return;
                     NMTVKEYDOWN nm{};
@@ -237,10 +226,10 @@ BOOL CTreeCtrl::CreatePeer(CREATESTRUCT& cs)
                 [pTree](wxTreeEvent&)
                 {
                     NMHDR hdr{};
-                    if (CWnd* pWnd = OwnerOf(pTree))
+                    if (CWnd* pWnd = TamOwnerOf(pTree))
                         SendNotify(pWnd, hdr, NM_DBLCLK);
                 });
-    Attach(this, pTree);
+    TamAttachPeer(this, pTree);
     return TRUE;
 }
 
@@ -501,7 +490,7 @@ BOOL CSliderCtrl::CreatePeer(CREATESTRUCT& cs)
         pSlider->SetSize(rect.x - (least.x - rect.width) / 2, rect.y, least.x, rect.height);
     auto report = [pSlider, bVertical](UINT nCode)
     {
-        CWnd* pWnd = OwnerOf(pSlider);
+        CWnd* pWnd = TamOwnerOf(pSlider);
         if (CWnd* pParent = pWnd ? pWnd->GetParent() : nullptr)
             pParent->SendMessage(bVertical ? WM_VSCROLL : WM_HSCROLL,
                                  MAKEWPARAM(nCode, static_cast<WORD>(pSlider->GetValue())),
@@ -509,7 +498,7 @@ BOOL CSliderCtrl::CreatePeer(CREATESTRUCT& cs)
     };
     pSlider->Bind(wxEVT_SCROLL_THUMBTRACK, [report](wxScrollEvent&) { report(TB_THUMBTRACK); });
     pSlider->Bind(wxEVT_SCROLL_CHANGED, [report](wxScrollEvent&) { report(TB_ENDTRACK); });
-    Attach(this, pSlider);
+    TamAttachPeer(this, pSlider);
     return TRUE;
 }
 
@@ -575,12 +564,12 @@ BOOL CSpinButtonCtrl::CreatePeer(CREATESTRUCT& cs)
     auto step = [pSpin](int nDelta)
     {
         pSpin->SetValue(0);
-        if (auto* pWnd = dynamic_cast<CSpinButtonCtrl*>(OwnerOf(pSpin)))
+        if (auto* pWnd = dynamic_cast<CSpinButtonCtrl*>(TamOwnerOf(pSpin)))
             pWnd->Step(nDelta);
     };
     pSpin->Bind(wxEVT_SPIN_UP, [step](wxSpinEvent&) { step(1); });
     pSpin->Bind(wxEVT_SPIN_DOWN, [step](wxSpinEvent&) { step(-1); });
-    Attach(this, pSpin);
+    TamAttachPeer(this, pSpin);
     // An automatic buddy is the control before it in the tab order.
     if ((cs.style & UDS_AUTOBUDDY) && cs.pParent)
     {
@@ -696,7 +685,7 @@ BOOL CTabCtrl::CreatePeer(CREATESTRUCT& cs)
                 [pBook](wxBookCtrlEvent& e)
                 {
                     NMHDR hdr{};
-                    CWnd* pWnd = OwnerOf(pBook);
+                    CWnd* pWnd = TamOwnerOf(pBook);
                     if (pWnd && e.GetOldSelection() != wxNOT_FOUND &&
                         SendNotify(pWnd, hdr, TCN_SELCHANGING) != 0)
                         e.Veto();
@@ -705,10 +694,10 @@ BOOL CTabCtrl::CreatePeer(CREATESTRUCT& cs)
                 [pBook](wxBookCtrlEvent&)
                 {
                     NMHDR hdr{};
-                    if (CWnd* pWnd = OwnerOf(pBook))
+                    if (CWnd* pWnd = TamOwnerOf(pBook))
                         SendNotify(pWnd, hdr, TCN_SELCHANGE);
                 });
-    Attach(this, pBook);
+    TamAttachPeer(this, pBook);
     return TRUE;
 }
 

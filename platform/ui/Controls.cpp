@@ -54,22 +54,10 @@ void TamNotifyParent(CWnd* pControl, WORD nCode)
 
 namespace
 {
-// The control object behind a toolkit control; null once it has been destroyed.
-CWnd* OwnerOf(wxWindow* pWindow)
-{
-    return static_cast<CWnd*>(pWindow->GetClientData());
-}
-
 void Notify(wxWindow* pWindow, WORD nCode)
 {
-    if (CWnd* pWnd = OwnerOf(pWindow))
+    if (CWnd* pWnd = TamOwnerOf(pWindow))
         TamNotifyParent(pWnd, nCode);
-}
-
-template <class Peer> void Attach(CWnd* pWnd, Peer* pPeer)
-{
-    pPeer->Show(false);
-    TamAttachWx(pWnd, pPeer);
 }
 
 // ---- entries of list and combo boxes, shared by both through the toolkit's item container
@@ -288,7 +276,7 @@ private:
             state |= ODS_DISABLED;
         if (HasFocus())
             state |= ODS_FOCUS;
-        if (CWnd* pButton = OwnerOf(this))
+        if (CWnd* pButton = TamOwnerOf(this))
             DrawOwnerItem(pButton, ODT_BUTTON, dc, wxRect(GetClientSize()), 0, state, 0);
     }
     void OnLeftDown(wxMouseEvent& event)
@@ -345,7 +333,7 @@ BOOL CStatic::CreatePeer(CREATESTRUCT& cs)
     const DWORD type = cs.style & SS_TYPEMASK;
     if (type == SS_ETCHEDHORZ)
     {
-        Attach(this, new wxStaticLine(pHost, wxID_ANY, TamPeerPosition(cs), TamPeerSize(cs)));
+        TamAttachPeer(this, new wxStaticLine(pHost, wxID_ANY, TamPeerPosition(cs), TamPeerSize(cs)));
         return TRUE;
     }
     if (type == SS_BLACKFRAME)
@@ -353,7 +341,7 @@ BOOL CStatic::CreatePeer(CREATESTRUCT& cs)
         // A black frame has no text: it is a canvas that shows what its device contexts draw.
         auto* pCanvas = new wxWindow(pHost, wxID_ANY, TamPeerPosition(cs), TamPeerSize(cs),
                                      wxBORDER_SIMPLE | wxFULL_REPAINT_ON_RESIZE);
-        Attach(this, pCanvas);
+        TamAttachPeer(this, pCanvas);
         TamBindPaint(this, pCanvas);
         return TRUE;
     }
@@ -364,8 +352,8 @@ BOOL CStatic::CreatePeer(CREATESTRUCT& cs)
         style |= wxALIGN_RIGHT;
     if (cs.style & SS_SUNKEN)
         style |= wxBORDER_SIMPLE;
-    Attach(this, new wxStaticText(pHost, wxID_ANY, TamToWx(cs.lpszName), TamPeerPosition(cs), TamPeerSize(cs),
-                                  style));
+    TamAttachPeer(this, new wxStaticText(pHost, wxID_ANY, TamToWx(cs.lpszName), TamPeerPosition(cs),
+                                         TamPeerSize(cs), style));
     return TRUE;
 }
 
@@ -387,7 +375,7 @@ BOOL CButton::CreatePeer(CREATESTRUCT& cs)
     switch (cs.style & BS_TYPEMASK)
     {
     case BS_GROUPBOX:
-        Attach(this, new wxStaticBox(pHost, wxID_ANY, label, pos, size));
+        TamAttachPeer(this, new wxStaticBox(pHost, wxID_ANY, label, pos, size));
         return TRUE;
     case BS_CHECKBOX:
     case BS_AUTOCHECKBOX:
@@ -407,7 +395,7 @@ BOOL CButton::CreatePeer(CREATESTRUCT& cs)
                            pBox->SetValue(!pBox->GetValue());
                        Notify(pBox, BN_CLICKED);
                    });
-        Attach(this, pBox);
+        TamAttachPeer(this, pBox);
         return TRUE;
     }
     case BS_RADIOBUTTON:
@@ -417,14 +405,14 @@ BOOL CButton::CreatePeer(CREATESTRUCT& cs)
         auto* pRadio =
             new wxRadioButton(pHost, wxID_ANY, label, pos, size, (cs.style & WS_GROUP) ? wxRB_GROUP : 0);
         pRadio->Bind(wxEVT_RADIOBUTTON, [pRadio](wxCommandEvent&) { Notify(pRadio, BN_CLICKED); });
-        Attach(this, pRadio);
+        TamAttachPeer(this, pRadio);
         return TRUE;
     }
     case BS_OWNERDRAW:
     {
         auto* pButton = new OwnerDrawnButton(pHost, pos, size);
         pButton->SetLabel(label);
-        Attach(this, pButton);
+        TamAttachPeer(this, pButton);
         return TRUE;
     }
     default:
@@ -433,7 +421,7 @@ BOOL CButton::CreatePeer(CREATESTRUCT& cs)
         if ((cs.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
             pButton->SetDefault();
         pButton->Bind(wxEVT_BUTTON, [pButton](wxCommandEvent&) { Notify(pButton, BN_CLICKED); });
-        Attach(this, pButton);
+        TamAttachPeer(this, pButton);
         return TRUE;
     }
     }
@@ -509,7 +497,7 @@ namespace
 // text. A parent that answers no brush leaves the toolkit's colours.
 void AskEditColours(wxTextCtrl* pText)
 {
-    CWnd* pEdit = OwnerOf(pText);
+    CWnd* pEdit = TamOwnerOf(pText);
     CWnd* pParent = pEdit ? pEdit->GetParent() : nullptr;
     CDC dc;
     if (!pParent || !dc.CreateCompatibleDC(nullptr))
@@ -591,12 +579,12 @@ BOOL CEdit::CreatePeer(CREATESTRUCT& cs)
         pText->Bind(type,
                     [pText, message](wxClipboardTextEvent& e)
                     {
-                        if (CWnd* pEdit = OwnerOf(pText))
+                        if (CWnd* pEdit = TamOwnerOf(pText))
                             TamDispatch(pEdit, message, 0, 0, &e);
                         else
                             e.Skip();
                     });
-    Attach(this, pText);
+    TamAttachPeer(this, pText);
     return TRUE;
 }
 
@@ -774,7 +762,7 @@ BOOL CListBox::CreatePeer(CREATESTRUCT& cs)
             pOwnerDrawn->Bind(wxEVT_LISTBOX_DCLICK,
                               [pOwnerDrawn](wxCommandEvent&) { Notify(pOwnerDrawn, LBN_DBLCLK); });
         }
-        Attach(this, pOwnerDrawn);
+        TamAttachPeer(this, pOwnerDrawn);
         return TRUE;
     }
     long style = wxLB_SINGLE;
@@ -790,7 +778,7 @@ BOOL CListBox::CreatePeer(CREATESTRUCT& cs)
         pList->Bind(wxEVT_LISTBOX, [pList](wxCommandEvent&) { Notify(pList, LBN_SELCHANGE); });
         pList->Bind(wxEVT_LISTBOX_DCLICK, [pList](wxCommandEvent&) { Notify(pList, LBN_DBLCLK); });
     }
-    Attach(this, pList);
+    TamAttachPeer(this, pList);
     return TRUE;
 }
 
@@ -966,21 +954,21 @@ BOOL CComboBox::CreatePeer(CREATESTRUCT& cs)
         auto* pOwnerDrawn = new OwnerDrawnCombo(this, pHost, TamPeerPosition(cs), size);
         pOwnerDrawn->Bind(wxEVT_COMBOBOX,
                           [pOwnerDrawn](wxCommandEvent&) { Notify(pOwnerDrawn, CBN_SELCHANGE); });
-        Attach(this, pOwnerDrawn);
+        TamAttachPeer(this, pOwnerDrawn);
         return TRUE;
     }
     if (type == CBS_DROPDOWNLIST)
     {
         auto* pChoice = new wxChoice(pHost, wxID_ANY, TamPeerPosition(cs), size);
         pChoice->Bind(wxEVT_CHOICE, [pChoice](wxCommandEvent&) { Notify(pChoice, CBN_SELCHANGE); });
-        Attach(this, pChoice);
+        TamAttachPeer(this, pChoice);
         return TRUE;
     }
     auto* pCombo = new wxComboBox(pHost, wxID_ANY, wxString(), TamPeerPosition(cs), size, 0, nullptr,
                                   type == CBS_SIMPLE ? wxCB_SIMPLE : wxCB_DROPDOWN);
     pCombo->Bind(wxEVT_COMBOBOX, [pCombo](wxCommandEvent&) { Notify(pCombo, CBN_SELCHANGE); });
     pCombo->Bind(wxEVT_TEXT, [pCombo](wxCommandEvent&) { Notify(pCombo, CBN_EDITCHANGE); });
-    Attach(this, pCombo);
+    TamAttachPeer(this, pCombo);
     return TRUE;
 }
 

@@ -1150,3 +1150,14 @@ void TamAttachWx(CWnd* pWnd, wxWindow* pWindow)
     pWindow->SetClientData(pWnd);
     TamBindWindowEvents(pWnd, pWindow);
 }
+
+void TamAttachPeer(CWnd* pWnd, wxWindow* pPeer)
+{
+    pPeer->Show(false);
+    TamAttachWx(pWnd, pPeer);
+}
+
+CWnd* TamOwnerOf(wxWindow* pWindow)
+{
+    return static_cast<CWnd*>(pWindow->GetClientData());
+}

@@ -28,6 +28,10 @@ void TamSetWxChildHost(CWnd* pWnd, wxWindow* pHost);
 // Ties a toolkit window to a framework window: its input, size, focus and close events become the
 // window's messages.
 void TamAttachWx(CWnd* pWnd, wxWindow* pWindow);
+// The same for a control's toolkit peer, which stays hidden until the control is shown.
+void TamAttachPeer(CWnd* pWnd, wxWindow* pPeer);
+// The framework window a toolkit window is tied to; null once that has been destroyed.
+CWnd* TamOwnerOf(wxWindow* pWindow);
 void TamBindWindowEvents(CWnd* pWnd, wxWindow* pWindow);
 
 // Hands a message to the window; when its handler asks for the default handling, the toolkit

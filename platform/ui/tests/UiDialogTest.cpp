@@ -21,6 +21,8 @@
 #include <array>
 #include <vector>
 
+namespace ui_dialog_test
+{
 namespace
 {
 constexpr int IDC_COUNT = 1001;
@@ -602,3 +604,4 @@ TEST_F(UiDialog, TemplateControlsAreMadeOfTheirClassDisabledWhereTheTemplateSays
     pButton->DestroyWindow();
     dlg.DestroyWindow();
 }
+} // namespace ui_dialog_test

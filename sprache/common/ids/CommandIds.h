@@ -116,6 +116,11 @@
 #define ID_MESSEN_PUNKT_PUNKT 33512
 #define ID_MESSEN_POSITIONIERUNG 20118
 
+// The reference-point commands of every work sheet: a new reference point, a new point of
+// intersection
+#define ID_BEZUGSPUNKT 34061
+#define ID_SCHNITTPUNKT_NEU 34169
+
 // The work sheet's own context menu and its zoom commands
 #define IDR_BLATT_KONTEXT 5871
 // The first printer setup of the sheet's print mode; the placeholder of the menu's printer pop-up

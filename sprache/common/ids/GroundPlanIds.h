@@ -206,3 +206,8 @@
 #define IDR_WANDBLATT_MENU 5892
 #define ID_WB_AUSSENWAENDE 33933
 #define ID_WB_INNENWAENDE 33934
+
+// The roof-plane dialogs: the degree sign after a pitch, and "Multiple selection: " before the sides
+// edited together.
+#define IDS_NEIGUNG_GRAD 40002
+#define IDS_MEHRFACHAUSWAHL 2244

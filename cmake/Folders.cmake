@@ -101,7 +101,7 @@ function(tam_folder_tests name)
   add_executable(${target})
   file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   tam_expose_folders(${target} PRIVATE ${folder}/tests)
-  tam_source_groups(${target} 16 ${folder}/tests SOURCES ${sources})
+  tam_source_groups(${target} 32 ${folder}/tests SOURCES ${sources})
   tam_test_program(${name} ${target} ${name} ${ARG_DEPENDS})
 endfunction()
 

@@ -8,6 +8,8 @@
 
 #include <string>
 
+namespace hilfe_map_test
+{
 namespace
 {
 CString Folder(const ScratchFolder& folder)
@@ -96,3 +98,4 @@ TEST(HilfeMap, ChangingAFieldReplacesWhatStoodBetweenItsCommas)
     EXPECT_EQ(folder.Get("Hilfe_map.txt"), "kept\n");
 }
 } // namespace
+} // namespace hilfe_map_test

@@ -19,6 +19,8 @@
 #include <iterator>
 #include <vector>
 
+namespace printer_profiles_test
+{
 namespace
 {
 std::string ReadDataFile(const std::string& name)
@@ -340,3 +342,4 @@ TEST(PrinterProfiles, ProfilesAndPrintoutsLeaveNoBlocksBehind)
     EXPECT_EQ(GlobalBlocksInUse(), nBefore);
 }
 } // namespace
+} // namespace printer_profiles_test

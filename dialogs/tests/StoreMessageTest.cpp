@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace store_message_test
+{
 namespace
 {
 struct ShownBox
@@ -98,3 +100,4 @@ TEST(StoreTextsTest, StatusAndDiskPromptTexts)
         EXPECT_STREQ(strText, c.pszText);
     }
 }
+} // namespace store_message_test

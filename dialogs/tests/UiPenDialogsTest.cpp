@@ -15,6 +15,8 @@
 
 #include <functional>
 
+namespace ui_pen_dialogs_test
+{
 namespace
 {
 constexpr const char* kLanguages[] = {"", "E", "I"};
@@ -268,3 +270,4 @@ TEST_F(UiPenDialogs, PicturesInEveryLanguage)
             pSeite.reset();
         });
 }
+} // namespace ui_pen_dialogs_test

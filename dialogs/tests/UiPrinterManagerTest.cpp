@@ -10,6 +10,8 @@
 
 #include <deque>
 
+namespace ui_printer_manager_test
+{
 namespace
 {
 constexpr const char* kLanguages[] = {"", "E", "I"};
@@ -199,3 +201,4 @@ TEST_F(UiPrinterManager, PicturesInEveryLanguage)
         name.DestroyWindow();
     }
 }
+} // namespace ui_printer_manager_test

@@ -14,6 +14,8 @@
 #include <functional>
 #include <map>
 
+namespace ui_text_dialogs_test
+{
 namespace
 {
 // One ground plan per entry, its sides with their following and sprocket plane counts.
@@ -255,3 +257,4 @@ TEST_F(UiTextDialogs, PicturesInEveryLanguage)
         "use-from", [](CDialog& dialog) { dialog.Create(CUebernahmeVonDialog::IDD); },
         [] { return std::make_unique<CUebernahmeVonDialog>(CUebernahmeQuelle::kHausseite); });
 }
+} // namespace ui_text_dialogs_test

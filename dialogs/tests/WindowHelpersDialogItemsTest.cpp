@@ -7,6 +7,8 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/tests/UiTestSupport.h"
 
+namespace window_helpers_dialog_items_test
+{
 namespace
 {
 constexpr int IDC_LABEL = 1001;
@@ -143,3 +145,4 @@ TEST_F(WindowHelpersTest, TextsOfTheLanguageLibrary)
     SetDlgItemTextId(nullptr, IDC_LABEL, kMissingId);
     EXPECT_STREQ(ItemText(IDC_LABEL), "Fehler!");
 }
+} // namespace window_helpers_dialog_items_test

@@ -10,6 +10,8 @@
 
 #include <vector>
 
+namespace traeger_flaeche_bearbeitung_test
+{
 namespace
 {
 // A level carrier plane through the corners, counter-clockwise from above.
@@ -121,3 +123,4 @@ TEST(TraegerFlaecheBearbeitung, TheEditsAsRegions)
     EXPECT_NEAR(weg.GetAt(1)->GetInhalt(), 0.5, 1e-9) << "the corner cut off";
     EXPECT_NEAR(hinzu.GetAt(1)->GetInhalt(), 1.0, 1e-9) << "the tongue added";
 }
+} // namespace traeger_flaeche_bearbeitung_test

@@ -239,4 +239,7 @@ protected:
     static CString Status() { return CDialogFrame::Get().GetIdleText(); }
 
     ScopedLanguageLibrary m_English{"SpracheE.DLL"};
+    // A status bar of the test's own, so that it starts empty whatever tests ran before.
+    CDialogFrame m_StatusFrame;
+    CScopedInstall<CDialogFrame> m_StatusInstall{&m_StatusFrame};
 };

@@ -5,5 +5,6 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
 
 bash scripts/setup.sh
-bash scripts/build.sh
+# Only the program and what it loads: the test programs are built by the test command.
+bash scripts/build.sh Tamrol
 exec build/bin/Tamrol "$@"

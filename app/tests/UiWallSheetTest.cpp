@@ -187,6 +187,34 @@ TEST_F(UiWallSheet, TheRoofOfAGroundPlanOnTheRoofGroundFollowsItsOutline)
     EXPECT_FALSE(pHausGrund->m_bDachBerechnen) << "the roof is computed";
     EXPECT_NEAR(DachGrundflaeche(), 54.0, 1e-6);
 }
+// Backspace while an outline is entered takes its last wall back, and the first wall too, after which
+// the next click starts the outline again; the side taken back is gone from the sheet's edges.
+TEST_F(UiWallSheet, BackspaceTakesTheLastWallsOfAnOutlineBack)
+{
+    CBlattWand* pBlatt = Oeffnen();
+    ASSERT_NE(pBlatt, nullptr);
+    CGeschoss* pGeschoss = pBlatt->GetGeschoss();
+    ASSERT_TRUE(erstes_haus::GrundrissBeginnen(*pBlatt, CPunkt2D(0, 0)));
+    CWZGrundEdit* pWerkzeug = pBlatt->GetWerkzeug();
+    pWerkzeug->PunktEingabe(CPunkt2D(10, 0));
+    pWerkzeug->PunktEingabe(CPunkt2D(10, 8));
+    ASSERT_EQ(pGeschoss->GetAnzahlHausGruende(), 1);
+    CHausGrund* pHausGrund = pGeschoss->GetHausGrund(1);
+    ASSERT_EQ(pHausGrund->GetAnzahlHausseiten(), 2);
+
+    EXPECT_EQ(pWerkzeug->OnKeyDown(VK_BACK, 1, 0), 1);
+    ASSERT_EQ(pGeschoss->GetAnzahlHausGruende(), 1);
+    EXPECT_EQ(pHausGrund->GetAnzahlHausseiten(), 1);
+    EXPECT_NEAR(pHausGrund->GetHausseite(1)->GetLaenge(), 10.0, 1e-9);
+    for (const auto& pKante : pWerkzeug->GetKanten())
+        EXPECT_EQ(static_cast<CObject*>(pKante->objekt), pHausGrund->GetHausseite(1));
+
+    EXPECT_EQ(pWerkzeug->OnKeyDown(VK_BACK, 1, 0), 1);
+    EXPECT_EQ(pGeschoss->GetAnzahlHausGruende(), 0);
+    EXPECT_EQ(pWerkzeug->GetModus(), kNeuErsteKante);
+    EXPECT_TRUE(pWerkzeug->GetKanten().empty());
+}
+
 // The sheet edits the storey chosen in the storey bar: a ground plan entered on the ground floor lands
 // there as walls, and choosing the roof ground again gives the tool the roof ground's sides.
 TEST_F(UiWallSheet, AGroundPlanEnteredOnTheStoreyChosenInTheStoreyBarLandsThere)

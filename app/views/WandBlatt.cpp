@@ -329,6 +329,7 @@ int CBlattWand::DTCB_OnMsgPolyEdit(int nNachricht, void* pDaten)
         SetzeEcken(*pHausGrund, ecken, bGeschlossen || ecken.back() == ecken.front());
         break;
     case kKanteLoeschen:
+        // The side goes with its removal: nothing below may touch it.
         pHausGrund->RemoveHausseite(pSeite);
         if (pHausGrund->GetAnzahlHausseiten() == 0)
             if (CGeschoss* pGeschoss = GetGeschoss())
@@ -337,7 +338,8 @@ int CBlattWand::DTCB_OnMsgPolyEdit(int nNachricht, void* pDaten)
                 Neu();
                 return 1;
             }
-        break;
+        Geaendert(*pHausGrund);
+        return 1;
     case kPolygonLoeschen:
         if (CGeschoss* pGeschoss = GetGeschoss())
             pGeschoss->RemoveHausGrund(pHausGrund);

@@ -36,7 +36,6 @@ constexpr WORD kEckenForm = 10;
 constexpr WORD kDauerStift = 19;
 constexpr DWORD kHervorgehoben = 0x04;
 constexpr DWORD kAusgewaehlt = 0x01;
-constexpr UINT kTasteRueck = 0x08;
 // The letters stand this far (sheet metres) outside their corners.
 constexpr double kBuchstabenAbstand = 0.005;
 
@@ -641,7 +640,7 @@ bool CWZPolyEdit::RichtungsSchritt(UINT nKey, CPunkt2D& schritt)
 
 int CWZPolyEdit::OnKeyDown(UINT nKey, UINT, UINT)
 {
-    if (nKey == kTasteRueck)
+    if (nKey == VK_BACK)
     {
         FeedbackAus();
         const int nAntwort = Ruecktaste();

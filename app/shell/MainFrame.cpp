@@ -593,8 +593,13 @@ void CMainFrame::RecalculateReporting(bool bEverything)
 
 void CMainFrame::RecalculateAll()
 {
-    if (TamrolMessageBoxIds(kRecalculateAllQuestion, kRecalculateAllCaption, MB_YESNO | MB_ICONQUESTION, 0) !=
-        IDYES)
+    // The command's string holds its prompt and, after a line break, its tool tip: the prompt is the
+    // question's title.
+    CString caption = LoadLanguageString(kRecalculateAllCaption);
+    if (const int nUmbruch = caption.Find('\n'); nUmbruch >= 0)
+        caption = caption.Left(nUmbruch);
+    if (TamrolMessageBoxEx(LoadLanguageString(kRecalculateAllQuestion), caption, MB_YESNO | MB_ICONQUESTION,
+                           0) != IDYES)
         return;
     SendMessage(WM_COMMAND, ID_VIEW_3D);
     RecalculateReporting(true);

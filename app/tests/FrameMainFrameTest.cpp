@@ -409,6 +409,8 @@ TEST_F(FrameMainFrame, TheCompleteRecalculationRunsOnlyAfterTheUsersYes)
     EXPECT_EQ(pFrame->m_nCompleteRecalculations, 0);
     ASSERT_EQ(user.m_Messages.size(), 1u);
     EXPECT_EQ(user.m_Messages[0].strText, CString("Are you sure?"));
+    EXPECT_EQ(user.m_Messages[0].strCaption, CString("Complete recalculation"))
+        << "the command's prompt alone";
     EXPECT_EQ(user.m_Messages[0].nType & MB_TYPEMASK, static_cast<UINT>(MB_YESNO));
     user.m_nAnswer = IDYES;
     pFrame->RecalculateAll();

@@ -263,7 +263,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (CMDIFrameWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
     if (WINDOWPLACEMENT placement{}; ReadPlacement(placement, kSettingsSection, kWindowPosKey))
-        SetWindowPlacement(&placement);
+        m_bPlatzierungGelesen = SetWindowPlacement(&placement) != FALSE;
     if (!CreateToolBar(kGeneralBar, dwToolTipStyle) || !CreateToolBar(kMeasureBar, dwToolTipStyle))
         return -1;
     if (!m_wndDlgBar.Create(this, IDD_DIALOGBAR, m_dwDlgBarStyle, ID_DIALOG_BAR))
@@ -589,6 +589,11 @@ void CMainFrame::RecalculateReporting(bool bEverything)
         ShowLanguageError(e->m_nTextId);
         e->Delete();
     }
+}
+
+int CMainFrame::GetErsteAnzeige(int nCmdShow) const
+{
+    return nCmdShow == SW_SHOWNORMAL && !m_bPlatzierungGelesen ? SW_SHOWMAXIMIZED : nCmdShow;
 }
 
 void CMainFrame::RecalculateAll()

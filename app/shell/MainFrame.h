@@ -92,6 +92,9 @@ public:
     // shows, the roofs are computed anew from their ground plans, the building with them, and every
     // view is built anew.
     void RecalculateAll();
+    // How the frame shows first: in the placement it was closed in (applied when it was made), or
+    // maximised when none was kept; a start that asked for another way than the normal one keeps it.
+    int GetErsteAnzeige(int nCmdShow) const;
     void SignalAktivesBlatt(int nCode);
     void NotifyBlaetter(int nCode, int nArgument);
 
@@ -276,6 +279,7 @@ private:
     std::vector<CFrameSheet*> m_Blaetter;
     std::unique_ptr<CGeschossBar> m_pGeschossBar;
     int m_nLayoutInsert = 0;
+    bool m_bPlatzierungGelesen = false;
     std::unique_ptr<CDocumentServices> m_pDocumentServices;
     std::unique_ptr<CProjektGeschosse> m_pGeschosse;
     std::unique_ptr<CProjektModell> m_pGeschossModell;

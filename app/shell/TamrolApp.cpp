@@ -130,7 +130,7 @@ BOOL CTamrolApp::InitInstance()
     if (!pMainFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE))
         return FALSE;
     DispatchCommandLine(FileArgument(), *this);
-    pMainFrame->ShowWindow(m_nCmdShow);
+    pMainFrame->ShowWindow(pMainFrame->GetErsteAnzeige(m_nCmdShow));
     pMainFrame->UpdateWindow();
     ShowFirstSteps(*pMainFrame);
     return TRUE;

@@ -117,6 +117,7 @@ TEST_F(FrameMainFrame, APlacementWithoutAllTenNumbersIsNotApplied)
     CRect rect;
     pFrame->GetWindowRect(rect);
     EXPECT_EQ(rect.Width(), 300);
+    EXPECT_EQ(pFrame->GetErsteAnzeige(SW_SHOWNORMAL), SW_SHOWNORMAL) << "shown as it was kept";
     CloseFrame();
 
     m_pProfile->m_Settings.Put("Settings", "WindowPos", "0,1,-1,-1,-1,-1,10,20,310");
@@ -124,6 +125,8 @@ TEST_F(FrameMainFrame, APlacementWithoutAllTenNumbersIsNotApplied)
     ASSERT_NE(pFrame, nullptr);
     pFrame->GetWindowRect(rect);
     EXPECT_NE(rect.Width(), 300) << "nine numbers leave the default placement";
+    EXPECT_EQ(pFrame->GetErsteAnzeige(SW_SHOWNORMAL), SW_SHOWMAXIMIZED) << "no placement kept: maximised";
+    EXPECT_EQ(pFrame->GetErsteAnzeige(SW_SHOWMINIMIZED), SW_SHOWMINIMIZED) << "as the start asked";
 }
 
 TEST_F(FrameMainFrame, OneSheetIsOpenAndLeavingAnInputSheetRecomputesAsItMust)

@@ -12,6 +12,7 @@
 
 #include <vector>
 
+class CBalkenTeilung;
 class CBoden;
 class CDachSchalungsflaechen;
 class CDachflaechenDialogTyp;
@@ -157,6 +158,8 @@ public:
     CHausGrund* GetWandHausGrund() const;
     // The identity object as a constructed or any roof-plane definition, or as a floor; else null.
     CKonstruktionsDachflaechenDialogTyp* GetKonstruktionsDachflaechenDialogTyp() const;
+    // The roof kind of the constructed roof-plane definition behind the plane (4: gable); 0 without one.
+    int GetDachArt() const;
     CDachflaechenDialogTyp* GetDachflaechenDialogTyp() const;
     CBoden* GetBoden() const;
     // The dormer the plane was made from (through its roof-plane definition or wall), else null.
@@ -180,6 +183,8 @@ public:
     CTeilung* GetTeilung() const;
     // For kind 7 the tie-beam division lying on the plane, else null.
     virtual CZangenTeilung* GetZangenTeilung() const;
+    // For kind 6 the joist division whose carrier plane this is, else null.
+    CBalkenTeilung* GetBalkenTeilung() const;
     // The first cleat division whose cleats sit on this rafter plane; with a reference object, the
     // first whose purlin it is.
     CKnaggenTeilung* FindeKnaggenTeilung(const CObject* pBezug = nullptr) const;

@@ -7,6 +7,7 @@
 #include "geometry/Ebene.h"
 #include "geometry/NumberFunctions.h"
 #include "model/carriers/TraegerFlaechenDienste.h"
+#include "model/computation/BalkenTeilung.h"
 #include "model/computation/KnaggenTeilung.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TraegerFlaechenSchnitt.h"
@@ -64,6 +65,12 @@ CWand* CTraegerFlaeche::GetWand() const
 CKonstruktionsDachflaechenDialogTyp* CTraegerFlaeche::GetKonstruktionsDachflaechenDialogTyp() const
 {
     return dynamic_cast<CKonstruktionsDachflaechenDialogTyp*>(GetKennungsObjekt());
+}
+
+int CTraegerFlaeche::GetDachArt() const
+{
+    const CKonstruktionsDachflaechenDialogTyp* pDefinition = GetKonstruktionsDachflaechenDialogTyp();
+    return pDefinition ? pDefinition->GetDachart() : 0;
 }
 
 CDachflaechenDialogTyp* CTraegerFlaeche::GetDachflaechenDialogTyp() const
@@ -153,6 +160,14 @@ CZangenTeilung* CTraegerFlaeche::GetZangenTeilung() const
     if (GetArt() != kArtZangen)
         return nullptr;
     return ErstesImSpeicher<CZangenTeilung>([this](const CZangenTeilung& t)
+                                            { return t.GetEigeneTraegerFlaeche() == this; });
+}
+
+CBalkenTeilung* CTraegerFlaeche::GetBalkenTeilung() const
+{
+    if (GetArt() != kArtBalkenlage)
+        return nullptr;
+    return ErstesImSpeicher<CBalkenTeilung>([this](const CBalkenTeilung& t)
                                             { return t.GetEigeneTraegerFlaeche() == this; });
 }
 

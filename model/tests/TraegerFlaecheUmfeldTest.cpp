@@ -2,6 +2,7 @@
 // storey it belongs to, framing and roof-plane definitions behind it, the divisions and edge
 // rafters on it, and the roof planes in line with it and opposite.
 #include "model/carriers/TraegerFlaechenDienste.h"
+#include "model/computation/BalkenTeilung.h"
 #include "model/computation/KnaggenTeilung.h"
 #include "model/floors/Boden.h"
 #include "model/groundplan/Geschoss.h"
@@ -232,6 +233,9 @@ TEST_F(TraegerUmfeld, FramingRoofPlaneDefinitionsAndDescription)
     pDach->GetDachflaechenTypen(typen);
     EXPECT_EQ(typen, (std::vector<CDachflaechenDialogTyp*>{k1, k2, d1, d2}))
         << "the constructed definitions, then what is assigned to each";
+    k1->m_Dachart = Int(CKonstruktionsDachflaechenDialogTyp::kGiebel);
+    EXPECT_EQ(pDach->GetDachArt(), 4) << "the roof kind of the definition behind the plane: a gable";
+    EXPECT_EQ(pFachwerk->GetDachArt(), 0) << "no roof-plane definition behind it";
 
     const ScopedLanguageLibrary englisch("SpracheE.DLL");
     ASSERT_TRUE(englisch.IsLoaded());
@@ -254,6 +258,12 @@ TEST_F(TraegerUmfeld, DivisionsLyingOnThePlane)
 
     EXPECT_EQ(pZange->GetZangenTeilung(), pZangen);
     EXPECT_EQ(pWand->GetZangenTeilung(), nullptr) << "only a tie-beam plane has one";
+    const CRefPointer<CTraegerFlaeche> pBalkenlage = MitKennung(6, nullptr);
+    CBalkenTeilung* pBalken = Speichern(new FTeilungAuf<CBalkenTeilung>(pBalkenlage));
+    Speichern(new FTeilungAuf<CBalkenTeilung>(pZange));
+    EXPECT_EQ(pBalkenlage->GetBalkenTeilung(), pBalken);
+    EXPECT_EQ(pZange->GetBalkenTeilung(), nullptr) << "only a joist-layer plane has one";
+    EXPECT_EQ(pWand->GetBalkenTeilung(), nullptr);
     EXPECT_NE(pWand->GetTeilung(), nullptr) << "though a division lies on it";
     EXPECT_EQ(pLeer->GetTeilung(), nullptr);
     EXPECT_EQ(pZange->FindeKnaggenTeilung(a), pKnaggenA);

@@ -333,17 +333,43 @@ CRefPointer<Dimension> Dimension::New(const CRefPointer<Dimension>& quelle)
         ReportCaughtFailure(kNewWithNull);
         return nullptr;
     }
-    const int nFormtyp = quelle->GetRecord().m_iFormtyp.m_Value;
-    if (nFormtyp == Datensatz_Querschnitt::kKeiner || nFormtyp < 0 ||
-        (nFormtyp > Datensatz_Querschnitt::kZ && nFormtyp != Datensatz_Querschnitt::kRechteck27 &&
-         nFormtyp != Datensatz_Querschnitt::kRund28))
-        return nullptr;
-    // The round section is copied from its sizes alone.
-    if (quelle->IsO())
+    using Q = Datensatz_Querschnitt;
+    const CRuntimeClass* pKlasse = nullptr;
+    switch (quelle->GetRecord().m_iFormtyp.m_Value)
+    {
+    case Q::kRund:
+    case Q::kRund28:
+        // The round section is copied from its sizes alone.
         return CRefPointer<Dimension>(new Dimension_O(quelle->Breite, quelle->Staerke));
-    // The copy takes the source's class, so that sections made without a record code (the
-    // trapezoid, the plank) keep their shape.
-    CRefPointer<Dimension> kopie(static_cast<Dimension*>(quelle->GetRuntimeClass()->CreateObject()));
+    case Q::kRechteck:
+    case Q::kRechteck1:
+    case Q::kRechteck27:
+        // The trapezoid and the plank are made without a record code of their own: they keep their
+        // class, so that the copy keeps their shape; any other section of these codes is a plain one.
+        pKlasse = quelle->IsKindOf(RUNTIME_CLASS(Dimension_Trapez)) ||
+                          quelle->IsKindOf(RUNTIME_CLASS(Dimension_10702))
+                      ? quelle->GetRuntimeClass()
+                      : RUNTIME_CLASS(Dimension);
+        break;
+    case Q::kDoppelT:
+        pKlasse = RUNTIME_CLASS(Dimension_TT);
+        break;
+    case Q::kT:
+        pKlasse = RUNTIME_CLASS(Dimension_T);
+        break;
+    case Q::kL:
+        pKlasse = RUNTIME_CLASS(Dimension_L);
+        break;
+    case Q::kU:
+        pKlasse = RUNTIME_CLASS(Dimension_U);
+        break;
+    case Q::kZ:
+        pKlasse = RUNTIME_CLASS(Dimension_Z);
+        break;
+    default:
+        return nullptr;
+    }
+    CRefPointer<Dimension> kopie(static_cast<Dimension*>(pKlasse->CreateObject()));
     kopie->UebernehmeVon(*quelle);
     return kopie;
 }

@@ -185,19 +185,35 @@ TEST(Querschnitt, TheOrientationComesBackIntoRangeAndFourQuarterTurnsRestoreIt)
     }
 }
 
-TEST(Querschnitt, ACopyKeepsTheClassOfItsSourceWhateverItsRecordCode)
+TEST(Querschnitt, ACopyTakesTheClassOfItsRecordCodeAndTheTrapezoidAndPlankKeepTheirs)
 {
     // The trapezoid and the plank are made without a record code: a copy by the code would lose
-    // their shape.
-    const CRefPointer<Dimension> quellen[] = {new Dimension_Trapez(0.1, 0.2, 0.15),
-                                              new Dimension_10702(0.1, 0.2), new Dimension_TT,
-                                              new Dimension(0.1, 0.2)};
-    for (const CRefPointer<Dimension>& quelle : quellen)
+    // their shape. Every other section is copied in the class its record's code names.
+    const struct Fall
     {
+        CRefPointer<Dimension> quelle;
+        int nCode;
+        const CRuntimeClass* pKlasse;
+    } faelle[] = {
+        {new Dimension_Trapez(0.1, 0.2, 0.15), 0, RUNTIME_CLASS(Dimension_Trapez)},
+        {new Dimension_10702(0.1, 0.2), 0, RUNTIME_CLASS(Dimension_10702)},
+        {new Dimension(0.1, 0.2), 0, RUNTIME_CLASS(Dimension)},
+        {new Dimension_TT, 0, RUNTIME_CLASS(Dimension)},
+        {new Dimension(0.1, 0.2), 27, RUNTIME_CLASS(Dimension)},
+        {new Dimension(0.1, 0.2), 2, RUNTIME_CLASS(Dimension_TT)},
+        {new Dimension(0.1, 0.2), 3, RUNTIME_CLASS(Dimension_T)},
+        {new Dimension(0.1, 0.2), 5, RUNTIME_CLASS(Dimension_L)},
+        {new Dimension(0.1, 0.2), 6, RUNTIME_CLASS(Dimension_U)},
+        {new Dimension_TT, 8, RUNTIME_CLASS(Dimension_Z)},
+    };
+    for (const Fall& fall : faelle)
+    {
+        const CRefPointer<Dimension>& quelle = fall.quelle;
+        quelle->Querschnitt->m_iFormtyp = Int(fall.nCode);
         quelle->LageMuster = Int(1);
         const CRefPointer<Dimension> kopie = Dimension::New(quelle);
-        ASSERT_NE(static_cast<Dimension*>(kopie), nullptr);
-        EXPECT_EQ(kopie->GetRuntimeClass(), quelle->GetRuntimeClass());
+        ASSERT_NE(static_cast<Dimension*>(kopie), nullptr) << fall.nCode;
+        EXPECT_EQ(kopie->GetRuntimeClass(), fall.pKlasse) << quelle->GetRuntimeClass()->m_lpszClassName;
         EXPECT_DOUBLE_EQ(kopie->Staerke.m_Staerke2, quelle->Staerke.m_Staerke2);
         EXPECT_EQ(kopie->LageMuster.m_Value, 1);
         EXPECT_NE(static_cast<Datensatz_Querschnitt*>(kopie->Querschnitt),
@@ -211,13 +227,19 @@ TEST(Querschnitt, ACopyKeepsTheClassOfItsSourceWhateverItsRecordCode)
         quelle->Querschnitt->m_iFormtyp = Int(nCode);
         EXPECT_EQ(static_cast<Dimension*>(Dimension::New(quelle)), nullptr) << nCode;
     }
-    CRefPointer<Dimension> rund(new Dimension_O(0.2, 0.2));
-    rund->Querschnitt->m_iFormtyp = Int(4);
-    rund->LageMuster = Int(1);
-    const CRefPointer<Dimension> kopie = Dimension::New(rund);
-    ASSERT_TRUE(kopie && kopie->IsO());
-    EXPECT_EQ(kopie->Querschnitt->m_iFormtyp.m_Value, 0) << "a fresh record";
-    EXPECT_EQ(kopie->LageMuster.m_Value, 0);
+    // Codes 4 and 28 give a round section of the source's sizes with a fresh record, whatever the
+    // source's class.
+    for (const int nCode : {4, 28})
+    {
+        CRefPointer<Dimension> rund(new Dimension(0.2, 0.2));
+        rund->Querschnitt->m_iFormtyp = Int(nCode);
+        rund->LageMuster = Int(1);
+        const CRefPointer<Dimension> kopie = Dimension::New(rund);
+        ASSERT_TRUE(kopie && kopie->IsO()) << nCode;
+        EXPECT_DOUBLE_EQ(kopie->Breite.GetWert(), 0.2);
+        EXPECT_EQ(kopie->Querschnitt->m_iFormtyp.m_Value, 0) << "a fresh record";
+        EXPECT_EQ(kopie->LageMuster.m_Value, 0);
+    }
 }
 
 TEST(Querschnitt, ASectionFromARecordKeepsTheOldSidesAndSizesTheRecordLacks)

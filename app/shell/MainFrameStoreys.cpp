@@ -1,19 +1,27 @@
 // The main frame's storey commands until the wall sheet carries them: a new storey, the heights and
 // wall types of the storey edited in the storey bar, and the general roof height of the project's roof
 // ground. They work on the project of the active sheet, else on the document's. The frame answers the
-// command enabling's questions on the roof-ground storey's ground plans and house sides too.
+// command enabling's questions too: the roof-ground storey's ground plans, house sides and dormers,
+// the carrier body's wall planes, the floors and the members of the store.
 #include "app/shell/MainFrame.h"
 
 #include "app/frame/BarStorey.h"
 #include "app/shell/TamrolDoc.h"
 #include "app/views/ProjektModell.h"
+#include "core/GraphObjDaten.h"
 #include "core/ScopedInstall.h"
+#include "core/iter/SimpleIter.h"
 #include "dialogs/groundplan/DlgDachgrundWohnraum.h"
 #include "dialogs/groundplan/DlgEtage.h"
+#include "model/computation/TraegerMultiPlane.h"
+#include "model/floors/Boden.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
+#include "model/groundplan/HausGrund.h"
 #include "model/groundplan/Wandhoehe.h"
+#include "model/members/Holz.h"
 #include "model/roof/Dach.h"
+#include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/CmdTarget.h"
 
@@ -66,6 +74,45 @@ public:
     {
         const CDach* pDach = GetDachObjekt();
         return (pDach && pDach->m_EinzelDaecher.m_nAnzahl > 0) || GetHausseitenAktivesGeschoss() > 0;
+    }
+
+    // The next four walk the store or the carrier body and stop at the first hit.
+    bool IsWandTraegerVorhanden() const override
+    {
+        const CTraegerMultiPlane* pKoerper = GetTraegerMultiPlane();
+        for (int i = 1; pKoerper && i <= pKoerper->GetAnzahlFlaechen(); ++i)
+            if (const CTraegerFlaeche* pFlaeche = pKoerper->GetFlaeche(i);
+                pFlaeche && pFlaeche->GetArt() == CTraegerFlaeche::kArtWand)
+                return true;
+        return false;
+    }
+    // A house side without a roof-plane definition carries no dormer.
+    bool IsGaupeImGeschoss() const override
+    {
+        const CGeschoss* pGeschoss = Dachgrund();
+        for (int g = 1; pGeschoss && g <= pGeschoss->GetAnzahlHausGruende(); ++g)
+        {
+            const CHausGrund* pHausGrund = pGeschoss->GetHausGrund(g);
+            for (int s = 1; pHausGrund && s <= pHausGrund->GetAnzahlHausseiten(); ++s)
+                if (const CKonstruktionsDachflaechenDialogTyp* pTyp = pHausGrund->GetDachflaechenTyp(s);
+                    pTyp && pTyp->GetGaupenAnzahl() > 0)
+                    return true;
+        }
+        return false;
+    }
+    bool IsBodenVorhanden() const override
+    {
+        CTypIter<CBoden> iter(FALSE);
+        return iter.GetNext() != nullptr;
+    }
+    // A member that is not blocked from display and that a position made.
+    bool IsHolzVorhanden() const override
+    {
+        CTypIter<CHolz> iter(FALSE);
+        for (const CHolz* pHolz = iter.GetNext(); pHolz; pHolz = iter.GetNext())
+            if (!pHolz->GetGesamtStatus(CGraphObjDaten::GO_GESPERRT) && pHolz->GetPosition())
+                return true;
+        return false;
     }
 
 private:

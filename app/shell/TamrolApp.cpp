@@ -7,6 +7,7 @@
 #include "app/shell/DlgErsteHilfe.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/MakroDateiDienste.h"
+#include "app/shell/ProgrammBerechnungsPhasen.h"
 #include "app/shell/TamrolDialogFrame.h"
 #include "app/shell/TamrolDoc.h"
 #include "app/shell/TamrolZeichnungsUmgebung.h"
@@ -231,6 +232,7 @@ void CTamrolApp::LoadAppTables()
     GetFontTable().Load(LoadLanguageString);
     // The dialogs reach the frame, the pens and the item table, and the dialog targets the windows.
     m_pInstalledDialoge = std::make_unique<CInstalledDialoge>();
+    m_pBerechnungsPhasen = std::make_unique<CProgrammBerechnungsPhasen>();
 }
 
 void CTamrolApp::SaveAppState()
@@ -262,6 +264,7 @@ int CTamrolApp::ExitInstance()
         FreeDataTables();
     }
     LoescheGesamtBerechnung();
+    m_pBerechnungsPhasen.reset();
     m_pInstalledDialoge.reset();
     m_pInstalledMakroDienste.reset();
     m_pInstalledSettings.reset();

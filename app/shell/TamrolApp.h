@@ -13,7 +13,7 @@
 
 class CException;
 class CMultiDocTemplate;
-
+class CProgrammBerechnungsPhasen;
 
 class CTamrolApp : public CKormoApp, private ICommandLineActions
 {
@@ -89,6 +89,8 @@ private:
     // The frame and windows through which the dialogs, dialog targets and drawings reach the program.
     struct CInstalledDialoge;
     std::unique_ptr<CInstalledDialoge> m_pInstalledDialoge;
+    // The building computation's phases that the program answers itself, in force until shut-down.
+    std::unique_ptr<CProgrammBerechnungsPhasen> m_pBerechnungsPhasen;
     HMODULE m_hLanguage = nullptr;
 };
 

@@ -253,6 +253,8 @@ public:
     void OeffnungGeaendert(CAuswechslung& oeffnung, int nGrund);
     // A storey's floor panels recomputed (mode 2), or its walls, carrier planes, floors and
     // ceilings rebuilt (mode 3); only while switched on, a failure ends it silently.
+    static constexpr int kGeschossBodenPlatten = 2;
+    static constexpr int kGeschossNeuAufbau = 3;
     void OnGeschoss(CGeschoss& geschoss, int nModus);
     // A valid corner asks for its storey (and a dormer's walls on the current storey) anew, takes
     // the value as its mode byte and lets both walls update their layer lists.

@@ -10,12 +10,6 @@
 #include "model/groundplan/Wand.h"
 #include "model/openings/Gaupe.h"
 
-namespace
-{
-constexpr int kModusBodenPlatten = 2;
-constexpr int kModusNeuAufbau = 3;
-} // namespace
-
 void CGesamtBerechnung::OnGeschoss(CGeschoss& geschoss, int nModus)
 {
     if (!IsAktiv())
@@ -29,9 +23,9 @@ void CGesamtBerechnung::OnGeschoss(CGeschoss& geschoss, int nModus)
     SwallowExceptions(
         [&]
         {
-            if (nModus == kModusBodenPlatten)
+            if (nModus == kGeschossBodenPlatten)
                 phasen.BerechneBodenPlattenTraeger(geschoss);
-            if (nModus != kModusNeuAufbau)
+            if (nModus != kGeschossNeuAufbau)
                 return;
             m_pDachKoerper->RemoveAll();
             const CGeschoss* pAktuell = phasen.GetAktuellesGeschoss();

@@ -14,7 +14,6 @@
 #include "dialogs/groundplan/DlgDachgrundWohnraum.h"
 #include "dialogs/groundplan/DlgEtage.h"
 #include "model/computation/TraegerMultiPlane.h"
-#include "model/floors/Boden.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/HausGrund.h"
@@ -102,8 +101,8 @@ public:
     }
     bool IsBodenVorhanden() const override
     {
-        CTypIter<CBoden> iter(FALSE);
-        return iter.GetNext() != nullptr;
+        const CBauvorhaben* pProject = m_Frame.GetGeschossProjekt();
+        return pProject && pProject->HatBoeden();
     }
     // A member that is not blocked from display and that a position made.
     bool IsHolzVorhanden() const override

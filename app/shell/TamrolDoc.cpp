@@ -19,6 +19,7 @@
 #include "platform/ui/WinApp.h"
 #include "platform/ui/Wnd.h"
 #include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/ShellIds.h"
 #include "values/text/LanguageStrings.h"
 
 #include <vector>
@@ -302,6 +303,12 @@ BOOL CTamrolDoc::DoSave(LPCTSTR lpszPathName, BOOL bReplace)
 BOOL CTamrolDoc::OnSaveDocument(LPCTSTR lpszPathName)
 {
     const CString path(lpszPathName);
+    // Floors have no stored form yet: writing the project would lose them.
+    if (const CBauvorhaben* pProjekt = GetBauvorhaben(); pProjekt && pProjekt->HatBoeden())
+    {
+        ShowFileError(IDS_SAVE_ERROR, path, 0, LoadLanguageString(IDS_SAVE_FLOORS_NOT_STORED));
+        return FALSE;
+    }
     CDocumentServices& services = CDocumentServices::Get();
     services.RestartSaveReminder();
     services.PrepareSave();

@@ -324,4 +324,24 @@ TEST_F(DocumentTest, AFailedSaveAsKeepsWhatWasThere)
     EXPECT_NE(m_User.m_Messages.back().strText.Find("Error saving!"), -1) << m_User.m_Messages.back().strText;
     EXPECT_EQ(m_pDoc->GetPathName(), CString()) << "the document keeps its name";
 }
+TEST_F(DocumentTest, AProjectWithAFloorIsRefusedAndTheSavedFileStaysAsItWas)
+{
+    CBauvorhaben* pRoot = NewProject();
+    const CString path = m_Folder / "Haus.tam";
+    ASSERT_TRUE(m_pDoc->DoSave(path));
+    const std::string saved = DateiBytes(path);
+    FuegeGeschossHinzu(*pRoot, "OG", 0, 1);
+    m_pDoc->SetModifiedFlag(TRUE);
+    const std::vector<CString> geschosse = GeschossNamen(pRoot);
+    m_User.m_Messages.clear();
+
+    EXPECT_FALSE(m_pDoc->DoSave(path));
+    ASSERT_EQ(m_User.m_Messages.size(), 1u) << "the refusal is told once";
+    EXPECT_NE(m_User.m_Messages.back().strText.Find("holds floors, which cannot be saved yet"), -1)
+        << m_User.m_Messages.back().strText;
+    EXPECT_EQ(DateiBytes(path), saved) << "the file keeps the save before";
+    EXPECT_EQ(Files(), (std::set<std::string>{"Haus.tam"})) << "no backup, no half-written file";
+    EXPECT_TRUE(m_pDoc->IsModified()) << "the floor is still to be saved";
+    EXPECT_EQ(GeschossNamen(pRoot), geschosse) << "the project keeps its storeys";
+}
 } // namespace

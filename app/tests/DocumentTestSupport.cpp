@@ -28,13 +28,15 @@ std::vector<CString> GeschossNamen(const CBauvorhaben* pProjekt)
     return namen;
 }
 
+std::string DateiBytes(const CString& path)
+{
+    std::ifstream in(std::string(path), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 void MacheAlteProjektVersion(const CString& path, WORD nVersion)
 {
-    std::string bytes;
-    {
-        std::ifstream in(std::string(path), std::ios::binary);
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    std::string bytes = DateiBytes(path);
     // The class name, then the stored object's keep word and its dialog part's version: the
     // record's version word, the leading empty ground-plan array and the two version texts.
     const std::size_t nName = bytes.find("CBauvorhaben");

@@ -78,6 +78,8 @@ inline std::set<std::string> FilesIn(const std::string& folder)
     return names;
 }
 
+// The bytes of a file, empty when it cannot be read.
+std::string DateiBytes(const CString& path);
 // A storey of that name with as many square ground plans and floors.
 void FuegeGeschossHinzu(CBauvorhaben& projekt, const char* pszName, int nHausGruende, int nBoeden = 0);
 // The names of the project's storeys in their order.

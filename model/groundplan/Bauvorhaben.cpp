@@ -213,6 +213,12 @@ int CBauvorhaben::GetBoeden(CRefObjectArray<CBoden>& boeden, BOOL bAlle, BOOL bA
     return static_cast<int>(boeden.GetSize());
 }
 
+BOOL CBauvorhaben::HatBoeden() const
+{
+    CRefObjectArray<CBoden> boeden;
+    return GetBoeden(boeden, TRUE, TRUE, TRUE, TRUE) > 0;
+}
+
 CWand* CBauvorhaben::FindeWand(int nNummer) const
 {
     CRefObjectArray<CWand> waende;

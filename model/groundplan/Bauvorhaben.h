@@ -96,6 +96,8 @@ public:
     int GetAlleWaende(CRefObjectArray<CWand>& waende, BOOL bGaupen, BOOL bSchnitte) const;
     // Without bAlle the roof-ground storey's floors are left out; the height sections' come last.
     int GetBoeden(CRefObjectArray<CBoden>& boeden, BOOL bAlle, BOOL bArt0, BOOL bArt1, BOOL bArt2) const;
+    // Whether a storey or a height-section storey holds a floor of any kind.
+    BOOL HatBoeden() const;
     // The wall of that serial number.
     CWand* FindeWand(int nNummer) const;
     // The side's running position in its storey; 0 without ground plan or storey.

@@ -20,3 +20,6 @@
 
 // The refusal of a second sheet of a class that is open already (%s: the class)
 #define IDS_SHEET_REGISTERED 2001
+
+// A save refused because the project holds floors, which have no stored form yet
+#define IDS_SAVE_FLOORS_NOT_STORED 2049

@@ -109,9 +109,10 @@ BOOL CHolz::Aktualisieren(int nBearbeiten)
             pBerechnung->HolzGeaendert(this, CGesamtBerechnung::kHolzAktualisiert);
     };
     CHolz* pStamm = nullptr;
+    BOOL bEigenes = FALSE;
     try
     {
-        const BOOL bEigenes = IstHolzDerPosition();
+        bEigenes = IstHolzDerPosition();
         SetModified(TRUE);
         if (bEigenes)
         {
@@ -134,6 +135,9 @@ BOOL CHolz::Aktualisieren(int nBearbeiten)
     }
     if (pStamm)
         return pStamm->Aktualisieren(nBearbeiten);
+    // What follows the position's own members (the cleats of a rafter) follows them now.
+    if (bEigenes)
+        GetPosition()->NachAktualisierung();
     return GetKoerper() != nullptr;
 }
 

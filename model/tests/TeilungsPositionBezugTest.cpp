@@ -7,6 +7,7 @@
 #include "model/groundplan/Wand.h"
 #include "model/positions/PfettenAuflager.h"
 #include "model/tests/DachflaechenTestHilfen.h"
+#include "model/tests/HolzTestHilfen.h"
 #include "model/tests/ModellAttrappen.h"
 #include "model/tests/TraegerDach.h"
 #include "model/tests/TraegerKoerperTest.h"
@@ -206,6 +207,16 @@ TEST_F(KnaggenTest, CleatsFollowTheirRafter)
     // Only a plain rafter division's positions lead cleats.
     m_pKnagge->NachAktualisierung();
     EXPECT_EQ(dienste.m_nKoerper, 1);
+
+    // The update of the rafter's own member leads them too.
+    CHolz* pSparrenHolz = MitHolz(*m_pSparren);
+    const CBerechnungEingeschaltet eingeschaltet;
+    // The computation, made on its first use, brings its own carrier body: the fixture's goes over it.
+    const CScopedInstall<const CTraegerUmgebung> umgebung(&m_Umgebung);
+    m_pSparren->SetPosition(4.0);
+    pSparrenHolz->Aktualisieren(0);
+    EXPECT_DOUBLE_EQ(m_pKnagge->GetPosition(), 4.0);
+    EXPECT_EQ(dienste.m_nKoerper, 2);
 }
 
 // A roof plane rising along +y at 30 degrees over the first side of a square ground plan, with the

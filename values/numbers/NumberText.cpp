@@ -187,6 +187,9 @@ CString UIntToText(unsigned int nValue)
 void FormatDecimal(CString& out, const double& dValue, int nDecimals)
 {
     out.Format("%.*f", nDecimals, dValue);
+    // A value that rounds to zero (or is -0.0) shows no sign: "-0,0000" reads as a negative length.
+    if (out[0] == '-' && out.SpanIncluding("-0.") == out)
+        out.Delete(0);
     out.Replace('.', ',');
 }
 

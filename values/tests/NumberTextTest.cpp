@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <utility>
 
 namespace
 {
@@ -98,6 +99,11 @@ TEST(NumberTextTest, IntegerNormalisingAndTexts)
 TEST(NumberTextTest, DecimalTextsUseTheDecimalComma)
 {
     EXPECT_STREQ(DoubleToText(2.5, 3), "2,500");
+    // What rounds to zero shows no sign; what does not keeps it.
+    for (const auto& [dWert, pszText] :
+         {std::pair{-0.0, "0,0000"}, {-0.00004, "0,0000"}, {-0.00005, "-0,0001"}})
+        EXPECT_STREQ(DoubleToText(dWert, 4), pszText) << dWert;
+    EXPECT_STREQ(DoubleToText(-0.2, 0), "0");
     CString out;
     ZahlToText(out, Zahl(-1.25), 1);
     EXPECT_STREQ(out, "-1,2");

@@ -6,6 +6,7 @@
 #include "dialogs/controls/StringEdit.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/WindowDC.h"
 #include "values/String.h"
 #include "values/text/LanguageStrings.h"
 
@@ -29,6 +30,7 @@ constexpr int kListBottom = 25;
 constexpr int kListRow = 22;
 constexpr int kListRowsMax = 15;
 constexpr int kUnitGap = 3;
+constexpr int kEditLabelGap = 4;
 constexpr int kUnitRight = 26;
 
 constexpr UINT kUnitTexts[] = {0, 13110, 44003, 13156, 13098, 7013};
@@ -148,9 +150,28 @@ void CDlgEdits::SetDouble(UINT nId, const Double& value)
         edit.SetSel(0, -1);
 }
 
-void CDlgEdits::CreateItemWindows(SItem& item, CRect& extent)
+int CDlgEdits::LabelOverhang()
 {
-    const SPlace& p = item.place;
+    CFont* pFont = GetDlgItem(IDOK) ? GetDlgItem(IDOK)->GetFont() : nullptr;
+    CClientDC dc(this);
+    if (pFont)
+        dc.SelectObject(pFont);
+    int nOverhang = 0;
+    for (const auto& pItem : m_Items)
+    {
+        const SPlace& p = pItem->place;
+        if (!p.nLabelId)
+            continue;
+        const int nWidth = static_cast<int>(dc.GetTextExtent(LoadLanguageString(p.nLabelId)).cx);
+        nOverhang = std::max(nOverhang, p.nLabelLeft + nWidth + kEditLabelGap - p.nLeft);
+    }
+    return nOverhang;
+}
+
+void CDlgEdits::CreateItemWindows(SItem& item, CRect& extent, int nShift)
+{
+    SPlace p = item.place;
+    p.nLeft += nShift;
     CFont* pFont = GetDlgItem(IDOK) ? GetDlgItem(IDOK)->GetFont() : nullptr;
     const CString label = p.nLabelId ? LoadLanguageString(p.nLabelId) : CString();
     if (!label.IsEmpty())
@@ -217,8 +238,11 @@ BOOL CDlgEdits::OnInitDialog()
     CDlgTamrol::OnInitDialog();
     SetTitleId(m_nTitleId);
     CRect extent(0, 0, kMinRight, 0);
+    // A label wider than the room before its field, in this language and font, moves the fields
+    // right rather than being cut.
+    const int nShift = LabelOverhang();
     for (const auto& pItem : m_Items)
-        CreateItemWindows(*pItem, extent);
+        CreateItemWindows(*pItem, extent, nShift);
     const int nWidth = extent.right + kRightMargin;
     const int nHeight = extent.bottom + kBottomMargin;
     SetWindowPos(nullptr, 0, 0, nWidth, nHeight, SWP_NOMOVE | SWP_NOZORDER);

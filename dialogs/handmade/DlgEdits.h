@@ -91,7 +91,10 @@ private:
     struct SItem;
     void Add(std::unique_ptr<SItem> pItem);
     SItem* Find(UINT nId, EKind eKind) const;
-    void CreateItemWindows(SItem& item, CRect& extent);
+    // How far the widest label, measured in the dialog's font, reaches into its field; 0 when all fit.
+    int LabelOverhang();
+    // The item's label, control and unit, the control nShift further right than placed.
+    void CreateItemWindows(SItem& item, CRect& extent, int nShift);
 
     UINT m_nTitleId;
     CEditCallback* m_pCallback = nullptr;

@@ -4,10 +4,12 @@
 #include "dialogs/handmade/DlgEdits.h"
 #include "dialogs/tests/DialogTestSupport.h"
 #include "platform/tests/LanguageLibrary.h"
+#include "platform/ui/WindowDC.h"
 #include "platform/ui/tests/UiTestSupport.h"
 #include "values/Double.h"
 #include "values/String.h"
 #include "values/numbers/Units.h"
+#include "values/text/LanguageStrings.h"
 
 #include <cmath>
 #include <numbers>
@@ -85,6 +87,37 @@ TEST_F(UiDlgEdits, FieldsOfOneOrderGoInReverseAndOkWritesEveryValue)
     EXPECT_STREQ(erster.m_Text, "neu");
     EXPECT_STREQ(zweiter.m_Text, "b");
     EXPECT_EQ(liste.m_Value, -1) << "nothing selected";
+}
+
+TEST_F(UiDlgEdits, ALabelWiderThanItsRoomMovesTheFieldsRightAndIsShownWhole)
+{
+    // "Please enter measure (wall end)" before a field at 180, and a short label before one at 80.
+    constexpr UINT kLangerText = 3404;
+    constexpr UINT kKurzerText = 2115;
+    for (const int nFeldLinks : {80, 180})
+    {
+        SCOPED_TRACE(nFeldLinks);
+        Double wert(1.0);
+        CDlgEdits dialog(nullptr, 0);
+        const UINT nText = nFeldLinks == 180 ? kLangerText : kKurzerText;
+        dialog.AddDouble(wert, {1000, 0, CDlgEdits::kMetre, nText, 8, nFeldLinks, 8, 80, 14});
+        ASSERT_TRUE(dialog.Create(CDlgEdits::IDD));
+        CClientDC dc(&dialog);
+        dc.SelectObject(dialog.GetDlgItem(IDOK)->GetFont());
+        const int nTextBreite = static_cast<int>(dc.GetTextExtent(LoadLanguageString(nText)).cx);
+        CRect feld;
+        dialog.GetDlgItem(1000)->GetWindowRect(&feld);
+        dialog.ScreenToClient(&feld);
+        EXPECT_GE(feld.left, 8 + nTextBreite) << "the label's text ends before its field";
+        if (8 + nTextBreite < nFeldLinks)
+        {
+            EXPECT_EQ(feld.left, nFeldLinks) << "a label that fits leaves its field in place";
+        }
+        CRect fenster;
+        dialog.GetWindowRect(&fenster);
+        EXPECT_GE(fenster.Width(), feld.right) << "the dialog grows with the field";
+        dialog.DestroyWindow();
+    }
 }
 
 TEST_F(UiDlgEdits, PolygonFieldGivesTheOthers)

@@ -69,6 +69,37 @@ bool IsTabStop(const CWnd* pWnd)
 {
     return (pWnd->GetStyle() & WS_TABSTOP) && pWnd->IsWindowVisible() && pWnd->IsWindowEnabled();
 }
+
+// While a modal dialog runs, its owner's activation raises the dialog again: a window manager that
+// maps the owner only after its dialog (the first-steps dialog at start-up) stacks the owner on
+// top, and the user would face a frame that takes no input.
+class COwnerActivation
+{
+public:
+    explicit COwnerActivation(wxDialog& dialog) : m_Dialog(dialog), m_pOwner(dialog.GetParent())
+    {
+        if (m_pOwner)
+            m_pOwner->Bind(wxEVT_ACTIVATE, &COwnerActivation::OnActivate, this);
+    }
+    ~COwnerActivation()
+    {
+        if (m_pOwner)
+            m_pOwner->Unbind(wxEVT_ACTIVATE, &COwnerActivation::OnActivate, this);
+    }
+    COwnerActivation(const COwnerActivation&) = delete;
+    COwnerActivation& operator=(const COwnerActivation&) = delete;
+
+private:
+    void OnActivate(wxActivateEvent& event)
+    {
+        if (event.GetActive() && m_Dialog.IsShown())
+            m_Dialog.Raise();
+        event.Skip();
+    }
+
+    wxDialog& m_Dialog;
+    wxWindow* m_pOwner;
+};
 } // namespace
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
@@ -123,7 +154,11 @@ INT_PTR CDialog::DoModal()
         return -1;
     // EndDialog may have come from OnInitDialog already.
     if (!m_bEnded)
-        static_cast<wxDialog*>(TamWxWindow(this))->ShowModal();
+    {
+        auto& dialog = *static_cast<wxDialog*>(TamWxWindow(this));
+        const COwnerActivation ownerActivation(dialog);
+        dialog.ShowModal();
+    }
     const INT_PTR nResult = m_nModalResult;
     DestroyWindow();
     return nResult;

@@ -16,6 +16,8 @@ packages=(
   python3
   # Reads back the pictures the picture-file tests write (tests only).
   python3-pil
+  # The window manager and the key and window tools of the tests that drive the program itself.
+  openbox xdotool x11-utils
   # Writes the drawing-exchange files the DXF reader's tests read (tests only).
   python3-ezdxf
   # CGAL's straight skeleton, the reference of the roof solver's ridges and hips (tests and

@@ -7,6 +7,7 @@
 #include "geometry/curves/Kurve.h"
 #include "graphics/objects/GOText.h"
 #include "model/computation/TraegerMultiPlane.h"
+#include "sprache/common/ids/GraphicsIds.h"
 #include "values/text/LanguageStrings.h"
 
 #include <cmath>
@@ -73,7 +74,8 @@ void CZeichnung3DDach::AddMassTexte(const CArbeitsBereich* pBereich, const CTrae
                     if (flaeche.GetSchwerpunkt(schwerpunkt))
                     {
                         CString text;
-                        text.Format("%.3lf qm", std::fabs(flaeche.GetInhalt()));
+                        text.Format("%.3lf %s", std::fabs(flaeche.GetInhalt()),
+                                    static_cast<LPCTSTR>(LoadLanguageString(IDS_DACHFLAECHE_EINHEIT)));
                         AddGO(pBereich, new CGOText(pBereich, 0, kTextStift, kTextLayer, text, schwerpunkt,
                                                     0.0, kSchriftStift, kTextFlags, 0));
                     }

@@ -19,8 +19,8 @@ public:
 
     void Serialize(CArchive& ar) override;
     CArbeitsZeichnung* Clone() const override;
-    // The roof planes; each plane's area at its centroid ("%.3lf qm") and each edge's length along
-    // it ("%.3lf m"), an edge that two planes share once.
+    // The roof planes; each plane's area at its centroid ("%.3lf" and the language library's unit,
+    // "qm" in German) and each edge's length along it ("%.3lf m"), an edge that two planes share once.
     BOOL BuildGOArray(const CArbeitsBereich* pBereich) override;
     BOOL BuildMassGO(const CArbeitsBereich*) override { return 1; }
     BOOL GetTitelID(CString& sTitel) override;

@@ -135,7 +135,7 @@ TEST_F(ZeichnungsArten, TwoRoofPlanesSharingARidgeGiveOneRidgeText)
     for (const CGOText* pText : Objekte<CGOText>(dach->GetGOListe()))
         ++texte[static_cast<LPCTSTR>(pText->GetText())];
     // Each plane's area; the three long edges (eaves, ridge, eaves) and the four gable edges once.
-    EXPECT_EQ(texte["4.000 qm"], 2);
+    EXPECT_EQ(texte["4.000 m²"], 2) << "the English library's unit";
     EXPECT_EQ(texte["4.000 m"], 3);
     EXPECT_EQ(texte["1.000 m"], 4);
 }

@@ -200,3 +200,6 @@
 #define IDB_ZKOPF_TRENNEN 444
 #define IDB_ZKOPF_VERBINDEN_AUS 445
 #define IDB_ZKOPF_TRENNEN_AUS 446
+
+// The unit after a roof plane's area in the roof planes with measures
+#define IDS_DACHFLAECHE_EINHEIT 7015

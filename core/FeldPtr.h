@@ -19,16 +19,18 @@ public:
     ~Feld_Ptr() override { RemoveAll(); }
 
     INT_PTR GetSize() const { return Base::GetSize(); }
-    int GetUpperBound() const { return m_nBase + static_cast<int>(GetSize()) - 1; }
+    // Below the largest int, as an object array's, so that a loop up to it ends.
+    int GetUpperBound() const { return static_cast<int>(m_nBase + GetSize() - 1); }
 
     void Add(T* pObject) { InsertAt(GetUpperBound() + 1, pObject); }
     // One past the upper bound appends.
     void InsertAt(int nIndex, T* pObject)
     {
+        CBaseRefObjectArray::CheckRoom(GetSize(), 1);
         CPtr<T>* pEntry = new CPtr<T>(pObject);
         try
         {
-            Base::InsertAt(nIndex - m_nBase, pEntry);
+            Base::InsertAt(Position(nIndex), pEntry);
         }
         catch (...)
         {
@@ -39,15 +41,15 @@ public:
     // Re-points the entry, or gives a slot that has none a pointer of its own.
     void SetAt(int nIndex, T* pObject)
     {
-        if (CPtr<T>* pEntry = Base::GetAt(nIndex - m_nBase))
+        if (CPtr<T>* pEntry = Base::GetAt(Position(nIndex)))
             *pEntry = pObject;
         else
-            Base::SetAt(nIndex - m_nBase, new CPtr<T>(pObject));
+            Base::SetAt(Position(nIndex), new CPtr<T>(pObject));
     }
     // Null for an empty entry.
     T* GetAt(int nIndex) const
     {
-        const CPtr<T>* pEntry = Base::GetAt(nIndex - m_nBase);
+        const CPtr<T>* pEntry = Base::GetAt(Position(nIndex));
         return pEntry ? static_cast<T*>(*pEntry) : nullptr;
     }
     // The highest index naming the object, else m_nBase - 1.
@@ -63,7 +65,7 @@ public:
     // Removing never changes a count: each entry's pointer leaves its object's referrers.
     void RemoveAt(int nIndex, int nCount = 1)
     {
-        const INT_PTR nFirst = nIndex - m_nBase;
+        const INT_PTR nFirst = Position(nIndex);
         std::vector<CPtr<T>*> removed;
         for (INT_PTR i = nFirst; i < nFirst + nCount && i < GetSize(); ++i)
             removed.push_back(Base::GetAt(i));
@@ -103,7 +105,8 @@ public:
     }
 
     // The count (32 bits) and the objects, an empty entry as the null tag. Loading appends and
-    // refuses an object of another class; the index base is not stored.
+    // refuses an object of another class, and a count the rest of the file cannot hold; the index
+    // base is not stored.
     void Serialize(CArchive& ar) override
     {
         if (ar.IsStoring())
@@ -115,11 +118,17 @@ public:
         }
         DWORD dwCount = 0;
         ar >> dwCount;
+        ar.CheckCountFits(dwCount, sizeof(WORD));
         for (; dwCount > 0; --dwCount)
             Add(ReadObjectOf<T>(ar));
     }
 
     int m_nBase;
+
+private:
+    // The block position of an index, in 64 bits: an index outside the array reaches the block's
+    // range check rather than overflow.
+    INT_PTR Position(int nIndex) const { return INT_PTR{nIndex} - m_nBase; }
 };
 
 template <class T> class Feld_Ptr_1 : public Feld_Ptr<T>

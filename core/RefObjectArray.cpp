@@ -24,6 +24,8 @@ WORD CBaseRefObjectArray::ReadHeaderByFields(CArchive& ar, int& nBase)
     {
         LONG lBase = 0;
         ar >> lBase;
+        if (!IsBase(lBase))
+            AfxThrowArchiveException(CArchiveException::endOfFile);
         nBase = lBase;
     }
     return wCount;

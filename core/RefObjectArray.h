@@ -14,6 +14,7 @@
 #include "platform/base/String.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -25,8 +26,27 @@ class CBaseRefObjectArray : public CObArray
 {
 public:
     // The index of the first entry. It lies in the padding after the framework array's members, so
-    // that an array, which every curve holds two of and every face one, takes 8 bytes less.
+    // that an array, which every curve holds two of and every face one, takes 8 bytes less. Its
+    // owners keep it between nLowestBase and nHighestBase.
     int m_nBase = 1;
+
+    // The bases an array has: the arrays count from 1 or 0, a layer set from the number of its
+    // innermost layer, which lies no further from the load-bearing layer 0 than a stored array has
+    // entries. A file that gives another base is damaged.
+    static constexpr int nLowestBase = -0xFFFF;
+    static constexpr int nHighestBase = 0xFFFF;
+    static constexpr bool IsBase(long long nBase) { return nBase >= nLowestBase && nBase <= nHighestBase; }
+    // The most entries an array holds. Its indices are ints: with a base in its range, base - 1 and
+    // upper bound + 1 are ints too, so that a loop from the base up to the upper bound, or down
+    // from it to the base, ends however large the array.
+    static constexpr INT_PTR nMostEntries = INT_MAX - nHighestBase;
+    // Refuses (the framework's memory exception) an array of nSize entries growing by nMore past
+    // nMostEntries.
+    static void CheckRoom(INT_PTR nSize, INT_PTR nMore)
+    {
+        if (nMore > nMostEntries - nSize) [[unlikely]]
+            AfxThrowMemoryException();
+    }
 
     // Takes one holding of a dying element out without releasing it; called only by the element's
     // reference part, once for each registration of the array.
@@ -38,21 +58,24 @@ protected:
     static constexpr DWORD dwVersion = 1;
 
     // Reading: the count and the base of the present stored form, which nearly every array of a file
-    // has, with one check of the buffer; false, with nothing read, for any other form.
+    // has, with one check of the buffer; false, with nothing read, for any other form or a base out
+    // of range.
     static bool ReadPresentHeader(CArchive& ar, WORD& wCount, int& nBase)
     {
         WORD wTag = 0;
         DWORD dwStored = 0;
         LONG lBase = 0;
-        if (!ar.ReadNumbersIf([](WORD w, DWORD dw, WORD, LONG) { return w == wMarker && dw == dwVersion; },
+        if (!ar.ReadNumbersIf([](WORD w, DWORD dw, WORD, LONG l)
+                              { return w == wMarker && dw == dwVersion && IsBase(l); },
                               wTag, dwStored, wCount, lBase)) [[unlikely]]
             return false;
         nBase = lBase;
         return true;
     }
     // The count of the stored array in any form, read field by field, and its base where the form
-    // stores one (nBase stays otherwise).
+    // stores one (nBase stays otherwise). A base out of range is refused as damage (end of file).
     static WORD ReadHeaderByFields(CArchive& ar, int& nBase);
+    void CheckRoomFor(INT_PTR nMore) const { CheckRoom(GetSize(), nMore); }
 
     // Entries taken out of an array whose elements are being released. An element that dies
     // meanwhile (deleted directly by another element's destructor) is cleared here through
@@ -99,6 +122,9 @@ protected:
 static_assert(
     sizeof(CBaseRefObjectArray) == sizeof(CObArray),
     "an array of shared objects adds no bytes: its index base lies in the framework array's padding");
+static_assert(CBaseRefObjectArray::nHighestBase + CBaseRefObjectArray::nMostEntries - 1 < INT_MAX &&
+                  CBaseRefObjectArray::nLowestBase - 1 > INT_MIN,
+              "one past the upper bound of the largest array and one below the lowest base are ints");
 
 // The run-time class name of the array of T: "CRefObjectArray_" and the element's class name,
 // unless declared otherwise with DECLARE_REFOBJECTARRAY_NAME.
@@ -133,9 +159,10 @@ public:
     // references; the old form (the count alone, base 1) is read too. Loading replaces the content.
     void Serialize(CArchive& ar) override;
 
-    int GetUpperBound() const { return m_nBase + GetSize() - 1; }
+    // Below the largest int (nMostEntries), so that a loop up to it ends.
+    int GetUpperBound() const { return static_cast<int>(m_nBase + GetSize() - 1); }
     // Storage position of a cyclic index; base - 1 for an empty array.
-    int GetStorageIndex(int nIndex) const;
+    int GetStorageIndex(int nIndex) const { return StorageIndexOf(nIndex); }
     // Entry at a cyclic index; null for an empty array.
     T* GetAt(int nIndex) const;
 
@@ -204,6 +231,10 @@ private:
         pRefPart->AddReferrerDuringRead(Referrer(), CReferrerNode::kindArray, pBeingRead, nHolder);
         pRefPart->AddRef(1);
     }
+    // Any index in 64 bits, so that the index arithmetic of the operations (an index plus a count)
+    // cannot overflow.
+    int StorageIndexOf(long long nIndex) const;
+    void InsertAtIndex(long long nIndex, T* pElement, int nCount);
     // Out of line, so that an empty array, which every curve has, is read without a frame.
     [[gnu::noinline]] void StoreEntries(CArchive& ar) const;
     // Reading into an array that holds entries, or from another stored form.
@@ -346,12 +377,12 @@ template <class T> void CRefObjectMemberArray<T>::Unhold(T* pElement)
     pRefPart->Release(1);
 }
 
-template <class T> int CRefObjectMemberArray<T>::GetStorageIndex(int nIndex) const
+template <class T> int CRefObjectMemberArray<T>::StorageIndexOf(long long nIndex) const
 {
     const long long nCount = GetSize();
     if (nCount == 0)
         return m_nBase - 1;
-    long long nStorage = (static_cast<long long>(nIndex) - m_nBase) % nCount;
+    long long nStorage = (nIndex - m_nBase) % nCount;
     if (nStorage < 0)
         nStorage += nCount;
     return static_cast<int>(nStorage);
@@ -395,7 +426,8 @@ template <class T> int CRefObjectMemberArray<T>::Add(T* pElement)
 {
     if (!pElement)
         return m_nBase - 1;
-    const int nStorage = CObArray::Add(ToEntry(pElement));
+    CheckRoomFor(1);
+    const int nStorage = static_cast<int>(CObArray::Add(ToEntry(pElement)));
     try
     {
         Hold(pElement);
@@ -420,30 +452,32 @@ template <class T> void CRefObjectMemberArray<T>::InsertAt(int nIndex, T* pEleme
 {
     if (nCount <= 0)
         return;
-    SwallowExceptions(
-        [&]
+    SwallowExceptions([&] { InsertAtIndex(nIndex, pElement, nCount); });
+}
+
+template <class T> void CRefObjectMemberArray<T>::InsertAtIndex(long long nIndex, T* pElement, int nCount)
+{
+    if (GetSize() == 0 || nIndex == m_nBase + GetSize())
+    {
+        for (int k = 0; pElement && k < nCount; ++k)
+            Add(pElement);
+        return;
+    }
+    CheckRoomFor(nCount);
+    const int nStorage = StorageIndexOf(nIndex);
+    CObArray::InsertAt(nStorage, ToEntry(pElement), nCount);
+    for (int k = 0; pElement && k < nCount; ++k)
+    {
+        try
         {
-            if (GetSize() == 0 || nIndex == m_nBase + GetSize())
-            {
-                for (int k = 0; pElement && k < nCount; ++k)
-                    Add(pElement);
-                return;
-            }
-            const int nStorage = GetStorageIndex(nIndex);
-            CObArray::InsertAt(nStorage, ToEntry(pElement), nCount);
-            for (int k = 0; pElement && k < nCount; ++k)
-            {
-                try
-                {
-                    Hold(pElement);
-                }
-                catch (...)
-                {
-                    CObArray::RemoveAt(nStorage + k, nCount - k); // the copies not yet held
-                    throw;
-                }
-            }
-        });
+            Hold(pElement);
+        }
+        catch (...)
+        {
+            CObArray::RemoveAt(nStorage + k, nCount - k); // the copies not yet held
+            throw;
+        }
+    }
 }
 
 template <class T> void CRefObjectMemberArray<T>::InsertAt(int nIndex, const CRefObjectMemberArray* pOther)
@@ -463,14 +497,18 @@ template <class T> void CRefObjectMemberArray<T>::InsertAt(int nIndex, const CRe
     SwallowExceptions(
         [&]
         {
-            for (int j = pOther->m_nBase, k = 0; j <= pOther->GetUpperBound(); ++j, ++k)
+            for (int j = pOther->m_nBase; j <= pOther->GetUpperBound(); ++j)
             {
                 T* pElement = pOther->GetAt(j);
+                const long long nAt = nIndex + static_cast<long long>(j - pOther->m_nBase);
                 // An empty entry arriving at the end is kept, so that the entries after it keep their places.
-                if (!pElement && GetSize() > 0 && nIndex + k == m_nBase + GetSize())
+                if (!pElement && GetSize() > 0 && nAt == m_nBase + GetSize())
+                {
+                    CheckRoomFor(1);
                     CObArray::Add(nullptr);
+                }
                 else
-                    InsertAt(nIndex + k, pElement, 1);
+                    InsertAtIndex(nAt, pElement, 1);
             }
         });
 }
@@ -500,7 +538,8 @@ template <class T> void CRefObjectMemberArray<T>::SetAtGrow(int nIndex, T* pElem
         SetAt(nIndex, pElement);
         return;
     }
-    const int nStorage = nIndex - m_nBase;
+    const INT_PTR nStorage = INT_PTR{nIndex} - m_nBase;
+    CheckRoomFor(nStorage + 1 - GetSize());
     CObArray::SetAtGrow(nStorage, nullptr);
     if (pElement)
     {
@@ -576,6 +615,7 @@ template <class T> void CRefObjectMemberArray<T>::SetSize(int nNewSize, int nGro
 {
     if (nNewSize < 0)
         return;
+    CheckRoomFor(nNewSize - GetSize());
     if (nNewSize < GetSize())
         RemoveStorageRange(nNewSize, GetSize() - nNewSize, false);
     CObArray::SetSize(nNewSize, nGrowBy);
@@ -630,10 +670,11 @@ template <class T> void CRefObjectMemberArray<T>::AppendEntries(const CRefObject
         AppendEntries(snapshot);
         return;
     }
-    const int nStart = GetSize();
-    const int nCount = other.GetSize();
+    const int nStart = static_cast<int>(GetSize());
+    const int nCount = static_cast<int>(other.GetSize());
     if (nCount == 0)
         return;
+    CheckRoomFor(nCount);
     CObArray::InsertAt(nStart, nullptr, nCount); // the block grows once
     for (int k = 0; k < nCount; ++k)
         CObArray::SetAt(nStart + k, other.CObArray::GetAt(k));

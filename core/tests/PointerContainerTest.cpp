@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace
 {
 using Ids = std::vector<int>;
@@ -78,6 +80,8 @@ TEST_F(PointerContainerTest, PointerArrayIndexesFromItsBaseWithoutCounting)
     EXPECT_EQ(IdsOf(array), (Ids{3, 1, 5, 4}));
     EXPECT_THROW(array.RemoveAt(4, 2), std::out_of_range);
     EXPECT_EQ(IdsOf(array), (Ids{3, 1, 5, 4})) << "a range outside the array deletes nothing";
+    EXPECT_THROW(array.GetAt(INT_MIN), std::out_of_range) << "an index below the int range's reach";
+    EXPECT_THROW(array.SetAt(INT_MIN, Item(2)), std::out_of_range);
     EXPECT_EQ(Item(2)->m_nRefCount, 1);
     EXPECT_EQ(ForeignReferrers(2), 0);
 }
@@ -143,6 +147,10 @@ TEST_F(PointerContainerTest, LoadingAppendsAndRefusesOtherClasses)
     EXPECT_EQ(array.GetAt(2), nullptr);
     EXPECT_EQ(array.GetAt(1)->m_nRefCount, 0) << "nobody owns what a pointer array read";
     delete array.GetAt(1);
+
+    EXPECT_EQ(LoadCause(Bytes("FFFFFFFF 0000"), [&](CArchive& ar) { array.Serialize(ar); }),
+              CArchiveException::endOfFile);
+    EXPECT_EQ(array.GetSize(), 3) << "a count the file cannot hold is refused before any entry is added";
 
     CList_Ptr<CTestItem> list;
     EXPECT_EQ(

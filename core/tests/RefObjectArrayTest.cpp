@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 
 namespace
 {
@@ -127,6 +128,31 @@ TEST_F(RefObjectArrayTest, ReplacingAndGrowing)
     array.SetAtGrow(0, Item(5));
     EXPECT_EQ(IdsOf(array), (Ids{2, 3, 0, 0, 4}));
     EXPECT_EQ(Count(5), 1);
+}
+
+// Indices are ints: an array grows no further than its upper bound can count, and an index near
+// the ends of the int range is reduced or refused without its arithmetic overflowing.
+TEST_F(RefObjectArrayTest, GrowingPastTheLargestIndexIsRefusedBeforeRoomIsMade)
+{
+    using Array = CRefObjectArray<CTestItem>;
+    for (const int nBase : {Array::nLowestBase, 1, Array::nHighestBase})
+    {
+        SCOPED_TRACE(nBase);
+        Array array(nBase);
+        Fill(array, {1});
+        EXPECT_THROW(array.SetAtGrow(INT_MAX, Item(2)), CMemoryException);
+        EXPECT_THROW(array.SetSize(INT_MAX), CMemoryException);
+        array.InsertAt(nBase, Item(2), INT_MAX);
+        EXPECT_EQ(IdsOf(array), Ids{1});
+        EXPECT_EQ(Count(2), 1) << "no holding left behind";
+    }
+
+    Array target;
+    Array other;
+    Fill(target, {1});
+    Fill(other, {2, 3});
+    target.InsertAt(INT_MAX, &other);
+    EXPECT_EQ(IdsOf(target), (Ids{2, 3, 1})) << "each index reduced as it comes";
 }
 
 TEST_F(RefObjectArrayTest, RemovingWrapsAndReleases)

@@ -153,6 +153,54 @@ TEST_F(StoredFormTest, ACountTheRestCannotHoldIsRefusedBeforeRoomIsMade)
     }
 }
 
+// An array counts from 1 or 0, a layer set from its innermost layer: a base beyond them is damage,
+// and at the ends of their range the loops from the base up to the upper bound end.
+TEST_F(StoredFormTest, ABaseNoArrayHasIsRefusedAndAnyOtherEndsItsLoops)
+{
+    const struct
+    {
+        const char* what;
+        const char* base;
+        int nCount;
+        bool bRefused;
+    } cases[] = {
+        {"the largest int, with an entry", "FFFFFF7F", 1, true},
+        {"the smallest int, empty", "00000080", 0, true},
+        {"one past the highest", "00000100", 1, true},
+        {"one below the lowest", "0000FFFF", 0, true},
+        {"the highest, with an entry", "FFFF0000", 1, false},
+        {"the lowest, empty", "0100FFFF", 0, false},
+        {"the lowest, with an entry", "0100FFFF", 1, false},
+    };
+    for (const auto& c : cases)
+        for (const bool bFilled : {false, true})
+        {
+            SCOPED_TRACE(std::string(c.what) + (bFilled ? ", read into a filled array" : ""));
+            CTestItem::DestroyLog().clear();
+            ItemArray array(9);
+            if (bFilled)
+                array.Add(new CTestItem(1));
+            const std::string bytes = "FFFF 01000000 " + std::string(c.nCount ? "0100 " : "0000 ") + c.base +
+                                      (c.nCount ? " " + kItemClass + " 05000000" : "");
+            const int nCause = LoadCause(Bytes(bytes), [&](CArchive& ar) { array.Serialize(ar); });
+            if (c.bRefused)
+            {
+                EXPECT_EQ(nCause, CArchiveException::endOfFile);
+                EXPECT_EQ(array.m_nBase, 9) << "the damaged base is never taken";
+                EXPECT_EQ(array.GetSize(), 0);
+                continue;
+            }
+            EXPECT_EQ(nCause, CArchiveException::none);
+            int nVisited = 0;
+            for (int i = array.m_nBase; i <= array.GetUpperBound(); ++i)
+                ++nVisited;
+            for (int i = array.GetUpperBound(); i >= array.m_nBase; --i)
+                ++nVisited;
+            EXPECT_EQ(nVisited, 2 * c.nCount);
+            EXPECT_EQ(array.Find(nullptr), array.m_nBase - 1);
+        }
+}
+
 TEST_F(StoredFormTest, PointersStoreTheirTargetOnceAndShareItAgain)
 {
     CRefPointer<CTestItem> pFirst = new CTestItem(3);

@@ -53,6 +53,8 @@ protected:
     }
 
     ScopedLanguageLibrary m_Library{"SpracheE.DLL"};
+    // The layers of a build-up hold typed values, read in the form present files have them.
+    CAktuelleProjektVersion m_Fassung;
     CAufzeichnendeUmgebung m_Umgebung;
     CRefPointer<CGeschoss> m_pGeschoss{new CGeschoss("EG", 0.0, 0.2, 2.5, 2.4)};
     std::vector<CRefPointer<CBodenaufbau_Wahl_Traegerflaeche>> m_Bereiche;
@@ -234,7 +236,6 @@ TEST_F(Zimmer, AfterTheWallsMovedAFloorBuildUpLiesOnTheRoomTheyEnclose)
 
 TEST_F(Zimmer, BuildUpsWithLayersAreReadBackAndWrittenAgainTheSame)
 {
-    CAktuelleProjektVersion version;
     CRefPointer<CBodenaufbauschichten> pBoden(new CBodenaufbauschichten);
     pBoden->SetStaerke(0, 0.05);
     CRefPointer<CUnterbauschichten> pUnterbau(new CUnterbauschichten);

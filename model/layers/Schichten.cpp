@@ -10,6 +10,8 @@
 #include "values/ValueArchive.h"
 #include "values/identity/KennungsObject.h"
 
+#include <algorithm>
+
 IMPLEMENT_SERIAL(Datensatz_Schicht, CRefObject, VERSIONABLE_SCHEMA | 2)
 IMPLEMENT_SERIAL(CSchicht, CRefObject, VERSIONABLE_SCHEMA | 8)
 TAM_IMPLEMENT_KOERPER(CSchichten, CRefObjectArray<CSchicht>, VERSIONABLE_SCHEMA | 6)
@@ -234,12 +236,13 @@ void CSchichten::AddSchichtFlaeche(int n, CSchichtTraegerFlaeche* pFlaeche, CKen
 
 double CSchichten::GetFlaechenLage(int n, bool bAussen) const
 {
+    // The layers outside the set are 0 thick: the sums run over those it has, however far n lies.
     double dLage = 0.0;
     if (n > 0)
-        for (int i = 1; i <= n; ++i)
+        for (int i = std::max(1, GetErsteNr()); i <= std::min(n, GetLetzteNr()); ++i)
             dLage += GetStaerke(i);
     else
-        for (int i = n + 1; i <= 0; ++i)
+        for (int i = std::max(n + 1, GetErsteNr()); i <= std::min(0, GetLetzteNr()); ++i)
             dLage -= GetStaerke(i);
     if (!bAussen)
         dLage -= GetStaerke(n);
@@ -337,5 +340,8 @@ void CSchichten::Serialize(CArchive& ar)
     m_pWand = ReadObjectOf<CWand>(ar);
     LONG nErste = 0;
     ar >> m_nBezugsseite >> m_Name >> nErste;
+    // Layer numbers lie within the bases an array has; a set beyond them is damaged.
+    if (!IsBase(nErste) || !IsBase(nErste + static_cast<long long>(GetSize()) - 1))
+        AfxThrowArchiveException(CArchiveException::endOfFile);
     m_nBase = static_cast<int>(nErste);
 }

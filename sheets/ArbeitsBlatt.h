@@ -285,6 +285,10 @@ public:
     // The commands of the cell menu on the block and its current cell (the hover object); those
     // that need a cell do nothing without one. Answers TRUE.
     BOOL OnZKopfBefehl(UINT nId);
+    // Those commands enabled: a row inserted or deleted only while the block has more than one, a
+    // row copied only from a row there is, a cell deleted only from a row of more than one, the
+    // others of the cell menu only with a cell as the hover object.
+    void OnUpdateZKopf(CCmdUI* pCmdUI);
     // The dialogs of the commands: the height in centimetres and number of rows to insert, the
     // block's width in centimetres, a title-block file to write or to read; true on OK.
     virtual bool FrageZKopfZeilen(double& dHoeheCm, int& nAnzahl);

@@ -70,6 +70,36 @@ CZKopfZeichnung* CArbeitsBlatt::GetZKopfZeichnung() const
     return nullptr;
 }
 
+void CArbeitsBlatt::OnUpdateZKopf(CCmdUI* pCmdUI)
+{
+    if (DOnUpdateCmdUI(pCmdUI))
+        return;
+    const CZKopfZeichnung* pKopf = GetZKopfZeichnung();
+    const auto* pZelle = dynamic_cast<const CZKopfCell*>(static_cast<CGraphObj*>(m_HoverObjekt));
+    const CZKopfRow* pZeile = pZelle ? pZelle->GetZeile() : nullptr;
+    const bool bMehrereZeilen = pKopf && pKopf->GetAnzahlZeilen() > 1;
+    switch (pCmdUI->m_nID)
+    {
+    case ID_ZEILE_DAVOR:
+    case ID_ZEILE_DANACH:
+    case ID_ZEILE_LOESCHEN:
+        pCmdUI->Enable(bMehrereZeilen);
+        break;
+    case ID_ZEILE_VON_OBEN:
+        pCmdUI->Enable(pKopf && pZeile && pKopf->GetVorigeZeile(pZeile));
+        break;
+    case ID_ZEILE_VON_UNTEN:
+        pCmdUI->Enable(pKopf && pZeile && pKopf->GetNaechsteZeile(pZeile));
+        break;
+    case ID_ZELLE_LOESCHEN:
+        pCmdUI->Enable(bMehrereZeilen && pZeile && pZeile->GetAnzahlZellen() > 1);
+        break;
+    default:
+        pCmdUI->Enable(pZelle != nullptr);
+        break;
+    }
+}
+
 int CArbeitsBlatt::OnZKopfRechtsKlick(const POINT& point)
 {
     const CZKopfZeichnung* pKopf = GetZKopfZeichnung();

@@ -7,10 +7,12 @@
 #include "drawings/titleblock/ZKopf.h"
 #include "platform/tests/RecordedMessageBoxes.h"
 #include "platform/tests/ScratchFolder.h"
+#include "platform/ui/tests/RecordingCmdUI.h"
 #include "sheets/texts/DlgZKopf.h"
 
 #include <fstream>
 #include <numbers>
+#include <vector>
 
 #include "sheets/tests/TestBlatt.h"
 
@@ -195,6 +197,47 @@ TEST_F(SheetTitleBlock, CellCommandsWorkOnTheCurrentCellOnly)
     Befehl(20130);
     EXPECT_EQ(Kopf().GetAnzahlZeilen(), 17);
     EXPECT_EQ(Blatt().GetHover(), nullptr);
+}
+
+TEST_F(SheetTitleBlock, TheCellMenuEnablesWhatTheBlockAndTheCurrentCellAllow)
+{
+    const auto aktiv = [&](UINT nId)
+    {
+        CRecordingCmdUI ui(nId);
+        ui.DoUpdate(&Blatt(), FALSE);
+        return ui.enabled.value_or(true);
+    };
+    // Insert above and below, split in two, copy from above and below, delete the row and the cell,
+    // align left, a date field, the cell's font.
+    const std::vector<UINT> befehle{13244, 13245, 20124, 20128, 20129, 20130, 20131, 20147, 20163, 20158};
+    const auto zustand = [&]
+    {
+        std::vector<bool> v;
+        for (const UINT nId : befehle)
+            v.push_back(aktiv(nId));
+        return v;
+    };
+    EXPECT_EQ(zustand(),
+              (std::vector<bool>{true, true, false, false, false, true, false, false, false, false}))
+        << "without a current cell only the block's row commands";
+    Waehle(Zelle(0, 0));
+    EXPECT_EQ(zustand(), (std::vector<bool>{true, true, true, false, true, true, false, true, true, true}))
+        << "the first row of one cell: nothing above it, no cell to spare";
+    Befehl(20124);
+    Waehle(Zelle(0, 1));
+    EXPECT_TRUE(aktiv(20131)) << "a row of two cells gives one";
+    Waehle(Zelle(Kopf().GetAnzahlZeilen() - 1, 0));
+    EXPECT_TRUE(aktiv(20128));
+    EXPECT_FALSE(aktiv(20129)) << "the last row has none below it";
+
+    while (Kopf().GetAnzahlZeilen() > 1)
+    {
+        Waehle(Zelle(0, 0));
+        Befehl(20130);
+    }
+    Waehle(Zelle(0, 0));
+    for (const UINT nId : {13244u, 13245u, 20130u, 20131u})
+        EXPECT_FALSE(aktiv(nId)) << nId << " on the block's only row";
 }
 
 TEST_F(SheetTitleBlock, AWidthOf18CentimetresMakesTheBlock18CentimetresWide)

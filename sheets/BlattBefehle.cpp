@@ -23,6 +23,7 @@
 #include "sheets/tools/WZStarter.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/GraphicsIds.h"
+#include "values/text/LanguageStrings.h"
 
 #include <algorithm>
 #include <iterator>
@@ -244,9 +245,22 @@ void CArbeitsBlatt::OnUpdateStandard(CCmdUI* pCmdUI)
     case 33623:
         pCmdUI->Enable(bDokument && !bListe && pMass && pMass->GetMassArt() == CGOMass::kPositionen);
         break;
-    case 33579:
+    case ID_WINKEL_LOESCHEN:
+        pCmdUI->Enable(bDokument && Als<CGOWinkel>(pHover));
+        if (const CGOWinkel* pWinkel = Als<CGOWinkel>(pHover))
+            pCmdUI->SetText(LoadLanguageString(pWinkel->IsInDataBase()    ? IDS_WINKEL_LOESCHEN
+                                               : pWinkel->GetStatus() & 2 ? IDS_WINKEL_EIN
+                                                                          : IDS_WINKEL_AUS));
+        break;
     case ID_WINKEL_VERSCHIEBEN:
         pCmdUI->Enable(bDokument && Als<CGOWinkel>(pHover));
+        break;
+    case ID_MASS_KETTE_LOESCHEN:
+        // Its enabling is left as it is; the text says what it does to the dimension.
+        if (pMass)
+            pCmdUI->SetText(LoadLanguageString(!pMass->IstGeneriert()   ? IDS_MASS_KETTE_LOESCHEN
+                                               : pMass->GetStatus() & 2 ? IDS_MASS_KETTE_EIN
+                                                                        : IDS_MASS_KETTE_AUS));
         break;
     case ID_VIEW_HIDDEN_PLANES:
         verdeckt(true);

@@ -1,18 +1,22 @@
 // The update hints: what each rebuilds and repaints, the bits that skip the areas' rebuild or
 // repaint at once, the storey bar and the enabling of the tool commands.
+#include "sheets/tests/ScratchProjectStore.h"
 #include "sheets/tests/TestBlatt.h"
 
 #include "dialogs/settings/DataChangedParam.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
 #include "graphics/objects/GOText.h"
+#include "graphics/objects/GOWinkel.h"
 #include "model/annotations/GOMass.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "platform/res/Styles.h"
+#include "platform/tests/LanguageLibrary.h"
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/tests/RecordingCmdUI.h"
 #include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/GraphicsIds.h"
 
 #include <optional>
 
@@ -280,6 +284,48 @@ TEST_F(SheetUpdates, TheStandardCommandsFollowTheDocumentTheToolsTheHoverAndTheA
                   },
                   "a dimension chain of positions under the cursor");
     Blatt().SetHover(nullptr, FALSE);
+}
+
+TEST_F(SheetUpdates, TheDeleteItemsOfDimensionsAndAnglesSayWhatTheyDoToTheOneUnderTheCursor)
+{
+    CDokumentUmgebung umgebung;
+    umgebung.bDokument = true;
+    const ScratchProjectStore speicher;
+    const ScopedLanguageLibrary englisch("SpracheE.DLL");
+    const auto text = [&](UINT nId)
+    {
+        CRecordingCmdUI ui(nId);
+        ui.DoUpdate(&Blatt(), FALSE);
+        return ui.text.value_or(CString("(unchanged)"));
+    };
+    EXPECT_STREQ(text(ID_MASS_KETTE_LOESCHEN), "(unchanged)") << "no dimension under the cursor";
+    EXPECT_STREQ(text(ID_WINKEL_LOESCHEN), "(unchanged)") << "no angle under the cursor";
+
+    for (const int nGeneriert : {0, 1})
+    {
+        const CRefPointer<CGOMass> pMass =
+            new CGOMass(m_pBereich->GetBereichsID(), 0, 2, 5, CPunkt(0, 0, 0), CPunkt(4, 0, 0), 0.0, 1.0,
+                        CGOMass::kAbstaende, 0, 0, nGeneriert);
+        Blatt().SetHover(pMass, FALSE);
+        EXPECT_STREQ(text(ID_MASS_KETTE_LOESCHEN),
+                     nGeneriert ? "Switch off measure chain" : "Delete measure chain");
+        pMass->SetStatusBit(2);
+        EXPECT_STREQ(text(ID_MASS_KETTE_LOESCHEN),
+                     nGeneriert ? "Switch on measure chain" : "Delete measure chain");
+    }
+    for (const bool bImProjekt : {true, false})
+    {
+        const CRefPointer<CGOWinkel> pWinkel =
+            new CGOWinkel(0, 3, 12, CKante(CPunkt(0, 0, 0), CPunkt(1, 0, 0)),
+                          CKante(CPunkt(0, 0, 0), CPunkt(0, 1, 0)), FALSE, 0, FALSE, 0, FALSE, 0);
+        if (bImProjekt)
+            pWinkel->AddToDataBase(FALSE);
+        Blatt().SetHover(pWinkel, FALSE);
+        EXPECT_STREQ(text(ID_WINKEL_LOESCHEN), bImProjekt ? "Delete angle" : "Switch off angle");
+        pWinkel->SetStatusBit(2);
+        EXPECT_STREQ(text(ID_WINKEL_LOESCHEN), bImProjekt ? "Delete angle" : "Switch on angle");
+        Blatt().SetHover(nullptr, FALSE);
+    }
 }
 
 TEST_F(SheetUpdates, TheViewCommandsAreTheViewKeysAndTheOpenMenuItemIsKnown)

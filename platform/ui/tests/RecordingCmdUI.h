@@ -1,5 +1,6 @@
-// A command's entry in a test: it remembers what the command-UI update set, and nothing while the
-// update set nothing. A radio state is kept as its check, as a menu item keeps it.
+// A command's entry in a test: it remembers what the command-UI update set (enabling, check, item
+// text), and nothing while the update set nothing. A radio state is kept as its check, as a menu
+// item keeps it.
 #pragma once
 
 #include "platform/ui/CmdTarget.h"
@@ -16,8 +17,9 @@ public:
         m_bEnableChanged = TRUE;
     }
     void SetCheck(int nCheck) override { checked = nCheck; }
-    void SetText(LPCTSTR) override {}
+    void SetText(LPCTSTR lpszText) override { text = lpszText; }
 
     std::optional<bool> enabled;
     std::optional<int> checked;
+    std::optional<CString> text;
 };

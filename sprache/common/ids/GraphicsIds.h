@@ -203,3 +203,12 @@
 
 // The unit after a roof plane's area in the roof planes with measures
 #define IDS_DACHFLAECHE_EINHEIT 7015
+
+// The item texts of the delete commands of dimensions and angles: delete one the user made, switch
+// one the drawing generates on or off
+#define IDS_MASS_KETTE_LOESCHEN 13290
+#define IDS_MASS_KETTE_EIN 13291
+#define IDS_MASS_KETTE_AUS 13292
+#define IDS_WINKEL_LOESCHEN 13293
+#define IDS_WINKEL_EIN 13294
+#define IDS_WINKEL_AUS 13295

@@ -10,6 +10,7 @@
 #include "geometry/solids/MultiPlane.h"
 #include "model/roof/3DProfil.h"
 #include "model/roof/AMDump.h"
+#include "model/roof/DachGraphLesung.h"
 #include "model/roof/DachKnoten.h"
 #include "model/roof/DachPruefung.h"
 #include "model/roof/EbenenProfil.h"
@@ -555,6 +556,7 @@ void CAusmittlung::Serialize(CArchive& ar)
            << static_cast<const CObject*>(m_pKopf) << static_cast<LONG>(m_nFlags);
         return;
     }
+    const CDachGraphLesung lesung;
     WORD wVersion = 0;
     ar >> wVersion;
     trace.Version(wVersion);

@@ -6,6 +6,7 @@
 #include "core/VersionWord.h"
 #include "geometry/GeoSet.h"
 #include "model/roof/Ausmittlung.h"
+#include "model/roof/DachGraphLesung.h"
 #include "model/roof/EbenenProfil.h"
 
 IMPLEMENT_SERIAL(CDachKnoten, CObject, 1)
@@ -54,9 +55,17 @@ CDachKnoten::CDachKnoten(CEbenenProfil& profil, const CPunkt& punkt)
 
 CDachKnoten::~CDachKnoten()
 {
+    CDachGraphLesung::Vergiss(*this);
     if (CEbenenProfil* pProfil = SucheStartProfil())
         pProfil->SetStartKnoten(nullptr);
     Abkoppeln(LinkA | LinkB | Oben, TRUE);
+}
+
+void CDachKnoten::Abtrennen()
+{
+    m_pSeite1 = m_pSeite2 = nullptr;
+    m_pOben = m_pLinkA = m_pLinkB = nullptr;
+    SetBit(BitStart, FALSE);
 }
 
 CEbenenProfil* CDachKnoten::SucheStartProfil() const
@@ -313,6 +322,7 @@ void CDachKnoten::Serialize(CArchive& ar)
            << static_cast<const CObject*>(m_pOben);
         return;
     }
+    const CDachGraphLesung lesung(*this);
     m_pSeite2 = ReadObjectOf<CEbenenKnoten>(ar);
     m_pSeite1 = ReadObjectOf<CEbenenKnoten>(ar);
     LONG nFlags = 0;

@@ -198,6 +198,9 @@ public:
 private:
     // Clears every link of pAnderer that points to this node; answers whether its upward one was.
     BOOL LoeseRueckverweise(CDachKnoten* pAnderer);
+    // Forgets its planes, neighbours and start bit without touching any of them, so that it can go
+    // after them.
+    void Abtrennen();
 
     unsigned m_nFlags = 0;
     CRefPointer<CObjPunkt> m_pPunkt;
@@ -208,5 +211,7 @@ private:
     CDachKnoten* m_pLinkB = nullptr;
     double m_dAzimut = 0.0;
     double m_dElevation = 0.0;
+
+    friend class CDachGraphLesung;
 };
 DECLARE_RUNTIME_CLASS_OF(CDachKnoten)

@@ -5,6 +5,7 @@
 #include "core/VersionWord.h"
 #include "geometry/GeradenFunktionen.h"
 #include "geometry/Parameter.h"
+#include "model/roof/DachGraphLesung.h"
 #include "model/roof/EbenenProfil.h"
 
 #include <algorithm>
@@ -165,6 +166,7 @@ void CEbenenKnoten::Serialize(CArchive& ar)
            << static_cast<const CObject*>(m_pVorheriges) << static_cast<const CObject*>(m_pNaechstes);
         return;
     }
+    const CDachGraphLesung lesung;
     LONG nVeraltet = 0;
     if (wVersion == 2)
     {

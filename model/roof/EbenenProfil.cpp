@@ -6,10 +6,12 @@
 #include "geometry/NumberFunctions.h"
 #include "geometry/Parameter.h"
 #include "model/roof/Ausmittlung.h"
+#include "model/roof/DachGraphLesung.h"
 #include "model/roof/DachKnoten.h"
 
 #include <cmath>
 #include <unordered_set>
+#include <vector>
 
 IMPLEMENT_SERIAL(CEbenenProfil, CRefObject, 1)
 
@@ -204,8 +206,19 @@ int CEbenenProfil::Verschiebe(const CPunkt* p)
 
 void CEbenenProfil::EntferneEbenen()
 {
-    while (m_pNeuestes)
-        delete m_pNeuestes;
+    // The profile steps down its stack itself: a node takes itself off the profile's ends only
+    // where its own links make it an end, and those of a damaged record need not. A node that goes
+    // empties the links that name it, so that a stack closed into a ring ends too.
+    while (CEbenenKnoten* pKnoten = m_pNeuestes)
+    {
+        m_pNeuestes = pKnoten->m_pNaechstes;
+        delete pKnoten;
+    }
+    while (CEbenenKnoten* pKnoten = m_pAeltestes)
+    {
+        m_pAeltestes = pKnoten->m_pVorheriges;
+        delete pKnoten;
+    }
 }
 
 void CEbenenProfil::Serialize(CArchive& ar)
@@ -222,32 +235,40 @@ void CEbenenProfil::Serialize(CArchive& ar)
            << static_cast<const CObject*>(m_pNaechstes);
         return;
     }
+    const CDachGraphLesung lesung(*this);
     LONG nFlags = 0;
     ar >> nFlags >> m_dAktuelleHoehe >> m_dKnotenHoehe >> m_dWartenderVersatz;
     m_nFlags = static_cast<unsigned>(nFlags);
     m_pAusmittlung = ReadObjectOf<CAusmittlung>(ar);
     m_pStartKnoten = ReadObjectOf<CDachKnoten>(ar);
     ar >> m_pRichtung >> m_pVerschiebung;
-    m_pAeltestes = ReadObjectOf<CEbenenKnoten>(ar);
-    m_pNeuestes = ReadObjectOf<CEbenenKnoten>(ar);
-    // The stack holds its nodes; a damaged record may close it into a ring. A node whose read
-    // began before the profile's has not read its links yet: the walk from the oldest stops at it,
-    // and the walk from the newest takes the rest.
-    std::unordered_set<const CEbenenKnoten*> gestapelt;
-    for (CEbenenKnoten* pKnoten = m_pAeltestes; pKnoten; pKnoten = pKnoten->GetVorheriges())
+    CEbenenKnoten* pAeltestes = ReadObjectOf<CEbenenKnoten>(ar);
+    CEbenenKnoten* pNeuestes = ReadObjectOf<CEbenenKnoten>(ar);
+    m_pVorheriges = ReadObjectOf<CEbenenProfil>(ar);
+    m_pNaechstes = ReadObjectOf<CEbenenProfil>(ar);
+    // A record that fails before its end leaves the profile without a stack, so that its discard
+    // deletes no node, least of all one whose own read is still going. The stack holds its nodes;
+    // a damaged record may close it into a ring. A node whose read began before the profile's has
+    // not read its links yet: the walk from the oldest stops at it, and the walk from the newest
+    // takes the rest.
+    std::vector<CEbenenKnoten*> gestapelt;
+    std::unordered_set<const CEbenenKnoten*> gesehen;
+    for (CEbenenKnoten* pKnoten = pAeltestes; pKnoten; pKnoten = pKnoten->GetVorheriges())
     {
-        if (!gestapelt.insert(pKnoten).second)
+        if (!gesehen.insert(pKnoten).second)
             AfxThrowArchiveException(CArchiveException::badIndex);
-        pKnoten->AddRef();
+        gestapelt.push_back(pKnoten);
     }
     std::unordered_set<const CEbenenKnoten*> vonOben;
-    for (CEbenenKnoten* pKnoten = m_pNeuestes; pKnoten; pKnoten = pKnoten->GetNaechstes())
+    for (CEbenenKnoten* pKnoten = pNeuestes; pKnoten; pKnoten = pKnoten->GetNaechstes())
     {
         if (!vonOben.insert(pKnoten).second)
             AfxThrowArchiveException(CArchiveException::badIndex);
-        if (gestapelt.insert(pKnoten).second)
-            pKnoten->AddRef();
+        if (gesehen.insert(pKnoten).second)
+            gestapelt.push_back(pKnoten);
     }
-    m_pVorheriges = ReadObjectOf<CEbenenProfil>(ar);
-    m_pNaechstes = ReadObjectOf<CEbenenProfil>(ar);
+    for (CEbenenKnoten* pKnoten : gestapelt)
+        pKnoten->AddRef();
+    m_pAeltestes = pAeltestes;
+    m_pNeuestes = pNeuestes;
 }

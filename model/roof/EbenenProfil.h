@@ -141,10 +141,11 @@ public:
     BOOL IstAufpunktTraufe() const;
     // Moves all planes by p, undoing the previous displacement; 1 when every plane moved.
     int Verschiebe(const CPunkt* p);
+    // Deletes every node of the stack, from the newest down, and those only the oldest reaches.
     void EntferneEbenen();
 
     // Version 1: flags, the three heights, solver, start node, direction, displacement, the
-    // stack's ends and the ring neighbours.
+    // stack's ends and the ring neighbours. The stack is taken only once the record is complete.
     void Serialize(CArchive& ar) override;
 
 private:
@@ -184,9 +185,11 @@ private:
     double m_dWartenderVersatz = kHoeheUnten;
     double m_dAktuelleHoehe = kHoeheUnten;
     double m_dKnotenHoehe = kHoeheUnten;
-    CEbenenKnoten* m_pAeltestes = nullptr;
-    CEbenenKnoten* m_pNeuestes = nullptr;
+    // The stack's ends forget a node that goes first, as those of a damaged record may.
+    CPtr<CEbenenKnoten> m_pAeltestes;
+    CPtr<CEbenenKnoten> m_pNeuestes;
 
+    friend class CDachGraphLesung;
     friend class CEbenenKnoten;
 };
 DECLARE_RUNTIME_CLASS_OF(CEbenenProfil)

@@ -241,7 +241,7 @@ int CEbenenProfil::ErzeugeBandKette(CEbenenProfil* pB, CDachKnoten*& rErster, co
             }
         }
         const double f = bSelbst ? kHoeheUnten : std::max(m_dAktuelleHoehe, pB->m_dKnotenHoehe);
-        CEbenenKnoten* b = bSelbst ? m_pAeltestes->GetVorheriges() : pB->m_pAeltestes;
+        CEbenenKnoten* b = bSelbst ? m_pAeltestes->GetVorheriges() : pB->GetAeltestes();
         for (CEbenenKnoten* a = m_pAeltestes; a && b;)
         {
             const double dAUnten = std::max(f, a->GetStartHoehe());

@@ -695,6 +695,21 @@ TEST_F(SeitenTest, UnderLogModeEachClassOfAComputedRoofReportsBeginVersionAndEnd
     }
 }
 
+// Cut anywhere, a computed roof's record is refused, and what its read made goes: the roof nodes
+// too, which only the graph holds, by their addresses, and with them their points.
+TEST_F(SeitenTest, EveryCutOfAComputedRoofIsRefusedAndLeavesNothingOfItAlive)
+{
+    Grundriss(kRechteck, {kPi / 4}, FALSE);
+    ASSERT_EQ(ausmittlung.Berechne(1, nullptr), 1) << ausmittlung.GetFehlerCode();
+    const Bytes record = Store(&ausmittlung);
+    const int nVorher = CountLiveObjects();
+    for (std::size_t n = 0; n < record.size(); ++n)
+    {
+        ASSERT_NE(Ursache<CAusmittlung>(record.substr(0, n)), CArchiveException::none) << n;
+        ASSERT_EQ(CountLiveObjects(), nVorher) << "cut at " << n << " of " << record.size();
+    }
+}
+
 TEST(CAusmittlungArchivTest, AfterLoadingEveryProfileTakesItsPendingOffset)
 {
     CAusmittlung ausmittlung(nullptr, FALSE, FALSE);

@@ -230,3 +230,43 @@ TEST(CEbenenProfilTest, TheReadStackHoldsEveryNodeWhicheverNodeTheReadBeganWith)
         gelesen = nullptr;
     }
 }
+
+TEST(CEbenenProfilTest, AReadStackGoesWholeWithItsProfileWhateverItsRecordNamesTheNewest)
+{
+    auto profil = Profil(0.0, CEbenenProfil::Traufe);
+    std::vector<CEbenenKnoten*> knoten;
+    for (double dNeigung : {kPi / 2, kPi / 4, kPi / 3})
+        knoten.push_back(new CEbenenKnoten(profil.get(), Normale(0.0, dNeigung), 0.0, nullptr, 0.0));
+    // The profile's record with the given node as the newest; a damaged one may name a node that
+    // has another above it, which then unlinks itself without moving the profile's end.
+    const CRefPointer<CObjPunkt> pRichtung(new CObjPunkt(profil->GetRichtung()));
+    const auto record = [&](const CEbenenKnoten* pNeuestes)
+    {
+        return StoreWith(
+            [&](CArchive& ar)
+            {
+                ar.WriteClass(RUNTIME_CLASS(CEbenenProfil));
+                ar.MapObject(profil.get());
+                const CObject* pNichts = nullptr;
+                ar << WORD{1} << LONG{CEbenenProfil::Traufe << 1} << kHoeheUnten << kHoeheUnten << kHoeheUnten
+                   << pNichts << pNichts << pRichtung << pNichts << knoten.front() << pNeuestes << pNichts
+                   << pNichts;
+            });
+    };
+    ASSERT_EQ(record(knoten.back()), Store(profil.get())) << "the record as the profile writes it";
+    for (const CEbenenKnoten* pNeuestes : {knoten[2], knoten[1], knoten[0]})
+    {
+        const Bytes bytes = record(pNeuestes);
+        CRefPointer<CEbenenProfil> pGelesen = Load<CEbenenProfil>(bytes);
+        ASSERT_TRUE(pGelesen);
+        std::vector<CPtr<CEbenenKnoten>> gestapelt;
+        for (CEbenenKnoten* pKnoten = pGelesen->GetAeltestes(); pKnoten; pKnoten = pKnoten->GetVorheriges())
+            gestapelt.emplace_back(pKnoten);
+        ASSERT_EQ(gestapelt.size(), knoten.size());
+        pGelesen = nullptr;
+        for (const CPtr<CEbenenKnoten>& pKnoten : gestapelt)
+            EXPECT_FALSE(pKnoten) << "every node goes with its profile, once";
+        // A record cut short leaves its profile without a stack to delete.
+        JederAbschnittScheitert<CEbenenProfil>(bytes);
+    }
+}

@@ -509,14 +509,14 @@ private:
     Int m_Art;
     Int m_Modus;
     Double m_Abstand;
-    CTeilungsListe m_Positionen;
+    CTeilungsListe m_Positionen{this};
     CRefObjectList<CBasePosition> m_ZusatzPositionen;
     CRefPointer<CTraegerFlaeche> m_pTraegerFlaeche;
     CPunkt m_Ursprung{0.0, 0.0, 0.0};
     CPunkt m_Richtung{0.0, 0.0, 0.0};
     int m_nReserve = 0;
     CTeilungsOptionen m_Optionen;
-    CTeilungsListe m_GesichertePositionen;
+    CTeilungsListe m_GesichertePositionen{this};
     CRefPointer<CHolzMuster> m_pGesichertesMuster;
     CPtr<CDialogTarget> m_pBesitzer;
     Double m_GesicherterAbstand;

@@ -1,8 +1,11 @@
 #include "model/computation/TeilungsListe.h"
 
 #include "core/SwallowExceptions.h"
+#include "model/computation/Teilung.h"
 #include "model/computation/TeilungsPosition.h"
 #include "model/computation/object/GesamtBerechnung.h"
+
+CTeilungsListe::CTeilungsListe(CTeilung* pTeilung) : m_pTeilung(pTeilung) {}
 
 CTeilungsPunkt* CTeilungsListe::ErsterPunkt(POSITION& pos) const
 {
@@ -43,6 +46,7 @@ POSITION CTeilungsListe::SortiereEin(CTeilungsPosition* pPosition)
 
 void CTeilungsListe::LoescheAlle()
 {
+    const CRefPointer<CTeilung> pHalter(m_pTeilung);
     while (CTeilungsPosition* pErste = GetFirst())
     {
         const CRefPointer<CTeilungsPosition> pHalter(pErste);

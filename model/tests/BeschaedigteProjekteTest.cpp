@@ -5,7 +5,9 @@
 #include "core/iter/SimpleIter.h"
 #include "core/store/DataBase.h"
 #include "core/store/DataBaseException.h"
+#include "core/store/StoreDump.h"
 #include "core/tests/LiveObjects.h"
+#include "core/tests/StoreDumpDifference.h"
 #include "geometry/ObjPunkt.h"
 #include "model/computation/TraegerMultiPlane.h"
 #include "model/computation/object/GesamtBerechnung.h"
@@ -19,6 +21,7 @@
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/tests/TestData.h"
 #include "values/FileVersion.h"
+#include "values/text/LanguageStrings.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +32,9 @@ namespace beschaedigte_projekte_test
 {
 namespace
 {
+// The text the start-up shows when its repair changed the project.
+constexpr UINT kBerechnungUnvollstaendig = 7145;
+
 // The status bar's messages.
 struct FAnzeige : CFortschrittsAnzeige
 {
@@ -85,6 +91,14 @@ protected:
         GetDataBase()->CloseStore(FALSE);
         m_Umgebung.m_pProjekt = nullptr;
     }
+    // What the file opened as, after its start-up.
+    std::vector<std::string> Geoeffnet(const char* pszDatei)
+    {
+        EXPECT_EQ(Oeffne(pszDatei), CDataBaseException::none) << pszDatei;
+        const std::vector<std::string> dump = DumpStore(*GetDataBase());
+        Schliesse();
+        return dump;
+    }
 
     ScopedLanguageLibrary m_Sprache{"SpracheE.DLL"};
     CScopedInstall<CFileVersionHolder> m_Version{GetStoreFileVersionHolder()};
@@ -127,5 +141,20 @@ TEST_F(BeschaedigteProjekte, ARoofProfileThatFailsHalfReadIsRefusedAndLeavesNoth
     EXPECT_EQ(CountLiveObjects<CEbenenProfil>(), 0);
     EXPECT_EQ(CountLiveObjects<CEbenenKnoten>(), 0);
     EXPECT_EQ(CountLiveObjects<CObjPunkt>(), 0) << "the roof nodes' points";
+}
+
+// A division's keep word 1 turned 0: in the store without it, the division would go with the first
+// hold a step gives back on it, while it empties its own position list at Ctrl+Q.
+TEST_F(BeschaedigteProjekte, ADivisionTheFileLeavesUnkeptIsKeptAgainWithAMessage)
+{
+    ASSERT_TRUE(m_Sprache.IsLoaded());
+    const std::vector<std::string> haus = Geoeffnet("seed-rect-house.tam");
+    ASSERT_EQ(Oeffne("uaf-division-ctrlq-keepword.tam"), CDataBaseException::none);
+    EXPECT_EQ(m_Anzeige.m_Meldungen,
+              std::vector<std::string>{LoadLanguageString(kBerechnungUnvollstaendig).GetString()});
+    EXPECT_EQ(DumpDifference(haus, DumpStore(*GetDataBase())), "") << "the house as it was made";
+    KompletteNeuberechnung();
+    EXPECT_TRUE(GetGesamtBerechnung()->GetFehler().IsEmpty());
+    EXPECT_EQ(ImSpeicher<CHolz>(), 64);
 }
 } // namespace beschaedigte_projekte_test

@@ -211,6 +211,22 @@ TEST_F(Loeschen, RoofDefinitionLetsGoOfItsDeletedRafterDivision)
     EXPECT_EQ(AnzahlImSpeicher(RUNTIME_CLASS(CTeilung)), 0);
 }
 
+// A division in the store without its keep bit, as a damaged file leaves one, lives only while
+// something holds it: the deletion of each position holds it for a while and lets it go.
+TEST_F(Loeschen, ADivisionThatEmptiesItsListOutlivesTheListsLastPosition)
+{
+    CTeilung* pTeilung = Teilung();
+    pTeilung->AddToDataBase(TRUE);
+    PositionMitHoelzern(*pTeilung, 1);
+    PositionMitHoelzern(*pTeilung, 2);
+    const CPtr<CTeilung> pBeobachtet(pTeilung);
+
+    pTeilung->GetPositionen().LoescheAlle();
+    EXPECT_EQ(AnzahlImSpeicher(RUNTIME_CLASS(CTeilungsPosition)), 0);
+    EXPECT_EQ(AnzahlImSpeicher(RUNTIME_CLASS(CHolz)), 0);
+    EXPECT_FALSE(pBeobachtet) << "unkept, it goes once its list is empty";
+}
+
 TEST_F(Loeschen, DivisionTakesItsSavedPositionsAlong)
 {
     CTeilung* pTeilung = Teilung();

@@ -1,7 +1,9 @@
 #include "model/computation/object/GesamtBerechnung.h"
 
 #include "geometry/Parameter.h"
+#include "model/computation/Teilung.h"
 #include "model/computation/TraegerMultiPlane.h"
+#include "model/computation/driver/Abarbeitung.h"
 #include "model/computation/driver/DachBerechnungsDienste.h"
 #include "model/computation/object/TraegerArray.h"
 #include "model/groundplan/Bauvorhaben.h"
@@ -13,6 +15,7 @@
 
 #include <cmath>
 #include <set>
+#include <vector>
 
 namespace
 {
@@ -102,8 +105,20 @@ int CGesamtBerechnung::LoescheGaupenOhneNeigung(CGeschoss& geschoss)
     return nGeloescht;
 }
 
+int CGesamtBerechnung::BehalteTeilungen()
+{
+    const std::vector<CPtr<CTeilung>> lose =
+        SammleImSpeicher<CTeilung>(FALSE, [](const CTeilung& teilung) { return !teilung.IsKept(); });
+    for (const CPtr<CTeilung>& pTeilung : lose)
+        pTeilung->AddToDataBase(FALSE);
+    return static_cast<int>(lose.size());
+}
+
 void CGesamtBerechnung::NachLaden()
 {
+    // Before any step takes a hold on a division.
+    if (BehalteTeilungen() > 0)
+        VermerkeBerechnungsFehler("CGesamtBerechnung::NachLaden");
     if (CBauvorhaben* pProjekt = GetBauvorhaben())
     {
         CRefObjectArray<CGeschoss> geschosse;

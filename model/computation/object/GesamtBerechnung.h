@@ -515,10 +515,14 @@ public:
     void BerechneBogenGaupen();
 
     // ---- the repair after loading (dormers/NachLaden.cpp)
-    // After a project was opened: its zero-length house sides removed, the start-up run, the
-    // dormers whose pitch was never set deleted, and the current storey's outline planes and ridge
-    // lines rebuilt.
+    // After a project was opened: the divisions kept again (told as a failure when there were
+    // any), its zero-length house sides removed, the start-up run, the dormers whose pitch was
+    // never set deleted, and the current storey's outline planes and ridge lines rebuilt.
     void NachLaden();
+    // Every division of the store is kept there; one that a damaged file left without its keep bit
+    // would leave the store and die as soon as a step let go of a hold it took on it, in the
+    // middle of that step. Keeps each such division again; the number kept.
+    static int BehalteTeilungen();
     // Scans the storeys' ground plans and their sides from the last to the first and removes the
     // first side of zero length, until a scan finds none; a side its storey fails to remove is
     // passed over from then on. The number removed.

@@ -183,6 +183,26 @@ TEST_F(Berechnungsabfragen, TheRidgesOtherEdgesGiveTheirPlanesOnEachSideOnce)
     EXPECT_EQ(weder.GetSize() + noch.GetSize(), 0);
 }
 
+TEST_F(Berechnungsabfragen, AnEdgeOfARidgeLineThatWentIsPassedOver)
+{
+    Dachflaeche({{0, 0, 0}, {10, 0, 0}, {10, 5, 5}, {0, 5, 5}});
+    Dachflaeche({{10, 10, 0}, {0, 10, 0}, {0, 5, 5}, {10, 5, 5}});
+    auto pLinie = std::make_unique<sFirstKante>();
+    CTraegerKante* pErste = GemeinsameKante(CPunkt(0, 5, 5), CPunkt(10, 5, 5));
+    CRefPointer<CTraegerKante> pWeg(
+        new CTraegerKante(CPunkt(10, 5, 5), CPunkt(20, 5, 5), CTraegerKante::kNachbar));
+    pLinie->kanten.push_back(pErste);
+    pLinie->kanten.emplace_back(pWeg);
+    const sFirstKante& linie = *GetGesamtBerechnung()->GetFirstLinien().emplace_back(std::move(pLinie));
+    // Its plane recomputed, an edge goes while the lines wait for the next geometry phase.
+    pWeg = nullptr;
+    EXPECT_EQ(linie.kanten.back(), nullptr);
+    CTraegerArray links;
+    CTraegerArray rechts;
+    GetGesamtBerechnung()->GetFirstNachbarFlaechen(links, rechts, *pErste);
+    EXPECT_EQ(links.GetSize() + rechts.GetSize(), 0);
+}
+
 TEST_F(Berechnungsabfragen, TheRafterDivisionsOfNeighbouringPlanesFollowAlongTheChain)
 {
     // Three level planes side by side, sharing the edges at x = 4 and x = 8.

@@ -157,4 +157,20 @@ TEST_F(BeschaedigteProjekte, ADivisionTheFileLeavesUnkeptIsKeptAgainWithAMessage
     EXPECT_TRUE(GetGesamtBerechnung()->GetFehler().IsEmpty());
     EXPECT_EQ(ImSpeicher<CHolz>(), 64);
 }
+
+// A reference in the store list changed: the members hold a carrier body of their own, which goes
+// with them when the close deletes them, before the computation lets go of its body.
+TEST_F(BeschaedigteProjekte, MembersThatTakeTheirCarrierBodyAlongCloseWithoutIt)
+{
+    for (BOOL bNeuberechnung : {FALSE, TRUE})
+    {
+        SCOPED_TRACE(bNeuberechnung ? "after Ctrl+Q" : "as opened");
+        ASSERT_EQ(Oeffne("uaf-close-carrier-body.tam"), CDataBaseException::none);
+        if (bNeuberechnung)
+            KompletteNeuberechnung();
+        Schliesse();
+        EXPECT_EQ(CountLiveObjects<CHolz>(), 0);
+        EXPECT_EQ(CountLiveObjects<CTraegerMultiPlane>(), 0);
+    }
+}
 } // namespace beschaedigte_projekte_test

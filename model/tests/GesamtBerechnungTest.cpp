@@ -93,6 +93,21 @@ struct GesamtBerechnungTest : ProjektSpeicherTest
 };
 } // namespace
 
+// The store keeps the carrier body; members of a damaged project may hold another and take it
+// along when the switch-off deletes them. A body that went is forgotten.
+TEST_F(GesamtBerechnungTest, ACarrierBodyThatGoesIsForgotten)
+{
+    m_Berechnung.Einschalten();
+    CTraegerMultiPlane* pKoerper = m_Berechnung.GetTraegerMultiPlane();
+    ASSERT_TRUE(pKoerper && pKoerper->IsInDataBase());
+    pKoerper->RemoveFromDataBase();
+    m_Berechnung.Abschalten();
+    m_Berechnung.Einschalten();
+    pKoerper = m_Berechnung.GetTraegerMultiPlane();
+    ASSERT_TRUE(pKoerper);
+    EXPECT_TRUE(pKoerper->IsInDataBase()) << "a new one";
+}
+
 TEST_F(GesamtBerechnungTest, SwitchedOffOrOnAnEmptyStoreARunChangesNothing)
 {
     for (BOOL bAn : {FALSE, TRUE})

@@ -11,8 +11,9 @@
 
 struct sFirstKante
 {
-    // The edges of the line, the one it was started from first; they belong to their planes.
-    std::vector<CTraegerKante*> kanten;
+    // The edges of the line, the one it was started from first; they belong to their planes, and
+    // an edge that goes with its plane leaves its place empty.
+    std::vector<CPtr<CTraegerKante>> kanten;
     CRefPointer<CTraegerKante> pGesamt;
 
     BOOL Enthaelt(const CTraegerKante* pKante) const;

@@ -196,10 +196,16 @@ CTraegerMultiPlane* CGesamtBerechnung::GetTraegerMultiPlane()
             m_pTraegerMultiPlane = pKoerper;
     if (!m_pTraegerMultiPlane)
     {
-        m_pTraegerMultiPlane = new CTraegerMultiPlane;
-        m_pTraegerMultiPlane->AddToDataBase(0);
+        const CRefPointer<CTraegerMultiPlane> pNeu(new CTraegerMultiPlane);
+        pNeu->AddToDataBase(0);
+        m_pTraegerMultiPlane = pNeu;
     }
     return m_pTraegerMultiPlane;
+}
+
+void CGesamtBerechnung::VergissTraegerMultiPlane()
+{
+    m_pTraegerMultiPlane = nullptr;
 }
 
 // ---- the document

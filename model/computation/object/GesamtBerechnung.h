@@ -272,7 +272,7 @@ public:
     // Found in the store or made while switched on; null while switched off.
     CTraegerMultiPlane* GetTraegerMultiPlane();
     // The geometry phase looks the body up afresh.
-    void VergissTraegerMultiPlane() { m_pTraegerMultiPlane = nullptr; }
+    void VergissTraegerMultiPlane();
 
     // ---- the roof side (driver/Geometrie.cpp, DachHoelzer.cpp, DachHoelzerEinstieg.cpp)
     // The geometry phase: the roof carrier planes recomputed when the roof changed, and what hangs
@@ -590,7 +590,9 @@ private:
     CHolzAusmittlung m_HolzAusmittlung;
     DWORD m_dwFlags = 0;
     std::unique_ptr<CTypedHolzList> m_pHolzListe;
-    CTraegerMultiPlane* m_pTraegerMultiPlane = nullptr;
+    // The store keeps the body; the computation forgets one that goes, as the members of a damaged
+    // project may take it along when they are deleted.
+    CPtr<CTraegerMultiPlane> m_pTraegerMultiPlane;
     CStringArray m_Fehler;
     BOOL m_bVollBerechnung = FALSE;
     BOOL m_bNummerierungVeraltet = FALSE;

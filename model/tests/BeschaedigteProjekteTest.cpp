@@ -20,6 +20,7 @@
 #include "model/tests/ProjektSpeicherTest.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/tests/TestData.h"
+#include "sprache/common/ids/ComputationIds.h"
 #include "values/FileVersion.h"
 #include "values/text/LanguageStrings.h"
 
@@ -32,9 +33,6 @@ namespace beschaedigte_projekte_test
 {
 namespace
 {
-// The text the start-up shows when its repair changed the project.
-constexpr UINT kBerechnungUnvollstaendig = 7145;
-
 // The status bar's messages.
 struct FAnzeige : CFortschrittsAnzeige
 {
@@ -151,7 +149,7 @@ TEST_F(BeschaedigteProjekte, ADivisionTheFileLeavesUnkeptIsKeptAgainWithAMessage
     const std::vector<std::string> haus = Geoeffnet("seed-rect-house.tam");
     ASSERT_EQ(Oeffne("uaf-division-ctrlq-keepword.tam"), CDataBaseException::none);
     EXPECT_EQ(m_Anzeige.m_Meldungen,
-              std::vector<std::string>{LoadLanguageString(kBerechnungUnvollstaendig).GetString()});
+              std::vector<std::string>{LoadLanguageString(IDS_BERECHNUNG_UNVOLLSTAENDIG).GetString()});
     EXPECT_EQ(DumpDifference(haus, DumpStore(*GetDataBase())), "") << "the house as it was made";
     KompletteNeuberechnung();
     EXPECT_TRUE(GetGesamtBerechnung()->GetFehler().IsEmpty());

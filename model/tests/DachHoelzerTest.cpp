@@ -11,6 +11,7 @@
 #include "model/settings/SettingFunctions.h"
 #include "model/trusses/Rispenband.h"
 #include "platform/tests/LanguageLibrary.h"
+#include "sprache/common/ids/ComputationIds.h"
 #include "values/text/LanguageStrings.h"
 
 #include <gtest/gtest.h>
@@ -284,7 +285,8 @@ TEST_F(DachHoelzerTest, AFailingStepIsToldAfterTheRunAndTheOthersStillRun)
         EXPECT_STREQ(m_Berechnung.GetFehler()[0], fall.pszFehler);
         EXPECT_NE(std::find(m_Protokoll.begin(), m_Protokoll.end(), fall.pszDanach), m_Protokoll.end())
             << "the phase went on after the failure";
-        EXPECT_EQ(m_Anzeige.m_Meldungen, std::vector<std::string>{LoadLanguageString(7145).GetString()});
+        EXPECT_EQ(m_Anzeige.m_Meldungen,
+                  std::vector<std::string>{LoadLanguageString(IDS_BERECHNUNG_UNVOLLSTAENDIG).GetString()});
     }
 }
 

@@ -13,6 +13,7 @@
 #include "core/FeldPtr.h"
 #include "core/store/DataBase.h"
 #include "geometry/NumberFunctions.h"
+#include "sprache/common/ids/ComputationIds.h"
 #include "values/tests/ArchivTestHilfen.h"
 #include "values/text/LanguageStrings.h"
 
@@ -280,7 +281,7 @@ TEST_F(GesamtBerechnungTest, AFailedPhaseDoesNotStopTheRunAndIsToldOnce)
     EXPECT_EQ(m_Phasen.m_Lauf.back(), "Bearbeitungen");
     ASSERT_EQ(m_Berechnung.GetFehler().GetSize(), 1);
     EXPECT_STREQ(m_Berechnung.GetFehler()[0], "BerechneWaende");
-    EXPECT_EQ(m_Anzeige.m_strMeldung, LoadLanguageString(7145).GetString());
+    EXPECT_EQ(m_Anzeige.m_strMeldung, LoadLanguageString(IDS_BERECHNUNG_UNVOLLSTAENDIG).GetString());
     EXPECT_EQ(m_Berechnung.GetFlags(), 0x01u);
 
     m_Phasen.m_strWirft.clear();

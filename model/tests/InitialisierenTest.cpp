@@ -16,6 +16,7 @@
 #include "model/tests/GrundrissTestHilfen.h"
 #include "model/timberframe/Schwelle.h"
 #include "platform/tests/LanguageLibrary.h"
+#include "sprache/common/ids/ComputationIds.h"
 #include "values/FileVersion.h"
 #include "values/text/LanguageStrings.h"
 
@@ -109,7 +110,8 @@ TEST_F(Initialisieren, PositionsThatLostWhatTheyRestOnAreDeletedAndTheRepairIsTo
          {static_cast<CDialogTarget*>(pOhneMuster), static_cast<CDialogTarget*>(pOhneFlaeche),
           static_cast<CDialogTarget*>(pOhneTeilung)})
         EXPECT_FALSE(pObjekt->IsInDataBase());
-    EXPECT_EQ(m_Zeile.m_Meldungen, std::vector<std::string>{LoadLanguageString(7145).GetString()});
+    EXPECT_EQ(m_Zeile.m_Meldungen,
+              std::vector<std::string>{LoadLanguageString(IDS_BERECHNUNG_UNVOLLSTAENDIG).GetString()});
 }
 
 TEST_F(Initialisieren, WallPlanesOfOldProjectsTakeTheWallsFirstCornerAsReferencePoint)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ids/CommandIds.h"
+#include "ids/ComputationIds.h"
 #include "ids/DialogIds.h"
 #include "ids/FileDialogIds.h"
 #include "ids/FrameIds.h"

@@ -10,12 +10,11 @@
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/roof/Dach.h"
+#include "sprache/common/ids/ComputationIds.h"
 #include "values/text/LanguageStrings.h"
 
 namespace
 {
-constexpr UINT kBerechnungUnvollstaendig = 7145;
-
 // Runs one phase; a failure ends only the phase and is remembered under its name.
 template <class Schritt> void Phase(CStringArray& fehler, LPCTSTR pszName, Schritt&& schritt)
 {
@@ -165,11 +164,11 @@ void VermerkeBerechnungsFehler(LPCTSTR pszWas)
     if (CGesamtBerechnung* pLaufende = CGesamtBerechnung::GetLaufende())
         pLaufende->m_Fehler.Add(pszWas);
     else
-        CFortschrittsAnzeige::Get().Melde(LoadLanguageString(kBerechnungUnvollstaendig));
+        CFortschrittsAnzeige::Get().Melde(LoadLanguageString(IDS_BERECHNUNG_UNVOLLSTAENDIG));
 }
 
 void CGesamtBerechnung::MeldeFehler()
 {
     if (!m_Fehler.IsEmpty())
-        CFortschrittsAnzeige::Get().Melde(LoadLanguageString(kBerechnungUnvollstaendig));
+        CFortschrittsAnzeige::Get().Melde(LoadLanguageString(IDS_BERECHNUNG_UNVOLLSTAENDIG));
 }

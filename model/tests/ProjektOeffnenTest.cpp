@@ -1,19 +1,30 @@
 // Houses made with the program, sound and damaged, opened as File > Open does without its windows:
-// the load, the start-up after it and the document's close. A damaged house is refused with its
-// cause and a sound one opens whole; neither takes long nor grows the memory without bound.
+// the load, the start-up after it and the document's close; Ctrl+Q is the complete recalculation
+// after the open. A damaged house is refused with its cause, or opened whole; neither takes long
+// nor grows the memory without bound, and its close leaves nothing alive.
 #include "core/iter/SimpleIter.h"
 #include "core/store/DataBase.h"
 #include "core/store/DataBaseException.h"
+#include "core/store/StoreDump.h"
+#include "core/tests/LiveObjects.h"
+#include "core/tests/StoreDumpDifference.h"
+#include "geometry/ObjPunkt.h"
+#include "model/computation/TraegerMultiPlane.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/members/Holz.h"
+#include "model/roof/Ausmittlung.h"
 #include "model/roof/Dach.h"
+#include "model/roof/EbenenProfil.h"
 #include "model/settings/SettingFunctions.h"
 #include "model/tests/GrundrissTestHilfen.h"
 #include "model/tests/ProjektSpeicherTest.h"
 #include "model/tests/SettingsTestSupport.h"
+#include "platform/tests/LanguageLibrary.h"
 #include "platform/tests/TestData.h"
+#include "sprache/common/ids/ComputationIds.h"
 #include "values/FileVersion.h"
+#include "values/text/LanguageStrings.h"
 
 #include <gtest/gtest.h>
 
@@ -21,11 +32,23 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 namespace projekt_oeffnen_test
 {
-// The store's cause for damaged data, an archive that ends or holds what it cannot.
+// The store's causes for damaged data: an archive that ends or holds what it cannot, a reference
+// the file cannot hold.
 constexpr int kBeschaedigt = 13;
+constexpr int kFalscheReferenz = 15;
+
+// The status bar's messages.
+struct FAnzeige : CFortschrittsAnzeige
+{
+    void Melde(const CString& strText) override { m_Meldungen.emplace_back(strText.GetString()); }
+
+    std::vector<std::string> m_Meldungen;
+    CScopedInstall<CFortschrittsAnzeige> m_installiert{this};
+};
 
 // The program's settings and the version of the file being read are those of the main program,
 // and the environment answers with the opened project.
@@ -40,19 +63,57 @@ protected:
         long nZusaetzlichKB = 0;
     };
 
+    void TearDown() override
+    {
+        Schliesse();
+        LoescheGesamtBerechnung();
+        ProjektSpeicherTest::TearDown();
+    }
+
+    // The open and the close of the kept house, timed.
     Ergebnis Oeffne(const char* pszName)
     {
-        const std::string pfad = (TestDataFolder("model") / "projects" / pszName).string();
         const long nVorherKB = SpeicherKB();
         const auto beginn = std::chrono::steady_clock::now();
         Ergebnis ergebnis;
-        if (GetDataBase()->Load(pfad.c_str(), &ergebnis.nUrsache) && StarteGeladenes())
+        ergebnis.nUrsache = Lade(pszName);
+        if (ergebnis.nUrsache == CDataBaseException::none)
             ergebnis.nHoelzer = CTypIter<CHolz>().Count();
         Schliesse();
         ergebnis.dSekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn).count();
         ergebnis.nZusaetzlichKB = SpeicherKB() - nVorherKB;
         return ergebnis;
     }
+    // The load of the kept house and, when it is taken, the document's start-up on it; left open.
+    // The store's cause.
+    int Lade(const char* pszName)
+    {
+        const std::string pfad = (TestDataFolder("model") / "projects" / pszName).string();
+        int nUrsache = CDataBaseException::none;
+        if (GetDataBase()->Load(pfad.c_str(), &nUrsache) && !StarteGeladenes())
+            nUrsache = kBeschaedigt;
+        return nUrsache;
+    }
+    // What the house opened as, after its start-up.
+    std::vector<std::string> Geoeffnet(const char* pszName)
+    {
+        EXPECT_EQ(Lade(pszName), CDataBaseException::none) << pszName;
+        const std::vector<std::string> dump = DumpStore(*GetDataBase());
+        Schliesse();
+        return dump;
+    }
+    // The document's close, after a refused load too.
+    void Schliesse()
+    {
+        if (CGesamtBerechnung* pBerechnung = FindeGesamtBerechnung())
+            pBerechnung->Abschalten();
+        SchliesseDach();
+        GetDataBase()->CloseStore(FALSE);
+        m_Umgebung.m_pProjekt = nullptr;
+    }
+
+    ScopedLanguageLibrary m_Sprache{"SpracheE.DLL"};
+    FAnzeige m_Anzeige;
 
 private:
     // The document's part of the open: the last sound project root, the computation switched on, the
@@ -76,14 +137,6 @@ private:
         berechnung.NachLaden();
         AktualisiereHausGruende();
         return true;
-    }
-    // The document's close, after a refused load too.
-    void Schliesse()
-    {
-        GetGesamtBerechnung()->Abschalten();
-        SchliesseDach();
-        GetDataBase()->CloseStore(FALSE);
-        m_Umgebung.m_pProjekt = nullptr;
     }
     // The most memory the test program has held so far.
     static long SpeicherKB()
@@ -127,6 +180,72 @@ TEST_F(ProjektOeffnen, FirstIndicesAndLayerNumbersBeyondTheModelAreRefusedAsDama
         EXPECT_EQ(ergebnis.nHoelzer, fall.nHoelzer) << "every member of a sound house";
         EXPECT_LT(ergebnis.dSekunden, 10.0);
         EXPECT_LT(ergebnis.nZusaetzlichKB, 1L << 20) << "under a gigabyte more";
+    }
+}
+
+TEST_F(ProjektOeffnen, TheHousesRecomputeWithoutAWordAndTheirCloseLeavesNothingAlive)
+{
+    ASSERT_TRUE(m_Sprache.IsLoaded());
+    const struct
+    {
+        const char* pszDatei;
+        int nHoelzer;
+    } haeuser[] = {{"seed-rect-house.tam", 64}, {"seed-L-house.tam", 96}, {"seed-afm-L-house.tam", 0}};
+    for (const auto& haus : haeuser)
+    {
+        SCOPED_TRACE(haus.pszDatei);
+        ASSERT_EQ(Lade(haus.pszDatei), CDataBaseException::none);
+        EXPECT_EQ(CTypIter<CTraegerMultiPlane>().Count(), 1);
+        KompletteNeuberechnung();
+        EXPECT_TRUE(GetGesamtBerechnung()->GetFehler().IsEmpty());
+        EXPECT_EQ(CTypIter<CHolz>().Count(), haus.nHoelzer);
+        EXPECT_TRUE(m_Anzeige.m_Meldungen.empty());
+        Schliesse();
+        EXPECT_EQ(CountLiveObjects<CHolz>(), 0);
+        EXPECT_EQ(CountLiveObjects<CTraegerMultiPlane>(), 0);
+    }
+}
+
+// 42 bytes copied within the roof: a plane profile fails after it has read roof nodes, deep inside
+// the reads of profiles, plane nodes and roof nodes that began before it.
+TEST_F(ProjektOeffnen, ARoofProfileThatFailsHalfReadIsRefusedAndLeavesNothingOfTheRoof)
+{
+    EXPECT_EQ(Lade("uaf-roof-profile-discard.tam"), kFalscheReferenz);
+    EXPECT_TRUE(GetDataBase()->IsEmpty());
+    EXPECT_EQ(CountLiveObjects<CAusmittlung>(), 0);
+    EXPECT_EQ(CountLiveObjects<CEbenenProfil>(), 0);
+    EXPECT_EQ(CountLiveObjects<CEbenenKnoten>(), 0);
+    EXPECT_EQ(CountLiveObjects<CObjPunkt>(), 0) << "the roof nodes' points";
+}
+
+// A division's keep word 1 turned 0: in the store without it, the division would go with the first
+// hold a step gives back on it, while it empties its own position list at Ctrl+Q.
+TEST_F(ProjektOeffnen, ADivisionTheFileLeavesUnkeptIsKeptAgainWithAMessage)
+{
+    ASSERT_TRUE(m_Sprache.IsLoaded());
+    const std::vector<std::string> haus = Geoeffnet("seed-rect-house.tam");
+    ASSERT_EQ(Lade("uaf-division-ctrlq-keepword.tam"), CDataBaseException::none);
+    EXPECT_EQ(m_Anzeige.m_Meldungen,
+              std::vector<std::string>{LoadLanguageString(IDS_BERECHNUNG_UNVOLLSTAENDIG).GetString()});
+    EXPECT_EQ(DumpDifference(haus, DumpStore(*GetDataBase())), "") << "the house as it was made";
+    KompletteNeuberechnung();
+    EXPECT_TRUE(GetGesamtBerechnung()->GetFehler().IsEmpty());
+    EXPECT_EQ(CTypIter<CHolz>().Count(), 64);
+}
+
+// A reference in the store list changed: the members hold a carrier body of their own, which goes
+// with them when the close deletes them, before the computation lets go of its body.
+TEST_F(ProjektOeffnen, MembersThatTakeTheirCarrierBodyAlongCloseWithoutIt)
+{
+    for (BOOL bNeuberechnung : {FALSE, TRUE})
+    {
+        SCOPED_TRACE(bNeuberechnung ? "after Ctrl+Q" : "as opened");
+        ASSERT_EQ(Lade("uaf-close-carrier-body.tam"), CDataBaseException::none);
+        if (bNeuberechnung)
+            KompletteNeuberechnung();
+        Schliesse();
+        EXPECT_EQ(CountLiveObjects<CHolz>(), 0);
+        EXPECT_EQ(CountLiveObjects<CTraegerMultiPlane>(), 0);
     }
 }
 } // namespace projekt_oeffnen_test

@@ -309,15 +309,17 @@ private:
     CTabelle<CObjKante> m_kanten;
 };
 
-CGeoSetIndex::CGeoSetIndex(CGeoSet& set, int nFragen) : m_set(set), m_nFragen(nFragen)
+CGeoSetIndex::CGeoSetIndex(CGeoSet& set, int nFragen)
+    : m_set(set), m_bAntwortet(set.m_pIndex == nullptr), m_nFragen(nFragen)
 {
-    m_pVorher = set.m_pIndex;
-    set.m_pIndex = this;
+    if (m_bAntwortet)
+        set.m_pIndex = this;
 }
 
 CGeoSetIndex::~CGeoSetIndex()
 {
-    m_set.m_pIndex = m_pVorher;
+    if (m_bAntwortet)
+        m_set.m_pIndex = nullptr;
 }
 
 namespace

@@ -4,7 +4,9 @@
 // two corners instead of every edge; each answers exactly as the set's own search would, the same
 // object among several candidates included. The index hears of every point and edge the set takes
 // in or lets go, like an iterator; its holder must not move points or change an edge's corners
-// while it lives.
+// while it lives. A builder of many small areas (the faces of a scene's members, each a curve of
+// four corners) holds one over them all: an index made while another lives on the same set leaves
+// every question to that one, which already hears of all the set takes in.
 #pragma once
 
 #include "platform/base/Types.h"
@@ -36,8 +38,8 @@ private:
     class CKantenIndex;
 
     CGeoSet& m_set;
-    // The index the set had before this one, put back at the end.
-    CGeoSetIndex* m_pVorher;
+    // Whether this index answers for the set: no other lived on it when this one was made.
+    bool m_bAntwortet;
     int m_nFragen;
     std::unique_ptr<CPunktIndex> m_pPunkte;
     std::unique_ptr<CKantenIndex> m_pKanten;

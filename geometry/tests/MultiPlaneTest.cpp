@@ -1,4 +1,5 @@
 #include "geometry/AffineAbbildung.h"
+#include "geometry/GeoSetIndex.h"
 #include "geometry/Parameter.h"
 #include "geometry/solids/TMultiPlane.h"
 #include "geometry/tests/FlaecheTestHilfen.h"
@@ -7,7 +8,10 @@
 #include "platform/base/Archive.h"
 #include "platform/base/File.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -342,5 +346,54 @@ TEST(MultiPlane, CornerBlockReachesIntoTheBody)
     EXPECT_NEAR(block->GetAusdehnungX().m_ende, 0.1, 1e-12);
     EXPECT_NEAR(block->GetAusdehnungZ().m_anfang, 0.0, 1e-12);
     EXPECT_FALSE(block->CreateEckBlock(ecke, seiten[0], nullptr, seiten[2], 0.1, 0.1, 0.1));
+}
+TEST(MultiPlane, FacesBuiltUnderOneIndexMakeTheSameBody)
+{
+    // Boxes on a coarse grid touch each other in corners, edges and whole faces, some stand twice
+    // in one place; their faces come in no order, so that an edge often has several candidates.
+    // Some corners lie within the tolerance of a neighbour's. Built under one index held over all faces, as a
+    // scene builder does, the body must store exactly as when every face searches the set on its own.
+    std::mt19937 zufall(20261230);
+    std::uniform_int_distribution<int> ort(0, 8), mass(1, 3), wahl(0, 9);
+    const double e = std::sqrt(GeoEps2());
+    std::vector<std::pair<CPunkt, CPunkt>> kisten;
+    for (int n = 0; n < 150; ++n)
+    {
+        const CPunkt a(0.5 * ort(zufall), 0.5 * ort(zufall), 0.5 * ort(zufall));
+        kisten.emplace_back(a, a + 0.25 * CPunkt(mass(zufall), mass(zufall), mass(zufall)));
+        if (wahl(zufall) < 3)
+            kisten.push_back(kisten[static_cast<size_t>(zufall() % kisten.size())]);
+    }
+    std::vector<Ecken> flaechen;
+    for (const auto& [a, b] : kisten)
+        for (Ecken ecken : Kiste(a, b))
+        {
+            for (CPunkt& p : ecken)
+                if (wahl(zufall) == 0)
+                    p = p + CPunkt(0.3 * e, -0.3 * e, 0.2 * e);
+            flaechen.push_back(ecken);
+        }
+    std::shuffle(flaechen.begin(), flaechen.end(), zufall);
+    const auto bauen = [&](bool bIndex)
+    {
+        Koerper k = NeuerKoerper();
+        std::optional<CGeoSetIndex> index;
+        if (bIndex)
+            index.emplace(*k->GetGeoSet(), static_cast<int>(8 * flaechen.size()));
+        for (const Ecken& ecken : flaechen)
+        {
+            CRefObjectArray<CObjPunkt> punkte(1);
+            for (const CPunkt& p : ecken)
+                punkte.Add(new CObjPunkt(p));
+            k->AddFlaecheAusPunkten(punkte, TRUE);
+        }
+        index.reset();
+        return std::pair(k->GetAnzahlFlaechen(), Speichere(k.operator->()));
+    };
+    const auto ohne = bauen(false);
+    const auto mit = bauen(true);
+    EXPECT_GT(ohne.first, 800);
+    EXPECT_EQ(mit.first, ohne.first);
+    EXPECT_TRUE(mit.second == ohne.second);
 }
 } // namespace multi_plane_test

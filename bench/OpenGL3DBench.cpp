@@ -1,10 +1,14 @@
 // The 3D view of a timber house of about 500 members drawn through OpenGL on Mesa's software
 // renderer, off the screen at 800 x 600: each frame as the 3D view sheet draws it (state, light,
 // projection, the rotation and the display list compiled once) and reads it back, the view turning a
-// step every frame. The counter "fps" is frames per second.
+// step every frame. The counter "fps" is frames per second. Beside it the scene's set-up: the faces
+// of houses of 500 to 3,500 members entered into one body and the drawing, whose time should grow
+// with the faces alone.
+#include "SpitzenSpeicher.h"
 #include "drawings/area/ArbeitsBereich.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
 #include "drawings/drawing/GLAusgabe.h"
+#include "geometry/GeoSetIndex.h"
 #include "geometry/solids/TMultiPlane.h"
 #include "graphics/OGLDaten.h"
 #include "graphics/objects/GOFlaeche.h"
@@ -37,11 +41,12 @@ public:
     using CArbeitsBlattOGL::ZeichneSzene;
 };
 
-// A member: a box from the corner along its length, width and height directions.
-void Glied(CArbeitsZeichnung& zeichnung, CMultiPlane& koerper, const CPunkt& a, const CPunkt& l,
-           const CPunkt& b, const CPunkt& h, WORD wStift)
+// A member: a box from the corner along its length, width and height directions, the house of the
+// given length centred on the origin.
+void Glied(CArbeitsZeichnung& zeichnung, CMultiPlane& koerper, double dHausLaenge, const CPunkt& a,
+           const CPunkt& l, const CPunkt& b, const CPunkt& h, WORD wStift)
 {
-    const CPunkt o = a + CPunkt(-kLaenge / 2, -kBreiteHaus / 2, 0);
+    const CPunkt o = a + CPunkt(-dHausLaenge / 2, -kBreiteHaus / 2, 0);
     const auto p = [&](int i, int j, int k) { return o + i * l + j * b + k * h; };
     const std::array<std::array<CPunkt, 4>, 6> flaechen = {{
         {p(0, 0, 0), p(0, 1, 0), p(1, 1, 0), p(1, 0, 0)},
@@ -67,24 +72,29 @@ void Glied(CArbeitsZeichnung& zeichnung, CMultiPlane& koerper, const CPunkt& a, 
     }
 }
 
-// A house of 24 x 12 m: studs every 0.3125 m on four walls and a middle wall 2.6 m high with their
+// A house of L x 12 m: studs every 0.3125 m on four walls and a middle wall 2.6 m high with their
 // plates, joists every 0.3125 m, and rafters every 0.4 m on both roof planes of 40 degrees.
-int BaueHaus(CArbeitsZeichnung& zeichnung, CMultiPlane& koerper)
+int BaueHaus(CArbeitsZeichnung& zeichnung, CMultiPlane& koerper, double L = kLaenge)
 {
-    constexpr double L = kLaenge, B = kBreiteHaus, H = 2.6;
+    constexpr double B = kBreiteHaus, H = 2.6;
     const CPunkt x(1, 0, 0), y(0, 1, 0), z(0, 0, 1);
+    // The members' faces share their corners and edges through the body's one set; asked for about
+    // 48 points and edges a member, it answers through its index.
+    const CGeoSetIndex index(*koerper.GetGeoSet(), static_cast<int>(48 * (17.8 * L + 88)));
+    const auto glied = [&](const CPunkt& a, const CPunkt& l, const CPunkt& b, const CPunkt& h, WORD wStift)
+    { Glied(zeichnung, koerper, L, a, l, b, h, wStift); };
     int n = 0;
     for (double s = 0.0; s <= L; s += 0.3125, n += 4)
     {
-        Glied(zeichnung, koerper, {s, 0, 0}, 0.06 * x, 0.12 * y, H * z, 1);
-        Glied(zeichnung, koerper, {s, B / 2, 0}, 0.06 * x, 0.12 * y, H * z, 1);
-        Glied(zeichnung, koerper, {s, B - 0.12, 0}, 0.06 * x, 0.12 * y, H * z, 1);
-        Glied(zeichnung, koerper, {s, 0, H}, 0.08 * x, B * y, 0.22 * z, 2);
+        glied({s, 0, 0}, 0.06 * x, 0.12 * y, H * z, 1);
+        glied({s, B / 2, 0}, 0.06 * x, 0.12 * y, H * z, 1);
+        glied({s, B - 0.12, 0}, 0.06 * x, 0.12 * y, H * z, 1);
+        glied({s, 0, H}, 0.08 * x, B * y, 0.22 * z, 2);
     }
     for (double s = 0.0; s <= B; s += 0.3125, n += 2)
     {
-        Glied(zeichnung, koerper, {0, s, 0}, 0.12 * x, 0.06 * y, H * z, 1);
-        Glied(zeichnung, koerper, {L - 0.12, s, 0}, 0.12 * x, 0.06 * y, H * z, 1);
+        glied({0, s, 0}, 0.12 * x, 0.06 * y, H * z, 1);
+        glied({L - 0.12, s, 0}, 0.12 * x, 0.06 * y, H * z, 1);
     }
     const double dNeigung = 40.0 * std::numbers::pi / 180.0;
     const double dSparren = (B / 2) / std::cos(dNeigung) + 0.5;
@@ -92,13 +102,13 @@ int BaueHaus(CArbeitsZeichnung& zeichnung, CMultiPlane& koerper)
     const CPunkt rechts(0, -std::cos(dNeigung), std::sin(dNeigung));
     for (double s = 0.0; s <= L; s += 0.4, n += 2)
     {
-        Glied(zeichnung, koerper, {s, -0.4, H + 0.2}, 0.08 * x, dSparren * links, 0.2 * z, 3);
-        Glied(zeichnung, koerper, {s, B + 0.4, H + 0.2}, 0.08 * x, dSparren * rechts, 0.2 * z, 3);
+        glied({s, -0.4, H + 0.2}, 0.08 * x, dSparren * links, 0.2 * z, 3);
+        glied({s, B + 0.4, H + 0.2}, 0.08 * x, dSparren * rechts, 0.2 * z, 3);
     }
     for (const double s : {0.0, B - 0.12})
         for (const double hoehe : {0.0, H - 0.12})
         {
-            Glied(zeichnung, koerper, {0, s, hoehe}, L * x, 0.12 * y, 0.12 * z, 2);
+            glied({0, s, hoehe}, L * x, 0.12 * y, 0.12 * z, 2);
             ++n;
         }
     return n;
@@ -140,4 +150,25 @@ void BM_OpenGL3DAnsicht(benchmark::State& state)
     state.counters["members"] = nGlieder;
 }
 BENCHMARK(BM_OpenGL3DAnsicht)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The argument is about how many members the house has; the house grows in its length, which adds
+// some 17.8 members a metre to the 88 of its gables and plates.
+void BM_Szene3DAufbau(benchmark::State& state)
+{
+    const double dLaenge = (static_cast<double>(state.range(0)) - 88.0) / 17.8;
+    int nGlieder = 0;
+    for (auto _ : state)
+    {
+        CRefPointer<CArbeitsZeichnung> pZeichnung(new CArbeitsZeichnung);
+        CRefPointer<CMultiPlane> pKoerper(new CSimplePlaneMultiPlane);
+        nGlieder = BaueHaus(*pZeichnung, *pKoerper, dLaenge);
+        state.PauseTiming();
+        pZeichnung = nullptr;
+        pKoerper = nullptr;
+        state.ResumeTiming();
+    }
+    state.counters["members"] = nGlieder;
+    state.counters["peak_MB"] = SpitzenMegabytes();
+}
+BENCHMARK(BM_Szene3DAufbau)->Arg(500)->Arg(1000)->Arg(2000)->Arg(3500)->Unit(benchmark::kMillisecond);
 } // namespace

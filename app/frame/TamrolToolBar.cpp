@@ -41,9 +41,6 @@ void CTamrolToolBar::SetMode(BOOL bPopupMode, BOOL bLargeSymbols)
 
 void CTamrolToolBar::BuildButtons(BOOL bSmallSymbols, UINT nBitmapID, const ToolButtonEntry* pTable)
 {
-    m_pTable = pTable;
-    m_nBitmap = nBitmapID;
-    m_nLargeSymbols = bSmallSymbols ? 0 : 1;
     std::vector<UINT> ids;
     for (int i = 0; pTable[i].nCommand != -1; ++i)
     {
@@ -53,26 +50,48 @@ void CTamrolToolBar::BuildButtons(BOOL bSmallSymbols, UINT nBitmapID, const Tool
         if (pTable[i].nFlags & kToolSeparatorAfter)
             ids.push_back(ID_SEPARATOR);
     }
-    ApplyButtons(ids);
+    // The frame sets every bar's mode as it creates the bar and again with the settings: a bar that
+    // already shows these buttons in these pictures is not built a second time.
+    const int nLargeSymbols = bSmallSymbols ? 0 : 1;
+    const bool bShown = pTable == m_pTable && nBitmapID == m_nBitmap &&
+                        nLargeSymbols == m_nShownLargeSymbols && ShowsButtons(ids);
+    m_pTable = pTable;
+    m_nBitmap = nBitmapID;
+    m_nLargeSymbols = nLargeSymbols;
+    if (!bShown)
+        ApplyButtons(ids);
+}
+
+bool CTamrolToolBar::ShowsButtons(const std::vector<UINT>& ids) const
+{
+    if (GetCount() != static_cast<int>(ids.size()))
+        return false;
+    for (int i = 0; i < GetCount(); ++i)
+        if (GetItemID(i) != ids[static_cast<std::size_t>(i)])
+            return false;
+    return true;
 }
 
 void CTamrolToolBar::ApplyButtons(const std::vector<UINT>& ids)
 {
     SetButtons(ids.data(), static_cast<int>(ids.size()));
+    m_nShownLargeSymbols = m_nLargeSymbols;
     const std::optional<CPictureStrip> strip =
         m_nLargeSymbols ? CPictureStrip::Load(m_nBitmap, kLargeWidth, kLargeHeight)
                         : CPictureStrip::Load(m_nBitmap, kSmallWidth, kSmallHeight);
     if (!strip)
         return;
+    std::vector<std::vector<BYTE>> pictures;
+    std::vector<ButtonImage> images;
     for (std::size_t i = 0; i < ids.size(); ++i)
         if (const ToolButtonEntry* pEntry =
                 ids[i] != ID_SEPARATOR ? FindEntry(static_cast<int>(ids[i])) : nullptr)
         {
-            const std::vector<BYTE> picture = strip->GetPicture(pEntry->nImage);
+            std::vector<BYTE> picture = strip->GetPicture(pEntry->nImage);
             if (!picture.empty())
-                SetButtonImage(static_cast<int>(i), picture.data(), strip->GetPictureWidth(),
-                               strip->GetPictureHeight());
+                images.push_back({static_cast<int>(i), pictures.emplace_back(std::move(picture)).data()});
         }
+    SetButtonImages(images, strip->GetPictureWidth(), strip->GetPictureHeight());
 }
 
 const ToolButtonEntry* CTamrolToolBar::FindEntry(int nCommand) const

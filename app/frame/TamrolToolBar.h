@@ -57,6 +57,8 @@ protected:
 private:
     const ToolButtonEntry* FindEntry(int nCommand) const;
     void ApplyButtons(const std::vector<UINT>& ids);
+    // Whether the bar's buttons are these commands and separators, in this order.
+    bool ShowsButtons(const std::vector<UINT>& ids) const;
     void OpenPopup();
     void ClosePopup();
 
@@ -66,4 +68,6 @@ private:
     int m_nLargeSymbols = 0;
     const ToolButtonEntry* m_pTable = nullptr;
     UINT m_nBitmap = 0;
+    // The symbol size of the pictures on the bar; -1 before its buttons are first put in place.
+    int m_nShownLargeSymbols = -1;
 };

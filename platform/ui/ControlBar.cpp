@@ -243,6 +243,8 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource)
     strip.InitAlpha();
     const int cx = bar->nButtonWidth;
     const int cy = std::min<int>(bar->nButtonHeight, strip.GetHeight());
+    std::vector<std::vector<BYTE>> pictures;
+    std::vector<ButtonImage> images;
     int slot = 0;
     for (int i = 0; i < GetCount(); ++i)
     {
@@ -251,7 +253,7 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource)
         if ((slot + 1) * cx > strip.GetWidth())
             break;
         const wxImage picture = strip.GetSubImage(wxRect(slot * cx, 0, cx, cy));
-        std::vector<BYTE> rgba(static_cast<std::size_t>(cx * cy * 4));
+        std::vector<BYTE>& rgba = pictures.emplace_back(static_cast<std::size_t>(cx * cy * 4));
         for (int p = 0; p < cx * cy; ++p)
         {
             rgba[4 * p] = picture.GetData()[3 * p];
@@ -259,9 +261,10 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource)
             rgba[4 * p + 2] = picture.GetData()[3 * p + 2];
             rgba[4 * p + 3] = picture.GetAlpha()[p];
         }
-        SetButtonImage(i, rgba.data(), cx, cy);
+        images.push_back({i, rgba.data()});
         ++slot;
     }
+    SetButtonImages(images, cx, cy);
     return TRUE;
 }
 
@@ -308,23 +311,42 @@ void CToolBar::Rebuild()
 
 BOOL CToolBar::SetButtonImage(int nIndex, const BYTE* pRgba, int cx, int cy)
 {
+    return SetButtonImages({{nIndex, pRgba}}, cx, cy);
+}
+
+BOOL CToolBar::SetButtonImages(const std::vector<ButtonImage>& images, int cx, int cy)
+{
     auto* pBar = static_cast<wxAuiToolBar*>(TamWxWindow(this));
-    if (!pBar || nIndex < 0 || nIndex >= GetCount() || !pRgba || cx <= 0 || cy <= 0)
+    if (!pBar || cx <= 0 || cy <= 0)
         return FALSE;
-    wxImage image(cx, cy);
-    image.InitAlpha();
-    for (int i = 0; i < cx * cy; ++i)
+    BOOL bAllSet = TRUE;
+    bool bAnySet = false;
+    for (const ButtonImage& button : images)
     {
-        image.GetData()[3 * i] = pRgba[4 * i];
-        image.GetData()[3 * i + 1] = pRgba[4 * i + 1];
-        image.GetData()[3 * i + 2] = pRgba[4 * i + 2];
-        image.GetAlpha()[i] = pRgba[4 * i + 3];
+        if (button.nIndex < 0 || button.nIndex >= GetCount() || !button.pRgba)
+        {
+            bAllSet = FALSE;
+            continue;
+        }
+        wxImage image(cx, cy);
+        image.InitAlpha();
+        for (int i = 0; i < cx * cy; ++i)
+        {
+            image.GetData()[3 * i] = button.pRgba[4 * i];
+            image.GetData()[3 * i + 1] = button.pRgba[4 * i + 1];
+            image.GetData()[3 * i + 2] = button.pRgba[4 * i + 2];
+            image.GetAlpha()[i] = button.pRgba[4 * i + 3];
+        }
+        pBar->SetToolBitmap(TamWxMenuId(m_buttons[static_cast<std::size_t>(button.nIndex)].nID),
+                            wxBitmap(image));
+        bAnySet = true;
     }
-    const int id = TamWxMenuId(m_buttons[static_cast<std::size_t>(nIndex)].nID);
-    pBar->SetToolBitmap(id, wxBitmap(image));
-    pBar->SetToolBitmapSize(wxSize(cx, cy));
-    pBar->Realize();
-    return TRUE;
+    if (bAnySet)
+    {
+        pBar->SetToolBitmapSize(wxSize(cx, cy));
+        pBar->Realize();
+    }
+    return bAllSet;
 }
 
 UINT CToolBar::GetItemID(int nIndex) const

@@ -92,8 +92,16 @@ public:
     void GetItemRect(int nIndex, LPRECT lpRect) const;
     UINT GetButtonStyle(int nIndex) const;
     void SetButtonStyle(int nIndex, UINT nStyle);
-    // Pictures of the buttons: one image per button, drawn by the program.
+    // Pictures of the buttons: one image per button, drawn by the program, cx by cy pixels in RGBA.
     BOOL SetButtonImage(int nIndex, const BYTE* pRgba, int cx, int cy);
+    // The pictures of several buttons at once: the toolkit lays the bar out once for all of them
+    // instead of once a picture. FALSE when one of them has no button; the others are set.
+    struct ButtonImage
+    {
+        int nIndex;
+        const BYTE* pRgba;
+    };
+    BOOL SetButtonImages(const std::vector<ButtonImage>& images, int cx, int cy);
     // The index of the button at the point (client coordinates); -1 over a separator or no button.
     int HitTest(POINT point) const;
     // The button shown highlighted as under the mouse; -1 for none.

@@ -8,10 +8,13 @@
 #include "platform/ui/FrameworkStrings.h"
 #include "platform/ui/MDIWnd.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/MenuData.h"
 #include "platform/ui/View.h"
 #include "platform/ui/WxBridge.h"
 
+#include <wx/aui/auibar.h>
 #include <wx/event.h>
+#include <wx/image.h>
 #include <wx/statusbr.h>
 #include <wx/window.h>
 
@@ -254,6 +257,41 @@ TEST_F(UiFrames, ToolBarButtonsFollowCommandUiAtIdleTime)
     // The bar's button sends its command through the routing.
     pBar->DestroyWindow();
     EXPECT_EQ(pMain->GetControlBar(59394), nullptr);
+    delete pBar;
+}
+
+TEST_F(UiFrames, PicturesOfSeveralButtonsAreSetAtOnceAndOneWithoutAButtonIsReported)
+{
+    ASSERT_NE(OpenSheet(), nullptr);
+    auto* pBar = new CToolBar;
+    ASSERT_TRUE(
+        pBar->CreateEx(pMain, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(0, 0, 0, 0), 59394));
+    const UINT buttons[] = {ID_ALL, ID_SEPARATOR, ID_NOBODY};
+    pBar->SetButtons(buttons, 3);
+    // Pictures of 16 x 15 pixels of one opaque colour.
+    const auto picture = [](BYTE r, BYTE g, BYTE b)
+    {
+        std::vector<BYTE> rgba;
+        for (int i = 0; i < 16 * 15; ++i)
+            rgba.insert(rgba.end(), {r, g, b, 255});
+        return rgba;
+    };
+    const std::vector<BYTE> red = picture(200, 0, 0);
+    const std::vector<BYTE> blue = picture(0, 0, 180);
+    EXPECT_FALSE(pBar->SetButtonImages({{0, red.data()}, {2, blue.data()}, {7, red.data()}}, 16, 15));
+    auto* pWx = static_cast<wxAuiToolBar*>(TamWxWindow(pBar));
+    ASSERT_NE(pWx, nullptr);
+    const auto colour = [&](UINT nID)
+    {
+        const wxAuiToolBarItem* pItem = pWx->FindTool(TamWxMenuId(nID));
+        const wxImage image = pItem ? pItem->GetBitmapFor(pWx).ConvertToImage() : wxImage();
+        return image.IsOk() ? wxColour(image.GetRed(8, 7), image.GetGreen(8, 7), image.GetBlue(8, 7))
+                            : wxColour();
+    };
+    EXPECT_EQ(colour(ID_ALL), wxColour(200, 0, 0));
+    EXPECT_EQ(colour(ID_NOBODY), wxColour(0, 0, 180));
+    EXPECT_TRUE(pBar->SetButtonImages({}, 16, 15));
+    pBar->DestroyWindow();
     delete pBar;
 }
 

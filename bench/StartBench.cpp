@@ -1,8 +1,8 @@
 // The start of the main program to its mapped main frame, beside the toolkit's bare frame with a menu
 // bar and a status bar started the same way in the same run; each iteration is one start on the
-// display that DISPLAY names (Xvfb), timed from outside. The programs start with a settings folder of
-// their own, empty, as on a first start. The counters give each program's own peak memory and its
-// processor time per start.
+// display that DISPLAY names (Xvfb), timed from outside. The programs start with a settings and
+// runtime folder of their own, empty, as on a first start. The counters give each program's own peak memory
+// and its processor time per start.
 #include "platform/ui/bench/FensterStartUhr.h"
 
 #include <benchmark/benchmark.h>
@@ -41,7 +41,10 @@ public:
 
     std::vector<std::string> Umgebung() const
     {
-        return {"HOME=" + m_pfad.string(), "XDG_CONFIG_HOME=" + (m_pfad / "config").string()};
+        // The runtime folder too, where a running instance answers: one of the user's must not take
+        // over the start.
+        return {"HOME=" + m_pfad.string(), "XDG_CONFIG_HOME=" + (m_pfad / "config").string(),
+                "XDG_RUNTIME_DIR=" + m_pfad.string()};
     }
 
 private:

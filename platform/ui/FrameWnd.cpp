@@ -79,6 +79,27 @@ void FrameImpl::ShowMenu(CFrameWnd* pFrame, MenuData* pMenu)
         pMenuBar = nullptr;
         return;
     }
+    // The frame shows its menu again whenever the window list or the menu changes, several times
+    // during the start: a bar with the same top-level menus is brought up to date in place, which
+    // leaves the popups that did not change as they are.
+    if (pMenuBar && pWxFrame->GetMenuBar() == pMenuBar && pMenuBar->GetMenuCount() == pMenu->items.size())
+    {
+        for (std::size_t i = 0; i < pMenu->items.size(); ++i)
+        {
+            const MenuData::Item& item = pMenu->items[i];
+            if (pMenuBar->GetMenuLabel(i) != TamToWx(item.text))
+                pMenuBar->SetMenuLabel(i, TamToWx(item.text));
+            wxMenu* pWxMenu = pMenuBar->GetMenu(i);
+            if (item.pPopup)
+                TamSyncWxMenu(pWxMenu, item.pPopup);
+            else
+                while (pWxMenu->GetMenuItemCount() > 0)
+                    pWxMenu->Destroy(pWxMenu->FindItemByPosition(0));
+        }
+        // A new bar lays the frame out at once; the sheets that the menu came with expect that.
+        pWxFrame->SendSizeEvent();
+        return;
+    }
     auto* pNewBar = new wxMenuBar;
     for (const MenuData::Item& item : pMenu->items)
     {

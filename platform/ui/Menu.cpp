@@ -179,9 +179,11 @@ void TamSyncWxMenu(wxMenu* pWxMenu, MenuData* pMenu)
     {
         const MenuData::Item& item = pMenu->items[i];
         const wxMenuItem* pItem = pWxMenu->FindItemByPosition(i);
+        const bool bCommand = !item.pPopup && !(item.flags & MF_SEPARATOR);
         bSameShape = (item.pPopup != nullptr) == pItem->IsSubMenu() &&
                      ((item.flags & MF_SEPARATOR) != 0) == pItem->IsSeparator() &&
-                     (item.pPopup || (item.flags & MF_SEPARATOR) || item.bCheckable == pItem->IsCheckable());
+                     (!bCommand ||
+                      (item.bCheckable == pItem->IsCheckable() && TamWxMenuId(item.id) == pItem->GetId()));
     }
     if (!bSameShape)
     {

@@ -37,5 +37,6 @@ UINT TamCommandId(int wxId);
 
 // Fills a toolkit menu from a menu's items (popups become submenus).
 void TamFillWxMenu(wxMenu* pWxMenu, MenuData* pMenu);
-// Brings the enabled, checked and text states of a shown toolkit menu up to the menu's items.
+// Brings a shown toolkit menu up to the menu's items: their enabled, checked and text states, and
+// the whole menu filled anew where its items differ in kind or command.
 void TamSyncWxMenu(wxMenu* pWxMenu, MenuData* pMenu);

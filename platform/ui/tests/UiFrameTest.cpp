@@ -14,11 +14,14 @@
 
 #include <wx/aui/auibar.h>
 #include <wx/event.h>
+#include <wx/frame.h>
 #include <wx/image.h>
+#include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/window.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -354,6 +357,75 @@ TEST_F(UiFrames, StatusPanesAreSunkenUnlessTheyAskForNoBorderOrARaisedOne)
     EXPECT_EQ(pBar->GetStatusStyle(2), wxSB_RAISED);
     pStatus->DestroyWindow();
     delete pStatus;
+}
+
+namespace
+{
+// A menu bar as text, one line a popup: its title, then "label=command" for each item, "-" for a
+// separator.
+std::vector<std::string> Beschreibung(const std::vector<PopupSpec>& popups)
+{
+    std::vector<std::string> zeilen;
+    for (const PopupSpec& popup : popups)
+    {
+        std::string zeile = popup.title;
+        for (const auto& [text, id] : popup.items)
+            zeile += id ? " " + std::string(text) + "=" + std::to_string(id) : std::string(" -");
+        zeilen.push_back(zeile);
+    }
+    return zeilen;
+}
+
+std::vector<std::string> Beschreibung(const wxMenuBar& bar)
+{
+    std::vector<std::string> zeilen;
+    for (std::size_t i = 0; i < bar.GetMenuCount(); ++i)
+    {
+        std::string zeile = bar.GetMenuLabel(i).ToStdString();
+        for (const wxMenuItem* pItem : bar.GetMenu(i)->GetMenuItems())
+            zeile += pItem->IsSeparator() ? std::string(" -")
+                                          : " " + pItem->GetItemLabel().ToStdString() + "=" +
+                                                std::to_string(TamCommandId(pItem->GetId()));
+        zeilen.push_back(zeile);
+    }
+    return zeilen;
+}
+} // namespace
+
+TEST_F(UiFrames, AMenuBarWithTheSameTopLevelFollowsItsMenuInPlace)
+{
+    auto* pFrame = dynamic_cast<wxFrame*>(TamWxWindow(pMain));
+    ASSERT_NE(pFrame, nullptr);
+    const std::vector<PopupSpec> zwei = {{"&File", {{"&New", ID_APP_ONLY}}},
+                                         {"&Help", {{"&About", ID_APP_ONLY}}}};
+    // Another title and more items in the first popup; the same items, one with another command; a
+    // third popup.
+    const std::vector<PopupSpec> umbenannt = {{"&Datei", {{"&Neu", ID_ALL}, {"", 0}, {"&Open", ID_NOBODY}}},
+                                              {"&Help", {{"&About", ID_APP_ONLY}}}};
+    const std::vector<PopupSpec> umgelegt = {
+        {"&Datei", {{"&Neu", ID_FROM_MAIN}, {"", 0}, {"&Open", ID_NOBODY}}},
+        {"&Help", {{"&About", ID_APP_ONLY}}}};
+    const std::vector<PopupSpec> drei = {{"&File", {{"&New", ID_APP_ONLY}}},
+                                         {"&Edit", {{"&Undo", ID_ALL}}},
+                                         {"&Help", {{"&About", ID_APP_ONLY}}}};
+    std::vector<std::unique_ptr<CMenu>> menus;
+    for (const auto* pSpec : {&zwei, &umbenannt, &umgelegt, &drei})
+        menus.emplace_back(BuildMenu(*pSpec));
+    pMain->SetMenu(menus[0].get());
+    wxMenuBar* pBar = pFrame->GetMenuBar();
+    ASSERT_NE(pBar, nullptr);
+    wxMenu* pHelp = pBar->GetMenu(1);
+    EXPECT_EQ(Beschreibung(*pBar), Beschreibung(zwei));
+    pMain->SetMenu(menus[1].get());
+    EXPECT_EQ(pFrame->GetMenuBar(), pBar);
+    EXPECT_EQ(pBar->GetMenu(1), pHelp) << "a popup that did not change stays";
+    EXPECT_EQ(Beschreibung(*pBar), Beschreibung(umbenannt));
+    pMain->SetMenu(menus[2].get());
+    EXPECT_EQ(Beschreibung(*pBar), Beschreibung(umgelegt));
+    pMain->SetMenu(menus[3].get());
+    ASSERT_NE(pFrame->GetMenuBar(), nullptr);
+    EXPECT_EQ(Beschreibung(*pFrame->GetMenuBar()), Beschreibung(drei));
+    pMain->SetMenu(pMain->m_pMenuDefault);
 }
 
 TEST_F(UiFrames, ChildFrameMenuReplacesMainMenuWithWindowList)

@@ -1,8 +1,8 @@
 // Drawing into a 1920 × 1080 memory context: lines short, medium and window-long (solid, dashed,
-// inverting), lines a million pixels long mostly off the picture, filled polygons, text and
-// region combinations. Each is timed beside a plain reference on the same picture: Bresenham's
-// line, a scanline fill, the toolkit's own text and a combination pixel by pixel. The references
-// live here only.
+// inverting), lines a million pixels long mostly off the picture, lines of wide pens by their
+// length, filled polygons, text and region combinations. Each is timed beside a plain reference on
+// the same picture: Bresenham's line (stamping the pen's block for wide pens), a scanline fill,
+// the toolkit's own text and a combination pixel by pixel. The references live here only.
 #include "platform/gdi/DC.h"
 #include "platform/gdi/GdiData.h"
 #include "platform/ui/WinApp.h"
@@ -13,9 +13,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -47,7 +49,8 @@ Line OnPicture(POINT from, POINT to)
     return {from, to, from, to};
 }
 
-std::vector<Line> Lines(Kind kind, int count)
+// Lines of the kind; medium ones reach up to the given length along each axis.
+std::vector<Line> Lines(Kind kind, int count, int reach = 300)
 {
     std::mt19937 random(static_cast<unsigned>(kind) + 1);
     std::uniform_int_distribution<int> x(0, kWidth - 1), y(0, kHeight - 1);
@@ -68,8 +71,8 @@ std::vector<Line> Lines(Kind kind, int count)
             break;
         case Kind::Medium:
             lines.push_back(
-                OnPicture(p, inside({p.x + std::uniform_int_distribution<int>(-300, 300)(random),
-                                     p.y + std::uniform_int_distribution<int>(-300, 300)(random)})));
+                OnPicture(p, inside({p.x + std::uniform_int_distribution<int>(-reach, reach)(random),
+                                     p.y + std::uniform_int_distribution<int>(-reach, reach)(random)})));
             break;
         case Kind::WindowLong:
             lines.push_back(i % 2 ? OnPicture({0, y(random)}, {kWidth - 1, y(random)})
@@ -209,6 +212,52 @@ void ReferenceLines(benchmark::State& state, Kind kind, Style style)
             }
             }
     state.SetItemsProcessed(state.iterations() * static_cast<long long>(lines.size()));
+}
+
+// Medium lines of a wide pen, the pen's width and the lines' reach given; by the reach the time
+// grows with the length.
+void OurWideLines(benchmark::State& state)
+{
+    const int nWidth = static_cast<int>(state.range(0));
+    const std::vector<Line> lines = Lines(Kind::Medium, 50000, static_cast<int>(state.range(1)));
+    Picture picture;
+    CPen pen(PS_SOLID, nWidth, kInk);
+    picture.dc.SelectObject(&pen);
+    for (auto _ : state)
+        for (const Line& line : lines)
+        {
+            picture.dc.MoveTo(line.from);
+            picture.dc.LineTo(line.to);
+        }
+    state.SetItemsProcessed(state.iterations() * static_cast<long long>(lines.size()));
+    state.counters["peak_MB"] = PeakMegabytes();
+    picture.dc.SelectStockObject(BLACK_PEN);
+}
+
+// The reference: Bresenham's line stamping the pen's square block, cut to the picture, on each step.
+void ReferenceWideLines(benchmark::State& state)
+{
+    const int nWidth = static_cast<int>(state.range(0));
+    const std::vector<Line> lines = Lines(Kind::Medium, 50000, static_cast<int>(state.range(1)));
+    Picture picture;
+    COLORREF* pPixels = picture.Pixels();
+    const ptrdiff_t lo = -(nWidth / 2);
+    for (auto _ : state)
+        for (const Line& line : lines)
+            Bresenham(pPixels, line.from, line.to,
+                      [&](COLORREF& pixel)
+                      {
+                          const ptrdiff_t at = &pixel - pPixels;
+                          const ptrdiff_t x = at % kWidth, y = at / kWidth;
+                          const ptrdiff_t left = std::max<ptrdiff_t>(x + lo, 0);
+                          const ptrdiff_t right = std::min<ptrdiff_t>(x + lo + nWidth, kWidth);
+                          const ptrdiff_t top = std::max<ptrdiff_t>(y + lo, 0);
+                          const ptrdiff_t bottom = std::min<ptrdiff_t>(y + lo + nWidth, kHeight);
+                          for (ptrdiff_t row = top; row < bottom; ++row)
+                              std::fill(pPixels + row * kWidth + left, pPixels + row * kWidth + right, kInk);
+                      });
+    state.SetItemsProcessed(state.iterations() * static_cast<long long>(lines.size()));
+    state.counters["peak_MB"] = PeakMegabytes();
 }
 
 // Star-shaped polygons of up to 60 pixels' radius.
@@ -479,6 +528,17 @@ const int registered = []
              ReferenceLinesOf<Kind::Medium, Style::Inverting>);
     Register("Lines/off-screen-1e6", OurLinesOf<Kind::OffScreen, Style::Solid>,
              ReferenceLinesOf<Kind::OffScreen, Style::Solid>);
+    using Function = void (*)(benchmark::State&);
+    for (const auto& [name, function] :
+         {std::pair<const char*, Function>{"WideLines/ours", OurWideLines},
+          std::pair<const char*, Function>{"WideLines/reference", ReferenceWideLines}})
+    {
+        auto* pBench = benchmark::RegisterBenchmark(name, function);
+        pBench->ArgNames({"width", "reach"})->Unit(benchmark::kMillisecond);
+        for (const int nWidth : {2, 3})
+            for (const int reach : {75, 150, 300, 600})
+                pBench->Args({nWidth, reach});
+    }
     Register("Polygons/filled", OurPolygons, ReferencePolygons);
     Register("Text/labels", OurText, ReferenceText);
     Register(

@@ -1,6 +1,6 @@
 // Lines, figures, fills and pixels of device contexts. On a picture in memory a primitive costs
 // what it touches inside the surface and the clip: thin lines are written straight onto the
-// surface, figures and wide pens mark a mask no larger than their visible part. On a printed page
+// surface, figures and wide pens mark a mask with the runs of rows they cover. On a printed page
 // they become paths, unless their raster operation reads the page.
 #include "platform/gdi/DC.h"
 

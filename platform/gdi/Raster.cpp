@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
+#include <utility>
 
 namespace
 {
@@ -47,6 +49,16 @@ std::vector<DiscRow> DiscRows(int nWidth)
         rows[static_cast<size_t>(k)] = {left, right + 1};
     }
     return rows;
+}
+
+// Writes a span of pixels: a plain fill when the write sets every bit.
+void PaintSpan(COLORREF* pPixel, LONG count, COLORREF keep, COLORREF flip)
+{
+    if (keep == 0)
+        std::fill_n(pPixel, count, flip);
+    else
+        for (; count > 0; --count, ++pPixel)
+            *pPixel = (*pPixel & keep) ^ flip;
 }
 
 RasterBox Widened(const RECT& box, int margin)
@@ -146,27 +158,24 @@ RasterDashWalk::RasterDashWalk(RasterDashes dashes, long long phase) : m_dashes(
 
 // ---- masks
 
-RasterMask::RasterMask(const RECT& box)
-    : m_box(RasterIsEmpty(box) ? RECT{0, 0, 0, 0} : box),
-      m_bits(static_cast<size_t>(m_box.right - m_box.left) * (m_box.bottom - m_box.top), None)
+RasterMask::RasterMask(const RECT& box) : m_box(RasterIsEmpty(box) ? RECT{0, 0, 0, 0} : box)
 {
+    // Any figure that reaches every row of its box marks a run a row at least.
+    m_marks.reserve(static_cast<size_t>(m_box.bottom - m_box.top));
 }
 
 unsigned char RasterMask::Get(int x, int y) const
 {
-    if (x < m_box.left || y < m_box.top || x >= m_box.right || y >= m_box.bottom)
-        return None;
-    return m_bits[static_cast<size_t>(y - m_box.top) * (m_box.right - m_box.left) + (x - m_box.left)];
+    unsigned char kind = None;
+    for (const Run& mark : m_marks)
+        if (mark.y == y && mark.left <= x && x < mark.right && (kind == None || mark.kind < kind))
+            kind = mark.kind;
+    return kind;
 }
 
 void RasterMask::Set(int x, int y, unsigned char value)
 {
-    if (x < m_box.left || y < m_box.top || x >= m_box.right || y >= m_box.bottom)
-        return;
-    unsigned char& bit =
-        m_bits[static_cast<size_t>(y - m_box.top) * (m_box.right - m_box.left) + (x - m_box.left)];
-    if (bit == None || value < bit)
-        bit = value;
+    SetRun(y, x, 1LL * x + 1, value);
 }
 
 void RasterMask::SetRun(long long y, long long left, long long right, unsigned char value)
@@ -177,11 +186,85 @@ void RasterMask::SetRun(long long y, long long left, long long right, unsigned c
     right = std::min<long long>(right, m_box.right);
     if (left >= right)
         return;
-    unsigned char* pBit = m_bits.data() + static_cast<size_t>(y - m_box.top) * (m_box.right - m_box.left) +
-                          static_cast<size_t>(left - m_box.left);
-    for (long long n = right - left; n > 0; --n, ++pBit)
-        if (*pBit == None || value < *pBit)
-            *pBit = value;
+    // Lines marked pixel by pixel grow the run before along their row.
+    if (!m_marks.empty())
+    {
+        Run& previous = m_marks.back();
+        if (previous.y == y && previous.kind == value)
+        {
+            if (previous.right == left)
+            {
+                previous.right = static_cast<LONG>(right);
+                return;
+            }
+            if (previous.left == right)
+            {
+                previous.left = static_cast<LONG>(left);
+                return;
+            }
+        }
+    }
+    m_marks.push_back({static_cast<LONG>(y), static_cast<LONG>(left), static_cast<LONG>(right), value});
+}
+
+std::vector<RasterMask::Run> RasterMask::Runs() const
+{
+    std::vector<Run> runs;
+    if (m_marks.empty())
+        return runs;
+    runs.reserve(m_marks.size());
+    // The marks ordered by row, counted into place.
+    const auto rows = static_cast<size_t>(m_box.bottom - m_box.top);
+    std::vector<size_t> rowStart(rows + 1, 0);
+    for (const Run& mark : m_marks)
+        ++rowStart[static_cast<size_t>(mark.y - m_box.top) + 1];
+    for (size_t row = 0; row < rows; ++row)
+        rowStart[row + 1] += rowStart[row];
+    std::vector<Run> byRow(m_marks.size());
+    {
+        std::vector<size_t> next(rowStart.begin(), rowStart.end() - 1);
+        for (const Run& mark : m_marks)
+            byRow[next[static_cast<size_t>(mark.y - m_box.top)]++] = mark;
+    }
+    // A row of several marks is swept along their ends: between two ends the pixels take the first
+    // kind of the marks that cover them.
+    std::vector<std::pair<LONG, int>> ends;
+    for (size_t row = 0; row < rows; ++row)
+    {
+        const size_t first = rowStart[row], last = rowStart[row + 1];
+        if (last - first == 1)
+            runs.push_back(byRow[first]);
+        if (last - first <= 1)
+            continue;
+        ends.clear();
+        for (size_t i = first; i < last; ++i)
+        {
+            ends.emplace_back(byRow[i].left, byRow[i].kind);
+            ends.emplace_back(byRow[i].right, -byRow[i].kind);
+        }
+        std::sort(ends.begin(), ends.end());
+        const LONG y = byRow[first].y;
+        int covering[4] = {};
+        unsigned char kind = None;
+        LONG start = 0;
+        for (size_t i = 0; i < ends.size();)
+        {
+            const LONG x = ends[i].first;
+            for (; i < ends.size() && ends[i].first == x; ++i)
+                covering[std::abs(ends[i].second)] += ends[i].second > 0 ? 1 : -1;
+            const unsigned char now = covering[Fore]     ? Fore
+                                      : covering[Back]   ? Back
+                                      : covering[Filled] ? Filled
+                                                         : None;
+            if (now == kind)
+                continue;
+            if (kind != None)
+                runs.push_back({y, start, x, kind});
+            start = x;
+            kind = now;
+        }
+    }
+    return runs;
 }
 
 void RasterMask::Disc(int cx, int cy, int nWidth)
@@ -292,28 +375,20 @@ void RasterMask::EllipseOutline(const RECT& box, int nWidth)
 void RasterPaint(RasterSurface& surface, const RasterMask& mask, const RasterWrites& writes,
                  const RasterRegion* pClip)
 {
-    // The writes as plain values, which the pixels written cannot alias.
-    COLORREF keep[4];
-    COLORREF flip[4];
-    for (size_t i = 0; i < 4; ++i)
-    {
-        keep[i] = writes[i].keep;
-        flip[i] = writes[i].flip;
-    }
     const RECT box = RasterIntersect(mask.Box(), surface.Box());
     RECT touched{0, 0, 0, 0};
-    RasterClipped(box, pClip,
-                  [&](const RECT& part)
-                  {
-                      for (LONG y = part.top; y < part.bottom; ++y)
+    for (const RasterMask::Run& run : mask.Runs())
+    {
+        // The run's write as plain values, which the pixels written cannot alias.
+        const COLORREF keep = writes[run.kind].keep;
+        const COLORREF flip = writes[run.kind].flip;
+        RasterClipped(RasterIntersect({run.left, run.y, run.right, run.y + 1}, box), pClip,
+                      [&](const RECT& part)
                       {
-                          const unsigned char* pMask = mask.Row(y) + (part.left - mask.Box().left);
-                          COLORREF* pPixel = surface.Row(y) + part.left;
-                          for (LONG n = part.right - part.left; n > 0; --n, ++pMask, ++pPixel)
-                              *pPixel = (*pPixel & keep[*pMask]) ^ flip[*pMask];
-                      }
-                      touched = RasterUnion(touched, part);
-                  });
+                          PaintSpan(surface.Row(part.top) + part.left, part.right - part.left, keep, flip);
+                          touched = RasterUnion(touched, part);
+                      });
+    }
     surface.MarkDirty(touched);
 }
 
@@ -330,15 +405,8 @@ void RasterFill(RasterSurface& surface, const RasterRegion& region, RasterWrite 
                                          [&](const RECT& part)
                                          {
                                              for (LONG y = part.top; y < part.bottom; ++y)
-                                             {
-                                                 COLORREF* pPixel = surface.Row(y) + part.left;
-                                                 if (keep == 0)
-                                                     std::fill_n(pPixel, part.right - part.left, flip);
-                                                 else
-                                                     for (LONG n = part.right - part.left; n > 0;
-                                                          --n, ++pPixel)
-                                                         *pPixel = (*pPixel & keep) ^ flip;
-                                             }
+                                                 PaintSpan(surface.Row(y) + part.left, part.right - part.left,
+                                                           keep, flip);
                                              touched = RasterUnion(touched, part);
                                          });
                        });

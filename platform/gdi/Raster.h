@@ -1,7 +1,7 @@
 // The pixels that device contexts draw on, and the exact raster arithmetic of the framework's
 // drawing modes. Toolkit-free: a surface is a plain array of 0x00BBGGRR values. Every operation
 // costs what it touches inside the surface and the clip: lines are walked only where they are
-// visible, masks cover no more than the visible part of their figure, and regions are span lists.
+// visible, masks hold the runs of rows their figure covers, and regions are span lists.
 #pragma once
 
 #include "platform/base/ColorRef.h"
@@ -211,7 +211,8 @@ constexpr int RasterDashPeriod(RasterDashes dashes)
 // foreground (pen, text), the background (gaps of styled lines, opaque text cells) or the fill (the
 // brush inside a figure). Each pixel is painted once, the foreground before the background before
 // the fill, so that inverting operations invert every pixel exactly once. A figure is marked only
-// as far as it reaches into the box.
+// as far as it reaches into the box, as runs of rows: a mask costs what its figure covers, not
+// its box, and overlapping marks are resolved once, when the mask is read as runs.
 class RasterMask
 {
 public:
@@ -222,15 +223,19 @@ public:
         Back = 2,
         Filled = 3
     };
+    // The pixels [left, right) of row y, of one kind.
+    struct Run
+    {
+        LONG y;
+        LONG left;
+        LONG right;
+        unsigned char kind;
+    };
     explicit RasterMask(const RECT& box);
 
     const RECT& Box() const { return m_box; }
     unsigned char Get(int x, int y) const;
     void Set(int x, int y, unsigned char value);
-    const unsigned char* Row(int y) const
-    {
-        return m_bits.data() + static_cast<size_t>(y - m_box.top) * (m_box.right - m_box.left);
-    }
     // A line from (x1, y1) to (x2, y2) without its last point; dashes by the pattern of on and off
     // lengths (empty: solid), continued from the phase, which moves on by the line's steps; wide
     // pens stamp a disc of the width on every pixel of the line.
@@ -239,6 +244,9 @@ public:
     void Fill(const RasterRegion& region, unsigned char value = Fore);
     // The pixels of an ellipse's outline of the width inside its box (right and bottom excluded).
     void EllipseOutline(const RECT& box, int nWidth);
+    // The marked pixels as disjoint runs, row by row from the top, each pixel in a run of the
+    // first kind that marks it.
+    std::vector<Run> Runs() const;
 
 private:
     // Marks the pixels [left, right) of row y that lie in the box.
@@ -247,7 +255,8 @@ private:
     void DiscsAlong(const RasterLine& line, long long first, long long last, int nWidth);
 
     RECT m_box;
-    std::vector<unsigned char> m_bits;
+    // As marked, rows in any order and overlapping.
+    std::vector<Run> m_marks;
 };
 
 // What one drawing operation writes on the pixels of each kind of its mask; None is left alone.

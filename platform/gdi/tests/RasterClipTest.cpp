@@ -230,6 +230,79 @@ TEST(RasterClip, LinesFollowEveryChangeOfThePen)
         }
 }
 
+// A mask's marks of pixels and rectangles, overlapping in any order, are read as disjoint runs
+// row by row, each pixel in one run of the first kind that marks it: what a byte per pixel of the
+// box, each kept at its first kind, holds.
+TEST(RasterClip, MaskRunsHoldEachPixelOnceWithItsFirstKind)
+{
+    std::mt19937 random(41);
+    std::uniform_int_distribution<int> coordinate(-6, 46), kind(RasterMask::Fore, RasterMask::Filled),
+        what(0, 1);
+    const RECT box{0, 0, 40, 40};
+    for (int round = 0; round < 100; ++round)
+    {
+        SCOPED_TRACE("round " + std::to_string(round));
+        RasterMask mask(box);
+        std::vector<unsigned char> expected(40 * 40, RasterMask::None);
+        auto mark = [&](int x, int y, unsigned char k)
+        {
+            if (x < 0 || y < 0 || x >= 40 || y >= 40)
+                return;
+            unsigned char& pixel = expected[static_cast<size_t>(y) * 40 + x];
+            if (pixel == RasterMask::None || k < pixel)
+                pixel = k;
+        };
+        for (int n = 0; n < 16; ++n)
+        {
+            const int x = coordinate(random), y = coordinate(random);
+            const auto k = static_cast<unsigned char>(kind(random));
+            switch (what(random))
+            {
+            case 0:
+            {
+                // Pixels of a row one by one, rightwards or leftwards, as thin lines mark them.
+                const int length = coordinate(random) / 4, step = length % 2 ? 1 : -1;
+                for (int i = 0; i < length; ++i)
+                {
+                    mask.Set(x + i * step, y, k);
+                    mark(x + i * step, y, k);
+                }
+                break;
+            }
+            default:
+            {
+                const int x2 = coordinate(random), y2 = coordinate(random);
+                const RECT r{std::min(x, x2), std::min(y, y2), std::max(x, x2), std::max(y, y2)};
+                mask.Fill(RasterRegion(r), k);
+                for (int py = r.top; py < r.bottom; ++py)
+                    for (int px = r.left; px < r.right; ++px)
+                        mark(px, py, k);
+                break;
+            }
+            }
+        }
+        std::vector<unsigned char> read(40 * 40, RasterMask::None);
+        int twice = 0;
+        LONG lastRow = INT_MIN, lastRight = INT_MIN;
+        bool bOrdered = true;
+        for (const RasterMask::Run& run : mask.Runs())
+        {
+            bOrdered = bOrdered && (run.y > lastRow || (run.y == lastRow && run.left >= lastRight));
+            lastRow = run.y;
+            lastRight = run.right;
+            for (LONG x = run.left; x < run.right; ++x)
+            {
+                unsigned char& pixel = read[static_cast<size_t>(run.y) * 40 + x];
+                twice += pixel != RasterMask::None;
+                pixel = run.kind;
+            }
+        }
+        EXPECT_EQ(read, expected);
+        EXPECT_EQ(twice, 0);
+        EXPECT_TRUE(bOrdered);
+    }
+}
+
 // A wide line covers the discs of its width on the pixels of its walk, and nothing more.
 TEST(RasterClip, WideLinesCoverTheDiscsOnTheirPixels)
 {

@@ -219,6 +219,8 @@ public:
     // and right lines in the second.
     void Draw3dRect(LPCRECT lpRect, COLORREF clrTopLeft, COLORREF clrBottomRight);
     BOOL FillRgn(CRgn* pRgn, CBrush* pBrush);
+    // Inverts the colours of the region's pixels, whatever the drawing mode; on a picture only.
+    BOOL InvertRgn(CRgn* pRgn);
     COLORREF SetPixel(int x, int y, COLORREF crColor);
     COLORREF SetPixel(POINT point, COLORREF crColor) { return SetPixel(point.x, point.y, crColor); }
     // The colour of a pixel; CLR_INVALID outside the picture.

@@ -502,6 +502,14 @@ BOOL CDC::FillRgn(CRgn* pRgn, CBrush* pBrush)
     return TRUE;
 }
 
+BOOL CDC::InvertRgn(CRgn* pRgn)
+{
+    if (!pRgn || !pRgn->Data() || !m_pImpl->surface)
+        return FALSE;
+    RasterFill(*m_pImpl->surface, pRgn->Data()->region, RasterWrite::Of(R2_NOT, 0), m_pImpl->Clip());
+    return TRUE;
+}
+
 COLORREF CDC::SetPixel(int x, int y, COLORREF crColor)
 {
     DCImpl& dc = *m_pImpl;

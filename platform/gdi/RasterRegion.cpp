@@ -224,6 +224,43 @@ RasterRegion RasterRegion::Ellipse(const RECT& box, const RECT* pWithin)
     return builder.Finish();
 }
 
+RasterRegion RasterRegion::Union(std::span<const RECT> rects)
+{
+    // The rows where rectangles begin or end bound slabs; every row of a slab lies in the same
+    // rectangles, so each slab is one band of their intervals.
+    std::vector<RECT> byTop;
+    std::vector<LONG> ys;
+    for (const RECT& rect : rects)
+        if (rect.left < rect.right && rect.top < rect.bottom)
+        {
+            byTop.push_back(rect);
+            ys.push_back(rect.top);
+            ys.push_back(rect.bottom);
+        }
+    std::sort(byTop.begin(), byTop.end(), [](const RECT& a, const RECT& b) { return a.top < b.top; });
+    std::sort(ys.begin(), ys.end());
+    ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+    Builder builder(ys.size());
+    std::vector<const RECT*> active;
+    std::vector<std::pair<LONG, LONG>> spans;
+    size_t next = 0;
+    for (size_t i = 0; i + 1 < ys.size(); ++i)
+    {
+        const LONG top = ys[i];
+        while (next < byTop.size() && byTop[next].top <= top)
+            active.push_back(&byTop[next++]);
+        std::erase_if(active, [top](const RECT* pRect) { return pRect->bottom <= top; });
+        spans.clear();
+        for (const RECT* pRect : active)
+            spans.emplace_back(pRect->left, pRect->right);
+        std::sort(spans.begin(), spans.end());
+        for (const auto& [left, right] : spans)
+            builder.AddSpan(left, right);
+        builder.EndRows(top, ys[i + 1]);
+    }
+    return builder.Finish();
+}
+
 size_t RasterRegion::FirstBandBelow(LONG y) const
 {
     return static_cast<size_t>(std::partition_point(m_bands.begin(), m_bands.end(),

@@ -7,6 +7,7 @@
 #include "platform/base/Rect.h"
 
 #include <cstddef>
+#include <span>
 #include <vector>
 
 class RasterRegion
@@ -19,6 +20,8 @@ public:
                                 const RECT* pWithin = nullptr);
     // The pixels whose centre lies inside the ellipse of the box; with a second box, only those in it.
     static RasterRegion Ellipse(const RECT& box, const RECT* pWithin = nullptr);
+    // The union of the rectangles, in any order and overlapping or not.
+    static RasterRegion Union(std::span<const RECT> rects);
 
     bool Contains(int x, int y) const;
     bool IsEmpty() const { return m_bands.empty(); }

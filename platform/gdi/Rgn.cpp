@@ -2,6 +2,9 @@
 
 #include "platform/gdi/GdiData.h"
 
+#include <cstring>
+#include <vector>
+
 IMPLEMENT_DYNAMIC(CRgn, CGdiObject)
 
 namespace
@@ -29,6 +32,22 @@ BOOL CRgn::CreatePolygonRgn(const POINT* lpPoints, int nCount, int nPolyFillMode
     if (!lpPoints || nCount < 0)
         return FALSE;
     return Attach(MakeRegion(RasterRegion::Polygon(lpPoints, nCount, nPolyFillMode == WINDING)));
+}
+
+BOOL CRgn::CreateFromData(const XFORM* lpXForm, int nCount, const RGNDATA* pRgnData)
+{
+    if (lpXForm || !pRgnData || nCount < static_cast<int>(sizeof(RGNDATAHEADER)))
+        return FALSE;
+    const RGNDATAHEADER& header = pRgnData->rdh;
+    const size_t available = static_cast<size_t>(nCount) - sizeof(RGNDATAHEADER);
+    if (header.dwSize != sizeof(RGNDATAHEADER) || header.iType != RDH_RECTANGLES ||
+        header.nCount > available / sizeof(RECT))
+        return FALSE;
+    // The rectangles follow the header without a promise of alignment.
+    std::vector<RECT> rects(header.nCount);
+    if (!rects.empty())
+        std::memcpy(rects.data(), pRgnData->Buffer, rects.size() * sizeof(RECT));
+    return Attach(MakeRegion(RasterRegion::Union(rects)));
 }
 
 int CRgn::CombineRgn(const CRgn* pRgn1, const CRgn* pRgn2, int nCombineMode)

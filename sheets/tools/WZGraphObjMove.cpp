@@ -7,6 +7,9 @@
 #include "sheets/ArbeitsBlatt.h"
 #include "sprache/common/ids/ViewIds.h"
 
+#include <cstring>
+#include <vector>
+
 namespace
 {
 constexpr WORD kZiehOption = 16;
@@ -63,42 +66,35 @@ bool CWZGraphObjMove::MaleBild(CDC& dc)
         m_Objekte.GetAt(i)->Paint(m_pBereich, m_pSpeicher.get(), FALSE);
     // The objects become the set bits, which invert the window; the clear rest leaves it.
     m_pSpeicher->BitBlt(0, 0, m_nBreite, m_nHoehe, nullptr, 0, 0, DSTINVERT);
-    m_Gesetzt = GesetzterTeil();
+    FindeGesetzte();
     return true;
 }
 
-CRect CWZGraphObjMove::GesetzterTeil() const
+void CWZGraphObjMove::FindeGesetzte()
 {
-    const auto gesetzt = [&](int x, int y) { return m_pSpeicher->GetPixel(x, y) != RGB(0, 0, 0); };
-    const auto zeileGesetzt = [&](int y)
-    {
-        for (int x = 0; x < m_nBreite; ++x)
-            if (gesetzt(x, y))
-                return true;
-        return false;
-    };
-    int oben = 0;
-    while (oben < m_nHoehe && !zeileGesetzt(oben))
-        ++oben;
-    if (oben == m_nHoehe)
-        return CRect();
-    int unten = m_nHoehe;
-    while (!zeileGesetzt(unten - 1))
-        --unten;
-    const auto spalteGesetzt = [&](int x)
-    {
-        for (int y = oben; y < unten; ++y)
-            if (gesetzt(x, y))
-                return true;
-        return false;
-    };
-    int links = 0;
-    while (!spalteGesetzt(links))
-        ++links;
-    int rechts = m_nBreite;
-    while (!spalteGesetzt(rechts - 1))
-        --rechts;
-    return CRect(links, oben, rechts, unten);
+    // Each row's runs of set bits, as the rectangles of a region's data.
+    std::vector<RECT> laeufe;
+    for (int y = 0; y < m_nHoehe; ++y)
+        for (int x = 0; x < m_nBreite;)
+        {
+            if (m_pSpeicher->GetPixel(x, y) == RGB(0, 0, 0))
+            {
+                ++x;
+                continue;
+            }
+            const int nLinks = x;
+            while (x < m_nBreite && m_pSpeicher->GetPixel(x, y) != RGB(0, 0, 0))
+                ++x;
+            laeufe.push_back({nLinks, y, x, y + 1});
+        }
+    const RGNDATAHEADER kopf{sizeof(RGNDATAHEADER), RDH_RECTANGLES, static_cast<DWORD>(laeufe.size()), 0,
+                             RECT{0, 0, m_nBreite, m_nHoehe}};
+    std::vector<char> daten(sizeof(kopf) + laeufe.size() * sizeof(RECT));
+    std::memcpy(daten.data(), &kopf, sizeof(kopf));
+    if (!laeufe.empty())
+        std::memcpy(daten.data() + sizeof(kopf), laeufe.data(), laeufe.size() * sizeof(RECT));
+    m_Gesetzt.CreateFromData(nullptr, static_cast<int>(daten.size()),
+                             reinterpret_cast<const RGNDATA*>(daten.data()));
 }
 
 void CWZGraphObjMove::UpdateXOR(CDC* pDC)
@@ -116,9 +112,12 @@ void CWZGraphObjMove::Kombiniere(CDC* pDC)
                        return;
                    const POINT c = m_pBlatt->BlattZuGeraet(&dc, m_Aktuell);
                    const POINT r = m_pBlatt->BlattZuGeraet(&dc, m_pBereich->WeltZuBlatt(m_Bezugspunkt));
-                   // Only the part with set bits changes the window.
-                   dc.BitBlt(c.x - r.x + m_Gesetzt.left, c.y - r.y + m_Gesetzt.top, m_Gesetzt.Width(),
-                             m_Gesetzt.Height(), m_pSpeicher.get(), m_Gesetzt.left, m_Gesetzt.top, SRCINVERT);
+                   const CPoint versatz(c.x - r.x, c.y - r.y);
+                   // A region that cannot go there stays, and neither shows nor takes away anything.
+                   if (m_Gesetzt.OffsetRgn(versatz.x - m_Versatz.x, versatz.y - m_Versatz.y) == ERROR)
+                       return;
+                   m_Versatz = versatz;
+                   dc.InvertRgn(&m_Gesetzt);
                });
 }
 

@@ -1,12 +1,15 @@
 // CWZGraphObjMove: drags a picture of graphic objects with the cursor, hung at a reference point,
 // and ends at the first click; the caller reads where the reference point went. The objects are
-// painted once into a monochrome picture, which each move only combines with the window again.
+// painted once into a monochrome picture whose set bits, found once as a region, each move inverts
+// on the window: the old place away, the new one on. The clear bits would leave the window as it
+// is, so a move costs the objects' pixels, not the picture's.
 #pragma once
 
 #include "core/GraphObjArray.h"
 #include "geometry/Punkt.h"
 #include "geometry/Punkt2D.h"
 #include "platform/base/Rect.h"
+#include "platform/gdi/Rgn.h"
 #include "sheets/tools/WZBase.h"
 
 #include <memory>
@@ -48,8 +51,8 @@ private:
     // The objects painted as set bits on a clear screen-size picture, on first use; false while
     // the context gives no screen size.
     bool MaleBild(CDC& dc);
-    // The smallest rectangle of the picture that holds all its set bits; empty for none.
-    CRect GesetzterTeil() const;
+    // The region of the picture's set bits.
+    void FindeGesetzte();
     // The picture inverted onto the window, shifted so that the reference point lies under the
     // pointer; a second call at the same place removes it.
     void Kombiniere(CDC* pDC);
@@ -59,6 +62,8 @@ private:
     CBitmap* m_pAltesBild = nullptr;
     int m_nBreite = 0;
     int m_nHoehe = 0;
-    CRect m_Gesetzt;
+    // The picture's set bits, moved by the offset at which they were last inverted.
+    CRgn m_Gesetzt;
+    CPoint m_Versatz;
     bool m_bGezeigt = false;
 };

@@ -1,12 +1,16 @@
 // Regions as span lists: every combination of random rectangles and polygons holds exactly the
 // pixels that the combination of their pixels, tested one by one, gives; a region of one rectangle
-// is known as one whatever way it was built.
+// is known as one whatever way it was built; a region made from a list of rectangles holds the
+// pixels of any of them, and inverting a region's pixels changes those and no others.
 #include "platform/gdi/GdiData.h"
 #include "platform/gdi/Rgn.h"
+#include "platform/gdi/tests/MemoryCanvas.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstring>
 #include <functional>
 #include <random>
 #include <string>
@@ -177,5 +181,109 @@ TEST(RasterRegionCombine, MovingOutOfTheCoordinateRangeFails)
     EXPECT_EQ(region.OffsetRgn(-5, 100), SIMPLEREGION);
     EXPECT_TRUE(region.PtInRegion(5, 110));
     EXPECT_FALSE(region.PtInRegion(15, 110));
+}
+
+// Region data: the header, then the rectangles.
+std::vector<char> RegionData(const std::vector<RECT>& rects, DWORD type = RDH_RECTANGLES)
+{
+    const RGNDATAHEADER header{sizeof(RGNDATAHEADER), type, static_cast<DWORD>(rects.size()), 0, {}};
+    std::vector<char> data(sizeof(header) + rects.size() * sizeof(RECT));
+    std::memcpy(data.data(), &header, sizeof(header));
+    if (!rects.empty())
+        std::memcpy(data.data() + sizeof(header), rects.data(), rects.size() * sizeof(RECT));
+    return data;
+}
+
+const RGNDATA* AsRegionData(const std::vector<char>& data)
+{
+    return reinterpret_cast<const RGNDATA*>(data.data());
+}
+
+TEST(RasterRegionData, HoldsThePixelsOfAnyOfItsRectanglesInTheirCanonicalForm)
+{
+    std::mt19937 random(29);
+    std::uniform_int_distribution<int> coordinate(-2, kSide + 2), count(0, 12);
+    for (int round = 0; round < 100; ++round)
+    {
+        // In any order, overlapping, touching, empty or turned inside out.
+        std::vector<RECT> rects(static_cast<size_t>(count(random)));
+        for (RECT& rect : rects)
+            rect = {coordinate(random), coordinate(random), coordinate(random), coordinate(random)};
+        SCOPED_TRACE("round " + std::to_string(round));
+        const std::vector<char> data = RegionData(rects);
+        CRgn region;
+        ASSERT_TRUE(region.CreateFromData(nullptr, static_cast<int>(data.size()), AsRegionData(data)));
+        auto inAny = [&](int x, int y)
+        {
+            return std::any_of(rects.begin(), rects.end(),
+                               [&](const RECT& r)
+                               { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; });
+        };
+        EXPECT_EQ(Collect([&](int x, int y) { return region.PtInRegion(x, y) != FALSE; }), Collect(inAny));
+        // The same pixels joined one by one give the same spans.
+        CRgn joined, part, difference;
+        joined.CreateRectRgn(0, 0, 0, 0);
+        for (const RECT& rect : rects)
+        {
+            part.CreateRectRgnIndirect(&rect);
+            joined.CombineRgn(&joined, &part, RGN_OR);
+        }
+        difference.CreateRectRgn(0, 0, 0, 0);
+        EXPECT_EQ(difference.CombineRgn(&region, &joined, RGN_XOR), NULLREGION);
+    }
+}
+
+TEST(RasterRegionData, DataOfAnotherKindOrTooShortMakesNoRegion)
+{
+    const std::vector<RECT> rects{{0, 0, 4, 4}, {2, 2, 9, 9}};
+    const std::vector<char> data = RegionData(rects);
+    const std::vector<char> otherKind = RegionData(rects, RDH_RECTANGLES + 1);
+    const XFORM turn{0, 1, -1, 0, 0, 0};
+    struct Case
+    {
+        const char* what;
+        const XFORM* pXForm;
+        int nCount;
+        const RGNDATA* pData;
+    };
+    const int whole = static_cast<int>(data.size());
+    const Case cases[] = {
+        {"no data", nullptr, whole, nullptr},
+        {"shorter than its header", nullptr, static_cast<int>(sizeof(RGNDATAHEADER)) - 1, AsRegionData(data)},
+        {"shorter than its rectangles", nullptr, whole - 1, AsRegionData(data)},
+        {"of another kind", nullptr, whole, AsRegionData(otherKind)},
+        {"with a transformation", &turn, whole, AsRegionData(data)},
+    };
+    for (const Case& c : cases)
+    {
+        CRgn region;
+        EXPECT_FALSE(region.CreateFromData(c.pXForm, c.nCount, c.pData)) << c.what;
+        EXPECT_EQ(region.Data(), nullptr) << c.what;
+    }
+}
+
+TEST(RasterRegionInvert, InvertsTheRegionsPixelsInsideTheClipWhateverTheDrawingMode)
+{
+    MemoryCanvas canvas(kSide, kSide);
+    const std::vector<COLORREF> before = canvas.Pixels();
+    CRgn region, clip;
+    region.CreateRectRgn(5, 5, 30, 20);
+    CRgn second;
+    second.CreateRectRgn(20, 10, 40, 44);
+    region.CombineRgn(&region, &second, RGN_OR);
+    clip.CreateRectRgn(0, 8, kSide, 40);
+    canvas.dc.SelectClipRgn(&clip);
+    canvas.dc.SetROP2(R2_NOP);
+    ASSERT_TRUE(canvas.dc.InvertRgn(&region));
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x)
+        {
+            const size_t i = static_cast<size_t>(y) * kSide + x;
+            const bool bInverted = region.PtInRegion(x, y) && clip.PtInRegion(x, y);
+            EXPECT_EQ(canvas.Pixels()[i], bInverted ? ~before[i] & 0xFFFFFF : before[i]) << x << "," << y;
+        }
+    ASSERT_TRUE(canvas.dc.InvertRgn(&region));
+    EXPECT_EQ(canvas.Pixels(), before) << "a second inversion takes the first away";
+    EXPECT_FALSE(canvas.dc.InvertRgn(nullptr));
 }
 } // namespace

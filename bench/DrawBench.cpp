@@ -3,13 +3,14 @@
 // length, filled polygons, text and region combinations. Each is timed beside a plain reference on
 // the same picture: Bresenham's line (stamping the pen's block for wide pens), a scanline fill,
 // the toolkit's own text and a combination pixel by pixel. The references live here only.
+#include "SpitzenSpeicher.h"
+
 #include "platform/gdi/DC.h"
 #include "platform/gdi/GdiData.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/bench/ToolkitTextReference.h"
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <cmath>
@@ -154,13 +155,6 @@ enum class Style
     Inverting
 };
 
-double PeakMegabytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;
-}
-
 void OurLines(benchmark::State& state, Kind kind, Style style)
 {
     const std::vector<Line> lines = Lines(kind, kind == Kind::OffScreen ? 1000 : 50000);
@@ -177,7 +171,7 @@ void OurLines(benchmark::State& state, Kind kind, Style style)
             picture.dc.LineTo(line.to);
         }
     state.SetItemsProcessed(state.iterations() * static_cast<long long>(lines.size()));
-    state.counters["peak_MB"] = PeakMegabytes();
+    state.counters["peak_MB"] = SpitzenSpeicherMB();
     picture.dc.SelectStockObject(BLACK_PEN);
 }
 
@@ -230,7 +224,7 @@ void OurWideLines(benchmark::State& state)
             picture.dc.LineTo(line.to);
         }
     state.SetItemsProcessed(state.iterations() * static_cast<long long>(lines.size()));
-    state.counters["peak_MB"] = PeakMegabytes();
+    state.counters["peak_MB"] = SpitzenSpeicherMB();
     picture.dc.SelectStockObject(BLACK_PEN);
 }
 
@@ -257,7 +251,7 @@ void ReferenceWideLines(benchmark::State& state)
                               std::fill(pPixels + row * kWidth + left, pPixels + row * kWidth + right, kInk);
                       });
     state.SetItemsProcessed(state.iterations() * static_cast<long long>(lines.size()));
-    state.counters["peak_MB"] = PeakMegabytes();
+    state.counters["peak_MB"] = SpitzenSpeicherMB();
 }
 
 // Star-shaped polygons of up to 60 pixels' radius.

@@ -1,7 +1,9 @@
-// Dragging a picture of edges with the object drag: each mouse move combines the monochrome
-// picture, painted once, with the window twice (the old place away, the new one on). Beside it
-// what the picture saves: painting the edges anew at every move. Two loads: 5,000 edges over the
+// Dragging a picture of edges with the object drag: each mouse move inverts the set pixels of the
+// monochrome picture, painted once, on the window twice (the old place away, the new one on).
+// Beside it one repaint of the dragged edges, which a move is held to. Two loads: 5,000 edges over the
 // whole 20 m by 14 m plan (nearly the whole screen), and 500 edges in a 3 m square, a macro's size.
+#include "SpitzenSpeicher.h"
+
 #include "drawings/area/ArbeitsBereich.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
 #include "platform/gdi/Bitmap.h"
@@ -104,6 +106,7 @@ static void BM_DragMove(benchmark::State& state)
         pZiehen->OnPktMove(orte[n % 2], orte[(n + 1) % 2], nullptr, 0, 0, &fenster.dc);
     }
     state.SetItemsProcessed(state.iterations());
+    state.counters["peak_MB"] = SpitzenSpeicherMB();
 }
 BENCHMARK(BM_DragMove)->Args({5000, 20})->Args({500, 3})->Unit(benchmark::kMillisecond);
 
@@ -118,5 +121,6 @@ static void BM_ReferencePaintPerMove(benchmark::State& state)
         for (int i = 0; i < objekte.GetSize(); ++i)
             objekte.GetAt(i)->Paint(pBereich, &fenster.dc, FALSE);
     state.SetItemsProcessed(state.iterations());
+    state.counters["peak_MB"] = SpitzenSpeicherMB();
 }
 BENCHMARK(BM_ReferencePaintPerMove)->Args({5000, 20})->Args({500, 3})->Unit(benchmark::kMillisecond);

@@ -168,7 +168,7 @@ void BM_Szene3DAufbau(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["members"] = nGlieder;
-    state.counters["peak_MB"] = SpitzenMegabytes();
+    state.counters["peak_MB"] = SpitzenSpeicherMB();
 }
 BENCHMARK(BM_Szene3DAufbau)->Arg(500)->Arg(1000)->Arg(2000)->Arg(3500)->Unit(benchmark::kMillisecond);
 } // namespace

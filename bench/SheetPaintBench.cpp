@@ -1,7 +1,9 @@
-// A work sheet showing a drawing of 50,000 edges, repainted through its whole paint path (grid
-// off, the area, its clip and the drawing's display list) into a memory context of an A3 page at
-// screen density; beside it the floor of that work, the same 50,000 device lines drawn straight on
-// the same context.
+// A work sheet showing a drawing of 12,500 to 200,000 edges, repainted through its whole paint path
+// (grid off, the area, its clip and the drawing's display list) into a memory context of an A3
+// page at screen density; beside it the floor of that work, the same device lines drawn straight
+// on the same context.
+#include "SpitzenSpeicher.h"
+
 #include "drawings/area/ArbeitsBereich.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
 #include "platform/gdi/Bitmap.h"
@@ -15,7 +17,6 @@
 
 namespace
 {
-constexpr int kKanten = 50000;
 constexpr int kPixelBreite = 1587;
 constexpr int kPixelHoehe = 1123;
 // The drawing's window in metres: a 20 m by 14 m plan.
@@ -26,13 +27,13 @@ constexpr COLORREF kWeiss = RGB(255, 255, 255);
 class CBankZeichnung : public CArbeitsZeichnung
 {
 public:
-    CBankZeichnung()
+    explicit CBankZeichnung(int nKanten)
     {
         std::mt19937 zufall(5);
         std::uniform_real_distribution<double> x(0.0, kPlanBreite);
         std::uniform_real_distribution<double> y(0.0, kPlanHoehe);
         std::uniform_real_distribution<double> d(-0.5, 0.5);
-        for (int i = 0; i < kKanten; ++i)
+        for (int i = 0; i < nKanten; ++i)
         {
             const CPunkt a(x(zufall), y(zufall), 0.0);
             m_Kanten.push_back({a, CPunkt(a.x + d(zufall), a.y + d(zufall), 0.0)});
@@ -54,7 +55,7 @@ private:
 class CBankBlatt : public CArbeitsBlatt
 {
 public:
-    CBankBlatt()
+    explicit CBankBlatt(int nKanten) : zeichnung(nKanten)
     {
         RemoveAlleBereiche();
         SetSeitePixel(kPixelBreite, kPixelHoehe);
@@ -94,22 +95,28 @@ struct SAufbau
 };
 } // namespace
 
-static void BM_SheetRepaint50000Edges(benchmark::State& state)
+static void BM_SheetRepaint(benchmark::State& state)
 {
     SAufbau a;
-    CBankBlatt blatt;
+    CBankBlatt blatt(static_cast<int>(state.range(0)));
     for (auto _ : state)
         blatt.OnDraw(&a.dc);
-    state.SetItemsProcessed(state.iterations() * kKanten);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
     state.counters["pixels"] = a.Gezeichnet();
+    state.counters["peak_MB"] = SpitzenSpeicherMB();
 }
-BENCHMARK(BM_SheetRepaint50000Edges)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SheetRepaint)
+    ->ArgName("edges")
+    ->Arg(12500)
+    ->Arg(50000)
+    ->Arg(200000)
+    ->Unit(benchmark::kMillisecond);
 
 // The floor: the same edges as device lines, mapped once before the loop.
-static void BM_Reference50000DeviceLines(benchmark::State& state)
+static void BM_ReferenceDeviceLines(benchmark::State& state)
 {
     SAufbau a;
-    CBankBlatt blatt;
+    CBankBlatt blatt(static_cast<int>(state.range(0)));
     const CArbeitsBereich& bereich = *blatt.GetBereich(0);
     std::vector<std::pair<POINT, POINT>> linien;
     for (const auto& [p, q] : blatt.zeichnung.Kanten())
@@ -121,7 +128,13 @@ static void BM_Reference50000DeviceLines(benchmark::State& state)
             a.dc.MoveTo(p);
             a.dc.LineTo(q);
         }
-    state.SetItemsProcessed(state.iterations() * kKanten);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
     state.counters["pixels"] = a.Gezeichnet();
+    state.counters["peak_MB"] = SpitzenSpeicherMB();
 }
-BENCHMARK(BM_Reference50000DeviceLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReferenceDeviceLines)
+    ->ArgName("edges")
+    ->Arg(12500)
+    ->Arg(50000)
+    ->Arg(200000)
+    ->Unit(benchmark::kMillisecond);

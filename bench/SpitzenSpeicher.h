@@ -1,9 +1,11 @@
-// The process's peak resident memory as the system counts it, for the benchmarks' counters.
+// The peak of a benchmark's memory as the system counts it for the process, not as the program's
+// own allocator does.
 #pragma once
 
 #include <sys/resource.h>
 
-inline double SpitzenMegabytes()
+// The process's peak resident memory in megabytes.
+inline double SpitzenSpeicherMB()
 {
     rusage nutzung{};
     getrusage(RUSAGE_SELF, &nutzung);

@@ -278,6 +278,18 @@ void CGraphObj::ResetStift(CDC* pDC) const
         s_pZeichner->ResetStift(pDC);
 }
 
+CStiftFolge::CStiftFolge(CDC* pDC) : m_pDC(pDC)
+{
+    if (s_pZeichner)
+        s_pZeichner->BeginStiftFolge(m_pDC);
+}
+
+CStiftFolge::~CStiftFolge()
+{
+    if (s_pZeichner)
+        s_pZeichner->EndStiftFolge(m_pDC);
+}
+
 namespace
 {
 // The collectors of a composite: every part collects with the caller's area and output.

@@ -177,6 +177,9 @@ public:
     virtual ~CGraphObjZeichner() = default;
     virtual BOOL SelectStift(const CGraphObj& objekt, CDC* pDC, BOOL bStift) = 0;
     virtual void ResetStift(CDC* pDC) = 0;
+    // A run of objects painted one after another into the context begins and ends (CStiftFolge).
+    virtual void BeginStiftFolge(CDC* pDC) = 0;
+    virtual void EndStiftFolge(CDC* pDC) = 0;
     // The union of the parts' rectangles (ErweitereRect from the first to the last).
     virtual BOOL GetRect(const CGraphObjArray& teile, const CZeichenBereich* pBereich, CRect2D* pRect) = 0;
     virtual BOOL IstImBereich(const CGraphObj& objekt, const CZeichenBereich* pBereich) = 0;
@@ -192,4 +195,20 @@ protected:
     {
         return objekt.GetDarstellung().pOGLDaten;
     }
+};
+
+// While it lives, the objects that a loop paints one after another into the context select a pen
+// only when it changes: between two objects the pen of the one before stays selected, its text
+// colour given back. A plan's thousands of edges have a few pens. When it goes, the context gets
+// its pen before back. Only for loops whose objects each select their pen before they draw lines.
+class CStiftFolge
+{
+public:
+    explicit CStiftFolge(CDC* pDC);
+    ~CStiftFolge();
+    CStiftFolge(const CStiftFolge&) = delete;
+    CStiftFolge& operator=(const CStiftFolge&) = delete;
+
+private:
+    CDC* m_pDC;
 };

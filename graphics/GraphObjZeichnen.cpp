@@ -27,12 +27,23 @@ constexpr double kLeer = 0.00001;
 constexpr double kPickPixel = 20.0;
 
 // The one pen that SelectStift makes current for the whole program, with its record and the text
-// colour it replaced.
+// colour it replaced. Plans draw thousands of objects with a few pens, so a pen taken out of its
+// context stays made: the next object of the same record and colour takes it again, on a screen
+// or picture, where its width is the record's, without making a pen; in a run of objects
+// (CStiftFolge) it even stays selected between them.
 struct SAktuellerStift
 {
     StiftDaten daten;
     std::unique_ptr<CStift> pStift;
+    // Between SelectStift and ResetStift of an object.
+    bool bGewaehlt = false;
+    CDC* pFolgeDC = nullptr;
+    int nFolgen = 0;
+    COLORREF farbe = 0;
+    bool bGedruckt = false;
     COLORREF vorherigeTextFarbe = 0;
+    // The record of the object asked last, kept so that reading it reuses its strings' memory.
+    StiftDaten gelesen;
 };
 SAktuellerStift s_Aktuell;
 
@@ -50,24 +61,59 @@ public:
     {
         if (!bStift)
             return FALSE;
-        if (s_Aktuell.pStift)
+        if (s_Aktuell.bGewaehlt)
             return TRUE;
-        objekt.GetStiftDaten(s_Aktuell.daten);
+        objekt.GetStiftDaten(s_Aktuell.gelesen);
+        const bool bGedruckt = pDC->IsPrinting() != FALSE;
         const CAktivesZeichenBlatt* pBlatt = CAktivesZeichenBlatt::Get();
         const COLORREF textFarbe =
-            (pDC->IsPrinting() && pBlatt && pBlatt->DrucktNurSchwarz()) ? 0 : s_Aktuell.daten.Farbe;
-        s_Aktuell.pStift = std::make_unique<CStift>(pDC, &s_Aktuell.daten);
-        s_Aktuell.pStift->SetColor(textFarbe);
+            (bGedruckt && pBlatt && pBlatt->DrucktNurSchwarz()) ? 0 : s_Aktuell.gelesen.Farbe;
+        if (s_Aktuell.pStift && !bGedruckt && !s_Aktuell.bGedruckt && textFarbe == s_Aktuell.farbe &&
+            s_Aktuell.gelesen == s_Aktuell.daten)
+        {
+            if (!s_Aktuell.pStift->IsCurrentIn(pDC))
+            {
+                s_Aktuell.pStift->Abwaehlen();
+                s_Aktuell.pStift->Waehlen(pDC);
+            }
+        }
+        else
+        {
+            s_Aktuell.pStift.reset();
+            s_Aktuell.daten = s_Aktuell.gelesen;
+            s_Aktuell.pStift = std::make_unique<CStift>(pDC, &s_Aktuell.daten);
+            s_Aktuell.pStift->SetColor(textFarbe);
+            s_Aktuell.farbe = textFarbe;
+            s_Aktuell.bGedruckt = bGedruckt;
+        }
+        s_Aktuell.bGewaehlt = true;
         s_Aktuell.vorherigeTextFarbe = pDC->SetTextColor(textFarbe);
         return TRUE;
     }
 
     void ResetStift(CDC* pDC) override
     {
-        if (!s_Aktuell.pStift)
+        if (!s_Aktuell.bGewaehlt)
             return;
         pDC->SetTextColor(s_Aktuell.vorherigeTextFarbe);
-        s_Aktuell.pStift.reset();
+        s_Aktuell.bGewaehlt = false;
+        if (s_Aktuell.nFolgen == 0 || pDC != s_Aktuell.pFolgeDC)
+            s_Aktuell.pStift->Abwaehlen();
+    }
+
+    void BeginStiftFolge(CDC* pDC) override
+    {
+        if (s_Aktuell.nFolgen++ == 0)
+            s_Aktuell.pFolgeDC = pDC;
+    }
+
+    void EndStiftFolge(CDC*) override
+    {
+        if (--s_Aktuell.nFolgen > 0)
+            return;
+        s_Aktuell.pFolgeDC = nullptr;
+        if (s_Aktuell.pStift && !s_Aktuell.bGewaehlt)
+            s_Aktuell.pStift->Abwaehlen();
     }
 
     BOOL GetRect(const CGraphObjArray& teile, const CZeichenBereich* pBereich, CRect2D* pRect) override
@@ -216,7 +262,7 @@ void CGraphObj::SetOGLDaten(const COGLDaten* pQuelle)
 
 CStift* CGraphObj::GetAktStift()
 {
-    return s_Aktuell.pStift.get();
+    return s_Aktuell.bGewaehlt ? s_Aktuell.pStift.get() : nullptr;
 }
 
 COLORREF CGraphObj::GetAktStiftFarbe(CDC* pDC)

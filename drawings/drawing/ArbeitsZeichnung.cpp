@@ -486,6 +486,7 @@ void CArbeitsZeichnung::ZeigeVerdeckt(const CArbeitsBereich& bereich)
 
 void CArbeitsZeichnung::PaintObjekte(const CArbeitsBereich* pBereich, CDC* pDC, bool bAusgeschaltete) const
 {
+    const CStiftFolge folge(pDC);
     for (int i = 0; i < m_AnzeigeListe.GetSize(); ++i)
     {
         const CGraphObj* pObjekt = m_AnzeigeListe.GetAt(i);

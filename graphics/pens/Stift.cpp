@@ -37,10 +37,30 @@ CStift::CStift(CDC* pDC, const StiftDaten* pDaten) : m_pDC(pDC), m_pDaten(pDaten
 
 CStift::~CStift()
 {
+    Abwaehlen();
+}
+
+void CStift::Abwaehlen()
+{
     if (!IsSelected())
         return;
     SetzeLinienStil(0);
-    m_pDC->SelectObject(m_pPrevious);
+    m_pDC->SelectObject(std::exchange(m_pPrevious, nullptr));
+}
+
+BOOL CStift::IsCurrentIn(const CDC* pDC) const
+{
+    return IsSelected() && m_pDC == pDC && pDC->GetCurrentPen() == &m_Pen;
+}
+
+void CStift::Waehlen(CDC* pDC)
+{
+    if (IsSelected() || !pDC || !m_Pen.GetSafeHandle())
+        return;
+    m_pDC = pDC;
+    m_pPrevious = m_pDC->SelectObject(&m_Pen);
+    if (IsSelected())
+        SetzeLinienStil(m_pDaten->Style);
 }
 
 void CStift::Erzeuge(COLORREF farbe)

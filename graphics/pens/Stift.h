@@ -1,6 +1,7 @@
 // CStift: while it exists, a solid pen of a pen record's colour and width is selected into a device
-// context; the context's pen before comes back when it goes. The record's line style is not the
-// GDI pen's: it goes to the active sheet, whose own line drawing dashes the lines.
+// context; the context's pen before comes back when it goes, or when the pen is taken out, which
+// keeps it made for putting it in again. The record's line style is not the GDI pen's: it goes to
+// the active sheet, whose own line drawing dashes the lines.
 #pragma once
 
 #include "graphics/pens/StiftDaten.h"
@@ -41,8 +42,13 @@ public:
     COLORREF SetColor(const COLORREF& farbe);
     // The print width of the record's class in millimetres, 0 for an unknown class.
     double GetDruckBreite() const;
-    // Whether the pen was made and is selected.
+    // Whether the pen was made and is selected; whether it is the context's pen now.
     BOOL IsSelected() const { return m_pPrevious != nullptr; }
+    BOOL IsCurrentIn(const CDC* pDC) const;
+    // Takes the pen out of its context, which gets its pen before back, and puts it into a context
+    // again: the pen stays made meanwhile, for a next drawing with the same record.
+    void Abwaehlen();
+    void Waehlen(CDC* pDC);
     const StiftDaten& GetDaten() const { return *m_pDaten; }
 
 private:

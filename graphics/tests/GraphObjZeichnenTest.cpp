@@ -147,6 +147,47 @@ TEST_F(GraphObjZeichnen, OnePenIsCurrentForTheWholeProgram)
     EXPECT_EQ(dc.GetTextColor(), 0x123456u) << "without a current pen nothing happens";
 }
 
+// In a run of objects a pen stays selected from one object to the next and changes only with the
+// record; the text colour comes back after each object, the context's pen before after the run.
+// Outside a run each object gives the pen back.
+TEST_F(GraphObjZeichnen, InARunOfObjectsAPenIsSelectedOnlyWhenItChanges)
+{
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    CPen* pVorher = dc.GetCurrentPen();
+    dc.SetTextColor(0x123456);
+    CRefPointer<CGraphObj> pErstes = new CGraphObj, pGleiches = new CGraphObj, pAnderes = new CGraphObj;
+    pErstes->SetStift(3);
+    pGleiches->SetStift(3);
+    pAnderes->SetStift(4);
+    const auto farbe = [](CPen* pStift)
+    {
+        LOGPEN stift{};
+        pStift->GetLogPen(&stift);
+        return stift.lopnColor;
+    };
+    // The pen the object drew with, after the object.
+    const auto zeichne = [&](const CGraphObj& objekt)
+    {
+        EXPECT_TRUE(objekt.SelectStift(&dc, TRUE));
+        CPen* pStift = dc.GetCurrentPen();
+        objekt.ResetStift(&dc);
+        EXPECT_EQ(dc.GetTextColor(), 0x123456u);
+        return pStift;
+    };
+    {
+        const CStiftFolge folge(&dc);
+        CPen* pStift = zeichne(*pErstes);
+        EXPECT_EQ(dc.GetCurrentPen(), pStift) << "the pen stays between the objects";
+        EXPECT_EQ(zeichne(*pGleiches), pStift) << "and serves the next of the same record";
+        EXPECT_EQ(farbe(zeichne(*pAnderes)), m_Tabelle.GetStiftDaten(4).Farbe)
+            << "another record, another pen";
+    }
+    EXPECT_EQ(dc.GetCurrentPen(), pVorher) << "the run's end gives the pen before back";
+    EXPECT_EQ(farbe(zeichne(*pErstes)), m_Tabelle.GetStiftDaten(3).Farbe);
+    EXPECT_EQ(dc.GetCurrentPen(), pVorher) << "outside a run each object gives it back";
+}
+
 TEST_F(GraphObjZeichnen, BoundingRectanglesLeaveOutFarObjectsAndHiddenOnes)
 {
     CTestArbeitsBereich bereich;

@@ -36,6 +36,14 @@ template <class Value> Value SetPenAttribute(DCImpl& dc, Value& attribute, Value
     return std::exchange(attribute, value);
 }
 
+// The same for an attribute of the background.
+template <class Value> Value SetBackgroundAttribute(DCImpl& dc, Value& attribute, Value value)
+{
+    if (attribute != value)
+        dc.BackgroundChanged();
+    return std::exchange(attribute, value);
+}
+
 } // namespace
 
 void DCImpl::UpdateClip()
@@ -204,7 +212,7 @@ COLORREF CDC::GetTextColor() const
 }
 COLORREF CDC::SetBkColor(COLORREF crColor)
 {
-    return SetPenAttribute(*m_pImpl, m_pImpl->bkColor, crColor);
+    return SetBackgroundAttribute(*m_pImpl, m_pImpl->bkColor, crColor);
 }
 COLORREF CDC::GetBkColor() const
 {
@@ -214,7 +222,7 @@ int CDC::SetBkMode(int nBkMode)
 {
     if (nBkMode != TRANSPARENT && nBkMode != OPAQUE)
         return 0;
-    return SetPenAttribute(*m_pImpl, m_pImpl->bkMode, nBkMode);
+    return SetBackgroundAttribute(*m_pImpl, m_pImpl->bkMode, nBkMode);
 }
 int CDC::GetBkMode() const
 {

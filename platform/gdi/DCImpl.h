@@ -155,6 +155,13 @@ struct DCImpl
     // To be called whenever the pen, the surface or an attribute the drawn pen follows from
     // changes: the drawing mode, the background, the mapping or the device's resolution.
     void PenChanged() { resolvedPen.reset(); }
+    // The same for the background's mode and colour, which only the gaps of styled pens show: a
+    // resolved solid pen stays, as lines that set the background around each one keep it.
+    void BackgroundChanged()
+    {
+        if (resolvedPen && !resolvedPen->shape.dashes.empty())
+            resolvedPen.reset();
+    }
 
 private:
     // The pen resolved for drawing: lines are drawn by the thousand between changes of the pen or

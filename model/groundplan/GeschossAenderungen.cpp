@@ -10,6 +10,7 @@
 #include "model/computation/TraegerMultiPlane.h"
 #include "model/floors/Boden.h"
 #include "model/floors/BodenSchichten.h"
+#include "model/groundplan/AenderungsRunde.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/FeldSchleifen.h"
 #include "model/groundplan/GrundrissUmgebung.h"
@@ -250,6 +251,8 @@ void CGeschoss::AlleWaendeDirtySetzen()
         {
             CRefObjectArray<CWand> waende;
             GetAlleWaende(waende, FALSE, FALSE);
+            // Each wall marks its ground plan's walls and its own chain: once is enough.
+            const CAenderungsRunde runde;
             VomErsten(waende, [](CWand& wand) { wand.SetBerechnen(TRUE); });
         },
         "Fehler in  void CGeschoss::AlleWaendeDirtySetzen()");

@@ -7,6 +7,7 @@
 #include "geometry/ObjPunkt.h"
 #include "model/computation/GesamtBerechnungsDienste.h"
 #include "model/computation/TraegerMultiPlane.h"
+#include "model/groundplan/AenderungsRunde.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/GrundrissUmgebung.h"
@@ -130,15 +131,19 @@ void CHausGrund::SetBerechnen(BOOL bBerechnen)
     if (!CGesamtBerechnungsDienste::Get().IsAktiv())
         return;
     m_bBerechnen = bBerechnen;
-    CRefObjectArray<CWand> waende;
-    GetAlleWaende(waende);
     if (bBerechnen)
     {
         SetModified(TRUE);
         // A storey that is going takes its ground plans along; it recomputes nothing.
         if (CGeschoss* pGeschoss = GetGeschoss(); pGeschoss && !pGeschoss->IsDying())
             pGeschoss->SetNeuBerechnen(TRUE);
+        // In a round of changes the first wall that marked the ground plan marked all its walls.
+        if (!CAenderungsRunde::Erstmals(m_nAenderungsRunde))
+            return;
     }
+    CRefObjectArray<CWand> waende;
+    GetAlleWaende(waende);
+    const CAenderungsRunde runde;
     for (int i = waende.GetUpperBound(); i >= waende.m_nBase; --i)
     {
         CWand* pWand = waende.GetAt(i);

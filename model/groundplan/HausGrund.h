@@ -15,6 +15,7 @@
 #include "values/Winkel.h"
 #include "values/identity/KennungsObject.h"
 
+#include <cstdint>
 #include <vector>
 
 class CAbbildung;
@@ -259,5 +260,7 @@ private:
     // The last closure check while it is set: 1 not closed.
     Int m_Ungeschlossen;
     CRefPointer<CWandhoehe> m_pWandhoehe;
+    // The round of changes in which the ground plan last marked its walls; not stored.
+    std::uint64_t m_nAenderungsRunde = 0;
 };
 DECLARE_RUNTIME_CLASS_OF(CHausGrund)

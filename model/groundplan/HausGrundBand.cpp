@@ -89,8 +89,9 @@ void CHausGrund::GetSchichtEcken(CWand* pWand, int n, CPunkt& a, CPunkt& b, CPun
             }
             if (!pInnenWand->IsABCDOk())
             {
-                // A parent's corners are ready before its children use them.
-                const std::vector<CInnenWand*> kette = pInnenWand->GetKette();
+                // A parent's corners are ready before its children use them; valid ones stay.
+                const std::vector<CInnenWand*> kette =
+                    pInnenWand->GetKette([](CInnenWand& wand) { return wand.IsABCDOk(); });
                 for (auto it = kette.rbegin(); it != kette.rend(); ++it)
                     (*it)->BerechneGeometrie();
             }

@@ -4,11 +4,15 @@
 #include "core/SwallowExceptions.h"
 #include "core/VersionWord.h"
 #include "geometry/Parameter.h"
+#include "model/groundplan/AenderungsRunde.h"
 #include "model/groundplan/Wandhoehe.h"
 #include "model/layers/Schichten.h"
 
-#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <optional>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 IMPLEMENT_SERIAL(CInnenWand, CWand, VERSIONABLE_SCHEMA | 5)
@@ -17,22 +21,7 @@ namespace
 {
 const CPunkt kOben(0.0, 0.0, 1.0);
 
-// Counts a wall's nested MakeDirty and counts it back however the marking ends.
-class CAenderungsTiefe
-{
-public:
-    explicit CAenderungsTiefe(int& nTiefe) : m_nTiefe(nTiefe) { ++m_nTiefe; }
-    ~CAenderungsTiefe() { --m_nTiefe; }
-    CAenderungsTiefe(const CAenderungsTiefe&) = delete;
-    CAenderungsTiefe& operator=(const CAenderungsTiefe&) = delete;
-    bool IstErster() const { return m_nTiefe == 1; }
-
-private:
-    int& m_nTiefe;
-};
-
 constexpr WORD kInnenWandVersion = 5;
-
 } // namespace
 
 CInnenWand::CInnenWand(const CInnenWand& quelle, CHausGrund* pHausGrund) : CWand(quelle, pHausGrund)
@@ -112,15 +101,14 @@ int CInnenWand::GetKettenNummer() const
     return nNummer;
 }
 
-std::vector<CInnenWand*> CInnenWand::GetKette()
+std::vector<CInnenWand*> CInnenWand::GetKette(const std::function<bool(CInnenWand&)>& bisVor)
 {
     std::vector<CInnenWand*> kette;
-    for (CInnenWand* pWand = this; pWand; pWand = dynamic_cast<CInnenWand*>(pWand->GetParent()))
-    {
-        if (std::find(kette.begin(), kette.end(), pWand) != kette.end())
-            break;
+    // A damaged file can close the chain into a ring; each wall counts once.
+    std::unordered_set<const CInnenWand*> besucht;
+    for (CInnenWand* pWand = this; pWand && !(bisVor && bisVor(*pWand)) && besucht.insert(pWand).second;
+         pWand = dynamic_cast<CInnenWand*>(pWand->GetParent()))
         kette.push_back(pWand);
-    }
     return kette;
 }
 
@@ -130,9 +118,19 @@ CPunkt CInnenWand::GetStartPunkt()
         SwallowExceptions(
             [this]
             {
-                const std::vector<CInnenWand*> kette = GetKette();
+                const std::vector<CInnenWand*> kette =
+                    GetKette([](const CInnenWand& wand) { return wand.m_LinieOk.m_Value != 0; });
+                // Each wall's angle is its parent's plus its own: handed down the chain, a long
+                // chain is placed without walking up to its side for every wall.
+                std::optional<double> dParentWinkel;
                 for (auto it = kette.rbegin(); it != kette.rend(); ++it)
-                    (*it)->BerechneLage();
+                {
+                    CInnenWand& wand = **it;
+                    const std::optional<double> dWinkel = wand.BerechneLage(dParentWinkel);
+                    // Valid corners give the angle from C to D instead, as GetAbsolutenWinkel does.
+                    const bool bKindFolgt = std::next(it) != kette.rend();
+                    dParentWinkel = dWinkel && bKindFolgt && !wand.IsABCDOk() ? dWinkel : std::nullopt;
+                }
             });
     return m_Anfang;
 }
@@ -157,15 +155,17 @@ double CInnenWand::GetAbsolutenWinkel()
     return bGelaufen ? dWinkel : 0.0;
 }
 
-void CInnenWand::BerechneLage()
+std::optional<double> CInnenWand::BerechneLage(std::optional<double> dParentWinkel)
 {
     CWand& parent = GetParentPflicht();
     const CPunkt richtung = parent.GetRichtung();
-    const double dWinkel = parent.GetAbsolutenWinkel() + GetWinkel();
+    const double dWinkel = (dParentWinkel ? *dParentWinkel : parent.GetAbsolutenWinkel()) + GetWinkel();
+    bool bEckeGelesen = false;
     if (m_nFortsetzung == 1 || m_nFortsetzung == 2)
         m_Anfang = parent.GetEndPunkt();
     else if (m_nBezugsecke >= 1 && m_nBezugsecke <= 4)
     {
+        bEckeGelesen = true;
         const CPunkt normale = kOben.Kreuzprodukt(richtung);
         const CPunkt ecke = parent.GetEcke(m_nBezugsecke, {});
         // Corners 1 and 3 start the parent's faces, 2 and 4 end them: the distance runs back.
@@ -174,6 +174,8 @@ void CInnenWand::BerechneLage()
     }
     m_Ende = m_Anfang + GetLaenge() * CPunkt(std::cos(dWinkel), std::sin(dWinkel), 0.0);
     m_LinieOk = Int(1);
+    // Reading a corner may have computed corners up the chain, which changes their angles.
+    return bEckeGelesen ? std::nullopt : std::optional(dWinkel);
 }
 
 BOOL CInnenWand::SetzeLage(CPunkt a, CPunkt b, CPunkt c, CPunkt d, const CPunkt& r1, const CPunkt& r2,
@@ -317,8 +319,8 @@ void CInnenWand::AusrichtenSchichten(BOOL bModus)
 
 void CInnenWand::MakeDirty()
 {
-    const CAenderungsTiefe tiefe(m_nAenderungsTiefe);
-    if (!tiefe.IstErster())
+    const CAenderungsRunde runde;
+    if (!CAenderungsRunde::Erstmals(m_nAenderungsRunde))
         return;
     SwallowExceptions(
         [this]

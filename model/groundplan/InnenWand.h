@@ -6,6 +6,8 @@
 
 #include "model/groundplan/Wand.h"
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 class CSchnittKante;
@@ -50,19 +52,23 @@ public:
     CInnenWand* GetFortgesetzteWand() const;
     // 1 for a wall on a house side, one more for every inner wall in between.
     int GetKettenNummer() const override;
-    // This wall and the inner walls it hangs on, each once, the outermost last.
-    std::vector<CInnenWand*> GetKette();
+    // This wall and the inner walls it hangs on, each once, the outermost last; with bisVor, the
+    // walk ends below the first of them for which it holds.
+    std::vector<CInnenWand*> GetKette(const std::function<bool(CInnenWand&)>& bisVor = {});
 
     // ----- Placement
-    // Re-places this wall and its inner-wall ancestors, outermost first, while its line is invalid.
+    // While its line is invalid, re-places this wall and the inner-wall ancestors whose lines are
+    // invalid too, outermost first; a valid line higher up is where they rest.
     CPunkt GetStartPunkt() override;
     CPunkt GetEndPunkt() override;
     // The parent's absolute angle plus the relative angle, or the direction of C to D when the
     // corners are valid; 0 on a failure.
     double GetAbsolutenWinkel() override;
     // The start from the parent's reference corner (at the parent's end for a continuation or the
-    // second piece of a split), the end from the length and the absolute angle.
-    void BerechneLage();
+    // second piece of a split), the end from the length and the absolute angle; the parent's
+    // absolute angle is asked for unless given. Answers the wall's own absolute angle when the
+    // placement read no corners, so that nothing it depends on changed on the way.
+    std::optional<double> BerechneLage(std::optional<double> dParentWinkel);
     // Re-expresses where the wall stands (its points A to D) as distance, offset and length from
     // the parent's corners R1 to R4, without moving it. Corners too close together to measure
     // along keep the old values; answers whether the placement was taken.
@@ -154,7 +160,5 @@ private:
     void WechsleBezugsseite(int nSeite);
 
     CPtr<CWand> m_pAnschlussWand;
-    // How deep MakeDirty is nested in this wall; not stored.
-    int m_nAenderungsTiefe = 0;
 };
 DECLARE_RUNTIME_CLASS_OF(CInnenWand)

@@ -7,6 +7,7 @@
 #include "model/computation/GesamtBerechnungsDienste.h"
 #include "model/computation/PfostenTeilung.h"
 #include "model/floors/Boden.h"
+#include "model/groundplan/AenderungsRunde.h"
 #include "model/groundplan/AltWandDaten.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
@@ -323,6 +324,9 @@ BOOL CWand::IsImDachgrund() const
 
 void CWand::MakeDirty()
 {
+    const CAenderungsRunde runde;
+    if (!CAenderungsRunde::Erstmals(m_nAenderungsRunde))
+        return;
     SwallowExceptions(
         [this]
         {
@@ -336,8 +340,6 @@ void CWand::MakeDirty()
                 return;
             SetLinieUngueltig();
             m_bABCD_Ok = FALSE;
-            if (m_pSchichten)
-                m_pSchichten->GeometrieZuruecksetzen();
             if (CWand* pNachfolger = GetNachfolger(FALSE))
                 pNachfolger->MakeDirty();
             for (int i = m_InnenWaende.m_nBase; i <= m_InnenWaende.GetUpperBound(); ++i)

@@ -15,6 +15,7 @@
 #include "values/Winkel.h"
 #include "values/identity/KennungsObject.h"
 
+#include <cstdint>
 #include <memory>
 
 class CAltWandDaten;
@@ -112,7 +113,8 @@ public:
     virtual BOOL IsMassiv();
     // The ground plan lies in the roof-ground storey and is no dormer.
     virtual BOOL IsImDachgrund() const;
-    // Drops the cached line and corners and those of the following sides and the inner walls.
+    // Drops the cached line and corners and those of the following sides and the inner walls,
+    // each wall once (see AenderungsRunde.h).
     virtual void MakeDirty();
     virtual void SetABCDOk() { m_bABCD_Ok = TRUE; }
     virtual CPunkt GetRichtung();
@@ -283,6 +285,8 @@ protected:
     CPunkt m_C;
     CPunkt m_D;
     BOOL m_bABCD_Ok = FALSE;
+    // The round of changes that last dropped the caches; not stored.
+    std::uint64_t m_nAenderungsRunde = 0;
 
     // The line cache becomes invalid (value 0, state set).
     void SetLinieUngueltig();

@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -389,6 +390,94 @@ TEST_F(MessdateiImport, AnImportedStoreyIsStoredAndReadBack)
         EXPECT_EQ(pEbene->GetHauptflaeche(), pEbene) << n;
     }
     EXPECT_DOUBLE_EQ(hausGrund.GetDachflaechenTyp(1)->m_Pfettenstaerke, 0.16);
+}
+
+// Point i of a chain of n walls from x = 1 m to 9 m, 0.3 m inside the first side, every second
+// wall rising 0.1 m.
+CPunkt Kettenpunkt(int i, int nWaende)
+{
+    return {1.0 + 8.0 * i / nWaende, i % 2 ? 0.4 : 0.3, 0.0};
+}
+
+// The 10 m × 8 m rectangle whose first side carries the chain of walls; each wall continues the
+// one before.
+CCE_Bv Innenwandkette(int nWaende)
+{
+    CCE_Bv gebaeude;
+    auto pHausGrund = std::make_unique<CCE_Hg>();
+    const double ecken[][2] = {{0.0, 0.0}, {10.0, 0.0}, {10.0, 8.0}, {0.0, 8.0}};
+    for (int i = 0; i < 4; ++i)
+    {
+        const double* b = ecken[(i + 1) % 4];
+        auto pSeite = WandSatz<CCE_Aw>(ecken[i][0], ecken[i][1], b[0], b[1], 0.3);
+        pSeite->m_Werte8[0] = Wert(0.7);
+        pHausGrund->m_Seiten.push_back(std::move(pSeite));
+    }
+    const auto punkt = [nWaende](int i) { return Kettenpunkt(i, nWaende); };
+    auto pKette = WandSatz<CCE_TWand>(punkt(0).x, punkt(0).y, punkt(1).x, punkt(1).y, 0.12);
+    for (int i = 1; i < nWaende; ++i)
+        pKette->m_Segmente.push_back(
+            WandSatz<CCE_LWand>(punkt(i).x, punkt(i).y, punkt(i + 1).x, punkt(i + 1).y, 0.12));
+    pHausGrund->m_Seiten.front()->m_TeilWaende.push_back(std::move(pKette));
+    gebaeude.m_HausGruende.push_back(std::move(pHausGrund));
+    return gebaeude;
+}
+
+// A long chain is placed and cornered wall by wall from its side. Asked for from its far end, each
+// wall's line and corners are those asked for from the side down after every cache was dropped,
+// bit for bit; and the chain runs the course the file gives it.
+TEST_F(MessdateiImport, ALongChainOfInnerWallsStandsWhereTheFilePutsItFromEitherEnd)
+{
+    constexpr int kWaende = 1000;
+    m_pGeschoss->GrundrissImportieren(Innenwandkette(kWaende));
+
+    CRefObjectArray<CWand> innenwaende;
+    ASSERT_EQ(m_pGeschoss->GetInnenwaende(innenwaende), kWaende);
+    std::vector<CInnenWand*> kette(kWaende, nullptr);
+    for (int i = innenwaende.m_nBase; i <= innenwaende.GetUpperBound(); ++i)
+    {
+        auto* pInnen = dynamic_cast<CInnenWand*>(innenwaende.GetAt(i));
+        ASSERT_NE(pInnen, nullptr);
+        const int nTiefe = pInnen->GetKettenNummer();
+        ASSERT_TRUE(nTiefe >= 1 && nTiefe <= kWaende && !kette[nTiefe - 1]) << nTiefe;
+        kette[nTiefe - 1] = pInnen;
+    }
+
+    // The line's ends, then the corners A to D.
+    using Lage = std::array<CPunkt, 6>;
+    const auto lage = [](CInnenWand& wand)
+    {
+        return Lage{wand.GetStartPunkt(), wand.GetEndPunkt(), wand.GetA(),
+                    wand.GetB(),          wand.GetC(),        wand.GetD()};
+    };
+    const auto alleVerwerfen = [&]
+    {
+        kette.front()->MakeDirty();
+        for (CInnenWand* pWand : kette)
+            ASSERT_EQ(pWand->m_LinieOk.m_Value, 0);
+    };
+
+    alleVerwerfen();
+    std::vector<Lage> vomEnde(kWaende);
+    for (int i = kWaende - 1; i >= 0; --i)
+        vomEnde[i] = lage(*kette[i]);
+    alleVerwerfen();
+    for (int i = 0; i < kWaende; ++i)
+    {
+        const Lage vonDerSeite = lage(*kette[i]);
+        for (std::size_t p = 0; p < vonDerSeite.size(); ++p)
+        {
+            const CPunkt& von = vonDerSeite[p];
+            const CPunkt& bis = vomEnde[i][p];
+            ASSERT_TRUE(von.x == bis.x && von.y == bis.y && von.z == bis.z)
+                << "wall " << i + 1 << ", point " << p;
+        }
+        // Where the chain starts on its side is the import's own matter; its course is the file's.
+        const CPunkt erwartet = Kettenpunkt(i + 1, kWaende) - Kettenpunkt(0, kWaende);
+        const CPunkt gebaut = vonDerSeite[1] - vomEnde[0][0];
+        ASSERT_NEAR(gebaut.x, erwartet.x, 1e-6) << "wall " << i + 1;
+        ASSERT_NEAR(gebaut.y, erwartet.y, 1e-6) << "wall " << i + 1;
+    }
 }
 
 } // namespace

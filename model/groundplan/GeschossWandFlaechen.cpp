@@ -13,6 +13,7 @@
 #include "model/groundplan/WandFlaeche.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <vector>
 
 namespace
@@ -191,7 +192,7 @@ CWandFlaechenListe* CGeschoss::WandFlaechenAusKanten(const std::vector<CWandKant
             // The inner walls of the walls along the outlines, each wall asked once (its edges are
             // many), join the list by their numbers, equal numbers in the order found; a
             // recomputation finds the same walls again, and each stands in the list once.
-            std::vector<const CWand*> gefragt;
+            std::unordered_set<const CWand*> gefragt;
             CRefObjectArray<CWand> gefunden;
             for (int f = 1; f <= pZiel->GetUpperBound(); ++f)
             {
@@ -199,17 +200,16 @@ CWandFlaechenListe* CGeschoss::WandFlaechenAusKanten(const std::vector<CWandKant
                 for (int j = 1; pAussen && j <= pAussen->GetAnzahlKanten(); ++j)
                     if (const auto* pKante = dynamic_cast<const CWandKante*>(pAussen->GetKante(j)))
                         if (const CWand* pWand = pKante->GetErsteWand();
-                            pWand && std::find(gefragt.begin(), gefragt.end(), pWand) == gefragt.end())
-                        {
-                            gefragt.push_back(pWand);
+                            pWand && gefragt.insert(pWand).second)
                             pWand->SammleInnenWaende(gefunden);
-                        }
             }
+            std::unordered_set<const CInnenWand*> gelistet;
+            for (int i = innenwaende.m_nBase; i <= innenwaende.GetUpperBound(); ++i)
+                gelistet.insert(innenwaende.GetAt(i));
             std::vector<CInnenWand*> neue;
             for (int i = gefunden.m_nBase; i <= gefunden.GetUpperBound(); ++i)
                 if (auto* pInnen = dynamic_cast<CInnenWand*>(gefunden.GetAt(i));
-                    pInnen && std::find(neue.begin(), neue.end(), pInnen) == neue.end() &&
-                    innenwaende.Find(pInnen) < innenwaende.m_nBase)
+                    pInnen && gelistet.insert(pInnen).second)
                     neue.push_back(pInnen);
             std::stable_sort(neue.begin(), neue.end(),
                              [](const CInnenWand* a, const CInnenWand* b)

@@ -15,6 +15,8 @@
 #include "model/computation/sets/GesbeFlaArten.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <vector>
 
 // ---- ridge lines
 
@@ -106,24 +108,40 @@ struct sTeilung
     std::vector<CTeilung*> ueberKanten;
 };
 
-bool Enthaelt(const std::vector<CTeilung*>& teilungen, const CTeilung* pTeilung)
-{
-    return std::find(teilungen.begin(), teilungen.end(), pTeilung) != teilungen.end();
-}
-
 bool IstGesetzt(const Int& wert)
 {
     return wert.m_Value != 0;
 }
 
+// The planes beyond the shared edges, each under the identity of the plane on the edge's near
+// side, in the edges' order; an edge between two planes of one identity has its plane Q beyond.
+using JenseitsDerKanten = std::unordered_map<const CKennungsObject*, std::vector<const CTraegerFlaeche*>>;
+
+JenseitsDerKanten Jenseits(CTraegerMultiPlane& traeger)
+{
+    JenseitsDerKanten jenseits;
+    for (CObjKante* pObjKante : SetElemente(traeger.GetKantenSet()))
+        if (auto* pKante = dynamic_cast<CTraegerKante*>(pObjKante);
+            pKante && pKante->IsNachbarKante() && pKante->GetFlaecheP() && pKante->GetFlaecheQ())
+        {
+            const CTraegerFlaeche* pP = pKante->GetFlaecheP();
+            const CTraegerFlaeche* pQ = pKante->GetFlaecheQ();
+            const CKennungsObject* pKennungP = pP->GetKennungsObjekt();
+            const CKennungsObject* pKennungQ = pQ->GetKennungsObjekt();
+            if (pKennungP)
+                jenseits[pKennungP].push_back(pQ);
+            if (pKennungQ && pKennungQ != pKennungP)
+                jenseits[pKennungQ].push_back(pP);
+        }
+    return jenseits;
+}
+
 // The entry of a plain rafter division: the divisions on the neighbouring planes of its planes,
 // and those beyond the shared edges that have one of its planes on one side.
-sTeilung Eintrag(CTeilung& teilung, const Feld_Ptr<CTeilung>& liste,
-                 const std::vector<CTraegerKante*>& kanten)
+sTeilung Eintrag(CTeilung& teilung, const Feld_Ptr<CTeilung>& liste, const JenseitsDerKanten& jenseits)
 {
     sTeilung eintrag{&teilung, CGesamtBerechnung::EnthaeltTeilung(liste, &teilung) != FALSE, false, {}, {}};
     const CTraegerFlaeche* pEigene = teilung.GetTraegerFlaeche();
-    const CKennungsObject* pKennung = pEigene->GetKennungsObjekt();
     if (const CTraegerPtrArray* pFlaechen = CTraegerMultiPlane::GetKennungsListe(pEigene))
         for (int i = pFlaechen->m_nBase; i <= pFlaechen->GetUpperBound(); ++i)
         {
@@ -135,17 +153,46 @@ sTeilung Eintrag(CTeilung& teilung, const Feld_Ptr<CTeilung>& liste,
                     if (CTeilung* pAndere = CTeilung::FindeTeilung(pNachbar))
                         eintrag.nachbarn.push_back(pAndere);
         }
-    for (const CTraegerKante* pKante : kanten)
-    {
-        const CTraegerFlaeche* pP = pKante->GetFlaecheP();
-        const CTraegerFlaeche* pQ = pKante->GetFlaecheQ();
-        const CTraegerFlaeche* pJenseits = pP->GetKennungsObjekt() == pKennung   ? pQ
-                                           : pQ->GetKennungsObjekt() == pKennung ? pP
-                                                                                 : nullptr;
-        if (CTeilung* pAndere = pJenseits ? CTeilung::FindeTeilung(pJenseits) : nullptr)
-            eintrag.ueberKanten.push_back(pAndere);
-    }
+    if (const auto it = jenseits.find(pEigene->GetKennungsObjekt()); it != jenseits.end())
+        for (const CTraegerFlaeche* pJenseits : it->second)
+            if (CTeilung* pAndere = CTeilung::FindeTeilung(pJenseits))
+                eintrag.ueberKanten.push_back(pAndere);
     return eintrag;
+}
+
+// Marks, from the listed entries on, every entry that a listed or marked one reaches: through its
+// neighbours when the entry follows neighbours, across edges when it follows those. Each entry is
+// reached once, so the work grows with the links, not with the entries squared.
+void MarkiereErreichte(std::vector<sTeilung>& eintraege)
+{
+    std::unordered_map<const CTeilung*, sTeilung*> nachTeilung;
+    std::vector<const sTeilung*> offen;
+    for (sTeilung& e : eintraege)
+    {
+        nachTeilung.emplace(e.pTeilung, &e);
+        if (e.bGelistet)
+            offen.push_back(&e);
+    }
+    const auto erreiche = [&](const std::vector<CTeilung*>& ziele, Int CTeilungsOptionen::*pFolgt)
+    {
+        for (const CTeilung* pZiel : ziele)
+            if (const auto it = nachTeilung.find(pZiel); it != nachTeilung.end())
+            {
+                sTeilung& z = *it->second;
+                if (!z.bGelistet && !z.bMarkiert && IstGesetzt(z.pTeilung->GetOptionen().*pFolgt))
+                {
+                    z.bMarkiert = true;
+                    offen.push_back(&z);
+                }
+            }
+    };
+    while (!offen.empty())
+    {
+        const sTeilung& e = *offen.back();
+        offen.pop_back();
+        erreiche(e.nachbarn, &CTeilungsOptionen::m_Nachbarn);
+        erreiche(e.ueberKanten, &CTeilungsOptionen::m_UeberKanten);
+    }
 }
 } // namespace
 
@@ -162,38 +209,17 @@ BOOL CGesamtBerechnung::ErweitereTeilungen(Feld_Ptr<CTeilung>& teilungen)
     SwallowExceptions(
         [&]
         {
-            std::vector<CTraegerKante*> kanten;
-            for (CObjKante* pObjKante : SetElemente(m_pTraegerMultiPlane->GetKantenSet()))
-                if (auto* pKante = dynamic_cast<CTraegerKante*>(pObjKante);
-                    pKante && pKante->IsNachbarKante() && pKante->GetFlaecheP() && pKante->GetFlaecheQ())
-                    kanten.push_back(pKante);
+            const JenseitsDerKanten jenseits = Jenseits(*m_pTraegerMultiPlane);
             std::vector<sTeilung> eintraege;
             CTypIter<CTeilung> iter;
             for (CTeilung* pTeilung = iter.GetNext(); pTeilung; pTeilung = iter.GetNext())
                 if (pTeilung->IsSparrenTeilung() && pTeilung->GetTraegerFlaeche() &&
                     pTeilung->GetTraegerFlaeche()->GetKennungsObjekt())
-                    eintraege.push_back(Eintrag(*pTeilung, teilungen, kanten));
-            const auto folgt = [&](const CTeilung* pTeilung, std::vector<CTeilung*> sTeilung::*pListe)
-            {
-                return std::any_of(eintraege.begin(), eintraege.end(),
-                                   [&](const sTeilung& e)
-                                   { return (e.bGelistet || e.bMarkiert) && Enthaelt(e.*pListe, pTeilung); });
-            };
-            for (bool bWeiter = true; bWeiter;)
-            {
-                bWeiter = false;
-                for (sTeilung& e : eintraege)
-                {
-                    if (e.bGelistet || e.bMarkiert)
-                        continue;
-                    const CTeilungsOptionen& optionen = e.pTeilung->GetOptionen();
-                    if ((IstGesetzt(optionen.m_Nachbarn) && folgt(e.pTeilung, &sTeilung::nachbarn)) ||
-                        (IstGesetzt(optionen.m_UeberKanten) && folgt(e.pTeilung, &sTeilung::ueberKanten)))
-                        e.bMarkiert = bWeiter = true;
-                }
-            }
+                    eintraege.push_back(Eintrag(*pTeilung, teilungen, jenseits));
+            MarkiereErreichte(eintraege);
+            // A marked division was not listed.
             for (const sTeilung& e : eintraege)
-                if (e.bMarkiert && !EnthaeltTeilung(teilungen, e.pTeilung))
+                if (e.bMarkiert)
                     teilungen.Add(e.pTeilung);
         },
         "CGesamtBerechnung::ErweitereTeilungen");

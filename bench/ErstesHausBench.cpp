@@ -14,6 +14,7 @@
 // iteration. The houses: the 10 m × 8 m rectangle, and an L of 200 m² with 40 inner walls standing
 // on its sides.
 #include "BenchSpeicher.h"
+#include "BenchUmgebung.h"
 
 #include "core/RefObject.h"
 #include "core/store/DataBase.h"
@@ -23,7 +24,6 @@
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
-#include "model/groundplan/GrundrissUmgebung.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/groundplan/InnenWand.h"
 #include "model/layers/Schichten.h"
@@ -151,29 +151,6 @@ private:
     int m_nTiefe = 0;
     Uhr::time_point m_Marke;
     std::pair<Uhr::time_point, Uhr::time_point> m_LetzteBearbeitung;
-};
-
-// What the program's document answers the model, without windows: its project, and every box the
-// user would see kept as a failure of the benchmark.
-class CBenchUmgebung : public CGrundrissUmgebung
-{
-public:
-    CBauvorhaben* GetBauvorhaben() const override { return m_pProjekt; }
-    void ZeigeHinweis(UINT nText, UINT) override { Melde("note " + std::to_string(nText)); }
-    void ZeigeText(const CString& text) override { Melde(static_cast<LPCTSTR>(text)); }
-    void ZeigeFehler(UINT nFehler, const CString& text) override
-    {
-        Melde("error " + std::to_string(nFehler) + ": " + static_cast<LPCTSTR>(text));
-    }
-    BOOL FrageJaNein(const CString&) override { return TRUE; }
-    void Melde(const std::string& text)
-    {
-        if (m_strMeldung.empty())
-            m_strMeldung = text;
-    }
-
-    CBauvorhaben* m_pProjekt = nullptr;
-    std::string m_strMeldung;
 };
 
 // An inner wall standing on house side nSeite, from its start to its end.

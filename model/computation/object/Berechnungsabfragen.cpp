@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 // ---- ridge lines
@@ -99,15 +100,6 @@ void CGesamtBerechnung::GetFirstNachbarFlaechen(CTraegerArray& links, CTraegerAr
 
 namespace
 {
-struct sTeilung
-{
-    CTeilung* pTeilung = nullptr;
-    bool bGelistet = false;
-    bool bMarkiert = false;
-    std::vector<CTeilung*> nachbarn;
-    std::vector<CTeilung*> ueberKanten;
-};
-
 bool IstGesetzt(const Int& wert)
 {
     return wert.m_Value != 0;
@@ -136,11 +128,10 @@ JenseitsDerKanten Jenseits(CTraegerMultiPlane& traeger)
     return jenseits;
 }
 
-// The entry of a plain rafter division: the divisions on the neighbouring planes of its planes,
-// and those beyond the shared edges that have one of its planes on one side.
-sTeilung Eintrag(CTeilung& teilung, const Feld_Ptr<CTeilung>& liste, const JenseitsDerKanten& jenseits)
+// The divisions on the neighbouring planes of the division's planes.
+std::vector<CTeilung*> NachbarTeilungen(const CTeilung& teilung)
 {
-    sTeilung eintrag{&teilung, CGesamtBerechnung::EnthaeltTeilung(liste, &teilung) != FALSE, false, {}, {}};
+    std::vector<CTeilung*> teilungen;
     const CTraegerFlaeche* pEigene = teilung.GetTraegerFlaeche();
     if (const CTraegerPtrArray* pFlaechen = CTraegerMultiPlane::GetKennungsListe(pEigene))
         for (int i = pFlaechen->m_nBase; i <= pFlaechen->GetUpperBound(); ++i)
@@ -151,48 +142,58 @@ sTeilung Eintrag(CTeilung& teilung, const Feld_Ptr<CTeilung>& liste, const Jense
             for (const CTraegerFlaeche* pNachbar : nachbarn)
                 if (pNachbar != pEigene)
                     if (CTeilung* pAndere = CTeilung::FindeTeilung(pNachbar))
-                        eintrag.nachbarn.push_back(pAndere);
+                        teilungen.push_back(pAndere);
         }
-    if (const auto it = jenseits.find(pEigene->GetKennungsObjekt()); it != jenseits.end())
-        for (const CTraegerFlaeche* pJenseits : it->second)
-            if (CTeilung* pAndere = CTeilung::FindeTeilung(pJenseits))
-                eintrag.ueberKanten.push_back(pAndere);
-    return eintrag;
+    return teilungen;
 }
 
-// Marks, from the listed entries on, every entry that a listed or marked one reaches: through its
-// neighbours when the entry follows neighbours, across edges when it follows those. Each entry is
-// reached once, so the work grows with the links, not with the entries squared.
-void MarkiereErreichte(std::vector<sTeilung>& eintraege)
+// The divisions beyond the shared edges that have one of the division's planes on one side.
+std::vector<CTeilung*> TeilungenJenseits(const CTeilung& teilung, const JenseitsDerKanten& jenseits)
 {
-    std::unordered_map<const CTeilung*, sTeilung*> nachTeilung;
-    std::vector<const sTeilung*> offen;
-    for (sTeilung& e : eintraege)
-    {
-        nachTeilung.emplace(e.pTeilung, &e);
-        if (e.bGelistet)
-            offen.push_back(&e);
-    }
+    std::vector<CTeilung*> teilungen;
+    if (const auto it = jenseits.find(teilung.GetTraegerFlaeche()->GetKennungsObjekt()); it != jenseits.end())
+        for (const CTraegerFlaeche* pJenseits : it->second)
+            if (CTeilung* pAndere = CTeilung::FindeTeilung(pJenseits))
+                teilungen.push_back(pAndere);
+    return teilungen;
+}
+
+// Of the plain rafter divisions, those that follow the listed ones, directly or through others
+// that follow: through the neighbouring planes when a division follows neighbours, across shared
+// edges when it follows those. A division's links are looked up once, when it is reached, so the
+// work grows with the divisions reached, not with all of them squared.
+std::unordered_set<const CTeilung*> Folgende(const std::vector<CTeilung*>& sparren,
+                                             const Feld_Ptr<CTeilung>& liste, CTraegerMultiPlane& traeger)
+{
+    const std::unordered_set<const CTeilung*> kandidaten(sparren.begin(), sparren.end());
+    const bool bUeberKanten =
+        std::any_of(sparren.begin(), sparren.end(),
+                    [](CTeilung* pTeilung) { return IstGesetzt(pTeilung->GetOptionen().m_UeberKanten); });
+    // No division follows across edges: the edges need no index.
+    const JenseitsDerKanten jenseits = bUeberKanten ? Jenseits(traeger) : JenseitsDerKanten{};
+    std::unordered_set<const CTeilung*> gelistet;
+    std::vector<CTeilung*> offen;
+    for (int i = liste.m_nBase; i <= liste.GetUpperBound(); ++i)
+        if (CTeilung* pTeilung = liste.GetAt(i);
+            kandidaten.count(pTeilung) && gelistet.insert(pTeilung).second)
+            offen.push_back(pTeilung);
+    std::unordered_set<const CTeilung*> folgende;
     const auto erreiche = [&](const std::vector<CTeilung*>& ziele, Int CTeilungsOptionen::*pFolgt)
     {
-        for (const CTeilung* pZiel : ziele)
-            if (const auto it = nachTeilung.find(pZiel); it != nachTeilung.end())
-            {
-                sTeilung& z = *it->second;
-                if (!z.bGelistet && !z.bMarkiert && IstGesetzt(z.pTeilung->GetOptionen().*pFolgt))
-                {
-                    z.bMarkiert = true;
-                    offen.push_back(&z);
-                }
-            }
+        for (CTeilung* pZiel : ziele)
+            if (kandidaten.count(pZiel) && !gelistet.count(pZiel) &&
+                IstGesetzt(pZiel->GetOptionen().*pFolgt) && folgende.insert(pZiel).second)
+                offen.push_back(pZiel);
     };
     while (!offen.empty())
     {
-        const sTeilung& e = *offen.back();
+        const CTeilung& teilung = *offen.back();
         offen.pop_back();
-        erreiche(e.nachbarn, &CTeilungsOptionen::m_Nachbarn);
-        erreiche(e.ueberKanten, &CTeilungsOptionen::m_UeberKanten);
+        erreiche(NachbarTeilungen(teilung), &CTeilungsOptionen::m_Nachbarn);
+        if (bUeberKanten)
+            erreiche(TeilungenJenseits(teilung, jenseits), &CTeilungsOptionen::m_UeberKanten);
     }
+    return folgende;
 }
 } // namespace
 
@@ -209,18 +210,18 @@ BOOL CGesamtBerechnung::ErweitereTeilungen(Feld_Ptr<CTeilung>& teilungen)
     SwallowExceptions(
         [&]
         {
-            const JenseitsDerKanten jenseits = Jenseits(*m_pTraegerMultiPlane);
-            std::vector<sTeilung> eintraege;
+            std::vector<CTeilung*> sparren;
             CTypIter<CTeilung> iter;
             for (CTeilung* pTeilung = iter.GetNext(); pTeilung; pTeilung = iter.GetNext())
                 if (pTeilung->IsSparrenTeilung() && pTeilung->GetTraegerFlaeche() &&
                     pTeilung->GetTraegerFlaeche()->GetKennungsObjekt())
-                    eintraege.push_back(Eintrag(*pTeilung, teilungen, jenseits));
-            MarkiereErreichte(eintraege);
-            // A marked division was not listed.
-            for (const sTeilung& e : eintraege)
-                if (e.bMarkiert)
-                    teilungen.Add(e.pTeilung);
+                    sparren.push_back(pTeilung);
+            // In the store's order; a division that follows was not listed.
+            const std::unordered_set<const CTeilung*> folgende =
+                Folgende(sparren, teilungen, *m_pTraegerMultiPlane);
+            for (CTeilung* pTeilung : sparren)
+                if (folgende.count(pTeilung))
+                    teilungen.Add(pTeilung);
         },
         "CGesamtBerechnung::ErweitereTeilungen");
     return teilungen.GetSize() > nVorher;

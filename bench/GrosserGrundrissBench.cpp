@@ -132,7 +132,13 @@ public:
         m_pBerechnung->Berechnen(FALSE, TRUE, TRUE);
     }
 
-    void Speichern(const std::string& strPfad) { GetDataBase()->Save(strPfad.c_str()); }
+    // As the document saves: every bucket of one class first.
+    void Speichern(const std::string& strPfad)
+    {
+        CDataBase& store = *GetDataBase();
+        store.CheckBuckets();
+        store.Save(strPfad.c_str());
+    }
 
     // The store read and the project started up as the document does after loading.
     void Oeffnen(const std::string& strPfad)

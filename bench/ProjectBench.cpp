@@ -74,7 +74,7 @@ CDataBase& LeeresProjekt()
 {
     CDataBase& store = *GetDataBase();
     store.Clear();
-    g_DeferredRelease.RemoveAll();
+    ReleaseDeferred();
     store.Load(nullptr);
     return store;
 }

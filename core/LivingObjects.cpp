@@ -1,5 +1,8 @@
 #include "core/LivingObjects.h"
 
+#include "core/LiveObjectReport.h"
+#include "core/UserInfo.h"
+
 #include <array>
 #include <cerrno>
 #include <cstdlib>
@@ -8,13 +11,10 @@
 #include <thread>
 #include <unistd.h>
 
-#ifndef NDEBUG
-#include "core/UserInfo.h"
-
-#include <cstdio>
-#include <map>
-#include <string>
 #include <typeinfo>
+
+#ifndef NDEBUG
+#include <cstdio>
 #endif
 
 // The thread model its declaration names, so that this file reaches it without a call.
@@ -113,14 +113,10 @@ struct CReportAtExit
 {
     ~CReportAtExit()
     {
-        std::map<std::string, int> byClass;
+        const std::map<std::string, int> byClass = LiveObjectsByClass();
         std::size_t nCount = 0;
-        CLivingObjects::ForEach(
-            [&](const CBaseRefObject* pObject)
-            {
-                ++byClass[CInfoBase::ClassNameOf(typeid(*pObject)).GetString()];
-                ++nCount;
-            });
+        for (const auto& entry : byClass)
+            nCount += static_cast<std::size_t>(entry.second);
         if (!nCount)
             return;
         std::fprintf(stderr, "Reference-counted objects still alive at exit: %zu\n", nCount);
@@ -258,4 +254,12 @@ CLivingObjects::CAllLists::~CAllLists()
 const CLivingList& CLivingObjects::CAllLists::GetAt(std::size_t n) const
 {
     return Lists().At(n);
+}
+
+std::map<std::string, int> LiveObjectsByClass()
+{
+    std::map<std::string, int> byClass;
+    CLivingObjects::ForEach([&](const CBaseRefObject* pObject)
+                            { ++byClass[CInfoBase::ClassNameOf(typeid(*pObject)).GetString()]; });
+    return byClass;
 }

@@ -247,7 +247,10 @@ void CBaseRefObject::Release(int n)
     Park();
 }
 
-void CBaseRefObject::Park() {}
+void CBaseRefObject::Park()
+{
+    ParkCountedObject(*this);
+}
 
 int CBaseRefObject::GetInternalRefCount() const
 {

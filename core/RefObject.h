@@ -149,7 +149,8 @@ public:
 
 protected:
     // What an object released to zero does while a project archive is open: it stays alive with
-    // count 0, held by nobody.
+    // count 0, held by nobody, and dies once the archives are closed unless someone took it
+    // meanwhile (ParkCountedObject).
     virtual void Park();
 
 private:
@@ -381,8 +382,8 @@ void ForEachLiveRefObject(const std::function<void(const CRefObject*)>& visit);
 
 // Number of project archives open. While it is non-zero a CRefObject released to zero is parked
 // in g_DeferredRelease (declared in core/RefObjectArray.h) instead of being deleted, and other
-// counted objects stay alive with count 0. Counted, so that an inner archive that closes does not
-// end the parking for an outer one.
+// counted objects stay alive with count 0 until ReleaseDeferred. Counted, so that an inner archive that
+// closes does not end the parking for an outer one.
 extern int g_bArchiveOpen;
 
 // The living list's inline link, which the constructors above use.

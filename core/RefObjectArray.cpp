@@ -1,7 +1,5 @@
 #include "core/RefObjectArray.h"
 
-CRefObjectArray<CRefObject> g_DeferredRelease;
-
 // The thread model its declaration names, so that this file reaches it without a call.
 __thread CBaseRefObjectArray::CReleaseBatch* CBaseRefObjectArray::t_pReleaseBatches
     __attribute__((tls_model("initial-exec"))) = nullptr;

@@ -289,6 +289,13 @@ private:
 
 // Objects released to zero while a project archive is open; emptied after the archive is closed.
 extern CRefObjectArray<CRefObject> g_DeferredRelease;
+// What a counted object that is no CRefObject (an array, a list, a value) does when it is released to
+// zero while a project archive is open: it stays alive with count 0, followed without being held,
+// until ReleaseDeferred.
+void ParkCountedObject(CBaseRefObject& object);
+// Once no project archive is open: empties g_DeferredRelease and frees every other parked object that
+// nobody took meanwhile, so that what a failed read let go of is not kept alive for good.
+void ReleaseDeferred();
 
 template <class T> CRuntimeClass* CRefObjectArray<T>::GetThisClass()
 {

@@ -32,5 +32,5 @@ void CTamArchive::LeaveOpenCount() noexcept
         return;
     m_bCounted = false;
     if (--g_bArchiveOpen == 0)
-        SwallowExceptions([] { g_DeferredRelease.RemoveAll(); });
+        SwallowExceptions([] { ReleaseDeferred(); });
 }

@@ -42,7 +42,7 @@ constexpr std::size_t nFewestBytesPerObject = 16;
 void ReleaseArchiveKeepers()
 {
     CStoreHost::Get().ReleaseLoadedValues();
-    g_DeferredRelease.RemoveAll();
+    ReleaseDeferred();
 }
 
 // Every stored object a load created, followed without holding it, so that what the file created
@@ -65,7 +65,7 @@ public:
 // The header and the store into an open file, through a project archive.
 void WriteHeaderAndStore(CFile& file, CDataBase& store)
 {
-    g_DeferredRelease.RemoveAll();
+    ReleaseDeferred();
     CTamArchive ar(&file, CArchive::store, nArchiveBuffer);
     try
     {

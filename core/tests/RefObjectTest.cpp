@@ -16,7 +16,7 @@ protected:
     void TearDown() override
     {
         g_bArchiveOpen = 0;
-        g_DeferredRelease.RemoveAll();
+        ReleaseDeferred();
     }
     static const std::vector<int>& Destroyed() { return CTestItem::DestroyLog(); }
 };
@@ -221,12 +221,22 @@ TEST_F(RefObjectTest, ReleasedObjectsAreParkedWhileAnArchiveIsOpen)
     EXPECT_EQ(g_DeferredRelease.Find(pItem), g_DeferredRelease.m_nBase);
     EXPECT_EQ(static_cast<CTestItem*>(pWatcher), pItem);
 
-    auto* pArray = new CRefObjectArray<CTestItem>;
+    // Not a CRefObject: alive with count 0, outside g_DeferredRelease, until the archives close.
+    const auto ReleasedArray = []
+    {
+        auto* pArray = new CRefObjectArray<CTestItem>;
+        pArray->AddRef(1);
+        pArray->Release(1);
+        return pArray;
+    };
+    auto* pArray = ReleasedArray();
     CPtr<CRefObjectArray<CTestItem>> pArrayWatcher = pArray;
-    pArray->AddRef(1);
-    pArray->Release(1);
-    EXPECT_EQ(pArray->m_nRefCount, 0); // not a CRefObject: stays alive, unparked
+    pArray->Add(new CTestItem(14));
+    EXPECT_EQ(pArray->m_nRefCount, 0);
     EXPECT_EQ(g_DeferredRelease.GetSize(), 1);
+    // One taken by a new holder while parked, and one gone some other way.
+    CRefPointer<CRefObjectArray<CTestItem>> pTakenArray = ReleasedArray();
+    delete ReleasedArray();
 
     auto* pKept = new CTestItem(13);
     pKept->AddRef(1);
@@ -234,10 +244,11 @@ TEST_F(RefObjectTest, ReleasedObjectsAreParkedWhileAnArchiveIsOpen)
     CRefPointer<CTestItem> pTaken = pKept; // a new holder while parked
 
     g_bArchiveOpen = 0;
-    g_DeferredRelease.RemoveAll();
-    EXPECT_EQ(Destroyed(), std::vector<int>{12});
+    ReleaseDeferred();
+    EXPECT_EQ(Destroyed(), (std::vector<int>{12, 14})) << "the parked array with its element";
     EXPECT_EQ(static_cast<CTestItem*>(pWatcher), nullptr);
+    EXPECT_EQ(static_cast<CRefObjectArray<CTestItem>*>(pArrayWatcher), nullptr);
     EXPECT_EQ(pTaken->m_nRefCount, 1);
-    delete pArray;
+    EXPECT_EQ(pTakenArray->m_nRefCount, 1);
 }
 } // namespace

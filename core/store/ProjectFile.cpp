@@ -17,6 +17,7 @@
 #include "platform/base/ObjectPool.h"
 #include "platform/base/Path.h"
 #include "platform/base/ReplacementFile.h"
+#include "sprache/common/ids/OpeningIds.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -29,9 +30,6 @@ namespace
 // The project archive's buffer: large enough that the system calls are a small share of a save or
 // load.
 constexpr int nArchiveBuffer = 64 * 1024;
-
-// "A newer version of %s was recovered from an interrupted save."
-constexpr UINT kRecoveredProjectText = 7144;
 
 // A stored object rarely takes fewer bytes than this: room made up front for the objects of a file
 // of n bytes, n / nFewestBytesPerObject of them, is seldom outgrown, and the room not used is never
@@ -139,22 +137,19 @@ template <class Step> int CauseOf(Step step)
         return CDataBaseException::generic;
     }
 }
-// The leftovers of killed saves in the folder of a project file go; a complete one that is newer
-// than its project takes its place, and the user is told.
-void RecoverKilledSavesBeside(const CString& strPath, const CString& strSaving = CString())
+// What killed saves of the project file left: its own complete leftover, when it holds a whole
+// project newer than the file, takes the file's place, and the user is told; a save about to
+// replace the file (bSaving) outdates it. Nothing else in the folder is touched.
+void RecoverKilledSaveOf(const CString& strPath, bool bSaving)
 {
-    const CString strResolved = AfxResolvePath(strPath);
-    const int nSeparator = strResolved.ReverseFind('/');
-    if (nSeparator <= 0)
+    const auto holdsProject = [](const CString& strLeftover) { return HoldsProject(strLeftover) != FALSE; };
+    if (!RecoverKilledSave(strPath, holdsProject, bSaving))
         return;
-    for (const CString& strRecovered : RecoverKilledSaves(strResolved.Left(nSeparator), strSaving))
-    {
-        CString strFormat;
-        strFormat.LoadString(kRecoveredProjectText);
-        CString strText;
-        strText.Format(strFormat, strRecovered.GetString());
-        MessageBox(nullptr, strText, AfxGetAppName(), MB_OK | MB_ICONINFORMATION);
-    }
+    CString strFormat;
+    strFormat.LoadString(IDS_NEUERER_STAND_WIEDERHERGESTELLT);
+    CString strText;
+    strText.Format(strFormat, AfxResolvePath(strPath).GetString());
+    MessageBox(nullptr, strText, AfxGetAppName(), MB_OK | MB_ICONINFORMATION);
 }
 
 // Whether a save may put a file under the name: nothing is there, or a file (never a folder or a
@@ -314,7 +309,7 @@ BOOL CDataBase::Load(LPCTSTR lpszName, int* pCause)
     }
     const CDBFileName path(lpszName ? lpszName : "");
     if (!path.IsEmpty() && !path.IsDefaulted())
-        RecoverKilledSavesBeside(path.GetPath());
+        RecoverKilledSaveOf(path.GetPath(), false);
     CCreatedObjects created(path);
     const BOOL bLoaded = LoadFrom(path, nCause, created);
     if (!bLoaded)
@@ -440,7 +435,7 @@ void CDataBase::WriteProjectFile(const CString& strPath, BOOL bBackup)
     // A read-only project file stays as it is, although its folder would let it be replaced.
     if (::access(AfxResolvePath(strPath), F_OK) == 0 && ::access(AfxResolvePath(strPath), W_OK) != 0)
         AfxThrowFileException(CFileException::accessDenied, EACCES, strPath);
-    RecoverKilledSavesBeside(strPath, strPath);
+    RecoverKilledSaveOf(strPath, true);
     // The previous file stays whole until the new one is complete on the disk.
     CReplacementFile replacement(strPath);
     WriteCompleteFile(replacement.GetPath(), *this);

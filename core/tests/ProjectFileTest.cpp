@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -597,8 +598,7 @@ TEST_F(KilledSaveTest, LeftoversAreFinishedWhenNewerAndRemovedOtherwise)
 {
     m_folder.Put("Alt.tam", ProjectOfPlate(3));
     m_folder.Put(".tamsave-Alt.tam", ProjectOfPlate(4));
-    m_folder.Put(".tamsaveAb12Cd", "half a project");
-    m_folder.Put(".tamsaveAb12Cd.Xy34Zw", "half a decompressed project");
+    m_folder.Put(".tamsaveAb12Cd-Alt.tam", "half a project");
     ASSERT_TRUE(m_store.Load(Path("Alt.tam")));
     EXPECT_EQ(PlateNumber(), 4);
     EXPECT_EQ(s_messages.size(), 1u);
@@ -622,18 +622,75 @@ TEST_F(KilledSaveTest, LeftoversAreFinishedWhenNewerAndRemovedOtherwise)
 TEST_F(KilledSaveTest, ASaveClearsTheLeftoversAndSparesARunningSave)
 {
     m_folder.Put(".tamsave-Haus.tam", ProjectOfPlate(6));
-    m_folder.Put(".tamsaveQw12Er", "half a project");
-    const CString strRunning = m_folder.Put(".tamsaveRu12Nn", "a save in progress");
+    m_folder.Put(".tamsaveQw12Er-Haus.tam", "half a project");
+    const CString strRunning = m_folder.Put(".tamsaveRu12Nn-Haus.tam", "a save in progress");
     const int nRunning = ::open(strRunning, O_RDONLY);
     ASSERT_EQ(::flock(nRunning, LOCK_EX), 0);
     m_store.Load(nullptr);
     Stored(new CStoredPlate(7));
     m_store.Save(Path("Haus.tam"));
     EXPECT_TRUE(s_messages.empty());
-    EXPECT_EQ(HiddenFiles(), std::vector<std::string>{".tamsaveRu12Nn"});
+    EXPECT_EQ(HiddenFiles(), std::vector<std::string>{".tamsaveRu12Nn-Haus.tam"});
     ::close(nRunning);
     m_store.Clear();
     ASSERT_TRUE(m_store.Load(Path("Haus.tam")));
     EXPECT_EQ(PlateNumber(), 7);
     EXPECT_TRUE(HiddenFiles().empty());
+}
+
+// A folder copied from elsewhere with leftovers of other files and a text under the project's
+// leftover name: opening and saving the project touch none of them; only the project's own
+// leftover that holds a whole newer project is put in its place.
+TEST_F(KilledSaveTest, OnlyTheProjectsOwnCompleteLeftoverIsRecovered)
+{
+    const std::string haus = ProjectOfPlate(1);
+    const std::map<std::string, std::string> foreign{
+        {".tamsave-Haus.tam", "plain text in place of a project"},
+        {".tamsave-notes.txt", "newer notes"},
+        {".tamsave-Anderes.tam", ProjectOfPlate(2)},
+        {".tamsaveQw12Er-Anderes.tam", "half of another project"},
+        {".tamsaveQw12Er", "a leftover that names no file"},
+        {"notes.txt", "notes"},
+        {"notes.bak", "older notes"},
+        {"Anderes.tam", ProjectOfPlate(3)}};
+    m_folder.Put("Haus.tam", haus);
+    for (const auto& [name, bytes] : foreign)
+        m_folder.Put(name.c_str(), bytes);
+    // The leftovers are newer than the files they are named after.
+    const auto past = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const char* name : {"Haus.tam", "notes.txt", "Anderes.tam"})
+        std::filesystem::last_write_time(m_folder.Path() + "/" + name, past);
+    const auto UnchangedBeside = [&](const char* what)
+    {
+        for (const auto& [name, bytes] : foreign)
+            EXPECT_EQ(m_folder.Get(name.c_str()), bytes) << name << " " << what;
+    };
+
+    ASSERT_TRUE(m_store.Load(Path("Haus.tam")));
+    EXPECT_EQ(PlateNumber(), 1);
+    EXPECT_TRUE(s_messages.empty());
+    EXPECT_EQ(m_folder.Get("Haus.tam"), haus);
+    EXPECT_FALSE(std::filesystem::exists(m_folder.Path() + "/Haus.bak"));
+    UnchangedBeside("after the open");
+
+    // A save under the name leaves the text under its leftover name as it is.
+    m_store.Save(Path("Haus.tam"));
+    m_store.Clear();
+    EXPECT_EQ(PlateOfBackup("Haus.tam"), 1);
+    UnchangedBeside("after the save");
+
+    const std::string neuer = ProjectOfPlate(5);
+    m_folder.Put(".tamsave-Haus.tam", neuer);
+    std::filesystem::last_write_time(m_folder.Path() + "/Haus.tam", past);
+    ASSERT_TRUE(m_store.Load(Path("Haus.tam")));
+    EXPECT_EQ(PlateNumber(), 5);
+    EXPECT_EQ(s_messages.size(), 1u);
+    m_store.Clear();
+    EXPECT_EQ(PlateOfBackup("Haus.bak"), 1);
+    EXPECT_FALSE(std::filesystem::exists(m_folder.Path() + "/.tamsave-Haus.tam"));
+    for (const auto& [name, bytes] : foreign)
+        if (name != ".tamsave-Haus.tam")
+        {
+            EXPECT_EQ(m_folder.Get(name.c_str()), bytes) << name << " after the recovery";
+        }
 }

@@ -12,6 +12,7 @@
 #include "ids/GroundPlanIds.h"
 #include "ids/HolzDialogIds.h"
 #include "ids/MemberKindIds.h"
+#include "ids/OpeningIds.h"
 #include "ids/ServiceIds.h"
 #include "ids/SettingsIds.h"
 #include "ids/ShellIds.h"

@@ -2,6 +2,7 @@
 
 #include "app/shell/TamrolApp.h"
 #include "core/store/DataBaseException.h"
+#include "core/store/LoadRepairs.h"
 #include "dialogs/general/MessageBoxes.h"
 #include "values/text/LanguageStrings.h"
 
@@ -21,6 +22,12 @@ void ShowFileError(UINT nTextId, const CString& path, int nCause, const CString&
     if (!further.IsEmpty())
         text += "\n" + further;
     TamrolMessageBoxEx(text, LoadLanguageString(IDS_FATAL_ERROR), MB_OK | MB_ICONSTOP, 0);
+}
+
+void ShowLoadRepairs(const CLoadRepairs& repairs, const CString& path)
+{
+    if (!repairs.IsEmpty())
+        TamrolMessageBox(repairs.Describe(path), MB_OK | MB_ICONWARNING, 0);
 }
 
 void SetDataFolderOf(const CString& path)

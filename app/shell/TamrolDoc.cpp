@@ -195,6 +195,7 @@ BOOL CTamrolDoc::OnOpenDocument(LPCTSTR lpszPathName)
         DeleteContents();
         return FALSE;
     }
+    ShowLoadRepairs(store.GetLoadRepairs(), path);
     return TRUE;
 }
 

@@ -8,7 +8,10 @@
 #include "core/store/DataBaseException.h"
 #include "core/tests/LiveObjects.h"
 #include "model/members/Holz.h"
+#include "model/positions/BasePosition.h"
 #include "platform/tests/TestData.h"
+#include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/OpeningIds.h"
 #include "values/text/LanguageStrings.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +54,11 @@ protected:
     {
         const CString strCause = LoadLanguageString(CDataBaseException::GetTextId(nCause));
         return messages.size() == 1 && messages[0].find(strCause.GetString()) != std::string::npos;
+    }
+    void SaveAs(const char* name)
+    {
+        m_User.Choose(File(name), 1);
+        Command(ID_FILE_SAVE_AS);
     }
 };
 
@@ -101,5 +109,48 @@ TEST_F(DamagedProjectFiles, EveryCutOfAHouseIsRefusedAndLeavesNothingAlive)
         EXPECT_TRUE(IsRefusal(messages, 13)) << (messages.empty() ? "no message" : messages[0]);
         EXPECT_EQ(LiveObjectsDifference(before, LiveObjectsByClass()), "");
     }
+}
+
+// One byte of the store's list changed: its entry for a member names a point that another object
+// read before. Taken, the point would have stood in the store in the member's place.
+TEST_F(DamagedProjectFiles, AStoreEntryNamingAnObjectReadInsideAnotherIsRefused)
+{
+    EXPECT_FALSE(Open(Put("Haus.tam", TestFileBytes("silent-store-element-swapped.tam"))));
+    const std::vector<std::string> messages = TakeMessages();
+    EXPECT_TRUE(IsRefusal(messages, 16)) << (messages.empty() ? "no message" : messages[0]);
+    EXPECT_EQ(CTypIter<CHolz>().Count(), 0);
+}
+
+// A position that has lost its pattern is removed with its members by the start-up after loading,
+// and the user is told how many of each went.
+TEST_F(DamagedProjectFiles, WhatTheStartUpRemovesIsTold)
+{
+    ASSERT_TRUE(Open(Put("Haus.tam", TestFileBytes("seed-rect-house.tam"))));
+    const int nPositions = CTypIter<CBasePosition>().Count();
+    const int nMembers = CTypIter<CHolz>().Count();
+    CBasePosition* pDamaged = nullptr;
+    for (CTypIter<CBasePosition> iter; CBasePosition* pPosition = iter.GetNext();)
+        if (pPosition->GetHolzAnzahl() > 0 && !pDamaged)
+            pDamaged = pPosition;
+    ASSERT_NE(pDamaged, nullptr);
+    const int nItsMembers = pDamaged->GetHolzAnzahl();
+    pDamaged->SetMuster(nullptr);
+    SaveAs("Beschaedigt.tam");
+    s_pApp->CloseAllDocuments(FALSE);
+    ASSERT_TRUE(TakeMessages().empty());
+
+    ASSERT_TRUE(Open(File("Beschaedigt.tam")));
+    EXPECT_EQ(CTypIter<CBasePosition>().Count(), nPositions - 1);
+    EXPECT_EQ(CTypIter<CHolz>().Count(), nMembers - nItsMembers);
+    const std::vector<std::string> messages = TakeMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    for (const auto& [nWhat, n] :
+         {std::pair{IDS_REPARIERT_POSITIONEN, 1}, std::pair{IDS_REPARIERT_HOELZER, nItsMembers}})
+    {
+        CString strLine;
+        strLine.Format(LoadLanguageString(IDS_REPARIERT_ZEILE), LoadLanguageString(nWhat).GetString(), n);
+        EXPECT_NE(messages[0].find(strLine.GetString()), std::string::npos) << messages[0];
+    }
+    EXPECT_NE(messages[0].find("Beschaedigt.tam"), std::string::npos) << messages[0];
 }
 } // namespace damaged_project_test

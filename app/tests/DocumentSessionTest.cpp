@@ -23,6 +23,8 @@
 #include "platform/ui/WindowPicture.h"
 #include "platform/ui/tests/UiTestSupport.h"
 #include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/OpeningIds.h"
+#include "values/text/LanguageStrings.h"
 
 #include <gtest/gtest.h>
 
@@ -145,7 +147,12 @@ TEST_F(UiDocumentSession, OpeningAHouseStartsTheComputationUpAndLeavesTheProject
     EXPECT_TRUE(pBerechnung->IsAktiv());
     EXPECT_EQ(CTypIter<CFlaechenPosition>().GetNext(), nullptr);
     EXPECT_FALSE(GetTamrolDoc()->IsModified());
-    EXPECT_TRUE(m_User.m_Messages.empty());
+    // The repair is told, with the position it removed.
+    ASSERT_EQ(m_User.m_Messages.size(), 1u);
+    CString strRemoved;
+    strRemoved.Format(LoadLanguageString(IDS_REPARIERT_ZEILE),
+                      LoadLanguageString(IDS_REPARIERT_POSITIONEN).GetString(), 1);
+    EXPECT_NE(m_User.m_Messages[0].strText.Find(strRemoved), -1) << m_User.m_Messages[0].strText;
 }
 
 TEST_F(UiDocumentSession, AFileThatCannotBeOpenedLeavesAnEmptyProject)

@@ -4,6 +4,7 @@
 #include "core/ReadObjectOf.h"
 #include "core/store/DBHeader.h"
 #include "core/store/DataBaseException.h"
+#include "core/store/DataBaseObject.h"
 #include "core/store/SetIter.h"
 #include "core/store/StoreHost.h"
 
@@ -178,6 +179,7 @@ void CDataBase::Clear()
     m_nArchiveObjects = 0;
     m_Path.Clear();
     m_wModified = 0;
+    m_LoadRepairs.Clear();
     AttachIterators(pIters);
     if (pIters)
         pIters->ResetChain();
@@ -280,9 +282,14 @@ void CDataBase::Serialize(CArchive& ar)
     for (DWORD i = 0; i < nCount; ++i)
     {
         host.SetProgress(dEnd - (nCount - 1 - i));
-        CRefObject* pObject = ReadObjectOf<CRefObject>(ar);
-        if (!pObject || Contains(pObject))
+        // Only stored objects enter the store, each through one entry of its own: an entry that
+        // names an object of another kind, or one named before, is damage that would otherwise put
+        // a stray object in the place of a lost one.
+        CDataBaseObject* pObject = ReadObjectOf<CDataBaseObject>(ar);
+        if (!pObject)
             continue;
+        if (Contains(pObject))
+            AfxThrowArchiveException(CArchiveException::badIndex);
         Register(pObject);
         CHashSet::Add(pObject);
         pObject->m_nFlags &= static_cast<WORD>(~flagModified);

@@ -6,6 +6,7 @@
 
 #include "core/store/DBFileName.h"
 #include "core/store/HashSet.h"
+#include "core/store/LoadRepairs.h"
 #include "platform/base/Map.h"
 #include "platform/base/TypedPtr.h"
 
@@ -35,7 +36,8 @@ public:
     void NotifyModified(CRefObject* pObject);
     // The index of a class, or the index the next new class would get.
     WORD GetClassIndex(const CRuntimeClass* pClass) const;
-    // Empties the store without saving; the version fields stay.
+    // Empties the store without saving, with what the repairs after its load removed; the version
+    // fields stay.
     void Clear();
     // Saves first when asked to; a failed save leaves the store as it is.
     void CloseStore(BOOL bSave);
@@ -65,6 +67,8 @@ public:
     BOOL LoadCompressed(LPCTSTR lpszArchive, LPCTSTR lpszProject, int* pCause = nullptr);
     // Moves the existing file to the same name with the extension ".bak".
     BOOL MakeBackup(LPCTSTR lpszName);
+    // What the repairs after the last load removed, which the start-up after it notes here.
+    CLoadRepairs& GetLoadRepairs() { return m_LoadRepairs; }
 
     CString m_strVersion;
     LONG m_nVersion = 0;
@@ -86,6 +90,7 @@ private:
     std::size_t m_nArchiveObjects = 0;
     CDBFileName m_Path;
     WORD m_wModified = 0;
+    CLoadRepairs m_LoadRepairs;
 };
 
 // The global store of the open project; never null.

@@ -307,6 +307,7 @@ BOOL CDataBase::Load(LPCTSTR lpszName, int* pCause)
         }
         Clear();
     }
+    m_LoadRepairs.Clear();
     const CDBFileName path(lpszName ? lpszName : "");
     if (!path.IsEmpty() && !path.IsDefaulted())
         RecoverKilledSaveOf(path.GetPath(), false);

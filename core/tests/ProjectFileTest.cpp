@@ -1,8 +1,10 @@
+#include "core/RefObjectArray.h"
 #include "core/store/DBHeader.h"
 #include "core/store/DataBaseException.h"
 #include "core/store/SetIter.h"
 #include "core/tests/StoreFixture.h"
 #include "platform/base/MessageBox.h"
+#include "platform/tests/ArchiveBytes.h"
 #include "platform/tests/LanguageLibrary.h"
 
 #include <algorithm>
@@ -191,6 +193,42 @@ TEST_F(ProjectFileTest, DamagedFilesGiveTheirCause)
     }
     EXPECT_EQ(2, LoadCause(Path("Fehlt.tam")));
     EXPECT_EQ(20, LoadCause(Path("Haus.doc")));
+}
+
+// Every entry of the store's list stands for a stored object of its own: an entry that names an object
+// named before, or an object of another kind, is damage; taken, it would put the object in the place
+// of one the file lost.
+TEST_F(ProjectFileTest, AStoreEntryNamingAnObjectTwiceOrOfAnotherKindIsRefused)
+{
+    Stored(new CStoredPlate(1));
+    Stored(new CStoredPlate(2));
+    m_store.Save(Path("Gut.tam"));
+    const std::string good = m_folder.Get("Gut.tam");
+    // The header, then the count of entries, the block size and the number of buckets.
+    const std::string beforeEntries = good.substr(0, 256 + 4 + 2 + 2);
+    const auto WithEntries = [&](const std::function<void(CArchive&)>& write)
+    { return beforeEntries + StoredBytes(write); };
+    CRefPointer<CStoredPlate> pPlate = new CStoredPlate(3);
+    CRefPointer<CRefObjectArray<CRefObject>> pArray = new CRefObjectArray<CRefObject>;
+
+    struct Case
+    {
+        const char* name;
+        std::string bytes;
+        int nCause;
+    };
+    const Case cases[] = {
+        {"Zweimal.tam", WithEntries([&](CArchive& ar) { ar << pPlate << pPlate; }), 15},
+        {"Fremd.tam", WithEntries([&](CArchive& ar) { ar << pPlate << pArray; }), 16},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_folder.Put(c.name, c.bytes);
+        EXPECT_EQ(LoadCause(Path(c.name)), c.nCause);
+        EXPECT_TRUE(m_store.IsEmpty());
+    }
+    EXPECT_EQ(LoadCause(Path("Gut.tam")), 0) << "the undamaged file";
 }
 
 TEST_F(ProjectFileTest, LoadRefusesToReplaceUnsavedChanges)

@@ -1,6 +1,7 @@
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/tests/TraegerKoerperTest.h"
 
+#include "core/store/DataBase.h"
 #include "model/computation/PfostenTeilung.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TeilungsPosition.h"
@@ -16,7 +17,7 @@
 #include "model/tests/GrundrissTestHilfen.h"
 #include "model/timberframe/Schwelle.h"
 #include "platform/tests/LanguageLibrary.h"
-#include "sprache/common/ids/ComputationIds.h"
+#include "sprache/common/ids/OpeningIds.h"
 #include "values/FileVersion.h"
 #include "values/text/LanguageStrings.h"
 
@@ -110,8 +111,10 @@ TEST_F(Initialisieren, PositionsThatLostWhatTheyRestOnAreDeletedAndTheRepairIsTo
          {static_cast<CDialogTarget*>(pOhneMuster), static_cast<CDialogTarget*>(pOhneFlaeche),
           static_cast<CDialogTarget*>(pOhneTeilung)})
         EXPECT_FALSE(pObjekt->IsInDataBase());
-    EXPECT_EQ(m_Zeile.m_Meldungen,
-              std::vector<std::string>{LoadLanguageString(IDS_BERECHNUNG_UNVOLLSTAENDIG).GetString()});
+    const CLoadRepairs& reparaturen = GetDataBase()->GetLoadRepairs();
+    EXPECT_EQ(reparaturen.GetRemoved(IDS_REPARIERT_POSITIONEN), 3);
+    EXPECT_EQ(reparaturen.GetRemoved(IDS_REPARIERT_HOELZER), 0) << "none of them had members";
+    EXPECT_TRUE(m_Zeile.m_Meldungen.empty()) << "a repair, not a step that failed";
 }
 
 TEST_F(Initialisieren, WallPlanesOfOldProjectsTakeTheWallsFirstCornerAsReferencePoint)

@@ -3,6 +3,7 @@
 // runs once in full. The status bar shows the steps as "Load" from 0 to 9.
 #include "core/SwallowExceptions.h"
 #include "core/iter/SimpleIter.h"
+#include "core/store/DataBase.h"
 #include "geometry/NumberFunctions.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerKante.h"
@@ -28,6 +29,7 @@
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/timberframe/Schwelle.h"
 #include "model/trusses/Rispenband.h"
+#include "sprache/common/ids/OpeningIds.h"
 #include "values/FileVersion.h"
 #include "values/text/LanguageStrings.h"
 
@@ -142,8 +144,9 @@ void CGesamtBerechnung::Initialisieren()
     Einschalten();
     InitDachflaechen();
 
-    // Positions that lost what they rest on go; the repair is told, not kept silent.
-    BOOL bEntfernt = FALSE;
+    // Positions that lost what they rest on go with their members; what went is told with the
+    // opening of the project, not kept silent.
+    CLoadRepairs& reparaturen = GetDataBase()->GetLoadRepairs();
     for (const CPtr<CBasePosition>& pPosition :
          SammleImSpeicher<CBasePosition>(FALSE, [](const CBasePosition&) { return true; }))
     {
@@ -151,15 +154,15 @@ void CGesamtBerechnung::Initialisieren()
             continue;
         if (IstVerwaist(*pPosition))
         {
+            const int nHoelzer = pPosition->GetHolzAnzahl();
             LoeschePosition(pPosition);
-            bEntfernt = TRUE;
+            reparaturen.NoteRemoved(IDS_REPARIERT_POSITIONEN);
+            reparaturen.NoteRemoved(IDS_REPARIERT_HOELZER, nHoelzer);
         }
         else if (auto* pKante = dynamic_cast<CKantenPosition*>(static_cast<CBasePosition*>(pPosition));
                  pKante && IsZero(pKante->GetRahmen()[0].Betrag()))
             pKante->BerechneRahmen();
     }
-    if (bEntfernt)
-        VermerkeBerechnungsFehler("CGesamtBerechnung::Initialisieren");
     for (const CPtr<CRispenband>& pBand : SammleImSpeicher<CRispenband>(
              TRUE, [](const CRispenband& band) { return !band.GetTraegerFlaeche(); }))
         if (IstNochDa(pBand))

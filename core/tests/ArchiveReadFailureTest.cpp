@@ -163,7 +163,7 @@ TEST(ArchiveReadFailureTest, NestedFailureFreesEachObjectOnce)
             LoadCut<CArchive>(bytes);
         // Registrations made after the failed read name none of the objects it freed.
         EXPECT_EQ(RefObjectDetail::t_pBeingRead, nullptr);
-        g_DeferredRelease.RemoveAll();
+        ReleaseDeferred();
         std::vector<int> destroyed = CTestItem::DestroyLog();
         std::sort(destroyed.begin(), destroyed.end());
         EXPECT_EQ(destroyed, (std::vector<int>{1, 2}));

@@ -232,7 +232,7 @@ TEST_F(StoredFormTest, PointerReadOfAnotherClassKeepsTheOldTarget)
     --g_bArchiveOpen;
     EXPECT_NE(pTarget, nullptr);
     EXPECT_EQ(pTarget->m_nRefCount, 1);
-    g_DeferredRelease.RemoveAll();
+    ReleaseDeferred();
     EXPECT_EQ(Destroyed(), (Ids{4, 4}));
 }
 } // namespace

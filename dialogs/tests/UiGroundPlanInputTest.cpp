@@ -232,7 +232,7 @@ protected:
     void TearDown() override
     {
         GetDataBase()->Clear();
-        g_DeferredRelease.RemoveAll();
+        ReleaseDeferred();
     }
 
     ScratchFolder m_Folder;

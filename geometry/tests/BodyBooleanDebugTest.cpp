@@ -44,7 +44,7 @@ protected:
         DebugFlaechenschnitt::Setze(false);
         SetFlaechenVersuchsHaken(nullptr);
         m_store.Clear();
-        g_DeferredRelease.RemoveAll();
+        ReleaseDeferred();
     }
 
     static int Wert(const CFlaeche& f)

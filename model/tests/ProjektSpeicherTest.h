@@ -37,7 +37,7 @@ protected:
     void TearDown() override
     {
         GetDataBase()->Clear();
-        g_DeferredRelease.RemoveAll();
+        ReleaseDeferred();
         CStoreHost::Install(nullptr);
     }
 

@@ -25,7 +25,7 @@ public:
     static void Leere()
     {
         GetDataBase()->Clear();
-        g_DeferredRelease.RemoveAll();
+        ReleaseDeferred();
     }
 
 private:

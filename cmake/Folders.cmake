@@ -44,9 +44,13 @@ endfunction()
 # up when the second of them is added. The group files include the sources by their path from the
 # repository root, through the target's own include root (FOLDERS, the folders that it exposes, hold
 # every source), so the compiler cache serves every clone alike. A file-local name is thus unique in
-# its folder's group, not only in its file.
+# its folder's group, not only in its file. ROOT is the tree the paths start from, by default the
+# repository (the fuzz build groups its converted copy of the sources alike).
 function(tam_source_groups target per_group)
-  cmake_parse_arguments(ARG "" "" "SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "" "ROOT" "SOURCES" ${ARGN})
+  if(NOT ARG_ROOT)
+    set(ARG_ROOT ${PROJECT_SOURCE_DIR})
+  endif()
   set(folders ${ARG_UNPARSED_ARGUMENTS})
   list(LENGTH ARG_SOURCES count)
   math(EXPR wanted "${count} / ${per_group}")
@@ -56,7 +60,7 @@ function(tam_source_groups target per_group)
   endwhile()
   set(unit_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_groups)
   foreach(source ${ARG_SOURCES})
-    file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${source})
+    file(RELATIVE_PATH path ${ARG_ROOT} ${source})
     set(reachable FALSE)
     foreach(folder ${folders})
       string(FIND "${path}" "${folder}/" at)

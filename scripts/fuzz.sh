@@ -5,7 +5,9 @@
 #   scripts/fuzz.sh [--keep] [seconds per target] [target ...]     (300 s and every target by default)
 #
 # Targets: projectfile archive decompress (core), ini resources (platform), pictures picturefiles
-# (platform/gdi), numbers (values), messdatei dxf (model: the measurement file, drawing-exchange files).
+# (platform/gdi), numbers (values), building messdatei dxf (model: the project file opened, started up,
+# recalculated and closed as the document does; the measurement file imported and computed;
+# drawing-exchange files).
 # Each run starts from the target's kept corpus, <folder>/tests/data/fuzz/<target>, which the
 # folder's test executable replays, and from its working corpus in build-fuzz/corpus/<target>.
 # Every crash is copied into the kept corpus as it was found (crash-, leak-, timeout- or oom- and
@@ -27,13 +29,16 @@ if [[ "${1:-}" =~ ^[0-9]+$ ]]; then
 fi
 declare -A folder=([projectfile]=core [archive]=core [decompress]=core [ini]=platform [pictures]=platform/gdi
                    [picturefiles]=platform/gdi [resources]=platform [numbers]=values
-                   [messdatei]=model [dxf]=model)
+                   [building]=model [messdatei]=model [dxf]=model)
 targets=("$@")
-((${#targets[@]})) || targets=(projectfile archive decompress ini pictures picturefiles resources numbers messdatei dxf)
+((${#targets[@]})) || targets=(projectfile archive decompress ini pictures picturefiles resources numbers building messdatei dxf)
 for t in "${targets[@]}"; do
   [ -n "${folder[$t]:-}" ] || { echo "fuzz: no target $t" >&2; exit 2; }
 done
-command -v clang++ >/dev/null || { echo "fuzz: clang++ is missing (Debian clang)" >&2; exit 2; }
+# The sources' C++20 (lambdas that capture structured bindings, the ranges views over the standard
+# library of GCC 12) needs clang 16 or later: the newest one installed is taken.
+cxx=$(command -v clang++-19 clang++-18 clang++-17 clang++-16 | head -1 || true)
+[ -n "$cxx" ] || { echo "fuzz: clang++ 16 or later is missing (Debian clang-16, libclang-rt-16-dev)" >&2; exit 2; }
 
 # clang reads narrow literals as the bytes of the source: the copy holds the sources in
 # Windows-1252, as the programs' texts are (characters of comments without a form there are
@@ -49,11 +54,15 @@ while IFS= read -r -d '' file; do
   else
     mv "$copy/$file.new" "$copy/$file"
   fi
-done < <(find platform core values geometry model/exchange model/tests/fuzz -name build -prune -o \
+done < <(find platform core values geometry graphics model sprache/common -name build -prune -o \
               \( -name '*.h' -o -name '*.cpp' -o -name '*.def' \) -print0)
+# A file gone from the tree leaves the copy too: the libraries take every source of their folders.
+while IFS= read -r -d '' file; do
+  [ -e "${file#"$copy"/}" ] || rm "$file"
+done < <(find "$copy" -type f -print0)
 
 export CCACHE_DISABLE=1
-cmake -S scripts/fuzz -B "$work/build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S scripts/fuzz -B "$work/build" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTAM_FUZZ_SOURCE="$top/$copy" >/dev/null
 cmake --build "$work/build" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-3}" --target "${targets[@]/%/_fuzz}"
 

@@ -10,6 +10,7 @@
 #include "core/store/HashSet.h"
 #include "core/tests/StoredObjects.h"
 #include "core/tests/TestObjects.h"
+#include "core/tests/fuzz/FuzzStore.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/File.h"
 #include "platform/base/ObArray.h"
@@ -23,34 +24,6 @@
 
 namespace
 {
-// A document in the scratch folder, telling the store nothing back.
-class CFuzzStoreHost : public CStoreHost
-{
-public:
-    BOOL HasDocument() const override { return TRUE; }
-    CString GetDocumentTitle() const override { return "Projekt"; }
-    CString GetProjectExtension() const override { return ".tam"; }
-    CString GetUserDataFolder() const override { return CString(FuzzFolder() + "/"); }
-};
-
-// Installs the host for one input and leaves the store empty behind it.
-class CFuzzStore
-{
-public:
-    CFuzzStore() { CStoreHost::Install(&m_host); }
-    ~CFuzzStore()
-    {
-        GetDataBase()->Clear();
-        g_DeferredRelease.RemoveAll();
-        CStoreHost::Install(nullptr);
-    }
-    CFuzzStore(const CFuzzStore&) = delete;
-    CFuzzStore& operator=(const CFuzzStore&) = delete;
-
-private:
-    CFuzzStoreHost m_host;
-};
-
 // One reader of the archive target: reads what the archive holds into its own holders, and
 // writes them back.
 class CReader
@@ -202,7 +175,8 @@ std::string WrittenBy(CReader& reader)
 
 bool FuzzProjectFile(std::span<const std::uint8_t> data)
 {
-    CFuzzStore fuzzStore;
+    CFuzzStoreHost host;
+    const CFuzzStore fuzzStore(host);
     CDataBase& store = *GetDataBase();
     store.Clear();
     int nCause = -1;

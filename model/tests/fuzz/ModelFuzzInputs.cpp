@@ -1,20 +1,193 @@
 #include "model/tests/fuzz/ModelFuzzInputs.h"
 
+#include "core/SwallowExceptions.h"
+#include "core/iter/SimpleIter.h"
+#include "core/store/DataBaseException.h"
+#include "core/tests/fuzz/FuzzStore.h"
+#include "model/cad/CadObj.h"
+#include "model/computation/object/GesamtBerechnung.h"
 #include "model/exchange/AfmDatei.h"
 #include "model/exchange/Dxf.h"
+#include "model/groundplan/Bauvorhaben.h"
+#include "model/groundplan/Geschoss.h"
+#include "model/roof/Dach.h"
+#include "model/tests/GrundrissTestHilfen.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/File.h"
+#include "platform/tests/fuzz/FuzzSupport.h"
+#include "values/FileVersion.h"
+#include "values/ValueArchive.h"
 
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 namespace
 {
-// The records written, or nothing when the bytes are refused.
-bool LiesUndSchreibe(const BYTE* pDaten, std::size_t nAnzahl, std::string& geschrieben)
+// The store's host as the document is: it answers the project's construction mode and lets go of
+// the typed values that a load kept alive.
+class CModellFuzzHost : public CFuzzStoreHost
+{
+public:
+    BOOL GetConstructionMode(int& nMode) const override
+    {
+        const CBauvorhaben* pProjekt = GetBauvorhaben();
+        if (!pProjekt)
+            return FALSE;
+        nMode = pProjekt->GetKonstruktionsart();
+        return TRUE;
+    }
+    void ReleaseLoadedValues() override { g_WertKopien.RemoveAll(); }
+};
+
+// The program's document without its windows, over the store for one input: the project it
+// opens or makes, the building computation started with it, and the close that takes it down.
+// The boxes the model shows are recorded, as a user would have clicked them away.
+class CFuzzDokument
+{
+public:
+    CFuzzDokument() = default;
+    ~CFuzzDokument() { Schliessen(); }
+    CFuzzDokument(const CFuzzDokument&) = delete;
+    CFuzzDokument& operator=(const CFuzzDokument&) = delete;
+
+    // After the store read the project: its root chosen, old forms converted, the computation's
+    // repair and start-up after loading; whether it went through (else the project is closed).
+    bool StarteGeladenes()
+    {
+        const bool bGestartet = SwallowExceptions(
+            [this]
+            {
+                GetDataBase()->CheckBuckets();
+                WaehleProjekt();
+                CBauvorhaben& projekt = *m_Umgebung.m_pProjekt;
+                CGesamtBerechnung* pBerechnung = GetGesamtBerechnung();
+                pBerechnung->Einschalten();
+                projekt.KonvertiereAlteTeilwaende();
+                UebernimmCadObjekte(projekt);
+                if (projekt.GetKonstruktionsart() == CBauvorhaben::kMehrereSchichten &&
+                    projekt.m_nDatenVersion < kUmwandlungUnter)
+                    projekt.UebertrageBezugAlterInnenwaende();
+                projekt.GeschosseNachLaden();
+                pBerechnung->SetVollBerechnungAngefordert(FALSE);
+                pBerechnung->NachLaden();
+                AktualisiereHausGruende();
+            });
+        if (!bGestartet)
+            Schliessen();
+        return bGestartet;
+    }
+
+    // File > New: an empty project with its first full computation; whether the store opened.
+    bool Neu()
+    {
+        int nCause = CDataBaseException::none;
+        if (!GetDataBase()->Load(nullptr, &nCause))
+            return false;
+        m_Umgebung.m_pProjekt = new CBauvorhaben(1);
+        m_Umgebung.m_pProjekt->AddToDataBase(FALSE);
+        CGesamtBerechnung* pBerechnung = GetGesamtBerechnung();
+        pBerechnung->SetVollBerechnungAngefordert(TRUE);
+        pBerechnung->Initialisieren();
+        AktualisiereHausGruende();
+        return true;
+    }
+
+    // The measurement file's records into the project's roof-ground storey, then the building
+    // computed, as the import does; a failure is told and what was built stays.
+    void Importiere(const CCE_Bv& gebaeude)
+    {
+        CBauvorhaben& projekt = *m_Umgebung.m_pProjekt;
+        Gemeldet(
+            [&]
+            {
+                CGeschoss* pGeschoss = projekt.GetDachgrundGeschoss();
+                if (!pGeschoss)
+                    pGeschoss = projekt.NeuesGeschoss(DachgrundName(), 0.0, 0.0, 0.0, 0.0);
+                pGeschoss->GrundrissImportieren(gebaeude);
+                GetGesamtBerechnung()->Berechnen(FALSE, TRUE, TRUE);
+            });
+    }
+
+    // Ctrl+Q: the complete recalculation, its failures told.
+    void Neuberechnen()
+    {
+        Gemeldet([] { KompletteNeuberechnung(); });
+    }
+
+    // The document's close: the computation switched off, the roof object and the store closed.
+    void Schliessen()
+    {
+        if (!m_Umgebung.m_pProjekt && GetDataBase()->IsEmpty())
+            return;
+        if (CGesamtBerechnung* pBerechnung = FindeGesamtBerechnung())
+            pBerechnung->Abschalten();
+        SchliesseDach();
+        GetDataBase()->CloseStore(FALSE);
+        m_Umgebung.m_pProjekt = nullptr;
+    }
+
+private:
+    // Projects below this data version take the old inner walls' reference over after loading.
+    static constexpr WORD kUmwandlungUnter = 18;
+
+    // As the document chooses: every root checks itself; of several, the invalid ones go and the
+    // last valid one is the project. Without one a new project is made.
+    void WaehleProjekt()
+    {
+        std::vector<CBauvorhaben*> wurzeln;
+        CTypIter<CBauvorhaben> iter;
+        while (CRefObject* pObjekt = iter.GetNext())
+            wurzeln.push_back(static_cast<CBauvorhaben*>(pObjekt));
+        for (CBauvorhaben* pWurzel : wurzeln)
+        {
+            // The checks of a root may ask for the current root.
+            m_Umgebung.m_pProjekt = pWurzel;
+            if (pWurzel->IsValid())
+                pWurzel->PruefeKonsistenz();
+        }
+        if (wurzeln.size() > 1)
+        {
+            m_Umgebung.m_pProjekt = nullptr;
+            for (CBauvorhaben* pWurzel : wurzeln)
+            {
+                if (pWurzel->IsValid())
+                    m_Umgebung.m_pProjekt = pWurzel;
+                else
+                    pWurzel->RemoveFromDataBase();
+            }
+        }
+        if (!m_Umgebung.m_pProjekt)
+        {
+            m_Umgebung.m_pProjekt = new CBauvorhaben(0);
+            m_Umgebung.m_pProjekt->AddToDataBase(FALSE);
+        }
+    }
+
+    // Runs a command's work: a framework exception is the failure the user is told of.
+    template <class Arbeit> static void Gemeldet(Arbeit arbeit)
+    {
+        try
+        {
+            arbeit();
+        }
+        catch (CException* e)
+        {
+            e->Delete();
+        }
+    }
+
+    CModellFuzzHost m_Host;
+    CFuzzStore m_Store{m_Host};
+    // The typed values are read in the form of the file's version, which the store keeps.
+    CScopedInstall<CFileVersionHolder> m_Fassung{GetStoreFileVersionHolder()};
+    CAufzeichnendeUmgebung m_Umgebung;
+};
+
+// The records read, and written back into geschrieben; false when the bytes are refused.
+bool LiesUndSchreibe(const BYTE* pDaten, std::size_t nAnzahl, CCE_Bv& gebaeude, std::string& geschrieben)
 {
     CMemFile datei(pDaten, static_cast<UINT>(nAnzahl));
-    CCE_Bv gebaeude;
     try
     {
         gebaeude.Lesen(datei);
@@ -31,14 +204,37 @@ bool LiesUndSchreibe(const BYTE* pDaten, std::size_t nAnzahl, std::string& gesch
 }
 } // namespace
 
+bool FuzzBauvorhaben(std::span<const std::uint8_t> data)
+{
+    CFuzzDokument dokument;
+    CDataBase& store = *GetDataBase();
+    int nCause = -1;
+    const BOOL bGeladen = store.Load(CString(PutFuzzFile("Haus.tam", data)), &nCause);
+    if (bGeladen != (nCause == CDataBaseException::none || nCause == CDataBaseException::cancelled))
+        return false;
+    if (!bGeladen)
+        return store.IsEmpty() && store.GetPath().IsEmpty();
+    if (nCause == CDataBaseException::none && dokument.StarteGeladenes())
+        dokument.Neuberechnen();
+    return true;
+}
+
 bool FuzzMessdatei(std::span<const std::uint8_t> data)
 {
+    CCE_Bv gebaeude;
     std::string einmal;
-    if (!LiesUndSchreibe(data.data(), data.size(), einmal))
+    if (!LiesUndSchreibe(data.data(), data.size(), gebaeude, einmal))
         return true;
+    CCE_Bv wieder;
     std::string zweimal;
-    return LiesUndSchreibe(reinterpret_cast<const BYTE*>(einmal.data()), einmal.size(), zweimal) &&
-           zweimal == einmal;
+    if (!LiesUndSchreibe(reinterpret_cast<const BYTE*>(einmal.data()), einmal.size(), wieder, zweimal) ||
+        zweimal != einmal)
+        return false;
+    CFuzzDokument dokument;
+    if (!dokument.Neu())
+        return false;
+    dokument.Importiere(gebaeude);
+    return true;
 }
 
 bool FuzzDxf(std::span<const std::uint8_t> data)

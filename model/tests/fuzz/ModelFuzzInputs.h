@@ -6,8 +6,14 @@
 #include <cstdint>
 #include <span>
 
+// The bytes as a project file, opened as File > Open does without its windows: the load, and for
+// a project that loads the start-up after loading, the complete recalculation (Ctrl+Q) and the
+// document's close. A refused file leaves the store empty.
+bool FuzzBauvorhaben(std::span<const std::uint8_t> data);
+
 // The bytes as a measurement file: refused with a file exception, or read into records that are
-// written back and read again to the same bytes.
+// written back and read again to the same bytes, then imported into a new project as the import
+// does, which computes it, and the project closed.
 bool FuzzMessdatei(std::span<const std::uint8_t> data);
 
 // The bytes as a drawing-exchange file: refused with the archive's exception, or read with every

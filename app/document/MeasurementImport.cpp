@@ -2,6 +2,7 @@
 
 #include "app/document/ProjectOpening.h"
 #include "app/shell/TamrolApp.h"
+#include "core/ProgramExceptions.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/exchange/AfmDatei.h"
 #include "model/groundplan/Bauvorhaben.h"
@@ -36,6 +37,9 @@ void ImportMeasurementFile(CTamrolApp& app, const CString& path)
         {
             CFile datei(path, CFile::modeRead | CFile::shareDenyWrite);
             gebaeude.Lesen(datei);
+            // A plan that gives no ground plan is refused before the open project is given up.
+            if (const UINT nFehler = CGeschoss::ImportFehler(gebaeude))
+                ThrowLanguageText(nFehler);
         });
     // The user who keeps the open project unsaved keeps it open: nothing is imported into it.
     if (!bGelesen || !SaveAllModified(app))

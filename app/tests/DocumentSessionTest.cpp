@@ -257,6 +257,18 @@ TEST_F(UiDocumentSession, AMeasurementFileBecomesANewProjectAndADamagedOneIsTold
     EXPECT_EQ(pGelesen->GetHausGrund(1)->GetAnzahlHausseiten(), 3);
 }
 
+TEST_F(UiDocumentSession, AMeasuredPlanThatGivesNoGroundPlanIsToldAndChangesNothing)
+{
+    NewProject(*s_pApp);
+    FuegeGeschossHinzu(*GetBauvorhaben(), "EG", 1);
+    ImportMeasurementFile(
+        *s_pApp, CString((TestDataFolder("model") / "fuzz" / "messdatei" / "afm-pitch-0.afm").string()));
+    ASSERT_EQ(m_User.m_Messages.size(), 1u) << "the refusal, no question to save";
+    EXPECT_NE(m_User.m_Messages.back().strText.Find("No side of the ground plan has a roof pitch"), -1)
+        << m_User.m_Messages.back().strText;
+    EXPECT_EQ(Storeys(), (std::vector<CString>{kDachgrund, "EG"}));
+}
+
 TEST_F(UiDocumentSession, AnImportedGroundPlanMakesTheRoofDesignChangeable)
 {
     NewProject(*s_pApp);

@@ -2,10 +2,11 @@
 
 #include "dialogs/general/DialogItems.h"
 #include "dialogs/groundplan/WandtypWahl.h"
+#include "model/groundplan/GrundrissGrenzen.h"
 #include "model/layers/Schichten.h"
 #include "sprache/common/ids/GroundPlanIds.h"
-#include "values/target/DialogTarget.h"
 #include "values/target/DialogMapper5.h"
+#include "values/target/DialogTarget.h"
 
 BEGIN_MESSAGE_MAP(CDlgAussenwandNeu, CDlgPeBase)
 ON_BN_CLICKED(IDC_PE_WANDTYP_WAHL, &CDlgAussenwandNeu::WandtypWaehlen)
@@ -36,7 +37,11 @@ BOOL CDlgAussenwandNeu::OnInitDialog()
     EnableDlgItem(this, IDC_PE_BEZUG_REFERENZ, FALSE);
 
     if (m_nTemplate != IDD_PE_BODEN && m_pSchichten && GetDlgItem(IDC_PE_BREITE))
-        m_BreiteEdit.AttachToDlgItem(IDC_PE_BREITE, this, m_pSchichten->GetStaerke(0), this);
+    {
+        m_Breite = m_pSchichten->GetStaerke(0);
+        AddDblControl(IDC_PE_BREITE, &m_BreiteEdit, &m_Breite, Double(0.0),
+                      Double(GrundrissGrenzen::kGroessteWandstaerke));
+    }
     if (m_nTemplate == IDD_PE_AUSSENWAND_TYP)
     {
         if (m_pSchichten)
@@ -87,14 +92,17 @@ void CDlgAussenwandNeu::LetzteWandGeaendert()
     ZeigePunkt();
 }
 
+bool CDlgAussenwandNeu::PruefeEingaben()
+{
+    return CheckControlItems(TRUE) && CDlgPeBase::PruefeEingaben();
+}
+
 void CDlgAussenwandNeu::OnOK()
 {
+    if (!PruefeEingaben())
+        return;
     if (m_pSchichten && m_BreiteEdit.m_hWnd)
-    {
-        Double breite;
-        m_BreiteEdit.GetWert(&breite);
-        m_pSchichten->SetStaerke(0, breite.m_Value);
-    }
+        m_pSchichten->SetStaerke(0, m_Breite.m_Value);
     if (m_nTemplate == IDD_PE_AUSSENWAND_TYP)
     {
         m_WandtypEdit.ReadString(&m_Wandtyp);

@@ -33,9 +33,12 @@ public:
 
 protected:
     void OnOK() override;
+    // The width within the wall's limits, then the point.
+    bool PruefeEingaben() override;
     DECLARE_MESSAGE_MAP()
 
     CDblEdit m_BreiteEdit;
+    Double m_Breite;
     Int* m_pLetzteWand;
     CSchichten* m_pSchichten;
     String m_Wandtyp;

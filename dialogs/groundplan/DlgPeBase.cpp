@@ -1,10 +1,12 @@
 #include "dialogs/groundplan/DlgPeBase.h"
 
 #include "dialogs/general/DialogItems.h"
+#include "dialogs/general/MessageBoxes.h"
 #include "geometry/Kante.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/Punkt.h"
 #include "geometry/Punkt2D.h"
+#include "model/groundplan/GrundrissGrenzen.h"
 #include "sprache/common/ids/GroundPlanIds.h"
 #include "values/target/DialogTarget.h"
 
@@ -146,6 +148,14 @@ void CDlgPeBase::LesePunkt()
 {
     if (!m_pPunkt)
         return;
+    const CPunkt v = EingegebenerPunkt();
+    m_pPunkt->x = v.x;
+    m_pPunkt->y = v.y;
+    m_pPunkt->z = v.z;
+}
+
+CPunkt CDlgPeBase::EingegebenerPunkt()
+{
     CPunkt v;
     if (*m_pKoordinatenart == 1)
     {
@@ -166,9 +176,7 @@ void CDlgPeBase::LesePunkt()
     }
     if (const CPunkt* pBezug = Bezugspunkt())
         v += *pBezug;
-    m_pPunkt->x = v.x;
-    m_pPunkt->y = v.y;
-    m_pPunkt->z = v.z;
+    return v;
 }
 
 void CDlgPeBase::OnKartesisch()
@@ -256,6 +264,16 @@ void CDlgPeBase::OnInnenwinkel()
 
 void CDlgPeBase::OnOK()
 {
+    if (!PruefeEingaben())
+        return;
     LesePunkt();
     CDlgTamrol::OnOK();
+}
+
+bool CDlgPeBase::PruefeEingaben()
+{
+    if (!m_pPunkt || GrundrissGrenzen::IsPunkt(EingegebenerPunkt()))
+        return true;
+    ShowMessageIds(this, IDS_GRUNDRISS_AUSSER_REICHWEITE, IDS_EINGABEFEHLER, MB_OK | MB_ICONEXCLAMATION);
+    return false;
 }

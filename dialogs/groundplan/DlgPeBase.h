@@ -41,12 +41,17 @@ public:
     virtual void ZeigePolar();
 
 protected:
-    // OK reads the point and closes.
+    // OK reads the point and closes; it stays open while PruefeEingaben refuses.
     void OnOK() override;
+    // Whether the entries can be taken: the point one a ground plan can hold. A refused entry is
+    // told.
+    virtual bool PruefeEingaben();
 
     // The point in the edits of the current reference and angle mode; the edits back into the point.
     void ZeigePunkt();
     void LesePunkt();
+    // The point the edits give, relative to the reference system.
+    CPunkt EingegebenerPunkt();
     // The point the reference system measures from; null for the origin.
     const CPunkt* Bezugspunkt() const;
     // Whether the interior angle may be chosen: polar, from the start point, after an edge.

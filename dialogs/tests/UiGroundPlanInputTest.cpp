@@ -306,6 +306,64 @@ TEST_F(UiGroundPlanEntry, ARectangleEnteredWallByWall)
     EXPECT_FALSE(pHausGrund->IsUngueltig());
 }
 
+// A corner that no ground plan can hold and a width that no wall has are refused on OK: the dialog
+// stays open with the point and the build-up as they were.
+TEST_F(UiGroundPlanInput, ACornerOrAWidthOutOfRangeKeepsTheDialogOpen)
+{
+    CShownBoxes boxes;
+    const struct
+    {
+        const char* pszFall;
+        const char* pszDx;
+        const char* pszBreite;
+        const char* pszMeldung;
+        const char* pszTitel;
+    } faelle[] = {
+        {"a corner at 1e12 m", "1000000000000", "0.24",
+         "A corner of the ground plan lies more than 100 km from the origin or is no number.", "Input error"},
+        {"a negative width", "10", "-0.1", "Please enter a value between 0.00 and 10.00 !", "Input Error"},
+        {"a width of no wall", "10", "12", "Please enter a value between 0.00 and 10.00 !", "Input Error"},
+        {"both in range", "10", "0.24", nullptr, nullptr},
+    };
+    for (const auto& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszFall);
+        boxes.m_Boxes.clear();
+        SWerkzeug werkzeug;
+        const CPunkt start(0, 0, 0);
+        CPunkt punkt = start;
+        CRefPointer<CSchichten> pSchichten = new CSchichten;
+        pSchichten->SetStaerke(0, 0.3);
+        CDlgAussenwandNeu dialog(IDD_PE_AUSSENWAND, nullptr, &punkt, nullptr, &start, nullptr,
+                                 &werkzeug.nBezug, &werkzeug.nArt, &werkzeug.nWinkelmodus,
+                                 &werkzeug.letzteWand, pSchichten);
+        ASSERT_TRUE(dialog.Create(IDD_PE_AUSSENWAND));
+        dialog.ShowWindow(SW_SHOW);
+        ClickButton(dialog, IDC_PE_KARTESISCH);
+        Type(dialog, IDC_PE_DX, fall.pszDx);
+        Type(dialog, IDC_PE_DY, "0");
+        Type(dialog, IDC_PE_BREITE, fall.pszBreite);
+        dialog.SendMessage(WM_COMMAND, IDOK);
+        if (fall.pszMeldung)
+        {
+            ASSERT_EQ(boxes.m_Boxes.size(), 1u);
+            EXPECT_STREQ(boxes.m_Boxes[0].text, fall.pszMeldung);
+            EXPECT_STREQ(boxes.m_Boxes[0].caption, fall.pszTitel);
+            EXPECT_TRUE(dialog.IsWindowVisible());
+            EXPECT_DOUBLE_EQ(punkt.x, 0.0);
+            EXPECT_DOUBLE_EQ(pSchichten->GetStaerke(0).m_Value, 0.3);
+        }
+        else
+        {
+            EXPECT_TRUE(boxes.m_Boxes.empty());
+            EXPECT_FALSE(dialog.IsWindowVisible());
+            EXPECT_DOUBLE_EQ(punkt.x, 10.0);
+            EXPECT_DOUBLE_EQ(pSchichten->GetStaerke(0).m_Value, 0.24);
+        }
+        dialog.DestroyWindow();
+    }
+}
+
 TEST_F(UiGroundPlanInput, TheWallTypeOfANewWallComesFromTheLastEntries)
 {
     CWandtypFrame frame;

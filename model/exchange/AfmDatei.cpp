@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <numbers>
 
 namespace
 {
@@ -234,7 +233,7 @@ void CCE_Wand::Austausch(CAscFile& datei)
     datei.Int(m_nArt);
     for (CCE_Double& wert : m_Werte)
         wert.Austausch(datei);
-    if (!datei.IsSchreiben() && !(GetStaerke() >= 0.0 && GetStaerke() <= CAscFile::kGroessteWandstaerke))
+    if (!datei.IsSchreiben() && !GrundrissGrenzen::IsWandstaerke(GetStaerke()))
         datei.Ungueltig();
     datei.Int(m_nReserve);
     datei.String(m_Name);
@@ -272,8 +271,7 @@ void CCE_Aw::Austausch(CAscFile& datei)
     m_Kniestock.Austausch(datei);
     for (CCE_Double& wert : m_Werte8)
         wert.Austausch(datei);
-    const double dNeigung = GetNeigung().m_dWert;
-    if (!datei.IsSchreiben() && !(dNeigung >= 0.0 && dNeigung <= std::numbers::pi / 2 + 1e-9))
+    if (!datei.IsSchreiben() && !GrundrissGrenzen::IsNeigung(GetNeigung().m_dWert))
         datei.Ungueltig();
 }
 

@@ -5,11 +5,13 @@
 //
 // A damaged file is refused with a CFileException: endOfFile when it ends inside a record,
 // invalidFile for a negative count or length, sub-walls nested deeper than kTiefsteVerschachtelung,
-// or a number that is not finite or out of range (coordinates and values beyond kGroessterBetrag
-// metres, a wall thickness outside 0 .. kGroessteWandstaerke, a pitch steeper than a quarter
-// turn). What the records hold afterwards is what a ground plan can be built from.
+// or a number that is not finite or out of range (coordinates and values beyond the ground plan's
+// greatest distance from the origin, a wall thickness or a pitch outside the ground plan's limits).
+// What the records hold afterwards are numbers a ground plan can be built from; whether their
+// outline bounds one is the import's question (GrundrissGrenzen).
 #pragma once
 
+#include "model/groundplan/GrundrissGrenzen.h"
 #include "platform/base/String.h"
 #include "platform/base/Types.h"
 
@@ -22,8 +24,6 @@ class CFile;
 class CAscFile
 {
 public:
-    static constexpr double kGroessterBetrag = 1.0e5;
-    static constexpr double kGroessteWandstaerke = 10.0;
     static constexpr int kTiefsteVerschachtelung = 32;
 
     // Exchanges over the open file; nothing is exchanged while bAktiv is FALSE.
@@ -36,7 +36,7 @@ public:
     void Double(double& d);
     void String(CString& text);
     // A number read that must be finite and within ±dGrenze; refused otherwise.
-    void Betrag(double& d, double dGrenze = kGroessterBetrag);
+    void Betrag(double& d, double dGrenze = GrundrissGrenzen::kGroessterBetrag);
     // A count of records that follow: refused when negative or more than the bytes left could hold.
     void Anzahl(int& n);
     // A version field: TRUE when it reads 1 (always written as 1).

@@ -2,9 +2,11 @@
 // chimneys built into a storey.
 #include "model/groundplan/Geschoss.h"
 
+#include "core/ProgramExceptions.h"
 #include "geometry/NumberFunctions.h"
 #include "model/computation/GesamtBerechnungsDienste.h"
 #include "model/exchange/AfmDatei.h"
+#include "model/groundplan/GrundrissGrenzen.h"
 #include "model/groundplan/GrundrissUmgebung.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/groundplan/InnenWand.h"
@@ -12,6 +14,9 @@
 #include "model/openings/Kamin.h"
 #include "model/roof/Dach.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "sprache/common/ids/GroundPlanIds.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -24,6 +29,39 @@ CPunkt Punkt(const std::array<double, 3>& xyz)
 {
     return CPunkt(xyz[0], xyz[1], xyz[2]);
 }
+
+// The side records of a ground-plan record in the order its ground plan takes them: as measured,
+// or, for an outline measured clockwise, last first, each side then running from its end to its
+// start. A side keeps its own values and inner walls either way.
+class CSeitenFolge
+{
+public:
+    explicit CSeitenFolge(const CCE_Hg& satz)
+    {
+        for (const auto& pSeite : satz.m_Seiten)
+            m_Seiten.push_back(pSeite.get());
+        m_bUmgekehrt = GrundrissGrenzen::IsImUhrzeigersinn(Ecken());
+        if (m_bUmgekehrt)
+            std::reverse(m_Seiten.begin(), m_Seiten.end());
+    }
+
+    const std::vector<const CCE_Aw*>& Seiten() const { return m_Seiten; }
+    bool IsUmgekehrt() const { return m_bUmgekehrt; }
+    CPunkt Anfang(const CCE_Aw& seite) const { return Punkt(m_bUmgekehrt ? seite.m_Ende : seite.m_Start); }
+    CPunkt Ende(const CCE_Aw& seite) const { return Punkt(m_bUmgekehrt ? seite.m_Start : seite.m_Ende); }
+    // The corners of the outline: where each side ends.
+    std::vector<CPunkt> Ecken() const
+    {
+        std::vector<CPunkt> ecken;
+        for (const CCE_Aw* pSeite : m_Seiten)
+            ecken.push_back(Ende(*pSeite));
+        return ecken;
+    }
+
+private:
+    std::vector<const CCE_Aw*> m_Seiten;
+    bool m_bUmgekehrt = false;
+};
 
 // The roof-plane values of a side record: the kind from the pitch, overhang, eaves height and
 // pitch, and with a third purlin its pattern's thickness and reference line.
@@ -70,25 +108,43 @@ SAnschluss Anschluss(int nArt)
 }
 } // namespace
 
-void CGeschoss::GrundrissImportieren(const CCE_Bv& gebaeude)
+UINT CGeschoss::ImportFehler(const CCE_Bv& gebaeude)
 {
     for (const auto& pSatz : gebaeude.m_HausGruende)
     {
+        if (const UINT nFehler = GrundrissGrenzen::UmrissFehler(CSeitenFolge(*pSatz).Ecken()))
+            return nFehler;
+        if (std::all_of(pSatz->m_Seiten.begin(), pSatz->m_Seiten.end(),
+                        [](const auto& pSeite) { return IsZero(pSeite->GetNeigung().m_dWert); }))
+            return IDS_GRUNDRISS_OHNE_NEIGUNG;
+    }
+    return 0;
+}
+
+void CGeschoss::GrundrissImportieren(const CCE_Bv& gebaeude)
+{
+    if (const UINT nFehler = ImportFehler(gebaeude))
+        ThrowLanguageText(nFehler);
+    for (const auto& pSatz : gebaeude.m_HausGruende)
+    {
+        const CSeitenFolge folge(*pSatz);
+        if (folge.IsUmgekehrt())
+            CGrundrissUmgebung::Get().ZeigeHinweis(IDS_UMLAUFSINN_KORRIGIERT, IDS_FALSCHER_UMLAUFSINN);
         const CRefPointer<CHausGrund> pHausGrund(new CHausGrund(this));
         AddHausGrund(pHausGrund);
         CRefObjectArray<CObjPunkt> punkte;
-        punkte.Add(new CObjPunkt(Punkt(pSatz->m_Seiten.front()->m_Start)));
-        for (const auto& pSeitenSatz : pSatz->m_Seiten)
+        punkte.Add(new CObjPunkt(folge.Anfang(*folge.Seiten().front())));
+        for (const CCE_Aw* pSeitenSatz : folge.Seiten())
         {
             const CRefPointer<CKonstruktionsDachflaechenDialogTyp> pEbene(
                 new CKonstruktionsDachflaechenDialogTyp);
             pHausGrund->AnhaengenHausseite(pEbene, FALSE);
-            punkte.Add(new CObjPunkt(Punkt(pSeitenSatz->m_Ende)));
+            punkte.Add(new CObjPunkt(folge.Ende(*pSeitenSatz)));
         }
         pHausGrund->SetPunkte(punkte, FALSE);
         for (int n = 1; n <= pHausGrund->GetAnzahlHausseiten(); ++n)
         {
-            const CCE_Aw& satz = *pSatz->m_Seiten[static_cast<std::size_t>(n - 1)];
+            const CCE_Aw& satz = *folge.Seiten()[static_cast<std::size_t>(n - 1)];
             CKonstruktionsDachflaechenDialogTyp& ebene = *pHausGrund->GetDachflaechenTyp(n);
             ebene.SetWandstaerke(satz.GetStaerke());
             DachwerteUebernehmen(ebene, satz);

@@ -36,8 +36,6 @@ constexpr UINT IDS_HAUSGRUND = 40012;
 constexpr UINT IDS_X_POSITION = 4006;
 constexpr UINT IDS_Y_POSITION = 4007;
 constexpr UINT IDS_GEBAEUDEWINKEL = 1003;
-constexpr UINT IDS_FALSCHER_UMLAUFSINN = 8079;
-constexpr UINT IDS_UMLAUFSINN_KORRIGIERT = 8080;
 
 // The value ids of the ground plan's dialog items.
 constexpr int kIdName = 40061;

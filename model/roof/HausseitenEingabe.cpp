@@ -4,6 +4,7 @@
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 
 #include "geometry/NumberFunctions.h"
+#include "model/groundplan/GrundrissGrenzen.h"
 #include "model/groundplan/GrundrissUmgebung.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/positions/HolzMuster.h"
@@ -17,9 +18,10 @@
 
 namespace
 {
-// The labels of the not-permitted message: "Wall width", "Transom width", "Ground angle", "Is last
-// building side", and the value text "Yes".
+// The labels of the not-permitted message: "Wall width", "Roof pitch", "Transom width", "Ground
+// angle", "Is last building side", and the value text "Yes".
 constexpr UINT IDS_MAUERBREITE = 1019;
+constexpr UINT IDS_NEIGUNG = 1017;
 constexpr UINT IDS_SCHWELLENBREITE = 1048;
 constexpr UINT IDS_GRUNDWINKEL = 1062;
 constexpr UINT IDS_LETZTE_SEITE = 1225;
@@ -91,8 +93,19 @@ int CKonstruktionsDachflaechenDialogTyp::PruefeGrundwinkel()
     return 0;
 }
 
+int CKonstruktionsDachflaechenDialogTyp::PruefeNeigungsbereich()
+{
+    if (GrundrissGrenzen::IsNeigung(m_Neigung.m_Value))
+        return 0;
+    MeldeNichtErlaubt(IDS_NEIGUNG, DoubleToText(m_Neigung.m_Value * 180.0 / kPi, 4));
+    m_bEingabeFertig = FALSE;
+    return -1;
+}
+
 int CKonstruktionsDachflaechenDialogTyp::PruefeNeigung()
 {
+    if (const int nFehler = PruefeNeigungsbereich())
+        return nFehler;
     if (IsZero(m_Neigung.m_Value) && m_VMT.m_Value == 0)
         m_bEingabeFertig = FALSE;
     if (IsZero(m_Neigung.m_Value - kPi / 2))
@@ -283,10 +296,17 @@ int CKonstruktionsDachflaechenDialogTyp::WertGeaendert(UINT nWert)
     switch (nWert)
     {
     case 40010:
-        SetWandstaerke(m_Wandstaerke.m_Value);
-        if (GetWandstaerke() < 0.0)
+    {
+        const double dBreite = m_Wandstaerke.m_Value;
+        // A width that is no number or beyond any wall is not taken: the layers and the stored
+        // value keep the wall's width.
+        if (GrundrissGrenzen::IsWandstaerke(dBreite))
+            SetWandstaerke(dBreite);
+        else
+            m_Wandstaerke.m_Value = GetSchichten()->GetStaerke(0).m_Value;
+        if (!GrundrissGrenzen::IsWandstaerke(dBreite) || GetWandstaerke() < 0.0)
         {
-            MeldeNichtErlaubt(IDS_MAUERBREITE, DoubleToText(m_Wandstaerke.m_Value, 4));
+            MeldeNichtErlaubt(IDS_MAUERBREITE, DoubleToText(dBreite, 4));
             nErgebnis = -1;
         }
         else if (!(m_pSchwellenbreite->m_Status == CBasisWert::kEntered && m_pSchwellenbreite->m_Changed &&
@@ -296,6 +316,7 @@ int CKonstruktionsDachflaechenDialogTyp::WertGeaendert(UINT nWert)
             m_pSchwellenbreite->m_Status = CBasisWert::kSet;
         }
         break;
+    }
     case 40029:
         if (m_Dachart.m_Value == kPfettenDachTraufeNull || m_Dachart.m_Value == kSparrenDachOhneUeberstand)
         {
@@ -309,7 +330,9 @@ int CKonstruktionsDachflaechenDialogTyp::WertGeaendert(UINT nWert)
         PruefeGiebel();
         break;
     case 40030:
-        if (IsZero(m_Neigung.m_Value))
+        if (PruefeNeigungsbereich() != 0)
+            nErgebnis = -1;
+        else if (IsZero(m_Neigung.m_Value))
             m_bEingabeFertig = FALSE;
         else if (IsZero(m_Neigung.m_Value - kPi / 2))
         {

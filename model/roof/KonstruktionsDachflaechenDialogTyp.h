@@ -129,6 +129,9 @@ public:
     int PruefeLaenge();
     int PruefeGrundwinkel();
     int PruefeNeigung();
+    // The pitch a number from flat to vertical, else told as not permitted; PruefeNeigung checks
+    // it first.
+    int PruefeNeigungsbereich();
     int PruefeSchwellenbreite();
     // Removes every following and sprocket plane.
     void LoescheKetten();

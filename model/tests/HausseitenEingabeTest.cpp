@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <tuple>
 #include <vector>
 
@@ -188,6 +189,51 @@ TEST_F(HausseitenEingabe, ARafterRoofWithoutTransomWidthIsRefused)
     EXPECT_EQ(seite.WertGeaendert(40040), -1);
     EXPECT_EQ(m_Dialog.m_Boxes,
               std::vector<CString>{"The entered value : \"0,0000\" is not permitted for \"Transom width\"."});
+}
+
+// A pitch or a wall width that no roof can take is refused where it is entered, as not permitted,
+// and OK refuses the pitch again; a width refused never reaches the wall or its stored value.
+TEST_F(HausseitenEingabe, APitchOrAWallWidthOutOfRangeIsRefused)
+{
+    const double dNaN = std::numeric_limits<double>::quiet_NaN();
+    const struct
+    {
+        double dGrad;
+        const char* pszBox;
+    } neigungen[] = {
+        {-30.0, "The entered value : \"-30,0000\" is not permitted for \"Roof pitch\"."},
+        {120.0, "The entered value : \"120,0000\" is not permitted for \"Roof pitch\"."},
+        {dNaN, nullptr},
+    };
+    for (const auto& fall : neigungen)
+    {
+        SCOPED_TRACE(fall.dGrad);
+        m_Dialog.m_Boxes.clear();
+        seite.m_Neigung = Winkel(fall.dGrad * kPi / 180.0);
+        EXPECT_EQ(seite.WertGeaendert(40030), -1);
+        EXPECT_EQ(seite.PruefeNeigung(), -1);
+        ASSERT_EQ(m_Dialog.m_Boxes.size(), 2u);
+        if (fall.pszBox)
+        {
+            EXPECT_EQ(m_Dialog.m_Boxes.front(), CString(fall.pszBox));
+        }
+    }
+    for (double dGrad : {0.0, 35.0, 90.0})
+    {
+        seite.m_Neigung = Winkel(dGrad * kPi / 180.0);
+        EXPECT_EQ(seite.PruefeNeigung(), 0) << dGrad;
+    }
+
+    seite.m_Wandstaerke = Double(0.3);
+    ASSERT_EQ(seite.WertGeaendert(40010), 0);
+    for (double dBreite : {dNaN, -0.1, 11.0})
+    {
+        SCOPED_TRACE(dBreite);
+        seite.m_Wandstaerke = Double(dBreite);
+        EXPECT_EQ(seite.WertGeaendert(40010), -1);
+        EXPECT_DOUBLE_EQ(seite.GetWandstaerke(), 0.3);
+        EXPECT_DOUBLE_EQ(seite.m_Wandstaerke.m_Value, 0.3);
+    }
 }
 
 TEST_F(HausseitenEingabe, Command22112AppliesWithoutChecksAndWithoutTheRoof)

@@ -1,9 +1,11 @@
 // The measurement file: its records against a golden file, the damaged files it refuses, and the
 // ground plans, inner walls and chimneys a storey builds from it.
+#include "core/ProgramExceptions.h"
 #include "model/computation/GesamtBerechnungsDienste.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/exchange/AfmDatei.h"
 #include "model/groundplan/Geschoss.h"
+#include "model/groundplan/GrundrissGrenzen.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/groundplan/InnenWand.h"
 #include "model/openings/Kamin.h"
@@ -20,12 +22,15 @@
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/tests/Throws.h"
 #include "platform/tests/fuzz/FuzzCorpus.h"
+#include "sprache/common/ids/GroundPlanIds.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <limits>
 
 namespace messdatei_test
@@ -110,6 +115,13 @@ int Lies(const Bytes& bytes, CCE_Bv& gebaeude)
         return nUrsache;
     }
     return CFileException::none;
+}
+
+// A file of the kept corpus.
+Bytes Datei(const char* pszName)
+{
+    std::ifstream in(FuzzCorpusFolder("model", "messdatei") / pszName, std::ios::binary);
+    return Bytes((std::istreambuf_iterator<char>(in)), {});
 }
 
 int Ursache(const Bytes& bytes)
@@ -478,6 +490,81 @@ TEST_F(MessdateiImport, ALongChainOfInnerWallsStandsWhereTheFilePutsItFromEither
         ASSERT_NEAR(gebaut.x, erwartet.x, 1e-6) << "wall " << i + 1;
         ASSERT_NEAR(gebaut.y, erwartet.y, 1e-6) << "wall " << i + 1;
     }
+}
+
+// The degenerate plans of the kept corpus (measured with the device, or made from such a file):
+// refused with the message that names the fault, before anything is built or computed.
+TEST_F(MessdateiImport, DegeneratePlansAreRefusedWithTheirMessage)
+{
+    const struct
+    {
+        const char* pszDatei;
+        UINT nText;
+    } faelle[] = {
+        {"afm-one-side.afm", IDS_GRUNDRISS_ZU_WENIG_ECKEN},
+        {"afm-two-sides.afm", IDS_GRUNDRISS_ZU_WENIG_ECKEN},
+        {"afm-all-same.afm", IDS_GRUNDRISS_SEITE_OHNE_LAENGE},
+        {"afm-tiny-1e-9.afm", IDS_GRUNDRISS_SEITE_OHNE_LAENGE},
+        {"afm-zero-length-side.afm", IDS_GRUNDRISS_SEITE_OHNE_LAENGE},
+        {"afm-pitch-0.afm", IDS_GRUNDRISS_OHNE_NEIGUNG},
+    };
+    for (const auto& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszDatei);
+        CCE_Bv gebaeude;
+        ASSERT_EQ(Lies(Datei(fall.pszDatei), gebaeude), CFileException::none);
+        EXPECT_EQ(CGeschoss::ImportFehler(gebaeude), fall.nText);
+        UINT nGemeldet = 0;
+        try
+        {
+            m_pGeschoss->GrundrissImportieren(gebaeude);
+        }
+        catch (CLanguageTextException* e)
+        {
+            nGemeldet = e->m_nTextId;
+            e->Delete();
+        }
+        EXPECT_EQ(nGemeldet, fall.nText);
+        EXPECT_EQ(m_pGeschoss->GetAnzahlHausGruende(), 0);
+        EXPECT_EQ(m_Berechnung.m_nBerechnungen, 0);
+    }
+}
+
+// A rectangle measured clockwise becomes a ground plan that runs counter-clockwise over the same
+// corners, with the orientation check's hint; each side keeps its own record's values.
+TEST_F(MessdateiImport, AnOutlineMeasuredClockwiseIsTurned)
+{
+    CCE_Bv gebaeude;
+    ASSERT_EQ(Lies(Datei("afm-clockwise.afm"), gebaeude), CFileException::none);
+    ASSERT_EQ(gebaeude.m_HausGruende.size(), 1u);
+    const auto& seiten = gebaeude.m_HausGruende.front()->m_Seiten;
+    ASSERT_EQ(seiten.size(), 4u);
+    // Distinct wall thicknesses tell which record a side was built from.
+    for (std::size_t i = 0; i < seiten.size(); ++i)
+        seiten[i]->m_Werte[2] = Wert(0.2 + 0.01 * static_cast<double>(i));
+
+    m_pGeschoss->GrundrissImportieren(gebaeude);
+
+    ASSERT_EQ(m_pGeschoss->GetAnzahlHausGruende(), 1);
+    CHausGrund& hausGrund = *m_pGeschoss->GetHausGrund(1);
+    ASSERT_EQ(hausGrund.GetAnzahlHausseiten(), 4);
+    EXPECT_FALSE(hausGrund.IsUngueltig());
+    const std::vector<CPunkt> umriss = Umriss(hausGrund);
+    ASSERT_EQ(umriss.size(), 5u);
+    EXPECT_FALSE(GrundrissGrenzen::IsImUhrzeigersinn(std::span(umriss).first(4)));
+    for (int n = 1; n <= 4; ++n)
+    {
+        // Side n runs along record 4 - n + 1, from its end to its start.
+        const CCE_Aw& satz = *seiten[static_cast<std::size_t>(4 - n)];
+        EXPECT_NEAR(umriss[static_cast<std::size_t>(n - 1)].x, satz.m_Ende[0], 1e-9) << n;
+        EXPECT_NEAR(umriss[static_cast<std::size_t>(n - 1)].y, satz.m_Ende[1], 1e-9) << n;
+        EXPECT_NEAR(umriss[static_cast<std::size_t>(n)].x, satz.m_Start[0], 1e-9) << n;
+        EXPECT_NEAR(umriss[static_cast<std::size_t>(n)].y, satz.m_Start[1], 1e-9) << n;
+        EXPECT_NEAR(hausGrund.GetDachflaechenTyp(n)->GetWandstaerke(), satz.GetStaerke(), 1e-12) << n;
+    }
+    const std::vector<std::pair<UINT, UINT>> hinweis{{IDS_UMLAUFSINN_KORRIGIERT, IDS_FALSCHER_UMLAUFSINN}};
+    EXPECT_EQ(m_Umgebung.m_Hinweise, hinweis);
+    EXPECT_EQ(m_Berechnung.m_nBerechnungen, 1);
 }
 
 } // namespace

@@ -48,6 +48,15 @@
 #define IDS_ETAGE_NAME_FEHLT 9024
 #define IDS_ETAGE_NAME_VORHANDEN 9025
 #define IDS_BEZUGSWAND_OHNE_LAENGE 9026
+// A ground plan entered or measured clockwise, turned
+#define IDS_FALSCHER_UMLAUFSINN 8079
+#define IDS_UMLAUFSINN_KORRIGIERT 8080
+// Why a ground plan cannot be built from its corners or its roof values
+#define IDS_GRUNDRISS_ZU_WENIG_ECKEN 9027
+#define IDS_GRUNDRISS_AUSSER_REICHWEITE 9028
+#define IDS_GRUNDRISS_SEITE_OHNE_LAENGE 9029
+#define IDS_GRUNDRISS_OHNE_FLAECHE 9030
+#define IDS_GRUNDRISS_OHNE_NEIGUNG 9031
 
 // The interior-wall dialogs
 #define IDD_INNENWAND 168

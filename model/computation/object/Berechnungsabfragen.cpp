@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 // ---- ridge lines
@@ -100,6 +99,15 @@ void CGesamtBerechnung::GetFirstNachbarFlaechen(CTraegerArray& links, CTraegerAr
 
 namespace
 {
+struct sTeilung
+{
+    CTeilung* pTeilung = nullptr;
+    bool bGelistet = false;
+    bool bMarkiert = false;
+    std::vector<CTeilung*> nachbarn;
+    std::vector<CTeilung*> ueberKanten;
+};
+
 bool IstGesetzt(const Int& wert)
 {
     return wert.m_Value != 0;
@@ -128,10 +136,11 @@ JenseitsDerKanten Jenseits(CTraegerMultiPlane& traeger)
     return jenseits;
 }
 
-// The divisions on the neighbouring planes of the division's planes.
-std::vector<CTeilung*> NachbarTeilungen(const CTeilung& teilung)
+// The entry of a plain rafter division: the divisions on the neighbouring planes of its planes,
+// and those beyond the shared edges that have one of its planes on one side.
+sTeilung Eintrag(CTeilung& teilung, const Feld_Ptr<CTeilung>& liste, const JenseitsDerKanten& jenseits)
 {
-    std::vector<CTeilung*> teilungen;
+    sTeilung eintrag{&teilung, CGesamtBerechnung::EnthaeltTeilung(liste, &teilung) != FALSE, false, {}, {}};
     const CTraegerFlaeche* pEigene = teilung.GetTraegerFlaeche();
     if (const CTraegerPtrArray* pFlaechen = CTraegerMultiPlane::GetKennungsListe(pEigene))
         for (int i = pFlaechen->m_nBase; i <= pFlaechen->GetUpperBound(); ++i)
@@ -142,58 +151,48 @@ std::vector<CTeilung*> NachbarTeilungen(const CTeilung& teilung)
             for (const CTraegerFlaeche* pNachbar : nachbarn)
                 if (pNachbar != pEigene)
                     if (CTeilung* pAndere = CTeilung::FindeTeilung(pNachbar))
-                        teilungen.push_back(pAndere);
+                        eintrag.nachbarn.push_back(pAndere);
         }
-    return teilungen;
-}
-
-// The divisions beyond the shared edges that have one of the division's planes on one side.
-std::vector<CTeilung*> TeilungenJenseits(const CTeilung& teilung, const JenseitsDerKanten& jenseits)
-{
-    std::vector<CTeilung*> teilungen;
-    if (const auto it = jenseits.find(teilung.GetTraegerFlaeche()->GetKennungsObjekt()); it != jenseits.end())
+    if (const auto it = jenseits.find(pEigene->GetKennungsObjekt()); it != jenseits.end())
         for (const CTraegerFlaeche* pJenseits : it->second)
             if (CTeilung* pAndere = CTeilung::FindeTeilung(pJenseits))
-                teilungen.push_back(pAndere);
-    return teilungen;
+                eintrag.ueberKanten.push_back(pAndere);
+    return eintrag;
 }
 
-// Of the plain rafter divisions, those that follow the listed ones, directly or through others
-// that follow: through the neighbouring planes when a division follows neighbours, across shared
-// edges when it follows those. A division's links are looked up once, when it is reached, so the
-// work grows with the divisions reached, not with all of them squared.
-std::unordered_set<const CTeilung*> Folgende(const std::vector<CTeilung*>& sparren,
-                                             const Feld_Ptr<CTeilung>& liste, CTraegerMultiPlane& traeger)
+// Marks, from the listed entries on, every entry that a listed or marked one reaches: through its
+// neighbours when the entry follows neighbours, across edges when it follows those. Each entry is
+// reached once, so the work grows with the links, not with the entries squared.
+void MarkiereErreichte(std::vector<sTeilung>& eintraege)
 {
-    const std::unordered_set<const CTeilung*> kandidaten(sparren.begin(), sparren.end());
-    const bool bUeberKanten =
-        std::any_of(sparren.begin(), sparren.end(),
-                    [](CTeilung* pTeilung) { return IstGesetzt(pTeilung->GetOptionen().m_UeberKanten); });
-    // No division follows across edges: the edges need no index.
-    const JenseitsDerKanten jenseits = bUeberKanten ? Jenseits(traeger) : JenseitsDerKanten{};
-    std::unordered_set<const CTeilung*> gelistet;
-    std::vector<CTeilung*> offen;
-    for (int i = liste.m_nBase; i <= liste.GetUpperBound(); ++i)
-        if (CTeilung* pTeilung = liste.GetAt(i);
-            kandidaten.count(pTeilung) && gelistet.insert(pTeilung).second)
-            offen.push_back(pTeilung);
-    std::unordered_set<const CTeilung*> folgende;
+    std::unordered_map<const CTeilung*, sTeilung*> nachTeilung;
+    std::vector<const sTeilung*> offen;
+    for (sTeilung& e : eintraege)
+    {
+        nachTeilung.emplace(e.pTeilung, &e);
+        if (e.bGelistet)
+            offen.push_back(&e);
+    }
     const auto erreiche = [&](const std::vector<CTeilung*>& ziele, Int CTeilungsOptionen::*pFolgt)
     {
-        for (CTeilung* pZiel : ziele)
-            if (kandidaten.count(pZiel) && !gelistet.count(pZiel) &&
-                IstGesetzt(pZiel->GetOptionen().*pFolgt) && folgende.insert(pZiel).second)
-                offen.push_back(pZiel);
+        for (const CTeilung* pZiel : ziele)
+            if (const auto it = nachTeilung.find(pZiel); it != nachTeilung.end())
+            {
+                sTeilung& z = *it->second;
+                if (!z.bGelistet && !z.bMarkiert && IstGesetzt(z.pTeilung->GetOptionen().*pFolgt))
+                {
+                    z.bMarkiert = true;
+                    offen.push_back(&z);
+                }
+            }
     };
     while (!offen.empty())
     {
-        const CTeilung& teilung = *offen.back();
+        const sTeilung& e = *offen.back();
         offen.pop_back();
-        erreiche(NachbarTeilungen(teilung), &CTeilungsOptionen::m_Nachbarn);
-        if (bUeberKanten)
-            erreiche(TeilungenJenseits(teilung, jenseits), &CTeilungsOptionen::m_UeberKanten);
+        erreiche(e.nachbarn, &CTeilungsOptionen::m_Nachbarn);
+        erreiche(e.ueberKanten, &CTeilungsOptionen::m_UeberKanten);
     }
-    return folgende;
 }
 } // namespace
 
@@ -210,18 +209,18 @@ BOOL CGesamtBerechnung::ErweitereTeilungen(Feld_Ptr<CTeilung>& teilungen)
     SwallowExceptions(
         [&]
         {
-            std::vector<CTeilung*> sparren;
+            const JenseitsDerKanten jenseits = Jenseits(*m_pTraegerMultiPlane);
+            std::vector<sTeilung> eintraege;
             CTypIter<CTeilung> iter;
             for (CTeilung* pTeilung = iter.GetNext(); pTeilung; pTeilung = iter.GetNext())
                 if (pTeilung->IsSparrenTeilung() && pTeilung->GetTraegerFlaeche() &&
                     pTeilung->GetTraegerFlaeche()->GetKennungsObjekt())
-                    sparren.push_back(pTeilung);
-            // In the store's order; a division that follows was not listed.
-            const std::unordered_set<const CTeilung*> folgende =
-                Folgende(sparren, teilungen, *m_pTraegerMultiPlane);
-            for (CTeilung* pTeilung : sparren)
-                if (folgende.count(pTeilung))
-                    teilungen.Add(pTeilung);
+                    eintraege.push_back(Eintrag(*pTeilung, teilungen, jenseits));
+            MarkiereErreichte(eintraege);
+            // A marked division was not listed.
+            for (const sTeilung& e : eintraege)
+                if (e.bMarkiert)
+                    teilungen.Add(e.pTeilung);
         },
         "CGesamtBerechnung::ErweitereTeilungen");
     return teilungen.GetSize() > nVorher;

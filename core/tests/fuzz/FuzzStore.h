@@ -25,7 +25,7 @@ public:
     ~CFuzzStore()
     {
         GetDataBase()->Clear();
-        g_DeferredRelease.RemoveAll();
+        ReleaseDeferred();
         CStoreHost::Install(nullptr);
     }
     CFuzzStore(const CFuzzStore&) = delete;

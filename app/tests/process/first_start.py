@@ -122,7 +122,11 @@ def main():
         home = os.path.join(work, "home")
         os.mkdir(home)
         display = Display(work)
-        env = dict(display.env, HOME=home)
+        # A runtime folder of its own: the frames other test programs publish meanwhile are no running
+        # instance of this user's program.
+        runtime = os.path.join(work, "runtime")
+        os.mkdir(runtime, 0o700)
+        env = dict(display.env, HOME=home, XDG_RUNTIME_DIR=runtime)
         for variable in ("XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME"):
             env.pop(variable, None)
         tamrol = subprocess.Popen([program], env=env, cwd=home, stdout=subprocess.DEVNULL)

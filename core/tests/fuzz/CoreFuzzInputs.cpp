@@ -180,11 +180,8 @@ bool FuzzProjectFile(std::span<const std::uint8_t> data)
     CDataBase& store = *GetDataBase();
     store.Clear();
     int nCause = -1;
-    const BOOL bLoaded = store.Load(CString(PutFuzzFile("Fund.tam", data)), &nCause);
-    if (bLoaded != (nCause == CDataBaseException::none || nCause == CDataBaseException::cancelled))
-        return false;
-    if (!bLoaded)
-        return store.IsEmpty() && store.GetPath().IsEmpty();
+    if (const std::optional<bool> verdict = FuzzLoadVerdict("Fund.tam", data, nCause))
+        return *verdict;
     const UINT nObjects = store.GetAnzahl();
     try
     {

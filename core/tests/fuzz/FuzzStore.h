@@ -4,8 +4,13 @@
 
 #include "core/RefObjectArray.h"
 #include "core/store/DataBase.h"
+#include "core/store/DataBaseException.h"
 #include "core/store/StoreHost.h"
 #include "platform/tests/fuzz/FuzzSupport.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
 
 // A document in the fuzzing folder, telling the store nothing back.
 class CFuzzStoreHost : public CStoreHost
@@ -31,3 +36,19 @@ public:
     CFuzzStore(const CFuzzStore&) = delete;
     CFuzzStore& operator=(const CFuzzStore&) = delete;
 };
+
+// The store's load of the input as a project file of that name. A verdict when the load decided
+// the input: false when the store's answer and its cause disagree, else whether a refused load left
+// the store empty and without a path; none when the project opened and the input goes on.
+inline std::optional<bool> FuzzLoadVerdict(const char* pszName, std::span<const std::uint8_t> data,
+                                           int& nCause)
+{
+    CDataBase& store = *GetDataBase();
+    nCause = -1;
+    const BOOL bLoaded = store.Load(CString(PutFuzzFile(pszName, data)), &nCause);
+    if (bLoaded != (nCause == CDataBaseException::none || nCause == CDataBaseException::cancelled))
+        return false;
+    if (!bLoaded)
+        return store.IsEmpty() && store.GetPath().IsEmpty();
+    return std::nullopt;
+}

@@ -207,13 +207,9 @@ bool LiesUndSchreibe(const BYTE* pDaten, std::size_t nAnzahl, CCE_Bv& gebaeude, 
 bool FuzzBauvorhaben(std::span<const std::uint8_t> data)
 {
     CFuzzDokument dokument;
-    CDataBase& store = *GetDataBase();
     int nCause = -1;
-    const BOOL bGeladen = store.Load(CString(PutFuzzFile("Haus.tam", data)), &nCause);
-    if (bGeladen != (nCause == CDataBaseException::none || nCause == CDataBaseException::cancelled))
-        return false;
-    if (!bGeladen)
-        return store.IsEmpty() && store.GetPath().IsEmpty();
+    if (const std::optional<bool> verdict = FuzzLoadVerdict("Haus.tam", data, nCause))
+        return *verdict;
     if (nCause == CDataBaseException::none && dokument.StarteGeladenes())
         dokument.Neuberechnen();
     return true;

@@ -155,15 +155,10 @@ enum class Style
     Inverting
 };
 
-void OurLines(benchmark::State& state, Kind kind, Style style)
+// The lines drawn through the picture's context with the pen, as often as the state asks.
+void DrawWithPen(benchmark::State& state, Picture& picture, CPen& pen, const std::vector<Line>& lines)
 {
-    const std::vector<Line> lines = Lines(kind, kind == Kind::OffScreen ? 1000 : 50000);
-    Picture picture;
-    CPen pen(style == Style::Dashed ? PS_DASH : PS_SOLID, 1, kInk);
     picture.dc.SelectObject(&pen);
-    picture.dc.SetROP2(style == Style::Inverting ? R2_NOT : R2_COPYPEN);
-    // Sheets draw their lines on a transparent background, as the reference leaves the gaps.
-    picture.dc.SetBkMode(TRANSPARENT);
     for (auto _ : state)
         for (const Line& line : lines)
         {
@@ -173,6 +168,17 @@ void OurLines(benchmark::State& state, Kind kind, Style style)
     state.SetItemsProcessed(state.iterations() * static_cast<long long>(lines.size()));
     state.counters["peak_MB"] = SpitzenSpeicherMB();
     picture.dc.SelectStockObject(BLACK_PEN);
+}
+
+void OurLines(benchmark::State& state, Kind kind, Style style)
+{
+    const std::vector<Line> lines = Lines(kind, kind == Kind::OffScreen ? 1000 : 50000);
+    Picture picture;
+    CPen pen(style == Style::Dashed ? PS_DASH : PS_SOLID, 1, kInk);
+    picture.dc.SetROP2(style == Style::Inverting ? R2_NOT : R2_COPYPEN);
+    // Sheets draw their lines on a transparent background, as the reference leaves the gaps.
+    picture.dc.SetBkMode(TRANSPARENT);
+    DrawWithPen(state, picture, pen, lines);
 }
 
 void ReferenceLines(benchmark::State& state, Kind kind, Style style)
@@ -216,16 +222,7 @@ void OurWideLines(benchmark::State& state)
     const std::vector<Line> lines = Lines(Kind::Medium, 50000, static_cast<int>(state.range(1)));
     Picture picture;
     CPen pen(PS_SOLID, nWidth, kInk);
-    picture.dc.SelectObject(&pen);
-    for (auto _ : state)
-        for (const Line& line : lines)
-        {
-            picture.dc.MoveTo(line.from);
-            picture.dc.LineTo(line.to);
-        }
-    state.SetItemsProcessed(state.iterations() * static_cast<long long>(lines.size()));
-    state.counters["peak_MB"] = SpitzenSpeicherMB();
-    picture.dc.SelectStockObject(BLACK_PEN);
+    DrawWithPen(state, picture, pen, lines);
 }
 
 // The reference: Bresenham's line stamping the pen's square block, cut to the picture, on each step.

@@ -2,10 +2,16 @@
 
 IMPLEMENT_DYNAMIC(CNullPointerException, CException)
 IMPLEMENT_DYNAMIC(CLanguageTextException, CException)
+IMPLEMENT_DYNAMIC(CConstructionException, CException)
 
 BOOL CNullPointerException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnHelpContext) const
 {
     return CopyErrorMessage(m_strText, lpszError, nMaxError, pnHelpContext);
+}
+
+BOOL CConstructionException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnHelpContext) const
+{
+    return CopyErrorMessage(m_strWhat, lpszError, nMaxError, pnHelpContext);
 }
 
 BOOL CLanguageTextException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnHelpContext) const
@@ -22,4 +28,9 @@ void ThrowNullPointer(LPCTSTR lpszText)
 void ThrowLanguageText(UINT nTextId)
 {
     throw new CLanguageTextException(nTextId);
+}
+
+void ThrowConstructionFailed(LPCTSTR lpszWhat)
+{
+    throw new CConstructionException(lpszWhat);
 }

@@ -20,6 +20,19 @@ public:
     CString m_strText;
 };
 
+// A geometric construction that could not be made: a member's body, a cut, a plane through points
+// that span none. An internal failure of the computation, not of the user's input; its text names
+// what was to be built, so that the command's message says what failed.
+class CConstructionException : public CException
+{
+    DECLARE_DYNAMIC(CConstructionException)
+public:
+    explicit CConstructionException(LPCTSTR lpszWhat) : m_strWhat(lpszWhat) {}
+    BOOL GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnHelpContext = nullptr) const override;
+
+    CString m_strWhat;
+};
+
 // A failure that the user is told of with a text of the language library, by its string id (shown
 // by the command that catches it as the numbered error box of that id).
 class CLanguageTextException : public CException
@@ -35,3 +48,5 @@ public:
 
 [[noreturn]] void ThrowNullPointer(LPCTSTR lpszText = CNullPointerException::kNullRefPointer);
 [[noreturn]] void ThrowLanguageText(UINT nTextId);
+// lpszWhat names the construction that failed, such as "the body of a member".
+[[noreturn]] void ThrowConstructionFailed(LPCTSTR lpszWhat);

@@ -1,8 +1,8 @@
 // The object serial log: with the command-line switch /LOG every persistent class reports each
-// Serialize to the file SERIAL.LOG in the working folder, one line per report: its begin, the
-// version word it read or wrote, and its end, so that a project file that fails to load can be
-// traced to the record that broke. Without the switch nothing is written. The log never touches
-// the archive or the object.
+// Serialize to its file (the program's: SERIAL.LOG in the user's state folder), one line per
+// report: its begin, the version word it read or wrote, and its end, so that a project file that
+// fails to load can be traced to the record that broke. Without the switch nothing is written. The log never
+// touches the archive or the object.
 #pragma once
 
 #include "platform/base/String.h"

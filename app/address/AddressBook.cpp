@@ -1,5 +1,6 @@
 #include "app/address/AddressBook.h"
 
+#include "app/start/ProgramFolders.h"
 #include "dialogs/general/InstallFolder.h"
 #include "model/lists/TransferFile.h"
 #include "platform/base/ReplacementFile.h"
@@ -12,9 +13,14 @@ constexpr UINT kAddressBookName = 48312;
 
 BOOL GetAddressBookPath(CString* pOut)
 {
-    CString folder;
-    if (!GetDataFolder(&folder, TRUE))
+    // The book is the user's: it lies in the running program's data folder.
+    const CString folder = GetPfad(PFAD_DATEN, TRUE);
+    if (folder.IsEmpty())
+    {
+        // Neither the user's data folder nor the installation's exists: the latter is told missing.
+        GetDataFolder(nullptr, TRUE);
         return FALSE;
+    }
     if (pOut)
         *pOut = folder + LoadLanguageString(kAddressBookName);
     return TRUE;

@@ -113,6 +113,8 @@ BOOL CTamrolApp::InitApplication()
 
 BOOL CTamrolApp::InitInstance()
 {
+    // Before anything is read: the first start gives the user's folders the installation's defaults.
+    GetProgramFolders().SeedUserFolders();
     m_strDataFolder = GetPfad(PFAD_USERDATEN, FALSE);
     if (!FindRunningInstance())
         return FALSE;

@@ -7,6 +7,7 @@
 #include "geometry/bodybooleans/DebugKopien.h"
 #include "graphics/hatch/SchraffurMuster.h"
 #include "model/annotations/GOMass.h"
+#include "platform/base/Profile.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Wnd.h"
 #include "sprache/common/ids/CommandIds.h"
@@ -50,7 +51,9 @@ void CKormoApp::ScanSwitches()
     DebugKoerperschnitt::Setze(IsSwitchSet(ESwitch::Koerperschnitt));
     DebugFlaechenschnitt::Setze(IsSwitchSet(ESwitch::Flaechenschnitt));
     SetCatchMode(IsSwitchSet(ESwitch::Catch));
-    SetLogModus(IsSwitchSet(ESwitch::Log));
+    // The log lies with the user's logs, whatever folder the program was started from.
+    const BOOL bLog = IsSwitchSet(ESwitch::Log);
+    SetLogModus(bLog, AfxGetProgramStateFolder(bLog) + "/" + kSerialLogDatei);
     MassOhneWiedererkennung::Setze(IsSwitchSet(ESwitch::NoRid));
 }
 

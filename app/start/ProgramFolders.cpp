@@ -5,9 +5,12 @@
 #include "platform/base/Path.h"
 #include "platform/base/Profile.h"
 #include "platform/res/Library.h"
+#include "sprache/common/ids/ShellIds.h"
 #include "values/text/LanguageStrings.h"
 
 #include <array>
+#include <filesystem>
+#include <set>
 #include <vector>
 
 namespace
@@ -15,31 +18,44 @@ namespace
 constexpr UINT IDS_FOLDER_MISSING = 8088;
 constexpr UINT IDS_APP_TITLE = 57344;
 
+// Where the default folder of a kind lies for the running program.
+enum class EFolderRoot
+{
+    Installation, // read from the program folder
+    UserSettings, // the user's settings folder
+    UserData      // the user's data folder
+};
+
 struct SFolderKind
 {
-    UINT nDefaultId;    // the default sub-folder below the program folder
+    UINT nDefaultId;    // the default sub-folder below its root
     const char* pszKey; // its key in "Pfade.ini"; null for a fixed folder
+    EFolderRoot root;
 };
+
+using EFolderRoot::Installation;
+using EFolderRoot::UserData;
+using EFolderRoot::UserSettings;
 
 // By folder kind; kind 0, the program folder itself, has no entry of its own.
 constexpr std::array<SFolderKind, 17> kFolderKinds = {{
-    {0, nullptr},
-    {48301, nullptr},
-    {48324, "Eckmakros"},
-    {48323, "Profilierungen"},
-    {48317, "Fenstermakros"},
-    {48318, "Türmakros"},
-    {48322, "Gaupen"},
-    {48325, "DB_DATA"},
-    {48326, "Symbole"},
-    {48327, nullptr},
-    {48302, "UserDaten"},
-    {48302, nullptr},
-    {48302, "GrafikDaten"},
-    {48302, "HWSDaten"},
-    {48302, "QorvinDaten"},
-    {48328, "OpenIn"},
-    {48327, "Texturen"},
+    {0, nullptr, Installation},
+    {48301, nullptr, UserSettings},
+    {48324, "Eckmakros", UserData},
+    {48323, "Profilierungen", UserData},
+    {48317, "Fenstermakros", UserData},
+    {48318, "Türmakros", UserData},
+    {48322, "Gaupen", UserData},
+    {48325, "DB_DATA", UserData},
+    {48326, "Symbole", UserData},
+    {48327, nullptr, Installation},
+    {48302, "UserDaten", UserData},
+    {48302, nullptr, UserData},
+    {48302, "GrafikDaten", UserData},
+    {48302, "HWSDaten", UserData},
+    {48302, "QorvinDaten", UserData},
+    {48328, "OpenIn", UserData},
+    {48327, "Texturen", Installation},
 }};
 
 constexpr const char* kDefaultValue = "default";
@@ -51,21 +67,66 @@ void ShowFolderMessage(const CString& text, const CString& caption)
 }
 } // namespace
 
-CProgramFolders::CProgramFolders(CString programFolder, StringSource loadString, Notifier notify)
+CProgramFolders::CProgramFolders(CString programFolder, StringSource loadString, Notifier notify,
+                                 BOOL bUserFolders)
     : m_ProgramFolder(std::move(programFolder)),
       m_LoadString(loadString ? std::move(loadString) : StringSource(LoadLanguageString)),
-      m_Notify(notify ? std::move(notify) : Notifier(ShowFolderMessage))
+      m_Notify(notify ? std::move(notify) : Notifier(ShowFolderMessage)), m_bUserFolders(bUserFolders)
 {
 }
 
-CString CProgramFolders::DefaultFolder(UINT nStringId, BOOL bSeparator) const
+CString CProgramFolders::InstalledFolder(int nKind) const
 {
-    CString folder = m_ProgramFolder + m_LoadString(nStringId);
+    return m_ProgramFolder + m_LoadString(kFolderKinds[static_cast<std::size_t>(nKind)].nDefaultId);
+}
+
+CString CProgramFolders::UserFolder(int nKind) const
+{
+    const SFolderKind& kind = kFolderKinds[static_cast<std::size_t>(nKind)];
+    if (!m_bUserFolders || kind.root == Installation)
+        return CString();
+    const CString root = kind.root == UserSettings ? AfxGetProgramConfigFolder() : AfxGetProgramDataFolder();
+    return root + m_LoadString(kind.nDefaultId);
+}
+
+CString CProgramFolders::DefaultFolder(int nKind, BOOL bSeparator) const
+{
+    CString folder = UserFolder(nKind);
+    if (folder.IsEmpty() || !FolderExists(folder))
+        folder = InstalledFolder(nKind);
     if (!FolderExists(folder))
         return CString();
     if (bSeparator)
         AppendBackslash(folder);
     return folder;
+}
+
+void CProgramFolders::SeedUserFolders() const
+{
+    namespace fs = std::filesystem;
+    std::set<CString> seeded;
+    for (int nKind = PFAD_INITS; nKind < static_cast<int>(kFolderKinds.size()); ++nKind)
+    {
+        const CString userFolder = UserFolder(nKind);
+        if (userFolder.IsEmpty() || !seeded.insert(userFolder).second || FolderExists(userFolder))
+            continue;
+        const fs::path target(AfxResolvePath(userFolder).GetString());
+        std::error_code error;
+        fs::create_directories(target, error);
+        const CString installed = InstalledFolder(nKind);
+        if (!error && FolderExists(installed))
+            fs::copy(AfxResolvePath(installed).GetString(), target, fs::copy_options::recursive, error);
+        if (error)
+        {
+            // What was copied in part goes again, so that the next start seeds the folder whole.
+            std::error_code ignored;
+            fs::remove_all(target, ignored);
+            CString text;
+            text.Format(m_LoadString(IDS_FOLDER_NOT_MADE), static_cast<LPCTSTR>(userFolder),
+                        error.message().c_str());
+            m_Notify(text, m_LoadString(IDS_APP_TITLE));
+        }
+    }
 }
 
 CString CProgramFolders::PfadeIni() const
@@ -86,14 +147,14 @@ CString CProgramFolders::GetPfad(int nKind, BOOL bSeparator) const
     }
     const SFolderKind& kind = kFolderKinds[static_cast<std::size_t>(nKind)];
     if (!kind.pszKey)
-        return DefaultFolder(kind.nDefaultId, bSeparator);
+        return DefaultFolder(nKind, bSeparator);
 
     const CString pfadeIni = PfadeIni();
     std::vector<char> buffer(kReadBuffer);
     GetPrivateProfileString("Pfade", kind.pszKey, kDefaultValue, buffer.data(), kReadBuffer, pfadeIni);
     CString value = buffer.data();
     if (value == kDefaultValue)
-        return DefaultFolder(kind.nDefaultId, bSeparator);
+        return DefaultFolder(nKind, bSeparator);
     if (FolderExists(value))
     {
         if (bSeparator)
@@ -105,8 +166,8 @@ CString CProgramFolders::GetPfad(int nKind, BOOL bSeparator) const
     text.Format(m_LoadString(IDS_FOLDER_MISSING), static_cast<LPCTSTR>(value));
     m_Notify(text, m_LoadString(IDS_APP_TITLE));
     // The key keeps the folder without its separator, as a user writes it.
-    WritePrivateProfileString("Pfade", kind.pszKey, DefaultFolder(kind.nDefaultId, FALSE), pfadeIni);
-    return DefaultFolder(kind.nDefaultId, bSeparator);
+    WritePrivateProfileString("Pfade", kind.pszKey, DefaultFolder(nKind, FALSE), pfadeIni);
+    return DefaultFolder(nKind, bSeparator);
 }
 
 namespace
@@ -116,7 +177,7 @@ const CProgramFolders* g_pInstalledFolders = nullptr;
 
 const CProgramFolders& GetProgramFolders()
 {
-    static const CProgramFolders folders(AfxGetProgramFolder());
+    static const CProgramFolders folders(AfxGetProgramFolder(), {}, {}, TRUE);
     return g_pInstalledFolders ? *g_pInstalledFolders : folders;
 }
 

@@ -15,9 +15,17 @@ CString FolderString(UINT nId)
 {
     static const std::map<UINT, const char*> kStrings = {{48301, "\\INITS"},
                                                          {48302, "\\DATEN"},
+                                                         {48317, "\\FENSTER"},
+                                                         {48318, "\\TUEREN"},
                                                          {48322, "\\GAUPEN"},
+                                                         {48323, "\\KOEPFE"},
+                                                         {48324, "\\ECKMAKROS"},
+                                                         {48325, "\\DB"},
+                                                         {48326, "\\Symbole"},
                                                          {48327, "\\Texturen"},
+                                                         {48328, "\\OpenIn"},
                                                          {8088, "Path >>>%s<<< cannot be found."},
+                                                         {8091, "Folder >>>%s<<< not made: %s"},
                                                          {57344, "Kormo Tamrol Software"}};
     const auto found = kStrings.find(nId);
     return found != kStrings.end() ? CString(found->second) : CString();
@@ -114,5 +122,75 @@ TEST_F(FolderResolution, AMissingFolderWhoseDefaultIsMissingTooLeavesAnEmptyKey)
     EXPECT_EQ(folders.GetPfad(PFAD_TEXTUREN, FALSE), CString());
     ASSERT_EQ(m_Messages.size(), 2u) << "an empty key names no folder";
     EXPECT_EQ(m_Messages[1], CString("Path >>><<< cannot be found."));
+}
+
+// The running program's folders: an installation and a user's home of their own (the home's
+// scratch folder is the user's settings, data and state home).
+class UserFolders : public FolderResolution
+{
+protected:
+    UserFolders()
+    {
+        namespace fs = std::filesystem;
+        m_Install.Put("inits/TAMROL.INI", "[SPRACHE]\nSPRACHE=E\n");
+        m_Install.Put("GAUPEN/Schlepp.gau", "dormer");
+        fs::create_directories(fs::path(m_Install.Path()) / "Texturen");
+    }
+
+    CProgramFolders UserFolders_()
+    {
+        return CProgramFolders(
+            m_Install.Path().c_str(), FolderString,
+            [this](const CString& text, const CString&) { m_Messages.push_back(text); }, TRUE);
+    }
+    // The user's folder as the program names it: the settings or data home, the program's name and
+    // the string's sub-folder.
+    CString Settings(const char* sub) const { return AfxGetProgramConfigFolder() + sub; }
+    CString Data(const char* sub) const { return AfxGetProgramDataFolder() + sub; }
+
+    ScratchFolder m_Home; // made after the installation, so its homes are in force
+};
+
+TEST_F(UserFolders, TheFirstStartSeedsThemFromTheInstallationAndTheyAreReadEverAfter)
+{
+    const CProgramFolders folders = UserFolders_();
+    EXPECT_EQ(folders.GetPfad(PFAD_INITS, FALSE), Below("\\INITS")) << "nothing seeded yet";
+
+    folders.SeedUserFolders();
+    EXPECT_TRUE(m_Messages.empty());
+    EXPECT_EQ(folders.GetPfad(PFAD_INITS, TRUE), Settings("\\INITS\\"));
+    EXPECT_EQ(folders.GetPfad(PFAD_USERDATEN, FALSE), Data("\\DATEN"));
+    EXPECT_EQ(folders.GetPfad(PFAD_DATEN, FALSE), Data("\\DATEN"));
+    EXPECT_EQ(folders.GetPfad(PFAD_GAUPEN, FALSE), Data("\\GAUPEN"));
+    EXPECT_EQ(folders.GetPfad(PFAD_TEXTUREN_FEST, FALSE), Below("\\Texturen"))
+        << "read from the installation";
+    EXPECT_EQ(folders.GetPfad(PFAD_PROGRAMM, FALSE), CString(m_Install.Path().c_str()));
+    EXPECT_EQ(m_Home.Get("app_tests/INITS/TAMROL.INI"), "[SPRACHE]\nSPRACHE=E\n");
+    EXPECT_EQ(m_Home.Get("app_tests/GAUPEN/Schlepp.gau"), "dormer");
+
+    // What the user changed stays: a second start seeds nothing again, and the user's Pfade.ini wins.
+    m_Home.Put("app_tests/INITS/TAMROL.INI", "[SPRACHE]\nSPRACHE=I\n");
+    const std::filesystem::path own = std::filesystem::path(m_Home.Path()) / "Projekte";
+    std::filesystem::create_directories(own);
+    WritePrivateProfileString("Pfade", "UserDaten", own.string().c_str(), folders.PfadeIni());
+    folders.SeedUserFolders();
+    EXPECT_EQ(m_Home.Get("app_tests/INITS/TAMROL.INI"), "[SPRACHE]\nSPRACHE=I\n");
+    EXPECT_EQ(folders.GetPfad(PFAD_USERDATEN, FALSE), CString(own.string()));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(m_Install.Path()) / "inits/Pfade.ini"))
+        << "the installation is only read";
+}
+
+TEST_F(UserFolders, AFolderThatCannotBeMadeIsToldOnceAndTheInstallationsIsRead)
+{
+    // A file where the data home should be: no data folder can be made, the settings folder can.
+    ::setenv("XDG_DATA_HOME", m_Home.Put("data", "a file in the folder's place"), 1);
+    const CProgramFolders folders = UserFolders_();
+    folders.SeedUserFolders();
+    ASSERT_EQ(m_Messages.size(), 9u) << "each data folder once: the five macro folders, DB, Symbole, "
+                                        "DATEN and OpenIn";
+    EXPECT_EQ(m_Messages[0].Find(CString("Folder >>>") + Data("\\ECKMAKROS") + "<<< not made: "), 0);
+    EXPECT_EQ(folders.GetPfad(PFAD_INITS, FALSE), Settings("\\INITS")) << "the settings home was free";
+    EXPECT_EQ(folders.GetPfad(PFAD_GAUPEN, FALSE), Below("\\GAUPEN"));
+    EXPECT_EQ(folders.GetPfad(PFAD_USERDATEN, FALSE), Below("\\DATEN"));
 }
 } // namespace

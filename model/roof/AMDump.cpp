@@ -4,7 +4,7 @@
 #include "geometry/Punkt.h"
 #include "model/roof/3DProfil.h"
 #include "platform/base/File.h"
-#include "platform/res/Library.h"
+#include "platform/base/Profile.h"
 #include "values/identity/KennungsObject.h"
 
 namespace
@@ -97,7 +97,7 @@ void Schreibe(const CString& strSatz)
 
 CString CAMDump::GetOrdner() const
 {
-    return AfxGetProgramFolder();
+    return AfxGetProgramStateFolder(TRUE);
 }
 
 void CAMDump::Giebel(const CPunkt& aufpunkt, double dGrundwinkel, double dUeberstand,

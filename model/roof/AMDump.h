@@ -1,5 +1,6 @@
 // CAMDump: the plain-text record of every plane profile handed to a roof intersection, the file
-// AM_DUMP.DAT in the program folder, so that a failed roof can be reproduced. The one file of the
+// AM_DUMP.DAT in the user's state folder (AfxGetProgramStateFolder), so that a failed roof can be
+// reproduced. The one file of the
 // process is created (an existing one emptied) by the first record after it was closed, takes one
 // record per add operation with CR LF line ends and is written through at once. A file that
 // cannot be opened (an unwritable folder, a symbolic link in its place) is skipped silently.
@@ -19,7 +20,7 @@ public:
     static constexpr LPCTSTR kDateiName = "AM_DUMP.DAT";
 
     virtual ~CAMDump() = default;
-    // The folder of the file; the program folder.
+    // The folder of the file; the user's state folder, made when missing.
     virtual CString GetOrdner() const;
 
     // The records of the four add operations; angles in radians, written in degrees.

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <mutex>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -65,18 +66,33 @@ DWORD CopyNameList(const std::vector<CString>& names, LPSTR lpBuffer, DWORD nSiz
     return nSize - 2;
 }
 
-CString UserConfigHome()
+// A base folder of the desktop's conventions: the variable's value when it is an absolute path, else
+// the home folder followed by the fallback.
+CString UserBaseFolder(const char* pszVariable, const char* pszBelowHome)
 {
-    const char* pszConfig = std::getenv("XDG_CONFIG_HOME");
-    if (pszConfig && pszConfig[0] == '/')
-        return pszConfig;
+    const char* pszFolder = std::getenv(pszVariable);
+    if (pszFolder && pszFolder[0] == '/')
+        return pszFolder;
     const char* pszHome = std::getenv("HOME");
     if (!pszHome || !*pszHome)
     {
         const passwd* pUser = ::getpwuid(::getuid());
         pszHome = pUser ? pUser->pw_dir : "/tmp";
     }
-    return CString(pszHome) + "/.config";
+    return CString(pszHome) + pszBelowHome;
+}
+
+// The name of the running executable, whatever link started it, so that every way of starting the
+// program finds the same folders.
+CString ProgramName()
+{
+    static const CString name = []
+    {
+        std::error_code error;
+        const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+        return error ? CString(program_invocation_short_name) : CString(exe.filename().string().c_str());
+    }();
+    return name;
 }
 
 void MakeFolders(const CString& strFolder)
@@ -94,7 +110,23 @@ void MakeFolders(const CString& strFolder)
 
 CString AfxGetProgramConfigFolder(BOOL bCreate)
 {
-    const CString strFolder = UserConfigHome() + "/" + program_invocation_short_name;
+    const CString strFolder = UserBaseFolder("XDG_CONFIG_HOME", "/.config") + "/" + ProgramName();
+    if (bCreate)
+        MakeFolders(strFolder);
+    return strFolder;
+}
+
+CString AfxGetProgramDataFolder(BOOL bCreate)
+{
+    const CString strFolder = UserBaseFolder("XDG_DATA_HOME", "/.local/share") + "/" + ProgramName();
+    if (bCreate)
+        MakeFolders(strFolder);
+    return strFolder;
+}
+
+CString AfxGetProgramStateFolder(BOOL bCreate)
+{
+    const CString strFolder = UserBaseFolder("XDG_STATE_HOME", "/.local/state") + "/" + ProgramName();
     if (bCreate)
         MakeFolders(strFolder);
     return strFolder;

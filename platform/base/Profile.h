@@ -27,5 +27,10 @@ inline constexpr auto& GetPrivateProfileInt = GetPrivateProfileIntA;
 inline constexpr auto& WritePrivateProfileString = WritePrivateProfileStringA;
 inline constexpr auto& GetProfileString = GetProfileStringA;
 
-// $XDG_CONFIG_HOME (or ~/.config) followed by the program's name; made on request.
+// The user's folders of the program by the desktop's conventions, each the base folder followed by
+// the name of the program's executable, made on request: settings in $XDG_CONFIG_HOME (or
+// ~/.config), data in $XDG_DATA_HOME (or ~/.local/share), logs and dumps in $XDG_STATE_HOME (or
+// ~/.local/state).
 CString AfxGetProgramConfigFolder(BOOL bCreate = FALSE);
+CString AfxGetProgramDataFolder(BOOL bCreate = FALSE);
+CString AfxGetProgramStateFolder(BOOL bCreate = FALSE);

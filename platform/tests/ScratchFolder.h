@@ -1,10 +1,11 @@
 // A fresh folder under the temporary folder for one test, removed with everything in it afterwards.
-// It also serves as the configuration home, so that the program's registry and bare-named profiles
-// land there.
+// It also serves as the user's configuration, data and state home, so that the program's registry,
+// bare-named profiles, user folders and dumps land there.
 #pragma once
 
 #include "platform/base/String.h"
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,16 +19,22 @@ public:
     {
         std::string pattern = (std::filesystem::temp_directory_path() / "tamXXXXXX").string();
         m_path = ::mkdtemp(pattern.data()) ? pattern : std::string();
-        if (const char* old = std::getenv("XDG_CONFIG_HOME"))
-            m_oldConfigHome = old;
-        ::setenv("XDG_CONFIG_HOME", m_path.c_str(), 1);
+        for (std::size_t i = 0; i < kHomes.size(); ++i)
+        {
+            if (const char* old = std::getenv(kHomes[i]))
+                m_oldHomes[i] = old;
+            ::setenv(kHomes[i], m_path.c_str(), 1);
+        }
     }
     ~ScratchFolder()
     {
-        if (m_oldConfigHome.empty())
-            ::unsetenv("XDG_CONFIG_HOME");
-        else
-            ::setenv("XDG_CONFIG_HOME", m_oldConfigHome.c_str(), 1);
+        for (std::size_t i = 0; i < kHomes.size(); ++i)
+        {
+            if (m_oldHomes[i].empty())
+                ::unsetenv(kHomes[i]);
+            else
+                ::setenv(kHomes[i], m_oldHomes[i].c_str(), 1);
+        }
         std::error_code ignored;
         std::filesystem::remove_all(m_path, ignored);
     }
@@ -52,6 +59,9 @@ public:
     }
 
 private:
+    static constexpr std::array<const char*, 3> kHomes = {"XDG_CONFIG_HOME", "XDG_DATA_HOME",
+                                                          "XDG_STATE_HOME"};
+
     std::string m_path;
-    std::string m_oldConfigHome;
+    std::array<std::string, 3> m_oldHomes;
 };

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """The main program's first start as a new user meets it: the real process under Xvfb with a window
-manager (Openbox), a fresh home folder and a copy of the installation, driven by keys. The first-steps
-dialog must come up over the main window and take the keys; Escape closes it; the main window is
-maximised, as no placement of it was kept; Alt+F4 ends the program. Screenshots are left in the
-working folder (first-start-*.png).
+manager (Openbox), a fresh home folder and an installation made by the install target, made
+read-only, driven by keys. The first-steps dialog must come up over the main window and take the
+keys; Escape closes it; the main window is maximised, as no placement of it was kept; Alt+F4 ends the
+program. The installation must be as it was installed (the program writes only into the user's
+folders, which the first start seeds). Screenshots are left in the working folder
+(first-start-*.png).
 
-Usage: first_start.py PROGRAM (the built Tamrol in its installation tree)."""
+Usage: first_start.py BUILD_TREE (a configured and built tree)."""
 
 import os
 import shutil
@@ -95,19 +97,33 @@ class Display:
             process.wait(10)
 
 
-def installation_copy(program, work):
-    """The program with its folders and language libraries in a folder of its own: what it writes
-    into its installation stays out of the build tree."""
-    source = os.path.dirname(os.path.abspath(program))
-    target = os.path.join(work, "program")
-    os.mkdir(target)
-    for entry in os.listdir(source):
-        path = os.path.join(source, entry)
-        if os.path.isdir(path):
-            shutil.copytree(path, os.path.join(target, entry))
-        elif entry.startswith("Sprache") or path == os.path.abspath(program):
-            shutil.copy2(path, target)
-    return os.path.join(target, os.path.basename(program))
+def install(build_tree, work):
+    """The installation the install target makes, read-only; answers its command."""
+    prefix = os.path.join(work, "install")
+    result = subprocess.run(["cmake", "--install", build_tree, "--prefix", prefix], capture_output=True, text=True)
+    if result.returncode != 0:
+        fail("the install target failed: " + result.stderr)
+    for required in ("share/applications/Tamrol.desktop", "share/mime/packages/tamrol.xml",
+                     "lib/Tamrol/inits/Pfade.ini", "lib/Tamrol/SpracheE.so"):
+        if not os.path.exists(os.path.join(prefix, required)):
+            fail("the installation lacks " + required)
+    for folder, _, files in os.walk(prefix):
+        for name in files + [""]:
+            path = os.path.join(folder, name)
+            if not os.path.islink(path):
+                os.chmod(path, os.stat(path).st_mode & 0o555)
+    return os.path.join(prefix, "bin", "Tamrol")
+
+
+def tree_state(folder):
+    """Every file and folder below the folder with its size and modification time."""
+    state = {}
+    for parent, folders, files in os.walk(folder):
+        for name in folders + files:
+            path = os.path.join(parent, name)
+            info = os.lstat(path)
+            state[os.path.relpath(path, folder)] = (info.st_size, info.st_mtime_ns)
+    return state
 
 
 def main():
@@ -118,7 +134,8 @@ def main():
             fail(tool + " is not installed (scripts/setup.sh installs it)")
     pictures = os.getcwd()
     with tempfile.TemporaryDirectory() as work:
-        program = installation_copy(sys.argv[1], work)
+        program = install(sys.argv[1], work)
+        installed = tree_state(os.path.join(work, "install"))
         home = os.path.join(work, "home")
         os.mkdir(home)
         display = Display(work)
@@ -163,12 +180,21 @@ def main():
                 fail("Alt+F4 does not end the program")
             if code != 0:
                 fail("the program ended with %d" % code)
+            if tree_state(os.path.join(work, "install")) != installed:
+                fail("the program changed its installation")
+            for seeded in (".config/Tamrol/INITS/TAMROL.INI", ".local/share/Tamrol/DATEN"):
+                if not os.path.exists(os.path.join(home, seeded)):
+                    fail("the first start did not make " + seeded)
         finally:
             if tamrol.poll() is None:
                 tamrol.send_signal(signal.SIGKILL)
                 tamrol.wait()
             display.close()
-    print("the first start: the first-steps dialog over the main window, the main window maximised")
+            # The read-only installation goes with the working folder.
+            for folder, _, _ in os.walk(os.path.join(work, "install")):
+                os.chmod(folder, 0o755)
+    print("the first start from a read-only installation: the first-steps dialog over the main window, the main "
+          "window maximised, the user's folders seeded, the installation unchanged")
 
 
 if __name__ == "__main__":

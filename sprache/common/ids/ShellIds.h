@@ -23,3 +23,6 @@
 
 // A save refused because the project holds floors, which have no stored form yet
 #define IDS_SAVE_FLOORS_NOT_STORED 2049
+
+// A user's folder that could not be made on the first start (%s: the folder, %s: the cause)
+#define IDS_FOLDER_NOT_MADE 8091

@@ -8,6 +8,7 @@
 // The time per corner or wall over n shows how the work grows: n log n keeps it nearly level.
 #include "BenchSpeicher.h"
 #include "BenchUmgebung.h"
+#include "DateiReferenz.h"
 
 #include "core/iter/SimpleIter.h"
 #include "core/store/DataBase.h"
@@ -26,6 +27,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace
@@ -160,6 +162,15 @@ public:
         AktualisiereHausGruende();
     }
 
+    // The store read alone, as the first step of an open.
+    void Laden(const std::string& strPfad)
+    {
+        if (int nUrsache = 0; !GetDataBase()->Load(strPfad.c_str(), &nUrsache))
+            return Melde("the project was refused, cause " + std::to_string(nUrsache));
+        CTypIter<CBauvorhaben> projekte;
+        m_Umgebung.m_pProjekt = static_cast<CBauvorhaben*>(projekte.GetNext());
+    }
+
     // The document's close: the computation switched off, the roof object and the store closed.
     void Schliessen()
     {
@@ -275,6 +286,93 @@ void BM_GrosserGrundrissOeffnen(benchmark::State& state)
     Kennzahlen(state);
 }
 
+// A computed round building of n corners saved by the store, as the open and save benchmarks
+// and their references read and write it; empty when it could not be saved.
+std::string Rundbau(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const std::string strPfad = Host().Path(("Rundbau-" + std::to_string(n) + ".tam").c_str());
+    CGrosserPlan projekt;
+    projekt.Importieren(Messdatei(kKreis, n));
+    std::string strFehler = projekt.Fehler(kKreis, n);
+    if (strFehler.empty())
+        projekt.Speichern(strPfad);
+    projekt.Schliessen();
+    if (!strFehler.empty())
+    {
+        state.SkipWithError(strFehler.c_str());
+        return {};
+    }
+    return strPfad;
+}
+
+void Durchsatz(benchmark::State& state, const std::string& strPfad)
+{
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(std::filesystem::file_size(strPfad)));
+}
+
+// The store's load of the computed house: the objects read, without the start-up after loading.
+void BM_RundbauLaden(benchmark::State& state)
+{
+    const std::string strPfad = Rundbau(state);
+    if (strPfad.empty())
+        return;
+    CGrosserPlan projekt;
+    std::string strFehler;
+    for (auto _ : state)
+    {
+        projekt.Laden(strPfad);
+        state.PauseTiming();
+        strFehler = projekt.Fehler(kKreis, static_cast<int>(state.range(0)));
+        projekt.Schliessen();
+        state.ResumeTiming();
+        if (!strFehler.empty())
+            return state.SkipWithError(strFehler.c_str());
+    }
+    Durchsatz(state, strPfad);
+}
+
+// The reference of the load: the same file's bytes read from the page cache.
+void BM_RundbauDateiLesen(benchmark::State& state)
+{
+    const std::string strPfad = Rundbau(state);
+    if (strPfad.empty())
+        return;
+    std::vector<char> puffer(4096);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DateiLesen(strPfad, puffer));
+    Durchsatz(state, strPfad);
+}
+
+// The store's save of the computed house, as the document saves it.
+void BM_RundbauSpeichern(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const std::string strPfad = Host().Path(("Rundbau-Speichern-" + std::to_string(n) + ".tam").c_str());
+    CGrosserPlan projekt;
+    projekt.Importieren(Messdatei(kKreis, n));
+    if (const std::string strFehler = projekt.Fehler(kKreis, n); !strFehler.empty())
+        return state.SkipWithError(strFehler.c_str());
+    for (auto _ : state)
+        projekt.Speichern(strPfad);
+    Durchsatz(state, strPfad);
+}
+
+// The reference of the save: the same file's bytes written and synced to the disk.
+void BM_RundbauDateiSchreiben(benchmark::State& state)
+{
+    const std::string strPfad = Rundbau(state);
+    if (strPfad.empty())
+        return;
+    const std::vector<char> bytes = DateiBytes(strPfad);
+    const std::string strZiel = Host().Path("Rundbau-Kopie.tam");
+    for (auto _ : state)
+        if (!DateiSchreiben(strZiel, bytes))
+            return state.SkipWithError("the copy could not be written");
+    Durchsatz(state, strPfad);
+}
+
 // Corners (0) and chained inner walls (1), each import or open at least once.
 BENCHMARK(BM_GrosserGrundrissImport)
     ->ArgNames({"n", "chain"})
@@ -286,4 +384,10 @@ BENCHMARK(BM_GrosserGrundrissOeffnen)
     ->ArgsProduct({{250, 1000, 4000, 10000}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+// A computed house of 64 to 1,024 sides, loaded and saved, each beside its plain read or write.
+#define RUNDBAUTEN Arg(64)->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_RundbauLaden)->RUNDBAUTEN;
+BENCHMARK(BM_RundbauDateiLesen)->RUNDBAUTEN;
+BENCHMARK(BM_RundbauSpeichern)->RUNDBAUTEN;
+BENCHMARK(BM_RundbauDateiSchreiben)->RUNDBAUTEN;
 } // namespace

@@ -13,6 +13,7 @@
 // Emptying the store of a loaded project, as opening another project does first, shows what the
 // objects' deaths cost; the load before each is not timed.
 #include "BenchSpeicher.h"
+#include "DateiReferenz.h"
 #include "core/RefPointer.h"
 #include "core/store/DataBase.h"
 #include "core/store/StoreHost.h"
@@ -324,38 +325,15 @@ void ProjektLeeren(benchmark::State& state)
 void ReferenzSchreiben(benchmark::State& state)
 {
     const std::string strPfad = ProjektDatei(state);
-    std::vector<char> bytes(static_cast<size_t>(Dateigroesse(strPfad)));
-    std::ifstream(strPfad, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    const std::vector<char> bytes = DateiBytes(strPfad);
     const std::string strZiel = Host().Path("Kopie.tam");
     for (auto _ : state)
-    {
-        const int fd = ::open(strZiel.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        for (size_t n = 0; n < bytes.size();)
+        if (!DateiSchreiben(strZiel, bytes))
         {
-            const ssize_t k = ::write(fd, bytes.data() + n, std::min<size_t>(bytes.size() - n, 4096));
-            if (k <= 0)
-            {
-                state.SkipWithError("the copy could not be written");
-                break;
-            }
-            n += static_cast<size_t>(k);
+            state.SkipWithError("the copy could not be written");
+            break;
         }
-        ::fsync(fd);
-        ::close(fd);
-    }
     Kennzahlen(state, strPfad, 0.0);
-}
-
-// The file's bytes read without the object model, in the pieces the cached and the storage
-// reference both use; answers the bytes read.
-long DateiLesen(const std::string& strPfad, std::vector<char>& puffer)
-{
-    const int fd = ::open(strPfad.c_str(), O_RDONLY);
-    long nGelesen = 0;
-    for (ssize_t k; (k = ::read(fd, puffer.data(), puffer.size())) > 0;)
-        nGelesen += k;
-    ::close(fd);
-    return nGelesen;
 }
 
 // Drops the file's pages from the page cache, after syncing them so that none stays dirty; false

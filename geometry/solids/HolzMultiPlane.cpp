@@ -50,7 +50,7 @@ BOOL CHolzMultiPlane::IstBoxFuer(const CPunkt& x, const CPunkt& y, const CPunkt&
 void CHolzMultiPlane::HuellKoerper(CPunkt& minimum, CPunkt& maximum, const CPunkt& x, const CPunkt& y,
                                    const CPunkt& z) const
 {
-    // A failure leaves the corners as they were.
+    // A box that cannot be measured leaves the corners the caller passed in.
     SwallowExceptions(
         [&]
         {

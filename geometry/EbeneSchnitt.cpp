@@ -126,6 +126,7 @@ CObjPunkt* CEbene::GetSchnittpunkt(const CKante& k, BOOL bBegrenzt) const
     }
     catch (...)
     {
+        // No cut point (null) is the answer for any failure, an absent normal too; callers test for it.
         DropCaughtException();
         return nullptr;
     }

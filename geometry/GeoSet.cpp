@@ -259,6 +259,7 @@ CObjKante* CGeoSet::GetKante(CObjPunkt* a, CObjPunkt* b)
     }
     catch (...)
     {
+        // Answers the edge found or made so far, or null, which its callers test.
         DropCaughtException();
     }
     return e;
@@ -324,6 +325,7 @@ void CGeoSet::SharePunkte(CRefObjectArray<CObjPunkt>& punkte)
     }
     catch (...)
     {
+        // The points merged so far stay shared; the others keep their own objects.
         DropCaughtException();
     }
 }

@@ -290,6 +290,7 @@ BOOL CKante::operator==(const CKante& k) const
     }
     catch (...)
     {
+        // Edges that cannot be compared (an absent end) are not equal: a hash set then keeps both.
         DropCaughtException("bool CKante::operator==(const CKante & Kante) const");
         return FALSE;
     }

@@ -125,6 +125,7 @@ BOOL CObjKante::IsEqual(const CRefObject* pAndere) const
     }
     catch (...)
     {
+        // Edges that cannot be compared are not equal: a hash set then keeps both.
         DropCaughtException();
         return FALSE;
     }

@@ -94,6 +94,7 @@ BOOL CZeichenBereich::IsInPickAbstand(double dAbstand, int nPixel) const
     if (!pBlatt)
         return FALSE;
     int nLaenge = nPixel;
+    // A distance the sheet cannot measure is not within picking reach.
     if (!SwallowExceptions([&] { nLaenge = pBlatt->GetPixelLaenge(dAbstand); },
                            "Fehler in CZeichenBereich::IsInPickAbstand"))
         return FALSE;

@@ -8,6 +8,7 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/WindowDC.h"
+#include "sheets/BefehlsFehler.h"
 #include "sheets/BlattUmgebung.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/GraphicsIds.h"
@@ -218,6 +219,7 @@ void CArbeitsBlatt::OnDestroy()
             werkzeuge.emplace_back(m_Werkzeuge.GetNext(pos));
         for (CWZBase* pTool : werkzeuge)
             if (pTool->GetToolID() != 0)
+                // The window goes whatever a tool's ending meets; the tool goes with the stack.
                 SwallowExceptions(
                     [&]
                     {
@@ -225,7 +227,15 @@ void CArbeitsBlatt::OnDestroy()
                         pTool->OnEscape();
                     });
     }
-    BerechneProjekt();
+    // The window goes whatever the computation meets; the user reads what failed.
+    try
+    {
+        BerechneProjekt();
+    }
+    catch (...)
+    {
+        MeldeBefehlsFehler();
+    }
     CBlattUmgebung::Get().BlattGeschlossen(*this);
     CView::OnDestroy();
 }
@@ -233,7 +243,7 @@ void CArbeitsBlatt::OnDestroy()
 void CArbeitsBlatt::BerechneProjekt()
 {
     if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
-        SwallowExceptions([&] { pBerechnung->Berechnen(FALSE, TRUE, TRUE); });
+        pBerechnung->Berechnen(FALSE, TRUE, TRUE);
 }
 
 CBauvorhaben* CArbeitsBlatt::GetBauvorhaben()

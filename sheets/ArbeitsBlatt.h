@@ -247,7 +247,7 @@ public:
     CArbeitsBereich* FindeBereichAnPunkt(int x, int y, BOOL bNurBeweglich) const;
     // The graphic object nearest to the window point in the visible areas whose objects may be
     // picked: the outermost owner of each hit, its distance weighted by its pick factor; null (and
-    // the largest double) when nothing is hit.
+    // the largest double) when nothing is hit or an object cannot be measured.
     CGraphObj* FindeGraphObjekt(POINT pt, double* pAbstand) const;
     CArbeitsBereich* GetMarkierterBereich() const { return m_pMarkierterBereich; }
     int GetGriff() const { return m_nGriff; }
@@ -605,7 +605,7 @@ protected:
     CWZListe m_Werkzeuge;
 
     // The project computation after the sheet's window closed, after settings changed and after
-    // an edit that changed the model.
+    // an edit that changed the model; its failure goes on to the command that made the change.
     static void BerechneProjekt();
 
 private:

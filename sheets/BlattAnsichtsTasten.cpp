@@ -2,8 +2,8 @@
 // and tilt it by the program's rotation step, and that step's growing and shrinking.
 #include "sheets/ArbeitsBlatt.h"
 
-#include "core/SwallowExceptions.h"
 #include "platform/ui/Messages.h"
+#include "sheets/BefehlsFehler.h"
 #include "sheets/BlattUmgebung.h"
 #include "sheets/tools/WZStarter.h"
 
@@ -184,14 +184,24 @@ int CArbeitsBlatt::AnsichtsTaste(UINT nKey, UINT)
     default:
         return 0;
     }
-    int nAntwort = 0;
-    SwallowExceptions(
-        [&]
-        {
-            pAktiv->SetAnsichtWinkel(a1, a2, a3, FALSE);
-            ZeigeWinkel(pAktiv);
-            OnUpdate(nullptr, kHinweisNeuAufbau, nullptr);
-            nAntwort = 1;
-        });
-    return nAntwort;
+    const double vorher[3] = {pAktiv->GetAnsichtWinkel(1), pAktiv->GetAnsichtWinkel(2),
+                              pAktiv->GetAnsichtWinkel(3)};
+    const auto zeige = [&](double w1, double w2, double w3)
+    {
+        pAktiv->SetAnsichtWinkel(w1, w2, w3, FALSE);
+        ZeigeWinkel(pAktiv);
+        OnUpdate(nullptr, kHinweisNeuAufbau, nullptr);
+    };
+    try
+    {
+        zeige(a1, a2, a3);
+        return 1;
+    }
+    catch (...)
+    {
+        // The key ends here: the user reads why, and the area shows its former view again.
+        MeldeBefehlsFehler();
+    }
+    zeige(vorher[0], vorher[1], vorher[2]);
+    return 0;
 }

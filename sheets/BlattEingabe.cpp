@@ -194,7 +194,9 @@ CGraphObj* CArbeitsBlatt::FindeGraphObjekt(POINT pt, double* pAbstand) const
 {
     double dBester = std::numeric_limits<double>::max();
     CGraphObj* pBester = nullptr;
-    SwallowExceptions(
+    // A pick that cannot measure every object picks nothing rather than the best of those it
+    // measured; it runs at every click and must not end the sheet's input handling.
+    const bool bGemessen = SwallowExceptions(
         [&]
         {
             const CPunkt2D p = GeraetZuBlatt(nullptr, pt);
@@ -224,6 +226,11 @@ CGraphObj* CArbeitsBlatt::FindeGraphObjekt(POINT pt, double* pAbstand) const
                 }
             }
         });
+    if (!bGemessen)
+    {
+        dBester = std::numeric_limits<double>::max();
+        pBester = nullptr;
+    }
     if (pAbstand)
         *pAbstand = dBester;
     return pBester;

@@ -316,6 +316,7 @@ void CArbeitsBlatt::ZoomToRect(CPunkt2D p1, CPunkt2D p2, BOOL bDekoration)
 
 void CArbeitsBlatt::ZoomAlles()
 {
+    // Zooming only changes the view: a zoom that fails keeps what it set, and the zoom is no longer fixed.
     SwallowExceptions(
         [&]
         {

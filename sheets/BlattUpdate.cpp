@@ -123,6 +123,7 @@ void CArbeitsBlatt::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint)
             {
                 CArbeitsZeichnung* pZeichnung = bereich.GetZeichnung();
                 if (pZeichnung && pZeichnung->IsBeschriftung())
+                    // A failing labelling area is skipped; the others are rebuilt.
                     SwallowExceptions([&] { pZeichnung->ForceGO(&bereich); });
             });
         m_bNeuAufbau = 0;

@@ -137,6 +137,7 @@ int CArbeitsBereich::AddBereichsObjekte(CGraphObjArray& a) const
         return 0;
     const CScopedDepth sperre(s_nSammelnTiefe);
     const int nVorher = a.GetSize();
+    // The area's own pickable objects only add to the drawing's: the drawing stands without them.
     SwallowExceptions(
         [&]
         {

@@ -237,6 +237,7 @@ void CArbeitsZeichnung::SortiereMasseAus()
     for (int i = m_GOListe.GetSize() - 1; i >= 0; --i)
     {
         CGraphObj* pObjekt = m_GOListe.GetAt(i);
+        // An object that cannot tell its kind stays in the build list; the others are still sorted.
         SwallowExceptions(
             [&]
             {
@@ -492,6 +493,7 @@ void CArbeitsZeichnung::PaintObjekte(const CArbeitsBereich* pBereich, CDC* pDC, 
         const CGraphObj* pObjekt = m_AnzeigeListe.GetAt(i);
         if (!pObjekt || (pObjekt->GetGesamtStatus(STATUS_AUS) != FALSE) != bAusgeschaltete)
             continue;
+        // Painting must not throw: an object that cannot be drawn is skipped.
         SwallowExceptions([&] { pObjekt->Paint(pBereich, pDC, TRUE); }, "Einzelnes GO kaputt");
     }
 }

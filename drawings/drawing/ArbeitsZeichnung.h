@@ -174,6 +174,8 @@ public:
 
     // ---- Groups of model objects (ArbeitsZeichnungAdd.cpp). Each adds through AddGO into pGO, the build
     // list when null, and answers whether it added anything; a drawing class may replace one group.
+    // A group that meets a failure ends there and answers FALSE: the drawing's other groups are
+    // still built, so that one broken object does not empty the drawing.
     // With an owner given, only the objects on that carrier plane, of that storey or of that owner.
     // Members of one kind, with pTraeger those whose position's first owner it is.
     virtual BOOL AddHoelzer(UINT nKennung, const CArbeitsBereich* pBereich, CGraphObjArray* pGO = nullptr,

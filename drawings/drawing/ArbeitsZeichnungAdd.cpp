@@ -366,6 +366,7 @@ BOOL CArbeitsZeichnung::AddUnterzug(const CArbeitsBereich* pBereich, CGraphObjAr
     }
     catch (...)
     {
+        // A group that fails ends there; the drawing's other groups are still built.
         DropCaughtException(
             "virtual BOOL    AddUnterzug(const CArbeitsBereich* pBereich, CGraphObjArray* _pGO/* = "
             "NULL*/)");
@@ -412,6 +413,7 @@ BOOL CArbeitsZeichnung::AddDachflaechen(const CArbeitsBereich* pBereich, CGraphO
     }
     catch (...)
     {
+        // A group that fails ends there and answers 0; the drawing's other groups are still built.
         DropCaughtException();
         return 0;
     }
@@ -485,7 +487,8 @@ BOOL CArbeitsZeichnung::AddGaupen(const CArbeitsBereich* pBereich, CGraphObjArra
 
 BOOL CArbeitsZeichnung::AddDachflaechenObjekte(const CArbeitsBereich* pBereich, CGraphObjArray* pGO)
 {
-    SwallowExceptions(
+    // A layer set that cannot be drawn ends the group; the drawing's other groups are still built.
+    return SwallowExceptions(
         [&]
         {
             CGeschoss* pDachgrund = Dachgrund();
@@ -523,13 +526,13 @@ BOOL CArbeitsZeichnung::AddDachflaechenObjekte(const CArbeitsBereich* pBereich, 
                 }
             }
         });
-    return TRUE;
 }
 
 BOOL CArbeitsZeichnung::AddDachflaechenListen(const CArbeitsBereich* pBereich, CGraphObjArray* pGO)
 {
     BOOL bErgebnis = FALSE;
-    SwallowExceptions(
+    // A roof plane without its layer set ends the group; the drawing's other groups are still built.
+    const bool bDurch = SwallowExceptions(
         [&]
         {
             FuerTraegerFlaechen(
@@ -545,7 +548,7 @@ BOOL CArbeitsZeichnung::AddDachflaechenListen(const CArbeitsBereich* pBereich, C
                         CZeichnungsModell::Get().AddSchichtenObjekte(*pSchichten, *this, pBereich, pGO);
                 });
         });
-    return bErgebnis;
+    return bDurch && bErgebnis;
 }
 
 BOOL CArbeitsZeichnung::AddSonstigeFlaechen(const CArbeitsBereich* pBereich, CGraphObjArray* pGO)
@@ -698,6 +701,7 @@ BOOL CArbeitsZeichnung::AddSchichten(const CArbeitsBereich* pBereich, CWand* pWa
     }
     catch (...)
     {
+        // A group that fails ends there and answers 0; the drawing's other groups are still built.
         DropCaughtException();
         return 0;
     }
@@ -797,9 +801,10 @@ BOOL CArbeitsZeichnung::AddBlech(const CArbeitsBereich* pBereich, CGraphObjArray
     }
     catch (...)
     {
+        // A strap that cannot be drawn ends the group; the drawing's other groups are still built.
         DropCaughtException("BOOL CArbeitsZeichnung::AddBlech(const CArbeitsBereich* pBereich, "
                             "CGraphObjArray* _pGO /*= NULL*/)");
-        return IsCatchMode() ? FALSE : TRUE;
+        return FALSE;
     }
     return bHinzu;
 }
@@ -825,6 +830,7 @@ BOOL CArbeitsZeichnung::AddFachwerkZeichenWaende(const CArbeitsBereich* pBereich
     }
     catch (...)
     {
+        // A group that fails ends there; the drawing's other groups are still built.
         DropCaughtException("Exception in CArbeitsZeichnung::AddFachwerkZeichenWaende()");
     }
     return 0;

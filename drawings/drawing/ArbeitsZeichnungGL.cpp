@@ -105,6 +105,7 @@ BOOL CArbeitsZeichnung::BuildGLListe(const CArbeitsBereich* pBereich)
         m_nGLListe = ausgabe.GenLists();
     ausgabe.PushMatrix();
     ausgabe.NewList(m_nGLListe);
+    // The list and the matrix opened above must be closed: a failure ends the list with what it holds.
     SwallowExceptions(
         [&]
         {
@@ -141,6 +142,7 @@ BOOL CArbeitsZeichnung::BuildGLListe(const CArbeitsBereich* pBereich)
             int nFertig = 0;
             for (const SGLFlaeche& eintrag : flaechen)
             {
+                // A face that cannot be drawn is left out of the picture; the others are still drawn.
                 SwallowExceptions([&] { ZeichneGLFlaeche(*pBereich, eintrag, pTexturen, ausgabe); });
                 fortschritt.SetProgress(++nFertig);
             }

@@ -218,6 +218,7 @@ void CArbeitsZeichnung::SchneideAnEbenen(const CArbeitsBereich* pBereich, const 
     if (!pQuelle)
         return;
     CGraphObjArray& ziel = pGO ? *pGO : GetGOListe();
+    // Cutting at the planes only trims the drawing: what cannot be cut stays as it was.
     SwallowExceptions(
         [&]
         {

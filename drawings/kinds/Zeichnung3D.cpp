@@ -81,6 +81,8 @@ CArbeitsZeichnung* CZeichnung3DHolzEdit::Clone() const
 BOOL CZeichnung3DHolzEdit::BuildGOArray(const CArbeitsBereich* pBereich)
 {
     CZeichnung3D::BuildGOArray(pBereich);
+    // The open edges only mark the members shown: a member whose edges cannot be found ends the marking, the
+    // drawing stands.
     SwallowExceptions(
         [&]
         {

@@ -308,6 +308,7 @@ BOOL CZeichnungArchitekturGrundriss::BuildMassGO(const CArbeitsBereich* pBereich
 
     // Chains that are not registered die with the build.
     CRefObjectArray<CGOMass> ketten;
+    // The chains only add to the plan: a wall that cannot be measured ends them, the plan stands.
     SwallowExceptions(
         [&]
         {

@@ -40,6 +40,7 @@ void CZeichnungArchitekturSchnitt::AddModell(const CArbeitsBereich* pBereich)
 BOOL CZeichnungArchitekturSchnitt::BuildGOArray(const CArbeitsBereich* pBereich)
 {
     m_nBuildStatus = 0;
+    // A drawing's build must not fail the sheet's rebuild: the section shows what was built.
     SwallowExceptions(
         [&]
         {
@@ -71,6 +72,7 @@ BOOL CZeichnungArchitekturSchnitt::BuildMassGO(const CArbeitsBereich* pBereich)
 {
     if (!pBereich)
         return 1;
+    // The height chains only add to the section: one that cannot be made ends them, the section stands.
     SwallowExceptions(
         [&]
         {

@@ -283,9 +283,9 @@ TEST_F(ArbeitsZeichnungAdd, MetalPartsGoIntoTheBuildListWhateverTheTarget)
     EXPECT_TRUE(Enthaelt(m_Zeichnung.GetGOListe(), blech));
     EXPECT_FALSE(m_Zeichnung.AddBlech(nullptr, &ziel, 8)) << "no part of that number";
 
-    // A strap without metal part ends the group; outside catch mode it answers TRUE.
+    // A strap without metal part ends the group, which answers the failure.
     m_Modell.m_pBlech = nullptr;
-    EXPECT_TRUE(m_Zeichnung.AddBlech(nullptr, &ziel));
+    EXPECT_FALSE(m_Zeichnung.AddBlech(nullptr, &ziel));
 }
 
 TEST_F(ArbeitsZeichnungAdd, ALayerOutsideTheWallsRangeAddsNothing)

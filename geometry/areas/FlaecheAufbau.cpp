@@ -44,6 +44,7 @@ int CFlaeche::SetPunkte(CRefObjectArray<CObjPunkt>& punkte)
     }
     catch (...)
     {
+        // The answer says whether the area holds an area: a polygon that failed set none.
         DropCaughtException("CFlaeche::SetPunkte");
     }
     return m_dInhalt > 0.0;

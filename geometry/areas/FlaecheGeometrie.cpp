@@ -63,6 +63,7 @@ bool CFlaeche::GetSchwerpunkt(CPunkt& s) const
     }
     catch (...)
     {
+        // No centroid (0) for an area that cannot be measured; callers test the answer.
         DropCaughtException(_T("CFlaeche::GetSchwerpunkt"));
         s = CPunkt(0, 0, 0);
         return false;
@@ -122,6 +123,7 @@ int CFlaeche::Transformiere(CAffineAbbildung* pAbbildung, TransformStruct* pPunk
     }
     catch (...)
     {
+        // A map that fails answers 0 with the area's geometry dropped, which its callers test.
         DropCaughtException(_T("CFlaeche::Transformiere"));
         VerwerfeGeometrie(false);
         return 0;
@@ -169,6 +171,7 @@ int CFlaeche::Umdrehen()
     }
     catch (...)
     {
+        // A turn that fails is undone below and answers 0.
         DropCaughtException(_T("CFlaeche::Umdrehen"));
     }
     try
@@ -178,6 +181,7 @@ int CFlaeche::Umdrehen()
     }
     catch (...)
     {
+        // What cannot be turned back is emptied: 0 then means an empty area.
         DropCaughtException();
         Leeren();
         Initialisiere();

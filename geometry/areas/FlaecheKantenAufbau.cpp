@@ -209,6 +209,7 @@ int CFlaeche::DataTransfer(const KantenFlaeche& f)
     }
     catch (...)
     {
+        // Attributes that cannot be handed on answer 0, which its callers test.
         DropCaughtException("EXCEPTION CAUGHT in CFlaeche::DataTransfer\r\n");
         return 0;
     }
@@ -235,6 +236,7 @@ int CFlaeche::GetKantenFlaeche(KantenFlaeche& f) const
     }
     catch (...)
     {
+        // A description that cannot be made answers 0 and reaches no consumer.
         DropCaughtException();
         return 0;
     }

@@ -39,6 +39,7 @@ int CFlaeche::Kopiere(const CFlaeche& quelle)
     }
     catch (...)
     {
+        // A copy that fails answers 0, which its callers test.
         DropCaughtException();
         bErfolg = FALSE;
     }
@@ -164,6 +165,7 @@ bool CFlaeche::KopiereTransformiert(CAffineAbbildung* pAbbildung, CRefPointer<CF
     }
     catch (...)
     {
+        // A copy that fails leaves no target, which the caller tests.
         DropCaughtException("CFlaeche::KopiereTransformiert");
         ziel = nullptr;
     }
@@ -193,6 +195,7 @@ int CFlaeche::AddLoch(const CKurve& k)
     }
     catch (...)
     {
+        // A hole that cannot be added answers 0, which its callers test.
         DropCaughtException("CFlaeche::AddLoch");
         return 0;
     }
@@ -211,6 +214,7 @@ int CFlaeche::AddLochAusKanten(CObjKanteArray& kanten)
     }
     catch (...)
     {
+        // A hole that cannot be added answers 0, which its callers test.
         DropCaughtException("CFlaeche::AddLochAusKanten");
         return 0;
     }

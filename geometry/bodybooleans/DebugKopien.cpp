@@ -112,6 +112,7 @@ void DebugKoerperschnitt::Kopiere(const CFlaeche& flaeche, int nWert)
 {
     if (!g_bKoerperschnitt)
         return;
+    // Recording must never disturb the operation recorded.
     SwallowExceptions(
         [&]
         {
@@ -134,6 +135,7 @@ void DebugFlaechenschnitt::NeuerVersuch()
 {
     if (!g_bFlaechenschnitt)
         return;
+    // Recording must never disturb the operation recorded.
     SwallowExceptions(
         []
         {

@@ -42,6 +42,7 @@ void CInfoKante::GibAttributeWeiter(CObjKante* pAndere)
     }
     catch (...)
     {
+        // The split stands without the face list handed on to the other edge.
         DropCaughtException("Fehler in CInfoKante::NotifyMovePunkt");
     }
 }

@@ -503,6 +503,7 @@ int CKoerperOperation::SchichtBoolesch(SchichtErgebnis& ergebnis,
     }
     catch (...)
     {
+        // A slab whose boolean fails is marked failed and merged into its neighbour.
         nErgebnis = 0;
         DropCaughtException("Exception in Flächenoperation\n");
     }

@@ -164,6 +164,7 @@ int Versuch(MultiKistenParam& block, KantenFlaechenArray& ergebnis, int nVersuch
     }
     catch (...)
     {
+        // A failed attempt answers 0: the driver tries the next one.
         DropCaughtException();
         return 0;
     }
@@ -409,6 +410,7 @@ int FlaechenOperation(MultiKistenParam& block, KantenFlaechenArray& ergebnis, co
     }
     catch (...)
     {
+        // The boolean answers 0 (not possible) for any failure: its caller tries another way or reports.
         nErgebnis = 0;
         DropCaughtException("Exception in Flächenoperation\n");
     }

@@ -202,6 +202,7 @@ int FehlkurvenZuordnen(const MultiKistenParam& block, KantenFlaechenArray& ergeb
     }
     catch (...)
     {
+        // Answers 0: the driver's next attempt takes over.
         DropCaughtException("Fehler in FehlkurvenZuordnen()");
         return 0;
     }

@@ -446,6 +446,7 @@ bool RandKantenErzeugen(MultiKistenParam& block)
     }
     catch (...)
     {
+        // Answers false: the driver's next attempt takes over.
         DropCaughtException();
         return false;
     }

@@ -639,6 +639,7 @@ bool StreifenZerlegen(MultiKistenParam& block)
     }
     catch (...)
     {
+        // Answers false: the driver's next attempt takes over.
         DropCaughtException();
         return false;
     }

@@ -153,6 +153,7 @@ CObjKante* CKurve::ErzeugeKante(Teilen teilen, Einfuegen einfuegen, LPCTSTR lpsz
     }
     catch (...)
     {
+        // A split that fails answers no new edge, which its callers take as "not split".
         DropCaughtException(lpszMethode);
     }
     return e;

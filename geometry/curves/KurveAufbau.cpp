@@ -223,6 +223,7 @@ void CKurve::SetPolygon(CRefObjectArray<CObjPunkt>& punkte)
     }
     catch (...)
     {
+        // A curve that cannot be built from the points keeps its state word, which its callers test.
         DropCaughtException();
     }
 }

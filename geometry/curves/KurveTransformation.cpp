@@ -145,6 +145,7 @@ BOOL CKurve::Kopiere(const CKurve* pQuelle)
     }
     catch (...)
     {
+        // A copy that fails answers FALSE and keeps the old edges: the caller tries another way.
         DropCaughtException();
         bErfolg = FALSE;
     }
@@ -175,6 +176,7 @@ BOOL CKurve::SetGeoSet(CGeoSet* pNeu, CTMergeMap<CObjKante>* pKantenMap)
         }
         catch (...)
         {
+            // A curve that cannot move to the other set answers FALSE and stays on its own.
             DropCaughtException("if((pKantenMap == NULL)&& !IsEmpty())");
             return FALSE;
         }
@@ -197,6 +199,7 @@ BOOL CKurve::SetGeoSet(CGeoSet* pNeu, CTMergeMap<CObjKante>* pKantenMap)
         }
         catch (...)
         {
+            // Edges that cannot move to the other set answer FALSE, which its callers test.
             DropCaughtException("if(pKantenMap != NULL && !IsEmpty())");
             return FALSE;
         }

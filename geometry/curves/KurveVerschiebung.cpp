@@ -149,6 +149,7 @@ BOOL CKurve::VerschiebeMitVerbindungen(const CKante* k, LPCTSTR lpszMethode, Ver
     }
     catch (...)
     {
+        // A move that fails answers "not done" with the curve as it was: the caller tries another way.
         DropCaughtException(lpszMethode);
     }
     EntferneKanten(eingefuegt);
@@ -266,6 +267,7 @@ BOOL CKurve::VerschiebeKanteUm(const CKante* k, CPunkt vektor, BOOL bWeiter)
     }
     catch (...)
     {
+        // A parallel move that fails answers 0: the caller tries another way.
         DropCaughtException();
         return FALSE;
     }

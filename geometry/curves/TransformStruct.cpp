@@ -40,6 +40,7 @@ CPunktTransformMap::~CPunktTransformMap()
     }
     catch (...)
     {
+        // A destructor must not throw; what is left goes with the map.
         DropCaughtException("Fehler in CPunktTransformMap::RemoveAllAndDestroyValues");
     }
 }

@@ -89,6 +89,7 @@ BOOL CMehrEbenenSchnitt::EchterMehrEbenenSchnittF(CFlaeche* pFlaeche, CGeoSet* p
         m_nFehlerWort += FehlerEckeAufEbene;
     if (m_nFehlerWort != 0)
         return FALSE;
+    // A face cut that fails sets the error word, which fails the body's cut.
     if (!SwallowExceptions([&] { SchneideFlaeche(*pFlaeche, *pSet, ausgabe); }))
         m_nFehlerWort = FehlerAusnahme;
     m_profilAufFlaeche.clear();

@@ -49,6 +49,7 @@ BOOL CMehrEbenenSchnitt::Mehrebenenschnitt(CMultiPlane* pKoerper, CRefObjectArra
     for (int i = 1; i <= nFlaechen && m_nFehlerWort == 0; ++i)
     {
         CRefObjectArray<CFlaeche> arbeit(1);
+        // A face that cannot be cut counts as a failure: the body is not delivered.
         if (!SwallowExceptions([&] { EchterMehrEbenenSchnittF(pKoerper->GetFlaeche(i), &set, arbeit); },
                                "Exeption in EchterMehrEbenenSchnittF"))
         {
@@ -62,6 +63,7 @@ BOOL CMehrEbenenSchnitt::Mehrebenenschnitt(CMultiPlane* pKoerper, CRefObjectArra
     for (int k = 0; k <= m_nLetzteEbene && m_nFehlerWort == 0; ++k)
     {
         CRefObjectArray<CFlaeche> arbeit(1);
+        // A cap that cannot be made counts as a failure: the body is not delivered.
         if (!SwallowExceptions([&] { SchliessenAnEbene(k, set, arbeit); }, "Exeption in SchliessenAnEbene"))
         {
             ++m_nFehlerAnzahl;

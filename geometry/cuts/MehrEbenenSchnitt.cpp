@@ -93,6 +93,7 @@ CMehrEbenenSchnitt::CMehrEbenenSchnitt(CRefObjectArray<CFlaeche>& kette, BOOL bU
     }
     catch (...)
     {
+        // A cut that cannot be set up is invalid (IsGueltig), which every use of it tests.
         DropCaughtException();
         Initialisiere();
     }
@@ -114,6 +115,7 @@ CMehrEbenenSchnitt::CMehrEbenenSchnitt(const CEbene* pEbene)
     }
     catch (...)
     {
+        // A cut that cannot be set up is invalid (IsGueltig), which every use of it tests.
         DropCaughtException();
         Initialisiere();
     }

@@ -10,6 +10,8 @@ BOOL MehrEbenenSchnittHolz(CRefObjectArray<CFlaeche>& flaechen, CSchnittHolz* pH
     if (flaechen.GetSize() == 0 || pHolz == nullptr || pHolz->GetKoerper() == nullptr)
         return TRUE;
     BOOL bErgebnis = FALSE;
+    // The member cut answers "not done" for any failure: the member keeps its body and its caller
+    // goes on without the cut.
     SwallowExceptions(
         [&]
         {
@@ -34,7 +36,9 @@ BOOL MehrEbenenSchnittHolz(CRefObjectArray<CFlaeche>& flaechen, CSchnittHolz* pH
 BOOL MehrEbenenSchnittHolzAlleKoerper(const CRefPointer<CMultiPlane>& koerper, CMehrEbenenSchnitt& schnitt,
                                       CSchnittHolz* pHolz, CRefObjectArray<CMultiPlane>& ausgabe)
 {
-    SwallowExceptions(
+    // A piece that cannot be cut fails the whole cut, even when the cut's error word stayed 0: the
+    // pieces cut before it are no body of the member.
+    const bool bDurch = SwallowExceptions(
         [&]
         {
             CRefObjectArray<CMultiPlane> teile(1);
@@ -44,5 +48,5 @@ BOOL MehrEbenenSchnittHolzAlleKoerper(const CRefPointer<CMultiPlane>& koerper, C
                 schnitt.Mehrebenenschnitt(teile.GetAt(i), ausgabe);
         },
         "Fehler in MehrEbenenSchnittHolzAlleKoerper ");
-    return schnitt.GetFehlerWort() == 0;
+    return bDurch && schnitt.GetFehlerWort() == 0;
 }

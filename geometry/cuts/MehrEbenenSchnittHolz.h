@@ -32,7 +32,7 @@ public:
 // or a member without a body changes nothing and answers TRUE.
 BOOL MehrEbenenSchnittHolz(CRefObjectArray<CFlaeche>& flaechen, CSchnittHolz* pHolz, BOOL bUmkehren,
                            BOOL bErsterDurchgang, double dFangFaktor);
-// Cuts every separate body of the member's body, the results into ausgabe; TRUE when the cut's error
-// word stayed 0.
+// Cuts every separate body of the member's body, the results into ausgabe; TRUE when every body was
+// cut and the cut's error word stayed 0.
 BOOL MehrEbenenSchnittHolzAlleKoerper(const CRefPointer<CMultiPlane>& koerper, CMehrEbenenSchnitt& schnitt,
                                       CSchnittHolz* pHolz, CRefObjectArray<CMultiPlane>& ausgabe);

@@ -61,6 +61,7 @@ void CKantenGitter::EnterKante(CKantenGitterObj* pObjekt)
     const CKante* pKante = pObjekt->GetMathSet();
     if (!m_pBereich || !pKante || !pKante->GetAnfangsPunkt() || !pKante->GetEndPunkt())
         return;
+    // The grid is a pick index: an edge that cannot be filed is left out and the filing goes on.
     SwallowExceptions(
         [&]
         {

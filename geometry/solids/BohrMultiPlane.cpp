@@ -50,6 +50,7 @@ BOOL CBohrMultiPlane::CreateBohrung(const CPunkt& start, const CPunkt& ende, dou
     }
     catch (...)
     {
+        // A drilling body that cannot be made answers FALSE, which its callers test.
         DropCaughtException(_T("Fehler in CreateBohrung"));
         return FALSE;
     }

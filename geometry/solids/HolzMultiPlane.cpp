@@ -50,7 +50,7 @@ BOOL CHolzMultiPlane::IstBoxFuer(const CPunkt& x, const CPunkt& y, const CPunkt&
 void CHolzMultiPlane::HuellKoerper(CPunkt& minimum, CPunkt& maximum, const CPunkt& x, const CPunkt& y,
                                    const CPunkt& z) const
 {
-    // A failure leaves the corners as they were.
+    // A box that cannot be measured leaves the corners the caller passed in.
     SwallowExceptions(
         [&]
         {
@@ -117,6 +117,7 @@ WORD CHolzMultiPlane::SammleUnterobjekteNachArt(CRefObjectArray<CFlaeche>& flaec
 
 BOOL CHolzMultiPlane::GetKoerperVorbereitung(CPunkt richtung, CKoerperTeile& teile) const
 {
+    // Answers FALSE for parts that cannot be told apart, which its callers test.
     return SwallowExceptions([&] { BestimmeTeile(richtung, teile); },
                              "CHolzMultiPlane::GetKoerperVorbereitung -> Fehler");
 }
@@ -205,6 +206,7 @@ void CHolzMultiPlane::BestimmeTeile(CPunkt richtung, CKoerperTeile& teile) const
 
 void CHolzMultiPlane::GetKoerper(const CPunkt& richtung, CRefObjectArray<CHolzMultiPlane>& teile) const
 {
+    // A body that cannot be split hands out no pieces, which its callers test.
     SwallowExceptions(
         [&]
         {
@@ -226,6 +228,7 @@ int CHolzMultiPlane::GetBeschriftungsPunkte(const CPunkt& ursprung, CPunkt richt
                                             std::vector<CPunkt>& anfaenge, std::vector<CPunkt>& mitten) const
 {
     int nTeile = 0;
+    // A body that cannot be split has no label points (0).
     SwallowExceptions(
         [&]
         {

@@ -34,6 +34,7 @@ BOOL GetKoerperAusdehnung(const CMultiPlane& koerper, const CPunkt& richtung, do
     }
     catch (...)
     {
+        // A body that cannot be measured answers FALSE, which its callers test.
         DropCaughtException();
         return FALSE;
     }

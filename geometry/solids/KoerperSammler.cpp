@@ -1,6 +1,5 @@
 // The graphic protocol of bodies: their faces, points and edges handed out to snapping and picking
-// tools, their rectangle test, and their drawing and picking as the edges of their set. A failure
-// ends a collector with what it had counted.
+// tools, their rectangle test, and their drawing and picking as the edges of their set.
 #include "core/GraphObjArray.h"
 #include "core/SwallowExceptions.h"
 #include "geometry/Rect2D.h"
@@ -18,6 +17,7 @@ namespace
 template <class Sammeln> WORD Sammle(LPCTSTR lpszWo, Sammeln sammeln)
 {
     WORD nAnzahl = 0;
+    // A collector answers what it counted before a failure: a pick offers those and goes on.
     SwallowExceptions([&] { sammeln(nAnzahl); }, lpszWo);
     return nAnzahl;
 }
@@ -94,20 +94,15 @@ BOOL CMultiPlane::GetAbstand(const CZeichenBereich* pBereich, const CPunkt2D* pP
     if (!pBereich || !pPunkt || !GetGeoSet())
         return FALSE;
     BOOL bGetroffen = FALSE;
-    SwallowExceptions(
-        [&]
+    for (CObjKante* e : SetElemente(GetKantenSet()))
+    {
+        double d = 0.0;
+        if (e->GetAbstand(pBereich, pPunkt, &d))
         {
-            for (CObjKante* e : SetElemente(GetKantenSet()))
-            {
-                double d = 0.0;
-                if (e->GetAbstand(pBereich, pPunkt, &d))
-                {
-                    bGetroffen = TRUE;
-                    *pAbstand = std::min(*pAbstand, d);
-                }
-            }
-        },
-        "CMultiPlane::GetAbstand");
+            bGetroffen = TRUE;
+            *pAbstand = std::min(*pAbstand, d);
+        }
+    }
     return bGetroffen;
 }
 
@@ -115,6 +110,7 @@ int CMultiPlane::Paint(const CZeichenBereich* pBereich, CDC* pDC, BOOL bStift) c
 {
     if (!pBereich || !GetGeoSet())
         return TRUE;
+    // Painting must not throw: a body that cannot be drawn leaves what was drawn of it.
     SwallowExceptions(
         [&]
         {

@@ -111,6 +111,7 @@ int CKoerperTool::GetDefekteKoerper()
     }
     catch (...)
     {
+        // Answers -1 (not decidable), which the repair hands on to its caller.
         DropCaughtException(_T("Fehler in CKoerperTool::GetDefekteKoerper"));
         return -1;
     }

@@ -115,6 +115,7 @@ BOOL CMultiPlane::HaengeKopienAn(const CMultiPlane& quelle)
     }
     catch (...)
     {
+        // Copies that cannot be made answer FALSE and leave the body as it was.
         DropCaughtException();
         VerwerfeFlaechen(kopien);
         return FALSE;
@@ -168,6 +169,7 @@ CFlaeche* CMultiPlane::AddObjFlaeche(CFlaeche& flaeche)
     }
     catch (...)
     {
+        // A face that cannot be added answers null, which its callers count as a failure.
         DropCaughtException(_T("Fehler in CMultiPlane::AddObjFlaeche(CFlaeche&)"));
         return nullptr;
     }
@@ -185,6 +187,7 @@ CFlaeche* CMultiPlane::AddObjFlaeche()
     }
     catch (...)
     {
+        // A face that cannot be made answers null, which its callers count as a failure.
         DropCaughtException(_T("Fehler in CMultiPlane::AddObjFlaeche()"));
         return nullptr;
     }

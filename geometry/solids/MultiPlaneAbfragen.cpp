@@ -51,7 +51,7 @@ CRefObjectArray<CObjPunkt>& CMultiPlane::GetSchnittpunkte(const CKante& k,
     }
     catch (...)
     {
-        // What was collected stands.
+        // The cut points found so far are the answer: the callers work with those.
         DropCaughtException();
     }
     return punkte;

@@ -544,6 +544,37 @@ TEST(MultiPlaneCut, MemberCutsThatChangeNothingOrFail)
     EXPECT_EQ(holz.GetKoerper()->GetAnzahlFlaechen(), 0);
 }
 
+// A member whose split hands out, after its own pieces, a piece without a point set: cutting that
+// one fails after the others were cut.
+class CHolzMitKaputtemTeil : public CTestHolz
+{
+public:
+    using CTestHolz::CTestHolz;
+    void TeileKoerper(CMultiPlane& koerper, const CPunkt& richtung,
+                      CRefObjectArray<CMultiPlane>& teile) override
+    {
+        CTestHolz::TeileKoerper(koerper, richtung, teile);
+        teile.Add(new CMultiPlane);
+    }
+};
+
+TEST(MultiPlaneCut, APieceThatCannotBeCutFailsTheMemberCutAndTheMemberKeepsItsBody)
+{
+    CHolzMitKaputtemTeil holz({Balken()});
+    CMultiPlane* pAlt = holz.GetKoerper();
+    auto kette = Kette({EbenenFlaeche(CPunkt(1, 0, 0), X)});
+    EXPECT_FALSE(MehrEbenenSchnittHolz(kette, &holz, FALSE, TRUE, 10.0));
+    EXPECT_EQ(holz.GetGesetzt(), 0);
+    EXPECT_EQ(holz.GetKoerper(), pAlt);
+
+    CMehrEbenenSchnitt schnitt(kette, FALSE);
+    CRefObjectArray<CMultiPlane> ausgabe(1);
+    const CRefPointer<CMultiPlane> koerper(holz.GetKoerper());
+    EXPECT_FALSE(MehrEbenenSchnittHolzAlleKoerper(koerper, schnitt, &holz, ausgabe));
+    EXPECT_EQ(schnitt.GetFehlerWort(), 0) << "the failure is no geometric one of the cut";
+    EXPECT_EQ(ausgabe.GetSize(), 1) << "the member's own piece was cut before the failure";
+}
+
 TEST(MultiPlaneCut, AMemberReceivingTwentySlotsStaysClosed)
 {
     Koerper balken = Balken();

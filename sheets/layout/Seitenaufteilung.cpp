@@ -1,7 +1,7 @@
 #include "sheets/layout/Seitenaufteilung.h"
 
-#include "core/SwallowExceptions.h"
 #include "sheets/ArbeitsBlatt.h"
+#include "sheets/BefehlsFehler.h"
 #include "sheets/layout/Teilblatt.h"
 
 #include <cmath>
@@ -86,6 +86,7 @@ void CWZGummibandTeilblatt::TCB_OnEnd(const CWZBase&)
     }
     catch (...)
     {
-        DropCaughtException("Fehler in void CWZGummibandTeilblatt::TCB_OnEnd (const CWZBase& _CurrentWZ) ");
+        // The user drew the section: the failure is told, with its place under /CATCH.
+        MeldeBefehlsFehler("Fehler in void CWZGummibandTeilblatt::TCB_OnEnd (const CWZBase& _CurrentWZ) ");
     }
 }

@@ -63,6 +63,7 @@ CTeilblatt::CTeilblatt(int nSeite, const CRect2D& rechteck) : m_Rechteck(rechtec
 
 CTeilblatt::~CTeilblatt()
 {
+    // A destructor must not throw.
     SwallowExceptions([&] { Zeichnungen_Loeschen(TRUE); }, "Fehler in CCTeilblatt::~CTeilblatt()");
 }
 
@@ -225,7 +226,9 @@ void CTeilblatt::MacheZeichnungsbereich()
     }
     catch (...)
     {
-        DropCaughtException("Fehler in void CTeilblatt::MacheZeichnungsbereich()");
+        // The command that asked for this tells the user; the place is shown under /CATCH.
+        ReportCaughtFailure("Fehler in void CTeilblatt::MacheZeichnungsbereich()");
+        throw;
     }
 }
 
@@ -266,6 +269,8 @@ void CTeilblatt::SetzeMassstab(const Double& massstab)
     const Double wert = !m_Massstab.IsUnset() ? m_Massstab : massstab;
     if (wert.IsUnset())
         return;
+    // The stored scale is a wish of the build: a section whose scale cannot be set shows its drawings
+    // at their own scales.
     SwallowExceptions([&] { EditMassStab(&wert); });
 }
 
@@ -305,7 +310,9 @@ void CTeilblatt::EditMassStab(const Double* pMassstab)
     }
     catch (...)
     {
-        DropCaughtException("Fehler in void CTeilblatt::EditMassStab()");
+        // The command that asked for this tells the user; the place is shown under /CATCH.
+        ReportCaughtFailure("Fehler in void CTeilblatt::EditMassStab()");
+        throw;
     }
 }
 
@@ -335,7 +342,9 @@ void CTeilblatt::RemoveZeichnungen()
     }
     catch (...)
     {
-        DropCaughtException("Fehler in void CTeilblatt::RemoveZeichnungen() ");
+        // The command that asked for this tells the user; the place is shown under /CATCH.
+        ReportCaughtFailure("Fehler in void CTeilblatt::RemoveZeichnungen() ");
+        throw;
     }
 }
 
@@ -348,7 +357,9 @@ void CTeilblatt::Zeichnungen_Loeschen(BOOL bRahmen)
     }
     catch (...)
     {
-        DropCaughtException("Fehler in void CTeilblatt::Zeichnungen_Loeschen() ");
+        // The command that asked for this tells the user; the place is shown under /CATCH.
+        ReportCaughtFailure("Fehler in void CTeilblatt::Zeichnungen_Loeschen() ");
+        throw;
     }
 }
 
@@ -392,7 +403,9 @@ void CTeilblatt::Setze_Bezugsbereich_im_Blatt_ZV()
     }
     catch (...)
     {
-        DropCaughtException("Fehler in void CTeilblatt::Setze_Bezugsbereich_im_Blatt_ZV()");
+        // The command that asked for this tells the user; the place is shown under /CATCH.
+        ReportCaughtFailure("Fehler in void CTeilblatt::Setze_Bezugsbereich_im_Blatt_ZV()");
+        throw;
     }
 }
 
@@ -411,7 +424,9 @@ void CTeilblatt::OnSetSelected(BOOL bSelect)
     }
     catch (...)
     {
-        DropCaughtException("Fehler in void CTeilblatt::OnSetSelected(BOOL _bSelect) ");
+        // The command that asked for this tells the user; the place is shown under /CATCH.
+        ReportCaughtFailure("Fehler in void CTeilblatt::OnSetSelected(BOOL _bSelect) ");
+        throw;
     }
 }
 

@@ -3,7 +3,8 @@
 // layout sheet shows its page, one work area per placed drawing fitted into the rectangle. It holds
 // the scale shared by its reference drawing and the drawings coupled to it, and its orientation: a
 // vertical section shows its drawings turned by a quarter turn. Sections live in the project store;
-// their areas belong to the layout sheet, which tells them when it lets its areas go.
+// their areas belong to the layout sheet, which tells them when it lets its areas go. A failure of
+// their operations goes on to the command that asked for them.
 #pragma once
 
 #include "core/RefObjectList.h"

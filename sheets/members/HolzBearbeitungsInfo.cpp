@@ -10,6 +10,7 @@
 #include "platform/base/MessageBox.h"
 #include "platform/ui/Messages.h"
 #include "sheets/ArbeitsBlatt.h"
+#include "sheets/BefehlsFehler.h"
 #include "sheets/ogl/HolzeditDienste.h"
 #include "values/text/LanguageStrings.h"
 
@@ -37,7 +38,8 @@ std::vector<CRefPointer<CBaseBearbeitung>> GewaehlteVonHinten(const CDlgListBoxH
     return gewaehlt;
 }
 
-// The first member of the machining; a question that fails counts as none.
+// The first member of the machining; a question that fails counts as none, so that a broken
+// machining is not offered.
 CHolz* ErstesHolz(CBaseBearbeitung& bearbeitung)
 {
     CHolz* pHolz = nullptr;
@@ -48,76 +50,81 @@ CHolz* ErstesHolz(CBaseBearbeitung& bearbeitung)
 
 CHolzBearbeitungsInfo::CHolzBearbeitungsInfo(CHolz& holz, CArbeitsBlatt& blatt, UINT nToolId)
 {
-    SwallowExceptions(
-        [&]
+    try
+    {
+        CHolzeditDienste& dienste = CHolzeditDienste::Get();
+        dienste.NummeriereHoelzer();
+        CBearbeitungen liste;
+        const CTypedBearbeitungsList& bearbeitungen = holz.GetBearbeitungen();
+        for (POSITION position = bearbeitungen.GetHeadPosition(); position;)
+            if (CBaseBearbeitung* pBearbeitung = *bearbeitungen.GetNext(position);
+                pBearbeitung && (nToolId != kZuruecksetzenWahl || pBearbeitung->IstUserBearbeitung()))
+                liste.emplace_back(pBearbeitung);
+        const CString label = LoadLanguageString(holz.GetBenutzerBezeichnung()) + holz.GetBezeichnung();
+        CDlgListBoxHolzbearbeitung dialog(&blatt, LoadLanguageString(IDS_BEARBEITUNGSLISTE), label, liste);
+        const INT_PTR nErgebnis = dialog.DoModal();
+        if (nErgebnis != IDOK && nErgebnis != CDlgListBoxHolzbearbeitung::kLoeschen)
+            return;
+        if (nErgebnis == CDlgListBoxHolzbearbeitung::kLoeschen)
         {
-            CHolzeditDienste& dienste = CHolzeditDienste::Get();
-            dienste.NummeriereHoelzer();
-            CBearbeitungen liste;
-            const CTypedBearbeitungsList& bearbeitungen = holz.GetBearbeitungen();
-            for (POSITION position = bearbeitungen.GetHeadPosition(); position;)
-                if (CBaseBearbeitung* pBearbeitung = *bearbeitungen.GetNext(position);
-                    pBearbeitung && (nToolId != kZuruecksetzenWahl || pBearbeitung->IstUserBearbeitung()))
-                    liste.emplace_back(pBearbeitung);
-            const CString label = LoadLanguageString(holz.GetBenutzerBezeichnung()) + holz.GetBezeichnung();
-            CDlgListBoxHolzbearbeitung dialog(&blatt, LoadLanguageString(IDS_BEARBEITUNGSLISTE), label,
-                                              liste);
-            const INT_PTR nErgebnis = dialog.DoModal();
-            if (nErgebnis != IDOK && nErgebnis != CDlgListBoxHolzbearbeitung::kLoeschen)
-                return;
-            if (nErgebnis == CDlgListBoxHolzbearbeitung::kLoeschen)
-            {
-                const std::vector<CRefPointer<CBaseBearbeitung>> geloescht = GewaehlteVonHinten(dialog);
-                for (const CRefPointer<CBaseBearbeitung>& pBearbeitung : geloescht)
-                    LoescheBearbeitung(pBearbeitung, kAuchOhneBerechnung);
-                if (!dialog.GetChosenData().empty())
-                    dienste.Aktualisieren(holz, TRUE);
-            }
-            // The same pick starts again.
-            blatt.RemoveSelektion(nToolId);
-            if (nToolId == kBearbeitungsInfo)
-                blatt.PostMessage(WM_KEYDOWN, kTasteF12, 0);
-            else
-                blatt.PostMessage(WM_COMMAND, nToolId, 0);
-        },
-        "Fehler in CHolzBearbeitungsInfo::CHolzBearbeitungsInfo ");
+            const std::vector<CRefPointer<CBaseBearbeitung>> geloescht = GewaehlteVonHinten(dialog);
+            for (const CRefPointer<CBaseBearbeitung>& pBearbeitung : geloescht)
+                LoescheBearbeitung(pBearbeitung, kAuchOhneBerechnung);
+            if (!dialog.GetChosenData().empty())
+                dienste.Aktualisieren(holz, TRUE);
+        }
+        // The same pick starts again.
+        blatt.RemoveSelektion(nToolId);
+        if (nToolId == kBearbeitungsInfo)
+            blatt.PostMessage(WM_KEYDOWN, kTasteF12, 0);
+        else
+            blatt.PostMessage(WM_COMMAND, nToolId, 0);
+    }
+    catch (...)
+    {
+        // The user's command ends here: the failure is told, with its place under /CATCH.
+        MeldeBefehlsFehler("Fehler in CHolzBearbeitungsInfo::CHolzBearbeitungsInfo ");
+    }
 }
 
 CBerarbeitung_loeschen_letzte::CBerarbeitung_loeschen_letzte(CArbeitsBlatt* pBlatt)
 {
-    SwallowExceptions(
-        [&]
+    try
+    {
+        CHolzeditDienste& dienste = CHolzeditDienste::Get();
+        dienste.NummeriereHoelzer();
+        std::vector<CBaseBearbeitung*> alle;
+        for (CTypIter<CBaseBearbeitung> iter; CBaseBearbeitung* pBearbeitung = iter.GetNext();)
+            alle.push_back(pBearbeitung);
+        std::stable_sort(alle.begin(), alle.end(),
+                         [](const CBaseBearbeitung* a, const CBaseBearbeitung* b)
+                         { return a->GetNummer() < b->GetNummer(); });
+        // The newest has the highest index, which the list shows first.
+        CBearbeitungen liste;
+        for (CBaseBearbeitung* pBearbeitung : alle)
+            if (pBearbeitung->IstUserBearbeitung() && ErstesHolz(*pBearbeitung))
+                liste.emplace_back(pBearbeitung);
+        CDlgListBoxHolzbearbeitung dialog(pBlatt, LoadLanguageString(IDS_BEARBEITUNGSLISTE),
+                                          LoadLanguageString(IDS_LETZTE_BEARBEITUNG), liste);
+        if (dialog.DoModal() != CDlgListBoxHolzbearbeitung::kLoeschen)
+            return;
+        // A member of two deleted machinings is computed twice, after both deletions.
+        std::vector<CRefPointer<CHolz>> hoelzer;
+        for (const CRefPointer<CBaseBearbeitung>& pBearbeitung : GewaehlteVonHinten(dialog))
         {
-            CHolzeditDienste& dienste = CHolzeditDienste::Get();
-            dienste.NummeriereHoelzer();
-            std::vector<CBaseBearbeitung*> alle;
-            for (CTypIter<CBaseBearbeitung> iter; CBaseBearbeitung* pBearbeitung = iter.GetNext();)
-                alle.push_back(pBearbeitung);
-            std::stable_sort(alle.begin(), alle.end(),
-                             [](const CBaseBearbeitung* a, const CBaseBearbeitung* b)
-                             { return a->GetNummer() < b->GetNummer(); });
-            // The newest has the highest index, which the list shows first.
-            CBearbeitungen liste;
-            for (CBaseBearbeitung* pBearbeitung : alle)
-                if (pBearbeitung->IstUserBearbeitung() && ErstesHolz(*pBearbeitung))
-                    liste.emplace_back(pBearbeitung);
-            CDlgListBoxHolzbearbeitung dialog(pBlatt, LoadLanguageString(IDS_BEARBEITUNGSLISTE),
-                                              LoadLanguageString(IDS_LETZTE_BEARBEITUNG), liste);
-            if (dialog.DoModal() != CDlgListBoxHolzbearbeitung::kLoeschen)
-                return;
-            // A member of two deleted machinings is computed twice, after both deletions.
-            std::vector<CRefPointer<CHolz>> hoelzer;
-            for (const CRefPointer<CBaseBearbeitung>& pBearbeitung : GewaehlteVonHinten(dialog))
-            {
-                for (CHolz* pHolz : pBearbeitung->GetHoelzer())
-                    hoelzer.emplace_back(pHolz);
-                LoescheBearbeitung(pBearbeitung, kAuchOhneBerechnung);
-            }
-            for (const CRefPointer<CHolz>& pHolz : hoelzer)
-                if (pHolz->IsInDataBase())
-                    dienste.Aktualisieren(*pHolz, TRUE);
-            if (pBlatt)
-                pBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
-        },
-        " Fehler in CBerarbeitung_loeschen_letzte::CBerarbeitung_loeschen_letzte()");
+            for (CHolz* pHolz : pBearbeitung->GetHoelzer())
+                hoelzer.emplace_back(pHolz);
+            LoescheBearbeitung(pBearbeitung, kAuchOhneBerechnung);
+        }
+        for (const CRefPointer<CHolz>& pHolz : hoelzer)
+            if (pHolz->IsInDataBase())
+                dienste.Aktualisieren(*pHolz, TRUE);
+        if (pBlatt)
+            pBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
+    }
+    catch (...)
+    {
+        // The user's command ends here: the failure is told, with its place under /CATCH.
+        MeldeBefehlsFehler(" Fehler in CBerarbeitung_loeschen_letzte::CBerarbeitung_loeschen_letzte()");
+    }
 }

@@ -37,6 +37,7 @@ void CWZHolzBearbeitungsInfoWahl::FuelleKandidaten()
     const CArbeitsZeichnung* pZeichnung = GetBereich() ? GetBereich()->GetZeichnung() : nullptr;
     if (!pZeichnung)
         return;
+    // The candidates are an offer: a pick that cannot load them all starts with those it has.
     SwallowExceptions(
         [&]
         {

@@ -280,6 +280,7 @@ std::vector<COLORREF> CArbeitsBlattOGL::RenderBild(CArbeitsBereich& bereich, CDC
         // context takes them anew afterwards.
         LadeTexturen();
         VerwerfeListe(bereich);
+        // Printing must not throw: a picture that cannot be drawn prints empty and the context is released.
         SwallowExceptions(
             [&]
             {
@@ -317,6 +318,7 @@ void CArbeitsBlattOGL::ZeichneBildschirm(CArbeitsBereich& bereich, CDC* pDC)
         GetClientRect(client);
     if (client.IsRectEmpty())
         return;
+    // Painting must not throw: the window keeps its former picture.
     SwallowExceptions(
         [&]
         {

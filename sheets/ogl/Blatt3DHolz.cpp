@@ -7,6 +7,7 @@
 #include "drawings/legend/ZeichnungLegende.h"
 #include "model/members/Holz.h"
 #include "model/settings/SettingFunctions.h"
+#include "sheets/BefehlsFehler.h"
 #include "sheets/ogl/HolzAuswahl.h"
 
 #include <cmath>
@@ -55,6 +56,7 @@ CBlatt3DHolz::CBlatt3DHolz()
 
 CBlatt3DHolz::~CBlatt3DHolz()
 {
+    // A destructor must not throw.
     SwallowExceptions([this] { ResetHolzKoerper(); }, "Fehler in void CBlatt3DHolz::ResetHolzKoerper()");
     // The areas point at the drawings; they go first.
     RemoveAlleBereiche();
@@ -97,13 +99,16 @@ void CBlatt3DHolz::SetAnsicht(int nAnsicht)
         CArbeitsBlatt::SetAnsicht(kAnsichtModell);
         GetBereich(kAnsichtModell)->SetAktiv(TRUE);
         const CRefPointer<CWZBase> pWahl(new CWZ_3DHolz_Holzwahl(kWahlId, this, GetBereich(kAnsichtModell)));
-        SwallowExceptions(
-            [&]
-            {
-                if (pWahl->Start())
-                    pWahl->SetStatusText(kWahlId);
-            },
-            "Fehler in CWZ_3DHolz_Holzwahl");
+        try
+        {
+            if (pWahl->Start())
+                pWahl->SetStatusText(kWahlId);
+        }
+        catch (...)
+        {
+            // The user asked for a new pick: the failure is told and the sheet shows the model.
+            MeldeBefehlsFehler("Fehler in CWZ_3DHolz_Holzwahl");
+        }
     }
     for (int k = 0; k < GetBereichAnzahl(); ++k)
         if (CArbeitsBereich* pBereich = GetBereich(k); IsSichtbar(*pBereich) && pBereich->GetZeichnung())
@@ -126,6 +131,7 @@ CWZ_3DHolz_Holzwahl::CWZ_3DHolz_Holzwahl(UINT nToolId, CBlatt3DHolz* pBlatt, CAr
       m_Blatt(*pBlatt)
 {
     m_wOptionen |= CWZBase::kOption20;
+    // The candidates are an offer: a pick that cannot load them starts with those it has.
     SwallowExceptions([this] { ReloadObjekte(); }, "Fehler in CWZ_3DHolz_Holzwahl");
 }
 
@@ -137,15 +143,18 @@ void CWZ_3DHolz_Holzwahl::ReloadObjekte()
 
 void CWZ_3DHolz_Holzwahl::TCB_OnEnd(const CWZBase&)
 {
-    SwallowExceptions(
-        [this]
-        {
-            CZeichnung3DHolz& zeichnung = m_Blatt.GetHolzZeichnung();
-            zeichnung.ResetGO();
-            for (CHolz* pHolz : GetAuswahlObjekte())
-                if (pHolz->GetKoerper())
-                    zeichnung.MerkeHolz(pHolz);
-            m_Blatt.SetAnsicht(CBlatt3DHolz::kAnsichtHoelzer);
-        },
-        "Fehler in CWZ_3DHolz_Holzwahl::TCB_OnEnd ");
+    try
+    {
+        CZeichnung3DHolz& zeichnung = m_Blatt.GetHolzZeichnung();
+        zeichnung.ResetGO();
+        for (CHolz* pHolz : GetAuswahlObjekte())
+            if (pHolz->GetKoerper())
+                zeichnung.MerkeHolz(pHolz);
+        m_Blatt.SetAnsicht(CBlatt3DHolz::kAnsichtHoelzer);
+    }
+    catch (...)
+    {
+        // The user's command ends here: the failure is told, with its place under /CATCH.
+        MeldeBefehlsFehler("Fehler in CWZ_3DHolz_Holzwahl::TCB_OnEnd ");
+    }
 }

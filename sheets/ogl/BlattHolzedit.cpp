@@ -139,6 +139,7 @@ int CBlattHolzedit::GenuegendHoelzer(int n) const
     int nAnzahl = 0;
     const CGraphObjArray& objekte = pZeichnung->GetGOListe();
     for (int i = 0; i < objekte.GetSize() && nAnzahl < n; ++i)
+        // The command enabling asks this at every idle moment: an object that cannot answer is not counted.
         SwallowExceptions(
             [&]
             {

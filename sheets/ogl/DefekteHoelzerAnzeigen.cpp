@@ -1,10 +1,9 @@
 #include "sheets/ogl/DefekteHoelzerAnzeigen.h"
 
-#include "core/SwallowExceptions.h"
 #include "core/iter/SimpleIter.h"
 #include "model/members/Holz.h"
-#include "platform/ui/WinApp.h"
 #include "sheets/ArbeitsBlatt.h"
+#include "sheets/BefehlsFehler.h"
 
 #include <vector>
 
@@ -90,10 +89,9 @@ Defekte_Hoelzer_Anzeigen::Defekte_Hoelzer_Anzeigen(CArbeitsBlatt* pBlatt, CArbei
     catch (...)
     {
         // The user pressed F4 for these marks: the failure is told, with its place under /CATCH.
-        ReportCaughtFailure(
+        MeldeBefehlsFehler(
             "Fehler in Defeckte_Hoelzer_Anzeigen::Defekte_Hoelzer_Anzeigen(const CArbeitsBlatt* "
             "_pBlatt , CArbeitsBereich* _pBereich)");
-        AfxReportUncaughtException();
     }
 }
 

@@ -6,6 +6,7 @@
 void LadeHoelzerMitAuswahl(CWZGraphObjAuswahl<CHolz>& wahl, const CGraphObjArray& objekte,
                            bool (*pFilter)(const CHolz&))
 {
+    // The candidates are an offer: a pick that cannot load them all starts with those it has.
     SwallowExceptions(
         [&]
         {

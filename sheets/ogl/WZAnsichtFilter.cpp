@@ -12,6 +12,7 @@
 #include "model/openings/Auswechslung.h"
 #include "model/positions/BasePosition.h"
 #include "sheets/ArbeitsBlatt.h"
+#include "sheets/BefehlsFehler.h"
 #include "sheets/BlattUmgebung.h"
 #include "sheets/ogl/DefekteHoelzerAnzeigen.h"
 #include "sheets/ogl/HolzAuswahl.h"
@@ -86,25 +87,29 @@ void CWZAnsichtHolzWahl::ReloadObjekte()
 
 void CWZAnsichtHolzWahl::TCB_OnEnd(const CWZBase&)
 {
-    SwallowExceptions(
-        [&]
+    try
+    {
+        const CGraphObjArray& alle = GetBereich()->GetZeichnung()->GetGOListe();
+        for (int i = 0; i < alle.GetSize(); ++i)
+            if (auto* pHolz = dynamic_cast<CHolz*>(alle.GetAt(i)->GetRootObjekt()))
+                Verstecke(pHolz);
+        for (CHolz* pHolz : GetAuswahlObjekte())
         {
-            const CGraphObjArray& alle = GetBereich()->GetZeichnung()->GetGOListe();
-            for (int i = 0; i < alle.GetSize(); ++i)
-                if (auto* pHolz = dynamic_cast<CHolz*>(alle.GetAt(i)->GetRootObjekt()))
-                    Verstecke(pHolz);
-            for (CHolz* pHolz : GetAuswahlObjekte())
-            {
-                Zeige(pHolz);
-                Zeige(pHolz->GetRootObjekt());
-            }
-            for (int i = 0; m_pGemerkt && i < m_pGemerkt->GetSize(); ++i)
-            {
-                Zeige(m_pGemerkt->GetAt(i));
-                Zeige(m_pGemerkt->GetAt(i)->GetRootObjekt());
-            }
-            GetBlatt()->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
-        });
+            Zeige(pHolz);
+            Zeige(pHolz->GetRootObjekt());
+        }
+        for (int i = 0; m_pGemerkt && i < m_pGemerkt->GetSize(); ++i)
+        {
+            Zeige(m_pGemerkt->GetAt(i));
+            Zeige(m_pGemerkt->GetAt(i)->GetRootObjekt());
+        }
+        GetBlatt()->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
+    }
+    catch (...)
+    {
+        // The user's command ends here: the failure is told, with its place under /CATCH.
+        MeldeBefehlsFehler();
+    }
 }
 
 // ---- the plane filter
@@ -118,6 +123,7 @@ CWZAnsichtFlaechenWahl::CWZAnsichtFlaechenWahl(UINT nToolId, CArbeitsBlatt* pBla
 
 void CWZAnsichtFlaechenWahl::ReloadObjekte()
 {
+    // The candidates are an offer: a pick that cannot load them all starts with those it has.
     SwallowExceptions(
         [&]
         {
@@ -169,35 +175,39 @@ bool CWZAnsichtFlaechenWahl::BleibtSichtbar(const CHolz& holz, const std::vector
 
 void CWZAnsichtFlaechenWahl::TCB_OnEnd(const CWZBase&)
 {
-    SwallowExceptions(
-        [&]
+    try
+    {
+        const std::vector<CTraegerFlaeche*> gewaehlt = GetAuswahlObjekte();
+        if (auto* pZiel = dynamic_cast<CFlaechenFilterZiel*>(GetBlatt()))
         {
-            const std::vector<CTraegerFlaeche*> gewaehlt = GetAuswahlObjekte();
-            if (auto* pZiel = dynamic_cast<CFlaechenFilterZiel*>(GetBlatt()))
+            int nPos = 0;
+            pZiel->SetGewaehlteFlaeche(gewaehlt.empty() ? GetAuswahlObjekt(nPos) : gewaehlt.front());
+        }
+        const CGraphObjArray& alle = GetBereich()->GetZeichnung()->GetGOListe();
+        for (int i = 0; i < alle.GetSize(); ++i)
+        {
+            CGraphObj* pWurzel = alle.GetAt(i)->GetRootObjekt();
+            if (auto* pHolz = dynamic_cast<CHolz*>(pWurzel))
             {
-                int nPos = 0;
-                pZiel->SetGewaehlteFlaeche(gewaehlt.empty() ? GetAuswahlObjekt(nPos) : gewaehlt.front());
+                if (!BleibtSichtbar(*pHolz, gewaehlt))
+                    Verstecke(pHolz);
             }
-            const CGraphObjArray& alle = GetBereich()->GetZeichnung()->GetGOListe();
-            for (int i = 0; i < alle.GetSize(); ++i)
+            else if (auto* pWechsel = dynamic_cast<CAuswechslung*>(pWurzel))
             {
-                CGraphObj* pWurzel = alle.GetAt(i)->GetRootObjekt();
-                if (auto* pHolz = dynamic_cast<CHolz*>(pWurzel))
-                {
-                    if (!BleibtSichtbar(*pHolz, gewaehlt))
-                        Verstecke(pHolz);
-                }
-                else if (auto* pWechsel = dynamic_cast<CAuswechslung*>(pWurzel))
-                {
-                    if (std::find(gewaehlt.begin(), gewaehlt.end(), pWechsel->GetTraegerFlaeche()) ==
-                        gewaehlt.end())
-                        Verstecke(pWechsel);
-                }
+                if (std::find(gewaehlt.begin(), gewaehlt.end(), pWechsel->GetTraegerFlaeche()) ==
+                    gewaehlt.end())
+                    Verstecke(pWechsel);
             }
-            for (const auto& paar : m_Paare)
-                if (CTraegerFlaeche* pKandidat = paar->objekt;
-                    std::find(gewaehlt.begin(), gewaehlt.end(), pKandidat) == gewaehlt.end())
-                    Verstecke(pKandidat);
-            GetBlatt()->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
-        });
+        }
+        for (const auto& paar : m_Paare)
+            if (CTraegerFlaeche* pKandidat = paar->objekt;
+                std::find(gewaehlt.begin(), gewaehlt.end(), pKandidat) == gewaehlt.end())
+                Verstecke(pKandidat);
+        GetBlatt()->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
+    }
+    catch (...)
+    {
+        // The user's command ends here: the failure is told, with its place under /CATCH.
+        MeldeBefehlsFehler();
+    }
 }

@@ -8,6 +8,7 @@
 #include "model/members/Querschnitt.h"
 #include "model/positions/HolzMuster.h"
 #include "sheets/ArbeitsBlatt.h"
+#include "sheets/BefehlsFehler.h"
 #include "sheets/BlattUmgebung.h"
 #include "sheets/FrameSheet.h"
 #include "sheets/ogl/HolzAuswahl.h"
@@ -44,19 +45,21 @@ CWZ_Dimension_aendern_HolzWahl::CWZ_Dimension_aendern_HolzWahl(UINT nToolId, CAr
 CWZBase* CWZ_Dimension_aendern_HolzWahl::Starte(UINT nToolId, CArbeitsBlatt* pBlatt,
                                                 CArbeitsBereich* pBereich)
 {
-    CWZBase* pGestartet = nullptr;
-    SwallowExceptions(
-        [&]
-        {
-            const CRefPointer<CWZ_Dimension_aendern_HolzWahl> pTool(
-                new CWZ_Dimension_aendern_HolzWahl(nToolId, pBlatt, pBereich));
-            if (!pTool->Start())
-                return;
-            pTool->SetStatusText(kPrompt);
-            pGestartet = pTool;
-        },
-        "Fehler in CWZ_Dimension_aendern_HolzWahl");
-    return pGestartet;
+    try
+    {
+        const CRefPointer<CWZ_Dimension_aendern_HolzWahl> pTool(
+            new CWZ_Dimension_aendern_HolzWahl(nToolId, pBlatt, pBereich));
+        if (!pTool->Start())
+            return nullptr;
+        pTool->SetStatusText(kPrompt);
+        return pTool;
+    }
+    catch (...)
+    {
+        // The user's command ends here: the failure is told, with its place under /CATCH.
+        MeldeBefehlsFehler("Fehler in CWZ_Dimension_aendern_HolzWahl");
+        return nullptr;
+    }
 }
 
 bool CWZ_Dimension_aendern_HolzWahl::IstAenderbar(const CHolz& holz)
@@ -75,32 +78,36 @@ void CWZ_Dimension_aendern_HolzWahl::BieteHoelzerAn()
 
 void CWZ_Dimension_aendern_HolzWahl::TCB_OnEnd(const CWZBase&)
 {
-    SwallowExceptions(
-        [this]
+    try
+    {
+        CRefObjectArray<CHolz> hoelzer;
+        for (CHolz* pHolz : GetAuswahlObjekte())
+            hoelzer.Add(pHolz);
+        if (hoelzer.GetSize() == 0)
+            return;
+        CArbeitsBlatt* pBlatt = GetBlatt();
+        if (CZeichnung3DHolzEdit* pZeichnung = CBlattDimensionAendernUmgebung::HolzeditZeichnung(pBlatt))
+            pZeichnung->SetHolz(hoelzer.GetAt(1));
+        RemoveAllObjekte();
+        if (pBlatt)
         {
-            CRefObjectArray<CHolz> hoelzer;
-            for (CHolz* pHolz : GetAuswahlObjekte())
-                hoelzer.Add(pHolz);
-            if (hoelzer.GetSize() == 0)
-                return;
-            CArbeitsBlatt* pBlatt = GetBlatt();
-            if (CZeichnung3DHolzEdit* pZeichnung = CBlattDimensionAendernUmgebung::HolzeditZeichnung(pBlatt))
-                pZeichnung->SetHolz(hoelzer.GetAt(1));
-            RemoveAllObjekte();
-            if (pBlatt)
-            {
-                pBlatt->RemoveSelektion(0);
-                pBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
-            }
-            // The project store holds the change from here on.
-            const CRefPointer<CDimension_aendern> pAenderung(new CDimension_aendern(hoelzer, TRUE, TRUE));
-        },
-        "Fehler in CWZ_Dimension_aendern_HolzWahl::TCB_OnEnd  ");
+            pBlatt->RemoveSelektion(0);
+            pBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
+        }
+        // The project store holds the change from here on.
+        const CRefPointer<CDimension_aendern> pAenderung(new CDimension_aendern(hoelzer, TRUE, TRUE));
+    }
+    catch (...)
+    {
+        // The user's command ends here: the failure is told, with its place under /CATCH.
+        MeldeBefehlsFehler("Fehler in CWZ_Dimension_aendern_HolzWahl::TCB_OnEnd  ");
+    }
 }
 
 int CWZ_Dimension_aendern_HolzWahl::TCB_OnCancel(const CWZBase& tool)
 {
     int nErgebnis = 0;
+    // A cancel must end the tool whatever happens; what failed on the way is only shown under /CATCH.
     SwallowExceptions(
         [&]
         {

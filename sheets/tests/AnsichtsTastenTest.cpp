@@ -1,11 +1,17 @@
 // The view keys: the rotation step, the standard views of the letter keys and the user view, the
-// arrow keys' turn and tilt.
+// arrow keys' turn and tilt, and a view that cannot be shown.
 #include "sheets/tests/TestBlatt.h"
 
+#include "core/ProgramExceptions.h"
+#include "platform/tests/RecordedMessageBoxes.h"
 #include "platform/ui/Messages.h"
+#include "sprache/common/ids/ComputationIds.h"
 
 #include <cmath>
+#include <functional>
 #include <numbers>
+#include <string>
+#include <utility>
 
 namespace
 {
@@ -163,4 +169,39 @@ TEST_F(SheetViewKeys, RTurnsTheViewHalfAroundItsDepthAndBackAgain)
     EXPECT_NEAR(Grad(m_pBereich->GetAnsichtWinkel(2)), 0, 1e-6);
     EXPECT_NEAR(Grad(m_pBereich->GetAnsichtWinkel(3)), 30, 1e-6);
     EXPECT_EQ(Blatt().hinweise, (std::vector<LPARAM>{7, 7}));
+}
+
+TEST_F(SheetViewKeys, AViewThatCannotBeShownIsToldAndTheAreaKeepsItsFormerView)
+{
+    const ScopedLanguageLibrary englisch("SpracheE.DLL");
+    struct Fall
+    {
+        const char* was;
+        std::function<void()> scheitere;
+        std::string strText;
+    };
+    const Fall faelle[] = {
+        {"a failure with a language text", [] { ThrowLanguageText(IDS_BERECHNUNG_UNVOLLSTAENDIG); },
+         "The building computation did not finish every step; the model may be incomplete."},
+        {"a construction that failed", [] { ThrowConstructionFailed("the side view"); }, "the side view"},
+    };
+    for (const Fall& f : faelle)
+    {
+        Winkel(40, 30);
+        Blatt().hinweise.clear();
+        bool bGescheitert = false;
+        Blatt().beimHinweis = [&](LPARAM)
+        {
+            if (!std::exchange(bGescheitert, true))
+                f.scheitere();
+        };
+        RecordedMessageBoxes meldungen;
+        EXPECT_EQ(Blatt().AnsichtsTaste('S', 0), 0) << f.was;
+        EXPECT_EQ(meldungen.Texts(), std::vector<std::string>{f.strText}) << f.was;
+        EXPECT_NEAR(Grad(m_pBereich->GetAnsichtWinkel(1)), 40, 1e-9) << f.was;
+        EXPECT_NEAR(Grad(m_pBereich->GetAnsichtWinkel(3)), 30, 1e-9) << f.was;
+        EXPECT_EQ(Blatt().hinweise, (std::vector<LPARAM>{7, 7}))
+            << "the former view is shown again, " << f.was;
+    }
+    Blatt().beimHinweis = nullptr;
 }

@@ -40,6 +40,8 @@ public:
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override
     {
         hinweise.push_back(lHint);
+        if (beimHinweis)
+            beimHinweis(lHint);
         CArbeitsBlatt::OnUpdate(pSender, lHint, pHint);
     }
     void BaueBereichAuf(CArbeitsBereich& bereich) override { aufgebaut.push_back(&bereich); }
@@ -123,6 +125,8 @@ public:
     // The class name the sheet gives itself, its own when empty.
     CString strKlasse;
     std::function<void(CDC*)> beimZeichnen;
+    // Runs before each update the sheet receives; a test makes an update fail with it.
+    std::function<void(LPARAM)> beimHinweis;
     std::function<bool(double&, double&)> rasterAntwort;
     std::function<bool(CLayer&)> einstellungsAntwort;
     std::function<bool(double&, int&)> zKopfZeilen;

@@ -52,6 +52,7 @@ CWZAnsichtFlaechenNormaleWahl::CWZAnsichtFlaechenNormaleWahl(UINT nToolId, CArbe
 void CWZAnsichtFlaechenNormaleWahl::ReloadObjekte()
 {
     RemoveAllObjekte();
+    // The candidates are an offer: a pick that cannot load them all starts with those it has.
     SwallowExceptions(
         [&]
         {

@@ -232,6 +232,7 @@ void CWZBase::XorKreis(const CPunkt2D& mitte, const CPunkt2D& p, CDC* pDC) const
 
 int CWZCallback::TCB_OnCancel(const CWZBase&)
 {
+    // A cancel must end the tool whatever happens; what failed on the way is only shown under /CATCH.
     SwallowExceptions(
         [&]
         {

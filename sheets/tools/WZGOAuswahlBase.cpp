@@ -1,7 +1,6 @@
 #include "sheets/tools/WZGOAuswahlBase.h"
 
 #include "core/GraphObjDaten.h"
-#include "core/SwallowExceptions.h"
 #include "dialogs/general/Cursor.h"
 #include "dialogs/general/StatusText.h"
 #include "drawings/area/ArbeitsBereich.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowDC.h"
 #include "sheets/ArbeitsBlatt.h"
+#include "sheets/BefehlsFehler.h"
 #include "sheets/BlattUmgebung.h"
 #include "sheets/tools/Magnet.h"
 #include "sheets/tools/WZCallback.h"
@@ -635,9 +635,16 @@ int CWZGOAuswahlBase::SelectCurrent(CDC* pDC, int nExtra)
     }
     if (m_wAnzahl == 0 || m_Ausgewaehlt.GetSize() < m_wAnzahl)
         return kBehandelt;
-    int nAntwort = kFertig;
-    SwallowExceptions([&] { nAntwort = End(); }, "Exception in CWZGOAuswahlBase::SelectCurrent()");
-    return nAntwort;
+    try
+    {
+        return End();
+    }
+    catch (...)
+    {
+        // The pick that completes the tool ends the user's command: its failure is told here.
+        MeldeBefehlsFehler("Exception in CWZGOAuswahlBase::SelectCurrent()");
+        return kFertig;
+    }
 }
 
 int CWZGOAuswahlBase::End()

@@ -48,6 +48,7 @@ void CWZ_Hausgrund_spiegeln_WandWahl::ReloadObjekte()
     NeueLinien();
     if (!m_pGeschoss || !GetBereich() || !GetBereich()->GetZeichnung())
         return;
+    // The candidates are an offer: a pick that cannot load them all starts with those it has.
     SwallowExceptions(
         [&]
         {

@@ -1,13 +1,12 @@
 #include "sheets/tools/WZKnaggenHolzWahl.h"
 
-#include "core/SwallowExceptions.h"
 #include "drawings/area/ArbeitsBereich.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/KnaggenTeilung.h"
 #include "model/members/Holz.h"
-#include "platform/ui/WinApp.h"
 #include "sheets/ArbeitsBlatt.h"
+#include "sheets/BefehlsFehler.h"
 #include "sheets/ogl/HolzAuswahl.h"
 
 namespace
@@ -39,8 +38,7 @@ bool CWZ_Knaggen_HolzWahl::Starte(CArbeitsBlatt& blatt)
     catch (...)
     {
         // The user asked for the pick: the failure is told, with its place under /CATCH.
-        ReportCaughtFailure("Fehler in CWZ_Knaggen_HolzWahl");
-        AfxReportUncaughtException();
+        MeldeBefehlsFehler("Fehler in CWZ_Knaggen_HolzWahl");
         return false;
     }
 }
@@ -80,7 +78,6 @@ void CWZ_Knaggen_HolzWahl::TCB_OnEnd(const CWZBase&)
     catch (...)
     {
         // The user picked the purlin: the failure is told, with its place under /CATCH.
-        ReportCaughtFailure("Fehler in CWZ_Knaggen_HolzWahl::TCB_OnEnd  ");
-        AfxReportUncaughtException();
+        MeldeBefehlsFehler("Fehler in CWZ_Knaggen_HolzWahl::TCB_OnEnd  ");
     }
 }

@@ -505,6 +505,7 @@ void CWZPunktAuswahlBase::UpdateXOR(CDC* pDC)
         pDC = &fenster.emplace(m_pBlatt);
     if (!pDC)
         return;
+    // Drawing the feedback must not throw: the tool goes on without it.
     SwallowExceptions(
         [&]
         {

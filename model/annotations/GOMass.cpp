@@ -314,6 +314,7 @@ CGOMass* CGOMass::FindInDataBase(const CZeichenBereich* pBereich) const
             if (IstGleich(*pKandidat, pBereich))
                 pTreffer = pKandidat;
         }
+        // Dropped: a stored chain that cannot be compared is not the one looked for; the search goes on.
         catch (...)
         {
             DropCaughtException("Fehler in CGOMass::FindInDataBase");
@@ -338,6 +339,7 @@ int CGOMass::ReplaceInDataBase(const CZeichenBereich* pBereich, CGraphObjArray& 
         std::vector<CGOMass*> behalten;
         for (int i = static_cast<int>(neue.GetSize()) - 1; i >= 0; --i)
         {
+            // Dropped: an entry that cannot be looked up is left out of the merge, the others are merged.
             const bool bErledigt = SwallowExceptions(
                 [&]
                 {
@@ -363,6 +365,7 @@ int CGOMass::ReplaceInDataBase(const CZeichenBereich* pBereich, CGraphObjArray& 
                 veraltet.emplace_back(pGespeichert);
         }
         for (CGOMass* pAlt : veraltet)
+            // Dropped: a stale chain that cannot leave the store stays drawn until the next merge.
             SwallowExceptions([&] { pAlt->RemoveFromDataBase(); });
         for (int i = 0; i < static_cast<int>(neue.GetSize()); ++i)
         {
@@ -371,6 +374,7 @@ int CGOMass::ReplaceInDataBase(const CZeichenBereich* pBereich, CGraphObjArray& 
             pNeu->AddToDataBase(FALSE);
         }
     }
+    // Dropped: the merge of generated chains is a view's refresh; it must not stop the drawing.
     catch (...)
     {
         // The store stays merged as far as it got.

@@ -4,7 +4,6 @@
 // computed afresh in the area's drawing coordinates for each paint.
 #include "model/annotations/GOMass.h"
 
-#include "core/SwallowExceptions.h"
 #include "geometry/Kante2D.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/ObjKante.h"
@@ -475,17 +474,11 @@ BOOL CGOMass::GetAbstand(const CZeichenBereich* pBereich, const CPunkt2D* pPunkt
     *pAbstand = std::numeric_limits<double>::max();
     if (!pBereich || m_Punkte.size() < 2 || GetGraphObjDaten()->m_Tag == kArtUnsichtbar)
         return FALSE;
-    BOOL bTreffer = FALSE;
-    SwallowExceptions(
-        [&]
-        {
-            CPunkt2D ecken[4];
-            if (!GetUmriss(pBereich, ecken))
-                return;
-            // The line between the first and the last shown point, on the sheet.
-            const CPunkt a = pBereich->RueckProjektion((ecken[0] + ecken[3]) * 0.5, 0.0);
-            const CPunkt b = pBereich->RueckProjektion((ecken[1] + ecken[2]) * 0.5, 0.0);
-            bTreffer = pBereich->PicktStrecke(a, b, *pPunkt, *pAbstand);
-        });
-    return bTreffer;
+    CPunkt2D ecken[4];
+    if (!GetUmriss(pBereich, ecken))
+        return FALSE;
+    // The line between the first and the last shown point, on the sheet.
+    const CPunkt a = pBereich->RueckProjektion((ecken[0] + ecken[3]) * 0.5, 0.0);
+    const CPunkt b = pBereich->RueckProjektion((ecken[1] + ecken[2]) * 0.5, 0.0);
+    return pBereich->PicktStrecke(a, b, *pPunkt, *pAbstand);
 }

@@ -60,6 +60,7 @@ CTraegerFlaeche* CGOCadCircle::CreateUmriss() const
     if (!pKreis || !(pKreis->GetRadius() > 0.0) || achse.Betrag() <= GeoEps())
         return nullptr;
     CTraegerFlaeche* pErgebnis = nullptr;
+    // Dropped: a circle without outline answers null; area and perimeter then answer FALSE.
     SwallowExceptions(
         [&]
         {

@@ -368,6 +368,7 @@ CString CGOCadObj::GetBreiteText() const
 CTraegerFlaeche* CGOCadObj::CreateKantenUmriss() const
 {
     CTraegerFlaeche* pErgebnis = nullptr;
+    // Dropped: a shape without outline answers null; area and perimeter then answer FALSE.
     SwallowExceptions(
         [&]
         {

@@ -197,6 +197,7 @@ int CTraegerFlaeche::Verbinde(CRefObjectArray<CFlaeche>& flaechen)
         flaechen.SetAt(flaechen.m_nBase, pNeu);
         return flaechen.GetSize();
     }
+    // Dropped: a kernel step that answers "not possible" (-1); the caller uses the faces unjoined.
     catch (...)
     {
         DropCaughtException("CTraegerFlaeche::Verbinde");
@@ -355,6 +356,7 @@ int CTraegerFlaeche::FlaechenDelta(CRefObjectArray<CFlaeche>& hinzu, CRefObjectA
         FlaechenDifferenz(regionen, &von, nullptr, &ohne, nullptr, pEbene, nullptr);
         for (int r = regionen.GetSize(); r-- > 0;)
         {
+            // Dropped: a region that cannot be built is left out; the other regions still give the delta.
             SwallowExceptions(
                 [&]
                 {

@@ -4,6 +4,7 @@
 #include "core/VersionWord.h"
 #include "core/iter/SimpleIter.h"
 #include "model/computation/TeilungsPosition.h"
+#include "model/computation/object/GesamtBerechnung.h"
 #include "model/computation/sets/GesbeFla.h"
 #include "model/groundplan/Wand.h"
 #include "model/groundplan/Wandhoehe.h"
@@ -39,6 +40,7 @@ public:
 
     void ZurueckLegen() noexcept
     {
+        // Dropped: called from the destructor, which must not throw; the posts not put back are lost.
         SwallowExceptions([this] { m_Teilung.FuegePositionenWiederEin(m_EckPfosten); },
                           _T("Exception in CHRBTeilung: corner posts put back"));
     }
@@ -194,7 +196,8 @@ BOOL CHRBTeilung::Verteilen(CGesbeFla& set)
     if (!pWand)
         return TRUE;
     CEckPfostenBeiseite eckPfosten(*this);
-    return SwallowExceptions(
+    return VersucheSchritt(
+        _T("CHRBTeilung::Verteilen"),
         [&]
         {
             // A type-0 division keeps its end studs inside the wall's line.
@@ -204,8 +207,7 @@ BOOL CHRBTeilung::Verteilen(CGesbeFla& set)
                 if (CTeilungsPosition* pPosition = FuegeTeilungsPunktEin(v, FALSE))
                     pPosition->GetTeilungsPunkt()->SetFeldAbstand(GetAbstand());
             SetzeWandEndStiel();
-        },
-        _T("Exception in CHRBTeilung::Verteilen"));
+        });
 }
 
 int CHRBTeilung::VorbereitenVerteilung()

@@ -247,6 +247,7 @@ BOOL CKnaggenTeilung::BerechneTraeger(CTraegerMultiPlane& koerper)
 {
     const CRefPointer<CKnaggenTeilung> pHalter(this);
     BOOL bGebaut = FALSE;
+    // Dropped: a cleat division without planes answers FALSE and its caller deletes it.
     SwallowExceptions([&] { bGebaut = BaueKnaggenFlaechen(koerper); },
                       "Fehler in CKnaggenTeilung::BerechneTraeger ");
     return bGebaut;

@@ -107,6 +107,7 @@ void CTeilung::Berechnen(CGesbeFla& set)
         if (CTeilungsPosition* pPosition = m_Positionen.GetNext(pos); pPosition->IstLeer())
             leere.emplace_back(pPosition);
     for (const CRefPointer<CTeilungsPosition>& pPosition : leere)
+        // Dropped: a void position that cannot be deleted stays void; the others must still go.
         SwallowExceptions([&] { CBerechnungsPhasen::Get().LoeschePosition(*pPosition); },
                           _T("CTeilung::Berechnen"));
     MeldeBerechnet();

@@ -73,6 +73,7 @@ void CTeilung::SetzeGaupenPositionen(const CGesbeFla& set)
     if (!pDachflaeche)
         return;
     const double h = GetHalbeBreite();
+    // Dropped: a dormer that cannot give its flanking positions leaves the others to the division.
     const BOOL bFertig = SwallowExceptions(
         [&]
         {

@@ -66,6 +66,7 @@ int CTeilung::VorbereitenVerteilung()
     {
         // Out of the list even when its deletion fails: the distribution must not meet it again.
         EntfernePosition(pPosition);
+        // Dropped: the position is out of the list already; the distribution must not stop half done.
         SwallowExceptions([&] { CBerechnungsPhasen::Get().LoeschePosition(*pPosition); },
                           _T("CTeilung::VorbereitenVerteilung"));
     }

@@ -50,6 +50,7 @@ void CTeilungsListe::LoescheAlle()
     while (CTeilungsPosition* pErste = GetFirst())
     {
         const CRefPointer<CTeilungsPosition> pHalter(pErste);
+        // Dropped: the walk stops at a position that cannot go, rather than leave the list half walked.
         const bool bGeloescht = SwallowExceptions([&] { CBerechnungsPhasen::Get().LoeschePosition(*pErste); },
                                                   _T("CTeilungsListe::LoescheAlle"));
         // A deletion that failed or left the position in the list would come round again.

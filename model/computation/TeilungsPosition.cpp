@@ -400,6 +400,7 @@ void CTeilungsPosition::UebernimmHoelzer(CTeilungsPosition& andere)
 {
     CRefObjectArray<CHolz> hoelzer;
     andere.SammleEigeneHoelzer(hoelzer);
+    // Dropped: the members moved so far stay moved; the other position's list is emptied anyway.
     SwallowExceptions(
         [&]
         {
@@ -542,5 +543,6 @@ void CTeilungsPosition::GetTraegerFlaechen(CTraegerFlaeche*& pErste, CTraegerFla
     pErste = pZweite = nullptr;
     const CTeilung* pTeilung = GetTeilung();
     if (pTeilung)
+        // Dropped: a position whose division cannot name its plane lies on none, which its callers ask.
         SwallowExceptions([&] { pErste = pTeilung->GetEigeneTraegerFlaeche(); });
 }

@@ -125,6 +125,7 @@ CTraegerKennung* CTraegerMultiPlane::VereinigeMitGleicherQuelle(CTraegerKennung*
                 pVorhanden->IntersectWith(*pNeu);
             pVorhanden->UnionWith(*pNeu);
         }
+        // Dropped: the identity records stay apart; the face is still filed with the one found.
         catch (...)
         {
             DropCaughtException("Exception in CTraegerMultiPlane::AddObjFlaeche()");
@@ -153,6 +154,7 @@ void CTraegerMultiPlane::SetzeBezugspunkt(CTraegerFlaeche& flaeche, CRefObjectAr
                 bezugspunkt = durchstoss;
         }
     }
+    // Dropped: the face keeps the first point of its outline as its reference point.
     catch (...)
     {
         DropCaughtException("Exception in CTraegerMultiPlane::AddObjFlaeche()");

@@ -316,6 +316,7 @@ BOOL IstInWand(CRefObject* pObject)
 BOOL IstInWandOderSchicht(CRefObject* pObject)
 {
     BOOL bResult = FALSE;
+    // Dropped: a key query answers FALSE (no key) for a member it cannot place.
     SwallowExceptions(
         [&]
         {

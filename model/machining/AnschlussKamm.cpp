@@ -45,5 +45,6 @@ void KammKopfEntFernen(CHolz& holz)
             std::find(kaemme.begin(), kaemme.end(), pBearbeitung) == kaemme.end())
             kaemme.push_back(pBearbeitung);
     for (auto it = kaemme.rbegin(); it != kaemme.rend(); ++it)
+        // Dropped: a cogging that cannot be deleted stays; the renewal of the heads still removes the rest.
         SwallowExceptions([&] { LoescheBearbeitung(*it); }, "Fehler beim KammKopfEntFernen!! ");
 }

@@ -58,6 +58,7 @@ CDimension_aendern::CDimension_aendern() = default;
 
 CDimension_aendern::CDimension_aendern(CHolz& holz, BOOL bRegistrieren, BOOL bDialog)
 {
+    // Dropped: a machining built only in part is handed back; its dialog and its members' updates cope.
     SwallowExceptions(
         [&]
         {
@@ -71,6 +72,7 @@ CDimension_aendern::CDimension_aendern(CHolz& holz, BOOL bRegistrieren, BOOL bDi
 CDimension_aendern::CDimension_aendern(const CRefObjectArray<CHolz>& hoelzer, BOOL bRegistrieren,
                                        BOOL bDialog)
 {
+    // Dropped: a machining built only in part is handed back; its dialog and its members' updates cope.
     SwallowExceptions(
         [&]
         {
@@ -154,6 +156,7 @@ void CDimension_aendern::RegisterWerte()
 
 void CDimension_aendern::DoDialog(BOOL bModal, UINT nCBID, void* uData)
 {
+    // Dropped: a dialog handler; the member keeps its size and the sheet goes on.
     SwallowExceptions(
         [&]
         {
@@ -176,6 +179,7 @@ void CDimension_aendern::DoDialog(BOOL bModal, UINT nCBID, void* uData)
 
 bool CDimension_aendern::OnUpdateDataItemEx(UINT, int, int, int& nResult)
 {
+    // Dropped: a dialog handler called on every edited value; the dialog stays open.
     SwallowExceptions(
         [&]
         {
@@ -193,6 +197,7 @@ bool CDimension_aendern::OnUpdateDataItemEx(UINT, int, int, int& nResult)
 
 int CDimension_aendern::EndData(UINT, void*)
 {
+    // Dropped: a dialog handler; the members changed so far stay changed, the dialog closes.
     SwallowExceptions(
         [&]
         {
@@ -217,6 +222,7 @@ int CDimension_aendern::EndData(UINT, void*)
 
 BOOL CDimension_aendern::DOnRollBack(UINT, void*)
 {
+    // Dropped: the cancel must close the dialog whatever its clean-up meets.
     SwallowExceptions(
         [&]
         {
@@ -244,6 +250,7 @@ BOOL CDimension_aendern::DOnRollBack(UINT, void*)
 
 BOOL CDimension_aendern::GetText(CString& text, const CHolz*) const
 {
+    // Dropped: a label of the machining list; the machining keeps its old text.
     SwallowExceptions(
         [&]
         {
@@ -261,6 +268,7 @@ BOOL CDimension_aendern::ModifyKoerper(CHolz* pHolz)
 {
     if (!pHolz || pHolz != GetErstesHolz())
         return FALSE;
+    // Dropped: a machining that cannot change the body answers FALSE and the next machining applies.
     return SwallowExceptions(
                [&]
                {

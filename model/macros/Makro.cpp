@@ -67,6 +67,7 @@ BOOL CMakro::Speichern(const CString& strPfad)
 {
     const int nTyp = GetMakroTyp();
     BOOL bGespeichert = FALSE;
+    // Dropped: answers FALSE; the caller tells the user that the macro was not saved.
     SwallowExceptions(
         [&]
         {
@@ -124,6 +125,7 @@ CRefPointer<CMakro> LeseMakroDatei(const CString& strPfad, std::span<const int> 
                                    BOOL bVersionAusKopf)
 {
     CRefPointer<CMakro> makro;
+    // Dropped: a file that cannot be read, however damaged, gives no macro (null) and no crash.
     SwallowExceptions(
         [&]
         {

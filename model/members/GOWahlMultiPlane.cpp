@@ -18,12 +18,12 @@ struct SHolzRahmen
     double dLaenge = 0.0, dBreite = 0.0, dHoehe = 0.0;
 };
 
-SHolzRahmen RahmenDes(const CHolz& holz)
+// False for a member without a body or with a body of no extent: it has no box.
+bool RahmenDes(const CHolz& holz, SHolzRahmen& r)
 {
     const CHolzMultiPlane* pKoerper = holz.GetKoerper();
     if (!pKoerper)
-        ThrowNullPointer();
-    SHolzRahmen r;
+        return false;
     holz.GetRichtungX(r.x);
     holz.GetRichtungY(r.y);
     holz.GetRichtungZ(r.z);
@@ -31,25 +31,18 @@ SHolzRahmen RahmenDes(const CHolz& holz)
     if (!GetKoerperAusdehnung(*pKoerper, r.x, minX, maxX) ||
         !GetKoerperAusdehnung(*pKoerper, r.y, minY, maxY) ||
         !GetKoerperAusdehnung(*pKoerper, r.z, minZ, maxZ))
-        ThrowNullPointer();
+        return false;
     r.p0 = minX * r.x + minY * r.y + minZ * r.z;
     r.dLaenge = maxX - minX;
     r.dBreite = maxY - minY;
     r.dHoehe = maxZ - minZ;
-    return r;
+    return true;
 }
 } // namespace
 
 CGOWahlMultiPlane::CGOWahlMultiPlane(CHolz* pHolz, int nTeil) : m_pHolz(pHolz), m_nTeil(nTeil)
 {
-    try
-    {
-        BaueUmriss();
-    }
-    catch (...)
-    {
-        DropCaughtException("CGOWahlMultiPlane: Umriss des Holzes");
-    }
+    BaueUmriss();
 }
 
 CGOWahlMultiPlane::CGOWahlMultiPlane(CAuswechslung* pWechsel) : m_pWechsel(pWechsel), m_nTeil(kGanzesHolz)
@@ -76,18 +69,11 @@ void CGOWahlMultiPlane::BaueUmriss()
     const BOOL bGesperrt = m_nTeil == kAnfangInfo && m_pHolz->GetGesamtStatus(CGraphObjDaten::GO_GESPERRT);
     if (bGesperrt)
         m_pHolz->ClearStatusBit(CGraphObjDaten::GO_GESPERRT);
+    SHolzRahmen r;
+    bool bRahmen = false;
     try
     {
-        const SHolzRahmen r = RahmenDes(*m_pHolz);
-        const double dLaenge = m_nTeil == kGanzesHolz ? r.dLaenge : r.dLaenge / 4.0;
-        const CPunkt versatz = m_nTeil == kEnde ? (3.0 * dLaenge) * r.x : CPunkt();
-        const CPunkt ecken[] = {r.p0, r.p0 + r.dHoehe * r.z, r.p0 + r.dHoehe * r.z + r.dBreite * r.y,
-                                r.p0 + r.dBreite * r.y};
-        for (const CPunkt& ecke : ecken)
-        {
-            m_nah.Add(new CObjPunkt(ecke + versatz));
-            m_fern.Add(new CObjPunkt(ecke + versatz + dLaenge * r.x));
-        }
+        bRahmen = RahmenDes(*m_pHolz, r);
     }
     catch (...)
     {
@@ -97,6 +83,17 @@ void CGOWahlMultiPlane::BaueUmriss()
     }
     if (bGesperrt)
         m_pHolz->SetStatusBit(CGraphObjDaten::GO_GESPERRT);
+    if (!bRahmen)
+        return;
+    const double dLaenge = m_nTeil == kGanzesHolz ? r.dLaenge : r.dLaenge / 4.0;
+    const CPunkt versatz = m_nTeil == kEnde ? (3.0 * dLaenge) * r.x : CPunkt();
+    const CPunkt ecken[] = {r.p0, r.p0 + r.dHoehe * r.z, r.p0 + r.dHoehe * r.z + r.dBreite * r.y,
+                            r.p0 + r.dBreite * r.y};
+    for (const CPunkt& ecke : ecken)
+    {
+        m_nah.Add(new CObjPunkt(ecke + versatz));
+        m_fern.Add(new CObjPunkt(ecke + versatz + dLaenge * r.x));
+    }
 }
 
 BOOL CGOWahlMultiPlane::IsSameObject(const CGraphObj* pOther) const
@@ -137,6 +134,7 @@ int CGOWahlMultiPlane::Paint(const CZeichenBereich* pBereich, CDC* pDC, BOOL bSt
     }
     catch (...)
     {
+        // A paint handler must not throw: the outline is left undrawn and the view goes on.
         DropCaughtException("CGOWahlMultiPlane::Paint");
         return FALSE;
     }

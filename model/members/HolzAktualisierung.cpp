@@ -128,9 +128,12 @@ BOOL CHolz::Aktualisieren(int nBearbeiten)
     }
     catch (...)
     {
+        // Dropped: the member stays without a body (shown as defective) and its siblings are still
+        // built; the failure joins the computation's, which answers failed and tells it once.
         DropCaughtException("Exception in CHolz::Aktualisieren()");
         m_pKoerper = nullptr;
         s_nAktualisierungsTiefe = nTiefe;
+        VermerkeBerechnungsFehler("CHolz::Aktualisieren");
         return FALSE;
     }
     if (pStamm)
@@ -149,6 +152,7 @@ BOOL CHolz::BerechneKoerper()
         CBaseBearbeitung* pBearbeitung = *m_pBearbeitungen->GetNext(position);
         if (pBearbeitung && pBearbeitung->IsKindOf(RUNTIME_CLASS(CTraufAbschnitte)))
         {
+            // Dropped: the eaves sections are made anew by the computation; an old one left over is harmless.
             SwallowExceptions([pBearbeitung] { LoescheBearbeitung(pBearbeitung); },
                               "Exception in CBaseBearbeitung::KillAlteBearbeitung()");
             break;

@@ -114,6 +114,7 @@ CPunkt CHolzAusmittlung::ImRahmen(const CPunkt& v) const
 CTraegerFlaeche* CHolzAusmittlung::OberFlaeche(const CObjKante& kante) const
 {
     CTraegerFlaeche* pErgebnis = nullptr;
+    // Dropped: an edge whose faces cannot be told has no upper plane; the cut tries its fallbacks.
     SwallowExceptions(
         [&]
         {

@@ -116,6 +116,7 @@ CHolzFlaeche* CHolzAusmittlung::NeueFlaeche(CHolzMultiPlane& koerper, CRefObject
 BOOL CHolzAusmittlung::Koerper(CHolz& holz)
 {
     BOOL bGeschlossen = FALSE;
+    // Dropped: a body that cannot be cut this way answers FALSE and the cut tries its next way.
     const bool bGelaufen = SwallowExceptions(
         [&]
         {

@@ -41,6 +41,7 @@ int s_nNachrichtenTiefe = 0;
 
 void CHolz::HoleBearbeitungsSequenz(CBearbeitungsFolge& folge, POSITION& position) const
 {
+    // Dropped: a list that cannot be walked ends the sequences; the body keeps what was applied.
     const BOOL bGelaufen = SwallowExceptions(
         [&]
         {
@@ -71,6 +72,7 @@ int CHolz::BearbeitungGeaendert(int nCode, CBaseBearbeitung* pBearbeitung)
     if (!pBearbeitung || (nCode != kBearbeitungAngefuegt && nCode != kBearbeitungEntfernt))
         return 0;
     int nAntwort = 0;
+    // Dropped: the machining base hears 0 (not handled) and leaves the member's list as it is.
     SwallowExceptions(
         [&]
         {
@@ -144,6 +146,7 @@ void CHolz::MessageToBearbeitungen(int nNachricht)
     } tiefe;
     // Each machining hears the message once: the walk goes on from the purged head past the ones
     // told, so a machining that changes the list is not told again.
+    // Dropped: the message is a notice to the machinings; the member's state does not hang on it.
     SwallowExceptions(
         [&]
         {
@@ -169,6 +172,7 @@ void CHolz::BearbeitungenZueruechSetzen()
     {
         const CRefPointer<CBaseBearbeitung> pHalten(pBearbeitung);
         const BOOL bTeilen = pBearbeitung->IsKindOf(RUNTIME_CLASS(CTeilen));
+        // Dropped: a machining that cannot be deleted is passed over so that the reset ends.
         SwallowExceptions([pBearbeitung] { LoescheBearbeitung(pBearbeitung); },
                           "Exception in CHolz::BearbeitungenZueruechSetzen()");
         if (m_pBearbeitungen->Enthaelt(pBearbeitung))

@@ -132,6 +132,7 @@ void SammleWandBalken(const CHolz& holz, CKoerperArray& schneider, const CHolzMu
 
 CHolz* CHolz::BerechneBearbeitungen()
 {
+    // Dropped: the finished body is a view of the member; it keeps the body it had at the failure.
     SwallowExceptions(
         [this]
         {
@@ -198,6 +199,7 @@ void CHolz::GetFirstSpaltKoerper(CRefPointer<CHolzMultiPlane>& koerper)
             pSpalt->m_Schalter = Int(nSchalter);
     };
     m_pKoerper = nullptr;
+    // Dropped: no slit body is handed out; the member's own body is put back below.
     SwallowExceptions(
         [&]
         {
@@ -205,6 +207,7 @@ void CHolz::GetFirstSpaltKoerper(CRefPointer<CHolzMultiPlane>& koerper)
             Aktualisieren(1);
             koerper = m_pKoerper;
         });
+    // Dropped: the switches are put back on every way out, also after a failure above.
     SwallowExceptions([&] { schalte(0); });
     m_pKoerper = pGehalten;
 }

@@ -212,6 +212,7 @@ BOOL CHolz::SammleBlechKoerper(CGraphObjArray& ziel) const
     {
         const CBaseBearbeitung* pBearbeitung = *m_pBearbeitungen->GetNext(position);
         if (pBearbeitung)
+            // Dropped: a metal part that cannot give its body is left out of the picture, not the member.
             SwallowExceptions([&] { pBearbeitung->SammleBlechKoerper(ziel); }, "CHolz::SammleBlechKoerper");
     }
     return TRUE;
@@ -365,10 +366,7 @@ BOOL CHolz::GetAbstand(const CZeichenBereich* pBereich, const CPunkt2D* pPunkt, 
     CHolzMultiPlane* pKoerper = GetKoerper();
     if (!pKoerper || (GetStatus() & kAusgeschlossen))
         return FALSE;
-    BOOL bGetroffen = FALSE;
-    SwallowExceptions([&] { bGetroffen = pKoerper->GetAbstand(pBereich, pPunkt, pAbstand); },
-                      "CHolz::GetAbstand");
-    return bGetroffen;
+    return pKoerper->GetAbstand(pBereich, pPunkt, pAbstand);
 }
 
 COGLDaten* CHolz::GetOGLDaten()

@@ -135,6 +135,7 @@ void CHolz::KervenBerechnung()
         if (pNeu)
             SetKoerper(pNeu);
     }
+    // Dropped: the member keeps its body without the notches; the other machinings still apply.
     catch (...)
     {
         DropCaughtException("CHolz::KervenBerechnung:Ärger bei der Kervenberechnung!\n");

@@ -88,6 +88,7 @@ void CHolz::EntferneAutomatischeKopfAnschluesse()
         for (const CRefPointer<CBaseBearbeitung>& pBearbeitung : automatische)
             LoescheBearbeitung(pBearbeitung);
     }
+    // Dropped: the joints not yet removed stay; the dead entries are purged so the list stays sound.
     catch (...)
     {
         GetBearbeitungen().EntferneTote();

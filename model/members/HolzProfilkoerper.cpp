@@ -36,6 +36,7 @@ std::vector<CHolzFlaeche*> FlaechenDerArt(const CHolzMultiPlane& koerper, int nA
 void ProfilSeitenArt(const CHolzMultiPlane& alt, CHolzFlaeche& flaeche)
 {
     flaeche.SetFlaechenArt(kInnereProfilSeite);
+    // Dropped: a side whose plane cannot be compared keeps the inner profile kind set above.
     SwallowExceptions(
         [&]
         {
@@ -97,6 +98,7 @@ BOOL CHolzAusmittlung::ProfilKopfseiten(const CHolz& /*holz*/, const std::vector
     if (punkte.GetSize() < 3)
         return FALSE;
     int nGemacht = 0;
+    // Dropped: the head faces answer FALSE and the member keeps its rectangular body.
     const bool bGelaufen = SwallowExceptions(
         [&]
         {
@@ -138,6 +140,7 @@ BOOL CHolzAusmittlung::ProfilKopfseiten(const CHolz& /*holz*/, const std::vector
 BOOL CHolzAusmittlung::ProfilSeiten(const CHolz& /*holz*/, const CHolzMultiPlane& alt, CHolzMultiPlane& neu,
                                     const CRefObjectArray<CObjPunkt>& punkte) const
 {
+    // Dropped: the sides answer FALSE and the member keeps its rectangular body.
     return SwallowExceptions(
         [&]
         {

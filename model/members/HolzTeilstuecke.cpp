@@ -1,7 +1,6 @@
 // The pieces of a split member: the tree of members that carry the further body pieces, and how a
 // split hands its body pieces out.
 #include "core/ProgramExceptions.h"
-#include "core/SwallowExceptions.h"
 #include "model/computation/IndexZuordnung.h"
 #include "model/computation/TraegerMultiPlane.h"
 #include "model/machining/BaseBearbeitung.h"
@@ -251,27 +250,22 @@ BOOL CHolz::IstTeilstueck() const
 
 CHolz* CHolz::GetStammholz() const
 {
+    const CBasePosition* pPosition = GetPosition();
+    if (!pPosition)
+        return nullptr;
+    CRefObjectArray<CHolz> alle(1);
+    pPosition->SammleHoelzer(alle);
     CHolz* pStamm = nullptr;
-    SwallowExceptions(
-        [&]
+    int nMeiste = 0;
+    for (int i = 1; i <= alle.GetSize(); ++i)
+    {
+        CRefObjectArray<CHolz> teile(1);
+        alle.GetAt(i)->SammleAlleTeilstuecke(teile);
+        if (teile.Find(this) >= 1 && teile.GetSize() > nMeiste)
         {
-            const CBasePosition* pPosition = GetPosition();
-            if (!pPosition)
-                return;
-            CRefObjectArray<CHolz> alle(1);
-            pPosition->SammleHoelzer(alle);
-            int nMeiste = 0;
-            for (int i = 1; i <= alle.GetSize(); ++i)
-            {
-                CRefObjectArray<CHolz> teile(1);
-                alle.GetAt(i)->SammleAlleTeilstuecke(teile);
-                if (teile.Find(this) >= 1 && teile.GetSize() > nMeiste)
-                {
-                    pStamm = alle.GetAt(i);
-                    nMeiste = teile.GetSize();
-                }
-            }
-        },
-        "Fehler in CHolz::GetStammholz()");
+            pStamm = alle.GetAt(i);
+            nMeiste = teile.GetSize();
+        }
+    }
     return pStamm;
 }

@@ -34,6 +34,7 @@ CKollisionsPruefung::CKollisionsPruefung(CKollisionsUmgebung& umgebung) : m_pUmg
 CKollisionsPruefung::CKollisionsPruefung(CKollisionsUmgebung& umgebung, CHolz* pHolz)
     : m_pUmgebung(&umgebung), m_nModus(0)
 {
+    // Dropped: the check is an inspection; it shows what it found before the failure.
     SwallowExceptions(
         [&]
         {
@@ -69,24 +70,21 @@ void CKollisionsPruefung::PruefeHolz(CHolz* pHolz, const CHolzArray& liste)
 {
     if (!pHolz)
         return;
-    SwallowExceptions(
-        [&]
-        {
-            for (int i = liste.GetUpperBound(); i >= liste.m_nBase; --i)
-            {
-                CHolz* pAnderes = liste.GetAt(i);
-                if (!pAnderes || pAnderes == pHolz)
-                    continue;
-                if (m_nModus == 0 && UeberschneidungErlaubt(*pHolz, *pAnderes))
-                    continue;
-                if (KoerperUeberschneidenSich(pHolz->GetKoerper(), pAnderes->GetKoerper(), kToleranz))
-                    ErfasseKollision(pHolz, pAnderes);
-            }
-        });
+    for (int i = liste.GetUpperBound(); i >= liste.m_nBase; --i)
+    {
+        CHolz* pAnderes = liste.GetAt(i);
+        if (!pAnderes || pAnderes == pHolz)
+            continue;
+        if (m_nModus == 0 && UeberschneidungErlaubt(*pHolz, *pAnderes))
+            continue;
+        if (KoerperUeberschneidenSich(pHolz->GetKoerper(), pAnderes->GetKoerper(), kToleranz))
+            ErfasseKollision(pHolz, pAnderes);
+    }
 }
 
 void CKollisionsPruefung::ErfasseKollision(CHolz* pHolz1, CHolz* pHolz2)
 {
+    // Dropped: a pair whose intersection cannot be built is not recorded; the others are.
     SwallowExceptions(
         [&]
         {
@@ -121,6 +119,7 @@ void CKollisionsPruefung::PruefeAlle()
 {
     CKollisionsUmgebung& umgebung = *m_pUmgebung;
     bool bFortschritt = false;
+    // Dropped: the check is an inspection; it ends without report and changes no member.
     SwallowExceptions(
         [&]
         {
@@ -148,6 +147,7 @@ void CKollisionsPruefung::PruefeAlle()
             BerichteUndZeichne();
         });
     if (bFortschritt)
+        // Dropped: the progress display is ended after a failure; nothing is left to undo.
         SwallowExceptions([&] { umgebung.EndProgress(); });
 }
 

@@ -1,5 +1,6 @@
 #include "model/members/QuerschnittFormen.h"
 
+#include "core/ProgramExceptions.h"
 #include "geometry/GeradenFunktionen.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/ObjKante.h"
@@ -115,7 +116,7 @@ int Dimension::ErzeugeKoerper(int k, const CRefObjectArray<CObjKante>& kanten, C
         return 0;
     const CRefPointer<CHolzMultiPlane> pKoerper = holz.KoerperZumNeubau();
     if (!pKoerper->CreateAusPolygonen(A1, A2))
-        ThrowNullPointer();
+        ThrowConstructionFailed(_T("the body of a member from its end polygons"));
     const int nFlaechen = pKoerper->GetAnzahlFlaechen();
     for (int i = nFlaechen; i >= 1; --i)
         pKoerper->GetFlaeche(i)->SetFlaechenArt(FlaechenArt(i, nFlaechen));

@@ -229,6 +229,7 @@ template <class Suche> void CKanPosBuffer::Binde(Suche&& suche)
 
 void CKanPosBuffer::BindeNeu()
 {
+    // Dropped: knots not reached keep their positions where they were; the computation goes on.
     SwallowExceptions(
         [&]
         {
@@ -244,6 +245,7 @@ void CKanPosBuffer::BindeNeu()
 void CKanPosBuffer::BindeNeuImTraegerKoerper(const CTraegerMultiPlane& koerper)
 {
     const CTraegerMultiPlane* pKoerper = &koerper;
+    // Dropped: knots not reached keep their positions where they were; the computation goes on.
     SwallowExceptions(
         [&]
         {

@@ -1,7 +1,6 @@
 #include "model/positions/KantenPosition.h"
 
 #include "core/ProgramExceptions.h"
-#include "core/SwallowExceptions.h"
 #include "core/VersionWord.h"
 #include "geometry/areas/FlaechenAbstaende.h"
 #include "geometry/curves/Kurve.h"
@@ -287,14 +286,10 @@ BOOL CKantenPosition::BerechneRahmen()
 
 void CKantenPosition::Transformiere(const CAbbildung& abbildung)
 {
-    SwallowExceptions(
-        [&]
-        {
-            if (!m_pAnfang || !m_pEnde)
-                ThrowNullPointer();
-            m_pAnfang->Abbilden(abbildung);
-            m_pEnde->Abbilden(abbildung);
-        });
+    if (!m_pAnfang || !m_pEnde)
+        ThrowNullPointer();
+    m_pAnfang->Abbilden(abbildung);
+    m_pEnde->Abbilden(abbildung);
 }
 
 BOOL CKantenPosition::IstZuLoeschen(DWORD dwFlags) const

@@ -182,6 +182,7 @@ CHolzMultiPlane* CKnagge::ErzeugeKnaggenKoerper(const CTraegerFlaeche& knaggenFl
 
 void CKnagge::GetKnaggenTeilung(Feld_Ptr<CTeilung>& knaggenTeilung, const CKennungsObject* pKennungsObject)
 {
+    // Dropped: the divisions collected until the failure are answered.
     SwallowExceptions(
         [&]
         {

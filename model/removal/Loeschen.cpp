@@ -39,6 +39,7 @@ template <class Schritte> void Loesche(LPCTSTR pszName, Schritte&& schritte)
     {
         schritte();
     }
+    // Dropped: the objects deleted before stay deleted; the failure is told with the computation's.
     catch (...)
     {
         DropCaughtException(pszName);

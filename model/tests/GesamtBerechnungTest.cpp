@@ -11,6 +11,7 @@
 #include "model/tests/ProjektSpeicherTest.h"
 
 #include "core/FeldPtr.h"
+#include "core/ProgramExceptions.h"
 #include "core/store/DataBase.h"
 #include "geometry/NumberFunctions.h"
 #include "sprache/common/ids/ComputationIds.h"
@@ -36,6 +37,11 @@ struct FPhasen : CBerechnungsPhasen
         m_Flags.push_back(m_Berechnung.GetFlags());
         if (m_strWirft == pszName)
             AfxThrowArchiveException(CArchiveException::genericException);
+        if (m_strSchrittWirft == pszName)
+        {
+            EXPECT_FALSE(
+                VersucheSchritt("Schritt", [] { ThrowConstructionFailed(_T("the body of a member")); }));
+        }
         if (m_strVerschachtelt == pszName)
         {
             m_strVerschachtelt.clear();
@@ -58,6 +64,7 @@ struct FPhasen : CBerechnungsPhasen
     std::vector<DWORD> m_Flags;
     std::string m_strWirft;
     std::string m_strVerschachtelt;
+    std::string m_strSchrittWirft;
     CTeilung* m_pKnaggen = nullptr;
     CTeilung* m_pUnterKnaggen = nullptr;
     CGeschoss* m_pAktuell = nullptr;
@@ -70,12 +77,17 @@ struct FAnzeige : CFortschrittsAnzeige
     void SetProgress(double dWert) override { m_Aufrufe.push_back("Wert " + Zahl(dWert)); }
     void EndProgress() override { m_Aufrufe.push_back("Ende"); }
     void SetText(const CString& strText) override { m_strText = strText.GetString(); }
-    void Melde(const CString& strText) override { m_strMeldung = strText.GetString(); }
+    void Melde(const CString& strText) override
+    {
+        m_strMeldung = strText.GetString();
+        ++m_nMeldungen;
+    }
     static std::string Zahl(double d) { return std::to_string(static_cast<int>(d)); }
 
     std::vector<std::string> m_Aufrufe;
     std::string m_strText = "<nie>";
     std::string m_strMeldung;
+    int m_nMeldungen = 0;
 };
 
 struct GesamtBerechnungTest : ProjektSpeicherTest
@@ -276,17 +288,45 @@ TEST_F(GesamtBerechnungTest, AFailedPhaseDoesNotStopTheRunAndIsToldOnce)
 {
     m_Berechnung.Einschalten();
     FuelleSpeicher();
-    m_Phasen.m_strWirft = "Waende";
-    m_Berechnung.Berechnen(FALSE, TRUE, TRUE);
-    EXPECT_EQ(m_Phasen.m_Lauf.back(), "Bearbeitungen");
-    ASSERT_EQ(m_Berechnung.GetFehler().GetSize(), 1);
-    EXPECT_STREQ(m_Berechnung.GetFehler()[0], "BerechneWaende");
-    EXPECT_EQ(m_Anzeige.m_strMeldung, LoadLanguageString(IDS_BERECHNUNG_UNVOLLSTAENDIG).GetString());
-    EXPECT_EQ(m_Berechnung.GetFlags(), 0x01u);
+    // The storey preparation fails like every other phase: the run is not answered complete.
+    const struct
+    {
+        const char* pszPhase;
+        const char* pszFehler;
+    } faelle[] = {{"Waende", "BerechneWaende"}, {"Geschosse", "AktualisiereGeschosse"}};
+    for (const auto& fall : faelle)
+    {
+        m_Phasen.m_Lauf.clear();
+        m_Anzeige.m_nMeldungen = 0;
+        m_Phasen.m_strWirft = fall.pszPhase;
+        EXPECT_FALSE(m_Berechnung.Berechnen(FALSE, TRUE, TRUE)) << fall.pszPhase;
+        EXPECT_EQ(m_Phasen.m_Lauf.back(), "Bearbeitungen") << fall.pszPhase;
+        ASSERT_EQ(m_Berechnung.GetFehler().GetSize(), 1) << fall.pszPhase;
+        EXPECT_STREQ(m_Berechnung.GetFehler()[0], fall.pszFehler);
+        EXPECT_EQ(m_Anzeige.m_strMeldung, LoadLanguageString(IDS_BERECHNUNG_UNVOLLSTAENDIG).GetString());
+        EXPECT_EQ(m_Anzeige.m_nMeldungen, 1) << fall.pszPhase;
+        EXPECT_EQ(m_Berechnung.GetFlags(), 0x01u);
+    }
 
     m_Phasen.m_strWirft.clear();
-    m_Berechnung.Berechnen(FALSE, TRUE, TRUE);
+    m_Anzeige.m_nMeldungen = 0;
+    EXPECT_TRUE(m_Berechnung.Berechnen(FALSE, TRUE, TRUE));
     EXPECT_TRUE(m_Berechnung.GetFehler().IsEmpty());
+    EXPECT_EQ(m_Anzeige.m_nMeldungen, 0);
+}
+
+TEST_F(GesamtBerechnungTest, AFailedStepInsideAPhaseLeavesTheRunFailed)
+{
+    m_Berechnung.Einschalten();
+    FuelleSpeicher();
+    m_Phasen.m_strVerschachtelt.clear();
+    // A step of a phase that ends only itself, as a member whose body cannot be built.
+    m_Phasen.m_strSchrittWirft = "Waende";
+    EXPECT_FALSE(m_Berechnung.Berechnen(FALSE, TRUE, TRUE));
+    EXPECT_EQ(m_Phasen.m_Lauf.back(), "Bearbeitungen");
+    ASSERT_EQ(m_Berechnung.GetFehler().GetSize(), 1);
+    EXPECT_STREQ(m_Berechnung.GetFehler()[0], "Schritt");
+    EXPECT_EQ(m_Anzeige.m_nMeldungen, 1);
 }
 
 TEST_F(GesamtBerechnungTest, ARunStartedDuringARunFollowsIt)

@@ -1,6 +1,7 @@
 // The member update: the machining list cut into sequences, the order in which a group applies its
 // machinings, attaching and detaching machinings, the messages to the machinings, the reset of the
 // user's machinings, and the update depth across the updates of split pieces.
+#include "core/ProgramExceptions.h"
 #include "core/ScopedInstall.h"
 #include "model/computation/TraegerMultiPlane.h"
 #include "model/computation/object/GesamtBerechnung.h"
@@ -537,6 +538,18 @@ TEST_F(HolzAktualisierenGanz, TheBodyIsCutAnewOrHandedToTheComputationWithoutMac
     EXPECT_FALSE(m_stamm->Aktualisieren(1));
     EXPECT_EQ(m_stamm->GetKoerper(), nullptr);
     EXPECT_EQ(CHolz::GetAktualisierungsTiefe(), 0);
+}
+
+// A body that cannot be built is no success: the member is left without one and the failure is
+// told, at once outside a computation's run (inside one, once after it).
+TEST_F(HolzAktualisierenGanz, AMemberWhoseBodyCannotBeBuiltIsToldAndAnsweredFailed)
+{
+    const FMeldungen meldungen;
+    Neu("klemmt", {}, m_stamm)->m_beimAnwenden = [](CHolz*)
+    { ThrowConstructionFailed(_T("the body of a member")); };
+    EXPECT_FALSE(m_stamm->Aktualisieren(1));
+    EXPECT_EQ(m_stamm->GetKoerper(), nullptr);
+    EXPECT_EQ(meldungen.m_nMeldungen, 1);
 }
 
 TEST_F(HolzAktualisierenGanz, AFailingPieceUpdateLeavesTheUpdateDepthToTheOuterUpdate)

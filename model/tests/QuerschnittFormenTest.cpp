@@ -2,10 +2,12 @@
 // outlines of the profiled shapes, the plank's fixed profile and the bodies made of them.
 #include "model/members/QuerschnittFormen.h"
 
+#include "core/ProgramExceptions.h"
 #include "geometry/ObjKante.h"
 #include "geometry/solids/HolzMultiPlane.h"
 #include "geometry/solids/KoerperFlaechen.h"
 #include "model/tests/HolzTestHilfen.h"
+#include "platform/tests/Throws.h"
 
 #include <gtest/gtest.h>
 
@@ -199,6 +201,20 @@ TEST(QuerschnittFormen, APlankTooThinOrTooNarrowGetsNoOutlineAndNoBody)
         EXPECT_EQ(bohle.ErzeugeKoerper(1, r.kanten, r.E1, r.E2, *pHolz), 0);
         EXPECT_EQ(pHolz->GetKoerper(), nullptr);
     }
+}
+
+// End planes that meet the outline in the same points leave a prism of no length: the body cannot
+// be built, and the failure says so rather than report a missing object.
+TEST(QuerschnittFormen, ABodyBetweenCoincidentEndPlanesFailsAsAConstruction)
+{
+    CRefPointer<FPosition<CBasePosition>> pPosition = HolzPosition(0);
+    CRefPointer<CHolz> pHolz = HolzMit(pPosition, nullptr);
+    SRahmen r;
+    const Dimension rechteck(0.1, 0.2);
+    EXPECT_TRUE(Throws<CConstructionException>(
+        [&]
+        { rechteck.ErzeugeKoerper(1, r.kanten, r.E1, CEbene(CPunkt(0, 0, 0), CPunkt(1, 0, 0)), *pHolz); }));
+    EXPECT_EQ(pHolz->GetKoerper(), nullptr);
 }
 
 TEST(QuerschnittFormen, TheBodyOfEachShapeCarriesTheKindsOfItsTable)

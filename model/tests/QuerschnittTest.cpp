@@ -339,7 +339,7 @@ TEST(Querschnitt, AnOutlineCannotBeProjectedAlongADirectionInThePlane)
     Dimension::ProjiziereKontur(x5, CPunkt(1, 0, 0), quelle, ziel);
     ASSERT_EQ(ziel.GetSize(), 1);
     EXPECT_EQ(CPunkt(*ziel.GetAt(1)), CPunkt(5, 2, 3));
-    EXPECT_TRUE(Throws<CNullPointerException>(
+    EXPECT_TRUE(Throws<CConstructionException>(
         [&] { Dimension::ProjiziereKontur(x5, CPunkt(0, 1, 0), quelle, ziel); }));
 }
 } // namespace querschnitt_test

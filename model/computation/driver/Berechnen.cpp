@@ -15,7 +15,9 @@
 
 namespace
 {
-// Runs one phase; a failure ends only the phase and is remembered under its name.
+// Runs one phase; a failure ends only the phase and is remembered under its name. Dropped here
+// because it is not lost: the later phases still bring the rest of the building up to date, and the
+// run answers failed and tells it once.
 template <class Schritt> void Phase(CStringArray& fehler, LPCTSTR pszName, Schritt&& schritt)
 {
     if (!SwallowExceptions(schritt, pszName))
@@ -67,7 +69,7 @@ void CGesamtBerechnung::BerechneBereich(int nBereich, BOOL bArt2, CGeschoss* pGe
     Berechnen(FALSE, bStandardHoelzer, bSchichtHoelzer);
 }
 
-void CGesamtBerechnung::Berechnen(BOOL bDachGeometrie, BOOL bStandardHoelzer, BOOL bSchichtHoelzer)
+BOOL CGesamtBerechnung::Berechnen(BOOL bDachGeometrie, BOOL bStandardHoelzer, BOOL bSchichtHoelzer)
 {
     if (m_bLaeuft)
     {
@@ -75,7 +77,7 @@ void CGesamtBerechnung::Berechnen(BOOL bDachGeometrie, BOOL bStandardHoelzer, BO
         m_bNachlaufArgumente[0] |= bDachGeometrie;
         m_bNachlaufArgumente[1] |= bStandardHoelzer;
         m_bNachlaufArgumente[2] |= bSchichtHoelzer;
-        return;
+        return TRUE;
     }
     m_Fehler.RemoveAll();
     m_bLaeuft = TRUE;
@@ -102,7 +104,7 @@ void CGesamtBerechnung::Berechnen(BOOL bDachGeometrie, BOOL bStandardHoelzer, BO
     }
     m_bLaeuft = FALSE;
     s_pLaufende = pVorige;
-    MeldeFehler();
+    return MeldeFehler();
 }
 
 void CGesamtBerechnung::BerechneEinmal(BOOL bDachGeometrie, BOOL bStandardHoelzer, BOOL bSchichtHoelzer)
@@ -116,8 +118,7 @@ void CGesamtBerechnung::BerechneEinmal(BOOL bDachGeometrie, BOOL bStandardHoelze
         m_dwFlags |= kDachGeometrie;
     CBerechnungsPhasen& phasen = CBerechnungsPhasen::Get();
     phasen.ResetSparrenCache();
-    // The storeys' own failures end only their step, as before every other phase.
-    SwallowExceptions([&] { phasen.AktualisiereGeschosse(); });
+    Phase(m_Fehler, "AktualisiereGeschosse", [&] { phasen.AktualisiereGeschosse(); });
     Phase(m_Fehler, "BerechneGeometrie", [&] { BerechneGeometrie(bDachGeometrie); });
     Phase(m_Fehler, "BerechneWaende", [&] { phasen.BerechneWaende(bStandardHoelzer, bSchichtHoelzer); });
     Phase(m_Fehler, "BerechneDecken", [&] { BerechneDecken(bStandardHoelzer, bSchichtHoelzer, FALSE); });
@@ -130,7 +131,7 @@ void CGesamtBerechnung::BerechneEinmal(BOOL bDachGeometrie, BOOL bStandardHoelze
     m_dwFlags &= kAn;
 }
 
-void CGesamtBerechnung::BerechneHoelzer()
+BOOL CGesamtBerechnung::BerechneHoelzer()
 {
     CBerechnungsPhasen& phasen = CBerechnungsPhasen::Get();
     m_Fehler.RemoveAll();
@@ -141,22 +142,24 @@ void CGesamtBerechnung::BerechneHoelzer()
     Phase(m_Fehler, "BerechneDeckenHoelzer", [&] { BerechneDeckenHoelzer(); });
     s_pLaufende = pVorige;
     m_Buffer.LoescheAlleZaehler();
-    MeldeFehler();
+    return MeldeFehler();
 }
 
-void KompletteNeuberechnung()
+BOOL KompletteNeuberechnung()
 {
     // Emptied, the roof object computes nothing until each ground plan hands it its roof again.
     EntferneEinzelDach(nullptr);
+    BOOL bDaecher = TRUE;
     CBauvorhaben* pProjekt = GetBauvorhaben();
     if (CGeschoss* pDachgrund = pProjekt ? pProjekt->GetDachgrundGeschoss() : nullptr)
     {
         for (int i = 1; i <= pDachgrund->GetAnzahlHausGruende(); ++i)
             pDachgrund->GetHausGrund(i)->FordereDachAn();
-        pDachgrund->BerechneDaecher();
+        bDaecher = pDachgrund->BerechneDaecher();
     }
-    if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
-        pBerechnung->Berechnen(TRUE, TRUE, TRUE);
+    CGesamtBerechnung* pBerechnung = GetGesamtBerechnung();
+    const BOOL bGebaeude = !pBerechnung || pBerechnung->Berechnen(TRUE, TRUE, TRUE);
+    return bDaecher && bGebaeude;
 }
 
 void VermerkeBerechnungsFehler(LPCTSTR pszWas)
@@ -167,8 +170,10 @@ void VermerkeBerechnungsFehler(LPCTSTR pszWas)
         CFortschrittsAnzeige::Get().Melde(LoadLanguageString(IDS_BERECHNUNG_UNVOLLSTAENDIG));
 }
 
-void CGesamtBerechnung::MeldeFehler()
+BOOL CGesamtBerechnung::MeldeFehler()
 {
-    if (!m_Fehler.IsEmpty())
-        CFortschrittsAnzeige::Get().Melde(LoadLanguageString(IDS_BERECHNUNG_UNVOLLSTAENDIG));
+    if (m_Fehler.IsEmpty())
+        return TRUE;
+    CFortschrittsAnzeige::Get().Melde(LoadLanguageString(IDS_BERECHNUNG_UNVOLLSTAENDIG));
+    return FALSE;
 }

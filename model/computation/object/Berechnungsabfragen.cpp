@@ -206,6 +206,7 @@ BOOL CGesamtBerechnung::ErweitereTeilungen(Feld_Ptr<CTeilung>& teilungen)
     const INT_PTR nVorher = teilungen.GetSize();
     if (!IsAktiv() || !m_pTraegerMultiPlane || nVorher == 0)
         return FALSE;
+    // Dropped: the divisions found until the failure are answered; the computation asks again.
     SwallowExceptions(
         [&]
         {

@@ -18,6 +18,7 @@ CRefPointer<CDachKoerper> GetDachKoerperZuAbstand(const CObject* pObjekt, typeDa
                                                   double dAbstand, int nAbschnitt)
 {
     CRefPointer<CDachKoerper> pErgebnis;
+    // Dropped: no body at that offset is an answer; every caller goes on without one.
     SwallowExceptions(
         [&]
         {

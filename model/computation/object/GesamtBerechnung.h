@@ -124,12 +124,13 @@ public:
     // Nothing while switched off or while the store is empty; the flag word and the marks then
     // wait for the next run. A call made while a run is going (a message box or the status bar
     // letting another command in) is not run inside it but once more after it, with its arguments
-    // joined to any others that came.
-    void Berechnen(BOOL bDachGeometrie, BOOL bStandardHoelzer, BOOL bSchichtHoelzer);
+    // joined to any others that came. Answers whether every step ran to its end: FALSE when a step
+    // failed (the run went on without it and told it once); TRUE for a call left to the running one.
+    BOOL Berechnen(BOOL bDachGeometrie, BOOL bStandardHoelzer, BOOL bSchichtHoelzer);
     void BerechneBereich(int nBereich, BOOL bArt2, CGeschoss* pGeschoss, BOOL bStandardHoelzer, BOOL bSchichtHoelzer);
     void SetBereich(int nBereich, BOOL bArt2, CGeschoss* pGeschoss);
-    // Only the member phases, then all four counts cleared.
-    void BerechneHoelzer();
+    // Only the member phases, then all four counts cleared. Whether every phase ran to its end.
+    BOOL BerechneHoelzer();
     BOOL IsAktiv() const { return (m_dwFlags & kAn) != 0; }
     void Einschalten() { m_dwFlags |= kAn; }
     void Ausschalten() { m_dwFlags &= ~kAn; }
@@ -549,7 +550,8 @@ private:
     template <class Waehle>
     int ArbeitePositionenAb(UINT nTextId, DWORD dwStufe, const Feld_Ptr<CBasePosition>* pListe,
                             Waehle&& waehle);
-    void MeldeFehler();
+    // Tells the run's failures once; whether there were none.
+    BOOL MeldeFehler();
     // The roof member phase's steps that belong to other kinds' steps: the cleat divisions on the
     // rafter divisions' planes rebuilt (deleted when they cannot be), the tie divisions checked
     // against the carrier body, the roof windows' trimming.
@@ -615,8 +617,8 @@ CGesamtBerechnung* FindeGesamtBerechnung();
 void AktualisiereHausGruende();
 // The complete recalculation: the roof object emptied, every ground plan of the roof-ground storey
 // computing its roof anew, then the whole building with its roof geometry forced, its default and
-// its layer members (Berechnen with TRUE, TRUE, TRUE).
-void KompletteNeuberechnung();
+// its layer members (Berechnen with TRUE, TRUE, TRUE). Whether the roofs and every step were computed.
+BOOL KompletteNeuberechnung();
 // Deletes it; the program's exit.
 void LoescheGesamtBerechnung();
 // A step that went wrong without stopping its caller (planes that could not be cut, a division
@@ -624,9 +626,11 @@ void LoescheGesamtBerechnung();
 // once through the status bar outside a run.
 void VermerkeBerechnungsFehler(LPCTSTR pszWas);
 // Runs a step whose failure ends only that step; the failure joins the run's failures under the
-// step's name. Whether the step ran to its end.
+// step's name, so that the run answers it failed. Whether the step ran to its end.
 template <class Schritt> bool VersucheSchritt(LPCTSTR pszName, Schritt&& schritt)
 {
+    // Dropped here because it is not lost: the run goes on with the other steps, as one member that
+    // cannot be built must not stop the building, and the failure is told once after the run.
     if (SwallowExceptions(schritt, pszName))
         return true;
     VermerkeBerechnungsFehler(pszName);

@@ -20,6 +20,7 @@ void CGesamtBerechnung::OnGeschoss(CGeschoss& geschoss, int nModus)
                                                        { return unterzug.GetGeschoss() == &geschoss; }))
         if (IstNochDa(pUnterzug))
             pUnterzug->OnGeschoss(nModus);
+    // Dropped: the storey's notification must not stop the edit that sent it; the phases rebuild it.
     SwallowExceptions(
         [&]
         {

@@ -296,6 +296,7 @@ void AktualisiereHausGruende()
     const CBauvorhaben* pBauvorhaben = GetBauvorhaben();
     if (!pBauvorhaben)
         return;
+    // Dropped: the load-time update repairs what it can; a project that fails it still opens.
     SwallowExceptions(
         [&]
         {

@@ -3,7 +3,6 @@
 // heads that members end with at an opening.
 #include "model/computation/object/GesamtBerechnung.h"
 
-#include "core/SwallowExceptions.h"
 #include "geometry/solids/KopfMuster.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/GesamtBerechnungsDienste.h"
@@ -68,15 +67,10 @@ void SetzeOeffnungsKoepfe(const CTeilung& teilung, const CTraegerArray& ziel, co
             }
 }
 
-// Whether the two planes belong to one identity object; a plane that cannot tell belongs to none.
+// Whether the two planes belong to one identity object.
 bool GleicheKennung(const CTraegerFlaeche* a, const CTraegerFlaeche* b)
 {
-    bool bGleich = false;
-    SwallowExceptions(
-        [&]
-        { bGleich = a && b && a->GetKennungsObjekt() && a->GetKennungsObjekt() == b->GetKennungsObjekt(); },
-        "CGesamtBerechnung::BerechneOeffnungsFlaechen");
-    return bGleich;
+    return a && b && a->GetKennungsObjekt() && a->GetKennungsObjekt() == b->GetKennungsObjekt();
 }
 } // namespace
 

@@ -2,7 +2,6 @@
 #include "model/computation/object/DachKoerperZuAbstand.h"
 
 #include "core/ProgramExceptions.h"
-#include "core/SwallowExceptions.h"
 #include "core/iter/SimpleIter.h"
 #include "geometry/Parameter.h"
 #include "geometry/TGeoSet.h"
@@ -127,7 +126,7 @@ void SchneideFlaeche(const CTraegerFlaeche& flaeche, const CDachKoerper& dach, c
 {
     CRefPointer<CFlaeche> pArbeit(new CFlaeche(&set));
     if (!pArbeit->Kopiere(flaeche) || !pArbeit->GetAussenKurve())
-        ThrowNullPointer();
+        ThrowConstructionFailed(_T("the copy of a wall plane to be cut at the roof"));
     double dOben = kStartOben;
     double dUnten = kStartUnten;
     CObjKante* pUntersteKante = nullptr;
@@ -173,7 +172,7 @@ void SchneideFlaeche(const CTraegerFlaeche& flaeche, const CDachKoerper& dach, c
         set0.Add(const_cast<CTraegerFlaeche*>(&flaeche));
         KantenFlaechenArray ergebnis;
         if (!FlaechenDifferenz(ergebnis, &set0, nullptr, &ueber, nullptr, nullptr, nullptr))
-            ThrowNullPointer();
+            ThrowConstructionFailed(_T("the part of a wall plane under the roof"));
         for (int i = 0; i < ergebnis.GetSize(); ++i)
         {
             CRefPointer<CTraegerFlaeche> pTeil(new CTraegerFlaeche);
@@ -227,26 +226,24 @@ void SchneideWandAmDach(typeDachArr& dach, const CRefObjectArray<CTraegerFlaeche
                         CRefObjectArray<CTraegerFlaeche>& aus, const CObject* pObjekt, BOOL bSchicht,
                         int nCode)
 {
-    constexpr LPCTSTR kName = "SchneideWandAmDach";
-    if (!SwallowExceptions(
-            [&]
-            {
-                CPunkt n(0.0, 0.0, 1.0);
-                if (ein.GetSize() > 0 && ein.GetAt(ein.m_nBase))
-                    n = *ein.GetAt(ein.m_nBase)->GetNormale();
-                const CRefPointer<CGeoSet> pSet(new CTGeoSet<CObjKante>(17, 10));
-                const CRefPointer<CDachKoerper> pDach = GetDachKoerperZuAbstand(pObjekt, dach, 0.0, 0);
-                const CWandSchnittModus modus = DecodiereWandSchnitt(nCode, bSchicht, pObjekt);
-                double t = 0.0;
-                if (const CSchichten* pSchichten = GetSchichten(pObjekt))
-                    t = pSchichten->GetStaerke(modus.nSchicht).m_Value;
-                aus.RemoveAll();
-                if (!pDach)
-                    ThrowNullPointer();
-                for (int i = ein.m_nBase; i <= ein.GetUpperBound(); ++i)
-                    if (const CTraegerFlaeche* pFlaeche = ein.GetAt(i))
-                        SchneideFlaeche(*pFlaeche, *pDach, n, modus, t, bSchicht, *pSet, aus);
-            },
-            kName))
-        VermerkeBerechnungsFehler(kName);
+    VersucheSchritt("SchneideWandAmDach",
+                    [&]
+                    {
+                        CPunkt n(0.0, 0.0, 1.0);
+                        if (ein.GetSize() > 0 && ein.GetAt(ein.m_nBase))
+                            n = *ein.GetAt(ein.m_nBase)->GetNormale();
+                        const CRefPointer<CGeoSet> pSet(new CTGeoSet<CObjKante>(17, 10));
+                        const CRefPointer<CDachKoerper> pDach =
+                            GetDachKoerperZuAbstand(pObjekt, dach, 0.0, 0);
+                        const CWandSchnittModus modus = DecodiereWandSchnitt(nCode, bSchicht, pObjekt);
+                        double t = 0.0;
+                        if (const CSchichten* pSchichten = GetSchichten(pObjekt))
+                            t = pSchichten->GetStaerke(modus.nSchicht).m_Value;
+                        aus.RemoveAll();
+                        if (!pDach)
+                            ThrowNullPointer();
+                        for (int i = ein.m_nBase; i <= ein.GetUpperBound(); ++i)
+                            if (const CTraegerFlaeche* pFlaeche = ein.GetAt(i))
+                                SchneideFlaeche(*pFlaeche, *pDach, n, modus, t, bSchicht, *pSet, aus);
+                    });
 }

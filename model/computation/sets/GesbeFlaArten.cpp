@@ -1,6 +1,5 @@
 #include "model/computation/sets/GesbeFlaArten.h"
 
-#include "core/SwallowExceptions.h"
 #include "model/computation/object/GesamtBerechnung.h"
 
 #include <memory>
@@ -44,18 +43,13 @@ CGesbeFla* ErzeugeGesbeFla(CTraegerFlaeche* pFlaeche, DWORD dwStufe)
     if (!pFlaeche || pFlaeche->GetPartner())
         return nullptr;
     std::unique_ptr<CGesbeFla> pSet;
-    constexpr LPCTSTR kName = "ErzeugeGesbeFla";
-    if (!SwallowExceptions(
-            [&]
-            {
-                pSet = NeuesSet(*pFlaeche);
-                if (pSet)
-                    pSet->Init(pFlaeche, dwStufe);
-            },
-            kName))
-    {
-        VermerkeBerechnungsFehler(kName);
+    if (!VersucheSchritt("ErzeugeGesbeFla",
+                         [&]
+                         {
+                             pSet = NeuesSet(*pFlaeche);
+                             if (pSet)
+                                 pSet->Init(pFlaeche, dwStufe);
+                         }))
         return nullptr;
-    }
     return pSet.release();
 }

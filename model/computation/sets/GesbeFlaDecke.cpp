@@ -60,35 +60,29 @@ void CGesbeFla_Decke::SammleFehlFlaechen(DWORD dwStufe, CTraegerArray& fehlFlaec
 
 void CGesbeFla_Decke::BerechneRandHoelzer()
 {
-    SwallowExceptions(
-        [&]
+    // Deleting a position can take others with it: each is held while the list is worked.
+    std::vector<CRefPointer<CKantenPosition>> positionen;
+    CTypIter<CKantenPosition> iter(TRUE);
+    for (CKantenPosition* pPosition = iter.GetNext(); pPosition; pPosition = iter.GetNext())
+        positionen.emplace_back(pPosition);
+    for (auto it = positionen.rbegin(); it != positionen.rend(); ++it)
+    {
+        CKantenPosition& position = **it;
+        if (!position.IsInDataBase())
+            continue;
+        if (!HatGueltigenQuerschnitt(position))
         {
-            // Deleting a position can take others with it: each is held while the list is worked.
-            std::vector<CRefPointer<CKantenPosition>> positionen;
-            CTypIter<CKantenPosition> iter(TRUE);
-            for (CKantenPosition* pPosition = iter.GetNext(); pPosition; pPosition = iter.GetNext())
-                positionen.emplace_back(pPosition);
-            for (auto it = positionen.rbegin(); it != positionen.rend(); ++it)
-            {
-                CKantenPosition& position = **it;
-                if (!position.IsInDataBase())
-                    continue;
-                if (!HatGueltigenQuerschnitt(position))
-                {
-                    LoeschePosition(&position);
-                    continue;
-                }
-                const CTraegerKante* pKante = position.GetTraegerKante();
-                const auto* pMuster = dynamic_cast<const CRandbalken*>(position.GetMuster());
-                if (!pKante || !pMuster || !IsPositionZugehoerig(position) ||
-                    !(pMuster->GetAbstand() > GeoEps()) || !pKante->GetAnfangsPunkt() ||
-                    !pKante->GetEndPunkt())
-                    continue;
-                const CKante kante(*pKante->GetAnfangsPunkt(), *pKante->GetEndPunkt(), TRUE);
-                VerschiebeKanten(kante, pMuster->GetAbstand(), nullptr);
-            }
-        },
-        "void CGesbeFla_Decke::BerechneRandHoelzer()");
+            LoeschePosition(&position);
+            continue;
+        }
+        const CTraegerKante* pKante = position.GetTraegerKante();
+        const auto* pMuster = dynamic_cast<const CRandbalken*>(position.GetMuster());
+        if (!pKante || !pMuster || !IsPositionZugehoerig(position) || !(pMuster->GetAbstand() > GeoEps()) ||
+            !pKante->GetAnfangsPunkt() || !pKante->GetEndPunkt())
+            continue;
+        const CKante kante(*pKante->GetAnfangsPunkt(), *pKante->GetEndPunkt(), TRUE);
+        VerschiebeKanten(kante, pMuster->GetAbstand(), nullptr);
+    }
 }
 
 void CGesbeFla_Zange::SammleFehlFlaechen(DWORD dwStufe, CTraegerArray& fehlFlaechen, const Feld_Ptr<CHolz>*,

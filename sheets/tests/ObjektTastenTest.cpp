@@ -3,6 +3,7 @@
 // until a press puts it down, and the coordinate display.
 #include "sheets/tests/TestBlatt.h"
 
+#include "core/ProgramExceptions.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
 #include "graphics/objects/GOText.h"
 #include "platform/ui/Messages.h"
@@ -43,12 +44,16 @@ public:
     }
     BOOL GetAbstand(const CZeichenBereich*, const CPunkt2D*, double* pAbstand) override
     {
+        if (m_bKaputt)
+            ThrowNullPointer();
         *pAbstand = m_dAbstand;
         return m_dAbstand >= 0.0;
     }
     double GetPickFaktor() const override { return m_dFaktor; }
 
     double m_dFaktor;
+    // An object whose distance cannot be measured.
+    bool m_bKaputt = false;
 
 private:
     double m_dAbstand;
@@ -158,6 +163,13 @@ TEST_F(SheetObjects, TheNearestObjectIsTheWholeOfTheBestWeightedHit)
     pGanzes->m_dFaktor = 1.0;
     EXPECT_EQ(Blatt().FindeGraphObjekt(POINT{10, 10}, &d), pGanzes.operator->());
     EXPECT_EQ(d, 1.0);
+
+    // One object that cannot be measured spoils the pick: nothing rather than the best of the rest.
+    const CRefPointer<CTrefferObjekt> pKaputt = new CTrefferObjekt(nullptr, 0.5, 1.0);
+    pKaputt->m_bKaputt = true;
+    m_Zeichnung.GetGOListe().Add(pKaputt);
+    EXPECT_EQ(Blatt().FindeGraphObjekt(POINT{10, 10}, &d), nullptr);
+    EXPECT_EQ(d, std::numeric_limits<double>::max());
 }
 
 TEST_F(SheetObjects, APlacedTextFollowsTheMouseUntilAPressPutsItDown)

@@ -1,4 +1,5 @@
 #include "sheets/layout/Teilblatt.h"
+#include "core/ProgramExceptions.h"
 #include "core/store/DataBase.h"
 #include "core/store/SetIter.h"
 #include "drawings/area/ZusatzBereiche.h"
@@ -11,6 +12,7 @@
 #include "sheets/layout/Seitenaufteilung.h"
 #include "sheets/tests/ScratchProjectStore.h"
 #include "sheets/tests/TestBlatt.h"
+#include "sprache/common/ids/ComputationIds.h"
 #include "values/tests/ArchivTestHilfen.h"
 
 #include <gtest/gtest.h>
@@ -308,6 +310,33 @@ TEST_F(LayoutSections, ChangeScaleAsksWithTheReferenceDrawingsScaleAndCancelKeep
     pTeilblatt->EditMassStab(std::make_unique<Double>(40.0).get());
     EXPECT_EQ(pTeilblatt->angeboten.size(), 2u);
     EXPECT_NEAR(bereiche[0]->GetMassstab(), 40.0, 1e-9);
+}
+
+// The shell refusing the section's target for new drawings.
+class CZielVerweigerndeUmgebung : public CTestBlattUmgebung
+{
+public:
+    void SetLayoutZiel(double, double, bool) override { ThrowLanguageText(IDS_BERECHNUNG_UNVOLLSTAENDIG); }
+};
+
+TEST_F(LayoutSections, ASelectionThatFailsReachesTheCommandAndLeavesTheSectionUnselected)
+{
+    CRefPointer<CTeilblatt> pTeilblatt(new CTeilblatt(1, CRect2D(0.0, 0.0, 0.2, 0.2)));
+    CZielVerweigerndeUmgebung umgebung;
+    umgebung.pAktivesBlatt = &Blatt();
+    UINT nText = 0;
+    try
+    {
+        pTeilblatt->OnSetSelected(TRUE);
+    }
+    catch (CLanguageTextException* e)
+    {
+        nText = e->m_nTextId;
+        e->Delete();
+    }
+    EXPECT_EQ(nText, static_cast<UINT>(IDS_BERECHNUNG_UNVOLLSTAENDIG))
+        << "the failure goes on to the command";
+    EXPECT_FALSE(pTeilblatt->m_bSelected);
 }
 
 TEST_F(LayoutSections, TakingASheetOverCapturesItsActiveAreasWithTheCurrentOnesScale)

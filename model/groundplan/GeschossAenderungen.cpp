@@ -260,17 +260,16 @@ void CGeschoss::AlleWaendeDirtySetzen()
 
 BOOL CGeschoss::BerechneDaecher()
 {
-    SwallowExceptions(
-        [this]
-        {
-            VomLetzten(m_HausGruende,
-                       [](CHausGrund& hausGrund)
-                       {
-                           if (!hausGrund.IsUngueltig())
-                               hausGrund.BerechneDach();
-                       });
-        });
-    return TRUE;
+    BOOL bAlleBerechnet = TRUE;
+    VomLetzten(m_HausGruende,
+               [&](CHausGrund& hausGrund)
+               {
+                   // A computation that ran and still leaves the roof asked for stopped with its
+                   // error report.
+                   if (!hausGrund.IsUngueltig() && hausGrund.BerechneDach() && hausGrund.m_bDachBerechnen)
+                       bAlleBerechnet = FALSE;
+               });
+    return bAlleBerechnet;
 }
 
 void CGeschoss::PruefeUmlaufsinn()

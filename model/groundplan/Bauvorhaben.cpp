@@ -68,6 +68,8 @@ CBauvorhaben::CBauvorhaben(const CBauvorhaben& quelle)
 
 CBauvorhaben::~CBauvorhaben()
 {
+    // A destructor: the storeys' drawing objects and the project's roofs go on the way out, and
+    // nothing may escape it.
     SwallowExceptions(
         [this]
         {
@@ -258,14 +260,10 @@ void CBauvorhaben::EntferneLeereHausseiten()
 
 BOOL CBauvorhaben::IsValid()
 {
+    EntferneLeereHausseiten();
     BOOL bGueltig = FALSE;
-    SwallowExceptions(
-        [&]
-        {
-            EntferneLeereHausseiten();
-            VomLetzten(m_Geschosse, [&](CGeschoss& geschoss) { bGueltig = bGueltig || geschoss.GetAnzahlHausGruende() > 0; });
-        },
-        "Fehler in CBauvorhaben::IsValid ");
+    VomLetzten(m_Geschosse,
+               [&](CGeschoss& geschoss) { bGueltig = bGueltig || geschoss.GetAnzahlHausGruende() > 0; });
     return bGueltig;
 }
 

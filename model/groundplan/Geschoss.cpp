@@ -1,6 +1,5 @@
 #include "model/groundplan/Geschoss.h"
 
-#include "core/SwallowExceptions.h"
 #include "geometry/ObjKante.h"
 #include "model/cad/CadObjekte.h"
 #include "model/computation/GesamtBerechnungsDienste.h"
@@ -113,30 +112,26 @@ int CGeschoss::GetBodenIndex(const CBoden* pBoden) const
 
 int CGeschoss::GetHausseiten(CRefObjectArray<CWand>& waende, BOOL bGaupen, BOOL bBoeden) const
 {
-    SwallowExceptions(
-        [&]
-        {
-            VomLetzten(m_HausGruende,
-                       [&](CHausGrund& hausGrund)
-                       {
-                           hausGrund.GetHausseiten(waende);
-                           if (!m_bDachgrund || !bGaupen)
-                               return;
-                           for (int i = 1; i <= hausGrund.GetAnzahlHausseiten(); ++i)
-                               if (const CKonstruktionsDachflaechenDialogTyp* pEbene = hausGrund.GetDachflaechenTyp(i))
-                                   for (int d = 1; d <= pEbene->GetGaupenAnzahl(); ++d)
-                                       pEbene->GetGaupe(d)->GetHausseiten(waende);
-                       });
-            if (bBoeden)
-                VomLetzten(m_Boeden, [&](CBoden& boden) { boden.GetHausseiten(waende); });
-        });
+    VomLetzten(m_HausGruende,
+               [&](CHausGrund& hausGrund)
+               {
+                   hausGrund.GetHausseiten(waende);
+                   if (!m_bDachgrund || !bGaupen)
+                       return;
+                   for (int i = 1; i <= hausGrund.GetAnzahlHausseiten(); ++i)
+                       if (const CKonstruktionsDachflaechenDialogTyp* pEbene =
+                               hausGrund.GetDachflaechenTyp(i))
+                           for (int d = 1; d <= pEbene->GetGaupenAnzahl(); ++d)
+                               pEbene->GetGaupe(d)->GetHausseiten(waende);
+               });
+    if (bBoeden)
+        VomLetzten(m_Boeden, [&](CBoden& boden) { boden.GetHausseiten(waende); });
     return static_cast<int>(waende.GetSize());
 }
 
 int CGeschoss::GetInnenwaende(CRefObjectArray<CWand>& waende) const
 {
-    SwallowExceptions(
-        [&] { VomLetzten(m_HausGruende, [&](CHausGrund& hausGrund) { hausGrund.GetInnenwaende(waende); }); });
+    VomLetzten(m_HausGruende, [&](CHausGrund& hausGrund) { hausGrund.GetInnenwaende(waende); });
     return static_cast<int>(waende.GetSize());
 }
 
@@ -177,8 +172,7 @@ BOOL CGeschoss::HatHausseiten() const
 BOOL CGeschoss::HatGueltigenHausGrund() const
 {
     BOOL bHat = FALSE;
-    SwallowExceptions(
-        [&] { VomLetzten(m_HausGruende, [&](CHausGrund& hausGrund) { bHat = bHat || !hausGrund.IsUngueltig(); }); });
+    VomLetzten(m_HausGruende, [&](CHausGrund& hausGrund) { bHat = bHat || !hausGrund.IsUngueltig(); });
     return bHat;
 }
 

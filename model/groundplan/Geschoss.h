@@ -142,7 +142,8 @@ public:
     void RemoveHausseite(CWand* pWand);
     void SetNeuBerechnen(BOOL bNeuBerechnen);
     void AlleWaendeDirtySetzen();
-    // The roof of every valid ground plan; TRUE.
+    // The roof of every valid ground plan, the last first; FALSE when a ground plan's computation
+    // stopped with its error report (its roof is then empty and still asked for).
     BOOL BerechneDaecher();
     void PruefeUmlaufsinn();
     // Every side of length 0 goes; the walk starts again whenever a ground plan went with it.

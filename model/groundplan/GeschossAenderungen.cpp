@@ -121,26 +121,20 @@ void CGeschoss::VerbindeUebernommeneVerbuende()
 
 BOOL CGeschoss::RemoveHausGrund(CHausGrund* pHausGrund)
 {
-    BOOL bEntfernt = FALSE;
-    SwallowExceptions(
-        [&]
-        {
-            const int nIndex = FindeHausGrund(pHausGrund);
-            if (nIndex == 0)
-                return;
-            if (m_bDachgrund)
-            {
-                if (CWand* pErste = pHausGrund->GetErsteHausseite(); pErste && AlsDachflaeche(pErste))
-                    VerbundNummernVerschieben(FALSE, GetHausseitenNummer(pErste), pHausGrund->GetAnzahlHausseiten());
-                CDachDienste::Get().EntferneEinzelDach(pHausGrund);
-            }
-            m_HausGruende.RemoveAt(nIndex);
-            WandFlaechenLoeschen();
-            if (m_bDachgrund)
-                EntferneLeereHausseiten();
-            bEntfernt = TRUE;
-        });
-    return bEntfernt;
+    const int nIndex = FindeHausGrund(pHausGrund);
+    if (nIndex == 0)
+        return FALSE;
+    if (m_bDachgrund)
+    {
+        if (CWand* pErste = pHausGrund->GetErsteHausseite(); pErste && AlsDachflaeche(pErste))
+            VerbundNummernVerschieben(FALSE, GetHausseitenNummer(pErste), pHausGrund->GetAnzahlHausseiten());
+        CDachDienste::Get().EntferneEinzelDach(pHausGrund);
+    }
+    m_HausGruende.RemoveAt(nIndex);
+    WandFlaechenLoeschen();
+    if (m_bDachgrund)
+        EntferneLeereHausseiten();
+    return TRUE;
 }
 
 void CGeschoss::EntferneLeereHausseiten()
@@ -179,59 +173,48 @@ int CGeschoss::AddBoden(CBoden* pBoden)
 
 int CGeschoss::RemoveBoden(CBoden* pBoden)
 {
-    int nErgebnis = 0;
-    SwallowExceptions(
-        [&]
-        {
-            if (m_pBodenschichten)
-                m_pBodenschichten->Leeren();
-            nErgebnis = 1;
-            const int nIndex = m_Boeden.Find(pBoden);
-            if (nIndex < m_Boeden.m_nBase)
-                return;
-            if (CTraegerMultiPlane* pKoerper = GetTraegerMultiPlane())
-                pKoerper->LeereKennung(pBoden);
-            m_Boeden.RemoveAt(nIndex);
-        });
-    return nErgebnis;
+    if (m_pBodenschichten)
+        m_pBodenschichten->Leeren();
+    const int nIndex = m_Boeden.Find(pBoden);
+    if (nIndex < m_Boeden.m_nBase)
+        return 1;
+    if (CTraegerMultiPlane* pKoerper = GetTraegerMultiPlane())
+        pKoerper->LeereKennung(pBoden);
+    m_Boeden.RemoveAt(nIndex);
+    return 1;
 }
 
 void CGeschoss::RemoveHausseite(CWand* pWand)
 {
     if (!pWand)
         return;
-    SwallowExceptions(
-        [&]
-        {
-            const CRefPointer<CWand> halten(pWand);
-            pWand->MakeDirty();
-            if (auto* pInnenWand = dynamic_cast<CInnenWand*>(pWand))
-            {
-                CGesamtBerechnungsDienste::Get().MeldeAenderung(pInnenWand, CGesamtBerechnungsDienste::kGeloescht);
-                if (CWand* pParent = pInnenWand->GetParent())
-                    pParent->RemoveInnenWand(pInnenWand);
-                return;
-            }
-            if (auto* pBoden = dynamic_cast<CBoden*>(pWand->GetHausGrund()); pBoden && pBoden->GetGeschoss() == this)
-            {
-                pBoden->RemoveHausseite(pWand);
-                if (pBoden->GetAnzahlHausseiten() == 0)
-                    RemoveBoden(pBoden);
-                return;
-            }
-            const CSeitenFund fund = FindeHausseite(pWand);
-            // A side of a dormer leaves the dormer, never a ground plan of the storey.
-            CHausGrund* pZiel = fund.pGaupe ? fund.pGaupe : GetHausGrund(fund.nHausGrund);
-            if (!pZiel || fund.nSeite == 0)
-                return;
-            if (fund.nSeite >= 2)
-                if (CWand* pVorige = pZiel->GetHausseite(fund.nSeite - 1))
-                    pVorige->SetBerechnen(TRUE);
-            pZiel->RemoveHausseite(pWand);
-            if (!fund.pGaupe && pZiel->GetAnzahlHausseiten() == 0)
-                RemoveHausGrund(pZiel);
-        },
-        "Fehler in void CGeschoss::RemoveHausseite(CWand* pWand)");
+    const CRefPointer<CWand> halten(pWand);
+    pWand->MakeDirty();
+    if (auto* pInnenWand = dynamic_cast<CInnenWand*>(pWand))
+    {
+        CGesamtBerechnungsDienste::Get().MeldeAenderung(pInnenWand, CGesamtBerechnungsDienste::kGeloescht);
+        if (CWand* pParent = pInnenWand->GetParent())
+            pParent->RemoveInnenWand(pInnenWand);
+        return;
+    }
+    if (auto* pBoden = dynamic_cast<CBoden*>(pWand->GetHausGrund()); pBoden && pBoden->GetGeschoss() == this)
+    {
+        pBoden->RemoveHausseite(pWand);
+        if (pBoden->GetAnzahlHausseiten() == 0)
+            RemoveBoden(pBoden);
+        return;
+    }
+    const CSeitenFund fund = FindeHausseite(pWand);
+    // A side of a dormer leaves the dormer, never a ground plan of the storey.
+    CHausGrund* pZiel = fund.pGaupe ? fund.pGaupe : GetHausGrund(fund.nHausGrund);
+    if (!pZiel || fund.nSeite == 0)
+        return;
+    if (fund.nSeite >= 2)
+        if (CWand* pVorige = pZiel->GetHausseite(fund.nSeite - 1))
+            pVorige->SetBerechnen(TRUE);
+    pZiel->RemoveHausseite(pWand);
+    if (!fund.pGaupe && pZiel->GetAnzahlHausseiten() == 0)
+        RemoveHausGrund(pZiel);
 }
 
 void CGeschoss::SetNeuBerechnen(BOOL bNeuBerechnen)
@@ -246,31 +229,25 @@ void CGeschoss::SetNeuBerechnen(BOOL bNeuBerechnen)
 
 void CGeschoss::AlleWaendeDirtySetzen()
 {
-    SwallowExceptions(
-        [this]
-        {
-            CRefObjectArray<CWand> waende;
-            GetAlleWaende(waende, FALSE, FALSE);
-            // Each wall marks its ground plan's walls and its own chain: once is enough.
-            const CAenderungsRunde runde;
-            VomErsten(waende, [](CWand& wand) { wand.SetBerechnen(TRUE); });
-        },
-        "Fehler in  void CGeschoss::AlleWaendeDirtySetzen()");
+    CRefObjectArray<CWand> waende;
+    GetAlleWaende(waende, FALSE, FALSE);
+    // Each wall marks its ground plan's walls and its own chain: once is enough.
+    const CAenderungsRunde runde;
+    VomErsten(waende, [](CWand& wand) { wand.SetBerechnen(TRUE); });
 }
 
 BOOL CGeschoss::BerechneDaecher()
 {
-    SwallowExceptions(
-        [this]
-        {
-            VomLetzten(m_HausGruende,
-                       [](CHausGrund& hausGrund)
-                       {
-                           if (!hausGrund.IsUngueltig())
-                               hausGrund.BerechneDach();
-                       });
-        });
-    return TRUE;
+    BOOL bAlleBerechnet = TRUE;
+    VomLetzten(m_HausGruende,
+               [&](CHausGrund& hausGrund)
+               {
+                   // A computation that ran and still leaves the roof asked for stopped with its
+                   // error report.
+                   if (!hausGrund.IsUngueltig() && hausGrund.BerechneDach() && hausGrund.m_bDachBerechnen)
+                       bAlleBerechnet = FALSE;
+               });
+    return bAlleBerechnet;
 }
 
 void CGeschoss::PruefeUmlaufsinn()

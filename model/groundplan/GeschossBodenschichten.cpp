@@ -2,7 +2,6 @@
 // floor-plate carriers.
 #include "model/groundplan/Geschoss.h"
 
-#include "core/SwallowExceptions.h"
 #include "model/carriers/TraegerPtrArray.h"
 #include "model/computation/TraegerMultiPlane.h"
 #include "model/floors/Boden.h"
@@ -50,27 +49,22 @@ int CGeschoss::BodenschichtenBerechnen(CTraegerMultiPlane& koerper)
 {
     if (!IsInDataBase() || IsModified())
         ZuordnungZuruecksetzen(0, this);
-    SwallowExceptions(
-        [&]
+    bool bBerechnet = false;
+    for (int b = m_Boeden.m_nBase; b <= m_Boeden.GetUpperBound(); ++b)
+        if (CBoden* pBoden = m_Boeden.GetAt(b);
+            pBoden->m_bNeuBerechnen && pBoden->GetArt() != CBoden::kOeffnung)
         {
-            bool bBerechnet = false;
-            for (int b = m_Boeden.m_nBase; b <= m_Boeden.GetUpperBound(); ++b)
-                if (CBoden* pBoden = m_Boeden.GetAt(b);
-                    pBoden->m_bNeuBerechnen && pBoden->GetArt() != CBoden::kOeffnung)
-                {
-                    pBoden->TraegerBerechnen(koerper);
-                    bBerechnet = true;
-                }
-            GetBodenschichten()->GetSchicht(0);
-            if (bBerechnet)
-            {
-                BodenschichtenNeuAufbauen(koerper);
-                ZimmerAktualisieren(*this);
-            }
-            if (!IsInDataBase() || IsModified())
-                ZimmerAktualisieren(*this);
-        },
-        "CGeschoss::BodenschichtenBerechnen");
+            pBoden->TraegerBerechnen(koerper);
+            bBerechnet = true;
+        }
+    GetBodenschichten()->GetSchicht(0);
+    if (bBerechnet)
+    {
+        BodenschichtenNeuAufbauen(koerper);
+        ZimmerAktualisieren(*this);
+    }
+    if (!IsInDataBase() || IsModified())
+        ZimmerAktualisieren(*this);
     return 0;
 }
 

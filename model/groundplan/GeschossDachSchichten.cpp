@@ -21,6 +21,8 @@ void BerechneSchichten(CWand* pWand, CGesamtBerechnung& berechnung, const CRefOb
     if (!pDefinition)
         return;
     constexpr LPCTSTR kName = "CDachflaechenDialogTyp::BerechneSchichtFlaechen";
+    // A plane whose layers fail is named in the running computation's error report, which the
+    // user reads when the computation ends; the other planes still get their layers.
     if (!SwallowExceptions([&] { pDefinition->BerechneSchichtFlaechen(berechnung, umriss); }, kName))
         VermerkeBerechnungsFehler(kName);
 }

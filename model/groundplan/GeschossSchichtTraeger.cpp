@@ -3,7 +3,6 @@
 #include "model/groundplan/Geschoss.h"
 
 #include "core/ProgramExceptions.h"
-#include "core/SwallowExceptions.h"
 #include "geometry/ObjPunkt.h"
 #include "model/computation/GesamtBerechnungsDienste.h"
 #include "model/computation/TraegerMultiPlane.h"
@@ -99,40 +98,35 @@ int CGeschoss::WandTraegerErzeugen(CTraegerMultiPlane& koerper, CRefObjectArray<
     // The roof ground's walls carry the roof planes, not layers of their own.
     if (m_bDachgrund)
         return 1;
-    const bool bFertig = SwallowExceptions(
-        [&]
+    CRefObjectArray<CWand> waende;
+    GetAlleWaende(waende, FALSE, FALSE);
+    for (int i = waende.GetUpperBound(); i >= waende.m_nBase; --i)
+        if (CWand* pWand = waende.GetAt(i))
         {
-            CRefObjectArray<CWand> waende;
-            GetAlleWaende(waende, FALSE, FALSE);
-            for (int i = waende.GetUpperBound(); i >= waende.m_nBase; --i)
-                if (CWand* pWand = waende.GetAt(i))
-                {
-                    if (bEntfernen)
-                        koerper.LeereKennung(pWand);
-                    else
-                        pWand->CreateTraegerFlaechen(dach, koerper);
-                }
             if (bEntfernen)
-                return;
-            const BOOL bArt2 = IsProjektArt2();
-            for (int g = m_HausGruende.m_nBase; g <= m_HausGruende.GetUpperBound(); ++g)
-            {
-                const CHausGrund& hausGrund = *m_HausGruende.GetAt(g);
-                for (int s = 1; s <= hausGrund.GetAnzahlHausseiten(); ++s)
-                {
-                    CWand& seite = *hausGrund.GetHausseite(s);
-                    seite.MakeDirty();
-                    SchichtTraegerFuerWand(seite, bArt2, dach);
-                    CRefObjectArray<CWand> innenwaende;
-                    seite.SammleInnenWaende(innenwaende);
-                    for (int i = innenwaende.m_nBase; i <= innenwaende.GetUpperBound(); ++i)
-                        innenwaende.GetAt(i)->MakeDirty();
-                    for (int i = innenwaende.m_nBase; i <= innenwaende.GetUpperBound(); ++i)
-                        SchichtTraegerFuerWand(*innenwaende.GetAt(i), bArt2, dach);
-                }
-            }
-            m_bNeuBerechnen = FALSE;
-        },
-        "CGeschoss::WandTraegerErzeugen");
-    return bFertig ? 1 : 0;
+                koerper.LeereKennung(pWand);
+            else
+                pWand->CreateTraegerFlaechen(dach, koerper);
+        }
+    if (bEntfernen)
+        return 1;
+    const BOOL bArt2 = IsProjektArt2();
+    for (int g = m_HausGruende.m_nBase; g <= m_HausGruende.GetUpperBound(); ++g)
+    {
+        const CHausGrund& hausGrund = *m_HausGruende.GetAt(g);
+        for (int s = 1; s <= hausGrund.GetAnzahlHausseiten(); ++s)
+        {
+            CWand& seite = *hausGrund.GetHausseite(s);
+            seite.MakeDirty();
+            SchichtTraegerFuerWand(seite, bArt2, dach);
+            CRefObjectArray<CWand> innenwaende;
+            seite.SammleInnenWaende(innenwaende);
+            for (int i = innenwaende.m_nBase; i <= innenwaende.GetUpperBound(); ++i)
+                innenwaende.GetAt(i)->MakeDirty();
+            for (int i = innenwaende.m_nBase; i <= innenwaende.GetUpperBound(); ++i)
+                SchichtTraegerFuerWand(*innenwaende.GetAt(i), bArt2, dach);
+        }
+    }
+    m_bNeuBerechnen = FALSE;
+    return 1;
 }

@@ -3,7 +3,6 @@
 // them.
 #include "model/groundplan/Geschoss.h"
 
-#include "core/SwallowExceptions.h"
 #include "geometry/Parameter.h"
 #include "geometry/booleans/FlaechenOperation.h"
 #include "geometry/booleans/KantenFlaeche.h"
@@ -65,64 +64,59 @@ void CGeschoss::WandFlaechenBerechnen(WandFlaechenVariante eVariante)
     CWandFlaechenListe& ziel = *m_pWandFlaechen[eVariante];
     if (!HatHausseiten())
         return;
-    SwallowExceptions(
-        [&]
+    if (m_bDachgrund)
+    {
+        std::vector<CWandKantenKette> ketten;
+        CWandKantenKette innenKette;
+        for (int h = 1; h <= GetAnzahlHausGruende(); ++h)
         {
-            if (m_bDachgrund)
+            const CHausGrund* pHausGrund = GetHausGrund(h);
+            CWandKantenKette kette;
+            for (int n = 1; n <= pHausGrund->GetAnzahlHausseiten(); ++n)
             {
-                std::vector<CWandKantenKette> ketten;
-                CWandKantenKette innenKette;
-                for (int h = 1; h <= GetAnzahlHausGruende(); ++h)
-                {
-                    const CHausGrund* pHausGrund = GetHausGrund(h);
-                    CWandKantenKette kette;
-                    for (int n = 1; n <= pHausGrund->GetAnzahlHausseiten(); ++n)
-                    {
-                        CWand* pSeite = pHausGrund->GetHausseite(n);
-                        kette.Add(Kante(pSeite->GetC(), pSeite->GetD(), pSeite));
-                        if (eVariante != kMitInnenwaenden)
-                            continue;
-                        CRefObjectArray<CWand> innenwaende;
-                        pSeite->SammleInnenWaende(innenwaende);
-                        for (int i = 1; i <= innenwaende.GetUpperBound(); ++i)
-                        {
-                            CWand* pInnen = innenwaende.GetAt(i);
-                            innenKette.Add(Kante(pInnen->GetC(), pInnen->GetD(), pInnen));
-                        }
-                    }
-                    if (kette.GetSize() > 0)
-                        ketten.push_back(kette);
-                }
-                if (innenKette.GetSize() > 0)
-                    ketten.push_back(innenKette);
-                WandFlaechenAusKanten(ketten, &ziel, nullptr, nullptr);
-                return;
-            }
-            CRefObjectArray<CWand> waende;
-            GetAlleWaende(waende, FALSE, FALSE);
-            CFlaechenListe umrisse;
-            for (int i = 1; i <= waende.GetUpperBound(); ++i)
-            {
-                CWand* pWand = waende.GetAt(i);
-                if (eVariante == kNurHausseiten && pWand->IsInnenWand())
+                CWand* pSeite = pHausGrund->GetHausseite(n);
+                kette.Add(Kante(pSeite->GetC(), pSeite->GetD(), pSeite));
+                if (eVariante != kMitInnenwaenden)
                     continue;
-                const CPunkt a = pWand->GetA();
-                const CPunkt b = pWand->GetB();
-                const CPunkt c = pWand->GetC();
-                const CPunkt d = pWand->GetD();
-                CWandKantenKette kette;
-                kette.Add(Kante(c, d, pWand));
-                kette.Add(Kante(d, b, pWand));
-                kette.Add(Kante(b, a, pWand));
-                kette.Add(Kante(a, c, pWand));
-                CRefPointer<CWandFlaeche> pUmriss(new CWandFlaeche(kette, CWandFlaeche::kGeschlossen));
-                pUmriss->SetGeschoss(this);
-                umrisse.Add(pUmriss);
+                CRefObjectArray<CWand> innenwaende;
+                pSeite->SammleInnenWaende(innenwaende);
+                for (int i = 1; i <= innenwaende.GetUpperBound(); ++i)
+                {
+                    CWand* pInnen = innenwaende.GetAt(i);
+                    innenKette.Add(Kante(pInnen->GetC(), pInnen->GetD(), pInnen));
+                }
             }
-            if (umrisse.GetSize() > 0)
-                Verschmelze(umrisse, this, ziel);
-        },
-        "Fehler in CGeschoss::WandFlaechenBerechnen");
+            if (kette.GetSize() > 0)
+                ketten.push_back(kette);
+        }
+        if (innenKette.GetSize() > 0)
+            ketten.push_back(innenKette);
+        WandFlaechenAusKanten(ketten, &ziel, nullptr, nullptr);
+        return;
+    }
+    CRefObjectArray<CWand> waende;
+    GetAlleWaende(waende, FALSE, FALSE);
+    CFlaechenListe umrisse;
+    for (int i = 1; i <= waende.GetUpperBound(); ++i)
+    {
+        CWand* pWand = waende.GetAt(i);
+        if (eVariante == kNurHausseiten && pWand->IsInnenWand())
+            continue;
+        const CPunkt a = pWand->GetA();
+        const CPunkt b = pWand->GetB();
+        const CPunkt c = pWand->GetC();
+        const CPunkt d = pWand->GetD();
+        CWandKantenKette kette;
+        kette.Add(Kante(c, d, pWand));
+        kette.Add(Kante(d, b, pWand));
+        kette.Add(Kante(b, a, pWand));
+        kette.Add(Kante(a, c, pWand));
+        CRefPointer<CWandFlaeche> pUmriss(new CWandFlaeche(kette, CWandFlaeche::kGeschlossen));
+        pUmriss->SetGeschoss(this);
+        umrisse.Add(pUmriss);
+    }
+    if (umrisse.GetSize() > 0)
+        Verschmelze(umrisse, this, ziel);
 }
 
 CWandFlaechenListe* CGeschoss::WandFlaechenAusKanten(const std::vector<CWandKantenKette>& ketten,
@@ -141,83 +135,76 @@ CWandFlaechenListe* CGeschoss::WandFlaechenAusKanten(const std::vector<CWandKant
     CRefObjectArray<CInnenWand>& innenwaende = pInnenwaende ? *pInnenwaende : m_Innenwandliste;
     int& nOffen = pOffeneKetten ? *pOffeneKetten : m_nOffeneKetten;
     nOffen = 0;
-    SwallowExceptions(
-        [&]
+    CFlaechenListe aussen;
+    CFlaechenListe innen;
+    for (const CWandKantenKette& kette : ketten)
+    {
+        if (kette.GetSize() == 0)
+            continue;
+        if (kette.GetAt(kette.m_nBase)->IsInnenWandKante())
         {
-            CFlaechenListe aussen;
-            CFlaechenListe innen;
-            for (const CWandKantenKette& kette : ketten)
+            for (int i = kette.m_nBase; i <= kette.GetUpperBound(); ++i)
             {
-                if (kette.GetSize() == 0)
-                    continue;
-                if (kette.GetAt(kette.m_nBase)->IsInnenWandKante())
-                {
-                    for (int i = kette.m_nBase; i <= kette.GetUpperBound(); ++i)
-                    {
-                        CRefPointer<CWandFlaeche> pFlaeche(new CWandFlaeche(*kette.GetAt(i)));
-                        pFlaeche->SetGeschoss(this);
-                        innen.Add(pFlaeche);
-                    }
-                    continue;
-                }
-                const bool bGeschlossen = IstGeschlossen(kette);
-                if (!bGeschlossen)
-                    ++nOffen;
-                CRefPointer<CWandFlaeche> pFlaeche(new CWandFlaeche(
-                    kette, bGeschlossen ? CWandFlaeche::kGeschlossen : CWandFlaeche::kOffen));
+                CRefPointer<CWandFlaeche> pFlaeche(new CWandFlaeche(*kette.GetAt(i)));
                 pFlaeche->SetGeschoss(this);
-                aussen.Add(pFlaeche);
+                innen.Add(pFlaeche);
             }
+            continue;
+        }
+        const bool bGeschlossen = IstGeschlossen(kette);
+        if (!bGeschlossen)
+            ++nOffen;
+        CRefPointer<CWandFlaeche> pFlaeche(
+            new CWandFlaeche(kette, bGeschlossen ? CWandFlaeche::kGeschlossen : CWandFlaeche::kOffen));
+        pFlaeche->SetGeschoss(this);
+        aussen.Add(pFlaeche);
+    }
 
-            const bool bMitInnen = innen.GetSize() > 0;
-            if (aussen.GetSize() > 0)
-            {
-                CWandFlaechenListe verschmolzen;
-                Verschmelze(aussen, this, verschmolzen);
-                for (int i = 1; i <= verschmolzen.GetUpperBound(); ++i)
-                {
-                    CWandFlaeche* pFlaeche = verschmolzen.GetAt(i);
-                    pFlaeche->VersetzeUmWandstaerke();
-                    if (bMitInnen)
-                        innen.Add(pFlaeche);
-                    else
-                        pZiel->Add(pFlaeche);
-                }
-            }
-            // Unmerged faces are better than none when the merge fails.
-            if (bMitInnen && !Verschmelze(innen, this, *pZiel))
-                for (int i = 1; i <= innen.GetUpperBound(); ++i)
-                    pZiel->Add(static_cast<CWandFlaeche*>(innen.GetAt(i)));
+    const bool bMitInnen = innen.GetSize() > 0;
+    if (aussen.GetSize() > 0)
+    {
+        CWandFlaechenListe verschmolzen;
+        Verschmelze(aussen, this, verschmolzen);
+        for (int i = 1; i <= verschmolzen.GetUpperBound(); ++i)
+        {
+            CWandFlaeche* pFlaeche = verschmolzen.GetAt(i);
+            pFlaeche->VersetzeUmWandstaerke();
+            if (bMitInnen)
+                innen.Add(pFlaeche);
+            else
+                pZiel->Add(pFlaeche);
+        }
+    }
+    // Unmerged faces are better than none when the merge fails.
+    if (bMitInnen && !Verschmelze(innen, this, *pZiel))
+        for (int i = 1; i <= innen.GetUpperBound(); ++i)
+            pZiel->Add(static_cast<CWandFlaeche*>(innen.GetAt(i)));
 
-            // The inner walls of the walls along the outlines, each wall asked once (its edges are
-            // many), join the list by their numbers, equal numbers in the order found; a
-            // recomputation finds the same walls again, and each stands in the list once.
-            std::unordered_set<const CWand*> gefragt;
-            CRefObjectArray<CWand> gefunden;
-            for (int f = 1; f <= pZiel->GetUpperBound(); ++f)
-            {
-                const CKurve* pAussen = pZiel->GetAt(f)->GetAussenKurve();
-                for (int j = 1; pAussen && j <= pAussen->GetAnzahlKanten(); ++j)
-                    if (const auto* pKante = dynamic_cast<const CWandKante*>(pAussen->GetKante(j)))
-                        if (const CWand* pWand = pKante->GetErsteWand();
-                            pWand && gefragt.insert(pWand).second)
-                            pWand->SammleInnenWaende(gefunden);
-            }
-            std::unordered_set<const CInnenWand*> gelistet;
-            for (int i = innenwaende.m_nBase; i <= innenwaende.GetUpperBound(); ++i)
-                gelistet.insert(innenwaende.GetAt(i));
-            std::vector<CInnenWand*> neue;
-            for (int i = gefunden.m_nBase; i <= gefunden.GetUpperBound(); ++i)
-                if (auto* pInnen = dynamic_cast<CInnenWand*>(gefunden.GetAt(i));
-                    pInnen && gelistet.insert(pInnen).second)
-                    neue.push_back(pInnen);
-            std::stable_sort(neue.begin(), neue.end(),
-                             [](const CInnenWand* a, const CInnenWand* b)
-                             { return a->m_nNummer < b->m_nNummer; });
-            for (CInnenWand* pInnen : neue)
-                innenwaende.Add(pInnen);
-        },
-        "Fehler in CGeschoss::WandFlaechenAusKanten");
+    // The inner walls of the walls along the outlines, each wall asked once (its edges are
+    // many), join the list by their numbers, equal numbers in the order found; a
+    // recomputation finds the same walls again, and each stands in the list once.
+    std::unordered_set<const CWand*> gefragt;
+    CRefObjectArray<CWand> gefunden;
+    for (int f = 1; f <= pZiel->GetUpperBound(); ++f)
+    {
+        const CKurve* pAussen = pZiel->GetAt(f)->GetAussenKurve();
+        for (int j = 1; pAussen && j <= pAussen->GetAnzahlKanten(); ++j)
+            if (const auto* pKante = dynamic_cast<const CWandKante*>(pAussen->GetKante(j)))
+                if (const CWand* pWand = pKante->GetErsteWand(); pWand && gefragt.insert(pWand).second)
+                    pWand->SammleInnenWaende(gefunden);
+    }
+    std::unordered_set<const CInnenWand*> gelistet;
+    for (int i = innenwaende.m_nBase; i <= innenwaende.GetUpperBound(); ++i)
+        gelistet.insert(innenwaende.GetAt(i));
+    std::vector<CInnenWand*> neue;
+    for (int i = gefunden.m_nBase; i <= gefunden.GetUpperBound(); ++i)
+        if (auto* pInnen = dynamic_cast<CInnenWand*>(gefunden.GetAt(i));
+            pInnen && gelistet.insert(pInnen).second)
+            neue.push_back(pInnen);
+    std::stable_sort(neue.begin(), neue.end(),
+                     [](const CInnenWand* a, const CInnenWand* b) { return a->m_nNummer < b->m_nNummer; });
+    for (CInnenWand* pInnen : neue)
+        innenwaende.Add(pInnen);
     return pZiel;
 }
 
@@ -231,32 +218,26 @@ BOOL CGeschoss::WandFlaechenLoeschen()
 
 void CGeschoss::InnenwaendeAnpassen()
 {
-    SwallowExceptions(
-        [&]
+    CRefObjectArray<CWand> innenwaende;
+    GetInnenwaendeSortiert(innenwaende);
+    if (innenwaende.GetSize() == 0)
+        return;
+    CWandKantenListe kanten;
+    const CWandFlaechenListe& flaechen = GetWandFlaechen(kNurHausseiten);
+    for (int f = 1; f <= flaechen.GetUpperBound(); ++f)
+    {
+        const CWandFlaeche* pFlaeche = flaechen.GetAt(f);
+        for (int k = 1; k <= pFlaeche->GetAnzahlKurven(); ++k)
         {
-            CRefObjectArray<CWand> innenwaende;
-            GetInnenwaendeSortiert(innenwaende);
-            if (innenwaende.GetSize() == 0)
-                return;
-            CWandKantenListe kanten;
-            const CWandFlaechenListe& flaechen = GetWandFlaechen(kNurHausseiten);
-            for (int f = 1; f <= flaechen.GetUpperBound(); ++f)
+            const CKurve* pKurve = pFlaeche->GetKurve(k);
+            for (int j = 1; j <= pKurve->GetAnzahlKanten(); ++j)
             {
-                const CWandFlaeche* pFlaeche = flaechen.GetAt(f);
-                for (int k = 1; k <= pFlaeche->GetAnzahlKurven(); ++k)
-                {
-                    const CKurve* pKurve = pFlaeche->GetKurve(k);
-                    for (int j = 1; j <= pKurve->GetAnzahlKanten(); ++j)
-                    {
-                        const CObjKante* pKante = pKurve->GetKante(j);
-                        kanten.emplace_back(*pKante->GetAnfangsPunkt(pKurve), *pKante->GetEndPunkt(pKurve),
-                                            0);
-                    }
-                }
+                const CObjKante* pKante = pKurve->GetKante(j);
+                kanten.emplace_back(*pKante->GetAnfangsPunkt(pKurve), *pKante->GetEndPunkt(pKurve), 0);
             }
-            for (int i = 1; i <= innenwaende.GetUpperBound(); ++i)
-                if (auto* pInnen = dynamic_cast<CInnenWand*>(innenwaende.GetAt(i)))
-                    pInnen->BestimmeLaengeBisWand(kanten);
-        },
-        "Fehler in CGeschoss::InnenwaendeAnpassen");
+        }
+    }
+    for (int i = 1; i <= innenwaende.GetUpperBound(); ++i)
+        if (auto* pInnen = dynamic_cast<CInnenWand*>(innenwaende.GetAt(i)))
+            pInnen->BestimmeLaengeBisWand(kanten);
 }

@@ -3,7 +3,6 @@
 #include "model/groundplan/Geschoss.h"
 
 #include "core/GraphObjArray.h"
-#include "core/SwallowExceptions.h"
 #include "geometry/ObjKante.h"
 #include "geometry/areas/FlaecheSchraffur.h"
 #include "geometry/curves/Kurve.h"
@@ -59,58 +58,53 @@ void Schraffiere(const CWandFlaeche& flaeche, CGraphObjArray& ausgabe)
 int CGeschoss::WandGrafikErzeugen(CGraphObjArray& ausgabe, BOOL bNummern)
 {
     const INT_PTR nVorher = ausgabe.GetSize();
-    SwallowExceptions(
-        [&]
-        {
-            const double dUntereHoehe = GetWandhoehe() ? GetWandhoehe()->GetUntereHoehe() : 0.0;
-            CWandFlaechenListe& flaechen = GetWandFlaechen(kMitInnenwaenden);
-            for (int f = 1; f <= flaechen.GetUpperBound(); ++f)
-            {
-                CWandFlaeche* pFlaeche = flaechen.GetAt(f);
-                const CKurve* pAussen = pFlaeche->GetAussenKurve();
-                if (pFlaeche->GetAnzahlKanten() == 0 || !pAussen)
-                    continue;
-                const CPunkt* pStart = pAussen->GetKante(1)->GetAnfangsPunkt(pAussen);
-                pFlaeche->Verschiebe(CPunkt(0.0, 0.0, dUntereHoehe - pStart->z));
+    const double dUntereHoehe = GetWandhoehe() ? GetWandhoehe()->GetUntereHoehe() : 0.0;
+    CWandFlaechenListe& flaechen = GetWandFlaechen(kMitInnenwaenden);
+    for (int f = 1; f <= flaechen.GetUpperBound(); ++f)
+    {
+        CWandFlaeche* pFlaeche = flaechen.GetAt(f);
+        const CKurve* pAussen = pFlaeche->GetAussenKurve();
+        if (pFlaeche->GetAnzahlKanten() == 0 || !pAussen)
+            continue;
+        const CPunkt* pStart = pAussen->GetKante(1)->GetAnfangsPunkt(pAussen);
+        pFlaeche->Verschiebe(CPunkt(0.0, 0.0, dUntereHoehe - pStart->z));
 
-                if (f <= m_nOffeneKetten)
-                    pFlaeche->Markiere();
-                pFlaeche->SammleGrafik(ausgabe);
-                if (m_bDachgrund)
-                    Schraffiere(*pFlaeche, ausgabe);
-                if (!bNummern)
-                    continue;
-                for (int j = 1; j <= pAussen->GetAnzahlKanten(); ++j)
-                {
-                    const auto* pKante = dynamic_cast<const CWandKante*>(pAussen->GetKante(j));
-                    if (pKante && pKante->LiegtAufAussenseite())
-                        Beschrifte(ausgabe, pKante->GetErsteWand()->GetNummer(), *pKante->GetAnfangsPunkt(),
-                                   *pKante->GetEndPunkt());
-                }
-            }
-            if (flaechen.GetSize() == 0)
-            {
-                CRefObjectArray<CWand> waende;
-                GetAlleWaende(waende, FALSE, FALSE);
-                for (int i = 1; i <= waende.GetUpperBound(); ++i)
-                {
-                    CWand* pWand = waende.GetAt(i);
-                    const CPunkt a = pWand->GetA();
-                    const CPunkt b = pWand->GetB();
-                    const CPunkt c = pWand->GetC();
-                    const CPunkt d = pWand->GetD();
-                    for (const auto& [p, q] : {std::pair{c, d}, {d, b}, {b, a}, {a, c}})
-                        ausgabe.AddKante(pWand, p, q);
-                    Beschrifte(ausgabe, pWand->GetNummer(), a, b);
-                }
-            }
-            if (bNummern)
-                for (int i = 1; i <= m_Innenwandliste.GetUpperBound(); ++i)
-                {
-                    CInnenWand* pInnen = m_Innenwandliste.GetAt(i);
-                    Beschrifte(ausgabe, pInnen->GetNummer(), pInnen->GetA(), pInnen->GetB());
-                }
-        },
-        "Fehler in CGeschoss::WandGrafikErzeugen");
+        if (f <= m_nOffeneKetten)
+            pFlaeche->Markiere();
+        pFlaeche->SammleGrafik(ausgabe);
+        if (m_bDachgrund)
+            Schraffiere(*pFlaeche, ausgabe);
+        if (!bNummern)
+            continue;
+        for (int j = 1; j <= pAussen->GetAnzahlKanten(); ++j)
+        {
+            const auto* pKante = dynamic_cast<const CWandKante*>(pAussen->GetKante(j));
+            if (pKante && pKante->LiegtAufAussenseite())
+                Beschrifte(ausgabe, pKante->GetErsteWand()->GetNummer(), *pKante->GetAnfangsPunkt(),
+                           *pKante->GetEndPunkt());
+        }
+    }
+    if (flaechen.GetSize() == 0)
+    {
+        CRefObjectArray<CWand> waende;
+        GetAlleWaende(waende, FALSE, FALSE);
+        for (int i = 1; i <= waende.GetUpperBound(); ++i)
+        {
+            CWand* pWand = waende.GetAt(i);
+            const CPunkt a = pWand->GetA();
+            const CPunkt b = pWand->GetB();
+            const CPunkt c = pWand->GetC();
+            const CPunkt d = pWand->GetD();
+            for (const auto& [p, q] : {std::pair{c, d}, {d, b}, {b, a}, {a, c}})
+                ausgabe.AddKante(pWand, p, q);
+            Beschrifte(ausgabe, pWand->GetNummer(), a, b);
+        }
+    }
+    if (bNummern)
+        for (int i = 1; i <= m_Innenwandliste.GetUpperBound(); ++i)
+        {
+            CInnenWand* pInnen = m_Innenwandliste.GetAt(i);
+            Beschrifte(ausgabe, pInnen->GetNummer(), pInnen->GetA(), pInnen->GetB());
+        }
     return static_cast<int>(ausgabe.GetSize() - nVorher);
 }

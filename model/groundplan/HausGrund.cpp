@@ -104,6 +104,8 @@ CHausGrund::CHausGrund(const CHausGrund& quelle, CGeschoss* pGeschoss, BOOL bNeu
 
 CHausGrund::~CHausGrund()
 {
+    // A destructor: the ground plan's roof and sides leave the roof object and the carrier body,
+    // and nothing may escape it.
     SwallowExceptions(
         [this]
         {
@@ -239,22 +241,16 @@ BOOL CHausGrund::IsGeschlossen() const
 {
     if (GetAnzahlHausseiten() <= 2)
         return FALSE;
-    BOOL bGeschlossen = FALSE;
-    SwallowExceptions(
-        [&]
+    CPunkt anfang;
+    bool bErster = true;
+    const CPunkt ende = Umriss(
+        [&](const CPunkt& p)
         {
-            CPunkt anfang;
-            bool bErster = true;
-            const CPunkt ende = Umriss(
-                [&](const CPunkt& p)
-                {
-                    if (bErster)
-                        anfang = p;
-                    bErster = false;
-                });
-            bGeschlossen = (ende - anfang).BetragQuadrat() < GeoEps2();
+            if (bErster)
+                anfang = p;
+            bErster = false;
         });
-    return bGeschlossen;
+    return (ende - anfang).BetragQuadrat() < GeoEps2();
 }
 
 BOOL CHausGrund::IsUngueltig()
@@ -424,21 +420,16 @@ int CHausGrund::GetHausseiten(CRefObjectArray<CWand>& waende) const
 
 int CHausGrund::GetInnenwaende(CRefObjectArray<CWand>& waende) const
 {
-    SwallowExceptions(
-        [&]
-        {
-            for (int i = 1; i <= GetAnzahlHausseiten(); ++i)
-                if (const CWand* pSeite = GetHausseite(i))
-                    pSeite->SammleInnenWaende(waende);
-        });
+    for (int i = 1; i <= GetAnzahlHausseiten(); ++i)
+        if (const CWand* pSeite = GetHausseite(i))
+            pSeite->SammleInnenWaende(waende);
     return static_cast<int>(waende.GetSize());
 }
 
 int CHausGrund::GetAlleWaende(CRefObjectArray<CWand>& waende) const
 {
-    if (SwallowExceptions([&] { GetHausseiten(waende); }))
-        GetInnenwaende(waende);
-    return static_cast<int>(waende.GetSize());
+    GetHausseiten(waende);
+    return GetInnenwaende(waende);
 }
 
 int CHausGrund::ZyklischerIndex(int n, int nAnzahl)
@@ -608,35 +599,30 @@ void CHausGrund::RemoveHausseite(CWand* pSeite)
 
 int CHausGrund::RemoveHausseiteAt(int n, BOOL bOhneHausgrundLoeschen)
 {
-    SwallowExceptions(
-        [&]
-        {
-            if (n < 1 || n > GetAnzahlHausseiten())
-                return;
-            m_nAktuelleHausseite = n;
-            const CRefPointer<CWand> pSeite = GetHausseite(n);
-            if (auto* pEbene = dynamic_cast<CKonstruktionsDachflaechenDialogTyp*>(static_cast<CWand*>(pSeite)))
-                pEbene->LoescheGaupen();
-            CDachDienste::Get().EntferneEinzelDach(this);
-            // The roof-ground storey numbers its planes; a ground plan that has left it takes no
-            // numbers with it.
-            CGeschoss* pDachgrund = nullptr;
-            if (const CBauvorhaben* pProjekt = GetBauvorhaben())
-                pDachgrund = pProjekt->GetDachgrundGeschoss();
-            const bool bNummeriert = pDachgrund && pDachgrund == GetGeschoss() && !IsGaupe() &&
-                                     pDachgrund->FindeHausGrund(this) > 0;
-            const int nNummer = bNummeriert ? pDachgrund->GetHausseitenNummer(pSeite) : 0;
-            m_Hausseiten.RemoveAt(n);
-            VerwerfePruefung();
-            if (m_nAktuelleHausseite > GetAnzahlHausseiten())
-                --m_nAktuelleHausseite;
-            if (bNummeriert)
-                pDachgrund->VerbundNummernVerschieben(FALSE, nNummer, 1);
-            if (GetAnzahlHausseiten() == 0 && !bOhneHausgrundLoeschen)
-                CGrundrissUmgebung::Get().LeerenHausGrundLoeschen();
-            if (CWand* pNaechste = GetHausseite(n))
-                pNaechste->MakeDirty();
-        },
-        "Fehler in CHausGrund::RemoveHausseiteAt(int nIndex , BOOL bOhneHausgrundLoeschen)");
+    if (n < 1 || n > GetAnzahlHausseiten())
+        return 0;
+    m_nAktuelleHausseite = n;
+    const CRefPointer<CWand> pSeite = GetHausseite(n);
+    if (auto* pEbene = dynamic_cast<CKonstruktionsDachflaechenDialogTyp*>(static_cast<CWand*>(pSeite)))
+        pEbene->LoescheGaupen();
+    CDachDienste::Get().EntferneEinzelDach(this);
+    // The roof-ground storey numbers its planes; a ground plan that has left it takes no
+    // numbers with it.
+    CGeschoss* pDachgrund = nullptr;
+    if (const CBauvorhaben* pProjekt = GetBauvorhaben())
+        pDachgrund = pProjekt->GetDachgrundGeschoss();
+    const bool bNummeriert =
+        pDachgrund && pDachgrund == GetGeschoss() && !IsGaupe() && pDachgrund->FindeHausGrund(this) > 0;
+    const int nNummer = bNummeriert ? pDachgrund->GetHausseitenNummer(pSeite) : 0;
+    m_Hausseiten.RemoveAt(n);
+    VerwerfePruefung();
+    if (m_nAktuelleHausseite > GetAnzahlHausseiten())
+        --m_nAktuelleHausseite;
+    if (bNummeriert)
+        pDachgrund->VerbundNummernVerschieben(FALSE, nNummer, 1);
+    if (GetAnzahlHausseiten() == 0 && !bOhneHausgrundLoeschen)
+        CGrundrissUmgebung::Get().LeerenHausGrundLoeschen();
+    if (CWand* pNaechste = GetHausseite(n))
+        pNaechste->MakeDirty();
     return 0;
 }

@@ -3,7 +3,6 @@
 // an area, the reference faces of the inner walls, and the mirrored copy.
 #include "model/groundplan/HausGrund.h"
 
-#include "core/SwallowExceptions.h"
 #include "geometry/Ebene.h"
 #include "geometry/GeoSet.h"
 #include "geometry/ObjKante.h"
@@ -68,43 +67,38 @@ void CHausGrund::GetSchichtEcken(CWand* pWand, int n, CPunkt& a, CPunkt& b, CPun
 {
     if (!pWand)
         return;
-    SwallowExceptions(
-        [&]
+    auto* pInnenWand = dynamic_cast<CInnenWand*>(pWand);
+    if (!pInnenWand)
+    {
+        pWand->GetSchichtABCD(n, a, b, c, d);
+        // The layer keeps its outline until the side changes.
+        if (CSchichten* pSchichten = pWand->GetVorhandeneSchichten(); pSchichten && pSchichten->HatSchicht(n))
         {
-            auto* pInnenWand = dynamic_cast<CInnenWand*>(pWand);
-            if (!pInnenWand)
-            {
-                pWand->GetSchichtABCD(n, a, b, c, d);
-                // The layer keeps its outline until the side changes.
-                if (CSchichten* pSchichten = pWand->GetVorhandeneSchichten(); pSchichten && pSchichten->HatSchicht(n))
-                {
-                    CSchicht& schicht = *pSchichten->GetSchicht(n);
-                    schicht.m_A = a;
-                    schicht.m_B = b;
-                    schicht.m_C = c;
-                    schicht.m_D = d;
-                    schicht.m_bKonturGueltig = TRUE;
-                }
-                return;
-            }
-            if (!pInnenWand->IsABCDOk())
-            {
-                // A parent's corners are ready before its children use them; valid ones stay.
-                const std::vector<CInnenWand*> kette =
-                    pInnenWand->GetKette([](CInnenWand& wand) { return wand.IsABCDOk(); });
-                for (auto it = kette.rbegin(); it != kette.rend(); ++it)
-                    (*it)->BerechneGeometrie();
-            }
-            CSchichten& schichten = *pInnenWand->GetSchichten();
-            if (!schichten.HatSchicht(n))
-                return;
-            const CSchicht& schicht = *schichten.GetSchicht(n);
-            a = schicht.m_A;
-            b = schicht.m_B;
-            c = schicht.m_C;
-            d = schicht.m_D;
-        },
-        "void CHausGrund::GetSchichtEcken(CWand*, int, CPunkt&, CPunkt&, CPunkt&, CPunkt&)");
+            CSchicht& schicht = *pSchichten->GetSchicht(n);
+            schicht.m_A = a;
+            schicht.m_B = b;
+            schicht.m_C = c;
+            schicht.m_D = d;
+            schicht.m_bKonturGueltig = TRUE;
+        }
+        return;
+    }
+    if (!pInnenWand->IsABCDOk())
+    {
+        // A parent's corners are ready before its children use them; valid ones stay.
+        const std::vector<CInnenWand*> kette =
+            pInnenWand->GetKette([](CInnenWand& wand) { return wand.IsABCDOk(); });
+        for (auto it = kette.rbegin(); it != kette.rend(); ++it)
+            (*it)->BerechneGeometrie();
+    }
+    CSchichten& schichten = *pInnenWand->GetSchichten();
+    if (!schichten.HatSchicht(n))
+        return;
+    const CSchicht& schicht = *schichten.GetSchicht(n);
+    a = schicht.m_A;
+    b = schicht.m_B;
+    c = schicht.m_C;
+    d = schicht.m_D;
 }
 
 template <class Versatz>
@@ -142,75 +136,60 @@ std::vector<CPunkt> CHausGrund::VersetzterUmriss(const CRefObjectArray<CObjPunkt
 
 void CHausGrund::GetSchichtKontur(CRefObjectArray<CObjPunkt>& punkte, int n, int nFlaeche) const
 {
-    SwallowExceptions(
-        [&]
-        {
-            const std::vector<CPunkt> kontur = VersetzterUmriss(
-                punkte, [&](const CWand& seite) { return seite.GetFlaechenVersatz(n, nFlaeche); });
-            if (kontur.empty())
-                return;
-            punkte.RemoveAll();
-            for (const CPunkt& p : kontur)
-                punkte.Add(new CObjPunkt(p));
-        },
-        "void CHausGrund::GetSchichtKontur(CObjPunktArray&, int, int)");
+    const std::vector<CPunkt> kontur =
+        VersetzterUmriss(punkte, [&](const CWand& seite) { return seite.GetFlaechenVersatz(n, nFlaeche); });
+    if (kontur.empty())
+        return;
+    punkte.RemoveAll();
+    for (const CPunkt& p : kontur)
+        punkte.Add(new CObjPunkt(p));
 }
 
 void CHausGrund::GetSchichtRing(CFlaeche& flaeche, int a, int b, int nFlaecheB) const
 {
-    SwallowExceptions(
-        [&]
-        {
-            CRefObjectArray<CObjPunkt> aussenPunkte, innenPunkte;
-            GetEckpunkte(aussenPunkte);
-            GetEckpunkte(innenPunkte);
-            GetSchichtKontur(aussenPunkte, a, 1);
-            GetSchichtKontur(innenPunkte, b, nFlaecheB);
-            std::vector<CPunkt> aussen = Punkte(aussenPunkte);
-            std::vector<CPunkt> innen = Punkte(innenPunkte);
-            if (aussen.empty() || innen.empty())
-                return;
-            std::reverse(innen.begin(), innen.end());
-            std::vector<std::vector<CPunkt>> schleifen;
-            if (aussen.front().AbstandQuadrat(aussen.back()) < GeoEps2())
-                schleifen = {aussen, innen};
-            else
-            {
-                aussen.insert(aussen.end(), innen.begin(), innen.end());
-                aussen.push_back(aussen.front());
-                schleifen = {aussen};
-            }
-            CGeoSet* pSet = flaeche.GetGeoSet();
-            if (!pSet)
-                return;
-            CObjKanteArray kanten;
-            for (const std::vector<CPunkt>& schleife : schleifen)
-                for (size_t i = 1; i < schleife.size(); ++i)
-                    if (!(schleife[i - 1] == schleife[i]))
-                        kanten.Add(pSet->ShareStrecke(schleife[i - 1], schleife[i]));
-            flaeche.SetKanten(kanten, true, 0);
-        },
-        "void CHausGrund::GetSchichtRing(CFlaeche&, int, int, int)");
+    CRefObjectArray<CObjPunkt> aussenPunkte, innenPunkte;
+    GetEckpunkte(aussenPunkte);
+    GetEckpunkte(innenPunkte);
+    GetSchichtKontur(aussenPunkte, a, 1);
+    GetSchichtKontur(innenPunkte, b, nFlaecheB);
+    std::vector<CPunkt> aussen = Punkte(aussenPunkte);
+    std::vector<CPunkt> innen = Punkte(innenPunkte);
+    if (aussen.empty() || innen.empty())
+        return;
+    std::reverse(innen.begin(), innen.end());
+    std::vector<std::vector<CPunkt>> schleifen;
+    if (aussen.front().AbstandQuadrat(aussen.back()) < GeoEps2())
+        schleifen = {aussen, innen};
+    else
+    {
+        aussen.insert(aussen.end(), innen.begin(), innen.end());
+        aussen.push_back(aussen.front());
+        schleifen = {aussen};
+    }
+    CGeoSet* pSet = flaeche.GetGeoSet();
+    if (!pSet)
+        return;
+    CObjKanteArray kanten;
+    for (const std::vector<CPunkt>& schleife : schleifen)
+        for (size_t i = 1; i < schleife.size(); ++i)
+            if (!(schleife[i - 1] == schleife[i]))
+                kanten.Add(pSet->ShareStrecke(schleife[i - 1], schleife[i]));
+    flaeche.SetKanten(kanten, true, 0);
 }
 
 void CHausGrund::GetWandKanten(CRefObjectArray<CObjKante>& umriss, CRefObjectArray<CObjKante>& band) const
 {
-    SwallowExceptions(
-        [&]
-        {
-            GetKanten(umriss);
-            CRefObjectArray<CObjPunkt> punkte;
-            GetEckpunkte(punkte);
-            // The band lies on the inner side of the outline, the side of every face 0.
-            VerbindePunkte(VersetzterUmriss(punkte,
-                                            [](const CWand& seite)
-                                            {
-                                                const CSchichten* pSchichten = seite.GetVorhandeneSchichten();
-                                                return pSchichten ? -double(pSchichten->GetStaerke(0)) : 0.0;
-                                            }),
-                           band);
-        },
-        "void CHausGrund::GetWandKanten(CObjKanteArray&, CObjKanteArray&)");
+    GetKanten(umriss);
+    CRefObjectArray<CObjPunkt> punkte;
+    GetEckpunkte(punkte);
+    // The band lies on the inner side of the outline, the side of every face 0.
+    VerbindePunkte(VersetzterUmriss(punkte,
+                                    [](const CWand& seite)
+                                    {
+                                        const CSchichten* pSchichten = seite.GetVorhandeneSchichten();
+                                        return pSchichten ? -double(pSchichten->GetStaerke(0)) : 0.0;
+                                    }),
+                   band);
 }
 
 BOOL CHausGrund::GetUmriss(CFlaeche& flaeche) const
@@ -259,14 +238,9 @@ void CHausGrund::SetzeInnenwandBezug(BOOL bSeite0)
 
 void CHausGrund::HausseitenAktualisieren()
 {
-    SwallowExceptions(
-        [this]
-        {
-            for (int i = 1; i <= GetAnzahlHausseiten(); ++i)
-                if (CWand* pSeite = GetHausseite(i))
-                    pSeite->UebertrageBezug();
-        },
-        "void CHausGrund::HausseitenAktualisieren()");
+    for (int i = 1; i <= GetAnzahlHausseiten(); ++i)
+        if (CWand* pSeite = GetHausseite(i))
+            pSeite->UebertrageBezug();
 }
 
 CRefPointer<CHausGrund> CHausGrund::Spiegeln(const CEbene& ebene) const

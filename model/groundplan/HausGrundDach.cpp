@@ -179,8 +179,10 @@ BOOL CHausGrund::BerechneDach()
     }
     catch (...)
     {
+        // Any failure other than a refused plane becomes the report "unexpected error" below,
+        // which tells the user; the roof is then reset, so no partial roof remains.
         DropCaughtException("CHausGrund::BerechneDach");
-        fehler = SDachFehler{};
+        fehler = SDachFehler{SDachFehler::kUnerwartet, 0, 0};
     }
     if (fehler.nFehler != 0)
     {

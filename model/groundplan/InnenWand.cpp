@@ -1,7 +1,6 @@
 #include "model/groundplan/InnenWand.h"
 
 #include "core/ProgramExceptions.h"
-#include "core/SwallowExceptions.h"
 #include "core/VersionWord.h"
 #include "geometry/Parameter.h"
 #include "model/groundplan/AenderungsRunde.h"
@@ -114,24 +113,21 @@ std::vector<CInnenWand*> CInnenWand::GetKette(const std::function<bool(CInnenWan
 
 CPunkt CInnenWand::GetStartPunkt()
 {
-    if (m_LinieOk.m_Value == 0)
-        SwallowExceptions(
-            [this]
-            {
-                const std::vector<CInnenWand*> kette =
-                    GetKette([](const CInnenWand& wand) { return wand.m_LinieOk.m_Value != 0; });
-                // Each wall's angle is its parent's plus its own: handed down the chain, a long
-                // chain is placed without walking up to its side for every wall.
-                std::optional<double> dParentWinkel;
-                for (auto it = kette.rbegin(); it != kette.rend(); ++it)
-                {
-                    CInnenWand& wand = **it;
-                    const std::optional<double> dWinkel = wand.BerechneLage(dParentWinkel);
-                    // Valid corners give the angle from C to D instead, as GetAbsolutenWinkel does.
-                    const bool bKindFolgt = std::next(it) != kette.rend();
-                    dParentWinkel = dWinkel && bKindFolgt && !wand.IsABCDOk() ? dWinkel : std::nullopt;
-                }
-            });
+    if (m_LinieOk.m_Value != 0)
+        return m_Anfang;
+    const std::vector<CInnenWand*> kette =
+        GetKette([](const CInnenWand& wand) { return wand.m_LinieOk.m_Value != 0; });
+    // Each wall's angle is its parent's plus its own: handed down the chain, a long chain is
+    // placed without walking up to its side for every wall.
+    std::optional<double> dParentWinkel;
+    for (auto it = kette.rbegin(); it != kette.rend(); ++it)
+    {
+        CInnenWand& wand = **it;
+        const std::optional<double> dWinkel = wand.BerechneLage(dParentWinkel);
+        // Valid corners give the angle from C to D instead, as GetAbsolutenWinkel does.
+        const bool bKindFolgt = std::next(it) != kette.rend();
+        dParentWinkel = dWinkel && bKindFolgt && !wand.IsABCDOk() ? dWinkel : std::nullopt;
+    }
     return m_Anfang;
 }
 
@@ -143,16 +139,9 @@ CPunkt CInnenWand::GetEndPunkt()
 
 double CInnenWand::GetAbsolutenWinkel()
 {
-    double dWinkel = 0.0;
-    const bool bGelaufen = SwallowExceptions(
-        [&]
-        {
-            if (IsABCDOk())
-                dWinkel = std::atan2(m_D.y - m_C.y, m_D.x - m_C.x);
-            else
-                dWinkel = GetParentPflicht().GetAbsolutenWinkel() + GetWinkel();
-        });
-    return bGelaufen ? dWinkel : 0.0;
+    if (IsABCDOk())
+        return std::atan2(m_D.y - m_C.y, m_D.x - m_C.x);
+    return GetParentPflicht().GetAbsolutenWinkel() + GetWinkel();
 }
 
 std::optional<double> CInnenWand::BerechneLage(std::optional<double> dParentWinkel)
@@ -207,49 +196,41 @@ BOOL CInnenWand::SetzeLage(CPunkt a, CPunkt b, CPunkt c, CPunkt d, const CPunkt&
 
 void CInnenWand::NeuPlatzieren(BOOL bFertigeFlaechen)
 {
-    SwallowExceptions(
-        [&]
-        {
-            CPunkt a, b, c, d;
-            if (bFertigeFlaechen)
-            {
-                a = GetA();
-                b = GetB();
-                c = GetC();
-                d = GetD();
-            }
-            else
-            {
-                // The load-bearing layers of a chain meet in their mitres.
-                CInnenWand* pVorher = GetFortgesetzteWand();
-                CInnenWand* pWeiter = GetFortsetzung();
-                a = Eckpunkt(0, 0, pVorher, 0, 0, this);
-                c = Eckpunkt(0, 1, pVorher, 0, 1, this);
-                b = Eckpunkt(0, 0, this, 0, 0, pWeiter);
-                d = Eckpunkt(0, 1, this, 0, 1, pWeiter);
-            }
-            CWand& parent = GetParentPflicht();
-            SetzeLage(a, b, c, d, parent.GetA(), parent.GetB(), parent.GetC(), parent.GetD());
-        });
+    CPunkt a, b, c, d;
+    if (bFertigeFlaechen)
+    {
+        a = GetA();
+        b = GetB();
+        c = GetC();
+        d = GetD();
+    }
+    else
+    {
+        // The load-bearing layers of a chain meet in their mitres.
+        CInnenWand* pVorher = GetFortgesetzteWand();
+        CInnenWand* pWeiter = GetFortsetzung();
+        a = Eckpunkt(0, 0, pVorher, 0, 0, this);
+        c = Eckpunkt(0, 1, pVorher, 0, 1, this);
+        b = Eckpunkt(0, 0, this, 0, 0, pWeiter);
+        d = Eckpunkt(0, 1, this, 0, 1, pWeiter);
+    }
+    CWand& parent = GetParentPflicht();
+    SetzeLage(a, b, c, d, parent.GetA(), parent.GetB(), parent.GetC(), parent.GetD());
 }
 
 void CInnenWand::UebertrageBezug(const CPunkt (&ecken)[8])
 {
-    SwallowExceptions(
-        [&]
-        {
-            const CPunkt& r1 = ecken[0];
-            CPunkt laengs = ecken[1] - r1;
-            CPunkt quer = kOben.Kreuzprodukt(laengs);
-            if (m_nBezugsecke >= 1 && m_nBezugsecke <= 4 && laengs.Normiere() && quer.Normiere())
-            {
-                const CPunkt verschiebung = ecken[3 + m_nBezugsecke] - ecken[m_nBezugsecke - 1];
-                const double dLaengs = verschiebung.Skalarprodukt(laengs);
-                m_dAbstand += m_nBezugsecke % 2 == 1 ? dLaengs : -dLaengs;
-                m_dVersatz += verschiebung.Skalarprodukt(quer);
-            }
-            UebertrageBezug();
-        });
+    const CPunkt& r1 = ecken[0];
+    CPunkt laengs = ecken[1] - r1;
+    CPunkt quer = kOben.Kreuzprodukt(laengs);
+    if (m_nBezugsecke >= 1 && m_nBezugsecke <= 4 && laengs.Normiere() && quer.Normiere())
+    {
+        const CPunkt verschiebung = ecken[3 + m_nBezugsecke] - ecken[m_nBezugsecke - 1];
+        const double dLaengs = verschiebung.Skalarprodukt(laengs);
+        m_dAbstand += m_nBezugsecke % 2 == 1 ? dLaengs : -dLaengs;
+        m_dVersatz += verschiebung.Skalarprodukt(quer);
+    }
+    UebertrageBezug();
 }
 
 void CInnenWand::TauscheBezugsseite(int a, int b)
@@ -261,21 +242,17 @@ void CInnenWand::TauscheBezugsseite(int a, int b)
 
 void CInnenWand::WechsleBezugsseite(int nSeite)
 {
-    SwallowExceptions(
-        [&]
-        {
-            // The wall stands where its load-bearing layer stands now, measured from the new face.
-            const SchichtWahl tragend{SchichtWahl::kTragend};
-            const CPunkt a = GetEcke(1, tragend);
-            const CPunkt b = GetEcke(2, tragend);
-            const CPunkt c = GetEcke(3, tragend);
-            const CPunkt d = GetEcke(4, tragend);
-            m_nBezugsseite = nSeite;
-            AusrichtenSchichten(GetSchichten()->IstGespiegelt());
-            CWand& parent = GetParentPflicht();
-            SetzeLage(a, b, c, d, parent.GetA(), parent.GetB(), parent.GetC(), parent.GetD());
-            MakeDirty();
-        });
+    // The wall stands where its load-bearing layer stands now, measured from the new face.
+    const SchichtWahl tragend{SchichtWahl::kTragend};
+    const CPunkt a = GetEcke(1, tragend);
+    const CPunkt b = GetEcke(2, tragend);
+    const CPunkt c = GetEcke(3, tragend);
+    const CPunkt d = GetEcke(4, tragend);
+    m_nBezugsseite = nSeite;
+    AusrichtenSchichten(GetSchichten()->IstGespiegelt());
+    CWand& parent = GetParentPflicht();
+    SetzeLage(a, b, c, d, parent.GetA(), parent.GetB(), parent.GetC(), parent.GetD());
+    MakeDirty();
 }
 
 void CInnenWand::BezugAufSeite0()
@@ -308,13 +285,9 @@ void CInnenWand::SetHoehe(double dHoehe)
 
 void CInnenWand::AusrichtenSchichten(BOOL bModus)
 {
-    SwallowExceptions(
-        [&]
-        {
-            CSchichten* pSchichten = GetSchichten();
-            pSchichten->m_nBezugsseite = m_nBezugsseite;
-            pSchichten->SetLetzteNull(bModus != FALSE);
-        });
+    CSchichten* pSchichten = GetSchichten();
+    pSchichten->m_nBezugsseite = m_nBezugsseite;
+    pSchichten->SetLetzteNull(bModus != FALSE);
 }
 
 void CInnenWand::MakeDirty()
@@ -322,20 +295,16 @@ void CInnenWand::MakeDirty()
     const CAenderungsRunde runde;
     if (!CAenderungsRunde::Erstmals(m_nAenderungsRunde))
         return;
-    SwallowExceptions(
-        [this]
-        {
-            SetLinieUngueltig();
-            if (CSchichten* pSchichten = GetVorhandeneSchichten())
-                pSchichten->GeometrieZuruecksetzen();
-            m_bABCD_Ok = FALSE;
-            const CRefObjectArray<CInnenWand>& kinder = GetInnenWaende();
-            for (int i = kinder.m_nBase; i <= kinder.GetUpperBound(); ++i)
-                if (CInnenWand* pKind = kinder.GetAt(i))
-                    pKind->MakeDirty();
-            if (CInnenWand* pFortgesetzte = GetFortgesetzteWand())
-                pFortgesetzte->MakeDirty();
-        });
+    SetLinieUngueltig();
+    if (CSchichten* pSchichten = GetVorhandeneSchichten())
+        pSchichten->GeometrieZuruecksetzen();
+    m_bABCD_Ok = FALSE;
+    const CRefObjectArray<CInnenWand>& kinder = GetInnenWaende();
+    for (int i = kinder.m_nBase; i <= kinder.GetUpperBound(); ++i)
+        if (CInnenWand* pKind = kinder.GetAt(i))
+            pKind->MakeDirty();
+    if (CInnenWand* pFortgesetzte = GetFortgesetzteWand())
+        pFortgesetzte->MakeDirty();
 }
 
 void CInnenWand::Serialize(CArchive& ar)

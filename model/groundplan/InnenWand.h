@@ -62,7 +62,7 @@ public:
     CPunkt GetStartPunkt() override;
     CPunkt GetEndPunkt() override;
     // The parent's absolute angle plus the relative angle, or the direction of C to D when the
-    // corners are valid; 0 on a failure.
+    // corners are valid.
     double GetAbsolutenWinkel() override;
     // The start from the parent's reference corner (at the parent's end for a continuation or the
     // second piece of a split), the end from the length and the absolute angle; the parent's
@@ -115,7 +115,7 @@ public:
     // the parent's face it abuts (or its end face for a continuation or second piece, square when
     // the start lies outside the parent) and ends square, mitred with its continuation, or along
     // the wall it runs on to. Fills the layers' outlines, the corners A to D and the start and end
-    // directions; on a failure the corners stay invalid.
+    // directions; a failure leaves the corners invalid and passes on.
     void BerechneGeometrie();
     // Whether the point lies in the wall's footprint, within 0.011.
     static BOOL PunktInWand(CWand& wand, const CPunkt& punkt);

@@ -3,7 +3,6 @@
 // whether a point lies within a wall.
 #include "model/groundplan/InnenWand.h"
 
-#include "core/SwallowExceptions.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/Parameter.h"
 #include "model/layers/Schichten.h"
@@ -70,136 +69,120 @@ CPunkt CInnenWand::GetEcke(int nEcke, const SchichtWahl& wahl)
 CPunkt CInnenWand::Eckpunkt(int nA, int fA, CWand* pA, int nB, int fB, CWand* pB)
 {
     CPunkt ecke(0.0, 0.0, 0.0);
-    SwallowExceptions(
-        [&]
-        {
-            // A wall that turns straight back meets nothing at its start.
-            if (pB && std::fabs(pB->GetWinkel() - kPi) < GeoEps())
-            {
-                if (pA == this)
-                    pB = nullptr;
-                else
-                    pA = nullptr;
-            }
-            if (pA)
-            {
-                const CWandLinie linie1 = pA->GetFlaechenLinie(nA, fA);
-                if (pB)
-                    ecke = Schnitt(linie1, pB->GetFlaechenLinie(nB, fB), linie1.ende);
-                else if (IstNull(m_EndRichtung))
-                    ecke = linie1.ende;
-                else
-                    ecke = Schnitt(linie1, Linie(pA->GetEndPunkt(), m_EndRichtung), linie1.ende);
-            }
-            else if (pB)
-            {
-                const CWandLinie linie2 = pB->GetFlaechenLinie(nB, fB);
-                ecke = IstNull(m_AnschlussRichtung)
-                           ? linie2.anfang
-                           : Schnitt(Linie(pB->GetStartPunkt(), m_AnschlussRichtung), linie2, linie2.anfang);
-            }
-        },
-        "CPunkt CInnenWand::Eckpunkt(int, int, CWand*, int, int, CWand*)");
+    // A wall that turns straight back meets nothing at its start.
+    if (pB && std::fabs(pB->GetWinkel() - kPi) < GeoEps())
+    {
+        if (pA == this)
+            pB = nullptr;
+        else
+            pA = nullptr;
+    }
+    if (pA)
+    {
+        const CWandLinie linie1 = pA->GetFlaechenLinie(nA, fA);
+        if (pB)
+            ecke = Schnitt(linie1, pB->GetFlaechenLinie(nB, fB), linie1.ende);
+        else if (IstNull(m_EndRichtung))
+            ecke = linie1.ende;
+        else
+            ecke = Schnitt(linie1, Linie(pA->GetEndPunkt(), m_EndRichtung), linie1.ende);
+    }
+    else if (pB)
+    {
+        const CWandLinie linie2 = pB->GetFlaechenLinie(nB, fB);
+        ecke = IstNull(m_AnschlussRichtung)
+                   ? linie2.anfang
+                   : Schnitt(Linie(pB->GetStartPunkt(), m_AnschlussRichtung), linie2, linie2.anfang);
+    }
     return ecke;
 }
 
 void CInnenWand::BerechneGeometrie()
 {
     m_bABCD_Ok = FALSE;
-    SwallowExceptions(
-        [this]
-        {
-            CWand& parent = GetParentPflicht();
-            CSchichten& schichten = *GetSchichten();
-            const CPunkt r1 = parent.GetA(), r2 = parent.GetB(), r3 = parent.GetC(), r4 = parent.GetD();
-            const double phi = parent.GetAbsolutenWinkel() + GetWinkel();
-            const CPunkt richtung = Richtung(phi);
-            // A wall turning to the parent's right abuts its face 1; at exactly π it abuts face 0.
-            const bool bRechts = NormalizeAngle(GetWinkel()) > kPi;
-            const bool bSeite1 = m_nBezugsseite == 1;
-            // The corners of the last computation, before this one changes the edges they rest on.
-            const CPunkt eigeneA = GetA(), eigeneC = GetC();
+    CWand& parent = GetParentPflicht();
+    CSchichten& schichten = *GetSchichten();
+    const CPunkt r1 = parent.GetA(), r2 = parent.GetB(), r3 = parent.GetC(), r4 = parent.GetD();
+    const double phi = parent.GetAbsolutenWinkel() + GetWinkel();
+    const CPunkt richtung = Richtung(phi);
+    // A wall turning to the parent's right abuts its face 1; at exactly π it abuts face 0.
+    const bool bRechts = NormalizeAngle(GetWinkel()) > kPi;
+    const bool bSeite1 = m_nBezugsseite == 1;
+    // The corners of the last computation, before this one changes the edges they rest on.
+    const CPunkt eigeneA = GetA(), eigeneC = GetC();
 
-            std::optional<CWandLinie> anfang;
-            CPunkt S;
-            if (m_nFortsetzung == 1 || m_nFortsetzung == 2)
-            {
-                anfang = CWandLinie{r4, r2};
-                if (m_nFortsetzung == 1)
-                    S = bSeite1 ? GetBezugsA() : GetBezugsC();
-                else
-                    S = bSeite1 ? parent.GetBezugsB() : parent.GetBezugsD();
-            }
-            else
-            {
-                S = bSeite1 ? GetBezugsA() : GetBezugsC();
-                if (PunktInWand(parent, S))
-                    anfang = bRechts ? CWandLinie{r3, r4} : CWandLinie{r1, r2};
-            }
-            const CPunkt E = S + GetLaenge() * richtung;
-            const CWandLinie bezug{S, E};
+    std::optional<CWandLinie> anfang;
+    CPunkt S;
+    if (m_nFortsetzung == 1 || m_nFortsetzung == 2)
+    {
+        anfang = CWandLinie{r4, r2};
+        if (m_nFortsetzung == 1)
+            S = bSeite1 ? GetBezugsA() : GetBezugsC();
+        else
+            S = bSeite1 ? parent.GetBezugsB() : parent.GetBezugsD();
+    }
+    else
+    {
+        S = bSeite1 ? GetBezugsA() : GetBezugsC();
+        if (PunktInWand(parent, S))
+            anfang = bRechts ? CWandLinie{r3, r4} : CWandLinie{r1, r2};
+    }
+    const CPunkt E = S + GetLaenge() * richtung;
+    const CWandLinie bezug{S, E};
 
-            CWandLinie endKante{E, E + Richtung(phi + kPi / 2)};
-            if (m_bBisZurWand && m_dLaengeSeite0 > 0.0 && m_dLaengeSeite1 > 0.0)
-                endKante = {eigeneC + m_dLaengeSeite1 * richtung, eigeneA + m_dLaengeSeite0 * richtung};
-            else if (CInnenWand* pFortsetzung = GetFortsetzung())
-            {
-                const CPunkt dW = bezug.RichtungXY();
-                endKante = {GehrungsEcke(*this, *pFortsetzung, E, dW, 0),
-                            GehrungsEcke(*this, *pFortsetzung, E, dW, 1)};
-            }
+    CWandLinie endKante{E, E + Richtung(phi + kPi / 2)};
+    if (m_bBisZurWand && m_dLaengeSeite0 > 0.0 && m_dLaengeSeite1 > 0.0)
+        endKante = {eigeneC + m_dLaengeSeite1 * richtung, eigeneA + m_dLaengeSeite0 * richtung};
+    else if (CInnenWand* pFortsetzung = GetFortsetzung())
+    {
+        const CPunkt dW = bezug.RichtungXY();
+        endKante = {GehrungsEcke(*this, *pFortsetzung, E, dW, 0),
+                    GehrungsEcke(*this, *pFortsetzung, E, dW, 1)};
+    }
 
-            for (int n = GetErsteSchichtNr(); n <= GetLetzteSchichtNr(); ++n)
-            {
-                CSchicht& schicht = *schichten.GetSchicht(n);
-                const CWandLinie innen = bezug.Versetzt(GetFlaechenVersatz(n, 0));
-                const CWandLinie aussen = bezug.Versetzt(GetFlaechenVersatz(n, 1));
-                schicht.m_A = anfang ? Schnitt(*anfang, innen, innen.anfang) : innen.anfang;
-                schicht.m_C = anfang ? Schnitt(*anfang, aussen, aussen.anfang) : aussen.anfang;
-                schicht.m_B = Schnitt(endKante, innen, innen.ende);
-                schicht.m_D = Schnitt(endKante, aussen, aussen.ende);
-                schicht.m_bKonturGueltig = TRUE;
-            }
-            const CSchicht& erste = *schichten.GetSchicht(GetErsteSchichtNr());
-            const CSchicht& letzte = *schichten.GetSchicht(GetLetzteSchichtNr());
-            m_A = erste.m_A;
-            m_B = erste.m_B;
-            m_C = letzte.m_C;
-            m_D = letzte.m_D;
-            SetABCDOk();
-            if (anfang)
-                m_AnschlussRichtung = anfang->RichtungXY();
-            m_EndRichtung = endKante.RichtungXY();
-        },
-        "void CInnenWand::BerechneGeometrie(int)");
+    for (int n = GetErsteSchichtNr(); n <= GetLetzteSchichtNr(); ++n)
+    {
+        CSchicht& schicht = *schichten.GetSchicht(n);
+        const CWandLinie innen = bezug.Versetzt(GetFlaechenVersatz(n, 0));
+        const CWandLinie aussen = bezug.Versetzt(GetFlaechenVersatz(n, 1));
+        schicht.m_A = anfang ? Schnitt(*anfang, innen, innen.anfang) : innen.anfang;
+        schicht.m_C = anfang ? Schnitt(*anfang, aussen, aussen.anfang) : aussen.anfang;
+        schicht.m_B = Schnitt(endKante, innen, innen.ende);
+        schicht.m_D = Schnitt(endKante, aussen, aussen.ende);
+        schicht.m_bKonturGueltig = TRUE;
+    }
+    const CSchicht& erste = *schichten.GetSchicht(GetErsteSchichtNr());
+    const CSchicht& letzte = *schichten.GetSchicht(GetLetzteSchichtNr());
+    m_A = erste.m_A;
+    m_B = erste.m_B;
+    m_C = letzte.m_C;
+    m_D = letzte.m_D;
+    SetABCDOk();
+    if (anfang)
+        m_AnschlussRichtung = anfang->RichtungXY();
+    m_EndRichtung = endKante.RichtungXY();
 }
 
 BOOL CInnenWand::PunktInWand(CWand& wand, const CPunkt& punkt)
 {
-    BOOL bDrin = FALSE;
-    SwallowExceptions(
-        [&]
+    const CPunkt r1 = wand.GetA();
+    const CPunkt ecken[] = {wand.GetB(), wand.GetC(), wand.GetD()};
+    CPunkt laengs = ecken[1] - ecken[2];
+    CPunkt quer = laengs.Kreuzprodukt(kLot);
+    // A wall without length has no footprint to lie in.
+    if (!laengs.Normiere() || !quer.Normiere())
+        return FALSE;
+    const auto bereich = [&](const CPunkt& normale)
+    {
+        double dMin = 0.0, dMax = 0.0;
+        for (const CPunkt& ecke : ecken)
         {
-            const CPunkt r1 = wand.GetA();
-            const CPunkt ecken[] = {wand.GetB(), wand.GetC(), wand.GetD()};
-            CPunkt laengs = ecken[1] - ecken[2];
-            CPunkt quer = laengs.Kreuzprodukt(kLot);
-            // A wall without length has no footprint to lie in.
-            if (!laengs.Normiere() || !quer.Normiere())
-                return;
-            const auto bereich = [&](const CPunkt& normale)
-            {
-                double dMin = 0.0, dMax = 0.0;
-                for (const CPunkt& ecke : ecken)
-                {
-                    dMin = std::min(dMin, normale.Skalarprodukt(ecke - r1));
-                    dMax = std::max(dMax, normale.Skalarprodukt(ecke - r1));
-                }
-                const double dPunkt = normale.Skalarprodukt(punkt - r1);
-                constexpr double kToleranz = 0.011;
-                return dMin <= dPunkt + kToleranz && dMax >= dPunkt - kToleranz;
-            };
-            bDrin = bereich(quer) && bereich(laengs);
-        });
-    return bDrin;
+            dMin = std::min(dMin, normale.Skalarprodukt(ecke - r1));
+            dMax = std::max(dMax, normale.Skalarprodukt(ecke - r1));
+        }
+        const double dPunkt = normale.Skalarprodukt(punkt - r1);
+        constexpr double kToleranz = 0.011;
+        return dMin <= dPunkt + kToleranz && dMax >= dPunkt - kToleranz;
+    };
+    return bereich(quer) && bereich(laengs);
 }

@@ -1,7 +1,6 @@
 // Inner walls drawn from two points, and split in two.
 #include "model/groundplan/InnenWand.h"
 
-#include "core/SwallowExceptions.h"
 #include "model/layers/Schichten.h"
 
 CInnenWand::CInnenWand(CWand* pParent, const CPunkt& start, const CPunkt& ende, BOOL bBisZurWand,

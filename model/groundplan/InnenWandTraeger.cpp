@@ -1,7 +1,6 @@
 // The carrier planes of an inner wall and the length of a wall that runs on to the next wall.
 #include "model/groundplan/InnenWand.h"
 
-#include "core/SwallowExceptions.h"
 #include "geometry/ObjPunkt.h"
 #include "geometry/Parameter.h"
 #include "geometry/booleans/SchnittKante.h"
@@ -53,72 +52,60 @@ void FuegeFlaecheAn(CWandKantenListe& kanten, CPunkt p, CPunkt q, std::optional<
 
 int CInnenWand::CreateTraegerFlaechen(typeDachArr& dach, CTraegerMultiPlane& koerper)
 {
-    int nAnzahl = 0;
-    SwallowExceptions(
-        [&]
-        {
-            CWandTraegerBasis basis;
-            basis.dHoehe = GetHoehe();
-            if (basis.dHoehe <= GeoEps())
-                return;
-            const double dUnten = GetUntereHoehe();
-            if (IsProjektArt2())
-            {
-                SetBerechnen(TRUE);
-                const SchichtWahl tragend{SchichtWahl::kNummer, 0};
-                basis.P = GetEcke(3, tragend);
-                basis.Q = GetEcke(4, tragend);
-                // The timber frame's layout of a single-layer wall starts at the load-bearing face.
-                basis.bezugspunkt = GetBezugsC();
-                basis.bezugspunkt.z = dUnten;
-            }
-            else
-            {
-                basis.bezugspunkt = GetC();
-                basis.P = GetC();
-                basis.Q = GetD();
-                basis.P.z = basis.Q.z = dUnten;
-            }
-            // Built from its other face the wall's planes face the other way.
-            if (m_nBezugsseite == 1)
-                std::swap(basis.P, basis.Q);
-            basis.dDicke = GetTragschichtDicke();
-            // The roof cut takes the wall's core layer.
-            basis.nSchichtCode1 = basis.nSchichtCode2 = -999;
-            nAnzahl = BildeWandTraegerFlaechen(*this, basis, dach, koerper);
-        },
-        "int CInnenWand::CreateTraegerFlaechen(typeDachArr& DachArr , CTraegerMultiPlane& _Koerper)");
-    return nAnzahl;
+    CWandTraegerBasis basis;
+    basis.dHoehe = GetHoehe();
+    if (basis.dHoehe <= GeoEps())
+        return 0;
+    const double dUnten = GetUntereHoehe();
+    if (IsProjektArt2())
+    {
+        SetBerechnen(TRUE);
+        const SchichtWahl tragend{SchichtWahl::kNummer, 0};
+        basis.P = GetEcke(3, tragend);
+        basis.Q = GetEcke(4, tragend);
+        // The timber frame's layout of a single-layer wall starts at the load-bearing face.
+        basis.bezugspunkt = GetBezugsC();
+        basis.bezugspunkt.z = dUnten;
+    }
+    else
+    {
+        basis.bezugspunkt = GetC();
+        basis.P = GetC();
+        basis.Q = GetD();
+        basis.P.z = basis.Q.z = dUnten;
+    }
+    // Built from its other face the wall's planes face the other way.
+    if (m_nBezugsseite == 1)
+        std::swap(basis.P, basis.Q);
+    basis.dDicke = GetTragschichtDicke();
+    // The roof cut takes the wall's core layer.
+    basis.nSchichtCode1 = basis.nSchichtCode2 = -999;
+    return BildeWandTraegerFlaechen(*this, basis, dach, koerper);
 }
 
 void CInnenWand::BestimmeLaengeBisWand(CWandKantenListe& kanten)
 {
-    SwallowExceptions(
-        [&]
+    CWand& parent = GetParentPflicht();
+    const CSchnittKante parentAussen(parent.GetC(), parent.GetD(), 0);
+    const CSchnittKante parentInnen(parent.GetA(), parent.GetB(), 0);
+    const double dWinkel = GetAbsolutenWinkel();
+    if (m_bBisZurWand)
+    {
+        const auto strahl = [&](const CPunkt& start)
         {
-            CWand& parent = GetParentPflicht();
-            const CSchnittKante parentAussen(parent.GetC(), parent.GetD(), 0);
-            const CSchnittKante parentInnen(parent.GetA(), parent.GetB(), 0);
-            const double dWinkel = GetAbsolutenWinkel();
-            if (m_bBisZurWand)
-            {
-                const auto strahl = [&](const CPunkt& start)
-                {
-                    double dAbstand = 0.0;
-                    return SucheNaechsteKante(start, dWinkel, kanten, parentAussen, parentInnen, dAbstand)
-                               ? dAbstand
-                               : kLaengeOhneWand;
-                };
-                SetLaenge(strahl(GetBezugsC()));
-                m_dLaengeSeite0 = strahl(GetA());
-                m_dLaengeSeite1 = strahl(GetC());
-                MakeDirty();
-            }
-            const CPunkt r1 = GetA(), r2 = GetB(), r3 = GetC(), r4 = GetD();
-            FuegeFlaecheAn(kanten, r3, r4, HoeheDerKante(kanten, 1), m_nNummer);
-            FuegeFlaecheAn(kanten, r1, r2, HoeheDerKante(kanten, 0), m_nNummer);
-        },
-        "void CInnenWand::BestimmeLaengeBisWand(CSchnittKanteList&)");
+            double dAbstand = 0.0;
+            return SucheNaechsteKante(start, dWinkel, kanten, parentAussen, parentInnen, dAbstand)
+                       ? dAbstand
+                       : kLaengeOhneWand;
+        };
+        SetLaenge(strahl(GetBezugsC()));
+        m_dLaengeSeite0 = strahl(GetA());
+        m_dLaengeSeite1 = strahl(GetC());
+        MakeDirty();
+    }
+    const CPunkt r1 = GetA(), r2 = GetB(), r3 = GetC(), r4 = GetD();
+    FuegeFlaecheAn(kanten, r3, r4, HoeheDerKante(kanten, 1), m_nNummer);
+    FuegeFlaecheAn(kanten, r1, r2, HoeheDerKante(kanten, 0), m_nNummer);
 }
 
 BOOL CInnenWand::SucheNaechsteKante(const CPunkt& punkt, double dWinkel, const CWandKantenListe& kanten,

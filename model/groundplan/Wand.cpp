@@ -75,6 +75,7 @@ CWand::CWand(const CWand& quelle, CHausGrund* pHausGrund, BOOL bAuchInnenwaende)
 CWand::~CWand()
 {
     Melde(this, CGesamtBerechnungsDienste::kGeloescht);
+    // A destructor: the layer faces go on the way out, and nothing may escape it.
     SwallowExceptions([this] { EntferneSchichtFlaechen(); });
     m_pSchichten = nullptr;
     if (CTeilung* pTeilung = m_pTeilung)
@@ -93,85 +94,77 @@ void CWand::SetLinieUngueltig()
 
 void CWand::Copy(const CWand& quelle, CHausGrund* pHausGrund, BOOL bAuchInnenwaende)
 {
-    SwallowExceptions(
-        [&]
+    m_pHausGrund = pHausGrund;
+    m_Wandstaerke = quelle.m_Wandstaerke;
+    SetSchichten(CSchichten());
+    const CGeschoss* pGeschoss = pHausGrund ? pHausGrund->GetGeschoss() : nullptr;
+    const bool bDachgrund = pGeschoss && pGeschoss->IsDachgrund();
+    // The roof ground of a multi-layer project keeps the whole build-up as its one layer,
+    // as long as the source's outer face.
+    if (bDachgrund && !pHausGrund->IsGaupe() && IsProjektArt2())
+    {
+        GetSchichten()->SetStaerke(0, quelle.GetWandstaerke());
+        // The corner queries refresh the source's caches; its data stay as they are.
+        CWand& quelleEcken = const_cast<CWand&>(quelle);
+        const SchichtWahl aussen{SchichtWahl::kNummer, quelleEcken.GetLetzteSchichtNr()};
+        m_Laenge = Double((quelleEcken.GetEcke(4, aussen) - quelleEcken.GetEcke(3, aussen)).Betrag());
+        m_Laenge.m_Status = CBasisWert::kSet;
+    }
+    else
+    {
+        if (dynamic_cast<const CBoden*>(pHausGrund))
+            GetSchichten()->SetStaerke(0, 0.0);
+        else
         {
-            m_pHausGrund = pHausGrund;
-            m_Wandstaerke = quelle.m_Wandstaerke;
-            SetSchichten(CSchichten());
-            const CGeschoss* pGeschoss = pHausGrund ? pHausGrund->GetGeschoss() : nullptr;
-            const bool bDachgrund = pGeschoss && pGeschoss->IsDachgrund();
-            // The roof ground of a multi-layer project keeps the whole build-up as its one layer,
-            // as long as the source's outer face.
-            if (bDachgrund && !pHausGrund->IsGaupe() && IsProjektArt2())
+            if (quelle.m_pSchichten)
+                SetSchichten(*quelle.m_pSchichten);
+            m_pWandhoehe = new CWandhoehe(this, quelle.m_pWandhoehe);
+        }
+        m_Laenge = quelle.m_Laenge;
+    }
+    m_Winkel = quelle.m_Winkel;
+    if (bDachgrund)
+        m_Winkel.m_Status = CBasisWert::kEntered;
+    m_nNummer = quelle.m_nNummer;
+    if (bAuchInnenwaende)
+        for (int i = quelle.m_InnenWaende.m_nBase; i <= quelle.m_InnenWaende.GetUpperBound(); ++i)
+            if (CInnenWand* pInnenWand = quelle.m_InnenWaende.GetAt(i))
             {
-                GetSchichten()->SetStaerke(0, quelle.GetWandstaerke());
-                // The corner queries refresh the source's caches; its data stay as they are.
-                CWand& quelleEcken = const_cast<CWand&>(quelle);
-                const SchichtWahl aussen{SchichtWahl::kNummer, quelleEcken.GetLetzteSchichtNr()};
-                m_Laenge = Double((quelleEcken.GetEcke(4, aussen) - quelleEcken.GetEcke(3, aussen)).Betrag());
-                m_Laenge.m_Status = CBasisWert::kSet;
+                const CRefPointer<CInnenWand> pKopie(new CInnenWand(*pInnenWand, pHausGrund));
+                pKopie->m_bSchwelle = pInnenWand->m_bSchwelle;
+                pKopie->m_bRaehm = pInnenWand->m_bRaehm;
+                pKopie->m_bMakroGeaendert = pInnenWand->m_bMakroGeaendert;
+                if (pInnenWand->m_pSchwellenMakro)
+                    pKopie->m_pSchwellenMakro = new CSchwellenMakro(*pInnenWand->m_pSchwellenMakro);
+                AddInnenWand(pKopie);
             }
-            else
-            {
-                if (dynamic_cast<const CBoden*>(pHausGrund))
-                    GetSchichten()->SetStaerke(0, 0.0);
-                else
-                {
-                    if (quelle.m_pSchichten)
-                        SetSchichten(*quelle.m_pSchichten);
-                    m_pWandhoehe = new CWandhoehe(this, quelle.m_pWandhoehe);
-                }
-                m_Laenge = quelle.m_Laenge;
-            }
-            m_Winkel = quelle.m_Winkel;
-            if (bDachgrund)
-                m_Winkel.m_Status = CBasisWert::kEntered;
-            m_nNummer = quelle.m_nNummer;
-            if (bAuchInnenwaende)
-                for (int i = quelle.m_InnenWaende.m_nBase; i <= quelle.m_InnenWaende.GetUpperBound(); ++i)
-                    if (CInnenWand* pInnenWand = quelle.m_InnenWaende.GetAt(i))
-                    {
-                        const CRefPointer<CInnenWand> pKopie(new CInnenWand(*pInnenWand, pHausGrund));
-                        pKopie->m_bSchwelle = pInnenWand->m_bSchwelle;
-                        pKopie->m_bRaehm = pInnenWand->m_bRaehm;
-                        pKopie->m_bMakroGeaendert = pInnenWand->m_bMakroGeaendert;
-                        if (pInnenWand->m_pSchwellenMakro)
-                            pKopie->m_pSchwellenMakro = new CSchwellenMakro(*pInnenWand->m_pSchwellenMakro);
-                        AddInnenWand(pKopie);
-                    }
-            m_bABCD_Ok = quelle.m_bABCD_Ok;
-            m_A = quelle.m_A;
-            m_B = quelle.m_B;
-            m_C = quelle.m_C;
-            m_D = quelle.m_D;
-            m_bSchwelle = quelle.m_bSchwelle;
-            m_bRaehm = quelle.m_bRaehm;
-            m_bMakroGeaendert = quelle.m_bMakroGeaendert;
-            if (quelle.m_pSchwellenMakro)
-                m_pSchwellenMakro = new CSchwellenMakro(*quelle.m_pSchwellenMakro);
-        },
-        "void CWand::Copy(const CWand& _Wand , CHausGrund* _pHG , BOOL _bAuchInnenWand /* = TRUE*/)");
+    m_bABCD_Ok = quelle.m_bABCD_Ok;
+    m_A = quelle.m_A;
+    m_B = quelle.m_B;
+    m_C = quelle.m_C;
+    m_D = quelle.m_D;
+    m_bSchwelle = quelle.m_bSchwelle;
+    m_bRaehm = quelle.m_bRaehm;
+    m_bMakroGeaendert = quelle.m_bMakroGeaendert;
+    if (quelle.m_pSchwellenMakro)
+        m_pSchwellenMakro = new CSchwellenMakro(*quelle.m_pSchwellenMakro);
 }
 
 // ----- Reference line, heights and recomputation
 
 CPunkt CWand::GetStartPunkt()
 {
-    if (m_LinieOk.m_Value == 0)
-        SwallowExceptions(
-            [this]
-            {
-                CHausGrund* pHausGrund = GetHausGrund();
-                const int nIndex = pHausGrund ? pHausGrund->FindeHausseite(this) : 0;
-                if (nIndex < 1)
-                    return;
-                CRefObjectArray<CObjPunkt> punkte;
-                pHausGrund->GetEckpunkte(punkte);
-                m_Anfang = *punkte.GetAt(nIndex);
-                m_Ende = *punkte.GetAt(nIndex + 1);
-                m_LinieOk = Int(1);
-            });
+    if (m_LinieOk.m_Value != 0)
+        return m_Anfang;
+    CHausGrund* pHausGrund = GetHausGrund();
+    const int nIndex = pHausGrund ? pHausGrund->FindeHausseite(this) : 0;
+    if (nIndex < 1)
+        return m_Anfang;
+    CRefObjectArray<CObjPunkt> punkte;
+    pHausGrund->GetEckpunkte(punkte);
+    m_Anfang = *punkte.GetAt(nIndex);
+    m_Ende = *punkte.GetAt(nIndex + 1);
+    m_LinieOk = Int(1);
     return m_Anfang;
 }
 
@@ -256,34 +249,24 @@ CSchichten* CWand::GetSchichten()
 
 double CWand::GetAbsolutenWinkel()
 {
-    double dWinkel = 0.0;
-    const bool bGelaufen = SwallowExceptions(
-        [&]
-        {
-            if (IsABCDOk())
-            {
-                dWinkel = std::atan2(m_D.y - m_C.y, m_D.x - m_C.x);
-                return;
-            }
-            const CHausGrund* pHausGrund = GetHausGrund();
-            if (!pHausGrund)
-                return;
-            dWinkel = pHausGrund->GetWinkel();
-            const int nAnzahl = pHausGrund->GetAnzahlHausseiten();
-            if (nAnzahl == 0 || pHausGrund->GetHausseite(1) == this)
-                return;
-            for (int i = 2; i <= nAnzahl; ++i)
-            {
-                const CWand* pSeite = pHausGrund->GetHausseite(i);
-                if (pSeite == this)
-                    break;
-                if (pSeite)
-                    dWinkel = kPi + dWinkel - pSeite->m_Winkel;
-            }
-            dWinkel = kPi + dWinkel - m_Winkel;
-        },
-        "Fehler in double CWand::GetAbsolutenWinkel()const");
-    return bGelaufen ? dWinkel : 0.0;
+    if (IsABCDOk())
+        return std::atan2(m_D.y - m_C.y, m_D.x - m_C.x);
+    const CHausGrund* pHausGrund = GetHausGrund();
+    if (!pHausGrund)
+        return 0.0;
+    double dWinkel = pHausGrund->GetWinkel();
+    const int nAnzahl = pHausGrund->GetAnzahlHausseiten();
+    if (nAnzahl == 0 || pHausGrund->GetHausseite(1) == this)
+        return dWinkel;
+    for (int i = 2; i <= nAnzahl; ++i)
+    {
+        const CWand* pSeite = pHausGrund->GetHausseite(i);
+        if (pSeite == this)
+            break;
+        if (pSeite)
+            dWinkel = kPi + dWinkel - pSeite->m_Winkel;
+    }
+    return kPi + dWinkel - m_Winkel;
 }
 
 CWand* CWand::GetAnschlussWand(BOOL bZyklisch)
@@ -300,26 +283,14 @@ CWand* CWand::GetNachfolger(BOOL bZyklisch)
 
 BOOL CWand::IsMassiv()
 {
-    BOOL bMassiv = FALSE;
-    SwallowExceptions(
-        [&]
-        {
-            bMassiv = !m_pSchichten || !m_pSchichten->HatSchicht(0) || m_pSchichten->GetAt(0)->IsMassivschicht();
-        });
-    return bMassiv;
+    return !m_pSchichten || !m_pSchichten->HatSchicht(0) || m_pSchichten->GetAt(0)->IsMassivschicht();
 }
 
 BOOL CWand::IsImDachgrund() const
 {
-    BOOL bDachgrund = FALSE;
-    SwallowExceptions(
-        [&]
-        {
-            const CHausGrund* pHausGrund = GetHausGrund();
-            const CGeschoss* pGeschoss = pHausGrund ? pHausGrund->GetGeschoss() : nullptr;
-            bDachgrund = pGeschoss && pGeschoss->IsDachgrund() && !pHausGrund->IsGaupe();
-        });
-    return bDachgrund;
+    const CHausGrund* pHausGrund = GetHausGrund();
+    const CGeschoss* pGeschoss = pHausGrund ? pHausGrund->GetGeschoss() : nullptr;
+    return pGeschoss && pGeschoss->IsDachgrund() && !pHausGrund->IsGaupe();
 }
 
 void CWand::MakeDirty()
@@ -327,26 +298,21 @@ void CWand::MakeDirty()
     const CAenderungsRunde runde;
     if (!CAenderungsRunde::Erstmals(m_nAenderungsRunde))
         return;
-    SwallowExceptions(
-        [this]
-        {
-            // Whether the outline closes may have changed with the side.
-            if (CHausGrund* pHausGrund = GetHausGrund())
-                pHausGrund->VerwerfePruefung();
-            if (m_pSchichten)
-                m_pSchichten->GeometrieZuruecksetzen();
-            // A side that is dirty already has told its followers.
-            if (!m_bABCD_Ok)
-                return;
-            SetLinieUngueltig();
-            m_bABCD_Ok = FALSE;
-            if (CWand* pNachfolger = GetNachfolger(FALSE))
-                pNachfolger->MakeDirty();
-            for (int i = m_InnenWaende.m_nBase; i <= m_InnenWaende.GetUpperBound(); ++i)
-                if (CInnenWand* pInnenWand = m_InnenWaende.GetAt(i))
-                    pInnenWand->MakeDirty();
-        },
-        "void  CWand::MakeDirty()//\xC4nderung des m_bABCD_Ok Status mit benachrichtigung aller Abh\xE4ngigen Waende");
+    // Whether the outline closes may have changed with the side.
+    if (CHausGrund* pHausGrund = GetHausGrund())
+        pHausGrund->VerwerfePruefung();
+    if (m_pSchichten)
+        m_pSchichten->GeometrieZuruecksetzen();
+    // A side that is dirty already has told its followers.
+    if (!m_bABCD_Ok)
+        return;
+    SetLinieUngueltig();
+    m_bABCD_Ok = FALSE;
+    if (CWand* pNachfolger = GetNachfolger(FALSE))
+        pNachfolger->MakeDirty();
+    for (int i = m_InnenWaende.m_nBase; i <= m_InnenWaende.GetUpperBound(); ++i)
+        if (CInnenWand* pInnenWand = m_InnenWaende.GetAt(i))
+            pInnenWand->MakeDirty();
 }
 
 CPunkt CWand::GetRichtung()
@@ -505,22 +471,13 @@ void CWand::SammleInnenWaende(CRefObjectArray<CWand>& waende) const
 
 BOOL CWand::LiegtInTragrichtung()
 {
-    BOOL bLiegt = FALSE;
-    SwallowExceptions(
-        [&]
-        {
-            if (!m_Tragrichtung.IsUnset())
-            {
-                bLiegt = m_Tragrichtung.m_Value == 1;
-                return;
-            }
-            const CGeschoss* pGeschoss = GetGeschoss();
-            if (!pGeschoss)
-                return;
-            const double dTragrichtung = pGeschoss->m_Tragrichtung;
-            bLiegt = IsZero(std::fabs(std::cos(dTragrichtung)) - std::fabs(std::cos(GetAbsolutenWinkel())));
-        });
-    return bLiegt;
+    if (!m_Tragrichtung.IsUnset())
+        return m_Tragrichtung.m_Value == 1;
+    const CGeschoss* pGeschoss = GetGeschoss();
+    if (!pGeschoss)
+        return FALSE;
+    const double dTragrichtung = pGeschoss->m_Tragrichtung;
+    return IsZero(std::fabs(std::cos(dTragrichtung)) - std::fabs(std::cos(GetAbsolutenWinkel())));
 }
 
 void CWand::TauscheTragrichtung()
@@ -532,10 +489,8 @@ void CWand::TauscheTragrichtung()
 
 BOOL CWand::IsABCDOk()
 {
-    BOOL bOk = FALSE;
-    SwallowExceptions([&] { bOk = m_bABCD_Ok && (!m_pSchichten || m_pSchichten->IsKonturGueltig()); });
-    m_bABCD_Ok = bOk;
-    return bOk;
+    m_bABCD_Ok = m_bABCD_Ok && (!m_pSchichten || m_pSchichten->IsKonturGueltig());
+    return m_bABCD_Ok;
 }
 
 // ----- Owned parts

@@ -103,7 +103,7 @@ public:
     virtual CSchichten* GetSchichten();
     CSchichten* GetVorhandeneSchichten() const;
     // The side's direction in the plan, from its corner points when they are valid, else from the
-    // ground plan's start angle and the corner angles up to this side; 0 on a failure.
+    // ground plan's start angle and the corner angles up to this side; 0 without a ground plan.
     virtual double GetAbsolutenWinkel();
     // The previous and the next side of the ground plan; with bZyklisch around the ends unless the
     // ground plan is invalid. Null without ground plan.

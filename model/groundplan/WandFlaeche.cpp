@@ -125,6 +125,8 @@ CWandFlaeche::CWandFlaeche(const CRefObjectArray<CWandKante>& kette, KettenModus
     }
     catch (...)
     {
+        // A chain whose edges cannot be shared leaves the face with what it received; the wall
+        // faces are a drawing aid that the storey builds afresh on the next change.
         DropCaughtException("Fehler in CWandFlaeche::CWandFlaeche ");
     }
 }
@@ -190,7 +192,7 @@ CWandKante* CWandFlaeche::KanteZwischen(const CPunkt& a, const CPunkt& b) const
 {
     auto* pKante = dynamic_cast<CWandKante*>(GeteiltesSet().ShareStrecke(a, b));
     if (!pKante)
-        ThrowNullPointer();
+        ThrowConstructionFailed("an edge of a wall face");
     return pKante;
 }
 
@@ -304,6 +306,8 @@ BOOL CWandFlaeche::VersetzeUmWandstaerke()
     }
     catch (...)
     {
+        // An outline that cannot be moved by the wall thickness answers "not possible"; the caller
+        // keeps the face as it was.
         DropCaughtException();
         return FALSE;
     }

@@ -1,7 +1,6 @@
 // The corners of a house side's layer faces, where they meet those of its neighbours.
 #include "model/groundplan/Wand.h"
 
-#include "core/SwallowExceptions.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/groundplan/InnenWand.h"
 #include "model/layers/Schichten.h"
@@ -36,21 +35,16 @@ CPunkt CWand::BerechneEckpunkt(int n1, int nFlaeche1, CWand* pWand1, int n2, int
                                int nWahl)
 {
     CPunkt ecke(0.0, 0.0, 0.0);
-    SwallowExceptions(
-        [&]
-        {
-            // Sides of one direction, or of opposite ones, have no crossing: the corner is then the
-            // end of the earlier side's face or the start of the later one's.
-            if (pWand1 && pWand2
-                && SchneideWandLinien(pWand1->GetFlaechenLinie(n1, nFlaeche1),
-                                      pWand2->GetFlaechenLinie(n2, nFlaeche2), ecke))
-                return;
-            if (pWand1 && (nWahl == 1 || !pWand2))
-                ecke = pWand1->GetFlaechenLinie(n1, nFlaeche1).ende;
-            else if (pWand2)
-                ecke = pWand2->GetFlaechenLinie(n2, nFlaeche2).anfang;
-        },
-        "CPunkt CWand::BerechneEckpunkt(int, int, CWand*, int, int, CWand*, int)");
+    // Sides of one direction, or of opposite ones, have no crossing: the corner is then the end of
+    // the earlier side's face or the start of the later one's.
+    if (pWand1 && pWand2 &&
+        SchneideWandLinien(pWand1->GetFlaechenLinie(n1, nFlaeche1), pWand2->GetFlaechenLinie(n2, nFlaeche2),
+                           ecke))
+        return ecke;
+    if (pWand1 && (nWahl == 1 || !pWand2))
+        ecke = pWand1->GetFlaechenLinie(n1, nFlaeche1).ende;
+    else if (pWand2)
+        ecke = pWand2->GetFlaechenLinie(n2, nFlaeche2).anfang;
     return ecke;
 }
 

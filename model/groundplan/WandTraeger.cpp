@@ -1,7 +1,6 @@
 // The wall carrier planes of a house side.
 #include "model/groundplan/Wand.h"
 
-#include "core/SwallowExceptions.h"
 #include "geometry/Parameter.h"
 #include "model/computation/TraegerMultiPlane.h"
 #include "model/groundplan/Bauvorhaben.h"
@@ -54,15 +53,10 @@ bool CWand::BerechneTraegerBasis(CWandTraegerBasis& basis)
 
 int CWand::CreateTraegerFlaechen(typeDachArr& dach, CTraegerMultiPlane& koerper)
 {
-    SwallowExceptions(
-        [&]
-        {
-            CWandTraegerBasis basis;
-            if (BerechneTraegerBasis(basis))
-                BildeWandTraegerFlaechen(*this, basis, dach, koerper);
-            else
-                koerper.LeereKennung(this);
-        },
-        "int CWand::CreateTraegerFlaechen(typeDachArr& DachArr , CTraegerMultiPlane& _Koerper)");
+    CWandTraegerBasis basis;
+    if (BerechneTraegerBasis(basis))
+        BildeWandTraegerFlaechen(*this, basis, dach, koerper);
+    else
+        koerper.LeereKennung(this);
     return 1;
 }

@@ -1,6 +1,5 @@
 #include "model/groundplan/Wandhoehe.h"
 
-#include "core/SwallowExceptions.h"
 #include "core/VersionWord.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
@@ -103,35 +102,29 @@ double CWandhoehe::ImZug(Wert pWert) const
     return 0.0;
 }
 
-double CWandhoehe::Getter(Wert pWert, LPCTSTR lpszText) const
-{
-    double dWert = 0.0;
-    return SwallowExceptions([&] { dWert = ImZug(pWert); }, lpszText) ? dWert : 0.0;
-}
-
 double CWandhoehe::GetUntereHoehe() const
 {
-    return Getter(&CWandhoehe::m_UntereHoehe, "double CWandhoehe::GetUntereHoehe()const");
+    return ImZug(&CWandhoehe::m_UntereHoehe);
 }
 
 double CWandhoehe::GetDeckenstaerke() const
 {
-    return Getter(&CWandhoehe::m_Deckenstaerke, "double CWandhoehe::GetDeckenstaerke()const");
+    return ImZug(&CWandhoehe::m_Deckenstaerke);
 }
 
 double CWandhoehe::GetWandhoehe() const
 {
-    return Getter(&CWandhoehe::m_Wandhoehe, "double CWandhoehe::GetWandhoehe()const");
+    return ImZug(&CWandhoehe::m_Wandhoehe);
 }
 
 double CWandhoehe::GetInnenwandhoehe() const
 {
-    return Getter(&CWandhoehe::m_Innenwandhoehe, "double CWandhoehe::GetWandhoehe()const");
+    return ImZug(&CWandhoehe::m_Innenwandhoehe);
 }
 
 double CWandhoehe::GetDachWandangleich() const
 {
-    return Getter(&CWandhoehe::m_DachWandangleich, "double CWandhoehe::GetDachWandangleich()const");
+    return ImZug(&CWandhoehe::m_DachWandangleich);
 }
 
 void CWandhoehe::SetUntereHoehe(double dWert)
@@ -161,86 +154,76 @@ void CWandhoehe::SetDachWandangleich(double dWert)
 
 // ----- Resets
 
-void CWandhoehe::Reset(Wert pWert, CHausGrund* pHausGrund, LPCTSTR lpszText)
+void CWandhoehe::Reset(Wert pWert, CHausGrund* pHausGrund)
 {
-    const bool bWaendeZurueck = SwallowExceptions(
-        [&]
+    if (pHausGrund)
+    {
+        CRefObjectArray<CWand> waende;
+        pHausGrund->GetAlleWaende(waende);
+        for (int i = waende.m_nBase; i <= waende.GetUpperBound(); ++i)
         {
-            if (!pHausGrund)
-                return;
-            CRefObjectArray<CWand> waende;
-            pHausGrund->GetAlleWaende(waende);
-            for (int i = waende.m_nBase; i <= waende.GetUpperBound(); ++i)
-            {
-                CWand& wand = *waende.GetAt(i);
-                SetzeZurueck(WandhoeheVon(wand).*pWert);
-                wand.MakeDirty();
-            }
-        },
-        lpszText);
-    if (bWaendeZurueck)
-        (this->*pWert).m_Status = CBasisWert::kUnset;
+            CWand& wand = *waende.GetAt(i);
+            SetzeZurueck(WandhoeheVon(wand).*pWert);
+            wand.MakeDirty();
+        }
+    }
+    (this->*pWert).m_Status = CBasisWert::kUnset;
 }
 
-void CWandhoehe::Reset(Wert pWert, CGeschoss* pGeschoss, LPCTSTR lpszText)
+void CWandhoehe::Reset(Wert pWert, CGeschoss* pGeschoss)
 {
     if (!pGeschoss)
         return;
-    SwallowExceptions(
-        [&]
-        {
-            CRefObjectArray<CHausGrund> hausGruende;
-            pGeschoss->GetHausGruende(hausGruende);
-            for (int i = hausGruende.m_nBase; i <= hausGruende.GetUpperBound(); ++i)
-            {
-                CHausGrund* pHausGrund = hausGruende.GetAt(i);
-                CWandhoehe* pEigene = pHausGrund->GetWandhoehe();
-                if (!pEigene)
-                    ThrowNullPointer();
-                pEigene->Reset(pWert, pHausGrund, nullptr);
-            }
-        },
-        lpszText);
+    CRefObjectArray<CHausGrund> hausGruende;
+    pGeschoss->GetHausGruende(hausGruende);
+    for (int i = hausGruende.m_nBase; i <= hausGruende.GetUpperBound(); ++i)
+    {
+        CHausGrund* pHausGrund = hausGruende.GetAt(i);
+        CWandhoehe* pEigene = pHausGrund->GetWandhoehe();
+        if (!pEigene)
+            ThrowNullPointer();
+        pEigene->Reset(pWert, pHausGrund);
+    }
 }
 
 void CWandhoehe::ResetUntereHoehe(CHausGrund* pHausGrund)
 {
-    Reset(&CWandhoehe::m_UntereHoehe, pHausGrund, "void CWandhoehe::ResetUntereHoehe(CHausGrund*_Hausgrund)");
+    Reset(&CWandhoehe::m_UntereHoehe, pHausGrund);
 }
 
 void CWandhoehe::ResetDeckenstaerke(CHausGrund* pHausGrund)
 {
-    Reset(&CWandhoehe::m_Deckenstaerke, pHausGrund, "void CWandhoehe::ResetDeckenstaerke(CHausGrund*_Hausgrund)");
+    Reset(&CWandhoehe::m_Deckenstaerke, pHausGrund);
 }
 
 void CWandhoehe::ResetWandhoehe(CHausGrund* pHausGrund)
 {
-    Reset(&CWandhoehe::m_Wandhoehe, pHausGrund, "void CWandhoehe::ResetWandhoehe(CHausGrund*_Hausgrund)");
+    Reset(&CWandhoehe::m_Wandhoehe, pHausGrund);
 }
 
 void CWandhoehe::ResetInnenwandhoehe(CHausGrund* pHausGrund)
 {
-    Reset(&CWandhoehe::m_Innenwandhoehe, pHausGrund, "void CWandhoehe::ResetWandhoehe(CHausGrund*_Hausgrund)");
+    Reset(&CWandhoehe::m_Innenwandhoehe, pHausGrund);
 }
 
 void CWandhoehe::ResetUntereHoehe(CGeschoss* pGeschoss)
 {
-    Reset(&CWandhoehe::m_UntereHoehe, pGeschoss, "void CWandhoehe::ResetUntereHoehe(CGeschoss*_Geschoss);");
+    Reset(&CWandhoehe::m_UntereHoehe, pGeschoss);
 }
 
 void CWandhoehe::ResetDeckenstaerke(CGeschoss* pGeschoss)
 {
-    Reset(&CWandhoehe::m_Deckenstaerke, pGeschoss, "void CWandhoehe::ResetDeckenstaerke(CGeschoss*_Geschoss);");
+    Reset(&CWandhoehe::m_Deckenstaerke, pGeschoss);
 }
 
 void CWandhoehe::ResetWandhoehe(CGeschoss* pGeschoss)
 {
-    Reset(&CWandhoehe::m_Wandhoehe, pGeschoss, "void CWandhoehe::ResetWandhoehe(CGeschoss*_Geschoss);");
+    Reset(&CWandhoehe::m_Wandhoehe, pGeschoss);
 }
 
 void CWandhoehe::ResetInnenwandhoehe(CGeschoss* pGeschoss)
 {
-    Reset(&CWandhoehe::m_Innenwandhoehe, pGeschoss, "void CWandhoehe::ResetWandhoehe(CGeschoss*_Geschoss);");
+    Reset(&CWandhoehe::m_Innenwandhoehe, pGeschoss);
 }
 
 void CWandhoehe::ResetDachWandangleich(CWand* pWand)

@@ -78,9 +78,8 @@ private:
     double ImZug(Wert pWert) const;
     // The record of the next level up, null where the chain breaks; bOben: this is the top.
     const CWandhoehe* Darueber(bool& bOben) const;
-    void Reset(Wert pWert, CHausGrund* pHausGrund, LPCTSTR lpszText);
-    static void Reset(Wert pWert, CGeschoss* pGeschoss, LPCTSTR lpszText);
-    double Getter(Wert pWert, LPCTSTR lpszText) const;
+    void Reset(Wert pWert, CHausGrund* pHausGrund);
+    static void Reset(Wert pWert, CGeschoss* pGeschoss);
 
     CPtr<CHausGrund> m_pHausGrund;
     CPtr<CWand> m_pWand;

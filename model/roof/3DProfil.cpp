@@ -1,6 +1,5 @@
 #include "model/roof/3DProfil.h"
 
-#include "core/SwallowExceptions.h"
 #include "geometry/GeradenFunktionen.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/Parameter.h"
@@ -94,84 +93,77 @@ int C3DProfil::Aufdoppeln(const CSchichtQuelle& schichten, BOOL bTraufe)
     CRefPointer<CProfilKurve> pNeu;
     BOOL bGeschichtet = FALSE;
     double dHebung = 0.0;
-    const bool bFertig = SwallowExceptions(
-        [&]
-        {
-            // The layers over every sloped edge, their shift turned into curve coordinates.
-            int f = 0;
-            for (int j = 1; j <= n; ++j)
-            {
-                azimut[j] = pKurve->GetKante(j)->GetWinkelXY();
-                if (pKurve->IstSenkrecht(j) || pKurve->IstWaagrecht(j))
-                    continue;
-                if (f == 0)
-                    f = j;
-                CPunkt normale(std::cos(azimut[j] + kPi / 2.0), std::sin(azimut[j] + kPi / 2.0), 0.0);
-                normale.SetPosition(FALSE);
-                CPunkt verschiebung(0.0, 0.0, 0.0);
-                verschiebung.SetPosition(FALSE);
-                bGeschichtet = schichten.Schichten(pKurve->GetKante(j)->GetKennung(), normale, schicht[j].dDicke,
-                                                   verschiebung) ||
-                               bGeschichtet;
-                schicht[j].versatz = CPunkt(verschiebung.x, verschiebung.z, 0.0);
-            }
-            if (!bGeschichtet)
-                return;
-
-            // The offset curve, corner by corner: each edge's line moved by its layers, cut with
-            // the line of the edge before.
-            pNeu = new CProfilKurve(pKurve->GetKante(1)->GetKennung());
-            CPunkt r(0.0, 0.0, 0.0);
-            double& h = dHebung;
-            for (int k = 1;;)
-            {
-                const BOOL bStufe = pKurve->IstWaagrecht(k + 1) != 0;
-                const int i = bStufe ? k + 2 : k + 1;
-                CKennungsObject* pKennungK = pKurve->GetKante(k)->GetKennung();
-                if (i > n)
-                {
-                    pNeu->AddPolar(azimut[k], 1.0, pKennungK);
-                    break;
-                }
-                const CPunkt l = r;
-                r = *pKurve->GetPunkt(i);
-                r.y -= h;
-                CKantenSchicht& si = schicht[i];
-                CPunkt p;
-                if (bStufe || pKurve->IstSenkrecht(k))
-                {
-                    if (f <= 3 && i == f)
-                    {
-                        // The eaves point takes the first layered plane's height.
-                        if (bTraufe)
-                            si.versatz = CPunkt(0.0, si.dDicke / std::fabs(std::cos(azimut[i])), 0.0);
-                        h = si.versatz.y;
-                        si.versatz.y = 0.0;
-                    }
-                    r = r + si.versatz;
-                    if (Schnitt(l, azimut[k], r, 0.0, p))
-                    {
-                        HaengeAn(*pNeu, p, pKennungK);
-                        if (std::fabs(r.x - p.x) > GeoEps())
-                            pNeu->AddPolar(r.x < p.x ? kPi : 0.0, std::fabs(r.x - p.x),
-                                           pKurve->GetKante(i)->GetKennung());
-                    }
-                }
-                else
-                {
-                    r = r + si.dDicke * CPunkt(std::cos(azimut[i] + kPi / 2.0), std::sin(azimut[i] + kPi / 2.0), 0.0);
-                    if (Schnitt(l, azimut[k], r, azimut[i], p))
-                    {
-                        r = p;
-                        HaengeAn(*pNeu, r, pKennungK);
-                    }
-                }
-                k = i;
-            }
-        },
-        "C3DProfil::Aufdoppeln");
-    if (!bFertig || !bGeschichtet)
+    // The layers over every sloped edge, their shift turned into curve coordinates.
+    int f = 0;
+    for (int j = 1; j <= n; ++j)
+    {
+        azimut[j] = pKurve->GetKante(j)->GetWinkelXY();
+        if (pKurve->IstSenkrecht(j) || pKurve->IstWaagrecht(j))
+            continue;
+        if (f == 0)
+            f = j;
+        CPunkt normale(std::cos(azimut[j] + kPi / 2.0), std::sin(azimut[j] + kPi / 2.0), 0.0);
+        normale.SetPosition(FALSE);
+        CPunkt verschiebung(0.0, 0.0, 0.0);
+        verschiebung.SetPosition(FALSE);
+        bGeschichtet = schichten.Schichten(pKurve->GetKante(j)->GetKennung(), normale, schicht[j].dDicke,
+                                           verschiebung) ||
+                       bGeschichtet;
+        schicht[j].versatz = CPunkt(verschiebung.x, verschiebung.z, 0.0);
+    }
+    if (!bGeschichtet)
         return 0;
+
+    // The offset curve, corner by corner: each edge's line moved by its layers, cut with
+    // the line of the edge before.
+    pNeu = new CProfilKurve(pKurve->GetKante(1)->GetKennung());
+    CPunkt r(0.0, 0.0, 0.0);
+    double& h = dHebung;
+    for (int k = 1;;)
+    {
+        const BOOL bStufe = pKurve->IstWaagrecht(k + 1) != 0;
+        const int i = bStufe ? k + 2 : k + 1;
+        CKennungsObject* pKennungK = pKurve->GetKante(k)->GetKennung();
+        if (i > n)
+        {
+            pNeu->AddPolar(azimut[k], 1.0, pKennungK);
+            break;
+        }
+        const CPunkt l = r;
+        r = *pKurve->GetPunkt(i);
+        r.y -= h;
+        CKantenSchicht& si = schicht[i];
+        CPunkt p;
+        if (bStufe || pKurve->IstSenkrecht(k))
+        {
+            if (f <= 3 && i == f)
+            {
+                // The eaves point takes the first layered plane's height.
+                if (bTraufe)
+                    si.versatz = CPunkt(0.0, si.dDicke / std::fabs(std::cos(azimut[i])), 0.0);
+                h = si.versatz.y;
+                si.versatz.y = 0.0;
+            }
+            r = r + si.versatz;
+            if (Schnitt(l, azimut[k], r, 0.0, p))
+            {
+                HaengeAn(*pNeu, p, pKennungK);
+                if (std::fabs(r.x - p.x) > GeoEps())
+                    pNeu->AddPolar(r.x < p.x ? kPi : 0.0, std::fabs(r.x - p.x),
+                                   pKurve->GetKante(i)->GetKennung());
+            }
+        }
+        else
+        {
+            r = r + si.dDicke * CPunkt(std::cos(azimut[i] + kPi / 2.0), std::sin(azimut[i] + kPi / 2.0), 0.0);
+            if (Schnitt(l, azimut[k], r, azimut[i], p))
+            {
+                r = p;
+                HaengeAn(*pNeu, r, pKennungK);
+            }
+        }
+        k = i;
+    }
     // The eaves point rises with the first layer; a new point, since the placement may be shared.
     CPunkt basis = GetBasis();
     basis.z += dHebung;

@@ -32,7 +32,7 @@ public:
     CAffineAbbildung GetAbbildung() const;
     // Replaces the curve by the curve offset by the roof layers over its sloped planes; with
     // bTraufe the eaves point rises by the first layered plane's thickness measured vertically.
-    // 1 when a layer applied; the curve stays as it was otherwise, and when the offset fails.
+    // 1 when a layer applied; the curve stays as it was otherwise.
     int Aufdoppeln(const CSchichtQuelle& schichten, BOOL bTraufe);
 
 private:

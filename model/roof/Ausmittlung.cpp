@@ -450,6 +450,8 @@ int CAusmittlung::Berechne(int nModus, CMultiPlane* pZiel)
     }
     catch (...)
     {
+        // Any other failure becomes the solver's error "exception", which the roof reports; the
+        // computation answers 0 like every stopped one.
         DropCaughtException("CAusmittlung::Berechne");
         SetFehler(Ausnahme, nullptr);
     }

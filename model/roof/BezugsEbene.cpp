@@ -1,6 +1,5 @@
 #include "model/roof/BezugsEbene.h"
 
-#include "core/SwallowExceptions.h"
 #include "geometry/Abbildung.h"
 
 #include <memory>
@@ -18,16 +17,8 @@ CMathSet* CBezugsEbene::CreateAbbild(const CAbbildung& abbildung) const
     const auto* pEbene = dynamic_cast<const CEbene*>(pBild.get());
     if (!pEbene || !pEbene->IsValid())
         return pBild.release();
-    CBezugsEbene* pNeu = nullptr;
-    if (!SwallowExceptions(
-            [&]
-            {
-                CPunkt punkt = m_Bezugspunkt;
-                punkt.SetPosition(TRUE);
-                abbildung.Abbilden(punkt);
-                pNeu = new CBezugsEbene(punkt, pEbene->GetNormale());
-            },
-            "CBezugsEbene::CreateAbbild"))
-        return pBild.release();
-    return pNeu;
+    CPunkt punkt = m_Bezugspunkt;
+    punkt.SetPosition(TRUE);
+    abbildung.Abbilden(punkt);
+    return new CBezugsEbene(punkt, pEbene->GetNormale());
 }

@@ -6,7 +6,6 @@
 #include "model/roof/MittlungsEbene.h"
 
 #include "core/ReadObjectOf.h"
-#include "core/SwallowExceptions.h"
 #include "core/VersionWord.h"
 #include "geometry/ObjKante.h"
 #include "geometry/TGeoSet.h"
@@ -334,16 +333,9 @@ CEinzelDach* GetEinzelDach(CKennungsObject* pBesitzer)
     const int nArt = pBesitzer->GetKennungsTyp();
     if (nArt != CKennungsObject::kHausGrund && nArt != CKennungsObject::kGaupe)
         return nullptr;
-    CEinzelDach* pDach = nullptr;
-    SwallowExceptions(
-        [&]
-        {
-            if (!s_pDach)
-                new CDach(new CTGeoSet<CObjKante>(17, 10));
-            pDach = s_pDach->ErzeugeEinzelDach(pBesitzer);
-        },
-        "GetEinzelDach");
-    return pDach;
+    if (!s_pDach)
+        new CDach(new CTGeoSet<CObjKante>(17, 10));
+    return s_pDach->ErzeugeEinzelDach(pBesitzer);
 }
 
 int EntferneEinzelDach(CKennungsObject* pBesitzer)

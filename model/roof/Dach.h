@@ -113,8 +113,7 @@ private:
 
 DECLARE_RUNTIME_CLASS_OF(CDach)
 
-// The roof of a ground plan or dormer, making the roof object first; null for other owners or
-// when the roof cannot be made.
+// The roof of a ground plan or dormer, making the roof object first; null for other owners.
 CEinzelDach* GetEinzelDach(CKennungsObject* pBesitzer);
 int EntferneEinzelDach(CKennungsObject* pBesitzer);
 // The project's roof object; null while there is none.

@@ -5,7 +5,6 @@
 
 #include "model/roof/EbenenKnoten.h"
 
-#include "core/SwallowExceptions.h"
 #include "geometry/Parameter.h"
 #include "geometry/bodybooleans/KoerperOperation.h"
 #include "model/computation/TraegerMultiPlane.h"
@@ -309,15 +308,10 @@ int BerechneDachTraegerFlaechen(CTraegerMultiPlane& traeger)
     if (!pDach || (!pDach->Aktualisieren(FALSE) && !pDach->m_bTraegerAusstehend))
         return 0;
     int bGeaendert = 0;
-    SwallowExceptions(
-        [&]
-        {
-            traeger.BeginneAktualisierung(TRUE);
-            const CDachKoerper* pKoerper = pDach->m_Koerper;
-            const int bUebergeben = pKoerper && pKoerper->AnTraegerUebergeben(traeger, FALSE);
-            bGeaendert = traeger.AktualisiereKennungen(FALSE, FALSE) || bUebergeben;
-            pDach->m_bTraegerAusstehend = FALSE;
-        },
-        "BerechneDachTraegerFlaechen");
+    traeger.BeginneAktualisierung(TRUE);
+    const CDachKoerper* pKoerper = pDach->m_Koerper;
+    const int bUebergeben = pKoerper && pKoerper->AnTraegerUebergeben(traeger, FALSE);
+    bGeaendert = traeger.AktualisiereKennungen(FALSE, FALSE) || bUebergeben;
+    pDach->m_bTraegerAusstehend = FALSE;
     return bGeaendert;
 }

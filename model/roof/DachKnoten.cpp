@@ -29,6 +29,7 @@ CDachKnoten::CDachKnoten(CGeoSet& punkte, const CPunkt& unten, const CPunkt& obe
     }
     catch (...)
     {
+        // The upper node is not linked yet: it goes, and the failure passes on.
         delete pOben;
         throw;
     }

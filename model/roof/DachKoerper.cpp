@@ -21,6 +21,7 @@ BOOL CDachKoerper::AddFlaecheMitKennung(CRefObjectArray<CObjPunkt>& punkte, cons
                                         CFlaeche** ppFlaeche)
 {
     CFlaeche* pFlaeche = nullptr;
+    // A face the kernel cannot make answers "not possible"; the caller builds the roof without it.
     const bool bFertig = SwallowExceptions(
         [&]
         {
@@ -43,6 +44,7 @@ BOOL CDachKoerper::AddFlaecheMitKennung(CRefObjectArray<CObjPunkt>& punkte, cons
 int CDachKoerper::FlaechenUebernehmen(const CMultiPlane& quelle)
 {
     int bAlle = 1;
+    // A face the kernel cannot copy answers "not possible"; the caller keeps its own body.
     const bool bFertig = SwallowExceptions(
         [&]
         {

@@ -102,6 +102,8 @@ int CDachKoerper::BearbeiteTraufketten()
     CObjKanteArray gehalten;
     CTraufenBilder bilder(&kette);
     int bGeaendert = 0;
+    // Nestling the eaves refines a finished body: a chain the kernel cannot rebuild leaves the
+    // body as the solver made it.
     SwallowExceptions(
         [&]
         {
@@ -177,6 +179,7 @@ int CDachKoerper::BearbeiteTraufkette(const CObjKanteArray& kette)
     int bGeaendert = 0;
     CRefObjectArray<CDachFlaeche> flaechen;
     CObjKanteArray kanten;
+    // Closing gable holes refines a finished body: holes the kernel cannot close stay open.
     SwallowExceptions(
         [&]
         {

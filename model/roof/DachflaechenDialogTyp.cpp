@@ -1,5 +1,6 @@
 #include "model/roof/DachflaechenDialogTyp.h"
 
+#include "core/SwallowExceptions.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/solids/DachflaechenKantenTyp.h"
 #include "model/carriers/TraegerFlaeche.h"
@@ -361,6 +362,9 @@ void CDachflaechenDialogTyp::Abgefangen(const char* pszStelle, const std::functi
     }
     catch (...)
     {
+        // A step of the dialog's data exchange that fails is told as a warning, and the dialog
+        // goes on with the other values.
         CDialogUmgebung::Get().ShowWarning(pszStelle, "A Bad Cast Has Occured");
+        DropCaughtException();
     }
 }

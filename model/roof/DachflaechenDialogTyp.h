@@ -229,7 +229,7 @@ public:
     // The purlin takes the definition's purlin values, tilted with the roof for a rafter roof and
     // upright otherwise; a rafter roof's rafter divisions are marked for the computation when the
     // purlin changed. With the purlin and the carrier plane missing 0; for a gable 4; 0 when
-    // nothing changed; otherwise whether the purlin's height now matches. A failure ends it with 0.
+    // nothing changed; otherwise whether the purlin's height now matches.
     int ModifyPfette();
     // The purlin's values that differ from the definition's are taken into it, numbers only.
     void UebernimmPfettenwerte();
@@ -323,8 +323,6 @@ protected:
     BOOL TraegerFlaecheVeraltet(const CPunkt& lot) const;
     // Appends origin points up to four and fills empty places with them.
     void ErgaenzeUmriss();
-    // ModifyPfette's steps, which may throw.
-    int PasseBestehendePfetteAn();
     // The plain rafter divisions on the definition's planes are to be distributed again.
     void MarkiereSparrenTeilungen();
 

@@ -2,7 +2,6 @@
 // pattern, tilted or upright by the roof type, and the purlin's values taken back.
 #include "model/roof/DachflaechenDialogTyp.h"
 
-#include "core/SwallowExceptions.h"
 #include "geometry/NumberFunctions.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/object/GesamtBerechnung.h"
@@ -27,14 +26,6 @@ const std::pair<Double CDachflaechenDialogTyp::*, PfettenWert> kPfettenWerte[] =
 } // namespace
 
 int CDachflaechenDialogTyp::ModifyPfette()
-{
-    int nErgebnis = 0;
-    SwallowExceptions([&] { nErgebnis = PasseBestehendePfetteAn(); },
-                      "Fehler in  void CDachflaechenDialogTyp::ModifyPfette()");
-    return nErgebnis;
-}
-
-int CDachflaechenDialogTyp::PasseBestehendePfetteAn()
 {
     if (!m_pSparren || !m_pPfette || !m_pTraegerFlaeche)
         return 0;

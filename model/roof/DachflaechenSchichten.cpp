@@ -3,7 +3,6 @@
 // upper layer.
 #include "model/roof/DachflaechenDialogTyp.h"
 
-#include "core/SwallowExceptions.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/Parameter.h"
 #include "geometry/booleans/FlaechenOperation.h"
@@ -57,46 +56,41 @@ CSchichtFlaeche SchichtFlaecheAusKoerper(const CDachKoerper* pKoerper, const CKe
 void ErzeugeTraufStreifen(CSchichten& schichten, int n, CTraegerFlaeche& P, int nModus,
                           CKennungsObject* pBesitzer)
 {
-    SwallowExceptions(
-        [&]
-        {
-            const double t = schichten.GetStaerke(n).m_Value;
-            const double dNeigung = P.GetNeigung();
-            // A level or upright plane has no eaves to lay a strip along.
-            if (std::fabs(std::sin(dNeigung)) < GeoEps() || std::fabs(std::cos(dNeigung)) < GeoEps())
-                return;
-            const CPunkt richtung = P.GetRichtungsvektor();
-            CPunkt v;
-            switch (nModus)
-            {
-            case kLotrecht:
-                v = CPunkt(0.0, 0.0, t / std::cos(dNeigung));
-                break;
-            case kWaagerecht:
-                v = CPunkt(t / std::sin(dNeigung), P.GetRichtung() - kPi / 2.0, 0.0, TRUE);
-                break;
-            case kRechtwinklig:
-                v = t * *P.GetNormale();
-                break;
-            default:
-                return;
-            }
-            v.SetPosition(FALSE);
-            for (CTraegerKante* pKante : P.GetTraegerKanten())
-            {
-                if (pKante->GetRichtung().AbstandQuadrat(richtung) >= GeoEps2())
-                    continue;
-                const CPunkt a = *pKante->GetAnfangsPunkt();
-                const CPunkt b = *pKante->GetEndPunkt();
-                CRefObjectArray<CObjPunkt> punkte(1);
-                for (const CPunkt& p : {a, a - v, b - v, b})
-                    punkte.Add(new CObjPunkt(p));
-                CSchichtFlaeche pStreifen(new CSchichtTraegerFlaeche(schichten.GetSchicht(n)));
-                if (pStreifen->SetPunkteBereinigt(punkte, TRUE))
-                    schichten.AddSchichtFlaeche(n, pStreifen, pBesitzer, CTraegerFlaeche::kArtSchichtKopf);
-            }
-        },
-        "ErzeugeTraufStreifen");
+    const double t = schichten.GetStaerke(n).m_Value;
+    const double dNeigung = P.GetNeigung();
+    // A level or upright plane has no eaves to lay a strip along.
+    if (std::fabs(std::sin(dNeigung)) < GeoEps() || std::fabs(std::cos(dNeigung)) < GeoEps())
+        return;
+    const CPunkt richtung = P.GetRichtungsvektor();
+    CPunkt v;
+    switch (nModus)
+    {
+    case kLotrecht:
+        v = CPunkt(0.0, 0.0, t / std::cos(dNeigung));
+        break;
+    case kWaagerecht:
+        v = CPunkt(t / std::sin(dNeigung), P.GetRichtung() - kPi / 2.0, 0.0, TRUE);
+        break;
+    case kRechtwinklig:
+        v = t * *P.GetNormale();
+        break;
+    default:
+        return;
+    }
+    v.SetPosition(FALSE);
+    for (CTraegerKante* pKante : P.GetTraegerKanten())
+    {
+        if (pKante->GetRichtung().AbstandQuadrat(richtung) >= GeoEps2())
+            continue;
+        const CPunkt a = *pKante->GetAnfangsPunkt();
+        const CPunkt b = *pKante->GetEndPunkt();
+        CRefObjectArray<CObjPunkt> punkte(1);
+        for (const CPunkt& p : {a, a - v, b - v, b})
+            punkte.Add(new CObjPunkt(p));
+        CSchichtFlaeche pStreifen(new CSchichtTraegerFlaeche(schichten.GetSchicht(n)));
+        if (pStreifen->SetPunkteBereinigt(punkte, TRUE))
+            schichten.AddSchichtFlaeche(n, pStreifen, pBesitzer, CTraegerFlaeche::kArtSchichtKopf);
+    }
 }
 
 // The part of the plane that the storey's faces cover seen from above, as a new plane of the layer
@@ -106,25 +100,19 @@ void SchneideSchichtFlaeche(CSchichtFlaeche& pFlaeche, const CRefObjectArray<CFl
 {
     if (!pFlaeche || !pFlaeche->GetEbene())
         return;
-    SwallowExceptions(
-        [&]
-        {
-            CFlaechenListe flaeche(1);
-            flaeche.Add(pFlaeche);
-            CFlaechenListe geschoss(1);
-            for (int i = geschossFlaechen.m_nBase; i <= geschossFlaechen.GetUpperBound(); ++i)
-                geschoss.Add(geschossFlaechen.GetAt(i));
-            const CPunkt lot(0.0, 0.0, 1.0);
-            KantenFlaechenArray ergebnis;
-            if (!FlaechenSchnitt(ergebnis, &flaeche, nullptr, &geschoss, nullptr, pFlaeche->GetEbene(),
-                                 &lot) ||
-                ergebnis.GetSize() == 0)
-                return;
-            CSchichtFlaeche pNeu(new CSchichtTraegerFlaeche(schichten.GetSchicht(n)));
-            if (pNeu->SetAusFlaeche(*ergebnis.GetAt(0), 0) && !pNeu->IsLeer())
-                pFlaeche = pNeu;
-        },
-        "SchneideSchichtFlaechen");
+    CFlaechenListe flaeche(1);
+    flaeche.Add(pFlaeche);
+    CFlaechenListe geschoss(1);
+    for (int i = geschossFlaechen.m_nBase; i <= geschossFlaechen.GetUpperBound(); ++i)
+        geschoss.Add(geschossFlaechen.GetAt(i));
+    const CPunkt lot(0.0, 0.0, 1.0);
+    KantenFlaechenArray ergebnis;
+    if (!FlaechenSchnitt(ergebnis, &flaeche, nullptr, &geschoss, nullptr, pFlaeche->GetEbene(), &lot) ||
+        ergebnis.GetSize() == 0)
+        return;
+    CSchichtFlaeche pNeu(new CSchichtTraegerFlaeche(schichten.GetSchicht(n)));
+    if (pNeu->SetAusFlaeche(*ergebnis.GetAt(0), 0) && !pNeu->IsLeer())
+        pFlaeche = pNeu;
 }
 } // namespace
 

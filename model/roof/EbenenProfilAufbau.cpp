@@ -66,6 +66,7 @@ CEbenenProfil::CEbenenProfil(CAusmittlung& ausmittlung, const C3DProfil& profil,
     }
     catch (...)
     {
+        // The planes built so far go; the failure passes on.
         EntferneEbenen();
         throw;
     }
@@ -84,6 +85,7 @@ CEbenenProfil::CEbenenProfil(CAusmittlung& ausmittlung, const C3DProfil& profil,
     }
     catch (...)
     {
+        // The planes built so far go; the failure passes on.
         EntferneEbenen();
         throw;
     }

@@ -151,6 +151,7 @@ int CEbenenProfil::VerbundSchritt(CEbenenProfil* pB, CDachKnoten*& rErster)
     }
     catch (...)
     {
+        // The corner nodes made so far go; the failure passes on.
         CDachKnoten::LoescheKette(pStueck);
         CDachKnoten::LoescheKette(rErster);
         throw;
@@ -266,6 +267,7 @@ int CEbenenProfil::ErzeugeBandKette(CEbenenProfil* pB, CDachKnoten*& rErster, co
     }
     catch (...)
     {
+        // The corner nodes made so far go; the failure passes on.
         CDachKnoten::LoescheKette(rErster);
         throw;
     }

@@ -142,6 +142,7 @@ int CGiebelLoch::BaueBezugsEbenen(const CObjKanteArray& ring)
     }
     catch (...)
     {
+        // The planes built so far go; the failure passes on.
         Leere();
         throw;
     }

@@ -170,6 +170,8 @@ void CLocalKnoten::SetPunkt(const CPunkt& punkt)
 
 CLocalEngine::CLocalEngine(int nStart, int nLaenge, const CObjKanteArray& kette)
 {
+    // A ring the kernel cannot lay out leaves the engine empty: the eaves are then left as the
+    // solver built them, and the constructor never throws.
     const bool bGebaut = SwallowExceptions(
         [&]
         {
@@ -442,6 +444,7 @@ bool CLocalEngine::PaarEreignisse(CLocalKnoten& L, bool bErzwingen)
     if (L.Linie() != CLocalKnoten::Schnitt || N.Linie() != CLocalKnoten::Schnitt)
         return true;
     const CDachFlaeche& LL = *L.m_pLinks->m_pFlaeche;
+    // Lines the kernel cannot cut leave the pair without events, as parallel ones do.
     SwallowExceptions(
         [&]
         {

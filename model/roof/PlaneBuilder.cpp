@@ -159,6 +159,8 @@ int CPlaneBuilder::Baue(CMultiPlane* pZiel, int nModus)
 void CPlaneBuilder::BaueAlle()
 {
     LoescheKanten();
+    // A walk the kernel cannot finish ends with the faces found so far; the solver's checks of
+    // the finished body judge what is missing.
     SwallowExceptions(
         [&]
         {
@@ -216,6 +218,7 @@ void CPlaneBuilder::BaueProfileEinmal()
         m_profile.pop_back();
         LoescheKanten();
         BOOL bHinzu = FALSE;
+        // A walk the kernel cannot finish ends with the faces found so far.
         SwallowExceptions(
             [&]
             {

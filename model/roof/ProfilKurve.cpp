@@ -204,6 +204,7 @@ int CProfilKurve::AddPunkt(double x, double y, CKennungsObject* pKennung)
     }
     catch (...)
     {
+        // The point goes again; the failure passes on.
         RemoveKante(pNeu);
         throw;
     }

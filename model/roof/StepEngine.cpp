@@ -59,6 +59,7 @@ CStepEngine::CStepEngine(CAusmittlung& ausmittlung) : m_ausmittlung(ausmittlung)
     }
     catch (...)
     {
+        // The ring built so far goes; the failure passes on to the driver.
         Leere();
         throw;
     }

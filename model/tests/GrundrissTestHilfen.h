@@ -17,6 +17,7 @@ class CAufzeichnendeUmgebung : public CGrundrissUmgebung
 {
 public:
     CBauvorhaben* GetBauvorhaben() const override { return m_pProjekt; }
+    void AnsichtenAktualisieren() override { ++m_nAnsichtenAktualisiert; }
     void ZeigeHinweis(UINT nText, UINT nTitel) override { m_Hinweise.emplace_back(nText, nTitel); }
     void LeerenHausGrundLoeschen() override { ++m_nLeereHausGruende; }
     void ZeigeText(const CString& text) override { m_Texte.push_back(text); }
@@ -52,6 +53,8 @@ public:
     }
 
     CBauvorhaben* m_pProjekt = nullptr;
+    // The redraws of all views the model asked for.
+    int m_nAnsichtenAktualisiert = 0;
     std::vector<std::pair<UINT, UINT>> m_Hinweise;
     int m_nLeereHausGruende = 0;
     std::vector<CString> m_Texte;

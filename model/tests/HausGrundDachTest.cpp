@@ -1,6 +1,7 @@
 // The roof computation of ground plans, end to end: the planes of the house sides fed into the
 // single roofs, the error report, and the roof object's body from the roofs.
 #include "model/computation/TraegerMultiPlane.h"
+#include "model/computation/sets/GesbeLuegenBalken.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/roof/Dach.h"
 #include "model/roof/EbenenKnoten.h"
@@ -12,6 +13,7 @@
 #include "model/tests/GrundrissTestHilfen.h"
 #include "model/tests/ProjektVersion.h"
 
+#include "core/ProgramExceptions.h"
 #include "geometry/NumberFunctions.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "values/tests/ArchivTestHilfen.h"
@@ -329,6 +331,65 @@ TEST_F(HausGrundDach, ARefusedProfileIsReportedWithItsSideAndPhase)
     EXPECT_TRUE(pHausGrund->m_bDachBerechnen);
     EXPECT_EQ(GetEinzelDach(pHausGrund)->GetProfilAnzahl(), 0) << "the roof was reset";
     EXPECT_TRUE(Dachkoerper().grundflaechen.empty());
+}
+
+// A progress display that fails as soon as the computation names a side: a failure that is no
+// refusal of the solver.
+class CVersagendeAnzeige : public CFortschrittsAnzeige
+{
+public:
+    void SetText(const CString& strText) override
+    {
+        (void)strText;
+        ThrowNullPointer();
+    }
+};
+
+TEST_F(HausGrundDach, ARoofThatCannotBeComputedFailsWithItsReportAndNoRedraw)
+{
+    struct Fall
+    {
+        const char* pszName;
+        bool bSeite2Waagrecht;
+        bool bAnzeigeVersagt;
+        UINT nFehler;
+        const char* pszText;
+    };
+    const Fall faelle[] = {
+        {"a profile the solver refuses", true, false, 8012,
+         "Building side # 2 cannot be included in computation\nPhase:Ausmittlung.AddProfil"},
+        {"an unexpected failure while feeding", false, true, 8014,
+         "Unexpected error during roof design\nPhase:CAusmittlung Ausmittlung(NULL , FALSE);"},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszName);
+        m_Umgebung.m_Fehler.clear();
+        m_Umgebung.m_nAnsichtenAktualisiert = 0;
+        m_pGeschoss = NeuesDachgrundGeschoss();
+        std::vector<Seite> seiten = Rechteck();
+        if (fall.bSeite2Waagrecht)
+            seiten[1].dNeigung = kPi;
+        CHausGrund* pHausGrund = DachHausGrund(seiten);
+        CVersagendeAnzeige versagend;
+        const CScopedInstall<CFortschrittsAnzeige> anzeige(fall.bAnzeigeVersagt ? &versagend : nullptr);
+        EXPECT_FALSE(m_pGeschoss->BerechneDaecher());
+        ASSERT_EQ(m_Umgebung.m_Fehler.size(), 1u);
+        EXPECT_EQ(m_Umgebung.m_Fehler.front().first, fall.nFehler);
+        EXPECT_EQ(m_Umgebung.m_Fehler.front().second, CString(fall.pszText));
+        EXPECT_EQ(m_Umgebung.m_nAnsichtenAktualisiert, 0) << "nothing redrawn as if the roof stood";
+        EXPECT_TRUE(pHausGrund->m_bDachBerechnen) << "still to be computed";
+        EXPECT_EQ(GetEinzelDach(pHausGrund)->GetProfilAnzahl(), 0) << "no partial roof";
+    }
+
+    // The same storey with a sound roof: computed, and the views asked to redraw.
+    m_Umgebung.m_Fehler.clear();
+    m_Umgebung.m_nAnsichtenAktualisiert = 0;
+    m_pGeschoss = NeuesDachgrundGeschoss();
+    DachHausGrund(Rechteck());
+    EXPECT_TRUE(m_pGeschoss->BerechneDaecher());
+    EXPECT_TRUE(m_Umgebung.m_Fehler.empty());
+    EXPECT_GT(m_Umgebung.m_nAnsichtenAktualisiert, 0);
 }
 
 TEST_F(HausGrundDach, NothingIsComputedUnlessAskedForAndChanged)

@@ -442,26 +442,50 @@ TEST_F(WandGeometrie, APlacementFromTheLoadBearingLayerIsTakenOverToTheFinishedF
     EXPECT_DOUBLE_EQ(pKind->m_dAbstand, 0.5);
 }
 
-// A child whose marking fails half way.
+// A child whose marking fails half way, once armed.
 class CScheiterndeInnenWand : public CInnenWand
 {
 public:
-    void MakeDirty() override { AfxThrowArchiveException(CArchiveException::genericException); }
+    void MakeDirty() override
+    {
+        if (m_bScheitert)
+            AfxThrowArchiveException(CArchiveException::genericException);
+        CInnenWand::MakeDirty();
+    }
+    bool m_bScheitert = false;
 };
 
-TEST_F(WandGeometrie, AFailedMarkingLeavesTheWallMarkableAgain)
+// Marks the wall; whether the marking's failure passed on to the caller.
+bool MarkierenScheitert(CWand& wand)
+{
+    try
+    {
+        wand.MakeDirty();
+    }
+    catch (CException* e)
+    {
+        e->Delete();
+        return true;
+    }
+    return false;
+}
+
+TEST_F(WandGeometrie, AFailedMarkingReachesTheCallerAndLeavesTheWallMarkableAgain)
 {
     CRefPointer<CWand> pParent = Parent(0.0);
     CInnenWand* pWand = InnenWand(*pParent, 1, 1.0, 0.0);
-    pWand->AddInnenWand(CRefPointer<CInnenWand>(new CScheiterndeInnenWand));
+    auto* pScheiternd = new CScheiterndeInnenWand;
+    pWand->AddInnenWand(CRefPointer<CInnenWand>(pScheiternd));
+    pScheiternd->m_bScheitert = true;
     pWand->GetStartPunkt();
-    pWand->MakeDirty();
+    EXPECT_TRUE(MarkierenScheitert(*pWand));
     EXPECT_EQ(pWand->m_LinieOk.m_Value, 0);
     pWand->GetStartPunkt();
     ASSERT_EQ(pWand->m_LinieOk.m_Value, 1);
     // The failure of the first marking did not leave the wall believing it is still marking.
-    pWand->MakeDirty();
+    EXPECT_TRUE(MarkierenScheitert(*pWand));
     EXPECT_EQ(pWand->m_LinieOk.m_Value, 0);
+    pScheiternd->m_bScheitert = false;
 
     // A continuation and its parent mark each other once and end.
     CInnenWand* pFortsetzung = InnenWand(*pWand, 4, 0.0, 0.0);

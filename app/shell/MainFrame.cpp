@@ -589,6 +589,12 @@ void CMainFrame::RecalculateReporting(bool bEverything)
         ShowLanguageError(e->m_nTextId);
         e->Delete();
     }
+    catch (CException* e)
+    {
+        // A construction that could not be made names itself: the recalculation did not succeed.
+        e->ReportError();
+        e->Delete();
+    }
 }
 
 int CMainFrame::GetErsteAnzeige(int nCmdShow) const

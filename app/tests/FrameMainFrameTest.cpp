@@ -423,5 +423,12 @@ TEST_F(FrameMainFrame, TheCompleteRecalculationRunsOnlyAfterTheUsersYes)
     pFrame->RecalculateAll();
     EXPECT_EQ(pFrame->m_nCompleteRecalculations, 2);
     EXPECT_EQ(user.m_Messages.size(), 4u);
+    // So is a member whose body cannot be built, by what failed.
+    pFrame->m_nFailingText = 0;
+    pFrame->m_pszFailingConstruction = _T("the body of a member");
+    pFrame->RecalculateAll();
+    EXPECT_EQ(pFrame->m_nCompleteRecalculations, 3);
+    ASSERT_EQ(user.m_Messages.size(), 6u);
+    EXPECT_EQ(user.m_Messages[5].strText, CString("the body of a member"));
 }
 } // namespace

@@ -250,8 +250,8 @@ BOOL CDimension_aendern::DOnRollBack(UINT, void*)
 
 BOOL CDimension_aendern::GetText(CString& text, const CHolz*) const
 {
-    // Dropped: a label of the machining list; the machining keeps its old text.
-    SwallowExceptions(
+    // Dropped: a label of the machining list; it answers FALSE and the text is left as it was.
+    return SwallowExceptions(
         [&]
         {
             char szText[256] = {};
@@ -261,7 +261,6 @@ BOOL CDimension_aendern::GetText(CString& text, const CHolz*) const
             text = szText;
         },
         "Fehler in CDimension_aendern::GetText(");
-    return TRUE;
 }
 
 BOOL CDimension_aendern::ModifyKoerper(CHolz* pHolz)

@@ -169,7 +169,7 @@ int CKettenBilder::AddMitTeilung(CObjKante* pKante)
     std::vector<double> teilungen;
     if (!m_kanten.empty() && pKante->IsStrecke())
     {
-        // A failing split ends the search; the splits found so far still count.
+        // Dropped: a kernel overlap that fails ends the search; the splits found so far still count.
         SwallowExceptions(
             [&]
             {

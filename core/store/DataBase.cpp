@@ -183,6 +183,8 @@ void CDataBase::Clear()
     m_Path.Clear();
     m_wModified = 0;
     m_LoadRepairs.Clear();
+    // What died with the members took nothing into the store meanwhile.
+    TAM_ASSERT(IsEmpty(), "a cleared store holds no object");
     AttachIterators(pIters);
     if (pIters)
         pIters->ResetChain();

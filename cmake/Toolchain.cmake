@@ -11,6 +11,12 @@ add_compile_options(-Wall -Wextra -Werror -fexec-charset=CP1252)
 # units take a tenth less time for a few hundred MB more each.
 add_compile_options(--param=ggc-min-expand=100 --param=ggc-min-heapsize=262144)
 
+# The invariants' checks (TAM_ASSERT, core/Assertion.h) in the debug and the sanitized builds, where
+# the tests run; a Release build, the benchmarks' among them, leaves them out.
+if(TAM_SANITIZE OR CMAKE_BUILD_TYPE STREQUAL "Debug")
+  add_compile_definitions(TAM_ASSERTIONS=1)
+endif()
+
 if(TAM_SANITIZE)
   # Line tables are all the sanitizers' reports need, and cheaper to build than full debug information.
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g1)

@@ -2,6 +2,8 @@
 // archives are closed (core/RefObjectArray.h).
 #include "core/RefObjectArray.h"
 
+#include "core/Assertion.h"
+
 #include <deque>
 
 CRefObjectArray<CRefObject> g_DeferredRelease;
@@ -20,6 +22,8 @@ std::deque<CPtr<CObject>>& ParkedCountedObjects()
 
 void ParkCountedObject(CBaseRefObject& object)
 {
+    TAM_ASSERT(g_bArchiveOpen > 0 && object.m_nRefCount == 0,
+               "only an object released to zero while an archive is open is parked");
     // Every counted class is a CObject too; one that were not stays alive, as it did.
     if (auto* pObject = dynamic_cast<CObject*>(&object))
         ParkedCountedObjects().emplace_back(pObject);
@@ -27,6 +31,7 @@ void ParkCountedObject(CBaseRefObject& object)
 
 void ReleaseDeferred()
 {
+    TAM_ASSERT(g_bArchiveOpen == 0, "parked objects are let go of once no archive is open");
     g_DeferredRelease.RemoveAll();
     // Taken out whole first: an object freed here may release others to zero, which die at once.
     std::deque<CPtr<CObject>> parked;
@@ -41,4 +46,7 @@ void ReleaseDeferred()
             pRefPart->Release(1);
         }
     }
+    // With no archive open, whatever the releases let go of died at once instead of being parked.
+    TAM_ASSERT(g_DeferredRelease.GetSize() == 0 && ParkedCountedObjects().empty(),
+               "nothing stays parked once the archives are closed");
 }

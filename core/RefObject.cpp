@@ -10,15 +10,7 @@
 #include "core/SwallowExceptions.h"
 #include "platform/base/ObjectPool.h"
 
-#include <cstdlib>
 #include <utility>
-
-#ifndef NDEBUG
-#include "core/UserInfo.h"
-
-#include <cstdio>
-#include <typeinfo>
-#endif
 
 int g_bArchiveOpen = 0;
 
@@ -26,20 +18,6 @@ int g_bArchiveOpen = 0;
 // shared objects grow for them.
 static_assert(sizeof(CPooledReferrerNode) == 4 * sizeof(void*));
 static_assert(sizeof(CBaseRefObject) == 6 * sizeof(void*));
-
-namespace
-{
-#ifndef NDEBUG
-// Debug builds stop where the reference counting is misused, instead of going on with a count
-// clamped to zero or a registration left behind.
-[[noreturn]] void Misused(const char* lpszWhat, const CBaseRefObject* pObject) noexcept
-{
-    std::fprintf(stderr, "Reference counting misused: %s (%s at %p)\n", lpszWhat,
-                 CInfoBase::ClassNameOf(typeid(*pObject)).GetString(), static_cast<const void*>(pObject));
-    std::abort();
-}
-#endif
-} // namespace
 
 CBaseRefObject* RefPartOf(CObject* pObject)
 {
@@ -75,14 +53,11 @@ namespace
 struct CHoldShared
 {
     using Outer = const CBaseRefObject*;
-    static void HandOver([[maybe_unused]] CObject* pOb, Outer outer) noexcept
+    static void HandOver(CObject* pOb, Outer outer) noexcept
     {
         // Every read inside this one has named this one again as it ended.
         auto* pRefPart = const_cast<CBaseRefObject*>(std::exchange(RefObjectDetail::t_pBeingRead, outer));
-#ifndef NDEBUG
-        if (pRefPart != RefPartOf(pOb))
-            Misused("read ended out of turn", pRefPart ? pRefPart : RefPartOf(pOb));
-#endif
+        TAM_ASSERT(pRefPart == RefPartOf(pOb), "reference counting misused: read ended out of turn");
         // Given back without a release: a new object that nobody took has count 0, as it should.
         if (pRefPart)
             --pRefPart->m_nRefCount;
@@ -115,10 +90,8 @@ struct CHoldRefObject : CHoldShared
     static void HandOver(CObject* pOb, Outer outer) noexcept
     {
         CRefObject& refObject = static_cast<CRefObject&>(*pOb);
-#ifndef NDEBUG
-        if (RefObjectDetail::t_pBeingRead != &refObject)
-            Misused("read ended out of turn", &refObject);
-#endif
+        TAM_ASSERT(RefObjectDetail::t_pBeingRead == &refObject,
+                   "reference counting misused: read ended out of turn");
         RefObjectDetail::t_pBeingRead = outer;
         --refObject.m_nRefCount;
     }
@@ -215,10 +188,7 @@ void CBaseRefObject::Release(int n)
 {
     if (n <= 0 || IsDying())
         return;
-#ifndef NDEBUG
-    if (n > m_nRefCount)
-        Misused("released below zero", this);
-#endif
+    TAM_ASSERT(n <= m_nRefCount, "reference counting misused: released below zero");
     m_nRefCount -= n;
     if (m_nRefCount > 0 && m_nRefCount <= GetInternalRefCount())
         m_nRefCount = 0;
@@ -289,21 +259,16 @@ void CBaseRefObject::RemoveReferrer(CObject* pReferrer) noexcept
             return;
         }
     }
-#ifndef NDEBUG
-    Misused("unknown referrer removed", this);
-#endif
+    TAM_ASSERT(false, "reference counting misused: unknown referrer removed");
 }
 
-#ifndef NDEBUG
-void CBaseRefObject::CheckOwnNode(const CReferrerNode* pNode) const noexcept
+bool CBaseRefObject::HoldsNode(const CReferrerNode* pNode) const noexcept
 {
     const CReferrerNode* pKnown = m_pReferrers;
     while (pKnown && pKnown != pNode)
         pKnown = pKnown->m_pNext;
-    if (!pKnown)
-        Misused("unknown referrer removed", this);
+    return pKnown != nullptr;
 }
-#endif
 
 CObject* CRefObject::CreateObject()
 {
@@ -318,6 +283,8 @@ void CRefObject::operator delete(void* p, std::size_t nSize) noexcept
 
 void CRefObject::Park()
 {
+    TAM_ASSERT(g_bArchiveOpen > 0 && m_nRefCount == 0,
+               "only an object released to zero while an archive is open is parked");
     g_DeferredRelease.Add(this);
 }
 

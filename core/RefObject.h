@@ -2,6 +2,7 @@
 // list that refers to the object, so that a dying object leaves no holder dangling.
 #pragma once
 
+#include "core/Assertion.h"
 #include "core/RuntimeClassOf.h"
 #include "platform/base/Object.h"
 #include "platform/base/ObjectPool.h"
@@ -171,9 +172,8 @@ private:
     // only objects a load created have a load place.
     void NoteOwningHolder(const void* pReferrer, const CBaseRefObject* pBeingRead) noexcept;
     static void NoteOwningHolderGone() noexcept;
-#ifndef NDEBUG
-    void CheckOwnNode(const CReferrerNode* pNode) const noexcept;
-#endif
+    // Whether the node is among the object's registrations: a walk over them, for the checks only.
+    bool HoldsNode(const CReferrerNode* pNode) const noexcept;
 
     // The neighbours in the list of living objects, set as the constructor links the object in.
     CBaseRefObject* m_pPrevLiving;
@@ -234,9 +234,7 @@ inline CReferrerNode* CBaseRefObject::AddReferrer(CObject* pReferrer, CReferrerN
 
 inline void CBaseRefObject::RemoveReferrerNode(CReferrerNode* pNode) noexcept
 {
-#ifndef NDEBUG
-    CheckOwnNode(pNode);
-#endif
+    TAM_ASSERT(HoldsNode(pNode), "reference counting misused: unknown referrer removed");
     UnlinkReferrerNode(pNode, pNode->IsOwning());
     if (!pNode->InPointer())
         FreePooled(pNode);

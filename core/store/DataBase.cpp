@@ -1,5 +1,6 @@
 #include "core/store/DataBase.h"
 
+#include "core/Assertion.h"
 #include "core/OwnershipCycles.h"
 #include "core/ReadObjectOf.h"
 #include "core/store/DBHeader.h"
@@ -63,6 +64,7 @@ BOOL CDataBase::Equal(const CRefObject* pA, const CRefObject* pB) const
 
 BOOL CDataBase::OnRemove(CRefObject* pObject)
 {
+    TAM_ASSERT(pObject->m_nFlags & flagInStore, "the store lets go only of an object it holds");
     pObject->m_nFlags &= static_cast<WORD>(~(flagModified | flagKeep | flagInStore));
     pObject->Release(1);
     return FALSE;
@@ -70,6 +72,7 @@ BOOL CDataBase::OnRemove(CRefObject* pObject)
 
 void CDataBase::OnInsert(CRefObject* pObject)
 {
+    TAM_ASSERT(!(pObject->m_nFlags & flagInStore), "an object lies in one store at most, held once");
     pObject->AddRef(1);
     pObject->m_nFlags |= flagInStore | flagModified;
 }
@@ -180,6 +183,8 @@ void CDataBase::Clear()
     m_Path.Clear();
     m_wModified = 0;
     m_LoadRepairs.Clear();
+    // What died with the members took nothing into the store meanwhile.
+    TAM_ASSERT(IsEmpty(), "a cleared store holds no object");
     AttachIterators(pIters);
     if (pIters)
         pIters->ResetChain();

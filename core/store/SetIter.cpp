@@ -1,7 +1,11 @@
 #include "core/store/SetIter.h"
 
-CSetIter::CSetIter(CHashMemberSet* pSet) : m_pNextIter(pSet->m_pFirstIter), m_pSet(pSet)
+#include "core/Assertion.h"
+
+CSetIter::CSetIter(CHashMemberSet* pSet) : m_pSet(pSet)
 {
+    TAM_ASSERT(pSet != nullptr, "an iterator walks a set");
+    m_pNextIter = pSet->m_pFirstIter;
     pSet->m_pFirstIter = this;
 }
 

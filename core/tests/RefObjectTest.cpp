@@ -58,22 +58,30 @@ TEST_F(RefObjectTest, ReleaseToZeroDestroysAndIgnoresNonPositiveCounts)
     EXPECT_EQ(Destroyed(), std::vector<int>{1});
 }
 
-// Misuse stops a debug build where it happens; elsewhere the program goes on as best it can.
-TEST_F(RefObjectTest, UnbalancedReleaseStopsADebugBuildAndCountsAsZeroElsewhere)
+// Misuse stops a build with the invariants' checks where it happens (core/Assertion.h); elsewhere
+// the program goes on as best it can.
+TEST_F(RefObjectTest, UnbalancedReleaseStopsACheckedBuildAndCountsAsZeroElsewhere)
 {
     auto* pItem = new CTestItem(2);
     pItem->AddRef(1);
-    EXPECT_DEBUG_DEATH(pItem->Release(5), "released below zero");
-    if (Destroyed().empty())
-        pItem->Release(1); // the release that died in a debug build's test process
+#if TAM_ASSERTIONS
+    EXPECT_DEATH(pItem->Release(5), "Invariant broken: reference counting misused: released below zero");
+    pItem->Release(1); // the release that died in the checked build's child process
+#else
+    pItem->Release(5);
+#endif
     EXPECT_EQ(Destroyed(), std::vector<int>{2});
 }
 
-TEST_F(RefObjectTest, RemovingAReferrerThatWasNeverAddedStopsADebugBuild)
+TEST_F(RefObjectTest, RemovingAReferrerThatWasNeverAddedStopsACheckedBuild)
 {
     CRefPointer<CTestItem> pItem = new CTestItem(3);
     CTestItem stranger;
-    EXPECT_DEBUG_DEATH(pItem->RemoveReferrer(&stranger), "unknown referrer removed");
+#if TAM_ASSERTIONS
+    EXPECT_DEATH(pItem->RemoveReferrer(&stranger), "unknown referrer removed");
+#else
+    pItem->RemoveReferrer(&stranger);
+#endif
     ASSERT_NE(pItem->m_pReferrers, nullptr);
     EXPECT_EQ(pItem->m_pReferrers->m_pNext, nullptr) << "the pointer's own registration stays";
 }

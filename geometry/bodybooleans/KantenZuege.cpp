@@ -1,4 +1,5 @@
 // Chaining edges into closed loops and closing a body's open boundary with them.
+#include "core/Assertion.h"
 #include "geometry/Ebene.h"
 #include "geometry/Parameter.h"
 #include "geometry/areas/RingFlaechen.h"
@@ -12,6 +13,14 @@ namespace
 bool IsHorizontal(const CObjKante& k)
 {
     return std::fabs(k.GetAnfangsPunkt()->z - k.GetEndPunkt()->z) < GeoEps();
+}
+
+// Whether the loop's last edge ends where its first starts, as the chaining stops.
+bool ZugGeschlossen(const CObjKanteArray& zug)
+{
+    const CObjPunkt* pAnfang = zug.GetAt(zug.m_nBase)->GetAnfangsPunkt();
+    const CObjPunkt* pEnde = zug.GetAt(zug.GetUpperBound())->GetEndPunkt();
+    return pEnde == pAnfang || pEnde->AbstandQuadrat(*pAnfang) < GeoEps2();
 }
 
 CPunkt Richtung(const CObjKante& k)
@@ -133,7 +142,10 @@ void CKoerperOperation::BildeKantenzuege(CObjKanteArray& kanten, std::vector<COb
                 break;
         }
         if (zug.GetSize() >= 3)
+        {
+            TAM_ASSERT(ZugGeschlossen(zug), "an edge loop closes where it started");
             zuege.push_back(zug);
+        }
     }
 }
 

@@ -1,7 +1,21 @@
 #include "geometry/bodybooleans/KoerperOperation.h"
 
+#include "core/Assertion.h"
 #include "geometry/bodybooleans/DebugKopien.h"
 #include "geometry/bodybooleans/Schicht.h"
+
+namespace
+{
+// Whether every face of the result bodies has its entry in the face assignment.
+bool JedeFlaecheZugeordnet(const CKoerperArray& ergebnis, const dictFlaechenZuordnung& zuordnung)
+{
+    for (int i = ergebnis.m_nBase; i <= ergebnis.GetUpperBound(); ++i)
+        for (int f = 1; f <= ergebnis.GetAt(i)->GetAnzahlFlaechen(); ++f)
+            if (zuordnung.GetListe(ergebnis.GetAt(i)->GetFlaeche(f)) == nullptr)
+                return false;
+    return true;
+}
+} // namespace
 
 CKoerperOperation::CKoerperOperation(const CKoerperArray* pSet1, const CKoerperArray* pSet2,
                                      const CKoerperArray* pSet3, const CKoerperArray* pSet4)
@@ -84,6 +98,8 @@ void CKoerperOperation::SortiereKoerperAus()
 CKoerperArray& CKoerperOperation::GetErgebnis(CKoerperArray& out)
 {
     Berechne(Differenz);
+    TAM_ASSERT(JedeFlaecheZugeordnet(m_ergebnis, m_dictFlaechenZuordnung),
+               "every result face is assigned the input faces it lies in");
     KopiereErgebnisflaechen();
     out.Copy(m_ergebnis);
     return out;
@@ -92,6 +108,8 @@ CKoerperArray& CKoerperOperation::GetErgebnis(CKoerperArray& out)
 CKoerperArray& CKoerperOperation::GetSchnittmenge(CKoerperArray& out)
 {
     Berechne(Schnittmenge);
+    TAM_ASSERT(JedeFlaecheZugeordnet(m_ergebnis, m_dictFlaechenZuordnung),
+               "every result face is assigned the input faces it lies in");
     KopiereErgebnisflaechen();
     out.Copy(m_ergebnis);
     return out;

@@ -3,6 +3,7 @@
 // builder appends all of its faces or, when one of them has no area, none.
 #include "geometry/solids/MultiPlane.h"
 
+#include "core/Assertion.h"
 #include "geometry/AffineAbbildung.h"
 #include "geometry/Ebene.h"
 #include "geometry/PunktListen.h"
@@ -56,7 +57,9 @@ void CMultiPlane::VerwerfeFlaechen(CRefObjectArray<CFlaeche>& neu)
 
 BOOL CMultiPlane::BauePrisma(CRefObjectArray<CObjPunkt>& p, CRefObjectArray<CObjPunkt>& q)
 {
+    TAM_ASSERT(p.GetSize() == q.GetSize(), "a prism's two polygons have as many corners");
     const int n = static_cast<int>(p.GetSize());
+    const int nVorher = GetAnzahlFlaechen();
     CRefObjectArray<CFlaeche> neu(1);
     const auto fuegeHinzu = [&](CRefObjectArray<CObjPunkt> ecken)
     {
@@ -82,7 +85,9 @@ BOOL CMultiPlane::BauePrisma(CRefObjectArray<CObjPunkt>& p, CRefObjectArray<CObj
         VerwerfeFlaechen(neu);
         return FALSE;
     }
-    return HaengeFlaechenAn(neu);
+    const BOOL bAngehaengt = HaengeFlaechenAn(neu);
+    TAM_ASSERT(GetAnzahlFlaechen() == nVorher + n + 2, "a prism of n sides gains the body n + 2 faces");
+    return bAngehaengt;
 }
 
 BOOL CMultiPlane::CreateAusPolygonen(CRefObjectArray<CObjPunkt>& p, CRefObjectArray<CObjPunkt>& q)

@@ -1,5 +1,6 @@
 #include "model/roof/DachPruefung.h"
 
+#include "core/Assertion.h"
 #include "geometry/Ebene.h"
 #include "geometry/ObjPunkt.h"
 #include "geometry/Parameter.h"
@@ -51,6 +52,7 @@ class CGrundrissBaender
 public:
     CGrundrissBaender(const std::vector<CPunkt>& ecken, double tol) : m_ecken(ecken), m_tol(tol)
     {
+        TAM_ASSERT(ecken.size() >= 3, "a plan has three corners at least");
         const auto [pUnten, pOben] = std::minmax_element(
             ecken.begin(), ecken.end(), [](const CPunkt& a, const CPunkt& b) { return a.y < b.y; });
         m_dUnten = pUnten->y;
@@ -363,6 +365,22 @@ const CDachKnoten* TraufEcke(const CDachKnoten* pStart, const CEbene& ebene)
             return p;
     return nullptr;
 }
+
+// Whether the fault names what it is about: a face of the body, an eaves stretch of the plan.
+bool NenntSeinenOrt(const SDachBefund& befund, const CMultiPlane& koerper, const SDachGrundriss& grundriss)
+{
+    switch (befund.nMangel)
+    {
+    case SDachBefund::Doppelt:
+    case SDachBefund::Verkehrt:
+    case SDachBefund::Ausserhalb:
+        return befund.nFlaeche >= 1 && befund.nFlaeche <= koerper.GetAnzahlFlaechen();
+    case SDachBefund::Traufe:
+        return befund.nTraufe >= 0 && static_cast<size_t>(befund.nTraufe) < grundriss.traufen.size();
+    default:
+        return true;
+    }
+}
 } // namespace
 
 SDachBefund PruefeDeckung(const CMultiPlane& koerper, const SDachGrundriss& grundriss, bool bBoden)
@@ -464,7 +482,11 @@ SDachBefund PruefeDach(CMultiPlane& koerper, const SDachGrundriss& grundriss, bo
     SDachBefund befund = PruefeDeckung(koerper, grundriss, bGeschlossen);
     if (befund && bGeschlossen && !koerper.IsGeschlossen())
         befund.nMangel = SDachBefund::Offen;
-    return befund ? PruefeFlaechen(koerper, grundriss) : befund;
+    if (befund)
+        befund = PruefeFlaechen(koerper, grundriss);
+    TAM_ASSERT(NenntSeinenOrt(befund, koerper, grundriss),
+               "a roof's fault names the face or eaves it is about");
+    return befund;
 }
 
 SDachGrundriss TraufGrundriss(const CAusmittlung& ausmittlung)

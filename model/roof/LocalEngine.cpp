@@ -1,5 +1,6 @@
 #include "model/roof/LocalEngine.h"
 
+#include "core/Assertion.h"
 #include "core/SwallowExceptions.h"
 #include "geometry/GeoSet.h"
 #include "geometry/NumberFunctions.h"
@@ -13,6 +14,15 @@
 
 namespace
 {
+// Whether the ring from the head holds nAnzahl faces, each linked to its neighbours both ways.
+bool IstLocalRing(const CLocalKnoten* pKopf, int nAnzahl)
+{
+    const CLocalKnoten* pKnoten = pKopf;
+    for (int i = 0; i < nAnzahl; ++i, pKnoten = pKnoten->m_pRechts)
+        if (pKnoten == nullptr || (i > 0 && pKnoten == pKopf) || pKnoten->m_pRechts->m_pLinks != pKnoten)
+            return false;
+    return pKnoten == pKopf;
+}
 
 // The face on the edge's left in its current direction (the roof above an eaves), or the one on
 // its right. Told by the geometry, since a curve that reads a shared edge turns it to run along
@@ -659,6 +669,7 @@ int CLocalEngine::Run(CRefObjectArray<CDachFlaeche>& flaechen, CObjKanteArray& k
 {
     if (m_nAnzahl < 2)
         return m_nAnzahl == 0 ? 1 : 0;
+    TAM_ASSERT(IstLocalRing(m_pKopf, m_nAnzahl), "the local engine's ring holds its count of faces");
     m_pFlaechen = &flaechen;
     m_pKanten = &kanten;
     int nErgebnis = 0;
@@ -676,6 +687,8 @@ int CLocalEngine::Run(CRefObjectArray<CDachFlaeche>& flaechen, CObjKanteArray& k
         SchliesseAm(p, q);
         nErgebnis = 1;
     } while (m_nAnzahl > 1 && bWiederholen);
+    TAM_ASSERT(m_nAnzahl == 0 || IstLocalRing(m_pKopf, m_nAnzahl),
+               "the local engine's ring holds its count of faces");
     m_pFlaechen = nullptr;
     m_pKanten = nullptr;
     return nErgebnis;

@@ -1,5 +1,6 @@
 #include "model/roof/PlaneBuilder.h"
 
+#include "core/Assertion.h"
 #include "core/SwallowExceptions.h"
 #include "geometry/Parameter.h"
 #include "geometry/solids/MultiPlane.h"
@@ -123,6 +124,7 @@ int CPlaneBuilder::Baue(CMultiPlane* pZiel, int nModus)
     m_pZiel = pZiel;
     m_nModus = nModus;
     m_nFlaechen = 0;
+    const int nVorher = pZiel ? pZiel->GetAnzahlFlaechen() : 0;
     BOOL bVollstaendig = TRUE;
     CEbenenProfil* pKopf = m_pAusmittlung->GetErstesProfil();
     for (CEbenenProfil* pProfil = pKopf; pProfil;)
@@ -153,6 +155,8 @@ int CPlaneBuilder::Baue(CMultiPlane* pZiel, int nModus)
     m_bWiederholt = FALSE;
     m_reserve.clear();
     LoescheKanten();
+    TAM_ASSERT(!bVollstaendig || !pZiel || pZiel->GetAnzahlFlaechen() - nVorher >= m_nFlaechen,
+               "every boundary the roof's faces were counted for gave the body a face");
     return bVollstaendig ? m_nFlaechen : 0;
 }
 

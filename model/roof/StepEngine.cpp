@@ -1,6 +1,7 @@
 // The step engine's ring of step nodes and its main loop over the events.
 #include "model/roof/StepEngine.h"
 
+#include "core/Assertion.h"
 #include "model/roof/Ausmittlung.h"
 #include "model/roof/DachKnoten.h"
 #include "model/roof/EbenenKnoten.h"
@@ -8,6 +9,7 @@
 #include "model/roof/StepEngineAbfragen.h"
 #include "model/roof/StepKnoten.h"
 
+#include <algorithm>
 #include <set>
 
 using namespace stepengine;
@@ -18,6 +20,16 @@ BOOL IstTraufKette(const CDachKnoten* pKnoten)
 {
     const int nTyp = pKnoten->GetTyp();
     return nTyp >= CDachKnoten::SpaeterMarkiert && nTyp <= CDachKnoten::Traufknoten;
+}
+
+// Whether the ring from the entry holds nAnzahl step nodes, each linked to its neighbours both ways.
+bool IstStepRing(const CStepKnoten* pEintrag, int nAnzahl)
+{
+    const CStepKnoten* pK = pEintrag;
+    for (int i = 0; i < nAnzahl; ++i, pK = pK->GetNaechstes())
+        if (pK == nullptr || (i > 0 && pK == pEintrag) || pK->GetNaechstes()->GetVorheriges() != pK)
+            return false;
+    return pK == pEintrag;
 }
 } // namespace
 
@@ -202,6 +214,7 @@ int CStepEngine::Berechne(BOOL bRetro, BOOL bWiederhole)
 {
     if (m_nAnzahl < 2)
         return m_nAnzahl == 0;
+    TAM_ASSERT(IstStepRing(m_pRing, m_nAnzahl), "the step engine's ring holds its count of corners");
     BOOL bGefunden = FALSE;
     do
     {
@@ -222,6 +235,10 @@ int CStepEngine::Berechne(BOOL bRetro, BOOL bWiederhole)
         if (m_nAnzahl == 0 && !m_abgelegt.empty())
             NimmRingZurueck();
     } while ((m_nAnzahl > 1 || !m_abgelegt.empty()) && bWiederhole);
+    TAM_ASSERT(IstStepRing(m_pRing, m_nAnzahl) &&
+                   std::all_of(m_abgelegt.begin(), m_abgelegt.end(),
+                               [](const SRing& ring) { return IstStepRing(ring.pEintrag, ring.nAnzahl); }),
+               "the step engine's rings hold their counts of corners");
     if (m_nAnzahl == 0)
         VerbindeGipfel();
     return bGefunden;

@@ -11,7 +11,8 @@ BOOL CNullPointerException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PU
 
 BOOL CConstructionException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnHelpContext) const
 {
-    return CopyErrorMessage(m_strWhat, lpszError, nMaxError, pnHelpContext);
+    CString text;
+    return text.LoadString(m_nWhatId) && CopyErrorMessage(text, lpszError, nMaxError, pnHelpContext);
 }
 
 BOOL CLanguageTextException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnHelpContext) const
@@ -30,7 +31,7 @@ void ThrowLanguageText(UINT nTextId)
     throw new CLanguageTextException(nTextId);
 }
 
-void ThrowConstructionFailed(LPCTSTR lpszWhat)
+void ThrowConstructionFailed(UINT nWhatId)
 {
-    throw new CConstructionException(lpszWhat);
+    throw new CConstructionException(nWhatId);
 }

@@ -21,16 +21,18 @@ public:
 };
 
 // A geometric construction that could not be made: a member's body, a cut, a plane through points
-// that span none. An internal failure of the computation, not of the user's input; its text names
-// what was to be built, so that the command's message says what failed.
+// that span none. An internal failure of the computation, not of the user's input; its text of the
+// language library, by string id, says what could not be built, so that the command's message says
+// what failed.
 class CConstructionException : public CException
 {
     DECLARE_DYNAMIC(CConstructionException)
 public:
-    explicit CConstructionException(LPCTSTR lpszWhat) : m_strWhat(lpszWhat) {}
+    explicit CConstructionException(UINT nWhatId) : m_nWhatId(nWhatId) {}
+    // The language text; FALSE when the library has none.
     BOOL GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnHelpContext = nullptr) const override;
 
-    CString m_strWhat;
+    UINT m_nWhatId;
 };
 
 // A failure that the user is told of with a text of the language library, by its string id (shown
@@ -48,5 +50,5 @@ public:
 
 [[noreturn]] void ThrowNullPointer(LPCTSTR lpszText = CNullPointerException::kNullRefPointer);
 [[noreturn]] void ThrowLanguageText(UINT nTextId);
-// lpszWhat names the construction that failed, such as "the body of a member".
-[[noreturn]] void ThrowConstructionFailed(LPCTSTR lpszWhat);
+// nWhatId: the language text saying what could not be built (sprache/common/ids/ConstructionIds.h).
+[[noreturn]] void ThrowConstructionFailed(UINT nWhatId);

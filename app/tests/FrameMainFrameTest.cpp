@@ -3,12 +3,13 @@
 #include "app/tests/FrameTestSupport.h"
 
 #include "app/shell/AppServices.h"
-#include "dialogs/general/WindowPlacement.h"
 #include "app/tests/DocumentTestSupport.h"
+#include "dialogs/general/WindowPlacement.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Profile.h"
 #include "platform/ui/Dialog.h"
 #include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/ConstructionIds.h"
 #include "values/target/GenericDialogLink.h"
 #include "values/text/LanguageStrings.h"
 
@@ -425,10 +426,11 @@ TEST_F(FrameMainFrame, TheCompleteRecalculationRunsOnlyAfterTheUsersYes)
     EXPECT_EQ(user.m_Messages.size(), 4u);
     // So is a member whose body cannot be built, by what failed.
     pFrame->m_nFailingText = 0;
-    pFrame->m_pszFailingConstruction = _T("the body of a member");
+    pFrame->m_nFailingConstruction = IDS_KONSTRUKTION_HOLZKOERPER;
     pFrame->RecalculateAll();
     EXPECT_EQ(pFrame->m_nCompleteRecalculations, 3);
     ASSERT_EQ(user.m_Messages.size(), 6u);
-    EXPECT_EQ(user.m_Messages[5].strText, CString("the body of a member"));
+    EXPECT_EQ(user.m_Messages[5].strText,
+              CString("The body of a member could not be built from the end polygons of its cross-section."));
 }
 } // namespace

@@ -138,8 +138,8 @@ public:
     int m_nCompleteRecalculations = 0;
     // The language text that a recomputation fails with; none when 0.
     UINT m_nFailingText = 0;
-    // The construction that a recomputation fails to make; none when null.
-    LPCTSTR m_pszFailingConstruction = nullptr;
+    // The language text of the construction that a recomputation fails to make; none when 0.
+    UINT m_nFailingConstruction = 0;
 
 protected:
     void RecalculateBuilding() override { Count(m_nRecalculations); }
@@ -151,8 +151,8 @@ private:
         ++nCount;
         if (m_nFailingText != 0)
             ThrowLanguageText(m_nFailingText);
-        if (m_pszFailingConstruction)
-            ThrowConstructionFailed(m_pszFailingConstruction);
+        if (m_nFailingConstruction)
+            ThrowConstructionFailed(m_nFailingConstruction);
     }
 };
 

@@ -12,6 +12,7 @@
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/InnenWand.h"
+#include "sprache/common/ids/ConstructionIds.h"
 
 #include <algorithm>
 #include <vector>
@@ -192,7 +193,7 @@ CWandKante* CWandFlaeche::KanteZwischen(const CPunkt& a, const CPunkt& b) const
 {
     auto* pKante = dynamic_cast<CWandKante*>(GeteiltesSet().ShareStrecke(a, b));
     if (!pKante)
-        ThrowConstructionFailed("an edge of a wall face");
+        ThrowConstructionFailed(IDS_KONSTRUKTION_WANDFLAECHENKANTE);
     return pKante;
 }
 

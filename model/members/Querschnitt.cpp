@@ -7,6 +7,7 @@
 #include "model/members/QuerschnittFormen.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
+#include "sprache/common/ids/ConstructionIds.h"
 #include "values/String.h"
 #include "values/ValueArchive.h"
 
@@ -19,7 +20,6 @@ constexpr WORD kStaerkeVersion = 2;
 constexpr WORD kDimensionVersion = 5;
 constexpr WORD kRecordVersion = 1;
 constexpr LPCTSTR kNewWithNull = "Dimension::New mit NULL Pointer";
-constexpr LPCTSTR kKeinSchnittpunkt = "the outline of a cross-section on a plane along its direction";
 
 WORD ReadVersion(CArchive& ar, WORD nLowest, WORD nHighest)
 {
@@ -481,7 +481,7 @@ void Dimension::ProjiziereKontur(const CEbene& ebene, const CPunkt& richtung,
         CPunkt p;
         // A direction in the plane leaves no point: the outline cannot be placed on that plane.
         if (!ebene.Durchstosspunkt(*quelle.GetAt(i), p, &richtung))
-            ThrowConstructionFailed(kKeinSchnittpunkt);
+            ThrowConstructionFailed(IDS_KONSTRUKTION_QUERSCHNITT);
         ziel.Add(new CObjPunkt(p));
     }
 }

@@ -9,6 +9,7 @@
 #include "model/members/Holz.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
+#include "sprache/common/ids/ConstructionIds.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -116,7 +117,7 @@ int Dimension::ErzeugeKoerper(int k, const CRefObjectArray<CObjKante>& kanten, C
         return 0;
     const CRefPointer<CHolzMultiPlane> pKoerper = holz.KoerperZumNeubau();
     if (!pKoerper->CreateAusPolygonen(A1, A2))
-        ThrowConstructionFailed(_T("the body of a member from its end polygons"));
+        ThrowConstructionFailed(IDS_KONSTRUKTION_HOLZKOERPER);
     const int nFlaechen = pKoerper->GetAnzahlFlaechen();
     for (int i = nFlaechen; i >= 1; --i)
         pKoerper->GetFlaeche(i)->SetFlaechenArt(FlaechenArt(i, nFlaechen));

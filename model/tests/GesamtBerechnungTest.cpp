@@ -15,6 +15,7 @@
 #include "core/store/DataBase.h"
 #include "geometry/NumberFunctions.h"
 #include "sprache/common/ids/ComputationIds.h"
+#include "sprache/common/ids/ConstructionIds.h"
 #include "values/tests/ArchivTestHilfen.h"
 #include "values/text/LanguageStrings.h"
 
@@ -40,7 +41,7 @@ struct FPhasen : CBerechnungsPhasen
         if (m_strSchrittWirft == pszName)
         {
             EXPECT_FALSE(
-                VersucheSchritt("Schritt", [] { ThrowConstructionFailed(_T("the body of a member")); }));
+                VersucheSchritt("Schritt", [] { ThrowConstructionFailed(IDS_KONSTRUKTION_HOLZKOERPER); }));
         }
         if (m_strVerschachtelt == pszName)
         {

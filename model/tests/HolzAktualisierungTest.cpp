@@ -18,6 +18,7 @@
 #include "model/tests/SettingsTestSupport.h"
 #include "model/tests/TraegerTestHilfen.h"
 #include "platform/base/Exceptions.h"
+#include "sprache/common/ids/ConstructionIds.h"
 
 #include <gtest/gtest.h>
 
@@ -546,7 +547,7 @@ TEST_F(HolzAktualisierenGanz, AMemberWhoseBodyCannotBeBuiltIsToldAndAnsweredFail
 {
     const FMeldungen meldungen;
     Neu("klemmt", {}, m_stamm)->m_beimAnwenden = [](CHolz*)
-    { ThrowConstructionFailed(_T("the body of a member")); };
+    { ThrowConstructionFailed(IDS_KONSTRUKTION_HOLZKOERPER); };
     EXPECT_FALSE(m_stamm->Aktualisieren(1));
     EXPECT_EQ(m_stamm->GetKoerper(), nullptr);
     EXPECT_EQ(meldungen.m_nMeldungen, 1);

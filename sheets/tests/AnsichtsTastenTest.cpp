@@ -6,6 +6,7 @@
 #include "platform/tests/RecordedMessageBoxes.h"
 #include "platform/ui/Messages.h"
 #include "sprache/common/ids/ComputationIds.h"
+#include "sprache/common/ids/ConstructionIds.h"
 
 #include <cmath>
 #include <functional>
@@ -183,7 +184,8 @@ TEST_F(SheetViewKeys, AViewThatCannotBeShownIsToldAndTheAreaKeepsItsFormerView)
     const Fall faelle[] = {
         {"a failure with a language text", [] { ThrowLanguageText(IDS_BERECHNUNG_UNVOLLSTAENDIG); },
          "The building computation did not finish every step; the model may be incomplete."},
-        {"a construction that failed", [] { ThrowConstructionFailed("the side view"); }, "the side view"},
+        {"a construction that failed", [] { ThrowConstructionFailed(IDS_KONSTRUKTION_HOLZKOERPER); },
+         "The body of a member could not be built from the end polygons of its cross-section."},
     };
     for (const Fall& f : faelle)
     {

@@ -5,6 +5,7 @@
 
 #include "ids/CommandIds.h"
 #include "ids/ComputationIds.h"
+#include "ids/ConstructionIds.h"
 #include "ids/DialogIds.h"
 #include "ids/FileDialogIds.h"
 #include "ids/FrameIds.h"

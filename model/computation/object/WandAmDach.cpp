@@ -14,6 +14,7 @@
 #include "model/layers/Schichten.h"
 #include "model/members/Holz.h"
 #include "model/positions/BasePosition.h"
+#include "sprache/common/ids/ConstructionIds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -126,7 +127,7 @@ void SchneideFlaeche(const CTraegerFlaeche& flaeche, const CDachKoerper& dach, c
 {
     CRefPointer<CFlaeche> pArbeit(new CFlaeche(&set));
     if (!pArbeit->Kopiere(flaeche) || !pArbeit->GetAussenKurve())
-        ThrowConstructionFailed(_T("the copy of a wall plane to be cut at the roof"));
+        ThrowConstructionFailed(IDS_KONSTRUKTION_WANDEBENE_KOPIE);
     double dOben = kStartOben;
     double dUnten = kStartUnten;
     CObjKante* pUntersteKante = nullptr;
@@ -172,7 +173,7 @@ void SchneideFlaeche(const CTraegerFlaeche& flaeche, const CDachKoerper& dach, c
         set0.Add(const_cast<CTraegerFlaeche*>(&flaeche));
         KantenFlaechenArray ergebnis;
         if (!FlaechenDifferenz(ergebnis, &set0, nullptr, &ueber, nullptr, nullptr, nullptr))
-            ThrowConstructionFailed(_T("the part of a wall plane under the roof"));
+            ThrowConstructionFailed(IDS_KONSTRUKTION_WANDEBENE_UNTER_DACH);
         for (int i = 0; i < ergebnis.GetSize(); ++i)
         {
             CRefPointer<CTraegerFlaeche> pTeil(new CTraegerFlaeche);

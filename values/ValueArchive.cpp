@@ -1,9 +1,16 @@
 #include "values/ValueArchive.h"
 
+#include "core/ArchiveKeepers.h"
 #include "core/VersionWord.h"
 #include "values/Listptr.h"
 
 CRefObjectArray<CBasisWert> g_WertKopien;
+
+namespace
+{
+// The project store lets go of the kept copies after every load and save.
+const bool s_bWertKopienAngemeldet = RegisterArchiveKeeperRelease([] { g_WertKopien.RemoveAll(); });
+} // namespace
 
 namespace
 {

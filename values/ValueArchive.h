@@ -15,7 +15,7 @@
 
 // The value objects written or read during one save or load. The archive knows objects by address,
 // so each written copy stays alive until the project store empties the list after the archive is
-// closed; no two values of one save share an address.
+// closed (registered with core/ArchiveKeepers.h); no two values of one save share an address.
 extern CRefObjectArray<CBasisWert> g_WertKopien;
 
 CArchive& operator<<(CArchive& ar, const Int& value);

@@ -4,7 +4,6 @@
 #include "app/start/ProgramFolders.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "platform/ui/DocTemplate.h"
-#include "values/ValueArchive.h"
 
 void CDocumentStoreHost::SetDocumentModified(BOOL bModified)
 {
@@ -42,9 +41,4 @@ BOOL CDocumentStoreHost::GetConstructionMode(int& nMode) const
         return FALSE;
     nMode = pRoot->GetKonstruktionsart();
     return TRUE;
-}
-
-void CDocumentStoreHost::ReleaseLoadedValues()
-{
-    g_WertKopien.RemoveAll();
 }

@@ -18,7 +18,6 @@ public:
     CString GetProjectExtension() const override;
     CString GetUserDataFolder() const override;
     BOOL GetConstructionMode(int& nMode) const override;
-    void ReleaseLoadedValues() override;
 
 private:
     CTamrolDoc& m_Document;

@@ -1,4 +1,5 @@
 // Reading a project file into the store and writing the store back.
+#include "core/ArchiveKeepers.h"
 #include "core/LoadWatch.h"
 #include "core/RefObjectArray.h"
 #include "core/RefPointer.h"
@@ -37,9 +38,9 @@ constexpr int nArchiveBuffer = 64 * 1024;
 constexpr std::size_t nFewestBytesPerObject = 16;
 
 // Lets go of what the archive kept alive, once it is closed.
-void ReleaseArchiveKeepers()
+void ReleaseWhatTheArchiveKept()
 {
-    CStoreHost::Get().ReleaseLoadedValues();
+    ReleaseArchiveKeepers();
     ReleaseDeferred();
 }
 
@@ -318,7 +319,7 @@ BOOL CDataBase::Load(LPCTSTR lpszName, int* pCause)
         // Never a partial project under the file's name, which a later save would write over the
         // intact file.
         Clear();
-        ReleaseArchiveKeepers();
+        ReleaseWhatTheArchiveKept();
     }
     created.FreeUnheld();
     if (pCause)
@@ -382,7 +383,7 @@ BOOL CDataBase::LoadFrom(const CDBFileName& path, int& nCause, CArchiveLoadListe
             }
             ResetIterators(0);
             file.Close();
-            ReleaseArchiveKeepers();
+            ReleaseWhatTheArchiveKept();
         }
     }
     catch (CException* pException)
@@ -473,7 +474,7 @@ void CDataBase::Save(LPCTSTR lpszName)
     if (IsModified())
     {
         const int nCause = CauseOf([&] { WriteProjectFile(path.GetPath(), bNewName); });
-        ReleaseArchiveKeepers();
+        ReleaseWhatTheArchiveKept();
         if (nCause)
             throw CDataBaseException(nCause);
         SetPath(path);
@@ -499,7 +500,7 @@ void CDataBase::SaveCompressed(LPCTSTR lpszArchive, CString* pstrKept)
             pProject = std::make_unique<CReplacementFile>(strArchive, strTitle + "-", ProjectExtension());
             WriteCompleteFile(pProject->GetPath(), *this);
         });
-    ReleaseArchiveKeepers();
+    ReleaseWhatTheArchiveKept();
     if (nCause)
         throw CDataBaseException(nCause);
     const CCompress compress(pProject->GetPath(), strArchive, FALSE);

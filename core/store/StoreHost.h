@@ -32,7 +32,4 @@ public:
     // The current project's construction mode (1 or 0: one layer, 2: several layers); FALSE when
     // there is no project.
     virtual BOOL GetConstructionMode(int& /*nMode*/) const { return FALSE; }
-    // Lets go of the typed values that the archive operators kept alive while a file was read or
-    // written; called after every load and save.
-    virtual void ReleaseLoadedValues() {}
 };

@@ -2,6 +2,7 @@
 // the load, the start-up after it and the document's close; Ctrl+Q is the complete recalculation
 // after the open. A damaged house is refused with its cause, or opened whole; neither takes long
 // nor grows the memory without bound, and its close leaves nothing alive.
+#include "core/LiveObjectReport.h"
 #include "core/iter/SimpleIter.h"
 #include "core/store/DataBase.h"
 #include "core/store/DataBaseException.h"
@@ -31,6 +32,7 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -203,6 +205,25 @@ TEST_F(ProjektOeffnen, TheHousesRecomputeWithoutAWordAndTheirCloseLeavesNothingA
         Schliesse();
         EXPECT_EQ(CountLiveObjects<CHolz>(), 0);
         EXPECT_EQ(CountLiveObjects<CTraegerMultiPlane>(), 0);
+    }
+}
+
+// The store emptied with nothing else of the document's close, after the load alone, again and
+// again: each time it frees all that the house brought, members, carrier bodies and roofs
+// included. (What the computation's start-up hands to the running computation is held by it
+// until the document's close switches it off, as the close test above shows.)
+TEST_F(ProjektOeffnen, ClearingTheStoreFreesEverythingTheHouseBrought)
+{
+    const std::map<std::string, int> vorher = LiveObjectsByClass();
+    const std::string pfad = (TestDataFolder("model") / "projects" / "seed-L-house.tam").string();
+    for (int nRunde = 0; nRunde < 3; ++nRunde)
+    {
+        ASSERT_TRUE(GetDataBase()->Load(pfad.c_str()));
+        ASSERT_GT(CTypIter<CHolz>().Count(), 0);
+        GetDataBase()->Clear();
+        ReleaseDeferred();
+        SchliesseDach();
+        EXPECT_EQ(LiveObjectsDifference(vorher, LiveObjectsByClass()), "") << "round " << nRunde;
     }
 }
 

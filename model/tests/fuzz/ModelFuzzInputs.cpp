@@ -16,7 +16,6 @@
 #include "platform/base/File.h"
 #include "platform/tests/fuzz/FuzzSupport.h"
 #include "values/FileVersion.h"
-#include "values/ValueArchive.h"
 
 #include <cmath>
 #include <string_view>
@@ -24,8 +23,7 @@
 
 namespace
 {
-// The store's host as the document is: it answers the project's construction mode and lets go of
-// the typed values that a load kept alive.
+// The store's host as the document is: it answers the project's construction mode.
 class CModellFuzzHost : public CFuzzStoreHost
 {
 public:
@@ -37,7 +35,6 @@ public:
         nMode = pProjekt->GetKonstruktionsart();
         return TRUE;
     }
-    void ReleaseLoadedValues() override { g_WertKopien.RemoveAll(); }
 };
 
 // The program's document without its windows, over the store for one input: the project it

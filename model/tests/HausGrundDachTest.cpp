@@ -1,6 +1,7 @@
 // The roof computation of ground plans, end to end: the planes of the house sides fed into the
 // single roofs, the error report, and the roof object's body from the roofs.
 #include "model/computation/TraegerMultiPlane.h"
+#include "model/groundplan/AenderungsVermerk.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/roof/Dach.h"
 #include "model/roof/EbenenKnoten.h"
@@ -329,6 +330,44 @@ TEST_F(HausGrundDach, ARefusedProfileIsReportedWithItsSideAndPhase)
     EXPECT_TRUE(pHausGrund->m_bDachBerechnen);
     EXPECT_EQ(GetEinzelDach(pHausGrund)->GetProfilAnzahl(), 0) << "the roof was reset";
     EXPECT_TRUE(Dachkoerper().grundflaechen.empty());
+}
+
+TEST_F(HausGrundDach, ARoofComputedInACommandAsksTheViewsOnceAndAStoppedOrIdleOneNot)
+{
+    struct Fall
+    {
+        const char* pszName;
+        int nVerbund;
+        BOOL bBerechnen;
+        std::size_t nUpdates;
+    };
+    const Fall faelle[] = {
+        {"the roof computed", 0, TRUE, 1},
+        {"a link to no plane stops it", 9, TRUE, 0},
+        {"nothing asked for", 0, FALSE, 0},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszName);
+        m_pGeschoss = NeuesDachgrundGeschoss();
+        std::vector<Seite> seiten = Rechteck();
+        seiten[0].nVerbund = fall.nVerbund;
+        CHausGrund* pHausGrund = DachHausGrund(seiten);
+        pHausGrund->m_bDachBerechnen = fall.bBerechnen;
+        m_Umgebung.m_Vermerke.clear();
+        {
+            const CBefehlsKlammer befehl;
+            pHausGrund->BerechneDach();
+            EXPECT_TRUE(m_Umgebung.m_Vermerke.empty()) << "the computation itself asks the views nothing";
+        }
+        ASSERT_EQ(m_Umgebung.m_Vermerke.size(), fall.nUpdates);
+        if (fall.nUpdates == 0)
+            continue;
+        const SAenderungsVermerk& vermerk = m_Umgebung.m_Vermerke.front();
+        EXPECT_EQ(vermerk.nArten, SAenderungsVermerk::kDach);
+        EXPECT_EQ(vermerk.pGeschoss, static_cast<const CGeschoss*>(m_pGeschoss));
+        EXPECT_EQ(vermerk.pHausGrund, pHausGrund);
+    }
 }
 
 TEST_F(HausGrundDach, NothingIsComputedUnlessAskedForAndChanged)

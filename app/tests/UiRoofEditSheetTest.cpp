@@ -146,6 +146,62 @@ TEST_F(UiRoofEditSheet, APickedCompoundGetsTheGableInItsMastersDefinitionOnly)
     gleich.DestroyWindow();
 }
 
+// A view of the document that only counts the updates it is given, by their hints.
+class CZaehlendeAnsicht : public CView
+{
+public:
+    void OnUpdate(CView* /*pSender*/, LPARAM lHint, CObject* /*pHint*/) override
+    {
+        m_Hinweise.push_back(lHint);
+    }
+    void OnDraw(CDC* /*pDC*/) override {}
+
+    std::vector<LPARAM> m_Hinweise;
+};
+
+TEST_F(UiRoofEditSheet, OneRoofEditUpdatesEachViewOnceAndOneThatChangesNothingNone)
+{
+    CDachEditBlatt* pBlatt = Oeffnen();
+    ASSERT_NE(pBlatt, nullptr);
+    CZaehlendeAnsicht ansicht;
+    m_pDoc->AddView(&ansicht);
+    // The dialog's answer to the pick of side 2: a gable, the data as they were, or Cancel.
+    const auto Bearbeite = [&](bool bGiebel, UINT nKnopf)
+    {
+        KlickAufSeite(*pBlatt, *m_Seiten[1]);
+        CModalCloser dialog(
+            [&](CWnd& wnd)
+            {
+                auto* pDialog = dynamic_cast<CDachEditDialog*>(&wnd);
+                if (!pDialog)
+                    return false;
+                if (bGiebel)
+                {
+                    pDialog->CheckDlgButton(IDC_PD_GIEBEL, BST_CHECKED);
+                    pDialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_PD_GIEBEL, BN_CLICKED), 0);
+                }
+                pDialog->SendMessage(WM_COMMAND, nKnopf);
+                return true;
+            });
+        dialog.Arm();
+        ansicht.m_Hinweise.clear();
+        const int nGeaendert = pBlatt->BearbeiteAuswahl();
+        EXPECT_EQ(dialog.m_nClosed, 1);
+        dialog.DestroyWindow();
+        return nGeaendert;
+    };
+
+    EXPECT_EQ(Bearbeite(true, IDOK), 1);
+    EXPECT_EQ(m_Seiten[1]->GetDachart(), Ebene::kGiebel);
+    EXPECT_EQ(ansicht.m_Hinweise, std::vector<LPARAM>{CArbeitsBlatt::kHinweisNeuAufbau})
+        << "the roofs, the carrier planes and the members computed again, shown once";
+
+    EXPECT_EQ(Bearbeite(false, IDOK), 0);
+    EXPECT_TRUE(ansicht.m_Hinweise.empty()) << "the same data again change nothing";
+    EXPECT_EQ(Bearbeite(true, IDCANCEL), 0);
+    EXPECT_TRUE(ansicht.m_Hinweise.empty()) << "a cancelled edit changes nothing";
+}
+
 TEST_F(UiRoofEditSheet, ASideWithoutPitchOrLinkIsMarked)
 {
     m_Seiten[3]->m_Neigung = Winkel(0.0);

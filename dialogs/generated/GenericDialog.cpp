@@ -993,6 +993,8 @@ void CGenericDialog::OnCancel()
     m_nState = kStateCancel;
     if (CDialogTarget* pOwner = m_pOwner)
     {
+        // The owner's Cancel, which may apply the values it had again, is a command as its OK is.
+        const CBefehlsKlammer befehl;
         pOwner->OnDialogCancel();
         RestoreUndoState();
         const CDialogMapper5* pMapper = m_pMapper;

@@ -1,8 +1,9 @@
 // SAenderungsVermerk and CBefehlsKlammer: the building model notes what changed instead of redrawing
 // the views from inside its computations, and the views are brought up to date once, through the
-// document's update hint, when the command that started the work ends: a menu command, a dialog's
-// OK, a sheet's edit. A change noted outside any command is handed on at once, as a command of its
-// own (a modeless dialog's live preview).
+// document's update hint, when the command that started the work ends: a command of the main
+// frame's menus and bars, a key, click or command on a sheet, the OK or Cancel of a generated
+// dialog. A change noted outside any command is handed on at once, as a command of its own (a
+// modeless dialog's live preview).
 #pragma once
 
 class CGeschoss;

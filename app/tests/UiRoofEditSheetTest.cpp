@@ -7,6 +7,7 @@
 #include "app/tests/DachRechteck.h"
 #include "app/tests/ModalCloser.h"
 #include "app/tests/TamrolAppTest.h"
+#include "app/tests/ZaehlendeAnsicht.h"
 #include "app/views/DachEditBlatt.h"
 
 #include "dialogs/roof/DachEditDialog.h"
@@ -146,26 +147,14 @@ TEST_F(UiRoofEditSheet, APickedCompoundGetsTheGableInItsMastersDefinitionOnly)
     gleich.DestroyWindow();
 }
 
-// A view of the document that only counts the updates it is given, by their hints.
-class CZaehlendeAnsicht : public CView
-{
-public:
-    void OnUpdate(CView* /*pSender*/, LPARAM lHint, CObject* /*pHint*/) override
-    {
-        m_Hinweise.push_back(lHint);
-    }
-    void OnDraw(CDC* /*pDC*/) override {}
-
-    std::vector<LPARAM> m_Hinweise;
-};
-
 TEST_F(UiRoofEditSheet, OneRoofEditUpdatesEachViewOnceAndOneThatChangesNothingNone)
 {
     CDachEditBlatt* pBlatt = Oeffnen();
     ASSERT_NE(pBlatt, nullptr);
     CZaehlendeAnsicht ansicht;
     m_pDoc->AddView(&ansicht);
-    // The dialog's answer to the pick of side 2: a gable, the data as they were, or Cancel.
+    // Side 2 picked and Enter pressed, as the user edits it; the dialog's answer: a gable, the data
+    // as they were, or Cancel.
     const auto Bearbeite = [&](bool bGiebel, UINT nKnopf)
     {
         KlickAufSeite(*pBlatt, *m_Seiten[1]);
@@ -185,20 +174,19 @@ TEST_F(UiRoofEditSheet, OneRoofEditUpdatesEachViewOnceAndOneThatChangesNothingNo
             });
         dialog.Arm();
         ansicht.m_Hinweise.clear();
-        const int nGeaendert = pBlatt->BearbeiteAuswahl();
+        pBlatt->SendMessage(WM_KEYDOWN, VK_RETURN, MAKELPARAM(1, 0));
         EXPECT_EQ(dialog.m_nClosed, 1);
         dialog.DestroyWindow();
-        return nGeaendert;
     };
 
-    EXPECT_EQ(Bearbeite(true, IDOK), 1);
+    Bearbeite(true, IDOK);
     EXPECT_EQ(m_Seiten[1]->GetDachart(), Ebene::kGiebel);
     EXPECT_EQ(ansicht.m_Hinweise, std::vector<LPARAM>{CArbeitsBlatt::kHinweisNeuAufbau})
         << "the roofs, the carrier planes and the members computed again, shown once";
 
-    EXPECT_EQ(Bearbeite(false, IDOK), 0);
+    Bearbeite(false, IDOK);
     EXPECT_TRUE(ansicht.m_Hinweise.empty()) << "the same data again change nothing";
-    EXPECT_EQ(Bearbeite(true, IDCANCEL), 0);
+    Bearbeite(true, IDCANCEL);
     EXPECT_TRUE(ansicht.m_Hinweise.empty()) << "a cancelled edit changes nothing";
 }
 

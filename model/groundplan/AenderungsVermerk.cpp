@@ -41,7 +41,7 @@ void SAenderungsVermerk::Vermerke(unsigned nArt, const CGeschoss* pInGeschoss, c
 
 namespace
 {
-void Vermerke(unsigned nArt, const CGeschoss* pGeschoss, const CHausGrund* pHausGrund)
+void VermerkeFuerAnsichten(unsigned nArt, const CGeschoss* pGeschoss, const CHausGrund* pHausGrund)
 {
     s_Offen.Vermerke(nArt, pGeschoss, pHausGrund);
     if (s_nOffeneBefehle == 0)
@@ -51,12 +51,12 @@ void Vermerke(unsigned nArt, const CGeschoss* pGeschoss, const CHausGrund* pHaus
 
 void VermerkeAenderung(unsigned nArt, const CHausGrund* pHausGrund)
 {
-    Vermerke(nArt, pHausGrund ? pHausGrund->GetGeschoss() : nullptr, pHausGrund);
+    VermerkeFuerAnsichten(nArt, pHausGrund ? pHausGrund->GetGeschoss() : nullptr, pHausGrund);
 }
 
 void VermerkeAenderung(unsigned nArt, const CGeschoss& geschoss)
 {
-    Vermerke(nArt, &geschoss, nullptr);
+    VermerkeFuerAnsichten(nArt, &geschoss, nullptr);
 }
 
 CBefehlsKlammer::CBefehlsKlammer() : m_nAusnahmen(std::uncaught_exceptions())

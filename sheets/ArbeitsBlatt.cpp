@@ -3,6 +3,7 @@
 #include "core/SwallowExceptions.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
 #include "model/computation/object/GesamtBerechnung.h"
+#include "model/groundplan/AenderungsVermerk.h"
 #include "platform/base/Exceptions.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/Menu.h"
@@ -195,6 +196,28 @@ void CArbeitsBlatt::OnInitialUpdate()
     umgebung.ZeigeGeschossBar(true, true);
     if (umgebung.IsLayoutEinfuegen() && !IsZVBlatt())
         umgebung.LayoutUebernahmeAnbieten(*this);
+}
+
+LRESULT CArbeitsBlatt::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message)
+    {
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_CHAR:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_COMMAND:
+    {
+        const CBefehlsKlammer befehl;
+        return CView::WindowProc(message, wParam, lParam);
+    }
+    default:
+        return CView::WindowProc(message, wParam, lParam);
+    }
 }
 
 void CArbeitsBlatt::FuelleGeschossBar(int nModus, CBauvorhaben* pProjekt)

@@ -77,6 +77,9 @@ public:
 
     // ---- lifecycle and the shell (ArbeitsBlatt.cpp)
     void OnInitialUpdate() override;
+    // A key, a click or a command on the sheet is one command of the user: the views show what it
+    // changed once, when it ends.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     // Fills the main frame's storey bar from the project (the sheet's when null); a non-zero mode
     // locks the edit list.
     virtual void FuelleGeschossBar(int nModus, CBauvorhaben* pProjekt);

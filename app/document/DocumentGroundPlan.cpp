@@ -44,7 +44,7 @@ BOOL CDocumentGrundrissUmgebung::IstPruefendesBlattAktiv() const
     return IstBlatt(GetAktivesBlatt(), {"CBlattBoden", "CBlattGrundeingabe", "CBlattWand"});
 }
 
-void CDocumentGrundrissUmgebung::AnsichtenAktualisieren()
+void CDocumentGrundrissUmgebung::AnsichtenNachfuehren(const SAenderungsVermerk& /*vermerk*/)
 {
     m_Document.UpdateAllViews(nullptr, kHintNeuZeichnen);
 }
@@ -109,12 +109,6 @@ void CDocumentGrundrissUmgebung::GrundeingabeGeaendert()
 {
     if (OffeneGrundeingabe())
         m_Document.SetModifiedFlag(TRUE);
-}
-
-void CDocumentGrundrissUmgebung::GrundeingabeAktualisieren()
-{
-    if (OffeneGrundeingabe())
-        m_Document.UpdateAllViews(nullptr, kHintNeuZeichnen);
 }
 
 void CDocumentGrundrissUmgebung::GrundeingabeNeuZeichnen()

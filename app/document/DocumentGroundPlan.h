@@ -1,5 +1,5 @@
 // What the document gives its project's storeys and ground plans (CGrundrissUmgebung): its own
-// project and the active sheet's, the redraw of its views, the user's boxes, the application
+// project and the active sheet's, the update of its views after a command, the user's boxes, the application
 // profile and the application's value that travels with a project. The document installs it for
 // its lifetime.
 #pragma once
@@ -17,7 +17,8 @@ public:
     CBauvorhaben* GetBlattBauvorhaben() const override;
     // The floor, ground-plan input and wall sheets.
     BOOL IstPruefendesBlattAktiv() const override;
-    void AnsichtenAktualisieren() override;
+    // Every view of the document rebuilds (hint 7).
+    void AnsichtenNachfuehren(const SAenderungsVermerk& vermerk) override;
     void ZeigeHinweis(UINT nText, UINT nTitel) override;
     void ZeigeText(const CString& text) override;
     void ZeigeFehler(UINT nFehler, const CString& text) override;
@@ -28,9 +29,8 @@ public:
     // The ground-plan input sheet among the open sheets, and a command posted to its view.
     BOOL IstGrundeingabeOffen() const override;
     void GrundeingabeBefehl(UINT nBefehl) override;
-    // The sheet's change is the document's; its update redraws the views (hint 7).
+    // The sheet's change is the document's.
     void GrundeingabeGeaendert() override;
-    void GrundeingabeAktualisieren() override;
     void GrundeingabeNeuZeichnen() override;
     // Hands the side to the open ground-plan input and posts it "delete handed-over side".
     void GrundeingabeSeiteLoeschen(CWand* pSeite) override;

@@ -3,7 +3,6 @@
 #include "app/document/DocumentServices.h"
 #include "app/document/DocumentStoreys.h"
 #include "app/shell/AppServices.h"
-#include "dialogs/general/WindowPlacement.h"
 #include "app/shell/TamrolApp.h"
 #include "app/shell/TamrolBlattUmgebung.h"
 #include "app/shell/TamrolDoc.h"
@@ -13,7 +12,9 @@
 #include "core/ScopedInstall.h"
 #include "core/SwallowExceptions.h"
 #include "dialogs/general/MessageBoxes.h"
+#include "dialogs/general/WindowPlacement.h"
 #include "model/computation/object/GesamtBerechnung.h"
+#include "model/groundplan/AenderungsVermerk.h"
 #include "model/settings/AllgemeineEinstellungen.h"
 #include "model/settings/SettingFunctions.h"
 #include "platform/base/Exceptions.h"
@@ -614,7 +615,7 @@ void CMainFrame::RecalculateAll()
         return;
     SendMessage(WM_COMMAND, ID_VIEW_3D);
     RecalculateReporting(true);
-    UpdateAllViews(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
+    VermerkeAenderung(SAenderungsVermerk::kHoelzer);
 }
 
 CView* CMainFrame::OpenBlatt(UINT nIDTemplate, CRuntimeClass* pViewClass, BOOL bMakeVisible, BOOL bAsk,

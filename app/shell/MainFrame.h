@@ -170,6 +170,7 @@ public:
     CGeschossBar* GetGeschossBar() const { return m_pGeschossBar.get(); }
 
     // The view commands and their command-UI update (MainFrameCommands.cpp, MainFrameCommandUi.cpp).
+    // The views show what a command changed once, when it ends.
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) override;
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     void OnViewCommand(UINT nID);
@@ -194,6 +195,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // OnCmdMsg's routing: the sheet, its document and the frame, then the tables.
+    BOOL RouteCommand(UINT nID, int nCode, void* pExtra, void* pHandlerInfo);
     // RecalculateBuilding, or with bEverything RecalculateEverything, its failure told to the user.
     void RecalculateReporting(bool bEverything = false);
     BOOL CreateToolBar(int nIndex, DWORD dwToolTipStyle);

@@ -9,6 +9,7 @@
 #include "app/views/CommandUiRules.h"
 #include "app/views/ProjektModell.h"
 #include "app/views/ViewCommandTable.h"
+#include "model/groundplan/AenderungsVermerk.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/members/Holz.h"
@@ -100,6 +101,14 @@ bool IsViewCommandId(UINT nID)
 } // namespace
 
 BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo)
+{
+    if (nCode != CN_COMMAND || pHandlerInfo)
+        return RouteCommand(nID, nCode, pExtra, pHandlerInfo);
+    const CBefehlsKlammer befehl;
+    return RouteCommand(nID, nCode, pExtra, pHandlerInfo);
+}
+
+BOOL CMainFrame::RouteCommand(UINT nID, int nCode, void* pExtra, void* pHandlerInfo)
 {
     // The sheet, its document and the frame's own handlers come first, then the transfers and
     // exports by their tables.

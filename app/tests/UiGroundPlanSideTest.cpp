@@ -8,6 +8,7 @@
 #include "app/shell/TamrolDialogFrame.h"
 #include "app/tests/DachRechteck.h"
 #include "app/tests/TamrolAppTest.h"
+#include "app/tests/ZaehlendeAnsicht.h"
 #include "app/views/Blaetter.h"
 #include "dialogs/generated/GenericDialog.h"
 #include "model/groundplan/Bauvorhaben.h"
@@ -160,6 +161,23 @@ TEST_F(UiGroundPlanSide, TheSidesNextButtonGoesOnToTheNextSideAndPastTheLastOfAn
     OffenerDialog()->SendMessage(WM_COMMAND, IDCANCEL);
     AfxPumpMessages();
     EXPECT_EQ(pHausGrund->GetAnzahlHausseiten(), 3);
+}
+
+TEST_F(UiGroundPlanSide, TheSidesOkComputesTheRoofAndUpdatesEachViewOnce)
+{
+    const std::vector<CKonstruktionsDachflaechenDialogTyp*> seiten = HausMitDialog(2);
+    ASSERT_EQ(seiten.size(), 4u);
+    ASSERT_EQ(Zielobjekt(), seiten[1]);
+    const CHausGrund& hausGrund = *seiten[1]->GetHausGrund();
+    ASSERT_TRUE(hausGrund.m_bDachBerechnen) << "the roof is still to be computed";
+    CZaehlendeAnsicht ansicht;
+    m_pDoc->AddView(&ansicht);
+    OffenerDialog()->EndeWieOk();
+    AfxPumpMessages();
+    EXPECT_EQ(OffenerDialog(), nullptr);
+    EXPECT_FALSE(hausGrund.m_bDachBerechnen) << "the side's OK computed the roof";
+    EXPECT_EQ(ansicht.m_Hinweise, std::vector<LPARAM>{CArbeitsBlatt::kHinweisNeuAufbau})
+        << "the side, its ground plan and the roof, shown once";
 }
 
 TEST_F(UiGroundPlanSide, FromTheSidesDialogTheSideViewAppendsAndEditsItsFollowingPlanes)

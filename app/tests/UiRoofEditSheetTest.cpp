@@ -7,6 +7,7 @@
 #include "app/tests/DachRechteck.h"
 #include "app/tests/ModalCloser.h"
 #include "app/tests/TamrolAppTest.h"
+#include "app/tests/ZaehlendeAnsicht.h"
 #include "app/views/DachEditBlatt.h"
 
 #include "dialogs/roof/DachEditDialog.h"
@@ -144,6 +145,49 @@ TEST_F(UiRoofEditSheet, APickedCompoundGetsTheGableInItsMastersDefinitionOnly)
     EXPECT_EQ(pBlatt->BearbeiteAuswahl(), 0);
     EXPECT_EQ(gleich.m_nClosed, 1);
     gleich.DestroyWindow();
+}
+
+TEST_F(UiRoofEditSheet, OneRoofEditUpdatesEachViewOnceAndOneThatChangesNothingNone)
+{
+    CDachEditBlatt* pBlatt = Oeffnen();
+    ASSERT_NE(pBlatt, nullptr);
+    CZaehlendeAnsicht ansicht;
+    m_pDoc->AddView(&ansicht);
+    // Side 2 picked and Enter pressed, as the user edits it; the dialog's answer: a gable, the data
+    // as they were, or Cancel.
+    const auto Bearbeite = [&](bool bGiebel, UINT nKnopf)
+    {
+        KlickAufSeite(*pBlatt, *m_Seiten[1]);
+        CModalCloser dialog(
+            [&](CWnd& wnd)
+            {
+                auto* pDialog = dynamic_cast<CDachEditDialog*>(&wnd);
+                if (!pDialog)
+                    return false;
+                if (bGiebel)
+                {
+                    pDialog->CheckDlgButton(IDC_PD_GIEBEL, BST_CHECKED);
+                    pDialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_PD_GIEBEL, BN_CLICKED), 0);
+                }
+                pDialog->SendMessage(WM_COMMAND, nKnopf);
+                return true;
+            });
+        dialog.Arm();
+        ansicht.m_Hinweise.clear();
+        pBlatt->SendMessage(WM_KEYDOWN, VK_RETURN, MAKELPARAM(1, 0));
+        EXPECT_EQ(dialog.m_nClosed, 1);
+        dialog.DestroyWindow();
+    };
+
+    Bearbeite(true, IDOK);
+    EXPECT_EQ(m_Seiten[1]->GetDachart(), Ebene::kGiebel);
+    EXPECT_EQ(ansicht.m_Hinweise, std::vector<LPARAM>{CArbeitsBlatt::kHinweisNeuAufbau})
+        << "the roofs, the carrier planes and the members computed again, shown once";
+
+    Bearbeite(false, IDOK);
+    EXPECT_TRUE(ansicht.m_Hinweise.empty()) << "the same data again change nothing";
+    Bearbeite(true, IDCANCEL);
+    EXPECT_TRUE(ansicht.m_Hinweise.empty()) << "a cancelled edit changes nothing";
 }
 
 TEST_F(UiRoofEditSheet, ASideWithoutPitchOrLinkIsMarked)

@@ -11,6 +11,7 @@
 #include "geometry/bodybooleans/DebugKopien.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/TraegerMultiPlane.h"
+#include "model/groundplan/AenderungsVermerk.h"
 #include "model/settings/SettingFunctions.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/Messages.h"
@@ -377,7 +378,7 @@ void CBlatt3DAnsicht::OnHolzMakros()
     SetAnsicht(kAnsicht3D);
     // Every member is made anew from the carrier planes.
     CBlattUmgebung::Get().KompletteNeuberechnung();
-    CBlattUmgebung::Get().AlleAnsichtenAktualisieren(kHinweisNeuAufbau);
+    VermerkeAenderung(SAenderungsVermerk::kHoelzer);
 }
 
 int CBlatt3DAnsicht::AnsichtsTaste3D(UINT nChar, bool bShift, bool bCtrl)

@@ -3,6 +3,7 @@
 #include "app/views/DachBlattBereiche.h"
 #include "dialogs/general/StatusText.h"
 #include "dialogs/roof/DachEditDialog.h"
+#include "model/groundplan/AenderungsVermerk.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/roof/Dach.h"
@@ -79,7 +80,7 @@ void CDachEditBlatt::KoerperGeaendert(CDachKoerper* pKoerper)
     if (m_pAuswahl)
         m_pAuswahl->ItemsSammeln();
     if (GetSafeHwnd())
-        AlleAnsichtenNeu();
+        VermerkeAenderung(SAenderungsVermerk::kDach);
 }
 
 CGeschoss* CDachEditBlatt::GetGeschoss()
@@ -103,6 +104,7 @@ int CDachEditBlatt::TCB_OnMsg(const CWZBase& tool, WORD nNachricht, void* pDaten
 
 int CDachEditBlatt::BearbeiteAuswahl()
 {
+    const CBefehlsKlammer befehl;
     const std::vector<CDachItem*> items =
         m_pAuswahl ? m_pAuswahl->GetGewaehlteItems() : std::vector<CDachItem*>{};
     if (items.empty())
@@ -119,9 +121,9 @@ int CDachEditBlatt::BearbeiteAuswahl()
     if (nGeaendert > 0)
     {
         // The sheet stays open: the building's carrier planes and members follow the new roofs
-        // now, and every sheet shows them.
+        // now, and every sheet shows them when the edit ends.
         BerechneProjekt();
-        AlleAnsichtenNeu();
+        VermerkeAenderung(SAenderungsVermerk::kHoelzer);
     }
     return nGeaendert;
 }

@@ -4,6 +4,7 @@
 #include "app/views/DachBlattBereiche.h"
 #include "dialogs/general/StatusText.h"
 #include "dialogs/roof/OptPunktDialog.h"
+#include "model/groundplan/AenderungsVermerk.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/Wandhoehe.h"
@@ -97,7 +98,7 @@ void COptEdit::KoerperGeaendert(CDachKoerper* pKoerper)
 {
     ZeigeKoerper(pKoerper, 0);
     if (GetSafeHwnd())
-        AlleAnsichtenNeu();
+        VermerkeAenderung(SAenderungsVermerk::kDach);
     PunkteSammeln();
 }
 
@@ -296,6 +297,7 @@ void COptEdit::BezugGewaehlt(CWZOptFlaechenWahl& wahl)
 
 void COptEdit::SchrittAusfuehren(CWZOptFlaechenWahl& wahl)
 {
+    const CBefehlsKlammer befehl;
     // The definitions are read out first, each after the plane it stands on: the recomputation
     // replaces the items.
     std::vector<CDachflaechenDialogTyp*> reihe;

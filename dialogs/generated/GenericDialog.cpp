@@ -4,6 +4,7 @@
 #include "dialogs/general/DialogFrame.h"
 #include "dialogs/generated/ItemSettingsDialogs.h"
 #include "dialogs/generated/ListEntries.h"
+#include "model/groundplan/AenderungsVermerk.h"
 #include "platform/base/File.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/Path.h"
@@ -961,7 +962,14 @@ void CGenericDialog::OnOK()
     }
     CValueMap* pMap = pMapper->GetValueMap();
     ShowWindow(SW_HIDE);
-    if (pMap && pMap->EndData(m_nCBID, m_uData) != 0)
+    int nEnde = 0;
+    if (pMap)
+    {
+        // The owner's OK is a command: the views show what it changed once, when it ends.
+        const CBefehlsKlammer befehl;
+        nEnde = pMap->EndData(m_nCBID, m_uData);
+    }
+    if (nEnde != 0)
     {
         // The owner refused or failed: the dialog stays with the values as entered.
         m_nState = kStateIdle;
@@ -985,6 +993,8 @@ void CGenericDialog::OnCancel()
     m_nState = kStateCancel;
     if (CDialogTarget* pOwner = m_pOwner)
     {
+        // The owner's Cancel, which may apply the values it had again, is a command as its OK is.
+        const CBefehlsKlammer befehl;
         pOwner->OnDialogCancel();
         RestoreUndoState();
         const CDialogMapper5* pMapper = m_pMapper;

@@ -6,6 +6,7 @@
 #include "geometry/NumberFunctions.h"
 #include "model/computation/GesamtBerechnungsDienste.h"
 #include "model/exchange/AfmDatei.h"
+#include "model/groundplan/AenderungsVermerk.h"
 #include "model/groundplan/GrundrissGrenzen.h"
 #include "model/groundplan/GrundrissUmgebung.h"
 #include "model/groundplan/HausGrund.h"
@@ -180,7 +181,7 @@ void CGeschoss::GrundrissImportieren(const CCE_Bv& gebaeude)
     }
     SetNeuBerechnen(TRUE);
     CGesamtBerechnungsDienste::Get().Berechnen();
-    CGrundrissUmgebung::Get().AnsichtenAktualisieren();
+    VermerkeAenderung(SAenderungsVermerk::kGrundriss, *this);
 }
 
 void CGeschoss::InnenwaendeImportieren(const std::vector<const CCE_Wand*>& kette, CWand* pParent)

@@ -8,6 +8,7 @@
 #include "model/computation/GesamtBerechnungsDienste.h"
 #include "model/computation/TraegerMultiPlane.h"
 #include "model/groundplan/AenderungsRunde.h"
+#include "model/groundplan/AenderungsVermerk.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/GrundrissUmgebung.h"
@@ -333,7 +334,7 @@ int CHausGrund::EndData(UINT /*nCBID*/, void* /*uData*/)
         }
     }
     m_bDialogOffen = FALSE;
-    CGrundrissUmgebung::Get().AnsichtenAktualisieren();
+    VermerkeAenderung(SAenderungsVermerk::kGrundriss, this);
     return 0;
 }
 

@@ -2,6 +2,7 @@
 // planes of the house sides fed into the ground plan's single roof (compounds of linked planes,
 // gables, profiles) with the phase the computation is in, and the error report when it stops.
 #include "model/computation/sets/GesbeLuegenBalken.h"
+#include "model/groundplan/AenderungsVermerk.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/DachFehlerBericht.h"
 #include "model/groundplan/Geschoss.h"
@@ -142,7 +143,6 @@ void CHausGrund::AktualisiereGaupen()
     for (int i = 1; i <= GetAnzahlHausseiten(); ++i)
         if (Ebene* pEbene = GetDachflaechenTyp(i); pEbene && pEbene->m_Dachart.m_Value == Ebene::kGiebel)
             pEbene->LoescheGaupen();
-    CGrundrissUmgebung::Get().AnsichtenAktualisieren();
 }
 
 void CHausGrund::FordereDachAn()
@@ -191,11 +191,10 @@ BOOL CHausGrund::BerechneDach()
         pDach->Reset(nullptr);
         return TRUE;
     }
-    phase = "Frame.UpdateAllViews";
     AktualisiereGaupen();
     if (CGeschoss* pDachgrund = GetDachgrundGeschoss())
         pDachgrund->WandFlaechenBerechnen(CGeschoss::kMitInnenwaenden);
-    CGrundrissUmgebung::Get().AnsichtenAktualisieren();
+    VermerkeAenderung(SAenderungsVermerk::kDach, this);
     fortschritt.EndProgress();
     m_bDachBerechnen = FALSE;
     return TRUE;

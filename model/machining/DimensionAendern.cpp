@@ -3,6 +3,7 @@
 #include "core/ProgramExceptions.h"
 #include "core/SwallowExceptions.h"
 #include "core/VersionWord.h"
+#include "model/groundplan/AenderungsVermerk.h"
 #include "model/members/Holz.h"
 #include "model/members/Querschnitt.h"
 #include "model/members/TypedBearbeitungsList.h"
@@ -188,7 +189,7 @@ bool CDimension_aendern::OnUpdateDataItemEx(UINT, int, int, int& nResult)
                 pHolz->Aktualisieren(1);
                 pHolz->SetStift(kStiftHervorgehoben);
             }
-            CDimensionAendernUmgebung::Get().AlleAnsichtenAktualisieren();
+            VermerkeAenderung(SAenderungsVermerk::kHoelzer);
         },
         "Fehler in int CDimension_aendern::OnUpdateDataItemEx ");
     nResult = 1;

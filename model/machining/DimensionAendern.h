@@ -28,8 +28,6 @@ public:
     virtual void SetHervorgehobenesHolz(CHolz* /*pHolz*/) {}
     // The active sheet rebuilds (hint 7).
     virtual void BlattNeuAufbauen() {}
-    // Every view rebuilds (hint 7).
-    virtual void AlleAnsichtenAktualisieren() {}
     // A command posted to the active sheet.
     virtual void SendeBefehl(UINT /*nBefehl*/) {}
 };

@@ -7,6 +7,7 @@
 #include "model/roof/DachflaechenDialogTyp.h"
 
 #include "geometry/NumberFunctions.h"
+#include "model/groundplan/AenderungsVermerk.h"
 #include "model/groundplan/GrundrissUmgebung.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
@@ -335,7 +336,7 @@ int CDachflaechenDialogTyp::EndData(UINT nCBID, void* uData)
                                                               : pHaupt->GetFolgeflaeche(m_nIndex - 1);
     if (pUnten)
         pUnten->BerechnePunkt4();
-    CGrundrissUmgebung::Get().AnsichtenAktualisieren();
+    VermerkeAenderung(SAenderungsVermerk::kGrundriss, GetHausGrund());
     if (CDachflaechenDialogTyp* pNaechste = GetNaechsteFolgeflaeche())
         pNaechste->EndData(nCBID, uData);
     m_bEingabeFertig = TRUE;
@@ -382,11 +383,10 @@ void CDachflaechenDialogTyp::Refresh()
 {
     if (m_nArt == kFolgeflaeche)
         Abgefangen("CDachflaechenDialogTyp::Refresh()",
-                   []
+                   [this]
                    {
-                       CGrundrissUmgebung& umgebung = CGrundrissUmgebung::Get();
-                       if (umgebung.IstGrundeingabeOffen())
-                           umgebung.AnsichtenAktualisieren();
+                       if (CGrundrissUmgebung::Get().IstGrundeingabeOffen())
+                           VermerkeAenderung(SAenderungsVermerk::kGrundriss, GetHausGrund());
                    });
     CWand::Refresh();
 }

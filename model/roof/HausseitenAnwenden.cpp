@@ -5,6 +5,7 @@
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 
 #include "model/computation/object/GesamtBerechnung.h"
+#include "model/groundplan/AenderungsVermerk.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/GrundrissUmgebung.h"
 #include "model/groundplan/HausGrund.h"
@@ -119,9 +120,8 @@ int CKonstruktionsDachflaechenDialogTyp::EndData(UINT nCBID, void* uData)
         if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
             pBerechnung->SetGeaendert(m_pPfettenPosition, 1);
 
-    CGrundrissUmgebung& umgebung = CGrundrissUmgebung::Get();
-    if (umgebung.IstGrundeingabeOffen())
-        umgebung.AnsichtenAktualisieren();
+    if (CGrundrissUmgebung::Get().IstGrundeingabeOffen())
+        VermerkeAenderung(SAenderungsVermerk::kGrundriss, pHausGrund);
     return CDachflaechenDialogTyp::EndData(nCBID, uData);
 }
 
@@ -155,10 +155,9 @@ void CKonstruktionsDachflaechenDialogTyp::Refresh()
                            pVorige->SetModified(TRUE);
                        }
                    CDachflaechenDialogTyp::Refresh();
-                   CGrundrissUmgebung& umgebung = CGrundrissUmgebung::Get();
-                   if (umgebung.IstGrundeingabeOffen())
+                   if (CGrundrissUmgebung::Get().IstGrundeingabeOffen())
                    {
-                       umgebung.AnsichtenAktualisieren();
+                       VermerkeAenderung(SAenderungsVermerk::kGrundriss, GetHausGrund());
                        CDachflaechenDialogTyp::Refresh();
                    }
                });

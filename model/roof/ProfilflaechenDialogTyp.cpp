@@ -4,6 +4,7 @@
 
 #include "core/SerialLog.h"
 #include "core/VersionWord.h"
+#include "model/groundplan/AenderungsVermerk.h"
 #include "model/groundplan/GrundrissUmgebung.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/rooflayers/Lattung.h"
@@ -72,7 +73,8 @@ void CProfilflaechenDialogTyp::ZurueckZurHausseite()
     CGrundrissUmgebung& umgebung = CGrundrissUmgebung::Get();
     if (!umgebung.IstGrundeingabeOffen())
         return;
-    umgebung.GrundeingabeAktualisieren();
+    const CKonstruktionsDachflaechenDialogTyp* pEigner = GetEigner();
+    VermerkeAenderung(SAenderungsVermerk::kGrundriss, pEigner ? pEigner->GetHausGrund() : nullptr);
     if (!HatEineSeite())
         umgebung.GrundeingabeBefehl(kBefehlHausseite);
 }

@@ -2,6 +2,7 @@
 // plans laid out from their sides.
 #pragma once
 
+#include "model/groundplan/AenderungsVermerk.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/GrundrissUmgebung.h"
 #include "model/groundplan/HausGrund.h"
@@ -17,7 +18,6 @@ class CAufzeichnendeUmgebung : public CGrundrissUmgebung
 {
 public:
     CBauvorhaben* GetBauvorhaben() const override { return m_pProjekt; }
-    void AnsichtenAktualisieren() override { ++m_nAnsichtenAktualisiert; }
     void ZeigeHinweis(UINT nText, UINT nTitel) override { m_Hinweise.emplace_back(nText, nTitel); }
     void LeerenHausGrundLoeschen() override { ++m_nLeereHausGruende; }
     void ZeigeText(const CString& text) override { m_Texte.push_back(text); }
@@ -32,10 +32,10 @@ public:
         m_Fragen.push_back(text);
         return m_bAntwortJa;
     }
+    void AnsichtenNachfuehren(const SAenderungsVermerk& vermerk) override { m_Vermerke.push_back(vermerk); }
     BOOL IstGrundeingabeOffen() const override { return m_bGrundeingabeOffen; }
     void GrundeingabeBefehl(UINT nBefehl) override { m_Befehle.push_back(nBefehl); }
     void GrundeingabeGeaendert() override { m_Grundeingabe.emplace_back("changed"); }
-    void GrundeingabeAktualisieren() override { m_Grundeingabe.emplace_back("updated"); }
     void GrundeingabeNeuZeichnen() override { m_Grundeingabe.emplace_back("repainted"); }
     void GrundeingabeSeiteLoeschen(CWand* pSeite) override
     {
@@ -53,8 +53,8 @@ public:
     }
 
     CBauvorhaben* m_pProjekt = nullptr;
-    // The redraws of all views the model asked for.
-    int m_nAnsichtenAktualisiert = 0;
+    // The notes of the changes the views were given, one per update.
+    std::vector<SAenderungsVermerk> m_Vermerke;
     std::vector<std::pair<UINT, UINT>> m_Hinweise;
     int m_nLeereHausGruende = 0;
     std::vector<CString> m_Texte;
@@ -64,7 +64,7 @@ public:
     BOOL m_bAntwortJa = TRUE;
     BOOL m_bGrundeingabeOffen = FALSE;
     std::vector<UINT> m_Befehle;
-    // What the ground-plan input sheet was asked: "changed", "updated", "repainted".
+    // What the ground-plan input sheet was asked: "changed", "repainted".
     std::vector<std::string> m_Grundeingabe;
     CWand* m_pGeloeschteSeite = nullptr;
     std::map<CString, CString> m_Profil;

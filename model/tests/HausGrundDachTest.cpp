@@ -2,6 +2,7 @@
 // single roofs, the error report, and the roof object's body from the roofs.
 #include "model/computation/TraegerMultiPlane.h"
 #include "model/computation/sets/GesbeLuegenBalken.h"
+#include "model/groundplan/AenderungsVermerk.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/roof/Dach.h"
 #include "model/roof/EbenenKnoten.h"
@@ -13,7 +14,6 @@
 #include "model/tests/GrundrissTestHilfen.h"
 #include "model/tests/ProjektVersion.h"
 
-#include "core/ProgramExceptions.h"
 #include "geometry/NumberFunctions.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "values/tests/ArchivTestHilfen.h"
@@ -365,7 +365,7 @@ TEST_F(HausGrundDach, ARoofThatCannotBeComputedFailsWithItsReportAndNoRedraw)
     {
         SCOPED_TRACE(fall.pszName);
         m_Umgebung.m_Fehler.clear();
-        m_Umgebung.m_nAnsichtenAktualisiert = 0;
+        m_Umgebung.m_Vermerke.clear();
         m_pGeschoss = NeuesDachgrundGeschoss();
         std::vector<Seite> seiten = Rechteck();
         if (fall.bSeite2Waagrecht)
@@ -377,19 +377,57 @@ TEST_F(HausGrundDach, ARoofThatCannotBeComputedFailsWithItsReportAndNoRedraw)
         ASSERT_EQ(m_Umgebung.m_Fehler.size(), 1u);
         EXPECT_EQ(m_Umgebung.m_Fehler.front().first, fall.nFehler);
         EXPECT_EQ(m_Umgebung.m_Fehler.front().second, CString(fall.pszText));
-        EXPECT_EQ(m_Umgebung.m_nAnsichtenAktualisiert, 0) << "nothing redrawn as if the roof stood";
+        EXPECT_TRUE(m_Umgebung.m_Vermerke.empty()) << "nothing redrawn as if the roof stood";
         EXPECT_TRUE(pHausGrund->m_bDachBerechnen) << "still to be computed";
         EXPECT_EQ(GetEinzelDach(pHausGrund)->GetProfilAnzahl(), 0) << "no partial roof";
     }
 
     // The same storey with a sound roof: computed, and the views asked to redraw.
     m_Umgebung.m_Fehler.clear();
-    m_Umgebung.m_nAnsichtenAktualisiert = 0;
+    m_Umgebung.m_Vermerke.clear();
     m_pGeschoss = NeuesDachgrundGeschoss();
     DachHausGrund(Rechteck());
     EXPECT_TRUE(m_pGeschoss->BerechneDaecher());
     EXPECT_TRUE(m_Umgebung.m_Fehler.empty());
-    EXPECT_GT(m_Umgebung.m_nAnsichtenAktualisiert, 0);
+    EXPECT_EQ(m_Umgebung.m_Vermerke.size(), 1u) << "outside a command, at once";
+}
+
+TEST_F(HausGrundDach, ARoofComputedInACommandAsksTheViewsOnceAndAStoppedOrIdleOneNot)
+{
+    struct Fall
+    {
+        const char* pszName;
+        int nVerbund;
+        BOOL bBerechnen;
+        std::size_t nUpdates;
+    };
+    const Fall faelle[] = {
+        {"the roof computed", 0, TRUE, 1},
+        {"a link to no plane stops it", 9, TRUE, 0},
+        {"nothing asked for", 0, FALSE, 0},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszName);
+        m_pGeschoss = NeuesDachgrundGeschoss();
+        std::vector<Seite> seiten = Rechteck();
+        seiten[0].nVerbund = fall.nVerbund;
+        CHausGrund* pHausGrund = DachHausGrund(seiten);
+        pHausGrund->m_bDachBerechnen = fall.bBerechnen;
+        m_Umgebung.m_Vermerke.clear();
+        {
+            const CBefehlsKlammer befehl;
+            pHausGrund->BerechneDach();
+            EXPECT_TRUE(m_Umgebung.m_Vermerke.empty()) << "the computation itself asks the views nothing";
+        }
+        ASSERT_EQ(m_Umgebung.m_Vermerke.size(), fall.nUpdates);
+        if (fall.nUpdates == 0)
+            continue;
+        const SAenderungsVermerk& vermerk = m_Umgebung.m_Vermerke.front();
+        EXPECT_EQ(vermerk.nArten, SAenderungsVermerk::kDach);
+        EXPECT_EQ(vermerk.pGeschoss, static_cast<const CGeschoss*>(m_pGeschoss));
+        EXPECT_EQ(vermerk.pHausGrund, pHausGrund);
+    }
 }
 
 TEST_F(HausGrundDach, NothingIsComputedUnlessAskedForAndChanged)

@@ -320,7 +320,7 @@ TEST_F(HausseitenEingabe, CancelOfAnExistingSideAppliesItAgain)
 class CFehlendeGrundeingabe : public CAufzeichnendeUmgebung
 {
 public:
-    void AnsichtenAktualisieren() override { throw CString("views"); }
+    void AnsichtenNachfuehren(const SAenderungsVermerk&) override { throw CString("views"); }
     void GrundeingabeSeiteLoeschen(CWand*) override { throw CString("delete"); }
 };
 

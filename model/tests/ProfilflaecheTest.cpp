@@ -414,12 +414,15 @@ TEST_F(ProfilLoeser, APurlinRoofTakesItsWallPlateBackAndTheTransomTopFromIt)
 TEST_F(ProfilLoeser, OkAndCancelReturnToTheSideUnlessTheGroundPlanHasOneSide)
 {
     umgebung.m_bGrundeingabeOffen = TRUE;
+    umgebung.m_Vermerke.clear();
     EXPECT_TRUE(profil.DOnRollBack(22112, nullptr));
-    EXPECT_TRUE(umgebung.m_Grundeingabe.empty()) << "only the profile input's callback returns";
+    EXPECT_TRUE(umgebung.m_Befehle.empty() && umgebung.m_Vermerke.empty())
+        << "only the profile input's callback returns";
 
     EXPECT_TRUE(profil.DOnRollBack(Profil::kBefehlProfileingabe, nullptr));
     EXPECT_EQ(umgebung.m_Befehle, std::vector<UINT>{Profil::kBefehlHausseite});
-    EXPECT_EQ(umgebung.m_Grundeingabe, std::vector<std::string>{"updated"});
+    ASSERT_EQ(umgebung.m_Vermerke.size(), 1u) << "the views show the side's ground plan again";
+    EXPECT_EQ(umgebung.m_Vermerke[0].pHausGrund, static_cast<const CHausGrund*>(quadrat.pHausGrund));
 
     Gib(profil.m_Grundmass, 3.5);
     umgebung.m_Befehle.clear();

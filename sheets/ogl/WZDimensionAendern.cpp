@@ -9,7 +9,6 @@
 #include "model/positions/HolzMuster.h"
 #include "sheets/ArbeitsBlatt.h"
 #include "sheets/BefehlsFehler.h"
-#include "sheets/BlattUmgebung.h"
 #include "sheets/FrameSheet.h"
 #include "sheets/ogl/HolzAuswahl.h"
 #include "sheets/ogl/HolzeditBefehle.h"
@@ -143,11 +142,6 @@ void CBlattDimensionAendernUmgebung::BlattNeuAufbauen()
 {
     if (CArbeitsBlatt* pBlatt = Blatt())
         pBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
-}
-
-void CBlattDimensionAendernUmgebung::AlleAnsichtenAktualisieren()
-{
-    CBlattUmgebung::Get().AlleAnsichtenAktualisieren(CArbeitsBlatt::kHinweisNeuAufbau);
 }
 
 void CBlattDimensionAendernUmgebung::SendeBefehl(UINT nBefehl)

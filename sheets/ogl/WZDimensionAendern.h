@@ -39,7 +39,6 @@ public:
     BOOL HatAktivesBlatt() const override { return Blatt() != nullptr; }
     void SetHervorgehobenesHolz(CHolz* pHolz) override;
     void BlattNeuAufbauen() override;
-    void AlleAnsichtenAktualisieren() override;
     void SendeBefehl(UINT nBefehl) override;
 
     // The drawing of the sheet's active area when it is a 3D member-edit drawing, else null.

@@ -9,7 +9,7 @@
 #include "drawings/tests/TestUmgebung.h"
 #include "geometry/ObjKante.h"
 #include "graphics/objects/GOFlaeche.h"
-#include "model/computation/TraegerMultiPlane.h"
+#include "model/carriers/TraegerMultiPlane.h"
 #include "model/groundplan/Wand.h"
 #include "model/layers/Schichten.h"
 #include "model/tests/HolzTestHilfen.h"

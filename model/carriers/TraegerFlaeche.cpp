@@ -7,7 +7,7 @@
 #include "graphics/OGLDaten.h"
 #include "model/carriers/LastFlaeche.h"
 #include "model/carriers/TraegerFlaechenDienste.h"
-#include "model/computation/TraegerKennung.h"
+#include "model/carriers/TraegerKennung.h"
 #include "model/rooflayers/DachSchalungsflaechen.h"
 #include "model/trusses/Rispenband.h"
 #include "model/walls/Gefach.h"

@@ -3,8 +3,8 @@
 #include "model/groundplan/Geschoss.h"
 
 #include "core/SwallowExceptions.h"
+#include "model/carriers/TraegerMultiPlane.h"
 #include "model/carriers/TraegerPtrArray.h"
-#include "model/computation/TraegerMultiPlane.h"
 #include "model/floors/Boden.h"
 #include "model/floors/BodenSchichten.h"
 #include "model/floors/Zimmer.h"

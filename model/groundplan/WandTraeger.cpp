@@ -3,7 +3,7 @@
 
 #include "core/SwallowExceptions.h"
 #include "geometry/Parameter.h"
-#include "model/computation/TraegerMultiPlane.h"
+#include "model/carriers/TraegerMultiPlane.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/WandTraegerFlaechen.h"

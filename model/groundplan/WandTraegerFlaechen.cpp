@@ -2,8 +2,8 @@
 
 #include "geometry/ObjPunkt.h"
 #include "geometry/Parameter.h"
+#include "model/carriers/TraegerMultiPlane.h"
 #include "model/computation/GesamtBerechnungsDienste.h"
-#include "model/computation/TraegerMultiPlane.h"
 #include "model/groundplan/Wand.h"
 
 namespace

@@ -3,8 +3,8 @@
 // wall's planes of kind 5 in the building's carrier body; and the finders of a wall's planes.
 #pragma once
 
+#include "model/carriers/TraegerKennung.h"
 #include "model/roof/DachKoerper.h"
-#include "model/computation/TraegerKennung.h"
 
 class CObject;
 class CTraegerMultiPlane;

@@ -8,7 +8,7 @@
 #include "core/SwallowExceptions.h"
 #include "geometry/Parameter.h"
 #include "geometry/bodybooleans/KoerperOperation.h"
-#include "model/computation/TraegerMultiPlane.h"
+#include "model/carriers/TraegerMultiPlane.h"
 #include "model/groundplan/HausGrund.h"
 #include "values/identity/KennungsObject.h"
 

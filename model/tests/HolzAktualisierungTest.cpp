@@ -2,7 +2,7 @@
 // machinings, attaching and detaching machinings, the messages to the machinings, the reset of the
 // user's machinings, and the update depth across the updates of split pieces.
 #include "core/ScopedInstall.h"
-#include "model/computation/TraegerMultiPlane.h"
+#include "model/carriers/TraegerMultiPlane.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/machining/Bohrung.h"
 #include "model/machining/HobelBearbeitung.h"

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "model/carriers/TraegerFlaeche.h"
+#include "model/carriers/TraegerKennung.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TeilungsPosition.h"
-#include "model/computation/TraegerKennung.h"
 #include "model/computation/ZangenTeilung.h"
 #include "model/floors/BodenPlatten.h"
 #include "model/floors/UnterzugGeschossPosition.h"

@@ -1,4 +1,4 @@
-#include "model/computation/TraegerMultiPlane.h"
+#include "model/carriers/TraegerMultiPlane.h"
 #include "model/roof/DachflaechenDialogTyp.h"
 #include "model/tests/ProjektVersion.h"
 

@@ -1,10 +1,10 @@
 // The wall carrier planes of house sides: the rectangle on the outer face and its copy a
 // load-bearing layer further in, cut by the roofs and filed as the side's planes of kind 5.
-#include "model/computation/GesamtBerechnungsDienste.h"
-#include "model/computation/TraegerFlaechenSchnitt.h"
-#include "model/computation/TraegerMultiPlane.h"
-#include "model/groundplan/Geschoss.h"
 #include "model/groundplan/WandTraegerFlaechen.h"
+#include "model/carriers/TraegerFlaechenSchnitt.h"
+#include "model/carriers/TraegerMultiPlane.h"
+#include "model/computation/GesamtBerechnungsDienste.h"
+#include "model/groundplan/Geschoss.h"
 #include "model/tests/GrundrissTestHilfen.h"
 #include "model/tests/ProjektSpeicherTest.h"
 

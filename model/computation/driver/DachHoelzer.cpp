@@ -5,10 +5,10 @@
 
 #include "core/ProgramExceptions.h"
 #include "core/iter/SimpleIter.h"
+#include "model/carriers/TraegerMultiPlane.h"
 #include "model/computation/BeisparrenTeilungsPosition.h"
 #include "model/computation/KnaggenTeilung.h"
 #include "model/computation/TeilungsPosition.h"
-#include "model/computation/TraegerMultiPlane.h"
 #include "model/computation/ZangenDienste.h"
 #include "model/computation/ZangenTeilung.h"
 #include "model/computation/driver/DachBerechnungsDienste.h"

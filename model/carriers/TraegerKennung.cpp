@@ -1,6 +1,6 @@
-#include "model/computation/TraegerKennung.h"
+#include "model/carriers/TraegerKennung.h"
 
-#include "model/computation/TraegerMultiPlane.h"
+#include "model/carriers/TraegerMultiPlane.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
 

@@ -4,7 +4,6 @@
 #include "geometry/ObjKante.h"
 #include "model/cad/CadObjekte.h"
 #include "model/carriers/TraegerMultiPlane.h"
-#include "model/computation/GesamtBerechnungsDienste.h"
 #include "model/floors/Boden.h"
 #include "model/floors/BodenSchichten.h"
 #include "model/groundplan/Bauvorhaben.h"
@@ -15,6 +14,7 @@
 #include "model/groundplan/Wandhoehe.h"
 #include "model/openings/Gaupe.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "model/services/GesamtBerechnungsDienste.h"
 #include "model/trusses/TreppenMultiPlane.h"
 #include "values/text/LanguageStrings.h"
 

@@ -4,7 +4,6 @@
 
 #include "core/ProgramExceptions.h"
 #include "geometry/NumberFunctions.h"
-#include "model/computation/GesamtBerechnungsDienste.h"
 #include "model/exchange/AfmDatei.h"
 #include "model/groundplan/GrundrissGrenzen.h"
 #include "model/groundplan/GrundrissUmgebung.h"
@@ -14,6 +13,7 @@
 #include "model/openings/Kamin.h"
 #include "model/roof/Dach.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "model/services/GesamtBerechnungsDienste.h"
 #include "sprache/common/ids/GroundPlanIds.h"
 
 #include <algorithm>

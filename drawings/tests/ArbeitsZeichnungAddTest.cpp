@@ -12,10 +12,10 @@
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/groundplan/Wand.h"
 #include "model/layers/Schichten.h"
+#include "model/machining/Rispenband.h"
 #include "model/tests/HolzTestHilfen.h"
 #include "model/tests/ProjektSpeicherTest.h"
 #include "model/tests/TraegerTestHilfen.h"
-#include "model/trusses/Rispenband.h"
 
 #include <gtest/gtest.h>
 

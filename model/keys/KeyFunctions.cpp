@@ -9,13 +9,13 @@
 #include "model/floors/BodenPlatten.h"
 #include "model/floors/UnterzugGeschossPosition.h"
 #include "model/machining/BaseBearbeitung.h"
+#include "model/machining/Rispenband.h"
 #include "model/members/Holz.h"
 #include "model/openings/Auswechslung.h"
 #include "model/positions/HolzMuster.h"
 #include "model/positions/KantenPosition.h"
 #include "model/roof/DachflaechenDialogTyp.h"
 #include "model/timberframe/Schwelle.h"
-#include "model/trusses/Rispenband.h"
 #include "model/trusses/StrebenBock.h"
 
 namespace

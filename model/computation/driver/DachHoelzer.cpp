@@ -14,6 +14,7 @@
 #include "model/computation/driver/DachBerechnungsDienste.h"
 #include "model/computation/sets/GesbeFlaArten.h"
 #include "model/groundplan/Geschoss.h"
+#include "model/machining/Rispenband.h"
 #include "model/members/Holz.h"
 #include "model/openings/Auswechslung.h"
 #include "model/openings/Stoerung.h"
@@ -23,7 +24,6 @@
 #include "model/removal/Loeschen.h"
 #include "model/settings/HolzmakroEinstellungen.h"
 #include "model/settings/SettingFunctions.h"
-#include "model/trusses/Rispenband.h"
 
 #include <initializer_list>
 #include <vector>

@@ -51,7 +51,7 @@ void FuegeFlaecheAn(CWandKantenListe& kanten, CPunkt p, CPunkt q, std::optional<
 }
 } // namespace
 
-int CInnenWand::CreateTraegerFlaechen(typeDachArr& dach, CTraegerMultiPlane& koerper)
+int CInnenWand::CreateTraegerFlaechen(CRefObjectArray<CDachKoerper>& dach, CTraegerMultiPlane& koerper)
 {
     int nAnzahl = 0;
     SwallowExceptions(

@@ -52,7 +52,7 @@ bool CWand::BerechneTraegerBasis(CWandTraegerBasis& basis)
     return true;
 }
 
-int CWand::CreateTraegerFlaechen(typeDachArr& dach, CTraegerMultiPlane& koerper)
+int CWand::CreateTraegerFlaechen(CRefObjectArray<CDachKoerper>& dach, CTraegerMultiPlane& koerper)
 {
     SwallowExceptions(
         [&]

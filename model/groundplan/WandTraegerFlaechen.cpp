@@ -40,7 +40,7 @@ void VerlaengereWandBasis(const CPunkt& a, const CPunkt& b, CPunkt& P, CPunkt& Q
         Q = c + t * o;
 }
 
-int BildeWandTraegerFlaechen(CWand& wand, const CWandTraegerBasis& basis, typeDachArr& dach,
+int BildeWandTraegerFlaechen(CWand& wand, const CWandTraegerBasis& basis, CRefObjectArray<CDachKoerper>& dach,
                              CTraegerMultiPlane& koerper)
 {
     CRefObjectArray<CObjPunkt> aussen = Umriss(basis, CPunkt(0.0, 0.0, 0.0));

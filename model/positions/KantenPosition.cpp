@@ -9,6 +9,7 @@
 #include "model/carriers/TraegerFlaechenSchnitt.h"
 #include "model/carriers/TraegerKante.h"
 #include "model/carriers/TraegerMultiPlane.h"
+#include "model/computation/ZangenTeilung.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/floors/Boden.h"
 #include "model/groundplan/Wand.h"
@@ -235,6 +236,11 @@ BOOL CKantenPosition::IstErstePosition() const
     std::vector<CKantenPosition*> positionen;
     m_pKante->GetKantenPositionen(positionen, m_pTraegerFlaeche);
     return !positionen.empty() && positionen.front() == this;
+}
+
+void CKantenPosition::AddZangenTeilung(CZangenTeilung* pTeilung)
+{
+    m_ZangenTeilungen.AddUnique(pTeilung);
 }
 
 BOOL CKantenPosition::EntferneZangenTeilung(CZangenTeilung* pTeilung)

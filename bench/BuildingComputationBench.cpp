@@ -9,15 +9,15 @@
 #include "DachAusEcken.h"
 #include "core/FeldPtr.h"
 #include "geometry/solids/TMultiPlane.h"
+#include "model/carriers/TraegerFlaechenSchnitt.h"
+#include "model/carriers/TraegerMultiPlane.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TeilungsPosition.h"
-#include "model/computation/TraegerFlaechenSchnitt.h"
-#include "model/computation/TraegerMultiPlane.h"
 #include "model/computation/object/DachKoerperZuAbstand.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/computation/sets/GesbeFlaArten.h"
-#include "model/roof/Dach.h"
 #include "model/positions/HolzMuster.h"
+#include "model/roof/Dach.h"
 #include "model/roof/PlaneBuilder.h"
 
 #include <benchmark/benchmark.h>

@@ -19,7 +19,7 @@
 #include "core/RefObject.h"
 #include "core/store/DataBase.h"
 #include "geometry/NumberFunctions.h"
-#include "model/computation/TraegerMultiPlane.h"
+#include "model/carriers/TraegerMultiPlane.h"
 #include "model/computation/driver/Abarbeitung.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/groundplan/Bauvorhaben.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/frame/TamrolStatusBar.h"
-#include "model/computation/sets/GesbeLuegenBalken.h"
+#include "model/services/FortschrittsAnzeige.h"
 
 class CStatusBarFortschritt : public CFortschrittsAnzeige
 {

@@ -3,7 +3,7 @@
 // buttons come back to the frame as the commands that open the member sheets.
 #include "app/shell/MainFrame.h"
 #include "dialogs/handmade/HolzwahlDlg.h"
-#include "model/computation/TraegerMultiPlane.h"
+#include "model/carriers/TraegerMultiPlane.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "sheets/ArbeitsBlatt.h"

@@ -13,7 +13,7 @@
 #include "core/iter/SimpleIter.h"
 #include "dialogs/groundplan/DlgDachgrundWohnraum.h"
 #include "dialogs/groundplan/DlgEtage.h"
-#include "model/computation/TraegerMultiPlane.h"
+#include "model/carriers/TraegerMultiPlane.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/HausGrund.h"

@@ -5,7 +5,7 @@
 #include "app/shell/TamrolApp.h"
 #include "app/start/ProgramFolders.h"
 #include "app/views/Blaetter.h"
-#include "model/computation/TraegerMultiPlane.h"
+#include "model/carriers/TraegerMultiPlane.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/View.h"
 #include "sheets/ArbeitsBlatt.h"

@@ -16,7 +16,7 @@
 #include "graphics/pens/PenTable.h"
 #include "graphics/pictures/Pic.h"
 #include "model/carriers/TraegerFlaeche.h"
-#include "model/computation/TraegerMultiPlane.h"
+#include "model/carriers/TraegerMultiPlane.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/HausGrund.h"

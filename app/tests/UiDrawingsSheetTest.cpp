@@ -11,7 +11,7 @@
 #include "drawings/titleblock/ZKopf.h"
 #include "geometry/NumberFunctions.h"
 #include "graphics/objects/GOFlaeche.h"
-#include "model/computation/TraegerMultiPlane.h"
+#include "model/carriers/TraegerMultiPlane.h"
 #include "model/members/HolzHandle.h"
 #include "model/openings/Gaupe.h"
 #include "model/tests/HolzTestHilfen.h"

@@ -10,7 +10,7 @@
 #include "drawings/legend/ZeichnungLegende.h"
 #include "geometry/bodybooleans/DebugKopien.h"
 #include "model/carriers/TraegerFlaeche.h"
-#include "model/computation/TraegerMultiPlane.h"
+#include "model/carriers/TraegerMultiPlane.h"
 #include "model/groundplan/AenderungsVermerk.h"
 #include "model/settings/SettingFunctions.h"
 #include "platform/base/MessageBox.h"

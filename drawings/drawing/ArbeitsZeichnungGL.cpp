@@ -12,7 +12,7 @@
 #include "graphics/OGLDaten.h"
 #include "graphics/objects/GOFlaeche.h"
 #include "model/carriers/TraegerFlaeche.h"
-#include "model/computation/sets/GesbeLuegenBalken.h"
+#include "model/services/FortschrittsAnzeige.h"
 #include "values/text/LanguageStrings.h"
 
 #include <algorithm>

@@ -10,7 +10,7 @@
 #include "geometry/GeoSet.h"
 #include "geometry/SetElemente.h"
 #include "geometry/solids/HolzMultiPlane.h"
-#include "model/computation/TraegerMultiPlane.h"
+#include "model/carriers/TraegerMultiPlane.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "values/text/LanguageStrings.h"
 

@@ -6,7 +6,7 @@
 #include "drawings/kinds/RechteckSammler.h"
 #include "geometry/curves/Kurve.h"
 #include "graphics/objects/GOText.h"
-#include "model/computation/TraegerMultiPlane.h"
+#include "model/carriers/TraegerMultiPlane.h"
 #include "sprache/common/ids/GraphicsIds.h"
 #include "values/text/LanguageStrings.h"
 

@@ -9,13 +9,13 @@
 #include "drawings/tests/TestUmgebung.h"
 #include "geometry/ObjKante.h"
 #include "graphics/objects/GOFlaeche.h"
-#include "model/computation/TraegerMultiPlane.h"
+#include "model/carriers/TraegerMultiPlane.h"
 #include "model/groundplan/Wand.h"
 #include "model/layers/Schichten.h"
+#include "model/machining/Rispenband.h"
 #include "model/tests/HolzTestHilfen.h"
 #include "model/tests/ProjektSpeicherTest.h"
 #include "model/tests/TraegerTestHilfen.h"
-#include "model/trusses/Rispenband.h"
 
 #include <gtest/gtest.h>
 

@@ -8,10 +8,10 @@
 #include "geometry/tests/KoerperTestHilfen.h"
 #include "graphics/objects/GOFlaeche.h"
 #include "graphics/objects/GOIntervallKante.h"
-#include "model/computation/sets/GesbeLuegenBalken.h"
 #include "model/layers/SchichtTraegerFlaeche.h"
 #include "model/members/Holz.h"
 #include "model/roof/DachFlaeche.h"
+#include "model/services/FortschrittsAnzeige.h"
 #include "model/tests/KollisionsTestHilfen.h"
 #include "platform/tests/LanguageLibrary.h"
 

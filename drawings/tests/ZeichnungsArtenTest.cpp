@@ -15,7 +15,7 @@
 #include "graphics/objects/GOText.h"
 #include "graphics/objects/GOWinkel.h"
 #include "model/annotations/GOMass.h"
-#include "model/computation/TraegerMultiPlane.h"
+#include "model/carriers/TraegerMultiPlane.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/openings/Auswechslung.h"
 #include "model/settings/SettingFunctions.h"

@@ -13,7 +13,7 @@
 #include "geometry/booleans/FlaechenOperation.h"
 #include "geometry/booleans/KantenFlaeche.h"
 #include "model/carriers/TraegerFlaechenDienste.h"
-#include "model/computation/TraegerMultiPlane.h"
+#include "model/carriers/TraegerMultiPlane.h"
 
 #include <cmath>
 #include <memory>

@@ -3,9 +3,9 @@
 #include "geometry/NumberFunctions.h"
 #include "geometry/Parameter.h"
 #include "model/carriers/TraegerFlaeche.h"
+#include "model/carriers/TraegerKennung.h"
 #include "model/computation/FolgeflaechenDienste.h"
 #include "model/computation/Teilung.h"
-#include "model/computation/TraegerKennung.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 
 #include <algorithm>

@@ -8,10 +8,10 @@
 #include "geometry/booleans/FlaechenOperation.h"
 #include "geometry/booleans/KantenFlaeche.h"
 #include "model/carriers/TraegerFlaeche.h"
-#include "model/computation/GesamtBerechnungsDienste.h"
 #include "model/computation/TeilungsPosition.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/computation/sets/GesbeFla.h"
+#include "model/services/GesamtBerechnungsDienste.h"
 
 #include <utility>
 

@@ -13,7 +13,7 @@
 #include "model/groundplan/Wand.h"
 #include "model/groundplan/WandFlaeche.h"
 #include "model/groundplan/Wandhoehe.h"
-#include "model/roof/DachDienste.h"
+#include "model/services/DachDienste.h"
 #include "model/trusses/BinderGeschoss.h"
 #include "values/text/LanguageStrings.h"
 

@@ -2,8 +2,7 @@
 
 #include "geometry/ObjKante.h"
 #include "model/cad/CadObjekte.h"
-#include "model/computation/GesamtBerechnungsDienste.h"
-#include "model/computation/TraegerMultiPlane.h"
+#include "model/carriers/TraegerMultiPlane.h"
 #include "model/floors/Boden.h"
 #include "model/floors/BodenSchichten.h"
 #include "model/groundplan/Bauvorhaben.h"
@@ -14,6 +13,7 @@
 #include "model/groundplan/Wandhoehe.h"
 #include "model/openings/Gaupe.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "model/services/GesamtBerechnungsDienste.h"
 #include "model/trusses/TreppenMultiPlane.h"
 #include "values/text/LanguageStrings.h"
 

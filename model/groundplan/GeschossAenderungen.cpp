@@ -6,8 +6,7 @@
 #include "core/SwallowExceptions.h"
 #include "geometry/AffineAbbildung.h"
 #include "geometry/NumberFunctions.h"
-#include "model/computation/GesamtBerechnungsDienste.h"
-#include "model/computation/TraegerMultiPlane.h"
+#include "model/carriers/TraegerMultiPlane.h"
 #include "model/floors/Boden.h"
 #include "model/floors/BodenSchichten.h"
 #include "model/groundplan/AenderungsRunde.h"
@@ -19,9 +18,9 @@
 #include "model/groundplan/Seriennummer.h"
 #include "model/groundplan/Wandhoehe.h"
 #include "model/layers/Schichten.h"
-#include "model/openings/Gaupe.h"
-#include "model/roof/DachDienste.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "model/services/DachDienste.h"
+#include "model/services/GesamtBerechnungsDienste.h"
 #include "values/text/LanguageStrings.h"
 
 #include <cmath>

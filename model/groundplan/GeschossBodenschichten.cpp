@@ -3,7 +3,6 @@
 #include "model/groundplan/Geschoss.h"
 
 #include "model/carriers/TraegerPtrArray.h"
-#include "model/computation/TraegerMultiPlane.h"
 #include "model/floors/Boden.h"
 #include "model/floors/BodenSchichten.h"
 #include "model/floors/Zimmer.h"

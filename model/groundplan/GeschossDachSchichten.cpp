@@ -7,7 +7,6 @@
 #include "model/computation/object/UmrissTraegerFlaechen.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/openings/Gaupe.h"
-#include "model/roof/Aufschiebling.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 
 namespace

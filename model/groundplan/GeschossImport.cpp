@@ -4,7 +4,6 @@
 
 #include "core/ProgramExceptions.h"
 #include "geometry/NumberFunctions.h"
-#include "model/computation/GesamtBerechnungsDienste.h"
 #include "model/exchange/AfmDatei.h"
 #include "model/groundplan/AenderungsVermerk.h"
 #include "model/groundplan/GrundrissGrenzen.h"
@@ -15,6 +14,7 @@
 #include "model/openings/Kamin.h"
 #include "model/roof/Dach.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "model/services/GesamtBerechnungsDienste.h"
 #include "sprache/common/ids/GroundPlanIds.h"
 
 #include <algorithm>

@@ -4,8 +4,8 @@
 
 #include "core/ProgramExceptions.h"
 #include "geometry/ObjPunkt.h"
-#include "model/computation/GesamtBerechnungsDienste.h"
-#include "model/computation/TraegerMultiPlane.h"
+#include "model/carriers/DachSchnittDienste.h"
+#include "model/carriers/TraegerMultiPlane.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/groundplan/Wand.h"
@@ -43,8 +43,7 @@ void SchichtTraegerErzeugen(const CPunkt& a, const CPunkt& b, double zl, double 
     CRefObjectArray<CTraegerFlaeche> rechteck(1);
     rechteck.Add(pRechteck);
     CRefObjectArray<CTraegerFlaeche> teile(1);
-    CGesamtBerechnungsDienste::Get().SchneideMitDaechern(dach, rechteck, teile, &wand, FALSE,
-                                                         Kennung(nArt, n));
+    CDachSchnittDienste::Get().SchneideMitDaechern(dach, rechteck, teile, &wand, FALSE, Kennung(nArt, n));
     CSchicht* pSchicht = wand.GetSchichten()->GetSchicht(n);
     for (int i = teile.GetUpperBound(); i >= teile.m_nBase; --i)
         if (const CTraegerFlaeche* pTeil = teile.GetAt(i))

@@ -123,7 +123,7 @@ public:
     // ----- Carrier planes and run-on length
     // The wall's carrier planes on its face 1 from its lower height up to its height, cut by the
     // roofs, replace its earlier ones; the number made, 0 for a wall without height.
-    int CreateTraegerFlaechen(typeDachArr& dach, CTraegerMultiPlane& koerper) override;
+    int CreateTraegerFlaechen(CRefObjectArray<CDachKoerper>& dach, CTraegerMultiPlane& koerper) override;
     // A wall that runs on to the next wall takes its length and face lengths from rays along it
     // against the faces in the list (10.0 where a ray meets none); every wall then adds its own
     // two faces to the list.

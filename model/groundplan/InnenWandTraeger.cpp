@@ -50,7 +50,7 @@ void FuegeFlaecheAn(CWandKantenListe& kanten, CPunkt p, CPunkt q, std::optional<
 }
 } // namespace
 
-int CInnenWand::CreateTraegerFlaechen(typeDachArr& dach, CTraegerMultiPlane& koerper)
+int CInnenWand::CreateTraegerFlaechen(CRefObjectArray<CDachKoerper>& dach, CTraegerMultiPlane& koerper)
 {
     CWandTraegerBasis basis;
     basis.dHoehe = GetHoehe();

@@ -8,7 +8,6 @@
 #include "core/RefObjectArray.h"
 #include "core/RefPointer.h"
 #include "geometry/Punkt.h"
-#include "model/roof/DachKoerper.h"
 #include "model/groundplan/WandLinie.h"
 #include "values/Double.h"
 #include "values/Int.h"
@@ -20,6 +19,7 @@
 
 class CAltWandDaten;
 class CBlechMultiPlane;
+class CDachKoerper;
 class CGeschoss;
 class CGiebelTeilung;
 class CHolz;
@@ -182,7 +182,7 @@ public:
     // The side's wall carrier planes, a rectangle along its outer face up to its height with layer
     // 0's additions and one a load-bearing layer further in, cut by the roofs, replace its earlier
     // ones in the carrier body. A side without height or without wall heights keeps none. Always 1.
-    virtual int CreateTraegerFlaechen(typeDachArr& dach, CTraegerMultiPlane& koerper);
+    virtual int CreateTraegerFlaechen(CRefObjectArray<CDachKoerper>& dach, CTraegerMultiPlane& koerper);
 
     // ----- Splitting
     // Splits the side where the point measured by the distance from corner nEcke of layer 0 (1 A,

@@ -2,7 +2,7 @@
 #include "model/groundplan/Wand.h"
 
 #include "geometry/Parameter.h"
-#include "model/computation/TraegerMultiPlane.h"
+#include "model/carriers/TraegerMultiPlane.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/WandTraegerFlaechen.h"
@@ -51,7 +51,7 @@ bool CWand::BerechneTraegerBasis(CWandTraegerBasis& basis)
     return true;
 }
 
-int CWand::CreateTraegerFlaechen(typeDachArr& dach, CTraegerMultiPlane& koerper)
+int CWand::CreateTraegerFlaechen(CRefObjectArray<CDachKoerper>& dach, CTraegerMultiPlane& koerper)
 {
     CWandTraegerBasis basis;
     if (BerechneTraegerBasis(basis))

@@ -2,8 +2,8 @@
 
 #include "geometry/ObjPunkt.h"
 #include "geometry/Parameter.h"
-#include "model/computation/GesamtBerechnungsDienste.h"
-#include "model/computation/TraegerMultiPlane.h"
+#include "model/carriers/DachSchnittDienste.h"
+#include "model/carriers/TraegerMultiPlane.h"
 #include "model/groundplan/Wand.h"
 
 namespace
@@ -40,7 +40,7 @@ void VerlaengereWandBasis(const CPunkt& a, const CPunkt& b, CPunkt& P, CPunkt& Q
         Q = c + t * o;
 }
 
-int BildeWandTraegerFlaechen(CWand& wand, const CWandTraegerBasis& basis, typeDachArr& dach,
+int BildeWandTraegerFlaechen(CWand& wand, const CWandTraegerBasis& basis, CRefObjectArray<CDachKoerper>& dach,
                              CTraegerMultiPlane& koerper)
 {
     CRefObjectArray<CObjPunkt> aussen = Umriss(basis, CPunkt(0.0, 0.0, 0.0));
@@ -52,11 +52,11 @@ int BildeWandTraegerFlaechen(CWand& wand, const CWandTraegerBasis& basis, typeDa
     const CRefPointer<CTraegerFlaeche> pF2(new CTraegerFlaeche);
     pF2->SetPunkte(innen);
 
-    const CGesamtBerechnungsDienste& berechnung = CGesamtBerechnungsDienste::Get();
+    const CDachSchnittDienste& schnitt = CDachSchnittDienste::Get();
     CRefObjectArray<CTraegerFlaeche> teile(1);
     CRefObjectArray<CTraegerFlaeche> teileInnen(1);
-    berechnung.SchneideMitDaechern(dach, Einzeln(pF1), teile, &wand, TRUE, basis.nSchichtCode1);
-    berechnung.SchneideMitDaechern(dach, Einzeln(pF2), teileInnen, &wand, TRUE, basis.nSchichtCode2);
+    schnitt.SchneideMitDaechern(dach, Einzeln(pF1), teile, &wand, TRUE, basis.nSchichtCode1);
+    schnitt.SchneideMitDaechern(dach, Einzeln(pF2), teileInnen, &wand, TRUE, basis.nSchichtCode2);
     for (int i = teileInnen.m_nBase; i <= teileInnen.GetUpperBound(); ++i)
         if (CTraegerFlaeche* pTeil = teileInnen.GetAt(i))
             pTeil->VerschiebeNormal(basis.dDicke);

@@ -3,9 +3,9 @@
 // wall's planes of kind 5 in the building's carrier body; and the finders of a wall's planes.
 #pragma once
 
-#include "model/roof/DachKoerper.h"
-#include "model/computation/TraegerKennung.h"
+#include "model/carriers/TraegerKennung.h"
 
+class CDachKoerper;
 class CObject;
 class CTraegerMultiPlane;
 class CWand;
@@ -32,7 +32,7 @@ void VerlaengereWandBasis(const CPunkt& a, const CPunkt& b, CPunkt& P, CPunkt& Q
 // Builds, cuts and files the wall's planes; the second plane's pieces come back onto the first
 // plane's after the cut. The earlier planes of the wall are replaced by the pieces; when the
 // rectangle has no area nothing is filed and the earlier planes stay. Answers the pieces filed.
-int BildeWandTraegerFlaechen(CWand& wand, const CWandTraegerBasis& basis, typeDachArr& dach,
+int BildeWandTraegerFlaechen(CWand& wand, const CWandTraegerBasis& basis, CRefObjectArray<CDachKoerper>& dach,
                              CTraegerMultiPlane& koerper);
 
 // The first face of the building's carrier body owned by the object whose kind is no roof kind;

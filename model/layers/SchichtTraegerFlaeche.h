@@ -5,8 +5,9 @@
 #pragma once
 
 #include "model/carriers/TraegerFlaeche.h"
-#include "model/groundplan/HausGrund.h"
 #include "model/layers/Schichten.h"
+
+class CHausGrund;
 
 class CSchichtTraegerFlaeche : public CTraegerFlaeche
 {

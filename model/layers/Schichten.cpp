@@ -3,7 +3,7 @@
 #include "core/VersionWord.h"
 #include "geometry/AffineAbbildung.h"
 #include "geometry/solids/TMultiPlane.h"
-#include "model/computation/TraegerMultiPlane.h"
+#include "model/carriers/TraegerMultiPlane.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/groundplan/Wand.h"
 #include "model/layers/SchichtTraegerFlaeche.h"

@@ -2,8 +2,8 @@
 
 #include "core/SwallowExceptions.h"
 #include "model/carriers/TraegerFlaeche.h"
+#include "model/carriers/TraegerMultiPlane.h"
 #include "model/computation/Teilung.h"
-#include "model/computation/TraegerMultiPlane.h"
 #include "model/computation/ZangenTeilung.h"
 #include "model/machining/BaseBearbeitung.h"
 #include "model/members/TypedBearbeitungsList.h"

@@ -4,8 +4,8 @@
 // connections and are updated in turn.
 #include "core/SwallowExceptions.h"
 #include "model/carriers/TraegerFlaeche.h"
+#include "model/carriers/TraegerMultiPlane.h"
 #include "model/computation/Teilung.h"
-#include "model/computation/TraegerMultiPlane.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/computation/object/TraegerArray.h"
 #include "model/machining/BaseBearbeitung.h"

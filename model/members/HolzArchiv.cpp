@@ -2,7 +2,7 @@
 // fields first, each version's group falling through to the groups of the versions before it.
 #include "graphics/OGLDaten.h"
 #include "graphics/TexturName.h"
-#include "model/computation/TraegerMultiPlane.h"
+#include "model/carriers/TraegerMultiPlane.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/members/Holz.h"
 #include "model/members/TypedBearbeitungsList.h"

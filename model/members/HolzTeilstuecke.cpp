@@ -2,7 +2,6 @@
 // split hands its body pieces out.
 #include "core/ProgramExceptions.h"
 #include "model/computation/IndexZuordnung.h"
-#include "model/computation/TraegerMultiPlane.h"
 #include "model/machining/BaseBearbeitung.h"
 #include "model/members/Holz.h"
 #include "model/members/TypedBearbeitungsList.h"

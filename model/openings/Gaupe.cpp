@@ -1,6 +1,6 @@
 #include "model/openings/Gaupe.h"
 
-#include "model/computation/TraegerMultiPlane.h"
+#include "model/carriers/TraegerMultiPlane.h"
 #include "model/roof/3DProfil.h"
 #include "model/roof/DachKoerper.h"
 #include "model/roof/DachflaechenDialogTyp.h"

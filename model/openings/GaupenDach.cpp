@@ -3,7 +3,7 @@
 #include "core/ProgramExceptions.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerFlaechenDienste.h"
-#include "model/computation/TraegerMultiPlane.h"
+#include "model/carriers/TraegerMultiPlane.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/Wandhoehe.h"
 #include "model/roof/3DProfil.h"

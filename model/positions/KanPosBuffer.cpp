@@ -6,7 +6,7 @@
 #include "geometry/curves/Kurve.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerKante.h"
-#include "model/computation/TraegerMultiPlane.h"
+#include "model/carriers/TraegerMultiPlane.h"
 #include "model/positions/KantenPosition.h"
 #include "model/walls/WandPlatten.h"
 

@@ -5,9 +5,10 @@
 #include "geometry/areas/FlaechenAbstaende.h"
 #include "geometry/curves/Kurve.h"
 #include "model/carriers/TraegerFlaeche.h"
+#include "model/carriers/TraegerFlaechenSchnitt.h"
 #include "model/carriers/TraegerKante.h"
-#include "model/computation/TraegerFlaechenSchnitt.h"
-#include "model/computation/TraegerMultiPlane.h"
+#include "model/carriers/TraegerMultiPlane.h"
+#include "model/computation/ZangenTeilung.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/floors/Boden.h"
 #include "model/groundplan/Wand.h"
@@ -234,6 +235,11 @@ BOOL CKantenPosition::IstErstePosition() const
     std::vector<CKantenPosition*> positionen;
     m_pKante->GetKantenPositionen(positionen, m_pTraegerFlaeche);
     return !positionen.empty() && positionen.front() == this;
+}
+
+void CKantenPosition::AddZangenTeilung(CZangenTeilung* pTeilung)
+{
+    m_ZangenTeilungen.AddUnique(pTeilung);
 }
 
 BOOL CKantenPosition::EntferneZangenTeilung(CZangenTeilung* pTeilung)

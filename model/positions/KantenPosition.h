@@ -7,7 +7,6 @@
 #include "core/RefObjectArray.h"
 #include "core/ScopedInstall.h"
 #include "geometry/ObjPunkt.h"
-#include "model/computation/ZangenTeilung.h"
 #include "model/positions/BasePosition.h"
 #include "values/Int.h"
 
@@ -80,7 +79,7 @@ public:
     BOOL IstErstePosition() const;
 
     const CRefObjectArray<CZangenTeilung>& GetZangenTeilungen() const { return m_ZangenTeilungen; }
-    void AddZangenTeilung(CZangenTeilung* pTeilung) { m_ZangenTeilungen.AddUnique(pTeilung); }
+    void AddZangenTeilung(CZangenTeilung* pTeilung);
     // Whether the array shrank.
     BOOL EntferneZangenTeilung(CZangenTeilung* pTeilung);
     BOOL IstKantenSchwelleHRB() const;

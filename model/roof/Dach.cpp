@@ -2,8 +2,8 @@
 
 #include "model/groundplan/HausGrund.h"
 #include "model/groundplan/Wand.h"
-#include "model/roof/DachDienste.h"
 #include "model/roof/MittlungsEbene.h"
+#include "model/services/DachDienste.h"
 
 #include "core/ReadObjectOf.h"
 #include "core/VersionWord.h"
@@ -18,6 +18,15 @@ IMPLEMENT_SERIAL(CDach, CDataBaseObject, 1)
 namespace
 {
 CRefPointer<CDach> s_pDach;
+
+// The ground plans remove their roofs through the roof object's services, installed with the first
+// roof object; without one they remove nothing, as the plain services do.
+class CDachObjektDienste : public CDachDienste
+{
+public:
+    void EntferneEinzelDach(CHausGrund* pHausGrund) override { ::EntferneEinzelDach(pHausGrund); }
+};
+CDachObjektDienste s_dachObjektDienste;
 
 constexpr WORD kEinzelDachVersion = 1;
 constexpr WORD kGaupenDachVersion = 1;
@@ -170,11 +179,13 @@ void CDach::CDachFolge::AllesLoeschen()
 CDach::CDach()
 {
     s_pDach = this;
+    CDachDienste::Install(&s_dachObjektDienste);
 }
 
 CDach::CDach(CGeoSet* pKanten) : m_pKanten(pKanten)
 {
     s_pDach = this;
+    CDachDienste::Install(&s_dachObjektDienste);
 }
 
 CDach::~CDach()
@@ -372,9 +383,4 @@ void SetDachModus(int nModus)
 int IstDachVeraltet()
 {
     return s_pDach && s_pDach->m_Zustand.Ist(CDachZustand::kVeraltet) ? 1 : 0;
-}
-
-void CDachDienste::EntferneEinzelDach(CHausGrund* pHausGrund)
-{
-    ::EntferneEinzelDach(pHausGrund);
 }

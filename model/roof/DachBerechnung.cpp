@@ -7,7 +7,7 @@
 
 #include "geometry/Parameter.h"
 #include "geometry/bodybooleans/KoerperOperation.h"
-#include "model/computation/TraegerMultiPlane.h"
+#include "model/carriers/TraegerMultiPlane.h"
 #include "model/groundplan/HausGrund.h"
 #include "values/identity/KennungsObject.h"
 

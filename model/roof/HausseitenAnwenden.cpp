@@ -11,7 +11,7 @@
 #include "model/groundplan/HausGrund.h"
 #include "model/openings/Gaupe.h"
 #include "model/positions/BasePosition.h"
-#include "model/roof/DachDienste.h"
+#include "model/services/DachDienste.h"
 #include "values/numbers/NumberText.h"
 #include "values/target/DialogUmgebung.h"
 #include "values/text/LanguageStrings.h"

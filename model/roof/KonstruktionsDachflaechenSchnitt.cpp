@@ -6,9 +6,9 @@
 #include "core/GraphObjArray.h"
 #include "geometry/NumberFunctions.h"
 #include "model/annotations/GOMass.h"
+#include "model/carriers/TraegerFlaechenSchnitt.h"
+#include "model/carriers/TraegerMultiPlane.h"
 #include "model/carriers/TraegerPtrArray.h"
-#include "model/computation/TraegerFlaechenSchnitt.h"
-#include "model/computation/TraegerMultiPlane.h"
 #include "model/layers/Schichten.h"
 
 #include <algorithm>

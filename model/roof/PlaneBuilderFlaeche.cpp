@@ -6,7 +6,7 @@
 #include "geometry/solids/MultiPlane.h"
 #include "model/roof/Ausmittlung.h"
 #include "model/roof/EbenenProfil.h"
-#include "model/rooflayers/KettenBilder.h"
+#include "model/roof/KettenBilder.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "geometry/curves/Kurve.h"
-#include "model/rooflayers/KettenBilder.h"
+#include "model/roof/KettenBilder.h"
 
 #include <map>
 

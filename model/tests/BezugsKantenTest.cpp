@@ -7,7 +7,7 @@
 #include "geometry/Parameter.h"
 #include "model/carriers/TraegerFlaechenDienste.h"
 #include "model/carriers/TraegerKante.h"
-#include "model/computation/TraegerMultiPlane.h"
+#include "model/carriers/TraegerMultiPlane.h"
 #include "model/tests/TraegerTestHilfen.h"
 #include "model/walls/Gefach.h"
 

@@ -1,7 +1,7 @@
 // Roof planes of dormers: the reference point of a dormer's sides and of dormer planes, and the
 // head that the rafters of a dormer's front get.
 #include "model/carriers/TraegerFlaeche.h"
-#include "model/computation/TraegerKennung.h"
+#include "model/carriers/TraegerKennung.h"
 #include "model/computation/Teilung.h"
 #include "model/openings/Gaupe.h"
 #include "model/positions/HolzMuster.h"

@@ -1,7 +1,7 @@
 // The purlin under a roof-plane definition: the definition's values handed to the purlin by the
 // roof type, the rafter divisions marked for the computation, and the purlin's values taken back.
 #include "model/carriers/TraegerFlaeche.h"
-#include "model/computation/TraegerKennung.h"
+#include "model/carriers/TraegerKennung.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/positions/BasePosition.h"

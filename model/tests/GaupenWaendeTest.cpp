@@ -8,7 +8,7 @@
 #include "model/openings/Gaupe.h"
 #include "model/openings/GaupenProfil.h"
 
-#include "model/computation/TraegerMultiPlane.h"
+#include "model/carriers/TraegerMultiPlane.h"
 #include "model/roof/DachKoerper.h"
 #include "model/tests/GaupenTestHilfen.h"
 

@@ -4,9 +4,9 @@
 #include "model/tests/GrundrissTestHilfen.h"
 #include "model/tests/ProjektVersion.h"
 
+#include "model/carriers/TraegerKennung.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TeilungsPosition.h"
-#include "model/computation/TraegerKennung.h"
 #include "model/computation/object/FirstLinie.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/groundplan/Bauvorhaben.h"

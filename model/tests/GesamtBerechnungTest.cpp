@@ -1,7 +1,7 @@
 #include "model/computation/object/GesamtBerechnung.h"
+#include "model/carriers/TraegerMultiPlane.h"
 #include "model/carriers/TraegerPtrArray.h"
 #include "model/computation/KnaggenTeilung.h"
-#include "model/computation/TraegerMultiPlane.h"
 #include "model/computation/object/TraegerArray.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/positions/BasePosition.h"

@@ -1,5 +1,5 @@
 // The faces of a storey's floor layers after its floors computed their carrier planes.
-#include "model/computation/TraegerMultiPlane.h"
+#include "model/carriers/TraegerMultiPlane.h"
 #include "model/floors/Boden.h"
 #include "model/floors/BodenSchichten.h"
 #include "model/floors/Zimmer.h"

@@ -1,6 +1,6 @@
 // The layer carrier planes of a storey's walls: which layers get them in each construction mode,
 // their heights, the roof-ground storey without any, and the remove run.
-#include "model/computation/TraegerMultiPlane.h"
+#include "model/carriers/TraegerMultiPlane.h"
 #include "model/floors/Zimmer.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"

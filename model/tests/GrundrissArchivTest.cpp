@@ -2,7 +2,7 @@
 // records this program writes against golden records, every truncation of them refused, and the
 // older versions read.
 #include "model/carriers/TraegerFlaeche.h"
-#include "model/computation/TraegerMultiPlane.h"
+#include "model/carriers/TraegerMultiPlane.h"
 #include "model/floors/Boden.h"
 #include "model/groundplan/AltWandDaten.h"
 #include "model/groundplan/Bauvorhaben.h"

@@ -4,8 +4,8 @@
 // order of the member computation and the purlin supports that a solid wall skips.
 #include "model/computation/HRBTeilung.h"
 #include "model/carriers/TraegerFlaeche.h"
+#include "model/carriers/TraegerMultiPlane.h"
 #include "model/computation/TeilungsPosition.h"
-#include "model/computation/TraegerMultiPlane.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/computation/sets/GesbeFlaArten.h"
 #include "model/corners/EckeWandWand.h"

@@ -1,7 +1,6 @@
 // The roof computation of ground plans, end to end: the planes of the house sides fed into the
 // single roofs, the error report, and the roof object's body from the roofs.
-#include "model/computation/TraegerMultiPlane.h"
-#include "model/computation/sets/GesbeLuegenBalken.h"
+#include "model/carriers/TraegerMultiPlane.h"
 #include "model/groundplan/AenderungsVermerk.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/roof/Dach.h"
@@ -9,6 +8,7 @@
 #include "model/roof/EbenenProfil.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/roof/MittlungsEbene.h"
+#include "model/services/FortschrittsAnzeige.h"
 #include "model/tests/DachProjektTest.h"
 #include "model/tests/DachTestHilfen.h"
 #include "model/tests/GrundrissTestHilfen.h"

@@ -3,7 +3,7 @@
 // user's machinings, and the update depth across the updates of split pieces.
 #include "core/ProgramExceptions.h"
 #include "core/ScopedInstall.h"
-#include "model/computation/TraegerMultiPlane.h"
+#include "model/carriers/TraegerMultiPlane.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/machining/Bohrung.h"
 #include "model/machining/HobelBearbeitung.h"

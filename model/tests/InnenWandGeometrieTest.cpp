@@ -1,7 +1,7 @@
 // The body of an inner wall: where its layers start against the parent and end (square, mitred
 // with the continuation), whether a point lies in a wall, the run-on length by rays against the
 // storey's faces, and its carrier planes.
-#include "model/computation/TraegerMultiPlane.h"
+#include "model/carriers/TraegerMultiPlane.h"
 #include "model/groundplan/InnenWand.h"
 #include "model/groundplan/WandTraegerFlaechen.h"
 #include "model/tests/GrundrissTestHilfen.h"

@@ -1,5 +1,5 @@
+#include "model/roof/KettenBilder.h"
 #include "model/roof/MittlungsKante.h"
-#include "model/rooflayers/KettenBilder.h"
 
 #include "geometry/GeoSet.h"
 

@@ -3,7 +3,7 @@
 #include "core/iter/SortIter.h"
 #include "geometry/AffineAbbildung.h"
 #include "model/cad/CadObjekte.h"
-#include "model/computation/TraegerMultiPlane.h"
+#include "model/carriers/TraegerMultiPlane.h"
 #include "model/positions/KantenPosition.h"
 #include "model/tests/ModellAttrappen.h"
 #include "model/tests/ProjektSpeicherTest.h"

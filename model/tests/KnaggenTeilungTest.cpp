@@ -7,8 +7,8 @@
 #include "model/tests/ProjektVersion.h"
 #include "model/tests/TraegerTestHilfen.h"
 
+#include "model/carriers/TraegerMultiPlane.h"
 #include "model/computation/TeilungsPosition.h"
-#include "model/computation/TraegerMultiPlane.h"
 #include "model/members/Holz.h"
 #include "model/positions/Knagge.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"

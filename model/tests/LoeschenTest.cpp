@@ -9,8 +9,8 @@
 #include "model/tests/TraegerTestHilfen.h"
 
 #include "core/iter/SimpleIter.h"
+#include "model/carriers/TraegerMultiPlane.h"
 #include "model/computation/KnaggenTeilung.h"
-#include "model/computation/TraegerMultiPlane.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/machining/BaseBearbeitung.h"
 #include "model/positions/KantenPosition.h"

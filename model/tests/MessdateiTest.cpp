@@ -1,7 +1,6 @@
 // The measurement file: its records against a golden file, the damaged files it refuses, and the
 // ground plans, inner walls and chimneys a storey builds from it.
 #include "core/ProgramExceptions.h"
-#include "model/computation/GesamtBerechnungsDienste.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/exchange/AfmDatei.h"
 #include "model/groundplan/Geschoss.h"
@@ -10,6 +9,7 @@
 #include "model/groundplan/InnenWand.h"
 #include "model/openings/Kamin.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "model/services/GesamtBerechnungsDienste.h"
 #include "model/tests/DachProjektTest.h"
 #include "model/tests/GoldenSaetze.h"
 #include "model/tests/GrundrissTestHilfen.h"

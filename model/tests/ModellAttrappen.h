@@ -3,19 +3,19 @@
 #pragma once
 
 #include "model/carriers/TraegerFlaeche.h"
+#include "model/carriers/TraegerKennung.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TeilungsPosition.h"
-#include "model/computation/TraegerKennung.h"
 #include "model/computation/ZangenTeilung.h"
 #include "model/floors/BodenPlatten.h"
 #include "model/floors/UnterzugGeschossPosition.h"
 #include "model/groundplan/Geschoss.h"
+#include "model/machining/Rispenband.h"
 #include "model/members/Holz.h"
 #include "model/openings/Auswechslung.h"
 #include "model/positions/HolzMuster.h"
 #include "model/roof/DachflaechenDialogTyp.h"
 #include "model/timberframe/Schwelle.h"
-#include "model/trusses/Rispenband.h"
 #include "model/trusses/StrebenBock.h"
 
 // A storey that can be stored.

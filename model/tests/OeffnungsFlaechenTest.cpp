@@ -1,11 +1,11 @@
 // The planes an opening cuts out of a set for the division on it: which outline the division's
 // class asks for, what of it the set keeps, the heads its edges get, the opening's finish, the
 // chimney in a tie plane without trimming, and openings on other planes.
-#include "model/computation/GesamtBerechnungsDienste.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/sets/GesbeFlaArten.h"
 #include "model/openings/Auswechslung.h"
 #include "model/positions/HolzMuster.h"
+#include "model/services/GesamtBerechnungsDienste.h"
 #include "model/tests/TeilungTestHilfen.h"
 
 #include "geometry/solids/KopfMuster.h"

@@ -10,7 +10,7 @@
 #include "core/tests/LiveObjects.h"
 #include "core/tests/StoreDumpDifference.h"
 #include "geometry/ObjPunkt.h"
-#include "model/computation/TraegerMultiPlane.h"
+#include "model/carriers/TraegerMultiPlane.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/members/Holz.h"

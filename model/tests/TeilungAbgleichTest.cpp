@@ -1,10 +1,10 @@
 // Divisions of neighbouring planes bring their fixed positions in line: what one takes over from
 // another, the neighbours' neighbours first, the take-overs over closed rings of planes ending,
 // the alignment across kind-3 and kind-9 edges, and the check of tie-beam and cleat divisions.
+#include "model/carriers/TraegerMultiPlane.h"
 #include "model/computation/KnaggenTeilung.h"
 #include "model/computation/PfostenTeilung.h"
 #include "model/computation/Teilung.h"
-#include "model/computation/TraegerMultiPlane.h"
 #include "model/computation/ZangenTeilung.h"
 #include "model/computation/object/Berechnungsabfragen.h"
 #include "model/tests/TeilungTestHilfen.h"

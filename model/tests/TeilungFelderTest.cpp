@@ -2,9 +2,9 @@
 // handed to the positions whose number they carry, the odd and even cuts of touching members, the
 // footprints dropped for overlapping, the positions that get no footprint, and what the member step
 // deletes, reports and clears.
-#include "model/computation/GesamtBerechnungsDienste.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/sets/GesbeFlaArten.h"
+#include "model/services/GesamtBerechnungsDienste.h"
 #include "model/tests/TeilungTestHilfen.h"
 
 #include "core/ScopedInstall.h"

@@ -1,4 +1,4 @@
-#include "model/computation/TraegerFlaechenSchnitt.h"
+#include "model/carriers/TraegerFlaechenSchnitt.h"
 #include "core/ProgramExceptions.h"
 #include "geometry/solids/KopfMuster.h"
 #include "geometry/tests/FlaecheTestHilfen.h"

@@ -2,8 +2,8 @@
 // it under identity objects, and positions that take planes out of the planes they are asked about.
 #pragma once
 
-#include "model/computation/TraegerFlaechenSchnitt.h"
-#include "model/computation/TraegerMultiPlane.h"
+#include "model/carriers/TraegerFlaechenSchnitt.h"
+#include "model/carriers/TraegerMultiPlane.h"
 #include "model/computation/object/TraegerArray.h"
 #include "model/tests/ModellAttrappen.h"
 #include "model/tests/ProjektSpeicherTest.h"

@@ -1,5 +1,5 @@
 // Plan points carried between the frames of carrier planes, and the box of planes in a plane's frame.
-#include "model/computation/TraegerRahmen.h"
+#include "model/carriers/TraegerRahmen.h"
 #include "geometry/tests/FlaecheTestHilfen.h"
 #include "geometry/tests/GeoTestHilfen.h"
 #include "model/carriers/TraegerFlaeche.h"

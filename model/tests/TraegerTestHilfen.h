@@ -5,7 +5,7 @@
 #include "geometry/booleans/FlaechenOperation.h"
 #include "geometry/tests/FlaecheTestHilfen.h"
 #include "model/carriers/TraegerFlaeche.h"
-#include "model/computation/sets/GesbeLuegenBalken.h"
+#include "model/services/FortschrittsAnzeige.h"
 
 #include <functional>
 

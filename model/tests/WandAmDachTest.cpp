@@ -1,7 +1,7 @@
 // The cut of a wall's carrier planes at the roof: the layer code's decoding, the roof's faces
 // taking off what lies above them, the wall's roof-wall offset, the verge on the wall's plane, the
 // purlins that the cut mode lets through, and the piece beside the roof that reaches the wall's top.
-#include "model/computation/GesamtBerechnungsDienste.h"
+#include "model/carriers/DachSchnittDienste.h"
 #include "model/computation/object/DachKoerperZuAbstand.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/groundplan/Wand.h"
@@ -172,7 +172,7 @@ TEST_F(WandAmDach, TheComputationCutsTheModelsWallsAtTheRoof)
     CRefObjectArray<CTraegerFlaeche> ein(1);
     ein.Add(Giebelwand(0.0, true));
     CRefObjectArray<CTraegerFlaeche> aus(1);
-    CGesamtBerechnungsDienste::Get().SchneideMitDaechern(m_Koerper, ein, aus, nullptr, FALSE, 0);
+    CDachSchnittDienste::Get().SchneideMitDaechern(m_Koerper, ein, aus, nullptr, FALSE, 0);
     EXPECT_NEAR(Inhalt(aus), 25.0, 1e-6);
 }
 } // namespace wand_am_dach_test

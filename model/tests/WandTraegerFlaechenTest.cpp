@@ -1,10 +1,10 @@
 // The wall carrier planes of house sides: the rectangle on the outer face and its copy a
 // load-bearing layer further in, cut by the roofs and filed as the side's planes of kind 5.
-#include "model/computation/GesamtBerechnungsDienste.h"
-#include "model/computation/TraegerFlaechenSchnitt.h"
-#include "model/computation/TraegerMultiPlane.h"
-#include "model/groundplan/Geschoss.h"
 #include "model/groundplan/WandTraegerFlaechen.h"
+#include "model/carriers/DachSchnittDienste.h"
+#include "model/carriers/TraegerFlaechenSchnitt.h"
+#include "model/carriers/TraegerMultiPlane.h"
+#include "model/groundplan/Geschoss.h"
 #include "model/tests/GrundrissTestHilfen.h"
 #include "model/tests/ProjektSpeicherTest.h"
 
@@ -21,7 +21,7 @@ namespace
 constexpr double kRecht = kPi / 2;
 
 // A roof that parts every plane at x = 2 into the piece before and the piece after.
-class CTeilendesDach : public CGesamtBerechnungsDienste
+class CTeilendesDach : public CDachSchnittDienste
 {
 public:
     void SchneideMitDaechern(typeDachArr&, const CRefObjectArray<CTraegerFlaeche>& flaechen,
@@ -94,7 +94,7 @@ TEST_F(WandTraeger, ASideCarriesTwoPlanesOnItsOuterFaceUpToItsHeight)
 TEST_F(WandTraeger, ARoofThatPartsTheRectangleGivesTwoPiecesOfEachPlane)
 {
     CTeilendesDach dach;
-    CScopedInstall<CGesamtBerechnungsDienste> install(&dach);
+    CScopedInstall<CDachSchnittDienste> install(&dach);
     CWand* pSeite = Seite();
     pSeite->CreateTraegerFlaechen(m_Dach, *m_pKoerper);
     const std::vector<CTraegerFlaeche*> flaechen = Flaechen(pSeite);

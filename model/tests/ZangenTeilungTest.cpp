@@ -4,8 +4,8 @@
 // index map, the height following a map and the roof plane a ridge tie belongs to.
 #include "model/computation/ZangenTeilung.h"
 #include "model/carriers/TraegerKante.h"
+#include "model/carriers/TraegerMultiPlane.h"
 #include "model/computation/TeilungsPosition.h"
-#include "model/computation/TraegerMultiPlane.h"
 #include "model/computation/ZangenDienste.h"
 #include "model/computation/sets/GesbeFla.h"
 #include "model/members/Holz.h"

@@ -3,7 +3,7 @@
 #include "geometry/HuellQuader.h"
 #include "geometry/Vorschau.h"
 #include "model/carriers/TraegerFlaeche.h"
-#include "model/computation/TraegerRahmen.h"
+#include "model/carriers/TraegerRahmen.h"
 #include "model/members/Holz.h"
 #include "model/walls/Gefach.h"
 

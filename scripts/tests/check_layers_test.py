@@ -30,6 +30,12 @@ Some words before the list.
 5. `platform/ui` — the platform over the toolkit.
 6. `app`, `programs` — the application and its executables.
 
+## Layers inside `model/`
+1. `services` — the interfaces filled from above.
+2. `groundplan` — what is entered.
+3. `members` — what is made of it.
+4. `computation` — what drives the recomputation.
+
 ## `core/`
 1. `app` — a numbered line of another section is no layer.
 '''
@@ -45,10 +51,15 @@ CLEAN = {
     'core/Object.cpp': '#include "Object.h"\n',
     'core/tests/Helper.h': '#include "core/Object.h"\n',
     'core/tests/ObjectTest.cpp': '#include "core/tests/Helper.h"\n#include "platform/base/MessageBox.h"\n',
-    'model/Holz.h': '#include "core/Object.h"\n#include "values/Wert.h"\n',
-    'model/tests/HolzTest.cpp': '#include "platform/base/MessageBox.h"\n',
+    'model/services/Dienste.h': '#include "core/Object.h"\n',
+    'model/groundplan/Wand.h': '#include "model/services/Dienste.h"\n',
+    'model/members/Holz.h': '#include "values/Wert.h"\n#include "model/groundplan/Wand.h"\n',
+    'model/members/Holz.cpp': '#include "Holz.h"\n#include "../groundplan/Wand.h"\n',
+    'model/computation/Berechnung.cpp': '#include "model/members/Holz.h"\n#include "model/services/Dienste.h"\n',
+    'model/tests/HolzTest.cpp': '#include "model/computation/Berechnung.cpp"\n#include "platform/base/MessageBox.h"\n',
     'values/Wert.h': '#include "core/Object.h"\n',
-    'app/App.h': '#include "platform/ui/Wnd.h"\n#include "model/Holz.h"\n#include "platform/base/MessageBox.h"\n',
+    'app/App.h': ('#include "platform/ui/Wnd.h"\n#include "model/members/Holz.h"\n'
+                  '#include "platform/base/MessageBox.h"\n'),
     'programs/main.cpp': '#include "app/App.h"\n',
     'build/generated.cpp': '#include "app/App.h"\n',
 }
@@ -79,6 +90,8 @@ class LayerCheck(unittest.TestCase):
         self.assertEqual([name for name, _ in layers],
                          ['platform/base', 'core', 'values', 'model', 'platform/ui', 'app'])
         self.assertEqual(layers[5][1], ['app', 'programs'])
+        self.assertEqual([name for name, _ in check_layers.read_model_layers(self.root)],
+                         ['model/services', 'model/groundplan', 'model/members', 'model/computation'])
 
     def test_clean_tree_passes(self):
         self.assertEqual(self.problems(), [])
@@ -86,15 +99,16 @@ class LayerCheck(unittest.TestCase):
     def test_refused_includes(self):
         cases = [
             ('core/Bad.cpp', '#include "app/App.h"\n', 'above its own layer 2 (core)'),
-            ('core/Bad.h', '\n#include "model/Holz.h"\n', 'core/Bad.h:2: includes "model/Holz.h" of layer 4'),
-            ('values/Bad.cpp', '#include "../model/Holz.h"\n', 'of layer 4 (model)'),
-            ('model/Bad.cpp', '#include "platform/ui/Wnd.h"\n', 'of layer 5 (platform/ui)'),
-            ('model/Bad.cpp', toolkit_include(WX + 'string.h'), 'toolkit header <' + WX + 'string.h>'),
+            ('core/Bad.h', '\n#include "model/members/Holz.h"\n',
+             'core/Bad.h:2: includes "model/members/Holz.h" of layer 4'),
+            ('values/Bad.cpp', '#include "../model/members/Holz.h"\n', 'of layer 4 (model)'),
+            ('model/members/Bad.cpp', '#include "platform/ui/Wnd.h"\n', 'of layer 5 (platform/ui)'),
+            ('model/members/Bad.cpp', toolkit_include(WX + 'string.h'), 'toolkit header <' + WX + 'string.h>'),
             ('core/Bad.cpp', toolkit_include(X11 + 'Xlib.h', '  '), 'toolkit header <' + X11 + 'Xlib.h>'),
             ('platform/base/Bad.cpp', toolkit_include(CAIRO + '.h'), 'toolkit header <' + CAIRO + '.h>'),
             ('platform/ui/Bad.h', toolkit_include(GDK + 'gdk.h'), 'toolkit header <' + GDK + 'gdk.h>'),
             ('core/Bad.cpp', '#include "core/tests/Helper.h"\n', 'test header'),
-            ('model/Bad.cpp', '#include "platform/base/MessageBox.h"\n', 'services it is handed'),
+            ('model/members/Bad.cpp', '#include "platform/base/MessageBox.h"\n', 'services it is handed'),
             ('values/Bad.cpp', '#include "platform/base/AppProfile.h"\n', 'services it is handed'),
             ('tools/Bad.cpp', '\n', 'lies in no layer'),
         ]
@@ -108,19 +122,86 @@ class LayerCheck(unittest.TestCase):
                 self.assertIn(expected, problems[0])
                 self.assertTrue(problems[0].startswith(path + ':'), problems[0])
 
+    def test_order_inside_the_model(self):
+        upward = 'model/groundplan/Wand.cpp: model/members/Holz.h\n'
+        cases = [
+            # An include of a higher sub-folder, by its path from the root or from its own folder.
+            ('model/groundplan/Wand.cpp', '#include "model/members/Holz.h"\n', '',
+             'includes "model/members/Holz.h" of model/members, above model/groundplan'),
+            ('model/services/Bad.h', '\n#include "../computation/Berechnung.cpp"\n', '',
+             'model/services/Bad.h:2: includes "../computation/Berechnung.cpp" of model/computation'),
+            # A listed upward include passes; a listed line that matches no include fails.
+            ('model/groundplan/Wand.cpp', '#include "model/members/Holz.h"\n', upward, None),
+            ('model/groundplan/Wand.cpp', '#include "model/services/Dienste.h"\n', upward,
+             '"model/groundplan/Wand.cpp: model/members/Holz.h" is no upward include any more'),
+            ('model/groundplan/Wand.cpp', '#include "model/members/Holz.h"\n',
+             upward + 'model/members/Gone.cpp: model/computation/Berechnung.cpp\n',
+             '"model/members/Gone.cpp: model/computation/Berechnung.cpp"'),
+            # Includes of the own sub-folder and of lower ones pass, and so do the tests'.
+            ('model/computation/Teilung.cpp', '#include "model/groundplan/Wand.h"\n#include "Berechnung.cpp"\n',
+             '', None),
+            ('model/groundplan/tests/WandTest.cpp', '#include "model/computation/Berechnung.cpp"\n', '', None),
+            # Every file of the model lies in one of its sub-folders.
+            ('model/Bad.cpp', '#include "core/Object.h"\n', '', 'lies in no layer of the section'),
+            ('model/cad/Bad.cpp', '#include "model/services/Dienste.h"\n', '', 'lies in no layer of the section'),
+        ]
+        for path, text, pending, expected in cases:
+            with self.subTest(path=path, include=text.strip(), pending=pending):
+                self.put(path, text)
+                self.put(check_layers.PENDING_FILE, pending)
+                problems = self.problems()
+                os.remove(os.path.join(self.root, path))
+                if expected is None:
+                    self.assertEqual(problems, [])
+                    continue
+                self.assertEqual(len(problems), 1, problems)
+                self.assertIn(expected, problems[0])
+
+    def test_pending_list_is_written_from_the_tree_and_kept_sorted(self):
+        self.put('model/services/Bad.h', '#include "model/members/Holz.h"\n#include "model/groundplan/Wand.h"\n')
+        self.put('model/groundplan/Wand.cpp', '#include "model/computation/Berechnung.cpp"\n')
+        self.assertEqual(check_layers.write_pending(self.root), 3)
+        with open(os.path.join(self.root, check_layers.PENDING_FILE), encoding='utf-8') as f:
+            listed = f.read()
+        self.assertEqual(listed, 'model/groundplan/Wand.cpp: model/computation/Berechnung.cpp\n'
+                                 'model/services/Bad.h: model/groundplan/Wand.h\n'
+                                 'model/services/Bad.h: model/members/Holz.h\n')
+        self.assertEqual(self.problems(), [])
+        for broken in (''.join(reversed(listed.splitlines(keepends=True))), listed + listed.splitlines()[-1] + '\n',
+                       'model/services/Bad.h model/members/Holz.h\n'):
+            with self.subTest(pending=broken):
+                self.put(check_layers.PENDING_FILE, broken)
+                with self.assertRaises(check_layers.MapError):
+                    self.problems()
+        os.remove(os.path.join(self.root, 'model/services/Bad.h'))
+        os.remove(os.path.join(self.root, 'model/groundplan/Wand.cpp'))
+        self.assertEqual(check_layers.write_pending(self.root), 0)
+        self.assertFalse(os.path.exists(os.path.join(self.root, check_layers.PENDING_FILE)))
+
     def test_missing_map_is_an_error(self):
         self.put('docs/architecture.md', '# Architecture as built\n\nNo layers here.\n')
         with self.assertRaises(check_layers.MapError):
             check_layers.read_layers(self.root)
+        self.put('docs/architecture.md', MAP.replace('## Layers inside `model/`', '## Model'))
+        with self.assertRaises(check_layers.MapError):
+            check_layers.read_model_layers(self.root)
 
     def test_command_fails_on_a_planted_upward_include_and_passes_without_it(self):
         command = [sys.executable, os.path.join(SCRIPTS, 'check_layers.py'), '--root', self.root]
         passed = subprocess.run(command, capture_output=True, text=True)
         self.assertEqual(passed.returncode, 0, passed.stderr)
-        self.put('core/Upward.cpp', '#include "model/Holz.h"\n')
+        self.put('core/Upward.cpp', '#include "model/members/Holz.h"\n')
         failed = subprocess.run(command, capture_output=True, text=True)
         self.assertEqual(failed.returncode, 1)
-        self.assertIn('core/Upward.cpp:1: includes "model/Holz.h"', failed.stderr)
+        self.assertIn('core/Upward.cpp:1: includes "model/members/Holz.h"', failed.stderr)
+        os.remove(os.path.join(self.root, 'core/Upward.cpp'))
+        self.put('model/groundplan/Upward.cpp', '#include "model/computation/Berechnung.cpp"\n')
+        failed = subprocess.run(command, capture_output=True, text=True)
+        self.assertEqual(failed.returncode, 1)
+        self.assertIn('model/groundplan/Upward.cpp:1: includes "model/computation/Berechnung.cpp"', failed.stderr)
+        written = subprocess.run(command + ['--write-pending'], capture_output=True, text=True)
+        self.assertEqual(written.returncode, 0, written.stderr)
+        self.assertIn('(1 upward includes inside model/ still pending)', written.stdout)
 
 
 if __name__ == '__main__':

@@ -6,7 +6,7 @@
 #include "drawings/drawing/ArbeitsZeichnung.h"
 #include "geometry/Ebene.h"
 #include "model/carriers/TraegerFlaeche.h"
-#include "model/computation/TraegerMultiPlane.h"
+#include "model/carriers/TraegerMultiPlane.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/members/Holz.h"
 #include "model/openings/Auswechslung.h"

@@ -4,7 +4,7 @@
 #include "geometry/AffineAbbildung.h"
 #include "geometry/ObjKante.h"
 #include "model/carriers/TraegerFlaeche.h"
-#include "model/computation/TraegerMultiPlane.h"
+#include "model/carriers/TraegerMultiPlane.h"
 #include "model/openings/Gaupe.h"
 #include "model/openings/GaupenProfil.h"
 #include "model/roof/DachKoerper.h"

@@ -1,8 +1,8 @@
 #include "model/computation/object/GesamtBerechnung.h"
 
 #include "geometry/Parameter.h"
+#include "model/carriers/TraegerMultiPlane.h"
 #include "model/computation/Teilung.h"
-#include "model/computation/TraegerMultiPlane.h"
 #include "model/computation/driver/Abarbeitung.h"
 #include "model/computation/driver/DachBerechnungsDienste.h"
 #include "model/computation/object/TraegerArray.h"

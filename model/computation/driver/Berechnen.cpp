@@ -5,7 +5,7 @@
 #include "core/RefObjectArray.h"
 #include "core/SwallowExceptions.h"
 #include "core/store/DataBase.h"
-#include "model/computation/TraegerMultiPlane.h"
+#include "model/carriers/TraegerMultiPlane.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/HausGrund.h"

@@ -5,15 +5,16 @@
 
 #include "core/ProgramExceptions.h"
 #include "core/iter/SimpleIter.h"
+#include "model/carriers/TraegerMultiPlane.h"
 #include "model/computation/BeisparrenTeilungsPosition.h"
 #include "model/computation/KnaggenTeilung.h"
 #include "model/computation/TeilungsPosition.h"
-#include "model/computation/TraegerMultiPlane.h"
 #include "model/computation/ZangenDienste.h"
 #include "model/computation/ZangenTeilung.h"
 #include "model/computation/driver/DachBerechnungsDienste.h"
 #include "model/computation/sets/GesbeFlaArten.h"
 #include "model/groundplan/Geschoss.h"
+#include "model/machining/Rispenband.h"
 #include "model/members/Holz.h"
 #include "model/openings/Auswechslung.h"
 #include "model/openings/Stoerung.h"
@@ -23,7 +24,6 @@
 #include "model/removal/Loeschen.h"
 #include "model/settings/HolzmakroEinstellungen.h"
 #include "model/settings/SettingFunctions.h"
-#include "model/trusses/Rispenband.h"
 
 #include <initializer_list>
 #include <vector>

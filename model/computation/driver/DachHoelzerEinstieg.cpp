@@ -2,8 +2,8 @@
 // changed computed at once, without a run of the whole computation.
 #include "model/computation/driver/Abarbeitung.h"
 
+#include "model/carriers/TraegerMultiPlane.h"
 #include "model/computation/TeilungsPosition.h"
-#include "model/computation/TraegerMultiPlane.h"
 #include "model/computation/ZangenTeilung.h"
 #include "model/computation/object/Berechnungsabfragen.h"
 #include "model/computation/sets/GesbeFlaArten.h"

@@ -5,9 +5,9 @@
 #include "model/computation/driver/Abarbeitung.h"
 
 #include "core/RefObjectArray.h"
+#include "model/carriers/TraegerMultiPlane.h"
 #include "model/computation/BalkenTeilung.h"
 #include "model/computation/TeilungsPosition.h"
-#include "model/computation/TraegerMultiPlane.h"
 #include "model/floors/Boden.h"
 #include "model/floors/BodenPlatten.h"
 #include "model/floors/UnterzugGeschossPosition.h"

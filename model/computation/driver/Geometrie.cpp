@@ -6,9 +6,9 @@
 
 #include "geometry/NumberFunctions.h"
 #include "geometry/solids/KopfMuster.h"
+#include "model/carriers/TraegerMultiPlane.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TeilungsPosition.h"
-#include "model/computation/TraegerMultiPlane.h"
 #include "model/computation/driver/DachBerechnungsDienste.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"

@@ -4,9 +4,9 @@
 #include "model/computation/driver/Abarbeitung.h"
 
 #include "core/iter/SimpleIter.h"
+#include "model/carriers/TraegerMultiPlane.h"
 #include "model/computation/PfostenTeilung.h"
 #include "model/computation/TeilungsPosition.h"
-#include "model/computation/TraegerMultiPlane.h"
 #include "model/computation/driver/WandBerechnungsDienste.h"
 #include "model/computation/sets/GesbeFlaArten.h"
 #include "model/groundplan/Bauvorhaben.h"

@@ -4,13 +4,13 @@
 #include "core/SwallowExceptions.h"
 #include "core/iter/SimpleIter.h"
 #include "core/store/DataBase.h"
-#include "model/computation/GesamtBerechnungsDienste.h"
+#include "model/carriers/DachSchnittDienste.h"
+#include "model/carriers/TraegerFlaechenSchnitt.h"
+#include "model/carriers/TraegerMultiPlane.h"
 #include "model/computation/HRBTeilung.h"
 #include "model/computation/KnaggenTeilung.h"
 #include "model/computation/PfostenTeilung.h"
 #include "model/computation/Teilung.h"
-#include "model/computation/TraegerFlaechenSchnitt.h"
-#include "model/computation/TraegerMultiPlane.h"
 #include "model/computation/object/DachKoerperZuAbstand.h"
 #include "model/computation/object/FirstLinie.h"
 #include "model/computation/object/TraegerArray.h"
@@ -21,6 +21,7 @@
 #include "model/openings/Gaupe.h"
 #include "model/positions/BasePosition.h"
 #include "model/removal/Loeschen.h"
+#include "model/services/GesamtBerechnungsDienste.h"
 #include "model/walls/WandPlatten.h"
 
 #include <new>
@@ -40,7 +41,6 @@ public:
 };
 const CBerechnungsUmgebung s_umgebung;
 
-// The model's walls are cut at the roof by the computation.
 class CBerechnungsDienste : public CGesamtBerechnungsDienste
 {
 public:
@@ -63,6 +63,13 @@ public:
         else if (auto* pPlatten = dynamic_cast<CWandPlatten*>(pObjekt))
             s_pGesamtBerechnung->WandPlatteGeaendert(*pPlatten);
     }
+};
+CBerechnungsDienste s_dienste;
+
+// The model's walls are cut at the roof by the computation.
+class CBerechnungsDachSchnitt : public CDachSchnittDienste
+{
+public:
     void SchneideMitDaechern(typeDachArr& dach, const CRefObjectArray<CTraegerFlaeche>& flaechen,
                              CRefObjectArray<CTraegerFlaeche>& teile, CKennungsObject* pBesitzer,
                              BOOL bBesitzerSchicht, int nSchichtCode) const override
@@ -70,7 +77,7 @@ public:
         SchneideWandAmDach(dach, flaechen, teile, pBesitzer, bBesitzerSchicht, nSchichtCode);
     }
 };
-CBerechnungsDienste s_dienste;
+CBerechnungsDachSchnitt s_dachSchnitt;
 } // namespace
 
 CGesamtBerechnung* GetGesamtBerechnung()
@@ -82,6 +89,7 @@ CGesamtBerechnung* GetGesamtBerechnung()
         {
             CTraegerUmgebung::Install(&s_umgebung);
             CGesamtBerechnungsDienste::Install(&s_dienste);
+            CDachSchnittDienste::Install(&s_dachSchnitt);
         }
     }
     return s_pGesamtBerechnung;
@@ -96,6 +104,7 @@ void LoescheGesamtBerechnung()
 {
     CTraegerUmgebung::Install(nullptr);
     CGesamtBerechnungsDienste::Install(nullptr);
+    CDachSchnittDienste::Install(nullptr);
     delete s_pGesamtBerechnung;
     s_pGesamtBerechnung = nullptr;
 }

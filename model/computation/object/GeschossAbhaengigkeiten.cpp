@@ -1,7 +1,7 @@
 // What a storey's change makes stale: its floor panels (mode 2), or its walls, carrier planes,
 // floors and ceilings (mode 3, the storey's outline or heights changed).
 #include "core/SwallowExceptions.h"
-#include "model/computation/TraegerMultiPlane.h"
+#include "model/carriers/TraegerMultiPlane.h"
 #include "model/computation/driver/Abarbeitung.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/floors/UnterzugGeschossPosition.h"

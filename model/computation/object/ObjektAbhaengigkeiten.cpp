@@ -3,10 +3,10 @@
 // members, the handlers only mark, delete or reset mode bytes.
 #include "core/iter/SimpleIter.h"
 #include "model/carriers/TraegerFlaeche.h"
+#include "model/carriers/TraegerMultiPlane.h"
 #include "model/computation/BalkenTeilung.h"
 #include "model/computation/PfostenTeilung.h"
 #include "model/computation/Teilung.h"
-#include "model/computation/TraegerMultiPlane.h"
 #include "model/computation/driver/Abarbeitung.h"
 #include "model/computation/object/Berechnungsabfragen.h"
 #include "model/computation/object/GesamtBerechnung.h"

@@ -5,12 +5,12 @@
 
 #include "geometry/solids/KopfMuster.h"
 #include "model/carriers/TraegerFlaeche.h"
-#include "model/computation/GesamtBerechnungsDienste.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/sets/GesbeFla.h"
 #include "model/openings/Auswechslung.h"
 #include "model/positions/BasePosition.h"
 #include "model/removal/Loeschen.h"
+#include "model/services/GesamtBerechnungsDienste.h"
 
 #include <vector>
 

@@ -3,22 +3,10 @@
 // CFortschrittsAnzeige, which the application installs; while none is installed nothing is shown.
 #pragma once
 
-#include "core/ScopedInstall.h"
+#include "model/services/FortschrittsAnzeige.h"
 #include "platform/base/String.h"
 
 class CKennungsObject;
-
-class CFortschrittsAnzeige : public CInstallierbar<CFortschrittsAnzeige>
-{
-public:
-    virtual ~CFortschrittsAnzeige() = default;
-    virtual void StartProgress(double dVon, double dBis) { (void)dVon, (void)dBis; }
-    virtual void SetProgress(double dWert) { (void)dWert; }
-    virtual void EndProgress() {}
-    virtual void SetText(const CString& strText) { (void)strText; }
-    // A message that stays after the progress ended.
-    virtual void Melde(const CString& strText) { (void)strText; }
-};
 
 class CGesbeLuegenBalken
 {

@@ -1,9 +1,9 @@
 // What the ground plans ask of the roof object beyond their own roof computation: removing single
-// roofs.
+// roofs. The roof object installs its services when it is made; until then there is no roof to
+// remove.
 #pragma once
 
 #include "core/ScopedInstall.h"
-#include "platform/base/Types.h"
 
 class CHausGrund;
 
@@ -13,5 +13,5 @@ public:
     virtual ~CDachDienste() = default;
 
     // Removes the ground plan's single roof from the roof object; null removes every roof.
-    virtual void EntferneEinzelDach(CHausGrund* pHausGrund);
+    virtual void EntferneEinzelDach(CHausGrund* pHausGrund) { (void)pHausGrund; }
 };

@@ -1,3 +1,3 @@
-#include "model/trusses/Rispenband.h"
+#include "model/machining/Rispenband.h"
 
 IMPLEMENT_DYNAMIC(CRispenband, CBaseBearbeitung)

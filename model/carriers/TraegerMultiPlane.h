@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/RefObjectList.h"
-#include "model/computation/TraegerKennung.h"
+#include "model/carriers/TraegerKennung.h"
 
 class CTraegerMultiPlane : public CTMultiPlane<CTraegerFlaeche>
 {

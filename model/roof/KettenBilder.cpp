@@ -1,4 +1,4 @@
-#include "model/rooflayers/KettenBilder.h"
+#include "model/roof/KettenBilder.h"
 
 #include "core/SwallowExceptions.h"
 #include "geometry/Parameter.h"

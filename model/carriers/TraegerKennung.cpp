@@ -1,6 +1,8 @@
-#include "model/computation/TraegerKennung.h"
+#include "model/carriers/TraegerKennung.h"
 
-#include "model/computation/TraegerMultiPlane.h"
+#include "model/carriers/TraegerMultiPlane.h"
+#include "model/roof/MittlungsEbene.h"
+#include "model/rooflayers/PfannenLage.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
 
@@ -54,6 +56,16 @@ CTraegerKennung* CTraegerKennung::GetNaechste() const
 CTraegerMultiPlane* CTraegerKennung::GetBesitzer() const
 {
     return m_pBesitzer;
+}
+
+CPfannenLage* CTraegerKennung::GetPfannenLage() const
+{
+    return m_pPfannenLage;
+}
+
+void CTraegerKennung::SetPfannenLage(CPfannenLage* pLage)
+{
+    m_pPfannenLage = pLage;
 }
 
 void CTraegerKennung::MeldeLageGeaendert()

@@ -1,4 +1,4 @@
-#include "model/computation/TraegerRahmen.h"
+#include "model/carriers/TraegerRahmen.h"
 
 #include "geometry/HuellQuader.h"
 #include "geometry/areas/FlaecheAusdehnung.h"

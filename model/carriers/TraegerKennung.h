@@ -5,10 +5,10 @@
 
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerPtrArray.h"
-#include "model/roof/MittlungsEbene.h"
-#include "model/rooflayers/PfannenLage.h"
 #include "values/identity/Kennung.h"
 
+class CMittlungsEbene;
+class CPfannenLage;
 class CTraegerMultiPlane;
 
 class CTraegerKennung : public CKennung
@@ -43,8 +43,8 @@ public:
     CTraegerPtrArray& GetFlaechen() { return m_flaechen; }
     DWORD GetZustandsWort() const { return m_dwZustand; }
     int GetAnzahlAlt() const { return static_cast<int>(m_dwZustand & AnzahlAltMaske); }
-    CPfannenLage* GetPfannenLage() const { return m_pPfannenLage; }
-    void SetPfannenLage(CPfannenLage* pLage) { m_pPfannenLage = pLage; }
+    CPfannenLage* GetPfannenLage() const;
+    void SetPfannenLage(CPfannenLage* pLage);
 
     // Files the face among the new faces in order (with bNeuerLauf an update opens first); the
     // face pointer may come back naming an older face that took over. FALSE for null or a face

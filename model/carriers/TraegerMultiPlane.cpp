@@ -1,4 +1,4 @@
-#include "model/computation/TraegerMultiPlane.h"
+#include "model/carriers/TraegerMultiPlane.h"
 
 #include "core/SwallowExceptions.h"
 #include "core/iter/SimpleIter.h"

@@ -1,9 +1,9 @@
-#include "model/computation/TraegerFlaechenSchnitt.h"
+#include "model/carriers/TraegerFlaechenSchnitt.h"
 
 #include "geometry/areas/FlaecheAusdehnung.h"
 #include "geometry/areas/FlaechenAbstaende.h"
 #include "geometry/solids/KopfMuster.h"
-#include "model/computation/TraegerMultiPlane.h"
+#include "model/carriers/TraegerMultiPlane.h"
 
 #include <algorithm>
 #include <cfloat>

@@ -11,6 +11,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/WinApp.h"
+#include "sprache/common/ids/ServiceIds.h"
 
 namespace
 {
@@ -87,7 +88,7 @@ void CProjektbeschreibung::WaehleAdresse(CTransferAdresse& rAdresse, LONG& rbGes
         return;
     std::vector<CTransferAdresse> book;
     if (const UINT nFailure = LoadAdressen(strBook, book))
-        TamrolMessageBoxIds(nFailure, kAddressFileErrorTitle, MB_OK | MB_ICONEXCLAMATION, 0);
+        TamrolMessageBoxIds(nFailure, IDS_ADDRESS_FILE_ERROR_TITLE, MB_OK | MB_ICONEXCLAMATION, 0);
     CDlgRecordList records = AddressRecords(book);
     CDlgAdressen dialog(&records, strBook, this);
     if (RunAddressBook(dialog) != IDOK || !dialog.GetAdresse())

@@ -5,6 +5,7 @@
 
 #include "dialogs/handmade/DlgTamrol.h"
 #include "model/lists/TransferAdresse.h"
+#include "sprache/common/ids/ServiceIds.h"
 
 class CBauvorhaben;
 class CDlgAdressen;
@@ -12,7 +13,7 @@ class CDlgAdressen;
 class CProjektbeschreibung : public CDlgTamrol
 {
 public:
-    static constexpr UINT IDD = 116;
+    static constexpr UINT IDD = IDD_PROJEKTBESCHREIBUNG;
     static constexpr int kDatei = 1244;
     static constexpr int kText = 1247;
     static constexpr int kProjektInfo = 1248;

@@ -2,12 +2,13 @@
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataExchange.h"
+#include "sprache/common/ids/ServiceIds.h"
 
 BEGIN_MESSAGE_MAP(CDlgSendMail, CDlgTamrol)
-ON_BN_CLICKED(2313, &CDlgSendMail::OnHotline)
-ON_BN_CLICKED(2314, &CDlgSendMail::OnTimberFrameHotline)
-ON_BN_CLICKED(2316, &CDlgSendMail::OnMachineHotline)
-ON_BN_CLICKED(2315, &CDlgSendMail::OnUserDefined)
+ON_BN_CLICKED(IDC_MAIL_HOTLINE, &CDlgSendMail::OnHotline)
+ON_BN_CLICKED(IDC_MAIL_TF_HOTLINE, &CDlgSendMail::OnTimberFrameHotline)
+ON_BN_CLICKED(IDC_MAIL_MACHINE_HOTLINE, &CDlgSendMail::OnMachineHotline)
+ON_BN_CLICKED(IDC_MAIL_USER, &CDlgSendMail::OnUserDefined)
 END_MESSAGE_MAP()
 
 CDlgSendMail::CDlgSendMail(CWnd* pParentWnd) : CDlgTamrol(IDD, pParentWnd) {}

@@ -4,11 +4,12 @@
 
 #include "app/mail/MailHandOff.h"
 #include "dialogs/handmade/DlgTamrol.h"
+#include "sprache/common/ids/ServiceIds.h"
 
 class CDlgSendMail : public CDlgTamrol
 {
 public:
-    static constexpr UINT IDD = 30827;
+    static constexpr UINT IDD = IDD_SEND_MAIL;
     static constexpr int kProblem = 2104;
     // The edits of the kept fields, in the order of MailCustomer::fields.
     static constexpr int kFieldEdits[MailCustomer::kKeptFields] = {2099, 2100, 1493, 1041, 1495,

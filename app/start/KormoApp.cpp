@@ -10,6 +10,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/Wnd.h"
 #include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/ShellIds.h"
 
 namespace
 {

@@ -5,6 +5,8 @@
 #include "platform/base/Path.h"
 #include "platform/base/Profile.h"
 #include "platform/res/Library.h"
+#include "sprache/common/ids/SettingsIds.h"
+#include "sprache/common/ids/ShellIds.h"
 #include "values/text/LanguageStrings.h"
 
 #include <array>
@@ -12,9 +14,6 @@
 
 namespace
 {
-constexpr UINT IDS_FOLDER_MISSING = 8088;
-constexpr UINT IDS_APP_TITLE = 57344;
-
 struct SFolderKind
 {
     UINT nDefaultId;    // the default sub-folder below the program folder
@@ -102,7 +101,7 @@ CString CProgramFolders::GetPfad(int nKind, BOOL bSeparator) const
     }
     // The folder has gone: say so once and put the default in its place.
     CString text;
-    text.Format(m_LoadString(IDS_FOLDER_MISSING), static_cast<LPCTSTR>(value));
+    text.Format(m_LoadString(IDS_PFAD_NICHT_GEFUNDEN), static_cast<LPCTSTR>(value));
     m_Notify(text, m_LoadString(IDS_APP_TITLE));
     // The key keeps the folder without its separator, as a user writes it.
     WritePrivateProfileString("Pfade", kind.pszKey, DefaultFolder(kind.nDefaultId, FALSE), pfadeIni);

@@ -9,11 +9,12 @@
 #include "dialogs/handmade/DlgTamrol.h"
 #include "model/cad/CadObjekte.h"
 #include "platform/ui/CommonControls.h"
+#include "sprache/common/ids/GraphicsIds.h"
 
 class CDlgCircSegm : public CDlgTamrol
 {
 public:
-    static constexpr UINT IDD = 30875;
+    static constexpr UINT IDD = IDD_CAD_KREISTEILUNG;
     static constexpr int kAnzahl = 1039;
     static constexpr int kDrehfeld = 2423;
 
@@ -40,7 +41,7 @@ private:
 class CDlgMultiCopy : public CDlgTamrol
 {
 public:
-    static constexpr UINT IDD = 554;
+    static constexpr UINT IDD = IDD_CAD_MEHRFACHKOPIE;
     static constexpr int kAbstand = 1038;
     static constexpr int kAnzahl = 1039;
     static constexpr int kDrehfeld = 2423;

@@ -10,11 +10,12 @@
 #include "dialogs/controls/IntEdit.h"
 #include "model/cad/CadObjekte.h"
 #include "platform/ui/PropertySheet.h"
+#include "sprache/common/ids/GraphicsIds.h"
 
 class CPropCad6 : public CPropertyPage
 {
 public:
-    static constexpr UINT IDD = 30849;
+    static constexpr UINT IDD = IDD_PROP_CAD6;
     static constexpr int kSchraffur = 2243;
     static constexpr int kLinie = 2255;
     static constexpr int kRechteck = 2256;
@@ -53,7 +54,7 @@ private:
 class CPropCad7 : public CPropertyPage
 {
 public:
-    static constexpr UINT IDD = 30874;
+    static constexpr UINT IDD = IDD_PROP_CAD7;
     static constexpr int kRadius = 2092;
     static constexpr int kStart = 2435;
     static constexpr int kEnde = 1018;

@@ -4,6 +4,7 @@
 #include "dialogs/generated/EingabeFeld.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/MessageBox.h"
+#include "sprache/common/ids/DialogIds.h"
 #include "values/Double.h"
 #include "values/Int.h"
 #include "values/Winkel.h"
@@ -14,8 +15,6 @@
 
 namespace
 {
-// "Settings: ", in front of the item's name in the caption.
-constexpr UINT IDS_ITEM_SETTINGS_CAPTION = 8039;
 // The groups of edits by kind.
 constexpr int kNumberGroup = 0;
 constexpr int kIntegerGroup = 1;

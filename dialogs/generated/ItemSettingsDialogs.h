@@ -10,6 +10,7 @@
 #include "dialogs/controls/DblEdit.h"
 #include "dialogs/controls/IntEdit.h"
 #include "dialogs/handmade/DlgTamrol.h"
+#include "sprache/common/ids/DialogIds.h"
 #include "values/itemtable/DataTab.h"
 
 #include <array>
@@ -47,7 +48,7 @@ protected:
 class CDlgEinstellungen_Control : public CDlgItemRecord
 {
 public:
-    static constexpr UINT IDD = 30863;
+    static constexpr UINT IDD = IDD_ITEM_SETTINGS;
     static constexpr int kPriorityDefault = 2360;
     static constexpr int kPriorityLast = 2361;
     static constexpr int kPriorityOff = 2362;
@@ -70,7 +71,7 @@ private:
 class CDlgEinstellungen_Control_Check : public CDlgItemRecord
 {
 public:
-    static constexpr UINT IDD = 30866;
+    static constexpr UINT IDD = IDD_ITEM_SETTINGS_CHECK;
     static constexpr int kStandard = 2377;
     static constexpr int kLast = 2378;
     static constexpr int kOff = 2379;
@@ -87,7 +88,7 @@ protected:
 class CDlgEinstellungen_Control_List : public CDlgItemRecord
 {
 public:
-    static constexpr UINT IDD = 30865;
+    static constexpr UINT IDD = IDD_ITEM_SETTINGS_LIST;
     static constexpr int kLastOn = 2375;
     static constexpr int kLastOff = 2376;
 
@@ -101,7 +102,7 @@ protected:
 class CDlgSoftCode : public CDlgItemRecord
 {
 public:
-    static constexpr UINT IDD = 30864;
+    static constexpr UINT IDD = IDD_ITEM_SOFTCODE;
     static constexpr int kName = 2371;
     // Number, integer and angle edits: soft minimum, soft maximum, the entered value.
     static constexpr std::array<SItemEditIds, 3> kEdits{{{2372, 2373, 1041}, {2374, 2375, 1042}, {2376, 2377, 1043}}};

@@ -5,6 +5,7 @@
 #include "platform/base/File.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/ReplacementFile.h"
+#include "sprache/common/ids/DialogIds.h"
 #include "values/text/LanguageStrings.h"
 #include "values/text/TextUtils.h"
 
@@ -14,7 +15,6 @@
 namespace
 {
 // "Save entry?"
-constexpr UINT IDS_SAVE_ENTRY = 54;
 constexpr const char* kLanguages[] = {"", "E", "F", "I", "R"};
 
 // The whole help text; empty when the file cannot be read.

@@ -4,11 +4,12 @@
 #pragma once
 
 #include "dialogs/handmade/DlgTamrol.h"
+#include "sprache/common/ids/DialogIds.h"
 
 class CTamrolHelpDlg : public CDlgTamrol
 {
 public:
-    static constexpr UINT IDD = 30877;
+    static constexpr UINT IDD = IDD_TAMROL_HELP;
     static constexpr int kEntryNumber = 2465;
     static constexpr int kEntryText = 2466;
     // Button 1 closes, button 2 saves.

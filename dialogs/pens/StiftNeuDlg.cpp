@@ -3,6 +3,7 @@
 #include "dialogs/pens/StiftMuster.h"
 #include "dialogs/pens/TexturDialog.h"
 #include "platform/ui/ColorDialog.h"
+#include "sprache/common/ids/GraphicsIds.h"
 
 #include <algorithm>
 #include <iterator>
@@ -31,8 +32,8 @@ template <std::size_t N> int RadioZu(const int (&ids)[N], int nIndex)
 } // namespace
 
 BEGIN_MESSAGE_MAP(CStiftNeuDlg, CDlgTamrol)
-ON_COMMAND_RANGE(1641, 1642, &CStiftNeuDlg::OnBildschirmBreite)
-ON_COMMAND_RANGE(1500, 1502, &CStiftNeuDlg::OnBildschirmBreite)
+ON_COMMAND_RANGE(IDC_STIFT_BREITE_1, IDC_STIFT_BREITE_2, &CStiftNeuDlg::OnBildschirmBreite)
+ON_COMMAND_RANGE(IDC_STIFT_BREITE_3, IDC_STIFT_BREITE_5, &CStiftNeuDlg::OnBildschirmBreite)
 ON_LBN_SELCHANGE(CStiftNeuDlg::kLinienArten, &CStiftNeuDlg::OnLinienArt)
 ON_BN_CLICKED(CStiftNeuDlg::kFarbeAendern, &CStiftNeuDlg::OnFarbeAendern)
 ON_BN_CLICKED(CStiftNeuDlg::kTextur, &CStiftNeuDlg::OnTextur)

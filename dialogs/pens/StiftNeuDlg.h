@@ -5,11 +5,12 @@
 #include "dialogs/handmade/DlgTamrol.h"
 #include "dialogs/pens/PenStyleListBox.h"
 #include "graphics/pens/StiftDaten.h"
+#include "sprache/common/ids/GraphicsIds.h"
 
 class CStiftNeuDlg : public CDlgTamrol
 {
 public:
-    static constexpr UINT IDD = 130;
+    static constexpr UINT IDD = IDD_STIFT_NEU;
     static constexpr int kFarbe = 1028;
     static constexpr int kFarbeAendern = 1644;
     static constexpr int kTextur = 1645;

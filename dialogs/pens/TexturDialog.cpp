@@ -2,6 +2,7 @@
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/FileDialog.h"
+#include "sprache/common/ids/FileDialogIds.h"
 
 namespace
 {
@@ -56,8 +57,8 @@ void CTexturDialog::OnHScroll(UINT, UINT, CScrollBar* pScrollBar)
 void CTexturDialog::OnDatei()
 {
     CString titel, typen;
-    titel.LoadString(kDateiTitel);
-    typen.LoadString(kDateiTypen);
+    titel.LoadString(IDS_TITLE_TEXTURE);
+    typen.LoadString(IDS_TYPE_BITMAP);
     typen.Replace("\n", "|");
     typen += "||";
     const CString pfad = GetItemText(kPfad);

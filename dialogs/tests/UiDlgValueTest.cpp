@@ -9,6 +9,7 @@
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/ui/WindowPicture.h"
 #include "platform/ui/tests/UiTestSupport.h"
+#include "sprache/common/ids/UnitIds.h"
 #include "values/numbers/Units.h"
 
 #include <functional>
@@ -19,7 +20,6 @@ namespace ui_dlg_value_test
 // Language strings of the English library: "Distance to lintel", "Distance lintel - door", "°".
 constexpr UINT kTitel = 1606;
 constexpr UINT kText = 1595;
-constexpr UINT kGrad = 7102;
 
 class UiDlgValue : public UiTest
 {
@@ -54,7 +54,7 @@ protected:
 TEST_F(UiDlgValue, AnAngleIsEditedAsAnAngle)
 {
     Winkel winkel(kPi / 2);
-    CDlgValue dialog(nullptr, kTitel, 0, kText, kGrad, &winkel);
+    CDlgValue dialog(nullptr, kTitel, 0, kText, IDS_UNIT_DEGREE, &winkel);
     Bediene(dialog, CDlgValue::IDD, {}, IDCANCEL,
             [&]
             {
@@ -67,7 +67,7 @@ TEST_F(UiDlgValue, AnAngleIsEditedAsAnAngle)
             });
     EXPECT_EQ(static_cast<double>(winkel), kPi / 2) << "Cancel leaves it";
 
-    CDlgValue ok(nullptr, kTitel, 0, kText, kGrad, &winkel);
+    CDlgValue ok(nullptr, kTitel, 0, kText, IDS_UNIT_DEGREE, &winkel);
     Bediene(ok, CDlgValue::IDD, {{CDlgValue::kEdit, "45"}}, IDOK);
     EXPECT_NEAR(winkel, kPi / 4, 1e-12) << "radians";
     EXPECT_NEAR(winkel.m_Degrees, 45.0, 1e-9) << "with its degrees";
@@ -161,7 +161,7 @@ TEST_F(UiDlgValue, PicturesInEveryLanguage)
     InJederSprache(
         [&](const CString& endung)
         {
-            CDlgValue eins(nullptr, kTitel, 0, kText, kGrad, &winkel);
+            CDlgValue eins(nullptr, kTitel, 0, kText, IDS_UNIT_DEGREE, &winkel);
             EXPECT_TRUE(DialogBild(eins, CDlgValue::IDD, "ui-value-angle" + endung));
             CDlg3Value drei(nullptr, kTitel, 0, kText, 0, &a, kText, 0, &b, kText, 0, &c);
             EXPECT_TRUE(DialogBild(drei, CDlg3Value::IDD, "ui-value-three" + endung));

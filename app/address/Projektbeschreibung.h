@@ -14,18 +14,6 @@ class CProjektbeschreibung : public CDlgTamrol
 {
 public:
     static constexpr UINT IDD = IDD_PROJEKTBESCHREIBUNG;
-    static constexpr int kDatei = 1244;
-    static constexpr int kText = 1247;
-    static constexpr int kProjektInfo = 1248;
-    static constexpr int kErstelltAm = 1249;
-    static constexpr int kErstelltVon = 1250;
-    static constexpr int kGeaendertAm = 1251;
-    static constexpr int kGeaendertVon = 1252;
-    static constexpr int kTermin = 1253;
-    static constexpr int kFirma = 1254;
-    static constexpr int kKunde = 1255;
-    static constexpr int kFirmaAendern = 1841;
-    static constexpr int kKundeAendern = 1842;
     // The longest name of who made or changed the project.
     static constexpr int kNamenLaenge = 16;
 

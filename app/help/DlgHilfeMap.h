@@ -9,9 +9,6 @@ class CDlg_Hilfe_Map : public CDialog
 {
 public:
     static constexpr UINT IDD = IDD_HILFE_MAP;
-    static constexpr int kName = 1038;
-    static constexpr int kId = 1041;
-    static constexpr int kMappedId = 1042;
 
     CDlg_Hilfe_Map(const CString& name, int nId, int nMappedId);
 

@@ -26,7 +26,7 @@ void CDlgSendMail::DoDataExchange(CDataExchange* pDX)
     CDlgTamrol::DoDataExchange(pDX);
     for (int i = 0; i < MailCustomer::kKeptFields; ++i)
         DDX_Text(pDX, kFieldEdits[i], m_Customer.fields[static_cast<size_t>(i)]);
-    DDX_Text(pDX, kProblem, m_Customer.problem);
+    DDX_Text(pDX, IDC_MAIL_PROBLEM, m_Customer.problem);
 }
 
 void CDlgSendMail::ChooseRecipient(int nRecipient)
@@ -39,7 +39,7 @@ void CDlgSendMail::ChooseRecipient(int nRecipient)
     for (const int nEdit : kFieldEdits)
         if (CWnd* pEdit = GetDlgItem(nEdit))
             pEdit->EnableWindow(bDetails);
-    if (CWnd* pProblem = GetDlgItem(kProblem))
+    if (CWnd* pProblem = GetDlgItem(IDC_MAIL_PROBLEM))
         pProblem->EnableWindow(bDetails);
 }
 

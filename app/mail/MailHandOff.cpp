@@ -20,7 +20,8 @@ constexpr const char* kLabels[MailCustomer::kKeptFields] = {
     "\n           Homepage:", "\n    Ansprechpartner:"};
 constexpr LPCTSTR kSendingVersion = "Tamrol\nVersion 20.1.512 ";
 // The address strings of the recipients 0 to 2.
-constexpr UINT kRecipientAddresses[] = {166, 168, 170};
+constexpr UINT kRecipientAddresses[] = {IDS_MAIL_ADDRESS_HOTLINE, IDS_MAIL_ADDRESS_TF_HOTLINE,
+                                        IDS_MAIL_ADDRESS_MACHINE_HOTLINE};
 
 struct ResultText
 {

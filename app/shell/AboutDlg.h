@@ -9,9 +9,6 @@ class CAboutDlg : public CDialog
 {
 public:
     static constexpr UINT IDD = IDD_ABOUTBOX;
-    static constexpr int kDate = 1029;
-    static constexpr int kVersion = 1030;
-    static constexpr int kBuild = 1033;
 
     explicit CAboutDlg(CWnd* pParentWnd = nullptr);
     BOOL OnInitDialog() override;

@@ -12,7 +12,6 @@ class CDlgErsteHilfe : public CDlgTamrol
 {
 public:
     static constexpr UINT IDD = IDD_FIRST_STEPS;
-    static constexpr int kAlwaysShow = 1229;
 
     explicit CDlgErsteHilfe(CWnd* pParentWnd);
 

@@ -43,7 +43,7 @@ namespace
 {
 // The frame titles of the views: "Ground Plan Input: Profile view", "... View from above",
 // "... Side view".
-constexpr UINT kTitel[] = {1898, 1899, 2243};
+constexpr UINT kTitel[] = {IDS_GRUND_TITEL_PROFIL, IDS_GRUND_TITEL_DRAUFSICHT, IDS_GRUND_TITEL_SEITENANSICHT};
 // The callback id with which a side is applied when the side view is left.
 constexpr UINT kSeitenAnsichtVerlassen = 4;
 

@@ -20,14 +20,18 @@ struct Bildknopf
     UINT nKnopf;
     UINT nOben, nGedrueckt, nFokus;
 };
-constexpr std::array<Bildknopf, 6> kAufteilungsKnoepfe = {{{kAufteilungVoll, 255, 1141, 1140},
-                                                           {kAufteilungHaelften, 1142, 1143, 1144},
-                                                           {kAufteilungLinksGeteilt, 1145, 1146, 1147},
-                                                           {kAufteilungRechtsGeteilt, 1148, 1149, 1150},
-                                                           {kAufteilungViertel, 1151, 1152, 1153},
-                                                           {IDC_ZV_FREI, 1154, 1155, 1156}}};
+constexpr std::array<Bildknopf, 6> kAufteilungsKnoepfe = {
+    {{kAufteilungVoll, IDB_ZV_VOLL, IDB_ZV_VOLL_GEDRUECKT, IDB_ZV_VOLL_FOKUS},
+     {kAufteilungHaelften, IDB_ZV_HAELFTEN, IDB_ZV_HAELFTEN_GEDRUECKT, IDB_ZV_HAELFTEN_FOKUS},
+     {kAufteilungLinksGeteilt, IDB_ZV_LINKS_GETEILT, IDB_ZV_LINKS_GETEILT_GEDRUECKT,
+      IDB_ZV_LINKS_GETEILT_FOKUS},
+     {kAufteilungRechtsGeteilt, IDB_ZV_RECHTS_GETEILT, IDB_ZV_RECHTS_GETEILT_GEDRUECKT,
+      IDB_ZV_RECHTS_GETEILT_FOKUS},
+     {kAufteilungViertel, IDB_ZV_VIERTEL, IDB_ZV_VIERTEL_GEDRUECKT, IDB_ZV_VIERTEL_FOKUS},
+     {IDC_ZV_FREI, IDB_ZV_FREI, IDB_ZV_FREI_GEDRUECKT, IDB_ZV_FREI_FOKUS}}};
 constexpr std::array<Bildknopf, 2> kUebernahmeKnoepfe = {
-    {{IDC_ZV_VIERTEL, 1157, 1158, 1159}, {IDC_ZV_FREI, 1160, 1161, 1162}}};
+    {{IDC_ZV_VIERTEL, IDB_ZV_UEBERNEHMEN, IDB_ZV_UEBERNEHMEN_GEDRUECKT, IDB_ZV_UEBERNEHMEN_FOKUS},
+     {IDC_ZV_FREI, IDB_ZV_ZURUECK, IDB_ZV_ZURUECK_GEDRUECKT, IDB_ZV_ZURUECK_FOKUS}}};
 
 // The dialog's buttons become picture buttons as large as their pictures.
 template <class Knopf, std::size_t N>

@@ -15,8 +15,6 @@ class CDlgCircSegm : public CDlgTamrol
 {
 public:
     static constexpr UINT IDD = IDD_CAD_KREISTEILUNG;
-    static constexpr int kAnzahl = 1039;
-    static constexpr int kDrehfeld = 2423;
 
     CDlgCircSegm(CWnd* pParentWnd, const CZeichenBereich& bereich, CRefPointer<CGOCadCircle> pKreis);
 
@@ -42,9 +40,6 @@ class CDlgMultiCopy : public CDlgTamrol
 {
 public:
     static constexpr UINT IDD = IDD_CAD_MEHRFACHKOPIE;
-    static constexpr int kAbstand = 1038;
-    static constexpr int kAnzahl = 1039;
-    static constexpr int kDrehfeld = 2423;
     static constexpr double kStandardAbstand = 0.1;
 
     // bSeite: the copies go to the side of the line's normal (dy, -dx).

@@ -12,9 +12,6 @@ class CPropCad1 : public CPropertyPage
 {
 public:
     static constexpr UINT IDD = IDD_PROP_CAD1;
-    static constexpr int kStift = 2088;
-    static constexpr int kLayer = 2089;
-    static constexpr int kReferenzpunkt = 2090;
 
     // Throws the null-reference exception without an object.
     explicit CPropCad1(CRefPointer<CGOCadObj> pObjekt);

@@ -49,11 +49,11 @@ class CDlgEinstellungen_Control : public CDlgItemRecord
 {
 public:
     static constexpr UINT IDD = IDD_ITEM_SETTINGS;
-    static constexpr int kPriorityDefault = 2360;
-    static constexpr int kPriorityLast = 2361;
-    static constexpr int kPriorityOff = 2362;
     // Number, integer and angle edits.
-    static constexpr std::array<SItemEditIds, 3> kEdits{{{2356, 2357, 2358}, {2363, 2371, 2365}, {2366, 2367, 2368}}};
+    static constexpr std::array<SItemEditIds, 3> kEdits{
+        {{IDC_ITEM_SOFT_MIN, IDC_ITEM_SOFT_MAX, IDC_ITEM_DEFAULT_VALUE},
+         {IDC_ITEM_SOFT_MIN_INT, IDC_ITEM_SOFT_MAX_INT, IDC_ITEM_DEFAULT_VALUE_INT},
+         {IDC_ITEM_SOFT_MIN_ANGLE, IDC_ITEM_SOFT_MAX_ANGLE, IDC_ITEM_DEFAULT_VALUE_ANGLE}}};
 
     CDlgEinstellungen_Control(CEingabeFeld& item, CWnd* pParentWnd) : CDlgItemRecord(IDD, item, pParentWnd) {}
     BOOL OnInitDialog() override;
@@ -72,11 +72,6 @@ class CDlgEinstellungen_Control_Check : public CDlgItemRecord
 {
 public:
     static constexpr UINT IDD = IDD_ITEM_SETTINGS_CHECK;
-    static constexpr int kStandard = 2377;
-    static constexpr int kLast = 2378;
-    static constexpr int kOff = 2379;
-    static constexpr int kDefaultOn = 2380;
-    static constexpr int kDefaultOff = 2381;
 
     CDlgEinstellungen_Control_Check(CEingabeFeld& item, CWnd* pParentWnd) : CDlgItemRecord(IDD, item, pParentWnd) {}
     BOOL OnInitDialog() override;
@@ -89,8 +84,6 @@ class CDlgEinstellungen_Control_List : public CDlgItemRecord
 {
 public:
     static constexpr UINT IDD = IDD_ITEM_SETTINGS_LIST;
-    static constexpr int kLastOn = 2375;
-    static constexpr int kLastOff = 2376;
 
     CDlgEinstellungen_Control_List(CEingabeFeld& item, CWnd* pParentWnd) : CDlgItemRecord(IDD, item, pParentWnd) {}
     BOOL OnInitDialog() override;
@@ -103,9 +96,11 @@ class CDlgSoftCode : public CDlgItemRecord
 {
 public:
     static constexpr UINT IDD = IDD_ITEM_SOFTCODE;
-    static constexpr int kName = 2371;
     // Number, integer and angle edits: soft minimum, soft maximum, the entered value.
-    static constexpr std::array<SItemEditIds, 3> kEdits{{{2372, 2373, 1041}, {2374, 2375, 1042}, {2376, 2377, 1043}}};
+    static constexpr std::array<SItemEditIds, 3> kEdits{
+        {{IDC_SOFTCODE_MIN, IDC_SOFTCODE_MAX, IDC_SOFTCODE_VALUE},
+         {IDC_SOFTCODE_MIN_INT, IDC_SOFTCODE_MAX_INT, IDC_SOFTCODE_VALUE_INT},
+         {IDC_SOFTCODE_MIN_ANGLE, IDC_SOFTCODE_MAX_ANGLE, IDC_SOFTCODE_VALUE_ANGLE}}};
 
     CDlgSoftCode(CEingabeFeld& item, CWnd* pParentWnd) : CDlgItemRecord(IDD, item, pParentWnd) {}
     BOOL OnInitDialog() override;

@@ -11,10 +11,6 @@ class CDlgSparrenPosition : public CDlgTamrol
 {
 public:
     static constexpr UINT IDD = IDD_SPARREN_POSITION;
-    static constexpr int kOldPosition = 1498;
-    static constexpr int kCursorPosition = 1499;
-    static constexpr int kNewPosition = 1506;
-    static constexpr int kNumber = 2261;
 
     // nNumber names the member in the group box.
     CDlgSparrenPosition(int nNumber, CWnd* pParentWnd);

@@ -10,7 +10,6 @@ class CDlgStrebenBock : public CDlgTamrol
 {
 public:
     static constexpr UINT IDD = IDD_STREBENBOCK;
-    static constexpr int kDistance = 1038;
 
     explicit CDlgStrebenBock(CWnd* pParentWnd) : CDlgStrebenBock(IDD, pParentWnd) {}
 

@@ -18,11 +18,6 @@ class CDlgValue : public CDlgTamrol
 {
 public:
     static constexpr UINT IDD = IDD_VALUE;
-    static constexpr int kGruppe = 1648;
-    static constexpr int kText = 1446;
-    static constexpr int kEdit = 1447;
-    static constexpr int kEinheit = 1448;
-    static constexpr int kCheck = 1229;
 
     // The value must outlive the dialog.
     CDlgValue(CWnd* pParentWnd, UINT nTitel, UINT nGruppe, UINT nText, UINT nEinheit, CBasisWert* pWert);

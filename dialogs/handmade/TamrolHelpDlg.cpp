@@ -57,9 +57,9 @@ BOOL CTamrolHelpDlg::OnInitDialog()
 {
     CDlgTamrol::OnInitDialog();
     ShowItem(kSaveButton, m_bMayEdit ? SW_SHOW : SW_HIDE);
-    SetDlgItemInt(kEntryNumber, static_cast<UINT>(m_nEntry));
+    SetDlgItemInt(IDC_HELP_ENTRY_NUMBER, static_cast<UINT>(m_nEntry));
     m_Shown = m_strPath.IsEmpty() ? CString() : GetTaggedField(ReadHelpText(m_strPath), static_cast<unsigned>(m_nEntry));
-    SetItemText(kEntryText, m_Shown);
+    SetItemText(IDC_HELP_ENTRY_TEXT, m_Shown);
     return TRUE;
 }
 
@@ -79,7 +79,7 @@ BOOL CTamrolHelpDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 BOOL CTamrolHelpDlg::SaveEntry()
 {
     CString text;
-    GetDlgItemText(kEntryText, text);
+    GetDlgItemText(IDC_HELP_ENTRY_TEXT, text);
     if (text == m_Shown || m_strPath.IsEmpty())
         return TRUE;
     if (TamrolMessageBox(LoadLanguageString(IDS_SAVE_ENTRY), MB_OKCANCEL | MB_ICONQUESTION, 0) != IDOK)

@@ -10,8 +10,6 @@ class CTamrolHelpDlg : public CDlgTamrol
 {
 public:
     static constexpr UINT IDD = IDD_TAMROL_HELP;
-    static constexpr int kEntryNumber = 2465;
-    static constexpr int kEntryText = 2466;
     // Button 1 closes, button 2 saves.
     static constexpr int kCloseButton = 1;
     static constexpr int kSaveButton = 2;

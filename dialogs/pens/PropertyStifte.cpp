@@ -75,7 +75,7 @@ ON_COMMAND_RANGE(IDC_STIFTE_PEN_54, IDC_STIFTE_PEN_64, &CPropertyStifte::OnNeu)
 ON_COMMAND_RANGE(IDC_STIFTE_PEN_65, IDC_STIFTE_PEN_65, &CPropertyStifte::OnNeu)
 ON_COMMAND_RANGE(IDC_STIFTE_PEN_66, IDC_STIFTE_PEN_66, &CPropertyStifte::OnNeu)
 ON_COMMAND_RANGE(IDC_STIFTE_FARBE_FIRST, IDC_STIFTE_FARBE_LAST, &CPropertyStifte::OnFarbe)
-ON_BN_CLICKED(CPropertyStifte::kStandard, &CPropertyStifte::OnStandard)
+ON_BN_CLICKED(IDC_STIFTE_STANDARD, &CPropertyStifte::OnStandard)
 END_MESSAGE_MAP()
 
 CPropertyStifte::CPropertyStifte(CStiftTabelle& tabelle, std::function<void()> nachUebernahme)

@@ -16,7 +16,6 @@ class CPropertyStifte : public CPropertyPage
 {
 public:
     static constexpr UINT IDD = IDD_STIFTE;
-    static constexpr int kStandard = 4;
     static constexpr int kZeilen = 45;
 
     // A row of the page: its pen, the button that opens the pen dialog, the sample and the print

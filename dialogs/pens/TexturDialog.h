@@ -14,12 +14,6 @@ class CTexturDialog : public CDlgTamrol
 {
 public:
     static constexpr UINT IDD = IDD_TEXTUR;
-    static constexpr int kDatei = 2443;
-    static constexpr int kPfad = 2444;
-    static constexpr int kTransparenzRegler = 2445;
-    static constexpr int kTransparenz = 2446;
-    static constexpr int kFaktorRegler = 2447;
-    static constexpr int kFaktor = 2448;
 
     // On OK the values go into the pen, or they stay in the dialog for the caller.
     enum EModus

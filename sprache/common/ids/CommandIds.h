@@ -140,6 +140,10 @@
 #define ID_FOLGE_NAECHSTE 33380
 #define ID_FOLGE_VORIGE 33381
 #define ID_FOLGE_LOESCHEN 33618
+// The sheet's titles in its views: the profile, from above, along the current side
+#define IDS_GRUND_TITEL_PROFIL 1898
+#define IDS_GRUND_TITEL_DRAUFSICHT 1899
+#define IDS_GRUND_TITEL_SEITENANSICHT 2243
 
 // The 3D view sheet's menus: the roof plan's measures and the roof intersection's debugging steps
 #define IDR_3D_DACH_MENU 5877

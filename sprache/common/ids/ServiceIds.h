@@ -21,6 +21,10 @@
 #define IDC_MAIL_MACHINE_HOTLINE 2316
 // The title of a failure of the mail system ("Mapi-Fehler")
 #define IDS_MAPI_ERROR_TITLE 8094
+// The addresses of the recipients: the hotline, the timber-frame hotline, the machine hotline
+#define IDS_MAIL_ADDRESS_HOTLINE 166
+#define IDS_MAIL_ADDRESS_TF_HOTLINE 168
+#define IDS_MAIL_ADDRESS_MACHINE_HOTLINE 170
 
 // The help map: which help id a dialog of an older version had
 #define IDD_HILFE_MAP 579

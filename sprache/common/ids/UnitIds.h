@@ -30,3 +30,8 @@
 
 // The unit of the input format in feet and inches; the language libraries have no text of it yet
 #define IDS_UNIT_INPUT_FEET_INCHES 2617
+
+// The units after the fields of the multi-value edit dialog: metres, centimetres, millimetres
+#define IDS_UNIT_FIELD_METRE 13110
+#define IDS_UNIT_FIELD_CENTIMETRE 44003
+#define IDS_UNIT_FIELD_MILLIMETRE 13156

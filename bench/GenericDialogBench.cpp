@@ -9,6 +9,7 @@
 #include "platform/res/Library.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/Wnd.h"
+#include "sprache/common/ids/ViewIds.h"
 #include "values/Double.h"
 #include "values/itemtable/DataTab.h"
 #include "values/target/DialogKeys.h"
@@ -25,9 +26,6 @@
 namespace
 {
 constexpr int kRows = 60;
-// Texts of the German language library: a title and a page caption.
-constexpr UINT kTitle = 13073;
-constexpr UINT kPageTitle = 13074;
 
 class CRowsTarget : public CDialogTarget
 {
@@ -47,8 +45,8 @@ public:
     }
     void Describe()
     {
-        CreateMapper(0, kTitle);
-        AddNextPage(kPageTitle);
+        CreateMapper(0, IDS_STOREY_CHOICE_TITLE);
+        AddNextPage(IDS_STOREY_CHOICE_COLUMN);
         for (int i = 0; i < kRows; ++i)
             AddEingabe(kFirstValueId + static_cast<UINT>(i), 0);
     }
@@ -72,8 +70,8 @@ std::unique_ptr<EDataTab> NumberRecords(const CString& path)
         EDataRecord record;
         record.dwItemId = record.dwInputId = kFirstValueId + static_cast<UINT>(i);
         record.dwKind = 1;
-        record.dwLongTextId = kPageTitle;
-        record.dwShortTextId = kTitle;
+        record.dwLongTextId = IDS_STOREY_CHOICE_COLUMN;
+        record.dwShortTextId = IDS_STOREY_CHOICE_TITLE;
         record.dwMarkerButtonId = record.dwItemId + kGroupButtonOffset;
         record.hard = {2, 0.0, 100.0, 0, 0};
         const EDataRecordBytes bytes = PackDataRecord(record);

@@ -4,12 +4,8 @@
 #include "dialogs/general/InstallFolder.h"
 #include "model/lists/TransferFile.h"
 #include "platform/base/ReplacementFile.h"
+#include "sprache/common/ids/ServiceIds.h"
 #include "values/text/LanguageStrings.h"
-
-namespace
-{
-constexpr UINT kAddressBookName = 48312;
-} // namespace
 
 BOOL GetAddressBookPath(CString* pOut)
 {
@@ -22,7 +18,7 @@ BOOL GetAddressBookPath(CString* pOut)
         return FALSE;
     }
     if (pOut)
-        *pOut = folder + LoadLanguageString(kAddressBookName);
+        *pOut = folder + LoadLanguageString(IDS_ADDRESS_BOOK_FILE);
     return TRUE;
 }
 
@@ -43,7 +39,7 @@ UINT LoadAdressen(const CString& strPath, std::vector<CTransferAdresse>& rList)
     }
     catch (const CTransferFileError&)
     {
-        return kAddressesNotLoaded;
+        return IDS_ADDRESSES_NOT_LOADED;
     }
 }
 
@@ -60,10 +56,10 @@ UINT SaveAdressen(const CString& strPath, const std::vector<CTransferAdresse>& l
                                                      address.Write(file);
                                                  file.Close();
                                              });
-        return bWritten ? 0 : kAddressesNotSaved;
+        return bWritten ? 0 : IDS_ADDRESSES_NOT_SAVED;
     }
     catch (const CTransferFileError&)
     {
-        return kAddressesNotSaved;
+        return IDS_ADDRESSES_NOT_SAVED;
     }
 }

@@ -7,11 +7,6 @@
 
 #include <vector>
 
-// Language strings of the address book's failures and their title.
-constexpr UINT kAddressesNotLoaded = 8049;
-constexpr UINT kAddressesNotSaved = 8084;
-constexpr UINT kAddressFileErrorTitle = 8048;
-
 // The book's file "ADRESSEN.DAT" (language string 48312) in the data folder; FALSE, the user told,
 // when the data folder is missing: the command that needed it stops and nothing else is lost.
 BOOL GetAddressBookPath(CString* pOut);

@@ -4,6 +4,7 @@
 #include "dialogs/general/MessageBoxes.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/Controls.h"
+#include "sprache/common/ids/ServiceIds.h"
 
 #include <algorithm>
 #include <iterator>
@@ -108,6 +109,6 @@ void CDlgAdressen::OnOK()
             pAdresse->m_Texte[static_cast<size_t>(i)] = GetItemText(kTextEdits[i]);
     if (m_pRecords)
         if (const UINT nFailure = SaveAdressen(m_strBookPath, AddressesOf(*m_pRecords)))
-            TamrolMessageBoxIds(nFailure, kAddressFileErrorTitle, MB_OK | MB_ICONEXCLAMATION, 0);
+            TamrolMessageBoxIds(nFailure, IDS_ADDRESS_FILE_ERROR_TITLE, MB_OK | MB_ICONEXCLAMATION, 0);
     CDlgDialogTargetBase::OnOK();
 }

@@ -5,6 +5,7 @@
 
 #include "dialogs/handmade/DlgDialogTargetBase.h"
 #include "model/lists/TransferAdresse.h"
+#include "sprache/common/ids/ServiceIds.h"
 
 #include <vector>
 
@@ -25,7 +26,7 @@ std::vector<CTransferAdresse> AddressesOf(const CDlgRecordList& records);
 class CDlgAdressen : public CDlgDialogTargetBase
 {
 public:
-    static constexpr UINT IDD = 111;
+    static constexpr UINT IDD = IDD_ADRESSEN;
     // The text edits in the order of CTransferAdresse::Text.
     static constexpr int kTextEdits[CTransferAdresse::kTexte] = {1006, 1003, 1014, 1015, 1004, 1005,
                                                                  1016, 1007, 1017, 1008, 1018, 1009};

@@ -11,6 +11,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/WinApp.h"
+#include "sprache/common/ids/ServiceIds.h"
 
 namespace
 {
@@ -19,8 +20,8 @@ constexpr LPARAM kHintProjektbeschreibung = 11;
 } // namespace
 
 BEGIN_MESSAGE_MAP(CProjektbeschreibung, CDlgTamrol)
-ON_BN_CLICKED(CProjektbeschreibung::kFirmaAendern, &CProjektbeschreibung::OnFirmaAendern)
-ON_BN_CLICKED(CProjektbeschreibung::kKundeAendern, &CProjektbeschreibung::OnKundeAendern)
+ON_BN_CLICKED(IDC_PB_EDIT_COMPANY, &CProjektbeschreibung::OnFirmaAendern)
+ON_BN_CLICKED(IDC_PB_EDIT_CLIENT, &CProjektbeschreibung::OnKundeAendern)
 END_MESSAGE_MAP()
 
 CProjektbeschreibung::CProjektbeschreibung(CWnd* pParentWnd)
@@ -53,7 +54,7 @@ CProjektbeschreibung::CProjektbeschreibung(CWnd* pParentWnd)
 BOOL CProjektbeschreibung::OnInitDialog()
 {
     CDlgTamrol::OnInitDialog();
-    for (const int nName : {kErstelltVon, kGeaendertVon})
+    for (const int nName : {IDC_PB_CREATED_NAME, IDC_PB_CHANGED_NAME})
         if (auto* pEdit = dynamic_cast<CEdit*>(GetDlgItem(nName)))
             pEdit->SetLimitText(kNamenLaenge);
     return TRUE;
@@ -62,16 +63,16 @@ BOOL CProjektbeschreibung::OnInitDialog()
 void CProjektbeschreibung::DoDataExchange(CDataExchange* pDX)
 {
     CDlgTamrol::DoDataExchange(pDX);
-    DDX_Text(pDX, kDatei, m_strDatei);
-    DDX_Text(pDX, kText, m_strText);
-    DDX_Text(pDX, kProjektInfo, m_strProjektInfo);
-    DDX_Text(pDX, kErstelltAm, m_strErstelltAm);
-    DDX_Text(pDX, kErstelltVon, m_strErstelltVon);
-    DDX_Text(pDX, kGeaendertAm, m_strGeaendertAm);
-    DDX_Text(pDX, kGeaendertVon, m_strGeaendertVon);
-    DDX_Text(pDX, kTermin, m_strTermin);
-    DDX_Text(pDX, kFirma, m_strFirma);
-    DDX_Text(pDX, kKunde, m_strKunde);
+    DDX_Text(pDX, IDC_PB_FILE, m_strDatei);
+    DDX_Text(pDX, IDC_PB_TEXT, m_strText);
+    DDX_Text(pDX, IDC_PB_INFO, m_strProjektInfo);
+    DDX_Text(pDX, IDC_PB_CREATED_DATE, m_strErstelltAm);
+    DDX_Text(pDX, IDC_PB_CREATED_NAME, m_strErstelltVon);
+    DDX_Text(pDX, IDC_PB_CHANGED_DATE, m_strGeaendertAm);
+    DDX_Text(pDX, IDC_PB_CHANGED_NAME, m_strGeaendertVon);
+    DDX_Text(pDX, IDC_PB_APPOINTMENT, m_strTermin);
+    DDX_Text(pDX, IDC_PB_COMPANY, m_strFirma);
+    DDX_Text(pDX, IDC_PB_CLIENT, m_strKunde);
 }
 
 INT_PTR CProjektbeschreibung::RunAddressBook(CDlgAdressen& dialog)
@@ -87,7 +88,7 @@ void CProjektbeschreibung::WaehleAdresse(CTransferAdresse& rAdresse, LONG& rbGes
         return;
     std::vector<CTransferAdresse> book;
     if (const UINT nFailure = LoadAdressen(strBook, book))
-        TamrolMessageBoxIds(nFailure, kAddressFileErrorTitle, MB_OK | MB_ICONEXCLAMATION, 0);
+        TamrolMessageBoxIds(nFailure, IDS_ADDRESS_FILE_ERROR_TITLE, MB_OK | MB_ICONEXCLAMATION, 0);
     CDlgRecordList records = AddressRecords(book);
     CDlgAdressen dialog(&records, strBook, this);
     if (RunAddressBook(dialog) != IDOK || !dialog.GetAdresse())

@@ -5,6 +5,7 @@
 
 #include "dialogs/handmade/DlgTamrol.h"
 #include "model/lists/TransferAdresse.h"
+#include "sprache/common/ids/ServiceIds.h"
 
 class CBauvorhaben;
 class CDlgAdressen;
@@ -12,19 +13,7 @@ class CDlgAdressen;
 class CProjektbeschreibung : public CDlgTamrol
 {
 public:
-    static constexpr UINT IDD = 116;
-    static constexpr int kDatei = 1244;
-    static constexpr int kText = 1247;
-    static constexpr int kProjektInfo = 1248;
-    static constexpr int kErstelltAm = 1249;
-    static constexpr int kErstelltVon = 1250;
-    static constexpr int kGeaendertAm = 1251;
-    static constexpr int kGeaendertVon = 1252;
-    static constexpr int kTermin = 1253;
-    static constexpr int kFirma = 1254;
-    static constexpr int kKunde = 1255;
-    static constexpr int kFirmaAendern = 1841;
-    static constexpr int kKundeAendern = 1842;
+    static constexpr UINT IDD = IDD_PROJEKTBESCHREIBUNG;
     // The longest name of who made or changed the project.
     static constexpr int kNamenLaenge = 16;
 

@@ -4,6 +4,7 @@
 #include "app/views/ViewCommandTable.h"
 #include "dialogs/general/MessageBoxes.h"
 #include "platform/ui/Menu.h"
+#include "sprache/common/ids/ShellIds.h"
 #include "values/text/LanguageStrings.h"
 
 #include <algorithm>
@@ -11,8 +12,6 @@
 
 namespace
 {
-constexpr UINT kNochNichtVerfuegbar = 13300;
-
 // By the subsystem each one waits for.
 constexpr UINT kBefehle[] = {
     // the lists: timber framing, living areas, quantities
@@ -120,7 +119,7 @@ bool IsNochNichtVerfuegbar(UINT nCommand)
 CString NochNichtVerfuegbarText(UINT nCommand, CMenu* pMenu)
 {
     CString text;
-    text.Format(LoadLanguageString(kNochNichtVerfuegbar), static_cast<LPCTSTR>(KurzText(nCommand, pMenu)));
+    text.Format(LoadLanguageString(IDS_NOT_AVAILABLE_YET), static_cast<LPCTSTR>(KurzText(nCommand, pMenu)));
     return text;
 }
 

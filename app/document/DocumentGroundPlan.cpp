@@ -8,10 +8,10 @@
 #include "platform/ui/View.h"
 #include "platform/ui/WinApp.h"
 #include "sheets/FrameSheet.h"
+#include "sprache/common/ids/CommandIds.h"
 
 namespace
 {
-constexpr UINT ID_HAUSGRUND_LOESCHEN = 33393;
 constexpr LPARAM kHintNeuZeichnen = 7;
 
 // The application's value that a project carries; it lives as long as the program.
@@ -124,7 +124,7 @@ void CDocumentGrundrissUmgebung::GrundeingabeSeiteLoeschen(CWand* pSeite)
     if (!pBlatt)
         return;
     pBlatt->UebergibSeite(pSeite);
-    pBlatt->PostMessage(WM_COMMAND, CBlattGrundeingabe::kBefehlSeiteLoeschen, 0);
+    pBlatt->PostMessage(WM_COMMAND, ID_GRUND_SEITE_LOESCHEN, 0);
 }
 
 CString CDocumentGrundrissUmgebung::GetProfileString(const CString& section, const CString& key,

@@ -4,13 +4,13 @@
 #include "core/store/DataBaseException.h"
 #include "core/store/LoadRepairs.h"
 #include "dialogs/general/MessageBoxes.h"
+#include "sprache/common/ids/MessageIds.h"
 #include "values/text/LanguageStrings.h"
 
 #include <algorithm>
 
 namespace
 {
-constexpr UINT IDS_FATAL_ERROR = 8007;
 }
 
 void ShowFileError(UINT nTextId, const CString& path, int nCause, const CString& further)

@@ -14,6 +14,3 @@ void ShowLoadRepairs(const CLoadRepairs& repairs, const CString& path);
 void SetDataFolderOf(const CString& path);
 // The position of the last slash or backslash, -1 when there is none.
 int LastPathSeparator(const CString& path);
-
-inline constexpr UINT IDS_READ_ERROR = 2000;
-inline constexpr UINT IDS_SAVE_ERROR = 2045;

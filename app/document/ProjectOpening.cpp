@@ -15,16 +15,13 @@
 #include "platform/base/Path.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/View.h"
+#include "sprache/common/ids/FileDialogIds.h"
+#include "sprache/common/ids/ShellIds.h"
 
 #include <array>
 
 namespace
 {
-constexpr UINT IDS_TYPE_DDS_ROOF = 266;
-constexpr UINT IDS_TYPE_DXF = 262;
-constexpr UINT IDS_TYPE_BACKUP = 288;
-constexpr UINT IDS_TYPE_MEASURE_LIST = 305;
-constexpr UINT IDS_TITLE_OPEN = 61440;
 constexpr const char* kNoticeCaption = "Hinweis";
 
 struct SplitPath
@@ -87,8 +84,8 @@ void NewProject(CTamrolApp& app)
 bool PromptOpenFile(CTamrolApp& app, CString& path)
 {
     CIODialog dialog(TRUE, IDS_TITLE_OPEN, 0, nullptr, nullptr, app.m_pMainWnd);
-    dialog.SetFileTypes(FALSE, {kIODialogTypeProject, IDS_TYPE_DDS_ROOF, IDS_TYPE_DXF, IDS_TYPE_BACKUP,
-                                kIODialogTypeArchive, IDS_TYPE_MEASURE_LIST});
+    dialog.SetFileTypes(FALSE, {IDS_TYPE_PROJECT, IDS_TYPE_DDS_ROOF, IDS_TYPE_DXF, IDS_TYPE_BACKUP,
+                                IDS_TYPE_ARCHIVE, IDS_TYPE_MEASURE_LIST});
     if (dialog.DoModal() != IDOK)
         return false;
     path = dialog.GetPathName();
@@ -134,7 +131,7 @@ bool ExtractArchive(CString& path)
 {
     CWaitCursor wait;
     CString project = SplitPath(path).Stem() + ".tam";
-    CIODialog dialog(FALSE, kIODialogTitleSaveAs, kIODialogTypeProject, nullptr, project, AfxGetMainWnd());
+    CIODialog dialog(FALSE, IDS_TITLE_SAVE_AS, IDS_TYPE_PROJECT, nullptr, project, AfxGetMainWnd());
     if (dialog.DoModal() != IDOK)
         return false;
     project = dialog.GetPathName();

@@ -2,16 +2,11 @@
 
 #include "core/store/DBHeader.h"
 #include "core/store/DataBase.h"
+#include "sprache/common/ids/ShellIds.h"
 #include "values/text/LanguageStrings.h"
 
 #include <algorithm>
 #include <array>
-
-namespace
-{
-constexpr UINT IDS_OTHER_VERSION = 96;
-constexpr UINT IDS_CURRENT_VERSION = 97;
-} // namespace
 
 CString ReadHeaderVersionText(const CString& path)
 {

@@ -1,11 +1,10 @@
 #include "app/filedialog/FileNameCheck.h"
 
 #include "app/start/FileHelpers.h"
+#include "sprache/common/ids/FileDialogIds.h"
 
 namespace
 {
-constexpr UINT IDS_EXTENSION_NOT_PERMITTED = 8085;
-constexpr UINT IDS_NOT_A_SHORT_NAME = 8087;
 constexpr int kMaxExtension = 3;
 constexpr int kMaxShortBase = 8;
 

@@ -1,4 +1,5 @@
 #include "app/filedialog/FileTypeList.h"
+#include "sprache/common/ids/FileDialogIds.h"
 
 CFileTypeList::CFileTypeList(const std::vector<UINT>& typeIds, bool bKeepAllFiles,
                              const StringSource& loadString)
@@ -12,13 +13,13 @@ CFileTypeList::CFileTypeList(const std::vector<UINT>& typeIds, bool bKeepAllFile
     };
     for (UINT nId : typeIds)
     {
-        if (nId == kAllFilesId)
+        if (nId == IDS_TYPE_ALL_FILES)
             m_bKeepAllFiles = true;
         else
             m_Types.push_back(split(loadString(nId)));
     }
     if (m_bKeepAllFiles)
-        m_Types.insert(m_Types.begin(), split(loadString(kAllFilesId)));
+        m_Types.insert(m_Types.begin(), split(loadString(IDS_TYPE_ALL_FILES)));
 }
 
 CString CFileTypeList::DefaultExtension(int nType) const

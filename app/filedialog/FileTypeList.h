@@ -12,7 +12,6 @@
 class CFileTypeList
 {
 public:
-    static constexpr UINT kAllFilesId = 265;
     using StringSource = std::function<CString(UINT)>;
 
     // The types of the ids in order. "All Files" is kept (first) when the list names it or

@@ -10,12 +10,6 @@
 #include <string>
 #include <vector>
 
-// The language strings that the project's file dialogs share: the Save As title and the file types
-// of the project file (.tam) and of its archive (.tac).
-constexpr UINT kIODialogTitleSaveAs = 61441;
-constexpr UINT kIODialogTypeProject = 260;
-constexpr UINT kIODialogTypeArchive = 296;
-
 class CIODialog : public CFileDialog
 {
     DECLARE_DYNAMIC(CIODialog)

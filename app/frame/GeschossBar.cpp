@@ -5,6 +5,7 @@
 #include "platform/ui/View.h"
 #include "sheets/FrameSheet.h"
 #include "sprache/common/ids/FrameIds.h"
+#include "sprache/common/ids/GroundPlanIds.h"
 #include "values/text/LanguageStrings.h"
 
 IMPLEMENT_DYNAMIC(CGeschossBar, CDialogBar)
@@ -16,8 +17,6 @@ END_MESSAGE_MAP()
 
 namespace
 {
-constexpr UINT kRoofGroundName = 6010;
-
 CString EntryText(const CListBox* pList, int nIndex)
 {
     CString text;
@@ -129,7 +128,7 @@ void CGeschossBar::FillGeschossListe(BOOL bRoofGround, BOOL bWallStoreys, BOOL b
     if (!pProject)
         return;
     if (bRoofGround && !Storeys().GetDachgrundGeschoss(pProject))
-        Storeys().NeuesGeschoss(pProject, LoadLanguageString(kRoofGroundName));
+        Storeys().NeuesGeschoss(pProject, LoadLanguageString(IDS_DACHGRUND));
     for (CBarStorey* pGeschoss : Storeys().GetGeschosse(pProject, true))
         if ((bRoofGround && pGeschoss->IsDachgrund()) || (bWallStoreys && pGeschoss->HatWandTraeger()) ||
             (bJoistStoreys && pGeschoss->HatBalkenlagenTraeger()))
@@ -184,7 +183,7 @@ int CGeschossBar::EnsureEditGeschoss(CBauvorhaben* pProject)
     CFrameSheet* pSheet = GetAktivesBlatt();
     if (!pProject)
         pProject = pSheet ? pSheet->GetBauvorhaben() : nullptr;
-    const CString roofGround = LoadLanguageString(kRoofGroundName);
+    const CString roofGround = LoadLanguageString(IDS_DACHGRUND);
     if (pProject && !Storeys().GetDachgrundGeschoss(pProject))
         AddGeschoss(Storeys().NeuesGeschoss(pProject, roofGround), TRUE, TRUE);
     CListBox* pEdit = GetEditList();

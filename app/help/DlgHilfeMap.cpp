@@ -1,6 +1,7 @@
 #include "app/help/DlgHilfeMap.h"
 
 #include "platform/ui/DataExchange.h"
+#include "sprache/common/ids/ServiceIds.h"
 
 CDlg_Hilfe_Map::CDlg_Hilfe_Map(const CString& name, int nId, int nMappedId)
     : CDialog(IDD, nullptr), m_Name(name), m_Id(nId), m_MappedId(nMappedId)
@@ -10,7 +11,7 @@ CDlg_Hilfe_Map::CDlg_Hilfe_Map(const CString& name, int nId, int nMappedId)
 void CDlg_Hilfe_Map::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
-    DDX_Text(pDX, kName, m_Name);
-    DDX_Text(pDX, kId, m_Id);
-    DDX_Text(pDX, kMappedId, m_MappedId);
+    DDX_Text(pDX, IDC_HILFE_MAP_NAME, m_Name);
+    DDX_Text(pDX, IDC_HILFE_MAP_ID, m_Id);
+    DDX_Text(pDX, IDC_HILFE_MAP_MAPPED, m_MappedId);
 }

@@ -3,14 +3,12 @@
 #pragma once
 
 #include "platform/ui/Dialog.h"
+#include "sprache/common/ids/ServiceIds.h"
 
 class CDlg_Hilfe_Map : public CDialog
 {
 public:
-    static constexpr UINT IDD = 579;
-    static constexpr int kName = 1038;
-    static constexpr int kId = 1041;
-    static constexpr int kMappedId = 1042;
+    static constexpr UINT IDD = IDD_HILFE_MAP;
 
     CDlg_Hilfe_Map(const CString& name, int nId, int nMappedId);
 

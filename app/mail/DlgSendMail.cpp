@@ -2,12 +2,13 @@
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataExchange.h"
+#include "sprache/common/ids/ServiceIds.h"
 
 BEGIN_MESSAGE_MAP(CDlgSendMail, CDlgTamrol)
-ON_BN_CLICKED(2313, &CDlgSendMail::OnHotline)
-ON_BN_CLICKED(2314, &CDlgSendMail::OnTimberFrameHotline)
-ON_BN_CLICKED(2316, &CDlgSendMail::OnMachineHotline)
-ON_BN_CLICKED(2315, &CDlgSendMail::OnUserDefined)
+ON_BN_CLICKED(IDC_MAIL_HOTLINE, &CDlgSendMail::OnHotline)
+ON_BN_CLICKED(IDC_MAIL_TF_HOTLINE, &CDlgSendMail::OnTimberFrameHotline)
+ON_BN_CLICKED(IDC_MAIL_MACHINE_HOTLINE, &CDlgSendMail::OnMachineHotline)
+ON_BN_CLICKED(IDC_MAIL_USER, &CDlgSendMail::OnUserDefined)
 END_MESSAGE_MAP()
 
 CDlgSendMail::CDlgSendMail(CWnd* pParentWnd) : CDlgTamrol(IDD, pParentWnd) {}
@@ -25,7 +26,7 @@ void CDlgSendMail::DoDataExchange(CDataExchange* pDX)
     CDlgTamrol::DoDataExchange(pDX);
     for (int i = 0; i < MailCustomer::kKeptFields; ++i)
         DDX_Text(pDX, kFieldEdits[i], m_Customer.fields[static_cast<size_t>(i)]);
-    DDX_Text(pDX, kProblem, m_Customer.problem);
+    DDX_Text(pDX, IDC_MAIL_PROBLEM, m_Customer.problem);
 }
 
 void CDlgSendMail::ChooseRecipient(int nRecipient)
@@ -38,7 +39,7 @@ void CDlgSendMail::ChooseRecipient(int nRecipient)
     for (const int nEdit : kFieldEdits)
         if (CWnd* pEdit = GetDlgItem(nEdit))
             pEdit->EnableWindow(bDetails);
-    if (CWnd* pProblem = GetDlgItem(kProblem))
+    if (CWnd* pProblem = GetDlgItem(IDC_MAIL_PROBLEM))
         pProblem->EnableWindow(bDetails);
 }
 

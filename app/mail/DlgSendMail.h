@@ -4,17 +4,19 @@
 
 #include "app/mail/MailHandOff.h"
 #include "dialogs/handmade/DlgTamrol.h"
+#include "sprache/common/ids/ServiceIds.h"
 
 class CDlgSendMail : public CDlgTamrol
 {
 public:
-    static constexpr UINT IDD = 30827;
-    static constexpr int kProblem = 2104;
+    static constexpr UINT IDD = IDD_SEND_MAIL;
     // The edits of the kept fields, in the order of MailCustomer::fields.
-    static constexpr int kFieldEdits[MailCustomer::kKeptFields] = {2099, 2100, 1493, 1041, 1495,
-                                                                    2101, 1497, 1498, 2102, 1499};
+    static constexpr int kFieldEdits[MailCustomer::kKeptFields] = {
+        IDC_MAIL_CUSTOMER, IDC_MAIL_COMPANY, IDC_MAIL_STREET, IDC_MAIL_ZIP,      IDC_MAIL_CITY,
+        IDC_MAIL_PHONE,    IDC_MAIL_FAX,     IDC_MAIL_EMAIL,  IDC_MAIL_HOMEPAGE, IDC_MAIL_CONTACT};
     // The recipient buttons, by choice.
-    static constexpr int kRecipientButtons[4] = {2313, 2314, 2316, 2315};
+    static constexpr int kRecipientButtons[4] = {IDC_MAIL_HOTLINE, IDC_MAIL_TF_HOTLINE,
+                                                 IDC_MAIL_MACHINE_HOTLINE, IDC_MAIL_USER};
 
     explicit CDlgSendMail(CWnd* pParentWnd);
 

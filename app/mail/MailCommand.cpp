@@ -11,14 +11,11 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/Process.h"
+#include "sprache/common/ids/ShellIds.h"
 #include "values/text/LanguageStrings.h"
 
 namespace
 {
-constexpr UINT kFolderMissing = 8082;
-constexpr UINT kFolderMissingTitle = 8083;
-constexpr UINT kDataFolderName = 48302;
-
 void ShowResult(int nResult)
 {
     UINT nTitle = 0;
@@ -43,9 +40,9 @@ void MailProject(CWnd* pParent, const CBauvorhaben* pProject, const CString& str
     {
         // No data folder: the command ends with the folder it looked for; the program goes on.
         CString text;
-        text.Format(LoadLanguageString(kFolderMissing),
-                    (GetPfad(PFAD_PROGRAMM, FALSE) + LoadLanguageString(kDataFolderName)).GetString());
-        TamrolMessageBoxEx(text, LoadLanguageString(kFolderMissingTitle), MB_OK | MB_ICONEXCLAMATION, 0);
+        text.Format(LoadLanguageString(IDS_PATH_NOT_FOUND),
+                    (GetPfad(PFAD_PROGRAMM, FALSE) + LoadLanguageString(IDS_DATA_FOLDER)).GetString());
+        TamrolMessageBoxEx(text, LoadLanguageString(IDS_PATH_NOT_FOUND_TITLE), MB_OK | MB_ICONEXCLAMATION, 0);
         return;
     }
     if (!pStore || !pProject)

@@ -1,6 +1,8 @@
 #include "app/mail/MailHandOff.h"
 
 #include "model/settings/SettingFunctions.h"
+#include "sprache/common/ids/MessageIds.h"
+#include "sprache/common/ids/ServiceIds.h"
 #include "values/text/LanguageStrings.h"
 
 #include <algorithm>
@@ -17,10 +19,9 @@ constexpr const char* kLabels[MailCustomer::kKeptFields] = {
     "\n                Ort:", "\n            Telefon:", "\n                Fax:", "\n             E-Mail:",
     "\n           Homepage:", "\n    Ansprechpartner:"};
 constexpr LPCTSTR kSendingVersion = "Tamrol\nVersion 20.1.512 ";
-constexpr UINT kMapiErrorTitle = 8094;
-constexpr UINT kInfoTitle = 9043;
 // The address strings of the recipients 0 to 2.
-constexpr UINT kRecipientAddresses[] = {166, 168, 170};
+constexpr UINT kRecipientAddresses[] = {IDS_MAIL_ADDRESS_HOTLINE, IDS_MAIL_ADDRESS_TF_HOTLINE,
+                                        IDS_MAIL_ADDRESS_MACHINE_HOTLINE};
 
 struct ResultText
 {
@@ -119,7 +120,7 @@ UINT MailResultText(EMailCall call, int nResult, UINT& rTitle)
     for (const ResultText& entry : kResultTexts)
         if (entry.call == call && entry.nResult == nResult)
         {
-            rTitle = call == EMailCall::Send && nResult == kMailSuccess ? kInfoTitle : kMapiErrorTitle;
+            rTitle = call == EMailCall::Send && nResult == kMailSuccess ? IDS_INFO : IDS_MAPI_ERROR_TITLE;
             return entry.nText;
         }
     return 0;

@@ -4,14 +4,12 @@
 #pragma once
 
 #include "platform/base/String.h"
+#include "sprache/common/ids/ShellIds.h"
 
 #include <functional>
 #include <vector>
 
 class CDBHeader;
-
-// The language string of a refused file.
-constexpr UINT kOpenInRefused = 95;
 
 // Whether a file with this header may be inserted into a project of the construction mode (0 not
 // chosen, 1 one layer, 2 several layers): a version above 19.0.0, and a one-layer flag that matches
@@ -21,7 +19,7 @@ bool OpenInAccepts(const CDBHeader& header, int nConstructionMode);
 enum class EOpenInCheck
 {
     Accepted,
-    Refused,   // told with kOpenInRefused
+    Refused,   // told with IDS_OPEN_IN_REFUSED
     Unreadable // told with nothing
 };
 EOpenInCheck CheckOpenInFile(const CString& strPath, int nConstructionMode);

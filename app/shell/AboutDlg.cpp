@@ -1,6 +1,7 @@
 #include "app/shell/AboutDlg.h"
 
 #include "platform/res/Library.h"
+#include "sprache/common/ids/ShellIds.h"
 
 namespace
 {
@@ -31,8 +32,8 @@ CAboutDlg::CAboutDlg(CWnd* pParentWnd) : CDialog(IDD, pParentWnd) {}
 BOOL CAboutDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    SetDlgItemText(kDate, kReleaseDate);
-    SetDlgItemText(kVersion, kVersionText);
-    SetDlgItemText(kBuild, AboutBuildText());
+    SetDlgItemText(IDC_ABOUT_DATE, kReleaseDate);
+    SetDlgItemText(IDC_ABOUT_VERSION, kVersionText);
+    SetDlgItemText(IDC_ABOUT_BUILD, AboutBuildText());
     return TRUE;
 }

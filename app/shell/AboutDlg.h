@@ -3,14 +3,12 @@
 #pragma once
 
 #include "platform/ui/Dialog.h"
+#include "sprache/common/ids/ShellIds.h"
 
 class CAboutDlg : public CDialog
 {
 public:
-    static constexpr UINT IDD = 100;
-    static constexpr int kDate = 1029;
-    static constexpr int kVersion = 1030;
-    static constexpr int kBuild = 1033;
+    static constexpr UINT IDD = IDD_ABOUTBOX;
 
     explicit CAboutDlg(CWnd* pParentWnd = nullptr);
     BOOL OnInitDialog() override;

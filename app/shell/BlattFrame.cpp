@@ -11,6 +11,7 @@
 #include "platform/ui/WindowDC.h"
 #include "sheets/ArbeitsBlatt.h"
 #include "sheets/FrameSheet.h"
+#include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/ShellIds.h"
 
 #include <algorithm>
@@ -260,7 +261,7 @@ void CBlattFrame::CreateDynaMenu(UINT nMenuId)
         for (UINT nPos = 0; CMenu* pPopup = sheetMenu.GetSubMenu(0); ++nPos)
         {
             PruefeA(pPopup->GetMenuItemCount() != 0);
-            if (nMenuId == kLayoutMenu && nPos == 1)
+            if (nMenuId == IDR_ZV_MENU && nPos == 1)
                 FilterMenu(pPopup, pMenu->GetSubMenu(4), FALSE);
             const HMENU hPopup = pPopup->GetSafeHmenu();
             PruefeA(IsMenu(hPopup) != FALSE);

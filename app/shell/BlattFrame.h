@@ -14,9 +14,6 @@ class CBlattFrame : public CMDIChildWnd
 {
     DECLARE_DYNCREATE(CBlattFrame)
 public:
-    // The sheet menu of the layout sheet, whose Insert pop-up is filtered against the View menu.
-    static constexpr UINT kLayoutMenu = 5895;
-
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_CHILD | WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
                    CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr) override;

@@ -8,6 +8,7 @@
 #include "platform/base/MessageBox.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataExchange.h"
+#include "sprache/common/ids/ShellIds.h"
 
 CDlgErsteHilfe::CDlgErsteHilfe(CWnd* pParentWnd) : CDlgTamrol(IDD, pParentWnd)
 {
@@ -18,7 +19,7 @@ CDlgErsteHilfe::CDlgErsteHilfe(CWnd* pParentWnd) : CDlgTamrol(IDD, pParentWnd)
 void CDlgErsteHilfe::DoDataExchange(CDataExchange* pDX)
 {
     CDlgTamrol::DoDataExchange(pDX);
-    DDX_Check(pDX, kAlwaysShow, m_nErsteSchritte);
+    DDX_Check(pDX, IDC_FIRST_STEPS_ALWAYS, m_nErsteSchritte);
 }
 
 void CDlgErsteHilfe::Keep()
@@ -40,7 +41,7 @@ void CDlgErsteHilfe::OnOK()
 void CDlgErsteHilfe::OnCancel()
 {
     // Unchecking counts on Cancel too.
-    m_nErsteSchritte = IsDlgButtonChecked(kAlwaysShow) ? 1 : 0;
+    m_nErsteSchritte = IsDlgButtonChecked(IDC_FIRST_STEPS_ALWAYS) ? 1 : 0;
     CDlgTamrol::OnCancel();
     Keep();
 }

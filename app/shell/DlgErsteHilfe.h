@@ -4,14 +4,14 @@
 #pragma once
 
 #include "dialogs/handmade/DlgTamrol.h"
+#include "sprache/common/ids/ShellIds.h"
 
 class CMainFrame;
 
 class CDlgErsteHilfe : public CDlgTamrol
 {
 public:
-    static constexpr UINT IDD = 180;
-    static constexpr int kAlwaysShow = 1229;
+    static constexpr UINT IDD = IDD_FIRST_STEPS;
 
     explicit CDlgErsteHilfe(CWnd* pParentWnd);
 

@@ -26,6 +26,7 @@
 #include "sheets/FrameSheet.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/FrameIds.h"
+#include "sprache/common/ids/MessageIds.h"
 #include "sprache/common/ids/ShellIds.h"
 #include "values/target/GenericDialogLink.h"
 #include "values/text/LanguageStrings.h"
@@ -83,18 +84,6 @@ constexpr LPCTSTR kSettingsSection = "Settings";
 constexpr LPCTSTR kWindowPosKey = "WindowPos";
 constexpr LPCTSTR kToolbarCountKey = "ToolbarAnzahl";
 constexpr LPCTSTR kSpecialToolbarKey = "SpecialToolbar";
-constexpr UINT kIdleText = 10045;
-constexpr UINT kStoreyBarCaption = 404;
-constexpr UINT kCursorXTip = 5601;
-constexpr UINT kFirstAngleFormat = 2237;
-constexpr UINT kSecondAngleFormat = 2239;
-constexpr UINT kScaleFormat = 2242;
-constexpr UINT kReminderCaption = 9043;
-constexpr UINT kReminderText = 9044;
-constexpr UINT kReplaceViewQuestion = 2002;
-constexpr UINT kSheetRegisteredText = IDS_SHEET_REGISTERED;
-constexpr UINT kRecalculateAllCaption = 568;
-constexpr UINT kRecalculateAllQuestion = 569;
 
 // The tool bars in member order: control id and caption string.
 struct ToolBarSpec
@@ -225,7 +214,7 @@ int SettingFlag(int CAllgemeineEinstellungen::*pMember)
 } // namespace
 
 CMainFrame::CMainFrame()
-    : m_strIdleText(LoadLanguageString(kIdleText)),
+    : m_strIdleText(LoadLanguageString(IDS_IDLE_MESSAGE)),
       m_pPrinterProfiles(std::make_unique<CPrinterProfiles>(GetPfad(PFAD_INITS, TRUE))),
       m_pBlattUmgebung(std::make_unique<CTamrolBlattUmgebung>(*this))
 {
@@ -276,11 +265,12 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     for (int nPane = 1; nPane < static_cast<int>(std::size(kIndicators)); ++nPane)
         m_wndStatusBar.SetPaneText(nPane, "");
     m_wndStatusBar.SetPaneText(0, m_strIdleText);
-    m_wndStatusBar.SetTipText(m_wndStatusBar.CommandToIndex(ID_INDICATOR_X), LoadLanguageString(kCursorXTip));
+    m_wndStatusBar.SetTipText(m_wndStatusBar.CommandToIndex(ID_INDICATOR_X),
+                              LoadLanguageString(IDS_INDICATOR_X_TIP));
     // The storey bar is welcome but not needed to start.
     m_pGeschossBar = std::make_unique<CGeschossBar>();
     if (m_pGeschossBar->Create(this, IDD_GESCHOSSBAR, CBRS_TOP, ID_GESCHOSS_BAR))
-        m_pGeschossBar->SetWindowText(LoadLanguageString(kStoreyBarCaption));
+        m_pGeschossBar->SetWindowText(LoadLanguageString(IDS_GESCHOSSBAR_TITEL));
     else
         m_pGeschossBar.reset();
     for (int nIndex : kLaterBars)
@@ -543,7 +533,7 @@ void CMainFrame::RegisterBlatt(CFrameSheet* pBlatt)
         if (pDoc)
             pDoc->SetModifiedFlag(bWasModified);
         CString text;
-        text.Format(LoadLanguageString(kSheetRegisteredText), static_cast<LPCTSTR>(newClass));
+        text.Format(LoadLanguageString(IDS_SHEET_REGISTERED), static_cast<LPCTSTR>(newClass));
         TamrolMessageBox(text, MB_OK | MB_ICONEXCLAMATION, 0);
         // The user has been told; the new sheet closes itself.
         throw new CUserException;
@@ -607,11 +597,11 @@ void CMainFrame::RecalculateAll()
 {
     // The command's string holds its prompt and, after a line break, its tool tip: the prompt is the
     // question's title.
-    CString caption = LoadLanguageString(kRecalculateAllCaption);
+    CString caption = LoadLanguageString(IDS_RECALCULATE_ALL);
     if (const int nUmbruch = caption.Find('\n'); nUmbruch >= 0)
         caption = caption.Left(nUmbruch);
-    if (TamrolMessageBoxEx(LoadLanguageString(kRecalculateAllQuestion), caption, MB_YESNO | MB_ICONQUESTION,
-                           0) != IDYES)
+    if (TamrolMessageBoxEx(LoadLanguageString(IDS_ARE_YOU_SURE), caption, MB_YESNO | MB_ICONQUESTION, 0) !=
+        IDYES)
         return;
     SendMessage(WM_COMMAND, ID_VIEW_3D);
     RecalculateReporting(true);
@@ -637,7 +627,7 @@ CView* CMainFrame::OpenBlatt(UINT nIDTemplate, CRuntimeClass* pViewClass, BOOL b
             if (bAsk)
             {
                 const int nAnswer =
-                    TamrolMessageBoxId(kReplaceViewQuestion, MB_YESNOCANCEL | MB_ICONQUESTION, 0);
+                    TamrolMessageBoxId(IDS_REPLACE_ACTIVE_VIEW, MB_YESNOCANCEL | MB_ICONQUESTION, 0);
                 if (nAnswer == IDCANCEL)
                     return nullptr;
                 if (nAnswer == IDYES)
@@ -846,9 +836,9 @@ void CMainFrame::ShowMeasureValues(double s, double dFirstAngle, double dSecondA
         text.Format(LoadLanguageString(nFormat), dValue);
         m_wndStatusBar.SetPaneText(m_wndStatusBar.CommandToIndex(nPane), text);
     };
-    show(ID_INDICATOR_ANGLE_1, kFirstAngleFormat, dFirstAngle);
-    show(ID_INDICATOR_ANGLE_2, kSecondAngleFormat, dSecondAngle);
-    show(ID_INDICATOR_SCALE, kScaleFormat, s);
+    show(ID_INDICATOR_ANGLE_1, IDS_INDICATOR_ANGLE_1_FORMAT, dFirstAngle);
+    show(ID_INDICATOR_ANGLE_2, IDS_INDICATOR_ANGLE_2_FORMAT, dSecondAngle);
+    show(ID_INDICATOR_SCALE, IDS_INDICATOR_SCALE_FORMAT, s);
 }
 
 void CMainFrame::SetPaneTip(int nPane, const CString& text)
@@ -882,8 +872,8 @@ void CMainFrame::AskToSave()
 {
     CTamrolDoc* pDoc = GetTamrolDoc();
     if (pDoc && pDoc->IsModified() &&
-        ::MessageBox(m_hWnd, LoadLanguageString(kReminderText), LoadLanguageString(kReminderCaption),
-                     MB_YESNO) == IDYES)
+        ::MessageBox(m_hWnd, LoadLanguageString(IDS_SAVE_REMINDER), LoadLanguageString(IDS_INFO), MB_YESNO) ==
+            IDYES)
         pDoc->DoSave(nullptr, TRUE);
 }
 

@@ -33,27 +33,6 @@ class CTamrolDoc;
 
 inline constexpr const char* kTamrolWindowClass = "TamrolClass";
 
-// Control ids of the bars.
-constexpr UINT ID_TOOLBAR_GENERAL = 59394;
-constexpr UINT ID_TOOLBAR_MEASURE = 59395;
-constexpr UINT ID_TOOLBAR_3D = 59397;
-constexpr UINT ID_TOOLBAR_TIMBER = 59398;
-constexpr UINT ID_TOOLBAR_POSITIONING = 59399;
-constexpr UINT ID_TOOLBAR_NAVIGATION = 59400;
-constexpr UINT ID_TOOLBAR_ARCHITECTURE = 59401;
-constexpr UINT ID_TOOLBAR_WALL = 59402;
-constexpr UINT ID_TOOLBAR_CAD = 59403;
-constexpr UINT ID_GESCHOSS_BAR = 34014;
-constexpr UINT ID_DIALOG_BAR = 102;
-
-// Commands that show and hide bars.
-constexpr UINT ID_VIEW_MEASURE_BAR = 33940;
-constexpr UINT ID_VIEW_STATUS_BAR_TOGGLE = 33941;
-constexpr UINT ID_VIEW_SPECIAL_TOOLBAR = 33942;
-constexpr UINT ID_VIEW_POSITIONING_BAR = 34533;
-constexpr UINT ID_VIEW_NAVIGATION_BAR = 34534;
-constexpr UINT ID_VIEW_CAD_BAR = 34540;
-
 // The save reminder's timer.
 constexpr UINT_PTR kSaveReminderTimer = 36291;
 // Codes of NotifyBlaetter.

@@ -16,6 +16,7 @@
 #include "model/members/HolzHandle.h"
 #include "model/settings/SettingFunctions.h"
 #include "platform/base/Exceptions.h"
+#include "sprache/common/ids/CommandIds.h"
 
 #include <algorithm>
 #include <limits>
@@ -83,16 +84,16 @@ bool IsViewCommandId(UINT nID)
 {
     switch (nID)
     {
-    case kOpenGLUmschalten:
-    case kPlattenplan:
-    case kPlattenplanMaschine:
-    case kFreiesHolz:
-    case kFreiesHolzEingabe:
-    case k3DAnsicht:
-    case kGrundeingabe:
-    case kGrafischeGrundeingabe:
-    case kKonstruktionszeichnungen:
-    case kEckverbindung:
+    case ID_VIEW_OPENGL_TOGGLE:
+    case ID_ZEICH_PLATTENPLAN:
+    case ID_ZEICH_PLATTENPLAN_MASCHINE:
+    case ID_EDIT_FREE_TIMBER:
+    case ID_EDIT_FREE_TIMBER_INPUT:
+    case ID_VIEW_3D:
+    case ID_EDIT_GROUND_NUMERIC:
+    case ID_EDIT_GROUND_GRAPHIC:
+    case ID_VIEW_CONSTRUCTION_DRAWINGS:
+    case ID_VIEW_CORNER_JOINT:
         return true;
     default:
         return FindViewCommand(nID) || InsertViewCommand(nID);
@@ -174,7 +175,7 @@ void CMainFrame::OnViewCommand(UINT nID)
     auto* pAktiv = dynamic_cast<CArbeitsBlatt*>(GetAktivesBlatt());
     switch (nID)
     {
-    case kOpenGLUmschalten:
+    case ID_VIEW_OPENGL_TOGGLE:
         if (CArbeitsBereich* pBereich = pAktiv ? pAktiv->GetAktiverBereich() : nullptr)
         {
             const BOOL bOpenGL = !pBereich->GetOpenGL();
@@ -183,16 +184,16 @@ void CMainFrame::OnViewCommand(UINT nID)
             pAktiv->OnUpdate(nullptr, kHintNeuAufbau, nullptr);
         }
         return;
-    case kPlattenplan:
-    case kPlattenplanMaschine:
-        OnPlattenplan(nID == kPlattenplanMaschine);
+    case ID_ZEICH_PLATTENPLAN:
+    case ID_ZEICH_PLATTENPLAN_MASCHINE:
+        OnPlattenplan(nID == ID_ZEICH_PLATTENPLAN_MASCHINE);
         return;
-    case kFreiesHolz:
-    case kFreiesHolzEingabe:
+    case ID_EDIT_FREE_TIMBER:
+    case ID_EDIT_FREE_TIMBER_INPUT:
         if (!pAktiv || !pAktiv->IsKindOf(RUNTIME_CLASS(CBlattFreiesHolz)))
             OpenBlatt(34, RUNTIME_CLASS(CBlattFreiesHolz));
         return;
-    case k3DAnsicht:
+    case ID_VIEW_3D:
         if (pAktiv && pAktiv->IsKindOf(RUNTIME_CLASS(CBlatt3DAnsicht)))
         {
             if (pAktiv->GetAnsicht() != CBlatt3DAnsicht::kAnsicht3D)
@@ -201,13 +202,13 @@ void CMainFrame::OnViewCommand(UINT nID)
         else
             OpenBlatt(10, RUNTIME_CLASS(CBlatt3DAnsicht));
         return;
-    case kGrundeingabe:
+    case ID_EDIT_GROUND_NUMERIC:
         OnConstructionSheet(11, RUNTIME_CLASS(CBlattGrundeingabe));
         return;
-    case kGrafischeGrundeingabe:
+    case ID_EDIT_GROUND_GRAPHIC:
         OnConstructionSheet(20, RUNTIME_CLASS(CBlattWand));
         return;
-    case kKonstruktionszeichnungen:
+    case ID_VIEW_CONSTRUCTION_DRAWINGS:
     {
         // A layout sheet kept open shows the active page again, with what was taken over.
         CFrameSheet* pOffen = FindBlatt("CBlattZV");
@@ -332,13 +333,13 @@ LRESULT CMainFrame::OnShowMember(WPARAM wParam, LPARAM lParam)
     try
     {
         const auto nBefehl = static_cast<UINT>(wParam);
-        if (nBefehl == kEinzelholz2D || nBefehl == kEinzelholz3D)
+        if (nBefehl == ID_ZEICH_EINZELSTAB_2D || nBefehl == ID_ZEICH_EINZELSTAB_3D)
         {
             if (auto* pBlatt = dynamic_cast<CBlattZeichnungen*>(
                     VerwendenOderOeffnen(16, RUNTIME_CLASS(CBlattZeichnungen))))
                 pBlatt->ZeigeEinzelstab(nBefehl, pHolz);
         }
-        else if (nBefehl == kHolz3DAnsicht)
+        else if (nBefehl == ID_VIEW_3D_HOLZ)
         {
             if (CArbeitsBlatt* pBlatt = VerwendenOderOeffnen(23, RUNTIME_CLASS(CBlatt3DHolz)))
                 pBlatt->SetAnsicht(1);

@@ -18,6 +18,8 @@
 #include "platform/base/Process.h"
 #include "platform/ui/CmdTarget.h"
 #include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/FileDialogIds.h"
+#include "sprache/common/ids/ShellIds.h"
 #include "values/text/LanguageStrings.h"
 
 BOOL CMainFrame::OnTransferCommand(UINT nID, int nCode, void* pExtra, void* pHandlerInfo)
@@ -122,7 +124,7 @@ void CMainFrame::OnOpenIn()
     }
     CString path;
     if (!CFrameCommandServices::Get().CanInsertProject() ||
-        !FileDialogInFolder(TRUE, 0, kIODialogTypeProject, this, PFAD_OPENIN, path))
+        !FileDialogInFolder(TRUE, 0, IDS_TYPE_PROJECT, this, PFAD_OPENIN, path))
         return;
     switch (CheckOpenInFile(path, nMode))
     {
@@ -130,7 +132,7 @@ void CMainFrame::OnOpenIn()
         CFrameCommandServices::Get().InsertProject(path);
         break;
     case EOpenInCheck::Refused:
-        TamrolMessageBoxId(kOpenInRefused, MB_OK, 0);
+        TamrolMessageBoxId(IDS_OPEN_IN_REFUSED, MB_OK, 0);
         break;
     case EOpenInCheck::Unreadable:
         break;

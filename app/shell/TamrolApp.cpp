@@ -26,6 +26,8 @@
 #include "platform/res/Library.h"
 #include "platform/ui/DocTemplate.h"
 #include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/FileDialogIds.h"
+#include "sprache/common/ids/MessageIds.h"
 #include "sprache/common/ids/ShellIds.h"
 #include "values/FileVersion.h"
 #include "values/numbers/NumberText.h"
@@ -36,15 +38,7 @@
 
 namespace
 {
-constexpr UINT IDS_DATATAB_FILE = 210;
-constexpr UINT IDS_OUT_OF_MEMORY = 8009;
-constexpr UINT IDS_DATATAB_NOT_LOADED = 8010;
-constexpr UINT IDS_ERROR = 8011;
 constexpr int kRecentFiles = 4;
-constexpr UINT IDS_TYPE_TAMROL_OR_DDS = 263;
-constexpr UINT IDS_TYPE_DDS_TRANSFER = 267;
-constexpr UINT IDS_TYPE_TIMBER_LIST = 43003;
-constexpr UINT IDS_DDS_FOLDER = 2046;
 constexpr const char* kVersion = "Version 20.1.512 ";
 } // namespace
 
@@ -361,7 +355,7 @@ bool CTamrolApp::PromptSaveFile(CString& path, UINT nFileTypeId)
     const CString proposedName = nFileTypeId == IDS_TYPE_TIMBER_LIST ? path : CString();
     const CString ddsFolder =
         nFileTypeId == IDS_TYPE_DDS_TRANSFER ? LoadLanguageString(IDS_DDS_FOLDER) : CString();
-    CIODialog dialog(FALSE, kIODialogTitleSaveAs, nFileTypeId,
+    CIODialog dialog(FALSE, IDS_TITLE_SAVE_AS, nFileTypeId,
                      ddsFolder.IsEmpty() ? nullptr : static_cast<LPCTSTR>(ddsFolder),
                      proposedName.IsEmpty() ? nullptr : static_cast<LPCTSTR>(proposedName), m_pMainWnd);
     dialog.SetCheckOptions(TRUE, nFileTypeId == IDS_TYPE_TAMROL_OR_DDS);

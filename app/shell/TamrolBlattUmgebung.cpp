@@ -14,12 +14,11 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/WinApp.h"
 #include "sheets/ArbeitsBlatt.h"
+#include "sprache/common/ids/GroundPlanIds.h"
 #include "values/text/LanguageStrings.h"
 
 namespace
 {
-constexpr UINT IDS_DACHGRUND = 6010;
-
 // The general setting "Scrollbars"; on while the program has no settings.
 bool ScrollBarsAn()
 {

@@ -9,6 +9,7 @@
 #include "platform/ui/Document.h"
 #include "platform/ui/View.h"
 #include "sheets/ArbeitsBlatt.h"
+#include "sprache/common/ids/CommandIds.h"
 #include "values/target/DialogUmgebung.h"
 #include "values/text/LanguageStrings.h"
 
@@ -117,12 +118,11 @@ CWnd* CTamrolDialogFrame::GetArchitekturBlattFenster() const
 
 void CTamrolDialogFrame::VerwirfSchalungen()
 {
-    // The carrier planes hold no boarding face of their own yet; the sheet's command builds them.
-    constexpr UINT kSchalungenNeu = 34260;
     if (!GetTraegerMultiPlane())
         return;
+    // The carrier planes hold no boarding face of their own yet; the sheet's command builds them.
     if (CWnd* pBlatt = GetAktivesBlattFenster())
-        pBlatt->PostMessage(WM_COMMAND, kSchalungenNeu);
+        pBlatt->PostMessage(WM_COMMAND, ID_BOARDING_NEW);
 }
 
 void CTamrolDialogFrame::ShowDialogOverDialogBar(CWnd* pDialog, BOOL bRemember)

@@ -19,6 +19,8 @@
 #include "platform/ui/WinApp.h"
 #include "platform/ui/Wnd.h"
 #include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/FileDialogIds.h"
+#include "sprache/common/ids/GroundPlanIds.h"
 #include "sprache/common/ids/ShellIds.h"
 #include "values/text/LanguageStrings.h"
 
@@ -26,8 +28,6 @@
 
 namespace
 {
-constexpr UINT IDS_CANNOT_OPEN_YET = 8090;
-constexpr UINT IDS_TITLE_SAVE_COPY_AS = 61444;
 // The sheets redraw the whole project.
 constexpr LPARAM kHintRedraw = 7;
 // Projects below this data version are converted after loading.
@@ -44,8 +44,8 @@ IMPLEMENT_DYNCREATE(CTamrolDoc, CDocument)
 BEGIN_MESSAGE_MAP(CTamrolDoc, CDocument)
 ON_COMMAND(ID_FILE_SAVE, &CTamrolDoc::OnFileSave)
 ON_COMMAND(ID_FILE_SAVE_AS, &CTamrolDoc::OnFileSaveAs)
-ON_COMMAND_RANGE(33154, 33154, &CTamrolDoc::OnProfileingabe)
-ON_COMMAND_RANGE(33428, 33429, &CTamrolDoc::OnProfileingabe)
+ON_COMMAND_RANGE(ID_PROFILEINGABE, ID_PROFILEINGABE, &CTamrolDoc::OnProfileingabe)
+ON_COMMAND_RANGE(ID_LATTENDIALOG, ID_PROFIL_OEFFNEN, &CTamrolDoc::OnProfileingabe)
 END_MESSAGE_MAP()
 
 CTamrolDoc::CTamrolDoc()
@@ -281,9 +281,9 @@ BOOL CTamrolDoc::DoSave(LPCTSTR lpszPathName, BOOL bReplace)
             if (!extension.IsEmpty() && name.Right(extension.GetLength()).CompareNoCase(extension) != 0)
                 name += extension;
         }
-        CIODialog dialog(FALSE, bReplace ? kIODialogTitleSaveAs : IDS_TITLE_SAVE_COPY_AS,
-                         kIODialogTypeProject, nullptr, name, AfxGetMainWnd());
-        dialog.SetFileTypes(TRUE, {kIODialogTypeProject, kIODialogTypeArchive});
+        CIODialog dialog(FALSE, bReplace ? IDS_TITLE_SAVE_AS : IDS_TITLE_SAVE_COPY_AS, IDS_TYPE_PROJECT,
+                         nullptr, name, AfxGetMainWnd());
+        dialog.SetFileTypes(TRUE, {IDS_TYPE_PROJECT, IDS_TYPE_ARCHIVE});
         if (dialog.DoModal() != IDOK)
             return FALSE;
         name = dialog.GetPathName();

@@ -11,6 +11,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/Wnd.h"
 #include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/ShellIds.h"
 
 namespace
 {

@@ -12,9 +12,6 @@
 
 #include <memory>
 
-constexpr UINT ID_FILE_MRU_FILE1 = 57616;
-constexpr UINT ID_FILE_MRU_LAST = 57631;
-
 class CKormoApp : public CWinApp
 {
 public:

@@ -5,6 +5,7 @@
 #include "platform/base/Path.h"
 #include "platform/base/Profile.h"
 #include "platform/res/Library.h"
+#include "sprache/common/ids/SettingsIds.h"
 #include "sprache/common/ids/ShellIds.h"
 #include "values/text/LanguageStrings.h"
 
@@ -15,9 +16,6 @@
 
 namespace
 {
-constexpr UINT IDS_FOLDER_MISSING = 8088;
-constexpr UINT IDS_APP_TITLE = 57344;
-
 // Where the default folder of a kind lies for the running program.
 enum class EFolderRoot
 {
@@ -40,22 +38,22 @@ using EFolderRoot::UserSettings;
 // By folder kind; kind 0, the program folder itself, has no entry of its own.
 constexpr std::array<SFolderKind, 17> kFolderKinds = {{
     {0, nullptr, Installation},
-    {48301, nullptr, UserSettings},
-    {48324, "Eckmakros", UserData},
-    {48323, "Profilierungen", UserData},
-    {48317, "Fenstermakros", UserData},
-    {48318, "Türmakros", UserData},
-    {48322, "Gaupen", UserData},
-    {48325, "DB_DATA", UserData},
-    {48326, "Symbole", UserData},
-    {48327, nullptr, Installation},
-    {48302, "UserDaten", UserData},
-    {48302, nullptr, UserData},
-    {48302, "GrafikDaten", UserData},
-    {48302, "HWSDaten", UserData},
-    {48302, "QorvinDaten", UserData},
-    {48328, "OpenIn", UserData},
-    {48327, "Texturen", Installation},
+    {IDS_FOLDER_INITS, nullptr, UserSettings},
+    {IDS_FOLDER_CORNER_MACROS, "Eckmakros", UserData},
+    {IDS_FOLDER_PROFILE_HEADS, "Profilierungen", UserData},
+    {IDS_FOLDER_WINDOW_MACROS, "Fenstermakros", UserData},
+    {IDS_FOLDER_DOOR_MACROS, "Türmakros", UserData},
+    {IDS_FOLDER_DORMER_MACROS, "Gaupen", UserData},
+    {IDS_FOLDER_DATABASES, "DB_DATA", UserData},
+    {IDS_FOLDER_SYMBOLS, "Symbole", UserData},
+    {IDS_FOLDER_TEXTURES, nullptr, Installation},
+    {IDS_DATA_FOLDER, "UserDaten", UserData},
+    {IDS_DATA_FOLDER, nullptr, UserData},
+    {IDS_DATA_FOLDER, "GrafikDaten", UserData},
+    {IDS_DATA_FOLDER, "HWSDaten", UserData},
+    {IDS_DATA_FOLDER, "QorvinDaten", UserData},
+    {IDS_FOLDER_OPEN_IN, "OpenIn", UserData},
+    {IDS_FOLDER_TEXTURES, "Texturen", Installation},
 }};
 
 constexpr const char* kDefaultValue = "default";
@@ -163,7 +161,7 @@ CString CProgramFolders::GetPfad(int nKind, BOOL bSeparator) const
     }
     // The folder has gone: say so once and put the default in its place.
     CString text;
-    text.Format(m_LoadString(IDS_FOLDER_MISSING), static_cast<LPCTSTR>(value));
+    text.Format(m_LoadString(IDS_PFAD_NICHT_GEFUNDEN), static_cast<LPCTSTR>(value));
     m_Notify(text, m_LoadString(IDS_APP_TITLE));
     // The key keeps the folder without its separator, as a user writes it.
     WritePrivateProfileString("Pfade", kind.pszKey, DefaultFolder(nKind, FALSE), pfadeIni);

@@ -3,6 +3,7 @@
 #include "app/address/AddressBook.h"
 
 #include "platform/tests/ScratchFolder.h"
+#include "sprache/common/ids/ServiceIds.h"
 
 #include <gtest/gtest.h>
 
@@ -59,9 +60,9 @@ TEST(AddressBook, OlderRecordsAreReadAndDamagedOnesRefused)
     } cases[] = {
         {"version 1 without flags", "1\n1\n" + texts, 0, 1},
         {"version 2 with flags", "1\n2\n0\n1\n0\n1\n" + texts, 0, 1},
-        {"version 7", "1\n3\n7\n1\n1\n1\n1\n" + texts, kAddressesNotLoaded, 0},
-        {"fewer records than counted", "2\n1\n" + texts, kAddressesNotLoaded, 1},
-        {"no file", "", kAddressesNotLoaded, 0},
+        {"version 7", "1\n3\n7\n1\n1\n1\n1\n" + texts, IDS_ADDRESSES_NOT_LOADED, 0},
+        {"fewer records than counted", "2\n1\n" + texts, IDS_ADDRESSES_NOT_LOADED, 1},
+        {"no file", "", IDS_ADDRESSES_NOT_LOADED, 0},
     };
     for (const Case& c : cases)
     {
@@ -91,7 +92,7 @@ TEST(AddressBook, EveryTruncationOfAWrittenBookIsRefusedOrShort)
         folder.Put("ADRESSEN.DAT", full.substr(0, n));
         std::vector<CTransferAdresse> read;
         const UINT result = LoadAdressen(folder / "ADRESSEN.DAT", read);
-        EXPECT_TRUE(result == 0 || result == kAddressesNotLoaded) << n;
+        EXPECT_TRUE(result == 0 || result == IDS_ADDRESSES_NOT_LOADED) << n;
         EXPECT_LE(read.size(), 2u) << n;
     }
 }
@@ -99,7 +100,7 @@ TEST(AddressBook, EveryTruncationOfAWrittenBookIsRefusedOrShort)
 TEST(AddressBook, AFailedSaveKeepsTheOldBook)
 {
     ScratchFolder folder;
-    EXPECT_EQ(SaveAdressen(folder / "missing/ADRESSEN.DAT", {Address("A", "B")}), kAddressesNotSaved);
+    EXPECT_EQ(SaveAdressen(folder / "missing/ADRESSEN.DAT", {Address("A", "B")}), IDS_ADDRESSES_NOT_SAVED);
 }
 
 TEST(AddressBook, TheAddressTextShowsTheFlaggedLines)

@@ -16,6 +16,7 @@
 #include "platform/ui/Controls.h"
 #include "sheets/BlattUmgebung.h"
 #include "sheets/tools/WZAuswahl.h"
+#include "sprache/common/ids/CommandIds.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +73,7 @@ TEST_F(Blatt3DAnsicht, TheTopViewOfChosenPlanesPicksInView4AndEndsInView6)
     EXPECT_EQ(Gezeigt(), std::vector<int>{CBlatt3DAnsicht::kBereichWahl});
     CWZBase* pWahl = ansicht.GetAktuellesWerkzeug();
     ASSERT_NE(pWahl, nullptr);
-    EXPECT_EQ(pWahl->GetToolID(), CBlatt3DAnsicht::ID_DRAUFSICHT);
+    EXPECT_EQ(pWahl->GetToolID(), ID_3D_DRAUFSICHT);
 
     ansicht.TCB_OnEnd(*pWahl);
     EXPECT_EQ(ansicht.GetAnsicht(), CBlatt3DAnsicht::kAnsichtDraufsicht);
@@ -165,12 +166,12 @@ TEST_F(Blatt3DAnsicht, RafterMeasureTurnsOverThePickedPlaneWithThePlanesOfItsIde
     ansicht.OnSparrenmass();
     CWZBase* pWahl = ansicht.GetAktuellesWerkzeug();
     ASSERT_NE(pWahl, nullptr);
-    EXPECT_EQ(pWahl->GetToolID(), CBlatt3DAnsicht::ID_SPARRENMASS);
+    EXPECT_EQ(pWahl->GetToolID(), ID_3D_SPARRENMASS);
     ansicht.KillAlleWerkzeuge();
 
-    const CRefPointer<CWZFlaechenAuswahl<CTraegerFlaeche>> pGewaehlt(new CWZFlaechenAuswahl<CTraegerFlaeche>(
-        CBlatt3DAnsicht::ID_SPARRENMASS, &ansicht, ansicht.GetAktiverBereich(), &ansicht, 0, 1, nullptr,
-        nullptr, 0, 2, TRUE));
+    const CRefPointer<CWZFlaechenAuswahl<CTraegerFlaeche>> pGewaehlt(
+        new CWZFlaechenAuswahl<CTraegerFlaeche>(ID_3D_SPARRENMASS, &ansicht, ansicht.GetAktiverBereich(),
+                                                &ansicht, 0, 1, nullptr, nullptr, 0, 2, TRUE));
     pGewaehlt->AddFlaecheMitStift(pDach, pDach, CBlatt3DAnsicht::kWahlStift, TRUE, FALSE);
     ansicht.DTCB_OnEnd(*pGewaehlt);
     const auto schalter = [](const CTraegerFlaeche* p) {

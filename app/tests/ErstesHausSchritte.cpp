@@ -253,9 +253,7 @@ void KompletteNeuberechnung(CMainFrame& frame)
 
 CBlatt3DAnsicht* Ansicht3D(CMainFrame& frame)
 {
-    // View > Roof planes: the 3D view of the roof planes.
-    constexpr UINT kDachflaechen = 34019;
-    Befehl(frame, kDachflaechen);
+    Befehl(frame, ID_VIEW_ROOF_PLANES);
     return dynamic_cast<CBlatt3DAnsicht*>(frame.GetAktivesBlatt());
 }
 
@@ -265,7 +263,7 @@ CBlatt3DAnsicht* Modell3D(CMainFrame& frame)
     auto* pAnsicht = dynamic_cast<CBlatt3DAnsicht*>(frame.GetAktivesBlatt());
     const CArbeitsBereich* pModell = pAnsicht ? pAnsicht->GetBereich(CBlatt3DAnsicht::kBereich3D) : nullptr;
     if (pModell && !pModell->GetOpenGL())
-        Befehl(frame, viewcmd::kOpenGLUmschalten);
+        Befehl(frame, ID_VIEW_OPENGL_TOGGLE);
     return pAnsicht;
 }
 

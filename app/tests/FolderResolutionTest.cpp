@@ -2,6 +2,8 @@
 
 #include "platform/base/Profile.h"
 #include "platform/tests/ScratchFolder.h"
+#include "sprache/common/ids/SettingsIds.h"
+#include "sprache/common/ids/ShellIds.h"
 
 #include <gtest/gtest.h>
 
@@ -13,20 +15,20 @@ namespace
 {
 CString FolderString(UINT nId)
 {
-    static const std::map<UINT, const char*> kStrings = {{48301, "\\INITS"},
-                                                         {48302, "\\DATEN"},
-                                                         {48317, "\\FENSTER"},
-                                                         {48318, "\\TUEREN"},
-                                                         {48322, "\\GAUPEN"},
-                                                         {48323, "\\KOEPFE"},
-                                                         {48324, "\\ECKMAKROS"},
-                                                         {48325, "\\DB"},
-                                                         {48326, "\\Symbole"},
-                                                         {48327, "\\Texturen"},
-                                                         {48328, "\\OpenIn"},
-                                                         {8088, "Path >>>%s<<< cannot be found."},
-                                                         {8091, "Folder >>>%s<<< not made: %s"},
-                                                         {57344, "Kormo Tamrol Software"}};
+    static const std::map<UINT, const char*> kStrings = {{IDS_FOLDER_INITS, "\\INITS"},
+                                                         {IDS_DATA_FOLDER, "\\DATEN"},
+                                                         {IDS_FOLDER_WINDOW_MACROS, "\\FENSTER"},
+                                                         {IDS_FOLDER_DOOR_MACROS, "\\TUEREN"},
+                                                         {IDS_FOLDER_DORMER_MACROS, "\\GAUPEN"},
+                                                         {IDS_FOLDER_PROFILE_HEADS, "\\KOEPFE"},
+                                                         {IDS_FOLDER_CORNER_MACROS, "\\ECKMAKROS"},
+                                                         {IDS_FOLDER_DATABASES, "\\DB"},
+                                                         {IDS_FOLDER_SYMBOLS, "\\Symbole"},
+                                                         {IDS_FOLDER_TEXTURES, "\\Texturen"},
+                                                         {IDS_FOLDER_OPEN_IN, "\\OpenIn"},
+                                                         {IDS_PFAD_NICHT_GEFUNDEN, "Path >>>%s<<< cannot be found."},
+                                                         {IDS_FOLDER_NOT_MADE, "Folder >>>%s<<< not made: %s"},
+                                                         {IDS_APP_TITLE, "Kormo Tamrol Software"}};
     const auto found = kStrings.find(nId);
     return found != kStrings.end() ? CString(found->second) : CString();
 }

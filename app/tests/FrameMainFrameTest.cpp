@@ -10,6 +10,8 @@
 #include "platform/ui/Dialog.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/ConstructionIds.h"
+#include "sprache/common/ids/MessageIds.h"
+#include "sprache/common/ids/ShellIds.h"
 #include "values/target/GenericDialogLink.h"
 #include "values/text/LanguageStrings.h"
 
@@ -293,14 +295,13 @@ TEST_F(FrameMainFrame, AFailedRecomputationIsShownAsTheNumberedErrorOfItsText)
     ScriptedUser user;
     FakeSheet wall("CBlattWand"), view("CBlatt3DAnsicht");
     pFrame->RegisterBlatt(&wall);
-    constexpr UINT kErrorText = 8011;
-    pFrame->m_nFailingText = kErrorText;
+    pFrame->m_nFailingText = IDS_ERROR;
     // Leaving the wall input recomputes the building.
     pFrame->RegisterBlatt(&view);
     EXPECT_EQ(pFrame->m_nRecalculations, 1);
     ASSERT_EQ(user.m_Messages.size(), 1u);
     EXPECT_STREQ(user.m_Messages[0].strCaption, "Tamrol E:8011");
-    EXPECT_STREQ(user.m_Messages[0].strText, LoadLanguageString(kErrorText));
+    EXPECT_STREQ(user.m_Messages[0].strText, LoadLanguageString(IDS_ERROR));
     EXPECT_EQ(pFrame->GetAktivesBlatt(), &view) << "the sheet opens all the same";
     pFrame->UnregisterBlatt(&view);
 }

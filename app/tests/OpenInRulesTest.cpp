@@ -4,6 +4,7 @@
 
 #include "core/store/DBHeader.h"
 #include "platform/tests/ScratchFolder.h"
+#include "sprache/common/ids/ShellIds.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ TEST(OpenInRules, OnlyNewerFilesOfTheMatchingKindAreInserted)
         EXPECT_EQ(CheckOpenInFile(folder / "other.tam", c.mode), c.result) << c.version << " mode " << c.mode;
     }
     EXPECT_EQ(CheckOpenInFile(folder / "missing.tam", 0), EOpenInCheck::Unreadable);
-    EXPECT_EQ(kOpenInRefused, 95u);
+    EXPECT_EQ(IDS_OPEN_IN_REFUSED, 95u);
 }
 
 TEST(OpenInRules, ATakenStoreyNameGetsTheNextFreePrefix)

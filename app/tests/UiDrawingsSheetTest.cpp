@@ -18,6 +18,7 @@
 #include "platform/ui/WindowPicture.h"
 #include "sheets/ogl/WZHolzeditPlatzhalter.h"
 #include "sheets/tools/WZAuswahl.h"
+#include "sprache/common/ids/CommandIds.h"
 
 #include <gtest/gtest.h>
 
@@ -152,7 +153,7 @@ const Zeile kBereiche[] = {
 
 TEST_F(UiDrawingsSheet, ItsAreasHaveTheirKindsFlagsModesAndEdges)
 {
-    CBlattZeichnungen* pBlatt = Befehl(CBlattZeichnungen::ID_PFETTENPLAN);
+    CBlattZeichnungen* pBlatt = Befehl(ID_ZEICH_PFETTENPLAN);
     ASSERT_NE(pBlatt, nullptr);
     ASSERT_EQ(pBlatt->GetBereichAnzahl(), CBlattZeichnungen::kAnzahlBereiche);
     for (const Zeile& zeile : kBereiche)
@@ -192,7 +193,7 @@ TEST_F(UiDrawingsSheet, ItsAreasHaveTheirKindsFlagsModesAndEdges)
 
 TEST_F(UiDrawingsSheet, CouplingsAndLayerLocksAreSetAtConstruction)
 {
-    CBlattZeichnungen* pBlatt = Befehl(CBlattZeichnungen::ID_PFETTENPLAN);
+    CBlattZeichnungen* pBlatt = Befehl(ID_ZEICH_PFETTENPLAN);
     ASSERT_NE(pBlatt, nullptr);
     const std::array<std::array<int, 3>, 10> kopplungen = {{{7, 6, 1},
                                                             {12, 11, 4},
@@ -234,7 +235,7 @@ TEST_F(UiDrawingsSheet, CouplingsAndLayerLocksAreSetAtConstruction)
 
 TEST_F(UiDrawingsSheet, EachViewShowsItsAreasWithLegendIconAndTitle)
 {
-    CBlattZeichnungen* pBlatt = Befehl(CBlattZeichnungen::ID_PFETTENPLAN);
+    CBlattZeichnungen* pBlatt = Befehl(ID_ZEICH_PFETTENPLAN);
     ASSERT_NE(pBlatt, nullptr);
     const std::vector<int> zusatz = {37, 39, 41};
     for (int nAnsicht = 0; nAnsicht < CBlattZeichnungen::kAnsichten; ++nAnsicht)
@@ -270,7 +271,7 @@ TEST_F(UiDrawingsSheet, EachViewShowsItsAreasWithLegendIconAndTitle)
 
 TEST_F(UiDrawingsSheet, ALowPageLaysOutTheValleyHeadsAndTheHipSection)
 {
-    CBlattZeichnungen* pBlatt = Befehl(CBlattZeichnungen::ID_PFETTENPLAN);
+    CBlattZeichnungen* pBlatt = Befehl(ID_ZEICH_PFETTENPLAN);
     ASSERT_NE(pBlatt, nullptr);
     pBlatt->SetBlattGroesse(0.297, 0.2);
     pBlatt->OnUpdate(nullptr, 4, nullptr);
@@ -298,12 +299,12 @@ TEST_F(UiDrawingsSheet, TheHipStarterOffersItsKindsAndTheRafterStarterWithoutCan
     Holz(1180);
     Holz(1203);
     Holz(1153);
-    CBlattZeichnungen* pBlatt = Befehl(CBlattZeichnungen::ID_GRAT);
+    CBlattZeichnungen* pBlatt = Befehl(ID_ZEICH_GRAT);
     ASSERT_NE(pBlatt, nullptr);
     EXPECT_EQ(pBlatt->GetAnsicht(), 1);
     auto* pWahl = dynamic_cast<CWZGraphObjAuswahl<CDataBaseObject>*>(pBlatt->GetAktuellesWerkzeug());
     ASSERT_NE(pWahl, nullptr);
-    EXPECT_EQ(pWahl->GetToolID(), CBlattZeichnungen::ID_GRAT);
+    EXPECT_EQ(pWahl->GetToolID(), ID_ZEICH_GRAT);
     EXPECT_EQ(pWahl->GetBereich(), pBlatt->GetBereich(5));
     std::vector<UINT> arten;
     for (CDataBaseObject* pObjekt : pWahl->GetKandidaten())
@@ -312,13 +313,13 @@ TEST_F(UiDrawingsSheet, TheHipStarterOffersItsKindsAndTheRafterStarterWithoutCan
     EXPECT_EQ(arten, (std::vector<UINT>{1153, 1180, 1188}));
 
     // No rafter has a division point: the pick cannot start, and the main window shows the 3D view.
-    Befehl(CBlattZeichnungen::ID_SPARRENPROFIL);
+    Befehl(ID_ZEICH_SPARRENPROFIL);
     EXPECT_NE(dynamic_cast<CBlatt3DAnsicht*>(m_pFrame->GetAktivesBlatt()), nullptr);
 }
 
 TEST_F(UiDrawingsSheet, EachStarterRunsItsPickOnItsOverviewArea)
 {
-    CBlattZeichnungen* pBlatt = Befehl(CBlattZeichnungen::ID_EINZELSTAB_3D);
+    CBlattZeichnungen* pBlatt = Befehl(ID_ZEICH_EINZELSTAB_3D);
     ASSERT_NE(pBlatt, nullptr);
     // Two of each, so that no pick takes its only candidate at once: roof planes of kinds 2 and 11
     // for the purlin plan, cleats, trestles of their own with one member each.
@@ -354,13 +355,13 @@ TEST_F(UiDrawingsSheet, EachStarterRunsItsPickOnItsOverviewArea)
     };
     const auto als = [&]<class Wahl>(CWZBase* pTool) { return objekte(dynamic_cast<Wahl*>(pTool)); };
     const Fall faelle[] = {
-        {CBlattZeichnungen::ID_PFETTENPLAN, 8, 22,
+        {ID_ZEICH_PFETTENPLAN, 8, 22,
          [&](CWZBase* p) { return als.operator()<CWZFlaechenAuswahl<CTraegerFlaeche>>(p); }},
-        {CBlattZeichnungen::ID_KAEMPFER, 0, 0,
+        {ID_ZEICH_KAEMPFER, 0, 0,
          [&](CWZBase* p) { return als.operator()<CWZGraphObjAuswahl<CDataBaseObject>>(p); }},
-        {CBlattZeichnungen::ID_STREBENBOCK, 14, 33,
+        {ID_ZEICH_STREBENBOCK, 14, 33,
          [&](CWZBase* p) { return als.operator()<CWZGraphObjAuswahl<CStrebenBock>>(p); }},
-        {CBlattZeichnungen::ID_EINZELSTAB_3D, 6, 16,
+        {ID_ZEICH_EINZELSTAB_3D, 6, 16,
          [&](CWZBase* p) { return als.operator()<CWZGraphObjAuswahl<CHolz>>(p); }},
     };
     // The single-member pick starts on two placeholders that stand for no member.
@@ -382,16 +383,16 @@ TEST_F(UiDrawingsSheet, EachStarterRunsItsPickOnItsOverviewArea)
         EXPECT_EQ(kandidaten, soll);
     }
     // The head plate's pick belongs to its machining, which is not there yet: the stand-in runs.
-    pBlatt->BefehlAusfuehren(CBlattZeichnungen::ID_KOPFPLATTE);
+    pBlatt->BefehlAusfuehren(ID_ZEICH_KOPFPLATTE);
     EXPECT_EQ(pBlatt->GetAnsicht(), 6);
     auto* pPlatzhalter = dynamic_cast<CWZHolzeditPlatzhalter*>(pBlatt->GetAktuellesWerkzeug());
     ASSERT_NE(pPlatzhalter, nullptr);
-    EXPECT_EQ(pPlatzhalter->GetToolID(), CBlattZeichnungen::ID_KOPFPLATTE);
+    EXPECT_EQ(pPlatzhalter->GetToolID(), ID_ZEICH_KOPFPLATTE);
 }
 
 TEST_F(UiDrawingsSheet, TheFirstRafterPickedKeepsTheRaftersOfParallelPlanesAndAddsTheTrestles)
 {
-    CBlattZeichnungen* pBlatt = Befehl(CBlattZeichnungen::ID_PFETTENPLAN);
+    CBlattZeichnungen* pBlatt = Befehl(ID_ZEICH_PFETTENPLAN);
     ASSERT_NE(pBlatt, nullptr);
     const auto [pVorne, pHinten, pSeite] = DreiDachflaechen();
     CHolz* pErster = Holz(1203, pVorne);
@@ -401,9 +402,8 @@ TEST_F(UiDrawingsSheet, TheFirstRafterPickedKeepsTheRaftersOfParallelPlanesAndAd
     pBock->AddToDataBase(TRUE);
     pBock->m_pHolz = Holz(1199);
 
-    CRefPointer<CWZGraphObjAuswahl<CDataBaseObject>> pWahl(
-        new CWZGraphObjAuswahl<CDataBaseObject>(CBlattZeichnungen::ID_SPARRENPROFIL, pBlatt,
-                                                pBlatt->GetBereich(0), pBlatt, 0, 0, nullptr, nullptr, 0, 0));
+    CRefPointer<CWZGraphObjAuswahl<CDataBaseObject>> pWahl(new CWZGraphObjAuswahl<CDataBaseObject>(
+        ID_ZEICH_SPARRENPROFIL, pBlatt, pBlatt->GetBereich(0), pBlatt, 0, 0, nullptr, nullptr, 0, 0));
     pWahl->AddObjekt(pErster, pErster, TRUE, FALSE);
     pWahl->AddObjekt(pGegenueber, pGegenueber, FALSE, FALSE);
     pWahl->AddObjekt(pQuer, pQuer, FALSE, FALSE);
@@ -419,10 +419,10 @@ TEST_F(UiDrawingsSheet, TheFirstRafterPickedKeepsTheRaftersOfParallelPlanesAndAd
 
 TEST_F(UiDrawingsSheet, ThePurlinPlanKeepsOnlyThePlanesParallelToTheFirstPicked)
 {
-    CBlattZeichnungen* pBlatt = Befehl(CBlattZeichnungen::ID_EINZELSTAB_2D);
+    CBlattZeichnungen* pBlatt = Befehl(ID_ZEICH_EINZELSTAB_2D);
     ASSERT_NE(pBlatt, nullptr);
     const auto [pVorne, pHinten, pSeite] = DreiDachflaechen();
-    pBlatt->BefehlAusfuehren(CBlattZeichnungen::ID_PFETTENPLAN);
+    pBlatt->BefehlAusfuehren(ID_ZEICH_PFETTENPLAN);
     auto* pWahl = dynamic_cast<CWZFlaechenAuswahl<CTraegerFlaeche>*>(pBlatt->GetAktuellesWerkzeug());
     ASSERT_NE(pWahl, nullptr);
     ASSERT_EQ(pWahl->GetKandidaten().size(), 3u);
@@ -447,7 +447,7 @@ TEST_F(UiDrawingsSheet, ThePurlinPlanKeepsOnlyThePlanesParallelToTheFirstPicked)
 
 TEST_F(UiDrawingsSheet, ADormerShowsInTheRidgeOrTheShedProfileByItsKind)
 {
-    CBlattZeichnungen* pBlatt = Befehl(CBlattZeichnungen::ID_PFETTENPLAN);
+    CBlattZeichnungen* pBlatt = Befehl(ID_ZEICH_PFETTENPLAN);
     ASSERT_NE(pBlatt, nullptr);
     CTraegerFlaeche* pDach = DreiDachflaechen().pVorne;
     // Kinds 1, 2, 3, 6 and 7 have a ridge.
@@ -458,9 +458,8 @@ TEST_F(UiDrawingsSheet, ADormerShowsInTheRidgeOrTheShedProfileByItsKind)
         CRefPointer<CGaupe> pGaupe(new CGaupe);
         pGaupe->m_Art = Int(nArt);
         pBlatt->SetAnsicht(5);
-        CRefPointer<CWZFlaechenAuswahl<CGaupe>> pWahl(
-            new CWZFlaechenAuswahl<CGaupe>(CBlattZeichnungen::ID_GAUPE, pBlatt, pBlatt->GetBereich(13),
-                                           pBlatt, 0, 1, nullptr, nullptr, 0, 0, FALSE));
+        CRefPointer<CWZFlaechenAuswahl<CGaupe>> pWahl(new CWZFlaechenAuswahl<CGaupe>(
+            ID_ZEICH_GAUPE, pBlatt, pBlatt->GetBereich(13), pBlatt, 0, 1, nullptr, nullptr, 0, 0, FALSE));
         pWahl->AddFlaecheMitStift(pDach, pGaupe, 5, TRUE, FALSE);
         pBlatt->TCB_OnEnd(*pWahl);
         EXPECT_EQ(pBlatt->GetAktiverBereich(), pBlatt->GetBereich(nBereich));
@@ -476,7 +475,7 @@ TEST_F(UiDrawingsSheet, ADormerShowsInTheRidgeOrTheShedProfileByItsKind)
 
 TEST_F(UiDrawingsSheet, TheHipPickShowsHipValleyRoundLogOrSingleMemberViewsByTheMembersKind)
 {
-    CBlattZeichnungen* pBlatt = Befehl(CBlattZeichnungen::ID_PFETTENPLAN);
+    CBlattZeichnungen* pBlatt = Befehl(ID_ZEICH_PFETTENPLAN);
     ASSERT_NE(pBlatt, nullptr);
     struct Fall
     {
@@ -496,7 +495,7 @@ TEST_F(UiDrawingsSheet, TheHipPickShowsHipValleyRoundLogOrSingleMemberViewsByThe
         CHolz* pHolz = Holz(fall.nArt);
         pBlatt->SetAnsicht(1);
         CRefPointer<CWZGraphObjAuswahl<CDataBaseObject>> pWahl(new CWZGraphObjAuswahl<CDataBaseObject>(
-            CBlattZeichnungen::ID_GRAT, pBlatt, pBlatt->GetBereich(5), pBlatt, 0, 1, nullptr, nullptr, 0, 0));
+            ID_ZEICH_GRAT, pBlatt, pBlatt->GetBereich(5), pBlatt, 0, 1, nullptr, nullptr, 0, 0));
         pWahl->AddObjekt(pHolz, pHolz, TRUE, FALSE);
         pBlatt->TCB_OnEnd(*pWahl);
         EXPECT_EQ(pBlatt->GetAnsicht(), fall.nAnsicht);
@@ -508,14 +507,13 @@ TEST_F(UiDrawingsSheet, TheHipPickShowsHipValleyRoundLogOrSingleMemberViewsByThe
 
 TEST_F(UiDrawingsSheet, ATrestleFillsBothViewsItsLegendAndIcon)
 {
-    CBlattZeichnungen* pBlatt = Befehl(CBlattZeichnungen::ID_PFETTENPLAN);
+    CBlattZeichnungen* pBlatt = Befehl(ID_ZEICH_PFETTENPLAN);
     ASSERT_NE(pBlatt, nullptr);
     CRefPointer<FStrebenBock> pBock(new FStrebenBock);
     pBock->m_pHolz = Holz(1199);
     pBlatt->SetAnsicht(14);
-    CRefPointer<CWZGraphObjAuswahl<CStrebenBock>> pWahl(
-        new CWZGraphObjAuswahl<CStrebenBock>(CBlattZeichnungen::ID_STREBENBOCK, pBlatt,
-                                             pBlatt->GetBereich(33), pBlatt, 0, 1, nullptr, nullptr, 0, 0));
+    CRefPointer<CWZGraphObjAuswahl<CStrebenBock>> pWahl(new CWZGraphObjAuswahl<CStrebenBock>(
+        ID_ZEICH_STREBENBOCK, pBlatt, pBlatt->GetBereich(33), pBlatt, 0, 1, nullptr, nullptr, 0, 0));
     pWahl->AddObjekt(pBock->m_pHolz, pBock, TRUE, FALSE);
     pBlatt->TCB_OnEnd(*pWahl);
     EXPECT_EQ(pBlatt->GetAnsicht(), 15);
@@ -539,13 +537,13 @@ TEST_F(UiDrawingsSheet, ATrestleFillsBothViewsItsLegendAndIcon)
 
 TEST_F(UiDrawingsSheet, TheRoofPlaneProfileWithoutAPickKeepsThePreviousMember)
 {
-    CBlattZeichnungen* pBlatt = Befehl(CBlattZeichnungen::ID_PFETTENPLAN);
+    CBlattZeichnungen* pBlatt = Befehl(ID_ZEICH_PFETTENPLAN);
     ASSERT_NE(pBlatt, nullptr);
     const auto profil = [&](CHolz* pHolz)
     {
         CRefPointer<CWZGraphObjAuswahl<CDataBaseObject>> pWahl(new CWZGraphObjAuswahl<CDataBaseObject>(
-            CBlattZeichnungen::ID_DACHFLAECHENPROFIL, pBlatt, pBlatt->GetBereich(0), pBlatt, 0, 1, nullptr,
-            nullptr, 0, 0));
+            ID_ZEICH_DACHFLAECHENPROFIL, pBlatt, pBlatt->GetBereich(0), pBlatt, 0, 1, nullptr, nullptr, 0,
+            0));
         if (pHolz)
             pWahl->AddObjekt(pHolz, pHolz, TRUE, FALSE);
         pBlatt->TCB_OnEnd(*pWahl);
@@ -564,7 +562,7 @@ TEST_F(UiDrawingsSheet, TheRoofPlaneProfileWithoutAPickKeepsThePreviousMember)
 
 TEST_F(UiDrawingsSheet, EachBuilderPlacesTheDrawingsItFillsAndTheSillPlanTakesThePurlinPlansArea)
 {
-    CBlattZeichnungen* pBlatt = Befehl(CBlattZeichnungen::ID_PFETTENPLAN);
+    CBlattZeichnungen* pBlatt = Befehl(ID_ZEICH_PFETTENPLAN);
     ASSERT_NE(pBlatt, nullptr);
     struct Fall
     {
@@ -575,11 +573,9 @@ TEST_F(UiDrawingsSheet, EachBuilderPlacesTheDrawingsItFillsAndTheSillPlanTakesTh
     };
     // The cleat drawing alone is placed in its own variant.
     const Fall faelle[] = {
-        {CBlattZeichnungen::ID_KAEMPFER, 40015, 28, 1},
-        {CBlattZeichnungen::ID_GRAT, 1188, 7, 0},
-        {CBlattZeichnungen::ID_GRAT, 1153, 30, 0},
-        {CBlattZeichnungen::ID_DACHFLAECHENPROFIL, 1203, 4, 0},
-        {CBlattZeichnungen::ID_SPARRENPROFIL, 1154, 31, 0},
+        {ID_ZEICH_KAEMPFER, 40015, 28, 1},     {ID_ZEICH_GRAT, 1188, 7, 0},
+        {ID_ZEICH_GRAT, 1153, 30, 0},          {ID_ZEICH_DACHFLAECHENPROFIL, 1203, 4, 0},
+        {ID_ZEICH_SPARRENPROFIL, 1154, 31, 0},
     };
     for (const Fall& fall : faelle)
     {
@@ -608,15 +604,14 @@ TEST_F(UiDrawingsSheet, EachBuilderPlacesTheDrawingsItFillsAndTheSillPlanTakesTh
 
 TEST_F(UiDrawingsSheet, RaftersOnTwoCarrierPlanesGiveTheDoubleProfile)
 {
-    CBlattZeichnungen* pBlatt = Befehl(CBlattZeichnungen::ID_PFETTENPLAN);
+    CBlattZeichnungen* pBlatt = Befehl(ID_ZEICH_PFETTENPLAN);
     ASSERT_NE(pBlatt, nullptr);
     CRefPointer<FTraegerFlaeche> links(new FTraegerFlaeche(2, 1)), rechts(new FTraegerFlaeche(2, 2));
     const auto profil = [&](std::vector<CHolz*> hoelzer)
     {
         pBlatt->SetAnsicht(0);
         CRefPointer<CWZGraphObjAuswahl<CDataBaseObject>> pWahl(new CWZGraphObjAuswahl<CDataBaseObject>(
-            CBlattZeichnungen::ID_SPARRENPROFIL, pBlatt, pBlatt->GetBereich(0), pBlatt, 0, 0, nullptr,
-            nullptr, 0, 0));
+            ID_ZEICH_SPARRENPROFIL, pBlatt, pBlatt->GetBereich(0), pBlatt, 0, 0, nullptr, nullptr, 0, 0));
         for (CHolz* pHolz : hoelzer)
             pWahl->AddObjekt(pHolz, pHolz, TRUE, FALSE);
         pBlatt->TCB_OnEnd(*pWahl);
@@ -644,19 +639,19 @@ TEST_F(UiDrawingsSheet, TheSingleMemberPickOffersTheMembersDrawnAndShowsThePicke
 {
     // A free timber, which the 3D overview shows without a roof.
     CHolz* pHolz = Holz(1183);
-    CBlattZeichnungen* pBlatt = Befehl(CBlattZeichnungen::ID_EINZELSTAB_2D);
+    CBlattZeichnungen* pBlatt = Befehl(ID_ZEICH_EINZELSTAB_2D);
     ASSERT_NE(pBlatt, nullptr);
     EXPECT_EQ(pBlatt->GetAnsicht(), 6);
     pBlatt->UpdateWindow();
     auto* pWahl = dynamic_cast<CWZGraphObjAuswahl<CHolz>*>(pBlatt->GetAktuellesWerkzeug());
     ASSERT_NE(pWahl, nullptr);
-    EXPECT_EQ(pWahl->GetToolID(), CBlattZeichnungen::ID_EINZELSTAB_2D);
+    EXPECT_EQ(pWahl->GetToolID(), ID_ZEICH_EINZELSTAB_2D);
     // After the painting the members of the 3D drawing stand in for the placeholders.
     pBlatt->Invalidate();
     pBlatt->UpdateWindow();
     EXPECT_EQ(pWahl->GetKandidaten(), std::vector<CHolz*>{pHolz});
 
-    pBlatt->ZeigeEinzelstab(CBlattZeichnungen::ID_EINZELSTAB_2D, pHolz);
+    pBlatt->ZeigeEinzelstab(ID_ZEICH_EINZELSTAB_2D, pHolz);
     EXPECT_EQ(pBlatt->GetAnsicht(), 7);
     EXPECT_EQ(pBlatt->GetAktuellesHolz(), pHolz);
     EXPECT_EQ(Gezeigt(*pBlatt), (std::vector<int>{17, 18, 19, 20, 21, 37, 39, 41}));
@@ -682,13 +677,13 @@ TEST_F(UiDrawingsSheet, TheSingleMemberPickOffersTheMembersDrawnAndShowsThePicke
     EXPECT_TRUE(SaveWindowPicture(m_pFrame, "ui-drawings-sheet.png"));
 
     // The neighbour switches act in the single-member views only.
-    EXPECT_FALSE(pBlatt->IsNachbarSchalterAn(CBlattZeichnungen::ID_NACHBAR_HOELZER));
-    pBlatt->SendMessage(WM_COMMAND, CBlattZeichnungen::ID_NACHBAR_HOELZER);
-    EXPECT_TRUE(pBlatt->IsNachbarSchalterAn(CBlattZeichnungen::ID_NACHBAR_HOELZER));
+    EXPECT_FALSE(pBlatt->IsNachbarSchalterAn(ID_ZEICH_NACHBAR_HOELZER));
+    pBlatt->SendMessage(WM_COMMAND, ID_ZEICH_NACHBAR_HOELZER);
+    EXPECT_TRUE(pBlatt->IsNachbarSchalterAn(ID_ZEICH_NACHBAR_HOELZER));
     EXPECT_TRUE(
         dynamic_cast<CZeichnungEinzelstab*>(pBlatt->GetBereich(25)->GetZeichnung())->m_bNachbarHoelzer);
     pBlatt->SetAnsicht(0);
-    pBlatt->OnNachbarSchalter(CBlattZeichnungen::ID_NACHBAR_HOELZER);
+    pBlatt->OnNachbarSchalter(ID_ZEICH_NACHBAR_HOELZER);
     EXPECT_TRUE(
         dynamic_cast<CZeichnungEinzelstab*>(pBlatt->GetBereich(25)->GetZeichnung())->m_bNachbarHoelzer)
         << "outside views 7 and 10 nothing changes";
@@ -697,7 +692,7 @@ TEST_F(UiDrawingsSheet, TheSingleMemberPickOffersTheMembersDrawnAndShowsThePicke
 TEST_F(UiDrawingsSheet, AMemberSentToTheMainFrameShowsInItsSingleMemberViews)
 {
     CHolz* pHolz = Holz(1183);
-    m_pFrame->SendMessage(1027, CBlattZeichnungen::ID_EINZELSTAB_3D, HolzHandle::Vergib(pHolz));
+    m_pFrame->SendMessage(1027, ID_ZEICH_EINZELSTAB_3D, HolzHandle::Vergib(pHolz));
     AfxPumpMessages();
     auto* pBlatt = dynamic_cast<CBlattZeichnungen*>(m_pFrame->GetAktivesBlatt());
     ASSERT_NE(pBlatt, nullptr);

@@ -22,6 +22,8 @@
 #include "sheets/BlattUmgebung.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/FrameIds.h"
+#include "sprache/common/ids/ServiceIds.h"
+#include "sprache/common/ids/ShellIds.h"
 
 #include <vector>
 
@@ -204,11 +206,11 @@ TEST_F(UiFrameCommands, TheAboutBoxTellsTheVersionAndBothBuildNumbers)
         CAboutDlg about(m_pFrame);
         ASSERT_TRUE(about.Create(CAboutDlg::IDD, m_pFrame));
         CString text;
-        about.GetDlgItemText(CAboutDlg::kDate, text);
+        about.GetDlgItemText(IDC_ABOUT_DATE, text);
         EXPECT_EQ(text, CString("M\xE4rz 2005"));
-        about.GetDlgItemText(CAboutDlg::kVersion, text);
+        about.GetDlgItemText(IDC_ABOUT_VERSION, text);
         EXPECT_EQ(text, CString("Version 20.1.512 "));
-        about.GetDlgItemText(CAboutDlg::kBuild, text);
+        about.GetDlgItemText(IDC_ABOUT_BUILD, text);
         EXPECT_EQ(text.Left(15), CString("Build-Nr: 00244"));
         about.ShowWindow(SW_SHOW);
         AfxPumpMessages();
@@ -240,8 +242,8 @@ TEST_F(UiFrameCommands, UncheckingTheFirstStepsAndCancellingEndsThemWithoutHelp)
 
     CDlgErsteHilfe dialog(m_pFrame);
     ASSERT_TRUE(dialog.Create(CDlgErsteHilfe::IDD, m_pFrame));
-    EXPECT_TRUE(dialog.IsDlgButtonChecked(CDlgErsteHilfe::kAlwaysShow));
-    dialog.CheckDlgButton(CDlgErsteHilfe::kAlwaysShow, BST_UNCHECKED);
+    EXPECT_TRUE(dialog.IsDlgButtonChecked(IDC_FIRST_STEPS_ALWAYS));
+    dialog.CheckDlgButton(IDC_FIRST_STEPS_ALWAYS, BST_UNCHECKED);
     dialog.SendMessage(WM_COMMAND, IDCANCEL);
     EXPECT_EQ(pSettings->m_ERSTESCHRITTE, 0);
     dialog.DestroyWindow();
@@ -271,7 +273,7 @@ TEST_F(UiFrameCommands, TheMailDialogKeepsTheCustomerAndDisablesItForAnyRecipien
         ASSERT_TRUE(dialog.Create(CDlgSendMail::IDD, m_pFrame));
         dialog.SetDlgItemText(CDlgSendMail::kFieldEdits[0], "K-17");
         dialog.SetDlgItemText(CDlgSendMail::kFieldEdits[9], "Frau Huber");
-        dialog.SetDlgItemText(CDlgSendMail::kProblem, "not kept");
+        dialog.SetDlgItemText(IDC_MAIL_PROBLEM, "not kept");
         dialog.SendMessage(WM_COMMAND, MAKEWPARAM(2315, BN_CLICKED), 0);
         EXPECT_EQ(dialog.m_Customer.nRecipient, kRecipientUserDefined);
         EXPECT_FALSE(dialog.GetDlgItem(CDlgSendMail::kFieldEdits[3])->IsWindowEnabled());
@@ -289,7 +291,7 @@ TEST_F(UiFrameCommands, TheMailDialogKeepsTheCustomerAndDisablesItForAnyRecipien
         CString text;
         again.GetDlgItemText(CDlgSendMail::kFieldEdits[0], text);
         EXPECT_EQ(text, CString("K-17"));
-        again.GetDlgItemText(CDlgSendMail::kProblem, text);
+        again.GetDlgItemText(IDC_MAIL_PROBLEM, text);
         EXPECT_TRUE(text.IsEmpty());
         EXPECT_TRUE(again.IsDlgButtonChecked(2313));
         EXPECT_TRUE(again.GetDlgItem(CDlgSendMail::kFieldEdits[3])->IsWindowEnabled());
@@ -307,9 +309,9 @@ TEST_F(UiFrameCommands, TheHelpMapEntryDialogShowsItsThreeValues)
     CDlg_Hilfe_Map dialog("ID_EDIT_PROJECT_INFO", 99003, 65637);
     ASSERT_TRUE(dialog.Create(CDlg_Hilfe_Map::IDD, m_pFrame));
     CString text;
-    dialog.GetDlgItemText(CDlg_Hilfe_Map::kName, text);
+    dialog.GetDlgItemText(IDC_HILFE_MAP_NAME, text);
     EXPECT_EQ(text, CString("ID_EDIT_PROJECT_INFO"));
-    dialog.SetDlgItemText(CDlg_Hilfe_Map::kMappedId, "65640");
+    dialog.SetDlgItemText(IDC_HILFE_MAP_MAPPED, "65640");
     dialog.SendMessage(WM_COMMAND, IDOK);
     EXPECT_EQ(dialog.m_MappedId, 65640);
     EXPECT_EQ(dialog.m_Id, 99003);

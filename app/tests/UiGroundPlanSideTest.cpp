@@ -16,6 +16,7 @@
 #include "model/groundplan/HausGrund.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "platform/ui/WindowPicture.h"
+#include "sprache/common/ids/CommandIds.h"
 #include "values/target/DialogMapper5.h"
 #include "values/target/DialogUmgebung.h"
 
@@ -85,7 +86,7 @@ protected:
             return {};
         std::vector<CKonstruktionsDachflaechenDialogTyp*> seiten = DachRechteck(*pDachgrund, 0);
         seiten.front()->GetHausGrund()->SetAktuelleHausseite(n);
-        Befehl(CBlattGrundeingabe::kBefehlSeiteBearbeiten);
+        Befehl(ID_GRUND_SEITE_BEARBEITEN);
         return seiten;
     }
     // The dialog's picture once the toolkit has laid it out.
@@ -106,16 +107,14 @@ protected:
 TEST_F(UiGroundPlanSide, TheMenuOpensTheCurrentSidesDialogAndCancelDeletesANewSide)
 {
     CString text;
-    ASSERT_GT(
-        m_pFrame->GetMenu()->GetMenuString(CBlattGrundeingabe::kBefehlSeiteBearbeiten, text, MF_BYCOMMAND),
-        0);
+    ASSERT_GT(m_pFrame->GetMenu()->GetMenuString(ID_GRUND_SEITE_BEARBEITEN, text, MF_BYCOMMAND), 0);
     EXPECT_EQ(text, CString("Edit current building side..."));
-    EXPECT_TRUE(IsMenuEntryEnabled(*m_pFrame, CBlattGrundeingabe::kBefehlSeiteBearbeiten));
+    EXPECT_TRUE(IsMenuEntryEnabled(*m_pFrame, ID_GRUND_SEITE_BEARBEITEN));
     CGeschoss* pDachgrund = Dachgrund();
     ASSERT_NE(pDachgrund, nullptr);
     ASSERT_EQ(Seiten(*pDachgrund), 0);
 
-    m_pFrame->SendMessage(WM_COMMAND, CBlattGrundeingabe::kBefehlSeiteBearbeiten);
+    m_pFrame->SendMessage(WM_COMMAND, ID_GRUND_SEITE_BEARBEITEN);
     AfxPumpMessages();
     EXPECT_NE(dynamic_cast<CBlattGrundeingabe*>(m_pFrame->GetAktivesBlatt()), nullptr);
     EXPECT_EQ(Seiten(*pDachgrund), 1) << "a new ground plan with its first side";
@@ -154,7 +153,7 @@ TEST_F(UiGroundPlanSide, TheSidesNextButtonGoesOnToTheNextSideAndPastTheLastOfAn
     pHausGrund->RemoveHausseiteAt(4, TRUE);
     pHausGrund->SetAktuelleHausseite(3);
     ASSERT_TRUE(pHausGrund->IsUngueltig());
-    Befehl(CBlattGrundeingabe::kBefehlSeiteBearbeiten);
+    Befehl(ID_GRUND_SEITE_BEARBEITEN);
     ASSERT_TRUE(Druecke(">>"));
     EXPECT_EQ(pHausGrund->GetAnzahlHausseiten(), 4);
     EXPECT_EQ(Zielobjekt(), pHausGrund->GetHausseite(4));
@@ -186,23 +185,23 @@ TEST_F(UiGroundPlanSide, FromTheSidesDialogTheSideViewAppendsAndEditsItsFollowin
     ASSERT_EQ(seiten.size(), 4u);
     CKonstruktionsDachflaechenDialogTyp& seite = *seiten[0];
     ASSERT_EQ(Zielobjekt(), &seite);
-    ASSERT_TRUE(IsMenuEntryEnabled(*m_pFrame, CBlattGrundeingabe::kBefehlSeitenAnsicht));
+    ASSERT_TRUE(IsMenuEntryEnabled(*m_pFrame, ID_GRUND_SEITENANSICHT));
     CString text;
-    m_pFrame->GetMenu()->GetMenuString(CBlattGrundeingabe::kBefehlSeitenAnsicht, text, MF_BYCOMMAND);
+    m_pFrame->GetMenu()->GetMenuString(ID_GRUND_SEITENANSICHT, text, MF_BYCOMMAND);
     EXPECT_EQ(text, CString("Edit next plane / &tilting fillet"));
 
-    Befehl(CBlattGrundeingabe::kBefehlSeitenAnsicht);
+    Befehl(ID_GRUND_SEITENANSICHT);
     EXPECT_EQ(OffenerDialog(), nullptr) << "the side's dialog took its values";
     ASSERT_NE(Blatt(), nullptr);
     EXPECT_EQ(Blatt()->GetAnsicht(), CBlattGrundeingabe::kSeitenAnsicht);
     EXPECT_EQ(Titel(Blatt()->GetParentFrame()), CString("Ground Plan Input: Side view"));
-    EXPECT_TRUE(IsMenuEntryEnabled(*m_pFrame, CBlattGrundeingabe::kBefehlNeueFolgeflaeche));
-    EXPECT_FALSE(IsMenuEntryEnabled(*m_pFrame, CBlattGrundeingabe::kBefehlFolgeflaecheBearbeiten));
-    EXPECT_FALSE(IsMenuEntryEnabled(*m_pFrame, CBlattGrundeingabe::kBefehlSeitenAnsicht))
+    EXPECT_TRUE(IsMenuEntryEnabled(*m_pFrame, ID_FOLGE_NEU));
+    EXPECT_FALSE(IsMenuEntryEnabled(*m_pFrame, ID_FOLGE_BEARBEITEN));
+    EXPECT_FALSE(IsMenuEntryEnabled(*m_pFrame, ID_GRUND_SEITENANSICHT))
         << "the ground plan's menu gave way to the following planes'";
 
     // A new plane's dialog; cancelled, the plane is gone again.
-    Befehl(CBlattGrundeingabe::kBefehlNeueFolgeflaeche);
+    Befehl(ID_FOLGE_NEU);
     ASSERT_EQ(seite.GetFolgeflaechenAnzahl(), 1);
     ASSERT_EQ(Zielobjekt(), seite.GetFolgeflaeche(1));
     EXPECT_EQ(Titel(OffenerDialog()), CString("Next plane (mansard roof)"));
@@ -212,27 +211,27 @@ TEST_F(UiGroundPlanSide, FromTheSidesDialogTheSideViewAppendsAndEditsItsFollowin
     EXPECT_EQ(seite.GetFolgeflaechenAnzahl(), 0) << "the plane was never confirmed";
 
     // Confirmed, it stays when its dialog is opened again and cancelled.
-    Befehl(CBlattGrundeingabe::kBefehlNeueFolgeflaeche);
+    Befehl(ID_FOLGE_NEU);
     ASSERT_NE(OffenerDialog(), nullptr);
     OffenerDialog()->EndeWieOk();
     AfxPumpMessages();
     ASSERT_EQ(OffenerDialog(), nullptr);
     ASSERT_EQ(seite.GetFolgeflaechenAnzahl(), 1);
-    EXPECT_TRUE(IsMenuEntryEnabled(*m_pFrame, CBlattGrundeingabe::kBefehlFolgeflaecheBearbeiten));
-    EXPECT_FALSE(IsMenuEntryEnabled(*m_pFrame, CBlattGrundeingabe::kBefehlNaechsteFolgeflaeche));
-    Befehl(CBlattGrundeingabe::kBefehlFolgeflaecheBearbeiten);
+    EXPECT_TRUE(IsMenuEntryEnabled(*m_pFrame, ID_FOLGE_BEARBEITEN));
+    EXPECT_FALSE(IsMenuEntryEnabled(*m_pFrame, ID_FOLGE_NAECHSTE));
+    Befehl(ID_FOLGE_BEARBEITEN);
     ASSERT_EQ(Zielobjekt(), seite.GetFolgeflaeche(1));
     OffenerDialog()->SendMessage(WM_COMMAND, IDCANCEL);
     AfxPumpMessages();
     EXPECT_EQ(seite.GetFolgeflaechenAnzahl(), 1);
 
     // Its menu's delete removes it; back in the top view the side's dialog opens again.
-    Befehl(CBlattGrundeingabe::kBefehlFolgeflaecheLoeschen);
+    Befehl(ID_FOLGE_LOESCHEN);
     EXPECT_EQ(seite.GetFolgeflaechenAnzahl(), 0);
-    Befehl(CBlattGrundeingabe::kBefehlZurDraufsicht);
+    Befehl(ID_FOLGE_ZURUECK);
     EXPECT_EQ(Blatt()->GetAnsicht(), CBlattGrundeingabe::kDraufsicht);
     EXPECT_EQ(Titel(Blatt()->GetParentFrame()), CString("Ground Plan Input: View from above"));
-    Befehl(CBlattGrundeingabe::kBefehlSeiteBearbeiten);
+    Befehl(ID_GRUND_SEITE_BEARBEITEN);
     EXPECT_EQ(Zielobjekt(), &seite);
     OffenerDialog()->SendMessage(WM_COMMAND, IDCANCEL);
     AfxPumpMessages();

@@ -30,6 +30,8 @@
 #include "sheets/tools/WZGrundEdit.h"
 #include "sheets/tools/WZHausgrundSpiegeln.h"
 #include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/FrameIds.h"
+#include "sprache/common/ids/ShellIds.h"
 #include "values/text/LanguageStrings.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +45,6 @@
 
 namespace ui_menu_reachability_test
 {
-
 // The entries of the main menu with their texts, and the buttons of the bars by command.
 void MenuEntries(CMenu* pMenu, const std::string& path, std::map<UINT, std::string>& entries)
 {
@@ -178,9 +179,9 @@ TEST_F(UiMenuReachability, OnEverySheetAnEntryTheUserCanChooseHasItsHandler)
             for (int i = 0; i < CMainFrame::kToolBarCount; ++i)
                 m_pFrame->GetToolBar(i).SetMode(bPopup, FALSE);
             std::map<UINT, std::string> eintraege = menue;
-            for (const UINT nBar :
-                 {ID_TOOLBAR_GENERAL, ID_TOOLBAR_MEASURE, ID_TOOLBAR_POSITIONING, ID_TOOLBAR_NAVIGATION,
-                  ID_TOOLBAR_CAD, SonderLeiste(pBlatt->GetSpecialToolbarId())})
+            for (const UINT nBar : std::initializer_list<UINT>{
+                     ID_TOOLBAR_GENERAL, ID_TOOLBAR_MEASURE, ID_TOOLBAR_POSITIONING, ID_TOOLBAR_NAVIGATION,
+                     ID_TOOLBAR_CAD, SonderLeiste(pBlatt->GetSpecialToolbarId())})
                 BarButtons(nBar, bPopup, eintraege);
             for (const auto& [nID, name] : eintraege)
             {
@@ -237,7 +238,7 @@ TEST_F(UiMenuReachability, TheHousesEntriesOpenTheirDialogSheetOrTool)
                     dynamic_cast<CWZGrundEdit*>(a.pWerkzeug);
          }},
         // Last: the mirror tool runs over the wall sheet's own tool.
-        {CBlattWand::kBefehlSpiegeln, "the mirror tool on the wall sheet",
+        {ID_EDIT_MIRROR_GROUND, "the mirror tool on the wall sheet",
          [](const Antwort& a)
          {
              return a.pBlatt && a.pBlatt->IsKindOf(RUNTIME_CLASS(CBlattWand)) &&
@@ -347,14 +348,9 @@ TEST_F(UiMenuReachability, EntriesOfSheetsStillEmptySayTheyAreNotAvailableYetAnd
         EXPECT_EQ(antwort.pBlatt, pVorher) << fall.nID << ": the sheet in front stays";
     }
     // The sheets whose entries open them are not among them.
-    const UINT offene[] = {ID_VIEW_3D,
-                           ID_EDIT_GROUND_NUMERIC,
-                           ID_EDIT_GROUND_GRAPHIC,
-                           ID_ROOF_DESIGN_CHANGE,
-                           ID_EDIT_CAM,
-                           133,
-                           33060,
-                           CBlattWand::kBefehlSpiegeln};
+    const UINT offene[] = {
+        ID_VIEW_3D, ID_EDIT_GROUND_NUMERIC, ID_EDIT_GROUND_GRAPHIC, ID_ROOF_DESIGN_CHANGE, ID_EDIT_CAM, 133,
+        33060,      ID_EDIT_MIRROR_GROUND};
     for (const UINT nID : offene)
         EXPECT_FALSE(IsNochNichtVerfuegbar(nID)) << nID;
 }
@@ -366,20 +362,19 @@ TEST_F(UiMenuReachability, TheMirrorIsEnabledByTheStoreyItWorksOn)
     CGeschoss* pDachgrund = m_pProjekt->GetDachgrundGeschoss();
     CGeschoss* pErdgeschoss = m_pProjekt->NeuesGeschoss("Ground Floor", 0.0, 0.2, 2.5, 2.5);
     ASSERT_NE(pErdgeschoss, nullptr);
-    EXPECT_TRUE(IsEnabled(CBlattWand::kBefehlSpiegeln)) << "the roof ground has the house";
+    EXPECT_TRUE(IsEnabled(ID_EDIT_MIRROR_GROUND)) << "the roof ground has the house";
 
     auto* pWand = dynamic_cast<CBlattWand*>(Waehle(ID_EDIT_GROUND_GRAPHIC).pBlatt);
     ASSERT_NE(pWand, nullptr);
     EXPECT_EQ(pWand->GetGeschoss(), pDachgrund);
-    EXPECT_TRUE(IsEnabled(CBlattWand::kBefehlSpiegeln));
+    EXPECT_TRUE(IsEnabled(ID_EDIT_MIRROR_GROUND));
     ASSERT_TRUE(WaehleBearbeitetesGeschoss(*m_pFrame, "Ground Floor"));
     ASSERT_EQ(pWand->GetGeschoss(), pErdgeschoss);
-    EXPECT_FALSE(IsEnabled(CBlattWand::kBefehlSpiegeln)) << "the ground floor has no ground plan";
+    EXPECT_FALSE(IsEnabled(ID_EDIT_MIRROR_GROUND)) << "the ground floor has no ground plan";
 
     pErdgeschoss->NeuerPolygonHausGrund(4, 20.0, 0.0, 0.0, 5.0, nullptr, 1);
-    ASSERT_TRUE(IsEnabled(CBlattWand::kBefehlSpiegeln));
-    auto* pSpiegeln =
-        dynamic_cast<CWZ_Hausgrund_spiegeln_WandWahl*>(Waehle(CBlattWand::kBefehlSpiegeln).pWerkzeug);
+    ASSERT_TRUE(IsEnabled(ID_EDIT_MIRROR_GROUND));
+    auto* pSpiegeln = dynamic_cast<CWZ_Hausgrund_spiegeln_WandWahl*>(Waehle(ID_EDIT_MIRROR_GROUND).pWerkzeug);
     ASSERT_NE(pSpiegeln, nullptr);
     const std::vector<CWand*> waende = pSpiegeln->GetKandidaten();
     EXPECT_EQ(waende.size(), 4u);

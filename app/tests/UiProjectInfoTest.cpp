@@ -11,6 +11,7 @@
 #include "platform/tests/ScratchFolder.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/WindowPicture.h"
+#include "sprache/common/ids/ServiceIds.h"
 
 #include <filesystem>
 #include <functional>
@@ -130,7 +131,7 @@ TEST_F(UiProjectInfo, PickingAnAddressAndConfirmingWritesTheProjectAndTheBook)
             book.DestroyWindow();
             return static_cast<INT_PTR>(IDCANCEL);
         };
-        Command(empty, CProjektbeschreibung::kKundeAendern, BN_CLICKED);
+        Command(empty, IDC_PB_EDIT_CLIENT, BN_CLICKED);
         empty.DestroyWindow();
     }
     ASSERT_EQ(s_Messages.size(), 1u);
@@ -148,12 +149,12 @@ TEST_F(UiProjectInfo, PickingAnAddressAndConfirmingWritesTheProjectAndTheBook)
     const CString created = pProject->m_Beschreibung[CBauvorhaben::kErstelltAm];
     EXPECT_TRUE(std::regex_match(created.GetString(), std::regex(R"(\d\d\.\d\d\.\d{4})"))) << created;
     ASSERT_TRUE(info.Create(CProjektbeschreibung::IDD, m_pFrame));
-    info.SetDlgItemText(CProjektbeschreibung::kText, "Dachstuhl Huber");
-    info.SetDlgItemText(CProjektbeschreibung::kErstelltVon, "MK");
+    info.SetDlgItemText(IDC_PB_TEXT, "Dachstuhl Huber");
+    info.SetDlgItemText(IDC_PB_CREATED_NAME, "MK");
 
     // Cancelling the address book changes nothing.
     info.m_AddressBook = [&](CDlgAdressen&) { return static_cast<INT_PTR>(IDCANCEL); };
-    Command(info, CProjektbeschreibung::kFirmaAendern, BN_CLICKED);
+    Command(info, IDC_PB_EDIT_COMPANY, BN_CLICKED);
     EXPECT_EQ(info.m_bFirmenAdresse, 0);
 
     // Two new addresses; the second, without its street line, is the one picked.
@@ -178,10 +179,10 @@ TEST_F(UiProjectInfo, PickingAnAddressAndConfirmingWritesTheProjectAndTheBook)
         book.DestroyWindow();
         return static_cast<INT_PTR>(IDOK);
     };
-    Command(info, CProjektbeschreibung::kFirmaAendern, BN_CLICKED);
+    Command(info, IDC_PB_EDIT_COMPANY, BN_CLICKED);
     EXPECT_EQ(info.m_bFirmenAdresse, 1);
-    EXPECT_EQ(info.GetItemText(CProjektbeschreibung::kFirma), CString("\r\nAnna Huber\r\n83022 Rosenheim"));
-    EXPECT_EQ(info.GetItemText(CProjektbeschreibung::kText), CString("Dachstuhl Huber"))
+    EXPECT_EQ(info.GetItemText(IDC_PB_COMPANY), CString("\r\nAnna Huber\r\n83022 Rosenheim"));
+    EXPECT_EQ(info.GetItemText(IDC_PB_TEXT), CString("Dachstuhl Huber"))
         << "what was typed before the address book stays";
 
     Command(info, IDOK, BN_CLICKED);

@@ -18,6 +18,7 @@
 #include "model/groundplan/HausGrund.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "platform/ui/WindowPicture.h"
+#include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/GroundPlanIds.h"
 
 #include <gtest/gtest.h>
@@ -29,9 +30,6 @@
 namespace roof_edit_sheet_test
 {
 using Ebene = CKonstruktionsDachflaechenDialogTyp;
-
-constexpr UINT kDachAendern = 33954;
-constexpr UINT kHolzBlatt = 33060;
 
 class UiRoofEditSheet : public TamrolShownSheetTest
 {
@@ -50,7 +48,7 @@ protected:
         m_Seiten = DachRechteck(*pGeschoss, 3);
     }
 
-    CDachEditBlatt* Oeffnen() { return OeffneBlatt<CDachEditBlatt>(kDachAendern); }
+    CDachEditBlatt* Oeffnen() { return OeffneBlatt<CDachEditBlatt>(ID_ROOF_DESIGN_CHANGE); }
     // The mouse rests on the middle of the side's line and clicks there.
     static void KlickAufSeite(CDachEditBlatt& blatt, Ebene& seite)
     {
@@ -68,10 +66,10 @@ protected:
 TEST_F(UiRoofEditSheet, APickedCompoundGetsTheGableInItsMastersDefinitionOnly)
 {
     // The roof-ground storey has a ground plan now.
-    EXPECT_TRUE(IsMenuEntryEnabled(*m_pFrame, kDachAendern));
+    EXPECT_TRUE(IsMenuEntryEnabled(*m_pFrame, ID_ROOF_DESIGN_CHANGE));
     CDachEditBlatt* pBlatt = Oeffnen();
     ASSERT_NE(pBlatt, nullptr);
-    EXPECT_FALSE(IsMenuEntryEnabled(*m_pFrame, kDachAendern)) << "the sheet is open";
+    EXPECT_FALSE(IsMenuEntryEnabled(*m_pFrame, ID_ROOF_DESIGN_CHANGE)) << "the sheet is open";
     ASSERT_NE(pBlatt->GetAuswahl(), nullptr) << "the pick runs from the start";
     ASSERT_NE(pBlatt->GetItems(), nullptr) << "the items are gathered from the definitions";
 
@@ -218,7 +216,7 @@ TEST_F(UiRoofEditSheet, TheSheetShowsTheSidesAndAsksForThemInEachLanguage)
         pBlatt->UpdateWindow();
         EXPECT_TRUE(
             SaveWindowPicture(m_pFrame, CString("ui-roof-edit-sheet-") + (*language ? language : "D") + ".png"));
-        m_pFrame->SendMessage(WM_COMMAND, kHolzBlatt);
+        m_pFrame->SendMessage(WM_COMMAND, ID_VIEW_TIMBER_SHEET);
         AfxPumpMessages();
     }
 }

@@ -30,7 +30,6 @@ namespace roof_optimize_sheet_test
 {
 using Ebene = CKonstruktionsDachflaechenDialogTyp;
 
-constexpr UINT kHolzBlatt = 33060;
 constexpr double kNeigung = kPi / 4;
 
 class UiRoofOptimizeSheet : public TamrolShownSheetTest
@@ -169,7 +168,7 @@ TEST_F(UiRoofOptimizeSheet, StepsAreUndoneToTheFirstResetToTheOpeningAndRevokedW
     EXPECT_NEAR(m_Seiten[0]->GetNeigung(), NeigungDurchZiel(3.5), 1e-9);
     ScriptedUser user;
     user.m_nAnswer = IDNO;
-    m_pFrame->SendMessage(WM_COMMAND, kHolzBlatt);
+    m_pFrame->SendMessage(WM_COMMAND, ID_VIEW_TIMBER_SHEET);
     AfxPumpMessages();
     EXPECT_EQ(dynamic_cast<COptEdit*>(m_pFrame->GetAktivesBlatt()), nullptr);
     ASSERT_EQ(user.m_Messages.size(), 1u) << "Apply new data?";
@@ -190,14 +189,14 @@ TEST_F(UiRoofOptimizeSheet, ThePickOfAStepShowsTheOldAndNewSlopeOfThePlaneUnderT
     CGraphObj* pFlaeche = FlaecheVonSeite1(*pWahl);
     ASSERT_NE(pFlaeche, nullptr);
     CString erwartet;
-    erwartet.Format(LoadLanguageString(10040), _T("45,0000"),
+    erwartet.Format(LoadLanguageString(IDS_OPT_NEIGUNG_ALT_NEU), _T("45,0000"),
                     static_cast<LPCTSTR>(DoubleToText(RadToDeg(NeigungDurchZiel(3.0)), 4)));
     EXPECT_EQ(pBlatt->NeigungsText(pWahl->GetDachItem(pFlaeche)), erwartet);
-    EXPECT_EQ(pBlatt->NeigungsText(nullptr), LoadLanguageString(10039));
+    EXPECT_EQ(pBlatt->NeigungsText(nullptr), LoadLanguageString(IDS_OPT_FLAECHEN_WAEHLEN));
     // An item of a plain wall, without a roof-plane definition.
     const CRefPointer<CWand> pWand(new CWand);
     const CRefPointer<CDachItem> pOhne(new CDachItem(pWand, nullptr));
-    EXPECT_EQ(pBlatt->NeigungsText(pOhne), LoadLanguageString(10039));
+    EXPECT_EQ(pBlatt->NeigungsText(pOhne), LoadLanguageString(IDS_OPT_FLAECHEN_WAEHLEN));
     pWahl->SetHover(pFlaeche);
     pWahl->Cancel();
     EXPECT_EQ(pBlatt->GetFlaechenWahl(), nullptr);
@@ -213,7 +212,7 @@ TEST_F(UiRoofOptimizeSheet, ATargetNoPlaneCanPassThroughStartsNoPick)
     EXPECT_EQ(pBlatt->GetFlaechenWahl(), nullptr);
     EXPECT_FALSE(pBlatt->IsWerkzeugAktiv());
     ASSERT_EQ(user.m_Messages.size(), 1u);
-    EXPECT_EQ(user.m_Messages[0].strText, LoadLanguageString(9014));
+    EXPECT_EQ(user.m_Messages[0].strText, LoadLanguageString(IDS_OPT_PUNKT_NICHT_MOEGLICH));
     EXPECT_TRUE(Aktiv(ID_OPT_BEZUGSEBENE)) << "the sheet's commands are free again";
     for (Ebene* pSeite : m_Seiten)
         EXPECT_NEAR(pSeite->GetNeigung(), kNeigung, 1e-12) << "nothing changed";
@@ -276,7 +275,7 @@ TEST_F(UiRoofOptimizeSheet, TheSheetShowsTheRoofAndItsMenuInEachLanguage)
         pBlatt->UpdateWindow();
         EXPECT_TRUE(SaveWindowPicture(m_pFrame, CString("ui-roof-optimize-sheet-") +
                                                     (*language ? language : "D") + ".png"));
-        m_pFrame->SendMessage(WM_COMMAND, kHolzBlatt);
+        m_pFrame->SendMessage(WM_COMMAND, ID_VIEW_TIMBER_SHEET);
         AfxPumpMessages();
     }
 }

@@ -5,6 +5,7 @@
 #include "app/views/Blaetter.h"
 #include "model/computation/KnaggenTeilung.h"
 #include "platform/tests/RecordedMessageBoxes.h"
+#include "sprache/common/ids/CommandIds.h"
 #include "values/text/LanguageStrings.h"
 
 #include <gtest/gtest.h>
@@ -25,8 +26,8 @@ TEST_F(UiRoofTimberSheet, CleatsAndDoubleTieLayersSayTheyCannotBeEnteredYet)
         const char* pszMenu;
         UINT nMeldung;
     } faelle[] = {
-        {CKnaggenTeilung::kBefehlPfette, "Cleats for selected purlin...", CBlattHolz::kKeineKnaggenWahl},
-        {CBlattHolz::kBefehlZangenlage, "Insert double-tie layer...", CBlattHolz::kKeineZangenlagenWahl},
+        {CKnaggenTeilung::kBefehlPfette, "Cleats for selected purlin...", IDS_KNAGGEN_NOCH_NICHT},
+        {ID_EDIT_DOUBLE_TIES, "Insert double-tie layer...", IDS_ZANGENLAGEN_NOCH_NICHT},
     };
     for (const auto& fall : faelle)
     {

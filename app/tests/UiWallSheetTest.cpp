@@ -111,7 +111,7 @@ TEST_F(UiWallSheet, TimberInfoListsTheLayersOfThePickedWall)
         pSchichten->m_Name = String("AW 24");
     }
 
-    pBlatt->SendMessage(WM_COMMAND, CWZ_Wand_InfoWahl::kToolId);
+    pBlatt->SendMessage(WM_COMMAND, ID_EDIT_TIMBER_INFO);
     auto* pWahl = dynamic_cast<CWZ_Wand_InfoWahl*>(pBlatt->GetAktuellesWerkzeug());
     ASSERT_NE(pWahl, nullptr);
     EXPECT_EQ(pWahl->GetKandidaten().size(), 4u) << "every side of the ground plan";
@@ -246,5 +246,4 @@ TEST_F(UiWallSheet, AGroundPlanEnteredOnTheStoreyChosenInTheStoreyBarLandsThere)
     ASSERT_TRUE(WaehleBearbeitetesGeschoss(*m_pFrame, "Ground Floor"));
     EXPECT_EQ(pBlatt->GetWerkzeug()->GetKanten().size(), 4u);
 }
-
 } // namespace wall_sheet_test

@@ -181,7 +181,8 @@ TEST(ViewCommandFrame, EveryLanguageHasTheQuestionsOfTheViewCommands)
                 EXPECT_NE(dialog->FindItem(nID), nullptr) << library << " " << nID;
         }
         CString title;
-        EXPECT_TRUE(title.LoadString(13073) && title.LoadString(13074)) << library;
+        EXPECT_TRUE(title.LoadString(IDS_STOREY_CHOICE_TITLE) && title.LoadString(IDS_STOREY_CHOICE_COLUMN))
+            << library;
     }
     const ScopedLanguageLibrary english("SpracheE.DLL");
     EXPECT_EQ(CDialogTemplate::Load(MAKEINTRESOURCE(IDD_KONSTRUKTIONSMODUS))->strCaption,

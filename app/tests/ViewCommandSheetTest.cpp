@@ -27,6 +27,7 @@
 #include "platform/ui/tests/UiTestSupport.h"
 #include "sheets/layout/Seitenaufteilung.h"
 #include "sheets/layout/Teilblatt.h"
+#include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/ShellIds.h"
 
 #include <gtest/gtest.h>
@@ -222,11 +223,11 @@ TEST_F(ViewCommandSheet, ThePartitionAndTakeOverDialogsShowPictureButtons)
                            [&]
                            {
                                auto pWahl = std::make_unique<CDlgZVTypWahl>(pLayout);
-                               pWahl->Create(CDlgZVTypWahl::kVorlage, pLayout);
+                               pWahl->Create(IDD_ZV_TYPWAHL, pLayout);
                                return pWahl;
                            });
     CDlgZVTypWahl wahl(pLayout);
-    ASSERT_TRUE(wahl.Create(CDlgZVTypWahl::kVorlage, pLayout));
+    ASSERT_TRUE(wahl.Create(IDD_ZV_TYPWAHL, pLayout));
     for (UINT nId : {1832u, 1833u, 1834u, 1224u, 1835u, 1836u})
         EXPECT_EQ(bildgroesse(wahl, nId), CSize(48, 36)) << "sized to its picture, " << nId;
     wahl.SendMessage(WM_COMMAND, MAKEWPARAM(kAufteilungHaelften, BN_CLICKED), 0);
@@ -237,7 +238,7 @@ TEST_F(ViewCommandSheet, ThePartitionAndTakeOverDialogsShowPictureButtons)
     // The take-over dialog deletes itself when it closes.
     auto* pUebernahme = new CDlgZVUebernahme(pLayout);
     ASSERT_TRUE(pUebernahme->m_hWnd);
-    for (UINT nId : {CDlgZVUebernahme::kUebernehmen, CDlgZVUebernahme::kZurueck})
+    for (UINT nId : {IDC_ZV_VIERTEL, IDC_ZV_FREI})
         EXPECT_EQ(bildgroesse(*pUebernahme, nId), CSize(48, 36)) << nId;
     pUebernahme->ShowWindow(SW_SHOW);
     AfxPumpMessages();

@@ -5,6 +5,7 @@
 
 #include "app/tests/DocumentTestSupport.h"
 #include "platform/ui/tests/RecordingCmdUI.h"
+#include "sprache/common/ids/FrameIds.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,6 @@
 
 namespace
 {
-
 class Modell : public CProjektModell
 {
 public:
@@ -177,7 +177,7 @@ TEST(ViewCommandUi, TrussesNeedTheTestSwitch)
 TEST(ViewCommandUi, BarCommandsAreCheckedByTheirBarsVisibility)
 {
     Lage lage;
-    lage.nSichtbar = kMassLeiste;
+    lage.nSichtbar = ID_TOOLBAR_MEASURE;
     const CRecordingCmdUI measure = Update(33940, lage);
     EXPECT_EQ(measure.checked, 1);
     EXPECT_FALSE(measure.enabled.has_value()) << "left to the command's own handler";

@@ -12,9 +12,6 @@
 
 namespace
 {
-constexpr UINT kGeschossWahlTitel = 13073;
-constexpr UINT kGeschossWahlSpalte = 13074;
-
 class CDlgKonstruktion : public CDialog
 {
 public:
@@ -52,8 +49,8 @@ void CBefehlsFragen::ZeigeProjektbeschreibung(CWnd* pParent)
 
 std::optional<CString> CBefehlsFragen::FrageGeschoss(const std::vector<CString>& namen)
 {
-    CDlgListBox dialog(CDlgListBox::IDD, AfxGetMainWnd(), LoadLanguageString(kGeschossWahlTitel),
-                       LoadLanguageString(kGeschossWahlSpalte));
+    CDlgListBox dialog(CDlgListBox::IDD, AfxGetMainWnd(), LoadLanguageString(IDS_STOREY_CHOICE_TITLE),
+                       LoadLanguageString(IDS_STOREY_CHOICE_COLUMN));
     for (const CString& name : namen)
         dialog.AddEntry(name, FALSE);
     if (dialog.DoModal() != IDOK || dialog.GetChosenRow() < 0)

@@ -5,6 +5,7 @@
 #include "drawings/kinds/ZeichnungArchitekturGrundriss.h"
 #include "model/computation/KnaggenTeilung.h"
 #include "sheets/tools/WZKnaggenHolzWahl.h"
+#include "sprache/common/ids/CommandIds.h"
 
 IMPLEMENT_DYNAMIC(CBlattListenBase, CArbeitsBlatt)
 IMPLEMENT_DYNAMIC(CBlattMitZeichnung, CArbeitsBlatt)
@@ -63,7 +64,7 @@ CBlattArchitektur::CBlattArchitektur() : CBlattMitZeichnung(new CZeichnungArchit
 
 BEGIN_MESSAGE_MAP(CBlattHolz, CArbeitsBlatt)
 ON_COMMAND(CKnaggenTeilung::kBefehlPfette, &CBlattHolz::OnKnaggenFuerPfette)
-ON_COMMAND(CBlattHolz::kBefehlZangenlage, &CBlattHolz::OnZangenlageEinfuegen)
+ON_COMMAND(ID_EDIT_DOUBLE_TIES, &CBlattHolz::OnZangenlageEinfuegen)
 END_MESSAGE_MAP()
 
 void CBlattHolz::OnKnaggenFuerPfette()
@@ -72,11 +73,11 @@ void CBlattHolz::OnKnaggenFuerPfette()
     if (pBereich && pBereich->GetZeichnung())
         CWZ_Knaggen_HolzWahl::Starte(*this);
     else
-        TamrolMessageBoxId(kKeineKnaggenWahl, MB_OK | MB_ICONINFORMATION, 0);
+        TamrolMessageBoxId(IDS_KNAGGEN_NOCH_NICHT, MB_OK | MB_ICONINFORMATION, 0);
 }
 
 void CBlattHolz::OnZangenlageEinfuegen()
 {
     // The layer is inserted on a roof plane picked on this sheet, which draws none yet.
-    TamrolMessageBoxId(kKeineZangenlagenWahl, MB_OK | MB_ICONINFORMATION, 0);
+    TamrolMessageBoxId(IDS_ZANGENLAGEN_NOCH_NICHT, MB_OK | MB_ICONINFORMATION, 0);
 }

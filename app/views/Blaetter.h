@@ -93,12 +93,6 @@ public:
 class CBlattHolz : public CArbeitsBlatt
 {
     DECLARE_DYNCREATE(CBlattHolz)
-public:
-    // "Insert a double-tie layer", and the texts that tell the user why nothing can be picked.
-    static constexpr UINT kBefehlZangenlage = 33506;
-    static constexpr UINT kKeineKnaggenWahl = 13288;
-    static constexpr UINT kKeineZangenlagenWahl = 13289;
-
 protected:
     void OnKnaggenFuerPfette();
     void OnZangenlageEinfuegen();

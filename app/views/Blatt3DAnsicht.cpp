@@ -17,6 +17,8 @@
 #include "platform/ui/Messages.h"
 #include "sheets/BlattUmgebung.h"
 #include "sheets/tools/WZAuswahl.h"
+#include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/HolzDialogIds.h"
 #include "values/text/LanguageStrings.h"
 
 #include <memory>
@@ -24,10 +26,9 @@
 IMPLEMENT_DYNCREATE(CBlatt3DAnsicht, CArbeitsBlattOGL)
 
 BEGIN_MESSAGE_MAP(CBlatt3DAnsicht, CArbeitsBlattOGL)
-ON_COMMAND_RANGE(CBlatt3DAnsicht::ID_SCHNITT_ERSTER, CBlatt3DAnsicht::ID_SCHNITT_LETZTER,
-                 &CBlatt3DAnsicht::OnSchnittNummer)
-ON_COMMAND(CBlatt3DAnsicht::ID_HOLZMAKROS, &CBlatt3DAnsicht::OnHolzMakros)
-ON_COMMAND(CBlatt3DAnsicht::ID_SPARRENMASS, &CBlatt3DAnsicht::OnSparrenmass)
+ON_COMMAND_RANGE(ID_3D_SCHNITT_1, ID_3D_SCHNITT_ZURUECK, &CBlatt3DAnsicht::OnSchnittNummer)
+ON_COMMAND(ID_3D_HOLZMAKROS, &CBlatt3DAnsicht::OnHolzMakros)
+ON_COMMAND(ID_3D_SPARRENMASS, &CBlatt3DAnsicht::OnSparrenmass)
 END_MESSAGE_MAP()
 
 namespace
@@ -176,7 +177,7 @@ void CBlatt3DAnsicht::SetAnsicht(int nAnsicht)
         ZeigeBereich(kBereichDachMasse, TRUE);
         VerbindeZeichnungen(kBereichLegende, kBereichDachMasse);
         VerbindeZeichnungen(kBereichBeschriftung, kBereichDachMasse);
-        SetzeRahmenMenue(kMenuDachMasse);
+        SetzeRahmenMenue(IDR_3D_DACH_MENU);
         break;
     case kAnsichtDachflaechen:
         ZeigeBereich(kBereichDachflaechen, TRUE);
@@ -185,12 +186,12 @@ void CBlatt3DAnsicht::SetAnsicht(int nAnsicht)
         break;
     case kAnsichtSchnittDebug:
         ZeigeBereich(kBereichSchnittDebug, TRUE);
-        SetzeRahmenMenue(kMenuSchnittDebug);
+        SetzeRahmenMenue(IDR_3D_SCHNITT_MENU);
         VerbindeZeichnungen(kBereichBeschriftung, kBereichSchnittDebug);
         break;
     case kAnsichtFlaechenWahl:
         ZeigeBereich(kBereichWahl, TRUE);
-        StarteFlaechenWahl(ID_EINZELFLAECHE, kWahlArten, false, 1);
+        StarteFlaechenWahl(ID_3D_EINZELFLAECHE, kWahlArten, false, 1);
         break;
     case kAnsichtEinzelflaeche:
     case kAnsichtDraufsicht:
@@ -204,8 +205,8 @@ void CBlatt3DAnsicht::SetAnsicht(int nAnsicht)
     case kWahlDraufsichtMaschine:
         CArbeitsBlattOGL::SetAnsicht(kAnsichtFlaechenWahl);
         ZeigeBereich(kBereichWahl, TRUE);
-        StarteFlaechenWahl(nAnsicht == kWahlDraufsicht ? ID_DRAUFSICHT : ID_DRAUFSICHT_MASCHINE, kWahlArten,
-                           false, 0);
+        StarteFlaechenWahl(nAnsicht == kWahlDraufsicht ? ID_3D_DRAUFSICHT : ID_3D_DRAUFSICHT_MASCHINE,
+                           kWahlArten, false, 0);
         break;
     default:
         break;
@@ -255,23 +256,23 @@ void CBlatt3DAnsicht::StarteFlaechenWahl(UINT nToolId, const std::vector<int>& a
 
 void CBlatt3DAnsicht::OnSparrenmass()
 {
-    StarteFlaechenWahl(ID_SPARRENMASS, kSparrenmassArten, true, 1);
+    StarteFlaechenWahl(ID_3D_SPARRENMASS, kSparrenmassArten, true, 1);
 }
 
 void CBlatt3DAnsicht::DTCB_OnEnd(const CWZBase& tool)
 {
     switch (tool.GetToolID())
     {
-    case ID_EINZELFLAECHE:
+    case ID_3D_EINZELFLAECHE:
         ZeigeEinzelflaeche(tool);
         break;
-    case ID_DRAUFSICHT:
+    case ID_3D_DRAUFSICHT:
         ZeigeDraufsicht(tool, kBereichDraufsicht, kAnsichtDraufsicht);
         break;
-    case ID_DRAUFSICHT_MASCHINE:
+    case ID_3D_DRAUFSICHT_MASCHINE:
         ZeigeDraufsicht(tool, kBereichDraufsichtMaschine, kAnsichtDraufsichtMaschine);
         break;
-    case ID_SPARRENMASS:
+    case ID_3D_SPARRENMASS:
         WechsleSparrenMass(tool);
         break;
     default:
@@ -367,8 +368,8 @@ void CBlatt3DAnsicht::OnSchnittNummer(UINT nId)
 
 bool CBlatt3DAnsicht::FrageHolzMakros()
 {
-    return ::MessageBox(GetSafeHwnd(), LoadLanguageString(kTextHolzMakros),
-                        LoadLanguageString(kTitelHolzMakros), MB_YESNO | MB_ICONQUESTION) == IDYES;
+    return ::MessageBox(GetSafeHwnd(), LoadLanguageString(IDS_HOLZWAHL_MAKRO_FRAGE),
+                        LoadLanguageString(IDS_HOLZWAHL_MAKRO_TITEL), MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
 void CBlatt3DAnsicht::OnHolzMakros()

@@ -45,21 +45,7 @@ public:
         kBereichBeschriftung = 11,
         kBereiche3D = 12
     };
-    enum : UINT
-    {
-        ID_EINZELFLAECHE = 34213,
-        ID_DRAUFSICHT = 34231,
-        ID_DRAUFSICHT_MASCHINE = 34296,
-        ID_SPARRENMASS = 33959,
-        ID_HOLZMAKROS = 34008,
-        ID_SCHNITT_ERSTER = 33820,
-        ID_SCHNITT_LETZTER = 33831
-    };
     static constexpr int kSpezialToolbar = 382;
-    static constexpr UINT kMenuDachMasse = 5877;
-    static constexpr UINT kMenuSchnittDebug = 5816;
-    static constexpr UINT kTitelHolzMakros = 9009;
-    static constexpr UINT kTextHolzMakros = 9010;
     // The pen of the planes offered by the picks.
     static constexpr WORD kWahlStift = 5;
 

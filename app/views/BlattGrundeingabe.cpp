@@ -15,40 +15,35 @@
 IMPLEMENT_DYNCREATE(CBlattGrundeingabe, CArbeitsBlatt)
 
 BEGIN_MESSAGE_MAP(CBlattGrundeingabe, CArbeitsBlatt)
-ON_COMMAND(CBlattGrundeingabe::kBefehlSeiteBearbeiten, &CBlattGrundeingabe::OnSeiteBearbeiten)
-ON_COMMAND(CBlattGrundeingabe::kBefehlNaechsteSeite, &CBlattGrundeingabe::OnNaechsteSeite)
-ON_COMMAND(CBlattGrundeingabe::kBefehlVorigeSeite, &CBlattGrundeingabe::OnVorigeSeite)
-ON_COMMAND(CBlattGrundeingabe::kBefehlSeiteLoeschen, &CBlattGrundeingabe::OnSeiteLoeschen)
-ON_COMMAND(CBlattGrundeingabe::kBefehlNeueSeiteVon, &CBlattGrundeingabe::OnNeueSeiteVon)
-ON_COMMAND(CBlattGrundeingabe::kBefehlSeitenAnsicht, &CBlattGrundeingabe::OnSeitenAnsicht)
-ON_COMMAND(CBlattGrundeingabe::kBefehlZurDraufsicht, &CBlattGrundeingabe::OnZurDraufsicht)
-ON_COMMAND(CBlattGrundeingabe::kBefehlNeueFolgeflaeche, &CBlattGrundeingabe::OnNeueFolgeflaeche)
-ON_COMMAND(CBlattGrundeingabe::kBefehlFolgeflaecheBearbeiten, &CBlattGrundeingabe::OnFolgeflaecheBearbeiten)
-ON_COMMAND(CBlattGrundeingabe::kBefehlNaechsteFolgeflaeche, &CBlattGrundeingabe::OnNaechsteFolgeflaeche)
-ON_COMMAND(CBlattGrundeingabe::kBefehlVorigeFolgeflaeche, &CBlattGrundeingabe::OnVorigeFolgeflaeche)
-ON_COMMAND(CBlattGrundeingabe::kBefehlFolgeflaecheLoeschen, &CBlattGrundeingabe::OnFolgeflaecheLoeschen)
-ON_UPDATE_COMMAND_UI(CBlattGrundeingabe::kBefehlNaechsteSeite, &CBlattGrundeingabe::OnUpdateSeitenBefehl)
-ON_UPDATE_COMMAND_UI(CBlattGrundeingabe::kBefehlVorigeSeite, &CBlattGrundeingabe::OnUpdateSeitenBefehl)
-ON_UPDATE_COMMAND_UI(CBlattGrundeingabe::kBefehlNeueSeiteVon, &CBlattGrundeingabe::OnUpdateSeitenBefehl)
-ON_UPDATE_COMMAND_UI(CBlattGrundeingabe::kBefehlSeitenAnsicht, &CBlattGrundeingabe::OnUpdateSeitenBefehl)
-ON_UPDATE_COMMAND_UI(CBlattGrundeingabe::kBefehlZurDraufsicht, &CBlattGrundeingabe::OnUpdateSeitenBefehl)
-ON_UPDATE_COMMAND_UI(CBlattGrundeingabe::kBefehlNeueFolgeflaeche,
-                     &CBlattGrundeingabe::OnUpdateFolgeflaechenBefehl)
-ON_UPDATE_COMMAND_UI(CBlattGrundeingabe::kBefehlFolgeflaecheBearbeiten,
-                     &CBlattGrundeingabe::OnUpdateFolgeflaechenBefehl)
-ON_UPDATE_COMMAND_UI(CBlattGrundeingabe::kBefehlNaechsteFolgeflaeche,
-                     &CBlattGrundeingabe::OnUpdateFolgeflaechenBefehl)
-ON_UPDATE_COMMAND_UI(CBlattGrundeingabe::kBefehlVorigeFolgeflaeche,
-                     &CBlattGrundeingabe::OnUpdateFolgeflaechenBefehl)
-ON_UPDATE_COMMAND_UI(CBlattGrundeingabe::kBefehlFolgeflaecheLoeschen,
-                     &CBlattGrundeingabe::OnUpdateFolgeflaechenBefehl)
+ON_COMMAND(ID_GRUND_SEITE_BEARBEITEN, &CBlattGrundeingabe::OnSeiteBearbeiten)
+ON_COMMAND(ID_GRUND_NAECHSTE_SEITE, &CBlattGrundeingabe::OnNaechsteSeite)
+ON_COMMAND(ID_GRUND_VORIGE_SEITE, &CBlattGrundeingabe::OnVorigeSeite)
+ON_COMMAND(ID_GRUND_SEITE_LOESCHEN, &CBlattGrundeingabe::OnSeiteLoeschen)
+ON_COMMAND(ID_GRUND_NEUE_SEITE_VON, &CBlattGrundeingabe::OnNeueSeiteVon)
+ON_COMMAND(ID_GRUND_SEITENANSICHT, &CBlattGrundeingabe::OnSeitenAnsicht)
+ON_COMMAND(ID_FOLGE_ZURUECK, &CBlattGrundeingabe::OnZurDraufsicht)
+ON_COMMAND(ID_FOLGE_NEU, &CBlattGrundeingabe::OnNeueFolgeflaeche)
+ON_COMMAND(ID_FOLGE_BEARBEITEN, &CBlattGrundeingabe::OnFolgeflaecheBearbeiten)
+ON_COMMAND(ID_FOLGE_NAECHSTE, &CBlattGrundeingabe::OnNaechsteFolgeflaeche)
+ON_COMMAND(ID_FOLGE_VORIGE, &CBlattGrundeingabe::OnVorigeFolgeflaeche)
+ON_COMMAND(ID_FOLGE_LOESCHEN, &CBlattGrundeingabe::OnFolgeflaecheLoeschen)
+ON_UPDATE_COMMAND_UI(ID_GRUND_NAECHSTE_SEITE, &CBlattGrundeingabe::OnUpdateSeitenBefehl)
+ON_UPDATE_COMMAND_UI(ID_GRUND_VORIGE_SEITE, &CBlattGrundeingabe::OnUpdateSeitenBefehl)
+ON_UPDATE_COMMAND_UI(ID_GRUND_NEUE_SEITE_VON, &CBlattGrundeingabe::OnUpdateSeitenBefehl)
+ON_UPDATE_COMMAND_UI(ID_GRUND_SEITENANSICHT, &CBlattGrundeingabe::OnUpdateSeitenBefehl)
+ON_UPDATE_COMMAND_UI(ID_FOLGE_ZURUECK, &CBlattGrundeingabe::OnUpdateSeitenBefehl)
+ON_UPDATE_COMMAND_UI(ID_FOLGE_NEU, &CBlattGrundeingabe::OnUpdateFolgeflaechenBefehl)
+ON_UPDATE_COMMAND_UI(ID_FOLGE_BEARBEITEN, &CBlattGrundeingabe::OnUpdateFolgeflaechenBefehl)
+ON_UPDATE_COMMAND_UI(ID_FOLGE_NAECHSTE, &CBlattGrundeingabe::OnUpdateFolgeflaechenBefehl)
+ON_UPDATE_COMMAND_UI(ID_FOLGE_VORIGE, &CBlattGrundeingabe::OnUpdateFolgeflaechenBefehl)
+ON_UPDATE_COMMAND_UI(ID_FOLGE_LOESCHEN, &CBlattGrundeingabe::OnUpdateFolgeflaechenBefehl)
 END_MESSAGE_MAP()
 
 namespace
 {
 // The frame titles of the views: "Ground Plan Input: Profile view", "... View from above",
 // "... Side view".
-constexpr UINT kTitel[] = {1898, 1899, 2243};
+constexpr UINT kTitel[] = {IDS_GRUND_TITEL_PROFIL, IDS_GRUND_TITEL_DRAUFSICHT, IDS_GRUND_TITEL_SEITENANSICHT};
 // The callback id with which a side is applied when the side view is left.
 constexpr UINT kSeitenAnsichtVerlassen = 4;
 
@@ -231,14 +226,14 @@ void CBlattGrundeingabe::OnUpdateSeitenBefehl(CCmdUI* pCmdUI)
     BOOL bAn = FALSE;
     switch (pCmdUI->m_nID)
     {
-    case kBefehlNaechsteSeite:
-    case kBefehlVorigeSeite:
+    case ID_GRUND_NAECHSTE_SEITE:
+    case ID_GRUND_VORIGE_SEITE:
         bAn = nSeiten >= 2;
         break;
-    case kBefehlNeueSeiteVon:
+    case ID_GRUND_NEUE_SEITE_VON:
         bAn = pSeite && !IsZero(pSeite->GetLaenge());
         break;
-    case kBefehlSeitenAnsicht:
+    case ID_GRUND_SEITENANSICHT:
         bAn = pSeite && HatEigeneFlaeche(*pSeite);
         break;
     default:
@@ -322,13 +317,13 @@ void CBlattGrundeingabe::OnUpdateFolgeflaechenBefehl(CCmdUI* pCmdUI)
     BOOL bAn = FALSE;
     switch (pCmdUI->m_nID)
     {
-    case kBefehlNeueFolgeflaeche:
+    case ID_FOLGE_NEU:
         bAn = pSeite && HatEigeneFlaeche(*pSeite);
         break;
-    case kBefehlNaechsteFolgeflaeche:
+    case ID_FOLGE_NAECHSTE:
         bAn = nAktuell < nAnzahl;
         break;
-    case kBefehlVorigeFolgeflaeche:
+    case ID_FOLGE_VORIGE:
         bAn = nAktuell > 1;
         break;
     default:

@@ -25,19 +25,6 @@ public:
     static constexpr int kDraufsicht = 1;
     static constexpr int kSeitenAnsicht = 2;
 
-    static constexpr UINT kBefehlSeiteBearbeiten = 33392;
-    static constexpr UINT kBefehlNaechsteSeite = 33390;
-    static constexpr UINT kBefehlVorigeSeite = 33391;
-    static constexpr UINT kBefehlSeiteLoeschen = 36242;
-    static constexpr UINT kBefehlNeueSeiteVon = 33408;
-    static constexpr UINT kBefehlSeitenAnsicht = 33836;
-    static constexpr UINT kBefehlZurDraufsicht = 33835;
-    static constexpr UINT kBefehlNeueFolgeflaeche = 33378;
-    static constexpr UINT kBefehlFolgeflaecheBearbeiten = 33375;
-    static constexpr UINT kBefehlNaechsteFolgeflaeche = 33380;
-    static constexpr UINT kBefehlVorigeFolgeflaeche = 33381;
-    static constexpr UINT kBefehlFolgeflaecheLoeschen = 33618;
-
     CBlattGrundeingabe();
 
     // The side that the next "delete handed-over side" removes.

@@ -15,6 +15,7 @@
 #include "sheets/layout/Seitenaufteilung.h"
 #include "sheets/layout/Teilblatt.h"
 #include "sheets/texts/DlgZKopf.h"
+#include "sprache/common/ids/CommandIds.h"
 #include "values/text/LanguageStrings.h"
 
 #include <array>
@@ -23,17 +24,8 @@ IMPLEMENT_DYNCREATE(CBlattZV, CArbeitsBlatt)
 
 namespace
 {
-constexpr UINT kNeueZeichnung = 36293;
-constexpr UINT kZeichnungLoeschen = 36296;
-constexpr UINT kRahmenLoeschen = 34346;
-constexpr UINT kRahmenDrucken = 34347;
-constexpr UINT kVertikal = 34348;
-constexpr UINT kMassstab = 36298;
-constexpr UINT kProjektinfo = 34422;
-constexpr UINT kZKopfDefinieren = 20119;
 constexpr std::array<UINT, CBlattZV::kSeiten> kSeitenBefehle = {34322, 34323, 34324, 34325, 34344, 34345};
 // "Arrangement of construction drawings - Page %d".
-constexpr UINT kTitelText = 16009;
 constexpr int kHinweisNeuAufbau = 7;
 constexpr int kHinweisRahmen = 10;
 } // namespace
@@ -83,7 +75,7 @@ CArbeitsBereich* CBlattZV::GetAktiverBereich() const
 CString CBlattZV::GetTitel() const
 {
     CString titel;
-    titel.Format(LoadLanguageString(kTitelText), GetZVSeite());
+    titel.Format(LoadLanguageString(IDS_ZV_TITEL), GetZVSeite());
     return titel;
 }
 
@@ -99,7 +91,7 @@ void CBlattZV::InitBereiche()
     {
         if (auto* pFrame = dynamic_cast<CBlattFrame*>(GetParentFrame()))
         {
-            pFrame->CreateDynaMenu(kMenue);
+            pFrame->CreateDynaMenu(IDR_ZV_MENU);
             pFrame->SetWindowText(GetTitel());
         }
         if (GetBauvorhaben() || GetParentFrame() == nullptr)
@@ -204,7 +196,7 @@ void CBlattZV::OnSeite(int nSeite)
     if (CBauvorhaben* pProjekt = GetBauvorhaben())
     {
         pProjekt->m_nZVSeite = nSeite;
-        CBlattUmgebung::Get().BefehlSenden(viewcmd::kKonstruktionszeichnungen);
+        CBlattUmgebung::Get().BefehlSenden(ID_VIEW_CONSTRUCTION_DRAWINGS);
     }
 }
 
@@ -255,7 +247,7 @@ bool CBlattZV::Befehl(UINT nID, CCmdUI* pCmdUI)
     };
     switch (nID)
     {
-    case kNeueZeichnung:
+    case ID_ZV_NEUE_ZEICHNUNG:
         if (!pCmdUI)
         {
             CDlgZVTypWahl dialog(this);
@@ -264,21 +256,21 @@ bool CBlattZV::Befehl(UINT nID, CCmdUI* pCmdUI)
         else
             pCmdUI->Enable(TRUE);
         return true;
-    case kZeichnungLoeschen:
+    case ID_ZV_ZEICHNUNG_LOESCHEN:
         return mitTeilblatt([&] { OnZV_Zeichnung_loeschen(); });
-    case kRahmenLoeschen:
+    case ID_ZV_RAHMEN_LOESCHEN:
         return mitTeilblatt([&] { OnRahmenLoeschen(); });
-    case kRahmenDrucken:
+    case ID_ZV_RAHMEN_DRUCKEN:
         if (pCmdUI && pAktiv && pAktiv->GetRahmen())
             pCmdUI->SetCheck((pAktiv->GetRahmen()->GetFlags() & CArbeitsBereich::BEREICH_RAHMEN) ? 1 : 0);
         return mitTeilblatt([&] { ZV_RAHMEN_DRUCKEN(); });
-    case kVertikal:
+    case ID_ZV_VERTIKAL:
         if (pCmdUI && pAktiv)
             pCmdUI->SetCheck(pAktiv->IsVertikal() ? 1 : 0);
         return mitTeilblatt([&] { OnVertikal(); });
-    case kMassstab:
+    case ID_ZV_MASSSTAB:
         return mitTeilblatt([&] { pAktiv->EditMassStab(nullptr); });
-    case kZKopfDefinieren:
+    case ID_ZV_ZKOPF_DEFINIEREN:
         if (pCmdUI)
             pCmdUI->Enable(GetZKopfZeichnung() != nullptr);
         else if (CZKopfZeichnung* pKopf = GetZKopfZeichnung())
@@ -287,7 +279,7 @@ bool CBlattZV::Befehl(UINT nID, CCmdUI* pCmdUI)
             dialog.DoModal();
         }
         return true;
-    case kProjektinfo:
+    case ID_ZV_PROJEKTINFO:
         if (!pCmdUI)
             SwallowExceptions([&] { OnProjektbeschreibung(); });
         else

@@ -7,6 +7,7 @@
 
 #include "sheets/ArbeitsBlatt.h"
 #include "sheets/layout/Teilblatt.h"
+#include "sprache/common/ids/CommandIds.h"
 
 class CTeilblatt;
 
@@ -14,8 +15,6 @@ class CBlattZV : public CArbeitsBlatt
 {
     DECLARE_DYNCREATE(CBlattZV)
 public:
-    static constexpr UINT kMenue = 5895;
-    static constexpr UINT kKontextMenueZV = 5939;
     static constexpr int kSeiten = kZVSeiten;
     // The view kind of the base area that stands under the sections.
     static constexpr int kBasisAnsichtsArt = 2000;
@@ -32,7 +31,7 @@ public:
     BOOL IsZVBlatt() const override { return TRUE; }
     CArbeitsBereich* GetAktiverBereich() const override;
     void SetBezugsbereich(CArbeitsBereich* pBereich) override { m_pBezugsbereich = pBereich; }
-    UINT GetKontextMenue() const override { return kKontextMenueZV; }
+    UINT GetKontextMenue() const override { return IDR_ZV_KONTEXT; }
     void SetAnsicht(int nAnsicht) override;
     void OnInitialUpdate() override;
     int DOnDestroy() override;

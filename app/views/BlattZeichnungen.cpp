@@ -7,6 +7,7 @@
 #include "geometry/NumberFunctions.h"
 #include "model/settings/SettingFunctions.h"
 #include "platform/ui/WinApp.h"
+#include "sprache/common/ids/CommandIds.h"
 
 #include <array>
 #include <memory>
@@ -122,10 +123,10 @@ const CBlattZeichnungen::Ansicht kAnsichtsTabelle[CBlattZeichnungen::kAnsichten]
     {kUnveraendert, {}, -1, kUnveraendert},
     {13, {13}, -1, 0},
     {16, {16}, -1, 0},
-    {17, {17, 18, 19, 20, 21}, 17, CBlattZeichnungen::kMenuEinzelstab},
+    {17, {17, 18, 19, 20, 21}, 17, IDR_ZEICH_EINZELSTAB_MENU},
     {22, {22}, -1, 0},
     {23, {23}, 23, 0},
-    {24, {24, 25, 26}, 24, CBlattZeichnungen::kMenuEinzelstab},
+    {24, {24, 25, 26}, 24, IDR_ZEICH_EINZELSTAB_MENU},
     {28, {28}, 28, 0},
     {29, {29, 30}, 29, 0},
     {31, {31, 32}, 31, 0},
@@ -361,7 +362,7 @@ bool CBlattZeichnungen::IsKervenDetail() const
 
 BOOL CBlattZeichnungen::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo)
 {
-    if (nID == ID_NACHBAR_FLAECHEN || nID == ID_NACHBAR_HOELZER)
+    if (nID == ID_ZEICH_NACHBAR_FLAECHEN || nID == ID_ZEICH_NACHBAR_HOELZER)
     {
         if (nCode == CN_UPDATE_COMMAND_UI)
         {
@@ -390,8 +391,8 @@ bool CBlattZeichnungen::IsNachbarSchalterAn(UINT nID) const
     const auto* pEinzelstab = dynamic_cast<const CZeichnungEinzelstab*>(Zeichnung(m_nAktuellerBereich));
     if (!pEinzelstab)
         return false;
-    return (nID == ID_NACHBAR_FLAECHEN ? pEinzelstab->m_bNachbarFlaechen : pEinzelstab->m_bNachbarHoelzer) !=
-           FALSE;
+    return (nID == ID_ZEICH_NACHBAR_FLAECHEN ? pEinzelstab->m_bNachbarFlaechen
+                                             : pEinzelstab->m_bNachbarHoelzer) != FALSE;
 }
 
 void CBlattZeichnungen::OnNachbarSchalter(UINT nID)
@@ -401,8 +402,8 @@ void CBlattZeichnungen::OnNachbarSchalter(UINT nID)
     for (int i = 0; i < GetBereichAnzahl(); ++i)
         if (auto* pEinzelstab = dynamic_cast<CZeichnungEinzelstab*>(Zeichnung(i)))
         {
-            BOOL& schalter =
-                nID == ID_NACHBAR_FLAECHEN ? pEinzelstab->m_bNachbarFlaechen : pEinzelstab->m_bNachbarHoelzer;
+            BOOL& schalter = nID == ID_ZEICH_NACHBAR_FLAECHEN ? pEinzelstab->m_bNachbarFlaechen
+                                                              : pEinzelstab->m_bNachbarHoelzer;
             schalter = !schalter;
         }
     OnUpdate(nullptr, kHinweisNeuAufbau, nullptr);

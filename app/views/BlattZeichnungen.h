@@ -33,27 +33,6 @@ public:
     // The views the frame and the builders switch to; 4711 only ends the running tool.
     static constexpr int kAnsichtEnde = 4711;
     static constexpr int kAnsichten = 20;
-    // The sheet's frame menu in the single-member views, and its two switches.
-    static constexpr UINT kMenuEinzelstab = 5899;
-    enum : UINT
-    {
-        ID_NACHBAR_FLAECHEN = 34430,
-        ID_NACHBAR_HOELZER = 34431
-    };
-    // The starters' commands; each becomes the id of the pick it starts.
-    enum : UINT
-    {
-        ID_KOPFPLATTE = 561,
-        ID_SPARRENPROFIL = 32788,
-        ID_GRAT = 33008,
-        ID_GAUPE = 33594,
-        ID_PFETTENPLAN = 33614,
-        ID_EINZELSTAB_2D = 33615,
-        ID_EINZELSTAB_3D = 33616,
-        ID_KAEMPFER = 33955,
-        ID_STREBENBOCK = 34097,
-        ID_DACHFLAECHENPROFIL = 34385
-    };
     // The main window opens the 3D view on this message when a pick had nothing to offer.
     static constexpr UINT kMsgOeffne3DAnsicht = 2024;
 
@@ -117,15 +96,9 @@ protected:
     virtual bool IsKervenDetail() const;
 
 private:
-    // The member kinds by the text of their name, as the starters and builders tell them apart.
-    static constexpr UINT kSparren = 1203;
-    static constexpr UINT kRundSparren = 1154;
-    static constexpr UINT kErsterRundSparren = 1152;
-    static constexpr UINT kRundBohle = 1153;
-    static constexpr UINT kGratSparren = 1188;
-    static constexpr UINT kKantenSparren = 1180;
+    // The user designation of a collar beam, as the builders tell it apart: a stored number, the
+    // language library has no text of it.
     static constexpr UINT kKehlBalken = 1191;
-    static constexpr UINT kKaempfer = 40015;
 
     void LegeBereicheAn();
     // The areas laid out from the page size; area 8 only on update.

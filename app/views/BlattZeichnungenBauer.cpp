@@ -12,6 +12,8 @@
 #include "model/trusses/StrebenBock.h"
 #include "platform/ui/WinApp.h"
 #include "sheets/tools/WZAuswahl.h"
+#include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 #include <algorithm>
 
@@ -64,34 +66,34 @@ void CBlattZeichnungen::DTCB_OnEnd(const CWZBase& tool)
     {
         switch (tool.GetToolID())
         {
-        case ID_SPARRENPROFIL:
+        case ID_ZEICH_SPARRENPROFIL:
             BaueSparrenprofil(tool);
             break;
-        case ID_GRAT:
+        case ID_ZEICH_GRAT:
             BaueGrat(tool);
             EndWaitCursor();
             break;
-        case ID_GAUPE:
+        case ID_ZEICH_GAUPE:
             BaueGaupe(tool);
             break;
-        case ID_PFETTENPLAN:
+        case ID_ZEICH_PFETTENPLAN:
             BauePfettenplan(tool);
             break;
-        case ID_EINZELSTAB_2D:
-        case ID_EINZELSTAB_3D:
+        case ID_ZEICH_EINZELSTAB_2D:
+        case ID_ZEICH_EINZELSTAB_3D:
         {
             const std::vector<CHolz*> hoelzer = Gewaehlt<CHolz>(tool);
             if (!hoelzer.empty())
                 ZeigeEinzelstab(tool.GetToolID(), hoelzer.front());
             break;
         }
-        case ID_KAEMPFER:
+        case ID_ZEICH_KAEMPFER:
             BaueKaempfer(tool);
             break;
-        case ID_STREBENBOCK:
+        case ID_ZEICH_STREBENBOCK:
             BaueStrebenbock(tool);
             break;
-        case ID_DACHFLAECHENPROFIL:
+        case ID_ZEICH_DACHFLAECHENPROFIL:
             BaueDachflaechenprofil(tool);
             break;
         default:
@@ -118,7 +120,7 @@ void CBlattZeichnungen::BaueSparrenprofil(const CWZBase& tool)
             boecke.push_back(pBock);
     if (!objekte.empty())
         Abwaehlen(objekte.front());
-    if (!hoelzer.empty() && hoelzer.front()->GetBezeichnungsId() != kSparren)
+    if (!hoelzer.empty() && hoelzer.front()->GetBezeichnungsId() != IDS_KIND_RAFTER)
     {
         Fuelle(31, [&](CArbeitsZeichnung& z)
                { std::ranges::for_each(hoelzer, [&](CHolz* p) { z.MerkeHolz(p); }); });
@@ -130,7 +132,7 @@ void CBlattZeichnungen::BaueSparrenprofil(const CWZBase& tool)
     const CTraegerFlaeche* pErste = hoelzer.empty() ? nullptr : ErsteTraegerFlaeche(*hoelzer.front());
     const bool bDoppelt = std::ranges::any_of(
         hoelzer, [&](const CHolz* p)
-        { return p->GetBezeichnungsId() == kSparren && ErsteTraegerFlaeche(*p) != pErste; });
+        { return p->GetBezeichnungsId() == IDS_KIND_RAFTER && ErsteTraegerFlaeche(*p) != pErste; });
     const auto fuelle = [&](CArbeitsZeichnung& z)
     {
         for (CHolz* pHolz : hoelzer)
@@ -162,16 +164,17 @@ void CBlattZeichnungen::BaueGrat(const CWZBase& tool)
     CHolz* pHolz = hoelzer.front();
     Abwaehlen(pHolz);
     const auto merke = [&](CArbeitsZeichnung& z) { z.MerkeHolz(pHolz); };
-    if (pHolz->GetArt() == static_cast<int>(kRundBohle) || pHolz->GetBezeichnungsId() == kRundBohle)
+    if (pHolz->GetArt() == static_cast<int>(IDS_KIND_ROUND_LOG) ||
+        pHolz->GetBezeichnungsId() == IDS_KIND_ROUND_LOG)
     {
         Fuelle(29, merke);
         Fuelle(30, merke);
         SetAnsicht(12);
         return;
     }
-    if (pHolz->GetBenutzerBezeichnung() == kKantenSparren)
+    if (pHolz->GetBenutzerBezeichnung() == IDS_KIND_EDGE_RAFTER)
     {
-        ZeigeEinzelstab(ID_EINZELSTAB_3D, pHolz);
+        ZeigeEinzelstab(ID_ZEICH_EINZELSTAB_3D, pHolz);
         return;
     }
     const bool bKehle = pHolz->GetBenutzerBezeichnung() == kKehlBalken;
@@ -276,7 +279,7 @@ void CBlattZeichnungen::ZeigeEinzelstab(UINT nBefehl, CHolz* pHolz)
     if (!pHolz || !pHolz->GetKoerper())
         return;
     m_pAktuellesHolz = pHolz;
-    const bool b3D = nBefehl == ID_EINZELSTAB_3D;
+    const bool b3D = nBefehl == ID_ZEICH_EINZELSTAB_3D;
     FuelleEinzelstab(b3D, pHolz);
     SetAnsicht(b3D ? 10 : 7);
 }

@@ -22,6 +22,8 @@
 #include "platform/ui/WinApp.h"
 #include "sheets/ogl/WZHolzeditPlatzhalter.h"
 #include "sheets/tools/WZAuswahl.h"
+#include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 #include <algorithm>
 
@@ -141,7 +143,6 @@ std::vector<CHolz*> HoelzerDesBocks(const CStrebenBock& bock)
     std::erase(hoelzer, nullptr);
     return hoelzer;
 }
-
 } // namespace
 
 CTraegerFlaeche* CBlattZeichnungen::ErsteTraegerFlaeche(const CHolz& holz)
@@ -159,41 +160,43 @@ void CBlattZeichnungen::BefehlAusfuehren(UINT nBefehl)
     m_pAktuellesHolz = nullptr;
     switch (nBefehl)
     {
-    case ID_SPARRENPROFIL:
+    case ID_ZEICH_SPARRENPROFIL:
         SetAnsicht(0);
         StarteHolzWahl(nBefehl, 0,
-                       Hoelzer({kRundSparren, kErsterRundSparren, kSparren}, IstSparrenprofilKandidat));
+                       Hoelzer({IDS_KIND_FIRST_ROUND_RAFTER, IDS_KIND_ROUND_RAFTER, IDS_KIND_RAFTER},
+                               IstSparrenprofilKandidat));
         break;
-    case ID_DACHFLAECHENPROFIL:
+    case ID_ZEICH_DACHFLAECHENPROFIL:
         SetAnsicht(0);
-        StarteHolzWahl(nBefehl, 0, Hoelzer({kSparren}, IstDachflaechenprofilKandidat));
+        StarteHolzWahl(nBefehl, 0, Hoelzer({IDS_KIND_RAFTER}, IstDachflaechenprofilKandidat));
         break;
-    case ID_GRAT:
+    case ID_ZEICH_GRAT:
         SetAnsicht(1);
-        StarteHolzWahl(nBefehl, 5, Hoelzer({kGratSparren, kKantenSparren, kRundBohle}, Jedes));
+        StarteHolzWahl(nBefehl, 5,
+                       Hoelzer({IDS_KIND_HIP_RAFTER, IDS_KIND_EDGE_RAFTER, IDS_KIND_ROUND_LOG}, Jedes));
         break;
-    case ID_GAUPE:
+    case ID_ZEICH_GAUPE:
         SetAnsicht(5);
         StarteGaupenWahl();
         break;
-    case ID_PFETTENPLAN:
+    case ID_ZEICH_PFETTENPLAN:
         SetAnsicht(8);
         StartePfettenplanWahl();
         break;
-    case ID_EINZELSTAB_2D:
-    case ID_EINZELSTAB_3D:
+    case ID_ZEICH_EINZELSTAB_2D:
+    case ID_ZEICH_EINZELSTAB_3D:
         SetAnsicht(6);
         StarteEinzelstabWahl(nBefehl);
         break;
-    case ID_KAEMPFER:
+    case ID_ZEICH_KAEMPFER:
         SetAnsicht(0);
-        StarteHolzWahl(nBefehl, 0, Hoelzer({kKaempfer}, Jedes));
+        StarteHolzWahl(nBefehl, 0, Hoelzer({IDS_KIND_CLEAT}, Jedes));
         break;
-    case ID_STREBENBOCK:
+    case ID_ZEICH_STREBENBOCK:
         SetAnsicht(14);
         StarteStrebenbockWahl();
         break;
-    case ID_KOPFPLATTE:
+    case ID_ZEICH_KOPFPLATTE:
         // The head-plate pick is the head-plate machining's; until that family registers its tool
         // the stand-in pick tells the user so.
         SetAnsicht(6);
@@ -215,8 +218,8 @@ void CBlattZeichnungen::StarteHolzWahl(UINT nId, int nBereich, const std::vector
 
 void CBlattZeichnungen::StarteGaupenWahl()
 {
-    auto* pWahl = new CWZFlaechenAuswahl<CGaupe>(ID_GAUPE, this, GetBereich(13), this, 0, 1, nullptr, nullptr,
-                                                 0, 0, FALSE);
+    auto* pWahl = new CWZFlaechenAuswahl<CGaupe>(ID_ZEICH_GAUPE, this, GetBereich(13), this, 0, 1, nullptr,
+                                                 nullptr, 0, 0, FALSE);
     const CRefPointer<CWZBase> halter(pWahl);
     for (const GaupenFlaechen& gaupe : GaupenMitTeilung())
         for (CTraegerFlaeche* pFlaeche : gaupe.flaechen)
@@ -240,8 +243,8 @@ std::vector<CTraegerFlaeche*> CBlattZeichnungen::PfettenplanFlaechen()
 void CBlattZeichnungen::StartePfettenplanWahl()
 {
     m_pErsteFlaeche = nullptr;
-    auto* pWahl = new CWZFlaechenAuswahl<CTraegerFlaeche>(ID_PFETTENPLAN, this, GetBereich(22), this, 0, 0,
-                                                          nullptr, nullptr, 0, 0, FALSE);
+    auto* pWahl = new CWZFlaechenAuswahl<CTraegerFlaeche>(ID_ZEICH_PFETTENPLAN, this, GetBereich(22), this, 0,
+                                                          0, nullptr, nullptr, 0, 0, FALSE);
     const CRefPointer<CWZBase> halter(pWahl);
     for (CTraegerFlaeche* pFlaeche : PfettenplanFlaechen())
         pWahl->AddFlaecheMitStift(pFlaeche, pFlaeche, 5, FALSE, FALSE);
@@ -250,7 +253,7 @@ void CBlattZeichnungen::StartePfettenplanWahl()
 
 void CBlattZeichnungen::StarteStrebenbockWahl()
 {
-    auto* pWahl = new CWZGraphObjAuswahl<CStrebenBock>(ID_STREBENBOCK, this, GetBereich(33), this, 0, 1,
+    auto* pWahl = new CWZGraphObjAuswahl<CStrebenBock>(ID_ZEICH_STREBENBOCK, this, GetBereich(33), this, 0, 1,
                                                        nullptr, nullptr, 0, 0);
     const CRefPointer<CWZBase> halter(pWahl);
     for (CStrebenBock* pBock : FreieStrebenboecke())
@@ -283,10 +286,10 @@ void CBlattZeichnungen::TCB_OnStartFailed(const CWZBase& tool)
 {
     switch (tool.GetToolID())
     {
-    case ID_SPARRENPROFIL:
-    case ID_DACHFLAECHENPROFIL:
-    case ID_GRAT:
-    case ID_GAUPE:
+    case ID_ZEICH_SPARRENPROFIL:
+    case ID_ZEICH_DACHFLAECHENPROFIL:
+    case ID_ZEICH_GRAT:
+    case ID_ZEICH_GAUPE:
         MeldeHauptfenster(kMsgOeffne3DAnsicht);
         break;
     default:
@@ -297,7 +300,8 @@ void CBlattZeichnungen::TCB_OnStartFailed(const CWZBase& tool)
 int CBlattZeichnungen::DOnZeichnen(CDC*)
 {
     CWZBase* pTool = GetAktuellesWerkzeug();
-    if (!pTool || (pTool->GetToolID() != ID_EINZELSTAB_2D && pTool->GetToolID() != ID_EINZELSTAB_3D))
+    if (!pTool ||
+        (pTool->GetToolID() != ID_ZEICH_EINZELSTAB_2D && pTool->GetToolID() != ID_ZEICH_EINZELSTAB_3D))
         return 0;
     auto* pWahl = dynamic_cast<CWZGraphObjAuswahl<CHolz>*>(pTool);
     const CArbeitsZeichnung* pZeichnung = Zeichnung(m_nAktuellerBereich);
@@ -323,9 +327,9 @@ void CBlattZeichnungen::DTCB_OnSelect(const CWZBase& tool, CGraphObj* pObjekt, i
 {
     if (!pObjekt || !nGewaehlt)
         return;
-    if (tool.GetToolID() == ID_SPARRENPROFIL)
+    if (tool.GetToolID() == ID_ZEICH_SPARRENPROFIL)
         EngeSparrenprofilEin(tool, pObjekt);
-    else if (tool.GetToolID() == ID_PFETTENPLAN)
+    else if (tool.GetToolID() == ID_ZEICH_PFETTENPLAN)
         EngePfettenplanEin(tool, pObjekt);
 }
 
@@ -353,7 +357,7 @@ void CBlattZeichnungen::EngeSparrenprofilEin(const CWZBase& tool, CGraphObj* pOb
     }
     m_pAktuellesHolz = pHolz;
     const CTraegerFlaeche* pErste = ErsteTraegerFlaeche(*pHolz);
-    if (pHolz->GetBezeichnungsId() == kSparren)
+    if (pHolz->GetBezeichnungsId() == IDS_KIND_RAFTER)
     {
         const double dErste = pErste ? pErste->GetRichtung() : 0.0;
         for (CDataBaseObject* pKandidat : pWahl->GetKandidaten())

@@ -5,6 +5,8 @@
 #include "app/views/ViewCommandTable.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
+#include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/FrameIds.h"
 
 #include <algorithm>
 #include <vector>
@@ -87,7 +89,7 @@ const std::vector<Zeile>& Regeln()
         {{33565},
          [](CCmdUI& ui, const Fragen& f) { ui.Enable(f.D() && f.M().GetGrundrisseAktivesGeschoss() > 0); }},
         // The mirror works on the wall sheet's storey; a wall sheet it opens starts on the roof ground.
-        {{CBlattWand::kBefehlSpiegeln},
+        {{ID_EDIT_MIRROR_GROUND},
          [](CCmdUI& ui, const Fragen& f)
          {
              const auto* pWand = dynamic_cast<const CBlattWand*>(f.S());
@@ -136,40 +138,42 @@ const std::vector<Zeile>& Regeln()
         {{561}, [](CCmdUI& ui, const Fragen& f) { ui.Enable(f.M().IsKopfplatteVorhanden()); }},
         {{34222, 34223}, [](CCmdUI& ui, const Fragen& f) { ui.Enable(f.M().IsPfannenSchichtVorhanden()); }},
         {{34224, 34262}, [](CCmdUI& ui, const Fragen& f) { ui.Enable(f.M().IsSchichtDachVorhanden()); }},
-        {{viewcmd::k3DAnsicht},
+        {{ID_VIEW_3D},
          [](CCmdUI& ui, const Fragen& f)
          {
              ui.Enable(f.D());
              ui.SetCheck(f.SIst(RUNTIME_CLASS(CBlatt3DAnsicht)) &&
                          f.S()->GetAnsicht() == CBlatt3DAnsicht::kAnsicht3D);
          }},
-        {{viewcmd::kGrundeingabe},
+        {{ID_EDIT_GROUND_NUMERIC},
          [](CCmdUI& ui, const Fragen& f)
          {
              ui.Enable(f.D());
              ui.SetCheck(f.SIst(RUNTIME_CLASS(CBlattGrundeingabe)));
          }},
-        {{viewcmd::kGrafischeGrundeingabe},
+        {{ID_EDIT_GROUND_GRAPHIC},
          [](CCmdUI& ui, const Fragen& f)
          {
              ui.Enable(f.D());
              ui.SetCheck(f.SIst(RUNTIME_CLASS(CBlattWand)));
          }},
-        {{33940}, [](CCmdUI& ui, const Fragen& f) { ui.SetCheck(f.Lage().IsLeisteSichtbar(kMassLeiste)); }},
-        {{33941}, [](CCmdUI& ui, const Fragen& f) { ui.SetCheck(f.Lage().IsLeisteSichtbar(kStatusLeiste)); }},
+        {{33940},
+         [](CCmdUI& ui, const Fragen& f) { ui.SetCheck(f.Lage().IsLeisteSichtbar(ID_TOOLBAR_MEASURE)); }},
+        {{33941},
+         [](CCmdUI& ui, const Fragen& f) { ui.SetCheck(f.Lage().IsLeisteSichtbar(ID_VIEW_STATUS_BAR)); }},
         {{34534},
-         [](CCmdUI& ui, const Fragen& f) { ui.SetCheck(f.Lage().IsLeisteSichtbar(kNavigationsLeiste)); }},
+         [](CCmdUI& ui, const Fragen& f) { ui.SetCheck(f.Lage().IsLeisteSichtbar(ID_TOOLBAR_NAVIGATION)); }},
         {{34533},
          [](CCmdUI& ui, const Fragen& f)
          {
              ui.Enable();
-             ui.SetCheck(f.Lage().IsLeisteSichtbar(kPositionierLeiste));
+             ui.SetCheck(f.Lage().IsLeisteSichtbar(ID_TOOLBAR_POSITIONING));
          }},
         {{34540},
          [](CCmdUI& ui, const Fragen& f)
          {
              ui.Enable();
-             ui.SetCheck(f.Lage().IsLeisteSichtbar(kCadLeiste));
+             ui.SetCheck(f.Lage().IsLeisteSichtbar(ID_TOOLBAR_CAD));
          }},
         {{33942},
          [](CCmdUI& ui, const Fragen& f)

@@ -26,12 +26,6 @@ public:
     virtual bool HatFarbbildschirm() const = 0;
 };
 
-// Control ids of the bars whose visibility the bar commands check.
-constexpr UINT kStatusLeiste = 59393;
-constexpr UINT kMassLeiste = 59395;
-constexpr UINT kPositionierLeiste = 59399;
-constexpr UINT kNavigationsLeiste = 59400;
-constexpr UINT kCadLeiste = 59403;
 // The bar of a sheet's special tool bar id (382, 385, 386, 388); 0 for other ids.
 UINT SonderLeiste(int nSpecialToolbarId);
 

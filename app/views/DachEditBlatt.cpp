@@ -14,14 +14,12 @@
 #include "model/roof/ProfilDaten.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/WinApp.h"
+#include "sprache/common/ids/CommandIds.h"
 
 IMPLEMENT_DYNCREATE(CDachEditBlatt, CArbeitsBlatt)
 
 namespace
 {
-constexpr UINT kTextDatenInitialisieren = 10042;
-constexpr UINT kTextSeitenWaehlen = 10043;
-
 // The data go to the definitions through their roof-macro hook, and the roofs of the roof-ground
 // storey are computed again.
 class CDefinitionsAnwendung : public IProfilDatenAnwendung
@@ -35,7 +33,7 @@ public:
     }
     void DaecherBerechnen() override
     {
-        const CStatusText status(kTextDatenInitialisieren);
+        const CStatusText status(IDS_DACH_EDIT_INITIALISIEREN);
         if (m_pGeschoss)
             m_pGeschoss->BerechneDaecher();
         AktualisiereDach();
@@ -64,12 +62,12 @@ void CDachEditBlatt::OnInitialUpdate()
     CArbeitsBlatt::OnInitialUpdate();
     m_pAuswahl = new CWZDachItemAuswahl(this, this, *this, GetGeschoss());
     {
-        const CStatusText status(kTextDatenInitialisieren);
+        const CStatusText status(IDS_DACH_EDIT_INITIALISIEREN);
         AmDachAnmelden(GetGeschoss());
     }
     m_pAuswahl->ItemsSammeln();
     if (m_pAuswahl->Start())
-        m_pAuswahl->SetStatusText(kTextSeitenWaehlen);
+        m_pAuswahl->SetStatusText(IDS_DACH_EDIT_SEITEN_WAEHLEN);
     else
         m_pAuswahl = nullptr;
 }

@@ -33,22 +33,11 @@ END_MESSAGE_MAP()
 
 namespace
 {
-constexpr UINT kTextInitialisieren = 10035;
-constexpr UINT kTextBezugsebeneWaehlen = 10036;
-constexpr UINT kTextBezugspunktWaehlen = 10037;
-constexpr UINT kTextFlaechenWaehlen = 10039;
-constexpr UINT kTextNeigungAltNeu = 10040;
-constexpr UINT kTextDachflaechenAnpassen = 10041;
-constexpr UINT kWarnungPunktNichtMoeglich = 9014;
-constexpr UINT kWarnungNichtMoeglich = 9015;
-constexpr UINT kFrageUebernehmen = 9016;
-constexpr UINT kTitel = 9017;
-
 int Meldung(UINT nText, UINT nTyp)
 {
     CWnd* pHaupt = AfxGetMainWnd();
     return MessageBox(pHaupt ? pHaupt->GetSafeHwnd() : nullptr, LoadLanguageString(nText),
-                      LoadLanguageString(kTitel), nTyp);
+                      LoadLanguageString(IDS_OPT_TITEL), nTyp);
 }
 } // namespace
 
@@ -70,14 +59,14 @@ void COptEdit::OnInitialUpdate()
     CArbeitsBlatt::OnInitialUpdate();
     m_pPunktWahl = new CWZOptPunktWahl(this, this);
     {
-        const CStatusText status(kTextInitialisieren);
+        const CStatusText status(IDS_OPT_INITIALISIEREN);
         if (auto* pFrame = dynamic_cast<CBlattFrame*>(GetParentFrame()))
             pFrame->CreateDynaMenu(IDR_OPT_MENU);
         AmDachAnmelden(GetGeschoss());
     }
     PunkteSammeln();
     if (m_pPunktWahl->Start())
-        m_pPunktWahl->SetStatusText(kTextBezugspunktWaehlen);
+        m_pPunktWahl->SetStatusText(IDS_OPT_BEZUGSPUNKT_WAEHLEN);
     else
         m_pPunktWahl = nullptr;
 }
@@ -165,7 +154,7 @@ int COptEdit::AenderungMelden(CKonstruktionsDachflaechenDialogTyp* pDefinition, 
 
 bool COptEdit::Neuberechnen()
 {
-    const CStatusText status(kTextDachflaechenAnpassen);
+    const CStatusText status(IDS_OPT_FLAECHEN_ANPASSEN);
     if (CGeschoss* pGeschoss = GetGeschoss())
         pGeschoss->BerechneDaecher();
     AktualisiereDach();
@@ -174,12 +163,12 @@ bool COptEdit::Neuberechnen()
 
 void COptEdit::WarnungNichtMoeglich()
 {
-    Meldung(kWarnungNichtMoeglich, MB_ICONWARNING);
+    Meldung(IDS_OPT_NICHT_MOEGLICH, MB_ICONWARNING);
 }
 
 bool COptEdit::FrageUebernehmen()
 {
-    return Meldung(kFrageUebernehmen, MB_YESNO | MB_ICONQUESTION) == IDYES;
+    return Meldung(IDS_OPT_UEBERNEHMEN, MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
 int COptEdit::Optimieren(const CPunkt& eckpunkt)
@@ -196,12 +185,12 @@ int COptEdit::Optimieren(const CPunkt& eckpunkt)
     m_bWerkzeugAktiv = true;
     if (m_pFlaechenWahl->StarteWennKandidaten())
     {
-        m_pFlaechenWahl->SetStatusText(kTextFlaechenWaehlen);
+        m_pFlaechenWahl->SetStatusText(IDS_OPT_FLAECHEN_WAEHLEN);
         return 1;
     }
     m_pFlaechenWahl = nullptr;
     m_bWerkzeugAktiv = false;
-    Meldung(kWarnungPunktNichtMoeglich, MB_ICONWARNING);
+    Meldung(IDS_OPT_PUNKT_NICHT_MOEGLICH, MB_ICONWARNING);
     return 0;
 }
 
@@ -232,9 +221,9 @@ CString COptEdit::NeigungsText(CDachItem* pItem)
         pItem ? dynamic_cast<CKonstruktionsDachflaechenDialogTyp*>(pItem->GetFirst()) : nullptr;
     CProfilDaten neu;
     if (!pDefinition || !m_Definitionen.Von(*pDefinition).BerechneProfilDaten(m_Ziel, m_nArt, neu))
-        return LoadLanguageString(kTextFlaechenWaehlen);
+        return LoadLanguageString(IDS_OPT_FLAECHEN_WAEHLEN);
     CString text;
-    text.Format(LoadLanguageString(kTextNeigungAltNeu),
+    text.Format(LoadLanguageString(IDS_OPT_NEIGUNG_ALT_NEU),
                 static_cast<LPCTSTR>(DoubleToText(RadToDeg(pDefinition->GetNeigung()), 4)),
                 static_cast<LPCTSTR>(DoubleToText(RadToDeg(neu.m_Alpha.m_Value), 4)));
     return text;
@@ -255,7 +244,7 @@ void COptEdit::TCB_OnHover(const CWZBase& tool, CGraphObj* pObjekt, int nHervorg
     if (pPunkt)
         m_pPunktWahl->SetStatusText(KoordinatenText(*pPunkt));
     else
-        m_pPunktWahl->SetStatusText(kTextBezugspunktWaehlen);
+        m_pPunktWahl->SetStatusText(IDS_OPT_BEZUGSPUNKT_WAEHLEN);
 }
 
 void COptEdit::DTCB_OnEnd(const CWZBase& tool)
@@ -320,7 +309,7 @@ void COptEdit::OnBezugsebeneWaehlen()
     m_pFlaechenWahl = new CWZOptFlaechenWahl(CWZOptFlaechenWahl::kBezugToolId, this, this, *this, 1);
     m_bWerkzeugAktiv = true;
     if (m_pFlaechenWahl->StarteWennKandidaten())
-        m_pFlaechenWahl->SetStatusText(kTextBezugsebeneWaehlen);
+        m_pFlaechenWahl->SetStatusText(IDS_OPT_BEZUGSEBENE_WAEHLEN);
     else
     {
         m_pFlaechenWahl = nullptr;

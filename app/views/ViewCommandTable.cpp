@@ -1,6 +1,7 @@
 #include "app/views/ViewCommandTable.h"
 
 #include "app/views/Blaetter.h"
+#include "sprache/common/ids/CommandIds.h"
 
 #include <algorithm>
 #include <array>
@@ -35,7 +36,7 @@ const ViewCommand kViewCommands[] = {
     {20028, 20031, 0, ARCHITEKTUR, Keine, 0, Befehl, 0},
     {36018, 36021, 0, ARCHITEKTUR, Keine, 0, Befehl, 0},
     {36026, 36026, 0, ARCHITEKTUR, Keine, 0, Befehl, 0},
-    {kSchnitteErster, kSchnitteLetzter, 0, ARCHITEKTUR, Keine, 0, Befehl, 0},
+    {ID_VIEW_SECTIONS_FIRST, ID_VIEW_SECTIONS_LAST, 0, ARCHITEKTUR, Keine, 0, Befehl, 0},
     {32788, 32788, 0, ZEICHNUNGEN, Keine, 0, Befehl, 0},
     {33008, 33008, 0, ZEICHNUNGEN, Keine, 0, Befehl, 0},
     {33060, 33060, 0, HOLZ, Keine, 0, Ansicht, 1},
@@ -53,7 +54,7 @@ const ViewCommand kViewCommands[] = {
     {33502, 33502, 0, HOLZ, Keine, 0, Ansicht, 5},
     {33594, 33594, 0, ZEICHNUNGEN, Keine, 0, Befehl, 0},
     {33614, 33614, 0, ZEICHNUNGEN, Keine, 0, Befehl, 0},
-    {kEinzelholz2D, kEinzelholz3D, 0, ZEICHNUNGEN, Keine, 0, Befehl, 0},
+    {ID_ZEICH_EINZELSTAB_2D, ID_ZEICH_EINZELSTAB_3D, 0, ZEICHNUNGEN, Keine, 0, Befehl, 0},
     {33671, 33671, 0, Oeffnen, 18, RUNTIME_CLASS(CBlattSchnitt), Keine, 0, Nichts, 0},
     {33675, 33675, 0, Oeffnen, 24, RUNTIME_CLASS(COptEdit), Keine, 0, Nichts, 0},
     {33709, 33709, 0, Oeffnen, 17, RUNTIME_CLASS(CBlattGaupen), Keine, 0, Nichts, 0},
@@ -63,8 +64,8 @@ const ViewCommand kViewCommands[] = {
     {33778, 33778, 0, Oeffnen, 28, RUNTIME_CLASS(CBlattStrebe), Keine, 0, Nichts, 0},
     {33779, 33779, 0, Oeffnen, 29, RUNTIME_CLASS(CBlattRiegel), Keine, 0, Nichts, 0},
     {33780, 33780, 0, Oeffnen, 30, RUNTIME_CLASS(CBlattBand), Keine, 0, Nichts, 0},
-    {kHolz3DAnsicht, kHolz3DAnsicht, 0, VerwendenOderOeffnen, 23, RUNTIME_CLASS(CBlatt3DHolz), Keine, 0,
-     Ansicht, static_cast<int>(kHolz3DAnsicht)},
+    {ID_VIEW_3D_HOLZ, ID_VIEW_3D_HOLZ, 0, VerwendenOderOeffnen, 23, RUNTIME_CLASS(CBlatt3DHolz), Keine, 0,
+     Ansicht, static_cast<int>(ID_VIEW_3D_HOLZ)},
     {33842, 33842, 0, Oeffnen, 31, RUNTIME_CLASS(CBlattBalken), Keine, 0, BefehlSenden, 33860},
     {33843, 33843, 0, Oeffnen, 32, RUNTIME_CLASS(CBlattRandBalken), Keine, 0, BefehlSenden, 33865},
     {33844, 33844, 0, Oeffnen, 33, RUNTIME_CLASS(CBlattStich), Keine, 0, BefehlSenden, 34103},
@@ -98,14 +99,12 @@ const ViewCommand kViewCommands[] = {
     {36068, 36068, 0, Oeffnen, 51, RUNTIME_CLASS(CStatikBlatt), Keine, 0, Ansicht, 2},
     {36069, 36069, 0, Oeffnen, 58, RUNTIME_CLASS(CWindlastListe), Keine, 0, Befehl, 0},
     {36136, 36136, 0, Oeffnen, 59, RUNTIME_CLASS(CBlattBinder), Keine, 0, Nichts, 0},
-    {CBlattHolz::kBefehlZangenlage, CBlattHolz::kBefehlZangenlage, 0, HOLZ, Keine, 0, BefehlSenden,
-     CBlattHolz::kBefehlZangenlage},
+    {ID_EDIT_DOUBLE_TIES, ID_EDIT_DOUBLE_TIES, 0, HOLZ, Keine, 0, BefehlSenden, ID_EDIT_DOUBLE_TIES},
     {36246, 36246, 0, HOLZ, Keine, 0, BefehlSenden, 36246},
-    {CBlattGrundeingabe::kBefehlSeiteBearbeiten, CBlattGrundeingabe::kBefehlSeiteBearbeiten, 0,
-     VerwendenOderOeffnen, 11, RUNTIME_CLASS(CBlattGrundeingabe), Keine, 0, BefehlSenden,
-     CBlattGrundeingabe::kBefehlSeiteBearbeiten},
-    {CBlattWand::kBefehlSpiegeln, CBlattWand::kBefehlSpiegeln, 0, VerwendenOderOeffnen, 20,
-     RUNTIME_CLASS(CBlattWand), Keine, 0, BefehlSenden, CBlattWand::kBefehlSpiegeln},
+    {ID_GRUND_SEITE_BEARBEITEN, ID_GRUND_SEITE_BEARBEITEN, 0, VerwendenOderOeffnen, 11,
+     RUNTIME_CLASS(CBlattGrundeingabe), Keine, 0, BefehlSenden, ID_GRUND_SEITE_BEARBEITEN},
+    {ID_EDIT_MIRROR_GROUND, ID_EDIT_MIRROR_GROUND, 0, VerwendenOderOeffnen, 20, RUNTIME_CLASS(CBlattWand),
+     Keine, 0, BefehlSenden, ID_EDIT_MIRROR_GROUND},
     {36280, 36280, 0, ANSICHT3D, Maschine, Bereich(1), Ansicht, 1},
     {36281, 36281, 0, WANDANSICHT, Ohne, Bereich(5), Befehl, 0},
 };
@@ -157,8 +156,8 @@ std::optional<UINT> InsertViewCommand(UINT nInsertID)
         if (nInsert == nInsertID)
             return nView;
     // The sections A-A to Z-Z of the insert menu.
-    if (nInsertID >= kSchnittEinfuegenErster && nInsertID <= kSchnittEinfuegenLetzter)
-        return kSchnitteErster + (nInsertID - kSchnittEinfuegenErster);
+    if (nInsertID >= ID_ZV_SCHNITT_EINFUEGEN_ERSTER && nInsertID <= ID_ZV_SCHNITT_EINFUEGEN_LETZTER)
+        return ID_VIEW_SECTIONS_FIRST + (nInsertID - ID_ZV_SCHNITT_EINFUEGEN_ERSTER);
     return std::nullopt;
 }
 

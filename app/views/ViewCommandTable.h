@@ -68,25 +68,4 @@ struct ListCommand
     UINT nTitel;
 };
 const ListCommand* FindListCommand(UINT nID);
-
-// The commands with steps of their own.
-constexpr UINT kOpenGLUmschalten = 558;
-constexpr UINT kPlattenplan = 559;
-constexpr UINT kPlattenplanMaschine = 593;
-constexpr UINT kFreiesHolz = 580;
-constexpr UINT kFreiesHolzEingabe = 33372;
-constexpr UINT k3DAnsicht = 33347;
-constexpr UINT kGrundeingabe = 33348;
-constexpr UINT kGrafischeGrundeingabe = 33745;
-constexpr UINT kKonstruktionszeichnungen = 36292;
-constexpr UINT kEckverbindung = 36374;
-constexpr UINT kEinzelholz2D = 33615;
-constexpr UINT kEinzelholz3D = 33616;
-constexpr UINT kHolz3DAnsicht = 33818;
-
-// The ranges whose ids all reach the view-command handler.
-constexpr UINT kSchnitteErster = 20040;
-constexpr UINT kSchnitteLetzter = 20065;
-constexpr UINT kSchnittEinfuegenErster = 36175;
-constexpr UINT kSchnittEinfuegenLetzter = 36200;
 } // namespace viewcmd

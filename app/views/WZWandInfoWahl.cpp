@@ -5,10 +5,12 @@
 #include "model/groundplan/Wand.h"
 #include "platform/ui/WinApp.h"
 #include "sheets/ArbeitsBlatt.h"
+#include "sprache/common/ids/CommandIds.h"
 
 CWZ_Wand_InfoWahl::CWZ_Wand_InfoWahl(CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich, CGeschoss* pGeschoss,
                                      BOOL bEntwickler)
-    : CWZKantenAuswahl<CWand>(kToolId, pBlatt, pBereich, this, 1, 1, nullptr, nullptr, 0, CWZBase::kOption2),
+    : CWZKantenAuswahl<CWand>(ID_EDIT_TIMBER_INFO, pBlatt, pBereich, this, 1, 1, nullptr, nullptr, 0,
+                              CWZBase::kOption2),
       m_bEntwickler(bEntwickler)
 {
     CRefObjectArray<CWand> waende;

@@ -16,7 +16,6 @@ class CWand;
 class CWZ_Wand_InfoWahl : public CWZKantenAuswahl<CWand>, public CWZCallback
 {
 public:
-    static constexpr UINT kToolId = 20111;
     static constexpr WORD kStift = 6;
 
     // Offers the walls of the storey that have a ground plan; the diagnostics switch lets the

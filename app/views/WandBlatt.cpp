@@ -13,6 +13,7 @@
 #include "model/groundplan/Wandhoehe.h"
 #include "platform/ui/CmdTarget.h"
 #include "sheets/tools/WZHausgrundSpiegeln.h"
+#include "sprache/common/ids/CommandIds.h"
 
 #include <cmath>
 
@@ -167,7 +168,7 @@ BOOL CBlattWand::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo)
     if (WandModusBefehl(nID, nCode, pExtra, pHandlerInfo))
         return TRUE;
     // "Timber Info..." shows a wall's information here, not a member's.
-    if (nID == CWZ_Wand_InfoWahl::kToolId && (nCode == CN_COMMAND || nCode == CN_UPDATE_COMMAND_UI))
+    if (nID == ID_EDIT_TIMBER_INFO && (nCode == CN_COMMAND || nCode == CN_UPDATE_COMMAND_UI))
     {
         if (pHandlerInfo)
             return TRUE;
@@ -178,7 +179,7 @@ BOOL CBlattWand::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo)
         return TRUE;
     }
     // Its enabling is the main frame's rule, which asks about the sheet's storey.
-    if (nID == kBefehlSpiegeln && nCode == CN_COMMAND)
+    if (nID == ID_EDIT_MIRROR_GROUND && nCode == CN_COMMAND)
     {
         // The tool picks walls: a storey without ground plans offers none.
         if (CGeschoss* pGeschoss = GetGeschoss();
@@ -211,7 +212,7 @@ void CBlattWand::StarteWandInfo()
     const CRefPointer<CWZBase> pWahl(new CWZ_Wand_InfoWahl(this, GetAktiverBereich(), GetGeschoss(),
                                                            pApp && pApp->IsSwitchSet(ESwitch::Diagnostics)));
     if (pWahl->Start())
-        pWahl->SetStatusText(CWZ_Wand_InfoWahl::kToolId);
+        pWahl->SetStatusText(ID_EDIT_TIMBER_INFO);
 }
 
 // ---- the model

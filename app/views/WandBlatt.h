@@ -9,6 +9,7 @@
 #include "drawings/drawing/ArbeitsZeichnung.h"
 #include "sheets/ArbeitsBlatt.h"
 #include "sheets/tools/WZGrundEdit.h"
+#include "sprache/common/ids/GroundPlanIds.h"
 
 #include <array>
 #include <vector>
@@ -24,10 +25,6 @@ class CBlattWand : public CArbeitsBlatt, public CGrundEditBlatt
     DECLARE_DYNCREATE(CBlattWand)
 public:
     static constexpr int kBereichZeichnung = 1401;
-    // The sheet's own menu: "Create building ground", "Use previous" and the sheet's views.
-    static constexpr UINT kKontextMenueWand = 5834;
-    // "Mirror building ground": the mirror tool on the storey's walls.
-    static constexpr UINT kBefehlSpiegeln = 585;
 
     CBlattWand();
     ~CBlattWand() override;
@@ -37,7 +34,7 @@ public:
     // are now.
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) override;
-    UINT GetKontextMenue() const override { return kKontextMenueWand; }
+    UINT GetKontextMenue() const override { return IDR_PE_WANDBLATT; }
     int DTCB_OnMsgPolyEdit(int nNachricht, void* pNachricht) override;
 
     // The storey whose ground plans the sheet shows and edits: the one chosen in the storey bar, null
@@ -62,10 +59,6 @@ public:
     void StarteWandInfo();
 
     // ---- the inner-wall mode (WandBlattInnenwaende.cpp)
-    // The sheet's menu in the main menu: Mode > "Edit exterior wall", "Edit interior wall".
-    static constexpr UINT kBlattMenue = 5892;
-    static constexpr UINT kBefehlAussenwaende = 33933;
-    static constexpr UINT kBefehlInnenwaende = 33934;
     // The sheet's two views: the house sides alone, or the inner walls beside them.
     enum WandModus
     {

@@ -11,6 +11,7 @@
 #include "model/settings/SettingFunctions.h"
 #include "platform/ui/CmdTarget.h"
 #include "sheets/BlattUmgebung.h"
+#include "sprache/common/ids/GroundPlanIds.h"
 
 #include <cmath>
 #include <optional>
@@ -61,12 +62,12 @@ bool CBlattWand::WandModusBefehl(UINT nID, int nCode, void* pExtra, void* pHandl
             static_cast<CCmdUI*>(pExtra)->Enable(FALSE);
         return true;
     }
-    if ((nID != kBefehlAussenwaende && nID != kBefehlInnenwaende) ||
+    if ((nID != ID_WB_AUSSENWAENDE && nID != ID_WB_INNENWAENDE) ||
         (nCode != CN_COMMAND && nCode != CN_UPDATE_COMMAND_UI))
         return false;
     if (pHandlerInfo)
         return true;
-    const int nModus = nID == kBefehlInnenwaende ? kInnenwaende : kAussenwaende;
+    const int nModus = nID == ID_WB_INNENWAENDE ? kInnenwaende : kAussenwaende;
     const bool bGeschoss = GetGeschoss() != nullptr;
     if (nCode == CN_UPDATE_COMMAND_UI)
     {
@@ -81,7 +82,7 @@ bool CBlattWand::WandModusBefehl(UINT nID, int nCode, void* pExtra, void* pHandl
 
 void CBlattWand::ZeigeMenue()
 {
-    CBlattUmgebung::Get().SetzeBlattMenue(*this, kBlattMenue);
+    CBlattUmgebung::Get().SetzeBlattMenue(*this, IDR_WANDBLATT_MENU);
 }
 
 void CBlattWand::LadeInnenwaende(CGeschoss& geschoss)

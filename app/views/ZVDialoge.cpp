@@ -8,6 +8,7 @@
 #include "sheets/ArbeitsBlatt.h"
 #include "sheets/BlattUmgebung.h"
 #include "sheets/layout/Seitenaufteilung.h"
+#include "sprache/common/ids/CommandIds.h"
 
 #include <array>
 
@@ -19,14 +20,18 @@ struct Bildknopf
     UINT nKnopf;
     UINT nOben, nGedrueckt, nFokus;
 };
-constexpr std::array<Bildknopf, 6> kAufteilungsKnoepfe = {{{kAufteilungVoll, 255, 1141, 1140},
-                                                           {kAufteilungHaelften, 1142, 1143, 1144},
-                                                           {kAufteilungLinksGeteilt, 1145, 1146, 1147},
-                                                           {kAufteilungRechtsGeteilt, 1148, 1149, 1150},
-                                                           {kAufteilungViertel, 1151, 1152, 1153},
-                                                           {CDlgZVTypWahl::kFrei, 1154, 1155, 1156}}};
+constexpr std::array<Bildknopf, 6> kAufteilungsKnoepfe = {
+    {{kAufteilungVoll, IDB_ZV_VOLL, IDB_ZV_VOLL_GEDRUECKT, IDB_ZV_VOLL_FOKUS},
+     {kAufteilungHaelften, IDB_ZV_HAELFTEN, IDB_ZV_HAELFTEN_GEDRUECKT, IDB_ZV_HAELFTEN_FOKUS},
+     {kAufteilungLinksGeteilt, IDB_ZV_LINKS_GETEILT, IDB_ZV_LINKS_GETEILT_GEDRUECKT,
+      IDB_ZV_LINKS_GETEILT_FOKUS},
+     {kAufteilungRechtsGeteilt, IDB_ZV_RECHTS_GETEILT, IDB_ZV_RECHTS_GETEILT_GEDRUECKT,
+      IDB_ZV_RECHTS_GETEILT_FOKUS},
+     {kAufteilungViertel, IDB_ZV_VIERTEL, IDB_ZV_VIERTEL_GEDRUECKT, IDB_ZV_VIERTEL_FOKUS},
+     {IDC_ZV_FREI, IDB_ZV_FREI, IDB_ZV_FREI_GEDRUECKT, IDB_ZV_FREI_FOKUS}}};
 constexpr std::array<Bildknopf, 2> kUebernahmeKnoepfe = {
-    {{CDlgZVUebernahme::kUebernehmen, 1157, 1158, 1159}, {CDlgZVUebernahme::kZurueck, 1160, 1161, 1162}}};
+    {{IDC_ZV_VIERTEL, IDB_ZV_UEBERNEHMEN, IDB_ZV_UEBERNEHMEN_GEDRUECKT, IDB_ZV_UEBERNEHMEN_FOKUS},
+     {IDC_ZV_FREI, IDB_ZV_ZURUECK, IDB_ZV_ZURUECK_GEDRUECKT, IDB_ZV_ZURUECK_FOKUS}}};
 
 // The dialog's buttons become picture buttons as large as their pictures.
 template <class Knopf, std::size_t N>
@@ -46,7 +51,7 @@ LRESULT CZVBildKnopf::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return CBitmapButton::WindowProc(message, wParam, lParam);
 }
 
-CDlgZVTypWahl::CDlgZVTypWahl(CWnd* pParent) : CDlgTamrol(kVorlage, pParent) {}
+CDlgZVTypWahl::CDlgZVTypWahl(CWnd* pParent) : CDlgTamrol(IDD_ZV_TYPWAHL, pParent) {}
 
 BOOL CDlgZVTypWahl::OnInitDialog()
 {
@@ -71,7 +76,7 @@ BOOL CDlgZVTypWahl::OnCommand(WPARAM wParam, LPARAM lParam)
                               "Fehler in CDlgZVTypWahl::OnZv4bereiche()  ");
         EndDialog(IDOK);
         return TRUE;
-    case kFrei:
+    case IDC_ZV_FREI:
         if (pBlatt)
             SwallowExceptions(
                 [&]
@@ -92,7 +97,7 @@ CDlgZVUebernahme::CDlgZVUebernahme(CArbeitsBlatt* pBlatt) : m_pBlatt(pBlatt)
 {
     for (CZVBildKnopf& knopf : m_Knoepfe)
         knopf.m_pBlatt = pBlatt;
-    Create(kVorlage, pBlatt);
+    Create(IDD_ZV_UEBERNAHME, pBlatt);
     if (pBlatt)
         pBlatt->SetFocus();
 }
@@ -108,24 +113,24 @@ void CDlgZVUebernahme::Uebernehmen(CArbeitsBlatt& blatt)
 {
     CBlattUmgebung::Get().SetLayoutEinfuegen(false);
     blatt.ErzeugeZeichnungsIDs();
-    CBlattUmgebung::Get().BefehlSenden(viewcmd::kKonstruktionszeichnungen);
+    CBlattUmgebung::Get().BefehlSenden(ID_VIEW_CONSTRUCTION_DRAWINGS);
 }
 
 void CDlgZVUebernahme::Zurueck()
 {
-    CBlattUmgebung::Get().BefehlSenden(viewcmd::kKonstruktionszeichnungen);
+    CBlattUmgebung::Get().BefehlSenden(ID_VIEW_CONSTRUCTION_DRAWINGS);
 }
 
 BOOL CDlgZVUebernahme::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     switch (LOWORD(wParam))
     {
-    case kUebernehmen:
+    case IDC_ZV_VIERTEL:
         if (m_pBlatt)
             Uebernehmen(*m_pBlatt);
         DestroyWindow();
         return TRUE;
-    case kZurueck:
+    case IDC_ZV_FREI:
     case IDCANCEL:
         Zurueck();
         DestroyWindow();

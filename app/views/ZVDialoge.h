@@ -23,8 +23,6 @@ public:
 class CDlgZVTypWahl : public CDlgTamrol
 {
 public:
-    static constexpr UINT kVorlage = 151;
-    static constexpr UINT kFrei = 1836;
     explicit CDlgZVTypWahl(CWnd* pParent);
     // The picture buttons, each sized to its picture.
     BOOL OnInitDialog() override;
@@ -37,9 +35,6 @@ private:
 class CDlgZVUebernahme : public CDlgTamrol
 {
 public:
-    static constexpr UINT kVorlage = 217;
-    static constexpr UINT kUebernehmen = 1835;
-    static constexpr UINT kZurueck = 1836;
     explicit CDlgZVUebernahme(CArbeitsBlatt* pBlatt);
     BOOL OnInitDialog() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;

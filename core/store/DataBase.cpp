@@ -8,6 +8,7 @@
 #include "core/store/DataBaseObject.h"
 #include "core/store/SetIter.h"
 #include "core/store/StoreHost.h"
+#include "sprache/common/ids/StoreIds.h"
 
 #include <cmath>
 #include <new>
@@ -274,7 +275,7 @@ void CDataBase::Serialize(CArchive& ar)
     ar >> nCount;
     // The integer part of a tenth more than the count; a damaged count may exceed 32 bits so.
     const double dEnd = std::floor(nCount * 1.1);
-    host.SetStatusText(6011);
+    host.SetStatusText(IDS_STORE_LOAD);
     host.StartProgress(0, dEnd);
     struct CEndProgress
     {

@@ -3,6 +3,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/String.h"
+#include "sprache/common/ids/StoreIds.h"
 
 int CDataBaseException::FromFileCause(int nFileCause)
 {
@@ -73,7 +74,7 @@ BOOL CDataBaseException::ReportError() const
     strTitle.Format("%s E:%d", CString(AfxGetAppName()), static_cast<int>(nTextId));
     CString strText;
     CString strCause;
-    strText.LoadString(8073);
+    strText.LoadString(IDS_FILE_ACCESS_ERROR);
     if (nTextId && strCause.LoadString(nTextId))
         strText += strCause;
     return MessageBox(nullptr, strText, strTitle, MB_RETRYCANCEL | MB_ICONERROR) == IDRETRY;

@@ -6,6 +6,7 @@
 #include "core/store/StoreDump.h"
 #include "core/store/StoreHost.h"
 #include "platform/base/ObjectPool.h"
+#include "sprache/common/ids/StoreIds.h"
 
 #include <algorithm>
 #include <new>
@@ -625,7 +626,7 @@ void CHashMemberSet::WriteElements(CArchive& ar)
     if (t_nSaveDepth == 1)
     {
         depth.bProgress = true;
-        host.SetStatusText(6012);
+        host.SetStatusText(IDS_STORE_SAVE);
         host.StartProgress(0, m_nBuckets + 2.0);
         host.SetProgress(1);
     }

@@ -12,6 +12,7 @@
 #include "platform/ui/OwnerDraw.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/WindowDC.h"
+#include "sprache/common/ids/GraphicsIds.h"
 #include "values/text/LanguageStrings.h"
 #include "values/text/TextUtils.h"
 
@@ -372,13 +373,13 @@ void CDlgCadObjects::OnOK()
     m_pErgebnis->SetBezugspunkt(*kanten.GetAt(kanten.m_nBase)->GetAnfangsPunkt());
     m_pErgebnis->AddToDataBase(FALSE);
     m_pErgebnis->SetModified(TRUE);
-    pBlatt->PostMessage(WM_COMMAND, kPlatziere);
+    pBlatt->PostMessage(WM_COMMAND, ID_CADOBJ_PLATZIEREN);
 }
 
 void CDlgCadObjects::OnCancel()
 {
     if (CWnd* pBlatt = CDialogFrame::Get().GetArchitekturBlattFenster())
-        pBlatt->PostMessage(WM_COMMAND, kSchliesse);
+        pBlatt->PostMessage(WM_COMMAND, ID_CADOBJ_SCHLIESSEN);
     if (WINDOWPLACEMENT lage{}; AfxGetApp() && GetWindowPlacement(&lage))
         WritePlacement(lage, kLageAbschnitt, kLageSchluessel);
 }

@@ -62,9 +62,6 @@ public:
     static constexpr int kAusdehnung = IDC_CADOBJ_AUSDEHNUNG;
     static constexpr int kFaktor = IDC_CADOBJ_FAKTOR;
     static constexpr int kSkalieren = IDC_CADOBJ_SKALIEREN;
-    // The commands posted to the architecture sheet: place the result, close the dialog.
-    static constexpr UINT kPlatziere = 3027;
-    static constexpr UINT kSchliesse = 3028;
     // Pen, layer and marker of a symbol read from its file.
     static constexpr WORD kStift = 57;
     static constexpr WORD kLayer = 50;

@@ -2,6 +2,7 @@
 
 #include "core/ProgramExceptions.h"
 #include "platform/ui/DataExchange.h"
+#include "sprache/common/ids/GraphicsIds.h"
 
 namespace
 {
@@ -28,20 +29,20 @@ CDlgCircSegm::CDlgCircSegm(CWnd* pParentWnd, const CZeichenBereich& bereich, CRe
 void CDlgCircSegm::DoDataExchange(CDataExchange* pDX)
 {
     CDlgTamrol::DoDataExchange(pDX);
-    DDX_Control(pDX, kDrehfeld, m_Drehfeld);
+    DDX_Control(pDX, IDC_CAD_ANZAHL_DREHFELD, m_Drehfeld);
 }
 
 BOOL CDlgCircSegm::OnInitDialog()
 {
     CDlgTamrol::OnInitDialog();
-    StarteAnzahl(m_Drehfeld, GetDlgItem(kAnzahl));
+    StarteAnzahl(m_Drehfeld, GetDlgItem(IDC_CAD_ANZAHL));
     return TRUE;
 }
 
 void CDlgCircSegm::OnOK()
 {
     // The typed number counts, also outside the spin's range: the division clamps it.
-    m_pErgebnis = CreateKreisTeilung(*m_pKreis.operator->(), m_Bereich, GetItemInt(kAnzahl));
+    m_pErgebnis = CreateKreisTeilung(*m_pKreis.operator->(), m_Bereich, GetItemInt(IDC_CAD_ANZAHL));
     InDenSpeicher(*m_pErgebnis);
     CDlgTamrol::OnOK();
 }
@@ -55,22 +56,23 @@ CDlgMultiCopy::CDlgMultiCopy(CWnd* pParentWnd, const CZeichenBereich& bereich, C
 void CDlgMultiCopy::DoDataExchange(CDataExchange* pDX)
 {
     CDlgTamrol::DoDataExchange(pDX);
-    DDX_Control(pDX, kDrehfeld, m_Drehfeld);
+    DDX_Control(pDX, IDC_CAD_ANZAHL_DREHFELD, m_Drehfeld);
 }
 
 BOOL CDlgMultiCopy::OnInitDialog()
 {
     CDlgTamrol::OnInitDialog();
     m_Abstand = Double(kStandardAbstand);
-    m_AbstandEdit.AttachToDlgItem(kAbstand, this, m_Abstand, nullptr);
-    StarteAnzahl(m_Drehfeld, GetDlgItem(kAnzahl));
+    m_AbstandEdit.AttachToDlgItem(IDC_CAD_ABSTAND, this, m_Abstand, nullptr);
+    StarteAnzahl(m_Drehfeld, GetDlgItem(IDC_CAD_ANZAHL));
     return TRUE;
 }
 
 void CDlgMultiCopy::OnOK()
 {
     ReadEdit(&m_AbstandEdit, &m_Abstand);
-    CreateParallelKopien(*m_pLinie.operator->(), m_Bereich, m_Abstand, GetItemInt(kAnzahl), m_bSeite, m_Kopien);
+    CreateParallelKopien(*m_pLinie.operator->(), m_Bereich, m_Abstand, GetItemInt(IDC_CAD_ANZAHL), m_bSeite,
+                         m_Kopien);
     for (int i = m_Kopien.m_nBase; i <= m_Kopien.GetUpperBound(); ++i)
         InDenSpeicher(*m_Kopien.GetAt(i));
     CDlgTamrol::OnOK();

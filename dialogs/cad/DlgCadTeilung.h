@@ -9,13 +9,12 @@
 #include "dialogs/handmade/DlgTamrol.h"
 #include "model/cad/CadObjekte.h"
 #include "platform/ui/CommonControls.h"
+#include "sprache/common/ids/GraphicsIds.h"
 
 class CDlgCircSegm : public CDlgTamrol
 {
 public:
-    static constexpr UINT IDD = 30875;
-    static constexpr int kAnzahl = 1039;
-    static constexpr int kDrehfeld = 2423;
+    static constexpr UINT IDD = IDD_CAD_KREISTEILUNG;
 
     CDlgCircSegm(CWnd* pParentWnd, const CZeichenBereich& bereich, CRefPointer<CGOCadCircle> pKreis);
 
@@ -40,10 +39,7 @@ private:
 class CDlgMultiCopy : public CDlgTamrol
 {
 public:
-    static constexpr UINT IDD = 554;
-    static constexpr int kAbstand = 1038;
-    static constexpr int kAnzahl = 1039;
-    static constexpr int kDrehfeld = 2423;
+    static constexpr UINT IDD = IDD_CAD_MEHRFACHKOPIE;
     static constexpr double kStandardAbstand = 0.1;
 
     // bSeite: the copies go to the side of the line's normal (dy, -dx).

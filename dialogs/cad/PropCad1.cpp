@@ -3,11 +3,12 @@
 #include "core/ProgramExceptions.h"
 #include "graphics/pens/PenTable.h"
 #include "platform/ui/DataExchange.h"
+#include "sprache/common/ids/GraphicsIds.h"
 
 BEGIN_MESSAGE_MAP(CPropCad1, CPropertyPage)
-ON_CBN_SELCHANGE(CPropCad1::kLayer, &CPropCad1::OnLayerGewaehlt)
-ON_CBN_SELCHANGE(CPropCad1::kStift, &CPropCad1::OnGeaendert)
-ON_BN_CLICKED(CPropCad1::kReferenzpunkt, &CPropCad1::OnGeaendert)
+ON_CBN_SELCHANGE(IDC_CAD_LAYER, &CPropCad1::OnLayerGewaehlt)
+ON_CBN_SELCHANGE(IDC_CAD_STIFT, &CPropCad1::OnGeaendert)
+ON_BN_CLICKED(IDC_CAD_REFERENZPUNKT, &CPropCad1::OnGeaendert)
 END_MESSAGE_MAP()
 
 CPropCad1::CPropCad1(CRefPointer<CGOCadObj> pObjekt) : CPropertyPage(IDD), m_pObjekt(std::move(pObjekt))
@@ -19,8 +20,8 @@ CPropCad1::CPropCad1(CRefPointer<CGOCadObj> pObjekt) : CPropertyPage(IDD), m_pOb
 void CPropCad1::DoDataExchange(CDataExchange* pDX)
 {
     CPropertyPage::DoDataExchange(pDX);
-    DDX_Control(pDX, kStift, m_Stifte);
-    DDX_Control(pDX, kLayer, m_Layer);
+    DDX_Control(pDX, IDC_CAD_STIFT, m_Stifte);
+    DDX_Control(pDX, IDC_CAD_LAYER, m_Layer);
 }
 
 BOOL CPropCad1::OnInitDialog()
@@ -35,7 +36,7 @@ BOOL CPropCad1::OnInitDialog()
         m_Layer.AddString("");
     m_nLetzterLayer = CLayerComboBox::IndexVon(m_pObjekt->GetLayer());
     m_Layer.SetCurSel(m_nLetzterLayer);
-    CheckDlgButton(kReferenzpunkt, m_pObjekt->GetMarkierung().m_Value != 0);
+    CheckDlgButton(IDC_CAD_REFERENZPUNKT, m_pObjekt->GetMarkierung().m_Value != 0);
     return TRUE;
 }
 
@@ -64,7 +65,7 @@ void CPropCad1::OnOK()
     const int nLayer = m_Layer.GetCurSel();
     if (nLayer >= 0 && !CLayerComboBox::IstUeberschrift(nLayer))
         m_pObjekt->GetGraphObjDaten()->m_Layer = static_cast<WORD>(CLayerComboBox::kTabelle[nLayer]);
-    m_pObjekt->SetMarkierung(Int(IsDlgButtonChecked(kReferenzpunkt) ? 1 : 0));
-    CheckDlgButton(kReferenzpunkt, m_pObjekt->GetMarkierung().m_Value != 0);
+    m_pObjekt->SetMarkierung(Int(IsDlgButtonChecked(IDC_CAD_REFERENZPUNKT) ? 1 : 0));
+    CheckDlgButton(IDC_CAD_REFERENZPUNKT, m_pObjekt->GetMarkierung().m_Value != 0);
     CPropertyPage::OnOK();
 }

@@ -6,14 +6,12 @@
 #include "dialogs/cad/PenComboBox.h"
 #include "model/cad/CadObjekte.h"
 #include "platform/ui/PropertySheet.h"
+#include "sprache/common/ids/GraphicsIds.h"
 
 class CPropCad1 : public CPropertyPage
 {
 public:
-    static constexpr UINT IDD = 30818;
-    static constexpr int kStift = 2088;
-    static constexpr int kLayer = 2089;
-    static constexpr int kReferenzpunkt = 2090;
+    static constexpr UINT IDD = IDD_PROP_CAD1;
 
     // Throws the null-reference exception without an object.
     explicit CPropCad1(CRefPointer<CGOCadObj> pObjekt);

@@ -4,6 +4,7 @@
 #include "geometry/NumberFunctions.h"
 #include "geometry/circles/Kreis.h"
 #include "platform/ui/DataExchange.h"
+#include "sprache/common/ids/GraphicsIds.h"
 
 #include <cmath>
 
@@ -28,8 +29,8 @@ CKreis& BogenVon(const CGOCadCircle& kreis)
 } // namespace
 
 BEGIN_MESSAGE_MAP(CPropCad6, CPropertyPage)
-ON_BN_CLICKED(CPropCad6::kLinie, &CPropCad6::OnLinie)
-ON_BN_CLICKED(CPropCad6::kRechteck, &CPropCad6::OnRechteck)
+ON_BN_CLICKED(IDC_CAD_LINIE, &CPropCad6::OnLinie)
+ON_BN_CLICKED(IDC_CAD_RECHTECK, &CPropCad6::OnRechteck)
 END_MESSAGE_MAP()
 
 CPropCad6::CPropCad6(CRefPointer<CGOCadGelaende> pGelaende)
@@ -41,7 +42,7 @@ CPropCad6::CPropCad6(CRefPointer<CGOCadGelaende> pGelaende)
 void CPropCad6::DoDataExchange(CDataExchange* pDX)
 {
     CPropertyPage::DoDataExchange(pDX);
-    DDX_Control(pDX, kSchraffur, m_Schraffur);
+    DDX_Control(pDX, IDC_CAD_SCHRAFFUR, m_Schraffur);
 }
 
 BOOL CPropCad6::OnInitDialog()
@@ -49,8 +50,9 @@ BOOL CPropCad6::OnInitDialog()
     CPropertyPage::OnInitDialog();
     m_Schraffur.Fill(m_nSchraffur);
     // The width in whole millimetres.
-    m_BreiteEdit.BindIntEdit(kBreite, this, Int(static_cast<int>(m_dBreite * kMillimeterJeMeter)), nullptr);
-    m_UnterkanteEdit.AttachToDlgItem(kUnterkante, this, Double(m_dUnterkante), nullptr);
+    m_BreiteEdit.BindIntEdit(IDC_CAD_BREITE, this, Int(static_cast<int>(m_dBreite * kMillimeterJeMeter)),
+                             nullptr);
+    m_UnterkanteEdit.AttachToDlgItem(IDC_CAD_UNTERKANTE, this, Double(m_dUnterkante), nullptr);
     ZeigeGelaendeForm(m_nForm, TRUE);
     return TRUE;
 }
@@ -59,8 +61,8 @@ void CPropCad6::ZeigeGelaendeForm(int nForm, BOOL bRadios)
 {
     if (bRadios)
     {
-        CheckDlgButton(kLinie, nForm == 0);
-        CheckDlgButton(kRechteck, nForm == 1);
+        CheckDlgButton(IDC_CAD_LINIE, nForm == 0);
+        CheckDlgButton(IDC_CAD_RECHTECK, nForm == 1);
     }
     Aktiviere(*this, kLinienFelder, nForm == 0);
     Aktiviere(*this, kRechteckFelder, nForm == 1);
@@ -85,14 +87,14 @@ void CPropCad6::OnOK()
     Double unterkante;
     m_UnterkanteEdit.GetWert(&unterkante);
     m_dUnterkante = unterkante.m_Value;
-    m_nForm = IsDlgButtonChecked(kLinie) ? 0 : 1;
+    m_nForm = IsDlgButtonChecked(IDC_CAD_LINIE) ? 0 : 1;
     CPropertyPage::OnOK();
 }
 
 BEGIN_MESSAGE_MAP(CPropCad7, CPropertyPage)
-ON_EN_KILLFOCUS(CPropCad7::kRadius, &CPropCad7::OnRadius)
-ON_EN_KILLFOCUS(CPropCad7::kStart, &CPropCad7::OnStart)
-ON_EN_KILLFOCUS(CPropCad7::kGesamt, &CPropCad7::OnGesamt)
+ON_EN_KILLFOCUS(IDC_CAD_RADIUS, &CPropCad7::OnRadius)
+ON_EN_KILLFOCUS(IDC_CAD_STARTWINKEL, &CPropCad7::OnStart)
+ON_EN_KILLFOCUS(IDC_CAD_GESAMTWINKEL, &CPropCad7::OnGesamt)
 END_MESSAGE_MAP()
 
 CPropCad7::CPropCad7(CRefPointer<CGOCadCircle> pKreis) : CPropertyPage(IDD), m_pKreis(std::move(pKreis))
@@ -105,11 +107,11 @@ BOOL CPropCad7::OnInitDialog()
 {
     CPropertyPage::OnInitDialog();
     const CKreis& kreis = BogenVon(*m_pKreis);
-    m_RadiusEdit.AttachToDlgItem(kRadius, this, Double(kreis.GetRadius()), nullptr);
-    m_StartEdit.AttachToDlgItem(kStart, this, Winkel(kreis.GetStartwinkel()), nullptr);
-    m_EndeEdit.AttachToDlgItem(kEnde, this, Winkel(0.0), nullptr);
-    m_GesamtEdit.AttachToDlgItem(kGesamt, this, Winkel(kreis.GetBogenwinkel()), nullptr);
-    m_BogenlaengeEdit.AttachToDlgItem(kBogenlaenge, this, Double(0.0), nullptr);
+    m_RadiusEdit.AttachToDlgItem(IDC_CAD_RADIUS, this, Double(kreis.GetRadius()), nullptr);
+    m_StartEdit.AttachToDlgItem(IDC_CAD_STARTWINKEL, this, Winkel(kreis.GetStartwinkel()), nullptr);
+    m_EndeEdit.AttachToDlgItem(IDC_CAD_ENDWINKEL, this, Winkel(0.0), nullptr);
+    m_GesamtEdit.AttachToDlgItem(IDC_CAD_GESAMTWINKEL, this, Winkel(kreis.GetBogenwinkel()), nullptr);
+    m_BogenlaengeEdit.AttachToDlgItem(IDC_CAD_BOGENLAENGE, this, Double(0.0), nullptr);
     ZeigeEndeUndLaenge();
     return TRUE;
 }

@@ -10,19 +10,15 @@
 #include "dialogs/controls/IntEdit.h"
 #include "model/cad/CadObjekte.h"
 #include "platform/ui/PropertySheet.h"
+#include "sprache/common/ids/GraphicsIds.h"
 
 class CPropCad6 : public CPropertyPage
 {
 public:
-    static constexpr UINT IDD = 30849;
-    static constexpr int kSchraffur = 2243;
-    static constexpr int kLinie = 2255;
-    static constexpr int kRechteck = 2256;
-    static constexpr int kBreite = 1968;
-    static constexpr int kUnterkante = 2242;
+    static constexpr UINT IDD = IDD_PROP_CAD6;
     // The label, edit and unit of each shape's value (the length edit shows its unit itself).
-    static constexpr int kLinienFelder[] = {2257, 1968, 2258};
-    static constexpr int kRechteckFelder[] = {2259, 2242};
+    static constexpr int kLinienFelder[] = {IDC_CAD_BREITE_TEXT, IDC_CAD_BREITE, IDC_CAD_BREITE_EINHEIT};
+    static constexpr int kRechteckFelder[] = {IDC_CAD_UNTERKANTE_TEXT, IDC_CAD_UNTERKANTE};
 
     explicit CPropCad6(CRefPointer<CGOCadGelaende> pGelaende);
 
@@ -53,12 +49,7 @@ private:
 class CPropCad7 : public CPropertyPage
 {
 public:
-    static constexpr UINT IDD = 30874;
-    static constexpr int kRadius = 2092;
-    static constexpr int kStart = 2435;
-    static constexpr int kEnde = 1018;
-    static constexpr int kGesamt = 1020;
-    static constexpr int kBogenlaenge = 1019;
+    static constexpr UINT IDD = IDD_PROP_CAD7;
 
     explicit CPropCad7(CRefPointer<CGOCadCircle> pKreis);
 

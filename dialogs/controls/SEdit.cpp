@@ -1,13 +1,10 @@
 #include "dialogs/controls/SEdit.h"
 
 #include "dialogs/controls/PageKey.h"
+#include "sprache/common/ids/DialogIds.h"
 
 namespace
 {
-// The texts of the warning box by input error code.
-constexpr UINT IDS_INVALID_INPUT = 61216;
-constexpr UINT IDS_REFUSED_CHAR = 61217;
-
 CWnd* WindowOf(WPARAM wParam)
 {
     return CWnd::FromHandle(reinterpret_cast<HWND>(wParam));

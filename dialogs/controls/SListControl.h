@@ -8,6 +8,7 @@
 #include "dialogs/controls/ControlError.h"
 #include "dialogs/controls/PageKey.h"
 #include "platform/ui/Controls.h"
+#include "sprache/common/ids/DialogIds.h"
 #include "values/Int.h"
 #include "values/target/EditCallback.h"
 
@@ -181,7 +182,7 @@ public:
             return 0;
         if (nCode != kEmptyList && nCode != kRefused)
             return 0;
-        const int nButton = TellControlError(m_ErrorMode, kListErrorText);
+        const int nButton = TellControlError(m_ErrorMode, IDS_LIST_NO_SUCH_ENTRY);
         if (m_ErrorMode == kErrorBox && m_Refocus && this->m_hWnd)
             this->SetFocus();
         return nButton;
@@ -220,8 +221,6 @@ public:
     }
 
 protected:
-    static constexpr UINT kListErrorText = 61218;
-
     // Whether the focus arrives from a window that is not part of the control.
     virtual bool FocusComesFromOutside(const CWnd* /*pOldWnd*/) const { return true; }
     // Records a new entry's flag and key at its index.

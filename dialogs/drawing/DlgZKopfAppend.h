@@ -5,13 +5,14 @@
 #include "dialogs/controls/DblEdit.h"
 #include "dialogs/controls/IntEdit.h"
 #include "dialogs/handmade/DlgTamrol.h"
+#include "sprache/common/ids/GraphicsIds.h"
 #include "values/Double.h"
 #include "values/Int.h"
 
 class CDlgZKopfAppend : public CDlgTamrol
 {
 public:
-    static constexpr UINT IDD = 30854;
+    static constexpr UINT IDD = IDD_ZKOPF_ANHAENGEN;
     // Each id is also the language string of its tip.
     static constexpr int kHoehe = 13261;
     static constexpr int kAnzahl = 13262;

@@ -7,6 +7,7 @@
 #include "dialogs/handmade/DlgTamrol.h"
 #include "graphics/layers/Layer.h"
 #include "platform/ui/CommonControls.h"
+#include "sprache/common/ids/DialogIds.h"
 
 #include <array>
 
@@ -15,7 +16,7 @@ class CArbeitsBereich;
 class CTabFlaggenDialog : public CDlgTamrol
 {
 public:
-    static constexpr UINT IDD = 112;
+    static constexpr UINT IDD = IDD_ZEICHNUNGS_EINSTELLUNGEN;
     static constexpr int kTabs = 8;
     static constexpr int kZeilen = 20;
     static constexpr int kReiter = 1167;

@@ -3,6 +3,7 @@
 #include "platform/base/MessageBox.h"
 #include "platform/ui/ColorDialog.h"
 #include "platform/ui/FontEnumeration.h"
+#include "sprache/common/ids/CommandIds.h"
 
 #include <cmath>
 #include <numbers>
@@ -71,7 +72,8 @@ BOOL CDlgMyFont::OnInitDialog()
     AddWinkelControl(kAngle, &m_AngleEdit, &m_Winkel, Winkel(-2.0 * std::numbers::pi),
                      Winkel(2.0 * std::numbers::pi));
     AddStrControl(kText, &m_TextEdit, &m_Text, 1, -1);
-    const bool bBezugspunkt = m_nBefehl == kBezugspunktBefehl;
+    // The height mark's text is the only one with a "Point of reference".
+    const bool bBezugspunkt = m_nBefehl == ID_BLATT_HOEHENKOTE;
     CheckRadioButton(kLeft, kRight, m_bLinks ? kLeft : kRight);
     CheckRadioButton(kType1, kType2, m_bTyp1 ? kType1 : kType2);
     for (const int nId : {kReferenceGroup, kLeft, kRight, kType1, kType2})

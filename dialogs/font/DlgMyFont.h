@@ -34,8 +34,6 @@ public:
     static constexpr int kRight = IDC_FONT_RIGHT;
     static constexpr int kType1 = IDC_FONT_TYPE1;
     static constexpr int kType2 = IDC_FONT_TYPE2;
-    // The height mark's "Point of reference": the only command whose text has one.
-    static constexpr UINT kBezugspunktBefehl = 20171;
     // The rows of the style list.
     enum EStil
     {

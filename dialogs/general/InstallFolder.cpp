@@ -3,15 +3,11 @@
 #include "platform/base/MessageBox.h"
 #include "platform/base/Path.h"
 #include "platform/res/Library.h"
+#include "sprache/common/ids/ShellIds.h"
 #include "values/text/LanguageStrings.h"
 
 namespace
 {
-// The data folder's name, "\DATEN".
-constexpr UINT IDS_DATA_FOLDER = 48302;
-// "Path\n>>>%s<<<\ncannot be found!!!", "Error!"
-constexpr UINT IDS_PATH_NOT_FOUND = 8082;
-constexpr UINT IDS_ERROR = 8083;
 // The longest path the lookup builds.
 constexpr int kMaxPath = 259;
 } // namespace
@@ -25,7 +21,7 @@ BOOL GetInstallFolder(CString* pOut, BOOL bWithBackslash, UINT nStringId)
     {
         CString text;
         text.Format(LoadLanguageString(IDS_PATH_NOT_FOUND), static_cast<LPCTSTR>(path));
-        MessageBox(nullptr, text, LoadLanguageString(IDS_ERROR), MB_OK | MB_ICONERROR);
+        MessageBox(nullptr, text, LoadLanguageString(IDS_PATH_NOT_FOUND_TITLE), MB_OK | MB_ICONERROR);
         return FALSE;
     }
     if (bWithBackslash)

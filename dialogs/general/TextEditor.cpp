@@ -3,11 +3,11 @@
 #include "dialogs/general/MessageBoxes.h"
 #include "platform/base/Process.h"
 #include "platform/ui/WinApp.h"
+#include "sprache/common/ids/DialogIds.h"
 #include "values/text/LanguageStrings.h"
 
 namespace
 {
-constexpr UINT kEditorNichtGestartet = 7143;
 constexpr LPCTSTR kStandardEditor = "xdg-open";
 } // namespace
 
@@ -30,7 +30,7 @@ BOOL OeffneImTextEditor(const CString& strEditor, LPCTSTR lpszDatei)
             return TRUE;
     }
     CString text;
-    text.Format(LoadLanguageString(kEditorNichtGestartet), static_cast<LPCTSTR>(strEditor), lpszDatei);
+    text.Format(LoadLanguageString(IDS_TEXT_EDITOR_NOT_STARTED), static_cast<LPCTSTR>(strEditor), lpszDatei);
     TamrolMessageBox(text, MB_OK | MB_ICONEXCLAMATION, 0);
     return FALSE;
 }

@@ -10,6 +10,7 @@
 #include "dialogs/generated/RowLayout.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/FileDialog.h"
+#include "sprache/common/ids/FileDialogIds.h"
 #include "values/Double.h"
 #include "values/Int.h"
 #include "values/Listptr.h"
@@ -332,11 +333,11 @@ void CEingabeFeld::OnFindPath(CWnd* pParent)
         return;
     auto& path = *static_cast<String*>(m_pValue);
     // The language library's file types come one to a line: description, then pattern.
-    CString types = LoadLanguageString(kPathFilterText);
+    CString types = LoadLanguageString(IDS_TYPE_BITMAP);
     types.Replace('\n', '|');
     types += "||";
     CFileDialog dialog(TRUE, nullptr, path.m_Text, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, types, pParent);
-    const CString title = LoadLanguageString(kPathTitleText);
+    const CString title = LoadLanguageString(IDS_TITLE_TEXTURE);
     dialog.m_ofn.lpstrTitle = title;
     if (dialog.DoModal() == IDOK)
     {

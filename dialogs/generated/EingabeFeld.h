@@ -142,9 +142,6 @@ public:
     // The defaults of a path row without texts.
     static constexpr const char* kPathLongText = "Texture";
     static constexpr const char* kPathButtonText = "Find...";
-    // The language texts of the path row's file dialog: its title and its file types.
-    static constexpr UINT kPathTitleText = 98;
-    static constexpr UINT kPathFilterText = 99;
 
 private:
     bool HasNumber() const;

@@ -13,6 +13,8 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/WindowDC.h"
+#include "sprache/common/ids/DialogIds.h"
+#include "sprache/common/ids/MessageIds.h"
 #include "values/Listptr.h"
 #include "values/itemtable/DataTab.h"
 #include "values/target/DialogKeys.h"
@@ -30,8 +32,6 @@ namespace
 {
 // The notification of the sheets when a generated dialog closes.
 constexpr int kNotifyGenDlgClosed = 2025;
-// "Please enter a value between %.2lf and %.2lf !"
-constexpr UINT IDS_DECIMAL_RANGE = 13226;
 // The help topics of the extra buttons lie above their command ids.
 constexpr UINT kExtraButtonHelpBase = 0x10000;
 // The control ids of the rows' own controls.
@@ -116,7 +116,7 @@ END_MESSAGE_MAP()
 
 CGenericDialog::CGenericDialog(CWnd* pParentWnd, BOOL bModal, CDialogMapper5& mapper, UINT nCBID, void* uData,
                                CEditCallback* pCallback)
-    : CDialog(CDialogPage::kStandardTemplate, pParentWnd), m_bModal(bModal), m_nCBID(nCBID), m_uData(uData),
+    : CDialog(IDD_STANDARD_PAGE, pParentWnd), m_bModal(bModal), m_nCBID(nCBID), m_uData(uData),
       m_pMapper(&mapper), m_pOwner(mapper.GetOwner()), m_pCallback(pCallback)
 {
     if (CWinApp* pApp = AfxGetApp())
@@ -151,7 +151,7 @@ CGenericDialog::~CGenericDialog()
 
 BOOL CGenericDialog::Open()
 {
-    if (!Create(CDialogPage::kStandardTemplate, m_pParentWnd))
+    if (!Create(IDD_STANDARD_PAGE, m_pParentWnd))
         return FALSE;
     if (m_nState != kStateIdle)
     {
@@ -425,7 +425,8 @@ void CGenericDialog::WriteUndoFile()
     // One file per dialog and process: running copies of the program never share it.
     m_strUndoFile = AfxCreateTempFile("SAVEBUF");
     if (m_strUndoFile.IsEmpty() || !pMap->Save(m_strUndoFile))
-        CDialogUmgebung::Get().ShowWarning(LoadLanguageString(kUndoNotSaved), LoadLanguageString(CValueMap::kErrorTextId));
+        CDialogUmgebung::Get().ShowWarning(LoadLanguageString(IDS_UNDO_NOT_SAVED),
+                                           LoadLanguageString(IDS_ERROR));
 }
 
 BOOL CGenericDialog::RestoreUndoState()
@@ -436,8 +437,8 @@ BOOL CGenericDialog::RestoreUndoState()
         return FALSE;
     if (m_strUndoFile.IsEmpty() || !pMap->Load(m_strUndoFile))
     {
-        CDialogUmgebung::Get().ShowWarning(LoadLanguageString(kUndoNotRestored),
-                                           LoadLanguageString(CValueMap::kErrorTextId));
+        CDialogUmgebung::Get().ShowWarning(LoadLanguageString(IDS_UNDO_NOT_RESTORED),
+                                           LoadLanguageString(IDS_ERROR));
         return FALSE;
     }
     UpdateControls();
@@ -838,7 +839,7 @@ UINT CGenericDialog::ContextHelpId(const CWnd* pControl) const
     const CDialogPage* pPage = pMapper ? pMapper->GetPage(m_nPage) : nullptr;
     const int nId = pControl ? pControl->GetDlgCtrlID() : 0;
     if (nId == IDOK || nId == IDCANCEL || nId == kNextPageButton || nId == kPrevPageButton)
-        return pPage ? pPage->GetTemplateId() : CDialogPage::kStandardTemplate;
+        return pPage ? pPage->GetTemplateId() : IDD_STANDARD_PAGE;
     if (nId >= kFirstExtraButton && nId < kFirstExtraButton + static_cast<int>(m_Buttons.size()))
         return m_Buttons[static_cast<std::size_t>(nId - kFirstExtraButton)].nId + kExtraButtonHelpBase;
     if (nId >= static_cast<int>(kFirstValueId) && nId <= static_cast<int>(kLastValueId))

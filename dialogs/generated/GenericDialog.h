@@ -55,9 +55,6 @@ public:
     static constexpr UINT kActivateMessage = 0x0400 + 5027;
     // The background of the edit with the focus.
     static constexpr COLORREF kFocusColour = 0x00FFFF;
-    // Language texts of the undo file's failures.
-    static constexpr UINT kUndoNotSaved = 8031;
-    static constexpr UINT kUndoNotRestored = 8032;
 
     CGenericDialog(CWnd* pParentWnd, BOOL bModal, CDialogMapper5& mapper, UINT nCBID, void* uData,
                    CEditCallback* pCallback);

@@ -4,6 +4,7 @@
 #include "dialogs/generated/EingabeFeld.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/MessageBox.h"
+#include "sprache/common/ids/DialogIds.h"
 #include "values/Double.h"
 #include "values/Int.h"
 #include "values/Winkel.h"
@@ -14,8 +15,6 @@
 
 namespace
 {
-// "Settings: ", in front of the item's name in the caption.
-constexpr UINT IDS_ITEM_SETTINGS_CAPTION = 8039;
 // The groups of edits by kind.
 constexpr int kNumberGroup = 0;
 constexpr int kIntegerGroup = 1;
@@ -147,17 +146,17 @@ BOOL CDlgEinstellungen_Control::OnInitDialog()
     ShowValues(this, m_nGroup, kEdits[static_cast<std::size_t>(m_nGroup)],
                {m_Record.soft.dMin, m_Record.soft.dMax, m_Record.dDefault}, m_Numbers, m_Integers, m_Angles);
     const EItemPriority priority = PriorityOf(m_Record);
-    SetCheck(kPriorityDefault, priority == EItemPriority::Default);
-    SetCheck(kPriorityLast, priority == EItemPriority::LastEntry);
-    SetCheck(kPriorityOff, priority == EItemPriority::Off);
+    SetCheck(IDC_ITEM_PRIORITY_DEFAULT, priority == EItemPriority::Default);
+    SetCheck(IDC_ITEM_PRIORITY_LAST, priority == EItemPriority::LastEntry);
+    SetCheck(IDC_ITEM_PRIORITY_OFF, priority == EItemPriority::Off);
     return TRUE;
 }
 
 void CDlgEinstellungen_Control::OnOK()
 {
-    SetPriority(m_Record, IsChecked(kPriorityLast)      ? EItemPriority::LastEntry
-                          : IsChecked(kPriorityDefault) ? EItemPriority::Default
-                                                        : EItemPriority::Off);
+    SetPriority(m_Record, IsChecked(IDC_ITEM_PRIORITY_LAST)      ? EItemPriority::LastEntry
+                          : IsChecked(IDC_ITEM_PRIORITY_DEFAULT) ? EItemPriority::Default
+                                                                 : EItemPriority::Off);
     if (m_nGroup >= 0)
     {
         const std::array<double, 3> values = ReadValues(m_nGroup, m_Numbers, m_Integers, m_Angles);
@@ -176,21 +175,21 @@ BOOL CDlgEinstellungen_Control_Check::OnInitDialog()
     ReadRecord();
     // Both flags set or both clear show as Off, and are saved so.
     SetPriority(m_Record, PriorityOf(m_Record));
-    SetCheck(kDefaultOn, m_Record.dDefault != 0);
-    SetCheck(kDefaultOff, m_Record.dDefault == 0);
+    SetCheck(IDC_ITEM_CHECK_ON_DEFAULT, m_Record.dDefault != 0);
+    SetCheck(IDC_ITEM_CHECK_OFF_DEFAULT, m_Record.dDefault == 0);
     const EItemPriority priority = PriorityOf(m_Record);
-    SetCheck(kStandard, priority == EItemPriority::Default);
-    SetCheck(kLast, priority == EItemPriority::LastEntry);
-    SetCheck(kOff, priority == EItemPriority::Off);
+    SetCheck(IDC_ITEM_CHECK_STANDARD, priority == EItemPriority::Default);
+    SetCheck(IDC_ITEM_CHECK_LAST, priority == EItemPriority::LastEntry);
+    SetCheck(IDC_ITEM_CHECK_OFF, priority == EItemPriority::Off);
     return TRUE;
 }
 
 void CDlgEinstellungen_Control_Check::OnOK()
 {
-    SetPriority(m_Record, IsChecked(kLast)       ? EItemPriority::LastEntry
-                          : IsChecked(kStandard) ? EItemPriority::Default
-                                                 : EItemPriority::Off);
-    m_Record.dDefault = IsChecked(kDefaultOn) ? 1.0 : 0.0;
+    SetPriority(m_Record, IsChecked(IDC_ITEM_CHECK_LAST)       ? EItemPriority::LastEntry
+                          : IsChecked(IDC_ITEM_CHECK_STANDARD) ? EItemPriority::Default
+                                                               : EItemPriority::Off);
+    m_Record.dDefault = IsChecked(IDC_ITEM_CHECK_ON_DEFAULT) ? 1.0 : 0.0;
     WriteRecord();
     CDlgTamrol::OnOK();
 }
@@ -199,14 +198,14 @@ BOOL CDlgEinstellungen_Control_List::OnInitDialog()
 {
     CDlgTamrol::OnInitDialog();
     ReadRecord();
-    SetCheck(kLastOn, m_Record.dwLastEntryFlag != 0);
-    SetCheck(kLastOff, m_Record.dwLastEntryFlag == 0);
+    SetCheck(IDC_ITEM_LIST_LAST_ON, m_Record.dwLastEntryFlag != 0);
+    SetCheck(IDC_ITEM_LIST_LAST_OFF, m_Record.dwLastEntryFlag == 0);
     return TRUE;
 }
 
 void CDlgEinstellungen_Control_List::OnOK()
 {
-    m_Record.dwLastEntryFlag = IsChecked(kLastOn) ? 1 : 0;
+    m_Record.dwLastEntryFlag = IsChecked(IDC_ITEM_LIST_LAST_ON) ? 1 : 0;
     WriteRecord();
     CDlgTamrol::OnOK();
 }
@@ -214,7 +213,7 @@ void CDlgEinstellungen_Control_List::OnOK()
 BOOL CDlgSoftCode::OnInitDialog()
 {
     CDlgTamrol::OnInitDialog();
-    SetItemText(kName, m_Item.GetLongText());
+    SetItemText(IDC_SOFTCODE_NAME, m_Item.GetLongText());
     const int nGroup = ShowEditsOfKind(kEdits);
     if (nGroup >= 0)
     {

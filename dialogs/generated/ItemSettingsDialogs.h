@@ -10,6 +10,7 @@
 #include "dialogs/controls/DblEdit.h"
 #include "dialogs/controls/IntEdit.h"
 #include "dialogs/handmade/DlgTamrol.h"
+#include "sprache/common/ids/DialogIds.h"
 #include "values/itemtable/DataTab.h"
 
 #include <array>
@@ -47,12 +48,12 @@ protected:
 class CDlgEinstellungen_Control : public CDlgItemRecord
 {
 public:
-    static constexpr UINT IDD = 30863;
-    static constexpr int kPriorityDefault = 2360;
-    static constexpr int kPriorityLast = 2361;
-    static constexpr int kPriorityOff = 2362;
+    static constexpr UINT IDD = IDD_ITEM_SETTINGS;
     // Number, integer and angle edits.
-    static constexpr std::array<SItemEditIds, 3> kEdits{{{2356, 2357, 2358}, {2363, 2371, 2365}, {2366, 2367, 2368}}};
+    static constexpr std::array<SItemEditIds, 3> kEdits{
+        {{IDC_ITEM_SOFT_MIN, IDC_ITEM_SOFT_MAX, IDC_ITEM_DEFAULT_VALUE},
+         {IDC_ITEM_SOFT_MIN_INT, IDC_ITEM_SOFT_MAX_INT, IDC_ITEM_DEFAULT_VALUE_INT},
+         {IDC_ITEM_SOFT_MIN_ANGLE, IDC_ITEM_SOFT_MAX_ANGLE, IDC_ITEM_DEFAULT_VALUE_ANGLE}}};
 
     CDlgEinstellungen_Control(CEingabeFeld& item, CWnd* pParentWnd) : CDlgItemRecord(IDD, item, pParentWnd) {}
     BOOL OnInitDialog() override;
@@ -70,12 +71,7 @@ private:
 class CDlgEinstellungen_Control_Check : public CDlgItemRecord
 {
 public:
-    static constexpr UINT IDD = 30866;
-    static constexpr int kStandard = 2377;
-    static constexpr int kLast = 2378;
-    static constexpr int kOff = 2379;
-    static constexpr int kDefaultOn = 2380;
-    static constexpr int kDefaultOff = 2381;
+    static constexpr UINT IDD = IDD_ITEM_SETTINGS_CHECK;
 
     CDlgEinstellungen_Control_Check(CEingabeFeld& item, CWnd* pParentWnd) : CDlgItemRecord(IDD, item, pParentWnd) {}
     BOOL OnInitDialog() override;
@@ -87,9 +83,7 @@ protected:
 class CDlgEinstellungen_Control_List : public CDlgItemRecord
 {
 public:
-    static constexpr UINT IDD = 30865;
-    static constexpr int kLastOn = 2375;
-    static constexpr int kLastOff = 2376;
+    static constexpr UINT IDD = IDD_ITEM_SETTINGS_LIST;
 
     CDlgEinstellungen_Control_List(CEingabeFeld& item, CWnd* pParentWnd) : CDlgItemRecord(IDD, item, pParentWnd) {}
     BOOL OnInitDialog() override;
@@ -101,10 +95,12 @@ protected:
 class CDlgSoftCode : public CDlgItemRecord
 {
 public:
-    static constexpr UINT IDD = 30864;
-    static constexpr int kName = 2371;
+    static constexpr UINT IDD = IDD_ITEM_SOFTCODE;
     // Number, integer and angle edits: soft minimum, soft maximum, the entered value.
-    static constexpr std::array<SItemEditIds, 3> kEdits{{{2372, 2373, 1041}, {2374, 2375, 1042}, {2376, 2377, 1043}}};
+    static constexpr std::array<SItemEditIds, 3> kEdits{
+        {{IDC_SOFTCODE_MIN, IDC_SOFTCODE_MAX, IDC_SOFTCODE_VALUE},
+         {IDC_SOFTCODE_MIN_INT, IDC_SOFTCODE_MAX_INT, IDC_SOFTCODE_VALUE_INT},
+         {IDC_SOFTCODE_MIN_ANGLE, IDC_SOFTCODE_MAX_ANGLE, IDC_SOFTCODE_VALUE_ANGLE}}};
 
     CDlgSoftCode(CEingabeFeld& item, CWnd* pParentWnd) : CDlgItemRecord(IDD, item, pParentWnd) {}
     BOOL OnInitDialog() override;

@@ -1,6 +1,7 @@
 #include "dialogs/generated/ListEntries.h"
 
 #include "dialogs/general/DialogFrame.h"
+#include "sprache/common/ids/DialogIds.h"
 #include "values/itemtable/DataTab.h"
 
 #include <algorithm>
@@ -11,8 +12,6 @@
 namespace
 {
 constexpr DWORD kLastCountedList = 8999;
-// "- reset -", first in the layer and pen lists.
-constexpr UINT IDS_RESET_ENTRY = 93;
 // The drawing layers offered: 5 to 72 without the program's own layers.
 constexpr int kFirstLayer = 5;
 constexpr int kLastLayer = 72;

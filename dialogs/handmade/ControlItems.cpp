@@ -6,18 +6,11 @@
 #include "dialogs/controls/ZahlEdit.h"
 #include "geometry/NumberFunctions.h"
 #include "platform/base/MessageBox.h"
+#include "sprache/common/ids/DialogIds.h"
 #include "values/text/LanguageStrings.h"
 
 namespace
 {
-constexpr UINT IDS_INPUT_ERROR = 40223;
-// "Please enter a value between %.2lf and %.2lf !" and the same for integers.
-constexpr UINT IDS_DECIMAL_RANGE = 13226;
-constexpr UINT IDS_INTEGER_RANGE = 13227;
-// "Text must have at least %ld letters!", "Text can have at most %ld letters!"
-constexpr UINT IDS_TEXT_TOO_SHORT = 13236;
-constexpr UINT IDS_TEXT_TOO_LONG = 13237;
-
 CString DecimalRange(double dMin, double dMax)
 {
     CString text;

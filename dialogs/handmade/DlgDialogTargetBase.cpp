@@ -2,15 +2,9 @@
 
 #include "dialogs/general/MessageBoxes.h"
 #include "platform/ui/Controls.h"
+#include "sprache/common/ids/DialogIds.h"
 
 #include <algorithm>
-
-namespace
-{
-// "Text already exists.", "Input error!"
-constexpr UINT IDS_NAME_USED = 9047;
-constexpr UINT IDS_INPUT_ERROR_ALERT = 8046;
-} // namespace
 
 BEGIN_MESSAGE_MAP(CDlgDialogTargetBase, CDlgBase)
 ON_CBN_SELCHANGE(CDlgDialogTargetBase::kRecordNames, &CDlgDialogTargetBase::OnSelectRecord)

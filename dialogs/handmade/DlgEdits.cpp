@@ -7,6 +7,8 @@
 #include "platform/base/MessageBox.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/WindowDC.h"
+#include "sprache/common/ids/GraphicsIds.h"
+#include "sprache/common/ids/UnitIds.h"
 #include "values/String.h"
 #include "values/text/LanguageStrings.h"
 
@@ -33,7 +35,8 @@ constexpr int kUnitGap = 3;
 constexpr int kEditLabelGap = 4;
 constexpr int kUnitRight = 26;
 
-constexpr UINT kUnitTexts[] = {0, 13110, 44003, 13156, 13098, 7013};
+constexpr UINT kUnitTexts[] = {
+    0, IDS_UNIT_FIELD_METRE, IDS_UNIT_FIELD_CENTIMETRE, IDS_UNIT_FIELD_MILLIMETRE, IDS_GRAD, IDS_UNIT_PIECES};
 } // namespace
 
 // One field: its place, the value bound to it, a list's entries and the windows made for it.

@@ -1,10 +1,11 @@
 #include "dialogs/handmade/DlgSparrenPosition.h"
 
 #include "platform/ui/DataExchange.h"
+#include "sprache/common/ids/DialogIds.h"
 
 BEGIN_MESSAGE_MAP(CDlgSparrenPosition, CDlgTamrol)
-ON_BN_CLICKED(CDlgSparrenPosition::kOldPosition, &CDlgSparrenPosition::OnOldPosition)
-ON_BN_CLICKED(CDlgSparrenPosition::kCursorPosition, &CDlgSparrenPosition::OnCursorPosition)
+ON_BN_CLICKED(IDC_SPARREN_OLD, &CDlgSparrenPosition::OnOldPosition)
+ON_BN_CLICKED(IDC_SPARREN_CURSOR, &CDlgSparrenPosition::OnCursorPosition)
 END_MESSAGE_MAP()
 
 CDlgSparrenPosition::CDlgSparrenPosition(int nNumber, CWnd* pParentWnd) : CDlgTamrol(IDD, pParentWnd)
@@ -15,15 +16,15 @@ CDlgSparrenPosition::CDlgSparrenPosition(int nNumber, CWnd* pParentWnd) : CDlgTa
 void CDlgSparrenPosition::DoDataExchange(CDataExchange* pDX)
 {
     CDlgTamrol::DoDataExchange(pDX);
-    DDX_Radio(pDX, kOldPosition, m_nWahl);
+    DDX_Radio(pDX, IDC_SPARREN_OLD, m_nWahl);
 }
 
 BOOL CDlgSparrenPosition::OnInitDialog()
 {
     CDlgTamrol::OnInitDialog();
-    m_Edit.AttachToDlgItem(kNewPosition, this, m_Ergebnis, nullptr);
+    m_Edit.AttachToDlgItem(IDC_SPARREN_NEW, this, m_Ergebnis, nullptr);
     m_Edit.SetFocus();
-    SetItemText(kNumber, m_Label);
+    SetItemText(IDC_SPARREN_NUMBER, m_Label);
     return FALSE;
 }
 

@@ -5,15 +5,12 @@
 
 #include "dialogs/controls/DblEdit.h"
 #include "dialogs/handmade/DlgTamrol.h"
+#include "sprache/common/ids/DialogIds.h"
 
 class CDlgSparrenPosition : public CDlgTamrol
 {
 public:
-    static constexpr UINT IDD = 186;
-    static constexpr int kOldPosition = 1498;
-    static constexpr int kCursorPosition = 1499;
-    static constexpr int kNewPosition = 1506;
-    static constexpr int kNumber = 2261;
+    static constexpr UINT IDD = IDD_SPARREN_POSITION;
 
     // nNumber names the member in the group box.
     CDlgSparrenPosition(int nNumber, CWnd* pParentWnd);

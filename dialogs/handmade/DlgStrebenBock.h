@@ -4,12 +4,12 @@
 
 #include "dialogs/controls/DblEdit.h"
 #include "dialogs/handmade/DlgTamrol.h"
+#include "sprache/common/ids/DialogIds.h"
 
 class CDlgStrebenBock : public CDlgTamrol
 {
 public:
-    static constexpr UINT IDD = 125;
-    static constexpr int kDistance = 1038;
+    static constexpr UINT IDD = IDD_STREBENBOCK;
 
     explicit CDlgStrebenBock(CWnd* pParentWnd) : CDlgStrebenBock(IDD, pParentWnd) {}
 
@@ -31,7 +31,7 @@ private:
 class CDlgStrebenBock1 : public CDlgStrebenBock
 {
 public:
-    static constexpr UINT IDD = 30826;
+    static constexpr UINT IDD = IDD_STREBENBOCK_PUNKT;
 
     explicit CDlgStrebenBock1(CWnd* pParentWnd) : CDlgStrebenBock(IDD, pParentWnd) {}
 };

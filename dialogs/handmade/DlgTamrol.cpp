@@ -7,6 +7,7 @@
 #include "dialogs/general/DialogItems.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/ToolTip.h"
+#include "sprache/common/ids/DialogIds.h"
 #include "values/text/LanguageStrings.h"
 
 #include <cstdlib>
@@ -159,8 +160,8 @@ BOOL CDlgTamrol::OnToolTipNeedText(UINT, NMHDR* pNMHDR, LRESULT*)
     }
     if (nControl == 0)
         return TRUE;
-    const UINT nText = nControl == IDOK       ? kOkTip
-                       : nControl == IDCANCEL ? kCancelTip
+    const UINT nText = nControl == IDOK       ? IDS_TIP_OK
+                       : nControl == IDCANCEL ? IDS_TIP_CANCEL
                                               : static_cast<UINT>(nControl);
     const CString text = LoadLanguageString(nText);
     if (text != kNoTip)

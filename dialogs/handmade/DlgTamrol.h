@@ -16,9 +16,6 @@ struct NMHDR;
 class CDlgTamrol : public CDlgBase
 {
 public:
-    // The language strings of the OK and Cancel buttons' tips.
-    static constexpr UINT kOkTip = 13218;
-    static constexpr UINT kCancelTip = 13219;
     // A control whose tip text is this shows no tip.
     static constexpr const char* kNoTip = "noTT";
 

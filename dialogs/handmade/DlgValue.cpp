@@ -1,5 +1,6 @@
 #include "dialogs/handmade/DlgValue.h"
 
+#include "sprache/common/ids/DialogIds.h"
 #include "values/text/LanguageStrings.h"
 
 namespace
@@ -40,18 +41,20 @@ CDlgValue::CDlgValue(UINT nIDTemplate, CBasisWert* pWert, CWnd* pParentWnd)
 BOOL CDlgValue::OnInitDialog()
 {
     CDlgTamrol::OnInitDialog();
-    for (const auto& [nControl, nText] :
-         {std::pair{0, m_nTitel}, {kGruppe, m_nGruppe}, {kText, m_nText}, {kEinheit, m_nEinheit}})
+    for (const auto& [nControl, nText] : {std::pair{0, m_nTitel},
+                                          {IDC_VALUE_GRUPPE, m_nGruppe},
+                                          {IDC_VALUE_TEXT1, m_nText},
+                                          {IDC_VALUE_EINHEIT1, m_nEinheit}})
         SetzeText(*this, nControl, nText);
     if (m_pFlag)
     {
-        SetzeText(*this, kCheck, m_nCheckText);
-        CheckDlgButton(kCheck, *m_pFlag != 0);
+        SetzeText(*this, IDC_VALUE_CHECK, m_nCheckText);
+        CheckDlgButton(IDC_VALUE_CHECK, *m_pFlag != 0);
     }
     if (const auto* pWinkel = dynamic_cast<const Winkel*>(m_pWert))
-        m_Winkel.AttachToDlgItem(kEdit, this, *pWinkel, nullptr);
+        m_Winkel.AttachToDlgItem(IDC_VALUE_EDIT1, this, *pWinkel, nullptr);
     else if (const auto* pZahl = dynamic_cast<const Double*>(m_pWert))
-        m_Zahl.AttachToDlgItem(kEdit, this, *pZahl, nullptr);
+        m_Zahl.AttachToDlgItem(IDC_VALUE_EDIT1, this, *pZahl, nullptr);
     return TRUE;
 }
 
@@ -62,7 +65,7 @@ void CDlgValue::OnOK()
     else if (auto* pZahl = dynamic_cast<Double*>(m_pWert))
         m_Zahl.GetWert(pZahl);
     if (m_pFlag)
-        *m_pFlag = IsDlgButtonChecked(kCheck) ? 1 : 0;
+        *m_pFlag = IsDlgButtonChecked(IDC_VALUE_CHECK) ? 1 : 0;
     CDlgTamrol::OnOK();
 }
 
@@ -88,7 +91,7 @@ BOOL CDlgLaengen::OnInitDialog()
 {
     CDlgTamrol::OnInitDialog();
     SetzeText(*this, 0, m_nTitel);
-    SetzeText(*this, CDlgValue::kGruppe, m_nGruppe);
+    SetzeText(*this, IDC_VALUE_GRUPPE, m_nGruppe);
     for (std::size_t i = 0; i < m_Eintraege.size(); ++i)
     {
         SetzeText(*this, m_Felder[i].nText, m_Eintraege[i].nText);

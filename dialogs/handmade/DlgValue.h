@@ -8,6 +8,7 @@
 #include "dialogs/controls/DblEdit.h"
 #include "dialogs/handmade/DlgTamrol.h"
 #include "platform/ui/Dialog.h"
+#include "sprache/common/ids/DialogIds.h"
 
 #include <array>
 #include <vector>
@@ -16,12 +17,7 @@
 class CDlgValue : public CDlgTamrol
 {
 public:
-    static constexpr UINT IDD = 124;
-    static constexpr int kGruppe = 1648;
-    static constexpr int kText = 1446;
-    static constexpr int kEdit = 1447;
-    static constexpr int kEinheit = 1448;
-    static constexpr int kCheck = 1229;
+    static constexpr UINT IDD = IDD_VALUE;
 
     // The value must outlive the dialog.
     CDlgValue(CWnd* pParentWnd, UINT nTitel, UINT nGruppe, UINT nText, UINT nEinheit, CBasisWert* pWert);
@@ -52,7 +48,7 @@ private:
 class CDlgValue_mit_Check : public CDlgValue
 {
 public:
-    static constexpr UINT IDD = 30789;
+    static constexpr UINT IDD = IDD_VALUE_CHECK;
 
     // The box starts as the flag is and writes its state back on OK.
     CDlgValue_mit_Check(CWnd* pParentWnd, UINT nTitel, UINT nGruppe, UINT nText, UINT nEinheit, UINT nCheckText,
@@ -92,7 +88,7 @@ private:
 class CDlgValue2 : public CDlgLaengen
 {
 public:
-    static constexpr UINT IDD = 198;
+    static constexpr UINT IDD = IDD_VALUE2;
     static constexpr SFelder kFelder[] = {{1446, 1447, 1448}, {1450, 1449, 1451}};
 
     CDlgValue2(CWnd* pParentWnd, UINT nTitel, UINT nGruppe, UINT nText1, UINT nEinheit1, double* pZahl1, UINT nText2,
@@ -103,7 +99,7 @@ public:
 class CDlg3Value : public CDlgLaengen
 {
 public:
-    static constexpr UINT IDD = 30828;
+    static constexpr UINT IDD = IDD_VALUE3_LAENGEN;
     static constexpr SFelder kFelder[] = {{1446, 1447, 0}, {1450, 1449, 0}, {1453, 1452, 0}};
 
     CDlg3Value(CWnd* pParentWnd, UINT nTitel, UINT nGruppe, UINT nText1, UINT nEinheit1, double* pZahl1, UINT nText2,
@@ -135,7 +131,7 @@ private:
 class CDlgValue3 : public TDlgValueN<3>
 {
 public:
-    static constexpr UINT IDD = 135;
+    static constexpr UINT IDD = IDD_VALUE3;
     explicit CDlgValue3(CWnd* pParentWnd);
 };
 
@@ -143,6 +139,6 @@ public:
 class CDlgValue4 : public TDlgValueN<4>
 {
 public:
-    static constexpr UINT IDD = 219;
+    static constexpr UINT IDD = IDD_VALUE4;
     explicit CDlgValue4(CWnd* pParentWnd);
 };

@@ -4,6 +4,7 @@
 #include "model/groundplan/Bauvorhaben.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
+#include "sprache/common/ids/HolzDialogIds.h"
 
 #include <algorithm>
 #include <iterator>
@@ -153,7 +154,8 @@ void CHolzwahlDlg::OnHolzmakros()
     if (!m_Umgebung.HatTraegerKoerper())
         return;
     EndDialog(IDOK);
-    if (TamrolMessageBoxIds(kMakroFrage, kMakroTitel, MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL, 0) == IDYES)
+    if (TamrolMessageBoxIds(IDS_HOLZWAHL_MAKRO_FRAGE, IDS_HOLZWAHL_MAKRO_TITEL,
+                            MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL, 0) == IDYES)
         m_Umgebung.FuehreHolzmakrosAus(m_nEingabeArt == kWand || m_nEingabeArt == kDecke ? m_nEingabeArt
                                                                                          : kDach);
 }

@@ -40,9 +40,6 @@ public:
     };
     // The extra room below the column, in pixels, and the gap before "Execute timber macros".
     static constexpr int kAbstand = 5;
-    // The questions of "Execute timber macros": caption and text.
-    static constexpr UINT kMakroTitel = 9009;
-    static constexpr UINT kMakroFrage = 9010;
 
     // Any input kind other than wall and floor is the roof's.
     CHolzwahlDlg(int nEingabeArt, CWnd* pParent, CHolzwahlUmgebung& umgebung);

@@ -5,6 +5,7 @@
 #include "platform/base/File.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/ReplacementFile.h"
+#include "sprache/common/ids/DialogIds.h"
 #include "values/text/LanguageStrings.h"
 #include "values/text/TextUtils.h"
 
@@ -14,7 +15,6 @@
 namespace
 {
 // "Save entry?"
-constexpr UINT IDS_SAVE_ENTRY = 54;
 constexpr const char* kLanguages[] = {"", "E", "F", "I", "R"};
 
 // The whole help text; empty when the file cannot be read.
@@ -57,9 +57,9 @@ BOOL CTamrolHelpDlg::OnInitDialog()
 {
     CDlgTamrol::OnInitDialog();
     ShowItem(kSaveButton, m_bMayEdit ? SW_SHOW : SW_HIDE);
-    SetDlgItemInt(kEntryNumber, static_cast<UINT>(m_nEntry));
+    SetDlgItemInt(IDC_HELP_ENTRY_NUMBER, static_cast<UINT>(m_nEntry));
     m_Shown = m_strPath.IsEmpty() ? CString() : GetTaggedField(ReadHelpText(m_strPath), static_cast<unsigned>(m_nEntry));
-    SetItemText(kEntryText, m_Shown);
+    SetItemText(IDC_HELP_ENTRY_TEXT, m_Shown);
     return TRUE;
 }
 
@@ -79,7 +79,7 @@ BOOL CTamrolHelpDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 BOOL CTamrolHelpDlg::SaveEntry()
 {
     CString text;
-    GetDlgItemText(kEntryText, text);
+    GetDlgItemText(IDC_HELP_ENTRY_TEXT, text);
     if (text == m_Shown || m_strPath.IsEmpty())
         return TRUE;
     if (TamrolMessageBox(LoadLanguageString(IDS_SAVE_ENTRY), MB_OKCANCEL | MB_ICONQUESTION, 0) != IDOK)

@@ -4,13 +4,12 @@
 #pragma once
 
 #include "dialogs/handmade/DlgTamrol.h"
+#include "sprache/common/ids/DialogIds.h"
 
 class CTamrolHelpDlg : public CDlgTamrol
 {
 public:
-    static constexpr UINT IDD = 30877;
-    static constexpr int kEntryNumber = 2465;
-    static constexpr int kEntryText = 2466;
+    static constexpr UINT IDD = IDD_TAMROL_HELP;
     // Button 1 closes, button 2 saves.
     static constexpr int kCloseButton = 1;
     static constexpr int kSaveButton = 2;

@@ -5,6 +5,7 @@
 #include "platform/base/MessageBox.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/WinApp.h"
+#include "sprache/common/ids/DialogIds.h"
 #include "values/text/LanguageStrings.h"
 
 BEGIN_MESSAGE_MAP(CUebernahmeVonDialog, CDlgTamrol)
@@ -36,7 +37,7 @@ std::vector<CString> CUebernahmeVonDialog::SammleKandidaten()
             if (m_nArt == CUebernahmeQuelle::kHausseite)
             {
                 if (!bAktuelleSeite)
-                    add({i, j, 0}, LoadLanguageString(kHausseiteText) + " " +
+                    add({i, j, 0}, LoadLanguageString(IDS_UEBERNAHME_HAUSSEITE) + " " +
                                        pQuelle->GetBezeichnung(m_nArt, {i, j, 0}));
                 continue;
             }

@@ -52,8 +52,6 @@ class CUebernahmeVonDialog : public CDlgTamrol
 public:
     static constexpr UINT IDD = IDD_UEBERNAHME_VON;
     static constexpr int kList = IDC_UEBERNAHME_LISTE;
-    // "Building Side" before a house side's designation.
-    static constexpr UINT kHausseiteText = 40005;
 
     // A candidate of the list.
     using _uSearch = SUebernahmeOrt;

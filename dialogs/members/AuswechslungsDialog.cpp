@@ -7,6 +7,7 @@
 #include "graphics/OGLDaten.h"
 #include "model/openings/Auswechslung.h"
 #include "platform/ui/Wnd.h"
+#include "sprache/common/ids/HolzDialogIds.h"
 #include "values/text/LanguageStrings.h"
 
 #include <cmath>
@@ -123,8 +124,8 @@ void CAuswechslungsDialog::RegisterWerte()
 void CAuswechslungsDialog::BaueDialog()
 {
     CAuswechslung* pWechsel = m_pWechsel;
-    CreateMapperDefault(kTitel);
-    AddNextPage(kTitel);
+    CreateMapperDefault(IDS_HOLZ_DIALOG_TITEL);
+    AddNextPage(IDS_HOLZ_DIALOG_TITEL);
     std::vector<UINT> ids{kName,          kRahmenTextur, kRahmenTransparenz,  kRahmenFaktor,
                           kFluegelTextur, kGestreckt,    kFluegelTransparenz, kFluegelFaktor};
     if (pWechsel->ZeigtLeibung())

@@ -34,8 +34,6 @@ public:
         kLeibungFaktor = 40684,
         kName = 40685
     };
-    // The dialog's title and page title: "3D".
-    static constexpr UINT kTitel = 238;
     // The label of the stretched item when its text cannot be had.
     static constexpr LPCTSTR kGestrecktWorte = "Tür/Fenster-Angespannt/Gekachelt";
     // Labels of 260 characters or more stay as they are.

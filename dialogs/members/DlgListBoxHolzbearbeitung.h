@@ -1,4 +1,4 @@
-// CDlgListBoxHolzbearbeitung: the machining list (template 212), a multiple-selection list of
+// CDlgListBoxHolzbearbeitung: the machining list, a multiple-selection list of
 // machinings, one line each: its number, the kind and name of its first member, its features, its
 // own text and the kind and name of its second member. Sorted by number (newest first) or by the
 // first member's name; Edit opens the dialog of a machining that can be edited from the list,
@@ -9,6 +9,7 @@
 
 #include "core/RefPointer.h"
 #include "dialogs/handmade/DlgListBox.h"
+#include "sprache/common/ids/HolzDialogIds.h"
 
 #include <memory>
 #include <vector>
@@ -41,7 +42,7 @@ public:
 class CDlgListBoxHolzbearbeitung : public CDlgListBox
 {
 public:
-    static constexpr UINT IDD = 212;
+    static constexpr UINT IDD = IDD_HOLZ_BEARBEITUNGEN;
     // The results beside OK.
     static constexpr int kLoeschen = 57671;
     static constexpr int kBearbeiten = 2432;

@@ -20,6 +20,7 @@
 #include "model/services/GesamtBerechnungsDienste.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/Wnd.h"
+#include "sprache/common/ids/HolzDialogIds.h"
 #include "values/text/LanguageStrings.h"
 
 #include <cmath>
@@ -153,13 +154,13 @@ void CHolzZusatzDialog::FuelleGeschosse()
 void CHolzZusatzDialog::BaueDialog()
 {
     CHolz* pHolz = m_pHolz;
-    CreateMapperDefault(kTitel);
-    AddNextPage(kSeitenTitel);
+    CreateMapperDefault(IDS_HOLZ_DIALOG_TITEL);
+    AddNextPage(IDS_HOLZ_ZUSATZ_SEITE);
     for (UINT nId : {kQuerschnitt, kBreite, kStaerke, kLaenge, kStueckNummer, kKollisionen, kTeilungsPosition,
                      kBearbeitungen})
         AddEingabe(nId, 0);
     UpdatePage(0);
-    AddNextPage(kSeitenTitel);
+    AddNextPage(IDS_HOLZ_ZUSATZ_SEITE);
     for (UINT nId : {kLayer, kStift, kGeschoss, kBenutzerArt, kKerven, kTransparenz, kTexturFaktor, kTextur})
         AddEingabe(nId, 1);
     UpdatePage(1);

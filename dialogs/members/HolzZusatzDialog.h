@@ -55,9 +55,6 @@ public:
         {237, 1030, 33616}, // "Machine...": the transfer of the member
         {238, 1029, 33818}  // "3D": the 3D view of chosen members
     };
-    // The title of the dialog and of both pages: "Timber Info".
-    static constexpr UINT kTitel = 238;
-    static constexpr UINT kSeitenTitel = 3431;
     // The storey name of a member without a storey.
     static constexpr LPCTSTR kKeinGeschoss = " - kein Geschoss - ";
 

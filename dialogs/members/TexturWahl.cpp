@@ -3,6 +3,7 @@
 #include "dialogs/general/DialogFrame.h"
 #include "graphics/TexturName.h"
 #include "platform/base/MessageBox.h"
+#include "sprache/common/ids/GraphicsIds.h"
 #include "values/String.h"
 #include "values/target/DialogTarget.h"
 #include "values/text/LanguageStrings.h"
@@ -11,8 +12,6 @@ namespace
 {
 // The texture folder among the program's folders.
 constexpr int kTexturOrdner = 16;
-// "The texture file must lie in the texture folder"
-constexpr UINT IDS_TEXTUR_AUSSERHALB = 13287;
 
 CString Ordner()
 {

@@ -3,6 +3,7 @@
 #include "dialogs/pens/StiftMuster.h"
 #include "dialogs/pens/StiftNeuDlg.h"
 #include "platform/ui/ColorDialog.h"
+#include "sprache/common/ids/GraphicsIds.h"
 
 #include <algorithm>
 #include <iterator>
@@ -68,17 +69,17 @@ template <class T, std::size_t N, class Passt> const T* Finde(const T (&tabelle)
 } // namespace
 
 BEGIN_MESSAGE_MAP(CPropertyStifte, CPropertyPage)
-ON_COMMAND_RANGE(1030, 1045, &CPropertyStifte::OnNeu)
-ON_COMMAND_RANGE(1050, 1069, &CPropertyStifte::OnNeu)
-ON_COMMAND_RANGE(1107, 1113, &CPropertyStifte::OnNeu)
-ON_COMMAND_RANGE(1124, 1124, &CPropertyStifte::OnNeu)
-ON_COMMAND_RANGE(1126, 1126, &CPropertyStifte::OnNeu)
-ON_COMMAND_RANGE(1046, 1049, &CPropertyStifte::OnFarbe)
-ON_BN_CLICKED(CPropertyStifte::kStandard, &CPropertyStifte::OnStandard)
+ON_COMMAND_RANGE(IDC_STIFTE_PEN_0, IDC_STIFTE_PEN_16, &CPropertyStifte::OnNeu)
+ON_COMMAND_RANGE(IDC_STIFTE_PEN_34, IDC_STIFTE_PEN_53, &CPropertyStifte::OnNeu)
+ON_COMMAND_RANGE(IDC_STIFTE_PEN_54, IDC_STIFTE_PEN_64, &CPropertyStifte::OnNeu)
+ON_COMMAND_RANGE(IDC_STIFTE_PEN_65, IDC_STIFTE_PEN_65, &CPropertyStifte::OnNeu)
+ON_COMMAND_RANGE(IDC_STIFTE_PEN_66, IDC_STIFTE_PEN_66, &CPropertyStifte::OnNeu)
+ON_COMMAND_RANGE(IDC_STIFTE_FARBE_FIRST, IDC_STIFTE_FARBE_LAST, &CPropertyStifte::OnFarbe)
+ON_BN_CLICKED(IDC_STIFTE_STANDARD, &CPropertyStifte::OnStandard)
 END_MESSAGE_MAP()
 
 CPropertyStifte::CPropertyStifte(CStiftTabelle& tabelle, std::function<void()> nachUebernahme)
-    : CPropertyPage(IDD, kTitel), m_Tabelle(tabelle), m_NachUebernahme(std::move(nachUebernahme)),
+    : CPropertyPage(IDD, IDS_STIFTE_TITEL), m_Tabelle(tabelle), m_NachUebernahme(std::move(nachUebernahme)),
       m_Kopie(tabelle), m_BlattFarbe(tabelle.GetBlattFarbe())
 {
     for (int i = 0; i < 4; ++i)

@@ -8,15 +8,14 @@
 #include "graphics/pens/PenTable.h"
 #include "platform/base/ColorRef.h"
 #include "platform/ui/PropertySheet.h"
+#include "sprache/common/ids/GraphicsIds.h"
 
 #include <functional>
 
 class CPropertyStifte : public CPropertyPage
 {
 public:
-    static constexpr UINT IDD = 104;
-    static constexpr UINT kTitel = 13036;
-    static constexpr int kStandard = 4;
+    static constexpr UINT IDD = IDD_STIFTE;
     static constexpr int kZeilen = 45;
 
     // A row of the page: its pen, the button that opens the pen dialog, the sample and the print

@@ -3,6 +3,7 @@
 #include "dialogs/pens/StiftMuster.h"
 #include "dialogs/pens/TexturDialog.h"
 #include "platform/ui/ColorDialog.h"
+#include "sprache/common/ids/GraphicsIds.h"
 
 #include <algorithm>
 #include <iterator>
@@ -31,11 +32,11 @@ template <std::size_t N> int RadioZu(const int (&ids)[N], int nIndex)
 } // namespace
 
 BEGIN_MESSAGE_MAP(CStiftNeuDlg, CDlgTamrol)
-ON_COMMAND_RANGE(1641, 1642, &CStiftNeuDlg::OnBildschirmBreite)
-ON_COMMAND_RANGE(1500, 1502, &CStiftNeuDlg::OnBildschirmBreite)
+ON_COMMAND_RANGE(IDC_STIFT_BREITE_1, IDC_STIFT_BREITE_2, &CStiftNeuDlg::OnBildschirmBreite)
+ON_COMMAND_RANGE(IDC_STIFT_BREITE_3, IDC_STIFT_BREITE_5, &CStiftNeuDlg::OnBildschirmBreite)
 ON_LBN_SELCHANGE(CStiftNeuDlg::kLinienArten, &CStiftNeuDlg::OnLinienArt)
-ON_BN_CLICKED(CStiftNeuDlg::kFarbeAendern, &CStiftNeuDlg::OnFarbeAendern)
-ON_BN_CLICKED(CStiftNeuDlg::kTextur, &CStiftNeuDlg::OnTextur)
+ON_BN_CLICKED(IDC_STIFT_FARBE_AENDERN, &CStiftNeuDlg::OnFarbeAendern)
+ON_BN_CLICKED(IDC_STIFT_TEXTUR, &CStiftNeuDlg::OnTextur)
 END_MESSAGE_MAP()
 
 CStiftNeuDlg::CStiftNeuDlg(StiftDaten* pZiel, CWnd* pParentWnd)
@@ -94,7 +95,7 @@ void CStiftNeuDlg::OnTextur()
 
 void CStiftNeuDlg::ZeigeStift()
 {
-    FuelleFeld(this, kFarbe, m_Stift.Farbe, 1);
+    FuelleFeld(this, IDC_STIFT_FARBE, m_Stift.Farbe, 1);
     m_LinienArten.Invalidate();
 }
 

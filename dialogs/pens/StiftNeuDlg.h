@@ -5,18 +5,19 @@
 #include "dialogs/handmade/DlgTamrol.h"
 #include "dialogs/pens/PenStyleListBox.h"
 #include "graphics/pens/StiftDaten.h"
+#include "sprache/common/ids/GraphicsIds.h"
 
 class CStiftNeuDlg : public CDlgTamrol
 {
 public:
-    static constexpr UINT IDD = 130;
-    static constexpr int kFarbe = 1028;
-    static constexpr int kFarbeAendern = 1644;
-    static constexpr int kTextur = 1645;
+    static constexpr UINT IDD = IDD_STIFT_NEU;
     static constexpr int kLinienArten = 4711;
     // The radio buttons of screen widths 1 to 5 and of print width classes 0 to 6.
-    static constexpr int kBildschirmBreiten[] = {1641, 1642, 1500, 1501, 1502};
-    static constexpr int kDruckBreiten[] = {30726, 1504, 1505, 1506, 1507, 1508, 1509};
+    static constexpr int kBildschirmBreiten[] = {IDC_STIFT_BREITE_1, IDC_STIFT_BREITE_2, IDC_STIFT_BREITE_3,
+                                                 IDC_STIFT_BREITE_4, IDC_STIFT_BREITE_5};
+    static constexpr int kDruckBreiten[] = {IDC_STIFT_DRUCK_013, IDC_STIFT_DRUCK_018, IDC_STIFT_DRUCK_025,
+                                            IDC_STIFT_DRUCK_035, IDC_STIFT_DRUCK_050, IDC_STIFT_DRUCK_070,
+                                            IDC_STIFT_DRUCK_100};
 
     CStiftNeuDlg(StiftDaten* pZiel, CWnd* pParentWnd);
 

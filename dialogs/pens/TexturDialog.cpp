@@ -2,6 +2,8 @@
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/FileDialog.h"
+#include "sprache/common/ids/FileDialogIds.h"
+#include "sprache/common/ids/GraphicsIds.h"
 
 namespace
 {
@@ -12,7 +14,7 @@ constexpr int kFaktorNachkomma = 3;
 
 BEGIN_MESSAGE_MAP(CTexturDialog, CDlgTamrol)
 ON_WM_HSCROLL()
-ON_BN_CLICKED(CTexturDialog::kDatei, &CTexturDialog::OnDatei)
+ON_BN_CLICKED(IDC_TEXTUR_DATEI, &CTexturDialog::OnDatei)
 END_MESSAGE_MAP()
 
 CTexturDialog::CTexturDialog(StiftDaten* pZiel, int nModus, CWnd* pParentWnd)
@@ -24,17 +26,17 @@ CTexturDialog::CTexturDialog(StiftDaten* pZiel, int nModus, CWnd* pParentWnd)
 BOOL CTexturDialog::OnInitDialog()
 {
     CDlgTamrol::OnInitDialog();
-    m_TransparenzRegler.SubclassDlgItem(kTransparenzRegler, this);
+    m_TransparenzRegler.SubclassDlgItem(IDC_TEXTUR_TRANSPARENZ_REGLER, this);
     m_TransparenzRegler.SetRange(0, 100);
     m_TransparenzRegler.SetPos(m_Stift.Transparenz);
     m_TransparenzRegler.SetTicFreq(kTickAbstand);
-    m_FaktorRegler.SubclassDlgItem(kFaktorRegler, this);
+    m_FaktorRegler.SubclassDlgItem(IDC_TEXTUR_FAKTOR_REGLER, this);
     m_FaktorRegler.SetRange(1, 100);
     m_FaktorRegler.SetPos(static_cast<int>(m_Stift.Faktor * kFaktorSchritte));
     m_FaktorRegler.SetTicFreq(kTickAbstand);
-    BindStringEdit(kPfad, this, &m_PfadEdit, m_Stift.Texturpfad, nullptr);
-    m_TransparenzEdit.BindIntEdit(kTransparenz, this, Int(m_Stift.Transparenz), nullptr);
-    m_FaktorEdit.AttachToDlgItem(kFaktor, this, Zahl(m_Stift.Faktor), kFaktorNachkomma, nullptr);
+    BindStringEdit(IDC_TEXTUR_PFAD, this, &m_PfadEdit, m_Stift.Texturpfad, nullptr);
+    m_TransparenzEdit.BindIntEdit(IDC_TEXTUR_TRANSPARENZ, this, Int(m_Stift.Transparenz), nullptr);
+    m_FaktorEdit.AttachToDlgItem(IDC_TEXTUR_FAKTOR, this, Zahl(m_Stift.Faktor), kFaktorNachkomma, nullptr);
     return TRUE;
 }
 
@@ -56,15 +58,15 @@ void CTexturDialog::OnHScroll(UINT, UINT, CScrollBar* pScrollBar)
 void CTexturDialog::OnDatei()
 {
     CString titel, typen;
-    titel.LoadString(kDateiTitel);
-    typen.LoadString(kDateiTypen);
+    titel.LoadString(IDS_TITLE_TEXTURE);
+    typen.LoadString(IDS_TYPE_BITMAP);
     typen.Replace("\n", "|");
     typen += "||";
-    const CString pfad = GetItemText(kPfad);
+    const CString pfad = GetItemText(IDC_TEXTUR_PFAD);
     CFileDialog dialog(TRUE, nullptr, pfad, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, typen, this);
     dialog.m_ofn.lpstrTitle = titel;
     if (dialog.DoModal() == IDOK)
-        SetItemText(kPfad, dialog.GetPathName());
+        SetItemText(IDC_TEXTUR_PFAD, dialog.GetPathName());
 }
 
 void CTexturDialog::OnOK()

@@ -8,20 +8,12 @@
 #include "dialogs/handmade/DlgTamrol.h"
 #include "graphics/pens/StiftDaten.h"
 #include "platform/ui/CommonControls.h"
+#include "sprache/common/ids/GraphicsIds.h"
 
 class CTexturDialog : public CDlgTamrol
 {
 public:
-    static constexpr UINT IDD = 595;
-    static constexpr int kDatei = 2443;
-    static constexpr int kPfad = 2444;
-    static constexpr int kTransparenzRegler = 2445;
-    static constexpr int kTransparenz = 2446;
-    static constexpr int kFaktorRegler = 2447;
-    static constexpr int kFaktor = 2448;
-    // The title and the file types of the file choice.
-    static constexpr UINT kDateiTitel = 98;
-    static constexpr UINT kDateiTypen = 99;
+    static constexpr UINT IDD = IDD_TEXTUR;
 
     // On OK the values go into the pen, or they stay in the dialog for the caller.
     enum EModus

@@ -1,9 +1,10 @@
 #include "dialogs/printer/DlgDruckerverwaltung.h"
 
 #include "dialogs/handmade/DlgTextEdit.h"
-#include "platform/gdi/DC.h"
 #include "platform/base/MessageBox.h"
+#include "platform/gdi/DC.h"
 #include "platform/ui/OwnerDraw.h"
+#include "sprache/common/ids/DialogIds.h"
 
 namespace
 {
@@ -58,23 +59,24 @@ void CLbPS::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
 }
 
 BEGIN_MESSAGE_MAP(CDlgDruckerverwaltung, CDlgTamrol)
-ON_LBN_SELCHANGE(2385, &CDlgDruckerverwaltung::OnGraphicsSelChange)
-ON_BN_CLICKED(2386, &CDlgDruckerverwaltung::OnGraphicsSetUp)
-ON_BN_CLICKED(1226, &CDlgDruckerverwaltung::OnGraphicsActivate)
-ON_BN_CLICKED(2387, &CDlgDruckerverwaltung::OnGraphicsNew)
-ON_BN_CLICKED(2388, &CDlgDruckerverwaltung::OnGraphicsDelete)
-ON_BN_CLICKED(2393, &CDlgDruckerverwaltung::OnGraphicsName)
-ON_LBN_SELCHANGE(2389, &CDlgDruckerverwaltung::OnListsSelChange)
-ON_BN_CLICKED(2392, &CDlgDruckerverwaltung::OnListsSetUp)
-ON_BN_CLICKED(1227, &CDlgDruckerverwaltung::OnListsActivate)
-ON_BN_CLICKED(2390, &CDlgDruckerverwaltung::OnListsNew)
-ON_BN_CLICKED(2391, &CDlgDruckerverwaltung::OnListsDelete)
-ON_BN_CLICKED(1936, &CDlgDruckerverwaltung::OnListsName)
+ON_LBN_SELCHANGE(IDC_PRINTER_GRAPHICS_LIST, &CDlgDruckerverwaltung::OnGraphicsSelChange)
+ON_BN_CLICKED(IDC_PRINTER_GRAPHICS_SETUP, &CDlgDruckerverwaltung::OnGraphicsSetUp)
+ON_BN_CLICKED(IDC_PRINTER_GRAPHICS_ACTIVATE, &CDlgDruckerverwaltung::OnGraphicsActivate)
+ON_BN_CLICKED(IDC_PRINTER_GRAPHICS_NEW, &CDlgDruckerverwaltung::OnGraphicsNew)
+ON_BN_CLICKED(IDC_PRINTER_GRAPHICS_DELETE, &CDlgDruckerverwaltung::OnGraphicsDelete)
+ON_BN_CLICKED(IDC_PRINTER_GRAPHICS_NAME, &CDlgDruckerverwaltung::OnGraphicsName)
+ON_LBN_SELCHANGE(IDC_PRINTER_LISTS_LIST, &CDlgDruckerverwaltung::OnListsSelChange)
+ON_BN_CLICKED(IDC_PRINTER_LISTS_SETUP, &CDlgDruckerverwaltung::OnListsSetUp)
+ON_BN_CLICKED(IDC_PRINTER_LISTS_ACTIVATE, &CDlgDruckerverwaltung::OnListsActivate)
+ON_BN_CLICKED(IDC_PRINTER_LISTS_NEW, &CDlgDruckerverwaltung::OnListsNew)
+ON_BN_CLICKED(IDC_PRINTER_LISTS_DELETE, &CDlgDruckerverwaltung::OnListsDelete)
+ON_BN_CLICKED(IDC_PRINTER_LISTS_NAME, &CDlgDruckerverwaltung::OnListsName)
 END_MESSAGE_MAP()
 
 CDlgDruckerverwaltung::CDlgDruckerverwaltung(CWnd* pParentWnd, const CPrinterProfileList* pGraphics,
                                              const CPrinterProfileList& lists)
-    : CDlgTamrol(pGraphics ? IDD : IDD_LISTS_ONLY, pParentWnd), m_bListsOnly(pGraphics == nullptr)
+    : CDlgTamrol(pGraphics ? IDD : IDD_DRUCKERVERWALTUNG_LISTEN, pParentWnd),
+      m_bListsOnly(pGraphics == nullptr)
 {
     const CPrinterProfileList* sources[2] = {pGraphics, &lists};
     for (int nList = 0; nList < 2; ++nList)

@@ -7,6 +7,7 @@
 #include "dialogs/handmade/DlgTamrol.h"
 #include "dialogs/printer/PrinterSettings.h"
 #include "platform/ui/Controls.h"
+#include "sprache/common/ids/DialogIds.h"
 
 #include <array>
 
@@ -30,8 +31,7 @@ private:
 class CDlgDruckerverwaltung : public CDlgTamrol
 {
 public:
-    static constexpr UINT IDD = 493;
-    static constexpr UINT IDD_LISTS_ONLY = 30871;
+    static constexpr UINT IDD = IDD_DRUCKERVERWALTUNG;
     static constexpr int kMaxProfiles = 10;
     // The lists by index.
     static constexpr int kGraphics = 0;

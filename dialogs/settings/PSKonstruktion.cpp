@@ -5,6 +5,7 @@
 #include "model/timberframe/PfostenKonstruktion.h"
 #include "model/timbermacro/PropertyWandHolzArt.h"
 #include "platform/base/MessageBox.h"
+#include "sprache/common/ids/SettingsIds.h"
 
 #include <algorithm>
 
@@ -22,10 +23,12 @@ CPropertyHolzmacro::SWand CPSKonstruktion::SeiteVon(IKonstruktionsWand* pWand)
     return {pWand->GetSchwellenMakro(), pWand->GetPfostenTeilung()};
 }
 
-CPSKonstruktion::CPSKonstruktion(CWnd* pParent, CGlobalSettings& settings, std::vector<IKonstruktionsWand*> waende)
-    : CPropertySheet(kTitel, pParent), m_Waende(std::move(waende))
-    , m_Aussen(SeiteVon(Erste(m_Waende, false))), m_Innen(SeiteVon(Erste(m_Waende, true)))
-    , m_Holzmacro(settings, Erste(m_Waende, false) ? &m_Aussen : nullptr, Erste(m_Waende, true) ? &m_Innen : nullptr)
+CPSKonstruktion::CPSKonstruktion(CWnd* pParent, CGlobalSettings& settings,
+                                 std::vector<IKonstruktionsWand*> waende)
+    : CPropertySheet(IDS_KONSTRUKTION_TITEL, pParent), m_Waende(std::move(waende)),
+      m_Aussen(SeiteVon(Erste(m_Waende, false))), m_Innen(SeiteVon(Erste(m_Waende, true))),
+      m_Holzmacro(settings, Erste(m_Waende, false) ? &m_Aussen : nullptr,
+                  Erste(m_Waende, true) ? &m_Innen : nullptr)
 {
     std::erase(m_Waende, nullptr);
     AddPage(&m_Holzmacro);

@@ -11,8 +11,6 @@
 class CPSKonstruktion : public CPropertySheet
 {
 public:
-    static constexpr UINT kTitel = 2394;
-
     // The walls are not owned; null entries are skipped.
     CPSKonstruktion(CWnd* pParent, CGlobalSettings& settings, std::vector<IKonstruktionsWand*> waende);
 

@@ -14,11 +14,6 @@
 
 namespace
 {
-constexpr UINT kCaptionDach = 13041;
-constexpr UINT kCaptionHrb = 2062;
-constexpr UINT kCaptionKonstruktion = 2394;
-constexpr UINT kPlatzhalter = 13006;
-constexpr UINT kAktivierenText = 13005;
 // Tab captions are cut to this length.
 constexpr int kCaptionLaenge = 20;
 
@@ -52,7 +47,7 @@ ON_BN_CLICKED(IDC_HM_NIVELLIER_KNOPF, &CPropertyHolzmacro::OnNivellierschwelleMa
 END_MESSAGE_MAP()
 
 CPropertyHolzmacro::CPropertyHolzmacro(CGlobalSettings& settings, bool hrb)
-    : CPropTamrol(IDD_PROP_HOLZMACRO, hrb ? kCaptionHrb : kCaptionDach), m_Settings(settings),
+    : CPropTamrol(IDD_PROP_HOLZMACRO, hrb ? IDS_HM_TITEL_HRB : IDS_HM_TITEL_DACH), m_Settings(settings),
       m_bNivellierGezeigt(hrb), m_bHrb(hrb), m_bStoreSettings(true)
 {
     if (hrb)
@@ -88,8 +83,8 @@ CPropertyHolzmacro::CPropertyHolzmacro(CGlobalSettings& settings, bool hrb)
 }
 
 CPropertyHolzmacro::CPropertyHolzmacro(CGlobalSettings& settings, const SWand* pAussen, const SWand* pInnen)
-    : CPropTamrol(IDD_PROP_HOLZMACRO, kCaptionKonstruktion), m_Settings(settings), m_bNivellierGezeigt(false),
-      m_bHrb(true), m_bStoreSettings(false)
+    : CPropTamrol(IDD_PROP_HOLZMACRO, IDS_KONSTRUKTION_TITEL), m_Settings(settings),
+      m_bNivellierGezeigt(false), m_bHrb(true), m_bStoreSettings(false)
 {
     m_nIDHelp = kHilfeHrb;
     if (pAussen && pAussen->pSchwellenMakro)
@@ -181,8 +176,8 @@ void CPropertyHolzmacro::ShowControl(int nId, bool bShow)
 
 void CPropertyHolzmacro::SelectHolzArt(int nIndex)
 {
-    SetItemTextFromString(IDC_HM_AKTIVIEREN, kAktivierenText);
-    const CString platzhalter = LoadLanguageString(kPlatzhalter);
+    SetItemTextFromString(IDC_HM_AKTIVIEREN, IDS_HM_AKTIVIEREN);
+    const CString platzhalter = LoadLanguageString(IDS_HM_PLATZHALTER);
     for (int nId : kBeschriftet)
         SetDlgItemText(nId, platzhalter);
     CPropertyHolzArt* pArt = GetArt(nIndex);
@@ -262,7 +257,7 @@ CRefPointer<Datensatz_Querschnitt> WaehleQuerschnitt(CWnd* pParent, const CGloba
     Datensatz_Array_Querschnitt records;
     if (const IQuerschnittQuelle* pQuelle = settings.GetQuerschnittQuelle())
         pQuelle->LoadAll(records);
-    CDlgListBox dialog(CDlgListBox::IDD, pParent, LoadLanguageString(kCaptionDach),
+    CDlgListBox dialog(CDlgListBox::IDD, pParent, LoadLanguageString(IDS_HM_TITEL_DACH),
                        LoadLanguageString(nArtCaption));
     for (int i = 0; i < records.GetSize(); ++i)
         dialog.AddEntry(records.GetAt(i)->m_BEZ, !name.IsEmpty() && records.GetAt(i)->m_BEZ == name);

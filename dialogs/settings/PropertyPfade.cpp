@@ -14,9 +14,6 @@ namespace
 {
 constexpr int kProgramFolder = 0;
 constexpr int kDataFolder = 1;
-constexpr UINT kTreeTitle = 44032;
-constexpr UINT kNotFound = 8088;
-constexpr UINT kNotValid = 8089;
 
 // Two folders are the same when their full, resolved paths are, whatever the spelling.
 bool SameFolder(const CString& a, const CString& b)
@@ -78,7 +75,7 @@ BOOL CPropertyPfade::OnInitDialog()
 
 CString CPropertyPfade::ChooseFolder()
 {
-    CDlgTree tree(this, kTreeTitle, CDlgTree::IDD, CDlgTree::kChooseFolder | CDlgTree::kChooseItem);
+    CDlgTree tree(this, IDS_PFADE_WAEHLEN, CDlgTree::IDD, CDlgTree::kChooseFolder | CDlgTree::kChooseItem);
     tree.AddFolder("\\", "*.*", CDlgTree::kReadOnOpen, TRUE, TRUE, TRUE);
     return tree.DoModal() == IDOK ? tree.GetPfad() : CString();
 }
@@ -103,12 +100,12 @@ void CPropertyPfade::TakeFolder(CString folder)
     folder = WithoutClosingBackslash(folder);
     if (!FolderExists(AfxResolvePath(folder + "\\")))
     {
-        Tell(kNotFound, folder);
+        Tell(IDS_PFAD_NICHT_GEFUNDEN, folder);
         return;
     }
     if (SameFolder(folder, m_ProgramFolder) || SameFolder(folder, m_DataFolder))
     {
-        Tell(kNotValid, folder);
+        Tell(IDS_PFAD_UNZULAESSIG, folder);
         return;
     }
     WritePrivateProfileString("Pfade", kZeilen[static_cast<std::size_t>(nRow)].pszKey, folder,

@@ -43,7 +43,7 @@ BOOL CPropertyProfilMacro::OnInitDialog()
 
 void CPropertyProfilMacro::ShowErweitert()
 {
-    const CString text = LoadLanguageString(kErweitertText);
+    const CString text = LoadLanguageString(IDS_PM_ERWEITERT);
     SetDlgItemText(IDC_PM_ERWEITERT, m_nErweitert ? "<< " + text : text + " >>");
     const int nShow = m_nErweitert ? SW_SHOW : SW_HIDE;
     for (int nId : kErweitertTexte)

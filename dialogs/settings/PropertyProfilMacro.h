@@ -15,7 +15,6 @@ class CGlobalSettings;
 class CPropertyProfilMacro : public CPropTamrol, public CEditCallback
 {
 public:
-    static constexpr UINT kErweitertText = 1431;
     // The help context of the page.
     static constexpr UINT kHilfe = 30748;
 

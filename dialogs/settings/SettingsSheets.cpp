@@ -1,12 +1,13 @@
 #include "dialogs/settings/SettingsSheets.h"
 
 #include "platform/base/MessageBox.h"
+#include "sprache/common/ids/SettingsIds.h"
 
 COptionPropertySheet::COptionPropertySheet(CWnd* pParent, CGlobalSettings& settings, CStiftTabelle& stifte,
                                            std::function<void()> nachStiften)
-    : CPropertySheet(kTitel, pParent), m_Allgemein(settings), m_Grundeinstellung(settings),
-      m_Zeichnung(settings), m_Stifte(stifte, std::move(nachStiften)), m_ProfilMacro(settings),
-      m_Holzmacro(settings, false), m_Povray(settings)
+    : CPropertySheet(IDS_EINSTELLUNGEN_ALLGEMEIN, pParent), m_Allgemein(settings),
+      m_Grundeinstellung(settings), m_Zeichnung(settings), m_Stifte(stifte, std::move(nachStiften)),
+      m_ProfilMacro(settings), m_Holzmacro(settings, false), m_Povray(settings)
 {
     AddPage(&m_Allgemein);
     AddPage(&m_Grundeinstellung);
@@ -24,8 +25,8 @@ void COptionPropertySheet::StoreSettings()
 }
 
 COptionBVPropertySheet::COptionBVPropertySheet(CWnd* pParent, CGlobalSettings& settings)
-    : CPropertySheet(kTitel, pParent), m_Allgemein(settings), m_PfettenSparren(settings), m_Zapfen(settings), m_FensterMakro(settings),
-      m_Schalung(settings),
+    : CPropertySheet(IDS_EINSTELLUNGEN_BAUVORHABEN, pParent), m_Allgemein(settings),
+      m_PfettenSparren(settings), m_Zapfen(settings), m_FensterMakro(settings), m_Schalung(settings),
       m_Beschriftung(settings)
 {
     AddPage(&m_Allgemein);
@@ -38,7 +39,8 @@ COptionBVPropertySheet::COptionBVPropertySheet(CWnd* pParent, CGlobalSettings& s
 
 COptionPropertySheet_HRB::COptionPropertySheet_HRB(CWnd* pParent, CGlobalSettings& settings,
                                                    ITimberFrameSettings& timberFrame)
-    : CPropertySheet(kTitel, pParent), m_Holzmacro(settings, true), m_Schwelle(settings), m_TimberFrame(timberFrame)
+    : CPropertySheet(IDS_EINSTELLUNGEN_HRB, pParent), m_Holzmacro(settings, true), m_Schwelle(settings),
+      m_TimberFrame(timberFrame)
 {
     AddPage(&m_Holzmacro);
     AddPage(&m_Schwelle);

@@ -23,8 +23,6 @@
 class COptionPropertySheet : public CPropertySheet
 {
 public:
-    static constexpr UINT kTitel = 13034;
-
     // The pen page works on a copy of the table; nachStiften runs when it handed its pens back.
     COptionPropertySheet(CWnd* pParent, CGlobalSettings& settings, CStiftTabelle& stifte,
                          std::function<void()> nachStiften);
@@ -45,8 +43,6 @@ private:
 class COptionBVPropertySheet : public CPropertySheet
 {
 public:
-    static constexpr UINT kTitel = 13191;
-
     COptionBVPropertySheet(CWnd* pParent, CGlobalSettings& settings);
 
 private:
@@ -74,8 +70,6 @@ public:
 class COptionPropertySheet_HRB : public CPropertySheet
 {
 public:
-    static constexpr UINT kTitel = 7090;
-
     COptionPropertySheet_HRB(CWnd* pParent, CGlobalSettings& settings, ITimberFrameSettings& timberFrame);
     // Command 34209: runs the sheet; after OK the pages store and, when the first timber-frame value
     // changed meanwhile, the recomputation flags are set.

@@ -4,6 +4,8 @@
 #include "geometry/NumberFunctions.h"
 #include "geometry/Parameter.h"
 #include "platform/tests/LanguageLibrary.h"
+#include "sprache/common/ids/MessageIds.h"
+#include "sprache/common/ids/ShellIds.h"
 
 #include <gtest/gtest.h>
 
@@ -35,9 +37,6 @@ protected:
 };
 
 constexpr UINT kMissingId = 64999;
-// Texts of the German library.
-constexpr UINT kErrorId = 8011; // "Fehler!"
-constexpr UINT kProjectChangedId = 9020;
 } // namespace
 
 TEST(NumberFunctionsTest, AnglesAndRounding)
@@ -142,15 +141,15 @@ TEST_F(MessageBoxTest, TextsFromTheLanguageLibrary)
     ScopedLanguageLibrary german("Sprache.DLL");
     ASSERT_TRUE(german.IsLoaded());
 
-    ShowLanguageErrorEx(kErrorId, " D:\\Projekt.tam");
+    ShowLanguageErrorEx(IDS_ERROR, " D:\\Projekt.tam");
     EXPECT_STREQ(s_lastBox.text, "Fehler! D:\\Projekt.tam");
     EXPECT_STREQ(s_lastBox.caption, "Tamrol E:8011");
 
-    TamrolMessageBoxId(kProjectChangedId, MB_YESNO, 0);
+    TamrolMessageBoxId(IDS_SAVE_CHANGES, MB_YESNO, 0);
     EXPECT_STREQ(s_lastBox.text, "Das Bauvorhaben wurde geändert.\nÄnderungen speichern?");
     EXPECT_STREQ(s_lastBox.caption, "Tamrol");
 
-    TamrolMessageBoxIds(kProjectChangedId, kErrorId, MB_OK, 0);
+    TamrolMessageBoxIds(IDS_SAVE_CHANGES, IDS_ERROR, MB_OK, 0);
     EXPECT_STREQ(s_lastBox.caption, "Fehler!");
     // A missing caption or text is shown empty.
     TamrolMessageBoxIds(kMissingId, kMissingId, MB_OK, 0);

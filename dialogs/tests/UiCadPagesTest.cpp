@@ -18,6 +18,7 @@
 #include "platform/tests/Throws.h"
 #include "platform/ui/WindowPicture.h"
 #include "platform/ui/tests/UiTestSupport.h"
+#include "sprache/common/ids/GraphicsIds.h"
 #include "values/numbers/Units.h"
 
 #include <memory>
@@ -64,7 +65,7 @@ protected:
     static void WaehleLayer(CPropCad1& seite, int nIndex)
     {
         seite.GetLayerListe().SetCurSel(nIndex);
-        seite.SendMessage(WM_COMMAND, MAKEWPARAM(CPropCad1::kLayer, CBN_SELCHANGE),
+        seite.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_CAD_LAYER, CBN_SELCHANGE),
                           reinterpret_cast<LPARAM>(seite.GetLayerListe().m_hWnd));
     }
 };
@@ -78,7 +79,7 @@ void BedieneCadDialog(CDlgTamrol& dialog, UINT nIDD, const char* pszAnzahl, UINT
 {
     ASSERT_TRUE(dialog.Create(nIDD));
     if (pszAnzahl)
-        dialog.SetDlgItemText(CDlgCircSegm::kAnzahl, pszAnzahl);
+        dialog.SetDlgItemText(IDC_CAD_ANZAHL, pszAnzahl);
     dialog.SendMessage(WM_COMMAND, nKnopf);
     if (dialog.m_hWnd)
         dialog.DestroyWindow();
@@ -103,7 +104,7 @@ TEST_F(UiCadPages, ListsShowThePenAndLayerOfTheObject)
     EXPECT_EQ(s.seite.GetStiftListe().GetCurSel(), 12);
     EXPECT_EQ(s.seite.GetLayerListe().GetCount(), 63);
     EXPECT_EQ(s.seite.GetLayerListe().GetCurSel(), 62) << "layer 1, always visible, is the last entry";
-    EXPECT_TRUE(s.seite.IsDlgButtonChecked(CPropCad1::kReferenzpunkt));
+    EXPECT_TRUE(s.seite.IsDlgButtonChecked(IDC_CAD_REFERENZPUNKT));
 
     WaehleLayer(s.seite, 14);
     EXPECT_EQ(s.seite.GetLayerListe().GetCurSel(), 62) << "a heading goes back to the last layer";
@@ -111,11 +112,11 @@ TEST_F(UiCadPages, ListsShowThePenAndLayerOfTheObject)
     WaehleLayer(s.seite, 28);
     EXPECT_EQ(s.seite.GetLayerListe().GetCurSel(), 16);
     s.seite.GetStiftListe().SetCurSel(30);
-    s.seite.SendMessage(WM_COMMAND, MAKEWPARAM(CPropCad1::kStift, CBN_SELCHANGE),
+    s.seite.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_CAD_STIFT, CBN_SELCHANGE),
                         reinterpret_cast<LPARAM>(s.seite.GetStiftListe().m_hWnd));
-    s.seite.CheckDlgButton(CPropCad1::kReferenzpunkt, 0);
-    s.seite.SendMessage(WM_COMMAND, MAKEWPARAM(CPropCad1::kReferenzpunkt, BN_CLICKED),
-                        reinterpret_cast<LPARAM>(s.seite.GetDlgItem(CPropCad1::kReferenzpunkt)->m_hWnd));
+    s.seite.CheckDlgButton(IDC_CAD_REFERENZPUNKT, 0);
+    s.seite.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_CAD_REFERENZPUNKT, BN_CLICKED),
+                        reinterpret_cast<LPARAM>(s.seite.GetDlgItem(IDC_CAD_REFERENZPUNKT)->m_hWnd));
     EXPECT_EQ(pObjekt->GetStift(), 12) << "nothing changes before OK";
     s.sheet.PressButton(IDOK);
     EXPECT_EQ(pObjekt->GetStift(), 30);
@@ -151,18 +152,18 @@ TEST_F(UiCadPages, TerrainWidthIsShownInMillimetresAndHandedBackInMetres)
     CRefPointer<CGOCadGelaende> pGelaende = new CGOCadGelaende(nullptr);
     pGelaende->BaueGelaende(nullptr, nullptr, CGOCadGelaende::kBand, 3, 0.0255, -1.5);
     TSeiteImSheet<CPropCad6, CGOCadGelaende> s(pGelaende);
-    EXPECT_STREQ(TextOf(s.seite, CPropCad6::kBreite), "25") << "whole millimetres, cut off";
-    EXPECT_TRUE(s.seite.IsDlgButtonChecked(CPropCad6::kLinie));
-    EXPECT_TRUE(s.seite.GetDlgItem(CPropCad6::kBreite)->IsWindowEnabled());
-    EXPECT_FALSE(s.seite.GetDlgItem(CPropCad6::kUnterkante)->IsWindowEnabled());
+    EXPECT_STREQ(TextOf(s.seite, IDC_CAD_BREITE), "25") << "whole millimetres, cut off";
+    EXPECT_TRUE(s.seite.IsDlgButtonChecked(IDC_CAD_LINIE));
+    EXPECT_TRUE(s.seite.GetDlgItem(IDC_CAD_BREITE)->IsWindowEnabled());
+    EXPECT_FALSE(s.seite.GetDlgItem(IDC_CAD_UNTERKANTE)->IsWindowEnabled());
 
-    s.seite.CheckDlgButton(CPropCad6::kLinie, 0);
-    s.seite.CheckDlgButton(CPropCad6::kRechteck, 1);
-    s.seite.SendMessage(WM_COMMAND, MAKEWPARAM(CPropCad6::kRechteck, BN_CLICKED),
-                        reinterpret_cast<LPARAM>(s.seite.GetDlgItem(CPropCad6::kRechteck)->m_hWnd));
-    EXPECT_FALSE(s.seite.GetDlgItem(CPropCad6::kBreite)->IsWindowEnabled());
-    EXPECT_TRUE(s.seite.GetDlgItem(CPropCad6::kUnterkante)->IsWindowEnabled());
-    s.seite.GetDlgItem(CPropCad6::kBreite)->SetWindowText("40");
+    s.seite.CheckDlgButton(IDC_CAD_LINIE, 0);
+    s.seite.CheckDlgButton(IDC_CAD_RECHTECK, 1);
+    s.seite.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_CAD_RECHTECK, BN_CLICKED),
+                        reinterpret_cast<LPARAM>(s.seite.GetDlgItem(IDC_CAD_RECHTECK)->m_hWnd));
+    EXPECT_FALSE(s.seite.GetDlgItem(IDC_CAD_BREITE)->IsWindowEnabled());
+    EXPECT_TRUE(s.seite.GetDlgItem(IDC_CAD_UNTERKANTE)->IsWindowEnabled());
+    s.seite.GetDlgItem(IDC_CAD_BREITE)->SetWindowText("40");
     s.seite.SetModified();
     s.sheet.PressButton(IDOK);
     EXPECT_DOUBLE_EQ(s.seite.m_dBreite, 0.04);
@@ -181,12 +182,12 @@ TEST_F(UiCadStore, ArcChangesAtOnceAndIsMarkedChanged)
     Stored(pKreis.operator CGOCadCircle*());
     pKreis->SetModified(FALSE);
     TSeiteImSheet<CPropCad7, CGOCadCircle> s(pKreis);
-    EXPECT_STREQ(TextOf(s.seite, CPropCad7::kEnde), "10,000") << "350° + 20° ends at 10°";
+    EXPECT_STREQ(TextOf(s.seite, IDC_CAD_ENDWINKEL), "10,000") << "350° + 20° ends at 10°";
 
-    Eingabe(s.seite, CPropCad7::kGesamt, "30");
+    Eingabe(s.seite, IDC_CAD_GESAMTWINKEL, "30");
     EXPECT_NEAR(Bogen(*pKreis).GetBogenwinkel(), 30.0 * kPi / 180.0, 1e-9);
-    EXPECT_STREQ(TextOf(s.seite, CPropCad7::kEnde), "20,000");
-    Eingabe(s.seite, CPropCad7::kRadius, "3");
+    EXPECT_STREQ(TextOf(s.seite, IDC_CAD_ENDWINKEL), "20,000");
+    Eingabe(s.seite, IDC_CAD_RADIUS, "3");
     EXPECT_DOUBLE_EQ(Bogen(*pKreis).GetRadius(), 3.0);
     s.sheet.PressButton(IDCANCEL);
     EXPECT_DOUBLE_EQ(Bogen(*pKreis).GetRadius(), 3.0) << "what an edit changed stays after Cancel";
@@ -354,9 +355,9 @@ TEST_F(UiCadStore, CopiesOfALineGoToTheChosenSide)
     CDlgMultiCopy dialog(nullptr, bereich, pLinie, TRUE);
     ASSERT_TRUE(dialog.Create(CDlgMultiCopy::IDD));
     CString abstand;
-    dialog.GetDlgItemText(CDlgMultiCopy::kAbstand, abstand);
+    dialog.GetDlgItemText(IDC_CAD_ABSTAND, abstand);
     EXPECT_EQ(abstand.Trim(), CString("0,1000")) << "the distance starts at 0.1";
-    dialog.SetDlgItemText(CDlgMultiCopy::kAnzahl, "3");
+    dialog.SetDlgItemText(IDC_CAD_ANZAHL, "3");
     dialog.SendMessage(WM_COMMAND, IDOK);
     const CRefObjectArray<CGOCadLine>& kopien = dialog.GetKopien();
     ASSERT_EQ(kopien.GetSize(), 3);
@@ -367,8 +368,8 @@ TEST_F(UiCadStore, CopiesOfALineGoToTheChosenSide)
 
     CDlgMultiCopy andere(nullptr, bereich, pLinie, FALSE);
     ASSERT_TRUE(andere.Create(CDlgMultiCopy::IDD));
-    andere.SetDlgItemText(CDlgMultiCopy::kAbstand, "0,25");
-    andere.SetDlgItemText(CDlgMultiCopy::kAnzahl, "0");
+    andere.SetDlgItemText(IDC_CAD_ABSTAND, "0,25");
+    andere.SetDlgItemText(IDC_CAD_ANZAHL, "0");
     andere.SendMessage(WM_COMMAND, IDOK);
     ASSERT_EQ(andere.GetKopien().GetSize(), 1) << "no copies means one";
     EXPECT_NEAR(andere.GetKopien().GetAt(andere.GetKopien().m_nBase)->GetAnfang().y, 0.25, 1e-12);

@@ -18,6 +18,7 @@
 #include "platform/ui/WinApp.h"
 #include "platform/ui/WindowPicture.h"
 #include "platform/ui/tests/UiTestSupport.h"
+#include "sprache/common/ids/GraphicsIds.h"
 
 #include <gtest/gtest.h>
 
@@ -262,7 +263,7 @@ TEST_F(UiDlgCadObjects, LoadStoresACopyForTheArchitectureSheet)
     EXPECT_EQ(ergebnis.GetLayer(), CDlgCadObjects::kLayer);
     EXPECT_EQ(ergebnis.GetBezugspunkt(), *ergebnis.GetKanten().GetAt(ergebnis.GetKanten().m_nBase)->GetAnfangsPunkt());
     EXPECT_TRUE(ergebnis.IsModified());
-    EXPECT_EQ(m_Blatt.m_Befehle, (std::vector<UINT>{CDlgCadObjects::kPlatziere}));
+    EXPECT_EQ(m_Blatt.m_Befehle, (std::vector<UINT>{ID_CADOBJ_PLATZIEREN}));
     EXPECT_NE(m_pDialog->m_hWnd, nullptr) << "the dialog stays open";
 
     Klicke(CDlgCadObjects::kVorschau, TRUE);
@@ -303,7 +304,7 @@ TEST_F(UiDlgCadObjects, SettingsAndPlaceSurviveClosing)
     m_pDialog->SendMessage(WM_COMMAND, IDCANCEL);
     AfxPumpMessages();
     EXPECT_NE(m_pDialog->m_hWnd, nullptr) << "the sheet closes the dialog";
-    EXPECT_EQ(m_Blatt.m_Befehle, (std::vector<UINT>{CDlgCadObjects::kSchliesse}));
+    EXPECT_EQ(m_Blatt.m_Befehle, (std::vector<UINT>{ID_CADOBJ_SCHLIESSEN}));
     Schliesse();
     EXPECT_EQ(m_App.GetProfileString("Settings", "CadDlgPreview", ""), "1");
     EXPECT_EQ(m_App.GetProfileString("Settings", "CadDlgUnit", ""), "1");

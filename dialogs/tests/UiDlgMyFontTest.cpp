@@ -7,6 +7,7 @@
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/ui/WindowPicture.h"
 #include "platform/ui/tests/UiTestSupport.h"
+#include "sprache/common/ids/CommandIds.h"
 
 #include <cstring>
 #include <numbers>
@@ -156,11 +157,11 @@ TEST_F(UiDlgMyFont, RefusedEntriesKeepTheDialogOpen)
 
 TEST_F(UiDlgMyFont, PointOfReferenceOnlyForTheHeightMark)
 {
-    for (const UINT nBefehl : {0u, CDlgMyFont::kBezugspunktBefehl})
+    for (const UINT nBefehl : {0u, UINT{ID_BLATT_HOEHENKOTE}})
     {
         const auto pDialog = Dialog(nullptr, nBefehl);
         ASSERT_TRUE(pDialog->Create(CDlgMyFont::IDD));
-        const bool bHeightMark = nBefehl == CDlgMyFont::kBezugspunktBefehl;
+        const bool bHeightMark = nBefehl == ID_BLATT_HOEHENKOTE;
         for (const int nId : {CDlgMyFont::kReferenceGroup, CDlgMyFont::kLeft, CDlgMyFont::kType2})
             EXPECT_EQ(IsItemEnabled(*pDialog, nId), bHeightMark) << nBefehl << " " << nId;
         if (bHeightMark)
@@ -191,7 +192,7 @@ TEST_F(UiDlgMyFont, PicturesInEveryLanguage)
     for (const char* language : {"", "E", "I"})
     {
         ScopedLanguageLibrary library(CString("Sprache") + language + ".DLL");
-        CDlgMyFont dialog(nullptr, CDlgMyFont::kBezugspunktBefehl, nullptr, nullptr, Double(0.0035),
+        CDlgMyFont dialog(nullptr, ID_BLATT_HOEHENKOTE, nullptr, nullptr, Double(0.0035),
                           Winkel(std::numbers::pi / 12.0), RGB(0, 0, 160), TRUE, TRUE);
         ASSERT_TRUE(dialog.Create(CDlgMyFont::IDD));
         dialog.ShowWindow(SW_SHOW);

@@ -9,6 +9,8 @@
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/ui/WindowPicture.h"
 #include "platform/ui/tests/UiTestSupport.h"
+#include "sprache/common/ids/DialogIds.h"
+#include "sprache/common/ids/UnitIds.h"
 #include "values/numbers/Units.h"
 
 #include <functional>
@@ -19,7 +21,6 @@ namespace ui_dlg_value_test
 // Language strings of the English library: "Distance to lintel", "Distance lintel - door", "°".
 constexpr UINT kTitel = 1606;
 constexpr UINT kText = 1595;
-constexpr UINT kGrad = 7102;
 
 class UiDlgValue : public UiTest
 {
@@ -54,27 +55,27 @@ protected:
 TEST_F(UiDlgValue, AnAngleIsEditedAsAnAngle)
 {
     Winkel winkel(kPi / 2);
-    CDlgValue dialog(nullptr, kTitel, 0, kText, kGrad, &winkel);
+    CDlgValue dialog(nullptr, kTitel, 0, kText, IDS_UNIT_DEGREE, &winkel);
     Bediene(dialog, CDlgValue::IDD, {}, IDCANCEL,
             [&]
             {
                 EXPECT_TRUE(dialog.IstWinkel()) << "the angle edit, never the number edit";
                 EXPECT_EQ(Text(dialog, 0), CString("Distance to lintel"));
-                EXPECT_EQ(Text(dialog, CDlgValue::kText), CString("Distance lintel - door"));
-                EXPECT_EQ(Text(dialog, CDlgValue::kEinheit), CString("°"));
-                EXPECT_EQ(Text(dialog, CDlgValue::kGruppe), CString()) << "id 0 leaves it empty";
-                EXPECT_TRUE(Text(dialog, CDlgValue::kEdit).Find("90") == 0) << "shown in degrees";
+                EXPECT_EQ(Text(dialog, IDC_VALUE_TEXT1), CString("Distance lintel - door"));
+                EXPECT_EQ(Text(dialog, IDC_VALUE_EINHEIT1), CString("°"));
+                EXPECT_EQ(Text(dialog, IDC_VALUE_GRUPPE), CString()) << "id 0 leaves it empty";
+                EXPECT_TRUE(Text(dialog, IDC_VALUE_EDIT1).Find("90") == 0) << "shown in degrees";
             });
     EXPECT_EQ(static_cast<double>(winkel), kPi / 2) << "Cancel leaves it";
 
-    CDlgValue ok(nullptr, kTitel, 0, kText, kGrad, &winkel);
-    Bediene(ok, CDlgValue::IDD, {{CDlgValue::kEdit, "45"}}, IDOK);
+    CDlgValue ok(nullptr, kTitel, 0, kText, IDS_UNIT_DEGREE, &winkel);
+    Bediene(ok, CDlgValue::IDD, {{IDC_VALUE_EDIT1, "45"}}, IDOK);
     EXPECT_NEAR(winkel, kPi / 4, 1e-12) << "radians";
     EXPECT_NEAR(winkel.m_Degrees, 45.0, 1e-9) << "with its degrees";
 
     Double laenge(2.5);
     CDlgValue zahl(nullptr, 0, 0, 0, 0, &laenge);
-    Bediene(zahl, CDlgValue::IDD, {{CDlgValue::kEdit, "1,25"}}, IDOK,
+    Bediene(zahl, CDlgValue::IDD, {{IDC_VALUE_EDIT1, "1,25"}}, IDOK,
             [&]
             {
                 EXPECT_FALSE(zahl.IstWinkel());
@@ -91,12 +92,12 @@ TEST_F(UiDlgValue, TheCheckBoxIsWrittenBackOnOkOnly)
     Bediene(abgebrochen, CDlgValue_mit_Check::IDD, {}, IDCANCEL,
             [&]
             {
-                EXPECT_TRUE(abgebrochen.IsDlgButtonChecked(CDlgValue::kCheck)) << "starts as the flag";
-                abgebrochen.CheckDlgButton(CDlgValue::kCheck, 0);
+                EXPECT_TRUE(abgebrochen.IsDlgButtonChecked(IDC_VALUE_CHECK)) << "starts as the flag";
+                abgebrochen.CheckDlgButton(IDC_VALUE_CHECK, 0);
             });
     EXPECT_EQ(flag, 1);
     CDlgValue_mit_Check dialog(nullptr, kTitel, 0, kText, 0, kText, &laenge, &flag);
-    Bediene(dialog, CDlgValue_mit_Check::IDD, {}, IDOK, [&] { dialog.CheckDlgButton(CDlgValue::kCheck, 0); });
+    Bediene(dialog, CDlgValue_mit_Check::IDD, {}, IDOK, [&] { dialog.CheckDlgButton(IDC_VALUE_CHECK, 0); });
     EXPECT_EQ(flag, 0);
 }
 
@@ -137,18 +138,18 @@ TEST_F(UiDlgValue, TheAngleDisplayTakesTheTypedAngleOnOkOnly)
     CEmpfaenger empfaenger;
     CGoiWinkel anzeige(nullptr, &empfaenger, CPunkt(0, 0, 0), kPi / 6, 0, 34, 0x80);
     CDlgWinkelEingabe abgebrochen(nullptr, anzeige);
-    Bediene(abgebrochen, CDlgValue::IDD, {{CDlgValue::kEdit, "45"}}, IDCANCEL,
+    Bediene(abgebrochen, CDlgValue::IDD, {{IDC_VALUE_EDIT1, "45"}}, IDCANCEL,
             [&]
             {
                 EXPECT_EQ(Text(abgebrochen, 0), CString("Angle input"));
-                EXPECT_EQ(Text(abgebrochen, CDlgValue::kText), CString("Angle:"));
+                EXPECT_EQ(Text(abgebrochen, IDC_VALUE_TEXT1), CString("Angle:"));
                 EXPECT_TRUE(abgebrochen.IstWinkel());
             });
     EXPECT_EQ(anzeige.GetWinkel(), kPi / 6);
     EXPECT_TRUE(empfaenger.m_Winkel.empty()) << "Cancel leaves the receiver untouched";
 
     CDlgWinkelEingabe dialog(nullptr, anzeige);
-    Bediene(dialog, CDlgValue::IDD, {{CDlgValue::kEdit, "45"}}, IDOK);
+    Bediene(dialog, CDlgValue::IDD, {{IDC_VALUE_EDIT1, "45"}}, IDOK);
     EXPECT_NEAR(anzeige.GetWinkel(), kPi / 4, 1e-12);
     ASSERT_EQ(empfaenger.m_Winkel.size(), 1u);
     EXPECT_NEAR(empfaenger.m_Winkel[0], kPi / 4, 1e-12);
@@ -161,7 +162,7 @@ TEST_F(UiDlgValue, PicturesInEveryLanguage)
     InJederSprache(
         [&](const CString& endung)
         {
-            CDlgValue eins(nullptr, kTitel, 0, kText, kGrad, &winkel);
+            CDlgValue eins(nullptr, kTitel, 0, kText, IDS_UNIT_DEGREE, &winkel);
             EXPECT_TRUE(DialogBild(eins, CDlgValue::IDD, "ui-value-angle" + endung));
             CDlg3Value drei(nullptr, kTitel, 0, kText, 0, &a, kText, 0, &b, kText, 0, &c);
             EXPECT_TRUE(DialogBild(drei, CDlg3Value::IDD, "ui-value-three" + endung));

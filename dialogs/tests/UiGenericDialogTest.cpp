@@ -17,6 +17,9 @@
 #include "platform/ui/WindowDC.h"
 #include "platform/ui/WindowPicture.h"
 #include "platform/ui/tests/UiTestSupport.h"
+#include "sprache/common/ids/DialogIds.h"
+#include "sprache/common/ids/FileDialogIds.h"
+#include "sprache/common/ids/ViewIds.h"
 #include "values/Listptr.h"
 #include "values/RangePos.h"
 #include "values/itemtable/DataTab.h"
@@ -33,9 +36,6 @@
 
 namespace
 {
-constexpr UINT kTitle = 13073; // "Select active floor" in English
-constexpr UINT kPageTitle = 13074;
-
 // The main frame as the generated dialogs meet it: one registered dialog, the sheets' notes, the
 // input defaults and labels of the item table.
 class CTestFrame : public CInstalledDialogFrame
@@ -104,8 +104,8 @@ public:
     }
     void Describe()
     {
-        CreateMapper(0, kTitle);
-        AddNextPage(kPageTitle);
+        CreateMapper(0, IDS_STOREY_CHOICE_TITLE);
+        AddNextPage(IDS_STOREY_CHOICE_COLUMN);
         for (UINT nId : {kTransparenzId, kTexturId, kGeschosseId})
             AddEingabe(nId, 0);
         UpdatePage(0);
@@ -143,12 +143,12 @@ EDataRecord ItemRecord(UINT nId, DWORD nKind, UINT nLongText)
 std::unique_ptr<EDataTab> WriteItemTable(const CString& path, const std::vector<EDataRecord>& further = {})
 {
     const auto record = ItemRecord;
-    EDataRecord laenge = record(kLaengeId, 1, kPageTitle);
+    EDataRecord laenge = record(kLaengeId, 1, IDS_STOREY_CHOICE_COLUMN);
     laenge.hard = {2, 0.0, 10.0, 0, 0};
-    EDataRecord anzahl = record(kAnzahlId, 6, kTitle);
+    EDataRecord anzahl = record(kAnzahlId, 6, IDS_STOREY_CHOICE_TITLE);
     anzahl.dwListCount = 2;
     anzahl.dwListStringId = 2285; // "cm", "mm"
-    EDataRecord neigung = record(kNeigungId, 4, kTitle);
+    EDataRecord neigung = record(kNeigungId, 4, IDS_STOREY_CHOICE_TITLE);
     neigung.dDefault = std::numbers::pi / 2;
     neigung.dwDefaultFlag = 1;
     std::vector<EDataRecord> records;
@@ -173,8 +173,8 @@ class UiGenericDialog : public UiGeneratedDialogTestWith<CTestFrame, CQuietFenst
 protected:
     static void Describe(CTestTarget& target)
     {
-        target.CreateMapper(0, kTitle);
-        target.AddNextPage(kPageTitle);
+        target.CreateMapper(0, IDS_STOREY_CHOICE_TITLE);
+        target.AddNextPage(IDS_STOREY_CHOICE_COLUMN);
         target.AddEingabe(kAnzahlId, 0);
         target.AddEingabe(kLaengeId, 0);
         target.AddEingabe(kNameId, 0);
@@ -190,11 +190,11 @@ protected:
     // Two pages: the count with the link to the second page and the length, then the name.
     static CGenericDialog* ShowTwoPages(CTestTarget& target)
     {
-        target.CreateMapper(1, kTitle);
-        target.AddNextPage(kPageTitle);
+        target.CreateMapper(1, IDS_STOREY_CHOICE_TITLE);
+        target.AddNextPage(IDS_STOREY_CHOICE_COLUMN);
         target.AddEingabe(kAnzahlId, 0, TRUE, 1);
         target.AddEingabe(kLaengeId, 0);
-        target.AddNextPage(kTitle);
+        target.AddNextPage(IDS_STOREY_CHOICE_TITLE);
         target.AddEingabe(kNameId, 1);
         target.ShowDialog(FALSE, 0, nullptr);
         return DialogOf(target);
@@ -233,9 +233,9 @@ TEST_F(UiGenericDialog, OkRemembersTheLastEntry)
     CGenericDialog* pDialog = DialogOf(*pTarget);
     ASSERT_NE(pDialog, nullptr);
     EXPECT_EQ(m_Frame.m_pDialog, pDialog);
-    EXPECT_STREQ(WindowText(*pDialog), LoadLanguageString(kTitle));
+    EXPECT_STREQ(WindowText(*pDialog), LoadLanguageString(IDS_STOREY_CHOICE_TITLE));
     EXPECT_STREQ(WindowText(*pDialog->GetDlgItem(CGenericDialog::kPageCaption)),
-                 LoadLanguageString(kPageTitle));
+                 LoadLanguageString(IDS_STOREY_CHOICE_COLUMN));
     CWnd* pCount = EditOf(*pDialog, kAnzahlId);
     ASSERT_NE(pCount, nullptr);
     EXPECT_TRUE(pCount->IsWindowVisible());
@@ -319,8 +319,8 @@ TEST_F(UiGenericDialog, OneGeneratedDialogAtATime)
 TEST_F(UiGenericDialog, GroupButtonsMoveTheComputedMember)
 {
     CRefPointer<CTestTarget> pTarget = new CTestTarget;
-    pTarget->CreateMapper(0, kTitle);
-    pTarget->AddNextPage(kPageTitle);
+    pTarget->CreateMapper(0, IDS_STOREY_CHOICE_TITLE);
+    pTarget->AddNextPage(IDS_STOREY_CHOICE_COLUMN);
     pTarget->BeginGruppe();
     for (CBasisWert* pValue :
          {static_cast<CBasisWert*>(&pTarget->m_Laenge), static_cast<CBasisWert*>(&pTarget->m_Anzahl),
@@ -357,10 +357,10 @@ TEST_F(UiGenericDialog, GroupButtonsMoveTheComputedMember)
 TEST_F(UiGenericDialog, ExtraButtonsAndPages)
 {
     CRefPointer<CTestTarget> pTarget = new CTestTarget;
-    pTarget->CreateMapper(1, kTitle);
-    pTarget->AddNextPage(kPageTitle);
+    pTarget->CreateMapper(1, IDS_STOREY_CHOICE_TITLE);
+    pTarget->AddNextPage(IDS_STOREY_CHOICE_COLUMN);
     pTarget->AddEingabe(kAnzahlId, 0, TRUE, 1);
-    pTarget->AddNextPage(kTitle);
+    pTarget->AddNextPage(IDS_STOREY_CHOICE_TITLE);
     pTarget->AddEingabe(kNameId, 1);
     pTarget->ShowDialog(FALSE, 0, nullptr);
     CGenericDialog* pDialog = DialogOf(*pTarget);
@@ -409,8 +409,8 @@ TEST_F(UiGenericDialog, ExtraButtonsAndPages)
     pTarget->SetPageParam(0, 777);
     pDialog->SendMessage(WM_COMMAND, MAKEWPARAM(CGenericDialog::kHelpButton, BN_CLICKED),
                          reinterpret_cast<LPARAM>(pDialog->GetDlgItem(CGenericDialog::kHelpButton)->m_hWnd));
-    EXPECT_EQ(m_Frame.m_HelpIds, (std::vector<UINT>{kTitle, 777}));
-    EXPECT_EQ(pDialog->ContextHelpId(pDialog->GetDlgItem(IDOK)), CDialogPage::kStandardTemplate);
+    EXPECT_EQ(m_Frame.m_HelpIds, (std::vector<UINT>{IDS_STOREY_CHOICE_TITLE, 777}));
+    EXPECT_EQ(pDialog->ContextHelpId(pDialog->GetDlgItem(IDOK)), IDD_STANDARD_PAGE);
     EXPECT_EQ(pDialog->ContextHelpId(pDialog->GetDlgItem(CGenericDialog::kFirstExtraButton)), 34001u + 0x10000);
     EXPECT_EQ(pDialog->ContextHelpId(EditOf(*pDialog, kAnzahlId)), kAnzahlId);
     // F1 anywhere in the dialog asks for the topic of the control with the focus, which keeps
@@ -422,7 +422,7 @@ TEST_F(UiGenericDialog, ExtraButtonsAndPages)
     };
     const F1Case f1Cases[] = {
         {EditOf(*pDialog, kAnzahlId), kAnzahlId},
-        {pDialog->GetDlgItem(IDOK), CDialogPage::kStandardTemplate},
+        {pDialog->GetDlgItem(IDOK), IDD_STANDARD_PAGE},
         {pDialog->GetDlgItem(CGenericDialog::kFirstExtraButton), 34001u + 0x10000},
     };
     for (const F1Case& f1 : f1Cases)
@@ -550,8 +550,8 @@ TEST_F(UiGenericDialog, RoundTripThroughGroupCancelAndOk)
     CRefPointer<CTestTarget> pOther = new CTestTarget;
     auto describe = [&]
     {
-        pTarget->CreateMapper(0, kTitle);
-        pTarget->AddNextPage(kPageTitle);
+        pTarget->CreateMapper(0, IDS_STOREY_CHOICE_TITLE);
+        pTarget->AddNextPage(IDS_STOREY_CHOICE_COLUMN);
         pTarget->BeginGruppe();
         pTarget->AddGruppenEingabe(&pTarget->m_Laenge);
         pTarget->AddGruppenEingabe(&pTarget->m_Anzahl);
@@ -723,7 +723,7 @@ TEST_F(UiGenericDialog, SliderPathAndMultiListRows)
     pressFind();
     CFileDialog::SetChooser(nullptr);
     ASSERT_EQ(asked.size(), 2u);
-    EXPECT_STREQ(asked[0].strTitle, LoadLanguageString(CEingabeFeld::kPathTitleText));
+    EXPECT_STREQ(asked[0].strTitle, LoadLanguageString(IDS_TITLE_TEXTURE));
     EXPECT_STREQ(asked[0].strFileName, "Holz.bmp");
     ASSERT_EQ(asked[0].types.size(), 1u);
     EXPECT_STREQ(asked[0].types[0].strPattern, "*.bmp");

@@ -15,6 +15,7 @@
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/ui/ToolTip.h"
 #include "platform/ui/tests/UiTestSupport.h"
+#include "sprache/common/ids/DialogIds.h"
 #include "values/numbers/Units.h"
 
 namespace ui_hand_made_dialogs_test
@@ -321,8 +322,8 @@ TEST_F(UiHandMadeDialogs, ShoringPosition)
     dialog.m_Laenge = Double(1.25);
     ASSERT_TRUE(dialog.Create(CDlgStrebenBock::IDD));
     EXPECT_STREQ(WindowText(dialog), "Position shoring");
-    EXPECT_STREQ(WindowText(*dialog.GetDlgItem(CDlgStrebenBock::kDistance)), "1,2500");
-    dialog.GetDlgItem(CDlgStrebenBock::kDistance)->SetWindowText("2");
+    EXPECT_STREQ(WindowText(*dialog.GetDlgItem(IDC_STREBENBOCK_DISTANCE)), "1,2500");
+    dialog.GetDlgItem(IDC_STREBENBOCK_DISTANCE)->SetWindowText("2");
     dialog.SendMessage(WM_COMMAND, IDOK);
     EXPECT_DOUBLE_EQ(dialog.m_Laenge.m_Value, 2.0);
     EXPECT_EQ(dialog.m_Laenge.m_Status, CBasisWert::kEntered);
@@ -343,14 +344,12 @@ TEST_F(UiHandMadeDialogs, MoveToThePresetPositions)
     dialog.m_AltePosition = Double(1.0);
     dialog.m_CursorPosition = Double(2.5);
     ASSERT_TRUE(dialog.Create(CDlgSparrenPosition::IDD));
-    EXPECT_STREQ(WindowText(*dialog.GetDlgItem(CDlgSparrenPosition::kNumber)), "7");
-    EXPECT_EQ(
-        dialog.GetCheckedRadioButton(CDlgSparrenPosition::kOldPosition, CDlgSparrenPosition::kCursorPosition),
-        CDlgSparrenPosition::kCursorPosition);
-    CWnd& edit = *dialog.GetDlgItem(CDlgSparrenPosition::kNewPosition);
-    ClickButton(dialog, CDlgSparrenPosition::kOldPosition);
+    EXPECT_STREQ(WindowText(*dialog.GetDlgItem(IDC_SPARREN_NUMBER)), "7");
+    EXPECT_EQ(dialog.GetCheckedRadioButton(IDC_SPARREN_OLD, IDC_SPARREN_CURSOR), IDC_SPARREN_CURSOR);
+    CWnd& edit = *dialog.GetDlgItem(IDC_SPARREN_NEW);
+    ClickButton(dialog, IDC_SPARREN_OLD);
     EXPECT_STREQ(WindowText(edit), "1,0000");
-    ClickButton(dialog, CDlgSparrenPosition::kCursorPosition);
+    ClickButton(dialog, IDC_SPARREN_CURSOR);
     EXPECT_STREQ(WindowText(edit), "2,5000");
     dialog.SendMessage(WM_COMMAND, IDOK);
     EXPECT_DOUBLE_EQ(dialog.m_Ergebnis.m_Value, 2.5);

@@ -10,6 +10,7 @@
 #include "platform/tests/ScratchFolder.h"
 #include "platform/ui/WindowPicture.h"
 #include "platform/ui/tests/UiTestSupport.h"
+#include "sprache/common/ids/DialogIds.h"
 #include "values/Double.h"
 #include "values/Int.h"
 #include "values/Winkel.h"
@@ -109,8 +110,8 @@ TEST_F(UiItemSettingsDialogs, SoftLimitsAndDefaultOfAnAngle)
     EXPECT_TRUE(dialog.GetDlgItem(2368)->IsWindowVisible());
     EXPECT_FALSE(dialog.GetDlgItem(2358)->IsWindowVisible()) << "the number edits are hidden";
     EXPECT_FALSE(dialog.GetDlgItem(2365)->IsWindowVisible()) << "and the integer edits";
-    EXPECT_TRUE(dialog.IsChecked(CDlgEinstellungen_Control::kPriorityOff));
-    EXPECT_FALSE(dialog.IsChecked(CDlgEinstellungen_Control::kPriorityDefault));
+    EXPECT_TRUE(dialog.IsChecked(IDC_ITEM_PRIORITY_OFF));
+    EXPECT_FALSE(dialog.IsChecked(IDC_ITEM_PRIORITY_DEFAULT));
     dialog.GetDlgItem(2367)->SetWindowText("120");
     dialog.SendMessage(WM_COMMAND, IDOK);
 
@@ -132,12 +133,12 @@ TEST_F(UiItemSettingsDialogs, DefaultStateAndPriorityOfACheck)
     CEingabeFeld item(kCheckId, &value, nullptr, Record(kCheckId, kItemCheck));
     CDlgEinstellungen_Control_Check dialog(item, nullptr);
     ASSERT_TRUE(dialog.Create(CDlgEinstellungen_Control_Check::IDD));
-    EXPECT_TRUE(dialog.IsChecked(CDlgEinstellungen_Control_Check::kDefaultOn));
-    EXPECT_TRUE(dialog.IsChecked(CDlgEinstellungen_Control_Check::kStandard));
-    for (auto [nId, nState] : {std::pair{CDlgEinstellungen_Control_Check::kDefaultOn, 0},
-                               {CDlgEinstellungen_Control_Check::kDefaultOff, 1},
-                               {CDlgEinstellungen_Control_Check::kStandard, 0},
-                               {CDlgEinstellungen_Control_Check::kLast, 1}})
+    EXPECT_TRUE(dialog.IsChecked(IDC_ITEM_CHECK_ON_DEFAULT));
+    EXPECT_TRUE(dialog.IsChecked(IDC_ITEM_CHECK_STANDARD));
+    for (auto [nId, nState] : {std::pair{IDC_ITEM_CHECK_ON_DEFAULT, 0},
+                               {IDC_ITEM_CHECK_OFF_DEFAULT, 1},
+                               {IDC_ITEM_CHECK_STANDARD, 0},
+                               {IDC_ITEM_CHECK_LAST, 1}})
         dialog.SetCheck(nId, nState);
     dialog.SendMessage(WM_COMMAND, IDOK);
     const EDataRecord stored = Stored(kCheckId);
@@ -154,9 +155,9 @@ TEST_F(UiItemSettingsDialogs, LastEntryOfAListKeepsTheDefaultFlag)
     CEingabeFeld item(kListId, &value, nullptr, Record(kListId, kItemList));
     CDlgEinstellungen_Control_List dialog(item, nullptr);
     ASSERT_TRUE(dialog.Create(CDlgEinstellungen_Control_List::IDD));
-    EXPECT_TRUE(dialog.IsChecked(CDlgEinstellungen_Control_List::kLastOff));
-    dialog.SetCheck(CDlgEinstellungen_Control_List::kLastOff, 0);
-    dialog.SetCheck(CDlgEinstellungen_Control_List::kLastOn, 1);
+    EXPECT_TRUE(dialog.IsChecked(IDC_ITEM_LIST_LAST_OFF));
+    dialog.SetCheck(IDC_ITEM_LIST_LAST_OFF, 0);
+    dialog.SetCheck(IDC_ITEM_LIST_LAST_ON, 1);
     dialog.SendMessage(WM_COMMAND, IDOK);
     const EDataRecord stored = Stored(kListId);
     EXPECT_EQ(stored.dwLastEntryFlag, 1u);

@@ -12,6 +12,7 @@
 #include "platform/ui/OwnerDraw.h"
 #include "platform/ui/WindowPicture.h"
 #include "platform/ui/tests/UiTestSupport.h"
+#include "sprache/common/ids/GraphicsIds.h"
 
 #include <functional>
 
@@ -167,12 +168,12 @@ TEST_F(UiPenDialogs, TextureSlidersWriteTheirValuesIntoTheEdits)
     EXPECT_EQ(dialog.GetFaktorRegler().GetRangeMin(), 1);
     EXPECT_EQ(dialog.GetFaktorRegler().GetRangeMax(), 100);
     EXPECT_EQ(dialog.GetFaktorRegler().GetPos(), 15);
-    EXPECT_STREQ(TextOf(dialog, CTexturDialog::kPfad), "holz.bmp");
+    EXPECT_STREQ(TextOf(dialog, IDC_TEXTUR_PFAD), "holz.bmp");
 
     Slide(dialog, dialog.GetFaktorRegler(), 37);
-    EXPECT_STREQ(TextOf(dialog, CTexturDialog::kFaktor), "3.7") << "no stray percent sign";
+    EXPECT_STREQ(TextOf(dialog, IDC_TEXTUR_FAKTOR), "3.7") << "no stray percent sign";
     Slide(dialog, dialog.GetTransparenzRegler(), 65);
-    EXPECT_STREQ(TextOf(dialog, CTexturDialog::kTransparenz), "65");
+    EXPECT_STREQ(TextOf(dialog, IDC_TEXTUR_TRANSPARENZ), "65");
     dialog.SendMessage(WM_COMMAND, IDOK);
     EXPECT_EQ(ziel.Transparenz, 65);
     EXPECT_DOUBLE_EQ(ziel.Faktor, 3.7);
@@ -216,7 +217,7 @@ TEST_F(UiPenDialogs, PageWritesTheCopyBackOnlyWhenLeftWithAcceptance)
     CPropertySheet standardSheet("Settings");
     standardSheet.AddPage(&standard);
     ASSERT_TRUE(standardSheet.Create());
-    ClickButton(standard, CPropertyStifte::kStandard);
+    ClickButton(standard, IDC_STIFTE_STANDARD);
     EXPECT_EQ(standard.GetFarbe(58), vorauswahl);
     standardSheet.PressButton(IDCANCEL);
     EXPECT_EQ(nUebernahmen, 0);

@@ -7,6 +7,7 @@
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/ui/WindowPicture.h"
 #include "platform/ui/tests/UiTestSupport.h"
+#include "sprache/common/ids/DialogIds.h"
 
 #include <deque>
 
@@ -142,7 +143,7 @@ TEST_F(UiPrinterManager, NewProfilesNeedTheSetUpAndANameAndRenamingKeepsThePlace
 {
     const CPrinterProfileList lists = Profiles(kPrinterKindLists, 1, 0);
     CTestPrinterManager dialog(nullptr, nullptr, lists);
-    ASSERT_TRUE(dialog.Create(CDlgDruckerverwaltung::IDD_LISTS_ONLY));
+    ASSERT_TRUE(dialog.Create(IDD_DRUCKERVERWALTUNG_LISTEN));
     EXPECT_TRUE(dialog.IsListsOnly());
     EXPECT_EQ(dialog.GetDlgItem(2385), nullptr);
     EXPECT_FALSE(dialog.GetDlgItem(kListsActivate)->IsWindowVisible());
@@ -186,7 +187,7 @@ TEST_F(UiPrinterManager, PicturesInEveryLanguage)
         full.DestroyWindow();
 
         CTestPrinterManager listsOnly(nullptr, nullptr, lists);
-        ASSERT_TRUE(listsOnly.Create(CDlgDruckerverwaltung::IDD_LISTS_ONLY));
+        ASSERT_TRUE(listsOnly.Create(IDD_DRUCKERVERWALTUNG_LISTEN));
         listsOnly.ShowWindow(SW_SHOW);
         AfxPumpMessages();
         EXPECT_TRUE(SaveWindowPicture(&listsOnly, "ui-list-printers" + suffix));

@@ -6,14 +6,13 @@
 #include "platform/res/Resource.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/ui/tests/UiTestSupport.h"
+#include "sprache/common/ids/ShellIds.h"
+#include "sprache/common/ids/ViewIds.h"
 
 #include <stdexcept>
 
 namespace
 {
-constexpr UINT kMainCursor = 5412; // the language library's cross-hair
-constexpr UINT kFloorText = 13073; // "Select active floor" in English
-
 class UiScopes : public UiTest
 {
 };
@@ -27,10 +26,10 @@ TEST_F(UiScopes, CursorsComeBackInReverseOrder)
         CCursor wait(reinterpret_cast<UINT_PTR>(IDC_WAIT), TRUE);
         EXPECT_EQ(GetCursor(), LoadStandardCursor(IDC_WAIT));
         {
-            CCursor main(kMainCursor, FALSE);
-            EXPECT_EQ(GetCursor(), LoadCursor(nullptr, MAKEINTRESOURCE(kMainCursor)));
+            CCursor main(IDC_CURSOR_MAIN, FALSE);
+            EXPECT_EQ(GetCursor(), LoadCursor(nullptr, MAKEINTRESOURCE(IDC_CURSOR_MAIN)));
             EXPECT_NE(GetCursor(), nullptr);
-            EXPECT_TRUE(main.SetCursorId(kMainCursor));
+            EXPECT_TRUE(main.SetCursorId(IDC_CURSOR_MAIN));
         }
         EXPECT_EQ(GetCursor(), LoadStandardCursor(IDC_WAIT));
     }
@@ -45,7 +44,7 @@ TEST_F(UiScopes, StatusTextsComeBackAlsoAfterAnException)
     frame.SetIdleText("Ready");
     try
     {
-        CStatusText floor(kFloorText);
+        CStatusText floor(IDS_STOREY_CHOICE_TITLE);
         EXPECT_STREQ(frame.GetIdleText(), "Select active floor");
         CStatusText saving(CString("Saving"));
         EXPECT_STREQ(frame.GetIdleText(), "Saving");

@@ -6,6 +6,7 @@
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/tests/ScratchFolder.h"
 #include "platform/ui/tests/UiTestSupport.h"
+#include "sprache/common/ids/DialogIds.h"
 
 namespace
 {
@@ -43,13 +44,13 @@ TEST_F(UiTamrolHelpDlg, ShowsTheEntryAndSavesOnlyForAuthors)
         CTamrolHelpDlg dialog(4, path, bAuthor, nullptr);
         ASSERT_TRUE(dialog.Create(CTamrolHelpDlg::IDD));
         CString text;
-        dialog.GetDlgItemText(CTamrolHelpDlg::kEntryText, text);
+        dialog.GetDlgItemText(IDC_HELP_ENTRY_TEXT, text);
         EXPECT_STREQ(text, "Wand");
-        dialog.GetDlgItemText(CTamrolHelpDlg::kEntryNumber, text);
+        dialog.GetDlgItemText(IDC_HELP_ENTRY_NUMBER, text);
         EXPECT_STREQ(text, "4");
         EXPECT_EQ(dialog.GetDlgItem(CTamrolHelpDlg::kSaveButton)->IsWindowVisible() != FALSE, bAuthor);
         // Escape closes without saving whatever was typed.
-        dialog.SetDlgItemText(CTamrolHelpDlg::kEntryText, "anders");
+        dialog.SetDlgItemText(IDC_HELP_ENTRY_TEXT, "anders");
         dialog.SendMessage(WM_COMMAND, IDCANCEL);
         EXPECT_EQ(scratch.Get("TamrolHelp.txt"), "#3#Dach#4#Wand#");
         dialog.DestroyWindow();

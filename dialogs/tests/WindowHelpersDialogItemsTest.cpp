@@ -6,6 +6,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/tests/UiTestSupport.h"
+#include "sprache/common/ids/MessageIds.h"
 
 namespace window_helpers_dialog_items_test
 {
@@ -17,7 +18,6 @@ constexpr int IDC_THREE_STATE = 1003;
 constexpr int IDC_TWO_STATE = 1004;
 constexpr int IDC_MISSING = 1999;
 // Texts of the German library.
-constexpr UINT kErrorId = 8011; // "Fehler!"
 constexpr UINT kMissingId = 64999;
 
 CDialogTemplate ItemsTemplate()
@@ -130,18 +130,18 @@ TEST_F(WindowHelpersTest, TextsOfTheLanguageLibrary)
     ScopedLanguageLibrary german("Sprache.DLL");
     ASSERT_TRUE(german.IsLoaded());
 
-    SetDlgItemTextId(&m_Dialog, IDC_LABEL, kErrorId);
+    SetDlgItemTextId(&m_Dialog, IDC_LABEL, IDS_ERROR);
     EXPECT_STREQ(ItemText(IDC_LABEL), "Fehler!");
     // A gap in the library shows on the dialog.
     SetWindowTextId(m_Dialog.GetDlgItem(IDC_VALUE), kMissingId);
     EXPECT_STREQ(ItemText(IDC_VALUE), "Error LoadLanguageString");
-    SetWindowTextId(&m_Dialog, kErrorId);
+    SetWindowTextId(&m_Dialog, IDS_ERROR);
     CString caption;
     m_Dialog.GetWindowText(caption);
     EXPECT_STREQ(caption, "Fehler!");
 
-    SetWindowTextId(nullptr, kErrorId);
-    SetDlgItemTextId(&m_Dialog, IDC_MISSING, kErrorId);
+    SetWindowTextId(nullptr, IDS_ERROR);
+    SetDlgItemTextId(&m_Dialog, IDC_MISSING, IDS_ERROR);
     SetDlgItemTextId(nullptr, IDC_LABEL, kMissingId);
     EXPECT_STREQ(ItemText(IDC_LABEL), "Fehler!");
 }

@@ -2,6 +2,7 @@
 
 #include "core/VersionWord.h"
 #include "platform/base/AppProfile.h"
+#include "sprache/common/ids/GraphicsIds.h"
 #include "values/text/LanguageStrings.h"
 
 #include <cstdlib>
@@ -20,7 +21,6 @@ constexpr int kLayerRaster = 23;
 constexpr int kLayerAus = 22;
 constexpr int kAusAbStandard[] = {0, 2, 3, 14, 15, 16, 17, 22, 23, 35, 36, 37, 65, 66};
 constexpr LPCTSTR kAbschnitt = "Flaggen";
-constexpr UINT kTextOhneName = 13042;
 
 // The name text of every layer number, 0 to 72.
 constexpr UINT kNamensTexte[CLayer::kAnzahl] = {
@@ -151,5 +151,5 @@ void CLayer::Serialize(CArchive& ar)
 
 CString CLayer::GetLayerName(WORD wLayer)
 {
-    return LoadLanguageString(wLayer < kAnzahl ? kNamensTexte[wLayer] : kTextOhneName);
+    return LoadLanguageString(wLayer < kAnzahl ? kNamensTexte[wLayer] : IDS_LAYER_NO_NAME);
 }

@@ -6,12 +6,12 @@
 #include "core/store/DataBaseObject.h"
 #include "geometry/Punkt.h"
 #include "geometry/Punkt2D.h"
+#include "sprache/common/ids/GraphicsIds.h"
 
 class CGOSchnitt : public CDataBaseObject
 {
     DECLARE_SERIAL(CGOSchnitt)
 public:
-    static constexpr UINT kKontextMenue = 5914;
     // An end is picked closer than this many pixels.
     static constexpr int kEndePixel = 10;
 
@@ -26,7 +26,7 @@ public:
     int Paint(const CZeichenBereich* pBereich, CDC* pDC, BOOL bStift) const override;
     // The start, then the end, closer than 10 pixels; the distance of the last end tried.
     BOOL GetAbstand(const CZeichenBereich* pBereich, const CPunkt2D* pPunkt, double* pAbstand) override;
-    UINT GetKontextMenue() const override { return kKontextMenue; }
+    UINT GetKontextMenue() const override { return IDR_SCHNITT_PROPERTY; }
     // A mark has no parts to snap to.
     WORD SammleKanten(const CZeichenBereich*, CGraphObjArray*) override { return 0; }
     WORD SammleTexte(const CZeichenBereich*, CGraphObjArray*) override { return 0; }

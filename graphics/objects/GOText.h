@@ -10,6 +10,7 @@
 #include "geometry/Punkt2D.h"
 #include "graphics/pens/Logfont.h"
 #include "platform/base/Rect.h"
+#include "sprache/common/ids/GraphicsIds.h"
 #include "values/Int.h"
 
 #include <memory>
@@ -85,8 +86,6 @@ public:
     // Standard height limits in 0.01 mm.
     static constexpr UINT kStandardMinimum = 150;
     static constexpr UINT kStandardMaximum = 5000;
-    // The pop-up menu "Text_Property".
-    static constexpr UINT kKontextMenue = 5705;
     // The text pen of a text with a logical font of its own.
     static constexpr int kSchriftStiftLogfont = 9;
 
@@ -114,7 +113,7 @@ public:
             DWORD dwFlags);
     ~CGOText() override;
 
-    UINT GetKontextMenue() const override { return kKontextMenue; }
+    UINT GetKontextMenue() const override { return IDR_TEXT_PROPERTY; }
     // A copy of the text (without its size rules, logical font and elevation mark) when it was made
     // for the area.
     WORD SammleTexte(const CZeichenBereich* pBereich, CGraphObjArray* pArray) override;

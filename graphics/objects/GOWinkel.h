@@ -6,6 +6,7 @@
 #include "core/ScopedInstall.h"
 #include "core/store/DataBaseObject.h"
 #include "geometry/Kante.h"
+#include "sprache/common/ids/GraphicsIds.h"
 
 class CGraphObjArray;
 
@@ -25,7 +26,6 @@ class CGOWinkel : public CDataBaseObject
     DECLARE_SERIAL(CGOWinkel)
 public:
     // The pop-up menu "Winkel-Property": move angle (20082), delete angle (33579).
-    static constexpr UINT kKontextMenue = 5707;
     static constexpr double kGroesseNeu = 0.006;
     static constexpr double kGroesseAlt = 0.025;
 
@@ -40,7 +40,7 @@ public:
     // the hiding flag and the geometry; reads versions 1 to 5.
     void Serialize(CArchive& ar) override;
 
-    UINT GetKontextMenue() const override { return kKontextMenue; }
+    UINT GetKontextMenue() const override { return IDR_WINKEL_PROPERTY; }
     WORD SammleKanten(const CZeichenBereich* pBereich, CGraphObjArray* pArray) override;
     WORD SammleTexte(const CZeichenBereich* pBereich, CGraphObjArray* pArray) override;
     WORD SammleKreise(const CZeichenBereich* pBereich, CGraphObjArray* pArray) override;

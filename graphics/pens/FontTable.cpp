@@ -1,5 +1,6 @@
 #include "graphics/pens/FontTable.h"
 
+#include "sprache/common/ids/GraphicsIds.h"
 #include "values/text/LanguageStrings.h"
 
 #include <charconv>
@@ -34,7 +35,7 @@ CFontEntry CFontTable::Parse(const CString& text)
 void CFontTable::Load(const std::function<CString(UINT)>& loadString)
 {
     for (int i = 0; i < kFilled; ++i)
-        m_Entries[static_cast<std::size_t>(i)] = Parse(loadString(kFirstStringId + static_cast<UINT>(i)));
+        m_Entries[static_cast<std::size_t>(i)] = Parse(loadString(IDS_FONT_FIRST + static_cast<UINT>(i)));
     m_nCount = kFilled;
 }
 

@@ -19,7 +19,6 @@ class CFontTable
 public:
     static constexpr int kCapacity = 10;
     static constexpr int kFilled = 9;
-    static constexpr UINT kFirstStringId = 220;
 
     // One entry from its string. Without a comma the whole string is the name.
     static CFontEntry Parse(const CString& text);

@@ -3,6 +3,7 @@
 #include "platform/base/IniDocument.h"
 #include "platform/base/Path.h"
 #include "platform/base/Profile.h"
+#include "sprache/common/ids/GraphicsIds.h"
 #include "values/Int.h"
 #include "values/Zahl.h"
 #include "values/numbers/NumberText.h"
@@ -97,8 +98,6 @@ constexpr SPenDefinition kPens[CStiftTabelle::kCount] = {
 constexpr int kFirstFixedPen = 17;
 constexpr int kLastFixedPen = 33;
 
-constexpr UINT kOldPenSectionId = 511;
-constexpr UINT kSheetColourId = 5064;
 const char* const kSettings = "Settings";
 const char* const kBlattFarbe = "BlattFarbe";
 
@@ -208,7 +207,7 @@ DWORD CStiftTabelle::GetPenColor(int nPen) const
 
 void CStiftTabelle::LoadStifte(bool fromFiles, const SStiftOrte& orte)
 {
-    const CString oldSection = m_LoadString(kOldPenSectionId);
+    const CString oldSection = m_LoadString(IDS_PEN_OLD_SECTION);
     std::error_code ignored;
     const bool bPenFileMissing = !std::filesystem::exists(AfxResolvePath(orte.m_PenFile).str(), ignored);
     for (int i = 0; i < kCount; ++i)
@@ -235,7 +234,7 @@ void CStiftTabelle::LoadStifte(bool fromFiles, const SStiftOrte& orte)
         pen.Faktor = TextToZahl(factor);
     }
 
-    CString sheetColour = m_LoadString(kSheetColourId);
+    CString sheetColour = m_LoadString(IDS_PEN_SHEET_COLOUR);
     if (fromFiles)
     {
         if (!ReadStifteIni(orte))

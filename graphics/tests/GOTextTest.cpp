@@ -9,6 +9,7 @@
 #include "graphics/tests/TestArbeitsBereich.h"
 #include "graphics/tests/TestSchriften.h"
 #include "platform/gdi/DC.h"
+#include "sprache/common/ids/GraphicsIds.h"
 
 #include <gtest/gtest.h>
 
@@ -274,7 +275,7 @@ TEST(GOTextTest, ConstructorsPlaceTheReferencePointAndKeepTheArea)
         EXPECT_EQ(pText->GetPositionsArt(), 0) << "kind 4 is no position kind";
         EXPECT_EQ(pText->GetStift(), 5);
         EXPECT_EQ(pText->GetLayer(), 3);
-        EXPECT_EQ(pText->GetKontextMenue(), CGOText::kKontextMenue);
+        EXPECT_EQ(pText->GetKontextMenue(), IDR_TEXT_PROPERTY);
     }
     // Along a direction: turned as the direction shows in the area's drawing.
     CRefPointer<CGOText> pEntlang =

@@ -4,6 +4,7 @@
 
 #include "graphics/pens/FontTable.h"
 #include "platform/gdi/TextRaster.h"
+#include "sprache/common/ids/GraphicsIds.h"
 
 #include <cstdlib>
 
@@ -13,7 +14,7 @@ public:
     CTestSchriften()
     {
         Load([](UINT nId)
-             { return nId == kFirstStringId ? CString("Normal,3.5 Arial") : CString("Other,2.5 Arial"); });
+             { return nId == IDS_FONT_FIRST ? CString("Normal,3.5 Arial") : CString("Other,2.5 Arial"); });
         m_pVorher = Install(this);
     }
     ~CTestSchriften() { Install(m_pVorher); }

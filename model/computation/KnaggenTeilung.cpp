@@ -18,6 +18,7 @@
 #include "model/positions/Knagge.h"
 #include "model/positions/Pfette.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "sprache/common/ids/DialogIds.h"
 #include "values/ValueArchive.h"
 #include "values/target/DialogPage.h"
 
@@ -497,8 +498,8 @@ void CKnaggenTeilung::ZeigeDialog(UINT nBefehl)
         return;
     CreateMapper(1, CKnagge::kNameCleat);
     UebernahmeVon(pKnagge);
-    AddPage(0, CKnagge::kNameCleat, CDialogPage::kStandardTemplate);
-    AddPage(1, kSeiteBohrung, CDialogPage::kStandardTemplate);
+    AddPage(0, CKnagge::kNameCleat, IDD_STANDARD_PAGE);
+    AddPage(1, kSeiteBohrung, IDD_STANDARD_PAGE);
     for (const SKnaggenEingabe& eingabe : kKnaggenEingaben)
     {
         AddEingabe(eingabe.nWert, eingabe.nSeite);

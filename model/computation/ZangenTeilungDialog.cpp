@@ -6,6 +6,7 @@
 #include "core/ProgramExceptions.h"
 #include "model/computation/ZangenDienste.h"
 #include "model/positions/HolzMuster.h"
+#include "sprache/common/ids/DialogIds.h"
 #include "values/target/DialogPage.h"
 #include "values/target/DialogUmgebung.h"
 #include "values/target/ValueMap.h"
@@ -13,7 +14,7 @@
 
 namespace
 {
-constexpr UINT kStandardSeite = CDialogPage::kStandardTemplate;
+constexpr UINT kStandardSeite = IDD_STANDARD_PAGE;
 // "Trimmer" and "Double Tie filling timber": the titles of pages 2 and 3.
 constexpr UINT kTitelWechsel = 1208;
 constexpr UINT kTitelFuellholz = 1207;

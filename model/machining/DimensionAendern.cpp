@@ -9,6 +9,7 @@
 #include "model/members/TypedBearbeitungsList.h"
 #include "model/positions/HolzMuster.h"
 #include "model/removal/Loeschen.h"
+#include "sprache/common/ids/DialogIds.h"
 #include "values/ValueArchive.h"
 #include "values/target/DialogPage.h"
 #include "values/text/LanguageStrings.h"
@@ -162,7 +163,7 @@ void CDimension_aendern::DoDialog(BOOL bModal, UINT nCBID, void* uData)
         [&]
         {
             CreateMapper(0, kTitel);
-            AddPage(0, kTitel, CDialogPage::kStandardTemplate);
+            AddPage(0, kTitel, IDD_STANDARD_PAGE);
             for (const UINT nWert : {kBezugBreiteId, kBreiteNeuId, kBezugStaerkeId, kStaerkeNeuId})
             {
                 AddEingabe(nWert, 0);

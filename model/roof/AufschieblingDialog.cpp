@@ -6,6 +6,7 @@
 #include "model/groundplan/GrundrissUmgebung.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "sprache/common/ids/DialogIds.h"
 #include "sprache/common/ids/GroundPlanIds.h"
 #include "values/target/DialogPage.h"
 #include "values/target/ValueMap.h"
@@ -15,7 +16,7 @@ namespace
 {
 // "Tilting fillet", the dialog's and its pages' title.
 constexpr UINT IDS_AUFSCHIEBLING = 40020;
-constexpr UINT kStandardSeite = CDialogPage::kStandardTemplate;
+constexpr UINT kStandardSeite = IDD_STANDARD_PAGE;
 // "Perpendicular obholz": under the input's own id, as the language string 1038 is the hand-made
 // dialogs' "no tooltip" mark of their control 1038.
 constexpr UINT kLabelObholz = 40035;
@@ -50,7 +51,6 @@ CString Kurzcode(const SEingabe& eingabe)
 {
     return eingabe.pszKurz ? CString(eingabe.pszKurz) : LoadLanguageString(eingabe.nKurzText);
 }
-
 } // namespace
 
 void CAufschiebling::ZeigeAufschieblingDialog()

@@ -11,6 +11,7 @@
 #include "model/groundplan/GrundrissUmgebung.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "sprache/common/ids/DialogIds.h"
 #include "sprache/common/ids/GroundPlanIds.h"
 #include "values/ValueSettings.h"
 #include "values/numbers/NumberText.h"
@@ -158,7 +159,7 @@ void CDachflaechenDialogTyp::ZeigeDialog()
     const bool bKnickGruppe = m_EingabeArt.m_Value != 0 || (!IstSteilOderFlach(dUnten) && dUnten != kPi / 2);
     for (int nSeite = kSeiteName; nSeite <= kSeiteBalken; ++nSeite)
     {
-        const UINT nSeitenKey = AddPage(nSeite, kSeitenTitel[nSeite], CDialogPage::kStandardTemplate);
+        const UINT nSeitenKey = AddPage(nSeite, kSeitenTitel[nSeite], IDD_STANDARD_PAGE);
         for (UINT nWert : kSeiten[nSeite])
             if (nWert)
                 AddEingabe(nWert, nSeite);

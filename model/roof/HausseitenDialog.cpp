@@ -7,6 +7,7 @@
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/positions/Pfette.h"
+#include "sprache/common/ids/DialogIds.h"
 #include "values/numbers/NumberText.h"
 #include "values/target/DialogMapper5.h"
 #include "values/target/DialogPage.h"
@@ -21,7 +22,7 @@ constexpr UINT IDS_HAUSSEITE = 154;
 constexpr UINT IDS_PROFIL = 1235;
 // "Height, transom top", the wall-plate height's label on a rafter roof.
 constexpr UINT IDS_SCHWELLE_OBEN = 4062;
-constexpr UINT kStandardSeite = CDialogPage::kStandardTemplate;
+constexpr UINT kStandardSeite = IDD_STANDARD_PAGE;
 // The extra buttons: previous side, the profile input, the values for a new side.
 constexpr UINT kVorigeSeite = 33391;
 constexpr UINT kProfileingabe = 33154;

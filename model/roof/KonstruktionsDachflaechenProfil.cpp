@@ -4,6 +4,7 @@
 
 #include "model/roof/ProfilflaechenDialogTyp.h"
 #include "model/rooflayers/Lattung.h"
+#include "sprache/common/ids/DialogIds.h"
 #include "sprache/common/ids/GroundPlanIds.h"
 #include "values/ValueSettings.h"
 #include "values/numbers/NumberText.h"
@@ -146,7 +147,7 @@ void CKonstruktionsDachflaechenDialogTyp::ZeigeProfillattenDialog(CLattung& latt
     lattung.CreateMapper(1, IDS_PROFILEINGABE);
     const auto seite = [&lattung](int nSeite, const auto& werte)
     {
-        lattung.AddPage(nSeite, IDS_PROFILEINGABE, CDialogPage::kStandardTemplate);
+        lattung.AddPage(nSeite, IDS_PROFILEINGABE, IDD_STANDARD_PAGE);
         for (UINT nWert : werte)
             lattung.AddEingabe(nWert, nSeite);
         lattung.UpdatePage(nSeite);

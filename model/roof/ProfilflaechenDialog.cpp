@@ -3,6 +3,7 @@
 // to the lath dialog once the profile is complete.
 #include "model/roof/ProfilflaechenDialogTyp.h"
 
+#include "sprache/common/ids/DialogIds.h"
 #include "values/target/DialogPage.h"
 #include "values/text/LanguageStrings.h"
 
@@ -70,7 +71,7 @@ void CProfilflaechenDialogTyp::ShowProfilDialog()
     CreateMapper(kLetzteSeite, IDS_PROFILEINGABE);
     for (int nSeite = 0; nSeite <= kLetzteSeite; ++nSeite)
     {
-        AddPage(nSeite, IDS_PROFILEINGABE, CDialogPage::kStandardTemplate);
+        AddPage(nSeite, IDS_PROFILEINGABE, IDD_STANDARD_PAGE);
         for (UINT nWert : kProfilSeiten[nSeite])
             AddEingabe(nWert, nSeite);
         UpdatePage(nSeite);

@@ -2,13 +2,14 @@
 // whole degrees with the inverted figure and its text, and on release hands the angle on, gives the
 // capture back and refreshes the sheet with hint 7; a double-click types the angle, Cancel leaving
 // everything as it was.
+#include "sheets/GoiWinkelWnd.h"
 #include "dialogs/graphics/DlgWinkelEingabe.h"
 #include "geometry/NumberFunctions.h"
 #include "graphics/objects/GoiWinkel.h"
 #include "platform/base/MessageBox.h"
 #include "platform/tests/LanguageLibrary.h"
-#include "sheets/GoiWinkelWnd.h"
 #include "sheets/tests/TestBlatt.h"
+#include "sprache/common/ids/DialogIds.h"
 
 #include <algorithm>
 #include <memory>
@@ -38,7 +39,7 @@ protected:
         if (!dialog.Create(CDlgValue::IDD))
             return -1;
         dialog.GetWindowText(titel);
-        dialog.SetDlgItemText(CDlgValue::kEdit, pszEingabe);
+        dialog.SetDlgItemText(IDC_VALUE_EDIT1, pszEingabe);
         dialog.SendMessage(WM_COMMAND, nKnopf);
         if (dialog.m_hWnd)
             dialog.DestroyWindow();

@@ -1,5 +1,6 @@
 #include "values/numbers/UnitText.h"
 
+#include "sprache/common/ids/UnitIds.h"
 #include "values/Double.h"
 #include "values/Int.h"
 #include "values/ValueSettings.h"
@@ -14,15 +15,6 @@
 
 namespace
 {
-// Unit kind ids: the ids of the metre texts of the value lists.
-constexpr UINT kIdMetre = 7012;
-constexpr UINT kIdSquareMetre = 7014;
-constexpr UINT kIdCubicMetre = 7041;
-constexpr UINT kIdKiloNewtonPerSquareMetre = 7104;
-constexpr UINT kIdUnits = 7013;
-constexpr UINT kIdRunningMetre = 7040;
-constexpr UINT kIdDegree = 7102;
-
 // The display factor of an area (unit 2 and products above 3) or a volume (unit 3).
 double AreaVolumeFactor(int nFormat, LONG nUnit)
 {
@@ -266,10 +258,13 @@ UINT UnitTextId(UINT nKindId)
     {
         UINT kind, cm, mm, ft, in;
     } table[] = {
-        {kIdMetre, 2285, 2286, 2284, 2283},
-        {kIdSquareMetre, 7100, 2611, 2613, 2613},
-        {kIdCubicMetre, 7101, 2612, 2614, 2614},
-        {kIdKiloNewtonPerSquareMetre, 7104, 7104, 7110, 7110},
+        {IDS_UNIT_METRE, IDS_UNIT_CENTIMETRE, IDS_UNIT_MILLIMETRE, IDS_UNIT_FOOT, IDS_UNIT_INCH},
+        {IDS_UNIT_SQUARE_METRE, IDS_UNIT_SQUARE_CENTIMETRE, IDS_UNIT_SQUARE_MILLIMETRE, IDS_UNIT_SQUARE_FOOT,
+         IDS_UNIT_SQUARE_FOOT},
+        {IDS_UNIT_CUBIC_METRE, IDS_UNIT_CUBIC_CENTIMETRE, IDS_UNIT_CUBIC_MILLIMETRE, IDS_UNIT_CUBIC_FOOT,
+         IDS_UNIT_CUBIC_FOOT},
+        {IDS_UNIT_KN_PER_SQUARE_METRE, IDS_UNIT_KN_PER_SQUARE_METRE, IDS_UNIT_KN_PER_SQUARE_METRE,
+         IDS_UNIT_POUND_PER_SQUARE_FOOT, IDS_UNIT_POUND_PER_SQUARE_FOOT},
     };
     for (const auto& row : table)
     {
@@ -296,18 +291,18 @@ void ValueListText(CString& out, UINT nLabelId, double dValue, int nKind, int nD
 {
     const int format = GetEingabeformat();
     const UINT kind = static_cast<UINT>(nKind);
-    const bool isArea = kind == kUnitArea || kind == kIdSquareMetre;
-    const bool isVolume = kind == kUnitVolume || kind == kIdCubicMetre;
+    const bool isArea = kind == kUnitArea || kind == IDS_UNIT_SQUARE_METRE;
+    const bool isVolume = kind == kUnitVolume || kind == IDS_UNIT_CUBIC_METRE;
     const double f = kFeetPerMetre;
 
     CString number;
-    if (kind == kIdUnits)
+    if (kind == IDS_UNIT_PIECES)
     {
         // A count beyond the integers keeps its integer text form without passing through an int.
         number = std::fabs(dValue) <= INT_MAX ? IntToText(static_cast<int>(dValue))
                                               : " " + DoubleToText(std::trunc(dValue), 0);
     }
-    else if (kind == kIdDegree)
+    else if (kind == IDS_UNIT_DEGREE)
         WinkelToText(number, Winkel(dValue), nDecimals);
     else
     {
@@ -327,9 +322,9 @@ void ValueListText(CString& out, UINT nLabelId, double dValue, int nKind, int nD
                      : format == kFormatMillimetres ? 1e9
                                                     : PowerOfFeet(format, 1.0, f * f * f);
         }
-        else if (kind == kUnitLength || kind == kIdMetre || kind == kIdRunningMetre)
+        else if (kind == kUnitLength || kind == IDS_UNIT_METRE || kind == IDS_UNIT_RUNNING_METRE)
             shown *= LengthFactor(format);
-        else if (kind == kIdKiloNewtonPerSquareMetre)
+        else if (kind == IDS_UNIT_KN_PER_SQUARE_METRE)
             shown *= PowerOfFeet(format, 1.0, 20.88);
         FormatDecimal(number, shown, nDecimals != 0 ? nDecimals : decimals);
     }
@@ -364,12 +359,12 @@ CString GetEingabeEinheitText()
     switch (GetEingabeformat())
     {
     case kFormatMetres:
-        return LoadLanguageString(7012);
+        return LoadLanguageString(IDS_UNIT_METRE);
     case kFormatCentimetres:
-        return LoadLanguageString(2285);
+        return LoadLanguageString(IDS_UNIT_CENTIMETRE);
     case kFormatMillimetres:
-        return LoadLanguageString(2286);
+        return LoadLanguageString(IDS_UNIT_MILLIMETRE);
     default:
-        return LoadLanguageString(2617);
+        return LoadLanguageString(IDS_UNIT_INPUT_FEET_INCHES);
     }
 }

@@ -14,8 +14,6 @@ class CBasisWert;
 class CDialogPage : public CRefObject
 {
 public:
-    // The template of the standard page, whose inputs the generated dialog places itself.
-    static constexpr UINT kStandardTemplate = 30844;
     // Inputs that may have a row of the exclusion table.
     static constexpr int kExclusions = 18;
 

@@ -1,6 +1,7 @@
 #include "values/target/DialogTarget.h"
 
 #include "platform/base/Archive.h"
+#include "sprache/common/ids/DialogIds.h"
 #include "values/BasisWert.h"
 #include "values/target/DialogKeys.h"
 #include "values/target/DialogMapper.h"
@@ -14,8 +15,6 @@ namespace
 constexpr WORD kArchiveVersion = 1;
 // The prepared dialogs need a screen at least this wide.
 constexpr int kMinScreenWidth = 800;
-// "The entered value : "%s" is not permitted for "%s"."
-constexpr UINT IDS_INVALID_VALUE = 5005;
 
 int Context1()
 {
@@ -172,15 +171,15 @@ UINT CDialogTarget::AddPage(int nPage, UINT nTitleId, UINT nTemplateId)
 {
     CheckScreen();
     CDialogMapper5* pMapper = m_pMapper;
-    return pMapper ? pMapper->PrepareDialogPage(nPage, nTitleId, nTemplateId,
-                                                nTemplateId == CDialogPage::kStandardTemplate)
-                   : 0;
+    return pMapper
+               ? pMapper->PrepareDialogPage(nPage, nTitleId, nTemplateId, nTemplateId == IDD_STANDARD_PAGE)
+               : 0;
 }
 
 UINT CDialogTarget::AddNextPage(UINT nTitleId)
 {
     ++m_PageCounter.m_Value;
-    return AddPage(CurrentPage(), nTitleId, CDialogPage::kStandardTemplate);
+    return AddPage(CurrentPage(), nTitleId, IDD_STANDARD_PAGE);
 }
 
 UINT CDialogTarget::AddEingabe(UINT nValueId, int nPage, BOOL bHasTarget, int nTargetPage)

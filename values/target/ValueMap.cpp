@@ -3,6 +3,7 @@
 #include "core/SwallowExceptions.h"
 #include "core/TamArchive.h"
 #include "platform/base/File.h"
+#include "sprache/common/ids/MessageIds.h"
 #include "values/ValueArchive.h"
 #include "values/numbers/NumberText.h"
 #include "values/target/DialogTarget.h"
@@ -203,14 +204,14 @@ int CValueMap::EndData(UINT nCBID, void* uData)
         // A failed OK is no OK: the user hears why and the dialog stays with the entries.
         char szText[512] = {};
         if (!e->GetErrorMessage(szText, sizeof szText) || !szText[0])
-            std::snprintf(szText, sizeof szText, "%s", static_cast<LPCTSTR>(LoadLanguageString(kErrorTextId)));
+            std::snprintf(szText, sizeof szText, "%s", static_cast<LPCTSTR>(LoadLanguageString(IDS_ERROR)));
         e->Delete();
         CDialogUmgebung::Get().ReportFault(szText);
         return kEndDataFailed;
     }
     catch (...)
     {
-        CDialogUmgebung::Get().ReportFault(LoadLanguageString(kErrorTextId));
+        CDialogUmgebung::Get().ReportFault(LoadLanguageString(IDS_ERROR));
         return kEndDataFailed;
     }
     if (nResult != 0)

@@ -52,8 +52,6 @@ public:
     int CheckCommand(UINT nID) const;
     // The answer of an EndData that failed; the failure has been told to the user.
     static constexpr int kEndDataFailed = -1;
-    // The language text told when a failure has no text of its own ("Error!").
-    static constexpr UINT kErrorTextId = 8011;
     // The user confirmed: the owner's EndData. A non-zero answer, a failure among them, keeps the
     // dialog open; with 0 the owner leaves the dialog.
     int EndData(UINT nCBID, void* uData);

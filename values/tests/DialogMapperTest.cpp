@@ -3,6 +3,7 @@
 #include "values/target/DialogMapper5.h"
 
 #include "platform/base/Profile.h"
+#include "sprache/common/ids/DialogIds.h"
 #include "values/target/DialogKeys.h"
 #include "values/tests/DialogTargetSupport.h"
 
@@ -54,7 +55,7 @@ TEST_F(DialogMapperTest, PagesAreMadeOnDemand)
 {
     m_pTarget->CreateMapper(1, kTitle);
     EXPECT_EQ(m_pTarget->AddEingabe(kLaengeId, 5), 0u); // not described yet
-    EXPECT_EQ(m_pTarget->AddPage(5, 7001, CDialogPage::kStandardTemplate), PageKey(5));
+    EXPECT_EQ(m_pTarget->AddPage(5, 7001, IDD_STANDARD_PAGE), PageKey(5));
     for (int page : {2, 3, 4})
         EXPECT_EQ(Mapper().GetPage(page), nullptr) << page;
     CDialogPage* pPage = Mapper().GetPage(5);
@@ -281,7 +282,7 @@ TEST_F(DialogMapperTest, CheckingAMarkerUnchecksOnlyTheMarkersItExcludes)
         page.CheckMarker(nOutside);
         EXPECT_FALSE(page.IsMarkerChecked(nOutside));
     }
-    page.Prepare(0, CDialogPage::kStandardTemplate, TRUE);
+    page.Prepare(0, IDD_STANDARD_PAGE, TRUE);
     EXPECT_FALSE(page.IsMarkerChecked(1));
 }
 

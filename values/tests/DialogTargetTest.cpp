@@ -5,6 +5,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/File.h"
 #include "platform/tests/LanguageLibrary.h"
+#include "sprache/common/ids/DialogIds.h"
 #include "values/target/DialogKeys.h"
 #include "values/target/DialogMapper.h"
 #include "values/target/DialogMapper5.h"
@@ -168,7 +169,7 @@ TEST(DialogTargetTest, NarrowScreenWarnsOncePerPage)
     CRefPointer<CTestTarget> pTarget = new CTestTarget;
     pTarget->CreateMapper(0, kTitle);
     pTarget->AddNextPage(7001);
-    pTarget->AddPage(3, 7002, CDialogPage::kStandardTemplate);
+    pTarget->AddPage(3, 7002, IDD_STANDARD_PAGE);
     ASSERT_EQ(umgebung.m_Boxes.size(), 2u);
     EXPECT_STREQ(umgebung.m_Boxes[0],
                  "Warnung!!|Die Bildschirmauflösung ist kleiner als die vorbereiteten Dialoge");

@@ -2,15 +2,13 @@
 #include "values/text/LanguageStrings.h"
 #include "core/ProgramExceptions.h"
 #include "platform/tests/LanguageLibrary.h"
+#include "sprache/common/ids/MessageIds.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
 constexpr UINT kMissingId = 64999;
-// Texts of the German library.
-constexpr UINT kFatalErrorId = 8007; // "Schwerer Fehler!"
-constexpr UINT kErrorId = 8011;      // "Fehler!"
 } // namespace
 
 TEST(LanguageStringsTest, MissingStringsAndNullTargets)
@@ -30,24 +28,24 @@ TEST(LanguageStringsTest, TextsOfTheLanguageLibrary)
     ASSERT_TRUE(german.IsLoaded());
 
     CString text;
-    EXPECT_TRUE(LoadStr(&text, kErrorId));
+    EXPECT_TRUE(LoadStr(&text, IDS_ERROR));
     EXPECT_STREQ(text, "Fehler!");
-    EXPECT_STREQ(LoadLanguageString(kFatalErrorId), "Schwerer Fehler!");
-    EXPECT_STREQ(WindowTextOfId(kErrorId), "Fehler!");
+    EXPECT_STREQ(LoadLanguageString(IDS_FATAL_ERROR), "Schwerer Fehler!");
+    EXPECT_STREQ(WindowTextOfId(IDS_ERROR), "Fehler!");
 
     // A gap in the library: the present texts still load, the missing one keeps its target.
     CString first, second("kept"), third;
-    EXPECT_FALSE(LoadStr3(&first, kFatalErrorId, &second, kMissingId, &third, kErrorId));
+    EXPECT_FALSE(LoadStr3(&first, IDS_FATAL_ERROR, &second, kMissingId, &third, IDS_ERROR));
     EXPECT_STREQ(first, "Schwerer Fehler!");
     EXPECT_STREQ(second, "kept");
     EXPECT_STREQ(third, "Fehler!");
-    EXPECT_TRUE(LoadStr2(&first, kErrorId, nullptr, kMissingId));
+    EXPECT_TRUE(LoadStr2(&first, IDS_ERROR, nullptr, kMissingId));
     EXPECT_STREQ(WindowTextOfId(kMissingId), "Error LoadLanguageString");
     EXPECT_STREQ(LoadLanguageString(kMissingId), "");
 
     // A failure told by a language text has that text as its message, none for a missing one.
     char message[64];
-    EXPECT_TRUE(CLanguageTextException(kErrorId).GetErrorMessage(message, sizeof message));
+    EXPECT_TRUE(CLanguageTextException(IDS_ERROR).GetErrorMessage(message, sizeof message));
     EXPECT_STREQ(message, "Fehler!");
     EXPECT_FALSE(CLanguageTextException(kMissingId).GetErrorMessage(message, sizeof message));
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/ToolTip.h"
 #include "platform/ui/WxBridge.h"
+#include "sprache/common/ids/FileDialogIds.h"
 
 #include <wx/event.h>
 #include <wx/window.h>
@@ -20,10 +21,7 @@
 
 namespace
 {
-// Pictures of the English language library (sprache/common/ids/FileDialogIds.h): 16 x 15 each.
-constexpr UINT kFavAdd = 374;
-constexpr UINT kFavAddPressed = 1199;
-constexpr UINT kExtAll = 386;
+// The tested button's control id; the pictures of the English language library are 16 x 15 each.
 constexpr UINT kButtonID = 1001;
 
 // Records the buttons' draw requests and notifications; draws them itself when asked to.
@@ -164,8 +162,8 @@ TEST_F(UiButtons, ABitmapButtonShowsThePictureOfItsState)
     CBitmapButton button;
     ASSERT_TRUE(
         button.Create("", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(0, 0, 50, 50), &m_parent, kButtonID));
-    EXPECT_FALSE(button.LoadBitmaps(0, kFavAddPressed)) << "the normal picture is required";
-    ASSERT_TRUE(button.LoadBitmaps(kFavAdd, kFavAddPressed, 0, kExtAll));
+    EXPECT_FALSE(button.LoadBitmaps(0, IDB_FAV_ADD_PRESSED)) << "the normal picture is required";
+    ASSERT_TRUE(button.LoadBitmaps(IDB_FAV_ADD, IDB_FAV_ADD_PRESSED, 0, IDB_EXT_ALL));
     button.SizeToContent();
     CRect client;
     button.GetClientRect(&client);

@@ -14,6 +14,7 @@
 #include "platform/ui/PropertySheet.h"
 #include "platform/ui/WindowPicture.h"
 #include "platform/ui/WxBridge.h"
+#include "sprache/common/ids/ShellIds.h"
 
 #include <wx/event.h>
 #include <wx/window.h>
@@ -486,8 +487,6 @@ TEST_F(UiDialog, TreeWithImagesFromTheLanguageLibrary)
 
 TEST_F(UiDialog, FirstStepsDialogOfEachLanguageLaidOutInDialogUnits)
 {
-    constexpr UINT IDD_FIRST_STEPS = 180; // sprache/common/ids/ShellIds.h
-    constexpr int IDC_FIRST_STEPS_ALWAYS = 1229;
     const HINSTANCE hPrevious = AfxGetResourceHandle();
     for (const char* language : {"", "E", "I"})
     {

@@ -11,6 +11,8 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/View.h"
 #include "platform/ui/WindowPicture.h"
+#include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/ShellIds.h"
 
 #include <array>
 #include <cstdlib>
@@ -18,15 +20,7 @@
 
 namespace
 {
-// Ids of the language library's main menu (sprache/common/ids/CommandIds.h and ShellIds.h).
-constexpr UINT IDR_MAINFRAME = 8;
-constexpr UINT ID_FILE_NEW = 57600;
-constexpr UINT ID_FILE_OPEN = 57601;
-constexpr UINT ID_FILE_SAVE = 57603;
-constexpr UINT ID_FILE_PRINT = 57607;
-constexpr UINT ID_VIEW_3D = 33347;
-constexpr UINT ID_EDIT_ROOF_TIMBER = 33349;
-constexpr UINT ID_EDIT_GROUND_GRAPHIC = 33745;
+// A command of the sample frame's own window menu, beside the language library's main menu.
 constexpr UINT ID_SAMPLE_WINDOW_NEXT = 33001;
 
 // 16 x 16 button pictures drawn from a few strokes: outline colour, fill colour and rectangles.

@@ -59,6 +59,40 @@
 #define ID_ROOF_GROUND_HEIGHT 34083
 #define ID_ROOF_DESIGN_CHANGE 33954
 #define ID_ROOF_OPTIMIZE 33675
+// Commands of the main menu that the sheets handle: mirror the ground plan at a wall, insert a
+// double-tie layer, a member's information, the selected members in 3D, the roof planes, a height mark
+#define ID_EDIT_MIRROR_GROUND 585
+#define ID_EDIT_DOUBLE_TIES 33506
+#define ID_EDIT_TIMBER_INFO 20111
+#define ID_VIEW_3D_HOLZ 33818
+#define ID_VIEW_ROOF_PLANES 34019
+#define ID_BLATT_HOEHENKOTE 20171
+// The roof-timber sheet shows no purlins or rafters to pick yet: the cleats and the double-tie layer
+// cannot be entered
+#define IDS_KNAGGEN_NOCH_NICHT 13288
+#define IDS_ZANGENLAGEN_NOCH_NICHT 13289
+
+// Commands of the main program beside its menus, from keys, tool bars and the sheets: switch the
+// OpenGL display, the free member and its input, the construction drawings, the corner joints, the
+// timber sheet, new boardings, delete the house ground; the sections, a range
+#define ID_VIEW_OPENGL_TOGGLE 558
+#define ID_EDIT_FREE_TIMBER 580
+#define ID_EDIT_FREE_TIMBER_INPUT 33372
+#define ID_VIEW_CONSTRUCTION_DRAWINGS 36292
+#define ID_VIEW_CORNER_JOINT 36374
+#define ID_VIEW_TIMBER_SHEET 33060
+#define ID_BOARDING_NEW 34260
+#define ID_HAUSGRUND_LOESCHEN 33393
+#define ID_VIEW_SECTIONS_FIRST 20040
+#define ID_VIEW_SECTIONS_LAST 20065
+
+// Commands that show and hide the bars
+#define ID_VIEW_MEASURE_BAR 33940
+#define ID_VIEW_STATUS_BAR_TOGGLE 33941
+#define ID_VIEW_SPECIAL_TOOLBAR 33942
+#define ID_VIEW_POSITIONING_BAR 34533
+#define ID_VIEW_NAVIGATION_BAR 34534
+#define ID_VIEW_CAD_BAR 34540
 
 // The roof-plane optimisation sheet's menu and its commands
 #define IDR_OPT_MENU 5843
@@ -67,16 +101,60 @@
 #define ID_OPT_BEZUG_SEITE_1 33944
 #define ID_OPT_RUECKGAENGIG 33945
 #define ID_OPT_ALLES_ZURUECKSETZEN 33946
+// The optimisation's prompts in the status bar: it starts, the reference plane, the reference point
+// and the planes to choose, the old and the new pitch (%s, %s), the planes are adjusted
+#define IDS_OPT_INITIALISIEREN 10035
+#define IDS_OPT_BEZUGSEBENE_WAEHLEN 10036
+#define IDS_OPT_BEZUGSPUNKT_WAEHLEN 10037
+#define IDS_OPT_FLAECHEN_WAEHLEN 10039
+#define IDS_OPT_NEIGUNG_ALT_NEU 10040
+#define IDS_OPT_FLAECHEN_ANPASSEN 10041
+// Its messages under their title ("Optimierung"): not possible with this reference point, not possible
+// at all (the computation goes back), take the new data?
+#define IDS_OPT_TITEL 9017
+#define IDS_OPT_PUNKT_NICHT_MOEGLICH 9014
+#define IDS_OPT_NICHT_MOEGLICH 9015
+#define IDS_OPT_UEBERNEHMEN 9016
+
+// The roof edit sheet's prompts: its data is prepared, the house sides to change are to be chosen
+#define IDS_DACH_EDIT_INITIALISIEREN 10042
+#define IDS_DACH_EDIT_SEITEN_WAEHLEN 10043
 
 // The ground-plan input sheet's menus: the top view's ground plan and house sides, the side view's
-// following planes. Their commands are the sheet's own (app/views/BlattGrundeingabe.h).
+// following planes, and their commands.
 #define IDR_GRUNDEINGABE_MENU 5826
 #define IDR_FOLGEFLAECHEN_MENU 5863
+// The house sides: edit the current one, the next and the previous, a new one from an existing one,
+// delete the current one (the model's side dialog asks for it), the side view of its following planes
+#define ID_GRUND_SEITE_BEARBEITEN 33392
+#define ID_GRUND_NAECHSTE_SEITE 33390
+#define ID_GRUND_VORIGE_SEITE 33391
+#define ID_GRUND_NEUE_SEITE_VON 33408
+#define ID_GRUND_SEITE_LOESCHEN 36242
+#define ID_GRUND_SEITENANSICHT 33836
+// The following planes: back to the top view, a new one, edit the current one, the next and the
+// previous, delete the current one
+#define ID_FOLGE_ZURUECK 33835
+#define ID_FOLGE_NEU 33378
+#define ID_FOLGE_BEARBEITEN 33375
+#define ID_FOLGE_NAECHSTE 33380
+#define ID_FOLGE_VORIGE 33381
+#define ID_FOLGE_LOESCHEN 33618
+// The sheet's titles in its views: the profile, from above, along the current side
+#define IDS_GRUND_TITEL_PROFIL 1898
+#define IDS_GRUND_TITEL_DRAUFSICHT 1899
+#define IDS_GRUND_TITEL_SEITENANSICHT 2243
 
 // The 3D view sheet's menus: the roof plan's measures and the roof intersection's debugging steps
 #define IDR_3D_DACH_MENU 5877
 #define IDR_3D_SCHNITT_MENU 5816
 #define ID_3D_SPARRENMASS 33959
+// The 3D view sheet's own commands: a single roof plane, the top view and the machine's top view,
+// run the timber macros
+#define ID_3D_EINZELFLAECHE 34213
+#define ID_3D_DRAUFSICHT 34231
+#define ID_3D_DRAUFSICHT_MASCHINE 34296
+#define ID_3D_HOLZMAKROS 34008
 #define ID_3D_SCHNITT_1 33820
 #define ID_3D_SCHNITT_2 33821
 #define ID_3D_SCHNITT_3 33822
@@ -154,6 +232,12 @@
 #define ID_ZV_ARCH_RECHTS 36012
 #define ID_ZV_ARCH_HINTEN 36013
 #define ID_ZV_ARCH_LINKS 36015
+// Define the title block; the Insert commands of the sections, "A-A" to "Z-Z"
+#define ID_ZV_ZKOPF_DEFINIEREN 20119
+#define ID_ZV_SCHNITT_EINFUEGEN_ERSTER 36175
+#define ID_ZV_SCHNITT_EINFUEGEN_LETZTER 36200
+// The sheet's title ("Anordnung der Werkpläne - Seite %d")
+#define IDS_ZV_TITEL 16009
 #define IDD_ZV_TYPWAHL 151
 #define IDD_ZV_UEBERNAHME 217
 #define IDC_ZV_VOLL 1832

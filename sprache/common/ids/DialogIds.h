@@ -16,6 +16,14 @@
 #define IDC_PAGE_BUTTON2 1219
 #define IDC_PAGE_BUTTON3 1220
 #define IDC_PAGE_BUTTON4 1221
+// The generated dialog's undo could not keep or bring back the entries
+#define IDS_UNDO_NOT_SAVED 8031
+#define IDS_UNDO_NOT_RESTORED 8032
+// A value refused by the dialog target (%s: the value, the entry) and by the generated dialog's
+// range check (%.2lf: the limits); a list entry that resets the value ("- zurücksetzen -")
+#define IDS_INVALID_VALUE 5005
+#define IDS_DECIMAL_RANGE 13226
+#define IDS_RESET_ENTRY 93
 
 // The per-item settings dialogs of the generated dialogs and their controls
 #define IDD_ITEM_SETTINGS 30863
@@ -51,6 +59,8 @@
 #define IDC_SOFTCODE_VALUE 1041
 #define IDC_SOFTCODE_VALUE_INT 1042
 #define IDC_SOFTCODE_VALUE_ANGLE 1043
+// The caption of the per-item settings ("Einstellungen: " before the item)
+#define IDS_ITEM_SETTINGS_CAPTION 8039
 
 // The small value dialogs
 #define IDD_STREBENBOCK 125
@@ -66,6 +76,10 @@
 // The text dialog (its caption is the caller's) and the help-entry dialog: one numbered entry of the
 // plain-text help file
 #define IDD_TEXT_EDIT 30788
+// The text editor that shows a text file could not be started (%s: the editor, the file)
+#define IDS_TEXT_EDITOR_NOT_STARTED 7143
+// The help-entry dialog asks before it keeps a changed entry
+#define IDS_SAVE_ENTRY 54
 // The multi-value edit dialog: OK and Cancel only, its fields are made at run time
 #define IDD_DLG_EDITS 139
 // The tree selection dialog
@@ -93,6 +107,8 @@
 #define IDC_LIST_COLUMN 1590
 #define IDC_LIST_MULTIPLE 1592
 #define IDC_LIST_HELP 57670
+// A list control asked for an entry it does not have
+#define IDS_LIST_NO_SUCH_ENTRY 61218
 
 // The preview choice of six objects at a time (dialog and page)
 #define IDD_VORSCHAU 128
@@ -130,6 +146,8 @@
 // "Use from": the house sides or planes to copy from
 #define IDD_UEBERNAHME_VON 141
 #define IDC_UEBERNAHME_LISTE 5005
+// "Gebäudeseite": the entry of a house side, before its number
+#define IDS_UEBERNAHME_HAUSSEITE 40005
 
 // The free text of a sheet with its font
 #define IDD_MY_FONT 447
@@ -250,3 +268,20 @@
 #define IDC_GRAFIK_1600 2269
 #define IDC_GRAFIK_QUALITAET 2288
 #define IDC_GRAFIK_PROZENT 2280
+
+// The tips of every dialog's OK and Cancel buttons ("Bestätigen", "Abbrechen")
+#define IDS_TIP_OK 13218
+#define IDS_TIP_CANCEL 13219
+
+// The checks of the hand-made dialogs' inputs: the title of a refused entry ("Eingabefehler"), a
+// number outside its range (%ld: the limits), a text too short or too long (%ld: the limit); an edit's
+// entry that is no number, a character the edit refuses; a name that is used already, and the title of
+// that note ("Eingabefehler!")
+#define IDS_INPUT_ERROR 40223
+#define IDS_INTEGER_RANGE 13227
+#define IDS_TEXT_TOO_SHORT 13236
+#define IDS_TEXT_TOO_LONG 13237
+#define IDS_INVALID_INPUT 61216
+#define IDS_REFUSED_CHAR 61217
+#define IDS_NAME_USED 9047
+#define IDS_INPUT_ERROR_ALERT 8046

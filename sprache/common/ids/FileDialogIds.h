@@ -45,3 +45,29 @@
 #define IDB_EXT_ALL 386
 #define IDB_EXT_FRN 387
 #define IDB_EXT_FRS 388
+
+// The titles of the file dialogs
+#define IDS_TITLE_OPEN 61440
+#define IDS_TITLE_SAVE_AS 61441
+#define IDS_TITLE_SAVE_COPY_AS 61444
+// "Textur wählen": the choice of a texture, and of a path value's picture
+#define IDS_TITLE_TEXTURE 98
+
+// The file types, each a description and its pattern ("Tamrol (*.tam)\n*.tam")
+#define IDS_TYPE_PROJECT 260
+#define IDS_TYPE_DXF 262
+#define IDS_TYPE_TAMROL_OR_DDS 263
+#define IDS_TYPE_ALL_FILES 265
+#define IDS_TYPE_DDS_ROOF 266
+#define IDS_TYPE_DDS_TRANSFER 267
+#define IDS_TYPE_BACKUP 288
+#define IDS_TYPE_ARCHIVE 296
+#define IDS_TYPE_MEASURE_LIST 305
+#define IDS_TYPE_BITMAP 99
+// The timber list's file type; the language libraries have no text of it yet
+#define IDS_TYPE_TIMBER_LIST 43003
+
+// A file name refused: its extension is not permitted, it is no short name (%s: the extension, the
+// name)
+#define IDS_EXTENSION_NOT_PERMITTED 8085
+#define IDS_NOT_A_SHORT_NAME 8087

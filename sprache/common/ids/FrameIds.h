@@ -9,6 +9,8 @@
 #define IDC_GESCHOSS_SHOW 1525
 #define IDC_GESCHOSS_EDIT_LABEL 1663
 #define IDC_GESCHOSS_SHOW_LABEL 1664
+// "Geschossauswahl": the storey bar's caption
+#define IDS_GESCHOSSBAR_TITEL 404
 
 // Panes of the main frame's status bar
 #define ID_INDICATOR_ANGLE_1 32790
@@ -17,6 +19,26 @@
 #define ID_INDICATOR_X 32793
 #define ID_INDICATOR_Y 32794
 #define ID_INDICATOR_PRINTER 32802
+// The panes' texts: the idle prompt, the tip of the cursor's x pane, the forms of the two angles and
+// of the scale
+#define IDS_IDLE_MESSAGE 10045
+#define IDS_INDICATOR_X_TIP 5601
+#define IDS_INDICATOR_ANGLE_1_FORMAT 2237
+#define IDS_INDICATOR_ANGLE_2_FORMAT 2239
+#define IDS_INDICATOR_SCALE_FORMAT 2242
+
+// The bars' window ids; the status bar's is the id of its command, ID_VIEW_STATUS_BAR
+#define ID_TOOLBAR_GENERAL 59394
+#define ID_TOOLBAR_MEASURE 59395
+#define ID_TOOLBAR_3D 59397
+#define ID_TOOLBAR_TIMBER 59398
+#define ID_TOOLBAR_POSITIONING 59399
+#define ID_TOOLBAR_NAVIGATION 59400
+#define ID_TOOLBAR_ARCHITECTURE 59401
+#define ID_TOOLBAR_WALL 59402
+#define ID_TOOLBAR_CAD 59403
+#define ID_GESCHOSS_BAR 34014
+#define ID_DIALOG_BAR 102
 
 // Picture strips of the tool bars, small (16 x 15) and large (26 x 25) symbols
 #define IDB_TOOLBAR_MEASURE 418

@@ -57,6 +57,22 @@
 #define IDC_TEXTUR_TRANSPARENZ 2446
 #define IDC_TEXTUR_FAKTOR_REGLER 2447
 #define IDC_TEXTUR_FAKTOR 2448
+// The pen page's buttons, one per pen, in ranges named by the pens at their ends (pen 4, the
+// standard pen, has the standard button); the colour buttons of the four fixed colour pens
+#define IDC_STIFTE_PEN_0 1030
+#define IDC_STIFTE_PEN_16 1045
+#define IDC_STIFTE_PEN_34 1050
+#define IDC_STIFTE_PEN_53 1069
+#define IDC_STIFTE_PEN_54 1107
+#define IDC_STIFTE_PEN_64 1113
+#define IDC_STIFTE_PEN_65 1124
+#define IDC_STIFTE_PEN_66 1126
+#define IDC_STIFTE_FARBE_FIRST 1046
+#define IDC_STIFTE_FARBE_LAST 1049
+// "Stifte": the pen page's title
+#define IDS_STIFTE_TITEL 13036
+// The texture choice of a member: only files in the texture folder
+#define IDS_TEXTUR_AUSSERHALB 13287
 // The pen and layer page of the CAD objects' property sheet.
 #define IDD_PROP_CAD1 30818
 #define IDC_CAD_STIFT 2088
@@ -172,6 +188,9 @@
 #define IDS_CADOBJ_ANZAHL 13157
 #define IDS_CADOBJ_AUSDEHNUNG 13159
 #define IDS_CADOBJ_LEER 13246
+// The commands the insert dialog sends its sheet: place the chosen symbol, close the dialog
+#define ID_CADOBJ_PLATZIEREN 3027
+#define ID_CADOBJ_SCHLIESSEN 3028
 // The pictures' reports and the hatch picker's caption.
 #define IDS_BILD_ZU_WENIG_SPEICHER 2960
 #define IDS_BILD_FEHLER 2961
@@ -212,3 +231,14 @@
 #define IDS_WINKEL_LOESCHEN 13293
 #define IDS_WINKEL_EIN 13294
 #define IDS_WINKEL_AUS 13295
+
+// The pen table: the section name of the pens' older file form ("Stifte/Linienarten") and the sheet's
+// colour when the pen file names none ("255 255 255")
+#define IDS_PEN_OLD_SECTION 511
+#define IDS_PEN_SHEET_COLOUR 5064
+
+// The first of the font table's entries, one string each ("FontBig,4.5 Courier_New")
+#define IDS_FONT_FIRST 220
+
+// The name of a drawing layer that has none (blank)
+#define IDS_LAYER_NO_NAME 13042

@@ -220,3 +220,9 @@
 // edited together.
 #define IDS_NEIGUNG_GRAD 40002
 #define IDS_MEHRFACHAUSWAHL 2244
+
+// The profile commands of a house side's dialogs, which the document handles: hand the side's values
+// to its profile and open the profile dialog, open the lath dialog, open the profile dialog again
+#define ID_PROFILEINGABE 33154
+#define ID_LATTENDIALOG 33428
+#define ID_PROFIL_OEFFNEN 33429

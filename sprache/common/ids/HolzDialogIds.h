@@ -24,6 +24,9 @@
 #define IDC_HOLZWAHL_RANDBALKEN 2461
 #define IDC_HOLZWAHL_STICHBALKEN 2462
 #define IDC_HOLZWAHL_MAKROS 1385
+// The question before the timber macros run: its title and text (all timber data is lost)
+#define IDS_HOLZWAHL_MAKRO_TITEL 9009
+#define IDS_HOLZWAHL_MAKRO_FRAGE 9010
 
 // "Timber Info": read-only lines under a frame title (the list box dialog's list 1589 and group
 // box 1590) and the buttons that act on one member.
@@ -35,3 +38,11 @@
 #define IDC_HOLZ_INFO_EIGENSCHAFTEN 2421
 #define IDC_HOLZ_INFO_TEXTUR 2422
 #define IDC_HOLZ_INFO_LOESCHEN 2316
+
+// The dialogs of an extra member and of a trimmer: their title ("3D") and the extra member's page
+// ("Holzinfo")
+#define IDS_HOLZ_DIALOG_TITEL 238
+#define IDS_HOLZ_ZUSATZ_SEITE 3431
+
+// The machining list: the machinings of a member or the user's last ones, chosen for deletion
+#define IDD_HOLZ_BEARBEITUNGEN 212

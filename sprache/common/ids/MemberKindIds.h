@@ -2,6 +2,9 @@
 // by it (the texts come with the kinds' own subsystems).
 #pragma once
 
+#define IDS_KIND_ROUND_RAFTER 1152
+#define IDS_KIND_ROUND_LOG 1153
+#define IDS_KIND_FIRST_ROUND_RAFTER 1154
 #define IDS_KIND_NOG 1170
 #define IDS_KIND_JOIST 1172
 #define IDS_KIND_EDGE_RAFTER 1180
@@ -15,3 +18,4 @@
 #define IDS_KIND_DOUBLE_TIE 1206
 #define IDS_KIND_INFILL_BOARD 1717
 #define IDS_KIND_BRACKET 2499
+#define IDS_KIND_CLEAT 40015

@@ -19,6 +19,12 @@
 #define IDC_MAIL_TF_HOTLINE 2314
 #define IDC_MAIL_USER 2315
 #define IDC_MAIL_MACHINE_HOTLINE 2316
+// The title of a failure of the mail system ("Mapi-Fehler")
+#define IDS_MAPI_ERROR_TITLE 8094
+// The addresses of the recipients: the hotline, the timber-frame hotline, the machine hotline
+#define IDS_MAIL_ADDRESS_HOTLINE 166
+#define IDS_MAIL_ADDRESS_TF_HOTLINE 168
+#define IDS_MAIL_ADDRESS_MACHINE_HOTLINE 170
 
 // The help map: which help id a dialog of an older version had
 #define IDD_HILFE_MAP 579
@@ -62,5 +68,10 @@
 #define IDC_ADR_PREV 4
 #define IDC_ADR_NEW 6
 #define IDC_ADR_DELETE 7
+// The address book's file ("ADRESSEN.DAT"); it could not be loaded or saved, the title of both
+#define IDS_ADDRESS_BOOK_FILE 48312
+#define IDS_ADDRESSES_NOT_LOADED 8049
+#define IDS_ADDRESSES_NOT_SAVED 8084
+#define IDS_ADDRESS_FILE_ERROR_TITLE 8048
 // Text, construction drawing.
 #define IDD_ZEICHNUNGSBESCHRIFTUNG 114

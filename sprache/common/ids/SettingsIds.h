@@ -1,6 +1,11 @@
 // Resource ids of the settings sheets: the templates of their pages and the pages' controls.
 #pragma once
 
+// The titles of the settings sheets: general, project and timber-frame settings
+#define IDS_EINSTELLUNGEN_ALLGEMEIN 13034
+#define IDS_EINSTELLUNGEN_BAUVORHABEN 13191
+#define IDS_EINSTELLUNGEN_HRB 7090
+
 // The general page of the general settings
 #define IDD_PROP_ALLGEMEIN 171
 #define IDC_ALLG_ZWISCHENMASS 1289
@@ -82,6 +87,11 @@
 #define IDC_PFADE_NAMEN 1589
 #define IDC_PFADE_ORDNER 1590
 #define IDC_PFADE_SUCHEN 1929
+// The path page's folder choice: its title; a path that was not found or is not valid, reset (%s:
+// the path)
+#define IDS_PFADE_WAEHLEN 44032
+#define IDS_PFAD_NICHT_GEFUNDEN 8088
+#define IDS_PFAD_UNZULAESSIG 8089
 
 // The purlin and rafter page of the project settings
 #define IDD_PROP_PFETTEN_SPARREN 113
@@ -115,6 +125,8 @@
 #define IDC_PM_PFETTE_BREITE 1477
 #define IDC_PM_PFETTE_STAERKE 1480
 #define IDC_PM_PFETTE_EINLASS 1483
+// "Erweitert": the caption of the extended column
+#define IDS_PM_ERWEITERT 1431
 // The labels of the extended column
 #define IDC_PM_MINDESTBREITE_TEXT 1470
 #define IDC_PM_PFETTE_GRUPPE 1471
@@ -318,3 +330,11 @@
 #define IDC_HM_MATERIAL_KNOPF 2245
 #define IDC_HM_NIVELLIER 2249
 #define IDC_HM_NIVELLIER_KNOPF 2250
+// The page's captions in the general sheet ("Holzmakro"), the timber-frame sheet and the
+// wall-construction sheet ("Konstruktionsschicht", the wall-construction page's title as well); the
+// blank of an unused label and the activation check box's text
+#define IDS_HM_TITEL_DACH 13041
+#define IDS_HM_TITEL_HRB 2062
+#define IDS_KONSTRUKTION_TITEL 2394
+#define IDS_HM_PLATZHALTER 13006
+#define IDS_HM_AKTIVIEREN 13005

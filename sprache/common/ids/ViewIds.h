@@ -6,6 +6,11 @@
 #define IDC_KONSTRUKTION_EINSCHICHTIG 1230
 #define IDC_KONSTRUKTION_MEHRSCHICHTIG 1231
 
+// The storey choice in the list dialog: its title ("Aktives Geschoss wählen") and its column
+// ("Geschossname")
+#define IDS_STOREY_CHOICE_TITLE 13073
+#define IDS_STOREY_CHOICE_COLUMN 13074
+
 // The cursors and default prompts of the pick tools
 #define IDC_AUSWAHL_OBJEKT 5410
 #define IDC_AUSWAHL_KANTE 5414

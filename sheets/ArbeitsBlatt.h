@@ -21,6 +21,7 @@
 #include "sheets/SelArray.h"
 #include "sheets/tools/WZBase.h"
 #include "sheets/tools/WZCallback.h"
+#include "sprache/common/ids/CommandIds.h"
 
 #include <memory>
 #include <vector>
@@ -264,8 +265,7 @@ public:
     virtual int TasteShiftLinks();
     // The right button's context menu, by priority: none while a text is placed; the running tool's
     // menu or its own handling; a cell of the title block; the object under the cursor; the sheet.
-    static constexpr UINT kKontextMenue = 5871;
-    virtual UINT GetKontextMenue() const { return kKontextMenue; }
+    virtual UINT GetKontextMenue() const { return IDR_BLATT_KONTEXT; }
     // The first pop-up of the menu resource at the screen point, the sheet its owner; nothing for 0.
     virtual void ZeigeKontextMenue(UINT nMenue, const POINT& bildschirm);
     // The pop-up of a context menu before it opens: the sheet menus' printer-setup pop-up filled.

@@ -5,6 +5,7 @@
 #include "app/views/Blaetter.h"
 #include "model/computation/KnaggenTeilung.h"
 #include "platform/tests/RecordedMessageBoxes.h"
+#include "sprache/common/ids/ComputationIds.h"
 #include "values/text/LanguageStrings.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ TEST_F(UiRoofTimberSheet, CleatsAndDoubleTieLayersSayTheyCannotBeEnteredYet)
         const char* pszMenu;
         UINT nMeldung;
     } faelle[] = {
-        {CKnaggenTeilung::kBefehlPfette, "Cleats for selected purlin...", CBlattHolz::kKeineKnaggenWahl},
+        {ID_KNAGGEN_PFETTE, "Cleats for selected purlin...", CBlattHolz::kKeineKnaggenWahl},
         {CBlattHolz::kBefehlZangenlage, "Insert double-tie layer...", CBlattHolz::kKeineZangenlagenWahl},
     };
     for (const auto& fall : faelle)

@@ -5,6 +5,7 @@
 #include "drawings/kinds/ZeichnungArchitekturGrundriss.h"
 #include "model/computation/KnaggenTeilung.h"
 #include "sheets/tools/WZKnaggenHolzWahl.h"
+#include "sprache/common/ids/ComputationIds.h"
 
 IMPLEMENT_DYNAMIC(CBlattListenBase, CArbeitsBlatt)
 IMPLEMENT_DYNAMIC(CBlattMitZeichnung, CArbeitsBlatt)
@@ -62,7 +63,7 @@ CBlattMitZeichnung::~CBlattMitZeichnung()
 CBlattArchitektur::CBlattArchitektur() : CBlattMitZeichnung(new CZeichnungArchitekturGrundriss) {}
 
 BEGIN_MESSAGE_MAP(CBlattHolz, CArbeitsBlatt)
-ON_COMMAND(CKnaggenTeilung::kBefehlPfette, &CBlattHolz::OnKnaggenFuerPfette)
+ON_COMMAND(ID_KNAGGEN_PFETTE, &CBlattHolz::OnKnaggenFuerPfette)
 ON_COMMAND(CBlattHolz::kBefehlZangenlage, &CBlattHolz::OnZangenlageEinfuegen)
 END_MESSAGE_MAP()
 

@@ -22,6 +22,7 @@
 #include "model/openings/Gaupe.h"
 #include "model/roof/DachDienste.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "sprache/common/ids/RoofIds.h"
 #include "values/text/LanguageStrings.h"
 
 #include <cmath>
@@ -55,12 +56,6 @@ CHausGrund* CGeschoss::NeuerHausGrund(const CHausGrund& quelle, BOOL bNeueSeiten
     return pKopie;
 }
 
-namespace
-{
-// "Out of memory!"
-constexpr UINT kFehlerKeinSpeicher = 8009;
-} // namespace
-
 CHausGrund* CGeschoss::NeuerHausGrund()
 {
     try
@@ -74,7 +69,8 @@ CHausGrund* CGeschoss::NeuerHausGrund()
         // Making and appending an empty ground plan fails only for want of memory: the user is
         // told, the caller goes on without a ground plan.
         DropCaughtException("CGeschoss::NeuerHausGrund");
-        CGrundrissUmgebung::Get().ZeigeFehler(kFehlerKeinSpeicher, LoadLanguageString(kFehlerKeinSpeicher));
+        CGrundrissUmgebung::Get().ZeigeFehler(IDS_ZU_WENIG_SPEICHER,
+                                              LoadLanguageString(IDS_ZU_WENIG_SPEICHER));
         return nullptr;
     }
 }

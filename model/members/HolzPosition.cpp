@@ -13,16 +13,13 @@
 #include "model/positions/KantenPosition.h"
 #include "model/positions/Pfette.h"
 #include "model/positions/Pfosten.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace
 {
-constexpr UINT kVerbindungsholz = 653;
-constexpr UINT kEckStaender = 1297;
-constexpr UINT kSchwelle = 1202;
-constexpr UINT kUnterzug = 33997;
 // Window, chimney, double-tie and plain filling timber.
 constexpr UINT kFuellHoelzer[] = {1176, 1189, 1207, 1220};
 // Wall lathing, boarding and the two further lathing carriers.
@@ -135,7 +132,8 @@ BOOL CHolz::IstKantenPfette() const
 
 BOOL CHolz::IstFreiesVerbindungsholz() const
 {
-    return MusterIst(RUNTIME_CLASS(CFreiesHolz), FALSE) && GetPosition()->GetHolzArtId() == kVerbindungsholz;
+    return MusterIst(RUNTIME_CLASS(CFreiesHolz), FALSE) &&
+           GetPosition()->GetHolzArtId() == IDS_KIND_CONNECTING;
 }
 
 BOOL CHolz::IstProfiliert() const
@@ -159,17 +157,17 @@ BOOL CHolz::IstSparrenMitSchraegwinkel() const
 
 BOOL CHolz::IstEckStaender() const
 {
-    return GetBezeichnungsId() == kEckStaender;
+    return GetBezeichnungsId() == IDS_KIND_CORNER_STUD;
 }
 
 BOOL CHolz::IstSchwelle() const
 {
-    return GetBezeichnungsId() == kSchwelle;
+    return GetBezeichnungsId() == IDS_KIND_SILL;
 }
 
 BOOL CHolz::IstUnterzug() const
 {
-    return GetBezeichnungsId() == kUnterzug;
+    return GetBezeichnungsId() == IDS_KIND_BEARER;
 }
 
 BOOL CHolz::IstFuellHolz() const

@@ -19,13 +19,12 @@
 #include "sheets/tools/WZPolygonInput.h"
 #include "sheets/tools/WZPolygonWahl.h"
 #include "sprache/common/ids/GraphicsIds.h"
+#include "sprache/common/ids/SheetIds.h"
 
 #include <memory>
 
 namespace
 {
-constexpr UINT IDS_CAD_EIGENSCHAFTEN = 13187;
-constexpr UINT ID_CAD_TREPPE_EIGENSCHAFTEN = 20120;
 // Deleting a circle, rectangle or polygon rebuilds without the areas' rebuild step.
 constexpr LPARAM kHinweisLoeschen = CArbeitsBlatt::kHinweisOhneAufbau | 0x0F;
 

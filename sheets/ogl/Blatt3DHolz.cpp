@@ -8,6 +8,7 @@
 #include "model/members/Holz.h"
 #include "model/settings/SettingFunctions.h"
 #include "sheets/ogl/HolzAuswahl.h"
+#include "sprache/common/ids/SheetIds.h"
 
 #include <cmath>
 #include <memory>
@@ -96,12 +97,13 @@ void CBlatt3DHolz::SetAnsicht(int nAnsicht)
     {
         CArbeitsBlatt::SetAnsicht(kAnsichtModell);
         GetBereich(kAnsichtModell)->SetAktiv(TRUE);
-        const CRefPointer<CWZBase> pWahl(new CWZ_3DHolz_Holzwahl(kWahlId, this, GetBereich(kAnsichtModell)));
+        const CRefPointer<CWZBase> pWahl(
+            new CWZ_3DHolz_Holzwahl(IDS_HOLZ_EINZELN_WAEHLEN, this, GetBereich(kAnsichtModell)));
         SwallowExceptions(
             [&]
             {
                 if (pWahl->Start())
-                    pWahl->SetStatusText(kWahlId);
+                    pWahl->SetStatusText(IDS_HOLZ_EINZELN_WAEHLEN);
             },
             "Fehler in CWZ_3DHolz_Holzwahl");
     }

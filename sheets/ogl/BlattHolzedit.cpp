@@ -22,6 +22,8 @@
 #include "sheets/ogl/HolzeditBefehle.h"
 #include "sheets/ogl/HolzeditDienste.h"
 #include "sheets/tools/WZAnsichtsRichtung.h"
+#include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/SheetIds.h"
 #include "values/text/LanguageStrings.h"
 
 #include <algorithm>
@@ -104,7 +106,7 @@ CBlattHolzedit::~CBlattHolzedit()
 void CBlattHolzedit::OnInitialUpdate()
 {
     CArbeitsBlattOGL::OnInitialUpdate();
-    CBlattUmgebung::Get().SetzeBlattMenue(*this, kMenue);
+    CBlattUmgebung::Get().SetzeBlattMenue(*this, IDR_HOLZEDIT_MENU);
     if (CArbeitsBereich* pBereich = GetBereich(0))
     {
         pBereich->SetAktiv(TRUE);
@@ -208,15 +210,16 @@ bool CBlattHolzedit::Befehl(UINT nBefehl)
         return true;
     case ID_FLAECHEN_ZEIGEN:
         ZeigeAlleHoelzer();
-        StarteAnsichtsWahl(new CWZAnsichtFlaechenWahl(CWZAnsichtFlaechenWahl::kPrompt, this, pAktiv), FALSE);
+        StarteAnsichtsWahl(new CWZAnsichtFlaechenWahl(IDS_FLAECHEN_SICHTBARER_HOELZER_WAEHLEN, this, pAktiv),
+                           FALSE);
         return true;
     case ID_HOELZER_ZEIGEN:
         ZeigeAlleHoelzer();
-        StarteAnsichtsWahl(new CWZAnsichtHolzWahl(CWZAnsichtHolzWahl::kPromptGewaehlte, this, pAktiv), FALSE);
+        StarteAnsichtsWahl(new CWZAnsichtHolzWahl(IDS_SICHTBARE_HOELZER_WAEHLEN, this, pAktiv), FALSE);
         return true;
     case ID_ZUSAETZLICHE_HOELZER:
         StarteAnsichtsWahl(new CWZAnsichtHolzWahl(CWZAnsichtHolzWahl::kZusaetzlich, this, pAktiv), FALSE,
-                           CWZAnsichtHolzWahl::kPromptGewaehlte);
+                           IDS_SICHTBARE_HOELZER_WAEHLEN);
         return true;
     case ID_ZURUECKSETZEN_WAHL:
         ZuruecksetzenSchritt(0, nullptr);
@@ -386,8 +389,8 @@ void CBlattHolzedit::LadeHolzWahl(UINT, CWZBase* pTool)
 
 void CBlattHolzedit::AlleZuruecksetzen()
 {
-    if (MessageBox(nullptr, LoadLanguageString(kFrageAlleZuruecksetzen),
-                   LoadLanguageString(kTitelBestaetigung), MB_OKCANCEL) != IDOK)
+    if (MessageBox(nullptr, LoadLanguageString(IDS_ALLE_BEARBEITUNGEN_ZURUECKSETZEN),
+                   LoadLanguageString(IDS_BESTAETIGUNG), MB_OKCANCEL) != IDOK)
         return;
     CHolzeditDienste::Get().AlleBearbeitungenZuruecksetzen();
     CBlattUmgebung::Get().AlleAnsichtenAktualisieren(kHinweisNeuAufbau);

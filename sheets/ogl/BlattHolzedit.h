@@ -21,7 +21,6 @@ class CBlattHolzedit : public CArbeitsBlattOGL, public CFlaechenFilterZiel
 {
     DECLARE_DYNCREATE(CBlattHolzedit)
 public:
-    static constexpr UINT kMenue = 5896;
     static constexpr int kSpezialToolbar = 385;
     // The area ids: the 3D model, the legend, the icon, the title.
     static constexpr int kBereich3D = 850;
@@ -40,9 +39,6 @@ public:
         // The tool id of the F12 machining-info pick.
         ID_BEARBEITUNGS_INFO = 3062
     };
-    // The question of "Reset all" and its caption.
-    static constexpr UINT kFrageAlleZuruecksetzen = 33660;
-    static constexpr UINT kTitelBestaetigung = 63481;
     // The state of the reset pick, one for the whole program: it runs or ended with members, it
     // ended without a member, it was cancelled.
     enum ZuruecksetzZustand

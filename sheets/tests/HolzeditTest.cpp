@@ -24,6 +24,8 @@
 #include "sheets/ogl/WZDimensionAendern.h"
 #include "sheets/ogl/WZHolzeditPlatzhalter.h"
 #include "sheets/tests/ScratchProjectStore.h"
+#include "sprache/common/ids/MemberIds.h"
+#include "sprache/common/ids/SheetIds.h"
 
 namespace holzedit_test
 {
@@ -329,7 +331,7 @@ TEST_F(HolzeditSheet, ThePlaneFilterKeepsTheMembersOfThePickedPlaneUntilTheSheet
     m_Zeichnung.Zeige(new CGraphObj(pWechsel, 0, 0));
 
     Holzedit().ZeigeAlleHoelzer();
-    auto* pFilter = new CWZAnsichtFlaechenWahl(CWZAnsichtFlaechenWahl::kPrompt, &Holzedit(),
+    auto* pFilter = new CWZAnsichtFlaechenWahl(IDS_FLAECHEN_SICHTBARER_HOELZER_WAEHLEN, &Holzedit(),
                                                Holzedit().GetAktiverBereich());
     const CRefPointer<CWZBase> halter(pFilter);
     pFilter->AddFlaeche(pDach, pDach, pDach, TRUE, FALSE);
@@ -487,10 +489,10 @@ TEST_F(HolzeditSheet, ChangeOfWidthOffersTheMembersWithAPlainRectangularSection)
     mitQuerschnitt(new Dimension(0.12, 0.24), FALSE);
     NeuesHolz();
 
-    ASSERT_TRUE(Holzedit().Befehl(CDimension_aendern::kBefehl));
+    ASSERT_TRUE(Holzedit().Befehl(ID_HOLZ_DIMENSION_AENDERN));
     auto* pWahl = dynamic_cast<CWZ_Dimension_aendern_HolzWahl*>(Holzedit().GetAktuellesWerkzeug());
     ASSERT_NE(pWahl, nullptr);
-    EXPECT_EQ(pWahl->GetToolID(), CWZ_Dimension_aendern_HolzWahl::kPrompt);
+    EXPECT_EQ(pWahl->GetToolID(), IDS_DIMENSION_HOLZ_WAEHLEN);
     EXPECT_EQ(CDialogFrame::Get().GetIdleText(), "Please select timber");
     EXPECT_TRUE(Holzedit().HatWerkzeugMitOption(0x20)) << "the sheet's commands are locked";
     EXPECT_EQ(pWahl->GetKandidaten(), std::vector<CHolz*>{pRechteck})
@@ -552,7 +554,7 @@ TEST_F(Holz3DSheet, APickEndedWithoutAMemberShowsTheEmptyMemberView)
     m_pBlatt->SetAnsicht(CBlatt3DHolz::kNeueWahl);
     auto* pWahl = dynamic_cast<CWZ_3DHolz_Holzwahl*>(m_pBlatt->GetAktuellesWerkzeug());
     ASSERT_NE(pWahl, nullptr);
-    EXPECT_EQ(pWahl->GetToolID(), CBlatt3DHolz::kWahlId);
+    EXPECT_EQ(pWahl->GetToolID(), IDS_HOLZ_EINZELN_WAEHLEN);
     EXPECT_TRUE(m_pBlatt->HatWerkzeugMitOption(0x20)) << "the sheet's commands are locked";
     EXPECT_EQ(m_pBlatt->GetAktiverBereich(), &modell);
 

@@ -12,6 +12,7 @@
 #include "sheets/tools/WZKanteVerschieben.h"
 #include "sheets/tools/WZMass.h"
 #include "sheets/tools/WzBox.h"
+#include "sprache/common/ids/SheetIds.h"
 
 #include <functional>
 #include <string>
@@ -215,7 +216,7 @@ TEST_F(SheetFrames, AFeedbackRedrawnByARepaintIsStillTakenAwayByTheNextMoveAndTh
         {"dimension line",
          [&]
          {
-             return new CWZMassPos(CWZMassPos::kNeuesMass, &Blatt(), m_pBereich, &m_Callback, 0.2,
+             return new CWZMassPos(ID_MASS_NEU_POSITIONIEREN, &Blatt(), m_pBereich, &m_Callback, 0.2,
                                    CPunkt2D(1.0, 1.0), CPunkt2D(5.0, 1.0));
          }},
         {"edge shift",

@@ -61,17 +61,10 @@ public:
     // The message that has a sheet update itself later: WM_USER + 1003.
     static constexpr UINT kNachrichtUpdate = 0x0400 + 1003;
 
-    // The commands of the zoom, of finishing and cancelling a tool, and the posted tool removal.
+    // The posted tool removal.
     enum : UINT
     {
-        ID_ZOOM_RAHMEN = 32774,
-        ID_ZOOM_ALLES = 32776,
-        ID_ZOOM_GROESSER = 32785,
-        ID_ZOOM_KLEINER = 33300,
-        ID_AKTION_FERTIG = 33560,
-        ID_AKTION_ABBRECHEN = 33561,
-        ID_KILLTOOL = 33575,
-        ID_GESCHOSSWAHL = 36375
+        ID_KILLTOOL = 33575
     };
 
     ~CArbeitsBlatt() override;

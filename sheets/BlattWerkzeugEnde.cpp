@@ -53,7 +53,7 @@ void CArbeitsBlatt::TCB_OnEnd(const CWZBase& tool)
             m_pSchnittpunkt = std::make_unique<CPunkt2D>(s);
         return;
     }
-    case ID_ZOOM_RAHMEN:
+    case ID_BLATT_ZOOM_RAHMEN:
     {
         // A click is no box.
         const auto* pBox = dynamic_cast<const CWzBox*>(&tool);

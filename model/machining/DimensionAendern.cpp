@@ -9,6 +9,7 @@
 #include "model/positions/HolzMuster.h"
 #include "model/removal/Loeschen.h"
 #include "sprache/common/ids/MemberIds.h"
+#include "sprache/common/ids/SheetIds.h"
 #include "values/ValueArchive.h"
 #include "values/target/DialogPage.h"
 #include "values/text/LanguageStrings.h"
@@ -228,7 +229,7 @@ BOOL CDimension_aendern::DOnRollBack(UINT, void*)
                 umgebung.SetHervorgehobenesHolz(nullptr);
                 if (CHolz* pHolz = GetErstesHolz())
                     pHolz->SetStift(kStiftDesBesitzers);
-                umgebung.SendeBefehl(IDS_DIALOG_ABGEBROCHEN);
+                umgebung.SendeBefehl(ID_HOLZEDIT_VERWAISTE_LOESCHEN);
                 umgebung.BlattNeuAufbauen();
             }
             while (CHolz* pHolz = GetErstesHolz())

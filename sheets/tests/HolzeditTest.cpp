@@ -244,7 +244,7 @@ TEST_F(HolzeditSheet, CommandsAreEnabledByTheirGroupsRules)
     EXPECT_EQ(aktiv(), (std::vector<bool>{true, true, true, true, true}));
 
     // A running pick with the option bits 0x22 locks every command but the always-enabled ones.
-    Holzedit().Befehl(CBlattHolzedit::ID_ZURUECKSETZEN_WAHL);
+    Holzedit().Befehl(ID_HOLZEDIT_ZURUECKSETZEN_WAHL);
     ASSERT_NE(HolzWahl(), nullptr);
     EXPECT_EQ(aktiv(), (std::vector<bool>{false, false, false, true, true}));
 }
@@ -255,7 +255,7 @@ TEST_F(HolzeditSheet, TheResetPickRestartsWithoutMembersListsOneAndResetsSeveral
     CHolz* pZweites = NeuesHolz();
 
     // Enter without a member: the pick is posted again, the selection set goes, the sheet repaints.
-    Holzedit().Befehl(CBlattHolzedit::ID_ZURUECKSETZEN_WAHL);
+    Holzedit().Befehl(ID_HOLZEDIT_ZURUECKSETZEN_WAHL);
     ASSERT_NE(HolzWahl(), nullptr);
     EXPECT_EQ(HolzWahl()->GetToolID(), 33725u);
     Holzedit().AddSelektion(33725, FALSE);
@@ -275,7 +275,7 @@ TEST_F(HolzeditSheet, TheResetPickRestartsWithoutMembersListsOneAndResetsSeveral
     EXPECT_TRUE(m_Dienste.zurueckgesetzt.empty());
     EXPECT_TRUE(m_Dienste.aktualisiert.empty());
     EXPECT_EQ(m_Dokument.alleAnsichten, (std::vector<long>{7}));
-    Holzedit().Befehl(CBlattHolzedit::ID_ZURUECKSETZEN_WAHL);
+    Holzedit().Befehl(ID_HOLZEDIT_ZURUECKSETZEN_WAHL);
     ASSERT_NE(HolzWahl(), nullptr);
 
     // Two members: both reset without a dialog.
@@ -290,7 +290,7 @@ TEST_F(HolzeditSheet, AMemberDeletedWhileTheResetPickRunsIsLeftOutWhenItEnds)
 {
     CHolz* pGeloescht = NeuesHolz();
     CHolz* pBleibt = NeuesHolz();
-    Holzedit().Befehl(CBlattHolzedit::ID_ZURUECKSETZEN_WAHL);
+    Holzedit().Befehl(ID_HOLZEDIT_ZURUECKSETZEN_WAHL);
     ASSERT_NE(HolzWahl(), nullptr);
     HolzWahl()->SelectObj(HolzWahl()->GetGraphObj(0), 0);
     HolzWahl()->SelectObj(HolzWahl()->GetGraphObj(1), 0);
@@ -307,7 +307,7 @@ TEST_F(HolzeditSheet, AMemberDeletedWhileTheResetPickRunsIsLeftOutWhenItEnds)
 TEST_F(HolzeditSheet, EscapeEndsTheResetPickWithoutARestart)
 {
     NeuesHolz();
-    Holzedit().Befehl(CBlattHolzedit::ID_ZURUECKSETZEN_WAHL);
+    Holzedit().Befehl(ID_HOLZEDIT_ZURUECKSETZEN_WAHL);
     ASSERT_NE(HolzWahl(), nullptr);
     Holzedit().AddSelektion(33725, FALSE);
     Holzedit().hinweise.clear();
@@ -390,7 +390,7 @@ TEST_F(HolzeditSheet, F4MarksTheMembersWhoseBodyIsNotClosedAndHidesThoseWithAClo
     EXPECT_EQ(Holzedit().hinweise, std::vector<LPARAM>{7});
 
     // "Show all" takes the marks back: the user's pen returns.
-    Holzedit().SendMessage(WM_COMMAND, CBlattHolzedit::ID_ALLE_ZEIGEN);
+    Holzedit().SendMessage(WM_COMMAND, ID_HOLZEDIT_ALLE_ZEIGEN);
     EXPECT_EQ(status(pGeschlossen), 0u);
     EXPECT_EQ(status(pOffen), 0u);
     EXPECT_EQ(pOffen->GetStift(), 12);

@@ -29,6 +29,11 @@
 #define ID_LEISTE_WERKZEUGE 34536
 #define ID_LEISTE_EXPORT 34537
 
+// The running tool finished or cancelled; the storey choice shown or hidden
+#define ID_AKTION_FERTIG 33560
+#define ID_AKTION_ABBRECHEN 33561
+#define ID_GESCHOSSWAHL 36375
+
 // The drawing's settings: which objects it shows, dimensions and labels; its legend shown or hidden
 #define ID_ZEICHNUNG_EINSTELLUNGEN 33361
 #define ID_LEGENDE 406
@@ -40,6 +45,11 @@
 #define ID_CAD_KREIS_NEU 20087
 #define ID_CAD_POLYGON_NEU 20089
 #define ID_CAD_BOGEN_NEU 20170
+// The CAD objects mirrored at an edge, shortened at the picked cutting objects, lengthened to the
+// picked bounds
+#define ID_CAD_SPIEGELN_AN_KANTE 20175
+#define ID_CAD_STUTZEN 20168
+#define ID_CAD_VERLAENGERN 20169
 // The CAD objects' property sheet "Eigenschaften", and the properties of a stair
 #define IDS_CAD_EIGENSCHAFTEN 13187
 #define ID_CAD_TREPPE_EIGENSCHAFTEN 20120
@@ -156,9 +166,19 @@
 // The machining list of the member editor: its title, the last machinings
 #define IDS_BEARBEITUNGSLISTE 1858
 #define IDS_LETZTE_BEARBEITUNG 1879
-// The member editor: the machinings of the picked members reset; the question of resetting all, and
-// its caption; a machining whose kind this version does not hold
+// The member editor's commands: all, the planes or the members shown; the machinings of the picked
+// members, all machinings or the last ones reset; the orphaned machining of a cancelled dialog
+// deleted (its text is the status "Dialog abgebrochen"); the collision check
+#define ID_HOLZEDIT_ALLE_ZEIGEN 34125
+#define ID_HOLZEDIT_FLAECHEN_ZEIGEN 34126
+#define ID_HOLZEDIT_HOELZER_ZEIGEN 34127
 #define ID_HOLZEDIT_ZURUECKSETZEN_WAHL 33725
+#define ID_HOLZEDIT_ZURUECKSETZEN_ALLE 33726
+#define ID_HOLZEDIT_ZURUECKSETZEN_LETZTE 34356
+#define ID_HOLZEDIT_VERWAISTE_LOESCHEN 34339
+#define ID_HOLZEDIT_KOLLISION 36339
+// The member editor: the question of resetting all, and its caption; a machining whose kind this
+// version does not hold
 #define IDS_ALLE_BEARBEITUNGEN_ZURUECKSETZEN 33660
 #define IDS_BESTAETIGUNG 63481
 #define IDS_BEARBEITUNG_NICHT_VERFUEGBAR 13255

@@ -24,8 +24,10 @@ namespace
 constexpr double kWachstum = 1.5;
 
 // By setting-out kind (in slope, angle, horizontal): the bottom and the top texts.
-constexpr UINT kAnrissUnten[3] = {7095, 7097, 7096};
-constexpr UINT kAnrissOben[3] = {7092, 7094, 7093};
+constexpr UINT kAnrissUnten[3] = {IDS_LEGENDE_ANRISS_NEIGUNG_UNTEN, IDS_LEGENDE_ANRISS_WINKEL_UNTEN,
+                                  IDS_LEGENDE_ANRISS_WAAGERECHT_UNTEN};
+constexpr UINT kAnrissOben[3] = {IDS_LEGENDE_ANRISS_NEIGUNG_OBEN, IDS_LEGENDE_ANRISS_WINKEL_OBEN,
+                                 IDS_LEGENDE_ANRISS_WAAGERECHT_OBEN};
 
 void AddLegendenZeile(CZeichnungLegende& legende, UINT nText)
 {

@@ -23,7 +23,8 @@ namespace
 // Window, chimney, double-tie and plain filling timber.
 constexpr UINT kFuellHoelzer[] = {1176, 1189, 1207, 1220};
 // Wall lathing, boarding and the two further lathing carriers.
-constexpr UINT kLattungsTraeger[] = {2341, 2395, 32803, 32804};
+constexpr UINT kLattungsTraeger[] = {IDS_KIND_WALL_LATHING, IDS_KIND_BOARDING, IDS_KIND_BATTEN,
+                                     IDS_KIND_COUNTER_BATTEN};
 
 template <std::size_t N> BOOL IstEineVon(UINT nArt, const UINT (&arten)[N])
 {

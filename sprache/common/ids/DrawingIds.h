@@ -21,6 +21,14 @@
 #define IDS_LEGENDE_LAENGE_OBEN 12008
 #define IDS_LEGENDE_MASCHINENNUMMER 12015
 #define IDS_LEGENDE_ROHLAENGE 12025
+// The legend's setting-out lines by kind (in the slope, horizontal, as an angle): at the top, at the
+// bottom
+#define IDS_LEGENDE_ANRISS_NEIGUNG_OBEN 7092
+#define IDS_LEGENDE_ANRISS_WAAGERECHT_OBEN 7093
+#define IDS_LEGENDE_ANRISS_WINKEL_OBEN 7094
+#define IDS_LEGENDE_ANRISS_NEIGUNG_UNTEN 7095
+#define IDS_LEGENDE_ANRISS_WAAGERECHT_UNTEN 7096
+#define IDS_LEGENDE_ANRISS_WINKEL_UNTEN 7097
 
 // The rough-length lines of a drawing: "Rohholzlänge: %s lfm", a further piece "+%s lfm", the total
 #define IDS_ROHLAENGE_ERSTE 2577

@@ -21,6 +21,7 @@
 #include "sheets/SelArray.h"
 #include "sheets/tools/WZBase.h"
 #include "sheets/tools/WZCallback.h"
+#include "sprache/common/ids/CommandIds.h"
 
 #include <memory>
 #include <vector>
@@ -60,17 +61,10 @@ public:
     // The message that has a sheet update itself later: WM_USER + 1003.
     static constexpr UINT kNachrichtUpdate = 0x0400 + 1003;
 
-    // The commands of the zoom, of finishing and cancelling a tool, and the posted tool removal.
+    // The posted tool removal.
     enum : UINT
     {
-        ID_ZOOM_RAHMEN = 32774,
-        ID_ZOOM_ALLES = 32776,
-        ID_ZOOM_GROESSER = 32785,
-        ID_ZOOM_KLEINER = 33300,
-        ID_AKTION_FERTIG = 33560,
-        ID_AKTION_ABBRECHEN = 33561,
-        ID_KILLTOOL = 33575,
-        ID_GESCHOSSWAHL = 36375
+        ID_KILLTOOL = 33575
     };
 
     ~CArbeitsBlatt() override;
@@ -267,8 +261,7 @@ public:
     virtual int TasteShiftLinks();
     // The right button's context menu, by priority: none while a text is placed; the running tool's
     // menu or its own handling; a cell of the title block; the object under the cursor; the sheet.
-    static constexpr UINT kKontextMenue = 5871;
-    virtual UINT GetKontextMenue() const { return kKontextMenue; }
+    virtual UINT GetKontextMenue() const { return IDR_BLATT_KONTEXT; }
     // The first pop-up of the menu resource at the screen point, the sheet its owner; nothing for 0.
     virtual void ZeigeKontextMenue(UINT nMenue, const POINT& bildschirm);
     // The pop-up of a context menu before it opens: the sheet menus' printer-setup pop-up filled.

@@ -23,6 +23,8 @@
 #include "sheets/tools/WZStarter.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/GraphicsIds.h"
+#include "sprache/common/ids/GroundPlanIds.h"
+#include "sprache/common/ids/SheetIds.h"
 #include "values/text/LanguageStrings.h"
 
 #include <algorithm>
@@ -140,109 +142,109 @@ void CArbeitsBlatt::OnUpdateStandard(CCmdUI* pCmdUI)
     const CBauvorhaben* pProjekt = GetBauvorhaben();
     switch (pCmdUI->m_nID)
     {
-    case 406:
+    case ID_LEGENDE:
         pCmdUI->Enable(bDokument && !bListe);
         pCmdUI->SetCheck(HatDekoration() && !bListe);
         break;
-    case 613:
-    case 34024:
-    case 34025:
-    case 34026:
-    case 34075:
+    case ID_FREIHOLZ_VERBINDUNGSHOLZ:
+    case ID_FREIHOLZ_NEU:
+    case ID_FREIHOLZ_BEARBEITEN:
+    case ID_FREIHOLZ_LOESCHEN:
+    case ID_FREIHOLZ_IN_EBENE:
         pCmdUI->Enable(!m_AktWerkzeug);
         break;
-    case 5104:
-    case 5105:
-    case 33441:
+    case ID_TEXT_LOESCHEN:
+    case ID_TEXT_BEARBEITEN:
+    case ID_TEXT_POSITIONIEREN:
         pCmdUI->Enable(bDokument && Als<CGOText>(pHover));
         break;
-    case 20032:
+    case ID_FANG_AUS:
         fangModus(1);
         break;
-    case 20033:
+    case ID_FANG_PUNKT:
         fangModus(2);
         break;
-    case 20034:
+    case ID_FANG_KANTE:
         fangModus(3);
         break;
-    case 20035:
+    case ID_FANG_LOT:
         fangModus(8);
         break;
-    case 20036:
+    case ID_FANG_RASTER:
         fangModus(4);
         break;
-    case 20037:
+    case ID_FANG_MITTE:
         fangModus(5);
         break;
-    case 20077:
+    case ID_FANG_SCHNITTPUNKT:
         fangModus(7);
         break;
-    case 20081:
+    case ID_FANG_TANGENTE:
         fangModus(11);
         break;
-    case 20072:
+    case ID_RASTER_AUS:
         rasterModus(0);
         break;
-    case 20073:
+    case ID_RASTER_LINIEN:
         rasterModus(1);
         break;
-    case 20074:
+    case ID_RASTER_PUNKTE:
         rasterModus(2);
         break;
-    case 20078:
-    case 20086:
-    case 20087:
-    case 20089:
-    case 20170:
-    case 20172:
-    case 20173:
-    case 41009:
+    case ID_CAD_LINIE_NEU:
+    case ID_CAD_RECHTECK_NEU:
+    case ID_CAD_KREIS_NEU:
+    case ID_CAD_POLYGON_NEU:
+    case ID_CAD_BOGEN_NEU:
+    case ID_CAD_SCHLIESSEN:
+    case ID_CAD_AUFLOESEN:
+    case ID_LISTE_DRUCKEN:
         pCmdUI->Enable(bDokument);
         break;
-    case 20088:
+    case ID_CAD_EIGENSCHAFTEN:
         pCmdUI->Enable(pHover && CWZStarter::Get().IsCadObjekt(*pHover));
         break;
-    case 20115:
-    case 20117:
-    case 20118:
-    case 20171:
+    case ID_TEXT_NEU:
+    case ID_MASS_EINGABE:
+    case ID_MESSEN_POSITIONIERUNG:
+    case ID_HOEHENKOTE_NEU:
         pCmdUI->Enable(!bListe && !HatWerkzeugMitOption(CWZBase::kOhneMessen));
         break;
-    case 20150:
-    case 20152:
-    case 20153:
+    case ID_ZKOPF_FIRMA_ART:
+    case ID_ZKOPF_FIRMA_STRASSE:
+    case ID_ZKOPF_FIRMA_ORT:
         pCmdUI->Enable(pProjekt && pProjekt->m_bFirmenAdresse);
         break;
-    case 20151:
-    case 20155:
+    case ID_ZKOPF_FIRMA_NAME:
+    case ID_ZKOPF_KUNDE_NAME:
         pCmdUI->Enable(pProjekt != nullptr);
         break;
-    case 20154:
-    case 20156:
-    case 20157:
+    case ID_ZKOPF_KUNDE_ART:
+    case ID_ZKOPF_KUNDE_STRASSE:
+    case ID_ZKOPF_KUNDE_ORT:
         pCmdUI->Enable(pProjekt && pProjekt->m_bKundenAdresse);
         break;
-    case 33442:
+    case ID_MASS_MARKE_STRICH:
         markenArt(0);
         break;
-    case 33624:
+    case ID_MASS_MARKE_KREUZ:
         markenArt(1);
         break;
-    case 33626:
+    case ID_MASS_MARKE_KREIS:
         markenArt(2);
         break;
-    case 33625:
-    case 34169:
+    case ID_MASS_MARKE_PFEIL:
+    case ID_SCHNITTPUNKT_NEU:
         pCmdUI->Enable(FALSE);
         pCmdUI->SetCheck(0);
         break;
-    case 33621:
+    case ID_MASS_ABSTAENDE:
         massArt(CGOMass::kAbstaende);
         break;
-    case 33622:
+    case ID_MASS_POSITIONEN:
         massArt(CGOMass::kPositionen);
         break;
-    case 33623:
+    case ID_MASS_REFERENZPUNKT:
         pCmdUI->Enable(bDokument && !bListe && pMass && pMass->GetMassArt() == CGOMass::kPositionen);
         break;
     case ID_WINKEL_LOESCHEN:
@@ -268,27 +270,27 @@ void CArbeitsBlatt::OnUpdateStandard(CCmdUI* pCmdUI)
     case ID_VIEW_HIDDEN_TIMBER:
         verdeckt(false);
         break;
-    case 33889:
+    case ID_RENDERN_FLAECHEN:
         rendern(true);
         break;
-    case 33890:
+    case ID_RENDERN_HOELZER:
         rendern(false);
         break;
-    case 34061:
+    case ID_BEZUGSPUNKT:
         pCmdUI->Enable(pAktiv && (pAktiv->GetFlags() & CArbeitsBereich::BEREICH_BEZUGSPUNKT));
         break;
     case ID_DXF_LAYER:
         pCmdUI->Enable(bDokument && CBlattDienste::Get().HatDxfUnterlage());
         break;
-    case 34387:
+    case ID_PE_INNENWAND_ANHAENGEN:
         if (m_AktWerkzeug)
             m_AktWerkzeug->OnUpdateCmdUI(pCmdUI);
         break;
-    case 36231:
-    case 36232:
+    case ID_LISTE_TEXTVERARBEITUNG:
+    case ID_LISTE_TABELLE:
         pCmdUI->Enable(KannListeExportieren());
         break;
-    case 36329:
+    case ID_BEREICH_ZUSATZART:
         pCmdUI->Enable(pAktiv && (pAktiv->GetFlags() & kBereichsArtBits));
         break;
     case ID_GESCHOSSWAHL:
@@ -353,7 +355,7 @@ void CArbeitsBlatt::BereiteKontextMenueVor(UINT nMenue, CMenu& popup)
         UINT nMenue;
         int nPosition;
     };
-    static constexpr DruckerPopup kDruckerPopups[] = {{5703, 5}, {kKontextMenue, 5}, {5817, 3}};
+    static constexpr DruckerPopup kDruckerPopups[] = {{5703, 5}, {IDR_BLATT_KONTEXT, 5}, {5817, 3}};
     for (const DruckerPopup& d : kDruckerPopups)
         if (d.nMenue == nMenue)
             if (CMenu* pDrucker = popup.GetSubMenu(d.nPosition))

@@ -16,6 +16,7 @@
 #include "graphics/pictures/Pic.h"
 #include "model/exchange/DxfSchreiber.h"
 #include "platform/ui/FileDialog.h"
+#include "sprache/common/ids/SheetIds.h"
 
 #include <algorithm>
 #include <iterator>
@@ -32,12 +33,6 @@ struct GrafikTyp
 constexpr GrafikTyp kGrafikTypen[] = {
     {CPic::kBmp, "bmp", 13205}, {CPic::kPcx, "pcx", 13206}, {CPic::kJpeg, "jpg", 13214}};
 
-constexpr UINT kTitelExport = 13204;
-constexpr UINT kNichtGeschrieben = 13232;
-constexpr UINT kDxfNichtGeschrieben = 13234;
-constexpr UINT ID_DXF_2D = 33611;
-// The file type of DXF files: "description\n*.dxf".
-constexpr UINT kDxfDateiTyp = 262;
 constexpr int kTiefe8 = 8;
 // The folder of exported pictures.
 constexpr int kGrafikPfad = 12;
@@ -100,7 +95,7 @@ bool CArbeitsBlatt::ExportiereGrafik(int nTyp, int nTiefe, int nBreite, int nHoe
     CString filter;
     filter.LoadString(pTyp->nFilter);
     CString pfad;
-    if (!WaehleDatei(true, pTyp->pEndung, filter, kTitelExport, kGrafikPfad, pfad))
+    if (!WaehleDatei(true, pTyp->pEndung, filter, IDS_GRAFIK_EXPORTIEREN, kGrafikPfad, pfad))
         return false;
     const CString endung = CString(".") + pTyp->pEndung;
     if (pfad.Right(endung.GetLength()).CompareNoCase(endung) != 0)
@@ -132,17 +127,17 @@ bool CArbeitsBlatt::ExportiereGrafik(int nTyp, int nTiefe, int nBreite, int nHoe
     const bool bGeschrieben = bGemalt && bild.Speichern(pfad, nTyp);
     EndWaitCursor();
     if (!bGeschrieben)
-        ShowLanguageErrorEx(kNichtGeschrieben, pfad);
+        ShowLanguageErrorEx(IDS_BILD_NICHT_GESCHRIEBEN, pfad);
     return bGeschrieben;
 }
 
 BOOL CArbeitsBlatt::OnDxfExport(UINT nId)
 {
     CString filter;
-    filter.LoadString(kDxfDateiTyp);
+    filter.LoadString(IDS_DATEITYP_DXF);
     CString pfad;
     if (WaehleDatei(true, "dxf", filter, 0, -1, pfad))
-        ExportiereDxf(pfad, nId == ID_DXF_2D ? 0 : 1);
+        ExportiereDxf(pfad, nId == ID_EXPORT_DXF_2D ? 0 : 1);
     return TRUE;
 }
 
@@ -192,6 +187,6 @@ bool CArbeitsBlatt::ExportiereDxf(const CString& strPfad, int b3D)
     const bool bGeschrieben = dxf.Schreibe(strPfad);
     EndWaitCursor();
     if (!bGeschrieben)
-        ShowLanguageErrorEx(kDxfNichtGeschrieben, strPfad);
+        ShowLanguageErrorEx(IDS_DXF_NICHT_GESCHRIEBEN, strPfad);
     return bGeschrieben;
 }

@@ -8,6 +8,7 @@
 #include "platform/ui/WindowDC.h"
 #include "sheets/BlattUmgebung.h"
 #include "sheets/tools/WzBox.h"
+#include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/GraphicsIds.h"
 
 #include <algorithm>
@@ -378,7 +379,7 @@ void CArbeitsBlatt::AnsichtGeaendert(int bScrollBars)
 void CArbeitsBlatt::OnZoomRahmen()
 {
     // The box starts itself and belongs to the tool stack.
-    (new CWzBox(ID_ZOOM_RAHMEN, this, this))->Start();
+    (new CWzBox(ID_BLATT_ZOOM_RAHMEN, this, this))->Start();
 }
 
 void CArbeitsBlatt::OnZoomAlles()

@@ -21,6 +21,7 @@
 #include "sheets/tools/WZPktWahlExt.h"
 #include "sprache/common/ids/GraphicsIds.h"
 #include "sprache/common/ids/GroundPlanIds.h"
+#include "sprache/common/ids/SheetIds.h"
 #include "sprache/common/ids/ViewIds.h"
 
 #include <algorithm>
@@ -28,17 +29,9 @@
 
 namespace
 {
-// The entry commands and the ids of their steps.
+// The ids of the entry commands' steps.
 enum : UINT
 {
-    ID_MASS_FREI = 33524,
-    ID_MASS_PUNKT_PUNKT = 33525,
-    ID_MASS_PUNKT_SCHNITT = 33526,
-    ID_MASS_SCHNITT_SCHNITT = 33527,
-    ID_MASS_PUNKT_KANTE = 33528,
-    ID_MASS_SCHNITT_KANTE = 33559,
-    ID_MASS_WINKEL = 33558,
-    ID_MASS_ZWEI_PUNKTE = 20117,
     SCHRITT_PUNKT_PUNKT = 33529,
     SCHRITT_PUNKT = 33530,
     SCHRITT_SCHNITT_2 = 33531,
@@ -120,16 +113,16 @@ BOOL CArbeitsBlatt::OnMassBefehl(UINT nId)
     case ID_MASS_PUNKT_PUNKT:
         StartPunktWahlExt(SCHRITT_PUNKT_PUNKT, 2, 8, 0, nullptr);
         break;
-    case ID_MASS_PUNKT_SCHNITT:
+    case ID_MASS_PUNKT_SCHNITTPUNKT:
         StartPunktWahlExt(SCHRITT_PUNKT, 1, 0, 0, nullptr);
         break;
-    case ID_MASS_SCHNITT_SCHNITT:
+    case ID_MASS_SCHNITTPUNKTE:
         StartKantenWahl(SCHRITT_SCHNITT_1, 2, kKantenModus, nullptr);
         break;
     case ID_MASS_PUNKT_KANTE:
         StartPunktWahlExt(SCHRITT_LOT_PUNKT, 1, 0, 0, nullptr);
         break;
-    case ID_MASS_SCHNITT_KANTE:
+    case ID_MASS_SCHNITTPUNKT_KANTE:
         StartKantenWahl(SCHRITT_SCHNITT_KANTE, 2, kKantenModus, nullptr);
         break;
     case ID_MASS_WINKEL:
@@ -290,7 +283,7 @@ bool CArbeitsBlatt::MassEnde(const CWZBase& tool)
         ZeichneMassMarke(m_MassPunkt2);
         return true;
     }
-    case ID_MASS_ZWEI_PUNKTE:
+    case ID_MASS_EINGABE:
     case SCHRITT_PUNKT_PUNKT:
     {
         CRefObjectArray<CObjPunkt> punkte = pWahl ? pWahl->GetPunkte() : CRefObjectArray<CObjPunkt>();
@@ -499,7 +492,7 @@ bool CArbeitsBlatt::MassKill(UINT nToolId, int nErgebnis)
     switch (nToolId)
     {
     case ID_MASS_FREI:
-    case ID_MASS_ZWEI_PUNKTE:
+    case ID_MASS_EINGABE:
     case SCHRITT_PUNKT_PUNKT:
     case SCHRITT_LOT_KANTE:
     case SCHRITT_SCHNITT_KANTE:

@@ -3,11 +3,7 @@
 #include "sheets/ArbeitsBlatt.h"
 
 #include "platform/ui/Messages.h"
-
-namespace
-{
-constexpr UINT kRueckgaengig = 57643;
-} // namespace
+#include "sprache/common/ids/CommandIds.h"
 
 void CArbeitsBlatt::AddSelektion(UINT nSchluessel, BOOL bMarkiert)
 {
@@ -72,6 +68,6 @@ int CArbeitsBlatt::NachWerkzeug(int nCode)
 {
     LoescheMarkierteSelektionen();
     if (nCode == 2 && GetSafeHwnd())
-        PostMessage(WM_COMMAND, kRueckgaengig, reinterpret_cast<LPARAM>(GetSafeHwnd()));
+        PostMessage(WM_COMMAND, ID_EDIT_UNDO, reinterpret_cast<LPARAM>(GetSafeHwnd()));
     return 1;
 }

@@ -19,6 +19,8 @@
 #include "sheets/tools/WZPolygonInput.h"
 #include "sheets/tools/WZPolygonWahl.h"
 #include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/GraphicsIds.h"
+#include "sprache/common/ids/SheetIds.h"
 #include "values/Double.h"
 
 #include <algorithm>
@@ -36,8 +38,6 @@ struct Modus
 constexpr Modus kFangBefehle[] = {{20032, 1}, {20033, 2}, {20034, 3}, {20035, 8},
                                   {20036, 4}, {20037, 5}, {20077, 7}, {20081, 11}};
 constexpr Modus kRasterBefehle[] = {{20072, 0}, {20073, 1}, {20074, 2}};
-constexpr UINT ID_RASTER_HALB = 20075;
-constexpr UINT ID_RASTER_DOPPELT = 20076;
 
 // The point picks of the CAD and measure commands: the pick's option word, its number of points
 // and its pick mode; no prompts or cursors, tool option word 2.
@@ -57,10 +57,7 @@ constexpr PunktWahl kPunktWahlen[] = {
     {20038, 256, 1, 0}, // grid origin
 };
 constexpr WORD kPunktWahlWerkzeugOptionen = 2;
-constexpr UINT ID_POLYGON = 20089;
 constexpr WORD kPolygonOptionen = 392;
-constexpr UINT ID_POLYGON_SCHLIESSEN = 20172;
-constexpr UINT ID_POLYGON_AUFLOESEN = 20173;
 
 // The legend's spacing of a sheet alone with a 3D drawing, with and without the decoration.
 constexpr double kAbstandMitLegende = 0.099;
@@ -78,10 +75,6 @@ constexpr int kVerdecktHoelzerAus[] = {9, 10, 12, 13, 33, 34, 38, 39, 40, 41, 48
 // Rendering the planes shows what their hidden-line display shows; rendering the timber switches
 // off what the timber's hidden-line display does but the drawing's layer 70.
 constexpr int kRenderHoelzerAus[] = {9, 10, 12, 13, 33, 34, 38, 39, 40, 41, 48, 65};
-// The file type of VRML files: "description\n*.wrl".
-constexpr UINT kVrmlDateiTyp = 289;
-
-constexpr UINT ID_UNDO = 57643;
 
 template <std::size_t N> void SetzeOptionen(CArbeitsBereich& bereich, const int (&optionen)[N], bool bAn)
 {
@@ -107,8 +100,8 @@ BOOL CArbeitsBlatt::OnFangBefehl(UINT nId)
 
 BOOL CArbeitsBlatt::OnRasterBefehl(UINT nId)
 {
-    if (nId == ID_RASTER_HALB || nId == ID_RASTER_DOPPELT)
-        SetRasterFaktor(nId == ID_RASTER_HALB ? GetRasterFaktor() / 2 : 2 * GetRasterFaktor());
+    if (nId == ID_RASTER_HALBIEREN || nId == ID_RASTER_VERDOPPELN)
+        SetRasterFaktor(nId == ID_RASTER_HALBIEREN ? GetRasterFaktor() / 2 : 2 * GetRasterFaktor());
     else
     {
         CArbeitsBereich* pAktiv = GetAktiverBereich();
@@ -197,12 +190,12 @@ BOOL CArbeitsBlatt::OnWerkzeugBefehl(UINT nId)
     }
     switch (nId)
     {
-    case ID_POLYGON:
+    case ID_CAD_POLYGON_NEU:
         // The polygon input is its own callback.
         CRefPointer<CWZBase>(new CWZPolygonInput(nId, this, pAktiv, kPolygonOptionen))->Start();
         break;
-    case ID_POLYGON_SCHLIESSEN:
-    case ID_POLYGON_AUFLOESEN:
+    case ID_CAD_SCHLIESSEN:
+    case ID_CAD_AUFLOESEN:
     {
         const CRefPointer<CWZBase> pWahl(new CWZPolygonWahl(nId, this, pAktiv, this, GetHover()));
         // A polygon under the cursor is taken at once, without a pick.
@@ -333,10 +326,10 @@ BOOL CArbeitsBlatt::OnExport(UINT nId)
 {
     CBlattDienste& dienste = CBlattDienste::Get();
     CString strPfad;
-    if (nId == ID_VRML_EXPORT && dienste.KannExportieren(nId))
+    if (nId == ID_EXPORT_VRML && dienste.KannExportieren(nId))
     {
         CString filter;
-        filter.LoadString(kVrmlDateiTyp);
+        filter.LoadString(IDS_DATEITYP_VRML);
         if (!WaehleDatei(true, "wrl", filter, 0, -1, strPfad))
             return TRUE;
     }

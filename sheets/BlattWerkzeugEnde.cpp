@@ -16,21 +16,16 @@
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/GraphicsIds.h"
 #include "sprache/common/ids/GroundPlanIds.h"
+#include "sprache/common/ids/SheetIds.h"
 #include "sprache/common/ids/ViewIds.h"
 
 namespace
 {
-constexpr UINT ID_RASTER_URSPRUNG = 20038;
 // The diagonal in pixels below which a zoom box is a click.
 constexpr double kKleinsterZoomRahmen = 10.0;
 // A reference point picked without catching is typed in exactly: the catch mode, the dialog's title,
 // group, labels and unit.
 constexpr int kOhneFang = 1;
-constexpr UINT kBezugspunktTitel = 2412;
-constexpr UINT kBezugspunktGruppe = 13246;
-constexpr UINT kBezugspunktX = 4006;
-constexpr UINT kBezugspunktY = 4007;
-constexpr UINT kMeter = 13110;
 } // namespace
 
 void CArbeitsBlatt::TCB_OnEnd(const CWZBase& tool)
@@ -58,7 +53,7 @@ void CArbeitsBlatt::TCB_OnEnd(const CWZBase& tool)
             m_pSchnittpunkt = std::make_unique<CPunkt2D>(s);
         return;
     }
-    case ID_ZOOM_RAHMEN:
+    case ID_BLATT_ZOOM_RAHMEN:
     {
         // A click is no box.
         const auto* pBox = dynamic_cast<const CWzBox*>(&tool);
@@ -151,8 +146,8 @@ void CArbeitsBlatt::BezugspunktGewaehlt(const CWZBase& tool)
 
 bool CArbeitsBlatt::FrageBezugspunkt(double& dX, double& dY)
 {
-    CDlgValue2 dialog(this, kBezugspunktTitel, kBezugspunktGruppe, kBezugspunktX, kMeter, &dX, kBezugspunktY,
-                      kMeter, &dY);
+    CDlgValue2 dialog(this, IDS_BEZUGSPUNKT, IDS_CADOBJ_LEER, IDS_BEZUGSPUNKT_X, IDS_BEZUGSPUNKT_METER, &dX,
+                      IDS_BEZUGSPUNKT_Y, IDS_BEZUGSPUNKT_METER, &dY);
     return dialog.DoModal() == IDOK;
 }
 

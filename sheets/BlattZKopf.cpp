@@ -11,50 +11,25 @@
 #include "geometry/NumberFunctions.h"
 #include "platform/base/Exceptions.h"
 #include "sheets/texts/TextBefehle.h"
+#include "sprache/common/ids/GraphicsIds.h"
 #include "values/Double.h"
 
 namespace
 {
-constexpr UINT kZellenMenue = 5936;
-constexpr UINT ID_ZEILE_DAVOR = 13244;
-constexpr UINT ID_ZEILE_DANACH = 13245;
-constexpr UINT ID_ZEILEN_ANHAENGEN = 20123;
-constexpr UINT ID_TEILEN_2 = 20124;
-constexpr UINT ID_TEILEN_5 = 20127;
-constexpr UINT ID_ZEILE_VON_OBEN = 20128;
-constexpr UINT ID_ZEILE_VON_UNTEN = 20129;
-constexpr UINT ID_ZEILE_LOESCHEN = 20130;
-constexpr UINT ID_ZELLE_LOESCHEN = 20131;
-constexpr UINT ID_ZELLENTEXT = 20145;
-constexpr UINT ID_ZELLENSCHRIFT = 20158;
 // The font dialog of a cell: the angle it shows for the cell's text (not taken over) and the height.
 constexpr double kZellenTextWinkelGrad = 30.0;
 constexpr double kZellenSchriftHoehe = 0.0035;
-constexpr UINT ID_LINKS = 20147;
-constexpr UINT ID_RECHTS = 20149;
-constexpr UINT ID_BREITE = 20146;
-constexpr UINT ID_EXPORT = 20160;
-constexpr UINT ID_IMPORT = 20161;
-constexpr UINT ID_RESET = 20162;
-// The width dialog: its title, unit and the hint that comes before the rebuild.
-constexpr UINT kBreiteTitel = 13241;
-constexpr UINT kBreiteEinheit = 13235;
+// The width dialog's hint that comes before the rebuild.
 constexpr LPARAM kHinweisBreite = 2;
-// The title-block files: their filter, the titles of export and import, the folder's path kind.
-constexpr UINT kDateiFilter = 13239;
-constexpr UINT kExportTitel = 13238;
-constexpr UINT kImportTitel = 13240;
+// The path kind of the title-block files' folder.
 constexpr int kDateiPfad = 11;
-// A title-block file that cannot be opened.
-constexpr UINT kNichtGeschrieben = 13284;
-constexpr UINT kNichtGelesen = 13285;
 constexpr int kAusrichtungen[] = {CZKopfCell::AUSRICHTUNG_LINKS, CZKopfCell::AUSRICHTUNG_MITTE,
                                   CZKopfCell::AUSRICHTUNG_RECHTS};
 
 bool IstFeld(UINT nId)
 {
-    return (nId >= CZKopfCell::kAutoFirmaArt && nId <= CZKopfCell::kAutoKundeOrt) ||
-           (nId >= CZKopfCell::kAutoTermin && nId <= CZKopfCell::kAutoMassstab);
+    return (nId >= ID_ZKOPF_FIRMA_ART && nId <= ID_ZKOPF_KUNDE_ORT) ||
+           (nId >= ID_ZKOPF_TERMIN && nId <= ID_ZKOPF_MASSSTAB);
 }
 } // namespace
 
@@ -80,18 +55,18 @@ void CArbeitsBlatt::OnUpdateZKopf(CCmdUI* pCmdUI)
     const bool bMehrereZeilen = pKopf && pKopf->GetAnzahlZeilen() > 1;
     switch (pCmdUI->m_nID)
     {
-    case ID_ZEILE_DAVOR:
-    case ID_ZEILE_DANACH:
-    case ID_ZEILE_LOESCHEN:
+    case ID_ZKOPF_ZEILE_DAVOR:
+    case ID_ZKOPF_ZEILE_DANACH:
+    case ID_ZKOPF_ZEILE_LOESCHEN:
         pCmdUI->Enable(bMehrereZeilen);
         break;
-    case ID_ZEILE_VON_OBEN:
+    case ID_ZKOPF_VON_OBEN:
         pCmdUI->Enable(pKopf && pZeile && pKopf->GetVorigeZeile(pZeile));
         break;
-    case ID_ZEILE_VON_UNTEN:
+    case ID_ZKOPF_VON_UNTEN:
         pCmdUI->Enable(pKopf && pZeile && pKopf->GetNaechsteZeile(pZeile));
         break;
-    case ID_ZELLE_LOESCHEN:
+    case ID_ZKOPF_ZELLE_LOESCHEN:
         pCmdUI->Enable(bMehrereZeilen && pZeile && pZeile->GetAnzahlZellen() > 1);
         break;
     default:
@@ -110,7 +85,7 @@ int CArbeitsBlatt::OnZKopfRechtsKlick(const POINT& point)
     POINT bildschirm = point;
     if (m_hWnd)
         ClientToScreen(&bildschirm);
-    ZeigeKontextMenue(kZellenMenue, bildschirm);
+    ZeigeKontextMenue(IDR_ZKOPF_ZELLE, bildschirm);
     return 1;
 }
 
@@ -127,7 +102,8 @@ bool CArbeitsBlatt::FrageZKopfZeilen(double& dHoeheCm, int& nAnzahl)
 bool CArbeitsBlatt::FrageZKopfBreite(double& dBreiteCm)
 {
     Double breite(dBreiteCm);
-    CDlgValue dialog(this, kBreiteTitel, 0, kBreiteTitel, kBreiteEinheit, &breite);
+    CDlgValue dialog(this, IDS_ZKOPF_BREITE_TITEL, 0, IDS_ZKOPF_BREITE_TITEL, IDS_ZKOPF_BREITE_EINHEIT,
+                     &breite);
     if (dialog.DoModal() != IDOK)
         return false;
     dBreiteCm = breite;
@@ -137,8 +113,9 @@ bool CArbeitsBlatt::FrageZKopfBreite(double& dBreiteCm)
 bool CArbeitsBlatt::FrageZKopfDatei(bool bExport, CString& strDatei)
 {
     CString filter;
-    filter.LoadString(kDateiFilter);
-    return WaehleDatei(bExport, "zko", filter, bExport ? kExportTitel : kImportTitel, kDateiPfad, strDatei);
+    filter.LoadString(IDS_ZKOPF_DATEITYP);
+    return WaehleDatei(bExport, "zko", filter, bExport ? IDS_ZKOPF_EXPORT_TITEL : IDS_ZKOPF_IMPORT_TITEL,
+                       kDateiPfad, strDatei);
 }
 
 BOOL CArbeitsBlatt::OnZKopfBefehl(UINT nId)
@@ -151,27 +128,28 @@ BOOL CArbeitsBlatt::OnZKopfBefehl(UINT nId)
         pZelle = nullptr;
     CZKopfRow* pZeile = pZelle ? pZelle->GetZeile() : nullptr;
 
-    if (nId == ID_EXPORT || nId == ID_IMPORT)
+    if (nId == ID_ZKOPF_EXPORT || nId == ID_ZKOPF_IMPORT)
     {
         CString strDatei;
-        if (FrageZKopfDatei(nId == ID_EXPORT, strDatei))
-            ZKopfDatei(*pKopf, nId == ID_EXPORT, strDatei);
+        if (FrageZKopfDatei(nId == ID_ZKOPF_EXPORT, strDatei))
+            ZKopfDatei(*pKopf, nId == ID_ZKOPF_EXPORT, strDatei);
         return TRUE;
     }
-    if (nId == ID_ZEILEN_ANHAENGEN || ((nId == ID_ZEILE_DAVOR || nId == ID_ZEILE_DANACH) && pZeile))
+    if (nId == ID_ZKOPF_ZEILEN_ANHAENGEN ||
+        ((nId == ID_ZKOPF_ZEILE_DAVOR || nId == ID_ZKOPF_ZEILE_DANACH) && pZeile))
     {
         double dHoeheCm = 0.5;
         int nAnzahl = 1;
         if (!FrageZKopfZeilen(dHoeheCm, nAnzahl))
             return TRUE;
         // Inserted rows take their place at the current cell's row.
-        if (nId == ID_ZEILEN_ANHAENGEN)
+        if (nId == ID_ZKOPF_ZEILEN_ANHAENGEN)
             pKopf->AddZeilen(nAnzahl, dHoeheCm * 0.01);
         else
-            pKopf->FuegeZeilenEin(pKopf->FindeZeile(pZeile) + (nId == ID_ZEILE_DANACH ? 1 : 0), nAnzahl,
+            pKopf->FuegeZeilenEin(pKopf->FindeZeile(pZeile) + (nId == ID_ZKOPF_ZEILE_DANACH ? 1 : 0), nAnzahl,
                                   dHoeheCm * 0.01);
     }
-    else if (nId == ID_BREITE)
+    else if (nId == ID_ZKOPF_BREITE)
     {
         double dBreiteCm = pKopf->GetBreite() * 100.0;
         if (!FrageZKopfBreite(dBreiteCm))
@@ -180,32 +158,32 @@ BOOL CArbeitsBlatt::OnZKopfBefehl(UINT nId)
         PasseZKopfBereichAn(*pKopf);
         OnUpdate(nullptr, kHinweisBreite, nullptr);
     }
-    else if (nId == ID_RESET)
+    else if (nId == ID_ZKOPF_ZURUECKSETZEN)
         pKopf->Reset();
     else if (!pZelle)
         return TRUE;
-    else if (nId >= ID_TEILEN_2 && nId <= ID_TEILEN_5)
-        pZeile->TeileZelle(*pZelle, static_cast<int>(nId - ID_TEILEN_2) + 2);
-    else if (nId == ID_ZEILE_VON_OBEN || nId == ID_ZEILE_VON_UNTEN)
+    else if (nId >= ID_ZKOPF_TEILEN_2 && nId <= ID_ZKOPF_TEILEN_5)
+        pZeile->TeileZelle(*pZelle, static_cast<int>(nId - ID_ZKOPF_TEILEN_2) + 2);
+    else if (nId == ID_ZKOPF_VON_OBEN || nId == ID_ZKOPF_VON_UNTEN)
     {
         const CZKopfRow* pNachbar =
-            nId == ID_ZEILE_VON_OBEN ? pKopf->GetVorigeZeile(pZeile) : pKopf->GetNaechsteZeile(pZeile);
+            nId == ID_ZKOPF_VON_OBEN ? pKopf->GetVorigeZeile(pZeile) : pKopf->GetNaechsteZeile(pZeile);
         if (!pNachbar)
             return TRUE;
         pZeile->UebernimmZellen(*pNachbar);
         SetHover(nullptr, FALSE);
     }
-    else if (nId == ID_ZEILE_LOESCHEN)
+    else if (nId == ID_ZKOPF_ZEILE_LOESCHEN)
     {
         pKopf->LoescheZeile(pZeile);
         SetHover(nullptr, FALSE);
     }
-    else if (nId == ID_ZELLE_LOESCHEN)
+    else if (nId == ID_ZKOPF_ZELLE_LOESCHEN)
     {
         pZelle->LoescheZelle();
         SetHover(nullptr, FALSE);
     }
-    else if (nId == ID_ZELLENTEXT || nId == ID_ZELLENSCHRIFT)
+    else if (nId == ID_ZKOPF_TEXT || nId == ID_ZKOPF_SCHRIFT)
     {
         SSchriftWahl wahl;
         wahl.nBefehl = nId;
@@ -213,20 +191,20 @@ BOOL CArbeitsBlatt::OnZKopfBefehl(UINT nId)
             wahl.pSchrift = new CLogfont(*pSchrift);
         wahl.text = pZelle->GetText();
         wahl.dHoehe = kZellenSchriftHoehe;
-        wahl.dWinkel = nId == ID_ZELLENTEXT ? DegToRad(kZellenTextWinkelGrad) : 0.0;
+        wahl.dWinkel = nId == ID_ZKOPF_TEXT ? DegToRad(kZellenTextWinkelGrad) : 0.0;
         if (!FrageSchrift(wahl))
             return TRUE;
         if (wahl.pSchrift)
             pZelle->SetSchrift(wahl.pSchrift);
         pZelle->SetText(wahl.text);
         // Only the font command sizes the text; the dialog's height is in metres.
-        if (nId == ID_ZELLENSCHRIFT)
+        if (nId == ID_ZKOPF_SCHRIFT)
             pZelle->SetTexthoehe(wahl.dHoehe);
     }
-    else if (nId >= CZKopfCell::kErstesMakro && nId <= CZKopfCell::kLetztesMakro)
+    else if (nId >= ID_ZKOPF_MAKRO_TYP && nId <= ID_ZKOPF_MAKRO_MASSSTAB)
         pZelle->SetTextMakro(nId);
-    else if (nId >= ID_LINKS && nId <= ID_RECHTS)
-        pZelle->SetAusrichtung(kAusrichtungen[nId - ID_LINKS]);
+    else if (nId >= ID_ZKOPF_LINKS && nId <= ID_ZKOPF_RECHTS)
+        pZelle->SetAusrichtung(kAusrichtungen[nId - ID_ZKOPF_LINKS]);
     else if (IstFeld(nId))
         pZelle->SetAutoText(nId);
     else
@@ -250,7 +228,7 @@ bool CArbeitsBlatt::ZKopfDatei(CZKopfZeichnung& kopf, bool bExport, const CStrin
             }
             return true;
         }
-        ShowLanguageErrorEx(bExport ? kNichtGeschrieben : kNichtGelesen, strDatei);
+        ShowLanguageErrorEx(bExport ? IDS_ZKOPF_NICHT_GESCHRIEBEN : IDS_ZKOPF_NICHT_GELESEN, strDatei);
     }
     catch (CException* e)
     {

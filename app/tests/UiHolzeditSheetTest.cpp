@@ -5,6 +5,7 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/tests/RecordingCmdUI.h"
 #include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/SheetIds.h"
 
 #include <gtest/gtest.h>
 
@@ -36,8 +37,8 @@ TEST_F(UiHolzeditSheet, EditCamOpensTheSheetWithItsMenusAndTimberBar)
     CRecordingCmdUI ui(33648);
     EXPECT_TRUE(pBlatt->OnCmdMsg(33648, CN_UPDATE_COMMAND_UI, &ui, nullptr));
     EXPECT_EQ(ui.enabled, false);
-    EXPECT_TRUE(pBlatt->IstBefehlAktiv(CBlattHolzedit::ID_ALLE_ZEIGEN));
-    m_pFrame->SendMessage(WM_COMMAND, CBlattHolzedit::ID_ALLE_ZEIGEN);
+    EXPECT_TRUE(pBlatt->IstBefehlAktiv(ID_HOLZEDIT_ALLE_ZEIGEN));
+    m_pFrame->SendMessage(WM_COMMAND, ID_HOLZEDIT_ALLE_ZEIGEN);
     EXPECT_EQ(m_pFrame->GetAktivesBlatt(), pBlatt);
 }
 } // namespace uiholzedit_test

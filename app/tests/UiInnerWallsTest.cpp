@@ -145,7 +145,7 @@ TEST_F(UiInnerWalls, InnerWallsAreCreatedAppendedEditedAndDeletedInTheSheetsInne
     KeineMeldung("ground plan");
 
     // Outside the inner-wall mode a side offers the house-side menu only.
-    EXPECT_EQ(Zeige(*pBlatt, CPunkt2D(5, 0.05)), CWZGrundEdit::kMenuSeite);
+    EXPECT_EQ(Zeige(*pBlatt, CPunkt2D(5, 0.05)), IDR_PE_HAUSSEITE);
     EXPECT_EQ(Zustand(*pBlatt, ID_WB_AUSSENWAENDE).checked, 1);
 
     // Mode > "Edit interior wall" from the main menu.
@@ -166,7 +166,7 @@ TEST_F(UiInnerWalls, InnerWallsAreCreatedAppendedEditedAndDeletedInTheSheetsInne
     const CPunkt b = seite1.GetB();
     ASSERT_NEAR(a.y, b.y, 1e-9);
     ASSERT_LT(a.x, b.x);
-    ASSERT_EQ(Zeige(*pBlatt, CPunkt2D(5, 0.05)), CWZGrundEdit::kMenuSeiteFuerInnenwand);
+    ASSERT_EQ(Zeige(*pBlatt, CPunkt2D(5, 0.05)), IDR_PE_SEITE_INNENWAND);
     EXPECT_TRUE(MitDialog<CDlgPeInnenmauerNeu>(
         [](CDlgPeInnenmauerNeu& dialog)
         {
@@ -212,11 +212,11 @@ TEST_F(UiInnerWalls, InnerWallsAreCreatedAppendedEditedAndDeletedInTheSheetsInne
     // The first wall hovered offers the inner-wall menu; "Edit interior wall..." confirmed as it
     // opens leaves it where it is, with 4 along the face it moves by one.
     const CPunkt2D mitte1(a.x + 3, a.y + 2);
-    ASSERT_EQ(Zeige(*pBlatt, mitte1), CWZGrundEdit::kMenuInnenwand);
+    ASSERT_EQ(Zeige(*pBlatt, mitte1), IDR_PE_INNENWAND);
     EXPECT_TRUE(MitDialog<CDlgPeInnenmauerEdit>(
         [](CDlgPeInnenmauerEdit&) {}, [&] { pBlatt->SendMessage(WM_COMMAND, ID_PE_KANTE_BEARBEITEN); }));
     ErwartePunkte(erste, CPunkt2D(a.x + 3, a.y), CPunkt2D(a.x + 3, a.y + 4));
-    ASSERT_EQ(Zeige(*pBlatt, mitte1), CWZGrundEdit::kMenuInnenwand);
+    ASSERT_EQ(Zeige(*pBlatt, mitte1), IDR_PE_INNENWAND);
     EXPECT_TRUE(MitDialog<CDlgPeInnenmauerEdit>(
         [](CDlgPeInnenmauerEdit& dialog)
         {
@@ -239,7 +239,7 @@ TEST_F(UiInnerWalls, InnerWallsAreCreatedAppendedEditedAndDeletedInTheSheetsInne
     EXPECT_TRUE(SaveWindowPicture(m_pFrame, "ui-inner-walls.png"));
 
     // "Delete interior wall" on the appended one.
-    ASSERT_EQ(Zeige(*pBlatt, CPunkt2D(b2.x + 1, b2.y)), CWZGrundEdit::kMenuInnenwand);
+    ASSERT_EQ(Zeige(*pBlatt, CPunkt2D(b2.x + 1, b2.y)), IDR_PE_INNENWAND);
     pBlatt->SendMessage(WM_COMMAND, ID_PE_KANTE_LOESCHEN);
     innen = Innenwaende(*pGeschoss);
     ASSERT_EQ(innen.size(), 1u);
@@ -250,7 +250,7 @@ TEST_F(UiInnerWalls, InnerWallsAreCreatedAppendedEditedAndDeletedInTheSheetsInne
     // appended wall is built like it.
     erste.GetSchichten()->SetStaerke(0, 0.3);
     erste.MakeDirty();
-    ASSERT_EQ(Zeige(*pBlatt, CPunkt2D(a.x + 4, a.y + 2)), CWZGrundEdit::kMenuInnenwand);
+    ASSERT_EQ(Zeige(*pBlatt, CPunkt2D(a.x + 4, a.y + 2)), IDR_PE_INNENWAND);
     EXPECT_EQ(Zustand(*pBlatt, ID_PE_INNENWAND_ANHAENGEN).enabled, true)
         << "the first wall has no continuation";
     pBlatt->SendMessage(WM_COMMAND, ID_PE_INNENWAND_ANHAENGEN);
@@ -289,7 +289,7 @@ TEST_F(UiInnerWalls, PresetsBackspaceWallsByPointsSplitAndHeightActOnTheModel)
     // right angles, 1 m; Backspace in the chain that follows takes it away again.
     const CPunkt c = seite1.GetC();
     const CPunkt d = seite1.GetD();
-    ASSERT_EQ(Zeige(*pBlatt, CPunkt2D(5, 0.05)), CWZGrundEdit::kMenuSeiteFuerInnenwand);
+    ASSERT_EQ(Zeige(*pBlatt, CPunkt2D(5, 0.05)), IDR_PE_SEITE_INNENWAND);
     EXPECT_TRUE(MitDialog<CDlgPeInnenmauerNeu>([](CDlgPeInnenmauerNeu&) {}, [&]
                                                { pBlatt->SendMessage(WM_COMMAND, ID_PE_INNENWAND_NEU); }));
     ASSERT_EQ(Innenwaende(geschoss).size(), 1u);
@@ -302,7 +302,7 @@ TEST_F(UiInnerWalls, PresetsBackspaceWallsByPointsSplitAndHeightActOnTheModel)
 
     // "Interior Wall by points..." on side 1, two clicks: its dialog confirmed as it opens keeps
     // the wall where it was clicked.
-    ASSERT_EQ(Zeige(*pBlatt, CPunkt2D(5, 0.05)), CWZGrundEdit::kMenuSeiteFuerInnenwand);
+    ASSERT_EQ(Zeige(*pBlatt, CPunkt2D(5, 0.05)), IDR_PE_SEITE_INNENWAND);
     pBlatt->SendMessage(WM_COMMAND, ID_PE_INNENWAND_PUNKTE);
     ASSERT_EQ(werkzeug.GetModus(), kInnenwandPunkt1);
     werkzeug.PunktEingabe(CPunkt2D(2, 1));
@@ -316,7 +316,7 @@ TEST_F(UiInnerWalls, PresetsBackspaceWallsByPointsSplitAndHeightActOnTheModel)
 
     // By points again, the second point from a direction key: the small dialog "Append interior
     // wall" gives it 3 m at 0 degrees.
-    ASSERT_EQ(Zeige(*pBlatt, CPunkt2D(5, 0.05)), CWZGrundEdit::kMenuSeiteFuerInnenwand);
+    ASSERT_EQ(Zeige(*pBlatt, CPunkt2D(5, 0.05)), IDR_PE_SEITE_INNENWAND);
     pBlatt->SendMessage(WM_COMMAND, ID_PE_INNENWAND_PUNKTE);
     werkzeug.PunktEingabe(CPunkt2D(5, 2));
     EXPECT_TRUE(MitDialog<CDlgInnenmauerNeuKlein>(
@@ -333,7 +333,7 @@ TEST_F(UiInnerWalls, PresetsBackspaceWallsByPointsSplitAndHeightActOnTheModel)
     EXPECT_EQ(werkzeug.GetModus(), kLeerlauf) << "Connect ends the chain";
 
     // "Split up interior wall" at 1 m: two pieces, the second running on from the first.
-    ASSERT_EQ(Zeige(*pBlatt, CPunkt2D(6.5, 2)), CWZGrundEdit::kMenuInnenwand);
+    ASSERT_EQ(Zeige(*pBlatt, CPunkt2D(6.5, 2)), IDR_PE_INNENWAND);
     const double dLaenge = innen[1]->GetLaenge();
     EXPECT_TRUE(MitDialog<CDlgEdits>([](CDlgEdits& dialog) { Tippe(dialog, 1001, "1"); },
                                      [&] { pBlatt->SendMessage(WM_COMMAND, ID_PE_INNENWAND_TEILEN); }));
@@ -346,7 +346,7 @@ TEST_F(UiInnerWalls, PresetsBackspaceWallsByPointsSplitAndHeightActOnTheModel)
     KeineMeldung("walls by points and split");
 
     // "Edit wall height" on the wall by points gives it its own height.
-    ASSERT_EQ(Zeige(*pBlatt, CPunkt2D(2, 3)), CWZGrundEdit::kMenuInnenwand);
+    ASSERT_EQ(Zeige(*pBlatt, CPunkt2D(2, 3)), IDR_PE_INNENWAND);
     EXPECT_TRUE(MitDialog<CDlgPe_Wandhoehe>([](CDlgPe_Wandhoehe& dialog)
                                             { Tippe(dialog, IDC_PE_WH_WAND, "2.4"); },
                                             [&] { pBlatt->SendMessage(WM_COMMAND, ID_PE_WANDHOEHE); }));

@@ -6,6 +6,7 @@
 #include "model/computation/KnaggenTeilung.h"
 #include "platform/tests/RecordedMessageBoxes.h"
 #include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/ComputationIds.h"
 #include "values/text/LanguageStrings.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ TEST_F(UiRoofTimberSheet, CleatsAndDoubleTieLayersSayTheyCannotBeEnteredYet)
         const char* pszMenu;
         UINT nMeldung;
     } faelle[] = {
-        {CKnaggenTeilung::kBefehlPfette, "Cleats for selected purlin...", IDS_KNAGGEN_NOCH_NICHT},
+        {ID_KNAGGEN_PFETTE, "Cleats for selected purlin...", IDS_KNAGGEN_NOCH_NICHT},
         {ID_EDIT_DOUBLE_TIES, "Insert double-tie layer...", IDS_ZANGENLAGEN_NOCH_NICHT},
     };
     for (const auto& fall : faelle)

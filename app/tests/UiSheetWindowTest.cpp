@@ -66,13 +66,13 @@ TEST_F(UiSheetWindow, ASheetOpensFittedZoomsScrollsAndPaintsItsGrid)
     ASSERT_EQ(m_pBlatt->SetBereich(0, std::move(pNeu)), 0);
     pBereich->SetAktiv(TRUE);
     pBereich->SetRasterModus(1);
-    m_pFrame->SendMessage(WM_COMMAND, CArbeitsBlatt::ID_ZOOM_ALLES, 0);
+    m_pFrame->SendMessage(WM_COMMAND, ID_BLATT_ZOOM_ALLES, 0);
     EXPECT_NEAR(m_pBlatt->GetMitte().x, seitenMitte.x, 1e-9);
     const size_t nGanz = Gezeichnet(Bild("fitted"));
     EXPECT_GT(nGanz, 1000u) << "grid and frame";
 
-    m_pFrame->SendMessage(WM_COMMAND, CArbeitsBlatt::ID_ZOOM_GROESSER, 0);
-    m_pFrame->SendMessage(WM_COMMAND, CArbeitsBlatt::ID_ZOOM_GROESSER, 0);
+    m_pFrame->SendMessage(WM_COMMAND, ID_BLATT_ZOOM_GROESSER, 0);
+    m_pFrame->SendMessage(WM_COMMAND, ID_BLATT_ZOOM_GROESSER, 0);
     EXPECT_DOUBLE_EQ(m_pBlatt->GetZoom(), 1.5625);
     Bild("zoomed");
     const double dVorher = m_pBlatt->GetMitte().x;
@@ -80,14 +80,14 @@ TEST_F(UiSheetWindow, ASheetOpensFittedZoomsScrollsAndPaintsItsGrid)
     EXPECT_GT(m_pBlatt->GetMitte().x, dVorher) << "the bar moved the centre to the right";
     EXPECT_GT(Gezeichnet(Bild("scrolled")), 0u);
 
-    m_pFrame->SendMessage(WM_COMMAND, CArbeitsBlatt::ID_ZOOM_KLEINER, 0);
+    m_pFrame->SendMessage(WM_COMMAND, ID_BLATT_ZOOM_KLEINER, 0);
     EXPECT_DOUBLE_EQ(m_pBlatt->GetZoom(), 1.25);
 
     // Zooms into a frame that the mouse draws; the box follows it inverting.
-    m_pFrame->SendMessage(WM_COMMAND, CArbeitsBlatt::ID_ZOOM_ALLES, 0);
+    m_pFrame->SendMessage(WM_COMMAND, ID_BLATT_ZOOM_ALLES, 0);
     const std::vector<COLORREF> vorher = Bild("before-box");
-    m_pFrame->SendMessage(WM_COMMAND, CArbeitsBlatt::ID_ZOOM_RAHMEN, 0);
-    ASSERT_NE(m_pBlatt->GetTool(CArbeitsBlatt::ID_ZOOM_RAHMEN), nullptr);
+    m_pFrame->SendMessage(WM_COMMAND, ID_BLATT_ZOOM_RAHMEN, 0);
+    ASSERT_NE(m_pBlatt->GetTool(ID_BLATT_ZOOM_RAHMEN), nullptr);
     m_pBlatt->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(60, 50));
     m_pBlatt->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(260, 190));
     EXPECT_NE(Bild("box"), vorher) << "the box is shown";

@@ -24,6 +24,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/WindowPicture.h"
 #include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/GroundPlanIds.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +83,7 @@ TEST_F(UiWallSheet, AGroundPlanEnteredSideBySideIsSplitFromItsMenu)
     ASSERT_EQ(pWerkzeug->GetTreffer(), kKante);
     WORD nMenue = 0;
     EXPECT_EQ(pWerkzeug->GetContextMenu(mitte, nMenue), 1);
-    EXPECT_EQ(nMenue, CWZGrundEdit::kMenuSeite);
+    EXPECT_EQ(nMenue, IDR_PE_HAUSSEITE);
     pBlatt->Invalidate();
     pBlatt->UpdateWindow();
     EXPECT_TRUE(SaveWindowPicture(m_pFrame, "ui-wall-sheet.png"));

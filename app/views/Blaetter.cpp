@@ -6,6 +6,7 @@
 #include "model/computation/KnaggenTeilung.h"
 #include "sheets/tools/WZKnaggenHolzWahl.h"
 #include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/ComputationIds.h"
 
 IMPLEMENT_DYNAMIC(CBlattListenBase, CArbeitsBlatt)
 IMPLEMENT_DYNAMIC(CBlattMitZeichnung, CArbeitsBlatt)
@@ -63,7 +64,7 @@ CBlattMitZeichnung::~CBlattMitZeichnung()
 CBlattArchitektur::CBlattArchitektur() : CBlattMitZeichnung(new CZeichnungArchitekturGrundriss) {}
 
 BEGIN_MESSAGE_MAP(CBlattHolz, CArbeitsBlatt)
-ON_COMMAND(CKnaggenTeilung::kBefehlPfette, &CBlattHolz::OnKnaggenFuerPfette)
+ON_COMMAND(ID_KNAGGEN_PFETTE, &CBlattHolz::OnKnaggenFuerPfette)
 ON_COMMAND(ID_EDIT_DOUBLE_TIES, &CBlattHolz::OnZangenlageEinfuegen)
 END_MESSAGE_MAP()
 

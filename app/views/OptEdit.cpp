@@ -18,6 +18,7 @@
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/WinApp.h"
 #include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/SheetIds.h"
 #include "values/numbers/NumberText.h"
 #include "values/text/LanguageStrings.h"
 
@@ -180,7 +181,7 @@ int COptEdit::Optimieren(const CPunkt& eckpunkt)
         return 0;
     m_Ziel = AusBezug(punkt);
     m_nArt = nArt;
-    m_pFlaechenWahl = new CWZOptFlaechenWahl(CWZOptFlaechenWahl::kOptimierungToolId, this, this, *this, 0,
+    m_pFlaechenWahl = new CWZOptFlaechenWahl(IDS_OPT_WAHL_FLAECHEN, this, this, *this, 0,
                                              [this](const CDachItem& item) { return IstOptimierbar(item); });
     m_bWerkzeugAktiv = true;
     if (m_pFlaechenWahl->StarteWennKandidaten())
@@ -232,7 +233,7 @@ CString COptEdit::NeigungsText(CDachItem* pItem)
 void COptEdit::TCB_OnHover(const CWZBase& tool, CGraphObj* pObjekt, int nHervorgehoben)
 {
     if (m_pFlaechenWahl && &tool == static_cast<CWZBase*>(m_pFlaechenWahl) &&
-        tool.GetToolID() == CWZOptFlaechenWahl::kOptimierungToolId)
+        tool.GetToolID() == IDS_OPT_WAHL_FLAECHEN)
     {
         m_pFlaechenWahl->SetStatusText(
             NeigungsText(nHervorgehoben ? m_pFlaechenWahl->GetDachItem(pObjekt) : nullptr));
@@ -255,7 +256,7 @@ void COptEdit::DTCB_OnEnd(const CWZBase& tool)
     const CRefPointer<CWZOptFlaechenWahl> pWahl = m_pFlaechenWahl;
     m_pFlaechenWahl = nullptr;
     m_bWerkzeugAktiv = false;
-    if (pWahl->GetToolID() == CWZOptFlaechenWahl::kBezugToolId)
+    if (pWahl->GetToolID() == IDS_OPT_WAHL_BEZUG)
         BezugGewaehlt(*pWahl);
     else
         SchrittAusfuehren(*pWahl);
@@ -306,7 +307,7 @@ void COptEdit::SchrittAusfuehren(CWZOptFlaechenWahl& wahl)
 
 void COptEdit::OnBezugsebeneWaehlen()
 {
-    m_pFlaechenWahl = new CWZOptFlaechenWahl(CWZOptFlaechenWahl::kBezugToolId, this, this, *this, 1);
+    m_pFlaechenWahl = new CWZOptFlaechenWahl(IDS_OPT_WAHL_BEZUG, this, this, *this, 1);
     m_bWerkzeugAktiv = true;
     if (m_pFlaechenWahl->StarteWennKandidaten())
         m_pFlaechenWahl->SetStatusText(IDS_OPT_BEZUGSEBENE_WAEHLEN);

@@ -6,6 +6,7 @@
 #include "model/computation/Teilung.h"
 #include "model/tests/ModellAttrappen.h"
 #include "platform/tests/LanguageLibrary.h"
+#include "sprache/common/ids/MemberKindIds.h"
 #include "values/numbers/UnitText.h"
 #include "values/numbers/Units.h"
 
@@ -50,7 +51,7 @@ protected:
     CTeilungsPosition& Mitte() const { return m_Zeilen[1].GetPosition(); }
 
     ScopedLanguageLibrary m_Sprache{"SpracheE.DLL"};
-    CRefPointer<CHolzMuster> m_pMuster{new FMuster(CTeilung::kNameRafters)};
+    CRefPointer<CHolzMuster> m_pMuster{new FMuster(IDS_KIND_RAFTER)};
     CRefPointer<CTeilung> m_pTeilung;
     std::vector<CTeilungsPositionsZeile> m_Zeilen;
     GridTestOwner m_Owner;

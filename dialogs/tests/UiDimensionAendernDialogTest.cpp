@@ -12,6 +12,7 @@
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/ui/WindowPicture.h"
 #include "platform/ui/tests/UiTestSupport.h"
+#include "sprache/common/ids/MemberIds.h"
 #include "values/target/DialogMapper5.h"
 #include "values/text/LanguageStrings.h"
 
@@ -62,7 +63,7 @@ TEST_F(UiDimensionAendernDialog, ItsInputsInOrderWithTheMemberHighlighted)
     CGenericDialog* pDialog = Dialog();
     ASSERT_NE(pDialog, nullptr);
     const CDialogMapper5& mapper = *m_pAenderung->GetMapper();
-    EXPECT_EQ(mapper.GetTitleId(), CDimension_aendern::kTitel);
+    EXPECT_EQ(mapper.GetTitleId(), IDS_DIMENSION_AENDERN);
     const UINT reihenfolge[] = {40498, 40497, 40500, 40499};
     for (std::size_t i = 0; i < std::size(reihenfolge); ++i)
     {

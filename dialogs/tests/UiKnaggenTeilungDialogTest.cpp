@@ -6,6 +6,8 @@
 #include "dialogs/tests/GeneratedDialogTest.h"
 #include "model/computation/KnaggenTeilung.h"
 #include "model/positions/Knagge.h"
+#include "sprache/common/ids/ComputationIds.h"
+#include "sprache/common/ids/MemberKindIds.h"
 #include "values/target/DialogKeys.h"
 #include "values/target/DialogMapper5.h"
 #include "values/target/DialogPage.h"
@@ -37,7 +39,7 @@ protected:
     }
     CGenericDialog* Zeige()
     {
-        m_pTeilung->ZeigeDialog(CKnaggenTeilung::kBefehlPfette);
+        m_pTeilung->ZeigeDialog(ID_KNAGGEN_PFETTE);
         return dynamic_cast<CGenericDialog*>(m_pTeilung->GetDialog());
     }
 
@@ -50,8 +52,8 @@ TEST_F(UiKnaggenTeilungDialog, TwoPagesWithTheCleatsValues)
     ASSERT_NE(pDialog, nullptr);
     const CDialogMapper5& mapper = *m_pTeilung->GetMapper();
     ASSERT_EQ(mapper.GetLastPage(), 1);
-    EXPECT_EQ(mapper.GetPage(0)->GetTitleId(), CKnagge::kNameCleat);
-    EXPECT_EQ(mapper.GetPage(1)->GetTitleId(), CKnaggenTeilung::kSeiteBohrung);
+    EXPECT_EQ(mapper.GetPage(0)->GetTitleId(), IDS_KIND_CLEAT);
+    EXPECT_EQ(mapper.GetPage(1)->GetTitleId(), IDS_KNAGGEN_BOHRUNG);
     for (UINT nWert : {40069u, 40068u, 40070u, 40071u, 40072u, 40073u, 40579u})
         EXPECT_NE(mapper.GetItem(mapper.GetItemKey(nWert, PageKey(0))), nullptr) << "page 0 " << nWert;
     for (UINT nWert : {40076u, 40074u, 40075u})

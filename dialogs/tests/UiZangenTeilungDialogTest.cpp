@@ -12,6 +12,7 @@
 #include "model/computation/ZangenTeilung.h"
 #include "model/positions/HolzMuster.h"
 #include "platform/tests/RecordedMessageBoxes.h"
+#include "sprache/common/ids/ComputationIds.h"
 #include "values/target/DialogKeys.h"
 #include "values/target/DialogMapper5.h"
 #include "values/target/DialogPage.h"
@@ -138,7 +139,7 @@ TEST_F(UiZangenTeilungDialog, OkChecksTheCrossSectionAndTheComputation)
     const auto bestaetige = [&](int nWahl)
     {
         const CValueMap& werte = *m_pTeilung->GetValueMap();
-        auto* pWahl = dynamic_cast<Int*>(werte.GetValue(werte.FindId(CZangenTeilung::kIdLagenWahl)));
+        auto* pWahl = dynamic_cast<Int*>(werte.GetValue(werte.FindId(IDS_ZANGEN_LAGEN)));
         if (!pWahl)
             return -2;
         *pWahl = Int(nWahl);

@@ -9,6 +9,7 @@
 #include "graphics/pens/Stift.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/Rgn.h"
+#include "sprache/common/ids/DrawingIds.h"
 #include "values/Zahl.h"
 #include "values/numbers/NumberText.h"
 #include "values/text/LanguageStrings.h"
@@ -19,8 +20,6 @@
 namespace
 {
 constexpr double kZollJeMeter = 39.37007874015748;
-// The language string that leads the scale text ("M 1 :").
-constexpr UINT kMassstabText = 13153;
 constexpr int kRahmenStift = 0;
 constexpr WORD kMassstabStift = 17;
 constexpr WORD kMassstabLayer = 1;
@@ -163,7 +162,7 @@ void CArbeitsBereich::PaintMassstab(CDC* pDC) const
     CPunkt2D ecke = m_rAusschnitt.GetMin();
     if (m_pLayoutDrehung)
         ecke = Bild2D(*m_pLayoutDrehung, ecke);
-    const CRefPointer<CGOText> pText(new CGOText(nullptr, LoadLanguageString(kMassstabText) + zahl,
+    const CRefPointer<CGOText> pText(new CGOText(nullptr, LoadLanguageString(IDS_MASSSTAB_VORSATZ) + zahl,
                                                  RueckProjektion(ecke, 0.0), 0.0, 1, 0));
     pText->SetStift(kMassstabStift);
     pText->SetLayer(kMassstabLayer);

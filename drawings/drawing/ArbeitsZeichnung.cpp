@@ -17,6 +17,7 @@
 #include "model/groundplan/Bauvorhaben.h"
 #include "platform/base/AppProfile.h"
 #include "platform/gdi/DC.h"
+#include "sprache/common/ids/DrawingIds.h"
 #include "values/ValueSettings.h"
 #include "values/numbers/NumberText.h"
 #include "values/text/LanguageStrings.h"
@@ -195,9 +196,9 @@ BOOL CArbeitsZeichnung::AddRohlaengenLegende(CZeichnungLegende* pLegende, CStrin
         pLegende->AddText(eintrag);
     };
     for (std::size_t i = 0; i < laengen.size(); ++i)
-        AddZeile(i == 0 ? kRohlaengeErste : kRohlaengeWeitere, laengen[i]);
+        AddZeile(i == 0 ? IDS_ROHLAENGE_ERSTE : IDS_ROHLAENGE_WEITERE, laengen[i]);
     if (laengen.size() >= 2)
-        AddZeile(kRohlaengeSumme, std::accumulate(laengen.begin(), laengen.end(), 0.0));
+        AddZeile(IDS_ROHLAENGE_SUMME, std::accumulate(laengen.begin(), laengen.end(), 0.0));
     return TRUE;
 }
 

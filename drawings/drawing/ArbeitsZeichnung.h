@@ -136,17 +136,10 @@ public:
     // Deletes the list; the next BuildGLListe compiles anew.
     void LoescheGLListe();
     BOOL IsGLNeu() const { return m_bGLNeu; }
-    // The status text of the compilation's progress.
-    static constexpr UINT kGLFortschrittText = 5074;
     // The build list through the area's filters into the display list.
     virtual void UpdateAnzeige(const CArbeitsBereich* pBereich);
     // The window of a drawing without extent.
     virtual void GetStandardRect(CRect2D& rect) const;
-    // The language texts of the rough-length lines: first piece, further piece, total.
-    static constexpr UINT kRohlaengeErste = 2577;
-    static constexpr UINT kRohlaengeWeitere = 2578;
-    static constexpr UINT kRohlaengeSumme = 2579;
-
     // The picture that the rendering export leaves in the folder of path kind 11.
     static constexpr LPCTSTR kRenderBild = "pov_tmp.bmp";
     static constexpr int kRenderBildPfad = 11;

@@ -35,6 +35,7 @@
 #include "model/trusses/StrebenBock.h"
 #include "model/walls/Gefach.h"
 #include "model/walls/WandPlatten.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 #include <cmath>
 #include <functional>
@@ -43,18 +44,6 @@
 
 namespace
 {
-// Member kinds by the ids of their names.
-namespace art
-{
-constexpr UINT kRundsparren = 1152, kRundholz = 1153, kErsterRundsparren = 1154, kRiegel = 1170,
-               kBalken = 1172, kRandsparren = 1180, kFreierBalken = 1181, kFreierWechsel = 1182,
-               kFreiesHolz = 1183, kGratsparren = 1188, kKehlbohle = 1191, kStaender = 1199,
-               kRandbalken = 1201, kSchwelle = 1202, kSparren = 1203, kStrebe = 1205, kZange = 1206,
-               kEckstaender = 1297, kKopfband = 1717, kStellbrett = 2143, kWandLattung = 2341,
-               kFassade = 2357, kInstallationsebene = 2358, kSchalung = 2395, kKonsole = 2499, kBohle = 2622,
-               kUnterzug = 33997, kFirstlasche = 34302, kPfette = 40006, kKnagge = 40015;
-} // namespace art
-
 // Tie-beam planes in plain areas: their own pen and layer.
 constexpr WORD kZangenStift = 8;
 constexpr WORD kZangenLayer = 70;
@@ -245,8 +234,8 @@ BOOL CArbeitsZeichnung::AddSparren(const CArbeitsBereich* pBereich, CGraphObjArr
                                    const CTraegerFlaeche* pTF)
 {
     return AddHoelzerAufNummer(*this, pBereich, pGO,
-                               {art::kSparren, art::kRundsparren, art::kErsterRundsparren, art::kRandsparren,
-                                art::kFreierWechsel, art::kStellbrett},
+                               {IDS_KIND_RAFTER, IDS_KIND_ROUND_RAFTER, IDS_KIND_FIRST_ROUND_RAFTER,
+                                IDS_KIND_EDGE_RAFTER, IDS_KIND_FREE_TRIMMER, IDS_KIND_SETTING_BOARD},
                                pTF);
 }
 
@@ -254,56 +243,56 @@ BOOL CArbeitsZeichnung::AddFreieHoelzer(const CArbeitsBereich* pBereich, CGraphO
                                         const CTraegerFlaeche* pTF)
 {
     if (!pTF)
-        return AddHoelzerMit(*this, pBereich, pGO, ArtAbfrage({art::kFreiesHolz}));
+        return AddHoelzerMit(*this, pBereich, pGO, ArtAbfrage({IDS_KIND_USER}));
     return AddHoelzerMit(*this, pBereich, pGO,
-                         ArtAbfrage({art::kFreiesHolz}) && QueryGleich(&KeyTraegerNummer, pTF->GetNummer()),
+                         ArtAbfrage({IDS_KIND_USER}) && QueryGleich(&KeyTraegerNummer, pTF->GetNummer()),
                          [pTF](const CHolz& holz) { return ErsterBesitzer(holz) == pTF; });
 }
 
 BOOL CArbeitsZeichnung::AddKnaggen(const CArbeitsBereich* pBereich, CGraphObjArray* pGO,
                                    const CTraegerFlaeche* pTF)
 {
-    return AddHoelzerAufNummer(*this, pBereich, pGO, {art::kKnagge}, pTF);
+    return AddHoelzerAufNummer(*this, pBereich, pGO, {IDS_KIND_CLEAT}, pTF);
 }
 
 BOOL CArbeitsZeichnung::AddWandHoelzer(const CArbeitsBereich* pBereich, CGraphObjArray* pGO,
                                        const CTraegerFlaeche* pTraeger)
 {
     return AddHoelzerVonBesitzer(*this, pBereich, pGO,
-                                 {art::kStaender, art::kEckstaender, art::kWandLattung, art::kFassade,
-                                  art::kInstallationsebene, art::kSchalung, art::kBohle},
+                                 {IDS_KIND_STUD, IDS_KIND_CORNER_STUD, IDS_KIND_WALL_LATHING, IDS_KIND_FACADE,
+                                  IDS_KIND_INSTALLATION_LAYER, IDS_KIND_BOARDING, IDS_KIND_LOG},
                                  pTraeger);
 }
 
 BOOL CArbeitsZeichnung::AddPfetten(const CArbeitsBereich* pBereich, CGraphObjArray* pGO,
                                    const CTraegerFlaeche* pTF)
 {
-    return AddHoelzerAufNummer(*this, pBereich, pGO, {art::kPfette, art::kKonsole}, pTF);
+    return AddHoelzerAufNummer(*this, pBereich, pGO, {IDS_KIND_PURLIN, IDS_KIND_BRACKET}, pTF);
 }
 
 BOOL CArbeitsZeichnung::AddZangen(const CArbeitsBereich* pBereich, CGraphObjArray* pGO,
                                   const CTraegerFlaeche* pTF)
 {
-    return AddHoelzerAufNummer(*this, pBereich, pGO, {art::kZange, art::kFirstlasche}, pTF);
+    return AddHoelzerAufNummer(*this, pBereich, pGO, {IDS_KIND_DOUBLE_TIE, IDS_KIND_RIDGE_CLEAT}, pTF);
 }
 
 BOOL CArbeitsZeichnung::AddGratsparren(const CArbeitsBereich* pBereich, CGraphObjArray* pGO,
                                        const CTraegerFlaeche* pTF)
 {
-    return AddHoelzerAufFlaeche(*this, pBereich, pGO, {art::kGratsparren, art::kRundholz}, pTF);
+    return AddHoelzerAufFlaeche(*this, pBereich, pGO, {IDS_KIND_HIP_RAFTER, IDS_KIND_ROUND_LOG}, pTF);
 }
 
 BOOL CArbeitsZeichnung::AddKehlbohlen(const CArbeitsBereich* pBereich, CGraphObjArray* pGO,
                                       const CTraegerFlaeche* pTF)
 {
-    return AddHoelzerAufFlaeche(*this, pBereich, pGO, {art::kKehlbohle, art::kRundholz}, pTF);
+    return AddHoelzerAufFlaeche(*this, pBereich, pGO, {IDS_KIND_COLLAR_BEAM, IDS_KIND_ROUND_LOG}, pTF);
 }
 
 BOOL CArbeitsZeichnung::AddSchwellen(const CArbeitsBereich* pBereich, CGraphObjArray* pGO,
                                      const CTraegerFlaeche* pTraeger)
 {
     if (!pTraeger)
-        return AddHoelzerMit(*this, pBereich, pGO, ArtAbfrage({art::kSchwelle}));
+        return AddHoelzerMit(*this, pBereich, pGO, ArtAbfrage({IDS_KIND_SILL}));
     // The sill positions of the plane: plane positions and edge positions with a sill pattern.
     auto IstSchwelleVon = [pTraeger](const CBasePosition& position)
     {
@@ -320,37 +309,37 @@ BOOL CArbeitsZeichnung::AddSchwellen(const CArbeitsBereich* pBereich, CGraphObjA
 BOOL CArbeitsZeichnung::AddRiegel(const CArbeitsBereich* pBereich, CGraphObjArray* pGO,
                                   const CTraegerFlaeche* pTraeger)
 {
-    return AddGefachHoelzer(*this, pBereich, pGO, art::kRiegel, pTraeger);
+    return AddGefachHoelzer(*this, pBereich, pGO, IDS_KIND_NOG, pTraeger);
 }
 
 BOOL CArbeitsZeichnung::AddStreben(const CArbeitsBereich* pBereich, CGraphObjArray* pGO,
                                    const CTraegerFlaeche* pTraeger)
 {
-    return AddGefachHoelzer(*this, pBereich, pGO, art::kStrebe, pTraeger);
+    return AddGefachHoelzer(*this, pBereich, pGO, IDS_KIND_STRUT, pTraeger);
 }
 
 BOOL CArbeitsZeichnung::AddKopfbaender(const CArbeitsBereich* pBereich, CGraphObjArray* pGO,
                                        const CTraegerFlaeche* pTraeger)
 {
-    return AddGefachHoelzer(*this, pBereich, pGO, art::kKopfband, pTraeger);
+    return AddGefachHoelzer(*this, pBereich, pGO, IDS_KIND_WALL_BRACE, pTraeger);
 }
 
 BOOL CArbeitsZeichnung::AddBalken(const CArbeitsBereich* pBereich, CGraphObjArray* pGO,
                                   const CTraegerFlaeche* pTraeger)
 {
-    return AddHoelzerVonBesitzer(*this, pBereich, pGO, {art::kBalken}, pTraeger);
+    return AddHoelzerVonBesitzer(*this, pBereich, pGO, {IDS_KIND_JOIST}, pTraeger);
 }
 
 BOOL CArbeitsZeichnung::AddRandbalken(const CArbeitsBereich* pBereich, CGraphObjArray* pGO,
                                       const CTraegerFlaeche* pTraeger)
 {
-    return AddHoelzerVonBesitzer(*this, pBereich, pGO, {art::kRandbalken}, pTraeger);
+    return AddHoelzerVonBesitzer(*this, pBereich, pGO, {IDS_KIND_EDGE_JOIST}, pTraeger);
 }
 
 BOOL CArbeitsZeichnung::AddFreieBalken(const CArbeitsBereich* pBereich, CGraphObjArray* pGO,
                                        const CTraegerFlaeche* pTraeger)
 {
-    return AddHoelzerVonBesitzer(*this, pBereich, pGO, {art::kFreierBalken}, pTraeger);
+    return AddHoelzerVonBesitzer(*this, pBereich, pGO, {IDS_KIND_FREE_JOIST}, pTraeger);
 }
 
 BOOL CArbeitsZeichnung::AddUnterzug(const CArbeitsBereich* pBereich, CGraphObjArray* pGO,
@@ -359,7 +348,7 @@ BOOL CArbeitsZeichnung::AddUnterzug(const CArbeitsBereich* pBereich, CGraphObjAr
     BOOL bHinzu = FALSE;
     try
     {
-        CQueryExpressionPTR abfrage = ArtAbfrage({art::kUnterzug});
+        CQueryExpressionPTR abfrage = ArtAbfrage({IDS_KIND_BEARER});
         if (pGeschoss)
             abfrage = abfrage && QueryGleich(&KeyGeschoss, pGeschoss);
         bHinzu = AddHoelzerMit(*this, pBereich, pGO, std::move(abfrage));

@@ -13,6 +13,7 @@
 #include "graphics/objects/GOFlaeche.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/services/FortschrittsAnzeige.h"
+#include "sprache/common/ids/DrawingIds.h"
 #include "values/text/LanguageStrings.h"
 
 #include <algorithm>
@@ -138,7 +139,7 @@ BOOL CArbeitsZeichnung::BuildGLListe(const CArbeitsBereich* pBereich)
 
             CFortschrittsAnzeige& fortschritt = CFortschrittsAnzeige::Get();
             fortschritt.StartProgress(0, static_cast<double>(flaechen.size()));
-            fortschritt.SetText(LoadLanguageString(kGLFortschrittText));
+            fortschritt.SetText(LoadLanguageString(IDS_ZEICHNUNG_AUFBAU));
             int nFertig = 0;
             for (const SGLFlaeche& eintrag : flaechen)
             {

@@ -12,6 +12,7 @@
 #include "geometry/solids/HolzMultiPlane.h"
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/groundplan/Bauvorhaben.h"
+#include "sprache/common/ids/DrawingIds.h"
 #include "values/text/LanguageStrings.h"
 
 IMPLEMENT_SERIAL(CZeichnung3D, CArbeitsZeichnung_mit_Serialize, VERSIONABLE_SCHEMA | 1)
@@ -46,7 +47,7 @@ BOOL CZeichnung3D::BuildGOArray(const CArbeitsBereich* pBereich)
 
 BOOL CZeichnung3D::GetTitelID(CString& sTitel)
 {
-    LoadStr(&sTitel, kTitel3D);
+    LoadStr(&sTitel, IDS_ZEICHNUNG_3D);
     return TRUE;
 }
 
@@ -168,7 +169,7 @@ BOOL CZeichnung3DHolz::BuildGOArray(const CArbeitsBereich* pBereich)
 
 BOOL CZeichnung3DHolz::GetTitelID(CString& sTitel)
 {
-    LoadStr(&sTitel, kTitel);
+    LoadStr(&sTitel, IDS_ZEICHNUNG_3D_HOLZ);
     return TRUE;
 }
 

@@ -12,9 +12,6 @@ class CZeichnung3D : public CArbeitsZeichnung_mit_Serialize
 {
     DECLARE_SERIAL(CZeichnung3D)
 public:
-    // The title texts of the 3D drawings.
-    static constexpr UINT kTitel3D = 101;
-
     // The drawing, then version word 1; another version is a bad schema.
     void Serialize(CArchive& ar) override;
     // A new drawing of the same class with the same subject lists.
@@ -63,8 +60,6 @@ class CZeichnung3DHolz : public CArbeitsZeichnung_mit_Serialize
 {
     DECLARE_SERIAL(CZeichnung3DHolz)
 public:
-    static constexpr UINT kTitel = 137;
-
     // Writes version 2 (nothing of its own); version 1 held the member list itself, which becomes
     // the subject list.
     void Serialize(CArchive& ar) override;

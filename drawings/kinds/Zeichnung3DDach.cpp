@@ -7,6 +7,7 @@
 #include "geometry/curves/Kurve.h"
 #include "graphics/objects/GOText.h"
 #include "model/carriers/TraegerMultiPlane.h"
+#include "sprache/common/ids/DrawingIds.h"
 #include "sprache/common/ids/GraphicsIds.h"
 #include "values/text/LanguageStrings.h"
 
@@ -109,7 +110,7 @@ void CZeichnung3DDach::AddMassTexte(const CArbeitsBereich* pBereich, const CTrae
 
 BOOL CZeichnung3DDach::GetTitelID(CString& sTitel)
 {
-    LoadStr(&sTitel, kTitel);
+    LoadStr(&sTitel, IDS_ZEICHNUNG_3D_DACH);
     return FALSE;
 }
 

@@ -10,7 +10,6 @@ class CZeichnung3DDach : public CZeichnung3D
 {
     DECLARE_SERIAL(CZeichnung3DDach)
 public:
-    static constexpr UINT kTitel = 129;
     // Pen, layer and the further arguments of the measure texts.
     static constexpr WORD kTextStift = 5;
     static constexpr WORD kTextLayer = 10;

@@ -12,6 +12,7 @@
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/WandFlaeche.h"
 #include "model/members/HolzDarstellung.h"
+#include "sprache/common/ids/DrawingIds.h"
 #include "values/text/LanguageStrings.h"
 
 #include <cmath>
@@ -22,17 +23,11 @@ namespace
 {
 constexpr double kWachstum = 1.5;
 
-// The legend texts.
-constexpr UINT kHolzText = 12004;
-constexpr UINT kHolzNummer = 12005;
-constexpr UINT kMaschinenNummer = 12015;
-constexpr UINT kBreite = 12006;
-constexpr UINT kStaerke = 12007;
-constexpr UINT kLaengeOben = 12008;
-constexpr UINT kRohlaenge = 12025;
 // By setting-out kind (in slope, angle, horizontal): the bottom and the top texts.
-constexpr UINT kAnrissUnten[3] = {7095, 7097, 7096};
-constexpr UINT kAnrissOben[3] = {7092, 7094, 7093};
+constexpr UINT kAnrissUnten[3] = {IDS_LEGENDE_ANRISS_NEIGUNG_UNTEN, IDS_LEGENDE_ANRISS_WINKEL_UNTEN,
+                                  IDS_LEGENDE_ANRISS_WAAGERECHT_UNTEN};
+constexpr UINT kAnrissOben[3] = {IDS_LEGENDE_ANRISS_NEIGUNG_OBEN, IDS_LEGENDE_ANRISS_WINKEL_OBEN,
+                                 IDS_LEGENDE_ANRISS_WAAGERECHT_OBEN};
 
 void AddLegendenZeile(CZeichnungLegende& legende, UINT nText)
 {
@@ -77,11 +72,11 @@ BOOL CZeichnung3DDrauf::IsMaschinenZeichnung() const
 
 BOOL CZeichnung3DDrauf::GetTitelID(CString& sTitel)
 {
-    LoadStr(&sTitel, kTitel);
+    LoadStr(&sTitel, IDS_ZEICHNUNG_3D_DRAUF);
     if (IsMaschinenZeichnung())
     {
         CString maschine;
-        LoadStr(&maschine, kTitelMaschine);
+        LoadStr(&maschine, IDS_ZEICHNUNG_MASCHINE);
         sTitel += maschine;
     }
     return TRUE;
@@ -107,13 +102,13 @@ BOOL CZeichnung3DDrauf::FillLegende(CZeichnungLegende* pLegende, BOOL bLeeren)
     const SHolzBeschriftung satz = CHolzDarstellung::Get().GetBeschriftung(bMaschine);
     // The settings record keeps no setting-out kind yet: the slope's texts stand.
     const int nAnriss = 0;
-    AddLegendenZeile(*pLegende, kHolzText);
+    AddLegendenZeile(*pLegende, IDS_LEGENDE_HOLZTEXT);
     const std::pair<bool, UINT> zeilen[] = {
-        {satz.bKennung, bMaschine ? kMaschinenNummer : kHolzNummer},
-        {satz.bBreite, kBreite},
-        {satz.bHoehe, kStaerke},
-        {satz.bOberseite, kLaengeOben},
-        {satz.bTeilLaenge, kRohlaenge},
+        {satz.bKennung, bMaschine ? IDS_LEGENDE_MASCHINENNUMMER : IDS_LEGENDE_HOLZNUMMER},
+        {satz.bBreite, IDS_LEGENDE_BREITE},
+        {satz.bHoehe, IDS_LEGENDE_STAERKE},
+        {satz.bOberseite, IDS_LEGENDE_LAENGE_OBEN},
+        {satz.bTeilLaenge, IDS_LEGENDE_ROHLAENGE},
         {satz.bKopfAnfang, kAnrissUnten[nAnriss]},
         {satz.bKopfEnde, kAnrissOben[nAnriss]},
     };

@@ -12,9 +12,6 @@ class CZeichnung3DDrauf : public CZeichnung3D
 {
     DECLARE_SERIAL(CZeichnung3DDrauf)
 public:
-    static constexpr UINT kTitel = 102;
-    // Appended to the title in machine-drawing mode: "(Maschine)".
-    static constexpr UINT kTitelMaschine = 128;
     // Pen and layer of the side chains and the angle dimensions.
     static constexpr WORD kSeitenStift = 6;
     static constexpr WORD kSeitenLayer = 9;

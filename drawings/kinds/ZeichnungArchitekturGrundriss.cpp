@@ -17,6 +17,7 @@
 #include "model/groundplan/Wand.h"
 #include "model/openings/Auswechslung.h"
 #include "model/settings/SettingFunctions.h"
+#include "sprache/common/ids/DrawingIds.h"
 #include "values/text/LanguageStrings.h"
 
 #include <array>
@@ -143,7 +144,7 @@ CArbeitsZeichnung* CZeichnungArchitekturGrundriss::Clone() const
 
 BOOL CZeichnungArchitekturGrundriss::GetTitelID(CString& sTitel)
 {
-    LoadStr(&sTitel, kTitel);
+    LoadStr(&sTitel, IDS_ZEICHNUNG_ARCHITEKTUR_GRUNDRISS);
     return TRUE;
 }
 

@@ -13,7 +13,6 @@ class CZeichnungArchitekturGrundriss : public CArbeitsZeichnung_mit_Serialize
 {
     DECLARE_SERIAL(CZeichnungArchitekturGrundriss)
 public:
-    static constexpr UINT kTitel = 6017;
     // The settings that choose how walls are drawn, and their defaults.
     static constexpr LPCTSTR kAussenwand = "ArchitekturAussenwand";
     static constexpr LPCTSTR kSchichten = "ArchitekturSchichten";

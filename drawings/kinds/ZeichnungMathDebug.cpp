@@ -5,6 +5,7 @@
 #include "drawings/area/BereichsBlatt.h"
 #include "geometry/bodybooleans/DebugKopien.h"
 #include "graphics/objects/GOFlaeche.h"
+#include "sprache/common/ids/CommandIds.h"
 
 IMPLEMENT_SERIAL(CZeichnungMathDebug, CZeichnung3D, VERSIONABLE_SCHEMA | 1)
 
@@ -41,14 +42,14 @@ void CZeichnungMathDebug::OnSchnittBefehl(UINT nID, CArbeitsBereich* pBereich)
     if (!pDebug)
         return;
     const int n = static_cast<int>(pDebug->GetVersuche().size());
-    if (nID >= kErsterSchnitt && nID < kNaechsteZehn)
+    if (nID >= ID_3D_SCHNITT_1 && nID < ID_3D_SCHNITT_WEITER)
     {
-        const int k = m_nSeitenAnfang + static_cast<int>(nID - kErsterSchnitt);
+        const int k = m_nSeitenAnfang + static_cast<int>(nID - ID_3D_SCHNITT_1);
         m_nGewaehlt = k + 1 <= n ? k : -1;
     }
-    else if (nID == kNaechsteZehn && m_nSeitenAnfang + kSeite < n)
+    else if (nID == ID_3D_SCHNITT_WEITER && m_nSeitenAnfang + kSeite < n)
         m_nSeitenAnfang += kSeite;
-    else if (nID == kVorigeZehn && m_nSeitenAnfang > 0)
+    else if (nID == ID_3D_SCHNITT_ZURUECK && m_nSeitenAnfang > 0)
         m_nSeitenAnfang -= kSeite;
     if (!pBereich)
         return;

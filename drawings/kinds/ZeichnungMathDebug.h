@@ -10,10 +10,7 @@ class CZeichnungMathDebug : public CZeichnung3D
 {
     DECLARE_SERIAL(CZeichnungMathDebug)
 public:
-    // The commands "Schnitt 1" to "Schnitt 10", then the next and the previous ten.
-    static constexpr UINT kErsterSchnitt = 33820;
-    static constexpr UINT kNaechsteZehn = 33830;
-    static constexpr UINT kVorigeZehn = 33831;
+    // The commands ID_3D_SCHNITT_1 and on list this many intersections a page.
     static constexpr int kSeite = 10;
     // The pens of the input and of the result areas.
     static constexpr WORD kEingabeStift = 0;

@@ -4,6 +4,7 @@
 #include "platform/tests/FileSizeLimit.h"
 #include "platform/tests/ScratchFolder.h"
 #include "platform/tests/Throws.h"
+#include "sprache/common/ids/GraphicsIds.h"
 #include "values/tests/ArchivTestHilfen.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,7 @@ CRefPointer<CZKopfZeichnung> KleinerKopf()
     zelle.SetAusrichtung(CZKopfCell::AUSRICHTUNG_RECHTS);
     zelle.SetRahmen(9);
     zelle.SetTexthoehe(0.004);
-    zelle.SetAutoText(CZKopfCell::kAutoVersion);
+    zelle.SetAutoText(ID_ZKOPF_VERSION);
     return kopf;
 }
 
@@ -44,7 +45,7 @@ Bytes Zelle(double dAnteil, const char* pszText)
 {
     const std::size_t n = std::strlen(pszText);
     return NewClass("CZKopfCell", 2) + Le16(2) + Le64(dAnteil) + Le32(9) + Bytes(1, static_cast<char>(n)) +
-           pszText + Le32(32) + Le16(0) + Le64(0.004) + Le32(CZKopfCell::kAutoVersion);
+           pszText + Le32(32) + Le16(0) + Le64(0.004) + Le32(ID_ZKOPF_VERSION);
 }
 
 Bytes Zeilen(const Bytes& zelle, std::uint16_t nZellen = 1, double dHoehe = 0.005)
@@ -87,7 +88,7 @@ TEST(ZKopfArchiv, AFontTravelsWithItsCell)
     ASSERT_TRUE(gelesen);
     ASSERT_EQ(gelesen->GetAnzahlZeilen(), 18);
     ASSERT_TRUE(gelesen->GetZeile(4)->GetZelle(0)->GetSchrift());
-    EXPECT_EQ(gelesen->GetZeile(17)->GetZelle(1)->GetAutoText(), CZKopfCell::kAutoVersion);
+    EXPECT_EQ(gelesen->GetZeile(17)->GetZelle(1)->GetAutoText(), ID_ZKOPF_VERSION);
     EXPECT_EQ(Store(gelesen), gespeichert);
 }
 

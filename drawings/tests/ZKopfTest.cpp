@@ -8,6 +8,7 @@
 
 #include "drawings/tests/TestBlatt.h"
 #include "model/tests/GrundrissTestHilfen.h"
+#include "sprache/common/ids/GraphicsIds.h"
 
 #include <gtest/gtest.h>
 
@@ -134,7 +135,7 @@ TEST_F(ZKopf, ACopyKeepsTheGeometryAndKindsAndFillsFileAndScaleOnItsFirstBuild)
     ASSERT_EQ(kopie->GetAnzahlZeilen(), 18);
     EXPECT_TRUE(kopie->IsInitialisiert());
     EXPECT_EQ(kopie->GetZeile(0)->GetZelle(0)->GetText(), CString());
-    EXPECT_EQ(kopie->GetZeile(15)->GetZelle(0)->GetAutoText(), CZKopfCell::kAutoDatei);
+    EXPECT_EQ(kopie->GetZeile(15)->GetZelle(0)->GetAutoText(), ID_ZKOPF_DATEI);
     EXPECT_EQ(kopie->GetZeile(17)->GetZelle(0)->GetRahmen(), 11);
 
     CZKopfBereich anderer(1, &blatt);
@@ -170,14 +171,14 @@ TEST(ZKopfZelle, AutomaticKindsFollowTheRecordAndItsLineSwitches)
         const char* erwartet;
     };
     const Fall faelle[] = {
-        {CZKopfCell::kAutoFirmaArt, "x", "GmbH"},
-        {CZKopfCell::kAutoFirmaName, "x", "Anna Zimmer"},
-        {CZKopfCell::kAutoFirmaStrasse, "x", "Weg 1"},
-        {CZKopfCell::kAutoFirmaOrt, "x", "12345 Holzhausen"},
+        {ID_ZKOPF_FIRMA_ART, "x", "GmbH"},
+        {ID_ZKOPF_FIRMA_NAME, "x", "Anna Zimmer"},
+        {ID_ZKOPF_FIRMA_STRASSE, "x", "Weg 1"},
+        {ID_ZKOPF_FIRMA_ORT, "x", "12345 Holzhausen"},
         // The customer's record is not in use: its name falls back on the customer text.
-        {CZKopfCell::kAutoKundeName, "x", "Familie Berg"},
-        {CZKopfCell::kAutoKundeStrasse, "x", "x"},
-        {CZKopfCell::kAutoVersion, "x", "Version 20.1.512 "},
+        {ID_ZKOPF_KUNDE_NAME, "x", "Familie Berg"},
+        {ID_ZKOPF_KUNDE_STRASSE, "x", "x"},
+        {ID_ZKOPF_VERSION, "x", "Version 20.1.512 "},
     };
     for (const Fall& fall : faelle)
     {
@@ -187,7 +188,7 @@ TEST(ZKopfZelle, AutomaticKindsFollowTheRecordAndItsLineSwitches)
         EXPECT_EQ(zelle.GetText(), CString(fall.erwartet)) << fall.nArt;
     }
     CZKopfCell termin;
-    termin.SetAutoText(CZKopfCell::kAutoTermin);
+    termin.SetAutoText(ID_ZKOPF_TERMIN);
     EXPECT_EQ(termin.GetText(), LoadLanguageString(59151) + "1.5.");
 
     // A line not shown: the kind line becomes empty, the name stays as it was.
@@ -196,8 +197,8 @@ TEST(ZKopfZelle, AutomaticKindsFollowTheRecordAndItsLineSwitches)
     CZKopfCell art, name;
     art.SetText("x");
     name.SetText("x");
-    art.SetAutoText(CZKopfCell::kAutoFirmaArt);
-    name.SetAutoText(CZKopfCell::kAutoFirmaName);
+    art.SetAutoText(ID_ZKOPF_FIRMA_ART);
+    name.SetAutoText(ID_ZKOPF_FIRMA_NAME);
     EXPECT_EQ(art.GetText(), CString());
     EXPECT_EQ(name.GetText(), CString("x"));
 

@@ -24,6 +24,7 @@
 #include "model/tests/SettingsTestSupport.h"
 #include "model/tests/TraegerTestHilfen.h"
 #include "platform/tests/LanguageLibrary.h"
+#include "sprache/common/ids/CommandIds.h"
 
 #include <gtest/gtest.h>
 
@@ -279,7 +280,7 @@ TEST_F(ZeichnungsArten, TheDebugViewPicksAttemptsPageByPage)
 {
     CRefPointer<CZeichnungMathDebug> debug(new CZeichnungMathDebug);
     // Without the store's record a command does nothing.
-    debug->OnSchnittBefehl(CZeichnungMathDebug::kErsterSchnitt, &m_Bereich);
+    debug->OnSchnittBefehl(ID_3D_SCHNITT_1, &m_Bereich);
     EXPECT_EQ(debug->GetGewaehlt(), -1);
 
     const bool bVorher = DebugFlaechenschnitt::IsAn();

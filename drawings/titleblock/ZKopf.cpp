@@ -6,6 +6,7 @@
 #include "graphics/objects/GOText.h"
 #include "graphics/pens/FontTable.h"
 #include "model/groundplan/Bauvorhaben.h"
+#include "sprache/common/ids/GraphicsIds.h"
 #include "values/text/LanguageStrings.h"
 
 #include <cstring>
@@ -17,11 +18,12 @@ IMPLEMENT_SERIAL(CZKopfZeichnung, CZeichnungProjektbeschreibung, VERSIONABLE_SCH
 
 namespace
 {
-// The language strings of the text macros 20132 to 20144, in command order.
-constexpr UINT kMakroTexte[] = {59143, 59142, 59144, 59145, 59146, 59147, 59151,
-                                59148, 59149, 59150, 59152, 59153, 59154};
-static_assert(std::size(kMakroTexte) == CZKopfCell::kLetztesMakro - CZKopfCell::kErstesMakro + 1);
-constexpr UINT kTextTermin = 59151;
+// The language strings of the text macros, in command order.
+constexpr UINT kMakroTexte[] = {
+    IDS_ZKOPF_ART,       IDS_ZKOPF_BEZEICHNUNG, IDS_ZKOPF_DATUM, IDS_ZKOPF_NAME,  IDS_ZKOPF_ERSTELLT,
+    IDS_ZKOPF_GEAENDERT, IDS_ZKOPF_TERMIN,      IDS_ZKOPF_FIRMA, IDS_ZKOPF_KUNDE, IDS_ZKOPF_PROJEKTINFO,
+    IDS_ZKOPF_DATEINAME, IDS_ZKOPF_VERSION,     IDS_MASSSTAB};
+static_assert(std::size(kMakroTexte) == ID_ZKOPF_MAKRO_MASSSTAB - ID_ZKOPF_MAKRO_TYP + 1);
 
 // The text alignment codes of a cell's text at its middle left, centre and middle right, and the
 // code of a text at the model origin.
@@ -42,10 +44,10 @@ CPunkt ZuModell(const CArbeitsBereich& bereich, const CPunkt2D& blatt)
 // The company's kinds come first, four per record.
 std::optional<CString> AdressZeile(const CBauvorhaben& projekt, UINT nArt)
 {
-    const bool bKunde = nArt >= CZKopfCell::kAutoKundeArt;
+    const bool bKunde = nArt >= ID_ZKOPF_KUNDE_ART;
     const CTransferAdresse& adresse = bKunde ? projekt.m_KundenAdresse : projekt.m_FirmenAdresse;
     const bool bInGebrauch = (bKunde ? projekt.m_bKundenAdresse : projekt.m_bFirmenAdresse) != 0;
-    const UINT nZeile = (nArt - CZKopfCell::kAutoFirmaArt) % 4;
+    const UINT nZeile = (nArt - ID_ZKOPF_FIRMA_ART) % 4;
     const auto& texte = adresse.m_Texte;
     const auto& zeigen = adresse.m_nAnzeige;
     if (!bInGebrauch)
@@ -140,8 +142,8 @@ void CZKopfCell::SetTextAusResource(UINT nID)
 
 void CZKopfCell::SetTextMakro(UINT nBefehl)
 {
-    if (nBefehl >= kErstesMakro && nBefehl <= kLetztesMakro)
-        SetTextAusResource(kMakroTexte[nBefehl - kErstesMakro]);
+    if (nBefehl >= ID_ZKOPF_MAKRO_TYP && nBefehl <= ID_ZKOPF_MAKRO_MASSSTAB)
+        SetTextAusResource(kMakroTexte[nBefehl - ID_ZKOPF_MAKRO_TYP]);
 }
 
 void CZKopfCell::SetAutoText(UINT nBefehl)
@@ -154,10 +156,10 @@ void CZKopfCell::AktualisiereAutoText()
 {
     switch (m_nAutoText)
     {
-    case kAutoVersion:
+    case ID_ZKOPF_VERSION:
         m_Text = CBauvorhaben::kProgrammVersion;
         return;
-    case kAutoMassstab:
+    case ID_ZKOPF_MASSSTAB:
     {
         const CZKopfBereich* pBereich = m_pKopf ? m_pKopf->GetKopfBereich() : nullptr;
         m_Text = pBereich ? pBereich->GetText() : CString();
@@ -169,14 +171,14 @@ void CZKopfCell::AktualisiereAutoText()
     const CBauvorhaben* pProjekt = GetBauvorhaben();
     if (!pProjekt)
         return;
-    if (m_nAutoText >= kAutoFirmaArt && m_nAutoText <= kAutoKundeOrt)
+    if (m_nAutoText >= ID_ZKOPF_FIRMA_ART && m_nAutoText <= ID_ZKOPF_KUNDE_ORT)
     {
         if (const std::optional<CString> zeile = AdressZeile(*pProjekt, m_nAutoText))
             m_Text = *zeile;
     }
-    else if (m_nAutoText == kAutoTermin)
-        m_Text = LoadLanguageString(kTextTermin) + pProjekt->m_Beschreibung[CBauvorhaben::kTermin];
-    else if (m_nAutoText == kAutoDatei)
+    else if (m_nAutoText == ID_ZKOPF_TERMIN)
+        m_Text = LoadLanguageString(IDS_ZKOPF_TERMIN) + pProjekt->m_Beschreibung[CBauvorhaben::kTermin];
+    else if (m_nAutoText == ID_ZKOPF_DATEI)
         m_Text = pProjekt->m_strDateiName;
 }
 
@@ -199,7 +201,7 @@ double CZKopfCell::GetBreite() const
 double CZKopfCell::BaueGO(const CPunkt2D& pos, const CArbeitsBereich* pBereich)
 {
     const double dBreite = GetBreite();
-    if (m_nAutoText == kAutoDatei || m_nAutoText == kAutoMassstab)
+    if (m_nAutoText == ID_ZKOPF_DATEI || m_nAutoText == ID_ZKOPF_MASSSTAB)
         AktualisiereAutoText();
     if (!m_pKopf || !pBereich)
         return dBreite;
@@ -473,13 +475,13 @@ void CZKopfZeichnung::Reset()
     };
     for (int nZeile = 1; nZeile <= 3; ++nZeile)
         m_Zeilen.GetAt(nZeile)->Teile(zelle(nZeile, 0), 3);
-    zelle(1, 1).SetTextAusResource(59144);
-    zelle(1, 2).SetTextAusResource(59145);
-    zelle(2, 0).SetTextAusResource(59146);
-    zelle(3, 0).SetTextAusResource(59147);
-    for (UINT nArt = C::kAutoFirmaArt; nArt <= C::kAutoKundeOrt; ++nArt)
-        zelle(static_cast<int>(4 + nArt - C::kAutoFirmaArt), 0).SetAutoText(nArt);
-    zelle(15, 0).SetAutoText(C::kAutoDatei);
+    zelle(1, 1).SetTextAusResource(IDS_ZKOPF_DATUM);
+    zelle(1, 2).SetTextAusResource(IDS_ZKOPF_NAME);
+    zelle(2, 0).SetTextAusResource(IDS_ZKOPF_ERSTELLT);
+    zelle(3, 0).SetTextAusResource(IDS_ZKOPF_GEAENDERT);
+    for (UINT nArt = ID_ZKOPF_FIRMA_ART; nArt <= ID_ZKOPF_KUNDE_ORT; ++nArt)
+        zelle(static_cast<int>(4 + nArt - ID_ZKOPF_FIRMA_ART), 0).SetAutoText(nArt);
+    zelle(15, 0).SetAutoText(ID_ZKOPF_DATEI);
     for (int nZeile = 16; nZeile <= 17; ++nZeile)
     {
         CZKopfRow& zeile = *m_Zeilen.GetAt(nZeile);
@@ -488,11 +490,11 @@ void CZKopfZeichnung::Reset()
         zeile.Normalisiere();
     }
     zelle(16, 0).SetRahmen(C::RAHMEN_ALLE & ~C::RAHMEN_UNTEN);
-    zelle(16, 0).SetTextAusResource(59154);
-    zelle(16, 1).SetAutoText(C::kAutoTermin);
+    zelle(16, 0).SetTextAusResource(IDS_MASSSTAB);
+    zelle(16, 1).SetAutoText(ID_ZKOPF_TERMIN);
     zelle(17, 0).SetRahmen(C::RAHMEN_ALLE & ~C::RAHMEN_OBEN);
-    zelle(17, 0).SetAutoText(C::kAutoMassstab);
-    zelle(17, 1).SetAutoText(C::kAutoVersion);
+    zelle(17, 0).SetAutoText(ID_ZKOPF_MASSSTAB);
+    zelle(17, 1).SetAutoText(ID_ZKOPF_VERSION);
     if (m_pBereich)
         m_pBereich->PasseGroesseAn();
 }

@@ -38,24 +38,6 @@ public:
         AUSRICHTUNG_RECHTS = 32
     };
     static constexpr double kTexthoehe = 0.0035;
-    // The automatic kinds: company and customer address lines, appointment, version, file name and
-    // the area's scale text.
-    static constexpr UINT kAutoFirmaArt = 20150;
-    static constexpr UINT kAutoFirmaName = 20151;
-    static constexpr UINT kAutoFirmaStrasse = 20152;
-    static constexpr UINT kAutoFirmaOrt = 20153;
-    static constexpr UINT kAutoKundeArt = 20154;
-    static constexpr UINT kAutoKundeName = 20155;
-    static constexpr UINT kAutoKundeStrasse = 20156;
-    static constexpr UINT kAutoKundeOrt = 20157;
-    static constexpr UINT kAutoTermin = 20163;
-    static constexpr UINT kAutoVersion = 20164;
-    static constexpr UINT kAutoDatei = 20165;
-    static constexpr UINT kAutoMassstab = 20166;
-    // The text macros 20132 to 20144 and the language strings they put into a cell.
-    static constexpr UINT kErstesMakro = 20132;
-    static constexpr UINT kLetztesMakro = 20144;
-
     // Share 0, no borders, no font.
     CZKopfCell();
     // The standard cell with the given share and borders.

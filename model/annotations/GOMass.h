@@ -11,6 +11,7 @@
 #include "geometry/Punkt.h"
 #include "geometry/Punkt2D.h"
 #include "model/annotations/MassItem.h"
+#include "sprache/common/ids/GraphicsIds.h"
 
 #include <memory>
 #include <vector>
@@ -54,8 +55,6 @@ class CGOMass : public CDataBaseObject
     DECLARE_SERIAL(CGOMass)
 public:
     static constexpr WORD kVersion = 3;
-    // The pop-up menu "Mass-Property".
-    static constexpr UINT kKontextMenue = 5701;
     // Distances or positions from the reference point.
     static constexpr WORD kAbstaende = 0;
     static constexpr WORD kPositionen = 1;
@@ -120,7 +119,7 @@ public:
     virtual WORD GetEigenerStift() const { return GetGraphObjDaten()->m_Stift; }
     // Maps the base point and turns the direction.
     virtual void Transformiere(const CAbbildung& abbildung);
-    UINT GetKontextMenue() const override { return kKontextMenue; }
+    UINT GetKontextMenue() const override { return IDR_MASS_PROPERTY; }
     double GetPickFaktor() const override { return kPickFaktor; }
 
     // Drawing (GOMassZeichnen.cpp).

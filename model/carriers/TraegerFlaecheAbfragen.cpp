@@ -19,6 +19,7 @@
 #include "model/groundplan/Wandhoehe.h"
 #include "model/openings/Gaupe.h"
 #include "model/roof/DachflaechenDialogTyp.h"
+#include "sprache/common/ids/ComputationIds.h"
 #include "values/text/LanguageStrings.h"
 
 #include <algorithm>
@@ -33,8 +34,6 @@ constexpr int kZangenSchritte = 16;
 constexpr int kBeschriftungsGroesse = 1;
 // The language texts of the dormer sides 1 to 4: front, right, back, left.
 constexpr UINT kSeitenTexte[] = {6001, 6004, 6002, 6003};
-// "Plane", the description of a plane without identity.
-constexpr UINT kTextFlaeche = 10033;
 // The kind numbers of the labels of wall planes and of roof planes.
 constexpr int kWandBeschriftung = 2186;
 constexpr int kDachBeschriftung = 2440;
@@ -545,7 +544,7 @@ CString CTraegerFlaeche::GetBeschreibung() const
     if (const CKennungsObject* pObjekt = GetKennungsObjekt())
         pObjekt->GetBezeichnung(text);
     else
-        text = LoadLanguageString(kTextFlaeche) + " " + std::to_string(m_nNummer).c_str();
+        text = LoadLanguageString(IDS_FLAECHE) + " " + std::to_string(m_nNummer).c_str();
     return text;
 }
 

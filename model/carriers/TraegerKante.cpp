@@ -11,6 +11,7 @@
 #include "model/positions/BasePosition.h"
 #include "model/positions/KantenHolz.h"
 #include "model/positions/KantenPosition.h"
+#include "sprache/common/ids/MemberKindIds.h"
 #include "values/ValueArchive.h"
 
 #include <cmath>
@@ -308,7 +309,7 @@ int CTraegerKante::GetKantenPositionen(std::vector<CKantenPosition*>& positionen
     // are not edge rafters.
     CTypIter<CKantenPosition> iter(TRUE);
     for (CKantenPosition* pPosition = iter.GetNext(); pPosition; pPosition = iter.GetNext())
-        if (pPosition->GetTraegerKante() == this && pPosition->GetNameID() == CBasePosition::kRandsparren &&
+        if (pPosition->GetTraegerKante() == this && pPosition->GetNameID() == IDS_KIND_EDGE_RAFTER &&
             pPosition->GetTraegerFlaeche() == pFlaeche)
             positionen.push_back(pPosition);
     for (std::size_t j = 0; j < positionen.size(); ++j)

@@ -9,6 +9,7 @@
 #include "model/floors/Boden.h"
 #include "model/floors/BodenPlatten.h"
 #include "model/positions/Balken.h"
+#include "sprache/common/ids/ComputationIds.h"
 #include "values/ValueArchive.h"
 
 #include <cmath>
@@ -60,10 +61,10 @@ void CBalkenTeilung::Serialize(CArchive& ar)
 void CBalkenTeilung::RegisterWerte()
 {
     CTeilung::RegisterWerte();
-    const std::pair<UINT, CBasisWert*> werte[] = {{kIdBalkenWinkel, &m_BalkenWinkel},
-                                                  {kIdBalkenArt, &GetArtWert()},
-                                                  {kIdBalkenModus, &GetModusWert()},
-                                                  {kIdMitAuswechslungen, &m_MitAuswechslungen}};
+    const std::pair<UINT, CBasisWert*> werte[] = {{IDS_BALKEN_RICHTUNG, &m_BalkenWinkel},
+                                                  {IDS_BALKEN_TEILUNGSART, &GetArtWert()},
+                                                  {IDS_BALKEN_SPERRE, &GetModusWert()},
+                                                  {IDS_TEILUNG_MIT_AUSWECHSLUNGEN, &m_MitAuswechslungen}};
     AddWerte(werte);
 }
 

@@ -6,6 +6,7 @@
 
 #include "model/computation/Teilung.h"
 #include "model/openings/Auswechslung.h"
+#include "sprache/common/ids/MemberKindIds.h"
 #include "values/Winkel.h"
 
 class CBoden;
@@ -15,14 +16,6 @@ class CBalkenTeilung : public CTeilung
 {
     DECLARE_SERIAL(CBalkenTeilung)
 public:
-    // The kind text, "Joist".
-    static constexpr UINT kNameJoist = 1172;
-    // The value ids of the joist direction, the type and lock once more, and the trimming switch.
-    static constexpr UINT kIdBalkenWinkel = 40376;
-    static constexpr UINT kIdBalkenArt = 40428;
-    static constexpr UINT kIdBalkenModus = 40427;
-    static constexpr UINT kIdMitAuswechslungen = 40215;
-
     // Joist direction a quarter turn, trimming on, both set; the archive's constructor.
     CBalkenTeilung();
     // A division of the pattern on the plane with the spacing and type, lock 0; with bSpeichern in
@@ -34,7 +27,7 @@ public:
     // in place, the trimming switch, the joist direction. Version 2 lacks the reserved words,
     // version 1 holds the joist direction alone.
     void Serialize(CArchive& ar) override;
-    UINT GetNameID() const override { return kNameJoist; }
+    UINT GetNameID() const override { return IDS_KIND_JOIST; }
     // The base's values, then the joist direction, type, lock and trimming switch under their ids.
     void RegisterWerte() override;
     int GetWertAnzahl() const override { return CTeilung::GetWertAnzahl() + 4; }

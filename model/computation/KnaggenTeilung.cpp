@@ -18,7 +18,9 @@
 #include "model/positions/Knagge.h"
 #include "model/positions/Pfette.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "sprache/common/ids/ComputationIds.h"
 #include "sprache/common/ids/DialogIds.h"
+#include "sprache/common/ids/MemberKindIds.h"
 #include "values/ValueArchive.h"
 #include "values/target/DialogPage.h"
 
@@ -162,7 +164,7 @@ void CKnaggenTeilung::SetPfette(CHolz* pPfette)
 
 UINT CKnaggenTeilung::GetNameID() const
 {
-    return CKnagge::kNameCleat;
+    return IDS_KIND_CLEAT;
 }
 
 int CKnaggenTeilung::GetTraegerArt() const
@@ -427,7 +429,7 @@ CFlaechenPosition* CKnaggenTeilung::FindePfettenPosition(const CKonstruktionsDac
     std::vector<CFlaechenPosition*> pfetten;
     CTypIter<CFlaechenPosition> iter;
     for (CFlaechenPosition* pPosition = iter.GetNext(); pPosition; pPosition = iter.GetNext())
-        if (pPosition->GetNameID() == CBasePosition::kPfette)
+        if (pPosition->GetNameID() == IDS_KIND_PURLIN)
             pfetten.push_back(pPosition);
     for (CFlaechenPosition* pPosition : pfetten)
     {
@@ -480,11 +482,11 @@ struct SKnaggenEingabe
     UINT nLabel;
 };
 constexpr SKnaggenEingabe kKnaggenEingaben[] = {
-    {CKnagge::kIdHoehe, 0, 40069},          {CKnagge::kIdBreite, 0, 40068},
-    {CKnagge::kIdUnterTiefe, 0, 40070},     {CKnagge::kIdStaerke, 0, 40071},
-    {CKnagge::kIdUnterAbstand, 0, 40072},   {CKnagge::kIdOberAbstand, 0, 40073},
-    {CKnagge::kIdSchnittAbstand, 0, 40579}, {CKnagge::kIdBohrDurchmesser, 1, 40076},
-    {CKnagge::kIdBohrPosition, 1, 40074},   {CKnagge::kIdBohrZugabe, 1, 40075},
+    {IDS_KNAGGE_HOEHE, 0, 40069},           {IDS_KNAGGE_BREITE, 0, 40068},
+    {IDS_KNAGGE_UNTER_TIEFE, 0, 40070},     {IDS_KNAGGE_STAERKE, 0, 40071},
+    {IDS_KNAGGE_UNTER_ABSTAND, 0, 40072},   {IDS_KNAGGE_OBER_ABSTAND, 0, 40073},
+    {IDS_KNAGGE_SCHNITT_ABSTAND, 0, 40579}, {IDS_KNAGGE_BOHR_DURCHMESSER, 1, 40076},
+    {IDS_KNAGGE_BOHR_POSITION, 1, 40074},   {IDS_KNAGGE_BOHR_ZUGABE, 1, 40075},
 };
 } // namespace
 
@@ -496,21 +498,21 @@ void CKnaggenTeilung::ZeigeDialog(UINT nBefehl)
     auto* pKnagge = const_cast<CKnagge*>(AlsKnagge(GetMuster()));
     if (!pKnagge)
         return;
-    CreateMapper(1, CKnagge::kNameCleat);
+    CreateMapper(1, IDS_KIND_CLEAT);
     UebernahmeVon(pKnagge);
-    AddPage(0, CKnagge::kNameCleat, IDD_STANDARD_PAGE);
-    AddPage(1, kSeiteBohrung, IDD_STANDARD_PAGE);
+    AddPage(0, IDS_KIND_CLEAT, IDD_STANDARD_PAGE);
+    AddPage(1, IDS_KNAGGEN_BOHRUNG, IDD_STANDARD_PAGE);
     for (const SKnaggenEingabe& eingabe : kKnaggenEingaben)
     {
         AddEingabe(eingabe.nWert, eingabe.nSeite);
         SetItemLabel(eingabe.nWert, eingabe.nSeite, eingabe.nLabel);
     }
-    SetItemNumber(CKnagge::kIdHoehe, 0, kItemHoehe);
+    SetItemNumber(IDS_KNAGGE_HOEHE, 0, IDS_STEIGENDE_TRAUFE);
     UpdatePage(0);
     UpdatePage(1);
     ShowDialog(FALSE, nBefehl, nullptr);
-    SetPageParam(0, CKnagge::kNameCleat);
-    SetPageParam(1, kSeiteBohrung);
+    SetPageParam(0, IDS_KIND_CLEAT);
+    SetPageParam(1, IDS_KNAGGEN_BOHRUNG);
 }
 
 int CKnaggenTeilung::EndData(UINT /*nCBID*/, void* /*uData*/)

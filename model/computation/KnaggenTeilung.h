@@ -38,12 +38,6 @@ class CKnaggenTeilung : public CTeilung
 public:
     // The construction kind of roof planes whose purlins take cleats without a purlin given.
     static constexpr int kKnaggenDachArt = 2;
-    // The dialog's second page title, "Cleat drill hole" (the first is the kind text, "Cleat"), and
-    // the item whose texts and help the height input takes, "Ascending eaves".
-    static constexpr UINT kSeiteBohrung = 40016;
-    static constexpr UINT kItemHoehe = 40017;
-    // The pick tool's command: cleats for the selected purlin.
-    static constexpr UINT kBefehlPfette = 36246;
 
     // The archive's constructor: no rafter plane, no purlin.
     CKnaggenTeilung();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "model/computation/Teilung.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 #include <vector>
 
@@ -18,8 +19,6 @@ class CPfostenTeilung : public CTeilung
 {
     DECLARE_SERIAL(CPfostenTeilung)
 public:
-    // The kind text, "Studs".
-    static constexpr UINT kNameStuds = 1199;
     // The value ids of the stud dialog, after the base's own three.
     static constexpr UINT kIdTyp = 40268;
     static constexpr UINT kIdAbstand = 40264;
@@ -45,7 +44,7 @@ public:
     // The base record, then version 2: start post, end post, third value. Version 1 holds none of
     // them (no post at either end); other versions are refused as a bad schema.
     void Serialize(CArchive& ar) override;
-    UINT GetNameID() const override { return kNameStuds; }
+    UINT GetNameID() const override { return IDS_KIND_STUD; }
     // The base's values, then type, distance, lock, start post, end post and third value.
     void RegisterWerte() override;
     int GetWertAnzahl() const override;

@@ -15,6 +15,7 @@
 #include "model/positions/BasePosition.h"
 #include "model/positions/HolzMuster.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "sprache/common/ids/ComputationIds.h"
 #include "values/ValueArchive.h"
 
 #include <cmath>
@@ -104,7 +105,7 @@ void CTeilung::CreateValueMap()
 void CTeilung::RegisterWerte()
 {
     const std::pair<UINT, CBasisWert*> werte[] = {
-        {kIdArt, &m_Art}, {kIdAbstand, &m_Abstand}, {kIdModus, &m_Modus}};
+        {IDS_TEILUNG_ART, &m_Art}, {IDS_TEILUNG_ABSTAND, &m_Abstand}, {IDS_TEILUNG_SPERRE, &m_Modus}};
     AddWerte(werte);
 }
 

@@ -10,6 +10,7 @@
 #include "geometry/Punkt.h"
 #include "model/computation/TeilungsListe.h"
 #include "model/computation/TeilungsOptionen.h"
+#include "sprache/common/ids/MemberKindIds.h"
 #include "values/Double.h"
 #include "values/Int.h"
 #include "values/identity/KennungsObject.h"
@@ -38,13 +39,6 @@ class CTeilung : public CKennungsObject
 {
     DECLARE_SERIAL(CTeilung)
 public:
-    // The kind text of the plain division, "Rafters".
-    static constexpr UINT kNameRafters = 1203;
-    // The value ids of type, spacing and lock.
-    static constexpr UINT kIdArt = 40056;
-    static constexpr UINT kIdAbstand = 40057;
-    static constexpr UINT kIdModus = 40058;
-
     // With bSpeichern the division joins the project store and is kept there. The store files an
     // object by the class it has when it enters: a derived division passes FALSE and enters in its
     // own constructor.
@@ -65,7 +59,7 @@ public:
     // The dialog-target part, version 4 (1 to 4 read), then the division's items; every position
     // read points back to the division.
     void Serialize(CArchive& ar) override;
-    UINT GetNameID() const override { return kNameRafters; }
+    UINT GetNameID() const override { return IDS_KIND_RAFTER; }
     // Type, spacing and lock under their ids; the divisions register theirs after them.
     void CreateValueMap() override;
     void RegisterWerte() override;

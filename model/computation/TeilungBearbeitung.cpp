@@ -16,6 +16,7 @@
 #include "model/openings/Auswechslung.h"
 #include "model/positions/Pfette.h"
 #include "model/roof/DachflaechenDialogTyp.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 #include <cmath>
 
@@ -307,7 +308,7 @@ BOOL CTeilung::FindeTragendePfette(CFlaechenPosition*& pPosition, const CDachfla
     {
         const auto* pPfette = dynamic_cast<const CPfette*>(p->GetMuster());
         const CTraegerFlaeche* pTraeger = p->GetTraegerFlaeche();
-        if (p->GetNameID() != CBasePosition::kPfette || !pPfette || !pPfette->IstQuerschnittGueltig() ||
+        if (p->GetNameID() != IDS_KIND_PURLIN || !pPfette || !pPfette->IstQuerschnittGueltig() ||
             pPfette->GetCode() != kTragend || !pTraeger || pTraeger->GetWand() != pSeite)
             continue;
         for (int i = 1; i <= p->GetHolzAnzahl(); ++i)

@@ -12,6 +12,7 @@
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/computation/sets/GesbeFla.h"
 #include "model/services/GesamtBerechnungsDienste.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 #include <utility>
 
@@ -142,7 +143,7 @@ void CTeilung::BildeHolzFlaechen(CTraegerArray& fussabdruecke, std::vector<CTeil
         if (IsZangenTeilung() && (pPosition->GetLage() & dwModusBits) == 0)
             continue;
         // The oblique jack rafters of a dormer's special planes compute themselves on the set.
-        if (pPosition->GetHolzArtId() == CTeilungsPosition::kSchraegerSchifter)
+        if (pPosition->GetHolzArtId() == IDS_KIND_OBLIQUE_JACK_RAFTER)
         {
             sonder.push_back(pPosition);
             continue;

@@ -16,6 +16,7 @@
 #include "model/computation/sets/GesbeFla.h"
 #include "model/openings/Auswechslung.h"
 #include "model/positions/HolzMuster.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -81,7 +82,7 @@ void CTeilung::SichernPositionen()
     const std::vector<CRefPointer<CAuswechslung>> oeffnungen = AlleOeffnungen();
     for (CTeilungsPosition* pPosition : Alle(m_Positionen))
     {
-        if (pPosition->GetHolzArtId() == CTeilungsPosition::kEckStaender)
+        if (pPosition->GetHolzArtId() == IDS_KIND_CORNER_STUD)
             continue;
         const CRefPointer<CTeilungsPosition> pKopie(new CTeilungsPosition(*pPosition, FALSE));
         for (const CRefPointer<CAuswechslung>& pOeffnung : oeffnungen)
@@ -124,7 +125,7 @@ void CTeilung::UebertrageHoelzer()
         return;
     std::vector<CTeilungsPosition*> neu;
     for (CTeilungsPosition* pPosition : Alle(m_Positionen))
-        if (pPosition->GetHolzArtId() != CTeilungsPosition::kEckStaender)
+        if (pPosition->GetHolzArtId() != IDS_KIND_CORNER_STUD)
             neu.push_back(pPosition);
     // The positions beside openings get their members through the openings' step.
     for (const CRefPointer<CAuswechslung>& pOeffnung : AlleOeffnungen())

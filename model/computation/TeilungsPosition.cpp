@@ -16,6 +16,7 @@
 #include "model/openings/Auswechslung.h"
 #include "model/openings/Gaupe.h"
 #include "model/positions/PfettenAuflager.h"
+#include "sprache/common/ids/MemberKindIds.h"
 #include "values/ValueArchive.h"
 
 IMPLEMENT_SERIAL(CTeilungsPosition, CBasePosition, VERSIONABLE_SCHEMA | 6)
@@ -148,7 +149,7 @@ void CTeilungsPosition::SetBezuege(double dLinks, double dRechts, BOOL bLinksAus
 UINT CTeilungsPosition::GetMusterNameID() const
 {
     const CHolzMuster* pMuster = GetMuster();
-    return pMuster ? pMuster->GetNameID() : kUnbekanntesHolz;
+    return pMuster ? pMuster->GetNameID() : IDS_KIND_UNKNOWN;
 }
 
 UINT CTeilungsPosition::GetNameID() const
@@ -157,14 +158,15 @@ UINT CTeilungsPosition::GetNameID() const
     if (pTeilung && GetHolzAnzahl() > 0)
     {
         if (pTeilung->IsFirstZange())
-            return kFirstZange;
+            return IDS_KIND_RIDGE_CLEAT;
         const CTraegerFlaeche* pFlaeche = GetTraegerFlaeche();
         if (pFlaeche && pFlaeche->IsBogenGaupenSeitenflaeche())
         {
             const CHolz* pErstes = GetHolzNr(1);
             const CHolzMultiPlane* pKoerper = pErstes ? pErstes->GetKoerper() : nullptr;
-            return pKoerper && pKoerper->GetAnzahlFlaechen() > kFlaechenRundsparren ? kErsterRundsparren
-                                                                                    : kRundsparren;
+            return pKoerper && pKoerper->GetAnzahlFlaechen() > kFlaechenRundsparren
+                       ? IDS_KIND_FIRST_ROUND_RAFTER
+                       : IDS_KIND_ROUND_RAFTER;
         }
     }
     return GetMusterNameID();
@@ -175,12 +177,12 @@ UINT CTeilungsPosition::GetHolzArtId() const
     if (const CTeilung* pTeilung = GetTeilung())
     {
         if (pTeilung->IsFirstZange())
-            return kFirstZange;
+            return IDS_KIND_RIDGE_CLEAT;
         const CTraegerFlaeche* pFlaeche = GetTraegerFlaeche();
         if (pFlaeche && pFlaeche->IsBogenGaupenSeitenflaeche())
-            return kRundsparren;
+            return IDS_KIND_ROUND_RAFTER;
         if (pFlaeche && pFlaeche->IsGaupenSonderflaeche() && pTeilung->GetArt() == kTypSchraegerSchifter)
-            return kSchraegerSchifter;
+            return IDS_KIND_OBLIQUE_JACK_RAFTER;
     }
     return GetMusterNameID();
 }
@@ -358,7 +360,7 @@ CTeilungsPosition* CTeilungsPosition::FindeNachbarPosition() const
 CTeilungsPosition* CTeilungsPosition::FindeKnaggenPosition(const CKnaggenTeilung& knaggen) const
 {
     const CTeilung* pTeilung = GetTeilung();
-    if (GetNameID() != CTeilung::kNameRafters || !pTeilung)
+    if (GetNameID() != IDS_KIND_RAFTER || !pTeilung)
         return nullptr;
     const CTraegerFlaeche* pSparrenFlaeche = knaggen.GetBezugsTraegerFlaeche();
     const CTeilung* pSparrenTeilung = pSparrenFlaeche ? pSparrenFlaeche->GetTeilung() : nullptr;

@@ -20,13 +20,6 @@ class CTeilungsPosition : public CBasePosition
 {
     DECLARE_SERIAL(CTeilungsPosition)
 public:
-    // The names and kinds a division position answers of its own.
-    static constexpr UINT kFirstZange = 34302;
-    static constexpr UINT kRundsparren = 1152;
-    static constexpr UINT kErsterRundsparren = 1154;
-    static constexpr UINT kSchraegerSchifter = 1956;
-    static constexpr UINT kUnbekanntesHolz = 1209;
-    static constexpr UINT kEckStaender = 1297;
     // The ranks of the division's ranked insertion.
     static constexpr int kRangEckPfosten = 400;
     static constexpr int kRangWechsel = 300;
@@ -147,11 +140,6 @@ public:
         kSpalteBreite = 5,
         kSpalteStaerke = 6
     };
-    // The kinds of column kSpalteArt: without a point, with a point carrying a member, and with one
-    // that carries none.
-    static constexpr UINT kTextRegulaer = 7069;
-    static constexpr UINT kTextFest = 7070;
-    static constexpr UINT kTextGrat = 7071;
     // The name, the kind, the value, the distances as the grid's references set them, width and
     // thickness (exchanged for studs); "leer" in any other column.
     CString GetCellText(int nSpalte) const;

@@ -1,6 +1,8 @@
 // The division position as a row of the division grid.
 #include "model/computation/Teilung.h"
 #include "model/computation/TeilungsPosition.h"
+#include "sprache/common/ids/ComputationIds.h"
+#include "sprache/common/ids/MemberKindIds.h"
 #include "values/numbers/UnitText.h"
 #include "values/numbers/Units.h"
 #include "values/text/LanguageStrings.h"
@@ -9,9 +11,6 @@
 
 namespace
 {
-// The kind name of studs, whose width and thickness the grid shows exchanged.
-constexpr UINT kStaender = 1199;
-
 CString LaengenText(double dWert)
 {
     CString text;
@@ -22,7 +21,7 @@ CString LaengenText(double dWert)
 
 BOOL CTeilungsPosition::IstStaenderZeile() const
 {
-    return GetNameID() == kStaender;
+    return GetNameID() == IDS_KIND_STUD;
 }
 
 CString CTeilungsPosition::GetCellText(int nSpalte) const
@@ -33,7 +32,9 @@ CString CTeilungsPosition::GetCellText(int nSpalte) const
     case kSpalteName:
         return LoadLanguageString(GetNameID());
     case kSpalteArt:
-        return LoadLanguageString(!m_pPunkt ? kTextRegulaer : m_pPunkt->IstMitHolz() ? kTextFest : kTextGrat);
+        return LoadLanguageString(!m_pPunkt                ? IDS_POSITION_REGULAER
+                                  : m_pPunkt->IstMitHolz() ? IDS_POSITION_FEST
+                                                           : IDS_POSITION_GRAT);
     case kSpalteWert:
         return LaengenText(GetPosition());
     case kSpalteLinks:
@@ -53,11 +54,11 @@ void CTeilungsPosition::OnValueChanged(int nSpalte, const CString& text)
 {
     if (nSpalte == kSpalteArt)
     {
-        if (text == LoadLanguageString(kTextRegulaer))
+        if (text == LoadLanguageString(IDS_POSITION_REGULAER))
             LoescheTeilungsPunkt();
-        else if (text == LoadLanguageString(kTextFest))
+        else if (text == LoadLanguageString(IDS_POSITION_FEST))
             SetTeilungsPunkt(new CTeilungsPunkt(this));
-        else if (text == LoadLanguageString(kTextGrat))
+        else if (text == LoadLanguageString(IDS_POSITION_GRAT))
         {
             SetTeilungsPunkt(new CTeilungsPunkt(this));
             m_pPunkt->SetMitHolz(0);

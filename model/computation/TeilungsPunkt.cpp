@@ -6,6 +6,7 @@
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TeilungsPosition.h"
+#include "sprache/common/ids/ComputationIds.h"
 #include "values/ValueArchive.h"
 
 #include <array>
@@ -115,7 +116,7 @@ void CTeilungsPunkt::CreateValueMap()
 void CTeilungsPunkt::RegisterWerte()
 {
     const std::pair<UINT, CBasisWert*> werte[] = {{kIdGrenze, &m_Grenze},
-                                                  {kIdAbstand, &m_Abstand},
+                                                  {IDS_TEILUNG_ABSTAND, &m_Abstand},
                                                   {kIdGrenze2, &m_Grenze},
                                                   {kIdGrenze3, &m_Grenze},
                                                   {kIdTyp, &m_Typ}};

@@ -30,7 +30,6 @@ public:
         kGleich5 = 5,       // as type 0
     };
     // The value ids of the point's dialog.
-    static constexpr UINT kIdAbstand = 40057;
     static constexpr UINT kIdTyp = 40268;
     static constexpr UINT kIdGrenze = 40164;
     static constexpr UINT kIdGrenze2 = 40374;

@@ -20,6 +20,7 @@
 #include "model/computation/sets/GesbeFla.h"
 #include "model/positions/HolzMuster.h"
 #include "model/positions/KantenPosition.h"
+#include "sprache/common/ids/ComputationIds.h"
 #include "values/ValueArchive.h"
 
 #include <algorithm>
@@ -100,15 +101,15 @@ void CZangenTeilung::SetHoehe(double dHoehe)
 void CZangenTeilung::RegisterWerte()
 {
     CTeilung::RegisterWerte();
-    AddWerte<CBasisWert, 9>({{kIdHoehe, &m_Hoehe},
-                             {kIdZweiteHoehe, &m_ZweiteHoehe},
-                             {kIdLagenWahl, &m_LagenWahl},
-                             {kIdNachbarSuche, &m_NachbarSuche},
-                             {kIdAuswechslungen, &m_Auswechslungen},
-                             {kIdPfettenStoss, &m_PfettenStoss},
-                             {kIdVersatzLinks, &m_VersatzLinks},
-                             {kIdVersatzRechts, &m_VersatzRechts},
-                             {kIdVerbolzung, &m_Verbolzung}});
+    AddWerte<CBasisWert, 9>({{IDS_ZANGEN_HOEHE, &m_Hoehe},
+                             {IDS_ZANGEN_ZWEITE_HOEHE, &m_ZweiteHoehe},
+                             {IDS_ZANGEN_LAGEN, &m_LagenWahl},
+                             {IDS_ZANGEN_NACHBARSUCHE, &m_NachbarSuche},
+                             {IDS_TEILUNG_MIT_AUSWECHSLUNGEN, &m_Auswechslungen},
+                             {IDS_ZANGEN_PFETTENSTOSS, &m_PfettenStoss},
+                             {IDS_ZANGEN_VERSATZ_LINKS, &m_VersatzLinks},
+                             {IDS_ZANGEN_VERSATZ_RECHTS, &m_VersatzRechts},
+                             {IDS_ZANGEN_VERBOLZUNG, &m_Verbolzung}});
 }
 
 WORD CZangenTeilung::MaskeAusWahl(int nWahl)

@@ -6,6 +6,7 @@
 
 #include "model/computation/Teilung.h"
 #include "model/openings/Auswechslung.h"
+#include "sprache/common/ids/MemberKindIds.h"
 #include "values/Double.h"
 #include "values/Int.h"
 
@@ -19,18 +20,6 @@ class CZangenTeilung : public CTeilung
 {
     DECLARE_SERIAL(CZangenTeilung)
 public:
-    // "Double Ties": the kind text, the title of the dialog and of its first two pages.
-    static constexpr UINT kNameDoppelzangen = 1206;
-    // The value ids of the division's own values.
-    static constexpr UINT kIdHoehe = 40179;
-    static constexpr UINT kIdZweiteHoehe = 40182;
-    static constexpr UINT kIdNachbarSuche = 40183;
-    static constexpr UINT kIdLagenWahl = 40184;
-    static constexpr UINT kIdAuswechslungen = 40215;
-    static constexpr UINT kIdPfettenStoss = 40289;
-    static constexpr UINT kIdVersatzLinks = 40382;
-    static constexpr UINT kIdVersatzRechts = 40383;
-    static constexpr UINT kIdVerbolzung = 40429;
     // The layers of the mask: ties left and right of a rafter, on its axis, positions made
     // inactive only, and the free distribution by the base rules.
     static constexpr WORD kLageLinks = 1;
@@ -45,7 +34,6 @@ public:
     // The error code the building computation raises when it cannot make a tie position, and the
     // message that tells the user; the message of a confirmation without a valid cross-section.
     static constexpr int kFehlerNichtErzeugt = 8030;
-    static constexpr UINT kMeldungOhneQuerschnitt = 8093;
 
     // The archive's constructor: a division with a new collar-tie pattern (in the store), no
     // reference plane, height 0, mask 16 and no last distribution. With bSpeichern it joins the
@@ -58,7 +46,7 @@ public:
     // The division's base part, then version 8 (1 to 8 read): the trimmer template, then the
     // fields newest group first.
     void Serialize(CArchive& ar) override;
-    UINT GetNameID() const override { return kNameDoppelzangen; }
+    UINT GetNameID() const override { return IDS_KIND_DOUBLE_TIE; }
     int GetKennungsTyp() const override { return kZangenTeilung; }
     BOOL IsSparrenTeilung() const override { return FALSE; }
     // The base's values, then height, second height, layer choice, 40183, trimming switch, purlin

@@ -6,7 +6,9 @@
 #include "core/ProgramExceptions.h"
 #include "model/computation/ZangenDienste.h"
 #include "model/positions/HolzMuster.h"
+#include "sprache/common/ids/ComputationIds.h"
 #include "sprache/common/ids/DialogIds.h"
+#include "sprache/common/ids/MemberKindIds.h"
 #include "values/target/DialogPage.h"
 #include "values/target/DialogUmgebung.h"
 #include "values/target/ValueMap.h"
@@ -15,13 +17,6 @@
 namespace
 {
 constexpr UINT kStandardSeite = IDD_STANDARD_PAGE;
-// "Trimmer" and "Double Tie filling timber": the titles of pages 2 and 3.
-constexpr UINT kTitelWechsel = 1208;
-constexpr UINT kTitelFuellholz = 1207;
-// The pattern's cross-section choice, width and thickness.
-constexpr UINT kIdQuerschnitt = 40561;
-constexpr UINT kIdBreite = 40180;
-constexpr UINT kIdStaerke = 40181;
 
 // One input of the dialog: its value id, its page and the item number of its help topic (0: the
 // value id's own).
@@ -33,18 +28,18 @@ struct SEingabe
 };
 
 constexpr SEingabe kEingaben[] = {
-    {kIdQuerschnitt, 0, 0},
-    {CZangenTeilung::kIdHoehe, 0, 0},
-    {kIdBreite, 0, 0},
-    {kIdStaerke, 0, 0},
-    {CZangenTeilung::kIdZweiteHoehe, 0, 0},
-    {CZangenTeilung::kIdNachbarSuche, 0, 0},
-    {CZangenTeilung::kIdLagenWahl, 0, 0},
-    {CZangenTeilung::kIdAuswechslungen, 0, 0},
-    {CZangenTeilung::kIdVersatzLinks, 1, 0},
-    {CZangenTeilung::kIdVersatzRechts, 1, 0},
-    {CZangenTeilung::kIdVerbolzung, 1, 0},
-    {CZangenTeilung::kIdPfettenStoss, 2, 0},
+    {IDS_ZANGEN_QUERSCHNITT, 0, 0},
+    {IDS_ZANGEN_HOEHE, 0, 0},
+    {IDS_ZANGEN_BREITE, 0, 0},
+    {IDS_ZANGEN_STAERKE, 0, 0},
+    {IDS_ZANGEN_ZWEITE_HOEHE, 0, 0},
+    {IDS_ZANGEN_NACHBARSUCHE, 0, 0},
+    {IDS_ZANGEN_LAGEN, 0, 0},
+    {IDS_TEILUNG_MIT_AUSWECHSLUNGEN, 0, 0},
+    {IDS_ZANGEN_VERSATZ_LINKS, 1, 0},
+    {IDS_ZANGEN_VERSATZ_RECHTS, 1, 0},
+    {IDS_ZANGEN_VERBOLZUNG, 1, 0},
+    {IDS_ZANGEN_PFETTENSTOSS, 2, 0},
     {40197, 2, 48007},
     {40198, 2, 48008},
     {40199, 2, 0},
@@ -60,10 +55,10 @@ struct SSeite
     UINT nHilfe;
 };
 
-constexpr SSeite kSeiten[] = {{CZangenTeilung::kNameDoppelzangen, 48089},
-                              {CZangenTeilung::kNameDoppelzangen, 480891},
-                              {kTitelWechsel, 48090},
-                              {kTitelFuellholz, 48091}};
+constexpr SSeite kSeiten[] = {{IDS_KIND_DOUBLE_TIE, 48089},
+                              {IDS_KIND_DOUBLE_TIE, 480891},
+                              {IDS_KIND_TRIMMER, 48090},
+                              {IDS_KIND_DOUBLE_TIE_FILLING, 48091}};
 // The pattern's cross-section record fixes its sizes.
 bool QuerschnittFest(const CHolzMuster& muster)
 {
@@ -81,14 +76,14 @@ int CZangenTeilung::ZeigeDialog(UINT nCBID)
         ThrowNullPointer();
     SetzeGesetzt(m_LagenWahl, GezeigteWahl(m_wLagen));
 
-    CreateMapper(static_cast<int>(std::size(kSeiten)) - 1, kNameDoppelzangen);
+    CreateMapper(static_cast<int>(std::size(kSeiten)) - 1, IDS_KIND_DOUBLE_TIE);
     if (!GetValueMap())
         CreateValueMap();
     // The pattern's width and thickness are edited with the division's values; the pattern stays
     // their owner.
     for (const auto& [nId, pWert] :
-         {std::pair<UINT, CBasisWert*>{kIdBreite, &pMuster->GetQuerschnitt().Breite.m_Wert},
-          std::pair<UINT, CBasisWert*>{kIdStaerke, &pMuster->GetQuerschnitt().Staerke.m_Wert}})
+         {std::pair<UINT, CBasisWert*>{IDS_ZANGEN_BREITE, &pMuster->GetQuerschnitt().Breite.m_Wert},
+          std::pair<UINT, CBasisWert*>{IDS_ZANGEN_STAERKE, &pMuster->GetQuerschnitt().Staerke.m_Wert}})
         if (GetValueMap()->FindId(static_cast<int>(nId)) < 0)
         {
             AddWert(nId, pWert);
@@ -111,20 +106,20 @@ int CZangenTeilung::ZeigeDialog(UINT nCBID)
     ShowDialog(FALSE, nCBID, nullptr);
     // Items are disabled on the shown dialog; a ridge tie's height follows its purlin.
     if (IsFirstZange())
-        DisableItem(kIdHoehe, 0);
+        DisableItem(IDS_ZANGEN_HOEHE, 0);
     for (int nSeite = 0; nSeite < static_cast<int>(std::size(kSeiten)); ++nSeite)
         SetPageParam(nSeite, kSeiten[nSeite].nHilfe);
     if (GetDialog() && QuerschnittFest(*pMuster))
     {
-        DisableItem(kIdBreite, 0);
-        DisableItem(kIdStaerke, 0);
+        DisableItem(IDS_ZANGEN_BREITE, 0);
+        DisableItem(IDS_ZANGEN_STAERKE, 0);
     }
     return 1;
 }
 
 int CZangenTeilung::OnUpdateDataItem(UINT nValueId, int nArgument)
 {
-    if (nValueId == kIdLagenWahl)
+    if (nValueId == IDS_ZANGEN_LAGEN)
         m_wLagen = MaskeAusWahl(m_LagenWahl.m_Value);
     return CTeilung::OnUpdateDataItem(nValueId, nArgument);
 }
@@ -148,7 +143,7 @@ int CZangenTeilung::EndData(UINT nCBID, void* uData)
         ThrowNullPointer();
     if (!pMuster->GetQuerschnitt().IsGueltig())
     {
-        CDialogUmgebung::Get().ReportFault(LoadLanguageString(kMeldungOhneQuerschnitt));
+        CDialogUmgebung::Get().ReportFault(LoadLanguageString(IDS_ZANGEN_OHNE_QUERSCHNITT));
         return -1;
     }
     CTeilung::EndData(nCBID, uData);

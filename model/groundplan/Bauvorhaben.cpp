@@ -15,6 +15,7 @@
 #include "model/groundplan/Wandhoehe.h"
 #include "model/services/DachDienste.h"
 #include "model/trusses/BinderGeschoss.h"
+#include "sprache/common/ids/GroundPlanIds.h"
 #include "values/text/LanguageStrings.h"
 
 #include <cstdio>
@@ -24,7 +25,6 @@ IMPLEMENT_SERIAL(CBauvorhaben, CDialogTarget, VERSIONABLE_SCHEMA | CBauvorhaben:
 
 namespace
 {
-constexpr UINT IDS_KUNDENNAME = 2042;
 constexpr const char* kAdressAbschnitt = "USERADRESS";
 constexpr const char* kAnzeigeSchluessel = "ANZEIGE";
 constexpr const char* kAnzeigeFormat = "%d,%d,%d,%d";

@@ -3,14 +3,12 @@
 #pragma once
 
 #include "platform/base/String.h"
+#include "sprache/common/ids/RoofIds.h"
 
 struct SDachFehler
 {
-    static constexpr UINT kSeiteNichtBerechenbar = 8012;
-    static constexpr UINT kUnerwartet = 8014;
-    static constexpr UINT kVerbundNichtBeruecksichtigt = 8026;
 
-    UINT nFehler = kUnerwartet;
+    UINT nFehler = IDS_DACHAUSMITTLUNG_UNERWARTET;
     // The side the computation stopped at, from 1.
     int nSeite = 0;
     // The link number of that side's plane.

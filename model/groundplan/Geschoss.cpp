@@ -15,6 +15,7 @@
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/services/GesamtBerechnungsDienste.h"
 #include "model/trusses/TreppenMultiPlane.h"
+#include "sprache/common/ids/GroundPlanIds.h"
 #include "values/text/LanguageStrings.h"
 
 #include <algorithm>
@@ -23,7 +24,6 @@ IMPLEMENT_SERIAL(CGeschoss, CDataBaseObject, VERSIONABLE_SCHEMA | 16)
 
 namespace
 {
-constexpr UINT IDS_DACHGRUND = 6010;
 constexpr int kArtWand = 5;
 constexpr int kArtBalkenlage = 6;
 } // namespace

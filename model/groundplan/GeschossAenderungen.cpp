@@ -21,6 +21,7 @@
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/services/DachDienste.h"
 #include "model/services/GesamtBerechnungsDienste.h"
+#include "sprache/common/ids/RoofIds.h"
 #include "values/text/LanguageStrings.h"
 
 #include <cmath>
@@ -54,12 +55,6 @@ CHausGrund* CGeschoss::NeuerHausGrund(const CHausGrund& quelle, BOOL bNeueSeiten
     return pKopie;
 }
 
-namespace
-{
-// "Out of memory!"
-constexpr UINT kFehlerKeinSpeicher = 8009;
-} // namespace
-
 CHausGrund* CGeschoss::NeuerHausGrund()
 {
     try
@@ -73,7 +68,8 @@ CHausGrund* CGeschoss::NeuerHausGrund()
         // Making and appending an empty ground plan fails only for want of memory: the user is
         // told, the caller goes on without a ground plan.
         DropCaughtException("CGeschoss::NeuerHausGrund");
-        CGrundrissUmgebung::Get().ZeigeFehler(kFehlerKeinSpeicher, LoadLanguageString(kFehlerKeinSpeicher));
+        CGrundrissUmgebung::Get().ZeigeFehler(IDS_ZU_WENIG_SPEICHER,
+                                              LoadLanguageString(IDS_ZU_WENIG_SPEICHER));
         return nullptr;
     }
 }

@@ -20,6 +20,7 @@
 #include "model/services/GesamtBerechnungsDienste.h"
 #include "platform/base/StringArray.h"
 #include "sprache/common/ids/GroundPlanIds.h"
+#include "sprache/common/ids/SheetIds.h"
 #include "values/ValueSettings.h"
 #include "values/numbers/NumberText.h"
 #include "values/numbers/UnitText.h"
@@ -33,11 +34,6 @@ IMPLEMENT_SERIAL(CHausGrund, CKennungsObject, VERSIONABLE_SCHEMA | 4)
 
 namespace
 {
-constexpr UINT IDS_HAUSGRUND = 40012;
-constexpr UINT IDS_X_POSITION = 4006;
-constexpr UINT IDS_Y_POSITION = 4007;
-constexpr UINT IDS_GEBAEUDEWINKEL = 1003;
-
 // The value ids of the ground plan's dialog items.
 constexpr int kIdName = 40061;
 constexpr int kIdUrsprungX = 40018;
@@ -285,8 +281,8 @@ void CHausGrund::GetInfoTexte(CStringArray& zeilen) const
 {
     zeilen.RemoveAll();
     zeilen.Add(GetBezeichnung());
-    zeilen.Add(KoordinatenZeile(IDS_X_POSITION, m_UrsprungX));
-    zeilen.Add(KoordinatenZeile(IDS_Y_POSITION, m_UrsprungY));
+    zeilen.Add(KoordinatenZeile(IDS_BEZUGSPUNKT_X, m_UrsprungX));
+    zeilen.Add(KoordinatenZeile(IDS_BEZUGSPUNKT_Y, m_UrsprungY));
     zeilen.Add(LoadLanguageString(IDS_GEBAEUDEWINKEL) + "\t\t" +
                DoubleToText(m_Winkel.m_Degrees, GetWinkelNachkomma()) + "\t" +
                LoadLanguageString(IDS_NEIGUNG_GRAD));

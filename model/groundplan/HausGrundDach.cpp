@@ -13,6 +13,8 @@
 #include "model/services/FortschrittsAnzeige.h"
 
 #include "core/SwallowExceptions.h"
+#include "sprache/common/ids/GroundPlanIds.h"
+#include "sprache/common/ids/RoofIds.h"
 #include "values/text/LanguageStrings.h"
 
 #include <algorithm>
@@ -20,8 +22,6 @@
 
 namespace
 {
-constexpr UINT IDS_DACHAUSMITTLUNG = 5072;
-constexpr UINT IDS_VERBUND_RINGSCHLUSS = 8038;
 // Eaves heights closer than this are one height entered twice.
 constexpr double kTraufhoehenBand = 0.001;
 
@@ -63,7 +63,7 @@ SDachFehler FuettereEbenen(CHausGrund& hausGrund, CEinzelDach& dach, CString& ph
     {
         Ebene* pEbene = hausGrund.GetDachflaechenTyp(i);
         if (!pEbene)
-            return {SDachFehler::kSeiteNichtBerechenbar, i, 0};
+            return {IDS_HAUSSEITE_NICHT_BERECHENBAR, i, 0};
         const int nVerbund = pEbene->m_VMT.m_Value;
         CString bezeichnung;
         pEbene->GetBezeichnung(bezeichnung);
@@ -73,7 +73,7 @@ SDachFehler FuettereEbenen(CHausGrund& hausGrund, CEinzelDach& dach, CString& ph
         if (ergebnis == EKette::kRing)
             CGrundrissUmgebung::Get().ZeigeText(LoadLanguageString(IDS_VERBUND_RINGSCHLUSS));
         if (ergebnis != EKette::kOffen)
-            return {SDachFehler::kVerbundNichtBeruecksichtigt, i, nVerbund};
+            return {IDS_VMT_NICHT_BERUECKSICHTIGT, i, nVerbund};
         Ebene& ende = *kette.back();
         ende.SetDachflaechenGeaendert(FALSE);
         C3DProfil profil;
@@ -83,7 +83,7 @@ SDachFehler FuettereEbenen(CHausGrund& hausGrund, CEinzelDach& dach, CString& ph
             ende.Erzeuge3DProfil(profil);
             if (!dach.AddVerbund(profil, pEbene->GetTraufpunkt(), pEbene->GetAbsolutenWinkel(),
                                  pEbene->m_Ueberstand.m_Value, pEbene, 1))
-                return {SDachFehler::kVerbundNichtBeruecksichtigt, i, nVerbund};
+                return {IDS_VMT_NICHT_BERUECKSICHTIGT, i, nVerbund};
             pEbene->SetDachflaechenGeaendert(FALSE);
         }
         else if (pEbene->m_Dachart.m_Value == Ebene::kGiebel)
@@ -91,14 +91,14 @@ SDachFehler FuettereEbenen(CHausGrund& hausGrund, CEinzelDach& dach, CString& ph
             phase = "Ausmittlung.AddFlaeche Giebel";
             if (!dach.AddFlaeche(pEbene->GetC(), pEbene->GetAbsolutenWinkel(), pEbene->m_Ueberstand.m_Value,
                                  pEbene))
-                return {SDachFehler::kSeiteNichtBerechenbar, i, 0};
+                return {IDS_HAUSSEITE_NICHT_BERECHENBAR, i, 0};
         }
         else
         {
             phase = "Ausmittlung.AddProfil";
             pEbene->Erzeuge3DProfil(profil);
             if (!dach.AddProfil(profil, 0.0, 0.0))
-                return {SDachFehler::kSeiteNichtBerechenbar, i, 0};
+                return {IDS_HAUSSEITE_NICHT_BERECHENBAR, i, 0};
         }
     }
     return {0, 0, 0};

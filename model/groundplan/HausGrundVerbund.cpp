@@ -4,13 +4,11 @@
 #include "model/groundplan/GrundrissUmgebung.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "sprache/common/ids/GroundPlanIds.h"
 #include "values/text/LanguageStrings.h"
 
 namespace
 {
-constexpr UINT IDS_VERBUND_AUF_GIEBEL = 8005;
-constexpr UINT IDS_VERBUND_RING = 8006;
-
 CKonstruktionsDachflaechenDialogTyp* Ebene(const CGeschoss& geschoss, int n)
 {
     return dynamic_cast<CKonstruktionsDachflaechenDialogTyp*>(geschoss.GetHausseite(n));

@@ -21,6 +21,7 @@
 #include "model/timberframe/SchwellenMakro.h"
 #include "model/timberframe/WandEnde.h"
 #include "model/trusses/BlechMultiPlane.h"
+#include "sprache/common/ids/GroundPlanIds.h"
 #include "values/numbers/NumberText.h"
 #include "values/text/LanguageStrings.h"
 
@@ -31,8 +32,6 @@ IMPLEMENT_SERIAL(CWand, CKennungsObject, VERSIONABLE_SCHEMA | 22)
 
 namespace
 {
-constexpr UINT IDS_KONSTRUKTIONSSCHICHT = 13101;
-
 void Melde(CObject* pObjekt, int nEreignis)
 {
     CGesamtBerechnungsDienste::Get().MeldeAenderung(pObjekt, nEreignis);

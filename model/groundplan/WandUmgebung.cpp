@@ -12,14 +12,13 @@
 #include "model/groundplan/HausGrund.h"
 #include "model/members/Holz.h"
 #include "platform/base/PtrArray.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace
 {
-// The member kind of purlins as a text id.
-constexpr UINT kPfette = 40006;
 // How far a purlin may lie off the side's plane, exclusive.
 constexpr double kPfettenAbstand = 0.2;
 // How close two walls' outlines come to count as touching.
@@ -82,7 +81,7 @@ CRefObjectArray<CHolz> CWand::GetHoelzer()
     CTypIter<CHolz> iter;
     for (CHolz* pHolz = iter.GetNext(); pHolz; pHolz = iter.GetNext())
     {
-        if (pHolz->GetBenutzerBezeichnung() != kPfette || !pHolz->GetKoerper())
+        if (pHolz->GetBenutzerBezeichnung() != IDS_KIND_PURLIN || !pHolz->GetKoerper())
             continue;
         if (bGaupe)
         {

@@ -10,6 +10,8 @@
 #include "model/positions/HolzMuster.h"
 #include "model/removal/Loeschen.h"
 #include "sprache/common/ids/DialogIds.h"
+#include "sprache/common/ids/MemberIds.h"
+#include "sprache/common/ids/SheetIds.h"
 #include "values/ValueArchive.h"
 #include "values/target/DialogPage.h"
 #include "values/text/LanguageStrings.h"
@@ -149,10 +151,10 @@ void CDimension_aendern::CreateValueMap()
 
 void CDimension_aendern::RegisterWerte()
 {
-    const std::pair<UINT, CBasisWert*> werte[] = {{kBreiteNeuId, &m_BreiteNeu},
-                                                  {kBezugBreiteId, &m_BezugBreite},
-                                                  {kStaerkeNeuId, &m_StaerkeNeu},
-                                                  {kBezugStaerkeId, &m_BezugStaerke}};
+    const std::pair<UINT, CBasisWert*> werte[] = {{IDS_DIMENSION_BREITE_NEU, &m_BreiteNeu},
+                                                  {IDS_DIMENSION_BEZUG_BREITE, &m_BezugBreite},
+                                                  {IDS_DIMENSION_STAERKE_NEU, &m_StaerkeNeu},
+                                                  {IDS_DIMENSION_BEZUG_STAERKE, &m_BezugStaerke}};
     AddWerte(werte);
 }
 
@@ -162,9 +164,10 @@ void CDimension_aendern::DoDialog(BOOL bModal, UINT nCBID, void* uData)
     SwallowExceptions(
         [&]
         {
-            CreateMapper(0, kTitel);
-            AddPage(0, kTitel, IDD_STANDARD_PAGE);
-            for (const UINT nWert : {kBezugBreiteId, kBreiteNeuId, kBezugStaerkeId, kStaerkeNeuId})
+            CreateMapper(0, IDS_DIMENSION_AENDERN);
+            AddPage(0, IDS_DIMENSION_AENDERN, IDD_STANDARD_PAGE);
+            for (const UINT nWert : {IDS_DIMENSION_BEZUG_BREITE, IDS_DIMENSION_BREITE_NEU,
+                                     IDS_DIMENSION_BEZUG_STAERKE, IDS_DIMENSION_STAERKE_NEU})
             {
                 AddEingabe(nWert, 0);
                 // Each input is labelled by the text under its own id, so that no label depends on
@@ -216,7 +219,7 @@ int CDimension_aendern::EndData(UINT, void*)
                 pWeitere->ModifyKoerper(pHolz);
             }
             umgebung.BlattNeuAufbauen();
-            umgebung.SendeBefehl(kBefehl);
+            umgebung.SendeBefehl(ID_HOLZ_DIMENSION_AENDERN);
         },
         "Fehler in CDimension_aendern::EndData  ");
     return 0;
@@ -234,7 +237,7 @@ BOOL CDimension_aendern::DOnRollBack(UINT, void*)
                 umgebung.SetHervorgehobenesHolz(nullptr);
                 if (CHolz* pHolz = GetErstesHolz())
                     pHolz->SetStift(kStiftDesBesitzers);
-                umgebung.SendeBefehl(kBefehlAbgebrochen);
+                umgebung.SendeBefehl(ID_HOLZEDIT_VERWAISTE_LOESCHEN);
                 umgebung.BlattNeuAufbauen();
             }
             while (CHolz* pHolz = GetErstesHolz())
@@ -258,8 +261,9 @@ BOOL CDimension_aendern::GetText(CString& text, const CHolz*) const
         {
             char szText[256] = {};
             std::snprintf(szText, sizeof szText, "%s %.02f/%.02f %.02f/%.02f",
-                          static_cast<LPCTSTR>(LoadLanguageString(kText)), m_BreiteAlt.m_Value,
-                          m_StaerkeAlt.m_Value, m_BreiteNeu.m_Value, m_StaerkeNeu.m_Value);
+                          static_cast<LPCTSTR>(LoadLanguageString(IDS_DIMENSIONEN_GEAENDERT)),
+                          m_BreiteAlt.m_Value, m_StaerkeAlt.m_Value, m_BreiteNeu.m_Value,
+                          m_StaerkeNeu.m_Value);
             text = szText;
         },
         "Fehler in CDimension_aendern::GetText(");

@@ -36,16 +36,6 @@ class CDimension_aendern : public CBaseBearbeitung
 {
     DECLARE_SERIAL(CDimension_aendern)
 public:
-    // The dialog: its values, title, page and the text of the machining.
-    static constexpr UINT kBreiteNeuId = 40497;
-    static constexpr UINT kBezugBreiteId = 40498;
-    static constexpr UINT kStaerkeNeuId = 40499;
-    static constexpr UINT kBezugStaerkeId = 40500;
-    static constexpr UINT kTitel = 2202;
-    static constexpr UINT kText = 17006;
-    // The command of the change and the one that tells the sheet a dialogue was cancelled.
-    static constexpr UINT kBefehl = 34350;
-    static constexpr UINT kBefehlAbgebrochen = 34339;
     // The pen of the member whose change is being edited, and the owner's pen.
     static constexpr WORD kStiftHervorgehoben = 19;
     static constexpr WORD kStiftDesBesitzers = 9999;

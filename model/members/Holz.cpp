@@ -9,13 +9,14 @@
 #include "model/members/TypedBearbeitungsList.h"
 #include "model/positions/BasePosition.h"
 #include "values/target/DialogUmgebung.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 IMPLEMENT_SERIAL(CHolz, CDataBaseObject, VERSIONABLE_SCHEMA | CHolz::kVersion)
 
 namespace
 {
 // Round rafter, round log, first round rafter.
-constexpr UINT kRundhoelzer[] = {1152, 1153, 1154};
+constexpr UINT kRundhoelzer[] = {IDS_KIND_ROUND_RAFTER, IDS_KIND_ROUND_LOG, IDS_KIND_FIRST_ROUND_RAFTER};
 } // namespace
 
 CHolz::CHolz() : CHolz(0) {}

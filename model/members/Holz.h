@@ -51,8 +51,6 @@ class CHolz : public CDataBaseObject
 public:
     // The member kind of the logs of a log wall.
     static constexpr int kArtBlockbohle = 2622;
-    // The kind of a member without position: "Unknown timber".
-    static constexpr UINT kUnbekanntesHolz = 1209;
     // The display-state bit of a hidden (locked) member: it has no body for any caller.
     static constexpr DWORD kVerborgen = CGraphObjDaten::GO_GESPERRT;
     // An override of pen or layer that leaves the kind's default.

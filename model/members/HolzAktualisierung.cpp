@@ -21,6 +21,7 @@
 #include "model/positions/KantenHolz.h"
 #include "model/positions/KantenPosition.h"
 #include "model/removal/Loeschen.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 #include <algorithm>
 #include <functional>
@@ -180,8 +181,7 @@ BOOL CHolz::BerechneKoerper()
 
     CBasePosition* pPosition = GetPosition();
     CHolzMuster* pMuster = GetMuster();
-    if (GetBezeichnungsId() == CBasePosition::kGratsparren &&
-        GetBenutzerBezeichnung() != CBasePosition::kRundholz)
+    if (GetBezeichnungsId() == IDS_KIND_HIP_RAFTER && GetBenutzerBezeichnung() != IDS_KIND_ROUND_LOG)
     {
         const CKantenPosition* pKante = GetKantenPosition();
         const CGratSparren* pGrat = dynamic_cast<const CGratSparren*>(pMuster);

@@ -11,6 +11,7 @@
 #include "model/positions/KantenPosition.h"
 #include "model/positions/Pfette.h"
 #include "model/timberframe/Schwelle.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 #include <algorithm>
 #include <array>
@@ -18,9 +19,6 @@
 
 namespace
 {
-constexpr UINT kSparren = 1203;
-constexpr UINT kSchwelle = 1202;
-constexpr UINT kStaender = 1199;
 // Jack kind -> the kind shown: valley jack, jack, hip/valley jack, beam jack rafter.
 constexpr struct
 {
@@ -32,28 +30,27 @@ constexpr WORD kStiftStaender = 37;
 constexpr WORD kStiftWerkstoff2 = 52;
 constexpr WORD kLayerWerkstoff2 = 44;
 constexpr double kNachUnten = -0.1;
-constexpr UINT kLattungAktuellesGeschoss = 32803;
 } // namespace
 
 UINT CHolz::GetBezeichnungsId() const
 {
     const CBasePosition* pPosition = GetPosition();
-    return pPosition ? pPosition->GetNameID() : kUnbekanntesHolz;
+    return pPosition ? pPosition->GetNameID() : IDS_KIND_UNKNOWN;
 }
 
 UINT CHolz::GetBenutzerBezeichnung() const
 {
     const CBasePosition* pPosition = GetPosition();
     if (!pPosition)
-        return kUnbekanntesHolz;
+        return IDS_KIND_UNKNOWN;
     const UINT nArt = pPosition->GetHolzArtId();
-    if (nArt != kSparren)
+    if (nArt != IDS_KIND_RAFTER)
         return nArt;
     const int nSchiftArt = GetSchiftArt();
     for (const auto& eintrag : kSchiftArten)
         if (eintrag.nSchiftArt == nSchiftArt)
             return eintrag.nArt;
-    return kSparren;
+    return IDS_KIND_RAFTER;
 }
 
 int CHolz::GetSchiftArt() const
@@ -100,9 +97,9 @@ WORD CHolz::GetDefaultStift() const
     const UINT nArt = GetBezeichnungsId();
     WORD wStift = StandardStiftNachArt(nArt);
     const CBasePosition* pPosition = GetPosition();
-    if (nArt == kSchwelle && pPosition && pPosition->GetMuster())
+    if (nArt == IDS_KIND_SILL && pPosition && pPosition->GetMuster())
         wStift = pPosition->GetMuster()->GetDefaultStift();
-    else if (nArt == kStaender)
+    else if (nArt == IDS_KIND_STUD)
     {
         const auto* pTeilungsPosition = KindCast<const CTeilungsPosition>(pPosition);
         wStift = pTeilungsPosition && pTeilungsPosition->IstAuswechslungsPosition()
@@ -179,7 +176,7 @@ SGeschossQuelle GeschossQuelle(const CHolz& holz, const CBasePosition& position)
     // Special purlins and lathing carriers of kind 32803 belong to the storey being worked on.
     const auto* pPfette = KindCast<const CPfette>(pMuster);
     if ((pPfette && (pPfette->GetPfettenArt() == 1 || pPfette->GetPfettenArt() == 2)) ||
-        holz.GetBezeichnungsId() == kLattungAktuellesGeschoss)
+        holz.GetBezeichnungsId() == IDS_KIND_BATTEN)
         return {TRUE, CTraegerFlaechenDienste::Get().GetAktuellesGeschoss(), {}};
     CTraegerFlaeche* pErste = nullptr;
     CTraegerFlaeche* pZweite = nullptr;

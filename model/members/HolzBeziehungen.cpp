@@ -13,6 +13,7 @@
 #include "model/members/TypedBearbeitungsList.h"
 #include "model/positions/BasePosition.h"
 #include "model/removal/Loeschen.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 #include <cmath>
 #include <vector>
@@ -53,8 +54,7 @@ template <class T> std::vector<T*> BearbeitungenDerKlasse(const CHolz& holz)
 bool RuhtInKerven(const CHolz& holz)
 {
     return dynamic_cast<const CBeisparrenTeilungsPosition*>(holz.GetPosition()) || holz.IstSparren() ||
-           holz.IstGratSparren() || holz.IstKehlBohle() ||
-           holz.GetBezeichnungsId() == CBasePosition::kRandsparren;
+           holz.IstGratSparren() || holz.IstKehlBohle() || holz.GetBezeichnungsId() == IDS_KIND_EDGE_RAFTER;
 }
 
 bool Enthaelt(const CKoerperArray& koerper, const CRefObject* pKoerper)
@@ -138,7 +138,7 @@ CHolz* CHolz::BerechneBearbeitungen()
         {
             if (!GetKoerper())
                 return;
-            if (GetBezeichnungsId() != CBasePosition::kGratsparren || CHolz::AutomatischeKerven())
+            if (GetBezeichnungsId() != IDS_KIND_HIP_RAFTER || CHolz::AutomatischeKerven())
                 KervenBerechnung();
             CHolzMultiPlane* pKoerper = GetKoerper();
             if (!pKoerper)

@@ -23,6 +23,7 @@
 #include "model/settings/ZeichnungsEinstellungen.h"
 #include "model/trusses/BlechMultiPlane.h"
 #include "model/walls/Gefach.h"
+#include "sprache/common/ids/MemberKindIds.h"
 #include "values/ValueSettings.h"
 #include "values/numbers/NumberText.h"
 
@@ -41,10 +42,6 @@ constexpr WORD kStiftEndKopf = 20;
 constexpr WORD kStiftAchse = 21;
 constexpr WORD kStiftAchseKurz = 19;
 constexpr double kKopfPfeilLaenge = 0.1;
-// The kind of the bottom plate, whose label reads against the member's direction.
-constexpr UINT kSchwelle = 1202;
-constexpr UINT kStrebe = 1194;
-constexpr UINT kFussStrebe = 1184;
 // The text pen of member labels.
 constexpr int kBeschriftungsSchrift = 1;
 constexpr int kArtAnfangsKopf = 5;
@@ -108,13 +105,14 @@ SKopfMasse KopfMasse(const CHolz& holz, int g)
 // against their direction.
 BOOL WirdGewendetBeschriftet(const CHolz& holz)
 {
-    if (holz.GetBezeichnungsId() == kSchwelle)
+    if (holz.GetBezeichnungsId() == IDS_KIND_SILL)
         return TRUE;
     const auto* pPosition = KindCast<const CGefachPosition>(holz.GetPosition());
     if (!pPosition)
         return FALSE;
     const UINT nArt = pPosition->GetHolzArtId();
-    return (pPosition->GetSeite() == 1 && nArt == kStrebe) || (pPosition->GetSeite() == 2 && nArt == kFussStrebe);
+    return (pPosition->GetSeite() == 1 && nArt == IDS_KIND_BRACE) ||
+           (pPosition->GetSeite() == 2 && nArt == IDS_KIND_FLOOR_BRACE);
 }
 
 const CBeschriftungsBereich* AlsBeschriftungsBereich(const CZeichenBereich* pBereich)

@@ -11,6 +11,7 @@
 #include "model/positions/KantenPosition.h"
 #include "model/settings/AllgemeineEinstellungen.h"
 #include "model/settings/SettingFunctions.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 #include <algorithm>
 #include <array>
@@ -20,7 +21,6 @@ namespace
 // The kinds that are notched: window, chimney, double-tie and plain filling timbers, edge rafters,
 // hip rafters and rafters.
 constexpr std::array<UINT, 7> kGekerbteArten = {1176, 1180, 1188, 1189, 1203, 1207, 1220};
-constexpr UINT kKehlbalken = 1191;
 // A supporting part counts only where it reaches into the body by more than this.
 constexpr double kUeberlappung = -0.001;
 
@@ -44,7 +44,7 @@ BOOL CHolz::IstKervenTraeger() const
 
 BOOL CHolz::MitGratsparrenKerven() const
 {
-    if (GetBezeichnungsId() != CBasePosition::kGratsparren || GetBenutzerBezeichnung() == kKehlbalken)
+    if (GetBezeichnungsId() != IDS_KIND_HIP_RAFTER || GetBenutzerBezeichnung() == IDS_KIND_COLLAR_BEAM)
         return FALSE;
     const CKantenPosition* pPosition = GetKantenPosition();
     if (pPosition == nullptr)
@@ -88,7 +88,7 @@ void CHolz::SammleKervenSchneider(CKoerperArray& schneider, const CHolzMultiPlan
         return;
     CTypIter<CHolz> grate;
     for (const CHolz* pHolz = grate.GetNext(); pHolz != nullptr; pHolz = grate.GetNext())
-        if (pHolz != this && pHolz->GetBezeichnungsId() == CBasePosition::kGratsparren &&
+        if (pHolz != this && pHolz->GetBezeichnungsId() == IDS_KIND_HIP_RAFTER &&
             pHolz->GetKoerper() != nullptr)
             schneider.Add(pHolz->GetKoerper());
 }

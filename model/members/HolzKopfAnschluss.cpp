@@ -12,15 +12,14 @@
 #include "model/positions/BasePosition.h"
 #include "model/positions/Pfosten.h"
 #include "model/removal/Loeschen.h"
+#include "sprache/common/ids/MemberIds.h"
+#include "sprache/common/ids/MemberKindIds.h"
 #include "values/text/LanguageStrings.h"
 
 #include <array>
 
 namespace
 {
-// "Sollen die Kopfanschlüsse ersetzt werden"
-constexpr UINT IDS_KOPFANSCHLUESSE_ERSETZEN = 13371;
-constexpr UINT kEckStaender = 1297;
 // The project's post connection that mills posts into their sills.
 constexpr int kPfostenAnschlussFraesen = 2;
 
@@ -102,7 +101,7 @@ BOOL CHolz::MitPfostenAnschluss() const
     const BOOL bPfosten = pMuster != nullptr && pMuster->GetRuntimeClass() == RUNTIME_CLASS(CPfosten);
     const auto* pEckPfosten = KindCast<const CEckPfosten>(pMuster);
     const BOOL bEckPfosten =
-        GetBezeichnungsId() == kEckStaender && pEckPfosten != nullptr && pEckPfosten->IstEcke();
+        GetBezeichnungsId() == IDS_KIND_CORNER_STUD && pEckPfosten != nullptr && pEckPfosten->IstEcke();
     if (!bPfosten && !bEckPfosten)
         return FALSE;
     const CWand* pWand = GetWand();

@@ -5,6 +5,7 @@
 #include "geometry/Matrix.h"
 #include "geometry/solids/KoerperAusdehnung.h"
 #include "model/positions/BasePosition.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 #include <algorithm>
 #include <array>
@@ -14,7 +15,6 @@
 
 namespace
 {
-constexpr UINT kKnagge = 40015;
 // Faces that the box test passes over: faces of special kinds that machinings make.
 constexpr int kNichtGeprueft[] = {10, 14, 15, 16, 17, 22, 23};
 // The angle, in degrees, within which two directions count as square or parallel.
@@ -129,7 +129,8 @@ BOOL CHolz::GetAbmessungen(int nModus, double& dLaenge, double& dBreite, double&
     if (!pKoerper)
         return FALSE;
     // A cleat never counts its head bodies.
-    const CRahmenBox bereich(*this, *pKoerper, nModus == kMitKopfKoerpern && GetBezeichnungsId() != kKnagge);
+    const CRahmenBox bereich(*this, *pKoerper,
+                             nModus == kMitKopfKoerpern && GetBezeichnungsId() != IDS_KIND_CLEAT);
     const std::array<double, 3>& minima = bereich.minima;
     const std::array<double, 3>& maxima = bereich.maxima;
     dLaenge = maxima[0] - minima[0];

@@ -13,20 +13,18 @@
 #include "model/positions/KantenPosition.h"
 #include "model/positions/Pfette.h"
 #include "model/positions/Pfosten.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace
 {
-constexpr UINT kVerbindungsholz = 653;
-constexpr UINT kEckStaender = 1297;
-constexpr UINT kSchwelle = 1202;
-constexpr UINT kUnterzug = 33997;
 // Window, chimney, double-tie and plain filling timber.
 constexpr UINT kFuellHoelzer[] = {1176, 1189, 1207, 1220};
 // Wall lathing, boarding and the two further lathing carriers.
-constexpr UINT kLattungsTraeger[] = {2341, 2395, 32803, 32804};
+constexpr UINT kLattungsTraeger[] = {IDS_KIND_WALL_LATHING, IDS_KIND_BOARDING, IDS_KIND_BATTEN,
+                                     IDS_KIND_COUNTER_BATTEN};
 
 template <std::size_t N> BOOL IstEineVon(UINT nArt, const UINT (&arten)[N])
 {
@@ -135,7 +133,8 @@ BOOL CHolz::IstKantenPfette() const
 
 BOOL CHolz::IstFreiesVerbindungsholz() const
 {
-    return MusterIst(RUNTIME_CLASS(CFreiesHolz), FALSE) && GetPosition()->GetHolzArtId() == kVerbindungsholz;
+    return MusterIst(RUNTIME_CLASS(CFreiesHolz), FALSE) &&
+           GetPosition()->GetHolzArtId() == IDS_KIND_CONNECTING;
 }
 
 BOOL CHolz::IstProfiliert() const
@@ -159,17 +158,17 @@ BOOL CHolz::IstSparrenMitSchraegwinkel() const
 
 BOOL CHolz::IstEckStaender() const
 {
-    return GetBezeichnungsId() == kEckStaender;
+    return GetBezeichnungsId() == IDS_KIND_CORNER_STUD;
 }
 
 BOOL CHolz::IstSchwelle() const
 {
-    return GetBezeichnungsId() == kSchwelle;
+    return GetBezeichnungsId() == IDS_KIND_SILL;
 }
 
 BOOL CHolz::IstUnterzug() const
 {
-    return GetBezeichnungsId() == kUnterzug;
+    return GetBezeichnungsId() == IDS_KIND_BEARER;
 }
 
 BOOL CHolz::IstFuellHolz() const

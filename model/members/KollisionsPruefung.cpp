@@ -4,12 +4,11 @@
 #include "geometry/solids/KoerperAusdehnung.h"
 #include "model/members/KollisionsBericht.h"
 #include "model/members/KollisionsUmgebung.h"
+#include "sprache/common/ids/MemberIds.h"
 #include "values/text/LanguageStrings.h"
 
 namespace
 {
-constexpr UINT kBerichtNichtGeschrieben = 7142;
-
 CHolz* HolzHinter(CGraphObj* pObjekt)
 {
     return pObjekt ? dynamic_cast<CHolz*>(pObjekt->GetRootObjekt()) : nullptr;
@@ -157,7 +156,7 @@ void CKollisionsPruefung::BerichteUndZeichne()
     if (!SchreibeKollisionsBericht(strBericht, *m_pKollisionen))
     {
         CString text;
-        text.Format(LoadLanguageString(kBerichtNichtGeschrieben), strBericht.GetString());
+        text.Format(LoadLanguageString(IDS_KOLLISIONSBERICHT_NICHT_GESCHRIEBEN), strBericht.GetString());
         m_pUmgebung->ZeigeFehler(text);
         return;
     }

@@ -3,6 +3,7 @@
 #include "core/VersionWord.h"
 #include "model/computation/TeilungsPosition.h"
 #include "model/openings/Stoerung.h"
+#include "sprache/common/ids/GroundPlanIds.h"
 #include "values/ValueArchive.h"
 #include "values/text/LanguageStrings.h"
 
@@ -12,8 +13,6 @@ IMPLEMENT_SERIAL(CBalkenWechsel, CAuswechslung, VERSIONABLE_SCHEMA | 2)
 
 namespace
 {
-// "Door"
-constexpr UINT IDS_TUER = 1168;
 } // namespace
 
 CString CAuswechslung::GetName() const

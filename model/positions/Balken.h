@@ -3,20 +3,18 @@
 #pragma once
 
 #include "model/positions/HolzMuster.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 class CBalken : public CHolzMuster
 {
     DECLARE_SERIAL(CBalken)
 public:
-    // The kind text, "Joist".
-    static constexpr UINT kNameJoist = 1172;
-
     // With bSpeichern the pattern enters the project store.
     explicit CBalken(BOOL bSpeichern = FALSE);
     // A copy of the pattern's values; with bSpeichern in the store.
     CBalken(const CHolzMuster& andere, BOOL bSpeichern);
 
-    UINT GetNameID() const override { return kNameJoist; }
+    UINT GetNameID() const override { return IDS_KIND_JOIST; }
     // The pattern base, then version 3 with nothing after it; versions 1 and 2 held the additional
     // type, which version 1 counted from 0.
     void Serialize(CArchive& ar) override;

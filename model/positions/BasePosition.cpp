@@ -6,6 +6,7 @@
 
 #include "graphics/objects/GOFlaeche.h"
 #include "model/groundplan/Wand.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 #include <algorithm>
 
@@ -87,9 +88,9 @@ BOOL CBasePosition::IstImDach() const
 {
     if (const CTraegerFlaeche* pFlaeche = GetTraegerFlaeche())
         return pFlaeche->IsDachflaeche() || pFlaeche->GetArt() == CTraegerFlaeche::kArtZangen ||
-               GetNameID() == kKnagge;
+               GetNameID() == IDS_KIND_CLEAT;
     const UINT nName = GetNameID();
-    return nName == kRandsparren || nName == kGratsparren || nName == kPfette;
+    return nName == IDS_KIND_EDGE_RAFTER || nName == IDS_KIND_HIP_RAFTER || nName == IDS_KIND_PURLIN;
 }
 
 BOOL CBasePosition::IstInBalkenlage() const

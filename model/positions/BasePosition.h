@@ -34,13 +34,6 @@ public:
     // stored face is rebuilt from its polygon with the pen and layer of the position's kind.
     void Serialize(CArchive& ar) override;
 
-    // The kind-name ids of positions the tests below know.
-    static constexpr UINT kRundholz = 1153;
-    static constexpr UINT kRandsparren = 1180;
-    static constexpr UINT kGratsparren = 1188;
-    static constexpr UINT kPfette = 40006;
-    static constexpr UINT kKnagge = 40015;
-
     // The position's kind: its pattern's; 0 without a pattern.
     UINT GetNameID() const override { return GetMuster() ? GetMuster()->GetNameID() : 0; }
     // The up to two carrier planes of the position; none here.

@@ -8,14 +8,8 @@
 #include "model/groundplan/Wand.h"
 #include "model/members/Hoelzer.h"
 #include "model/members/Holz.h"
+#include "sprache/common/ids/MemberKindIds.h"
 #include "values/ValueArchive.h"
-
-namespace
-{
-constexpr UINT kSparren = 1203;
-constexpr UINT kDoppelzangen = 1206;
-constexpr UINT kFirstKnagge = 34302;
-} // namespace
 
 WORD CBasePosition::GetFlaechenStift() const
 {
@@ -26,12 +20,12 @@ WORD CBasePosition::GetFlaechenLayer() const
 {
     switch (const UINT nArt = GetHolzArtId())
     {
-    case kSparren:
+    case IDS_KIND_RAFTER:
         return 14;
-    case kDoppelzangen:
-    case kFirstKnagge:
+    case IDS_KIND_DOUBLE_TIE:
+    case IDS_KIND_RIDGE_CLEAT:
         return 15;
-    case kPfette:
+    case IDS_KIND_PURLIN:
         return 16;
     default:
         return StandardLayerNachArt(nArt);

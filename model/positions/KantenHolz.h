@@ -6,6 +6,7 @@
 
 #include "model/positions/HolzMuster.h"
 #include "model/timberframe/WandVersaetze.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 class CBasePosition;
 class CFlaeche;
@@ -104,8 +105,7 @@ class CRandbalken : public C1KantenHolz
     DECLARE_DYNAMIC(CRandbalken)
 public:
     // The kind text, "Edge Joists".
-    static constexpr UINT kNameEdgeJoists = 1201;
-    UINT GetNameID() const override { return kNameEdgeJoists; }
+    UINT GetNameID() const override { return IDS_KIND_EDGE_JOIST; }
 };
 DECLARE_RUNTIME_CLASS_OF(CRandbalken)
 

@@ -15,6 +15,7 @@
 #include "model/openings/Gaupe.h"
 #include "model/positions/KantenHolz.h"
 #include "model/removal/Loeschen.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 IMPLEMENT_SERIAL(CKantenPosition, CBasePosition, VERSIONABLE_SCHEMA | 5)
 
@@ -92,7 +93,7 @@ void CKantenPosition::Serialize(CArchive& ar)
 UINT CKantenPosition::GetNameID() const
 {
     if (m_pKante && m_pKante->IsBogenGaupenKante())
-        return kRundholz;
+        return IDS_KIND_ROUND_LOG;
     return CBasePosition::GetNameID();
 }
 
@@ -100,22 +101,24 @@ UINT CKantenPosition::GetHolzArtId() const
 {
     const CHolzMuster* pMuster = GetMuster();
     if (!pMuster)
-        return kHolzUnbekannt;
+        return IDS_KIND_UNKNOWN;
     const UINT nArt = pMuster->GetNameID();
     switch (nArt)
     {
-    case kGratsparren:
+    case IDS_KIND_HIP_RAFTER:
         if (const auto* pGrat = dynamic_cast<const CGratSparren*>(pMuster))
         {
             const int nGrat =
                 (pGrat->IstGratEnde(*this, FALSE) ? 1 : 0) + (pGrat->IstGratEnde(*this, TRUE) ? 1 : 0);
-            return nGrat == 0 ? kKehlsparren : nGrat == 1 ? kGratKehlsparren : kGratsparren;
+            return nGrat == 0   ? IDS_KIND_VALLEY_RAFTER
+                   : nGrat == 1 ? IDS_KIND_HIP_VALLEY_RAFTER
+                                : IDS_KIND_HIP_RAFTER;
         }
         return nArt;
-    case kPfette:
-        return m_pKante && m_pKante->IsNachbarKante() ? kFirstpfette : kGratpfette;
-    case kKehlbalken:
-        return m_pKante && m_pKante->IsBogenGaupenKante() ? kRundholz : nArt;
+    case IDS_KIND_PURLIN:
+        return m_pKante && m_pKante->IsNachbarKante() ? IDS_KIND_RIDGE_PURLIN : IDS_KIND_HIP_PURLIN;
+    case IDS_KIND_COLLAR_BEAM:
+        return m_pKante && m_pKante->IsBogenGaupenKante() ? IDS_KIND_ROUND_LOG : nArt;
     default:
         return nArt;
     }
@@ -230,7 +233,7 @@ BOOL CKantenPosition::GetNachbarKanten(CTraegerKante*& pVorher, CTraegerKante*& 
 
 BOOL CKantenPosition::IstErstePosition() const
 {
-    if (!m_pKante || GetNameID() != kRandsparren)
+    if (!m_pKante || GetNameID() != IDS_KIND_EDGE_RAFTER)
         return FALSE;
     std::vector<CKantenPosition*> positionen;
     m_pKante->GetKantenPositionen(positionen, m_pTraegerFlaeche);
@@ -319,7 +322,7 @@ void CKantenPosition::Aktualisieren(DWORD dwFlags)
         return LoeschePosition(this);
     if (!GetMuster())
         ThrowNullPointer();
-    if (GetNameID() == kGratsparren || GetNameID() == kRundholz ||
+    if (GetNameID() == IDS_KIND_HIP_RAFTER || GetNameID() == IDS_KIND_ROUND_LOG ||
         dynamic_cast<const CKantenPfette*>(GetMuster()))
     {
         CTraegerFlaeche* pErste = nullptr;

@@ -22,13 +22,6 @@ class CKantenPosition : public CBasePosition
 public:
     // The value id of the head choice.
     static constexpr UINT kKopfWahl = 40126;
-    // Name ids the position answers for its edge.
-    static constexpr UINT kHolzUnbekannt = 1209;
-    static constexpr UINT kKehlsparren = 1193;
-    static constexpr UINT kGratKehlsparren = 1320;
-    static constexpr UINT kKehlbalken = 1191;
-    static constexpr UINT kFirstpfette = 3094;
-    static constexpr UINT kGratpfette = 3095;
     // The sill sheets' commands that insert and edit a parallel plate, the ids of its dialog.
     static constexpr UINT kParallelSchwelleNeu = 33787;
     static constexpr UINT kParallelSchwelleAendern = 33789;

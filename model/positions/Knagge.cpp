@@ -9,6 +9,7 @@
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TeilungsPosition.h"
+#include "sprache/common/ids/ComputationIds.h"
 #include "values/ValueArchive.h"
 
 #include <cmath>
@@ -81,16 +82,16 @@ void CKnagge::CreateValueMap()
 void CKnagge::RegisterWerte()
 {
     Dimension& querschnitt = GetQuerschnitt();
-    const std::pair<UINT, CBasisWert*> werte[] = {{kIdBreite, &querschnitt.Breite.m_Wert},
-                                                  {kIdStaerke, &querschnitt.Staerke.m_Wert},
-                                                  {kIdHoehe, &m_Hoehe},
-                                                  {kIdUnterTiefe, &m_UnterTiefe},
-                                                  {kIdUnterAbstand, &m_UnterAbstand},
-                                                  {kIdOberAbstand, &m_OberAbstand},
-                                                  {kIdSchnittAbstand, &m_SchnittAbstand},
-                                                  {kIdBohrDurchmesser, &m_BohrDurchmesser},
-                                                  {kIdBohrPosition, &m_BohrPosition},
-                                                  {kIdBohrZugabe, &m_BohrZugabe}};
+    const std::pair<UINT, CBasisWert*> werte[] = {{IDS_KNAGGE_BREITE, &querschnitt.Breite.m_Wert},
+                                                  {IDS_KNAGGE_STAERKE, &querschnitt.Staerke.m_Wert},
+                                                  {IDS_KNAGGE_HOEHE, &m_Hoehe},
+                                                  {IDS_KNAGGE_UNTER_TIEFE, &m_UnterTiefe},
+                                                  {IDS_KNAGGE_UNTER_ABSTAND, &m_UnterAbstand},
+                                                  {IDS_KNAGGE_OBER_ABSTAND, &m_OberAbstand},
+                                                  {IDS_KNAGGE_SCHNITT_ABSTAND, &m_SchnittAbstand},
+                                                  {IDS_KNAGGE_BOHR_DURCHMESSER, &m_BohrDurchmesser},
+                                                  {IDS_KNAGGE_BOHR_POSITION, &m_BohrPosition},
+                                                  {IDS_KNAGGE_BOHR_ZUGABE, &m_BohrZugabe}};
     AddWerte(werte);
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/FeldPtr.h"
 #include "model/positions/HolzMuster.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 class CBreite;
 class CHolzMultiPlane;
@@ -19,20 +20,6 @@ class CKnagge : public CHolzMuster
 {
     DECLARE_SERIAL(CKnagge)
 public:
-    // The kind and name of cleats, "Cleat".
-    static constexpr UINT kNameCleat = 40015;
-    // The value ids.
-    static constexpr UINT kIdHoehe = 40069;
-    static constexpr UINT kIdUnterTiefe = 40070;
-    static constexpr UINT kIdUnterAbstand = 40072;
-    static constexpr UINT kIdOberAbstand = 40073;
-    static constexpr UINT kIdSchnittAbstand = 40579;
-    static constexpr UINT kIdBohrDurchmesser = 40076;
-    static constexpr UINT kIdBohrPosition = 40074;
-    static constexpr UINT kIdBohrZugabe = 40075;
-    // The inherited values the cleat dialog shows: the pattern's width and thickness.
-    static constexpr UINT kIdBreite = 40068;
-    static constexpr UINT kIdStaerke = 40071;
     // A drill diameter not above this makes no drilling.
     static constexpr double kMinBohrDurchmesser = 0.0001;
 
@@ -47,7 +34,7 @@ public:
     // The pattern, then version 3 (1 to 3 read): cut offset, the three drill values, then height,
     // lower depth, lower and upper offset. Values an older version lacks stay 0.
     void Serialize(CArchive& ar) override;
-    UINT GetNameID() const override { return kNameCleat; }
+    UINT GetNameID() const override { return IDS_KIND_CLEAT; }
     void CreateValueMap() override;
     void RegisterWerte() override;
     bool OnUpdateDataItemEx(UINT nValueId, int nContext1, int nContext2, int& nResult) override;

@@ -21,6 +21,7 @@
 #include "model/trusses/StrebenBock.h"
 #include "model/walls/FachwerkLage.h"
 #include "model/walls/Gefach.h"
+#include "sprache/common/ids/MemberKindIds.h"
 #include "values/target/DialogUmgebung.h"
 
 #include <unordered_map>
@@ -29,8 +30,6 @@
 
 namespace
 {
-constexpr UINT kEckstaender = 1297;
-
 // Runs the steps of one deletion; a failure ends them, and it is told with the building
 // computation's failures, since the objects deleted before it stay deleted.
 template <class Schritte> void Loesche(LPCTSTR pszName, Schritte&& schritte)
@@ -303,7 +302,7 @@ void LoeschePosition(CBasePosition* pPositionArg)
                         LoeschePosition(pAbhaengigePosition);
                 pPosition->LeereAbhaengige();
 
-                if (pPosition->GetNameID() == CBasePosition::kPfette)
+                if (pPosition->GetNameID() == IDS_KIND_PURLIN)
                     for (const CRefPointer<CDachflaechenDialogTyp>& pDefinition : Dachdefinitionen())
                         if (pDefinition->GetPfettenPosition() == pPositionArg)
                         {
@@ -341,7 +340,7 @@ void LoeschePosition(CBasePosition* pPositionArg)
                     }
                     if (!CGanzesProjekt::Aktiv())
                         VergissBezuege(pTeilungsPosition);
-                    if (pPosition->GetNameID() == kEckstaender)
+                    if (pPosition->GetNameID() == IDS_KIND_CORNER_STUD)
                         nachbarn.VergissInEcken(*pPosition);
                 }
                 AusDemSpeicher<CBasePosition>(pPosition);
@@ -540,7 +539,7 @@ void LoescheAbhaengige(CKennungsObject* pObjekt, BOOL bMitTeilungen)
                 for (const CRefPointer<CKantenPosition>& pPosition : ImSpeicher<CKantenPosition>())
                 {
                     const UINT nName = pPosition->GetNameID();
-                    if (nName != CBasePosition::kGratsparren && nName != CBasePosition::kRundholz &&
+                    if (nName != IDS_KIND_HIP_RAFTER && nName != IDS_KIND_ROUND_LOG &&
                         !dynamic_cast<const CKantenPfette*>(pPosition->GetMuster()))
                     {
                         const CTraegerFlaeche* pFlaeche = pPosition->GetTraegerFlaeche();

@@ -1,6 +1,7 @@
 #include "model/roof/AMException.h"
 
 #include "geometry/Parameter.h"
+#include "sprache/common/ids/RoofIds.h"
 #include "values/target/DialogUmgebung.h"
 #include "values/text/LanguageStrings.h"
 
@@ -8,11 +9,6 @@ IMPLEMENT_DYNAMIC(CAMException, CException)
 
 namespace
 {
-constexpr UINT IDS_FEHLER_IN = 8024;
-constexpr UINT IDS_BERECHNUNG_ABGEBROCHEN = 8025;
-constexpr UINT IDS_ABGEBROCHEN_OHNE_OBJEKT = 8027;
-constexpr UINT IDS_INTERNER_FEHLER = 8023;
-
 struct SFehlerText
 {
     int nCode;

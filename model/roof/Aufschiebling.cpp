@@ -1,6 +1,7 @@
 #include "model/roof/Aufschiebling.h"
 
 #include "core/VersionWord.h"
+#include "sprache/common/ids/RoofIds.h"
 #include "values/numbers/NumberText.h"
 #include "values/text/LanguageStrings.h"
 
@@ -8,9 +9,6 @@ IMPLEMENT_SERIAL(CAufschiebling, CDachflaechenDialogTyp, VERSIONABLE_SCHEMA | 1)
 
 namespace
 {
-// "Tilting fillet".
-constexpr UINT IDS_AUFSCHIEBLING = 40020;
-
 CString LaufendeNummer(const CDachflaechenDialogTyp& ebene)
 {
     CString nummer;

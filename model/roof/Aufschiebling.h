@@ -11,8 +11,6 @@ class CAufschiebling : public CDachflaechenDialogTyp
 {
     DECLARE_SERIAL(CAufschiebling)
 public:
-    // The error shown when the sprocket and the main plane do not meet.
-    static constexpr UINT kFehlerKeinSchnitt = 8074;
     // The ground-plan input sheet's command that deletes its current sprocket plane.
     static constexpr UINT kBefehlLoeschen = 33399;
 

@@ -8,18 +8,14 @@
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "sprache/common/ids/DialogIds.h"
 #include "sprache/common/ids/GroundPlanIds.h"
+#include "sprache/common/ids/RoofIds.h"
 #include "values/target/DialogPage.h"
 #include "values/target/ValueMap.h"
 #include "values/text/LanguageStrings.h"
 
 namespace
 {
-// "Tilting fillet", the dialog's and its pages' title.
-constexpr UINT IDS_AUFSCHIEBLING = 40020;
 constexpr UINT kStandardSeite = IDD_STANDARD_PAGE;
-// "Perpendicular obholz": under the input's own id, as the language string 1038 is the hand-made
-// dialogs' "no tooltip" mark of their control 1038.
-constexpr UINT kLabelObholz = 40035;
 
 // One value of the dialog and of the information lines: its input id, its page, the number of its
 // input item, its label text, and its short code as a text id or a literal.
@@ -35,10 +31,11 @@ struct SEingabe
 
 // In the order of the information lines.
 constexpr SEingabe kEingaben[] = {
-    {40006, 0, 48030, 1054, 0, "UE"},  {40031, 0, 48032, 1013, 0, "G1"},    {40032, 0, 48033, 1009, 0, "H1"},
-    {40004, 0, 48034, 1052, 0, "HUE"}, {40030, 0, 48035, 1017, 0, "N1"},    {40044, 0, 48036, 7036, 7007, nullptr},
-    {40045, 0, 48037, 4064, 7005, nullptr}, {40035, 1, 48031, kLabelObholz, 0, "DTH"}, {40033, 1, 48038, 1034, 0, "PFB"},
-    {40034, 1, 48039, 1036, 0, "PFS"},
+    {40006, 0, 48030, 1054, 0, "UE"},       {40031, 0, 48032, 1013, 0, "G1"},
+    {40032, 0, 48033, 1009, 0, "H1"},       {40004, 0, 48034, 1052, 0, "HUE"},
+    {40030, 0, 48035, 1017, 0, "N1"},       {40044, 0, 48036, 7036, 7007, nullptr},
+    {40045, 0, 48037, 4064, 7005, nullptr}, {40035, 1, 48031, IDS_OBHOLZ_RECHTWINKLIG, 0, "DTH"},
+    {40033, 1, 48038, 1034, 0, "PFB"},      {40034, 1, 48039, 1036, 0, "PFS"},
 };
 // The dialog's order of page 0 and its two groups: one of pitch and kink given, two of wall plate
 // and eaves.

@@ -10,6 +10,7 @@
 #include "model/groundplan/GrundrissUmgebung.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/roof/SchnittRechnung.h"
+#include "sprache/common/ids/RoofIds.h"
 #include "values/text/LanguageStrings.h"
 
 #include <cmath>
@@ -279,7 +280,8 @@ void CAufschiebling::BerechneNeigungOderKnick()
         }
         m_Neigung.m_Status = CBasisWert::kUnset;
     }
-    CGrundrissUmgebung::Get().ZeigeFehler(kFehlerKeinSchnitt, LoadLanguageString(kFehlerKeinSchnitt));
+    CGrundrissUmgebung::Get().ZeigeFehler(IDS_DACHKNICK_KEIN_SCHNITT,
+                                          LoadLanguageString(IDS_DACHKNICK_KEIN_SCHNITT));
 }
 
 BOOL CAufschiebling::IsGeaendert()

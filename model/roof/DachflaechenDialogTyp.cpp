@@ -10,6 +10,7 @@
 #include "model/positions/BasePosition.h"
 #include "model/positions/Pfette.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "sprache/common/ids/RoofIds.h"
 #include "values/numbers/NumberText.h"
 #include "values/target/DialogUmgebung.h"
 #include "values/text/LanguageStrings.h"
@@ -25,8 +26,6 @@ namespace
 // The pen and layer of a roof-plane definition's drawing.
 constexpr WORD kStift = 5;
 constexpr WORD kLayer = 10;
-// "Next plane (mansard roof)".
-constexpr UINT IDS_FOLGEFLAECHE = 156;
 
 // The outline edges read their definitions as objects of this class.
 [[maybe_unused]] const bool g_bKantenDefinition =

@@ -13,6 +13,7 @@
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "sprache/common/ids/DialogIds.h"
 #include "sprache/common/ids/GroundPlanIds.h"
+#include "sprache/common/ids/RoofIds.h"
 #include "values/ValueSettings.h"
 #include "values/numbers/NumberText.h"
 #include "values/numbers/UnitText.h"
@@ -27,15 +28,6 @@
 
 namespace
 {
-// "Next plane (mansard roof)", "Mansard Purlin", "Roof Arris".
-constexpr UINT IDS_FOLGEFLAECHE = 156;
-constexpr UINT IDS_MANSARDPFETTE = 7003;
-constexpr UINT IDS_DACHKNICK = 40009;
-constexpr UINT IDS_NEIGUNG_GLEICH = 1085;
-constexpr UINT IDS_NEIGUNG_BEREICH = 1086;
-constexpr UINT IDS_KNICK_TIEFER = 1087;
-// The ground-plan input's command "Delete the current following plane".
-constexpr UINT kFolgeflaecheLoeschen = 33618;
 // Page 0's help when the plane is entered by its roof arris, and by its mansard purlin.
 constexpr UINT kSeite0Knick = 48025;
 constexpr UINT kSeite0Pfette = 48098;
@@ -373,7 +365,7 @@ BOOL CDachflaechenDialogTyp::DOnRollBack(UINT nCBID, void* uData)
                    if (!umgebung.IstGrundeingabeOffen())
                        return;
                    if (IsNewObject())
-                       umgebung.GrundeingabeBefehl(kFolgeflaecheLoeschen);
+                       umgebung.GrundeingabeBefehl(ID_FOLGEFLAECHE_LOESCHEN);
                    else
                        EndData(nCBID, uData);
                });

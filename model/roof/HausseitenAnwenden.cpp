@@ -12,6 +12,7 @@
 #include "model/openings/Gaupe.h"
 #include "model/positions/BasePosition.h"
 #include "model/services/DachDienste.h"
+#include "sprache/common/ids/RoofIds.h"
 #include "values/numbers/NumberText.h"
 #include "values/target/DialogUmgebung.h"
 #include "values/text/LanguageStrings.h"
@@ -20,8 +21,6 @@
 
 namespace
 {
-// "Side length", the label of a refused length.
-constexpr UINT IDS_SEITENLAENGE = 1060;
 // The command that applies a roof-edit's result.
 constexpr UINT kDachEditAnwenden = 4;
 

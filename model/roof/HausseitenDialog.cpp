@@ -8,6 +8,7 @@
 #include "model/groundplan/HausGrund.h"
 #include "model/positions/Pfette.h"
 #include "sprache/common/ids/DialogIds.h"
+#include "sprache/common/ids/RoofIds.h"
 #include "values/numbers/NumberText.h"
 #include "values/target/DialogMapper5.h"
 #include "values/target/DialogPage.h"
@@ -17,16 +18,9 @@
 
 namespace
 {
-// "Building Side", the dialog's title; "Profile", the text of the profile button.
-constexpr UINT IDS_HAUSSEITE = 154;
-constexpr UINT IDS_PROFIL = 1235;
-// "Height, transom top", the wall-plate height's label on a rafter roof.
-constexpr UINT IDS_SCHWELLE_OBEN = 4062;
 constexpr UINT kStandardSeite = IDD_STANDARD_PAGE;
-// The extra buttons: previous side, the profile input, the values for a new side.
-constexpr UINT kVorigeSeite = 33391;
+// The profile input, one of the extra buttons beside the previous side and the values for a new side.
 constexpr UINT kProfileingabe = 33154;
-constexpr UINT kNeueSeiteVonBestehender = 33408;
 constexpr int kLetzteSeite = 10;
 
 struct SEintrag
@@ -242,11 +236,11 @@ void CKonstruktionsDachflaechenDialogTyp::SetzeKnoepfe()
     const BOOL bLaenge = !IsZero(m_Laenge.m_Value);
     const CString zurueck = "<<", weiter = ">>";
     if (m_Dachart.m_Value == kGiebel || m_Dachart.m_Value == kSteigendeTraufe)
-        SetButtons(kVorigeSeite, zurueck, bLaenge ? kNeueSeiteVonBestehender : 0, weiter, 0, "", 0, "",
+        SetButtons(ID_HAUSSEITE_VORIGE, zurueck, bLaenge ? ID_HAUSSEITE_NEU_VON : 0, weiter, 0, "", 0, "",
                    nullptr);
     else if (bLaenge)
-        SetButtons(kVorigeSeite, zurueck, kProfileingabe, LoadLanguageString(IDS_PROFIL),
-                   kNeueSeiteVonBestehender, weiter, 0, "", nullptr);
+        SetButtons(ID_HAUSSEITE_VORIGE, zurueck, kProfileingabe, LoadLanguageString(IDS_PROFIL),
+                   ID_HAUSSEITE_NEU_VON, weiter, 0, "", nullptr);
     else
-        SetButtons(kVorigeSeite, zurueck, 0, "", 0, "", 0, "", nullptr);
+        SetButtons(ID_HAUSSEITE_VORIGE, zurueck, 0, "", 0, "", 0, "", nullptr);
 }

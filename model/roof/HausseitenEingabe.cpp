@@ -8,6 +8,7 @@
 #include "model/groundplan/GrundrissUmgebung.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/positions/HolzMuster.h"
+#include "sprache/common/ids/RoofIds.h"
 #include "values/numbers/NumberText.h"
 #include "values/target/DialogMapper5.h"
 #include "values/text/LanguageStrings.h"
@@ -18,14 +19,6 @@
 
 namespace
 {
-// The labels of the not-permitted message: "Wall width", "Roof pitch", "Transom width", "Ground
-// angle", "Is last building side", and the value text "Yes".
-constexpr UINT IDS_MAUERBREITE = 1019;
-constexpr UINT IDS_NEIGUNG = 1017;
-constexpr UINT IDS_SCHWELLENBREITE = 1048;
-constexpr UINT IDS_GRUNDWINKEL = 1062;
-constexpr UINT IDS_LETZTE_SEITE = 1225;
-constexpr UINT IDS_JA = 32783;
 constexpr int kSeiteGrund = 0;
 constexpr int kSeiteSehne = 9;
 

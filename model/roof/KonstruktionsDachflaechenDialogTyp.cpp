@@ -3,6 +3,7 @@
 #include "model/groundplan/GrundrissUmgebung.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/roof/ProfilDaten.h"
+#include "sprache/common/ids/RoofIds.h"
 #include "values/numbers/NumberText.h"
 #include "values/text/LanguageStrings.h"
 
@@ -12,11 +13,6 @@ IMPLEMENT_SERIAL(CKonstruktionsDachflaechenDialogTyp, CDachflaechenDialogTyp, VE
 
 namespace
 {
-// "Building Side", "Dormer Window".
-constexpr UINT IDS_HAUSSEITE = 40005;
-constexpr UINT IDS_GAUPE = 1051;
-// "Building side # %u contains %u + %u roof arrises. ... Would you like to continue?"
-constexpr UINT IDS_KETTE_LOESCHEN = 5200;
 // The position texts of a dormer's sides 1 to 4: front, right, back, left.
 constexpr UINT kGaupenSeiten[] = {6001, 6004, 6002, 6003};
 constexpr const char* kGaupenKuerzel[] = {"V ", "R ", "H ", "L "};
@@ -78,7 +74,7 @@ CString CKonstruktionsDachflaechenDialogTyp::GetLangname() const
     switch (GetArt())
     {
     case kHausseite:
-        return LoadLanguageString(IDS_HAUSSEITE) + ":" + DezimalText(GetNummer());
+        return LoadLanguageString(IDS_GEBAEUDESEITE) + ":" + DezimalText(GetNummer());
     case kGaupenFlaeche:
     case kGaupenFlaeche2:
     {

@@ -6,6 +6,7 @@
 #include "model/rooflayers/Lattung.h"
 #include "sprache/common/ids/DialogIds.h"
 #include "sprache/common/ids/GroundPlanIds.h"
+#include "sprache/common/ids/RoofIds.h"
 #include "values/ValueSettings.h"
 #include "values/numbers/NumberText.h"
 #include "values/numbers/UnitText.h"
@@ -16,13 +17,6 @@
 
 namespace
 {
-// "Profile Input", "Lath Input".
-constexpr UINT IDS_PROFILEINGABE = 158;
-constexpr UINT IDS_LATTENEINGABE = 1271;
-constexpr UINT IDS_ZEIGER = 1015;
-// "Perpendicular obholz": under the input's own id, as the language string 1038 is the hand-made
-// dialogs' "no tooltip" mark.
-constexpr UINT kLabelObholz = 40035;
 // The titles of roof types 0 to 4, and of the ascending eaves.
 constexpr UINT kDachartTitel[] = {1099, 1100, 1101, 1102, 1103, 40017};
 
@@ -30,8 +24,6 @@ constexpr UINT kDachartTitel[] = {1099, 1100, 1101, 1102, 1103, 40017};
 constexpr UINT kLattenSeite0[] = {40148, 40149, 40150, 40151, 40152, 40153, 40154};
 constexpr UINT kLattenSeite1[] = {40156, 40155};
 constexpr UINT kLattenHilfe[] = {48113, 48114};
-constexpr UINT kTraufSchnitt = 40153;
-constexpr UINT kUeberstandAnpassen = 40154;
 
 CString Zeile(UINT nLabel, UINT nKurz, const CString& wert, const CString& einheit)
 {
@@ -169,16 +161,16 @@ void CKonstruktionsDachflaechenDialogTyp::ZeigeProfillattenDialog(CLattung& latt
     {
     case kPfettenDachMitUeberstand:
     case kSparrenDachMitUeberstand:
-        Aktiviere(lattung, kTraufSchnitt, true);
-        Aktiviere(lattung, kUeberstandAnpassen, true);
+        Aktiviere(lattung, IDS_TRAUFSCHNITT_LATTUNG, true);
+        Aktiviere(lattung, IDS_UEBERSTAND_ANPASSEN, true);
         break;
     case kPfettenDachTraufeNull:
     case kSparrenDachOhneUeberstand:
         // Without an overhang there is nothing to adjust, and no eaves cut to choose but square.
         SetzeGesetzt(lattung.m_UeberstandAnpassen, 0);
         lattung.m_TraufSchnitt = lattung.m_UeberstandAnpassen;
-        Aktiviere(lattung, kTraufSchnitt, nDachart == kPfettenDachTraufeNull);
-        Aktiviere(lattung, kUeberstandAnpassen, false);
+        Aktiviere(lattung, IDS_TRAUFSCHNITT_LATTUNG, nDachart == kPfettenDachTraufeNull);
+        Aktiviere(lattung, IDS_UEBERSTAND_ANPASSEN, false);
         lattung.Refresh();
         break;
     default:
@@ -205,7 +197,7 @@ std::vector<CString> CKonstruktionsDachflaechenDialogTyp::GetInfoZeilen() const
         if (bVerbund)
             break;
         zeilen.push_back(Laengenzeile(1013, 1014, m_PfetteAbstand));
-        zeilen.push_back(Laengenzeile(kLabelObholz, 1039, m_Obholz));
+        zeilen.push_back(Laengenzeile(IDS_OBHOLZ_RECHTWINKLIG, 1039, m_Obholz));
         zeilen.push_back(Laengenzeile(1009, 1010, m_PfetteHoehe));
         zeilen.push_back(Laengenzeile(1052, 1053, m_Traufhoehe));
         zeilen.push_back(Laengenzeile(1105, 1106, m_MauerhoeheSparren));
@@ -216,7 +208,7 @@ std::vector<CString> CKonstruktionsDachflaechenDialogTyp::GetInfoZeilen() const
             break;
         zeilen.push_back(Laengenzeile(1013, 1014, m_PfetteAbstand));
         zeilen.push_back(Laengenzeile(1009, 1010, m_PfetteHoehe));
-        zeilen.push_back(Laengenzeile(kLabelObholz, 1039, m_Obholz));
+        zeilen.push_back(Laengenzeile(IDS_OBHOLZ_RECHTWINKLIG, 1039, m_Obholz));
         zeilen.push_back(Winkelzeile(1017, 1018, m_Neigung));
         break;
     case kSparrenDachMitUeberstand:
@@ -227,7 +219,7 @@ std::vector<CString> CKonstruktionsDachflaechenDialogTyp::GetInfoZeilen() const
         zeilen.push_back(Laengenzeile(4062, 1010, m_SchwelleOben));
         zeilen.push_back(Laengenzeile(1107, 1108, m_SchwelleAussen));
         zeilen.push_back(Laengenzeile(4063, 1014, m_MassSchwelle));
-        zeilen.push_back(Laengenzeile(kLabelObholz, 1039, m_Obholz));
+        zeilen.push_back(Laengenzeile(IDS_OBHOLZ_RECHTWINKLIG, 1039, m_Obholz));
         zeilen.push_back(Winkelzeile(1017, 1018, m_Neigung));
         break;
     case kSparrenDachOhneUeberstand:

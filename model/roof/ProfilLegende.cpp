@@ -5,6 +5,8 @@
 #include "graphics/objects/GOText.h"
 #include "model/drawings/BereichsID.h"
 #include "model/roof/ProfilSkizze.h"
+#include "sprache/common/ids/GroundPlanIds.h"
+#include "sprache/common/ids/RoofIds.h"
 #include "values/numbers/NumberText.h"
 #include "values/text/LanguageStrings.h"
 
@@ -12,9 +14,6 @@
 
 namespace
 {
-constexpr UINT kTextMeter = 40001;
-constexpr UINT kTextGrad = 40002;
-constexpr UINT kTextGebaeudeseite = 40005;
 // Where the side's number stands, and where on the sheet the value lines start (from its top left
 // corner) and how far apart they lie.
 const CPunkt kSeitenPosition = ProfilPunkt(1.0, -0.8);
@@ -46,11 +45,12 @@ CString ZeilenText(const SLegendenZeile& zeile)
 
 std::vector<SLegendenZeile> Zeilen(const SProfilWerte& w)
 {
-    std::vector<SLegendenZeile> zeilen{{1017, 11, &w.m_Neigung, RadToDeg(w.m_Neigung.m_dWert), kTextGrad},
-                                       {1073, 4, &w.m_Firstmass, w.m_Firstmass.m_dWert, kTextMeter},
-                                       {1075, 14, &w.m_Firsthoehe, w.m_Firsthoehe.m_dWert, kTextMeter}};
+    std::vector<SLegendenZeile> zeilen{
+        {1017, 11, &w.m_Neigung, RadToDeg(w.m_Neigung.m_dWert), IDS_NEIGUNG_GRAD},
+        {1073, 4, &w.m_Firstmass, w.m_Firstmass.m_dWert, IDS_PROFIL_METER},
+        {1075, 14, &w.m_Firsthoehe, w.m_Firsthoehe.m_dWert, IDS_PROFIL_METER}};
     const auto laenge = [&zeilen](UINT nLabel, int nLeerzeichen, const SProfilWert& wert) {
-        zeilen.push_back({nLabel, nLeerzeichen, &wert, wert.m_dWert, kTextMeter});
+        zeilen.push_back({nLabel, nLeerzeichen, &wert, wert.m_dWert, IDS_PROFIL_METER});
     };
     switch (w.m_nDachart)
     {
@@ -84,7 +84,7 @@ void CProfilSkizze::ZeichneLegende(CGraphObjArray& array, const CZeichenBereich*
         pText->SetBereichsID(id);
         array.Add(pText);
     };
-    text(LoadLanguageString(kTextGebaeudeseite) + " " + DezimalText(m_W.m_nSeitenNummer), kSeitenPosition);
+    text(LoadLanguageString(IDS_GEBAEUDESEITE) + " " + DezimalText(m_W.m_nSeitenNummer), kSeitenPosition);
 
     const CZeichenBlatt* pBlatt = pBereich ? pBereich->GetBlatt() : nullptr;
     if (!pBlatt || !m_W.m_Firstmass.IstGesetzt() || !m_W.m_Firsthoehe.IstGesetzt())

@@ -4,6 +4,7 @@
 #include "model/roof/ProfilflaechenDialogTyp.h"
 
 #include "sprache/common/ids/DialogIds.h"
+#include "sprache/common/ids/RoofIds.h"
 #include "values/target/DialogPage.h"
 #include "values/text/LanguageStrings.h"
 
@@ -13,9 +14,6 @@
 
 namespace
 {
-// "Profile Input", the dialog's and its pages' title; "Lathing", the lath button's text.
-constexpr UINT IDS_PROFILEINGABE = 158;
-constexpr UINT IDS_LATTUNG = 1270;
 constexpr UINT kPitch = 40030;
 
 // The items of pages 0 to 6 in order.

@@ -8,6 +8,7 @@
 #include "model/groundplan/GrundrissUmgebung.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/rooflayers/Lattung.h"
+#include "sprache/common/ids/RoofIds.h"
 #include "values/ValueArchive.h"
 
 IMPLEMENT_SERIAL(CProfilflaechenDialogTyp, CKonstruktionsDachflaechenDialogTyp, VERSIONABLE_SCHEMA | 1)
@@ -76,7 +77,7 @@ void CProfilflaechenDialogTyp::ZurueckZurHausseite()
     const CKonstruktionsDachflaechenDialogTyp* pEigner = GetEigner();
     VermerkeAenderung(SAenderungsVermerk::kGrundriss, pEigner ? pEigner->GetHausGrund() : nullptr);
     if (!HatEineSeite())
-        umgebung.GrundeingabeBefehl(kBefehlHausseite);
+        umgebung.GrundeingabeBefehl(ID_HAUSSEITE_BEARBEITEN);
 }
 
 int CProfilflaechenDialogTyp::EndData(UINT nCBID, void* uData)

@@ -20,7 +20,6 @@ public:
     static constexpr UINT kBefehlProfileingabe = 33154;
     static constexpr UINT kBefehlLattendialog = 33428;
     static constexpr UINT kBefehlProfil = 33429;
-    static constexpr UINT kBefehlHausseite = 33392;
     // The dialog's pages: 0 to 3 the profile of roof types 0 to 3, 4 to 6 the wall and rafter of
     // types 0, 2 and 3.
     static constexpr int kLetzteSeite = 6;

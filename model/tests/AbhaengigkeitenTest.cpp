@@ -27,6 +27,8 @@
 #include "model/timberframe/WandEnde.h"
 #include "model/walls/Gefach.h"
 #include "model/walls/WandPlatten.h"
+#include "sprache/common/ids/ComputationIds.h"
+#include "sprache/common/ids/MemberKindIds.h"
 #include "values/target/ValueMap.h"
 
 #include <gtest/gtest.h>
@@ -176,8 +178,8 @@ TEST_F(Abhaengigkeiten, ADeletedRafterDivisionLeavesTheCountAndMarksTiesAndEdgeR
     auto* pTeilung = new CTeilung(new CSparren, pDach, 0.8, 0, TRUE);
     auto* pZangen = Speichern(new FZangenTeilung);
     pZangen->m_pBezug = pDach;
-    auto* pRandSparren = Speichern(new FPosition<CFlaechenPosition>(CBasePosition::kRandsparren, pDach));
-    auto* pPfette = Speichern(new FPosition<CFlaechenPosition>(CBasePosition::kPfette, pDach));
+    auto* pRandSparren = Speichern(new FPosition<CFlaechenPosition>(IDS_KIND_EDGE_RAFTER, pDach));
+    auto* pPfette = Speichern(new FPosition<CFlaechenPosition>(IDS_KIND_PURLIN, pDach));
     m_pBerechnung->SetBerechnen(pTeilung, 0);
     ASSERT_EQ(Buffer().GetBerechnenAnzahl(), 1);
 
@@ -327,7 +329,7 @@ TEST_F(WandAbhaengigkeiten, APurlinTouchesTheWallsItRunsAlongWithinTheirHeightBa
     };
     for (const Fall& fall : faelle)
     {
-        const auto pPosition = HolzPosition(CBasePosition::kPfette);
+        const auto pPosition = HolzPosition(IDS_KIND_PURLIN);
         pPosition->SetRahmen(
             {fall.richtung, CPunkt(0, 0, 1).Kreuzprodukt(fall.richtung), CPunkt(0, 0, 1), CPunkt()});
         const double y = a.y + fall.dAbstand;
@@ -375,7 +377,7 @@ Int& PfettenStoss(CZangenTeilung& teilung)
     if (!teilung.GetValueMap())
         teilung.CreateValueMap();
     const CValueMap& werte = *teilung.GetValueMap();
-    return dynamic_cast<Int&>(*werte.GetValue(werte.FindId(CZangenTeilung::kIdPfettenStoss)));
+    return dynamic_cast<Int&>(*werte.GetValue(werte.FindId(IDS_ZANGEN_PFETTENSTOSS)));
 }
 } // namespace
 
@@ -446,8 +448,8 @@ TEST_F(Abhaengigkeiten, AnEditedPurlinMarksTheTiesJoinedToPurlinsAndTheHipsOfAnE
     pGrat->m_pMuster = new CGratSparren;
     auto* pKehle = Speichern(new FPosition<CKantenPosition>(1188, pDach));
     pKehle->m_pMuster = new CKehlBohle;
-    auto* pRand = Speichern(new FPosition<CKantenPosition>(CBasePosition::kRandsparren, pDach));
-    pRand->m_pMuster = new FMuster(CBasePosition::kRandsparren);
+    auto* pRand = Speichern(new FPosition<CKantenPosition>(IDS_KIND_EDGE_RAFTER, pDach));
+    pRand->m_pMuster = new FMuster(IDS_KIND_EDGE_RAFTER);
 
     struct Fall
     {
@@ -464,10 +466,10 @@ TEST_F(Abhaengigkeiten, AnEditedPurlinMarksTheTiesJoinedToPurlinsAndTheHipsOfAnE
     {
         CRefPointer<CBasePosition> pPosition;
         if (fall.bKante)
-            pPosition = Speichern(new FPosition<CKantenPosition>(CBasePosition::kPfette, pDach));
+            pPosition = Speichern(new FPosition<CKantenPosition>(IDS_KIND_PURLIN, pDach));
         else
-            pPosition = Speichern(new FPosition<CFlaechenPosition>(CBasePosition::kPfette, pDach));
-        pPosition->SetMuster(new FMuster(CBasePosition::kPfette));
+            pPosition = Speichern(new FPosition<CFlaechenPosition>(IDS_KIND_PURLIN, pDach));
+        pPosition->SetMuster(new FMuster(IDS_KIND_PURLIN));
         pPosition->m_byModus = fall.byModus;
         const CRefPointer<FHolz> pHolz(new FHolz(pPosition));
         m_pBerechnung->HolzGeaendert(pHolz, CGesamtBerechnung::kGrundGeaendert);
@@ -608,8 +610,8 @@ TEST_F(Abhaengigkeiten, AnEditedOpeningMarksThePlanesItTouchesItsOwnOnlyWhenItGo
     pEigeneTeilung->m_pFlaeche = pEigene;
     auto* pWeitereTeilung = Speichern(new FTeilung);
     pWeitereTeilung->m_pFlaeche = pWeitere;
-    auto* pPfette = Speichern(new FPosition<CFlaechenPosition>(CBasePosition::kPfette, pEigene));
-    pPfette->m_pMuster = new FMuster(CBasePosition::kPfette);
+    auto* pPfette = Speichern(new FPosition<CFlaechenPosition>(IDS_KIND_PURLIN, pEigene));
+    pPfette->m_pMuster = new FMuster(IDS_KIND_PURLIN);
     auto* pRiegel = Speichern(new FPosition<CFlaechenPosition>(1170, pWeitere));
     pRiegel->m_pMuster = new FMuster(1170);
     auto* pOeffnung = Speichern(new FOeffnung(pEigene));
@@ -671,10 +673,10 @@ TEST_F(WandAbhaengigkeiten, AWallsSupportsGoWithItsOwnPositionsAndItsWallPurlins
     m_Phasen.m_pAktuell = m_pAktuell;
     CWand* pWand = ErsteWand(*m_pAnderes);
     CWand* pZweite = pWand->GetHausGrund()->GetHausseite(2);
-    auto* pWandPfette = Speichern(new FPosition<CFlaechenPosition>(CBasePosition::kPfette));
+    auto* pWandPfette = Speichern(new FPosition<CFlaechenPosition>(IDS_KIND_PURLIN));
     pWandPfette->m_pMuster = new CPfette(2);
     pWandPfette->SetWand(pZweite);
-    auto* pFirstPfette = Speichern(new FPosition<CFlaechenPosition>(CBasePosition::kPfette));
+    auto* pFirstPfette = Speichern(new FPosition<CFlaechenPosition>(IDS_KIND_PURLIN));
     pFirstPfette->m_pMuster = new CPfette(0);
     pFirstPfette->SetWand(pZweite);
     auto* pEigene = Speichern(new FPosition<CFlaechenPosition>(1199));

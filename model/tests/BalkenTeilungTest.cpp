@@ -11,6 +11,7 @@
 #include "model/tests/TeilungTestHilfen.h"
 
 #include "geometry/NumberFunctions.h"
+#include "sprache/common/ids/ComputationIds.h"
 #include "values/ValueArchive.h"
 #include "values/target/ValueMap.h"
 
@@ -101,11 +102,11 @@ TEST_F(BalkenTeilungTest, ValuesAfterTheBasesOnTheSameValues)
         const int i = map.FindId(static_cast<int>(nId));
         return i >= 0 ? map.GetValue(i) : nullptr;
     };
-    EXPECT_EQ(map.GetIdAt(3), static_cast<int>(CBalkenTeilung::kIdBalkenWinkel)) << "after the base's three";
-    EXPECT_EQ(wert(CBalkenTeilung::kIdBalkenArt), wert(CTeilung::kIdArt));
-    EXPECT_EQ(wert(CBalkenTeilung::kIdBalkenModus), wert(CTeilung::kIdModus));
-    ASSERT_NE(wert(CBalkenTeilung::kIdMitAuswechslungen), nullptr);
-    const auto* pWinkel = dynamic_cast<const Winkel*>(wert(CBalkenTeilung::kIdBalkenWinkel));
+    EXPECT_EQ(map.GetIdAt(3), static_cast<int>(IDS_BALKEN_RICHTUNG)) << "after the base's three";
+    EXPECT_EQ(wert(IDS_BALKEN_TEILUNGSART), wert(IDS_TEILUNG_ART));
+    EXPECT_EQ(wert(IDS_BALKEN_SPERRE), wert(IDS_TEILUNG_SPERRE));
+    ASSERT_NE(wert(IDS_TEILUNG_MIT_AUSWECHSLUNGEN), nullptr);
+    const auto* pWinkel = dynamic_cast<const Winkel*>(wert(IDS_BALKEN_RICHTUNG));
     ASSERT_NE(pWinkel, nullptr);
     EXPECT_DOUBLE_EQ(pWinkel->m_Degrees, 90.0);
     EXPECT_EQ(pWinkel->m_Status, CBasisWert::kSet);

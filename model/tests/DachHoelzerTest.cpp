@@ -12,6 +12,7 @@
 #include "model/settings/SettingFunctions.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "sprache/common/ids/ComputationIds.h"
+#include "sprache/common/ids/MemberKindIds.h"
 #include "values/text/LanguageStrings.h"
 
 #include <gtest/gtest.h>
@@ -198,8 +199,8 @@ TEST_F(DachHoelzerTest, ThePhaseWorksTheRoofKindsOffInTheirOrder)
     Speichern(new FBeisparren(m_Protokoll, pSparren));
     for (const UINT nArt : {1206u, 32804u})
         m_Berechnung.SetBerechnen(Speichern(new FArtTeilung(m_Protokoll, nArt, m_pNord)), 1);
-    Markiert(new FPosition<CFlaechenPosition>(CBasePosition::kPfette, m_pSued));
-    for (const UINT nArt : {CBasePosition::kPfette, CBasePosition::kRandsparren, CBasePosition::kGratsparren})
+    Markiert(new FPosition<CFlaechenPosition>(IDS_KIND_PURLIN, m_pSued));
+    for (const UINT nArt : {IDS_KIND_PURLIN, IDS_KIND_EDGE_RAFTER, IDS_KIND_HIP_RAFTER})
         Markiert(new FPosition<CKantenPosition>(nArt, m_pSued, m_pNord));
     Speichern(new FDachfenster(m_Protokoll, m_pSued));
     Speichern(new FBand(m_Protokoll, m_pSued));
@@ -246,7 +247,7 @@ TEST_F(DachHoelzerTest, WithoutMarksOrCarrierBodyThePhaseDoesNothing)
     m_Protokoll.clear();
 
     CGesamtBerechnung ohneKoerper;
-    ohneKoerper.SetGeaendert(Speichern(new FPosition<CFlaechenPosition>(CBasePosition::kPfette, m_pSued)), 1);
+    ohneKoerper.SetGeaendert(Speichern(new FPosition<CFlaechenPosition>(IDS_KIND_PURLIN, m_pSued)), 1);
     ohneKoerper.BerechneDachHoelzer();
     EXPECT_TRUE(m_Protokoll.empty()) << "no carrier body looked up";
 }
@@ -257,9 +258,9 @@ TEST_F(DachHoelzerTest, AFailingStepIsToldAfterTheRunAndTheOthersStillRun)
 {
     CTeilung* pSparren = Sparrenteilung(m_pSued);
     Speichern(new FBand(m_Protokoll, m_pSued));
-    auto* pFirstpfette = Speichern(new FKantenPosition(m_Protokoll, "Firstpfette", CBasePosition::kPfette,
+    auto* pFirstpfette = Speichern(new FKantenPosition(m_Protokoll, "Firstpfette", IDS_KIND_PURLIN,
                                                        Kante(*m_pSued, 4, 1, 0, 1), m_pSued, m_pNord));
-    auto* pFestSparren = Speichern(new FArtTeilung(m_Protokoll, CTeilung::kNameRafters, m_pNord));
+    auto* pFestSparren = Speichern(new FArtTeilung(m_Protokoll, IDS_KIND_RAFTER, m_pNord));
     struct Fall
     {
         const char* pszWirft;
@@ -336,10 +337,10 @@ TEST_F(DachHoelzerTest, HipsAndRoundLogsAreComputedBetweenTheirPlanesAndQueuedBy
     SettingsFixture einstellungen;
     CScopedInstall<CGlobalSettings, InstallGlobalSettings> installiert(&einstellungen.m_Settings);
     CTraegerKante* pFirst = FirstMitFehlflaechen();
-    auto* pGrat = Speichern(
-        new FKantenPosition(m_Protokoll, "Grat", CBasePosition::kGratsparren, pFirst, m_pSued, m_pNord));
-    auto* pRundholz = Speichern(
-        new FKantenPosition(m_Protokoll, "Rundholz", CBasePosition::kRundholz, pFirst, m_pSued, m_pNord));
+    auto* pGrat =
+        Speichern(new FKantenPosition(m_Protokoll, "Grat", IDS_KIND_HIP_RAFTER, pFirst, m_pSued, m_pNord));
+    auto* pRundholz =
+        Speichern(new FKantenPosition(m_Protokoll, "Rundholz", IDS_KIND_ROUND_LOG, pFirst, m_pSued, m_pNord));
     CRefPointer<FHolz> pHolz(new FHolz(pGrat));
     pGrat->AddHolz(pHolz);
     for (const int nSchalter : {0, 1})
@@ -369,15 +370,15 @@ TEST_F(DachHoelzerTest, HipsAndRoundLogsAreComputedBetweenTheirPlanesAndQueuedBy
 TEST_F(DachHoelzerTest, RidgePurlinsAreComputedOnTheirPlaneOrBetweenTheirTwoPlanes)
 {
     CTraegerKante* pFirst = FirstMitFehlflaechen();
-    auto* pZwischen = Speichern(
-        new FKantenPosition(m_Protokoll, "zwischen", CBasePosition::kPfette, pFirst, m_pSued, m_pNord));
-    auto* pPfette = Speichern(
-        new FKantenPosition(m_Protokoll, "Pfette", CBasePosition::kPfette, pFirst, m_pNord, m_pSued));
+    auto* pZwischen =
+        Speichern(new FKantenPosition(m_Protokoll, "zwischen", IDS_KIND_PURLIN, pFirst, m_pSued, m_pNord));
+    auto* pPfette =
+        Speichern(new FKantenPosition(m_Protokoll, "Pfette", IDS_KIND_PURLIN, pFirst, m_pNord, m_pSued));
     pPfette->m_pMuster = new CPfette;
-    auto* pOhneKante = Speichern(
-        new FKantenPosition(m_Protokoll, "ohne Kante", CBasePosition::kPfette, nullptr, m_pSued, m_pNord));
+    auto* pOhneKante =
+        Speichern(new FKantenPosition(m_Protokoll, "ohne Kante", IDS_KIND_PURLIN, nullptr, m_pSued, m_pNord));
     auto* pEinseitig =
-        Speichern(new FKantenPosition(m_Protokoll, "einseitig", CBasePosition::kPfette, pFirst, m_pSued));
+        Speichern(new FKantenPosition(m_Protokoll, "einseitig", IDS_KIND_PURLIN, pFirst, m_pSued));
     Feld_Ptr<CBasePosition> positionen;
     for (CBasePosition* pPosition :
          {static_cast<CBasePosition*>(pZwischen), static_cast<CBasePosition*>(pPfette),

@@ -14,6 +14,7 @@
 #include "model/openings/Auswechslung.h"
 #include "model/positions/KantenHolz.h"
 #include "model/positions/KantenPosition.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 #include <cmath>
 #include <string>
@@ -30,7 +31,7 @@ public:
         m_Abstand = Double(dAbstand);
         SetBreite(dBreite);
     }
-    UINT GetNameID() const override { return CBasePosition::kRandsparren; }
+    UINT GetNameID() const override { return IDS_KIND_EDGE_RAFTER; }
 };
 
 // An edge position of the kind on the edge of its plane that notes when a set asks it for its
@@ -136,7 +137,7 @@ struct DachFlaechenTest : TraegerKoerperTest
                                  double dAbstand, double dBreite = 0.08)
     {
         auto* pPosition = Speichern(new FKantenPosition(m_Protokoll, pszName, 0, pKante, pFlaeche));
-        pPosition->m_nNameID = CBasePosition::kRandsparren;
+        pPosition->m_nNameID = IDS_KIND_EDGE_RAFTER;
         pPosition->m_pMuster = new FFlugSparren(dAbstand, dBreite);
         return pPosition;
     }

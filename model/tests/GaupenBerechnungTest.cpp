@@ -13,6 +13,7 @@
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/tests/DachflaechenTestHilfen.h"
 #include "model/tests/GrundrissTestHilfen.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 #include <gtest/gtest.h>
 
@@ -115,9 +116,9 @@ TEST_F(GaupenBerechnung, AComputedDormerMarksTheEdgesOfItsRoofPlanesThePurlinsOn
     kanten[1]->SetArt(1);
     auto* pZwischen = Speichern(new CKantenPosition(nullptr, kanten[0], FALSE, pDach));
     auto* pAndereKante = Speichern(new CKantenPosition(nullptr, kanten[1], FALSE, pDach));
-    auto* pPfette = Speichern(new FPosition<CFlaechenPosition>(CBasePosition::kPfette, pDach));
-    auto* pFremdePfette = Speichern(new FPosition<CFlaechenPosition>(CBasePosition::kPfette, pAnderes));
-    auto* pEigene = Speichern(new FPosition<CFlaechenPosition>(CBasePosition::kPfette));
+    auto* pPfette = Speichern(new FPosition<CFlaechenPosition>(IDS_KIND_PURLIN, pDach));
+    auto* pFremdePfette = Speichern(new FPosition<CFlaechenPosition>(IDS_KIND_PURLIN, pAnderes));
+    auto* pEigene = Speichern(new FPosition<CFlaechenPosition>(IDS_KIND_PURLIN));
     static_cast<FGaupe&>(*m_pSchlepp).m_pPosition = pEigene;
 
     CTraegerPtrArray dachflaechen;
@@ -167,8 +168,8 @@ TEST_F(GaupenBerechnung, TheMarkedDormersWallsAreUpdatedAndWhatLiesOnThemMarked)
 {
     CTraegerFlaeche* pFront = Ablegen(&m_Rund[1], CTraegerFlaeche::kArtWand);
     CTraegerFlaeche* pRueckseite = Ablegen(&m_Rund[3], CTraegerFlaeche::kArtWand, 5.0, 6.0);
-    auto* pSchwelle = Speichern(new FPosition<CFlaechenPosition>(CGesbeFla_Wand::kSchwelle, pFront));
-    auto* pHinten = Speichern(new FPosition<CFlaechenPosition>(CGesbeFla_Wand::kSchwelle, pRueckseite));
+    auto* pSchwelle = Speichern(new FPosition<CFlaechenPosition>(IDS_KIND_SILL, pFront));
+    auto* pHinten = Speichern(new FPosition<CFlaechenPosition>(IDS_KIND_SILL, pRueckseite));
     m_pRund->m_nMarkiert = 1;
     m_Berechnung.MarkiereGaupenWaende();
     EXPECT_EQ(m_Protokoll, (Protokoll{"Waende 6"})) << "only the marked dormer";

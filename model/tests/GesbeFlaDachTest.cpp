@@ -4,6 +4,7 @@
 #include "model/openings/Gaupe.h"
 #include "model/positions/Balken.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 #include <gtest/gtest.h>
 
@@ -250,15 +251,14 @@ TEST_F(GesbeFlaDachTest, AtTheRafterStageTheEdgeRaftersPurlinsHipsRoundLogsAndDo
     CTraegerFlaeche* pFlaeche = Dachflaeche(pDefinition, 0, 1, 0, kPi / 6);
     CTraegerFlaeche* pNachbar = Dachflaeche(m_pOben, 1, 2, std::tan(kPi / 6), -kPi / 6);
     CTraegerKante* pKante = Kante(*pFlaeche, 4, 1, 0, 1);
-    for (const auto& [nArt, pszName] : {std::pair{CBasePosition::kRandsparren, "Randsparren"},
-                                        {CBasePosition::kPfette, "Pfette"},
-                                        {CBasePosition::kRundholz, "Rundholz"},
+    for (const auto& [nArt, pszName] : {std::pair{IDS_KIND_EDGE_RAFTER, "Randsparren"},
+                                        {IDS_KIND_PURLIN, "Pfette"},
+                                        {IDS_KIND_ROUND_LOG, "Rundholz"},
                                         {1203u, "Sparren"}})
         Speichern(new FKantenPosition(m_Protokoll, pszName, nArt, pKante, pFlaeche));
     // A hip rafter belongs to the set by either of its two planes.
-    Speichern(
-        new FKantenPosition(m_Protokoll, "Grat", CBasePosition::kGratsparren, pKante, pNachbar, pFlaeche));
-    Speichern(new FKantenPosition(m_Protokoll, "Fremd", CBasePosition::kPfette, pKante, pNachbar));
+    Speichern(new FKantenPosition(m_Protokoll, "Grat", IDS_KIND_HIP_RAFTER, pKante, pNachbar, pFlaeche));
+    Speichern(new FKantenPosition(m_Protokoll, "Fremd", IDS_KIND_PURLIN, pKante, pNachbar));
 
     ASSERT_EQ(m_Set.Init(pFlaeche, CGesbeFla::kStufeBerechnen), 1);
     std::sort(m_Protokoll.begin(), m_Protokoll.end());

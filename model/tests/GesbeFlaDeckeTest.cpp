@@ -3,6 +3,8 @@
 #include "model/computation/ZangenTeilung.h"
 #include "model/floors/UnterzugGeschossPosition.h"
 #include "model/tests/ModellAttrappen.h"
+#include "sprache/common/ids/ComputationIds.h"
+#include "sprache/common/ids/MemberKindIds.h"
 #include "values/target/ValueMap.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +47,7 @@ struct GesbeFlaDeckeTest : DachFlaechenTest
         return Dachflaeche(m_pDecke, 0, 3, 0, 0.0, CTraegerFlaeche::kArtBalkenlage);
     }
     FKantenPosition* Kantenposition(const char* pszName, CTraegerFlaeche* pFlaeche, CTraegerKante* pKante,
-                                    CHolzMuster* pMuster, UINT nNameID = CRandbalken::kNameEdgeJoists)
+                                    CHolzMuster* pMuster, UINT nNameID = IDS_KIND_EDGE_JOIST)
     {
         auto* pPosition = Speichern(new FKantenPosition(m_Protokoll, pszName, nNameID, pKante, pFlaeche));
         pPosition->m_pMuster = pMuster;
@@ -116,9 +118,8 @@ TEST_F(GesbeFlaDeckeTest, AnEdgePositionWithoutPatternOrCrossSectionGoesAtEither
         FKantenPosition* pOhneBreite = Kantenposition("ohne Breite", pFlaeche, pKante, Randbalken(0.0, 0.0));
         FKantenPosition* pOhneStaerke =
             Kantenposition("ohne Staerke", pFlaeche, pKante, Randbalken(0.0, 0.12, 0.0));
-        FKantenPosition* pAufDemDach =
-            Kantenposition("auf dem Dach", pDach, Kante(*pDach, 0, 5, 4, 5), new FFlugSparren(0.0, 0.0),
-                           CBasePosition::kRandsparren);
+        FKantenPosition* pAufDemDach = Kantenposition("auf dem Dach", pDach, Kante(*pDach, 0, 5, 4, 5),
+                                                      new FFlugSparren(0.0, 0.0), IDS_KIND_EDGE_RAFTER);
         CGesbeFla_Decke set;
         ASSERT_EQ(set.Init(pFlaeche, dwStufe), 1);
         const BOOL bLoescht = dwStufe != CGesbeFla::kStufeRandbalken;
@@ -141,7 +142,7 @@ TEST_F(
     CTraegerKante* pKante = Kante(*pFlaeche, 0, 0, 4, 0);
     Kantenposition("Randbalken", pFlaeche, pKante, Randbalken(0.0));
     Kantenposition("fremder Randbalken", pAndere, Kante(*pAndere, 0, 5, 4, 5), Randbalken(0.0));
-    Kantenposition("Pfette", pFlaeche, pKante, Randbalken(0.0), CBasePosition::kPfette);
+    Kantenposition("Pfette", pFlaeche, pKante, Randbalken(0.0), IDS_KIND_PURLIN);
     Speichern(new FMeldePosition<FUnterzugPosition>(m_Protokoll, "Unterzug", 33997, pAndere));
     for (const DWORD dwStufe :
          {CGesbeFla::kStufeRandbalken, CGesbeFla::kStufeBerechnen, CGesbeFla::kStufeWechselbalken})
@@ -169,10 +170,10 @@ TEST_F(GesbeFlaDeckeTest, ATiePlaneTakesOutPurlinsOnlyAtTheComputeStageWithPurli
     pZangen->CreateValueMap();
     const CValueMap* pWerte = pZangen->GetValueMap();
     ASSERT_TRUE(pWerte);
-    auto* pStoss = dynamic_cast<Int*>(pWerte->GetValue(pWerte->FindId(CZangenTeilung::kIdPfettenStoss)));
+    auto* pStoss = dynamic_cast<Int*>(pWerte->GetValue(pWerte->FindId(IDS_ZANGEN_PFETTENSTOSS)));
     ASSERT_TRUE(pStoss);
     // A purlin anywhere in the project counts, other kinds do not.
-    Speichern(new FMeldePosition<CFlaechenPosition>(m_Protokoll, "Pfette", CBasePosition::kPfette, pAndere));
+    Speichern(new FMeldePosition<CFlaechenPosition>(m_Protokoll, "Pfette", IDS_KIND_PURLIN, pAndere));
     Speichern(new FMeldePosition<CFlaechenPosition>(m_Protokoll, "Sparren", 1203, pFlaeche));
     Speichern(new FMeldePosition<FUnterzugPosition>(m_Protokoll, "Unterzug", 33997, pAndere));
     for (const int nStoss : {0, 1})

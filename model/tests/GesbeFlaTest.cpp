@@ -10,6 +10,7 @@
 #include "model/floors/UnterzugGeschossPosition.h"
 #include "model/positions/KantenPosition.h"
 #include "platform/tests/RecordedMessageBoxes.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 #include <gtest/gtest.h>
 
@@ -172,8 +173,8 @@ TEST_F(GesbeFlaTest, MembershipLeavesLayerPlanesOutAndTakesEitherPlaneOfAHipRaft
         UINT nBez;
         bool bZugehoerig;
     };
-    for (const Fall& fall : {Fall{CBasePosition::kGratsparren, true}, Fall{CBasePosition::kRundholz, true},
-                             Fall{CBasePosition::kRandsparren, false}})
+    for (const Fall& fall :
+         {Fall{IDS_KIND_HIP_RAFTER, true}, Fall{IDS_KIND_ROUND_LOG, true}, Fall{IDS_KIND_EDGE_RAFTER, false}})
     {
         FPosition<CKantenPosition> zwischen(fall.nBez, pAndere, pDach);
         EXPECT_EQ(set.IsPositionZugehoerig(zwischen), fall.bZugehoerig) << fall.nBez;

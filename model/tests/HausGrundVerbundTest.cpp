@@ -8,6 +8,7 @@
 
 #include "geometry/NumberFunctions.h"
 #include "platform/tests/LanguageLibrary.h"
+#include "sprache/common/ids/RoofIds.h"
 #include "values/text/LanguageStrings.h"
 
 #include <gtest/gtest.h>
@@ -117,11 +118,13 @@ TEST(DachFehlerBericht, TextsEndWithThePhase)
         const char* pszText;
     };
     const Fall faelle[] = {
-        {{SDachFehler::kSeiteNichtBerechenbar, 2, 0}, "Ausmittlung.AddProfil",
+        {{IDS_HAUSSEITE_NICHT_BERECHENBAR, 2, 0},
+         "Ausmittlung.AddProfil",
          "Building side # 2 cannot be included in computation\nPhase:Ausmittlung.AddProfil"},
-        {{SDachFehler::kVerbundNichtBeruecksichtigt, 3, 7}, "Ausmittlung.AddVerbund VMT",
+        {{IDS_VMT_NICHT_BERUECKSICHTIGT, 3, 7},
+         "Ausmittlung.AddVerbund VMT",
          "VMT 7  at building side 3 cannot be considered\nPhase:Ausmittlung.AddVerbund VMT"},
-        {{SDachFehler::kUnerwartet, 1, 0}, "START", "Unexpected error during roof design\nPhase:START"},
+        {{IDS_DACHAUSMITTLUNG_UNERWARTET, 1, 0}, "START", "Unexpected error during roof design\nPhase:START"},
     };
     for (const Fall& fall : faelle)
         EXPECT_EQ(DachFehlerText(fall.fehler, fall.pszPhase), CString(fall.pszText)) << fall.pszText;

@@ -11,6 +11,7 @@
 #include "model/positions/Pfette.h"
 #include "model/tests/HolzTestHilfen.h"
 #include "model/tests/ProjektSpeicherTest.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 #include <gtest/gtest.h>
 
@@ -18,10 +19,6 @@
 
 namespace holz_beziehungen_test
 {
-constexpr UINT kSparren = 1203;
-constexpr UINT kPfette = 40006;
-constexpr UINT kFuellHolz = 1220;
-constexpr UINT kRandSparren = 1180;
 
 class HolzBeziehungen : public ProjektSpeicherTest
 {
@@ -71,20 +68,20 @@ TEST_F(HolzBeziehungen, ExpectedContactsAreNoClash)
         {"two logs", [](HolzBeziehungen& t) { return t.Holz(CHolz::kArtBlockbohle); },
          [](HolzBeziehungen& t) { return t.Holz(CHolz::kArtBlockbohle); }, true, true},
         {"a rafter on a notch-carrying purlin",
-         [](HolzBeziehungen& t) { return t.Holz(kSparren, new CSparren); },
-         [](HolzBeziehungen& t) { return t.Holz(kPfette, KervenTraeger()); }, true, true},
+         [](HolzBeziehungen& t) { return t.Holz(IDS_KIND_RAFTER, new CSparren); },
+         [](HolzBeziehungen& t) { return t.Holz(IDS_KIND_PURLIN, KervenTraeger()); }, true, true},
         {"a rafter on a purlin without notches",
-         [](HolzBeziehungen& t) { return t.Holz(kSparren, new CSparren); },
-         [](HolzBeziehungen& t) { return t.Holz(kPfette, KervenTraeger(0)); }, false, false},
-        {"an edge rafter on a notch carrier", [](HolzBeziehungen& t) { return t.Holz(kRandSparren); },
-         [](HolzBeziehungen& t) { return t.Holz(kPfette, KervenTraeger()); }, true, true},
-        {"a filling timber touches anything", [](HolzBeziehungen& t) { return t.Holz(kFuellHolz); },
-         [](HolzBeziehungen& t) { return t.Holz(kPfette); }, true, false},
+         [](HolzBeziehungen& t) { return t.Holz(IDS_KIND_RAFTER, new CSparren); },
+         [](HolzBeziehungen& t) { return t.Holz(IDS_KIND_PURLIN, KervenTraeger(0)); }, false, false},
+        {"an edge rafter on a notch carrier", [](HolzBeziehungen& t) { return t.Holz(IDS_KIND_EDGE_RAFTER); },
+         [](HolzBeziehungen& t) { return t.Holz(IDS_KIND_PURLIN, KervenTraeger()); }, true, true},
+        {"a filling timber touches anything", [](HolzBeziehungen& t) { return t.Holz(IDS_KIND_FILLING); },
+         [](HolzBeziehungen& t) { return t.Holz(IDS_KIND_PURLIN); }, true, false},
         {"a notch carrier and a filling timber",
-         [](HolzBeziehungen& t) { return t.Holz(kPfette, KervenTraeger()); },
-         [](HolzBeziehungen& t) { return t.Holz(kFuellHolz); }, true, true},
-        {"two plain members", [](HolzBeziehungen& t) { return t.Holz(kPfette); },
-         [](HolzBeziehungen& t) { return t.Holz(kPfette); }, false, false},
+         [](HolzBeziehungen& t) { return t.Holz(IDS_KIND_PURLIN, KervenTraeger()); },
+         [](HolzBeziehungen& t) { return t.Holz(IDS_KIND_FILLING); }, true, true},
+        {"two plain members", [](HolzBeziehungen& t) { return t.Holz(IDS_KIND_PURLIN); },
+         [](HolzBeziehungen& t) { return t.Holz(IDS_KIND_PURLIN); }, false, false},
     };
     for (const Fall& fall : faelle)
     {
@@ -99,22 +96,22 @@ TEST_F(HolzBeziehungen, ExpectedContactsAreNoClash)
     const CRefPointer<CBeisparrenTeilungsPosition> pBeisparren(new CBeisparrenTeilungsPosition);
     const CRefPointer<CHolz> pBeisparrenHolz =
         HolzMit(pBeisparren, HolzKisten({{CPunkt(), CPunkt(1, 1, 1)}}));
-    EXPECT_TRUE(pBeisparrenHolz->IstErwarteterKontakt(*Holz(kPfette, KervenTraeger())));
+    EXPECT_TRUE(pBeisparrenHolz->IstErwarteterKontakt(*Holz(IDS_KIND_PURLIN, KervenTraeger())));
 
     // A joint makes the contact of its members expected, of others not.
-    const CRefPointer<CHolz> a = Holz(kPfette);
-    const CRefPointer<CHolz> b = Holz(kPfette);
+    const CRefPointer<CHolz> a = Holz(IDS_KIND_PURLIN);
+    const CRefPointer<CHolz> b = Holz(IDS_KIND_PURLIN);
     Verbinde<CBlatten>(*a, *b);
     EXPECT_TRUE(a->IstErwarteterKontakt(*b));
-    EXPECT_FALSE(a->IstErwarteterKontakt(*Holz(kPfette)));
+    EXPECT_FALSE(a->IstErwarteterKontakt(*Holz(IDS_KIND_PURLIN)));
 
     // A joist-to-wall joint decides a contact with a log by the log's wall.
-    const CRefPointer<CHolz> pBalken = Holz(kPfette);
+    const CRefPointer<CHolz> pBalken = Holz(IDS_KIND_PURLIN);
     const CRefPointer<CHolz> pBohle =
         Holz(CHolz::kArtBlockbohle, nullptr, CPunkt(2.0, 0.1, 0.2), pWandFlaeche);
     const CRefPointer<CHolz> pFremdeBohle =
         Holz(CHolz::kArtBlockbohle, nullptr, CPunkt(2.0, 0.1, 0.2), pAndereWand);
-    auto* pAnschluss = Verbinde<CDeckenbalken_an_Wand>(*pBalken, *Holz(kPfette));
+    auto* pAnschluss = Verbinde<CDeckenbalken_an_Wand>(*pBalken, *Holz(IDS_KIND_PURLIN));
     pAnschluss->SetWand(pWand);
     EXPECT_TRUE(pBalken->IstErwarteterKontakt(*pBohle));
     EXPECT_FALSE(pBalken->IstErwarteterKontakt(*pFremdeBohle));
@@ -134,8 +131,8 @@ TEST_F(HolzBeziehungen, FlushPartnerReachesTheSameTop)
     for (const auto& fall : faelle)
     {
         SCOPED_TRACE(fall.dPartnerHoehe);
-        const CRefPointer<CHolz> a = Holz(kPfette);
-        const CRefPointer<CHolz> b = Holz(kPfette, nullptr, CPunkt(2.0, 0.1, fall.dPartnerHoehe));
+        const CRefPointer<CHolz> a = Holz(IDS_KIND_PURLIN);
+        const CRefPointer<CHolz> b = Holz(IDS_KIND_PURLIN, nullptr, CPunkt(2.0, 0.1, fall.dPartnerHoehe));
         Verbinde<CBlatten>(*b, *a)->SetEigenesFlag(fall.bEigenesFlag);
         CBaseBearbeitung* pBearbeitung = nullptr;
         EXPECT_EQ(a->GetBuendigerPartner(*b, pBearbeitung), fall.bBuendig ? static_cast<CHolz*>(b) : nullptr);
@@ -143,7 +140,7 @@ TEST_F(HolzBeziehungen, FlushPartnerReachesTheSameTop)
     }
     // Without a joining machining there is no partner.
     CBaseBearbeitung* pBearbeitung = nullptr;
-    EXPECT_EQ(Holz(kPfette)->GetBuendigerPartner(*Holz(kPfette), pBearbeitung), nullptr);
+    EXPECT_EQ(Holz(IDS_KIND_PURLIN)->GetBuendigerPartner(*Holz(IDS_KIND_PURLIN), pBearbeitung), nullptr);
     EXPECT_EQ(pBearbeitung, nullptr);
 }
 
@@ -158,18 +155,18 @@ TEST_F(HolzBeziehungen, MembersOfADormerLieOnItsPlanes)
     const CRefPointer<CTraegerFlaeche> pDach(new FTraegerFlaeche(CTraegerFlaeche::kArtDach, 2));
 
     const CRefPointer<CHolz> pGaupenHolz =
-        HolzMit(new FPosition<CBasePosition>(kSparren, pDach, pGaupenFlaeche),
+        HolzMit(new FPosition<CBasePosition>(IDS_KIND_RAFTER, pDach, pGaupenFlaeche),
                 HolzKisten({{CPunkt(), CPunkt(1, 1, 1)}}));
     EXPECT_TRUE(pGaupenHolz->IstInGaupe(pGaupe)) << "by its second plane";
     EXPECT_TRUE(pGaupenHolz->IstInGaupe(nullptr)) << "any dormer";
     EXPECT_FALSE(pGaupenHolz->IstInGaupe(pAndere));
-    EXPECT_FALSE(Holz(kSparren, nullptr, CPunkt(1, 1, 1), pDach)->IstInGaupe(nullptr));
+    EXPECT_FALSE(Holz(IDS_KIND_RAFTER, nullptr, CPunkt(1, 1, 1), pDach)->IstInGaupe(nullptr));
     EXPECT_FALSE(CRefPointer<CHolz>(new CHolz)->IstInGaupe(nullptr)) << "no position";
 }
 
 TEST_F(HolzBeziehungen, HeadCutOffsAndAutomaticPlanings)
 {
-    const CRefPointer<CHolz> pHolz = Holz(kPfette);
+    const CRefPointer<CHolz> pHolz = Holz(IDS_KIND_PURLIN);
     EXPECT_FALSE(pHolz->HatKopfAbschnittArt6());
     for (const int nArt : {2, 6})
     {
@@ -211,7 +208,7 @@ TEST_F(HolzBeziehungen, HeadCutOffsAndAutomaticPlanings)
 TEST_F(HolzBeziehungen, DerivedBodiesLeaveTheMembersBody)
 {
     // Without partners and head bodies the body stays as it is.
-    const CRefPointer<CHolz> pHolz = Holz(kPfette);
+    const CRefPointer<CHolz> pHolz = Holz(IDS_KIND_PURLIN);
     CHolzMultiPlane* pKoerper = pHolz->GetKoerper();
     EXPECT_EQ(pHolz->BerechneBearbeitungen(), pHolz);
     EXPECT_EQ(pHolz->GetKoerper(), pKoerper);
@@ -235,8 +232,8 @@ TEST_F(HolzBeziehungen, DerivedBodiesLeaveTheMembersBody)
 TEST_F(HolzBeziehungen, PartnersCutTheirHeadBodiesIntoTheMember)
 {
     // A purlin whose body a rafter's head body reaches into at its middle.
-    const CRefPointer<CHolz> pPfette = Holz(kPfette, nullptr, CPunkt(2.0, 0.2, 0.2));
-    const CRefPointer<CHolz> pSparren = Holz(kSparren);
+    const CRefPointer<CHolz> pPfette = Holz(IDS_KIND_PURLIN, nullptr, CPunkt(2.0, 0.2, 0.2));
+    const CRefPointer<CHolz> pSparren = Holz(IDS_KIND_RAFTER);
     const CRefPointer<CHolzMultiPlane> pKopf = HolzKisten({{CPunkt(0.9, 0.05, 0.1), CPunkt(1.1, 0.15, 0.3)}});
     pSparren->SetKopfKoerper(TRUE, pKopf);
     struct CKopf : CBaseBearbeitung

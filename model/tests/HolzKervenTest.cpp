@@ -7,6 +7,7 @@
 #include "model/positions/Pfette.h"
 #include "model/tests/HolzTestHilfen.h"
 #include "model/tests/ProjektSpeicherTest.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 #include <gtest/gtest.h>
 
@@ -14,17 +15,13 @@
 
 namespace holzkerven_test
 {
-constexpr UINT kSparren = 1203;
-constexpr UINT kPfette = 40006;
-constexpr UINT kGratsparren = 1188;
-constexpr UINT kKehlbalken = 1191;
 
 // An edge position between the two planes whose members are of the kind.
 class Kantenposition : public FPosition<CKantenPosition>
 {
 public:
     Kantenposition(UINT nHolzArt, CTraegerFlaeche* pErste, CTraegerFlaeche* pZweite)
-        : FPosition<CKantenPosition>(kGratsparren, pErste, pZweite), m_nHolzArt(nHolzArt)
+        : FPosition<CKantenPosition>(IDS_KIND_HIP_RAFTER, pErste, pZweite), m_nHolzArt(nHolzArt)
     {
         SetRahmen({CPunkt(1, 0, 0), CPunkt(0, 1, 0), CPunkt(0, 0, 1), CPunkt(0, 0, 0)});
     }
@@ -47,12 +44,15 @@ protected:
         return Neues(HolzPosition(nArt, pMuster), a, b);
     }
     // A rafter along x from 0 to 4, 0.1 wide and 0.2 high.
-    CHolz* Sparren(UINT nArt = kSparren, CHolzMuster* pMuster = nullptr)
+    CHolz* Sparren(UINT nArt = IDS_KIND_RAFTER, CHolzMuster* pMuster = nullptr)
     {
         return Neues(nArt, pMuster, CPunkt(0, 0, 0), CPunkt(4, 0.1, 0.2));
     }
     // A purlin across the rafters at x = 1.9 to 2.1 that reaches 0.05 into them.
-    CHolz* Pfette() { return Neues(kPfette, new CPfette, CPunkt(1.9, -1, -0.15), CPunkt(2.1, 1, 0.05)); }
+    CHolz* Pfette()
+    {
+        return Neues(IDS_KIND_PURLIN, new CPfette, CPunkt(1.9, -1, -0.15), CPunkt(2.1, 1, 0.05));
+    }
     CRefPointer<CTraegerFlaeche> Ebene(int nArt)
     {
         CRefPointer<CTraegerFlaeche> pEbene(new CTraegerFlaeche);
@@ -101,10 +101,10 @@ TEST_F(HolzKerven, MembersThatAreNotNotchedKeepTheirBodies)
         bool bSelbstTraeger;
     };
     const Fall faelle[] = {
-        {"a rafter touching nothing", kSparren, false, false},
+        {"a rafter touching nothing", IDS_KIND_RAFTER, false, false},
         {"a post on a purlin: not a notched kind", 1199, true, false},
         {"a filling timber touching nothing", 1220, false, false},
-        {"a rafter whose pattern carries notches does not notch itself", kSparren, false, true},
+        {"a rafter whose pattern carries notches does not notch itself", IDS_KIND_RAFTER, false, true},
     };
     for (const Fall& f : faelle)
     {
@@ -136,9 +136,9 @@ TEST_F(HolzKerven, HipRaftersBetweenTwoKind11PlanesAreNotchedByOtherHips)
         bool bGekerbt;
     };
     const Fall faelle[] = {
-        {"a hip rafter between two kind-11 planes", kGratsparren, b, true},
-        {"a valley beam", kKehlbalken, b, false},
-        {"a hip rafter on a roof plane", kGratsparren, dach, false},
+        {"a hip rafter between two kind-11 planes", IDS_KIND_HIP_RAFTER, b, true},
+        {"a valley beam", IDS_KIND_COLLAR_BEAM, b, false},
+        {"a hip rafter on a roof plane", IDS_KIND_HIP_RAFTER, dach, false},
     };
     for (const Fall& f : faelle)
     {
@@ -148,7 +148,7 @@ TEST_F(HolzKerven, HipRaftersBetweenTwoKind11PlanesAreNotchedByOtherHips)
         CHolz* pGrat =
             Neues(new Kantenposition(f.nHolzArt, a, f.pZweite), CPunkt(0, 0, 0), CPunkt(4, 0.1, 0.2));
         // The other hip rafter, which carries no notches by its pattern.
-        Neues(new Kantenposition(kGratsparren, a, b), CPunkt(3.9, -1, 0.1), CPunkt(4.1, 1, 0.3));
+        Neues(new Kantenposition(IDS_KIND_HIP_RAFTER, a, b), CPunkt(3.9, -1, 0.1), CPunkt(4.1, 1, 0.3));
         EXPECT_EQ(pGrat->MitGratsparrenKerven(), f.bGekerbt) << f.name;
         pGrat->KervenBerechnung();
         const double dVolumen = Volumen(*pGrat->GetKoerper());

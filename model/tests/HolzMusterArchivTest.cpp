@@ -11,6 +11,7 @@
 #include "geometry/areas/Flaeche.h"
 #include "graphics/objects/GOFlaeche.h"
 #include "model/members/Hoelzer.h"
+#include "sprache/common/ids/MemberKindIds.h"
 #include "values/ValueArchive.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ class FPfettenPosition : public CFlaechenPosition
 {
     DECLARE_SERIAL(FPfettenPosition)
 public:
-    UINT GetNameID() const override { return CBasePosition::kPfette; }
+    UINT GetNameID() const override { return IDS_KIND_PURLIN; }
 };
 DECLARE_RUNTIME_CLASS_OF(FPfettenPosition)
 IMPLEMENT_SERIAL(FPfettenPosition, CFlaechenPosition, 1)
@@ -159,7 +160,7 @@ TEST_F(HolzMusterArchiv, OwnerDependentsAndFaceGoAndComeBack)
     ASSERT_NE(pGelesen->GetFlaeche(), nullptr);
     EXPECT_NE(pGelesen->GetFlaeche()->GetFlaeche(), nullptr);
     // The face takes the pen and layer of the position's kind, the purlin's, whatever it had.
-    EXPECT_EQ(pGelesen->GetFlaeche()->GetStift(), StandardStiftNachArt(CBasePosition::kPfette));
+    EXPECT_EQ(pGelesen->GetFlaeche()->GetStift(), StandardStiftNachArt(IDS_KIND_PURLIN));
     EXPECT_EQ(pGelesen->GetFlaeche()->GetLayer(), 16);
     JederAbschnittScheitert<CFlaechenPosition>(record);
 }

@@ -2,6 +2,7 @@
 // layer, its numbers and its measures in the member frame.
 #include "model/members/Hoelzer.h"
 #include "model/tests/HolzTestHilfen.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,8 @@ namespace holz_test
 TEST(Holz, AMemberWithoutPositionIsUnknownTimberWithoutBodyOrMeasures)
 {
     const CRefPointer<CHolz> holz(new CHolz);
-    EXPECT_EQ(holz->GetBezeichnungsId(), CHolz::kUnbekanntesHolz);
-    EXPECT_EQ(holz->GetBenutzerBezeichnung(), CHolz::kUnbekanntesHolz);
+    EXPECT_EQ(holz->GetBezeichnungsId(), IDS_KIND_UNKNOWN);
+    EXPECT_EQ(holz->GetBenutzerBezeichnung(), IDS_KIND_UNKNOWN);
     EXPECT_EQ(holz->GetMuster(), nullptr);
     EXPECT_EQ(holz->GetGeschoss(), nullptr);
     double l = -1, b = -1, h = -1;

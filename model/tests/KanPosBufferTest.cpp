@@ -8,6 +8,7 @@
 #include "geometry/curves/Kurve.h"
 #include "model/members/Holz.h"
 #include "model/walls/WandPlatten.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +16,6 @@ namespace kan_pos_buffer_test
 {
 namespace
 {
-constexpr UINT kSchwelle = 1202;
-
 // An edge position of a kind.
 class FKantenPosition : public CKantenPosition
 {
@@ -68,14 +67,14 @@ bool ZwischenGleichenPunkten(const CKantenPosition& position, const CPunkt& a, c
 TEST_F(KanPosBuffer, PositionsAreBoundToTheNewEdgesBetweenTheSamePoints)
 {
     const CRefPointer<CTraegerFlaeche> pFlaeche = TraegerRechteck(0, 4, 0, 2);
-    const std::vector<CKantenPosition*> positionen = AufJederKante(*pFlaeche, kSchwelle);
-    AufJederKante(*pFlaeche, CBasePosition::kPfette);
+    const std::vector<CKantenPosition*> positionen = AufJederKante(*pFlaeche, IDS_KIND_SILL);
+    AufJederKante(*pFlaeche, IDS_KIND_PURLIN);
     std::vector<std::pair<CPunkt, CPunkt>> enden;
     for (CKantenPosition* pPosition : positionen)
         enden.emplace_back(*pPosition->GetTraegerKante()->GetAnfangsPunkt(),
                            *pPosition->GetTraegerKante()->GetEndPunkt());
 
-    CKanPosBuffer buffer(kSchwelle);
+    CKanPosBuffer buffer(IDS_KIND_SILL);
     EXPECT_EQ(buffer.GetKnoten().size(), 4u) << "only the positions of the kind, each side a run of its own";
 
     // The plane rebuilt; the positions still point at edges that are no longer its own.
@@ -97,9 +96,9 @@ TEST_F(KanPosBuffer, CollinearEdgesFormOneRun)
     const CRefPointer<CTraegerFlaeche> pFlaeche(new CTraegerFlaeche);
     NeuerUmriss(*pFlaeche, {CPunkt(0, 0), CPunkt(2, 0), CPunkt(4, 0), CPunkt(4, 2), CPunkt(0, 2)});
     ASSERT_EQ(pFlaeche->GetAnzahlKanten(), 5);
-    const std::vector<CKantenPosition*> positionen = AufJederKante(*pFlaeche, kSchwelle);
+    const std::vector<CKantenPosition*> positionen = AufJederKante(*pFlaeche, IDS_KIND_SILL);
 
-    CKanPosBuffer buffer(kSchwelle);
+    CKanPosBuffer buffer(IDS_KIND_SILL);
     ASSERT_EQ(buffer.GetKnoten().size(), 4u);
     const CKanPosKnoten* pUnten = nullptr;
     for (const auto& pKnoten : buffer.GetKnoten())
@@ -165,12 +164,12 @@ TEST_F(KanPosBuffer, HolesAreOrderedByTheirStartingVertexFromTwoHolesOn)
 TEST_F(KanPosBuffer, PositionWithoutStoredPlaneIsRecordedOnTheAreaAlongItsEdge)
 {
     const CRefPointer<CTraegerFlaeche> pFlaeche = TraegerRechteck(0, 4, 0, 2);
-    const CRefPointer<FKantenPosition> pPosition(new FKantenPosition(kSchwelle));
+    const CRefPointer<FKantenPosition> pPosition(new FKantenPosition(IDS_KIND_SILL));
     pPosition->SetKante(ErsteKante(*pFlaeche));
     pPosition->AddToDataBase(FALSE);
     ASSERT_EQ(ErsteKante(*pFlaeche)->GetFlaecheVorwaerts(TRUE), pFlaeche);
 
-    const CKanPosBuffer buffer(kSchwelle);
+    const CKanPosBuffer buffer(IDS_KIND_SILL);
     ASSERT_EQ(buffer.GetKnoten().size(), 1u);
     EXPECT_EQ(buffer.GetKnoten().front()->m_pFlaeche, pFlaeche);
     EXPECT_EQ(buffer.GetKnoten().front()->m_Positionen.GetSize(), 1);
@@ -178,7 +177,7 @@ TEST_F(KanPosBuffer, PositionWithoutStoredPlaneIsRecordedOnTheAreaAlongItsEdge)
 
 TEST_F(KanPosBuffer, RemovalsLeaveTheStoreAndKeepWhatTheObjectHeld)
 {
-    const CRefPointer<CKantenPosition> pPosition(new FKantenPosition(kSchwelle));
+    const CRefPointer<CKantenPosition> pPosition(new FKantenPosition(IDS_KIND_SILL));
     pPosition->AddToDataBase(FALSE);
     const CRefPointer<CHolz> pHolz(new CHolz(pPosition, TRUE));
     pPosition->AddHolz(pHolz);

@@ -8,6 +8,7 @@
 #include "model/tests/TraegerTestHilfen.h"
 
 #include "geometry/NumberFunctions.h"
+#include "sprache/common/ids/MemberKindIds.h"
 #include "values/ValueArchive.h"
 
 #include <gtest/gtest.h>
@@ -61,7 +62,7 @@ class FGratSparren : public CGratSparren
 {
 public:
     FGratSparren(BOOL bAnfang, BOOL bEnde) : m_bAnfang(bAnfang), m_bEnde(bEnde) {}
-    UINT GetNameID() const override { return CBasePosition::kGratsparren; }
+    UINT GetNameID() const override { return IDS_KIND_HIP_RAFTER; }
     BOOL IstGratEnde(const CKantenPosition&, BOOL bEnde) const override
     {
         return bEnde ? m_bEnde : m_bAnfang;
@@ -73,7 +74,7 @@ public:
 class FPfette : public CKantenPfette
 {
 public:
-    UINT GetNameID() const override { return CBasePosition::kPfette; }
+    UINT GetNameID() const override { return IDS_KIND_PURLIN; }
 };
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "model/positions/KantenPosition.h"
 #include "model/tests/ModellAttrappen.h"
 #include "model/tests/ProjektSpeicherTest.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +15,6 @@
 
 namespace
 {
-constexpr UINT kSparren = 1203;
-
 // A small roof: a roof plane of kind 1 (number 4), a following plane of kind 2 whose definition
 // stands third in its chain (number 2), a sprocket plane (number 6), a wall (number 3) and a
 // joist layer (number 5) on one storey.
@@ -49,20 +48,20 @@ TEST_F(KeyFunctionsTest, KindNamesAreAlwaysAnswered)
 {
     // An object whose class names no kind answers 0, so QueryGleich(KeyNameID, 0) selects it.
     const CRefPointer<FHolz> benannt(new FHolz);
-    benannt->m_nNameID = kSparren;
+    benannt->m_nNameID = IDS_KIND_RAFTER;
     const CRefPointer<CGOCadLine> unbenannt(new CGOCadLine);
     CQueryExpressionPTR ohneNamen = QueryGleich(KeyNameID, 0);
     EXPECT_TRUE(ohneNamen.Get()->Evaluate(unbenannt));
     EXPECT_FALSE(ohneNamen.Get()->Evaluate(benannt));
-    EXPECT_TRUE(QueryGleich(KeyNameID, kSparren).Get()->Evaluate(benannt));
+    EXPECT_TRUE(QueryGleich(KeyNameID, IDS_KIND_RAFTER).Get()->Evaluate(benannt));
 
     unsigned long nKey = 0;
     EXPECT_FALSE(Has(KeyBenutzerBezeichnung, unbenannt, nKey));
     ASSERT_TRUE(Has(KeyBenutzerBezeichnung, benannt, nKey));
     EXPECT_EQ(nKey, 1209u) << "a member without a position is unknown timber";
-    const CRefPointer<FHolz> sparren = Holz(kSparren, dach);
+    const CRefPointer<FHolz> sparren = Holz(IDS_KIND_RAFTER, dach);
     ASSERT_TRUE(Has(KeyBenutzerBezeichnung, sparren, nKey));
-    EXPECT_EQ(nKey, kSparren);
+    EXPECT_EQ(nKey, IDS_KIND_RAFTER);
 
     // The sill plan's selection.
     EXPECT_FALSE(Has(KeySchwellenNameID, sparren, nKey));
@@ -94,9 +93,9 @@ TEST_F(KeyFunctionsTest, CarrierNumbersAndRoofStages)
     };
     const Fall faelle[] = {
         {"member without position", new FHolz, true, 0, false, 0},
-        {"rafter", R(Holz(kSparren, dach)), true, 4, true, 0},
-        {"rafter on a following plane", R(Holz(kSparren, folge)), true, 2, true, 4},
-        {"sprocket", R(Holz(kSparren, aufschiebling)), true, 6, true, 1},
+        {"rafter", R(Holz(IDS_KIND_RAFTER, dach)), true, 4, true, 0},
+        {"rafter on a following plane", R(Holz(IDS_KIND_RAFTER, folge)), true, 2, true, 4},
+        {"sprocket", R(Holz(IDS_KIND_RAFTER, aufschiebling)), true, 6, true, 1},
         {"stud", R(Holz(1194, wand)), true, 3, false, 0},
         {"member between two planes", R(Holz(40006, dach, wand)), true, 3, true, 0},
         {"tie beam", R(Holz(1190, zangenFlaeche)), true, 3, false, 0},
@@ -254,11 +253,12 @@ TEST_F(KeyFunctionsTest, WhereObjectsLie)
         BOOL bDach, bBalkenlage, bWand, bWandOderSchicht, bAnFlaeche, bAnKante, bRund, bWerkstoff2;
     };
     const Fall faelle[] = {
-        {"rafter", R(Holz(kSparren, dach)), TRUE, FALSE, FALSE, FALSE, TRUE, FALSE, FALSE, FALSE},
+        {"rafter", R(Holz(IDS_KIND_RAFTER, dach)), TRUE, FALSE, FALSE, FALSE, TRUE, FALSE, FALSE, FALSE},
         {"round log in a wall", R(rund), FALSE, FALSE, TRUE, TRUE, TRUE, FALSE, TRUE, TRUE},
-        {"member on a layer plane", R(Holz(1194, schicht)), FALSE, FALSE, FALSE, TRUE, TRUE, FALSE, FALSE, FALSE},
-        {"hip rafter on an edge", new FHolz(new FPosition<CKantenPosition>(1188)), TRUE, FALSE, FALSE, FALSE, FALSE,
-         TRUE, FALSE, FALSE},
+        {"member on a layer plane", R(Holz(1194, schicht)), FALSE, FALSE, FALSE, TRUE, TRUE, FALSE, FALSE,
+         FALSE},
+        {"hip rafter on an edge", new FHolz(new FPosition<CKantenPosition>(1188)), TRUE, FALSE, FALSE, FALSE,
+         FALSE, TRUE, FALSE, FALSE},
         {"cleat on a wall", R(Holz(40015, wand)), TRUE, FALSE, TRUE, TRUE, TRUE, FALSE, FALSE, FALSE},
         {"member without position", new FHolz, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE},
         {"position on a joist layer", new FPosition<CBasePosition>(0, balkenlage), FALSE, TRUE, FALSE, FALSE,
@@ -303,12 +303,12 @@ TEST_F(KeyFunctionsTest, RaftersAreNumberedByPlaneStageDivisionAndStart)
     auto Sparren = [&](CBasePosition* pPosition, const char* pszName)
     {
         FHolz* pHolz = new FHolz(pPosition, pszName);
-        pHolz->m_nNameID = kSparren;
+        pHolz->m_nNameID = IDS_KIND_RAFTER;
         pHolz->AddToDataBase(FALSE);
         return pHolz;
     };
     Sparren(new FTeilungsPosition(teilung, 2.0), "D2");
-    Sparren(new FPosition<CFlaechenPosition>(kSparren, folge), "F");
+    Sparren(new FPosition<CFlaechenPosition>(IDS_KIND_RAFTER, folge), "F");
     Sparren(nullptr, "ohne");
     // Two pieces at one place of the division, the second starting further back along x.
     for (const auto& [pszName, dAnfang] : {std::pair{"D1 hinten", 3.0}, std::pair{"D1 vorn", 1.0}})
@@ -324,7 +324,7 @@ TEST_F(KeyFunctionsTest, RaftersAreNumberedByPlaneStageDivisionAndStart)
     pAndere->AddToDataBase(FALSE);
 
     auto* pErster = new CValueSort<CCompare<int>>(KeyTraegerNummer);
-    CTypSortIter<CHolz> iter(QueryGleich(KeyNameID, kSparren), pErster, TRUE, FALSE);
+    CTypSortIter<CHolz> iter(QueryGleich(KeyNameID, IDS_KIND_RAFTER), pErster, TRUE, FALSE);
     iter.Add(new CValueSort<CCompare<int>>(KeyDachstufe), TRUE);
     iter.Add(new CValueSort<CCompare<double>>(KeyTeilungsPosition), TRUE);
     iter.Add(new CValueSort<CCompare<double>>(KeyLaengsAnfang), TRUE);

@@ -14,6 +14,7 @@
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 
 #include "geometry/NumberFunctions.h"
+#include "sprache/common/ids/ComputationIds.h"
 
 #include <gtest/gtest.h>
 
@@ -186,19 +187,19 @@ TEST_F(KnaggenTeilungTest, DialogShowsAFreshCopyOfThePatternOnTwoPages)
 {
     Knagge().m_Hoehe = Double(0.25);
     const CKnagge* pVorher = &Knagge();
-    m_pTeilung->ZeigeDialog(CKnaggenTeilung::kBefehlPfette);
+    m_pTeilung->ZeigeDialog(ID_KNAGGEN_PFETTE);
     EXPECT_NE(&Knagge(), pVorher) << "the positions keep the old pattern until the next run";
     EXPECT_DOUBLE_EQ(Knagge().m_Hoehe, 0.25);
     const struct
     {
         UINT nWert;
         int nSeite;
-    } eingaben[] = {{CKnagge::kIdHoehe, 0},          {CKnagge::kIdBreite, 0},
-                    {CKnagge::kIdSchnittAbstand, 0}, {CKnagge::kIdBohrDurchmesser, 1},
-                    {CKnagge::kIdBohrPosition, 1},   {CKnagge::kIdBohrZugabe, 1}};
+    } eingaben[] = {{IDS_KNAGGE_HOEHE, 0},           {IDS_KNAGGE_BREITE, 0},
+                    {IDS_KNAGGE_SCHNITT_ABSTAND, 0}, {IDS_KNAGGE_BOHR_DURCHMESSER, 1},
+                    {IDS_KNAGGE_BOHR_POSITION, 1},   {IDS_KNAGGE_BOHR_ZUGABE, 1}};
     for (const auto& e : eingaben)
         EXPECT_NE(m_pTeilung->GetItemKey(e.nWert, m_pTeilung->GetPageKey(e.nSeite)), 0u) << e.nWert;
-    EXPECT_EQ(m_pTeilung->GetItemKey(CKnagge::kIdBohrDurchmesser, m_pTeilung->GetPageKey(0)), 0u);
+    EXPECT_EQ(m_pTeilung->GetItemKey(IDS_KNAGGE_BOHR_DURCHMESSER, m_pTeilung->GetPageKey(0)), 0u);
     m_pTeilung->DetachMapper(TRUE);
 }
 

@@ -19,6 +19,7 @@
 #include "geometry/Parameter.h"
 #include "geometry/solids/HolzMultiPlane.h"
 #include "platform/tests/Throws.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ namespace
 {
 struct FEckStaender : CEckPfosten
 {
-    UINT GetNameID() const override { return CTeilungsPosition::kEckStaender; }
+    UINT GetNameID() const override { return IDS_KIND_CORNER_STUD; }
 };
 
 // An opening beside positions, trimmed at its sides when asked.
@@ -400,11 +401,11 @@ TEST_F(TeilungBearbeitungTest, TheCarryingPurlinOnTheSameHouseSideUnderTheMember
         CPunkt ecke;
     };
     const Fall faelle[] = {
-        {"not carrying", CBasePosition::kPfette, 0, pDach, CPunkt(0, -0.06, 0)},
-        {"another house side", CBasePosition::kPfette, 3, pAnderesDach, CPunkt(0, -0.06, 0)},
-        {"no purlin position", CBasePosition::kRandsparren, 3, pDach, CPunkt(0, -0.06, 0)},
-        {"not under the member", CBasePosition::kPfette, 3, pDach, CPunkt(0, 3.0, 0)},
-        {"the carrying purlin", CBasePosition::kPfette, 3, pDach, CPunkt(0, -0.06, 0)},
+        {"not carrying", IDS_KIND_PURLIN, 0, pDach, CPunkt(0, -0.06, 0)},
+        {"another house side", IDS_KIND_PURLIN, 3, pAnderesDach, CPunkt(0, -0.06, 0)},
+        {"no purlin position", IDS_KIND_EDGE_RAFTER, 3, pDach, CPunkt(0, -0.06, 0)},
+        {"not under the member", IDS_KIND_PURLIN, 3, pDach, CPunkt(0, 3.0, 0)},
+        {"the carrying purlin", IDS_KIND_PURLIN, 3, pDach, CPunkt(0, -0.06, 0)},
     };
     std::vector<CRefPointer<CBasePosition>> positionen;
     const CRefPointer<CDachflaechenDialogTyp> pDefinition(new CDachflaechenDialogTyp);

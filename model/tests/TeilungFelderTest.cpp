@@ -10,6 +10,7 @@
 #include "core/ScopedInstall.h"
 #include "geometry/Parameter.h"
 #include "geometry/booleans/KantenFlaeche.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 #include <gtest/gtest.h>
 
@@ -204,7 +205,7 @@ TEST_F(TeilungFelderTest, AFootprintOverlappingByFiveTolerancesIsDroppedUnlessMe
 
 TEST_F(TeilungFelderTest, ObliqueJackRaftersComputeThemselvesAndTiesOutsideTheBitsGetNothing)
 {
-    FFeldPosition* pSchifter = Position(1.0, CTeilungsPosition::kSchraegerSchifter);
+    FFeldPosition* pSchifter = Position(1.0, IDS_KIND_OBLIQUE_JACK_RAFTER);
     FFeldPosition* pSparren = Position(2.0);
     m_pTeilung->BildeFelder(m_Set, CTeilungsPosition::kLageFrei);
     EXPECT_EQ(pSchifter->m_nSelbst, 1);

@@ -9,6 +9,7 @@
 
 #include "core/ProgramExceptions.h"
 #include "platform/tests/Throws.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +50,7 @@ TEST(IndexZuordnung, FrontHalfFromTheStartBackHalfFromTheEnd)
 // A corner-stud pattern and a pattern with an opening's or a user's code.
 struct FEckStaender : CHolzMuster
 {
-    UINT GetNameID() const override { return CTeilungsPosition::kEckStaender; }
+    UINT GetNameID() const override { return IDS_KIND_CORNER_STUD; }
 };
 struct FCodeMuster : CHolzMuster
 {

@@ -12,6 +12,8 @@
 
 #include "core/ProgramExceptions.h"
 #include "platform/tests/Throws.h"
+#include "sprache/common/ids/ComputationIds.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +27,7 @@ namespace
 // A corner-stud pattern, as the wall corners make them.
 struct FEckStaender : CHolzMuster
 {
-    UINT GetNameID() const override { return CTeilungsPosition::kEckStaender; }
+    UINT GetNameID() const override { return IDS_KIND_CORNER_STUD; }
 };
 
 // The division's axis starts at the origin, as the distribution's range is measured from it.
@@ -629,7 +631,7 @@ TEST_F(TeilungVerteilenTest, ValuesRegisteredUnderTheirIds)
     const CValueMap* pMap = m_pTeilung->GetValueMap();
     ASSERT_NE(pMap, nullptr);
     EXPECT_EQ(pMap->GetCount(), m_pTeilung->GetWertAnzahl());
-    for (UINT nId : {CTeilung::kIdArt, CTeilung::kIdAbstand, CTeilung::kIdModus})
+    for (UINT nId : {IDS_TEILUNG_ART, IDS_TEILUNG_ABSTAND, IDS_TEILUNG_SPERRE})
         EXPECT_GE(pMap->FindId(static_cast<int>(nId)), 0) << nId;
 }
 } // namespace

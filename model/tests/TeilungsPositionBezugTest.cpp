@@ -11,6 +11,7 @@
 #include "model/tests/ModellAttrappen.h"
 #include "model/tests/TraegerDach.h"
 #include "model/tests/TraegerKoerperTest.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 #include <gtest/gtest.h>
 
@@ -166,7 +167,7 @@ protected:
 
     CRefPointer<CWand> m_pSeite{new CWand};
     CRefPointer<CKennungsObject> m_pKnaggenQuelle{new CKennungsObject};
-    CRefPointer<CHolzMuster> m_pSparrenMuster{new FMuster(CTeilung::kNameRafters)};
+    CRefPointer<CHolzMuster> m_pSparrenMuster{new FMuster(IDS_KIND_RAFTER)};
     CRefPointer<CTraegerFlaeche> m_pSparrenFlaeche;
     CRefPointer<CTeilung> m_pSparrenTeilung;
     CTeilungsPosition* m_pSparren = nullptr;
@@ -179,10 +180,10 @@ TEST_F(KnaggenTest, CleatPositionOfTheRafterOnTheSameHouseSide)
 {
     EXPECT_EQ(m_pSparren->FindeKnaggenPosition(*m_pKnaggen), m_pKnagge);
 
-    m_pSparrenMuster = new FMuster(CTeilung::kNameRafters + 1);
+    m_pSparrenMuster = new FMuster(IDS_KIND_RAFTER + 1);
     m_pSparren->SetMuster(m_pSparrenMuster);
     EXPECT_EQ(m_pSparren->FindeKnaggenPosition(*m_pKnaggen), nullptr) << "only rafters have cleats";
-    m_pSparren->SetMuster(new FMuster(CTeilung::kNameRafters));
+    m_pSparren->SetMuster(new FMuster(IDS_KIND_RAFTER));
 
     // The cleats' rafter plane lies on another house side.
     const CRefPointer<CWand> pAndereSeite(new CWand);

@@ -15,6 +15,7 @@
 #include "model/tests/ProjektSpeicherTest.h"
 #include "model/tests/ProjektVersion.h"
 
+#include "sprache/common/ids/MemberKindIds.h"
 #include "values/ValueArchive.h"
 #include "values/target/ValueMap.h"
 
@@ -140,18 +141,18 @@ TEST_F(TeilungsPositionTest, DistancesFollowTheEditedValue)
 TEST_F(TeilungsPositionTest, NamesKindsAndComputation)
 {
     const CRefPointer<CTeilungsPosition> pOhne(new CTeilungsPosition);
-    EXPECT_EQ(pOhne->GetNameID(), CTeilungsPosition::kUnbekanntesHolz);
-    EXPECT_EQ(pOhne->GetHolzArtId(), CTeilungsPosition::kUnbekanntesHolz);
+    EXPECT_EQ(pOhne->GetNameID(), IDS_KIND_UNKNOWN);
+    EXPECT_EQ(pOhne->GetHolzArtId(), IDS_KIND_UNKNOWN);
     EXPECT_EQ(pOhne->GetTraegerFlaeche(), nullptr);
     EXPECT_TRUE(pOhne->IstLeer());
 
     m_pTeilung = new FFirstZangenTeilung;
     CTeilungsPosition* pPosition = Position(1.0);
-    EXPECT_EQ(pPosition->GetHolzArtId(), CTeilungsPosition::kFirstZange) << "the kind needs no member";
+    EXPECT_EQ(pPosition->GetHolzArtId(), IDS_KIND_RIDGE_CLEAT) << "the kind needs no member";
     EXPECT_EQ(pPosition->GetNameID(), pPosition->GetMuster()->GetNameID()) << "the name does";
     const CRefPointer<CHolz> pHolz(pPosition->ErzeugeHolz());
     pPosition->AddHolz(pHolz);
-    EXPECT_EQ(pPosition->GetNameID(), CTeilungsPosition::kFirstZange);
+    EXPECT_EQ(pPosition->GetNameID(), IDS_KIND_RIDGE_CLEAT);
     EXPECT_FALSE(pPosition->IstLeer());
 
     EXPECT_TRUE(pPosition->IstBerechenbar());
@@ -244,8 +245,8 @@ TEST_F(TeilungsPositionTest, RoundRaftersOnACurvedDormer)
     m_pTeilung = pTeilung;
     ASSERT_TRUE(pTeilung->IsBogenGaupenTeilung());
     CTeilungsPosition* pPosition = Position(1.0);
-    EXPECT_EQ(pPosition->GetHolzArtId(), CTeilungsPosition::kRundsparren);
-    EXPECT_EQ(pPosition->GetNameID(), CTeilungsPosition::kUnbekanntesHolz) << "the name needs members";
+    EXPECT_EQ(pPosition->GetHolzArtId(), IDS_KIND_ROUND_RAFTER);
+    EXPECT_EQ(pPosition->GetNameID(), IDS_KIND_UNKNOWN) << "the name needs members";
 
     CTraegerArray flaechen;
     EXPECT_FALSE(pPosition->BerechneHoelzer(flaechen)) << "the dormer sits on no roof plane";
@@ -260,15 +261,14 @@ TEST_F(TeilungsPositionTest, RoundRaftersOnACurvedDormer)
     ASSERT_TRUE(pPosition->BerechneHoelzer(zwei));
     ASSERT_EQ(pPosition->GetHolzAnzahl(), 1) << "one body, one member";
     const CPtr<CHolz> pErstes(pPosition->GetHolzNr(1));
-    EXPECT_EQ(pPosition->GetNameID(), CTeilungsPosition::kRundsparren);
+    EXPECT_EQ(pPosition->GetNameID(), IDS_KIND_ROUND_RAFTER);
 
     koerper.m_bQuader = TRUE;
     CTraegerArray neue;
     ASSERT_TRUE(pPosition->BerechneHoelzer(neue));
     EXPECT_EQ(pPosition->GetHolzAnzahl(), 1) << "the members are made anew";
     EXPECT_EQ(pErstes, nullptr) << "the old member left the store";
-    EXPECT_EQ(pPosition->GetNameID(), CTeilungsPosition::kErsterRundsparren)
-        << "a body of more than four faces";
+    EXPECT_EQ(pPosition->GetNameID(), IDS_KIND_FIRST_ROUND_RAFTER) << "a body of more than four faces";
 }
 
 // A position of value 2.5 with a point of distance 0.8, layer mask 4, pattern value 3, index number

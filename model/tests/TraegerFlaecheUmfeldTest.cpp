@@ -15,6 +15,7 @@
 
 #include "geometry/NumberFunctions.h"
 #include "platform/tests/LanguageLibrary.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 #include <gtest/gtest.h>
 
@@ -320,14 +321,14 @@ TEST_F(TraegerUmfeld, EdgeRaftersAlongAnEdge)
     CTraegerKante* e = kanten[0];
     const auto position = [&](UINT nName, CTraegerKante* pKante, CTraegerFlaeche* pFlaeche, CHolzMuster* pMuster)
     { return Speichern<CKantenPosition>(new FKantenPosition(nName, pKante, pFlaeche, pMuster)); };
-    const UINT kRand = CBasePosition::kRandsparren;
+    const UINT kRand = IDS_KIND_EDGE_RAFTER;
     CKantenPosition* pWeit = position(kRand, e, pX, new FFlugSparren(0.5));
     CKantenPosition* pNah = position(kRand, e, pX, new FFlugSparren(0.1));
     CKantenPosition* pMitte = position(kRand, e, pX, new FFlugSparren(0.2));
     CKantenPosition* pAnders = position(kRand, e, pX, new CHolzMuster);
     position(kRand, kanten[1], pX, new FFlugSparren(0.0));
     CKantenPosition* pAufY = position(kRand, e, pY, new FFlugSparren(0.0));
-    position(CBasePosition::kGratsparren, e, pX, new FFlugSparren(0.0));
+    position(IDS_KIND_HIP_RAFTER, e, pX, new FFlugSparren(0.0));
     Speichern<CKantenPosition>(new FTraufbohlenPosition(kRand, e, pX, new FFlugSparren(0.0)));
 
     std::vector<CKantenPosition*> positionen;

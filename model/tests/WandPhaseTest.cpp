@@ -15,6 +15,7 @@
 #include "model/walls/FachwerkLage.h"
 #include "model/walls/Gefach.h"
 #include "model/walls/WandPlatten.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 #include <gtest/gtest.h>
 
@@ -238,8 +239,8 @@ TEST_F(WandPhaseTest, AWindowMarksTheBottomPlatesAndStudsOfItsWallAndUpdatesItse
 {
     CTraegerFlaeche* pWandFlaeche = Ablegen(m_pWand, CTraegerFlaeche::kArtWand);
     CTraegerFlaeche* pDachFlaeche = Ablegen(m_pDecke, CTraegerFlaeche::kArtDach);
-    auto* pSchwelle = Speichern(new FPosition<CFlaechenPosition>(CGesbeFla_Wand::kSchwelle, pWandFlaeche));
-    auto* pAndere = Speichern(new FPosition<CFlaechenPosition>(CGesbeFla_Wand::kSchwelle, pDachFlaeche));
+    auto* pSchwelle = Speichern(new FPosition<CFlaechenPosition>(IDS_KIND_SILL, pWandFlaeche));
+    auto* pAndere = Speichern(new FPosition<CFlaechenPosition>(IDS_KIND_SILL, pDachFlaeche));
     auto* pTeilung = Speichern(new CPfostenTeilung(new CHolzMuster, pWandFlaeche, 0.0, 0));
     Protokoll aktualisiert;
     Feld_Ptr<CAuswechslung> fenster;

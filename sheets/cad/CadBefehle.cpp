@@ -19,13 +19,12 @@
 #include "sheets/tools/WZPolygonInput.h"
 #include "sheets/tools/WZPolygonWahl.h"
 #include "sprache/common/ids/GraphicsIds.h"
+#include "sprache/common/ids/SheetIds.h"
 
 #include <memory>
 
 namespace
 {
-constexpr UINT IDS_CAD_EIGENSCHAFTEN = 13187;
-constexpr UINT ID_CAD_TREPPE_EIGENSCHAFTEN = 20120;
 // Deleting a circle, rectangle or polygon rebuilds without the areas' rebuild step.
 constexpr LPARAM kHinweisLoeschen = CArbeitsBlatt::kHinweisOhneAufbau | 0x0F;
 
@@ -267,9 +266,9 @@ ON_COMMAND_EX(ID_CAD_POLYLINIE_LOESCHEN, &CBlattCadBefehle::OnCadObjBefehl)
 ON_COMMAND_EX(ID_CAD_POLYLINIE_EIGENSCHAFTEN, &CBlattCadBefehle::OnCadObjBefehl)
 ON_COMMAND_EX(ID_CAD_TREPPE_EIGENSCHAFTEN, &CBlattCadBefehle::OnCadObjBefehl)
 ON_COMMAND_EX(ID_CAD_TEILEN, &CBlattCadBefehle::OnCadObjBefehl)
-ON_COMMAND_EX(CWZCadSpiegeln::ID_SPIEGELN, &CBlattCadBefehle::OnCadWerkzeug)
-ON_COMMAND_EX(CWZCadStutzen::ID_STUTZEN, &CBlattCadBefehle::OnCadWerkzeug)
-ON_COMMAND_EX(CWZCadVerlaengern::ID_VERLAENGERN, &CBlattCadBefehle::OnCadWerkzeug)
+ON_COMMAND_EX(ID_CAD_SPIEGELN_AN_KANTE, &CBlattCadBefehle::OnCadWerkzeug)
+ON_COMMAND_EX(ID_CAD_STUTZEN, &CBlattCadBefehle::OnCadWerkzeug)
+ON_COMMAND_EX(ID_CAD_VERLAENGERN, &CBlattCadBefehle::OnCadWerkzeug)
 END_MESSAGE_MAP()
 
 BOOL CBlattCadBefehle::OnCadObjBefehl(UINT nId)
@@ -394,9 +393,9 @@ BOOL CBlattCadBefehle::OnCadWerkzeug(UINT nId)
         return TRUE;
     // Held until its inner pick, once started, keeps it.
     CRefPointer<CWZCadBase2Mengen> pWerkzeug;
-    if (nId == CWZCadSpiegeln::ID_SPIEGELN)
+    if (nId == ID_CAD_SPIEGELN_AN_KANTE)
         pWerkzeug = new CWZCadSpiegeln(&m_Blatt);
-    else if (nId == CWZCadStutzen::ID_STUTZEN)
+    else if (nId == ID_CAD_STUTZEN)
         pWerkzeug = new CWZCadStutzen(&m_Blatt);
     else
         pWerkzeug = new CWZCadVerlaengern(&m_Blatt);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/ui/CmdTarget.h"
+#include "sprache/common/ids/SheetIds.h"
 
 #include <vector>
 
@@ -18,16 +19,6 @@ enum ECadArt
     kCadArtLinie = 0,
     kCadArtFlaeche = 2,
     kCadArtKreis = 3
-};
-
-// The tool ids of the CAD drawing tools and the side choice of the multiple copies.
-enum : UINT
-{
-    ID_CAD_LINIE_NEU = 20078,
-    ID_CAD_RECHTECK_NEU = 20086,
-    ID_CAD_KREIS_NEU = 20087,
-    ID_CAD_POLYGON_NEU = 20089,
-    ID_CAD_BOGEN_NEU = 20170
 };
 
 // The sheet's handling of a CAD tool's end; false for a tool that is not one of them. For the

@@ -6,6 +6,7 @@
 #include "platform/ui/Document.h"
 #include "platform/ui/FileDialog.h"
 #include "sheets/ArbeitsBlatt.h"
+#include "sprache/common/ids/SheetIds.h"
 #include "values/text/LanguageStrings.h"
 
 #include <sys/stat.h>
@@ -15,14 +16,6 @@
 
 namespace
 {
-constexpr UINT IDS_HOLZLISTE_SPEICHERN = 13251;
-constexpr UINT IDS_HOLZLISTE_FILTER = 13252;
-constexpr UINT IDS_KEIN_HOLZ = 11008;
-constexpr UINT IDS_HOLZLISTE_ERZEUGEN = 2392;
-constexpr UINT IDS_PROGRAMM_NICHT_GESTARTET = 13253;
-constexpr UINT IDS_PROGRAMM_FEHLT = 13254;
-constexpr UINT IDS_KEIN_HOLZLISTEN_SCHREIBER = 13286;
-
 bool IstVorhanden(const CString& strPfad)
 {
     struct stat info = {};

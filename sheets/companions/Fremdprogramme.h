@@ -9,20 +9,11 @@
 #include "core/ScopedInstall.h"
 #include "platform/base/String.h"
 #include "platform/ui/CmdTarget.h"
+#include "sprache/common/ids/SheetIds.h"
 
 #include <vector>
 
 class CArbeitsBlatt;
-
-enum : UINT
-{
-    ID_QORVIN_OHNE_HOLZ = 36324,
-    ID_QORVIN_SICHTBARE_HOELZER = 34330,
-    ID_QORVIN_ALLE_HOELZER = 34331,
-    ID_QORVIN_OHNE_LATTEN = 34340,
-    ID_WENKAL = 36056,
-    ID_BRISOL = 36147
-};
 
 // What the commands need of the shell and of the subsystems of member numbering and timber lists.
 // The plain one takes the programs from the running program's folder, asks for the transfer file

@@ -3,12 +3,7 @@
 #include "dialogs/general/MessageBoxes.h"
 #include "graphics/objects/GOBitmap.h"
 #include "sheets/members/WZHolzBearbeitungsInfoWahl.h"
-
-namespace
-{
-constexpr UINT IDS_KEIN_RENDERN = 13281;
-constexpr UINT IDS_KEIN_EXPORT = 13282;
-} // namespace
+#include "sprache/common/ids/SheetIds.h"
 
 CRefPointer<CGOBitmap> CBlattDienste::Rendere(CArbeitsBereich&, const CGraphObjArray&, int)
 {
@@ -24,5 +19,5 @@ bool CBlattDienste::Exportiere(CArbeitsBlatt&, UINT, const CString&)
 
 bool CBlattDienste::StarteHolzInfo(CArbeitsBlatt& blatt)
 {
-    return CWZHolzBearbeitungsInfoWahl::Starte(CWZHolzBearbeitungsInfoWahl::kHolzInfo, blatt);
+    return CWZHolzBearbeitungsInfoWahl::Starte(ID_HOLZ_INFO, blatt);
 }

@@ -8,23 +8,12 @@
 #include "core/RefPointer.h"
 #include "core/ScopedInstall.h"
 #include "platform/base/String.h"
+#include "sprache/common/ids/SheetIds.h"
 
 class CArbeitsBereich;
 class CArbeitsBlatt;
 class CGOBitmap;
 class CGraphObjArray;
-
-// The commands whose work lies with these services.
-enum : UINT
-{
-    ID_RENDERN_FLAECHEN = 33889,
-    ID_RENDERN_HOELZER = 33890,
-    ID_DXF_LAYER = 33708,
-    ID_VRML_EXPORT = 36331,
-    ID_ARCON_EXPORT = 36029,
-    ID_WAND_EXPORT = 36168,
-    ID_HOLZ_INFO = 20111
-};
 
 class CBlattDienste : public CInstallierbar<CBlattDienste>
 {

@@ -16,6 +16,7 @@
 #include "platform/base/MessageBox.h"
 #include "sheets/ArbeitsBlatt.h"
 #include "sheets/BlattUmgebung.h"
+#include "sprache/common/ids/GraphicsIds.h"
 
 #include <cmath>
 #include <numbers>
@@ -24,8 +25,7 @@ IMPLEMENT_SERIAL(CTeilblatt, CDataBaseObject, CTeilblatt::kVersion)
 
 namespace
 {
-// The scale dialog's title ("Scale") and its input item.
-constexpr UINT kTitelMassstab = 59154;
+// The scale dialog's input item.
 constexpr UINT kEingabeMassstab = 40000;
 // The update hints: the areas built anew, the scale changed.
 constexpr int kHinweisNeuAufbau = 7;
@@ -276,7 +276,7 @@ void CTeilblatt::SetzeMassstab(const Double& massstab)
 
 BOOL CTeilblatt::FrageMassstab(Double& massstab)
 {
-    CDlgValue dlg(dynamic_cast<CWnd*>(Blatt()), kTitelMassstab, 0, kEingabeMassstab, 0, &massstab);
+    CDlgValue dlg(dynamic_cast<CWnd*>(Blatt()), IDS_MASSSTAB, 0, kEingabeMassstab, 0, &massstab);
     return dlg.DoModal() == IDOK;
 }
 

@@ -12,6 +12,7 @@
 #include "sheets/ArbeitsBlatt.h"
 #include "sheets/BefehlsFehler.h"
 #include "sheets/ogl/HolzeditDienste.h"
+#include "sprache/common/ids/SheetIds.h"
 #include "values/text/LanguageStrings.h"
 
 #include <algorithm>
@@ -19,10 +20,6 @@
 
 namespace
 {
-// "Processing list" and " Last processing".
-constexpr UINT IDS_BEARBEITUNGSLISTE = 1858;
-constexpr UINT IDS_LETZTE_BEARBEITUNG = 1879;
-
 using CBearbeitungen = std::vector<CPtr<CBaseBearbeitung>>;
 // What the user chose for deletion goes also while the building computation is off.
 constexpr BOOL kAuchOhneBerechnung = TRUE;
@@ -58,7 +55,7 @@ CHolzBearbeitungsInfo::CHolzBearbeitungsInfo(CHolz& holz, CArbeitsBlatt& blatt, 
         const CTypedBearbeitungsList& bearbeitungen = holz.GetBearbeitungen();
         for (POSITION position = bearbeitungen.GetHeadPosition(); position;)
             if (CBaseBearbeitung* pBearbeitung = *bearbeitungen.GetNext(position);
-                pBearbeitung && (nToolId != kZuruecksetzenWahl || pBearbeitung->IstUserBearbeitung()))
+                pBearbeitung && (nToolId != ID_HOLZEDIT_ZURUECKSETZEN_WAHL || pBearbeitung->IstUserBearbeitung()))
                 liste.emplace_back(pBearbeitung);
         const CString label = LoadLanguageString(holz.GetBenutzerBezeichnung()) + holz.GetBezeichnung();
         CDlgListBoxHolzbearbeitung dialog(&blatt, LoadLanguageString(IDS_BEARBEITUNGSLISTE), label, liste);
@@ -75,7 +72,7 @@ CHolzBearbeitungsInfo::CHolzBearbeitungsInfo(CHolz& holz, CArbeitsBlatt& blatt, 
         }
         // The same pick starts again.
         blatt.RemoveSelektion(nToolId);
-        if (nToolId == kBearbeitungsInfo)
+        if (nToolId == IDS_FLAECHEN_SICHTBARER_HOELZER_WAEHLEN)
             blatt.PostMessage(WM_KEYDOWN, kTasteF12, 0);
         else
             blatt.PostMessage(WM_COMMAND, nToolId, 0);

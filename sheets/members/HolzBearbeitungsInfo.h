@@ -14,9 +14,7 @@ class CHolz;
 class CHolzBearbeitungsInfo
 {
 public:
-    // The tool ids: F12's pick lists every machining, the reset pick only the user's.
-    static constexpr UINT kBearbeitungsInfo = 3062;
-    static constexpr UINT kZuruecksetzenWahl = 33725;
+    // The key of F12's pick, which lists every machining; the reset pick lists only the user's.
     static constexpr UINT kTasteF12 = 0x7B;
 
     // OK and Delete start the same tool again: F12's by the key, the reset by its command. Edit

@@ -8,6 +8,7 @@
 #include "platform/ui/Messages.h"
 #include "sheets/ArbeitsBlatt.h"
 #include "sheets/ogl/HolzeditDienste.h"
+#include "sprache/common/ids/SheetIds.h"
 
 #include <algorithm>
 #include <vector>
@@ -60,7 +61,7 @@ void CWZHolzBearbeitungsInfoWahl::FuelleKandidaten()
             for (CHolz* pHolz : hoelzer)
             {
                 // The processing list offers only members with machinings.
-                if (GetToolID() != kHolzInfo && pHolz->GetBearbeitungen().IsEmpty())
+                if (GetToolID() != ID_HOLZ_INFO && pHolz->GetBearbeitungen().IsEmpty())
                     continue;
                 const int nTeil = pHolz->GetGesamtStatus(CHolz::kVerborgen) ? CGOWahlMultiPlane::kAnfangInfo
                                                                             : CGOWahlMultiPlane::kGanzesHolz;
@@ -87,10 +88,11 @@ void CWZHolzBearbeitungsInfoWahl::TCB_OnEnd(const CWZBase&)
         return;
     CGOWahlMultiPlane* pErste = gewaehlt.front();
     CHolz* pHolz = pErste->GetHolz();
-    if (GetToolID() == kBearbeitungsInfo)
+    if (GetToolID() == IDS_FLAECHEN_SICHTBARER_HOELZER_WAEHLEN)
     {
         if (pHolz)
-            CHolzeditDienste::Get().ZeigeBearbeitungsListe(*pHolz, pBlatt, kBearbeitungsInfo);
+            CHolzeditDienste::Get().ZeigeBearbeitungsListe(*pHolz, pBlatt,
+                                                           IDS_FLAECHEN_SICHTBARER_HOELZER_WAEHLEN);
         return;
     }
     if (pHolz)
@@ -98,5 +100,5 @@ void CWZHolzBearbeitungsInfoWahl::TCB_OnEnd(const CWZBase&)
     else
         CAuswechslungsDialog::Oeffne(pErste->GetWechsel());
     // The user picks the next member at once.
-    pBlatt->PostMessage(WM_COMMAND, kHolzInfo, reinterpret_cast<LPARAM>(pBlatt->m_hWnd));
+    pBlatt->PostMessage(WM_COMMAND, ID_HOLZ_INFO, reinterpret_cast<LPARAM>(pBlatt->m_hWnd));
 }

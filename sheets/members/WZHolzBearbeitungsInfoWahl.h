@@ -12,10 +12,6 @@
 class CWZHolzBearbeitungsInfoWahl : public CWZGraphObjAuswahl<CGOWahlMultiPlane>, public CWZCallback
 {
 public:
-    // The tool ids: the timber info and the processing list.
-    static constexpr UINT kHolzInfo = 20111;
-    static constexpr UINT kBearbeitungsInfo = 3062;
-
     // Offers the candidates of the sheet's active area.
     CWZHolzBearbeitungsInfoWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich);
     // Makes the pick on the sheet's active area and starts it with its prompt; false when it did not

@@ -10,13 +10,14 @@
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DC.h"
 #include "platform/ui/Messages.h"
+#include "sprache/common/ids/CommandIds.h"
 
 #include <numbers>
 
 IMPLEMENT_DYNAMIC(CArbeitsBlattOGL, CArbeitsBlatt)
 
 BEGIN_MESSAGE_MAP(CArbeitsBlattOGL, CArbeitsBlatt)
-ON_COMMAND(CArbeitsBlattOGL::ID_GRAFIK_ERNEUERN, &CArbeitsBlattOGL::OnGrafikErneuern)
+ON_COMMAND(ID_VIEW_REFRESH, &CArbeitsBlattOGL::OnGrafikErneuern)
 END_MESSAGE_MAP()
 
 namespace

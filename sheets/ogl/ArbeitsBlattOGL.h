@@ -59,7 +59,6 @@ public:
     // and compiles the display list anew.
     void OnGrafikErneuern();
     void DiscardDisplayList() override { OnGrafikErneuern(); }
-    static constexpr UINT ID_GRAFIK_ERNEUERN = 33343;
     // Loads the file into slot n and its end-grain partner into slot n + 500; true when slot n was
     // loaded.
     bool LadeTextur(const CString& strDatei, unsigned short n);

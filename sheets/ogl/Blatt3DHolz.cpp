@@ -9,6 +9,7 @@
 #include "model/settings/SettingFunctions.h"
 #include "sheets/BefehlsFehler.h"
 #include "sheets/ogl/HolzAuswahl.h"
+#include "sprache/common/ids/SheetIds.h"
 
 #include <cmath>
 #include <memory>
@@ -98,11 +99,11 @@ void CBlatt3DHolz::SetAnsicht(int nAnsicht)
     {
         CArbeitsBlatt::SetAnsicht(kAnsichtModell);
         GetBereich(kAnsichtModell)->SetAktiv(TRUE);
-        const CRefPointer<CWZBase> pWahl(new CWZ_3DHolz_Holzwahl(kWahlId, this, GetBereich(kAnsichtModell)));
+        const CRefPointer<CWZBase> pWahl(new CWZ_3DHolz_Holzwahl(IDS_HOLZ_EINZELN_WAEHLEN, this, GetBereich(kAnsichtModell)));
         try
         {
             if (pWahl->Start())
-                pWahl->SetStatusText(kWahlId);
+                pWahl->SetStatusText(IDS_HOLZ_EINZELN_WAEHLEN);
         }
         catch (...)
         {

@@ -28,7 +28,6 @@ public:
     static constexpr int kBereichLegende = 4;
     // The command that starts a new pick, and the pick's tool id.
     static constexpr int kNeueWahl = 33818;
-    static constexpr UINT kWahlId = 2;
 
     CBlatt3DHolz();
     ~CBlatt3DHolz() override;

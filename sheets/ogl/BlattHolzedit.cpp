@@ -22,6 +22,8 @@
 #include "sheets/ogl/HolzeditBefehle.h"
 #include "sheets/ogl/HolzeditDienste.h"
 #include "sheets/tools/WZAnsichtsRichtung.h"
+#include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/SheetIds.h"
 #include "values/text/LanguageStrings.h"
 
 #include <algorithm>
@@ -48,14 +50,14 @@ constexpr UINT kTasteF12 = 0x7B;
 
 // The sheet's own commands beside the machining tools; every one of them is always on the map.
 constexpr UINT kEigeneBefehle[] = {CBlattHolzedit::ID_ZUSAETZLICHE_HOELZER,
-                                   CBlattHolzedit::ID_ALLE_ZEIGEN,
-                                   CBlattHolzedit::ID_FLAECHEN_ZEIGEN,
-                                   CBlattHolzedit::ID_HOELZER_ZEIGEN,
-                                   CBlattHolzedit::ID_ZURUECKSETZEN_WAHL,
-                                   CBlattHolzedit::ID_ZURUECKSETZEN_ALLE,
-                                   CBlattHolzedit::ID_VERWAISTE_LOESCHEN,
-                                   CBlattHolzedit::ID_ZURUECKSETZEN_LETZTE,
-                                   CBlattHolzedit::ID_KOLLISION};
+                                   ID_HOLZEDIT_ALLE_ZEIGEN,
+                                   ID_HOLZEDIT_FLAECHEN_ZEIGEN,
+                                   ID_HOLZEDIT_HOELZER_ZEIGEN,
+                                   ID_HOLZEDIT_ZURUECKSETZEN_WAHL,
+                                   ID_HOLZEDIT_ZURUECKSETZEN_ALLE,
+                                   ID_HOLZEDIT_VERWAISTE_LOESCHEN,
+                                   ID_HOLZEDIT_ZURUECKSETZEN_LETZTE,
+                                   ID_HOLZEDIT_KOLLISION};
 
 // A member deleted while the pick ran may still be held by the pick, but is no longer the project's.
 bool IstImProjekt(const CHolz* pHolz)
@@ -104,7 +106,7 @@ CBlattHolzedit::~CBlattHolzedit()
 void CBlattHolzedit::OnInitialUpdate()
 {
     CArbeitsBlattOGL::OnInitialUpdate();
-    CBlattUmgebung::Get().SetzeBlattMenue(*this, kMenue);
+    CBlattUmgebung::Get().SetzeBlattMenue(*this, IDR_HOLZEDIT_MENU);
     if (CArbeitsBereich* pBereich = GetBereich(0))
     {
         pBereich->SetAktiv(TRUE);
@@ -204,34 +206,35 @@ bool CBlattHolzedit::Befehl(UINT nBefehl)
     }
     switch (nBefehl)
     {
-    case ID_ALLE_ZEIGEN:
+    case ID_HOLZEDIT_ALLE_ZEIGEN:
         ZeigeAlleHoelzer();
         return true;
-    case ID_FLAECHEN_ZEIGEN:
+    case ID_HOLZEDIT_FLAECHEN_ZEIGEN:
         ZeigeAlleHoelzer();
-        StarteAnsichtsWahl(new CWZAnsichtFlaechenWahl(CWZAnsichtFlaechenWahl::kPrompt, this, pAktiv), FALSE);
+        StarteAnsichtsWahl(new CWZAnsichtFlaechenWahl(IDS_FLAECHEN_SICHTBARER_HOELZER_WAEHLEN, this, pAktiv),
+                           FALSE);
         return true;
-    case ID_HOELZER_ZEIGEN:
+    case ID_HOLZEDIT_HOELZER_ZEIGEN:
         ZeigeAlleHoelzer();
-        StarteAnsichtsWahl(new CWZAnsichtHolzWahl(CWZAnsichtHolzWahl::kPromptGewaehlte, this, pAktiv), FALSE);
+        StarteAnsichtsWahl(new CWZAnsichtHolzWahl(IDS_SICHTBARE_HOELZER_WAEHLEN, this, pAktiv), FALSE);
         return true;
     case ID_ZUSAETZLICHE_HOELZER:
         StarteAnsichtsWahl(new CWZAnsichtHolzWahl(CWZAnsichtHolzWahl::kZusaetzlich, this, pAktiv), FALSE,
-                           CWZAnsichtHolzWahl::kPromptGewaehlte);
+                           IDS_SICHTBARE_HOELZER_WAEHLEN);
         return true;
-    case ID_ZURUECKSETZEN_WAHL:
+    case ID_HOLZEDIT_ZURUECKSETZEN_WAHL:
         ZuruecksetzenSchritt(0, nullptr);
         return true;
-    case ID_ZURUECKSETZEN_ALLE:
+    case ID_HOLZEDIT_ZURUECKSETZEN_ALLE:
         AlleZuruecksetzen();
         return true;
-    case ID_VERWAISTE_LOESCHEN:
+    case ID_HOLZEDIT_VERWAISTE_LOESCHEN:
         CHolzeditDienste::Get().VerwaisteBearbeitungenLoeschen();
         return true;
-    case ID_ZURUECKSETZEN_LETZTE:
+    case ID_HOLZEDIT_ZURUECKSETZEN_LETZTE:
         CHolzeditDienste::Get().LetzteBearbeitungenZuruecksetzen(this);
         return true;
-    case ID_KOLLISION:
+    case ID_HOLZEDIT_KOLLISION:
         Kollisionspruefung();
         return true;
     default:
@@ -256,7 +259,7 @@ void CBlattHolzedit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         DefekteHoelzerAnzeigen();
         return;
     case kTasteF12:
-        CWZHolzBearbeitungsInfoWahl::Starte(ID_BEARBEITUNGS_INFO, *this);
+        CWZHolzBearbeitungsInfoWahl::Starte(IDS_FLAECHEN_SICHTBARER_HOELZER_WAEHLEN, *this);
         return;
     default:
         CArbeitsBlattOGL::OnKeyDown(nChar, nRepCnt, nFlags);
@@ -297,8 +300,8 @@ void CBlattHolzedit::ZuruecksetzenSchritt(int nSchritt, const CWZBase* pTool)
     if (nSchritt != 0 && s_nZuruecksetzZustand != kLaeuft)
     {
         if (s_nZuruecksetzZustand == kOhneHolz)
-            PostMessage(WM_COMMAND, ID_ZURUECKSETZEN_WAHL, 0);
-        RemoveSelektion(ID_ZURUECKSETZEN_WAHL);
+            PostMessage(WM_COMMAND, ID_HOLZEDIT_ZURUECKSETZEN_WAHL, 0);
+        RemoveSelektion(ID_HOLZEDIT_ZURUECKSETZEN_WAHL);
         OnUpdate(nullptr, kHinweisMittelpunkt, nullptr);
         return;
     }
@@ -306,7 +309,7 @@ void CBlattHolzedit::ZuruecksetzenSchritt(int nSchritt, const CWZBase* pTool)
     {
     case 0:
         s_nZuruecksetzZustand = kLaeuft;
-        StartHolzWahlOhneArten(ID_ZURUECKSETZEN_WAHL, {}, 0, kOptionGesperrt, 1);
+        StartHolzWahlOhneArten(ID_HOLZEDIT_ZURUECKSETZEN_WAHL, {}, 0, kOptionGesperrt, 1);
         return;
     case 1:
         if (pTool)
@@ -333,7 +336,7 @@ void CBlattHolzedit::ZuruecksetzenSchritt(int nSchritt, const CWZBase* pTool)
     if (hoelzer.size() == 1)
         // The list computes the member again after a deletion and starts the pick again.
         dienste.ZeigeBearbeitungsListe(*hoelzer.front(), dynamic_cast<CArbeitsBlatt*>(GetAktivesBlatt()),
-                                       ID_ZURUECKSETZEN_WAHL);
+                                       ID_HOLZEDIT_ZURUECKSETZEN_WAHL);
     else
     {
         for (const CRefPointer<CHolz>& pHolz : hoelzer)
@@ -346,13 +349,13 @@ void CBlattHolzedit::ZuruecksetzenSchritt(int nSchritt, const CWZBase* pTool)
 
 void CBlattHolzedit::DTCB_OnEnd(const CWZBase& tool)
 {
-    if (tool.GetToolID() == ID_ZURUECKSETZEN_WAHL)
+    if (tool.GetToolID() == ID_HOLZEDIT_ZURUECKSETZEN_WAHL)
         ZuruecksetzenSchritt(s_nZuruecksetzZustand == kLaeuft ? 1 : 2, &tool);
 }
 
 int CBlattHolzedit::DTCB_OnCancel(const CWZBase& tool)
 {
-    if (tool.GetToolID() == ID_ZURUECKSETZEN_WAHL)
+    if (tool.GetToolID() == ID_HOLZEDIT_ZURUECKSETZEN_WAHL)
         ZuruecksetzenSchritt(4, &tool);
     OnUpdate(nullptr, kHinweisNeuAufbau, nullptr);
     return 0;
@@ -363,7 +366,7 @@ int CBlattHolzedit::TasteEnter()
     // A pick ended with nothing picked would cancel itself; the reset pick ends without members
     // instead, so that it starts again.
     auto* pWahl = dynamic_cast<CWZGOAuswahlBase*>(GetAktuellesWerkzeug());
-    if (!pWahl || pWahl->GetToolID() != ID_ZURUECKSETZEN_WAHL || pWahl->GetAuswahl().GetSize() != 0)
+    if (!pWahl || pWahl->GetToolID() != ID_HOLZEDIT_ZURUECKSETZEN_WAHL || pWahl->GetAuswahl().GetSize() != 0)
         return CArbeitsBlattOGL::TasteEnter();
     const CRefPointer<CWZBase> halter(pWahl);
     DTCB_OnEnd(*pWahl);
@@ -373,7 +376,7 @@ int CBlattHolzedit::TasteEnter()
 
 void CBlattHolzedit::DTCB_OnKill(UINT nToolId, int)
 {
-    if ((nToolId & 0xFFFF) == ID_ZURUECKSETZEN_WAHL)
+    if ((nToolId & 0xFFFF) == ID_HOLZEDIT_ZURUECKSETZEN_WAHL)
         ZuruecksetzenSchritt(2, nullptr);
 }
 
@@ -387,8 +390,8 @@ void CBlattHolzedit::LadeHolzWahl(UINT, CWZBase* pTool)
 
 void CBlattHolzedit::AlleZuruecksetzen()
 {
-    if (MessageBox(nullptr, LoadLanguageString(kFrageAlleZuruecksetzen),
-                   LoadLanguageString(kTitelBestaetigung), MB_OKCANCEL) != IDOK)
+    if (MessageBox(nullptr, LoadLanguageString(IDS_ALLE_BEARBEITUNGEN_ZURUECKSETZEN),
+                   LoadLanguageString(IDS_BESTAETIGUNG), MB_OKCANCEL) != IDOK)
         return;
     CHolzeditDienste::Get().AlleBearbeitungenZuruecksetzen();
     CBlattUmgebung::Get().AlleAnsichtenAktualisieren(kHinweisNeuAufbau);

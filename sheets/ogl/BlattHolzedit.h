@@ -21,28 +21,14 @@ class CBlattHolzedit : public CArbeitsBlattOGL, public CFlaechenFilterZiel
 {
     DECLARE_DYNCREATE(CBlattHolzedit)
 public:
-    static constexpr UINT kMenue = 5896;
     static constexpr int kSpezialToolbar = 385;
     // The area ids: the 3D model, the legend, the icon, the title.
     static constexpr int kBereich3D = 850;
-    // The commands of the sheet beside the machining tools.
+    // The tool id of "Additional timber": the members shown so far stay shown.
     enum : UINT
     {
-        ID_ZUSAETZLICHE_HOELZER = 7,
-        ID_ALLE_ZEIGEN = 34125,
-        ID_FLAECHEN_ZEIGEN = 34126,
-        ID_HOELZER_ZEIGEN = 34127,
-        ID_ZURUECKSETZEN_WAHL = 33725,
-        ID_ZURUECKSETZEN_ALLE = 33726,
-        ID_VERWAISTE_LOESCHEN = 34339,
-        ID_ZURUECKSETZEN_LETZTE = 34356,
-        ID_KOLLISION = 36339,
-        // The tool id of the F12 machining-info pick.
-        ID_BEARBEITUNGS_INFO = 3062
+        ID_ZUSAETZLICHE_HOELZER = 7
     };
-    // The question of "Reset all" and its caption.
-    static constexpr UINT kFrageAlleZuruecksetzen = 33660;
-    static constexpr UINT kTitelBestaetigung = 63481;
     // The state of the reset pick, one for the whole program: it runs or ended with members, it
     // ended without a member, it was cancelled.
     enum ZuruecksetzZustand

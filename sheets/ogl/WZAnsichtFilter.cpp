@@ -16,6 +16,7 @@
 #include "sheets/BlattUmgebung.h"
 #include "sheets/ogl/DefekteHoelzerAnzeigen.h"
 #include "sheets/ogl/HolzAuswahl.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,10 +25,6 @@ namespace
 {
 constexpr WORD kAnsichtFilterAuswahlFlags = 1;
 constexpr WORD kAnsichtFilterOptionen = 2;
-// The kinds whose members are matched by their plane rather than by their plane object: "Logs" and
-// "User defined timber".
-constexpr UINT kArtBohlen = 2622;
-constexpr UINT kArtBenutzerHolz = 1183;
 constexpr double kBezugspunktAbstand = 1.0;
 
 void Zeige(CGraphObj* pObjekt)
@@ -154,7 +151,8 @@ bool CWZAnsichtFlaechenWahl::BleibtSichtbar(const CHolz& holz, const std::vector
     if (!pErste && !pZweite)
         return false;
     const UINT nArt = pPosition->GetHolzArtId();
-    const bool bNachEbene = pErste && (nArt == kArtBohlen || nArt == kArtBenutzerHolz);
+    // Logs and user-defined members are matched by their plane rather than by their plane object.
+    const bool bNachEbene = pErste && (nArt == IDS_KIND_LOG || nArt == IDS_KIND_USER);
     CEbene ebeneDesHolzes;
     if (bNachEbene)
         pErste->GetEbene(ebeneDesHolzes);

@@ -33,7 +33,6 @@ class CWZAnsichtHolzWahl : public CWZGraphObjAuswahl<CHolz>, public CWZCallback
 public:
     // The tool id of "Additional timber": the members shown so far stay shown.
     static constexpr UINT kZusaetzlich = 7;
-    static constexpr UINT kPromptGewaehlte = 3061;
 
     // With tool id 7 it remembers what the drawing shows and shows every member.
     CWZAnsichtHolzWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich);
@@ -50,8 +49,6 @@ private:
 class CWZAnsichtFlaechenWahl : public CWZFlaechenAuswahl<CTraegerFlaeche>, public CWZCallback
 {
 public:
-    static constexpr UINT kPrompt = 3062;
-
     CWZAnsichtFlaechenWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich);
 
     // The picked planes first, then every carrier plane of a storey selected in the storey bar.

@@ -12,6 +12,7 @@
 #include "sheets/FrameSheet.h"
 #include "sheets/ogl/HolzAuswahl.h"
 #include "sheets/ogl/HolzeditBefehle.h"
+#include "sprache/common/ids/SheetIds.h"
 
 namespace
 {
@@ -50,7 +51,7 @@ CWZBase* CWZ_Dimension_aendern_HolzWahl::Starte(UINT nToolId, CArbeitsBlatt* pBl
             new CWZ_Dimension_aendern_HolzWahl(nToolId, pBlatt, pBereich));
         if (!pTool->Start())
             return nullptr;
-        pTool->SetStatusText(kPrompt);
+        pTool->SetStatusText(IDS_DIMENSION_HOLZ_WAEHLEN);
         return pTool;
     }
     catch (...)

@@ -15,9 +15,6 @@ class CZeichnung3DHolzEdit;
 class CWZ_Dimension_aendern_HolzWahl : public CWZGraphObjAuswahl<CHolz>, public CWZCallback
 {
 public:
-    // "Please select timber".
-    static constexpr UINT kPrompt = 34349;
-
     CWZ_Dimension_aendern_HolzWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich);
     // Made and started with its prompt; null when it did not start (it is gone then).
     static CWZBase* Starte(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich);

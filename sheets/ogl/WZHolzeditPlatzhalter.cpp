@@ -4,6 +4,7 @@
 #include "drawings/drawing/ArbeitsZeichnung.h"
 #include "platform/base/MessageBox.h"
 #include "sheets/ogl/HolzAuswahl.h"
+#include "sprache/common/ids/SheetIds.h"
 #include "values/text/LanguageStrings.h"
 
 namespace
@@ -26,7 +27,7 @@ CWZHolzeditPlatzhalter* CWZHolzeditPlatzhalter::Starte(UINT nToolId, CArbeitsBla
     if (!pTool->Start())
         return nullptr;
     const CString prompt = nToolId != 0 ? LoadLanguageString(nToolId) : CString();
-    pTool->SetStatusText(prompt.IsEmpty() ? LoadLanguageString(kErsatzPrompt) : prompt);
+    pTool->SetStatusText(prompt.IsEmpty() ? LoadLanguageString(IDS_HOLZ_WAEHLEN) : prompt);
     return pTool;
 }
 
@@ -39,5 +40,5 @@ void CWZHolzeditPlatzhalter::ReloadObjekte()
 
 void CWZHolzeditPlatzhalter::TCB_OnEnd(const CWZBase&)
 {
-    AfxMessageBox(LoadLanguageString(kNochNichtVerfuegbar), MB_OK | MB_ICONINFORMATION);
+    AfxMessageBox(LoadLanguageString(IDS_BEARBEITUNG_NICHT_VERFUEGBAR), MB_OK | MB_ICONINFORMATION);
 }

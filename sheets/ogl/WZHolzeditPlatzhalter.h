@@ -12,11 +12,6 @@ class CHolz;
 class CWZHolzeditPlatzhalter : public CWZGraphObjAuswahl<CHolz>, public CWZCallback
 {
 public:
-    // The prompt of tool ids without a text of their own.
-    static constexpr UINT kErsatzPrompt = 661;
-    // "This machining cannot be made yet."
-    static constexpr UINT kNochNichtVerfuegbar = 13255;
-
     CWZHolzeditPlatzhalter(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich);
     // Made and started; null when the area shows no member (it is gone then).
     static CWZHolzeditPlatzhalter* Starte(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich);

@@ -17,6 +17,7 @@
 #include "platform/ui/tests/RecordingCmdUI.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/GraphicsIds.h"
+#include "sprache/common/ids/SheetIds.h"
 
 #include <optional>
 
@@ -134,7 +135,7 @@ TEST_F(SheetUpdates, TheUpdateMessageRunsTheUpdateLater)
 
 TEST_F(SheetUpdates, FinishAndCancelAreEnabledWhileAToolRunsOnAnythingButAList)
 {
-    for (const UINT nId : {CArbeitsBlatt::ID_AKTION_FERTIG, CArbeitsBlatt::ID_AKTION_ABBRECHEN})
+    for (const UINT nId : {ID_AKTION_FERTIG, ID_AKTION_ABBRECHEN})
     {
         CRecordingCmdUI ohne(nId);
         ohne.DoUpdate(&Blatt(), FALSE);
@@ -151,17 +152,17 @@ TEST_F(SheetUpdates, FinishAndCancelAreEnabledWhileAToolRunsOnAnythingButAList)
 TEST_F(SheetUpdates, TheStoreyBarCommandActsOnlyForASheetThatShowedTheBar)
 {
     CBarUmgebung umgebung;
-    Blatt().SendMessage(WM_COMMAND, CArbeitsBlatt::ID_GESCHOSSWAHL, 0);
+    Blatt().SendMessage(WM_COMMAND, ID_GESCHOSSWAHL, 0);
     EXPECT_TRUE(umgebung.aufrufe.empty());
-    CRecordingCmdUI aus(CArbeitsBlatt::ID_GESCHOSSWAHL);
+    CRecordingCmdUI aus(ID_GESCHOSSWAHL);
     aus.DoUpdate(&Blatt(), FALSE);
     EXPECT_EQ(aus.enabled, false);
 
     Blatt().ZeigeGeschossBar();
     EXPECT_EQ(umgebung.aufrufe, std::vector<bool>{false}) << "the area has no storey selection";
-    Blatt().SendMessage(WM_COMMAND, CArbeitsBlatt::ID_GESCHOSSWAHL, 0);
+    Blatt().SendMessage(WM_COMMAND, ID_GESCHOSSWAHL, 0);
     EXPECT_EQ(umgebung.aufrufe, (std::vector<bool>{false, true}));
-    Blatt().SendMessage(WM_COMMAND, CArbeitsBlatt::ID_GESCHOSSWAHL, 0);
+    Blatt().SendMessage(WM_COMMAND, ID_GESCHOSSWAHL, 0);
     EXPECT_EQ(umgebung.aufrufe, (std::vector<bool>{false, true, false}));
     Blatt().VersteckeGeschossBar();
     EXPECT_FALSE(Blatt().IsGeschossBar());

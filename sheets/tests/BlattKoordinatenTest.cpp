@@ -8,6 +8,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowDC.h"
 #include "sheets/tools/WzBox.h"
+#include "sprache/common/ids/CommandIds.h"
 
 namespace
 {
@@ -222,8 +223,8 @@ TEST_F(SheetTest, TheZoomBoxZoomsIntoWhatTheMouseDrewAndAClickLeavesTheView)
         const CPunkt2D mitteVorher = Blatt().GetMitte();
         const CPunkt2D a = Blatt().GeraetZuBlatt(nullptr, f.von);
         const CPunkt2D b = Blatt().GeraetZuBlatt(nullptr, f.bis);
-        Blatt().SendMessage(WM_COMMAND, CArbeitsBlatt::ID_ZOOM_RAHMEN, 0);
-        ASSERT_NE(Blatt().GetTool(CArbeitsBlatt::ID_ZOOM_RAHMEN), nullptr) << f.was;
+        Blatt().SendMessage(WM_COMMAND, ID_BLATT_ZOOM_RAHMEN, 0);
+        ASSERT_NE(Blatt().GetTool(ID_BLATT_ZOOM_RAHMEN), nullptr) << f.was;
         Blatt().SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(f.von.x, f.von.y));
         Blatt().SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(f.von.x, f.von.y));
         Blatt().SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(f.bis.x, f.bis.y));
@@ -248,7 +249,7 @@ TEST_F(SheetTest, TheZoomBoxZoomsIntoWhatTheMouseDrewAndAClickLeavesTheView)
     // Escape cancels the box with the view as it was.
     Blatt().ZoomAlles();
     const double dZoom = Blatt().GetZoom();
-    Blatt().SendMessage(WM_COMMAND, CArbeitsBlatt::ID_ZOOM_RAHMEN, 0);
+    Blatt().SendMessage(WM_COMMAND, ID_BLATT_ZOOM_RAHMEN, 0);
     Blatt().SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 100));
     Blatt().SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(300, 300));
     Blatt().SendMessage(WM_KEYDOWN, 27, 0);
@@ -260,7 +261,7 @@ TEST_F(SheetTest, TheZoomBoxsInvertingFeedbackLeavesThePictureAsItWas)
 {
     MemoryCanvas bild(CTestArbeitsBlatt::kPixelBreite, CTestArbeitsBlatt::kPixelHoehe, kWeiss);
     const std::vector<COLORREF> leer = bild.Pixels();
-    CRefPointer<CWzBox> pBox = new CWzBox(CArbeitsBlatt::ID_ZOOM_RAHMEN, &Blatt(), nullptr);
+    CRefPointer<CWzBox> pBox = new CWzBox(ID_BLATT_ZOOM_RAHMEN, &Blatt(), nullptr);
     ASSERT_EQ(pBox->Start(), 1);
     pBox->OnPktLDown(CPunkt2D(0.05, 0.05), CPunkt2D(0.05, 0.05), 0, &bild.dc);
     pBox->OnPktMove(CPunkt2D(0.1, 0.08), CPunkt2D(0.05, 0.05), nullptr, 0, 0, &bild.dc);

@@ -13,6 +13,7 @@
 #include "sheets/members/HolzBearbeitungsInfo.h"
 #include "sheets/ogl/HolzeditDienste.h"
 #include "sheets/tests/ScratchProjectStore.h"
+#include "sprache/common/ids/SheetIds.h"
 
 #include <functional>
 #include <vector>
@@ -183,7 +184,7 @@ TEST_F(HolzBearbeitungsInfo, DeleteTakesTheChosenMachiningsAndComputesTheMemberO
         m_Dienste.aktualisiert.clear();
         m_pNotierend->gepostet.clear();
         CListenAntwort antwort(*m_pNotierend, Waehle(fall.zeilen, fall.nKnopf));
-        CHolzBearbeitungsInfo(*pHolz, *m_pNotierend, CHolzBearbeitungsInfo::kBearbeitungsInfo);
+        CHolzBearbeitungsInfo(*pHolz, *m_pNotierend, IDS_FLAECHEN_SICHTBARER_HOELZER_WAEHLEN);
         EXPECT_EQ(antwort.zeilen.size(), 3u) << fall.pszFall;
         EXPECT_EQ(Anzahl(*pHolz), fall.nBleiben) << fall.pszFall;
         EXPECT_EQ(m_Dienste.aktualisiert.size(), fall.nAktualisiert) << fall.pszFall;
@@ -206,7 +207,7 @@ TEST_F(HolzBearbeitungsInfo, TheResetPickListsOnlyTheUsersMachiningsAndRestartsB
     Bearbeitung({m_pHolz}, true);
     Bearbeitung({m_pHolz});
     CListenAntwort antwort(*m_pNotierend, Waehle({}, IDOK));
-    CHolzBearbeitungsInfo(*m_pHolz, *m_pNotierend, CHolzBearbeitungsInfo::kZuruecksetzenWahl);
+    CHolzBearbeitungsInfo(*m_pHolz, *m_pNotierend, ID_HOLZEDIT_ZURUECKSETZEN_WAHL);
     ASSERT_EQ(antwort.zeilen.size(), 1u);
     EXPECT_EQ(antwort.zeilen[0].Left(6), CString("   1- "));
     AfxPumpMessages();
@@ -246,7 +247,7 @@ TEST_F(HolzBearbeitungsInfo, PictureOfTheListInEveryLanguage)
                                    bGespeichert = SaveWindowPicture(&dialog, datei) != FALSE;
                                    dialog.SendMessage(WM_COMMAND, IDOK);
                                });
-        CHolzBearbeitungsInfo(*m_pHolz, *m_pNotierend, CHolzBearbeitungsInfo::kBearbeitungsInfo);
+        CHolzBearbeitungsInfo(*m_pHolz, *m_pNotierend, IDS_FLAECHEN_SICHTBARER_HOELZER_WAEHLEN);
         EXPECT_TRUE(bGespeichert) << datei;
     }
 }

@@ -24,6 +24,8 @@
 #include "sheets/ogl/WZDimensionAendern.h"
 #include "sheets/ogl/WZHolzeditPlatzhalter.h"
 #include "sheets/tests/ScratchProjectStore.h"
+#include "sprache/common/ids/MemberIds.h"
+#include "sprache/common/ids/SheetIds.h"
 
 namespace holzedit_test
 {
@@ -242,7 +244,7 @@ TEST_F(HolzeditSheet, CommandsAreEnabledByTheirGroupsRules)
     EXPECT_EQ(aktiv(), (std::vector<bool>{true, true, true, true, true}));
 
     // A running pick with the option bits 0x22 locks every command but the always-enabled ones.
-    Holzedit().Befehl(CBlattHolzedit::ID_ZURUECKSETZEN_WAHL);
+    Holzedit().Befehl(ID_HOLZEDIT_ZURUECKSETZEN_WAHL);
     ASSERT_NE(HolzWahl(), nullptr);
     EXPECT_EQ(aktiv(), (std::vector<bool>{false, false, false, true, true}));
 }
@@ -253,7 +255,7 @@ TEST_F(HolzeditSheet, TheResetPickRestartsWithoutMembersListsOneAndResetsSeveral
     CHolz* pZweites = NeuesHolz();
 
     // Enter without a member: the pick is posted again, the selection set goes, the sheet repaints.
-    Holzedit().Befehl(CBlattHolzedit::ID_ZURUECKSETZEN_WAHL);
+    Holzedit().Befehl(ID_HOLZEDIT_ZURUECKSETZEN_WAHL);
     ASSERT_NE(HolzWahl(), nullptr);
     EXPECT_EQ(HolzWahl()->GetToolID(), 33725u);
     Holzedit().AddSelektion(33725, FALSE);
@@ -273,7 +275,7 @@ TEST_F(HolzeditSheet, TheResetPickRestartsWithoutMembersListsOneAndResetsSeveral
     EXPECT_TRUE(m_Dienste.zurueckgesetzt.empty());
     EXPECT_TRUE(m_Dienste.aktualisiert.empty());
     EXPECT_EQ(m_Dokument.alleAnsichten, (std::vector<long>{7}));
-    Holzedit().Befehl(CBlattHolzedit::ID_ZURUECKSETZEN_WAHL);
+    Holzedit().Befehl(ID_HOLZEDIT_ZURUECKSETZEN_WAHL);
     ASSERT_NE(HolzWahl(), nullptr);
 
     // Two members: both reset without a dialog.
@@ -288,7 +290,7 @@ TEST_F(HolzeditSheet, AMemberDeletedWhileTheResetPickRunsIsLeftOutWhenItEnds)
 {
     CHolz* pGeloescht = NeuesHolz();
     CHolz* pBleibt = NeuesHolz();
-    Holzedit().Befehl(CBlattHolzedit::ID_ZURUECKSETZEN_WAHL);
+    Holzedit().Befehl(ID_HOLZEDIT_ZURUECKSETZEN_WAHL);
     ASSERT_NE(HolzWahl(), nullptr);
     HolzWahl()->SelectObj(HolzWahl()->GetGraphObj(0), 0);
     HolzWahl()->SelectObj(HolzWahl()->GetGraphObj(1), 0);
@@ -305,7 +307,7 @@ TEST_F(HolzeditSheet, AMemberDeletedWhileTheResetPickRunsIsLeftOutWhenItEnds)
 TEST_F(HolzeditSheet, EscapeEndsTheResetPickWithoutARestart)
 {
     NeuesHolz();
-    Holzedit().Befehl(CBlattHolzedit::ID_ZURUECKSETZEN_WAHL);
+    Holzedit().Befehl(ID_HOLZEDIT_ZURUECKSETZEN_WAHL);
     ASSERT_NE(HolzWahl(), nullptr);
     Holzedit().AddSelektion(33725, FALSE);
     Holzedit().hinweise.clear();
@@ -329,7 +331,7 @@ TEST_F(HolzeditSheet, ThePlaneFilterKeepsTheMembersOfThePickedPlaneUntilTheSheet
     m_Zeichnung.Zeige(new CGraphObj(pWechsel, 0, 0));
 
     Holzedit().ZeigeAlleHoelzer();
-    auto* pFilter = new CWZAnsichtFlaechenWahl(CWZAnsichtFlaechenWahl::kPrompt, &Holzedit(),
+    auto* pFilter = new CWZAnsichtFlaechenWahl(IDS_FLAECHEN_SICHTBARER_HOELZER_WAEHLEN, &Holzedit(),
                                                Holzedit().GetAktiverBereich());
     const CRefPointer<CWZBase> halter(pFilter);
     pFilter->AddFlaeche(pDach, pDach, pDach, TRUE, FALSE);
@@ -388,7 +390,7 @@ TEST_F(HolzeditSheet, F4MarksTheMembersWhoseBodyIsNotClosedAndHidesThoseWithAClo
     EXPECT_EQ(Holzedit().hinweise, std::vector<LPARAM>{7});
 
     // "Show all" takes the marks back: the user's pen returns.
-    Holzedit().SendMessage(WM_COMMAND, CBlattHolzedit::ID_ALLE_ZEIGEN);
+    Holzedit().SendMessage(WM_COMMAND, ID_HOLZEDIT_ALLE_ZEIGEN);
     EXPECT_EQ(status(pGeschlossen), 0u);
     EXPECT_EQ(status(pOffen), 0u);
     EXPECT_EQ(pOffen->GetStift(), 12);
@@ -487,10 +489,10 @@ TEST_F(HolzeditSheet, ChangeOfWidthOffersTheMembersWithAPlainRectangularSection)
     mitQuerschnitt(new Dimension(0.12, 0.24), FALSE);
     NeuesHolz();
 
-    ASSERT_TRUE(Holzedit().Befehl(CDimension_aendern::kBefehl));
+    ASSERT_TRUE(Holzedit().Befehl(ID_HOLZ_DIMENSION_AENDERN));
     auto* pWahl = dynamic_cast<CWZ_Dimension_aendern_HolzWahl*>(Holzedit().GetAktuellesWerkzeug());
     ASSERT_NE(pWahl, nullptr);
-    EXPECT_EQ(pWahl->GetToolID(), CWZ_Dimension_aendern_HolzWahl::kPrompt);
+    EXPECT_EQ(pWahl->GetToolID(), IDS_DIMENSION_HOLZ_WAEHLEN);
     EXPECT_EQ(CDialogFrame::Get().GetIdleText(), "Please select timber");
     EXPECT_TRUE(Holzedit().HatWerkzeugMitOption(0x20)) << "the sheet's commands are locked";
     EXPECT_EQ(pWahl->GetKandidaten(), std::vector<CHolz*>{pRechteck})
@@ -552,7 +554,7 @@ TEST_F(Holz3DSheet, APickEndedWithoutAMemberShowsTheEmptyMemberView)
     m_pBlatt->SetAnsicht(CBlatt3DHolz::kNeueWahl);
     auto* pWahl = dynamic_cast<CWZ_3DHolz_Holzwahl*>(m_pBlatt->GetAktuellesWerkzeug());
     ASSERT_NE(pWahl, nullptr);
-    EXPECT_EQ(pWahl->GetToolID(), CBlatt3DHolz::kWahlId);
+    EXPECT_EQ(pWahl->GetToolID(), IDS_HOLZ_EINZELN_WAEHLEN);
     EXPECT_TRUE(m_pBlatt->HatWerkzeugMitOption(0x20)) << "the sheet's commands are locked";
     EXPECT_EQ(m_pBlatt->GetAktiverBereich(), &modell);
 

@@ -8,6 +8,7 @@
 #include "platform/ui/WindowDC.h"
 #include "sheets/tests/ScratchProjectStore.h"
 #include "sheets/tools/WZKanteVerschieben.h"
+#include "sprache/common/ids/GroundPlanIds.h"
 
 #include <vector>
 
@@ -126,7 +127,7 @@ TEST_F(SheetHeightSection, ThePointerIsCaughtAtAPurlinHeightCloserThanAFifth)
     Holz(40006, {0, 2.0, 0, 4, 2.2, 0.2});
     Holz(1209, {0, 3.0, 0, 4, 3.2, 0.2});
     CRefPointer<CWZHoehenschnittHoehe> pTool = new CWZHoehenschnittHoehe(
-        CWZHoehenschnittHoehe::kHoehenschnitt, &Blatt(), m_pBereich, nullptr, CPunkt(1, 0, 0));
+        IDS_BENUTZERDECKE_HOEHE_ANGEBEN, &Blatt(), m_pBereich, nullptr, CPunkt(1, 0, 0));
     EXPECT_EQ(pTool->GetHoehen().size(), 2u) << "the two corners of the one purlin";
     ASSERT_EQ(pTool->StarteHoehenwahl(), 1);
     EXPECT_EQ(Status(), CString("Please enter approximate height of user floor by mouse."));
@@ -146,7 +147,7 @@ TEST_F(SheetHeightSection, ThePointerIsCaughtAtAPurlinHeightCloserThanAFifth)
 TEST_F(SheetHeightSection, WithoutPurlinsTheLineFollowsThePointer)
 {
     CRefPointer<CWZHoehenschnittHoehe> pTool = new CWZHoehenschnittHoehe(
-        CWZHoehenschnittHoehe::kHoehenschnitt, &Blatt(), m_pBereich, nullptr, CPunkt(1, 0, 0));
+        IDS_BENUTZERDECKE_HOEHE_ANGEBEN, &Blatt(), m_pBereich, nullptr, CPunkt(1, 0, 0));
     EXPECT_TRUE(pTool->GetHoehen().empty());
     ASSERT_EQ(pTool->StarteHoehenwahl(), 1);
     pTool->OnMouseMove(0, ZuBlatt(1.0, 2.05), nullptr);

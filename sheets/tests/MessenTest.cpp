@@ -13,6 +13,8 @@
 #include "sheets/tools/WZMass.h"
 #include "sheets/tools/WZMessen.h"
 #include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/GraphicsIds.h"
+#include "sprache/common/ids/SheetIds.h"
 
 #include <cmath>
 #include <string>
@@ -172,8 +174,8 @@ TEST_F(SheetMeasuring, TheDimensionLineMovesInWholeStepsOnEitherSide)
     for (const Fall& f : {Fall{0.5, 2.0}, Fall{-0.5, -2.0}, Fall{0.15, 0.0}, Fall{-0.15, 0.0}})
     {
         CRefPointer<CWZMassPos> pTool =
-            new CWZMassPos(CWZMassPos::kNeuesMass, &Blatt(), m_pBereich, &m_Callback, 0.2, CPunkt2D(1.0, 1.0),
-                           CPunkt2D(5.0, 1.0));
+            new CWZMassPos(ID_MASS_NEU_POSITIONIEREN, &Blatt(), m_pBereich, &m_Callback, 0.2,
+                           CPunkt2D(1.0, 1.0), CPunkt2D(5.0, 1.0));
         ASSERT_EQ(pTool->Start(), 1);
         EXPECT_EQ(Status(), CString("Enter position of measure by simple mouse movement"));
         Bewege(*pTool, 3.0, 1.0 + f.y);
@@ -192,8 +194,8 @@ TEST_F(SheetMeasuring, TheDimensionLineIsDrawnAtTheStepsOffsetAndRemovedByDrawin
     const POINT aufLinie = Blatt().BlattZuGeraet(nullptr, ZuBlatt(3.0, 1.4));
     const POINT daneben = Blatt().BlattZuGeraet(nullptr, ZuBlatt(3.0, 1.2));
     const COLORREF vorher = dc.GetPixel(aufLinie);
-    CRefPointer<CWZMassPos> pTool = new CWZMassPos(CWZMassPos::kNeuesMass, &Blatt(), m_pBereich, &m_Callback,
-                                                   0.2, CPunkt2D(1.0, 1.0), CPunkt2D(5.0, 1.0));
+    CRefPointer<CWZMassPos> pTool = new CWZMassPos(ID_MASS_NEU_POSITIONIEREN, &Blatt(), m_pBereich,
+                                                   &m_Callback, 0.2, CPunkt2D(1.0, 1.0), CPunkt2D(5.0, 1.0));
     pTool->Zeichne(ZuBlatt(3.0, 1.5));
     EXPECT_NE(dc.GetPixel(aufLinie), vorher);
     EXPECT_EQ(dc.GetPixel(daneben), vorher);
@@ -234,7 +236,7 @@ protected:
 TEST_F(SheetDimensionPick, TheItemNearestAlongTheDimensionIsDeletedOrBecomesTheReference)
 {
     CRefPointer<CGOMass> pKette = Kette(0);
-    CWZBezug& loeschen = Starte(CWZBezug::kMassLoeschen, pKette);
+    CWZBezug& loeschen = Starte(ID_MASS_EINZELMASS_LOESCHEN, pKette);
     Bewege(loeschen, 1.2, 0.3);
     EXPECT_EQ(pKette->GetGewaehlt(), 1);
     Bewege(loeschen, 7.0, -0.3);
@@ -245,7 +247,7 @@ TEST_F(SheetDimensionPick, TheItemNearestAlongTheDimensionIsDeletedOrBecomesTheR
     EXPECT_EQ(Abstaende(*pKette), (std::vector<double>{0.0, 2.0}));
     EXPECT_EQ(pKette->GetGewaehlt(), -1);
 
-    CWZBezug& bezug = Starte(CWZBezug::kBezugspunktSetzen, pKette);
+    CWZBezug& bezug = Starte(ID_MASS_REFERENZPUNKT, pKette);
     Bewege(bezug, 1.9, 0.0);
     EXPECT_EQ(bezug.End(), CWZBase::kFertig);
     EXPECT_EQ(pKette->GetReferenz(), 1);
@@ -258,7 +260,7 @@ TEST_F(SheetDimensionPick, AGeneratedDimensionHidesThePickedItemAndShowsItAgain)
     CRefPointer<CGOMass> pKette = Kette(1);
     for (const auto& erwartet : {std::vector<double>{0.0, 2.0}, std::vector<double>{0.0, 1.0, 2.0}})
     {
-        CWZBezug& loeschen = Starte(CWZBezug::kMassLoeschen, pKette);
+        CWZBezug& loeschen = Starte(ID_MASS_EINZELMASS_LOESCHEN, pKette);
         Bewege(loeschen, 1.1, 0.0);
         loeschen.End();
         EXPECT_EQ(Abstaende(*pKette), erwartet);
@@ -269,7 +271,7 @@ TEST_F(SheetDimensionPick, AGeneratedDimensionHidesThePickedItemAndShowsItAgain)
 TEST_F(SheetDimensionPick, TheDimensionMayLeaveWhileTheToolRuns)
 {
     CRefPointer<CGOMass> pKette = Kette(0);
-    CRefPointer<CWZBezug> pTool = &Starte(CWZBezug::kBezugspunktSetzen, pKette);
+    CRefPointer<CWZBezug> pTool = &Starte(ID_MASS_REFERENZPUNKT, pKette);
     pKette = nullptr;
     EXPECT_EQ(pTool->GetMass(), nullptr);
     Bewege(*pTool, 1.2, 0.3);

@@ -8,6 +8,7 @@
 #include "graphics/objects/GOText.h"
 #include "platform/ui/Messages.h"
 #include "sheets/tools/WZStarter.h"
+#include "sprache/common/ids/CommandIds.h"
 
 #include <limits>
 #include <numbers>
@@ -258,7 +259,6 @@ public:
 TEST_F(SheetObjects, TheRightButtonOpensTheMenuOfTheFirstThatClaimsIt)
 {
     // The hover is dropped only for the sheet's own menu, and kept by the object's.
-    constexpr UINT kBlattMenue = 5871;
     struct Fall
     {
         const char* was;
@@ -279,7 +279,7 @@ TEST_F(SheetObjects, TheRightButtonOpensTheMenuOfTheFirstThatClaimsIt)
         {"the tool finishes", false, true, 0, 2, true, true, {}, false, false},
         {"a title-block cell", false, true, 0, 0, true, true, {5936}, false, true},
         {"the object's menu", false, false, 0, 0, false, true, {4711}, true, false},
-        {"the sheet's menu", false, false, 0, 0, false, false, {kBlattMenue}, false, false},
+        {"the sheet's menu", false, false, 0, 0, false, false, {IDR_BLATT_KONTEXT}, false, false},
     };
     m_pBereich->SetFlags(CArbeitsBereich::BEREICH_PICKBAR);
     const CRefPointer<CGraphObj> pObjekt = new CMenueObjekt;
@@ -301,9 +301,9 @@ TEST_F(SheetObjects, TheRightButtonOpensTheMenuOfTheFirstThatClaimsIt)
         }
         Blatt().SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(100, 80));
         EXPECT_EQ(Blatt().menues, f.menues) << f.was;
-        const CGraphObj* pHover = f.bHoverIstObjekt                          ? pObjekt.operator->()
-                                  : f.menues == std::vector<UINT>{kBlattMenue} ? nullptr
-                                                                               : pFrueher.operator->();
+        const CGraphObj* pHover = f.bHoverIstObjekt                                  ? pObjekt.operator->()
+                                  : f.menues == std::vector<UINT>{IDR_BLATT_KONTEXT} ? nullptr
+                                                                                     : pFrueher.operator->();
         EXPECT_EQ(Blatt().GetHover(), pHover) << f.was;
         EXPECT_EQ(Blatt().GetTool(4000) != nullptr, f.bWerkzeug && f.bWerkzeugBleibt) << f.was;
         Blatt().SetTextPlatzieren(FALSE);

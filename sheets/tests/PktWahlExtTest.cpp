@@ -19,6 +19,7 @@
 #include "sheets/tools/WZPktWahlExt.h"
 #include "sheets/tools/WZPolygonInput.h"
 #include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/SheetIds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -102,7 +103,7 @@ TEST_F(SheetLinePick, APerpendicularPointCompletesTheLineAndThePickLeavesTheStac
 {
     KlickAufBlatt(2.1, 4.1);
     ASSERT_EQ(m_pWahl->GetAuswahl().GetSize(), 1) << "the centre is caught";
-    m_pWahl->OnCommand(CWZPktWahlExt::ID_LOTPUNKT);
+    m_pWahl->OnCommand(ID_PUNKT_LOTPUNKT);
     CWZBase* pKantenWahl = Blatt().GetAktuellesWerkzeug();
     ASSERT_NE(pKantenWahl, m_pWahl) << "an edge pick runs on top";
     KlickAufBlatt(4.1, 3.0);
@@ -118,10 +119,10 @@ TEST_F(SheetLinePick, APerpendicularPointCompletesTheLineAndThePickLeavesTheStac
 
 TEST_F(SheetLinePick, NoFootIsPickedWithoutAPointToDropItFromOrBeyondThePickedEdge)
 {
-    m_pWahl->OnCommand(CWZPktWahlExt::ID_LOTPUNKT);
+    m_pWahl->OnCommand(ID_PUNKT_LOTPUNKT);
     EXPECT_EQ(Blatt().GetAktuellesWerkzeug(), m_pWahl) << "no point to drop the foot from";
     KlickAufBlatt(6.1, 4.1);
-    m_pWahl->OnCommand(CWZPktWahlExt::ID_LOTPUNKT);
+    m_pWahl->OnCommand(ID_PUNKT_LOTPUNKT);
     // The foot (6, 6) lies on the top side's line beyond its end.
     KlickAufBlatt(2.0, 5.9);
     EXPECT_EQ(Blatt().GetAktuellesWerkzeug(), m_pWahl) << "the sub-pick has ended";
@@ -147,7 +148,7 @@ TEST_F(SheetLinePick, TheIntersectionOfTwoEdgesIsPickedAndParallelEdgesAreRefuse
     Meldungen().clear();
     AfxSetMessageBoxHandler(&MerkeMeldung);
     KlickAufBlatt(2.1, 4.1);
-    m_pWahl->OnCommand(CWZPktWahlExt::ID_SCHNITTPUNKT);
+    m_pWahl->OnCommand(ID_PUNKT_SCHNITTPUNKT);
     CWZBase* pKantenWahl = Blatt().GetAktuellesWerkzeug();
     KlickAufBlatt(2.0, 2.1);
     KlickAufBlatt(2.0, 5.9);
@@ -158,7 +159,7 @@ TEST_F(SheetLinePick, TheIntersectionOfTwoEdgesIsPickedAndParallelEdgesAreRefuse
     EXPECT_EQ(m_pWahl->GetAuswahl().GetSize(), 1) << "nothing is picked";
     EXPECT_EQ(Blatt().GetAktuellesWerkzeug(), m_pWahl) << "the pick goes on";
 
-    m_pWahl->OnCommand(CWZPktWahlExt::ID_SCHNITTPUNKT);
+    m_pWahl->OnCommand(ID_PUNKT_SCHNITTPUNKT);
     KlickAufBlatt(2.0, 2.1);
     KlickAufBlatt(3.9, 4.5);
     EXPECT_EQ(Blatt().beendet, std::vector<UINT>{kLinienWahl});
@@ -236,7 +237,7 @@ protected:
 
     // The input's end makes a CAD polygon in a project store of the test's own.
     ScratchProjectStore m_Speicher;
-    void Starte(UINT nId = CWZPolygonInput::ID_POLYGON)
+    void Starte(UINT nId = ID_CAD_POLYGON_NEU)
     {
         Halte(new CWZPolygonInput(nId, &Blatt(), m_pBereich, kOptionen));
         ASSERT_EQ(m_pPolygon->Start(), 1);
@@ -280,7 +281,7 @@ TEST_F(SheetPolygonInput, CloseFinishesTheInputAtOnceAndEndsNoToolBelow)
     KlickAufBlatt(0.1, 2.1);
     KlickAufBlatt(3.9, 2.1);
     KlickAufBlatt(3.9, 5.9);
-    EXPECT_EQ(m_pPolygon->OnCommand(CWZPolygonInput::ID_SCHLIESSEN), 1);
+    EXPECT_EQ(m_pPolygon->OnCommand(ID_CAD_POLYGON_SCHLIESSEN), 1);
     EXPECT_FALSE(AufDemStapel(m_pPolygon));
     EXPECT_EQ(Blatt().GetAktuellesWerkzeug(), static_cast<CWZBase*>(m_pUnten));
     EXPECT_EQ(Enden(), 1);

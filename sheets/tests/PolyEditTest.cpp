@@ -9,6 +9,7 @@
 #include "sheets/tools/WZBodenEdit.h"
 #include "sheets/tools/WZGrundEdit.h"
 #include "sheets/tools/WZTraufeEdit.h"
+#include "sprache/common/ids/GroundPlanIds.h"
 
 #include <functional>
 #include <map>
@@ -584,7 +585,7 @@ TEST_F(PolyEditTest, ANewInnerWallStartsAtTheMiddleOfTheSecondFaceAndConnectEnds
     Bewege(werkzeug, 3.0, 1.2);
     WORD nMenue = 0;
     EXPECT_EQ(werkzeug.GetContextMenu(ZuBlatt(3.0, 1.2), nMenue), 1);
-    EXPECT_EQ(nMenue, CWZGrundEdit::kMenuSeiteFuerInnenwand);
+    EXPECT_EQ(nMenue, IDR_PE_SEITE_INNENWAND);
     int nVerbinden = 0;
     werkzeug.innenwand = [&](CWZGrundEdit::InnenwandEingabe& e)
     {

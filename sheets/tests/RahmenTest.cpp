@@ -12,6 +12,8 @@
 #include "sheets/tools/WZKanteVerschieben.h"
 #include "sheets/tools/WZMass.h"
 #include "sheets/tools/WzBox.h"
+#include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/SheetIds.h"
 
 #include <functional>
 #include <string>
@@ -59,7 +61,7 @@ protected:
 
 TEST_F(SheetFrames, TheBoxSpansItsFirstPressAndTheReleaseWhateverTheirOrder)
 {
-    CRefPointer<CWzBox> pBox = new CWzBox(CArbeitsBlatt::ID_ZOOM_RAHMEN, &Blatt(), &m_Callback);
+    CRefPointer<CWzBox> pBox = new CWzBox(ID_BLATT_ZOOM_RAHMEN, &Blatt(), &m_Callback);
     ASSERT_EQ(pBox->Start(), 1);
     CPunkt2D minimum(-9, -9);
     CPunkt2D maximum(-9, -9);
@@ -86,13 +88,13 @@ TEST_F(SheetFrames, TheBoxsPixelDiagonalDecidesBetweenAZoomAndAClick)
     };
     for (const Fall& f : {Fall{6, 8, 10.0}, Fall{6, 7, 9.2195}, Fall{-6, 8, 10.0}})
     {
-        CRefPointer<CWzBox> pBox = new CWzBox(CArbeitsBlatt::ID_ZOOM_RAHMEN, &Blatt(), nullptr);
+        CRefPointer<CWzBox> pBox = new CWzBox(ID_BLATT_ZOOM_RAHMEN, &Blatt(), nullptr);
         pBox->OnPktLDown(Blatt(200, 200), Blatt(200, 200), MK_LBUTTON, nullptr);
         pBox->OnPktMove(Blatt(200 + f.dx, 200 + f.dy), Blatt(200, 200), nullptr, MK_LBUTTON, 0, nullptr);
         EXPECT_NEAR(pBox->GetPixelDiagonale(), f.dDiagonale, 1e-4) << f.dx << " " << f.dy;
         pBox->Cancel();
     }
-    CRefPointer<CWzBox> pKlick = new CWzBox(CArbeitsBlatt::ID_ZOOM_RAHMEN, &Blatt(), nullptr);
+    CRefPointer<CWzBox> pKlick = new CWzBox(ID_BLATT_ZOOM_RAHMEN, &Blatt(), nullptr);
     pKlick->OnPktLDown(Blatt(200, 200), Blatt(200, 200), MK_LBUTTON, nullptr);
     EXPECT_EQ(pKlick->GetPixelDiagonale(), 0.0) << "released without a move";
     EXPECT_EQ(pKlick->OnPktLUp(Blatt(200, 200), Blatt(200, 200), 0, nullptr), CWZBase::kFertig)
@@ -215,7 +217,7 @@ TEST_F(SheetFrames, AFeedbackRedrawnByARepaintIsStillTakenAwayByTheNextMoveAndTh
         {"dimension line",
          [&]
          {
-             return new CWZMassPos(CWZMassPos::kNeuesMass, &Blatt(), m_pBereich, &m_Callback, 0.2,
+             return new CWZMassPos(ID_MASS_NEU_POSITIONIEREN, &Blatt(), m_pBereich, &m_Callback, 0.2,
                                    CPunkt2D(1.0, 1.0), CPunkt2D(5.0, 1.0));
          }},
         {"edge shift",

@@ -4,6 +4,7 @@
 
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowDC.h"
+#include "sprache/common/ids/SheetIds.h"
 
 #include <string>
 
@@ -218,7 +219,7 @@ TEST_F(SheetTools, TheEnterAndEscapeKeysReachTheToolAndItsEndRemovesIt)
     EXPECT_EQ(Blatt().GetAktuellesWerkzeug(), nullptr);
     m_Protokoll.clear();
     Starte(6)->nTaste = CWZBase::kFertig;
-    Blatt().SendMessage(WM_COMMAND, CArbeitsBlatt::ID_AKTION_ABBRECHEN, 0);
+    Blatt().SendMessage(WM_COMMAND, ID_AKTION_ABBRECHEN, 0);
     EXPECT_EQ(m_Protokoll, (std::vector<std::string>{"escape ending", "kill 6 0, 0 left"}));
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "sheets/tests/TestBlatt.h"
+#include "sprache/common/ids/GraphicsIds.h"
 
 namespace zkopf_befehle_test
 {
@@ -193,7 +194,7 @@ TEST_F(SheetTitleBlock, CellCommandsWorkOnTheCurrentCellOnly)
     Befehl(20144);
     EXPECT_EQ(Zelle(4, 0)->GetAutoText(), 0u);
     Befehl(20165);
-    EXPECT_EQ(Zelle(4, 0)->GetAutoText(), CZKopfCell::kAutoDatei);
+    EXPECT_EQ(Zelle(4, 0)->GetAutoText(), ID_ZKOPF_DATEI);
     Befehl(20130);
     EXPECT_EQ(Kopf().GetAnzahlZeilen(), 17);
     EXPECT_EQ(Blatt().GetHover(), nullptr);

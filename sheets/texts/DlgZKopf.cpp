@@ -3,6 +3,7 @@
 #include "drawings/titleblock/ZKopf.h"
 #include "platform/ui/Messages.h"
 #include "sheets/ArbeitsBlatt.h"
+#include "sprache/common/ids/GraphicsIds.h"
 
 #include <tuple>
 
@@ -16,10 +17,10 @@ BOOL CDlgZKopf::OnInitDialog()
     CDlgTamrol::OnInitDialog();
     // Each button and its pictures: enabled and disabled.
     constexpr std::array<std::tuple<int, UINT, UINT>, 4> kKnoepfe = {
-        {{kAnhaengen, kBildAnhaengen, 0},
-         {kLoeschen, kBildLoeschen, 0},
-         {kVerbinden, kBildVerbinden, kBildVerbindenAus},
-         {kTrennen, kBildTrennen, kBildTrennenAus}}};
+        {{kAnhaengen, IDB_ZKOPF_ANHAENGEN, 0},
+         {kLoeschen, IDB_ZKOPF_LOESCHEN, 0},
+         {kVerbinden, IDB_ZKOPF_VERBINDEN, IDB_ZKOPF_VERBINDEN_AUS},
+         {kTrennen, IDB_ZKOPF_TRENNEN, IDB_ZKOPF_TRENNEN_AUS}}};
     for (std::size_t i = 0; i < kKnoepfe.size(); ++i)
     {
         const auto [nId, nBild, nBildAus] = kKnoepfe[i];
@@ -40,7 +41,7 @@ BOOL CDlgZKopf::OnCommand(WPARAM wParam, LPARAM lParam)
     if (nId == kAnhaengen || nId == kLoeschen)
     {
         if (m_pBlatt)
-            m_pBlatt->OnZKopfBefehl(nId == kAnhaengen ? kZeilenAnhaengen : kZeileLoeschen);
+            m_pBlatt->OnZKopfBefehl(nId == kAnhaengen ? ID_ZKOPF_ZEILEN_ANHAENGEN : ID_ZKOPF_ZEILE_LOESCHEN);
         return TRUE;
     }
     return CDlgTamrol::OnCommand(wParam, lParam);

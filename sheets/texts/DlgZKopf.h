@@ -7,6 +7,7 @@
 
 #include "dialogs/handmade/DlgTamrol.h"
 #include "platform/ui/BitmapButton.h"
+#include "sprache/common/ids/GraphicsIds.h"
 
 #include <array>
 
@@ -16,23 +17,12 @@ class CZKopfZeichnung;
 class CDlgZKopf : public CDlgTamrol
 {
 public:
-    static constexpr UINT IDD = 443;
+    static constexpr UINT IDD = IDD_ZKOPF;
     // The buttons; each id is also the language string of its tip.
     static constexpr int kAnhaengen = 13257;
     static constexpr int kLoeschen = 13258;
     static constexpr int kVerbinden = 13259;
     static constexpr int kTrennen = 13260;
-    // Their pictures.
-    static constexpr UINT kBildAnhaengen = 5930;
-    static constexpr UINT kBildLoeschen = 5931;
-    static constexpr UINT kBildVerbinden = 5929;
-    static constexpr UINT kBildTrennen = 444;
-    // The pictures of the two disabled buttons.
-    static constexpr UINT kBildVerbindenAus = 445;
-    static constexpr UINT kBildTrennenAus = 446;
-    // The sheet's title-block commands the buttons give: append rows, delete the current row.
-    static constexpr UINT kZeilenAnhaengen = 20123;
-    static constexpr UINT kZeileLoeschen = 20130;
 
     // For the sheet and the block it shows.
     CDlgZKopf(CArbeitsBlatt* pBlatt, CZKopfZeichnung* pKopf);

@@ -13,6 +13,7 @@
 #include "platform/base/MessageBox.h"
 #include "platform/ui/WindowDC.h"
 #include "sheets/ArbeitsBlatt.h"
+#include "sprache/common/ids/SheetIds.h"
 #include "values/String.h"
 
 #include <vector>
@@ -28,12 +29,6 @@ constexpr WORD kTextLayer = 43;
 constexpr DWORD kPositionierRop = 0x8800C6;
 // The hint after a text was edited.
 constexpr LPARAM kHinweisBearbeitet = 10;
-
-constexpr UINT IDS_ZURUECKSETZEN_TITEL = 9004;
-constexpr UINT IDS_FRAGE_TEXTE = 9090;
-constexpr UINT IDS_FRAGE_WINKEL = 9091;
-constexpr UINT IDS_FRAGE_MASSE = 9092;
-constexpr UINT IDS_FRAGE_ALLES = 9093;
 
 // The stored objects of the class (and the classes derived from it) that a visible area of the
 // sheet shows and that pass the test.

@@ -8,6 +8,7 @@
 #include "graphics/pens/Logfont.h"
 #include "platform/ui/CmdTarget.h"
 #include "sprache/common/ids/GraphicsIds.h"
+#include "sprache/common/ids/SheetIds.h"
 
 class CArbeitsBlatt;
 class CGOText;
@@ -34,22 +35,6 @@ struct STextEingabe
     double dWinkelGrad = 0.0;
     WORD wSchriftStift = 0;
     WORD wStift = 0;
-};
-
-// The commands of new texts (sprache/common/ids/GraphicsIds.h has the text menu's).
-enum : UINT
-{
-    ID_TEXT_NEU = 20115,
-    ID_HOEHENKOTE_NEU = 20171,
-    ID_BENUTZERTEXT_NEU = 33181
-};
-
-// The resets beside the text commands of the text menu (sprache/common/ids/GraphicsIds.h).
-enum : UINT
-{
-    ID_ZURUECKSETZEN_ALLES = 20083,
-    ID_ZURUECKSETZEN_WINKEL = 20085,
-    ID_MASSE_LOESCHEN = 36330
 };
 
 class CBlattTextBefehle : public CCmdTarget

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "dialogs/handmade/DlgTamrol.h"
+#include "sprache/common/ids/ServiceIds.h"
 
 class CArbeitsBlatt;
 class CBauvorhaben;
@@ -11,7 +12,7 @@ class CBauvorhaben;
 class CZeichnungsbeschriftung : public CDlgTamrol
 {
 public:
-    static constexpr UINT IDD = 114;
+    static constexpr UINT IDD = IDD_ZEICHNUNGSBESCHRIFTUNG;
     static constexpr int kBeschreibung = 1233;
     static constexpr int kTyp = 1234;
     static constexpr int kErstelltAm = 1048;

@@ -12,6 +12,8 @@
 #include "sheets/ArbeitsBlatt.h"
 #include "sheets/GoiWinkelWnd.h"
 #include "sheets/ogl/WZAnsichtFilter.h"
+#include "sprache/common/ids/GroundPlanIds.h"
+#include "sprache/common/ids/ViewIds.h"
 
 #include <cmath>
 
@@ -88,7 +90,7 @@ int CWZBodenEdit::OnSetCursor(CWnd*, UINT, UINT)
 {
     const bool bWinkel = m_pBlatt->GetSafeHwnd() && WinkelUnter(m_pBlatt->GetCursorPunkt());
     if (m_pCursor)
-        m_pCursor->SetCursorId(bWinkel ? kCursorWinkel : kCursorPolygon);
+        m_pCursor->SetCursorId(bWinkel ? kCursorWinkel : IDC_POLYGON_WAHL);
     return bWinkel ? 1 : 0;
 }
 
@@ -160,8 +162,9 @@ void CWZBodenEdit::PunktAendern()
 
 int CWZBodenEdit::VerschiebungDialog(double& dx, double& dy)
 {
-    CDlgValue2 dialog(AfxGetMainWnd(), kTextPunktBearbeiten, kTextVerschiebung, kTextXRichtung, kTextMeter,
-                      &dx, kTextYRichtung, kTextMeter, &dy);
+    CDlgValue2 dialog(AfxGetMainWnd(), IDS_PE_BODEN_PUNKT_BEARBEITEN, IDS_PE_BODEN_VERSCHIEBUNG,
+                      IDS_PE_BODEN_X_RICHTUNG, IDS_PE_BODEN_METER, &dx, IDS_PE_BODEN_Y_RICHTUNG,
+                      IDS_PE_BODEN_METER, &dy);
     return dialog.DoModal() == IDOK;
 }
 
@@ -247,7 +250,7 @@ void CWZBodenEdit::PunktEinfuegen()
     {
         const PolyEditKante kante = *m_pHoverKante;
         PunktEingabeWerte werte;
-        werte.nVorlage = kEinfuegenVorlage;
+        werte.nVorlage = IDD_PE_BODEN_PUNKT;
         werte.punkt = 0.5 * (kante.start + kante.ende);
         werte.start = kante.start;
         werte.referenz = kante.start;

@@ -7,6 +7,7 @@
 
 #include "sheets/tools/WZCallback.h"
 #include "sheets/tools/WZPolyEdit.h"
+#include "sprache/common/ids/GroundPlanIds.h"
 
 class CGoiWinkel;
 class CGoiWinkel_Wnd;
@@ -30,17 +31,7 @@ class CWZBodenEdit : public CWZPolyEdit, public CWZCallback
 {
 public:
     static constexpr UINT kToolId = 4711;
-    static constexpr UINT kMenuPunkt = 5887;
-    static constexpr UINT kMenuKante = 5886;
-    static constexpr UINT kSeitenVorlage = 196;
-    static constexpr UINT kEinfuegenVorlage = 213;
     static constexpr UINT kCursorWinkel = 5421;
-    // The texts of the vertex dialog: title, group, the two fields and their unit.
-    static constexpr UINT kTextPunktBearbeiten = 13126;
-    static constexpr UINT kTextVerschiebung = 13127;
-    static constexpr UINT kTextXRichtung = 13128;
-    static constexpr UINT kTextYRichtung = 13129;
-    static constexpr UINT kTextMeter = 13130;
 
     // Loads the edges and takes graphic input. The sheet that makes it holds it before it starts it:
     // a tool that fails to start is released by the sheet.
@@ -55,9 +46,9 @@ public:
     int OnPktLDblClk(const CPunkt2D& p, const CPunkt2D& vorher, UINT nFlags, CDC* pDC) override;
 
 protected:
-    UINT GetMenuPunkt() override { return kMenuPunkt; }
-    UINT GetMenuKante() override { return kMenuKante; }
-    UINT SeitenVorlage() const override { return kSeitenVorlage; }
+    UINT GetMenuPunkt() override { return IDR_PE_BODEN_PUNKT; }
+    UINT GetMenuKante() override { return IDR_PE_BODEN_KANTE; }
+    UINT SeitenVorlage() const override { return IDD_PE_BODEN; }
     bool DialogImmer() const override { return m_BodenBlatt.IsDialogImmer(); }
     bool SchliesstAnErsterEcke() const override { return true; }
     std::optional<PolyEditKante> ErsteSeiteAnlegen(const CPunkt& start, const CPunkt& ende) override;

@@ -16,6 +16,7 @@
 #include "sheets/tools/Magnet.h"
 #include "sheets/tools/WZPktWahlExt.h"
 #include "sprache/common/ids/GraphicsIds.h"
+#include "sprache/common/ids/SheetIds.h"
 #include "sprache/common/ids/ViewIds.h"
 
 #include <cmath>
@@ -24,18 +25,12 @@
 namespace
 {
 constexpr WORD kCadObjWorkOptionen = 2;
-constexpr UINT kCursor = IDC_MESSEN;
 // The reference point's pick: point mode, one point.
 constexpr WORD kPunktWahlFlags = 257;
 // The marker of the reference point in the feedback.
 constexpr WORD kMarkeArt = 15;
 constexpr double k45Grad = 0.7853981633974483;
 // The texts of the value dialogs.
-constexpr UINT IDS_DREHWINKEL_TITEL = 13158;
-constexpr UINT IDS_DREHWINKEL_TEXT = 13097;
-constexpr UINT IDS_PARALLEL_TITEL = 13202;
-constexpr UINT IDS_PARALLEL_TEXT = 13201;
-constexpr UINT IDS_LEER = IDS_CADOBJ_LEER;
 
 // The mouse direction at the first move of a rotation: only one tool moves at a time.
 double s_dMausWinkel = 0.0;
@@ -52,7 +47,7 @@ CWZCadObjWork::CWZCadObjWork(CArbeitsBlatt* pBlatt, CGOCadObj* pObjekt, int nMod
       m_nModus(nModus)
 {
     SetCallback(this);
-    m_pCursor = std::make_unique<CCursor>(kCursor, FALSE);
+    m_pCursor = std::make_unique<CCursor>(IDC_MESSEN, FALSE);
     m_uiToolID = ToolId(nModus);
     SetStatusText(m_uiToolID);
     if (m_pObjekt)
@@ -280,14 +275,15 @@ void CWZCadObjWork::Festschreiben()
 
 bool CWZCadObjWork::FrageWinkel(Winkel& winkel)
 {
-    CDlgValue dialog(m_pBlatt, IDS_DREHWINKEL_TITEL, IDS_LEER, IDS_DREHWINKEL_TEXT, IDS_GRAD, &winkel);
+    CDlgValue dialog(m_pBlatt, IDS_DREHWINKEL_TITEL, IDS_CADOBJ_LEER, IDS_DREHWINKEL_TEXT, IDS_GRAD, &winkel);
     return dialog.DoModal() == IDOK;
 }
 
 bool CWZCadObjWork::FrageAbstand(double& dAbstand)
 {
     Double wert(dAbstand);
-    CDlgValue dialog(m_pBlatt, IDS_PARALLEL_TITEL, IDS_LEER, IDS_PARALLEL_TEXT, IDS_LEER, &wert);
+    CDlgValue dialog(m_pBlatt, IDS_PARALLEL_TITEL, IDS_CADOBJ_LEER, IDS_PARALLEL_TEXT, IDS_CADOBJ_LEER,
+                     &wert);
     if (dialog.DoModal() != IDOK)
         return false;
     dAbstand = wert;

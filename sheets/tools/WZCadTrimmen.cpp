@@ -13,6 +13,7 @@
 #include "model/cad/CadLinien.h"
 #include "sheets/ArbeitsBlatt.h"
 #include "sprache/common/ids/GraphicsIds.h"
+#include "sprache/common/ids/SheetIds.h"
 
 #include <cfloat>
 #include <cmath>
@@ -331,8 +332,8 @@ void CWZCadBase2Mengen::Ersetze(CGraphObj& alt, const std::vector<CRefPointer<CG
 // ---- mirror
 
 CWZCadSpiegeln::CWZCadSpiegeln(CArbeitsBlatt* pBlatt)
-    : CWZCadBase2Mengen(ID_SPIEGELN, pBlatt, 65, 1, kKanten, kCadLinien | kCadFlaechen, IDC_CAD_SPIEGELKANTE,
-                        182, IDC_CAD_ZU_SPIEGELN, 183)
+    : CWZCadBase2Mengen(ID_CAD_SPIEGELN_AN_KANTE, pBlatt, 65, 1, kKanten, kCadLinien | kCadFlaechen,
+                        IDC_CAD_SPIEGELKANTE, 182, IDC_CAD_ZU_SPIEGELN, 183)
 {
 }
 
@@ -365,7 +366,7 @@ void CWZCadSpiegeln::Bearbeite(CGraphObj& objekt)
 // ---- trim
 
 CWZCadStutzen::CWZCadStutzen(CArbeitsBlatt* pBlatt)
-    : CWZCadBase2Mengen(ID_STUTZEN, pBlatt, 1, 1, kPunkte | kKanten | kKreise, kCadLinien | kCadFlaechen,
+    : CWZCadBase2Mengen(ID_CAD_STUTZEN, pBlatt, 1, 1, kPunkte | kKanten | kKreise, kCadLinien | kCadFlaechen,
                         IDC_CAD_SCHNITTOBJEKTE, 75, IDC_CAD_ZU_STUTZEN, 76)
 {
 }
@@ -461,8 +462,8 @@ void CWZCadStutzen::BearbeiteKreis(CGOCadCircle& objekt)
 // ---- extend
 
 CWZCadVerlaengern::CWZCadVerlaengern(CArbeitsBlatt* pBlatt)
-    : CWZCadBase2Mengen(ID_VERLAENGERN, pBlatt, 1, 1, kPunkte | kKanten | kKreise, kCadLinien | kCadFlaechen,
-                        IDC_CAD_BEGRENZUNG, 86, IDC_CAD_ZU_VERLAENGERN, 87)
+    : CWZCadBase2Mengen(ID_CAD_VERLAENGERN, pBlatt, 1, 1, kPunkte | kKanten | kKreise,
+                        kCadLinien | kCadFlaechen, IDC_CAD_BEGRENZUNG, 86, IDC_CAD_ZU_VERLAENGERN, 87)
 {
 }
 

@@ -12,6 +12,7 @@
 #include "geometry/Punkt.h"
 #include "sheets/tools/WZCallback.h"
 #include "sheets/tools/WZGOAuswahlBase.h"
+#include "sprache/common/ids/SheetIds.h"
 
 class CGOCadCircle;
 class CGOCadLine;
@@ -107,10 +108,6 @@ protected:
 class CWZCadSpiegeln : public CWZCadBase2Mengen
 {
 public:
-    enum : UINT
-    {
-        ID_SPIEGELN = 20175
-    };
     explicit CWZCadSpiegeln(CArbeitsBlatt* pBlatt);
     void Bearbeite(CGraphObj& objekt) override;
 };
@@ -118,10 +115,6 @@ public:
 class CWZCadStutzen : public CWZCadBase2Mengen
 {
 public:
-    enum : UINT
-    {
-        ID_STUTZEN = 20168
-    };
     explicit CWZCadStutzen(CArbeitsBlatt* pBlatt);
     void BearbeiteLinie(CGOCadLine& linie) override;
     void BearbeiteKreis(CGOCadCircle& kreis) override;
@@ -130,10 +123,6 @@ public:
 class CWZCadVerlaengern : public CWZCadBase2Mengen
 {
 public:
-    enum : UINT
-    {
-        ID_VERLAENGERN = 20169
-    };
     explicit CWZCadVerlaengern(CArbeitsBlatt* pBlatt);
     void BearbeiteLinie(CGOCadLine& linie) override;
     void BearbeiteKreis(CGOCadCircle& kreis) override;

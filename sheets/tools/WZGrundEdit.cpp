@@ -12,6 +12,7 @@
 #include "platform/base/MessageBox.h"
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/WinApp.h"
+#include "sprache/common/ids/GroundPlanIds.h"
 
 #include <cmath>
 
@@ -19,10 +20,7 @@ using namespace polyedit;
 
 namespace
 {
-constexpr UINT kTitelTeilen = 3405;
-constexpr UINT kTextTeilen = 3404;
 constexpr UINT kFeldTeilen = 1001;
-constexpr UINT kInnenwandKlein = 30814;
 
 // The inner-wall dialog numbers its corners in the order of its radio group.
 constexpr int kDialogEcke[] = {CDlgPeInnenmauerNeu::kEckeA, CDlgPeInnenmauerNeu::kEckeB,
@@ -97,10 +95,10 @@ int CWZGrundEdit::OnUpdateCmdUI(CCmdUI* pCmdUI)
 UINT CWZGrundEdit::GetMenuKante()
 {
     if (!m_WandBlatt.IsInnenwandModus())
-        return kMenuSeite;
+        return IDR_PE_HAUSSEITE;
     if (m_pHoverKante && m_pHoverKante->objekt)
         m_WandBlatt.LeseWandWerte(m_pHoverKante->objekt, m_WandWerte);
-    return m_WandWerte.bInnenwand ? kMenuInnenwand : kMenuSeiteFuerInnenwand;
+    return m_WandWerte.bInnenwand ? IDR_PE_INNENWAND : IDR_PE_SEITE_INNENWAND;
 }
 
 void CWZGrundEdit::Fertig()
@@ -315,7 +313,7 @@ void CWZGrundEdit::Teilen(const PolyEditKante& seite)
     if (TeilenDialog(dAbstand))
     {
         if (dAbstand < kMindestTeil - GeoEps() || dAbstand > dLaenge - kMindestTeil + GeoEps())
-            Meldung(kTextUngueltigeLaenge);
+            Meldung(IDS_WANDLAENGE_UNGUELTIG);
         else
             SendeKante(kTeilenBeiAbstand, seite, CPunkt(dAbstand, 0, 0));
     }
@@ -535,10 +533,10 @@ UINT CWZGrundEdit::SeitenVorlage() const
 
 int CWZGrundEdit::TeilenDialog(double& dAbstand)
 {
-    CDlgEdits dialog(AfxGetMainWnd(), kTitelTeilen);
+    CDlgEdits dialog(AfxGetMainWnd(), IDS_WAND_TEILEN_TITEL);
     Double wert(dAbstand);
-    static constexpr CDlgEdits::SPlace kFeld{kFeldTeilen, 0, CDlgEdits::kMetre, kTextTeilen, 8, 180, 8,
-                                             80,          14};
+    static constexpr CDlgEdits::SPlace kFeld{
+        kFeldTeilen, 0, CDlgEdits::kMetre, IDS_WAND_TEILEN_MASS, 8, 180, 8, 80, 14};
     dialog.AddDouble(wert, kFeld);
     if (dialog.DoModal() != IDOK)
         return 0;
@@ -602,7 +600,7 @@ int CWZGrundEdit::InnenwandDialog(InnenwandEingabe& eingabe)
 
 int CWZGrundEdit::InnenwandKleinDialog(const CPunkt& start, CPunkt& ende, int& nVerbinden)
 {
-    CDlgInnenmauerNeuKlein dialog(kInnenwandKlein, AfxGetMainWnd(), &start, &ende);
+    CDlgInnenmauerNeuKlein dialog(IDD_INNENWAND_KLEIN, AfxGetMainWnd(), &start, &ende);
     if (dialog.DoModal() != IDOK)
         return 0;
     nVerbinden = dialog.m_nVerbinden;

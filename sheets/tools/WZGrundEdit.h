@@ -80,10 +80,6 @@ class CWZGrundEdit : public CWZPolyEdit
 {
 public:
     static constexpr UINT kToolId = 33950;
-    static constexpr UINT kMenuSeite = 5835;
-    static constexpr UINT kMenuInnenwand = 5857;
-    static constexpr UINT kMenuSeiteFuerInnenwand = 5875;
-    static constexpr UINT kTextUngueltigeLaenge = 8129;
     // Splits keep this much wall on either side (metres).
     static constexpr double kMindestTeil = 0.1;
 

@@ -6,6 +6,7 @@
 #include "model/groundplan/Wand.h"
 #include "model/groundplan/input/HausGrundSpiegeln.h"
 #include "sheets/ArbeitsBlatt.h"
+#include "sprache/common/ids/GroundPlanIds.h"
 
 #include <vector>
 
@@ -34,10 +35,10 @@ CRefPointer<CWZ_Hausgrund_spiegeln_WandWahl> CWZ_Hausgrund_spiegeln_WandWahl::St
                                                                                      CGeschoss* pGeschoss)
 {
     CRefPointer<CWZ_Hausgrund_spiegeln_WandWahl> pWerkzeug(
-        new CWZ_Hausgrund_spiegeln_WandWahl(kToolId, pBlatt, pGeschoss));
+        new CWZ_Hausgrund_spiegeln_WandWahl(ID_HAUSGRUND_SPIEGELN, pBlatt, pGeschoss));
     if (!pWerkzeug->Start())
         return nullptr;
-    pWerkzeug->SetStatusText(kToolId);
+    pWerkzeug->SetStatusText(ID_HAUSGRUND_SPIEGELN);
     return pWerkzeug;
 }
 

@@ -12,8 +12,6 @@ class CWand;
 class CWZ_Hausgrund_spiegeln_WandWahl : public CWZLinienAuswahl<CWand>, public CWZCallback
 {
 public:
-    static constexpr UINT kToolId = 585;
-
     // Picks on the sheet's active area among the storey's walls.
     CWZ_Hausgrund_spiegeln_WandWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CGeschoss* pGeschoss);
     // Makes the tool and starts it with its prompt; null when it could not start (no wall to

@@ -9,6 +9,7 @@
 #include "model/computation/TeilungsPosition.h"
 #include "model/keys/KeyFunctions.h"
 #include "model/members/Holz.h"
+#include "sprache/common/ids/GroundPlanIds.h"
 #include "sprache/common/ids/ViewIds.h"
 #include "values/numbers/NumberText.h"
 #include "values/text/LanguageStrings.h"
@@ -19,8 +20,6 @@
 namespace
 {
 constexpr WORD kVerschiebenOption = 2;
-constexpr UINT kTextAbstandZumBezugspunkt = 2634;
-constexpr UINT kTextRelativerAbstand = 2635;
 constexpr int kAbstandStellen = 4;
 // The member kind "Purlin", whose heights the height section catches.
 constexpr unsigned long kPfette = 40006;
@@ -89,8 +88,9 @@ void CWZKanteVerschieben::Zeichne(const CPunkt2D& p, CDC* pDC)
         return;
     if (m_pBezugsPosition)
         BerechneAbstand();
-    SetStatusText(LoadLanguageString(kTextAbstandZumBezugspunkt) + DoubleToText(m_dAbstand, kAbstandStellen) +
-                  "   " + LoadLanguageString(kTextRelativerAbstand) +
+    SetStatusText(LoadLanguageString(IDS_KANTE_ABSTAND_BEZUGSPUNKT) +
+                  DoubleToText(m_dAbstand, kAbstandStellen) + "   " +
+                  LoadLanguageString(IDS_KANTE_ABSTAND_RELATIV) +
                   DoubleToText(m_dAbstand - m_dStartAbstand, kAbstandStellen));
 }
 
@@ -152,7 +152,7 @@ int CWZHoehenschnittHoehe::StarteHoehenwahl()
 {
     const int nGestartet = Start();
     if (nGestartet)
-        SetStatusText(kHoehenschnitt);
+        SetStatusText(IDS_BENUTZERDECKE_HOEHE_ANGEBEN);
     return nGestartet;
 }
 

@@ -74,8 +74,6 @@ private:
 class CWZHoehenschnittHoehe : public CWZKanteVerschieben
 {
 public:
-    // The floor sheet's "Creates user defined floor to assist creating series of joists."
-    static constexpr UINT kHoehenschnitt = 10049;
     // The pointer is caught at a purlin height closer than this, in drawing units.
     static constexpr double kFangAbstand = 0.2;
 

@@ -8,6 +8,8 @@
 #include "sheets/ArbeitsBlatt.h"
 #include "sheets/BefehlsFehler.h"
 #include "sheets/ogl/HolzAuswahl.h"
+#include "sprache/common/ids/ComputationIds.h"
+#include "sprache/common/ids/SheetIds.h"
 
 namespace
 {
@@ -18,7 +20,8 @@ bool IstPfetteMitKoerper(const CHolz& holz)
 } // namespace
 
 CWZ_Knaggen_HolzWahl::CWZ_Knaggen_HolzWahl(CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich)
-    : CWZGraphObjAuswahl<CHolz>(kToolId, pBlatt, pBereich, this, 0, 1, nullptr, nullptr, 0, CWZBase::kOption2)
+    : CWZGraphObjAuswahl<CHolz>(IDS_PFETTE_WAEHLEN, pBlatt, pBereich, this, 0, 1, nullptr, nullptr, 0,
+                                CWZBase::kOption2)
 {
     m_wOptionen |= CWZBase::kOption20;
     AktualisiereAuswahl();
@@ -32,7 +35,7 @@ bool CWZ_Knaggen_HolzWahl::Starte(CArbeitsBlatt& blatt)
             new CWZ_Knaggen_HolzWahl(&blatt, blatt.GetAktiverBereich()));
         if (!pTool->Start())
             return false;
-        pTool->SetStatusText(kToolId);
+        pTool->SetStatusText(IDS_PFETTE_WAEHLEN);
         return true;
     }
     catch (...)
@@ -65,7 +68,7 @@ void CWZ_Knaggen_HolzWahl::TCB_OnEnd(const CWZBase&)
                 pTeilung = new CKnaggenTeilung(pFlaeche);
                 pTeilung->SetPfette(pPfette);
             }
-            pTeilung->ZeigeDialog(CKnaggenTeilung::kBefehlPfette);
+            pTeilung->ZeigeDialog(ID_KNAGGEN_PFETTE);
         }
         ResetAuswahl();
         AktualisiereAuswahl();

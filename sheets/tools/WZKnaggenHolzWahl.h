@@ -11,9 +11,6 @@ class CHolz;
 class CWZ_Knaggen_HolzWahl : public CWZGraphObjAuswahl<CHolz>, public CWZCallback
 {
 public:
-    // The tool id and its prompt, "Please select purlin".
-    static constexpr UINT kToolId = 36259;
-
     CWZ_Knaggen_HolzWahl(CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich);
     // Made on the sheet's active area and started with its prompt; false when it did not start.
     static bool Starte(CArbeitsBlatt& blatt);

@@ -5,15 +5,12 @@
 #include "geometry/Kante2D.h"
 #include "geometry/NumberFunctions.h"
 #include "sheets/ArbeitsBlatt.h"
+#include "sprache/common/ids/GraphicsIds.h"
+#include "sprache/common/ids/SheetIds.h"
 #include "sprache/common/ids/ViewIds.h"
 
 #include <algorithm>
 #include <cmath>
-
-namespace
-{
-constexpr UINT kPromptMassPosition = 10006;
-} // namespace
 
 // ---- dimension-line positioning
 
@@ -23,7 +20,7 @@ CWZMassPos::CWZMassPos(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBe
       m_dSchritt(dSchritt)
 {
     m_pCursor = std::make_unique<CCursor>(IDC_MESSEN, FALSE);
-    SetStatusText(kPromptMassPosition);
+    SetStatusText(IDS_MASS_POSITION_ANGEBEN);
 }
 
 void CWZMassPos::Zeichne(const CPunkt2D& p, CDC* pDC)
@@ -118,9 +115,9 @@ int CWZBezug::End()
 {
     if (CGOMass* pMass = m_pMass)
     {
-        if (m_uiToolID == kMassLoeschen)
+        if (m_uiToolID == ID_MASS_EINZELMASS_LOESCHEN)
             pMass->LoescheMass();
-        else if (m_uiToolID == kBezugspunktSetzen)
+        else if (m_uiToolID == ID_MASS_REFERENZPUNKT)
             pMass->WaehleMass(m_pBereich, nullptr, TRUE);
         pMass->SetGewaehlt(-1);
         m_pBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);

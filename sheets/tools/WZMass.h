@@ -14,9 +14,6 @@
 class CWZMassPos : public CWZBase
 {
 public:
-    static constexpr UINT kNeuesMass = 33534;
-    static constexpr UINT kMassPositionieren = 33583;
-
     // The end points of the measured distance in drawing coordinates; the step in drawing units.
     CWZMassPos(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich, CWZCallback* pCallback,
                double dSchritt, const CPunkt2D& punkt1, const CPunkt2D& punkt2);
@@ -54,9 +51,6 @@ private:
 class CWZBezug : public CWZBase
 {
 public:
-    static constexpr UINT kMassLoeschen = 20006;
-    static constexpr UINT kBezugspunktSetzen = 33623;
-
     // The dimension is held weakly: it may leave the store while the tool runs.
     CWZBezug(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich, CWZCallback* pCallback,
              CGOMass* pMass);

@@ -7,6 +7,7 @@
 #include "model/settings/AllgemeineEinstellungen.h"
 #include "model/settings/SettingFunctions.h"
 #include "sheets/ArbeitsBlatt.h"
+#include "sprache/common/ids/SheetIds.h"
 #include "sprache/common/ids/ViewIds.h"
 #include "values/text/LanguageStrings.h"
 
@@ -15,10 +16,6 @@
 
 namespace
 {
-constexpr UINT kTextProjektionsLaenge = 10034;
-constexpr UINT kTextAbsolut = 10046;
-constexpr UINT kTextRelativZumBezugspunkt = 10047;
-constexpr UINT kTextRelativZumStartpunkt = 10048;
 // The general setting "Coordinates, point-to-point measure": 1 relative, 0 absolute.
 constexpr int kKoordinatenRelativ = 1;
 // The markers and the line of the point-to-point measurement.
@@ -43,7 +40,7 @@ bool KoordinatenRelativ()
 CString MessText(double dLaenge)
 {
     CString text;
-    text.Format("%s=%.3lf", LoadLanguageString(kTextProjektionsLaenge), dLaenge);
+    text.Format("%s=%.3lf", LoadLanguageString(IDS_PROJEKTIONSLAENGE), dLaenge);
     return text;
 }
 
@@ -162,26 +159,27 @@ CString CWZMessenPunktPunkt::GetMessText() const
         CPunkt2D a;
         CPunkt2D b;
         const double d = m_pBereich->Projiziere(a, m_pErster).Abstand(m_pBereich->Projiziere(b, m_pZweiter));
-        const CString laenge = LoadLanguageString(kTextProjektionsLaenge);
+        const CString laenge = LoadLanguageString(IDS_PROJEKTIONSLAENGE);
         if (!b3D)
             text.Format("%s =%.3lf", laenge, d);
         else if (bRelativ)
             text.Format("%s: %s =%.3lf   /   dx =%.3lf, dy =%.3f, dz =%.3lf",
-                        LoadLanguageString(kTextRelativZumStartpunkt), laenge, d,
+                        LoadLanguageString(IDS_MESSEN_RELATIV_STARTPUNKT), laenge, d,
                         std::fabs(m_pZweiter->x - m_pErster->x), std::fabs(m_pZweiter->y - m_pErster->y),
                         std::fabs(m_pZweiter->z - m_pErster->z));
         else
-            text.Format("%s: %s =%.3lf   /   x =%.3lf, y =%.3f, z =%.3lf", LoadLanguageString(kTextAbsolut),
-                        laenge, d, m_pZweiter->x, m_pZweiter->y, m_pZweiter->z);
+            text.Format("%s: %s =%.3lf   /   x =%.3lf, y =%.3f, z =%.3lf",
+                        LoadLanguageString(IDS_MESSEN_ABSOLUT), laenge, d, m_pZweiter->x, m_pZweiter->y,
+                        m_pZweiter->z);
         return text;
     }
     if (!b3D)
         return text;
     CPunkt p = *m_pErster;
-    UINT nText = kTextAbsolut;
+    UINT nText = IDS_MESSEN_ABSOLUT;
     if (bRelativ)
     {
-        nText = kTextRelativZumBezugspunkt;
+        nText = IDS_MESSEN_RELATIV_BEZUGSPUNKT;
         if (m_pBereich->GetFlags() & CArbeitsBereich::BEREICH_BEZUGSPUNKT)
             p = p - m_pBereich->GetBezugspunkt();
     }

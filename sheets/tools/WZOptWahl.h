@@ -32,9 +32,6 @@ public:
 class CWZOptFlaechenWahl : public CWZFlaechenAuswahl<CDachItem>
 {
 public:
-    // The pick of the reference plane and of the planes to change.
-    static constexpr UINT kBezugToolId = 33947;
-    static constexpr UINT kOptimierungToolId = 33948;
     // The faces of each item, shown in this pen.
     static constexpr WORD kStift = 5;
     // Whether an item is offered; without one every item is.

@@ -8,6 +8,7 @@
 #include "graphics/objects/GOPunkt.h"
 #include "sheets/ArbeitsBlatt.h"
 #include "sprache/common/ids/GroundPlanIds.h"
+#include "sprache/common/ids/SheetIds.h"
 #include "sprache/common/ids/ViewIds.h"
 
 namespace
@@ -110,8 +111,8 @@ int CWZPktWahlExt::OnCommand(UINT nId)
 {
     CPunkt2D erster;
     // The foot needs the point it is dropped from.
-    if (nId == ID_SCHNITTPUNKT || (nId == ID_LOTPUNKT && WeltPunkt(0, erster)))
-        m_pBlatt->StartKantenWahl(nId, nId == ID_SCHNITTPUNKT ? 2 : 1, kKantenWahlFlags, this);
+    if (nId == ID_PUNKT_SCHNITTPUNKT || (nId == ID_PUNKT_LOTPUNKT && WeltPunkt(0, erster)))
+        m_pBlatt->StartKantenWahl(nId, nId == ID_PUNKT_SCHNITTPUNKT ? 2 : 1, kKantenWahlFlags, this);
     return 0;
 }
 
@@ -135,9 +136,9 @@ void CWZPktWahlExt::TCB_OnEnd(const CWZBase& tool)
     auto& teilWahl = const_cast<CWZBase&>(tool);
     // Held until the end: finishing the pick may take this tool off the stack.
     const CRefPointer<CWZBase> halter(this);
-    if (tool.GetToolID() == ID_SCHNITTPUNKT)
+    if (tool.GetToolID() == ID_PUNKT_SCHNITTPUNKT)
         SchnittpunktGewaehlt(teilWahl);
-    else if (tool.GetToolID() == ID_LOTPUNKT)
+    else if (tool.GetToolID() == ID_PUNKT_LOTPUNKT)
         LotpunktGewaehlt(teilWahl);
 }
 

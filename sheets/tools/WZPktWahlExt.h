@@ -9,19 +9,13 @@
 #include "core/RefObjectArray.h"
 #include "sheets/tools/WZCallback.h"
 #include "sheets/tools/WZPunktAuswahlBase.h"
+#include "sprache/common/ids/SheetIds.h"
 
 class CObjPunkt;
 
 class CWZPktWahlExt : public CWZPunktAuswahlBase, public CWZCallback
 {
 public:
-    // The point construction commands and the tool ids of their edge sub-picks.
-    enum : UINT
-    {
-        ID_SCHNITTPUNKT = 20003,
-        ID_LOTPUNKT = 20005
-    };
-
     // Does not start itself.
     CWZPktWahlExt(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich, CWZCallback* pCallback,
                   WORD wAuswahlFlags, WORD wAnzahl, int nRueckmeldung, const WORD* pPrompts,

@@ -20,6 +20,9 @@
 #include "sheets/ArbeitsBlatt.h"
 #include "sheets/tools/Magnet.h"
 #include "sheets/tools/WZCallback.h"
+#include "sprache/common/ids/SheetIds.h"
+#include "sprache/common/ids/ShellIds.h"
+#include "sprache/common/ids/ViewIds.h"
 
 #include <cmath>
 #include <limits>
@@ -55,7 +58,8 @@ CWZPolyEdit::CWZPolyEdit(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* p
     : CWZBase(nToolId, pBlatt, pBereich, pCallback, 0), m_nPickOptionen(nPickOptionen),
       m_dBesterAbstand(std::numeric_limits<double>::max())
 {
-    m_pCursor = std::make_unique<CCursor>(nToolId == kPolygonEingabe ? kCursorKreuz : kCursorPolygon, FALSE);
+    m_pCursor =
+        std::make_unique<CCursor>(nToolId == ID_CAD_POLYGON_NEU ? IDC_CURSOR_MAIN : IDC_POLYGON_WAHL, FALSE);
 }
 
 CWZPolyEdit::~CWZPolyEdit() = default;

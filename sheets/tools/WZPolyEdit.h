@@ -134,10 +134,6 @@ public:
     // Hover tolerances in pixels; a vertex beats an edge.
     static constexpr int kEckenPixel = 10;
     static constexpr int kKantenPixel = 20;
-    // The "Enter polygon" tool shows the cross-hair cursor.
-    static constexpr UINT kPolygonEingabe = 20089;
-    static constexpr UINT kCursorKreuz = 5412;
-    static constexpr UINT kCursorPolygon = 5419;
 
     CWZPolyEdit(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich, CWZCallback* pCallback,
                 int nPickOptionen);

@@ -9,6 +9,7 @@
 #include "platform/ui/Messages.h"
 #include "sheets/ArbeitsBlatt.h"
 #include "sheets/tools/Magnet.h"
+#include "sprache/common/ids/SheetIds.h"
 
 #include <cmath>
 #include <numbers>
@@ -62,7 +63,7 @@ int CWZPolygonInput::OnEscape()
 
 int CWZPolygonInput::OnCommand(UINT nId)
 {
-    if (nId != ID_SCHLIESSEN)
+    if (nId != ID_CAD_POLYGON_SCHLIESSEN)
         return CWZPktWahlExt::OnCommand(nId);
     // Finished here and now: a posted "Finish action" would reach whatever tool is current then.
     const CRefPointer<CWZBase> halter(this);
@@ -158,7 +159,7 @@ int CWZPolygonInput::SelectCurrent(CDC* pDC, int nExtra)
 void CWZPolygonInput::TCB_OnEnd(const CWZBase& tool)
 {
     const UINT nId = tool.GetToolID();
-    if (&tool != this || (nId != ID_POLYGON && nId != ID_WOHNFLAECHE))
+    if (&tool != this || (nId != ID_CAD_POLYGON_NEU && nId != ID_WOHNFLAECHE))
     {
         CWZPktWahlExt::TCB_OnEnd(tool);
         return;
@@ -171,7 +172,7 @@ void CWZPolygonInput::TCB_OnEnd(const CWZBase& tool)
         if (WeltPunkt(i, w))
             m_Polygon.Add(w);
     }
-    if (nId == ID_POLYGON)
+    if (nId == ID_CAD_POLYGON_NEU)
         m_pBlatt->TCB_OnEnd(*this);
     else if (n > 1)
         m_pBlatt->DOnWerkzeugEnde(*this);

@@ -7,15 +7,15 @@
 
 #include "platform/base/Array.h"
 #include "sheets/tools/WZPktWahlExt.h"
+#include "sprache/common/ids/SheetIds.h"
 
 class CWZPolygonInput : public CWZPktWahlExt
 {
 public:
+    // The tool id of the living-area polygon.
     enum : UINT
     {
-        ID_POLYGON = 20089,
-        ID_WOHNFLAECHE = 36333,
-        ID_SCHLIESSEN = 33529
+        ID_WOHNFLAECHE = 36333
     };
     // The cursor keys' step in drawing units along the axes; the diagonal steps are 5/√2 long.
     static constexpr double kSchritt = 5.0;

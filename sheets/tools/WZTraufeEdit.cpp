@@ -9,6 +9,7 @@
 #include "platform/ui/WinApp.h"
 #include "sheets/tools/WZAuswahl.h"
 #include "sheets/tools/WZCallback.h"
+#include "sprache/common/ids/GroundPlanIds.h"
 
 using namespace polyedit;
 
@@ -60,7 +61,7 @@ CWZTraufeEdit::~CWZTraufeEdit() = default;
 CWZPolyEdit::PunktEingabeWerte CWZTraufeEdit::PunktWerte(const CPunkt& punkt, const CPunkt& start) const
 {
     PunktEingabeWerte werte;
-    werte.nVorlage = kPunktVorlage;
+    werte.nVorlage = IDD_PE_TRAUFE_EDIT;
     werte.punkt = punkt;
     werte.start = start;
     if (const auto* pFlaeche = dynamic_cast<const CTraegerFlaeche*>(static_cast<CObject*>(m_pFlaeche)))

@@ -6,6 +6,7 @@
 
 #include "geometry/Kante.h"
 #include "sheets/tools/WZPolyEdit.h"
+#include "sprache/common/ids/GroundPlanIds.h"
 
 #include <optional>
 
@@ -27,9 +28,6 @@ class CWZTraufeEdit : public CWZPolyEdit
 public:
     static constexpr UINT kToolId = 33754;
     static constexpr UINT kKantenWahl = 33808;
-    static constexpr UINT kMenuPunkt = 5847;
-    static constexpr UINT kMenuKante = 5848;
-    static constexpr UINT kPunktVorlage = 174;
 
     CWZTraufeEdit(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich, CWZCallback* pCallback,
                   CTraegerFlaeche* pFlaeche, CTraufeEditZeichnung& zeichnung);
@@ -40,9 +38,9 @@ public:
     const std::optional<CKante>& GetSchiebeKante() const { return m_SchiebeKante; }
 
 protected:
-    UINT GetMenuPunkt() override { return kMenuPunkt; }
-    UINT GetMenuKante() override { return kMenuKante; }
-    UINT SeitenVorlage() const override { return kPunktVorlage; }
+    UINT GetMenuPunkt() override { return IDR_PE_TRAUFE_PUNKT; }
+    UINT GetMenuKante() override { return IDR_PE_TRAUFE_KANTE; }
+    UINT SeitenVorlage() const override { return IDD_PE_TRAUFE_EDIT; }
     int EigenerBefehl(UINT nBefehl) override;
     void PunktAendern() override;
     void Ausfuehren() override;

@@ -15,15 +15,13 @@
 #include "model/openings/Gaupe.h"
 #include "model/positions/KantenPosition.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 namespace
 {
 constexpr int kGaupenSeiten[] = {1, 4, 2};
 // The carrier-edge kind between two roof planes that meet at an angle.
 constexpr int kKanteZwischenDachflaechen = 2;
-constexpr UINT kStrebe = 1205;
-constexpr UINT kRiegel = 1170;
-constexpr UINT kWandStrebe = 1717;
 
 // The first plane of the object's identity in the carrier body; null for none.
 CTraegerFlaeche* ErsteFlaeche(const CTraegerMultiPlane& koerper, const CKennungsObject* pObjekt)
@@ -89,7 +87,7 @@ void CGesamtBerechnung::BerechneGaupe(CGaupe& gaupe)
                 SetGeaendert(pPosition, 1);
     for (const int nSeite : kGaupenSeiten)
         if (const CTraegerFlaeche* pSeite = ErsteFlaeche(*m_pTraegerMultiPlane, gaupe.GetHausseite(nSeite)))
-            m_Buffer.MarkierePositionen(pSeite, CBasePosition::kPfette);
+            m_Buffer.MarkierePositionen(pSeite, IDS_KIND_PURLIN);
     if (CBasePosition* pPosition = gaupe.GetPosition())
         SetGeaendert(pPosition, 1);
     for (int i = dachflaechen.m_nBase; i <= dachflaechen.GetUpperBound(); ++i)
@@ -169,9 +167,9 @@ void CGesamtBerechnung::MarkiereGaupenWaende()
             if (const CTraegerFlaeche* pWand =
                     ErsteFlaeche(*m_pTraegerMultiPlane, pGaupe->GetHausseite(nSeite)))
             {
-                m_Buffer.MarkiereTeilungen(pWand, CPfostenTeilung::kNameStuds);
-                m_Buffer.MarkierePositionen(pWand, CGesbeFla_Wand::kSchwelle);
-                for (const UINT nGefach : {kStrebe, kRiegel, kWandStrebe})
+                m_Buffer.MarkiereTeilungen(pWand, IDS_KIND_STUD);
+                m_Buffer.MarkierePositionen(pWand, IDS_KIND_SILL);
+                for (const UINT nGefach : {IDS_KIND_STRUT, IDS_KIND_NOG, IDS_KIND_WALL_BRACE})
                     m_Buffer.MarkiereGefachPositionen(pWand, nGefach);
             }
     }

@@ -24,32 +24,15 @@
 #include "model/removal/Loeschen.h"
 #include "model/settings/HolzmakroEinstellungen.h"
 #include "model/settings/SettingFunctions.h"
+#include "sprache/common/ids/ComputationIds.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 #include <initializer_list>
 #include <vector>
 
 namespace
 {
-// Progress texts.
-constexpr UINT kTextFestSparren = 3266;
-constexpr UINT kTextZangenPositionen = 3267;
-constexpr UINT kTextGratSparren = 3268;
-constexpr UINT kTextSparren = 3269;
-constexpr UINT kTextZangen = 3270;
-constexpr UINT kTextPfetten = 3273;
-constexpr UINT kTextFirstPfetten = 3274;
-constexpr UINT kTextRandSparren = 3280;
-constexpr UINT kTextKnaggen = 40015;
-// Member kinds.
-constexpr UINT kSparren = CTeilung::kNameRafters;
-constexpr UINT kDoppelzangen = CZangenTeilung::kNameDoppelzangen;
-constexpr UINT kBenutzerWechsel = 1182;
-// The lath divisions in the order they are computed: counter-battens, battens, coupled purlins.
-constexpr UINT kKonterlattung = 32804;
-constexpr UINT kTraglattung = 32803;
-constexpr UINT kKoppelpfetten = 2601;
-// The commands of the member sheet that insert or change a tie layer.
-constexpr UINT kZangenlageEinfuegen = 33506;
+// The command of the member sheet that changes a tie layer.
 constexpr UINT kZangenlageAendern = 33507;
 
 // The plain set of a plane's identity: its planes without any stage's work.
@@ -116,10 +99,10 @@ void CGesamtBerechnung::BerechneDachHoelzer()
 
 void CGesamtBerechnung::BerechneFestSparren(const Feld_Ptr<CTeilung>* pListe)
 {
-    BerechneTeilungspunkte(pListe, kTextFestSparren, kSparren);
+    BerechneTeilungspunkte(pListe, IDS_BERECHNUNG_FESTSPARREN, IDS_KIND_RAFTER);
     m_Buffer.Reset();
     Feld_Ptr<CTeilung> teilungen;
-    teilungen = m_Buffer.WaehleTeilungen(pListe, kSparren, TRUE);
+    teilungen = m_Buffer.WaehleTeilungen(pListe, IDS_KIND_RAFTER, TRUE);
     m_Buffer.Reset();
     // Three passes: each division is aligned with all its neighbours before the next alignment.
     for (void (CTeilung::*pAbgleich)() : {&CTeilung::AbgleichenMitNachbarn, &CTeilung::AbgleichenUeberKanten,
@@ -127,7 +110,7 @@ void CGesamtBerechnung::BerechneFestSparren(const Feld_Ptr<CTeilung>* pListe)
         for (int i = teilungen.m_nBase; i <= teilungen.GetUpperBound(); ++i)
             if (CTeilung* pTeilung = teilungen.GetAt(i))
                 (pTeilung->*pAbgleich)();
-    UebernimmTeilungen(pListe, kTextFestSparren, kSparren);
+    UebernimmTeilungen(pListe, IDS_BERECHNUNG_FESTSPARREN, IDS_KIND_RAFTER);
     BerechneKnaggen(pListe);
     MarkiereKoppelpfetten(pListe);
 }
@@ -137,7 +120,7 @@ std::vector<CPtr<Klasse>> CGesamtBerechnung::SammleAufSparrenFlaechen(const Feld
                                                                       BOOL bGenau, Test&& test)
 {
     m_Buffer.Reset();
-    const Feld_Ptr<CTeilung>& sparren = m_Buffer.WaehleTeilungen(pListe, kSparren, TRUE);
+    const Feld_Ptr<CTeilung>& sparren = m_Buffer.WaehleTeilungen(pListe, IDS_KIND_RAFTER, TRUE);
     const auto traegtSparren = [&](const CTraegerFlaeche* pBezug)
     {
         for (int i = sparren.m_nBase; pBezug && i <= sparren.GetUpperBound(); ++i)
@@ -161,7 +144,7 @@ void CGesamtBerechnung::BerechneKnaggen(const Feld_Ptr<CTeilung>* pListe)
         SammleAufSparrenFlaechen<CKnaggenTeilung>(pListe, TRUE, [](const CKnaggenTeilung&) { return true; });
     if (knaggen.empty() || !m_pTraegerMultiPlane)
         return;
-    m_LuegenBalken.StartId(kTextKnaggen, static_cast<int>(knaggen.size()));
+    m_LuegenBalken.StartId(IDS_KIND_CLEAT, static_cast<int>(knaggen.size()));
     for (auto it = knaggen.rbegin(); it != knaggen.rend(); ++it)
     {
         if (!IstNochDa(*it))
@@ -190,10 +173,11 @@ void CGesamtBerechnung::MarkiereKoppelpfetten(const Feld_Ptr<CTeilung>* pListe)
 {
     // The coupled-purlin divisions by their kind, of whatever class their layers make them.
     const std::vector<CPtr<CTeilung>> koppelpfetten = SammleAufSparrenFlaechen<CTeilung>(
-        pListe, FALSE, [](const CTeilung& teilung) { return teilung.GetNameID() == kKoppelpfetten; });
+        pListe, FALSE,
+        [](const CTeilung& teilung) { return teilung.GetNameID() == IDS_KIND_LAP_JOINTED_PURLIN; });
     if (koppelpfetten.empty())
         return;
-    m_LuegenBalken.StartId(kKoppelpfetten, static_cast<int>(koppelpfetten.size()));
+    m_LuegenBalken.StartId(IDS_KIND_LAP_JOINTED_PURLIN, static_cast<int>(koppelpfetten.size()));
     for (const CPtr<CTeilung>& pTeilung : koppelpfetten)
     {
         SetBerechnen(pTeilung, 1);
@@ -204,7 +188,7 @@ void CGesamtBerechnung::MarkiereKoppelpfetten(const Feld_Ptr<CTeilung>* pListe)
 
 void CGesamtBerechnung::BerechneSparren(const Feld_Ptr<CTeilung>* pListe)
 {
-    ArbeiteTeilungenAb(pListe, kTextSparren, kSparren, CGesbeFla::kStufeBerechnen,
+    ArbeiteTeilungenAb(pListe, IDS_BERECHNUNG_SPARREN, IDS_KIND_RAFTER, CGesbeFla::kStufeBerechnen,
                        [this](CGesbeFla& set, CTraegerFlaeche& flaeche, CTeilung& teilung)
                        {
                            const CPtr<CGesbeFla> pSet(&set);
@@ -217,11 +201,11 @@ void CGesamtBerechnung::BerechneSparren(const Feld_Ptr<CTeilung>* pListe)
                            for (CFlaechenPosition* pPosition = iter.GetNext(); pPosition;
                                 pPosition = iter.GetNext())
                                if (const CTraegerFlaeche* pEigene = pPosition->GetTraegerFlaeche();
-                                   pPosition->GetNameID() == kBenutzerWechsel && pEigene &&
+                                   pPosition->GetNameID() == IDS_KIND_FREE_TRIMMER && pEigene &&
                                    pEigene->GetKennungsObjekt() == pSet->GetKennungsObjekt())
                                    pPosition->BerechneHoelzer(*pSet);
                            CTraegerArray wechsel;
-                           pSet->FF_FlaechenPos(wechsel, kBenutzerWechsel);
+                           pSet->FF_FlaechenPos(wechsel, IDS_KIND_FREE_TRIMMER);
                            pSet->VerschneideFlaechen(wechsel);
                            pSet->SetzeKopfMuster();
                            teilung.Berechnen(*pSet);
@@ -230,7 +214,7 @@ void CGesamtBerechnung::BerechneSparren(const Feld_Ptr<CTeilung>* pListe)
 
 void CGesamtBerechnung::BerechneLattenTeilungen()
 {
-    for (const UINT nArt : {kKonterlattung, kTraglattung, kKoppelpfetten})
+    for (const UINT nArt : {IDS_KIND_COUNTER_BATTEN, IDS_KIND_BATTEN, IDS_KIND_LAP_JOINTED_PURLIN})
         ArbeiteTeilungenAb(nullptr, nArt, nArt, CGesbeFla::kStufeBerechnen,
                            [this, nArt](CGesbeFla& set, CTraegerFlaeche& flaeche, CTeilung& teilung)
                            {
@@ -244,7 +228,7 @@ void CGesamtBerechnung::BerechneLattenTeilungen()
                                if (!pSet || !pTeilung)
                                    return;
                                pTeilung->Verteilen(*pSet);
-                               if (nArt == kKoppelpfetten)
+                               if (nArt == IDS_KIND_LAP_JOINTED_PURLIN)
                                    pTeilung->UebernimmAenderungen(*pSet);
                                pTeilung->Berechnen(*pSet);
                            });
@@ -276,15 +260,15 @@ void CGesamtBerechnung::BerechneZangenPositionen(Feld_Ptr<CTeilung>* pListe)
     SetzeZangenWechselHoehen(pListe);
     ErzeugeUmrissTraegerFlaechen(GetUmrissFlaechen(), FALSE);
     PruefeZangenTeilungen(pListe);
-    BerechneTeilungspunkte(pListe, kTextZangenPositionen, kDoppelzangen);
-    UebernimmTeilungen(pListe, kTextZangenPositionen, kDoppelzangen);
+    BerechneTeilungspunkte(pListe, IDS_BERECHNUNG_ZANGENPOSITIONEN, IDS_KIND_DOUBLE_TIE);
+    UebernimmTeilungen(pListe, IDS_BERECHNUNG_ZANGENPOSITIONEN, IDS_KIND_DOUBLE_TIE);
 }
 
 void CGesamtBerechnung::SetzeZangenWechselHoehen(const Feld_Ptr<CTeilung>* pListe)
 {
     const double dGeschoss = CZangenDienste::Get().GetAktivesGeschossHoehe();
     m_Buffer.Reset();
-    const Feld_Ptr<CTeilung>& teilungen = m_Buffer.WaehleTeilungen(pListe, kDoppelzangen, TRUE);
+    const Feld_Ptr<CTeilung>& teilungen = m_Buffer.WaehleTeilungen(pListe, IDS_KIND_DOUBLE_TIE, TRUE);
     for (int i = teilungen.GetUpperBound(); i >= teilungen.m_nBase; --i)
     {
         const auto* pTeilung = dynamic_cast<const CZangenTeilung*>(teilungen.GetAt(i));
@@ -307,7 +291,7 @@ void CGesamtBerechnung::PruefeZangenTeilungen(const Feld_Ptr<CTeilung>* pListe)
     if (!m_pTraegerMultiPlane)
         return;
     Feld_Ptr<CTeilung> teilungen;
-    teilungen = m_Buffer.WaehleTeilungen(pListe, kDoppelzangen, TRUE);
+    teilungen = m_Buffer.WaehleTeilungen(pListe, IDS_KIND_DOUBLE_TIE, TRUE);
     m_Buffer.Reset();
     const UINT nBefehl = CDachBerechnungsDienste::Get().GetAktuellerBefehl();
     for (int i = teilungen.GetUpperBound(); i >= teilungen.m_nBase; --i)
@@ -316,7 +300,7 @@ void CGesamtBerechnung::PruefeZangenTeilungen(const Feld_Ptr<CTeilung>* pListe)
         if (!pTeilung || pTeilung->ErzeugeTraegerFlaeche(*m_pTraegerMultiPlane))
             continue;
         // The tie layer being entered is the user's: the command tells why it failed.
-        if (nBefehl == kZangenlageEinfuegen || nBefehl == kZangenlageAendern)
+        if (nBefehl == ID_ZANGENLAGE_EINFUEGEN || nBefehl == kZangenlageAendern)
             ThrowLanguageText(CZangenTeilung::kFehlerNichtErzeugt);
         CBerechnungsPhasen::Get().LoescheTeilung(*pTeilung);
         VermerkeBerechnungsFehler("CGesamtBerechnung::PruefeZangenTeilungen");
@@ -327,7 +311,7 @@ void CGesamtBerechnung::BerechneZangen(const Feld_Ptr<CTeilung>* pListe)
 {
     // The ridge ties stand where their four tie points put them.
     m_Buffer.Reset();
-    const Feld_Ptr<CTeilung>& teilungen = m_Buffer.WaehleTeilungen(pListe, kDoppelzangen, TRUE);
+    const Feld_Ptr<CTeilung>& teilungen = m_Buffer.WaehleTeilungen(pListe, IDS_KIND_DOUBLE_TIE, TRUE);
     for (int i = teilungen.m_nBase; i <= teilungen.GetUpperBound(); ++i)
         if (const auto* pTeilung = dynamic_cast<const CZangenTeilung*>(teilungen.GetAt(i));
             pTeilung && pTeilung->IsFirstZange())
@@ -336,7 +320,7 @@ void CGesamtBerechnung::BerechneZangen(const Feld_Ptr<CTeilung>* pListe)
                     if (const auto* pZange = dynamic_cast<const CZange*>(pPosition->GetMuster()))
                         pZange->PlatziereAnZangenPunkten(*pPosition);
     m_Buffer.Reset();
-    BerechneTeilungen(pListe, kTextZangen, kDoppelzangen);
+    BerechneTeilungen(pListe, IDS_BERECHNUNG_ZANGEN, IDS_KIND_DOUBLE_TIE);
 }
 
 // ---- edge rafters, purlins, hip rafters
@@ -356,11 +340,11 @@ void CGesamtBerechnung::BerechneRandSparrenStufe(const Feld_Ptr<CBasePosition>* 
 {
     m_Buffer.Reset();
     const Feld_Ptr<CBasePosition>& positionen =
-        m_Buffer.WaehleKantenPositionen(pListe, CBasePosition::kRandsparren, TRUE);
+        m_Buffer.WaehleKantenPositionen(pListe, IDS_KIND_EDGE_RAFTER, TRUE);
     if (positionen.GetSize() > 0)
     {
         const Feld_Ptr<CGesbeFla>& sets = m_Buffer.ErzeugeFlaechenSets(dwStufe, TRUE, m_LuegenBalken);
-        m_LuegenBalken.StartId(kTextRandSparren, static_cast<int>(positionen.GetSize()));
+        m_LuegenBalken.StartId(IDS_BERECHNUNG_RANDSPARREN, static_cast<int>(positionen.GetSize()));
         JedesSet(m_LuegenBalken, sets,
                  [&](CGesbeFla& set)
                  {
@@ -383,13 +367,13 @@ void CGesamtBerechnung::BerechnePfetten(const Feld_Ptr<CBasePosition>* pListe)
 {
     m_Buffer.Reset();
     const Feld_Ptr<CBasePosition>& positionen =
-        m_Buffer.WaehleFlaechenPositionen(pListe, CBasePosition::kPfette, TRUE);
+        m_Buffer.WaehleFlaechenPositionen(pListe, IDS_KIND_PURLIN, TRUE);
     if (positionen.GetSize() == 0)
         return;
     const Feld_Ptr<CGesbeFla>& sets =
         m_Buffer.ErzeugeFlaechenSets(CGesbeFla::kStufePfetten, TRUE, m_LuegenBalken);
     SetzeModusEins(pListe);
-    m_LuegenBalken.StartId(kTextPfetten, static_cast<int>(positionen.GetSize()));
+    m_LuegenBalken.StartId(IDS_BERECHNUNG_PFETTEN, static_cast<int>(positionen.GetSize()));
     JedesSet(m_LuegenBalken, sets,
              [&](CGesbeFla& set)
              {
@@ -418,9 +402,9 @@ void CGesamtBerechnung::BerechneFirstPfetten(const Feld_Ptr<CBasePosition>* pLis
                     {
                         m_Buffer.Reset();
                         const Feld_Ptr<CBasePosition>& positionen =
-                            m_Buffer.WaehleKantenPositionen(pListe, CBasePosition::kPfette, TRUE);
+                            m_Buffer.WaehleKantenPositionen(pListe, IDS_KIND_PURLIN, TRUE);
                         SetzeModusEins(pListe);
-                        m_LuegenBalken.StartId(kTextFirstPfetten, 1);
+                        m_LuegenBalken.StartId(IDS_BERECHNUNG_FIRSTPFETTEN, 1);
                         for (int p = positionen.m_nBase; p <= positionen.GetUpperBound(); ++p)
                         {
                             auto* pPosition = dynamic_cast<CKantenPosition*>(positionen.GetAt(p));
@@ -451,10 +435,10 @@ void CGesamtBerechnung::BerechneGratSparren(const Feld_Ptr<CBasePosition>* pList
 {
     const bool bAutomatisch = IsGratSparrenAutomatisch();
     m_Buffer.Reset();
-    m_Buffer.WaehleKantenPositionen(pListe, CBasePosition::kGratsparren, TRUE);
+    m_Buffer.WaehleKantenPositionen(pListe, IDS_KIND_HIP_RAFTER, TRUE);
     const Feld_Ptr<CBasePosition>& positionen =
-        m_Buffer.WaehleKantenPositionen(pListe, CBasePosition::kRundholz, FALSE);
-    m_LuegenBalken.StartId(kTextGratSparren, static_cast<int>(positionen.GetSize()));
+        m_Buffer.WaehleKantenPositionen(pListe, IDS_KIND_ROUND_LOG, FALSE);
+    m_LuegenBalken.StartId(IDS_BERECHNUNG_GRATSPARREN, static_cast<int>(positionen.GetSize()));
     for (int p = positionen.m_nBase; p <= positionen.GetUpperBound(); ++p)
     {
         auto* pPosition = dynamic_cast<CKantenPosition*>(positionen.GetAt(p));

@@ -9,14 +9,13 @@
 #include "model/computation/sets/GesbeFlaArten.h"
 #include "model/openings/Auswechslung.h"
 #include "model/positions/KantenPosition.h"
+#include "sprache/common/ids/ComputationIds.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 #include <vector>
 
 namespace
 {
-constexpr UINT kTextKamine = 3272;
-constexpr UINT kSchiftSparren = 1956;
-
 void AddEinmal(Feld_Ptr<CTeilung>& teilungen, CTeilung* pTeilung)
 {
     if (pTeilung && !teilungen.Contains(pTeilung))
@@ -36,7 +35,7 @@ void CGesamtBerechnung::BerechneKamine(const Feld_Ptr<CAuswechslung>& kamine)
 {
     const CTraegerMultiPlane* pKoerper = GetTraegerMultiPlane();
     Feld_Ptr<CTeilung> teilungen;
-    m_LuegenBalken.StartId(kTextKamine, static_cast<int>(kamine.GetSize()));
+    m_LuegenBalken.StartId(IDS_BERECHNUNG_KAMINE, static_cast<int>(kamine.GetSize()));
     for (int i = kamine.m_nBase; i <= kamine.GetUpperBound(); ++i)
     {
         CAuswechslung* pKamin = kamine.GetAt(i);
@@ -117,7 +116,7 @@ void CGesamtBerechnung::BerechneTeilungsPositionen(const Feld_Ptr<CBasePosition>
             eine.Add(pTeilungsPosition->GetTeilung());
             BerechneSparrenTeilungen(eine);
         }
-        else if (pPosition->GetNameID() == kSchiftSparren)
+        else if (pPosition->GetNameID() == IDS_KIND_OBLIQUE_JACK_RAFTER)
             schiftSparren.emplace_back(pPosition);
         else
             BerechneAufEigenerFlaeche(*pPosition);

@@ -17,21 +17,13 @@
 #include "model/positions/KanPosBuffer.h"
 #include "model/positions/KantenHolz.h"
 #include "model/positions/KantenPosition.h"
+#include "sprache/common/ids/ComputationIds.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 #include <typeinfo>
 
 namespace
 {
-constexpr UINT kTextPlatten = 2218;
-constexpr UINT kTextDeckenflaechen = 2254;
-constexpr UINT kTextDeckenHoelzerInitialisieren = 2255;
-constexpr UINT kTextRandbalken = 2256;
-constexpr UINT kTextBalkenPunkte = 2257;
-constexpr UINT kTextBalkenPositionen = 2258;
-constexpr UINT kTextBalkenHoelzer = 2259;
-constexpr UINT kTextEinzelbalken = 2260;
-constexpr UINT kTextWechselbalken = 2261;
-constexpr UINT kWechselbalken = 1181;
 constexpr int kUnterzugBerechnen = 2;
 constexpr int kHolzAktualisieren = 1;
 
@@ -116,11 +108,11 @@ void CGesamtBerechnung::BerechneDecken(BOOL bStandardHoelzer, BOOL bSchichtHoelz
     if ((bBodenGeaendert || (m_dwFlags & kDecken) || bErzwingen) && GetBauvorhaben() &&
         (pKoerper = GetTraegerMultiPlane()) != nullptr)
     {
-        m_LuegenBalken.StartId(kTextDeckenflaechen, 1);
+        m_LuegenBalken.StartId(IDS_BERECHNUNG_DECKENEBENEN, 1);
         VersucheSchritt("BerechneDeckenTraeger",
                         [&]
                         {
-                            CKanPosBuffer randbalken(CRandbalken::kNameEdgeJoists);
+                            CKanPosBuffer randbalken(IDS_KIND_EDGE_JOIST);
                             BerechneDeckenTraeger(*pKoerper);
                             randbalken.BindeNeuImTraegerKoerper(*pKoerper);
                         });
@@ -143,7 +135,7 @@ void CGesamtBerechnung::BerechneDecken(BOOL bStandardHoelzer, BOOL bSchichtHoelz
 void CGesamtBerechnung::BindeDeckenObjekte()
 {
     const DWORD dwFlags = m_dwFlags;
-    m_LuegenBalken.StartId(kTextDeckenHoelzerInitialisieren, 4);
+    m_LuegenBalken.StartId(IDS_BERECHNUNG_DECKENHOELZER, 4);
     AktualisiereEinzeln(SammleImSpeicher<CBalkenTeilung>(TRUE, [](const CBalkenTeilung&) { return true; }),
                         "CTeilung::Aktualisieren",
                         [dwFlags](CBalkenTeilung& teilung) { teilung.Aktualisieren(dwFlags); });
@@ -166,11 +158,11 @@ void CGesamtBerechnung::BerechneDeckenHoelzer()
 {
     if (m_Buffer.IsLeer() && !(m_dwFlags & kDecken) && !SammleGeaenderteBoeden())
         return;
-    BerechneTeilungspunkte(nullptr, kTextBalkenPunkte, CBalkenTeilung::kNameJoist);
-    UebernimmTeilungen(nullptr, kTextBalkenPositionen, CBalkenTeilung::kNameJoist);
-    BerechneKantenPositionen(kTextRandbalken, CRandbalken::kNameEdgeJoists, CGesbeFla::kStufeRandbalken,
+    BerechneTeilungspunkte(nullptr, IDS_BERECHNUNG_BALKENPUNKTE, IDS_KIND_JOIST);
+    UebernimmTeilungen(nullptr, IDS_BERECHNUNG_BALKENPOSITIONEN, IDS_KIND_JOIST);
+    BerechneKantenPositionen(IDS_BERECHNUNG_RANDBALKEN, IDS_KIND_EDGE_JOIST, CGesbeFla::kStufeRandbalken,
                              nullptr);
-    BerechneTeilungen(nullptr, kTextBalkenHoelzer, CBalkenTeilung::kNameJoist);
+    BerechneTeilungen(nullptr, IDS_BERECHNUNG_BALKENHOELZER, IDS_KIND_JOIST);
     m_Buffer.Reset();
     BerechneWechselbalken(nullptr);
     BerechneUnterzuege();
@@ -180,7 +172,8 @@ void CGesamtBerechnung::BerechneDeckenHoelzer()
 
 void CGesamtBerechnung::BerechneWechselbalken(const Feld_Ptr<CBasePosition>* pListe)
 {
-    BerechneGefachPositionen(kTextWechselbalken, kWechselbalken, CGesbeFla::kStufeWechselbalken, pListe);
+    BerechneGefachPositionen(IDS_BERECHNUNG_STICHBALKEN, IDS_KIND_FREE_JOIST, CGesbeFla::kStufeWechselbalken,
+                             pListe);
 }
 
 void CGesamtBerechnung::BerechneUnterzuege()
@@ -208,7 +201,7 @@ void CGesamtBerechnung::BerechneBodenPlatten(const Feld_Ptr<CBodenPlatten>* pLis
                      [this](Feld_Ptr<CBodenPlatten>& alle) { m_Buffer.SammleBodenPlatten(alle); });
     if (platten.GetSize() == 0)
         return;
-    m_LuegenBalken.StartId(kTextPlatten, static_cast<int>(platten.GetSize()));
+    m_LuegenBalken.StartId(IDS_BERECHNUNG_PLATTEN, static_cast<int>(platten.GetSize()));
     for (int i = platten.GetUpperBound(); i >= platten.m_nBase; --i)
     {
         if (CBodenPlatten* pPlatten = platten.GetAt(i))
@@ -222,16 +215,16 @@ void CGesamtBerechnung::BerechneBodenPlatten(const Feld_Ptr<CBodenPlatten>* pLis
 
 void CGesamtBerechnung::BerechneBalken(const Feld_Ptr<CTeilung>& teilungen)
 {
-    BerechneTeilungspunkte(&teilungen, kTextBalkenPunkte, CBalkenTeilung::kNameJoist);
-    UebernimmTeilungen(&teilungen, kTextBalkenPositionen, CBalkenTeilung::kNameJoist);
-    BerechneTeilungen(&teilungen, kTextBalkenHoelzer, CBalkenTeilung::kNameJoist);
+    BerechneTeilungspunkte(&teilungen, IDS_BERECHNUNG_BALKENPUNKTE, IDS_KIND_JOIST);
+    UebernimmTeilungen(&teilungen, IDS_BERECHNUNG_BALKENPOSITIONEN, IDS_KIND_JOIST);
+    BerechneTeilungen(&teilungen, IDS_BERECHNUNG_BALKENHOELZER, IDS_KIND_JOIST);
     CBerechnungsPhasen::Get().AutomatischeBearbeitungen();
     m_Buffer.Reset();
 }
 
 void CGesamtBerechnung::BerechneBalkenTeilungen(const Feld_Ptr<CTeilung>& teilungen)
 {
-    BerechneTeilungen(&teilungen, kTextBalkenHoelzer, CBalkenTeilung::kNameJoist);
+    BerechneTeilungen(&teilungen, IDS_BERECHNUNG_BALKENHOELZER, IDS_KIND_JOIST);
     CBerechnungsPhasen::Get().AutomatischeBearbeitungen();
     m_Buffer.Reset();
 }
@@ -246,18 +239,17 @@ void CGesamtBerechnung::BerechneBalkenPositionen(const Feld_Ptr<CBasePosition>& 
 void CGesamtBerechnung::BerechneEinzelbalken(const Feld_Ptr<CBasePosition>& positionen)
 {
     Feld_Ptr<CTeilung> teilungen;
-    PlatziereNeu(teilungen, positionen, 2, CBalkenTeilung::kNameJoist);
+    PlatziereNeu(teilungen, positionen, 2, IDS_KIND_JOIST);
     for (int i = teilungen.m_nBase; i <= teilungen.GetUpperBound(); ++i)
         SetBerechnen(teilungen.GetAt(i), 1);
-    ArbeitePositionenAb(
-        kTextEinzelbalken, CGesbeFla::kStufeBerechnen, &positionen,
-        [&]() -> const Feld_Ptr<CBasePosition>&
-        { return m_Buffer.WaehleTeilungsPositionen(&positionen, CBalkenTeilung::kNameJoist, TRUE); });
+    ArbeitePositionenAb(IDS_BERECHNUNG_EINZELBALKEN, CGesbeFla::kStufeBerechnen, &positionen,
+                        [&]() -> const Feld_Ptr<CBasePosition>&
+                        { return m_Buffer.WaehleTeilungsPositionen(&positionen, IDS_KIND_JOIST, TRUE); });
 }
 
 void CGesamtBerechnung::BerechneRandbalken(const Feld_Ptr<CBasePosition>& positionen)
 {
     SetzeModusEins(&positionen);
-    BerechneKantenPositionen(kTextRandbalken, CRandbalken::kNameEdgeJoists, CGesbeFla::kStufeRandbalken,
+    BerechneKantenPositionen(IDS_BERECHNUNG_RANDBALKEN, IDS_KIND_EDGE_JOIST, CGesbeFla::kStufeRandbalken,
                              &positionen);
 }

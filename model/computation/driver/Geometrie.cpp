@@ -21,13 +21,13 @@
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/settings/HolzmakroEinstellungen.h"
 #include "model/settings/SettingFunctions.h"
+#include "sprache/common/ids/ComputationIds.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 #include <vector>
 
 namespace
 {
-constexpr UINT kDachHoelzerInitialisieren = 2253;
-constexpr UINT kBodenschwellen = 1202;
 constexpr int kAlleBereiche = CGesamtBerechnung::kBereichDaecher | CGesamtBerechnung::kBereichWaende |
                               CGesamtBerechnung::kBereichDecken;
 
@@ -94,7 +94,7 @@ BOOL CGesamtBerechnung::ErneuereDachTraegerFlaechen()
     CTraegerMultiPlane* pKoerper = GetTraegerMultiPlane();
     if (!pKoerper)
         return FALSE;
-    CKanPosBuffer schwellen(kBodenschwellen);
+    CKanPosBuffer schwellen(IDS_KIND_SILL);
     const BOOL bNeu = BerechneDachTraegerFlaechen(*pKoerper) != 0;
     schwellen.BindeNeuImTraegerKoerper(*pKoerper);
     return bNeu;
@@ -151,7 +151,7 @@ void CGesamtBerechnung::SetSparrenKopfMuster()
 void CGesamtBerechnung::BindeDachObjekte()
 {
     const DWORD dwFlags = m_dwFlags;
-    m_LuegenBalken.StartId(kDachHoelzerInitialisieren, 5);
+    m_LuegenBalken.StartId(IDS_BERECHNUNG_DACHHOELZER, 5);
     AktualisiereEinzeln(SammleImSpeicher<CTeilung>(FALSE,
                                                    [](const CTeilung& teilung) {
                                                        return teilung.IsSparrenTeilung() ||

@@ -21,17 +21,13 @@
 #include "model/positions/KantenPosition.h"
 #include "model/positions/Pfette.h"
 #include "model/walls/FachwerkLage.h"
+#include "sprache/common/ids/ComputationIds.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 #include <memory>
 
 namespace
 {
-// Progress texts.
-constexpr UINT kTextGaupenWaende = 2276;
-constexpr UINT kTextSchichtAnschluesse = 2277;
-constexpr UINT kTextWaende = 2278;
-constexpr UINT kTextWandHoelzer = 2279;
-constexpr UINT kSchwellenArt = CGesbeFla_Wand::kSchwelle;
 // The dormer sides whose walls carry stud divisions, in the order they are bound, and the back.
 constexpr int kGaupenSeiten[] = {4, 1, 2};
 constexpr int kRueckseite = 3;
@@ -145,7 +141,7 @@ void CGesamtBerechnung::BerechneWandHoelzer(CRefObjectArray<CGeschoss>& geschoss
     // The bottom plates keep their edges across the rebuilt wall planes.
     std::unique_ptr<CKanPosBuffer> pSchwellen;
     if (geschosse.GetSize() > 0)
-        pSchwellen = std::make_unique<CKanPosBuffer>(kSchwellenArt);
+        pSchwellen = std::make_unique<CKanPosBuffer>(IDS_KIND_SILL);
     if (IstBauvorhabenArt2())
         VersucheSchritt("BerechneSchichtAnschluesse", [&] { BerechneSchichtAnschluesse(geschosse); });
     VersucheSchritt("BerechneWandSchichten", [&] { BerechneWandSchichten(geschosse); });
@@ -188,9 +184,9 @@ void CGesamtBerechnung::BerechneGaupenWaende()
         return;
     CRefObjectArray<CGeschoss> geschosse;
     geschosse.Add(pAktuell);
-    std::unique_ptr<CKanPosBuffer> pSchwellen = std::make_unique<CKanPosBuffer>(kSchwellenArt);
+    std::unique_ptr<CKanPosBuffer> pSchwellen = std::make_unique<CKanPosBuffer>(IDS_KIND_SILL);
     CWandBerechnungsDienste& dienste = CWandBerechnungsDienste::Get();
-    m_LuegenBalken.StartId(kTextGaupenWaende, static_cast<int>(gaupen.size()));
+    m_LuegenBalken.StartId(IDS_BERECHNUNG_GAUPENWAENDE, static_cast<int>(gaupen.size()));
     for (CGaupe* pGaupe : gaupen)
     {
         BindeGaupenSeiten(*pGaupe);
@@ -227,7 +223,7 @@ void CGesamtBerechnung::BerechneGaupenWaende()
 void CGesamtBerechnung::BerechneSchichtAnschluesse(const CRefObjectArray<CGeschoss>& geschosse)
 {
     CWandBerechnungsDienste& dienste = CWandBerechnungsDienste::Get();
-    m_LuegenBalken.StartId(kTextSchichtAnschluesse, static_cast<int>(geschosse.GetSize()));
+    m_LuegenBalken.StartId(IDS_BERECHNUNG_SCHICHTANSCHLUESSE, static_cast<int>(geschosse.GetSize()));
     for (int g = geschosse.m_nBase; g <= geschosse.GetUpperBound(); ++g)
         if (CGeschoss* pGeschoss = geschosse.GetAt(g))
         {
@@ -245,7 +241,7 @@ void CGesamtBerechnung::BerechneSchichtAnschluesse(const CRefObjectArray<CGescho
 void CGesamtBerechnung::BerechneWandSchichten(const CRefObjectArray<CGeschoss>& geschosse)
 {
     CWandBerechnungsDienste& dienste = CWandBerechnungsDienste::Get();
-    m_LuegenBalken.StartId(kTextWaende, static_cast<int>(geschosse.GetSize()));
+    m_LuegenBalken.StartId(IDS_BERECHNUNG_WAENDE, static_cast<int>(geschosse.GetSize()));
     for (int g = geschosse.m_nBase; g <= geschosse.GetUpperBound(); ++g)
     {
         CGeschoss* pGeschoss = geschosse.GetAt(g);
@@ -283,7 +279,7 @@ void CGesamtBerechnung::InitWandHoelzer(const CRefObjectArray<CGeschoss>& gescho
 {
     if (geschosse.GetSize() == 0)
         return;
-    m_LuegenBalken.StartId(kTextWandHoelzer, 4);
+    m_LuegenBalken.StartId(IDS_BERECHNUNG_WANDHOELZER, 4);
     FuerJedeWand(geschosse,
                  [&](CWand& wand)
                  {

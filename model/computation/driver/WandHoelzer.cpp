@@ -16,6 +16,8 @@
 #include "model/removal/Loeschen.h"
 #include "model/walls/FachwerkLage.h"
 #include "model/walls/WandPlatten.h"
+#include "sprache/common/ids/ComputationIds.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 #include <initializer_list>
 #include <memory>
@@ -23,35 +25,9 @@
 
 namespace
 {
-// Progress texts.
-constexpr UINT kTextSchwellen = 2268;
-constexpr UINT kTextKantenSchwellen = 2267;
-constexpr UINT kTextStreben = 2269;
-constexpr UINT kTextRiegel = 2270;
-constexpr UINT kTextPfostenPunkte = 2271;
-constexpr UINT kTextPfostenHoelzer = 2272;
-constexpr UINT kTextEinzelpfosten = 2273;
-constexpr UINT kTextEckstiele = 2274;
-constexpr UINT kTextWandStreben = 2275;
-constexpr UINT kTextPfostenOeffnungen = 2288;
-constexpr UINT kTextPlatten = 2218;
-constexpr UINT kTextWandLattung = 2339;
-constexpr UINT kTextWandLattungHoelzer = 2340;
-constexpr UINT kTextBlockbohlen = 2621;
-constexpr UINT kTextBlockbohlenHoelzer = 2623;
-// Member kinds.
-constexpr UINT kSchwelle = CGesbeFla_Wand::kSchwelle;
-constexpr UINT kPfosten = CPfostenTeilung::kNameStuds;
-constexpr UINT kEckstiel = CTeilungsPosition::kEckStaender;
-constexpr UINT kStrebe = 1205;
-constexpr UINT kWandStrebe = 1717;
-constexpr UINT kRiegel = 1170;
-constexpr UINT kBlockbohlen = 2622;
-// The timber-frame layers of nogs and of braces.
-constexpr UINT kRiegelLage = 1683;
-constexpr UINT kStrebenLage = 1718;
 // The wall lathing kinds in the order they are computed.
-constexpr UINT kWandLattungen[] = {2357, 2341, 2395, 2358};
+constexpr UINT kWandLattungen[] = {IDS_KIND_FACADE, IDS_KIND_WALL_LATHING, IDS_KIND_BOARDING,
+                                   IDS_KIND_INSTALLATION_LAYER};
 
 // The edge bottom plates' stage: their own in projects of kind 2.
 DWORD KantenSchwellenStufe()
@@ -91,8 +67,10 @@ void CGesamtBerechnung::BerechneWandHoelzerSchritt()
         VersucheSchritt("MarkiereGaupenWaende", [&] { MarkiereGaupenWaende(); });
         VersucheSchritt("BerechneSchwellen", [&] { BerechneSchwellen(nullptr); });
         VersucheSchritt("BerechneEckstiele",
-                        [&] {
-                            BerechneTeilungsPositionenDerArt(kTextEckstiele, kEckstiel,
+                        [&]
+                        {
+                            BerechneTeilungsPositionenDerArt(IDS_BERECHNUNG_RANDSTAENDER,
+                                                             IDS_KIND_CORNER_STUD,
                                                              CGesbeFla_Wand::kStufeEckstiele, nullptr);
                         });
         VersucheSchritt("BerechnePfosten", [&] { BerechnePfosten(nullptr); });
@@ -101,9 +79,11 @@ void CGesamtBerechnung::BerechneWandHoelzerSchritt()
         VersucheSchritt("BerechneStreben", [&] { BerechneStreben(nullptr); });
         if (m_dwFlags & kWaende)
             VersucheSchritt("BereiteRiegelVor", [&] { dienste.BereiteRiegelVor(); });
-        VersucheSchritt(
-            "BerechneRiegel",
-            [&] { BerechneGefachPositionen(kTextRiegel, kRiegel, CGesbeFla_Wand::kStufeGefache, nullptr); });
+        VersucheSchritt("BerechneRiegel",
+                        [&] {
+                            BerechneGefachPositionen(IDS_BERECHNUNG_RIEGEL, IDS_KIND_NOG,
+                                                     CGesbeFla_Wand::kStufeGefache, nullptr);
+                        });
         VersucheSchritt("BerechneWandStreben", [&] { BerechneWandStreben(nullptr); });
     }
     m_LuegenBalken.Ende();
@@ -114,8 +94,9 @@ void CGesamtBerechnung::BerechneWandHoelzerSchritt()
 void CGesamtBerechnung::BerechneSchwellen(Feld_Ptr<CBasePosition>* pListe)
 {
     SetzeModusEins(pListe);
-    BerechneFlaechenPositionen(kTextSchwellen, kSchwelle, CGesbeFla_Wand::kStufeSchwellen, pListe);
-    BerechneKantenPositionen(kTextKantenSchwellen, kSchwelle, KantenSchwellenStufe(), pListe);
+    BerechneFlaechenPositionen(IDS_BERECHNUNG_SCHWELLEN, IDS_KIND_SILL, CGesbeFla_Wand::kStufeSchwellen,
+                               pListe);
+    BerechneKantenPositionen(IDS_BERECHNUNG_RANDSCHWELLEN, IDS_KIND_SILL, KantenSchwellenStufe(), pListe);
     // A candidate edge position that lost its carrier edge on the way goes.
     for (int i = pListe ? pListe->GetUpperBound() : -1; pListe && i >= pListe->m_nBase; --i)
         if (auto* pKante = dynamic_cast<CKantenPosition*>(pListe->GetAt(i));
@@ -128,10 +109,10 @@ void CGesamtBerechnung::BerechneSchwellen(Feld_Ptr<CBasePosition>* pListe)
 
 void CGesamtBerechnung::BerechnePfosten(const Feld_Ptr<CTeilung>* pListe)
 {
-    BerechneTeilungspunkte(pListe, kTextPfostenPunkte, kPfosten);
-    BearbeiteWandOeffnungen(pListe, kTextPfostenOeffnungen, kPfosten);
-    UebernimmTeilungen(pListe, kTextPfostenPunkte, kPfosten);
-    BerechneTeilungen(pListe, kTextPfostenHoelzer, kPfosten);
+    BerechneTeilungspunkte(pListe, IDS_BERECHNUNG_STAENDERPOSITIONEN, IDS_KIND_STUD);
+    BearbeiteWandOeffnungen(pListe, IDS_BERECHNUNG_STAENDER_OEFFNUNGEN, IDS_KIND_STUD);
+    UebernimmTeilungen(pListe, IDS_BERECHNUNG_STAENDERPOSITIONEN, IDS_KIND_STUD);
+    BerechneTeilungen(pListe, IDS_BERECHNUNG_STAENDERHOELZER, IDS_KIND_STUD);
     if (pListe)
         CBerechnungsPhasen::Get().AutomatischeBearbeitungen();
 }
@@ -149,34 +130,38 @@ void CGesamtBerechnung::BerechneEinzelpfosten(const Feld_Ptr<CBasePosition>& pos
     TeilungenDerPositionen(positionen, 2, teilungen);
     for (int i = teilungen.m_nBase; i <= teilungen.GetUpperBound(); ++i)
         SetBerechnen(teilungen.GetAt(i), 1);
-    BerechneTeilungsPositionenDerArt(kTextEinzelpfosten, kPfosten, CGesbeFla::kStufeBerechnen, &positionen);
+    BerechneTeilungsPositionenDerArt(IDS_BERECHNUNG_EINZELSTAENDER, IDS_KIND_STUD, CGesbeFla::kStufeBerechnen,
+                                     &positionen);
 }
 
 void CGesamtBerechnung::BerechneRiegel(const Feld_Ptr<CBasePosition>& positionen)
 {
     if (m_dwFlags & kWaende)
         CWandBerechnungsDienste::Get().BereiteRiegelVor();
-    BerechneGefachPositionen(kTextRiegel, kRiegel, CGesbeFla_Wand::kStufeGefache, &positionen);
+    BerechneGefachPositionen(IDS_BERECHNUNG_RIEGEL, IDS_KIND_NOG, CGesbeFla_Wand::kStufeGefache, &positionen);
 }
 
 void CGesamtBerechnung::BerechneWandStreben(const Feld_Ptr<CBasePosition>* pListe)
 {
-    BerechneGefachPositionen(kTextWandStreben, kWandStrebe, CGesbeFla_Wand::kStufeGefache, pListe);
+    BerechneGefachPositionen(IDS_BERECHNUNG_WANDSTREBEN, IDS_KIND_WALL_BRACE, CGesbeFla_Wand::kStufeGefache,
+                             pListe);
 }
 
 void CGesamtBerechnung::BerechneWandLattungen()
 {
-    const std::pair<UINT, UINT> punkte[] = {{kWandLattungen[0], kTextWandLattung},
-                                            {kWandLattungen[1], kTextWandLattung},
-                                            {kWandLattungen[2], kTextWandLattung},
-                                            {kWandLattungen[3], kTextWandLattung},
-                                            {kBlockbohlen, kTextBlockbohlen}};
+    const std::pair<UINT, UINT> punkte[] = {{kWandLattungen[0], IDS_BERECHNUNG_WANDLATTUNG},
+                                            {kWandLattungen[1], IDS_BERECHNUNG_WANDLATTUNG},
+                                            {kWandLattungen[2], IDS_BERECHNUNG_WANDLATTUNG},
+                                            {kWandLattungen[3], IDS_BERECHNUNG_WANDLATTUNG},
+                                            {IDS_KIND_LOG, IDS_BERECHNUNG_BLOCKBOHLEN}};
     for (const auto& [nBez, nText] : punkte)
         BerechneTeilungspunkte(nullptr, nText, nBez);
     for (const auto& [nBez, nText] : punkte)
         BerechneTeilungsPositionenDerArt(nText, nBez, CGesbeFla::kStufeBerechnen, nullptr);
     for (const auto& [nBez, nText] : punkte)
-        BerechneTeilungen(nullptr, nBez == kBlockbohlen ? kTextBlockbohlenHoelzer : kTextWandLattungHoelzer,
+        BerechneTeilungen(nullptr,
+                          nBez == IDS_KIND_LOG ? IDS_BERECHNUNG_BLOCKBOHLENHOELZER
+                                               : IDS_BERECHNUNG_WANDLATTUNGSHOELZER,
                           nBez);
 }
 
@@ -188,7 +173,7 @@ void CGesamtBerechnung::BerechneWandPlatten(const Feld_Ptr<CWandPlatten>* pListe
     WaehleKandidaten(pListe, platten,
                      [this](Feld_Ptr<CWandPlatten>& alle) { m_Buffer.SammleWandPlatten(alle); });
     CWandBerechnungsDienste& dienste = CWandBerechnungsDienste::Get();
-    m_LuegenBalken.StartId(kTextPlatten, static_cast<int>(platten.GetSize()));
+    m_LuegenBalken.StartId(IDS_BERECHNUNG_PLATTEN, static_cast<int>(platten.GetSize()));
     for (int i = platten.GetUpperBound(); i >= platten.m_nBase; --i)
         if (CWandPlatten* pPlatten = platten.GetAt(i))
         {
@@ -230,12 +215,13 @@ void CGesamtBerechnung::BerechneStreben(const Feld_Ptr<CBasePosition>* pListe)
     dienste.AktualisiereBinder();
     if (eigene.empty())
     {
-        BerechneGefachPositionen(kTextStreben, kStrebe, CGesbeFla_Wand::kStufeGefache, pListe);
+        BerechneGefachPositionen(IDS_BERECHNUNG_STREBEN, IDS_KIND_STRUT, CGesbeFla_Wand::kStufeGefache,
+                                 pListe);
         return;
     }
     m_Buffer.Reset();
-    const Feld_Ptr<CBasePosition>& positionen = m_Buffer.WaehleGefachPositionen(pListe, kStrebe, TRUE);
-    BerechnePositionen(positionen, sets, kTextStreben);
+    const Feld_Ptr<CBasePosition>& positionen = m_Buffer.WaehleGefachPositionen(pListe, IDS_KIND_STRUT, TRUE);
+    BerechnePositionen(positionen, sets, IDS_BERECHNUNG_STREBEN);
     m_Buffer.Reset();
     if (pListe)
         CBerechnungsPhasen::Get().AutomatischeBearbeitungen();
@@ -278,11 +264,11 @@ void CGesamtBerechnung::BerechneWandOeffnungen(Feld_Ptr<CAuswechslung>& kandidat
         };
         CTypIter<CBasePosition> positionen(FALSE);
         for (CBasePosition* pPosition = positionen.GetNext(); pPosition; pPosition = positionen.GetNext())
-            if (pPosition->GetNameID() == kSchwelle && aufSet(pPosition->GetTraegerFlaeche()))
+            if (pPosition->GetNameID() == IDS_KIND_SILL && aufSet(pPosition->GetTraegerFlaeche()))
                 SetGeaendert(pPosition, 1);
         CTypIter<CTeilung> teilungen(FALSE);
         for (CTeilung* pTeilung = teilungen.GetNext(); pTeilung; pTeilung = teilungen.GetNext())
-            if (pTeilung->GetNameID() == kPfosten && aufSet(pTeilung->GetTraegerFlaeche()))
+            if (pTeilung->GetNameID() == IDS_KIND_STUD && aufSet(pTeilung->GetTraegerFlaeche()))
                 SetBerechnen(pTeilung, 1);
     }
     CWandBerechnungsDienste& dienste = CWandBerechnungsDienste::Get();
@@ -299,7 +285,8 @@ void CGesamtBerechnung::BerechneWandOeffnungen(Feld_Ptr<CAuswechslung>& kandidat
                         }
                     });
     BerechneSchwellen(nullptr);
-    BerechneTeilungsPositionenDerArt(kTextEckstiele, kEckstiel, CGesbeFla_Wand::kStufeEckstiele, nullptr);
+    BerechneTeilungsPositionenDerArt(IDS_BERECHNUNG_RANDSTAENDER, IDS_KIND_CORNER_STUD,
+                                     CGesbeFla_Wand::kStufeEckstiele, nullptr);
     BerechnePfosten(nullptr);
     if (oeffnungen.GetSize() > 0)
         CBerechnungsPhasen::Get().AutomatischeBearbeitungen();
@@ -307,12 +294,12 @@ void CGesamtBerechnung::BerechneWandOeffnungen(Feld_Ptr<CAuswechslung>& kandidat
 
 void CGesamtBerechnung::BerechneRiegelLagen(const Feld_Ptr<CFachwerkLage>& lagen)
 {
-    BerechneFachwerkLagen(lagen, kRiegelLage, kTextRiegel);
+    BerechneFachwerkLagen(lagen, IDS_KIND_NOG_LAYER, IDS_BERECHNUNG_RIEGEL);
 }
 
 void CGesamtBerechnung::BerechneStrebenLagen(const Feld_Ptr<CFachwerkLage>& lagen)
 {
-    BerechneFachwerkLagen(lagen, kStrebenLage, kTextWandStreben);
+    BerechneFachwerkLagen(lagen, IDS_KIND_BRACE_LAYER, IDS_BERECHNUNG_WANDSTREBEN);
 }
 
 void CGesamtBerechnung::BerechneFachwerkLagen(const Feld_Ptr<CFachwerkLage>& lagen, UINT nBez, UINT nTextId)

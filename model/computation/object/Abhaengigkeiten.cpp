@@ -101,7 +101,7 @@ void CGesamtBerechnung::HolzGeaendert(CHolz* pHolz, int nGrund)
         CTraegerFlaeche* pZweite = nullptr;
         pPosition->GetTraegerFlaechen(pErste, pZweite);
         for (const CTraegerFlaeche* pEbene : {pFlaeche, pErste, pZweite})
-            for (const UINT nGefach : {IDS_KIND_STRUT, IDS_KIND_NOG, IDS_KIND_INFILL_BOARD})
+            for (const UINT nGefach : {IDS_KIND_STRUT, IDS_KIND_NOG, IDS_KIND_WALL_BRACE})
                 m_Buffer.MarkiereGefachPositionen(pEbene, nGefach);
         return;
     }
@@ -133,7 +133,7 @@ void CGesamtBerechnung::HolzGeaendert(CHolz* pHolz, int nGrund)
         }
         pPosition->m_byModus = 0;
         return;
-    case CBasePosition::kGratsparren:
+    case IDS_KIND_HIP_RAFTER:
         if (!bBearbeitet)
             return;
         if (const CTraegerKante* pKante = pPosition->GetTraegerKante())
@@ -142,7 +142,7 @@ void CGesamtBerechnung::HolzGeaendert(CHolz* pHolz, int nGrund)
                     SetBerechnen(pEbene->GetTeilung(), 0);
         pPosition->m_byModus = 0;
         return;
-    case CBasePosition::kRandsparren:
+    case IDS_KIND_EDGE_RAFTER:
         if (!bBearbeitet)
             return;
         if (dynamic_cast<const CKantenPosition*>(pPosition) && pFlaeche)
@@ -158,12 +158,12 @@ void CGesamtBerechnung::HolzGeaendert(CHolz* pHolz, int nGrund)
                             SetGeaendert(pAndere, 0);
                 }
             SetBerechnen(pFlaeche->GetTeilung(), 0);
-            for (const UINT nArt : {CBasePosition::kPfette, CBasePosition::kGratsparren})
+            for (const UINT nArt : {IDS_KIND_PURLIN, IDS_KIND_HIP_RAFTER})
                 m_Buffer.MarkierePositionen(pFlaeche, nArt);
         }
         pPosition->m_byModus = 0;
         return;
-    case CBasePosition::kPfette:
+    case IDS_KIND_PURLIN:
         if (!bBearbeitet)
             return;
         PfetteGeaendert(*pPosition);
@@ -211,7 +211,7 @@ void CGesamtBerechnung::HolzGeloescht(CHolz& holz)
         if (!IstNochDa(pLage))
             continue;
         pLage->VergissHolz();
-        for (const UINT nGefach : {IDS_KIND_NOG, IDS_KIND_STRUT, IDS_KIND_INFILL_BOARD})
+        for (const UINT nGefach : {IDS_KIND_NOG, IDS_KIND_STRUT, IDS_KIND_WALL_BRACE})
             m_Buffer.MarkiereGefachPositionen(pLage->GetTraegerFlaeche(), nGefach);
     }
     HolzGeaendert(&holz, kGrundGeloescht);
@@ -239,7 +239,7 @@ void CGesamtBerechnung::TeilungGeaendert(CTeilung& teilung, int nGrund)
     if (teilung.m_byModus != 0 || nGrund == kGrundGeloescht)
     {
         MarkiereFolgendeTeilungen(teilung, TRUE, 0);
-        for (const UINT nArt : {CBasePosition::kRandsparren, CBasePosition::kGratsparren})
+        for (const UINT nArt : {IDS_KIND_EDGE_RAFTER, IDS_KIND_HIP_RAFTER})
             m_Buffer.MarkierePositionen(teilung.GetEigeneTraegerFlaeche(), nArt);
     }
     teilung.m_byModus = 0;
@@ -318,7 +318,7 @@ void CGesamtBerechnung::PfetteGeaendert(const CBasePosition& pfette)
                  const CHolzMuster* pMuster = kante.GetMuster();
                  return dynamic_cast<const CGratSparren*>(pMuster) ||
                         dynamic_cast<const CKehlBohle*>(pMuster) ||
-                        (bKantenPfette && kante.GetNameID() == CBasePosition::kRandsparren);
+                        (bKantenPfette && kante.GetNameID() == IDS_KIND_EDGE_RAFTER);
              }))
         if (IstNochDa(pKante))
             SetGeaendert(pKante, 0);

@@ -8,6 +8,7 @@
 #include "model/members/Hoelzer.h"
 #include "model/positions/BasePosition.h"
 #include "model/positions/HolzMuster.h"
+#include "sprache/common/ids/ComputationIds.h"
 #include "sprache/common/ids/MemberKindIds.h"
 
 #include <vector>
@@ -16,11 +17,6 @@ namespace
 {
 // The member kinds the pass acts on beside those of the language library (their names' text ids).
 constexpr UINT kBlockbohle = CHolz::kArtBlockbohle;
-constexpr UINT kFirstKnagge = 34302;
-constexpr UINT kPfette = 40006;
-// The progress texts: "Determine automatic processings", "Edit timber".
-constexpr UINT kTextBearbeitungen = 2262;
-constexpr UINT kTextHoelzerBearbeiten = 3279;
 
 // The members of the queue's nodes from the last node to the first (bRueckwaerts) or from the
 // first to the last, watched: working on one may delete another.
@@ -65,7 +61,7 @@ void CGesamtBerechnung::AutomatischeBearbeitungen()
     {
         CHoelzer* pHoelzer = CHoelzer::GetInstanz();
         pHoelzer->Aktualisiere();
-        m_LuegenBalken.StartId(kTextBearbeitungen, static_cast<int>(liste.GetCount()) + 1);
+        m_LuegenBalken.StartId(IDS_BERECHNUNG_BEARBEITUNGEN, static_cast<int>(liste.GetCount()) + 1);
         for (const CPtr<CHolz>& pHolz : Mitglieder(liste, true))
         {
             if (pHolz)
@@ -128,10 +124,10 @@ void CGesamtBerechnung::BearbeiteHolz(CHolz& holz)
         dienste.ErneuereWechselZapfen(holz);
         zangen();
         break;
-    case kFirstKnagge:
+    case IDS_KIND_RIDGE_CLEAT:
         zangen();
         break;
-    case kPfette:
+    case IDS_KIND_PURLIN:
         dienste.ZangenBearbeitung(nullptr, holz);
         break;
     case kBlockbohle:
@@ -154,7 +150,7 @@ void CGesamtBerechnung::BearbeiteHolz(CHolz& holz)
     }
 
     holz.EntferneAutoHobel();
-    if (nArt == IDS_KIND_RAFTER || nArt == IDS_KIND_EDGE_RAFTER || nArt == kPfette ||
+    if (nArt == IDS_KIND_RAFTER || nArt == IDS_KIND_EDGE_RAFTER || nArt == IDS_KIND_PURLIN ||
         (nArt == IDS_KIND_HIP_RAFTER && !holz.IstKehlBohle()))
         dienste.Hobeln(holz);
 }
@@ -163,7 +159,7 @@ void CGesamtBerechnung::AktualisiereWarteschlange(CTypedHolzList& liste)
 {
     if (liste.IsEmpty())
         return;
-    m_LuegenBalken.StartId(kTextHoelzerBearbeiten, static_cast<int>(liste.GetCount()) + 1);
+    m_LuegenBalken.StartId(IDS_BERECHNUNG_HOELZER_BEARBEITEN, static_cast<int>(liste.GetCount()) + 1);
     for (const CPtr<CHolz>& pHolz : Mitglieder(liste, false))
     {
         if (pHolz)

@@ -29,6 +29,7 @@
 #include "model/removal/Loeschen.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/timberframe/Schwelle.h"
+#include "sprache/common/ids/ComputationIds.h"
 #include "sprache/common/ids/OpeningIds.h"
 #include "values/FileVersion.h"
 #include "values/text/LanguageStrings.h"
@@ -37,7 +38,6 @@
 
 namespace
 {
-constexpr UINT kTextLaden = 6011;
 constexpr double kSchritte = 9.0;
 // The project record versions up to which the stud divisions were not attached to their walls, the
 // wall objects measured from the wall's own start, and the markers not applied to their second member.
@@ -127,7 +127,7 @@ void CGesamtBerechnung::Initialisieren()
             Ausschalten();
     }
     anzeige.StartProgress(0.0, kSchritte);
-    anzeige.SetText(LoadLanguageString(kTextLaden));
+    anzeige.SetText(LoadLanguageString(IDS_BERECHNUNG_LADEN));
     schritt(1.0);
 
     if (IstBauvorhabenArt2())

@@ -21,6 +21,7 @@
 #include "model/removal/Loeschen.h"
 #include "model/timberframe/WandEnde.h"
 #include "model/walls/WandPlatten.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 #include <algorithm>
 #include <vector>
@@ -29,7 +30,7 @@ namespace
 {
 // The kinds an opening's planes carry that follow it: purlins, hip rafters, bottom plates and edge
 // joists.
-constexpr UINT kOeffnungsNachbarn[] = {40006, 1188, 1202, 1201};
+constexpr UINT kOeffnungsNachbarn[] = {IDS_KIND_PURLIN, IDS_KIND_HIP_RAFTER, IDS_KIND_SILL, IDS_KIND_EDGE_JOIST};
 
 BOOL GehoertZu(const CTraegerFlaeche* pFlaeche, const CDialogTarget& objekt)
 {

@@ -15,6 +15,7 @@
 #include "model/members/Holz.h"
 #include "model/positions/BasePosition.h"
 #include "sprache/common/ids/ConstructionIds.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -100,7 +101,7 @@ void SammlePfettenSchnitte(const CFlaeche& flaeche, double dUnten, int nModus, d
     CTypIter<CHolz> iter;
     for (CHolz* pHolz = iter.GetNext(); pHolz; pHolz = iter.GetNext())
     {
-        if (pHolz->GetBezeichnungsId() != CBasePosition::kPfette)
+        if (pHolz->GetBezeichnungsId() != IDS_KIND_PURLIN)
             continue;
         CPunkt x;
         pHolz->GetRichtungX(x);

@@ -12,6 +12,7 @@
 #include "model/floors/UnterzugGeschossPosition.h"
 #include "model/positions/BasePosition.h"
 #include "model/positions/KantenPosition.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 #include <vector>
 
@@ -123,7 +124,7 @@ BOOL CGesbeFla::IsFlaecheZugehoerig(const CTraegerFlaeche* pFlaeche) const
 BOOL CGesbeFla::IsPositionZugehoerig(const CBasePosition& position) const
 {
     const UINT nBez = position.GetNameID();
-    if (nBez != CBasePosition::kGratsparren && nBez != CBasePosition::kRundholz)
+    if (nBez != IDS_KIND_HIP_RAFTER && nBez != IDS_KIND_ROUND_LOG)
         return IsFlaecheZugehoerig(position.GetTraegerFlaeche());
     CTraegerFlaeche* pErste = nullptr;
     CTraegerFlaeche* pZweite = nullptr;

@@ -67,8 +67,6 @@ public:
     static constexpr DWORD kStufePlatten = 900;
     static constexpr DWORD kStufePlatten2 = 950;
     static constexpr DWORD kStufeGefache = 1100;
-    // The member kinds the set takes out.
-    static constexpr UINT kSchwelle = 1202;
 
     BOOL IsTraegerArt(const CTraegerFlaeche& flaeche) const override
     {

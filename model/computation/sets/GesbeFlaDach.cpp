@@ -17,6 +17,7 @@
 #include "model/positions/KantenHolz.h"
 #include "model/positions/KantenPosition.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 #include <initializer_list>
 #include <vector>
@@ -27,7 +28,7 @@ namespace
 // with a carrier edge.
 const CFlugSparren* FlugSparren(const CKantenPosition& position)
 {
-    if (position.GetNameID() != CBasePosition::kRandsparren || !position.GetTraegerKante())
+    if (position.GetNameID() != IDS_KIND_EDGE_RAFTER || !position.GetTraegerKante())
         return nullptr;
     return dynamic_cast<const CFlugSparren*>(position.GetMuster());
 }
@@ -142,8 +143,8 @@ void CGesbeFla_Dach::SammleFehlFlaechen(DWORD dwStufe, CTraegerArray& fehlFlaech
     {
         BerechneRandHoelzer();
         CArray<DWORD> arten;
-        for (const DWORD dwArt : {CBasePosition::kRandsparren, CBasePosition::kPfette,
-                                  CBasePosition::kGratsparren, CBasePosition::kRundholz})
+        for (const DWORD dwArt :
+             {IDS_KIND_EDGE_RAFTER, IDS_KIND_PURLIN, IDS_KIND_HIP_RAFTER, IDS_KIND_ROUND_LOG})
             arten.Add(dwArt);
         FF_BasePos(fehlFlaechen, arten);
         FF_Gaupen(fehlFlaechen);

@@ -10,6 +10,7 @@
 #include "model/positions/KantenHolz.h"
 #include "model/positions/KantenPosition.h"
 #include "model/removal/Loeschen.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 #include <vector>
 
@@ -44,7 +45,7 @@ void CGesbeFla_Decke::SammleFehlFlaechen(DWORD dwStufe, CTraegerArray& fehlFlaec
                          {
                          case kStufeBerechnen:
                              BerechneRandHoelzer();
-                             FF_KantenPos(fehlFlaechen, CRandbalken::kNameEdgeJoists);
+                             FF_KantenPos(fehlFlaechen, IDS_KIND_EDGE_JOIST);
                              FF_GeschossPos(fehlFlaechen);
                              break;
                          case kStufeWechselbalken:
@@ -98,7 +99,7 @@ void CGesbeFla_Zange::SammleFehlFlaechen(DWORD dwStufe, CTraegerArray& fehlFlaec
                              CTypIter<CFlaechenPosition> iter(TRUE);
                              for (CFlaechenPosition* pPosition = iter.GetNext(); pPosition;
                                   pPosition = iter.GetNext())
-                                 if (pPosition->GetNameID() == CBasePosition::kPfette)
+                                 if (pPosition->GetNameID() == IDS_KIND_PURLIN)
                                      pPosition->FehlFlaechen_Pos(fehlFlaechen, pBasis);
                          }
                          FF_GeschossPos(fehlFlaechen);

@@ -24,6 +24,7 @@
 #include "model/positions/KantenPosition.h"
 #include "model/positions/PfettenAuflager.h"
 #include "model/walls/WandPlatten.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 #include <vector>
 
@@ -124,15 +125,15 @@ void CGesbeFla_Wand::SammleFehlFlaechen(DWORD dwStufe, CTraegerArray& fehlFlaech
         if (!IstBauvorhabenArt2())
             FF_Oeffnungen(fehlFlaechen);
         FF_PfettenAuflager(fehlFlaechen, FALSE);
-        FF_FlaechenPos(fehlFlaechen, kSchwelle);
+        FF_FlaechenPos(fehlFlaechen, IDS_KIND_SILL);
         break;
     case kStufeEckstiele:
         BerechneRandHoelzer();
         DehneAufWandlaenge();
         FF_Oeffnungen(fehlFlaechen);
-        FF_KantenPos(fehlFlaechen, kSchwelle);
-        FF_FlaechenPos(fehlFlaechen, kSchwelle);
-        FF_NachbarHoelzer(fehlFlaechen, {kSchwelle, CBasePosition::kPfette});
+        FF_KantenPos(fehlFlaechen, IDS_KIND_SILL);
+        FF_FlaechenPos(fehlFlaechen, IDS_KIND_SILL);
+        FF_NachbarHoelzer(fehlFlaechen, {IDS_KIND_SILL, IDS_KIND_PURLIN});
         break;
     case kStufePlatten:
     case kStufePlatten2:
@@ -143,13 +144,13 @@ void CGesbeFla_Wand::SammleFehlFlaechen(DWORD dwStufe, CTraegerArray& fehlFlaech
     case kStufeBerechnen:
     {
         BerechneRandHoelzer();
-        FF_KantenPos(fehlFlaechen, kSchwelle);
-        FF_FlaechenPos(fehlFlaechen, kSchwelle);
+        FF_KantenPos(fehlFlaechen, IDS_KIND_SILL);
+        FF_FlaechenPos(fehlFlaechen, IDS_KIND_SILL);
         FF_PfettenAuflager(fehlFlaechen, TRUE);
         CArray<DWORD> eckstiele;
-        eckstiele.Add(CTeilungsPosition::kEckStaender);
+        eckstiele.Add(IDS_KIND_CORNER_STUD);
         FF_BasePos(fehlFlaechen, eckstiele);
-        FF_NachbarHoelzer(fehlFlaechen, {kSchwelle, CTeilungsPosition::kEckStaender, CBasePosition::kPfette});
+        FF_NachbarHoelzer(fehlFlaechen, {IDS_KIND_SILL, IDS_KIND_CORNER_STUD, IDS_KIND_PURLIN});
         break;
     }
     case kStufeGefache:
@@ -182,7 +183,7 @@ void CGesbeFla_Wand::BerechneRandHoelzer()
     for (const CKantenPosition* pPosition = iter.GetNext(); pPosition; pPosition = iter.GetNext())
     {
         const auto* pSchwelle = dynamic_cast<const CKantenSchwelle*>(pPosition->GetMuster());
-        if (pPosition->GetNameID() != kSchwelle || !pSchwelle || pSchwelle->GetAbstand() <= GeoEps() ||
+        if (pPosition->GetNameID() != IDS_KIND_SILL || !pSchwelle || pSchwelle->GetAbstand() <= GeoEps() ||
             !IsPositionZugehoerig(*pPosition))
             continue;
         CRefPointer<CTraegerFlaeche> pFlaeche;

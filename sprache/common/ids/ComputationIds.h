@@ -1,5 +1,107 @@
-// Resource ids of the building computation's messages to the user.
+// Resource ids of the building computation: its messages to the user, the progress texts of its steps
+// and the values of the divisions and positions it computes from.
 #pragma once
 
 // A step of the computation, or a repair of the model it made, did not end as it should
 #define IDS_BERECHNUNG_UNVOLLSTAENDIG 7145
+
+// The progress texts of the computation's steps: loading; the roof members initialised, then the
+// fixed rafters, the double-tie positions, hip rafters, rafters, double ties, chimneys, purlins, ridge
+// and edge purlins, edge rafters
+#define IDS_BERECHNUNG_LADEN 6011
+#define IDS_BERECHNUNG_DACHHOELZER 2253
+#define IDS_BERECHNUNG_FESTSPARREN 3266
+#define IDS_BERECHNUNG_ZANGENPOSITIONEN 3267
+#define IDS_BERECHNUNG_GRATSPARREN 3268
+#define IDS_BERECHNUNG_SPARREN 3269
+#define IDS_BERECHNUNG_ZANGEN 3270
+#define IDS_BERECHNUNG_KAMINE 3272
+#define IDS_BERECHNUNG_PFETTEN 3273
+#define IDS_BERECHNUNG_FIRSTPFETTEN 3274
+#define IDS_BERECHNUNG_RANDSPARREN 3280
+// The walls: dormer wall planes, layer connections, walls, the wall members initialised, then bottom
+// plates, edge bottom plates, braces, nogs, stud positions, stud members, single studs, edge studs,
+// wall braces, studs at windows and doors, wall lathing and its members, logs and their members;
+// the plates of walls and ceilings
+#define IDS_BERECHNUNG_GAUPENWAENDE 2276
+#define IDS_BERECHNUNG_SCHICHTANSCHLUESSE 2277
+#define IDS_BERECHNUNG_WAENDE 2278
+#define IDS_BERECHNUNG_WANDHOELZER 2279
+#define IDS_BERECHNUNG_SCHWELLEN 2268
+#define IDS_BERECHNUNG_RANDSCHWELLEN 2267
+#define IDS_BERECHNUNG_STREBEN 2269
+#define IDS_BERECHNUNG_RIEGEL 2270
+#define IDS_BERECHNUNG_STAENDERPOSITIONEN 2271
+#define IDS_BERECHNUNG_STAENDERHOELZER 2272
+#define IDS_BERECHNUNG_EINZELSTAENDER 2273
+#define IDS_BERECHNUNG_RANDSTAENDER 2274
+#define IDS_BERECHNUNG_WANDSTREBEN 2275
+#define IDS_BERECHNUNG_STAENDER_OEFFNUNGEN 2288
+#define IDS_BERECHNUNG_WANDLATTUNG 2339
+#define IDS_BERECHNUNG_WANDLATTUNGSHOELZER 2340
+#define IDS_BERECHNUNG_BLOCKBOHLEN 2621
+#define IDS_BERECHNUNG_BLOCKBOHLENHOELZER 2623
+#define IDS_BERECHNUNG_PLATTEN 2218
+// The ceilings: ceiling planes, the ceiling members initialised, edge joists, the joists' division
+// points, positions and members, single joists, tail beams
+#define IDS_BERECHNUNG_DECKENEBENEN 2254
+#define IDS_BERECHNUNG_DECKENHOELZER 2255
+#define IDS_BERECHNUNG_RANDBALKEN 2256
+#define IDS_BERECHNUNG_BALKENPUNKTE 2257
+#define IDS_BERECHNUNG_BALKENPOSITIONEN 2258
+#define IDS_BERECHNUNG_BALKENHOELZER 2259
+#define IDS_BERECHNUNG_EINZELBALKEN 2260
+#define IDS_BERECHNUNG_STICHBALKEN 2261
+// The machinings: the automatic ones found, the members machined
+#define IDS_BERECHNUNG_BEARBEITUNGEN 2262
+#define IDS_BERECHNUNG_HOELZER_BEARBEITEN 3279
+
+// The values of a division, each named by the id of its label: kind, distance, lock; with trimmings
+#define IDS_TEILUNG_ART 40056
+#define IDS_TEILUNG_ABSTAND 40057
+#define IDS_TEILUNG_SPERRE 40058
+#define IDS_TEILUNG_MIT_AUSWECHSLUNGEN 40215
+// A joist division's direction, kind and lock
+#define IDS_BALKEN_RICHTUNG 40376
+#define IDS_BALKEN_TEILUNGSART 40428
+#define IDS_BALKEN_SPERRE 40427
+// A double-tie division: height, second height, neighbouring planes searched, layers, cut at the
+// purlin, offsets left and right, bolting; its cross-section, width and thickness; the message that a
+// layer cannot be made without a cross-section
+#define IDS_ZANGEN_HOEHE 40179
+#define IDS_ZANGEN_ZWEITE_HOEHE 40182
+#define IDS_ZANGEN_NACHBARSUCHE 40183
+#define IDS_ZANGEN_LAGEN 40184
+#define IDS_ZANGEN_PFETTENSTOSS 40289
+#define IDS_ZANGEN_VERSATZ_LINKS 40382
+#define IDS_ZANGEN_VERSATZ_RECHTS 40383
+#define IDS_ZANGEN_VERBOLZUNG 40429
+#define IDS_ZANGEN_QUERSCHNITT 40561
+#define IDS_ZANGEN_BREITE 40180
+#define IDS_ZANGEN_STAERKE 40181
+#define IDS_ZANGEN_OHNE_QUERSCHNITT 8093
+// The double-tie layer inserted (the command of the roof-timber menu)
+#define ID_ZANGENLAGE_EINFUEGEN 33506
+// A cleat division: its drill-hole page, the ascending eaves; the cleats of the selected purlin
+// entered (the command of the roof-timber menu)
+#define IDS_KNAGGEN_BOHRUNG 40016
+#define IDS_STEIGENDE_TRAUFE 40017
+#define ID_KNAGGEN_PFETTE 36246
+// The kinds of a division position in its row: regular, fixed, hip
+#define IDS_POSITION_REGULAER 7069
+#define IDS_POSITION_FEST 7070
+#define IDS_POSITION_GRAT 7071
+// A cleat's values: width, height, depth below the lower edge, thickness, lower and upper edge above
+// the rafter, offset of the second rafter cut, drill position, allowance and diameter
+#define IDS_KNAGGE_BREITE 40068
+#define IDS_KNAGGE_HOEHE 40069
+#define IDS_KNAGGE_UNTER_TIEFE 40070
+#define IDS_KNAGGE_STAERKE 40071
+#define IDS_KNAGGE_UNTER_ABSTAND 40072
+#define IDS_KNAGGE_OBER_ABSTAND 40073
+#define IDS_KNAGGE_SCHNITT_ABSTAND 40579
+#define IDS_KNAGGE_BOHR_POSITION 40074
+#define IDS_KNAGGE_BOHR_ZUGABE 40075
+#define IDS_KNAGGE_BOHR_DURCHMESSER 40076
+// A carrier plane's label "Fläche"
+#define IDS_FLAECHE 10033

@@ -211,6 +211,84 @@
 // The title block's cell menu and its append dialog.
 #define IDR_ZKOPF_ZELLE 5936
 #define IDD_ZKOPF_ANHAENGEN 30854
+// The cell menu's commands: a row before or after, rows appended, the cell split into 2 to 5, the
+// cells joined from above or below, the row or the cell deleted.
+#define ID_ZKOPF_ZEILE_DAVOR 13244
+#define ID_ZKOPF_ZEILE_DANACH 13245
+#define ID_ZKOPF_ZEILEN_ANHAENGEN 20123
+#define ID_ZKOPF_TEILEN_2 20124
+#define ID_ZKOPF_TEILEN_3 20125
+#define ID_ZKOPF_TEILEN_4 20126
+#define ID_ZKOPF_TEILEN_5 20127
+#define ID_ZKOPF_VON_OBEN 20128
+#define ID_ZKOPF_VON_UNTEN 20129
+#define ID_ZKOPF_ZEILE_LOESCHEN 20130
+#define ID_ZKOPF_ZELLE_LOESCHEN 20131
+// The text macros, each putting its title text into the cell: kind, description, date, name, made,
+// changed, appointment, company, customer, project, file, version, scale.
+#define ID_ZKOPF_MAKRO_TYP 20132
+#define ID_ZKOPF_MAKRO_BESCHREIBUNG 20133
+#define ID_ZKOPF_MAKRO_DATUM 20134
+#define ID_ZKOPF_MAKRO_NAME 20135
+#define ID_ZKOPF_MAKRO_ERSTELLT 20136
+#define ID_ZKOPF_MAKRO_GEAENDERT 20137
+#define ID_ZKOPF_MAKRO_TERMIN 20138
+#define ID_ZKOPF_MAKRO_FIRMA 20139
+#define ID_ZKOPF_MAKRO_KUNDE 20140
+#define ID_ZKOPF_MAKRO_PROJEKT 20141
+#define ID_ZKOPF_MAKRO_DATEI 20142
+#define ID_ZKOPF_MAKRO_VERSION 20143
+#define ID_ZKOPF_MAKRO_MASSSTAB 20144
+// The cell's text, its width, its alignment left, centred, right, and its font.
+#define ID_ZKOPF_TEXT 20145
+#define ID_ZKOPF_BREITE 20146
+#define ID_ZKOPF_LINKS 20147
+#define ID_ZKOPF_MITTE 20148
+#define ID_ZKOPF_RECHTS 20149
+#define ID_ZKOPF_SCHRIFT 20158
+// The automatic fields, which fill the cell from the project and keep it filled (the cell stores the
+// command as its field's kind): the company's and the customer's kind, name, street and town, the
+// appointment, the version, the file name, the area's scale.
+#define ID_ZKOPF_FIRMA_ART 20150
+#define ID_ZKOPF_FIRMA_NAME 20151
+#define ID_ZKOPF_FIRMA_STRASSE 20152
+#define ID_ZKOPF_FIRMA_ORT 20153
+#define ID_ZKOPF_KUNDE_ART 20154
+#define ID_ZKOPF_KUNDE_NAME 20155
+#define ID_ZKOPF_KUNDE_STRASSE 20156
+#define ID_ZKOPF_KUNDE_ORT 20157
+#define ID_ZKOPF_TERMIN 20163
+#define ID_ZKOPF_VERSION 20164
+#define ID_ZKOPF_DATEI 20165
+#define ID_ZKOPF_MASSSTAB 20166
+// The title block written to a file, read from one, and reset to the standard block.
+#define ID_ZKOPF_EXPORT 20160
+#define ID_ZKOPF_IMPORT 20161
+#define ID_ZKOPF_ZURUECKSETZEN 20162
+// The macros' title texts: description, kind, date, name, made, changed, company, customer, project
+// info, appointment, file name, version, scale.
+#define IDS_ZKOPF_BEZEICHNUNG 59142
+#define IDS_ZKOPF_ART 59143
+#define IDS_ZKOPF_DATUM 59144
+#define IDS_ZKOPF_NAME 59145
+#define IDS_ZKOPF_ERSTELLT 59146
+#define IDS_ZKOPF_GEAENDERT 59147
+#define IDS_ZKOPF_FIRMA 59148
+#define IDS_ZKOPF_KUNDE 59149
+#define IDS_ZKOPF_PROJEKTINFO 59150
+#define IDS_ZKOPF_TERMIN 59151
+#define IDS_ZKOPF_DATEINAME 59152
+#define IDS_ZKOPF_VERSION 59153
+#define IDS_MASSSTAB 59154
+// The title block's width dialog (title, unit), its files (type, the titles of export and import) and
+// what it says when a file cannot be written or read
+#define IDS_ZKOPF_BREITE_TITEL 13241
+#define IDS_ZKOPF_BREITE_EINHEIT 13235
+#define IDS_ZKOPF_DATEITYP 13239
+#define IDS_ZKOPF_EXPORT_TITEL 13238
+#define IDS_ZKOPF_IMPORT_TITEL 13240
+#define IDS_ZKOPF_NICHT_GESCHRIEBEN 13284
+#define IDS_ZKOPF_NICHT_GELESEN 13285
 // The title block's tool dialog and the pictures of its buttons: append, delete, join, split.
 #define IDD_ZKOPF 443
 #define IDB_ZKOPF_ANHAENGEN 5930

@@ -226,3 +226,34 @@
 #define ID_PROFILEINGABE 33154
 #define ID_LATTENDIALOG 33428
 #define ID_PROFIL_OEFFNEN 33429
+
+// The ground-plan tools of the sheets: the house ground mirrored at the picked walls' reference lines;
+// a wall divided (title, the wall end's measure); a wall length that is no length; an edge shifted by
+// its distance to the reference point or relative; the height of a user floor picked with the mouse
+#define ID_HAUSGRUND_SPIEGELN 585
+#define IDS_WAND_TEILEN_TITEL 3405
+#define IDS_WAND_TEILEN_MASS 3404
+#define IDS_WANDLAENGE_UNGUELTIG 8129
+#define IDS_KANTE_ABSTAND_BEZUGSPUNKT 2634
+#define IDS_KANTE_ABSTAND_RELATIV 2635
+#define IDS_BENUTZERDECKE_HOEHE_ANGEBEN 10049
+// The floor outline's vertex dialog: title, group, the shift in x and in y, their unit
+#define IDS_PE_BODEN_PUNKT_BEARBEITEN 13126
+#define IDS_PE_BODEN_VERSCHIEBUNG 13127
+#define IDS_PE_BODEN_X_RICHTUNG 13128
+#define IDS_PE_BODEN_Y_RICHTUNG 13129
+#define IDS_PE_BODEN_METER 13130
+
+// The names of the project's parts: the customer's name, the house ground, its building angle, a
+// construction layer, a door
+#define IDS_KUNDENNAME 2042
+#define IDS_HAUSGRUND 40012
+#define IDS_GEBAEUDEWINKEL 1003
+#define IDS_KONSTRUKTIONSSCHICHT 13101
+#define IDS_TUER 1168
+// The roof design of the ground plan: its progress "Dachausmittlung...", and joints of walls that close
+// a ring or refer to a gable side
+#define IDS_DACHAUSMITTLUNG 5072
+#define IDS_VERBUND_RINGSCHLUSS 8038
+#define IDS_VERBUND_AUF_GIEBEL 8005
+#define IDS_VERBUND_RING 8006

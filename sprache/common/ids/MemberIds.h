@@ -1,0 +1,17 @@
+// Resource ids of the members and their machinings: the collision report, the change of a member's
+// dimension.
+#pragma once
+
+// The collision report that could not be written
+#define IDS_KOLLISIONSBERICHT_NICHT_GESCHRIEBEN 7142
+// A member's dimension changed: the new width and what side it grows on, the new thickness and what
+// side it grows on; the dialog's title, what the change reports, the command of the member editor
+#define IDS_DIMENSION_BREITE_NEU 40497
+#define IDS_DIMENSION_BEZUG_BREITE 40498
+#define IDS_DIMENSION_STAERKE_NEU 40499
+#define IDS_DIMENSION_BEZUG_STAERKE 40500
+#define IDS_DIMENSION_AENDERN 2202
+#define IDS_DIMENSIONEN_GEAENDERT 17006
+#define ID_HOLZ_DIMENSION_AENDERN 34350
+// The question before a member's head joints are replaced
+#define IDS_KOPFANSCHLUESSE_ERSETZEN 13371

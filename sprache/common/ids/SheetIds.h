@@ -1,0 +1,208 @@
+// Resource ids of the work sheets: the commands of their menus and tool bars that every sheet handles
+// (snap, grid, drawing tools, dimensions, texts, exports), the prompts of their tools and the texts of
+// their dialogs and messages.
+#pragma once
+
+// The snap commands: none, points, points on edges, the foot of a perpendicular, grid points,
+// midpoints of edges, intersections of edges, tangent points on circles
+#define ID_FANG_AUS 20032
+#define ID_FANG_PUNKT 20033
+#define ID_FANG_KANTE 20034
+#define ID_FANG_LOT 20035
+#define ID_FANG_RASTER 20036
+#define ID_FANG_MITTE 20037
+#define ID_FANG_SCHNITTPUNKT 20077
+#define ID_FANG_TANGENTE 20081
+
+// The grid commands: hidden, as lines, as points, its spacing halved and doubled, the spacing dialog,
+// the origin set on a picked point
+#define ID_RASTER_AUS 20072
+#define ID_RASTER_LINIEN 20073
+#define ID_RASTER_PUNKTE 20074
+#define ID_RASTER_HALBIEREN 20075
+#define ID_RASTER_VERDOPPELN 20076
+#define ID_RASTER_ABSTAND 20039
+#define ID_RASTER_URSPRUNG 20038
+
+// The tool-bar pop-ups of the grid settings, of the tool bars and display settings, of the exports
+#define ID_LEISTE_RASTER 34535
+#define ID_LEISTE_WERKZEUGE 34536
+#define ID_LEISTE_EXPORT 34537
+
+// The running tool finished or cancelled; the storey choice shown or hidden
+#define ID_AKTION_FERTIG 33560
+#define ID_AKTION_ABBRECHEN 33561
+#define ID_GESCHOSSWAHL 36375
+
+// The drawing's settings: which objects it shows, dimensions and labels; its legend shown or hidden
+#define ID_ZEICHNUNG_EINSTELLUNGEN 33361
+#define ID_LEGENDE 406
+
+// The drawing tools: a line through two points, a rectangle over two corners, a circle from centre and
+// rim, a polygon point by point, an arc through three points
+#define ID_CAD_LINIE_NEU 20078
+#define ID_CAD_RECHTECK_NEU 20086
+#define ID_CAD_KREIS_NEU 20087
+#define ID_CAD_POLYGON_NEU 20089
+#define ID_CAD_BOGEN_NEU 20170
+// The CAD objects mirrored at an edge, shortened at the picked cutting objects, lengthened to the
+// picked bounds
+#define ID_CAD_SPIEGELN_AN_KANTE 20175
+#define ID_CAD_STUTZEN 20168
+#define ID_CAD_VERLAENGERN 20169
+// The CAD objects' property sheet "Eigenschaften", and the properties of a stair
+#define IDS_CAD_EIGENSCHAFTEN 13187
+#define ID_CAD_TREPPE_EIGENSCHAFTEN 20120
+// The CAD objects' turn by a typed angle (title, label) and their parallel shift (title, distance)
+#define IDS_DREHWINKEL_TITEL 13158
+#define IDS_DREHWINKEL_TEXT 13097
+#define IDS_PARALLEL_TITEL 13202
+#define IDS_PARALLEL_TEXT 13201
+// The polygon entry's own commands: the polygon closed
+#define ID_CAD_POLYGON_SCHLIESSEN 33529
+// The extended point pick's point constructions: the intersection of two picked edges, the foot of
+// the perpendicular from a picked point
+#define ID_PUNKT_SCHNITTPUNKT 20003
+#define ID_PUNKT_LOTPUNKT 20005
+
+// The texts: a text from the positioning bar, a height mark, a free text of the user
+#define ID_TEXT_NEU 20115
+#define ID_HOEHENKOTE_NEU 20171
+#define ID_BENUTZERTEXT_NEU 33181
+// The resets beside them: the whole work plan, the angles; the user's dimensions deleted
+#define ID_ZURUECKSETZEN_ALLES 20083
+#define ID_ZURUECKSETZEN_WINKEL 20085
+#define ID_MASSE_LOESCHEN 36330
+// The resets' caption "Zurücksetzen" and their questions: the user's texts, the angle dimensions, the
+// user's dimensions deleted, the construction drawing reset
+#define IDS_ZURUECKSETZEN_TITEL 9004
+#define IDS_FRAGE_TEXTE 9090
+#define IDS_FRAGE_WINKEL 9091
+#define IDS_FRAGE_MASSE 9092
+#define IDS_FRAGE_ALLES 9093
+
+// The dimensions: cursor to cursor, point to point, point to an intersection, intersection to
+// intersection, point to edge, the angle between two edges, intersection to edge, a dimension from the
+// positioning bar; the positioning of a new dimension's offset
+#define ID_MASS_FREI 33524
+#define ID_MASS_PUNKT_PUNKT 33525
+#define ID_MASS_PUNKT_SCHNITTPUNKT 33526
+#define ID_MASS_SCHNITTPUNKTE 33527
+#define ID_MASS_PUNKT_KANTE 33528
+#define ID_MASS_WINKEL 33558
+#define ID_MASS_SCHNITTPUNKT_KANTE 33559
+#define ID_MASS_EINGABE 20117
+#define ID_MASS_NEU_POSITIONIEREN 33534
+// "Enter position of measure by simple mouse movement"
+#define IDS_MASS_POSITION_ANGEBEN 10006
+
+// The member information, the wall view turned to the wall's other side
+#define ID_HOLZ_INFO 20111
+#define ID_WANDANSICHT_DREHEN 261
+
+// The rendering of the planes or of the members, the layers of a DXF underlay
+#define ID_RENDERN_FLAECHEN 33889
+#define ID_RENDERN_HOELZER 33890
+#define ID_DXF_LAYER 33708
+
+// The exports: the view to the clipboard, to a picture file, to DXF in 2D and 3D; the project to
+// VRML, to the architecture program and as walls; the list printed, handed to a word processor or a
+// spreadsheet
+#define ID_EXPORT_ZWISCHENABLAGE 20004
+#define ID_EXPORT_GRAFIK 20002
+#define ID_EXPORT_DXF_2D 33611
+#define ID_EXPORT_DXF_3D 33612
+#define ID_EXPORT_VRML 36331
+#define ID_EXPORT_ARCHITEKTUR 36029
+#define ID_EXPORT_WAENDE 36168
+#define ID_LISTE_DRUCKEN 41009
+#define ID_LISTE_TEXTVERARBEITUNG 36231
+#define ID_LISTE_TABELLE 36232
+// The command that asks for the area's further kind bits
+#define ID_BEREICH_ZUSATZART 36329
+// Exports this version does not hold yet: the rendering, the other exports
+#define IDS_KEIN_RENDERN 13281
+#define IDS_KEIN_EXPORT 13282
+// The picture export's title, and what it says when the picture or the DXF file cannot be written
+#define IDS_GRAFIK_EXPORTIEREN 13204
+#define IDS_BILD_NICHT_GESCHRIEBEN 13232
+#define IDS_DXF_NICHT_GESCHRIEBEN 13234
+// The file types "description\n*.dxf" and "description\n*.wrl"
+#define IDS_DATEITYP_DXF 262
+#define IDS_DATEITYP_VRML 289
+
+// The free members: a connecting member, a new one the user defines, one edited, one deleted, a new
+// one in a plane
+#define ID_FREIHOLZ_VERBINDUNGSHOLZ 613
+#define ID_FREIHOLZ_NEU 34024
+#define ID_FREIHOLZ_BEARBEITEN 34025
+#define ID_FREIHOLZ_LOESCHEN 34026
+#define ID_FREIHOLZ_IN_EBENE 34075
+
+// The reference-point dialog at a tool's end: title, x and y with their unit (its group has the empty
+// text IDS_CADOBJ_LEER)
+#define IDS_BEZUGSPUNKT 2412
+#define IDS_BEZUGSPUNKT_X 4006
+#define IDS_BEZUGSPUNKT_Y 4007
+#define IDS_BEZUGSPUNKT_METER 13110
+
+// The measuring tool's lines: the projected length, absolute, relative to the reference point,
+// relative to the start point
+#define IDS_PROJEKTIONSLAENGE 10034
+#define IDS_MESSEN_ABSOLUT 10046
+#define IDS_MESSEN_RELATIV_BEZUGSPUNKT 10047
+#define IDS_MESSEN_RELATIV_STARTPUNKT 10048
+
+// The member picks of the single-member view and of the member editor: the members shown by
+// themselves, the visible members, the planes holding them (also the tool id of the machining list),
+// a member for a tool without a prompt of its own, a member whose dimension changes
+#define IDS_HOLZ_EINZELN_WAEHLEN 2
+#define IDS_SICHTBARE_HOELZER_WAEHLEN 3061
+#define IDS_FLAECHEN_SICHTBARER_HOELZER_WAEHLEN 3062
+#define IDS_HOLZ_WAEHLEN 661
+#define IDS_DIMENSION_HOLZ_WAEHLEN 34349
+// The cleat pick: "Bitte Pfette wählen"
+#define IDS_PFETTE_WAEHLEN 36259
+// The machining list of the member editor: its title, the last machinings
+#define IDS_BEARBEITUNGSLISTE 1858
+#define IDS_LETZTE_BEARBEITUNG 1879
+// The member editor's commands: all, the planes or the members shown; the machinings of the picked
+// members, all machinings or the last ones reset; the orphaned machining of a cancelled dialog
+// deleted (its text is the status "Dialog abgebrochen"); the collision check
+#define ID_HOLZEDIT_ALLE_ZEIGEN 34125
+#define ID_HOLZEDIT_FLAECHEN_ZEIGEN 34126
+#define ID_HOLZEDIT_HOELZER_ZEIGEN 34127
+#define ID_HOLZEDIT_ZURUECKSETZEN_WAHL 33725
+#define ID_HOLZEDIT_ZURUECKSETZEN_ALLE 33726
+#define ID_HOLZEDIT_ZURUECKSETZEN_LETZTE 34356
+#define ID_HOLZEDIT_VERWAISTE_LOESCHEN 34339
+#define ID_HOLZEDIT_KOLLISION 36339
+// The member editor: the question of resetting all, and its caption; a machining whose kind this
+// version does not hold
+#define IDS_ALLE_BEARBEITUNGEN_ZURUECKSETZEN 33660
+#define IDS_BESTAETIGUNG 63481
+#define IDS_BEARBEITUNG_NICHT_VERFUEGBAR 13255
+
+// The roof-plane optimisation's picks: the reference plane, then the planes to change
+#define IDS_OPT_WAHL_BEZUG 33947
+#define IDS_OPT_WAHL_FLAECHEN 33948
+
+// The timber list handed over: the save dialog's title and file type, no member to hand over, the
+// progress "Holzliste erzeugen", a program that did not start or is missing, a version without the
+// timber-list writer
+#define IDS_HOLZLISTE_SPEICHERN 13251
+#define IDS_HOLZLISTE_FILTER 13252
+#define IDS_KEIN_HOLZ 11008
+#define IDS_HOLZLISTE_ERZEUGEN 2392
+#define IDS_PROGRAMM_NICHT_GESTARTET 13253
+#define IDS_PROGRAMM_FEHLT 13254
+#define IDS_KEIN_HOLZLISTEN_SCHREIBER 13286
+// The companion programs: the timber list without members, with the visible members, with all
+// members, without the laths; the wall-layer editor on the material database; the building-material
+// editor
+#define ID_QORVIN_OHNE_HOLZ 36324
+#define ID_QORVIN_SICHTBARE_HOELZER 34330
+#define ID_QORVIN_ALLE_HOELZER 34331
+#define ID_QORVIN_OHNE_LATTEN 34340
+#define ID_WENKAL 36056
+#define ID_BRISOL 36147

@@ -207,7 +207,7 @@ void CArbeitsBlatt::OnUpdateStandard(CCmdUI* pCmdUI)
     case ID_TEXT_NEU:
     case ID_MASS_EINGABE:
     case ID_MESSEN_POSITIONIERUNG:
-    case ID_HOEHENKOTE_NEU:
+    case ID_BLATT_HOEHENKOTE:
         pCmdUI->Enable(!bListe && !HatWerkzeugMitOption(CWZBase::kOhneMessen));
         break;
     case ID_ZKOPF_FIRMA_ART:

@@ -134,7 +134,7 @@ bool CArbeitsBlatt::ExportiereGrafik(int nTyp, int nTiefe, int nBreite, int nHoe
 BOOL CArbeitsBlatt::OnDxfExport(UINT nId)
 {
     CString filter;
-    filter.LoadString(IDS_DATEITYP_DXF);
+    filter.LoadString(IDS_TYPE_DXF);
     CString pfad;
     if (WaehleDatei(true, "dxf", filter, 0, -1, pfad))
         ExportiereDxf(pfad, nId == ID_EXPORT_DXF_2D ? 0 : 1);

@@ -146,8 +146,8 @@ void CArbeitsBlatt::BezugspunktGewaehlt(const CWZBase& tool)
 
 bool CArbeitsBlatt::FrageBezugspunkt(double& dX, double& dY)
 {
-    CDlgValue2 dialog(this, IDS_BEZUGSPUNKT, IDS_CADOBJ_LEER, IDS_BEZUGSPUNKT_X, IDS_BEZUGSPUNKT_METER, &dX,
-                      IDS_BEZUGSPUNKT_Y, IDS_BEZUGSPUNKT_METER, &dY);
+    CDlgValue2 dialog(this, IDS_BEZUGSPUNKT, IDS_CADOBJ_LEER, IDS_BEZUGSPUNKT_X, IDS_UNIT_FIELD_METRE, &dX,
+                      IDS_BEZUGSPUNKT_Y, IDS_UNIT_FIELD_METRE, &dY);
     return dialog.DoModal() == IDOK;
 }
 

@@ -37,7 +37,7 @@ std::vector<CString> CUebernahmeVonDialog::SammleKandidaten()
             if (m_nArt == CUebernahmeQuelle::kHausseite)
             {
                 if (!bAktuelleSeite)
-                    add({i, j, 0}, LoadLanguageString(IDS_UEBERNAHME_HAUSSEITE) + " " +
+                    add({i, j, 0}, LoadLanguageString(IDS_GEBAEUDESEITE) + " " +
                                        pQuelle->GetBezeichnung(m_nArt, {i, j, 0}));
                 continue;
             }

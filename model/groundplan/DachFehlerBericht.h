@@ -7,7 +7,7 @@
 
 struct SDachFehler
 {
-
+    // The error's language text: by default the roof design's unexpected error.
     UINT nFehler = IDS_DACHAUSMITTLUNG_UNERWARTET;
     // The side the computation stopped at, from 1.
     int nSeite = 0;

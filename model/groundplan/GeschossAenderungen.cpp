@@ -68,8 +68,8 @@ CHausGrund* CGeschoss::NeuerHausGrund()
         // Making and appending an empty ground plan fails only for want of memory: the user is
         // told, the caller goes on without a ground plan.
         DropCaughtException("CGeschoss::NeuerHausGrund");
-        CGrundrissUmgebung::Get().ZeigeFehler(IDS_ZU_WENIG_SPEICHER,
-                                              LoadLanguageString(IDS_ZU_WENIG_SPEICHER));
+        CGrundrissUmgebung::Get().ZeigeFehler(IDS_OUT_OF_MEMORY,
+                                              LoadLanguageString(IDS_OUT_OF_MEMORY));
         return nullptr;
     }
 }

@@ -182,7 +182,7 @@ BOOL CHausGrund::BerechneDach()
         // Any failure other than a refused plane becomes the report "unexpected error" below,
         // which tells the user; the roof is then reset, so no partial roof remains.
         DropCaughtException("CHausGrund::BerechneDach");
-        fehler = SDachFehler{SDachFehler::kUnerwartet, 0, 0};
+        fehler = SDachFehler{IDS_DACHAUSMITTLUNG_UNERWARTET, 0, 0};
     }
     if (fehler.nFehler != 0)
     {

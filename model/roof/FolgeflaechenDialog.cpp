@@ -365,7 +365,7 @@ BOOL CDachflaechenDialogTyp::DOnRollBack(UINT nCBID, void* uData)
                    if (!umgebung.IstGrundeingabeOffen())
                        return;
                    if (IsNewObject())
-                       umgebung.GrundeingabeBefehl(ID_FOLGEFLAECHE_LOESCHEN);
+                       umgebung.GrundeingabeBefehl(ID_FOLGE_LOESCHEN);
                    else
                        EndData(nCBID, uData);
                });

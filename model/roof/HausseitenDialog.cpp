@@ -236,11 +236,11 @@ void CKonstruktionsDachflaechenDialogTyp::SetzeKnoepfe()
     const BOOL bLaenge = !IsZero(m_Laenge.m_Value);
     const CString zurueck = "<<", weiter = ">>";
     if (m_Dachart.m_Value == kGiebel || m_Dachart.m_Value == kSteigendeTraufe)
-        SetButtons(ID_HAUSSEITE_VORIGE, zurueck, bLaenge ? ID_HAUSSEITE_NEU_VON : 0, weiter, 0, "", 0, "",
+        SetButtons(ID_GRUND_VORIGE_SEITE, zurueck, bLaenge ? ID_GRUND_NEUE_SEITE_VON : 0, weiter, 0, "", 0, "",
                    nullptr);
     else if (bLaenge)
-        SetButtons(ID_HAUSSEITE_VORIGE, zurueck, kProfileingabe, LoadLanguageString(IDS_PROFIL),
-                   ID_HAUSSEITE_NEU_VON, weiter, 0, "", nullptr);
+        SetButtons(ID_GRUND_VORIGE_SEITE, zurueck, kProfileingabe, LoadLanguageString(IDS_PROFIL),
+                   ID_GRUND_NEUE_SEITE_VON, weiter, 0, "", nullptr);
     else
-        SetButtons(ID_HAUSSEITE_VORIGE, zurueck, 0, "", 0, "", 0, "", nullptr);
+        SetButtons(ID_GRUND_VORIGE_SEITE, zurueck, 0, "", 0, "", 0, "", nullptr);
 }

@@ -77,7 +77,7 @@ void CProfilflaechenDialogTyp::ZurueckZurHausseite()
     const CKonstruktionsDachflaechenDialogTyp* pEigner = GetEigner();
     VermerkeAenderung(SAenderungsVermerk::kGrundriss, pEigner ? pEigner->GetHausGrund() : nullptr);
     if (!HatEineSeite())
-        umgebung.GrundeingabeBefehl(ID_HAUSSEITE_BEARBEITEN);
+        umgebung.GrundeingabeBefehl(ID_GRUND_SEITE_BEARBEITEN);
 }
 
 int CProfilflaechenDialogTyp::EndData(UINT nCBID, void* uData)

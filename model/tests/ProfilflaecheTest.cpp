@@ -421,7 +421,7 @@ TEST_F(ProfilLoeser, OkAndCancelReturnToTheSideUnlessTheGroundPlanHasOneSide)
         << "only the profile input's callback returns";
 
     EXPECT_TRUE(profil.DOnRollBack(Profil::kBefehlProfileingabe, nullptr));
-    EXPECT_EQ(umgebung.m_Befehle, std::vector<UINT>{ID_HAUSSEITE_BEARBEITEN});
+    EXPECT_EQ(umgebung.m_Befehle, std::vector<UINT>{ID_GRUND_SEITE_BEARBEITEN});
     ASSERT_EQ(umgebung.m_Vermerke.size(), 1u) << "the views show the side's ground plan again";
     EXPECT_EQ(umgebung.m_Vermerke[0].pHausGrund, static_cast<const CHausGrund*>(quadrat.pHausGrund));
 
@@ -429,7 +429,7 @@ TEST_F(ProfilLoeser, OkAndCancelReturnToTheSideUnlessTheGroundPlanHasOneSide)
     umgebung.m_Befehle.clear();
     EXPECT_EQ(profil.EndData(Profil::kBefehlProfileingabe, nullptr), 0);
     EXPECT_DOUBLE_EQ(seite.m_Grundmass, 3.5) << "OK takes the values back";
-    EXPECT_EQ(umgebung.m_Befehle, std::vector<UINT>{ID_HAUSSEITE_BEARBEITEN});
+    EXPECT_EQ(umgebung.m_Befehle, std::vector<UINT>{ID_GRUND_SEITE_BEARBEITEN});
 
     CRefPointer<CHausGrund> pEinSeitig(new CHausGrund(quadrat.pGeschoss));
     CRefPointer<CKonstruktionsDachflaechenDialogTyp> pEinzige(new CKonstruktionsDachflaechenDialogTyp);

@@ -19,5 +19,5 @@ bool CBlattDienste::Exportiere(CArbeitsBlatt&, UINT, const CString&)
 
 bool CBlattDienste::StarteHolzInfo(CArbeitsBlatt& blatt)
 {
-    return CWZHolzBearbeitungsInfoWahl::Starte(ID_HOLZ_INFO, blatt);
+    return CWZHolzBearbeitungsInfoWahl::Starte(ID_EDIT_TIMBER_INFO, blatt);
 }

@@ -61,7 +61,7 @@ void CWZHolzBearbeitungsInfoWahl::FuelleKandidaten()
             for (CHolz* pHolz : hoelzer)
             {
                 // The processing list offers only members with machinings.
-                if (GetToolID() != ID_HOLZ_INFO && pHolz->GetBearbeitungen().IsEmpty())
+                if (GetToolID() != ID_EDIT_TIMBER_INFO && pHolz->GetBearbeitungen().IsEmpty())
                     continue;
                 const int nTeil = pHolz->GetGesamtStatus(CHolz::kVerborgen) ? CGOWahlMultiPlane::kAnfangInfo
                                                                             : CGOWahlMultiPlane::kGanzesHolz;
@@ -100,5 +100,5 @@ void CWZHolzBearbeitungsInfoWahl::TCB_OnEnd(const CWZBase&)
     else
         CAuswechslungsDialog::Oeffne(pErste->GetWechsel());
     // The user picks the next member at once.
-    pBlatt->PostMessage(WM_COMMAND, ID_HOLZ_INFO, reinterpret_cast<LPARAM>(pBlatt->m_hWnd));
+    pBlatt->PostMessage(WM_COMMAND, ID_EDIT_TIMBER_INFO, reinterpret_cast<LPARAM>(pBlatt->m_hWnd));
 }

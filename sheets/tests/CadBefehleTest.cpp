@@ -275,8 +275,8 @@ TEST_F(SheetCad, ANewHeightMarkTakesTheFontDialogsAnswersAndHangsOnTheCursorAndC
         wahl.bTyp1 = TRUE;
         return true;
     };
-    Blatt().OnCmdMsg(ID_HOEHENKOTE_NEU, CN_COMMAND, nullptr, nullptr);
-    EXPECT_EQ(gefragt.nBefehl, static_cast<UINT>(ID_HOEHENKOTE_NEU)) << "the point of reference is shown";
+    Blatt().OnCmdMsg(ID_BLATT_HOEHENKOTE, CN_COMMAND, nullptr, nullptr);
+    EXPECT_EQ(gefragt.nBefehl, static_cast<UINT>(ID_BLATT_HOEHENKOTE)) << "the point of reference is shown";
     EXPECT_TRUE(gefragt.text.IsEmpty());
     const std::vector<CDBText*> texte = ImSpeicher<CDBText>();
     ASSERT_EQ(texte.size(), 1u);

@@ -67,7 +67,7 @@ void Entferne(const std::vector<CRefPointer<CDataBaseObject>>& objekte)
 
 BEGIN_MESSAGE_MAP(CBlattTextBefehle, CCmdTarget)
 ON_COMMAND_EX(ID_TEXT_NEU, &CBlattTextBefehle::OnNeuerText)
-ON_COMMAND_EX(ID_HOEHENKOTE_NEU, &CBlattTextBefehle::OnNeuerText)
+ON_COMMAND_EX(ID_BLATT_HOEHENKOTE, &CBlattTextBefehle::OnNeuerText)
 ON_COMMAND_EX(ID_BENUTZERTEXT_NEU, &CBlattTextBefehle::OnNeuerText)
 ON_COMMAND_EX(ID_TEXT_LOESCHEN, &CBlattTextBefehle::OnTextEigenschaft)
 ON_COMMAND_EX(ID_TEXT_BEARBEITEN, &CBlattTextBefehle::OnTextEigenschaft)
@@ -146,7 +146,7 @@ BOOL CBlattTextBefehle::OnNeuerText(UINT nId)
         pText = new CDBText(pAktiv->GetBereichsID(), kTextArt, wahl.farbe, kTextLayer, *wahl.pSchrift,
                             wahl.text, CPunkt(), wahl.dWinkel, kTextFlags, 0);
         pText->SetHoehe(wahl.dHoehe);
-        if (nId == ID_HOEHENKOTE_NEU)
+        if (nId == ID_BLATT_HOEHENKOTE)
             pText->SetHoehenkote(1, wahl.bLinks ? 0 : 1, wahl.bTyp1 ? 0 : 1);
     }
     HaengeAnCursor(m_Blatt, *pText);
@@ -178,7 +178,7 @@ void CBlattTextBefehle::Bearbeite(CGOText& text)
     {
         const bool bKote = text.GetHoehenkote() != 0;
         SSchriftWahl wahl;
-        wahl.nBefehl = bKote ? static_cast<UINT>(ID_HOEHENKOTE_NEU) : static_cast<UINT>(ID_TEXT_BEARBEITEN);
+        wahl.nBefehl = bKote ? static_cast<UINT>(ID_BLATT_HOEHENKOTE) : static_cast<UINT>(ID_TEXT_BEARBEITEN);
         if (const CLogfont* pSchrift = text.GetLogfont())
             wahl.pSchrift = new CLogfont(*pSchrift);
         wahl.text = text.GetText();

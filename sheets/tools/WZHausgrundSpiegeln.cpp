@@ -35,10 +35,10 @@ CRefPointer<CWZ_Hausgrund_spiegeln_WandWahl> CWZ_Hausgrund_spiegeln_WandWahl::St
                                                                                      CGeschoss* pGeschoss)
 {
     CRefPointer<CWZ_Hausgrund_spiegeln_WandWahl> pWerkzeug(
-        new CWZ_Hausgrund_spiegeln_WandWahl(ID_HAUSGRUND_SPIEGELN, pBlatt, pGeschoss));
+        new CWZ_Hausgrund_spiegeln_WandWahl(ID_EDIT_MIRROR_GROUND, pBlatt, pGeschoss));
     if (!pWerkzeug->Start())
         return nullptr;
-    pWerkzeug->SetStatusText(ID_HAUSGRUND_SPIEGELN);
+    pWerkzeug->SetStatusText(ID_EDIT_MIRROR_GROUND);
     return pWerkzeug;
 }
 

@@ -300,7 +300,7 @@ void CGesamtBerechnung::PruefeZangenTeilungen(const Feld_Ptr<CTeilung>* pListe)
         if (!pTeilung || pTeilung->ErzeugeTraegerFlaeche(*m_pTraegerMultiPlane))
             continue;
         // The tie layer being entered is the user's: the command tells why it failed.
-        if (nBefehl == ID_ZANGENLAGE_EINFUEGEN || nBefehl == kZangenlageAendern)
+        if (nBefehl == ID_EDIT_DOUBLE_TIES || nBefehl == kZangenlageAendern)
             ThrowLanguageText(CZangenTeilung::kFehlerNichtErzeugt);
         CBerechnungsPhasen::Get().LoescheTeilung(*pTeilung);
         VermerkeBerechnungsFehler("CGesamtBerechnung::PruefeZangenTeilungen");

@@ -127,7 +127,7 @@ void CGesamtBerechnung::Initialisieren()
             Ausschalten();
     }
     anzeige.StartProgress(0.0, kSchritte);
-    anzeige.SetText(LoadLanguageString(IDS_BERECHNUNG_LADEN));
+    anzeige.SetText(LoadLanguageString(IDS_STORE_LOAD));
     schritt(1.0);
 
     if (IstBauvorhabenArt2())

@@ -8,7 +8,6 @@
 // The progress texts of the computation's steps: loading; the roof members initialised, then the
 // fixed rafters, the double-tie positions, hip rafters, rafters, double ties, chimneys, purlins, ridge
 // and edge purlins, edge rafters
-#define IDS_BERECHNUNG_LADEN 6011
 #define IDS_BERECHNUNG_DACHHOELZER 2253
 #define IDS_BERECHNUNG_FESTSPARREN 3266
 #define IDS_BERECHNUNG_ZANGENPOSITIONEN 3267
@@ -80,8 +79,6 @@
 #define IDS_ZANGEN_BREITE 40180
 #define IDS_ZANGEN_STAERKE 40181
 #define IDS_ZANGEN_OHNE_QUERSCHNITT 8093
-// The double-tie layer inserted (the command of the roof-timber menu)
-#define ID_ZANGENLAGE_EINFUEGEN 33506
 // A cleat division: its drill-hole page, the ascending eaves; the cleats of the selected purlin
 // entered (the command of the roof-timber menu)
 #define IDS_KNAGGEN_BOHRUNG 40016

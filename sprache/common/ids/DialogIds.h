@@ -146,8 +146,6 @@
 // "Use from": the house sides or planes to copy from
 #define IDD_UEBERNAHME_VON 141
 #define IDC_UEBERNAHME_LISTE 5005
-// "Gebäudeseite": the entry of a house side, before its number
-#define IDS_UEBERNAHME_HAUSSEITE 40005
 
 // The free text of a sheet with its font
 #define IDD_MY_FONT 447

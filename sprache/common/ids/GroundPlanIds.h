@@ -227,10 +227,9 @@
 #define ID_LATTENDIALOG 33428
 #define ID_PROFIL_OEFFNEN 33429
 
-// The ground-plan tools of the sheets: the house ground mirrored at the picked walls' reference lines;
-// a wall divided (title, the wall end's measure); a wall length that is no length; an edge shifted by
+// The ground-plan tools of the sheets (the house ground mirrored is ID_EDIT_MIRROR_GROUND): a wall
+// divided (title, the wall end's measure); a wall length that is no length; an edge shifted by
 // its distance to the reference point or relative; the height of a user floor picked with the mouse
-#define ID_HAUSGRUND_SPIEGELN 585
 #define IDS_WAND_TEILEN_TITEL 3405
 #define IDS_WAND_TEILEN_MASS 3404
 #define IDS_WANDLAENGE_UNGUELTIG 8129

@@ -20,10 +20,8 @@
 #define IDS_KIND_BRACKET 2499
 #define IDS_KIND_USER 1183
 #define IDS_KIND_LOG 2622
-// Rafters: round-log rafters, the first of them, oblique jack rafters, valley rafters, hip or valley
+// Rafters (the round-log rafters stand above): oblique jack rafters, valley rafters, hip or valley
 // rafters
-#define IDS_KIND_ROUND_RAFTER 1152
-#define IDS_KIND_FIRST_ROUND_RAFTER 1154
 #define IDS_KIND_OBLIQUE_JACK_RAFTER 1956
 #define IDS_KIND_VALLEY_RAFTER 1193
 #define IDS_KIND_HIP_VALLEY_RAFTER 1320
@@ -48,7 +46,6 @@
 #define IDS_KIND_BEARER 33997
 #define IDS_KIND_FILLING 1220
 #define IDS_KIND_CONNECTING 653
-#define IDS_KIND_ROUND_LOG 1153
 #define IDS_KIND_NOG_LAYER 1683
 #define IDS_KIND_BRACE_LAYER 1718
 // The roof's battens and counter battens

@@ -2,13 +2,6 @@
 // legend of a profile, and what the roof design reports when a side cannot be computed.
 #pragma once
 
-// The house side's commands: the current side edited, the previous side, a new side from an existing
-// one; the current following plane deleted
-#define ID_HAUSSEITE_BEARBEITEN 33392
-#define ID_HAUSSEITE_VORIGE 33391
-#define ID_HAUSSEITE_NEU_VON 33408
-#define ID_FOLGEFLAECHE_LOESCHEN 33618
-
 // The titles of the house side's dialog and its pages: the house side, the profile and its input, the
 // lath input and the lathing, a following plane (mansard roof), a sprocket, a dormer
 #define IDS_HAUSSEITE 154
@@ -57,7 +50,6 @@
 #define IDS_DACHAUSMITTLUNG_UNERWARTET 8014
 #define IDS_VMT_NICHT_BERUECKSICHTIGT 8026
 #define IDS_DACHKNICK_KEIN_SCHNITT 8074
-#define IDS_ZU_WENIG_SPEICHER 8009
 // What a failed roof design tells: "Fehler in ", the computation cancelled (with and without the object
 // it failed on), an internal failure
 #define IDS_FEHLER_IN 8024

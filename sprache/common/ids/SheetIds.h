@@ -65,9 +65,9 @@
 #define ID_PUNKT_SCHNITTPUNKT 20003
 #define ID_PUNKT_LOTPUNKT 20005
 
-// The texts: a text from the positioning bar, a height mark, a free text of the user
+// The texts (a height mark is ID_BLATT_HOEHENKOTE): a text from the positioning bar, a free text of
+// the user
 #define ID_TEXT_NEU 20115
-#define ID_HOEHENKOTE_NEU 20171
 #define ID_BENUTZERTEXT_NEU 33181
 // The resets beside them: the whole work plan, the angles; the user's dimensions deleted
 #define ID_ZURUECKSETZEN_ALLES 20083
@@ -96,8 +96,7 @@
 // "Enter position of measure by simple mouse movement"
 #define IDS_MASS_POSITION_ANGEBEN 10006
 
-// The member information, the wall view turned to the wall's other side
-#define ID_HOLZ_INFO 20111
+// The wall view turned to the wall's other side (the member information is ID_EDIT_TIMBER_INFO)
 #define ID_WANDANSICHT_DREHEN 261
 
 // The rendering of the planes or of the members, the layers of a DXF underlay
@@ -127,8 +126,7 @@
 #define IDS_GRAFIK_EXPORTIEREN 13204
 #define IDS_BILD_NICHT_GESCHRIEBEN 13232
 #define IDS_DXF_NICHT_GESCHRIEBEN 13234
-// The file types "description\n*.dxf" and "description\n*.wrl"
-#define IDS_DATEITYP_DXF 262
+// The file type "description\n*.wrl" (the DXF one is IDS_TYPE_DXF)
 #define IDS_DATEITYP_VRML 289
 
 // The free members: a connecting member, a new one the user defines, one edited, one deleted, a new
@@ -144,7 +142,6 @@
 #define IDS_BEZUGSPUNKT 2412
 #define IDS_BEZUGSPUNKT_X 4006
 #define IDS_BEZUGSPUNKT_Y 4007
-#define IDS_BEZUGSPUNKT_METER 13110
 
 // The measuring tool's lines: the projected length, absolute, relative to the reference point,
 // relative to the start point

@@ -40,6 +40,57 @@ const char* EndOf(const CRefObject* pObject, const char* pBegin)
     return pBegin + std::max<std::size_t>(pObject->GetRuntimeClass()->m_nObjectSize, sizeof(CRefObject));
 }
 
+// The shared array or list that made an owning registration, null for any other referrer. Such a
+// container is a counted object of its own that lies in no watched object's bytes (a wall's layer
+// set): what it holds is held exactly where the container is, which its own owning holders tell.
+const CBaseRefObject* SharedContainerOf(const CReferrerNode* pNode)
+{
+    if (pNode->m_nKind != CReferrerNode::kindArray && pNode->m_nKind != CReferrerNode::kindList)
+        return nullptr;
+    const CBaseRefObject* pContainer = RefPartOf(static_cast<const CPooledReferrerNode*>(pNode)->m_pReferrer);
+    // A shared object that is an array itself has its holders in its own bytes, which are watched.
+    if (!pContainer || (pContainer->m_nFlags & CBaseRefObject::flagRefObject) || pContainer->IsDying())
+        return nullptr;
+    return pContainer;
+}
+
+// Whether the container has a count that none of its owning holders explains: a holder outside
+// every watched object that registers nothing keeps it.
+bool IsCountedFromOutside(const CBaseRefObject* pContainer)
+{
+    int nOwning = 0;
+    for (const CReferrerNode* pNode = pContainer->m_pReferrers; pNode; pNode = pNode->m_pNext)
+        nOwning += pNode->IsOwning();
+    const int nCount = pContainer->m_nRefCount;
+    return nCount > pContainer->GetInternalRefCount() && nCount > nOwning;
+}
+
+// What keeps an object through the shared containers among its owning holders.
+struct CContainerHold
+{
+    bool bCountedFromOutside = false;
+    // The place of a watched object whose bytes hold an owning holder of such a container, 0 for none.
+    std::uint32_t nPlace = 0;
+};
+
+// placeHolding(nPlace, pHolder) answers the place of the watched object alive at the place a holder
+// recorded whose bytes hold it, 0 for none.
+template <class PlaceHolding>
+CContainerHold HeldThroughSharedContainer(const CRefObject* pObject, const PlaceHolding& placeHolding)
+{
+    CContainerHold hold;
+    for (const CReferrerNode* pNode = pObject->m_pReferrers; pNode; pNode = pNode->m_pNext)
+        if (const CBaseRefObject* pContainer = SharedContainerOf(pNode))
+        {
+            if (IsCountedFromOutside(pContainer))
+                return {true, 0};
+            for (const CReferrerNode* pUp = pContainer->m_pReferrers; pUp && !hold.nPlace; pUp = pUp->m_pNext)
+                if (pUp->IsOwning())
+                    hold.nPlace = placeHolding(pUp->m_nHolder, ReferrerOf(pUp));
+        }
+    return hold;
+}
+
 // Addresses sorted ascending, found by the stretch of 256 bytes they lie in: most objects hold
 // none of them, and a look-up of the few stretches an object covers is cheaper than a search of
 // all the addresses once per object.
@@ -878,8 +929,10 @@ bool COwnershipCycles::AllWatchedHeldThroughNotedHolders()
     // the order a load notes them in (a part's holders while it is read, before its own holder reads
     // it whole). Each note told whether its holder had been noted already. So does a holder not read
     // yet that is found held or hangs from a set, and the holder of a set, which hangs in order from
-    // an object found held or read later. Only the chains where that order fails are followed, in
-    // the places noted.
+    // an object found held or read later. An object held only through a shared array or list (a
+    // wall's layers in its layer set) hangs from the watched object that holds the container, as
+    // from a set's holder, or is held where the container is counted from outside. Only the chains
+    // where that order fails are followed, in the places noted.
     const std::size_t nObjects = m_watched.size();
     using enum EMark;
     // Apart from the entries, so that the look at a holder's mark stays in few cache lines; in the
@@ -930,13 +983,26 @@ bool COwnershipCycles::AllWatchedHeldThroughNotedHolders()
             else if (!HangsFrom(pHolderPlaces[nUp]))
                 state[nUp] = hungFrom;
         }
+    // Hangs the object from the watched one at that place, found through a set or a shared container.
+    const auto HangFrom = [&](std::size_t i, std::uint32_t nHolder)
+    {
+        pHolderPlaces[i] = nHolder;
+        state[i] = hanging;
+        const std::size_t nUp = nHolder - 1;
+        if (!pRefParts[nUp] || HangsFrom(pHolderPlaces[nUp]))
+            bInOrder = false;
+        else if (nUp < i)
+            bInOrder &= state[nUp] == held;
+        else
+            state[nUp] = hungFrom;
+    };
     for (std::size_t k = 0; k < nUnhanging; ++k)
     {
         // The objects may lie scattered: the one a few ahead is fetched while this one is read.
         if (k + nObjectAhead < nUnhanging)
             FetchObject(static_cast<const CRefObject*>(pRefParts[unhanging[k + nObjectAhead]]));
         const std::size_t i = unhanging[k];
-        std::uint32_t& nHolderPlace = pHolderPlaces[i];
+        const std::uint32_t nHolderPlace = pHolderPlaces[i];
         const auto* pObject = static_cast<const CRefObject*>(pRefParts[i]);
         if (pObject->m_nLoadPlace != i + 1 || pObject->IsDying())
         {
@@ -947,27 +1013,31 @@ bool COwnershipCycles::AllWatchedHeldThroughNotedHolders()
         const int nCount = pObject->m_nRefCount;
         if (nCount <= pObject->GetInternalRefCount())
             return false;
+        // Through its set it hangs in order from an object found held, or from one read later,
+        // which must then be found held or hang from a set itself: such a chain runs to later
+        // places only, so it cannot close.
         if (const CRefObjectSet* pSet = pObject->m_pSet)
             if (const CBaseRefObject* pSetObject = pSet->GetSetObject())
                 if (const std::uint32_t nSetHolder = PlaceHolding(pSetObject->m_nLoadPlace, pSet))
                 {
-                    // Through its set it hangs in order from an object found held, or from one read
-                    // later, which must then be found held or hang from a set itself: such a chain
-                    // runs to later places only, so it cannot close.
-                    nHolderPlace = nSetHolder;
-                    state[i] = hanging;
-                    const std::size_t nUp = nHolderPlace - 1;
-                    if (!pRefParts[nUp] || HangsFrom(pHolderPlaces[nUp]))
-                        bInOrder = false;
-                    else if (nUp < i)
-                        bInOrder &= state[nUp] == held;
-                    else
-                        state[nUp] = hungFrom;
+                    HangFrom(i, nSetHolder);
                     continue;
                 }
-        if (static_cast<std::uint32_t>(nCount) <= CountedHolders(nHolderPlace))
+        if (static_cast<std::uint32_t>(nCount) > CountedHolders(nHolderPlace))
+        {
+            state[i] = held;
+            continue;
+        }
+        // Its counts are explained by holders that lie in no watched object's bytes: it is held where
+        // one of them is a shared array or list counted from outside, and hangs, as through a set,
+        // from a watched object whose bytes hold such a container.
+        const CContainerHold hold = HeldThroughSharedContainer(pObject, PlaceHolding);
+        if (hold.bCountedFromOutside)
+            state[i] = held;
+        else if (hold.nPlace)
+            HangFrom(i, hold.nPlace);
+        else
             return false;
-        state[i] = held;
     }
     if (bInOrder)
         return true;
@@ -1041,6 +1111,20 @@ bool COwnershipCycles::AllWatchedHeldInLoadOrder() const
         return nPlace != 0 && nPlace <= nObjects && walked[nPlace - 1].bHeld &&
                walked[nPlace - 1].Holds(pHolder);
     };
+    // Whether an owning holder of the container lies in an object found held; the others are looked
+    // at again after the walk.
+    const auto HoldsThroughContainer = [&](std::uint32_t nHeld, const CBaseRefObject* pContainer)
+    {
+        for (const CReferrerNode* pUp = pContainer->m_pReferrers; pUp; pUp = pUp->m_pNext)
+            if (pUp->IsOwning())
+            {
+                if (HeldHolder(pUp->m_nHolder, ReferrerOf(pUp)))
+                    return true;
+                if (pUp->m_nHolder != 0)
+                    later.push_back({nHeld, pUp->m_nHolder, ReferrerOf(pUp)});
+            }
+        return false;
+    };
     std::size_t nOpen = 0;
     for (std::uint32_t i = 0; i < nObjects; ++i)
     {
@@ -1061,7 +1145,12 @@ bool COwnershipCycles::AllWatchedHeldInLoadOrder() const
                 const void* pReferrer = ReferrerOf(pNode);
                 if (HeldHolder(pNode->m_nHolder, pReferrer))
                     bHeld = true;
-                else if (!bHeld && pNode->m_nHolder != 0)
+                else if (bHeld)
+                    continue;
+                else if (const CBaseRefObject* pContainer = SharedContainerOf(pNode))
+                    // A shared array or list holds it where the container is held.
+                    bHeld = IsCountedFromOutside(pContainer) || HoldsThroughContainer(i, pContainer);
+                else if (pNode->m_nHolder != 0)
                     later.push_back({i, pNode->m_nHolder, pReferrer});
             }
         if (const CRefObjectSet* pSet = pObject->m_pSet; pSet && !bHeld)
@@ -1162,6 +1251,35 @@ std::vector<CRefObject*> COwnershipCycles::FindUnheldWatched() const
     };
     holdings.reserve(nObjects);
     std::vector<int> nHeldWithin(nObjects, 0);
+    // A shared array or list (see SharedContainerOf) whose every count is an owning holder in a
+    // watched object holds from each of them; one that cannot be told so holds from outside.
+    const auto HoldThroughSharedContainer = [&](const CReferrerNode* pNode, std::uint32_t nHeld)
+    {
+        const CBaseRefObject* pContainer = SharedContainerOf(pNode);
+        if (!pContainer)
+            return false;
+        const std::size_t nHoldingsBefore = holdings.size();
+        int nHolders = 0;
+        for (const CReferrerNode* pUp = pContainer->m_pReferrers; pUp; pUp = pUp->m_pNext)
+            if (pUp->IsOwning())
+            {
+                const std::size_t nHolder = AtPlace(pUp->m_nHolder, ReferrerOf(pUp));
+                if (nHolder == npos)
+                {
+                    holdings.resize(nHoldingsBefore);
+                    return false;
+                }
+                holdings.emplace_back(static_cast<std::uint32_t>(nHolder), nHeld);
+                ++nHolders;
+            }
+        if (nHolders == 0 || pContainer->m_nRefCount > nHolders)
+        {
+            holdings.resize(nHoldingsBefore);
+            return false;
+        }
+        ++nHeldWithin[nHeld];
+        return true;
+    };
     for (std::uint32_t i = 0; i < nObjects; ++i)
     {
         FetchAhead(i);
@@ -1177,7 +1295,7 @@ std::vector<CRefObject*> COwnershipCycles::FindUnheldWatched() const
                     holdings.emplace_back(static_cast<std::uint32_t>(nHolder), i);
                     ++nHeldWithin[i];
                 }
-                else
+                else if (!HoldThroughSharedContainer(pNode, i))
                     SetAside(pReferrer, i, false);
             }
         if (const CRefObjectSet* pSet = pObject->m_pSet)

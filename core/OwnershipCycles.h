@@ -1,7 +1,8 @@
 // Freeing shared objects that own each other in cycles. Counting alone never frees two objects that
 // hold each other once nothing else holds them; this finds them among a group of watched objects
 // (the objects a store held, the objects a file created) by the owning pointers, arrays, lists and
-// sets that lie inside the watched objects themselves.
+// sets that lie inside the watched objects themselves, and by the shared arrays and lists that such
+// pointers hold, which count as lying in each object that holds them.
 #pragma once
 
 #include "core/RefPointer.h"
@@ -110,7 +111,7 @@ private:
     // Whether every watched object alive is held, settled through the holders noted while the
     // objects were read; false also where that cannot settle it. Only while no holding of a watched
     // object was given up or moved.
-    // It keeps the places of set holders it finds in the entries.
+    // It keeps the places of the holders of sets and of shared containers it finds in the entries.
     bool AllWatchedHeldThroughNotedHolders();
 
     // What the search through the noted holders marks each object with (see

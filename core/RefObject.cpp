@@ -10,6 +10,9 @@
 #include "core/SwallowExceptions.h"
 #include "platform/base/ObjectPool.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <typeinfo>
 #include <utility>
 
 int g_bArchiveOpen = 0;
@@ -19,13 +22,51 @@ int g_bArchiveOpen = 0;
 static_assert(sizeof(CPooledReferrerNode) == 4 * sizeof(void*));
 static_assert(sizeof(CBaseRefObject) == 6 * sizeof(void*));
 
+namespace
+{
+// Where the reference part lies in an object of a type that is no CRefObject, for the types last
+// asked about: in every whole object of a type whose CObject part it begins with, the part lies at
+// the same distance, so the run-time cast, a walk over the type's bases, is asked once per type
+// instead of once for each of a load's many values. One entry per set: type records lie close
+// together, and a multiplicative hash spreads them.
+struct CKnownRefPart
+{
+    const std::type_info* pType;
+    std::ptrdiff_t nOffset; // nNoRefPart for none
+};
+constexpr std::ptrdiff_t nNoRefPart = PTRDIFF_MIN;
+constexpr unsigned nKnownRefPartBits = 6;
+__attribute__((
+    tls_model("initial-exec"))) thread_local CKnownRefPart t_knownRefParts[1u << nKnownRefPartBits] = {};
+
+CKnownRefPart& KnownRefPartOf(const std::type_info* pType)
+{
+    return t_knownRefParts[(reinterpret_cast<std::uint64_t>(pType) * 0x9E3779B97F4A7C15u) >>
+                           (64 - nKnownRefPartBits)];
+}
+} // namespace
+
 CBaseRefObject* RefPartOf(CObject* pObject)
 {
     if (!pObject)
         return nullptr;
     if (pObject->IsKindOf(RUNTIME_CLASS(CRefObject)))
         return static_cast<CRefObject*>(pObject);
-    return dynamic_cast<CBaseRefObject*>(pObject);
+    // A CObject part inside the whole object (a second base) is asked each time.
+    if (dynamic_cast<void*>(pObject) != pObject)
+        return dynamic_cast<CBaseRefObject*>(pObject);
+    const std::type_info* pType = &typeid(*pObject);
+    CKnownRefPart& known = KnownRefPartOf(pType);
+    if (known.pType != pType) [[unlikely]]
+    {
+        CBaseRefObject* pRefPart = dynamic_cast<CBaseRefObject*>(pObject);
+        known = {pType, pRefPart ? reinterpret_cast<char*>(pRefPart) - reinterpret_cast<char*>(pObject)
+                                 : nNoRefPart};
+        return pRefPart;
+    }
+    return known.nOffset == nNoRefPart
+               ? nullptr
+               : reinterpret_cast<CBaseRefObject*>(reinterpret_cast<char*>(pObject) + known.nOffset);
 }
 
 void ForEachLiveRefObject(const std::function<void(const CRefObject*)>& visit)

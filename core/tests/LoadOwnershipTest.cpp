@@ -677,14 +677,17 @@ TEST(LoadHoldersTest, GroupsThatHoldTheirBeamsInASetGoExactlyWhenNothingOutsideH
     }
 }
 
-// A truss that keeps its members in an array of its own, and its spare members in an array apart
-// from its bytes, as a part that another part owns. Members that link back to the truss hold it
-// through the array inside it; the spares hold it from outside every object of the load.
+// A truss that keeps its members in an array of its own, its spare members in an array apart from
+// its bytes, as a part that another part owns, and its braces in a shared array that it holds and
+// stores, as a wall holds its layers. Members that link back to the truss hold it through the array
+// inside it; the spares hold it from outside every object of the load; the braces hold it where the
+// shared array is held.
 class CStoredTruss : public CDataBaseObject
 {
     DECLARE_SERIAL(CStoredTruss)
 public:
     using Members = CRefObjectMemberArray<CDataBaseObject>;
+    using SharedMembers = CRefObjectArray<CDataBaseObject>;
 
     CStoredTruss() { ++s_nAlive; }
     ~CStoredTruss() override { --s_nAlive; }
@@ -693,11 +696,15 @@ public:
         CDataBaseObject::Serialize(ar);
         m_members.Serialize(ar);
         m_pSpares->Serialize(ar);
+        if (ar.IsStoring())
+            ar.WriteObject(m_pBraces);
+        else
+            m_pBraces = ReadObjectOf<SharedMembers>(ar);
     }
     // Ends the cycles through the truss: its members' links to it, and its holdings of them.
     void LetGo()
     {
-        for (Members* pMembers : {&m_members, m_pSpares.get()})
+        for (Members* pMembers : {&m_members, m_pSpares.get(), static_cast<Members*>(m_pBraces)})
         {
             for (int n = 1; n <= pMembers->GetSize(); ++n)
                 if (auto* pBeam = dynamic_cast<CStoredBeam*>(pMembers->GetAt(n)))
@@ -708,6 +715,7 @@ public:
 
     Members m_members;
     std::unique_ptr<Members> m_pSpares = std::make_unique<Members>();
+    CRefPointer<SharedMembers> m_pBraces = new SharedMembers;
     static int s_nAlive;
 };
 DECLARE_RUNTIME_CLASS_OF(CStoredTruss)
@@ -718,16 +726,20 @@ TEST(LoadHoldersTest, TrussesThatHoldTheirMembersInAnArrayGoExactlyWhenNothingOu
 {
     enum class Members
     {
-        linkedBack,      // two members, each linking back to the truss
-        secondLinksBack, // only the second: the truss is held from a member read after the first was held
-        withItself,      // a member, and the truss itself in its own array
-        sparesLinkedBack // two spares, each linking back to the truss
+        linkedBack,       // two members, each linking back to the truss
+        secondLinksBack,  // only the second: the truss is held from a member read after the first was held
+        withItself,       // a member, and the truss itself in its own array
+        sparesLinkedBack, // two spares, each linking back to the truss
+        braces,           // two braces, linking to nothing
+        bracesLinkedBack  // two braces, each linking back to the truss
     };
     const auto TrussBytes = [](Members members)
     {
         CRefPointer<CStoredTruss> pTruss = new CStoredTruss;
-        CStoredTruss::Members& held =
-            members == Members::sparesLinkedBack ? *pTruss->m_pSpares : pTruss->m_members;
+        const bool bBraces = members == Members::braces || members == Members::bracesLinkedBack;
+        CStoredTruss::Members& held = members == Members::sparesLinkedBack ? *pTruss->m_pSpares
+                                      : bBraces                            ? *pTruss->m_pBraces
+                                                                           : pTruss->m_members;
         for (int n = 1; n <= 2; ++n)
         {
             if (members == Members::withItself && n == 2)
@@ -736,7 +748,8 @@ TEST(LoadHoldersTest, TrussesThatHoldTheirMembersInAnArrayGoExactlyWhenNothingOu
                 continue;
             }
             auto* pBeam = new CStoredBeam(n);
-            if (members != Members::withItself && (n == 2 || members != Members::secondLinksBack))
+            if (members != Members::withItself && members != Members::braces &&
+                (n == 2 || members != Members::secondLinksBack))
                 pBeam->m_pLink = static_cast<CStoredTruss*>(pTruss);
             held.Add(pBeam);
         }
@@ -749,7 +762,8 @@ TEST(LoadHoldersTest, TrussesThatHoldTheirMembersInAnArrayGoExactlyWhenNothingOu
         nothing,
         truss,
         firstMember,
-        secondMember
+        secondMember,
+        firstBrace
     };
     const struct
     {
@@ -770,6 +784,13 @@ TEST(LoadHoldersTest, TrussesThatHoldTheirMembersInAnArrayGoExactlyWhenNothingOu
         {"the truss among its members, held from outside", Members::withItself, Held::truss, 2},
         // An array outside every object of the load keeps what it holds, and so what that holds.
         {"spares linked back, nothing outside", Members::sparesLinkedBack, Held::nothing, 3},
+        // A shared array is held where the truss that holds it is.
+        {"braces, nothing outside", Members::braces, Held::nothing, 0},
+        {"braces, the truss held from outside", Members::braces, Held::truss, 3},
+        {"braces, a brace held from outside", Members::braces, Held::firstBrace, 1},
+        {"braces linked back, nothing outside", Members::bracesLinkedBack, Held::nothing, 0},
+        {"braces linked back, the truss held from outside", Members::bracesLinkedBack, Held::truss, 3},
+        {"braces linked back, a brace held from outside", Members::bracesLinkedBack, Held::firstBrace, 3},
     };
     for (const auto& c : cases)
     {
@@ -786,9 +807,13 @@ TEST(LoadHoldersTest, TrussesThatHoldTheirMembersInAnArrayGoExactlyWhenNothingOu
                       ar.SetLoadListener(&watch);
                       pTruss = static_cast<CStoredTruss*>(ar.ReadObject(RUNTIME_CLASS(CStoredTruss)));
                       ASSERT_NE(pTruss, nullptr);
-                      ASSERT_EQ(pTruss->m_members.GetSize() + pTruss->m_pSpares->GetSize(), 2);
+                      ASSERT_EQ(pTruss->m_members.GetSize() + pTruss->m_pSpares->GetSize() +
+                                    pTruss->m_pBraces->GetSize(),
+                                2);
                       if (c.held == Held::truss)
                           pOutside = pTruss;
+                      else if (c.held == Held::firstBrace)
+                          pOutside = pTruss->m_pBraces->GetAt(1);
                       else if (c.held != Held::nothing)
                           pOutside = pTruss->m_members.GetAt(c.held == Held::firstMember ? 1 : 2);
                   });

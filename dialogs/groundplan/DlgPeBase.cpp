@@ -19,6 +19,13 @@ double InnenwinkelUmrechnung(double a, const CKante* pKante)
     return NormalizeAngle(kPi - (a - pKante->GetWinkelXY()));
 }
 
+bool VerweigereEingabe(CWnd* pDialog, UINT nTextId, CWnd& feld)
+{
+    ShowMessageIds(pDialog, nTextId, IDS_EINGABEFEHLER, MB_OK | MB_ICONEXCLAMATION);
+    feld.SetFocus();
+    return false;
+}
+
 BEGIN_MESSAGE_MAP(CDlgPeBase, CDlgTamrol)
 ON_BN_CLICKED(IDC_PE_KARTESISCH, &CDlgPeBase::OnKartesisch)
 ON_BN_CLICKED(IDC_PE_POLAR, &CDlgPeBase::OnPolar)

@@ -19,6 +19,10 @@ class CPunkt;
 // Without an edge the angle is unchanged.
 double InnenwinkelUmrechnung(double a, const CKante* pKante);
 
+// Tells a refused entry of a ground-plan dialog (the language string, caption "Input error") and
+// puts the focus into its field; answers false.
+bool VerweigereEingabe(CWnd* pDialog, UINT nTextId, CWnd& feld);
+
 class CDlgPeBase : public CDlgTamrol, public CEditCallback
 {
 public:

@@ -1,5 +1,6 @@
 #include "dialogs/groundplan/DlgPeWandhoehe.h"
 
+#include "model/groundplan/GrundrissGrenzen.h"
 #include "sprache/common/ids/GroundPlanIds.h"
 #include "values/target/DialogTarget.h"
 
@@ -31,8 +32,22 @@ BOOL CDlgPe_Wandhoehe::OnInitDialog()
 
 void CDlgPe_Wandhoehe::OnOK()
 {
-    ReadEdit(&m_UntereHoeheEdit, &m_UntereHoehe);
-    ReadEdit(&m_WandhoeheEdit, &m_Wandhoehe);
-    ReadEdit(&m_DachWandAbstandEdit, &m_DachWandAbstand);
+    Double untereHoehe(m_UntereHoehe);
+    Double wandhoehe(m_Wandhoehe);
+    Double dachWandAbstand(m_DachWandAbstand);
+    ReadEdit(&m_UntereHoeheEdit, &untereHoehe);
+    ReadEdit(&m_WandhoeheEdit, &wandhoehe);
+    ReadEdit(&m_DachWandAbstandEdit, &dachWandAbstand);
+    using namespace GrundrissGrenzen;
+    const CString koordinaten = DecimalRangeMessage(-kGroessterBetrag, kGroessterBetrag);
+    if (!CControlItemBase::Check(IsKoordinate(untereHoehe.m_Value), TRUE, koordinaten, &m_UntereHoeheEdit) ||
+        !CControlItemBase::Check(IsWandhoehe(wandhoehe.m_Value), TRUE,
+                                 DecimalRangeMessage(0.0, kGroessterBetrag), &m_WandhoeheEdit) ||
+        !CControlItemBase::Check(IsKoordinate(dachWandAbstand.m_Value), TRUE, koordinaten,
+                                 &m_DachWandAbstandEdit))
+        return;
+    m_UntereHoehe = untereHoehe;
+    m_Wandhoehe = wandhoehe;
+    m_DachWandAbstand = dachWandAbstand;
     CDlgTamrol::OnOK();
 }

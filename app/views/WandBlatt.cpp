@@ -11,6 +11,7 @@
 #include "model/groundplan/InnenWand.h"
 #include "model/groundplan/Wand.h"
 #include "model/groundplan/Wandhoehe.h"
+#include "model/layers/Schichten.h"
 #include "platform/ui/CmdTarget.h"
 #include "sheets/tools/WZHausgrundSpiegeln.h"
 
@@ -244,6 +245,13 @@ std::vector<PolyEditKante> CBlattWand::KanteVon(const CWand* pSeite) const
     return {};
 }
 
+CRefPointer<CWand> CBlattWand::NeueHausseite(CHausGrund& hausGrund)
+{
+    CRefPointer<CWand> pSeite = hausGrund.NeueHausseite();
+    pSeite->SetSchichten(*GetAussenwandAufbau());
+    return pSeite;
+}
+
 void CBlattWand::NeuerHausgrund(PolyEditNachricht& nachricht, const CPunkt& start, const CPunkt& ende)
 {
     nachricht.kanten.clear();
@@ -251,7 +259,7 @@ void CBlattWand::NeuerHausgrund(PolyEditNachricht& nachricht, const CPunkt& star
     if (!pGeschoss)
         return;
     CRefPointer<CHausGrund> pHausGrund(new CHausGrund(pGeschoss));
-    pHausGrund->AnhaengenHausseite(pHausGrund->NeueHausseite(), FALSE);
+    pHausGrund->AnhaengenHausseite(NeueHausseite(*pHausGrund), FALSE);
     SetzeEcken(*pHausGrund, {start, ende}, false);
     pGeschoss->AddHausGrund(pHausGrund);
     Geaendert(*pHausGrund);
@@ -271,7 +279,7 @@ void CBlattWand::HausseiteAnhaengen(PolyEditNachricht& nachricht, const PolyEdit
     if (bGeschlossen)
         return;
     ecken.push_back(ende);
-    pHausGrund->AnhaengenHausseite(pHausGrund->NeueHausseite(), FALSE);
+    pHausGrund->AnhaengenHausseite(NeueHausseite(*pHausGrund), FALSE);
     SetzeEcken(*pHausGrund, ecken, ende == ecken.front());
     Geaendert(*pHausGrund);
     nachricht.kanten = KanteVon(pHausGrund->GetLetzteHausseite());

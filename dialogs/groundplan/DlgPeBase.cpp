@@ -26,6 +26,15 @@ bool VerweigereEingabe(CWnd* pDialog, UINT nTextId, CWnd& feld)
     return false;
 }
 
+bool PruefeHoehe(const Double& hoehe, EHoehe art, CWnd& feld)
+{
+    using namespace GrundrissGrenzen;
+    const bool bAbNull = art == EHoehe::kAbNull;
+    return CControlItemBase::Check(bAbNull ? IsWandhoehe(hoehe.m_Value) : IsKoordinate(hoehe.m_Value), TRUE,
+                                   DecimalRangeMessage(bAbNull ? 0.0 : -kGroessterBetrag, kGroessterBetrag),
+                                   &feld) != FALSE;
+}
+
 BEGIN_MESSAGE_MAP(CDlgPeBase, CDlgTamrol)
 ON_BN_CLICKED(IDC_PE_KARTESISCH, &CDlgPeBase::OnKartesisch)
 ON_BN_CLICKED(IDC_PE_POLAR, &CDlgPeBase::OnPolar)

@@ -1,6 +1,6 @@
 #include "dialogs/groundplan/DlgPeWandhoehe.h"
 
-#include "model/groundplan/GrundrissGrenzen.h"
+#include "dialogs/groundplan/DlgPeBase.h"
 #include "sprache/common/ids/GroundPlanIds.h"
 #include "values/target/DialogTarget.h"
 
@@ -38,13 +38,9 @@ void CDlgPe_Wandhoehe::OnOK()
     ReadEdit(&m_UntereHoeheEdit, &untereHoehe);
     ReadEdit(&m_WandhoeheEdit, &wandhoehe);
     ReadEdit(&m_DachWandAbstandEdit, &dachWandAbstand);
-    using namespace GrundrissGrenzen;
-    const CString koordinaten = DecimalRangeMessage(-kGroessterBetrag, kGroessterBetrag);
-    if (!CControlItemBase::Check(IsKoordinate(untereHoehe.m_Value), TRUE, koordinaten, &m_UntereHoeheEdit) ||
-        !CControlItemBase::Check(IsWandhoehe(wandhoehe.m_Value), TRUE,
-                                 DecimalRangeMessage(0.0, kGroessterBetrag), &m_WandhoeheEdit) ||
-        !CControlItemBase::Check(IsKoordinate(dachWandAbstand.m_Value), TRUE, koordinaten,
-                                 &m_DachWandAbstandEdit))
+    if (!PruefeHoehe(untereHoehe, EHoehe::kNiveau, m_UntereHoeheEdit) ||
+        !PruefeHoehe(wandhoehe, EHoehe::kAbNull, m_WandhoeheEdit) ||
+        !PruefeHoehe(dachWandAbstand, EHoehe::kNiveau, m_DachWandAbstandEdit))
         return;
     m_UntereHoehe = untereHoehe;
     m_Wandhoehe = wandhoehe;

@@ -594,6 +594,54 @@ TEST_F(UiGroundPlanInput, TheStoreyNameMustBeGivenAndNew)
     }
 }
 
+// The storey's heights: a wall height or ceiling thickness below 0 and letters are refused at the
+// field and leave the values as they were; the lower height may lie below 0.
+TEST_F(UiGroundPlanInput, AStoreyHeightNoStoreyCanHaveIsRefused)
+{
+    CShownBoxes boxes;
+    const char* const kAbNull = "Please enter a value between 0.00 and 100000.00 !";
+    const struct
+    {
+        const char* pszFall;
+        int nFeld;
+        const char* pszText;
+        const char* pszMeldung;
+    } faelle[] = {
+        {"a wall height of -2 m", IDC_ETAGE_WAND, "-2", kAbNull},
+        {"an inner wall height of letters", IDC_ETAGE_INNENWAND, "hoch", "The entry is not a valid number."},
+        {"a negative ceiling", IDC_ETAGE_DECKE, "-0.2", kAbNull},
+        {"a basement", IDC_ETAGE_UNTEN, "-3", nullptr},
+    };
+    for (const auto& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszFall);
+        boxes.m_Boxes.clear();
+        CDlgEtage dialog(nullptr, 0, FALSE, nullptr);
+        dialog.SetName("Cellar");
+        dialog.SetWandhoehe(2.5);
+        ASSERT_TRUE(dialog.Create(IDD_ETAGE));
+        dialog.ShowWindow(SW_SHOW);
+        Type(dialog, fall.nFeld, fall.pszText);
+        dialog.SendMessage(WM_COMMAND, IDOK);
+        EXPECT_EQ(dialog.IsWindowVisible() != FALSE, fall.pszMeldung != nullptr);
+        if (fall.pszMeldung)
+        {
+            ASSERT_EQ(boxes.m_Boxes.size(), 1u);
+            EXPECT_STREQ(boxes.m_Boxes[0].text, fall.pszMeldung);
+            EXPECT_EQ(CWnd::GetFocus(), dialog.GetDlgItem(fall.nFeld));
+            EXPECT_DOUBLE_EQ(dialog.m_Wandhoehe.m_Value, 2.5);
+            EXPECT_FALSE(dialog.m_Wandhoehe.m_Changed || dialog.m_Innenwandhoehe.m_Changed ||
+                         dialog.m_Deckenstaerke.m_Changed);
+        }
+        else
+        {
+            EXPECT_TRUE(boxes.m_Boxes.empty());
+            EXPECT_DOUBLE_EQ(dialog.m_UntereHoehe.m_Value, -3.0);
+        }
+        dialog.DestroyWindow();
+    }
+}
+
 TEST_F(UiGroundPlanInput, AFailureWhileTakingTheStoreyKeepsTheDialogOpen)
 {
     CShownBoxes boxes;

@@ -2,12 +2,14 @@
 // ground-plan edit tool on its stack; "Create building ground" from its menu and four snapped points
 // enter a closed ground plan without a side dialog, and "Split up building side" on a hovered side
 // halves it (picture ui-wall-sheet.png).
+#include "app/tests/DocumentTestSupport.h"
 #include "app/tests/ErstesHausSchritte.h"
 #include "app/tests/ModalCloser.h"
 #include "app/tests/TamrolAppTest.h"
 #include "app/views/WZWandInfoWahl.h"
 #include "app/views/WandBlatt.h"
 
+#include "dialogs/groundplan/DlgAussenwand.h"
 #include "dialogs/groundplan/DlgPolygonEditor.h"
 #include "dialogs/handmade/DlgEdits.h"
 #include "dialogs/handmade/DlgListBoxHolzInfo.h"
@@ -247,4 +249,52 @@ TEST_F(UiWallSheet, AGroundPlanEnteredOnTheStoreyChosenInTheStoreyBarLandsThere)
     ASSERT_TRUE(WaehleBearbeitetesGeschoss(*m_pFrame, "Ground Floor"));
     EXPECT_EQ(pBlatt->GetWerkzeug()->GetKanten().size(), 4u);
 }
+
+// The first wall of a new ground plan: its dialog shows the width new walls get, refuses a width of
+// 90 m at the field and a zero length, and the wall takes the width typed.
+TEST_F(UiWallSheet, TheFirstWallOfANewGroundPlanShowsTakesAndChecksItsWidth)
+{
+    CBauvorhaben* pProjekt = GetBauvorhaben();
+    ASSERT_NE(pProjekt, nullptr);
+    CGeschoss* pErdgeschoss = pProjekt->NeuesGeschoss("Ground Floor", 0.0, 0.2, 2.5, 2.5);
+    CBlattWand* pBlatt = Oeffnen();
+    ASSERT_NE(pBlatt, nullptr);
+    ASSERT_TRUE(WaehleBearbeitetesGeschoss(*m_pFrame, "Ground Floor"));
+    ASSERT_TRUE(erstes_haus::GrundrissBeginnen(*pBlatt, CPunkt2D(0, 0)));
+
+    ScriptedUser benutzer;
+    CString breiteVorher;
+    std::vector<CString> meldungen;
+    const bool bGezeigt = erstes_haus::MitDialog(
+        [](CWnd& wnd) { return dynamic_cast<CDlgAussenwandNeu*>(&wnd) != nullptr; },
+        [&](CWnd& dialog)
+        {
+            dialog.GetDlgItemText(IDC_PE_BREITE, breiteVorher);
+            erstes_haus::Klicke(dialog, IDC_PE_POLAR);
+            erstes_haus::Klicke(dialog, IDC_PE_WINKEL_ABSOLUT);
+            const char* const eingaben[][2] = {{"0", "0.3"}, {"6", "90"}, {"6", "0.3"}};
+            for (const auto& eingabe : eingaben)
+            {
+                erstes_haus::Tippe(dialog, IDC_PE_LAENGE, eingabe[0]);
+                erstes_haus::Tippe(dialog, IDC_PE_WINKEL, "0");
+                erstes_haus::Tippe(dialog, IDC_PE_BREITE, eingabe[1]);
+                benutzer.m_Messages.clear();
+                dialog.SendMessage(WM_COMMAND, IDOK);
+                meldungen.push_back(benutzer.m_Messages.empty() ? CString() : benutzer.m_Messages[0].strText);
+            }
+        },
+        [&] { pBlatt->SendMessage(WM_KEYDOWN, VK_RIGHT, 0); });
+    ASSERT_TRUE(bGezeigt);
+    EXPECT_FALSE(breiteVorher.IsEmpty()) << "the width of new walls is shown";
+    ASSERT_EQ(meldungen.size(), 3u);
+    EXPECT_STREQ(meldungen[0], "A wall must be longer than 0 and at most 100 km long.");
+    EXPECT_STREQ(meldungen[1], "Please enter a value between 0.00 and 10.00 !");
+    EXPECT_STREQ(meldungen[2], "");
+    ASSERT_EQ(pErdgeschoss->GetAnzahlHausGruende(), 1);
+    CWand* pWand = pErdgeschoss->GetHausGrund(1)->GetHausseite(1);
+    ASSERT_NE(pWand, nullptr);
+    EXPECT_NEAR(pWand->GetLaenge(), 6.0, 1e-9);
+    EXPECT_DOUBLE_EQ(pWand->GetSchichten()->GetStaerke(0).m_Value, 0.3);
+}
+
 } // namespace wall_sheet_test

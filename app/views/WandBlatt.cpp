@@ -11,6 +11,7 @@
 #include "model/groundplan/InnenWand.h"
 #include "model/groundplan/Wand.h"
 #include "model/groundplan/Wandhoehe.h"
+#include "model/layers/Schichten.h"
 #include "platform/ui/CmdTarget.h"
 #include "sheets/tools/WZHausgrundSpiegeln.h"
 #include "sprache/common/ids/CommandIds.h"
@@ -245,6 +246,13 @@ std::vector<PolyEditKante> CBlattWand::KanteVon(const CWand* pSeite) const
     return {};
 }
 
+CRefPointer<CWand> CBlattWand::NeueHausseite(CHausGrund& hausGrund)
+{
+    CRefPointer<CWand> pSeite = hausGrund.NeueHausseite();
+    pSeite->SetSchichten(*GetAussenwandAufbau());
+    return pSeite;
+}
+
 void CBlattWand::NeuerHausgrund(PolyEditNachricht& nachricht, const CPunkt& start, const CPunkt& ende)
 {
     nachricht.kanten.clear();
@@ -252,7 +260,7 @@ void CBlattWand::NeuerHausgrund(PolyEditNachricht& nachricht, const CPunkt& star
     if (!pGeschoss)
         return;
     CRefPointer<CHausGrund> pHausGrund(new CHausGrund(pGeschoss));
-    pHausGrund->AnhaengenHausseite(pHausGrund->NeueHausseite(), FALSE);
+    pHausGrund->AnhaengenHausseite(NeueHausseite(*pHausGrund), FALSE);
     SetzeEcken(*pHausGrund, {start, ende}, false);
     pGeschoss->AddHausGrund(pHausGrund);
     Geaendert(*pHausGrund);
@@ -272,7 +280,7 @@ void CBlattWand::HausseiteAnhaengen(PolyEditNachricht& nachricht, const PolyEdit
     if (bGeschlossen)
         return;
     ecken.push_back(ende);
-    pHausGrund->AnhaengenHausseite(pHausGrund->NeueHausseite(), FALSE);
+    pHausGrund->AnhaengenHausseite(NeueHausseite(*pHausGrund), FALSE);
     SetzeEcken(*pHausGrund, ecken, ende == ecken.front());
     Geaendert(*pHausGrund);
     nachricht.kanten = KanteVon(pHausGrund->GetLetzteHausseite());

@@ -81,6 +81,8 @@ public:
     bool IstFortgesetzt(CObject* pInnenwand) override;
     // A core of the default inner wall width until the inner-wall dialog sets another.
     CSchichten* GetInnenwandAufbau() override;
+    // A core of the default exterior wall width until the side dialog sets another.
+    CSchichten* GetAussenwandAufbau() override;
     // The outline of every inner wall of the storey, as lines from point to point.
     static std::vector<std::array<CPunkt, 2>> InnenwandUmrisse(const CGeschoss& geschoss);
 
@@ -92,6 +94,8 @@ private:
     // The ground plan's corners; closed when its last side ends at its first corner.
     static std::vector<CPunkt> Ecken(const CHausGrund& hausGrund, bool& bGeschlossen);
     static void SetzeEcken(CHausGrund& hausGrund, const std::vector<CPunkt>& ecken, bool bGeschlossen);
+    // A side of the ground plan's kind with the build-up the side dialog last set.
+    CRefPointer<CWand> NeueHausseite(CHausGrund& hausGrund);
     void Neu();
     // After a change of the ground plan: its roof follows the outline, and the sheet is rebuilt.
     void Geaendert(CHausGrund& hausGrund);
@@ -116,4 +120,5 @@ private:
     CPtr<CGeschoss> m_pGeschoss;
     CRefPointer<CWZGrundEdit> m_pWerkzeug;
     CRefPointer<CSchichten> m_pInnenwandAufbau;
+    CRefPointer<CSchichten> m_pAussenwandAufbau;
 };

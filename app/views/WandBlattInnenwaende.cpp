@@ -118,16 +118,30 @@ std::vector<CPunkt> CBlattWand::BezugsEcken(CObject* pInnenwand)
     return ecken ? std::vector<CPunkt>(ecken->begin(), ecken->end()) : std::vector<CPunkt>();
 }
 
+namespace
+{
+// A core of the settings' width, when they hold one.
+CRefPointer<CSchichten> WandaufbauAusEinstellungen(double CGlobalSettings::*pBreite)
+{
+    CRefPointer<CSchichten> pAufbau(new CSchichten);
+    if (const CGlobalSettings* pSettings = GetGlobalSettings(); pSettings && pSettings->*pBreite > 0.0)
+        pAufbau->SetStaerke(0, pSettings->*pBreite);
+    return pAufbau;
+}
+} // namespace
+
 CSchichten* CBlattWand::GetInnenwandAufbau()
 {
     if (!m_pInnenwandAufbau)
-    {
-        m_pInnenwandAufbau = new CSchichten;
-        if (const CGlobalSettings* pSettings = GetGlobalSettings();
-            pSettings && pSettings->m_Mauerbreiten_2 > 0.0)
-            m_pInnenwandAufbau->SetStaerke(0, pSettings->m_Mauerbreiten_2);
-    }
+        m_pInnenwandAufbau = WandaufbauAusEinstellungen(&CGlobalSettings::m_Mauerbreiten_2);
     return m_pInnenwandAufbau;
+}
+
+CSchichten* CBlattWand::GetAussenwandAufbau()
+{
+    if (!m_pAussenwandAufbau)
+        m_pAussenwandAufbau = WandaufbauAusEinstellungen(&CGlobalSettings::m_Mauerbreiten_1);
+    return m_pAussenwandAufbau;
 }
 
 bool CBlattWand::IstFortgesetzt(CObject* pInnenwand)

@@ -93,6 +93,24 @@ void CNumberEdit::ShowWert(BOOL bShow)
         ShowText(m_Display.m_Text);
 }
 
+bool CNumberEdit::HoldsNumber() const
+{
+    CString typed;
+    GetWindowText(typed);
+    typed = LeadingSpaceRemoved(typed);
+    double dNumber = 0.0;
+    return typed.IsEmpty() || ParseNumber(typed, &dNumber);
+}
+
+BOOL CNumberEdit::CheckTypedNumber()
+{
+    if (!m_hWnd || !IsWindowEnabled() || HoldsNumber())
+        return TRUE;
+    ReportInputError(kInvalidInput);
+    SelectAll();
+    return FALSE;
+}
+
 BOOL CNumberEdit::ReadChange()
 {
     if (!m_hWnd)
@@ -139,6 +157,13 @@ BOOL CNumberEdit::OnEditKillFocus(CWnd*)
     if (!m_hWnd)
         return FALSE;
     SetSel(-1, 0);
+    if (!HoldsNumber())
+    {
+        // Nothing is stored: the previous value shows again, and the focus stays for a correction.
+        ShowWert(TRUE);
+        ReportInputError(kInvalidInput);
+        return FALSE;
+    }
     CString typed;
     GetWindowText(typed);
     if (ReadChange() && m_Callback && m_Callback->OnChange(m_Id) != 1)

@@ -1,8 +1,9 @@
 // CNumberEdit: what the number, integer, angle and plain-number edits share. The field shows its
 // value formatted and, when the focus moves inside the dialog, reads what was typed as an
 // expression. Only a changed number is stored (state 1, changed) and told to the callback; an
-// emptied field becomes unset; a text that is no number is reported (1795) and the field shows the
-// previous value again. A small unit label may stand right of the field.
+// emptied field becomes unset; a text that is no number is never stored: it is told (1795, in a box
+// unless the callback handles it), the field shows the previous value again and keeps the focus. A
+// small unit label may stand right of the field.
 #pragma once
 
 #include "dialogs/controls/StringEdit.h"
@@ -29,12 +30,17 @@ public:
     void ShowEdit(int nCmdShow) override;
     void EnableEdit(BOOL bEnable) override;
 
+    // Whether the dialog may read the field: an enabled field whose text is no number tells it at
+    // the field, which takes the focus, and answers FALSE.
+    BOOL CheckTypedNumber();
+
     // The label right of the field; null when it has none.
     CStatic* GetUnitLabel() const { return m_pUnitLabel.get(); }
     const CString& GetFocusText() const { return m_FocusText; }
 
 protected:
     DWORD GetAlignmentStyle() const override { return ES_RIGHT; }
+    int DefaultErrorMode() const override { return kErrorBox; }
     // The value the field edits (in the angle edit: in degrees).
     virtual CBasisWert& Wert() = 0;
     const CBasisWert& Wert() const { return const_cast<CNumberEdit*>(this)->Wert(); }
@@ -51,6 +57,8 @@ protected:
 
     // Reads the window's text into the value; answers whether it changed.
     BOOL ReadChange();
+    // Whether the window's text is empty or a number.
+    bool HoldsNumber() const;
     // The value's text becomes the display and the focus text, shown in the window with bShow.
     void ShowWert(BOOL bShow);
     // The label of id nId right of the field, made once; an existing one keeps its text.

@@ -14,7 +14,7 @@ void CStringEdit::Reset()
     m_InitialValue = String(CString());
     m_Display = String(CString());
     m_EditKind = kKindText;
-    m_ErrorMode = kErrorSilent;
+    m_ErrorMode = DefaultErrorMode();
     SetModified(FALSE);
 }
 

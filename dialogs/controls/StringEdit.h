@@ -10,7 +10,7 @@ class CStringEdit : public CSEdit
 public:
     CStringEdit();
 
-    // The decimals of number texts 4, the texts empty, error mode silent, not modified.
+    // The decimals of number texts 4, the texts empty, the kind's error mode, not modified.
     virtual void Reset();
 
     BOOL OnEditSetFocus(CWnd* pOldWnd) override;
@@ -37,6 +37,8 @@ public:
 
 protected:
     DWORD GetAlignmentStyle() const override { return ES_LEFT | ES_AUTOHSCROLL; }
+    // The error mode Reset sets: a text tells nothing.
+    virtual int DefaultErrorMode() const { return kErrorSilent; }
     // Shows a text in the window and, when the control has the focus, selects it all.
     void ShowText(const CString& text);
 

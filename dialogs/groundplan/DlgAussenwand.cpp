@@ -94,7 +94,28 @@ void CDlgAussenwandNeu::LetzteWandGeaendert()
 
 bool CDlgAussenwandNeu::PruefeEingaben()
 {
-    return CheckControlItems(TRUE) && CDlgPeBase::PruefeEingaben();
+    return CheckControlItems(TRUE) && PruefeSeite() && CDlgPeBase::PruefeEingaben();
+}
+
+bool CDlgAussenwandNeu::PruefeSeite()
+{
+    int nLetzte = 0;
+    m_LetzteCheck.GetCheck(&nLetzte);
+    // The last wall ends at the closing corner, whatever the fields hold.
+    if (nLetzte || !m_pPunkt)
+        return true;
+    if (*m_pKoordinatenart == 1)
+    {
+        Double laenge;
+        m_LaengeEdit.GetWert(&laenge);
+        const bool bVomStart = Bezugspunkt() && Bezugspunkt() == m_pStartpunkt;
+        if (bVomStart ? !GrundrissGrenzen::IsSeitenlaenge(laenge.m_Value) : laenge.m_Value < 0.0)
+            return VerweigereEingabe(this, IDS_WANDLAENGE_UNGUELTIG, m_LaengeEdit);
+    }
+    if (m_pStartpunkt && EingegebenerPunkt() == *m_pStartpunkt)
+        return VerweigereEingabe(this, IDS_GRUNDRISS_SEITE_OHNE_LAENGE,
+                                 *m_pKoordinatenart == 1 ? static_cast<CWnd&>(m_LaengeEdit) : m_DxEdit);
+    return true;
 }
 
 void CDlgAussenwandNeu::OnOK()

@@ -33,8 +33,11 @@ public:
 
 protected:
     void OnOK() override;
-    // The width within the wall's limits, then the point.
+    // The width within the wall's limits, a side with a length, then the point.
     bool PruefeEingaben() override;
+    // Whether the wall ends elsewhere than it starts and, entered by length and angle, has a
+    // length: from the start point a positive one within reach, from elsewhere none below 0.
+    bool PruefeSeite();
     DECLARE_MESSAGE_MAP()
 
     CDblEdit m_BreiteEdit;

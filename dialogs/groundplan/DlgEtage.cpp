@@ -1,12 +1,13 @@
 #include "dialogs/groundplan/DlgEtage.h"
 
-#include "dialogs/groundplan/WandtypWahl.h"
 #include "dialogs/general/MessageBoxes.h"
+#include "dialogs/groundplan/DlgPeBase.h"
+#include "dialogs/groundplan/WandtypWahl.h"
 #include "platform/base/Exceptions.h"
 #include "platform/ui/Controls.h"
 #include "sprache/common/ids/GroundPlanIds.h"
-#include "values/target/DialogTarget.h"
 #include "values/target/DialogMapper5.h"
+#include "values/target/DialogTarget.h"
 
 BEGIN_MESSAGE_MAP(CDlgEtage, CDlgTamrol)
 ON_BN_CLICKED(IDC_ETAGE_AUSSEN_WAHL, &CDlgEtage::AussenwandTypWaehlen)
@@ -113,8 +114,17 @@ BOOL CDlgEtage::Uebernehmen()
         if (pEdit->m_hWnd)
             pEdit->ReadString(typ.first);
     Double* hoehen[] = {&m_UntereHoehe, &m_Deckenstaerke, &m_Wandhoehe, &m_Innenwandhoehe};
+    Double eingaben[4];
     for (int i = 0; i < 4; ++i)
-        ReadEdit(&m_HoehenEdits[i], hoehen[i]);
+    {
+        eingaben[i] = *hoehen[i];
+        ReadEdit(&m_HoehenEdits[i], &eingaben[i]);
+        // The lower height is a level; the ceiling's thickness and the wall heights start at 0.
+        if (!PruefeHoehe(eingaben[i], i == 0 ? EHoehe::kNiveau : EHoehe::kAbNull, m_HoehenEdits[i]))
+            return FALSE;
+    }
+    for (int i = 0; i < 4; ++i)
+        *hoehen[i] = eingaben[i];
     for (const auto& [pEdit, typ] : typen)
         if (!typ.first->IsUnset() && !typ.first->GetString().IsEmpty())
             typ.first->WriteIni(kSektion, typ.second, kLastEntryFile);

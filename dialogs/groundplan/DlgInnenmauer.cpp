@@ -3,9 +3,11 @@
 #include "dialogs/general/DialogItems.h"
 #include "dialogs/general/MessageBoxes.h"
 #include "dialogs/groundplan/DlgEtage.h"
+#include "dialogs/groundplan/DlgPeBase.h"
 #include "dialogs/groundplan/InnenwandLage.h"
 #include "dialogs/groundplan/WandtypWahl.h"
 #include "geometry/NumberFunctions.h"
+#include "model/groundplan/GrundrissGrenzen.h"
 #include "model/layers/Schichten.h"
 #include "sprache/common/ids/GroundPlanIds.h"
 #include "values/target/DialogMapper5.h"
@@ -24,6 +26,15 @@ constexpr UINT kEckenRadios[] = {IDC_IW_ECKE_C, IDC_IW_ECKE_D, IDC_IW_ECKE_B, ID
 CPunkt Polar(const CPunkt& p, double dLaenge, double a)
 {
     return CPunkt(p.x + dLaenge * std::cos(a), p.y + dLaenge * std::sin(a), p.z);
+}
+
+// Whether the length field holds a length a wall can have; else refused at the field.
+bool PruefeWandlaenge(CWnd* pDialog, CDblEdit& laengeEdit)
+{
+    Double laenge;
+    laengeEdit.GetWert(&laenge);
+    return GrundrissGrenzen::IsSeitenlaenge(laenge.m_Value) ||
+           VerweigereEingabe(pDialog, IDS_WANDLAENGE_UNGUELTIG, laengeEdit);
 }
 } // namespace
 
@@ -118,6 +129,14 @@ bool CDlgPeInnenmauerNeu::Platziere(CPunkt& start, CPunkt& ende) const
 
 void CDlgPeInnenmauerNeu::OnOK()
 {
+    Double breite;
+    if (m_BreiteEdit.m_hWnd)
+        m_BreiteEdit.GetWert(&breite);
+    if (!PruefeWandlaenge(this, m_LaengeEdit) ||
+        !CControlItemBase::Check(GrundrissGrenzen::IsWandstaerke(breite.m_Value), TRUE,
+                                 DecimalRangeMessage(0.0, GrundrissGrenzen::kGroessteWandstaerke),
+                                 &m_BreiteEdit))
+        return;
     m_Ecken.GetValue(m_Bezugsecke);
     m_Seiten.GetValue(m_Bezugsseite);
     ReadEdit(&m_LaengsEdit, &m_Laengsabstand);
@@ -150,11 +169,7 @@ void CDlgPeInnenmauerNeu::OnOK()
                 m_pSchichten->SetWandtyp(m_Wandtyp.GetString());
         }
         else if (m_BreiteEdit.m_hWnd)
-        {
-            Double breite;
-            m_BreiteEdit.GetWert(&breite);
             m_pSchichten->SetStaerke(0, breite.m_Value);
-        }
     }
 
     if (m_pStart)
@@ -188,6 +203,8 @@ BOOL CDlgInnenmauerNeuKlein::OnInitDialog()
 
 void CDlgInnenmauerNeuKlein::OnOK()
 {
+    if (!PruefeWandlaenge(this, m_LaengeEdit))
+        return;
     m_VerbindenCheck.GetCheck(&m_nVerbinden);
     ReadEdit(&m_LaengeEdit, &m_Laenge);
     ReadEdit(&m_WinkelEdit, &m_Winkel);

@@ -19,6 +19,22 @@ double InnenwinkelUmrechnung(double a, const CKante* pKante)
     return NormalizeAngle(kPi - (a - pKante->GetWinkelXY()));
 }
 
+bool VerweigereEingabe(CWnd* pDialog, UINT nTextId, CWnd& feld)
+{
+    ShowMessageIds(pDialog, nTextId, IDS_EINGABEFEHLER, MB_OK | MB_ICONEXCLAMATION);
+    feld.SetFocus();
+    return false;
+}
+
+bool PruefeHoehe(const Double& hoehe, EHoehe art, CWnd& feld)
+{
+    using namespace GrundrissGrenzen;
+    const bool bAbNull = art == EHoehe::kAbNull;
+    return CControlItemBase::Check(bAbNull ? IsWandhoehe(hoehe.m_Value) : IsKoordinate(hoehe.m_Value), TRUE,
+                                   DecimalRangeMessage(bAbNull ? 0.0 : -kGroessterBetrag, kGroessterBetrag),
+                                   &feld) != FALSE;
+}
+
 BEGIN_MESSAGE_MAP(CDlgPeBase, CDlgTamrol)
 ON_BN_CLICKED(IDC_PE_KARTESISCH, &CDlgPeBase::OnKartesisch)
 ON_BN_CLICKED(IDC_PE_POLAR, &CDlgPeBase::OnPolar)

@@ -19,6 +19,20 @@ class CPunkt;
 // Without an edge the angle is unchanged.
 double InnenwinkelUmrechnung(double a, const CKante* pKante);
 
+// Tells a refused entry of a ground-plan dialog (the language string, caption "Input error") and
+// puts the focus into its field; answers false.
+bool VerweigereEingabe(CWnd* pDialog, UINT nTextId, CWnd& feld);
+
+// Whether a height typed into its field can be taken: a wall height or a thickness from 0, a level
+// (the top of a ceiling, a distance to the roof) also below 0, both within the ground plan's reach.
+// Else the range is told and the field takes the focus.
+enum class EHoehe
+{
+    kAbNull,
+    kNiveau
+};
+bool PruefeHoehe(const Double& hoehe, EHoehe art, CWnd& feld);
+
 class CDlgPeBase : public CDlgTamrol, public CEditCallback
 {
 public:

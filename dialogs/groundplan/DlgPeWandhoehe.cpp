@@ -1,5 +1,6 @@
 #include "dialogs/groundplan/DlgPeWandhoehe.h"
 
+#include "dialogs/groundplan/DlgPeBase.h"
 #include "sprache/common/ids/GroundPlanIds.h"
 #include "values/target/DialogTarget.h"
 
@@ -31,8 +32,18 @@ BOOL CDlgPe_Wandhoehe::OnInitDialog()
 
 void CDlgPe_Wandhoehe::OnOK()
 {
-    ReadEdit(&m_UntereHoeheEdit, &m_UntereHoehe);
-    ReadEdit(&m_WandhoeheEdit, &m_Wandhoehe);
-    ReadEdit(&m_DachWandAbstandEdit, &m_DachWandAbstand);
+    Double untereHoehe(m_UntereHoehe);
+    Double wandhoehe(m_Wandhoehe);
+    Double dachWandAbstand(m_DachWandAbstand);
+    ReadEdit(&m_UntereHoeheEdit, &untereHoehe);
+    ReadEdit(&m_WandhoeheEdit, &wandhoehe);
+    ReadEdit(&m_DachWandAbstandEdit, &dachWandAbstand);
+    if (!PruefeHoehe(untereHoehe, EHoehe::kNiveau, m_UntereHoeheEdit) ||
+        !PruefeHoehe(wandhoehe, EHoehe::kAbNull, m_WandhoeheEdit) ||
+        !PruefeHoehe(dachWandAbstand, EHoehe::kNiveau, m_DachWandAbstandEdit))
+        return;
+    m_UntereHoehe = untereHoehe;
+    m_Wandhoehe = wandhoehe;
+    m_DachWandAbstand = dachWandAbstand;
     CDlgTamrol::OnOK();
 }

@@ -11,13 +11,6 @@
 
 namespace
 {
-CString DecimalRange(double dMin, double dMax)
-{
-    CString text;
-    text.Format(LoadLanguageString(IDS_DECIMAL_RANGE), dMin, dMax);
-    return text;
-}
-
 // The entry's number in the model value, with state 2; the rest of the model value kept.
 template <class TValue> TValue ProgramSet(const TValue& model, const TValue& entry)
 {
@@ -27,6 +20,13 @@ template <class TValue> TValue ProgramSet(const TValue& model, const TValue& ent
     return value;
 }
 } // namespace
+
+CString DecimalRangeMessage(double dMin, double dMax)
+{
+    CString text;
+    text.Format(LoadLanguageString(IDS_DECIMAL_RANGE), dMin, dMax);
+    return text;
+}
 
 BOOL CControlItemBase::Check(bool bInside, BOOL bShowMessage, const CString& message, CWnd* pEdit)
 {
@@ -72,7 +72,7 @@ Int CControlItemInt::Stored(const Int& entry) const
 
 CString CControlItemDbl::LimitMessage() const
 {
-    return DecimalRange(m_Min.m_Value, m_Max.m_Value);
+    return DecimalRangeMessage(m_Min.m_Value, m_Max.m_Value);
 }
 
 Double CControlItemDbl::Stored(const Double& entry) const
@@ -82,12 +82,12 @@ Double CControlItemDbl::Stored(const Double& entry) const
 
 CString CControlItemZahl::LimitMessage() const
 {
-    return DecimalRange(m_Min.m_Value, m_Max.m_Value);
+    return DecimalRangeMessage(m_Min.m_Value, m_Max.m_Value);
 }
 
 CString CControlItemWinkel::LimitMessage() const
 {
-    return DecimalRange(RadToDeg(m_Min.m_Value), RadToDeg(m_Max.m_Value));
+    return DecimalRangeMessage(RadToDeg(m_Min.m_Value), RadToDeg(m_Max.m_Value));
 }
 
 CControlItemStr::CControlItemStr(UINT nId, CStringEdit* pEdit, String* pValue, int nMinLength, int nMaxLength)

@@ -16,6 +16,10 @@ class CStringEdit;
 class CWnd;
 class CZahlEdit;
 
+// "Please enter a value between %.2lf and %.2lf !" with the limits, the message of a number out of
+// range; also for the checks a dialog makes on OK itself (with CControlItemBase::Check).
+CString DecimalRangeMessage(double dMin, double dMax);
+
 class CControlItemBase
 {
 public:
@@ -30,10 +34,10 @@ public:
     virtual BOOL Validate(BOOL bShowMessage) = 0;
     UINT GetId() const { return m_nId; }
 
-protected:
     // Refuses an entry that is not inside: told with bShowMessage, the focus back in the edit.
     static BOOL Check(bool bInside, BOOL bShowMessage, const CString& message, CWnd* pEdit);
 
+protected:
     UINT m_nId;
 };
 

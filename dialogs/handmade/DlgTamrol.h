@@ -52,6 +52,9 @@ public:
     // Validates the items in the order they were added, stopping at the first refused one; the OK
     // handler of a dialog with items closes only when this answers TRUE.
     BOOL CheckControlItems(BOOL bShowMessage);
+    // Whether every enabled number field holds a number or nothing; the first that holds another
+    // text tells it and takes the focus. OK reaches the dialog's handler only after this.
+    BOOL CheckNumberFields();
 
     // Every control shows its tip: the language string of its id, "Confirm" and "Cancel" for OK
     // and Cancel.
@@ -59,6 +62,7 @@ public:
     BOOL OnToolTipNeedText(UINT nId, NMHDR* pNMHDR, LRESULT* pResult);
 
 protected:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -126,18 +126,23 @@ TEST_F(UiEditControls, AreasAreReadInTheirOwnUnit)
     EXPECT_EQ(value.m_Unit, kUnitArea);
 }
 
-// A text that is no number is reported and never stored: the field shows the previous value again.
+// A text that is no number is told in a box and never stored: the field shows the previous value
+// again and keeps the focus. A text field has nothing to tell.
 TEST_F(UiEditControls, BadNumbersKeepThePreviousValue)
 {
     ScopedLanguageLibrary english("SpracheE.DLL");
     CFormatSettings centimetres(kFormatCentimetres);
     CShownBoxes boxes;
+    EXPECT_EQ(CDblEdit().GetErrorMode(), kErrorBox);
+    EXPECT_EQ(CAngleEdit().GetErrorMode(), kErrorBox);
+    EXPECT_EQ(CZahlEdit().GetErrorMode(), kErrorBox);
+    EXPECT_EQ(CStringEdit().GetErrorMode(), kErrorSilent);
     CDblEdit length;
     length.AttachToDlgItem(IDC_LENGTH, &m_Dialog, Double(2.5), &m_Callback);
-    length.SetErrorMode(kErrorBox);
 
     m_Callback.m_Answers["OnInvalidInput"] = 0;
     TypeAndTab(length, "xyz");
+    EXPECT_EQ(CWnd::GetFocus(), &length);
     Double value;
     length.GetWert(&value);
     EXPECT_DOUBLE_EQ(value.m_Value, 2.5);

@@ -364,6 +364,139 @@ TEST_F(UiGroundPlanInput, ACornerOrAWidthOutOfRangeKeepsTheDialogOpen)
     }
 }
 
+// Each field of the exterior-wall entry refuses what no wall can be, with its message, on OK: the
+// dialog stays open with the focus in the field, and the point and the build-up stay as they were.
+TEST_F(UiGroundPlanInput, EveryFieldOfAnExteriorWallRefusesWhatNoWallCanBe)
+{
+    CShownBoxes boxes;
+    const char* const kKeineZahl = "The entry is not a valid number.";
+    const char* const kLaenge = "A wall must be longer than 0 and at most 100 km long.";
+    const char* const kBreite = "Please enter a value between 0.00 and 10.00 !";
+    const struct
+    {
+        const char* pszFall;
+        int nArt;
+        int nFeld;
+        const char* pszText;
+        const char* pszMeldung;
+    } faelle[] = {
+        {"letters as length", 1, IDC_PE_LAENGE, "zehn", kKeineZahl},
+        {"a negative length", 1, IDC_PE_LAENGE, "-5", kLaenge},
+        {"a zero length", 1, IDC_PE_LAENGE, "0", kLaenge},
+        {"a length beyond reach", 1, IDC_PE_LAENGE, "200000", kLaenge},
+        {"letters as angle", 1, IDC_PE_WINKEL, "rechts", kKeineZahl},
+        {"letters as width", 1, IDC_PE_BREITE, "dick", kKeineZahl},
+        {"a negative width", 1, IDC_PE_BREITE, "-0.24", kBreite},
+        {"a width of 90 m", 1, IDC_PE_BREITE, "90", kBreite},
+        {"letters as dx", 0, IDC_PE_DX, "x", kKeineZahl},
+        {"dx and dy at the start: a side without length", 0, IDC_PE_DX, "0",
+         "Two neighbouring corners of the ground plan coincide: a side has no length."},
+    };
+    for (const auto& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszFall);
+        boxes.m_Boxes.clear();
+        SWerkzeug werkzeug;
+        werkzeug.nArt = fall.nArt;
+        werkzeug.nWinkelmodus = 0;
+        const CPunkt start(2, 3, 0);
+        CPunkt punkt = start;
+        CRefPointer<CSchichten> pSchichten = new CSchichten;
+        pSchichten->SetStaerke(0, 0.3);
+        CDlgAussenwandNeu dialog(IDD_PE_AUSSENWAND, nullptr, &punkt, nullptr, &start, nullptr,
+                                 &werkzeug.nBezug, &werkzeug.nArt, &werkzeug.nWinkelmodus,
+                                 &werkzeug.letzteWand, pSchichten);
+        ASSERT_TRUE(dialog.Create(IDD_PE_AUSSENWAND));
+        dialog.ShowWindow(SW_SHOW);
+        EXPECT_STREQ(DialogItemText(dialog, IDC_PE_BREITE), "0,3000");
+        Type(dialog, IDC_PE_LAENGE, "4");
+        Type(dialog, IDC_PE_WINKEL, "90");
+        Type(dialog, IDC_PE_DX, "4");
+        Type(dialog, IDC_PE_DY, "0");
+        Type(dialog, fall.nFeld, fall.pszText);
+        dialog.SendMessage(WM_COMMAND, IDOK);
+        ASSERT_EQ(boxes.m_Boxes.size(), 1u);
+        EXPECT_STREQ(boxes.m_Boxes[0].text, fall.pszMeldung);
+        EXPECT_TRUE(dialog.IsWindowVisible());
+        EXPECT_EQ(CWnd::GetFocus(), dialog.GetDlgItem(fall.nFeld));
+        EXPECT_TRUE(punkt == start);
+        EXPECT_DOUBLE_EQ(pSchichten->GetStaerke(0).m_Value, 0.3);
+
+        // Corrected, the entry is taken.
+        boxes.m_Boxes.clear();
+        Type(dialog, IDC_PE_LAENGE, "4");
+        Type(dialog, IDC_PE_WINKEL, "90");
+        Type(dialog, IDC_PE_DX, "4");
+        Type(dialog, IDC_PE_BREITE, "0.36");
+        dialog.SendMessage(WM_COMMAND, IDOK);
+        EXPECT_TRUE(boxes.m_Boxes.empty());
+        EXPECT_FALSE(dialog.IsWindowVisible());
+        const CPunkt erwartet = fall.nArt == 1 ? CPunkt(2, 7, 0) : CPunkt(6, 3, 0);
+        EXPECT_NEAR(punkt.x, erwartet.x, 1e-9);
+        EXPECT_NEAR(punkt.y, erwartet.y, 1e-9);
+        EXPECT_DOUBLE_EQ(pSchichten->GetStaerke(0).m_Value, 0.36);
+        dialog.DestroyWindow();
+    }
+}
+
+// The wall heights: letters in any field, a wall height below 0 and heights beyond reach are
+// refused at their field; the values keep what they held. The top of the ceiling below may lie
+// below 0 (a basement).
+TEST_F(UiGroundPlanInput, AWallHeightNoWallCanHaveIsRefused)
+{
+    CShownBoxes boxes;
+    const char* const kKoordinate = "Please enter a value between -100000.00 and 100000.00 !";
+    const struct
+    {
+        const char* pszFall;
+        int nFeld;
+        const char* pszText;
+        const char* pszMeldung;
+    } faelle[] = {
+        {"letters as wall height", IDC_PE_WH_WAND, "hoch", "The entry is not a valid number."},
+        {"a wall height of -2 m", IDC_PE_WH_WAND, "-2", "Please enter a value between 0.00 and 100000.00 !"},
+        {"a wall height beyond reach", IDC_PE_WH_WAND, "200000",
+         "Please enter a value between 0.00 and 100000.00 !"},
+        {"letters as ceiling top", IDC_PE_WH_UNTEN, "tief", "The entry is not a valid number."},
+        {"a ceiling top beyond reach", IDC_PE_WH_UNTEN, "-200000", kKoordinate},
+        {"a roof distance beyond reach", IDC_PE_WH_ABSTAND, "1000000", kKoordinate},
+        {"a basement", IDC_PE_WH_UNTEN, "-2.8", nullptr},
+    };
+    for (const auto& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszFall);
+        boxes.m_Boxes.clear();
+        CDlgPe_Wandhoehe dialog(nullptr);
+        dialog.m_UntereHoehe = Double(0.2);
+        dialog.m_Wandhoehe = Double(2.5);
+        dialog.m_DachWandAbstand = Double(0.1);
+        ASSERT_TRUE(dialog.Create(IDD_PE_WANDHOEHE));
+        dialog.ShowWindow(SW_SHOW);
+        Type(dialog, fall.nFeld, fall.pszText);
+        dialog.SendMessage(WM_COMMAND, IDOK);
+        if (fall.pszMeldung)
+        {
+            ASSERT_EQ(boxes.m_Boxes.size(), 1u);
+            EXPECT_STREQ(boxes.m_Boxes[0].text, fall.pszMeldung);
+            EXPECT_TRUE(dialog.IsWindowVisible());
+            EXPECT_EQ(CWnd::GetFocus(), dialog.GetDlgItem(fall.nFeld));
+            EXPECT_DOUBLE_EQ(dialog.m_UntereHoehe.m_Value, 0.2);
+            EXPECT_DOUBLE_EQ(dialog.m_Wandhoehe.m_Value, 2.5);
+            EXPECT_DOUBLE_EQ(dialog.m_DachWandAbstand.m_Value, 0.1);
+            EXPECT_FALSE(dialog.m_Wandhoehe.m_Changed || dialog.m_UntereHoehe.m_Changed ||
+                         dialog.m_DachWandAbstand.m_Changed);
+        }
+        else
+        {
+            EXPECT_TRUE(boxes.m_Boxes.empty());
+            EXPECT_FALSE(dialog.IsWindowVisible());
+            EXPECT_DOUBLE_EQ(dialog.m_UntereHoehe.m_Value, -2.8);
+            EXPECT_TRUE(dialog.m_UntereHoehe.m_Changed);
+        }
+        dialog.DestroyWindow();
+    }
+}
+
 TEST_F(UiGroundPlanInput, TheWallTypeOfANewWallComesFromTheLastEntries)
 {
     CWandtypFrame frame;
@@ -456,6 +589,54 @@ TEST_F(UiGroundPlanInput, TheStoreyNameMustBeGivenAndNew)
             EXPECT_STREQ(dialog.GetName(), fall.pszEingabe);
             EXPECT_DOUBLE_EQ(dialog.m_Wandhoehe.m_Value, 2.6);
             EXPECT_TRUE(dialog.m_Wandhoehe.m_Changed);
+        }
+        dialog.DestroyWindow();
+    }
+}
+
+// The storey's heights: a wall height or ceiling thickness below 0 and letters are refused at the
+// field and leave the values as they were; the lower height may lie below 0.
+TEST_F(UiGroundPlanInput, AStoreyHeightNoStoreyCanHaveIsRefused)
+{
+    CShownBoxes boxes;
+    const char* const kAbNull = "Please enter a value between 0.00 and 100000.00 !";
+    const struct
+    {
+        const char* pszFall;
+        int nFeld;
+        const char* pszText;
+        const char* pszMeldung;
+    } faelle[] = {
+        {"a wall height of -2 m", IDC_ETAGE_WAND, "-2", kAbNull},
+        {"an inner wall height of letters", IDC_ETAGE_INNENWAND, "hoch", "The entry is not a valid number."},
+        {"a negative ceiling", IDC_ETAGE_DECKE, "-0.2", kAbNull},
+        {"a basement", IDC_ETAGE_UNTEN, "-3", nullptr},
+    };
+    for (const auto& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszFall);
+        boxes.m_Boxes.clear();
+        CDlgEtage dialog(nullptr, 0, FALSE, nullptr);
+        dialog.SetName("Cellar");
+        dialog.SetWandhoehe(2.5);
+        ASSERT_TRUE(dialog.Create(IDD_ETAGE));
+        dialog.ShowWindow(SW_SHOW);
+        Type(dialog, fall.nFeld, fall.pszText);
+        dialog.SendMessage(WM_COMMAND, IDOK);
+        EXPECT_EQ(dialog.IsWindowVisible() != FALSE, fall.pszMeldung != nullptr);
+        if (fall.pszMeldung)
+        {
+            ASSERT_EQ(boxes.m_Boxes.size(), 1u);
+            EXPECT_STREQ(boxes.m_Boxes[0].text, fall.pszMeldung);
+            EXPECT_EQ(CWnd::GetFocus(), dialog.GetDlgItem(fall.nFeld));
+            EXPECT_DOUBLE_EQ(dialog.m_Wandhoehe.m_Value, 2.5);
+            EXPECT_FALSE(dialog.m_Wandhoehe.m_Changed || dialog.m_Innenwandhoehe.m_Changed ||
+                         dialog.m_Deckenstaerke.m_Changed);
+        }
+        else
+        {
+            EXPECT_TRUE(boxes.m_Boxes.empty());
+            EXPECT_DOUBLE_EQ(dialog.m_UntereHoehe.m_Value, -3.0);
         }
         dialog.DestroyWindow();
     }
@@ -582,6 +763,70 @@ TEST_F(UiGroundPlanInput, AnInteriorWallStartsFromACornerOfItsReferenceWall)
     EXPECT_EQ(InnenwandVorlage(TRUE, FALSE, FALSE), static_cast<UINT>(IDD_INNENWAND_TYP));
     EXPECT_EQ(InnenwandVorlage(TRUE, TRUE, TRUE), static_cast<UINT>(IDD_INNENWAND_ANHAENGEN));
     EXPECT_EQ(InnenwandVorlage(TRUE, FALSE, TRUE), static_cast<UINT>(IDD_INNENWAND_ANHAENGEN_TYP));
+}
+
+// An interior wall, placed or appended, refuses letters, a length no wall has and a width outside
+// 0 to 10 m at the field; the opener's points and build-up stay as they were.
+TEST_F(UiGroundPlanInput, AnInteriorWallRefusesALengthOrWidthNoWallHas)
+{
+    CShownBoxes boxes;
+    const char* const kLaenge = "A wall must be longer than 0 and at most 100 km long.";
+    const struct
+    {
+        const char* pszFall;
+        UINT nVorlage;
+        int nFeld;
+        const char* pszText;
+        const char* pszMeldung;
+    } faelle[] = {
+        {"letters as length", IDD_INNENWAND, IDC_IW_LAENGE, "lang", "The entry is not a valid number."},
+        {"a negative length", IDD_INNENWAND, IDC_IW_LAENGE, "-2", kLaenge},
+        {"a zero length", IDD_INNENWAND, IDC_IW_LAENGE, "0", kLaenge},
+        {"letters as angle", IDD_INNENWAND, IDC_IW_WINKEL, "quer", "The entry is not a valid number."},
+        {"a width of 90 m", IDD_INNENWAND, IDC_IW_BREITE, "90",
+         "Please enter a value between 0.00 and 10.00 !"},
+        {"a negative width", IDD_INNENWAND, IDC_IW_BREITE, "-0.1",
+         "Please enter a value between 0.00 and 10.00 !"},
+        {"appended, a zero length", IDD_INNENWAND_KLEIN, IDC_IW_LAENGE, "0", kLaenge},
+        {"appended, letters as length", IDD_INNENWAND_KLEIN, IDC_IW_LAENGE, "x",
+         "The entry is not a valid number."},
+    };
+    const SBezugswand wand;
+    for (const auto& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszFall);
+        boxes.m_Boxes.clear();
+        const CPunkt vorher(7, 7, 0);
+        CPunkt start = vorher;
+        CPunkt ende(8, 8, 0);
+        int nSeite = 0;
+        CRefPointer<CSchichten> pSchichten = new CSchichten;
+        pSchichten->SetStaerke(0, 0.1);
+        std::unique_ptr<CDlgTamrol> pDialog;
+        if (fall.nVorlage == IDD_INNENWAND_KLEIN)
+            pDialog = std::make_unique<CDlgInnenmauerNeuKlein>(fall.nVorlage, nullptr, &vorher, &ende);
+        else
+        {
+            auto pInnenwand =
+                std::make_unique<CDlgPeInnenmauerNeu>(fall.nVorlage, nullptr, &start, &ende, &nSeite,
+                                                      pSchichten, &wand.a, &wand.b, &wand.c, &wand.d);
+            pInnenwand->m_Laenge = Double(2.0);
+            pDialog = std::move(pInnenwand);
+        }
+        ASSERT_TRUE(pDialog->Create(fall.nVorlage));
+        pDialog->ShowWindow(SW_SHOW);
+        Type(*pDialog, fall.nFeld, fall.pszText);
+        pDialog->SendMessage(WM_COMMAND, IDOK);
+        ASSERT_EQ(boxes.m_Boxes.size(), 1u);
+        EXPECT_STREQ(boxes.m_Boxes[0].text, fall.pszMeldung);
+        EXPECT_TRUE(pDialog->IsWindowVisible());
+        EXPECT_EQ(CWnd::GetFocus(), pDialog->GetDlgItem(fall.nFeld));
+        EXPECT_TRUE(start == vorher);
+        EXPECT_TRUE(ende == CPunkt(8, 8, 0));
+        EXPECT_EQ(nSeite, 0);
+        EXPECT_DOUBLE_EQ(pSchichten->GetStaerke(0).m_Value, 0.1);
+        pDialog->DestroyWindow();
+    }
 }
 
 TEST_F(UiGroundPlanInput, AReferenceFaceWithoutLengthPlacesNoWall)

@@ -41,6 +41,16 @@ bool IsWandstaerke(double dStaerke)
     return dStaerke >= 0.0 && dStaerke <= kGroessteWandstaerke;
 }
 
+bool IsSeitenlaenge(double dLaenge)
+{
+    return dLaenge > GeoEps() && dLaenge <= kGroessterBetrag;
+}
+
+bool IsWandhoehe(double dHoehe)
+{
+    return dHoehe >= 0.0 && dHoehe <= kGroessterBetrag;
+}
+
 bool IsNeigung(double dNeigung)
 {
     return dNeigung >= 0.0 && (dNeigung <= kPi / 2 || IsZero(dNeigung - kPi / 2));

@@ -19,6 +19,12 @@ bool IsKoordinate(double d);
 bool IsPunkt(const CPunkt& punkt);
 // A finite wall thickness from 0 to kGroessteWandstaerke.
 bool IsWandstaerke(double dStaerke);
+// A side or wall length longer than the point tolerance and at most kGroessterBetrag: a shorter
+// one joins two corners that coincide, a negative one turns the wall round.
+bool IsSeitenlaenge(double dLaenge);
+// A finite wall height from 0 to kGroessterBetrag; the heights below and above a wall (the top of
+// the ceiling below, the distance to the roof) are coordinates and may lie below 0.
+bool IsWandhoehe(double dHoehe);
 // A finite roof pitch from flat to vertical (radians, the vertical within the tolerance).
 bool IsNeigung(double dNeigung);
 

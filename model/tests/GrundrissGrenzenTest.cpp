@@ -60,7 +60,7 @@ TEST(GrundrissGrenzen, TheTurningOfAnOutlineIsItsSignedArea)
         GrundrissGrenzen::IsImUhrzeigersinn(Ecken({{0, 0}, {0, 12}, {8, 12}, {8, 5}, {20, 5}, {20, 0}})));
 }
 
-TEST(GrundrissGrenzen, NumbersOfCornersWallsAndPitches)
+TEST(GrundrissGrenzen, NumbersOfCornersWallsHeightsAndPitches)
 {
     for (double d : {0.0, -100000.0, 100000.0})
         EXPECT_TRUE(GrundrissGrenzen::IsKoordinate(d)) << d;
@@ -70,6 +70,14 @@ TEST(GrundrissGrenzen, NumbersOfCornersWallsAndPitches)
         EXPECT_TRUE(GrundrissGrenzen::IsWandstaerke(d)) << d;
     for (double d : {kNaN, -0.01, 10.5})
         EXPECT_FALSE(GrundrissGrenzen::IsWandstaerke(d)) << d;
+    for (double d : {0.01, 10.0, 100000.0})
+        EXPECT_TRUE(GrundrissGrenzen::IsSeitenlaenge(d)) << d;
+    for (double d : {kNaN, 0.0, 1e-9, -5.0, 100000.5})
+        EXPECT_FALSE(GrundrissGrenzen::IsSeitenlaenge(d)) << d;
+    for (double d : {0.0, 2.5, 100000.0})
+        EXPECT_TRUE(GrundrissGrenzen::IsWandhoehe(d)) << d;
+    for (double d : {kNaN, -2.0, 100000.5})
+        EXPECT_FALSE(GrundrissGrenzen::IsWandhoehe(d)) << d;
     for (double dGrad : {0.0, 45.0, 90.0})
         EXPECT_TRUE(GrundrissGrenzen::IsNeigung(dGrad * kPi / 180.0)) << dGrad;
     for (double dGrad : {kNaN, -30.0, 120.0, 91.0})

@@ -69,6 +69,8 @@ public:
     // The build-up new inner walls take; the inner-wall dialog sets its width or wall type. Null
     // where the sheet keeps none.
     virtual CSchichten* GetInnenwandAufbau() { return nullptr; }
+    // The same for new house sides, whose width the side dialog sets.
+    virtual CSchichten* GetAussenwandAufbau() { return nullptr; }
     virtual bool IsInnenwandModus() const = 0;
     // The sheet's "extended dialogue" option: the side dialog shows even for snapped points.
     virtual bool IsErweiterterDialog() const = 0;
@@ -128,6 +130,7 @@ protected:
 
     // The dialogs, virtual so that a test can answer them; 1 on OK.
     UINT SeitenVorlage() const override;
+    CSchichten* SeitenAufbau() override { return m_WandBlatt.GetAussenwandAufbau(); }
     std::optional<PolyEditKante> ErsteSeiteAnlegen(const CPunkt& start, const CPunkt& ende) override;
     std::optional<PolyEditKante> SeiteAnlegen(const CPunkt& start, const CPunkt& ende) override;
     bool DialogImmer() const override { return m_WandBlatt.IsErweiterterDialog(); }

@@ -1051,7 +1051,7 @@ int CWZPolyEdit::SeitenDialog(SeitenEingabe& eingabe)
     else
         pDialog = std::make_unique<CDlgAussenwandNeu>(
             SeitenVorlage(), AfxGetMainWnd(), &eingabe.ende, pReferenz, &eingabe.start, pWinkelBezug,
-            &m_Eingabeart[0], &m_Eingabeart[1], &m_Eingabeart[2], &letzteWand, nullptr);
+            &m_Eingabeart[0], &m_Eingabeart[1], &m_Eingabeart[2], &letzteWand, SeitenAufbau());
     if (pDialog->DoModal() != IDOK)
         return 0;
     eingabe.nLetzteWand = letzteWand;

@@ -16,6 +16,7 @@
 
 class CGraphObj;
 class CMagnet;
+class CSchichten;
 
 // One edge of the tool. The model object is held weakly: when the object goes while the edge is
 // kept, the edge's object becomes null instead of dangling.
@@ -221,6 +222,9 @@ protected:
     virtual int SeitenDialog(SeitenEingabe& eingabe);
     // The side dialog's template.
     virtual UINT SeitenVorlage() const = 0;
+    // The build-up whose width the dialog of a new side shows and takes; null where the kind keeps
+    // none.
+    virtual CSchichten* SeitenAufbau() { return nullptr; }
     // The distance of a parallel move (in and out).
     virtual int ParallelDialog(double& dAbstand);
     virtual int PunktDialog(PunktEingabeWerte& werte);

@@ -190,8 +190,6 @@ public:
     int OnChange(UINT nId) override;
     int OnSelChange(UINT nId) override;
     int OnNotify(int nCode, int nFirst, int nSecond) override;
-    // 0: an edit reports bad input by its own error mode, a list control reports nothing.
-    int OnInvalidInput(UINT /*nId*/) override { return 0; }
 
 private:
     // The described input of the value on the page; null when there is none.

@@ -2,6 +2,8 @@
 // frame's commands, scrolls by the frame's bars and paints its grid and area frame into the window.
 // With TAM_SCREENSHOTS naming a folder, the window's picture is written there as sheet-<step>.ppm.
 #include "app/shell/BlattFrame.h"
+#include "app/shell/MainFrame.h"
+#include "app/shell/TamrolDialogFrame.h"
 #include "app/tests/TamrolAppTest.h"
 #include "platform/gdi/tests/MemoryCanvas.h"
 #include "platform/res/Styles.h"
@@ -23,6 +25,8 @@ constexpr COLORREF kWeiss = RGB(255, 255, 255);
 class UiSheetWindow : public TamrolShownSheetTest
 {
 protected:
+    // The tools' prompts reach the main frame's status bar.
+    CInstalledTamrolDialogFrame m_DialogFrame;
     // The sheet's window as it shows now, written out when asked for.
     std::vector<COLORREF> Bild(const char* schritt)
     {
@@ -94,6 +98,29 @@ TEST_F(UiSheetWindow, ASheetOpensFittedZoomsScrollsAndPaintsItsGrid)
     m_pBlatt->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(260, 190));
     EXPECT_GT(m_pBlatt->GetZoom(), 2.0);
     EXPECT_GT(Gezeichnet(Bild("box-zoomed")), 0u);
+}
+
+TEST_F(UiSheetWindow, TheZoomBoxPromptsInTheStatusBarWhileItRunsAndGivesTheFormerTextBack)
+{
+    CTamrolStatusBar& status = m_pFrame->GetStatusBar();
+    const CString vorher = status.GetPaneText(0);
+    EXPECT_EQ(vorher, CString("Press F1 for help."));
+    // Ended by the box the mouse drew, and by Escape.
+    for (const bool bEscape : {false, true})
+    {
+        m_pFrame->SendMessage(WM_COMMAND, CArbeitsBlatt::ID_ZOOM_RAHMEN, 0);
+        ASSERT_NE(m_pBlatt->GetTool(CArbeitsBlatt::ID_ZOOM_RAHMEN), nullptr);
+        EXPECT_EQ(status.GetPaneText(0), CString("Zooms into selected frame"));
+        m_pBlatt->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(60, 50));
+        m_pBlatt->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(260, 190));
+        EXPECT_EQ(status.GetPaneText(0), CString("Zooms into selected frame")) << "the second corner";
+        if (bEscape)
+            m_pBlatt->SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+        else
+            m_pBlatt->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(260, 190));
+        EXPECT_EQ(m_pBlatt->GetAktuellesWerkzeug(), nullptr);
+        EXPECT_EQ(status.GetPaneText(0), vorher) << (bEscape ? "after Escape" : "after the box");
+    }
 }
 
 TEST_F(UiSheetWindow, TheResetRotationMenuTurnsTheActiveAreasView)

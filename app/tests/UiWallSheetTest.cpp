@@ -2,6 +2,8 @@
 // ground-plan edit tool on its stack; "Create building ground" from its menu and four snapped points
 // enter a closed ground plan without a side dialog, and "Split up building side" on a hovered side
 // halves it (picture ui-wall-sheet.png).
+#include "app/shell/MainFrame.h"
+#include "app/shell/TamrolDialogFrame.h"
 #include "app/tests/DocumentTestSupport.h"
 #include "app/tests/ErstesHausSchritte.h"
 #include "app/tests/ModalCloser.h"
@@ -39,6 +41,8 @@ using namespace polyedit;
 class UiWallSheet : public TamrolShownSheetTest
 {
 protected:
+    // The tools' prompts reach the main frame's status bar.
+    CInstalledTamrolDialogFrame m_DialogFrame;
     CBlattWand* Oeffnen()
     {
         CBauvorhaben* pProjekt = GetBauvorhaben();
@@ -96,6 +100,35 @@ TEST_F(UiWallSheet, AGroundPlanEnteredSideBySideIsSplitFromItsMenu)
     teilen.DestroyWindow();
     EXPECT_EQ(pHausGrund->GetAnzahlHausseiten(), 5);
     EXPECT_EQ(pWerkzeug->GetModus(), kLeerlauf);
+}
+
+TEST_F(UiWallSheet, CreateBuildingGroundPromptsInTheStatusBarUntilEscapeGivesTheFormerTextBack)
+{
+    CBlattWand* pBlatt = Oeffnen();
+    ASSERT_NE(pBlatt, nullptr);
+    CWZGrundEdit* pWerkzeug = pBlatt->GetWerkzeug();
+    ASSERT_NE(pWerkzeug, nullptr);
+    CTamrolStatusBar& status = m_pFrame->GetStatusBar();
+    const CString vorher = status.GetPaneText(0);
+    EXPECT_EQ(vorher, CString("Press F1 for help.")) << "the resident tool's id has no text";
+    const CString prompt("Creates new building ground.");
+
+    ASSERT_TRUE(erstes_haus::GrundrissBeginnen(*pBlatt, CPunkt2D(0, 0)));
+    EXPECT_EQ(pWerkzeug->GetModus(), kNeuErsteKante);
+    EXPECT_EQ(status.GetPaneText(0), prompt) << "after the first corner";
+    pWerkzeug->PunktEingabe(CPunkt2D(8, 0));
+    EXPECT_EQ(pWerkzeug->GetModus(), kAnhaengen);
+    EXPECT_EQ(status.GetPaneText(0), prompt) << "after the next corner";
+    pBlatt->SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_EQ(pWerkzeug->GetModus(), kLeerlauf);
+    EXPECT_EQ(status.GetPaneText(0), vorher) << "after Escape";
+
+    // The command alone, before the first corner, and Escape at once.
+    pBlatt->SendMessage(WM_COMMAND, ID_PE_GRUND_ERSTELLEN);
+    EXPECT_EQ(pWerkzeug->GetModus(), kNeuErsterPunkt);
+    EXPECT_EQ(status.GetPaneText(0), prompt) << "waiting for the first corner";
+    pBlatt->SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_EQ(status.GetPaneText(0), vorher);
 }
 
 TEST_F(UiWallSheet, TimberInfoListsTheLayersOfThePickedWall)

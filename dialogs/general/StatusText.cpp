@@ -3,7 +3,7 @@
 #include "dialogs/general/DialogFrame.h"
 #include "values/text/LanguageStrings.h"
 
-CStatusText::CStatusText(UINT nStringId) : CStatusText(LoadLanguageString(nStringId)) {}
+CStatusText::CStatusText(UINT nStringId) : CStatusText(LoadLanguageString(nStringId).SpanExcluding("\n")) {}
 
 CStatusText::CStatusText(const CString& text)
     : m_PreviousText(CDialogFrame::Get().GetIdleText()), m_Text(text)

@@ -7,7 +7,8 @@
 class CStatusText
 {
 public:
-    // The language string (empty when missing), or the text, becomes the idle text.
+    // The language string's prompt field (a command's string is "prompt\ntooltip"; empty when the
+    // string is missing), or the text, becomes the idle text.
     explicit CStatusText(UINT nStringId);
     explicit CStatusText(const CString& text);
     virtual ~CStatusText();

@@ -60,7 +60,10 @@ TEST_F(SheetMeasuring, TheFreeMeasurementShowsTheLengthFromTheClickAndLeavesNoth
     CRefPointer<CWZMessenFrei> pTool = new CWZMessenFrei(33511, &Blatt(), m_pBereich, &m_Callback);
     ASSERT_EQ(pTool->Start(), 1);
     Bewege(*pTool, 1.0, 1.0);
-    EXPECT_EQ(Status(), CString()) << "nothing measured before a click";
+    EXPECT_EQ(
+        Status(),
+        CString("Measure Cursor <---> Cursor: shows the distance from a clicked position to the cursor."))
+        << "nothing measured before a click: the prompt of the tool's id";
     EXPECT_EQ(pTool->OnLButtonDown(0, start.x, start.y), CWZBase::kNichtBehandelt)
         << "the sheet sees the click too";
     EXPECT_EQ(Status(), CString("Projection length=0.000"));

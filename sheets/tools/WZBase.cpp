@@ -8,6 +8,7 @@
 #include "platform/ui/WindowDC.h"
 #include "sheets/ArbeitsBlatt.h"
 #include "sheets/BlattUmgebung.h"
+#include "values/text/LanguageStrings.h"
 
 #include <cmath>
 #include <optional>
@@ -112,6 +113,8 @@ int CWZBase::Start(BOOL bAktuellBehalten)
         m_pBlatt->AktuellesWerkzeug() = nullptr;
         m_pBlatt->KillTool(nullptr);
     }
+    else if (!m_pStatusText && m_pBlatt->GetAktuellesWerkzeug() == this)
+        SetPrompt(m_uiToolID);
     return nAntwort;
 }
 
@@ -125,6 +128,13 @@ void CWZBase::SetStatusText(const CString& text)
 {
     m_pStatusText.reset();
     m_pStatusText = std::make_unique<CStatusText>(text);
+}
+
+void CWZBase::SetPrompt(UINT nTextId)
+{
+    m_pStatusText.reset();
+    if (CString text; LoadStr(&text, nTextId))
+        SetStatusText(nTextId);
 }
 
 void CWZBase::SetAktiv(BOOL bAktiv)

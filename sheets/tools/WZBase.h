@@ -97,11 +97,15 @@ public:
     virtual int OnStart(CRefPointer<CWZBase>& aktuell, CWZListe& stapel, BOOL bAktuellBehalten);
     virtual CRefPointer<CObjPunkt> GetPunkt() const;
 
-    // Starts the tool on its sheet; 1 when it is on the stack now.
+    // Starts the tool on its sheet; 1 when it is on the stack now. A tool that became current
+    // without a prompt of its own shows the language text of its tool id.
     int Start(BOOL bAktuellBehalten = FALSE);
 
     void SetStatusText(UINT nTextId);
     void SetStatusText(const CString& text);
+    // The prompt becomes the language text of the id; where the library holds none the tool has no
+    // prompt, and the text under it shows again.
+    void SetPrompt(UINT nTextId);
     void SetAktiv(BOOL bAktiv);
     BOOL IsAktiv() const { return m_bAktiv; }
     BOOL IsGestartet() const { return m_bGestartet; }

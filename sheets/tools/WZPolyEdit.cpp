@@ -371,6 +371,13 @@ int CWZPolyEdit::OnPktMove(const CPunkt2D& p, const CPunkt2D&, CPunkt2D* pZweite
 
 int CWZPolyEdit::OnPktLDown(const CPunkt2D&, const CPunkt2D&, UINT, CDC*)
 {
+    const int nAntwort = Klick();
+    ZeigeSchritt();
+    return nAntwort;
+}
+
+int CWZPolyEdit::Klick()
+{
     switch (m_nModus)
     {
     case kLeerlauf:
@@ -474,8 +481,25 @@ int CWZPolyEdit::OnCommand(UINT nId)
 
 bool CWZPolyEdit::Befehl(UINT nBefehl)
 {
-    if (EigenerBefehl(nBefehl))
-        return true;
+    const int nModusVorher = m_nModus;
+    const bool bBekannt = EigenerBefehl(nBefehl) || BasisBefehl(nBefehl);
+    if (m_nModus != kLeerlauf && m_nModus != nModusVorher)
+        m_nSchrittBefehl = nBefehl;
+    ZeigeSchritt();
+    return bBekannt;
+}
+
+void CWZPolyEdit::ZeigeSchritt()
+{
+    const UINT nText = m_nModus == kLeerlauf ? GetToolID() : m_nSchrittBefehl;
+    if (m_nPromptText == nText)
+        return;
+    m_nPromptText = nText;
+    SetPrompt(nText);
+}
+
+bool CWZPolyEdit::BasisBefehl(UINT nBefehl)
+{
     const bool bEingabeMoeglich = m_bGrafikEingabe || !m_Kanten.empty();
     // The commands on a hovered edge do nothing without one.
     auto Kante = [&](bool bMarkeBehalten = false)
@@ -649,6 +673,7 @@ int CWZPolyEdit::OnKeyDown(UINT nKey, UINT, UINT)
         FeedbackAus();
         const int nAntwort = Ruecktaste();
         FeedbackAn();
+        ZeigeSchritt();
         return nAntwort;
     }
     CPunkt2D schritt;
@@ -663,6 +688,7 @@ int CWZPolyEdit::OnKeyDown(UINT nKey, UINT, UINT)
         m_ZweiterPunkt = ziel;
     RichtungsTaste();
     FeedbackAn();
+    ZeigeSchritt();
     return kBehandelt;
 }
 
@@ -687,6 +713,7 @@ int CWZPolyEdit::OnEscape()
     default:
         break;
     }
+    ZeigeSchritt();
     return kBehandelt;
 }
 

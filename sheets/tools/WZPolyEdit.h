@@ -147,7 +147,8 @@ public:
     // The next snap builds a magnet from the sheet's current geometry.
     void VerwirfMagnet();
     // The commands of the polygon context menus; false for a command the tool does not know, which
-    // changes nothing and goes on to the sheet and the frame.
+    // changes nothing and goes on to the sheet and the frame. While the operation a command started
+    // waits for input, the status bar shows that command's text; idle, the tool's own.
     bool Befehl(UINT nBefehl);
     int OnCommand(UINT nId) override;
 
@@ -310,7 +311,14 @@ protected:
     bool m_bUrsprungsMarke = true;
 
 private:
+    bool BasisBefehl(UINT nBefehl);
+    int Klick();
+    // The prompt of the current mode, after every event that may have changed it.
+    void ZeigeSchritt();
     // The step of a direction key in drawing units; false for other keys.
     static bool RichtungsSchritt(UINT nKey, CPunkt2D& schritt);
     bool m_bFeedback = false;
+    // The command whose operation the current mode runs, and the text id the prompt shows.
+    UINT m_nSchrittBefehl = 0;
+    std::optional<UINT> m_nPromptText;
 };

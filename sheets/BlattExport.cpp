@@ -16,6 +16,7 @@
 #include "graphics/pictures/Pic.h"
 #include "model/exchange/DxfSchreiber.h"
 #include "platform/ui/FileDialog.h"
+#include "sprache/common/ids/FileDialogIds.h"
 #include "sprache/common/ids/SheetIds.h"
 
 #include <algorithm>

@@ -17,6 +17,7 @@
 #include "sprache/common/ids/GraphicsIds.h"
 #include "sprache/common/ids/GroundPlanIds.h"
 #include "sprache/common/ids/SheetIds.h"
+#include "sprache/common/ids/UnitIds.h"
 #include "sprache/common/ids/ViewIds.h"
 
 namespace

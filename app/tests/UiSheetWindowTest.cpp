@@ -108,8 +108,8 @@ TEST_F(UiSheetWindow, TheZoomBoxPromptsInTheStatusBarWhileItRunsAndGivesTheForme
     // Ended by the box the mouse drew, and by Escape.
     for (const bool bEscape : {false, true})
     {
-        m_pFrame->SendMessage(WM_COMMAND, CArbeitsBlatt::ID_ZOOM_RAHMEN, 0);
-        ASSERT_NE(m_pBlatt->GetTool(CArbeitsBlatt::ID_ZOOM_RAHMEN), nullptr);
+        m_pFrame->SendMessage(WM_COMMAND, ID_BLATT_ZOOM_RAHMEN, 0);
+        ASSERT_NE(m_pBlatt->GetTool(ID_BLATT_ZOOM_RAHMEN), nullptr);
         EXPECT_EQ(status.GetPaneText(0), CString("Zooms into selected frame"));
         m_pBlatt->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(60, 50));
         m_pBlatt->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(260, 190));

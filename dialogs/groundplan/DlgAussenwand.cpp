@@ -110,7 +110,7 @@ bool CDlgAussenwandNeu::PruefeSeite()
         m_LaengeEdit.GetWert(&laenge);
         const bool bVomStart = Bezugspunkt() && Bezugspunkt() == m_pStartpunkt;
         if (bVomStart ? !GrundrissGrenzen::IsSeitenlaenge(laenge.m_Value) : laenge.m_Value < 0.0)
-            return VerweigereEingabe(this, IDS_WANDLAENGE_UNGUELTIG, m_LaengeEdit);
+            return VerweigereEingabe(this, IDS_WANDLAENGE_AUSSER_GRENZEN, m_LaengeEdit);
     }
     if (m_pStartpunkt && EingegebenerPunkt() == *m_pStartpunkt)
         return VerweigereEingabe(this, IDS_GRUNDRISS_SEITE_OHNE_LAENGE,

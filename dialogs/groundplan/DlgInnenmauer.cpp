@@ -34,7 +34,7 @@ bool PruefeWandlaenge(CWnd* pDialog, CDblEdit& laengeEdit)
     Double laenge;
     laengeEdit.GetWert(&laenge);
     return GrundrissGrenzen::IsSeitenlaenge(laenge.m_Value) ||
-           VerweigereEingabe(pDialog, IDS_WANDLAENGE_UNGUELTIG, laengeEdit);
+           VerweigereEingabe(pDialog, IDS_WANDLAENGE_AUSSER_GRENZEN, laengeEdit);
 }
 } // namespace
 

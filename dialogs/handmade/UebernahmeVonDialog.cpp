@@ -6,6 +6,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/WinApp.h"
 #include "sprache/common/ids/DialogIds.h"
+#include "sprache/common/ids/RoofIds.h"
 #include "values/text/LanguageStrings.h"
 
 BEGIN_MESSAGE_MAP(CUebernahmeVonDialog, CDlgTamrol)

@@ -21,6 +21,7 @@
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/services/DachDienste.h"
 #include "model/services/GesamtBerechnungsDienste.h"
+#include "sprache/common/ids/MessageIds.h"
 #include "sprache/common/ids/RoofIds.h"
 #include "values/text/LanguageStrings.h"
 

@@ -7,6 +7,7 @@
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/positions/Pfette.h"
+#include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/DialogIds.h"
 #include "sprache/common/ids/RoofIds.h"
 #include "values/numbers/NumberText.h"

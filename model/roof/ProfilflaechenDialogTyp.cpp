@@ -8,6 +8,7 @@
 #include "model/groundplan/GrundrissUmgebung.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/rooflayers/Lattung.h"
+#include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/RoofIds.h"
 #include "values/ValueArchive.h"
 

@@ -12,6 +12,7 @@
 #include "model/tests/ProjektVersion.h"
 #include "model/tests/TraegerKoerperTest.h"
 #include "platform/tests/LanguageLibrary.h"
+#include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/RoofIds.h"
 #include "values/text/LanguageStrings.h"
 

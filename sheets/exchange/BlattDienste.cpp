@@ -3,6 +3,7 @@
 #include "dialogs/general/MessageBoxes.h"
 #include "graphics/objects/GOBitmap.h"
 #include "sheets/members/WZHolzBearbeitungsInfoWahl.h"
+#include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/SheetIds.h"
 
 CRefPointer<CGOBitmap> CBlattDienste::Rendere(CArbeitsBereich&, const CGraphObjArray&, int)

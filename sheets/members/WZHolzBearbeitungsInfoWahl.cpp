@@ -8,6 +8,7 @@
 #include "platform/ui/Messages.h"
 #include "sheets/ArbeitsBlatt.h"
 #include "sheets/ogl/HolzeditDienste.h"
+#include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/SheetIds.h"
 
 #include <algorithm>

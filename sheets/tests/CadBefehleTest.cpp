@@ -16,6 +16,7 @@
 #include "sheets/tools/WZCadObjWork.h"
 #include "sheets/tools/WZCadTrimmen.h"
 #include "sheets/tools/WZPolygonWahl.h"
+#include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/GraphicsIds.h"
 
 #include <cmath>

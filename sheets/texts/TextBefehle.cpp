@@ -13,6 +13,7 @@
 #include "platform/base/MessageBox.h"
 #include "platform/ui/WindowDC.h"
 #include "sheets/ArbeitsBlatt.h"
+#include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/SheetIds.h"
 #include "values/String.h"
 

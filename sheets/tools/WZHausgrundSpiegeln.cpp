@@ -6,6 +6,7 @@
 #include "model/groundplan/Wand.h"
 #include "model/groundplan/input/HausGrundSpiegeln.h"
 #include "sheets/ArbeitsBlatt.h"
+#include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/GroundPlanIds.h"
 
 #include <vector>

@@ -24,6 +24,7 @@
 #include "model/removal/Loeschen.h"
 #include "model/settings/HolzmakroEinstellungen.h"
 #include "model/settings/SettingFunctions.h"
+#include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/ComputationIds.h"
 #include "sprache/common/ids/MemberKindIds.h"
 

@@ -31,6 +31,7 @@
 #include "model/timberframe/Schwelle.h"
 #include "sprache/common/ids/ComputationIds.h"
 #include "sprache/common/ids/OpeningIds.h"
+#include "sprache/common/ids/StoreIds.h"
 #include "values/FileVersion.h"
 #include "values/text/LanguageStrings.h"
 

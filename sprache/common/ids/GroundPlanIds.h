@@ -58,7 +58,7 @@
 #define IDS_GRUNDRISS_OHNE_FLAECHE 9030
 #define IDS_GRUNDRISS_OHNE_NEIGUNG 9031
 // A wall length that is not positive or beyond the ground plan's reach
-#define IDS_WANDLAENGE_UNGUELTIG 9032
+#define IDS_WANDLAENGE_AUSSER_GRENZEN 9032
 
 // The interior-wall dialogs
 #define IDD_INNENWAND 168

@@ -325,13 +325,15 @@ TEST(DachSkelett, RandomPlansOfOnePitchGiveTheFacesOfTheStraightSkeleton)
     }
 }
 
+// The steps of the large plans: 4 per step and 4 corners more. The sanitized run checks memory on
+// the smallest; the 768 corners of the roof benchmark cost the reference here a minute and a half.
 #ifdef __SANITIZE_ADDRESS__
 constexpr int kGrosseStufen[] = {49};
 #else
 constexpr int kGrosseStufen[] = {49, 95};
 #endif
 
-// Large orthogonal plans of 200 to 768 corners, with sides on one line and without: every roof
+// Large orthogonal plans of 200 and 384 corners, with sides on one line and without: every roof
 // gives each plane the face of the straight skeleton, also where many valleys split the outline
 // one after another.
 TEST(DachSkelett, LargeOrthogonalPlansGiveTheFacesOfTheStraightSkeleton)

@@ -10,6 +10,7 @@
 #include "model/roof/StepKnoten.h"
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 using namespace stepengine;
@@ -223,7 +224,9 @@ int CStepEngine::Berechne(BOOL bRetro, BOOL bWiederhole)
         bGefunden = SucheEreignis(pErster, pLetzter);
         // A line that runs into a face beyond its neighbours below the next event splits the ring.
         STeilung teilung;
-        if (SucheTeilung(teilung) && (!bGefunden || teilung.punkt.z < pErster->GetRechts()->z + GeoEps()))
+        const double dBis =
+            bGefunden ? pErster->GetRechts()->z + GeoEps() : std::numeric_limits<double>::infinity();
+        if (SucheTeilung(dBis, teilung) && teilung.punkt.z < dBis)
         {
             Teile(teilung);
             bGefunden = TRUE;

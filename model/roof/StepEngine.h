@@ -108,8 +108,11 @@ private:
     };
 
     // The lowest point above the level where a corner's line runs into the face of a side beyond
-    // its neighbours: the outline splits there; false when no line does.
-    BOOL SucheTeilung(STeilung& rTeilung) const;
+    // its neighbours: the outline splits there; false when no line does. Points above dBis (the
+    // next event's height) may be left out: the event comes first there. In a ring of single
+    // slopes the faces a line can reach before dBis and before the first events of both come from
+    // a grid of their reaches in plan (CFlaechenRaster), so that a line meets a few faces, not all.
+    BOOL SucheTeilung(double dBis, STeilung& rTeilung) const;
     // Splits the ring at the point: the corner's line ends there, the corner rises on between the
     // face's side and its own right side in a ring of the nodes up to the face's side, and a new
     // corner rises between its left side and the face's side in a ring of the others, which is set

@@ -7,6 +7,7 @@
 #include "model/roof/DachKnoten.h"
 #include "model/roof/EbenenKnoten.h"
 #include "model/roof/EbenenProfil.h"
+#include "model/roof/FlaechenRaster.h"
 #include "model/roof/MittlungsEbene.h"
 #include "model/roof/StepEngineAbfragen.h"
 #include "model/roof/StepKnoten.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 using namespace stepengine;
 
@@ -44,6 +46,12 @@ void KanteZumEreignis(const CPunkt& ecke, const CPunkt& ereignis, CEbenenKnoten*
     rArt = CDachKnoten::InSeitenebene;
 }
 
+// How far, in tolerances, a point the split search takes may lie beside the reaches of the
+// lines and faces it meets: the point is computed from the planes, the reaches from the lines.
+constexpr double kRasterRand = 1000.0;
+// The size of a ring from which on the split search takes its faces from a grid.
+constexpr size_t kRasterAb = 128;
+
 // A node of the ring and the single sloped plane of its side, the lower slope of a side with a step
 // wall, or the wall of its gable where the ring has walls with steps or gables; null for a side
 // whose face no line splits.
@@ -71,6 +79,53 @@ BOOL SteigtInGegenwand(const CDachKnoten& p, const CEbenenKnoten* pStufe, const 
     return FALSE;
 }
 
+// Widens the reach by how far the segment from p reaches in plan up to the height dBis: its line
+// from a tolerance below its start up to two above its end or dBis, where the split search meets
+// it or takes its point on it. A level line without end reaches nothing beyond its start: the
+// search takes no point on it, whose height is its start's.
+void NimmSegment(const CDachKnoten& p, double dBis, SPlanReichweite& rReichweite)
+{
+    const double tol = GeoEps();
+    if (!(p.GetHoehe() < dBis + tol) || p.GetKantenArt() == CDachKnoten::KeineKante)
+        return;
+    // The segment's line as the node gives it (CDachKnoten::GetKantenLinie): up to its end, or
+    // along its angles where it has none.
+    const CPunkt& anfang = p.GetPunkt();
+    const CDachKnoten* pOben = p.GetOben();
+    const CPunkt richtung = pOben && p.GetKantenArt() != CDachKnoten::Punktstrahl
+                                ? pOben->GetPunkt() - anfang
+                                : CPunkt(1.0, p.GetAzimut(), p.GetElevation(), TRUE, FALSE);
+    rReichweite.Nimm(anfang);
+    if (!(std::fabs(richtung.z) < GeoEps2()))
+    {
+        const double dOben = std::min(p.GetSegmentOben(), dBis) + 2 * tol;
+        rReichweite.Nimm(anfang + (-tol / richtung.z) * richtung);
+        rReichweite.Nimm(anfang + ((dOben - anfang.z) / richtung.z) * richtung);
+    }
+    else if (pOben)
+        rReichweite.Nimm(pOben->GetPunkt());
+}
+
+// How far the chain reaches in plan up to the height dBis, segment by segment.
+SPlanReichweite Reichweite(const CDachKnoten* pKette, double dBis)
+{
+    SPlanReichweite reichweite;
+    for (const CDachKnoten* p = pKette; p; p = p->GetOben())
+        NimmSegment(*p, dBis, reichweite);
+    return reichweite;
+}
+
+// The height of the lowest of the events above dAb, below which the split search takes a point:
+// where one comes first, the event does (LaeuftInFremdeFlaeche).
+double ErstesEreignis(std::initializer_list<const CObjPunkt*> ereignisse, double dAb)
+{
+    double dErstes = std::numeric_limits<double>::infinity();
+    for (const CObjPunkt* pEreignis : ereignisse)
+        if (pEreignis && pEreignis->z > dAb + GeoEps())
+            dErstes = std::min(dErstes, pEreignis->z);
+    return dErstes;
+}
+
 // The lowest point above the height dAb where the line of the corner at ring[i], rising between the
 // sloped planes of two sides from a corner that turns right, runs into the face of a side beyond
 // them: from under that side's plane to above it, past the line that bounds its face at that height
@@ -84,12 +139,29 @@ BOOL SteigtInGegenwand(const CDachKnoten& p, const CEbenenKnoten* pStufe, const 
 // counts only where it runs into a lower slope. A hip, rising between the sloped planes of two sides
 // from a corner that turns left, runs into no sloped face beyond them, but it may run into the step
 // wall of a side beyond, which stands still while the hip's faces close in on it.
+// With pRaster a segment of the line is tested only against the faces whose reaches overlap its
+// own, up to dBis and the corner's first event: the others lie beyond it.
 BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double dAb, BOOL bAnFirsten,
-                           BOOL bAmGiebel, CStepKnoten*& rSeite, CPunkt& rPunkt)
+                           BOOL bAmGiebel, const CFlaechenRaster* pRaster, double dBis, CStepKnoten*& rSeite,
+                           CPunkt& rPunkt)
 {
     const double tol = GeoEps();
     const CStepKnoten& k = *ring[i].pK;
     const size_t n = ring.size();
+    // The faces tested, in the ring's order from the corner's right neighbour on, up to the one
+    // before its left neighbour.
+    std::vector<size_t> folge;
+    const auto ordne = [&](std::vector<size_t>& rFolge)
+    {
+        rFolge.erase(std::remove_if(rFolge.begin(), rFolge.end(),
+                                    [&](size_t j) { return (j + n - i - 1) % n >= n - 2; }),
+                     rFolge.end());
+        std::rotate(rFolge.begin(), std::lower_bound(rFolge.begin(), rFolge.end(), i + 1), rFolge.end());
+    };
+    const double dEckeBis = std::min(dBis, ErstesEreignis({k.GetLinks(), k.GetRechts()}, dAb));
+    if (!pRaster)
+        for (size_t f = 0; f + 2 < n; ++f)
+            folge.push_back((i + 1 + f) % n);
     BOOL bGefunden = FALSE;
     for (const CDachKnoten* p = k.GetKette(); p; p = p->GetOben())
     {
@@ -111,6 +183,15 @@ BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double d
         const BOOL bGrat = dDreht > tol && bGeneigt;
         if (!(dDreht < -tol) && !bGrat)
             continue;
+        if (pRaster)
+        {
+            SPlanReichweite reichweite;
+            NimmSegment(*p, dEckeBis, reichweite);
+            pRaster->Suche(reichweite, folge);
+            ordne(folge);
+            if (folge.empty())
+                continue;
+        }
         const std::unique_ptr<CKante> linie = p->GetKantenLinie();
         if (!linie)
             continue;
@@ -119,11 +200,9 @@ BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double d
         const double dUnten = std::max({k.GetHoehe(), p->GetHoehe(), dAb}) + tol;
         const double dOben = p->GetSegmentOben();
         const BOOL bSenkrecht = IstWand(*pSeite1) && IstWand(*pSeite2);
-        for (size_t f = 0; f < 2 * n; ++f)
+        for (size_t f = 0; f < 2 * folge.size(); ++f)
         {
-            const size_t j = (i + 1 + f / 2) % n;
-            if (j == (i + n - 1) % n)
-                break;
+            const size_t j = folge[f / 2];
             const BOOL bStufe = f % 2 == 1;
             // Each side's face, then the step wall above its lower slope. Without bAmGiebel, a line in
             // a gable's wall splits only a lower slope, which the gable's wall cuts in a level line below
@@ -408,7 +487,7 @@ void UntereSchraege(const CEbenenProfil& profil, SFlaeche& rFlaeche)
 }
 } // namespace
 
-BOOL CStepEngine::SucheTeilung(STeilung& rTeilung) const
+BOOL CStepEngine::SucheTeilung(double dBis, STeilung& rTeilung) const
 {
     // Gables and walls with steps meet by the rules of their walls, which take events below the
     // level and the ring as a whole: in a ring with any of them only a line between two sloped
@@ -460,16 +539,38 @@ BOOL CStepEngine::SucheTeilung(STeilung& rTeilung) const
             std::find_if(ring.begin(), ring.end(), [&](const SFlaeche& f) { return f.pK == pSeite; });
         return flaeche != ring.end() && std::fabs(punkt.z - flaeche->dOben) < GeoEps();
     };
+    // A split within the tolerance below the level still comes: the event that came first lay
+    // within the tolerance above it.
+    const double dAb = m_dEbene - 2 * GeoEps();
+    // In a ring of single slopes a line meets a face only within the reaches of both up to their
+    // first events and dBis, where the face lies between its corners' lines: the grid of the faces'
+    // reaches gives the few that can take the line. The rules of gables and walls with steps reach
+    // farther: those rings test every face, as do small rings, where that costs less than the grid.
+    std::optional<CFlaechenRaster> raster;
+    if (bSchlicht && ring.size() >= kRasterAb)
+    {
+        std::vector<SPlanReichweite> reichweiten;
+        for (const SFlaeche& flaeche : ring)
+        {
+            const CStepKnoten* q = flaeche.pK;
+            const CStepKnoten* pNaechstes = q->GetNaechstes();
+            const double dFlaecheBis =
+                std::min(dBis, ErstesEreignis({q->GetLinks(), q->GetRechts(), pNaechstes->GetRechts()}, dAb));
+            SPlanReichweite reichweite = Reichweite(q->GetKette(), dFlaecheBis);
+            reichweite.Nimm(Reichweite(pNaechstes->GetKette(), dFlaecheBis));
+            reichweiten.push_back(reichweite);
+        }
+        raster.emplace(std::move(reichweiten), kRasterRand * GeoEps());
+    }
     BOOL bGefunden = FALSE;
     bool bGefundenAmFuss = false;
     for (size_t i = 0; ring.size() >= 4 && i < ring.size(); ++i)
     {
         CStepKnoten* pSeite = nullptr;
         CPunkt punkt;
-        // A split within the tolerance below the level still comes: the event that came first lay
-        // within the tolerance above it.
-        if (!LaeuftInFremdeFlaeche(ring, i, m_dEbene - 2 * GeoEps(), m_bAnFirsten,
-                                   bSchlichtOderGiebel || InKerbeZwischenGiebeln(ring, i), pSeite, punkt))
+        if (!LaeuftInFremdeFlaeche(ring, i, dAb, m_bAnFirsten,
+                                   bSchlichtOderGiebel || InKerbeZwischenGiebeln(ring, i),
+                                   raster ? &*raster : nullptr, dBis, pSeite, punkt))
             continue;
         const bool bAmFuss = amFuss(pSeite, punkt);
         if (!bGefunden || (bGefundenAmFuss && !bAmFuss) ||

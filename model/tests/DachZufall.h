@@ -65,4 +65,42 @@ inline std::vector<CPunkt> Rechtwinklig(std::mt19937& zufall, int nSpalten)
     return ohneGerade;
 }
 
+// An orthogonal polygon of nStufen steps in its lower and its upper outline, between a left and a
+// right side: 4 nStufen + 4 corners, counter-clockwise, every step a real corner. With bKollinear
+// the heights and widths are whole numbers, so that many sides lie on one line; without, no two
+// sides do.
+inline std::vector<CPunkt> Stufenplan(std::mt19937& zufall, int nStufen, bool bKollinear)
+{
+    std::uniform_real_distribution<double> hoehe(1.0, 6.0), breite(1.0, 4.0);
+    const auto wert = [&](std::uniform_real_distribution<double>& verteilung)
+    { return bKollinear ? std::floor(verteilung(zufall)) : verteilung(zufall); };
+    // One outline's breaks along x and its heights between them, each differing from the one before.
+    const auto umriss = [&](double dLaenge)
+    {
+        std::vector<double> x{0.0}, y{wert(hoehe)};
+        for (int i = 0; i < nStufen; ++i)
+        {
+            double h = wert(hoehe);
+            while (h == y.back())
+                h = wert(hoehe);
+            x.push_back(x.back() + wert(breite));
+            y.push_back(h);
+        }
+        x.push_back(dLaenge);
+        return std::pair(x, y);
+    };
+    // Both outlines share the left and right sides: the breaks fit into the longer one's length.
+    const double dLaenge = 4.0 * (nStufen + 1);
+    const auto [xUnten, yUnten] = umriss(dLaenge);
+    const auto [xOben, yOben] = umriss(dLaenge);
+    std::vector<CPunkt> ecken;
+    for (size_t i = 0; i < yUnten.size(); ++i)
+        for (const double x : {xUnten[i], xUnten[i + 1]})
+            ecken.emplace_back(x, 1.0 - yUnten[i], 0.0);
+    for (size_t i = yOben.size(); i-- > 0;)
+        for (const double x : {xOben[i + 1], xOben[i]})
+            ecken.emplace_back(x, yOben[i], 0.0);
+    return ecken;
+}
+
 } // namespace dach_test

@@ -325,6 +325,31 @@ TEST(DachSkelett, RandomPlansOfOnePitchGiveTheFacesOfTheStraightSkeleton)
     }
 }
 
+// The steps of the large plans: 4 per step and 4 corners more. The sanitized run checks memory on
+// the smallest; the 768 corners of the roof benchmark cost the reference here a minute and a half.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int kGrosseStufen[] = {49};
+#else
+constexpr int kGrosseStufen[] = {49, 95};
+#endif
+
+// Large orthogonal plans of 200 and 384 corners, with sides on one line and without: every roof
+// gives each plane the face of the straight skeleton, also where many valleys split the outline
+// one after another.
+TEST(DachSkelett, LargeOrthogonalPlansGiveTheFacesOfTheStraightSkeleton)
+{
+    std::mt19937 zufall(20261230u);
+    for (const int nStufen : kGrosseStufen)
+        for (const bool bKollinear : {false, true})
+        {
+            const std::vector<CPunkt> ecken = Stufenplan(zufall, nStufen, bKollinear);
+            SCOPED_TRACE(std::to_string(ecken.size()) +
+                         (bKollinear ? " corners, collinear sides" : " corners"));
+            const double dNeigung = kPi / 4;
+            EXPECT_TRUE(GleicheFlaechen(DachFlaechen(ecken, {dNeigung}), SkelettFlaechen(ecken, dNeigung)));
+        }
+}
+
 // The tests' own sweep of the sides gives CGAL's straight skeleton at one pitch, so its faces are a
 // reference for plans of many pitches too.
 TEST(DachSkelett, TheSweepOfTheSidesGivesTheStraightSkeletonAtOnePitch)

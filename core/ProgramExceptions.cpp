@@ -2,17 +2,11 @@
 
 IMPLEMENT_DYNAMIC(CNullPointerException, CException)
 IMPLEMENT_DYNAMIC(CLanguageTextException, CException)
-IMPLEMENT_DYNAMIC(CConstructionException, CException)
+IMPLEMENT_DYNAMIC(CConstructionException, CLanguageTextException)
 
 BOOL CNullPointerException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnHelpContext) const
 {
     return CopyErrorMessage(m_strText, lpszError, nMaxError, pnHelpContext);
-}
-
-BOOL CConstructionException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnHelpContext) const
-{
-    CString text;
-    return text.LoadString(m_nWhatId) && CopyErrorMessage(text, lpszError, nMaxError, pnHelpContext);
 }
 
 BOOL CLanguageTextException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnHelpContext) const

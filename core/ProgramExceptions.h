@@ -20,21 +20,6 @@ public:
     CString m_strText;
 };
 
-// A geometric construction that could not be made: a member's body, a cut, a plane through points
-// that span none. An internal failure of the computation, not of the user's input; its text of the
-// language library, by string id, says what could not be built, so that the command's message says
-// what failed.
-class CConstructionException : public CException
-{
-    DECLARE_DYNAMIC(CConstructionException)
-public:
-    explicit CConstructionException(UINT nWhatId) : m_nWhatId(nWhatId) {}
-    // The language text; FALSE when the library has none.
-    BOOL GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnHelpContext = nullptr) const override;
-
-    UINT m_nWhatId;
-};
-
 // A failure that the user is told of with a text of the language library, by its string id (shown
 // by the command that catches it as the numbered error box of that id).
 class CLanguageTextException : public CException
@@ -46,6 +31,17 @@ public:
     BOOL GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnHelpContext = nullptr) const override;
 
     UINT m_nTextId;
+};
+
+// A geometric construction that could not be made: a member's body, a cut, a plane through points
+// that span none. An internal failure of the computation, not of the user's input, of its own kind;
+// its text of the language library says what could not be built, and the command that catches it
+// shows it as any language text.
+class CConstructionException : public CLanguageTextException
+{
+    DECLARE_DYNAMIC(CConstructionException)
+public:
+    explicit CConstructionException(UINT nWhatId) : CLanguageTextException(nWhatId) {}
 };
 
 [[noreturn]] void ThrowNullPointer(LPCTSTR lpszText = CNullPointerException::kNullRefPointer);

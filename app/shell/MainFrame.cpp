@@ -582,7 +582,7 @@ void CMainFrame::RecalculateReporting(bool bEverything)
     }
     catch (CException* e)
     {
-        // A construction that could not be made names itself: the recalculation did not succeed.
+        // Any other failure names itself by its text: the recalculation did not succeed.
         e->ReportError();
         e->Delete();
     }

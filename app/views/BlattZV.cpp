@@ -11,6 +11,7 @@
 #include "model/groundplan/Bauvorhaben.h"
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/Dialog.h"
+#include "sheets/BefehlsFehler.h"
 #include "sheets/BlattUmgebung.h"
 #include "sheets/layout/Seitenaufteilung.h"
 #include "sheets/layout/Teilblatt.h"
@@ -109,6 +110,7 @@ void CBlattZV::InitBereiche()
     }
     catch (...)
     {
+        // Dropped: the sheet opens while its window is made, and shows the sections built so far.
         DropCaughtException("Fehler in void CBlattZV::InitBereiche()");
     }
 }
@@ -135,14 +137,17 @@ bool CBlattZV::HatAktivesTeilblatt() const
 
 void CBlattZV::EntferneMarkierteZeichnungen()
 {
-    SwallowExceptions(
-        []
-        {
-            for (CTeilblatt* pTeilblatt : GetTeilblaetter(GetZVSeite()))
-                if (pTeilblatt->m_bSelected)
-                    pTeilblatt->RemoveZeichnungen();
-        },
-        "Fehler in void RemoveZeichnungen() ");
+    try
+    {
+        for (CTeilblatt* pTeilblatt : GetTeilblaetter(GetZVSeite()))
+            if (pTeilblatt->m_bSelected)
+                pTeilblatt->RemoveZeichnungen();
+    }
+    catch (...)
+    {
+        // The user's command ends here: the failure is told, with its place under /CATCH.
+        MeldeBefehlsFehler("Fehler in void RemoveZeichnungen() ");
+    }
 }
 
 void CBlattZV::OnZV_Zeichnung_loeschen()
@@ -240,9 +245,19 @@ bool CBlattZV::Befehl(UINT nID, CCmdUI* pCmdUI)
     const auto mitTeilblatt = [&](auto handler)
     {
         if (pCmdUI)
+        {
             pCmdUI->Enable(pAktiv != nullptr);
-        else
-            SwallowExceptions(handler, "Fehler in");
+            return true;
+        }
+        try
+        {
+            handler();
+        }
+        catch (...)
+        {
+            // The user's command on the section ends here: the failure is told.
+            MeldeBefehlsFehler("Fehler in");
+        }
         return true;
     };
     switch (nID)
@@ -280,10 +295,20 @@ bool CBlattZV::Befehl(UINT nID, CCmdUI* pCmdUI)
         }
         return true;
     case ID_ZV_PROJEKTINFO:
-        if (!pCmdUI)
-            SwallowExceptions([&] { OnProjektbeschreibung(); });
-        else
+        if (pCmdUI)
+        {
             pCmdUI->Enable(GetBauvorhaben() != nullptr);
+            return true;
+        }
+        try
+        {
+            OnProjektbeschreibung();
+        }
+        catch (...)
+        {
+            // The user's command ends here: the failure is told.
+            MeldeBefehlsFehler();
+        }
         return true;
     default:
         break;

@@ -110,8 +110,8 @@ void CBlattZV::InitBereiche()
     }
     catch (...)
     {
-        // Dropped: the sheet opens while its window is made, and shows the sections built so far.
-        DropCaughtException("Fehler in void CBlattZV::InitBereiche()");
+        // The user opened the sheet: the failure is told, and the sheet shows the sections built so far.
+        MeldeBefehlsFehler("Fehler in void CBlattZV::InitBereiche()");
     }
 }
 

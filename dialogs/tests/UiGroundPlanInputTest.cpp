@@ -68,6 +68,15 @@ class UiGroundPlanInput : public UiTest
 protected:
     static bool IsChecked(CWnd& dialog, int nId) { return dialog.IsDlgButtonChecked(nId) == BST_CHECKED; }
     static void Type(CWnd& dialog, int nId, const char* text) { dialog.GetDlgItem(nId)->SetWindowText(text); }
+    // An entry refused at its field: one box with the text, the dialog still open, the focus in the
+    // field that holds the entry.
+    static void ExpectRefusedAt(const CShownBoxes& boxes, CWnd& dialog, int nFeld, const char* pszMeldung)
+    {
+        ASSERT_EQ(boxes.m_Boxes.size(), 1u);
+        EXPECT_STREQ(boxes.m_Boxes[0].text, pszMeldung);
+        EXPECT_TRUE(dialog.IsWindowVisible());
+        EXPECT_EQ(CWnd::GetFocus(), dialog.GetDlgItem(nFeld));
+    }
     // The angle edit's number in degrees, whatever unit label or decimal comma it shows.
     static double Grad(CWnd& dialog)
     {
@@ -415,10 +424,7 @@ TEST_F(UiGroundPlanInput, EveryFieldOfAnExteriorWallRefusesWhatNoWallCanBe)
         Type(dialog, IDC_PE_DY, "0");
         Type(dialog, fall.nFeld, fall.pszText);
         dialog.SendMessage(WM_COMMAND, IDOK);
-        ASSERT_EQ(boxes.m_Boxes.size(), 1u);
-        EXPECT_STREQ(boxes.m_Boxes[0].text, fall.pszMeldung);
-        EXPECT_TRUE(dialog.IsWindowVisible());
-        EXPECT_EQ(CWnd::GetFocus(), dialog.GetDlgItem(fall.nFeld));
+        ExpectRefusedAt(boxes, dialog, fall.nFeld, fall.pszMeldung);
         EXPECT_TRUE(punkt == start);
         EXPECT_DOUBLE_EQ(pSchichten->GetStaerke(0).m_Value, 0.3);
 
@@ -476,10 +482,7 @@ TEST_F(UiGroundPlanInput, AWallHeightNoWallCanHaveIsRefused)
         dialog.SendMessage(WM_COMMAND, IDOK);
         if (fall.pszMeldung)
         {
-            ASSERT_EQ(boxes.m_Boxes.size(), 1u);
-            EXPECT_STREQ(boxes.m_Boxes[0].text, fall.pszMeldung);
-            EXPECT_TRUE(dialog.IsWindowVisible());
-            EXPECT_EQ(CWnd::GetFocus(), dialog.GetDlgItem(fall.nFeld));
+            ExpectRefusedAt(boxes, dialog, fall.nFeld, fall.pszMeldung);
             EXPECT_DOUBLE_EQ(dialog.m_UntereHoehe.m_Value, 0.2);
             EXPECT_DOUBLE_EQ(dialog.m_Wandhoehe.m_Value, 2.5);
             EXPECT_DOUBLE_EQ(dialog.m_DachWandAbstand.m_Value, 0.1);
@@ -626,9 +629,7 @@ TEST_F(UiGroundPlanInput, AStoreyHeightNoStoreyCanHaveIsRefused)
         EXPECT_EQ(dialog.IsWindowVisible() != FALSE, fall.pszMeldung != nullptr);
         if (fall.pszMeldung)
         {
-            ASSERT_EQ(boxes.m_Boxes.size(), 1u);
-            EXPECT_STREQ(boxes.m_Boxes[0].text, fall.pszMeldung);
-            EXPECT_EQ(CWnd::GetFocus(), dialog.GetDlgItem(fall.nFeld));
+            ExpectRefusedAt(boxes, dialog, fall.nFeld, fall.pszMeldung);
             EXPECT_DOUBLE_EQ(dialog.m_Wandhoehe.m_Value, 2.5);
             EXPECT_FALSE(dialog.m_Wandhoehe.m_Changed || dialog.m_Innenwandhoehe.m_Changed ||
                          dialog.m_Deckenstaerke.m_Changed);
@@ -817,10 +818,7 @@ TEST_F(UiGroundPlanInput, AnInteriorWallRefusesALengthOrWidthNoWallHas)
         pDialog->ShowWindow(SW_SHOW);
         Type(*pDialog, fall.nFeld, fall.pszText);
         pDialog->SendMessage(WM_COMMAND, IDOK);
-        ASSERT_EQ(boxes.m_Boxes.size(), 1u);
-        EXPECT_STREQ(boxes.m_Boxes[0].text, fall.pszMeldung);
-        EXPECT_TRUE(pDialog->IsWindowVisible());
-        EXPECT_EQ(CWnd::GetFocus(), pDialog->GetDlgItem(fall.nFeld));
+        ExpectRefusedAt(boxes, *pDialog, fall.nFeld, fall.pszMeldung);
         EXPECT_TRUE(start == vorher);
         EXPECT_TRUE(ende == CPunkt(8, 8, 0));
         EXPECT_EQ(nSeite, 0);

@@ -4,7 +4,6 @@
 #include "app/views/BefehlsFragen.h"
 #include "app/views/ViewCommandTable.h"
 #include "app/views/ZVDialoge.h"
-#include "core/SwallowExceptions.h"
 #include "drawings/area/ZusatzBereiche.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
 #include "drawings/kinds/ZeichnungProjektbeschreibung.h"

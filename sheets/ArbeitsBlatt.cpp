@@ -3,7 +3,7 @@
 #include "core/SwallowExceptions.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
 #include "model/computation/object/GesamtBerechnung.h"
-#include "model/groundplan/AenderungsVermerk.h"
+#include "model/services/AenderungsVermerk.h"
 #include "platform/base/Exceptions.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/Menu.h"

@@ -1,14 +1,15 @@
 // What the document gives its project's storeys and ground plans (CGrundrissUmgebung): its own
-// project and the active sheet's, the update of its views after a command, the user's boxes, the application
-// profile and the application's value that travels with a project. The document installs it for
-// its lifetime.
+// project and the active sheet's, the user's boxes, the application profile and the application's
+// value that travels with a project; and the update of its views after a command
+// (CAnsichtenNachfuehrung). The document installs it as both for its lifetime.
 #pragma once
 
 #include "model/groundplan/GrundrissUmgebung.h"
+#include "model/services/AenderungsVermerk.h"
 
 class CTamrolDoc;
 
-class CDocumentGrundrissUmgebung : public CGrundrissUmgebung
+class CDocumentGrundrissUmgebung : public CGrundrissUmgebung, public CAnsichtenNachfuehrung
 {
 public:
     explicit CDocumentGrundrissUmgebung(CTamrolDoc& document) : m_Document(document) {}

@@ -14,7 +14,7 @@
 #include "dialogs/general/MessageBoxes.h"
 #include "dialogs/general/WindowPlacement.h"
 #include "model/computation/object/GesamtBerechnung.h"
-#include "model/groundplan/AenderungsVermerk.h"
+#include "model/services/AenderungsVermerk.h"
 #include "model/settings/AllgemeineEinstellungen.h"
 #include "model/settings/SettingFunctions.h"
 #include "platform/base/Exceptions.h"

@@ -67,6 +67,7 @@ private:
     // ... and the building model's environment.
     CDocumentGrundrissUmgebung m_GrundrissUmgebung{*this};
     CScopedInstall<CGrundrissUmgebung> m_GrundrissInstall{&m_GrundrissUmgebung};
+    CScopedInstall<CAnsichtenNachfuehrung> m_AnsichtenInstall{&m_GrundrissUmgebung};
 };
 
 // The project document while one exists.

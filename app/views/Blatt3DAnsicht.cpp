@@ -11,7 +11,7 @@
 #include "geometry/bodybooleans/DebugKopien.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerMultiPlane.h"
-#include "model/groundplan/AenderungsVermerk.h"
+#include "model/services/AenderungsVermerk.h"
 #include "model/settings/SettingFunctions.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/Messages.h"

@@ -4,7 +4,7 @@
 #include "dialogs/general/DialogFrame.h"
 #include "dialogs/generated/ItemSettingsDialogs.h"
 #include "dialogs/generated/ListEntries.h"
-#include "model/groundplan/AenderungsVermerk.h"
+#include "model/services/AenderungsVermerk.h"
 #include "platform/base/File.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/Path.h"

@@ -5,7 +5,6 @@
 #include "core/ProgramExceptions.h"
 #include "geometry/NumberFunctions.h"
 #include "model/exchange/AfmDatei.h"
-#include "model/groundplan/AenderungsVermerk.h"
 #include "model/groundplan/GrundrissGrenzen.h"
 #include "model/groundplan/GrundrissUmgebung.h"
 #include "model/groundplan/HausGrund.h"
@@ -14,6 +13,7 @@
 #include "model/openings/Kamin.h"
 #include "model/roof/Dach.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "model/services/AenderungsVermerk.h"
 #include "model/services/GesamtBerechnungsDienste.h"
 #include "sprache/common/ids/GroundPlanIds.h"
 

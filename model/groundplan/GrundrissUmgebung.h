@@ -1,9 +1,9 @@
 // CGrundrissUmgebung: what the project record, its storeys and ground plans need of the program
 // around them: the project of the document and of the active sheet, whether the active sheet is
 // one that checks ground plans afresh on every call (floor, ground-plan input and wall sheets), the
-// update of the views after a command, the user's messages, the application profile and the
-// application's value that travels with a project. The document installs its own; the plain one
-// answers as a program without document, sheet, profile or user.
+// user's messages, the application profile and the application's value that travels with a
+// project. The document installs its own; the plain one answers as a program without document,
+// sheet, profile or user.
 #pragma once
 
 #include "core/ScopedInstall.h"
@@ -11,7 +11,6 @@
 
 class CBauvorhaben;
 class CWand;
-struct SAenderungsVermerk;
 
 class CGrundrissUmgebung : public CInstallierbar<CGrundrissUmgebung>
 {
@@ -23,9 +22,6 @@ public:
     // The project of the active sheet; null without a sheet.
     virtual CBauvorhaben* GetBlattBauvorhaben() const { return nullptr; }
     virtual BOOL IstPruefendesBlattAktiv() const { return FALSE; }
-    // The views show what a command changed (hint 7); only the end of a command asks
-    // (model/groundplan/AenderungsVermerk.h).
-    virtual void AnsichtenNachfuehren(const SAenderungsVermerk& vermerk) { (void)vermerk; }
     // An information box of language texts: the text and its title.
     virtual void ZeigeHinweis(UINT nText, UINT nTitel) { (void)nText, (void)nTitel; }
     // A box of a text the model composed, captioned with the program's name.

@@ -7,7 +7,6 @@
 #include "geometry/ObjPunkt.h"
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/groundplan/AenderungsRunde.h"
-#include "model/groundplan/AenderungsVermerk.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/GrundrissUmgebung.h"
@@ -16,6 +15,7 @@
 #include "model/groundplan/Wandhoehe.h"
 #include "model/layers/Schichten.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "model/services/AenderungsVermerk.h"
 #include "model/services/DachDienste.h"
 #include "model/services/GesamtBerechnungsDienste.h"
 #include "platform/base/StringArray.h"
@@ -332,6 +332,11 @@ int CHausGrund::EndData(UINT /*nCBID*/, void* /*uData*/)
     m_bDialogOffen = FALSE;
     VermerkeAenderung(SAenderungsVermerk::kGrundriss, this);
     return 0;
+}
+
+void VermerkeAenderung(unsigned nArt, const CHausGrund* pHausGrund)
+{
+    VermerkeAenderung(nArt, pHausGrund ? pHausGrund->GetGeschoss() : nullptr, pHausGrund);
 }
 
 // ----- Sides

@@ -264,3 +264,7 @@ private:
     std::uint64_t m_nAenderungsRunde = 0;
 };
 DECLARE_RUNTIME_CLASS_OF(CHausGrund)
+
+// Notes a change of the ground plan for the views (kinds of SAenderungsVermerk::EArt,
+// model/services/AenderungsVermerk.h), with its storey; null: of none in particular.
+void VermerkeAenderung(unsigned nArt, const CHausGrund* pHausGrund);

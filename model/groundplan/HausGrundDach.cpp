@@ -1,7 +1,6 @@
 // The roof computation of one ground plan: the preconditions, the harmonised eaves heights, the
 // planes of the house sides fed into the ground plan's single roof (compounds of linked planes,
 // gables, profiles) with the phase the computation is in, and the error report when it stops.
-#include "model/groundplan/AenderungsVermerk.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/DachFehlerBericht.h"
 #include "model/groundplan/Geschoss.h"
@@ -10,6 +9,7 @@
 #include "model/roof/3DProfil.h"
 #include "model/roof/Dach.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "model/services/AenderungsVermerk.h"
 #include "model/services/FortschrittsAnzeige.h"
 
 #include "core/SwallowExceptions.h"

@@ -7,10 +7,10 @@
 #include "model/roof/DachflaechenDialogTyp.h"
 
 #include "geometry/NumberFunctions.h"
-#include "model/groundplan/AenderungsVermerk.h"
 #include "model/groundplan/GrundrissUmgebung.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "model/services/AenderungsVermerk.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/DialogIds.h"
 #include "sprache/common/ids/GroundPlanIds.h"

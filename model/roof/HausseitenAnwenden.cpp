@@ -5,12 +5,12 @@
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 
 #include "model/computation/object/GesamtBerechnung.h"
-#include "model/groundplan/AenderungsVermerk.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/GrundrissUmgebung.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/openings/Gaupe.h"
 #include "model/positions/BasePosition.h"
+#include "model/services/AenderungsVermerk.h"
 #include "model/services/DachDienste.h"
 #include "sprache/common/ids/RoofIds.h"
 #include "values/numbers/NumberText.h"

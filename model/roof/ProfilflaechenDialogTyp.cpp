@@ -4,10 +4,10 @@
 
 #include "core/SerialLog.h"
 #include "core/VersionWord.h"
-#include "model/groundplan/AenderungsVermerk.h"
 #include "model/groundplan/GrundrissUmgebung.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/rooflayers/Lattung.h"
+#include "model/services/AenderungsVermerk.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/RoofIds.h"
 #include "values/ValueArchive.h"

@@ -1,7 +1,7 @@
 // The note of what a command changed: notes within a command reach the views once, when the
 // outermost command ends, merged; a note outside any command at once; a command that changed
 // nothing, or that an exception left, asks for no update.
-#include "model/groundplan/AenderungsVermerk.h"
+#include "model/services/AenderungsVermerk.h"
 #include "model/tests/GrundrissTestHilfen.h"
 
 #include "geometry/NumberFunctions.h"

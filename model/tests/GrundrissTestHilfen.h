@@ -2,19 +2,20 @@
 // plans laid out from their sides.
 #pragma once
 
-#include "model/groundplan/AenderungsVermerk.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/GrundrissUmgebung.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/groundplan/Wand.h"
+#include "model/services/AenderungsVermerk.h"
 
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
-// Records the boxes the model shows and keeps a profile of its own; answers with its project.
-class CAufzeichnendeUmgebung : public CGrundrissUmgebung
+// Records the boxes the model shows and the notes the views are given, and keeps a profile of its
+// own; answers with its project.
+class CAufzeichnendeUmgebung : public CGrundrissUmgebung, public CAnsichtenNachfuehrung
 {
 public:
     CBauvorhaben* GetBauvorhaben() const override { return m_pProjekt; }
@@ -71,6 +72,7 @@ public:
 
 private:
     CScopedInstall<CGrundrissUmgebung> m_Install{this};
+    CScopedInstall<CAnsichtenNachfuehrung> m_AnsichtenInstall{this};
 };
 
 // Appends sides of these lengths, each at the corner angle to the side before it, of that thickness.

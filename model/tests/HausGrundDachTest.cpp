@@ -1,13 +1,13 @@
 // The roof computation of ground plans, end to end: the planes of the house sides fed into the
 // single roofs, the error report, and the roof object's body from the roofs.
 #include "model/carriers/TraegerMultiPlane.h"
-#include "model/groundplan/AenderungsVermerk.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/roof/Dach.h"
 #include "model/roof/EbenenKnoten.h"
 #include "model/roof/EbenenProfil.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/roof/MittlungsEbene.h"
+#include "model/services/AenderungsVermerk.h"
 #include "model/services/FortschrittsAnzeige.h"
 #include "model/tests/DachProjektTest.h"
 #include "model/tests/DachTestHilfen.h"

@@ -3,8 +3,12 @@
 // document's update hint, when the command that started the work ends: a command of the main
 // frame's menus and bars, a key, click or command on a sheet, the OK or Cancel of a generated
 // dialog. A change noted outside any command is handed on at once, as a command of its own (a
-// modeless dialog's live preview).
+// modeless dialog's live preview). Every folder of the model notes its changes here; the change of
+// one ground plan is noted through its own VermerkeAenderung (model/groundplan/HausGrund.h), which
+// names its storey.
 #pragma once
+
+#include "core/ScopedInstall.h"
 
 class CGeschoss;
 class CHausGrund;
@@ -32,14 +36,14 @@ struct SAenderungsVermerk
 };
 
 // Notes a change of the model for the views (kinds of SAenderungsVermerk::EArt): of the ground plan
-// and its storey (null: of none in particular), or of the storey.
-void VermerkeAenderung(unsigned nArt, const CHausGrund* pHausGrund = nullptr);
+// on the storey (null: of none in particular), or of the storey.
+void VermerkeAenderung(unsigned nArt, const CGeschoss* pGeschoss = nullptr,
+                       const CHausGrund* pHausGrund = nullptr);
 void VermerkeAenderung(unsigned nArt, const CGeschoss& geschoss);
 
 // The span of one command. When the outermost ends and a change was noted meanwhile, the note goes
-// to the views once (CGrundrissUmgebung::AnsichtenNachfuehren); a command that changed nothing asks
-// for no update. A command left by an exception updates nothing: its note waits for the next
-// command that ends.
+// to the views once (CAnsichtenNachfuehrung); a command that changed nothing asks for no update. A
+// command left by an exception updates nothing: its note waits for the next command that ends.
 class CBefehlsKlammer
 {
 public:
@@ -51,4 +55,14 @@ public:
 
 private:
     const int m_nAusnahmen;
+};
+
+// The update of the views with the note of a command that ended (hint 7). The document installs
+// its own; the plain one shows nothing.
+class CAnsichtenNachfuehrung : public CInstallierbar<CAnsichtenNachfuehrung>
+{
+public:
+    virtual ~CAnsichtenNachfuehrung() = default;
+
+    virtual void AnsichtenNachfuehren(const SAenderungsVermerk& vermerk) { (void)vermerk; }
 };

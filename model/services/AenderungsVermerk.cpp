@@ -1,7 +1,4 @@
-#include "model/groundplan/AenderungsVermerk.h"
-
-#include "model/groundplan/GrundrissUmgebung.h"
-#include "model/groundplan/HausGrund.h"
+#include "model/services/AenderungsVermerk.h"
 
 #include <exception>
 #include <utility>
@@ -18,7 +15,7 @@ void ReicheVermerkWeiter()
         return;
     // Taken before the views see it: a view that fails leaves no stale note behind.
     const SAenderungsVermerk vermerk = std::exchange(s_Offen, {});
-    CGrundrissUmgebung::Get().AnsichtenNachfuehren(vermerk);
+    CAnsichtenNachfuehrung::Get().AnsichtenNachfuehren(vermerk);
 }
 } // namespace
 
@@ -39,24 +36,16 @@ void SAenderungsVermerk::Vermerke(unsigned nArt, const CGeschoss* pInGeschoss, c
     nArten |= nArt;
 }
 
-namespace
-{
-void VermerkeFuerAnsichten(unsigned nArt, const CGeschoss* pGeschoss, const CHausGrund* pHausGrund)
+void VermerkeAenderung(unsigned nArt, const CGeschoss* pGeschoss, const CHausGrund* pHausGrund)
 {
     s_Offen.Vermerke(nArt, pGeschoss, pHausGrund);
     if (s_nOffeneBefehle == 0)
         ReicheVermerkWeiter();
 }
-} // namespace
-
-void VermerkeAenderung(unsigned nArt, const CHausGrund* pHausGrund)
-{
-    VermerkeFuerAnsichten(nArt, pHausGrund ? pHausGrund->GetGeschoss() : nullptr, pHausGrund);
-}
 
 void VermerkeAenderung(unsigned nArt, const CGeschoss& geschoss)
 {
-    VermerkeFuerAnsichten(nArt, &geschoss, nullptr);
+    VermerkeAenderung(nArt, &geschoss, nullptr);
 }
 
 CBefehlsKlammer::CBefehlsKlammer() : m_nAusnahmen(std::uncaught_exceptions())

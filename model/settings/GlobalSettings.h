@@ -22,7 +22,7 @@
 #include <memory>
 #include <vector>
 
-class CStrebenBockMuster;
+class CStrebenBockEigenschaften;
 
 class CGlobalSettings : public CObject,
                         public CAllgemeineEinstellungen,
@@ -161,10 +161,10 @@ public:
     // The strut-trestle (all kinds but 1) and single-post (kind 1) defaults of a trestle pattern: the
     // ...ToPattern operations read the group from the profile again and hand it over; the
     // PatternTo... operations take the pattern's values and write the group to the profile.
-    void StrebenbockToPattern(CStrebenBockMuster& pattern);
-    void EinzelpfostenToPattern(CStrebenBockMuster& pattern);
-    void PatternToStrebenbock(const CStrebenBockMuster& pattern);
-    void PatternToEinzelpfosten(const CStrebenBockMuster& pattern);
+    void StrebenbockToPattern(CStrebenBockEigenschaften& pattern);
+    void EinzelpfostenToPattern(CStrebenBockEigenschaften& pattern);
+    void PatternToStrebenbock(const CStrebenBockEigenschaften& pattern);
+    void PatternToEinzelpfosten(const CStrebenBockEigenschaften& pattern);
 
     // Kept only for the project file: read from a project and written back unchanged.
     int m_PfostenAussenReserve{}, m_PfostenInnenReserve{};

@@ -4,7 +4,10 @@
 #include "model/settings/GlobalSettings.h"
 
 #include "geometry/Dienste.h"
-#include "model/trusses/StrebenBockMuster.h"
+#include "model/settings/StrebenBockEigenschaften.h"
+#include "values/Double.h"
+#include "values/Int.h"
+#include "values/Winkel.h"
 
 #include <variant>
 
@@ -35,7 +38,7 @@ struct SRow
     EKind m_EinzelpfostenKind;
 };
 
-const SRow kRows[CStrebenBockMuster::kPropertyCount] = {
+const SRow kRows[CStrebenBockEigenschaften::kPropertyCount] = {
     {EKind::Int, &S::m_StrebenbockKopfband_3, &S::m_Einzelpfosten_8, EKind::Int},
     {EKind::Int, &S::m_StrebenbockFussband_3, 3, EKind::Int},
     {EKind::WinkelEntered, &S::m_StrebenbockKopfband_5, &S::m_Einzelpfosten_10, EKind::WinkelEntered},
@@ -64,7 +67,7 @@ const SRow kRows[CStrebenBockMuster::kPropertyCount] = {
     {EKind::DoubleEntered, &S::m_StrebenbockKopfband_4, &S::m_Einzelpfosten_9, EKind::DoubleEntered},
 };
 
-void HandOver(CStrebenBockMuster& pattern, int nRow, EKind kind, double dValue)
+void HandOver(CStrebenBockEigenschaften& pattern, int nRow, EKind kind, double dValue)
 {
     switch (kind)
     {
@@ -92,9 +95,9 @@ void HandOver(CStrebenBockMuster& pattern, int nRow, EKind kind, double dValue)
     }
 }
 
-void ToPattern(const S& s, CStrebenBockMuster& pattern, bool bEinzelpfosten)
+void ToPattern(const S& s, CStrebenBockEigenschaften& pattern, bool bEinzelpfosten)
 {
-    for (int i = 0; i < CStrebenBockMuster::kPropertyCount; ++i)
+    for (int i = 0; i < CStrebenBockEigenschaften::kPropertyCount; ++i)
     {
         const SRow& row = kRows[i];
         const SSource& source = bEinzelpfosten ? row.m_Einzelpfosten : row.m_Strebenbock;
@@ -113,9 +116,9 @@ void ToPattern(const S& s, CStrebenBockMuster& pattern, bool bEinzelpfosten)
     pattern.Update();
 }
 
-void FromPattern(S& s, const CStrebenBockMuster& pattern, bool bEinzelpfosten)
+void FromPattern(S& s, const CStrebenBockEigenschaften& pattern, bool bEinzelpfosten)
 {
-    for (int i = 0; i < CStrebenBockMuster::kPropertyCount; ++i)
+    for (int i = 0; i < CStrebenBockEigenschaften::kPropertyCount; ++i)
     {
         const SSource& source = bEinzelpfosten ? kRows[i].m_Einzelpfosten : kRows[i].m_Strebenbock;
         const double dValue = pattern.GetProperty(i + 1);
@@ -127,25 +130,25 @@ void FromPattern(S& s, const CStrebenBockMuster& pattern, bool bEinzelpfosten)
 }
 } // namespace
 
-void CGlobalSettings::StrebenbockToPattern(CStrebenBockMuster& pattern)
+void CGlobalSettings::StrebenbockToPattern(CStrebenBockEigenschaften& pattern)
 {
     ReadStrebenbock();
     ToPattern(*this, pattern, false);
 }
 
-void CGlobalSettings::EinzelpfostenToPattern(CStrebenBockMuster& pattern)
+void CGlobalSettings::EinzelpfostenToPattern(CStrebenBockEigenschaften& pattern)
 {
     ReadEinzelpfosten();
     ToPattern(*this, pattern, true);
 }
 
-void CGlobalSettings::PatternToStrebenbock(const CStrebenBockMuster& pattern)
+void CGlobalSettings::PatternToStrebenbock(const CStrebenBockEigenschaften& pattern)
 {
     FromPattern(*this, pattern, false);
     WriteStrebenbock();
 }
 
-void CGlobalSettings::PatternToEinzelpfosten(const CStrebenBockMuster& pattern)
+void CGlobalSettings::PatternToEinzelpfosten(const CStrebenBockEigenschaften& pattern)
 {
     FromPattern(*this, pattern, true);
     WriteEinzelpfosten();

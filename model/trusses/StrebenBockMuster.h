@@ -1,28 +1,27 @@
-// The least of a strut-trestle pattern that the settings need: a kind code, 26 properties that take
-// one typed value each and give their numbers back, and the update after the last one. The trestle
-// subsystem takes this over.
+// The least of a strut-trestle pattern that the settings need: a kind code, and the 26 properties
+// and the update they hand over and take back (CStrebenBockEigenschaften). The trestle subsystem
+// takes this over.
 #pragma once
 
+#include "model/settings/StrebenBockEigenschaften.h"
 #include "values/Double.h"
 #include "values/Int.h"
 #include "values/Winkel.h"
 
 #include <array>
 
-class CStrebenBockMuster
+class CStrebenBockMuster : public CStrebenBockEigenschaften
 {
 public:
-    static constexpr int kPropertyCount = 26;
     // The kind code of a single post; every other kind is a strut trestle.
     static constexpr int kEinzelpfosten = 1;
 
-    // Property nRow (1 to 26) takes the value's number and state; a Winkel gives its radians.
-    void SetProperty(int nRow, const Int& value);
-    void SetProperty(int nRow, const Double& value);
-    void SetProperty(int nRow, const Winkel& value);
-    double GetProperty(int nRow) const { return Slot(nRow).m_dValue; }
+    void SetProperty(int nRow, const Int& value) override;
+    void SetProperty(int nRow, const Double& value) override;
+    void SetProperty(int nRow, const Winkel& value) override;
+    double GetProperty(int nRow) const override { return Slot(nRow).m_dValue; }
     LONG GetPropertyStatus(int nRow) const { return Slot(nRow).m_nStatus; }
-    void Update() { ++m_nUpdates; }
+    void Update() override { ++m_nUpdates; }
 
     int m_nArt = 0;
     int m_nUpdates = 0;

@@ -10,7 +10,6 @@
 #include "core/store/DataBase.h"
 #include "core/store/DataBaseException.h"
 #include "dialogs/general/MessageBoxes.h"
-#include "model/cad/CadObj.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/roof/Dach.h"
 #include "platform/base/File.h"
@@ -174,7 +173,7 @@ BOOL CTamrolDoc::OnOpenDocument(LPCTSTR lpszPathName)
             services.PrepareLoadedProject();
             m_pBauvorhaben->KonvertiereAlteTeilwaende();
             // Older projects kept the CAD elements with their storeys; the drawings find them in the store.
-            UebernimmCadObjekte(*m_pBauvorhaben);
+            m_pBauvorhaben->UebernimmCadObjekte();
             if (m_pBauvorhaben->GetKonstruktionsart() == CBauvorhaben::kMehrereSchichten &&
                 m_pBauvorhaben->m_nDatenVersion < kConversionBelow)
             {

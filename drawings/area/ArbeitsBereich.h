@@ -13,9 +13,9 @@
 #include "geometry/Rect2D.h"
 #include "geometry/ZeichenBereich.h"
 #include "graphics/layers/Layer.h"
-#include "model/drawings/BereichsAnsicht.h"
 #include "model/drawings/BereichsID.h"
-#include "model/drawings/BeschriftungsBereich.h"
+#include "model/services/BereichsAnsicht.h"
+#include "model/services/BeschriftungsBereich.h"
 #include "values/Double.h"
 
 #include <array>

@@ -1,11 +1,11 @@
 #include "model/cad/CadGelaende.h"
 
 #include "core/VersionWord.h"
+#include "core/iter/FeldSchleifen.h"
 #include "geometry/Ebene.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/ZeichenBereich.h"
 #include "graphics/objects/ZeichneMitStift.h"
-#include "model/groundplan/FeldSchleifen.h"
 
 #include <vector>
 

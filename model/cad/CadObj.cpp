@@ -3,19 +3,17 @@
 #include "core/GraphObjArray.h"
 #include "core/SwallowExceptions.h"
 #include "core/VersionWord.h"
-#include "geometry/Parameter.h"
+#include "core/iter/FeldSchleifen.h"
 #include "geometry/NumberFunctions.h"
+#include "geometry/Parameter.h"
 #include "geometry/Punkt2D.h"
 #include "geometry/ZeichenBereich.h"
 #include "graphics/objects/GOKante.h"
 #include "graphics/objects/GOKreis.h"
 #include "graphics/objects/GOPunkt.h"
 #include "model/carriers/TraegerFlaeche.h"
-#include "model/drawings/BereichsAnsicht.h"
 #include "model/exchange/Dxf.h"
-#include "model/groundplan/Bauvorhaben.h"
-#include "model/groundplan/FeldSchleifen.h"
-#include "model/groundplan/Geschoss.h"
+#include "model/services/BereichsAnsicht.h"
 
 #include <algorithm>
 #include <cmath>
@@ -438,22 +436,4 @@ void CGOCadObj::Serialize(CArchive& ar)
     m_Drehwinkel.m_Status = CBasisWert::kSet;
     m_Gespiegelt = Int(nGespiegelt != 0 ? 1 : 0);
     VergissAbbildung();
-}
-
-void UebernimmCadObjekte(const CBauvorhaben& projekt)
-{
-    CRefObjectArray<CGeschoss> geschosse;
-    projekt.GetGeschosse(geschosse, TRUE);
-    VomErsten(geschosse,
-              [](CGeschoss& geschoss)
-              {
-                  CRefObjectArray<CGOCadObj> objekte;
-                  geschoss.GetCadObjekte(objekte);
-                  for (int i = objekte.GetUpperBound(); i >= objekte.m_nBase; --i)
-                  {
-                      CGOCadObj* pObjekt = objekte.GetAt(i);
-                      pObjekt->AddToDataBase(FALSE);
-                      geschoss.RemoveCadObjekt(pObjekt);
-                  }
-              });
 }

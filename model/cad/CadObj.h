@@ -170,8 +170,3 @@ private:
 // The unit normal (dy, -dx) of a drawing direction; a direction no longer than the tolerance is
 // left as it is.
 void CadNormale(double dx, double dy, double& nx, double& ny);
-
-// Moves every CAD element that the storeys of the open project keep in their own lists into the
-// project store; afterwards no storey keeps one.
-class CBauvorhaben;
-void UebernimmCadObjekte(const CBauvorhaben& projekt);

@@ -5,7 +5,7 @@
 #include "core/VersionWord.h"
 #include "geometry/AffineAbbildung.h"
 #include "geometry/NumberFunctions.h"
-#include "model/drawings/BereichsAnsicht.h"
+#include "model/services/BereichsAnsicht.h"
 
 IMPLEMENT_DYNCREATE(CBereichsID, CObject)
 

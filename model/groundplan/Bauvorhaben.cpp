@@ -1,11 +1,11 @@
 #include "model/groundplan/Bauvorhaben.h"
 
 #include "core/SwallowExceptions.h"
+#include "core/iter/FeldSchleifen.h"
 #include "core/store/DataBase.h"
 #include "geometry/ObjKante.h"
 #include "model/cad/CadObjekte.h"
 #include "model/floors/Boden.h"
-#include "model/groundplan/FeldSchleifen.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/GrundrissUmgebung.h"
 #include "model/groundplan/HausGrund.h"
@@ -372,4 +372,22 @@ int GetAktuellerHausGrundIndex()
 void SetAktuellerHausGrundIndex(int nIndex)
 {
     s_nAktuellerHausGrundIndex = nIndex;
+}
+
+void CBauvorhaben::UebernimmCadObjekte() const
+{
+    CRefObjectArray<CGeschoss> geschosse;
+    GetGeschosse(geschosse, TRUE);
+    VomErsten(geschosse,
+              [](CGeschoss& geschoss)
+              {
+                  CRefObjectArray<CGOCadObj> objekte;
+                  geschoss.GetCadObjekte(objekte);
+                  for (int i = objekte.GetUpperBound(); i >= objekte.m_nBase; --i)
+                  {
+                      CGOCadObj* pObjekt = objekte.GetAt(i);
+                      pObjekt->AddToDataBase(FALSE);
+                      geschoss.RemoveCadObjekt(pObjekt);
+                  }
+              });
 }

@@ -115,6 +115,9 @@ public:
     // For multi-layer projects written before version 18: every house side re-expresses the
     // placement of its inner walls from its finished faces (CWand::UebertrageBezug).
     void UebertrageBezugAlterInnenwaende();
+    // Moves every CAD element that the storeys keep in their own lists into the project store;
+    // afterwards no storey keeps one.
+    void UebernimmCadObjekte() const;
     // The storey with the smallest lower height that has a side whose layer 0 is not solid.
     CGeschoss* UnterstesHolzGeschoss() const;
 

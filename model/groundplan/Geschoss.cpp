@@ -1,12 +1,12 @@
 #include "model/groundplan/Geschoss.h"
 
+#include "core/iter/FeldSchleifen.h"
 #include "geometry/ObjKante.h"
 #include "model/cad/CadObjekte.h"
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/floors/Boden.h"
 #include "model/floors/BodenSchichten.h"
 #include "model/groundplan/Bauvorhaben.h"
-#include "model/groundplan/FeldSchleifen.h"
 #include "model/groundplan/GrundrissUmgebung.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/groundplan/InnenWand.h"

@@ -4,6 +4,7 @@
 #include "model/groundplan/Geschoss.h"
 
 #include "core/SwallowExceptions.h"
+#include "core/iter/FeldSchleifen.h"
 #include "geometry/AffineAbbildung.h"
 #include "geometry/NumberFunctions.h"
 #include "model/carriers/TraegerMultiPlane.h"
@@ -11,7 +12,6 @@
 #include "model/floors/BodenSchichten.h"
 #include "model/groundplan/AenderungsRunde.h"
 #include "model/groundplan/Bauvorhaben.h"
-#include "model/groundplan/FeldSchleifen.h"
 #include "model/groundplan/GrundrissUmgebung.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/groundplan/InnenWand.h"

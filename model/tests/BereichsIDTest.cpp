@@ -1,6 +1,6 @@
 #include "model/drawings/BereichsID.h"
 
-#include "model/drawings/BereichsAnsicht.h"
+#include "model/services/BereichsAnsicht.h"
 #include "model/tests/ModellAttrappen.h"
 #include "model/tests/ProjektVersion.h"
 #include "values/tests/ArchivTestHilfen.h"

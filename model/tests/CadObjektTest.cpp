@@ -1,6 +1,6 @@
 #include "core/GraphObjArray.h"
-#include "geometry/AffineAbbildung.h"
 #include "core/ProgramExceptions.h"
+#include "geometry/AffineAbbildung.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/Rect2D.h"
 #include "graphics/objects/GOKante.h"
@@ -9,7 +9,7 @@
 #include "graphics/tests/TestArbeitsBereich.h"
 #include "model/cad/CadObjekte.h"
 #include "model/carriers/TraegerFlaeche.h"
-#include "model/drawings/BereichsAnsicht.h"
+#include "model/services/BereichsAnsicht.h"
 #include "platform/gdi/DC.h"
 #include "platform/tests/Throws.h"
 

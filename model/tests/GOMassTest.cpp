@@ -1,8 +1,8 @@
 // Dimension chains: inserting points, the stored form against a golden record and older versions,
 // finding generated chains again when a drawing is rebuilt, and what a paint shows and collects.
 #include "model/annotations/GOMass.h"
-#include "model/drawings/BereichsAnsicht.h"
 #include "model/drawings/BereichsID.h"
+#include "model/services/BereichsAnsicht.h"
 #include "model/tests/GoldenSaetze.h"
 #include "model/tests/ProjektSpeicherTest.h"
 

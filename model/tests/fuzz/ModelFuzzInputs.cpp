@@ -4,7 +4,6 @@
 #include "core/iter/SimpleIter.h"
 #include "core/store/DataBaseException.h"
 #include "core/tests/fuzz/FuzzStore.h"
-#include "model/cad/CadObj.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/exchange/AfmDatei.h"
 #include "model/exchange/Dxf.h"
@@ -61,7 +60,7 @@ public:
                 CGesamtBerechnung* pBerechnung = GetGesamtBerechnung();
                 pBerechnung->Einschalten();
                 projekt.KonvertiereAlteTeilwaende();
-                UebernimmCadObjekte(projekt);
+                projekt.UebernimmCadObjekte();
                 if (projekt.GetKonstruktionsart() == CBauvorhaben::kMehrereSchichten &&
                     projekt.m_nDatenVersion < kUmwandlungUnter)
                     projekt.UebertrageBezugAlterInnenwaende();

@@ -1,5 +1,5 @@
-// The walks over the object arrays of the building model: most loops of the storey and the project
-// run from the last element to the first, some from the first; empty entries are passed over.
+// The walks over arrays of counted objects: most loops of the building model run from the last
+// element to the first, some from the first; empty entries are passed over.
 #pragma once
 
 #include "core/RefObjectArray.h"

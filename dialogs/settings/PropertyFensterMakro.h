@@ -5,7 +5,7 @@
 
 #include "dialogs/controls/DblEdit.h"
 #include "dialogs/settings/PropTamrol.h"
-#include "model/openings/AuswechslungsWerte.h"
+#include "model/settings/AuswechslungsWerte.h"
 #include "platform/ui/CommonControls.h"
 
 #include <array>

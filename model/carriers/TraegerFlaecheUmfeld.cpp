@@ -14,7 +14,6 @@
 #include "model/computation/Teilung.h"
 #include "model/computation/ZangenTeilung.h"
 #include "model/floors/Boden.h"
-#include "model/groundplan/Geschoss.h"
 #include "model/openings/Gaupe.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 

@@ -7,7 +7,6 @@
 #include "geometry/Parameter.h"
 #include "geometry/solids/KopfMuster.h"
 #include "model/carriers/TraegerFlaeche.h"
-#include "model/openings/Gaupe.h"
 #include "model/positions/BasePosition.h"
 #include "model/positions/KantenHolz.h"
 #include "model/positions/KantenPosition.h"

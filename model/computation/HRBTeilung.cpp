@@ -6,12 +6,12 @@
 #include "model/computation/TeilungsPosition.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/computation/sets/GesbeFla.h"
+#include "model/groundplan/HRBWandLinie.h"
 #include "model/groundplan/Wand.h"
 #include "model/groundplan/Wandhoehe.h"
 #include "model/layers/Schichten.h"
 #include "model/positions/HolzMuster.h"
 #include "model/positions/PfettenAuflager.h"
-#include "model/trusses/HRBWandLinie.h"
 
 #include <functional>
 #include <set>

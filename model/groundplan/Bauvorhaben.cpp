@@ -6,6 +6,7 @@
 #include "geometry/ObjKante.h"
 #include "model/cad/CadObjekte.h"
 #include "model/floors/Boden.h"
+#include "model/groundplan/BinderGeschoss.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/GrundrissUmgebung.h"
 #include "model/groundplan/HausGrund.h"
@@ -14,7 +15,6 @@
 #include "model/groundplan/WandFlaeche.h"
 #include "model/groundplan/Wandhoehe.h"
 #include "model/services/DachDienste.h"
-#include "model/trusses/BinderGeschoss.h"
 #include "sprache/common/ids/GroundPlanIds.h"
 #include "values/text/LanguageStrings.h"
 

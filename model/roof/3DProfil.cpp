@@ -3,7 +3,7 @@
 #include "geometry/GeradenFunktionen.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/Parameter.h"
-#include "model/rooflayers/SchichtQuelle.h"
+#include "model/roof/SchichtQuelle.h"
 
 #include <cmath>
 #include <vector>

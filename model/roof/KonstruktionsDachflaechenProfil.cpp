@@ -2,8 +2,8 @@
 // of the profile's lathing, and the side's lines in the ground-plan list.
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 
+#include "model/roof/Lattung.h"
 #include "model/roof/ProfilflaechenDialogTyp.h"
-#include "model/rooflayers/Lattung.h"
 #include "sprache/common/ids/DialogIds.h"
 #include "sprache/common/ids/GroundPlanIds.h"
 #include "sprache/common/ids/RoofIds.h"

@@ -6,7 +6,7 @@
 #include "core/VersionWord.h"
 #include "model/groundplan/GrundrissUmgebung.h"
 #include "model/groundplan/HausGrund.h"
-#include "model/rooflayers/Lattung.h"
+#include "model/roof/Lattung.h"
 #include "model/services/AenderungsVermerk.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/RoofIds.h"

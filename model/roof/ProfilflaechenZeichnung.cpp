@@ -1,9 +1,9 @@
 #include "model/roof/ProfilflaechenDialogTyp.h"
 
+#include "model/roof/Lattung.h"
 #include "model/roof/ProfilBemassung.h"
 #include "model/roof/ProfilSkizze.h"
 #include "model/roof/ProfilWerte.h"
-#include "model/rooflayers/Lattung.h"
 
 SProfilWerte CProfilflaechenDialogTyp::GetSkizzenWerte() const
 {

@@ -1,7 +1,7 @@
 // The trimmer values of the window and door macros.
 #pragma once
 
-#include "model/openings/AuswechslungsWerte.h"
+#include "model/settings/AuswechslungsWerte.h"
 
 class COeffnungsEinstellungen
 {

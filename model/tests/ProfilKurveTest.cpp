@@ -1,6 +1,6 @@
 #include "model/roof/ProfilKurve.h"
 #include "model/roof/3DProfil.h"
-#include "model/rooflayers/SchichtQuelle.h"
+#include "model/roof/SchichtQuelle.h"
 
 #include "core/ScopedInstall.h"
 #include "geometry/NumberFunctions.h"

@@ -3,8 +3,8 @@
 // never overwritten, unusable figures leaving values as they were), the values handed to the
 // profile and back, OK and Cancel returning to the ground-plan input, and the side's information
 // lines.
+#include "model/roof/Lattung.h"
 #include "model/roof/ProfilflaechenDialogTyp.h"
-#include "model/rooflayers/Lattung.h"
 #include "model/tests/DachflaechenTestHilfen.h"
 #include "model/tests/GoldenSaetze.h"
 #include "model/tests/GrundrissTestHilfen.h"

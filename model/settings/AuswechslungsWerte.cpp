@@ -1,4 +1,4 @@
-#include "model/openings/AuswechslungsWerte.h"
+#include "model/settings/AuswechslungsWerte.h"
 
 #include "platform/base/Exceptions.h"
 #include "platform/base/Profile.h"
@@ -7,8 +7,8 @@
 namespace
 {
 constexpr WORD kAuswechslungsWerteVersion = 1;
-const char* const kFormat = "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%d,%d,%lf,%lf,%lf,%d,%d,%lf,%lf,%lf,%d";
-constexpr DWORD kProfileBuffer = 1024;
+const char* const kWerteFormat = "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%d,%d,%lf,%lf,%lf,%d,%d,%lf,%lf,%lf,%d";
+constexpr DWORD kWerteTextLaenge = 1024;
 } // namespace
 
 CAuswechslungsWerte::CAuswechslungsWerte()
@@ -56,9 +56,9 @@ void CAuswechslungsWerte::Serialize(CArchive& ar)
 void CAuswechslungsWerte::ReadProfile(const CString& section, const CString& key, const CString& defaultText,
                                       const CString& profile)
 {
-    char buffer[kProfileBuffer];
-    GetPrivateProfileString(section, key, defaultText, buffer, kProfileBuffer, profile);
-    const std::vector<SProfileNumber> values = ScanProfileValues(buffer, kFormat);
+    char buffer[kWerteTextLaenge];
+    GetPrivateProfileString(section, key, defaultText, buffer, kWerteTextLaenge, profile);
+    const std::vector<SProfileNumber> values = ScanProfileValues(buffer, kWerteFormat);
     for (std::size_t i = 0; i < values.size() && i < m_Werte.size(); ++i)
         SetWert(static_cast<int>(i), values[i].AsDecimal());
 }
@@ -73,5 +73,5 @@ void CAuswechslungsWerte::WriteProfile(const CString& section, const CString& ke
         values.push_back(IsInteger(i) ? SProfileNumber::Integer(static_cast<long>(d))
                                       : SProfileNumber::Decimal(d));
     }
-    WritePrivateProfileString(section, key, FormatProfileValues(kFormat, values), profile);
+    WritePrivateProfileString(section, key, FormatProfileValues(kWerteFormat, values), profile);
 }

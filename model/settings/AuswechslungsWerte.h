@@ -1,5 +1,5 @@
 // The trimmer values of a window or door macro: nineteen numbers, doubles and 32-bit switches in a
-// fixed order. The openings subsystem takes this record over; the settings keep three of them.
+// fixed order. The settings keep three of them; the openings subsystem takes them over.
 #pragma once
 
 #include "platform/base/Archive.h"

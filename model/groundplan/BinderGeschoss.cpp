@@ -1,4 +1,4 @@
-#include "model/trusses/BinderGeschoss.h"
+#include "model/groundplan/BinderGeschoss.h"
 
 #include "core/VersionWord.h"
 

@@ -1,4 +1,4 @@
-#include "model/trusses/HRBWandLinie.h"
+#include "model/groundplan/HRBWandLinie.h"
 
 #include "model/groundplan/Wand.h"
 

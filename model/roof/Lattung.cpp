@@ -1,4 +1,4 @@
-#include "model/rooflayers/Lattung.h"
+#include "model/roof/Lattung.h"
 
 #include "core/SerialLog.h"
 #include "core/VersionWord.h"

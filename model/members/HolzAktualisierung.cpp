@@ -20,7 +20,7 @@
 #include "model/positions/BasePosition.h"
 #include "model/positions/KantenHolz.h"
 #include "model/positions/KantenPosition.h"
-#include "model/removal/Loeschen.h"
+#include "model/services/LoeschDienste.h"
 #include "sprache/common/ids/MemberKindIds.h"
 
 #include <algorithm>
@@ -154,7 +154,7 @@ BOOL CHolz::BerechneKoerper()
         if (pBearbeitung && pBearbeitung->IsKindOf(RUNTIME_CLASS(CTraufAbschnitte)))
         {
             // Dropped: the eaves sections are made anew by the computation; an old one left over is harmless.
-            SwallowExceptions([pBearbeitung] { LoescheBearbeitung(pBearbeitung); },
+            SwallowExceptions([pBearbeitung] { CLoeschDienste::Get().LoescheBearbeitung(pBearbeitung); },
                               "Exception in CBaseBearbeitung::KillAlteBearbeitung()");
             break;
         }

@@ -7,7 +7,7 @@
 #include "dialogs/tests/GeneratedDialogTest.h"
 #include "model/crosssections/Querschnitt.h"
 #include "model/machining/DimensionAendern.h"
-#include "model/members/TypedBearbeitungsList.h"
+#include "model/machining/TypedBearbeitungsList.h"
 #include "model/tests/HolzTestHilfen.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/ui/WindowPicture.h"

@@ -2,8 +2,8 @@
 
 #include "core/SwallowExceptions.h"
 #include "core/VersionWord.h"
+#include "model/machining/TypedBearbeitungsList.h"
 #include "model/members/Holz.h"
-#include "model/members/TypedBearbeitungsList.h"
 #include "model/services/LoeschDienste.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 
 #include "core/ReadObjectOf.h"
 #include "core/VersionWord.h"
+#include "model/machining/TypedBearbeitungsList.h"
 #include "model/members/Holz.h"
-#include "model/members/TypedBearbeitungsList.h"
 #include "model/openings/Auswechslung.h"
 #include "model/openings/OeffnungsMakro.h"
 #include "model/services/LoeschDienste.h"

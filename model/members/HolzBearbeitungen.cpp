@@ -4,8 +4,8 @@
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/machining/BaseBearbeitung.h"
 #include "model/machining/TrennBearbeitungen.h"
+#include "model/machining/TypedBearbeitungsList.h"
 #include "model/members/Holz.h"
-#include "model/members/TypedBearbeitungsList.h"
 #include "model/services/LoeschDienste.h"
 
 #include <algorithm>

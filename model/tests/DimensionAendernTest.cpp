@@ -5,7 +5,7 @@
 #include "model/machining/DimensionAendern.h"
 #include "model/crosssections/Querschnitt.h"
 #include "model/crosssections/QuerschnittFormen.h"
-#include "model/members/TypedBearbeitungsList.h"
+#include "model/machining/TypedBearbeitungsList.h"
 #include "model/tests/GoldenSaetze.h"
 #include "model/tests/HolzTestHilfen.h"
 #include "model/tests/ProjektSpeicherTest.h"

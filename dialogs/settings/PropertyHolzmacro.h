@@ -6,7 +6,7 @@
 
 #include "dialogs/controls/DblEdit.h"
 #include "dialogs/settings/PropTamrol.h"
-#include "model/members/Querschnitt.h"
+#include "model/crosssections/Querschnitt.h"
 #include "model/timbermacro/HolzArtSeite.h"
 #include "platform/ui/CommonControls.h"
 

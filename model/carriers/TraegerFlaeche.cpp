@@ -8,7 +8,6 @@
 #include "model/carriers/LastFlaeche.h"
 #include "model/carriers/TraegerFlaechenDienste.h"
 #include "model/carriers/TraegerKennung.h"
-#include "model/machining/Rispenband.h"
 #include "model/rooflayers/DachSchalungsflaechen.h"
 #include "model/walls/Gefach.h"
 #include "values/ValueArchive.h"

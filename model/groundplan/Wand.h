@@ -22,7 +22,6 @@ class CBlechMultiPlane;
 class CDachKoerper;
 class CGeschoss;
 class CGiebelTeilung;
-class CHolz;
 class CObjKante;
 class CPfostenTeilung;
 class CPtrArray;
@@ -125,10 +124,6 @@ public:
     CRefPointer<CObjKante> GetKante();
     // New edges, which the caller owns: C to D into the outer array, A to B into the inner one.
     void GetKanten(CPtrArray& aussen, CPtrArray& innen);
-    // The purlins lying in the side's plane: along it, within 0.2 of its load-bearing face 1 and
-    // reaching above its lower height; on a dormer's side only those on dormer roof planes. Throws
-    // the null-pointer text without wall heights.
-    CRefObjectArray<CHolz> GetHoelzer();
     // The house sides and inner walls of every storey whose plan outline touches this side's
     // within 0.1, in the project's order.
     CRefObjectArray<CWand> GetAnliegendeWaende();

@@ -1,26 +1,17 @@
-// What lies along a house side: its outline edges, the purlins in its plane and the walls its
-// plan outline touches.
+// What lies along a house side: its outline edges and the walls its plan outline touches.
 #include "model/groundplan/Wand.h"
 
-#include "core/iter/SimpleIter.h"
-#include "geometry/Ebene.h"
 #include "geometry/GrundrissUeberlappung.h"
 #include "geometry/ObjKante.h"
-#include "geometry/Parameter.h"
-#include "model/carriers/TraegerFlaeche.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/HausGrund.h"
-#include "model/members/Holz.h"
 #include "platform/base/PtrArray.h"
-#include "sprache/common/ids/MemberKindIds.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace
 {
-// How far a purlin may lie off the side's plane, exclusive.
-constexpr double kPfettenAbstand = 0.2;
 // How close two walls' outlines come to count as touching.
 constexpr double kAnliegend = 0.1;
 
@@ -69,40 +60,6 @@ void CWand::GetKanten(CPtrArray& aussen, CPtrArray& innen)
     innen.RemoveAll();
     aussen.Add(new CKante(GetC(), GetD()));
     innen.Add(new CKante(GetA(), GetB()));
-}
-
-CRefObjectArray<CHolz> CWand::GetHoelzer()
-{
-    const CEbene ebene(GetBezugsC(), GetNormale());
-    const double dHoehe = GetUntereHoehe() + 0.01;
-    CHausGrund* pHausGrund = GetHausGrund();
-    const bool bGaupe = pHausGrund && pHausGrund->IsGaupe();
-    CRefObjectArray<CHolz> hoelzer;
-    CTypIter<CHolz> iter;
-    for (CHolz* pHolz = iter.GetNext(); pHolz; pHolz = iter.GetNext())
-    {
-        if (pHolz->GetBenutzerBezeichnung() != IDS_KIND_PURLIN || !pHolz->GetKoerper())
-            continue;
-        if (bGaupe)
-        {
-            const CTraegerFlaeche* pTraeger = pHolz->GetTraegerFlaeche();
-            if (!pTraeger || pTraeger->GetArt() != CTraegerFlaeche::kArtDachArt3)
-                continue;
-        }
-        CPunkt laengs;
-        pHolz->GetRichtungX(laengs);
-        if (std::fabs(laengs.Skalarprodukt(ebene.GetNormale())) > GeoEps())
-            continue;
-        CPunkt p1, p2;
-        pHolz->HuellKoerper(p1, p2);
-        if (p1.z <= dHoehe && p2.z <= dHoehe)
-            continue;
-        const double d1 = ebene.Abstand(p1);
-        const double d2 = ebene.Abstand(p2);
-        if (std::min(d1, d2) > -kPfettenAbstand && std::max(d1, d2) < kPfettenAbstand)
-            hoelzer.Add(pHolz);
-    }
-    return hoelzer;
 }
 
 CRefObjectArray<CWand> CWand::GetAnliegendeWaende()

@@ -2,9 +2,9 @@
 
 #include "core/SwallowExceptions.h"
 #include "core/VersionWord.h"
+#include "model/machining/TypedBearbeitungsList.h"
 #include "model/members/Holz.h"
-#include "model/members/TypedBearbeitungsList.h"
-#include "model/removal/Loeschen.h"
+#include "model/services/LoeschDienste.h"
 
 #include <algorithm>
 #include <vector>
@@ -46,5 +46,6 @@ void KammKopfEntFernen(CHolz& holz)
             kaemme.push_back(pBearbeitung);
     for (auto it = kaemme.rbegin(); it != kaemme.rend(); ++it)
         // Dropped: a cogging that cannot be deleted stays; the renewal of the heads still removes the rest.
-        SwallowExceptions([&] { LoescheBearbeitung(*it); }, "Fehler beim KammKopfEntFernen!! ");
+        SwallowExceptions([&] { CLoeschDienste::Get().LoescheBearbeitung(*it); },
+                          "Fehler beim KammKopfEntFernen!! ");
 }

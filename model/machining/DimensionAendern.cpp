@@ -3,12 +3,12 @@
 #include "core/ProgramExceptions.h"
 #include "core/SwallowExceptions.h"
 #include "core/VersionWord.h"
-#include "model/members/Holz.h"
-#include "model/members/Querschnitt.h"
-#include "model/members/TypedBearbeitungsList.h"
-#include "model/positions/HolzMuster.h"
-#include "model/removal/Loeschen.h"
+#include "model/crosssections/Querschnitt.h"
+#include "model/machining/TypedBearbeitungsList.h"
 #include "model/services/AenderungsVermerk.h"
+#include "model/services/LoeschDienste.h"
+#include "model/members/Holz.h"
+#include "model/positions/HolzMuster.h"
 #include "sprache/common/ids/DialogIds.h"
 #include "sprache/common/ids/MemberIds.h"
 #include "sprache/common/ids/SheetIds.h"
@@ -101,7 +101,7 @@ void CDimension_aendern::Beginne(CHolz& holz, BOOL bDialog)
             pBearbeitung && pBearbeitung != this && pBearbeitung->IsKindOf(RUNTIME_CLASS(CDimension_aendern)))
             aeltere.emplace_back(pBearbeitung);
     for (const CRefPointer<CBaseBearbeitung>& pAeltere : aeltere)
-        LoescheBearbeitung(pAeltere);
+        CLoeschDienste::Get().LoescheBearbeitung(pAeltere);
     AddHolz(&holz);
 
     const CHolzMuster* pMuster = holz.GetMuster();

@@ -2,11 +2,11 @@
 
 #include "core/ReadObjectOf.h"
 #include "core/VersionWord.h"
+#include "model/machining/TypedBearbeitungsList.h"
 #include "model/members/Holz.h"
-#include "model/members/TypedBearbeitungsList.h"
 #include "model/openings/Auswechslung.h"
 #include "model/openings/OeffnungsMakro.h"
-#include "model/removal/Loeschen.h"
+#include "model/services/LoeschDienste.h"
 
 #include <vector>
 
@@ -33,7 +33,7 @@ template <class Test> void LoescheNuten(const CHolz& holz, Test&& test)
 {
     // The groove goes from the store whether or not the computation runs: it is the computation's.
     for (const CRefPointer<CNuten_Falzen_Auswechslung>& pNut : Nuten(holz, test))
-        LoescheBearbeitung(pNut, TRUE);
+        CLoeschDienste::Get().LoescheBearbeitung(pNut, TRUE);
 }
 
 void SerialisierePunkt(CArchive& ar, CRefPointer<CObjPunkt>& pPunkt)

@@ -1,45 +1,23 @@
 #include "model/members/Hoelzer.h"
 
+#include "core/iter/SimpleIter.h"
 #include "core/store/DataBase.h"
 #include "core/store/SetIter.h"
+#include "geometry/Ebene.h"
+#include "geometry/Parameter.h"
 #include "model/carriers/TraegerFlaeche.h"
+#include "model/groundplan/HausGrund.h"
+#include "model/groundplan/Wand.h"
 #include "model/members/Holz.h"
 #include "model/positions/BasePosition.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 namespace
 {
-struct CArtVorgabe
-{
-    UINT nArt;
-    WORD wLayer;
-    WORD wStift;
-};
-
-// By kind id, for the lookup.
-constexpr CArtVorgabe kVorgaben[] = {
-    {1152, 5, 3},   {1153, 8, 7},    {1154, 5, 3},    {1170, 26, 41},   {1172, 28, 34},  {1175, 12, 15},
-    {1176, 12, 15}, {1180, 18, 9},   {1181, 29, 36},  {1182, 5, 11},    {1183, 19, 10},  {1188, 8, 7},
-    {1189, 13, 14}, {1190, 13, 14},  {1191, 8, 7},    {1199, 20, 1199}, {1201, 30, 35},  {1202, 24, 12},
-    {1203, 5, 3},   {1205, 25, 39},  {1206, 7, 8},    {1207, 7, 8},     {1208, 7, 8},    {1219, 38, 34},
-    {1220, 38, 34}, {1297, 32, 38},  {1623, 39, 15},  {1624, 39, 15},   {1625, 39, 15},  {1717, 27, 40},
-    {2143, 62, 3},  {2341, 58, 45},  {2357, 57, 45},  {2358, 59, 45},   {2359, 1, 45},   {2360, 1, 45},
-    {2395, 58, 45}, {2499, 6, 2},    {2601, 66, 65},  {2622, 68, 63},   {3302, 28, 34},  {3303, 28, 34},
-    {13176, 60, 0}, {13177, 61, 0},  {32803, 36, 45}, {32804, 37, 45},  {33997, 45, 53}, {34302, 46, 8},
-    {40006, 6, 2},  {40015, 31, 42},
-};
-static_assert(std::is_sorted(std::begin(kVorgaben), std::end(kVorgaben),
-                             [](const CArtVorgabe& a, const CArtVorgabe& b) { return a.nArt < b.nArt; }));
-
-const CArtVorgabe* VorgabeVon(UINT nArt)
-{
-    const auto* pGefunden = std::lower_bound(std::begin(kVorgaben), std::end(kVorgaben), nArt,
-                                             [](const CArtVorgabe& v, UINT n) { return v.nArt < n; });
-    return pGefunden != std::end(kVorgaben) && pGefunden->nArt == nArt ? pGefunden : nullptr;
-}
-
 // The lists' kinds in list order; lists 9 and 10 take the trimmers and filling timbers by pattern.
 struct CListe
 {
@@ -53,19 +31,10 @@ constexpr CListe kListenArten[CHoelzer::kListen] = {
 };
 constexpr int kListeWechsel = 9;
 constexpr int kListeFuellHolz = 10;
+
+// How far a purlin may lie off a house side's plane, exclusive.
+constexpr double kPfettenAbstandZurSeite = 0.2;
 } // namespace
-
-WORD StandardLayerNachArt(UINT nArt)
-{
-    const CArtVorgabe* pVorgabe = VorgabeVon(nArt);
-    return pVorgabe ? pVorgabe->wLayer : 1;
-}
-
-WORD StandardStiftNachArt(UINT nArt)
-{
-    const CArtVorgabe* pVorgabe = VorgabeVon(nArt);
-    return pVorgabe ? pVorgabe->wStift : 0;
-}
 
 CHoelzer* CHoelzer::GetInstanz()
 {
@@ -139,4 +108,38 @@ void CHoelzer::SammleHoelzer(CRefObjectArray<CHolz>& ziel, UINT nArt, const CKen
         else if (!pGeschoss || pHolz->GehoertZuGeschoss(pGeschoss))
             ziel.Add(pHolz);
     }
+}
+
+CRefObjectArray<CHolz> PfettenAnHausseite(CWand& seite)
+{
+    const CEbene ebene(seite.GetBezugsC(), seite.GetNormale());
+    const double dHoehe = seite.GetUntereHoehe() + 0.01;
+    CHausGrund* pHausGrund = seite.GetHausGrund();
+    const bool bGaupe = pHausGrund && pHausGrund->IsGaupe();
+    CRefObjectArray<CHolz> hoelzer;
+    CTypIter<CHolz> iter;
+    for (CHolz* pHolz = iter.GetNext(); pHolz; pHolz = iter.GetNext())
+    {
+        if (pHolz->GetBenutzerBezeichnung() != IDS_KIND_PURLIN || !pHolz->GetKoerper())
+            continue;
+        if (bGaupe)
+        {
+            const CTraegerFlaeche* pTraeger = pHolz->GetTraegerFlaeche();
+            if (!pTraeger || pTraeger->GetArt() != CTraegerFlaeche::kArtDachArt3)
+                continue;
+        }
+        CPunkt laengs;
+        pHolz->GetRichtungX(laengs);
+        if (std::fabs(laengs.Skalarprodukt(ebene.GetNormale())) > GeoEps())
+            continue;
+        CPunkt p1, p2;
+        pHolz->HuellKoerper(p1, p2);
+        if (p1.z <= dHoehe && p2.z <= dHoehe)
+            continue;
+        const double d1 = ebene.Abstand(p1);
+        const double d2 = ebene.Abstand(p2);
+        if (std::min(d1, d2) > -kPfettenAbstandZurSeite && std::max(d1, d2) < kPfettenAbstandZurSeite)
+            hoelzer.Add(pHolz);
+    }
+    return hoelzer;
 }

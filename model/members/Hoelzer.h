@@ -1,4 +1,4 @@
-// The project's members sorted by member kind, and the default layer and pen of each kind.
+// The project's members sorted by member kind, and the purlins along a house side.
 #pragma once
 
 #include "core/RefObjectArray.h"
@@ -10,11 +10,7 @@
 class CGeschoss;
 class CHolz;
 class CKennungsObject;
-
-// The default drawing layer and pen of a member kind (a kind-name id); 1 and 0 for a kind not in
-// the table.
-WORD StandardLayerNachArt(UINT nArt);
-WORD StandardStiftNachArt(UINT nArt);
+class CWand;
 
 // The members of the project store with a body, in fixed lists by kind: a cache that Aktualisiere
 // fills and nothing keeps in step with the store, so callers rebuild it before they query.
@@ -43,3 +39,8 @@ private:
 
     std::array<std::vector<CHolz*>, kListen> m_listen;
 };
+
+// The purlins lying in the plane of the house side: along it, within 0.2 of its load-bearing face 1
+// and reaching above its lower height; on a dormer's side only those on dormer roof planes. Throws
+// the null-pointer text without wall heights.
+CRefObjectArray<CHolz> PfettenAnHausseite(CWand& seite);

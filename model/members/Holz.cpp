@@ -6,10 +6,10 @@
 #include "model/computation/Teilung.h"
 #include "model/computation/ZangenTeilung.h"
 #include "model/machining/BaseBearbeitung.h"
-#include "model/members/TypedBearbeitungsList.h"
+#include "model/machining/TypedBearbeitungsList.h"
 #include "model/positions/BasePosition.h"
-#include "values/target/DialogUmgebung.h"
 #include "sprache/common/ids/MemberKindIds.h"
+#include "values/target/DialogUmgebung.h"
 
 IMPLEMENT_SERIAL(CHolz, CDataBaseObject, VERSIONABLE_SCHEMA | CHolz::kVersion)
 

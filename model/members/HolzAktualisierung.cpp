@@ -14,13 +14,13 @@
 #include "model/machining/HolzLoeschen.h"
 #include "model/machining/Kamm.h"
 #include "model/machining/TraufAbschnitte.h"
+#include "model/machining/TypedBearbeitungsList.h"
 #include "model/machining/Verbinder.h"
 #include "model/members/Holz.h"
-#include "model/members/TypedBearbeitungsList.h"
 #include "model/positions/BasePosition.h"
 #include "model/positions/KantenHolz.h"
 #include "model/positions/KantenPosition.h"
-#include "model/removal/Loeschen.h"
+#include "model/services/LoeschDienste.h"
 #include "sprache/common/ids/MemberKindIds.h"
 
 #include <algorithm>
@@ -154,7 +154,7 @@ BOOL CHolz::BerechneKoerper()
         if (pBearbeitung && pBearbeitung->IsKindOf(RUNTIME_CLASS(CTraufAbschnitte)))
         {
             // Dropped: the eaves sections are made anew by the computation; an old one left over is harmless.
-            SwallowExceptions([pBearbeitung] { LoescheBearbeitung(pBearbeitung); },
+            SwallowExceptions([pBearbeitung] { CLoeschDienste::Get().LoescheBearbeitung(pBearbeitung); },
                               "Exception in CBaseBearbeitung::KillAlteBearbeitung()");
             break;
         }

@@ -4,8 +4,8 @@
 #include "graphics/TexturName.h"
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/groundplan/Geschoss.h"
+#include "model/machining/TypedBearbeitungsList.h"
 #include "model/members/Holz.h"
-#include "model/members/TypedBearbeitungsList.h"
 #include "model/positions/BasePosition.h"
 
 namespace

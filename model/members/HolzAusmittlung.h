@@ -19,6 +19,7 @@ class CHolzMultiPlane;
 class CKopfMuster;
 class CObjEbene;
 class CObjKante;
+class Dimension;
 class CTraegerFlaeche;
 class CTraegerKante;
 
@@ -74,6 +75,13 @@ public:
     static CHolzFlaeche* NeueFlaeche(CHolzMultiPlane& koerper, CRefObjectArray<CObjPunkt>& punkte);
     // The face kind by the unit normal in the member frame: heads 5 and 6, sides 2 and 4, 1 and 3.
     static int FlaechenArt(const CPunkt& normale, const CPunkt& X, const CPunkt& Y, const CPunkt& Z);
+    // The prism of the cross-section's outline laid out at edge k of the edges between the two end
+    // planes, with the section's face kinds, set on the member; its face count. An outline the
+    // section refuses gives 0 and leaves the member's body alone; a prism that cannot be built
+    // throws the construction failure.
+    static int QuerschnittsPrisma(const Dimension& querschnitt, int k,
+                                  const CRefObjectArray<CObjKante>& kanten, const CEbene& E1,
+                                  const CEbene& E2, CHolz& holz);
 
 private:
     BOOL Berechne(CHolz& holz);

@@ -4,9 +4,9 @@
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/machining/BaseBearbeitung.h"
 #include "model/machining/TrennBearbeitungen.h"
+#include "model/machining/TypedBearbeitungsList.h"
 #include "model/members/Holz.h"
-#include "model/members/TypedBearbeitungsList.h"
-#include "model/removal/Loeschen.h"
+#include "model/services/LoeschDienste.h"
 
 #include <algorithm>
 #include <vector>
@@ -86,7 +86,7 @@ int CHolz::BearbeitungGeaendert(int nCode, CBaseBearbeitung* pBearbeitung)
                                             [pBearbeitung](const CBaseBearbeitung& alt)
                                             { return &alt != pBearbeitung && pBearbeitung->Ersetzt(&alt); }))
                 {
-                    LoescheBearbeitung(pAlt);
+                    CLoeschDienste::Get().LoescheBearbeitung(pAlt);
                     if (m_pBearbeitungen->Enthaelt(pAlt))
                         bleibende.emplace_back(pAlt);
                 }
@@ -106,7 +106,7 @@ int CHolz::BearbeitungGeaendert(int nCode, CBaseBearbeitung* pBearbeitung)
             if (pBearbeitung->IstKlasse("CTrennen_Stoss"))
             {
                 if (IstTeilstueck())
-                    LoescheHolz(this);
+                    CLoeschDienste::Get().LoescheHolz(this);
                 else
                     LoescheTeilstuecke();
             }
@@ -128,7 +128,7 @@ void CHolz::LoescheTeilstuecke()
     LoescheTeilstueckFeld();
     for (int i = teile.GetUpperBound(); i >= teile.m_nBase; --i)
     {
-        LoescheHolz(teile.GetAt(i));
+        CLoeschDienste::Get().LoescheHolz(teile.GetAt(i));
         teile.GetAt(i)->EntferneAusProjekt();
     }
 }
@@ -173,7 +173,7 @@ void CHolz::BearbeitungenZueruechSetzen()
         const CRefPointer<CBaseBearbeitung> pHalten(pBearbeitung);
         const BOOL bTeilen = pBearbeitung->IsKindOf(RUNTIME_CLASS(CTeilen));
         // Dropped: a machining that cannot be deleted is passed over so that the reset ends.
-        SwallowExceptions([pBearbeitung] { LoescheBearbeitung(pBearbeitung); },
+        SwallowExceptions([pBearbeitung] { CLoeschDienste::Get().LoescheBearbeitung(pBearbeitung); },
                           "Exception in CHolz::BearbeitungenZueruechSetzen()");
         if (m_pBearbeitungen->Enthaelt(pBearbeitung))
             fehlgeschlagen.emplace_back(pBearbeitung);

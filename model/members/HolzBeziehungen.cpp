@@ -9,10 +9,10 @@
 #include "model/computation/BeisparrenTeilungsPosition.h"
 #include "model/machining/BeziehungsBearbeitungen.h"
 #include "model/machining/HobelBearbeitung.h"
+#include "model/machining/TypedBearbeitungsList.h"
 #include "model/members/Holz.h"
-#include "model/members/TypedBearbeitungsList.h"
 #include "model/positions/BasePosition.h"
-#include "model/removal/Loeschen.h"
+#include "model/services/LoeschDienste.h"
 #include "sprache/common/ids/MemberKindIds.h"
 
 #include <cmath>
@@ -215,7 +215,7 @@ void CHolz::GetFirstSpaltKoerper(CRefPointer<CHolzMultiPlane>& koerper)
 void CHolz::EntferneAutoHobel()
 {
     for (CHobel_AutoBearbeitung* pHobel : BearbeitungenDerKlasse<CHobel_AutoBearbeitung>(*this))
-        LoescheBearbeitung(pHobel);
+        CLoeschDienste::Get().LoescheBearbeitung(pHobel);
     m_hobel.RemoveAll();
 }
 

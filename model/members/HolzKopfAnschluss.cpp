@@ -7,11 +7,11 @@
 #include "model/machining/AnschlussKamm.h"
 #include "model/machining/KopfBearbeitung.h"
 #include "model/machining/Marker.h"
+#include "model/machining/TypedBearbeitungsList.h"
 #include "model/members/Holz.h"
-#include "model/members/TypedBearbeitungsList.h"
 #include "model/positions/BasePosition.h"
 #include "model/positions/Pfosten.h"
-#include "model/removal/Loeschen.h"
+#include "model/services/LoeschDienste.h"
 #include "sprache/common/ids/MemberIds.h"
 #include "sprache/common/ids/MemberKindIds.h"
 #include "values/text/LanguageStrings.h"
@@ -85,7 +85,7 @@ void CHolz::EntferneAutomatischeKopfAnschluesse()
     try
     {
         for (const CRefPointer<CBaseBearbeitung>& pBearbeitung : automatische)
-            LoescheBearbeitung(pBearbeitung);
+            CLoeschDienste::Get().LoescheBearbeitung(pBearbeitung);
     }
     // Dropped: the joints not yet removed stay; the dead entries are purged so the list stays sound.
     catch (...)

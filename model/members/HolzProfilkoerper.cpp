@@ -3,6 +3,7 @@
 // sides they lie in.
 #include "model/members/HolzAusmittlung.h"
 
+#include "core/ProgramExceptions.h"
 #include "core/SwallowExceptions.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/ObjKante.h"
@@ -12,9 +13,10 @@
 #include "geometry/curves/Kurve.h"
 #include "geometry/solids/HolzMultiPlane.h"
 #include "geometry/solids/KoerperFlaechen.h"
+#include "model/crosssections/Querschnitt.h"
 #include "model/members/Holz.h"
-#include "model/members/Querschnitt.h"
 #include "model/positions/BasePosition.h"
+#include "sprache/common/ids/ConstructionIds.h"
 
 #include <algorithm>
 
@@ -205,4 +207,26 @@ void CHolzAusmittlung::ProfilSeitenPunkte(int nArt, const CEbene& seite, const C
     for (const CPunkt& p : gesammelt)
         if (punkte.GetSize() == 0 || (p - CPunkt(*punkte.GetAt(punkte.GetUpperBound()))).Betrag() >= dEps)
             punkte.Add(new CObjPunkt(p));
+}
+
+int CHolzAusmittlung::QuerschnittsPrisma(const Dimension& querschnitt, int k,
+                                         const CRefObjectArray<CObjKante>& kanten, const CEbene& E1,
+                                         const CEbene& E2, CHolz& holz)
+{
+    CRefObjectArray<CObjPunkt> A1;
+    CRefObjectArray<CObjPunkt> A2;
+    CPunkt x;
+    holz.GetRichtungX(x);
+    // A section whose outline is refused gives no points and so no body.
+    if (querschnitt.BerechneEndPolygone(CPunkt(), k, kanten, E1, E2, x, A1, A2) == 0)
+        return 0;
+    const CRefPointer<CHolzMultiPlane> pKoerper = holz.KoerperZumNeubau();
+    if (!pKoerper->CreateAusPolygonen(A1, A2))
+        ThrowConstructionFailed(IDS_KONSTRUKTION_HOLZKOERPER);
+    const int nFlaechen = pKoerper->GetAnzahlFlaechen();
+    for (int i = nFlaechen; i >= 1; --i)
+        pKoerper->GetFlaeche(i)->SetFlaechenArt(querschnitt.FlaechenArt(i, nFlaechen));
+    pKoerper->IsGeschlossen();
+    holz.SetKoerper(pKoerper);
+    return pKoerper->GetAnzahlFlaechen();
 }

@@ -3,8 +3,8 @@
 #include "core/ProgramExceptions.h"
 #include "model/computation/IndexZuordnung.h"
 #include "model/machining/BaseBearbeitung.h"
+#include "model/machining/TypedBearbeitungsList.h"
 #include "model/members/Holz.h"
-#include "model/members/TypedBearbeitungsList.h"
 #include "model/positions/BasePosition.h"
 
 #include <algorithm>

@@ -6,8 +6,8 @@
 #include "graphics/objects/GOFlaeche.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/groundplan/Wand.h"
-#include "model/members/Hoelzer.h"
 #include "model/members/Holz.h"
+#include "model/positions/HolzArtVorgaben.h"
 #include "sprache/common/ids/MemberKindIds.h"
 #include "values/ValueArchive.h"
 

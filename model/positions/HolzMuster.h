@@ -6,7 +6,7 @@
 
 #include "core/RefPointer.h"
 #include "geometry/solids/KopfMuster.h"
-#include "model/members/Querschnitt.h"
+#include "model/crosssections/Querschnitt.h"
 #include "model/positions/Obholz.h"
 #include "model/positions/Traufschalung.h"
 #include "values/Double.h"

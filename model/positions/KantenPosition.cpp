@@ -14,7 +14,7 @@
 #include "model/groundplan/Wand.h"
 #include "model/openings/Gaupe.h"
 #include "model/positions/KantenHolz.h"
-#include "model/removal/Loeschen.h"
+#include "model/services/LoeschDienste.h"
 #include "sprache/common/ids/MemberKindIds.h"
 
 IMPLEMENT_SERIAL(CKantenPosition, CBasePosition, VERSIONABLE_SCHEMA | 5)
@@ -319,7 +319,7 @@ void CKantenPosition::Aktualisieren(DWORD dwFlags)
     // Held, so that deleting the position takes effect only once the update is done.
     const CRefPointer<CKantenPosition> pHalten(this);
     if (IstZuLoeschen(dwFlags))
-        return LoeschePosition(this);
+        return CLoeschDienste::Get().LoeschePosition(this);
     if (!GetMuster())
         ThrowNullPointer();
     if (GetNameID() == IDS_KIND_HIP_RAFTER || GetNameID() == IDS_KIND_ROUND_LOG ||
@@ -329,19 +329,19 @@ void CKantenPosition::Aktualisieren(DWORD dwFlags)
         CTraegerFlaeche* pZweite = nullptr;
         GetTraegerFlaechen(pErste, pZweite);
         if (!pErste || !pZweite || IstGeteilt(pErste) || IstGeteilt(pZweite))
-            return LoeschePosition(this);
+            return CLoeschDienste::Get().LoeschePosition(this);
     }
     else
     {
         if (!m_pTraegerFlaeche)
-            return LoeschePosition(this);
+            return CLoeschDienste::Get().LoeschePosition(this);
         if (IstGeteilt(m_pTraegerFlaeche))
             m_pTraegerFlaeche = GetAktuelleTraegerFlaeche(m_pTraegerFlaeche);
         if (!m_pTraegerFlaeche)
-            return LoeschePosition(this);
+            return CLoeschDienste::Get().LoeschePosition(this);
     }
     if (!m_pKante)
-        return LoeschePosition(this);
+        return CLoeschDienste::Get().LoeschePosition(this);
     const BOOL bGeaenderteWand = (IstInWand() || IstInBalkenlage()) && m_pTraegerFlaeche &&
                                  m_pTraegerFlaeche->GetZustand() == CTraegerFlaeche::Geaendert;
     if (dwFlags > 1 || bGeaenderteWand)

@@ -18,6 +18,7 @@
 #include "model/positions/KantenPosition.h"
 #include "model/removal/LoeschNachbarn.h"
 #include "model/roof/DachflaechenDialogTyp.h"
+#include "model/services/LoeschDienste.h"
 #include "model/trusses/StrebenBock.h"
 #include "model/walls/FachwerkLage.h"
 #include "model/walls/Gefach.h"
@@ -611,3 +612,30 @@ void LoescheAlles()
                     LoescheBearbeitung(pBearbeitung, TRUE);
             });
 }
+
+namespace
+{
+// The removal the folders below it reach through the services. Unlike the computation it has no
+// object of its own that could install it when made, so it is in force for as long as the model is
+// loaded.
+class CKaskadenLoeschDienste : public CLoeschDienste
+{
+public:
+    void LoeschePosition(CBasePosition* pPosition) override { ::LoeschePosition(pPosition); }
+    void LoescheHolz(CHolz* pHolz) override { ::LoescheHolz(pHolz); }
+    void LoescheBearbeitung(CBaseBearbeitung* pBearbeitung, BOOL bImmer) override
+    {
+        ::LoescheBearbeitung(pBearbeitung, bImmer);
+    }
+};
+CKaskadenLoeschDienste s_kaskadenLoeschDienste;
+
+struct SLoeschDiensteInstallation
+{
+    SLoeschDiensteInstallation() { CLoeschDienste::Install(&s_kaskadenLoeschDienste); }
+    ~SLoeschDiensteInstallation() { CLoeschDienste::Install(nullptr); }
+    SLoeschDiensteInstallation(const SLoeschDiensteInstallation&) = delete;
+    SLoeschDiensteInstallation& operator=(const SLoeschDiensteInstallation&) = delete;
+};
+const SLoeschDiensteInstallation s_loeschDiensteInstallation;
+} // namespace

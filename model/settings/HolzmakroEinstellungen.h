@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/RefPointer.h"
-#include "model/members/Querschnitt.h"
+#include "model/crosssections/Querschnitt.h"
 #include "values/Int.h"
 
 class CHolzmakroEinstellungen

@@ -7,7 +7,7 @@
 #include "model/machining/AutoBearbeitungsDienste.h"
 #include "model/machining/HobelBearbeitung.h"
 #include "model/machining/KopfBearbeitung.h"
-#include "model/members/TypedBearbeitungsList.h"
+#include "model/machining/TypedBearbeitungsList.h"
 #include "model/positions/KantenHolz.h"
 #include "model/tests/GrundrissTestHilfen.h"
 #include "model/tests/HolzTestHilfen.h"

@@ -3,9 +3,9 @@
 // giving further members the first member's differences, and Cancel taking the change out of the
 // members and the project.
 #include "model/machining/DimensionAendern.h"
-#include "model/members/Querschnitt.h"
-#include "model/members/QuerschnittFormen.h"
-#include "model/members/TypedBearbeitungsList.h"
+#include "model/crosssections/Querschnitt.h"
+#include "model/crosssections/QuerschnittFormen.h"
+#include "model/machining/TypedBearbeitungsList.h"
 #include "model/tests/GoldenSaetze.h"
 #include "model/tests/HolzTestHilfen.h"
 #include "model/tests/ProjektSpeicherTest.h"

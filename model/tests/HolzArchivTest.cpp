@@ -3,7 +3,7 @@
 // an unknown version, a pieces tree that leads back to the member and a texture outside the
 // texture folder refused.
 #include "graphics/OGLDaten.h"
-#include "model/members/TypedBearbeitungsList.h"
+#include "model/machining/TypedBearbeitungsList.h"
 #include "model/tests/GoldenSaetze.h"
 #include "model/tests/HolzTestHilfen.h"
 

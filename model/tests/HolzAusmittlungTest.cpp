@@ -10,7 +10,7 @@
 #include "geometry/solids/KoerperFlaechen.h"
 #include "geometry/solids/KopfMuster.h"
 #include "model/carriers/TraegerKante.h"
-#include "model/members/QuerschnittFormen.h"
+#include "model/crosssections/QuerschnittFormen.h"
 #include "model/tests/HolzTestHilfen.h"
 #include "model/tests/TraegerTestHilfen.h"
 

@@ -5,7 +5,7 @@
 #include "model/groundplan/Wand.h"
 #include "model/machining/BeziehungsBearbeitungen.h"
 #include "model/machining/HobelBearbeitung.h"
-#include "model/members/TypedBearbeitungsList.h"
+#include "model/machining/TypedBearbeitungsList.h"
 #include "model/openings/Gaupe.h"
 #include "model/positions/HolzMuster.h"
 #include "model/positions/Pfette.h"

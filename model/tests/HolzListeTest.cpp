@@ -3,7 +3,7 @@
 #include "core/ProgramExceptions.h"
 #include "model/lists/TransferHolz.h"
 #include "model/machining/HobelBearbeitung.h"
-#include "model/members/TypedBearbeitungsList.h"
+#include "model/machining/TypedBearbeitungsList.h"
 #include "model/tests/HolzTestHilfen.h"
 #include "platform/tests/Throws.h"
 

@@ -10,7 +10,7 @@
 #include "geometry/NumberFunctions.h"
 #include "geometry/areas/Flaeche.h"
 #include "graphics/objects/GOFlaeche.h"
-#include "model/members/Hoelzer.h"
+#include "model/positions/HolzArtVorgaben.h"
 #include "sprache/common/ids/MemberKindIds.h"
 #include "values/ValueArchive.h"
 

@@ -1,6 +1,6 @@
 // The timber member: its kind as the user sees it, the jack kinds of rafters, its default pen and
 // layer, its numbers and its measures in the member frame.
-#include "model/members/Hoelzer.h"
+#include "model/positions/HolzArtVorgaben.h"
 #include "model/tests/HolzTestHilfen.h"
 #include "sprache/common/ids/MemberKindIds.h"
 

@@ -10,8 +10,8 @@
 #include "geometry/NumberFunctions.h"
 #include "model/computation/KnaggenTeilung.h"
 #include "model/computation/TeilungsPosition.h"
+#include "model/crosssections/Querschnitt.h"
 #include "model/members/Holz.h"
-#include "model/members/Querschnitt.h"
 #include "values/ValueArchive.h"
 #include "values/target/ValueMap.h"
 

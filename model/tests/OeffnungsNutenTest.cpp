@@ -5,7 +5,7 @@
 
 #include "model/groundplan/Wand.h"
 #include "model/machining/OeffnungsNuten.h"
-#include "model/members/TypedBearbeitungsList.h"
+#include "model/machining/TypedBearbeitungsList.h"
 #include "model/openings/OeffnungsMakro.h"
 #include "model/openings/Stoerung.h"
 #include "model/tests/ArchivFassungen.h"

@@ -1,11 +1,12 @@
 // The cross-section shapes: the outline laid out at a reference edge in each orientation, the
 // outlines of the profiled shapes, the plank's fixed profile and the bodies made of them.
-#include "model/members/QuerschnittFormen.h"
+#include "model/crosssections/QuerschnittFormen.h"
 
 #include "core/ProgramExceptions.h"
 #include "geometry/ObjKante.h"
 #include "geometry/solids/HolzMultiPlane.h"
 #include "geometry/solids/KoerperFlaechen.h"
+#include "model/members/HolzAusmittlung.h"
 #include "model/tests/HolzTestHilfen.h"
 #include "platform/tests/Throws.h"
 
@@ -198,7 +199,7 @@ TEST(QuerschnittFormen, APlankTooThinOrTooNarrowGetsNoOutlineAndNoBody)
         CRefPointer<FPosition<CBasePosition>> pPosition = HolzPosition(0);
         CRefPointer<CHolz> pHolz = HolzMit(pPosition, nullptr);
         SRahmen r;
-        EXPECT_EQ(bohle.ErzeugeKoerper(1, r.kanten, r.E1, r.E2, *pHolz), 0);
+        EXPECT_EQ(CHolzAusmittlung::QuerschnittsPrisma(bohle, 1, r.kanten, r.E1, r.E2, *pHolz), 0);
         EXPECT_EQ(pHolz->GetKoerper(), nullptr);
     }
 }
@@ -213,7 +214,10 @@ TEST(QuerschnittFormen, ABodyBetweenCoincidentEndPlanesFailsAsAConstruction)
     const Dimension rechteck(0.1, 0.2);
     EXPECT_TRUE(Throws<CConstructionException>(
         [&]
-        { rechteck.ErzeugeKoerper(1, r.kanten, r.E1, CEbene(CPunkt(0, 0, 0), CPunkt(1, 0, 0)), *pHolz); }));
+        {
+            CHolzAusmittlung::QuerschnittsPrisma(rechteck, 1, r.kanten, r.E1,
+                                                 CEbene(CPunkt(0, 0, 0), CPunkt(1, 0, 0)), *pHolz);
+        }));
     EXPECT_EQ(pHolz->GetKoerper(), nullptr);
 }
 
@@ -237,7 +241,7 @@ TEST(QuerschnittFormen, TheBodyOfEachShapeCarriesTheKindsOfItsTable)
         CRefPointer<FPosition<CBasePosition>> pPosition = HolzPosition(0);
         CRefPointer<CHolz> pHolz = HolzMit(pPosition, nullptr);
         SRahmen r;
-        ASSERT_EQ(fall.d->ErzeugeKoerper(1, r.kanten, r.E1, r.E2, *pHolz),
+        ASSERT_EQ(CHolzAusmittlung::QuerschnittsPrisma(*fall.d, 1, r.kanten, r.E1, r.E2, *pHolz),
                   static_cast<int>(fall.arten.size()))
             << fall.pszName;
         CHolzMultiPlane* pKoerper = pHolz->GetKoerper();
@@ -247,7 +251,7 @@ TEST(QuerschnittFormen, TheBodyOfEachShapeCarriesTheKindsOfItsTable)
             EXPECT_EQ(pKoerper->GetFlaeche(static_cast<int>(i) + 1)->GetFlaechenArt(), fall.arten[i])
                 << fall.pszName << " face " << i + 1;
         // Built again, the member keeps its body, which holds the new shape alone.
-        EXPECT_EQ(fall.d->ErzeugeKoerper(1, r.kanten, r.E1, r.E2, *pHolz),
+        EXPECT_EQ(CHolzAusmittlung::QuerschnittsPrisma(*fall.d, 1, r.kanten, r.E1, r.E2, *pHolz),
                   static_cast<int>(fall.arten.size()))
             << fall.pszName;
         EXPECT_EQ(pHolz->GetKoerper(), pKoerper) << fall.pszName;

@@ -1,7 +1,7 @@
 // The cross-section record: width and thickness objects, the orientation, copies, the section made
 // from a record of the material database and the stored forms.
-#include "model/members/Querschnitt.h"
-#include "model/members/QuerschnittFormen.h"
+#include "model/crosssections/Querschnitt.h"
+#include "model/crosssections/QuerschnittFormen.h"
 
 #include "core/ProgramExceptions.h"
 #include "geometry/NumberFunctions.h"

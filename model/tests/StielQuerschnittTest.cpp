@@ -2,9 +2,9 @@
 // the wall's kind with the timber-frame stud width, its sizes brought up to its record.
 #include "model/computation/PfostenTeilung.h"
 #include "model/computation/object/GesamtBerechnung.h"
+#include "model/crosssections/Querschnitt.h"
 #include "model/groundplan/InnenWand.h"
 #include "model/layers/Schichten.h"
-#include "model/members/Querschnitt.h"
 #include "model/positions/Pfosten.h"
 #include "model/settings/SettingFunctions.h"
 #include "model/tests/ProjektSpeicherTest.h"

@@ -1,15 +1,16 @@
 // The geometry of house sides and inner walls: absolute angles, the corners of the layer faces, the
 // placement of inner walls from their parent and its re-expression, and the marking of changes.
-#include "model/floors/Boden.h"
-#include "model/tests/KollisionsTestHilfen.h"
 #include "geometry/ObjKante.h"
-#include "platform/base/PtrArray.h"
+#include "model/floors/Boden.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/InnenWand.h"
 #include "model/layers/Schichten.h"
+#include "model/members/Hoelzer.h"
 #include "model/tests/GrundrissTestHilfen.h"
+#include "model/tests/KollisionsTestHilfen.h"
 #include "model/tests/ProjektSpeicherTest.h"
+#include "platform/base/PtrArray.h"
 
 #include "geometry/NumberFunctions.h"
 #include "geometry/tests/GeoTestHilfen.h"
@@ -184,7 +185,7 @@ TEST_F(WandGeometrie, ThePurlinsInASidesPlane)
         pHolz->AddToDataBase(TRUE);
         hoelzer.push_back(pHolz);
     }
-    const CRefObjectArray<CHolz> gefunden = pSeite->GetHoelzer();
+    const CRefObjectArray<CHolz> gefunden = PfettenAnHausseite(*pSeite);
     for (size_t i = 0; i < hoelzer.size(); ++i)
     {
         bool bDabei = false;

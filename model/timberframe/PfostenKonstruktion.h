@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/RefPointer.h"
-#include "model/members/Querschnitt.h"
+#include "model/crosssections/Querschnitt.h"
 
 struct CPfostenKonstruktion
 {

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "core/RefPointer.h"
-#include "model/members/Querschnitt.h"
+#include "model/crosssections/Querschnitt.h"
 #include "model/settings/HolzmakroEinstellungen.h"
 
 #include <optional>

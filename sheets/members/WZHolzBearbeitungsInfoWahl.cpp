@@ -4,7 +4,7 @@
 #include "dialogs/members/AuswechslungsDialog.h"
 #include "dialogs/members/HolzZusatzDialog.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
-#include "model/members/TypedBearbeitungsList.h"
+#include "model/machining/TypedBearbeitungsList.h"
 #include "platform/ui/Messages.h"
 #include "sheets/ArbeitsBlatt.h"
 #include "sheets/ogl/HolzeditDienste.h"

@@ -5,8 +5,8 @@
 
 #include "dialogs/members/DlgListBoxHolzbearbeitung.h"
 #include "model/machining/BaseBearbeitung.h"
+#include "model/machining/TypedBearbeitungsList.h"
 #include "model/members/Holz.h"
-#include "model/members/TypedBearbeitungsList.h"
 #include "model/tests/HolzTestHilfen.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/WindowPicture.h"

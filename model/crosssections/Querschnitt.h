@@ -1,7 +1,7 @@
 // The cross-section of a member pattern: the width and thickness objects with their reference sides,
 // the record of the material database it was picked from, and the cross-section `Dimension` with its
 // orientation in quarter turns, its mirror flag and its stored form. The shape subclasses and the
-// outline and body operations are in QuerschnittFormen.h.
+// outline operations are in QuerschnittFormen.h; the member cut builds a member's body from them.
 #pragma once
 
 #include "core/RefObject.h"
@@ -15,7 +15,6 @@
 
 #include <vector>
 
-class CHolz;
 class CObjKante;
 class CStaerke;
 
@@ -191,10 +190,8 @@ public:
     virtual int BerechneEndPolygone(CPunkt R, int k, const CRefObjectArray<CObjKante>& kanten, CEbene E1,
                                     CEbene E2, CPunkt x, CRefObjectArray<CObjPunkt>& A1,
                                     CRefObjectArray<CObjPunkt>& A2) const;
-    // The prism of the outline between the two end planes, with its face kinds, set on the member;
-    // its face count.
-    int ErzeugeKoerper(int k, const CRefObjectArray<CObjKante>& kanten, CEbene E1, CEbene E2,
-                       CHolz& holz) const;
+    // The face kind of face nFlaeche of the nFlaechen of the outline's prism, 0 for none.
+    virtual int FlaechenArt(int nFlaeche, int nFlaechen) const;
 
     // The orientation 0 to 3: the pattern's and the edge-turning quarter turns together.
     int GetLage();
@@ -250,8 +247,6 @@ protected:
     virtual void Kontur(const SQuerschnittRahmen& rahmen, CRefObjectArray<CObjPunkt>& kontur) const;
     // Whether the shape mirrors its outline with the mirror flag.
     virtual bool IstSpiegelbar() const { return false; }
-    // The face kind of face nFlaeche of nFlaechen, 0 for none.
-    virtual int FlaechenArt(int nFlaeche, int nFlaechen) const;
     // Whether the outline is anchored at the reference point rather than the edge's midpoint.
     virtual bool AnkerAmBezugspunkt() const { return false; }
 

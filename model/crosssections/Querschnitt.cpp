@@ -1,10 +1,10 @@
-#include "model/members/Querschnitt.h"
+#include "model/crosssections/Querschnitt.h"
 
 #include "core/ProgramExceptions.h"
 #include "core/SwallowExceptions.h"
 #include "core/VersionWord.h"
 #include "geometry/NumberFunctions.h"
-#include "model/members/QuerschnittFormen.h"
+#include "model/crosssections/QuerschnittFormen.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
 #include "sprache/common/ids/ConstructionIds.h"

@@ -4,7 +4,7 @@
 // own.
 #pragma once
 
-#include "model/members/Querschnitt.h"
+#include "model/crosssections/Querschnitt.h"
 
 // The stored form the shapes share: the cross-section's part, then version 1 (1 and 2 read).
 class Dimension_Profil : public Dimension

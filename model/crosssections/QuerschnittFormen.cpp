@@ -1,15 +1,11 @@
-#include "model/members/QuerschnittFormen.h"
+#include "model/crosssections/QuerschnittFormen.h"
 
 #include "core/ProgramExceptions.h"
 #include "geometry/GeradenFunktionen.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/ObjKante.h"
-#include "geometry/solids/HolzMultiPlane.h"
-#include "geometry/solids/KoerperFlaechen.h"
-#include "model/members/Holz.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
-#include "sprache/common/ids/ConstructionIds.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -103,27 +99,6 @@ int Dimension::BerechneEndPolygone(CPunkt R, int k, const CRefObjectArray<CObjKa
     ProjiziereKontur(E2, x, kontur, A2);
     ProjiziereKontur(E1, x, kontur, A1);
     return A2.GetSize();
-}
-
-int Dimension::ErzeugeKoerper(int k, const CRefObjectArray<CObjKante>& kanten, CEbene E1, CEbene E2,
-                              CHolz& holz) const
-{
-    CRefObjectArray<CObjPunkt> A1;
-    CRefObjectArray<CObjPunkt> A2;
-    CPunkt x;
-    holz.GetRichtungX(x);
-    // A section whose outline is refused gives no points and so no body.
-    if (BerechneEndPolygone(CPunkt(), k, kanten, E1, E2, x, A1, A2) == 0)
-        return 0;
-    const CRefPointer<CHolzMultiPlane> pKoerper = holz.KoerperZumNeubau();
-    if (!pKoerper->CreateAusPolygonen(A1, A2))
-        ThrowConstructionFailed(IDS_KONSTRUKTION_HOLZKOERPER);
-    const int nFlaechen = pKoerper->GetAnzahlFlaechen();
-    for (int i = nFlaechen; i >= 1; --i)
-        pKoerper->GetFlaeche(i)->SetFlaechenArt(FlaechenArt(i, nFlaechen));
-    pKoerper->IsGeschlossen();
-    holz.SetKoerper(pKoerper);
-    return pKoerper->GetAnzahlFlaechen();
 }
 
 void Dimension::Kontur(const SQuerschnittRahmen& r, CRefObjectArray<CObjPunkt>& kontur) const

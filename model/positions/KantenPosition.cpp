@@ -12,7 +12,6 @@
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/floors/Boden.h"
 #include "model/groundplan/Wand.h"
-#include "model/openings/Gaupe.h"
 #include "model/positions/KantenHolz.h"
 #include "model/removal/Loeschen.h"
 #include "sprache/common/ids/MemberKindIds.h"

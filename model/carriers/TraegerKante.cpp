@@ -2,19 +2,13 @@
 
 #include "core/ReadObjectOf.h"
 #include "core/VersionWord.h"
-#include "core/iter/SimpleIter.h"
 #include "geometry/GeoFunktionen.h"
 #include "geometry/Parameter.h"
 #include "geometry/solids/KopfMuster.h"
 #include "model/carriers/TraegerFlaeche.h"
-#include "model/positions/BasePosition.h"
-#include "model/positions/KantenHolz.h"
-#include "model/positions/KantenPosition.h"
-#include "sprache/common/ids/MemberKindIds.h"
 #include "values/ValueArchive.h"
 
 #include <cmath>
-#include <utility>
 
 IMPLEMENT_SERIAL(CTraegerKante, CObjKante, VERSIONABLE_SCHEMA | 3)
 
@@ -291,33 +285,4 @@ void CTraegerKante::Serialize(CArchive& ar)
     m_pKopfMuster = ReadObjectOf<CKopfMuster>(ar);
     if (wVersion >= 3)
         ar >> m_Nummer;
-}
-
-namespace
-{
-const CFlugSparren* FlugSparren(const CKantenPosition* pPosition)
-{
-    return dynamic_cast<const CFlugSparren*>(pPosition->GetMuster());
-}
-} // namespace
-
-int CTraegerKante::GetKantenPositionen(std::vector<CKantenPosition*>& positionen,
-                                       const CTraegerFlaeche* pFlaeche) const
-{
-    // Edge positions of the derived kinds (eaves boards, ridge purlins of dormers, edge battens)
-    // are not edge rafters.
-    CTypIter<CKantenPosition> iter(TRUE);
-    for (CKantenPosition* pPosition = iter.GetNext(); pPosition; pPosition = iter.GetNext())
-        if (pPosition->GetTraegerKante() == this && pPosition->GetNameID() == IDS_KIND_EDGE_RAFTER &&
-            pPosition->GetTraegerFlaeche() == pFlaeche)
-            positionen.push_back(pPosition);
-    for (std::size_t j = 0; j < positionen.size(); ++j)
-        for (std::size_t i = j + 1; i < positionen.size(); ++i)
-        {
-            const CFlugSparren* pI = FlugSparren(positionen[i]);
-            const CFlugSparren* pJ = FlugSparren(positionen[j]);
-            if (pI && pJ && pI->GetAbstand() < pJ->GetAbstand())
-                std::swap(positionen[i], positionen[j]);
-        }
-    return static_cast<int>(positionen.size());
 }

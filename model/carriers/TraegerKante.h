@@ -7,10 +7,7 @@
 #include "geometry/ObjKante.h"
 #include "values/Int.h"
 
-#include <vector>
-
 class CGaupe;
-class CKantenPosition;
 class CKopfMuster;
 class CTraegerFlaeche;
 
@@ -95,10 +92,6 @@ public:
     // Determines the kind as the asking plane sees it; 0, the kind unchanged, when the edge is not
     // that plane's to classify (it is not the plane on its forward side).
     int BestimmeArt(const CTraegerFlaeche* pFrager);
-
-    // Appends the edge rafters of the store (positions of exactly the edge-position class) along
-    // this edge on the plane, the verge rafters among them by their offset; the count.
-    int GetKantenPositionen(std::vector<CKantenPosition*>& positionen, const CTraegerFlaeche* pFlaeche) const;
 
     // Kernel part, version word 3, kind, linked plane, head pattern, number; reads versions 1 to 3.
     void Serialize(CArchive& ar) override;

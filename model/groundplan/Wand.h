@@ -285,6 +285,9 @@ protected:
 
     // The line cache becomes invalid (value 0, state set).
     void SetLinieUngueltig();
+    // Whether a file of versions 0 to 4 holds the side part in the derived class's own form, which
+    // the derived class then reads from the version word on: a roof-plane definition's does.
+    virtual BOOL LiestAltenSeitenteilSelbst() const { return FALSE; }
     // Registers the new side with the building computation.
     void MeldeErzeugt();
     // The point measured by the distance from corner nEcke of layer 0 (1 A, 2 B, 0 and 3 C, 4 D;

@@ -16,7 +16,6 @@
 #include "model/groundplan/Seriennummer.h"
 #include "model/groundplan/Wandhoehe.h"
 #include "model/layers/Schichten.h"
-#include "model/roof/DachflaechenDialogTyp.h"
 #include "model/timberframe/GiebelTeilung.h"
 #include "model/timberframe/SchwellenMakro.h"
 #include "model/timberframe/WandEnde.h"
@@ -168,8 +167,7 @@ BOOL CWand::LiesVersion0Bis4(CArchive& ar, WORD wVersion)
     if (!m_pAltDaten)
     {
         m_pAltDaten = std::make_unique<CAltWandDaten>();
-        // A roof-plane definition reads its side part itself, from the version word on.
-        if (IsKindOf(RUNTIME_CLASS(CDachflaechenDialogTyp)))
+        if (LiestAltenSeitenteilSelbst())
         {
             ar.Flush();
             ar.GetFile()->Seek(-static_cast<LONGLONG>(sizeof(WORD)), CFile::current);

@@ -8,7 +8,6 @@
 #include "model/carriers/TraegerKante.h"
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/positions/KantenPosition.h"
-#include "model/walls/WandPlatten.h"
 
 #include <algorithm>
 #include <limits>
@@ -260,12 +259,6 @@ void CKanPosBuffer::BindeNeuImTraegerKoerper(const CTraegerMultiPlane& koerper)
                     return nullptr;
                 });
         });
-}
-
-void EntferneWandPlatten(CWandPlatten* pPlatten)
-{
-    if (pPlatten && pPlatten->IsInDataBase())
-        pPlatten->RemoveFromDataBase();
 }
 
 void EntfernePosition(CBasePosition* pPosition)

@@ -21,7 +21,6 @@ class CObjKante;
 class CTraegerFlaeche;
 class CTraegerKante;
 class CTraegerMultiPlane;
-class CWandPlatten;
 
 // A boundary curve with the edge it is read from: the edge whose start lies least far along the
 // plane's reference direction, then least far up its slope.
@@ -106,9 +105,6 @@ private:
     std::vector<std::unique_ptr<CKanPosKnoten>> m_knoten;
 };
 
-// Removals that go with a rebuild without the cascade: the object lets go of what it holds (the
-// store keeps that) and leaves the project store. Nothing for null.
-// The wall-panel object; its panels are the timber-frame walls' to let go of once it holds any.
-void EntferneWandPlatten(CWandPlatten* pPlatten);
-// The position lets go of its members.
+// A removal that goes with a rebuild without the cascade: the position lets go of its members (the
+// store keeps them) and leaves the project store. Nothing for null.
 void EntfernePosition(CBasePosition* pPosition);

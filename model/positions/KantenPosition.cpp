@@ -2,6 +2,7 @@
 
 #include "core/ProgramExceptions.h"
 #include "core/VersionWord.h"
+#include "core/iter/SimpleIter.h"
 #include "geometry/areas/FlaechenAbstaende.h"
 #include "geometry/curves/Kurve.h"
 #include "model/carriers/TraegerFlaeche.h"
@@ -12,10 +13,11 @@
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/floors/Boden.h"
 #include "model/groundplan/Wand.h"
-#include "model/openings/Gaupe.h"
 #include "model/positions/KantenHolz.h"
 #include "model/services/LoeschDienste.h"
 #include "sprache/common/ids/MemberKindIds.h"
+
+#include <utility>
 
 IMPLEMENT_SERIAL(CKantenPosition, CBasePosition, VERSIONABLE_SCHEMA | 5)
 
@@ -236,8 +238,31 @@ BOOL CKantenPosition::IstErstePosition() const
     if (!m_pKante || GetNameID() != IDS_KIND_EDGE_RAFTER)
         return FALSE;
     std::vector<CKantenPosition*> positionen;
-    m_pKante->GetKantenPositionen(positionen, m_pTraegerFlaeche);
+    SammleKantenSparren(*m_pKante, m_pTraegerFlaeche, positionen);
     return !positionen.empty() && positionen.front() == this;
+}
+
+int CKantenPosition::SammleKantenSparren(const CTraegerKante& kante, const CTraegerFlaeche* pFlaeche,
+                                         std::vector<CKantenPosition*>& positionen)
+{
+    // Edge positions of the derived kinds (eaves boards, ridge purlins of dormers, edge battens)
+    // are not edge rafters.
+    CTypIter<CKantenPosition> iter(TRUE);
+    for (CKantenPosition* pPosition = iter.GetNext(); pPosition; pPosition = iter.GetNext())
+        if (pPosition->GetTraegerKante() == &kante && pPosition->GetNameID() == IDS_KIND_EDGE_RAFTER &&
+            pPosition->GetTraegerFlaeche() == pFlaeche)
+            positionen.push_back(pPosition);
+    const auto flugSparren = [](const CKantenPosition* pPosition)
+    { return dynamic_cast<const CFlugSparren*>(pPosition->GetMuster()); };
+    for (std::size_t j = 0; j < positionen.size(); ++j)
+        for (std::size_t i = j + 1; i < positionen.size(); ++i)
+        {
+            const CFlugSparren* pI = flugSparren(positionen[i]);
+            const CFlugSparren* pJ = flugSparren(positionen[j]);
+            if (pI && pJ && pI->GetAbstand() < pJ->GetAbstand())
+                std::swap(positionen[i], positionen[j]);
+        }
+    return static_cast<int>(positionen.size());
 }
 
 void CKantenPosition::AddZangenTeilung(CZangenTeilung* pTeilung)

@@ -10,6 +10,8 @@
 #include "model/positions/BasePosition.h"
 #include "values/Int.h"
 
+#include <vector>
+
 class CAbbildung;
 class CGaupe;
 class CKantenHolz;
@@ -70,6 +72,10 @@ public:
     BOOL GetNachbarKanten(CTraegerKante*& pVorher, CTraegerKante*& pNachher) const;
     // Whether this edge rafter lies nearest to its edge among the edge rafters on it.
     BOOL IstErstePosition() const;
+    // Appends the edge rafters of the store (positions of exactly the edge-position class) along
+    // the edge on the plane, the verge rafters among them by their offset; the count.
+    static int SammleKantenSparren(const CTraegerKante& kante, const CTraegerFlaeche* pFlaeche,
+                                   std::vector<CKantenPosition*>& positionen);
 
     const CRefObjectArray<CZangenTeilung>& GetZangenTeilungen() const { return m_ZangenTeilungen; }
     void AddZangenTeilung(CZangenTeilung* pTeilung);

@@ -290,6 +290,8 @@ public:
     Winkel m_Zusatzneigung;
 
 protected:
+    // Its side part of versions 0 to 4 is read by the definition, from the version word on.
+    BOOL LiestAltenSeitenteilSelbst() const override { return TRUE; }
     // Runs a step of a roof-plane dialog's bookkeeping; a failure is shown with the step's place
     // under the caption "A Bad Cast Has Occured", and the dialog goes on.
     static void Abgefangen(const char* pszStelle, const std::function<void()>& schritt);

@@ -332,7 +332,7 @@ TEST_F(TraegerUmfeld, EdgeRaftersAlongAnEdge)
     Speichern<CKantenPosition>(new FTraufbohlenPosition(kRand, e, pX, new FFlugSparren(0.0)));
 
     std::vector<CKantenPosition*> positionen;
-    EXPECT_EQ(e->GetKantenPositionen(positionen, pX), 4);
+    EXPECT_EQ(CKantenPosition::SammleKantenSparren(*e, pX, positionen), 4);
     std::vector<CKantenPosition*> flug;
     std::copy_if(positionen.begin(), positionen.end(), std::back_inserter(flug),
                  [&](CKantenPosition* p) { return p != pAnders; });
@@ -340,7 +340,7 @@ TEST_F(TraegerUmfeld, EdgeRaftersAlongAnEdge)
     EXPECT_NE(std::find(positionen.begin(), positionen.end(), pAnders), positionen.end());
 
     std::vector<CKantenPosition*> aufY;
-    EXPECT_EQ(e->GetKantenPositionen(aufY, pY), 1);
+    EXPECT_EQ(CKantenPosition::SammleKantenSparren(*e, pY, aufY), 1);
     EXPECT_EQ(aufY, std::vector<CKantenPosition*>{pAufY});
 }
 } // namespace traeger_flaeche_umfeld_test

@@ -23,3 +23,9 @@ std::vector<double> CWandPlatten::GetStossWerte(const CEbene& ebene) const
         werte.push_back(ebene.Abstand(stoss));
     return werte;
 }
+
+void EntferneWandPlatten(CWandPlatten* pPlatten)
+{
+    if (pPlatten && pPlatten->IsInDataBase())
+        pPlatten->RemoveFromDataBase();
+}

@@ -39,3 +39,7 @@ private:
     std::vector<CPunkt> m_Stoesse;
 };
 DECLARE_RUNTIME_CLASS_OF(CWandPlatten)
+
+// A removal that goes with a rebuild without the cascade: the object leaves the project store; its
+// panels are the timber-frame walls' to let go of once it holds any. Nothing for null.
+void EntferneWandPlatten(CWandPlatten* pPlatten);

@@ -152,7 +152,7 @@ void CGesamtBerechnung::HolzGeaendert(CHolz* pHolz, int nGrund)
                 {
                     std::vector<CKantenPosition*> kantenPositionen;
                     if (pSeite && pSeite != pFlaeche)
-                        pKante->GetKantenPositionen(kantenPositionen, pSeite);
+                        CKantenPosition::SammleKantenSparren(*pKante, pSeite, kantenPositionen);
                     for (CKantenPosition* pAndere : kantenPositionen)
                         if (pAndere != pPosition)
                             SetGeaendert(pAndere, 0);

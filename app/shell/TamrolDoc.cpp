@@ -11,6 +11,7 @@
 #include "core/store/DataBaseException.h"
 #include "dialogs/general/MessageBoxes.h"
 #include "model/cad/CadObj.h"
+#include "model/groundplan/AenderungsVermerk.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/roof/Dach.h"
 #include "platform/base/File.h"
@@ -28,8 +29,6 @@
 
 namespace
 {
-// The sheets redraw the whole project.
-constexpr LPARAM kHintRedraw = 7;
 // Projects below this data version are converted after loading.
 constexpr WORD kConversionBelow = 18;
 // Projects below this data version note the version that wrote their file.
@@ -187,7 +186,9 @@ BOOL CTamrolDoc::OnOpenDocument(LPCTSTR lpszPathName)
             const BOOL bWasModified = IsModified();
             services.StartLoadedProject();
             SetModifiedFlag(bWasModified);
-            UpdateAllViews(nullptr, kHintRedraw);
+            // Every sheet shows the whole project anew once, when the opening command ends.
+            VermerkeAenderung(SAenderungsVermerk::kGrundriss | SAenderungsVermerk::kDach |
+                              SAenderungsVermerk::kHoelzer);
         });
     if (!bOpened)
     {

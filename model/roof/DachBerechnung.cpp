@@ -247,6 +247,15 @@ int CDach::IstGaupenVerschneidung() const
            (m_EinzelDaecher.m_bVerbund || m_EinzelDaecher.m_nAnzahl == 1);
 }
 
+BOOL CDach::HatGestopptesDach() const
+{
+    for (const CDachFolge* pFolge : {&m_EinzelDaecher, &m_GaupenDaecher})
+        for (const CEinzelDach* pDach = pFolge->m_pErstes; pDach; pDach = pDach->GetNaechstes())
+            if (pDach->m_nGestopptImModus != 0)
+                return TRUE;
+    return FALSE;
+}
+
 int CDach::NachbearbeiteKoerper(CDachKoerper* pKoerper, int bAnschmiegen, int nBereinigung)
 {
     if (!pKoerper)

@@ -491,7 +491,7 @@ TEST_F(HausGrundDach, ARoofTheSolverStopsOnIsToldOnceUntilItsPlanChanges)
 }
 
 // The complete recalculation (Ctrl+Q) of a project whose roof the solver stops on: the roof is made
-// anew from its plan, and each recalculation tells its stop once.
+// anew from its plan, and each recalculation tells its stop once and answers that it failed.
 TEST_F(HausGrundDach, TheCompleteRecalculationTellsAStoppedRoofOnce)
 {
     Seite gerade{5.0};
@@ -505,7 +505,7 @@ TEST_F(HausGrundDach, TheCompleteRecalculationTellsAStoppedRoofOnce)
     for (std::size_t nLauf = 1; nLauf <= 2; ++nLauf)
     {
         SCOPED_TRACE(nLauf);
-        KompletteNeuberechnung();
+        EXPECT_FALSE(KompletteNeuberechnung());
         ASSERT_EQ(boxen.m_Boxes.size(), nLauf);
         EXPECT_EQ(boxen.m_Boxes.back().Find("8019|"), 0) << boxen.m_Boxes.back();
     }

@@ -10,6 +10,7 @@
 #include "core/store/DataBase.h"
 #include "core/store/DataBaseException.h"
 #include "dialogs/general/MessageBoxes.h"
+#include "model/services/AenderungsVermerk.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/roof/Dach.h"
 #include "platform/base/File.h"
@@ -27,8 +28,6 @@
 
 namespace
 {
-// The sheets redraw the whole project.
-constexpr LPARAM kHintRedraw = 7;
 // Projects below this data version are converted after loading.
 constexpr WORD kConversionBelow = 18;
 // Projects below this data version note the version that wrote their file.
@@ -186,7 +185,9 @@ BOOL CTamrolDoc::OnOpenDocument(LPCTSTR lpszPathName)
             const BOOL bWasModified = IsModified();
             services.StartLoadedProject();
             SetModifiedFlag(bWasModified);
-            UpdateAllViews(nullptr, kHintRedraw);
+            // Every sheet shows the whole project anew once, when the opening command ends.
+            VermerkeAenderung(SAenderungsVermerk::kGrundriss | SAenderungsVermerk::kDach |
+                              SAenderungsVermerk::kHoelzer);
         });
     if (!bOpened)
     {

@@ -31,12 +31,13 @@ public:
     {
         return definition.DachMakroAnwenden(CProfilDatenQuelle(daten)) != 0;
     }
-    void DaecherBerechnen() override
+    bool DaecherBerechnen() override
     {
         const CStatusText status(IDS_DACH_EDIT_INITIALISIEREN);
-        if (m_pGeschoss)
-            m_pGeschoss->BerechneDaecher();
+        if (m_pGeschoss && !m_pGeschoss->BerechneDaecher())
+            return false;
         AktualisiereDach();
+        return true;
     }
 
 private:
@@ -115,13 +116,14 @@ int CDachEditBlatt::BearbeiteAuswahl()
     if (dialog.DoModal() != IDOK)
         return 0;
     CDefinitionsAnwendung anwendung(GetGeschoss());
-    const int nGeaendert = WendeProfilDatenAn(items, daten, anwendung);
-    if (nGeaendert > 0)
+    const SProfilDatenAnwendung ergebnis = WendeProfilDatenAn(items, daten, anwendung);
+    // A roof that failed was told: the edit ends there, the building is not computed from it.
+    if (ergebnis.nGeaendert > 0 && ergebnis.bDaecherBerechnet)
     {
         // The sheet stays open: the building's carrier planes and members follow the new roofs
         // now, and every sheet shows them when the edit ends.
         BerechneProjekt();
         VermerkeAenderung(SAenderungsVermerk::kHoelzer);
     }
-    return nGeaendert;
+    return ergebnis.nGeaendert;
 }

@@ -153,13 +153,13 @@ int COptEdit::AenderungMelden(CKonstruktionsDachflaechenDialogTyp* pDefinition, 
     return m_Sitzung.AenderungMelden(pDefinition ? &m_Definitionen.Von(*pDefinition) : nullptr, ziel, nArt);
 }
 
-bool COptEdit::Neuberechnen()
+IOptUmgebung::EErgebnis COptEdit::Neuberechnen()
 {
     const CStatusText status(IDS_OPT_FLAECHEN_ANPASSEN);
-    if (CGeschoss* pGeschoss = GetGeschoss())
-        pGeschoss->BerechneDaecher();
+    if (CGeschoss* pGeschoss = GetGeschoss(); pGeschoss && !pGeschoss->BerechneDaecher())
+        return EErgebnis::kDachGescheitert;
     AktualisiereDach();
-    return GetItems() != nullptr;
+    return GetItems() ? EErgebnis::kItems : EErgebnis::kKeineItems;
 }
 
 void COptEdit::WarnungNichtMoeglich()

@@ -74,7 +74,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    bool Neuberechnen() override;
+    EErgebnis Neuberechnen() override;
     void WarnungNichtMoeglich() override;
     bool FrageUebernehmen() override;
 

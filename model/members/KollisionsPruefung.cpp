@@ -47,6 +47,8 @@ CKollisionsPruefung::CKollisionsPruefung(CKollisionsUmgebung& umgebung, CHolz* p
             PruefeHolz(pHolz, hoelzer);
             for (int i = m_pKollisionen->m_nBase; i <= m_pKollisionen->GetUpperBound(); ++i)
                 umgebung.AddGO(m_pKollisionen->GetAt(i)->m_pKoerper);
+            // Not through the change note: the collision bodies live in the sheet's own drawing, not
+            // in the model; only that sheet repaints, once, as the check ends.
             umgebung.OnUpdate(CKollisionsUmgebung::kHinweisNeuZeichnen);
         });
 }
@@ -163,5 +165,6 @@ void CKollisionsPruefung::BerichteUndZeichne()
     for (int i = m_pKollisionen->m_nBase; i <= m_pKollisionen->GetUpperBound(); ++i)
         m_pUmgebung->AddGO(m_pKollisionen->GetAt(i)->m_pKoerper);
     m_pUmgebung->ZeigeBericht(strBericht);
+    // The bodies are the sheet's own, as for the check of one member.
     m_pUmgebung->OnUpdate(CKollisionsUmgebung::kHinweisNeuZeichnen);
 }

@@ -372,12 +372,14 @@ void CAusmittlung::RechneGraph(ELauf ab)
     // reported while a later one may close; where none does, the user gets the stop of the first run
     // with splits. The preparation's warnings are reported once. An orthogonal plan of one pitch is
     // split so from the start: its valleys run into such faces across narrow necks, and without the
-    // split the faces there close sound but in other shapes than their planes give.
+    // split the faces there close sound but in other shapes than their planes give. Every run
+    // prepares alike: a stop of the preparation is shown once, as the first run prepares.
     const CMeldenZurueck melden(m_Fehler);
     const BOOL bMelden = melden.IsMelden();
     if (ab == ELauf::OhneTeilung && RechtwinkligMitEinerNeigung(*this))
         ab = ELauf::AnFirsten;
     std::optional<CAMException> stopp;
+    std::optional<CAMException> gezeigt;
     for (const ELauf lauf : {ELauf::OhneTeilung, ELauf::AnFirsten, ELauf::GiebelWeicht, ELauf::AnSchraegen})
     {
         if (lauf < ab)
@@ -410,13 +412,17 @@ void CAusmittlung::RechneGraph(ELauf ab)
         }
         catch (CAMException* e)
         {
+            if (m_Fehler.IsMelden())
+                gezeigt.emplace(*e);
             if (lauf != ELauf::OhneTeilung && !stopp)
                 stopp.emplace(*e);
             e->Delete();
             SetFehler(0, nullptr);
         }
     }
-    m_Fehler.SetMelden(bMelden);
+    const bool bSchonGezeigt =
+        gezeigt && gezeigt->GetCode() == stopp->GetCode() && gezeigt->GetKennung() == stopp->GetKennung();
+    m_Fehler.SetMelden(bMelden && !bSchonGezeigt);
     Abbruch(stopp->GetCode(), stopp->GetKennung());
 }
 

@@ -61,6 +61,7 @@ CEinzelDach::~CEinzelDach()
 void CEinzelDach::KoerperVerwerfen()
 {
     m_bFehler = 0;
+    m_nGestopptImModus = 0;
     m_Koerper.Setzen(nullptr);
 }
 

@@ -90,6 +90,8 @@ public:
     int NachbearbeiteKoerper(CDachKoerper* pKoerper, int bAnschmiegen, int nBereinigung);
     // Several dormer roofs are intersected jointly.
     int IstGaupenVerschneidung() const;
+    // Some single or dormer roof stopped on its current profiles (CEinzelDach::Berechnen).
+    BOOL HatGestopptesDach() const;
 
     int GetModus() const { return m_Zustand.GetModus(); }
     void SetModus(int nModus);

@@ -111,14 +111,17 @@ int CEinzelDach::BrauchtKoerper(int bNurFuerEditoren) const
 
 int CEinzelDach::Berechnen(int bVerbund, int bNurFuerEditoren)
 {
-    if (Berechne(0x100 + (bVerbund ? 2 : 1), nullptr))
+    const int nModus = bVerbund ? 2 : 1;
+    if (m_nGestopptImModus == nModus)
+        return 0;
+    if (Berechne(CAusmittlung::kMelden + nModus, nullptr))
     {
         if (GetProfilAnzahl() == 0 || !m_Koerper.MussBerechnetWerden(bNurFuerEditoren))
             return 0;
         // Building the faces starts a fresh error record; the intersection's warnings count too.
         const int nWarnung = GetFehlerCode();
         CRefPointer<CDachKoerper> pNeu(new CDachKoerper(&GetPunktMenge()));
-        if (Berechne(0x100, pNeu))
+        if (Berechne(CAusmittlung::kMelden, pNeu))
         {
             m_bFehler = nWarnung != 0 || GetFehlerCode() != 0;
             KoerperNachbearbeiten(*pNeu);
@@ -127,6 +130,7 @@ int CEinzelDach::Berechnen(int bVerbund, int bNurFuerEditoren)
         }
     }
     m_bFehler = 1;
+    m_nGestopptImModus = nModus;
     if (!static_cast<CDachKoerper*>(m_Koerper))
         return 0;
     m_Koerper.Setzen(nullptr);
@@ -241,6 +245,15 @@ int CDach::IstGaupenVerschneidung() const
 {
     return m_GaupenDaecher.m_nAnzahl >= 2 && m_Zustand.GetSchnittModus() == 3 &&
            (m_EinzelDaecher.m_bVerbund || m_EinzelDaecher.m_nAnzahl == 1);
+}
+
+BOOL CDach::HatGestopptesDach() const
+{
+    for (const CDachFolge* pFolge : {&m_EinzelDaecher, &m_GaupenDaecher})
+        for (const CEinzelDach* pDach = pFolge->m_pErstes; pDach; pDach = pDach->GetNaechstes())
+            if (pDach->m_nGestopptImModus != 0)
+                return TRUE;
+    return FALSE;
 }
 
 int CDach::NachbearbeiteKoerper(CDachKoerper* pKoerper, int bAnschmiegen, int nBereinigung)

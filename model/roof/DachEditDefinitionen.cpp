@@ -27,11 +27,12 @@ void CDachEdit::AmDachAnmelden(CGeschoss* pGeschoss)
         pDach->m_Koerper.EditorAnmelden(this);
     if (GetItems())
         return;
-    if (pGeschoss)
-        pGeschoss->BerechneDaecher();
+    const BOOL bBerechnet = !pGeschoss || pGeschoss->BerechneDaecher();
     if (CDach* pDach = GetDachObjekt())
         pDach->m_Koerper.EditorAnmelden(this);
-    AktualisiereDach();
+    // A roof that failed was told and reset: the editor opens without bringing it up to date.
+    if (bBerechnet)
+        AktualisiereDach();
 }
 
 void CDachEdit::SammleItemsAusDefinitionen(const CGeschoss& geschoss)
@@ -96,16 +97,16 @@ std::vector<CKonstruktionsDachflaechenDialogTyp*> GetEigeneDefinitionen(const CD
     return definitionen;
 }
 
-int WendeProfilDatenAn(const std::vector<CDachItem*>& items, const CProfilDaten& daten,
-                       IProfilDatenAnwendung& anwendung)
+SProfilDatenAnwendung WendeProfilDatenAn(const std::vector<CDachItem*>& items, const CProfilDaten& daten,
+                                         IProfilDatenAnwendung& anwendung)
 {
-    int nGeaendert = 0;
+    SProfilDatenAnwendung ergebnis;
     for (const CDachItem* pItem : items)
         if (pItem)
             for (CKonstruktionsDachflaechenDialogTyp* pDefinition : GetEigeneDefinitionen(*pItem))
                 if (anwendung.Anwenden(*pDefinition, daten))
-                    ++nGeaendert;
-    if (nGeaendert > 0)
-        anwendung.DaecherBerechnen();
-    return nGeaendert;
+                    ++ergebnis.nGeaendert;
+    if (ergebnis.nGeaendert > 0)
+        ergebnis.bDaecherBerechnet = anwendung.DaecherBerechnen();
+    return ergebnis;
 }

@@ -28,11 +28,20 @@ public:
     virtual ~IProfilDatenAnwendung() = default;
     // The definition takes the data; whether any of its values changed.
     virtual bool Anwenden(CKonstruktionsDachflaechenDialogTyp& definition, const CProfilDaten& daten) = 0;
-    // Computes the roofs of the current storey again and brings the roof object up to date.
-    virtual void DaecherBerechnen() = 0;
+    // Computes the roofs of the current storey again and brings the roof object up to date;
+    // false when a roof failed, the user told: the roof object is then left as it is.
+    virtual bool DaecherBerechnen() = 0;
 };
 
-// Applies the data to the items' own definitions; answers how many changed, and recomputes the
-// roofs once when that is at least one.
-int WendeProfilDatenAn(const std::vector<CDachItem*>& items, const CProfilDaten& daten,
-                       IProfilDatenAnwendung& anwendung);
+// What the application of profile data did: how many definitions changed, and whether the roofs
+// computed again after that stand (false: one failed and was told).
+struct SProfilDatenAnwendung
+{
+    int nGeaendert = 0;
+    bool bDaecherBerechnet = true;
+};
+
+// Applies the data to the items' own definitions and recomputes the roofs once when at least one
+// changed.
+SProfilDatenAnwendung WendeProfilDatenAn(const std::vector<CDachItem*>& items, const CProfilDaten& daten,
+                                         IProfilDatenAnwendung& anwendung);

@@ -28,13 +28,14 @@ public:
     void ResetProfile() override;
     // Intersects the roof (jointly or on its own) and builds its body when one is wanted: always,
     // or with bNurFuerEditoren only while an editor is attached. 1 when the body changed: a new
-    // one, or the old one gone after a failure.
+    // one, or the old one gone after a failure. A roof that stopped is not computed again, nor its
+    // stop shown again, until its profiles or the way it is intersected change.
     int Berechnen(int bVerbund, int bNurFuerEditoren);
     // The roof has profiles and its body is wanted.
     int BrauchtKoerper(int bNurFuerEditoren) const;
     // A new body of the roof before it is kept; a single roof's stays as intersected.
     virtual void KoerperNachbearbeiten(CDachKoerper& koerper) { (void)koerper; }
-    // Drops the body and the failure flag.
+    // Drops the body, the failure flag and the stop.
     void KoerperVerwerfen();
     CEinzelDach* GetVorheriges() const { return m_pVorheriges; }
     CEinzelDach* GetNaechstes() const { return m_pNaechstes; }
@@ -50,6 +51,10 @@ public:
 
 private:
     friend class CDach;
+    // The mode of Berechne (1 on its own, 2 jointly) in which the computation of the current
+    // profiles stopped, the user told; 0 when it did not. Not stored: a loaded roof is computed
+    // afresh.
+    int m_nGestopptImModus = 0;
     // Forgets a roof object that goes first.
     CPtr<CDach> m_pDach;
     // The sequence forgets a neighbour that goes first, as those of a damaged record may.

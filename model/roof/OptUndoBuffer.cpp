@@ -60,16 +60,17 @@ int COptSitzung::AenderungMelden(IOptDefinition* pDefinition, const CPunkt& ziel
 
 int COptSitzung::Neuberechnen(COptUndoBuffer* pBuffer)
 {
-    const bool bItems = m_Umgebung.Neuberechnen();
-    if (!bItems && pBuffer && !pBuffer->IsLeer())
+    const IOptUmgebung::EErgebnis ergebnis = m_Umgebung.Neuberechnen();
+    if (ergebnis != IOptUmgebung::EErgebnis::kItems && pBuffer && !pBuffer->IsLeer())
     {
-        m_Umgebung.WarnungNichtMoeglich();
+        if (ergebnis == IOptUmgebung::EErgebnis::kKeineItems)
+            m_Umgebung.WarnungNichtMoeglich();
         pBuffer->Leeren(true);
         m_Umgebung.Neuberechnen();
         return 0;
     }
     m_bGeaendert = !m_Reset.IsLeer();
-    return 1;
+    return ergebnis == IOptUmgebung::EErgebnis::kDachGescheitert ? 0 : 1;
 }
 
 int COptSitzung::Rueckgaengig()

@@ -60,9 +60,17 @@ class IOptUmgebung
 {
 public:
     virtual ~IOptUmgebung() = default;
-    // Computes the roofs of the storey again and brings the roof object up to date; whether the
-    // sheet then has roof items.
-    virtual bool Neuberechnen() = 0;
+    // What a recomputation left: roof items on the sheet, none, or a roof that failed, the user
+    // told already.
+    enum class EErgebnis
+    {
+        kItems,
+        kKeineItems,
+        kDachGescheitert
+    };
+    // Computes the roofs of the storey again and, unless one failed, brings the roof object up to
+    // date.
+    virtual EErgebnis Neuberechnen() = 0;
     // Warning 9015: the optimisation is not possible, the computation is reset.
     virtual void WarnungNichtMoeglich() = 0;
     // Question 9016 "Apply new data?": true for Yes.
@@ -88,7 +96,8 @@ public:
     bool IsZuruecksetzenMoeglich() const { return !m_Reset.IsLeer(); }
 
 private:
-    // Recomputes; with a buffer whose changes leave no roof, they are taken back. 0 then, else 1.
+    // Recomputes; with a buffer whose changes leave no roof, they are taken back (with the warning
+    // unless a failed roof was told already). 0 then, or when a roof failed, else 1.
     int Neuberechnen(COptUndoBuffer* pBuffer);
 
     IOptUmgebung& m_Umgebung;

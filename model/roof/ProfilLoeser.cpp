@@ -147,6 +147,8 @@ public:
         }
         m_Profil.Refresh();
         m_Profil.SetLattenKnopf(bFertig);
+        // Not through the change note: the modeless profile dialog's live preview runs outside any
+        // command, and the open ground-plan input only repaints (an invalidation), it rebuilds nothing.
         CGrundrissUmgebung::Get().GrundeingabeNeuZeichnen();
     }
 

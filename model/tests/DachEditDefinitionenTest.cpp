@@ -61,10 +61,15 @@ public:
         definition.m_Neigung = Winkel(daten.m_Alpha.m_Value);
         return true;
     }
-    void DaecherBerechnen() override { ++nBerechnungen; }
+    bool DaecherBerechnen() override
+    {
+        ++nBerechnungen;
+        return bDaecherStehen;
+    }
 
     std::vector<Ebene*> angewendet;
     int nBerechnungen = 0;
+    bool bDaecherStehen = true;
 };
 
 class DachEditDefinitionen : public ProjektSpeicherTest
@@ -110,16 +115,26 @@ TEST_F(DachEditDefinitionen, DataThatChangeNoDefinitionRecomputeNothing)
     CProfilDaten gleich;
     ASSERT_TRUE(gleich.Setze(kPi / 4, nullptr, nullptr));
     CAnwendung anwendung;
-    EXPECT_EQ(WendeProfilDatenAn(items, gleich, anwendung), 0);
+    EXPECT_EQ(WendeProfilDatenAn(items, gleich, anwendung).nGeaendert, 0);
     EXPECT_EQ(anwendung.nBerechnungen, 0);
     EXPECT_EQ(anwendung.angewendet.size(), 3u) << "sides 1, 2 and 4; not the linked side 3";
 
     CProfilDaten steiler;
     ASSERT_TRUE(steiler.Setze(kPi / 3, nullptr, nullptr));
-    EXPECT_EQ(WendeProfilDatenAn({items[0]}, steiler, anwendung), 1);
+    const SProfilDatenAnwendung ergebnis = WendeProfilDatenAn({items[0]}, steiler, anwendung);
+    EXPECT_EQ(ergebnis.nGeaendert, 1);
+    EXPECT_TRUE(ergebnis.bDaecherBerechnet);
     EXPECT_EQ(anwendung.nBerechnungen, 1);
     EXPECT_NEAR(Seite(pHausGrund, 3)->GetNeigung(), kPi / 4, 1e-12)
         << "the linked side is not changed directly";
+
+    // A roof that fails in the recomputation is answered with the changes.
+    anwendung.bDaecherStehen = false;
+    CProfilDaten flacher;
+    ASSERT_TRUE(flacher.Setze(kPi / 6, nullptr, nullptr));
+    const SProfilDatenAnwendung gescheitert = WendeProfilDatenAn({items[0]}, flacher, anwendung);
+    EXPECT_EQ(gescheitert.nGeaendert, 1);
+    EXPECT_FALSE(gescheitert.bDaecherBerechnet);
 }
 } // namespace
 } // namespace dach_edit_definitionen_test

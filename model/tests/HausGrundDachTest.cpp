@@ -1,6 +1,8 @@
 // The roof computation of ground plans, end to end: the planes of the house sides fed into the
 // single roofs, the error report, and the roof object's body from the roofs.
 #include "model/carriers/TraegerMultiPlane.h"
+#include "model/computation/object/GesamtBerechnung.h"
+#include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/roof/Dach.h"
 #include "model/roof/EbenenKnoten.h"
@@ -428,6 +430,90 @@ TEST_F(HausGrundDach, ARoofComputedInACommandAsksTheViewsOnceAndAStoppedOrIdleOn
         EXPECT_EQ(vermerk.pGeschoss, static_cast<const CGeschoss*>(m_pGeschoss));
         EXPECT_EQ(vermerk.pHausGrund, pHausGrund);
     }
+}
+
+// Plans whose neighbouring sides run on in one line, as a side of no length leaves them: the solver
+// stops on their planes. One command tells the stop once, however often its steps ask for the roof;
+// the roof is computed again, and its stop told again, only once its plan changed.
+TEST_F(HausGrundDach, ARoofTheSolverStopsOnIsToldOnceUntilItsPlanChanges)
+{
+    Seite gerade{8.0};
+    gerade.dWinkel = kPi;
+    Seite halbeGerade{5.0};
+    halbeGerade.dWinkel = kPi;
+    struct Fall
+    {
+        const char* pszName;
+        std::vector<Seite> seiten;
+    };
+    const Fall faelle[] = {
+        {"a side of no length", {{10.0}, {8.0}, {10.0}, {0.0}, gerade}},
+        {"two sides in one line", {{10.0}, {8.0}, {5.0}, halbeGerade, {8.0}}},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszName);
+        SchliesseDach();
+        m_pGeschoss = NeuesDachgrundGeschoss();
+        CRecordingUmgebung boxen;
+        CHausGrund* pHausGrund = DachHausGrund(fall.seiten);
+        ASSERT_TRUE(m_pGeschoss->BerechneDaecher()) << "every plane is taken";
+        // What one command's steps ask of the roof: the editors' update, the carriers', the body.
+        const auto FrageDach = []
+        {
+            CTraegerMultiPlane traeger;
+            AktualisiereDach();
+            BerechneDachTraegerFlaechen(traeger);
+            AktualisiereDach();
+            GetDachObjekt()->Aktualisieren(FALSE);
+        };
+        FrageDach();
+        ASSERT_EQ(boxen.m_Boxes.size(), 1u);
+        const CString box = boxen.m_Boxes.front();
+        EXPECT_EQ(box.Find("8019|Error in "), 0) << box;
+        EXPECT_GT(box.Find("Computation cancelled.\n\nThe inner angle between two neighbor profiles is 0"), 0)
+            << box;
+        const CEinzelDach& dach = *GetEinzelDach(pHausGrund);
+        EXPECT_EQ(dach.GetFehlerCode(), CAusmittlung::WinkelNullOder180) << "the stop stays readable";
+        EXPECT_FALSE(static_cast<const CDachKoerper*>(dach.m_Koerper));
+        EXPECT_FALSE(static_cast<const CDachKoerper*>(GetDachObjekt()->m_Koerper));
+
+        // A steeper first side: the roof is computed anew, and stops again.
+        Ebene& erste = *pHausGrund->GetDachflaechenTyp(1);
+        erste.m_Neigung = Winkel(kPi / 3);
+        erste.SetDachflaechenGeaendert(TRUE);
+        pHausGrund->m_bDachBerechnen = TRUE;
+        ASSERT_TRUE(m_pGeschoss->BerechneDaecher());
+        FrageDach();
+        ASSERT_EQ(boxen.m_Boxes.size(), 2u);
+        EXPECT_EQ(boxen.m_Boxes.back(), box);
+    }
+}
+
+// The complete recalculation (Ctrl+Q) of a project whose roof the solver stops on: the roof is made
+// anew from its plan, and each recalculation tells its stop once and answers that it failed.
+TEST_F(HausGrundDach, TheCompleteRecalculationTellsAStoppedRoofOnce)
+{
+    Seite gerade{5.0};
+    gerade.dWinkel = kPi;
+    DachHausGrund({{10.0}, {8.0}, {5.0}, gerade, {8.0}});
+    CRefPointer<CBauvorhaben> pProjekt(new CBauvorhaben);
+    pProjekt->UebernehmeGeschoss(m_pGeschoss);
+    m_Umgebung.m_pProjekt = pProjekt;
+    GetGesamtBerechnung()->Einschalten();
+    CRecordingUmgebung boxen;
+    for (std::size_t nLauf = 1; nLauf <= 2; ++nLauf)
+    {
+        SCOPED_TRACE(nLauf);
+        EXPECT_FALSE(KompletteNeuberechnung());
+        ASSERT_EQ(boxen.m_Boxes.size(), nLauf);
+        EXPECT_EQ(boxen.m_Boxes.back().Find("8019|"), 0) << boxen.m_Boxes.back();
+    }
+    LoescheGesamtBerechnung();
+    m_Umgebung.m_pProjekt = nullptr;
+    // The storey's sides and the members bound to them hold each other: it goes while the store
+    // stands, whose emptying frees such rings.
+    m_pGeschoss = nullptr;
 }
 
 TEST_F(HausGrundDach, NothingIsComputedUnlessAskedForAndChanged)

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace opt_undo_buffer_test
 {
 namespace
@@ -35,10 +37,10 @@ private:
 class CUmgebung : public IOptUmgebung
 {
 public:
-    bool Neuberechnen() override
+    EErgebnis Neuberechnen() override
     {
         ++m_nBerechnungen;
-        return m_bItems;
+        return m_Ergebnis;
     }
     void WarnungNichtMoeglich() override { ++m_nWarnungen; }
     bool FrageUebernehmen() override
@@ -46,7 +48,7 @@ public:
         ++m_nFragen;
         return m_bJa;
     }
-    bool m_bItems = true;
+    EErgebnis m_Ergebnis = EErgebnis::kItems;
     bool m_bJa = true;
     int m_nBerechnungen = 0;
     int m_nWarnungen = 0;
@@ -117,20 +119,35 @@ TEST_F(OptSitzung, LeavingWithNoRestoresEveryDefinition)
     EXPECT_EQ(m_Umgebung.m_nFragen, 2);
 }
 
-TEST_F(OptSitzung, AStepThatLeavesNoRoofIsTakenBack)
+// A step that leaves no roof items is taken back with the warning; one whose roof failed is taken
+// back without it: the failure was told.
+TEST(OptSitzungSchritt, AStepThatLeavesNoRoofIsTakenBack)
 {
-    Schritt({&m_A}, 2.5);
-    m_Umgebung.m_bItems = false;
-    m_Sitzung.AenderungMelden(&m_B, CPunkt(0, 0, 9.0), 2);
-    EXPECT_EQ(m_Sitzung.AenderungMelden(nullptr, CPunkt(), 0), 0);
-    EXPECT_EQ(m_Umgebung.m_nWarnungen, 1);
-    EXPECT_DOUBLE_EQ(m_B.E(), 3.0);
-    EXPECT_DOUBLE_EQ(m_A.E(), 2.5) << "the earlier step stays";
+    using EErgebnis = IOptUmgebung::EErgebnis;
+    for (const auto& [ergebnis, nWarnungen] :
+         {std::pair{EErgebnis::kKeineItems, 1}, {EErgebnis::kDachGescheitert, 0}})
+    {
+        SCOPED_TRACE(static_cast<int>(ergebnis));
+        CUmgebung umgebung;
+        COptSitzung sitzung(umgebung);
+        CDefinition a{2.0};
+        CDefinition b{3.0};
+        sitzung.AenderungMelden(&a, CPunkt(0, 0, 2.5), 2);
+        sitzung.AenderungMelden(nullptr, CPunkt(), 0);
+        umgebung.m_Ergebnis = ergebnis;
+        sitzung.AenderungMelden(&b, CPunkt(0, 0, 9.0), 2);
+        const int nVorher = umgebung.m_nBerechnungen;
+        EXPECT_EQ(sitzung.AenderungMelden(nullptr, CPunkt(), 0), 0);
+        EXPECT_EQ(umgebung.m_nWarnungen, nWarnungen);
+        EXPECT_EQ(umgebung.m_nBerechnungen, nVorher + 2) << "computed again with the data taken back";
+        EXPECT_DOUBLE_EQ(b.E(), 3.0);
+        EXPECT_DOUBLE_EQ(a.E(), 2.5) << "the earlier step stays";
 
-    // A definition that finds no data is not recorded.
-    m_Umgebung.m_bItems = true;
-    EXPECT_EQ(m_Sitzung.AenderungMelden(&m_B, CPunkt(0, 0, -1.0), 2), 0);
-    EXPECT_FALSE(m_Sitzung.IsRueckgaengigMoeglich());
+        // A definition that finds no data is not recorded.
+        umgebung.m_Ergebnis = EErgebnis::kItems;
+        EXPECT_EQ(sitzung.AenderungMelden(&b, CPunkt(0, 0, -1.0), 2), 0);
+        EXPECT_FALSE(sitzung.IsRueckgaengigMoeglich());
+    }
 }
 
 TEST(OptBezug, TheSameReferenceTwiceChangesNothing)

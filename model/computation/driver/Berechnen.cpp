@@ -157,9 +157,12 @@ BOOL KompletteNeuberechnung()
             pDachgrund->GetHausGrund(i)->FordereDachAn();
         bDaecher = pDachgrund->BerechneDaecher();
     }
+    // A roof that failed was told; the building is still computed, from the roofs that stand: the
+    // roof object was emptied above, and what was built on the roofs it held must follow.
     CGesamtBerechnung* pBerechnung = GetGesamtBerechnung();
     const BOOL bGebaeude = !pBerechnung || pBerechnung->Berechnen(TRUE, TRUE, TRUE);
-    return bDaecher && bGebaeude;
+    const CDach* pDach = GetDachObjekt();
+    return bDaecher && bGebaeude && !(pDach && pDach->HatGestopptesDach());
 }
 
 void VermerkeBerechnungsFehler(LPCTSTR pszWas)

@@ -14,6 +14,7 @@
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/machining/BaseBearbeitung.h"
 #include "model/positions/KantenPosition.h"
+#include "model/services/LoeschDienste.h"
 #include "model/walls/Gefach.h"
 
 #include <gtest/gtest.h>
@@ -186,6 +187,27 @@ TEST_F(Loeschen, MachiningsStayWhileTheComputationIsOffUnlessAllGoes)
     LoescheBearbeitung(pBearbeitung);
     EXPECT_EQ(AnzahlImSpeicher(RUNTIME_CLASS(CBaseBearbeitung)), 1);
     LoescheAlles();
+    EXPECT_EQ(AnzahlImSpeicher(RUNTIME_CLASS(CBaseBearbeitung)), 0);
+}
+
+// The members, machinings and positions reach the removal through its service, which is in force
+// without any set-up of its own.
+TEST_F(Loeschen, TheServiceOfTheFoldersBelowIsTheCascadeRemoval)
+{
+    CLoeschDienste& dienste = CLoeschDienste::Get();
+    CTeilung* pTeilung = Teilung();
+    CBasePosition* pPosition = PositionMitHoelzern(*pTeilung, 2);
+    PositionMitHoelzern(*pTeilung, 1);
+    ASSERT_EQ(AnzahlImSpeicher(RUNTIME_CLASS(CHolz)), 3);
+    dienste.LoeschePosition(pPosition);
+    EXPECT_EQ(AnzahlImSpeicher(RUNTIME_CLASS(CHolz)), 1);
+    EXPECT_EQ(AnzahlImSpeicher(RUNTIME_CLASS(CTeilungsPosition)), 1);
+
+    auto* pBearbeitung = new CBaseBearbeitung;
+    pBearbeitung->AddToDataBase(FALSE);
+    dienste.LoescheBearbeitung(pBearbeitung);
+    EXPECT_EQ(AnzahlImSpeicher(RUNTIME_CLASS(CBaseBearbeitung)), 1) << "the computation is off";
+    dienste.LoescheBearbeitung(pBearbeitung, TRUE);
     EXPECT_EQ(AnzahlImSpeicher(RUNTIME_CLASS(CBaseBearbeitung)), 0);
 }
 

@@ -16,7 +16,6 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/File.h"
 #include "platform/tests/fuzz/FuzzSupport.h"
-#include "values/FileVersion.h"
 
 #include <cmath>
 #include <map>
@@ -179,8 +178,6 @@ private:
 
     CModellFuzzHost m_Host;
     CFuzzStore m_Store{m_Host};
-    // The typed values are read in the form of the file's version, which the store keeps.
-    CScopedInstall<CFileVersionHolder> m_Fassung{GetStoreFileVersionHolder()};
     CAufzeichnendeUmgebung m_Umgebung;
 };
 

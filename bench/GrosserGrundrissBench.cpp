@@ -21,7 +21,6 @@
 #include "model/groundplan/Wand.h"
 #include "model/roof/Dach.h"
 #include "platform/base/File.h"
-#include "values/FileVersion.h"
 
 #include <benchmark/benchmark.h>
 
@@ -212,8 +211,6 @@ private:
     CBenchHost& m_Host;
     CBenchUmgebung m_Umgebung;
     CScopedInstall<CGrundrissUmgebung> m_UmgebungInstall{&m_Umgebung};
-    // Typed values are read in the form of the project file's version, as the program reads them.
-    CScopedInstall<CFileVersionHolder> m_Fassung{GetStoreFileVersionHolder()};
     CGesamtBerechnung* m_pBerechnung = nullptr;
 };
 

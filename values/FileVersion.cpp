@@ -2,19 +2,12 @@
 
 #include "core/store/DataBase.h"
 
+LONG CFileVersionHolder::GetProjektVersion() const
+{
+    return GetDataBase()->m_nVersion;
+}
 
-namespace
+void CFileVersionHolder::SetProjektVersion(LONG nVersion)
 {
-class CStoreFileVersionHolder : public CFileVersionHolder
-{
-public:
-    LONG GetProjektVersion() const override { return GetDataBase()->m_nVersion; }
-    void SetProjektVersion(LONG nVersion) override { GetDataBase()->m_nVersion = nVersion; }
-};
-} // namespace
-
-CFileVersionHolder* GetStoreFileVersionHolder()
-{
-    static CStoreFileVersionHolder s_storeHolder;
-    return &s_storeHolder;
+    GetDataBase()->m_nVersion = nVersion;
 }

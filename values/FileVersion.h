@@ -1,7 +1,7 @@
 // The version of the project or macro file being read, which decides the form in which typed
 // values are read. The version belongs to the project store, which takes it from the file's
-// header; the application makes the store the holder (GetStoreFileVersionHolder). Until it
-// does (and in tools without a store) a plain holder keeps the version, 0 at program start.
+// header, in every program and tool alike: what a process saves, it reads again by the version the
+// file's header gives. A reader that knows better (a test of an old form) installs its own holder.
 #pragma once
 
 #include "core/ScopedInstall.h"
@@ -15,16 +15,10 @@ class CFileVersionHolder : public CInstallierbar<CFileVersionHolder>
 public:
     virtual ~CFileVersionHolder() = default;
 
-    virtual LONG GetProjektVersion() const { return m_nVersion; }
-    virtual void SetProjektVersion(LONG nVersion) { m_nVersion = nVersion; }
-
-private:
-    LONG m_nVersion = 0;
+    // The project store's version, as its last load found it in the file's header.
+    virtual LONG GetProjektVersion() const;
+    virtual void SetProjektVersion(LONG nVersion);
 };
-
-// The holder over the project store: the version is the store's own, which a project load takes
-// from the file's header. The application installs it at start.
-CFileVersionHolder* GetStoreFileVersionHolder();
 
 // The readers of project and macro files set the version from their headers before they read
 // typed values.

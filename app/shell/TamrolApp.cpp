@@ -29,7 +29,6 @@
 #include "sprache/common/ids/FileDialogIds.h"
 #include "sprache/common/ids/MessageIds.h"
 #include "sprache/common/ids/ShellIds.h"
-#include "values/FileVersion.h"
 #include "values/numbers/NumberText.h"
 #include "values/text/LanguageStrings.h"
 
@@ -52,8 +51,6 @@ struct CTamrolApp::CInstalledSettings
     CSettingsValueSource valueSource;
     CScopedInstall<CGlobalSettings, InstallGlobalSettings> globalSettings;
     CScopedInstall<const CValueSettings> values{&valueSource};
-    // Typed values read their old bare form by the version of the project file being read.
-    CScopedInstall<CFileVersionHolder> fileVersion{GetStoreFileVersionHolder()};
 };
 
 struct CTamrolApp::CInstalledMakroDienste

@@ -6,7 +6,6 @@
 #include "model/groundplan/Bauvorhaben.h"
 
 #include "core/ScopedInstall.h"
-#include "values/FileVersion.h"
 #include "core/compress/Compress.h"
 #include "core/iter/SimpleIter.h"
 #include "core/store/DBHeader.h"
@@ -59,8 +58,6 @@ protected:
     std::set<std::string> Files() { return FilesIn(m_Folder.Path()); }
 
     ScopedLanguageLibrary m_Library{"SpracheE.DLL"};
-    // Typed values are read in the form of the project file's version, as in the program.
-    CScopedInstall<CFileVersionHolder> m_FileVersion{GetStoreFileVersionHolder()};
     ScratchFolder m_Folder;
     ScriptedUser m_User;
     CMultiDocTemplate m_Template{kProjectTemplate, RUNTIME_CLASS(CTamrolDoc), RUNTIME_CLASS(CBlattFrame),

@@ -6,7 +6,6 @@
 #include "app/shell/BlattFrame.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/TamrolApp.h"
-#include "core/ScopedInstall.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DocTemplate.h"
@@ -17,7 +16,6 @@
 #include "sheets/ArbeitsBlatt.h"
 #include "sprache/common/ids/FrameIds.h"
 #include "sprache/common/ids/ShellIds.h"
-#include "values/FileVersion.h"
 
 class TamrolAppTest : public UiTest
 {
@@ -42,8 +40,6 @@ protected:
 
     inline static CTamrolApp* s_pApp = nullptr;
     ScopedLanguageLibrary m_Library{"SpracheE.DLL"};
-    // Typed values are read in the form of the project file's version, as the program has them.
-    CScopedInstall<CFileVersionHolder> m_FileVersion{GetStoreFileVersionHolder()};
 };
 
 // Whether the main menu's entry shows enabled when the user opens the pop-up that holds it; false

@@ -141,16 +141,21 @@ void CDach::CDachFolge::Serialize(CArchive& ar)
 void CDach::CDachFolge::PruefeGeladen(const CDach& dach, BOOL bGaupen)
 {
     int nAnzahl = 0;
-    for (CEinzelDach* pDach = m_pErstes; pDach; pDach = pDach->GetNaechstes())
-    {
+    bool bHaelt = true;
+    for (CEinzelDach* pDach = m_pErstes; pDach && bHaelt; pDach = pDach->GetNaechstes())
         // A ring of roofs would run past the count.
-        if (++nAnzahl > m_nAnzahl || pDach->GetDach() != &dach || (IstGaupe(pDach) != static_cast<bool>(bGaupen)) ||
-            (pDach->GetNaechstes() && pDach->GetNaechstes()->GetVorheriges() != pDach) ||
-            (pDach == m_pErstes) != (pDach->GetVorheriges() == nullptr))
-            AfxThrowArchiveException(CArchiveException::badIndex);
-    }
-    if (nAnzahl != m_nAnzahl)
+        bHaelt = ++nAnzahl <= m_nAnzahl && pDach->GetDach() == &dach &&
+                 IstGaupe(pDach) == static_cast<bool>(bGaupen) &&
+                 (!pDach->GetNaechstes() || pDach->GetNaechstes()->GetVorheriges() == pDach) &&
+                 (pDach == m_pErstes) == (pDach->GetVorheriges() == nullptr);
+    if (!bHaelt || nAnzahl != m_nAnzahl)
+    {
+        // The sequence holds none of the roofs it read, so the discard of the roof object deletes
+        // none: they go with the failed load that made them.
+        m_pErstes = nullptr;
+        m_nAnzahl = 0;
         AfxThrowArchiveException(CArchiveException::badIndex);
+    }
     for (CEinzelDach* pDach = m_pErstes; pDach; pDach = pDach->GetNaechstes())
         pDach->AddRef();
 }

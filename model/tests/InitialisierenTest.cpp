@@ -271,7 +271,6 @@ TEST_F(Initialisieren, TenonsOfFilesBeforeTheTypedValuesUpdateTheirFirstMember)
     CTraegerFlaeche* pFlaeche = Ablegen(m_pWand, CTraegerFlaeche::kArtWand);
     for (const auto& [nVersion, bAktualisiert] : {std::pair{165209, true}, std::pair{165210, false}})
     {
-        SetProjektVersion(nVersion);
         auto* pPosition = Speichern(new FPosition<CFlaechenPosition>(1199, pFlaeche));
         pPosition->m_pMuster = new FMuster(1199);
         const CRefPointer<FHolz> pHolz(new FHolz(pPosition));
@@ -280,6 +279,8 @@ TEST_F(Initialisieren, TenonsOfFilesBeforeTheTypedValuesUpdateTheirFirstMember)
         const CRefPointer<CZapfen> pZapfen(new CZapfen(0, 0, TRUE));
         pZapfen->AddHolz(pHolz);
         pHolz->SetModified(FALSE);
+        // The version of the file, as the store's load took it from the header.
+        SetProjektVersion(nVersion);
         m_pBerechnung->Ausschalten();
         m_pBerechnung->Initialisieren();
         EXPECT_EQ(pHolz->IsModified() != FALSE, bAktualisiert) << nVersion;

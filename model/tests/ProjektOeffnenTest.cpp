@@ -24,7 +24,6 @@
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/tests/TestData.h"
 #include "sprache/common/ids/ComputationIds.h"
-#include "values/FileVersion.h"
 #include "values/text/LanguageStrings.h"
 
 #include <gtest/gtest.h>
@@ -52,8 +51,8 @@ struct FAnzeige : CFortschrittsAnzeige
     CScopedInstall<CFortschrittsAnzeige> m_installiert{this};
 };
 
-// The program's settings and the version of the file being read are those of the main program,
-// and the environment answers with the opened project.
+// The program's settings are those of the main program, and the environment answers with the
+// opened project.
 class ProjektOeffnen : public ProjektSpeicherTest
 {
 protected:
@@ -151,7 +150,6 @@ private:
     SettingsFixture m_Einstellungen;
     CScopedInstall<CGlobalSettings, InstallGlobalSettings> m_EinstellungenInstalliert{
         &m_Einstellungen.m_Settings};
-    CScopedInstall<CFileVersionHolder> m_Fassung{GetStoreFileVersionHolder()};
     CAufzeichnendeUmgebung m_Umgebung;
 };
 

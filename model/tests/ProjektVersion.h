@@ -9,12 +9,16 @@
 class CAktuelleProjektVersion : public CFileVersionHolder
 {
 public:
-    CAktuelleProjektVersion() { SetProjektVersion(kTypedValueObjectVersion); }
+    CAktuelleProjektVersion() = default;
     // The copies the archive kept of the values written and read go with the test.
     ~CAktuelleProjektVersion() override { g_WertKopien.RemoveAll(); }
     CAktuelleProjektVersion(const CAktuelleProjektVersion&) = delete;
     CAktuelleProjektVersion& operator=(const CAktuelleProjektVersion&) = delete;
 
+    LONG GetProjektVersion() const override { return m_nVersion; }
+    void SetProjektVersion(LONG nVersion) override { m_nVersion = nVersion; }
+
 private:
+    LONG m_nVersion = kTypedValueObjectVersion;
     CScopedInstall<CFileVersionHolder> m_Install{this};
 };

@@ -1,7 +1,6 @@
 // The project store as the holder of the file version: a loaded project's header decides the form
 // in which its typed values are read.
 #include "values/FileVersion.h"
-#include "core/ScopedInstall.h"
 #include "core/store/DBHeader.h"
 #include "core/store/DataBase.h"
 #include "core/store/DataBaseObject.h"
@@ -70,7 +69,6 @@ protected:
         m_store.m_nVersion = m_nVersionBefore;
     }
 
-    CScopedInstall<CFileVersionHolder> m_holderInstall{GetStoreFileVersionHolder()};
     CDataBase& m_store = *GetDataBase();
     const LONG m_nVersionBefore = m_store.m_nVersion;
     ScratchFolder m_folder;

@@ -229,8 +229,8 @@ TEST_F(ValueArchiveTest, WrittenValuesAreKeptAsOwnerlessCopies)
     EXPECT_EQ(g_WertKopien.GetSize(), 0);
 }
 
-// The project store, once installed as the holder of the file version, decides the form in which
-// values are read; the version set before stays with the plain holder.
+// An installed holder of the file version decides the form in which values are read; the project
+// store's version, set before, is in force again once the holder is gone.
 TEST_F(ValueArchiveTest, InstalledVersionHolderDecidesTheForm)
 {
     class StoreVersion : public CFileVersionHolder

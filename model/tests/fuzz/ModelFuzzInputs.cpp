@@ -1,5 +1,6 @@
 #include "model/tests/fuzz/ModelFuzzInputs.h"
 
+#include "core/LiveObjectReport.h"
 #include "core/SwallowExceptions.h"
 #include "core/iter/SimpleIter.h"
 #include "core/store/DataBaseException.h"
@@ -14,9 +15,10 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/File.h"
 #include "platform/tests/fuzz/FuzzSupport.h"
-#include "values/FileVersion.h"
 
 #include <cmath>
+#include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -112,12 +114,12 @@ public:
     }
 
     // The document's close: the computation switched off, the roof object and the store closed.
+    // The document of a refused open goes the same way: its load may have made a roof object.
     void Schliessen()
     {
-        if (!m_Umgebung.m_pProjekt && GetDataBase()->IsEmpty())
-            return;
-        if (CGesamtBerechnung* pBerechnung = FindeGesamtBerechnung())
-            pBerechnung->Abschalten();
+        if (m_Umgebung.m_pProjekt || !GetDataBase()->IsEmpty())
+            if (CGesamtBerechnung* pBerechnung = FindeGesamtBerechnung())
+                pBerechnung->Abschalten();
         SchliesseDach();
         GetDataBase()->CloseStore(FALSE);
         m_Umgebung.m_pProjekt = nullptr;
@@ -175,8 +177,6 @@ private:
 
     CModellFuzzHost m_Host;
     CFuzzStore m_Store{m_Host};
-    // The typed values are read in the form of the file's version, which the store keeps.
-    CScopedInstall<CFileVersionHolder> m_Fassung{GetStoreFileVersionHolder()};
     CAufzeichnendeUmgebung m_Umgebung;
 };
 
@@ -198,9 +198,10 @@ bool LiesUndSchreibe(const BYTE* pDaten, std::size_t nAnzahl, CCE_Bv& gebaeude, 
     geschrieben = ausgabe.GetData();
     return true;
 }
-} // namespace
 
-bool FuzzBauvorhaben(std::span<const std::uint8_t> data)
+// The bytes opened as a project and closed, as the document does; whether the load's answer and
+// its cause agree and a refused load left the store empty.
+bool OeffneUndSchliesse(std::span<const std::uint8_t> data)
 {
     CFuzzDokument dokument;
     int nCause = -1;
@@ -209,6 +210,21 @@ bool FuzzBauvorhaben(std::span<const std::uint8_t> data)
     if (nCause == CDataBaseException::none && dokument.StarteGeladenes())
         dokument.Neuberechnen();
     return true;
+}
+} // namespace
+
+bool FuzzBauvorhaben(std::span<const std::uint8_t> data)
+{
+    const std::map<std::string, int> vorher = LiveObjectsByClass();
+    if (!OeffneUndSchliesse(data))
+        return false;
+    const std::map<std::string, int> nachher = LiveObjectsByClass();
+    if (nachher == vorher)
+        return true;
+    // What lives as long as the process (the store, the typed values and edge sets the model makes
+    // at their first use) comes with the first open that needs it: an input has left something of
+    // its own alive when a second open of it leaves more again.
+    return OeffneUndSchliesse(data) && LiveObjectsByClass() == nachher;
 }
 
 bool FuzzMessdatei(std::span<const std::uint8_t> data)

@@ -8,7 +8,8 @@
 
 // The bytes as a project file, opened as File > Open does without its windows: the load, and for
 // a project that loads the start-up after loading, the complete recalculation (Ctrl+Q) and the
-// document's close. A refused file leaves the store empty.
+// document's close. A refused file leaves the store empty, and no file leaves anything of its own
+// alive.
 bool FuzzBauvorhaben(std::span<const std::uint8_t> data);
 
 // The bytes as a measurement file: refused with a file exception, or read into records that are

@@ -71,3 +71,8 @@
 // name)
 #define IDS_EXTENSION_NOT_PERMITTED 8085
 #define IDS_NOT_A_SHORT_NAME 8087
+
+// The file types of the ISB-CAD export ("ISB-Cad (*.akt)\n*.akt") and of the roof-construction
+// transfer (*.mba); the language libraries have no text of them yet
+#define IDS_TYPE_ISB_TRANSFER 273
+#define IDS_TYPE_DACHKONSTRUKTION 308

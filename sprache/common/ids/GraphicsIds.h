@@ -522,3 +522,122 @@
 #define IDS_LAYER_DOUBLE_TIE_PLANES 7139
 #define IDS_LAYER_REFERENCE_POINT 13265
 #define IDS_LAYER_COORDINATE_SYSTEM 13266
+
+// The pens' names, one for each pen of the table, named by the pen's section in the pen file
+#define IDS_STIFT_NORMAL 852
+#define IDS_STIFT_RASTER 853
+#define IDS_STIFT_PFETTE 854
+#define IDS_STIFT_SPARREN 855
+#define IDS_STIFT_FACHWERK 856
+#define IDS_STIFT_DACHFLAECHE 857
+#define IDS_STIFT_GRUND 858
+#define IDS_STIFT_GRATSPARREN 859
+#define IDS_STIFT_ZANGE 860
+#define IDS_STIFT_FLUGSPARREN 861
+#define IDS_STIFT_FREIES_HOLZ 862
+#define IDS_STIFT_FREIER_WECHSEL 863
+#define IDS_STIFT_SCHWELLE_RAEHM 864
+#define IDS_STIFT_WAND 865
+#define IDS_STIFT_KAMIN 866
+#define IDS_STIFT_FENSTER 867
+#define IDS_STIFT_BOHRUNG 885
+#define IDS_STIFT_SCHWARZ 868
+#define IDS_STIFT_WEISS 869
+#define IDS_STIFT_ROT 870
+#define IDS_STIFT_GRUEN 871
+#define IDS_STIFT_BLAU 872
+#define IDS_STIFT_MAGENTA 873
+#define IDS_STIFT_CYAN 874
+#define IDS_STIFT_GELB 875
+#define IDS_STIFT_NORMAL_DASH 876
+#define IDS_STIFT_SCHWARZ_DASH 877
+#define IDS_STIFT_WEISS_DASH 878
+#define IDS_STIFT_ROT_DASH 879
+#define IDS_STIFT_GRUEN_DASH 880
+#define IDS_STIFT_BLAU_DASH 881
+#define IDS_STIFT_MAGENTA_DASH 882
+#define IDS_STIFT_CYAN_DASH 883
+#define IDS_STIFT_GELB_DASH 884
+#define IDS_STIFT_BALKEN 886
+#define IDS_STIFT_RANDBALKEN 887
+#define IDS_STIFT_STICHE 888
+#define IDS_STIFT_PFOSTEN 889
+#define IDS_STIFT_ECKPFOSTEN 890
+#define IDS_STIFT_STREBEN 891
+#define IDS_STIFT_BAENDER 892
+#define IDS_STIFT_RIEGEL 893
+#define IDS_STIFT_KNAGGE 894
+#define IDS_STIFT_DECKE 895
+#define IDS_STIFT_DACHSCHICHT 896
+#define IDS_STIFT_LATTE 897
+#define IDS_STIFT_PFANNE 898
+#define IDS_STIFT_LAGENFLAECHE 899
+#define IDS_STIFT_GRENZLATTE 900
+#define IDS_STIFT_RANDPFANNE 901
+#define IDS_STIFT_PLATTEN 927
+#define IDS_STIFT_HILFSOBJEKTE 930
+#define IDS_STIFT_METALL 932
+#define IDS_STIFT_UNTERZUG 935
+#define IDS_STIFT_PLATTEN_DECKE 953
+#define IDS_STIFT_GELAENDE 956
+#define IDS_STIFT_ENTWAESSERUNG 957
+#define IDS_STIFT_SYMBOLE 955
+#define IDS_STIFT_VORAUSWAHL 968
+#define IDS_STIFT_AUSWAHL 969
+#define IDS_STIFT_VOR_AUSWAHL 970
+#define IDS_STIFT_SPERRFARBE 971
+#define IDS_STIFT_NIVELLIERSCHWELLE 973
+#define IDS_STIFT_BLOCKBOHLE 974
+#define IDS_STIFT_HOBELFLAECHEN 975
+#define IDS_STIFT_KOPPELPFETTEN 139
+#define IDS_STIFT_INNENWAENDE 976
+
+// The tabs of the layer dialog: general, roof, roof structure, wall and floor, timber framing,
+// architecture, statics, planes
+#define IDS_FLAGGEN_TAB_ALLGEMEIN 3281
+#define IDS_FLAGGEN_TAB_DACH 3282
+#define IDS_FLAGGEN_TAB_DACHAUFBAU 3488
+#define IDS_FLAGGEN_TAB_WAND_BODEN 3283
+#define IDS_FLAGGEN_TAB_HRB 3386
+#define IDS_FLAGGEN_TAB_ARCHITEKTUR 3415
+#define IDS_FLAGGEN_TAB_STATIK 3416
+#define IDS_FLAGGEN_TAB_FLAECHEN 3501
+
+// The headings of the layer choice's groups: general, architecture, roof, timber framing, statics,
+// wall and floor, further layers
+#define IDS_LAYER_GRUPPE_ALLGEMEIN 13178
+#define IDS_LAYER_GRUPPE_ARCHITEKTUR 13182
+#define IDS_LAYER_GRUPPE_DACH 13179
+#define IDS_LAYER_GRUPPE_HRB 13181
+#define IDS_LAYER_GRUPPE_STATIK 13183
+#define IDS_LAYER_GRUPPE_WAND_BODEN 13180
+#define IDS_LAYER_GRUPPE_WEITERE 13184
+
+// The prompts of the CAD tools' picks: the mirror edge and the objects to mirror, the cutting
+// objects and the objects to shorten, the limiting objects and the objects to lengthen
+#define IDS_CAD_SPIEGELKANTE_WAEHLEN 182
+#define IDS_CAD_ZU_SPIEGELN_WAEHLEN 183
+#define IDS_CAD_SCHNITTOBJEKTE_WAEHLEN 75
+#define IDS_CAD_ZU_STUTZEN_WAEHLEN 76
+#define IDS_CAD_BEGRENZUNG_WAEHLEN 86
+#define IDS_CAD_ZU_VERLAENGERN_WAEHLEN 87
+
+// The CAD objects' moves, each a tool id and its prompt: move, rotate, the new reference point, move
+// parallel; the modes 2 and 4 between them, which no command starts, have no text
+#define IDS_CADOBJ_VERSCHIEBEN 36032
+#define IDS_CADOBJ_DREHEN 36034
+#define IDS_CADOBJ_MODUS_2 36035
+#define IDS_CADOBJ_BEZUGSPUNKT 36036
+#define IDS_CADOBJ_MODUS_4 36037
+#define IDS_CADOBJ_PARALLEL 36134
+
+// The title block's dialogs: append and delete rows, connect fields and remove the connection; the
+// height, number and width of appended rows and the number of turned rows
+#define IDS_ZKOPF_ZEILEN_ANHAENGEN 13257
+#define IDS_ZKOPF_ZEILEN_LOESCHEN 13258
+#define IDS_ZKOPF_FELDER_VERBINDEN 13259
+#define IDS_ZKOPF_VERBINDUNG_LOESEN 13260
+#define IDS_ZKOPF_ZEILENHOEHE 13261
+#define IDS_ZKOPF_ZEILENANZAHL 13262
+#define IDS_ZKOPF_ZEILENBREITE 13267
+#define IDS_ZKOPF_ANZAHL_DREHER 13243

@@ -31,8 +31,9 @@ struct GrafikTyp
     const char* pEndung;
     UINT nFilter;
 };
-constexpr GrafikTyp kGrafikTypen[] = {
-    {CPic::kBmp, "bmp", 13205}, {CPic::kPcx, "pcx", 13206}, {CPic::kJpeg, "jpg", 13214}};
+constexpr GrafikTyp kGrafikTypen[] = {{CPic::kBmp, "bmp", IDS_FILTER_BMP},
+                                      {CPic::kPcx, "pcx", IDS_FILTER_PCX},
+                                      {CPic::kJpeg, "jpg", IDS_FILTER_JPEG}};
 
 constexpr int kTiefe8 = 8;
 // The folder of exported pictures.

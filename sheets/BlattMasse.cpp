@@ -220,7 +220,7 @@ void CArbeitsBlatt::PositioniereMass(const CPunkt2D& punkt1, const CPunkt2D& pun
     const CPunkt b = pAktiv->RueckProjektion(punkt2, 0.0);
     if (a == b)
     {
-        ShowMessageIds(this, 9013, 9012, MB_OK | MB_ICONWARNING);
+        ShowMessageIds(this, IDS_MASS_NICHT_ERZEUGT, IDS_MASS_PUNKTE_GLEICH, MB_OK | MB_ICONWARNING);
         BeendeMassEingabe();
         return;
     }

@@ -119,9 +119,9 @@ bool CArbeitsBlatt::FrageRasterAbstand(double& dX, double& dY)
 {
     Double x(dX);
     Double y(dY);
-    CDlgEdits dialog(this, 13164);
-    dialog.AddDouble(x, {101, 1, CDlgEdits::kMetre, 13162, 10, 180, 10, 80, 20});
-    dialog.AddDouble(y, {102, 2, CDlgEdits::kMetre, 13163, 10, 180, 40, 80, 20});
+    CDlgEdits dialog(this, IDS_RASTER_EINGEBEN);
+    dialog.AddDouble(x, {101, 1, CDlgEdits::kMetre, IDS_RASTER_ABSTAND_X, 10, 180, 10, 80, 20});
+    dialog.AddDouble(y, {102, 2, CDlgEdits::kMetre, IDS_RASTER_ABSTAND_Y, 10, 180, 40, 80, 20});
     if (dialog.DoModal() != IDOK)
         return false;
     dX = x;

@@ -28,10 +28,13 @@ class CDlgAdressen : public CDlgDialogTargetBase
 public:
     static constexpr UINT IDD = IDD_ADRESSEN;
     // The text edits in the order of CTransferAdresse::Text.
-    static constexpr int kTextEdits[CTransferAdresse::kTexte] = {1006, 1003, 1014, 1015, 1004, 1005,
-                                                                 1016, 1007, 1017, 1008, 1018, 1009};
+    static constexpr int kTextEdits[CTransferAdresse::kTexte] = {
+        IDC_ADR_CUSTOMER_NUMBER, IDC_ADR_COMPANY_FORM, IDC_ADR_NAME,  IDC_ADR_FIRST_NAME,
+        IDC_ADR_STREET,          IDC_ADR_ZIP,          IDC_ADR_CITY,  IDC_ADR_PHONE1,
+        IDC_ADR_PHONE2,          IDC_ADR_FAX,          IDC_ADR_EMAIL, IDC_ADR_CONTACT};
     // The check boxes of the shown lines in the order of CTransferAdresse::Anzeige.
-    static constexpr int kShowChecks[CTransferAdresse::kAnzeigen] = {140, 1020, 1021, 1022};
+    static constexpr int kShowChecks[CTransferAdresse::kAnzeigen] = {
+        IDC_ADR_SHOW_COMPANY_FORM, IDC_ADR_SHOW_NAME, IDC_ADR_SHOW_STREET, IDC_ADR_SHOW_CITY};
 
     // The records (loaded by the caller) outlive the dialog; OK writes them to the book's file.
     CDlgAdressen(CDlgRecordList* pRecords, const CString& strBookPath, CWnd* pParentWnd);

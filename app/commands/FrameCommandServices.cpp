@@ -1,5 +1,8 @@
 #include "app/commands/FrameCommandServices.h"
 
+#include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/FileDialogIds.h"
+#include "sprache/common/ids/ShellIds.h"
 
 namespace
 {
@@ -8,10 +11,13 @@ struct MachineCommand
     UINT nCommand;
     int nKind;
 };
-constexpr MachineCommand kMachineCommands[] = {{34220, 4}, {34221, 5}, {34076, 1}, {675, 10},
-                                               {572, 6},   {34086, 6}, {34077, 2}, {34362, 3}};
+constexpr MachineCommand kMachineCommands[] = {
+    {ID_SEND_MACHINE_4, 4}, {ID_SEND_MACHINE_5, 5},   {ID_SEND_MACHINE_1, 1}, {ID_SEND_MACHINE_10, 10},
+    {ID_SEND_MACHINE_6, 6}, {ID_SEND_MACHINE_6_B, 6}, {ID_SEND_MACHINE_2, 2}, {ID_SEND_MACHINE_3, 3}};
 
-constexpr FrameExport kExports[] = {{34035, "ROPL4711", 267}, {34272, "", 273}, {13240, "ROOFCON", 308}};
+constexpr FrameExport kExports[] = {{ID_EXPORT_DDS, "ROPL4711", IDS_TYPE_DDS_TRANSFER},
+                                    {ID_EXPORT_ISB, "", IDS_TYPE_ISB_TRANSFER},
+                                    {ID_EXPORT_DACHKONSTRUKTION, "ROOFCON", IDS_TYPE_DACHKONSTRUKTION}};
 } // namespace
 
 int MachineKindOfCommand(UINT nCommand)
@@ -26,10 +32,10 @@ UINT WebPageOfCommand(UINT nCommand)
 {
     switch (nCommand)
     {
-    case 88:
-        return 171;
-    case 556:
-        return 172;
+    case ID_WEB_SITE:
+        return IDS_URL_WEB_SITE;
+    case ID_WEB_UPDATES:
+        return IDS_URL_UPDATES;
     default:
         return 0;
     }

@@ -4,6 +4,9 @@
 #include "app/views/ViewCommandTable.h"
 #include "dialogs/general/MessageBoxes.h"
 #include "platform/ui/Menu.h"
+#include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/FrameIds.h"
+#include "sprache/common/ids/SheetIds.h"
 #include "sprache/common/ids/ShellIds.h"
 #include "values/text/LanguageStrings.h"
 
@@ -15,38 +18,38 @@ namespace
 // By the subsystem each one waits for.
 constexpr UINT kBefehle[] = {
     // the lists: timber framing, living areas, quantities
-    20096,
-    20097,
-    36047,
+    ID_VIEW_LIST_FRAMING,
+    ID_VIEW_LIST_LIVING_AREA,
+    ID_EDIT_QUANTITIES,
     // the machine settings
-    34045,
+    ID_SETTINGS_MACHINE,
     // the chimney input of the member sheet: chimneys come with the openings
-    33490,
+    ID_EDIT_CHIMNEY,
     // the framework's printer setup and context-help mode (the printer profiles and F1 stand in)
-    57606,
-    57669,
+    ID_FILE_PRINT_SETUP,
+    ID_CONTEXT_HELP,
     // the roof and dormer macros of the 3D view's tool bar
-    33953,
-    33989,
+    ID_3D_DACHMAKRO,
+    ID_3D_GAUPENMAKRO,
     // the architecture sheet's tools: symbols, stairs, sections, living areas, dimensions, plot,
     // drain lines and their labels, hatchings
-    20011,
-    20012,
-    20013,
-    20014,
-    20016,
-    20018,
-    20066,
-    20067,
-    20068,
-    20069,
-    20114,
+    ID_ARCH_SYMBOLE,
+    ID_ARCH_TREPPE,
+    ID_ARCH_SCHNITT,
+    ID_ARCH_WOHNFLAECHE,
+    ID_ARCH_MASSE_ZEIGEN,
+    ID_ARCH_GRUNDSTUECK,
+    ID_ARCH_ABFLUSS,
+    ID_ARCH_DN50,
+    ID_ARCH_DN70,
+    ID_ARCH_DN100,
+    ID_ARCH_SCHRAFFUR_TAUSCHEN,
     // the wall views' material lists and printouts
-    34110,
-    20001,
-    34470,
-    36318,
-    34471,
+    ID_WAND_MATERIALLISTE,
+    ID_WAND_MATERIALLISTE_TEXT,
+    ID_WAND_DRUCKEN_GEWAEHLTE,
+    ID_WAND_DRUCKEN_GESCHOSSE,
+    ID_WAND_DRUCKEN_ALLE,
 };
 
 // The sheet kinds that are still an empty page: a view command that would open one, or a layout

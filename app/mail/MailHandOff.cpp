@@ -30,14 +30,28 @@ struct ResultText
     UINT nText;
 };
 constexpr ResultText kResultTexts[] = {
-    {EMailCall::Logon, 1, 8102},   {EMailCall::Logon, 2, 8098},   {EMailCall::Logon, 3, 8100},
-    {EMailCall::Logon, 5, 8099},   {EMailCall::Logon, 8, 8101},   {EMailCall::Logoff, 2, 8095},
-    {EMailCall::Logoff, 5, 8096},  {EMailCall::Logoff, 19, 8097}, {EMailCall::Send, 0, 8123},
-    {EMailCall::Send, 1, 8122},    {EMailCall::Send, 2, 8114},    {EMailCall::Send, 3, 8117},
-    {EMailCall::Send, 5, 8115},    {EMailCall::Send, 9, 8119},    {EMailCall::Send, 10, 8120},
-    {EMailCall::Send, 11, 8111},   {EMailCall::Send, 12, 8112},   {EMailCall::Send, 14, 8121},
-    {EMailCall::Send, 15, 8113},   {EMailCall::Send, 18, 8118},   {EMailCall::Send, 21, 8110},
-    {EMailCall::Send, 25, 8116},
+    {EMailCall::Logon, 1, IDS_MAIL_LOGON_USER_ABORT},
+    {EMailCall::Logon, 2, IDS_MAIL_LOGON_FAILURE},
+    {EMailCall::Logon, 3, IDS_MAIL_LOGON_LOGIN_FAILURE},
+    {EMailCall::Logon, 5, IDS_MAIL_LOGON_INSUFFICIENT_MEMORY},
+    {EMailCall::Logon, 8, IDS_MAIL_LOGON_TOO_MANY_SESSIONS},
+    {EMailCall::Logoff, 2, IDS_MAIL_LOGOFF_FAILURE},
+    {EMailCall::Logoff, 5, IDS_MAIL_LOGOFF_INSUFFICIENT_MEMORY},
+    {EMailCall::Logoff, 19, IDS_MAIL_LOGOFF_INVALID_SESSION},
+    {EMailCall::Send, 0, IDS_MAIL_SEND_SUCCESS},
+    {EMailCall::Send, 1, IDS_MAIL_SEND_USER_ABORT},
+    {EMailCall::Send, 2, IDS_MAIL_SEND_FAILURE},
+    {EMailCall::Send, 3, IDS_MAIL_SEND_LOGIN_FAILURE},
+    {EMailCall::Send, 5, IDS_MAIL_SEND_INSUFFICIENT_MEMORY},
+    {EMailCall::Send, 9, IDS_MAIL_SEND_TOO_MANY_FILES},
+    {EMailCall::Send, 10, IDS_MAIL_SEND_TOO_MANY_RECIPIENTS},
+    {EMailCall::Send, 11, IDS_MAIL_SEND_ATTACHMENT_NOT_FOUND},
+    {EMailCall::Send, 12, IDS_MAIL_SEND_ATTACHMENT_OPEN_FAILURE},
+    {EMailCall::Send, 14, IDS_MAIL_SEND_UNKNOWN_RECIPIENT},
+    {EMailCall::Send, 15, IDS_MAIL_SEND_BAD_RECIPTYPE},
+    {EMailCall::Send, 18, IDS_MAIL_SEND_TEXT_TOO_LARGE},
+    {EMailCall::Send, 21, IDS_MAIL_SEND_AMBIGUOUS_RECIPIENT},
+    {EMailCall::Send, 25, IDS_MAIL_SEND_INVALID_RECIPS},
 };
 
 // The Windows-1252 text in UTF-8, the form the mail program's opener is told to expect.

@@ -113,30 +113,30 @@ TEST_F(ViewCommandSheet, EachCommandReplacesTheOneOpenSheet)
     ASSERT_TRUE(Aktiv());
     EXPECT_TRUE(Aktiv()->IsKindOf(RUNTIME_CLASS(CBlatt3DAnsicht)));
 
-    CArbeitsBlatt* pHolz = Command(33060);
+    CArbeitsBlatt* pHolz = Command(ID_VIEW_TIMBER_SHEET);
     ASSERT_TRUE(pHolz && pHolz->IsKindOf(RUNTIME_CLASS(CBlattHolz)));
     EXPECT_EQ(pHolz->GetAnsicht(), 1);
     EXPECT_EQ(OpenViews(), 1);
 
     // Another mode of the member sheet uses the open sheet.
-    EXPECT_EQ(Command(33367), pHolz);
+    EXPECT_EQ(Command(ID_INPUT_PURLINS), pHolz);
     EXPECT_EQ(pHolz->GetAnsicht(), 3);
 
-    CArbeitsBlatt* pLayout = Command(36292);
+    CArbeitsBlatt* pLayout = Command(ID_VIEW_CONSTRUCTION_DRAWINGS);
     ASSERT_TRUE(pLayout && pLayout->IsKindOf(RUNTIME_CLASS(CBlattZV)));
     EXPECT_EQ(OpenViews(), 1);
     EXPECT_EQ(m_pFrame->FindBlatt("CBlattHolz"), nullptr);
 
     // The corner connection has no sheet.
-    EXPECT_EQ(Command(36374), pLayout);
+    EXPECT_EQ(Command(ID_VIEW_CORNER_JOINT), pLayout);
 }
 
 TEST_F(ViewCommandSheet, TheLayoutSheetShowsItsMenuDividesItsPageAndTurnsItsPages)
 {
-    auto* pLayout = dynamic_cast<CBlattZV*>(Command(36292));
+    auto* pLayout = dynamic_cast<CBlattZV*>(Command(ID_VIEW_CONSTRUCTION_DRAWINGS));
     ASSERT_NE(pLayout, nullptr);
     CString text;
-    ASSERT_GT(m_pFrame->GetMenu()->GetMenuString(36293, text, MF_BYCOMMAND), 0);
+    ASSERT_GT(m_pFrame->GetMenu()->GetMenuString(ID_ZV_NEUE_ZEICHNUNG, text, MF_BYCOMMAND), 0);
     EXPECT_EQ(text, CString("New drawing"));
     // Insert names the drawings the layout takes over that the View menu offers, and the
     // architecture's views.
@@ -158,13 +158,13 @@ TEST_F(ViewCommandSheet, TheLayoutSheetShowsItsMenuDividesItsPageAndTurnsItsPage
     // Print positioning frame: once the frame shows on screen only, twice it prints again.
     CRahmenBereich* pRahmen = teilblaetter[0]->GetRahmen();
     ASSERT_NE(pRahmen, nullptr);
-    m_pFrame->SendMessage(WM_COMMAND, 34347);
+    m_pFrame->SendMessage(WM_COMMAND, ID_ZV_RAHMEN_DRUCKEN);
     EXPECT_FALSE(pRahmen->GetFlags() & CArbeitsBereich::BEREICH_RAHMEN);
-    m_pFrame->SendMessage(WM_COMMAND, 34347);
+    m_pFrame->SendMessage(WM_COMMAND, ID_ZV_RAHMEN_DRUCKEN);
     EXPECT_TRUE(pRahmen->GetFlags() & CArbeitsBereich::BEREICH_RAHMEN);
 
     // A page command opens the layout again on that page, without the first page's sections.
-    auto* pSeite2 = dynamic_cast<CBlattZV*>(Command(34323));
+    auto* pSeite2 = dynamic_cast<CBlattZV*>(Command(ID_ZV_SEITE_2));
     ASSERT_NE(pSeite2, nullptr);
     ASSERT_TRUE(pSeite2->GetBauvorhaben());
     EXPECT_EQ(pSeite2->GetBauvorhaben()->m_nZVSeite, 2);
@@ -176,15 +176,15 @@ TEST_F(ViewCommandSheet, TheLayoutSheetShowsItsMenuDividesItsPageAndTurnsItsPage
     pSeite2->GetBauvorhaben()->m_nZVSeite = 9;
     EXPECT_EQ(GetZVSeite(), 1);
     EXPECT_EQ(pSeite2->GetTitel(), CString("Arrangement of construction drawings - Page 1"));
-    Command(34322);
+    Command(ID_ZV_SEITE_1);
 }
 
 TEST_F(ViewCommandSheet, TheProjectDescriptionShowsItsDialogAndGoesIntoThePagesLowerRightCorner)
 {
     Answers answers;
-    auto* pLayout = dynamic_cast<CBlattZV*>(Command(36292));
+    auto* pLayout = dynamic_cast<CBlattZV*>(Command(ID_VIEW_CONSTRUCTION_DRAWINGS));
     ASSERT_NE(pLayout, nullptr);
-    m_pFrame->SendMessage(WM_COMMAND, 34422);
+    m_pFrame->SendMessage(WM_COMMAND, ID_ZV_PROJEKTINFO);
     EXPECT_EQ(answers.infoOver, std::vector<CWnd*>{pLayout}) << "Project Info over the layout sheet";
     const std::vector<CTeilblatt*> teilblaetter = GetTeilblaetter(1);
     ASSERT_EQ(teilblaetter.size(), 1u);
@@ -211,7 +211,7 @@ TEST_F(ViewCommandSheet, TheProjectDescriptionShowsItsDialogAndGoesIntoThePagesL
 
 TEST_F(ViewCommandSheet, ThePartitionAndTakeOverDialogsShowPictureButtons)
 {
-    auto* pLayout = dynamic_cast<CBlattZV*>(Command(36292));
+    auto* pLayout = dynamic_cast<CBlattZV*>(Command(ID_VIEW_CONSTRUCTION_DRAWINGS));
     ASSERT_NE(pLayout, nullptr);
     const auto bildgroesse = [](CWnd& dialog, UINT nId)
     {
@@ -260,7 +260,8 @@ TEST_F(ViewCommandSheet, WallViewsAndEavesLeaveTheOpenSheetAsItIsWhileTheirSheet
         flags.push_back(pAnsicht->GetBereich(k)->GetFlags());
     }
     ScriptedUser user;
-    const UINT befehle[] = {36125, 34099, 36281, 34271, 33481};
+    const UINT befehle[] = {ID_VIEW_CONSTRUCTION_M, ID_VIEW_WALL_PLANES, ID_VIEW_FLOOR_GROUND,
+                            ID_EDIT_WALL_PLANE, ID_EDIT_EAVES};
     for (const UINT nID : befehle)
         EXPECT_EQ(Command(nID), pAnsicht) << nID;
     EXPECT_EQ(user.m_Messages.size(), std::size(befehle));
@@ -273,10 +274,10 @@ TEST_F(ViewCommandSheet, WallViewsAndEavesLeaveTheOpenSheetAsItIsWhileTheirSheet
 TEST_F(ViewCommandSheet, AnInsertOfAnEmptySheetsViewKeepsTheLayoutAndItsMarkedDrawings)
 {
     Answers answers;
-    auto* pLayout = dynamic_cast<CBlattZV*>(Command(36292));
+    auto* pLayout = dynamic_cast<CBlattZV*>(Command(ID_VIEW_CONSTRUCTION_DRAWINGS));
     ASSERT_NE(pLayout, nullptr);
     // The project description fills a section and stays marked.
-    m_pFrame->SendMessage(WM_COMMAND, 34422);
+    m_pFrame->SendMessage(WM_COMMAND, ID_ZV_PROJEKTINFO);
     const std::vector<CTeilblatt*> teilblaetter = GetTeilblaetter(1);
     ASSERT_EQ(teilblaetter.size(), 1u);
     ASSERT_TRUE(teilblaetter[0]->m_bSelected);
@@ -284,7 +285,7 @@ TEST_F(ViewCommandSheet, AnInsertOfAnEmptySheetsViewKeepsTheLayoutAndItsMarkedDr
 
     // The section view's sheet is still empty.
     ScriptedUser user;
-    EXPECT_EQ(Command(34312), pLayout);
+    EXPECT_EQ(Command(ID_ZV_SCHNITT), pLayout);
     ASSERT_EQ(user.m_Messages.size(), 1u);
     EXPECT_NE(user.m_Messages[0].strText.Find("not available yet"), -1) << user.m_Messages[0].strText;
     EXPECT_FALSE(m_pFrame->IsLayoutInsertMode());
@@ -296,27 +297,27 @@ TEST_F(ViewCommandSheet, The3DViewCommandSwitchesBackToThe3DMode)
     CArbeitsBlatt* pAnsicht = Aktiv();
     ASSERT_TRUE(pAnsicht);
     pAnsicht->SetAnsicht(2);
-    EXPECT_EQ(Command(33347), pAnsicht);
+    EXPECT_EQ(Command(ID_VIEW_3D), pAnsicht);
     EXPECT_EQ(pAnsicht->GetAnsicht(), CBlatt3DAnsicht::kAnsicht3D);
-    EXPECT_EQ(Command(33347), pAnsicht);
+    EXPECT_EQ(Command(ID_VIEW_3D), pAnsicht);
 
     // The roof with measures re-labels the open 3D view instead of replacing it.
     constexpr DWORD kBeschriftung = CArbeitsBereich::BEREICH_MASSE_EIGEN | CArbeitsBereich::BEREICH_MASCHINE;
     RecordingModel model;
-    EXPECT_EQ(Command(33358), pAnsicht);
+    EXPECT_EQ(Command(ID_VIEW_ROOF), pAnsicht);
     EXPECT_EQ(pAnsicht->GetAnsicht(), 1);
     EXPECT_EQ(pAnsicht->GetBereich(1)->GetFlags() & kBeschriftung, CArbeitsBereich::BEREICH_MASSE_EIGEN);
     EXPECT_EQ(model.passes, std::vector<int>{4});
-    EXPECT_EQ(Command(36280), pAnsicht);
+    EXPECT_EQ(Command(ID_VIEW_ROOF_M), pAnsicht);
     EXPECT_EQ(pAnsicht->GetBereich(1)->GetFlags() & kBeschriftung, CArbeitsBereich::BEREICH_MASCHINE);
 }
 
 TEST_F(ViewCommandSheet, AnInsertCommandBuildsItsViewOnceInInsertMode)
 {
-    Command(36292);
+    Command(ID_VIEW_CONSTRUCTION_DRAWINGS);
     ASSERT_FALSE(m_pFrame->IsLayoutInsertMode());
     RecordingModel model;
-    CArbeitsBlatt* pAnsicht = Command(36303);
+    CArbeitsBlatt* pAnsicht = Command(ID_ZV_ROOF);
     ASSERT_TRUE(pAnsicht && pAnsicht->IsKindOf(RUNTIME_CLASS(CBlatt3DAnsicht)));
     EXPECT_TRUE(m_pFrame->IsLayoutInsertMode());
     EXPECT_EQ(model.passes, std::vector<int>{4}) << "the view command ran once";
@@ -332,23 +333,23 @@ TEST_F(ViewCommandSheet, GroundPlanInputAsksForTheConstructionModeFirst)
     pProjekt->m_Konstruktionsart = Int(CBauvorhaben::kNichtGewaehlt);
     m_pDoc->SetModifiedFlag(FALSE);
     CArbeitsBlatt* pAnsicht = Aktiv();
-    EXPECT_EQ(Command(33348), pAnsicht) << "Cancel leaves the current sheet";
+    EXPECT_EQ(Command(ID_EDIT_GROUND_NUMERIC), pAnsicht) << "Cancel leaves the current sheet";
     EXPECT_EQ(pProjekt->GetKonstruktionsart(), CBauvorhaben::kNichtGewaehlt);
     EXPECT_FALSE(m_pDoc->IsModified());
 
     answers.nModus = 2;
-    CArbeitsBlatt* pGrundriss = Command(33348);
+    CArbeitsBlatt* pGrundriss = Command(ID_EDIT_GROUND_NUMERIC);
     ASSERT_TRUE(pGrundriss && pGrundriss->IsKindOf(RUNTIME_CLASS(CBlattGrundeingabe)));
     EXPECT_EQ(pProjekt->GetKonstruktionsart(), CBauvorhaben::kMehrereSchichten);
     EXPECT_TRUE(m_pDoc->IsModified()) << "the chosen mode is part of the project";
 
     // Going on to the graphical input continues the same input: no recomputation, no question.
     answers.nModus = 0;
-    CArbeitsBlatt* pWand = Command(33745);
+    CArbeitsBlatt* pWand = Command(ID_EDIT_GROUND_GRAPHIC);
     ASSERT_TRUE(pWand && pWand->IsKindOf(RUNTIME_CLASS(CBlattWand)));
     EXPECT_EQ(model.nRecomputations, 0);
     // Leaving the wall input for another sheet recomputes the building once.
-    Command(33060);
+    Command(ID_VIEW_TIMBER_SHEET);
     EXPECT_EQ(model.nRecomputations, 1);
 }
 
@@ -361,27 +362,27 @@ TEST_F(ViewCommandSheet, APlatePlanShowsTheChosenStorey)
     FuegeGeschossHinzu(*pProjekt, "Cellar", 0, 1);
     FuegeGeschossHinzu(*pProjekt, "Attic", 2);
     CArbeitsBlatt* pAnsicht = Aktiv();
-    EXPECT_EQ(Command(593), pAnsicht) << "Cancel changes nothing";
+    EXPECT_EQ(Command(ID_ZEICH_PLATTENPLAN_MASCHINE), pAnsicht) << "Cancel changes nothing";
     EXPECT_EQ(answers.offered, (std::vector<CString>{"Ground floor", "Attic"}))
         << "storeys with ground plans";
     answers.geschoss = CString("Garage");
-    EXPECT_EQ(Command(593), pAnsicht) << "a storey the project does not have";
+    EXPECT_EQ(Command(ID_ZEICH_PLATTENPLAN_MASCHINE), pAnsicht) << "a storey the project does not have";
 
     answers.geschoss = CString("Attic");
-    auto* pZeichnungen = dynamic_cast<CBlattZeichnungen*>(Command(593));
+    auto* pZeichnungen = dynamic_cast<CBlattZeichnungen*>(Command(ID_ZEICH_PLATTENPLAN_MASCHINE));
     ASSERT_NE(pZeichnungen, nullptr);
     EXPECT_EQ(pZeichnungen->GetAnsicht(), 17);
     EXPECT_TRUE(pZeichnungen->IsSchwellenplanMaschine());
     EXPECT_EQ(pZeichnungen->GetSchwellenplanGeschoss(), CString("Attic"));
-    EXPECT_EQ(Command(559), pZeichnungen);
+    EXPECT_EQ(Command(ID_ZEICH_PLATTENPLAN), pZeichnungen);
     EXPECT_FALSE(pZeichnungen->IsSchwellenplanMaschine());
 }
 
 TEST_F(ViewCommandSheet, ReplacingSheetsKeepsTheProjectModifiedWithoutAsking)
 {
     m_pDoc->SetModifiedFlag(TRUE);
-    Command(33060);
-    Command(36292);
+    Command(ID_VIEW_TIMBER_SHEET);
+    Command(ID_VIEW_CONSTRUCTION_DRAWINGS);
     EXPECT_TRUE(m_pDoc->IsModified());
     EXPECT_EQ(OpenViews(), 1);
 }
@@ -389,7 +390,7 @@ TEST_F(ViewCommandSheet, ReplacingSheetsKeepsTheProjectModifiedWithoutAsking)
 TEST_F(ViewCommandSheet, PrivateMessagesOpenThe3DViewAndSendAMemberStillInTheProjectToTheMachine)
 {
     RecordingModel model;
-    Command(33060);
+    Command(ID_VIEW_TIMBER_SHEET);
     EXPECT_EQ(m_pFrame->SendMessage(2024), 0);
     AfxPumpMessages();
     ASSERT_TRUE(Aktiv()->IsKindOf(RUNTIME_CLASS(CBlatt3DAnsicht)));
@@ -503,9 +504,9 @@ TEST_F(ViewCommandSheet, ClosingASheetFrameCancelsTheDialogOverTheDialogBar)
     m_pFrame->ShowDialogOverDialogBar(&dialog, TRUE);
 
     // The next sheet closes the frame of the open one, which cancels the hosted dialog once.
-    ASSERT_NE(Command(33060), nullptr);
+    ASSERT_NE(Command(ID_VIEW_TIMBER_SHEET), nullptr);
     EXPECT_EQ(dialog.nCancels, 1);
-    ASSERT_NE(Command(36292), nullptr);
+    ASSERT_NE(Command(ID_VIEW_CONSTRUCTION_DRAWINGS), nullptr);
     EXPECT_EQ(dialog.nCancels, 1) << "a cancelled dialog is forgotten";
     dialog.DestroyWindow();
 }

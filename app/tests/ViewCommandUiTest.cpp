@@ -2,6 +2,8 @@
 #include "app/views/CommandUiRules.h"
 #include "app/views/ProjektModell.h"
 #include "model/groundplan/Bauvorhaben.h"
+#include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/SheetIds.h"
 
 #include "app/tests/DocumentTestSupport.h"
 #include "platform/ui/tests/RecordingCmdUI.h"
@@ -67,27 +69,27 @@ TEST(ViewCommandUi, AnEmptyProjectOffersOnlyWhatNeedsNoBuilding)
         const char* what;
     };
     const Case cases[] = {
-        {32788, false, "rafter profile needs a roof"},
-        {33358, false, "roof with measures needs a roof"},
-        {34113, false, "wall planes need walls"},
-        {34115, false, "joist plan needs floors"},
-        {33615, false, "single member needs members"},
-        {572, false, "member export needs members"},
-        {34423, false, "statics needs members"},
-        {133, false, "architecture needs storey content"},
-        {559, false, "plate plan needs storey content"},
-        {593, false, "machine plate plan needs storey content"},
-        {33565, false, "ground plan list needs a ground plan"},
-        {561, false, "steel head plate needs a head plate"},
-        {34205, false, "timber framing needs construction mode 2"},
-        {33343, true, "document command"},
-        {33467, true, "document command"},
-        {33490, true, "document command"},
-        {524, true, "project command"},
-        {33347, true, "3D view"},
-        {33348, true, "ground plan input"},
+        {ID_ZEICH_SPARRENPROFIL, false, "rafter profile needs a roof"},
+        {ID_VIEW_ROOF, false, "roof with measures needs a roof"},
+        {ID_VIEW_WALL_PLANES_M, false, "wall planes need walls"},
+        {ID_VIEW_JOISTS, false, "joist plan needs floors"},
+        {ID_ZEICH_EINZELSTAB_2D, false, "single member needs members"},
+        {ID_SEND_MACHINE_6, false, "member export needs members"},
+        {ID_EDIT_STATICS, false, "statics needs members"},
+        {ID_EDIT_ARCHITECTURE, false, "architecture needs storey content"},
+        {ID_ZEICH_PLATTENPLAN, false, "plate plan needs storey content"},
+        {ID_ZEICH_PLATTENPLAN_MASCHINE, false, "machine plate plan needs storey content"},
+        {ID_LIST_GROUND_PLAN, false, "ground plan list needs a ground plan"},
+        {ID_ZEICH_KOPFPLATTE, false, "steel head plate needs a head plate"},
+        {ID_EDIT_TIMBER_FRAMING, false, "timber framing needs construction mode 2"},
+        {ID_VIEW_REFRESH, true, "document command"},
+        {ID_EDIT_PROJECT_INFO, true, "document command"},
+        {ID_EDIT_CHIMNEY, true, "document command"},
+        {ID_FILE_OPEN_IN, true, "project command"},
+        {ID_VIEW_3D, true, "3D view"},
+        {ID_EDIT_GROUND_NUMERIC, true, "ground plan input"},
         {36030, true, "always"},
-        {41009, true, "always"},
+        {ID_LISTE_DRUCKEN, true, "always"},
     };
     for (const Case& c : cases)
     {
@@ -113,9 +115,9 @@ TEST(ViewCommandUi, TheConstructionModeSwitchesTimberFramingAgainstTheTimberMacr
         lage.projekt.m_Konstruktionsart = Int(nModus);
         lage.modell.nHausseiten = 4;
         lage.pBlatt = std::make_unique<CBlatt3DAnsicht>();
-        EXPECT_EQ(Update(34205, lage).enabled, nModus == 2) << nModus;
-        EXPECT_EQ(Update(20096, lage).enabled, nModus == 2) << nModus;
-        EXPECT_EQ(Update(34008, lage).enabled, nModus == 1) << nModus;
+        EXPECT_EQ(Update(ID_EDIT_TIMBER_FRAMING, lage).enabled, nModus == 2) << nModus;
+        EXPECT_EQ(Update(ID_VIEW_LIST_FRAMING, lage).enabled, nModus == 2) << nModus;
+        EXPECT_EQ(Update(ID_3D_HOLZMAKROS, lage).enabled, nModus == 1) << nModus;
     }
 }
 
@@ -125,22 +127,22 @@ TEST(ViewCommandUi, StoreyContentOpensArchitectureAndPlatePlans)
     FuegeGeschossHinzu(lage.projekt, "Ground floor", 1);
     for (UINT nID : {133u, 559u, 593u})
         EXPECT_EQ(Update(nID, lage).enabled, true) << nID;
-    EXPECT_EQ(Update(133, lage).checked, 0) << "the architecture sheet is not open";
+    EXPECT_EQ(Update(ID_EDIT_ARCHITECTURE, lage).checked, 0) << "the architecture sheet is not open";
 }
 
 TEST(ViewCommandUi, AnInsertEntryNeedsTheActiveSectionOfTheLayoutSheet)
 {
     Lage lage;
     lage.modell.bDach = true;
-    EXPECT_EQ(Update(33358, lage).enabled, true) << "the view command itself";
-    CRecordingCmdUI insert = Update(36303, lage);
+    EXPECT_EQ(Update(ID_VIEW_ROOF, lage).enabled, true) << "the view command itself";
+    CRecordingCmdUI insert = Update(ID_ZV_ROOF, lage);
     EXPECT_EQ(insert.enabled, false);
 
     lage.pBlatt = std::make_unique<CBlattZV>();
-    EXPECT_EQ(Update(36303, lage).enabled, false) << "layout sheet without an active section";
+    EXPECT_EQ(Update(ID_ZV_ROOF, lage).enabled, false) << "layout sheet without an active section";
 
     lage.pBlatt = std::make_unique<LayoutWithSection>();
-    insert = Update(36303, lage);
+    insert = Update(ID_ZV_ROOF, lage);
     EXPECT_EQ(insert.enabled, true);
     EXPECT_EQ(insert.m_nID, 33358u) << "decided as its view command";
     // Section E-E of the insert menu is the architecture sheet's section E-E.
@@ -151,51 +153,51 @@ TEST(ViewCommandUi, The3DViewIsCheckedOnlyInItsOwnMode)
 {
     Lage lage;
     lage.pBlatt = std::make_unique<CBlatt3DAnsicht>();
-    EXPECT_EQ(Update(33347, lage).checked, 1);
+    EXPECT_EQ(Update(ID_VIEW_3D, lage).checked, 1);
     lage.pBlatt->SetAnsicht(1);
-    EXPECT_EQ(Update(33347, lage).checked, 0);
-    EXPECT_EQ(Update(33348, lage).checked, 0);
+    EXPECT_EQ(Update(ID_VIEW_3D, lage).checked, 0);
+    EXPECT_EQ(Update(ID_EDIT_GROUND_NUMERIC, lage).checked, 0);
 }
 
 TEST(ViewCommandUi, StaticsIsOffWhileTheStaticsSheetIsOpen)
 {
     Lage lage;
     lage.modell.bHolz = true;
-    EXPECT_EQ(Update(34423, lage).enabled, true);
+    EXPECT_EQ(Update(ID_EDIT_STATICS, lage).enabled, true);
     lage.pBlatt = std::make_unique<CStatikBlatt>();
-    EXPECT_EQ(Update(34423, lage).enabled, false);
+    EXPECT_EQ(Update(ID_EDIT_STATICS, lage).enabled, false);
 }
 
 TEST(ViewCommandUi, TrussesNeedTheTestSwitch)
 {
     Lage lage;
-    EXPECT_EQ(Update(36136, lage).enabled, false);
+    EXPECT_EQ(Update(ID_EDIT_TRUSS, lage).enabled, false);
     lage.bBinderTest = true;
-    EXPECT_EQ(Update(36136, lage).enabled, true);
+    EXPECT_EQ(Update(ID_EDIT_TRUSS, lage).enabled, true);
 }
 
 TEST(ViewCommandUi, BarCommandsAreCheckedByTheirBarsVisibility)
 {
     Lage lage;
     lage.nSichtbar = ID_TOOLBAR_MEASURE;
-    const CRecordingCmdUI measure = Update(33940, lage);
+    const CRecordingCmdUI measure = Update(ID_VIEW_MEASURE_BAR, lage);
     EXPECT_EQ(measure.checked, 1);
     EXPECT_FALSE(measure.enabled.has_value()) << "left to the command's own handler";
-    EXPECT_EQ(Update(33941, lage).checked, 0);
-    const CRecordingCmdUI positioning = Update(34533, lage);
+    EXPECT_EQ(Update(ID_VIEW_STATUS_BAR_TOGGLE, lage).checked, 0);
+    const CRecordingCmdUI positioning = Update(ID_VIEW_POSITIONING_BAR, lage);
     EXPECT_EQ(positioning.enabled, true);
     EXPECT_EQ(positioning.checked, 0);
     // Without a sheet there is no special tool bar to toggle.
-    EXPECT_EQ(Update(33942, lage).enabled, false);
+    EXPECT_EQ(Update(ID_VIEW_SPECIAL_TOOLBAR, lage).enabled, false);
 }
 
 TEST(ViewCommandUi, OtherIdsAreLeftAlone)
 {
     const Lage lage;
-    CRecordingCmdUI ui(57600);
+    CRecordingCmdUI ui(ID_FILE_NEW);
     EXPECT_FALSE(UpdateCommandUi(ui, lage));
     EXPECT_FALSE(ui.enabled.has_value());
-    EXPECT_FALSE(IsCommandUiId(33060));
-    EXPECT_TRUE(IsCommandUiId(36301));
+    EXPECT_FALSE(IsCommandUiId(ID_VIEW_TIMBER_SHEET));
+    EXPECT_TRUE(IsCommandUiId(ID_ZV_3D));
 }
 } // namespace

@@ -7,6 +7,7 @@
 #include "model/groundplan/Geschoss.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/FrameIds.h"
+#include "sprache/common/ids/SheetIds.h"
 
 #include <algorithm>
 #include <vector>
@@ -51,42 +52,76 @@ struct Zeile
 const std::vector<Zeile>& Regeln()
 {
     static const std::vector<Zeile> regeln = {
-        {{33343, 33467, 33490, 33708, 34045, 34111, 34225, 34332, 34455, 36031, 36067, 36292, 20097},
+        {{ID_VIEW_REFRESH, ID_EDIT_PROJECT_INFO, ID_EDIT_CHIMNEY, ID_DXF_LAYER, ID_SETTINGS_MACHINE,
+          ID_EDIT_JOISTS, ID_EXPORT_HWS, ID_LAYOUT_PRINTER_SETUP, ID_LIST_WINDOWS_DOORS, ID_MAIL_PROJECT,
+          ID_VIEW_STATICS_LOADS, ID_VIEW_CONSTRUCTION_DRAWINGS, ID_VIEW_LIST_LIVING_AREA},
          [](CCmdUI& ui, const Fragen& f) { ui.Enable(f.D()); }},
-        {{524, 36047}, [](CCmdUI& ui, const Fragen& f) { ui.Enable(f.P()); }},
-        {{13240, 32788, 33008, 33349, 33358, 33481, 33563, 33594, 33614, 33709, 33939, 33955, 34019, 34035,
-          34097, 34129, 34213, 34226, 34231, 34248, 34272, 34296, 34385, 36068, 36069, 36239, 36280},
+        {{ID_FILE_OPEN_IN, ID_EDIT_QUANTITIES}, [](CCmdUI& ui, const Fragen& f) { ui.Enable(f.P()); }},
+        {{ID_EXPORT_DACHKONSTRUKTION,
+          ID_ZEICH_SPARRENPROFIL,
+          ID_ZEICH_GRAT,
+          ID_EDIT_ROOF_TIMBER,
+          ID_VIEW_ROOF,
+          ID_EDIT_EAVES,
+          ID_LIST_RAFTERS,
+          ID_ZEICH_GAUPE,
+          ID_ZEICH_PFETTENPLAN,
+          ID_EDIT_DORMER,
+          ID_EXPORT_DNS,
+          ID_ZEICH_KAEMPFER,
+          ID_VIEW_ROOF_PLANES,
+          ID_EXPORT_DDS,
+          ID_ZEICH_STREBENBOCK,
+          ID_EDIT_BOARDING,
+          ID_3D_EINZELFLAECHE,
+          ID_LIST_QUANTITIES,
+          ID_3D_DRAUFSICHT,
+          ID_LIST_ROOF_PLANES,
+          ID_EXPORT_ISB,
+          ID_3D_DRAUFSICHT_MASCHINE,
+          ID_ZEICH_DACHFLAECHENPROFIL,
+          ID_VIEW_STATICS_PLANE_NUMBERS,
+          ID_VIEW_STATICS_WIND_LOAD,
+          ID_LIST_STEEL,
+          ID_VIEW_ROOF_M},
          [](CCmdUI& ui, const Fragen& f) { ui.Enable(f.D() && f.Dach()); }},
-        {{2392, 33615, 33616, 33727, 33818, 34330, 34331, 34340},
+        {{ID_HOLZLISTE_ERZEUGEN, ID_ZEICH_EINZELSTAB_2D, ID_ZEICH_EINZELSTAB_3D, ID_EDIT_CAM, ID_VIEW_3D_HOLZ,
+          ID_QORVIN_SICHTBARE_HOELZER, ID_QORVIN_ALLE_HOELZER, ID_QORVIN_OHNE_LATTEN},
          [](CCmdUI& ui, const Fragen& f) { ui.Enable(f.Holz()); }},
-        {{572, 675, 34076, 34077, 34086, 34220, 34221, 34261, 34362},
+        {{ID_SEND_MACHINE_6, ID_SEND_MACHINE_10, ID_SEND_MACHINE_1, ID_SEND_MACHINE_2, ID_SEND_MACHINE_6_B,
+          ID_SEND_MACHINE_4, ID_SEND_MACHINE_5, ID_SEND_MACHINE_OTHER, ID_SEND_MACHINE_3},
          [](CCmdUI& ui, const Fragen& f) { ui.Enable(f.D() && f.Holz()); }},
-        {{34423},
+        {{ID_EDIT_STATICS},
          [](CCmdUI& ui, const Fragen& f)
          { ui.Enable(f.D() && !f.SIst(RUNTIME_CLASS(CStatikBlatt)) && f.Holz()); }},
-        {{33491, 33671}, [](CCmdUI& ui, const Fragen& f) { ui.Enable(f.D() && (f.Dach() || f.Wand())); }},
-        {{33611},
+        {{ID_EDIT_WINDOWS_DOORS, ID_VIEW_SECTION},
+         [](CCmdUI& ui, const Fragen& f) { ui.Enable(f.D() && (f.Dach() || f.Wand())); }},
+        {{ID_EXPORT_DXF_2D},
          [](CCmdUI& ui, const Fragen& f) { ui.Enable(f.D() && (f.Dach() || f.Wand() || f.Boden())); }},
-        {{33612},
+        {{ID_EXPORT_DXF_3D},
          [](CCmdUI& ui, const Fragen& f)
          {
              const CArbeitsBereich* pBereich = f.S() ? f.S()->GetAktiverBereich() : nullptr;
              ui.Enable(f.D() && pBereich && pBereich->IsZeichnung3D() && (f.Dach() || f.Wand() || f.Boden()));
          }},
-        {{33839, 34099, 34109, 34367, 36123, 36281},
+        {{ID_EDIT_WALL_TIMBER, ID_VIEW_WALL_PLANES, ID_VIEW_WALL_PLANES_LIST, ID_VIEW_WALLS_ALL,
+          ID_VIEW_CONSTRUCTION, ID_VIEW_FLOOR_GROUND},
          [](CCmdUI& ui, const Fragen& f) { ui.Enable(f.D() && (f.M().IsGaupeImGeschoss() || f.Wand())); }},
-        {{34113, 34271, 36125}, [](CCmdUI& ui, const Fragen& f) { ui.Enable(f.D() && f.Wand()); }},
-        {{33841, 34115, 34192}, [](CCmdUI& ui, const Fragen& f) { ui.Enable(f.D() && f.Boden()); }},
-        {{34198, 34219}, [](CCmdUI& ui, const Fragen& f) { ui.Enable(f.D() && (f.Boden() || f.Wand())); }},
-        {{33675},
+        {{ID_VIEW_WALL_PLANES_M, ID_EDIT_WALL_PLANE, ID_VIEW_CONSTRUCTION_M},
+         [](CCmdUI& ui, const Fragen& f) { ui.Enable(f.D() && f.Wand()); }},
+        {{ID_EDIT_FLOOR_TIMBER, ID_VIEW_JOISTS, ID_VIEW_JOISTS_M},
+         [](CCmdUI& ui, const Fragen& f) { ui.Enable(f.D() && f.Boden()); }},
+        {{ID_LIST_WALL_PLANES, ID_LIST_WALL_FLOOR_TIMBER},
+         [](CCmdUI& ui, const Fragen& f) { ui.Enable(f.D() && (f.Boden() || f.Wand())); }},
+        {{ID_ROOF_OPTIMIZE},
          [](CCmdUI& ui, const Fragen& f)
          { ui.Enable(f.D() && !f.SIst(RUNTIME_CLASS(COptEdit)) && f.Dach()); }},
-        {{33744},
+        {{ID_EDIT_LATHS},
          [](CCmdUI& ui, const Fragen& f)
          { ui.Enable(f.D() && !f.SIst(RUNTIME_CLASS(CSchichtEdit)) && f.Dach()); }},
-        {{33433},
+        {{ID_GRAPHICS_TEXT_SCALE},
          [](CCmdUI& ui, const Fragen& f) { ui.Enable(f.D() && !f.SIst(RUNTIME_CLASS(CBlattListenBase))); }},
-        {{33565},
+        {{ID_LIST_GROUND_PLAN},
          [](CCmdUI& ui, const Fragen& f) { ui.Enable(f.D() && f.M().GetGrundrisseAktivesGeschoss() > 0); }},
         // The mirror works on the wall sheet's storey; a wall sheet it opens starts on the roof ground.
         {{ID_EDIT_MIRROR_GROUND},
@@ -97,37 +132,38 @@ const std::vector<Zeile>& Regeln()
              ui.Enable(f.D() && (pWand ? pGeschoss && pGeschoss->GetAnzahlHausGruende() > 0
                                        : f.M().GetGrundrisseAktivesGeschoss() > 0));
          }},
-        {{33954},
+        {{ID_ROOF_DESIGN_CHANGE},
          [](CCmdUI& ui, const Fragen& f) {
              ui.Enable(!f.SIst(RUNTIME_CLASS(CDachEditBlatt)) && f.P() &&
                        f.M().GetGrundrisseAktivesGeschoss() > 0);
          }},
-        {{33953, 33989},
+        {{ID_3D_DACHMAKRO, ID_3D_GAUPENMAKRO},
          [](CCmdUI& ui, const Fragen& f) {
              ui.Enable(f.SIst(RUNTIME_CLASS(CBlatt3DAnsicht)) && f.P() &&
                        f.M().GetHausseitenAktivesGeschoss() > 0);
          }},
-        {{34008},
+        {{ID_3D_HOLZMAKROS},
          [](CCmdUI& ui, const Fragen& f)
          {
              ui.Enable(f.SIst(RUNTIME_CLASS(CBlatt3DAnsicht)) && f.P() && !f.Modus2() &&
                        f.M().GetHausseitenAktivesGeschoss() > 0);
          }},
-        {{20096}, [](CCmdUI& ui, const Fragen& f) { ui.Enable(f.D() && f.Modus2()); }},
-        {{34205},
+        {{ID_VIEW_LIST_FRAMING}, [](CCmdUI& ui, const Fragen& f) { ui.Enable(f.D() && f.Modus2()); }},
+        {{ID_EDIT_TIMBER_FRAMING},
          [](CCmdUI& ui, const Fragen& f)
          {
              ui.Enable(f.D() && f.P() && f.Modus2());
              ui.SetCheck(f.SIst(RUNTIME_CLASS(CBlattHRB)));
          }},
-        {{559, 593}, [](CCmdUI& ui, const Fragen& f) { ui.Enable(f.D() && f.P() && f.Inhalt()); }},
-        {{133},
+        {{ID_ZEICH_PLATTENPLAN, ID_ZEICH_PLATTENPLAN_MASCHINE},
+         [](CCmdUI& ui, const Fragen& f) { ui.Enable(f.D() && f.P() && f.Inhalt()); }},
+        {{ID_EDIT_ARCHITECTURE},
          [](CCmdUI& ui, const Fragen& f)
          {
              ui.Enable(f.P() && f.Inhalt() && f.D());
              ui.SetCheck(f.SIst(RUNTIME_CLASS(CBlattArchitektur)));
          }},
-        {{558},
+        {{ID_VIEW_OPENGL_TOGGLE},
          [](CCmdUI& ui, const Fragen& f)
          {
              const CArbeitsBereich* pBereich = f.S() ? f.S()->GetAktiverBereich() : nullptr;
@@ -135,9 +171,12 @@ const std::vector<Zeile>& Regeln()
                  ui.SetCheck(pBereich->GetOpenGL() ? 1 : 0);
              ui.Enable(f.P() && pBereich && f.Lage().HatFarbbildschirm());
          }},
-        {{561}, [](CCmdUI& ui, const Fragen& f) { ui.Enable(f.M().IsKopfplatteVorhanden()); }},
-        {{34222, 34223}, [](CCmdUI& ui, const Fragen& f) { ui.Enable(f.M().IsPfannenSchichtVorhanden()); }},
-        {{34224, 34262}, [](CCmdUI& ui, const Fragen& f) { ui.Enable(f.M().IsSchichtDachVorhanden()); }},
+        {{ID_ZEICH_KOPFPLATTE},
+         [](CCmdUI& ui, const Fragen& f) { ui.Enable(f.M().IsKopfplatteVorhanden()); }},
+        {{ID_LIST_LATHS_SINGLE, ID_LIST_LATHS_ALL},
+         [](CCmdUI& ui, const Fragen& f) { ui.Enable(f.M().IsPfannenSchichtVorhanden()); }},
+        {{ID_VIEW_ADDITIONAL_LAYER, ID_LIST_ADDITIONAL_LAYER},
+         [](CCmdUI& ui, const Fragen& f) { ui.Enable(f.M().IsSchichtDachVorhanden()); }},
         {{ID_VIEW_3D},
          [](CCmdUI& ui, const Fragen& f)
          {
@@ -157,25 +196,25 @@ const std::vector<Zeile>& Regeln()
              ui.Enable(f.D());
              ui.SetCheck(f.SIst(RUNTIME_CLASS(CBlattWand)));
          }},
-        {{33940},
+        {{ID_VIEW_MEASURE_BAR},
          [](CCmdUI& ui, const Fragen& f) { ui.SetCheck(f.Lage().IsLeisteSichtbar(ID_TOOLBAR_MEASURE)); }},
-        {{33941},
+        {{ID_VIEW_STATUS_BAR_TOGGLE},
          [](CCmdUI& ui, const Fragen& f) { ui.SetCheck(f.Lage().IsLeisteSichtbar(ID_VIEW_STATUS_BAR)); }},
-        {{34534},
+        {{ID_VIEW_NAVIGATION_BAR},
          [](CCmdUI& ui, const Fragen& f) { ui.SetCheck(f.Lage().IsLeisteSichtbar(ID_TOOLBAR_NAVIGATION)); }},
-        {{34533},
+        {{ID_VIEW_POSITIONING_BAR},
          [](CCmdUI& ui, const Fragen& f)
          {
              ui.Enable();
              ui.SetCheck(f.Lage().IsLeisteSichtbar(ID_TOOLBAR_POSITIONING));
          }},
-        {{34540},
+        {{ID_VIEW_CAD_BAR},
          [](CCmdUI& ui, const Fragen& f)
          {
              ui.Enable();
              ui.SetCheck(f.Lage().IsLeisteSichtbar(ID_TOOLBAR_CAD));
          }},
-        {{33942},
+        {{ID_VIEW_SPECIAL_TOOLBAR},
          [](CCmdUI& ui, const Fragen& f)
          {
              const int nId = f.S() ? f.S()->GetSpecialToolbarId() : 0;
@@ -183,11 +222,14 @@ const std::vector<Zeile>& Regeln()
              if (f.D() && SonderLeiste(nId) != 0)
                  ui.SetCheck(f.Lage().IsLeisteSichtbar(SonderLeiste(nId)));
          }},
-        {{36136}, [](CCmdUI& ui, const Fragen& f) { ui.Enable(f.Lage().IsBinderTest()); }},
+        {{ID_EDIT_TRUSS}, [](CCmdUI& ui, const Fragen& f) { ui.Enable(f.Lage().IsBinderTest()); }},
         // The status panes.
-        {{32790, 32791, 32792, 32793, 32794}, [](CCmdUI& ui, const Fragen&) { ui.Enable(); }},
-        {{36030, 39, 495, 580, 1239, 33361, 33464, 33466, 33832, 34467, 36201, 36243, 36244, 36245, 36324,
-          36337, 41009},
+        {{ID_INDICATOR_ANGLE_1, ID_INDICATOR_ANGLE_2, ID_INDICATOR_SCALE, ID_INDICATOR_X, ID_INDICATOR_Y},
+         [](CCmdUI& ui, const Fragen&) { ui.Enable(); }},
+        {{36030, 39, ID_PRINTER_MANAGER, ID_EDIT_FREE_TIMBER, ID_INPUT_KOPPELPFETTEN,
+          ID_ZEICHNUNG_EINSTELLUNGEN, ID_EINZELHOLZ_SCHNITTE, ID_EINZELSPARREN_TABELLE, ID_SETTINGS_GENERAL,
+          ID_SETTINGS_PROJECT, ID_DXF_LOESCHEN, ID_DXF_URSPRUNG, ID_DXF_AN_LINIE, ID_DXF_DREHEN_90,
+          ID_QORVIN_OHNE_HOLZ, ID_LIST_JOISTS, ID_LISTE_DRUCKEN},
          [](CCmdUI& ui, const Fragen&) { ui.Enable(); }},
     };
     return regeln;
@@ -207,13 +249,13 @@ UINT SonderLeiste(int nSpecialToolbarId)
     switch (nSpecialToolbarId)
     {
     case 382:
-        return 59397;
+        return ID_TOOLBAR_3D;
     case 385:
-        return 59398;
+        return ID_TOOLBAR_TIMBER;
     case 386:
-        return 59401;
+        return ID_TOOLBAR_ARCHITECTURE;
     case 388:
-        return 59402;
+        return ID_TOOLBAR_WALL;
     default:
         return 0;
     }

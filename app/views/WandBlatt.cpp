@@ -15,6 +15,7 @@
 #include "platform/ui/CmdTarget.h"
 #include "sheets/tools/WZHausgrundSpiegeln.h"
 #include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/GroundPlanIds.h"
 
 #include <cmath>
 
@@ -28,9 +29,19 @@ constexpr WORD kSeitenStift = 6;
 constexpr WORD kSeitenLayer = 9;
 
 // The commands of the polygon menus that the sheet hands to its tool.
-constexpr UINT kPolygonBefehle[] = {33679, 33685, 33686, 33687, 33688, 33691, 33694, 33695, 33698,
-                                    33701, 33703, 33704, 33705, 33706, 33713, 33714, 33715, 33758,
-                                    34007, 34217, 34370, 34387, 34468, 36312, 36322, 36323};
+constexpr UINT kPolygonBefehle[] = {ID_PE_GRUND_ERSTELLEN,  ID_PE_LOESCHEN,
+                                    ID_PE_POLYGON_LOESCHEN, ID_PE_POLYGON_SCHLIESSEN,
+                                    ID_PE_FREI_1,           ID_PE_FREI_2,
+                                    ID_PE_BEARBEITEN,       ID_PE_KANTE_BEARBEITEN,
+                                    ID_PE_FREI_3,           ID_PE_PUNKT_SCHIEBEN,
+                                    ID_PE_INNENWAND_NEU,    ID_PE_FREI_4,
+                                    ID_PE_FREI_5,           ID_PE_FREI_6,
+                                    ID_PE_PARALLEL,         ID_PE_KANTE_ANHAENGEN,
+                                    ID_PE_PUNKT_EINFUEGEN,  ID_PE_KANTE_LOESCHEN,
+                                    ID_PE_VORHERIGE,        ID_PE_PUNKT_WERTE,
+                                    ID_PE_WANDHOEHE,        ID_PE_INNENWAND_ANHAENGEN,
+                                    ID_PE_INNENWAND_PUNKTE, ID_PE_POLYGON_GRUND,
+                                    ID_PE_SEITE_TEILEN,     ID_PE_INNENWAND_TEILEN};
 
 bool IstPolygonBefehl(UINT nId)
 {

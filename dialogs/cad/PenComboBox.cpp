@@ -5,6 +5,7 @@
 #include "graphics/pens/Stift.h"
 #include "platform/gdi/DC.h"
 #include "platform/ui/OwnerDraw.h"
+#include "sprache/common/ids/GraphicsIds.h"
 
 #include <algorithm>
 #include <iterator>
@@ -29,10 +30,69 @@ bool Gewaehlt(const DRAWITEMSTRUCT& item)
 }
 } // namespace
 
-const int CLayerComboBox::kTabelle[kEintraege] = {
-    -13178, 2,  3,  4,  9,      17, 14, 21, 43, 44, -13182, 50, 49, 64, -13179, 5,  6,  7,  46, 8,  10,
-    12,     13, 18, 31, 19,     37, 36, -13181, 40, 41, 48, 42, 47, 57, 58, 59, 60, 61, -13183, 51, 52,
-    53,     54, 55, 56, -13180, 33, 20, 32, 24, 25, 26, 27, 38, 39, 34, 28, 30, 29, 45, -13184, 1};
+const int CLayerComboBox::kTabelle[kEintraege] = {-IDS_LAYER_GRUPPE_ALLGEMEIN,
+                                                  2,
+                                                  3,
+                                                  4,
+                                                  9,
+                                                  17,
+                                                  14,
+                                                  21,
+                                                  43,
+                                                  44,
+                                                  -IDS_LAYER_GRUPPE_ARCHITEKTUR,
+                                                  50,
+                                                  49,
+                                                  64,
+                                                  -IDS_LAYER_GRUPPE_DACH,
+                                                  5,
+                                                  6,
+                                                  7,
+                                                  46,
+                                                  8,
+                                                  10,
+                                                  12,
+                                                  13,
+                                                  18,
+                                                  31,
+                                                  19,
+                                                  37,
+                                                  36,
+                                                  -IDS_LAYER_GRUPPE_HRB,
+                                                  40,
+                                                  41,
+                                                  48,
+                                                  42,
+                                                  47,
+                                                  57,
+                                                  58,
+                                                  59,
+                                                  60,
+                                                  61,
+                                                  -IDS_LAYER_GRUPPE_STATIK,
+                                                  51,
+                                                  52,
+                                                  53,
+                                                  54,
+                                                  55,
+                                                  56,
+                                                  -IDS_LAYER_GRUPPE_WAND_BODEN,
+                                                  33,
+                                                  20,
+                                                  32,
+                                                  24,
+                                                  25,
+                                                  26,
+                                                  27,
+                                                  38,
+                                                  39,
+                                                  34,
+                                                  28,
+                                                  30,
+                                                  29,
+                                                  45,
+                                                  -IDS_LAYER_GRUPPE_WEITERE,
+                                                  1};
 
 int CLayerComboBox::IndexVon(int nLayer)
 {

@@ -14,11 +14,11 @@ class CDlgZKopfAppend : public CDlgTamrol
 public:
     static constexpr UINT IDD = IDD_ZKOPF_ANHAENGEN;
     // Each id is also the language string of its tip.
-    static constexpr int kHoehe = 13261;
-    static constexpr int kAnzahl = 13262;
-    static constexpr int kAnzahlDreher = 13243;
+    static constexpr int kHoehe = IDS_ZKOPF_ZEILENHOEHE;
+    static constexpr int kAnzahl = IDS_ZKOPF_ZEILENANZAHL;
+    static constexpr int kAnzahlDreher = IDS_ZKOPF_ANZAHL_DREHER;
     // Bound like the others but not used: the rows take the block's width.
-    static constexpr int kBreite = 13267;
+    static constexpr int kBreite = IDS_ZKOPF_ZEILENBREITE;
 
     explicit CDlgZKopfAppend(CWnd* pParent);
 

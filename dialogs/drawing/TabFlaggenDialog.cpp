@@ -2,6 +2,7 @@
 
 #include "platform/base/MessageBox.h"
 #include "platform/ui/Controls.h"
+#include "sprache/common/ids/GraphicsIds.h"
 #include "values/text/LanguageStrings.h"
 
 #include <algorithm>
@@ -9,7 +10,10 @@
 
 namespace
 {
-constexpr UINT kTabTexte[CTabFlaggenDialog::kTabs] = {3281, 3282, 3488, 3283, 3386, 3415, 3416, 3501};
+constexpr UINT kTabTexte[CTabFlaggenDialog::kTabs] = {IDS_FLAGGEN_TAB_ALLGEMEIN,  IDS_FLAGGEN_TAB_DACH,
+                                                      IDS_FLAGGEN_TAB_DACHAUFBAU, IDS_FLAGGEN_TAB_WAND_BODEN,
+                                                      IDS_FLAGGEN_TAB_HRB,        IDS_FLAGGEN_TAB_ARCHITEKTUR,
+                                                      IDS_FLAGGEN_TAB_STATIK,     IDS_FLAGGEN_TAB_FLAECHEN};
 // The layers of each tab's rows; the slots after the last are empty.
 constexpr int kTabLayer[CTabFlaggenDialog::kTabs][CTabFlaggenDialog::kZeilen] = {
     {2, 3, 4, 63, 9, 17, 14, 23, 21, 43, 44, 71, 72, -1, -1, -1, -1, -1, -1, -1},

@@ -1,6 +1,7 @@
 #include "dialogs/exchange/DlgGrafikExport.h"
 
 #include "graphics/pictures/Pic.h"
+#include "sprache/common/ids/SheetIds.h"
 
 #include <algorithm>
 #include <iterator>
@@ -13,7 +14,8 @@ struct Typ
     int nTyp;
     UINT nText;
 };
-constexpr Typ kTypen[] = {{CPic::kBmp, 13211}, {CPic::kJpeg, 13212}, {CPic::kPcx, 13213}};
+constexpr Typ kTypen[] = {
+    {CPic::kBmp, IDS_GRAFIK_TYP_BMP}, {CPic::kJpeg, IDS_GRAFIK_TYP_JPEG}, {CPic::kPcx, IDS_GRAFIK_TYP_PCX}};
 constexpr int kErsterTyp = 1;
 // The fixed sizes beside the window's own.
 struct Groesse

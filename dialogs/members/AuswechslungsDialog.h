@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/RefPointer.h"
+#include "sprache/common/ids/OpeningIds.h"
 #include "values/Int.h"
 #include "values/RangePos.h"
 #include "values/String.h"
@@ -22,17 +23,17 @@ class CAuswechslungsDialog : public CDialogTarget
 public:
     enum : UINT
     {
-        kRahmenTextur = 40675,
-        kRahmenTransparenz = 40676,
-        kRahmenFaktor = 40677,
-        kFluegelTextur = 40678,
-        kGestreckt = 40679,
-        kFluegelTransparenz = 40680,
-        kFluegelFaktor = 40681,
-        kLeibungTextur = 40682,
-        kLeibungTransparenz = 40683,
-        kLeibungFaktor = 40684,
-        kName = 40685
+        kRahmenTextur = IDS_OEFFNUNG_RAHMEN_TEXTUR,
+        kRahmenTransparenz = IDS_OEFFNUNG_RAHMEN_TRANSPARENZ,
+        kRahmenFaktor = IDS_OEFFNUNG_RAHMEN_FAKTOR,
+        kFluegelTextur = IDS_OEFFNUNG_FLUEGEL_TEXTUR,
+        kGestreckt = IDS_OEFFNUNG_GESTRECKT,
+        kFluegelTransparenz = IDS_OEFFNUNG_FLUEGEL_TRANSPARENZ,
+        kFluegelFaktor = IDS_OEFFNUNG_FLUEGEL_FAKTOR,
+        kLeibungTextur = IDS_OEFFNUNG_LEIBUNG_TEXTUR,
+        kLeibungTransparenz = IDS_OEFFNUNG_LEIBUNG_TRANSPARENZ,
+        kLeibungFaktor = IDS_OEFFNUNG_LEIBUNG_FAKTOR,
+        kName = IDS_OEFFNUNG_NAME
     };
     // The label of the stretched item when its text cannot be had.
     static constexpr LPCTSTR kGestrecktWorte = "Tür/Fenster-Angespannt/Gekachelt";

@@ -9,6 +9,9 @@
 #pragma once
 
 #include "core/RefPointer.h"
+#include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/ComputationIds.h"
+#include "sprache/common/ids/HolzDialogIds.h"
 #include "values/Double.h"
 #include "values/Int.h"
 #include "values/Listptr.h"
@@ -24,22 +27,22 @@ public:
     // The dialog's items.
     enum : UINT
     {
-        kQuerschnitt = 40561,
-        kLayer = 40657,
-        kStift = 40658,
-        kGeschoss = 40662,
-        kBenutzerArt = 40660,
-        kKerven = 40661,
-        kBreite = 40014,
-        kStaerke = 40666,
-        kLaenge = 40667,
-        kStueckNummer = 40668,
-        kTeilungsPosition = 40669,
-        kKollisionen = 40670,
-        kBearbeitungen = 40671,
-        kTransparenz = 40672,
-        kTexturFaktor = 40673,
-        kTextur = 40674
+        kQuerschnitt = IDS_ZANGEN_QUERSCHNITT,
+        kLayer = IDS_HOLZINFO_LAYER,
+        kStift = IDS_HOLZINFO_STIFT,
+        kGeschoss = IDS_HOLZINFO_GESCHOSS,
+        kBenutzerArt = IDS_HOLZINFO_BENUTZERART,
+        kKerven = IDS_HOLZINFO_KERVEN,
+        kBreite = IDS_HOLZINFO_BREITE,
+        kStaerke = IDS_HOLZINFO_STAERKE,
+        kLaenge = IDS_HOLZINFO_LAENGE,
+        kStueckNummer = IDS_HOLZINFO_STUECKNUMMER,
+        kTeilungsPosition = IDS_HOLZINFO_TEILUNGSPOSITION,
+        kKollisionen = IDS_HOLZINFO_KOLLISIONEN,
+        kBearbeitungen = IDS_HOLZINFO_BEARBEITUNGEN,
+        kTransparenz = IDS_HOLZINFO_TRANSPARENZ,
+        kTexturFaktor = IDS_HOLZINFO_TEXTURFAKTOR,
+        kTextur = IDS_HOLZINFO_TEXTUR
     };
     // The extra buttons (their numbers are their captions' texts too) and what each posts to the
     // main frame: message and command.
@@ -50,10 +53,10 @@ public:
         UINT nBefehl;
     };
     static constexpr SZusatzKnopf kKnoepfe[] = {
-        {239, 1027, 33615}, // "2D": the single-member 2D drawing
-        {240, 1028, 33616}, // "Profile": the single-member 3D drawings
-        {237, 1030, 33616}, // "Machine...": the transfer of the member
-        {238, 1029, 33818}  // "3D": the 3D view of chosen members
+        {IDS_HOLZINFO_2D, 1027, ID_ZEICH_EINZELSTAB_2D},       // "2D": the single-member 2D drawing
+        {IDS_HOLZINFO_PROFIL, 1028, ID_ZEICH_EINZELSTAB_3D},   // "Profile": the single-member 3D drawings
+        {IDS_HOLZINFO_MASCHINE, 1030, ID_ZEICH_EINZELSTAB_3D}, // "Machine...": the transfer of the member
+        {IDS_HOLZ_DIALOG_TITEL, 1029, ID_VIEW_3D_HOLZ}         // "3D": the 3D view of chosen members
     };
     // The storey name of a member without a storey.
     static constexpr LPCTSTR kKeinGeschoss = " - kein Geschoss - ";

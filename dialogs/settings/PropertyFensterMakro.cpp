@@ -26,10 +26,17 @@ constexpr int kGemeinsameItems[] = {10, 11, 12, 15, 16, 17};
 constexpr int kTextIds[kArtEdits] = {IDC_FM_TEXT_1, IDC_FM_TEXT_2, IDC_FM_TEXT_3,
                                      IDC_FM_TEXT_4, IDC_FM_TEXT_5, IDC_FM_TEXT_6};
 constexpr UINT kTexte[CPropertyFensterMakro::kArten][kArtEdits] = {
-    {1591, 1593, 1595, 0, 0, 0}, {1598, 1602, 1606, 1600, 1604, 1608}, {3358, 3359, 3360, 3361, 3335, 3337}};
-constexpr UINT kTabTexte[CPropertyFensterMakro::kArten] = {2115, 2116, 2117};
-constexpr UINT kStielGruppe[CPropertyFensterMakro::kArten] = {1991, 1991, 2118};
-constexpr UINT kErsteFutterArt[CPropertyFensterMakro::kArten] = {2029, 2024, 2024};
+    {IDS_FM_TUER_STURZ_BREITE, IDS_FM_TUER_STURZ_STAERKE, IDS_FM_TUER_STURZ_ABSTAND, 0, 0, 0},
+    {IDS_FM_FENSTER_STURZ_BREITE, IDS_FM_FENSTER_STURZ_STAERKE, IDS_FM_FENSTER_STURZ_ABSTAND,
+     IDS_FM_BRUESTUNG_BREITE, IDS_FM_BRUESTUNG_STAERKE, IDS_FM_BRUESTUNG_ABSTAND},
+    {IDS_FM_WECHSEL_BREITE, IDS_FM_WECHSEL_STAERKE, IDS_FM_WECHSEL_ABSTAND_OBEN, IDS_FM_WECHSEL_ABSTAND_UNTEN,
+     IDS_FM_ZUSATZWECHSEL_ABSTAND_OBEN, IDS_FM_ZUSATZWECHSEL_ABSTAND_UNTEN}};
+constexpr UINT kTabTexte[CPropertyFensterMakro::kArten] = {IDS_FM_TAB_TUEREN, IDS_FM_TAB_FENSTER,
+                                                           IDS_FM_TAB_DACHFENSTER};
+constexpr UINT kStielGruppe[CPropertyFensterMakro::kArten] = {IDS_FM_ZUSATZSTIEL, IDS_FM_ZUSATZSTIEL,
+                                                              IDS_FM_FESTE_SPARRENLAGE};
+constexpr UINT kErsteFutterArt[CPropertyFensterMakro::kArten] = {
+    IDS_FM_FUTTER_TUER_STURZ, IDS_FM_FUTTER_BRUESTUNG_STURZ, IDS_FM_FUTTER_BRUESTUNG_STURZ};
 
 // A radio group: its buttons in the order of their codes and its item; none checked is -1.
 struct SRadios

@@ -31,19 +31,19 @@ void Tell(UINT nTextId, const CString& folder)
 } // namespace
 
 const std::array<CPropertyPfade::SZeile, 13> CPropertyPfade::kZeilen = {{
-    {2231, 10, "UserDaten"},
-    {2232, 6, "Gaupen"},
-    {2233, 3, "Profilierungen"},
-    {2234, 4, "Fenstermakros"},
-    {2235, 5, "Türmakros"},
-    {2236, 2, "Eckmakros"},
-    {2280, 8, "Symbole"},
-    {13247, 12, "GrafikDaten"},
-    {13248, 13, "HWSDaten"},
-    {13249, 14, "QorvinDaten"},
-    {13250, 7, "DB_DATA"},
-    {13263, 15, "OpenIn"},
-    {13264, 16, "Texturen"},
+    {IDS_PFAD_USER_DATEN, 10, "UserDaten"},
+    {IDS_PFAD_GAUPEN, 6, "Gaupen"},
+    {IDS_PFAD_PROFILIERUNGEN, 3, "Profilierungen"},
+    {IDS_PFAD_FENSTERMAKROS, 4, "Fenstermakros"},
+    {IDS_PFAD_TUERMAKROS, 5, "Türmakros"},
+    {IDS_PFAD_ECKMAKROS, 2, "Eckmakros"},
+    {IDS_PFAD_SYMBOLE, 8, "Symbole"},
+    {IDS_PFAD_GRAFIK_DATEN, 12, "GrafikDaten"},
+    {IDS_PFAD_HWS_DATEN, 13, "HWSDaten"},
+    {IDS_PFAD_QORVIN_DATEN, 14, "QorvinDaten"},
+    {IDS_PFAD_DB_DATA, 7, "DB_DATA"},
+    {IDS_PFAD_OPEN_IN, 15, "OpenIn"},
+    {IDS_PFAD_TEXTUREN, 16, "Texturen"},
 }};
 
 BEGIN_MESSAGE_MAP(CPropertyPfade, CPropTamrol)

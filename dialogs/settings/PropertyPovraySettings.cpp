@@ -9,19 +9,19 @@
 #include <cstdlib>
 
 const std::array<CPropertyPovraySettings::SBild, 5> CPropertyPovraySettings::kDachbilder = {{
-    {14100, IDB_POV_PFANNE_ROT, "d_rot1.tga"},
-    {14101, IDB_POV_PFANNE_SCHWARZ, "d_schwa1.tga"},
-    {14102, IDB_POV_PFANNE_GRUEN, "d_gruen1.tga"},
-    {14103, IDB_POV_PFANNE_BLAU, "d_blau1.tga"},
-    {14104, IDB_POV_BIBER_ROT, "d_rot2.tga"},
+    {IDS_POV_PFANNE_ROT, IDB_POV_PFANNE_ROT, "d_rot1.tga"},
+    {IDS_POV_PFANNE_SCHWARZ, IDB_POV_PFANNE_SCHWARZ, "d_schwa1.tga"},
+    {IDS_POV_PFANNE_GRUEN, IDB_POV_PFANNE_GRUEN, "d_gruen1.tga"},
+    {IDS_POV_PFANNE_BLAU, IDB_POV_PFANNE_BLAU, "d_blau1.tga"},
+    {IDS_POV_BIBER_ROT, IDB_POV_BIBER_ROT, "d_rot2.tga"},
 }};
 
 const std::array<CPropertyPovraySettings::SBild, 5> CPropertyPovraySettings::kWandbilder = {{
-    {14105, IDB_POV_KLINKER, "1klink.tga"},
-    {14106, IDB_POV_PUTZ, "1putz.tga"},
-    {14107, IDB_POV_FACHWERK_KLINKER, "2klink.tga"},
-    {14108, IDB_POV_FACHWERK_PUTZ, "2putz.tga"},
-    {14109, IDB_POV_BRETTER, "3brett.tga"},
+    {IDS_POV_KLINKER, IDB_POV_KLINKER, "1klink.tga"},
+    {IDS_POV_PUTZ, IDB_POV_PUTZ, "1putz.tga"},
+    {IDS_POV_FACHWERK_KLINKER, IDB_POV_FACHWERK_KLINKER, "2klink.tga"},
+    {IDS_POV_FACHWERK_PUTZ, IDB_POV_FACHWERK_PUTZ, "2putz.tga"},
+    {IDS_POV_BRETTER, IDB_POV_BRETTER, "3brett.tga"},
 }};
 
 namespace

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "drawings/kinds/ArchitekturCache.h"
+#include "sprache/common/ids/DrawingIds.h"
 
 class CZeichnungArchAnsicht : public CArchitekturCacheZeichnung
 {
@@ -28,9 +29,11 @@ public:
         double dWinkel3;
     };
     static constexpr SAnsicht kAnsichten[kWinkel + 1] = {
-        {2332, 270.0, 90.0}, {2333, 90.0, 90.0},  {2330, 0.0, 90.0},
-        {2331, 180.0, 90.0}, {2334, 330.0, 60.0}, {2335, 30.0, 60.0},
-        {2336, 210.0, 60.0}, {2337, 150.0, 60.0}, {2338, 0.0, 90.0},
+        {IDS_ANSICHT_LINKS, 270.0, 90.0},        {IDS_ANSICHT_RECHTS, 90.0, 90.0},
+        {IDS_ANSICHT_VORNE, 0.0, 90.0},          {IDS_ANSICHT_HINTEN, 180.0, 90.0},
+        {IDS_ANSICHT_VORNE_LINKS, 330.0, 60.0},  {IDS_ANSICHT_VORNE_RECHTS, 30.0, 60.0},
+        {IDS_ANSICHT_HINTEN_LINKS, 210.0, 60.0}, {IDS_ANSICHT_HINTEN_RECHTS, 150.0, 60.0},
+        {IDS_ANSICHT_WINKEL, 0.0, 90.0},
     };
 
     // Version 2: the view kind, the first and the third view angle; version 1 keeps the initial

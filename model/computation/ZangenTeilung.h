@@ -6,6 +6,7 @@
 
 #include "model/computation/Teilung.h"
 #include "model/openings/Auswechslung.h"
+#include "sprache/common/ids/ComputationIds.h"
 #include "sprache/common/ids/MemberKindIds.h"
 #include "values/Double.h"
 #include "values/Int.h"
@@ -33,7 +34,7 @@ public:
     static constexpr int kStandardWahl = 2;
     // The error code the building computation raises when it cannot make a tie position, and the
     // message that tells the user; the message of a confirmation without a valid cross-section.
-    static constexpr int kFehlerNichtErzeugt = 8030;
+    static constexpr int kFehlerNichtErzeugt = IDS_ZANGE_NICHT_ERZEUGT;
 
     // The archive's constructor: a division with a new collar-tie pattern (in the store), no
     // reference plane, height 0, mask 16 and no last distribution. With bSpeichern it joins the

@@ -1,6 +1,7 @@
 #include "model/machining/BaseBearbeitung.h"
 
 #include "model/members/Holz.h"
+#include "sprache/common/ids/MemberIds.h"
 #include "values/text/LanguageStrings.h"
 
 #include <algorithm>
@@ -86,7 +87,8 @@ BOOL CBaseBearbeitung::GetText(CString& text, const CHolz*) const
 void CBaseBearbeitung::GetMerkmalText(CString& text) const
 {
     // "3DCAM ", "HolzHolz ", "Connection ", "Straight Halved Joint "
-    constexpr UINT kWorte[] = {2263, 2264, 2265, 2266};
+    constexpr UINT kWorte[] = {IDS_MERKMAL_3DCAM, IDS_MERKMAL_HOLZ_HOLZ, IDS_MERKMAL_VERBINDUNG,
+                               IDS_MERKMAL_GERADER_BLATTSTOSS};
     const BOOL merkmale[] = {IstUserBearbeitung() != 0, IstHolzHolz(), IstVerbindung(),
                              IstGeraderBlattStoss()};
     text.Empty();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/RefPointer.h"
+#include "sprache/common/ids/FileDialogIds.h"
 #include "values/identity/KennungsObject.h"
 
 #include <span>
@@ -39,14 +40,14 @@ public:
     // decorative ends by their profile (.zkk, .zkv, .zkg, .zkb, .zka, "Profilierungen").
     enum MakroFilter : UINT
     {
-        kFilterEcken = 268,
-        kFilterFenster = 271,
-        kFilterTueren = 272,
-        kFilterZierkopfKonkav = 274,
-        kFilterZierkopfKonvex = 275,
-        kFilterZierkopfGeschwungen = 276,
-        kFilterZierkopfRundbogen = 277,
-        kFilterGeraderAbschnitt = 287
+        kFilterEcken = IDS_TYPE_MACRO_CORNERS,
+        kFilterFenster = IDS_TYPE_MACRO_WINDOWS,
+        kFilterTueren = IDS_TYPE_MACRO_DOORS,
+        kFilterZierkopfKonkav = IDS_TYPE_ZIERKOPF_KONKAV,
+        kFilterZierkopfKonvex = IDS_TYPE_ZIERKOPF_KONVEX,
+        kFilterZierkopfGeschwungen = IDS_TYPE_ZIERKOPF_GESCHWUNGEN,
+        kFilterZierkopfRundbogen = IDS_TYPE_ZIERKOPF_RUNDBOGEN,
+        kFilterGeraderAbschnitt = IDS_TYPE_GERADER_ABSCHNITT
     };
 
     // With bInDataBase the macro enters the project store at once and is kept there.

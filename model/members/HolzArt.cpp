@@ -24,7 +24,10 @@ constexpr struct
 {
     int nSchiftArt;
     UINT nArt;
-} kSchiftArten[] = {{1, 1192}, {2, 1204}, {3, 1173}, {5, 2114}};
+} kSchiftArten[] = {{1, IDS_KIND_VALLEY_JACK_RAFTER},
+                    {2, IDS_KIND_JACK_RAFTER},
+                    {3, IDS_KIND_HIP_VALLEY_JACK_RAFTER},
+                    {5, IDS_KIND_BEAM_JACK_RAFTER}};
 constexpr WORD kStiftAuswechslungsStaender = 15;
 constexpr WORD kStiftStaender = 37;
 constexpr WORD kStiftWerkstoff2 = 52;

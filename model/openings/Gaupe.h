@@ -6,6 +6,7 @@
 #include "core/RefPointer.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/openings/GaupenProfil.h"
+#include "sprache/common/ids/OpeningIds.h"
 #include "values/Double.h"
 #include "values/Int.h"
 #include "values/Winkel.h"
@@ -102,7 +103,7 @@ public:
         kRund = 6,
         kOchsenauge = 7
     };
-    static UINT GetArtTextId(int nArt) { return 1329 + nArt; }
+    static UINT GetArtTextId(int nArt) { return IDS_GAUPENART_ERSTE + nArt; }
     // The curved kinds 5, 6 and 7.
     BOOL IsBogenGaupe() const;
     // The roof carrier plane under the dormer as the trapezoid and arc rules read it.

@@ -15,9 +15,12 @@ struct SFehlerText
     UINT nTextId;
 };
 
-constexpr SFehlerText kTexte[] = {{528, 8015}, {529, 8016}, {530, 8017}, {592, 8018},
-                                  {593, 8018}, {594, 8019}, {595, 8020}, {596, 8021},
-                                  {597, 8022}, {598, 8035}, {599, 8036}, {600, 8037}};
+constexpr SFehlerText kTexte[] = {{528, IDS_AM_EINSATZ_ANGEHOBEN},     {529, IDS_AM_STUFENBEGINN},
+                                  {530, IDS_AM_FLAECHE_OFFEN},         {592, IDS_AM_FALSCHES_PROFIL},
+                                  {593, IDS_AM_FALSCHES_PROFIL},       {594, IDS_AM_WINKEL_NULL_ODER_180},
+                                  {595, IDS_AM_KEINE_SCHNITTKANTE},    {596, IDS_AM_KEINE_EINSATZFLAECHE},
+                                  {597, IDS_AM_FEHLER_VERBUND_KLASSE}, {598, IDS_AM_FEHLER_VERBUND},
+                                  {599, IDS_AM_KEIN_EREIGNIS},         {600, IDS_AM_KEINE_STEIGENDE_KETTE}};
 } // namespace
 
 CAMException::CAMException(const CAMException& andere)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/roof/DachflaechenDialogTyp.h"
+#include "sprache/common/ids/RoofIds.h"
 
 #include <vector>
 
@@ -12,7 +13,7 @@ class CAufschiebling : public CDachflaechenDialogTyp
     DECLARE_SERIAL(CAufschiebling)
 public:
     // The ground-plan input sheet's command that deletes its current sprocket plane.
-    static constexpr UINT kBefehlLoeschen = 33399;
+    static constexpr UINT kBefehlLoeschen = ID_AUFSCHIEBLING_LOESCHEN;
 
     // The obholz o over the wall plate measured vertically (o / cos a), horizontally (o / sin a),
     // and o / tan a and o · tan a; all 0.0 for a plane that is exactly level.

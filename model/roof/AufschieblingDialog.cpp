@@ -2,6 +2,7 @@
 // the solver run on each entry, OK handing the values to the sides edited together, Cancel deleting
 // a plane never confirmed through the ground-plan input; and its information lines.
 #include "model/roof/Aufschiebling.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 #include "model/groundplan/GrundrissUmgebung.h"
 #include "model/groundplan/HausGrund.h"
@@ -31,18 +32,25 @@ struct SEingabe
 
 // In the order of the information lines.
 constexpr SEingabe kEingaben[] = {
-    {40006, 0, 48030, 1054, 0, "UE"},       {40031, 0, 48032, 1013, 0, "G1"},
-    {40032, 0, 48033, 1009, 0, "H1"},       {40004, 0, 48034, 1052, 0, "HUE"},
-    {40030, 0, 48035, 1017, 0, "N1"},       {40044, 0, 48036, 7036, 7007, nullptr},
-    {40045, 0, 48037, 4064, 7005, nullptr}, {40035, 1, 48031, IDS_OBHOLZ_RECHTWINKLIG, 0, "DTH"},
-    {40033, 1, 48038, 1034, 0, "PFB"},      {40034, 1, 48039, 1036, 0, "PFS"},
+    {IDS_KIND_PURLIN, 0, 48030, IDS_PROFIL_HORIZONTAL_ROOF_OVERHANG, 0, "UE"},
+    {IDS_WERT_PFETTE_ABSTAND, 0, 48032, IDS_PROFIL_WALL_PLATE_DISTANCE, 0, "G1"},
+    {IDS_WERT_PFETTE_HOEHE, 0, 48033, IDS_PROFIL_HEIGHT_TOP_EDGE_WALL_PLATE, 0, "H1"},
+    {IDS_WERT_TRAUFHOEHE, 0, 48034, IDS_PROFIL_EAVES_HEIGHT, 0, "HUE"},
+    {IDS_WERT_NEIGUNG, 0, 48035, IDS_NEIGUNG, 0, "N1"},
+    {IDS_WERT_KNICK_MASS, 0, 48036, IDS_PROFIL_GROUND_MEASURE_ROOF_ARRIS, IDS_PROFIL_KURZ_GFF, nullptr},
+    {IDS_WERT_KNICK_HOEHE, 0, 48037, IDS_PROFIL_HEIGHT_TILTING_FILLET, IDS_PROFIL_KURZ_TAF, nullptr},
+    {IDS_OBHOLZ_RECHTWINKLIG, 1, 48031, IDS_OBHOLZ_RECHTWINKLIG, 0, "DTH"},
+    {IDS_WERT_PFETTENBREITE, 1, 48038, IDS_PROFIL_PURLIN_WIDTH, 0, "PFB"},
+    {IDS_WERT_PFETTENSTAERKE, 1, 48039, IDS_PROFIL_PURLIN_STRENGTH, 0, "PFS"},
 };
 // The dialog's order of page 0 and its two groups: one of pitch and kink given, two of wall plate
 // and eaves.
-constexpr UINT kSeite0[] = {40006, 40031, 40032, 40004, 40030, 40044, 40045};
-constexpr UINT kSeite1[] = {40035, 40033, 40034};
-constexpr UINT kGruppeNeigung[] = {40030, 40044, 40045};
-constexpr UINT kGruppePfette[] = {40031, 40032, 40004};
+constexpr UINT kSeite0[] = {IDS_KIND_PURLIN,     IDS_WERT_PFETTE_ABSTAND, IDS_WERT_PFETTE_HOEHE,
+                            IDS_WERT_TRAUFHOEHE, IDS_WERT_NEIGUNG,        IDS_WERT_KNICK_MASS,
+                            IDS_WERT_KNICK_HOEHE};
+constexpr UINT kSeite1[] = {IDS_OBHOLZ_RECHTWINKLIG, IDS_WERT_PFETTENBREITE, IDS_WERT_PFETTENSTAERKE};
+constexpr UINT kGruppeNeigung[] = {IDS_WERT_NEIGUNG, IDS_WERT_KNICK_MASS, IDS_WERT_KNICK_HOEHE};
+constexpr UINT kGruppePfette[] = {IDS_WERT_PFETTE_ABSTAND, IDS_WERT_PFETTE_HOEHE, IDS_WERT_TRAUFHOEHE};
 
 CString Kurzcode(const SEingabe& eingabe)
 {
@@ -110,7 +118,7 @@ int CAufschiebling::OnUpdateDataItem(UINT nValueId, int /*nArgument*/)
 {
     // The overhang is the first item of the page: with the eaves height entered it gives the pitch
     // or the kink before the rest is completed.
-    if (nValueId == 40006)
+    if (nValueId == IDS_KIND_PURLIN)
         BerechneNeigungOderKnick();
     LoeseAufschiebling();
     return 0;

@@ -10,6 +10,7 @@
 #include "model/positions/BasePosition.h"
 #include "model/positions/Pfette.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "sprache/common/ids/MemberKindIds.h"
 #include "sprache/common/ids/RoofIds.h"
 #include "values/numbers/NumberText.h"
 #include "values/target/DialogUmgebung.h"
@@ -122,12 +123,24 @@ void CDachflaechenDialogTyp::ErzeugeUmriss()
 void CDachflaechenDialogTyp::RegisterWerte()
 {
     CWand::RegisterWerte();
-    const std::pair<UINT, CBasisWert*> werte[] = {
-        {40061, &m_Bezeichnung},   {40062, &m_EingabeArt},    {40006, &m_Ueberstand},      {40004, &m_Traufhoehe},
-        {40030, &m_Neigung},       {40035, &m_Obholz},        {40036, &m_ObholzVorprofil}, {40033, &m_Pfettenbreite},
-        {40034, &m_Pfettenstaerke}, {40032, &m_PfetteHoehe},  {40031, &m_PfetteAbstand},   {40045, &m_KnickHoehe},
-        {40044, &m_KnickMass},     {40090, &m_KnickMassGesamt}, {40091, &m_Wert40091},     {40088, &m_Sehne1},
-        {40089, &m_Sehne2},        {40240, &m_Zusatzneigung}};
+    const std::pair<UINT, CBasisWert*> werte[] = {{IDS_WERT_BEZEICHNUNG, &m_Bezeichnung},
+                                                  {IDS_WERT_EINGABE_ART, &m_EingabeArt},
+                                                  {IDS_KIND_PURLIN, &m_Ueberstand},
+                                                  {IDS_WERT_TRAUFHOEHE, &m_Traufhoehe},
+                                                  {IDS_WERT_NEIGUNG, &m_Neigung},
+                                                  {IDS_OBHOLZ_RECHTWINKLIG, &m_Obholz},
+                                                  {IDS_WERT_OBHOLZ_VORPROFIL, &m_ObholzVorprofil},
+                                                  {IDS_WERT_PFETTENBREITE, &m_Pfettenbreite},
+                                                  {IDS_WERT_PFETTENSTAERKE, &m_Pfettenstaerke},
+                                                  {IDS_WERT_PFETTE_HOEHE, &m_PfetteHoehe},
+                                                  {IDS_WERT_PFETTE_ABSTAND, &m_PfetteAbstand},
+                                                  {IDS_WERT_KNICK_HOEHE, &m_KnickHoehe},
+                                                  {IDS_WERT_KNICK_MASS, &m_KnickMass},
+                                                  {IDS_WERT_KNICK_MASS_GESAMT, &m_KnickMassGesamt},
+                                                  {40091, &m_Wert40091},
+                                                  {IDS_WERT_SEHNE_1, &m_Sehne1},
+                                                  {IDS_WERT_SEHNE_2, &m_Sehne2},
+                                                  {IDS_WERT_ZUSATZNEIGUNG, &m_Zusatzneigung}};
     AddWerte(werte);
 }
 

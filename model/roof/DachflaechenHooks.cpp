@@ -5,6 +5,7 @@
 #include "model/roof/DachWerteQuelle.h"
 #include "model/roof/DachflaechenDialogTyp.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "sprache/common/ids/RoofIds.h"
 
 #include "geometry/Parameter.h"
 #include "model/groundplan/HausGrund.h"
@@ -15,7 +16,7 @@
 namespace
 {
 // The edit that ends the dormer's edit after one of its sides moved.
-constexpr UINT kGaupeAnwenden = 33710;
+constexpr UINT kGaupeAnwenden = ID_GAUPE_ANWENDEN;
 
 // Given anew by the hook: state 1 and the changed flag alone.
 void Gegeben(CBasisWert& wert)

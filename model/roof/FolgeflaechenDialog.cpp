@@ -5,6 +5,7 @@
 // information lines. Only a following plane answers here; every other kind keeps the dialog
 // target's answers.
 #include "model/roof/DachflaechenDialogTyp.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 #include "geometry/NumberFunctions.h"
 #include "model/groundplan/GrundrissUmgebung.h"
@@ -36,7 +37,10 @@ constexpr UINT kSeitenParameter[] = {kSeite0Knick, 48026, 48027, 48150};
 constexpr int kSeiteName = 0, kSeitePfette = 1, kSeiteKnick = 2, kSeiteBalken = 3;
 
 constexpr UINT kSeiten[4][4] = {
-    {40061, 40062}, {40032, 40031, 40030, 40006}, {40045, 40044, 40030, 40006}, {40035, 40036, 40033, 40034}};
+    {IDS_WERT_BEZEICHNUNG, IDS_WERT_EINGABE_ART},
+    {IDS_WERT_PFETTE_HOEHE, IDS_WERT_PFETTE_ABSTAND, IDS_WERT_NEIGUNG, IDS_KIND_PURLIN},
+    {IDS_WERT_KNICK_HOEHE, IDS_WERT_KNICK_MASS, IDS_WERT_NEIGUNG, IDS_KIND_PURLIN},
+    {IDS_OBHOLZ_RECHTWINKLIG, IDS_WERT_OBHOLZ_VORPROFIL, IDS_WERT_PFETTENBREITE, IDS_WERT_PFETTENSTAERKE}};
 constexpr UINT kSeitenTitel[] = {IDS_FOLGEFLAECHE, IDS_MANSARDPFETTE, IDS_DACHKNICK, IDS_FOLGEFLAECHE};
 
 struct SNummer
@@ -45,9 +49,11 @@ struct SNummer
     int nSeite;
     UINT nNummer;
 };
-constexpr SNummer kNummern[] = {{40006, 1, 48040}, {40030, 1, 48041}, {40032, 1, 48045},
-                                {40031, 1, 48046}, {40006, 2, 48145}, {40030, 2, 48146},
-                                {40035, 3, 48042}, {40033, 3, 48043}, {40034, 3, 48044}};
+constexpr SNummer kNummern[] = {{IDS_KIND_PURLIN, 1, 48040},         {IDS_WERT_NEIGUNG, 1, 48041},
+                                {IDS_WERT_PFETTE_HOEHE, 1, 48045},   {IDS_WERT_PFETTE_ABSTAND, 1, 48046},
+                                {IDS_KIND_PURLIN, 2, 48145},         {IDS_WERT_NEIGUNG, 2, 48146},
+                                {IDS_OBHOLZ_RECHTWINKLIG, 3, 48042}, {IDS_WERT_PFETTENBREITE, 3, 48043},
+                                {IDS_WERT_PFETTENSTAERKE, 3, 48044}};
 
 // A line of the information: its label, its short code and its value.
 struct SZeile
@@ -56,12 +62,21 @@ struct SZeile
     UINT nKurz;
     UINT nWert;
 };
-constexpr SZeile kZeilenKnick[] = {{7004, 7005, 40045}, {7006, 7007, 40044}};
-constexpr SZeile kZeilenPfette[] = {{1009, 1010, 40032}, {1013, 1014, 40031}};
+constexpr SZeile kZeilenKnick[] = {
+    {IDS_PROFIL_EAVES_HEIGHT_ROOF_ARRIS, IDS_PROFIL_KURZ_TAF, IDS_WERT_KNICK_HOEHE},
+    {IDS_PROFIL_EAVES_MEASURE_ROOF_ARRIS, IDS_PROFIL_KURZ_GFF, IDS_WERT_KNICK_MASS}};
+constexpr SZeile kZeilenPfette[] = {
+    {IDS_PROFIL_HEIGHT_TOP_EDGE_WALL_PLATE, IDS_PROFIL_KURZ_H1, IDS_WERT_PFETTE_HOEHE},
+    {IDS_PROFIL_WALL_PLATE_DISTANCE, IDS_PROFIL_KURZ_G1, IDS_WERT_PFETTE_ABSTAND}};
 // "Perpendicular obholz" under the input's own id: the language string 1038 is the hand-made
 // dialogs' "no tooltip" mark.
-constexpr SZeile kZeilen[] = {{1017, 1018, 40030}, {1054, 1055, 40006}, {40035, 1039, 40035},
-                              {1040, 1041, 40036}, {1034, 1035, 40033}, {1036, 1037, 40034}};
+constexpr SZeile kZeilen[] = {
+    {IDS_NEIGUNG, IDS_PROFIL_KURZ_N1, IDS_WERT_NEIGUNG},
+    {IDS_PROFIL_HORIZONTAL_ROOF_OVERHANG, IDS_PROFIL_KURZ_UE, IDS_KIND_PURLIN},
+    {IDS_OBHOLZ_RECHTWINKLIG, IDS_PROFIL_KURZ_DTH, IDS_OBHOLZ_RECHTWINKLIG},
+    {IDS_PROFIL_OBHOLZ_PREVIOUS_PROFILE, IDS_PROFIL_KURZ_DT2, IDS_WERT_OBHOLZ_VORPROFIL},
+    {IDS_PROFIL_PURLIN_WIDTH, IDS_PROFIL_KURZ_PFB, IDS_WERT_PFETTENBREITE},
+    {IDS_PROFIL_PURLIN_STRENGTH, IDS_PROFIL_KURZ_PFS, IDS_WERT_PFETTENSTAERKE}};
 
 constexpr double kEinGrad = kPi / 180.0;
 
@@ -163,9 +178,9 @@ void CDachflaechenDialogTyp::ZeigeDialog()
                 AddToGroup(nGruppenKey, GetItemKey(nWert, nSeitenKey), 0);
         };
         if (nSeite == kSeitePfette)
-            gruppe(0, 40032, 40031);
+            gruppe(0, IDS_WERT_PFETTE_HOEHE, IDS_WERT_PFETTE_ABSTAND);
         else if (nSeite == kSeiteKnick && bKnickGruppe)
-            gruppe(1, 40045, 40044);
+            gruppe(1, IDS_WERT_KNICK_HOEHE, IDS_WERT_KNICK_MASS);
         UpdatePage(nSeite);
     }
     for (const SNummer& nummer : kNummern)
@@ -175,24 +190,24 @@ void CDachflaechenDialogTyp::ZeigeDialog()
         for (UINT nWert : kSeiten[nSeite])
             if (nWert)
                 SetItemLabel(nWert, nSeite, Label(nWert));
-    SetItemLabel(40032, kSeitePfette, 1031);
-    SetItemLabel(40031, kSeitePfette, 1030);
+    SetItemLabel(IDS_WERT_PFETTE_HOEHE, kSeitePfette, IDS_PROFIL_UPPER_PURLIN_HEIGHT);
+    SetItemLabel(IDS_WERT_PFETTE_ABSTAND, kSeitePfette, IDS_PROFIL_MEASURE_TO_PURLIN);
 
     ShowDialog(0, 0, nullptr);
     for (int nSeite = kSeiteName; nSeite <= kSeiteBalken; ++nSeite)
         SetPageParam(nSeite, kSeitenParameter[nSeite]);
-    DisableItem(40030, kSeitePfette);
-    DisableItem(40030, kSeiteKnick);
+    DisableItem(IDS_WERT_NEIGUNG, kSeitePfette);
+    DisableItem(IDS_WERT_NEIGUNG, kSeiteKnick);
     SchalteBalkenSeite();
     if (!mitSeiten.empty())
         PrepareDialog(LoadLanguageString(IDS_FOLGEFLAECHE) + ":" + auswahl);
     if (IstSteilOderFlach(dUnten))
     {
-        DisableItem(40062, kSeiteName);
+        DisableItem(IDS_WERT_EINGABE_ART, kSeiteName);
         SetzeGesetzt(m_EingabeArt, 0);
     }
     else
-        Schalte(GetItem(40062, kSeiteName), true);
+        Schalte(GetItem(IDS_WERT_EINGABE_ART, kSeiteName), true);
     if (m_EingabeArt.m_Value != 1 && pUnten)
     {
         // Over a level plane below the arris lies at its height, over an upright one at its
@@ -203,8 +218,8 @@ void CDachflaechenDialogTyp::ZeigeDialog()
             m_KnickHoehe = pUnten->m_KnickHoehe;
         if (bMassFest)
             m_KnickMass = pUnten->m_KnickMass;
-        Schalte(GetItem(40045, kSeiteKnick), !bHoeheFest);
-        Schalte(GetItem(40044, kSeiteKnick), !bMassFest);
+        Schalte(GetItem(IDS_WERT_KNICK_HOEHE, kSeiteKnick), !bHoeheFest);
+        Schalte(GetItem(IDS_WERT_KNICK_MASS, kSeiteKnick), !bMassFest);
     }
     SchalteEingabeSeiten();
 }
@@ -254,7 +269,7 @@ int CDachflaechenDialogTyp::OnUpdateDataItem(UINT nValueId, int nArgument)
     if (m_nArt != kFolgeflaeche)
         return CWand::OnUpdateDataItem(nValueId, nArgument);
     CGrundrissUmgebung& umgebung = CGrundrissUmgebung::Get();
-    if (nValueId == 40030)
+    if (nValueId == IDS_WERT_NEIGUNG)
     {
         SchalteBalkenSeite();
         if (const UINT nFehler = PruefeNeigung())
@@ -263,7 +278,7 @@ int CDachflaechenDialogTyp::OnUpdateDataItem(UINT nValueId, int nArgument)
             return -1;
         }
     }
-    else if (nValueId == 40062)
+    else if (nValueId == IDS_WERT_EINGABE_ART)
     {
         SchalteEingabeSeiten();
         SetPageParam(kSeiteName, m_EingabeArt.m_Value == 0 ? kSeite0Knick : kSeite0Pfette);
@@ -272,7 +287,9 @@ int CDachflaechenDialogTyp::OnUpdateDataItem(UINT nValueId, int nArgument)
     m_Traufhoehe = m_KnickHoehe;
     AktualisiereKette();
     // The arris checked where it is entered: first on the purlin page, second on the arris page.
-    const int nSeite = nValueId == 40032 ? kSeitePfette : nValueId == 40044 ? kSeiteKnick : -1;
+    const int nSeite = nValueId == IDS_WERT_PFETTE_HOEHE ? kSeitePfette
+                       : nValueId == IDS_WERT_KNICK_MASS ? kSeiteKnick
+                                                         : -1;
     if (nSeite >= 0 && !BerechneAbhaengige(GetItemKey(nValueId, GetPageKey(nSeite))))
     {
         umgebung.ZeigeText(LoadLanguageString(IDS_KNICK_TIEFER));
@@ -293,8 +310,8 @@ int CDachflaechenDialogTyp::BerechneAbhaengige(UINT nItemKey)
 {
     if (m_nArt != kFolgeflaeche || !GetMapper())
         return 1;
-    if (nItemKey != GetItemKey(40032, GetPageKey(kSeitePfette)) &&
-        nItemKey != GetItemKey(40044, GetPageKey(kSeiteKnick)))
+    if (nItemKey != GetItemKey(IDS_WERT_PFETTE_HOEHE, GetPageKey(kSeitePfette)) &&
+        nItemKey != GetItemKey(IDS_WERT_KNICK_MASS, GetPageKey(kSeiteKnick)))
         return 1;
     const CDachflaechenDialogTyp* pUnten = GetVorgaenger();
     if (!pUnten)

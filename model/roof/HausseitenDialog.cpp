@@ -2,6 +2,9 @@
 // eaves values of each roof type, the purlin, the chord and the pitch from a measure; the pages the
 // roof type and the link show, the extra buttons and the caption.
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "sprache/common/ids/ComputationIds.h"
+#include "sprache/common/ids/GroundPlanIds.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 #include "geometry/NumberFunctions.h"
 #include "model/groundplan/Bauvorhaben.h"
@@ -21,7 +24,7 @@ namespace
 {
 constexpr UINT kStandardSeite = IDD_STANDARD_PAGE;
 // The profile input, one of the extra buttons beside the previous side and the values for a new side.
-constexpr UINT kProfileingabe = 33154;
+constexpr UINT kProfileingabe = ID_PROFILEINGABE;
 constexpr int kLetzteSeite = 10;
 
 struct SEintrag
@@ -45,30 +48,91 @@ struct SSeite
 };
 
 const SSeite kSeiten[] = {
-    {40012, {{40029, 0}, {40046, 0}, {40047, 9}, {40048, 0}, {40010, 0}, {40116, 0}}, {}},
-    {1028,
-     {{40006, 0}, {40031, 0}, {40035, 0}, {40032, 0}, {40004, 0}, {40063, 0}, {40030, 10}},
-     {{1, 0, 0, {40032, 40004, 40063}}}},
-    {40008, {{40006, 0}, {40030, 10}}, {}},
-    {1028, {{40031, 0}, {40032, 0}, {40035, 0}, {40030, 10}}, {{1, 1, 1, {40031, 40032}}}},
-    {1028,
-     {{40006, 0}, {40004, 0}, {40032, 0}, {40064, 0}, {40041, 0}, {40035, 0}, {40030, 10}},
-     {{1, 3, 1, {40004, 40032, 40064}}}},
-    {1028, {{40032, 0}, {40064, 0}, {40041, 0}, {40030, 10}}, {{1, 4, 1, {40032, 40064}}}},
-    {40006, {{40033, 0}, {40034, 0}}, {}},
-    {40017, {{40050, 0}, {40051, 0}, {40144, 0}, {40077, 0}}, {}},
-    {40006, {{40066, 0}, {40067, 0}, {40040, 0}}, {}},
-    {40018, {{40088, 0}, {40089, 0}}, {{1, 5, 0, {40088, 40089}}}},
-    {40019, {{40112, 0}, {40113, 0}}, {}},
+    {IDS_HAUSGRUND,
+     {{IDS_WERT_DACHART, 0},
+      {IDS_WERT_LAENGE, 0},
+      {IDS_WERT_WINKEL, 9},
+      {IDS_WERT_VMT, 0},
+      {IDS_WERT_WANDSTAERKE, 0},
+      {IDS_WERT_LETZTE_SEITE, 0}},
+     {}},
+    {IDS_PROFIL_ROOF_TYPE,
+     {{IDS_KIND_PURLIN, 0},
+      {IDS_WERT_PFETTE_ABSTAND, 0},
+      {IDS_OBHOLZ_RECHTWINKLIG, 0},
+      {IDS_WERT_PFETTE_HOEHE, 0},
+      {IDS_WERT_TRAUFHOEHE, 0},
+      {IDS_WERT_MAUERHOEHE_SPARREN, 0},
+      {IDS_WERT_NEIGUNG, 10}},
+     {{1, 0, 0, {IDS_WERT_PFETTE_HOEHE, IDS_WERT_TRAUFHOEHE, IDS_WERT_MAUERHOEHE_SPARREN}}}},
+    {IDS_WERT_ROOF_OVERHANG, {{IDS_KIND_PURLIN, 0}, {IDS_WERT_NEIGUNG, 10}}, {}},
+    {IDS_PROFIL_ROOF_TYPE,
+     {{IDS_WERT_PFETTE_ABSTAND, 0},
+      {IDS_WERT_PFETTE_HOEHE, 0},
+      {IDS_OBHOLZ_RECHTWINKLIG, 0},
+      {IDS_WERT_NEIGUNG, 10}},
+     {{1, 1, 1, {IDS_WERT_PFETTE_ABSTAND, IDS_WERT_PFETTE_HOEHE}}}},
+    {IDS_PROFIL_ROOF_TYPE,
+     {{IDS_KIND_PURLIN, 0},
+      {IDS_WERT_TRAUFHOEHE, 0},
+      {IDS_WERT_PFETTE_HOEHE, 0},
+      {IDS_WERT_SCHWELLE_AUSSEN, 0},
+      {IDS_WERT_MASS_SCHWELLE, 0},
+      {IDS_OBHOLZ_RECHTWINKLIG, 0},
+      {IDS_WERT_NEIGUNG, 10}},
+     {{1, 3, 1, {IDS_WERT_TRAUFHOEHE, IDS_WERT_PFETTE_HOEHE, IDS_WERT_SCHWELLE_AUSSEN}}}},
+    {IDS_PROFIL_ROOF_TYPE,
+     {{IDS_WERT_PFETTE_HOEHE, 0},
+      {IDS_WERT_SCHWELLE_AUSSEN, 0},
+      {IDS_WERT_MASS_SCHWELLE, 0},
+      {IDS_WERT_NEIGUNG, 10}},
+     {{1, 4, 1, {IDS_WERT_PFETTE_HOEHE, IDS_WERT_SCHWELLE_AUSSEN}}}},
+    {IDS_KIND_PURLIN, {{IDS_WERT_PFETTENBREITE, 0}, {IDS_WERT_PFETTENSTAERKE, 0}}, {}},
+    {IDS_STEIGENDE_TRAUFE,
+     {{IDS_WERT_TRAUFHOEHE_ANFANG, 0},
+      {IDS_WERT_TRAUFHOEHE_ENDE, 0},
+      {IDS_WERT_TRAUFWINKEL, 0},
+      {IDS_WERT_ASCENDING_EAVES_KIND, 0}},
+     {}},
+    {IDS_KIND_PURLIN,
+     {{IDS_WERT_TRANSOM_OFFSET, 0}, {IDS_WERT_TRANSOM_FURTHER_MEASURE, 0}, {IDS_WERT_SCHWELLENBREITE, 0}},
+     {}},
+    {IDS_WERT_CHORD_INPUT,
+     {{IDS_WERT_SEHNE_1, 0}, {IDS_WERT_SEHNE_2, 0}},
+     {{1, 5, 0, {IDS_WERT_SEHNE_1, IDS_WERT_SEHNE_2}}}},
+    {IDS_WERT_GRUNDMASS_HOEHE, {{IDS_WERT_GRUNDMASS, 0}, {IDS_WERT_HOEHE, 0}}, {}},
 };
 
 // The label of every input of the dialog, so that none depends on the item table for it.
 constexpr std::pair<UINT, UINT> kLabels[] = {
-    {40029, 1028},  {40046, 1060},  {40047, 1062},  {40048, 1005},  {40010, 1019},  {40116, 1225},
-    {40006, 1054},  {40031, 1013},  {40035, 40035}, {40032, 1009},  {40004, 1052},  {40063, 1105},
-    {40030, 1017},  {40064, 1107},  {40041, 4063},  {40033, 2129},  {40034, 2130},  {40050, 40050},
-    {40051, 40051}, {40144, 40144}, {40077, 40077}, {40066, 40066}, {40067, 40067}, {40040, 1048},
-    {40088, 40088}, {40089, 40089}, {40112, 40112}, {40113, 40113}};
+    {IDS_WERT_DACHART, IDS_PROFIL_ROOF_TYPE},
+    {IDS_WERT_LAENGE, IDS_SEITENLAENGE},
+    {IDS_WERT_WINKEL, IDS_GRUNDWINKEL},
+    {IDS_WERT_VMT, IDS_PROFIL_CONNECT_TO},
+    {IDS_WERT_WANDSTAERKE, IDS_MAUERBREITE},
+    {IDS_WERT_LETZTE_SEITE, IDS_LETZTE_SEITE},
+    {IDS_KIND_PURLIN, IDS_PROFIL_HORIZONTAL_ROOF_OVERHANG},
+    {IDS_WERT_PFETTE_ABSTAND, IDS_PROFIL_WALL_PLATE_DISTANCE},
+    {IDS_OBHOLZ_RECHTWINKLIG, IDS_OBHOLZ_RECHTWINKLIG},
+    {IDS_WERT_PFETTE_HOEHE, IDS_PROFIL_HEIGHT_TOP_EDGE_WALL_PLATE},
+    {IDS_WERT_TRAUFHOEHE, IDS_PROFIL_EAVES_HEIGHT},
+    {IDS_WERT_MAUERHOEHE_SPARREN, IDS_PROFIL_WALL_HEIGHT_RAFTERS},
+    {IDS_WERT_NEIGUNG, IDS_NEIGUNG},
+    {IDS_WERT_SCHWELLE_AUSSEN, IDS_PROFIL_HEIGHT_OUTER_EDGE_TRANSOM},
+    {IDS_WERT_MASS_SCHWELLE, IDS_PROFIL_MEASURE_TO_TRANSOM_TOP},
+    {IDS_WERT_PFETTENBREITE, IDS_PROFIL_WALL_PLATE_WIDTH},
+    {IDS_WERT_PFETTENSTAERKE, IDS_PROFIL_WALL_PLATE_STRENGTH},
+    {IDS_WERT_TRAUFHOEHE_ANFANG, IDS_WERT_TRAUFHOEHE_ANFANG},
+    {IDS_WERT_TRAUFHOEHE_ENDE, IDS_WERT_TRAUFHOEHE_ENDE},
+    {IDS_WERT_TRAUFWINKEL, IDS_WERT_TRAUFWINKEL},
+    {IDS_WERT_ASCENDING_EAVES_KIND, IDS_WERT_ASCENDING_EAVES_KIND},
+    {IDS_WERT_TRANSOM_OFFSET, IDS_WERT_TRANSOM_OFFSET},
+    {IDS_WERT_TRANSOM_FURTHER_MEASURE, IDS_WERT_TRANSOM_FURTHER_MEASURE},
+    {IDS_WERT_SCHWELLENBREITE, IDS_SCHWELLENBREITE},
+    {IDS_WERT_SEHNE_1, IDS_WERT_SEHNE_1},
+    {IDS_WERT_SEHNE_2, IDS_WERT_SEHNE_2},
+    {IDS_WERT_GRUNDMASS, IDS_WERT_GRUNDMASS},
+    {IDS_WERT_HOEHE, IDS_WERT_HOEHE}};
 
 // The pages each roof type 0 to 5 shows beside page 0, with their help topics (0: none).
 struct SSeitenwahl
@@ -108,11 +172,11 @@ void CKonstruktionsDachflaechenDialogTyp::ZeigeDialog()
         const UINT nSeitenKey = AddPage(n, seite.nTitel, kStandardSeite);
         for (const SEintrag& eintrag : seite.eintraege)
         {
-            if (eintrag.nWert == 40029)
+            if (eintrag.nWert == IDS_WERT_DACHART)
                 m_Dachart.m_Status = CBasisWert::kTakenOver;
-            if (eintrag.nWert == 40116)
+            if (eintrag.nWert == IDS_WERT_LETZTE_SEITE)
                 m_bLetzteSeite.m_Status = CBasisWert::kTakenOver;
-            if (eintrag.nWert == 40010)
+            if (eintrag.nWert == IDS_WERT_WANDSTAERKE)
             {
                 // The wall width before its input shows: layer 0's thickness, in a project of
                 // several layers also when that has none.
@@ -140,7 +204,7 @@ void CKonstruktionsDachflaechenDialogTyp::ZeigeDialog()
         UpdatePage(n);
     }
     for (int nSeite : {4, 5})
-        SetItemNumber(40032, nSeite, 40039);
+        SetItemNumber(IDS_WERT_PFETTE_HOEHE, nSeite, IDS_WERT_SCHWELLE_OBEN);
 
     ShowDialog(0, 0, nullptr);
     SetPageParam(9, 48129);
@@ -148,8 +212,8 @@ void CKonstruktionsDachflaechenDialogTyp::ZeigeDialog()
     SetzeKnoepfe();
     SetzeSeiten();
 
-    SetItemLabel(40033, 6, 2129);
-    SetItemLabel(40034, 6, 2130);
+    SetItemLabel(IDS_WERT_PFETTENBREITE, 6, IDS_PROFIL_WALL_PLATE_WIDTH);
+    SetItemLabel(IDS_WERT_PFETTENSTAERKE, 6, IDS_PROFIL_WALL_PLATE_STRENGTH);
     // A purlin whose cross-section record fixes its sizes keeps them.
     if (const CPfette* pPfette = m_pPfette; pPfette && pPfette->GetQuerschnittFlag() == 0)
         for (UINT nWert : {40033u, 40034u})
@@ -164,9 +228,9 @@ void CKonstruktionsDachflaechenDialogTyp::ZeigeDialog()
                       (pHausGrund ? ": " + pHausGrund->GetBezeichnung() : CString()));
 
     if (nPosition == 1)
-        DisableItem(40047, 0);
+        DisableItem(IDS_WERT_WINKEL, 0);
     if (nPosition < 3)
-        DisableItem(40116, 0);
+        DisableItem(IDS_WERT_LETZTE_SEITE, 0);
     if (!mitSeiten.IsEmpty())
         for (UINT nWert : {40046u, 40047u, 40116u})
             DisableItem(nWert, 0);
@@ -179,10 +243,12 @@ void CKonstruktionsDachflaechenDialogTyp::SetzeVerbund()
     CDialogMapper5* pMapper = GetMapper();
     if (!pMapper)
         return;
-    constexpr UINT kEigeneWerte[] = {40031, 40035, 40032, 40004, 40063, 40030};
+    constexpr UINT kEigeneWerte[] = {IDS_WERT_PFETTE_ABSTAND,     IDS_OBHOLZ_RECHTWINKLIG,
+                                     IDS_WERT_PFETTE_HOEHE,       IDS_WERT_TRAUFHOEHE,
+                                     IDS_WERT_MAUERHOEHE_SPARREN, IDS_WERT_NEIGUNG};
     if (m_VMT.m_Value <= 0)
     {
-        pMapper->EnableItem(40029, 0);
+        pMapper->EnableItem(IDS_WERT_DACHART, 0);
         for (UINT nWert : kEigeneWerte)
             pMapper->EnableItem(nWert, 1);
         SetzeSeiten();
@@ -191,11 +257,11 @@ void CKonstruktionsDachflaechenDialogTyp::SetzeVerbund()
     EnablePage(1);
     for (int n = 2; n <= 8; ++n)
         DisablePage(n);
-    pMapper->DisableItem(40029, 0);
+    pMapper->DisableItem(IDS_WERT_DACHART, 0);
     for (UINT nWert : kEigeneWerte)
-        if (nWert != 40030)
+        if (nWert != IDS_WERT_NEIGUNG)
             pMapper->DisableItem(nWert, 1);
-    pMapper->DisableItem(40030, 1);
+    pMapper->DisableItem(IDS_WERT_NEIGUNG, 1);
     // A linked side takes its roof from the side it joins: only its overhang stays its own.
     for (CBasisWert* pWert : std::initializer_list<CBasisWert*>{&m_PfetteAbstand, &m_Obholz, &m_PfetteHoehe,
                                                                 &m_Traufhoehe, &m_MauerhoeheSparren})
@@ -225,9 +291,9 @@ void CKonstruktionsDachflaechenDialogTyp::SetzeSeiten()
         }
     }
     if (nDachart == kSparrenDachMitUeberstand)
-        SetItemLabel(40032, 4, IDS_SCHWELLE_OBEN);
+        SetItemLabel(IDS_WERT_PFETTE_HOEHE, 4, IDS_SCHWELLE_OBEN);
     if (nDachart == kSparrenDachOhneUeberstand)
-        SetItemLabel(40032, 5, IDS_SCHWELLE_OBEN);
+        SetItemLabel(IDS_WERT_PFETTE_HOEHE, 5, IDS_SCHWELLE_OBEN);
     DisablePage(7);
     PruefeGiebel();
 }

@@ -2,6 +2,7 @@
 // checked and its dependent values follow at once, the chord gives the ground angle, the side can
 // close the ground plan, and the roof type switches the side to and from a gable.
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 #include "geometry/NumberFunctions.h"
 #include "model/groundplan/GrundrissGrenzen.h"
@@ -31,12 +32,17 @@ constexpr const char* kSehneTrifftNicht =
 bool HatAbhaengige(int nDachart, UINT nWert)
 {
     static const std::vector<UINT> kWerte[] = {
-        {40004, 40006, 40030, 40031, 40032, 40035, 40063},
-        {40030, 40031, 40032, 40035},
-        {40004, 40006, 40030, 40031, 40032, 40035, 40039, 40041, 40064, 40066, 40067},
-        {40030, 40032, 40035, 40039, 40041},
+        {IDS_WERT_TRAUFHOEHE, IDS_KIND_PURLIN, IDS_WERT_NEIGUNG, IDS_WERT_PFETTE_ABSTAND,
+         IDS_WERT_PFETTE_HOEHE, IDS_OBHOLZ_RECHTWINKLIG, IDS_WERT_MAUERHOEHE_SPARREN},
+        {IDS_WERT_NEIGUNG, IDS_WERT_PFETTE_ABSTAND, IDS_WERT_PFETTE_HOEHE, IDS_OBHOLZ_RECHTWINKLIG},
+        {IDS_WERT_TRAUFHOEHE, IDS_KIND_PURLIN, IDS_WERT_NEIGUNG, IDS_WERT_PFETTE_ABSTAND,
+         IDS_WERT_PFETTE_HOEHE, IDS_OBHOLZ_RECHTWINKLIG, IDS_WERT_SCHWELLE_OBEN, IDS_WERT_MASS_SCHWELLE,
+         IDS_WERT_SCHWELLE_AUSSEN, IDS_WERT_TRANSOM_OFFSET, IDS_WERT_TRANSOM_FURTHER_MEASURE},
+        {IDS_WERT_NEIGUNG, IDS_WERT_PFETTE_HOEHE, IDS_OBHOLZ_RECHTWINKLIG, IDS_WERT_SCHWELLE_OBEN,
+         IDS_WERT_MASS_SCHWELLE},
         {},
-        {40030, 40046, 40050, 40051, 40144}};
+        {IDS_WERT_NEIGUNG, IDS_WERT_LAENGE, IDS_WERT_TRAUFHOEHE_ANFANG, IDS_WERT_TRAUFHOEHE_ENDE,
+         IDS_WERT_TRAUFWINKEL}};
     if (nDachart < 0 || nDachart > 5)
         return false;
     const std::vector<UINT>& werte = kWerte[nDachart];
@@ -146,11 +152,11 @@ void CKonstruktionsDachflaechenDialogTyp::PruefeGiebel()
         ErzeugeSparrenUndPfette();
     }
     if (CDialogMapper5* pMapper = GetMapper())
-        pMapper->EnableItem(40048, kSeiteGrund);
+        pMapper->EnableItem(IDS_WERT_VMT, kSeiteGrund);
     const auto erlaubeNeigung = [this](int nSeite)
     {
         if (CDialogMapper5* pMapper = GetMapper())
-            pMapper->EnableItem(40030, nSeite);
+            pMapper->EnableItem(IDS_WERT_NEIGUNG, nSeite);
     };
     switch (nDachart)
     {
@@ -181,7 +187,7 @@ void CKonstruktionsDachflaechenDialogTyp::PruefeGiebel()
             LoescheKetten();
             if (!IsZero(m_Neigung.m_Value - kPi / 2))
                 m_Neigung.SetBogenmass(kPi / 2);
-            DisableItem(40030, 2);
+            DisableItem(IDS_WERT_NEIGUNG, 2);
             ResetSehne();
         }
         break;
@@ -288,7 +294,7 @@ int CKonstruktionsDachflaechenDialogTyp::WertGeaendert(UINT nWert)
     int nErgebnis = 0;
     switch (nWert)
     {
-    case 40010:
+    case IDS_WERT_WANDSTAERKE:
     {
         const double dBreite = m_Wandstaerke.m_Value;
         // A width that is no number or beyond any wall is not taken: the layers and the stored
@@ -310,7 +316,7 @@ int CKonstruktionsDachflaechenDialogTyp::WertGeaendert(UINT nWert)
         }
         break;
     }
-    case 40029:
+    case IDS_WERT_DACHART:
         if (m_Dachart.m_Value == kPfettenDachTraufeNull || m_Dachart.m_Value == kSparrenDachOhneUeberstand)
         {
             Leere(m_Traufhoehe, m_Traufhoehe.m_Value);
@@ -322,7 +328,7 @@ int CKonstruktionsDachflaechenDialogTyp::WertGeaendert(UINT nWert)
         SetzeSeiten();
         PruefeGiebel();
         break;
-    case 40030:
+    case IDS_WERT_NEIGUNG:
         if (PruefeNeigungsbereich() != 0)
             nErgebnis = -1;
         else if (IsZero(m_Neigung.m_Value))
@@ -336,15 +342,15 @@ int CKonstruktionsDachflaechenDialogTyp::WertGeaendert(UINT nWert)
         else
             BerechneProfil();
         break;
-    case 40031:
+    case IDS_WERT_PFETTE_ABSTAND:
         // The wall plate's distance is reconciled as for a purlin roof with eaves 0, whatever the
         // roof type.
         RelationTraufeNull();
         break;
-    case 40040:
+    case IDS_WERT_SCHWELLENBREITE:
         nErgebnis = PruefeSchwellenbreite();
         break;
-    case 40046:
+    case IDS_WERT_LAENGE:
         if (m_Laenge.m_Value <= 0.0)
         {
             m_Laenge.m_Value = 1.0;
@@ -358,31 +364,31 @@ int CKonstruktionsDachflaechenDialogTyp::WertGeaendert(UINT nWert)
             ResetSehne();
         }
         break;
-    case 40047:
+    case IDS_WERT_WINKEL:
         nErgebnis = PruefeGrundwinkel();
         SetModified(TRUE);
         break;
-    case 40048:
+    case IDS_WERT_VMT:
         if (CHausGrund* pHausGrund = GetHausGrund())
             pHausGrund->m_bDachBerechnen = pHausGrund->PruefeVerbundRing() == nullptr;
         SetzeVerbund();
         break;
-    case 40088:
+    case IDS_WERT_SEHNE_1:
         Leere(m_Sehne2, m_Sehne2.m_Value);
         break;
-    case 40089:
+    case IDS_WERT_SEHNE_2:
         Leere(m_Sehne1, m_Sehne1.m_Value);
         break;
-    case 40116:
+    case IDS_WERT_LETZTE_SEITE:
         if (m_bLetzteSeite.m_Value != 0)
             SchliesseGrundriss();
         break;
     default:
         break;
     }
-    if (nWert == 40010)
+    if (nWert == IDS_WERT_WANDSTAERKE)
         SetWandstaerke(m_Wandstaerke.m_Value);
-    if (nWert == 40046 || nWert == 40047)
+    if (nWert == IDS_WERT_LAENGE || nWert == IDS_WERT_WINKEL)
         SetBerechnen(TRUE);
     Refresh();
     return nErgebnis;
@@ -399,8 +405,8 @@ int CKonstruktionsDachflaechenDialogTyp::KnopfGedrueckt(int nKnopf, BOOL bGedrue
         ResetSehne();
         if (CDialogMapper5* pMapper = GetMapper())
         {
-            pMapper->EnableItem(40088, kSeiteSehne);
-            pMapper->EnableItem(40089, kSeiteSehne);
+            pMapper->EnableItem(IDS_WERT_SEHNE_1, kSeiteSehne);
+            pMapper->EnableItem(IDS_WERT_SEHNE_2, kSeiteSehne);
         }
         Refresh();
         return 0;

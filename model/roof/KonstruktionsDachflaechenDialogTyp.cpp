@@ -3,6 +3,7 @@
 #include "model/groundplan/GrundrissUmgebung.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/roof/ProfilDaten.h"
+#include "sprache/common/ids/ComputationIds.h"
 #include "sprache/common/ids/RoofIds.h"
 #include "values/numbers/NumberText.h"
 #include "values/text/LanguageStrings.h"
@@ -14,7 +15,7 @@ IMPLEMENT_SERIAL(CKonstruktionsDachflaechenDialogTyp, CDachflaechenDialogTyp, VE
 namespace
 {
 // The position texts of a dormer's sides 1 to 4: front, right, back, left.
-constexpr UINT kGaupenSeiten[] = {6001, 6004, 6002, 6003};
+constexpr UINT kGaupenSeiten[] = {IDS_PROFIL_FRONT, IDS_PROFIL_RIGHT, IDS_PROFIL_BACK, IDS_PROFIL_LEFT};
 constexpr const char* kGaupenKuerzel[] = {"V ", "R ", "H ", "L "};
 } // namespace
 
@@ -51,19 +52,42 @@ void CKonstruktionsDachflaechenDialogTyp::SetVMTWert(int n)
 void CKonstruktionsDachflaechenDialogTyp::RegisterWerte()
 {
     CDachflaechenDialogTyp::RegisterWerte();
-    const std::pair<UINT, CBasisWert*> werte[] = {
-        {40119, &m_Wert40119},       {40116, &m_bLetzteSeite},     {40046, &m_Laenge},
-        {40047, &m_Winkel},          {40048, &m_VMT},              {40050, &m_TraufhoeheAnfang},
-        {40051, &m_TraufhoeheEnde},  {40010, &m_Wandstaerke},      {40029, &m_Dachart},
-        {40037, &m_Wert40037},       {40038, &m_Wert40038},        {40039, &m_SchwelleOben},
-        {40040, m_pSchwellenbreite}, {40041, &m_MassSchwelle},     {40004, &m_Traufhoehe},
-        {40063, &m_MauerhoeheSparren}, {40064, &m_SchwelleAussen}, {40065, &m_Wert40065},
-        {40067, &m_Wert40067},       {40066, &m_Wert40066},        {40070, &m_Wert40070},
-        {40071, &m_Wert40071},       {40068, &m_Wert40068},        {40069, &m_Wert40069},
-        {40073, &m_Wert40073},       {40072, &m_Wert40072},        {40075, &m_Wert40075},
-        {40074, &m_Wert40074},       {40076, &m_Wert40076},        {40077, &m_Wert40077},
-        {40112, &m_Grundmass},       {40113, &m_Hoehe},            {40114, &m_Wert40114},
-        {40115, &m_Wert40115},       {40055, &m_Wert40055},        {40144, &m_Traufwinkel}};
+    const std::pair<UINT, CBasisWert*> werte[] = {{IDS_WERT_HEIGHT_INSIDE_TRANSOM_SUPPORT, &m_Wert40119},
+                                                  {IDS_WERT_LETZTE_SEITE, &m_bLetzteSeite},
+                                                  {IDS_WERT_LAENGE, &m_Laenge},
+                                                  {IDS_WERT_WINKEL, &m_Winkel},
+                                                  {IDS_WERT_VMT, &m_VMT},
+                                                  {IDS_WERT_TRAUFHOEHE_ANFANG, &m_TraufhoeheAnfang},
+                                                  {IDS_WERT_TRAUFHOEHE_ENDE, &m_TraufhoeheEnde},
+                                                  {IDS_WERT_WANDSTAERKE, &m_Wandstaerke},
+                                                  {IDS_WERT_DACHART, &m_Dachart},
+                                                  {40037, &m_Wert40037},
+                                                  {40038, &m_Wert40038},
+                                                  {IDS_WERT_SCHWELLE_OBEN, &m_SchwelleOben},
+                                                  {IDS_WERT_SCHWELLENBREITE, m_pSchwellenbreite},
+                                                  {IDS_WERT_MASS_SCHWELLE, &m_MassSchwelle},
+                                                  {IDS_WERT_TRAUFHOEHE, &m_Traufhoehe},
+                                                  {IDS_WERT_MAUERHOEHE_SPARREN, &m_MauerhoeheSparren},
+                                                  {IDS_WERT_SCHWELLE_AUSSEN, &m_SchwelleAussen},
+                                                  {IDS_WERT_AUFLAGERBREITE, &m_Wert40065},
+                                                  {IDS_WERT_TRANSOM_FURTHER_MEASURE, &m_Wert40067},
+                                                  {IDS_WERT_TRANSOM_OFFSET, &m_Wert40066},
+                                                  {IDS_KNAGGE_UNTER_TIEFE, &m_Wert40070},
+                                                  {IDS_KNAGGE_STAERKE, &m_Wert40071},
+                                                  {IDS_KNAGGE_BREITE, &m_Wert40068},
+                                                  {IDS_KNAGGE_HOEHE, &m_Wert40069},
+                                                  {IDS_KNAGGE_OBER_ABSTAND, &m_Wert40073},
+                                                  {IDS_KNAGGE_UNTER_ABSTAND, &m_Wert40072},
+                                                  {IDS_KNAGGE_BOHR_ZUGABE, &m_Wert40075},
+                                                  {IDS_KNAGGE_BOHR_POSITION, &m_Wert40074},
+                                                  {IDS_KNAGGE_BOHR_DURCHMESSER, &m_Wert40076},
+                                                  {IDS_WERT_ASCENDING_EAVES_KIND, &m_Wert40077},
+                                                  {IDS_WERT_GRUNDMASS, &m_Grundmass},
+                                                  {IDS_WERT_HOEHE, &m_Hoehe},
+                                                  {IDS_WERT_VERTICAL_OBHOLZ, &m_Wert40114},
+                                                  {IDS_WERT_DECKENABSTAND, &m_Wert40115},
+                                                  {IDS_WERT_RAFTER_STRENGTH, &m_Wert40055},
+                                                  {IDS_WERT_TRAUFWINKEL, &m_Traufwinkel}};
     AddWerte(werte);
 }
 

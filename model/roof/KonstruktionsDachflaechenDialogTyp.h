@@ -8,6 +8,8 @@
 #include "model/openings/Gaupe.h"
 #include "model/roof/Aufschiebling.h"
 #include "model/roof/DachflaechenDialogTyp.h"
+#include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/RoofIds.h"
 #include "values/Double.h"
 #include "values/Int.h"
 #include "values/Winkel.h"
@@ -84,9 +86,9 @@ public:
     static constexpr int kKnopfSehne = 9;
     static constexpr int kKnopfNeigungAusMass = 10;
     // The edit that applies without checks and without the roof intersection.
-    static constexpr UINT kAnwendenOhnePruefung = 22112;
+    static constexpr UINT kAnwendenOhnePruefung = ID_ANWENDEN_OHNE_PRUEFUNG;
     // The ground-plan input's command that deletes the side handed to it.
-    static constexpr UINT kBefehlSeiteLoeschen = 36242;
+    static constexpr UINT kBefehlSeiteLoeschen = ID_GRUND_SEITE_LOESCHEN;
     // An entered value: its dependent values, its checks and the refresh. 0, or -1 when refused.
     int WertGeaendert(UINT nWert);
     int OnUpdateDataItem(UINT nValueId, int nArgument) override

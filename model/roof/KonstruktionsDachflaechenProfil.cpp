@@ -1,6 +1,7 @@
 // A house side and its profile input: the values handed to the profile plane and back, the dialog
 // of the profile's lathing, and the side's lines in the ground-plan list.
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "sprache/common/ids/ComputationIds.h"
 
 #include "model/roof/Lattung.h"
 #include "model/roof/ProfilflaechenDialogTyp.h"
@@ -18,11 +19,19 @@
 namespace
 {
 // The titles of roof types 0 to 4, and of the ascending eaves.
-constexpr UINT kDachartTitel[] = {1099, 1100, 1101, 1102, 1103, 40017};
+constexpr UINT kDachartTitel[] = {IDS_PROFIL_PURLIN_ROOF_WITH_OVERHANG,
+                                  IDS_PROFIL_PURLIN_ROOF_WITH_EAVES_0,
+                                  IDS_PROFIL_RAFTER_ROOF_WITH_OVERHANG,
+                                  IDS_PROFIL_RAFTER_ROOF_WITHOUT_OVERHANG,
+                                  IDS_PROFIL_GABLE,
+                                  IDS_STEIGENDE_TRAUFE};
 
 // The lath dialog's pages and their help topics.
-constexpr UINT kLattenSeite0[] = {40148, 40149, 40150, 40151, 40152, 40153, 40154};
-constexpr UINT kLattenSeite1[] = {40156, 40155};
+constexpr UINT kLattenSeite0[] = {IDS_WERT_LATH_DISTANCE_AT_RIDGE, IDS_WERT_LATH_DISTANCE_AT_EAVES,
+                                  IDS_WERT_MAXIMUM_LATH_DISTANCE,  IDS_WERT_MINIMUM_LATH_DISTANCE,
+                                  IDS_WERT_ROOF_LATH_SUBSTRUCTURE, IDS_TRAUFSCHNITT_LATTUNG,
+                                  IDS_UEBERSTAND_ANPASSEN};
+constexpr UINT kLattenSeite1[] = {IDS_WERT_LATH_WIDTH, IDS_WERT_LATH_STRENGTH};
 constexpr UINT kLattenHilfe[] = {48113, 48114};
 
 CString Zeile(UINT nLabel, UINT nKurz, const CString& wert, const CString& einheit)
@@ -184,62 +193,69 @@ std::vector<CString> CKonstruktionsDachflaechenDialogTyp::GetInfoZeilen() const
     if (nDachart < kPfettenDachMitUeberstand || nDachart > kSteigendeTraufe)
         return {};
     std::vector<CString> zeilen{LoadLanguageString(kDachartTitel[nDachart]),
-                                Laengenzeile(1060, 1061, m_Laenge)};
-    zeilen.push_back(GetSeitenIndex() == 1 ? Zeile(1062, 1063, "", LoadLanguageString(IDS_NEIGUNG_GRAD))
-                                           : Winkelzeile(1062, 1063, m_Winkel));
-    zeilen.push_back(Zeile(1005, 1006, DoubleToText(m_VMT.m_Value, 0), LoadLanguageString(IDS_ZEIGER)));
-    zeilen.push_back(Laengenzeile(1019, 1020, *m_pSchwellenbreite));
+                                Laengenzeile(IDS_SEITENLAENGE, IDS_PROFIL_KURZ_HSL, m_Laenge)};
+    zeilen.push_back(GetSeitenIndex() == 1 ? Zeile(IDS_GRUNDWINKEL, IDS_PROFIL_KURZ_GW, "",
+                                                   LoadLanguageString(IDS_NEIGUNG_GRAD))
+                                           : Winkelzeile(IDS_GRUNDWINKEL, IDS_PROFIL_KURZ_GW, m_Winkel));
+    zeilen.push_back(Zeile(IDS_PROFIL_CONNECT_TO, IDS_PROFIL_KURZ_VMT, DoubleToText(m_VMT.m_Value, 0),
+                           LoadLanguageString(IDS_ZEIGER)));
+    zeilen.push_back(Laengenzeile(IDS_MAUERBREITE, IDS_PROFIL_KURZ_MBR, *m_pSchwellenbreite));
     const bool bVerbund = m_VMT.m_Value != 0;
     switch (nDachart)
     {
     case kPfettenDachMitUeberstand:
-        zeilen.push_back(Laengenzeile(1054, 1055, m_Ueberstand));
+        zeilen.push_back(Laengenzeile(IDS_PROFIL_HORIZONTAL_ROOF_OVERHANG, IDS_PROFIL_KURZ_UE, m_Ueberstand));
         if (bVerbund)
             break;
-        zeilen.push_back(Laengenzeile(1013, 1014, m_PfetteAbstand));
-        zeilen.push_back(Laengenzeile(IDS_OBHOLZ_RECHTWINKLIG, 1039, m_Obholz));
-        zeilen.push_back(Laengenzeile(1009, 1010, m_PfetteHoehe));
-        zeilen.push_back(Laengenzeile(1052, 1053, m_Traufhoehe));
-        zeilen.push_back(Laengenzeile(1105, 1106, m_MauerhoeheSparren));
-        zeilen.push_back(Winkelzeile(1017, 1018, m_Neigung));
+        zeilen.push_back(Laengenzeile(IDS_PROFIL_WALL_PLATE_DISTANCE, IDS_PROFIL_KURZ_G1, m_PfetteAbstand));
+        zeilen.push_back(Laengenzeile(IDS_OBHOLZ_RECHTWINKLIG, IDS_PROFIL_KURZ_DTH, m_Obholz));
+        zeilen.push_back(
+            Laengenzeile(IDS_PROFIL_HEIGHT_TOP_EDGE_WALL_PLATE, IDS_PROFIL_KURZ_H1, m_PfetteHoehe));
+        zeilen.push_back(Laengenzeile(IDS_PROFIL_EAVES_HEIGHT, IDS_PROFIL_KURZ_HUE, m_Traufhoehe));
+        zeilen.push_back(
+            Laengenzeile(IDS_PROFIL_WALL_HEIGHT_RAFTERS, IDS_PROFIL_KURZ_MSP, m_MauerhoeheSparren));
+        zeilen.push_back(Winkelzeile(IDS_NEIGUNG, IDS_PROFIL_KURZ_N1, m_Neigung));
         break;
     case kPfettenDachTraufeNull:
         if (bVerbund)
             break;
-        zeilen.push_back(Laengenzeile(1013, 1014, m_PfetteAbstand));
-        zeilen.push_back(Laengenzeile(1009, 1010, m_PfetteHoehe));
-        zeilen.push_back(Laengenzeile(IDS_OBHOLZ_RECHTWINKLIG, 1039, m_Obholz));
-        zeilen.push_back(Winkelzeile(1017, 1018, m_Neigung));
+        zeilen.push_back(Laengenzeile(IDS_PROFIL_WALL_PLATE_DISTANCE, IDS_PROFIL_KURZ_G1, m_PfetteAbstand));
+        zeilen.push_back(
+            Laengenzeile(IDS_PROFIL_HEIGHT_TOP_EDGE_WALL_PLATE, IDS_PROFIL_KURZ_H1, m_PfetteHoehe));
+        zeilen.push_back(Laengenzeile(IDS_OBHOLZ_RECHTWINKLIG, IDS_PROFIL_KURZ_DTH, m_Obholz));
+        zeilen.push_back(Winkelzeile(IDS_NEIGUNG, IDS_PROFIL_KURZ_N1, m_Neigung));
         break;
     case kSparrenDachMitUeberstand:
-        zeilen.push_back(Laengenzeile(1054, 1055, m_Ueberstand));
+        zeilen.push_back(Laengenzeile(IDS_PROFIL_HORIZONTAL_ROOF_OVERHANG, IDS_PROFIL_KURZ_UE, m_Ueberstand));
         if (bVerbund)
             break;
-        zeilen.push_back(Laengenzeile(1052, 1053, m_Traufhoehe));
-        zeilen.push_back(Laengenzeile(4062, 1010, m_SchwelleOben));
-        zeilen.push_back(Laengenzeile(1107, 1108, m_SchwelleAussen));
-        zeilen.push_back(Laengenzeile(4063, 1014, m_MassSchwelle));
-        zeilen.push_back(Laengenzeile(IDS_OBHOLZ_RECHTWINKLIG, 1039, m_Obholz));
-        zeilen.push_back(Winkelzeile(1017, 1018, m_Neigung));
+        zeilen.push_back(Laengenzeile(IDS_PROFIL_EAVES_HEIGHT, IDS_PROFIL_KURZ_HUE, m_Traufhoehe));
+        zeilen.push_back(Laengenzeile(IDS_SCHWELLE_OBEN, IDS_PROFIL_KURZ_H1, m_SchwelleOben));
+        zeilen.push_back(
+            Laengenzeile(IDS_PROFIL_HEIGHT_OUTER_EDGE_TRANSOM, IDS_PROFIL_KURZ_HS, m_SchwelleAussen));
+        zeilen.push_back(Laengenzeile(IDS_PROFIL_MEASURE_TO_TRANSOM_TOP, IDS_PROFIL_KURZ_G1, m_MassSchwelle));
+        zeilen.push_back(Laengenzeile(IDS_OBHOLZ_RECHTWINKLIG, IDS_PROFIL_KURZ_DTH, m_Obholz));
+        zeilen.push_back(Winkelzeile(IDS_NEIGUNG, IDS_PROFIL_KURZ_N1, m_Neigung));
         break;
     case kSparrenDachOhneUeberstand:
         if (bVerbund)
             break;
-        zeilen.push_back(Laengenzeile(4062, 1010, m_SchwelleOben));
-        zeilen.push_back(Laengenzeile(1107, 1108, m_SchwelleAussen));
-        zeilen.push_back(Laengenzeile(4063, 1014, m_MassSchwelle));
-        zeilen.push_back(Winkelzeile(1017, 1018, m_Neigung));
+        zeilen.push_back(Laengenzeile(IDS_SCHWELLE_OBEN, IDS_PROFIL_KURZ_H1, m_SchwelleOben));
+        zeilen.push_back(
+            Laengenzeile(IDS_PROFIL_HEIGHT_OUTER_EDGE_TRANSOM, IDS_PROFIL_KURZ_HS, m_SchwelleAussen));
+        zeilen.push_back(Laengenzeile(IDS_PROFIL_MEASURE_TO_TRANSOM_TOP, IDS_PROFIL_KURZ_G1, m_MassSchwelle));
+        zeilen.push_back(Winkelzeile(IDS_NEIGUNG, IDS_PROFIL_KURZ_N1, m_Neigung));
         break;
     case kGiebel:
-        zeilen.push_back(Laengenzeile(1054, 1055, m_Ueberstand));
+        zeilen.push_back(Laengenzeile(IDS_PROFIL_HORIZONTAL_ROOF_OVERHANG, IDS_PROFIL_KURZ_UE, m_Ueberstand));
         break;
     default:
         break;
     }
     if (!bVerbund && nDachart <= kSparrenDachOhneUeberstand)
     {
-        zeilen.push_back(Laengenzeile(1034, 1035, m_Pfettenbreite));
-        zeilen.push_back(Laengenzeile(1036, 1037, m_Pfettenstaerke));
+        zeilen.push_back(Laengenzeile(IDS_PROFIL_PURLIN_WIDTH, IDS_PROFIL_KURZ_PFB, m_Pfettenbreite));
+        zeilen.push_back(Laengenzeile(IDS_PROFIL_PURLIN_STRENGTH, IDS_PROFIL_KURZ_PFS, m_Pfettenstaerke));
     }
     return zeilen;
 }

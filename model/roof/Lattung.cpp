@@ -5,6 +5,7 @@
 #include "model/groundplan/ArchivFlag.h"
 #include "model/groundplan/GrundrissUmgebung.h"
 #include "model/roof/ProfilflaechenDialogTyp.h"
+#include "sprache/common/ids/RoofIds.h"
 #include "values/ValueArchive.h"
 
 IMPLEMENT_SERIAL(CLattung, CDialogTarget, VERSIONABLE_SCHEMA | 1)
@@ -25,10 +26,15 @@ void CLattung::Serialize(CArchive& ar)
 void CLattung::RegisterWerte()
 {
     CDialogTarget::RegisterWerte();
-    const std::pair<UINT, CBasisWert*> werte[] = {
-        {40148, &m_AbstandFirst},       {40149, &m_AbstandTraufe},     {40150, &m_AbstandMax},
-        {40151, &m_AbstandMin},         {40152, &m_Unterkonstruktion}, {40153, &m_TraufSchnitt},
-        {40154, &m_UeberstandAnpassen}, {40156, &m_LattenBreite},      {40155, &m_LattenStaerke}};
+    const std::pair<UINT, CBasisWert*> werte[] = {{IDS_WERT_LATH_DISTANCE_AT_RIDGE, &m_AbstandFirst},
+                                                  {IDS_WERT_LATH_DISTANCE_AT_EAVES, &m_AbstandTraufe},
+                                                  {IDS_WERT_MAXIMUM_LATH_DISTANCE, &m_AbstandMax},
+                                                  {IDS_WERT_MINIMUM_LATH_DISTANCE, &m_AbstandMin},
+                                                  {IDS_WERT_ROOF_LATH_SUBSTRUCTURE, &m_Unterkonstruktion},
+                                                  {IDS_TRAUFSCHNITT_LATTUNG, &m_TraufSchnitt},
+                                                  {IDS_UEBERSTAND_ANPASSEN, &m_UeberstandAnpassen},
+                                                  {IDS_WERT_LATH_WIDTH, &m_LattenBreite},
+                                                  {IDS_WERT_LATH_STRENGTH, &m_LattenStaerke}};
     AddWerte(werte);
 }
 

@@ -46,9 +46,9 @@ CString ZeilenText(const SLegendenZeile& zeile)
 std::vector<SLegendenZeile> Zeilen(const SProfilWerte& w)
 {
     std::vector<SLegendenZeile> zeilen{
-        {1017, 11, &w.m_Neigung, RadToDeg(w.m_Neigung.m_dWert), IDS_NEIGUNG_GRAD},
-        {1073, 4, &w.m_Firstmass, w.m_Firstmass.m_dWert, IDS_PROFIL_METER},
-        {1075, 14, &w.m_Firsthoehe, w.m_Firsthoehe.m_dWert, IDS_PROFIL_METER}};
+        {IDS_NEIGUNG, 11, &w.m_Neigung, RadToDeg(w.m_Neigung.m_dWert), IDS_NEIGUNG_GRAD},
+        {IDS_PROFIL_MEASURE_TO_RIDGE, 4, &w.m_Firstmass, w.m_Firstmass.m_dWert, IDS_PROFIL_METER},
+        {IDS_PROFIL_RIDGE_HEIGHT, 14, &w.m_Firsthoehe, w.m_Firsthoehe.m_dWert, IDS_PROFIL_METER}};
     const auto laenge = [&zeilen](UINT nLabel, int nLeerzeichen, const SProfilWert& wert) {
         zeilen.push_back({nLabel, nLeerzeichen, &wert, wert.m_dWert, IDS_PROFIL_METER});
     };
@@ -56,16 +56,16 @@ std::vector<SLegendenZeile> Zeilen(const SProfilWerte& w)
     {
     case 0:
     case 1:
-        laenge(1009, 1, w.m_PfetteHoehe);
+        laenge(IDS_PROFIL_HEIGHT_TOP_EDGE_WALL_PLATE, 1, w.m_PfetteHoehe);
         if (w.m_nDachart == 1)
-            laenge(1013, 2, w.m_PfetteAbstand);
+            laenge(IDS_PROFIL_WALL_PLATE_DISTANCE, 2, w.m_PfetteAbstand);
         else
-            laenge(1221, 10, w.m_DeckenAbstand);
+            laenge(IDS_PROFIL_CAUTION_CEILING, 10, w.m_DeckenAbstand);
         break;
     case 2:
     case 3:
-        laenge(4062, 5, w.m_SchwelleOben);
-        laenge(1109, 2, w.m_Auflagerbreite);
+        laenge(IDS_SCHWELLE_OBEN, 5, w.m_SchwelleOben);
+        laenge(IDS_PROFIL_TRANSOM_SUPPORT_WIDTH, 2, w.m_Auflagerbreite);
         break;
     default:
         break;

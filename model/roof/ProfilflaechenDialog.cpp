@@ -2,6 +2,8 @@
 // type's help topic, the pitch derived (not typed) for the types that compute it, and the button
 // to the lath dialog once the profile is complete.
 #include "model/roof/ProfilflaechenDialogTyp.h"
+#include "sprache/common/ids/ComputationIds.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 #include "sprache/common/ids/DialogIds.h"
 #include "sprache/common/ids/RoofIds.h"
@@ -14,25 +16,47 @@
 
 namespace
 {
-constexpr UINT kPitch = 40030;
+constexpr UINT kPitch = IDS_WERT_NEIGUNG;
 
 // The items of pages 0 to 6 in order.
 const std::array<std::vector<UINT>, CProfilflaechenDialogTyp::kLetzteSeite + 1> kProfilSeiten = {{
-    {40030, 40112, 40113, 40006, 40004, 40032, 40031, 40035, 40114, 40063},
-    {40030, 40112, 40113, 40055, 40032, 40031, 40035, 40114, 40033, 40034},
-    {40030, 40112, 40113, 40006, 40004, 40064, 40039, 40041, 40035, 40114, 40063},
-    {40030, 40112, 40113, 40064, 40039, 40041, 40065, 40010, 40119},
-    {40010, 40033, 40034, 40055, 40115},
-    {40010, 40065, 40119, 40033, 40034, 40055, 40069},
-    {40033, 40034, 40055},
+    {IDS_WERT_NEIGUNG, IDS_WERT_GRUNDMASS, IDS_WERT_HOEHE, IDS_KIND_PURLIN, IDS_WERT_TRAUFHOEHE,
+     IDS_WERT_PFETTE_HOEHE, IDS_WERT_PFETTE_ABSTAND, IDS_OBHOLZ_RECHTWINKLIG, IDS_WERT_VERTICAL_OBHOLZ,
+     IDS_WERT_MAUERHOEHE_SPARREN},
+    {IDS_WERT_NEIGUNG, IDS_WERT_GRUNDMASS, IDS_WERT_HOEHE, IDS_WERT_RAFTER_STRENGTH, IDS_WERT_PFETTE_HOEHE,
+     IDS_WERT_PFETTE_ABSTAND, IDS_OBHOLZ_RECHTWINKLIG, IDS_WERT_VERTICAL_OBHOLZ, IDS_WERT_PFETTENBREITE,
+     IDS_WERT_PFETTENSTAERKE},
+    {IDS_WERT_NEIGUNG, IDS_WERT_GRUNDMASS, IDS_WERT_HOEHE, IDS_KIND_PURLIN, IDS_WERT_TRAUFHOEHE,
+     IDS_WERT_SCHWELLE_AUSSEN, IDS_WERT_SCHWELLE_OBEN, IDS_WERT_MASS_SCHWELLE, IDS_OBHOLZ_RECHTWINKLIG,
+     IDS_WERT_VERTICAL_OBHOLZ, IDS_WERT_MAUERHOEHE_SPARREN},
+    {IDS_WERT_NEIGUNG, IDS_WERT_GRUNDMASS, IDS_WERT_HOEHE, IDS_WERT_SCHWELLE_AUSSEN, IDS_WERT_SCHWELLE_OBEN,
+     IDS_WERT_MASS_SCHWELLE, IDS_WERT_AUFLAGERBREITE, IDS_WERT_WANDSTAERKE,
+     IDS_WERT_HEIGHT_INSIDE_TRANSOM_SUPPORT},
+    {IDS_WERT_WANDSTAERKE, IDS_WERT_PFETTENBREITE, IDS_WERT_PFETTENSTAERKE, IDS_WERT_RAFTER_STRENGTH,
+     IDS_WERT_DECKENABSTAND},
+    {IDS_WERT_WANDSTAERKE, IDS_WERT_AUFLAGERBREITE, IDS_WERT_HEIGHT_INSIDE_TRANSOM_SUPPORT,
+     IDS_WERT_PFETTENBREITE, IDS_WERT_PFETTENSTAERKE, IDS_WERT_RAFTER_STRENGTH, IDS_KNAGGE_HOEHE},
+    {IDS_WERT_PFETTENBREITE, IDS_WERT_PFETTENSTAERKE, IDS_WERT_RAFTER_STRENGTH},
 }};
 
 // The label of each input: the text with which the legend and the information lines show its value;
 // an input that neither shows is labelled by the text under its own id.
-constexpr std::pair<UINT, UINT> kLabels[] = {{40030, 1017}, {40112, 1073}, {40113, 1075}, {40006, 1054},
-                                             {40004, 1052}, {40063, 1105}, {40032, 1009}, {40031, 1013},
-                                             {40033, 1034}, {40034, 1036}, {40115, 1221}, {40010, 1019},
-                                             {40039, 4062}, {40041, 4063}, {40064, 1107}, {40065, 1109}};
+constexpr std::pair<UINT, UINT> kLabels[] = {{IDS_WERT_NEIGUNG, IDS_NEIGUNG},
+                                             {IDS_WERT_GRUNDMASS, IDS_PROFIL_MEASURE_TO_RIDGE},
+                                             {IDS_WERT_HOEHE, IDS_PROFIL_RIDGE_HEIGHT},
+                                             {IDS_KIND_PURLIN, IDS_PROFIL_HORIZONTAL_ROOF_OVERHANG},
+                                             {IDS_WERT_TRAUFHOEHE, IDS_PROFIL_EAVES_HEIGHT},
+                                             {IDS_WERT_MAUERHOEHE_SPARREN, IDS_PROFIL_WALL_HEIGHT_RAFTERS},
+                                             {IDS_WERT_PFETTE_HOEHE, IDS_PROFIL_HEIGHT_TOP_EDGE_WALL_PLATE},
+                                             {IDS_WERT_PFETTE_ABSTAND, IDS_PROFIL_WALL_PLATE_DISTANCE},
+                                             {IDS_WERT_PFETTENBREITE, IDS_PROFIL_PURLIN_WIDTH},
+                                             {IDS_WERT_PFETTENSTAERKE, IDS_PROFIL_PURLIN_STRENGTH},
+                                             {IDS_WERT_DECKENABSTAND, IDS_PROFIL_CAUTION_CEILING},
+                                             {IDS_WERT_WANDSTAERKE, IDS_MAUERBREITE},
+                                             {IDS_WERT_SCHWELLE_OBEN, IDS_SCHWELLE_OBEN},
+                                             {IDS_WERT_MASS_SCHWELLE, IDS_PROFIL_MEASURE_TO_TRANSOM_TOP},
+                                             {IDS_WERT_SCHWELLE_AUSSEN, IDS_PROFIL_HEIGHT_OUTER_EDGE_TRANSOM},
+                                             {IDS_WERT_AUFLAGERBREITE, IDS_PROFIL_TRANSOM_SUPPORT_WIDTH}};
 
 UINT ProfilLabel(UINT nWert)
 {
@@ -52,10 +76,10 @@ struct SDachart
     UINT nText;
 };
 const std::array<SDachart, 4> kDacharten = {{
-    {{0, 4}, 0, 48110, 1099},
-    {{1}, 1, 48138, 1100},
-    {{2, 5}, 5, 48134, 1101},
-    {{3, 6}, 6, 48137, 1102},
+    {{0, 4}, 0, 48110, IDS_PROFIL_PURLIN_ROOF_WITH_OVERHANG},
+    {{1}, 1, 48138, IDS_PROFIL_PURLIN_ROOF_WITH_EAVES_0},
+    {{2, 5}, 5, 48134, IDS_PROFIL_RAFTER_ROOF_WITH_OVERHANG},
+    {{3, 6}, 6, 48137, IDS_PROFIL_RAFTER_ROOF_WITHOUT_OVERHANG},
 }};
 
 const SDachart* FindeDachart(int nDachart)

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "sprache/common/ids/GroundPlanIds.h"
 
 class CLattung;
 struct SProfilWerte;
@@ -17,9 +18,9 @@ class CProfilflaechenDialogTyp : public CKonstruktionsDachflaechenDialogTyp
 public:
     // The ground-plan input's commands: to the profile input (also the dialog's callback id), the
     // lath dialog, back to the profile dialog, and editing the current side.
-    static constexpr UINT kBefehlProfileingabe = 33154;
-    static constexpr UINT kBefehlLattendialog = 33428;
-    static constexpr UINT kBefehlProfil = 33429;
+    static constexpr UINT kBefehlProfileingabe = ID_PROFILEINGABE;
+    static constexpr UINT kBefehlLattendialog = ID_LATTENDIALOG;
+    static constexpr UINT kBefehlProfil = ID_PROFIL_OEFFNEN;
     // The dialog's pages: 0 to 3 the profile of roof types 0 to 3, 4 to 6 the wall and rafter of
     // types 0, 2 and 3.
     static constexpr int kLetzteSeite = 6;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/base/String.h"
+#include "sprache/common/ids/SettingsIds.h"
 
 class IHolzArtSeite
 {
@@ -11,17 +12,19 @@ public:
     // Control ids of the page.
     enum
     {
-        kAktivieren = 1405,
-        kMaterial = 2246,
-        kNivellierMaterial = 2249,
-        kErsteCheckBox = 1608,
-        kErsterTeilungsRadio = 1650,
-        kZusatzCheckBox = 1615
+        kAktivieren = IDC_HM_AKTIVIEREN,
+        kMaterial = IDC_HM_MATERIAL,
+        kNivellierMaterial = IDC_HM_NIVELLIER,
+        kErsteCheckBox = IDC_HM_CHECK_1,
+        kErsterTeilungsRadio = IDC_HM_TEILUNG_1,
+        kZusatzCheckBox = IDC_HM_ZUSATZ
     };
-    static constexpr int kLinkeEdits[4] = {1401, 1402, 1403, 1404};
-    static constexpr int kRechteEdits[4] = {1398, 1399, 1400, 1407};
-    static constexpr int kLinkeLabels[4] = {1384, 1385, 1386, 1387};
-    static constexpr int kRechteLabels[4] = {1388, 1389, 1390, 1409};
+    static constexpr int kLinkeEdits[4] = {IDC_HM_WERT_L1, IDC_HM_WERT_L2, IDC_HM_WERT_L3, IDC_HM_WERT_L4};
+    static constexpr int kRechteEdits[4] = {IDC_HM_WERT_R1, IDC_HM_WERT_R2, IDC_HM_WERT_R3, IDC_HM_WERT_R4};
+    static constexpr int kLinkeLabels[4] = {IDC_HM_LABEL_L1, IDC_HM_LABEL_L2, IDC_HM_LABEL_L3,
+                                            IDC_HM_LABEL_L4};
+    static constexpr int kRechteLabels[4] = {IDC_HM_LABEL_R1, IDC_HM_LABEL_R2, IDC_HM_LABEL_R3,
+                                             IDC_HM_LABEL_R4};
 
     virtual ~IHolzArtSeite() = default;
 

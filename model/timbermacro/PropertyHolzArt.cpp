@@ -2,6 +2,7 @@
 
 #include "model/settings/GlobalSettings.h"
 #include "model/timbermacro/HolzArtSeite.h"
+#include "sprache/common/ids/SettingsIds.h"
 
 #include <type_traits>
 
@@ -254,11 +255,15 @@ std::vector<K::SFeld> Plus(std::vector<K::SFeld> felder, std::initializer_list<K
 }
 } // namespace
 
-CPropertySparren::CPropertySparren() : CPropertyDachHolzArt(1369, 13007, 13012) {}
+CPropertySparren::CPropertySparren()
+    : CPropertyDachHolzArt(IDS_HM_PAGE_RAFTERS, IDS_HM_RAFTER_WIDTH, IDS_HM_RAFTER_STRENGTH)
+{
+}
 
 std::vector<K::SFeld> CPropertySparren::Felder(bool)
 {
-    return Plus(Querschnittsfelder(), {{EOrt::Links, 3, 13017, &m_dAbstand, EFreigabe::Immer}});
+    return Plus(Querschnittsfelder(),
+                {{EOrt::Links, 3, IDS_HM_RAFTER_DISTANCE, &m_dAbstand, EFreigabe::Immer}});
 }
 
 std::vector<K::SGespeichert> CPropertySparren::Gespeichert(bool)
@@ -269,12 +274,15 @@ std::vector<K::SGespeichert> CPropertySparren::Gespeichert(bool)
             {&m_dAbstand, &S::m_Holzmakro_4}};
 }
 
-CPropertyPfetten::CPropertyPfetten() : CPropertyDachHolzArt(1370, 13008, 13013) {}
+CPropertyPfetten::CPropertyPfetten()
+    : CPropertyDachHolzArt(IDS_HM_PAGE_MIDDLE_PURLIN, IDS_HM_PURLIN_WIDTH, IDS_HM_PURLIN_STRENGTH)
+{
+}
 
 std::vector<K::SFeld> CPropertyPfetten::Felder(bool)
 {
-    return Plus(Querschnittsfelder(), {{EOrt::Links, 3, 13018, &m_dObholz, EFreigabe::Immer},
-                                       {EOrt::Links, 4, 13021, &m_dHoehe, EFreigabe::Immer}});
+    return Plus(Querschnittsfelder(), {{EOrt::Links, 3, IDS_HM_PURLIN_OBHOLZ, &m_dObholz, EFreigabe::Immer},
+                                       {EOrt::Links, 4, IDS_HM_PURLIN_HEIGHT, &m_dHoehe, EFreigabe::Immer}});
 }
 
 std::vector<K::SGespeichert> CPropertyPfetten::Gespeichert(bool)
@@ -286,14 +294,17 @@ std::vector<K::SGespeichert> CPropertyPfetten::Gespeichert(bool)
             {&m_dHoehe, &S::m_Holzmakro_9}};
 }
 
-CPropertyFirstPfetten::CPropertyFirstPfetten() : CPropertyDachHolzArt(1371, 13009, 13014) {}
+CPropertyFirstPfetten::CPropertyFirstPfetten()
+    : CPropertyDachHolzArt(IDS_HM_PAGE_RIDGE_PURLIN, IDS_HM_RIDGE_WIDTH, IDS_HM_RIDGE_STRENGTH)
+{
+}
 
 std::vector<K::SFeld> CPropertyFirstPfetten::Felder(bool)
 {
-    return Plus(Querschnittsfelder(), {{EOrt::Links, 3, 13019, &m_dObholz},
-                                       {EOrt::Rechts, 1, 13022, &m_dKlotzBreite},
-                                       {EOrt::Rechts, 2, 13023, &m_dKlotzStaerke},
-                                       {EOrt::Rechts, 3, 13024, &m_dEinlassTiefe}});
+    return Plus(Querschnittsfelder(), {{EOrt::Links, 3, IDS_HM_RIDGE_OBHOLZ, &m_dObholz},
+                                       {EOrt::Rechts, 1, IDS_HM_CLEAT_WIDTH, &m_dKlotzBreite},
+                                       {EOrt::Rechts, 2, IDS_HM_CLEAT_STRENGTH, &m_dKlotzStaerke},
+                                       {EOrt::Rechts, 3, IDS_HM_INSERTION_DEPTH, &m_dEinlassTiefe}});
 }
 
 std::vector<K::SGespeichert> CPropertyFirstPfetten::Gespeichert(bool)
@@ -304,7 +315,10 @@ std::vector<K::SGespeichert> CPropertyFirstPfetten::Gespeichert(bool)
             {&m_dEinlassTiefe, &S::m_Holzmakro2_3}};
 }
 
-CPropertyGratSparren::CPropertyGratSparren() : CPropertyDachHolzArt(1372, 13010, 13015) {}
+CPropertyGratSparren::CPropertyGratSparren()
+    : CPropertyDachHolzArt(IDS_HM_PAGE_HIP_VALLEY, IDS_HM_HIP_WIDTH, IDS_HM_HIP_STRENGTH)
+{
+}
 
 std::vector<K::SFeld> CPropertyGratSparren::Felder(bool)
 {
@@ -318,11 +332,15 @@ std::vector<K::SGespeichert> CPropertyGratSparren::Gespeichert(bool)
             {&m_dStaerke, &S::m_Holzmakro_16}};
 }
 
-CPropertyZangen::CPropertyZangen() : CPropertyDachHolzArt(1373, 13011, 13016) {}
+CPropertyZangen::CPropertyZangen()
+    : CPropertyDachHolzArt(IDS_HM_PAGE_DOUBLE_TIES, IDS_HM_DOUBLE_TIE_WIDTH, IDS_HM_DOUBLE_TIE_STRENGTH)
+{
+}
 
 std::vector<K::SFeld> CPropertyZangen::Felder(bool)
 {
-    return Plus(Querschnittsfelder(), {{EOrt::Links, 3, 13020, &m_dHoehe, EFreigabe::Immer}});
+    return Plus(Querschnittsfelder(),
+                {{EOrt::Links, 3, IDS_HM_DOUBLE_TIE_HEIGHT, &m_dHoehe, EFreigabe::Immer}});
 }
 
 std::vector<K::SGespeichert> CPropertyZangen::Gespeichert(bool)
@@ -333,11 +351,14 @@ std::vector<K::SGespeichert> CPropertyZangen::Gespeichert(bool)
             {&m_dHoehe, &S::m_Holzmakro2_7}};
 }
 
-CPropertyBalken::CPropertyBalken() : CPropertyDachHolzArt(1995, 13091, 13092) {}
+CPropertyBalken::CPropertyBalken()
+    : CPropertyDachHolzArt(IDS_HM_PAGE_JOISTS, IDS_HM_JOIST_WIDTH, IDS_HM_JOIST_STRENGTH)
+{
+}
 
 std::vector<K::SFeld> CPropertyBalken::Felder(bool)
 {
-    return Plus(Querschnittsfelder(), {{EOrt::Links, 3, 13093, &m_dAbstand, EFreigabe::Immer},
+    return Plus(Querschnittsfelder(), {{EOrt::Links, 3, IDS_HM_JOIST_DISTANCE, &m_dAbstand, EFreigabe::Immer},
                                        {EOrt::Anschluss, 0, 0, &m_nAnschluss}});
 }
 
@@ -350,7 +371,10 @@ std::vector<K::SGespeichert> CPropertyBalken::Gespeichert(bool)
             {&m_nAnschluss, &S::m_Holzanschluesse_2}};
 }
 
-CPropertyRandBalken::CPropertyRandBalken() : CPropertyDachHolzArt(1996, 13094, 13095) {}
+CPropertyRandBalken::CPropertyRandBalken()
+    : CPropertyDachHolzArt(IDS_HM_PAGE_EDGE_JOISTS, IDS_HM_EDGE_JOIST_WIDTH, IDS_HM_EDGE_JOIST_STRENGTH)
+{
+}
 
 std::vector<K::SFeld> CPropertyRandBalken::Felder(bool)
 {

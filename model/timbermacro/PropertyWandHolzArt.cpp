@@ -7,6 +7,7 @@
 #include "model/timberframe/PfostenKonstruktion.h"
 #include "model/timberframe/SchwellenMakro.h"
 #include "model/timbermacro/HolzArtSeite.h"
+#include "sprache/common/ids/SettingsIds.h"
 
 namespace
 {
@@ -54,45 +55,49 @@ void CPropertySchwellen::FillSchwellenMakro(CSchwellenMakro& makro) const
     makro.m_nSchraegRaehmVerzapft = m_bVerzapft;
 }
 
-CPropertySchwellenAussen::CPropertySchwellenAussen() : CPropertySchwellen(1988, false) {}
-CPropertySchwellenAussen::CPropertySchwellenAussen(const CSchwellenMakro& makro)
-    : CPropertySchwellen(1988, false, makro)
+CPropertySchwellenAussen::CPropertySchwellenAussen() : CPropertySchwellen(IDS_HM_PAGE_EXTERIOR_PLATES, false)
 {
 }
-CPropertySchwellenInnen::CPropertySchwellenInnen() : CPropertySchwellen(1999, true) {}
+CPropertySchwellenAussen::CPropertySchwellenAussen(const CSchwellenMakro& makro)
+    : CPropertySchwellen(IDS_HM_PAGE_EXTERIOR_PLATES, false, makro)
+{
+}
+CPropertySchwellenInnen::CPropertySchwellenInnen() : CPropertySchwellen(IDS_HM_PAGE_INTERIOR_PLATES, true) {}
 CPropertySchwellenInnen::CPropertySchwellenInnen(const CSchwellenMakro& makro)
-    : CPropertySchwellen(1999, true, makro)
+    : CPropertySchwellen(IDS_HM_PAGE_INTERIOR_PLATES, true, makro)
 {
 }
 
 std::vector<K::SFeld> CPropertySchwellen::Felder(bool hrb)
 {
-    std::vector<SFeld> felder = {{EOrt::Check, 1, 13081, &m_bSchwelle1},
-                                 {EOrt::Check, 2, 13082, &m_bSchwelle2},
-                                 {EOrt::Check, 3, 13083, &m_bRaehm1},
-                                 {EOrt::Check, 4, 13122, &m_bRaehm2}};
+    std::vector<SFeld> felder = {{EOrt::Check, 1, IDS_HM_USE_FIRST_BOTTOM_PLATE, &m_bSchwelle1},
+                                 {EOrt::Check, 2, IDS_HM_USE_SECOND_BOTTOM_PLATE, &m_bSchwelle2},
+                                 {EOrt::Check, 3, IDS_HM_USE_FIRST_HEAD_PLATE, &m_bRaehm1},
+                                 {EOrt::Check, 4, IDS_HM_USE_SECOND_HEAD_PLATE, &m_bRaehm2}};
     const EFreigabe f = EFreigabe::NachFlag;
     if (!hrb)
     {
-        felder.insert(felder.end(), {{EOrt::Links, 1, 13075, &m_dSchwelle1Breite, f},
-                                     {EOrt::Links, 2, 13076, &m_dSchwelle1Staerke, f},
-                                     {EOrt::Links, 3, 13077, &m_dSchwelle2Breite, f},
-                                     {EOrt::Links, 4, 13078, &m_dSchwelle2Staerke, f},
-                                     {EOrt::Rechts, 1, 13079, &m_dRaehm1Breite, f},
-                                     {EOrt::Rechts, 2, 13080, &m_dRaehm1Staerke, f},
-                                     {EOrt::Rechts, 3, 13120, &m_dRaehm2Breite, f},
-                                     {EOrt::Rechts, 4, 13121, &m_dRaehm2Staerke, f}});
+        felder.insert(felder.end(),
+                      {{EOrt::Links, 1, IDS_HM_FIRST_BOTTOM_PLATE_WIDTH, &m_dSchwelle1Breite, f},
+                       {EOrt::Links, 2, IDS_HM_FIRST_BOTTOM_PLATE_STRENGTH, &m_dSchwelle1Staerke, f},
+                       {EOrt::Links, 3, IDS_HM_SECOND_BOTTOM_PLATE_WIDTH, &m_dSchwelle2Breite, f},
+                       {EOrt::Links, 4, IDS_HM_SECOND_BOTTOM_PLATE_STRENGTH, &m_dSchwelle2Staerke, f},
+                       {EOrt::Rechts, 1, IDS_HM_FIRST_HEAD_PLATE_WIDTH, &m_dRaehm1Breite, f},
+                       {EOrt::Rechts, 2, IDS_HM_FIRST_HEAD_PLATE_STRENGTH, &m_dRaehm1Staerke, f},
+                       {EOrt::Rechts, 3, IDS_HM_SECOND_HEAD_PLATE_WIDTH, &m_dRaehm2Breite, f},
+                       {EOrt::Rechts, 4, IDS_HM_SECOND_HEAD_PLATE_STRENGTH, &m_dRaehm2Staerke, f}});
         return felder;
     }
-    felder.insert(felder.end(), {{EOrt::Links, 1, 13076, &m_dSchwelle1Staerke, f},
-                                 {EOrt::Rechts, 1, 13078, &m_dSchwelle2Staerke, f},
-                                 {EOrt::Links, 2, 13080, &m_dRaehm1Staerke, f},
-                                 {EOrt::Rechts, 2, 13121, &m_dRaehm2Staerke, f},
-                                 {EOrt::Links, 3, 33682, &m_dSchraegRaehm1Staerke, f},
-                                 {EOrt::Rechts, 3, 33683, &m_dSchraegRaehm2Staerke, f},
-                                 {EOrt::Check, 5, 33680, &m_bSchraegRaehm1},
-                                 {EOrt::Check, 6, 33681, &m_bSchraegRaehm2},
-                                 {EOrt::Check, 7, 2193, &m_bVerzapft}});
+    felder.insert(felder.end(),
+                  {{EOrt::Links, 1, IDS_HM_FIRST_BOTTOM_PLATE_STRENGTH, &m_dSchwelle1Staerke, f},
+                   {EOrt::Rechts, 1, IDS_HM_SECOND_BOTTOM_PLATE_STRENGTH, &m_dSchwelle2Staerke, f},
+                   {EOrt::Links, 2, IDS_HM_FIRST_HEAD_PLATE_STRENGTH, &m_dRaehm1Staerke, f},
+                   {EOrt::Rechts, 2, IDS_HM_SECOND_HEAD_PLATE_STRENGTH, &m_dRaehm2Staerke, f},
+                   {EOrt::Links, 3, IDS_HM_FIRST_OBLIQUE_HEAD_PLATE_STRENGTH, &m_dSchraegRaehm1Staerke, f},
+                   {EOrt::Rechts, 3, IDS_HM_SECOND_OBLIQUE_HEAD_PLATE_STRENGTH, &m_dSchraegRaehm2Staerke, f},
+                   {EOrt::Check, 5, IDS_HM_USE_FIRST_OBLIQUE_HEAD_PLATE, &m_bSchraegRaehm1},
+                   {EOrt::Check, 6, IDS_HM_USE_SECOND_OBLIQUE_HEAD_PLATE, &m_bSchraegRaehm2},
+                   {EOrt::Check, 7, IDS_HM_STUD_INTO_OBLIQUE_HEAD_PLATE, &m_bVerzapft}});
     return felder;
 }
 
@@ -210,15 +215,15 @@ void CPropertyPfosten::FillPfostenKonstruktion(CPfostenKonstruktion& vorgabe) co
     vorgabe.m_nAnschluss = m_nAnschluss;
 }
 
-CPropertyPfostenAussen::CPropertyPfostenAussen() : CPropertyPfosten(1989, false) {}
+CPropertyPfostenAussen::CPropertyPfostenAussen() : CPropertyPfosten(IDS_HM_PAGE_EXTERIOR_STUDS, false) {}
 CPropertyPfostenAussen::CPropertyPfostenAussen(const CPfostenTeilung& teilung)
-    : CPropertyPfosten(1989, false, teilung)
+    : CPropertyPfosten(IDS_HM_PAGE_EXTERIOR_STUDS, false, teilung)
 {
 }
-CPropertyPfostenInnen::CPropertyPfostenInnen() : CPropertyPfosten(2003, true) {}
+CPropertyPfostenInnen::CPropertyPfostenInnen() : CPropertyPfosten(IDS_HM_PAGE_INTERIOR_STUDS, true) {}
 CPropertyPfostenInnen::CPropertyPfostenInnen(const CPfostenTeilung& teilung,
                                              const CHolzmakroEinstellungen& settings)
-    : CPropertyPfosten(2003, true, teilung)
+    : CPropertyPfosten(IDS_HM_PAGE_INTERIOR_STUDS, true, teilung)
 {
     if (CParameter::IsNull(m_dStaerke))
         m_dStaerke = settings.GetPfostenInnen6(true);
@@ -280,14 +285,14 @@ std::vector<K::SFeld> CPropertyPfosten::Felder(bool hrb)
         {EOrt::StartAbstand, 0, 0, &m_dErsterAbstand, EFreigabe::Unberuehrt, hrb}};
     std::vector<SFeld> felder;
     if (hrb)
-        felder = {{EOrt::Links, 1, 13085, &m_dStaerke, EFreigabe::NachFlag},
-                  {EOrt::Links, 2, 13086, &m_dAbstand, EFreigabe::Immer}};
+        felder = {{EOrt::Links, 1, IDS_HM_STUD_STRENGTH, &m_dStaerke, EFreigabe::NachFlag},
+                  {EOrt::Links, 2, IDS_HM_STUD_DISTANCE, &m_dAbstand, EFreigabe::Immer}};
     else
-        felder = {{EOrt::Check, 1, 13087, &m_bEckpfostenLinks},
-                  {EOrt::Check, 2, 13088, &m_bEckpfostenRechts},
-                  {EOrt::Links, 1, 13084, &m_dBreite, EFreigabe::NachFlag},
-                  {EOrt::Links, 2, 13085, &m_dStaerke, EFreigabe::NachFlag},
-                  {EOrt::Links, 3, 13086, &m_dAbstand, EFreigabe::Immer}};
+        felder = {{EOrt::Check, 1, IDS_HM_USE_LEFT_CORNER_STUD, &m_bEckpfostenLinks},
+                  {EOrt::Check, 2, IDS_HM_USE_RIGHT_CORNER_STUD, &m_bEckpfostenRechts},
+                  {EOrt::Links, 1, IDS_HM_STUD_WIDTH, &m_dBreite, EFreigabe::NachFlag},
+                  {EOrt::Links, 2, IDS_HM_STUD_STRENGTH, &m_dStaerke, EFreigabe::NachFlag},
+                  {EOrt::Links, 3, IDS_HM_STUD_DISTANCE, &m_dAbstand, EFreigabe::Immer}};
     felder.insert(felder.end(), gruppen);
     return felder;
 }
@@ -362,8 +367,12 @@ void CPropertyPfosten::DialogToValues(IHolzArtSeite& page)
 void CPropertyPfosten::PrepareDialog(IHolzArtSeite& page)
 {
     CPropertyHolzArt::PrepareDialog(page);
-    static constexpr int kRoofLabels[] = {1926, 1927, 1928, 1929, 1930};
-    static constexpr int kTimberFrameLabels[] = {1928, 1929, 1930, 1926};
+    static constexpr int kRoofLabels[] = {IDS_HM_DIVISION_SYMMETRIC, IDS_HM_DIVISION_HIP,
+                                          IDS_HM_DIVISION_FIXED_REST_LEFT, IDS_HM_DIVISION_FIXED_REST_RIGHT,
+                                          IDS_HM_DIVISION_FIXED_REST_BOTH};
+    static constexpr int kTimberFrameLabels[] = {IDS_HM_DIVISION_FIXED_REST_LEFT,
+                                                 IDS_HM_DIVISION_FIXED_REST_RIGHT,
+                                                 IDS_HM_DIVISION_FIXED_REST_BOTH, IDS_HM_DIVISION_SYMMETRIC};
     const bool hrb = page.IsTimberFrameMode();
     int nRadio = IHolzArtSeite::kErsterTeilungsRadio;
     if (hrb)
@@ -383,8 +392,8 @@ void CPropertyPfosten::PrepareDialog(IHolzArtSeite& page)
 
 std::vector<K::SFeld> CPropertyStreben::Felder(bool)
 {
-    return {{EOrt::Links, 1, 13089, &m_dBreite, EFreigabe::NachFlag},
-            {EOrt::Links, 2, 13090, &m_dStaerke, EFreigabe::NachFlag}};
+    return {{EOrt::Links, 1, IDS_HM_BRACE_WIDTH, &m_dBreite, EFreigabe::NachFlag},
+            {EOrt::Links, 2, IDS_HM_BRACE_STRENGTH, &m_dStaerke, EFreigabe::NachFlag}};
 }
 
 std::vector<K::SGespeichert> CPropertyStreben::Gespeichert(bool)
@@ -405,10 +414,10 @@ K::EQuerschnitt CPropertyStreben::QuerschnittArt(bool) const
 
 std::vector<K::SFeld> CPropertyRiegel::Felder(bool)
 {
-    return {{EOrt::Links, 1, 2179, &m_dBreite, EFreigabe::NachFlag},
-            {EOrt::Links, 2, 2180, &m_dStaerke, EFreigabe::NachFlag},
-            {EOrt::Links, 3, 2181, &m_dHoeheLinks, EFreigabe::Immer},
-            {EOrt::Links, 4, 2182, &m_dHoeheRechts, EFreigabe::Immer},
+    return {{EOrt::Links, 1, IDS_HM_NOG_WIDTH, &m_dBreite, EFreigabe::NachFlag},
+            {EOrt::Links, 2, IDS_HM_NOG_STRENGTH, &m_dStaerke, EFreigabe::NachFlag},
+            {EOrt::Links, 3, IDS_HM_HEIGHT_LEFT, &m_dHoeheLinks, EFreigabe::Immer},
+            {EOrt::Links, 4, IDS_HM_HEIGHT_RIGHT, &m_dHoeheRechts, EFreigabe::Immer},
             {EOrt::Anschluss, 0, 0, &m_nAnschluss}};
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "model/timbermacro/PropertyHolzArt.h"
+#include "sprache/common/ids/SettingsIds.h"
 
 class CHolzmakroEinstellungen;
 class CPfostenTeilung;
@@ -152,13 +153,13 @@ protected:
 class CPropertyStrebenAussen : public CPropertyStreben
 {
 public:
-    CPropertyStrebenAussen() : CPropertyStreben(1990, false) {}
+    CPropertyStrebenAussen() : CPropertyStreben(IDS_HM_PAGE_EXTERIOR_BRACES, false) {}
 };
 
 class CPropertyStrebenInnen : public CPropertyStreben
 {
 public:
-    CPropertyStrebenInnen() : CPropertyStreben(2004, true) {}
+    CPropertyStrebenInnen() : CPropertyStreben(IDS_HM_PAGE_INTERIOR_BRACES, true) {}
 };
 
 class CPropertyRiegel : public CPropertyWandStab
@@ -180,11 +181,11 @@ protected:
 class CPropertyRiegelAussen : public CPropertyRiegel
 {
 public:
-    CPropertyRiegelAussen() : CPropertyRiegel(2177, false) {}
+    CPropertyRiegelAussen() : CPropertyRiegel(IDS_HM_PAGE_EXTERIOR_NOGS, false) {}
 };
 
 class CPropertyRiegelInnen : public CPropertyRiegel
 {
 public:
-    CPropertyRiegelInnen() : CPropertyRiegel(2178, true) {}
+    CPropertyRiegelInnen() : CPropertyRiegel(IDS_HM_PAGE_INTERIOR_NOGS, true) {}
 };

@@ -32,8 +32,8 @@ struct HolzeditBefehl
     HolzeditForm form;
 };
 
-// Every machining command of the sheet's message map, in menu order; the comb of 34376 (toolbar only)
-// last.
+// Every machining command of the sheet's message map, in menu order; the tool bar's comb
+// (ID_HE_KAMM_LEISTE) last.
 std::span<const HolzeditBefehl> HolzeditBefehle();
 // The row of the command, null when it makes no machining tool.
 const HolzeditBefehl* FindeHolzeditBefehl(UINT nBefehl);

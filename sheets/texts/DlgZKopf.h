@@ -19,10 +19,10 @@ class CDlgZKopf : public CDlgTamrol
 public:
     static constexpr UINT IDD = IDD_ZKOPF;
     // The buttons; each id is also the language string of its tip.
-    static constexpr int kAnhaengen = 13257;
-    static constexpr int kLoeschen = 13258;
-    static constexpr int kVerbinden = 13259;
-    static constexpr int kTrennen = 13260;
+    static constexpr int kAnhaengen = IDS_ZKOPF_ZEILEN_ANHAENGEN;
+    static constexpr int kLoeschen = IDS_ZKOPF_ZEILEN_LOESCHEN;
+    static constexpr int kVerbinden = IDS_ZKOPF_FELDER_VERBINDEN;
+    static constexpr int kTrennen = IDS_ZKOPF_VERBINDUNG_LOESEN;
 
     // For the sheet and the block it shows.
     CDlgZKopf(CArbeitsBlatt* pBlatt, CZKopfZeichnung* pKopf);

@@ -38,7 +38,8 @@ double s_dMausWinkel = 0.0;
 
 UINT CWZCadObjWork::ToolId(int nModus)
 {
-    static constexpr UINT ids[] = {36032, 36034, 36035, 36036, 36037, 36134};
+    static constexpr UINT ids[] = {IDS_CADOBJ_VERSCHIEBEN, IDS_CADOBJ_DREHEN,  IDS_CADOBJ_MODUS_2,
+                                   IDS_CADOBJ_BEZUGSPUNKT, IDS_CADOBJ_MODUS_4, IDS_CADOBJ_PARALLEL};
     return nModus >= 0 && nModus <= 5 ? ids[nModus] : 0;
 }
 

@@ -333,7 +333,8 @@ void CWZCadBase2Mengen::Ersetze(CGraphObj& alt, const std::vector<CRefPointer<CG
 
 CWZCadSpiegeln::CWZCadSpiegeln(CArbeitsBlatt* pBlatt)
     : CWZCadBase2Mengen(ID_CAD_SPIEGELN_AN_KANTE, pBlatt, 65, 1, kKanten, kCadLinien | kCadFlaechen,
-                        IDC_CAD_SPIEGELKANTE, 182, IDC_CAD_ZU_SPIEGELN, 183)
+                        IDC_CAD_SPIEGELKANTE, IDS_CAD_SPIEGELKANTE_WAEHLEN, IDC_CAD_ZU_SPIEGELN,
+                        IDS_CAD_ZU_SPIEGELN_WAEHLEN)
 {
 }
 
@@ -367,7 +368,8 @@ void CWZCadSpiegeln::Bearbeite(CGraphObj& objekt)
 
 CWZCadStutzen::CWZCadStutzen(CArbeitsBlatt* pBlatt)
     : CWZCadBase2Mengen(ID_CAD_STUTZEN, pBlatt, 1, 1, kPunkte | kKanten | kKreise, kCadLinien | kCadFlaechen,
-                        IDC_CAD_SCHNITTOBJEKTE, 75, IDC_CAD_ZU_STUTZEN, 76)
+                        IDC_CAD_SCHNITTOBJEKTE, IDS_CAD_SCHNITTOBJEKTE_WAEHLEN, IDC_CAD_ZU_STUTZEN,
+                        IDS_CAD_ZU_STUTZEN_WAEHLEN)
 {
 }
 
@@ -463,7 +465,8 @@ void CWZCadStutzen::BearbeiteKreis(CGOCadCircle& objekt)
 
 CWZCadVerlaengern::CWZCadVerlaengern(CArbeitsBlatt* pBlatt)
     : CWZCadBase2Mengen(ID_CAD_VERLAENGERN, pBlatt, 1, 1, kPunkte | kKanten | kKreise,
-                        kCadLinien | kCadFlaechen, IDC_CAD_BEGRENZUNG, 86, IDC_CAD_ZU_VERLAENGERN, 87)
+                        kCadLinien | kCadFlaechen, IDC_CAD_BEGRENZUNG, IDS_CAD_BEGRENZUNG_WAEHLEN,
+                        IDC_CAD_ZU_VERLAENGERN, IDS_CAD_ZU_VERLAENGERN_WAEHLEN)
 {
 }
 

@@ -8,6 +8,7 @@
 #include "core/RefPointer.h"
 #include "geometry/Punkt.h"
 #include "sheets/tools/WZBase.h"
+#include "sprache/common/ids/GroundPlanIds.h"
 
 #include <array>
 #include <memory>
@@ -103,26 +104,26 @@ enum Treffer : int
 // The commands of the polygon context menus.
 enum Befehl : UINT
 {
-    kBefehlGrundErstellen = 33679,
-    kBefehlLoeschen = 33685,
-    kBefehlPolygonLoeschen = 33686,
-    kBefehlPolygonSchliessen = 33687,
-    kBefehlBearbeiten = 33694,
-    kBefehlKanteBearbeiten = 33695,
-    kBefehlPunktSchieben = 33701,
-    kBefehlInnenwandNeu = 33703,
-    kBefehlParallel = 33713,
-    kBefehlKanteAnhaengen = 33714,
-    kBefehlPunktEinfuegen = 33715,
-    kBefehlKanteLoeschen = 33758,
-    kBefehlVorherigeUebernehmen = 34007,
-    kBefehlPunktWerte = 34217,
-    kBefehlWandhoehe = 34370,
-    kBefehlInnenwandAnhaengen = 34387,
-    kBefehlInnenwandPunkte = 34468,
-    kBefehlPolygonGrund = 36312,
-    kBefehlSeiteTeilen = 36322,
-    kBefehlInnenwandTeilen = 36323
+    kBefehlGrundErstellen = ID_PE_GRUND_ERSTELLEN,
+    kBefehlLoeschen = ID_PE_LOESCHEN,
+    kBefehlPolygonLoeschen = ID_PE_POLYGON_LOESCHEN,
+    kBefehlPolygonSchliessen = ID_PE_POLYGON_SCHLIESSEN,
+    kBefehlBearbeiten = ID_PE_BEARBEITEN,
+    kBefehlKanteBearbeiten = ID_PE_KANTE_BEARBEITEN,
+    kBefehlPunktSchieben = ID_PE_PUNKT_SCHIEBEN,
+    kBefehlInnenwandNeu = ID_PE_INNENWAND_NEU,
+    kBefehlParallel = ID_PE_PARALLEL,
+    kBefehlKanteAnhaengen = ID_PE_KANTE_ANHAENGEN,
+    kBefehlPunktEinfuegen = ID_PE_PUNKT_EINFUEGEN,
+    kBefehlKanteLoeschen = ID_PE_KANTE_LOESCHEN,
+    kBefehlVorherigeUebernehmen = ID_PE_VORHERIGE,
+    kBefehlPunktWerte = ID_PE_PUNKT_WERTE,
+    kBefehlWandhoehe = ID_PE_WANDHOEHE,
+    kBefehlInnenwandAnhaengen = ID_PE_INNENWAND_ANHAENGEN,
+    kBefehlInnenwandPunkte = ID_PE_INNENWAND_PUNKTE,
+    kBefehlPolygonGrund = ID_PE_POLYGON_GRUND,
+    kBefehlSeiteTeilen = ID_PE_SEITE_TEILEN,
+    kBefehlInnenwandTeilen = ID_PE_INNENWAND_TEILEN
 };
 } // namespace polyedit
 

@@ -288,3 +288,171 @@
 #define IDR_ZEICH_EINZELSTAB_MENU 5899
 #define ID_ZEICH_NACHBAR_FLAECHEN 34430
 #define ID_ZEICH_NACHBAR_HOELZER 34431
+
+// The View menu's drawings from above that the 3D view and the wall view sheets make: the roof, the
+// wall planes (also with their material list), the constructions, the walls of all storeys, the floor
+// ground, the joists and the additional layer; "_M" with the machine's numbers
+#define ID_VIEW_ROOF 33358
+#define ID_VIEW_ROOF_M 36280
+#define ID_VIEW_WALL_PLANES 34099
+#define ID_VIEW_WALL_PLANES_LIST 34109
+#define ID_VIEW_WALL_PLANES_M 34113
+#define ID_VIEW_CONSTRUCTION 36123
+#define ID_VIEW_CONSTRUCTION_M 36125
+#define ID_VIEW_WALLS_ALL 34367
+#define ID_VIEW_FLOOR_GROUND 36281
+#define ID_VIEW_JOISTS 34115
+#define ID_VIEW_JOISTS_M 34192
+#define ID_VIEW_ADDITIONAL_LAYER 34224
+
+// The statics views: the disposition of charges, the plane numbers, the wind-load list
+#define ID_VIEW_STATICS_LOADS 36067
+#define ID_VIEW_STATICS_PLANE_NUMBERS 36068
+#define ID_VIEW_STATICS_WIND_LOAD 36069
+
+// The sheets of the Edit menu and the navigation bar: the architecture, the eaves and the wall planes
+// of the roof-plane edit, the series of joists, the boarding, the timber framing, the statics, the truss
+#define ID_EDIT_ARCHITECTURE 133
+#define ID_EDIT_EAVES 33481
+#define ID_EDIT_WALL_PLANE 34271
+#define ID_EDIT_JOISTS 34111
+#define ID_EDIT_BOARDING 34129
+#define ID_EDIT_TIMBER_FRAMING 34205
+#define ID_EDIT_STATICS 34423
+#define ID_EDIT_TRUSS 36136
+
+// The member inputs of the tool bars and the timber sheets: bearers, purlins, studs, edge rafters, the
+// dormers' and the hips' timber, double ties, sills, braces, nogs, straps, joists, edge joists, tail
+// beams, shoring, single studs, trimmers
+#define ID_INPUT_BEARERS 33351
+#define ID_INPUT_PURLINS 33367
+#define ID_INPUT_STUDS 33368
+#define ID_INPUT_EDGE_RAFTERS 33371
+#define ID_INPUT_DORMER_TIMBER 33373
+#define ID_INPUT_HIP_RAFTERS 33422
+#define ID_INPUT_DOUBLE_TIES 33502
+#define ID_INPUT_SILLS 33777
+#define ID_INPUT_BRACES 33778
+#define ID_INPUT_NOGS 33779
+#define ID_INPUT_STRAPS 33780
+#define ID_INPUT_JOISTS 33842
+#define ID_INPUT_EDGE_JOISTS 33843
+#define ID_INPUT_TAIL_BEAMS 33844
+#define ID_INPUT_SHORING 33883
+#define ID_INPUT_SINGLE_STUD 33886
+#define ID_INPUT_TRIMMERS 33895
+
+// What the joist, edge-joist and tail-beam inputs post to their sheet once it is open ("Select
+// ceiling" and its like)
+#define ID_JOISTS_SELECT_CEILING 33860
+#define ID_EDGE_JOISTS_START 33865
+#define ID_TAIL_BEAMS_START 34103
+
+// The lists of View > Lists: rafters and jack rafters, the ground plan input, the wall planes, the wall
+// and floor timber, single and all laths and pantiles, the computation of quantities, the roof planes,
+// the additional layer, windows and doors, steel and fasteners, the series of joists
+#define ID_LIST_RAFTERS 33563
+#define ID_LIST_GROUND_PLAN 33565
+#define ID_LIST_WALL_PLANES 34198
+#define ID_LIST_WALL_FLOOR_TIMBER 34219
+#define ID_LIST_LATHS_SINGLE 34222
+#define ID_LIST_LATHS_ALL 34223
+#define ID_LIST_QUANTITIES 34226
+#define ID_LIST_ROOF_PLANES 34248
+#define ID_LIST_ADDITIONAL_LAYER 34262
+#define ID_LIST_WINDOWS_DOORS 34455
+#define ID_LIST_STEEL 36239
+#define ID_LIST_JOISTS 36337
+
+// The titles of the plane choice the rafter, roof-plane, additional-layer and window lists ask first
+// ("Rafter/Jack Rafter list", "Roof plane list", "Add. layer list", "Window/Door list"; the scripts
+// hold no text for them yet)
+#define IDS_LIST_RAFTERS_TITLE 2592
+#define IDS_LIST_ROOF_PLANES_TITLE 2593
+#define IDS_LIST_ADDITIONAL_LAYER_TITLE 2594
+#define IDS_LIST_WINDOWS_DOORS_TITLE 2599
+
+// File > Send to machine, one command for each machine kind of the transfer (the kind's number in the
+// name; 572 and 34086 both send to kind 6)
+#define ID_SEND_MACHINE_1 34076
+#define ID_SEND_MACHINE_2 34077
+#define ID_SEND_MACHINE_3 34362
+#define ID_SEND_MACHINE_4 34220
+#define ID_SEND_MACHINE_5 34221
+#define ID_SEND_MACHINE_6 572
+#define ID_SEND_MACHINE_6_B 34086
+#define ID_SEND_MACHINE_10 675
+#define ID_SEND_MACHINE_OTHER 34261
+
+// File > Export: DDS, ISB-CAD, the roof-construction transfer, the HWS quantities, DNS (which does
+// nothing); the timber list's generation
+#define ID_EXPORT_DDS 34035
+#define ID_EXPORT_ISB 34272
+#define ID_EXPORT_DACHKONSTRUKTION 13240
+#define ID_EXPORT_HWS 34225
+#define ID_EXPORT_DNS 33939
+#define ID_HOLZLISTE_ERZEUGEN 2392
+
+// The 3D toolbox: start the roof macro in all profiles, load a dormer macro
+#define ID_3D_DACHMAKRO 33953
+#define ID_3D_GAUPENMAKRO 33989
+
+// The wall views' tool bar: the material list, as a text file; print the selected walls, the walls of
+// the chosen storeys, all walls
+#define ID_WAND_MATERIALLISTE 34110
+#define ID_WAND_MATERIALLISTE_TEXT 20001
+#define ID_WAND_DRUCKEN_GEWAEHLTE 34470
+#define ID_WAND_DRUCKEN_GESCHOSSE 36318
+#define ID_WAND_DRUCKEN_ALLE 34471
+
+// The single members: the sections of a single member, the single-rafter table
+#define ID_EINZELHOLZ_SCHNITTE 33464
+#define ID_EINZELSPARREN_TABELLE 33466
+
+// The DXF underlay: set its origin, align it to a line, rotate it by 90°, remove it from the project
+#define ID_DXF_URSPRUNG 36243
+#define ID_DXF_AN_LINIE 36244
+#define ID_DXF_DREHEN_90 36245
+#define ID_DXF_LOESCHEN 36201
+
+// The framework's context-help mode (Shift+F1)
+#define ID_CONTEXT_HELP 57669
+
+// The layout sheet's Insert commands of the views that have no name above: each as the View menu's
+// entry whose drawing it takes, and the architecture's 3D views from the four corners and the cursor
+#define ID_ZV_3D_HOLZ 36302
+#define ID_ZV_ROOF 36303
+#define ID_ZV_ROOF_M 36304
+#define ID_ZV_PLANES 36305
+#define ID_ZV_PLANES_M 36338
+#define ID_ZV_SINGLE_PLANE 36306
+#define ID_ZV_ROOF_PLANES 36307
+#define ID_ZV_WALL_PLANES 36308
+#define ID_ZV_WALL_PLANES_M 36309
+#define ID_ZV_CONSTRUCTION 36153
+#define ID_ZV_CONSTRUCTION_M 36154
+#define ID_ZV_WALLS_ALL 34424
+#define ID_ZV_FLOOR_GROUND 36310
+#define ID_ZV_JOISTS 34309
+#define ID_ZV_JOISTS_M 34310
+#define ID_ZV_ADDITIONAL_LAYER 34311
+#define ID_ZV_PLATES 135
+#define ID_ZV_PLATES_M 36241
+#define ID_ZV_RAFTER_PROFILE 34313
+#define ID_ZV_ROOF_PLANE_PROFILE 34386
+#define ID_ZV_HIP 34314
+#define ID_ZV_DORMER_PROFILE 34315
+#define ID_ZV_CLEATS 34316
+#define ID_ZV_PURLINS 34317
+#define ID_ZV_SINGLE_2D 34318
+#define ID_ZV_SINGLE_3D 34319
+#define ID_ZV_SHORING 34320
+#define ID_ZV_STEEL_HEAD 36263
+#define ID_ZV_ARCH_3D_VL 36022
+#define ID_ZV_ARCH_3D_VR 36023
+#define ID_ZV_ARCH_3D_HL 36024
+#define ID_ZV_ARCH_3D_HR 36025
+#define ID_ZV_ARCH_CURSOR 36027
+
+// The lap-jointed purlins' input of the tool bar
+#define ID_INPUT_KOPPELPFETTEN 1239

@@ -102,3 +102,6 @@
 #define IDS_KNAGGE_BOHR_DURCHMESSER 40076
 // A carrier plane's label "Fläche"
 #define IDS_FLAECHE 10033
+
+// A double tie that cannot be made at its division position
+#define IDS_ZANGE_NICHT_ERZEUGT 8030

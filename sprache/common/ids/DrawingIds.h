@@ -40,3 +40,15 @@
 
 // The scale before the ratio in an area's label: "M 1 :"
 #define IDS_MASSSTAB_VORSATZ 13153
+
+// The titles of the architecture's views: left, right, front, rear, from the four corners, at a
+// chosen angle
+#define IDS_ANSICHT_LINKS 2332
+#define IDS_ANSICHT_RECHTS 2333
+#define IDS_ANSICHT_VORNE 2330
+#define IDS_ANSICHT_HINTEN 2331
+#define IDS_ANSICHT_VORNE_LINKS 2334
+#define IDS_ANSICHT_VORNE_RECHTS 2335
+#define IDS_ANSICHT_HINTEN_LINKS 2336
+#define IDS_ANSICHT_HINTEN_RECHTS 2337
+#define IDS_ANSICHT_WINKEL 2338

@@ -71,3 +71,19 @@
 // name)
 #define IDS_EXTENSION_NOT_PERMITTED 8085
 #define IDS_NOT_A_SHORT_NAME 8087
+
+// The file types of the ISB-CAD export ("ISB-Cad (*.akt)\n*.akt") and of the roof-construction
+// transfer (*.mba); the language libraries have no text of them yet
+#define IDS_TYPE_ISB_TRANSFER 273
+#define IDS_TYPE_DACHKONSTRUKTION 308
+
+// The macros' file types: corners, windows, doors, the decorative ends (concave, convex, curved,
+// round arch) and the straight section
+#define IDS_TYPE_MACRO_CORNERS 268
+#define IDS_TYPE_MACRO_WINDOWS 271
+#define IDS_TYPE_MACRO_DOORS 272
+#define IDS_TYPE_ZIERKOPF_KONKAV 274
+#define IDS_TYPE_ZIERKOPF_KONVEX 275
+#define IDS_TYPE_ZIERKOPF_GESCHWUNGEN 276
+#define IDS_TYPE_ZIERKOPF_RUNDBOGEN 277
+#define IDS_TYPE_GERADER_ABSCHNITT 287

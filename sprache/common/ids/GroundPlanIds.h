@@ -258,3 +258,13 @@
 #define IDS_VERBUND_RINGSCHLUSS 8038
 #define IDS_VERBUND_AUF_GIEBEL 8005
 #define IDS_VERBUND_RING 8006
+
+// The polygon tools' command that builds a ground from the polygon, and the commands the wall sheet
+// still routes to them that no menu offers and no tool handles
+#define ID_PE_POLYGON_GRUND 36312
+#define ID_PE_FREI_1 33688
+#define ID_PE_FREI_2 33691
+#define ID_PE_FREI_3 33698
+#define ID_PE_FREI_4 33704
+#define ID_PE_FREI_5 33705
+#define ID_PE_FREI_6 33706

@@ -46,3 +46,26 @@
 
 // The machining list: the machinings of a member or the user's last ones, chosen for deletion
 #define IDD_HOLZ_BEARBEITUNGEN 212
+
+// The member information's items, under the ids that are their labels' texts too: layer, pen,
+// storey, timber kind, notches, width, thickness, length, piece number, division position, collisions,
+// machinings, transparency, texture factor, texture; its extra buttons' captions "2D", "Profile" and
+// "Machine..."
+#define IDS_HOLZINFO_LAYER 40657
+#define IDS_HOLZINFO_STIFT 40658
+#define IDS_HOLZINFO_GESCHOSS 40662
+#define IDS_HOLZINFO_BENUTZERART 40660
+#define IDS_HOLZINFO_KERVEN 40661
+#define IDS_HOLZINFO_BREITE 40014
+#define IDS_HOLZINFO_STAERKE 40666
+#define IDS_HOLZINFO_LAENGE 40667
+#define IDS_HOLZINFO_STUECKNUMMER 40668
+#define IDS_HOLZINFO_TEILUNGSPOSITION 40669
+#define IDS_HOLZINFO_KOLLISIONEN 40670
+#define IDS_HOLZINFO_BEARBEITUNGEN 40671
+#define IDS_HOLZINFO_TRANSPARENZ 40672
+#define IDS_HOLZINFO_TEXTURFAKTOR 40673
+#define IDS_HOLZINFO_TEXTUR 40674
+#define IDS_HOLZINFO_2D 239
+#define IDS_HOLZINFO_PROFIL 240
+#define IDS_HOLZINFO_MASCHINE 237

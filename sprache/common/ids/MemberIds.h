@@ -15,3 +15,9 @@
 #define ID_HOLZ_DIMENSION_AENDERN 34350
 // The question before a member's head joints are replaced
 #define IDS_KOPFANSCHLUESSE_ERSETZEN 13371
+
+// The words of a machining's marks: user machining, member on member, connection, straight halved joint
+#define IDS_MERKMAL_3DCAM 2263
+#define IDS_MERKMAL_HOLZ_HOLZ 2264
+#define IDS_MERKMAL_VERBINDUNG 2265
+#define IDS_MERKMAL_GERADER_BLATTSTOSS 2266

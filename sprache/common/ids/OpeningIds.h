@@ -10,3 +10,21 @@
 #define IDS_REPARIERT_ZEILE 7147
 #define IDS_REPARIERT_POSITIONEN 7148
 #define IDS_REPARIERT_HOELZER 7149
+
+// The items of an opening's dialog, under the ids that are their labels' texts too: the frame's, the
+// casement's and the reveal's texture, transparency and factor, the casement stretched or tiled, the
+// name
+#define IDS_OEFFNUNG_RAHMEN_TEXTUR 40675
+#define IDS_OEFFNUNG_RAHMEN_TRANSPARENZ 40676
+#define IDS_OEFFNUNG_RAHMEN_FAKTOR 40677
+#define IDS_OEFFNUNG_FLUEGEL_TEXTUR 40678
+#define IDS_OEFFNUNG_GESTRECKT 40679
+#define IDS_OEFFNUNG_FLUEGEL_TRANSPARENZ 40680
+#define IDS_OEFFNUNG_FLUEGEL_FAKTOR 40681
+#define IDS_OEFFNUNG_LEIBUNG_TEXTUR 40682
+#define IDS_OEFFNUNG_LEIBUNG_TRANSPARENZ 40683
+#define IDS_OEFFNUNG_LEIBUNG_FAKTOR 40684
+#define IDS_OEFFNUNG_NAME 40685
+
+// The names of the dormer kinds, in the order of their numbers from this first one on
+#define IDS_GAUPENART_ERSTE 1329

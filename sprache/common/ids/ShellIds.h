@@ -76,3 +76,7 @@
 
 // A user's folder that could not be made on the first start (%s: the folder, %s: the cause)
 #define IDS_FOLDER_NOT_MADE 8091
+
+// The web pages of Help: the program's site and its updates
+#define IDS_URL_WEB_SITE 171
+#define IDS_URL_UPDATES 172

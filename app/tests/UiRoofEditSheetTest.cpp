@@ -5,6 +5,7 @@
 // through its roof-macro hook, a vertical pitch as a gable (pictures
 // ui-roof-edit-sheet-<language>.png and ui-roof-edit-gable.png).
 #include "app/tests/DachRechteck.h"
+#include "app/tests/ErstesHausSchritte.h"
 #include "app/tests/ModalCloser.h"
 #include "app/tests/TamrolAppTest.h"
 #include "app/tests/ZaehlendeAnsicht.h"
@@ -18,6 +19,7 @@
 #include "model/groundplan/HausGrund.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "platform/ui/WindowPicture.h"
+#include "sheets/ArbeitsBlatt.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/GroundPlanIds.h"
 
@@ -25,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <vector>
 
 namespace roof_edit_sheet_test
@@ -201,6 +204,85 @@ TEST_F(UiRoofEditSheet, ASideWithoutPitchOrLinkIsMarked)
     std::sort(beschriftungen.begin(), beschriftungen.end());
     EXPECT_EQ(beschriftungen, (std::vector<CString>{"1", "2", "3", "4!"}))
         << "side 3 is linked, side 4 not defined";
+}
+
+TEST_F(UiRoofEditSheet, AGroundPlanWithoutARoofIsShownFittedOnTheFirstOpeningAndAPickedSideMarked)
+{
+    for (Ebene* pSeite : m_Seiten)
+    {
+        pSeite->m_Neigung = Winkel(0.0);
+        pSeite->m_VMT = Int(0);
+    }
+    CDachEditBlatt* pBlatt = Oeffnen();
+    ASSERT_NE(pBlatt, nullptr);
+    ASSERT_EQ(pBlatt->GetKoerper(), nullptr) << "no side has a pitch: there is no roof yet";
+    const CArbeitsBereich& bereich = *pBlatt->GetAktiverBereich();
+    auto Mitte = [](Ebene& seite) { return 0.5 * (seite.GetC() + seite.GetD()); };
+
+    // Fitted: every corner inside the window, the outline filling it in one direction.
+    CRect client;
+    pBlatt->GetClientRect(client);
+    CRect umriss(bereich.ModellZuGeraet(m_Seiten[0]->GetC()), CSize(0, 0));
+    for (Ebene* pSeite : m_Seiten)
+        for (const CPunkt& ecke : {pSeite->GetC(), pSeite->GetD()})
+        {
+            const POINT q = bereich.ModellZuGeraet(ecke);
+            EXPECT_TRUE(client.PtInRect(q)) << pSeite->GetKurzname() << ": " << q.x << ", " << q.y;
+            umriss.left = std::min(umriss.left, q.x);
+            umriss.right = std::max(umriss.right, q.x);
+            umriss.top = std::min(umriss.top, q.y);
+            umriss.bottom = std::max(umriss.bottom, q.y);
+        }
+    EXPECT_TRUE(umriss.Width() > client.Width() * 3 / 4 || umriss.Height() > client.Height() * 3 / 4)
+        << umriss.Width() << " x " << umriss.Height() << " in " << client.Width() << " x " << client.Height();
+
+    // Each side labelled as not defined, 25 mm of paper beside its middle at the scale shown.
+    const CGraphObjArray& objekte = bereich.GetZeichnung()->GetGOListe();
+    for (Ebene* pSeite : m_Seiten)
+    {
+        int nBeschriftungen = 0;
+        for (int i = 0; i < objekte.GetSize(); ++i)
+            if (const auto* pText = dynamic_cast<const CGOText*>(objekte.GetAt(i));
+                pText && pText->GetText() == pSeite->GetKurzname() + "!")
+            {
+                ++nBeschriftungen;
+                const CPunkt2D a =
+                    bereich.WeltZuBlatt(CPunkt2D(pText->GetPosition().x, pText->GetPosition().y));
+                const CPunkt2D b = bereich.WeltZuBlatt(CPunkt2D(Mitte(*pSeite).x, Mitte(*pSeite).y));
+                EXPECT_NEAR(std::hypot(a.x - b.x, a.y - b.y), 0.025, 1e-9) << pText->GetText();
+            }
+        EXPECT_EQ(nBeschriftungen, 1) << pSeite->GetKurzname();
+    }
+
+    // Every side drawn where the area maps it, before and after zooming out.
+    auto PruefeSeiten = [&](const char* pszBild)
+    {
+        const erstes_haus::Bildschirmbild bild = erstes_haus::NeuesBild(*pBlatt, pszBild);
+        ASSERT_GT(bild.nBreite, 0) << pszBild;
+        const COLORREF hintergrund = bild.Farbe(bereich.ModellZuGeraet(Mitte(*m_Seiten[0]) + CPunkt(0, 2, 0)))
+                                         .value_or(RGB(255, 255, 255));
+        for (Ebene* pSeite : m_Seiten)
+        {
+            std::set<COLORREF> farben = erstes_haus::FarbenBei(bild, bereich, Mitte(*pSeite), pszBild);
+            farben.erase(hintergrund);
+            EXPECT_FALSE(farben.empty()) << pszBild << ": side " << pSeite->GetKurzname() << " is not drawn";
+        }
+    };
+    PruefeSeiten("ui-roof-edit-erste-oeffnung.bmp");
+    pBlatt->SendMessage(WM_COMMAND, ID_BLATT_ZOOM_KLEINER);
+    AfxPumpMessages();
+    PruefeSeiten("ui-roof-edit-verkleinert.bmp");
+
+    // A click marks the side at once, before any repaint; its neighbour stays as drawn.
+    const erstes_haus::Bildschirmbild vorher = erstes_haus::NeuesBild(*pBlatt, "ui-roof-edit-vor-klick.bmp");
+    KlickAufSeite(*pBlatt, *m_Seiten[0]);
+    ASSERT_EQ(pBlatt->GetAuswahl()->GetGewaehlteItems().size(), 1u);
+    const erstes_haus::Bildschirmbild markiert =
+        erstes_haus::SpeichereBildschirm(*pBlatt, "ui-roof-edit-markiert.bmp");
+    const POINT seite1 = bereich.ModellZuGeraet(Mitte(*m_Seiten[0]));
+    const POINT seite2 = bereich.ModellZuGeraet(Mitte(*m_Seiten[1]));
+    EXPECT_NE(markiert.Farbe(seite1), vorher.Farbe(seite1)) << "the picked side is marked";
+    EXPECT_EQ(markiert.Farbe(seite2), vorher.Farbe(seite2)) << "the other sides are not";
 }
 
 TEST_F(UiRoofEditSheet, TheSheetShowsTheSidesAndAsksForThemInEachLanguage)

@@ -1,7 +1,8 @@
 // The wall sheet in the running program: Edit > "Graphical Ground Plan Input" opens it with the
 // ground-plan edit tool on its stack; "Create building ground" from its menu and four snapped points
 // enter a closed ground plan without a side dialog, and "Split up building side" on a hovered side
-// halves it (picture ui-wall-sheet.png).
+// halves it (picture ui-wall-sheet.png); "Edit building side..." shows, checks and sets the side's
+// own width.
 #include "app/shell/MainFrame.h"
 #include "app/shell/TamrolDialogFrame.h"
 #include "app/tests/DocumentTestSupport.h"
@@ -328,6 +329,76 @@ TEST_F(UiWallSheet, TheFirstWallOfANewGroundPlanShowsTakesAndChecksItsWidth)
     ASSERT_NE(pWand, nullptr);
     EXPECT_NEAR(pWand->GetLaenge(), 6.0, 1e-9);
     EXPECT_DOUBLE_EQ(pWand->GetSchichten()->GetStaerke(0).m_Value, 0.3);
+}
+
+TEST_F(UiWallSheet, AnEditedSideShowsTakesAndChecksItsWidth)
+{
+    CBauvorhaben* pProjekt = GetBauvorhaben();
+    ASSERT_NE(pProjekt, nullptr);
+    pProjekt->NeuesGeschoss("Ground Floor", 0.0, 0.2, 2.5, 2.5);
+    CBlattWand* pBlatt = Oeffnen();
+    ASSERT_NE(pBlatt, nullptr);
+    ASSERT_TRUE(WaehleBearbeitetesGeschoss(*m_pFrame, "Ground Floor"));
+    CHausGrund* pHausGrund = GrundEingeben(*pBlatt);
+    ASSERT_NE(pHausGrund, nullptr);
+    CWZGrundEdit& werkzeug = *pBlatt->GetWerkzeug();
+    werkzeug.OnEscape();
+    CWand& seite = *pHausGrund->GetHausseite(1);
+    const double dVorher = 0.24;
+    seite.SetWandstaerke(dVorher);
+
+    // "Edit building side..." on the first side, hovered at its middle.
+    const CPunkt2D mitte = pBlatt->GetAktiverBereich()->WeltZuBlatt(CPunkt2D(4, 0.05));
+    werkzeug.OnPktMove(mitte, mitte, nullptr, 0, 0, nullptr);
+    ASSERT_EQ(werkzeug.GetTreffer(), kKante);
+    const char* const kKeineZahl = "The entry is not a valid number.";
+    const char* const kBreite = "Please enter a value between 0.00 and 10.00 !";
+    const struct
+    {
+        const char* pszFall;
+        const char* pszText;
+        const char* pszMeldung;
+    } faelle[] = {
+        {"letters", "dick", kKeineZahl},
+        {"a negative width", "-0.24", kBreite},
+        {"a width of 90 m", "90", kBreite},
+    };
+    ScriptedUser benutzer;
+    CString gezeigt;
+    const bool bGezeigt =
+        erstes_haus::MitDialog([](CWnd& wnd) { return dynamic_cast<CDlgAussenwandEdit*>(&wnd) != nullptr; },
+                               [&](CWnd& dialog)
+                               {
+                                   dialog.GetDlgItemText(IDC_PE_BREITE, gezeigt);
+                                   for (const auto& fall : faelle)
+                                   {
+                                       SCOPED_TRACE(fall.pszFall);
+                                       benutzer.m_Messages.clear();
+                                       dialog.SetDlgItemText(IDC_PE_BREITE, fall.pszText);
+                                       dialog.SendMessage(WM_COMMAND, IDOK);
+                                       ASSERT_EQ(benutzer.m_Messages.size(), 1u);
+                                       EXPECT_STREQ(benutzer.m_Messages[0].strText, fall.pszMeldung);
+                                       EXPECT_TRUE(dialog.IsWindowVisible()) << "the dialog stays open";
+                                       EXPECT_EQ(CWnd::GetFocus(), dialog.GetDlgItem(IDC_PE_BREITE));
+                                       EXPECT_DOUBLE_EQ(seite.GetSchichten()->GetStaerke(0).m_Value, dVorher)
+                                           << "the side keeps its width";
+                                   }
+                                   benutzer.m_Messages.clear();
+                                   erstes_haus::Tippe(dialog, IDC_PE_BREITE, "0.3");
+                                   dialog.SendMessage(WM_COMMAND, IDOK);
+                                   EXPECT_TRUE(benutzer.m_Messages.empty());
+                               },
+                               [&] { pBlatt->SendMessage(WM_COMMAND, ID_PE_KANTE_BEARBEITEN); });
+    ASSERT_TRUE(bGezeigt);
+    CString erwartet;
+    erwartet.Format("%.4f", dVorher);
+    erwartet.Replace('.', ',');
+    EXPECT_STREQ(gezeigt, erwartet) << "the side's own width is shown";
+    EXPECT_DOUBLE_EQ(seite.GetSchichten()->GetStaerke(0).m_Value, 0.3);
+    const CPunkt a = seite.GetA();
+    const CPunkt c = seite.GetC();
+    EXPECT_NEAR(std::hypot(c.x - a.x, c.y - a.y), 0.3, 1e-9) << "the wall's faces follow the new width";
+    EXPECT_NEAR(seite.GetLaenge(), 8.0, 1e-9) << "the side stays where it was";
 }
 
 } // namespace wall_sheet_test

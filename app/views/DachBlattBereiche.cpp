@@ -10,8 +10,10 @@ void SetzeDachBlattBereiche(CArbeitsBlatt& blatt, int nBereichZeichnung, CArbeit
                             CZeichnungLegende& legende)
 {
     blatt.RemoveAlleBereiche();
-    auto pBereich = std::make_unique<CArbeitsBereich>(nBereichZeichnung, &blatt, 0.01, 0.01, -0.01, -0.01,
-                                                      0.0, 0.0, 0, CArbeitsBereich::BEREICH_PICKBAR);
+    // The drawing follows the sheet's zoom and scrolling, as the picks and their marks do.
+    auto pBereich =
+        std::make_unique<CArbeitsBereich>(nBereichZeichnung, &blatt, 0.01, 0.01, -0.01, -0.01, 0.0, 0.0, 0,
+                                          CArbeitsBereich::BEREICH_PICKBAR | CArbeitsBereich::BEREICH_ZOOM);
     pBereich->SetZeichnung(&zeichnung);
     pBereich->SetAktiv(TRUE);
     blatt.AddBereich(std::move(pBereich));

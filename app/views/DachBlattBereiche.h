@@ -1,5 +1,6 @@
-// The areas of the roof sheets: their drawing over the whole page, pickable, and beside it a new
-// legend, the icon area and the title block, shown when switched on and when the sheet prints.
+// The areas of the roof sheets: their drawing over the whole page, pickable and following the zoom,
+// and beside it a new legend, the icon area and the title block, shown when switched on and when the
+// sheet prints.
 #pragma once
 
 class CArbeitsBlatt;

@@ -11,6 +11,8 @@
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -31,6 +33,16 @@ CPunkt TextPosition(const CObjKante& kante, double dAbstand)
     return CPunkt(mitte.x - dy / dLaenge * dAbstand, mitte.y + dx / dLaenge * dAbstand, mitte.z);
 }
 
+// The extent of the lines in the area.
+CRect2D Ausdehnung(const CGraphObjArray& objekte, const CArbeitsBereich& bereich)
+{
+    CRect2D rect;
+    rect.SetLeer();
+    for (int i = 0; i < objekte.GetSize(); ++i)
+        objekte.GetAt(i)->ErweitereRect(&bereich, &rect);
+    return rect;
+}
+
 // The side's name; "!" marks a plane that is not defined yet (neither pitch nor link).
 CString Beschriftung(const CKonstruktionsDachflaechenDialogTyp& definition)
 {
@@ -44,12 +56,12 @@ CString Beschriftung(const CKonstruktionsDachflaechenDialogTyp& definition)
 BOOL CDachEditZeichnung::BuildGOArray(const CArbeitsBereich* pBereich)
 {
     CArbeitsZeichnung::BuildGOArray(pBereich);
-    BOOL bGezeichnet = FALSE;
+    // The labels' outline edges; they are placed once the lines are drawn.
+    std::vector<std::pair<CString, CRefPointer<CObjKante>>> beschriftungen;
     if (CGeschoss* pGeschoss = m_Blatt.GetGeschoss())
     {
         CRefObjectArray<CHausGrund> hausGruende;
         pGeschoss->GetHausGruende(hausGruende);
-        const double dAbstand = pBereich ? kTextAbstand * pBereich->GetMassstab() : kTextAbstand;
         for (int h = hausGruende.GetUpperBound(); h >= hausGruende.m_nBase; --h)
         {
             const CHausGrund* pHausGrund = hausGruende.GetAt(h);
@@ -61,28 +73,29 @@ BOOL CDachEditZeichnung::BuildGOArray(const CArbeitsBereich* pBereich)
             // Side n stands on edge n of the outline and of the band.
             for (int n = umriss.GetSize(); n >= 1; --n)
             {
-                const CObjKante* pAussen = umriss.GetAt(umriss.m_nBase + n - 1);
+                CObjKante* pAussen = umriss.GetAt(umriss.m_nBase + n - 1);
                 const CObjKante* pInnen = n <= band.GetSize() ? band.GetAt(band.m_nBase + n - 1) : nullptr;
-                for (const CObjKante* pKante : {pAussen, pInnen})
+                for (const CObjKante* pKante : {static_cast<const CObjKante*>(pAussen), pInnen})
                     if (pKante)
-                    {
                         AddGO(pBereich, new CGOKante(kSeitenStift, kSeitenLayer, *pKante->GetAnfangsPunkt(),
-                                                     *pKante->GetEndPunkt(), 0));
-                        bGezeichnet = TRUE;
-                    }
+                                                     *pKante->GetEndPunkt(), CGraphObjDaten::GO_SICHTBAR));
                 auto* pDefinition = dynamic_cast<CKonstruktionsDachflaechenDialogTyp*>(pHausGrund->GetHausseite(n));
                 if (pAussen && pDefinition)
-                    AddGO(pBereich,
-                          new CGOText(pBereich, 0, kSeitenStift, kSeitenLayer, Beschriftung(*pDefinition),
-                                      TextPosition(*pAussen, dAbstand), 0.0, 0, 0, 0));
+                    beschriftungen.emplace_back(Beschriftung(*pDefinition), pAussen);
             }
         }
     }
     if (CDachKoerper* pKoerper = m_Blatt.GetKoerper())
         for (int i = 0; i < pKoerper->GetAnzahlFlaechen(); ++i)
-        {
             AddGO(pBereich, new CGOFlaeche(kDachStift, kDachLayer, pKoerper->GetFlaeche(i)));
-            bGezeichnet = TRUE;
-        }
+    const BOOL bGezeichnet = GetGOListe().GetSize() > 0;
+    // The labels stand a paper distance beside their sides, so the area is fitted to the lines
+    // before: at the scale of an earlier extent they would stand off their sides.
+    if (pBereich)
+        const_cast<CArbeitsBereich*>(pBereich)->UpdateAusschnitt(Ausdehnung(GetGOListe(), *pBereich), TRUE);
+    const double dAbstand = pBereich ? kTextAbstand * pBereich->GetMassstab() : kTextAbstand;
+    for (const auto& [text, pKante] : beschriftungen)
+        AddGO(pBereich, new CGOText(pBereich, 0, kSeitenStift, kSeitenLayer, text,
+                                    TextPosition(*pKante, dAbstand), 0.0, 0, 0, 0));
     return bGezeichnet;
 }

@@ -83,6 +83,8 @@ public:
     CSchichten* GetInnenwandAufbau() override;
     // A core of the default exterior wall width until the side dialog sets another.
     CSchichten* GetAussenwandAufbau() override;
+    // The side's own layer set: the side dialog writes its width into it.
+    CSchichten* GetSeitenAufbau(CObject* pSeite) override;
     // The outline of every inner wall of the storey, as lines from point to point.
     static std::vector<std::array<CPunkt, 2>> InnenwandUmrisse(const CGeschoss& geschoss);
 

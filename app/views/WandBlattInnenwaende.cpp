@@ -144,6 +144,12 @@ CSchichten* CBlattWand::GetAussenwandAufbau()
     return m_pAussenwandAufbau;
 }
 
+CSchichten* CBlattWand::GetSeitenAufbau(CObject* pSeite)
+{
+    auto* pWand = dynamic_cast<CWand*>(pSeite);
+    return pWand && !dynamic_cast<CInnenWand*>(pWand) ? pWand->GetSchichten() : nullptr;
+}
+
 bool CBlattWand::IstFortgesetzt(CObject* pInnenwand)
 {
     const auto* pWand = dynamic_cast<CInnenWand*>(pInnenwand);

@@ -111,6 +111,14 @@ BOOL CNumberEdit::CheckTypedNumber()
     return FALSE;
 }
 
+BOOL CheckNumberFieldsOf(CWnd& dialog)
+{
+    for (CWnd* pChild = dialog.GetWindow(GW_CHILD); pChild; pChild = pChild->GetWindow(GW_HWNDNEXT))
+        if (auto* pField = dynamic_cast<CNumberEdit*>(pChild); pField && !pField->CheckTypedNumber())
+            return FALSE;
+    return TRUE;
+}
+
 BOOL CNumberEdit::ReadChange()
 {
     if (!m_hWnd)

@@ -71,6 +71,11 @@ private:
     std::unique_ptr<CStatic> m_pUnitLabel;
 };
 
+// Whether every enabled number field among the dialog's child windows holds a number or nothing;
+// the first that holds another text tells it at the field, which takes the focus. A dialog's OK
+// reads its fields only after this.
+BOOL CheckNumberFieldsOf(CWnd& dialog);
+
 // TNumberEdit: a number edit of one kind of typed value: the value it shows, the value Restore
 // shows again, and their binding, filling and reading.
 template <class TValue> class TNumberEdit : public CNumberEdit

@@ -1,5 +1,6 @@
 #include "dialogs/generated/GenericDialog.h"
 
+#include "dialogs/controls/NumberEdit.h"
 #include "dialogs/controls/PageKey.h"
 #include "dialogs/general/DialogFrame.h"
 #include "dialogs/generated/ItemSettingsDialogs.h"
@@ -935,6 +936,9 @@ void CGenericDialog::OnOK()
         m_Activation = {};
     }
     if (!pMapper || m_nState != kStateIdle)
+        return;
+    // A field whose text is no number keeps the dialog open at it, as in the hand-made dialogs.
+    if (!CheckNumberFieldsOf(*this))
         return;
     DropPendingInput();
     // An entry outside its hard limits is never taken: the dialog shows the row and stays, also

@@ -141,18 +141,10 @@ BOOL CDlgTamrol::CheckControlItems(BOOL bShowMessage)
     return TRUE;
 }
 
-BOOL CDlgTamrol::CheckNumberFields()
-{
-    for (CWnd* pChild = GetWindow(GW_CHILD); pChild; pChild = pChild->GetWindow(GW_HWNDNEXT))
-        if (auto* pField = dynamic_cast<CNumberEdit*>(pChild); pField && !pField->CheckTypedNumber())
-            return FALSE;
-    return TRUE;
-}
-
 BOOL CDlgTamrol::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     // A refused field keeps the dialog open: the handler would read the previous value instead.
-    if (LOWORD(wParam) == IDOK && HIWORD(wParam) == BN_CLICKED && !CheckNumberFields())
+    if (LOWORD(wParam) == IDOK && HIWORD(wParam) == BN_CLICKED && !CheckNumberFieldsOf(*this))
         return TRUE;
     return CDlgBase::OnCommand(wParam, lParam);
 }

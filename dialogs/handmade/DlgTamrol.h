@@ -52,9 +52,6 @@ public:
     // Validates the items in the order they were added, stopping at the first refused one; the OK
     // handler of a dialog with items closes only when this answers TRUE.
     BOOL CheckControlItems(BOOL bShowMessage);
-    // Whether every enabled number field holds a number or nothing; the first that holds another
-    // text tells it and takes the focus. OK reaches the dialog's handler only after this.
-    BOOL CheckNumberFields();
 
     // Every control shows its tip: the language string of its id, "Confirm" and "Cancel" for OK
     // and Cancel.

@@ -526,6 +526,53 @@ TEST_F(UiGenericDialog, HardLimitsKeepTheLastValidValue)
     EXPECT_DOUBLE_EQ(pTarget->m_Laenge.m_Value, 10.0);
 }
 
+// The length field holding a text that is no number, never committed by leaving it, keeps the
+// dialog open on OK: the box tells it, the field has the focus, the value stays; a number is taken.
+TEST_F(UiGenericDialog, OkKeepsTheDialogOpenAtAFieldThatHoldsNoNumber)
+{
+    ScopedLanguageLibrary english("SpracheE.DLL");
+    UseItemTable();
+    const struct
+    {
+        const char* pszFall;
+        const char* pszText;
+    } faelle[] = {
+        {"letters", "zehn"},
+        {"a number with a letter inside", "4m5"},
+        {"a number followed by letters", "4,5 Meter"},
+    };
+    for (const auto& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszFall);
+        CRefPointer<CTestTarget> pTarget = new CTestTarget;
+        pTarget->m_Laenge = Double(2.0);
+        pTarget->m_Anzahl = Int(3);
+        CGenericDialog* pDialog = ShowDescribed(*pTarget);
+        ASSERT_NE(pDialog, nullptr);
+        CWnd* pFeld = EditOf(*pDialog, kLaengeId);
+        ASSERT_NE(pFeld, nullptr);
+        // The focus rests on OK already: no field is left, none checks itself.
+        pDialog->GotoDlgCtrl(pDialog->GetDlgItem(IDOK));
+        AfxPumpMessages();
+        CShownBoxes boxes;
+        pFeld->SetWindowText(fall.pszText);
+        DrueckeOk(*pDialog);
+        ASSERT_EQ(boxes.m_Boxes.size(), 1u);
+        EXPECT_STREQ(boxes.m_Boxes[0].text, "The entry is not a valid number.");
+        EXPECT_EQ(DialogOf(*pTarget), pDialog) << "the dialog stays open";
+        EXPECT_EQ(CWnd::GetFocus(), pFeld);
+        EXPECT_DOUBLE_EQ(pTarget->m_Laenge.m_Value, 2.0);
+        EXPECT_EQ(pTarget->m_Anzahl.m_Value, 3);
+
+        boxes.m_Boxes.clear();
+        pFeld->SetWindowText("5");
+        DrueckeOk(*pDialog);
+        EXPECT_TRUE(boxes.m_Boxes.empty());
+        EXPECT_EQ(DialogOf(*pTarget), nullptr) << "a number is taken";
+        EXPECT_DOUBLE_EQ(pTarget->m_Laenge.m_Value, 5.0);
+    }
+}
+
 TEST_F(UiGenericDialog, FailingOkIsToldAndKeepsTheDialogOpen)
 {
     CRefPointer<CRefusingTarget> pTarget = new CRefusingTarget;

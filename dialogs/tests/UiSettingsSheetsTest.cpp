@@ -174,6 +174,36 @@ protected:
 };
 } // namespace
 
+TEST_F(UiSettingsSheets, TheLanguageChoiceSaysThatItTakesEffectAtTheNextStart)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "Wirkt ab dem nächsten Start."},
+        {"E", "Takes effect at the next start."},
+        {"I", "Ha effetto dal prossimo avvio."},
+    };
+    for (const auto& [language, text] : cases)
+    {
+        ScopedLanguageLibrary library(CString("Sprache") + language + ".DLL");
+        ASSERT_TRUE(library.IsLoaded()) << language;
+        COptionPropertySheet& sheet = OpenGeneral();
+        CPropertyPage& general = *sheet.GetActivePage();
+        CWnd* pHinweis = general.GetDlgItem(IDC_ALLG_SPRACHE_HINWEIS);
+        ASSERT_NE(pHinweis, nullptr) << language;
+        CString shown;
+        pHinweis->GetWindowText(shown);
+        EXPECT_STREQ(shown, text) << language;
+        // Under the last language, inside the page.
+        CRect hinweis, sprache, seite;
+        pHinweis->GetWindowRect(hinweis);
+        general.GetDlgItem(IDC_ALLG_RUSSISCH)->GetWindowRect(sprache);
+        general.GetWindowRect(seite);
+        EXPECT_GE(hinweis.top, sprache.bottom) << language;
+        EXPECT_LE(hinweis.bottom, seite.bottom) << language;
+        EXPECT_LE(hinweis.right, seite.right) << language;
+        sheet.PressButton(IDCANCEL);
+    }
+}
+
 TEST_F(UiSettingsSheets, GeneralSheetStoresEachPageWhenItIsLeftAndKeepsItAfterCancel)
 {
     COptionPropertySheet& sheet = OpenGeneral();

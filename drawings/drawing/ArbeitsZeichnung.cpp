@@ -215,17 +215,12 @@ BOOL CArbeitsZeichnung::BuildMassGO(const CArbeitsBereich*) { return 0; }
 BOOL CArbeitsZeichnung::GetRect(const CArbeitsBereich* pBereich, CRect2D& rect)
 {
     rect.SetLeer();
-    bool bErstes = true;
+    // Every object through the union, the first as well: a text's own rectangle is relative to its
+    // reference point, and the union takes only that point.
     for (int i = 0; i < m_AnzeigeListe.GetSize(); ++i)
-    {
-        CGraphObj* pObjekt = m_AnzeigeListe.GetAt(i);
-        if (!pObjekt || !pObjekt->GetGesamtStatus(CGraphObjDaten::GO_SICHTBAR))
-            continue;
-        if (bErstes)
-            bErstes = !pObjekt->GetRect(pBereich, &rect);
-        else
+        if (CGraphObj* pObjekt = m_AnzeigeListe.GetAt(i);
+            pObjekt && pObjekt->GetGesamtStatus(CGraphObjDaten::GO_SICHTBAR))
             pObjekt->ErweitereRect(pBereich, &rect);
-    }
     if (rect.GetBreite() < 1e-5 && rect.GetHoehe() < 1e-5)
         GetStandardRect(rect);
     return TRUE;

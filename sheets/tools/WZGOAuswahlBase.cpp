@@ -441,22 +441,27 @@ void CWZGOAuswahlBase::ZeigeHintergrund(CDC* pDC)
 
 void CWZGOAuswahlBase::DrawSelection(CDC* pDC)
 {
-    if (m_Ausgewaehlt.GetSize() == 0 || (m_wOptionen & 0x08) || m_bUebergeben || !pDC)
+    if (m_Ausgewaehlt.GetSize() == 0 || (m_wOptionen & 0x08) || m_bUebergeben)
         return;
-    const auto male = [&](CGraphObj& g)
-    {
-        const bool bHervorgehoben = (g.GetStatus() & kHervorgehoben) != 0;
-        if (bHervorgehoben)
-            g.ClearStatusBit(kHervorgehoben);
-        g.Paint(m_pBereich, pDC, TRUE);
-        if (bHervorgehoben)
-            g.SetStatusBit(kHervorgehoben);
-    };
-    for (int i = 0; i < m_Ausgewaehlt.GetSize(); ++i)
-        FuerKette(m_Ausgewaehlt.GetAt(i), male);
-    if (m_pHover && (m_pHover->GetStatus() & kHervorgehoben))
-        FuerKette(m_pHover, male);
-    SichereHintergrund(*pDC);
+    // Without a context (a click's selection) the marks go onto the sheet's window at once.
+    AufFenster(pDC,
+               [&](CDC& dc)
+               {
+                   const auto male = [&](CGraphObj& g)
+                   {
+                       const bool bHervorgehoben = (g.GetStatus() & kHervorgehoben) != 0;
+                       if (bHervorgehoben)
+                           g.ClearStatusBit(kHervorgehoben);
+                       g.Paint(m_pBereich, &dc, TRUE);
+                       if (bHervorgehoben)
+                           g.SetStatusBit(kHervorgehoben);
+                   };
+                   for (int i = 0; i < m_Ausgewaehlt.GetSize(); ++i)
+                       FuerKette(m_Ausgewaehlt.GetAt(i), male);
+                   if (m_pHover && (m_pHover->GetStatus() & kHervorgehoben))
+                       FuerKette(m_pHover, male);
+                   SichereHintergrund(dc);
+               });
 }
 
 void CWZGOAuswahlBase::OnAddSelektion(CGraphObjArray* pSelektion)

@@ -267,6 +267,7 @@ void CWZGrundEdit::SeiteBearbeiten(const PolyEditKante& seite, const std::option
     eingabe.winkelBezug = vorherige;
     eingabe.nLetzteWand = m_WandWerte.nPruefwert;
     eingabe.bBearbeiten = true;
+    eingabe.pAufbau = m_WandBlatt.GetSeitenAufbau(seite.objekt);
     if (SeitenDialog(eingabe))
     {
         if (eingabe.nLetzteWand && vorherige)

@@ -71,6 +71,9 @@ public:
     virtual CSchichten* GetInnenwandAufbau() { return nullptr; }
     // The same for new house sides, whose width the side dialog sets.
     virtual CSchichten* GetAussenwandAufbau() { return nullptr; }
+    // The build-up of a house side, whose width the side dialog shows and sets when the side is
+    // edited; null for an object that is no house side.
+    virtual CSchichten* GetSeitenAufbau(CObject* /*pSeite*/) { return nullptr; }
     virtual bool IsInnenwandModus() const = 0;
     // The sheet's "extended dialogue" option: the side dialog shows even for snapped points.
     virtual bool IsErweiterterDialog() const = 0;

@@ -1074,7 +1074,7 @@ int CWZPolyEdit::SeitenDialog(SeitenEingabe& eingabe)
     if (eingabe.bBearbeiten)
         pDialog = std::make_unique<CDlgAussenwandEdit>(
             SeitenVorlage(), AfxGetMainWnd(), &eingabe.ende, pReferenz, &eingabe.start, pWinkelBezug,
-            &m_Eingabeart[0], &m_Eingabeart[1], &m_Eingabeart[2], &letzteWand, nullptr);
+            &m_Eingabeart[0], &m_Eingabeart[1], &m_Eingabeart[2], &letzteWand, eingabe.pAufbau);
     else
         pDialog = std::make_unique<CDlgAussenwandNeu>(
             SeitenVorlage(), AfxGetMainWnd(), &eingabe.ende, pReferenz, &eingabe.start, pWinkelBezug,

@@ -174,8 +174,8 @@ public:
     void ZeichneBezugspunkte(CDC* pDC) const;
     const std::vector<CPunkt>& GetBezugspunkte() const { return m_Bezugspunkte; }
 
-    // The side dialog's input (in and out): end point, reference point, start, angle reference and
-    // the "Last wall" switch.
+    // The side dialog's input (in and out): end point, reference point, start, angle reference,
+    // the "Last wall" switch and, for a side that is edited, the build-up whose width it sets.
     struct SeitenEingabe
     {
         CPunkt ende;
@@ -184,6 +184,7 @@ public:
         std::optional<PolyEditKante> winkelBezug;
         int nLetzteWand = 0;
         bool bBearbeiten = false;
+        CSchichten* pAufbau = nullptr;
     };
     // The point dialog of a plane's outline: the point (in and out), the start it is measured from,
     // the plane's reference point and its turn and tilt.

@@ -27,6 +27,8 @@
 #define IDC_ALLG_FRANZOESISCH 2439
 #define IDC_ALLG_ITALIENISCH 2440
 #define IDC_ALLG_RUSSISCH 2441
+// The note under the language choice that it takes effect at the next start.
+#define IDC_ALLG_SPRACHE_HINWEIS 2442
 
 // The general page of the project settings
 #define IDD_PROP_ALLGEMEIN_BV 30791

@@ -112,8 +112,7 @@ public:
     static void LoescheFestWerte(const CTeilung& teilung);
     double GetHalbeBreite() const { return GetBreite() / 2; }
     BOOL IstEckPfosten() const;
-    // Whether a trimmer in the store refers to the position on either of its sides.
-    virtual BOOL IstAuswechslungsPosition() const;
+    BOOL IstAuswechslungsPosition() const override;
     // 400 a corner post, 300 a position a trimmer refers to, 200 one with a point, else 100.
     int GetRang() const;
     // The stored rank is 500 and the position has a point.

@@ -128,6 +128,9 @@ public:
     virtual CPunkt GetBezugspunkt() const { return m_rahmen[3]; }
     // The division the position belongs to; none here.
     virtual CTeilung* GetTeilung() const { return nullptr; }
+    // Whether a trimmer in the store refers to the position on either of its sides; only a
+    // division's positions can be so referred to.
+    virtual BOOL IstAuswechslungsPosition() const { return FALSE; }
     // Builds and releases the position's graphic face; the member kinds build it.
     virtual void ErzeugeGrafik() {}
     virtual void LoescheGrafik() { SetFlaeche(nullptr); }

@@ -180,6 +180,8 @@ public:
     CTeilung* GetTeilung() const;
     // For kind 7 the tie-beam division lying on the plane, else null.
     virtual CZangenTeilung* GetZangenTeilung() const;
+    // The reference plane of that tie-beam division, or null.
+    CTraegerFlaeche* GetZangenBezugsFlaeche() const;
     // For kind 6 the joist division whose carrier plane this is, else null.
     CBalkenTeilung* GetBalkenTeilung() const;
     // The first cleat division whose cleats sit on this rafter plane; with a reference object, the

@@ -262,6 +262,12 @@ CTeilung* CTeilungsPosition::GetTeilung() const
     return m_pTeilung;
 }
 
+CHolzMuster* CTeilungsPosition::GetAnschlussMuster() const
+{
+    const CTeilung* pTeilung = GetTeilung();
+    return pTeilung && pTeilung->GetMuster() ? pTeilung->GetMuster() : GetMuster();
+}
+
 void CTeilungsPosition::SetTeilung(CTeilung* pTeilung)
 {
     m_pTeilung = pTeilung;

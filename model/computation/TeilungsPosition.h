@@ -85,6 +85,7 @@ public:
 
     // ----- Division and point
     CTeilung* GetTeilung() const override;
+    CHolzMuster* GetAnschlussMuster() const override;
     void SetTeilung(CTeilung* pTeilung);
     CTeilungsPunkt* GetTeilungsPunkt() const { return m_pPunkt; }
     // Owns the point and tells it its position; null drops the point.

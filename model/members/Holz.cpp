@@ -3,13 +3,11 @@
 #include "core/SwallowExceptions.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerMultiPlane.h"
-#include "model/computation/Teilung.h"
-#include "model/computation/ZangenTeilung.h"
 #include "model/machining/BaseBearbeitung.h"
 #include "model/members/TypedBearbeitungsList.h"
 #include "model/positions/BasePosition.h"
-#include "values/target/DialogUmgebung.h"
 #include "sprache/common/ids/MemberKindIds.h"
+#include "values/target/DialogUmgebung.h"
 
 IMPLEMENT_SERIAL(CHolz, CDataBaseObject, VERSIONABLE_SCHEMA | CHolz::kVersion)
 
@@ -177,10 +175,7 @@ CHolzMuster* CHolz::GetMuster() const
 CHolzMuster* CHolz::GetAnschlussMuster() const
 {
     const CBasePosition* pPosition = GetPosition();
-    if (!pPosition)
-        return nullptr;
-    const CTeilung* pTeilung = pPosition->GetTeilung();
-    return pTeilung && pTeilung->GetMuster() ? pTeilung->GetMuster() : pPosition->GetMuster();
+    return pPosition ? pPosition->GetAnschlussMuster() : nullptr;
 }
 
 BOOL CHolz::IstRundholz() const
@@ -222,9 +217,6 @@ int CHolz::GetTraegerNummer() const
     pPosition->GetTraegerFlaechen(pErste, pZweite);
     const CTraegerFlaeche* pFlaeche = pZweite ? pZweite : pErste;
     if (!pZweite && pErste && pErste->GetArt() == CTraegerFlaeche::kArtZangen)
-    {
-        const CZangenTeilung* pTeilung = pErste->GetZangenTeilung();
-        pFlaeche = pTeilung ? pTeilung->GetBezugsTraegerFlaeche() : nullptr;
-    }
+        pFlaeche = pErste->GetZangenBezugsFlaeche();
     return pFlaeche ? pFlaeche->GetNummer() : 0;
 }

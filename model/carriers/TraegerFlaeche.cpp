@@ -216,6 +216,12 @@ int CTraegerFlaeche::GetGefachAnzahl() const
     return m_pGefache ? m_pGefache->GetSize() : 0;
 }
 
+int CTraegerFlaeche::GetGefache(CRefObjectArray<CGefach>*& pGefache) const
+{
+    pGefache = m_pGefache;
+    return GetGefachAnzahl();
+}
+
 void CTraegerFlaeche::AddGefach(CGefach* pGefach)
 {
     if (!m_pGefache)

@@ -18,9 +18,7 @@ class CDachSchalungsflaechen;
 class CDachflaechenDialogTyp;
 class CGaupe;
 class CGefach;
-class CGesbeFla;
 class CGeschoss;
-class CHolz;
 class CHausGrund;
 class CKennungsObject;
 class CKnaggenTeilung;
@@ -31,7 +29,6 @@ class CTeilung;
 class CTraegerKennung;
 class CWand;
 class CZangenTeilung;
-template <class T> class Feld_Ptr;
 
 class CTraegerFlaeche : public CTFlaeche<CTraegerKante>
 {
@@ -183,6 +180,8 @@ public:
     CTeilung* GetTeilung() const;
     // For kind 7 the tie-beam division lying on the plane, else null.
     virtual CZangenTeilung* GetZangenTeilung() const;
+    // The reference plane of that tie-beam division, or null.
+    CTraegerFlaeche* GetZangenBezugsFlaeche() const;
     // For kind 6 the joist division whose carrier plane this is, else null.
     CBalkenTeilung* GetBalkenTeilung() const;
     // The first cleat division whose cleats sit on this rafter plane; with a reference object, the
@@ -298,13 +297,9 @@ public:
     CGefach* GetGefach(int i) const;
     // Takes the bay out of the array; 0 when there is no array or no such bay.
     int EntferneGefach(CGefach* pGefach);
-    // The plane's list of infill fields (null without one) and their number (TraegerFlaecheGefache.cpp).
+    // The plane's list of infill fields (null without one) and their number; a carrier-plane set
+    // computes them (CGesbeFla::BerechneGefache).
     int GetGefache(CRefObjectArray<CGefach>*& pGefache) const;
-    // The plane's infill fields rebuilt on the set with the members beside them: with bSammeln the
-    // areas that the bounding positions of a wall or joist layer and the openings of the plane's
-    // division take out are first cut out of the set, and on a wall the studs, plates, corner
-    // studs, purlins and rafters on the plane join the members. The number of fields.
-    int BerechneGefache(CGesbeFla& set, BOOL bSammeln, const Feld_Ptr<CHolz>* pNachbarHolzArr);
     // The dormer and its side (1, 4 or 2) whose constructed roof plane owns the plane's framing
     // identity; FALSE, the outputs left, for any other plane.
     BOOL GetGaupenSeite(CGaupe*& pGaupe, int& nSeite) const;

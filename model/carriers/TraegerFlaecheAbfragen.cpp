@@ -13,8 +13,6 @@
 #include "graphics/objects/GOText.h"
 #include "model/carriers/TraegerFlaechenDienste.h"
 #include "model/carriers/TraegerKennung.h"
-#include "model/computation/Teilung.h"
-#include "model/computation/ZangenTeilung.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/Wandhoehe.h"
 #include "model/openings/Gaupe.h"
@@ -132,8 +130,7 @@ const CTraegerFlaeche* CTraegerFlaeche::ZangenBezug() const
     const CTraegerFlaeche* pFlaeche = this;
     for (int i = 0; i < kZangenSchritte && pFlaeche->GetArt() == kArtZangen; ++i)
     {
-        const CZangenTeilung* pTeilung = pFlaeche->GetZangenTeilung();
-        const CTraegerFlaeche* pBezug = pTeilung ? pTeilung->GetBezugsTraegerFlaeche() : nullptr;
+        const CTraegerFlaeche* pBezug = pFlaeche->GetZangenBezugsFlaeche();
         if (!pBezug)
             return nullptr;
         pFlaeche = pBezug;

@@ -162,6 +162,12 @@ CZangenTeilung* CTraegerFlaeche::GetZangenTeilung() const
                                             { return t.GetEigeneTraegerFlaeche() == this; });
 }
 
+CTraegerFlaeche* CTraegerFlaeche::GetZangenBezugsFlaeche() const
+{
+    const CZangenTeilung* pTeilung = GetZangenTeilung();
+    return pTeilung ? pTeilung->GetBezugsTraegerFlaeche() : nullptr;
+}
+
 CBalkenTeilung* CTraegerFlaeche::GetBalkenTeilung() const
 {
     if (GetArt() != kArtBalkenlage)

@@ -114,14 +114,7 @@ CPunkt Richtung(const CPunkt& a, const CPunkt& b)
 void SammleWaende(CRefObjectArray<CWand>& hausseiten, CRefObjectArray<CWand>& innenwaende)
 {
     if (const CGeschoss* pGeschoss = WaehleGeschoss())
-        SammleWaende(*pGeschoss, hausseiten, innenwaende);
-}
-
-void SammleWaende(const CGeschoss& geschoss, CRefObjectArray<CWand>& hausseiten,
-                  CRefObjectArray<CWand>& innenwaende)
-{
-    geschoss.GetHausseiten(hausseiten, FALSE, FALSE);
-    geschoss.GetInnenwaende(innenwaende);
+        pGeschoss->GetHausseitenUndInnenwaende(hausseiten, innenwaende);
 }
 
 void CTeilung::SetzeAussenwandPositionen(const CGesbeFla& set)

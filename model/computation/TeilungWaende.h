@@ -4,12 +4,8 @@
 
 #include "core/RefObjectArray.h"
 
-class CGeschoss;
 class CWand;
 
 // Appends the storey's house sides (without dormers and floors) and its inner walls; nothing
 // without a storey.
 void SammleWaende(CRefObjectArray<CWand>& hausseiten, CRefObjectArray<CWand>& innenwaende);
-// The same for the given storey.
-void SammleWaende(const CGeschoss& geschoss, CRefObjectArray<CWand>& hausseiten,
-                  CRefObjectArray<CWand>& innenwaende);

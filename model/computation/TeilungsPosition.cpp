@@ -4,6 +4,7 @@
 #include "core/VersionWord.h"
 #include "core/iter/SimpleIter.h"
 #include "geometry/GeoFunktionen.h"
+#include "model/carriers/TraegerArray.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerFlaechenDienste.h"
 #include "model/carriers/TraegerFlaechenSchnitt.h"
@@ -11,7 +12,6 @@
 #include "model/computation/KnaggenTeilung.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TeilungsKoerperDienste.h"
-#include "model/computation/object/TraegerArray.h"
 #include "model/members/Holz.h"
 #include "model/openings/Auswechslung.h"
 #include "model/openings/Gaupe.h"
@@ -260,6 +260,12 @@ BOOL CTeilungsPosition::BeruehrtIntervall(double a, double b) const
 CTeilung* CTeilungsPosition::GetTeilung() const
 {
     return m_pTeilung;
+}
+
+CHolzMuster* CTeilungsPosition::GetAnschlussMuster() const
+{
+    const CTeilung* pTeilung = GetTeilung();
+    return pTeilung && pTeilung->GetMuster() ? pTeilung->GetMuster() : GetMuster();
 }
 
 void CTeilungsPosition::SetTeilung(CTeilung* pTeilung)

@@ -85,6 +85,7 @@ public:
 
     // ----- Division and point
     CTeilung* GetTeilung() const override;
+    CHolzMuster* GetAnschlussMuster() const override;
     void SetTeilung(CTeilung* pTeilung);
     CTeilungsPunkt* GetTeilungsPunkt() const { return m_pPunkt; }
     // Owns the point and tells it its position; null drops the point.
@@ -112,8 +113,7 @@ public:
     static void LoescheFestWerte(const CTeilung& teilung);
     double GetHalbeBreite() const { return GetBreite() / 2; }
     BOOL IstEckPfosten() const;
-    // Whether a trimmer in the store refers to the position on either of its sides.
-    virtual BOOL IstAuswechslungsPosition() const;
+    BOOL IstAuswechslungsPosition() const override;
     // 400 a corner post, 300 a position a trimmer refers to, 200 one with a point, else 100.
     int GetRang() const;
     // The stored rank is 500 and the position has a point.

@@ -135,6 +135,13 @@ int CGeschoss::GetInnenwaende(CRefObjectArray<CWand>& waende) const
     return static_cast<int>(waende.GetSize());
 }
 
+void CGeschoss::GetHausseitenUndInnenwaende(CRefObjectArray<CWand>& hausseiten,
+                                            CRefObjectArray<CWand>& innenwaende) const
+{
+    GetHausseiten(hausseiten, FALSE, FALSE);
+    GetInnenwaende(innenwaende);
+}
+
 int CGeschoss::GetAlleWaende(CRefObjectArray<CWand>& waende, BOOL bGaupen, BOOL bBoeden) const
 {
     GetHausseiten(waende, bGaupen, bBoeden);

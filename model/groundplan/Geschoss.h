@@ -26,7 +26,6 @@ class CFlaeche;
 class CGOCadObj;
 class CGraphObjArray;
 class CGaupe;
-class CGesamtBerechnung;
 class CHausGrund;
 class CInnenWand;
 class CSchichten;
@@ -84,6 +83,9 @@ public:
     // dormers on its roof planes after each ground plan's, then with bBoeden the floors' sides.
     int GetHausseiten(CRefObjectArray<CWand>& waende, BOOL bGaupen, BOOL bBoeden) const;
     int GetInnenwaende(CRefObjectArray<CWand>& waende) const;
+    // The house sides (without dormers and floors) and the inner walls, each appended to its array.
+    void GetHausseitenUndInnenwaende(CRefObjectArray<CWand>& hausseiten,
+                                     CRefObjectArray<CWand>& innenwaende) const;
     int GetAlleWaende(CRefObjectArray<CWand>& waende, BOOL bGaupen, BOOL bBoeden) const;
     // The inner walls in ascending order of their serial numbers.
     void GetInnenwaendeSortiert(CRefObjectArray<CWand>& waende) const;
@@ -196,12 +198,6 @@ public:
     virtual int WandTraegerErzeugen(CTraegerMultiPlane& koerper, CRefObjectArray<CDachKoerper>& dach,
                                     BOOL bEntfernen);
     BOOL IsNeuBerechnen() const { return m_bNeuBerechnen; }
-    // ----- Carrier planes of the roof layers (GeschossDachSchichten.cpp)
-    // Every roof-plane definition of the storey (with its sprocket and following planes and the
-    // sides 4, 2 and 1 of each of its dormers that is not arched) builds the carrier planes of the
-    // two lowest layers of its build-up from the computation's roof bodies, those of layer 0
-    // clipped to the storey's outline. A definition that fails is noted and the others go on.
-    void BerechneDachSchichtKoerper(CGesamtBerechnung& berechnung);
 
     // ----- Floor layers (GeschossBodenschichten.cpp)
     // After the floors marked for it computed their carrier planes: the floor layer set keeps

@@ -1,7 +1,6 @@
 #include "model/groundplan/HausGrundMarker.h"
 
 #include "geometry/Parameter.h"
-#include "model/computation/TeilungWaende.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/Wand.h"
@@ -35,7 +34,7 @@ CHausGrundMarker::CHausGrundMarker(const CGeschoss* pGeschoss)
         return;
     CRefObjectArray<CWand> seiten;
     CRefObjectArray<CWand> innenwaende;
-    SammleWaende(*pGeschoss, seiten, innenwaende);
+    pGeschoss->GetHausseitenUndInnenwaende(seiten, innenwaende);
     std::vector<Linie> seitenAB;
     std::vector<Linie> innenCD;
     std::vector<Linie> innenAB;

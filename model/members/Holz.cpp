@@ -3,8 +3,6 @@
 #include "core/SwallowExceptions.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerMultiPlane.h"
-#include "model/computation/Teilung.h"
-#include "model/computation/ZangenTeilung.h"
 #include "model/machining/BaseBearbeitung.h"
 #include "model/machining/TypedBearbeitungsList.h"
 #include "model/positions/BasePosition.h"
@@ -177,10 +175,7 @@ CHolzMuster* CHolz::GetMuster() const
 CHolzMuster* CHolz::GetAnschlussMuster() const
 {
     const CBasePosition* pPosition = GetPosition();
-    if (!pPosition)
-        return nullptr;
-    const CTeilung* pTeilung = pPosition->GetTeilung();
-    return pTeilung && pTeilung->GetMuster() ? pTeilung->GetMuster() : pPosition->GetMuster();
+    return pPosition ? pPosition->GetAnschlussMuster() : nullptr;
 }
 
 BOOL CHolz::IstRundholz() const
@@ -222,9 +217,6 @@ int CHolz::GetTraegerNummer() const
     pPosition->GetTraegerFlaechen(pErste, pZweite);
     const CTraegerFlaeche* pFlaeche = pZweite ? pZweite : pErste;
     if (!pZweite && pErste && pErste->GetArt() == CTraegerFlaeche::kArtZangen)
-    {
-        const CZangenTeilung* pTeilung = pErste->GetZangenTeilung();
-        pFlaeche = pTeilung ? pTeilung->GetBezugsTraegerFlaeche() : nullptr;
-    }
+        pFlaeche = pErste->GetZangenBezugsFlaeche();
     return pFlaeche ? pFlaeche->GetNummer() : 0;
 }

@@ -3,11 +3,9 @@
 // them as groups in a fixed order of categories. After a split the pieces get their head
 // connections and are updated in turn.
 #include "core/SwallowExceptions.h"
+#include "model/carriers/TraegerArray.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerMultiPlane.h"
-#include "model/computation/Teilung.h"
-#include "model/computation/object/GesamtBerechnung.h"
-#include "model/computation/object/TraegerArray.h"
 #include "model/machining/BaseBearbeitung.h"
 #include "model/machining/Bohrung.h"
 #include "model/machining/HobelBearbeitung.h"
@@ -17,9 +15,11 @@
 #include "model/machining/TypedBearbeitungsList.h"
 #include "model/machining/Verbinder.h"
 #include "model/members/Holz.h"
+#include "model/members/HolzAusmittlung.h"
 #include "model/positions/BasePosition.h"
 #include "model/positions/KantenHolz.h"
 #include "model/positions/KantenPosition.h"
+#include "model/services/GesamtBerechnungsDienste.h"
 #include "model/services/LoeschDienste.h"
 #include "sprache/common/ids/MemberKindIds.h"
 
@@ -95,9 +95,8 @@ int CHolz::GetAktualisierungsTiefe()
 
 BOOL CHolz::Aktualisieren(int nBearbeiten)
 {
-    CGesamtBerechnung* pBerechnung = GetGesamtBerechnung();
     const CBasePosition* pPosition = GetPosition();
-    if (!pBerechnung || !pBerechnung->IsAktiv() || !pPosition || !pPosition->GetMuster())
+    if (!CGesamtBerechnungsDienste::Get().IsAktiv() || !pPosition || !pPosition->GetMuster())
         return GetKoerper() != nullptr;
     // A failure puts the depth back to where this update found it, so that an outer update still
     // counts itself and later pieces are not taken for updates of their own.
@@ -107,7 +106,7 @@ BOOL CHolz::Aktualisieren(int nBearbeiten)
         if (nBearbeiten)
             BearbeitungenAusfuehren();
         else
-            pBerechnung->HolzGeaendert(this, CGesamtBerechnung::kHolzAktualisiert);
+            CGesamtBerechnungsDienste::Get().HolzAktualisiert(*this);
     };
     CHolz* pStamm = nullptr;
     BOOL bEigenes = FALSE;
@@ -134,7 +133,7 @@ BOOL CHolz::Aktualisieren(int nBearbeiten)
         DropCaughtException("Exception in CHolz::Aktualisieren()");
         m_pKoerper = nullptr;
         s_nAktualisierungsTiefe = nTiefe;
-        VermerkeBerechnungsFehler("CHolz::Aktualisieren");
+        CGesamtBerechnungsDienste::Get().VermerkeFehler("CHolz::Aktualisieren");
         return FALSE;
     }
     if (pStamm)
@@ -189,8 +188,9 @@ BOOL CHolz::BerechneKoerper()
             pGrat->PasseTraegerAn(*pKante, traeger);
     }
 
-    CGesamtBerechnung* pBerechnung = GetGesamtBerechnung();
-    if (!pBerechnung || !pBerechnung->GetHolzAusmittlung().Ausmitteln(*this, traeger))
+    // A workspace of this cut's own, so that a cut that fails leaves nothing for the next one.
+    CHolzAusmittlung ausmittlung;
+    if (!ausmittlung.Ausmitteln(*this, traeger))
         m_pKoerper = nullptr;
     if (pMuster && pPosition)
         pMuster->KoerperBerechnet(*pPosition, *this);

@@ -1,7 +1,6 @@
 // The member's kind as the lists and the user see it, its default pen and layer, its storey.
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerFlaechenDienste.h"
-#include "model/computation/TeilungsPosition.h"
 #include "model/floors/UnterzugGeschossPosition.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/members/Holz.h"
@@ -104,10 +103,8 @@ WORD CHolz::GetDefaultStift() const
         wStift = pPosition->GetMuster()->GetDefaultStift();
     else if (nArt == IDS_KIND_STUD)
     {
-        const auto* pTeilungsPosition = KindCast<const CTeilungsPosition>(pPosition);
-        wStift = pTeilungsPosition && pTeilungsPosition->IstAuswechslungsPosition()
-                     ? kStiftAuswechslungsStaender
-                     : kStiftStaender;
+        wStift =
+            pPosition && pPosition->IstAuswechslungsPosition() ? kStiftAuswechslungsStaender : kStiftStaender;
     }
     return IstWerkstoff2() ? kStiftWerkstoff2 : wStift;
 }

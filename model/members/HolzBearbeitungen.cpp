@@ -1,11 +1,11 @@
 // The member's machining list: how it is cut into sequences, how it answers machinings attached
 // and detached, the messages to every machining and the removal of the user's machinings.
 #include "core/SwallowExceptions.h"
-#include "model/computation/object/GesamtBerechnung.h"
 #include "model/machining/BaseBearbeitung.h"
 #include "model/machining/TrennBearbeitungen.h"
 #include "model/machining/TypedBearbeitungsList.h"
 #include "model/members/Holz.h"
+#include "model/services/GesamtBerechnungsDienste.h"
 #include "model/services/LoeschDienste.h"
 
 #include <algorithm>
@@ -110,9 +110,8 @@ int CHolz::BearbeitungGeaendert(int nCode, CBaseBearbeitung* pBearbeitung)
                 else
                     LoescheTeilstuecke();
             }
-            else if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung();
-                     pBerechnung && pBearbeitung->IstSchnitt())
-                pBerechnung->AddHolz(this);
+            else if (pBearbeitung->IstSchnitt())
+                CGesamtBerechnungsDienste::Get().HolzZuBearbeiten(*this);
             nAntwort = 1;
         },
         "Exception in CHolz::BearbeitungGeaendert()");

@@ -11,8 +11,6 @@
 #include "graphics/objects/GOPunkt.h"
 #include "graphics/objects/GOText.h"
 #include "graphics/pens/PenTable.h"
-#include "model/computation/Teilung.h"
-#include "model/computation/TeilungsPosition.h"
 #include "model/machining/BaseBearbeitung.h"
 #include "model/machining/TypedBearbeitungsList.h"
 #include "model/members/Holz.h"
@@ -193,7 +191,7 @@ BOOL CHolz::BuildGOArray(const CZeichenBereich* pBereich, CGraphObjArray* pArray
         pKoerper->HuellKoerper(minimum, maximum, x, y, z);
         CPunkt mitte = 0.5 * (minimum + maximum);
         // A member of a division whose box has shrunk to a point stands at its place on the axis.
-        const auto* pPosition = dynamic_cast<const CTeilungsPosition*>(GetPosition());
+        const CBasePosition* pPosition = GetPosition();
         if (minimum == maximum && pPosition && pPosition->GetTeilung())
             mitte = pPosition->GetBezugspunkt();
         const double dLaenge = GetLaenge();

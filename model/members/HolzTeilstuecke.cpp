@@ -1,10 +1,10 @@
 // The pieces of a split member: the tree of members that carry the further body pieces, and how a
 // split hands its body pieces out.
 #include "core/ProgramExceptions.h"
-#include "model/computation/IndexZuordnung.h"
 #include "model/machining/BaseBearbeitung.h"
 #include "model/machining/TypedBearbeitungsList.h"
 #include "model/members/Holz.h"
+#include "model/members/IndexZuordnung.h"
 #include "model/positions/BasePosition.h"
 
 #include <algorithm>

@@ -128,6 +128,11 @@ public:
     virtual CPunkt GetBezugspunkt() const { return m_rahmen[3]; }
     // The division the position belongs to; none here.
     virtual CTeilung* GetTeilung() const { return nullptr; }
+    // The pattern whose head connections the position's members get: its division's, else its own.
+    virtual CHolzMuster* GetAnschlussMuster() const { return GetMuster(); }
+    // Whether a trimmer in the store refers to the position on either of its sides; only a
+    // division's positions can be so referred to.
+    virtual BOOL IstAuswechslungsPosition() const { return FALSE; }
     // Builds and releases the position's graphic face; the member kinds build it.
     virtual void ErzeugeGrafik() {}
     virtual void LoescheGrafik() { SetFlaeche(nullptr); }

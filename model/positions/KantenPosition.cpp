@@ -10,10 +10,10 @@
 #include "model/carriers/TraegerKante.h"
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/computation/ZangenTeilung.h"
-#include "model/computation/object/GesamtBerechnung.h"
 #include "model/floors/Boden.h"
 #include "model/groundplan/Wand.h"
 #include "model/positions/KantenHolz.h"
+#include "model/services/GesamtBerechnungsDienste.h"
 #include "model/services/LoeschDienste.h"
 #include "sprache/common/ids/MemberKindIds.h"
 
@@ -370,8 +370,7 @@ void CKantenPosition::Aktualisieren(DWORD dwFlags)
     const BOOL bGeaenderteWand = (IstInWand() || IstInBalkenlage()) && m_pTraegerFlaeche &&
                                  m_pTraegerFlaeche->GetZustand() == CTraegerFlaeche::Geaendert;
     if (dwFlags > 1 || bGeaenderteWand)
-        if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
-            pBerechnung->SetGeaendert(this, 1);
+        CGesamtBerechnungsDienste::Get().MarkiereGeaendert(this, 1);
 }
 
 CKantenPosition* ErzeugeSchwellenPosition(CTraegerFlaeche* pFlaeche, CTraegerKante* pKante,

@@ -21,13 +21,13 @@
 #include <span>
 #include <vector>
 
+class CDachKoerper;
 class CDachflaechenKantenTyp;
 class CEbene;
 class CGraphObjArray;
 class CZeichenBereich;
 class CFlaeche;
 class CFlaechenPosition;
-class CGesamtBerechnung;
 class CKonstruktionsDachflaechenDialogTyp;
 class CPfette;
 class CSchichten;
@@ -252,7 +252,11 @@ public:
     // the layer's offsets; layer 1's top plane gets eaves strips (kind 16), layer 0's planes are
     // clipped to the storey's faces seen from above. Whatever else the build-up holds stays.
     static constexpr double kMinSchicht1 = 0.005;
-    void BerechneSchichtFlaechen(CGesamtBerechnung& berechnung,
+    // The roof body at the offset under the roof planes (negative: below them) in the section mode
+    // (0 plumb, 1 horizontal, 2 square to the plane), as the building computation keeps them;
+    // empty when it cannot be had.
+    using DachKoerperZuAbstand = std::function<CRefPointer<CDachKoerper>(double dAbstand, int nModus)>;
+    void BerechneSchichtFlaechen(const DachKoerperZuAbstand& dachKoerper,
                                  const CRefObjectArray<CFlaeche>& geschossFlaechen);
     // The name of the build-up; empty without one.
     CString GetDachaufbauName() const;

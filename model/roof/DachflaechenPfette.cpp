@@ -3,12 +3,11 @@
 #include "model/roof/DachflaechenDialogTyp.h"
 
 #include "geometry/NumberFunctions.h"
-#include "model/computation/Teilung.h"
-#include "model/computation/object/GesamtBerechnung.h"
+#include "model/carriers/TraegerFlaeche.h"
 #include "model/positions/BasePosition.h"
-#include "model/positions/Knagge.h"
 #include "model/positions/Pfette.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "model/services/GesamtBerechnungsDienste.h"
 
 #include <utility>
 
@@ -73,19 +72,14 @@ int CDachflaechenDialogTyp::ModifyPfette()
     if (CFlaechenPosition* pPosition = m_pPfettenPosition)
     {
         pPosition->SetzeNurFlaeche(0);
-        if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
-            pBerechnung->SetGeaendert(pPosition, 1);
+        CGesamtBerechnungsDienste::Get().MarkiereGeaendert(pPosition, 1);
     }
     return IsZero(pfette.m_PunktZ.m_Value - m_PfetteHoehe.m_Value);
 }
 
 void CDachflaechenDialogTyp::MarkiereSparrenTeilungen()
 {
-    Feld_Ptr<CTeilung> teilungen;
-    CKnagge::GetKnaggenTeilung(teilungen, this);
-    CGesamtBerechnung* pBerechnung = GetGesamtBerechnung();
-    for (int i = 0; pBerechnung && i <= teilungen.GetUpperBound(); ++i)
-        pBerechnung->SetBerechnen(teilungen.GetAt(i), 1);
+    CGesamtBerechnungsDienste::Get().MarkiereSparrenTeilungen(*this, 1);
 }
 
 void CDachflaechenDialogTyp::UebernimmPfettenwerte()

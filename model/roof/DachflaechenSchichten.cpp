@@ -7,9 +7,8 @@
 #include "geometry/Parameter.h"
 #include "geometry/booleans/FlaechenOperation.h"
 #include "geometry/booleans/KantenFlaeche.h"
-#include "model/computation/object/DachKoerperZuAbstand.h"
-#include "model/computation/object/GesamtBerechnung.h"
 #include "model/layers/SchichtTraegerFlaeche.h"
+#include "model/roof/DachKoerper.h"
 #include "model/roof/MittlungsEbene.h"
 #include "model/settings/DachEinstellungen.h"
 #include "model/settings/SettingFunctions.h"
@@ -116,7 +115,7 @@ void SchneideSchichtFlaeche(CSchichtFlaeche& pFlaeche, const CRefObjectArray<CFl
 }
 } // namespace
 
-void CDachflaechenDialogTyp::BerechneSchichtFlaechen(CGesamtBerechnung& berechnung,
+void CDachflaechenDialogTyp::BerechneSchichtFlaechen(const DachKoerperZuAbstand& dachKoerper,
                                                      const CRefObjectArray<CFlaeche>& geschossFlaechen)
 {
     if (!m_pDachschichten)
@@ -133,13 +132,12 @@ void CDachflaechenDialogTyp::BerechneSchichtFlaechen(CGesamtBerechnung& berechnu
     schichten.SetStaerke(0, t0);
     schichten.SetStaerke(1, std::max(t1, kMinSchicht1));
 
-    typeDachArr& koerper = berechnung.GetDachKoerperArray();
     for (int n = 0; n <= 1; ++n)
     {
         const auto flaeche = [&](bool bOben, const std::function<void(CSchichtTraegerFlaeche&)>& gefunden)
         {
             const double d = schichten.GetFlaechenLage(n, bOben);
-            const CRefPointer<CDachKoerper> pKoerper = GetDachKoerperZuAbstand(nullptr, koerper, -d, nModus);
+            const CRefPointer<CDachKoerper> pKoerper = dachKoerper(-d, nModus);
             return SchichtFlaecheAusKoerper(pKoerper, *this, schichten, n, gefunden);
         };
         std::function<void(CSchichtTraegerFlaeche&)> traufStreifen;

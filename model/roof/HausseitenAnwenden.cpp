@@ -4,7 +4,6 @@
 // the dialog with it.
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 
-#include "model/computation/object/GesamtBerechnung.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/GrundrissUmgebung.h"
 #include "model/groundplan/HausGrund.h"
@@ -12,6 +11,7 @@
 #include "model/positions/BasePosition.h"
 #include "model/services/AenderungsVermerk.h"
 #include "model/services/DachDienste.h"
+#include "model/services/GesamtBerechnungsDienste.h"
 #include "sprache/common/ids/RoofIds.h"
 #include "values/numbers/NumberText.h"
 #include "values/target/DialogUmgebung.h"
@@ -116,8 +116,7 @@ int CKonstruktionsDachflaechenDialogTyp::EndData(UINT nCBID, void* uData)
         GetGaupe(n)->UebernimmGeaendert(m_bGeaendert);
 
     if ((m_Pfettenbreite.m_Changed || m_Pfettenstaerke.m_Changed) && m_pPfettenPosition)
-        if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
-            pBerechnung->SetGeaendert(m_pPfettenPosition, 1);
+        CGesamtBerechnungsDienste::Get().MarkiereGeaendert(m_pPfettenPosition, 1);
 
     if (CGrundrissUmgebung::Get().IstGrundeingabeOffen())
         VermerkeAenderung(SAenderungsVermerk::kGrundriss, pHausGrund);

@@ -1,17 +1,24 @@
 // What the building model tells the building computation and asks of it: walls and other objects
 // made, changed or going, storeys going or needing their floor carriers again, whether the
-// computation is switched on, chimneys made by an import, and running the computation. The
-// building computation installs itself; until then nobody listens and the computation counts as
-// switched off.
+// computation is switched on, chimneys made by an import, the marks an edit leaves for the next
+// run, members waiting for their machinings, steps that went wrong, and running the computation.
+// The building computation installs its own when the program loads it; without it nobody
+// listens, the computation counts as switched off and a step that went wrong is told at once.
 #pragma once
 
 #include "core/ScopedInstall.h"
+#include "model/services/FortschrittsAnzeige.h"
 #include "platform/base/Object.h"
+#include "sprache/common/ids/ComputationIds.h"
+#include "values/text/LanguageStrings.h"
 
 #include <vector>
 
+class CDialogTarget;
 class CGeschoss;
+class CHolz;
 class CKamin;
+class CKennungsObject;
 
 class CGesamtBerechnungsDienste : public CInstallierbar<CGesamtBerechnungsDienste>
 {
@@ -30,8 +37,28 @@ public:
     virtual void MeldeAenderung(CObject* pObjekt, int nEreignis) { (void)pObjekt, (void)nEreignis; }
     // A storey goes (kGeloescht) or its floor-plate carriers are to be computed again (kGeaendert).
     virtual void MeldeGeschoss(CGeschoss* pGeschoss, int nEreignis) { (void)pGeschoss, (void)nEreignis; }
+    // An object marked for the next run in the mode (1: edited).
+    virtual void MarkiereGeaendert(CDialogTarget* pObjekt, BYTE byModus) { (void)pObjekt, (void)byModus; }
+    // The plain rafter divisions on the carrier planes of the identity object, marked for the next
+    // run in the mode.
+    virtual void MarkiereSparrenTeilungen(const CKennungsObject& kennung, BYTE byModus)
+    {
+        (void)kennung, (void)byModus;
+    }
+    // A member was updated without its machinings (they follow with the queue), or a cut of it
+    // changed and it is queued for its automatic machinings.
+    virtual void HolzAktualisiert(CHolz& holz) { (void)holz; }
+    virtual void HolzZuBearbeiten(CHolz& holz) { (void)holz; }
     // Chimneys made together (by an import) join the computation.
     virtual void KamineUebernehmen(const std::vector<CKamin>& kamine) { (void)kamine; }
     // The whole building computation with its default switches, then its queued members worked off.
     virtual void Berechnen() {}
+    // A step that went wrong without stopping its caller (planes that could not be cut, a division
+    // removed as a repair): told with the running computation's other failures after its run, or
+    // at once through the progress display outside a run.
+    virtual void VermerkeFehler(LPCTSTR pszWas) const
+    {
+        (void)pszWas;
+        CFortschrittsAnzeige::Get().Melde(LoadLanguageString(IDS_BERECHNUNG_UNVOLLSTAENDIG));
+    }
 };

@@ -2,6 +2,7 @@
 // thicknesses from the settings, their planes from the definition's faces of the roof at the
 // layers' offsets, the eaves strips of the upper layer by the section mode, the lower layer clipped
 // to the storey, and the build-up kept across runs.
+#include "model/computation/object/DachKoerperZuAbstand.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/layers/SchichtTraegerFlaeche.h"
 #include "model/roof/DachflaechenDialogTyp.h"
@@ -46,8 +47,16 @@ protected:
     {
         CGesamtBerechnung& berechnung = *GetGesamtBerechnung();
         berechnung.ResetDachKoerper();
-        m_pSuedSeite->BerechneSchichtFlaechen(berechnung, geschoss);
+        m_pSuedSeite->BerechneSchichtFlaechen(DachKoerper(), geschoss);
         return *m_pSuedSeite->GetDachschichten();
+    }
+    // The running computation's roof bodies at offsets, as its layer step hands them on.
+    static CDachflaechenDialogTyp::DachKoerperZuAbstand DachKoerper()
+    {
+        return [](double dAbstand, int nModus) {
+            return GetDachKoerperZuAbstand(nullptr, GetGesamtBerechnung()->GetDachKoerperArray(), dAbstand,
+                                           nModus);
+        };
     }
     static const CRefObjectArray<CSchichtTraegerFlaeche>& Flaechen(CSchichten& schichten, int n, int nArt)
     {
@@ -149,7 +158,7 @@ TEST_F(DachflaechenSchichten, ADefinitionWithoutFacesGetsItsLayersWithoutPlanes)
 {
     const CRefPointer<CDachflaechenDialogTyp> pOhne(new CDachflaechenDialogTyp);
     EXPECT_FALSE(pOhne->HatDachschichtenWert());
-    pOhne->BerechneSchichtFlaechen(*GetGesamtBerechnung(), CRefObjectArray<CFlaeche>(1));
+    pOhne->BerechneSchichtFlaechen(DachKoerper(), CRefObjectArray<CFlaeche>(1));
     CSchichten& schichten = *pOhne->GetDachschichten();
     EXPECT_TRUE(pOhne->HatDachschichtenWert());
     for (int n = 0; n <= 1; ++n)
@@ -175,7 +184,7 @@ TEST_F(DachflaechenSchichten, TheStoreysSidesBuildTheirLayersFromTheRoof)
 {
     Quadrat quadrat;
     BaueDach(quadrat[1], quadrat[3]);
-    quadrat.pGeschoss->BerechneDachSchichtKoerper(*GetGesamtBerechnung());
+    GetGesamtBerechnung()->BerechneDachSchichtKoerper(*quadrat.pGeschoss);
     for (int n = 1; n <= 4; ++n)
     {
         CSchichten* pSchichten = quadrat[n].GetDachschichten();

@@ -2,8 +2,8 @@
 // saved with their members, links and openings, the members and patterns handed to the new
 // positions, a dialog's changes applied only where the old values stand, the switches between
 // automatic and manual, and the positions copied from a division on another plane.
-#include "model/computation/IndexZuordnung.h"
 #include "model/computation/Teilung.h"
+#include "model/members/IndexZuordnung.h"
 #include "model/openings/Auswechslung.h"
 #include "model/tests/TeilungsTest.h"
 

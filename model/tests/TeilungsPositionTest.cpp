@@ -1,13 +1,13 @@
 // The division position: its place in the division's list, the distances that follow an edit, its
 // names and kinds, whether it is computed, the cleat bodies it gets, and its stored form.
 #include "model/computation/TeilungsPosition.h"
+#include "model/carriers/TraegerArray.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerFlaechenDienste.h"
 #include "model/computation/KnaggenTeilung.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/TeilungsKoerperDienste.h"
 #include "model/computation/ZangenTeilung.h"
-#include "model/computation/object/TraegerArray.h"
 #include "model/members/Holz.h"
 #include "model/openings/Gaupe.h"
 #include "model/tests/GoldenSaetze.h"

@@ -1,4 +1,4 @@
-#include "model/computation/object/TraegerArray.h"
+#include "model/carriers/TraegerArray.h"
 #include "model/tests/TraegerTestHilfen.h"
 
 #include "geometry/Ebene.h"

@@ -87,7 +87,7 @@ TEST_F(TraegerFlaecheGefache, AWallPlaneCutsItsBoundingPositionsAndOpeningsAndHa
 
     FSet set;
     ASSERT_GT(set.Init(pWand, CGesbeFla::kStufeBerechnen), 0);
-    EXPECT_EQ(pWand->BerechneGefache(set, TRUE, &mitgegeben), 1);
+    EXPECT_EQ(set.BerechneGefache(*pWand, TRUE, &mitgegeben), 1);
     EXPECT_EQ(m_Positionen[1199]->m_pGefragt, pWand) << "a stud bounds the fields";
     EXPECT_EQ(m_Positionen[1170]->m_pGefragt, nullptr) << "a nog lies in them";
     EXPECT_EQ(m_Positionen[40006]->m_pGefragt, nullptr) << "a purlin lies on another plane";
@@ -116,13 +116,13 @@ TEST_F(TraegerFlaecheGefache, WithoutCollectingOrOnAJoistLayerOnlyTheFieldsAreRe
 
     FSet wandSet;
     ASSERT_GT(wandSet.Init(pWand, CGesbeFla::kStufeBerechnen), 0);
-    pWand->BerechneGefache(wandSet, FALSE, nullptr);
+    wandSet.BerechneGefache(*pWand, FALSE, nullptr);
     EXPECT_EQ(m_Positionen[1199]->m_pGefragt, nullptr);
     EXPECT_TRUE(m_Dienste.m_Hoelzer.empty());
 
     FSet deckenSet;
     ASSERT_GT(deckenSet.Init(pDecke, CGesbeFla::kStufeBerechnen), 0);
-    pDecke->BerechneGefache(deckenSet, TRUE, nullptr);
+    deckenSet.BerechneGefache(*pDecke, TRUE, nullptr);
     EXPECT_EQ(m_Positionen[1172]->m_pGefragt, pDecke) << "joists bound a joist layer's fields";
     EXPECT_TRUE(m_Dienste.m_Hoelzer.empty()) << "only wall fields get members beside them";
     EXPECT_EQ(m_Dienste.m_pFlaeche, pDecke);

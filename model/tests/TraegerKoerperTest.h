@@ -2,9 +2,9 @@
 // it under identity objects, and positions that take planes out of the planes they are asked about.
 #pragma once
 
+#include "model/carriers/TraegerArray.h"
 #include "model/carriers/TraegerFlaechenSchnitt.h"
 #include "model/carriers/TraegerMultiPlane.h"
-#include "model/computation/object/TraegerArray.h"
 #include "model/tests/ModellAttrappen.h"
 #include "model/tests/ProjektSpeicherTest.h"
 #include "model/tests/TraegerTestHilfen.h"

@@ -1,11 +1,11 @@
 #include "model/computation/object/GesamtBerechnung.h"
 
 #include "geometry/Parameter.h"
+#include "model/carriers/TraegerArray.h"
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/driver/Abarbeitung.h"
 #include "model/computation/driver/DachBerechnungsDienste.h"
-#include "model/computation/object/TraegerArray.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/HausGrund.h"

@@ -62,8 +62,7 @@ void CGesamtBerechnung::BerechneGeometrie(BOOL bDachGeometrie)
         VersucheSchritt("BerechneBogenGaupen", [&] { BerechneBogenGaupen(); });
         ResetDachKoerper();
         if (pGeschoss)
-            VersucheSchritt("BerechneDachSchichtKoerper",
-                            [&] { pGeschoss->BerechneDachSchichtKoerper(*this); });
+            VersucheSchritt("BerechneDachSchichtKoerper", [&] { BerechneDachSchichtKoerper(*pGeschoss); });
         m_dwFlags |= kDachGeometrie;
         if (m_bVollBerechnung && HolzmakrosAn())
             SetBereich(kAlleBereiche, IstBauvorhabenArt2(), nullptr);

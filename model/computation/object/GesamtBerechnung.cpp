@@ -5,6 +5,7 @@
 #include "core/iter/SimpleIter.h"
 #include "core/store/DataBase.h"
 #include "model/carriers/DachSchnittDienste.h"
+#include "model/carriers/TraegerArray.h"
 #include "model/carriers/TraegerFlaechenSchnitt.h"
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/computation/HRBTeilung.h"
@@ -13,13 +14,13 @@
 #include "model/computation/Teilung.h"
 #include "model/computation/object/DachKoerperZuAbstand.h"
 #include "model/computation/object/FirstLinie.h"
-#include "model/computation/object/TraegerArray.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/Wand.h"
 #include "model/openings/Auswechslung.h"
 #include "model/openings/Gaupe.h"
 #include "model/positions/BasePosition.h"
+#include "model/positions/Knagge.h"
 #include "model/removal/Loeschen.h"
 #include "model/services/GesamtBerechnungsDienste.h"
 #include "model/walls/WandPlatten.h"
@@ -63,8 +64,40 @@ public:
         else if (auto* pPlatten = dynamic_cast<CWandPlatten*>(pObjekt))
             s_pGesamtBerechnung->WandPlatteGeaendert(*pPlatten);
     }
+    // The marks of an edit wait for the next run: the first one makes the computation, as
+    // GetGesamtBerechnung does.
+    void MarkiereGeaendert(CDialogTarget* pObjekt, BYTE byModus) override
+    {
+        if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
+            pBerechnung->SetGeaendert(pObjekt, byModus);
+    }
+    void MarkiereSparrenTeilungen(const CKennungsObject& kennung, BYTE byModus) override
+    {
+        Feld_Ptr<CTeilung> teilungen;
+        CKnagge::GetKnaggenTeilung(teilungen, &kennung);
+        CGesamtBerechnung* pBerechnung = GetGesamtBerechnung();
+        for (int i = 0; pBerechnung && i <= teilungen.GetUpperBound(); ++i)
+            pBerechnung->SetBerechnen(teilungen.GetAt(i), byModus);
+    }
+    void HolzAktualisiert(CHolz& holz) override
+    {
+        if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
+            pBerechnung->HolzGeaendert(&holz, CGesamtBerechnung::kHolzAktualisiert);
+    }
+    void HolzZuBearbeiten(CHolz& holz) override
+    {
+        if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
+            pBerechnung->AddHolz(&holz);
+    }
+    void VermerkeFehler(LPCTSTR pszWas) const override { VermerkeBerechnungsFehler(pszWas); }
 };
 CBerechnungsDienste s_dienste;
+// The model reaches the computation through its services from the start, so that a mark made
+// before the computation was asked for makes it.
+const struct CDiensteAmStart
+{
+    CDiensteAmStart() { CGesamtBerechnungsDienste::Install(&s_dienste); }
+} s_diensteAmStart;
 
 // The model's walls are cut at the roof by the computation.
 class CBerechnungsDachSchnitt : public CDachSchnittDienste
@@ -103,7 +136,7 @@ CGesamtBerechnung* FindeGesamtBerechnung()
 void LoescheGesamtBerechnung()
 {
     CTraegerUmgebung::Install(nullptr);
-    CGesamtBerechnungsDienste::Install(nullptr);
+    CGesamtBerechnungsDienste::Install(&s_dienste);
     CDachSchnittDienste::Install(nullptr);
     delete s_pGesamtBerechnung;
     s_pGesamtBerechnung = nullptr;

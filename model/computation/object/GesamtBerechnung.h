@@ -11,7 +11,6 @@
 #include "core/SwallowExceptions.h"
 #include "model/computation/driver/GesbeBuffer.h"
 #include "model/computation/sets/GesbeLuegenBalken.h"
-#include "model/members/HolzAusmittlung.h"
 #include "model/members/TypedHolzList.h"
 #include "platform/base/String.h"
 #include "platform/base/StringArray.h"
@@ -207,9 +206,6 @@ public:
     // side, a groove in the top face of the log the opening's bottom line crosses and in the bottom
     // face of the one its top line crosses, each where the opening's switch asks for it.
     static void BlockbohlenOeffnungen(CHolz& bohle);
-
-    // The member cut every member's body is cut from its carrier planes with.
-    CHolzAusmittlung& GetHolzAusmittlung() { return m_HolzAusmittlung; }
 
     // ---- dependency marking (Abhaengigkeiten.cpp)
     // What an edit, a creation (reason 1), a change (2) or a deletion (3) makes stale is marked,
@@ -433,6 +429,12 @@ public:
     // The roof planes, the same planes at the architecture view's roof thickness and the faces
     // that close the gap between them; built on the first request after each reset.
     CDachKoerper* GetGeschlossenerDachKoerper();
+    // Every roof-plane definition of the storey (with its sprocket and following planes and the
+    // sides 4, 2 and 1 of each of its dormers that is not arched) builds the carrier planes of the
+    // two lowest layers of its build-up from the roof bodies at offsets, those of layer 0 clipped
+    // to the storey's outline. A definition that fails is noted and the others go on
+    // (DachSchichtKoerper.cpp).
+    void BerechneDachSchichtKoerper(CGeschoss& geschoss);
     // The ridge lines of the current storey, each its shared carrier edges on one line.
     std::vector<std::unique_ptr<sFirstKante>>& GetFirstLinien() { return m_FirstLinien; }
     // The outline carrier planes of the current storey (ErzeugeUmrissTraegerFlaechen fills them).
@@ -589,7 +591,6 @@ private:
 
     CGesbeBuffer m_Buffer;
     CGesbeLuegenBalken m_LuegenBalken;
-    CHolzAusmittlung m_HolzAusmittlung;
     DWORD m_dwFlags = 0;
     std::unique_ptr<CTypedHolzList> m_pHolzListe;
     // The store keeps the body; the computation forgets one that goes, as the members of a damaged

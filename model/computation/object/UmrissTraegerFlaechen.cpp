@@ -1,8 +1,8 @@
 #include "model/computation/object/UmrissTraegerFlaechen.h"
 
+#include "model/carriers/TraegerArray.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/object/GesamtBerechnung.h"
-#include "model/computation/object/TraegerArray.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/WandFlaeche.h"
 

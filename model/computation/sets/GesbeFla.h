@@ -6,7 +6,7 @@
 // members around them. A set lives only during one member kind's computation.
 #pragma once
 
-#include "model/computation/object/TraegerArray.h"
+#include "model/carriers/TraegerArray.h"
 #include "platform/base/Array.h"
 
 class CBasePosition;
@@ -75,6 +75,12 @@ public:
     virtual void FF_GeschossPos(CTraegerArray& fehlFlaechen) const;
 
     // ---- Cutting ----
+    // The plane's infill fields rebuilt on the set with the members beside them: with bSammeln the
+    // areas that the bounding positions of a wall or joist layer and the openings of the plane's
+    // division take out are first cut out of the set, and on a wall the studs, plates, corner
+    // studs, purlins and rafters on the plane join the members. The number of fields
+    // (GesbeFlaGefache.cpp).
+    int BerechneGefache(CTraegerFlaeche& flaeche, BOOL bSammeln, const Feld_Ptr<CHolz>* pNachbarHolzArr);
     // Takes the planes of b out of the set's planes. A boolean that fails is tried again without
     // b's smallest area, and again, as long as any remain; the areas left out are noted as a
     // failure, and when none could be taken out the set keeps its planes. Never throws; the count.

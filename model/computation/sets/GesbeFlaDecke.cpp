@@ -51,7 +51,7 @@ void CGesbeFla_Decke::SammleFehlFlaechen(DWORD dwStufe, CTraegerArray& fehlFlaec
                          case kStufeWechselbalken:
                              BerechneRandHoelzer();
                              if (CTraegerFlaeche* pBasis = GetBezugsFlaeche())
-                                 pBasis->BerechneGefache(*this, TRUE, pNachbarHolzArr);
+                                 BerechneGefache(*pBasis, TRUE, pNachbarHolzArr);
                              break;
                          default:
                              break;

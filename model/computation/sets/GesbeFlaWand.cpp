@@ -173,7 +173,7 @@ CGaupe* CWandSetDienste::GetGaupenSeite(const CTraegerFlaeche& flaeche) const
 void CWandSetDienste::BerechneGefache(CTraegerFlaeche& flaeche, CGesbeFla& set, BOOL bSammeln,
                                       const Feld_Ptr<CHolz>* pNachbarHolzArr) const
 {
-    flaeche.BerechneGefache(set, bSammeln, pNachbarHolzArr);
+    set.BerechneGefache(flaeche, bSammeln, pNachbarHolzArr);
 }
 
 void CGesbeFla_Wand::BerechneRandHoelzer()

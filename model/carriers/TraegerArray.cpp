@@ -1,9 +1,9 @@
-#include "model/computation/object/TraegerArray.h"
+#include "model/carriers/TraegerArray.h"
 
 #include "core/ProgramExceptions.h"
 #include "geometry/booleans/FlaechenOperation.h"
 #include "geometry/booleans/KantenFlaeche.h"
-#include "model/computation/object/GesamtBerechnung.h"
+#include "model/services/GesamtBerechnungsDienste.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,7 +60,8 @@ BOOL CTraegerArray::GetAbstandsBereich(double& dMin, double& dMax, const CEbene&
     for (int i = m_nBase; i <= GetUpperBound(); ++i)
     {
         double dVon = 0.0, dBis = 0.0;
-        if (const CTraegerFlaeche* pFlaeche = GetAt(i); pFlaeche && pFlaeche->GetAbstandsBereich(e, dVon, dBis))
+        if (const CTraegerFlaeche* pFlaeche = GetAt(i);
+            pFlaeche && pFlaeche->GetAbstandsBereich(e, dVon, dBis))
         {
             Erweitere(!bGefunden, dMin, dMax, dVon, dBis);
             bGefunden = true;
@@ -77,7 +78,8 @@ BOOL CTraegerArray::GetAusdehnung(double& dXMin, double& dXMax, double& dYMin, d
     for (int i = m_nBase; i <= GetUpperBound(); ++i)
     {
         double x0 = 0.0, x1 = 0.0, y0 = 0.0, y1 = 0.0;
-        if (const CTraegerFlaeche* pFlaeche = GetAt(i); pFlaeche && pFlaeche->GetAusdehnung(x0, x1, y0, y1, &ursprung))
+        if (const CTraegerFlaeche* pFlaeche = GetAt(i);
+            pFlaeche && pFlaeche->GetAusdehnung(x0, x1, y0, y1, &ursprung))
         {
             Erweitere(!bGefunden, dXMin, dXMax, x0, x1);
             Erweitere(!bGefunden, dYMin, dYMax, y0, y1);
@@ -119,7 +121,7 @@ void Ausfuehren(Operation operation, CFlaechenListe& set0, CFlaechenListe* pSet2
     if (operation(ergebnis, &set0, nullptr, pSet2, nullptr, nullptr, nullptr))
         ziel.SetzeAusErgebnis(ergebnis);
     else
-        VermerkeBerechnungsFehler(pszName);
+        CGesamtBerechnungsDienste::Get().VermerkeFehler(pszName);
 }
 } // namespace
 

@@ -1,6 +1,6 @@
 // The carrier-plane array measured along a direction: its extent, and an edge extended over the
 // planes' edges on its line.
-#include "model/computation/object/TraegerArray.h"
+#include "model/carriers/TraegerArray.h"
 
 #include "geometry/Kante.h"
 #include "geometry/NumberFunctions.h"

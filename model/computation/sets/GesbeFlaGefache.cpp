@@ -1,10 +1,9 @@
 // The infill fields of a carrier plane, computed on a carrier-plane set.
-#include "model/carriers/TraegerFlaeche.h"
+#include "model/computation/sets/GesbeFla.h"
 
 #include "core/iter/SimpleIter.h"
 #include "model/carriers/TraegerFlaechenDienste.h"
-#include "model/computation/object/TraegerArray.h"
-#include "model/computation/sets/GesbeFla.h"
+#include "model/computation/Teilung.h"
 #include "model/members/Holz.h"
 #include "model/openings/Auswechslung.h"
 #include "model/positions/BasePosition.h"
@@ -21,12 +20,12 @@ constexpr std::initializer_list<UINT> kBalkenlagenGrenzen = {1201, 1172, 3302, 3
 // purlins and rafters.
 constexpr std::initializer_list<UINT> kWandNachbarn = {1199, 1202, 1297, 40006, 1203};
 
-BOOL IstArt(const std::initializer_list<UINT>& arten, UINT nArt)
+BOOL IstGefachArt(const std::initializer_list<UINT>& arten, UINT nArt)
 {
     return std::find(arten.begin(), arten.end(), nArt) != arten.end();
 }
 
-BOOL LiegtAuf(const CBasePosition& position, const CTraegerFlaeche* pFlaeche)
+BOOL LiegtPositionAuf(const CBasePosition& position, const CTraegerFlaeche* pFlaeche)
 {
     CTraegerFlaeche* pErste = nullptr;
     CTraegerFlaeche* pZweite = nullptr;
@@ -35,22 +34,18 @@ BOOL LiegtAuf(const CBasePosition& position, const CTraegerFlaeche* pFlaeche)
 }
 } // namespace
 
-int CTraegerFlaeche::GetGefache(CRefObjectArray<CGefach>*& pGefache) const
-{
-    pGefache = m_pGefache;
-    return GetGefachAnzahl();
-}
-
-int CTraegerFlaeche::BerechneGefache(CGesbeFla& set, BOOL bSammeln, const Feld_Ptr<CHolz>* pNachbarHolzArr)
+int CGesbeFla::BerechneGefache(CTraegerFlaeche& flaeche, BOOL bSammeln,
+                               const Feld_Ptr<CHolz>* pNachbarHolzArr)
 {
     // The caller's members, with those found here beside them; the array goes with this call.
     Feld_Ptr<CHolz> hoelzer;
     if (pNachbarHolzArr)
         hoelzer = *pNachbarHolzArr;
-    const BOOL bWand = GetArt() == kArtWand;
-    const std::initializer_list<UINT>* pGrenzen = bWand                        ? &kWandGrenzen
-                                                  : GetArt() == kArtBalkenlage ? &kBalkenlagenGrenzen
-                                                                               : nullptr;
+    const BOOL bWand = flaeche.GetArt() == CTraegerFlaeche::kArtWand;
+    const std::initializer_list<UINT>* pGrenzen = bWand ? &kWandGrenzen
+                                                  : flaeche.GetArt() == CTraegerFlaeche::kArtBalkenlage
+                                                      ? &kBalkenlagenGrenzen
+                                                      : nullptr;
     if (bSammeln && pGrenzen)
     {
         CTraegerArray fehlFlaechen;
@@ -58,23 +53,23 @@ int CTraegerFlaeche::BerechneGefache(CGesbeFla& set, BOOL bSammeln, const Feld_P
         for (CBasePosition* pPosition = positionen.GetNext(); pPosition; pPosition = positionen.GetNext())
         {
             const UINT nArt = pPosition->GetNameID();
-            if (pPosition->GetTraegerFlaeche() == this && IstArt(*pGrenzen, nArt))
-                pPosition->FehlFlaechen_Pos(fehlFlaechen, this);
-            if (bWand && IstArt(kWandNachbarn, nArt) && LiegtAuf(*pPosition, this))
+            if (pPosition->GetTraegerFlaeche() == &flaeche && IstGefachArt(*pGrenzen, nArt))
+                pPosition->FehlFlaechen_Pos(fehlFlaechen, &flaeche);
+            if (bWand && IstGefachArt(kWandNachbarn, nArt) && LiegtPositionAuf(*pPosition, &flaeche))
                 for (int i = 1; i <= pPosition->GetHolzAnzahl(); ++i)
                     if (CHolz* pHolz = pPosition->GetHolzNr(i); hoelzer.Find(pHolz) < hoelzer.m_nBase)
                         hoelzer.Add(pHolz);
         }
-        if (const CTeilung* pTeilung = GetTeilung())
+        if (const CTeilung* pTeilung = flaeche.GetTeilung())
         {
             CTypIter<CAuswechslung> oeffnungen(FALSE);
             for (CAuswechslung* pOeffnung = oeffnungen.GetNext(); pOeffnung; pOeffnung = oeffnungen.GetNext())
-                if (CRefPointer<CTraegerFlaeche> pFehl; pOeffnung->LiegtInTraegerFlaeche(this) &&
+                if (CRefPointer<CTraegerFlaeche> pFehl; pOeffnung->LiegtInTraegerFlaeche(&flaeche) &&
                                                         pOeffnung->GetFehlFlaeche(*pTeilung, pFehl) && pFehl)
                     fehlFlaechen.Add(pFehl);
         }
-        set.VerschneideFlaechen(fehlFlaechen);
+        VerschneideFlaechen(fehlFlaechen);
     }
-    CTraegerFlaechenDienste::Get().BaueGefache(*this, set, hoelzer);
-    return GetGefachAnzahl();
+    CTraegerFlaechenDienste::Get().BaueGefache(flaeche, *this, hoelzer);
+    return flaeche.GetGefachAnzahl();
 }

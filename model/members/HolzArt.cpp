@@ -2,7 +2,6 @@
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerFlaechenDienste.h"
 #include "model/computation/TeilungsPosition.h"
-#include "model/floors/UnterzugGeschossPosition.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/members/Hoelzer.h"
 #include "model/members/Holz.h"
@@ -10,7 +9,8 @@
 #include "model/positions/KantenHolz.h"
 #include "model/positions/KantenPosition.h"
 #include "model/positions/Pfette.h"
-#include "model/timberframe/Schwelle.h"
+#include "model/positions/Schwelle.h"
+#include "model/positions/UnterzugGeschossPosition.h"
 #include "sprache/common/ids/MemberKindIds.h"
 
 #include <algorithm>

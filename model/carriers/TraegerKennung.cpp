@@ -1,7 +1,6 @@
 #include "model/carriers/TraegerKennung.h"
 
 #include "model/carriers/TraegerMultiPlane.h"
-#include "model/roof/MittlungsEbene.h"
 #include "model/rooflayers/PfannenLage.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
@@ -20,7 +19,7 @@ CTraegerKennung::CTraegerKennung(CTraegerMultiPlane* pBesitzer, CKennungsObject*
 }
 
 CTraegerKennung::CTraegerKennung(CTraegerMultiPlane* pBesitzer,
-                                 const CRefObjectArray<CMittlungsEbene>& ebenen)
+                                 const CRefObjectArray<CKennungsObject>& ebenen)
     : CKennung(ebenen, FALSE), m_pBesitzer(pBesitzer)
 {
     Anmelden();

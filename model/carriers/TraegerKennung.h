@@ -7,7 +7,6 @@
 #include "model/carriers/TraegerPtrArray.h"
 #include "values/identity/Kennung.h"
 
-class CMittlungsEbene;
 class CPfannenLage;
 class CTraegerMultiPlane;
 
@@ -27,8 +26,9 @@ public:
 
     CTraegerKennung();
     CTraegerKennung(CTraegerMultiPlane* pBesitzer, CKennungsObject* pQuelle);
-    // The sources are the definitions the planes were built from.
-    CTraegerKennung(CTraegerMultiPlane* pBesitzer, const CRefObjectArray<CMittlungsEbene>& ebenen);
+    // The sources are the objects the planes were built from: the superior objects of the planes
+    // (for the roof intersection's planes, the definitions they were made for).
+    CTraegerKennung(CTraegerMultiPlane* pBesitzer, const CRefObjectArray<CKennungsObject>& ebenen);
     ~CTraegerKennung() override;
 
     // Clears the state word and joins the owner's list: at the tail for the profiled kind, so that

@@ -3,8 +3,7 @@
 #include "core/SwallowExceptions.h"
 #include "core/iter/SimpleIter.h"
 #include "geometry/Ebene.h"
-#include "model/roof/DachflaechenDialogTyp.h"
-#include "model/roof/MittlungsEbene.h"
+#include "model/carriers/BezugspunktQuelle.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
 
@@ -59,7 +58,7 @@ void CTraegerMultiPlane::RemoveAll()
 }
 
 BOOL CTraegerMultiPlane::AddObjFlaeche(CRefObjectArray<CObjPunkt>& punkte,
-                                       const CRefObjectArray<CMittlungsEbene>& quellen,
+                                       const CRefObjectArray<CKennungsObject>& quellen,
                                        CTraegerFlaeche** ppFlaeche)
 {
     if (ppFlaeche)
@@ -99,9 +98,9 @@ BOOL CTraegerMultiPlane::AddObjFlaeche(CRefObjectArray<CObjPunkt>& punkte,
 BOOL CTraegerMultiPlane::AddFlaecheMitKennung(CRefObjectArray<CObjPunkt>& punkte, const CObArray& kennung,
                                               CFlaeche** ppFlaeche)
 {
-    CRefObjectArray<CMittlungsEbene> quellen;
+    CRefObjectArray<CKennungsObject> quellen;
     for (INT_PTR i = 0; i < kennung.GetSize(); ++i)
-        if (auto* pEbene = dynamic_cast<CMittlungsEbene*>(kennung.GetAt(i)))
+        if (auto* pEbene = dynamic_cast<CKennungsObject*>(kennung.GetAt(i)))
             quellen.Add(pEbene);
     CTraegerFlaeche* pFlaeche = nullptr;
     const BOOL bGebaut = AddObjFlaeche(punkte, quellen, &pFlaeche);
@@ -143,7 +142,7 @@ void CTraegerMultiPlane::SetzeBezugspunkt(CTraegerFlaeche& flaeche, CRefObjectAr
     {
         // A roof-plane definition fixes the point: where the vertical through its own point
         // pierces the face's plane.
-        const auto* pDefinition = dynamic_cast<const CDachflaechenDialogTyp*>(flaeche.GetKennungsObjekt());
+        const auto* pDefinition = dynamic_cast<const IBezugspunktQuelle*>(flaeche.GetKennungsObjekt());
         const CEbene* pEbene = flaeche.GetEbene();
         const CPunkt senkrecht(0.0, 0.0, 1.0, FALSE, FALSE);
         CPunkt definiert, durchstoss;

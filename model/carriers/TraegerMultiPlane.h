@@ -30,11 +30,11 @@ public:
     // Whether a face was built; null through the out pointer when none was.
     using CTMultiPlane<CTraegerFlaeche>::AddObjFlaeche;
     virtual BOOL AddObjFlaeche(CRefObjectArray<CObjPunkt>& punkte,
-                               const CRefObjectArray<CMittlungsEbene>& quellen,
+                               const CRefObjectArray<CKennungsObject>& quellen,
                                CTraegerFlaeche** ppFlaeche = nullptr);
 
     // The roof body's faces come with the intersection planes they lie in: filed as above under
-    // the identification of those planes' owners.
+    // the identification of those planes' owners (the identity objects among the array).
     BOOL AddFlaecheMitKennung(CRefObjectArray<CObjPunkt>& punkte, const CObArray& kennung,
                               CFlaeche** ppFlaeche) override;
 

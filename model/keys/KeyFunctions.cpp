@@ -7,15 +7,15 @@
 #include "model/computation/Teilung.h"
 #include "model/computation/TeilungsPosition.h"
 #include "model/floors/BodenPlatten.h"
-#include "model/floors/UnterzugGeschossPosition.h"
 #include "model/machining/BaseBearbeitung.h"
 #include "model/machining/Rispenband.h"
 #include "model/members/Holz.h"
 #include "model/openings/Auswechslung.h"
 #include "model/positions/HolzMuster.h"
 #include "model/positions/KantenPosition.h"
+#include "model/positions/Schwelle.h"
+#include "model/positions/UnterzugGeschossPosition.h"
 #include "model/roof/DachflaechenDialogTyp.h"
-#include "model/timberframe/Schwelle.h"
 #include "model/trusses/StrebenBock.h"
 
 namespace

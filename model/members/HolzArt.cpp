@@ -1,7 +1,6 @@
 // The member's kind as the lists and the user see it, its default pen and layer, its storey.
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerFlaechenDienste.h"
-#include "model/floors/UnterzugGeschossPosition.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/members/Holz.h"
 #include "model/positions/BasePosition.h"
@@ -9,7 +8,8 @@
 #include "model/positions/KantenHolz.h"
 #include "model/positions/KantenPosition.h"
 #include "model/positions/Pfette.h"
-#include "model/timberframe/Schwelle.h"
+#include "model/positions/Schwelle.h"
+#include "model/positions/UnterzugGeschossPosition.h"
 #include "sprache/common/ids/MemberKindIds.h"
 
 #include <algorithm>

@@ -11,6 +11,7 @@
 #include "core/RefPointer.h"
 #include "geometry/ObjPunkt.h"
 #include "geometry/Punkt.h"
+#include "model/carriers/BezugspunktQuelle.h"
 #include "model/groundplan/Wand.h"
 #include "values/Double.h"
 #include "values/Int.h"
@@ -36,7 +37,7 @@ class CTeilung;
 class CTraegerFlaeche;
 class IDachWerteQuelle;
 
-class CDachflaechenDialogTyp : public CWand
+class CDachflaechenDialogTyp : public CWand, public IBezugspunktQuelle
 {
     DECLARE_SERIAL(CDachflaechenDialogTyp)
 public:
@@ -122,7 +123,7 @@ public:
     // planes; the origin for other kinds): the side's stored start on a dormer and for a dormer
     // plane (kind 3), else its start as the ground plan lays it out. Except for kind 3 it is moved
     // vertically onto the carrier plane when there is one.
-    virtual void GetBezugspunkt(CPunkt& punkt) const;
+    void GetBezugspunkt(CPunkt& punkt) const override;
     // The point of the definition's plane vertically above the reference point; the reference
     // point itself when the plane is vertical.
     void GetLotpunkt(CPunkt& punkt) const;

@@ -5,11 +5,11 @@
 #include "core/iter/SimpleIter.h"
 #include "model/computation/BalkenTeilung.h"
 #include "model/floors/BodenPlatten.h"
-#include "model/floors/UnterzugGeschossPosition.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/layers/SchichtTraegerFlaeche.h"
 #include "model/positions/Balken.h"
+#include "model/positions/UnterzugGeschossPosition.h"
 
 #include <gtest/gtest.h>
 

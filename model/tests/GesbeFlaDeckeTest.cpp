@@ -1,7 +1,7 @@
 #include "model/tests/DachHoelzerTestHilfen.h"
 
 #include "model/computation/ZangenTeilung.h"
-#include "model/floors/UnterzugGeschossPosition.h"
+#include "model/positions/UnterzugGeschossPosition.h"
 #include "model/tests/ModellAttrappen.h"
 #include "sprache/common/ids/ComputationIds.h"
 #include "sprache/common/ids/MemberKindIds.h"

@@ -7,8 +7,8 @@
 #include "geometry/Kante.h"
 #include "geometry/solids/KopfMuster.h"
 #include "model/computation/FehlFlaechenQuelle.h"
-#include "model/floors/UnterzugGeschossPosition.h"
 #include "model/positions/KantenPosition.h"
+#include "model/positions/UnterzugGeschossPosition.h"
 #include "platform/tests/RecordedMessageBoxes.h"
 #include "sprache/common/ids/MemberKindIds.h"
 

@@ -505,7 +505,7 @@ protected:
         m_stamm = new FHolz(m_position, m_protokoll);
         m_position->AddHolz(m_stamm);
         auto punkte = PunkteAus({{0, 0, 0}, {4, 0, 0}, {4, 0.1, 0}, {0, 0.1, 0}});
-        m_stamm->GetTraegerKoerper()->AddObjFlaeche(punkte, CRefObjectArray<CMittlungsEbene>(1));
+        m_stamm->GetTraegerKoerper()->AddObjFlaeche(punkte, CRefObjectArray<CKennungsObject>(1));
     }
     CRefPointer<CHolzMuster> m_muster{new CSparren};
     CRefPointer<FPosition<CBasePosition>> m_position;

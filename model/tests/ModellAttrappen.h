@@ -8,14 +8,14 @@
 #include "model/computation/TeilungsPosition.h"
 #include "model/computation/ZangenTeilung.h"
 #include "model/floors/BodenPlatten.h"
-#include "model/floors/UnterzugGeschossPosition.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/machining/Rispenband.h"
 #include "model/members/Holz.h"
 #include "model/openings/Auswechslung.h"
 #include "model/positions/HolzMuster.h"
+#include "model/positions/Schwelle.h"
+#include "model/positions/UnterzugGeschossPosition.h"
 #include "model/roof/DachflaechenDialogTyp.h"
-#include "model/timberframe/Schwelle.h"
 #include "model/trusses/StrebenBock.h"
 
 // A storey that can be stored.

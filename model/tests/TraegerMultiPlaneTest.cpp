@@ -59,9 +59,9 @@ struct TraegerFixture : ::testing::Test
             punkte.Add(new CObjPunkt(p));
         return punkte;
     }
-    static CRefObjectArray<CMittlungsEbene> Quellen(std::initializer_list<CDachflaechenDialogTyp*> objekte)
+    static CRefObjectArray<CKennungsObject> Quellen(std::initializer_list<CDachflaechenDialogTyp*> objekte)
     {
-        CRefObjectArray<CMittlungsEbene> quellen(1);
+        CRefObjectArray<CKennungsObject> quellen(1);
         for (CDachflaechenDialogTyp* pObjekt : objekte)
             quellen.Add(new CMittlungsEbene(pObjekt));
         return quellen;

@@ -4,11 +4,11 @@
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/computation/driver/Abarbeitung.h"
 #include "model/computation/object/GesamtBerechnung.h"
-#include "model/floors/UnterzugGeschossPosition.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/groundplan/Wand.h"
 #include "model/openings/Gaupe.h"
+#include "model/positions/UnterzugGeschossPosition.h"
 
 void CGesamtBerechnung::OnGeschoss(CGeschoss& geschoss, int nModus)
 {

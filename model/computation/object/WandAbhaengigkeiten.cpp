@@ -21,8 +21,8 @@
 #include "model/positions/KantenHolz.h"
 #include "model/positions/Pfette.h"
 #include "model/positions/PfettenAuflager.h"
+#include "model/positions/Schwelle.h"
 #include "model/removal/Loeschen.h"
-#include "model/timberframe/Schwelle.h"
 #include "model/walls/FachwerkLage.h"
 #include "model/walls/WandPlatten.h"
 

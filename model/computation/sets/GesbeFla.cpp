@@ -9,9 +9,9 @@
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/computation/FehlFlaechenQuelle.h"
 #include "model/computation/object/GesamtBerechnung.h"
-#include "model/floors/UnterzugGeschossPosition.h"
 #include "model/positions/BasePosition.h"
 #include "model/positions/KantenPosition.h"
+#include "model/positions/UnterzugGeschossPosition.h"
 #include "sprache/common/ids/MemberKindIds.h"
 
 #include <vector>

@@ -1,3 +1,3 @@
-#include "model/timberframe/Schwelle.h"
+#include "model/positions/Schwelle.h"
 
 IMPLEMENT_DYNAMIC(CSchwelle, CHolzMuster)

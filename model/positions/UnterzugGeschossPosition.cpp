@@ -1,3 +1,3 @@
-#include "model/floors/UnterzugGeschossPosition.h"
+#include "model/positions/UnterzugGeschossPosition.h"
 
 IMPLEMENT_DYNAMIC(CUnterzug_Geschoss_Position, CBasePosition)

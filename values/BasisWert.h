@@ -2,17 +2,19 @@
 // dialog can edit. Beside its number or text a value carries its state, a changed-by-user flag, a
 // second flag that copies and files carry along, and a non-owning link to its dialog target.
 // Values are mostly members of model objects; the reference part lets shared holders keep the
-// heap copies made while files are written and read.
+// heap copies made while files are written and read; those copies, one per value a file holds, take
+// their room from the object pool.
 #pragma once
 
 #include "core/RefObject.h"
 #include "core/RefPointer.h"
+#include "platform/base/PoolObjekt.h"
 #include "platform/base/String.h"
 #include "platform/base/Variant.h"
 
 class CDialogTarget;
 
-class CBasisWert : public CObject, public CBaseRefObject
+class CBasisWert : public CObject, public CBaseRefObject, public CPoolObjekt
 {
     DECLARE_DYNCREATE(CBasisWert)
 public:

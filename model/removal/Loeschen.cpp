@@ -146,10 +146,21 @@ const CHolz* Bezug(const CGefachPosition& position, const CHolz*)
     return position.GetHolz();
 }
 
+// What a roof-plane definition holds of a removal's kind: its rafter division, its purlin position.
+const CTeilung* Teil(const CDachflaechenDialogTyp& definition, const CTeilung*)
+{
+    return definition.GetSparrenTeilung();
+}
+const CBasePosition* Teil(const CDachflaechenDialogTyp& definition, const CBasePosition*)
+{
+    return definition.GetPfettenPosition();
+}
+
 // While the whole project goes, what its deletions would otherwise search the store for, once per
 // object, is settled in one pass as it begins: the references between division positions are
-// released, and the bay positions are filed by their bay and by the member they refer to. The files
-// do not hold the positions; each answer is checked against the positions as they are then.
+// released, the bay positions are filed by their bay and by the member they refer to, and the roof-plane
+// definitions by their rafter division and purlin position. The files do not hold the positions; each
+// answer is checked against the positions and definitions as they are then.
 class CGanzesProjekt
 {
 public:
@@ -161,6 +172,11 @@ public:
         {
             m_nachGefach[pPosition->GetGefach()].emplace_back(pPosition);
             m_nachHolz[pPosition->GetHolz()].emplace_back(pPosition);
+        }
+        for (const CRefPointer<CDachflaechenDialogTyp>& pDefinition : Dachdefinitionen())
+        {
+            m_nachSparrenTeilung.emplace(pDefinition->GetSparrenTeilung(), pDefinition);
+            m_nachPfettenPosition.emplace(pDefinition->GetPfettenPosition(), pDefinition);
         }
         s_pAktiv = this;
     }
@@ -183,18 +199,51 @@ public:
         return positionen;
     }
 
+    // The first roof-plane definition that holds pTeil, as Teil asks it.
+    template <class Teilart> CDachflaechenDialogTyp* Definition(const Teilart* pTeil) const
+    {
+        const DefinitionsKartei<Teilart>& kartei = DefinitionenFuer(pTeil);
+        const auto it = kartei.find(pTeil);
+        if (it == kartei.end() || Teil(*it->second, pTeil) != pTeil)
+            return nullptr;
+        return it->second;
+    }
+
 private:
+    template <class Teilart>
+    using DefinitionsKartei = std::unordered_map<const Teilart*, CRefPointer<CDachflaechenDialogTyp>>;
     template <class Bezugsart>
     using Kartei = std::unordered_map<const Bezugsart*, std::vector<CPtr<CGefachPosition>>>;
 
     const Kartei<CGefach>& KarteiFuer(const CGefach*) const { return m_nachGefach; }
     const Kartei<CHolz>& KarteiFuer(const CHolz*) const { return m_nachHolz; }
+    const DefinitionsKartei<CTeilung>& DefinitionenFuer(const CTeilung*) const
+    {
+        return m_nachSparrenTeilung;
+    }
+    const DefinitionsKartei<CBasePosition>& DefinitionenFuer(const CBasePosition*) const
+    {
+        return m_nachPfettenPosition;
+    }
 
     static inline CGanzesProjekt* s_pAktiv = nullptr;
     CGanzesProjekt* const m_pVorher;
     Kartei<CGefach> m_nachGefach;
     Kartei<CHolz> m_nachHolz;
+    DefinitionsKartei<CTeilung> m_nachSparrenTeilung;
+    DefinitionsKartei<CBasePosition> m_nachPfettenPosition;
 };
+
+// The first roof-plane definition that holds pTeil as its rafter division or purlin position.
+template <class Teilart> CDachflaechenDialogTyp* DefinitionMit(const Teilart* pTeil)
+{
+    if (const CGanzesProjekt* pGanzes = CGanzesProjekt::Aktiv())
+        return pGanzes->Definition(pTeil);
+    for (const CRefPointer<CDachflaechenDialogTyp>& pDefinition : Dachdefinitionen())
+        if (Teil(*pDefinition, pTeil) == pTeil)
+            return pDefinition;
+    return nullptr;
+}
 
 // The bay positions in the store in the bay, or referring to the member.
 template <class Bezugsart> std::vector<CRefPointer<CGefachPosition>> GefachPositionen(const Bezugsart* pBezug)
@@ -239,12 +288,9 @@ void LoescheTeilung(CTeilung* pTeilungArg)
     Loesche("LoescheTeilung",
             [&]
             {
-                for (const CRefPointer<CDachflaechenDialogTyp>& pDefinition : Dachdefinitionen())
-                    if (pTeilung && pDefinition->GetSparrenTeilung() == pTeilung)
-                    {
-                        pDefinition->GibSparrenTeilungFrei();
-                        break;
-                    }
+                if (CDachflaechenDialogTyp* pDefinition =
+                        pTeilung ? DefinitionMit<CTeilung>(pTeilung) : nullptr)
+                    pDefinition->GibSparrenTeilungFrei();
                 if (pTeilung && IstZangenOderKnaggen(*pTeilung))
                 {
                     if (auto* pZangen = dynamic_cast<CZangenTeilung*>(static_cast<CTeilung*>(pTeilung)))
@@ -304,12 +350,8 @@ void LoeschePosition(CBasePosition* pPositionArg)
                 pPosition->LeereAbhaengige();
 
                 if (pPosition->GetNameID() == IDS_KIND_PURLIN)
-                    for (const CRefPointer<CDachflaechenDialogTyp>& pDefinition : Dachdefinitionen())
-                        if (pDefinition->GetPfettenPosition() == pPositionArg)
-                        {
-                            pDefinition->GibPfettenPositionFrei();
-                            break;
-                        }
+                    if (CDachflaechenDialogTyp* pDefinition = DefinitionMit<CBasePosition>(pPositionArg))
+                        pDefinition->GibPfettenPositionFrei();
                 if (dynamic_cast<CFlaechenPosition*>(pPositionArg))
                     nachbarn.VergissInGiebelTeilung(*pPosition);
 

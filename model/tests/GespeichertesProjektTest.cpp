@@ -12,6 +12,7 @@
 #include "model/roof/Dach.h"
 #include "model/settings/SettingFunctions.h"
 #include "model/tests/GrundrissTestHilfen.h"
+#include "model/tests/ProjektSchliessen.h"
 #include "model/tests/ProjektSpeicherTest.h"
 #include "model/tests/SettingsTestSupport.h"
 
@@ -87,14 +88,7 @@ protected:
         GetDataBase()->Load(pfad.c_str(), &nUrsache);
         return nUrsache;
     }
-    void Schliesse()
-    {
-        if (CGesamtBerechnung* pBerechnung = FindeGesamtBerechnung())
-            pBerechnung->Abschalten();
-        SchliesseDach();
-        GetDataBase()->CloseStore(FALSE);
-        m_Umgebung.m_pProjekt = nullptr;
-    }
+    void Schliesse() { SchliesseProjekt(m_Umgebung); }
 
     CAufzeichnendeUmgebung m_Umgebung;
 };

@@ -19,6 +19,7 @@
 #include "model/roof/EbenenProfil.h"
 #include "model/settings/SettingFunctions.h"
 #include "model/tests/GrundrissTestHilfen.h"
+#include "model/tests/ProjektSchliessen.h"
 #include "model/tests/ProjektSpeicherTest.h"
 #include "model/tests/SettingsTestSupport.h"
 #include "platform/tests/LanguageLibrary.h"
@@ -104,14 +105,7 @@ protected:
         return dump;
     }
     // The document's close, after a refused load too.
-    void Schliesse()
-    {
-        if (CGesamtBerechnung* pBerechnung = FindeGesamtBerechnung())
-            pBerechnung->Abschalten();
-        SchliesseDach();
-        GetDataBase()->CloseStore(FALSE);
-        m_Umgebung.m_pProjekt = nullptr;
-    }
+    void Schliesse() { SchliesseProjekt(m_Umgebung); }
 
     ScopedLanguageLibrary m_Sprache{"SpracheE.DLL"};
     FAnzeige m_Anzeige;

@@ -159,17 +159,35 @@ void OnSize(wxSizeEvent& event, wxWindow* pWindow)
                 nullptr);
 }
 
+// The handle of the window on the other side of a focus change, or null.
+WPARAM FocusPartner(const wxWindow* pOther)
+{
+    const CWnd* pOtherWnd = pOther ? static_cast<const CWnd*>(pOther->GetClientData()) : nullptr;
+    return reinterpret_cast<WPARAM>(pOtherWnd ? pOtherWnd->m_hWnd : nullptr);
+}
+
+// When the focus leaves by the toolkit's own keyboard traversal (Tab in a dialog under a window
+// manager), the toolkit names no window that takes it: that one is known only once it has the
+// focus. Such a loss is told when the focus has settled, with the window that has it, so that a
+// field knows the focus stays in its dialog and checks what was typed.
 void OnFocus(wxFocusEvent& event, wxWindow* pWindow)
 {
     CWnd* pWnd = DirectOwnerOf(event, pWindow);
     event.Skip();
     if (!pWnd)
         return;
-    wxWindow* pOther = event.GetWindow();
-    CWnd* pOtherWnd = pOther ? static_cast<CWnd*>(pOther->GetClientData()) : nullptr;
-    const WPARAM other = reinterpret_cast<WPARAM>(pOtherWnd ? pOtherWnd->m_hWnd : nullptr);
-    TamDispatch(pWnd, event.GetEventType() == wxEVT_SET_FOCUS ? WM_SETFOCUS : WM_KILLFOCUS, other, 0,
-                nullptr);
+    if (event.GetEventType() == wxEVT_KILL_FOCUS && !event.GetWindow())
+    {
+        pWindow->CallAfter(
+            [pWindow]
+            {
+                if (auto* pOwner = static_cast<CWnd*>(pWindow->GetClientData()))
+                    TamDispatch(pOwner, WM_KILLFOCUS, FocusPartner(wxWindow::FindFocus()), 0, nullptr);
+            });
+        return;
+    }
+    TamDispatch(pWnd, event.GetEventType() == wxEVT_SET_FOCUS ? WM_SETFOCUS : WM_KILLFOCUS,
+                FocusPartner(event.GetWindow()), 0, nullptr);
 }
 
 // A top-level window that gains or loses the activation. The toolkit does not tell whether a click

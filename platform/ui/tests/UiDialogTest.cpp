@@ -1,8 +1,8 @@
 // Dialogs from templates: data exchange with validation in a modal dialog, radio groups in tab
 // order, a dialog that sees keys before its focused control, a property sheet whose page refuses to be left,
 // a sorted combo box with item data, a tree with images, pictures of a language library's dialog in each
-// language (ui-dialog-<language>.png in the test's working folder), and a dialog that places and sizes
-// itself before it shows.
+// language (ui-dialog-<language>.png in the test's working folder), a dialog that places and sizes
+// itself before it shows, and a focus loss for which the toolkit names no next window.
 #include "platform/ui/tests/UiDrawing.h"
 
 #include "platform/base/MessageBox.h"
@@ -142,6 +142,21 @@ protected:
     }
     void TearDown() override { AfxSetMessageBoxHandler(nullptr); }
 };
+
+// An edit that records the window each loss of its focus names.
+class FocusLossEdit : public CEdit
+{
+public:
+    std::vector<HWND> m_next;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_KILLFOCUS)
+            m_next.push_back(reinterpret_cast<HWND>(wParam));
+        return CEdit::WindowProc(message, wParam, lParam);
+    }
+};
 } // namespace
 
 TEST_F(UiDialog, ModalDialogKeepsOutOfRangeValueOpenWithTheFrameworksMessage)
@@ -190,6 +205,34 @@ TEST_F(UiDialog, DataExchangeRejectsTextsThatAreNoNumbersAndFocusesTheControl)
         EXPECT_EQ(CWnd::GetFocus(), dlg.GetDlgItem(nFaulty));
         dlg.DestroyWindow();
     }
+}
+
+// The toolkit's own Tab traversal names no window that takes the focus: the loss is told once the
+// focus has settled, naming the window that has it, not at once with none.
+TEST_F(UiDialog, AFocusLossThatNamesNoWindowIsToldWithTheWindowThatTookTheFocus)
+{
+    ValuesDialog dlg;
+    ASSERT_TRUE(dlg.CreateIndirect(ValuesTemplate()));
+    dlg.ShowWindow(SW_SHOW);
+    FocusLossEdit count;
+    ASSERT_TRUE(count.SubclassDlgItem(IDC_COUNT, &dlg));
+    dlg.GotoDlgCtrl(dlg.GetDlgItem(IDOK));
+    PumpUntil([&] { return CWnd::GetFocus() == dlg.GetDlgItem(IDOK); }, 1000);
+    // The losses of that move are told as the focus settles; they are not this test's.
+    PumpUntil([] { return false; }, 300);
+    count.m_next.clear();
+
+    wxWindow* pCount = TamWxWindow(&count);
+    wxFocusEvent loss(wxEVT_KILL_FOCUS, pCount->GetId());
+    loss.SetEventObject(pCount);
+    pCount->GetEventHandler()->ProcessEvent(loss);
+    EXPECT_TRUE(count.m_next.empty());
+    dlg.GotoDlgCtrl(dlg.GetDlgItem(IDC_WIDTH));
+    ASSERT_TRUE(PumpUntil([&] { return !count.m_next.empty(); }, 1000));
+    ASSERT_EQ(count.m_next.size(), 1u);
+    EXPECT_EQ(count.m_next[0], dlg.GetDlgItem(IDC_WIDTH)->m_hWnd);
+    count.UnsubclassWindow();
+    dlg.DestroyWindow();
 }
 
 TEST_F(UiDialog, RadioGroupsFollowTheTabOrderAndEndAtTheNextGroup)

@@ -55,6 +55,16 @@ public:
 };
 
 // The three mode words and the references a polygon tool keeps between its dialogs.
+// A case of one field's input: the text typed into the field and the message that refuses it
+// there, or none where the dialog takes it.
+struct SFeldEingabe
+{
+    const char* pszFall;
+    int nFeld;
+    const char* pszText;
+    const char* pszMeldung;
+};
+
 struct SWerkzeug
 {
     int nBezug = CDlgPeBase::kStartpunkt;
@@ -452,13 +462,7 @@ TEST_F(UiGroundPlanInput, AWallHeightNoWallCanHaveIsRefused)
 {
     CShownBoxes boxes;
     const char* const kKoordinate = "Please enter a value between -100000.00 and 100000.00 !";
-    const struct
-    {
-        const char* pszFall;
-        int nFeld;
-        const char* pszText;
-        const char* pszMeldung;
-    } faelle[] = {
+    const SFeldEingabe faelle[] = {
         {"letters as wall height", IDC_PE_WH_WAND, "hoch", "The entry is not a valid number."},
         {"a wall height of -2 m", IDC_PE_WH_WAND, "-2", "Please enter a value between 0.00 and 100000.00 !"},
         {"a wall height beyond reach", IDC_PE_WH_WAND, "200000",
@@ -603,13 +607,7 @@ TEST_F(UiGroundPlanInput, AStoreyHeightNoStoreyCanHaveIsRefused)
 {
     CShownBoxes boxes;
     const char* const kAbNull = "Please enter a value between 0.00 and 100000.00 !";
-    const struct
-    {
-        const char* pszFall;
-        int nFeld;
-        const char* pszText;
-        const char* pszMeldung;
-    } faelle[] = {
+    const SFeldEingabe faelle[] = {
         {"a wall height of -2 m", IDC_ETAGE_WAND, "-2", kAbNull},
         {"an inner wall height of letters", IDC_ETAGE_INNENWAND, "hoch", "The entry is not a valid number."},
         {"a negative ceiling", IDC_ETAGE_DECKE, "-0.2", kAbNull},

@@ -36,6 +36,20 @@ public:
     CScopedInstall(const CScopedInstall&) = delete;
     CScopedInstall& operator=(const CScopedInstall&) = delete;
 
+    // Installs the service that comes back when every guard in force has ended, beneath them: a
+    // service the program makes on first use (the building computation's) does not push aside the
+    // one a test or a document installed for its scope, nor is it lost when that scope ends.
+    static void InstallBeneath(Service* pService)
+    {
+        CScopedInstall* pBottom = s_pTop;
+        while (pBottom && pBottom->m_pBelow)
+            pBottom = pBottom->m_pBelow;
+        if (pBottom)
+            pBottom->m_pPrevious = pService;
+        else
+            Install(pService);
+    }
+
     // Puts another service in the guard's place; the one before the guard still comes back.
     void Replace(Service* pService)
     {

@@ -77,3 +77,25 @@ TEST(ScopedInstall, ReplacingKeepsWhatComesBack)
     }
     EXPECT_EQ(Service::s_pInstalled, &before);
 }
+
+TEST(ScopedInstall, AServiceInstalledBeneathTheGuardsComesBackWhenTheyAllEnd)
+{
+    Service program, test, inner;
+    // Guards in force, ending in either order: the program's service waits beneath them.
+    for (const bool bInnerEndsFirst : {true, false})
+    {
+        std::optional<Guard> outerGuard(&test);
+        std::optional<Guard> innerGuard(&inner);
+        Guard::InstallBeneath(&program);
+        EXPECT_EQ(Service::s_pInstalled, &inner) << bInnerEndsFirst;
+        (bInnerEndsFirst ? innerGuard : outerGuard).reset();
+        EXPECT_EQ(Service::s_pInstalled, bInnerEndsFirst ? &test : &inner) << bInnerEndsFirst;
+        (bInnerEndsFirst ? outerGuard : innerGuard).reset();
+        EXPECT_EQ(Service::s_pInstalled, &program) << bInnerEndsFirst;
+        Service::Install(nullptr);
+    }
+    // No guard in force: it is installed at once.
+    Guard::InstallBeneath(&program);
+    EXPECT_EQ(Service::s_pInstalled, &program);
+    Service::Install(nullptr);
+}

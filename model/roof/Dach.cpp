@@ -6,6 +6,7 @@
 #include "model/services/DachDienste.h"
 
 #include "core/ReadObjectOf.h"
+#include "core/ScopedInstall.h"
 #include "core/VersionWord.h"
 #include "geometry/ObjKante.h"
 #include "geometry/TGeoSet.h"
@@ -185,13 +186,13 @@ void CDach::CDachFolge::AllesLoeschen()
 CDach::CDach()
 {
     s_pDach = this;
-    CDachDienste::Install(&s_dachObjektDienste);
+    CScopedInstall<CDachDienste>::InstallBeneath(&s_dachObjektDienste);
 }
 
 CDach::CDach(CGeoSet* pKanten) : m_pKanten(pKanten)
 {
     s_pDach = this;
-    CDachDienste::Install(&s_dachObjektDienste);
+    CScopedInstall<CDachDienste>::InstallBeneath(&s_dachObjektDienste);
 }
 
 CDach::~CDach()

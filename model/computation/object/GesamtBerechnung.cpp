@@ -1,6 +1,7 @@
 #include "model/computation/object/GesamtBerechnung.h"
 
 #include "core/FeldPtr.h"
+#include "core/ScopedInstall.h"
 #include "core/SwallowExceptions.h"
 #include "core/iter/SimpleIter.h"
 #include "core/store/DataBase.h"
@@ -120,9 +121,9 @@ CGesamtBerechnung* GetGesamtBerechnung()
         s_pGesamtBerechnung = new (std::nothrow) CGesamtBerechnung;
         if (s_pGesamtBerechnung)
         {
-            CTraegerUmgebung::Install(&s_umgebung);
-            CGesamtBerechnungsDienste::Install(&s_dienste);
-            CDachSchnittDienste::Install(&s_dachSchnitt);
+            CScopedInstall<const CTraegerUmgebung>::InstallBeneath(&s_umgebung);
+            CScopedInstall<CGesamtBerechnungsDienste>::InstallBeneath(&s_dienste);
+            CScopedInstall<CDachSchnittDienste>::InstallBeneath(&s_dachSchnitt);
         }
     }
     return s_pGesamtBerechnung;
@@ -135,9 +136,9 @@ CGesamtBerechnung* FindeGesamtBerechnung()
 
 void LoescheGesamtBerechnung()
 {
-    CTraegerUmgebung::Install(nullptr);
-    CGesamtBerechnungsDienste::Install(&s_dienste);
-    CDachSchnittDienste::Install(nullptr);
+    CScopedInstall<const CTraegerUmgebung>::InstallBeneath(nullptr);
+    CScopedInstall<CGesamtBerechnungsDienste>::InstallBeneath(&s_dienste);
+    CScopedInstall<CDachSchnittDienste>::InstallBeneath(nullptr);
     delete s_pGesamtBerechnung;
     s_pGesamtBerechnung = nullptr;
 }

@@ -206,15 +206,22 @@ TEST_F(ProjektOeffnen, TheHousesRecomputeWithoutAWordAndTheirCloseLeavesNothingA
 // until the document's close switches it off, as the close test above shows.)
 TEST_F(ProjektOeffnen, ClearingTheStoreFreesEverythingTheHouseBrought)
 {
-    const std::map<std::string, int> vorher = LiveObjectsByClass();
     const std::string pfad = (TestDataFolder("model") / "projects" / "seed-L-house.tam").string();
-    for (int nRunde = 0; nRunde < 3; ++nRunde)
+    const auto ladeUndLeere = [&]
     {
         ASSERT_TRUE(GetDataBase()->Load(pfad.c_str()));
         ASSERT_GT(CTypIter<CHolz>().Count(), 0);
         GetDataBase()->Clear();
         ReleaseDeferred();
         SchliesseDach();
+    };
+    // Without the application's settings, the first load of the process makes the standard
+    // settings record that every later load reads into, and it lives on.
+    ladeUndLeere();
+    const std::map<std::string, int> vorher = LiveObjectsByClass();
+    for (int nRunde = 0; nRunde < 3; ++nRunde)
+    {
+        ladeUndLeere();
         EXPECT_EQ(LiveObjectsDifference(vorher, LiveObjectsByClass()), "") << "round " << nRunde;
     }
 }

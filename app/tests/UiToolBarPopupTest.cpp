@@ -78,7 +78,10 @@ protected:
             Bar(nBar).SetMode(TRUE, FALSE);
         }
         m_pRecording->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE);
-        MoveOff(Bar(kGeneralBar));
+        // The bars outlive the test: none may still take the mouse to rest on the button an
+        // earlier test left it on.
+        for (int nBar : {kGeneralBar, kMeasureBar, kCadBar})
+            MoveOff(Bar(nBar));
     }
 
     // The frame with the library and the profile it was made with.

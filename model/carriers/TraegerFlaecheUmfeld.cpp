@@ -78,7 +78,7 @@ CGeschoss* CTraegerFlaeche::GetGeschoss() const
     }
     if (const auto* pBoden = dynamic_cast<const CBoden*>(pObjekt))
         return pBoden->GetGeschoss();
-    if (IstFachwerk(pObjekt) || (pObjekt && pObjekt->GetKennungsTyp() == CKennungsObject::kZangenTeilung))
+    if (IstFachwerk(pObjekt) || (pObjekt && CTraegerTeilungen::Get().IstZangenTeilung(*pObjekt)))
         return CTraegerFlaechenDienste::Get().GetAktuellesGeschoss();
     return nullptr;
 }

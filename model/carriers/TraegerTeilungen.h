@@ -1,12 +1,15 @@
 // CTraegerTeilungen: the divisions lying on a carrier plane, which the plane answers for
-// (CTraegerFlaeche::GetTeilung and the like) while the divisions are laid out by the building
-// computation above the carrier planes. The computation installs its search of the project store
-// as its library is loaded; the plain one knows no division.
+// (CTraegerFlaeche::GetTeilung and the like) or may be filed under (GetGeschoss), while the
+// divisions are laid out by the building computation above the carrier planes. The computation
+// installs its search of the project store as its library is loaded; the plain one knows no
+// division.
 #pragma once
 
 #include "core/ScopedInstall.h"
+#include "platform/base/Types.h"
 
 class CBalkenTeilung;
+class CKennungsObject;
 class CKnaggenTeilung;
 class CObject;
 class CTeilung;
@@ -33,6 +36,12 @@ public:
     {
         (void)flaeche;
         return nullptr;
+    }
+    // Whether the identity object is a tie-beam division.
+    virtual BOOL IstZangenTeilung(const CKennungsObject& objekt) const
+    {
+        (void)objekt;
+        return FALSE;
     }
     // The tie-beam division's reference plane, or null.
     virtual CTraegerFlaeche* GetBezugsFlaeche(const CZangenTeilung& teilung) const

@@ -43,6 +43,10 @@ public:
     {
         return EigeneTeilung<CBalkenTeilung>(flaeche);
     }
+    BOOL IstZangenTeilung(const CKennungsObject& objekt) const override
+    {
+        return dynamic_cast<const CZangenTeilung*>(&objekt) != nullptr;
+    }
     CTraegerFlaeche* GetBezugsFlaeche(const CZangenTeilung& teilung) const override
     {
         return teilung.GetBezugsTraegerFlaeche();

@@ -33,7 +33,7 @@ using CObjektWahl = CWZGraphObjAuswahl<CDataBaseObject>;
 
 bool HatTeilungsPunkt(const CHolz& holz)
 {
-    const CTeilungsPosition* pPosition = holz.GetTeilungsPosition();
+    const CTeilungsPosition* pPosition = KindCast<CTeilungsPosition>(holz.GetPosition());
     return pPosition && pPosition->GetTeilungsPunkt();
 }
 

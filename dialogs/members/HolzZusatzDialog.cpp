@@ -54,7 +54,7 @@ CHolzZusatzDialog::CHolzZusatzDialog(CHolz* pHolz) : m_pHolz(pHolz)
     m_Staerke = Double(dStaerke);
     SetzeGesetzt(m_StueckNummer, pHolz->GetPositionsNummer(1));
     if (const CTeilung* pTeilung = pHolz->GetTeilung(); pTeilung && pTeilung->GetMuster() == pMuster)
-        if (const CTeilungsPosition* pPosition = pHolz->GetTeilungsPosition())
+        if (const CTeilungsPosition* pPosition = KindCast<CTeilungsPosition>(pHolz->GetPosition()))
             m_TeilungsPosition = Double(pPosition->GetPosition());
 
     SetzeGesetzt(m_Kollisionen, CHolzInfoUmgebung::Get().ZeigeKollisionen(*pHolz));

@@ -3,16 +3,12 @@
 // the planes around it.
 #include "model/carriers/TraegerFlaeche.h"
 
-#include "core/iter/SimpleIter.h"
 #include "geometry/Ebene.h"
 #include "geometry/NumberFunctions.h"
 #include "model/carriers/TraegerFlaechenDienste.h"
 #include "model/carriers/TraegerFlaechenSchnitt.h"
 #include "model/carriers/TraegerMultiPlane.h"
-#include "model/computation/BalkenTeilung.h"
-#include "model/computation/KnaggenTeilung.h"
-#include "model/computation/Teilung.h"
-#include "model/computation/ZangenTeilung.h"
+#include "model/carriers/TraegerTeilungen.h"
 #include "model/floors/Boden.h"
 #include "model/openings/Gaupe.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
@@ -22,16 +18,6 @@
 
 namespace
 {
-// The first object of class T in the store that fits.
-template <class T, class F> T* ErstesImSpeicher(F passt)
-{
-    CTypIter<T> iter;
-    for (T* pObjekt = iter.GetNext(); pObjekt; pObjekt = iter.GetNext())
-        if (passt(*pObjekt))
-            return pObjekt;
-    return nullptr;
-}
-
 BOOL IstFachwerk(const CKennungsObject* pObjekt)
 {
     return pObjekt && pObjekt->GetKennungsTyp() == CKennungsObject::kFachwerk;
@@ -92,7 +78,7 @@ CGeschoss* CTraegerFlaeche::GetGeschoss() const
     }
     if (const auto* pBoden = dynamic_cast<const CBoden*>(pObjekt))
         return pBoden->GetGeschoss();
-    if (IstFachwerk(pObjekt) || dynamic_cast<const CZangenTeilung*>(pObjekt))
+    if (IstFachwerk(pObjekt) || (pObjekt && CTraegerTeilungen::Get().IstZangenTeilung(*pObjekt)))
         return CTraegerFlaechenDienste::Get().GetAktuellesGeschoss();
     return nullptr;
 }
@@ -151,36 +137,28 @@ void CTraegerFlaeche::GetDachflaechenTypen(std::vector<CDachflaechenDialogTyp*>&
 
 CTeilung* CTraegerFlaeche::GetTeilung() const
 {
-    return ErstesImSpeicher<CTeilung>([this](const CTeilung& t) { return t.GetEigeneTraegerFlaeche() == this; });
+    return CTraegerTeilungen::Get().GetTeilung(*this);
 }
 
 CZangenTeilung* CTraegerFlaeche::GetZangenTeilung() const
 {
-    if (GetArt() != kArtZangen)
-        return nullptr;
-    return ErstesImSpeicher<CZangenTeilung>([this](const CZangenTeilung& t)
-                                            { return t.GetEigeneTraegerFlaeche() == this; });
+    return GetArt() == kArtZangen ? CTraegerTeilungen::Get().GetZangenTeilung(*this) : nullptr;
 }
 
 CTraegerFlaeche* CTraegerFlaeche::GetZangenBezugsFlaeche() const
 {
     const CZangenTeilung* pTeilung = GetZangenTeilung();
-    return pTeilung ? pTeilung->GetBezugsTraegerFlaeche() : nullptr;
+    return pTeilung ? CTraegerTeilungen::Get().GetBezugsFlaeche(*pTeilung) : nullptr;
 }
 
 CBalkenTeilung* CTraegerFlaeche::GetBalkenTeilung() const
 {
-    if (GetArt() != kArtBalkenlage)
-        return nullptr;
-    return ErstesImSpeicher<CBalkenTeilung>([this](const CBalkenTeilung& t)
-                                            { return t.GetEigeneTraegerFlaeche() == this; });
+    return GetArt() == kArtBalkenlage ? CTraegerTeilungen::Get().GetBalkenTeilung(*this) : nullptr;
 }
 
 CKnaggenTeilung* CTraegerFlaeche::FindeKnaggenTeilung(const CObject* pBezug) const
 {
-    return ErstesImSpeicher<CKnaggenTeilung>(
-        [this, pBezug](const CKnaggenTeilung& t)
-        { return t.GetBezugsTraegerFlaeche() == this && (!pBezug || t.GetZweiterBezug() == pBezug); });
+    return CTraegerTeilungen::Get().FindeKnaggenTeilung(*this, pBezug);
 }
 
 CTraegerFlaeche* CTraegerFlaeche::FindeZangenFlaeche() const

@@ -1,7 +1,7 @@
 #include "model/carriers/TraegerKennung.h"
 
+#include "model/carriers/PfannenLage.h"
 #include "model/carriers/TraegerMultiPlane.h"
-#include "model/rooflayers/PfannenLage.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
 

@@ -30,7 +30,6 @@ class CFlaechenPosition;
 class CKantenPosition;
 class CMatrix;
 class CTeilung;
-class CTeilungsPosition;
 class CWand;
 class CGefach;
 class CGaupe;
@@ -162,13 +161,11 @@ public:
     CHolzMuster* GetAnschlussMuster() const;
 
     // ---- Position and pattern forwards (HolzPosition.cpp); 0 or null without a position ----
-    // The position as a division, surface or edge position, else null.
-    CTeilungsPosition* GetTeilungsPosition() const;
+    // The position as a surface or edge position, else null.
     CFlaechenPosition* GetFlaechenPosition() const;
     CKantenPosition* GetKantenPosition() const;
-    // The division the position belongs to; the same when it divides rafters, else null.
+    // The division the position belongs to, else null.
     CTeilung* GetTeilung() const;
-    CTeilung* GetSparrenTeilung() const;
     // The position's mode byte, which the building computation reads and clears when it reworks
     // the position's connections; throws the null-reference exception without a position.
     BYTE& GetPositionsMarke() const;

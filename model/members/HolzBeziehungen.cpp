@@ -6,7 +6,6 @@
 #include "geometry/bodybooleans/KoerperOperation.h"
 #include "geometry/solids/KoerperAusdehnung.h"
 #include "model/carriers/TraegerFlaeche.h"
-#include "model/computation/BeisparrenTeilungsPosition.h"
 #include "model/machining/BeziehungsBearbeitungen.h"
 #include "model/machining/HobelBearbeitung.h"
 #include "model/machining/TypedBearbeitungsList.h"
@@ -53,8 +52,9 @@ template <class T> std::vector<T*> BearbeitungenDerKlasse(const CHolz& holz)
 // exactly a rafter, hip rafter or valley board, or an edge rafter.
 bool RuhtInKerven(const CHolz& holz)
 {
-    return dynamic_cast<const CBeisparrenTeilungsPosition*>(holz.GetPosition()) || holz.IstSparren() ||
-           holz.IstGratSparren() || holz.IstKehlBohle() || holz.GetBezeichnungsId() == IDS_KIND_EDGE_RAFTER;
+    const CBasePosition* pPosition = holz.GetPosition();
+    return (pPosition && pPosition->IstBeisparrenPosition()) || holz.IstSparren() || holz.IstGratSparren() ||
+           holz.IstKehlBohle() || holz.GetBezeichnungsId() == IDS_KIND_EDGE_RAFTER;
 }
 
 bool Enthaelt(const CKoerperArray& koerper, const CRefObject* pKoerper)

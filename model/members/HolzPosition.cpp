@@ -6,8 +6,6 @@
 #include "geometry/AffineAbbildung.h"
 #include "geometry/Matrix.h"
 #include "model/carriers/TraegerFlaeche.h"
-#include "model/computation/Teilung.h"
-#include "model/computation/TeilungsPosition.h"
 #include "model/positions/BasePosition.h"
 #include "model/positions/KantenHolz.h"
 #include "model/positions/KantenPosition.h"
@@ -32,11 +30,6 @@ template <std::size_t N> BOOL IstEineVon(UINT nArt, const UINT (&arten)[N])
 }
 } // namespace
 
-CTeilungsPosition* CHolz::GetTeilungsPosition() const
-{
-    return KindCast<CTeilungsPosition>(GetPosition());
-}
-
 CFlaechenPosition* CHolz::GetFlaechenPosition() const
 {
     return KindCast<CFlaechenPosition>(GetPosition());
@@ -49,14 +42,8 @@ CKantenPosition* CHolz::GetKantenPosition() const
 
 CTeilung* CHolz::GetTeilung() const
 {
-    const CTeilungsPosition* pPosition = GetTeilungsPosition();
+    const CBasePosition* pPosition = GetPosition();
     return pPosition ? pPosition->GetTeilung() : nullptr;
-}
-
-CTeilung* CHolz::GetSparrenTeilung() const
-{
-    CTeilung* pTeilung = GetTeilung();
-    return pTeilung && pTeilung->IsSparrenTeilung() ? pTeilung : nullptr;
 }
 
 BYTE& CHolz::GetPositionsMarke() const

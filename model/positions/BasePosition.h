@@ -133,6 +133,9 @@ public:
     // Whether a trimmer in the store refers to the position on either of its sides; only a
     // division's positions can be so referred to.
     virtual BOOL IstAuswechslungsPosition() const { return FALSE; }
+    // Whether the position is a division's extra-rafter position, whose members rest in the notches
+    // of a notch support.
+    virtual BOOL IstBeisparrenPosition() const { return FALSE; }
     // Builds and releases the position's graphic face; the member kinds build it.
     virtual void ErzeugeGrafik() {}
     virtual void LoescheGrafik() { SetFlaeche(nullptr); }

@@ -669,6 +669,11 @@ public:
     {
         ::LoescheBearbeitung(pBearbeitung, bImmer);
     }
+    void LoescheTeilung(CTeilung* pTeilung) override { ::LoescheTeilung(pTeilung); }
+    void LoescheAuswechslung(CAuswechslung* pAuswechslung) override { ::LoescheAuswechslung(pAuswechslung); }
+    void LoescheGaupe(CGaupe* pGaupe) override { ::LoescheGaupe(pGaupe); }
+    void LoescheFachwerkLage(CFachwerkLage* pLage) override { ::LoescheFachwerkLage(pLage); }
+    void LoescheAlles() override { ::LoescheAlles(); }
 };
 CKaskadenLoeschDienste s_kaskadenLoeschDienste;
 

@@ -45,21 +45,18 @@ TEST(HolzPosition, PositionKindsAndTheirDivision)
     const auto inTeilung = HolzMit(teilungsPosition, nullptr);
     const auto aufFlaeche = HolzMit(flaechenPosition, nullptr);
     const auto ohne = HolzMit(nullptr, nullptr);
-    EXPECT_EQ(inTeilung->GetTeilungsPosition(), teilungsPosition.operator->());
     EXPECT_EQ(inTeilung->GetTeilung(), teilung.operator->());
     EXPECT_EQ(inTeilung->GetFlaechenPosition(), nullptr);
     EXPECT_EQ(aufFlaeche->GetFlaechenPosition(), flaechenPosition.operator->());
     EXPECT_EQ(aufFlaeche->GetTeilung(), nullptr);
     EXPECT_EQ(aufFlaeche->GetKantenPosition(), nullptr);
-    EXPECT_EQ(ohne->GetTeilungsPosition(), nullptr);
+    EXPECT_EQ(ohne->GetTeilung(), nullptr);
     EXPECT_EQ(ohne->GetWand(), nullptr);
     EXPECT_FALSE(ohne->IstGaupenHolz());
 
-    // Rafters are divided by the plain division; tie beams are not rafters.
-    EXPECT_EQ(inTeilung->GetSparrenTeilung(), teilung.operator->());
+    // A tie-beam division is the member's division as well.
     const CRefPointer<FZangenTeilung> zangen(new FZangenTeilung);
-    EXPECT_EQ(HolzMit(new FTeilungsPosition(zangen, 1.0), nullptr)->GetSparrenTeilung(), nullptr);
-    EXPECT_EQ(aufFlaeche->GetSparrenTeilung(), nullptr);
+    EXPECT_EQ(HolzMit(new FTeilungsPosition(zangen, 1.0), nullptr)->GetTeilung(), zangen.operator->());
 
     // The position's mark is the computation's to read and clear through the member.
     teilungsPosition->m_byModus = 3;

@@ -190,8 +190,8 @@ TEST_F(Loeschen, MachiningsStayWhileTheComputationIsOffUnlessAllGoes)
     EXPECT_EQ(AnzahlImSpeicher(RUNTIME_CLASS(CBaseBearbeitung)), 0);
 }
 
-// The members, machinings and positions reach the removal through its service, which is in force
-// without any set-up of its own.
+// The members, machinings, positions and the computation reach the removal through its service,
+// which is in force without any set-up of its own.
 TEST_F(Loeschen, TheServiceOfTheFoldersBelowIsTheCascadeRemoval)
 {
     CLoeschDienste& dienste = CLoeschDienste::Get();
@@ -209,6 +209,12 @@ TEST_F(Loeschen, TheServiceOfTheFoldersBelowIsTheCascadeRemoval)
     EXPECT_EQ(AnzahlImSpeicher(RUNTIME_CLASS(CBaseBearbeitung)), 1) << "the computation is off";
     dienste.LoescheBearbeitung(pBearbeitung, TRUE);
     EXPECT_EQ(AnzahlImSpeicher(RUNTIME_CLASS(CBaseBearbeitung)), 0);
+
+    // The computation gives a division up through it: the positions and members go with it.
+    dienste.LoescheTeilung(pTeilung);
+    EXPECT_EQ(AnzahlImSpeicher(RUNTIME_CLASS(CTeilung)), 0);
+    EXPECT_EQ(AnzahlImSpeicher(RUNTIME_CLASS(CTeilungsPosition)), 0);
+    EXPECT_EQ(AnzahlImSpeicher(RUNTIME_CLASS(CHolz)), 0);
 }
 
 TEST_F(Loeschen, RoofDefinitionLetsGoOfItsDeletedRafterDivision)

@@ -191,7 +191,7 @@ TEST_F(OeffnungsNuten, AStudBesideAnOpeningHasOneGrooveIntoItWhileItsSidesSwitch
     {
         SCOPED_TRACE(fall.name);
         CHolz* pStiel = Stiel(fall.x0, fall.x1);
-        m_pOeffnung->SetSeitenPosition(fall.bErste, pStiel->GetTeilungsPosition());
+        m_pOeffnung->SetSeitenPosition(fall.bErste, KindCast<CTeilungsPosition>(pStiel->GetPosition()));
         Int& schalter =
             fall.bErste ? m_pOeffnung->m_pMakro->m_ErsteSeite : m_pOeffnung->m_pMakro->m_ZweiteSeite;
 

@@ -4,6 +4,7 @@
 #include "model/carriers/TraegerFlaechenDienste.h"
 #include "model/computation/BalkenTeilung.h"
 #include "model/computation/KnaggenTeilung.h"
+#include "model/computation/ZangenTeilung.h"
 #include "model/floors/Boden.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/Wand.h"
@@ -182,6 +183,7 @@ TEST_F(TraegerUmfeld, StoreyOfThePlaneAndWhetherItIsShownThere)
     const CRefPointer<CBoden> boden(new CBoden);
     boden->SetGeschoss(eg);
     const CRefPointer<CKennungsObject> fachwerk(new FFachwerk);
+    const CRefPointer<CKennungsObject> zangen(new CZangenTeilung);
     struct Fall
     {
         const char* was;
@@ -192,9 +194,11 @@ TEST_F(TraegerUmfeld, StoreyOfThePlaneAndWhetherItIsShownThere)
     const Fall faelle[] = {
         {"a wall plane on its storey only", MitKennung(5, wand), eg, true, false},
         {"a plane of a ground plan", MitKennung(9, grund), nullptr, true, false},
-        {"a joist layer on its floor's storey, not on the current one", MitKennung(6, boden), eg, true, false},
+        {"a joist layer on its floor's storey, not on the current one", MitKennung(6, boden), eg, true,
+         false},
         {"a floor's other plane also on the current storey", MitKennung(9, boden), eg, true, true},
         {"a framing plane on the current storey", MitKennung(5, fachwerk), og, false, true},
+        {"a tie-beam plane on the current storey", MitKennung(7, zangen), og, false, true},
         {"a roof plane without identity on the current storey", MitKennung(1, nullptr), nullptr, false, true},
         {"a layer face on none", MitKennung(14, nullptr), nullptr, false, false},
     };

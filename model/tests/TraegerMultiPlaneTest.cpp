@@ -1,6 +1,6 @@
 #include "model/carriers/TraegerMultiPlane.h"
+#include "model/carriers/PfannenLage.h"
 #include "model/roof/DachflaechenDialogTyp.h"
-#include "model/rooflayers/PfannenLage.h"
 #include "model/tests/ProjektVersion.h"
 
 #include "geometry/SetElemente.h"

@@ -11,7 +11,7 @@
 #include "model/groundplan/HausGrund.h"
 #include "model/groundplan/Wand.h"
 #include "model/openings/Gaupe.h"
-#include "model/removal/Loeschen.h"
+#include "model/services/LoeschDienste.h"
 
 #include <cmath>
 #include <set>
@@ -94,7 +94,7 @@ int CGesamtBerechnung::LoescheGaupenOhneNeigung(CGeschoss& geschoss)
             if (!pGaupe || pGaupe->m_Art.m_Value == CGaupe::kRund || !OhneNeigung(*pGaupe) ||
                 !versucht.insert(pGaupe).second)
                 continue;
-            LoescheGaupe(pGaupe);
+            CLoeschDienste::Get().LoescheGaupe(pGaupe);
             if (!IstAufDach(geschoss, pGaupe))
             {
                 ++nGeloescht;

@@ -7,16 +7,16 @@
 #include "model/computation/TeilungsPosition.h"
 #include "model/members/Holz.h"
 #include "model/openings/Auswechslung.h"
-#include "model/removal/Loeschen.h"
+#include "model/services/LoeschDienste.h"
 
 void CBerechnungsPhasen::LoescheTeilung(CTeilung& teilung)
 {
-    ::LoescheTeilung(&teilung);
+    CLoeschDienste::Get().LoescheTeilung(&teilung);
 }
 
 void CBerechnungsPhasen::LoeschePosition(CTeilungsPosition& position)
 {
-    ::LoeschePosition(&position);
+    CLoeschDienste::Get().LoeschePosition(&position);
 }
 
 void CGesamtBerechnung::BerechneTeilungspunkte(const Feld_Ptr<CTeilung>* pListe, UINT nTextId, UINT nBez)

@@ -21,7 +21,7 @@
 #include "model/positions/KantenHolz.h"
 #include "model/positions/KantenPosition.h"
 #include "model/positions/Pfette.h"
-#include "model/removal/Loeschen.h"
+#include "model/services/LoeschDienste.h"
 #include "model/settings/HolzmakroEinstellungen.h"
 #include "model/settings/SettingFunctions.h"
 #include "sprache/common/ids/CommandIds.h"
@@ -494,7 +494,7 @@ void CGesamtBerechnung::AktualisiereRispenbaender()
     // A strap whose plane went goes with it.
     for (const CPtr<CRispenband>& pBand : baender)
         if (IstNochDa(pBand) && !pBand->GetTraegerFlaeche())
-            LoescheBearbeitung(pBand);
+            CLoeschDienste::Get().LoescheBearbeitung(pBand);
 }
 
 void CGesamtBerechnung::BerechneBeisparren()

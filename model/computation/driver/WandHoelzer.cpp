@@ -13,7 +13,7 @@
 #include "model/groundplan/Wand.h"
 #include "model/openings/Auswechslung.h"
 #include "model/positions/KantenPosition.h"
-#include "model/removal/Loeschen.h"
+#include "model/services/LoeschDienste.h"
 #include "model/walls/FachwerkLage.h"
 #include "model/walls/WandPlatten.h"
 #include "sprache/common/ids/ComputationIds.h"
@@ -103,7 +103,7 @@ void CGesamtBerechnung::BerechneSchwellen(Feld_Ptr<CBasePosition>* pListe)
             pKante && !pKante->GetTraegerKante())
         {
             pListe->RemoveAt(i);
-            LoeschePosition(pKante);
+            CLoeschDienste::Get().LoeschePosition(pKante);
         }
 }
 

@@ -22,8 +22,8 @@
 #include "model/openings/Gaupe.h"
 #include "model/positions/BasePosition.h"
 #include "model/positions/Knagge.h"
-#include "model/removal/Loeschen.h"
 #include "model/services/GesamtBerechnungsDienste.h"
+#include "model/services/LoeschDienste.h"
 #include "model/walls/WandPlatten.h"
 
 #include <new>
@@ -258,7 +258,7 @@ void CGesamtBerechnung::Abschalten()
     m_dwFlags &= ~kAn;
     // Corners, openings, dormers, framing, positions with their members, divisions and machinings
     // let go of what they hold, so that none of them outlives the project.
-    LoescheAlles();
+    CLoeschDienste::Get().LoescheAlles();
     if (m_pTraegerMultiPlane)
         m_pTraegerMultiPlane->RemoveFromDataBase();
     m_pTraegerMultiPlane = nullptr;

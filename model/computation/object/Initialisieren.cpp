@@ -27,8 +27,8 @@
 #include "model/positions/KantenHolz.h"
 #include "model/positions/KantenPosition.h"
 #include "model/positions/Schwelle.h"
-#include "model/removal/Loeschen.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "model/services/LoeschDienste.h"
 #include "sprache/common/ids/ComputationIds.h"
 #include "sprache/common/ids/OpeningIds.h"
 #include "sprache/common/ids/StoreIds.h"
@@ -156,7 +156,7 @@ void CGesamtBerechnung::Initialisieren()
         if (IstVerwaist(*pPosition))
         {
             const int nHoelzer = pPosition->GetHolzAnzahl();
-            LoeschePosition(pPosition);
+            CLoeschDienste::Get().LoeschePosition(pPosition);
             reparaturen.NoteRemoved(IDS_REPARIERT_POSITIONEN);
             reparaturen.NoteRemoved(IDS_REPARIERT_HOELZER, nHoelzer);
         }
@@ -167,7 +167,7 @@ void CGesamtBerechnung::Initialisieren()
     for (const CPtr<CRispenband>& pBand : SammleImSpeicher<CRispenband>(
              TRUE, [](const CRispenband& band) { return !band.GetTraegerFlaeche(); }))
         if (IstNochDa(pBand))
-            LoescheBearbeitung(pBand);
+            CLoeschDienste::Get().LoescheBearbeitung(pBand);
     schritt(4.0);
 
     if (const CGeschoss* pAktuell = CBerechnungsPhasen::Get().GetAktuellesGeschoss())
@@ -248,7 +248,7 @@ void CGesamtBerechnung::Initialisieren()
     for (const CPtr<CBaseBearbeitung>& pBearbeitung :
          SammleImSpeicher<CBaseBearbeitung>(TRUE, [](const CBaseBearbeitung&) { return true; }))
         if (IstNochDa(pBearbeitung))
-            LoescheBearbeitung(pBearbeitung);
+            CLoeschDienste::Get().LoescheBearbeitung(pBearbeitung);
 
     Berechnen(FALSE, TRUE, TRUE);
 }

@@ -18,7 +18,7 @@
 #include "model/openings/Auswechslung.h"
 #include "model/openings/Gaupe.h"
 #include "model/positions/BasePosition.h"
-#include "model/removal/Loeschen.h"
+#include "model/services/LoeschDienste.h"
 #include "model/timberframe/WandEnde.h"
 #include "model/walls/WandPlatten.h"
 #include "sprache/common/ids/MemberKindIds.h"
@@ -62,12 +62,12 @@ void CGesamtBerechnung::KnotenEntfernt(CDialogTarget& objekt, int nGrund)
          SammleImSpeicher<CTeilung>(FALSE, [&](const CTeilung& teilung)
                                     { return GehoertZu(teilung.GetEigeneTraegerFlaeche(), objekt); }))
         if (IstNochDa(pTeilung))
-            LoescheTeilung(pTeilung);
+            CLoeschDienste::Get().LoescheTeilung(pTeilung);
     for (const CPtr<CFlaechenPosition>& pPosition :
          SammleImSpeicher<CFlaechenPosition>(TRUE, [&](const CFlaechenPosition& position)
                                              { return GehoertZu(position.GetTraegerFlaeche(), objekt); }))
         if (IstNochDa(pPosition))
-            LoeschePosition(pPosition);
+            CLoeschDienste::Get().LoeschePosition(pPosition);
 }
 
 void CGesamtBerechnung::WandPlatteGeaendert(CWandPlatten& platten)

@@ -9,8 +9,8 @@
 #include "model/computation/sets/GesbeFla.h"
 #include "model/openings/Auswechslung.h"
 #include "model/positions/BasePosition.h"
-#include "model/removal/Loeschen.h"
 #include "model/services/GesamtBerechnungsDienste.h"
+#include "model/services/LoeschDienste.h"
 
 #include <vector>
 
@@ -32,7 +32,7 @@ void LoescheOeffnungsPositionenAuf(CAuswechslung& oeffnung, const CTraegerFlaech
     for (int i = positionen.GetUpperBound(); i >= positionen.m_nBase; --i)
         if (CBasePosition* pPosition = positionen.GetAt(i);
             pPosition && pPosition->GetTraegerFlaeche() == pFlaeche)
-            LoeschePosition(pPosition);
+            CLoeschDienste::Get().LoeschePosition(pPosition);
 }
 
 // The layers' divisions (laths, floor covers, boarding) cut their members square at an opening

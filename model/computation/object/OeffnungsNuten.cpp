@@ -91,7 +91,7 @@ int GetSeiteZuRichtung(const CHolz& holz, const CPunkt& d)
 
 void CGesamtBerechnung::StielOeffnungsNuten(CHolz& stiel)
 {
-    const CTeilungsPosition* pPosition = stiel.GetTeilungsPosition();
+    const CTeilungsPosition* pPosition = KindCast<CTeilungsPosition>(stiel.GetPosition());
     if (!pPosition)
         return;
     const auto oeffnungen =

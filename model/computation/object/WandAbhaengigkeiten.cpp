@@ -22,7 +22,7 @@
 #include "model/positions/Pfette.h"
 #include "model/positions/PfettenAuflager.h"
 #include "model/positions/Schwelle.h"
-#include "model/removal/Loeschen.h"
+#include "model/services/LoeschDienste.h"
 #include "model/walls/FachwerkLage.h"
 #include "model/walls/WandPlatten.h"
 
@@ -60,7 +60,7 @@ void EntferneAuflager(CPfettenAuflager& auflager)
     const CRefPointer<CPfettenAuflager> pHalten(&auflager);
     for (const int i : {0, 1})
         if (CBasePosition* pEigene = auflager.GetEigenePosition(i); pEigene && pEigene->IsInDataBase())
-            LoeschePosition(pEigene);
+            CLoeschDienste::Get().LoeschePosition(pEigene);
     if (auflager.IsInDataBase())
         auflager.RemoveFromDataBase();
 }
@@ -129,7 +129,7 @@ void CGesamtBerechnung::MarkiereWandAbhaengige(CWand& wand)
         const BOOL bSchwelle =
             dynamic_cast<const CSchwelle*>(pMuster) || dynamic_cast<const CKantenSchwelle*>(pMuster);
         if (bSchwelle && bMassiv)
-            LoeschePosition(pPosition);
+            CLoeschDienste::Get().LoeschePosition(pPosition);
         else
             SetGeaendert(pPosition, 1);
     }
@@ -155,7 +155,7 @@ void CGesamtBerechnung::WandEntfernt(CWand& wand)
     if (const CRefPointer<CPfostenTeilung> pTeilung(wand.GetPfostenTeilung()); pTeilung)
     {
         wand.SetPfostenTeilung(nullptr);
-        LoescheTeilung(pTeilung);
+        CLoeschDienste::Get().LoescheTeilung(pTeilung);
     }
     for (const CPtr<CFachwerkLage>& pLage :
          SammleImSpeicher<CFachwerkLage>(FALSE,
@@ -165,17 +165,17 @@ void CGesamtBerechnung::WandEntfernt(CWand& wand)
                                              return pFlaeche && pFlaeche->GetWand() == &wand;
                                          }))
         if (IstNochDa(pLage))
-            LoescheFachwerkLage(pLage);
+            CLoeschDienste::Get().LoescheFachwerkLage(pLage);
     for (CPfettenAuflager* pAuflager : CPfettenAuflager::SammleAufWand(wand))
         EntferneAuflager(*pAuflager);
     for (const CPtr<CBasePosition>& pPosition : SammleImSpeicher<CBasePosition>(
              FALSE, [&](const CBasePosition& position) { return LiegtAufWand(position, wand); }))
         if (IstNochDa(pPosition))
-            LoeschePosition(pPosition);
+            CLoeschDienste::Get().LoeschePosition(pPosition);
     for (const CPtr<CAuswechslung>& pOeffnung : SammleImSpeicher<CAuswechslung>(
              FALSE, [&](const CAuswechslung& oeffnung) { return oeffnung.GetWand() == &wand; }))
         if (IstNochDa(pOeffnung))
-            LoescheAuswechslung(pOeffnung);
+            CLoeschDienste::Get().LoescheAuswechslung(pOeffnung);
 }
 
 void CGesamtBerechnung::SammleBeruehrteWaende(const CHolz& holz, CRefObjectArray<CWand>& waende)

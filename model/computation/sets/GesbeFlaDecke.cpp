@@ -9,7 +9,7 @@
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/positions/KantenHolz.h"
 #include "model/positions/KantenPosition.h"
-#include "model/removal/Loeschen.h"
+#include "model/services/LoeschDienste.h"
 #include "sprache/common/ids/MemberKindIds.h"
 
 #include <vector>
@@ -73,7 +73,7 @@ void CGesbeFla_Decke::BerechneRandHoelzer()
             continue;
         if (!HatGueltigenQuerschnitt(position))
         {
-            LoeschePosition(&position);
+            CLoeschDienste::Get().LoeschePosition(&position);
             continue;
         }
         const CTraegerKante* pKante = position.GetTraegerKante();

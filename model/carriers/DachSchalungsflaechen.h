@@ -1,5 +1,6 @@
-// CDachSchalungsflaechen: the roof-boarding areas of a roof plane. The roof layers subsystem fills
-// the class in; here it is stored with its plane and told to drop what it computed.
+// CDachSchalungsflaechen: the roof-boarding areas of a roof plane, which the plane owns and stores
+// with itself and tells to drop what was computed. The roof layers will compute the areas; so far
+// the record holds none.
 #pragma once
 
 #include "core/RefObject.h"

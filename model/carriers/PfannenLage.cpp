@@ -1,4 +1,4 @@
-#include "model/rooflayers/PfannenLage.h"
+#include "model/carriers/PfannenLage.h"
 
 #include "core/VersionWord.h"
 

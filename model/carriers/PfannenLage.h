@@ -1,5 +1,6 @@
-// CPfannenLage: the tile layout laid on the faces of one carrier identification. Its rows and
-// tiles belong to the roof layers; here it only learns that its faces changed.
+// CPfannenLage: the tile layout laid on the faces of one carrier identification, which the
+// identification owns and stores with itself. Its rows and tiles will be the roof layers'; so far
+// the record only learns that its faces changed.
 #pragma once
 
 #include "core/RefObject.h"

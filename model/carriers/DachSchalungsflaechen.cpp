@@ -1,4 +1,4 @@
-#include "model/rooflayers/DachSchalungsflaechen.h"
+#include "model/carriers/DachSchalungsflaechen.h"
 
 #include "core/VersionWord.h"
 

@@ -249,6 +249,10 @@ public:
     void HuellKoerper(CPunkt& minimum, CPunkt& maximum) const;
     // The same for another body, a piece of this member's.
     void HuellKoerper(const CHolzMultiPlane& koerper, CPunkt& minimum, CPunkt& maximum) const;
+    // The edge of the bounding box along the member's length that ends at the box's far corner,
+    // from its start to that corner: the line machine markers are measured on. False without a body
+    // or without a length direction.
+    BOOL GetMessKante(CPunkt& anfang, CPunkt& ende) const;
     // Appends the body's edges between faces of the two kinds; the array's count, unchanged while
     // hidden or without a body.
     int GetKantenZwischenArten(CObjKanteArray& kanten, int nArtA, int nArtB) const;

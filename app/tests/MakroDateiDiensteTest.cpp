@@ -1,13 +1,14 @@
 #include "app/shell/MakroDateiDienste.h"
 
-#include "graphics/pens/PenTable.h"
 #include "app/tests/DocumentTestSupport.h"
+#include "graphics/pens/PenTable.h"
 #include "model/macros/Makro.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/Path.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/tests/ScratchFolder.h"
 #include "platform/ui/FileDialog.h"
+#include "sprache/common/ids/FileDialogIds.h"
 #include "values/text/LanguageStrings.h"
 
 #include <gtest/gtest.h>
@@ -57,12 +58,12 @@ TEST_F(MakroDateiDiensteTest, TheSaveDialogOffersAllFilesAndSelectsTheMacroFilte
 
 TEST_F(MakroDateiDiensteTest, TheWarningAndThePenColour)
 {
-    // Texts 271 and 265 stand in for the caller's failure and title texts.
-    m_Dienste.ZeigeWarnung(271, 265);
-    m_Dienste.ZeigeWarnung(271, 0);
+    // Two texts of the file dialog stand in for the caller's failure and title texts.
+    m_Dienste.ZeigeWarnung(IDS_TYPE_MACRO_WINDOWS, IDS_TYPE_ALL_FILES);
+    m_Dienste.ZeigeWarnung(IDS_TYPE_MACRO_WINDOWS, 0);
     ASSERT_EQ(m_User.m_Messages.size(), 2u);
-    EXPECT_EQ(m_User.m_Messages[0].strText, LoadLanguageString(271));
-    EXPECT_EQ(m_User.m_Messages[0].strCaption, LoadLanguageString(265));
+    EXPECT_EQ(m_User.m_Messages[0].strText, LoadLanguageString(IDS_TYPE_MACRO_WINDOWS));
+    EXPECT_EQ(m_User.m_Messages[0].strCaption, LoadLanguageString(IDS_TYPE_ALL_FILES));
     EXPECT_EQ(m_User.m_Messages[1].strCaption, "Tamrol");
     for (const ShownMessage& box : m_User.m_Messages)
     {

@@ -299,7 +299,7 @@ TEST_F(UiMenuReachability, EntriesOfPartsStillToComeSayTheyAreNotAvailableYet)
     {
         const ScopedLanguageLibrary language(library);
         ASSERT_TRUE(language.IsLoaded()) << library;
-        const CString befehl = LoadLanguageString(33953);
+        const CString befehl = LoadLanguageString(ID_3D_DACHMAKRO);
         const CString tip = befehl.Mid(befehl.Find('\n') + 1);
         const CString text = NochNichtVerfuegbarText(33953, nullptr);
         EXPECT_EQ(text.Find("\"" + tip + "\""), 0) << library << ": " << static_cast<LPCTSTR>(text);

@@ -88,7 +88,7 @@ TEST(ViewCommandUi, AnEmptyProjectOffersOnlyWhatNeedsNoBuilding)
         {ID_FILE_OPEN_IN, true, "project command"},
         {ID_VIEW_3D, true, "3D view"},
         {ID_EDIT_GROUND_NUMERIC, true, "ground plan input"},
-        {36030, true, "always"},
+        {ID_STETS_FREI_1, true, "always"},
         {ID_LISTE_DRUCKEN, true, "always"},
     };
     for (const Case& c : cases)

@@ -7,6 +7,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/Path.h"
+#include "sprache/common/ids/StoreIds.h"
 
 #include <cstring>
 #include <unistd.h>
@@ -125,7 +126,7 @@ int CDBFile::ReadDisks(CFileException* pError)
         }
         if (!OpenTemporary())
             return 0;
-        const CString strTitle = LoadText(1818);
+        const CString strTitle = LoadText(IDS_STORE_DISK_LOAD);
         m_pBuffer.reset(new BYTE[kBufferSize]);
         // The first disk is copied whole, so that the joined file has its header at offset 0.
         disk.SeekToBegin();
@@ -133,7 +134,7 @@ int CDBFile::ReadDisks(CFileException* pError)
         while (first.GetFurtherDisk())
         {
             SetDiskFileName(m_nDisk);
-            const CString strText = DiskPrompt(1819, m_nDisk + 1);
+            const CString strText = DiskPrompt(IDS_STORE_DISK_PROMPT, m_nDisk + 1);
             for (;;)
             {
                 const int nAnswer = CRemovableDisks::Get().PromptForDisk(strText, strTitle);
@@ -199,12 +200,13 @@ void CDBFile::Close()
     try
     {
         Flush();
-        const CString strTitle = LoadText(1817);
+        const CString strTitle = LoadText(IDS_STORE_DISK_SAVE);
         Seek(CDBHeader::kFileSize, begin); // every disk gets a header of its own
         m_pBuffer.reset(new BYTE[kBufferSize]);
         while (WriteDisk())
         {
-            if (CRemovableDisks::Get().PromptForDisk(DiskPrompt(1819, m_nDisk + 1), strTitle) != IDOK)
+            if (CRemovableDisks::Get().PromptForDisk(DiskPrompt(IDS_STORE_DISK_PROMPT, m_nDisk + 1),
+                                                     strTitle) != IDOK)
                 throw CDataBaseException(CDataBaseException::cancelled);
         }
     }

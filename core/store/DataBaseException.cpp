@@ -5,6 +5,8 @@
 #include "platform/base/String.h"
 #include "sprache/common/ids/StoreIds.h"
 
+#include <iterator>
+
 int CDataBaseException::FromFileCause(int nFileCause)
 {
     switch (nFileCause)
@@ -57,10 +59,21 @@ int CDataBaseException::FromException(CException* pException)
 
 UINT CDataBaseException::GetTextId(int nCause)
 {
-    // The ids run on from 8050 but skip 8069 at cause 20.
-    if (nCause < 1 || nCause > 22)
+    // The text of each cause, from generic (1) on.
+    constexpr UINT kTexte[] = {IDS_STORE_CAUSE_GENERIC,           IDS_STORE_CAUSE_FILE_NOT_FOUND,
+                               IDS_STORE_CAUSE_BAD_PATH,          IDS_STORE_CAUSE_TOO_MANY_OPEN_FILES,
+                               IDS_STORE_CAUSE_ACCESS_DENIED,     IDS_STORE_CAUSE_DIRECTORY_FULL,
+                               IDS_STORE_CAUSE_BAD_SEEK,          IDS_STORE_CAUSE_HARD_IO,
+                               IDS_STORE_CAUSE_SHARING_VIOLATION, IDS_STORE_CAUSE_LOCK_VIOLATION,
+                               IDS_STORE_CAUSE_DISK_FULL,         IDS_STORE_CAUSE_READ_ONLY,
+                               IDS_STORE_CAUSE_END_OF_FILE,       IDS_STORE_CAUSE_WRITE_ONLY,
+                               IDS_STORE_CAUSE_BAD_INDEX,         IDS_STORE_CAUSE_BAD_CLASS,
+                               IDS_STORE_CAUSE_BAD_SCHEMA,        IDS_STORE_CAUSE_BAD_FORMAT,
+                               IDS_STORE_CAUSE_UNSAVED_CHANGES,   IDS_STORE_CAUSE_CANNOT_CREATE,
+                               IDS_STORE_CAUSE_NO_FILE_NAME,      IDS_STORE_CAUSE_NOT_SAVED};
+    if (nCause < 1 || nCause > static_cast<int>(std::size(kTexte)))
         return 0;
-    return static_cast<UINT>(nCause < 20 ? 8049 + nCause : 8050 + nCause);
+    return kTexte[nCause - 1];
 }
 
 BOOL CDataBaseException::ReportError() const

@@ -6,6 +6,7 @@
 #include "platform/base/MessageBox.h"
 #include "platform/tests/ArchiveBytes.h"
 #include "platform/tests/LanguageLibrary.h"
+#include "sprache/common/ids/StoreIds.h"
 
 #include <algorithm>
 #include <chrono>
@@ -541,11 +542,12 @@ TEST(DataBaseExceptionTest, CausesAndTheirTexts)
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.nCause, CDataBaseException::FromException(c.pException));
-    EXPECT_EQ(8050u, CDataBaseException::GetTextId(1));
-    EXPECT_EQ(8068u, CDataBaseException::GetTextId(19));
-    EXPECT_EQ(8070u, CDataBaseException::GetTextId(20));
-    EXPECT_EQ(8072u, CDataBaseException::GetTextId(22));
-    EXPECT_EQ(0u, CDataBaseException::GetTextId(23));
+    EXPECT_EQ(IDS_STORE_CAUSE_GENERIC, CDataBaseException::GetTextId(CDataBaseException::generic));
+    EXPECT_EQ(IDS_STORE_CAUSE_UNSAVED_CHANGES,
+              CDataBaseException::GetTextId(CDataBaseException::unsavedChanges));
+    EXPECT_EQ(IDS_STORE_CAUSE_CANNOT_CREATE, CDataBaseException::GetTextId(CDataBaseException::cannotCreate));
+    EXPECT_EQ(IDS_STORE_CAUSE_NOT_SAVED, CDataBaseException::GetTextId(CDataBaseException::notSaved));
+    EXPECT_EQ(0u, CDataBaseException::GetTextId(CDataBaseException::cancelled));
     EXPECT_TRUE(CDataBaseException(0).ReportError());
     EXPECT_FALSE(CDataBaseException(23).ReportError());
 }

@@ -2,6 +2,8 @@
 
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DC.h"
+#include "sprache/common/ids/DialogIds.h"
+#include "sprache/common/ids/FileDialogIds.h"
 
 #include <cmath>
 #include <cstring>
@@ -19,13 +21,17 @@ struct KeyedBitmap
 // The file-type buttons of the program's file dialog ("EXT_") and the self-painted check box
 // ("C", focus F/N, checked C/N, enabled E/N, then a digit).
 constexpr KeyedBitmap kStateBitmaps[] = {
-    {"EXT_TGS", 377}, {"EXT_TGF", 378}, {"EXT_TGD", 379}, {"EXT_TGN", 380}, {"EXT_TAG", 381},
-    {"EXT_TGT", 382}, {"EXT_TGW", 383}, {"EXT_TGO", 384}, {"EXT_TGL", 385}, {"EXT_ALL", 386},
-    {"EXT_FRN", 387}, {"EXT_FRS", 388}, {"CTTT1", 389},   {"CTTT", 390},    {"CNNN1", 391},
-    {"CNNN0", 392},   {"CNNE1", 393},   {"CNNE0", 394},   {"CNCN1", 395},   {"CNCN0", 396},
-    {"CNCE1", 397},   {"CNCE0", 398},   {"CFNN1", 399},   {"CFNN0", 400},   {"CFNE1", 401},
-    {"CFNE0", 402},   {"CFCN1", 403},   {"CFCN0", 404},   {"CFCE1", 405},   {"CFCE0", 406},
-    {"CACE1", 407},   {"CACE0", 408},
+    {"EXT_TGS", IDB_EXT_TGS},   {"EXT_TGF", IDB_EXT_TGF},   {"EXT_TGD", IDB_EXT_TGD},
+    {"EXT_TGN", IDB_EXT_TGN},   {"EXT_TAG", IDB_EXT_TAG},   {"EXT_TGT", IDB_EXT_TGT},
+    {"EXT_TGW", IDB_EXT_TGW},   {"EXT_TGO", IDB_EXT_TGO},   {"EXT_TGL", IDB_EXT_TGL},
+    {"EXT_ALL", IDB_EXT_ALL},   {"EXT_FRN", IDB_EXT_FRN},   {"EXT_FRS", IDB_EXT_FRS},
+    {"CTTT1", IDB_CHECK_TTT_1}, {"CTTT", IDB_CHECK_TTT},    {"CNNN1", IDB_CHECK_NNN_1},
+    {"CNNN0", IDB_CHECK_NNN},   {"CNNE1", IDB_CHECK_NNE_1}, {"CNNE0", IDB_CHECK_NNE},
+    {"CNCN1", IDB_CHECK_NCN_1}, {"CNCN0", IDB_CHECK_NCN},   {"CNCE1", IDB_CHECK_NCE_1},
+    {"CNCE0", IDB_CHECK_NCE},   {"CFNN1", IDB_CHECK_FNN_1}, {"CFNN0", IDB_CHECK_FNN},
+    {"CFNE1", IDB_CHECK_FNE_1}, {"CFNE0", IDB_CHECK_FNE},   {"CFCN1", IDB_CHECK_FCN_1},
+    {"CFCN0", IDB_CHECK_FCN},   {"CFCE1", IDB_CHECK_FCE_1}, {"CFCE0", IDB_CHECK_FCE},
+    {"CACE1", IDB_CHECK_ACE_1}, {"CACE0", IDB_CHECK_ACE},
 };
 
 // A length in metres in the 0.01-millimetre units of MM_HIMETRIC.

@@ -20,7 +20,7 @@ constexpr DWORD kVorschau = 0x04;
 template <class Frage> CHolz* FrageHolz(Frage&& frage)
 {
     CHolz* pHolz = nullptr;
-    SwallowExceptions([&] { pHolz = frage(); });
+    SwallowExceptions([&] { pHolz = KindCast<CHolz>(frage()); });
     return pHolz;
 }
 } // namespace

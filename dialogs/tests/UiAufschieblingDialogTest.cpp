@@ -10,6 +10,8 @@
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/tests/ScratchFolder.h"
 #include "platform/ui/tests/UiTestSupport.h"
+#include "sprache/common/ids/MemberKindIds.h"
+#include "sprache/common/ids/RoofIds.h"
 #include "values/target/DialogKeys.h"
 #include "values/target/DialogMapper5.h"
 #include "values/target/DialogPage.h"
@@ -69,10 +71,12 @@ TEST_F(UiAufschieblingDialog, ItsPagesItemsAndLabels)
         for (UINT nWert : nWerte)
             EXPECT_GE(pGruppe->SlotOf(mapper.GetItemKey(nWert, PageKey(0))), 0) << nWert;
     }
-    EXPECT_EQ(pDialog->GetFeld(40045)->GetLongText(), LoadLanguageString(4064));
-    EXPECT_EQ(pDialog->GetFeld(40044)->GetLongText(), LoadLanguageString(7036));
-    EXPECT_EQ(pDialog->GetFeld(40006)->GetLongText(), CString("Horizontal roof overhang"));
-    EXPECT_EQ(pDialog->GetFeld(40006)->GetRecord().dwInputId, 48030u) << "its item number";
+    EXPECT_EQ(pDialog->GetFeld(IDS_WERT_KNICK_HOEHE)->GetLongText(),
+              LoadLanguageString(IDS_PROFIL_HEIGHT_TILTING_FILLET));
+    EXPECT_EQ(pDialog->GetFeld(IDS_WERT_KNICK_MASS)->GetLongText(),
+              LoadLanguageString(IDS_PROFIL_GROUND_MEASURE_ROOF_ARRIS));
+    EXPECT_EQ(pDialog->GetFeld(IDS_KIND_PURLIN)->GetLongText(), CString("Horizontal roof overhang"));
+    EXPECT_EQ(pDialog->GetFeld(IDS_KIND_PURLIN)->GetRecord().dwInputId, 48030u) << "its item number";
     EXPECT_EQ(mapper.GetItem(mapper.GetItemKey(40034, PageKey(1)))->m_nItemNumber, 48039u);
     pDialog->SendMessage(WM_COMMAND, IDCANCEL);
 }

@@ -102,7 +102,8 @@ TEST_F(UiDimensionAendernDialog, InEveryLanguage)
         Zeige();
         CGenericDialog* pDialog = Dialog();
         ASSERT_NE(pDialog, nullptr);
-        EXPECT_EQ(pDialog->GetFeld(40497)->GetLongText(), LoadLanguageString(40497));
+        EXPECT_EQ(pDialog->GetFeld(IDS_DIMENSION_BREITE_NEU)->GetLongText(),
+                  LoadLanguageString(IDS_DIMENSION_BREITE_NEU));
         AfxPumpMessages();
         const CString file = CString("ui-dimension-") + (*language ? language : "D") + ".png";
         EXPECT_TRUE(SaveWindowPicture(pDialog, file));

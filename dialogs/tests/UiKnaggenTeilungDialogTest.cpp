@@ -58,7 +58,7 @@ TEST_F(UiKnaggenTeilungDialog, TwoPagesWithTheCleatsValues)
         EXPECT_NE(mapper.GetItem(mapper.GetItemKey(nWert, PageKey(0))), nullptr) << "page 0 " << nWert;
     for (UINT nWert : {40076u, 40074u, 40075u})
         EXPECT_NE(mapper.GetItem(mapper.GetItemKey(nWert, PageKey(1))), nullptr) << "page 1 " << nWert;
-    EXPECT_EQ(pDialog->GetFeld(40069)->GetLongText(), LoadLanguageString(40069));
+    EXPECT_EQ(pDialog->GetFeld(IDS_KNAGGE_HOEHE)->GetLongText(), LoadLanguageString(IDS_KNAGGE_HOEHE));
     pDialog->SendMessage(WM_COMMAND, IDCANCEL);
 }
 

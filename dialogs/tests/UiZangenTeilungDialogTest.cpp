@@ -100,7 +100,7 @@ TEST_F(UiZangenTeilungDialog, ItsPagesItemsAndHelpTopics)
     for (UINT nWert : {40382u, 40383u, 40429u})
         EXPECT_NE(mapper.GetItem(mapper.GetItemKey(nWert, PageKey(1))), nullptr) << "page 1 " << nWert;
     EXPECT_NE(mapper.GetItem(mapper.GetItemKey(40289, PageKey(2))), nullptr);
-    EXPECT_EQ(pDialog->GetFeld(40179)->GetLongText(), LoadLanguageString(40179));
+    EXPECT_EQ(pDialog->GetFeld(IDS_ZANGEN_HOEHE)->GetLongText(), LoadLanguageString(IDS_ZANGEN_HOEHE));
     EXPECT_EQ(m_pTeilung->GetLagenWahl(), 3) << "the choice of mask 4";
     pDialog->SendMessage(WM_COMMAND, IDCANCEL);
 }
@@ -127,7 +127,7 @@ TEST_F(UiZangenTeilungDialog, ARidgeTieKeepsItsHeightAndAFixedRecordItsSizes)
     ASSERT_NE(pDialog, nullptr);
     for (UINT nWert : {40179u, 40180u, 40181u})
         EXPECT_FALSE(pDialog->GetFeld(nWert)->GetEditWindow()->IsWindowEnabled()) << nWert;
-    EXPECT_TRUE(pDialog->GetFeld(40182)->GetEditWindow()->IsWindowEnabled());
+    EXPECT_TRUE(pDialog->GetFeld(IDS_ZANGEN_ZWEITE_HOEHE)->GetEditWindow()->IsWindowEnabled());
     pDialog->SendMessage(WM_COMMAND, IDCANCEL);
 }
 

@@ -59,10 +59,10 @@ TEST_F(ZKopf, TheDefaultBlockHangsFromTheLowerRightCornerOfThePage)
     }
     EXPECT_EQ(kopf.GetZeile(16)->GetZelle(0)->GetRahmen(), 7);
     EXPECT_EQ(kopf.GetZeile(17)->GetZelle(0)->GetRahmen(), 11);
-    EXPECT_EQ(kopf.GetZeile(16)->GetZelle(0)->GetText(), LoadLanguageString(59154));
+    EXPECT_EQ(kopf.GetZeile(16)->GetZelle(0)->GetText(), LoadLanguageString(IDS_MASSSTAB));
     EXPECT_EQ(kopf.GetZeile(17)->GetZelle(1)->GetText(), CString("Version 20.1.512 "));
     EXPECT_EQ(kopf.GetZeile(1)->GetAnzahlZellen(), 3);
-    EXPECT_EQ(kopf.GetZeile(1)->GetZelle(2)->GetText(), LoadLanguageString(59145));
+    EXPECT_EQ(kopf.GetZeile(1)->GetZelle(2)->GetText(), LoadLanguageString(IDS_ZKOPF_NAME));
 
     // Every cell of a row builds its text; the first row's top border lies at the block's top.
     EXPECT_EQ(Texte(kopf).size(), 26u);
@@ -189,7 +189,7 @@ TEST(ZKopfZelle, AutomaticKindsFollowTheRecordAndItsLineSwitches)
     }
     CZKopfCell termin;
     termin.SetAutoText(ID_ZKOPF_TERMIN);
-    EXPECT_EQ(termin.GetText(), LoadLanguageString(59151) + "1.5.");
+    EXPECT_EQ(termin.GetText(), LoadLanguageString(IDS_ZKOPF_TERMIN) + "1.5.");
 
     // A line not shown: the kind line becomes empty, the name stays as it was.
     projekt.m_FirmenAdresse.m_nAnzeige[CTransferAdresse::kZeigeBetriebsform] = 0;
@@ -204,7 +204,7 @@ TEST(ZKopfZelle, AutomaticKindsFollowTheRecordAndItsLineSwitches)
 
     // A macro is a plain label.
     name.SetTextMakro(20133);
-    EXPECT_EQ(name.GetText(), LoadLanguageString(59142));
+    EXPECT_EQ(name.GetText(), LoadLanguageString(IDS_ZKOPF_BEZEICHNUNG));
     EXPECT_EQ(name.GetAutoText(), 0u);
 }
 

@@ -4,6 +4,8 @@
 #include "platform/tests/ArchiveBytes.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/tests/ScratchFolder.h"
+#include "sprache/common/ids/GraphicsIds.h"
+#include "sprache/common/ids/MemberKindIds.h"
 #include "values/text/LanguageStrings.h"
 
 #include <gtest/gtest.h>
@@ -149,8 +151,8 @@ TEST(LayerTest, LayerNamesComeFromTheLanguageLibrary)
         EXPECT_EQ(CLayer::GetLayerName(11), " ");
     }
     ScopedLanguageLibrary deutsch("Sprache.DLL");
-    EXPECT_EQ(CLayer::GetLayerName(1), LoadLanguageString(13185));
-    EXPECT_EQ(CLayer::GetLayerName(66), LoadLanguageString(2601));
+    EXPECT_EQ(CLayer::GetLayerName(1), LoadLanguageString(IDS_LAYER_ALWAYS_VISIBLE));
+    EXPECT_EQ(CLayer::GetLayerName(66), LoadLanguageString(IDS_KIND_LAP_JOINTED_PURLIN));
     EXPECT_EQ(CLayer::GetLayerName(11), " ");
     EXPECT_EQ(CLayer::GetLayerName(500), " ");
 }

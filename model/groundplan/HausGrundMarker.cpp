@@ -4,7 +4,6 @@
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/Wand.h"
-#include "model/members/Holz.h"
 
 #include <cmath>
 #include <iterator>
@@ -13,17 +12,6 @@
 namespace
 {
 constexpr int kMarkerFlag = 1;
-
-// The member's two extreme points along its length, as seen from the reference object. The
-// member's own extent query belongs to the member subsystem; until it answers, the corners of the
-// body's box stand in for them.
-bool Endpunkte(const CHolz& holz, const CDataBaseObject* /*pBezug*/, CPunkt& p1, CPunkt& p2)
-{
-    if (!holz.GetKoerper())
-        return false;
-    holz.HuellKoerper(p1, p2);
-    return true;
-}
 } // namespace
 
 CHausGrundMarker::CHausGrundMarker() : CHausGrundMarker(GetDachgrundGeschoss()) {}
@@ -79,19 +67,10 @@ bool CHausGrundMarker::SchneideMitWand(const Linie& holz, const Linie& wand, dou
     return true;
 }
 
-void CHausGrundMarker::MarkiereWaende(const CHolz* pHolz, const CDataBaseObject* pBezug,
-                                      CMaschinenMarkerListe& marker)
+void CHausGrundMarker::MarkiereWaende(const CPunkt& anfang, const CPunkt& ende, CMaschinenMarkerListe& marker)
 {
-    CPunkt p1;
-    CPunkt p2;
-    if (!pHolz || !Endpunkte(*pHolz, pBezug, p1, p2))
-        return;
-    CPunkt x;
-    pHolz->GetRichtungX(x);
-    if (!x.Normiere())
-        return;
-    const double dLaenge = (p2 - p1).Skalarprodukt(x);
-    const Linie messKante(p2 - dLaenge * x, p2);
+    const double dLaenge = (ende - anfang).Betrag();
+    const Linie messKante(anfang, ende);
 
     // The split points of [0, L]: an end or a distance already split at adds none.
     std::set<double> teilungen;

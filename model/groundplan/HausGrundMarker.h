@@ -8,9 +8,7 @@
 #include <utility>
 #include <vector>
 
-class CDataBaseObject;
 class CGeschoss;
-class CHolz;
 
 // A machine marker on a member: its kind, its flag and its position along the member. The machine
 // transfer keeps a member's markers; until it does, the caller hands the list in.
@@ -33,8 +31,9 @@ public:
     explicit CHausGrundMarker(const CGeschoss* pGeschoss);
 
     // Appends a marker of kind 31 and flag 1 for every distinct distance strictly inside the member
-    // at which a wall line crosses it in plan, the largest distance first.
-    void MarkiereWaende(const CHolz* pHolz, const CDataBaseObject* pBezug, CMaschinenMarkerListe& marker);
+    // at which a wall line crosses it in plan, the largest distance first. The member is given by its
+    // measuring edge from anfang to ende (CHolz::GetMessKante).
+    void MarkiereWaende(const CPunkt& anfang, const CPunkt& ende, CMaschinenMarkerListe& marker);
 
 private:
     using Linie = std::pair<CPunkt, CPunkt>;

@@ -2,8 +2,8 @@
 
 #include "core/SwallowExceptions.h"
 #include "core/VersionWord.h"
+#include "model/machining/BearbeitetesHolz.h"
 #include "model/machining/TypedBearbeitungsList.h"
-#include "model/members/Holz.h"
 #include "model/services/LoeschDienste.h"
 
 #include <algorithm>
@@ -18,14 +18,14 @@ namespace
 constexpr WORD kAnschlussKammVersion = 1;
 } // namespace
 
-CAnschlussKamm::CAnschlussKamm(CHolz& holz, int nUser)
+CAnschlussKamm::CAnschlussKamm(CBearbeitetesHolz& holz, int nUser)
 {
     SetUserBearbeitung(nUser);
     AddToDataBase(FALSE);
     AddHolz(&holz);
 }
 
-BOOL CAnschlussKamm::ModifyKoerper(CHolz* pHolz)
+BOOL CAnschlussKamm::ModifyKoerper(CBearbeitetesHolz* pHolz)
 {
     return pHolz != nullptr && pHolz->GetKoerper() != nullptr;
 }
@@ -36,7 +36,7 @@ void CAnschlussKamm::Serialize(CArchive& ar)
     SerializeVersion(ar, kAnschlussKammVersion, kAnschlussKammVersion);
 }
 
-void KammKopfEntFernen(CHolz& holz)
+void KammKopfEntFernen(CBearbeitetesHolz& holz)
 {
     CBearbeitungsFolge kaemme;
     for (const CRefPointer<CBaseBearbeitung>& pBearbeitung : holz.GetBearbeitungen().GetFolge())

@@ -8,7 +8,7 @@
 
 #include "model/machining/Kamm.h"
 
-class CHolz;
+class CBearbeitetesHolz;
 
 class CAnschlussKamm : public CKamm
 {
@@ -17,10 +17,10 @@ public:
     CAnschlussKamm() = default;
     // The connection cog of the member (its first member) with the user flag; it enters the project
     // store and attaches itself.
-    CAnschlussKamm(CHolz& holz, int nUser);
+    CAnschlussKamm(CBearbeitetesHolz& holz, int nUser);
 
     int GetAnschlussArt() const override { return 4; }
-    BOOL ModifyKoerper(CHolz* pHolz) override;
+    BOOL ModifyKoerper(CBearbeitetesHolz* pHolz) override;
 
     // The machining base and a version word (1).
     void Serialize(CArchive& ar) override;
@@ -33,7 +33,7 @@ class CStellbrettnut : public CAnschlussKamm
     DECLARE_SERIAL(CStellbrettnut)
 public:
     CStellbrettnut() = default;
-    CStellbrettnut(CHolz& holz, int nUser) : CAnschlussKamm(holz, nUser) {}
+    CStellbrettnut(CBearbeitetesHolz& holz, int nUser) : CAnschlussKamm(holz, nUser) {}
 
     int GetAnschlussArt() const override { return 6; }
 };
@@ -45,7 +45,7 @@ class CAnschlussFraesung : public CAnschlussKamm
     DECLARE_SERIAL(CAnschlussFraesung)
 public:
     CAnschlussFraesung() = default;
-    CAnschlussFraesung(CHolz& holz, int nUser) : CAnschlussKamm(holz, nUser) {}
+    CAnschlussFraesung(CBearbeitetesHolz& holz, int nUser) : CAnschlussKamm(holz, nUser) {}
 
     BOOL IstKamm() const override { return FALSE; }
 };
@@ -53,4 +53,4 @@ DECLARE_RUNTIME_CLASS_OF(CAnschlussFraesung)
 
 // Deletes the connection cogs (and their kinds) whose first member is the member, the last made
 // first; one that cannot be deleted does not stop the others.
-void KammKopfEntFernen(CHolz& holz);
+void KammKopfEntFernen(CBearbeitetesHolz& holz);

@@ -1,6 +1,6 @@
 #include "model/machining/BaseBearbeitung.h"
 
-#include "model/members/Holz.h"
+#include "model/machining/BearbeitetesHolz.h"
 #include "sprache/common/ids/MemberIds.h"
 #include "values/text/LanguageStrings.h"
 
@@ -19,38 +19,40 @@ CBaseBearbeitung::CBaseBearbeitung() : m_nNummer(++s_nErzeugt) {}
 
 CBaseBearbeitung::~CBaseBearbeitung() = default;
 
-void CBaseBearbeitung::AddHolz(CHolz* pHolz)
+void CBaseBearbeitung::AddHolz(CBearbeitetesHolz* pHolz)
 {
     if (!pHolz || HatHolz(pHolz))
         return;
     m_hoelzer.emplace_back(pHolz);
-    pHolz->BearbeitungGeaendert(CHolz::kBearbeitungAngefuegt, this);
+    pHolz->BearbeitungGeaendert(CBearbeitetesHolz::kBearbeitungAngefuegt, this);
 }
 
-void CBaseBearbeitung::EntferneHolz(CHolz* pHolz)
+void CBaseBearbeitung::EntferneHolz(CBearbeitetesHolz* pHolz)
 {
-    const auto it = std::find_if(m_hoelzer.begin(), m_hoelzer.end(),
-                                 [pHolz](const CPtr<CHolz>& pEintrag) { return pEintrag == pHolz; });
+    const auto it =
+        std::find_if(m_hoelzer.begin(), m_hoelzer.end(),
+                     [pHolz](const CPtr<CBearbeitetesHolz>& pEintrag) { return pEintrag == pHolz; });
     if (!pHolz || it == m_hoelzer.end())
         return;
     m_hoelzer.erase(it);
-    pHolz->BearbeitungGeaendert(CHolz::kBearbeitungEntfernt, this);
+    pHolz->BearbeitungGeaendert(CBearbeitetesHolz::kBearbeitungEntfernt, this);
 }
 
-CHolz* CBaseBearbeitung::GetErstesHolz() const
+CBearbeitetesHolz* CBaseBearbeitung::GetErstesHolz() const
 {
-    return m_hoelzer.empty() ? nullptr : static_cast<CHolz*>(m_hoelzer[0]);
+    return m_hoelzer.empty() ? nullptr : static_cast<CBearbeitetesHolz*>(m_hoelzer[0]);
 }
 
-CHolz* CBaseBearbeitung::GetZweitesHolz() const
+CBearbeitetesHolz* CBaseBearbeitung::GetZweitesHolz() const
 {
-    return m_hoelzer.size() < 2 ? nullptr : static_cast<CHolz*>(m_hoelzer[1]);
+    return m_hoelzer.size() < 2 ? nullptr : static_cast<CBearbeitetesHolz*>(m_hoelzer[1]);
 }
 
-BOOL CBaseBearbeitung::HatHolz(const CHolz* pHolz) const
+BOOL CBaseBearbeitung::HatHolz(const CBearbeitetesHolz* pHolz) const
 {
-    return pHolz && std::any_of(m_hoelzer.begin(), m_hoelzer.end(),
-                                [pHolz](const CPtr<CHolz>& pEintrag) { return pEintrag == pHolz; });
+    return pHolz &&
+           std::any_of(m_hoelzer.begin(), m_hoelzer.end(),
+                       [pHolz](const CPtr<CBearbeitetesHolz>& pEintrag) { return pEintrag == pHolz; });
 }
 
 void CBaseBearbeitung::OnBearbMessageAll(int nNachricht)
@@ -58,10 +60,10 @@ void CBaseBearbeitung::OnBearbMessageAll(int nNachricht)
     if (nNachricht != kBearbeitungEntfernt)
         return;
     // A copy: a member that lets go of the machining may end its own life and leave the list.
-    const std::vector<CPtr<CHolz>> hoelzer = m_hoelzer;
-    for (const CPtr<CHolz>& pHolz : hoelzer)
+    const std::vector<CPtr<CBearbeitetesHolz>> hoelzer = m_hoelzer;
+    for (const CPtr<CBearbeitetesHolz>& pHolz : hoelzer)
         if (pHolz)
-            pHolz->BearbeitungGeaendert(CHolz::kBearbeitungEntfernt, this);
+            pHolz->BearbeitungGeaendert(CBearbeitetesHolz::kBearbeitungEntfernt, this);
 }
 
 BOOL CBaseBearbeitung::IstKlasse(LPCSTR lpszKlasse) const
@@ -69,16 +71,16 @@ BOOL CBaseBearbeitung::IstKlasse(LPCSTR lpszKlasse) const
     return lpszKlasse && std::strcmp(GetRuntimeClass()->m_lpszClassName, lpszKlasse) == 0;
 }
 
-std::vector<CHolz*> CBaseBearbeitung::GetHoelzer() const
+std::vector<CBearbeitetesHolz*> CBaseBearbeitung::GetHoelzer() const
 {
-    std::vector<CHolz*> hoelzer;
-    for (const CPtr<CHolz>& pHolz : m_hoelzer)
+    std::vector<CBearbeitetesHolz*> hoelzer;
+    for (const CPtr<CBearbeitetesHolz>& pHolz : m_hoelzer)
         if (pHolz)
             hoelzer.push_back(pHolz);
     return hoelzer;
 }
 
-BOOL CBaseBearbeitung::GetText(CString& text, const CHolz*) const
+BOOL CBaseBearbeitung::GetText(CString& text, const CBearbeitetesHolz*) const
 {
     text.Empty();
     return FALSE;

@@ -11,7 +11,7 @@
 #include <vector>
 
 class CGraphObjArray;
-class CHolz;
+class CBearbeitetesHolz;
 class CHolzMultiPlane;
 class CPunkt;
 class CTraegerArray;
@@ -39,34 +39,34 @@ public:
     virtual void SammleBlechKoerper(CGraphObjArray& /*ziel*/) const {}
     // A message of a member it works on (kHolzEntfernt: the member goes); whether the machining
     // changed the member's machining list. The machinings that keep links to their members answer it.
-    virtual BOOL Nachricht(int /*nNachricht*/, CHolz* /*pHolz*/) { return FALSE; }
+    virtual BOOL Nachricht(int /*nNachricht*/, CBearbeitetesHolz* /*pHolz*/) { return FALSE; }
 
     // ---- The members it works on, in the order they were attached; it does not own them ----
     // Appends the member and enters the machining in the member's machining list; nothing for a
     // member it already works on.
-    void AddHolz(CHolz* pHolz);
+    void AddHolz(CBearbeitetesHolz* pHolz);
     // Takes the member out of the list and the machining out of the member's list; nothing when the
     // member is not in the list.
-    void EntferneHolz(CHolz* pHolz);
+    void EntferneHolz(CBearbeitetesHolz* pHolz);
     // The first and the second member, null when absent.
-    CHolz* GetErstesHolz() const;
-    CHolz* GetZweitesHolz() const;
+    CBearbeitetesHolz* GetErstesHolz() const;
+    CBearbeitetesHolz* GetZweitesHolz() const;
     int GetHolzAnzahl() const { return static_cast<int>(m_hoelzer.size()); }
-    BOOL HatHolz(const CHolz* pHolz) const;
+    BOOL HatHolz(const CBearbeitetesHolz* pHolz) const;
     // Tells every member of the list; kBearbeitungEntfernt: the machining leaves the project, and
     // each member takes it out of its machining list.
     virtual void OnBearbMessageAll(int nNachricht);
 
     // ---- What the member update asks ----
     // Applies the machining to the member's body; whether it could.
-    virtual BOOL ModifyKoerper(CHolz* /*pHolz*/) { return TRUE; }
+    virtual BOOL ModifyKoerper(CBearbeitetesHolz* /*pHolz*/) { return TRUE; }
     // Whether it divides the member into pieces and is applied alone.
     virtual BOOL IstTrennend() const { return FALSE; }
     // Called before the sequence it belongs to is applied.
-    virtual void VorSequenz(CHolz* /*pHolz*/) {}
+    virtual void VorSequenz(CBearbeitetesHolz* /*pHolz*/) {}
     // Called before the member's body is cut, with the copies of its carrier planes, which it may
     // move or add to; the answer is not used.
-    virtual BOOL VorKoerper(CHolz* /*pHolz*/, CTraegerArray& /*traeger*/) { return FALSE; }
+    virtual BOOL VorKoerper(CBearbeitetesHolz* /*pHolz*/, CTraegerArray& /*traeger*/) { return FALSE; }
     // 1 for a machining the user placed, 0 for one the system made (head joints, notches,
     // automatic planing), which is replaced silently.
     int IstUserBearbeitung() const { return m_nUser; }
@@ -96,9 +96,9 @@ public:
 
     // ---- What the information dialogs and the machining lists ask ----
     // The members of the list that are alive, in list order.
-    std::vector<CHolz*> GetHoelzer() const;
+    std::vector<CBearbeitetesHolz*> GetHoelzer() const;
     // The machining's text for the member; whether it has one.
-    virtual BOOL GetText(CString& text, const CHolz* pHolz) const;
+    virtual BOOL GetText(CString& text, const CBearbeitetesHolz* pHolz) const;
     // The feature words of the machining, in this order: "3DCAM " when the user made it, "HolzHolz "
     // when it joins two members, "Connection " and "Straight Halved Joint " for those kinds; "???"
     // when it has none of them.
@@ -121,6 +121,6 @@ public:
 private:
     int m_nNummer;
     int m_nUser = 1;
-    std::vector<CPtr<CHolz>> m_hoelzer;
+    std::vector<CPtr<CBearbeitetesHolz>> m_hoelzer;
 };
 DECLARE_RUNTIME_CLASS_OF(CBaseBearbeitung)

@@ -4,8 +4,8 @@
 #include "core/SwallowExceptions.h"
 #include "core/VersionWord.h"
 #include "model/crosssections/Querschnitt.h"
+#include "model/machining/BearbeitetesHolz.h"
 #include "model/machining/TypedBearbeitungsList.h"
-#include "model/members/Holz.h"
 #include "model/positions/HolzMuster.h"
 #include "model/services/AenderungsVermerk.h"
 #include "model/services/LoeschDienste.h"
@@ -32,7 +32,7 @@ constexpr int kSeitePlusY = 4;
 // Moves the sides of one direction by the rule: the plus side (kind nPlus) by the whole difference
 // neu − alt, both sides by half, or the minus side (kind nMinus) by alt − neu along the axis, so
 // that the body grows or shrinks on the chosen side.
-void VersetzeSeiten(CHolz& holz, int nRegel, int nPlus, int nMinus, double dAlt, double dNeu,
+void VersetzeSeiten(CBearbeitetesHolz& holz, int nRegel, int nPlus, int nMinus, double dAlt, double dNeu,
                     const CPunkt& achse)
 {
     const auto versetze = [&](int nArt, double dAbstand)
@@ -60,7 +60,7 @@ void VersetzeSeiten(CHolz& holz, int nRegel, int nPlus, int nMinus, double dAlt,
 
 CDimension_aendern::CDimension_aendern() = default;
 
-CDimension_aendern::CDimension_aendern(CHolz& holz, BOOL bRegistrieren, BOOL bDialog)
+CDimension_aendern::CDimension_aendern(CBearbeitetesHolz& holz, BOOL bRegistrieren, BOOL bDialog)
 {
     // Dropped: a machining built only in part is handed back; its dialog and its members' updates cope.
     SwallowExceptions(
@@ -73,7 +73,7 @@ CDimension_aendern::CDimension_aendern(CHolz& holz, BOOL bRegistrieren, BOOL bDi
         "Fehler in CDimension_aendern::CDimension_aendern  CDimension_aendern");
 }
 
-CDimension_aendern::CDimension_aendern(const CRefObjectArray<CHolz>& hoelzer, BOOL bRegistrieren,
+CDimension_aendern::CDimension_aendern(const std::vector<CBearbeitetesHolz*>& hoelzer, BOOL bRegistrieren,
                                        BOOL bDialog)
 {
     // Dropped: a machining built only in part is handed back; its dialog and its members' updates cope.
@@ -82,16 +82,16 @@ CDimension_aendern::CDimension_aendern(const CRefObjectArray<CHolz>& hoelzer, BO
         {
             if (bRegistrieren)
                 AddToDataBase(FALSE);
-            m_Hoelzer.Append(hoelzer);
-            if (m_Hoelzer.GetSize() > 0)
-                Beginne(*m_Hoelzer.GetAt(1), bDialog);
+            m_Hoelzer.assign(hoelzer.begin(), hoelzer.end());
+            if (!m_Hoelzer.empty())
+                Beginne(*m_Hoelzer.front(), bDialog);
         },
         "Fehler in CDimension_aendern::CDimension_aendern  CDimension_aendern");
 }
 
 CDimension_aendern::~CDimension_aendern() = default;
 
-void CDimension_aendern::Beginne(CHolz& holz, BOOL bDialog)
+void CDimension_aendern::Beginne(CBearbeitetesHolz& holz, BOOL bDialog)
 {
     // A member carries at most one change of cross-section: an older one goes.
     std::vector<CRefPointer<CBaseBearbeitung>> aeltere;
@@ -175,7 +175,7 @@ void CDimension_aendern::DoDialog(BOOL bModal, UINT nCBID, void* uData)
                 SetItemLabel(nWert, 0, nWert);
             }
             UpdatePage(0);
-            if (CHolz* pHolz = GetErstesHolz())
+            if (CBearbeitetesHolz* pHolz = GetErstesHolz())
                 pHolz->SetStift(kStiftHervorgehoben);
             ShowDialog(bModal, nCBID, uData);
         },
@@ -188,7 +188,7 @@ bool CDimension_aendern::OnUpdateDataItemEx(UINT, int, int, int& nResult)
     SwallowExceptions(
         [&]
         {
-            if (CHolz* pHolz = GetErstesHolz())
+            if (CBearbeitetesHolz* pHolz = GetErstesHolz())
             {
                 pHolz->Aktualisieren(1);
                 pHolz->SetStift(kStiftHervorgehoben);
@@ -208,12 +208,12 @@ int CDimension_aendern::EndData(UINT, void*)
         {
             CDimensionAendernUmgebung& umgebung = CDimensionAendernUmgebung::Get();
             umgebung.SetHervorgehobenesHolz(nullptr);
-            if (CHolz* pHolz = GetErstesHolz())
+            if (CBearbeitetesHolz* pHolz = GetErstesHolz())
                 pHolz->SetStift(kStiftDesBesitzers);
             // Every further member gets the first member's differences, whatever its own size.
-            for (int i = 2; i <= m_Hoelzer.GetSize(); ++i)
+            for (std::size_t i = 1; i < m_Hoelzer.size(); ++i)
             {
-                CHolz* pHolz = m_Hoelzer.GetAt(i);
+                CBearbeitetesHolz* pHolz = m_Hoelzer[i];
                 const CRefPointer<CDimension_aendern> pWeitere(new CDimension_aendern(*pHolz, TRUE, FALSE));
                 pWeitere->UebernehmeWerte(*this);
                 pWeitere->ModifyKoerper(pHolz);
@@ -235,14 +235,14 @@ BOOL CDimension_aendern::DOnRollBack(UINT, void*)
             if (umgebung.HatAktivesBlatt())
             {
                 umgebung.SetHervorgehobenesHolz(nullptr);
-                if (CHolz* pHolz = GetErstesHolz())
+                if (CBearbeitetesHolz* pHolz = GetErstesHolz())
                     pHolz->SetStift(kStiftDesBesitzers);
                 umgebung.SendeBefehl(ID_HOLZEDIT_VERWAISTE_LOESCHEN);
                 umgebung.BlattNeuAufbauen();
             }
-            while (CHolz* pHolz = GetErstesHolz())
+            while (CBearbeitetesHolz* pHolz = GetErstesHolz())
             {
-                const CRefPointer<CHolz> halter(pHolz);
+                const CRefPointer<CBearbeitetesHolz> halter(pHolz);
                 EntferneHolz(pHolz);
                 pHolz->Aktualisieren(1);
             }
@@ -253,7 +253,7 @@ BOOL CDimension_aendern::DOnRollBack(UINT, void*)
     return FALSE;
 }
 
-BOOL CDimension_aendern::GetText(CString& text, const CHolz*) const
+BOOL CDimension_aendern::GetText(CString& text, const CBearbeitetesHolz*) const
 {
     // Dropped: a label of the machining list; it answers FALSE and the text is left as it was.
     return SwallowExceptions(
@@ -269,7 +269,7 @@ BOOL CDimension_aendern::GetText(CString& text, const CHolz*) const
         "Fehler in CDimension_aendern::GetText(");
 }
 
-BOOL CDimension_aendern::ModifyKoerper(CHolz* pHolz)
+BOOL CDimension_aendern::ModifyKoerper(CBearbeitetesHolz* pHolz)
 {
     if (!pHolz || pHolz != GetErstesHolz())
         return FALSE;

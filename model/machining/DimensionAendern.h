@@ -7,13 +7,15 @@
 // open; the sheet's side installs it, the plain one answers as a program without a sheet.
 #pragma once
 
-#include "core/RefObjectArray.h"
 #include "core/RefPointer.h"
 #include "core/ScopedInstall.h"
 #include "model/machining/BaseBearbeitung.h"
 #include "values/Double.h"
 #include "values/Int.h"
 
+#include <vector>
+
+class CBearbeitetesHolz;
 class CHolz;
 class Dimension;
 
@@ -52,9 +54,9 @@ public:
     CDimension_aendern();
     // The change of the member: with bRegistrieren it enters the project store; an older change of
     // the member goes; the values start at the member's cross-section; with bDialog its dialog opens.
-    CDimension_aendern(CHolz& holz, BOOL bRegistrieren, BOOL bDialog);
+    CDimension_aendern(CBearbeitetesHolz& holz, BOOL bRegistrieren, BOOL bDialog);
     // The same for the first of the members picked together; the others get theirs on OK.
-    CDimension_aendern(const CRefObjectArray<CHolz>& hoelzer, BOOL bRegistrieren, BOOL bDialog);
+    CDimension_aendern(const std::vector<CBearbeitetesHolz*>& hoelzer, BOOL bRegistrieren, BOOL bDialog);
     ~CDimension_aendern() override;
 
     // The machining's part, version 1, then the six values as typed-value objects; another version
@@ -72,10 +74,10 @@ public:
     // Cancel: the change leaves its members, which are computed again, and leaves the project.
     BOOL DOnRollBack(UINT nCBID, void* uData) override;
     // "Dimensions modified 0.12/0.24 0.16/0.24": old width and thickness, new width and thickness.
-    virtual BOOL GetText(CString& text, const CHolz* pHolz = nullptr) const;
+    virtual BOOL GetText(CString& text, const CBearbeitetesHolz* pHolz = nullptr) const;
     // Moves the side faces of the first member's body by the differences; FALSE for any other
     // member or on a failure. A member without a body stays as it is.
-    BOOL ModifyKoerper(CHolz* pHolz) override;
+    BOOL ModifyKoerper(CBearbeitetesHolz* pHolz) override;
 
     // The side rule of a cross-section size measured from side nBezug (0, 1 or 2; else 0).
     static int RegelAusBezug(int nBezug);
@@ -89,12 +91,12 @@ public:
 
 private:
     // Steps 2 to 8 of the construction from one member.
-    void Beginne(CHolz& holz, BOOL bDialog);
+    void Beginne(CBearbeitetesHolz& holz, BOOL bDialog);
     // Takes the six values of the other change.
     void UebernehmeWerte(const CDimension_aendern& andere);
 
     // The members picked together; not stored.
-    CRefObjectArray<CHolz> m_Hoelzer{1};
+    std::vector<CRefPointer<CBearbeitetesHolz>> m_Hoelzer;
     // The cross-section of the first member's pattern; not stored.
     CPtr<Dimension> m_pMusterDimension;
 };

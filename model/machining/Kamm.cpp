@@ -4,7 +4,7 @@
 
 IMPLEMENT_DYNAMIC(CKamm, CBaseBearbeitung)
 
-void CKamm::KaemmeBearbeiten(CBearbeitungsFolge& bearbeitungen, CHolz* pHolz)
+void CKamm::KaemmeBearbeiten(CBearbeitungsFolge& bearbeitungen, CBearbeitetesHolz* pHolz)
 {
     CBearbeitungsFolge kaemme;
     for (const CRefPointer<CBaseBearbeitung>& pBearbeitung : bearbeitungen)

@@ -13,6 +13,6 @@ public:
     BOOL IstKamm() const override { return TRUE; }
 
     // Applies every cog of the machinings to the member and takes them out of the array.
-    static void KaemmeBearbeiten(CBearbeitungsFolge& bearbeitungen, CHolz* pHolz);
+    static void KaemmeBearbeiten(CBearbeitungsFolge& bearbeitungen, CBearbeitetesHolz* pHolz);
 };
 DECLARE_RUNTIME_CLASS_OF(CKamm)

@@ -2,7 +2,7 @@
 
 #include "core/VersionWord.h"
 #include "geometry/Ebene.h"
-#include "model/members/Holz.h"
+#include "model/machining/BearbeitetesHolz.h"
 #include "model/positions/Knagge.h"
 
 #include <algorithm>
@@ -22,7 +22,7 @@ double NaechsterPunktZuEbene(const CEbene& ebene, const CRefObjectArray<CObjPunk
 }
 } // namespace
 
-CKnaggenBohrung::CKnaggenBohrung(CHolz& ziel, const CHolz& knagge)
+CKnaggenBohrung::CKnaggenBohrung(CBearbeitetesHolz& ziel, const CBearbeitetesHolz& knagge)
 {
     SetzeGesetzt(m_Art, 1);
     SetUserBearbeitung(0);
@@ -50,13 +50,13 @@ CKnaggenBohrung::CKnaggenBohrung(CHolz& ziel, const CHolz& knagge)
     AddToDataBase(FALSE);
 }
 
-int CKnaggenBohrung::BohreKnagge(CHolz& sparren, CHolz& knagge)
+int CKnaggenBohrung::BohreKnagge(CBearbeitetesHolz& sparren, CBearbeitetesHolz& knagge)
 {
     const auto* pMuster = dynamic_cast<const CKnagge*>(knagge.GetMuster());
     if (!pMuster || !pMuster->MitBohrung())
         return 0;
     int nGemacht = 0;
-    for (CHolz* pZiel : {&sparren, &knagge})
+    for (CBearbeitetesHolz* pZiel : {&sparren, &knagge})
     {
         // The store holds the drilling once it is attached.
         const CRefPointer<CKnaggenBohrung> pBohrung(new CKnaggenBohrung(*pZiel, knagge));

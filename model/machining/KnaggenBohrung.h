@@ -15,12 +15,12 @@ public:
     // The drilling of the cleat's bolt hole for the target member (the rafter or the cleat itself),
     // attached to the target and entered into the store. Without a cleat pattern or cleat body it
     // keeps its defaults and is neither attached nor stored.
-    CKnaggenBohrung(CHolz& ziel, const CHolz& knagge);
+    CKnaggenBohrung(CBearbeitetesHolz& ziel, const CBearbeitetesHolz& knagge);
 
     // The rafter pattern's step for one cleat on the rafter: when the cleat's pattern asks for a
     // drilling (diameter above 0.0001), one drilling on the rafter and one on the cleat. Answers how
     // many were made and attached.
-    static int BohreKnagge(CHolz& sparren, CHolz& knagge);
+    static int BohreKnagge(CBearbeitetesHolz& sparren, CBearbeitetesHolz& knagge);
 
     // The drilling's record, then version 1; another version read is refused.
     void Serialize(CArchive& ar) override;

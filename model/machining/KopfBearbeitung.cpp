@@ -1,14 +1,7 @@
 #include "model/machining/KopfBearbeitung.h"
 
 #include "core/VersionWord.h"
-#include "core/iter/SimpleIter.h"
-#include "geometry/Parameter.h"
-#include "geometry/solids/KoerperAusdehnung.h"
-#include "model/members/Holz.h"
-
-#include <algorithm>
-#include <cfloat>
-#include <cmath>
+#include "model/machining/BearbeitetesHolz.h"
 
 IMPLEMENT_SERIAL(CKopfBearbeitung, CBaseBearbeitung, VERSIONABLE_SCHEMA | 1)
 IMPLEMENT_SERIAL(CZapfen, CKopfBearbeitung, VERSIONABLE_SCHEMA | 1)
@@ -19,97 +12,7 @@ IMPLEMENT_SERIAL(CVersatz, CKopfBearbeitung, VERSIONABLE_SCHEMA | 1)
 namespace
 {
 constexpr WORD kKopfBearbeitungVersion = 1;
-// Two bodies touch where they come within this of each other; two faces lie in one plane within it.
-constexpr double kBeruehrung = 0.001;
-
-// The least and greatest values of (P - O)·u and (P - O)·w over the corners of the face.
-struct Ausdehnung
-{
-    double uMin = DBL_MAX, uMax = -DBL_MAX, wMin = DBL_MAX, wMax = -DBL_MAX;
-};
-
-Ausdehnung AusdehnungIn(const CFlaeche& flaeche, const CPunkt& o, const CPunkt& u, const CPunkt& w)
-{
-    Ausdehnung a;
-    for (int i = 1; i <= flaeche.GetAnzahlKanten(); ++i)
-    {
-        const CPunkt d = *flaeche.GetKante(i, FALSE)->GetAnfangsPunkt() - o;
-        a.uMin = std::min(a.uMin, d.Skalarprodukt(u));
-        a.uMax = std::max(a.uMax, d.Skalarprodukt(u));
-        a.wMin = std::min(a.wMin, d.Skalarprodukt(w));
-        a.wMax = std::max(a.wMax, d.Skalarprodukt(w));
-    }
-    return a;
-}
-
-// Whether the head face lies on the partner's face: the centre of the head's extent, in the frame of
-// the partner's length direction across the face, lies strictly within the face.
-bool UeberdecktFlaeche(const CPunkt& u, const CFlaeche& flaeche, const CFlaeche& kopf)
-{
-    if (flaeche.GetAnzahlKanten() == 0 || kopf.GetAnzahlKanten() == 0)
-        return false;
-    const CPunkt o = *flaeche.GetKante(1, FALSE)->GetAnfangsPunkt();
-    const CPunkt w = flaeche.GetNormale()->Kreuzprodukt(u);
-    const Ausdehnung f = AusdehnungIn(flaeche, o, u, w);
-    const Ausdehnung k = AusdehnungIn(kopf, o, u, w);
-    const double cu = 0.5 * (k.uMin + k.uMax);
-    const double cw = 0.5 * (k.wMin + k.wMax);
-    return f.uMin < cu && cu < f.uMax && f.wMin < cw && cw < f.wMax &&
-           flaeche.IsInnen(o + cu * u + cw * w) > 0;
-}
-
-// Whether a face of the partner lies against the head face: in its plane, facing it, covering it.
-bool SucheAnlageFlaeche(const CFlaeche& kopf, const CHolz& partner, BOOL bKopfAnKopf)
-{
-    CPunkt laengs;
-    partner.GetRichtungX(laengs);
-    const std::initializer_list<int> kopfArten = {CHolzFlaeche::kAnfangsKopf, CHolzFlaeche::kEndKopf};
-    const std::initializer_list<int> seitenArten = {CHolzFlaeche::kOben, CHolzFlaeche::kMinusY,
-                                                    CHolzFlaeche::kUnten, CHolzFlaeche::kPlusY};
-    for (const int nArt : bKopfAnKopf ? kopfArten : seitenArten)
-    {
-        CRefObjectArray<CFlaeche> flaechen(1);
-        partner.GetFlaechenNachArt(flaechen, nArt);
-        for (int i = flaechen.GetUpperBound(); i >= flaechen.m_nBase; --i)
-        {
-            const CFlaeche& f = *flaechen.GetAt(i);
-            if (std::fabs(f.GetUrsprungsAbstand() + kopf.GetUrsprungsAbstand()) < kBeruehrung &&
-                (*f.GetNormale() + *kopf.GetNormale()).Betrag() < 20.0 * GeoEps() &&
-                UeberdecktFlaeche(laengs, f, kopf))
-                return true;
-        }
-    }
-    return false;
-}
 } // namespace
-
-CHolz* SucheKopfPartner(const CHolz* pHolz, int nEnde, BOOL bKopfAnKopf)
-{
-    if (pHolz == nullptr || pHolz->GetKoerper() == nullptr)
-        return nullptr;
-    CRefObjectArray<CFlaeche> koepfe(1);
-    if (pHolz->GetFlaechenNachArt(koepfe, nEnde != 0 ? CHolzFlaeche::kEndKopf : CHolzFlaeche::kAnfangsKopf) !=
-        1)
-        return nullptr;
-    const CFlaeche& kopf = *koepfe.GetAt(1);
-    if (kopf.GetEbene() == nullptr)
-        return nullptr;
-    const CPunkt normale = *kopf.GetNormale();
-    CTypIter<CHolz> iter(TRUE);
-    for (CHolz* pAnderes = iter.GetNext(); pAnderes != nullptr; pAnderes = iter.GetNext())
-    {
-        if (pAnderes == pHolz || pAnderes->GetPosition() == nullptr || pAnderes->GetKoerper() == nullptr ||
-            !KoerperUeberschneidenSich(pAnderes->GetKoerper(), pHolz->GetKoerper(), kBeruehrung))
-            continue;
-        CPunkt laengs;
-        pAnderes->GetRichtungX(laengs);
-        if (!bKopfAnKopf && std::fabs(normale.Skalarprodukt(laengs)) >= 10.0 * GeoEps())
-            continue;
-        if (SucheAnlageFlaeche(kopf, *pAnderes, bKopfAnKopf))
-            return pAnderes;
-    }
-    return nullptr;
-}
 
 CKopfBearbeitung::CKopfBearbeitung(int nEnde, int nVariante) : m_nAmEnde(nEnde), m_nVariante(nVariante) {}
 
@@ -119,7 +22,7 @@ BOOL CKopfBearbeitung::Ersetzt(const CBaseBearbeitung* pAndere) const
            pAndere->GetErstesHolz() == GetErstesHolz();
 }
 
-BOOL CKopfBearbeitung::ModifyKoerper(CHolz* pHolz)
+BOOL CKopfBearbeitung::ModifyKoerper(CBearbeitetesHolz* pHolz)
 {
     return pHolz != nullptr && pHolz->GetKoerper() != nullptr && pHolz == GetErstesHolz();
 }

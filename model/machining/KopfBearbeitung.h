@@ -8,13 +8,7 @@
 
 #include "model/machining/BaseBearbeitung.h"
 
-class CHolz;
-
-// The member whose body touches the head of the member at the end (0 the start, else the far end)
-// and runs across it, or lies head to head with it when bKopfAnKopf: its face opposite the unique
-// head face lies in the head's plane and holds the head's centre. Null when none does or when the
-// member has no unique head face at that end.
-CHolz* SucheKopfPartner(const CHolz* pHolz, int nEnde, BOOL bKopfAnKopf);
+class CBearbeitetesHolz;
 
 class CKopfBearbeitung : public CBaseBearbeitung
 {
@@ -31,7 +25,7 @@ public:
     // A head machining replaces an older one at the same end of the same first member.
     BOOL Ersetzt(const CBaseBearbeitung* pAndere) const override;
     // The head body is the machining subsystem's to build; the body stays as it is.
-    BOOL ModifyKoerper(CHolz* pHolz) override;
+    BOOL ModifyKoerper(CBearbeitetesHolz* pHolz) override;
 
     // The machining base, a version word (1) and the end, the variant and the turn value.
     void Serialize(CArchive& ar) override;

@@ -1,7 +1,7 @@
 #include "model/machining/Marker.h"
 
 #include "core/VersionWord.h"
-#include "model/members/Holz.h"
+#include "model/machining/BearbeitetesHolz.h"
 
 IMPLEMENT_SERIAL(CMarker, CBaseBearbeitung, VERSIONABLE_SCHEMA | 1)
 
@@ -10,7 +10,8 @@ namespace
 constexpr WORD kMarkerVersion = 1;
 } // namespace
 
-CMarker::CMarker(CHolz& hartHolz, CHolz& weichHolz, int nUser) : m_pWeichHolz(&weichHolz)
+CMarker::CMarker(CBearbeitetesHolz& hartHolz, CBearbeitetesHolz& weichHolz, int nUser)
+    : m_pWeichHolz(&weichHolz)
 {
     SetUserBearbeitung(nUser);
     AddToDataBase(FALSE);
@@ -26,7 +27,7 @@ BOOL CMarker::Ersetzt(const CBaseBearbeitung* pAndere) const
            pMarker->GetZweitesHolz() == m_pWeichHolz;
 }
 
-BOOL CMarker::ModifyKoerper(CHolz* pHolz)
+BOOL CMarker::ModifyKoerper(CBearbeitetesHolz* pHolz)
 {
     return pHolz != nullptr && pHolz == GetZweitesHolz();
 }

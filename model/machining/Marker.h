@@ -6,7 +6,7 @@
 
 #include "model/machining/BaseBearbeitung.h"
 
-class CHolz;
+class CBearbeitetesHolz;
 
 class CMarker : public CBaseBearbeitung
 {
@@ -15,18 +15,18 @@ public:
     CMarker() = default;
     // The marking of the member that rests (first member) on the marked one (second), with the user
     // flag; it enters the project store, attaches itself to both and replaces their older marking.
-    CMarker(CHolz& hartHolz, CHolz& weichHolz, int nUser);
+    CMarker(CBearbeitetesHolz& hartHolz, CBearbeitetesHolz& weichHolz, int nUser);
 
     int GetAnschlussArt() const override { return 1; }
     // An older marking between the same two members.
     BOOL Ersetzt(const CBaseBearbeitung* pAndere) const override;
-    BOOL ModifyKoerper(CHolz* pHolz) override;
+    BOOL ModifyKoerper(CBearbeitetesHolz* pHolz) override;
 
     // The machining base and a version word (1).
     void Serialize(CArchive& ar) override;
 
 private:
     // The marked member, known before it is attached.
-    CPtr<CHolz> m_pWeichHolz;
+    CPtr<CBearbeitetesHolz> m_pWeichHolz;
 };
 DECLARE_RUNTIME_CLASS_OF(CMarker)

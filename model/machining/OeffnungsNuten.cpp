@@ -2,8 +2,8 @@
 
 #include "core/ReadObjectOf.h"
 #include "core/VersionWord.h"
+#include "model/machining/BearbeitetesHolz.h"
 #include "model/machining/TypedBearbeitungsList.h"
-#include "model/members/Holz.h"
 #include "model/openings/Auswechslung.h"
 #include "model/openings/OeffnungsMakro.h"
 #include "model/services/LoeschDienste.h"
@@ -19,7 +19,7 @@ constexpr WORD kOeffnungsNutenVersion = 1;
 
 // The member's opening grooves that pass the test, held while the caller deletes them.
 template <class Test>
-std::vector<CRefPointer<CNuten_Falzen_Auswechslung>> Nuten(const CHolz& holz, Test&& test)
+std::vector<CRefPointer<CNuten_Falzen_Auswechslung>> Nuten(const CBearbeitetesHolz& holz, Test&& test)
 {
     std::vector<CRefPointer<CNuten_Falzen_Auswechslung>> nuten;
     for (const CRefPointer<CBaseBearbeitung>& pBearbeitung : holz.GetBearbeitungen().GetFolge())
@@ -29,7 +29,7 @@ std::vector<CRefPointer<CNuten_Falzen_Auswechslung>> Nuten(const CHolz& holz, Te
     return nuten;
 }
 
-template <class Test> void LoescheNuten(const CHolz& holz, Test&& test)
+template <class Test> void LoescheNuten(const CBearbeitetesHolz& holz, Test&& test)
 {
     // The groove goes from the store whether or not the computation runs: it is the computation's.
     for (const CRefPointer<CNuten_Falzen_Auswechslung>& pNut : Nuten(holz, test))
@@ -65,7 +65,7 @@ void CNuten_Falzen_Auswechslung::Serialize(CArchive& ar)
     SerialisierePunkt(ar, m_pEnde);
 }
 
-CNuten_Falzen_Auswechslung* ErzeugeOeffnungsNut(CHolz& holz, int nSeite, COeffnungsMakro& makro,
+CNuten_Falzen_Auswechslung* ErzeugeOeffnungsNut(CBearbeitetesHolz& holz, int nSeite, COeffnungsMakro& makro,
                                                 double dZusatzTiefe)
 {
     const auto gefunden = Nuten(holz, [&](const CNuten_Falzen_Auswechslung& nut)
@@ -86,18 +86,19 @@ CNuten_Falzen_Auswechslung* ErzeugeOeffnungsNut(CHolz& holz, int nSeite, COeffnu
     return pNut;
 }
 
-void LoescheOeffnungsNut(CHolz& holz, int nSeite, const COeffnungsMakro& makro)
+void LoescheOeffnungsNut(CBearbeitetesHolz& holz, int nSeite, const COeffnungsMakro& makro)
 {
     LoescheNuten(holz, [&](const CNuten_Falzen_Auswechslung& nut)
                  { return nut.GetSeite() == nSeite && nut.GetMakro() == &makro; });
 }
 
-void LoescheAlleOeffnungsNuten(CHolz& holz)
+void LoescheAlleOeffnungsNuten(CBearbeitetesHolz& holz)
 {
     LoescheNuten(holz, [](const CNuten_Falzen_Auswechslung&) { return true; });
 }
 
-CSchlitzen_Blockbohle::CSchlitzen_Blockbohle(CHolz& bohle, CAuswechslung& oeffnung, int nSeite, int nModus)
+CSchlitzen_Blockbohle::CSchlitzen_Blockbohle(CBearbeitetesHolz& bohle, CAuswechslung& oeffnung, int nSeite,
+                                             int nModus)
     : m_pOeffnung(&oeffnung), m_nSeite(nSeite), m_nModus(nModus)
 {
     SetUserBearbeitung(0);

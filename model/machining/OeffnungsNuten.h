@@ -10,7 +10,7 @@
 #include "model/machining/BaseBearbeitung.h"
 
 class CAuswechslung;
-class CHolz;
+class CBearbeitetesHolz;
 class COeffnungsMakro;
 
 class CNuten_Falzen_Auswechslung : public CBaseBearbeitung
@@ -38,8 +38,8 @@ public:
     void Serialize(CArchive& ar) override;
 
 private:
-    friend CNuten_Falzen_Auswechslung* ErzeugeOeffnungsNut(CHolz& holz, int nSeite, COeffnungsMakro& makro,
-                                                           double dZusatzTiefe);
+    friend CNuten_Falzen_Auswechslung* ErzeugeOeffnungsNut(CBearbeitetesHolz& holz, int nSeite,
+                                                           COeffnungsMakro& makro, double dZusatzTiefe);
     int m_nSeite = 0;
     CRefPointer<COeffnungsMakro> m_pMakro;
     double m_dBreite = 0.0;
@@ -52,12 +52,12 @@ DECLARE_RUNTIME_CLASS_OF(CNuten_Falzen_Auswechslung)
 
 // The member's groove for the face and macro, made (in the store, on the member) when it has none;
 // its measures taken from the macro anew.
-CNuten_Falzen_Auswechslung* ErzeugeOeffnungsNut(CHolz& holz, int nSeite, COeffnungsMakro& makro,
+CNuten_Falzen_Auswechslung* ErzeugeOeffnungsNut(CBearbeitetesHolz& holz, int nSeite, COeffnungsMakro& makro,
                                                 double dZusatzTiefe);
 // The member's groove for the face and macro goes, when it has one.
-void LoescheOeffnungsNut(CHolz& holz, int nSeite, const COeffnungsMakro& makro);
+void LoescheOeffnungsNut(CBearbeitetesHolz& holz, int nSeite, const COeffnungsMakro& makro);
 // Every opening groove of the member goes.
-void LoescheAlleOeffnungsNuten(CHolz& holz);
+void LoescheAlleOeffnungsNuten(CBearbeitetesHolz& holz);
 
 class CSchlitzen_Blockbohle : public CBaseBearbeitung
 {
@@ -67,7 +67,7 @@ public:
     // The slot for the opening in the log's end face (5 the start, 6 the end), with the mode; it
     // enters the store and the log, where it replaces the log's older slot for the same opening and
     // end.
-    CSchlitzen_Blockbohle(CHolz& bohle, CAuswechslung& oeffnung, int nSeite, int nModus);
+    CSchlitzen_Blockbohle(CBearbeitetesHolz& bohle, CAuswechslung& oeffnung, int nSeite, int nModus);
 
     CAuswechslung* GetOeffnung() const { return m_pOeffnung; }
     int GetSeite() const { return m_nSeite; }

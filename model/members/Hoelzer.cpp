@@ -25,9 +25,21 @@ struct CListe
     UINT nAbfrage; // 0: the list cannot be asked for
 };
 constexpr CListe kListenArten[CHoelzer::kListen] = {
-    {{40006, 0}, 0},      {{33997, 0}, 0},   {{1203, 0}, 0},    {{1206, 34302}, 0}, {{1202, 0}, 1202},
-    {{1199, 1297}, 1199}, {{1205, 0}, 1205}, {{1170, 0}, 1170}, {{1717, 0}, 1717},  {{0, 0}, 1219},
-    {{0, 0}, 1220},       {{1172, 0}, 1172}, {{1201, 0}, 1201}, {{1181, 0}, 1181},  {{2622, 0}, 2622},
+    {{IDS_KIND_PURLIN, 0}, 0},
+    {{IDS_KIND_BEARER, 0}, 0},
+    {{IDS_KIND_RAFTER, 0}, 0},
+    {{IDS_KIND_DOUBLE_TIE, IDS_KIND_RIDGE_CLEAT}, 0},
+    {{IDS_KIND_SILL, 0}, IDS_KIND_SILL},
+    {{IDS_KIND_STUD, IDS_KIND_CORNER_STUD}, IDS_KIND_STUD},
+    {{IDS_KIND_STRUT, 0}, IDS_KIND_STRUT},
+    {{IDS_KIND_NOG, 0}, IDS_KIND_NOG},
+    {{IDS_KIND_WALL_BRACE, 0}, IDS_KIND_WALL_BRACE},
+    {{0, 0}, IDS_KIND_WALL_TRIMMER},
+    {{0, 0}, IDS_KIND_FILLING},
+    {{IDS_KIND_JOIST, 0}, IDS_KIND_JOIST},
+    {{IDS_KIND_EDGE_JOIST, 0}, IDS_KIND_EDGE_JOIST},
+    {{IDS_KIND_FREE_JOIST, 0}, IDS_KIND_FREE_JOIST},
+    {{IDS_KIND_LOG, 0}, IDS_KIND_LOG},
 };
 constexpr int kListeWechsel = 9;
 constexpr int kListeFuellHolz = 10;

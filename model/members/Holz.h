@@ -5,10 +5,10 @@
 #pragma once
 
 #include "core/FeldPtr.h"
-#include "core/store/DataBaseObject.h"
 #include "geometry/solids/BohrMultiPlane.h"
 #include "geometry/solids/HobelMultiPlane.h"
 #include "geometry/solids/HolzMultiPlane.h"
+#include "model/machining/BearbeitetesHolz.h"
 #include "model/machining/BearbeitungsFolge.h"
 #include "platform/base/String.h"
 #include "values/Double.h"
@@ -44,7 +44,7 @@ class CKoerperOperation;
 class CKopfBearbeitung;
 class CZapfen;
 
-class CHolz : public CDataBaseObject
+class CHolz : public CBearbeitetesHolz
 {
     DECLARE_SERIAL(CHolz)
 public:
@@ -70,7 +70,7 @@ public:
     int GetArt() const { return m_nArt; }
 
     // The member's body; null when it has none or while it is hidden.
-    CHolzMultiPlane* GetKoerper() const;
+    CHolzMultiPlane* GetKoerper() const override;
     // The member holds the body from now on.
     void SetKoerper(CHolzMultiPlane* pKoerper) { m_pKoerper = pKoerper; }
     // The body to build the member's shape into: its body emptied, so that whoever holds it sees the
@@ -101,7 +101,7 @@ public:
     // The carrier planes the body is cut from.
     CTraegerMultiPlane* GetTraegerKoerper() const;
     // The machinings in the order they are applied.
-    CTypedBearbeitungsList& GetBearbeitungen() const { return *m_pBearbeitungen; }
+    CTypedBearbeitungsList& GetBearbeitungen() const override { return *m_pBearbeitungen; }
     BOOL HatBearbeitungen() const;
     // The extra body a head machining puts at the start (bEnde false) or the end.
     CHolzMultiPlane* GetKopfKoerper(BOOL bEnde) const { return m_pKopfKoerper[bEnde ? 1 : 0]; }
@@ -126,10 +126,10 @@ public:
 
     // The unit axes of the member's frame: along its length, then across its section. The
     // position's frame when it has one.
-    void GetRichtungX(CPunkt& out) const;
-    void GetRichtungY(CPunkt& out) const;
+    void GetRichtungX(CPunkt& out) const override;
+    void GetRichtungY(CPunkt& out) const override;
     void GetRichtungZ(CPunkt& out) const;
-    void GetRichtungen(CPunkt& x, CPunkt& y, CPunkt& z) const;
+    void GetRichtungen(CPunkt& x, CPunkt& y, CPunkt& z) const override;
     // The plan angle of the length direction in [0, 2π) and its inclination, in radians.
     double GetGrundrissWinkel() const;
     double GetNeigungsWinkel() const;
@@ -155,7 +155,7 @@ public:
     virtual CBasePosition* GetPosition() const;
     void SetPosition(CBasePosition* pPosition);
     // The position's pattern, or null.
-    CHolzMuster* GetMuster() const;
+    CHolzMuster* GetMuster() const override;
     // The pattern whose head connections the member gets: its position's division's, else its
     // position's; null without.
     CHolzMuster* GetAnschlussMuster() const;
@@ -246,6 +246,10 @@ public:
     void HuellKoerper(CPunkt& minimum, CPunkt& maximum) const;
     // The same for another body, a piece of this member's.
     void HuellKoerper(const CHolzMultiPlane& koerper, CPunkt& minimum, CPunkt& maximum) const;
+    // The edge of the bounding box along the member's length that ends at the box's far corner,
+    // from its start to that corner: the line machine markers are measured on. False without a body
+    // or without a length direction.
+    BOOL GetMessKante(CPunkt& anfang, CPunkt& ende) const;
     // Appends the body's edges between faces of the two kinds; the array's count, unchanged while
     // hidden or without a body.
     int GetKantenZwischenArten(CObjKanteArray& kanten, int nArtA, int nArtB) const;
@@ -407,15 +411,12 @@ public:
     CBaseBearbeitung* GetErsteBearbeitung() const;
 
     // ---- Update and machining (HolzAktualisierung.cpp, HolzBearbeitungen.cpp) ----
-    // The codes of BearbeitungGeaendert.
-    static constexpr int kBearbeitungEntfernt = 1;
-    static constexpr int kBearbeitungAngefuegt = 2;
     // Recomputes the member from scratch: its body cut anew from its carrier planes, then with
     // nBearbeiten its machinings applied, else the member handed to the building computation. A
     // piece updated on its own updates the member it was split from instead. Nothing while the
     // computation is off or without position or pattern. Whether the member has a body afterwards;
     // a failure leaves it without one.
-    BOOL Aktualisieren(int nBearbeiten);
+    BOOL Aktualisieren(int nBearbeiten) override;
     // Cuts the plain body from the carrier planes; whether there is one.
     BOOL BerechneKoerper();
     // Applies the machining list to the body: each dividing machining alone, the runs between them
@@ -426,7 +427,7 @@ public:
     void HoleBearbeitungsSequenz(CBearbeitungsFolge& folge, POSITION& position) const;
     // A machining attached (kBearbeitungAngefuegt: the older ones it replaces go, it joins the list's
     // tail) or detached (kBearbeitungEntfernt). 1 when handled, 0 otherwise.
-    virtual int BearbeitungGeaendert(int nCode, CBaseBearbeitung* pBearbeitung);
+    int BearbeitungGeaendert(int nCode, CBaseBearbeitung* pBearbeitung) override;
     // Tells its machinings of a change of the member (1: the member goes); only the outermost call
     // of the program works, so a machining's answer reaches no further machinings.
     void MessageToBearbeitungen(int nNachricht);
@@ -439,6 +440,11 @@ public:
     // or with kind 0 the automatic ones removed. nAntwort 0 asks the user before user joints are
     // replaced, 1 and 2 keep the earlier answer. Whether a head machining was made or handled.
     int KopfAnschluesse(int nArt, int& nAntwort);
+    // The member whose body touches this member's head at the end (0 the start, else the far end)
+    // and runs across it, or lies head to head with it when bKopfAnKopf: its face opposite the unique
+    // head face lies in the head's plane and holds the head's centre (HolzKopfPartner.cpp). Null when
+    // none does or when the member has no unique head face at that end.
+    CHolz* SucheKopfPartner(int nEnde, BOOL bKopfAnKopf) const;
     // Cuts the notches of the supporting members into the body (HolzKerven.cpp).
     virtual void KervenBerechnung();
     // The application's automatic-notch setting; off without settings.

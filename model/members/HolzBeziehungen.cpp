@@ -153,7 +153,7 @@ CHolz* CHolz::BerechneBearbeitungen()
             for (CBaseBearbeitung* pBearbeitung : Bearbeitungen(*this))
             {
                 const int nSeite = pBearbeitung->GetKopfSeite();
-                const CHolz* pErstes = pBearbeitung->GetErstesHolz();
+                const CHolz* pErstes = KindCast<CHolz>(pBearbeitung->GetErstesHolz());
                 if (nSeite == 0 || pBearbeitung->GetZweitesHolz() != this || !pErstes)
                     continue;
                 if (CHolzMultiPlane* pKopf = pErstes->GetKopfKoerper(nSeite > 0))
@@ -261,8 +261,8 @@ CHolz* CHolz::GetBuendigerPartner(const CHolz& holz, CBaseBearbeitung*& pBearbei
         if ((IstBolzenVerbindung(*pKandidat) || IstVerbindung(*pKandidat)) && pKandidat->HatHolz(&holz))
         {
             pBearbeitung = pKandidat;
-            pPartner =
-                pKandidat->GetErstesHolz() == this ? pKandidat->GetZweitesHolz() : pKandidat->GetErstesHolz();
+            pPartner = KindCast<CHolz>(pKandidat->GetErstesHolz() == this ? pKandidat->GetZweitesHolz()
+                                                                          : pKandidat->GetErstesHolz());
             break;
         }
     }

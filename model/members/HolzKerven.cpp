@@ -20,7 +20,9 @@ namespace
 {
 // The kinds that are notched: window, chimney, double-tie and plain filling timbers, edge rafters,
 // hip rafters and rafters.
-constexpr std::array<UINT, 7> kGekerbteArten = {1176, 1180, 1188, 1189, 1203, 1207, 1220};
+constexpr std::array<UINT, 7> kGekerbteArten = {
+    IDS_KIND_WINDOW_FILLING, IDS_KIND_EDGE_RAFTER,        IDS_KIND_HIP_RAFTER, IDS_KIND_CHIMNEY_FILLING,
+    IDS_KIND_RAFTER,         IDS_KIND_DOUBLE_TIE_FILLING, IDS_KIND_FILLING};
 // A supporting part counts only where it reaches into the body by more than this.
 constexpr double kUeberlappung = -0.001;
 

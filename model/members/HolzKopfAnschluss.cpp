@@ -116,7 +116,7 @@ BOOL CHolz::ErzeugeKopfAnschluss(int nArt, int nEnde)
 {
     if (nArt == 1)
     {
-        CHolz* pPartner = SucheKopfPartner(this, nEnde, FALSE);
+        CHolz* pPartner = SucheKopfPartner(nEnde, FALSE);
         if (pPartner != nullptr)
             new CMarker(*this, *pPartner, 0);
         return pPartner != nullptr;

@@ -96,6 +96,20 @@ void CHolz::HuellKoerper(const CHolzMultiPlane& koerper, CPunkt& minimum, CPunkt
     koerper.HuellKoerper(minimum, maximum, x, y, z);
 }
 
+BOOL CHolz::GetMessKante(CPunkt& anfang, CPunkt& ende) const
+{
+    if (!GetKoerper())
+        return FALSE;
+    CPunkt minimum;
+    HuellKoerper(minimum, ende);
+    CPunkt x;
+    GetRichtungX(x);
+    if (!x.Normiere())
+        return FALSE;
+    anfang = ende - (ende - minimum).Skalarprodukt(x) * x;
+    return TRUE;
+}
+
 int CHolz::GetKantenZwischenArten(CObjKanteArray& kanten, int nArtA, int nArtB) const
 {
     if (const CHolzMultiPlane* pKoerper = GetKoerper())

@@ -19,7 +19,8 @@
 namespace
 {
 // Window, chimney, double-tie and plain filling timber.
-constexpr UINT kFuellHoelzer[] = {1176, 1189, 1207, 1220};
+constexpr UINT kFuellHoelzer[] = {IDS_KIND_WINDOW_FILLING, IDS_KIND_CHIMNEY_FILLING,
+                                  IDS_KIND_DOUBLE_TIE_FILLING, IDS_KIND_FILLING};
 // Wall lathing, boarding and the two further lathing carriers.
 constexpr UINT kLattungsTraeger[] = {IDS_KIND_WALL_LATHING, IDS_KIND_BOARDING, IDS_KIND_BATTEN,
                                      IDS_KIND_COUNTER_BATTEN};

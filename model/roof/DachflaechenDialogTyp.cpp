@@ -137,7 +137,7 @@ void CDachflaechenDialogTyp::RegisterWerte()
                                                   {IDS_WERT_KNICK_HOEHE, &m_KnickHoehe},
                                                   {IDS_WERT_KNICK_MASS, &m_KnickMass},
                                                   {IDS_WERT_KNICK_MASS_GESAMT, &m_KnickMassGesamt},
-                                                  {40091, &m_Wert40091},
+                                                  {IDS_WERT_FOLGEFLAECHE_NUR_GESPEICHERT, &m_Wert40091},
                                                   {IDS_WERT_SEHNE_1, &m_Sehne1},
                                                   {IDS_WERT_SEHNE_2, &m_Sehne2},
                                                   {IDS_WERT_ZUSATZNEIGUNG, &m_Zusatzneigung}};

@@ -7,6 +7,7 @@
 #include "model/tests/GrundrissTestHilfen.h"
 #include "model/tests/TraegerKoerperTest.h"
 #include "platform/tests/LanguageLibrary.h"
+#include "sprache/common/ids/GroundPlanIds.h"
 #include "values/text/LanguageStrings.h"
 
 #include <gtest/gtest.h>
@@ -348,7 +349,7 @@ TEST_F(AufschieblingTexte, ElevenInformationLinesAfterItsName)
                               "Perpendicular obholz\tDTH\t", "Purlin width\tPFB\t", "Purlin strenth\tPFS\t"};
     for (std::size_t i = 0; i < 10; ++i)
         EXPECT_EQ(zeilen[i + 1].Left(static_cast<int>(std::strlen(anfaenge[i]))), CString(anfaenge[i])) << i;
-    EXPECT_EQ(zeilen[5].Right(1), LoadLanguageString(40002));
+    EXPECT_EQ(zeilen[5].Right(1), LoadLanguageString(IDS_NEIGUNG_GRAD));
 }
 
 TEST_F(AufschieblingTexte, DeletingTheChainsAsksWithTheSideAndBothCounts)

@@ -19,6 +19,7 @@
 #include "geometry/NumberFunctions.h"
 #include "geometry/tests/GeoTestHilfen.h"
 #include "platform/tests/LanguageLibrary.h"
+#include "sprache/common/ids/RoofIds.h"
 #include "values/target/ValueMap.h"
 #include "values/text/LanguageStrings.h"
 
@@ -267,7 +268,7 @@ TEST_F(DachflaechenNamen, NamesCountTheSideInItsStorey)
     seite.NeueFolgeflaeche();
     seite.NeuerAufschiebling();
     const CDachflaechenDialogTyp& folge = *seite.GetFolgeflaeche(2);
-    EXPECT_EQ(folge.GetLangname(), LoadLanguageString(156) + "  12  2");
+    EXPECT_EQ(folge.GetLangname(), LoadLanguageString(IDS_FOLGEFLAECHE) + "  12  2");
     EXPECT_EQ(folge.GetKurzname(), " 12.2");
     EXPECT_EQ(folge.GetNummer(), 12);
     EXPECT_EQ(seite.GetLangname(), "Building Side:12");

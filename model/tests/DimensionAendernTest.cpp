@@ -183,7 +183,8 @@ TEST_F(DimensionAendern, OkGivesTheFurtherMembersTheFirstMembersDifferences)
     hoelzer.Add(Holz());
     hoelzer.Add(Holz(2, 2, 0.10));
     hoelzer.Add(Holz(2, 2, 0.14));
-    const CRefPointer<CDimension_aendern> pAenderung(new CDimension_aendern(hoelzer, TRUE, FALSE));
+    const CRefPointer<CDimension_aendern> pAenderung(
+        new CDimension_aendern({hoelzer.GetAt(1), hoelzer.GetAt(2), hoelzer.GetAt(3)}, TRUE, FALSE));
     pAenderung->m_BezugBreite = Int(CDimension_aendern::kPlusSeite);
     pAenderung->m_BreiteNeu = Double(0.16);
     EXPECT_EQ(pAenderung->EndData(0, nullptr), 0);

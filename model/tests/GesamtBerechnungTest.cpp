@@ -16,6 +16,7 @@
 #include "geometry/NumberFunctions.h"
 #include "sprache/common/ids/ComputationIds.h"
 #include "sprache/common/ids/ConstructionIds.h"
+#include "sprache/common/ids/StoreIds.h"
 #include "values/tests/ArchivTestHilfen.h"
 #include "values/text/LanguageStrings.h"
 
@@ -447,8 +448,8 @@ TEST_F(GesamtBerechnungTest, TheProgressDisplayDrivesTheStatusBar)
 
     balken.StartId(6011, 5);
     balken.SetText(3, "Dach");
-    EXPECT_EQ(balken.GetZeile(1), LoadLanguageString(6011) + " ");
-    EXPECT_EQ(m_Anzeige.m_strText, (LoadLanguageString(6011) + " Dach ").GetString());
+    EXPECT_EQ(balken.GetZeile(1), LoadLanguageString(IDS_STORE_LOAD) + " ");
+    EXPECT_EQ(m_Anzeige.m_strText, (LoadLanguageString(IDS_STORE_LOAD) + " Dach ").GetString());
     balken.Schritt();
     balken.Schritt();
     EXPECT_EQ(balken.GetZaehler(), 2);

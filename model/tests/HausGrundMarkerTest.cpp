@@ -31,8 +31,12 @@ protected:
         const CAffineAbbildung abbildung(CMatrix(), &verschiebung);
         pKoerper->CreateQuader(5.0, 0.1, 0.2, &abbildung);
         balken.SetKoerper(pKoerper);
+        CPunkt anfang;
+        CPunkt ende;
+        EXPECT_TRUE(balken.GetMessKante(anfang, ende));
+        EXPECT_NEAR((ende - anfang).Betrag(), 5.0, 1e-9);
         CMaschinenMarkerListe liste;
-        CHausGrundMarker(m_pGeschoss).MarkiereWaende(&balken, nullptr, liste);
+        CHausGrundMarker(m_pGeschoss).MarkiereWaende(anfang, ende, liste);
         std::vector<double> abstaende;
         for (const SMaschinenMarker& marker : liste)
         {
@@ -72,12 +76,9 @@ TEST_F(HausGrundMarker, FacesAtTheMembersEndsOrAtOneDistanceMarkOnce)
 
 TEST_F(HausGrundMarker, MemberBetweenWallsOrWithoutBodyGetsNoMarker)
 {
-    Quadrat(2.0, -2.0);
-    CHolz ohneKoerper;
-    CMaschinenMarkerListe liste;
-    CHausGrundMarker(m_pGeschoss).MarkiereWaende(&ohneKoerper, nullptr, liste);
-    CHausGrundMarker(m_pGeschoss).MarkiereWaende(nullptr, nullptr, liste);
-    EXPECT_TRUE(liste.empty());
+    CPunkt anfang;
+    CPunkt ende;
+    EXPECT_FALSE(CHolz().GetMessKante(anfang, ende)) << "a member without a body has no measuring edge";
 
     // The joist lies inside the walls of a larger square.
     m_pGeschoss = new CGeschoss("OG", 0.0, 0.2, 2.5, 2.4);

@@ -6,6 +6,7 @@
 #include "model/tests/DachflaechenTestHilfen.h"
 #include "model/tests/GrundrissTestHilfen.h"
 #include "platform/tests/LanguageLibrary.h"
+#include "sprache/common/ids/RoofIds.h"
 #include "values/tests/DialogTargetSupport.h"
 #include "values/text/LanguageStrings.h"
 
@@ -290,7 +291,7 @@ TEST_F(HausseitenEingabe, ARefusedLengthDeletesOnlyASideTheDialogMade)
     EXPECT_FALSE(zweite.IstBestaetigt());
     ASSERT_EQ(m_Dialog.m_Boxes.size(), 1u);
     EXPECT_EQ(m_Dialog.m_Boxes[0], CString("The entered value : \"0,0000\" is not permitted for \"") +
-                                       LoadLanguageString(1060) + "\".");
+                                       LoadLanguageString(IDS_SEITENLAENGE) + "\".");
 }
 
 // A closed ground plan placed by its corners, as the sheets and the import place it, gives every

@@ -4,6 +4,7 @@
 #include "core/store/SetIter.h"
 #include "model/tests/HolzTestHilfen.h"
 #include "model/tests/ProjektSpeicherTest.h"
+#include "sprache/common/ids/MemberKindIds.h"
 #include "values/identity/KennungsObject.h"
 
 #include <gtest/gtest.h>
@@ -45,39 +46,39 @@ protected:
 
 TEST_F(Hoelzer, MembersAreQueriedByKeyInReverseListOrder)
 {
-    CHolz* pSparren = Neues(1203);
-    CHolz* pWechsel = Neues(1208, new CWechsel);
-    CHolz* pFuellHolz = Neues(1208, new CFuellHolz);
-    Neues(1208, new CSparren);
-    Neues(1199, nullptr, nullptr, false);
-    std::vector<CHolz*> staender = {Neues(1199), Neues(1297), Neues(1199)};
+    CHolz* pSparren = Neues(IDS_KIND_RAFTER);
+    CHolz* pWechsel = Neues(IDS_KIND_TRIMMER, new CWechsel);
+    CHolz* pFuellHolz = Neues(IDS_KIND_TRIMMER, new CFuellHolz);
+    Neues(IDS_KIND_TRIMMER, new CSparren);
+    Neues(IDS_KIND_STUD, nullptr, nullptr, false);
+    std::vector<CHolz*> staender = {Neues(IDS_KIND_STUD), Neues(IDS_KIND_CORNER_STUD), Neues(IDS_KIND_STUD)};
     m_hoelzer_.Aktualisiere();
 
-    EXPECT_TRUE(Abfrage(1203).empty());
-    EXPECT_TRUE(Abfrage(1208).empty());
+    EXPECT_TRUE(Abfrage(IDS_KIND_RAFTER).empty());
+    EXPECT_TRUE(Abfrage(IDS_KIND_TRIMMER).empty());
     EXPECT_TRUE(Abfrage(0).empty());
-    EXPECT_EQ(Abfrage(1219), std::vector<CHolz*>{pWechsel});
-    EXPECT_EQ(Abfrage(1220), std::vector<CHolz*>{pFuellHolz});
+    EXPECT_EQ(Abfrage(IDS_KIND_WALL_TRIMMER), std::vector<CHolz*>{pWechsel});
+    EXPECT_EQ(Abfrage(IDS_KIND_FILLING), std::vector<CHolz*>{pFuellHolz});
     // The studs' list holds them in the store's order; the query gives them back reversed.
     std::vector<CHolz*> listenReihe;
     CHashSetIter iter(GetDataBase());
     while (CRefObject* pObjekt = iter.GetNext())
         if (std::find(staender.begin(), staender.end(), pObjekt) != staender.end())
             listenReihe.insert(listenReihe.begin(), static_cast<CHolz*>(pObjekt));
-    EXPECT_EQ(Abfrage(1199), listenReihe);
+    EXPECT_EQ(Abfrage(IDS_KIND_STUD), listenReihe);
     (void)pSparren;
 }
 
 TEST_F(Hoelzer, MaterialCodeTwoIsCollectedButNeverReturned)
 {
-    const CRefPointer<FHolz> werkstoff(new FHolz(HolzPosition(1199)));
+    const CRefPointer<FHolz> werkstoff(new FHolz(HolzPosition(IDS_KIND_STUD)));
     werkstoff->SetKoerper(Balken(1.0));
     werkstoff->m_bWerkstoff2 = TRUE;
     werkstoff->AddToDataBase(FALSE);
     m_hoelzer_.Aktualisiere();
-    EXPECT_TRUE(Abfrage(1199).empty());
+    EXPECT_TRUE(Abfrage(IDS_KIND_STUD).empty());
     werkstoff->m_bWerkstoff2 = FALSE;
-    EXPECT_EQ(Abfrage(1199).size(), 1u);
+    EXPECT_EQ(Abfrage(IDS_KIND_STUD).size(), 1u);
     werkstoff->RemoveFromDataBase();
 }
 
@@ -88,13 +89,13 @@ TEST_F(Hoelzer, TheIdentityObjectFiltersBeforeTheStorey)
     const CRefPointer<FGeschoss> geschoss(new FGeschoss);
     const CRefPointer<FTraegerFlaeche> flaeche(new FTraegerFlaeche(CTraegerFlaeche::kArtWand, 1, wand));
     flaeche->m_pGeschoss = geschoss;
-    CHolz* pInWand = Neues(1202, nullptr, flaeche);
-    Neues(1202);
+    CHolz* pInWand = Neues(IDS_KIND_SILL, nullptr, flaeche);
+    Neues(IDS_KIND_SILL);
     m_hoelzer_.Aktualisiere();
-    EXPECT_EQ(Abfrage(1202, wand), std::vector<CHolz*>{pInWand});
-    EXPECT_TRUE(Abfrage(1202, andere).empty());
-    EXPECT_EQ(Abfrage(1202, nullptr, geschoss), std::vector<CHolz*>{pInWand});
-    EXPECT_EQ(Abfrage(1202, andere, geschoss).size(), 0u);
-    EXPECT_EQ(Abfrage(1202).size(), 2u);
+    EXPECT_EQ(Abfrage(IDS_KIND_SILL, wand), std::vector<CHolz*>{pInWand});
+    EXPECT_TRUE(Abfrage(IDS_KIND_SILL, andere).empty());
+    EXPECT_EQ(Abfrage(IDS_KIND_SILL, nullptr, geschoss), std::vector<CHolz*>{pInWand});
+    EXPECT_EQ(Abfrage(IDS_KIND_SILL, andere, geschoss).size(), 0u);
+    EXPECT_EQ(Abfrage(IDS_KIND_SILL).size(), 2u);
 }
 } // namespace hoelzer_test

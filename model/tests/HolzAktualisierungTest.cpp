@@ -69,18 +69,18 @@ public:
     {
         return m_antworten.pKlasse ? m_antworten.pKlasse : Basis::GetRuntimeClass();
     }
-    BOOL ModifyKoerper(CHolz* pHolz) override
+    BOOL ModifyKoerper(CBearbeitetesHolz* pHolz) override
     {
         m_protokoll.push_back(m_strName);
         if (m_beimAnwenden)
-            m_beimAnwenden(pHolz);
+            m_beimAnwenden(KindCast<CHolz>(pHolz));
         return TRUE;
     }
-    void VorSequenz(CHolz*) override { m_protokoll.push_back("vor " + m_strName); }
-    BOOL Nachricht(int nNachricht, CHolz* pHolz) override
+    void VorSequenz(CBearbeitetesHolz*) override { m_protokoll.push_back("vor " + m_strName); }
+    BOOL Nachricht(int nNachricht, CBearbeitetesHolz* pHolz) override
     {
         m_protokoll.push_back("nachricht " + m_strName);
-        return m_beiNachricht ? m_beiNachricht(nNachricht, pHolz) : FALSE;
+        return m_beiNachricht ? m_beiNachricht(nNachricht, KindCast<CHolz>(pHolz)) : FALSE;
     }
     void OnBearbMessageAll(int nNachricht) override
     {

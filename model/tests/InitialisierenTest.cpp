@@ -239,9 +239,9 @@ namespace
 struct FMarker : CMarker
 {
     using CMarker::CMarker;
-    BOOL ModifyKoerper(CHolz* pHolz) override
+    BOOL ModifyKoerper(CBearbeitetesHolz* pHolz) override
     {
-        m_Angewandt.push_back(pHolz);
+        m_Angewandt.push_back(KindCast<CHolz>(pHolz));
         return CMarker::ModifyKoerper(pHolz);
     }
     std::vector<const CHolz*> m_Angewandt;

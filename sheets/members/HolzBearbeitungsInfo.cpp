@@ -40,7 +40,7 @@ std::vector<CRefPointer<CBaseBearbeitung>> GewaehlteVonHinten(const CDlgListBoxH
 CHolz* ErstesHolz(CBaseBearbeitung& bearbeitung)
 {
     CHolz* pHolz = nullptr;
-    SwallowExceptions([&] { pHolz = bearbeitung.GetErstesHolz(); });
+    SwallowExceptions([&] { pHolz = KindCast<CHolz>(bearbeitung.GetErstesHolz()); });
     return pHolz;
 }
 } // namespace
@@ -109,8 +109,8 @@ CBerarbeitung_loeschen_letzte::CBerarbeitung_loeschen_letzte(CArbeitsBlatt* pBla
         std::vector<CRefPointer<CHolz>> hoelzer;
         for (const CRefPointer<CBaseBearbeitung>& pBearbeitung : GewaehlteVonHinten(dialog))
         {
-            for (CHolz* pHolz : pBearbeitung->GetHoelzer())
-                hoelzer.emplace_back(pHolz);
+            for (CBearbeitetesHolz* pHolz : pBearbeitung->GetHoelzer())
+                hoelzer.emplace_back(KindCast<CHolz>(pHolz));
             LoescheBearbeitung(pBearbeitung, kAuchOhneBerechnung);
         }
         for (const CRefPointer<CHolz>& pHolz : hoelzer)

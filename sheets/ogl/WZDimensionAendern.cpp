@@ -81,8 +81,12 @@ void CWZ_Dimension_aendern_HolzWahl::TCB_OnEnd(const CWZBase&)
     try
     {
         CRefObjectArray<CHolz> hoelzer;
+        std::vector<CBearbeitetesHolz*> bearbeitete;
         for (CHolz* pHolz : GetAuswahlObjekte())
+        {
             hoelzer.Add(pHolz);
+            bearbeitete.push_back(pHolz);
+        }
         if (hoelzer.GetSize() == 0)
             return;
         CArbeitsBlatt* pBlatt = GetBlatt();
@@ -95,7 +99,7 @@ void CWZ_Dimension_aendern_HolzWahl::TCB_OnEnd(const CWZBase&)
             pBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
         }
         // The project store holds the change from here on.
-        const CRefPointer<CDimension_aendern> pAenderung(new CDimension_aendern(hoelzer, TRUE, TRUE));
+        const CRefPointer<CDimension_aendern> pAenderung(new CDimension_aendern(bearbeitete, TRUE, TRUE));
     }
     catch (...)
     {

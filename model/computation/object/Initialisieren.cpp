@@ -122,7 +122,7 @@ void CGesamtBerechnung::Initialisieren()
         Einschalten();
         for (const CPtr<CZapfen>& pZapfen :
              SammleImSpeicher<CZapfen>(FALSE, [](const CZapfen&) { return true; }))
-            if (CHolz* pHolz = IstNochDa(pZapfen) ? pZapfen->GetErstesHolz() : nullptr)
+            if (CBearbeitetesHolz* pHolz = IstNochDa(pZapfen) ? pZapfen->GetErstesHolz() : nullptr)
                 pHolz->Aktualisieren(1);
         if (!bWarAn)
             Ausschalten();

@@ -7,6 +7,7 @@
 #include "model/members/Holz.h"
 #include "model/openings/Auswechslung.h"
 #include "model/positions/BasePosition.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -14,11 +15,17 @@
 namespace
 {
 // The kinds of the members that bound the infill fields of a wall and of a joist layer.
-constexpr std::initializer_list<UINT> kWandGrenzen = {1202, 1199, 1297, 1176, 1175, 1624, 1623};
-constexpr std::initializer_list<UINT> kBalkenlagenGrenzen = {1201, 1172, 3302, 3303, 1190, 1189};
+constexpr std::initializer_list<UINT> kWandGrenzen = {IDS_KIND_SILL,           IDS_KIND_STUD,
+                                                      IDS_KIND_CORNER_STUD,    IDS_KIND_WINDOW_FILLING,
+                                                      IDS_KIND_WINDOW_TRIMMER, IDS_KIND_DOOR_BOTTOM_PLATE,
+                                                      IDS_KIND_DOOR_LINTEL};
+constexpr std::initializer_list<UINT> kBalkenlagenGrenzen = {
+    IDS_KIND_EDGE_JOIST,      IDS_KIND_JOIST,           IDS_KIND_CEILING_FILLING,
+    IDS_KIND_CEILING_TRIMMER, IDS_KIND_CHIMNEY_TRIMMER, IDS_KIND_CHIMNEY_FILLING};
 // The members beside a wall's fields that its band rows reach: studs, bottom plates, corner studs,
 // purlins and rafters.
-constexpr std::initializer_list<UINT> kWandNachbarn = {1199, 1202, 1297, 40006, 1203};
+constexpr std::initializer_list<UINT> kWandNachbarn = {IDS_KIND_STUD, IDS_KIND_SILL, IDS_KIND_CORNER_STUD,
+                                                       IDS_KIND_PURLIN, IDS_KIND_RAFTER};
 
 BOOL IstGefachArt(const std::initializer_list<UINT>& arten, UINT nArt)
 {

@@ -47,6 +47,10 @@
 #define ID_VIEW_HIDDEN_TIMBER 33888
 #define ID_EDIT_QUANTITIES 36047
 #define ID_PRINTER_MANAGER 495
+// Two commands that the main window enables always though no menu, tool bar or handler of the
+// program uses them
+#define ID_STETS_FREI_1 36030
+#define ID_STETS_FREI_2 39
 #define ID_SYSTEM_INFO 34232
 #define ID_FILE_OPEN_IN 524
 #define ID_MAIL_PROJECT 36031

@@ -191,6 +191,20 @@
 #define IDB_CHECK_FNE 402
 #define IDB_CHECK_FCN 404
 #define IDB_CHECK_FCE 406
+// The further squares the check box's keys name, which no language library holds yet: those of the
+// keys "CTTT" and "CACE" and the second square (key digit 1) of each state
+#define IDB_CHECK_TTT_1 389
+#define IDB_CHECK_TTT 390
+#define IDB_CHECK_NNN_1 391
+#define IDB_CHECK_NNE_1 393
+#define IDB_CHECK_NCN_1 395
+#define IDB_CHECK_NCE_1 397
+#define IDB_CHECK_FNN_1 399
+#define IDB_CHECK_FNE_1 401
+#define IDB_CHECK_FCN_1 403
+#define IDB_CHECK_FCE_1 405
+#define IDB_CHECK_ACE_1 407
+#define IDB_CHECK_ACE 408
 
 // The state and group markers of the generated dialog, by picture set (K, R, T, U)
 #define IDB_MARKER_U_U 346

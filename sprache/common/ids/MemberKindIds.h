@@ -38,6 +38,17 @@
 #define IDS_KIND_DOUBLE_TIE_FILLING 1207
 #define IDS_KIND_TRIMMER 1208
 #define IDS_KIND_FREE_TRIMMER 1182
+// The trimmers and filling timbers of openings: of windows, of chimneys, of a wall's trimmer pattern,
+// of ceilings; a door's lintel and bottom plate
+#define IDS_KIND_WINDOW_TRIMMER 1175
+#define IDS_KIND_WINDOW_FILLING 1176
+#define IDS_KIND_CHIMNEY_TRIMMER 1190
+#define IDS_KIND_CHIMNEY_FILLING 1189
+#define IDS_KIND_WALL_TRIMMER 1219
+#define IDS_KIND_CEILING_FILLING 3302
+#define IDS_KIND_CEILING_TRIMMER 3303
+#define IDS_KIND_DOOR_LINTEL 1623
+#define IDS_KIND_DOOR_BOTTOM_PLATE 1624
 // Walls and floors: corner studs, braces, floor braces, bearers, filling members, connecting members,
 // round logs; the positions of a layer of nogs and of a layer of braces
 #define IDS_KIND_CORNER_STUD 1297

@@ -71,6 +71,9 @@
 #define IDS_WERT_PFETTENBREITE 40033
 #define IDS_WERT_PFETTENSTAERKE 40034
 #define IDS_WERT_OBHOLZ_VORPROFIL 40036
+// Two values of a house side that are registered, stored and copied but shown on no page
+#define IDS_WERT_HAUSSEITE_OHNE_SEITE_1 40037
+#define IDS_WERT_HAUSSEITE_OHNE_SEITE_2 40038
 #define IDS_WERT_SCHWELLE_OBEN 40039
 #define IDS_WERT_MASS_SCHWELLE 40041
 #define IDS_WERT_KNICK_MASS 40044
@@ -91,6 +94,8 @@
 #define IDS_WERT_SEHNE_1 40088
 #define IDS_WERT_SEHNE_2 40089
 #define IDS_WERT_KNICK_MASS_GESAMT 40090
+// A value of a plane of the chain that is registered, stored and copied and has no other use
+#define IDS_WERT_FOLGEFLAECHE_NUR_GESPEICHERT 40091
 #define IDS_WERT_GRUNDMASS 40112
 #define IDS_WERT_HOEHE 40113
 #define IDS_WERT_VERTICAL_OBHOLZ 40114

@@ -1,0 +1,40 @@
+// CBearbeitetesHolz: the member as its machinings see it. A machining keeps links to the members it
+// works on, reads their frame, pattern and body and changes the body, while the member owns its
+// machining list and applies it when it is recomputed. The member (`CHolz`, one folder up) is the one
+// class that implements it, so that the machinings need nothing above their own folder; the store
+// knows the member by its own class alone.
+#pragma once
+
+#include "core/store/DataBaseObject.h"
+
+class CBaseBearbeitung;
+class CHolzMuster;
+class CHolzMultiPlane;
+class CPunkt;
+class CTypedBearbeitungsList;
+
+class CBearbeitetesHolz : public CDataBaseObject
+{
+public:
+    // The codes of BearbeitungGeaendert.
+    static constexpr int kBearbeitungEntfernt = 1;
+    static constexpr int kBearbeitungAngefuegt = 2;
+
+    // The member's body; null when it has none or while it is hidden.
+    virtual CHolzMultiPlane* GetKoerper() const = 0;
+    // The pattern of the position that made the member (its kind's values and its cross-section),
+    // or null.
+    virtual CHolzMuster* GetMuster() const = 0;
+    // The unit axes of the member's frame: along its length, then across its section.
+    virtual void GetRichtungX(CPunkt& out) const = 0;
+    virtual void GetRichtungY(CPunkt& out) const = 0;
+    virtual void GetRichtungen(CPunkt& x, CPunkt& y, CPunkt& z) const = 0;
+
+    // The machinings in the order they are applied.
+    virtual CTypedBearbeitungsList& GetBearbeitungen() const = 0;
+    // A machining attached (kBearbeitungAngefuegt) or detached (kBearbeitungEntfernt); 1 when
+    // handled, 0 otherwise.
+    virtual int BearbeitungGeaendert(int nCode, CBaseBearbeitung* pBearbeitung) = 0;
+    // Recomputes the member, with nBearbeiten its machinings applied; whether it has a body then.
+    virtual BOOL Aktualisieren(int nBearbeiten) = 0;
+};

@@ -76,7 +76,9 @@ public:
     void GetBezeichnung(CString& text) const override { text = GetBezeichnung(); }
     void GetKurzBezeichnung(CString& text) const override { text = GetNummerText(); }
 
-    // ----- Roof
+    // ----- Roof: computed by the roof from the sides' roof-plane definitions, which this ground
+    // plan reaches through CDachDienste; what only the roof and the layers above ask for is
+    // defined with it (model/roof/HausGrundDach.cpp, HausGrundVerbund.cpp)
     // The roof computation of the ground plan: when an edit asked for it and a plane changed, the
     // single roof is reset and, when the preconditions hold, the planes of the sides are fed into
     // it. TRUE when it ran, also when it stopped with its error report (the roof is then empty

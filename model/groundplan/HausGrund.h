@@ -92,6 +92,14 @@ public:
     // The dormers on gables go; the views redraw.
     void AktualisiereGaupen();
     virtual BOOL IsGaupe() const { return FALSE; }
+    // A dormer's side n moves its height by dz, as moving that side's roof plane asks, and the
+    // dormer's edit ends; 1 when done, 0, nothing changed, for a side whose height does not move
+    // so. 0 here.
+    virtual int VerschiebeSeitenHoehe(int nSeite, double dz)
+    {
+        (void)nSeite, (void)dz;
+        return 0;
+    }
     // Invalid, or some side's roof plane (or the end of its compound) changed.
     BOOL IsDachGeaendert();
     // The ground plan is valid, its links close no ring, it has at least three sides, its outline

@@ -166,6 +166,9 @@ public:
         kMitInnenwaenden = 1,
     };
     CWandFlaechenListe& GetWandFlaechen(WandFlaechenVariante eVariante);
+    // The same faces as plain faces, in their order, for those that read only their outlines and
+    // holes; they live until the variant is computed afresh.
+    std::vector<const CFlaeche*> GetWandFlaechenUmrisse(WandFlaechenVariante eVariante);
     // Computes the variant afresh; the faces of an earlier computation go first.
     void WandFlaechenBerechnen(WandFlaechenVariante eVariante);
     // Traces faces from chains of wall edges: closed house-side chains, open ones (counted), then

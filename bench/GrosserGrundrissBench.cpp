@@ -15,6 +15,7 @@
 #include "geometry/NumberFunctions.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/exchange/AfmDatei.h"
+#include "model/exchange/GrundrissImport.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/HausGrund.h"
@@ -130,7 +131,7 @@ public:
         m_pBerechnung->Initialisieren();
         AktualisiereHausGruende();
         CGeschoss* pDachgrund = m_Umgebung.m_pProjekt->NeuesGeschoss(DachgrundName(), 0.0, 0.0, 0.0, 0.0);
-        pDachgrund->GrundrissImportieren(gebaeude);
+        GrundrissImport::GrundrissImportieren(*pDachgrund, gebaeude);
         m_pBerechnung->Berechnen(FALSE, TRUE, TRUE);
     }
 

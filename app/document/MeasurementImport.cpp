@@ -5,6 +5,7 @@
 #include "core/ProgramExceptions.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/exchange/AfmDatei.h"
+#include "model/exchange/GrundrissImport.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "platform/base/Exceptions.h"
@@ -38,7 +39,7 @@ void ImportMeasurementFile(CTamrolApp& app, const CString& path)
             CFile datei(path, CFile::modeRead | CFile::shareDenyWrite);
             gebaeude.Lesen(datei);
             // A plan that gives no ground plan is refused before the open project is given up.
-            if (const UINT nFehler = CGeschoss::ImportFehler(gebaeude))
+            if (const UINT nFehler = GrundrissImport::ImportFehler(gebaeude))
                 ThrowLanguageText(nFehler);
         });
     // The user who keeps the open project unsaved keeps it open: nothing is imported into it.
@@ -55,7 +56,7 @@ void ImportMeasurementFile(CTamrolApp& app, const CString& path)
             CGeschoss* pGeschoss = pProjekt->GetDachgrundGeschoss();
             if (!pGeschoss)
                 pGeschoss = pProjekt->NeuesGeschoss(DachgrundName(), 0.0, 0.0, 0.0, 0.0);
-            pGeschoss->GrundrissImportieren(gebaeude);
+            GrundrissImport::GrundrissImportieren(*pGeschoss, gebaeude);
             if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
                 pBerechnung->Berechnen(FALSE, TRUE, TRUE);
         });

@@ -4,6 +4,7 @@
 #include "dialogs/general/WindowPlacement.h"
 #include "dialogs/handmade/DlgTree.h"
 #include "geometry/NumberFunctions.h"
+#include "model/exchange/DxfSymbol.h"
 #include "platform/base/MessageBox.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/GdiObject.h"
@@ -60,7 +61,7 @@ bool PasstZuMuster(const CString& name, const CString& muster)
 // A new element from the file for the active sheet's area; the reader's failure is the caller's.
 CRefPointer<CGOCadObj> LiesSymbol(const CString& strPfad, int nEinheit)
 {
-    return new CGOCadObj(strPfad, nEinheit, CDlgCadObjects::kStift, CDlgCadObjects::kLayer,
+    return LiesDxfSymbol(strPfad, nEinheit, CDlgCadObjects::kStift, CDlgCadObjects::kLayer,
                          CDialogFrame::Get().GetAktiverZeichenBereich(), CGOCadObj::kStatusGezeichnet,
                          CDlgCadObjects::kMarkierung);
 }

@@ -12,7 +12,6 @@
 #include "graphics/objects/GOKreis.h"
 #include "graphics/objects/GOPunkt.h"
 #include "model/carriers/TraegerFlaeche.h"
-#include "model/exchange/Dxf.h"
 #include "model/services/BereichsAnsicht.h"
 
 #include <algorithm>
@@ -146,20 +145,14 @@ CGOCadObj::CGOCadObj(const CGOCadObj& quelle)
         AddKreis(*pKreis);
 }
 
-CGOCadObj::CGOCadObj(const CString& strPfad, int nEinheit, WORD wStift, WORD wLayer,
-                     const CZeichenBereich* pBereich, DWORD dwStatus, int nMarkierung)
+CGOCadObj::CGOCadObj(const std::vector<std::pair<CPunkt, CPunkt>>& strecken, int nEinheit, WORD wStift,
+                     WORD wLayer, const CZeichenBereich* pBereich, DWORD dwStatus, int nMarkierung)
     : CGOCadObj(nEinheit, wStift, wLayer, pBereich, dwStatus, nMarkierung)
 {
-    if (!pBereich)
-        return;
-    CDxf dxf;
-    dxf.Lies(strPfad);
     const CAffineAbbildung ebene = GetCadZeichenEbene(pBereich);
     const double dFaktor = EinheitInMeter(nEinheit);
-    const std::vector<CDxf::SStrecke>& strecken = dxf.GetStrecken();
     for (auto it = strecken.rbegin(); it != strecken.rend(); ++it)
-        AddKante(ebene.GetBild(dFaktor * CPunkt(it->a.x, it->a.y, it->a.z)),
-                 ebene.GetBild(dFaktor * CPunkt(it->b.x, it->b.y, it->b.z)));
+        AddKante(ebene.GetBild(dFaktor * it->first), ebene.GetBild(dFaktor * it->second));
 }
 
 CGOCadObj::~CGOCadObj() = default;

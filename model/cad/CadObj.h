@@ -19,6 +19,7 @@
 #include "values/Winkel.h"
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class CAbbildung;
@@ -54,11 +55,11 @@ public:
     // A deep copy; the source's effective pen and layer become the copy's own.
     CGOCadObj(const CGOCadObj& quelle);
     CGOCadObj& operator=(const CGOCadObj&) = delete;
-    // A symbol read from a DXF file: the straight edges the reader yields for the area, taken from
-    // the area's drawing plane and scaled from the unit into metres, in the reverse of the file's
-    // order. A file that cannot be read raises the reader's exception.
-    CGOCadObj(const CString& strPfad, int nEinheit, WORD wStift, WORD wLayer, const CZeichenBereich* pBereich,
-              DWORD dwStatus, int nMarkierung);
+    // A symbol of straight pieces in the unit, in a file's order (a DXF symbol,
+    // model/exchange/DxfSymbol.h): taken from the area's drawing plane and scaled into metres, in
+    // the reverse of that order.
+    CGOCadObj(const std::vector<std::pair<CPunkt, CPunkt>>& strecken, int nEinheit, WORD wStift, WORD wLayer,
+              const CZeichenBereich* pBereich, DWORD dwStatus, int nMarkierung);
     ~CGOCadObj() override;
 
     // Hooks of derived kinds of other subsystems; nothing here.

@@ -4,9 +4,9 @@
 #include "core/VersionWord.h"
 #include "core/iter/SimpleIter.h"
 #include "geometry/Ebene.h"
+#include "geometry/areas/Flaeche.h"
 #include "geometry/curves/Kurve.h"
 #include "model/floors/BodenSchichten.h"
-#include "model/groundplan/WandFlaeche.h"
 
 #include <limits>
 
@@ -264,11 +264,10 @@ CZimmer* FindeZimmerZuFlaeche(const CBodenaufbau_Wahl_Traegerflaeche& bereich)
 std::vector<CRefPointer<CBodenaufbau_Wahl_Traegerflaeche>> ZimmerFlaechenBestimmen(CGeschoss& geschoss)
 {
     std::vector<CRefPointer<CBodenaufbau_Wahl_Traegerflaeche>> bereiche;
-    const CWandFlaechenListe& flaechen = geschoss.GetWandFlaechen(CGeschoss::kMitInnenwaenden);
-    for (int f = flaechen.m_nBase; f <= flaechen.GetUpperBound(); ++f)
-        for (int k = 2; k <= flaechen.GetAt(f)->GetAnzahlKurven(); ++k)
+    for (const CFlaeche* pFlaeche : geschoss.GetWandFlaechenUmrisse(CGeschoss::kMitInnenwaenden))
+        for (int k = 2; k <= pFlaeche->GetAnzahlKurven(); ++k)
         {
-            const CKurve& loch = *flaechen.GetAt(f)->GetKurve(k);
+            const CKurve& loch = *pFlaeche->GetKurve(k);
             std::vector<CPunkt> ecken;
             for (int j = 1; j <= loch.GetAnzahlKanten(); ++j)
                 ecken.push_back(*loch.GetKante(j)->GetAnfangsPunkt());

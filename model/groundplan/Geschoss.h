@@ -18,8 +18,6 @@
 class CAbbildung;
 class CBoden;
 class CDachKoerper;
-class CCE_Bv;
-class CCE_Wand;
 class CBodenplatten_Traegerflaeche_Array;
 class CBodenschichten;
 class CFlaeche;
@@ -168,6 +166,9 @@ public:
         kMitInnenwaenden = 1,
     };
     CWandFlaechenListe& GetWandFlaechen(WandFlaechenVariante eVariante);
+    // The same faces as plain faces, in their order, for those that read only their outlines and
+    // holes; they live until the variant is computed afresh.
+    std::vector<const CFlaeche*> GetWandFlaechenUmrisse(WandFlaechenVariante eVariante);
     // Computes the variant afresh; the faces of an earlier computation go first.
     void WandFlaechenBerechnen(WandFlaechenVariante eVariante);
     // Traces faces from chains of wall edges: closed house-side chains, open ones (counted), then
@@ -207,20 +208,6 @@ public:
     // carriers. Nothing changes unless a floor was computed. Always 0.
     int BodenschichtenBerechnen(CTraegerMultiPlane& koerper);
     void AddBodenplattenTraeger(CBodenplatten_Traegerflaeche_Array* pTraeger);
-
-    // ----- Import of a measurement file (GeschossImport.cpp)
-    // Builds a ground plan per record with its sides, their roof-plane values and inner walls, and
-    // the chimneys; computes the roofs, fits the inner walls, drops the wall faces and the empty
-    // sides, and starts the building computation. An outline measured clockwise is turned, with
-    // the hint of the orientation check; records that ImportFehler refuses are refused with a
-    // CLanguageTextException of its text, before anything is built.
-    void GrundrissImportieren(const CCE_Bv& gebaeude);
-    // Why the records cannot be built into ground plans, as the text id of the message (the
-    // outline's fault, or no side with a roof pitch); 0 when they can.
-    static UINT ImportFehler(const CCE_Bv& gebaeude);
-    // The inner walls of a chain of records, each hanging on the one before, the first on the
-    // parent; then the chains hanging on each.
-    void InnenwaendeImportieren(const std::vector<const CCE_Wand*>& kette, CWand* pParent);
 
     // The wall types offered for new exterior and inner walls.
     CString m_AussenwandTyp;

@@ -57,6 +57,15 @@ CWandFlaechenListe& CGeschoss::GetWandFlaechen(WandFlaechenVariante eVariante)
     return *m_pWandFlaechen[eVariante];
 }
 
+std::vector<const CFlaeche*> CGeschoss::GetWandFlaechenUmrisse(WandFlaechenVariante eVariante)
+{
+    const CWandFlaechenListe& flaechen = GetWandFlaechen(eVariante);
+    std::vector<const CFlaeche*> umrisse;
+    for (int f = flaechen.m_nBase; f <= flaechen.GetUpperBound(); ++f)
+        umrisse.push_back(flaechen.GetAt(f));
+    return umrisse;
+}
+
 void CGeschoss::WandFlaechenBerechnen(WandFlaechenVariante eVariante)
 {
     // A recomputation replaces the faces: appended to the old ones they would pile up.

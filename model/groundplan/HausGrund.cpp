@@ -500,6 +500,19 @@ void CHausGrund::PruefeUmlaufsinn()
     VerwerfePruefung();
 }
 
+// ----- Roof
+
+BOOL CHausGrund::BerechneDach()
+{
+    return CDachDienste::Get().BerechneDach(*this);
+}
+
+void CHausGrund::FordereDachAn()
+{
+    CDachDienste::Get().DachflaechenGeaendert(*this);
+    m_bDachBerechnen = TRUE;
+}
+
 // ----- Editing the sides
 
 CRefPointer<CWand> CHausGrund::NeueHausseite()

@@ -76,7 +76,9 @@ public:
     void GetBezeichnung(CString& text) const override { text = GetBezeichnung(); }
     void GetKurzBezeichnung(CString& text) const override { text = GetNummerText(); }
 
-    // ----- Roof
+    // ----- Roof: computed by the roof from the sides' roof-plane definitions, which this ground
+    // plan reaches through CDachDienste; what only the roof and the layers above ask for is
+    // defined with it (model/roof/HausGrundDach.cpp, HausGrundVerbund.cpp)
     // The roof computation of the ground plan: when an edit asked for it and a plane changed, the
     // single roof is reset and, when the preconditions hold, the planes of the sides are fed into
     // it. TRUE when it ran, also when it stopped with its error report (the roof is then empty
@@ -90,6 +92,14 @@ public:
     // The dormers on gables go; the views redraw.
     void AktualisiereGaupen();
     virtual BOOL IsGaupe() const { return FALSE; }
+    // A dormer's side n moves its height by dz, as moving that side's roof plane asks, and the
+    // dormer's edit ends; 1 when done, 0, nothing changed, for a side whose height does not move
+    // so. 0 here.
+    virtual int VerschiebeSeitenHoehe(int nSeite, double dz)
+    {
+        (void)nSeite, (void)dz;
+        return 0;
+    }
     // Invalid, or some side's roof plane (or the end of its compound) changed.
     BOOL IsDachGeaendert();
     // The ground plan is valid, its links close no ring, it has at least three sides, its outline

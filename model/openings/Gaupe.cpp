@@ -4,6 +4,7 @@
 #include "model/roof/3DProfil.h"
 #include "model/roof/DachKoerper.h"
 #include "model/roof/DachflaechenDialogTyp.h"
+#include "sprache/common/ids/RoofIds.h"
 
 IMPLEMENT_DYNAMIC(CGaupe, CHausGrund)
 
@@ -38,6 +39,20 @@ Double* CGaupe::GetSeitenHoehe(int nSeite)
     default:
         return nullptr;
     }
+}
+
+int CGaupe::VerschiebeSeitenHoehe(int nSeite, double dz)
+{
+    const int nArt = m_Art.m_Value;
+    const bool bFront = nSeite == 1 && nArt >= 0 && nArt <= 6;
+    const bool bBacke = (nSeite == 4 || nSeite == 2) && (nArt == 0 || nArt == 1 || nArt == 2 || nArt == 6);
+    Double* pHoehe = bFront || bBacke ? GetSeitenHoehe(nSeite) : nullptr;
+    if (!pHoehe)
+        return 0;
+    pHoehe->m_Value += dz;
+    pHoehe->m_Status = CBasisWert::kEntered;
+    EndData(ID_GAUPE_ANWENDEN, nullptr);
+    return 1;
 }
 
 int CGaupe::ErzeugeProfil(CDachflaechenDialogTyp& ebene, C3DProfil& profil)

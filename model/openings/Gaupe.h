@@ -49,6 +49,9 @@ public:
     // roof plane changes; null for side 3 and any other. Plain values until the dormer's inputs
     // are built.
     Double* GetSeitenHoehe(int nSeite);
+    // Side 1 moves for the kinds up to 6, sides 4 and 2 for the kinds 0, 1, 2 and 6; the edit
+    // ends with 33710.
+    int VerschiebeSeitenHoehe(int nSeite, double dz) override;
 
     // The roof plane under the dormer was applied, changed or not: the dormer takes its changed
     // flag. The dormer subsystem fills it in.

@@ -3,10 +3,8 @@
 #include "model/groundplan/HausGrund.h"
 #include "model/groundplan/Wand.h"
 #include "model/roof/MittlungsEbene.h"
-#include "model/services/DachDienste.h"
 
 #include "core/ReadObjectOf.h"
-#include "core/ScopedInstall.h"
 #include "core/VersionWord.h"
 #include "geometry/ObjKante.h"
 #include "geometry/TGeoSet.h"
@@ -19,15 +17,6 @@ IMPLEMENT_SERIAL(CDach, CDataBaseObject, 1)
 namespace
 {
 CRefPointer<CDach> s_pDach;
-
-// The ground plans remove their roofs through the roof object's services, installed with the first
-// roof object; without one they remove nothing, as the plain services do.
-class CDachObjektDienste : public CDachDienste
-{
-public:
-    void EntferneEinzelDach(CHausGrund* pHausGrund) override { ::EntferneEinzelDach(pHausGrund); }
-};
-CDachObjektDienste s_dachObjektDienste;
 
 constexpr WORD kEinzelDachVersion = 1;
 constexpr WORD kGaupenDachVersion = 1;
@@ -186,13 +175,11 @@ void CDach::CDachFolge::AllesLoeschen()
 CDach::CDach()
 {
     s_pDach = this;
-    CScopedInstall<CDachDienste>::InstallBeneath(&s_dachObjektDienste);
 }
 
 CDach::CDach(CGeoSet* pKanten) : m_pKanten(pKanten)
 {
     s_pDach = this;
-    CScopedInstall<CDachDienste>::InstallBeneath(&s_dachObjektDienste);
 }
 
 CDach::~CDach()

@@ -47,6 +47,8 @@ public:
     // identities of the faces they were made from. 1 when faces were united.
     int FlaechenVerschmelzen();
 
+    // ----- The dormers' connection faces, defined with the dormers
+    // (model/openings/GaupenAnschluss.cpp)
     // The planes that made the roof faces lying in the plane (facing its way) whose identity refers
     // to the main roof plane X, in the order the faces are met, last face first.
     void GetMittlungsEbenen(const CObject* pX, const CEbene& ebene, CObArray& ebenen) const;

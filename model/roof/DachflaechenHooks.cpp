@@ -9,15 +9,11 @@
 
 #include "geometry/Parameter.h"
 #include "model/groundplan/HausGrund.h"
-#include "model/openings/Gaupe.h"
 
 #include <cmath>
 
 namespace
 {
-// The edit that ends the dormer's edit after one of its sides moved.
-constexpr UINT kGaupeAnwenden = ID_GAUPE_ANWENDEN;
-
 // Given anew by the hook: state 1 and the changed flag alone.
 void Gegeben(CBasisWert& wert)
 {
@@ -62,15 +58,6 @@ void MarkiereHausGrund(const CDachflaechenDialogTyp& ebene)
         pHausGrund->m_bDachBerechnen = TRUE;
 }
 
-// The dormer's height of the side that moving its roof plane changes: side 1 for kinds up to 6,
-// sides 4 and 2 for the kinds 0, 1, 2 and 6; null for any other.
-Double* GaupenSeitenHoehe(CGaupe& gaupe, int nSeite)
-{
-    const int nArt = gaupe.m_Art.m_Value;
-    const bool bFront = nSeite == 1 && nArt >= 0 && nArt <= 6;
-    const bool bBacke = (nSeite == 4 || nSeite == 2) && (nArt == 0 || nArt == 1 || nArt == 2 || nArt == 6);
-    return bFront || bBacke ? gaupe.GetSeitenHoehe(nSeite) : nullptr;
-}
 } // namespace
 
 // ----- A following plane
@@ -168,16 +155,8 @@ int CKonstruktionsDachflaechenDialogTyp::HoeheVerschieben(double dz)
 {
     if (!std::isfinite(dz))
         return 0;
-    if (CGaupe* pGaupe = dynamic_cast<CGaupe*>(GetHausGrund()))
-    {
-        Double* pHoehe = GaupenSeitenHoehe(*pGaupe, GetSeitenIndex());
-        if (!pHoehe)
-            return 0;
-        pHoehe->m_Value += dz;
-        pHoehe->m_Status = CBasisWert::kEntered;
-        pGaupe->EndData(kGaupeAnwenden, nullptr);
-        return 1;
-    }
+    if (CHausGrund* pHausGrund = GetHausGrund(); pHausGrund && pHausGrund->IsGaupe())
+        return pHausGrund->VerschiebeSeitenHoehe(GetSeitenIndex(), dz);
     const int nArt = m_Dachart.m_Value;
     if (nArt != kGiebel && m_VMT.m_Value == 0)
     {

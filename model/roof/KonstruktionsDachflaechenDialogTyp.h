@@ -282,7 +282,12 @@ public:
     // ground plan, or with dBreite 0 as far as the side's carrier planes reach. 0, with no lines,
     // while one of those planes is a dormer's; else 1.
     int ZeichneProfil(CGraphObjArray& linien, double dBreite);
-    // The same section's corners as items of the dimension line; 0 as ZeichneProfil.
+    // The same section's corners, in order: below the wall plate, at S's and at the inner face's
+    // height of the plate, and the inner face for a purlin roof; below S, S and O1 to O5 for a
+    // rafter roof; none for another type. FALSE, with none, as ZeichneProfil's 0.
+    BOOL GetSchnittEcken(double dBreite, std::vector<CPunkt>& ecken);
+    // Those corners as items of the dimension line; 0 as ZeichneProfil. With the dimension line
+    // (model/annotations/DachflaechenSchnittBemassung.cpp).
     int BemasseSchnitt(CGOMass& mass, double dBreite);
 
     // ----- Profile input

@@ -1,11 +1,9 @@
 // The section of a house side at its start for the ground-plan input and the drawings: the eaves
-// and transom points, the plane's line with its purlin, the wall's section lines and their
-// dimension items.
+// and transom points, the plane's line with its purlin, the wall's section lines and their corners.
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 
 #include "core/GraphObjArray.h"
 #include "geometry/NumberFunctions.h"
-#include "model/annotations/GOMass.h"
 #include "model/carriers/TraegerFlaechenSchnitt.h"
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/carriers/TraegerPtrArray.h"
@@ -13,14 +11,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace
 {
 constexpr WORD kStiftProfil = 6;
 constexpr WORD kLinienartProfil = 9;
-// The dimension items' codes: text layer 9, pen 6.
-constexpr WORD kMassLayer = 9;
-constexpr WORD kMassStift = 6;
 // How far the section reaches below the wall.
 constexpr double kUnterWand = 0.5;
 // A height beyond this stands for a purlin height that was never set.
@@ -187,29 +183,25 @@ int CKonstruktionsDachflaechenDialogTyp::ZeichneProfil(CGraphObjArray& linien, d
     return 1;
 }
 
-int CKonstruktionsDachflaechenDialogTyp::BemasseSchnitt(CGOMass& mass, double dBreite)
+BOOL CKonstruktionsDachflaechenDialogTyp::GetSchnittEcken(double dBreite, std::vector<CPunkt>& ecken)
 {
+    ecken.clear();
     CPunkt innen, fern;
     if (!GetSchnittRahmen(dBreite, innen, fern))
-        return 0;
-    const auto item = [&mass](const CPunkt& p)
-    { mass.AddMassItemVonPunkt(p, kMassLayer, FALSE, FALSE, kMassStift, nullptr, nullptr, FALSE); };
+        return FALSE;
     const int nDachart = GetDachart();
     if (IstPfettenDach(nDachart))
     {
         CPunkt p[3];
         GetPfettenwandPunkte(innen, p);
-        for (const CPunkt& punkt : p)
-            item(punkt);
-        item(innen);
+        ecken.assign(std::begin(p), std::end(p));
+        ecken.push_back(innen);
     }
     else if (CPunkt o[5]; IstSparrenDach(nDachart) && GetTraufpunkte(o))
     {
         const CPunkt s = GetC();
-        item(s - Hoch(kUnterWand));
-        item(s);
-        for (const CPunkt& punkt : o)
-            item(punkt);
+        ecken = {s - Hoch(kUnterWand), s};
+        ecken.insert(ecken.end(), std::begin(o), std::end(o));
     }
-    return 1;
+    return TRUE;
 }

@@ -7,6 +7,7 @@
 #include "model/groundplan/GrundrissUmgebung.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/roof/Lattung.h"
+#include "model/roof/ProfilWerte.h"
 #include "model/services/AenderungsVermerk.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/RoofIds.h"
@@ -97,4 +98,21 @@ BOOL CProfilflaechenDialogTyp::DOnRollBack(UINT nCBID, void* /*uData*/)
         return TRUE;
     ZurueckZurHausseite();
     return !HatEineSeite();
+}
+
+SProfilWerte CProfilflaechenDialogTyp::GetSkizzenWerte() const
+{
+    SProfilWerte werte = LiesProfilWerte(*this);
+    if (const CLattung* pLattung = GetLattung())
+    {
+        const auto wert = [](const Double& d) { return SProfilWert::Von(d, d.m_Value); };
+        werte.m_Lattung = SProfilLattung{wert(pLattung->m_AbstandFirst),
+                                         wert(pLattung->m_AbstandTraufe),
+                                         wert(pLattung->m_Unterkonstruktion),
+                                         wert(pLattung->m_LattenStaerke),
+                                         wert(pLattung->m_LattenBreite),
+                                         pLattung->m_dLattenAbstand,
+                                         pLattung->m_nLattenAnzahl};
+    }
+    return werte;
 }

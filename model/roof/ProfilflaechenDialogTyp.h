@@ -59,7 +59,8 @@ public:
     // dialog on a ground plan of one side. TRUE at once from anywhere else.
     BOOL DOnRollBack(UINT nCBID, void* uData) override;
 
-    // ----- Drawing (ProfilflaechenZeichnung.cpp)
+    // ----- Drawing, with the sketch (model/drawings/ProfilSkizze.cpp) and the dimensions
+    // (model/annotations/ProfilBemassung.cpp)
     // The legend, then the sketch of the roof type: the sketch's answer, 0 for another type.
     BOOL BuildGOArray(const CZeichenBereich* pBereich, CGraphObjArray* pArray) const override;
     // The dimensions of the ground-plan input's ground-profile drawing; 1.

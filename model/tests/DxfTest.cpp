@@ -3,6 +3,7 @@
 #include "geometry/NumberFunctions.h"
 #include "graphics/tests/TestArbeitsBereich.h"
 #include "model/cad/CadObjekte.h"
+#include "model/exchange/DxfSymbol.h"
 #include "model/tests/fuzz/ModelFuzzInputs.h"
 #include "platform/base/Exceptions.h"
 #include "platform/tests/TestData.h"
@@ -103,8 +104,8 @@ TEST(DxfTest, EveryTruncationAndDamageIsRefused)
 TEST(DxfTest, ASymbolTakesTheStraightPiecesInItsUnit)
 {
     CTestArbeitsBereich bereich;
-    CRefPointer<CGOCadObj> pSymbol = new CGOCadObj(Datei("symbol-r12.dxf").c_str(), CGOCadObj::kMillimeter, 57, 50,
-                                                   &bereich, CGOCadObj::kStatusGezeichnet, 1);
+    CRefPointer<CGOCadObj> pSymbol = LiesDxfSymbol(Datei("symbol-r12.dxf").c_str(), CGOCadObj::kMillimeter,
+                                                   57, 50, &bereich, CGOCadObj::kStatusGezeichnet, 1);
     ASSERT_EQ(pSymbol->GetKanten().GetSize(), 7);
     const CObjKante& erste = *pSymbol->GetKanten().GetAt(pSymbol->GetKanten().m_nBase);
     EXPECT_EQ(*erste.GetAnfangsPunkt(), CPunkt(0.2, 0.2, 0)) << "the file's last piece first, in metres";
@@ -112,8 +113,8 @@ TEST(DxfTest, ASymbolTakesTheStraightPiecesInItsUnit)
     pSymbol->SetEinheit(CGOCadObj::kMeter);
     EXPECT_STREQ(pSymbol->GetBreiteText(), "2000.00m");
 
-    CRefPointer<CGOCadObj> pKreise = new CGOCadObj(Datei("circles-only.dxf").c_str(), CGOCadObj::kMeter, 57, 50,
-                                                   &bereich, CGOCadObj::kStatusGezeichnet, 1);
+    CRefPointer<CGOCadObj> pKreise = LiesDxfSymbol(Datei("circles-only.dxf").c_str(), CGOCadObj::kMeter, 57,
+                                                   50, &bereich, CGOCadObj::kStatusGezeichnet, 1);
     EXPECT_TRUE(pKreise->IstLeer()) << "circles are not taken";
 }
 

@@ -6,6 +6,7 @@
 #include "geometry/NumberFunctions.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/exchange/AfmDatei.h"
+#include "model/exchange/GrundrissImport.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/HausGrund.h"
@@ -69,8 +70,8 @@ protected:
         berechnung.SetVollBerechnungAngefordert(TRUE);
         berechnung.Initialisieren();
         AktualisiereHausGruende();
-        m_Umgebung.m_pProjekt->NeuesGeschoss(DachgrundName(), 0.0, 0.0, 0.0, 0.0)
-            ->GrundrissImportieren(gebaeude);
+        GrundrissImport::GrundrissImportieren(
+            *m_Umgebung.m_pProjekt->NeuesGeschoss(DachgrundName(), 0.0, 0.0, 0.0, 0.0), gebaeude);
         ASSERT_TRUE(berechnung.Berechnen(FALSE, TRUE, TRUE));
     }
     // As the document saves: every bucket of one class first.

@@ -3,6 +3,7 @@
 #include "core/ProgramExceptions.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/exchange/AfmDatei.h"
+#include "model/exchange/GrundrissImport.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/GrundrissGrenzen.h"
 #include "model/groundplan/HausGrund.h"
@@ -310,7 +311,7 @@ protected:
 
 TEST_F(MessdateiImport, SidesRoofValuesInnerWallsAndChimneysAreBuilt)
 {
-    m_pGeschoss->GrundrissImportieren(Beispiel());
+    GrundrissImport::GrundrissImportieren(*m_pGeschoss, Beispiel());
 
     ASSERT_EQ(m_pGeschoss->GetAnzahlHausGruende(), 1);
     CHausGrund& hausGrund = *m_pGeschoss->GetHausGrund(1);
@@ -373,7 +374,7 @@ TEST_F(MessdateiImport, AFileWithoutChimneysHandsOverNone)
     CCE_Bv gebaeude = Beispiel();
     gebaeude.m_Kamine.clear();
     m_Berechnung.m_Kamine.emplace_back(CPunkt(), Double(1.0), Double(1.0));
-    m_pGeschoss->GrundrissImportieren(gebaeude);
+    GrundrissImport::GrundrissImportieren(*m_pGeschoss, gebaeude);
     EXPECT_TRUE(m_Berechnung.m_Kamine.empty());
 }
 
@@ -382,7 +383,7 @@ TEST_F(MessdateiImport, AFileWithoutChimneysHandsOverNone)
 TEST_F(MessdateiImport, AnImportedStoreyIsStoredAndReadBack)
 {
     CAktuelleProjektVersion version;
-    m_pGeschoss->GrundrissImportieren(Beispiel());
+    GrundrissImport::GrundrissImportieren(*m_pGeschoss, Beispiel());
 
     const archiv_test::Bytes bytes = archiv_test::Store(m_pGeschoss);
     ASSERT_FALSE(bytes.empty());
@@ -441,7 +442,7 @@ CCE_Bv Innenwandkette(int nWaende)
 TEST_F(MessdateiImport, ALongChainOfInnerWallsStandsWhereTheFilePutsItFromEitherEnd)
 {
     constexpr int kWaende = 1000;
-    m_pGeschoss->GrundrissImportieren(Innenwandkette(kWaende));
+    GrundrissImport::GrundrissImportieren(*m_pGeschoss, Innenwandkette(kWaende));
 
     CRefObjectArray<CWand> innenwaende;
     ASSERT_EQ(m_pGeschoss->GetInnenwaende(innenwaende), kWaende);
@@ -513,11 +514,11 @@ TEST_F(MessdateiImport, DegeneratePlansAreRefusedWithTheirMessage)
         SCOPED_TRACE(fall.pszDatei);
         CCE_Bv gebaeude;
         ASSERT_EQ(Lies(Datei(fall.pszDatei), gebaeude), CFileException::none);
-        EXPECT_EQ(CGeschoss::ImportFehler(gebaeude), fall.nText);
+        EXPECT_EQ(GrundrissImport::ImportFehler(gebaeude), fall.nText);
         UINT nGemeldet = 0;
         try
         {
-            m_pGeschoss->GrundrissImportieren(gebaeude);
+            GrundrissImport::GrundrissImportieren(*m_pGeschoss, gebaeude);
         }
         catch (CLanguageTextException* e)
         {
@@ -543,7 +544,7 @@ TEST_F(MessdateiImport, AnOutlineMeasuredClockwiseIsTurned)
     for (std::size_t i = 0; i < seiten.size(); ++i)
         seiten[i]->m_Werte[2] = Wert(0.2 + 0.01 * static_cast<double>(i));
 
-    m_pGeschoss->GrundrissImportieren(gebaeude);
+    GrundrissImport::GrundrissImportieren(*m_pGeschoss, gebaeude);
 
     ASSERT_EQ(m_pGeschoss->GetAnzahlHausGruende(), 1);
     CHausGrund& hausGrund = *m_pGeschoss->GetHausGrund(1);

@@ -1,6 +1,6 @@
 // The dimensions of the ground profile and of the birdsmouth: which dimensions each roof type
 // makes from which values, their kinds, areas, items and item codes.
-#include "model/roof/ProfilBemassung.h"
+#include "model/annotations/ProfilBemassung.h"
 #include "core/GraphObjArray.h"
 #include "geometry/ObjKante.h"
 #include "graphics/objects/GOWinkel.h"

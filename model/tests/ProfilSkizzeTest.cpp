@@ -1,6 +1,6 @@
 // The profile sketch and its legend: which lines each roof type draws from which values, with
 // which pen on which layer, and the legend's lines of text.
-#include "model/roof/ProfilSkizze.h"
+#include "model/drawings/ProfilSkizze.h"
 #include "core/GraphObjArray.h"
 #include "geometry/Kante.h"
 #include "geometry/NumberFunctions.h"

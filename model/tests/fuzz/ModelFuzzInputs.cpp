@@ -8,6 +8,7 @@
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/exchange/AfmDatei.h"
 #include "model/exchange/Dxf.h"
+#include "model/exchange/GrundrissImport.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/roof/Dach.h"
@@ -102,7 +103,7 @@ public:
                 CGeschoss* pGeschoss = projekt.GetDachgrundGeschoss();
                 if (!pGeschoss)
                     pGeschoss = projekt.NeuesGeschoss(DachgrundName(), 0.0, 0.0, 0.0, 0.0);
-                pGeschoss->GrundrissImportieren(gebaeude);
+                GrundrissImport::GrundrissImportieren(*pGeschoss, gebaeude);
                 GetGesamtBerechnung()->Berechnen(FALSE, TRUE, TRUE);
             });
     }

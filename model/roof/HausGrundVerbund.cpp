@@ -1,8 +1,9 @@
 // The preconditions of a ground plan's roof computation: the links between the roof planes of the
 // roof-ground storey ("VMT" in the user's messages) must neither end on a gable nor run in a ring.
+#include "model/groundplan/HausGrund.h"
+
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/GrundrissUmgebung.h"
-#include "model/groundplan/HausGrund.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "sprache/common/ids/GroundPlanIds.h"
 #include "values/text/LanguageStrings.h"
@@ -44,7 +45,8 @@ BOOL CHausGrund::IsBerechenbar()
     if (IsUngueltig() || PruefeVerbundRing() || GetAnzahlHausseiten() < 3 || !IsKurveGueltig())
         return FALSE;
     for (int i = 1; i <= GetAnzahlHausseiten(); ++i)
-        if (const CKonstruktionsDachflaechenDialogTyp* pEbene = GetDachflaechenTyp(i); pEbene && !pEbene->IsDefiniert())
+        if (const CKonstruktionsDachflaechenDialogTyp* pEbene = GetDachflaechenTyp(i);
+            pEbene && !pEbene->IsDefiniert())
             return FALSE;
     return TRUE;
 }

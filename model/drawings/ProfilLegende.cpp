@@ -4,7 +4,7 @@
 #include "geometry/ZeichenBereich.h"
 #include "graphics/objects/GOText.h"
 #include "model/drawings/BereichsID.h"
-#include "model/roof/ProfilSkizze.h"
+#include "model/drawings/ProfilSkizze.h"
 #include "sprache/common/ids/GroundPlanIds.h"
 #include "sprache/common/ids/RoofIds.h"
 #include "values/numbers/NumberText.h"

@@ -1,10 +1,9 @@
-// The ground plans of a measurement file: sides with their roof-plane values, inner walls and
-// chimneys built into a storey.
-#include "model/groundplan/Geschoss.h"
+#include "model/exchange/GrundrissImport.h"
 
 #include "core/ProgramExceptions.h"
 #include "geometry/NumberFunctions.h"
 #include "model/exchange/AfmDatei.h"
+#include "model/groundplan/Geschoss.h"
 #include "model/groundplan/GrundrissGrenzen.h"
 #include "model/groundplan/GrundrissUmgebung.h"
 #include "model/groundplan/HausGrund.h"
@@ -107,9 +106,27 @@ SAnschluss Anschluss(int nArt)
         return {0, FALSE};
     }
 }
+
+// The inner walls of a chain of records, each hanging on the one before, the first on the parent;
+// then the chains hanging on each.
+void InnenwaendeImportieren(const std::vector<const CCE_Wand*>& kette, CWand* pParent)
+{
+    for (std::size_t i = 0; i < kette.size(); ++i)
+    {
+        const CCE_Wand& satz = *kette[i];
+        const SAnschluss anschluss = Anschluss(satz.m_nArt);
+        CSchichten aufbau;
+        aufbau.SetStaerke(0, satz.GetStaerke());
+        auto* pWand = new CInnenWand(pParent, Punkt(satz.m_Start), Punkt(satz.m_Ende), anschluss.bBisZurWand,
+                                     anschluss.nBezugsecke, 0, aufbau, CString(), FALSE, i == 0 ? 0 : 1);
+        for (const auto& pTeilWand : satz.m_TeilWaende)
+            InnenwaendeImportieren(pTeilWand->GetKette(), pWand);
+        pParent = pWand;
+    }
+}
 } // namespace
 
-UINT CGeschoss::ImportFehler(const CCE_Bv& gebaeude)
+UINT GrundrissImport::ImportFehler(const CCE_Bv& gebaeude)
 {
     for (const auto& pSatz : gebaeude.m_HausGruende)
     {
@@ -122,7 +139,7 @@ UINT CGeschoss::ImportFehler(const CCE_Bv& gebaeude)
     return 0;
 }
 
-void CGeschoss::GrundrissImportieren(const CCE_Bv& gebaeude)
+void GrundrissImport::GrundrissImportieren(CGeschoss& geschoss, const CCE_Bv& gebaeude)
 {
     if (const UINT nFehler = ImportFehler(gebaeude))
         ThrowLanguageText(nFehler);
@@ -131,8 +148,8 @@ void CGeschoss::GrundrissImportieren(const CCE_Bv& gebaeude)
         const CSeitenFolge folge(*pSatz);
         if (folge.IsUmgekehrt())
             CGrundrissUmgebung::Get().ZeigeHinweis(IDS_UMLAUFSINN_KORRIGIERT, IDS_FALSCHER_UMLAUFSINN);
-        const CRefPointer<CHausGrund> pHausGrund(new CHausGrund(this));
-        AddHausGrund(pHausGrund);
+        const CRefPointer<CHausGrund> pHausGrund(new CHausGrund(&geschoss));
+        geschoss.AddHausGrund(pHausGrund);
         CRefObjectArray<CObjPunkt> punkte;
         punkte.Add(new CObjPunkt(folge.Anfang(*folge.Seiten().front())));
         for (const CCE_Aw* pSeitenSatz : folge.Seiten())
@@ -172,30 +189,14 @@ void CGeschoss::GrundrissImportieren(const CCE_Bv& gebaeude)
         kamin.m_Winkel.Uebernehmen(ImportWert(satz.m_Winkel));
     }
     CGesamtBerechnungsDienste::Get().KamineUebernehmen(kamine);
-    if (IsDachgrund())
+    if (geschoss.IsDachgrund())
     {
         if (IstDachVeraltet())
-            InnenwaendeAnpassen();
-        WandFlaechenLoeschen();
-        EntferneLeereHausseiten();
+            geschoss.InnenwaendeAnpassen();
+        geschoss.WandFlaechenLoeschen();
+        geschoss.EntferneLeereHausseiten();
     }
-    SetNeuBerechnen(TRUE);
+    geschoss.SetNeuBerechnen(TRUE);
     CGesamtBerechnungsDienste::Get().Berechnen();
-    VermerkeAenderung(SAenderungsVermerk::kGrundriss, *this);
-}
-
-void CGeschoss::InnenwaendeImportieren(const std::vector<const CCE_Wand*>& kette, CWand* pParent)
-{
-    for (std::size_t i = 0; i < kette.size(); ++i)
-    {
-        const CCE_Wand& satz = *kette[i];
-        const SAnschluss anschluss = Anschluss(satz.m_nArt);
-        CSchichten aufbau;
-        aufbau.SetStaerke(0, satz.GetStaerke());
-        auto* pWand = new CInnenWand(pParent, Punkt(satz.m_Start), Punkt(satz.m_Ende), anschluss.bBisZurWand,
-                                     anschluss.nBezugsecke, 0, aufbau, CString(), FALSE, i == 0 ? 0 : 1);
-        for (const auto& pTeilWand : satz.m_TeilWaende)
-            InnenwaendeImportieren(pTeilWand->GetKette(), pWand);
-        pParent = pWand;
-    }
+    VermerkeAenderung(SAenderungsVermerk::kGrundriss, geschoss);
 }

@@ -1,5 +1,5 @@
 // The dimensions of the ground profile and of the birdsmouth of a profile input.
-#include "model/roof/ProfilBemassung.h"
+#include "model/annotations/ProfilBemassung.h"
 
 #include "core/GraphObjArray.h"
 #include "geometry/Kante.h"
@@ -7,6 +7,7 @@
 #include "graphics/objects/GOWinkel.h"
 #include "model/annotations/GOMass.h"
 #include "model/drawings/BereichsID.h"
+#include "model/roof/ProfilflaechenDialogTyp.h"
 
 #include <cmath>
 
@@ -341,4 +342,14 @@ int CProfilBemassung::BemasseKerve(CGraphObjArray& array) const
     mass(14, vorKerve, a, 0.5, 1.0, kSatz6, {dLaengs});
     mass(15, vorKerve, a, 2.0, 1.0, kSatz6, {dLaengs - m_s * ATH, dLaengs});
     return 1;
+}
+
+int CProfilflaechenDialogTyp::BemasseProfil(CGraphObjArray& array) const
+{
+    return CProfilBemassung(GetSkizzenWerte()).BemasseProfil(array);
+}
+
+int CProfilflaechenDialogTyp::BemasseKerve(CGraphObjArray& array) const
+{
+    return CProfilBemassung(GetSkizzenWerte()).BemasseKerve(array);
 }

@@ -1,9 +1,10 @@
 // The eaves section of the four roof types of the profile input.
-#include "model/roof/ProfilSkizze.h"
+#include "model/drawings/ProfilSkizze.h"
 
 #include "core/GraphObjArray.h"
 #include "geometry/ObjPunkt.h"
 #include "graphics/objects/GOPunkt.h"
+#include "model/roof/ProfilflaechenDialogTyp.h"
 
 #include <cmath>
 
@@ -321,4 +322,9 @@ void CProfilSkizze::ZeichneLatten(CGraphObjArray& array) const
             Marke(array, kLattenStift, kLattenLayer, p);
         p -= l.m_dAbstand * laengs;
     }
+}
+
+BOOL CProfilflaechenDialogTyp::BuildGOArray(const CZeichenBereich* pBereich, CGraphObjArray* pArray) const
+{
+    return pArray ? CProfilSkizze(GetSkizzenWerte()).Zeichne(pBereich, *pArray) : FALSE;
 }

@@ -1,18 +1,20 @@
-// The roof computation of one ground plan: the preconditions, the harmonised eaves heights, the
-// planes of the house sides fed into the ground plan's single roof (compounds of linked planes,
-// gables, profiles) with the phase the computation is in, and the error report when it stops.
+// The roof computation of one ground plan, which the ground plan reaches through the roof's
+// services: the preconditions, the harmonised eaves heights, the planes of the house sides fed into
+// the ground plan's single roof (compounds of linked planes, gables, profiles) with the phase the
+// computation is in, and the error report when it stops.
+#include "model/groundplan/HausGrund.h"
+
+#include "core/SwallowExceptions.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/DachFehlerBericht.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/GrundrissUmgebung.h"
-#include "model/groundplan/HausGrund.h"
 #include "model/roof/3DProfil.h"
 #include "model/roof/Dach.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/services/AenderungsVermerk.h"
+#include "model/services/DachDienste.h"
 #include "model/services/FortschrittsAnzeige.h"
-
-#include "core/SwallowExceptions.h"
 #include "sprache/common/ids/GroundPlanIds.h"
 #include "sprache/common/ids/RoofIds.h"
 #include "values/text/LanguageStrings.h"
@@ -103,6 +105,74 @@ SDachFehler FuettereEbenen(CHausGrund& hausGrund, CEinzelDach& dach, CString& ph
     }
     return {0, 0, 0};
 }
+
+// The roof computation of CHausGrund::BerechneDach.
+BOOL BerechneHausGrundDach(CHausGrund& hausGrund)
+{
+    if (!hausGrund.m_bDachBerechnen || !hausGrund.IsDachGeaendert())
+        return FALSE;
+    // Trusses and floor plates share this operation but have no single roof.
+    CEinzelDach* pDach = GetEinzelDach(&hausGrund);
+    if (!pDach)
+        return FALSE;
+    CString phase = "START";
+    pDach->Reset(nullptr);
+    hausGrund.m_bDachAusstehend = TRUE;
+    if (!hausGrund.IsBerechenbar())
+        return FALSE;
+    phase = "CleanUpHUE";
+    hausGrund.CleanUpHUE();
+    CFortschrittsAnzeige& fortschritt = CFortschrittsAnzeige::Get();
+    fortschritt.StartProgress(0.0, hausGrund.GetAnzahlHausseiten() + 1);
+    phase = "CAusmittlung Ausmittlung(NULL , FALSE);";
+    hausGrund.m_bDachAusstehend = FALSE;
+    SDachFehler fehler;
+    try
+    {
+        fehler = FuettereEbenen(hausGrund, *pDach, phase);
+    }
+    catch (...)
+    {
+        // Any failure other than a refused plane becomes the report "unexpected error" below,
+        // which tells the user; the roof is then reset, so no partial roof remains.
+        DropCaughtException("CHausGrund::BerechneDach");
+        fehler = SDachFehler{IDS_DACHAUSMITTLUNG_UNERWARTET, 0, 0};
+    }
+    if (fehler.nFehler != 0)
+    {
+        MeldeDachFehler(fehler, phase);
+        fortschritt.EndProgress();
+        pDach->Reset(nullptr);
+        return TRUE;
+    }
+    hausGrund.AktualisiereGaupen();
+    if (CGeschoss* pDachgrund = GetDachgrundGeschoss())
+        pDachgrund->WandFlaechenBerechnen(CGeschoss::kMitInnenwaenden);
+    VermerkeAenderung(SAenderungsVermerk::kDach, &hausGrund);
+    fortschritt.EndProgress();
+    hausGrund.m_bDachBerechnen = FALSE;
+    return TRUE;
+}
+
+// The ground plans reach their roof computation through the roof's services from the start: the
+// first computation makes the roof object.
+class CHausGrundDachDienste : public CDachDienste
+{
+public:
+    BOOL BerechneDach(CHausGrund& hausGrund) override { return BerechneHausGrundDach(hausGrund); }
+    void DachflaechenGeaendert(CHausGrund& hausGrund) override
+    {
+        for (int i = 1; i <= hausGrund.GetAnzahlHausseiten(); ++i)
+            if (Ebene* pEbene = hausGrund.GetDachflaechenTyp(i))
+                pEbene->SetDachflaechenGeaendert(TRUE);
+    }
+    void EntferneEinzelDach(CHausGrund* pHausGrund) override { ::EntferneEinzelDach(pHausGrund); }
+};
+CHausGrundDachDienste s_hausGrundDachDienste;
+const struct CHausGrundDachAmStart
+{
+    CHausGrundDachAmStart() { CDachDienste::Install(&s_hausGrundDachDienste); }
+} s_hausGrundDachAmStart;
 } // namespace
 
 BOOL CHausGrund::IsDachGeaendert()
@@ -143,59 +213,4 @@ void CHausGrund::AktualisiereGaupen()
     for (int i = 1; i <= GetAnzahlHausseiten(); ++i)
         if (Ebene* pEbene = GetDachflaechenTyp(i); pEbene && pEbene->m_Dachart.m_Value == Ebene::kGiebel)
             pEbene->LoescheGaupen();
-}
-
-void CHausGrund::FordereDachAn()
-{
-    for (int i = 1; i <= GetAnzahlHausseiten(); ++i)
-        if (Ebene* pEbene = GetDachflaechenTyp(i))
-            pEbene->SetDachflaechenGeaendert(TRUE);
-    m_bDachBerechnen = TRUE;
-}
-
-BOOL CHausGrund::BerechneDach()
-{
-    if (!m_bDachBerechnen || !IsDachGeaendert())
-        return FALSE;
-    // Trusses and floor plates share this operation but have no single roof.
-    CEinzelDach* pDach = GetEinzelDach(this);
-    if (!pDach)
-        return FALSE;
-    CString phase = "START";
-    pDach->Reset(nullptr);
-    m_bDachAusstehend = TRUE;
-    if (!IsBerechenbar())
-        return FALSE;
-    phase = "CleanUpHUE";
-    CleanUpHUE();
-    CFortschrittsAnzeige& fortschritt = CFortschrittsAnzeige::Get();
-    fortschritt.StartProgress(0.0, GetAnzahlHausseiten() + 1);
-    phase = "CAusmittlung Ausmittlung(NULL , FALSE);";
-    m_bDachAusstehend = FALSE;
-    SDachFehler fehler;
-    try
-    {
-        fehler = FuettereEbenen(*this, *pDach, phase);
-    }
-    catch (...)
-    {
-        // Any failure other than a refused plane becomes the report "unexpected error" below,
-        // which tells the user; the roof is then reset, so no partial roof remains.
-        DropCaughtException("CHausGrund::BerechneDach");
-        fehler = SDachFehler{IDS_DACHAUSMITTLUNG_UNERWARTET, 0, 0};
-    }
-    if (fehler.nFehler != 0)
-    {
-        MeldeDachFehler(fehler, phase);
-        fortschritt.EndProgress();
-        pDach->Reset(nullptr);
-        return TRUE;
-    }
-    AktualisiereGaupen();
-    if (CGeschoss* pDachgrund = GetDachgrundGeschoss())
-        pDachgrund->WandFlaechenBerechnen(CGeschoss::kMitInnenwaenden);
-    VermerkeAenderung(SAenderungsVermerk::kDach, this);
-    fortschritt.EndProgress();
-    m_bDachBerechnen = FALSE;
-    return TRUE;
 }

@@ -153,6 +153,8 @@ public:
     virtual double GetDekorationBreite() const;
     // Whether a decoration area is visible and shown.
     BOOL HatDekoration() const;
+    // Whether the active area shows a wall drawing, which "Rotate wall view" also turns over.
+    BOOL IstWandZeichnungAktiv() const;
     static BOOL IsSichtbar(const CArbeitsBereich& bereich);
     // The snap material of the visible pickable areas for the magnet and the picks; with
     // bNurSichtbare the objects whose combined state is not visible are dropped. The points add

@@ -382,6 +382,11 @@ public:
     // ---- painting (BlattPaint.cpp)
     void OnDraw(CDC* pDC) override;
     int ZeichneAchsen(CDC* pDC);
+    // The scale text of the title blocks: "1: " and the active area's scale at the zoom, with one
+    // decimal; empty without an active area.
+    CString GetKopfMassstabText() const;
+    // Each visible title block writes its scale text, while the active area's option 2 is on.
+    void DruckeKopfMassstab(CDC* pDC);
 
     // ---- the standard commands (BlattStandardBefehle.cpp)
     // The catch and grid modes of the active area, the grid distance and its factor; each but the

@@ -1,6 +1,7 @@
 // CGraphObjArray: the owning list of graphic objects that drawings, snap tools and picking work on,
 // indexed from 0. The operations that make graphic objects into it and carry snap geometry into
-// another work area need the drawing side: they are defined in graphics/GraphObjArrayZeichnen.cpp.
+// another work area need the drawing side: they are defined in graphics/GraphObjArrayZeichnen.cpp;
+// finding the members behind its objects needs the model: model/members/HoelzerDerGrafik.cpp.
 #pragma once
 
 #include "core/GraphObj.h"
@@ -8,6 +9,7 @@
 class CGOFlaeche;
 class CGOPunkt;
 class CGOText;
+class CHolz;
 class CObjKante;
 class CString;
 
@@ -62,6 +64,10 @@ public:
     // Keeps the elements whose root lies on layer 21 (DXF) or fits an object of the relation
     // array; nothing happens for an empty relation array.
     void BehalteZugehoerige(const CRefObjectArray<CGraphObj>& beziehungen);
+    // The members that are roots of the elements, once each in the order of their first element:
+    // those with a body, and hidden ones (combined status GO_GESPERRT) only when bGesperrte is set.
+    // A failure ends the walk; what was gathered stays.
+    CRefObjectArray<CHolz> SammleHoelzer(BOOL bGesperrte) const;
 
     // Paints every element with its pen, from the first to the last; without a device context each
     // draws into the window of the area's sheet.

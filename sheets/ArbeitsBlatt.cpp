@@ -102,6 +102,7 @@ ON_UPDATE_COMMAND_UI(ID_AKTION_ABBRECHEN, &CArbeitsBlatt::OnUpdateAktion)
 ON_UPDATE_COMMAND_UI(ID_GESCHOSSWAHL, &CArbeitsBlatt::OnUpdateStandard)
 // The standard commands that every sheet enables and checks, and the measuring and text commands.
 ON_UPDATE_COMMAND_UI(ID_LEGENDE, &CArbeitsBlatt::OnUpdateStandard)
+ON_UPDATE_COMMAND_UI(ID_WANDANSICHT_DREHEN, &CArbeitsBlatt::OnUpdateStandard)
 ON_UPDATE_COMMAND_UI(ID_FREIHOLZ_VERBINDUNGSHOLZ, &CArbeitsBlatt::OnUpdateStandard)
 ON_UPDATE_COMMAND_UI_RANGE(ID_FREIHOLZ_NEU, ID_FREIHOLZ_LOESCHEN, &CArbeitsBlatt::OnUpdateStandard)
 ON_UPDATE_COMMAND_UI(ID_FREIHOLZ_IN_EBENE, &CArbeitsBlatt::OnUpdateStandard)
@@ -382,6 +383,13 @@ double CArbeitsBlatt::GetDekorationBreite() const
         if (pBereich->IsZusatzBereich())
             return pBereich->GetBlattRechteck().GetBreite();
     return 0.0;
+}
+
+BOOL CArbeitsBlatt::IstWandZeichnungAktiv() const
+{
+    const CArbeitsBereich* pAktiv = GetAktiverBereich();
+    const CArbeitsZeichnung* pZeichnung = pAktiv ? pAktiv->GetZeichnung() : nullptr;
+    return pZeichnung && pZeichnung->IsWandZeichnung();
 }
 
 BOOL CArbeitsBlatt::HatDekoration() const

@@ -153,6 +153,8 @@ public:
     virtual double GetDekorationBreite() const;
     // Whether a decoration area is visible and shown.
     BOOL HatDekoration() const;
+    // Whether the active area shows a wall drawing, which "Rotate wall view" also turns over.
+    BOOL IstWandZeichnungAktiv() const;
     static BOOL IsSichtbar(const CArbeitsBereich& bereich);
     // The snap material of the visible pickable areas for the magnet and the picks; with
     // bNurSichtbare the objects whose combined state is not visible are dropped. The points add
@@ -380,6 +382,11 @@ public:
     // ---- painting (BlattPaint.cpp)
     void OnDraw(CDC* pDC) override;
     int ZeichneAchsen(CDC* pDC);
+    // The scale text of the title blocks: "1: " and the active area's scale at the zoom, with one
+    // decimal; empty without an active area.
+    CString GetKopfMassstabText() const;
+    // Each visible title block writes its scale text, while the active area's option 2 is on.
+    void DruckeKopfMassstab(CDC* pDC);
 
     // ---- the standard commands (BlattStandardBefehle.cpp)
     // The catch and grid modes of the active area, the grid distance and its factor; each but the

@@ -142,6 +142,10 @@ void CArbeitsBlatt::OnUpdateStandard(CCmdUI* pCmdUI)
     const CBauvorhaben* pProjekt = GetBauvorhaben();
     switch (pCmdUI->m_nID)
     {
+    case ID_WANDANSICHT_DREHEN:
+        pCmdUI->Enable(IstWandZeichnungAktiv());
+        pCmdUI->SetCheck(!umgebung.IsWandansichtGedreht());
+        break;
     case ID_LEGENDE:
         pCmdUI->Enable(bDokument && !bListe);
         pCmdUI->SetCheck(HatDekoration() && !bListe);

@@ -1,9 +1,11 @@
 // Painting of a sheet on the screen, a printer or a picture in memory, in a fixed order: the grid,
-// the axis cross, the areas, the selection highlights, the marks of a dimension being entered, the
-// tools' feedback, the sheet kind's own painting and the print frame.
+// the axis cross, the areas (a title block rebuilt with the sheet's scale text first), the selection
+// highlights, the marks of a dimension being entered, the tools' feedback, the sheet kind's own
+// painting, the print frame and the title blocks' scale texts.
 #include "sheets/ArbeitsBlatt.h"
 
 #include "core/GraphObj.h"
+#include "drawings/area/ZusatzBereiche.h"
 #include "graphics/objects/GOPunkt.h"
 #include "graphics/pens/Stift.h"
 #include "model/settings/SettingFunctions.h"
@@ -11,6 +13,9 @@
 #include "platform/gdi/Rgn.h"
 #include "sheets/BereichsOptionen.h"
 #include "sheets/LinienProtokoll.h"
+#include "sprache/common/ids/GraphicsIds.h"
+#include "values/numbers/NumberText.h"
+#include "values/text/LanguageStrings.h"
 
 #include <cmath>
 
@@ -79,6 +84,7 @@ void CArbeitsBlatt::Zeichne(CDC* pDC)
         return;
     const bool bDruck = pDC->IsPrinting() != FALSE;
     CArbeitsBereich* pAktiv = GetAktiverBereich();
+    const CString massstab = GetKopfMassstabText();
     if (pAktiv && pAktiv->GetRasterModus() != 0 && (!bDruck || GetSettingInt("PrintGrid") != 0))
         ZeichneRaster(pDC, *pAktiv);
     ZeichneAchsen(pDC);
@@ -93,6 +99,18 @@ void CArbeitsBlatt::Zeichne(CDC* pDC)
             continue;
         if (bereich.IsZusatzBereich() && (!bereich.IsEingeblendet() || (bDruck && m_bGerendert)))
             continue;
+        if (auto* pKopf = dynamic_cast<CBereichZeichnungsbeschriftung*>(&bereich); pKopf && pAktiv)
+        {
+            // The block shows the scale the sheet is painted at.
+            pKopf->SetText(massstab);
+            if (CArbeitsZeichnung* pZeichnung = pKopf->GetZeichnung())
+            {
+                const int bVorher = m_bNeuAufbau;
+                m_bNeuAufbau = 1;
+                pZeichnung->ForceGO(pKopf);
+                m_bNeuAufbau = bVorher;
+            }
+        }
         {
             const bool bFest = !(bereich.GetFlags() & CArbeitsBereich::BEREICH_ZOOM) || (bDruck && IsListe());
             const SeiteFest fest(*this, bFest ? TRUE : m_bSeiteFest);
@@ -120,9 +138,33 @@ void CArbeitsBlatt::Zeichne(CDC* pDC)
     pDC->SelectClipRgn(nullptr);
     if (bDruck && !m_bGerendert)
         ZeichneDruckrahmen(pDC);
+    if (!IsLayout())
+        DruckeKopfMassstab(pDC);
     // The frame of an area being dragged lies on top of everything.
     if (m_pMarkierterBereich)
         m_pMarkierterBereich->ZeichneGriffe(pDC);
+}
+
+CString CArbeitsBlatt::GetKopfMassstabText() const
+{
+    const CArbeitsBereich* pAktiv = GetAktiverBereich();
+    if (!pAktiv)
+        return CString();
+    return LoadLanguageString(IDS_MASSSTAB_EINS_ZU) + DoubleToText(pAktiv->GetMassstab() / m_dZoom, 1);
+}
+
+void CArbeitsBlatt::DruckeKopfMassstab(CDC* pDC)
+{
+    const CArbeitsBereich* pAktiv = GetAktiverBereich();
+    if (!pAktiv || !HatOption(*pAktiv, kOptionKopfMassstab))
+        return;
+    for (int k = 0; k < GetBereichAnzahl(); ++k)
+        if (const auto* pKopf = dynamic_cast<const CBereichZeichnungsbeschriftung*>(GetBereich(k));
+            pKopf && IsSichtbar(*pKopf))
+        {
+            const SeiteFest fest(*this, TRUE);
+            pKopf->PaintText(pDC);
+        }
 }
 
 void CArbeitsBlatt::ZeichneSchnittRaster(CDC* pDC, CArbeitsBereich* pAktiv)

@@ -391,6 +391,8 @@ void CArbeitsBlatt::OnWandansichtDrehen()
         if (IsSichtbar(*pBereich) && !pBereich->IsZusatzBereich())
             pBereich->SetAnsichtWinkel(pBereich->GetAnsichtWinkel(1) + kPi, pBereich->GetAnsichtWinkel(2),
                                        pBereich->GetAnsichtWinkel(3), TRUE);
+    if (IstWandZeichnungAktiv())
+        CBlattUmgebung::Get().WandansichtDrehen();
     CBlattUmgebung::Get().AlleAnsichtenAktualisieren(kHinweisNeuAufbau);
 }
 

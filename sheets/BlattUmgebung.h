@@ -95,6 +95,9 @@ public:
     // cleared, and the selected layout section's size and orientation, which the views to be
     // taken over fit.
     virtual bool IsLayoutEinfuegen() { return false; }
+    // The orientation of the wall views, turned over by "Rotate wall view" on a wall drawing.
+    virtual bool IsWandansichtGedreht() { return false; }
+    virtual void WandansichtDrehen() {}
     virtual void SetLayoutEinfuegen(bool) {}
     virtual void SetLayoutZiel(double /*dBreite*/, double /*dHoehe*/, bool /*bVertikal*/) {}
     // The main frame receives the command later, from its message queue.

@@ -31,9 +31,8 @@ constexpr UINT kBefehle[] = {
     // the roof and dormer macros of the 3D view's tool bar
     ID_3D_DACHMAKRO,
     ID_3D_GAUPENMAKRO,
-    // the architecture sheet's tools: symbols, stairs, sections, living areas, dimensions, plot,
-    // drain lines and their labels, hatchings
-    ID_ARCH_SYMBOLE,
+    // the architecture sheet's tools: stairs, sections, living areas, dimensions, plot, drain lines
+    // and their labels, hatchings
     ID_ARCH_TREPPE,
     ID_ARCH_SCHNITT,
     ID_ARCH_WOHNFLAECHE,

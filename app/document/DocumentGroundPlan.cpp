@@ -1,9 +1,12 @@
 #include "app/document/DocumentGroundPlan.h"
 
+#include "app/frame/BarStorey.h"
+#include "app/frame/GeschossBar.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/TamrolDoc.h"
 #include "app/views/Blaetter.h"
 #include "dialogs/general/MessageBoxes.h"
+#include "model/groundplan/Geschoss.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/View.h"
 #include "platform/ui/WinApp.h"
@@ -148,4 +151,14 @@ LONG CDocumentGrundrissUmgebung::GetAnwendungsWert() const
 void CDocumentGrundrissUmgebung::SetAnwendungsWert(LONG nWert)
 {
     s_nAnwendungsWert = nWert;
+}
+
+void CDocumentGrundrissUmgebung::GeschossInLeisteEintragen(const CGeschoss& geschoss)
+{
+    const auto* pFrame = dynamic_cast<const CMainFrame*>(AfxGetMainWnd());
+    CGeschossBar* pBar = pFrame ? pFrame->GetGeschossBar() : nullptr;
+    CBauvorhaben* pProjekt = GetBauvorhaben();
+    if (!pBar || !pProjekt || pBar->ListetGeschoss(geschoss.GetName()))
+        return;
+    pBar->AddGeschoss(CGeschossServices::Get().FindeGeschoss(pProjekt, geschoss.GetName()), TRUE, TRUE);
 }

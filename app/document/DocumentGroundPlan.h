@@ -35,6 +35,7 @@ public:
     void GrundeingabeNeuZeichnen() override;
     // Hands the side to the open ground-plan input and posts it "delete handed-over side".
     void GrundeingabeSeiteLoeschen(CWand* pSeite) override;
+    void GeschossInLeisteEintragen(const CGeschoss& geschoss) override;
     CString GetProfileString(const CString& section, const CString& key, const CString& standard) const override;
     void WriteProfileString(const CString& section, const CString& key, const CString& value) override;
     LONG GetAnwendungsWert() const override;

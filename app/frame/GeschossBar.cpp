@@ -222,6 +222,17 @@ bool CGeschossBar::IsEditGeschoss(const CBarStorey* pGeschoss) const
     return pGeschoss && nSelected >= 0 && EntryText(pEdit, nSelected) == pGeschoss->GetName();
 }
 
+bool CGeschossBar::ListetGeschoss(const CString& name) const
+{
+    const CListBox* pShow = GetShowList();
+    if (!pShow)
+        return false;
+    for (int i = 0; i < pShow->GetCount(); ++i)
+        if (EntryText(pShow, i) == name)
+            return true;
+    return false;
+}
+
 bool CGeschossBar::IsNameGewaehlt(const CString& name) const
 {
     const CListBox* pShow = GetShowList();

@@ -36,6 +36,8 @@ public:
     CBarStorey* GetEditGeschoss() const;
     bool IsEditGeschoss(const CBarStorey* pGeschoss) const;
     bool IsGeschossSichtbar(const CBarStorey* pGeschoss) const;
+    // Whether the Show list holds a storey of that name.
+    bool ListetGeschoss(const CString& name) const;
     // Whether a storey of that name is selected in the Show list.
     bool IsNameGewaehlt(const CString& name) const;
     // The name of the last selected entry of the Show list; empty when none is selected.

@@ -105,6 +105,9 @@ public:
 
     BOOL IsLayoutInsertMode() const { return m_nLayoutInsert != 0; }
     void SetLayoutInsertMode(BOOL bInsert) { m_nLayoutInsert = bInsert ? 1 : 0; }
+    // The orientation of the wall views, which "Rotate wall view" turns over.
+    BOOL IsWallViewTurned() const { return m_nWallViewTurned != 0; }
+    void TurnWallView() { m_nWallViewTurned = !m_nWallViewTurned; }
 
     void SetIdleText(const CString& text);
     CString GetIdleText() const { return m_strIdleText; }
@@ -261,6 +264,7 @@ private:
     std::vector<CFrameSheet*> m_Blaetter;
     std::unique_ptr<CGeschossBar> m_pGeschossBar;
     int m_nLayoutInsert = 0;
+    int m_nWallViewTurned = 0;
     bool m_bPlatzierungGelesen = false;
     std::unique_ptr<CDocumentServices> m_pDocumentServices;
     std::unique_ptr<CProjektGeschosse> m_pGeschosse;

@@ -218,6 +218,16 @@ bool CTamrolBlattUmgebung::IsLayoutEinfuegen()
     return m_Frame.IsLayoutInsertMode() != FALSE;
 }
 
+bool CTamrolBlattUmgebung::IsWandansichtGedreht()
+{
+    return m_Frame.IsWallViewTurned() != FALSE;
+}
+
+void CTamrolBlattUmgebung::WandansichtDrehen()
+{
+    m_Frame.TurnWallView();
+}
+
 void CTamrolBlattUmgebung::SetLayoutEinfuegen(bool bEinfuegen)
 {
     m_Frame.SetLayoutInsertMode(bEinfuegen);

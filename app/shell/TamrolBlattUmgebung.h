@@ -40,6 +40,8 @@ public:
     void HilfeMapErneuern() override;
     bool IsBlattKoordinatenAnzeige() override;
     bool IsLayoutEinfuegen() override;
+    bool IsWandansichtGedreht() override;
+    void WandansichtDrehen() override;
     void SetLayoutEinfuegen(bool bEinfuegen) override;
     void SetLayoutZiel(double dBreite, double dHoehe, bool bVertikal) override;
     void BefehlSenden(UINT nBefehl) override;

@@ -245,6 +245,16 @@ TEST_F(UiDocumentSession, AMeasurementFileBecomesANewProjectAndADamagedOneIsTold
     ASSERT_NE(pDachgrund, nullptr);
     ASSERT_EQ(pDachgrund->GetAnzahlHausGruende(), 1);
     EXPECT_EQ(pDachgrund->GetHausGrund(1)->GetAnzahlHausseiten(), 3);
+    // With its ground plan the roof ground is listed in the storey bar, once.
+    CGeschossBar* pBar = m_pFrame->GetGeschossBar();
+    ASSERT_NE(pBar, nullptr);
+    for (CListBox* pListe : {pBar->GetEditList(), pBar->GetShowList()})
+    {
+        std::vector<CString> eintraege(static_cast<std::size_t>(pListe->GetCount()));
+        for (int i = 0; i < pListe->GetCount(); ++i)
+            pListe->GetText(i, eintraege[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(eintraege, std::vector<CString>{kDachgrund});
+    }
 
     // The imported project, its pitched sides with it, is saved and opened again.
     GetTamrolDoc()->SetSaveAsPath(File("Import.tam"));

@@ -2,7 +2,6 @@
 
 #include "dialogs/general/MessageBoxes.h"
 #include "drawings/area/ArbeitsBereich.h"
-#include "drawings/kinds/ZeichnungArchitekturGrundriss.h"
 #include "model/computation/KnaggenTeilung.h"
 #include "sheets/tools/WZKnaggenHolzWahl.h"
 #include "sprache/common/ids/CommandIds.h"
@@ -60,8 +59,6 @@ CBlattMitZeichnung::~CBlattMitZeichnung()
     // The areas point at the drawing; they go first.
     RemoveAlleBereiche();
 }
-
-CBlattArchitektur::CBlattArchitektur() : CBlattMitZeichnung(new CZeichnungArchitekturGrundriss) {}
 
 BEGIN_MESSAGE_MAP(CBlattHolz, CArbeitsBlatt)
 ON_COMMAND(ID_KNAGGEN_PFETTE, &CBlattHolz::OnKnaggenFuerPfette)

@@ -14,6 +14,10 @@
 #include "sheets/ogl/Blatt3DHolz.h"
 #include "sheets/ogl/BlattHolzedit.h"
 
+#include <memory>
+
+class CDlgCadObjects;
+
 #define TAM_SHEET_KIND(name, base)                                                                           \
     class name : public base                                                                                 \
     {                                                                                                        \
@@ -42,12 +46,30 @@ private:
     CRefPointer<CArbeitsZeichnung> m_pZeichnung;
 };
 
-// The architecture sheet: the architectural ground plan in its first area.
+// The architecture sheet: the architectural ground plan in its first area. Its tool "Insert
+// symbols" opens the insert dialog of the CAD symbols, which the sheet owns while it is open: the
+// dialog's "Load" has the sheet place the loaded symbol with the CAD work tool, the dialog's controls
+// locked meanwhile, and its "Close" has the sheet destroy it.
 class CBlattArchitektur : public CBlattMitZeichnung
 {
     DECLARE_DYNCREATE(CBlattArchitektur)
 public:
     CBlattArchitektur();
+    ~CBlattArchitektur() override;
+
+    // The open insert dialog, or null.
+    CDlgCadObjects* GetSymbolDialog() const { return m_pSymbole.get(); }
+    // The placing of a loaded symbol ended, placed or cancelled: the dialog's controls are free again.
+    void SymbolPlatziert();
+
+protected:
+    void OnSymbole();
+    void OnSymbolPlatzieren();
+    void OnSymbolSchliessen();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    std::unique_ptr<CDlgCadObjects> m_pSymbole;
 };
 
 // Eaves and wall-plane editing share one sheet; the edit kind tells which.

@@ -2,6 +2,7 @@
 
 #include "drawings/area/BereichsBlatt.h"
 #include "drawings/titleblock/ZKopf.h"
+#include "graphics/objects/GOText.h"
 
 #include <limits>
 
@@ -11,6 +12,10 @@ namespace
 constexpr double kBuendig = -std::numeric_limits<double>::min();
 constexpr DWORD kRahmenClip = CArbeitsBereich::BEREICH_RAHMEN | CArbeitsBereich::BEREICH_CLIP;
 constexpr DWORD kRahmenClipHintergrund = kRahmenClip | CArbeitsBereich::BEREICH_HINTERGRUND;
+// Where the label text stands in the area's drawing, and how it is written.
+const CPunkt2D kMassstabTextPunkt(1.0, 0.1);
+constexpr int kMassstabSchriftStift = 1;
+constexpr DWORD kMassstabTextFlags = 146;
 } // namespace
 
 BOOL CZusatzBereich::IsEingeblendet() const
@@ -53,6 +58,17 @@ CBereichZeichnungsbeschriftung::CBereichZeichnungsbeschriftung(int nAnsichtsArt,
                                                                DWORD dwFlags)
     : CZusatzBereich(nAnsichtsArt, pBlatt, dX, dY, groesse, 0.0, 0.0, 0, dwFlags)
 {
+}
+
+CRefPointer<CGOText> CBereichZeichnungsbeschriftung::GetMassstabText() const
+{
+    return new CGOText(this, 0, 0, 1, m_strText, RueckProjektion(kMassstabTextPunkt, 0.0), 0.0,
+                       kMassstabSchriftStift, kMassstabTextFlags, 0);
+}
+
+void CBereichZeichnungsbeschriftung::PaintText(CDC* pDC) const
+{
+    GetMassstabText()->Paint(this, pDC, TRUE);
 }
 
 CZKopfBereich::CZKopfBereich(int nAnsichtsArt, CBereichsBlatt* pBlatt, CZKopfZeichnung* pKopf)

@@ -7,6 +7,7 @@
 #include "core/RefPointer.h"
 #include "drawings/area/ArbeitsBereich.h"
 
+class CGOText;
 class CZKopfZeichnung;
 
 class CZusatzBereich : public CArbeitsBereich
@@ -55,6 +56,9 @@ public:
     // The label text that the title block's scale cell shows.
     const CString& GetText() const { return m_strText; }
     void SetText(const CString& text) { m_strText = text; }
+    // The label text as a text of this area at drawing point (1.0, 0.1), and that text painted.
+    CRefPointer<CGOText> GetMassstabText() const;
+    virtual void PaintText(CDC* pDC) const;
 
 protected:
     // The position-and-size form of the area, for the kinds derived from it.

@@ -63,18 +63,21 @@ private:
     bool m_bUmgekehrt = false;
 };
 
-// The roof-plane values of a side record: the kind from the pitch, overhang, eaves height and
-// pitch, and with a third purlin its pattern's thickness and reference line.
+// The roof-plane values of a side record: the kind from the pitch, overhang, eaves height, pitch
+// and the angle the record adds (its sixth value, the one the plane keeps without an input), and
+// with a third purlin the wall plate's width, height and reference line.
 void DachwerteUebernehmen(CKonstruktionsDachflaechenDialogTyp& ebene, const CCE_Aw& satz)
 {
     ebene.m_Dachart =
         Int(IsZero(satz.GetNeigung().m_dWert - kPi / 2) ? CKonstruktionsDachflaechenDialogTyp::kGiebel : 0);
+    ebene.m_Zusatzwinkel.Uebernehmen(ImportWert(satz.m_Werte8[5]));
     ebene.m_Ueberstand.Uebernehmen(ImportWert(satz.m_Werte8[1]));
     ebene.m_Traufhoehe.Uebernehmen(ImportWert(satz.m_Werte8[2]));
     ebene.m_Neigung.Uebernehmen(ImportWert(satz.GetNeigung()));
     const CCE_Pfette& pfette = satz.m_Pfetten[2];
     if (pfette.m_nID != 0)
     {
+        ebene.m_Pfettenbreite.Uebernehmen(ImportWert(pfette.m_Breite));
         ebene.m_Pfettenstaerke.Uebernehmen(ImportWert(pfette.m_Hoehe));
         ebene.m_PfetteHoehe.Uebernehmen(ImportWert(pfette.m_Lage[0]));
         ebene.m_Obholz.Uebernehmen(ImportWert(pfette.m_Lage[1]));
@@ -189,6 +192,7 @@ void GrundrissImport::GrundrissImportieren(CGeschoss& geschoss, const CCE_Bv& ge
         kamin.m_Winkel.Uebernehmen(ImportWert(satz.m_Winkel));
     }
     CGesamtBerechnungsDienste::Get().KamineUebernehmen(kamine);
+    CGrundrissUmgebung::Get().GeschossInLeisteEintragen(geschoss);
     if (geschoss.IsDachgrund())
     {
         if (IstDachVeraltet())

@@ -10,6 +10,7 @@
 #include "platform/base/String.h"
 
 class CBauvorhaben;
+class CGeschoss;
 class CWand;
 
 class CGrundrissUmgebung : public CInstallierbar<CGrundrissUmgebung>
@@ -47,6 +48,9 @@ public:
     virtual void GrundeingabeNeuZeichnen() {}
     // The side is handed to the ground-plan input, which deletes it (36242).
     virtual void GrundeingabeSeiteLoeschen(CWand* pSeite) { (void)pSeite; }
+    // The storey entered into both lists of the main frame's storey bar, when there is one that
+    // does not list it yet.
+    virtual void GeschossInLeisteEintragen(const CGeschoss& geschoss) { (void)geschoss; }
 
     // The application profile; the plain one reads the defaults and keeps nothing.
     virtual CString GetProfileString(const CString& section, const CString& key, const CString& standard) const

@@ -38,6 +38,7 @@ public:
     void GrundeingabeBefehl(UINT nBefehl) override { m_Befehle.push_back(nBefehl); }
     void GrundeingabeGeaendert() override { m_Grundeingabe.emplace_back("changed"); }
     void GrundeingabeNeuZeichnen() override { m_Grundeingabe.emplace_back("repainted"); }
+    void GeschossInLeisteEintragen(const CGeschoss& geschoss) override { m_Eingetragen.push_back(&geschoss); }
     void GrundeingabeSeiteLoeschen(CWand* pSeite) override
     {
         m_Befehle.push_back(36242);
@@ -58,6 +59,8 @@ public:
     std::vector<SAenderungsVermerk> m_Vermerke;
     std::vector<std::pair<UINT, UINT>> m_Hinweise;
     int m_nLeereHausGruende = 0;
+    // The storeys entered into the storey bar, in order.
+    std::vector<const CGeschoss*> m_Eingetragen;
     std::vector<CString> m_Texte;
     std::vector<std::pair<UINT, CString>> m_Fehler;
     std::vector<CString> m_Fragen;

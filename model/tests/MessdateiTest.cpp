@@ -311,7 +311,11 @@ protected:
 
 TEST_F(MessdateiImport, SidesRoofValuesInnerWallsAndChimneysAreBuilt)
 {
-    GrundrissImport::GrundrissImportieren(*m_pGeschoss, Beispiel());
+    CCE_Bv gebaeude = Beispiel();
+    CCE_Aw& ersterSatz = *gebaeude.m_HausGruende.front()->m_Seiten.front();
+    ersterSatz.m_Pfetten[2].m_Breite = Wert(0.12);
+    ersterSatz.m_Werte8[5] = Wert(0.05);
+    GrundrissImport::GrundrissImportieren(*m_pGeschoss, gebaeude);
 
     ASSERT_EQ(m_pGeschoss->GetAnzahlHausGruende(), 1);
     CHausGrund& hausGrund = *m_pGeschoss->GetHausGrund(1);
@@ -335,11 +339,14 @@ TEST_F(MessdateiImport, SidesRoofValuesInnerWallsAndChimneysAreBuilt)
         EXPECT_NEAR(ebene.GetWandstaerke(), 0.3, 1e-12) << n;
     }
     const CKonstruktionsDachflaechenDialogTyp& erste = *hausGrund.GetDachflaechenTyp(1);
+    EXPECT_DOUBLE_EQ(erste.m_Pfettenbreite, 0.12);
     EXPECT_DOUBLE_EQ(erste.m_Pfettenstaerke, 0.16);
     EXPECT_DOUBLE_EQ(erste.m_PfetteHoehe, 0.2);
     EXPECT_DOUBLE_EQ(erste.m_Obholz, 0.1);
     EXPECT_DOUBLE_EQ(erste.m_PfetteAbstand, 0.05);
     EXPECT_TRUE(hausGrund.GetDachflaechenTyp(2)->m_Pfettenstaerke.IsUnset());
+    EXPECT_DOUBLE_EQ(erste.m_Zusatzwinkel, 0.05);
+    EXPECT_DOUBLE_EQ(hausGrund.GetDachflaechenTyp(2)->m_Zusatzwinkel, 0.0);
 
     CRefObjectArray<CWand> innenwaende;
     ASSERT_EQ(m_pGeschoss->GetInnenwaende(innenwaende), 3);
@@ -367,6 +374,7 @@ TEST_F(MessdateiImport, SidesRoofValuesInnerWallsAndChimneysAreBuilt)
     EXPECT_DOUBLE_EQ(kamin.m_Breite, 0.5);
     EXPECT_DOUBLE_EQ(kamin.m_Winkel, 0.1);
     EXPECT_EQ(m_Berechnung.m_nBerechnungen, 1);
+    EXPECT_EQ(m_Umgebung.m_Eingetragen, std::vector<const CGeschoss*>{m_pGeschoss});
 }
 
 TEST_F(MessdateiImport, AFileWithoutChimneysHandsOverNone)

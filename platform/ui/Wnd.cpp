@@ -225,6 +225,9 @@ BOOL CWnd::CreatePeer(CREATESTRUCT& cs)
         pWindow =
             new wxWindow(pParent, wxID_ANY, pos, size, wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE | scrollBars);
         pWindow->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
+        // Its text is the name it was made with, as a window's text is.
+        if (cs.lpszName)
+            pWindow->SetLabel(TamToWx(cs.lpszName));
     }
     else
     {

@@ -43,24 +43,18 @@ void CWZHolzBearbeitungsInfoWahl::FuelleKandidaten()
     SwallowExceptions(
         [&]
         {
-            std::vector<CHolz*> hoelzer;
+            const CGraphObjArray& objekte = pZeichnung->GetGOListe();
+            const CRefObjectArray<CHolz> hoelzer = objekte.SammleHoelzer(TRUE);
             std::vector<CAuswechslung*> wechsel;
-            const CRefObjectArray<CGraphObj>& objekte = pZeichnung->GetGOListe();
             for (int i = 0; i < objekte.GetSize(); ++i)
+                if (auto* pWechsel = objekte.GetAt(i)
+                                         ? dynamic_cast<CAuswechslung*>(objekte.GetAt(i)->GetRootObjekt())
+                                         : nullptr;
+                    pWechsel && std::find(wechsel.begin(), wechsel.end(), pWechsel) == wechsel.end())
+                    wechsel.push_back(pWechsel);
+            for (int i = hoelzer.m_nBase; i <= hoelzer.GetUpperBound(); ++i)
             {
-                CGraphObj* pWurzel = objekte.GetAt(i) ? objekte.GetAt(i)->GetRootObjekt() : nullptr;
-                if (auto* pHolz = dynamic_cast<CHolz*>(pWurzel))
-                {
-                    if ((pHolz->GetKoerper() || pHolz->GetGesamtStatus(CHolz::kVerborgen)) &&
-                        std::find(hoelzer.begin(), hoelzer.end(), pHolz) == hoelzer.end())
-                        hoelzer.push_back(pHolz);
-                }
-                else if (auto* pWechsel = dynamic_cast<CAuswechslung*>(pWurzel))
-                    if (std::find(wechsel.begin(), wechsel.end(), pWechsel) == wechsel.end())
-                        wechsel.push_back(pWechsel);
-            }
-            for (CHolz* pHolz : hoelzer)
-            {
+                CHolz* pHolz = hoelzer.GetAt(i);
                 // The processing list offers only members with machinings.
                 if (GetToolID() != ID_EDIT_TIMBER_INFO && pHolz->GetBearbeitungen().IsEmpty())
                     continue;

@@ -202,9 +202,18 @@ public:
     bool HatDokument() override { return bDokument; }
     bool HatDach() override { return bDach; }
     bool HatHoelzer() override { return false; }
+    bool IsWandansichtGedreht() override { return bWandansichtGedreht; }
+    void WandansichtDrehen() override { bWandansichtGedreht = !bWandansichtGedreht; }
 
     bool bDokument = false;
     bool bDach = false;
+    bool bWandansichtGedreht = false;
+};
+
+class CWandZeichnung : public CZaehlZeichnung
+{
+public:
+    BOOL IsWandZeichnung() const override { return TRUE; }
 };
 
 struct BefehlsFall
@@ -285,6 +294,25 @@ TEST_F(SheetUpdates, TheStandardCommandsFollowTheDocumentTheToolsTheHoverAndTheA
                   },
                   "a dimension chain of positions under the cursor");
     Blatt().SetHover(nullptr, FALSE);
+}
+
+TEST_F(SheetUpdates, RotateWallViewIsOfferedOnAWallDrawingAndTickedWhileTheWallViewsAreNotTurned)
+{
+    CDokumentUmgebung umgebung;
+    PruefeBefehle(Blatt(), {{ID_WANDANSICHT_DREHEN, false, 1}}, "a drawing that shows no wall");
+    Blatt().SendMessage(WM_COMMAND, ID_WANDANSICHT_DREHEN);
+    EXPECT_FALSE(umgebung.bWandansichtGedreht) << "only a wall drawing turns the wall views over";
+
+    CWandZeichnung wand;
+    m_pBereich->SetZeichnung(&wand);
+    PruefeBefehle(Blatt(), {{ID_WANDANSICHT_DREHEN, true, 1}}, "a wall drawing, the wall views as they were");
+    const double dVorher = m_pBereich->GetAnsichtWinkel(1);
+    Blatt().SendMessage(WM_COMMAND, ID_WANDANSICHT_DREHEN);
+    EXPECT_DOUBLE_EQ(m_pBereich->GetAnsichtWinkel(1), dVorher + kPi);
+    PruefeBefehle(Blatt(), {{ID_WANDANSICHT_DREHEN, true, 0}}, "the wall views turned over");
+    Blatt().SendMessage(WM_COMMAND, ID_WANDANSICHT_DREHEN);
+    PruefeBefehle(Blatt(), {{ID_WANDANSICHT_DREHEN, true, 1}}, "turned back");
+    m_pBereich->SetZeichnung(&m_Zeichnung);
 }
 
 TEST_F(SheetUpdates, TheDeleteItemsOfDimensionsAndAnglesSayWhatTheyDoToTheOneUnderTheCursor)

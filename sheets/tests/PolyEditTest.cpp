@@ -681,6 +681,46 @@ TEST_F(PolyEditTest, AFloorVertexDraggedThenTypedMovesByTheTypedShift)
     EXPECT_EQ(werkzeug.GetModus(), kLeerlauf);
 }
 
+namespace
+{
+// The child of the sheet's window with the angle displays' window text, or null.
+CWnd* WinkelFenster(const CWnd& blatt)
+{
+    for (CWnd* pKind = blatt.GetWindow(GW_CHILD); pKind; pKind = pKind->GetWindow(GW_HWNDNEXT))
+    {
+        CString text;
+        pKind->GetWindowText(text);
+        if (text == "CGoiWinkel_Wnd")
+            return pKind;
+    }
+    return nullptr;
+}
+} // namespace
+
+TEST_F(PolyEditTest, AnAngleDisplayDraggedByTheFloorToolHasItsWindowUntilTheToolEnds)
+{
+    m_Blatt.NeuesPolygon({CPunkt(1, 1, 0), CPunkt(5, 1, 0), CPunkt(5, 4, 0), CPunkt(1, 4, 0)}, true);
+    // Held by the test too: the release rebuilds the drawing.
+    const CRefPointer<CGoiWinkel> pWinkel(
+        new CGoiWinkel(m_pBereich, nullptr, CPunkt(3, 2.5, 0), 0.0, 0, 1, 0));
+    m_Zeichnung.AddGO(m_pBereich, pWinkel);
+    auto& werkzeug = Starte(new CTestBodenEdit(m_pBlatt, m_pBereich, m_Blatt));
+    EXPECT_EQ(WinkelFenster(*m_pBlatt), nullptr) << "no window before a drag";
+
+    const CPunkt2D spitze = m_pBereich->WeltZuBlatt(pWinkel->GetFigur(*m_pBereich).spitze);
+    EXPECT_EQ(werkzeug.OnPktLDown(spitze, spitze, 0, nullptr), CWZBase::kBehandelt);
+    CWnd* pFenster = WinkelFenster(*m_pBlatt);
+    ASSERT_NE(pFenster, nullptr) << "the drag runs in the display's window";
+    EXPECT_EQ(CWnd::GetCapture(), pFenster);
+    EXPECT_TRUE(pWinkel->IsZiehen());
+    pFenster->SendMessage(WM_LBUTTONUP, 0, 0);
+    EXPECT_FALSE(pWinkel->IsZiehen());
+    EXPECT_NE(WinkelFenster(*m_pBlatt), nullptr) << "kept while the tool runs";
+
+    werkzeug.Cancel();
+    EXPECT_EQ(WinkelFenster(*m_pBlatt), nullptr) << "gone with the tool's end";
+}
+
 TEST_F(PolyEditTest, ADoubleClickOnAnAngleDisplayOnlyOpensItsDialog)
 {
     m_Blatt.NeuesPolygon({CPunkt(1, 1, 0), CPunkt(5, 1, 0), CPunkt(5, 4, 0), CPunkt(1, 4, 0)}, true);

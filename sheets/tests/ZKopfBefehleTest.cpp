@@ -65,6 +65,19 @@ protected:
     CZKopfBereich* m_pBereich = nullptr;
 };
 
+// A title block that notes the scale texts it writes over the sheet.
+class CMerkKopfBereich : public CZKopfBereich
+{
+public:
+    using CZKopfBereich::CZKopfBereich;
+    void PaintText(CDC* pDC) const override
+    {
+        geschrieben.push_back(GetMassstabText()->GetText());
+        CZKopfBereich::PaintText(pDC);
+    }
+    mutable std::vector<CString> geschrieben;
+};
+
 // The tool dialog over the sheet: the mouse messages that reach its own handling.
 class CZKopfWerkzeug : public CDlgZKopf
 {
@@ -239,6 +252,41 @@ TEST_F(SheetTitleBlock, TheCellMenuEnablesWhatTheBlockAndTheCurrentCellAllow)
     Waehle(Zelle(0, 0));
     for (const UINT nId : {13244u, 13245u, 20130u, 20131u})
         EXPECT_FALSE(aktiv(nId)) << nId << " on the block's only row";
+}
+
+TEST_F(SheetTitleBlock, EveryPaintGivesTheBlocksTheScaleAtTheZoomAndWritesItOverThemWhileTheBlocksAreOn)
+{
+    ScopedLanguageLibrary english("SpracheE.DLL");
+    CArbeitsBereich& haupt = *Blatt().pAktiv;
+    haupt.SetMassstab(50.0);
+    auto pMerk = std::make_unique<CMerkKopfBereich>(2, m_pBlatt);
+    CMerkKopfBereich& merk = *pMerk;
+    merk.SetFlags(CArbeitsBereich::BEREICH_AKTIV);
+    Blatt().AddBereich(std::move(pMerk));
+    m_Rahmen.ShowWindow(SW_SHOW);
+    const auto male = [&](double dZoom)
+    {
+        Blatt().m_dZoom = dZoom;
+        merk.geschrieben.clear();
+        Blatt().Invalidate();
+        Blatt().UpdateWindow();
+    };
+
+    male(2.0);
+    EXPECT_EQ(merk.GetText(), CString("1: 25,0"));
+    EXPECT_EQ(merk.geschrieben, std::vector<CString>{"1: 25,0"});
+    const CZKopfCell& massstabZelle = *merk.GetKopf()->GetZeile(17)->GetZelle(0);
+    EXPECT_EQ(massstabZelle.GetText(), CString("1: 25,0")) << "the block's scale cell is built with it";
+
+    male(1.0);
+    EXPECT_EQ(merk.geschrieben, std::vector<CString>{"1: 50,0"});
+    EXPECT_EQ(massstabZelle.GetText(), CString("1: 50,0"));
+
+    haupt.ClearLayerFlag(2, CLayer::ZEICHNEN);
+    male(2.0);
+    EXPECT_TRUE(merk.geschrieben.empty()) << "blocks switched off write no scale";
+    EXPECT_EQ(merk.GetText(), CString("1: 50,0")) << "a block that is not painted keeps its text";
+    haupt.SetLayerFlag(2, CLayer::ZEICHNEN);
 }
 
 TEST_F(SheetTitleBlock, AWidthOf18CentimetresMakesTheBlock18CentimetresWide)

@@ -126,6 +126,12 @@ void CWZBodenEdit::WinkelZiehen(CGoiWinkel& winkel)
         m_pWinkelFenster->Start();
 }
 
+void CWZBodenEdit::EntferneRueckmeldung()
+{
+    CWZPolyEdit::EntferneRueckmeldung();
+    m_pWinkelFenster.reset();
+}
+
 int CWZBodenEdit::WinkelDialog(CGoiWinkel& winkel)
 {
     CDlgWinkelEingabe dialog(m_pBlatt, winkel);

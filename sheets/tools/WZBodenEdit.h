@@ -44,6 +44,8 @@ public:
     int OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT nMessage) override;
     int OnPktLDown(const CPunkt2D& p, const CPunkt2D& vorher, UINT nFlags, CDC* pDC) override;
     int OnPktLDblClk(const CPunkt2D& p, const CPunkt2D& vorher, UINT nFlags, CDC* pDC) override;
+    // The window of the last dragged angle display goes with the tool's end.
+    void EntferneRueckmeldung() override;
 
 protected:
     UINT GetMenuPunkt() override { return IDR_PE_BODEN_PUNKT; }
@@ -72,6 +74,6 @@ private:
     void PunktEinfuegen();
 
     CBodenEditBlatt& m_BodenBlatt;
-    // The window through which the last angle display was dragged.
+    // The window through which the last angle display was dragged, while the tool runs.
     std::unique_ptr<CGoiWinkel_Wnd> m_pWinkelFenster;
 };

@@ -414,6 +414,8 @@
 #define IDS_ZKOPF_DATEINAME 59152
 #define IDS_ZKOPF_VERSION 59153
 #define IDS_MASSSTAB 59154
+// What a sheet's scale text for its title blocks begins with, before the number.
+#define IDS_MASSSTAB_EINS_ZU 59155
 // The title block's width dialog (title, unit), its files (type, the titles of export and import) and
 // what it says when a file cannot be written or read
 #define IDS_ZKOPF_BREITE_TITEL 13241

@@ -4,6 +4,7 @@
 #include "drawings/area/ArbeitsBereich.h"
 #include "drawings/hidden/HideKante.h"
 #include "drawings/hidden/HideRechner.h"
+#include "drawings/kinds/Zeichnung3DDrauf.h"
 #include "drawings/kinds/ZeichnungArchitekturSchnitt.h"
 #include "drawings/tests/TestBlatt.h"
 #include "drawings/tests/TestUmgebung.h"
@@ -11,16 +12,22 @@
 #include "geometry/ObjEbene.h"
 #include "graphics/objects/GOFlaeche.h"
 #include "graphics/objects/GOIntervallKante.h"
+#include "model/annotations/GOMass.h"
+#include "model/carriers/TraegerMultiPlane.h"
+#include "model/computation/TeilungsPosition.h"
 #include "model/members/Holz.h"
 #include "model/settings/SettingFunctions.h"
 #include "model/tests/GeoeffnetesHaus.h"
+#include "model/tests/HolzTestHilfen.h"
 #include "model/tests/ProjektSchliessen.h"
 #include "model/tests/ProjektSpeicherTest.h"
 #include "model/tests/SettingsTestSupport.h"
 #include "platform/tests/LanguageLibrary.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace berechnetes_haus_test
@@ -160,5 +167,125 @@ TEST_F(BerechnetesHaus, TheSectionShowsTheSlabBetweenItsPlanesWithTheCutLinesAnd
         EXPECT_EQ(pFlaeche->GetSchraffur(), 0);
         EXPECT_EQ(pFlaeche->GetStift(), pHolz->GetStift());
     }
+}
+
+// The view from above with measures, straight down: each of the four roof planes eaves to its own
+// side, so each is the longest of its side: its eaves chain (pen 3, distance -7) moves to layer 5
+// and its object chain (pen 6, distance -12) to layer 1, and the plane records it. The bottom
+// plane's eaves chain runs from (0, 0) to (10, 0): its corners at 0, the ridge's ends and 10, and
+// the left side of every rafter the plane's division placed.
+TEST_F(BerechnetesHaus, TheTopViewDimensionsEachRoofPlaneAlongItsEavesAndShowsTheLongestOfEachSide)
+{
+    CArbeitsBereich oben{100, &m_Blatt, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0, 0};
+    CTraegerMultiPlane* pKoerper = GetTraegerMultiPlane();
+    ASSERT_TRUE(pKoerper);
+    ASSERT_EQ(pKoerper->GetAnzahlFlaechen(), 4);
+    // The planes, and the rafters each division placed, before the view: its chains are the test.
+    std::map<const CTraegerFlaeche*, int> sparren;
+    CTypIter<CTeilungsPosition> positionen;
+    while (const CTeilungsPosition* pPosition = positionen.GetNext())
+        if (pPosition->GetTeilung() && pPosition->GetHolzAnzahl() > 0)
+            ++sparren[pPosition->GetTraegerFlaeche()];
+    CTraegerFlaeche* pUnten = nullptr;
+    for (int i = 1; i <= 4; ++i)
+    {
+        CPunkt s, e;
+        ASSERT_TRUE(pKoerper->GetFlaeche(i)->GetTraufLinie(s, e));
+        if (IsZero(s.y) && IsZero(e.y))
+            pUnten = pKoerper->GetFlaeche(i);
+    }
+    ASSERT_TRUE(pUnten);
+
+    const auto ketten = [&](const CZeichnung3DDrauf& drauf, double dAbstand)
+    {
+        std::vector<const CGOMass*> gefunden;
+        for (const CGOMass* pKette : Objekte<CGOMass>(drauf.GetMassListe()))
+            if (pKette->GetLinienAbstand() == dAbstand)
+                gefunden.push_back(pKette);
+        return gefunden;
+    };
+    CRefPointer<CZeichnung3DDrauf> drauf(new CZeichnung3DDrauf);
+    drauf->BuildMassGO(&oben);
+    const std::vector<const CGOMass*> traufen = ketten(*drauf, CZeichnung3DDrauf::kTraufAbstand);
+    const std::vector<const CGOMass*> objekte = ketten(*drauf, CZeichnung3DDrauf::kObjektAbstand);
+    ASSERT_EQ(traufen.size(), 4u);
+    ASSERT_EQ(objekte.size(), 4u);
+    for (const CGOMass* pKette : traufen)
+    {
+        EXPECT_EQ(pKette->GetStift(), 3);
+        EXPECT_EQ(pKette->GetLayer(), 5);
+    }
+    for (const CGOMass* pKette : objekte)
+    {
+        EXPECT_EQ(pKette->GetStift(), 6);
+        EXPECT_EQ(pKette->GetLayer(), 1);
+        EXPECT_EQ(pKette->GetAnzahl(FALSE), 1) << "the reference point alone: the house has no dormer";
+    }
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(pKoerper->GetFlaeche(i)->GetSparrenMass(), 1);
+
+    // The bottom plane's chain is the one made for it, the fourth of the body.
+    const CGOMass* pUntenKette = nullptr;
+    for (const CGOMass* pKette : traufen)
+        if (IsZero(pKette->GetMassWert(CPunkt(10, 0, 0)) - 10.0) &&
+            IsZero(pKette->GetMassWert(CPunkt(0, 0, 0))))
+            pUntenKette = pKette;
+    ASSERT_TRUE(pUntenKette);
+    // By item code; a point at the place of one made before is not made again, so that the corner
+    // at 10 stands as the last rafter's left side, and the first corner as the reference point.
+    std::map<WORD, std::vector<double>> items;
+    for (int i = 0; i < pUntenKette->GetAnzahl(FALSE); ++i)
+        items[pUntenKette->GetMassItem(i).m_wLayer].push_back(pUntenKette->GetMassItem(i).m_dAbstand);
+    ASSERT_EQ(items[CZeichnung3DDrauf::kBezugsCode].size(), 1u);
+    EXPECT_NEAR(items[CZeichnung3DDrauf::kBezugsCode][0], 0.0, 1e-9);
+    const std::vector<double>& ecken = items[CZeichnung3DDrauf::kEckenCode];
+    ASSERT_EQ(ecken.size(), 2u) << "the ridge's ends";
+    EXPECT_NEAR(ecken[0] + ecken[1], 10.0, 1e-6) << "the ridge stands in the middle";
+    const std::vector<double>& linkeSeiten = items[CZeichnung3DDrauf::kSparrenCode];
+    EXPECT_EQ(static_cast<int>(linkeSeiten.size()), sparren[pUnten]);
+    ASSERT_FALSE(linkeSeiten.empty());
+    EXPECT_NEAR(linkeSeiten.back(), 10.0, 1e-6);
+
+    // A plane whose choice the user fixed keeps the layers its switch says and leaves the others'.
+    pUnten->WechsleSparrenMass();
+    ASSERT_EQ(pUnten->GetSparrenMass(), 0);
+    CRefPointer<CZeichnung3DDrauf> fest(new CZeichnung3DDrauf);
+    fest->BuildMassGO(&oben);
+    int nVerborgen = 0;
+    for (const CGOMass* pKette : ketten(*fest, CZeichnung3DDrauf::kTraufAbstand))
+        nVerborgen += pKette->GetLayer() == 0;
+    EXPECT_EQ(nVerborgen, 1);
+    EXPECT_EQ(pUnten->GetSparrenMass(), 0);
+    pUnten->WechsleSparrenMass();
+    CRefPointer<CZeichnung3DDrauf> gezeigt(new CZeichnung3DDrauf);
+    gezeigt->BuildMassGO(&oben);
+    for (const CGOMass* pKette : ketten(*gezeigt, CZeichnung3DDrauf::kObjektAbstand))
+        EXPECT_EQ(pKette->GetLayer(), 1);
+}
+
+// A purlin of 4 m laid over the house: its chain (pen 2, layer 6, distance -1) measures from its
+// body's least corner, which stands in for the reference point as the purlin lies on no roof plane,
+// to the edges between its long faces, at both its ends.
+TEST_F(BerechnetesHaus, TheTopViewDimensionsAPurlinAtItsEnds)
+{
+    const CRefPointer<FPosition<CBasePosition>> pPosition = HolzPosition(IDS_KIND_PURLIN);
+    const CRefPointer<CHolz> pPfette = GespeichertesHolz(pPosition, CPunkt(3, 2, 4), CPunkt(7, 2.1, 4.2));
+    CArbeitsBereich oben{100, &m_Blatt, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0, 0};
+    CRefPointer<CZeichnung3DDrauf> drauf(new CZeichnung3DDrauf);
+    drauf->BuildMassGO(&oben);
+    std::vector<const CGOMass*> pfetten;
+    for (const CGOMass* pKette : Objekte<CGOMass>(drauf->GetMassListe()))
+        if (pKette->GetLayer() == CZeichnung3DDrauf::kPfettenLayer)
+            pfetten.push_back(pKette);
+    ASSERT_EQ(pfetten.size(), 1u);
+    EXPECT_EQ(pfetten[0]->GetStift(), 2);
+    EXPECT_EQ(pfetten[0]->GetLinienAbstand(), -1.0);
+    std::vector<double> abstaende;
+    for (int i = 0; i < pfetten[0]->GetAnzahl(FALSE); ++i)
+        abstaende.push_back(pfetten[0]->GetMassItem(i).m_dAbstand);
+    ASSERT_EQ(abstaende.size(), 2u);
+    EXPECT_NEAR(abstaende[0], 0.0, 1e-9);
+    EXPECT_NEAR(abstaende[1], 4.0, 1e-9);
+    EXPECT_NEAR(pfetten[0]->GetMassWert(CPunkt(3, 2, 4)), 0.0, 1e-9);
 }
 } // namespace berechnetes_haus_test

@@ -20,16 +20,19 @@
 #include "model/openings/Auswechslung.h"
 #include "model/settings/SettingFunctions.h"
 #include "model/tests/GrundrissTestHilfen.h"
+#include "model/tests/HolzTestHilfen.h"
 #include "model/tests/ProjektSpeicherTest.h"
 #include "model/tests/SettingsTestSupport.h"
 #include "model/tests/TraegerTestHilfen.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <map>
+#include <set>
 
 namespace zeichnungsarten_test
 {
@@ -76,6 +79,22 @@ public:
     }
     CVerdecktRechner* m_pVorher;
     int m_nLaeufe = 0;
+};
+
+// Records the objects whose faces the hidden-line runs were given.
+class CMerkVerdeckt : public CVerdecktRechner
+{
+public:
+    CMerkVerdeckt() : m_pVorher(Install(this)) {}
+    ~CMerkVerdeckt() override { Install(m_pVorher); }
+    void Berechne(const CArbeitsBereich&, const CGraphObjArray& flaechen, const Parameter&,
+                  CGraphObjArray&) override
+    {
+        for (int i = 0; i < flaechen.GetSize(); ++i)
+            m_Objekte.insert(flaechen.GetAt(i)->GetRootObjekt());
+    }
+    CVerdecktRechner* m_pVorher;
+    std::set<const CGraphObj*> m_Objekte;
 };
 
 // An elevation whose walls are one face.
@@ -276,6 +295,44 @@ TEST_F(ZeichnungsArten, TheElevationComputesItsHiddenLinesOncePerView)
     EXPECT_TRUE(ansicht->GetTitelID(titel));
     EXPECT_EQ(titel, CString("View rear"));
 }
+// A project built of several layers shows its walls layer by layer: its elevation leaves out the
+// members on wall planes (kind 5) and layer planes (kinds 14 to 16); another project shows them all.
+TEST_F(ZeichnungsArten, TheElevationOfALayeredProjectLeavesTheWallMembersOut)
+{
+    m_Umgebung.m_pBlattProjekt = m_pProjekt;
+    std::vector<CRefPointer<CTraegerFlaeche>> flaechen;
+    std::vector<CRefPointer<FPosition<CBasePosition>>> positionen;
+    std::vector<CRefPointer<CHolz>> hoelzer;
+    for (int nArt : {static_cast<int>(CTraegerFlaeche::kArtDach), 5, 14})
+    {
+        flaechen.push_back(TraegerRechteck(0.0, 4.0));
+        flaechen.back()->SetArt(0, nArt);
+        positionen.push_back(HolzPosition(IDS_KIND_RAFTER, nullptr, flaechen.back()));
+        hoelzer.push_back(GespeichertesHolz(positionen.back(), CPunkt(0, 0, 0), CPunkt(4, 0.1, 0.2)));
+    }
+    const struct
+    {
+        int nKonstruktionsart;
+        std::set<const CGraphObj*> erwartet;
+    } faelle[] = {
+        {CBauvorhaben::kEineSchicht, {hoelzer[0], hoelzer[1], hoelzer[2]}},
+        {CBauvorhaben::kMehrereSchichten, {hoelzer[0]}},
+    };
+    for (const auto& fall : faelle)
+    {
+        m_pProjekt->m_Konstruktionsart = Int(fall.nKonstruktionsart);
+        CMerkVerdeckt rechner;
+        CRefPointer<CZeichnungArchAnsicht> ansicht(new CZeichnungArchAnsicht);
+        Zeige(*ansicht);
+        ansicht->ForceGO(&m_Bereich);
+        std::set<const CGraphObj*> gezeigt;
+        for (const CGraphObj* pObjekt : rechner.m_Objekte)
+            if (dynamic_cast<const CHolz*>(pObjekt))
+                gezeigt.insert(pObjekt);
+        EXPECT_EQ(gezeigt, fall.erwartet) << fall.nKonstruktionsart;
+    }
+}
+
 TEST_F(ZeichnungsArten, TheDebugViewPicksAttemptsPageByPage)
 {
     CRefPointer<CZeichnungMathDebug> debug(new CZeichnungMathDebug);

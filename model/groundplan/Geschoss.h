@@ -207,6 +207,10 @@ public:
     // carriers. Nothing changes unless a floor was computed. Always 0.
     int BodenschichtenBerechnen(CTraegerMultiPlane& koerper);
     void AddBodenplattenTraeger(CBodenplatten_Traegerflaeche_Array* pTraeger);
+    const CRefObjectArray<CBodenplatten_Traegerflaeche_Array>& GetBodenplattenTraeger() const
+    {
+        return m_BodenplattenTraeger;
+    }
 
     // ----- Import of a measurement file (GeschossImport.cpp)
     // Builds a ground plan per record with its sides, their roof-plane values and inner walls, and

@@ -1,4 +1,5 @@
 #include "drawings/area/ArbeitsBereich.h"
+#include "drawings/drawing/SchichtDarstellung.h"
 #include "drawings/drawing/VerdecktRechner.h"
 #include "drawings/kinds/Zeichnung3DDach.h"
 #include "drawings/kinds/Zeichnung3DDrauf.h"
@@ -248,6 +249,41 @@ TEST_F(ZeichnungsArten, TheGroundPlanFillsOneRegionPerShownStoreyWithTheOpenings
                       {CPunkt(1, -0.1, 0), CPunkt(2, -0.1, 0), CPunkt(2, 0.4, 0), CPunkt(1, 0.4, 0)}));
     tuer->AddToDataBase(FALSE);
     EXPECT_NEAR(flaeche(), 16.0 - 3.4 * 3.4 - 0.3, 1e-6);
+}
+
+// Layers of hatch 7, as the layers' build-ups will give them.
+class CSchraffur7 : public CSchichtDarstellung
+{
+public:
+    int GetSchraffur(const CSchicht&) const override { return 7; }
+
+private:
+    CScopedInstall<CSchichtDarstellung> m_Install{this};
+};
+
+// Drawn layer by layer (a project of several layers, "ArchitekturAussenwand" 0 and
+// "ArchitekturSchichten" 1), every layer of every wall is a face, hatched with its layer's hatch
+// while "ArchitekturFuellen" is 1 and plain when it is 0.
+TEST_F(ZeichnungsArten, TheGroundPlanLayerByLayerHatchesEachLayerAsTheSettingSays)
+{
+    Quadrat("EG");
+    m_pProjekt->m_Konstruktionsart = Int(CBauvorhaben::kMehrereSchichten);
+    m_Umgebung.m_pBlattProjekt = m_pProjekt;
+    m_Umgebung.m_Gewaehlt = {"EG"};
+    SetSettingLong(CZeichnungArchitekturGrundriss::kAussenwand, 0);
+    SetSettingLong(CZeichnungArchitekturGrundriss::kSchichten, 1);
+    const CSchraffur7 schraffur;
+    for (const auto& [nFuellen, nSchraffur] : {std::pair{1, 7}, std::pair{0, 0}})
+    {
+        SetSettingLong(CZeichnungArchitekturGrundriss::kFuellen, nFuellen);
+        CRefPointer<CZeichnungArchitekturGrundriss> grundriss(new CZeichnungArchitekturGrundriss);
+        grundriss->BuildGOArray(&m_Bereich);
+        const std::vector<CGOFlaeche*> schichten = Objekte<CGOFlaeche>(grundriss->GetGOListe());
+        EXPECT_TRUE(Objekte<CGORegion>(grundriss->GetGOListe()).empty());
+        ASSERT_GE(schichten.size(), 4u) << "a layer of each of the four walls at least";
+        for (const CGOFlaeche* pFlaeche : schichten)
+            EXPECT_EQ(pFlaeche->GetSchraffur(), nSchraffur) << nFuellen;
+    }
 }
 
 TEST_F(ZeichnungsArten, TheGroundPlanRegistersTheOutermostChainsOfEachSide)

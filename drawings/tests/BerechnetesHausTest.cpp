@@ -288,4 +288,58 @@ TEST_F(BerechnetesHaus, TheTopViewDimensionsAPurlinAtItsEnds)
     EXPECT_NEAR(abstaende[1], 4.0, 1e-9);
     EXPECT_NEAR(pfetten[0]->GetMassWert(CPunkt(3, 2, 4)), 0.0, 1e-9);
 }
+// The section's edge classification: a double tie across the slab, 2.9 to 3.1 high, has its edges
+// marked on the height chain (item code 7, pen 8); every build from the cache finds the same edges
+// again.
+TEST_F(BerechnetesHaus, TheSectionMarksItsDoubleTiesOnTheHeightChain)
+{
+    const SVerdeckt verdeckt;
+    const CRefPointer<FPosition<CBasePosition>> pPosition = HolzPosition(IDS_KIND_DOUBLE_TIE);
+    const CRefPointer<CHolz> pZange =
+        GespeichertesHolz(pPosition, CPunkt(1, 3.95, 2.9), CPunkt(9, 4.05, 3.1));
+    std::vector<CRefPointer<CObjEbene>> ebenen;
+    CRefPointer<CHausSchnitt> pSchnitt(new CHausSchnitt);
+    for (double y : {3.9, 4.1})
+    {
+        ebenen.emplace_back(new CObjEbene(CEbene(CPunkt(5, y, 0), Tiefe())));
+        pSchnitt->MerkeEbene(ebenen.back());
+    }
+    m_Bereich.SetZeichnung(pSchnitt);
+    // The first build computes the cache, the later ones measure it.
+    pSchnitt->ForceGO(&m_Bereich);
+    std::vector<std::pair<INT_PTR, INT_PTR>> gefunden;
+    for (int nLauf = 0; nLauf < 2; ++nLauf)
+    {
+        pSchnitt->ForceGO(&m_Bereich);
+        gefunden.emplace_back(pSchnitt->GetTraegerKanten().GetSize(), pSchnitt->GetZangenKanten().GetSize());
+    }
+    m_Bereich.SetZeichnung(nullptr);
+    EXPECT_EQ(gefunden[0], gefunden[1]);
+
+    const Feld_Ptr<CObjKante>& zangen = pSchnitt->GetZangenKanten();
+    ASSERT_GT(zangen.GetSize(), 0);
+    for (int i = zangen.m_nBase; i <= zangen.GetUpperBound(); ++i)
+        EXPECT_EQ(zangen.GetAt(i)->GetFlaecheVorwaerts(FALSE)->GetMultiPlane(), pZange->GetKoerper());
+    EXPECT_EQ(pSchnitt->GetTraegerKanten().GetSize(), 0) << "members only: no carrier plane in the section";
+
+    const CGOMass* pHoehen = nullptr;
+    for (const CGOMass* pKette : Objekte<CGOMass>(pSchnitt->GetMassListe()))
+        if (pKette->GetStift() == 0 && pKette->GetLinienAbstand() == -1.0)
+            pHoehen = pKette;
+    ASSERT_TRUE(pHoehen);
+    int nZangen = 0;
+    for (int i = 0; i < pHoehen->GetAnzahl(FALSE); ++i)
+    {
+        const CMassItem& item = pHoehen->GetMassItem(i);
+        if (item.m_wLayer != CZeichnungArchitekturSchnitt::kZangenCode)
+            continue;
+        ++nZangen;
+        EXPECT_EQ(item.m_wStift, CZeichnungArchitekturSchnitt::kZangenStift);
+        const double dUnten = pHoehen->GetMassWert(CPunkt(5, 4, 2.9));
+        const double dOben = pHoehen->GetMassWert(CPunkt(5, 4, 3.1));
+        EXPECT_TRUE(std::fabs(item.m_dAbstand - dUnten) < 1e-6 || std::fabs(item.m_dAbstand - dOben) < 1e-6)
+            << item.m_dAbstand;
+    }
+    EXPECT_GT(nZangen, 0);
+}
 } // namespace berechnetes_haus_test

@@ -13,6 +13,7 @@
 #include "graphics/objects/GOFlaeche.h"
 #include "graphics/objects/GOIntervallKante.h"
 #include "model/annotations/GOMass.h"
+#include "model/carriers/TraegerKante.h"
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/computation/TeilungsPosition.h"
 #include "model/members/Holz.h"
@@ -43,9 +44,13 @@ template <class T> std::vector<T*> Objekte(const CGraphObjArray& liste)
 }
 
 // The section with every member of the store: the stored house's rafter patterns answer no kind,
-// so that the section's own groups, which select members by kind, find none of them.
+// so that the section's own groups, which select members by kind, find none of them. With
+// m_bDachflaechen the roof's carrier planes too.
 class CHausSchnitt : public CZeichnungArchitekturSchnitt
 {
+public:
+    bool m_bDachflaechen = false;
+
 protected:
     void AddModell(const CArbeitsBereich* pBereich) override
     {
@@ -53,6 +58,8 @@ protected:
         CTypIter<CHolz> hoelzer;
         while (CHolz* pHolz = hoelzer.GetNext())
             AddGO(pBereich, pHolz);
+        if (m_bDachflaechen)
+            AddDachflaechen(pBereich);
     }
 };
 
@@ -341,5 +348,49 @@ TEST_F(BerechnetesHaus, TheSectionMarksItsDoubleTiesOnTheHeightChain)
             << item.m_dAbstand;
     }
     EXPECT_GT(nZangen, 0);
+}
+// The carrier edges among the section's hidden edges: the house's roof planes give their edges
+// kind 16; the bottom plane's edges turned to kind 6 (no roof-like plane beyond) are the carrier
+// edges of the section, those of its hip and ridge that lie in the slab, and no other plane's.
+TEST_F(BerechnetesHaus, TheSectionTellsTheCarrierEdgesOfKindsThreeAndSix)
+{
+    const SVerdeckt verdeckt;
+    CTraegerMultiPlane* pKoerper = GetTraegerMultiPlane();
+    ASSERT_TRUE(pKoerper);
+    CTraegerFlaeche* pUnten = nullptr;
+    for (int i = 1; i <= pKoerper->GetAnzahlFlaechen(); ++i)
+    {
+        CPunkt s, e;
+        if (pKoerper->GetFlaeche(i)->GetTraufLinie(s, e) && IsZero(s.y) && IsZero(e.y))
+            pUnten = pKoerper->GetFlaeche(i);
+    }
+    ASSERT_TRUE(pUnten);
+    for (CTraegerKante* pKante : pUnten->GetTraegerKanten())
+        pKante->SetArt(CTraegerKante::kFrei);
+
+    std::vector<CRefPointer<CObjEbene>> ebenen;
+    CRefPointer<CHausSchnitt> pSchnitt(new CHausSchnitt);
+    pSchnitt->m_bDachflaechen = true;
+    for (double y : {3.9, 4.1})
+    {
+        ebenen.emplace_back(new CObjEbene(CEbene(CPunkt(5, y, 0), Tiefe())));
+        pSchnitt->MerkeEbene(ebenen.back());
+    }
+    m_Bereich.SetZeichnung(pSchnitt);
+    pSchnitt->ForceGO(&m_Bereich);
+    pSchnitt->ForceGO(&m_Bereich);
+    m_Bereich.SetZeichnung(nullptr);
+
+    const Feld_Ptr<CObjKante>& traeger = pSchnitt->GetTraegerKanten();
+    ASSERT_GT(traeger.GetSize(), 0);
+    for (int i = traeger.m_nBase; i <= traeger.GetUpperBound(); ++i)
+    {
+        const auto* pKante = dynamic_cast<const CTraegerKante*>(traeger.GetAt(i));
+        ASSERT_NE(pKante, nullptr);
+        EXPECT_EQ(pKante->GetArt(), CTraegerKante::kFrei);
+        const std::vector<CTraegerKante*> eigene = pUnten->GetTraegerKanten();
+        EXPECT_NE(std::find(eigene.begin(), eigene.end(), pKante), eigene.end());
+    }
+    EXPECT_EQ(pSchnitt->GetZangenKanten().GetSize(), 0);
 }
 } // namespace berechnetes_haus_test

@@ -39,6 +39,9 @@ public:
         BEREICH_HINTERGRUND = 0x200,
         // The sheet's picks may take the objects of its drawing.
         BEREICH_PICKBAR = 0x400,
+        // The hidden-line view fills the visible faces with their hatches and pens; a drawing
+        // with section planes is filled whatever this flag says.
+        BEREICH_FUELLEN = 0x800,
         BEREICH_CLIP_LINKS = 0x1000,
         BEREICH_CLIP_RECHTS = 0x2000,
         BEREICH_CLIP_OBEN = 0x4000,

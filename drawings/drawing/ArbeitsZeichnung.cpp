@@ -38,9 +38,8 @@ constexpr WORD kArbeitsZeichnungVersion = 5;
 constexpr WORD kVersionMitSerialize = 1;
 // The growth step of the object lists.
 constexpr int kListenSchritt = 50;
-// The area flags that hidden-line removal reads.
+// The area flag that hidden-line removal reads beside the fill.
 constexpr DWORD kVerdecktFlag10000 = 0x10000;
-constexpr DWORD kVerdecktFlag800 = 0x800;
 
 CVerdecktRechner* s_pVerdecktRechner = nullptr;
 
@@ -61,7 +60,7 @@ CVerdecktRechner::Parameter VerdecktParameter(const CArbeitsBereich& bereich)
         }
     }
     parameter.bFlag10000 = (bereich.GetFlags() & kVerdecktFlag10000) != 0;
-    parameter.bFlag800 = (bereich.GetFlags() & kVerdecktFlag800) != 0;
+    parameter.bFlag800 = (bereich.GetFlags() & CArbeitsBereich::BEREICH_FUELLEN) != 0;
     return parameter;
 }
 } // namespace

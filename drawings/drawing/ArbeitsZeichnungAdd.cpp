@@ -628,18 +628,40 @@ BOOL AddTeileVon(CArbeitsZeichnung& zeichnung, const CArbeitsBereich* pBereich, 
 BOOL CArbeitsZeichnung::AddBodenPlatten(const CArbeitsBereich* pBereich, CGraphObjArray* pGO,
                                         const CGeschoss* pGeschoss)
 {
-    const BOOL bHinzu =
-        AddTeileVon<CBodenPlatten>(*this, pBereich, pGO, true,
-                                   [pGeschoss](const CBodenPlatten& platten)
-                                   { return !pGeschoss || platten.GetGeschoss() == pGeschoss; });
+    BOOL bHinzu = AddTeileVon<CBodenPlatten>(*this, pBereich, pGO, true,
+                                             [pGeschoss](const CBodenPlatten& platten)
+                                             { return !pGeschoss || platten.GetGeschoss() == pGeschoss; });
     CRefObjectArray<CGeschoss> geschosse(0);
     if (pGeschoss)
         geschosse.Add(const_cast<CGeschoss*>(pGeschoss));
     else if (CBauvorhaben* pProjekt = BlattProjekt())
         pProjekt->GetGeschosse(geschosse, TRUE);
     for (int i = geschosse.m_nBase; i <= geschosse.GetUpperBound(); ++i)
+    {
+        const CRefObjectArray<CBodenplatten_Traegerflaeche_Array>& traeger =
+            geschosse.GetAt(i)->GetBodenplattenTraeger();
+        for (int a = traeger.m_nBase; a <= traeger.GetUpperBound(); ++a)
+            for (int f = 1; traeger.GetAt(a) && f <= traeger.GetAt(a)->GetAnzahl(); ++f)
+                if (CTraegerFlaeche* pFlaeche = traeger.GetAt(a)->GetFlaeche(f))
+                {
+                    AddGO(pBereich, pFlaeche, pGO);
+                    bHinzu = TRUE;
+                }
+    }
+    const CZeichnungsModell& modell = CZeichnungsModell::Get();
+    const auto AddAlle = [&](const auto& liste)
+    {
+        for (int k = liste.m_nBase; k <= liste.GetUpperBound(); ++k)
+            if (CSchichten* pAufbau = liste.GetAt(k))
+                modell.AddSchichtenObjekte(*pAufbau, *this, pBereich, pGO);
+    };
+    for (int i = geschosse.m_nBase; i <= geschosse.GetUpperBound(); ++i)
         if (CBodenschichten* pSchichten = geschosse.GetAt(i)->GetBodenschichten())
-            CZeichnungsModell::Get().AddSchichtenObjekte(*pSchichten, *this, pBereich, pGO);
+        {
+            modell.AddSchichtenObjekte(*pSchichten, *this, pBereich, pGO);
+            AddAlle(pSchichten->m_Bodenaufbauten);
+            AddAlle(pSchichten->m_Unterbauten);
+        }
     return bHinzu;
 }
 

@@ -29,6 +29,8 @@ constexpr int kTraegerTextur = 66;
 constexpr int kAlternativeTextur = 500;
 // Within this angle the texture's reference direction counts as the face's normal.
 constexpr double kOrientierungGrad = 61.0;
+// A stretched texture's scale is taken across this many times a pane's or door leaf's dimension.
+constexpr double kStreckFaktor = 3.0;
 
 struct SGLFlaeche
 {
@@ -67,6 +69,14 @@ void ZeichneGLFlaeche(const CArbeitsBereich& bereich, const SGLFlaeche& eintrag,
     int nTextur = pDaten->m_TexturNummer;
     CPunkt versatz;
     const CGraphObj* pOwner = eintrag.pObjekt->GetRootObjekt();
+    double dErstes = 0.0, dZweites = 0.0;
+    textur.bNachOben = pOwner && CZeichnungsModell::Get().GetScheibenMasse(*pOwner, dErstes, dZweites);
+    // A pane without extent keeps the record's scale.
+    if (textur.bNachOben && pDaten->m_Strecken && dErstes > 0.0 && dZweites > 0.0)
+    {
+        textur.s1 /= kStreckFaktor * dErstes;
+        textur.s2 /= kStreckFaktor * dZweites;
+    }
     const auto* pTraeger = KindCast<const CTraegerFlaeche>(pOwner);
     if (!pTraeger)
         pTraeger = KindCast<const CTraegerFlaeche>(pFlaeche);

@@ -68,6 +68,13 @@ public:
     {
         return FALSE;
     }
+    // A glass pane's or a door leaf's two dimensions, across which a stretched texture is drawn
+    // once; false for every other object.
+    virtual BOOL GetScheibenMasse(const CGraphObj& /*objekt*/, double& /*dErstes*/,
+                                  double& /*dZweites*/) const
+    {
+        return FALSE;
+    }
     // The 3D bodies of an opening: up to three of a window, two of a door.
     virtual std::vector<CMultiPlane*> GetOeffnungsKoerper(const CGraphObj& /*oeffnung*/) const { return {}; }
     // The dormers of every roof plane of every ground plan of the roof-ground storey.

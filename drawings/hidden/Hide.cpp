@@ -193,6 +193,7 @@ CHideIntervallKante* CHide::NeueKante(CHideFlaeche& f, const CKurve& kurve, cons
     CRefPointer<CHideIntervallKante> pKante =
         new CHideIntervallKante(*k.GetAnfangsPunkt(), *k.GetEndPunkt(), CHideIntervallKante::kDurchgezogen,
                                 f.n.Kreuzprodukt(richtung), f.pObjekt);
+    pKante->SetQuelle(k);
     int& nMarke = m_markierung[&k];
     // An edge met again within the face (a slit) is drawn once, from its second side.
     pKante->SetBesitzer(nMarke == kNichtGenommen || k.GetKurveRueckwaerts() == f.pFlaeche->GetAussenKurve());
@@ -403,6 +404,7 @@ void CHide::RueckseitenKanten(CHideFlaeche& b)
                         CRefPointer<CHideIntervallKante> pKante = new CHideIntervallKante(
                             *k.GetAnfangsPunkt(), *k.GetEndPunkt(), CHideIntervallKante::kGebrochen,
                             CPunkt(0, 0, 0), b.pObjekt);
+                        pKante->SetQuelle(k);
                         pKante->SetBesitzer(TRUE);
                         m_ergebnis.push_back(pKante);
                     });

@@ -9,6 +9,7 @@
 #include "core/GraphObjArray.h"
 #include "core/RefPointer.h"
 #include "core/ScopedInstall.h"
+#include "drawings/drawing/SchichtDarstellung.h"
 #include "drawings/hidden/HideKante.h"
 #include "geometry/Ebene.h"
 
@@ -60,16 +61,6 @@ struct CHideFuellung
 // Roof planes facing up: pattern 12 in pen 19, down: none; layer faces of carrier kinds 14 to 16:
 // their layer's hatch and pen; members: none in their own pen; anything else none in pen 17.
 CHideFuellung GetFuellung(const CHideFlaeche& f);
-
-// The hatch and pen of a layer, which the layers' build-ups give; without them none in pen 17.
-class CSchicht;
-class CSchichtDarstellung : public CInstallierbar<CSchichtDarstellung>
-{
-public:
-    virtual ~CSchichtDarstellung() = default;
-    virtual int GetSchraffur(const CSchicht& schicht) const;
-    virtual WORD GetStift(const CSchicht& schicht) const;
-};
 
 class CHide
 {

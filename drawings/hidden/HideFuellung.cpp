@@ -81,16 +81,6 @@ bool IsInnerhalb(const CHideFlaeche& f, const CPunkt& x)
 
 CHideFuellung::CHideFuellung(int nSchraffur, WORD wStift) : m_nSchraffur(nSchraffur), m_wStift(wStift) {}
 
-int CSchichtDarstellung::GetSchraffur(const CSchicht&) const
-{
-    return 0;
-}
-
-WORD CSchichtDarstellung::GetStift(const CSchicht&) const
-{
-    return CHideFuellung::kStandardStift;
-}
-
 CHideFuellung GetFuellung(const CHideFlaeche& f)
 {
     constexpr int kDach = 12;

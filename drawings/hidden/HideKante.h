@@ -4,10 +4,10 @@
 // drawn, and the graphic object its face came from.
 #pragma once
 
+#include "core/GraphObj.h"
 #include "geometry/IntervallKante.h"
+#include "geometry/ObjKante.h"
 #include "geometry/areas/Flaeche.h"
-
-class CGraphObj;
 
 class CHideIntervallKante : public CIntervallKante
 {
@@ -26,7 +26,15 @@ public:
     BOOL IsDurchgezogen() const { return m_bDurchgezogen; }
     BOOL IsBesitzer() const { return m_bBesitzer; }
     void SetBesitzer(BOOL bBesitzer) { m_bBesitzer = bBesitzer; }
+    // The graphic object the face came from; null once it is gone (the view's own copies of the
+    // faces go with the view).
     CGraphObj* GetObjekt() const { return m_pObjekt; }
+    // The topmost owner of that object when the edge was made: what the edge belongs to in the
+    // drawing; null once it is gone.
+    CGraphObj* GetWurzel() const { return m_pWurzel; }
+    // The face edge this edge was made from; null for the lines the view adds, and once it is gone.
+    CObjKante* GetQuelle() const { return m_pQuelle; }
+    void SetQuelle(const CObjKante& kante) { m_pQuelle = const_cast<CObjKante*>(&kante); }
     // The start point of the edge (its first construction point).
     CPunkt GetStart() const { return GetPunkt(GetOffset()); }
     // A cut line of the first section plane through a layer face, along which the layer is drawn
@@ -38,6 +46,8 @@ private:
     CPunkt m_normaleKreuzRichtung;
     BOOL m_bDurchgezogen;
     BOOL m_bBesitzer = FALSE;
-    CGraphObj* m_pObjekt;
+    CPtr<CGraphObj> m_pObjekt;
+    CPtr<CGraphObj> m_pWurzel;
+    CPtr<CObjKante> m_pQuelle;
     CRefPointer<CFlaeche> m_pSchichtSchnitt;
 };

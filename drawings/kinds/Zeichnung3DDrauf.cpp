@@ -7,12 +7,22 @@
 #include "drawings/legend/ZeichnungLegende.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/curves/Kurve.h"
+#include "geometry/solids/KoerperFlaechen.h"
 #include "graphics/objects/GOWinkel.h"
 #include "model/annotations/GOMass.h"
+#include "model/carriers/TraegerMultiPlane.h"
+#include "model/computation/Teilung.h"
+#include "model/computation/TeilungsPosition.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/WandFlaeche.h"
+#include "model/members/Holz.h"
 #include "model/members/HolzDarstellung.h"
+#include "model/openings/Gaupe.h"
+#include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "model/settings/SettingFunctions.h"
+#include "model/settings/ZeichnungsEinstellungen.h"
 #include "sprache/common/ids/DrawingIds.h"
+#include "sprache/common/ids/MemberKindIds.h"
 #include "values/text/LanguageStrings.h"
 
 #include <cmath>
@@ -35,6 +45,40 @@ void AddLegendenZeile(CZeichnungLegende& legende, UINT nText)
     LoadStr(&eintrag.Text, nText);
     legende.AddText(eintrag);
 }
+
+// The faces of a member's body that its heads cut; the purlin chains measure the others' edges.
+constexpr int kKopfFlaeche1 = 22;
+constexpr int kKopfFlaeche2 = 23;
+
+bool IsKopfFlaeche(const CFlaeche* pFlaeche)
+{
+    const auto* pHolzFlaeche = dynamic_cast<const CHolzFlaeche*>(pFlaeche);
+    return pHolzFlaeche && (pHolzFlaeche->GetFlaechenArt() == kKopfFlaeche1 ||
+                            pHolzFlaeche->GetFlaechenArt() == kKopfFlaeche2);
+}
+
+void AddItem(CGOMass& kette, const CPunkt& p, WORD wCode, BOOL bReferenz, WORD wStift)
+{
+    kette.AddMassItemVonPunkt(p, wCode, TRUE, bReferenz, wStift, nullptr, nullptr, FALSE);
+}
+
+// The reference point of a roof plane's chains: the start of the house side whose definition made
+// the plane, else the given point.
+CPunkt Bezugspunkt(const CTraegerFlaeche* pFlaeche, const CPunkt& sonst)
+{
+    CKonstruktionsDachflaechenDialogTyp* pDefinition =
+        pFlaeche ? pFlaeche->GetKonstruktionsDachflaechenDialogTyp() : nullptr;
+    return pDefinition ? pDefinition->GetStartPunkt() : sonst;
+}
+
+// The roof plane of a side with the longest eaves, with its two chains.
+struct SLaengsteTraufe
+{
+    CTraegerFlaeche* pFlaeche = nullptr;
+    double dLaenge = 0.0;
+    CGOMass* pTraufkette = nullptr;
+    CGOMass* pObjektkette = nullptr;
+};
 } // namespace
 
 void CZeichnung3DDrauf::Serialize(CArchive& ar)
@@ -123,9 +167,134 @@ BOOL CZeichnung3DDrauf::BuildMassGO(const CArbeitsBereich* pBereich)
     for (CGOMass*& pSeite : m_pSeiten)
         pSeite = nullptr;
     m_Minimum = m_Maximum = CPunkt2D();
-    if (pBereich)
-        AddUmrissMasse(pBereich);
+    if (!pBereich)
+        return 1;
+    AddUmrissMasse(pBereich);
+    AddDachflaechenMasse(pBereich);
+    CTypIter<CHolz> hoelzer;
+    while (CHolz* pHolz = hoelzer.GetNext())
+        if (pHolz->GetBezeichnungsId() == IDS_KIND_PURLIN)
+            AddPfettenMass(pBereich, *pHolz);
     return 1;
+}
+
+CGOMass* CZeichnung3DDrauf::NeueKette(const CArbeitsBereich* pBereich, WORD wStift, WORD wLayer,
+                                      const CPunkt& s, const CPunkt& e, double dAbstand, WORD wMassArt)
+{
+    auto* pKette = new CGOMass(pBereich->GetBereichsID(), ++m_nBuildStatus, wStift, wLayer, s, e, dAbstand,
+                               kTextSeite, wMassArt, 1, 0, 1);
+    AddMass(pKette);
+    return pKette;
+}
+
+void CZeichnung3DDrauf::AddDachflaechenMasse(const CArbeitsBereich* pBereich)
+{
+    CTraegerMultiPlane* pKoerper = GetTraegerMultiPlane();
+    if (!pKoerper)
+        return;
+    SLaengsteTraufe laengste[4];
+    for (int i = 1; i <= pKoerper->GetAnzahlFlaechen(); ++i)
+    {
+        CTraegerFlaeche* pFlaeche = pKoerper->GetFlaeche(i);
+        CPunkt s, e;
+        if (!pFlaeche || !pFlaeche->IsDachflaeche() || !pFlaeche->GetTraufLinie(s, e))
+            continue;
+        CGOMass* pTraufkette = Traufkette(pBereich, *pFlaeche, s, e);
+        CGOMass* pObjektkette = Objektkette(pBereich, *pFlaeche, s, e);
+        CPunkt2D s2, e2;
+        const Richtung eRichtung = GetRichtung(pBereich->Projiziere(s2, &s), pBereich->Projiziere(e2, &e));
+        const double dLaenge = s.Abstand(e);
+        if (eRichtung == kSchraeg || pFlaeche->IsSparrenMassVonHand() || dLaenge <= 0.0)
+            continue;
+        SLaengsteTraufe& seite = laengste[eRichtung - 1];
+        if (dLaenge > seite.dLaenge)
+            seite = {pFlaeche, dLaenge, pTraufkette, pObjektkette};
+    }
+    for (const SLaengsteTraufe& seite : laengste)
+        if (seite.pFlaeche)
+        {
+            seite.pTraufkette->SetLayer(kTraufLayer);
+            seite.pObjektkette->SetLayer(kObjektLayer);
+            seite.pFlaeche->SetSparrenMass(1);
+        }
+}
+
+CGOMass* CZeichnung3DDrauf::Traufkette(const CArbeitsBereich* pBereich, CTraegerFlaeche& flaeche,
+                                       const CPunkt& s, const CPunkt& e)
+{
+    CGOMass* pKette =
+        NeueKette(pBereich, kTraufStift, kVerborgenLayer, s, e, kTraufAbstand, CGOMass::kPositionen);
+    AddItem(*pKette, Bezugspunkt(&flaeche, s), kBezugsCode, TRUE, kBezugsStift);
+    // The left side of every rafter the plane's divisions placed.
+    CTypIter<CTeilungsPosition> positionen;
+    while (CTeilungsPosition* pPosition = positionen.GetNext())
+    {
+        const CTeilung* pTeilung = pPosition->GetTeilung();
+        if (pTeilung && pPosition->GetTraegerFlaeche() == &flaeche && pPosition->GetHolzAnzahl() > 0)
+            AddItem(*pKette,
+                    pTeilung->GetUrsprung() +
+                        (pPosition->GetPosition() - pPosition->GetBreite() / 2) * pTeilung->GetRichtung(),
+                    kSparrenCode, FALSE, kTraufStift);
+    }
+    if (const CKurve* pKurve = flaeche.GetAussenKurve())
+        for (int k = 1; k <= pKurve->GetAnzahlKanten(); ++k)
+            if (const CObjKante* pKante = pKurve->GetKante(k, TRUE))
+                if (const CObjPunkt* pEcke = pKante->GetAnfangsPunkt(pKurve))
+                    AddItem(*pKette, *pEcke, kEckenCode, FALSE, kEckenStift);
+    if (!flaeche.IsSparrenMassVonHand())
+        flaeche.SetSparrenMass(0);
+    else if (flaeche.GetSparrenMass())
+        pKette->SetLayer(kTraufLayer);
+    return pKette;
+}
+
+CGOMass* CZeichnung3DDrauf::Objektkette(const CArbeitsBereich* pBereich, CTraegerFlaeche& flaeche,
+                                        const CPunkt& s, const CPunkt& e)
+{
+    CGOMass* pKette =
+        NeueKette(pBereich, kObjektStift, kVerborgenLayer, s, e, kObjektAbstand, CGOMass::kAbstaende);
+    AddItem(*pKette, Bezugspunkt(&flaeche, s), kBezugsCode, TRUE, kBezugsStift);
+    const CZeichnungsEinstellungen* pEinstellungen = GetEinstellungen<CZeichnungsEinstellungen>();
+    const CKonstruktionsDachflaechenDialogTyp* pDefinition = flaeche.GetKonstruktionsDachflaechenDialogTyp();
+    if (pEinstellungen && pEinstellungen->m_Draufmass_1 && pEinstellungen->m_Draufmass_2 && pDefinition)
+        for (int n = pDefinition->GetGaupenAnzahl(); n >= 1; --n)
+            if (CWand* pSeite =
+                    pDefinition->GetGaupe(n) ? pDefinition->GetGaupe(n)->GetHausseite(1) : nullptr)
+            {
+                AddItem(*pKette, pSeite->GetStartPunkt(), kGaupenCode, FALSE, kObjektStift);
+                AddItem(*pKette, pSeite->GetEndPunkt(), kGaupenCode, FALSE, kObjektStift);
+            }
+    if (!flaeche.IsSparrenMassVonHand())
+        flaeche.SetSparrenMass(0);
+    else if (flaeche.GetSparrenMass())
+        pKette->SetLayer(kObjektLayer);
+    return pKette;
+}
+
+void CZeichnung3DDrauf::AddPfettenMass(const CArbeitsBereich* pBereich, CHolz& pfette)
+{
+    CPunkt richtung, ursprung, x, y, z;
+    pfette.GetRichtungX(richtung);
+    if (!pfette.GetHuellQuaderAchsen(ursprung, x, y, z))
+        return;
+    CGOMass* pKette = NeueKette(pBereich, kPfettenStift, kPfettenLayer, ursprung, ursprung + richtung,
+                                kPfettenAbstand, CGOMass::kPositionen);
+    AddItem(*pKette, Bezugspunkt(pfette.GetTraegerFlaeche(), ursprung), kPfettenCode, TRUE, kBezugsStift);
+    // The edges between the long faces: where the purlin's machinings and ends change its outline.
+    const CHolzMultiPlane* pKoerper = pfette.GetKoerper();
+    for (int f = pKoerper ? pKoerper->GetAnzahlFlaechen() : 0; f >= 1; --f)
+    {
+        const CFlaeche* pFlaeche = pKoerper->GetFlaeche(f);
+        const CKurve* pKurve = pFlaeche && !IsKopfFlaeche(pFlaeche) ? pFlaeche->GetAussenKurve() : nullptr;
+        for (int k = pKurve ? pKurve->GetAnzahlKanten() : 0; k >= 1; --k)
+        {
+            const CObjKante* pKante = pKurve->GetKante(k, TRUE);
+            const CFlaeche* pNachbar = pKante ? pKante->GetNachbarFlaeche(pFlaeche, FALSE) : nullptr;
+            if (pNachbar && !IsKopfFlaeche(pNachbar))
+                if (const CObjPunkt* pAnfang = pKante->GetAnfangsPunkt(pKurve))
+                    AddItem(*pKette, *pAnfang, kPfettenCode, FALSE, kPfettenStift);
+        }
+    }
 }
 
 void CZeichnung3DDrauf::AddUmrissMasse(const CArbeitsBereich* pBereich)

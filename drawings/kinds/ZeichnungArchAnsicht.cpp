@@ -1,7 +1,11 @@
 #include "drawings/kinds/ZeichnungArchAnsicht.h"
 
 #include "core/VersionWord.h"
+#include "core/query/QueryExpression.h"
 #include "drawings/area/ArbeitsBereich.h"
+#include "drawings/drawing/ZeichnungsUmgebung.h"
+#include "model/groundplan/Bauvorhaben.h"
+#include "model/keys/KeyFunctions.h"
 #include "values/text/LanguageStrings.h"
 
 IMPLEMENT_SERIAL(CZeichnungArchAnsicht, CArbeitsZeichnung_mit_Serialize, VERSIONABLE_SCHEMA | 2)
@@ -89,6 +93,10 @@ void CZeichnungArchAnsicht::AddModell(const CArbeitsBereich* pBereich)
     AddFenster(pBereich);
     AddKamine(pBereich);
     AddStrebenBoecke(pBereich);
-    CQueryExpressionPTR alle;
-    AddHoelzerAbfrage(pBereich, alle);
+    // Built of several layers, the walls show their layers: the members in them would stand in front.
+    const CBauvorhaben* pProjekt = CZeichnungsUmgebung::Get().GetBlattProjekt();
+    CQueryExpressionPTR hoelzer;
+    if (pProjekt && pProjekt->GetKonstruktionsart() == CBauvorhaben::kMehrereSchichten)
+        hoelzer = !CQueryExpressionPTR(new CFreeQuery(IstInWandOderSchicht));
+    AddHoelzerAbfrage(pBereich, hoelzer);
 }

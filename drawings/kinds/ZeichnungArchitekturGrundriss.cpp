@@ -5,6 +5,7 @@
 #include "core/VersionWord.h"
 #include "core/iter/SimpleIter.h"
 #include "drawings/area/ArbeitsBereich.h"
+#include "drawings/drawing/SchichtDarstellung.h"
 #include "drawings/drawing/ZeichnungsUmgebung.h"
 #include "drawings/kinds/RechteckSammler.h"
 #include "geometry/NumberFunctions.h"
@@ -15,6 +16,7 @@
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/InnenWand.h"
 #include "model/groundplan/Wand.h"
+#include "model/layers/Schichten.h"
 #include "model/openings/Auswechslung.h"
 #include "model/settings/SettingFunctions.h"
 #include "sprache/common/ids/DrawingIds.h"
@@ -205,7 +207,7 @@ template <class F> void CZeichnungArchitekturGrundriss::FuerGezeigteGeschosse(F 
 
 namespace
 {
-// Every layer of every wall of the storey with its plan corners A, B, D, C, which run round it.
+// Every layer j of every wall of the storey with its plan corners A, B, D, C, which run round it.
 template <class F> void FuerJedeWandSchicht(const CGeschoss& geschoss, F f)
 {
     CRefObjectArray<CWand> waende;
@@ -217,7 +219,7 @@ template <class F> void FuerJedeWandSchicht(const CGeschoss& geschoss, F f)
         {
             CPunkt ecken[4];
             pWand->GetSchichtABCD(j, ecken[0], ecken[1], ecken[3], ecken[2]);
-            f(*pWand, ecken);
+            f(*pWand, j, ecken);
         }
     }
 }
@@ -236,7 +238,7 @@ BOOL CZeichnungArchitekturGrundriss::AddWaendeAlsRegion(const CArbeitsBereich* p
                 pRegion->SetSchraffur(-1);
             AddGO(pBereich, pRegion);
             FuerJedeWandSchicht(geschoss,
-                                [&](CWand&, const CPunkt(&ecken)[4])
+                                [&](CWand&, int, const CPunkt(&ecken)[4])
                                 {
                                     // A layer whose A and C coincide has no width.
                                     if (ecken[0] == ecken[3])
@@ -262,20 +264,27 @@ BOOL CZeichnungArchitekturGrundriss::AddWaendeAlsRegion(const CArbeitsBereich* p
 
 BOOL CZeichnungArchitekturGrundriss::AddWandSchichten(const CArbeitsBereich* pBereich)
 {
+    const BOOL bFuellen = GetSettingInt(kFuellen) == 1;
     FuerGezeigteGeschosse(
         [&](CGeschoss& geschoss)
         {
-            FuerJedeWandSchicht(geschoss,
-                                [&](CWand& wand, const CPunkt(&ecken)[4])
-                                {
-                                    // A layer whose inner edge has no length shows nothing.
-                                    if (ecken[2] == ecken[3])
-                                        return;
-                                    wand.SetLayer(kSchichtLayer);
-                                    wand.SetStift(kMassStift);
-                                    CRefObjectArray<CObjPunkt> punkte = Viereck(ecken);
-                                    AddGO(pBereich, new CGOFlaeche(&wand, punkte));
-                                });
+            FuerJedeWandSchicht(
+                geschoss,
+                [&](CWand& wand, int j, const CPunkt(&ecken)[4])
+                {
+                    // A layer whose inner edge has no length shows nothing.
+                    if (ecken[2] == ecken[3])
+                        return;
+                    wand.SetLayer(kSchichtLayer);
+                    wand.SetStift(kMassStift);
+                    CRefObjectArray<CObjPunkt> punkte = Viereck(ecken);
+                    auto* pFlaeche = new CGOFlaeche(&wand, punkte);
+                    CSchichten* pSchichten = wand.GetVorhandeneSchichten();
+                    if (const CSchicht* pSchicht = pSchichten ? pSchichten->GetSchicht(j) : nullptr;
+                        pSchicht && bFuellen)
+                        pFlaeche->SetSchraffur(CSchichtDarstellung::Get().GetSchraffur(*pSchicht), 0.0);
+                    AddGO(pBereich, pFlaeche);
+                });
         });
     return 1;
 }

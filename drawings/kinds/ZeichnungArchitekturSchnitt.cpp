@@ -4,10 +4,14 @@
 #include "core/VersionWord.h"
 #include "drawings/area/ArbeitsBereich.h"
 #include "drawings/drawing/ZeichnungsUmgebung.h"
+#include "drawings/hidden/HideKante.h"
 #include "graphics/objects/GOIntervallKante.h"
 #include "model/annotations/GOMass.h"
+#include "model/carriers/TraegerKante.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Wandhoehe.h"
+#include "model/members/Holz.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 #include <cfloat>
 
@@ -54,6 +58,8 @@ void CZeichnungArchitekturSchnitt::KlassifiziereKanten()
 {
     m_Hoechste = -DBL_MAX;
     m_Niedrigste = DBL_MAX;
+    m_TraegerKanten.RemoveAll();
+    m_ZangenKanten.RemoveAll();
     const CGraphObjArray* pCache = GetCache();
     for (int i = 0; pCache && i < pCache->GetSize(); ++i)
     {
@@ -65,6 +71,19 @@ void CZeichnungArchitekturSchnitt::KlassifiziereKanten()
         const CPunkt b = pKante->GetPunkt(pKante->GetOffset() + pKante->GetLaenge());
         m_Hoechste = std::max<double>(m_Hoechste, std::max(a.z, b.z));
         m_Niedrigste = std::min<double>(m_Niedrigste, std::min(a.z, b.z));
+
+        const auto* pHide = dynamic_cast<const CHideIntervallKante*>(pKante);
+        CObjKante* pQuelle = pHide ? pHide->GetQuelle() : nullptr;
+        const CFlaeche* pErste = pQuelle ? pQuelle->GetFlaecheVorwaerts(FALSE) : nullptr;
+        if (!pErste || !pErste->GetMultiPlane())
+            continue;
+        if (const auto* pTraeger = dynamic_cast<const CTraegerKante*>(pQuelle);
+            pTraeger &&
+            (pTraeger->GetArt() == CTraegerKante::kNachbar || pTraeger->GetArt() == CTraegerKante::kFrei))
+            m_TraegerKanten.Add(pQuelle);
+        else if (const CHolz* pHolz = KindCast<const CHolz>(pHide->GetWurzel());
+                 pHolz && pHolz->GetBezeichnungsId() == IDS_KIND_DOUBLE_TIE)
+            m_ZangenKanten.Add(pQuelle);
     }
 }
 
@@ -116,6 +135,9 @@ BOOL CZeichnungArchitekturSchnitt::BuildMassGO(const CArbeitsBereich* pBereich)
                 if (dUnten + pHoehe->GetWandhoehe() <= m_Hoechste)
                     item(*pHoehen, bei(dUnten + pHoehe->GetWandhoehe()), 1, FALSE, 0);
             }
+            for (int i = m_ZangenKanten.GetUpperBound(); i >= m_ZangenKanten.m_nBase; --i)
+                if (const CObjKante* pKante = m_ZangenKanten.GetAt(i))
+                    item(*pHoehen, *pKante->GetAnfangsPunkt(), kZangenCode, FALSE, kZangenStift);
             item(*pHoehen, bei(m_Hoechste), 1, FALSE, 0);
 
             auto* pOeffnungen = new CGOMass(pBereich->GetBereichsID(), ++m_nBuildStatus, kOeffnungsStift,

@@ -10,6 +10,8 @@
 #include "geometry/ObjKante.h"
 #include "graphics/objects/GOFlaeche.h"
 #include "model/carriers/TraegerMultiPlane.h"
+#include "model/floors/BodenSchichten.h"
+#include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Wand.h"
 #include "model/layers/Schichten.h"
 #include "model/machining/Rispenband.h"
@@ -47,6 +49,12 @@ public:
     }
 
     std::vector<SGaupe> GetGaupen() const override { return m_Gaupen; }
+    BOOL AddSchichtenObjekte(CSchichten& schichten, CArbeitsZeichnung&, const CArbeitsBereich*,
+                             CGraphObjArray*) const override
+    {
+        m_Schichtensaetze.push_back(&schichten);
+        return FALSE;
+    }
 
     std::vector<SOeffnung> m_Oeffnungen;
     std::vector<SGaupe> m_Gaupen;
@@ -54,6 +62,7 @@ public:
     const CTraegerFlaeche* m_pFlaeche = nullptr;
     CGraphObj* m_pBlech = nullptr;
     mutable std::vector<int> m_Schichten;
+    mutable std::vector<const CSchichten*> m_Schichtensaetze;
 
 private:
     CScopedInstall<CZeichnungsModell> m_Install{this};
@@ -331,5 +340,43 @@ TEST_F(ArbeitsZeichnungAdd, CurvedDormersAreLinesInTheTopViewIconAndFacesElsewhe
     EXPECT_TRUE(m_Zeichnung.AddGaupen(nullptr, &ziel));
     EXPECT_EQ(Objekte(ziel), (std::set<const CGraphObj*>{bogen->GetFlaeche(1), bogen->GetFlaeche(2)}));
     EXPECT_EQ(m_Zeichnung.GetGOListe().GetSize(), 0);
+}
+// The floor panels' group: the carrier planes of each storey's floor plates enter, then each
+// storey's floor layer set draws itself, with its build-ups and sub-constructions after it; a
+// storey given alone adds only its own.
+TEST_F(ArbeitsZeichnungAdd, FloorPlatesBringTheirCarrierPlanesAndTheStoreysFloorLayerSets)
+{
+    CRefPointer<CBauvorhaben> pProjekt(new CBauvorhaben);
+    m_Umgebung.m_pBlattProjekt = pProjekt;
+    CGeschoss* pErd = pProjekt->NeuesGeschoss("EG", 0.0, 0.2, 2.5, 2.4);
+    CGeschoss* pOber = pProjekt->NeuesGeschoss("OG", 2.7, 0.2, 2.5, 2.4);
+    CTraegerFlaeche* pUnten = Traeger(CTraegerFlaeche::kArtBalkenlage, 1);
+    CTraegerFlaeche* pOben = Traeger(CTraegerFlaeche::kArtBalkenlage, 2);
+    for (auto [pGeschoss, pFlaeche] : {std::pair{pErd, pUnten}, std::pair{pOber, pOben}})
+    {
+        CRefPointer<CBodenplatten_Traegerflaeche_Array> pTraeger(new CBodenplatten_Traegerflaeche_Array);
+        pTraeger->Add(pFlaeche, 0.05);
+        pGeschoss->AddBodenplattenTraeger(pTraeger);
+    }
+    CBodenschichten* pErdSchichten = pErd->GetBodenschichten();
+    pErdSchichten->m_Bodenaufbauten.Add(new CBodenaufbauschichten);
+    pErdSchichten->m_Unterbauten.Add(new CUnterbauschichten);
+    const std::vector<const CSchichten*> erdSaetze = {pErdSchichten, pErdSchichten->m_Bodenaufbauten.GetAt(0),
+                                                      pErdSchichten->m_Unterbauten.GetAt(0)};
+
+    EXPECT_TRUE(m_Zeichnung.AddBodenPlatten(nullptr));
+    EXPECT_TRUE(Enthaelt(m_Zeichnung.GetGOListe(), pUnten));
+    EXPECT_TRUE(Enthaelt(m_Zeichnung.GetGOListe(), pOben));
+    ASSERT_EQ(m_Modell.m_Schichtensaetze.size(), 4u);
+    EXPECT_EQ(std::vector<const CSchichten*>(m_Modell.m_Schichtensaetze.begin(),
+                                             m_Modell.m_Schichtensaetze.begin() + 3),
+              erdSaetze);
+    EXPECT_EQ(m_Modell.m_Schichtensaetze[3], pOber->GetBodenschichten());
+
+    m_Zeichnung.GetGOListe().RemoveAll();
+    m_Modell.m_Schichtensaetze.clear();
+    EXPECT_TRUE(m_Zeichnung.AddBodenPlatten(nullptr, nullptr, pOber));
+    EXPECT_EQ(Objekte(m_Zeichnung.GetGOListe()), std::set<const CGraphObj*>{pOben});
+    EXPECT_EQ(m_Modell.m_Schichtensaetze, std::vector<const CSchichten*>{pOber->GetBodenschichten()});
 }
 } // namespace arbeitszeichnung_add_test

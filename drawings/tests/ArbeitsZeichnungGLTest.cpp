@@ -1,11 +1,12 @@
 // The drawing's OpenGL display list against a recording stand-in of the OpenGL calls: compiled once
 // until deleted, opaque faces before transparent ones, faces of transparency -1 never drawn,
 // carrier-plane faces lifted off their plane, roof and wall carrier planes drawn with the data of
-// their pen.
+// their pen, stretched textures spanning panes and door leaves.
 #include "drawings/drawing/ArbeitsZeichnung.h"
 
 #include "drawings/area/ArbeitsBereich.h"
 #include "drawings/drawing/GLAusgabe.h"
+#include "drawings/drawing/ZeichnungsModell.h"
 #include "drawings/tests/TestBlatt.h"
 #include "graphics/OGLDaten.h"
 #include "graphics/objects/GOFlaeche.h"
@@ -36,8 +37,9 @@ public:
     void EndList() override { m_Protokoll.push_back("end"); }
     void CallList(unsigned nListe) override { m_Protokoll.push_back("call " + std::to_string(nListe)); }
     void Color4f(float, float, float, float a) override { m_fAlpha = a; }
-    void ZeichneFlaeche(const CFlaeche& flaeche, const STextur&, const CPunkt& versatz) override
+    void ZeichneFlaeche(const CFlaeche& flaeche, const STextur& textur, const CPunkt& versatz) override
     {
+        m_Texturen.push_back(textur);
         m_Flaechen.push_back(&flaeche);
         m_Alphas.push_back(m_fAlpha);
         m_Versaetze.push_back(versatz);
@@ -47,10 +49,29 @@ public:
     std::vector<const CFlaeche*> m_Flaechen;
     std::vector<float> m_Alphas;
     std::vector<CPunkt> m_Versaetze;
+    std::vector<STextur> m_Texturen;
 
 private:
     float m_fAlpha = 0.0F;
     CScopedInstall<CGLAusgabe> m_Install{this};
+};
+
+// One glass pane of 0.8 by 1.2; every other object is none.
+class FScheibenModell : public CZeichnungsModell
+{
+public:
+    BOOL GetScheibenMasse(const CGraphObj& objekt, double& dErstes, double& dZweites) const override
+    {
+        if (&objekt != m_pScheibe)
+            return FALSE;
+        dErstes = 0.8;
+        dZweites = 1.2;
+        return TRUE;
+    }
+    const CGraphObj* m_pScheibe = nullptr;
+
+private:
+    CScopedInstall<CZeichnungsModell> m_Install{this};
 };
 
 class ArbeitsZeichnungGL : public ::testing::Test
@@ -160,6 +181,47 @@ TEST_F(ArbeitsZeichnungGL, RoofAndWallCarrierPlanesAreDrawnWithTheDataOfTheirPen
         ASSERT_NE(pDaten, nullptr) << "made on first use and kept";
         EXPECT_EQ(pDaten->m_TexturNummer, pPlane->GetStift());
         EXPECT_EQ(pDaten->m_Ursprung, pPlane->GetRichtungsvektor()) << "the texture runs with the plane";
+    }
+}
+// A stretched texture on a glass pane is drawn once across three times the pane: its scales of 6
+// and 9 become 6 / 2.4 and 9 / 3.6, and it stands upright. The same record on a member, or not
+// stretched on the pane, keeps its scales.
+TEST_F(ArbeitsZeichnungGL, AStretchedTextureSpansThreeTimesAPanesDimensions)
+{
+    FScheibenModell modell;
+    const CRefPointer<CGraphObj> pScheibe(new CGraphObj);
+    modell.m_pScheibe = pScheibe;
+    const struct
+    {
+        bool bAufScheibe;
+        BYTE nStrecken;
+        double s1, s2;
+        BOOL bNachOben;
+    } faelle[] = {
+        {true, 1, 6.0 / 2.4, 9.0 / 3.6, TRUE},
+        {true, 0, 6.0, 9.0, TRUE},
+        {false, 1, 6.0, 9.0, FALSE},
+    };
+    for (const auto& fall : faelle)
+    {
+        FGLAusgabe gl;
+        CArbeitsZeichnung zeichnung;
+        const CRefPointer<CHolzMultiPlane> pKoerper = Balken(1.0);
+        CFlaeche* pFlaeche = pKoerper->GetFlaeche(1);
+        if (fall.bAufScheibe)
+            pFlaeche->SetOwner(pScheibe);
+        COGLDaten daten;
+        daten.m_Transparenz = 1.0F;
+        daten.m_SkalierungA = Zahl(6.0);
+        daten.m_SkalierungB = Zahl(9.0);
+        daten.m_Strecken = fall.nStrecken;
+        pFlaeche->SetOGLDaten(&daten);
+        zeichnung.GetGOListe().Add(new CGOFlaeche(1, 1, pFlaeche));
+        zeichnung.BuildGLListe(&m_Bereich);
+        ASSERT_EQ(gl.m_Texturen.size(), 1u);
+        EXPECT_NEAR(gl.m_Texturen[0].s1, fall.s1, 1e-12) << fall.bAufScheibe << int(fall.nStrecken);
+        EXPECT_NEAR(gl.m_Texturen[0].s2, fall.s2, 1e-12) << fall.bAufScheibe << int(fall.nStrecken);
+        EXPECT_EQ(gl.m_Texturen[0].bNachOben, fall.bNachOben);
     }
 }
 } // namespace arbeitszeichnung_gl_test

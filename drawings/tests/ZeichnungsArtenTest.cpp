@@ -1,4 +1,5 @@
 #include "drawings/area/ArbeitsBereich.h"
+#include "drawings/drawing/SchichtDarstellung.h"
 #include "drawings/drawing/VerdecktRechner.h"
 #include "drawings/kinds/Zeichnung3DDach.h"
 #include "drawings/kinds/Zeichnung3DDrauf.h"
@@ -20,16 +21,19 @@
 #include "model/openings/Auswechslung.h"
 #include "model/settings/SettingFunctions.h"
 #include "model/tests/GrundrissTestHilfen.h"
+#include "model/tests/HolzTestHilfen.h"
 #include "model/tests/ProjektSpeicherTest.h"
 #include "model/tests/SettingsTestSupport.h"
 #include "model/tests/TraegerTestHilfen.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <map>
+#include <set>
 
 namespace zeichnungsarten_test
 {
@@ -76,6 +80,22 @@ public:
     }
     CVerdecktRechner* m_pVorher;
     int m_nLaeufe = 0;
+};
+
+// Records the objects whose faces the hidden-line runs were given.
+class CMerkVerdeckt : public CVerdecktRechner
+{
+public:
+    CMerkVerdeckt() : m_pVorher(Install(this)) {}
+    ~CMerkVerdeckt() override { Install(m_pVorher); }
+    void Berechne(const CArbeitsBereich&, const CGraphObjArray& flaechen, const Parameter&,
+                  CGraphObjArray&) override
+    {
+        for (int i = 0; i < flaechen.GetSize(); ++i)
+            m_Objekte.insert(flaechen.GetAt(i)->GetRootObjekt());
+    }
+    CVerdecktRechner* m_pVorher;
+    std::set<const CGraphObj*> m_Objekte;
 };
 
 // An elevation whose walls are one face.
@@ -231,6 +251,41 @@ TEST_F(ZeichnungsArten, TheGroundPlanFillsOneRegionPerShownStoreyWithTheOpenings
     EXPECT_NEAR(flaeche(), 16.0 - 3.4 * 3.4 - 0.3, 1e-6);
 }
 
+// Layers of hatch 7, as the layers' build-ups will give them.
+class CSchraffur7 : public CSchichtDarstellung
+{
+public:
+    int GetSchraffur(const CSchicht&) const override { return 7; }
+
+private:
+    CScopedInstall<CSchichtDarstellung> m_Install{this};
+};
+
+// Drawn layer by layer (a project of several layers, "ArchitekturAussenwand" 0 and
+// "ArchitekturSchichten" 1), every layer of every wall is a face, hatched with its layer's hatch
+// while "ArchitekturFuellen" is 1 and plain when it is 0.
+TEST_F(ZeichnungsArten, TheGroundPlanLayerByLayerHatchesEachLayerAsTheSettingSays)
+{
+    Quadrat("EG");
+    m_pProjekt->m_Konstruktionsart = Int(CBauvorhaben::kMehrereSchichten);
+    m_Umgebung.m_pBlattProjekt = m_pProjekt;
+    m_Umgebung.m_Gewaehlt = {"EG"};
+    SetSettingLong(CZeichnungArchitekturGrundriss::kAussenwand, 0);
+    SetSettingLong(CZeichnungArchitekturGrundriss::kSchichten, 1);
+    const CSchraffur7 schraffur;
+    for (const auto& [nFuellen, nSchraffur] : {std::pair{1, 7}, std::pair{0, 0}})
+    {
+        SetSettingLong(CZeichnungArchitekturGrundriss::kFuellen, nFuellen);
+        CRefPointer<CZeichnungArchitekturGrundriss> grundriss(new CZeichnungArchitekturGrundriss);
+        grundriss->BuildGOArray(&m_Bereich);
+        const std::vector<CGOFlaeche*> schichten = Objekte<CGOFlaeche>(grundriss->GetGOListe());
+        EXPECT_TRUE(Objekte<CGORegion>(grundriss->GetGOListe()).empty());
+        ASSERT_GE(schichten.size(), 4u) << "a layer of each of the four walls at least";
+        for (const CGOFlaeche* pFlaeche : schichten)
+            EXPECT_EQ(pFlaeche->GetSchraffur(), nSchraffur) << nFuellen;
+    }
+}
+
 TEST_F(ZeichnungsArten, TheGroundPlanRegistersTheOutermostChainsOfEachSide)
 {
     EXPECT_EQ(CZeichnungArchitekturGrundriss::MarkerWert(CZeichnungArchitekturGrundriss::kUnten, 1), -5282.0);
@@ -276,6 +331,44 @@ TEST_F(ZeichnungsArten, TheElevationComputesItsHiddenLinesOncePerView)
     EXPECT_TRUE(ansicht->GetTitelID(titel));
     EXPECT_EQ(titel, CString("View rear"));
 }
+// A project built of several layers shows its walls layer by layer: its elevation leaves out the
+// members on wall planes (kind 5) and layer planes (kinds 14 to 16); another project shows them all.
+TEST_F(ZeichnungsArten, TheElevationOfALayeredProjectLeavesTheWallMembersOut)
+{
+    m_Umgebung.m_pBlattProjekt = m_pProjekt;
+    std::vector<CRefPointer<CTraegerFlaeche>> flaechen;
+    std::vector<CRefPointer<FPosition<CBasePosition>>> positionen;
+    std::vector<CRefPointer<CHolz>> hoelzer;
+    for (int nArt : {static_cast<int>(CTraegerFlaeche::kArtDach), 5, 14})
+    {
+        flaechen.push_back(TraegerRechteck(0.0, 4.0));
+        flaechen.back()->SetArt(0, nArt);
+        positionen.push_back(HolzPosition(IDS_KIND_RAFTER, nullptr, flaechen.back()));
+        hoelzer.push_back(GespeichertesHolz(positionen.back(), CPunkt(0, 0, 0), CPunkt(4, 0.1, 0.2)));
+    }
+    const struct
+    {
+        int nKonstruktionsart;
+        std::set<const CGraphObj*> erwartet;
+    } faelle[] = {
+        {CBauvorhaben::kEineSchicht, {hoelzer[0], hoelzer[1], hoelzer[2]}},
+        {CBauvorhaben::kMehrereSchichten, {hoelzer[0]}},
+    };
+    for (const auto& fall : faelle)
+    {
+        m_pProjekt->m_Konstruktionsart = Int(fall.nKonstruktionsart);
+        CMerkVerdeckt rechner;
+        CRefPointer<CZeichnungArchAnsicht> ansicht(new CZeichnungArchAnsicht);
+        Zeige(*ansicht);
+        ansicht->ForceGO(&m_Bereich);
+        std::set<const CGraphObj*> gezeigt;
+        for (const CGraphObj* pObjekt : rechner.m_Objekte)
+            if (dynamic_cast<const CHolz*>(pObjekt))
+                gezeigt.insert(pObjekt);
+        EXPECT_EQ(gezeigt, fall.erwartet) << fall.nKonstruktionsart;
+    }
+}
+
 TEST_F(ZeichnungsArten, TheDebugViewPicksAttemptsPageByPage)
 {
     CRefPointer<CZeichnungMathDebug> debug(new CZeichnungMathDebug);

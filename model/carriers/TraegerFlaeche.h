@@ -137,6 +137,8 @@ public:
     int IsSparrenMassVonHand() const { return m_nSparrenMassVonHand; }
     // The switch turns over (0 becomes 1, anything else 0) and counts as set by hand.
     void WechsleSparrenMass();
+    // The view from above with measures records whether it showed the plane's chains.
+    void SetSparrenMass(int nWert) { m_nSparrenMass = nWert; }
 
     // ---- Identity ----
     CTraegerKennung* GetKennung() const;

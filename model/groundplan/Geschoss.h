@@ -208,6 +208,10 @@ public:
     // carriers. Nothing changes unless a floor was computed. Always 0.
     int BodenschichtenBerechnen(CTraegerMultiPlane& koerper);
     void AddBodenplattenTraeger(CBodenplatten_Traegerflaeche_Array* pTraeger);
+    const CRefObjectArray<CBodenplatten_Traegerflaeche_Array>& GetBodenplattenTraeger() const
+    {
+        return m_BodenplattenTraeger;
+    }
 
     // The wall types offered for new exterior and inner walls.
     CString m_AussenwandTyp;

@@ -18,6 +18,7 @@
 #include "model/roof/Dach.h"
 #include "model/roof/EbenenProfil.h"
 #include "model/settings/SettingFunctions.h"
+#include "model/tests/GeoeffnetesHaus.h"
 #include "model/tests/GrundrissTestHilfen.h"
 #include "model/tests/ProjektSchliessen.h"
 #include "model/tests/ProjektSpeicherTest.h"
@@ -90,9 +91,9 @@ protected:
     // The store's cause.
     int Lade(const char* pszName)
     {
-        const std::string pfad = (TestDataFolder("model") / "projects" / pszName).string();
         int nUrsache = CDataBaseException::none;
-        if (GetDataBase()->Load(pfad.c_str(), &nUrsache) && !StarteGeladenes())
+        if (GetDataBase()->Load(ProjektDatei(pszName).c_str(), &nUrsache) &&
+            !StarteGeladenesProjekt(m_Umgebung))
             nUrsache = kBeschaedigt;
         return nUrsache;
     }
@@ -111,28 +112,6 @@ protected:
     FAnzeige m_Anzeige;
 
 private:
-    // The document's part of the open: the last sound project root, the computation switched on, the
-    // conversions, the repair and the start-up after loading. False without a root.
-    bool StarteGeladenes()
-    {
-        GetDataBase()->CheckBuckets();
-        CTypIter<CBauvorhaben> wurzeln;
-        while (CBauvorhaben* pWurzel = wurzeln.GetNext())
-            if (pWurzel->IsValid())
-                m_Umgebung.m_pProjekt = pWurzel;
-        CBauvorhaben* pProjekt = m_Umgebung.m_pProjekt;
-        if (!pProjekt)
-            return false;
-        pProjekt->PruefeKonsistenz();
-        CGesamtBerechnung& berechnung = *GetGesamtBerechnung();
-        berechnung.Einschalten();
-        pProjekt->KonvertiereAlteTeilwaende();
-        pProjekt->GeschosseNachLaden();
-        berechnung.SetVollBerechnungAngefordert(FALSE);
-        berechnung.NachLaden();
-        AktualisiereHausGruende();
-        return true;
-    }
     // The most memory the test program has held so far.
     static long SpeicherKB()
     {
@@ -206,7 +185,7 @@ TEST_F(ProjektOeffnen, TheHousesRecomputeWithoutAWordAndTheirCloseLeavesNothingA
 // until the document's close switches it off, as the close test above shows.)
 TEST_F(ProjektOeffnen, ClearingTheStoreFreesEverythingTheHouseBrought)
 {
-    const std::string pfad = (TestDataFolder("model") / "projects" / "seed-L-house.tam").string();
+    const std::string pfad = ProjektDatei("seed-L-house.tam");
     const auto ladeUndLeere = [&]
     {
         ASSERT_TRUE(GetDataBase()->Load(pfad.c_str()));

@@ -439,9 +439,9 @@ private:
     }
     // The object of entry nIndex, which a reference in the long form named.
     CObject* ReferencedObject(DWORD nIndex, const CRuntimeClass* pClassRefRequested);
-    // Loading: after a failed read of the object, the entries of it and of what was read into it
-    // name nothing.
-    void ForgetEntriesFrom(const CObject* pOb) noexcept;
+    // Loading: after a failed read of the object of entry nIndex, the entries of it and of what was
+    // read into it name nothing.
+    void ForgetEntriesFrom(std::size_t nIndex) noexcept;
     // Writes an object that this archive has not written yet, with its class.
     void WriteNewObject(const CObject* pOb);
     [[noreturn]] void FailBadIndex() const;
@@ -610,6 +610,10 @@ private:
     using CLoadMap = std::vector<std::uintptr_t, LargePages::CAllocator<std::uintptr_t>>;
     CLoadMap m_loadArray;
     std::vector<CLoadedClass> m_loadedClasses;
+    // Loading: the entries [m_nForgottenFrom, m_nForgottenTo) that failed reads have forgotten, so
+    // that the reads that fail as one deep failure passes them forget each entry once.
+    std::size_t m_nForgottenFrom = 0;
+    std::size_t m_nForgottenTo = 0;
     // Loading: the rows of kinds of the first class records; a row is set as its record is read.
     CObjectsKinds m_objectsKinds[nKindsRows];
     // Loading: the schema that the objects of each class read are read with, one for all its records:
@@ -658,6 +662,7 @@ template <class Hold> CObject* CArchive::ReadHeld(CArchive& ar, const CLoadedCla
     // The object's entry comes first, empty until the object is made: the entries stay numbered as
     // the file numbers them, also where making it fails.
     std::uintptr_t& nEntry = ar.MapLoaded(0);
+    const std::size_t nEntryIndex = ar.m_loadArray.size() - 1;
     CObject* pOb = loaded.pfnCreateObject();
     // Mapped before its contents are read, so they may refer back to it.
     const auto nAddress = reinterpret_cast<std::uintptr_t>(pOb);
@@ -670,23 +675,32 @@ template <class Hold> CObject* CArchive::ReadHeld(CArchive& ar, const CLoadedCla
     nEntry = (nAddress << nAddressShift) | loaded.nMadeByBits;
     // Its schema is set before anything is told of the object, so that only the object needs to be
     // kept for its read; the record goes, which the classes read into the object may move.
-    const UINT nSchemaSaved = ar.m_nObjectSchema;
+    // A read that fails is undone as its exception passes, which is not caught here: catching and
+    // throwing it on at every level would cost the address checker a sweep over the whole stack at
+    // each, and a deep read that fails would take minutes.
+    struct CUndoFailedRead
+    {
+        ~CUndoFailedRead()
+        {
+            if (bRead)
+                return;
+            ar.ForgetEntriesFrom(nEntryIndex);
+            ar.m_nObjectSchema = nSchemaSaved;
+            Hold::Discard(pOb, outer);
+        }
+        CArchive& ar;
+        CObject* pOb;
+        std::size_t nEntryIndex;
+        UINT nSchemaSaved;
+        typename Hold::Outer outer{};
+        bool bRead = false;
+    } read{ar, pOb, nEntryIndex, ar.m_nObjectSchema};
     ar.m_nObjectSchema = *loaded.pSchema;
-    typename Hold::Outer outer{};
-    try
-    {
-        Hold::Take(pOb, ar.m_pLoadListener, outer);
-        pOb->Serialize(ar);
-    }
-    catch (...)
-    {
-        ar.ForgetEntriesFrom(pOb);
-        ar.m_nObjectSchema = nSchemaSaved;
-        Hold::Discard(pOb, outer);
-        throw;
-    }
-    ar.m_nObjectSchema = nSchemaSaved;
-    Hold::HandOver(pOb, outer);
+    Hold::Take(pOb, ar.m_pLoadListener, read.outer);
+    pOb->Serialize(ar);
+    read.bRead = true;
+    ar.m_nObjectSchema = read.nSchemaSaved;
+    Hold::HandOver(pOb, read.outer);
     return pOb;
 }
 

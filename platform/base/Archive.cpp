@@ -1,5 +1,6 @@
 #include "platform/base/Archive.h"
 
+#include "platform/base/DeepStack.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/File.h"
 #include "platform/base/LargePages.h"
@@ -114,8 +115,14 @@ CArchive::~CArchive()
 
 void CArchive::EnterFirstLevelOrFail(std::uintptr_t nFrame)
 {
-    if (m_nNestingLevelsLeft != nMaxObjectNesting)
+    if (m_nNestingLevelsLeft != nMaxDeepObjectNesting)
         FailBadIndex();
+    if (const std::uintptr_t nFloor = DeepStack::StackFloor())
+    {
+        m_nNestingStackLimit = nFloor + nDeepStackMargin;
+        return;
+    }
+    m_nNestingLevelsLeft = nMaxObjectNesting;
     m_nNestingStackLimit = nFrame > nMaxObjectNestingStack ? nFrame - nMaxObjectNestingStack : 0;
 }
 

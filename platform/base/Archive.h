@@ -113,10 +113,16 @@ public:
 
     // Objects nest in a file as deep as the objects that hold each other, and each level costs the
     // reader and the writer a few frames of the call stack. Deeper nesting, or nesting that has used
-    // this much of the stack, is refused (badIndex) on reading and on writing alike, so that what
-    // is saved can be opened and neither ever runs out of stack.
+    // the stack the limit allows for, is refused (badIndex) on reading and on writing alike, so that
+    // what is saved can be opened and neither ever runs out of stack. On an ordinary thread the
+    // levels take at most nMaxObjectNestingStack from where the first one begins; on the deep stack
+    // (DeepStack.h), where the store's walk runs, as many levels as the program builds (a roof
+    // nests about four for each side of its plan) take the worker's stack down to a margin for what
+    // the deepest level calls.
     static constexpr int nMaxObjectNesting = 10000;
     static constexpr std::size_t nMaxObjectNestingStack = std::size_t{4} << 20;
+    static constexpr int nMaxDeepObjectNesting = 250000;
+    static constexpr std::size_t nDeepStackMargin = std::size_t{4} << 20;
 
     // Tags of the persistent object format.
     static constexpr WORD wNullTag = 0x0000;
@@ -594,8 +600,9 @@ private:
     CArchiveKnownObjects* m_pKnownObjects = nullptr;
     UINT m_nObjectSchema = static_cast<UINT>(-1);
     // The levels of objects that may still nest inside the read or write under way, and the frame
-    // below which they have used up their stack, which the first level sets.
-    int m_nNestingLevelsLeft = nMaxObjectNesting;
+    // below which they have used up their stack, which the first level sets; nMaxDeepObjectNesting
+    // before the first level.
+    int m_nNestingLevelsLeft = nMaxDeepObjectNesting;
     std::uintptr_t m_nNestingStackLimit = 0;
     // Storing: this archive's mark in the numbers it keeps in objects, or 0 when it files every number
     // in m_storeMap.
@@ -643,7 +650,7 @@ public:
         const auto nFrame = reinterpret_cast<std::uintptr_t>(__builtin_dwarf_cfa());
         // A level inside another with levels and stack to spare, as nearly every one is, takes one
         // test of each; the first level, and one level too many, take the long way.
-        if (static_cast<unsigned>(m_ar.m_nNestingLevelsLeft - 1) >= unsigned{nMaxObjectNesting - 1} ||
+        if (static_cast<unsigned>(m_ar.m_nNestingLevelsLeft - 1) >= unsigned{nMaxDeepObjectNesting - 1} ||
             nFrame < m_ar.m_nNestingStackLimit) [[unlikely]]
             m_ar.EnterFirstLevelOrFail(nFrame);
         --m_ar.m_nNestingLevelsLeft;

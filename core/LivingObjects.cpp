@@ -2,6 +2,7 @@
 
 #include "core/LiveObjectReport.h"
 #include "core/UserInfo.h"
+#include "platform/base/DeepStack.h"
 
 #include <array>
 #include <cerrno>
@@ -157,6 +158,12 @@ struct CListOwnership
     }
 };
 thread_local CListOwnership t_ownership;
+
+// Work on a deep stack links its objects into the caller's list, as the caller would.
+const CThreadPartThatFollows s_livingListFollows([]() noexcept -> void* { return &CLivingObjects::t_thread; },
+                                                 sizeof CLivingObjects::t_thread);
+const CThreadPartThatFollows s_listOwnershipFollows([]() noexcept -> void* { return &t_ownership.pList; },
+                                                    sizeof t_ownership.pList);
 
 // Holds a list as a thread that is not its owner: its mutex, and the owner kept out of its way once
 // every thread has passed a barrier; true when the list has an owner to keep out.

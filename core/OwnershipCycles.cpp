@@ -1,5 +1,6 @@
 #include "core/OwnershipCycles.h"
 
+#include "platform/base/DeepStack.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/LargePages.h"
 #include "platform/base/PointerIndex.h"
@@ -357,11 +358,24 @@ __attribute__((tls_model("initial-exec"))) thread_local COwnershipCycles* t_pNew
 // The owning holdings of objects with a load place that this thread gave up or moved.
 __attribute__((tls_model("initial-exec"))) thread_local std::uint64_t t_nHoldingsChanged = 0;
 
+// Work on a deep stack, such as a load's walk, tells the caller's watches of what it does.
+const CThreadPartThatFollows s_newestWatchFollows([]() noexcept -> void* { return &t_pNewestWatch; },
+                                                  sizeof t_pNewestWatch);
+const CThreadPartThatFollows s_holdingsChangedFollows([]() noexcept -> void* { return &t_nHoldingsChanged; },
+                                                      sizeof t_nHoldingsChanged);
+
 } // namespace
 
 // The thread model its declaration names, so that this file reaches it without a call.
 __thread COwnershipCycles* OwnershipDetail::t_pFollowingReleases __attribute__((tls_model("initial-exec"))) =
     nullptr;
+
+namespace
+{
+const CThreadPartThatFollows s_followingReleasesFollows([]() noexcept -> void*
+                                                        { return &OwnershipDetail::t_pFollowingReleases; },
+                                                        sizeof OwnershipDetail::t_pFollowingReleases);
+} // namespace
 
 std::uint32_t COwnershipCycles::CWatchedList::Append(CRefObject* pObject)
 {

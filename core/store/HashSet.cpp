@@ -5,6 +5,7 @@
 #include "core/store/SetIter.h"
 #include "core/store/StoreDump.h"
 #include "core/store/StoreHost.h"
+#include "platform/base/DeepStack.h"
 #include "platform/base/ObjectPool.h"
 #include "sprache/common/ids/StoreIds.h"
 
@@ -16,8 +17,11 @@
 namespace
 {
 // The nesting depth of sets being stored; only the outermost shows progress. A store runs in one
-// thread, so another thread's store keeps a depth of its own.
+// thread, so another thread's store keeps a depth of its own; work on a deep stack counts on from
+// its caller's.
 thread_local int t_nSaveDepth = 0;
+const CThreadPartThatFollows s_saveDepthFollows([]() noexcept -> void* { return &t_nSaveDepth; },
+                                                sizeof t_nSaveDepth);
 } // namespace
 
 // A block of nodes with its own node count, so that blocks made before the block size changed are

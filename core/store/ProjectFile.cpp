@@ -13,6 +13,7 @@
 #include "core/store/RemovableDisks.h"
 #include "core/store/SetIter.h"
 #include "core/store/StoreHost.h"
+#include "core/store/StoreWalk.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/ObjectPool.h"
@@ -71,7 +72,7 @@ void WriteHeaderAndStore(CFile& file, CDataBase& store)
         CDBHeader header;
         header.InitForWrite(GetProjectOneLayerFlag(), 0);
         header.Serialize(ar);
-        store.Serialize(ar);
+        RunStoreWalk([&] { store.Serialize(ar); });
         ar.Close();
     }
     catch (...)
@@ -373,7 +374,7 @@ BOOL CDataBase::LoadFrom(const CDBFileName& path, int& nCause, CArchiveLoadListe
                 constexpr LONGLONG nReadAheadFrom = LONGLONG{16} << 20;
                 if (file.GetLength() >= nReadAheadFrom)
                     file.ReadAhead();
-                Serialize(ar);
+                RunStoreWalk([&] { Serialize(ar); });
                 // A damaged count can be lower than what the file holds: what a load left unread
                 // would be lost to the next save.
                 BYTE byFurther = 0;

@@ -1,10 +1,12 @@
 // Objects that hold each other in long chains: a file nests them inside each other, and reading
-// them recursively must never run out of stack. Nesting deeper than the archive allows is refused
-// on opening and on saving alike, so that what is saved can be opened.
+// them recursively must never run out of stack. The store's walk nests as deep as the program
+// builds its objects; nesting deeper than the archive allows there is refused on opening and on
+// saving alike, so that what is saved can be opened.
 #include "core/ReadObjectOf.h"
 #include "core/store/DataBaseException.h"
 #include "core/store/SetIter.h"
 #include "core/tests/StoreFixture.h"
+#include "platform/base/Archive.h"
 
 // A link of a chain. Its stored form is its base part and the next link inside it; it writes the
 // links that follow it in a loop, as a file holds them, so that a chain of any length is written
@@ -51,41 +53,78 @@ protected:
         m_store.Clear();
         return path;
     }
+
+    // A chain of beams, each holding the next, that the store's one kept beam heads.
+    CStoredBeam* StoreBeamChain(int nBeams)
+    {
+        m_store.Load(nullptr);
+        CStoredBeam* pLast = Stored(new CStoredBeam(0));
+        for (int i = 1; i < nBeams; ++i)
+        {
+            auto* pNext = new CStoredBeam(i);
+            pLast->m_pLink = pNext;
+            pLast = pNext;
+        }
+        return pLast;
+    }
+    // The numbers of the chain that the store's beam heads, in its order.
+    std::vector<int> ChainNumbers()
+    {
+        CHashSetIter iter(&m_store);
+        std::vector<int> numbers;
+        for (auto* pBeam = dynamic_cast<CStoredBeam*>(iter.GetNext()); pBeam;
+             pBeam = dynamic_cast<CStoredBeam*>(static_cast<CDataBaseObject*>(pBeam->m_pLink)))
+            numbers.push_back(pBeam->m_nNumber);
+        return numbers;
+    }
 };
+
+// How deep a roof of ten thousand sides nests, with room: more than an ordinary stack holds.
+constexpr int nDeepChain = 50000;
+static_assert(nDeepChain > CArchive::nMaxObjectNesting && nDeepChain < CArchive::nMaxDeepObjectNesting);
 } // namespace
 
 TEST_F(ProjectFileNestingTest, ChainsWithinTheNestingLimitOpen)
 {
-    const CString path = SaveChain(5000);
+    const CString path = SaveChain(nDeepChain);
     ASSERT_TRUE(m_store.Load(path));
     CHashSetIter iter(&m_store);
     auto* pLink = dynamic_cast<CChainLink*>(iter.GetNext());
     int nLinks = 0;
     for (; pLink; pLink = pLink->m_pNext)
         ++nLinks;
-    EXPECT_EQ(nLinks, 5000);
+    EXPECT_EQ(nLinks, nDeepChain);
+    m_store.Clear();
+}
+
+TEST_F(ProjectFileNestingTest, ADeepChainIsSavedAndOpenedAgainByteForByte)
+{
+    StoreBeamChain(nDeepChain);
+    std::vector<int> expected(nDeepChain);
+    for (int i = 0; i < nDeepChain; ++i)
+        expected[static_cast<std::size_t>(i)] = i;
+    ASSERT_EQ(ChainNumbers(), expected);
+    m_store.Save(m_folder / "Kette.tam");
+    m_store.Clear();
+
+    ASSERT_TRUE(m_store.Load(m_folder / "Kette.tam"));
+    EXPECT_EQ(ChainNumbers(), expected);
+    m_store.Save(m_folder / "Wieder.tam");
+    EXPECT_EQ(m_folder.Get("Wieder.tam"), m_folder.Get("Kette.tam"));
     m_store.Clear();
 }
 
 TEST_F(ProjectFileNestingTest, DeeperChainsAreRefusedAsDamaged)
 {
     int nCause = -1;
-    EXPECT_FALSE(m_store.Load(SaveChain(70000), &nCause));
+    EXPECT_FALSE(m_store.Load(SaveChain(CArchive::nMaxDeepObjectNesting + 1), &nCause));
     EXPECT_EQ(nCause, 15);
     EXPECT_TRUE(m_store.IsEmpty());
 }
 
 TEST_F(ProjectFileNestingTest, DeeperChainsAreNotSaved)
 {
-    m_store.Load(nullptr);
-    auto* pHead = Stored(new CStoredBeam(0));
-    CStoredBeam* pLast = pHead;
-    for (int i = 1; i <= 10000; ++i)
-    {
-        auto* pNext = new CStoredBeam(i);
-        pLast->m_pLink = pNext;
-        pLast = pNext;
-    }
+    StoreBeamChain(CArchive::nMaxDeepObjectNesting + 1);
     m_folder.Put("Kette.tam", "previous");
     try
     {
@@ -104,15 +143,7 @@ TEST_F(ProjectFileNestingTest, DeeperChainsAreNotSaved)
 TEST_F(ProjectFileNestingTest, LongChainsGoWithTheStore)
 {
     const int nBeams = CStoredBeam::s_nAlive;
-    m_store.Load(nullptr);
-    CStoredBeam* pLast = Stored(new CStoredBeam(0));
-    for (int i = 1; i < 200000; ++i)
-    {
-        auto* pNext = new CStoredBeam(i);
-        pLast->m_pLink = pNext;
-        pLast = pNext;
-    }
-    CPtr<CStoredBeam> pWatch = pLast;
+    CPtr<CStoredBeam> pWatch = StoreBeamChain(2 * CArchive::nMaxDeepObjectNesting);
     m_store.Clear();
     EXPECT_EQ(CStoredBeam::s_nAlive, nBeams);
     EXPECT_EQ(static_cast<CStoredBeam*>(pWatch), nullptr);

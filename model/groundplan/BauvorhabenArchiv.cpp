@@ -150,7 +150,11 @@ void CBauvorhaben::ReadVersion(CArchive& ar, WORD wVersion, CRefObjectArray<CHau
         ar >> m_pAlterDachKoerper;
     }
     if (wVersion >= 4)
+    {
+        if (nSeriennummer < 0 || nSeriennummer > nHoechsteGespeicherteSeriennummer)
+            AfxThrowArchiveException(CArchiveException::endOfFile);
         SetSeriennummer(static_cast<int>(nSeriennummer));
+    }
     ar >> m_nWert8 >> m_UrsprungX >> m_UrsprungY >> m_Zahl;
     LiesTexte(ar, m_Beschreibung);
 

@@ -3,6 +3,8 @@
 #include "core/iter/SimpleIter.h"
 #include "core/store/DataBase.h"
 #include "core/store/DataBaseException.h"
+#include "core/store/StoreDump.h"
+#include "core/tests/StoreDumpDifference.h"
 #include "geometry/NumberFunctions.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/exchange/AfmDatei.h"
@@ -121,5 +123,23 @@ TEST_F(GespeichertesProjekt, ARoundBuildingSavedInTheProcessOpensAgainAsItWasSav
         EXPECT_EQ(pHausGrund->GetAnzahlHausseiten(), 64);
         Schliesse();
     }
+}
+
+// A round building opened, saved and opened again: its roof's chain of neighbouring faces, edges
+// and planes, which nests about four levels deep for each side, is written and read by the store's
+// walk on its deep stack, with everything a load of the model tells its watches and registries
+// there.
+TEST_F(GespeichertesProjekt, ARoundBuildingOpenedSavesAndOpensAgainWithAnIdenticalDump)
+{
+    Importiere(Rundbau(32));
+    const std::string pfad = Speichere();
+    Schliesse();
+    ASSERT_EQ(Oeffne(pfad), CDataBaseException::none);
+    const std::vector<std::string> geoeffnet = DumpStore(*GetDataBase());
+    Speichere();
+    Schliesse();
+    ASSERT_EQ(Oeffne(pfad), CDataBaseException::none);
+    EXPECT_EQ(DumpDifference(geoeffnet, DumpStore(*GetDataBase())), "");
+    Schliesse();
 }
 } // namespace gespeichertes_projekt_test

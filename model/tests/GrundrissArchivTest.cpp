@@ -618,6 +618,34 @@ TEST_F(GrundrissArchiv, ProjectRecordVersion21)
     EXPECT_EQ(GetSeriennummer(), 100);
 }
 
+// The project's serial counter is read as far as the next numbers can follow it; a counter that
+// no project reaches, which the next number would carry past the largest int, is damage.
+TEST_F(GrundrissArchiv, ASerialCounterThatLeavesNoRoomForTheNextNumbersIsRefused)
+{
+    constexpr int nHoechste = static_cast<int>(nHoechsteGespeicherteSeriennummer);
+    const struct
+    {
+        int nZaehler;
+        bool bGelesen;
+    } faelle[] = {{INT_MIN, false},       {-1, false},     {0, true}, {1, true}, {nHoechste, true},
+                  {nHoechste + 1, false}, {INT_MAX, false}};
+    CRefPointer<CBauvorhaben> pProjekt = Projekt();
+    for (const auto& fall : faelle)
+    {
+        SCOPED_TRACE(fall.nZaehler);
+        SetSeriennummer(fall.nZaehler);
+        const archiv_test::Bytes gespeichert = archiv_test::Store(pProjekt);
+        SetSeriennummer(7);
+        EXPECT_EQ(archiv_fassung::Ursache<CBauvorhaben>(gespeichert),
+                  fall.bGelesen ? CArchiveException::none : CArchiveException::endOfFile);
+        if (fall.bGelesen)
+            EXPECT_EQ(NaechsteSeriennummer(), fall.nZaehler + 1);
+        else
+            EXPECT_EQ(GetSeriennummer(), 7 + 1) << "the record made for the read draws a number; the "
+                                                   "file's counter is not taken";
+    }
+}
+
 TEST_F(GrundrissArchiv, SavingKeepsTheMakersVersionAndWritesItsOwn)
 {
     CRefPointer<CBauvorhaben> pProjekt = Projekt();

@@ -1,5 +1,6 @@
 #include "platform/base/Archive.h"
 
+#include "platform/base/DeepStack.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/File.h"
 #include "platform/base/LargePages.h"
@@ -114,8 +115,14 @@ CArchive::~CArchive()
 
 void CArchive::EnterFirstLevelOrFail(std::uintptr_t nFrame)
 {
-    if (m_nNestingLevelsLeft != nMaxObjectNesting)
+    if (m_nNestingLevelsLeft != nMaxDeepObjectNesting)
         FailBadIndex();
+    if (const std::uintptr_t nFloor = DeepStack::StackFloor())
+    {
+        m_nNestingStackLimit = nFloor + nDeepStackMargin;
+        return;
+    }
+    m_nNestingLevelsLeft = nMaxObjectNesting;
     m_nNestingStackLimit = nFrame > nMaxObjectNestingStack ? nFrame - nMaxObjectNestingStack : 0;
 }
 
@@ -669,17 +676,18 @@ CObject* CArchive::ReferencedObject(DWORD nIndex, const CRuntimeClass* pClassRef
     return pOb;
 }
 
-void CArchive::ForgetEntriesFrom(const CObject* pOb) noexcept
+void CArchive::ForgetEntriesFrom(std::size_t nIndex) noexcept
 {
-    // The object's own entry is the last one of its address: an entry mapped after it, in its
-    // read, is of an object that lives at another address or was freed, and its entry forgotten,
-    // as its read failed.
-    std::size_t nIndex = m_loadArray.size();
-    while (nIndex > 0 && ObjectOfEntry(m_loadArray[--nIndex]) != pOb)
-    {
-    }
-    // The object and whatever was read into it are gone: no entry may point at them.
+    // The object and whatever was read into it are gone: no entry may point at them. Entries are
+    // only ever added behind the others, so that those already forgotten stay so.
     for (std::size_t i = nIndex; i < m_loadArray.size(); ++i)
-        if (!(m_loadArray[i] & nClassEntry))
+    {
+        if (i == m_nForgottenFrom && m_nForgottenTo > i)
+            i = m_nForgottenTo;
+        if (i < m_loadArray.size() && !(m_loadArray[i] & nClassEntry))
             m_loadArray[i] = 0;
+    }
+    if (nIndex < m_nForgottenFrom || m_nForgottenTo < nIndex)
+        m_nForgottenFrom = nIndex;
+    m_nForgottenTo = m_loadArray.size();
 }

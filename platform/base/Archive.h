@@ -113,10 +113,16 @@ public:
 
     // Objects nest in a file as deep as the objects that hold each other, and each level costs the
     // reader and the writer a few frames of the call stack. Deeper nesting, or nesting that has used
-    // this much of the stack, is refused (badIndex) on reading and on writing alike, so that what
-    // is saved can be opened and neither ever runs out of stack.
+    // the stack the limit allows for, is refused (badIndex) on reading and on writing alike, so that
+    // what is saved can be opened and neither ever runs out of stack. On an ordinary thread the
+    // levels take at most nMaxObjectNestingStack from where the first one begins; on the deep stack
+    // (DeepStack.h), where the store's walk runs, as many levels as the program builds (a roof
+    // nests about four for each side of its plan) take the worker's stack down to a margin for what
+    // the deepest level calls.
     static constexpr int nMaxObjectNesting = 10000;
     static constexpr std::size_t nMaxObjectNestingStack = std::size_t{4} << 20;
+    static constexpr int nMaxDeepObjectNesting = 250000;
+    static constexpr std::size_t nDeepStackMargin = std::size_t{4} << 20;
 
     // Tags of the persistent object format.
     static constexpr WORD wNullTag = 0x0000;
@@ -439,9 +445,9 @@ private:
     }
     // The object of entry nIndex, which a reference in the long form named.
     CObject* ReferencedObject(DWORD nIndex, const CRuntimeClass* pClassRefRequested);
-    // Loading: after a failed read of the object, the entries of it and of what was read into it
-    // name nothing.
-    void ForgetEntriesFrom(const CObject* pOb) noexcept;
+    // Loading: after a failed read of the object of entry nIndex, the entries of it and of what was
+    // read into it name nothing.
+    void ForgetEntriesFrom(std::size_t nIndex) noexcept;
     // Writes an object that this archive has not written yet, with its class.
     void WriteNewObject(const CObject* pOb);
     [[noreturn]] void FailBadIndex() const;
@@ -594,8 +600,9 @@ private:
     CArchiveKnownObjects* m_pKnownObjects = nullptr;
     UINT m_nObjectSchema = static_cast<UINT>(-1);
     // The levels of objects that may still nest inside the read or write under way, and the frame
-    // below which they have used up their stack, which the first level sets.
-    int m_nNestingLevelsLeft = nMaxObjectNesting;
+    // below which they have used up their stack, which the first level sets; nMaxDeepObjectNesting
+    // before the first level.
+    int m_nNestingLevelsLeft = nMaxDeepObjectNesting;
     std::uintptr_t m_nNestingStackLimit = 0;
     // Storing: this archive's mark in the numbers it keeps in objects, or 0 when it files every number
     // in m_storeMap.
@@ -610,6 +617,10 @@ private:
     using CLoadMap = std::vector<std::uintptr_t, LargePages::CAllocator<std::uintptr_t>>;
     CLoadMap m_loadArray;
     std::vector<CLoadedClass> m_loadedClasses;
+    // Loading: the entries [m_nForgottenFrom, m_nForgottenTo) that failed reads have forgotten, so
+    // that the reads that fail as one deep failure passes them forget each entry once.
+    std::size_t m_nForgottenFrom = 0;
+    std::size_t m_nForgottenTo = 0;
     // Loading: the rows of kinds of the first class records; a row is set as its record is read.
     CObjectsKinds m_objectsKinds[nKindsRows];
     // Loading: the schema that the objects of each class read are read with, one for all its records:
@@ -639,7 +650,7 @@ public:
         const auto nFrame = reinterpret_cast<std::uintptr_t>(__builtin_dwarf_cfa());
         // A level inside another with levels and stack to spare, as nearly every one is, takes one
         // test of each; the first level, and one level too many, take the long way.
-        if (static_cast<unsigned>(m_ar.m_nNestingLevelsLeft - 1) >= unsigned{nMaxObjectNesting - 1} ||
+        if (static_cast<unsigned>(m_ar.m_nNestingLevelsLeft - 1) >= unsigned{nMaxDeepObjectNesting - 1} ||
             nFrame < m_ar.m_nNestingStackLimit) [[unlikely]]
             m_ar.EnterFirstLevelOrFail(nFrame);
         --m_ar.m_nNestingLevelsLeft;
@@ -658,6 +669,7 @@ template <class Hold> CObject* CArchive::ReadHeld(CArchive& ar, const CLoadedCla
     // The object's entry comes first, empty until the object is made: the entries stay numbered as
     // the file numbers them, also where making it fails.
     std::uintptr_t& nEntry = ar.MapLoaded(0);
+    const std::size_t nEntryIndex = ar.m_loadArray.size() - 1;
     CObject* pOb = loaded.pfnCreateObject();
     // Mapped before its contents are read, so they may refer back to it.
     const auto nAddress = reinterpret_cast<std::uintptr_t>(pOb);
@@ -670,23 +682,32 @@ template <class Hold> CObject* CArchive::ReadHeld(CArchive& ar, const CLoadedCla
     nEntry = (nAddress << nAddressShift) | loaded.nMadeByBits;
     // Its schema is set before anything is told of the object, so that only the object needs to be
     // kept for its read; the record goes, which the classes read into the object may move.
-    const UINT nSchemaSaved = ar.m_nObjectSchema;
+    // A read that fails is undone as its exception passes, which is not caught here: catching and
+    // throwing it on at every level would cost the address checker a sweep over the whole stack at
+    // each, and a deep read that fails would take minutes.
+    struct CUndoFailedRead
+    {
+        ~CUndoFailedRead()
+        {
+            if (bRead)
+                return;
+            ar.ForgetEntriesFrom(nEntryIndex);
+            ar.m_nObjectSchema = nSchemaSaved;
+            Hold::Discard(pOb, outer);
+        }
+        CArchive& ar;
+        CObject* pOb;
+        std::size_t nEntryIndex;
+        UINT nSchemaSaved;
+        typename Hold::Outer outer{};
+        bool bRead = false;
+    } read{ar, pOb, nEntryIndex, ar.m_nObjectSchema};
     ar.m_nObjectSchema = *loaded.pSchema;
-    typename Hold::Outer outer{};
-    try
-    {
-        Hold::Take(pOb, ar.m_pLoadListener, outer);
-        pOb->Serialize(ar);
-    }
-    catch (...)
-    {
-        ar.ForgetEntriesFrom(pOb);
-        ar.m_nObjectSchema = nSchemaSaved;
-        Hold::Discard(pOb, outer);
-        throw;
-    }
-    ar.m_nObjectSchema = nSchemaSaved;
-    Hold::HandOver(pOb, outer);
+    Hold::Take(pOb, ar.m_pLoadListener, read.outer);
+    pOb->Serialize(ar);
+    read.bRead = true;
+    ar.m_nObjectSchema = read.nSchemaSaved;
+    Hold::HandOver(pOb, read.outer);
     return pOb;
 }
 

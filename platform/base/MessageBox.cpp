@@ -1,5 +1,6 @@
 #include "platform/base/MessageBox.h"
 
+#include "platform/base/DeepStack.h"
 #include "platform/base/String.h"
 
 #include <cstdio>
@@ -37,7 +38,12 @@ void AfxSetMessageBoxHandler(MessageBoxHandler handler)
 
 int MessageBox(HWND hWnd, LPCTSTR lpText, LPCTSTR lpCaption, UINT uType)
 {
-    return (g_handler ? g_handler : TextOnlyBox)(hWnd, lpText, lpCaption, uType);
+    // A box asked for by work on a deep stack is shown by the thread that waits for it, the user
+    // interface's.
+    int nAnswer = 0;
+    DeepStack::OnCallingThread(
+        [&] { nAnswer = (g_handler ? g_handler : TextOnlyBox)(hWnd, lpText, lpCaption, uType); });
+    return nAnswer;
 }
 
 int MessageBoxA(HWND hWnd, LPCTSTR lpText, LPCTSTR lpCaption, UINT uType)

@@ -1,5 +1,7 @@
 #include "platform/base/ObjectPool.h"
 
+#include "platform/base/DeepStack.h"
+
 #include <new>
 
 namespace
@@ -17,6 +19,13 @@ constinit CNoPool s_noPool;
 
 // The thread model its declaration names, so that this file reaches it without a call.
 __thread CBlockPool* ObjectPool::Detail::t_pPool __attribute__((tls_model("initial-exec"))) = &s_noPool.pool;
+
+namespace
+{
+// Work on a deep stack takes its pieces from the caller's pool, as the caller would.
+const CThreadPartThatFollows s_poolFollows([]() noexcept -> void* { return &ObjectPool::Detail::t_pPool; },
+                                           sizeof ObjectPool::Detail::t_pPool);
+} // namespace
 
 namespace
 {

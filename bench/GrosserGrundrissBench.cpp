@@ -9,6 +9,8 @@
 #include "BenchSpeicher.h"
 #include "BenchUmgebung.h"
 #include "DateiReferenz.h"
+#include "ProfilAbschnitt.h"
+#include "SpitzenSpeicher.h"
 
 #include "core/iter/SimpleIter.h"
 #include "core/store/DataBase.h"
@@ -304,13 +306,16 @@ std::string Rundbau(benchmark::State& state)
     return strPfad;
 }
 
+// The bytes of the file per second, and the process's peak so far: a benchmark run alone gives its own.
 void Durchsatz(benchmark::State& state, const std::string& strPfad)
 {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
                             static_cast<int64_t>(std::filesystem::file_size(strPfad)));
+    state.counters["peak_MB"] = SpitzenSpeicherMB();
 }
 
 // The store's load of the computed house: the objects read, without the start-up after loading.
+// A profile recording only the load takes it alone (ProfilAbschnitt.h).
 void BM_RundbauLaden(benchmark::State& state)
 {
     const std::string strPfad = Rundbau(state);
@@ -320,7 +325,10 @@ void BM_RundbauLaden(benchmark::State& state)
     std::string strFehler;
     for (auto _ : state)
     {
-        projekt.Laden(strPfad);
+        {
+            const CProfilAbschnitt profiliert;
+            projekt.Laden(strPfad);
+        }
         state.PauseTiming();
         strFehler = projekt.Fehler(kKreis, static_cast<int>(state.range(0)));
         projekt.Schliessen();

@@ -1,5 +1,6 @@
 #include "core/RefObject.h"
 
+#include "core/KeptObjects.h"
 #include "core/LivingObjects.h"
 #include "core/LoadWatch.h"
 #include "core/OwnershipCycles.h"
@@ -196,6 +197,8 @@ void CBaseRefObject::RemoveFromSet() {}
 CBaseRefObject::~CBaseRefObject()
 {
     CLivingObjects::Remove(this);
+    if (m_nFlags & flagKept) [[unlikely]]
+        CKeptObjects::Forget(*this);
     if (m_nLoadPlace)
         COwnershipCycles::Forget(this);
     // Every step of the walk is no-throw, so no referrer is ever left holding this object.

@@ -69,7 +69,10 @@ public:
         flagRefObject = 0x0010, // the reference part of a CRefObject
         // The watch of the load that created the object noted an owning holder of it inside another
         // object it follows, and needs to hear of no further one (see OwnershipCycles.h).
-        flagHolderNoted = 0x0020
+        flagHolderNoted = 0x0020,
+        // A list of kept objects holds a count on the object without a registration; m_nMark is its
+        // place there (see KeptObjects.h).
+        flagKept = 0x0040
     };
 
     // Every object is registered while it lives, linked into its thread's list through the objects

@@ -4,13 +4,26 @@
 #include "core/VersionWord.h"
 #include "values/Listptr.h"
 
-CRefObjectArray<CBasisWert> g_WertKopien;
+CKeptObjectsOf<CBasisWert> g_WertKopien;
 
 namespace
 {
 // The project store lets go of the kept copies after every load and save.
-const bool s_bWertKopienAngemeldet = RegisterArchiveKeeperRelease([] { g_WertKopien.RemoveAll(); });
+const bool s_bWertKopienAngemeldet = RegisterArchiveKeeperRelease([] { g_WertKopien.ReleaseAll(); });
 } // namespace
+
+void KeepRead(CBasisWert* pRead)
+{
+    try
+    {
+        g_WertKopien.Keep(pRead);
+    }
+    catch (...)
+    {
+        DiscardRefusedObject(pRead);
+        throw;
+    }
+}
 
 namespace
 {
@@ -44,7 +57,7 @@ template <class T> const T* ReadObjectForm(CArchive& ar, const CRuntimeClass* pC
 {
     T* pRead = static_cast<T*>(ar.ReadObject(pClass));
     if (pRead)
-        g_WertKopien.Add(pRead);
+        KeepRead(pRead);
     return pRead;
 }
 } // namespace

@@ -3,8 +3,8 @@
 // the bare number followed by the old 16-bit flag word.
 #pragma once
 
+#include "core/KeptObjects.h"
 #include "core/ReadObjectOf.h"
-#include "core/RefObjectArray.h"
 #include "platform/base/Archive.h"
 #include "values/Double.h"
 #include "values/FileVersion.h"
@@ -15,8 +15,9 @@
 
 // The value objects written or read during one save or load. The archive knows objects by address,
 // so each written copy stays alive until the project store empties the list after the archive is
-// closed (registered with core/ArchiveKeepers.h); no two values of one save share an address.
-extern CRefObjectArray<CBasisWert> g_WertKopien;
+// closed (registered with core/ArchiveKeepers.h); no two values of one save share an address. A
+// damaged file that refers back to a value read before finds it alive.
+extern CKeptObjectsOf<CBasisWert> g_WertKopien;
 
 CArchive& operator<<(CArchive& ar, const Int& value);
 CArchive& operator<<(CArchive& ar, const Double& value);
@@ -35,7 +36,7 @@ template <class T> CArchive& WriteValueCopy(CArchive& ar, const T& value)
     T* pCopy = new T(value);
     try
     {
-        g_WertKopien.Add(pCopy);
+        g_WertKopien.Keep(pCopy);
     }
     catch (...)
     {
@@ -46,12 +47,16 @@ template <class T> CArchive& WriteValueCopy(CArchive& ar, const T& value)
     return ar;
 }
 
+// Keeps a value object that the archive made: when no room can be had to keep it, it is let go of
+// as a refused object is, and the failure passes on.
+void KeepRead(CBasisWert* pRead);
+
 // Reads a value stored as an object that must be of class T; a stored null leaves it unchanged.
 template <class T> CArchive& ReadValueObject(CArchive& ar, T& value)
 {
     if (T* pRead = ReadObjectOf<T>(ar))
     {
-        g_WertKopien.Add(pRead);
+        KeepRead(pRead);
         value = *pRead;
     }
     return ar;

@@ -49,8 +49,8 @@ void KanteZumEreignis(const CPunkt& ecke, const CPunkt& ereignis, CEbenenKnoten*
 // How far, in tolerances, a point the split search takes may lie beside the reaches of the
 // lines and faces it meets: the point is computed from the planes, the reaches from the lines.
 constexpr double kRasterRand = 1000.0;
-// The size of a ring from which on the split search takes its faces from a grid.
-constexpr size_t kRasterAb = 128;
+// The size of a ring from which on the split search takes its faces from a grid, made on demand.
+constexpr size_t kRasterAb = 16;
 
 // A node of the ring and the single sloped plane of its side, the lower slope of a side with a step
 // wall, or the wall of its gable where the ring has walls with steps or gables; null for a side
@@ -126,6 +126,44 @@ double ErstesEreignis(std::initializer_list<const CObjPunkt*> ereignisse, double
     return dErstes;
 }
 
+// The grid of the reaches of a ring's faces up to their first events and dBis, made when the first
+// line that can split the ring asks for it: a ring whose corners all turn left (a hipped roof over a
+// convex plan) asks for none.
+class CRasterBeiBedarf
+{
+public:
+    CRasterBeiBedarf(const std::vector<SFlaeche>& ring, double dBis, double dAb)
+        : m_ring(ring), m_dBis(dBis), m_dAb(dAb)
+    {
+    }
+
+    const CFlaechenRaster& Get()
+    {
+        if (!m_raster)
+        {
+            std::vector<SPlanReichweite> reichweiten;
+            for (const SFlaeche& flaeche : m_ring)
+            {
+                const CStepKnoten* q = flaeche.pK;
+                const CStepKnoten* pNaechstes = q->GetNaechstes();
+                const double dFlaecheBis = std::min(
+                    m_dBis, ErstesEreignis({q->GetLinks(), q->GetRechts(), pNaechstes->GetRechts()}, m_dAb));
+                SPlanReichweite reichweite = Reichweite(q->GetKette(), dFlaecheBis);
+                reichweite.Nimm(Reichweite(pNaechstes->GetKette(), dFlaecheBis));
+                reichweiten.push_back(reichweite);
+            }
+            m_raster.emplace(std::move(reichweiten), kRasterRand * GeoEps());
+        }
+        return *m_raster;
+    }
+
+private:
+    const std::vector<SFlaeche>& m_ring;
+    double m_dBis;
+    double m_dAb;
+    std::optional<CFlaechenRaster> m_raster;
+};
+
 // The lowest point above the height dAb where the line of the corner at ring[i], rising between the
 // sloped planes of two sides from a corner that turns right, runs into the face of a side beyond
 // them: from under that side's plane to above it, past the line that bounds its face at that height
@@ -139,10 +177,11 @@ double ErstesEreignis(std::initializer_list<const CObjPunkt*> ereignisse, double
 // counts only where it runs into a lower slope. A hip, rising between the sloped planes of two sides
 // from a corner that turns left, runs into no sloped face beyond them, but it may run into the step
 // wall of a side beyond, which stands still while the hip's faces close in on it.
-// With pRaster a segment of the line is tested only against the faces whose reaches overlap its
-// own, up to dBis and the corner's first event: the others lie beyond it.
+// With pRaster, which only a ring of single slopes has, a segment of the line is tested only against
+// the faces whose reaches overlap its own, up to dBis and the corner's first event: the others lie
+// beyond it.
 BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double dAb, BOOL bAnFirsten,
-                           BOOL bAmGiebel, const CFlaechenRaster* pRaster, double dBis, CStepKnoten*& rSeite,
+                           BOOL bAmGiebel, CRasterBeiBedarf* pRaster, double dBis, CStepKnoten*& rSeite,
                            CPunkt& rPunkt)
 {
     const double tol = GeoEps();
@@ -185,9 +224,12 @@ BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double d
             continue;
         if (pRaster)
         {
+            // A ring of single slopes has no step wall, the one thing a hip runs into.
+            if (bGrat)
+                continue;
             SPlanReichweite reichweite;
             NimmSegment(*p, dEckeBis, reichweite);
-            pRaster->Suche(reichweite, folge);
+            pRaster->Get().Suche(reichweite, folge);
             ordne(folge);
             if (folge.empty())
                 continue;
@@ -546,22 +588,9 @@ BOOL CStepEngine::SucheTeilung(double dBis, STeilung& rTeilung) const
     // first events and dBis, where the face lies between its corners' lines: the grid of the faces'
     // reaches gives the few that can take the line. The rules of gables and walls with steps reach
     // farther: those rings test every face, as do small rings, where that costs less than the grid.
-    std::optional<CFlaechenRaster> raster;
+    std::optional<CRasterBeiBedarf> raster;
     if (bSchlicht && ring.size() >= kRasterAb)
-    {
-        std::vector<SPlanReichweite> reichweiten;
-        for (const SFlaeche& flaeche : ring)
-        {
-            const CStepKnoten* q = flaeche.pK;
-            const CStepKnoten* pNaechstes = q->GetNaechstes();
-            const double dFlaecheBis =
-                std::min(dBis, ErstesEreignis({q->GetLinks(), q->GetRechts(), pNaechstes->GetRechts()}, dAb));
-            SPlanReichweite reichweite = Reichweite(q->GetKette(), dFlaecheBis);
-            reichweite.Nimm(Reichweite(pNaechstes->GetKette(), dFlaecheBis));
-            reichweiten.push_back(reichweite);
-        }
-        raster.emplace(std::move(reichweiten), kRasterRand * GeoEps());
-    }
+        raster.emplace(ring, dBis, dAb);
     BOOL bGefunden = FALSE;
     bool bGefundenAmFuss = false;
     for (size_t i = 0; ring.size() >= 4 && i < ring.size(); ++i)

@@ -17,7 +17,7 @@ using S = CGlobalSettings;
 Bytes Store(CGlobalSettings& settings)
 {
     const Bytes bytes = archiv_test::StoreWith([&](CArchive& ar) { settings.Serialize(ar); });
-    g_WertKopien.RemoveAll();
+    g_WertKopien.ReleaseAll();
     return bytes;
 }
 

@@ -11,7 +11,7 @@ class CAktuelleProjektVersion : public CFileVersionHolder
 public:
     CAktuelleProjektVersion() = default;
     // The copies the archive kept of the values written and read go with the test.
-    ~CAktuelleProjektVersion() override { g_WertKopien.RemoveAll(); }
+    ~CAktuelleProjektVersion() override { g_WertKopien.ReleaseAll(); }
     CAktuelleProjektVersion(const CAktuelleProjektVersion&) = delete;
     CAktuelleProjektVersion& operator=(const CAktuelleProjektVersion&) = delete;
 

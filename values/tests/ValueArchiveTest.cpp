@@ -44,7 +44,7 @@ protected:
     void TearDown() override
     {
         SetProjektVersion(m_nSavedVersion);
-        g_WertKopien.RemoveAll();
+        g_WertKopien.ReleaseAll();
     }
     LONG m_nSavedVersion = 0;
 };
@@ -210,23 +210,38 @@ TEST_F(ValueArchiveTest, WrittenValuesAreKeptAsOwnerlessCopies)
     StoreWith([&](CArchive& ar) { ar << width << name << width; });
 
     ASSERT_EQ(g_WertKopien.GetSize(), 3);
-    EXPECT_NE(g_WertKopien.GetAt(1), g_WertKopien.GetAt(3));
-    for (int i = 1; i <= 3; ++i)
+    EXPECT_NE(g_WertKopien.GetAt(0), g_WertKopien.GetAt(2));
+    for (int i = 0; i < 3; ++i)
     {
         EXPECT_NE(g_WertKopien.GetAt(i), static_cast<CBasisWert*>(&width));
         EXPECT_EQ(g_WertKopien.GetAt(i)->m_Owner, nullptr) << i;
     }
-    EXPECT_EQ(static_cast<String*>(g_WertKopien.GetAt(2))->m_Text, "Pfette");
+    EXPECT_EQ(static_cast<String*>(g_WertKopien.GetAt(1))->m_Text, "Pfette");
 
     {
-        CRefPointer<CBasisWert> held = g_WertKopien.GetAt(1);
+        CRefPointer<CBasisWert> held = g_WertKopien.GetAt(0);
     } // a released extra holder leaves the copy to the list
-    EXPECT_EQ(static_cast<Double*>(g_WertKopien.GetAt(1))->m_Value, 2.5);
+    EXPECT_EQ(static_cast<Double*>(g_WertKopien.GetAt(0))->m_Value, 2.5);
 
     target = nullptr;
     EXPECT_EQ(width.m_Owner, nullptr);
-    g_WertKopien.RemoveAll();
+    g_WertKopien.ReleaseAll();
     EXPECT_EQ(g_WertKopien.GetSize(), 0);
+}
+
+// A damaged file that refers back to a value read before finds it alive, also once the archive is
+// gone, and gives the value stored; the value is kept once.
+TEST_F(ValueArchiveTest, AReferenceBackToAValueFindsItAlive)
+{
+    Double first;
+    Double second;
+    Load(NewClass("Double", 2) + BasePart(2, 0, 0) + Le16(2) + Le32(1) + Le64(2.5) + Le16(2),
+         [&](CArchive& ar) { ar >> first >> second; });
+    EXPECT_EQ(first.m_Value, 2.5);
+    EXPECT_EQ(second.m_Value, 2.5);
+    EXPECT_EQ(second.m_Status, CBasisWert::kSet);
+    ASSERT_EQ(g_WertKopien.GetSize(), 1);
+    EXPECT_EQ(static_cast<Double*>(g_WertKopien.GetAt(0))->m_Value, 2.5);
 }
 
 // An installed holder of the file version decides the form in which values are read; the project

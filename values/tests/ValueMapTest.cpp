@@ -67,7 +67,7 @@ class ValueMapTest : public ::testing::Test
 {
 protected:
     ValueMapTest() { m_target->CreateValueMap(); }
-    ~ValueMapTest() override { g_WertKopien.RemoveAll(); }
+    ~ValueMapTest() override { g_WertKopien.ReleaseAll(); }
 
     CValueMap& Map() { return *m_target->GetValueMap(); }
     // Every value of the target changed, and left unset where a value can be.

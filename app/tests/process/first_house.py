@@ -37,6 +37,7 @@ SAVE_AS = (FILE, (270, 131))
 # The roof design sheet's sides (front, right, back, left) and the gable box of the side dialog.
 SIDES = ((886, 1060), (1442, 616), (886, 173), (331, 616))
 GABLE = (24, 101)
+INSIDE_THE_SIDES = (700, 400)
 QUESTION_BOX = "^Komplette Neuberechnung$"
 
 # The exterior-wall dialog's fields, relative to its client area.
@@ -62,6 +63,12 @@ def is_pick_mark(rgb):
     """The red of a picked side."""
     red, green, blue = rgb
     return red > 200 and green < 80 and blue < 80
+
+
+def is_hover_mark(rgb):
+    """The green of the side under the pointer."""
+    red, green, blue = rgb
+    return green > 200 and red < 80 and blue < 80
 
 
 def sheet(display):
@@ -139,11 +146,19 @@ def open_sheet(display, path):
     wait_until(lambda: sheet(display).tobytes() != before, WINDOW_TIMEOUT, "the command shows no other sheet")
 
 
+def marked(display, x, y, test):
+    return any(test(display.pixel(x + dx, y + dy)) for dx in (-1, 0, 1) for dy in (-1, 0, 1))
+
+
 def pick_side(display, x, y):
-    """A click on a side of the roof design sheet, which marks it at once."""
-    display.run("xdotool", "mousemove", str(x), str(y), "click", "1")
-    wait_until(lambda: any(is_pick_mark(display.pixel(x + dx, y + dy)) for dx in (-1, 0, 1) for dy in (-1, 0, 1)),
-               WINDOW_TIMEOUT, "the side clicked at %d,%d is not marked" % (x, y))
+    """A click on a side of the roof design sheet once the side under the pointer is highlighted (the
+    pointer is moved along it until the sheet's pick answers), which then marks it at once."""
+    steps = iter(range(10**6))
+    wait_until(lambda: display.run("xdotool", "mousemove", str(x + next(steps) % 3), str(y)) is not None and
+               marked(display, x, y, is_hover_mark), WINDOW_TIMEOUT, "the side at %d,%d is not highlighted" % (x, y))
+    display.run("xdotool", "click", "1")
+    wait_until(lambda: marked(display, x, y, is_pick_mark), WINDOW_TIMEOUT,
+               "the side clicked at %d,%d is not marked" % (x, y))
 
 
 def roof_planes(display, name):
@@ -224,8 +239,11 @@ def first_house(session, display):
     wait_until(lambda: sheet(display).tobytes() != hip_roof and not is_pick_mark(display.pixel(*SIDES[0])),
                WINDOW_TIMEOUT, "the roof does not follow the gable")
     shot(display, "gable")
-    # 8. Ctrl+Q, answered Yes, computes everything anew.
+    # 8. Ctrl+Q, answered Yes, computes everything anew; the key is the sheet's, so the user clicks
+    # into the sheet first, away from its sides.
     display.wait_window("^Kormo Tamrol")
+    display.run("xdotool", "mousemove", *(str(v) for v in INSIDE_THE_SIDES), "click", "1")
+    display.settle()
     display.key("ctrl+q")
     display.wait_window(QUESTION_BOX)
     display.key("Return")

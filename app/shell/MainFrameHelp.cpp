@@ -7,10 +7,13 @@
 #include "app/help/HilfeMap.h"
 #include "app/start/KormoApp.h"
 #include "app/start/ProgramFolders.h"
+#include "dialogs/general/MessageBoxes.h"
 #include "dialogs/handmade/TamrolHelpDlg.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/WinApp.h"
+#include "sprache/common/ids/ShellIds.h"
+#include "values/text/LanguageStrings.h"
 
 namespace
 {
@@ -54,8 +57,9 @@ void CMainFrame::HtmlHelp(DWORD_PTR dwData, UINT nCmd)
     if (strDocument == CTamrolHelpDlg::HelpFilePath(GetPfad(PFAD_PROGRAMM, TRUE), strSuffix))
         CTamrolHelpDlg::Show(static_cast<int>(dwTopic), strDocument,
                              pApp && pApp->IsSwitchSet(ESwitch::Diagnostics), this);
-    else
-        CHelpViewer::Get().Show(strDocument, dwTopic, nCmd);
+    else if (!CHelpViewer::Get().Show(strDocument, dwTopic, nCmd))
+        // The desktop has nothing that opens the help's pages: the user hears why nothing opens.
+        TamrolMessageBox(LoadLanguageString(IDS_HELP_VIEWER_MISSING), MB_OK | MB_ICONEXCLAMATION, 0);
 }
 
 DWORD_PTR CMainFrame::EditHelpMapEntry(const CString& strMapFolder, DWORD_PTR dwId, DWORD_PTR dwTopic)

@@ -7,6 +7,7 @@
 #include "app/mail/DlgSendMail.h"
 #include "app/shell/AboutDlg.h"
 #include "app/shell/DlgErsteHilfe.h"
+#include "app/tests/DocumentTestSupport.h"
 #include "app/tests/TamrolAppTest.h"
 #include "core/ScopedInstall.h"
 #include "model/settings/AllgemeineEinstellungen.h"
@@ -24,6 +25,7 @@
 #include "sprache/common/ids/FrameIds.h"
 #include "sprache/common/ids/ServiceIds.h"
 #include "sprache/common/ids/ShellIds.h"
+#include "values/text/LanguageStrings.h"
 
 #include <vector>
 
@@ -41,9 +43,11 @@ public:
     BOOL Show(const CString&, DWORD_PTR dwTopic, UINT nCommand) override
     {
         m_Shown.push_back({dwTopic, nCommand});
-        return TRUE;
+        return m_bStarts;
     }
     std::vector<HelpShown> m_Shown;
+    // Whether the desktop has a program that opens the help's pages.
+    BOOL m_bStarts = TRUE;
 
 private:
     CScopedInstall<CHelpViewer> m_Install{this};
@@ -125,6 +129,25 @@ TEST_F(UiFrameCommands, TheHelpMenusTopics)
         EXPECT_EQ(viewer.m_Shown[0].topic, c.topic) << c.command;
         EXPECT_EQ(viewer.m_Shown[0].command, c.helpCommand) << c.command;
     }
+}
+
+TEST_F(UiFrameCommands, HelpWithoutAProgramThatOpensItsPagesTellsTheUserOnce)
+{
+    CRecordingViewer viewer;
+    for (const BOOL bStarts : {TRUE, FALSE})
+    {
+        const ScriptedUser user;
+        viewer.m_bStarts = bStarts;
+        m_pFrame->SendMessage(WM_COMMAND, ID_HELP_INDEX);
+        if (bStarts)
+        {
+            EXPECT_TRUE(user.m_Messages.empty()) << "the viewer shows the help";
+            continue;
+        }
+        ASSERT_EQ(user.m_Messages.size(), 1u);
+        EXPECT_STREQ(user.m_Messages[0].strText, LoadLanguageString(IDS_HELP_VIEWER_MISSING));
+    }
+    EXPECT_EQ(viewer.m_Shown.size(), 2u);
 }
 
 TEST_F(UiFrameCommands, TheMachineTransfersAndExportsAskTheirServices)

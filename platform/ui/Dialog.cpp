@@ -11,6 +11,7 @@
 
 #include <wx/dcscreen.h>
 #include <wx/dialog.h>
+#include <wx/eventfilter.h>
 #include <wx/panel.h>
 #include <wx/settings.h>
 
@@ -100,6 +101,50 @@ private:
     wxDialog& m_Dialog;
     wxWindow* m_pOwner;
 };
+
+// While a modal dialog runs, no key reaches its owner's windows. The toolkit shows the dialog, and
+// grabs the keys for it, only once the window manager has answered; keys typed right after the
+// command that opened it would meanwhile reach the owner's focused window (a sheet, whose Enter ends
+// the tool that is waiting for the dialog's answer).
+class COwnerKeysHeldOff : public wxEventFilter
+{
+public:
+    explicit COwnerKeysHeldOff(wxDialog& dialog) : m_pOwner(dialog.GetParent())
+    {
+        if (m_pOwner)
+            wxEvtHandler::AddFilter(this);
+    }
+    ~COwnerKeysHeldOff() override
+    {
+        if (m_pOwner)
+            wxEvtHandler::RemoveFilter(this);
+    }
+    COwnerKeysHeldOff(const COwnerKeysHeldOff&) = delete;
+    COwnerKeysHeldOff& operator=(const COwnerKeysHeldOff&) = delete;
+
+    int FilterEvent(wxEvent& event) override
+    {
+        const wxEventType type = event.GetEventType();
+        if (type != wxEVT_KEY_DOWN && type != wxEVT_KEY_UP && type != wxEVT_CHAR && type != wxEVT_CHAR_HOOK)
+            return Event_Skip;
+        const auto* pTarget = dynamic_cast<wxWindow*>(event.GetEventObject());
+        return pTarget && IsOwnersWindow(*pTarget) ? Event_Processed : Event_Skip;
+    }
+
+private:
+    // The owner, its windows and those of the windows that own it; a dialog the modal dialog opens is
+    // not among them.
+    bool IsOwnersWindow(const wxWindow& window) const
+    {
+        const wxWindow* pTop = wxGetTopLevelParent(const_cast<wxWindow*>(&window));
+        for (const wxWindow* pOwner = m_pOwner; pOwner; pOwner = pOwner->GetParent())
+            if (pTop == pOwner || pTop == wxGetTopLevelParent(const_cast<wxWindow*>(pOwner)))
+                return true;
+        return false;
+    }
+
+    wxWindow* m_pOwner;
+};
 } // namespace
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
@@ -157,6 +202,7 @@ INT_PTR CDialog::DoModal()
     {
         auto& dialog = *static_cast<wxDialog*>(TamWxWindow(this));
         const COwnerActivation ownerActivation(dialog);
+        const COwnerKeysHeldOff ownerKeys(dialog);
         dialog.ShowModal();
     }
     const INT_PTR nResult = m_nModalResult;

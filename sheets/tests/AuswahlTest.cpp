@@ -202,6 +202,26 @@ TEST_F(SheetPicks, TheSecondClickOfATwoObjectPickEndsItWithoutABox)
     Blatt().KillTool(pTool);
 }
 
+TEST_F(SheetPicks, AClickBeforeTheHoverSearchOfTheLastMovePicksWhatLiesUnderIt)
+{
+    CWZGOAuswahlBase* pTool = Pick(CWZGOAuswahlBase::kMehrfach, 0, {0.1, 0.2, 0.3});
+    ASSERT_EQ(pTool->Start(), 1);
+    // Each click follows its move at once, before the mouse has rested: the pick must not take the
+    // line found at the previous rest.
+    Ruhe(*pTool, CPunkt2D(0.1, 0.1));
+    for (const double x : {0.2, 0.3})
+    {
+        pTool->OnMouseMove(0, CPunkt2D(x, 0.1), nullptr);
+        pTool->OnPktLDown(CPunkt2D(x, 0.1), CPunkt2D(), 0, nullptr);
+        pTool->OnPktLUp(CPunkt2D(x, 0.1), CPunkt2D(), 0, nullptr);
+    }
+    ASSERT_EQ(pTool->GetAuswahl().GetSize(), 2);
+    EXPECT_EQ(pTool->GetAuswahl().Find(pTool->GetGraphObj(0)), -1);
+    EXPECT_GE(pTool->GetAuswahl().Find(pTool->GetGraphObj(1)), 0);
+    EXPECT_GE(pTool->GetAuswahl().Find(pTool->GetGraphObj(2)), 0);
+    Blatt().KillTool(pTool);
+}
+
 TEST_F(SheetPicks, ShiftRightAfterTheLastCandidateWrapsToTheFirst)
 {
     CWZGOAuswahlBase* pTool = Pick(0, 0, {0.1, 0.2});

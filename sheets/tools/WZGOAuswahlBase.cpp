@@ -353,7 +353,18 @@ void CWZGOAuswahlBase::OnTimer(UINT nId)
         return;
     if (m_pBlatt->GetSafeHwnd())
         m_pBlatt->KillTimer(kHoverTimer);
+    m_bHoverVeraltet = false;
     SetHover(GetNearest(m_AktuellerPunkt));
+}
+
+void CWZGOAuswahlBase::HoverAmKlick(const CPunkt2D& p)
+{
+    if (!m_bHoverVeraltet)
+        return;
+    if (m_pBlatt->GetSafeHwnd())
+        m_pBlatt->KillTimer(kHoverTimer);
+    m_bHoverVeraltet = false;
+    SetHover(GetNearest(p));
 }
 
 int CWZGOAuswahlBase::Weiterschalten(int nRichtung)
@@ -520,6 +531,8 @@ int CWZGOAuswahlBase::OnPktMove(const CPunkt2D& p, const CPunkt2D& vorher, CPunk
         XorRechteck(*m_pBoxStart, p, FALSE, pDC);
         return kBehandelt;
     }
+    if (m_bGestartet)
+        m_bHoverVeraltet = true;
     if (m_bGestartet && m_pBlatt->GetSafeHwnd())
     {
         // Re-armed on every move: the search runs once the mouse has rested.
@@ -540,6 +553,7 @@ int CWZGOAuswahlBase::OnPktLUp(const CPunkt2D& p, const CPunkt2D&, UINT, CDC* pD
     const std::unique_ptr<CPunkt2D> start = std::move(m_pBoxStart);
     const int bBereit = m_bBoxBereit;
     m_bBoxBereit = 0;
+    HoverAmKlick(p);
     if (!start || !bBereit)
         return SelectCurrent(pDC, 0);
     XorRechteck(*start, p, FALSE, pDC);
@@ -572,8 +586,9 @@ int CWZGOAuswahlBase::OnPktLUp(const CPunkt2D& p, const CPunkt2D&, UINT, CDC* pD
     return nAntwort;
 }
 
-int CWZGOAuswahlBase::OnPktLDblClk(const CPunkt2D&, const CPunkt2D&, UINT, CDC* pDC)
+int CWZGOAuswahlBase::OnPktLDblClk(const CPunkt2D& p, const CPunkt2D&, UINT, CDC* pDC)
 {
+    HoverAmKlick(p);
     DeselectAll(nullptr);
     if (SelectCurrent(pDC, 1) == kFertig)
         return kFertig;

@@ -150,9 +150,14 @@ private:
     int Weiterschalten(int nRichtung);
     // Sets up the screen-size background picture on first use.
     void Hintergrund(CDC& dc);
+    // A click that comes before the hover search of the last move picks what lies under it, not
+    // what the rest before that found.
+    void HoverAmKlick(const CPunkt2D& p);
 
     std::unique_ptr<CDC> m_pSpeicher;
     std::unique_ptr<CBitmap> m_pHintergrund;
     CBitmap* m_pAltesBild = nullptr;
     int m_Rechteck[4] = {0, 0, 0, 0};
+    // The mouse moved since the last hover search.
+    bool m_bHoverVeraltet = false;
 };

@@ -235,6 +235,80 @@ TEST_F(UiDialog, AFocusLossThatNamesNoWindowIsToldWithTheWindowThatTookTheFocus)
     dlg.DestroyWindow();
 }
 
+namespace
+{
+// A window that counts the keys it hears.
+class KeyCountingWnd : public CWnd
+{
+public:
+    int m_nKeys = 0;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_KEYDOWN)
+            ++m_nKeys;
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+// Enter, as the toolkit hands it to the window.
+void PressEnter(CWnd& window)
+{
+    wxWindow* pWindow = TamWxWindow(&window);
+    wxKeyEvent key(wxEVT_KEY_DOWN);
+    key.m_keyCode = WXK_RETURN;
+    key.SetEventObject(pWindow);
+    pWindow->GetEventHandler()->ProcessEvent(key);
+}
+
+// A modal dialog of the sheet's frame that, while it runs, sees Enter reach the sheet, as a key
+// typed before the window manager has shown it would.
+class EarlyKeyDialog : public CDialog
+{
+public:
+    explicit EarlyKeyDialog(CWnd& sheet) : m_Sheet(sheet) {}
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        PostMessage(WM_NEXT_STEP);
+        return TRUE;
+    }
+    LRESULT OnNextStep(WPARAM, LPARAM)
+    {
+        PressEnter(m_Sheet);
+        EndDialog(IDOK);
+        return 0;
+    }
+
+private:
+    CWnd& m_Sheet;
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(EarlyKeyDialog, CDialog)
+ON_MESSAGE(WM_NEXT_STEP, &EarlyKeyDialog::OnNextStep)
+END_MESSAGE_MAP()
+} // namespace
+
+// Keys typed right after a command that opens a dialog, before it has the focus, would end the
+// sheet's tool that waits for the dialog: while a modal dialog runs none reaches its owner's windows.
+TEST_F(UiDialog, WhileAModalDialogRunsNoKeyReachesItsOwnersWindows)
+{
+    CWnd frame;
+    ASSERT_TRUE(frame.CreateEx(0, nullptr, "Frame", WS_POPUP | WS_VISIBLE, CRect(0, 0, 300, 200), nullptr, 0));
+    KeyCountingWnd sheet;
+    ASSERT_TRUE(sheet.Create(nullptr, "Sheet", WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), &frame, 1));
+    EarlyKeyDialog dlg(sheet);
+    dlg.InitModalIndirect(Template("Early", 100, 40, {}), &frame);
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(sheet.m_nKeys, 0) << "Enter reached the sheet while the dialog ran";
+    PressEnter(sheet);
+    EXPECT_EQ(sheet.m_nKeys, 1) << "the sheet hears its keys again once the dialog has ended";
+    frame.DestroyWindow();
+}
+
 TEST_F(UiDialog, RadioGroupsFollowTheTabOrderAndEndAtTheNextGroup)
 {
     ValuesDialog dlg;

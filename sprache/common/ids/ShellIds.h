@@ -76,6 +76,8 @@
 
 // A user's folder that could not be made on the first start (%s: the folder, %s: the cause)
 #define IDS_FOLDER_NOT_MADE 8091
+// Help asked for with no program on the desktop that opens its pages
+#define IDS_HELP_VIEWER_MISSING 8092
 
 // The web pages of Help: the program's site and its updates
 #define IDS_URL_WEB_SITE 171

@@ -34,10 +34,13 @@ private:
     template <std::size_t n> static void Schalte(const char (&befehl)[n])
     {
         static const CFifos s_fifos;
-        if (s_fifos.nSteuerung < 0 || ::write(s_fifos.nSteuerung, befehl, n - 1) != static_cast<ssize_t>(n - 1))
+        const auto nLaenge = static_cast<ssize_t>(n - 1);
+        if (s_fifos.nSteuerung < 0 || ::write(s_fifos.nSteuerung, befehl, n - 1) != nLaenge ||
+            s_fifos.nQuittung < 0)
             return;
+        // Waits for perf's answer; what it says adds nothing.
         char quittung[8];
-        if (s_fifos.nQuittung >= 0)
-            [[maybe_unused]] const ssize_t nGelesen = ::read(s_fifos.nQuittung, quittung, sizeof quittung);
+        const ssize_t nGelesen = ::read(s_fifos.nQuittung, quittung, sizeof quittung);
+        static_cast<void>(nGelesen);
     }
 };

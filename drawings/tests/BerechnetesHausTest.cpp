@@ -6,6 +6,7 @@
 #include "drawings/hidden/HideRechner.h"
 #include "drawings/kinds/Zeichnung3DDrauf.h"
 #include "drawings/kinds/ZeichnungArchitekturSchnitt.h"
+#include "drawings/tests/ObjekteDerArt.h"
 #include "drawings/tests/TestBlatt.h"
 #include "drawings/tests/TestUmgebung.h"
 #include "geometry/NumberFunctions.h"
@@ -33,16 +34,6 @@
 
 namespace berechnetes_haus_test
 {
-// The objects of a kind in a list.
-template <class T> std::vector<T*> Objekte(const CGraphObjArray& liste)
-{
-    std::vector<T*> objekte;
-    for (int i = 0; i < liste.GetSize(); ++i)
-        if (auto* p = dynamic_cast<T*>(liste.GetAt(i)))
-            objekte.push_back(p);
-    return objekte;
-}
-
 // The section with every member of the store: the stored house's rafter patterns answer no kind,
 // so that the section's own groups, which select members by kind, find none of them. With
 // m_bDachflaechen the roof's carrier planes too.

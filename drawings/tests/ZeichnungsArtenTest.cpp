@@ -7,6 +7,7 @@
 #include "drawings/kinds/ZeichnungArchitekturGrundriss.h"
 #include "drawings/kinds/ZeichnungMathDebug.h"
 #include "drawings/legend/ZeichnungLegende.h"
+#include "drawings/tests/ObjekteDerArt.h"
 #include "drawings/tests/TestBlatt.h"
 #include "drawings/tests/TestUmgebung.h"
 #include "geometry/NumberFunctions.h"
@@ -38,16 +39,6 @@
 namespace zeichnungsarten_test
 {
 constexpr double kRecht = kPi / 2;
-
-// The objects of a kind in a list.
-template <class T> std::vector<T*> Objekte(const CGraphObjArray& liste)
-{
-    std::vector<T*> objekte;
-    for (int i = 0; i < liste.GetSize(); ++i)
-        if (auto* p = dynamic_cast<T*>(liste.GetAt(i)))
-            objekte.push_back(p);
-    return objekte;
-}
 
 // A door of a wall with its four plan corners.
 class CTestTuer : public CAuswechslung

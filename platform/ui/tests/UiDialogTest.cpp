@@ -297,7 +297,8 @@ END_MESSAGE_MAP()
 TEST_F(UiDialog, WhileAModalDialogRunsNoKeyReachesItsOwnersWindows)
 {
     CWnd frame;
-    ASSERT_TRUE(frame.CreateEx(0, nullptr, "Frame", WS_POPUP | WS_VISIBLE, CRect(0, 0, 300, 200), nullptr, 0));
+    ASSERT_TRUE(
+        frame.CreateEx(0, nullptr, "Frame", WS_POPUP | WS_VISIBLE, CRect(0, 0, 300, 200), nullptr, 0));
     KeyCountingWnd sheet;
     ASSERT_TRUE(sheet.Create(nullptr, "Sheet", WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), &frame, 1));
     EarlyKeyDialog dlg(sheet);

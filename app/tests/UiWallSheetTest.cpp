@@ -2,7 +2,8 @@
 // ground-plan edit tool on its stack; "Create building ground" from its menu and four snapped points
 // enter a closed ground plan without a side dialog, and "Split up building side" on a hovered side
 // halves it (picture ui-wall-sheet.png); "Edit building side..." shows, checks and sets the side's
-// own width.
+// own width. The storeys ticked under "Show" in the storey bar are drawn greyed beneath the edited one
+// (picture ui-wall-sheet-shown-storey.bmp).
 #include "app/shell/MainFrame.h"
 #include "app/shell/TamrolDialogFrame.h"
 #include "app/tests/DocumentTestSupport.h"
@@ -16,7 +17,10 @@
 #include "dialogs/groundplan/DlgPolygonEditor.h"
 #include "dialogs/handmade/DlgEdits.h"
 #include "dialogs/handmade/DlgListBoxHolzInfo.h"
+#include "drawings/area/ArbeitsBereich.h"
+#include "drawings/tests/ObjekteDerArt.h"
 #include "geometry/NumberFunctions.h"
+#include "graphics/objects/GOKante.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/HausGrund.h"
@@ -34,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 namespace wall_sheet_test
 {
@@ -399,6 +404,92 @@ TEST_F(UiWallSheet, AnEditedSideShowsTakesAndChecksItsWidth)
     const CPunkt c = seite.GetC();
     EXPECT_NEAR(std::hypot(c.x - a.x, c.y - a.y), 0.3, 1e-9) << "the wall's faces follow the new width";
     EXPECT_NEAR(seite.GetLaenge(), 8.0, 1e-9) << "the side stays where it was";
+}
+
+// The user ticks or unticks the storey of that name under "Show" in the storey bar, as a click does;
+// false when the list holds no such storey.
+bool ZeigeGeschoss(CMainFrame& frame, const CString& name, bool bZeigen)
+{
+    CGeschossBar* pBar = frame.GetGeschossBar();
+    CListBox* pShow = pBar ? pBar->GetShowList() : nullptr;
+    const int nIndex = pShow ? pShow->FindStringExact(-1, name) : -1;
+    if (nIndex < 0)
+        return false;
+    pShow->SetSel(nIndex, bZeigen ? TRUE : FALSE);
+    pBar->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_GESCHOSS_SHOW, LBN_SELCHANGE),
+                      reinterpret_cast<LPARAM>(pShow->m_hWnd));
+    AfxPumpMessages();
+    return true;
+}
+
+// The ground floor's 8 x 6 outline is only shown while the roof ground's 4 x 2 outline inside it is
+// edited: ticked, its walls are drawn greyed, in another colour than the edited walls; unticked, they
+// are gone, and the edited walls stay.
+TEST_F(UiWallSheet, TheStoreysTickedUnderShowAreDrawnGreyedBeneathTheEditedOne)
+{
+    CBauvorhaben* pProjekt = GetBauvorhaben();
+    ASSERT_NE(pProjekt, nullptr);
+    pProjekt->NeuesGeschoss("Ground Floor", 0.0, 0.2, 2.5, 2.5);
+    CBlattWand* pBlatt = Oeffnen();
+    ASSERT_NE(pBlatt, nullptr);
+    const CString dachgrund = pBlatt->GetGeschoss()->GetName();
+    ASSERT_TRUE(WaehleBearbeitetesGeschoss(*m_pFrame, "Ground Floor"));
+    ASSERT_NE(erstes_haus::GrundrissZeichnen(*pBlatt, {{0, 0}, {8, 0}, {8, 6}, {0, 6}}), nullptr);
+    pBlatt->GetWerkzeug()->OnEscape();
+    ASSERT_TRUE(WaehleBearbeitetesGeschoss(*m_pFrame, dachgrund));
+    ASSERT_NE(erstes_haus::GrundrissZeichnen(*pBlatt, {{2, 2}, {6, 2}, {6, 4}, {2, 4}}), nullptr);
+    pBlatt->GetWerkzeug()->OnEscape();
+    CArbeitsBereich& bereich = *pBlatt->GetAktiverBereich();
+    const CArbeitsZeichnung& zeichnung = *bereich.GetZeichnung();
+    // A line of the ground floor reaches beyond the roof ground's outline and its wall band.
+    auto IstErdgeschoss = [](const CGOKante& linie)
+    {
+        for (const CPunkt* p : {linie.GetKante()->GetAnfangsPunkt(), linie.GetKante()->GetEndPunkt()})
+            if (p->x < 1 || p->x > 7 || p->y < 1 || p->y > 5)
+                return true;
+        return false;
+    };
+
+    for (const bool bGezeigt : {true, false})
+    {
+        SCOPED_TRACE(bGezeigt ? "ticked" : "unticked");
+        ASSERT_TRUE(ZeigeGeschoss(*m_pFrame, "Ground Floor", bGezeigt));
+        EXPECT_EQ(pBlatt->GetGeschoss()->GetName(), dachgrund) << "the edited storey stays";
+        int nErdgeschoss = 0, nDachgrund = 0;
+        for (const CGOKante* pLinie : Objekte<CGOKante>(zeichnung.GetGOListe()))
+        {
+            const bool bGrau = pLinie->GetGesamtStatus(CArbeitsZeichnung::STATUS_AUS) != 0;
+            if (IstErdgeschoss(*pLinie))
+            {
+                ++nErdgeschoss;
+                EXPECT_TRUE(bGrau) << "a wall of the storey only shown is greyed";
+            }
+            else
+            {
+                ++nDachgrund;
+                EXPECT_FALSE(bGrau) << "a wall of the edited storey is not";
+            }
+        }
+        EXPECT_EQ(nErdgeschoss > 0, bGezeigt);
+        EXPECT_GT(nDachgrund, 0);
+
+        const char* pszBild =
+            bGezeigt ? "ui-wall-sheet-shown-storey.bmp" : "ui-wall-sheet-unticked-storey.bmp";
+        const erstes_haus::Bildschirmbild bild = erstes_haus::NeuesBild(*pBlatt, pszBild);
+        ASSERT_GT(bild.nBreite, 0);
+        const COLORREF hintergrund =
+            bild.Farbe(bereich.ModellZuGeraet(CPunkt(4, 3, 0))).value_or(RGB(255, 255, 255));
+        std::set<COLORREF> erdgeschoss = erstes_haus::FarbenBei(bild, bereich, CPunkt(4, 0, 0), pszBild);
+        std::set<COLORREF> dachgrundFarben = erstes_haus::FarbenBei(bild, bereich, CPunkt(4, 2, 0), pszBild);
+        erdgeschoss.erase(hintergrund);
+        dachgrundFarben.erase(hintergrund);
+        EXPECT_FALSE(dachgrundFarben.empty()) << "the edited walls are drawn";
+        EXPECT_EQ(!erdgeschoss.empty(), bGezeigt) << "the shown storey's walls";
+        if (bGezeigt)
+        {
+            EXPECT_NE(erdgeschoss, dachgrundFarben) << "greyed, not in the edited walls' colour";
+        }
+    }
 }
 
 } // namespace wall_sheet_test

@@ -13,6 +13,7 @@
 #include "model/groundplan/Wandhoehe.h"
 #include "model/layers/Schichten.h"
 #include "platform/ui/CmdTarget.h"
+#include "sheets/BlattUmgebung.h"
 #include "sheets/tools/WZHausgrundSpiegeln.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/GroundPlanIds.h"
@@ -49,7 +50,9 @@ bool IstPolygonBefehl(UINT nId)
            std::end(kPolygonBefehle);
 }
 
-// The outline and wall band of every ground plan of the sheet's storey.
+// The walls of the storey being edited and of every storey ticked under "Show" in the storey bar: the
+// outline and wall band of each ground plan and the outline of each inner wall. A storey that is only
+// shown is greyed, never printed, and painted beneath the edited one.
 class CWandZeichnung : public CArbeitsZeichnung
 {
 public:
@@ -58,12 +61,38 @@ public:
     BOOL BuildGOArray(const CArbeitsBereich* pBereich) override
     {
         CArbeitsZeichnung::BuildGOArray(pBereich);
-        CGeschoss* pGeschoss = m_Blatt.GetGeschoss();
-        if (!pGeschoss)
+        const CBauvorhaben* pProjekt = m_Blatt.GetBauvorhaben();
+        if (!pProjekt)
             return FALSE;
-        CRefObjectArray<CHausGrund> hausGruende;
-        pGeschoss->GetHausGruende(hausGruende);
+        const CGeschoss* pBearbeitet = m_Blatt.GetGeschoss();
+        CRefObjectArray<CGeschoss> geschosse;
+        pProjekt->GetGeschosse(geschosse, FALSE);
         BOOL bGezeichnet = FALSE;
+        for (int g = geschosse.m_nBase; g <= geschosse.GetUpperBound(); ++g)
+        {
+            const CGeschoss* pGeschoss = geschosse.GetAt(g);
+            const bool bNurGezeigt = pGeschoss != pBearbeitet;
+            if (pGeschoss &&
+                (!bNurGezeigt || CBlattUmgebung::Get().IstGeschossGewaehlt(pGeschoss->GetName())))
+                bGezeichnet |= ZeichneGeschoss(pBereich, *pGeschoss, bNurGezeigt);
+        }
+        return bGezeichnet;
+    }
+
+private:
+    BOOL ZeichneGeschoss(const CArbeitsBereich* pBereich, const CGeschoss& geschoss, bool bNurGezeigt)
+    {
+        BOOL bGezeichnet = FALSE;
+        auto Linie = [&](const CPunkt& von, const CPunkt& bis)
+        {
+            auto* pLinie = new CGOKante(kSeitenStift, kSeitenLayer, von, bis, 0);
+            if (bNurGezeigt)
+                pLinie->SetStatusBit(CArbeitsZeichnung::STATUS_AUS);
+            AddGO(pBereich, pLinie);
+            bGezeichnet = TRUE;
+        };
+        CRefObjectArray<CHausGrund> hausGruende;
+        geschoss.GetHausGruende(hausGruende);
         for (int h = hausGruende.m_nBase; h <= hausGruende.GetUpperBound(); ++h)
         {
             const CHausGrund* pHausGrund = hausGruende.GetAt(h);
@@ -75,21 +104,13 @@ public:
             for (const CRefObjectArray<CObjKante>* pKanten : {&umriss, &band})
                 for (int i = pKanten->m_nBase; i <= pKanten->GetUpperBound(); ++i)
                     if (const CObjKante* pKante = pKanten->GetAt(i))
-                    {
-                        AddGO(pBereich, new CGOKante(kSeitenStift, kSeitenLayer, *pKante->GetAnfangsPunkt(),
-                                                     *pKante->GetEndPunkt(), 0));
-                        bGezeichnet = TRUE;
-                    }
+                        Linie(*pKante->GetAnfangsPunkt(), *pKante->GetEndPunkt());
         }
-        for (const std::array<CPunkt, 2>& linie : CBlattWand::InnenwandUmrisse(*pGeschoss))
-        {
-            AddGO(pBereich, new CGOKante(kSeitenStift, kSeitenLayer, linie[0], linie[1], 0));
-            bGezeichnet = TRUE;
-        }
+        for (const std::array<CPunkt, 2>& linie : CBlattWand::InnenwandUmrisse(geschoss))
+            Linie(linie[0], linie[1]);
         return bGezeichnet;
     }
 
-private:
     CBlattWand& m_Blatt;
 };
 } // namespace
@@ -116,6 +137,11 @@ void CBlattWand::SetAktuellesGeschoss(const CString& name, int nFlag)
     }
     // The active area follows, and every view is rebuilt: the tool gets the storey's sides.
     SetGeschoss(name);
+}
+
+void CBlattWand::SetGeschossSichtbar(const CString&, bool)
+{
+    Neu();
 }
 
 void CBlattWand::OnInitialUpdate()

@@ -1,9 +1,10 @@
 // CBlattWand: the wall sheet, on which the user enters the ground plans of the project's current
-// storey side by side. It draws the storey's ground plans, keeps the ground-plan edit tool on its
-// stack with one edge per house side, answers the tool's messages on the model and routes the
-// polygon commands of its context menus to the tool. In its inner-wall mode (Mode > "Edit interior
-// wall") the tool holds the inner walls beside the house sides and places, chains, edits, splits and
-// deletes them (WandBlattInnenwaende.cpp). Layer build-ups are not entered here yet.
+// storey side by side. It draws the storey's ground plans, greyed beneath them those of the storeys
+// ticked under "Show" in the storey bar, keeps the ground-plan edit tool on its stack with one edge
+// per house side, answers the tool's messages on the model and routes the polygon commands of its
+// context menus to the tool. In its inner-wall mode (Mode > "Edit interior wall") the tool holds the
+// inner walls beside the house sides and places, chains, edits, splits and deletes them
+// (WandBlattInnenwaende.cpp). Layer build-ups are not entered here yet.
 #pragma once
 
 #include "drawings/drawing/ArbeitsZeichnung.h"
@@ -43,6 +44,8 @@ public:
     // The storey bar's choice: the project's storey of that name becomes the edited one; an input
     // begun on the storey left ends.
     void SetAktuellesGeschoss(const CString& name, int nFlag) override;
+    // A storey ticked or unticked under "Show" is drawn, or drawn no longer.
+    void SetGeschossSichtbar(const CString& name, bool bVisible) override;
     CWZGrundEdit* GetWerkzeug() const { return m_pWerkzeug; }
 
     // ---- what the ground-plan tool asks of the sheet

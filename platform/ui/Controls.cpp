@@ -773,11 +773,32 @@ BOOL CListBox::CreatePeer(CREATESTRUCT& cs)
     auto* pList = new wxListBox(pHost, wxID_ANY, TamPeerPosition(cs), TamPeerSize(cs), 0, nullptr,
                                 style | wxLB_NEEDED_SB);
     // The framework's boxes notify only with LBS_NOTIFY; the program's boxes all ask for it.
-    if (cs.style & LBS_NOTIFY)
+    const bool bNotify = (cs.style & LBS_NOTIFY) != 0;
+    if (bNotify)
     {
         pList->Bind(wxEVT_LISTBOX, [pList](wxCommandEvent&) { Notify(pList, LBN_SELCHANGE); });
         pList->Bind(wxEVT_LISTBOX_DCLICK, [pList](wxCommandEvent&) { Notify(pList, LBN_DBLCLK); });
     }
+    // A click in a multiple-selection box ticks or unticks the entry under it and leaves the others;
+    // the toolkit's own multiple list would select that entry alone.
+    if (style == wxLB_MULTIPLE)
+        pList->Bind(wxEVT_LEFT_DOWN,
+                    [pList, bNotify](wxMouseEvent& event)
+                    {
+                        const int nItem = pList->HitTest(event.GetPosition());
+                        if (nItem == wxNOT_FOUND)
+                        {
+                            event.Skip();
+                            return;
+                        }
+                        pList->SetFocus();
+                        if (pList->IsSelected(nItem))
+                            pList->Deselect(nItem);
+                        else
+                            pList->Select(nItem);
+                        if (bNotify)
+                            Notify(pList, LBN_SELCHANGE);
+                    });
     TamAttachPeer(this, pList);
     return TRUE;
 }

@@ -8,6 +8,7 @@
 #include "app/shell/MainFrame.h"
 #include "app/shell/MakroDateiDienste.h"
 #include "app/shell/ProgrammBerechnungsPhasen.h"
+#include "app/shell/ProgrammTraegerFlaechenDienste.h"
 #include "app/shell/TamrolDialogFrame.h"
 #include "app/shell/TamrolDoc.h"
 #include "app/shell/TamrolZeichnungsUmgebung.h"
@@ -226,6 +227,7 @@ void CTamrolApp::LoadAppTables()
     // The dialogs reach the frame, the pens and the item table, and the dialog targets the windows.
     m_pInstalledDialoge = std::make_unique<CInstalledDialoge>();
     m_pBerechnungsPhasen = std::make_unique<CProgrammBerechnungsPhasen>();
+    m_pTraegerFlaechenDienste = std::make_unique<CProgrammTraegerFlaechenDienste>(m_Settings);
 }
 
 void CTamrolApp::SaveAppState()
@@ -257,6 +259,7 @@ int CTamrolApp::ExitInstance()
         FreeDataTables();
     }
     LoescheGesamtBerechnung();
+    m_pTraegerFlaechenDienste.reset();
     m_pBerechnungsPhasen.reset();
     m_pInstalledDialoge.reset();
     m_pInstalledMakroDienste.reset();

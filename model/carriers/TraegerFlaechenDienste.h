@@ -3,10 +3,14 @@
 // joist direction, the roof-plane definitions' type and side, the dormers' kind and roof plane, the
 // project's current storey, the main window's direction switch, the drawing areas' label switches,
 // the roof layers, the load areas, the framings' walls and the dormers' framing switch, and the
-// roof-plane definitions the project assigns to a constructed one. Those subsystems install their
-// answers; the plain one deletes a bay with nothing else, counts every hole, knows no beam
-// division, definition type, side, dormer kind, current storey, framing wall or assigned
-// definition, labels every plan area unturned with edit marks, and tells nobody.
+// roof-plane definitions the project assigns to a constructed one. The running program installs
+// its answers for the settings, the joist direction, the definitions, the dormers, the current
+// storey and the direction switch; the questions of the subsystems not built yet (the bays'
+// deletion and layout, the framing walls, the load areas, the roof layers' notice, the drawing
+// areas' labels, the dormers' framing switch, the assigned definitions) keep the plain answer until
+// those subsystems install theirs. The plain one deletes a bay with nothing else, counts every
+// hole, knows no beam division, definition type, side, dormer kind, current storey, framing wall
+// or assigned definition, labels every plan area unturned with edit marks, and tells nobody.
 #pragma once
 
 #include "core/ScopedInstall.h"

@@ -42,6 +42,10 @@ LRESULT TamDispatch(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lParam, wxEv
 // press or release; nothing while the display's keyboard is read.
 void TamNoteKeyMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
+// A toolkit key event on its way to a window: its modifiers are what GetKeyState answers from now
+// on (mouse events are taken where they become messages).
+void TamNoteKeyEvent(const wxKeyEvent& event);
+
 // Dispatches the messages posted so far (not those posted while doing so).
 void TamDrainPostedMessages();
 

@@ -150,7 +150,8 @@ constexpr UINT VK_RCONTROL = 0xA3;
 short GetKeyState(int nVirtKey);
 short GetAsyncKeyState(int nVirtKey);
 // For tests, which send their key messages to the windows instead of pressing the display's keys:
-// while on, the keyboard is a state of the layer's own that both answer, changed by the key
-// messages any window is handed (WM_KEYDOWN and WM_SYSKEYDOWN press their key, WM_KEYUP and
+// while on, the keyboard is a state of the layer's own that GetAsyncKeyState answers, changed by
+// the key messages any window is handed (WM_KEYDOWN and WM_SYSKEYDOWN press their key, WM_KEYUP and
 // WM_SYSKEYUP release it; Shift and Ctrl are the right one with KF_EXTENDED, else the left one).
+// GetKeyState answers it too once a key message is sent, which carries no modifiers of its own.
 void AfxSimulateKeyboard(BOOL bSimulate);

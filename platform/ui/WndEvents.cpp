@@ -519,11 +519,14 @@ void AfxSimulateKeyboard(BOOL bSimulate)
         g_simulatedKeys.emplace();
 }
 
-void TamNoteKeyMessage(UINT message, WPARAM wParam, LPARAM lParam)
+void TamNoteKeyMessage(UINT message, WPARAM wParam, LPARAM lParam, bool bFromToolkit)
 {
     const bool bDown = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
     if (!g_simulatedKeys || (!bDown && message != WM_KEYUP && message != WM_SYSKEYUP))
         return;
+    // A key message a test sends has no modifiers of its own: the simulated keyboard's are its.
+    if (!bFromToolkit)
+        g_lastInput.reset();
     UINT vk = static_cast<UINT>(wParam & 0xFF);
     const bool bRight = (HIWORD(lParam) & KF_EXTENDED) != 0;
     if (vk == VK_SHIFT)
@@ -539,8 +542,7 @@ void TamNoteKeyMessage(UINT message, WPARAM wParam, LPARAM lParam)
 
 short GetKeyState(int nVirtKey)
 {
-    // The simulated keyboard already is the keyboard of the messages; the buttons come from the events.
-    if (g_lastInput && (IsMouseButton(nVirtKey) || !g_simulatedKeys))
+    if (g_lastInput)
         if (const std::optional<bool> bDown = g_lastInput->IsDown(nVirtKey))
             return *bDown ? short(0x8000) : 0;
     return GetAsyncKeyState(nVirtKey);

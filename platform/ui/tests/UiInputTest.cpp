@@ -216,17 +216,10 @@ TEST_F(UiInput, MouseButtonsCarryPointAndFlags)
 
 TEST_F(UiInput, KeyStateIsThatOfTheEventNotOfTheMomentItIsRead)
 {
-    // The display's keyboard, on which Ctrl and Shift are up: the events below come as if the
-    // program had been busy while the user pressed and let go.
-    struct DisplayKeyboard
-    {
-        DisplayKeyboard() { AfxSimulateKeyboard(FALSE); }
-        ~DisplayKeyboard() { AfxSimulateKeyboard(TRUE); }
-        DisplayKeyboard(const DisplayKeyboard&) = delete;
-        DisplayKeyboard& operator=(const DisplayKeyboard&) = delete;
-    } display;
-    ASSERT_EQ(GetAsyncKeyState(VK_CONTROL), 0);
-    ASSERT_EQ(GetAsyncKeyState(VK_SHIFT), 0);
+    // Ctrl and Shift are up on the keyboard now: the events below come as if the program had been
+    // busy while the user pressed and let go.
+    ASSERT_GE(GetAsyncKeyState(VK_CONTROL), 0);
+    ASSERT_GE(GetAsyncKeyState(VK_SHIFT), 0);
 
     Key(wxEVT_KEY_DOWN, 'Q', wxMOD_CONTROL);
     Mouse(wxEVT_LEFT_DOWN, 10, 20, true, wxMOD_SHIFT);
@@ -239,7 +232,7 @@ TEST_F(UiInput, KeyStateIsThatOfTheEventNotOfTheMomentItIsRead)
     // Between messages the last event answers; only the asynchronous state is the display's.
     EXPECT_LT(GetKeyState(VK_SHIFT), 0);
     EXPECT_LT(GetKeyState(VK_LBUTTON), 0);
-    EXPECT_EQ(GetAsyncKeyState(VK_SHIFT), 0);
+    EXPECT_GE(GetAsyncKeyState(VK_SHIFT), 0);
 
     // A modifier's own event carries the modifiers before it: its press and release count, and a
     // key event leaves the buttons as the last mouse event left them.
@@ -252,6 +245,12 @@ TEST_F(UiInput, KeyStateIsThatOfTheEventNotOfTheMomentItIsRead)
     EXPECT_EQ(GetKeyState(VK_CONTROL), 0);
     Mouse(wxEVT_LEFT_UP, 10, 20, false);
     EXPECT_EQ(GetKeyState(VK_LBUTTON), 0);
+
+    // A key message without a toolkit event is handled with the keyboard as it is.
+    Key(wxEVT_KEY_DOWN, 'Q', wxMOD_SHIFT);
+    m_wnd.SendMessage(WM_KEYDOWN, 'Q', MAKELPARAM(1, 0));
+    EXPECT_GE(m_wnd.received.back().nShift, 0);
+    m_wnd.SendMessage(WM_KEYUP, 'Q', MAKELPARAM(1, KF_UP));
 }
 
 TEST_F(UiInput, WindowPlacementComesBackAsWritten)

@@ -57,6 +57,7 @@ CSize BaseUnits(const wxFont& font)
 // dialog first; true when the dialog kept it.
 bool PreTranslateKey(CDialog& dialog, const wxKeyEvent& event)
 {
+    TamNoteKeyEvent(event);
     const UINT vk = TamVirtualKey(event);
     if (!vk)
         return false;

@@ -143,11 +143,15 @@ constexpr UINT VK_RSHIFT = 0xA1;
 constexpr UINT VK_LCONTROL = 0xA2;
 constexpr UINT VK_RCONTROL = 0xA3;
 
-// Whether a key is down at the time of the message being handled (high bit set), by virtual key.
+// Whether a key is down (high bit set), by virtual key. GetKeyState answers as the key or mouse
+// message being handled found it, or else the last one handled: Shift, Ctrl, Alt and the mouse
+// buttons as the toolkit event carried them, however long ago it was made. GetAsyncKeyState, and
+// GetKeyState for the other keys, read the keyboard now.
 short GetKeyState(int nVirtKey);
 short GetAsyncKeyState(int nVirtKey);
 // For tests, which send their key messages to the windows instead of pressing the display's keys:
-// while on, the keyboard is a state of the layer's own that GetKeyState answers, changed by the key
-// messages any window is handed (WM_KEYDOWN and WM_SYSKEYDOWN press their key, WM_KEYUP and
+// while on, the keyboard is a state of the layer's own that GetAsyncKeyState answers, changed by
+// the key messages any window is handed (WM_KEYDOWN and WM_SYSKEYDOWN press their key, WM_KEYUP and
 // WM_SYSKEYUP release it; Shift and Ctrl are the right one with KF_EXTENDED, else the left one).
+// GetKeyState answers it too once a key message is sent, which carries no modifiers of its own.
 void AfxSimulateKeyboard(BOOL bSimulate);

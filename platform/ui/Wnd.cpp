@@ -416,7 +416,7 @@ LRESULT CWnd::Default()
 
 LRESULT TamDispatch(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lParam, wxEvent* pEvent)
 {
-    TamNoteKeyMessage(message, wParam, lParam);
+    TamNoteKeyMessage(message, wParam, lParam, pEvent != nullptr);
     g_messageStack.push_back({pWnd, message, wParam, lParam, false});
     LRESULT result = 0;
     try

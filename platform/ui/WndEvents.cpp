@@ -35,6 +35,71 @@ short SimulatedKeyState(const std::array<BYTE, 256>& keys, int nVirtKey)
     return static_cast<short>(((state & 0x80) ? 0x8000 : 0) | (state & 0x01));
 }
 
+// The modifiers and mouse buttons that came with the last toolkit input event handed on to a
+// window. GetKeyState answers these rather than the display's keyboard, so that a key is taken
+// with the modifiers it was pressed with: a Ctrl+Q handled once a long computation ends, after
+// Ctrl was let go, is still Ctrl+Q.
+struct InputState
+{
+    bool shift = false;
+    bool control = false;
+    bool alt = false;
+    bool left = false;
+    bool right = false;
+    bool middle = false;
+
+    // Whether the key or button is down, for those an event carries.
+    std::optional<bool> IsDown(int nVirtKey) const
+    {
+        switch (nVirtKey)
+        {
+        case VK_SHIFT:
+        case VK_LSHIFT:
+        case VK_RSHIFT:
+            return shift;
+        case VK_CONTROL:
+        case VK_LCONTROL:
+        case VK_RCONTROL:
+            return control;
+        case VK_MENU:
+            return alt;
+        case VK_LBUTTON:
+            return left;
+        case VK_RBUTTON:
+            return right;
+        case VK_MBUTTON:
+            return middle;
+        default:
+            return std::nullopt;
+        }
+    }
+};
+std::optional<InputState> g_lastInput;
+
+bool IsMouseButton(int nVirtKey)
+{
+    return nVirtKey == static_cast<int>(VK_LBUTTON) || nVirtKey == static_cast<int>(VK_RBUTTON) ||
+           nVirtKey == static_cast<int>(VK_MBUTTON);
+}
+
+void NoteModifiers(const wxKeyboardState& event, InputState& state)
+{
+    state.shift = event.ShiftDown();
+    state.control = event.ControlDown();
+    state.alt = event.AltDown();
+}
+
+// A mouse event carries the modifiers and the buttons both.
+void NoteMouseEvent(const wxMouseEvent& event)
+{
+    InputState state;
+    NoteModifiers(event, state);
+    state.left = event.LeftIsDown();
+    state.right = event.RightIsDown();
+    state.middle = event.MiddleIsDown();
+    g_lastInput = state;
+}
+
 CWnd* OwnerOf(wxEvent& event)
 {
     auto* pWindow = static_cast<wxWindow*>(event.GetEventObject());
@@ -54,6 +119,7 @@ LPARAM PointParam(const wxPoint& pt)
 
 void OnMouse(wxMouseEvent& event, wxWindow* pWindow)
 {
+    NoteMouseEvent(event);
     CWnd* pWnd = DirectOwnerOf(event, pWindow);
     if (!pWnd)
     {
@@ -110,6 +176,7 @@ void OnMouse(wxMouseEvent& event, wxWindow* pWindow)
 
 void OnKey(wxKeyEvent& event, wxWindow* pWindow)
 {
+    TamNoteKeyEvent(event);
     CWnd* pWnd = DirectOwnerOf(event, pWindow);
     const UINT vk = TamVirtualKey(event);
     if (!pWnd || !vk)
@@ -125,6 +192,7 @@ void OnKey(wxKeyEvent& event, wxWindow* pWindow)
 
 void OnChar(wxKeyEvent& event, wxWindow* pWindow)
 {
+    TamNoteKeyEvent(event);
     CWnd* pWnd = DirectOwnerOf(event, pWindow);
     wxChar ch = event.GetUnicodeKey();
     if (ch == WXK_NONE)
@@ -419,6 +487,30 @@ WPARAM TamMouseFlags(const wxMouseEvent& event)
     return flags;
 }
 
+// A key event says nothing of the buttons, which stay as the last mouse event left them. The
+// event's modifiers are those before it, so a modifier's own key counts by its press or release.
+void TamNoteKeyEvent(const wxKeyEvent& event)
+{
+    InputState state = g_lastInput.value_or(InputState{});
+    NoteModifiers(event, state);
+    const bool bDown = event.GetEventType() != wxEVT_KEY_UP;
+    switch (event.GetKeyCode())
+    {
+    case WXK_SHIFT:
+        state.shift = bDown;
+        break;
+    case WXK_CONTROL:
+        state.control = bDown;
+        break;
+    case WXK_ALT:
+        state.alt = bDown;
+        break;
+    default:
+        break;
+    }
+    g_lastInput = state;
+}
+
 void AfxSimulateKeyboard(BOOL bSimulate)
 {
     if (!bSimulate)
@@ -427,11 +519,14 @@ void AfxSimulateKeyboard(BOOL bSimulate)
         g_simulatedKeys.emplace();
 }
 
-void TamNoteKeyMessage(UINT message, WPARAM wParam, LPARAM lParam)
+void TamNoteKeyMessage(UINT message, WPARAM wParam, LPARAM lParam, bool bFromToolkit)
 {
     const bool bDown = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
     if (!g_simulatedKeys || (!bDown && message != WM_KEYUP && message != WM_SYSKEYUP))
         return;
+    // A key message a test sends has no modifiers of its own: the simulated keyboard's are its.
+    if (!bFromToolkit)
+        g_lastInput.reset();
     UINT vk = static_cast<UINT>(wParam & 0xFF);
     const bool bRight = (HIWORD(lParam) & KF_EXTENDED) != 0;
     if (vk == VK_SHIFT)
@@ -447,10 +542,15 @@ void TamNoteKeyMessage(UINT message, WPARAM wParam, LPARAM lParam)
 
 short GetKeyState(int nVirtKey)
 {
-    const bool bMouseButton = nVirtKey == static_cast<int>(VK_LBUTTON) ||
-                              nVirtKey == static_cast<int>(VK_RBUTTON) ||
-                              nVirtKey == static_cast<int>(VK_MBUTTON);
-    if (g_simulatedKeys && !bMouseButton)
+    if (g_lastInput)
+        if (const std::optional<bool> bDown = g_lastInput->IsDown(nVirtKey))
+            return *bDown ? short(0x8000) : 0;
+    return GetAsyncKeyState(nVirtKey);
+}
+
+short GetAsyncKeyState(int nVirtKey)
+{
+    if (g_simulatedKeys && !IsMouseButton(nVirtKey))
         return SimulatedKeyState(*g_simulatedKeys, nVirtKey);
     wxKeyCode code;
     switch (nVirtKey)
@@ -494,9 +594,4 @@ short GetKeyState(int nVirtKey)
     if (code == WXK_CAPITAL || code == WXK_NUMLOCK)
         return wxGetKeyState(code) ? 1 : 0;
     return wxGetKeyState(code) ? short(0x8000) : 0;
-}
-
-short GetAsyncKeyState(int nVirtKey)
-{
-    return GetKeyState(nVirtKey);
 }

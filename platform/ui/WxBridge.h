@@ -39,8 +39,13 @@ void TamBindWindowEvents(CWnd* pWnd, wxWindow* pWindow);
 LRESULT TamDispatch(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lParam, wxEvent* pEvent);
 
 // A key message on its way to a window: the simulated keyboard (AfxSimulateKeyboard) takes its
-// press or release; nothing while the display's keyboard is read.
-void TamNoteKeyMessage(UINT message, WPARAM wParam, LPARAM lParam);
+// press or release, and one that no toolkit event brought is handled with that keyboard's
+// modifiers; nothing while the display's keyboard is read.
+void TamNoteKeyMessage(UINT message, WPARAM wParam, LPARAM lParam, bool bFromToolkit);
+
+// A toolkit key event on its way to a window: its modifiers are what GetKeyState answers from now
+// on (mouse events are taken where they become messages).
+void TamNoteKeyEvent(const wxKeyEvent& event);
 
 // Dispatches the messages posted so far (not those posted while doing so).
 void TamDrainPostedMessages();

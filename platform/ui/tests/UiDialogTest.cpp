@@ -353,29 +353,33 @@ BEGIN_MESSAGE_MAP(KeyEdit, CEdit)
 ON_WM_KEYDOWN()
 END_MESSAGE_MAP()
 
-// A dialog that keeps F1 from its controls and records which control had the focus.
+// A dialog that keeps F1 from its controls and records which control had the focus and whether
+// Ctrl was held with it.
 class HelpKeyDialog : public CDialog
 {
 public:
     std::vector<HWND> m_HelpFor;
+    std::vector<bool> m_WithCtrl;
 
     BOOL PreTranslateMessage(MSG* pMsg) override
     {
         if (pMsg->message != WM_KEYDOWN || pMsg->wParam != VK_F1)
             return FALSE;
         m_HelpFor.push_back(pMsg->hwnd);
+        m_WithCtrl.push_back(GetKeyState(VK_CONTROL) < 0);
         return TRUE;
     }
 };
 
 // A key pressed on a window as the toolkit delivers it: first the hook on the way from the window
 // out to its top-level window, then, unless a window there kept it, the key to the window itself.
-void PressKey(CWnd& control, int keyCode)
+void PressKey(CWnd& control, int keyCode, bool bCtrl = false)
 {
     wxWindow* pWindow = TamWxWindow(&control);
     ASSERT_NE(pWindow, nullptr);
     wxKeyEvent hook(wxEVT_CHAR_HOOK);
     hook.m_keyCode = keyCode;
+    hook.SetControlDown(bCtrl);
     hook.SetEventObject(pWindow);
     if (pWindow->HandleWindowEvent(hook))
         return;
@@ -403,8 +407,10 @@ TEST_F(UiDialog, DialogSeesAKeyBeforeItsFocusedControl)
         ASSERT_TRUE(PumpUntil([&] { return CWnd::GetFocus() == &edit; }));
         PressKey(edit, WXK_F1);
         PressKey(edit, WXK_F5);
-        EXPECT_EQ(dlg.m_HelpFor, std::vector<HWND>{edit.m_hWnd})
+        PressKey(edit, WXK_F1, true);
+        EXPECT_EQ(dlg.m_HelpFor, (std::vector<HWND>{edit.m_hWnd, edit.m_hWnd}))
             << "the dialog kept F1 and named the control";
+        EXPECT_EQ(dlg.m_WithCtrl, (std::vector<bool>{false, true})) << "with the modifiers of the key";
         EXPECT_EQ(edit.m_Keys, std::vector<UINT>{VK_F5}) << "other keys reach the control";
         dlg.DestroyWindow();
     }

@@ -17,7 +17,8 @@ struct Received
     UINT message;
     UINT code;  // key code, character or mouse flags
     UINT flags; // key flags; for mouse messages x * 1000 + y
-    short nCtrl = 0; // GetKeyState(VK_LCONTROL) while a key-down is handled
+    short nCtrl = 0;  // GetKeyState(VK_LCONTROL) while a key-down or left click is handled
+    short nShift = 0; // GetKeyState(VK_SHIFT) likewise
 };
 
 class InputWnd : public CWnd
@@ -28,13 +29,14 @@ public:
 protected:
     void OnKeyDown(UINT nChar, UINT, UINT nFlags)
     {
-        received.push_back({WM_KEYDOWN, nChar, nFlags, GetKeyState(VK_LCONTROL)});
+        received.push_back({WM_KEYDOWN, nChar, nFlags, GetKeyState(VK_LCONTROL), GetKeyState(VK_SHIFT)});
     }
     void OnKeyUp(UINT nChar, UINT, UINT nFlags) { received.push_back({WM_KEYUP, nChar, nFlags}); }
     void OnChar(UINT nChar, UINT, UINT) { received.push_back({WM_CHAR, nChar, 0}); }
     void OnLButtonDown(UINT nFlags, CPoint point)
     {
-        received.push_back({WM_LBUTTONDOWN, nFlags, static_cast<UINT>(point.x * 1000 + point.y)});
+        received.push_back({WM_LBUTTONDOWN, nFlags, static_cast<UINT>(point.x * 1000 + point.y),
+                            GetKeyState(VK_LCONTROL), GetKeyState(VK_SHIFT)});
     }
     void OnRButtonUp(UINT nFlags, CPoint point)
     {
@@ -67,26 +69,33 @@ protected:
         ASSERT_NE(m_window, nullptr);
     }
 
-    void Key(wxEventType type, int keyCode, bool shift = false, bool alt = false, wxChar unicode = WXK_NONE)
+    // Modifiers are the toolkit's (wxMOD_SHIFT, wxMOD_CONTROL, wxMOD_ALT), held as the event is made.
+    void Key(wxEventType type, int keyCode, int modifiers = wxMOD_NONE, wxChar unicode = WXK_NONE)
     {
         wxKeyEvent event(type);
         event.m_keyCode = keyCode;
         event.m_uniChar = unicode;
-        event.m_shiftDown = shift;
-        event.m_altDown = alt;
+        SetModifiers(event, modifiers);
         event.SetEventObject(m_window);
         m_window->GetEventHandler()->ProcessEvent(event);
     }
 
-    void Mouse(wxEventType type, int x, int y, bool left, bool control)
+    void Mouse(wxEventType type, int x, int y, bool left, int modifiers = wxMOD_NONE)
     {
         wxMouseEvent event(type);
         event.m_x = x;
         event.m_y = y;
         event.m_leftDown = left;
-        event.m_controlDown = control;
+        SetModifiers(event, modifiers);
         event.SetEventObject(m_window);
         m_window->GetEventHandler()->ProcessEvent(event);
+    }
+
+    static void SetModifiers(wxKeyboardState& event, int modifiers)
+    {
+        event.SetShiftDown((modifiers & wxMOD_SHIFT) != 0);
+        event.SetControlDown((modifiers & wxMOD_CONTROL) != 0);
+        event.SetAltDown((modifiers & wxMOD_ALT) != 0);
     }
 
     CWnd m_parent;
@@ -139,7 +148,7 @@ TEST_F(UiInput, KeyFlagsTellExtendedKeysAndReleases)
 
 TEST_F(UiInput, KeysWithAltAreSystemKeysAndUnknownKeysStayWithTheToolkit)
 {
-    Key(wxEVT_KEY_DOWN, 'F', false, true);
+    Key(wxEVT_KEY_DOWN, 'F', wxMOD_ALT);
     Key(wxEVT_KEY_DOWN, WXK_WINDOWS_LEFT);
     EXPECT_TRUE(m_wnd.received.empty()) << "WM_SYSKEYDOWN has no handler here; the Windows key has no code";
 }
@@ -180,10 +189,10 @@ TEST_F(UiInput, AKeyThatAMessagePressesIsHeldUntilItsRelease)
 
 TEST_F(UiInput, CharactersArriveAsWindows1252Bytes)
 {
-    Key(wxEVT_CHAR, 'a', false, false, 'a');
-    Key(wxEVT_CHAR, 0xE4, false, false, 0xE4);     // a umlaut
-    Key(wxEVT_CHAR, 0x20AC, false, false, 0x20AC); // euro sign: 0x80 in Windows-1252
-    Key(wxEVT_CHAR, 0x3A9, false, false, 0x3A9);   // Greek omega: not in Windows-1252
+    Key(wxEVT_CHAR, 'a', wxMOD_NONE, 'a');
+    Key(wxEVT_CHAR, 0xE4, wxMOD_NONE, 0xE4);     // a umlaut
+    Key(wxEVT_CHAR, 0x20AC, wxMOD_NONE, 0x20AC); // euro sign: 0x80 in Windows-1252
+    Key(wxEVT_CHAR, 0x3A9, wxMOD_NONE, 0x3A9);   // Greek omega: not in Windows-1252
     Key(wxEVT_CHAR, WXK_RETURN);
     ASSERT_EQ(m_wnd.received.size(), 4u);
     EXPECT_EQ(m_wnd.received[0].code, static_cast<UINT>('a'));
@@ -194,8 +203,8 @@ TEST_F(UiInput, CharactersArriveAsWindows1252Bytes)
 
 TEST_F(UiInput, MouseButtonsCarryPointAndFlags)
 {
-    Mouse(wxEVT_LEFT_DOWN, 10, 20, true, true);
-    Mouse(wxEVT_RIGHT_UP, 150, 7, false, false);
+    Mouse(wxEVT_LEFT_DOWN, 10, 20, true, wxMOD_CONTROL);
+    Mouse(wxEVT_RIGHT_UP, 150, 7, false);
     ASSERT_EQ(m_wnd.received.size(), 2u);
     EXPECT_EQ(m_wnd.received[0].message, WM_LBUTTONDOWN);
     EXPECT_EQ(m_wnd.received[0].code, MK_LBUTTON | MK_CONTROL);
@@ -203,6 +212,45 @@ TEST_F(UiInput, MouseButtonsCarryPointAndFlags)
     EXPECT_EQ(m_wnd.received[1].message, WM_RBUTTONUP);
     EXPECT_EQ(m_wnd.received[1].code, 0u);
     EXPECT_EQ(m_wnd.received[1].flags, 150u * 1000 + 7);
+}
+
+TEST_F(UiInput, KeyStateIsThatOfTheEventNotOfTheMomentItIsRead)
+{
+    // Ctrl and Shift are up on the keyboard now: the events below come as if the program had been
+    // busy while the user pressed and let go.
+    ASSERT_GE(GetAsyncKeyState(VK_CONTROL), 0);
+    ASSERT_GE(GetAsyncKeyState(VK_SHIFT), 0);
+
+    Key(wxEVT_KEY_DOWN, 'Q', wxMOD_CONTROL);
+    Mouse(wxEVT_LEFT_DOWN, 10, 20, true, wxMOD_SHIFT);
+    ASSERT_EQ(m_wnd.received.size(), 2u);
+    EXPECT_LT(m_wnd.received[0].nCtrl, 0) << "a Ctrl+Q handled after Ctrl was let go";
+    EXPECT_EQ(m_wnd.received[0].nShift, 0);
+    EXPECT_LT(m_wnd.received[1].nShift, 0) << "a Shift+click likewise";
+    EXPECT_EQ(m_wnd.received[1].nCtrl, 0);
+
+    // Between messages the last event answers; only the asynchronous state is the display's.
+    EXPECT_LT(GetKeyState(VK_SHIFT), 0);
+    EXPECT_LT(GetKeyState(VK_LBUTTON), 0);
+    EXPECT_GE(GetAsyncKeyState(VK_SHIFT), 0);
+
+    // A modifier's own event carries the modifiers before it: its press and release count, and a
+    // key event leaves the buttons as the last mouse event left them.
+    Key(wxEVT_KEY_DOWN, WXK_CONTROL);
+    EXPECT_LT(GetKeyState(VK_CONTROL), 0);
+    EXPECT_LT(GetKeyState(VK_RCONTROL), 0) << "the event does not tell the sides apart";
+    EXPECT_EQ(GetKeyState(VK_SHIFT), 0);
+    EXPECT_LT(GetKeyState(VK_LBUTTON), 0);
+    Key(wxEVT_KEY_UP, WXK_CONTROL, wxMOD_CONTROL);
+    EXPECT_EQ(GetKeyState(VK_CONTROL), 0);
+    Mouse(wxEVT_LEFT_UP, 10, 20, false);
+    EXPECT_EQ(GetKeyState(VK_LBUTTON), 0);
+
+    // A key message without a toolkit event is handled with the keyboard as it is.
+    Key(wxEVT_KEY_DOWN, 'Q', wxMOD_SHIFT);
+    m_wnd.SendMessage(WM_KEYDOWN, 'Q', MAKELPARAM(1, 0));
+    EXPECT_GE(m_wnd.received.back().nShift, 0);
+    m_wnd.SendMessage(WM_KEYUP, 'Q', MAKELPARAM(1, KF_UP));
 }
 
 TEST_F(UiInput, WindowPlacementComesBackAsWritten)

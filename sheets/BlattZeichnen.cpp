@@ -33,11 +33,12 @@ public:
             m_pDC = &m_Fenster.emplace(const_cast<CArbeitsBlatt*>(&blatt));
         if (!m_pDC)
             return;
-        const CPrinterSettings* pEinstellung =
-            CBlattUmgebung::Get().GetDruckEinstellung(blatt.GetDruckModus());
         m_bDrucker = m_pDC->IsPrinting() != FALSE;
-        m_bSchwarz = m_bDrucker && pEinstellung && pEinstellung->m_nBlackOnly;
-        m_bPlotter = m_bDrucker && pEinstellung && pEinstellung->m_nPenPlotter;
+        // The printer's rules are looked up only for a printer: a screen draws many lines a paint.
+        const CPrinterSettings* pEinstellung =
+            m_bDrucker ? CBlattUmgebung::Get().GetDruckEinstellung(blatt.GetDruckModus()) : nullptr;
+        m_bSchwarz = pEinstellung && pEinstellung->m_nBlackOnly;
+        m_bPlotter = pEinstellung && pEinstellung->m_nPenPlotter;
         if (nStift >= 0)
             m_Stift.emplace(m_pDC, m_bSchwarz ? kSchwarzerStift : nStift);
         if (m_bInvertieren)

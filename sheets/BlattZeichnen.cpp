@@ -115,8 +115,10 @@ void CArbeitsBlatt::ZeichneLinie(const CPunkt2D& a, const CPunkt2D& b, CDC* pDC,
                                  BOOL bInvertieren, COLORREF nFarbe)
 {
     const Zeichnen z(*this, pDC, nStift, bInvertieren, nFarbe);
-    if (z.DC())
-        ZeichneGeraeteStrecke(z, BlattZuGeraet(z.DC(), a), BlattZuGeraet(z.DC(), b));
+    if (!z.DC())
+        return;
+    const BlattAbbildung abbildung = GetBlattAbbildung(z.DC());
+    ZeichneGeraeteStrecke(z, abbildung(a), abbildung(b));
 }
 
 void CArbeitsBlatt::ZeichneLinie3D(const CPunkt& a, const CPunkt& b, CDC* pDC, int nStift, BOOL bInvertieren,

@@ -172,7 +172,7 @@ void CGraphObj::GetStiftDaten(StiftDaten& daten) const
         daten.Bezeichnung = "Abwahl";
         daten.Stiftbreite = kHervorhebungsBreite;
     }
-    else if (GetGesamtStatus(CGraphObjDaten::GO_GESPERRT))
+    else if (dwStatus & CGraphObjDaten::GO_GESPERRT)
         daten = tabelle.GetStiftDaten(kStiftSperre);
     else if (dwStatus & CGraphObjDaten::GO_WEISS)
         daten.Farbe = kWeiss;

@@ -24,6 +24,7 @@
 #include "sprache/common/ids/CommandIds.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CArbeitsZeichnung;
@@ -191,6 +192,16 @@ public:
     SIZE GetSeitenPixel() const override { return {m_nSeitePixelBreite, m_nSeitePixelHoehe}; }
     // Sheet point to device point on the context (a window context of the sheet when null).
     POINT BlattZuGeraet(CDC* pDC, const CPunkt2D& p) const;
+    // The mapping of BlattZuGeraet on one context, worked out once: x is cut from
+    // fx (x - ox) + hx, y from hy - fy (y - oy), each then shifted by the printer margin r.
+    // The factors are the products BlattZuGeraet has always formed, so the pixels are the same.
+    struct BlattAbbildung
+    {
+        double fx = 0.0, fy = 0.0, ox = 0.0, oy = 0.0, hx = 0.0, hy = 0.0;
+        int rx = 0, ry = 0;
+        POINT operator()(const CPunkt2D& p) const;
+    };
+    BlattAbbildung GetBlattAbbildung(CDC* pDC) const;
     CPunkt2D GeraetZuBlatt(CDC* pDC, const POINT& q) const;
     // The printable part of the printer's page in device pixels (width and height are used).
     CRect2D GetDruckRechteck(CDC* pDC) const;
@@ -229,6 +240,21 @@ public:
     private:
         const CArbeitsBlatt& m_Blatt;
         int m_bVorher;
+    };
+    // While an area paints, its sheet points reach the context through one mapping made at the
+    // start instead of the view state read again per point; the view must not change meanwhile.
+    class AbbildungFest
+    {
+    public:
+        AbbildungFest(const CArbeitsBlatt& blatt, CDC* pDC);
+        ~AbbildungFest();
+        AbbildungFest(const AbbildungFest&) = delete;
+        AbbildungFest& operator=(const AbbildungFest&) = delete;
+
+    private:
+        const CArbeitsBlatt& m_Blatt;
+        std::optional<BlattAbbildung> m_Vorher;
+        CDC* m_pVorherDC;
     };
 
     // ---- tools and input (BlattEingabe.cpp)
@@ -580,6 +606,9 @@ protected:
     double m_dZoom = 1.0;
     int m_bZoomFest = 0;
     mutable int m_bSeiteFest = 0;
+    // The mapping of the paint running on m_pFestDC (AbbildungFest).
+    mutable std::optional<BlattAbbildung> m_FesteAbbildung;
+    mutable CDC* m_pFestDC = nullptr;
     int m_nSeitePixelBreite = 0;
     int m_nSeitePixelHoehe = 0;
     int m_bNeuAufbau = 1;

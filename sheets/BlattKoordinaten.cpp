@@ -136,26 +136,54 @@ BOOL CArbeitsBlatt::IsStiftPlotter() const
     return pEinstellung && pEinstellung->m_nPenPlotter;
 }
 
-POINT CArbeitsBlatt::BlattZuGeraet(CDC* pDC, const CPunkt2D& p) const
+POINT CArbeitsBlatt::BlattAbbildung::operator()(const CPunkt2D& p) const
 {
+    return {Abschneiden(fx * (p.x - ox) + hx) + rx, Abschneiden(hy - fy * (p.y - oy)) + ry};
+}
+
+CArbeitsBlatt::BlattAbbildung CArbeitsBlatt::GetBlattAbbildung(CDC* pDC) const
+{
+    if (m_FesteAbbildung && pDC == m_pFestDC)
+        return *m_FesteAbbildung;
     const double W = m_dBlattBreite;
     const double H = m_dBlattHoehe;
     const SeitenRahmen r = GetSeitenRahmen(*this, pDC);
+    BlattAbbildung a;
+    a.rx = r.nRandX;
+    a.ry = r.nRandY;
+    // The half sizes are whole pixels, halved as integers.
     if (m_bSeiteFest)
     {
-        const CPunkt2D c(W * 0.5, H * 0.5);
-        return {Abschneiden(r.nBreite / W * (p.x - c.x) + r.nBreite / 2) + r.nRandX,
-                Abschneiden(r.nHoehe / 2 - r.nHoehe / H * (p.y - c.y)) + r.nRandY};
+        a.fx = r.nBreite / W;
+        a.fy = r.nHoehe / H;
+        a.ox = W * 0.5;
+        a.oy = H * 0.5;
+        a.hx = r.nBreite / 2;
+        a.hy = r.nHoehe / 2;
+        return a;
     }
     const double Z = m_dZoom;
+    a.ox = m_Mitte.x;
+    a.oy = m_Mitte.y;
     if (IsListe())
     {
         const CSize client = GetClientGroesse(*this);
-        return {Abschneiden(m_nSeitePixelBreite / W * Z * (p.x - m_Mitte.x) + client.cx / 2) + r.nRandX,
-                Abschneiden(client.cy / 2 - m_nSeitePixelHoehe / H * Z * (p.y - m_Mitte.y)) + r.nRandY};
+        a.fx = m_nSeitePixelBreite / W * Z;
+        a.fy = m_nSeitePixelHoehe / H * Z;
+        a.hx = client.cx / 2;
+        a.hy = client.cy / 2;
+        return a;
     }
-    return {Abschneiden(r.nBreite / W * Z * (p.x - m_Mitte.x) + r.nBreite / 2) + r.nRandX,
-            Abschneiden(r.nHoehe / 2 - r.nHoehe / H * Z * (p.y - m_Mitte.y)) + r.nRandY};
+    a.fx = r.nBreite / W * Z;
+    a.fy = r.nHoehe / H * Z;
+    a.hx = r.nBreite / 2;
+    a.hy = r.nHoehe / 2;
+    return a;
+}
+
+POINT CArbeitsBlatt::BlattZuGeraet(CDC* pDC, const CPunkt2D& p) const
+{
+    return GetBlattAbbildung(pDC)(p);
 }
 
 CPunkt2D CArbeitsBlatt::GeraetZuBlatt(CDC* pDC, const POINT& q) const
@@ -259,6 +287,21 @@ CArbeitsBlatt::SeiteFest::SeiteFest(const CArbeitsBlatt& blatt, BOOL bFest)
 CArbeitsBlatt::SeiteFest::~SeiteFest()
 {
     m_Blatt.m_bSeiteFest = m_bVorher;
+}
+
+CArbeitsBlatt::AbbildungFest::AbbildungFest(const CArbeitsBlatt& blatt, CDC* pDC)
+    : m_Blatt(blatt), m_Vorher(blatt.m_FesteAbbildung), m_pVorherDC(blatt.m_pFestDC)
+{
+    m_Blatt.m_FesteAbbildung.reset();
+    const BlattAbbildung abbildung = m_Blatt.GetBlattAbbildung(pDC);
+    m_Blatt.m_FesteAbbildung = abbildung;
+    m_Blatt.m_pFestDC = pDC;
+}
+
+CArbeitsBlatt::AbbildungFest::~AbbildungFest()
+{
+    m_Blatt.m_FesteAbbildung = m_Vorher;
+    m_Blatt.m_pFestDC = m_pVorherDC;
 }
 
 void CArbeitsBlatt::SetAnsichtZustand(const CPunkt2D& mitte, double dZoom, int bScrollBars)

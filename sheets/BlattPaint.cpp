@@ -114,6 +114,7 @@ void CArbeitsBlatt::Zeichne(CDC* pDC)
         {
             const bool bFest = !(bereich.GetFlags() & CArbeitsBereich::BEREICH_ZOOM) || (bDruck && IsListe());
             const SeiteFest fest(*this, bFest ? TRUE : m_bSeiteFest);
+            const AbbildungFest abbildung(*this, pDC);
             bereich.Paint(pDC);
         }
         SetClipBereich(clip, pDC, CRect2D(untenLinks, obenRechts), TRUE);

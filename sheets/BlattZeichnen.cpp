@@ -33,11 +33,12 @@ public:
             m_pDC = &m_Fenster.emplace(const_cast<CArbeitsBlatt*>(&blatt));
         if (!m_pDC)
             return;
-        const CPrinterSettings* pEinstellung =
-            CBlattUmgebung::Get().GetDruckEinstellung(blatt.GetDruckModus());
         m_bDrucker = m_pDC->IsPrinting() != FALSE;
-        m_bSchwarz = m_bDrucker && pEinstellung && pEinstellung->m_nBlackOnly;
-        m_bPlotter = m_bDrucker && pEinstellung && pEinstellung->m_nPenPlotter;
+        // The printer's rules are looked up only for a printer: a screen draws many lines a paint.
+        const CPrinterSettings* pEinstellung =
+            m_bDrucker ? CBlattUmgebung::Get().GetDruckEinstellung(blatt.GetDruckModus()) : nullptr;
+        m_bSchwarz = pEinstellung && pEinstellung->m_nBlackOnly;
+        m_bPlotter = pEinstellung && pEinstellung->m_nPenPlotter;
         if (nStift >= 0)
             m_Stift.emplace(m_pDC, m_bSchwarz ? kSchwarzerStift : nStift);
         if (m_bInvertieren)
@@ -114,8 +115,10 @@ void CArbeitsBlatt::ZeichneLinie(const CPunkt2D& a, const CPunkt2D& b, CDC* pDC,
                                  BOOL bInvertieren, COLORREF nFarbe)
 {
     const Zeichnen z(*this, pDC, nStift, bInvertieren, nFarbe);
-    if (z.DC())
-        ZeichneGeraeteStrecke(z, BlattZuGeraet(z.DC(), a), BlattZuGeraet(z.DC(), b));
+    if (!z.DC())
+        return;
+    const BlattAbbildung abbildung = GetBlattAbbildung(z.DC());
+    ZeichneGeraeteStrecke(z, abbildung(a), abbildung(b));
 }
 
 void CArbeitsBlatt::ZeichneLinie3D(const CPunkt& a, const CPunkt& b, CDC* pDC, int nStift, BOOL bInvertieren,

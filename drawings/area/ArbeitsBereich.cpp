@@ -346,7 +346,11 @@ CPunkt CArbeitsBereich::RueckProjektion(const CPunkt2D& w, double dTiefe) const
 
 CPunkt2D CArbeitsBereich::WeltZuBlatt(const CPunkt2D& w) const
 {
-    const CPunkt2D s = GetBlattRechteck().GetMin() + (w - m_rAusschnitt.GetMin()) * (1.0 / GetMassstab());
+    const CPunkt2D s =
+        m_pGeraeteAbbildung
+            ? m_pGeraeteAbbildung->blattUrsprung +
+                  (w - m_pGeraeteAbbildung->ausschnittUrsprung) * m_pGeraeteAbbildung->dKehrMassstab
+            : GetBlattRechteck().GetMin() + (w - m_rAusschnitt.GetMin()) * (1.0 / GetMassstab());
     if (!m_pLayoutDrehung)
         return s;
     const CPunkt d = Bild(*m_pLayoutDrehung, s);

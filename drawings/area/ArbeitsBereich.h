@@ -284,11 +284,15 @@ public:
     int GetMauszeigerId(const POINT& pt) const;
 
 private:
-    // The maps of one painting: sheet to device, and drawing to device through it.
+    // The maps of one painting: sheet to device, and drawing to device through it; and the terms of
+    // WeltZuBlatt, read once instead of per point.
     struct GeraeteAbbildung
     {
         CAffineAbbildung blatt;
         CAffineAbbildung welt;
+        CPunkt2D blattUrsprung;
+        CPunkt2D ausschnittUrsprung;
+        double dKehrMassstab;
     };
 
     void Init(int nAnsichtsArt, DWORD dwFlags);

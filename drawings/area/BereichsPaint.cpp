@@ -91,7 +91,8 @@ void CArbeitsBereich::SetzeAbbildung(CDC* pDC)
     const double k = 1.0 / dMassstab;
     const CAffineAbbildung weltZuBlatt =
         Skalierung(k, k, GetBlattRechteck().GetMin() - m_rAusschnitt.GetMin() * k);
-    m_pGeraeteAbbildung.reset(new GeraeteAbbildung{blatt, blatt});
+    m_pGeraeteAbbildung.reset(new GeraeteAbbildung{blatt, blatt, GetBlattRechteck().GetMin(),
+                                                   m_rAusschnitt.GetMin(), 1.0 / dMassstab});
     if (m_pLayoutDrehung)
         m_pGeraeteAbbildung->welt.Verketten(*m_pLayoutDrehung);
     m_pGeraeteAbbildung->welt.Verketten(weltZuBlatt);

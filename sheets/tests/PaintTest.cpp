@@ -8,8 +8,12 @@
 #include "platform/gdi/tests/MemoryCanvas.h"
 #include "sheets/BereichsOptionen.h"
 
+#include <algorithm>
 #include <climits>
+#include <random>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -167,4 +171,82 @@ TEST_F(SheetPaint, ASectionSheetMakesItsDotGridAnewOnEveryPaint)
     SetzeOption(*m_pRaster, kOptionSchnittRaster, false);
     Blatt().OnDraw(&bild.dc);
     EXPECT_EQ(Blatt().GetGraphObjekte().GetSize(), 0);
+}
+
+// Repainted at one view after another, a drawing's edges land where each view maps their ends: a
+// paint keeps nothing of the previous paint's mapping. The oracle is what the sheet paints without
+// the edges, with the edges' ends mapped outside any paint drawn over it as plain device lines.
+TEST_F(SheetPaint, EachRepaintDrawsTheEdgesWhereItsViewMapsThem)
+{
+    class CZufallsKanten : public CArbeitsZeichnung
+    {
+    public:
+        // Short edges in the middle of the drawing's window, seen whole at every view below.
+        CZufallsKanten()
+        {
+            std::mt19937 zufall(7);
+            std::uniform_real_distribution<double> x(8.0, 12.0);
+            std::uniform_real_distribution<double> y(5.5, 8.5);
+            std::uniform_real_distribution<double> d(-0.5, 0.5);
+            for (int i = 0; i < 60; ++i)
+            {
+                const CPunkt a(x(zufall), y(zufall), 0.0);
+                kanten.push_back({a, CPunkt(a.x + d(zufall), a.y + d(zufall), 0.0)});
+            }
+        }
+        BOOL BuildGOArray(const CArbeitsBereich*) override
+        {
+            if (bMitKanten)
+                for (const auto& [a, b] : kanten)
+                    GetGOListe().AddLinie(1, 1, a, b);
+            return TRUE;
+        }
+        std::vector<std::pair<CPunkt, CPunkt>> kanten;
+        bool bMitKanten = true;
+    } zeichnung;
+    m_pRaster->SetRasterModus(0);
+    m_pRaster->SetAusschnittFest(CRect2D(0.0, 0.0, 20.0, 14.0));
+    m_pRaster->SetZeichnung(&zeichnung);
+    // One canvas for every paint, as a window's: a mapping kept for its context would show.
+    MemoryCanvas bild(CTestArbeitsBlatt::kPixelBreite, CTestArbeitsBlatt::kPixelHoehe, kWeiss);
+    const auto gemalt = [&](bool bMitKanten)
+    {
+        zeichnung.bMitKanten = bMitKanten;
+        Blatt().NeuAufbau(TRUE);
+        zeichnung.ForceGO(m_pRaster);
+        std::fill(bild.Pixels().begin(), bild.Pixels().end(), kWeiss);
+        Blatt().OnDraw(&bild.dc);
+        return bild.Pixels();
+    };
+    const struct
+    {
+        CPunkt2D mitte;
+        double dZoom;
+    } ansichten[] = {
+        {{0.1485, 0.105}, 1.0}, {{0.15, 0.1}, 2.0}, {{0.1485, 0.105}, 1.0}, {{0.147, 0.107}, 1.5}};
+    for (const auto& ansicht : ansichten)
+    {
+        Blatt().SetAnsichtZustand(ansicht.mitte, ansicht.dZoom, FALSE);
+        MemoryCanvas erwartet(CTestArbeitsBlatt::kPixelBreite, CTestArbeitsBlatt::kPixelHoehe, kWeiss);
+        erwartet.Pixels() = gemalt(false);
+        const std::vector<COLORREF> mitKanten = gemalt(true);
+        for (const auto& [a, b] : zeichnung.kanten)
+        {
+            erwartet.dc.MoveTo(Blatt().BlattZuGeraet(nullptr, m_pRaster->WeltZuBlatt(CPunkt2D(a.x, a.y))));
+            erwartet.dc.LineTo(Blatt().BlattZuGeraet(nullptr, m_pRaster->WeltZuBlatt(CPunkt2D(b.x, b.y))));
+        }
+        int nGesetzt = 0;
+        int nAnders = 0;
+        for (int y = 0; y < CTestArbeitsBlatt::kPixelHoehe; ++y)
+            for (int x = 0; x < CTestArbeitsBlatt::kPixelBreite; ++x)
+            {
+                const bool bGemalt =
+                    mitKanten[static_cast<size_t>(y) * CTestArbeitsBlatt::kPixelBreite + x] != kWeiss;
+                nGesetzt += bGemalt;
+                nAnders += bGemalt != !erwartet.IsSet(x, y, kWeiss);
+            }
+        EXPECT_GT(nGesetzt, 500) << "zoom " << ansicht.dZoom;
+        EXPECT_EQ(nAnders, 0) << "zoom " << ansicht.dZoom;
+    }
+    m_pRaster->SetZeichnung(nullptr);
 }

@@ -665,7 +665,7 @@ TEST_F(UiDialog, ChecksAndRadiosAtTheirTemplatesHeightAreLaidOutWithoutAToolkitW
     if (hLibrary)
     {
         AfxSetResourceHandle(hLibrary);
-        for (const UINT nId : {IDD_FIRST_STEPS, IDD_PE_AUSSENWAND})
+        for (const UINT nId : {IDD_FIRST_STEPS, IDD_PE_AUSSENWAND, IDD_OPT_PUNKT})
         {
             CDialog dlg;
             ASSERT_TRUE(dlg.Create(nId)) << nId;

@@ -685,6 +685,23 @@ TEST_F(UiDialog, ChecksAndRadiosAtTheirTemplatesHeightAreLaidOutWithoutAToolkitW
         GTEST_SKIP() << "no language library in the program folder";
 }
 
+TEST_F(UiDialog, AControlMovedToANegativeSizeIsEmptyWithoutAToolkitWarning)
+{
+    ToolkitDiagnostics diagnostics;
+    ValuesDialog dlg;
+    ASSERT_TRUE(dlg.CreateIndirect(ValuesTemplate()));
+    dlg.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(WaitUntilDrawn(dlg));
+    CWnd* pEdit = dlg.GetDlgItem(IDC_COUNT);
+    pEdit->MoveWindow(10, 10, -20, -5);
+    AfxPumpMessages();
+    CRect rect;
+    pEdit->GetWindowRect(rect);
+    EXPECT_EQ(rect.Size(), CSize(0, 0));
+    EXPECT_TRUE(diagnostics.Messages().empty()) << diagnostics.Messages().front();
+    dlg.DestroyWindow();
+}
+
 namespace
 {
 // Moves and sizes itself before it is first shown, as a dialog that fits itself to its contents

@@ -24,6 +24,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <utility>
 
 IMPLEMENT_DYNAMIC(CScrollBar, CWnd)
 IMPLEMENT_DYNAMIC(CStatic, CWnd)
@@ -316,6 +317,21 @@ private:
     bool m_bOver = false;
     wxString m_label;
 };
+
+// A check box or radio button at its template's height. The theme pads such a button above and below
+// its indicator, so that it asks more height than a template gives it (10 dialog units); allocated
+// less than it asks, the toolkit warns at every layout of the dialog. Without that padding, the
+// indicator and its text fit the template's rectangle, which stays as the template has it.
+template <class ToolkitButton> class TemplateHeightButton : public ToolkitButton
+{
+public:
+    template <class... Arguments>
+    explicit TemplateHeightButton(Arguments&&... arguments)
+        : ToolkitButton(std::forward<Arguments>(arguments)...)
+    {
+        this->GTKApplyCssStyle("checkbutton, radiobutton { padding-top: 0; padding-bottom: 0; }");
+    }
+};
 } // namespace
 
 // ---- CStatic
@@ -384,8 +400,9 @@ BOOL CButton::CreatePeer(CREATESTRUCT& cs)
     {
         const DWORD type = cs.style & BS_TYPEMASK;
         const bool b3State = type == BS_3STATE || type == BS_AUTO3STATE;
-        auto* pBox = new wxCheckBox(pHost, wxID_ANY, label, pos, size,
-                                    b3State ? wxCHK_3STATE | wxCHK_ALLOW_3RD_STATE_FOR_USER : wxCHK_2STATE);
+        auto* pBox = new TemplateHeightButton<wxCheckBox>(
+            pHost, wxID_ANY, label, pos, size,
+            b3State ? wxCHK_3STATE | wxCHK_ALLOW_3RD_STATE_FOR_USER : wxCHK_2STATE);
         const bool bAuto = type == BS_AUTOCHECKBOX || type == BS_AUTO3STATE;
         pBox->Bind(wxEVT_CHECKBOX,
                    [pBox, bAuto](wxCommandEvent&)
@@ -402,8 +419,8 @@ BOOL CButton::CreatePeer(CREATESTRUCT& cs)
     case BS_AUTORADIOBUTTON:
     {
         // WS_GROUP starts a new group of radio buttons, as in the dialog's tab order.
-        auto* pRadio =
-            new wxRadioButton(pHost, wxID_ANY, label, pos, size, (cs.style & WS_GROUP) ? wxRB_GROUP : 0);
+        auto* pRadio = new TemplateHeightButton<wxRadioButton>(pHost, wxID_ANY, label, pos, size,
+                                                               (cs.style & WS_GROUP) ? wxRB_GROUP : 0);
         pRadio->Bind(wxEVT_RADIOBUTTON, [pRadio](wxCommandEvent&) { Notify(pRadio, BN_CLICKED); });
         TamAttachPeer(this, pRadio);
         return TRUE;

@@ -64,9 +64,12 @@ std::vector<CurrentMessage> g_messageStack;
 // Places a window (wxDefaultCoord keeps a coordinate) and sets its outer size. The toolkit holds the
 // client area of a top-level window of fixed size at the size it was last given (a dialog's
 // template size), so that a smaller outer size alone would not take, before the window shows or
-// after: such a window is sized through its client area.
+// after: such a window is sized through its client area. A negative size is an empty window, as the
+// system takes it: a layout that takes its margins from a window not sized yet asks for one.
 void SetOuterRect(wxWindow& window, int x, int y, int cx, int cy)
 {
+    cx = std::max(cx, 0);
+    cy = std::max(cy, 0);
     auto* pTop = dynamic_cast<wxTopLevelWindow*>(&window);
     if (!pTop || pTop->HasFlag(wxRESIZE_BORDER))
     {

@@ -2,7 +2,9 @@
 // order, a dialog that sees keys before its focused control, a property sheet whose page refuses to be left,
 // a sorted combo box with item data, a tree with images, pictures of a language library's dialog in each
 // language (ui-dialog-<language>.png in the test's working folder), a dialog that places and sizes
-// itself before it shows, and a focus loss for which the toolkit names no next window.
+// itself before it shows, a focus loss for which the toolkit names no next window, and check boxes and
+// radio buttons at their templates' heights laid out without a toolkit warning.
+#include "platform/ui/tests/ToolkitDiagnostics.h"
 #include "platform/ui/tests/UiDrawing.h"
 
 #include "platform/base/MessageBox.h"
@@ -14,6 +16,7 @@
 #include "platform/ui/PropertySheet.h"
 #include "platform/ui/WindowPicture.h"
 #include "platform/ui/WxBridge.h"
+#include "sprache/common/ids/GroundPlanIds.h"
 #include "sprache/common/ids/ShellIds.h"
 
 #include <wx/event.h>
@@ -644,6 +647,65 @@ TEST_F(UiDialog, FirstStepsDialogOfEachLanguageLaidOutInDialogUnits)
         AfxSetResourceHandle(hPrevious);
         FreeLibrary(hLibrary);
     }
+}
+
+TEST_F(UiDialog, ChecksAndRadiosAtTheirTemplatesHeightAreLaidOutWithoutAToolkitWarning)
+{
+    // The template's radio buttons are 10 dialog units high, less than the theme's buttons ask.
+    ToolkitDiagnostics diagnostics;
+    {
+        ValuesDialog dlg;
+        ASSERT_TRUE(dlg.CreateIndirect(ValuesTemplate()));
+        dlg.ShowWindow(SW_SHOW);
+        ASSERT_TRUE(WaitUntilDrawn(dlg));
+        CRect templateRect(7, 45, 37, 55), radio;
+        dlg.MapDialogRect(templateRect);
+        dlg.GetDlgItem(IDC_KIND_A)->GetWindowRect(radio);
+        dlg.ScreenToClient(radio);
+        EXPECT_EQ(radio, templateRect) << "the button keeps its template's rectangle";
+        dlg.DestroyWindow();
+    }
+    // The language library's dialogs with check boxes and radio buttons, as a session shows them.
+    const HINSTANCE hPrevious = AfxGetResourceHandle();
+    const HINSTANCE hLibrary = LoadLibrary("Sprache");
+    if (hLibrary)
+    {
+        AfxSetResourceHandle(hLibrary);
+        for (const UINT nId : {IDD_FIRST_STEPS, IDD_PE_AUSSENWAND, IDD_OPT_PUNKT})
+        {
+            CDialog dlg;
+            ASSERT_TRUE(dlg.Create(nId)) << nId;
+            dlg.ShowWindow(SW_SHOW);
+            ASSERT_TRUE(WaitUntilDrawn(dlg)) << nId;
+            dlg.DestroyWindow();
+        }
+        AfxSetResourceHandle(hPrevious);
+        FreeLibrary(hLibrary);
+    }
+    AfxPumpMessages();
+    std::string told;
+    for (const std::string& message : diagnostics.Messages())
+        told += message + "\n";
+    EXPECT_TRUE(diagnostics.Messages().empty()) << told;
+    if (!hLibrary)
+        GTEST_SKIP() << "no language library in the program folder";
+}
+
+TEST_F(UiDialog, AControlMovedToANegativeSizeIsEmptyWithoutAToolkitWarning)
+{
+    ToolkitDiagnostics diagnostics;
+    ValuesDialog dlg;
+    ASSERT_TRUE(dlg.CreateIndirect(ValuesTemplate()));
+    dlg.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(WaitUntilDrawn(dlg));
+    CWnd* pEdit = dlg.GetDlgItem(IDC_COUNT);
+    pEdit->MoveWindow(10, 10, -20, -5);
+    AfxPumpMessages();
+    CRect rect;
+    pEdit->GetWindowRect(rect);
+    EXPECT_EQ(rect.Size(), CSize(0, 0));
+    EXPECT_TRUE(diagnostics.Messages().empty()) << diagnostics.Messages().front();
+    dlg.DestroyWindow();
 }
 
 namespace

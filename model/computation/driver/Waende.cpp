@@ -315,5 +315,7 @@ void CGesamtBerechnung::InitWandHoelzer(const CRefObjectArray<CGeschoss>& gescho
 
 void CGesamtBerechnung::MarkiereWandAbhaengige(const CRefObjectArray<CGeschoss>& geschosse)
 {
-    FuerJedeWand(geschosse, [&](CWand& wand) { MarkiereWandAbhaengige(wand); });
+    CRefObjectArray<CWand> waende;
+    FuerJedeWand(geschosse, [&](CWand& wand) { waende.Add(&wand); });
+    MarkiereWandAbhaengige(waende);
 }

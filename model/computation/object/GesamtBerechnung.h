@@ -40,6 +40,7 @@ class CTraegerArray;
 class CTraegerKante;
 class CTraegerMultiPlane;
 class CWand;
+class CWandAbhaengige;
 class CWandPlatten;
 class CZangenTeilung;
 class Dimension;
@@ -229,8 +230,9 @@ public:
     // (changed) or deleted (deleted); a wall of the current storey that goes asks for the roof
     // geometry and so for every storey anew.
     void WandGeaendert(CWand& wand, int nGrund);
-    // The wall's frame division, its positions (bottom plates of a solid wall deleted instead).
-    void MarkiereWandAbhaengige(CWand& wand);
+    // Each wall's frame division, its positions (bottom plates of a solid wall deleted instead), in
+    // the walls' order.
+    void MarkiereWandAbhaengige(const CRefObjectArray<CWand>& waende);
     // Its corners, panels, stud division, frame layers, positions and openings go, unless the wall
     // lies on the current storey.
     void WandEntfernt(CWand& wand);
@@ -544,6 +546,8 @@ public:
 private:
     friend void VermerkeBerechnungsFehler(LPCTSTR pszWas);
     void BerechneEinmal(BOOL bDachGeometrie, BOOL bStandardHoelzer, BOOL bSchichtHoelzer);
+    // One wall's dependants, found in what the store held when the batch began.
+    void MarkiereWandAbhaengige(CWand& wand, const CWandAbhaengige& abhaengige);
     // The divisions of the kind paired with the sets of the stage, each pair handed on.
     template <class ProPaar>
     void ArbeiteTeilungenAb(const Feld_Ptr<CTeilung>* pListe, UINT nTextId, UINT nBez, DWORD dwStufe,

@@ -807,3 +807,18 @@ TEST_F(WandAbhaengigkeiten,
     for (std::size_t i = 0; i < positionen.size(); ++i)
         EXPECT_EQ(positionen[i]->m_nMarkiert != 0, faelle[i].bMarkiert) << "case " << i;
 }
+
+TEST_F(WandAbhaengigkeiten, AStoreyMadeDirtyByTheComputationMarksWhatLiesOnItsWallsAndLaterReportsMarkAtOnce)
+{
+    m_Phasen.m_pAktuell = m_pAktuell;
+    CWand* pWand = ErsteWand(*m_pAnderes);
+    Behaengen(*pWand);
+    m_pBerechnung->AlleWaendeDirtySetzen(*m_pAnderes);
+    EXPECT_EQ(m_pPosition->m_nMarkiert, 1);
+    EXPECT_EQ(m_pPosition->m_byModus, 1);
+
+    m_pPosition->m_nMarkiert = 0;
+    m_pPosition->m_byModus = 0;
+    CGesamtBerechnungsDienste::Get().MeldeAenderung(pWand, CGesamtBerechnungsDienste::kGeaendert);
+    EXPECT_EQ(m_pPosition->m_nMarkiert, 1) << "the reports are no longer collected";
+}

@@ -364,6 +364,9 @@ public:
     // The storeys to recompute, last to first: the marked ones (all with the roof geometry
     // changed), their walls made dirty; the binder storey with a marked current storey.
     void SammleGeschosse(CRefObjectArray<CGeschoss>& geschosse);
+    // The storey makes every wall dirty, and each wall reports its change: what the walls make
+    // stale is marked for them together afterwards, from one walk of the store.
+    void AlleWaendeDirtySetzen(CGeschoss& geschoss);
     // The wall planes of the marked dormers of the current storey rebuilt, their stud divisions
     // made timber-frame divisions or plain ones by the dormer's choice and bound to the side
     // planes; then the storey's layer connections, wall layers and wall timber.
@@ -604,6 +607,8 @@ private:
     BOOL m_bVollBerechnung = FALSE;
     BOOL m_bNummerierungVeraltet = FALSE;
     std::unique_ptr<CRefObjectArray<CDachKoerper>> m_pDachKoerper;
+    // While a storey's walls are made dirty, the changed walls they report, in their order.
+    std::unique_ptr<CRefObjectArray<CWand>> m_pGemeldeteWaende;
     CRefPointer<CDachKoerper> m_pGeschlossenerDachKoerper;
     std::vector<std::unique_ptr<sFirstKante>> m_FirstLinien;
     std::unique_ptr<CTraegerArray> m_pUmrissFlaechen;

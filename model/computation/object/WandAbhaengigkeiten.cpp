@@ -86,12 +86,15 @@ void CGesamtBerechnung::WandGeaendert(CWand& wand, int nGrund)
         ErzeugePfostenTeilung(wand);
         break;
     case kGrundGeaendert:
-    {
-        CRefObjectArray<CWand> waende;
-        waende.Add(&wand);
-        MarkiereWandAbhaengige(waende);
+        if (m_pGemeldeteWaende)
+            m_pGemeldeteWaende->Add(&wand);
+        else
+        {
+            CRefObjectArray<CWand> waende;
+            waende.Add(&wand);
+            MarkiereWandAbhaengige(waende);
+        }
         break;
-    }
     case kGrundGeloescht:
         WandEntfernt(wand);
         break;

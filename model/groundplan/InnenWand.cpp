@@ -292,6 +292,16 @@ void CInnenWand::AusrichtenSchichten(BOOL bModus)
 
 void CInnenWand::MakeDirty()
 {
+    Verwerfen(TRUE);
+}
+
+void CInnenWand::InnenWandAngehaengt()
+{
+    Verwerfen(FALSE);
+}
+
+void CInnenWand::Verwerfen(BOOL bFortgesetzte)
+{
     const CAenderungsRunde runde;
     if (!CAenderungsRunde::Erstmals(m_nAenderungsRunde))
         return;
@@ -303,7 +313,7 @@ void CInnenWand::MakeDirty()
     for (int i = kinder.m_nBase; i <= kinder.GetUpperBound(); ++i)
         if (CInnenWand* pKind = kinder.GetAt(i))
             pKind->MakeDirty();
-    if (CInnenWand* pFortgesetzte = GetFortgesetzteWand())
+    if (CInnenWand* pFortgesetzte = bFortgesetzte ? GetFortgesetzteWand() : nullptr)
         pFortgesetzte->MakeDirty();
 }
 

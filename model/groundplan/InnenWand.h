@@ -137,6 +137,10 @@ public:
     // Drops the placement and the corners of this wall, its children and, for a continuation, its
     // parent; every wall once per change.
     void MakeDirty() override;
+    // A continuation mitres this wall's end and the children stand on its corners, but the wall
+    // this one continues reads only its input: it stays as it is, so that a chain grown wall by
+    // wall is not dropped whole for each wall.
+    void InnenWandAngehaengt() override;
 
     int m_nBezugsseite = 0;
     int m_nBezugsseiteGewaehlt = 0;
@@ -158,6 +162,9 @@ private:
     void KopiereFelder(const CInnenWand& quelle);
     // Builds the wall from that reference face where its load-bearing layer stands now.
     void WechsleBezugsseite(int nSeite);
+    // Drops the placement and corners of this wall and its children, with bFortgesetzte those of
+    // the wall it continues as well.
+    void Verwerfen(BOOL bFortgesetzte);
 
     CPtr<CWand> m_pAnschlussWand;
 };

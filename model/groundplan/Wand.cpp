@@ -448,7 +448,7 @@ void CWand::AddInnenWand(CInnenWand* pInnenWand)
 {
     m_InnenWaende.Add(pInnenWand);
     pInnenWand->SetParent(this);
-    MakeDirty();
+    InnenWandAngehaengt();
 }
 
 void CWand::RemoveInnenWand(CInnenWand* pInnenWand)

@@ -115,6 +115,8 @@ public:
     // Drops the cached line and corners and those of the following sides and the inner walls,
     // each wall once (see AenderungsRunde.h).
     virtual void MakeDirty();
+    // An inner wall was hung on this one: what rests on this wall's corners goes stale.
+    virtual void InnenWandAngehaengt() { MakeDirty(); }
     virtual void SetABCDOk() { m_bABCD_Ok = TRUE; }
     virtual CPunkt GetRichtung();
     // The direction turned left by a right angle; its plan angle.

@@ -757,3 +757,68 @@ TEST_F(WandAbhaengigkeiten, AStoreyChangeRecomputesItsPanelsOrTakesItsWallsDepen
     m_pBerechnung->OnGeschoss(*m_pAnderes, 2);
     EXPECT_EQ(phasen.m_Aufrufe, "") << "switched off, nothing";
 }
+
+TEST_F(WandAbhaengigkeiten,
+       MarkingTheWallsTogetherFindsWhatLiesOnEachByItselfOrByItsPlaneAndItsSupportsWallPurlins)
+{
+    m_Phasen.m_pAktuell = m_pAktuell;
+    CHausGrund& hausGrund = *ErsteWand(*m_pAnderes)->GetHausGrund();
+    CRefObjectArray<CWand> waende;
+    for (int i = 1; i <= 4; ++i)
+        waende.Add(hausGrund.GetHausseite(i));
+    const auto position = [&](int nWand, int nFlaechenWand, int nPfettenArt)
+    {
+        auto* pPosition = Speichern(new FPosition<CFlaechenPosition>(
+            nPfettenArt < 0 ? 1199 : IDS_KIND_PURLIN,
+            nFlaechenWand ? Ablegen(waende.GetAt(nFlaechenWand), CTraegerFlaeche::kArtWand) : nullptr));
+        if (nPfettenArt >= 0)
+            pPosition->m_pMuster = new CPfette(nPfettenArt);
+        if (nWand)
+            pPosition->SetWand(waende.GetAt(nWand));
+        return pPosition;
+    };
+    auto* pAuflager = new CPfettenAuflager(waende.GetAt(4), TRUE);
+    const CRefPointer<CPfettenAuflager> pHalten(pAuflager);
+    struct Fall
+    {
+        int nWand;         // the wall it names, 0 for none
+        int nFlaechenWand; // the wall of its carrier plane, 0 for none
+        int nPfettenArt;   // the purlin kind, -1 for a stud
+        bool bAufgelegt;   // on the support of wall 4
+        bool bMarkiert;
+    } const faelle[] = {
+        {1, 0, -1, false, true},  // on its wall
+        {0, 2, -1, false, true},  // on its wall's plane
+        {3, 4, -1, false, true},  // on two walls
+        {0, 0, -1, false, false}, // on none
+        {0, 0, 2, true, true},    // a wall purlin resting on a wall
+        {0, 0, 0, true, false},   // another purlin kind resting on it
+        {0, 0, 2, false, false},  // a wall purlin resting on none
+    };
+    std::vector<FPosition<CFlaechenPosition>*> positionen;
+    for (const Fall& fall : faelle)
+    {
+        positionen.push_back(position(fall.nWand, fall.nFlaechenWand, fall.nPfettenArt));
+        if (fall.bAufgelegt)
+            pAuflager->AddPosition(positionen.back());
+    }
+
+    m_pBerechnung->MarkiereWandAbhaengige(waende);
+    for (std::size_t i = 0; i < positionen.size(); ++i)
+        EXPECT_EQ(positionen[i]->m_nMarkiert != 0, faelle[i].bMarkiert) << "case " << i;
+}
+
+TEST_F(WandAbhaengigkeiten, AStoreyMadeDirtyByTheComputationMarksWhatLiesOnItsWallsAndLaterReportsMarkAtOnce)
+{
+    m_Phasen.m_pAktuell = m_pAktuell;
+    CWand* pWand = ErsteWand(*m_pAnderes);
+    Behaengen(*pWand);
+    m_pBerechnung->AlleWaendeDirtySetzen(*m_pAnderes);
+    EXPECT_EQ(m_pPosition->m_nMarkiert, 1);
+    EXPECT_EQ(m_pPosition->m_byModus, 1);
+
+    m_pPosition->m_nMarkiert = 0;
+    m_pPosition->m_byModus = 0;
+    CGesamtBerechnungsDienste::Get().MeldeAenderung(pWand, CGesamtBerechnungsDienste::kGeaendert);
+    EXPECT_EQ(m_pPosition->m_nMarkiert, 1) << "the reports are no longer collected";
+}

@@ -18,6 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <vector>
+
 namespace
 {
 constexpr double kRecht = kPi / 2;
@@ -368,6 +371,46 @@ TEST_F(WandGeometrie, AWallDrawnBetweenTwoPointsIsMeasuredFromItsParent)
     EXPECT_EQ(pWand->GetFortsetzung(), pWeiter);
     EXPECT_TRUE(PunktNahe(pWeiter->GetStartPunkt(), CPunkt(1.5, 3.5, 0)));
     EXPECT_NEAR(pWeiter->GetLaenge(), 2.0, 1e-12);
+}
+
+TEST_F(WandGeometrie, AWallDrawnOnAtAChainsEndKeepsTheLinesBeforeItAndStandsAsTheChainPlacedAfresh)
+{
+    CRefPointer<CWand> pParent = Parent(0.3);
+    CSchichten aufbau;
+    aufbau.SetStaerke(0, 0.2);
+    // A zig-zag drawn wall by wall, each on the end of the one before.
+    const CPunkt punkte[] = {CPunkt(1.5, 0.5, 0), CPunkt(1.5, 3.5, 0), CPunkt(3.5, 4.5, 0),
+                             CPunkt(4.5, 2.5, 0), CPunkt(6.5, 3.0, 0), CPunkt(7.0, 5.5, 0)};
+    std::vector<CInnenWand*> kette;
+    CWand* pAn = pParent;
+    for (std::size_t i = 0; i + 1 < std::size(punkte); ++i)
+    {
+        kette.push_back(
+            new CInnenWand(pAn, punkte[i], punkte[i + 1], FALSE, 1, 0, aufbau, "", FALSE, i == 0 ? 0 : 1));
+        pAn = kette.back();
+        // Placing the new wall placed the chain; only the wall it continues is dropped again.
+        for (std::size_t j = 0; j + 1 < i; ++j)
+            EXPECT_NE(kette[j]->m_LinieOk.m_Value, 0) << "wall " << j + 1 << " after wall " << i + 1;
+    }
+    const auto ecken = [&]
+    {
+        std::vector<CPunkt> alle;
+        for (CInnenWand* pWand : kette)
+            for (const CPunkt& ecke : {pWand->GetStartPunkt(), pWand->GetEndPunkt(), pWand->GetA(),
+                                       pWand->GetB(), pWand->GetC(), pWand->GetD()})
+                alle.push_back(ecke);
+        return alle;
+    };
+    const std::vector<CPunkt> gewachsen = ecken();
+    kette.front()->MakeDirty();
+    for (const CInnenWand* pWand : kette)
+        ASSERT_EQ(pWand->m_LinieOk.m_Value, 0);
+    const std::vector<CPunkt> frisch = ecken();
+    ASSERT_EQ(gewachsen.size(), frisch.size());
+    for (std::size_t i = 0; i < frisch.size(); ++i)
+        EXPECT_TRUE(gewachsen[i].x == frisch[i].x && gewachsen[i].y == frisch[i].y &&
+                    gewachsen[i].z == frisch[i].z)
+            << "wall " << i / 6 + 1 << ", point " << i % 6;
 }
 
 TEST_F(WandGeometrie, ReplacingFromTheWallsOwnCornersKeepsItsPlacement)

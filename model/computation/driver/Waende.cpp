@@ -24,6 +24,7 @@
 #include "sprache/common/ids/ComputationIds.h"
 #include "sprache/common/ids/MemberKindIds.h"
 
+#include <exception>
 #include <memory>
 
 namespace
@@ -102,6 +103,25 @@ void CGesamtBerechnung::BerechneWaende(BOOL bStandardHoelzer, BOOL bSchichtHoelz
     BerechneWandHoelzer(geschosse, bStandardHoelzer, bSchichtHoelzer);
 }
 
+void CGesamtBerechnung::AlleWaendeDirtySetzen(CGeschoss& geschoss)
+{
+    m_pGemeldeteWaende = std::make_unique<CRefObjectArray<CWand>>();
+    // The walls reported before a failure are marked, and the failure goes on to the caller.
+    std::exception_ptr pFehler;
+    try
+    {
+        geschoss.AlleWaendeDirtySetzen();
+    }
+    catch (...)
+    {
+        pFehler = std::current_exception();
+    }
+    const std::unique_ptr<CRefObjectArray<CWand>> pGemeldet = std::move(m_pGemeldeteWaende);
+    MarkiereWandAbhaengige(*pGemeldet);
+    if (pFehler)
+        std::rethrow_exception(pFehler);
+}
+
 void CGesamtBerechnung::SammleGeschosse(CRefObjectArray<CGeschoss>& geschosse)
 {
     CBauvorhaben* pProjekt = GetBauvorhaben();
@@ -118,7 +138,7 @@ void CGesamtBerechnung::SammleGeschosse(CRefObjectArray<CGeschoss>& geschosse)
             pGeschoss->SetNeuBerechnen(TRUE);
         if (pGeschoss->IsNeuBerechnen())
         {
-            pGeschoss->AlleWaendeDirtySetzen();
+            AlleWaendeDirtySetzen(*pGeschoss);
             geschosse.Add(pGeschoss);
         }
     }
@@ -315,5 +335,7 @@ void CGesamtBerechnung::InitWandHoelzer(const CRefObjectArray<CGeschoss>& gescho
 
 void CGesamtBerechnung::MarkiereWandAbhaengige(const CRefObjectArray<CGeschoss>& geschosse)
 {
-    FuerJedeWand(geschosse, [&](CWand& wand) { MarkiereWandAbhaengige(wand); });
+    CRefObjectArray<CWand> waende;
+    FuerJedeWand(geschosse, [&](CWand& wand) { waende.Add(&wand); });
+    MarkiereWandAbhaengige(waende);
 }

@@ -40,6 +40,7 @@ class CTraegerArray;
 class CTraegerKante;
 class CTraegerMultiPlane;
 class CWand;
+class CWandAbhaengige;
 class CWandPlatten;
 class CZangenTeilung;
 class Dimension;
@@ -229,8 +230,9 @@ public:
     // (changed) or deleted (deleted); a wall of the current storey that goes asks for the roof
     // geometry and so for every storey anew.
     void WandGeaendert(CWand& wand, int nGrund);
-    // The wall's frame division, its positions (bottom plates of a solid wall deleted instead).
-    void MarkiereWandAbhaengige(CWand& wand);
+    // Each wall's frame division, its positions (bottom plates of a solid wall deleted instead), in
+    // the walls' order.
+    void MarkiereWandAbhaengige(const CRefObjectArray<CWand>& waende);
     // Its corners, panels, stud division, frame layers, positions and openings go, unless the wall
     // lies on the current storey.
     void WandEntfernt(CWand& wand);
@@ -362,6 +364,9 @@ public:
     // The storeys to recompute, last to first: the marked ones (all with the roof geometry
     // changed), their walls made dirty; the binder storey with a marked current storey.
     void SammleGeschosse(CRefObjectArray<CGeschoss>& geschosse);
+    // The storey makes every wall dirty, and each wall reports its change: what the walls make
+    // stale is marked for them together afterwards, from one walk of the store.
+    void AlleWaendeDirtySetzen(CGeschoss& geschoss);
     // The wall planes of the marked dormers of the current storey rebuilt, their stud divisions
     // made timber-frame divisions or plain ones by the dormer's choice and bound to the side
     // planes; then the storey's layer connections, wall layers and wall timber.
@@ -544,6 +549,8 @@ public:
 private:
     friend void VermerkeBerechnungsFehler(LPCTSTR pszWas);
     void BerechneEinmal(BOOL bDachGeometrie, BOOL bStandardHoelzer, BOOL bSchichtHoelzer);
+    // One wall's dependants, found in what the store held when the batch began.
+    void MarkiereWandAbhaengige(CWand& wand, const CWandAbhaengige& abhaengige);
     // The divisions of the kind paired with the sets of the stage, each pair handed on.
     template <class ProPaar>
     void ArbeiteTeilungenAb(const Feld_Ptr<CTeilung>* pListe, UINT nTextId, UINT nBez, DWORD dwStufe,
@@ -600,6 +607,8 @@ private:
     BOOL m_bVollBerechnung = FALSE;
     BOOL m_bNummerierungVeraltet = FALSE;
     std::unique_ptr<CRefObjectArray<CDachKoerper>> m_pDachKoerper;
+    // While a storey's walls are made dirty, the changed walls they report, in their order.
+    std::unique_ptr<CRefObjectArray<CWand>> m_pGemeldeteWaende;
     CRefPointer<CDachKoerper> m_pGeschlossenerDachKoerper;
     std::vector<std::unique_ptr<sFirstKante>> m_FirstLinien;
     std::unique_ptr<CTraegerArray> m_pUmrissFlaechen;

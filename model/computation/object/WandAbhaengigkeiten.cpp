@@ -7,6 +7,7 @@
 #include "model/computation/TeilungsPosition.h"
 #include "model/computation/driver/Abarbeitung.h"
 #include "model/computation/object/GesamtBerechnung.h"
+#include "model/computation/object/WandAbhaengige.h"
 #include "model/corners/EckeWandWand.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
@@ -85,7 +86,14 @@ void CGesamtBerechnung::WandGeaendert(CWand& wand, int nGrund)
         ErzeugePfostenTeilung(wand);
         break;
     case kGrundGeaendert:
-        MarkiereWandAbhaengige(wand);
+        if (m_pGemeldeteWaende)
+            m_pGemeldeteWaende->Add(&wand);
+        else
+        {
+            CRefObjectArray<CWand> waende;
+            waende.Add(&wand);
+            MarkiereWandAbhaengige(waende);
+        }
         break;
     case kGrundGeloescht:
         WandEntfernt(wand);
@@ -95,7 +103,15 @@ void CGesamtBerechnung::WandGeaendert(CWand& wand, int nGrund)
     }
 }
 
-void CGesamtBerechnung::MarkiereWandAbhaengige(CWand& wand)
+void CGesamtBerechnung::MarkiereWandAbhaengige(const CRefObjectArray<CWand>& waende)
+{
+    const CWandAbhaengige abhaengige;
+    for (int i = waende.m_nBase; i <= waende.GetUpperBound(); ++i)
+        if (CWand* pWand = waende.GetAt(i))
+            MarkiereWandAbhaengige(*pWand, abhaengige);
+}
+
+void CGesamtBerechnung::MarkiereWandAbhaengige(CWand& wand, const CWandAbhaengige& abhaengige)
 {
     const BOOL bMassiv = HatMassiveErsteSchicht(wand);
     if (auto* pHRB = dynamic_cast<CHRBTeilung*>(wand.GetPfostenTeilung()))
@@ -105,11 +121,10 @@ void CGesamtBerechnung::MarkiereWandAbhaengige(CWand& wand)
         else
             MarkiereWandTeilung(wand, FALSE);
     }
-    const std::vector<CPfettenAuflager*> auflager = CPfettenAuflager::SammleAufWand(wand);
+    const std::vector<CPfettenAuflager*> auflager = abhaengige.Auflager(wand);
     for (CPfettenAuflager* pAuflager : auflager)
         pAuflager->Aktualisieren();
-    for (const CPtr<CBasePosition>& pPosition :
-         SammleImSpeicher<CBasePosition>(FALSE, [](const CBasePosition&) { return true; }))
+    for (const CPtr<CBasePosition>& pPosition : abhaengige.Positionen(wand, auflager))
     {
         if (!IstNochDa(pPosition))
             continue;

@@ -19,7 +19,9 @@ public:
     void Serialize(CArchive& ar) override;
     CArbeitsZeichnung* Clone() const override;
     // The roof planes; each plane's area at its centroid ("%.3lf" and the language library's unit,
-    // "qm" in German) and each edge's length along it ("%.3lf m"), an edge that two planes share once.
+    // "qm" in German), below the plane's number where the plane wrote one, and each edge's length
+    // along it inside the plane it was first met in ("%.3lf m"), an edge that two planes share once.
+    // Each text is placed by its extent in the sheet's font, clear of the edges and of each other.
     BOOL BuildGOArray(const CArbeitsBereich* pBereich) override;
     BOOL BuildMassGO(const CArbeitsBereich*) override { return 1; }
     BOOL GetTitelID(CString& sTitel) override;

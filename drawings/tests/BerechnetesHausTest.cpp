@@ -4,6 +4,7 @@
 #include "drawings/area/ArbeitsBereich.h"
 #include "drawings/hidden/HideKante.h"
 #include "drawings/hidden/HideRechner.h"
+#include "drawings/kinds/Zeichnung3DDach.h"
 #include "drawings/kinds/Zeichnung3DDrauf.h"
 #include "drawings/kinds/ZeichnungArchitekturSchnitt.h"
 #include "drawings/tests/ObjekteDerArt.h"
@@ -11,8 +12,10 @@
 #include "drawings/tests/TestUmgebung.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/ObjEbene.h"
+#include "geometry/curves/Kurve.h"
 #include "graphics/objects/GOFlaeche.h"
 #include "graphics/objects/GOIntervallKante.h"
+#include "graphics/objects/GOText.h"
 #include "model/annotations/GOMass.h"
 #include "model/carriers/TraegerKante.h"
 #include "model/carriers/TraegerMultiPlane.h"
@@ -24,13 +27,16 @@
 #include "model/tests/ProjektSchliessen.h"
 #include "model/tests/ProjektSpeicherTest.h"
 #include "model/tests/SettingsTestSupport.h"
+#include "platform/gdi/TextRaster.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "sprache/common/ids/MemberKindIds.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 
 namespace berechnetes_haus_test
 {
@@ -53,6 +59,92 @@ protected:
             AddDachflaechen(pBereich);
     }
 };
+
+// A sheet with a screen's pixels, so that the library's fonts are measured at the size a user sees.
+class CBildschirmBlatt : public CTestBlatt
+{
+public:
+    int GetPixelLaenge(double dLaenge) const override { return static_cast<int>(dLaenge * 96 / 0.0254); }
+};
+
+// Characters half as wide as the font is high, about a sans-serif face's digits: the drawing tests
+// have no toolkit to measure with.
+class CHalbbreiteSchrift final : public TextRasterizer
+{
+public:
+    CHalbbreiteSchrift() { m_pVorher = Install(this); }
+    ~CHalbbreiteSchrift() override { Install(m_pVorher); }
+    TextPicture Measure(const LOGFONT& font, const CString& text) const override
+    {
+        TextPicture bild;
+        bild.height = std::abs(static_cast<int>(font.lfHeight));
+        bild.width = bild.height * text.GetLength() / 2;
+        return bild;
+    }
+
+private:
+    TextRasterizer* m_pVorher;
+};
+
+// The corners of a text's box on the drawing, measured in the sheet's font.
+using CViereck = std::array<CPunkt2D, 4>;
+CViereck TextRahmen(const CArbeitsBereich& bereich, const CGOText& text)
+{
+    CPunkt2D laengs, quer;
+    const CPunkt2D a = text.GetTextRahmen(&bereich, &laengs, &quer);
+    return {a, a + laengs, a + laengs + quer, a + quer};
+}
+
+// The texts of a built drawing, each with its box measured in the sheet's font.
+std::vector<std::pair<CString, CViereck>> TexteMitRahmen(const CArbeitsBereich& bereich,
+                                                         const CArbeitsZeichnung& zeichnung)
+{
+    std::vector<std::pair<CString, CViereck>> texte;
+    for (const CGOText* pText : Objekte<CGOText>(zeichnung.GetGOListe()))
+        texte.emplace_back(pText->GetText(), TextRahmen(bereich, *pText));
+    return texte;
+}
+
+// Whether two convex polygons share inner points: no edge direction of either separates them.
+bool Ueberlappen(const std::vector<CPunkt2D>& p, const std::vector<CPunkt2D>& q)
+{
+    const auto spanne = [](const std::vector<CPunkt2D>& ecken, const CPunkt2D& achse)
+    {
+        double dMin = std::numeric_limits<double>::max(), dMax = -dMin;
+        for (const CPunkt2D& e : ecken)
+        {
+            dMin = std::min(dMin, e.Skalarprodukt(achse));
+            dMax = std::max(dMax, e.Skalarprodukt(achse));
+        }
+        return std::pair(dMin, dMax);
+    };
+    for (const std::vector<CPunkt2D>* pEcken : {&p, &q})
+        for (size_t i = 0; i < pEcken->size(); ++i)
+        {
+            const CPunkt2D achse = ((*pEcken)[(i + 1) % pEcken->size()] - (*pEcken)[i]).GetNormale();
+            const auto [pMin, pMax] = spanne(p, achse);
+            const auto [qMin, qMax] = spanne(q, achse);
+            if (pMax <= qMin || qMax <= pMin)
+                return false;
+        }
+    return true;
+}
+
+// Whether every point lies strictly inside the convex polygon, whichever way it runs.
+bool LiegtInnen(const std::vector<CPunkt2D>& polygon, const CViereck& punkte)
+{
+    int nLinks = 0, nRechts = 0;
+    for (const CPunkt2D& p : punkte)
+        for (size_t i = 0; i < polygon.size(); ++i)
+        {
+            const CPunkt2D a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+            const double dKreuz = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+            nLinks += dKreuz > 1e-9;
+            nRechts += dKreuz < -1e-9;
+        }
+    const int nAlle = static_cast<int>(punkte.size() * polygon.size());
+    return nLinks == nAlle || nRechts == nAlle;
+}
 
 // The hidden-line view of the drawings, installed for the test.
 struct SVerdeckt
@@ -383,5 +475,91 @@ TEST_F(BerechnetesHaus, TheSectionTellsTheCarrierEdgesOfKindsThreeAndSix)
         EXPECT_NE(std::find(eigene.begin(), eigene.end(), pKante), eigene.end());
     }
     EXPECT_EQ(pSchnitt->GetZangenKanten().GetSize(), 0);
+}
+// The roof planes with measures, seen from above: the planes' numbers, their areas and the edges'
+// lengths, each measured in the sheet's font, lie wholly inside one roof plane, clear of its edges,
+// and no two of them overlap, whichever way the plane runs.
+TEST_F(BerechnetesHaus, TheRoofPlaneMeasuresLieInsideTheirPlanesAndClearOfEachOther)
+{
+    const CHalbbreiteSchrift schrift;
+    CBildschirmBlatt blatt;
+    CArbeitsBereich oben{100, &blatt, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0, 0};
+    CTraegerMultiPlane* pKoerper = GetTraegerMultiPlane();
+    ASSERT_TRUE(pKoerper);
+    std::vector<std::vector<CPunkt2D>> flaechen;
+    for (int i = 1; i <= pKoerper->GetAnzahlFlaechen(); ++i)
+    {
+        const CKurve* pUmriss = pKoerper->GetFlaeche(i)->GetKurve(1);
+        ASSERT_TRUE(pUmriss);
+        std::vector<CPunkt2D>& ecken = flaechen.emplace_back();
+        for (int e = 1; e <= pUmriss->GetAnzahlKanten(); ++e)
+        {
+            const CPunkt p = *pUmriss->GetKante(e, TRUE)->GetAnfangsPunkt(pUmriss);
+            CPunkt2D eben;
+            ecken.push_back(oben.Projiziere(eben, &p));
+        }
+    }
+
+    CRefPointer<CZeichnung3DDach> dach(new CZeichnung3DDach);
+    dach->BuildGOArray(&oben);
+    const std::vector<std::pair<CString, CViereck>> texte = TexteMitRahmen(oben, *dach);
+    std::map<std::string, int> anzahl;
+    for (const auto& [text, rahmen] : texte)
+        ++anzahl[static_cast<LPCTSTR>(text)];
+    // Four numbers, the two trapezoids' and the two triangles' areas, the eaves, the hips and the ridge.
+    EXPECT_EQ(texte.size(), 4u + 4u + 9u);
+    EXPECT_EQ(anzahl["31.330 m²"], 2);
+    EXPECT_EQ(anzahl["20.887 m²"], 2);
+    EXPECT_EQ(anzahl["10.000 m"], 2);
+    EXPECT_EQ(anzahl["8.000 m"], 2);
+    EXPECT_EQ(anzahl["6.578 m"], 4);
+    EXPECT_EQ(anzahl["2.000 m"], 1);
+
+    for (size_t i = 0; i < texte.size(); ++i)
+    {
+        const auto& [text, rahmen] = texte[i];
+        EXPECT_GT((rahmen[1] - rahmen[0]).Betrag(), 0.0) << text << ": measured in the sheet's font";
+        EXPECT_TRUE(std::any_of(flaechen.begin(), flaechen.end(),
+                                [&](const std::vector<CPunkt2D>& flaeche)
+                                { return LiegtInnen(flaeche, rahmen); }))
+            << text << " at " << rahmen[0].x << " " << rahmen[0].y << " leaves its plane";
+        for (size_t j = i + 1; j < texte.size(); ++j)
+            EXPECT_FALSE(
+                Ueberlappen({rahmen.begin(), rahmen.end()}, {texte[j].second.begin(), texte[j].second.end()}))
+                << text << " overlaps " << texte[j].first;
+    }
+}
+
+// A text's extent on the drawing follows the area's scale, which the sheet fits to the roof after
+// each build, as here: the measures of a view turned away and back stand where they stood, not
+// where the scale of the turned view, shown in between, would put them.
+TEST_F(BerechnetesHaus, TheRoofPlaneMeasuresOfAViewTurnedBackStandWhereTheyStood)
+{
+    const CHalbbreiteSchrift schrift;
+    CBildschirmBlatt blatt;
+    CArbeitsBereich bereich{100, &blatt, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0, 0};
+    CRefPointer<CZeichnung3DDach> dach(new CZeichnung3DDach);
+    bereich.SetZeichnung(dach);
+    const auto Ansicht = [&](double dWinkel)
+    {
+        bereich.SetAnsichtWinkel(dWinkel, 0.0, 0.0, TRUE);
+        dach->GetGOListe().RemoveAll();
+        dach->BuildGOArray(&bereich);
+        bereich.UpdateAusschnitt();
+        return std::pair(bereich.GetMassstab(), TexteMitRahmen(bereich, *dach));
+    };
+    const auto [dVorher, vorher] = Ansicht(0.0);
+    const double dGedreht = Ansicht(kPi / 6).first;
+    ASSERT_GT(std::fabs(dGedreht - dVorher), 0.01 * dVorher) << "the turned view has a scale of its own";
+    const auto [dZurueck, zurueck] = Ansicht(0.0);
+    EXPECT_DOUBLE_EQ(dZurueck, dVorher);
+    ASSERT_EQ(zurueck.size(), vorher.size());
+    for (size_t i = 0; i < vorher.size(); ++i)
+    {
+        EXPECT_EQ(zurueck[i].first, vorher[i].first);
+        for (size_t e = 0; e < 4; ++e)
+            EXPECT_LT((zurueck[i].second[e] - vorher[i].second[e]).Betrag(), 1e-9)
+                << vorher[i].first << ", corner " << e;
+    }
 }
 } // namespace berechnetes_haus_test

@@ -90,7 +90,9 @@ public:
     int OnFrameClosing(int) override { return 0; }
     CBauvorhaben* GetBauvorhaben() override;
     void SetAktuellesGeschoss(const CString&, int) override {}
-    void SetGeschossSichtbar(const CString&, bool) override {}
+    // A storey ticked or unticked under "Show" in the storey bar: every view is rebuilt, and the
+    // drawings that show the ticked storeys follow the bar.
+    void SetGeschossSichtbar(const CString&, bool) override { AlleAnsichtenNeu(); }
     void DiscardDisplayList() override {}
     bool IsWandBlatt() const override { return GetSheetClassName() == "CBlattWand"; }
 

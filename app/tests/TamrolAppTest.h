@@ -78,6 +78,22 @@ inline bool WaehleBearbeitetesGeschoss(CMainFrame& frame, const CString& name)
     return true;
 }
 
+// The user ticks or unticks the storey of that name under "Show" in the storey bar, as a click does;
+// false when the list holds no such storey.
+inline bool ZeigeGeschoss(CMainFrame& frame, const CString& name, bool bZeigen)
+{
+    CGeschossBar* pBar = frame.GetGeschossBar();
+    CListBox* pShow = pBar ? pBar->GetShowList() : nullptr;
+    const int nIndex = pShow ? pShow->FindStringExact(-1, name) : -1;
+    if (nIndex < 0)
+        return false;
+    pShow->SetSel(nIndex, bZeigen ? TRUE : FALSE);
+    pBar->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_GESCHOSS_SHOW, LBN_SELCHANGE),
+                      reinterpret_cast<LPARAM>(pShow->m_hWnd));
+    AfxPumpMessages();
+    return true;
+}
+
 // The main frame of the program, made from its resources, with the sheet templates registered.
 class TamrolFrameTest : public TamrolAppTest
 {

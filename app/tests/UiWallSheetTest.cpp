@@ -406,22 +406,6 @@ TEST_F(UiWallSheet, AnEditedSideShowsTakesAndChecksItsWidth)
     EXPECT_NEAR(seite.GetLaenge(), 8.0, 1e-9) << "the side stays where it was";
 }
 
-// The user ticks or unticks the storey of that name under "Show" in the storey bar, as a click does;
-// false when the list holds no such storey.
-bool ZeigeGeschoss(CMainFrame& frame, const CString& name, bool bZeigen)
-{
-    CGeschossBar* pBar = frame.GetGeschossBar();
-    CListBox* pShow = pBar ? pBar->GetShowList() : nullptr;
-    const int nIndex = pShow ? pShow->FindStringExact(-1, name) : -1;
-    if (nIndex < 0)
-        return false;
-    pShow->SetSel(nIndex, bZeigen ? TRUE : FALSE);
-    pBar->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_GESCHOSS_SHOW, LBN_SELCHANGE),
-                      reinterpret_cast<LPARAM>(pShow->m_hWnd));
-    AfxPumpMessages();
-    return true;
-}
-
 // The ground floor's 8 x 6 outline is only shown while the roof ground's 4 x 2 outline inside it is
 // edited: ticked, its walls are drawn greyed, in another colour than the edited walls; unticked, they
 // are gone, and the edited walls stay.

@@ -139,11 +139,6 @@ void CBlattWand::SetAktuellesGeschoss(const CString& name, int nFlag)
     SetGeschoss(name);
 }
 
-void CBlattWand::SetGeschossSichtbar(const CString&, bool)
-{
-    Neu();
-}
-
 void CBlattWand::OnInitialUpdate()
 {
     CArbeitsBlatt::OnInitialUpdate();

@@ -44,8 +44,6 @@ public:
     // The storey bar's choice: the project's storey of that name becomes the edited one; an input
     // begun on the storey left ends.
     void SetAktuellesGeschoss(const CString& name, int nFlag) override;
-    // A storey ticked or unticked under "Show" is drawn, or drawn no longer.
-    void SetGeschossSichtbar(const CString& name, bool bVisible) override;
     CWZGrundEdit* GetWerkzeug() const { return m_pWerkzeug; }
 
     // ---- what the ground-plan tool asks of the sheet

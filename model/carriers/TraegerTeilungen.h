@@ -1,10 +1,12 @@
 // CTraegerTeilungen: the divisions lying on a carrier plane, which the plane answers for
-// (CTraegerFlaeche::GetTeilung and the like) or may be filed under (GetGeschoss), while the
-// divisions are laid out by the building computation above the carrier planes. The computation
+// (CTraegerFlaeche::GetTeilung and the like) or may be filed under (GetGeschoss), and the rafter
+// divisions of an identity's planes, which the cleats are laid by (CKnagge::GetKnaggenTeilung),
+// while the divisions are laid out by the building computation above the carrier planes. The computation
 // installs its search of the project store as its library is loaded; the plain one knows no
 // division.
 #pragma once
 
+#include "core/FeldPtr.h"
 #include "core/ScopedInstall.h"
 #include "platform/base/Types.h"
 
@@ -48,6 +50,12 @@ public:
     {
         (void)teilung;
         return nullptr;
+    }
+    // Appends to the list, once each, the plain rafter divisions whose carrier plane has the identity
+    // object.
+    virtual void SammleSparrenTeilungen(Feld_Ptr<CTeilung>& teilungen, const CKennungsObject* pKennung) const
+    {
+        (void)teilungen, (void)pKennung;
     }
     // The first cleat division whose reference plane the plane is, with pBezug its second
     // reference when one is given; null without.

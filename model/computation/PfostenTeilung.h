@@ -51,6 +51,7 @@ public:
 
     BOOL IsSparrenTeilung() const override { return FALSE; }
     BOOL IsPfostenTeilung() const override { return TRUE; }
+    CPfostenTeilung* AlsPfostenTeilung() override { return this; }
     // A wall's openings are not trimmed.
     BOOL MitAuswechslungen() const override { return FALSE; }
 
@@ -66,7 +67,7 @@ public:
     void SetzeAchseAusTraegerFlaeche() override;
     // From the wall's start point towards its end point; a dormer's wall 4 measures from its end
     // point.
-    virtual void SetAchseVonWand(CWand& wand);
+    void SetAchseVonWand(CWand& wand) override;
     // Every wall panel object of the division's wall.
     void SammleWandPlatten(std::vector<CWandPlatten*>& platten) const;
 

@@ -15,12 +15,13 @@
 #include "model/positions/BasePosition.h"
 #include "model/positions/HolzMuster.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "model/services/TeilungsDienste.h"
 #include "sprache/common/ids/ComputationIds.h"
 #include "values/ValueArchive.h"
 
 #include <cmath>
 
-IMPLEMENT_SERIAL(CTeilung, CKennungsObject, VERSIONABLE_SCHEMA | 4)
+IMPLEMENT_SERIAL(CTeilung, CTeilungsBasis, VERSIONABLE_SCHEMA | 4)
 
 namespace
 {
@@ -40,6 +41,23 @@ bool IstGaupenFront(const CTraegerFlaeche* pFlaeche)
     const auto* pGaupe = pSeite ? dynamic_cast<const CGaupe*>(pSeite->GetHausGrund()) : nullptr;
     return pGaupe && pGaupe->IsGueltig() && pGaupe->GetHausseite(1) == pSeite;
 }
+
+// The divisions the owners below the computation ask for, made here.
+class CTeilungsMacher : public CTeilungsDienste
+{
+public:
+    CTeilungsBasis* NeueSparrenTeilung(CHolzMuster* pMuster, CTraegerFlaeche* pFlaeche,
+                                       double dAbstand) const override
+    {
+        return new CTeilung(pMuster, pFlaeche, dAbstand, 0, TRUE);
+    }
+};
+CTeilungsMacher s_teilungsMacher;
+
+const struct CTeilungsMacherAmStart
+{
+    CTeilungsMacherAmStart() { CTeilungsDienste::Install(&s_teilungsMacher); }
+} s_teilungsMacherAmStart;
 } // namespace
 
 CTeilung::CTeilung(BOOL bSpeichern)

@@ -8,12 +8,12 @@
 #include "core/RefObjectList.h"
 #include "core/RefPointer.h"
 #include "geometry/Punkt.h"
+#include "model/carriers/TeilungsBasis.h"
 #include "model/computation/TeilungsListe.h"
 #include "model/computation/TeilungsOptionen.h"
 #include "sprache/common/ids/MemberKindIds.h"
 #include "values/Double.h"
 #include "values/Int.h"
-#include "values/identity/KennungsObject.h"
 
 #include <functional>
 #include <vector>
@@ -35,7 +35,7 @@ class CTraegerArray;
 class CTraegerFlaeche;
 class KantenFlaechenArray;
 
-class CTeilung : public CKennungsObject
+class CTeilung : public CTeilungsBasis
 {
     DECLARE_SERIAL(CTeilung)
 public:
@@ -67,11 +67,12 @@ public:
     virtual int GetWertAnzahl() const { return 3; }
     // Only the plain division divides rafters; every division derived from it answers FALSE.
     virtual BOOL IsSparrenTeilung() const { return TRUE; }
+    CTeilung& AlsTeilung() override { return *this; }
 
     // ----- Axis and carrier plane
     // Takes the plane, the axis from it and gives the pattern a right angle; nothing for null.
     // Throws the null-pointer text without a pattern.
-    virtual void SetTraegerFlaeche(CTraegerFlaeche* pFlaeche);
+    void SetTraegerFlaeche(CTraegerFlaeche* pFlaeche) override;
     // The origin at the plane's reference point, the direction a horizontal unit vector at its
     // reference direction.
     virtual void SetzeAchseAusTraegerFlaeche();

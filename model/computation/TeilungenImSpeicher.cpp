@@ -51,6 +51,17 @@ public:
     {
         return teilung.GetBezugsTraegerFlaeche();
     }
+    void SammleSparrenTeilungen(Feld_Ptr<CTeilung>& teilungen, const CKennungsObject* pKennung) const override
+    {
+        CTypIter<CTeilung> iter;
+        for (CTeilung* pTeilung = iter.GetNext(); pTeilung; pTeilung = iter.GetNext())
+        {
+            const CTraegerFlaeche* pFlaeche = pTeilung->GetTraegerFlaeche();
+            if (pTeilung->IsSparrenTeilung() && pFlaeche && pFlaeche->GetKennungsObjekt() == pKennung &&
+                !teilungen.Contains(pTeilung))
+                teilungen.Add(pTeilung);
+        }
+    }
     CKnaggenTeilung* FindeKnaggenTeilung(const CTraegerFlaeche& flaeche, const CObject* pBezug) const override
     {
         return ErstesImSpeicher<CKnaggenTeilung>(

@@ -223,6 +223,12 @@ CPunkt CTeilungsPosition::GetBezugspunkt() const
     return pTeilung->GetUrsprung() + GetPosition() * pTeilung->GetRichtung();
 }
 
+CTraegerFlaeche* CTeilungsPosition::GetBezugsTraegerFlaeche() const
+{
+    const CTeilung* pTeilung = GetTeilung();
+    return pTeilung ? pTeilung->GetBezugsTraegerFlaeche() : nullptr;
+}
+
 void CTeilungsPosition::GetNachbarn(CTeilungsPosition*& pVorher, CTeilungsPosition*& pNachher) const
 {
     pVorher = pNachher = nullptr;

@@ -85,13 +85,16 @@ public:
 
     // ----- Division and point
     CTeilung* GetTeilung() const override;
+    CTeilungsPosition* AlsTeilungsPosition() override { return this; }
     CHolzMuster* GetAnschlussMuster() const override;
     void SetTeilung(CTeilung* pTeilung);
     CTeilungsPunkt* GetTeilungsPunkt() const { return m_pPunkt; }
     // Owns the point and tells it its position; null drops the point.
     void SetTeilungsPunkt(CTeilungsPunkt* pPunkt);
     void LoescheTeilungsPunkt() { SetTeilungsPunkt(nullptr); }
-    CTeilungsPosition* GetBezugsPosition() const { return m_pBezugsPosition; }
+    CTeilungsPosition* GetBezugsPosition() const override { return m_pBezugsPosition; }
+    // The division's reference plane; none without a division.
+    CTraegerFlaeche* GetBezugsTraegerFlaeche() const override;
     void SetBezugsPosition(CTeilungsPosition* pPosition) { m_pBezugsPosition = pPosition; }
 
     // ----- Attributes

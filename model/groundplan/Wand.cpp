@@ -1,10 +1,11 @@
 #include "model/groundplan/Wand.h"
 
+#include "core/Assertion.h"
 #include "core/SwallowExceptions.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/ObjPunkt.h"
+#include "model/carriers/TeilungsBasis.h"
 #include "model/carriers/TraegerFlaeche.h"
-#include "model/computation/PfostenTeilung.h"
 #include "model/floors/Boden.h"
 #include "model/groundplan/AenderungsRunde.h"
 #include "model/groundplan/AltWandDaten.h"
@@ -77,7 +78,7 @@ CWand::~CWand()
     // A destructor: the layer faces go on the way out, and nothing may escape it.
     SwallowExceptions([this] { EntferneSchichtFlaechen(); });
     m_pSchichten = nullptr;
-    if (CTeilung* pTeilung = m_pTeilung)
+    if (CTeilungsBasis* pTeilung = m_pTeilung)
         pTeilung->RemoveFromDataBase();
 }
 
@@ -520,11 +521,12 @@ CWandEnde* CWand::GetWandEndeEnde()
 
 CPfostenTeilung* CWand::GetPfostenTeilung() const
 {
-    return dynamic_cast<CPfostenTeilung*>(static_cast<CTeilung*>(m_pTeilung));
+    return m_pTeilung ? m_pTeilung->AlsPfostenTeilung() : nullptr;
 }
 
-void CWand::SetPfostenTeilung(CPfostenTeilung* pTeilung)
+void CWand::SetPfostenTeilung(CTeilungsBasis* pTeilung)
 {
+    TAM_ASSERT(!pTeilung || pTeilung->AlsPfostenTeilung(), "a wall is divided by a stud division");
     m_pTeilung = pTeilung;
     if (!pTeilung)
         return;

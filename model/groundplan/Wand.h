@@ -29,7 +29,7 @@ class CHausGrund;
 class CInnenWand;
 class CSchichten;
 class CSchwellenMakro;
-class CTeilung;
+class CTeilungsBasis;
 class CTraegerFlaeche;
 class CTraegerMultiPlane;
 struct CWandTraegerBasis;
@@ -249,9 +249,9 @@ public:
     CWandEnde* GetWandEndeEnde();
     // The division that places the wall's posts or studs, or null.
     CPfostenTeilung* GetPfostenTeilung() const;
-    // The wall takes the division, binds it to its wall carrier plane when it has one and lays its
-    // axis along itself; null lets the old one go.
-    void SetPfostenTeilung(CPfostenTeilung* pTeilung);
+    // The wall takes the stud division (a CPfostenTeilung), binds it to its wall carrier plane when
+    // it has one and lays its axis along itself; null lets the old one go.
+    void SetPfostenTeilung(CTeilungsBasis* pTeilung);
     // The carrier planes of old projects, which are never stored again.
     CRefObjectArray<CTraegerFlaeche>& GetAltTraegerFlaechen() { return m_AltTraegerFlaechen; }
 
@@ -319,7 +319,7 @@ private:
     BOOL m_bBerechnen = FALSE;
     CRefObjectArray<CBlechMultiPlane> m_BlechKoerper;
     CRefPointer<CWandhoehe> m_pWandhoehe;
-    CPtr<CTeilung> m_pTeilung;
+    CPtr<CTeilungsBasis> m_pTeilung;
     CRefPointer<CWandEnde> m_pWandEndeAnfang;
     CRefPointer<CWandEnde> m_pWandEndeEnde;
     CRefObjectArray<CGiebelTeilung> m_GiebelTeilungen;

@@ -2,8 +2,8 @@
 #include "model/groundplan/Wand.h"
 
 #include "core/VersionWord.h"
+#include "model/carriers/TeilungsBasis.h"
 #include "model/carriers/TraegerFlaeche.h"
-#include "model/computation/Teilung.h"
 #include "model/groundplan/ArchivFlag.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/groundplan/InnenWand.h"

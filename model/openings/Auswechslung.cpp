@@ -1,8 +1,9 @@
 #include "model/openings/Auswechslung.h"
 
+#include "core/Assertion.h"
 #include "core/VersionWord.h"
-#include "model/computation/TeilungsPosition.h"
 #include "model/openings/Stoerung.h"
+#include "model/positions/BasePosition.h"
 #include "sprache/common/ids/GroundPlanIds.h"
 #include "values/ValueArchive.h"
 #include "values/text/LanguageStrings.h"
@@ -52,11 +53,13 @@ BOOL CAuswechslung::WillSeitenHolz(BOOL bErste) const
 
 CTeilungsPosition* CAuswechslung::GetSeitenPosition(BOOL bErste) const
 {
-    return m_pSeitenPositionen[bErste ? 0 : 1];
+    CBasePosition* pPosition = m_pSeitenPositionen[bErste ? 0 : 1];
+    return pPosition ? pPosition->AlsTeilungsPosition() : nullptr;
 }
 
-void CAuswechslung::SetSeitenPosition(BOOL bErste, CTeilungsPosition* pPosition)
+void CAuswechslung::SetSeitenPosition(BOOL bErste, CBasePosition* pPosition)
 {
+    TAM_ASSERT(!pPosition || pPosition->AlsTeilungsPosition(), "an opening's sides are division positions");
     m_pSeitenPositionen[bErste ? 0 : 1] = pPosition;
 }
 

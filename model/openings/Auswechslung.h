@@ -69,9 +69,10 @@ public:
         (void)bErste, (void)dBreite, (void)dHoehe;
     }
     virtual int GetPlatzierungsCode() const { return 0; }
-    // The division positions at its first and second side; not owned, forgotten when they go.
+    // The division positions (CTeilungsPosition) at its first and second side; not owned,
+    // forgotten when they go.
     CTeilungsPosition* GetSeitenPosition(BOOL bErste) const;
-    void SetSeitenPosition(BOOL bErste, CTeilungsPosition* pPosition);
+    void SetSeitenPosition(BOOL bErste, CBasePosition* pPosition);
 
     // ----- What the building computation's cut-out of an opening asks of it
     // The outline the opening cuts out of the plane for the division on the set, and the two points
@@ -172,7 +173,7 @@ public:
 
 private:
     CString m_strName;
-    CPtr<CTeilungsPosition> m_pSeitenPositionen[2];
+    CPtr<CBasePosition> m_pSeitenPositionen[2];
 };
 DECLARE_RUNTIME_CLASS_OF(CAuswechslung)
 

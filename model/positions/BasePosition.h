@@ -18,6 +18,7 @@ class CGesbeFla;
 class CGOFlaeche;
 class CHolz;
 class CTeilung;
+class CTeilungsPosition;
 class CTraegerArray;
 class CTraegerFlaeche;
 class CTraegerKante;
@@ -128,6 +129,13 @@ public:
     virtual CPunkt GetBezugspunkt() const { return m_rahmen[3]; }
     // The division the position belongs to; none here.
     virtual CTeilung* GetTeilung() const { return nullptr; }
+    // The position when it is a division's position, else null.
+    virtual CTeilungsPosition* AlsTeilungsPosition() { return nullptr; }
+    // The position this one is placed by (a cleat's rafter); none here.
+    virtual CBasePosition* GetBezugsPosition() const { return nullptr; }
+    // The carrier plane the position's division refers to (a tie-beam or cleat division's rafter
+    // plane); none here.
+    virtual CTraegerFlaeche* GetBezugsTraegerFlaeche() const { return nullptr; }
     // The pattern whose head connections the position's members get: its division's, else its own.
     virtual CHolzMuster* GetAnschlussMuster() const { return GetMuster(); }
     // Whether a trimmer in the store refers to the position on either of its sides; only a

@@ -2,13 +2,11 @@
 
 #include "core/SwallowExceptions.h"
 #include "core/VersionWord.h"
-#include "core/iter/SimpleIter.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/PunktListen.h"
 #include "geometry/solids/HolzMultiPlane.h"
 #include "model/carriers/TraegerFlaeche.h"
-#include "model/computation/Teilung.h"
-#include "model/computation/TeilungsPosition.h"
+#include "model/carriers/TraegerTeilungen.h"
 #include "sprache/common/ids/ComputationIds.h"
 #include "values/ValueArchive.h"
 
@@ -109,24 +107,22 @@ int CKnagge::EndData(UINT /*nCBID*/, void* /*uData*/)
 BOOL CKnagge::Init_Berechnung(CPunkt& x, CPunkt& y, CPunkt& z, CPunkt& bezug,
                               const CBasePosition& position) const
 {
-    const auto* pPosition = dynamic_cast<const CTeilungsPosition*>(&position);
-    const CTeilungsPosition* pSparren = pPosition ? pPosition->GetBezugsPosition() : nullptr;
-    const CTeilung* pTeilung = pPosition ? pPosition->GetTeilung() : nullptr;
-    if (!pSparren || !pTeilung)
+    const CBasePosition* pSparren = position.GetBezugsPosition();
+    if (!pSparren || !position.GetTeilung())
         return FALSE;
     const auto& rahmen = pSparren->GetRahmen();
     x = rahmen[0];
     y = rahmen[1];
     z = rahmen[2];
-    bezug = pTeilung->GetUrsprung() + pPosition->GetPosition() * pTeilung->GetRichtung();
+    // A division's position is placed by its point on the division's axis.
+    bezug = position.GetBezugspunkt();
     return TRUE;
 }
 
 CHolzMultiPlane* CKnagge::ErzeugeKnaggenKoerper(const CTraegerFlaeche& knaggenFlaeche,
                                                 const CBasePosition& position) const
 {
-    const CTeilung* pTeilung = position.GetTeilung();
-    const CTraegerFlaeche* pSparrenFlaeche = pTeilung ? pTeilung->GetBezugsTraegerFlaeche() : nullptr;
+    const CTraegerFlaeche* pSparrenFlaeche = position.GetBezugsTraegerFlaeche();
     if (!pSparrenFlaeche)
         return nullptr;
     CEbene sparrenEbene;
@@ -185,17 +181,7 @@ void CKnagge::GetKnaggenTeilung(Feld_Ptr<CTeilung>& knaggenTeilung, const CKennu
 {
     // Dropped: the divisions collected until the failure are answered.
     SwallowExceptions(
-        [&]
-        {
-            CTypIter<CTeilung> iter;
-            for (CTeilung* pTeilung = iter.GetNext(); pTeilung; pTeilung = iter.GetNext())
-            {
-                const CTraegerFlaeche* pFlaeche = pTeilung->GetTraegerFlaeche();
-                if (pTeilung->IsSparrenTeilung() && pFlaeche &&
-                    pFlaeche->GetKennungsObjekt() == pKennungsObject && !knaggenTeilung.Contains(pTeilung))
-                    knaggenTeilung.Add(pTeilung);
-            }
-        },
+        [&] { CTraegerTeilungen::Get().SammleSparrenTeilungen(knaggenTeilung, pKennungsObject); },
         "Fehler in CKnagge::GetKnaggenTeilung(Feld<CTeilung*> &KnaggenTeilung , CKennungsObject * "
         "pKennungsObject) ");
 }

@@ -3,8 +3,8 @@
 #include "core/SwallowExceptions.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/solids/DachflaechenKantenTyp.h"
+#include "model/carriers/TeilungsBasis.h"
 #include "model/carriers/TraegerFlaeche.h"
-#include "model/computation/Teilung.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/layers/Schichten.h"
 #include "model/positions/BasePosition.h"
@@ -336,7 +336,7 @@ CPfette* CDachflaechenDialogTyp::GetPfette() const
 
 CTeilung* CDachflaechenDialogTyp::GetSparrenTeilung() const
 {
-    return m_pSparrenTeilung;
+    return m_pSparrenTeilung ? &m_pSparrenTeilung->AlsTeilung() : nullptr;
 }
 
 CFlaechenPosition* CDachflaechenDialogTyp::GetPfettenPosition() const

@@ -34,6 +34,7 @@ class CPfette;
 class CSchichten;
 class CSparren;
 class CTeilung;
+class CTeilungsBasis;
 class CTraegerFlaeche;
 class IDachWerteQuelle;
 
@@ -347,7 +348,7 @@ protected:
     CRefPointer<CSparren> m_pSparren;
     CRefPointer<CPfette> m_pPfette;
     CRefPointer<CTraegerFlaeche> m_pTraegerFlaeche;
-    CRefPointer<CTeilung> m_pSparrenTeilung;
+    CRefPointer<CTeilungsBasis> m_pSparrenTeilung;
     CRefPointer<CFlaechenPosition> m_pPfettenPosition;
     CRefObjectArray<CObjPunkt> m_Umriss{1};
     int m_nArt = kHausseite;

@@ -2,14 +2,14 @@
 #include "model/roof/DachflaechenDialogTyp.h"
 
 #include "core/VersionWord.h"
+#include "geometry/solids/DachflaechenKantenTyp.h"
+#include "model/carriers/TeilungsBasis.h"
 #include "model/carriers/TraegerFlaeche.h"
-#include "model/computation/Teilung.h"
 #include "model/groundplan/ArchivFlag.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/layers/Schichten.h"
 #include "model/positions/BasePosition.h"
 #include "model/positions/Pfette.h"
-#include "geometry/solids/DachflaechenKantenTyp.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "values/ValueArchive.h"
 

@@ -4,12 +4,13 @@
 
 #include "geometry/Ebene.h"
 #include "geometry/NumberFunctions.h"
+#include "model/carriers/TeilungsBasis.h"
 #include "model/carriers/TraegerFlaeche.h"
-#include "model/computation/Teilung.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/positions/BasePosition.h"
 #include "model/positions/Pfette.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "model/services/TeilungsDienste.h"
 
 namespace
 {
@@ -114,7 +115,8 @@ void CDachflaechenDialogTyp::ErzeugeSparrenUndPfette()
     {
         m_pSparren = new CSparren;
         const double dBreite = GetUmrissPunkt(1)->Abstand(*GetUmrissPunkt(2));
-        m_pSparrenTeilung = new CTeilung(m_pSparren, m_pTraegerFlaeche, dBreite, 0, TRUE);
+        m_pSparrenTeilung =
+            CTeilungsDienste::Get().NeueSparrenTeilung(m_pSparren, m_pTraegerFlaeche, dBreite);
     }
     if (!m_pPfette)
     {
@@ -140,7 +142,7 @@ void CDachflaechenDialogTyp::BindeAnTraegerFlaeche(CTraegerFlaeche& flaeche)
     {
         m_pSparren = new CSparren;
         m_pSparren->AddToDataBase(FALSE);
-        m_pSparrenTeilung = new CTeilung(m_pSparren, &flaeche, 0.0, 0, TRUE);
+        m_pSparrenTeilung = CTeilungsDienste::Get().NeueSparrenTeilung(m_pSparren, &flaeche, 0.0);
     }
     else
         m_pSparrenTeilung->AddToDataBase(FALSE);

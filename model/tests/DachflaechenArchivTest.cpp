@@ -1,6 +1,8 @@
 // The stored forms of roof-plane definitions, constructed house sides, sprocket planes and outline
 // edges: the records this program writes against golden records, every truncation refused, the
 // older versions read and the outline repaired.
+#include "model/carriers/TraegerFlaeche.h"
+#include "model/computation/Teilung.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/layers/Schichten.h"
@@ -123,6 +125,29 @@ TEST_F(DachflaechenArchiv, DefinitionVersion6)
         EXPECT_EQ(Ursache<CDachflaechenDialogTyp>(AlteFassung<CDachflaechenDialogTyp, CWand>(wVersion, [](CArchive&) {})),
                   CArchiveException::badSchema)
             << wVersion;
+}
+
+TEST_F(DachflaechenArchiv, TheRafterDivisionComesBackAndAnObjectOfAnotherClassInItsPlaceIsRefused)
+{
+    const CRefPointer<CDachflaechenDialogTyp> pEbene = Folgeflaeche();
+    const CRefPointer<CTraegerFlaeche> pFlaeche(new CTraegerFlaeche);
+    pEbene->BindeAnTraegerFlaeche(*pFlaeche);
+    ASSERT_NE(pEbene->GetSparrenTeilung(), nullptr);
+    const Bytes record = Store(pEbene);
+
+    const CRefPointer<CDachflaechenDialogTyp> pGelesen = Load<CDachflaechenDialogTyp>(record);
+    ASSERT_NE(pGelesen, nullptr);
+    const CTeilung* pTeilung = pGelesen->GetSparrenTeilung();
+    ASSERT_NE(pTeilung, nullptr);
+    EXPECT_TRUE(pTeilung->IsSparrenTeilung());
+    EXPECT_EQ(pTeilung->GetMuster(), pGelesen->GetSparren()) << "the division lays the definition's rafters";
+
+    // The rafter pattern's class, of the same length, where the division's class is named.
+    Bytes fremd = record;
+    const std::size_t nKlasse = fremd.find(Le16(8) + "CTeilung");
+    ASSERT_NE(nKlasse, Bytes::npos);
+    fremd.replace(nKlasse + 2, 8, "CSparren");
+    EXPECT_EQ(Ursache<CDachflaechenDialogTyp>(fremd), CArchiveException::badClass);
 }
 
 TEST_F(DachflaechenArchiv, Version5HasNoRoofLayersAndTheOutlineIsRepairedToFourPoints)

@@ -3,6 +3,7 @@
 // older versions read.
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerMultiPlane.h"
+#include "model/computation/PfostenTeilung.h"
 #include "model/floors/Boden.h"
 #include "model/groundplan/AltWandDaten.h"
 #include "model/groundplan/Bauvorhaben.h"
@@ -195,6 +196,33 @@ TEST_F(GrundrissArchiv, HouseSideVersion22)
         fassung.replace(nVersion, 2, Le16(wVersion));
         EXPECT_EQ(Ursache<CWand>(fassung), CArchiveException::badSchema) << wVersion;
     }
+}
+
+TEST_F(GrundrissArchiv, TheStudDivisionComesBackAndAnObjectOfAnotherClassInItsPlaceIsRefused)
+{
+    CRefPointer<CWand> pSeite = Seite();
+    const CRefPointer<CPfostenTeilung> pTeilung(new CPfostenTeilung(pSeite, TRUE));
+    pTeilung->SetAbstand(0.625);
+    pSeite->SetPfostenTeilung(pTeilung);
+    const Bytes record = Store(pSeite);
+
+    // The wall does not own its division: it is asked while the read still holds what it made.
+    const int nUrsache = LoadWith(record,
+                                  [](CArchive& ar)
+                                  {
+                                      const CWand* pGelesen = ReadObjectOf<CWand>(ar);
+                                      ASSERT_NE(pGelesen, nullptr);
+                                      ASSERT_NE(pGelesen->GetPfostenTeilung(), nullptr);
+                                      EXPECT_DOUBLE_EQ(pGelesen->GetPfostenTeilung()->GetAbstand(), 0.625);
+                                  });
+    EXPECT_EQ(nUrsache, CArchiveException::none);
+
+    // The sill macro's class, of the same length, where the division's class is named.
+    Bytes fremd = record;
+    const std::size_t nKlasse = fremd.find(Le16(15) + "CPfostenTeilung");
+    ASSERT_NE(nKlasse, Bytes::npos);
+    fremd.replace(nKlasse + 2, 15, "CSchwellenMakro");
+    EXPECT_EQ(Ursache<CWand>(fremd), CArchiveException::badClass);
 }
 
 TEST_F(GrundrissArchiv, InnerWallVersion5)

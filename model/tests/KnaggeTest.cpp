@@ -184,6 +184,32 @@ TEST_F(KnaggenKoerperTest, NoBodyWithoutBothEdgesAlongTheEaves)
     EXPECT_EQ(Muster().ErzeugeKnaggenKoerper(*pDreieck, *m_pPosition), nullptr);
 }
 
+TEST_F(KnaggenKoerperTest, TheFrameIsTheRaftersAndTheReferencePointLiesOnTheDivisionsAxis)
+{
+    m_pTeilung->SetUrsprung(CPunkt(2, 3, 4));
+    m_pTeilung->SetRichtung(CPunkt(0, 1, 0, FALSE, FALSE));
+    CPunkt x, y, z, bezug;
+    EXPECT_FALSE(Muster().Init_Berechnung(x, y, z, bezug, *m_pPosition))
+        << "no rafter to take the frame from";
+
+    const CRefPointer<CTeilungsPosition> pSparren(new CTeilungsPosition(4.0, m_pTeilung, FALSE));
+    const std::array<CPunkt, 4> rahmen = {CPunkt(1, 0, 0, FALSE, FALSE), Hang(),
+                                          CPunkt(0, -std::sin(kNeigung), std::cos(kNeigung), FALSE, FALSE),
+                                          CPunkt(7, 8, 9)};
+    pSparren->SetRahmen(rahmen);
+    m_pPosition->SetBezugsPosition(pSparren);
+    ASSERT_TRUE(Muster().Init_Berechnung(x, y, z, bezug, *m_pPosition));
+    EXPECT_EQ(x, rahmen[0]);
+    EXPECT_EQ(y, rahmen[1]);
+    EXPECT_EQ(z, rahmen[2]);
+    EXPECT_EQ(bezug, CPunkt(2, 4, 4)) << "the cleat's own value 1.0 along the axis, not the rafter's point";
+
+    // A position that lies in no division has no axis to be placed on.
+    const CRefPointer<CTeilungsPosition> pOhneTeilung(new CTeilungsPosition(1.0, nullptr, FALSE));
+    pOhneTeilung->SetBezugsPosition(pSparren);
+    EXPECT_FALSE(Muster().Init_Berechnung(x, y, z, bezug, *pOhneTeilung));
+}
+
 // A cleat member whose body is the box [0, 0.2] x [0, 0.08] x [0, 0.06] in its own frame, with
 // the frame's axes x and y.
 class FKnaggenHolz : public CHolz

@@ -1,0 +1,3 @@
+#include "model/carriers/TeilungsBasis.h"
+
+IMPLEMENT_DYNAMIC(CTeilungsBasis, CKennungsObject)

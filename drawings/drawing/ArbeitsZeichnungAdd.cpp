@@ -28,6 +28,7 @@
 #include "model/machining/Rispenband.h"
 #include "model/members/Holz.h"
 #include "model/openings/Auswechslung.h"
+#include "model/openings/Gaupe.h"
 #include "model/positions/BasePosition.h"
 #include "model/positions/KantenPosition.h"
 #include "model/positions/Schwelle.h"

@@ -11,8 +11,6 @@
 #include "model/groundplan/HausGrund.h"
 #include "model/groundplan/InnenWand.h"
 #include "model/groundplan/Wandhoehe.h"
-#include "model/openings/Gaupe.h"
-#include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/services/GesamtBerechnungsDienste.h"
 #include "model/trusses/TreppenMultiPlane.h"
 #include "sprache/common/ids/GroundPlanIds.h"
@@ -119,10 +117,10 @@ int CGeschoss::GetHausseiten(CRefObjectArray<CWand>& waende, BOOL bGaupen, BOOL 
                    if (!m_bDachgrund || !bGaupen)
                        return;
                    for (int i = 1; i <= hausGrund.GetAnzahlHausseiten(); ++i)
-                       if (const CKonstruktionsDachflaechenDialogTyp* pEbene =
-                               hausGrund.GetDachflaechenTyp(i))
-                           for (int d = 1; d <= pEbene->GetGaupenAnzahl(); ++d)
-                               pEbene->GetGaupe(d)->GetHausseiten(waende);
+                       if (const CWand* pSeite = hausGrund.GetHausseite(i))
+                           for (int d = 1; d <= pSeite->GetGaupenAnzahl(); ++d)
+                               if (const CHausGrund* pGaupe = pSeite->GetGaupenGrundriss(d))
+                                   pGaupe->GetHausseiten(waende);
                });
     if (bBoeden)
         VomLetzten(m_Boeden, [&](CBoden& boden) { boden.GetHausseiten(waende); });
@@ -233,11 +231,11 @@ CGeschoss::CSeitenFund CGeschoss::FindeHausseite(const CWand* pWand) const
             continue;
         for (int s = pHausGrund->GetAnzahlHausseiten(); s >= 1; --s)
         {
-            if (pHausGrund->GetHausseite(s) == pWand)
+            const CWand* pSeite = pHausGrund->GetHausseite(s);
+            if (pSeite == pWand)
                 return {g, s, nullptr};
-            const CKonstruktionsDachflaechenDialogTyp* pEbene = pHausGrund->GetDachflaechenTyp(s);
-            for (int d = pEbene ? pEbene->GetGaupenAnzahl() : 0; d >= 1; --d)
-                if (CGaupe* pGaupe = pEbene->GetGaupe(d))
+            for (int d = pSeite ? pSeite->GetGaupenAnzahl() : 0; d >= 1; --d)
+                if (CHausGrund* pGaupe = pSeite->GetGaupenGrundriss(d))
                     if (const int nSeite = pGaupe->FindeHausseite(pWand))
                         return {g, nSeite, pGaupe};
         }
@@ -269,22 +267,6 @@ CWand* CGeschoss::GetWandMitNummer(int nNummer) const
         if (waende.GetAt(i)->m_nNummer == nNummer)
             return waende.GetAt(i);
     return nullptr;
-}
-
-BOOL CGeschoss::GetGaupen(CRefObjectArray<CGaupe>& gaupen) const
-{
-    if (!m_bDachgrund)
-        return FALSE;
-    const INT_PTR nVorher = gaupen.GetSize();
-    VomLetzten(m_HausGruende,
-               [&](CHausGrund& hausGrund)
-               {
-                   for (int i = 1; i <= hausGrund.GetAnzahlHausseiten(); ++i)
-                       if (const CKonstruktionsDachflaechenDialogTyp* pEbene = hausGrund.GetDachflaechenTyp(i))
-                           for (int d = 1; d <= pEbene->GetGaupenAnzahl(); ++d)
-                               gaupen.Add(pEbene->GetGaupe(d));
-               });
-    return gaupen.GetSize() > nVorher;
 }
 
 int CGeschoss::GetTraegerFlaechen(CRefObjectArray<CTraegerFlaeche>& flaechen, BOOL bDach, BOOL bWand,

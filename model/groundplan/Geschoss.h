@@ -49,7 +49,8 @@ public:
     {
         int nHausGrund = 0;
         int nSeite = 0;
-        CGaupe* pGaupe = nullptr;
+        // The dormer, as the ground plan of its own that it is.
+        CHausGrund* pGaupe = nullptr;
     };
 
     CGeschoss();
@@ -103,7 +104,8 @@ public:
     int GetWandIndex(const CWand* pWand) const;
     // The first wall with that serial number.
     CWand* GetWandMitNummer(int nNummer) const;
-    // Only on the roof ground: every dormer on every roof plane.
+    // Only on the roof ground: every dormer on every roof plane. Defined with the dormers
+    // (model/openings/GeschossGaupen.cpp).
     BOOL GetGaupen(CRefObjectArray<CGaupe>& gaupen) const;
     // The carrier planes of the building's carrier body on this storey of the kinds asked for.
     int GetTraegerFlaechen(CRefObjectArray<CTraegerFlaeche>& flaechen, BOOL bDach, BOOL bWand,
@@ -150,6 +152,8 @@ public:
     void EntferneLeereHausseiten();
     // Keeps the compounds of roof planes pointing at the same sides when nAnzahl side numbers
     // from nVon on are inserted or removed; answers the number of planes whose link was looked at.
+    // Defined with the links' checks (model/roof/HausGrundVerbund.cpp), as is
+    // VerbindeUebernommeneVerbuende.
     int VerbundNummernVerschieben(BOOL bEinfuegen, int nVon, int nAnzahl);
     void Transformieren(const CAbbildung* pAbbildung);
     // A regular ground plan of n sides of length s, placed by its centre (1) or the middle of its

@@ -18,7 +18,6 @@
 #include "model/groundplan/Seriennummer.h"
 #include "model/groundplan/Wandhoehe.h"
 #include "model/layers/Schichten.h"
-#include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/services/DachDienste.h"
 #include "model/services/GesamtBerechnungsDienste.h"
 #include "sprache/common/ids/MessageIds.h"
@@ -26,14 +25,6 @@
 #include "values/text/LanguageStrings.h"
 
 #include <cmath>
-
-namespace
-{
-CKonstruktionsDachflaechenDialogTyp* AlsDachflaeche(CWand* pWand)
-{
-    return dynamic_cast<CKonstruktionsDachflaechenDialogTyp*>(pWand);
-}
-} // namespace
 
 void CGeschoss::AddHausGrund(CHausGrund* pHausGrund)
 {
@@ -88,33 +79,6 @@ void CGeschoss::HausGruendeUebernehmen(CGeschoss& anderes)
     VerbindeUebernommeneVerbuende();
 }
 
-void CGeschoss::VerbindeUebernommeneVerbuende()
-{
-    // The planes taken over carry their running wall number as a mark and the running wall number
-    // of the linked side as their link.
-    const CBauvorhaben* pProjekt = CGrundrissUmgebung::Get().GetBlattBauvorhaben();
-    CGeschoss* pDachgrund = pProjekt ? pProjekt->GetDachgrundGeschoss() : nullptr;
-    if (!pDachgrund)
-        return;
-    CRefObjectArray<CWand> seiten;
-    pDachgrund->GetHausseiten(seiten, FALSE, FALSE);
-    VomErsten(seiten,
-              [&](CWand& seite)
-              {
-                  CKonstruktionsDachflaechenDialogTyp* pEbene = AlsDachflaeche(&seite);
-                  if (!pEbene || pEbene->m_nMark == 0 || pEbene->m_VMT.m_Value <= 0)
-                      return;
-                  for (int i = seiten.m_nBase; i <= seiten.GetUpperBound(); ++i)
-                      if (const CKonstruktionsDachflaechenDialogTyp* pZiel = AlsDachflaeche(seiten.GetAt(i));
-                          pZiel && pZiel->m_nMark == pEbene->m_VMT.m_Value)
-                      {
-                          pEbene->m_VMT = Int(pDachgrund->GetHausseitenNummer(pZiel));
-                          break;
-                      }
-              });
-    VomErsten(seiten, [](CWand& seite) { seite.m_nMark = 0; });
-}
-
 BOOL CGeschoss::RemoveHausGrund(CHausGrund* pHausGrund)
 {
     const int nIndex = FindeHausGrund(pHausGrund);
@@ -122,7 +86,7 @@ BOOL CGeschoss::RemoveHausGrund(CHausGrund* pHausGrund)
         return FALSE;
     if (m_bDachgrund)
     {
-        if (CWand* pErste = pHausGrund->GetErsteHausseite(); pErste && AlsDachflaeche(pErste))
+        if (CWand* pErste = pHausGrund->GetErsteHausseite(); pErste && pHausGrund->GetDachflaechenTyp(1))
             VerbundNummernVerschieben(FALSE, GetHausseitenNummer(pErste), pHausGrund->GetAnzahlHausseiten());
         CDachDienste::Get().EntferneEinzelDach(pHausGrund);
     }
@@ -249,32 +213,6 @@ BOOL CGeschoss::BerechneDaecher()
 void CGeschoss::PruefeUmlaufsinn()
 {
     VomLetzten(m_HausGruende, [](CHausGrund& hausGrund) { hausGrund.PruefeUmlaufsinn(); });
-}
-
-int CGeschoss::VerbundNummernVerschieben(BOOL bEinfuegen, int nVon, int nAnzahl)
-{
-    if (nVon == 0 || nAnzahl == 0)
-        return 0;
-    int nGezaehlt = 0;
-    VomErsten(m_HausGruende,
-              [&](CHausGrund& hausGrund)
-              {
-                  for (int s = 1; s <= hausGrund.GetAnzahlHausseiten(); ++s)
-                  {
-                      CKonstruktionsDachflaechenDialogTyp* pEbene = hausGrund.GetDachflaechenTyp(s);
-                      if (!pEbene || pEbene->m_VMT.m_Value < nVon)
-                          continue;
-                      ++nGezaehlt;
-                      int& nVerbund = pEbene->m_VMT.m_Value;
-                      if (bEinfuegen)
-                          nVerbund += nAnzahl;
-                      else if (nVerbund < nVon + nAnzahl)
-                          pEbene->m_VMT = Int();
-                      else
-                          nVerbund -= nAnzahl;
-                  }
-              });
-    return nGezaehlt;
 }
 
 void CGeschoss::Transformieren(const CAbbildung* pAbbildung)

@@ -14,7 +14,6 @@
 #include "model/groundplan/Wand.h"
 #include "model/groundplan/Wandhoehe.h"
 #include "model/layers/Schichten.h"
-#include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/services/AenderungsVermerk.h"
 #include "model/services/DachDienste.h"
 #include "model/services/GesamtBerechnungsDienste.h"
@@ -81,15 +80,10 @@ CHausGrund::CHausGrund(const CHausGrund& quelle, CGeschoss* pGeschoss, BOOL bNeu
         const CWand* pSeite = quelle.GetHausseite(i);
         if (!pSeite)
             continue;
-        CRefPointer<CWand> pNeu;
-        auto* pEbene = dynamic_cast<const CKonstruktionsDachflaechenDialogTyp*>(pSeite);
-        if (pEbene)
-            pNeu = new CKonstruktionsDachflaechenDialogTyp(*pEbene, this);
-        else
-            pNeu = new CWand(*pSeite, this);
+        const CRefPointer<CWand> pNeu = pSeite->KopieAlsHausseite(this);
         if (bNeueSeitenNummern)
         {
-            if (!pEbene)
+            if (!quelle.GetDachflaechenTyp(i))
                 pNeu->GetSchichten()->GeometrieZuruecksetzen();
             pNeu->m_nNummer = NaechsteSeriennummer();
         }
@@ -346,11 +340,6 @@ CWand* CHausGrund::GetHausseite(int n) const
     return n >= 1 && n <= GetAnzahlHausseiten() ? m_Hausseiten.GetAt(n) : nullptr;
 }
 
-CKonstruktionsDachflaechenDialogTyp* CHausGrund::GetDachflaechenTyp(int n) const
-{
-    return dynamic_cast<CKonstruktionsDachflaechenDialogTyp*>(GetHausseite(n));
-}
-
 CWand* CHausGrund::SetAktuelleHausseite(int n)
 {
     if (n >= 1 && n <= GetAnzahlHausseiten())
@@ -368,11 +357,6 @@ int CHausGrund::VorherigeHausseite()
 {
     m_nAktuelleHausseite = m_nAktuelleHausseite <= 1 ? GetAnzahlHausseiten() : m_nAktuelleHausseite - 1;
     return m_nAktuelleHausseite;
-}
-
-CKonstruktionsDachflaechenDialogTyp* CHausGrund::GetAktuellenDachflaechenTyp() const
-{
-    return GetDachflaechenTyp(m_nAktuelleHausseite);
 }
 
 int CHausGrund::FindeHausseite(const CWand* pSeite) const
@@ -519,7 +503,8 @@ CRefPointer<CWand> CHausGrund::NeueHausseite()
 {
     const CGeschoss* pGeschoss = GetGeschoss();
     if (pGeschoss && pGeschoss->IsDachgrund() && !IsGaupe())
-        return CRefPointer<CWand>(new CKonstruktionsDachflaechenDialogTyp);
+        if (CRefPointer<CWand> pSeite = CDachDienste::Get().NeueDachflaechenSeite())
+            return pSeite;
     return CRefPointer<CWand>(new CWand(0.0, 0.0, 0.0, this));
 }
 
@@ -528,8 +513,6 @@ int CHausGrund::AnhaengenHausseite(CWand* pSeite, BOOL bBerechnen)
     pSeite->SetHausGrund(this);
     pSeite->AusrichtenSchichten(m_Ausrichtung.m_Value == 1);
     m_nAktuelleHausseite = m_Hausseiten.Add(pSeite);
-    if (auto* pEbene = dynamic_cast<CKonstruktionsDachflaechenDialogTyp*>(pSeite))
-        pEbene->m_nBezugsModus = 0;
     VerwerfePruefung();
     if (bBerechnen)
         BerechneDach();
@@ -543,11 +526,11 @@ void CHausGrund::TeileHausseite(int n, const CPunkt& punkt)
         return;
     const double dHalbe = pAlt->GetLaenge() / 2;
     CRefPointer<CWand> pNeu;
-    if (const auto* pEbene = dynamic_cast<const CKonstruktionsDachflaechenDialogTyp*>(pAlt))
+    if (GetDachflaechenTyp(n))
     {
         // The part of a roof-plane side carries the same roof: a plain wall would leave the
         // ground plan without a roof for it.
-        pNeu = new CKonstruktionsDachflaechenDialogTyp(*pEbene, this);
+        pNeu = pAlt->KopieAlsHausseite(this);
         pNeu->m_nNummer = NaechsteSeriennummer();
         pNeu->SetLaenge(dHalbe);
         pNeu->SetWinkel(pAlt->GetWinkel());
@@ -600,7 +583,7 @@ void CHausGrund::RemoveHausseite(CWand* pSeite)
             continue;
         if (CSchichten* pSchichten = pSeite->GetVorhandeneSchichten())
             pSchichten->RemoveAndDeleteAll();
-        if (dynamic_cast<CKonstruktionsDachflaechenDialogTyp*>(pSeite))
+        if (GetDachflaechenTyp(n))
             RemoveHausseiteAt(n, TRUE);
         else
         {
@@ -618,8 +601,8 @@ int CHausGrund::RemoveHausseiteAt(int n, BOOL bOhneHausgrundLoeschen)
         return 0;
     m_nAktuelleHausseite = n;
     const CRefPointer<CWand> pSeite = GetHausseite(n);
-    if (auto* pEbene = dynamic_cast<CKonstruktionsDachflaechenDialogTyp*>(static_cast<CWand*>(pSeite)))
-        pEbene->LoescheGaupen();
+    if (pSeite)
+        pSeite->LoescheGaupen();
     CDachDienste::Get().EntferneEinzelDach(this);
     // The roof-ground storey numbers its planes; a ground plan that has left it takes no
     // numbers with it.

@@ -120,6 +120,8 @@ public:
 
     // ----- Sides (indices 1-based; accessors answer null outside 1..count)
     CWand* GetHausseite(int n) const;
+    // Side n as the definition of its roof plane; null for a plain wall. Defined with the roof
+    // (model/roof/HausGrundDach.cpp), as GetAktuellenDachflaechenTyp is.
     CKonstruktionsDachflaechenDialogTyp* GetDachflaechenTyp(int n) const;
     int GetAnzahlHausseiten() const { return static_cast<int>(m_Hausseiten.GetSize()); }
     int GetAktuelleHausseiteNr() const { return m_nAktuelleHausseite; }

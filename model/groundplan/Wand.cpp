@@ -72,6 +72,11 @@ CWand::CWand(const CWand& quelle, CHausGrund* pHausGrund, BOOL bAuchInnenwaende)
     MeldeErzeugt();
 }
 
+CRefPointer<CWand> CWand::KopieAlsHausseite(CHausGrund* pHausGrund) const
+{
+    return CRefPointer<CWand>(new CWand(*this, pHausGrund));
+}
+
 CWand::~CWand()
 {
     Melde(this, CGesamtBerechnungsDienste::kGeloescht);

@@ -72,6 +72,21 @@ public:
     // the side stood against. A side without record has no sub-sides.
     virtual void UebernimmAlteTeilwaende(CRefObjectArray<CWand>& seiten);
 
+    // ----- The side's roof plane: a plain wall has none; the roof-plane definition answers these
+    // The house side copied for another ground plan: a plain wall here; a roof-plane side copies
+    // its definition with it.
+    virtual CRefPointer<CWand> KopieAlsHausseite(CHausGrund* pHausGrund) const;
+    // The dormers on the side's roof plane, each as the ground plan of its own that it is; n from
+    // 1, null outside.
+    virtual int GetGaupenAnzahl() const { return 0; }
+    virtual CHausGrund* GetGaupenGrundriss(int n) const
+    {
+        (void)n;
+        return nullptr;
+    }
+    // Deletes every dormer on the side's roof plane.
+    virtual void LoescheGaupen() {}
+
     // ----- Reference line, heights and recomputation
     // The reference line, taken from the ground plan's outline points while its cache is invalid.
     virtual CPunkt GetStartPunkt();

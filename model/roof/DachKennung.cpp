@@ -1,8 +1,7 @@
 #include "model/roof/DachKennung.h"
 
 #include "core/VersionWord.h"
-#include "model/openings/Gaupe.h"
-#include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "model/roof/DachflaechenDialogTyp.h"
 #include "model/roof/MittlungsEbene.h"
 
 #include <algorithm>
@@ -30,14 +29,6 @@ int CDachKennung::HatMarkierteEbene() const
     return 0;
 }
 
-CGaupe* CDachKennung::GetGaupe() const
-{
-    const CKennungsObject* pErstes = GetFirst();
-    const auto* pDefinition =
-        pErstes ? dynamic_cast<const CDachflaechenDialogTyp*>(pErstes->GetBezugsObjekt()) : nullptr;
-    return pDefinition ? dynamic_cast<CGaupe*>(pDefinition->GetBezugsHausGrund()) : nullptr;
-}
-
 int CDachKennung::HatBezug(const CObject* pObjekt) const
 {
     if (!pObjekt)
@@ -52,19 +43,6 @@ int CDachKennung::HatBezug(const CObject* pObjekt) const
         if ((pHaupt ? pHaupt : pDefinition) == pObjekt)
             return 1;
     }
-    return 0;
-}
-
-int CDachKennung::GehoertZuSeite(int n, const CGaupe* pGaupe) const
-{
-    if (!pGaupe)
-        pGaupe = GetGaupe();
-    const CWand* pSeite = pGaupe ? pGaupe->GetHausseite(n) : nullptr;
-    if (!pSeite)
-        return 0;
-    for (int i = 0; i < GetCount(); ++i)
-        if (GetAt(i)->GetBezugsObjekt() == pSeite)
-            return 1;
     return 0;
 }
 

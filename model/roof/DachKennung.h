@@ -21,7 +21,8 @@ public:
     // Some plane of the list carries a tag.
     int HatMarkierteEbene() const;
     // The dormer whose roof plane made the face (through the first plane's definition); null for
-    // a face of no dormer.
+    // a face of no dormer. Both dormer questions are answered with the dormers
+    // (model/openings/DachKennungGaupe.cpp).
     CGaupe* GetGaupe() const;
     // Some plane of the list belongs to a definition whose main roof plane is the object.
     int HatBezug(const CObject* pObjekt) const;

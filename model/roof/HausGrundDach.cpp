@@ -167,6 +167,7 @@ public:
                 pEbene->SetDachflaechenGeaendert(TRUE);
     }
     void EntferneEinzelDach(CHausGrund* pHausGrund) override { ::EntferneEinzelDach(pHausGrund); }
+    CRefPointer<CWand> NeueDachflaechenSeite() override { return CRefPointer<CWand>(new Ebene); }
 };
 CHausGrundDachDienste s_hausGrundDachDienste;
 const struct CHausGrundDachAmStart
@@ -174,6 +175,16 @@ const struct CHausGrundDachAmStart
     CHausGrundDachAmStart() { CDachDienste::Install(&s_hausGrundDachDienste); }
 } s_hausGrundDachAmStart;
 } // namespace
+
+CKonstruktionsDachflaechenDialogTyp* CHausGrund::GetDachflaechenTyp(int n) const
+{
+    return dynamic_cast<CKonstruktionsDachflaechenDialogTyp*>(GetHausseite(n));
+}
+
+CKonstruktionsDachflaechenDialogTyp* CHausGrund::GetAktuellenDachflaechenTyp() const
+{
+    return GetDachflaechenTyp(m_nAktuelleHausseite);
+}
 
 BOOL CHausGrund::IsDachGeaendert()
 {

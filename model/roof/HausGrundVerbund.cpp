@@ -1,7 +1,11 @@
-// The preconditions of a ground plan's roof computation: the links between the roof planes of the
-// roof-ground storey ("VMT" in the user's messages) must neither end on a gable nor run in a ring.
+// The links between the roof planes of the roof-ground storey ("VMT" in the user's messages), which
+// number the sides of the storey: the preconditions of a ground plan's roof computation (a link
+// must neither end on a gable nor run in a ring), and the numbers kept pointing at the same sides
+// when sides come or go or planes are taken over from another project.
 #include "model/groundplan/HausGrund.h"
 
+#include "core/iter/FeldSchleifen.h"
+#include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/GrundrissUmgebung.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
@@ -94,4 +98,58 @@ CKonstruktionsDachflaechenDialogTyp* CHausGrund::PruefeVerbundRing()
         return pTreffer;
     }
     return nullptr;
+}
+
+int CGeschoss::VerbundNummernVerschieben(BOOL bEinfuegen, int nVon, int nAnzahl)
+{
+    if (nVon == 0 || nAnzahl == 0)
+        return 0;
+    int nGezaehlt = 0;
+    VomErsten(m_HausGruende,
+              [&](CHausGrund& hausGrund)
+              {
+                  for (int s = 1; s <= hausGrund.GetAnzahlHausseiten(); ++s)
+                  {
+                      CKonstruktionsDachflaechenDialogTyp* pEbene = hausGrund.GetDachflaechenTyp(s);
+                      if (!pEbene || pEbene->m_VMT.m_Value < nVon)
+                          continue;
+                      ++nGezaehlt;
+                      int& nVerbund = pEbene->m_VMT.m_Value;
+                      if (bEinfuegen)
+                          nVerbund += nAnzahl;
+                      else if (nVerbund < nVon + nAnzahl)
+                          pEbene->m_VMT = Int();
+                      else
+                          nVerbund -= nAnzahl;
+                  }
+              });
+    return nGezaehlt;
+}
+
+void CGeschoss::VerbindeUebernommeneVerbuende()
+{
+    // The planes taken over carry their running wall number as a mark and the running wall number
+    // of the linked side as their link.
+    const CBauvorhaben* pProjekt = CGrundrissUmgebung::Get().GetBlattBauvorhaben();
+    CGeschoss* pDachgrund = pProjekt ? pProjekt->GetDachgrundGeschoss() : nullptr;
+    if (!pDachgrund)
+        return;
+    CRefObjectArray<CWand> seiten;
+    pDachgrund->GetHausseiten(seiten, FALSE, FALSE);
+    VomErsten(seiten,
+              [&](CWand& seite)
+              {
+                  auto* pEbene = dynamic_cast<CKonstruktionsDachflaechenDialogTyp*>(&seite);
+                  if (!pEbene || pEbene->m_nMark == 0 || pEbene->m_VMT.m_Value <= 0)
+                      return;
+                  for (int i = seiten.m_nBase; i <= seiten.GetUpperBound(); ++i)
+                      if (const auto* pZiel =
+                              dynamic_cast<const CKonstruktionsDachflaechenDialogTyp*>(seiten.GetAt(i));
+                          pZiel && pZiel->m_nMark == pEbene->m_VMT.m_Value)
+                      {
+                          pEbene->m_VMT = Int(pDachgrund->GetHausseitenNummer(pZiel));
+                          break;
+                      }
+              });
+    VomErsten(seiten, [](CWand& seite) { seite.m_nMark = 0; });
 }

@@ -7,7 +7,6 @@
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/GrundrissUmgebung.h"
 #include "model/groundplan/HausGrund.h"
-#include "model/openings/Gaupe.h"
 #include "model/positions/BasePosition.h"
 #include "model/services/AenderungsVermerk.h"
 #include "model/services/DachDienste.h"
@@ -112,8 +111,7 @@ int CKonstruktionsDachflaechenDialogTyp::EndData(UINT nCBID, void* uData)
     m_wVerbund |= 2;
     if (CDachflaechenDialogTyp* pErste = GetFolgeflaeche(1); pErste && nCBID != kAnwendenOhnePruefung)
         pErste->EndData(nCBID, uData);
-    for (int n = 1; n <= GetGaupenAnzahl(); ++n)
-        GetGaupe(n)->UebernimmGeaendert(m_bGeaendert);
+    m_Gaupen.UebernimmGeaendert(m_bGeaendert);
 
     if ((m_Pfettenbreite.m_Changed || m_Pfettenstaerke.m_Changed) && m_pPfettenPosition)
         CGesamtBerechnungsDienste::Get().MarkiereGeaendert(m_pPfettenPosition, 1);

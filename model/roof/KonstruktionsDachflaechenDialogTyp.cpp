@@ -26,11 +26,11 @@ CKonstruktionsDachflaechenDialogTyp::CKonstruktionsDachflaechenDialogTyp()
 
 CKonstruktionsDachflaechenDialogTyp::CKonstruktionsDachflaechenDialogTyp(
     const CKonstruktionsDachflaechenDialogTyp& quelle, CHausGrund* pHausGrund)
-    : CDachflaechenDialogTyp(quelle, pHausGrund), m_nBezugsModus(quelle.m_nBezugsModus),
-      m_Wert40119(quelle.m_Wert40119), m_bLetzteSeite(quelle.m_bLetzteSeite), m_VMT(quelle.m_VMT),
-      m_Zusatzwinkel(quelle.m_Zusatzwinkel), m_TraufhoeheAnfang(quelle.m_TraufhoeheAnfang),
-      m_TraufhoeheEnde(quelle.m_TraufhoeheEnde), m_Dachart(quelle.m_Dachart), m_Wert40037(quelle.m_Wert40037),
-      m_Wert40038(quelle.m_Wert40038), m_SchwelleOben(quelle.m_SchwelleOben), m_MassSchwelle(quelle.m_MassSchwelle),
+    : CDachflaechenDialogTyp(quelle, pHausGrund), m_Wert40119(quelle.m_Wert40119),
+      m_bLetzteSeite(quelle.m_bLetzteSeite), m_VMT(quelle.m_VMT), m_Zusatzwinkel(quelle.m_Zusatzwinkel),
+      m_TraufhoeheAnfang(quelle.m_TraufhoeheAnfang), m_TraufhoeheEnde(quelle.m_TraufhoeheEnde),
+      m_Dachart(quelle.m_Dachart), m_Wert40037(quelle.m_Wert40037), m_Wert40038(quelle.m_Wert40038),
+      m_SchwelleOben(quelle.m_SchwelleOben), m_MassSchwelle(quelle.m_MassSchwelle),
       m_MauerhoeheSparren(quelle.m_MauerhoeheSparren), m_SchwelleAussen(quelle.m_SchwelleAussen),
       m_Wert40065(quelle.m_Wert40065), m_Wert40067(quelle.m_Wert40067), m_Wert40066(quelle.m_Wert40066),
       m_Wert40070(quelle.m_Wert40070), m_Wert40071(quelle.m_Wert40071), m_Wert40068(quelle.m_Wert40068),
@@ -41,6 +41,11 @@ CKonstruktionsDachflaechenDialogTyp::CKonstruktionsDachflaechenDialogTyp(
       m_Traufwinkel(quelle.m_Traufwinkel), m_bGiebel(quelle.m_bGiebel)
 {
     SetHauptflaeche(this);
+}
+
+CRefPointer<CWand> CKonstruktionsDachflaechenDialogTyp::KopieAlsHausseite(CHausGrund* pHausGrund) const
+{
+    return CRefPointer<CWand>(new CKonstruktionsDachflaechenDialogTyp(*this, pHausGrund));
 }
 
 void CKonstruktionsDachflaechenDialogTyp::SetVMTWert(int n)

@@ -5,9 +5,9 @@
 #pragma once
 
 #include "core/FeldPtr.h"
-#include "model/openings/Gaupe.h"
 #include "model/roof/Aufschiebling.h"
 #include "model/roof/DachflaechenDialogTyp.h"
+#include "model/roof/GaupenFeld.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/RoofIds.h"
 #include "values/Double.h"
@@ -17,6 +17,7 @@
 #include <vector>
 
 class C3DProfil;
+class CGaupe;
 class CGOMass;
 class CLattung;
 class CProfilflaechenDialogTyp;
@@ -37,6 +38,7 @@ public:
     // A plane copied from another for a ground plan, with the other's values.
     CKonstruktionsDachflaechenDialogTyp(const CKonstruktionsDachflaechenDialogTyp& quelle,
                                         CHausGrund* pHausGrund);
+    CRefPointer<CWand> KopieAlsHausseite(CHausGrund* pHausGrund) const override;
 
     // Version 5; versions 1 to 5 are read.
     void Serialize(CArchive& ar) override;
@@ -189,12 +191,13 @@ public:
     CString GetKurzname() const override;
 
     // ----- Dormers
-    int GetGaupenAnzahl() const { return static_cast<int>(m_Gaupen.GetSize()); }
+    int GetGaupenAnzahl() const override { return m_Gaupen.GetAnzahl(); }
     // Dormer n from 1; null outside.
-    CGaupe* GetGaupe(int n) const { return n >= 1 && n <= GetGaupenAnzahl() ? m_Gaupen.GetAt(n) : nullptr; }
+    CGaupe* GetGaupe(int n) const { return m_Gaupen.GetAt(n); }
+    CHausGrund* GetGaupenGrundriss(int n) const override { return m_Gaupen.GetGrundriss(n); }
     void AddGaupe(CGaupe* pGaupe) { m_Gaupen.Add(pGaupe); }
     // Deletes every dormer on the plane.
-    void LoescheGaupen() { m_Gaupen.RemoveAll(); }
+    void LoescheGaupen() override { m_Gaupen.RemoveAll(); }
 
     // ----- Following and sprocket planes
     int GetFolgeflaechenAnzahl() const { return static_cast<int>(m_Folgeflaechen.GetSize()); }
@@ -253,8 +256,10 @@ public:
     // a linked side's that of the side it joins; 0 with an empty curve for a gable, a link to no
     // side or a ring of links. The plane's top point is brought up to date first.
     int Erzeuge3DProfil(C3DProfil& profil);
-    // The section of a dormer's own plane, made by the dormer whose ground plan owns the plane; 0
-    // with an empty curve when no dormer owns it.
+    // The section of a dormer's own plane: of plane 3 (kind 3) made by the dormer whose ground plan
+    // owns the plane, of plane 4 (kind 5) that of the roof plane the dormer sits on; 0 with an
+    // empty curve when no dormer owns it or it sits on no roof plane. Answered with the dormers
+    // (model/openings/GaupenFlaechenProfil.cpp).
     int GaupenFlaeche(C3DProfil& profil);
     // From the foot point along the side's outer face, up to the first following plane's first
     // point, or 3.0 up the plane without following planes.
@@ -310,9 +315,6 @@ public:
     // The side's lines of the ground-plan list: label, short code, value and unit, tab-separated;
     // the title, the side's own four values and those of its roof type, fewer for a linked side.
     std::vector<CString> GetInfoZeilen() const;
-
-    // 0: the plane refers to its own side.
-    int m_nBezugsModus = 0;
 
     Double m_Wert40119;
     // Input 40116: 1 closes the ground plan at this side.
@@ -409,7 +411,7 @@ private:
     BOOL m_bGiebel = FALSE;
     CRefObjectArray<CDachflaechenDialogTyp> m_Folgeflaechen{1};
     CRefObjectArray<CAufschiebling> m_Aufschieblinge{1};
-    CRefObjectArray<CGaupe> m_Gaupen;
+    CGaupenFeld m_Gaupen;
     int m_nReserve1 = 0;
     int m_nReserve2 = 0;
     // Watching pointers, so a side deleted while the dialog is open leaves no dangling entry.

@@ -126,24 +126,12 @@ BOOL CKonstruktionsDachflaechenDialogTyp::FolgtVerbund() const
            GetVMTWert() > 0;
 }
 
-int CKonstruktionsDachflaechenDialogTyp::GaupenFlaeche(C3DProfil& profil)
-{
-    if (auto* pGaupe = dynamic_cast<CGaupe*>(GetHausGrund()))
-        return pGaupe->ErzeugeProfil(*this, profil);
-    profil.GetKurve()->Leeren(nullptr);
-    return 0;
-}
-
 int CKonstruktionsDachflaechenDialogTyp::Erzeuge3DProfilOhneVerbund(C3DProfil& profil)
 {
-    if (GetArt() == kGaupenFlaeche)
+    if (GetArt() == kGaupenFlaeche || GetArt() == kGaupenFlaeche2)
         return GaupenFlaeche(profil);
-    if (GetArt() == kGaupenFlaeche2)
-        if (const auto* pGaupe = dynamic_cast<const CGaupe*>(GetHausGrund()))
-            if (auto* pTraeger = dynamic_cast<CKonstruktionsDachflaechenDialogTyp*>(pGaupe->GetDachflaechenPtr()))
-                return pTraeger->Erzeuge3DProfil(profil);
     profil.GetKurve()->Leeren(nullptr);
-    if (GetArt() == kGaupenFlaeche2 || GetDachart() == kGiebel)
+    if (GetDachart() == kGiebel)
         return 0;
     AktualisiereKette();
     BerechnePunkt4();

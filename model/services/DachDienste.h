@@ -1,13 +1,16 @@
 // What the ground plans ask of the roof: their roof computation from the roof-plane definitions of
-// their sides, marking those definitions changed, and removing single roofs. The roof installs its
-// services as the model's library is loaded (model/roof/HausGrundDach.cpp); the plain ones compute
-// nothing, mark nothing and remove nothing.
+// their sides, marking those definitions changed, removing single roofs, and a new side with the
+// definition of its roof plane. The roof installs its services as the model's library is loaded
+// (model/roof/HausGrundDach.cpp); the plain ones compute nothing, mark nothing, remove nothing and
+// make no side.
 #pragma once
 
+#include "core/RefPointer.h"
 #include "core/ScopedInstall.h"
 #include "platform/base/Types.h"
 
 class CHausGrund;
+class CWand;
 
 class CDachDienste : public CInstallierbar<CDachDienste>
 {
@@ -25,4 +28,7 @@ public:
     virtual void DachflaechenGeaendert(CHausGrund& hausGrund) { (void)hausGrund; }
     // Removes the ground plan's single roof from the roof object; null removes every roof.
     virtual void EntferneEinzelDach(CHausGrund* pHausGrund) { (void)pHausGrund; }
+    // A new side of the roof-ground storey, with the definition of its roof plane; null from the
+    // plain service, and the ground plan makes a plain wall then.
+    virtual CRefPointer<CWand> NeueDachflaechenSeite() { return {}; }
 };

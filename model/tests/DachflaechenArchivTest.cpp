@@ -6,6 +6,7 @@
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/layers/Schichten.h"
+#include "model/openings/Gaupe.h"
 #include "model/roof/Aufschiebling.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/tests/GoldenSaetze.h"
@@ -263,8 +264,9 @@ TEST_F(DachflaechenArchiv, HouseSideVersion5)
 }
 
 // A constructed side as version 1 to 5 stored it, after its definition part, with its wall width
-// written as the two given copies.
-Bytes AlteHausseite(WORD wVersion, double dErsteBreite, double dZweiteBreite)
+// written as the two given copies; with bLeereGaupe its dormers are one empty entry, as a damaged
+// file may leave them.
+Bytes AlteHausseite(WORD wVersion, double dErsteBreite, double dZweiteBreite, bool bLeereGaupe = false)
 {
     return AlteFassung<CKonstruktionsDachflaechenDialogTyp, CDachflaechenDialogTyp>(
         wVersion,
@@ -272,7 +274,14 @@ Bytes AlteHausseite(WORD wVersion, double dErsteBreite, double dZweiteBreite)
         {
             CRefObjectArray<CDachflaechenDialogTyp>(1).Serialize(ar);
             CRefObjectArray<CAufschiebling>(1).Serialize(ar);
-            CRefObjectArray<CGaupe>().Serialize(ar);
+            if (bLeereGaupe)
+            {
+                // The present form of an array: marker, version, count, base, then the null tag.
+                ar << WORD(0xFFFF) << DWORD(1) << WORD(1) << LONG(1);
+                ar.WriteObject(nullptr);
+            }
+            else
+                CRefObjectArray<CGaupe>().Serialize(ar);
             if (wVersion >= 3)
                 ar << DWORD(7) << DWORD(8);
             ar << DWORD(0) << DWORD(0) << Double() << Double() << Double() << Double();
@@ -306,6 +315,27 @@ TEST_F(DachflaechenArchiv, OlderHouseSides)
     ASSERT_NE(pDuenn, nullptr);
     EXPECT_DOUBLE_EQ(pDuenn->GetSchichten()->GetStaerke(0).m_Value, 0.0) << "a width below 0.0001 is not taken";
     JederAbschnittScheitert<CKonstruktionsDachflaechenDialogTyp>(AlteHausseite(2, 0.3, 0.3));
+}
+
+// The roof-ground storey and the applied side walk the side's dormers past an empty entry.
+TEST_F(DachflaechenArchiv, AnEmptyDormerEntryIsPassedOver)
+{
+    const CRefPointer<CKonstruktionsDachflaechenDialogTyp> pSeite =
+        Load<CKonstruktionsDachflaechenDialogTyp>(AlteHausseite(5, 0.3, 0.3, true));
+    ASSERT_NE(pSeite, nullptr);
+    ASSERT_EQ(pSeite->GetGaupenAnzahl(), 1);
+    EXPECT_EQ(pSeite->GetGaupe(1), nullptr);
+
+    const CRefPointer<CGeschoss> pDachgrund(new CGeschoss(DachgrundName(), 0.0, 0.2, 2.5, 2.4));
+    const CRefPointer<CHausGrund> pHausGrund(new CHausGrund(pDachgrund));
+    pHausGrund->AnhaengenHausseite(pSeite, FALSE);
+    pDachgrund->AddHausGrund(pHausGrund);
+    CRefObjectArray<CWand> seiten;
+    EXPECT_EQ(pDachgrund->GetHausseiten(seiten, TRUE, FALSE), 1);
+    EXPECT_EQ(pDachgrund->FindeHausseite(pSeite).nSeite, 1);
+    CRefObjectArray<CGaupe> gaupen;
+    EXPECT_FALSE(pDachgrund->GetGaupen(gaupen));
+    EXPECT_EQ(pSeite->EndData(CKonstruktionsDachflaechenDialogTyp::kAnwendenOhnePruefung, nullptr), 0);
 }
 
 TEST_F(DachflaechenArchiv, TheReservedWordsOfVersionsOneAndTwoAreZero)

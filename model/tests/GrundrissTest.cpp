@@ -1,6 +1,7 @@
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/Wandhoehe.h"
+#include "model/openings/Gaupe.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/services/GesamtBerechnungsDienste.h"
 #include "model/settings/BauvorhabenEinstellungen.h"
@@ -364,6 +365,69 @@ TEST_F(Grundriss, ANewSideOnTheRoofGroundIsARoofPlane)
     EXPECT_TRUE(IstDachflaeche(*pDach));
     EXPECT_FALSE(IstDachflaeche(*pWaende));
     EXPECT_FALSE(IstDachflaeche(*pGaupe));
+}
+
+// A ground plan copied for a storey copies each side as the kind it is: a roof-plane side with its
+// definition's values, a wall as a wall.
+TEST_F(Grundriss, ACopiedGroundPlanKeepsTheKindOfEachSide)
+{
+    const CRefPointer<CGeschoss> pDachgrund(new CGeschoss(DachgrundName(), 0.0, 0.2, 2.5, 2.4));
+    CHausGrund* pDach = DachHausGrund(*pDachgrund, {0, 3, 0, 0});
+    pDach->GetDachflaechenTyp(2)->m_Neigung = Winkel(0.7);
+    const CHausGrund* pDachKopie = pDachgrund->NeuerHausGrund(*pDach, TRUE);
+    ASSERT_EQ(pDachKopie->GetAnzahlHausseiten(), 4);
+    for (int n = 1; n <= 4; ++n)
+    {
+        const CKonstruktionsDachflaechenDialogTyp* pEbene = pDachKopie->GetDachflaechenTyp(n);
+        ASSERT_NE(pEbene, nullptr) << "side " << n;
+        EXPECT_NE(pEbene, pDach->GetHausseite(n)) << "side " << n;
+        EXPECT_EQ(pEbene->GetHausGrund(), pDachKopie) << "side " << n;
+    }
+    EXPECT_DOUBLE_EQ(pDachKopie->GetDachflaechenTyp(2)->GetNeigung(), 0.7);
+    EXPECT_EQ(pDachKopie->GetDachflaechenTyp(2)->GetVMTWert(), 3);
+
+    const CRefPointer<CGeschoss> pGeschoss = Geschoss();
+    CHausGrund* pWaende = HausGrund(*pGeschoss, kQuadrat);
+    const CHausGrund* pWandKopie = pGeschoss->NeuerHausGrund(*pWaende, TRUE);
+    ASSERT_EQ(pWandKopie->GetAnzahlHausseiten(), 4);
+    for (int n = 1; n <= 4; ++n)
+    {
+        ASSERT_NE(pWandKopie->GetHausseite(n), nullptr) << "side " << n;
+        EXPECT_NE(pWandKopie->GetHausseite(n), pWaende->GetHausseite(n)) << "side " << n;
+        EXPECT_EQ(pWandKopie->GetDachflaechenTyp(n), nullptr) << "side " << n;
+    }
+}
+
+// The roof-ground storey lists the sides of the dormers on its roof planes only when asked to, and
+// its dormers go with the side whose roof plane they sit on.
+TEST_F(Grundriss, TheDormersOfTheRoofGroundAreFoundThroughTheirRoofPlanes)
+{
+    const CRefPointer<CGeschoss> pDachgrund(new CGeschoss(DachgrundName(), 0.0, 0.2, 2.5, 2.4));
+    CHausGrund* pDach = DachHausGrund(*pDachgrund, {0, 0, 0, 0});
+    const CRefPointer<CGaupe> pGaupe(new CGaupe);
+    HaengeSeitenAn(*pGaupe, {{1.0, kRecht}, {1.0, kRecht}, {1.0, kRecht}});
+    pDach->GetDachflaechenTyp(2)->AddGaupe(pGaupe);
+
+    CRefObjectArray<CWand> ohneGaupen;
+    CRefObjectArray<CWand> mitGaupen;
+    EXPECT_EQ(pDachgrund->GetHausseiten(ohneGaupen, FALSE, FALSE), 4);
+    EXPECT_EQ(pDachgrund->GetHausseiten(mitGaupen, TRUE, FALSE), 7);
+    for (int n = 1; n <= 3; ++n)
+    {
+        EXPECT_EQ(ohneGaupen.Find(pGaupe->GetHausseite(n)), ohneGaupen.m_nBase - 1) << "dormer side " << n;
+        EXPECT_GE(mitGaupen.Find(pGaupe->GetHausseite(n)), mitGaupen.m_nBase) << "dormer side " << n;
+    }
+    CRefObjectArray<CGaupe> gaupen;
+    ASSERT_TRUE(pDachgrund->GetGaupen(gaupen));
+    ASSERT_EQ(gaupen.GetSize(), 1);
+    EXPECT_EQ(gaupen.GetAt(gaupen.m_nBase), pGaupe);
+    CRefObjectArray<CGaupe> keine;
+    EXPECT_FALSE(Geschoss()->GetGaupen(keine)) << "only the roof ground has dormers";
+
+    pDach->RemoveHausseiteAt(2, TRUE);
+    CRefObjectArray<CGaupe> danach;
+    EXPECT_FALSE(pDachgrund->GetGaupen(danach));
+    EXPECT_EQ(pDachgrund->FindeHausseite(pGaupe->GetHausseite(1)).pGaupe, nullptr);
 }
 
 TEST_F(Grundriss, BothPartsOfASplitRoofPlaneSideCarryItsRoof)

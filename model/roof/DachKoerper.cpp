@@ -6,6 +6,7 @@
 #include "geometry/bodybooleans/KoerperOperation.h"
 #include "geometry/booleans/FlaechenOperation.h"
 #include "geometry/booleans/KantenFlaeche.h"
+#include "model/roof/WaagrechteKanten.h"
 
 #include <algorithm>
 #include <optional>
@@ -93,9 +94,10 @@ void CDachKoerper::KennungenUebertragen(const CKoerperOperation& operation)
 int CDachKoerper::Bereinigen(int nOptionen)
 {
     int bVerschoben = 0;
+    CWaagrechteKanten waagrechte;
     for (int i = GetAnzahlFlaechen(); i >= 1; --i)
         if (auto* pFlaeche = dynamic_cast<CDachFlaeche*>(GetFlaeche(i)))
-            bVerschoben |= pFlaeche->Bereinigen(nOptionen);
+            bVerschoben |= pFlaeche->Bereinigen(nOptionen, waagrechte);
     return bVerschoben;
 }
 

@@ -384,6 +384,8 @@ void BM_RundbauDateiSchreiben(benchmark::State& state)
 // The check that a change of the import's or the computation's algorithms keeps every result:
 // with TAM_PLAN_ABBILD naming a folder, the imported plan's store dump and its saved project go
 // there (PLAN-N.dump, PLAN-N.tam), to be compared with those of the program before the change.
+// Run it alone (--benchmark_filter=Abbild): the serial numbers of a process count on from one
+// import to the next, so a dump after other imports differs in them.
 void BM_GrosserGrundrissAbbild(benchmark::State& state)
 {
     const char* pszOrdner = std::getenv("TAM_PLAN_ABBILD");

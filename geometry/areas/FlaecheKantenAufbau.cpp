@@ -68,12 +68,16 @@ int CFlaeche::SetKanten(CObjKanteArray& kanten, bool bVorwaerts, int nArg)
 {
     if (IsGeometrieGesetzt() || kanten.GetSize() == 0)
         return 0;
-    for (int i = kanten.m_nBase; i <= kanten.GetUpperBound(); ++i)
     {
-        CObjKante* e = m_pGeoSet->AddKante(kanten.GetAt(i));
-        if (e == nullptr)
-            return 0;
-        kanten.SetAt(i, e);
+        // A long outline asks the set for each of its corners and sides.
+        const CGeoSetIndex index(*m_pGeoSet, static_cast<int>(kanten.GetSize()));
+        for (int i = kanten.m_nBase; i <= kanten.GetUpperBound(); ++i)
+        {
+            CObjKante* e = m_pGeoSet->AddKante(kanten.GetAt(i));
+            if (e == nullptr)
+                return 0;
+            kanten.SetAt(i, e);
+        }
     }
     if (!SetKantenIntern(kanten, bVorwaerts))
         return 0;

@@ -14,6 +14,7 @@
 
 #include "core/iter/SimpleIter.h"
 #include "core/store/DataBase.h"
+#include "core/store/StoreDump.h"
 #include "geometry/NumberFunctions.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/exchange/AfmDatei.h"
@@ -30,6 +31,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace
@@ -379,6 +381,34 @@ void BM_RundbauDateiSchreiben(benchmark::State& state)
     Durchsatz(state, strPfad);
 }
 
+// The check that a change of the import's or the computation's algorithms keeps every result:
+// with TAM_PLAN_ABBILD naming a folder, the imported plan's store dump and its saved project go
+// there (PLAN-N.dump, PLAN-N.tam), to be compared with those of the program before the change.
+// Run it alone (--benchmark_filter=Abbild): the serial numbers of a process count on from one
+// import to the next, so a dump after other imports differs in them.
+void BM_GrosserGrundrissAbbild(benchmark::State& state)
+{
+    const char* pszOrdner = std::getenv("TAM_PLAN_ABBILD");
+    if (!pszOrdner)
+        return state.SkipWithError("TAM_PLAN_ABBILD names no folder");
+    const EPlan plan = Plan(state);
+    const int n = static_cast<int>(state.range(0));
+    const std::string strStamm =
+        std::string(pszOrdner) + "/" + (plan == kKreis ? "kreis-" : "kette-") + std::to_string(n);
+    CGrosserPlan projekt;
+    for (auto _ : state)
+    {
+        projekt.Importieren(Messdatei(plan, n));
+        if (const std::string strFehler = projekt.Fehler(plan, n); !strFehler.empty())
+            return state.SkipWithError(strFehler.c_str());
+        std::ofstream abbild(strStamm + ".dump");
+        for (const std::string& zeile : DumpStore(*GetDataBase()))
+            abbild << zeile << '\n';
+        projekt.Speichern(strStamm + ".tam");
+        projekt.Schliessen();
+    }
+}
+
 // Corners (0) and chained inner walls (1), each import or open at least once.
 BENCHMARK(BM_GrosserGrundrissImport)
     ->ArgNames({"n", "chain"})
@@ -396,4 +426,9 @@ BENCHMARK(BM_RundbauLaden)->RUNDBAUTEN;
 BENCHMARK(BM_RundbauDateiLesen)->RUNDBAUTEN;
 BENCHMARK(BM_RundbauSpeichern)->RUNDBAUTEN;
 BENCHMARK(BM_RundbauDateiSchreiben)->RUNDBAUTEN;
+BENCHMARK(BM_GrosserGrundrissAbbild)
+    ->ArgNames({"n", "chain"})
+    ->ArgsProduct({{1000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 } // namespace

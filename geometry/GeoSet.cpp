@@ -48,6 +48,11 @@ CObjPunkt* CGeoSet::PunktVereinigen(CObjPunkt* p)
     return m_pIndex ? m_pIndex->PunktVereinigen(p) : m_punkte.AddUnique(p);
 }
 
+CObjKante* CGeoSet::KanteVereinigen(CObjKante* e)
+{
+    return m_pIndex ? m_pIndex->KanteVereinigen(e) : m_kanten.AddUnique(e);
+}
+
 CObjPunkt* CGeoSet::AddPunkt(const CPunkt& p)
 {
     CObjPunkt* pNeu = new CObjPunkt(p);
@@ -101,7 +106,7 @@ CObjKante* CGeoSet::ShareKante(CObjKante* neu)
 {
     if (neu == nullptr)
         return nullptr;
-    CObjKante* r = m_kanten.AddUnique(neu);
+    CObjKante* r = KanteVereinigen(neu);
     if (r == neu)
         return neu;
     if (neu->GetRichtung().Skalarprodukt(r->GetRichtung()) < 0.0)
@@ -115,7 +120,7 @@ CObjKante* CGeoSet::AddKante(CObjKante* e)
     if (e == nullptr || !e->IsValid())
         return nullptr;
     CObjKante* c = CopyKante(e);
-    CObjKante* r = m_kanten.AddUnique(c);
+    CObjKante* r = KanteVereinigen(c);
     if (r != c)
     {
         delete c;
@@ -413,7 +418,7 @@ int CGeoSet::ShareAus(CGeoSet* pQuelle, CTMergeMap<CObjKante>** ppMap, BOOL bMer
             CObjKante* r = kopie.release();
             CObjKante* l = r;
             if (bMerge)
-                l = m_kanten.AddUnique(r);
+                l = KanteVereinigen(r);
             else
                 m_kanten.Add(r);
             if (l != r)

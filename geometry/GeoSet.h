@@ -94,6 +94,8 @@ private:
 
     // Merges p into the point set, through the index while a builder holds one.
     CObjPunkt* PunktVereinigen(CObjPunkt* p);
+    // Merges e into the edge set, likewise.
+    CObjKante* KanteVereinigen(CObjKante* e);
     // How an edge can serve FindGegenkante (a, b); the opposite one comes first.
     enum class Gegenkante
     {

@@ -4,9 +4,13 @@
 #include "geometry/GeoSet.h"
 #include "geometry/Parameter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -156,27 +160,91 @@ protected:
 private:
     long long m_nNeueFolge = 0;
 };
+
+// A grid whose cells are four tolerances wide: a point equal to another lies in one of the at most
+// eight cells that the tolerance around that one touches.
+class CRaster
+{
+public:
+    CRaster() : m_dEps2(GeoEps2()), m_dRadius(std::sqrt(m_dEps2) * 1.001), m_dZelle(4.0 * m_dRadius) {}
+
+    // Whether the tolerance is still the one the grid was made for.
+    bool IsAktuell() const { return GeoEps2() == m_dEps2 && m_dZelle > 0.0; }
+    // Points far away or not numbers have no cell.
+    bool Platzierbar(const CPunkt& p) const
+    {
+        const double dGrenze = 1e15 * m_dZelle;
+        return m_dZelle > 0.0 && std::fabs(p.x) < dGrenze && std::fabs(p.y) < dGrenze &&
+               std::fabs(p.z) < dGrenze;
+    }
+    std::uint64_t Schluessel(const CPunkt& p) const { return Schluessel(Zelle(p.x), Zelle(p.y), Zelle(p.z)); }
+    // Calls f with the key of every cell that the tolerance around p touches.
+    template <class F> void FuerNachbarn(const CPunkt& p, F f) const
+    {
+        const auto von = [&](double x) { return Zelle(x - m_dRadius); };
+        const auto bis = [&](double x) { return Zelle(x + m_dRadius); };
+        for (long long i = von(p.x); i <= bis(p.x); ++i)
+            for (long long j = von(p.y); j <= bis(p.y); ++j)
+                for (long long k = von(p.z); k <= bis(p.z); ++k)
+                    f(Schluessel(i, j, k));
+    }
+
+private:
+    long long Zelle(double x) const { return static_cast<long long>(std::floor(x / m_dZelle)); }
+    static std::uint64_t Schluessel(long long i, long long j, long long k)
+    {
+        return Mischen(Mischen(static_cast<std::uint64_t>(i), static_cast<std::uint64_t>(j)),
+                       static_cast<std::uint64_t>(k));
+    }
+
+    const double m_dEps2;
+    const double m_dRadius;
+    const double m_dZelle;
+};
+
+// The set's Find over the candidates it is shown: the first that the walk over the key's bucket and
+// its neighbours meets and that equals the key. A candidate shown twice counts once.
+template <class T> class CErsteGleiche
+{
+public:
+    CErsteGleiche(const CTHashSet<T>& set, const T& schluessel)
+        : m_set(set), m_schluessel(schluessel),
+          m_nBuckets(set.NeighbourBuckets(set.Hash(&schluessel, 0), m_reihenfolge))
+    {
+    }
+
+    void operator()(const typename CTabelle<T>::Eintrag& e)
+    {
+        if (m_pBester && !Vorher(e.platz, m_pBester->platz, m_reihenfolge, m_nBuckets))
+            return;
+        const UINT* pAnfang = m_reihenfolge;
+        const UINT* pEnde = pAnfang + m_nBuckets;
+        if (std::find(pAnfang, pEnde, e.platz.nBucket) != pEnde && m_set.Equal(e.p, &m_schluessel))
+            m_pBester = &e;
+    }
+    T* Ergebnis() const { return m_pBester ? m_pBester->p : nullptr; }
+
+private:
+    const CTHashSet<T>& m_set;
+    const T& m_schluessel;
+    UINT m_reihenfolge[3];
+    int m_nBuckets;
+    const typename CTabelle<T>::Eintrag* m_pBester = nullptr;
+};
 } // namespace
 
-// The points by the cell of a grid whose cells are four tolerances wide: a point equal to another
-// lies in one of the at most eight cells that the tolerance around that one touches. Points the grid
-// cannot place (far away or not numbers) are tried with every question.
+// The points by their cells. Points the grid cannot place are tried with every question.
 class CGeoSetIndex::CPunktIndex final : public CSetHoerer<CObjPunkt>
 {
 public:
-    explicit CPunktIndex(CTHashSet<CObjPunkt>& set)
-        : CSetHoerer(set), m_dEps2(GeoEps2()), m_dRadius(std::sqrt(m_dEps2) * 1.001),
-          m_dZelle(4.0 * m_dRadius)
-    {
-        Fuellen();
-    }
+    explicit CPunktIndex(CTHashSet<CObjPunkt>& set) : CSetHoerer(set) { Fuellen(); }
 
     // Usable while the tolerance is the one the grid was made for and the set holds plain points
     // only, whose equality is the distance that the grid follows.
     bool KannSuchen(const CObjPunkt& q) const
     {
-        return IsGueltig() && m_bNurPunkte && GeoEps2() == m_dEps2 && m_dZelle > 0.0 &&
-               q.GetRuntimeClass() == RUNTIME_CLASS(CObjPunkt) && Platzierbar(q);
+        return IsGueltig() && m_bNurPunkte && m_raster.IsAktuell() &&
+               q.GetRuntimeClass() == RUNTIME_CLASS(CObjPunkt) && m_raster.Platzierbar(q);
     }
 
     // The set's Find: the first equal point in the chains of the key's bucket and its neighbours.
@@ -184,72 +252,110 @@ public:
     {
         if (m_set.GetAnzahl() == 0)
             return nullptr;
-        UINT reihenfolge[3];
-        const int nBuckets = m_set.NeighbourBuckets(m_set.Hash(&q, 0), reihenfolge);
-        const Eintrag* pBester = nullptr;
-        const auto pruefen = [&](const Eintrag& e)
-        {
-            if (pBester && !Vorher(e.platz, pBester->platz, reihenfolge, nBuckets))
-                return;
-            bool bGesucht = false;
-            for (int i = 0; i < nBuckets; ++i)
-                bGesucht = bGesucht || reihenfolge[i] == e.platz.nBucket;
-            if (bGesucht && m_set.Equal(e.p, &q))
-                pBester = &e;
-        };
-        const auto von = [&](double x)
-        { return static_cast<long long>(std::floor((x - m_dRadius) / m_dZelle)); };
-        const auto bis = [&](double x)
-        { return static_cast<long long>(std::floor((x + m_dRadius) / m_dZelle)); };
-        for (long long i = von(q.x); i <= bis(q.x); ++i)
-            for (long long j = von(q.y); j <= bis(q.y); ++j)
-                for (long long k = von(q.z); k <= bis(q.z); ++k)
-                    m_zellen.FuerSchluessel(Schluessel(i, j, k), pruefen);
-        m_fern.FuerSchluessel(0, pruefen);
-        return pBester ? pBester->p : nullptr;
+        CErsteGleiche<CObjPunkt> suche(m_set, q);
+        m_raster.FuerNachbarn(q, [&](std::uint64_t nZelle)
+                              { m_zellen.FuerSchluessel(nZelle, std::ref(suche)); });
+        m_fern.FuerSchluessel(0, std::ref(suche));
+        return suche.Ergebnis();
     }
 
 private:
-    using Eintrag = CTabelle<CObjPunkt>::Eintrag;
-
-    bool Platzierbar(const CPunkt& p) const
-    {
-        const double dGrenze = 1e15 * m_dZelle;
-        return std::fabs(p.x) < dGrenze && std::fabs(p.y) < dGrenze && std::fabs(p.z) < dGrenze;
-    }
-    long long Zelle(double x) const { return static_cast<long long>(std::floor(x / m_dZelle)); }
-    static std::uint64_t Schluessel(long long i, long long j, long long k)
-    {
-        return Mischen(Mischen(static_cast<std::uint64_t>(i), static_cast<std::uint64_t>(j)),
-                       static_cast<std::uint64_t>(k));
-    }
-    std::uint64_t SchluesselVon(const CObjPunkt& p) const
-    {
-        return Schluessel(Zelle(p.x), Zelle(p.y), Zelle(p.z));
-    }
-
     void Aufnehmen(CObjPunkt* p, Platz platz) override
     {
         m_bNurPunkte = m_bNurPunkte && p->GetRuntimeClass() == RUNTIME_CLASS(CObjPunkt);
-        if (m_dZelle > 0.0 && Platzierbar(*p))
-            m_zellen.Aufnehmen(SchluesselVon(*p), p, platz);
+        if (m_raster.Platzierbar(*p))
+            m_zellen.Aufnehmen(m_raster.Schluessel(*p), p, platz);
         else
             m_fern.Aufnehmen(0, p, platz);
     }
     void Entfernen(CObjPunkt* p) override
     {
-        if (m_dZelle > 0.0 && Platzierbar(*p))
-            m_zellen.Entfernen(SchluesselVon(*p), p);
+        if (m_raster.Platzierbar(*p))
+            m_zellen.Entfernen(m_raster.Schluessel(*p), p);
         else
             m_fern.Entfernen(0, p);
     }
 
-    const double m_dEps2;
-    const double m_dRadius;
-    const double m_dZelle;
+    const CRaster m_raster;
     bool m_bNurPunkte = true;
     CTabelle<CObjPunkt> m_zellen;
     CTabelle<CObjPunkt> m_fern;
+};
+
+// The segments by the cells of their two corners, in either order: a segment equal to another has
+// one corner within the tolerance of that one's start and the other within that of its end (edge
+// equality compares the corners in either order, and only segments equal segments). Every other
+// edge is tried with every question. The key an edge was entered under is kept, so that it leaves
+// its entry even where its corners have changed.
+class CGeoSetIndex::CStreckenIndex final : public CSetHoerer<CObjKante>
+{
+public:
+    explicit CStreckenIndex(CTHashSet<CObjKante>& set) : CSetHoerer(set) { Fuellen(); }
+
+    bool KannSuchen(const CObjKante& e) const
+    {
+        return IsGueltig() && m_raster.IsAktuell() && Platzierbar(e);
+    }
+
+    // The set's Find: the first equal edge in the chains of the key's bucket and its neighbours.
+    CObjKante* Finde(const CObjKante& e) const
+    {
+        if (m_set.GetAnzahl() == 0)
+            return nullptr;
+        CErsteGleiche<CObjKante> suche(m_set, e);
+        std::vector<std::uint64_t> enden;
+        m_raster.FuerNachbarn(*e.GetEndPunkt(), [&](std::uint64_t nZelle) { enden.push_back(nZelle); });
+        m_raster.FuerNachbarn(*e.GetAnfangsPunkt(),
+                              [&](std::uint64_t nStart)
+                              {
+                                  for (const std::uint64_t nEnde : enden)
+                                      m_strecken.FuerSchluessel(Schluessel(nStart, nEnde), std::ref(suche));
+                              });
+        m_fern.FuerSchluessel(0, std::ref(suche));
+        return suche.Ergebnis();
+    }
+
+private:
+    static std::uint64_t Schluessel(std::uint64_t nStart, std::uint64_t nEnde)
+    {
+        return Mischen(std::min(nStart, nEnde), std::max(nStart, nEnde));
+    }
+    bool Platzierbar(const CObjKante& e) const
+    {
+        return e.IsStrecke() && e.GetAnfangsPunkt() && e.GetEndPunkt() &&
+               m_raster.Platzierbar(*e.GetAnfangsPunkt()) && m_raster.Platzierbar(*e.GetEndPunkt());
+    }
+
+    void Aufnehmen(CObjKante* e, Platz platz) override
+    {
+        if (!Platzierbar(*e))
+        {
+            m_fern.Aufnehmen(0, e, platz);
+            m_eingetragen[e] = std::nullopt;
+            return;
+        }
+        const std::uint64_t nSchluessel =
+            Schluessel(m_raster.Schluessel(*e->GetAnfangsPunkt()), m_raster.Schluessel(*e->GetEndPunkt()));
+        m_strecken.Aufnehmen(nSchluessel, e, platz);
+        m_eingetragen[e] = nSchluessel;
+    }
+    void Entfernen(CObjKante* e) override
+    {
+        const auto it = m_eingetragen.find(e);
+        if (it == m_eingetragen.end())
+            return;
+        if (it->second)
+            m_strecken.Entfernen(*it->second, e);
+        else
+            m_fern.Entfernen(0, e);
+        m_eingetragen.erase(it);
+    }
+
+    const CRaster m_raster;
+    CTabelle<CObjKante> m_strecken;
+    CTabelle<CObjKante> m_fern;
+    // The key of each entered edge; none for one tried with every question.
+    std::unordered_map<const CObjKante*, std::optional<std::uint64_t>> m_eingetragen;
 };
 
 // The edges by their two objects, in either order.
@@ -353,4 +459,18 @@ CObjKante* CGeoSetIndex::FindGegenkante(CObjPunkt* a, CObjPunkt* b)
         return m_set.GegenkanteSuchen(a, b);
     const auto [pGegenlaeufig, pGleichlaufend] = m_pKanten->Finde(a, b);
     return CGeoSet::NimmGegenkante(pGegenlaeufig, pGleichlaufend);
+}
+
+CObjKante* CGeoSetIndex::KanteVereinigen(CObjKante* e)
+{
+    CTHashSet<CObjKante>& kanten = m_set.GetKantenSet();
+    if (kanten.Contains(e))
+        return e;
+    if (!m_pStrecken && Lohnt(m_nFragen, kanten.GetAnzahl()))
+        m_pStrecken = std::make_unique<CStreckenIndex>(kanten);
+    if (!m_pStrecken || !m_pStrecken->KannSuchen(*e))
+        return kanten.AddUnique(e);
+    if (CObjKante* pGleich = m_pStrecken->Finde(*e))
+        return pGleich;
+    return kanten.Add(e);
 }

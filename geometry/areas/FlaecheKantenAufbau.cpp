@@ -4,6 +4,7 @@
 #include "geometry/areas/Flaeche.h"
 
 #include "core/SwallowExceptions.h"
+#include "geometry/GeoSetIndex.h"
 #include "geometry/PunktListen.h"
 #include "geometry/booleans/KantenFlaeche.h"
 
@@ -67,12 +68,16 @@ int CFlaeche::SetKanten(CObjKanteArray& kanten, bool bVorwaerts, int nArg)
 {
     if (IsGeometrieGesetzt() || kanten.GetSize() == 0)
         return 0;
-    for (int i = kanten.m_nBase; i <= kanten.GetUpperBound(); ++i)
     {
-        CObjKante* e = m_pGeoSet->AddKante(kanten.GetAt(i));
-        if (e == nullptr)
-            return 0;
-        kanten.SetAt(i, e);
+        // A long outline asks the set for each of its corners and sides.
+        const CGeoSetIndex index(*m_pGeoSet, static_cast<int>(kanten.GetSize()));
+        for (int i = kanten.m_nBase; i <= kanten.GetUpperBound(); ++i)
+        {
+            CObjKante* e = m_pGeoSet->AddKante(kanten.GetAt(i));
+            if (e == nullptr)
+                return 0;
+            kanten.SetAt(i, e);
+        }
     }
     if (!SetKantenIntern(kanten, bVorwaerts))
         return 0;
@@ -166,18 +171,26 @@ int CFlaeche::SetAusFlaeche(const KantenFlaeche& f, int nArg)
     if (IsGeometrieGesetzt() || m_pGeoSet == nullptr)
         return 0;
     CObjKanteArray kanten;
+    int nSeiten = 0;
     for (int l = 0; l < f.GetSize(); ++l)
+        nSeiten += f.GetAt(l) != nullptr ? static_cast<int>(f.GetAt(l)->GetSize()) : 0;
     {
-        const KantenArray* pSchleife = f.GetAt(l);
-        for (int k = 0; pSchleife != nullptr && k < pSchleife->GetSize(); ++k)
+        // A long outline asks the set for each of its corners and sides.
+        const CGeoSetIndex index(*m_pGeoSet, nSeiten);
+        for (int l = 0; l < f.GetSize(); ++l)
         {
-            const CSchnittKante* pKante = pSchleife->GetAt(k);
-            CObjKante* e = pKante != nullptr && pKante->GetAnfangsPunkt() != nullptr
-                               ? m_pGeoSet->ShareStrecke(*pKante->GetAnfangsPunkt(), *pKante->GetEndPunkt())
-                               : nullptr;
-            if (e == nullptr)
-                break;
-            kanten.Add(e);
+            const KantenArray* pSchleife = f.GetAt(l);
+            for (int k = 0; pSchleife != nullptr && k < pSchleife->GetSize(); ++k)
+            {
+                const CSchnittKante* pKante = pSchleife->GetAt(k);
+                CObjKante* e =
+                    pKante != nullptr && pKante->GetAnfangsPunkt() != nullptr
+                        ? m_pGeoSet->ShareStrecke(*pKante->GetAnfangsPunkt(), *pKante->GetEndPunkt())
+                        : nullptr;
+                if (e == nullptr)
+                    break;
+                kanten.Add(e);
+            }
         }
     }
     if (kanten.GetSize() == 0 || !SetKantenIntern(kanten, true))

@@ -319,3 +319,69 @@ TEST(GeoSetIndex, AnswersAsTheSetsOwnSearch)
     EXPECT_EQ(mit.first, ohne.first);
     EXPECT_EQ(mit.second, ohne.second);
 }
+
+TEST(GeoSetIndex, MergesSegmentsAsTheSetsOwnSearch)
+{
+    // Segments between corners of a small cloud, so that many share a corner and a length (the
+    // set's bucket) or lie on the border of two: some asked again within the tolerance or just
+    // beyond it, reversed, entered
+    // twice so that the first of two equal ones counts, or with a link held so that they take no
+    // further curve. The set's own search and the index must hand back the same edge every time.
+    std::mt19937 zufall(11);
+    std::uniform_int_distribution<int> wahl(0, 9);
+    const double e = std::sqrt(GeoEps2());
+    std::vector<CPunkt> ecken;
+    for (int i = 0; i < 40; ++i)
+        ecken.emplace_back(std::cos(0.3 * i), std::sin(0.3 * i), 0.25 * (i % 3));
+    struct Frage
+    {
+        CPunkt a, b;
+        int nArt;
+    };
+    std::vector<Frage> fragen;
+    for (int i = 0; i < 4000; ++i)
+    {
+        const auto ecke = [&](std::size_t n)
+        {
+            const double f[] = {0.0, 0.0, 0.3, 0.999, 1.001, 2.5, 0.0, 4.1, 0.0, 0.0};
+            const double d = e * f[wahl(zufall)];
+            const CPunkt& p = ecken[n % ecken.size()];
+            return CPunkt(p.x + d, p.y - d, p.z + d * (wahl(zufall) - 4.5) / 4.5);
+        };
+        const std::size_t n = static_cast<std::size_t>(zufall() % ecken.size());
+        const std::size_t m = wahl(zufall) < 5 ? n + 1 : n + static_cast<std::size_t>(zufall() % 7);
+        if (wahl(zufall) < 3)
+        {
+            // 5 cm long within the tolerance: equal segments in two neighbouring buckets.
+            const CPunkt a = ecke(n);
+            fragen.push_back({a, a + CPunkt(0.05 + e * (wahl(zufall) - 4.5) / 5.0, 0.0, 0.0), wahl(zufall)});
+            continue;
+        }
+        fragen.push_back({ecke(n), ecke(m), wahl(zufall)});
+    }
+    const auto bauen = [&](bool bIndex)
+    {
+        CRefPointer<CGeoSet> set(new CGeoSet);
+        std::optional<CGeoSetIndex> index;
+        if (bIndex)
+            index.emplace(*set, static_cast<int>(fragen.size()));
+        // Each edge as the number of the question that first got it.
+        std::map<const CObjKante*, int> nummer;
+        std::vector<int> antworten;
+        for (int i = 0; i < static_cast<int>(fragen.size()); ++i)
+        {
+            const Frage& f = fragen[static_cast<std::size_t>(i)];
+            // Entered on corners of their own, so that two equal edges can differ in length.
+            CObjKante* pKante =
+                f.nArt == 0
+                    ? set->InsertKante(set->CreateKante(CKante::Strecke, CPunktRef(new CObjPunkt(f.a)),
+                                                        CPunktRef(new CObjPunkt(f.b))))
+                    : set->ShareStrecke(f.a, f.b);
+            if (f.nArt == 1)
+                pKante->SetKurveVorwaerts(set.operator->());
+            antworten.push_back(nummer.try_emplace(pKante, i).first->second);
+        }
+        return antworten;
+    };
+    EXPECT_EQ(bauen(true), bauen(false));
+}

@@ -191,16 +191,25 @@ CWandFlaechenListe* CGeschoss::WandFlaechenAusKanten(const std::vector<CWandKant
 
     // The inner walls of the walls along the outlines, each wall asked once (its edges are
     // many), join the list by their numbers, equal numbers in the order found; a
-    // recomputation finds the same walls again, and each stands in the list once.
+    // recomputation finds the same walls again, and each stands in the list once. A wall already
+    // found brought the walls hung on it along: asking it again would find them twice, and the
+    // walls of a chain on the outline n² times.
     std::unordered_set<const CWand*> gefragt;
     CRefObjectArray<CWand> gefunden;
+    std::unordered_set<const CWand*> schonGefunden;
     for (int f = 1; f <= pZiel->GetUpperBound(); ++f)
     {
         const CKurve* pAussen = pZiel->GetAt(f)->GetAussenKurve();
         for (int j = 1; pAussen && j <= pAussen->GetAnzahlKanten(); ++j)
             if (const auto* pKante = dynamic_cast<const CWandKante*>(pAussen->GetKante(j)))
-                if (const CWand* pWand = pKante->GetErsteWand(); pWand && gefragt.insert(pWand).second)
+                if (const CWand* pWand = pKante->GetErsteWand();
+                    pWand && gefragt.insert(pWand).second && !schonGefunden.count(pWand))
+                {
+                    const int nBisher = gefunden.GetUpperBound();
                     pWand->SammleInnenWaende(gefunden);
+                    for (int i = nBisher + 1; i <= gefunden.GetUpperBound(); ++i)
+                        schonGefunden.insert(gefunden.GetAt(i));
+                }
     }
     std::unordered_set<const CInnenWand*> gelistet;
     for (int i = innenwaende.m_nBase; i <= innenwaende.GetUpperBound(); ++i)

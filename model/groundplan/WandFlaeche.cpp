@@ -4,6 +4,7 @@
 #include "core/ProgramExceptions.h"
 #include "core/SwallowExceptions.h"
 #include "core/VersionWord.h"
+#include "geometry/GeoSetIndex.h"
 #include "geometry/GeradenFunktionen.h"
 #include "geometry/Parameter.h"
 #include "geometry/curves/Kurve.h"
@@ -200,27 +201,31 @@ CWandKante* CWandFlaeche::KanteZwischen(const CPunkt& a, const CPunkt& b) const
 void CWandFlaeche::BaueGeschlosseneKette(const CRefObjectArray<CWandKante>& kette)
 {
     CObjKanteArray kanten;
-    CPunkt letztesEnde;
-    for (int i = kette.m_nBase; i <= kette.GetUpperBound(); ++i)
     {
-        const CWandKante& glied = *kette.GetAt(i);
-        const CPunkt anfang = *glied.GetAnfangsPunkt();
-        const CPunkt ende = *glied.GetEndPunkt();
-        if (anfang.AbstandQuadrat(ende) < GeoEps2())
-            continue;
-        // A gap between two links is closed by an edge that belongs to no wall.
-        if (kanten.GetSize() > 0 && letztesEnde != anfang)
-            kanten.Add(KanteZwischen(letztesEnde, anfang));
-        CWandKante* pKante = KanteZwischen(anfang, ende);
-        pKante->UebernimmWaende(glied);
-        kanten.Add(pKante);
-        letztesEnde = ende;
-    }
-    if (kanten.GetSize() > 0)
-    {
-        const CPunkt erster = *kanten.GetAt(kanten.m_nBase)->GetAnfangsPunkt();
-        if (erster != letztesEnde)
-            kanten.Add(KanteZwischen(letztesEnde, erster));
+        // The outline of a storey's walls asks the face's set for each of its corners and sides.
+        const CGeoSetIndex index(GeteiltesSet(), static_cast<int>(kette.GetSize()));
+        CPunkt letztesEnde;
+        for (int i = kette.m_nBase; i <= kette.GetUpperBound(); ++i)
+        {
+            const CWandKante& glied = *kette.GetAt(i);
+            const CPunkt anfang = *glied.GetAnfangsPunkt();
+            const CPunkt ende = *glied.GetEndPunkt();
+            if (anfang.AbstandQuadrat(ende) < GeoEps2())
+                continue;
+            // A gap between two links is closed by an edge that belongs to no wall.
+            if (kanten.GetSize() > 0 && letztesEnde != anfang)
+                kanten.Add(KanteZwischen(letztesEnde, anfang));
+            CWandKante* pKante = KanteZwischen(anfang, ende);
+            pKante->UebernimmWaende(glied);
+            kanten.Add(pKante);
+            letztesEnde = ende;
+        }
+        if (kanten.GetSize() > 0)
+        {
+            const CPunkt erster = *kanten.GetAt(kanten.m_nBase)->GetAnfangsPunkt();
+            if (erster != letztesEnde)
+                kanten.Add(KanteZwischen(letztesEnde, erster));
+        }
     }
     if (kanten.GetSize() > 2)
         SetKanten(kanten, true, 0);

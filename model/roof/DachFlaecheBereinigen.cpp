@@ -7,9 +7,9 @@
 #include "model/roof/EbenenKnoten.h"
 #include "model/roof/EbenenProfil.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "model/roof/WaagrechteKanten.h"
 
 #include "geometry/Parameter.h"
-#include "geometry/SetElemente.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,11 +19,6 @@
 
 namespace
 {
-int IstWaagrecht(const CKante& kante)
-{
-    return std::fabs(kante.GetNeigungswinkel()) < GeoEps();
-}
-
 // The face beyond the eaves must be missing or horizontal (the floor of a roof body).
 int IstFreieTraufe(const CDachFlaeche& flaeche, const CObjKante& traufe)
 {
@@ -81,11 +76,11 @@ int IstNachbarDach(const CDachFlaeche& flaeche, const CDachFlaeche& andere)
                                 [&](const CAusmittlung* pDach) { return eigene.count(pDach) != 0; });
 }
 
-// The other eaves starts at the height of S and overlaps the eaves (from S along d, of length l)
-// by more than the tolerance: eaves that meet end to end share a point, not a stretch.
+// The other horizontal edge starts at the height of S and overlaps the eaves (from S along d, of
+// length l) by more than the tolerance: eaves that meet end to end share a point, not a stretch.
 int LiegtDaneben(const CKante& kante, const CPunkt& S, const CPunkt& d, double l)
 {
-    if (!IstWaagrecht(kante) || std::fabs(kante.GetAnfangsPunkt()->z - S.z) >= GeoEps())
+    if (std::fabs(kante.GetAnfangsPunkt()->z - S.z) >= GeoEps())
         return 0;
     const double p1 = (*kante.GetAnfangsPunkt() - S).Skalarprodukt(d);
     const double p2 = (*kante.GetEndPunkt() - S).Skalarprodukt(d);
@@ -112,26 +107,28 @@ int SchnittLinienPunkt(const CDachFlaeche& flaeche, const CDachFlaeche& andere, 
 // Option bit 0: the shift into the face (positive) that puts a free eaves onto the line where it
 // meets the nearest neighbour roof alongside; none without one.
 std::optional<double> TraufVerschiebung(const CDachFlaeche& flaeche, const CObjKante& traufe, const CPunkt& d,
-                                        const CPunkt& innen)
+                                        const CPunkt& innen, CWaagrechteKanten& waagrechte)
 {
     if (!IstFreieTraufe(flaeche, traufe))
         return std::nullopt;
     const CPunkt S = *traufe.GetAnfangsPunkt();
     const double l = traufe.GetLaenge();
     std::optional<double> s;
-    for (CObjKante* pAndere : SetElemente(flaeche.GetKantenSet()))
-    {
-        if (pAndere == &traufe || !LiegtDaneben(*pAndere, S, d, l))
-            continue;
-        const CDachFlaeche* pZiel = FlaecheAnKante(*pAndere, flaeche, traufe);
-        CPunkt L;
-        if (!pZiel || !IstNachbarDach(flaeche, *pZiel) || !SchnittLinienPunkt(flaeche, *pZiel, d, L))
-            continue;
-        // Both lines run along d in this plane: their distance is measured across it.
-        const double dKandidat = (L - S).Skalarprodukt(innen);
-        if (!s || std::fabs(dKandidat) < std::fabs(*s))
-            s = dKandidat;
-    }
+    waagrechte.FuerHoehe(flaeche.GetKantenSet(), S.z,
+                         [&](const CObjKante& andere)
+                         {
+                             if (&andere == &traufe || !LiegtDaneben(andere, S, d, l))
+                                 return;
+                             const CDachFlaeche* pZiel = FlaecheAnKante(andere, flaeche, traufe);
+                             CPunkt L;
+                             if (!pZiel || !IstNachbarDach(flaeche, *pZiel) ||
+                                 !SchnittLinienPunkt(flaeche, *pZiel, d, L))
+                                 return;
+                             // Both lines run along d in this plane: their distance is measured across it.
+                             const double dKandidat = (L - S).Skalarprodukt(innen);
+                             if (!s || std::fabs(dKandidat) < std::fabs(*s))
+                                 s = dKandidat;
+                         });
     return s;
 }
 
@@ -175,7 +172,7 @@ std::optional<double> AufschieblingsVerschiebung(const CDachFlaeche& flaeche, co
 }
 } // namespace
 
-int CDachFlaeche::Bereinigen(int nOptionen)
+int CDachFlaeche::Bereinigen(int nOptionen, CWaagrechteKanten& waagrechte)
 {
     if (!(nOptionen & 3) || !IstDachFlaeche())
         return 0;
@@ -186,7 +183,7 @@ int CDachFlaeche::Bereinigen(int nOptionen)
     for (int i = pAussen->GetAnzahlKanten(); i >= 1; --i)
     {
         CObjKante* pKante = pAussen->GetKante(i);
-        if (!IstWaagrecht(*pKante))
+        if (!CWaagrechteKanten::IstWaagrecht(*pKante))
             continue;
         CPunkt d = pKante->GetRichtung();
         if (!d.Normiere())
@@ -195,10 +192,13 @@ int CDachFlaeche::Bereinigen(int nOptionen)
         const CPunkt innen = n.Kreuzprodukt(d);
         std::optional<double> s;
         if ((nOptionen & 1) && innen.z > 0.0)
-            s = TraufVerschiebung(*this, *pKante, d, innen);
+            s = TraufVerschiebung(*this, *pKante, d, innen, waagrechte);
         else if ((nOptionen & 2) && innen.z < 0.0)
             s = AufschieblingsVerschiebung(*this, *pKante, d);
-        if (s && std::fabs(*s) > GeoEps() && VerschiebeKante(pKante, *s))
+        if (!s || std::fabs(*s) <= GeoEps())
+            continue;
+        waagrechte.Veraltet();
+        if (VerschiebeKante(pKante, *s))
             bVerschoben = 1;
     }
     return bVerschoben;

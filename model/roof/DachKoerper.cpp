@@ -2,11 +2,14 @@
 
 #include "core/SwallowExceptions.h"
 #include "core/VersionWord.h"
+#include "geometry/GeoSetIndex.h"
 #include "geometry/bodybooleans/KoerperOperation.h"
 #include "geometry/booleans/FlaechenOperation.h"
 #include "geometry/booleans/KantenFlaeche.h"
+#include "model/roof/WaagrechteKanten.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 TAM_IMPLEMENT_KOERPER(CDachKoerper, CTMultiPlane<CDachFlaeche>, 1)
@@ -44,6 +47,10 @@ BOOL CDachKoerper::AddFlaecheMitKennung(CRefObjectArray<CObjPunkt>& punkte, cons
 int CDachKoerper::FlaechenUebernehmen(const CMultiPlane& quelle)
 {
     int bAlle = 1;
+    // The copies ask the body's set for every corner and side of the source.
+    std::optional<CGeoSetIndex> index;
+    if (CGeoSet* pSet = GetGeoSet(); pSet && quelle.GetGeoSet())
+        index.emplace(*pSet, static_cast<int>(quelle.GetKantenSet().GetAnzahl()));
     // A face the kernel cannot copy answers "not possible"; the caller keeps its own body.
     const bool bFertig = SwallowExceptions(
         [&]
@@ -87,9 +94,10 @@ void CDachKoerper::KennungenUebertragen(const CKoerperOperation& operation)
 int CDachKoerper::Bereinigen(int nOptionen)
 {
     int bVerschoben = 0;
+    CWaagrechteKanten waagrechte;
     for (int i = GetAnzahlFlaechen(); i >= 1; --i)
         if (auto* pFlaeche = dynamic_cast<CDachFlaeche*>(GetFlaeche(i)))
-            bVerschoben |= pFlaeche->Bereinigen(nOptionen);
+            bVerschoben |= pFlaeche->Bereinigen(nOptionen, waagrechte);
     return bVerschoben;
 }
 

@@ -1,14 +1,11 @@
 #include "model/walls/Gefach.h"
 
-#include "core/ReadObjectOf.h"
-#include "core/VersionWord.h"
 #include "geometry/Parameter.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/members/Holz.h"
 
 #include <cmath>
 
-IMPLEMENT_SERIAL(CGefach, CRefObject, VERSIONABLE_SCHEMA | 1)
 IMPLEMENT_DYNAMIC(CGefachPosition, CBasePosition)
 IMPLEMENT_DYNAMIC(CBandLage, CFachwerkLage)
 
@@ -81,17 +78,4 @@ CTraegerFlaeche* CBandLage::GetTraegerFlaeche() const
 void CBandLage::SetTraegerFlaeche(CTraegerFlaeche* pFlaeche)
 {
     m_pFlaeche = pFlaeche;
-}
-
-void CGefach::Serialize(CArchive& ar)
-{
-    CRefObject::Serialize(ar);
-    SerializeVersion(ar, 1, 1);
-    if (ar.IsStoring())
-    {
-        ar << static_cast<const CObject*>(static_cast<CFlaeche*>(Flaeche)) << XVon << ZVon << XBis << ZBis;
-        return;
-    }
-    Flaeche = ReadObjectOf<CFlaeche>(ar);
-    ar >> XVon >> ZVon >> XBis >> ZBis;
 }

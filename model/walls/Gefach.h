@@ -1,10 +1,10 @@
-// The bays of a timber-frame wall and what stands in them, as far as the placement previews read
-// them: a bay's carrier plane, face and ranges; the bay member patterns (nogs and braces) with their
-// slope questions and choices; the positions of bay members and the rows of braces. The
-// timber-frame walls subsystem fills these classes in.
+// What stands in the bays of a timber-frame wall, as far as the placement previews read it (the
+// bay itself belongs to its carrier plane, `model/carriers/TraegerGefach.h`): the bay member
+// patterns (nogs and braces) with their slope questions and choices; the positions of bay members
+// and the rows of braces. The timber-frame walls subsystem fills these classes in.
 #pragma once
 
-#include "geometry/areas/Flaeche.h"
+#include "model/carriers/TraegerGefach.h"
 #include "model/positions/BasePosition.h"
 #include "model/walls/FachwerkLage.h"
 #include "values/Double.h"
@@ -12,24 +12,6 @@
 
 class CHolz;
 class CTraegerFlaeche;
-
-// A bay: its ranges along the wall (x) and in height (z) in its carrier plane's frame; the height
-// range may be empty and the x range zero-wide, and the face then tells the extent.
-class CGefach : public CRefObject
-{
-    DECLARE_SERIAL(CGefach)
-public:
-    // Version word 1, the face and the four range ends; the plane is the one that stores the bay.
-    void Serialize(CArchive& ar) override;
-
-    CPtr<CTraegerFlaeche> Traeger;
-    CRefPointer<CFlaeche> Flaeche;
-    double XVon = 0.0;
-    double ZVon = 0.0;
-    double XBis = 0.0;
-    double ZBis = 0.0;
-};
-DECLARE_RUNTIME_CLASS_OF(CGefach)
 
 // A member pattern that fills bays.
 class CGefachHolz : public CHolzMuster

@@ -2,7 +2,7 @@
 
 #include "geometry/Parameter.h"
 #include "model/carriers/TraegerFlaeche.h"
-#include "model/members/Holz.h"
+#include "model/positions/PositionsHolz.h"
 
 #include <cmath>
 
@@ -34,12 +34,12 @@ void CGefachPosition::SetGefach(CGefach* pGefach)
     m_pGefach = pGefach;
 }
 
-CHolz* CGefachPosition::GetHolz() const
+CPositionsHolz* CGefachPosition::GetHolz() const
 {
     return m_pHolz;
 }
 
-void CGefachPosition::SetHolz(CHolz* pHolz)
+void CGefachPosition::SetHolz(CPositionsHolz* pHolz)
 {
     m_pHolz = pHolz;
 }
@@ -54,12 +54,12 @@ void CGefachPosition::SetLage(CFachwerkLage* pLage)
     m_pLage = pLage;
 }
 
-CHolz* CBandLage::GetHolz() const
+CPositionsHolz* CBandLage::GetHolz() const
 {
     return m_pHolz;
 }
 
-void CBandLage::Setze(CHolzMuster* pMuster, CHolz* pHolz)
+void CBandLage::Setze(CHolzMuster* pMuster, CPositionsHolz* pHolz)
 {
     m_pMuster = pMuster;
     m_pHolz = pHolz;

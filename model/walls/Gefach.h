@@ -10,7 +10,7 @@
 #include "values/Double.h"
 #include "values/Int.h"
 
-class CHolz;
+class CPositionsHolz;
 class CTraegerFlaeche;
 
 // A member pattern that fills bays.
@@ -58,8 +58,8 @@ public:
     CGefach* GetGefach() const;
     void SetGefach(CGefach* pGefach);
     // The member the position refers to (for a brace the stud), or null.
-    CHolz* GetHolz() const;
-    void SetHolz(CHolz* pHolz);
+    CPositionsHolz* GetHolz() const;
+    void SetHolz(CPositionsHolz* pHolz);
     // The side of the bay the position lies on: 1 or 2.
     int GetSeite() const { return m_nSeite; }
     void SetSeite(int nSeite) { m_nSeite = nSeite; }
@@ -69,7 +69,7 @@ public:
 
 private:
     CRefPointer<CGefach> m_pGefach;
-    CPtr<CHolz> m_pHolz;
+    CPtr<CPositionsHolz> m_pHolz;
     CPtr<CFachwerkLage> m_pLage;
     int m_nSeite = 1;
 };
@@ -84,15 +84,15 @@ public:
     // The row's pattern when it is a brace pattern, else null.
     CBand* GetBand() const { return dynamic_cast<CBand*>(static_cast<CHolzMuster*>(m_pMuster)); }
     // The reference member; null without one or after it was deleted.
-    CHolz* GetHolz() const;
-    void Setze(CHolzMuster* pMuster, CHolz* pHolz);
+    CPositionsHolz* GetHolz() const;
+    void Setze(CHolzMuster* pMuster, CPositionsHolz* pHolz);
     void VergissHolz();
     CTraegerFlaeche* GetTraegerFlaeche() const override;
     void SetTraegerFlaeche(CTraegerFlaeche* pFlaeche);
 
 private:
     CRefPointer<CHolzMuster> m_pMuster;
-    CPtr<CHolz> m_pHolz;
+    CPtr<CPositionsHolz> m_pHolz;
     CPtr<CTraegerFlaeche> m_pFlaeche;
 };
 DECLARE_RUNTIME_CLASS_OF(CBandLage)

@@ -8,8 +8,8 @@
 #include "model/carriers/DachSchalungsflaechen.h"
 #include "model/carriers/LastFlaeche.h"
 #include "model/carriers/TraegerFlaechenDienste.h"
+#include "model/carriers/TraegerGefach.h"
 #include "model/carriers/TraegerKennung.h"
-#include "model/walls/Gefach.h"
 #include "values/ValueArchive.h"
 #include "values/target/DialogUmgebung.h"
 

@@ -64,7 +64,7 @@ CWand::CWand(double dWandstaerke, double dLaenge, double dWinkel, CHausGrund* pH
 }
 
 CWand::CWand(const CWand& quelle, CHausGrund* pHausGrund, BOOL bAuchInnenwaende)
-    : CKennungsObject(), m_LinieOk(0), m_pWandhoehe(new CWandhoehe(this, nullptr))
+    : m_LinieOk(0), m_pWandhoehe(new CWandhoehe(this, nullptr))
 {
     Copy(quelle, pHausGrund, bAuchInnenwaende);
     m_bMakroGeaendert = false;
@@ -350,6 +350,12 @@ CGeschoss* CWand::GetGeschoss() const
 {
     const CHausGrund* pHausGrund = GetHausGrund();
     return pHausGrund ? pHausGrund->GetGeschoss() : nullptr;
+}
+
+void CWand::GetSchichtEcken(int n, CPunkt& a, CPunkt& b, CPunkt& c, CPunkt& d)
+{
+    if (CHausGrund* pHausGrund = GetHausGrund())
+        pHausGrund->GetSchichtEcken(this, n, a, b, c, d);
 }
 
 // ----- Input values

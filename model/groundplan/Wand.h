@@ -9,10 +9,10 @@
 #include "core/RefPointer.h"
 #include "geometry/Punkt.h"
 #include "model/groundplan/WandLinie.h"
+#include "model/services/BesitzerWand.h"
 #include "values/Double.h"
 #include "values/Int.h"
 #include "values/Winkel.h"
-#include "values/identity/KennungsObject.h"
 
 #include <cstdint>
 #include <memory>
@@ -36,7 +36,7 @@ struct CWandTraegerBasis;
 class CWandEnde;
 class CWandhoehe;
 
-class CWand : public CKennungsObject
+class CWand : public CBesitzerWand
 {
     DECLARE_SERIAL(CWand)
 public:
@@ -105,7 +105,7 @@ public:
     virtual BOOL IstPfostenAnschlussGeschaltet() const { return FALSE; }
     // 0 for a house side; inner walls answer their depth.
     virtual int GetKettenNummer() const { return 0; }
-    virtual CHausGrund* GetHausGrund() const;
+    CHausGrund* GetHausGrund() const override;
     void SetHausGrund(CHausGrund* pHausGrund);
     // The ground plan the side counts in; a roof plane that follows another answers that one's.
     virtual CHausGrund* GetBezugsHausGrund() const { return GetHausGrund(); }
@@ -212,6 +212,7 @@ public:
     void GetBezeichnung(CString& text) const override;
     void GetKurzBezeichnung(CString& text) const override;
     virtual CGeschoss* GetGeschoss() const;
+    void GetSchichtEcken(int n, CPunkt& a, CPunkt& b, CPunkt& c, CPunkt& d) override;
 
     // ----- Input values
     // The thickness of the whole layer build-up; 0 without one.

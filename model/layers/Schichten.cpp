@@ -4,9 +4,8 @@
 #include "geometry/AffineAbbildung.h"
 #include "geometry/solids/TMultiPlane.h"
 #include "model/carriers/TraegerMultiPlane.h"
-#include "model/groundplan/HausGrund.h"
-#include "model/groundplan/Wand.h"
 #include "model/layers/SchichtTraegerFlaeche.h"
+#include "model/services/BesitzerWand.h"
 #include "values/ValueArchive.h"
 #include "values/identity/KennungsObject.h"
 
@@ -153,12 +152,12 @@ void CSchicht::Serialize(CArchive& ar)
 
 CSchichten::CSchichten() : CRefObjectArray<CSchicht>(0) {}
 
-CSchichten::CSchichten(CWand* pWand) : CSchichten()
+CSchichten::CSchichten(CBesitzerWand* pWand) : CSchichten()
 {
     m_pWand = pWand;
 }
 
-CSchichten::CSchichten(const CSchichten& quelle, CWand* pWand) : CSchichten(pWand)
+CSchichten::CSchichten(const CSchichten& quelle, CBesitzerWand* pWand) : CSchichten(pWand)
 {
     *this = quelle;
 }
@@ -183,12 +182,12 @@ CSchichten& CSchichten::operator=(const CSchichten& quelle)
     return *this;
 }
 
-CWand* CSchichten::GetWand() const
+CBesitzerWand* CSchichten::GetWand() const
 {
     return m_pWand;
 }
 
-void CSchichten::SetWand(CWand* pWand)
+void CSchichten::SetWand(CBesitzerWand* pWand)
 {
     m_pWand = pWand;
 }
@@ -258,8 +257,8 @@ double CSchichten::GetGesamtStaerke() const
 
 void CSchichten::BerechneSchichtKontur(int n, CPunkt& p1, CPunkt& p2, CPunkt& p3, CPunkt& p4) const
 {
-    if (CHausGrund* pHausGrund = m_pWand ? m_pWand->GetHausGrund() : nullptr)
-        pHausGrund->GetSchichtEcken(m_pWand, n, p1, p2, p3, p4);
+    if (m_pWand)
+        m_pWand->GetSchichtEcken(n, p1, p2, p3, p4);
 }
 
 void CSchichten::BerechneGesamtKontur(CPunkt& p1, CPunkt& p2, CPunkt& p3, CPunkt& p4) const
@@ -329,7 +328,7 @@ void CSchichten::Serialize(CArchive& ar)
     if (ar.IsStoring())
     {
         CRefObjectArray<CSchicht>::Serialize(ar);
-        ar.WriteObject(static_cast<CWand*>(m_pWand));
+        ar.WriteObject(m_pWand.GetObject());
         ar << m_nBezugsseite << m_Name << static_cast<LONG>(m_nBase);
         return;
     }
@@ -337,7 +336,7 @@ void CSchichten::Serialize(CArchive& ar)
     for (int n = GetErsteNr(); n <= GetLetzteNr(); ++n)
         if (CSchicht* pSchicht = GetAt(n))
             pSchicht->m_pSchichten = this;
-    m_pWand = ReadObjectOf<CWand>(ar);
+    m_pWand = ReadObjectOf<CBesitzerWand>(ar);
     LONG nErste = 0;
     ar >> m_nBezugsseite >> m_Name >> nErste;
     // Layer numbers lie within the bases an array has; a set beyond them is damaged.

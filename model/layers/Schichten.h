@@ -19,7 +19,7 @@ class CKennungsObject;
 class CSchichten;
 class CSchichtTraegerFlaeche;
 class CTraegerMultiPlane;
-class CWand;
+class CBesitzerWand;
 
 // The material record of one layer; stored as version 2 and read from versions 1 and 2.
 class Datensatz_Schicht : public CRefObject
@@ -130,8 +130,8 @@ class CSchichten : public CRefObjectArray<CSchicht>
     DECLARE_SERIAL(CSchichten)
 public:
     CSchichten();
-    explicit CSchichten(CWand* pWand);
-    CSchichten(const CSchichten& quelle, CWand* pWand);
+    explicit CSchichten(CBesitzerWand* pWand);
+    CSchichten(const CSchichten& quelle, CBesitzerWand* pWand);
     ~CSchichten() override;
     CSchichten& operator=(const CSchichten& quelle);
 
@@ -177,8 +177,8 @@ public:
     // Every layer's outline is valid.
     BOOL IsKonturGueltig() const;
 
-    CWand* GetWand() const;
-    void SetWand(CWand* pWand);
+    CBesitzerWand* GetWand() const;
+    void SetWand(CBesitzerWand* pWand);
 
     // Whether the numbering is shifted so that the outermost layer is layer 0.
     bool IstGespiegelt() const { return !m_GespeicherteErste.IsUnset(); }
@@ -192,6 +192,6 @@ private:
     // Takes the layer in and points it at this set.
     void Uebernimm(int nIndex, CSchicht* pSchicht);
 
-    CPtr<CWand> m_pWand;
+    CPtr<CBesitzerWand> m_pWand;
 };
 DECLARE_RUNTIME_CLASS_OF(CSchichten)

@@ -5,7 +5,7 @@
 // knows the member by its own class alone.
 #pragma once
 
-#include "core/store/DataBaseObject.h"
+#include "model/positions/PositionsHolz.h"
 
 class CBaseBearbeitung;
 class CHolzMuster;
@@ -13,7 +13,7 @@ class CHolzMultiPlane;
 class CPunkt;
 class CTypedBearbeitungsList;
 
-class CBearbeitetesHolz : public CDataBaseObject
+class CBearbeitetesHolz : public CPositionsHolz
 {
 public:
     // The codes of BearbeitungGeaendert.

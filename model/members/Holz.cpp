@@ -6,6 +6,7 @@
 #include "model/machining/BaseBearbeitung.h"
 #include "model/machining/TypedBearbeitungsList.h"
 #include "model/positions/BasePosition.h"
+#include "model/positions/HolzErzeugung.h"
 #include "sprache/common/ids/MemberKindIds.h"
 #include "values/target/DialogUmgebung.h"
 
@@ -15,6 +16,20 @@ namespace
 {
 // Round rafter, round log, first round rafter.
 constexpr UINT kRundhoelzer[] = {IDS_KIND_ROUND_RAFTER, IDS_KIND_ROUND_LOG, IDS_KIND_FIRST_ROUND_RAFTER};
+
+// The positions lie below the members and make their plain members through this, installed as
+// the library is loaded.
+class CHolzAusPosition : public CHolzErzeugung
+{
+public:
+    CHolz* ErzeugeHolz(CBasePosition& position) const override { return new CHolz(&position, TRUE); }
+};
+CHolzAusPosition s_holzAusPosition;
+
+const struct CHolzErzeugungAmStart
+{
+    CHolzErzeugungAmStart() { CHolzErzeugung::Install(&s_holzAusPosition); }
+} s_holzErzeugungAmStart;
 } // namespace
 
 CHolz::CHolz() : CHolz(0) {}

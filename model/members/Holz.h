@@ -67,6 +67,8 @@ public:
     CHolz(CBasePosition* pPosition, int nSpeichern);
     ~CHolz() override;
 
+    CHolz* AlsHolz() override { return this; }
+
     int GetArt() const { return m_nArt; }
 
     // The member's body; null when it has none or while it is hidden.
@@ -139,12 +141,12 @@ public:
     void SetRichtungen(const CPunkt& x, const CPunkt& y, const CPunkt& z);
 
     // The carrier plane the member's position lies on, or null.
-    CTraegerFlaeche* GetTraegerFlaeche() const;
+    CTraegerFlaeche* GetTraegerFlaeche() const override;
     void SetTraegerFlaeche(CTraegerFlaeche* pTraeger);
     // Appends the plane's bays beside the member, on its left and on its right, each list by rising
     // lower height; the timber-frame walls know them.
-    virtual void GetNachbarGefache(CRefObjectArray<CGefach>& links, CRefObjectArray<CGefach>& rechts,
-                                   const CTraegerFlaeche* pTraeger) const;
+    void GetNachbarGefache(CRefObjectArray<CGefach>& links, CRefObjectArray<CGefach>& rechts,
+                           const CTraegerFlaeche* pTraeger) const override;
 
     // Whether this member is joined to another so that their bodies may overlap; the joints of
     // the member subsystem decide.
@@ -382,7 +384,8 @@ public:
     // The direct pieces; every piece of every level; the pieces' subtrees before the member.
     void SammleTeilstuecke(CRefObjectArray<CHolz>& ziel) const;
     void SammleAlleTeilstuecke(CRefObjectArray<CHolz>& ziel) const;
-    void SammleMitTeilstuecken(CRefObjectArray<CHolz>& ziel);
+    void SammleMitTeilstuecken(CRefObjectArray<CHolz>& ziel) override;
+    void SammleEinzeln(CRefObjectArray<CHolz>& ziel) override { ziel.AddUnique(this); }
     // Head faces become end heads unless they face against the length direction by more than 0.1.
     void OrdneKopfflaechen(CHolzMultiPlane& koerper) const;
     // The body pieces of a split by the machining: ordered along the member, the first becomes the

@@ -1,11 +1,11 @@
 #include "model/positions/BasePosition.h"
 
-#include "model/members/Holz.h"
-
 #include "model/carriers/TraegerFlaeche.h"
 
 #include "graphics/objects/GOFlaeche.h"
 #include "model/groundplan/Wand.h"
+#include "model/positions/HolzErzeugung.h"
+#include "model/positions/PositionsHolz.h"
 #include "sprache/common/ids/MemberKindIds.h"
 
 #include <algorithm>
@@ -107,12 +107,12 @@ BOOL CBasePosition::IstInWand() const
 
 CHolz* CBasePosition::ErzeugeHolz()
 {
-    return new CHolz(this, TRUE);
+    return CHolzErzeugung::Get().ErzeugeHolz(*this);
 }
 
-void CBasePosition::AddHolz(CHolz* pHolz)
+void CBasePosition::AddHolz(CPositionsHolz* pHolz)
 {
-    for (const CPtr<CHolz>& pEigenes : m_hoelzer)
+    for (const CPtr<CPositionsHolz>& pEigenes : m_hoelzer)
         if (pEigenes == pHolz)
             return;
     m_hoelzer.emplace_back(pHolz);
@@ -120,38 +120,38 @@ void CBasePosition::AddHolz(CHolz* pHolz)
 
 int CBasePosition::GetHolzAnzahl() const
 {
-    return static_cast<int>(
-        std::count_if(m_hoelzer.begin(), m_hoelzer.end(), [](const CPtr<CHolz>& p) { return p != nullptr; }));
+    return static_cast<int>(std::count_if(m_hoelzer.begin(), m_hoelzer.end(),
+                                          [](const CPtr<CPositionsHolz>& p) { return p != nullptr; }));
 }
 
 CHolz* CBasePosition::GetHolzNr(int i) const
 {
     std::vector<CHolz*> lebende;
-    for (const CPtr<CHolz>& pHolz : m_hoelzer)
+    for (const CPtr<CPositionsHolz>& pHolz : m_hoelzer)
         if (pHolz)
-            lebende.push_back(pHolz);
+            lebende.push_back(pHolz->AlsHolz());
     if (lebende.empty())
         return nullptr;
     const int n = static_cast<int>(lebende.size());
     return lebende[static_cast<size_t>(((i - 1) % n + n) % n)];
 }
 
-void CBasePosition::EntferneHolz(const CHolz* pHolz)
+void CBasePosition::EntferneHolz(const CPositionsHolz* pHolz)
 {
-    std::erase_if(m_hoelzer, [pHolz](const CPtr<CHolz>& pEigenes) { return pEigenes == pHolz; });
+    std::erase_if(m_hoelzer, [pHolz](const CPtr<CPositionsHolz>& pEigenes) { return pEigenes == pHolz; });
 }
 
 int CBasePosition::SammleEigeneHoelzer(CRefObjectArray<CHolz>& ziel) const
 {
-    for (const CPtr<CHolz>& pHolz : m_hoelzer)
+    for (const CPtr<CPositionsHolz>& pHolz : m_hoelzer)
         if (pHolz)
-            ziel.AddUnique(pHolz);
+            pHolz->SammleEinzeln(ziel);
     return ziel.GetSize();
 }
 
 int CBasePosition::SammleHoelzer(CRefObjectArray<CHolz>& ziel) const
 {
-    for (const CPtr<CHolz>& pHolz : m_hoelzer)
+    for (const CPtr<CPositionsHolz>& pHolz : m_hoelzer)
         if (pHolz)
             pHolz->SammleMitTeilstuecken(ziel);
     return ziel.GetSize();

@@ -17,6 +17,7 @@
 class CGesbeFla;
 class CGOFlaeche;
 class CHolz;
+class CPositionsHolz;
 class CTeilung;
 class CTeilungsPosition;
 class CTraegerArray;
@@ -67,14 +68,14 @@ public:
     virtual CHolz* ErzeugeHolz();
     // Enters the member in the position's own members, once. The distributions keep the members
     // alive; the list only observes them.
-    void AddHolz(CHolz* pHolz);
+    void AddHolz(CPositionsHolz* pHolz);
     // The own members still alive, and member i of them (from 1, cyclic); null without members.
     int GetHolzAnzahl() const;
     CHolz* GetHolzNr(int i) const;
     // Forgets the own members; the store keeps them.
     void LoescheHolzListe() { m_hoelzer.clear(); }
     // Takes the member out of the position's own members.
-    void EntferneHolz(const CHolz* pHolz);
+    void EntferneHolz(const CPositionsHolz* pHolz);
     // Appends the own members, each once; the array's count.
     int SammleEigeneHoelzer(CRefObjectArray<CHolz>& ziel) const;
     // Appends the own members, each after its pieces, each once; the array's count.
@@ -183,7 +184,7 @@ private:
     CRefPointer<CHolzMuster> m_pMuster;
     std::array<CPunkt, 4> m_rahmen;
     int m_nNurFlaeche = 0;
-    std::vector<CPtr<CHolz>> m_hoelzer;
+    std::vector<CPtr<CPositionsHolz>> m_hoelzer;
     CRefPointer<CGOFlaeche> m_pFlaeche;
     CPtr<CDialogTarget> m_pBesitzer;
     CPtr<CDialogTarget> m_pVerknuepfung;

@@ -6,8 +6,8 @@
 #include "graphics/objects/GOFlaeche.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/groundplan/Wand.h"
-#include "model/members/Holz.h"
 #include "model/positions/HolzArtVorgaben.h"
+#include "model/positions/PositionsHolz.h"
 #include "sprache/common/ids/MemberKindIds.h"
 #include "values/ValueArchive.h"
 
@@ -34,13 +34,15 @@ WORD CBasePosition::GetFlaechenLayer() const
 
 void CBasePosition::SerializeHoelzer(CArchive& ar)
 {
-    CRefObjectArray<CHolz> hoelzer;
+    CRefObjectMemberArray<CPositionsHolz> hoelzer;
     if (ar.IsStoring())
-        SammleEigeneHoelzer(hoelzer);
+        for (const CPtr<CPositionsHolz>& pHolz : m_hoelzer)
+            if (pHolz)
+                hoelzer.AddUnique(pHolz);
     hoelzer.Serialize(ar);
     if (ar.IsLoading())
         for (int i = hoelzer.GetUpperBound() - hoelzer.GetSize() + 1; i <= hoelzer.GetUpperBound(); ++i)
-            if (CHolz* pHolz = hoelzer.GetAt(i))
+            if (CPositionsHolz* pHolz = hoelzer.GetAt(i))
                 AddHolz(pHolz);
 }
 

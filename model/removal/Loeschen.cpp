@@ -143,7 +143,8 @@ const CGefach* Bezug(const CGefachPosition& position, const CGefach*)
 }
 const CHolz* Bezug(const CGefachPosition& position, const CHolz*)
 {
-    return position.GetHolz();
+    CPositionsHolz* pHolz = position.GetHolz();
+    return pHolz ? pHolz->AlsHolz() : nullptr;
 }
 
 // What a roof-plane definition holds of a removal's kind: its rafter division, its purlin position.
@@ -171,7 +172,7 @@ public:
         for (CGefachPosition* pPosition = iter.GetNext(); pPosition; pPosition = iter.GetNext())
         {
             m_nachGefach[pPosition->GetGefach()].emplace_back(pPosition);
-            m_nachHolz[pPosition->GetHolz()].emplace_back(pPosition);
+            m_nachHolz[Bezug(*pPosition, static_cast<const CHolz*>(nullptr))].emplace_back(pPosition);
         }
         for (const CRefPointer<CDachflaechenDialogTyp>& pDefinition : Dachdefinitionen())
         {

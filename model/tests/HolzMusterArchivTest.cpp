@@ -10,6 +10,8 @@
 #include "geometry/NumberFunctions.h"
 #include "geometry/areas/Flaeche.h"
 #include "graphics/objects/GOFlaeche.h"
+#include "model/groundplan/Geschoss.h"
+#include "model/members/Holz.h"
 #include "model/positions/HolzArtVorgaben.h"
 #include "sprache/common/ids/MemberKindIds.h"
 #include "values/ValueArchive.h"
@@ -427,6 +429,41 @@ TEST_F(HolzMusterArchiv, OlderPositionVersionsAreReadAndWrongClassesRefused)
     EXPECT_NE(Ursache<CBasePosition>(AlteFassung<CBasePosition, CDialogTarget>(
                   10, [](CArchive& ar) { SchreibePosition(ar, nullptr, 0x7FFFFFFF); })),
               CArchiveException::none);
+}
+
+TEST_F(HolzMusterArchiv, ThePositionsMembersAreReadBackAndAnotherStoreObjectInTheirPlaceIsRefused)
+{
+    // Version 1 with one entry in the members' array, in its present stored form.
+    const auto mit = [](const CObject* pEintrag)
+    {
+        return AlteFassung<CBasePosition, CDialogTarget>(1,
+                                                         [pEintrag](CArchive& ar)
+                                                         {
+                                                             ar << WORD(0xFFFF) << DWORD(1) << WORD(1)
+                                                                << LONG(1);
+                                                             ar.WriteObject(pEintrag);
+                                                             ar.WriteObject(nullptr);
+                                                             ar << LONG(0);
+                                                             ar.WriteObject(nullptr);
+                                                         });
+    };
+    // The members are the store's; the position only observes them, so it is asked during the read.
+    const auto lies = [](const Bytes& bytes, bool& bHolz)
+    {
+        bHolz = false;
+        return LoadWith(bytes,
+                        [&](CArchive& ar)
+                        {
+                            const CRefPointer<CBasePosition> pPosition(
+                                dynamic_cast<CBasePosition*>(ar.ReadObject(nullptr)));
+                            bHolz = pPosition && pPosition->GetHolzAnzahl() == 1 && pPosition->GetHolzNr(1);
+                        });
+    };
+    bool bHolz = false;
+    EXPECT_EQ(lies(mit(CRefPointer<CHolz>(new CHolz)), bHolz), CArchiveException::none);
+    EXPECT_TRUE(bHolz);
+    EXPECT_EQ(lies(mit(CRefPointer<CGeschoss>(new CGeschoss)), bHolz), CArchiveException::badClass)
+        << "a storey is a store object, not a member";
 }
 } // namespace
 } // namespace holz_muster_archiv_test

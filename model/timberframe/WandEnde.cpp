@@ -1,7 +1,7 @@
 #include "model/timberframe/WandEnde.h"
 
 #include "core/VersionWord.h"
-#include "model/groundplan/Wand.h"
+#include "model/services/BesitzerWand.h"
 #include "values/ValueArchive.h"
 
 IMPLEMENT_SERIAL(CWandEnde, CKennungsObject, VERSIONABLE_SCHEMA | 3)
@@ -13,7 +13,10 @@ constexpr WORD kWandEndeVersion = 3;
 
 CWandEnde::CWandEnde() : m_Art(0), m_Versatz(0.0) {}
 
-CWandEnde::CWandEnde(CWand* pWand, int nArt, double dVersatz) : m_pWand(pWand), m_Art(nArt), m_Versatz(dVersatz) {}
+CWandEnde::CWandEnde(CBesitzerWand* pWand, int nArt, double dVersatz)
+    : m_pWand(pWand), m_Art(nArt), m_Versatz(dVersatz)
+{
+}
 
 CWandEnde::~CWandEnde() = default;
 

@@ -10,7 +10,7 @@
 #include "values/Winkel.h"
 #include "values/identity/KennungsObject.h"
 
-class CWand;
+class CBesitzerWand;
 
 class CWandEnde : public CKennungsObject
 {
@@ -18,14 +18,14 @@ class CWandEnde : public CKennungsObject
 public:
     CWandEnde();
     // The end of the wall, with the corner-stud kind and the offset of the first stud (both set).
-    CWandEnde(CWand* pWand, int nArt, double dVersatz);
+    CWandEnde(CBesitzerWand* pWand, int nArt, double dVersatz);
     ~CWandEnde() override;
 
     // Stored in version 3; versions 1 to 3 are read.
     void Serialize(CArchive& ar) override;
     int GetKennungsTyp() const override { return kFachwerk; }
 
-    CPtr<CWand> m_pWand;
+    CPtr<CBesitzerWand> m_pWand;
     // 0 no corner studs, 1 one, 2 and 3 two.
     Int m_Art;
     Double m_Versatz;

@@ -1,14 +1,11 @@
 #include "model/walls/Gefach.h"
 
-#include "core/ReadObjectOf.h"
-#include "core/VersionWord.h"
 #include "geometry/Parameter.h"
 #include "model/carriers/TraegerFlaeche.h"
-#include "model/members/Holz.h"
+#include "model/positions/PositionsHolz.h"
 
 #include <cmath>
 
-IMPLEMENT_SERIAL(CGefach, CRefObject, VERSIONABLE_SCHEMA | 1)
 IMPLEMENT_DYNAMIC(CGefachPosition, CBasePosition)
 IMPLEMENT_DYNAMIC(CBandLage, CFachwerkLage)
 
@@ -37,12 +34,12 @@ void CGefachPosition::SetGefach(CGefach* pGefach)
     m_pGefach = pGefach;
 }
 
-CHolz* CGefachPosition::GetHolz() const
+CPositionsHolz* CGefachPosition::GetHolz() const
 {
     return m_pHolz;
 }
 
-void CGefachPosition::SetHolz(CHolz* pHolz)
+void CGefachPosition::SetHolz(CPositionsHolz* pHolz)
 {
     m_pHolz = pHolz;
 }
@@ -57,12 +54,12 @@ void CGefachPosition::SetLage(CFachwerkLage* pLage)
     m_pLage = pLage;
 }
 
-CHolz* CBandLage::GetHolz() const
+CPositionsHolz* CBandLage::GetHolz() const
 {
     return m_pHolz;
 }
 
-void CBandLage::Setze(CHolzMuster* pMuster, CHolz* pHolz)
+void CBandLage::Setze(CHolzMuster* pMuster, CPositionsHolz* pHolz)
 {
     m_pMuster = pMuster;
     m_pHolz = pHolz;
@@ -81,17 +78,4 @@ CTraegerFlaeche* CBandLage::GetTraegerFlaeche() const
 void CBandLage::SetTraegerFlaeche(CTraegerFlaeche* pFlaeche)
 {
     m_pFlaeche = pFlaeche;
-}
-
-void CGefach::Serialize(CArchive& ar)
-{
-    CRefObject::Serialize(ar);
-    SerializeVersion(ar, 1, 1);
-    if (ar.IsStoring())
-    {
-        ar << static_cast<const CObject*>(static_cast<CFlaeche*>(Flaeche)) << XVon << ZVon << XBis << ZBis;
-        return;
-    }
-    Flaeche = ReadObjectOf<CFlaeche>(ar);
-    ar >> XVon >> ZVon >> XBis >> ZBis;
 }

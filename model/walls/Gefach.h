@@ -1,35 +1,17 @@
-// The bays of a timber-frame wall and what stands in them, as far as the placement previews read
-// them: a bay's carrier plane, face and ranges; the bay member patterns (nogs and braces) with their
-// slope questions and choices; the positions of bay members and the rows of braces. The
-// timber-frame walls subsystem fills these classes in.
+// What stands in the bays of a timber-frame wall, as far as the placement previews read it (the
+// bay itself belongs to its carrier plane, `model/carriers/TraegerGefach.h`): the bay member
+// patterns (nogs and braces) with their slope questions and choices; the positions of bay members
+// and the rows of braces. The timber-frame walls subsystem fills these classes in.
 #pragma once
 
-#include "geometry/areas/Flaeche.h"
+#include "model/carriers/TraegerGefach.h"
 #include "model/positions/BasePosition.h"
 #include "model/walls/FachwerkLage.h"
 #include "values/Double.h"
 #include "values/Int.h"
 
-class CHolz;
+class CPositionsHolz;
 class CTraegerFlaeche;
-
-// A bay: its ranges along the wall (x) and in height (z) in its carrier plane's frame; the height
-// range may be empty and the x range zero-wide, and the face then tells the extent.
-class CGefach : public CRefObject
-{
-    DECLARE_SERIAL(CGefach)
-public:
-    // Version word 1, the face and the four range ends; the plane is the one that stores the bay.
-    void Serialize(CArchive& ar) override;
-
-    CPtr<CTraegerFlaeche> Traeger;
-    CRefPointer<CFlaeche> Flaeche;
-    double XVon = 0.0;
-    double ZVon = 0.0;
-    double XBis = 0.0;
-    double ZBis = 0.0;
-};
-DECLARE_RUNTIME_CLASS_OF(CGefach)
 
 // A member pattern that fills bays.
 class CGefachHolz : public CHolzMuster
@@ -76,8 +58,8 @@ public:
     CGefach* GetGefach() const;
     void SetGefach(CGefach* pGefach);
     // The member the position refers to (for a brace the stud), or null.
-    CHolz* GetHolz() const;
-    void SetHolz(CHolz* pHolz);
+    CPositionsHolz* GetHolz() const;
+    void SetHolz(CPositionsHolz* pHolz);
     // The side of the bay the position lies on: 1 or 2.
     int GetSeite() const { return m_nSeite; }
     void SetSeite(int nSeite) { m_nSeite = nSeite; }
@@ -87,7 +69,7 @@ public:
 
 private:
     CRefPointer<CGefach> m_pGefach;
-    CPtr<CHolz> m_pHolz;
+    CPtr<CPositionsHolz> m_pHolz;
     CPtr<CFachwerkLage> m_pLage;
     int m_nSeite = 1;
 };
@@ -102,15 +84,15 @@ public:
     // The row's pattern when it is a brace pattern, else null.
     CBand* GetBand() const { return dynamic_cast<CBand*>(static_cast<CHolzMuster*>(m_pMuster)); }
     // The reference member; null without one or after it was deleted.
-    CHolz* GetHolz() const;
-    void Setze(CHolzMuster* pMuster, CHolz* pHolz);
+    CPositionsHolz* GetHolz() const;
+    void Setze(CHolzMuster* pMuster, CPositionsHolz* pHolz);
     void VergissHolz();
     CTraegerFlaeche* GetTraegerFlaeche() const override;
     void SetTraegerFlaeche(CTraegerFlaeche* pFlaeche);
 
 private:
     CRefPointer<CHolzMuster> m_pMuster;
-    CPtr<CHolz> m_pHolz;
+    CPtr<CPositionsHolz> m_pHolz;
     CPtr<CTraegerFlaeche> m_pFlaeche;
 };
 DECLARE_RUNTIME_CLASS_OF(CBandLage)

@@ -4,7 +4,7 @@
 #include "geometry/Vorschau.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerRahmen.h"
-#include "model/members/Holz.h"
+#include "model/positions/PositionsHolz.h"
 #include "model/walls/Gefach.h"
 
 #include <array>
@@ -57,7 +57,7 @@ void RiegelVorschau(CZeichenBereich& bereich, const CGefach& gefach, int nArt)
     Zeige(bereich, pTraeger, {Q, Q, P, P});
 }
 
-void BandVorschau(const CBand& band, const CHolz& holz, CZeichenBereich& bereich)
+void BandVorschau(const CBand& band, const CPositionsHolz& holz, CZeichenBereich& bereich)
 {
     const CTraegerFlaeche* pTraeger = holz.GetTraegerFlaeche();
     if (pTraeger == nullptr)
@@ -109,13 +109,13 @@ void RiegelVorschauPosition(const CGefachPosition& position, CZeichenBereich& be
 void BandVorschauPosition(const CGefachPosition& position, CZeichenBereich& bereich)
 {
     const auto* pBand = dynamic_cast<const CBand*>(position.GetMuster());
-    if (const CHolz* pHolz = position.GetHolz(); pBand != nullptr && pHolz != nullptr)
+    if (const CPositionsHolz* pHolz = position.GetHolz(); pBand != nullptr && pHolz != nullptr)
         BandVorschau(*pBand, *pHolz, bereich);
 }
 
 void BandVorschauLage(const CBandLage& lage, CZeichenBereich& bereich)
 {
     const CBand* pBand = lage.GetBand();
-    if (const CHolz* pHolz = lage.GetHolz(); pBand != nullptr && pHolz != nullptr)
+    if (const CPositionsHolz* pHolz = lage.GetHolz(); pBand != nullptr && pHolz != nullptr)
         BandVorschau(*pBand, *pHolz, bereich);
 }

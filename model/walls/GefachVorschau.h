@@ -7,7 +7,7 @@ class CBand;
 class CBandLage;
 class CGefach;
 class CGefachPosition;
-class CHolz;
+class CPositionsHolz;
 class CZeichenBereich;
 
 // Nog kinds: rising from left to right, falling, level.
@@ -19,7 +19,7 @@ inline constexpr int kRiegelWaagerecht = 4;
 void RiegelVorschau(CZeichenBereich& bereich, const CGefach& gefach, int nArt);
 // The braces from the outer corners of the bays beside the member to the middles of their sides
 // facing it; nothing when the member has no carrier plane.
-void BandVorschau(const CBand& band, const CHolz& holz, CZeichenBereich& bereich);
+void BandVorschau(const CBand& band, const CPositionsHolz& holz, CZeichenBereich& bereich);
 // The nog figure on the position's bay, the kind from its pattern; nothing without a bay or a bay
 // member pattern.
 void RiegelVorschauPosition(const CGefachPosition& position, CZeichenBereich& bereich);

@@ -1,0 +1,33 @@
+// CPositionsHolz: the member as the position that made it and the bays beside it see it. A position
+// keeps links to its members, stores them and hands them on to the folders above, a bay position
+// and a brace row refer to one, and the previews read its carrier plane and the bays beside it.
+// The member (`CHolz`, `model/members/Holz.h`) is the one class that implements it, so that the
+// positions and the bays need nothing above their own folders, and a stored member read as one is
+// still refused unless it is a member.
+#pragma once
+
+#include "core/RuntimeClassOf.h"
+#include "core/store/DataBaseObject.h"
+
+class CGefach;
+class CHolz;
+class CTraegerFlaeche;
+template <class T> class CRefObjectArray;
+
+class CPositionsHolz : public CDataBaseObject
+{
+public:
+    // The member itself, as the folders above the positions know it.
+    virtual CHolz* AlsHolz() = 0;
+    // Appends the member, once.
+    virtual void SammleEinzeln(CRefObjectArray<CHolz>& ziel) = 0;
+    // Appends the pieces of a split member, each once, then the member itself.
+    virtual void SammleMitTeilstuecken(CRefObjectArray<CHolz>& ziel) = 0;
+    // The carrier plane the member's position lies on, or null.
+    virtual CTraegerFlaeche* GetTraegerFlaeche() const = 0;
+    // Appends the plane's bays beside the member, on its left and on its right, each list by rising
+    // lower height; the timber-frame walls know them.
+    virtual void GetNachbarGefache(CRefObjectArray<CGefach>& links, CRefObjectArray<CGefach>& rechts,
+                                   const CTraegerFlaeche* pTraeger) const = 0;
+};
+DECLARE_RUNTIME_CLASS_OF_AS(CPositionsHolz, RUNTIME_CLASS(CDataBaseObject))

@@ -23,6 +23,7 @@
 #include "model/settings/SettingsValueSource.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/MessageBox.h"
+#include "platform/base/Profile.h"
 #include "platform/base/ShowCommands.h"
 #include "platform/res/Library.h"
 #include "platform/ui/DocTemplate.h"
@@ -35,6 +36,7 @@
 
 #include <array>
 #include <new>
+#include <optional>
 
 namespace
 {
@@ -114,6 +116,9 @@ BOOL CTamrolApp::InitInstance()
     SetProfilePath();
     if (!LoadChosenLanguage())
         return FALSE;
+    // The start reads hundreds of settings: each file once, until the main frame shows.
+    std::optional<CProfileReadScope> settingsRead;
+    settingsRead.emplace();
     if (!RegisterSheetTemplates() || !LoadDataTables())
         return FALSE;
     LoadAppTables();
@@ -127,6 +132,7 @@ BOOL CTamrolApp::InitInstance()
     DispatchCommandLine(FileArgument(), *this);
     pMainFrame->ShowWindow(pMainFrame->GetErsteAnzeige(m_nCmdShow));
     pMainFrame->UpdateWindow();
+    settingsRead.reset();
     ShowFirstSteps(*pMainFrame);
     return TRUE;
 }

@@ -237,7 +237,11 @@ void CStiftTabelle::LoadStifte(bool fromFiles, const SStiftOrte& orte)
     CString sheetColour = m_LoadString(IDS_PEN_SHEET_COLOUR);
     if (fromFiles)
     {
-        if (!ReadStifteIni(orte))
+        // A first start drops the old section's pen keys: each deletion reads the profile afresh, so
+        // none is tried where the section has no key, as on most first starts.
+        char oldKeys[16];
+        if (!ReadStifteIni(orte) &&
+            GetPrivateProfileString(oldSection, nullptr, "", oldKeys, sizeof oldKeys, orte.m_Profile) > 0)
         {
             for (int i = 0; i < kCount; ++i)
                 WritePrivateProfileString(oldSection, kPens[i].m_pszSection, nullptr, orte.m_Profile);

@@ -8,8 +8,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <pwd.h>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -18,6 +21,20 @@ namespace
 {
 // Profiles of one process are read and written one at a time, so no write is lost to another thread.
 std::mutex g_profileMutex;
+
+// The documents that the living read scopes keep, by the file name as the callers give it; guarded by
+// g_profileMutex.
+struct KeptProfile
+{
+    CString strPath;
+    CIniDocument doc;
+};
+int g_nReadScopes = 0;
+std::map<std::string, std::unique_ptr<KeptProfile>>& KeptProfiles()
+{
+    static auto* kept = new std::map<std::string, std::unique_ptr<KeptProfile>>;
+    return *kept;
+}
 
 bool IsBareFileName(LPCTSTR lpszFileName)
 {
@@ -29,6 +46,30 @@ CString ProfilePath(LPCTSTR lpszFileName, BOOL bCreateFolder)
     if (IsBareFileName(lpszFileName))
         return AfxGetProgramConfigFolder(bCreateFolder) + "/" + lpszFileName;
     return AfxResolvePath(lpszFileName);
+}
+
+// The file's document under g_profileMutex: read now, or as a living read scope keeps it.
+const CIniDocument& ReadProfileDocument(LPCTSTR lpszFileName, CIniDocument& fresh)
+{
+    if (g_nReadScopes == 0)
+    {
+        fresh.Load(ProfilePath(lpszFileName, FALSE));
+        return fresh;
+    }
+    std::unique_ptr<KeptProfile>& pKept = KeptProfiles()[lpszFileName];
+    if (!pKept)
+    {
+        pKept = std::make_unique<KeptProfile>();
+        pKept->strPath = ProfilePath(lpszFileName, FALSE);
+        pKept->doc.Load(pKept->strPath);
+    }
+    return pKept->doc;
+}
+
+// After a write under g_profileMutex: whatever name the file was read by, it is read afresh.
+void ForgetKeptProfile(const CString& strPath)
+{
+    std::erase_if(KeptProfiles(), [&strPath](const auto& entry) { return entry.second->strPath == strPath; });
 }
 
 DWORD CopyText(const CString& strText, LPSTR lpBuffer, DWORD nSize)
@@ -137,12 +178,9 @@ DWORD GetPrivateProfileStringA(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR lpDefa
 {
     if (!lpReturnedString || nSize == 0)
         return 0;
-    CIniDocument doc;
-    if (lpFileName && *lpFileName)
-    {
-        std::lock_guard lock(g_profileMutex);
-        doc.Load(ProfilePath(lpFileName, FALSE));
-    }
+    std::lock_guard lock(g_profileMutex);
+    CIniDocument fresh;
+    const CIniDocument& doc = lpFileName && *lpFileName ? ReadProfileDocument(lpFileName, fresh) : fresh;
     if (!lpAppName)
         return CopyNameList(doc.GetSectionNames(), lpReturnedString, nSize);
     if (!lpKeyName)
@@ -191,7 +229,8 @@ UINT GetPrivateProfileIntA(LPCSTR lpAppName, LPCSTR lpKeyName, int nDefault, LPC
 BOOL WritePrivateProfileStringA(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR lpString, LPCSTR lpFileName)
 {
     if (!lpAppName)
-        return !lpKeyName && !lpString; // the platform's request to flush its cache: nothing is cached
+        return !lpKeyName &&
+               !lpString; // the platform's request to flush its cache: writes are never held back
     if (!lpFileName || !*lpFileName || HoldsLineBreak(lpAppName) || HoldsLineBreak(lpKeyName) ||
         HoldsLineBreak(lpString))
         return FALSE;
@@ -213,7 +252,21 @@ BOOL WritePrivateProfileStringA(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR lpStr
     }
     else
         doc.SetValue(lpAppName, lpKeyName, lpString);
+    ForgetKeptProfile(strPath);
     return doc.Save(strPath);
+}
+
+CProfileReadScope::CProfileReadScope()
+{
+    std::lock_guard lock(g_profileMutex);
+    ++g_nReadScopes;
+}
+
+CProfileReadScope::~CProfileReadScope()
+{
+    std::lock_guard lock(g_profileMutex);
+    if (--g_nReadScopes == 0)
+        KeptProfiles().clear();
 }
 
 DWORD GetProfileStringA(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR lpDefault, LPSTR lpReturnedString,

@@ -1,6 +1,6 @@
-// Ini profiles under the platform's names. Each call reads the file afresh and each write replaces it at
-// once; nothing is cached and no file is held open. Section and key names ignore Windows-1252 letter case,
-// values are kept byte for byte. A file name without any folder names a file of the program's
+// Ini profiles under the platform's names. Each call reads the file afresh (unless a read scope lives) and
+// each write replaces it at once; no file is held open. Section and key names ignore Windows-1252 letter
+// case, values are kept byte for byte. A file name without any folder names a file of the program's
 // configuration folder, where the platform kept its Windows folder (WIN.INI).
 #pragma once
 
@@ -21,6 +21,19 @@ BOOL WritePrivateProfileStringA(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR lpStr
 // The user's profile of the platform (WIN.INI).
 DWORD GetProfileStringA(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR lpDefault, LPSTR lpReturnedString,
                         DWORD nSize);
+
+// A run of many reads, such as a program's settings at its start: while a scope lives, each profile file
+// is read and parsed once, at its first read, instead of at every call; a write through this layer is
+// read back at once. A change that another program makes meanwhile is seen once the last scope has
+// ended. Scopes may nest, on any thread.
+class CProfileReadScope
+{
+public:
+    CProfileReadScope();
+    ~CProfileReadScope();
+    CProfileReadScope(const CProfileReadScope&) = delete;
+    CProfileReadScope& operator=(const CProfileReadScope&) = delete;
+};
 
 inline constexpr auto& GetPrivateProfileString = GetPrivateProfileStringA;
 inline constexpr auto& GetPrivateProfileInt = GetPrivateProfileIntA;

@@ -220,6 +220,37 @@ TEST(ProfileTest, FindsFilesByWindowsNames)
     EXPECT_EQ(folder.Get("Pfade.ini"), "[Pfade]\r\nDaten=x\r\n");
 }
 
+TEST(ProfileTest, AReadScopeReadsEachFileOnceAndSeesItsOwnWritesAtOnce)
+{
+    ScratchFolder folder;
+    const CString strFile = folder.Put("Tamrol.ini", "[Allgemein]\r\nWinkel=2\r\n");
+    // The same file by another spelling of its name, as callers name it.
+    const CString strOtherName = folder / "TAMROL.INI";
+    {
+        const CProfileReadScope scope;
+        EXPECT_EQ(ReadString("Allgemein", "Winkel", "", strFile), "2");
+        folder.Put("Tamrol.ini", "[Allgemein]\r\nWinkel=5\r\n"); // another program's change
+        EXPECT_EQ(ReadString("Allgemein", "Winkel", "", strFile), "2") << "read once in the scope";
+        {
+            const CProfileReadScope nested;
+            EXPECT_EQ(ReadString("Allgemein", "Winkel", "", strOtherName), "5") << "first read by this name";
+        }
+        EXPECT_EQ(ReadString("Allgemein", "Winkel", "", strFile), "2") << "kept until the last scope ends";
+
+        ASSERT_TRUE(WritePrivateProfileStringA("Allgemein", "Laenge", "7", strOtherName));
+        for (const CString& name : {strFile, strOtherName})
+        {
+            EXPECT_EQ(ReadString("Allgemein", "Laenge", "", name), "7") << "a write is read back at once";
+            EXPECT_EQ(ReadString("Allgemein", "Winkel", "", name), "5")
+                << "with the file it was written into";
+        }
+        ASSERT_TRUE(WritePrivateProfileStringA("Allgemein", nullptr, nullptr, strFile));
+        EXPECT_EQ(ReadString("Allgemein", "Laenge", "none", strOtherName), "none") << "a deleted section";
+    }
+    folder.Put("Tamrol.ini", "[Allgemein]\r\nWinkel=9\r\n");
+    EXPECT_EQ(ReadString("Allgemein", "Winkel", "", strFile), "9") << "every call reads afresh again";
+}
+
 TEST(CAppProfileTest, KeepsTheProfileInTheIniFile)
 {
     ScratchFolder folder;

@@ -20,10 +20,13 @@
 #include <wx/toplevel.h>
 #include <wx/vlbox.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <string>
 #include <utility>
 
 IMPLEMENT_DYNAMIC(CScrollBar, CWnd)
@@ -318,18 +321,56 @@ private:
     wxString m_label;
 };
 
-// A check box or radio button at its template's height. The theme pads such a button above and below
-// its indicator, so that it asks more height than a template gives it (10 dialog units); allocated
-// less than it asks, the toolkit warns at every layout of the dialog. Without that padding, the
-// indicator and its text fit the template's rectangle, which stays as the template has it.
-template <class ToolkitButton> class TemplateHeightButton : public ToolkitButton
+// A check box's or radio button's text asks no width of its button. In some language the text is
+// wider than the template's rectangle, and a button allocated less than its indicator and text ask
+// makes the toolkit warn at every layout of the dialog. A negative right margin wider than any text
+// takes the text's width back: its content keeps the same left edge and is drawn where it was,
+// clipped at the button's rectangle as before. The button's text is the one label it holds
+// throughout: a new text changes that label.
+void TakeBackTextWidth(wxWindow& button)
+{
+    using Widget = void* (*)(void*);
+    using AddProvider = void (*)(void*, void*, unsigned);
+    using NewProvider = void* (*)();
+    using LoadCss = int (*)(void*, const char*, long, void**);
+    static const auto binChild = reinterpret_cast<Widget>(dlsym(RTLD_DEFAULT, "gtk_bin_get_child"));
+    static const auto styleContext =
+        reinterpret_cast<Widget>(dlsym(RTLD_DEFAULT, "gtk_widget_get_style_context"));
+    static const auto addProvider =
+        reinterpret_cast<AddProvider>(dlsym(RTLD_DEFAULT, "gtk_style_context_add_provider"));
+    // One style for every button's text, kept for the program's life.
+    static void* const pProvider = []() -> void*
+    {
+        const auto newProvider = reinterpret_cast<NewProvider>(dlsym(RTLD_DEFAULT, "gtk_css_provider_new"));
+        const auto loadCss =
+            reinterpret_cast<LoadCss>(dlsym(RTLD_DEFAULT, "gtk_css_provider_load_from_data"));
+        if (!newProvider || !loadCss)
+            return nullptr;
+        void* pNew = newProvider();
+        loadCss(pNew, "label { margin-right: -10000px; }", -1, nullptr);
+        return pNew;
+    }();
+    void* pText =
+        binChild && styleContext && addProvider && pProvider ? binChild(button.GetHandle()) : nullptr;
+    if (!pText)
+        return;
+    constexpr unsigned kApplicationPriority = 600; // above the theme's rules
+    addProvider(styleContext(pText), pProvider, kApplicationPriority);
+}
+
+// A check box or radio button at its template's rectangle. The theme pads such a button above and
+// below its indicator, so that it asks more height than a template gives it (10 dialog units);
+// allocated less than it asks, the toolkit warns at every layout of the dialog. Without that padding,
+// the indicator and its text fit the template's height; the text asks no width.
+template <class ToolkitButton> class TemplateRectButton : public ToolkitButton
 {
 public:
     template <class... Arguments>
-    explicit TemplateHeightButton(Arguments&&... arguments)
+    explicit TemplateRectButton(Arguments&&... arguments)
         : ToolkitButton(std::forward<Arguments>(arguments)...)
     {
         this->GTKApplyCssStyle("checkbutton, radiobutton { padding-top: 0; padding-bottom: 0; }");
+        TakeBackTextWidth(*this);
     }
 };
 } // namespace
@@ -400,7 +441,7 @@ BOOL CButton::CreatePeer(CREATESTRUCT& cs)
     {
         const DWORD type = cs.style & BS_TYPEMASK;
         const bool b3State = type == BS_3STATE || type == BS_AUTO3STATE;
-        auto* pBox = new TemplateHeightButton<wxCheckBox>(
+        auto* pBox = new TemplateRectButton<wxCheckBox>(
             pHost, wxID_ANY, label, pos, size,
             b3State ? wxCHK_3STATE | wxCHK_ALLOW_3RD_STATE_FOR_USER : wxCHK_2STATE);
         const bool bAuto = type == BS_AUTOCHECKBOX || type == BS_AUTO3STATE;
@@ -419,8 +460,8 @@ BOOL CButton::CreatePeer(CREATESTRUCT& cs)
     case BS_AUTORADIOBUTTON:
     {
         // WS_GROUP starts a new group of radio buttons, as in the dialog's tab order.
-        auto* pRadio = new TemplateHeightButton<wxRadioButton>(pHost, wxID_ANY, label, pos, size,
-                                                               (cs.style & WS_GROUP) ? wxRB_GROUP : 0);
+        auto* pRadio = new TemplateRectButton<wxRadioButton>(pHost, wxID_ANY, label, pos, size,
+                                                             (cs.style & WS_GROUP) ? wxRB_GROUP : 0);
         pRadio->Bind(wxEVT_RADIOBUTTON, [pRadio](wxCommandEvent&) { Notify(pRadio, BN_CLICKED); });
         TamAttachPeer(this, pRadio);
         return TRUE;

@@ -22,6 +22,8 @@
 #include <wx/toplevel.h>
 #include <wx/window.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -515,6 +517,45 @@ CWnd* CWnd::GetFocus()
 
 // ---- showing, placing
 
+namespace
+{
+// Under a window manager the toolkit shows a new top-level window only once the manager has told
+// it the window's borders, and until then keeps it realised at a stand-in size of 2 x 1 pixels;
+// the first layout on showing takes that size, and a menu bar laid out 2 pixels wide asks the
+// toolkit for less than its minimum. Laid out at its planned size before it is first realised, the
+// window is realised at that size and shown at it; the window manager's borders and placement
+// still size it as before.
+void AllocatePlannedSizeBeforeFirstShow(wxTopLevelWindow& top)
+{
+    struct Allocation
+    {
+        int x, y, width, height;
+    };
+    using IsRealized = int (*)(void*);
+    using GetAllocation = void (*)(void*, Allocation*);
+    using GetSize = void (*)(void*, int*, int*);
+    static const auto isRealized =
+        reinterpret_cast<IsRealized>(dlsym(RTLD_DEFAULT, "gtk_widget_get_realized"));
+    static const auto getAllocation =
+        reinterpret_cast<GetAllocation>(dlsym(RTLD_DEFAULT, "gtk_widget_get_allocation"));
+    static const auto setAllocation =
+        reinterpret_cast<GetAllocation>(dlsym(RTLD_DEFAULT, "gtk_widget_set_allocation"));
+    static const auto getPlannedSize = reinterpret_cast<GetSize>(dlsym(RTLD_DEFAULT, "gtk_window_get_size"));
+    void* pWidget = top.GetHandle();
+    if (!pWidget || !isRealized || !getAllocation || !setAllocation || !getPlannedSize || isRealized(pWidget))
+        return;
+    Allocation allocation{};
+    getAllocation(pWidget, &allocation);
+    // Anything but the toolkit's "never laid out" allocation was given by a layout already.
+    if (allocation.width != 1 || allocation.height != 1)
+        return;
+    allocation = Allocation{0, 0, 0, 0};
+    getPlannedSize(pWidget, &allocation.width, &allocation.height);
+    if (allocation.width > 1 && allocation.height > 1)
+        setAllocation(pWidget, &allocation);
+}
+} // namespace
+
 BOOL CWnd::ShowWindow(int nCmdShow)
 {
     if (m_pImpl->remote && m_pImpl->remote->IsProxy())
@@ -549,6 +590,8 @@ BOOL CWnd::ShowWindow(int nCmdShow)
     default:
         break;
     }
+    if (pTop)
+        AllocatePlannedSizeBeforeFirstShow(*pTop);
     pWindow->Show(true);
     m_dwStyle |= WS_VISIBLE;
     if (m_pParent)

@@ -691,6 +691,61 @@ TEST_F(UiDialog, ChecksAndRadiosAtTheirTemplatesHeightAreLaidOutWithoutAToolkitW
         GTEST_SKIP() << "no language library in the program folder";
 }
 
+TEST_F(UiDialog, ControlsNarrowerThanTheirTextAreClippedAtTheirTemplatesWithoutAToolkitWarning)
+{
+    // Each control twice, as a language with longer words gives it: in a template rectangle narrower
+    // than its text, and in one wide enough for it.
+    struct Case
+    {
+        const char* name;
+        LPCTSTR cls;
+        DWORD style;
+        short cy;
+        // A text that starts at the left edge shows the start of the wide one, cut at the narrow edge.
+        bool bShowsTheStartOfItsText;
+    };
+    const Case cases[] = {{"check box", "Button", BS_AUTOCHECKBOX | WS_TABSTOP, 10, true},
+                          {"radio button", "Button", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 10, true},
+                          {"push button", "Button", BS_PUSHBUTTON | WS_TABSTOP, 14, false},
+                          {"static text", "Static", SS_LEFT, 8, false}};
+    constexpr int kNarrow = 2000, kWide = 2100;
+    std::vector<CDialogItemTemplate> items;
+    for (int i = 0; i < 4; ++i)
+    {
+        const Case& c = cases[i];
+        const auto y = static_cast<short>(7 + 18 * i);
+        items.push_back(Item(c.cls, "Einstellungen der Dachneigung", kNarrow + i, c.style, 7, y, 30, c.cy));
+        items.push_back(Item(c.cls, "Einstellungen der Dachneigung", kWide + i, c.style, 60, y, 150, c.cy));
+    }
+    ToolkitDiagnostics diagnostics;
+    CDialog dlg;
+    ASSERT_TRUE(dlg.CreateIndirect(Template("Narrow", 220, 80, items)));
+    dlg.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(WaitUntilDrawn(dlg));
+    for (int i = 0; i < 4; ++i)
+    {
+        if (!cases[i].bShowsTheStartOfItsText)
+            continue;
+        std::vector<COLORREF> narrow, wide;
+        int nNarrowWidth = 0, nNarrowHeight = 0, nWideWidth = 0, nWideHeight = 0;
+        ASSERT_TRUE(ReadWindowPicture(dlg.GetDlgItem(kNarrow + i), narrow, nNarrowWidth, nNarrowHeight));
+        ASSERT_TRUE(ReadWindowPicture(dlg.GetDlgItem(kWide + i), wide, nWideWidth, nWideHeight));
+        ASSERT_EQ(nNarrowHeight, nWideHeight) << cases[i].name;
+        ASSERT_LT(nNarrowWidth, nWideWidth) << cases[i].name;
+        int nDiffering = 0;
+        for (int y = 0; y < nNarrowHeight; ++y)
+            for (int x = 0; x < nNarrowWidth; ++x)
+                nDiffering += narrow[static_cast<size_t>(y * nNarrowWidth + x)] !=
+                              wide[static_cast<size_t>(y * nWideWidth + x)];
+        EXPECT_EQ(nDiffering, 0) << cases[i].name << ": the narrow one is the wide one cut at its edge";
+    }
+    std::string told;
+    for (const std::string& message : diagnostics.Messages())
+        told += message + "\n";
+    EXPECT_TRUE(diagnostics.Messages().empty()) << told;
+    dlg.DestroyWindow();
+}
+
 TEST_F(UiDialog, AControlMovedToANegativeSizeIsEmptyWithoutAToolkitWarning)
 {
     ToolkitDiagnostics diagnostics;

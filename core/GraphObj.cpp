@@ -267,6 +267,19 @@ BOOL CGraphObj::IstImBereich(const CZeichenBereich* pBereich) const
     return s_pZeichner && s_pZeichner->IstImBereich(*this, pBereich);
 }
 
+void CGraphObj::LadeZumZeichnenVor() const
+{
+    __builtin_prefetch(m_pDarstellung.get());
+}
+
+void CGraphObj::LadeDarstellungVor() const
+{
+    // The status, pen and layer that every paint reads, behind the data's object header.
+    if (const CDarstellung* pDarstellung = m_pDarstellung.get())
+        if (const CGraphObjDaten* pDaten = pDarstellung->pDaten)
+            __builtin_prefetch(&pDaten->m_Status);
+}
+
 BOOL CGraphObj::SelectStift(CDC* pDC, BOOL bStift) const
 {
     return s_pZeichner && s_pZeichner->SelectStift(*this, pDC, bStift);

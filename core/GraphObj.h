@@ -84,6 +84,13 @@ public:
     virtual BOOL GetAbstand2(const CZeichenBereich*, const CPunkt2D*, double*) { return 0; }
     virtual double GetPickFaktor() const { return 1.0; }
     virtual int Paint(const CZeichenBereich* pBereich, CDC* pDC, BOOL bStift) const;
+    // Asks for the memory that Paint reads next to be loaded, without waiting for it: a plan's
+    // objects lie scattered, so a paint of a long list asks some objects ahead
+    // (CGraphObjArray::FuerJedesZumZeichnen). The base asks for its display record.
+    virtual void LadeZumZeichnenVor() const;
+    // The second step, some objects later, when the display record has come: the status, pen and
+    // layer it points to.
+    void LadeDarstellungVor() const;
     virtual BOOL GetRect(const CZeichenBereich* pBereich, CRect2D* pRect);
     // The parts a composite object answers through; false for none.
     virtual BOOL BuildGOArray(const CZeichenBereich*, CGraphObjArray*) const { return 0; }

@@ -100,6 +100,5 @@ void CGraphObjArray::BehalteZugehoerige(const CRefObjectArray<CGraphObj>& bezieh
 
 void CGraphObjArray::PaintAlle(const CZeichenBereich* pBereich, CDC* pDC) const
 {
-    for (int i = 0; i < GetSize(); ++i)
-        GetAt(i)->Paint(pBereich, pDC, TRUE);
+    FuerJedesZumZeichnen([&](const CGraphObj* pObjekt) { pObjekt->Paint(pBereich, pDC, TRUE); });
 }

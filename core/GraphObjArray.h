@@ -72,4 +72,47 @@ public:
     // Paints every element with its pen, from the first to the last; without a device context each
     // draws into the window of the area's sheet.
     void PaintAlle(const CZeichenBereich* pBereich, CDC* pDC) const;
+    // Calls paint(pObjekt) for every element, from the first to the last, with each element's
+    // memory asked for some elements ahead: first the object, then what its paint reads through it
+    // (LadeZumZeichnenVor), so that a long list waits for memory far less often.
+    template <class Fn> void FuerJedesZumZeichnen(Fn&& paint) const
+    {
+        constexpr int kObjektVoraus = 24;
+        constexpr int kInhaltVoraus = 16;
+        constexpr int kDatenVoraus = 8;
+        constexpr int kCacheZeile = 64;
+        // A model edge's references to its points end some 180 bytes in: the lines of the cache up
+        // to there, wherever in a line the object begins.
+        constexpr int kObjektZeilen = 4;
+        // Through the storage, from where index 0 lies in it: the cyclic index costs a division.
+        // Should a paint change the list, the walk finds its place anew.
+        int n = -1;
+        int j = 0;
+        const auto element = [&](int nVoraus)
+        {
+            const int k = j + nVoraus;
+            return static_cast<const CGraphObj*>(GetData()[k < n ? k : k - n]);
+        };
+        for (int i = 0; i < GetSize(); ++i)
+        {
+            if (n != GetSize())
+            {
+                n = GetSize();
+                j = GetStorageIndex(i);
+            }
+            if (i + kObjektVoraus < n)
+                for (int nZeile = 0; nZeile < kObjektZeilen; ++nZeile)
+                    __builtin_prefetch(reinterpret_cast<const char*>(element(kObjektVoraus)) +
+                                       nZeile * kCacheZeile);
+            if (i + kInhaltVoraus < n)
+                if (const CGraphObj* pVoraus = element(kInhaltVoraus))
+                    pVoraus->LadeZumZeichnenVor();
+            if (i + kDatenVoraus < n)
+                if (const CGraphObj* pVoraus = element(kDatenVoraus))
+                    pVoraus->LadeDarstellungVor();
+            paint(element(0));
+            if (++j == n)
+                j = 0;
+        }
+    }
 };

@@ -195,6 +195,19 @@ int CObjKante::Paint(const CZeichenBereich* pBereich, CDC* pDC, BOOL bStift) con
     return 1;
 }
 
+void CObjKante::LadeZumZeichnenVor() const
+{
+    CDataBaseObject::LadeZumZeichnenVor();
+    // The coordinates, which may straddle two lines of the cache.
+    for (const CPunkt* p :
+         {static_cast<const CPunkt*>(GetAnfangsPunkt()), static_cast<const CPunkt*>(GetEndPunkt())})
+        if (p)
+        {
+            __builtin_prefetch(&p->x);
+            __builtin_prefetch(&p->z);
+        }
+}
+
 BOOL CObjKante::GetRect(const CZeichenBereich* pBereich, CRect2D* pRect)
 {
     CPunkt2D a, b;

@@ -106,6 +106,8 @@ public:
 
     // Drawn and picked as the segment between its end points in the work area.
     int Paint(const CZeichenBereich* pBereich, CDC* pDC, BOOL bStift) const override;
+    // Also its end points.
+    void LadeZumZeichnenVor() const override;
     BOOL GetRect(const CZeichenBereich* pBereich, CRect2D* pRect) override;
     // The distance of the sheet point from the edge's image on the sheet; true only when its foot
     // lies on the edge and the distance is a pick distance (CKante::IsGetroffen).

@@ -51,8 +51,8 @@ public:
             if (pGewaehlt)
                 pGewaehlt->GetLogPen(&logPen);
             logPen.lopnColor = m_bSchwarz ? RGB(0, 0, 0) : nFarbe;
-            m_FarbStift.CreatePenIndirect(&logPen);
-            m_pAlterStift = m_pDC->SelectObject(&m_FarbStift);
+            m_FarbStift.emplace().CreatePenIndirect(&logPen);
+            m_pAlterStift = m_pDC->SelectObject(&*m_FarbStift);
         }
         else if (!pDC && nStift < 0)
             m_Stift.emplace(m_pDC, m_bSchwarz ? kSchwarzerStift : 0);
@@ -83,7 +83,8 @@ private:
     bool m_bPlotter = false;
     std::optional<CStift> m_Stift;
     int m_nAlterModus = 0;
-    CPen m_FarbStift;
+    // Made only for a colour: most primitives draw with the selected pen.
+    std::optional<CPen> m_FarbStift;
     CPen* m_pAlterStift = nullptr;
 };
 

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace
 {
 // A class default of its own, to tell it from the owner's pen.
@@ -326,5 +329,61 @@ TEST(GraphObjTest, UnknownVersionsAndEveryTruncationAreRefused)
             EXPECT_TRUE(nCause == CArchiveException::endOfFile || nCause == CArchiveException::badClass)
                 << "version " << record.nVersion << ", " << nLaenge << " bytes: cause " << nCause;
         }
+    }
+}
+
+namespace graph_obj_test
+{
+// The elements a walk over an array visits, by the order they were added in (the one added during
+// the walk last), where the paint of the visit numbered nAendern removes the first element or adds one.
+template <class Walk> std::vector<int> Besuche(int nElemente, int nAendern, bool bEntfernen, Walk walk)
+{
+    std::vector<CRefPointer<CGraphObj>> objekte;
+    CGraphObjArray array;
+    for (int i = 0; i < nElemente; ++i)
+        array.Add(objekte.emplace_back(new CGraphObj));
+    CRefPointer<CGraphObj> pNeu = objekte.emplace_back(new CGraphObj);
+    std::vector<int> besucht;
+    walk(array,
+         [&](const CGraphObj* pObjekt)
+         {
+             const auto pos = std::find_if(objekte.begin(), objekte.end(),
+                                           [&](const CRefPointer<CGraphObj>& p)
+                                           { return static_cast<const CGraphObj*>(p) == pObjekt; });
+             besucht.push_back(static_cast<int>(pos - objekte.begin()));
+             if (static_cast<int>(besucht.size()) - 1 != nAendern)
+                 return;
+             if (bEntfernen)
+                 array.RemoveAt(0);
+             else
+                 array.Add(pNeu);
+         });
+    return besucht;
+}
+} // namespace graph_obj_test
+
+// A paint's walk over the list visits what an index loop from 0 visits, also where the paint adds
+// to the list or takes from it, and lists far longer than the distance it loads ahead.
+TEST(GraphObjTest, ThePaintWalkVisitsTheElementsAsAnIndexLoop)
+{
+    const struct
+    {
+        int nElemente;
+        int nAendern;
+        bool bEntfernen;
+    } faelle[] = {{0, -1, false},  {3, -1, false},   {100, -1, false},
+                  {100, 40, true}, {100, 40, false}, {30, 29, false}};
+    for (const auto& fall : faelle)
+    {
+        const auto indexSchleife = [](const CGraphObjArray& array, const auto& paint)
+        {
+            for (int i = 0; i < array.GetSize(); ++i)
+                paint(array.GetAt(i));
+        };
+        const auto zeichenWeg = [](const CGraphObjArray& array, const auto& paint)
+        { array.FuerJedesZumZeichnen(paint); };
+        EXPECT_EQ(graph_obj_test::Besuche(fall.nElemente, fall.nAendern, fall.bEntfernen, zeichenWeg),
+                  graph_obj_test::Besuche(fall.nElemente, fall.nAendern, fall.bEntfernen, indexSchleife))
+            << fall.nElemente << " elements, changed at " << fall.nAendern;
     }
 }

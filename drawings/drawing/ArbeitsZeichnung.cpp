@@ -483,14 +483,14 @@ void CArbeitsZeichnung::ZeigeVerdeckt(const CArbeitsBereich& bereich)
 void CArbeitsZeichnung::PaintObjekte(const CArbeitsBereich* pBereich, CDC* pDC, bool bAusgeschaltete) const
 {
     const CStiftFolge folge(pDC);
-    for (int i = 0; i < m_AnzeigeListe.GetSize(); ++i)
-    {
-        const CGraphObj* pObjekt = m_AnzeigeListe.GetAt(i);
-        if (!pObjekt || (pObjekt->GetGesamtStatus(STATUS_AUS) != FALSE) != bAusgeschaltete)
-            continue;
-        // Painting must not throw: an object that cannot be drawn is skipped.
-        SwallowExceptions([&] { pObjekt->Paint(pBereich, pDC, TRUE); }, "Einzelnes GO kaputt");
-    }
+    m_AnzeigeListe.FuerJedesZumZeichnen(
+        [&](const CGraphObj* pObjekt)
+        {
+            if (!pObjekt || (pObjekt->GetGesamtStatus(STATUS_AUS) != FALSE) != bAusgeschaltete)
+                return;
+            // Painting must not throw: an object that cannot be drawn is skipped.
+            SwallowExceptions([&] { pObjekt->Paint(pBereich, pDC, TRUE); }, "Einzelnes GO kaputt");
+        });
 }
 
 void CArbeitsZeichnung::DruckeRenderBild(const CArbeitsBereich& bereich, CDC* pDC) const

@@ -4,7 +4,9 @@
 #include "sheets/tests/TestBlatt.h"
 
 #include "drawings/drawing/ArbeitsZeichnung.h"
+#include "geometry/ObjKante.h"
 #include "graphics/objects/GOPunkt.h"
+#include "graphics/pens/PenTable.h"
 #include "platform/gdi/tests/MemoryCanvas.h"
 #include "sheets/BereichsOptionen.h"
 
@@ -248,5 +250,114 @@ TEST_F(SheetPaint, EachRepaintDrawsTheEdgesWhereItsViewMapsThem)
         EXPECT_GT(nGesetzt, 500) << "zoom " << ansicht.dZoom;
         EXPECT_EQ(nAnders, 0) << "zoom " << ansicht.dZoom;
     }
+    m_pRaster->SetZeichnung(nullptr);
+}
+
+// Objects changed in place after a paint, with no rebuild of the drawing between, repaint as the
+// same drawing built in the changed state paints: an end point moved, another pen, a selection.
+// Whatever a paint keeps of its objects must follow them.
+TEST_F(SheetPaint, ObjectsChangedAfterAPaintRepaintAsTheDrawingBuiltSo)
+{
+    struct SKante
+    {
+        CPunkt a, b;
+        WORD wStift = 1;
+        bool bGewaehlt = false;
+    };
+    class CKantenZeichnung : public CArbeitsZeichnung
+    {
+    public:
+        BOOL BuildGOArray(const CArbeitsBereich*) override
+        {
+            for (const SKante& k : kanten)
+                if (CObjKante* pKante = GetGOListe().AddLinie(k.wStift, 1, k.a, k.b); pKante && k.bGewaehlt)
+                    pKante->SetStatusBit(CGraphObjDaten::GO_AUSGEWAEHLT);
+            return TRUE;
+        }
+        std::vector<SKante> kanten;
+    };
+    const CStiftTabelle& tabelle = CStiftTabelle::Get();
+    WORD wAndererStift = 2;
+    while (wAndererStift < 58 && tabelle.GetStiftDaten(wAndererStift).Farbe == tabelle.GetStiftDaten(1).Farbe)
+        ++wAndererStift;
+    ASSERT_LT(wAndererStift, 58) << "a pen of another colour than pen 1";
+
+    CKantenZeichnung vorher;
+    std::mt19937 zufall(11);
+    std::uniform_real_distribution<double> x(8.0, 12.0);
+    std::uniform_real_distribution<double> y(5.5, 8.5);
+    std::uniform_real_distribution<double> d(-0.5, 0.5);
+    for (int i = 0; i < 40; ++i)
+    {
+        const CPunkt a(x(zufall), y(zufall), 0.0);
+        vorher.kanten.push_back({a, CPunkt(a.x + d(zufall), a.y + d(zufall), 0.0)});
+    }
+    // Edge i is moved, given the other pen, selected or left, by i modulo 4.
+    const CPunkt verschiebung(0.3, -0.2, 0.0);
+    CKantenZeichnung nachher;
+    nachher.kanten = vorher.kanten;
+    for (size_t i = 0; i < nachher.kanten.size(); ++i)
+        switch (i % 4)
+        {
+        case 0:
+            nachher.kanten[i].a = nachher.kanten[i].a + verschiebung;
+            break;
+        case 1:
+            nachher.kanten[i].wStift = wAndererStift;
+            break;
+        case 2:
+            nachher.kanten[i].bGewaehlt = true;
+            break;
+        default:
+            break;
+        }
+
+    m_pRaster->SetRasterModus(0);
+    m_pRaster->SetAusschnittFest(CRect2D(0.0, 0.0, 20.0, 14.0));
+    MemoryCanvas bild(CTestArbeitsBlatt::kPixelBreite, CTestArbeitsBlatt::kPixelHoehe, kWeiss);
+    const auto gemalt = [&]
+    {
+        std::fill(bild.Pixels().begin(), bild.Pixels().end(), kWeiss);
+        Blatt().OnDraw(&bild.dc);
+        return bild.Pixels();
+    };
+    const auto neuGemalt = [&](CKantenZeichnung& zeichnung)
+    {
+        m_pRaster->SetZeichnung(&zeichnung);
+        Blatt().NeuAufbau(TRUE);
+        zeichnung.ForceGO(m_pRaster);
+        Blatt().NeuAufbau(FALSE);
+        return gemalt();
+    };
+    const std::vector<COLORREF> erwartet = neuGemalt(nachher);
+    const std::vector<COLORREF> vorDerAenderung = neuGemalt(vorher);
+    ASSERT_TRUE(vorDerAenderung != erwartet) << "the changes show";
+
+    const CGraphObjArray& objekte = std::as_const(vorher).GetGOListe();
+    ASSERT_EQ(objekte.GetSize(), static_cast<int>(vorher.kanten.size()));
+    for (int i = 0; i < objekte.GetSize(); ++i)
+    {
+        auto* pKante = dynamic_cast<CObjKante*>(objekte.GetAt(i));
+        ASSERT_NE(pKante, nullptr);
+        switch (i % 4)
+        {
+        case 0:
+            *pKante->GetAnfangsPunkt() += verschiebung;
+            break;
+        case 1:
+            pKante->SetStift(wAndererStift);
+            break;
+        case 2:
+            pKante->SetStatusBit(CGraphObjDaten::GO_AUSGEWAEHLT);
+            break;
+        default:
+            break;
+        }
+    }
+    const std::vector<COLORREF> neu = gemalt();
+    int nAnders = 0;
+    for (size_t i = 0; i < neu.size(); ++i)
+        nAnders += neu[i] != erwartet[i];
+    EXPECT_EQ(nAnders, 0) << "pixels of the repaint that differ from the drawing built so";
     m_pRaster->SetZeichnung(nullptr);
 }

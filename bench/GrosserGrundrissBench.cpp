@@ -420,8 +420,10 @@ BENCHMARK(BM_GrosserGrundrissOeffnen)
     ->ArgsProduct({{250, 1000, 4000, 10000}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
-// A computed house of 64 to 1,024 sides, loaded and saved, each beside its plain read or write.
-#define RUNDBAUTEN Arg(64)->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond)
+// A computed house of 64 to 1,024 sides, loaded and saved, each beside its plain read or write. By
+// the wall clock: the store's walk runs on a worker thread, whose time the benchmark's thread does
+// not count.
+#define RUNDBAUTEN Arg(64)->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond)->UseRealTime()
 BENCHMARK(BM_RundbauLaden)->RUNDBAUTEN;
 BENCHMARK(BM_RundbauDateiLesen)->RUNDBAUTEN;
 BENCHMARK(BM_RundbauSpeichern)->RUNDBAUTEN;

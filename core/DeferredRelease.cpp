@@ -1,10 +1,14 @@
 // What objects released to zero while a project archive is open become: parked, alive, until the
-// archives are closed (core/RefObjectArray.h).
+// archives are closed (core/RefObjectArray.h); and the uncounted objects a read took apart, which
+// wait as long (core/ReadObjectOf.h).
 #include "core/RefObjectArray.h"
 
 #include "core/Assertion.h"
+#include "core/ReadObjectOf.h"
 
 #include <deque>
+#include <memory>
+#include <new>
 
 CRefObjectArray<CRefObject> g_DeferredRelease;
 
@@ -18,7 +22,28 @@ std::deque<CPtr<CObject>>& ParkedCountedObjects()
     static auto* const s_pParked = new std::deque<CPtr<CObject>>;
     return *s_pParked;
 }
+
+// The uncounted objects that a read took apart, deleted once the archives are closed. Never
+// destroyed, as above.
+std::deque<std::unique_ptr<CObject>>& EmptiedObjects()
+{
+    static auto* const s_pEmptied = new std::deque<std::unique_ptr<CObject>>;
+    return *s_pEmptied;
+}
 } // namespace
+
+void DeleteOnceArchivesClose(std::unique_ptr<CObject> pObject) noexcept
+{
+    try
+    {
+        EmptiedObjects().push_back(std::move(pObject));
+    }
+    catch (const std::bad_alloc&)
+    {
+        // Alive for good rather than freed under the archive.
+        static_cast<void>(pObject.release());
+    }
+}
 
 void ParkCountedObject(CBaseRefObject& object)
 {
@@ -34,6 +59,7 @@ void ReleaseDeferred()
     TAM_ASSERT(g_bArchiveOpen == 0, "parked objects are let go of once no archive is open");
     g_DeferredRelease.RemoveAll();
     // Taken out whole first: an object freed here may release others to zero, which die at once.
+    std::deque<std::unique_ptr<CObject>>().swap(EmptiedObjects());
     std::deque<CPtr<CObject>> parked;
     parked.swap(ParkedCountedObjects());
     for (CPtr<CObject>& pParked : parked)

@@ -8,9 +8,16 @@
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
 
+#include <memory>
+
 // Lets go of an object that a read refused: an object that nobody holds is released to zero
 // (parked while a project archive is open, since the archive may still refer to it).
 void DiscardRefusedObject(CObject* pObject) noexcept;
+// Deletes an uncounted object that a read has taken apart (an old array whose elements it took)
+// once no project archive is open: the archive knows the object by its address, and a damaged file
+// may name it again. Kept until then even when no project archive is open, since the archive that
+// read it may be another one. An object that cannot be kept for want of room stays alive.
+void DeleteOnceArchivesClose(std::unique_ptr<CObject> pObject) noexcept;
 
 namespace ReadObjectDetail
 {

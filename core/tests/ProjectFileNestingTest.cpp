@@ -38,6 +38,35 @@ public:
 DECLARE_RUNTIME_CLASS_OF(CChainLink)
 IMPLEMENT_SERIAL(CChainLink, CDataBaseObject, 1)
 
+// A link of a chain through arrays: it holds the next link in an array of its own. Written as the
+// chain link above, in a loop; the deepest array holds a plate where a link belongs.
+class CArrayChainLink : public CDataBaseObject
+{
+    DECLARE_SERIAL(CArrayChainLink)
+public:
+    void Serialize(CArchive& ar) override
+    {
+        CDataBaseObject::Serialize(ar);
+        if (!ar.IsStoring())
+            return m_next.Serialize(ar);
+        const auto arrayOfOne = [&ar] { ar << WORD{0xFFFF} << DWORD{1} << WORD{1} << LONG{1}; };
+        for (int i = 0; i < m_nFollowing; ++i)
+        {
+            arrayOfOne();
+            ar << static_cast<WORD>(CArchive::wClassTag | 1);
+            CArrayChainLink().CDataBaseObject::Serialize(ar);
+        }
+        arrayOfOne();
+        const CRefPointer<CStoredPlate> pPlate(new CStoredPlate);
+        ar.WriteObject(pPlate);
+    }
+
+    int m_nFollowing = 0; // only written
+    CRefObjectMemberArray<CArrayChainLink> m_next;
+};
+DECLARE_RUNTIME_CLASS_OF(CArrayChainLink)
+IMPLEMENT_SERIAL(CArrayChainLink, CDataBaseObject, 1)
+
 namespace
 {
 class ProjectFileNestingTest : public StoreTest
@@ -147,4 +176,21 @@ TEST_F(ProjectFileNestingTest, LongChainsGoWithTheStore)
     m_store.Clear();
     EXPECT_EQ(CStoredBeam::s_nAlive, nBeams);
     EXPECT_EQ(static_cast<CStoredBeam*>(pWatch), nullptr);
+}
+
+// A chain through arrays, deeper than an ordinary stack holds, damaged at its deepest level: the
+// open is refused for that damage (the wrong class), not for its depth, and the failure unwinds
+// every level at once.
+TEST_F(ProjectFileNestingTest, AChainThroughArraysDamagedAtItsDeepestLevelIsRefusedForTheDamage)
+{
+    m_store.Load(nullptr);
+    Stored(new CArrayChainLink)->m_nFollowing = 2 * CArchive::nMaxObjectNesting;
+    const CString path = m_folder / "Kette.tam";
+    m_store.Save(path);
+    m_store.Clear();
+    int nCause = -1;
+    EXPECT_FALSE(m_store.Load(path, &nCause));
+    EXPECT_EQ(nCause, 16) << "a wrong class, not too deep (15)";
+    EXPECT_TRUE(m_store.IsEmpty());
+    EXPECT_EQ(CStoredPlate::s_nAlive, 0);
 }

@@ -13,6 +13,7 @@
 #include "values/ValueArchive.h"
 #include "values/target/DialogUmgebung.h"
 
+#include <memory>
 #include <set>
 
 TAM_IMPLEMENT_KOERPER(CTraegerFlaeche, CTFlaeche<CTraegerKante>, VERSIONABLE_SCHEMA | 10)
@@ -379,8 +380,7 @@ void CTraegerFlaeche::SerializeAlt(CArchive& ar, WORD wVersion)
     if (wVersion >= 3)
     {
         // The bays came in an array of any objects; only the bays are kept.
-        auto* pFeld = static_cast<CObArray*>(ar.ReadObject(RUNTIME_CLASS(CObArray)));
-        if (pFeld)
+        if (std::unique_ptr<CObArray> pFeld{static_cast<CObArray*>(ar.ReadObject(RUNTIME_CLASS(CObArray)))})
         {
             for (int i = 0; i < pFeld->GetSize(); ++i)
             {
@@ -390,7 +390,7 @@ void CTraegerFlaeche::SerializeAlt(CArchive& ar, WORD wVersion)
                 else if (pObjekt)
                     DiscardRefusedObject(pObjekt);
             }
-            delete pFeld;
+            DeleteOnceArchivesClose(std::move(pFeld));
         }
     }
     if (wVersion >= 2)

@@ -206,6 +206,8 @@ Dimension::Dimension(const Dimension& other) : Dimension()
     UebernehmeVon(other);
 }
 
+Dimension::Dimension(CForReading) {}
+
 void Dimension::UebernehmeVon(const Dimension& quelle)
 {
     Breite = quelle.Breite;
@@ -311,6 +313,8 @@ void Dimension::SerializeDimension(CArchive& ar)
         return;
     }
     // Versions 1 and 2 keep the record's values beside the sizes: they fill the default record.
+    if (!Querschnitt)
+        Querschnitt = new Datensatz_Querschnitt;
     Datensatz_Querschnitt& record = *Querschnitt;
     if (wVersion == 2)
         ar >> record.m_iFormtyp;

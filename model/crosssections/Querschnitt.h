@@ -167,6 +167,9 @@ public:
     Dimension(double dBreite, double dStaerke);
     Dimension(const CBreite& breite, const CStaerke& staerke);
     Dimension(const Dimension& other);
+    // For a read, without the record, which the stored form brings (or whose default versions 1 and
+    // 2 fill).
+    explicit Dimension(CForReading);
     Dimension& operator=(const Dimension&) = delete;
 
     // Version 5; reads 1 to 5. Versions 1 and 2 fill the record the constructor made.

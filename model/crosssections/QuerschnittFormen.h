@@ -15,6 +15,7 @@ public:
 
 protected:
     Dimension_Profil() = default;
+    explicit Dimension_Profil(CForReading tag) : Dimension(tag) {}
     Dimension_Profil(const CBreite& breite, const CStaerke& staerke) : Dimension(breite, staerke) {}
     Dimension_Profil(double dBreite, double dStaerke) : Dimension(dBreite, dStaerke) {}
     // The width, thickness, web width and flange thickness all exceed the tolerance.
@@ -34,6 +35,7 @@ class Dimension_TT : public Dimension_Profil
     DECLARE_SERIAL(Dimension_TT)
 public:
     Dimension_TT() = default;
+    explicit Dimension_TT(CForReading tag) : Dimension_Profil(tag) {}
     explicit Dimension_TT(const Dimension& quelle) : Dimension_Profil() { UebernehmeVon(quelle); }
     BOOL IsTT() const override { return TRUE; }
     BOOL IsGueltig() const override { return IstStegGueltig(); }
@@ -50,6 +52,7 @@ class Dimension_T : public Dimension_Profil
     DECLARE_SERIAL(Dimension_T)
 public:
     Dimension_T() = default;
+    explicit Dimension_T(CForReading tag) : Dimension_Profil(tag) {}
     explicit Dimension_T(const Dimension& quelle) : Dimension_Profil() { UebernehmeVon(quelle); }
     BOOL IsT() const override { return TRUE; }
     BOOL IsGueltig() const override { return IstStegGueltig(); }
@@ -66,6 +69,7 @@ class Dimension_L : public Dimension_Profil
     DECLARE_SERIAL(Dimension_L)
 public:
     Dimension_L() = default;
+    explicit Dimension_L(CForReading tag) : Dimension_Profil(tag) {}
     explicit Dimension_L(const Dimension& quelle) : Dimension_Profil() { UebernehmeVon(quelle); }
     BOOL IsL() const override { return TRUE; }
     BOOL IsGueltig() const override { return IstStegGueltig(); }
@@ -83,6 +87,7 @@ class Dimension_U : public Dimension_Profil
     DECLARE_SERIAL(Dimension_U)
 public:
     Dimension_U() = default;
+    explicit Dimension_U(CForReading tag) : Dimension_Profil(tag) {}
     explicit Dimension_U(const Dimension& quelle) : Dimension_Profil() { UebernehmeVon(quelle); }
     BOOL IsU() const override { return TRUE; }
     BOOL IsGueltig() const override { return IstStegGueltig(); }
@@ -100,6 +105,7 @@ class Dimension_Z : public Dimension_Profil
     DECLARE_SERIAL(Dimension_Z)
 public:
     Dimension_Z() = default;
+    explicit Dimension_Z(CForReading tag) : Dimension_Profil(tag) {}
     explicit Dimension_Z(const Dimension& quelle) : Dimension_Profil() { UebernehmeVon(quelle); }
     BOOL IsZ() const override { return TRUE; }
     BOOL IsGueltig() const override { return IstStegGueltig(); }
@@ -119,6 +125,7 @@ class Dimension_O : public Dimension_Profil
     DECLARE_SERIAL(Dimension_O)
 public:
     Dimension_O() = default;
+    explicit Dimension_O(CForReading tag) : Dimension_Profil(tag) {}
     Dimension_O(const CBreite& breite, const CStaerke& staerke) : Dimension_Profil(breite, staerke) {}
     Dimension_O(double dBreite, double dStaerke) : Dimension_Profil(dBreite, dStaerke) {}
     BOOL IsO() const override { return TRUE; }
@@ -136,6 +143,7 @@ class Dimension_Trapez : public Dimension_Profil
     DECLARE_SERIAL(Dimension_Trapez)
 public:
     Dimension_Trapez() = default;
+    explicit Dimension_Trapez(CForReading tag) : Dimension_Profil(tag) {}
     Dimension_Trapez(double dBreite, double dStaerke, double dStaerke2);
     BOOL IsTrapez() const override { return TRUE; }
 
@@ -157,6 +165,7 @@ public:
     static constexpr double kMinStaerke = 0.046;
 
     Dimension_10702() = default;
+    explicit Dimension_10702(CForReading tag) : Dimension_Profil(tag) {}
     Dimension_10702(double dBreite, double dStaerke) : Dimension_Profil(dBreite, dStaerke) {}
     BOOL IsTrapez() const override { return TRUE; }
     // Wider than the chamfers and ridges and thicker than the ridge block.

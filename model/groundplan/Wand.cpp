@@ -44,6 +44,11 @@ CWand::CWand() : m_LinieOk(0), m_pWandhoehe(new CWandhoehe(this, nullptr)), m_pS
     MeldeErzeugt();
 }
 
+CWand::CWand(CForReading) : m_LinieOk(0)
+{
+    MeldeErzeugt();
+}
+
 CWand::CWand(double dWandstaerke, double dLaenge, double dWinkel, CHausGrund* pHausGrund, const double* pWandhoehe,
              const double* pUntereHoehe)
     : m_LinieOk(0), m_bSchwelle(false), m_bRaehm(false), m_pHausGrund(pHausGrund),

@@ -42,6 +42,9 @@ class CWand : public CBesitzerWand
 public:
     // All fields at their defaults, new wall heights and sill macro, both plate flags set.
     CWand();
+    // For a read: without the wall heights and the sill macro, which the stored form brings; an old
+    // form gets the defaults as its read begins.
+    explicit CWand(CForReading);
     // A side of the ground plan from its input values; a thickness, length or angle of 0 stays
     // unset. The wall height and the lower height are set in the side's wall heights when given.
     // The side draws the next serial number; its plate flags are cleared.

@@ -42,6 +42,10 @@ BOOL CWand::LiesAlteVersion(CArchive& ar, WORD wVersion)
 {
     if (wVersion == 5 || wVersion > 21)
         return FALSE;
+    if (!m_pWandhoehe)
+        m_pWandhoehe = new CWandhoehe(this, nullptr);
+    if (!m_pSchwellenMakro)
+        m_pSchwellenMakro = new CSchwellenMakro;
     if (wVersion >= 6)
         LiesVersion6Bis21(ar, wVersion);
     else if (!LiesVersion0Bis4(ar, wVersion))

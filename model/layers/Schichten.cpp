@@ -58,6 +58,8 @@ CSchicht::CSchicht(double dStaerke) : CSchicht()
     m_pDatensatz->Staerke = Double(dStaerke);
 }
 
+CSchicht::CSchicht(CForReading) {}
+
 CSchicht::~CSchicht() = default;
 
 CRefObjectArray<CSchichtTraegerFlaeche>* CSchicht::SchichtTraegerListe(int nArt)
@@ -142,9 +144,11 @@ void CSchicht::Serialize(CArchive& ar)
     }
     if (wVersion >= 8)
         ar >> m_pAussenKennung >> m_pInnenKennung >> m_pKopfKennung;
-    // A layer always keeps a record: a stored null leaves the one it has.
+    // A layer always keeps a record: a stored null leaves the one it has, or gives the default.
     if (Datensatz_Schicht* pDatensatz = ReadObjectOf<Datensatz_Schicht>(ar))
         m_pDatensatz = pDatensatz;
+    else if (!m_pDatensatz)
+        m_pDatensatz = new Datensatz_Schicht;
     // The stored set is the one that reads the layer, which points the layer at itself.
     ReadObjectOf<CSchichten>(ar);
     ar >> m_Wert1 >> m_Wert2 >> m_Wert3 >> m_Wert4 >> m_pKopfFlaeche >> m_pInnenFlaeche >> m_pAussenFlaeche;

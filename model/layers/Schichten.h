@@ -60,6 +60,8 @@ public:
     CSchicht();
     // A layer of that thickness (state set).
     explicit CSchicht(double dStaerke);
+    // For a read, without the record, which the stored form brings (a stored null gets the default).
+    explicit CSchicht(CForReading);
     ~CSchicht() override;
     CSchicht(const CSchicht&) = delete;
     CSchicht& operator=(const CSchicht&) = delete;

@@ -59,6 +59,11 @@ CDachflaechenDialogTyp::CDachflaechenDialogTyp()
     Initialisiere();
 }
 
+CDachflaechenDialogTyp::CDachflaechenDialogTyp(CForReading tag) : CWand(tag)
+{
+    Initialisiere();
+}
+
 CDachflaechenDialogTyp::CDachflaechenDialogTyp(const CDachflaechenDialogTyp& quelle, CHausGrund* pHausGrund)
     : CWand(quelle, pHausGrund), m_Bezeichnung(quelle.m_Bezeichnung), m_EingabeArt(quelle.m_EingabeArt),
       m_Ueberstand(quelle.m_Ueberstand), m_Traufhoehe(quelle.m_Traufhoehe), m_Neigung(quelle.m_Neigung),

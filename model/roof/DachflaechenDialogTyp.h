@@ -51,6 +51,8 @@ public:
     static constexpr int kProfilflaeche = 0xFFFF;
 
     CDachflaechenDialogTyp();
+    // For a read (see CWand).
+    explicit CDachflaechenDialogTyp(CForReading tag);
     // A definition copied from another for a ground plan: the side and every value, not the chain
     // links, points or the objects built from them.
     CDachflaechenDialogTyp(const CDachflaechenDialogTyp& quelle, CHausGrund* pHausGrund);

@@ -24,6 +24,12 @@ CKonstruktionsDachflaechenDialogTyp::CKonstruktionsDachflaechenDialogTyp()
     SetHauptflaeche(this);
 }
 
+CKonstruktionsDachflaechenDialogTyp::CKonstruktionsDachflaechenDialogTyp(CForReading tag)
+    : CDachflaechenDialogTyp(tag)
+{
+    SetHauptflaeche(this);
+}
+
 CKonstruktionsDachflaechenDialogTyp::CKonstruktionsDachflaechenDialogTyp(
     const CKonstruktionsDachflaechenDialogTyp& quelle, CHausGrund* pHausGrund)
     : CDachflaechenDialogTyp(quelle, pHausGrund), m_Wert40119(quelle.m_Wert40119),

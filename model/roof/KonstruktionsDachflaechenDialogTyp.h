@@ -35,6 +35,8 @@ public:
     static constexpr int kSteigendeTraufe = 5;
 
     CKonstruktionsDachflaechenDialogTyp();
+    // For a read (see CWand).
+    explicit CKonstruktionsDachflaechenDialogTyp(CForReading tag);
     // A plane copied from another for a ground plan, with the other's values.
     CKonstruktionsDachflaechenDialogTyp(const CKonstruktionsDachflaechenDialogTyp& quelle,
                                         CHausGrund* pHausGrund);

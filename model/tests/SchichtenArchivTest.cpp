@@ -46,4 +46,17 @@ TEST(SchichtenArchiv, ASetWithLayersIsStoredInVersion6)
         EXPECT_EQ(pGelesen->GetAt(n)->m_pSchichten, pGelesen.operator->()) << n;
     }
 }
+
+// A layer stored without its record is read with the default one: every layer keeps a record.
+TEST(SchichtenArchiv, ALayerStoredWithoutItsRecordIsReadWithTheDefaultOne)
+{
+    CAktuelleProjektVersion version;
+    CRefPointer<CSchicht> pSchicht(new CSchicht(0.1));
+    pSchicht->m_pDatensatz = nullptr;
+    const CRefPointer<CSchicht> pGelesen = archiv_test::Load<CSchicht>(archiv_test::Store(pSchicht));
+    ASSERT_NE(pGelesen, nullptr);
+    ASSERT_NE(pGelesen->m_pDatensatz, nullptr);
+    EXPECT_EQ(pGelesen->GetStaerke().m_Value, CSchicht().GetStaerke().m_Value);
+    EXPECT_EQ(pGelesen->GetStaerke().m_Status, CSchicht().GetStaerke().m_Status);
+}
 } // namespace

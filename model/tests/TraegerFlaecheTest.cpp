@@ -16,6 +16,7 @@
 #include "model/walls/Gefach.h"
 
 #include "core/GraphObjArray.h"
+#include "core/RefObjectArray.h"
 #include "geometry/solids/KopfMuster.h"
 #include "geometry/tests/ZeichenBereichTestHilfen.h"
 #include "graphics/OGLDaten.h"
@@ -237,6 +238,28 @@ TEST_F(TraegerFlaecheTest, DamagedRecordsAreRefused)
     b->SetBezugsObjekt(a);
     EXPECT_EQ(Ursache<CTraegerFlaeche>(Store(a)), CArchiveException::badIndex);
     a->SetBezugsObjekt(nullptr);
+}
+
+// Version 3's array of bays is taken apart by the read; a damaged record whose later entry names
+// it again finds it alive, and the plane is refused for the entry's class.
+TEST_F(TraegerFlaecheTest, AnEntryNamingTheOldBaysArrayAgainIsRefused)
+{
+    const CObject* const pNichts = nullptr;
+    const CRefPointer<CGefach> pGefach(new CGefach);
+    CObArray feld;
+    feld.Add(pGefach);
+    const Bytes bytes = AlteFassung<CTraegerFlaeche, CFlaeche>(3,
+                                                               [&](CArchive& ar)
+                                                               {
+                                                                   CPunkt().Serialize(ar);
+                                                                   CPunkt().Serialize(ar);
+                                                                   ar << static_cast<const CObject*>(&feld)
+                                                                      << pNichts << DWORD{0} << pNichts
+                                                                      << LONG{1}
+                                                                      << static_cast<const CObject*>(&feld);
+                                                               });
+    EXPECT_EQ(Ursache<CTraegerFlaeche>(bytes), CArchiveException::badClass);
+    ReleaseDeferred();
 }
 
 TEST_F(TraegerFlaecheTest, PenAndLayerFollowTheKind)

@@ -9,7 +9,6 @@
 #include "model/carriers/TraegerFlaechenSchnitt.h"
 #include "model/carriers/TraegerKante.h"
 #include "model/carriers/TraegerMultiPlane.h"
-#include "model/computation/ZangenTeilung.h"
 #include "model/floors/Boden.h"
 #include "model/groundplan/Wand.h"
 #include "model/positions/KantenHolz.h"
@@ -28,27 +27,13 @@ CObjPunkt* NeuerPunkt(const CPunkt* pPunkt)
     return pPunkt ? new CObjPunkt(CPunkt(pPunkt->x, pPunkt->y, pPunkt->z)) : nullptr;
 }
 
-// The collar-tie divisions as older versions stored them: a plain array of object pointers.
-void LiesZeigerFeld(CArchive& ar, CRefObjectArray<CZangenTeilung>& teilungen)
-{
-    CObArray feld;
-    feld.Serialize(ar);
-    for (INT_PTR i = 0; i < feld.GetSize(); ++i)
-    {
-        CObject* pObjekt = feld.GetAt(i);
-        if (pObjekt && !dynamic_cast<CZangenTeilung*>(pObjekt))
-            AfxThrowArchiveException(CArchiveException::badClass);
-        teilungen.Add(static_cast<CZangenTeilung*>(pObjekt));
-    }
-}
-
 BOOL IstGeteilt(const CTraegerFlaeche* pFlaeche)
 {
     return pFlaeche->GetZustand() == CTraegerFlaeche::Alt;
 }
 } // namespace
 
-CKantenPosition::CKantenPosition(BOOL bSpeichern) : m_ZangenTeilungen(0)
+CKantenPosition::CKantenPosition(BOOL bSpeichern)
 {
     if (bSpeichern)
         AddToDataBase(FALSE);
@@ -87,7 +72,7 @@ void CKantenPosition::Serialize(CArchive& ar)
     if (wVersion >= 5)
         m_ZangenTeilungen.Serialize(ar);
     else if (wVersion >= 2)
-        LiesZeigerFeld(ar, m_ZangenTeilungen);
+        m_ZangenTeilungen.LiesZeigerFeld(ar);
     m_pKante = ReadObjectOf<CTraegerKante>(ar);
     m_pTraegerFlaeche = ReadObjectOf<CTraegerFlaeche>(ar);
 }
@@ -263,20 +248,6 @@ int CKantenPosition::SammleKantenSparren(const CTraegerKante& kante, const CTrae
                 std::swap(positionen[i], positionen[j]);
         }
     return static_cast<int>(positionen.size());
-}
-
-void CKantenPosition::AddZangenTeilung(CZangenTeilung* pTeilung)
-{
-    m_ZangenTeilungen.AddUnique(pTeilung);
-}
-
-BOOL CKantenPosition::EntferneZangenTeilung(CZangenTeilung* pTeilung)
-{
-    const int nVorher = m_ZangenTeilungen.GetSize();
-    for (int i = m_ZangenTeilungen.GetUpperBound(); i >= m_ZangenTeilungen.m_nBase; --i)
-        if (m_ZangenTeilungen.GetAt(i) == pTeilung)
-            m_ZangenTeilungen.RemoveAt(i);
-    return m_ZangenTeilungen.GetSize() < nVorher;
 }
 
 BOOL CKantenPosition::IstKantenSchwelleHRB() const

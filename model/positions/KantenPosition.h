@@ -4,10 +4,10 @@
 // bind it again after the planes were rebuilt, and the collar-tie divisions that hang on it.
 #pragma once
 
-#include "core/RefObjectArray.h"
 #include "core/ScopedInstall.h"
 #include "geometry/ObjPunkt.h"
 #include "model/positions/BasePosition.h"
+#include "model/positions/ZangenTeilungsFeld.h"
 #include "values/Int.h"
 
 #include <vector>
@@ -77,10 +77,13 @@ public:
     static int SammleKantenSparren(const CTraegerKante& kante, const CTraegerFlaeche* pFlaeche,
                                    std::vector<CKantenPosition*>& positionen);
 
-    const CRefObjectArray<CZangenTeilung>& GetZangenTeilungen() const { return m_ZangenTeilungen; }
-    void AddZangenTeilung(CZangenTeilung* pTeilung);
+    const CRefObjectArray<CZangenTeilung>& GetZangenTeilungen() const
+    {
+        return m_ZangenTeilungen.GetTeilungen();
+    }
+    void AddZangenTeilung(CZangenTeilung* pTeilung) { m_ZangenTeilungen.Add(pTeilung); }
     // Whether the array shrank.
-    BOOL EntferneZangenTeilung(CZangenTeilung* pTeilung);
+    BOOL EntferneZangenTeilung(CZangenTeilung* pTeilung) { return m_ZangenTeilungen.Entferne(pTeilung); }
     BOOL IstKantenSchwelleHRB() const;
     // A valley board on an edge of a curved dormer; the dormer and which of the edge's two areas
     // belongs to it (1 or 2) when asked. Throws the null-pointer text without a pattern.
@@ -119,7 +122,7 @@ private:
     CRefPointer<CObjPunkt> m_pAnfang;
     CRefPointer<CObjPunkt> m_pEnde;
     CRefPointer<CTraegerFlaeche> m_pTraegerFlaeche;
-    CRefObjectArray<CZangenTeilung> m_ZangenTeilungen;
+    CZangenTeilungsFeld m_ZangenTeilungen;
     LONG m_nGespeichert = 0;
 };
 DECLARE_RUNTIME_CLASS_OF(CKantenPosition)

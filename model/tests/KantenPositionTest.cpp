@@ -1,6 +1,8 @@
 // The edge member patterns and the edge position: the member frames they make of an edge, the
 // kinds an edge position answers by its edge, and their stored forms.
 #include "model/positions/KantenPosition.h"
+#include "model/computation/BalkenTeilung.h"
+#include "model/computation/ZangenTeilung.h"
 #include "model/positions/KantenHolz.h"
 #include "model/tests/ArchivFassungen.h"
 #include "model/tests/ProjektSpeicherTest.h"
@@ -14,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 // A collar-tie division that can be stored, as the collar-tie divisions will store theirs.
 class FGespeicherteZange : public CZangenTeilung
@@ -240,6 +243,51 @@ TEST_F(KantenPosition, StoredFormReadsItsFiveVersionsAndRefusesOthers)
         EXPECT_EQ(Ursache<CKantenPosition>(AlteFassung<CKantenPosition, CBasePosition>(wVersion, zeigerFeld)),
                   CArchiveException::badSchema)
             << wVersion;
+}
+
+// Both stored forms of the collar-tie divisions refuse a division of another kind in their place.
+TEST_F(KantenPosition, StoredCollarTieDivisionsRefuseAnotherDivision)
+{
+    const CRefPointer<CBalkenTeilung> pBalken(new CBalkenTeilung);
+    // A record of the version whose divisions the writer gives, without edge and plane.
+    const auto mitTeilungen = [](WORD wVersion, const std::function<void(CArchive&)>& schreibeTeilungen)
+    {
+        return AlteFassung<CKantenPosition, CBasePosition>(wVersion,
+                                                           [&](CArchive& ar)
+                                                           {
+                                                               schreibeTeilungen(ar);
+                                                               ar.WriteObject(nullptr);
+                                                               ar.WriteObject(nullptr);
+                                                           });
+    };
+    const struct
+    {
+        const char* szForm;
+        WORD wVersion;
+        std::function<void(CArchive&)> schreibeTeilungen;
+    } faelle[] = {
+        {"the owning array", 5,
+         [&](CArchive& ar)
+         {
+             ar.WriteObject(nullptr);
+             ar.WriteObject(nullptr);
+             ar << LONG(0);
+             // The owning array's header: marker, version, count and base.
+             ar << WORD(0xFFFF) << DWORD(1) << WORD(1) << LONG(0);
+             ar.WriteObject(pBalken);
+         }},
+        {"the plain pointer array", 2,
+         [&](CArchive& ar)
+         {
+             CObArray feld;
+             feld.Add(pBalken);
+             feld.Serialize(ar);
+         }},
+    };
+    for (const auto& fall : faelle)
+        EXPECT_EQ(Ursache<CKantenPosition>(mitTeilungen(fall.wVersion, fall.schreibeTeilungen)),
+                  CArchiveException::badClass)
+            << fall.szForm;
 }
 
 TEST_F(KantenPosition, EdgePatternsStoreTheirLimitsDistanceAndTimberAbove)

@@ -13,6 +13,7 @@
 #include <wx/treectrl.h>
 
 #include <algorithm>
+#include <utility>
 
 IMPLEMENT_DYNAMIC(CTreeCtrl, CWnd)
 IMPLEMENT_DYNAMIC(CSliderCtrl, CWnd)
@@ -546,6 +547,26 @@ void CSliderCtrl::SetTicFreq(int nFreq)
 
 // ---- CSpinButtonCtrl
 
+namespace
+{
+// An up-down control at its template's rectangle. The theme pads the toolkit's spin control's entry
+// and its two buttons so that it asks more width than a template gives an up-down control (the
+// control's own entry stays empty: the buddy shows the position); allocated less than it asks, the
+// toolkit logs a critical at every layout. Without the side padding the entry gives way and the
+// buttons keep their arrows whole at the rectangle's right edge.
+class TemplateRectSpinButton : public wxSpinButton
+{
+public:
+    template <class... Arguments>
+    explicit TemplateRectSpinButton(Arguments&&... arguments)
+        : wxSpinButton(std::forward<Arguments>(arguments)...)
+    {
+        GTKApplyCssStyle("spinbutton entry, spinbutton button"
+                         " { min-width: 0; padding-left: 0; padding-right: 0; }");
+    }
+};
+} // namespace
+
 BOOL CSpinButtonCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
 {
     return CWnd::Create(UPDOWN_CLASS, "", dwStyle, rect, pParentWnd, nID);
@@ -556,8 +577,8 @@ BOOL CSpinButtonCtrl::CreatePeer(CREATESTRUCT& cs)
     wxWindow* pHost = TamWxChildHost(cs.pParent);
     if (!pHost)
         return FALSE;
-    auto* pSpin = new wxSpinButton(pHost, wxID_ANY, TamPeerPosition(cs), TamPeerSize(cs),
-                                   (cs.style & UDS_HORZ) ? wxSP_HORIZONTAL : wxSP_VERTICAL);
+    auto* pSpin = new TemplateRectSpinButton(pHost, wxID_ANY, TamPeerPosition(cs), TamPeerSize(cs),
+                                             (cs.style & UDS_HORZ) ? wxSP_HORIZONTAL : wxSP_VERTICAL);
     // The control keeps its own position and range; the toolkit's buttons only report the direction.
     pSpin->SetRange(-1, 1);
     pSpin->SetValue(0);
@@ -670,6 +691,26 @@ void CSpinButtonCtrl::ShowInBuddy() const
 
 // ---- CTabCtrl
 
+namespace
+{
+// A tab control at its template's rectangle. A template gives a row of tabs over empty pages (what a
+// tab shows belongs to the owner) as little as 16 dialog units of height, less than the theme's
+// padded tabs ask; allocated less than it asks, the toolkit logs a critical at every layout. The
+// tabs and their scroll arrows without padding above and below fit that height; tabs that do not
+// fit the width scroll behind the arrows.
+class TemplateRectNotebook : public wxNotebook
+{
+public:
+    template <class... Arguments>
+    explicit TemplateRectNotebook(Arguments&&... arguments)
+        : wxNotebook(std::forward<Arguments>(arguments)...)
+    {
+        GTKApplyCssStyle(
+            "notebook tab, notebook arrow { min-height: 0; padding-top: 0; padding-bottom: 0; }");
+    }
+};
+} // namespace
+
 BOOL CTabCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
 {
     return CWnd::Create(WC_TABCONTROL, "", dwStyle, rect, pParentWnd, nID);
@@ -680,7 +721,7 @@ BOOL CTabCtrl::CreatePeer(CREATESTRUCT& cs)
     wxWindow* pHost = TamWxChildHost(cs.pParent);
     if (!pHost)
         return FALSE;
-    auto* pBook = new wxNotebook(pHost, wxID_ANY, TamPeerPosition(cs), TamPeerSize(cs));
+    auto* pBook = new TemplateRectNotebook(pHost, wxID_ANY, TamPeerPosition(cs), TamPeerSize(cs));
     pBook->Bind(wxEVT_NOTEBOOK_PAGE_CHANGING,
                 [pBook](wxBookCtrlEvent& e)
                 {

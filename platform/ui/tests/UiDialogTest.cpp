@@ -23,6 +23,7 @@
 #include <wx/window.h>
 
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace ui_dialog_test
@@ -842,6 +843,52 @@ TEST_F(UiDialog, TemplateControlsAreMadeOfTheirClassDisabledWhereTheTemplateSays
     EXPECT_EQ(dlg.GetDlgItem(IDC_SIDE_L), pButton.get());
     EXPECT_FALSE(pButton->IsWindowEnabled());
     pButton->DestroyWindow();
+    dlg.DestroyWindow();
+}
+
+TEST_F(UiDialog, UpDownsAndTabRowsAtTheirTemplatesRectanglesAreLaidOutWithoutAToolkitWarning)
+{
+    // As the language library's dialogs give them: an up-down beside its buddy, and a row of many
+    // tabs only 16 dialog units high.
+    constexpr int IDC_BUDDY = 3000, IDC_UPDOWN = 3001, IDC_TABS = 3002;
+    const CRect updownTemplate(48, 7, 70, 29), tabsTemplate(7, 40, 339, 56);
+    ToolkitDiagnostics diagnostics;
+    CDialog dlg;
+    ASSERT_TRUE(dlg.CreateIndirect(
+        Template("Narrow", 350, 70,
+                 {Item("Edit", "", IDC_BUDDY, ES_RIGHT | WS_BORDER | WS_TABSTOP, 7, 7, 40, 14),
+                  Item(UPDOWN_CLASS, "", IDC_UPDOWN,
+                       UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, 48, 7, 22, 22),
+                  Item(WC_TABCONTROL, "", IDC_TABS, WS_TABSTOP, 7, 40, 332, 16)})));
+    auto* pTabs = dynamic_cast<CTabCtrl*>(dlg.GetDlgItem(IDC_TABS));
+    ASSERT_NE(pTabs, nullptr);
+    constexpr int kTabs = 15;
+    for (int i = 0; i < kTabs; ++i)
+        pTabs->InsertItem(i, "Dachneigung");
+    dlg.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(WaitUntilDrawn(dlg));
+    for (const auto& [nId, templateRect] :
+         {std::pair(IDC_UPDOWN, updownTemplate), std::pair(IDC_TABS, tabsTemplate)})
+    {
+        CRect expected = templateRect, rect;
+        dlg.MapDialogRect(expected);
+        dlg.GetDlgItem(nId)->GetWindowRect(rect);
+        dlg.ScreenToClient(rect);
+        EXPECT_EQ(rect, expected) << nId << " keeps its template's rectangle";
+    }
+    // Asking no more than its rectangle, the spin control has both its buttons inside it.
+    const wxSize asked = TamWxWindow(dlg.GetDlgItem(IDC_UPDOWN))->GetBestSize();
+    const wxSize given = TamWxWindow(dlg.GetDlgItem(IDC_UPDOWN))->GetSize();
+    EXPECT_LE(asked.x, given.x);
+    EXPECT_LE(asked.y, given.y);
+    // Tabs beyond the width are still there to be chosen.
+    EXPECT_EQ(pTabs->SetCurSel(kTabs - 1), 0);
+    EXPECT_EQ(pTabs->GetCurSel(), kTabs - 1);
+    AfxPumpMessages();
+    std::string told;
+    for (const std::string& message : diagnostics.Messages())
+        told += message + "\n";
+    EXPECT_TRUE(diagnostics.Messages().empty()) << told;
     dlg.DestroyWindow();
 }
 } // namespace ui_dialog_test

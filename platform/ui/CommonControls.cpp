@@ -3,6 +3,7 @@
 #include "platform/res/ImageResource.h"
 #include "platform/res/Resource.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/ToolkitNative.h"
 #include "platform/ui/WxBridge.h"
 
 #include <wx/imaglist.h>
@@ -695,19 +696,31 @@ namespace
 {
 // A tab control at its template's rectangle. A template gives a row of tabs over empty pages (what a
 // tab shows belongs to the owner) as little as 16 dialog units of height, less than the theme's
-// padded tabs ask; allocated less than it asks, the toolkit logs a critical at every layout. The
-// tabs and their scroll arrows without padding above and below fit that height; tabs that do not
-// fit the width scroll behind the arrows.
+// padded tabs ask; allocated less than it asks, the toolkit logs a critical at every layout. A row
+// higher than its rectangle loses the padding above and below its tabs and their scroll arrows, and
+// then fits; tabs that do not fit the width scroll behind the arrows.
 class TemplateRectNotebook : public wxNotebook
 {
 public:
-    template <class... Arguments>
-    explicit TemplateRectNotebook(Arguments&&... arguments)
-        : wxNotebook(std::forward<Arguments>(arguments)...)
+    using wxNotebook::wxNotebook;
+
+    // Called with each new tab: the row's height is known once it has one.
+    void FitTabRowIntoHeight()
     {
+        const TamToolkitNative* pToolkit = TamToolkit();
+        if (m_bTabsUnpadded || !pToolkit)
+            return;
+        int nMinimum = 0, nNatural = 0;
+        pToolkit->widgetGetPreferredHeight(GetHandle(), &nMinimum, &nNatural);
+        if (nMinimum <= GetSize().y)
+            return;
         GTKApplyCssStyle(
             "notebook tab, notebook arrow { min-height: 0; padding-top: 0; padding-bottom: 0; }");
+        m_bTabsUnpadded = true;
     }
+
+private:
+    bool m_bTabsUnpadded = false;
 };
 } // namespace
 
@@ -744,12 +757,13 @@ BOOL CTabCtrl::CreatePeer(CREATESTRUCT& cs)
 
 int CTabCtrl::InsertItem(int nItem, LPCTSTR lpszItem)
 {
-    auto* pBook = dynamic_cast<wxNotebook*>(TamWxWindow(this));
+    auto* pBook = dynamic_cast<TemplateRectNotebook*>(TamWxWindow(this));
     if (!pBook || nItem < 0)
         return -1;
     const auto nPos = std::min(static_cast<size_t>(nItem), pBook->GetPageCount());
     // The tabs carry empty pages: what the tab shows belongs to the owner.
     pBook->InsertPage(nPos, new wxWindow(pBook, wxID_ANY), TamToWx(lpszItem));
+    pBook->FitTabRowIntoHeight();
     return static_cast<int>(nPos);
 }
 

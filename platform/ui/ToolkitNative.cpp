@@ -20,6 +20,7 @@ bool FindAll(TamToolkitNative& native)
            Find(native.widgetSetAllocation, "gtk_widget_set_allocation") &&
            Find(native.widgetSizeAllocate, "gtk_widget_size_allocate") &&
            Find(native.widgetDraw, "gtk_widget_draw") &&
+           Find(native.widgetGetPreferredHeight, "gtk_widget_get_preferred_height") &&
            Find(native.widgetGetStyleContext, "gtk_widget_get_style_context") &&
            Find(native.windowGetSize, "gtk_window_get_size") &&
            Find(native.binGetChild, "gtk_bin_get_child") &&

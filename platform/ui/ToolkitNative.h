@@ -24,6 +24,7 @@ struct TamToolkitNative
     // Lays the widget and its children out in the rectangle.
     void (*widgetSizeAllocate)(void* pWidget, TamToolkitAllocation* pAllocation);
     void (*widgetDraw)(void* pWidget, cairo_t* pCairo);
+    void (*widgetGetPreferredHeight)(void* pWidget, int* pMinimum, int* pNatural);
     void* (*widgetGetStyleContext)(void* pWidget);
     // The size a top-level window is planned to have, before or after it is shown.
     void (*windowGetSize)(void* pWindow, int* pWidth, int* pHeight);

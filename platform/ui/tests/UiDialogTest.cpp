@@ -21,6 +21,7 @@
 #include "sprache/common/ids/ShellIds.h"
 
 #include <wx/event.h>
+#include <wx/uiaction.h>
 #include <wx/window.h>
 
 #include <array>
@@ -895,9 +896,24 @@ TEST_F(UiDialog, UpDownsAndTabRowsAtTheirTemplatesRectanglesAreLaidOutWithoutATo
     pToolkit->widgetGetPreferredHeight(TamWxWindow(pHighTabs)->GetHandle(), &nHigh, &nNatural);
     EXPECT_LE(nLow, TamWxWindow(pTabs)->GetSize().y);
     EXPECT_GT(nHigh, nLow) << "the high row keeps its padded tabs";
-    // Tabs beyond the width are still there to be chosen.
-    EXPECT_EQ(pTabs->SetCurSel(kTabs - 1), 0);
-    EXPECT_EQ(pTabs->GetCurSel(), kTabs - 1);
+    // Tabs beyond the width are reached by the keyboard, and back again by the row's scroll arrows.
+    wxUIActionSimulator user;
+    pTabs->SetFocus();
+    for (int i = 1; i < kTabs; ++i)
+    {
+        user.Char(WXK_RIGHT);
+        EXPECT_TRUE(PumpUntil([&] { return pTabs->GetCurSel() == i; }, 3000))
+            << "tab " << i << " by the keyboard";
+    }
+    CRect row;
+    pTabs->GetWindowRect(row);
+    for (int i = kTabs - 2; i >= 0; --i)
+    {
+        user.MouseMove(row.left + 6, row.CenterPoint().y);
+        user.MouseClick();
+        EXPECT_TRUE(PumpUntil([&] { return pTabs->GetCurSel() == i; }, 3000))
+            << "tab " << i << " by the arrow";
+    }
     AfxPumpMessages();
     std::string told;
     for (const std::string& message : diagnostics.Messages())

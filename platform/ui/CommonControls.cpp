@@ -3,6 +3,7 @@
 #include "platform/res/ImageResource.h"
 #include "platform/res/Resource.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/ToolkitNative.h"
 #include "platform/ui/WxBridge.h"
 
 #include <wx/imaglist.h>
@@ -13,6 +14,7 @@
 #include <wx/treectrl.h>
 
 #include <algorithm>
+#include <utility>
 
 IMPLEMENT_DYNAMIC(CTreeCtrl, CWnd)
 IMPLEMENT_DYNAMIC(CSliderCtrl, CWnd)
@@ -546,6 +548,26 @@ void CSliderCtrl::SetTicFreq(int nFreq)
 
 // ---- CSpinButtonCtrl
 
+namespace
+{
+// An up-down control at its template's rectangle. The theme pads the toolkit's spin control's entry
+// and its two buttons so that it asks more width than a template gives an up-down control (the
+// control's own entry stays empty: the buddy shows the position); allocated less than it asks, the
+// toolkit logs a critical at every layout. Without the side padding the entry gives way and the
+// buttons keep their arrows whole at the rectangle's right edge.
+class TemplateRectSpinButton : public wxSpinButton
+{
+public:
+    template <class... Arguments>
+    explicit TemplateRectSpinButton(Arguments&&... arguments)
+        : wxSpinButton(std::forward<Arguments>(arguments)...)
+    {
+        GTKApplyCssStyle("spinbutton entry, spinbutton button"
+                         " { min-width: 0; padding-left: 0; padding-right: 0; }");
+    }
+};
+} // namespace
+
 BOOL CSpinButtonCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
 {
     return CWnd::Create(UPDOWN_CLASS, "", dwStyle, rect, pParentWnd, nID);
@@ -556,8 +578,8 @@ BOOL CSpinButtonCtrl::CreatePeer(CREATESTRUCT& cs)
     wxWindow* pHost = TamWxChildHost(cs.pParent);
     if (!pHost)
         return FALSE;
-    auto* pSpin = new wxSpinButton(pHost, wxID_ANY, TamPeerPosition(cs), TamPeerSize(cs),
-                                   (cs.style & UDS_HORZ) ? wxSP_HORIZONTAL : wxSP_VERTICAL);
+    auto* pSpin = new TemplateRectSpinButton(pHost, wxID_ANY, TamPeerPosition(cs), TamPeerSize(cs),
+                                             (cs.style & UDS_HORZ) ? wxSP_HORIZONTAL : wxSP_VERTICAL);
     // The control keeps its own position and range; the toolkit's buttons only report the direction.
     pSpin->SetRange(-1, 1);
     pSpin->SetValue(0);
@@ -670,6 +692,38 @@ void CSpinButtonCtrl::ShowInBuddy() const
 
 // ---- CTabCtrl
 
+namespace
+{
+// A tab control at its template's rectangle. A template gives a row of tabs over empty pages (what a
+// tab shows belongs to the owner) as little as 16 dialog units of height, less than the theme's
+// padded tabs ask; allocated less than it asks, the toolkit logs a critical at every layout. A row
+// higher than its rectangle loses the padding above and below its tabs and their scroll arrows, and
+// then fits; tabs that do not fit the width scroll behind the arrows.
+class TemplateRectNotebook : public wxNotebook
+{
+public:
+    using wxNotebook::wxNotebook;
+
+    // Called with each new tab: the row's height is known once it has one.
+    void FitTabRowIntoHeight()
+    {
+        const TamToolkitNative* pToolkit = TamToolkit();
+        if (m_bTabsUnpadded || !pToolkit)
+            return;
+        int nMinimum = 0, nNatural = 0;
+        pToolkit->widgetGetPreferredHeight(GetHandle(), &nMinimum, &nNatural);
+        if (nMinimum <= GetSize().y)
+            return;
+        GTKApplyCssStyle(
+            "notebook tab, notebook arrow { min-height: 0; padding-top: 0; padding-bottom: 0; }");
+        m_bTabsUnpadded = true;
+    }
+
+private:
+    bool m_bTabsUnpadded = false;
+};
+} // namespace
+
 BOOL CTabCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
 {
     return CWnd::Create(WC_TABCONTROL, "", dwStyle, rect, pParentWnd, nID);
@@ -680,7 +734,7 @@ BOOL CTabCtrl::CreatePeer(CREATESTRUCT& cs)
     wxWindow* pHost = TamWxChildHost(cs.pParent);
     if (!pHost)
         return FALSE;
-    auto* pBook = new wxNotebook(pHost, wxID_ANY, TamPeerPosition(cs), TamPeerSize(cs));
+    auto* pBook = new TemplateRectNotebook(pHost, wxID_ANY, TamPeerPosition(cs), TamPeerSize(cs));
     pBook->Bind(wxEVT_NOTEBOOK_PAGE_CHANGING,
                 [pBook](wxBookCtrlEvent& e)
                 {
@@ -703,12 +757,13 @@ BOOL CTabCtrl::CreatePeer(CREATESTRUCT& cs)
 
 int CTabCtrl::InsertItem(int nItem, LPCTSTR lpszItem)
 {
-    auto* pBook = dynamic_cast<wxNotebook*>(TamWxWindow(this));
+    auto* pBook = dynamic_cast<TemplateRectNotebook*>(TamWxWindow(this));
     if (!pBook || nItem < 0)
         return -1;
     const auto nPos = std::min(static_cast<size_t>(nItem), pBook->GetPageCount());
     // The tabs carry empty pages: what the tab shows belongs to the owner.
     pBook->InsertPage(nPos, new wxWindow(pBook, wxID_ANY), TamToWx(lpszItem));
+    pBook->FitTabRowIntoHeight();
     return static_cast<int>(nPos);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/gdi/DCImpl.h"
 #include "platform/ui/CommonControls.h"
 #include "platform/ui/PaintBridge.h"
+#include "platform/ui/ToolkitNative.h"
 #include "platform/ui/WxBridge.h"
 
 #include <wx/button.h>
@@ -19,8 +20,6 @@
 #include <wx/textctrl.h>
 #include <wx/toplevel.h>
 #include <wx/vlbox.h>
-
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -329,33 +328,22 @@ private:
 // throughout: a new text changes that label.
 void TakeBackTextWidth(wxWindow& button)
 {
-    using Widget = void* (*)(void*);
-    using AddProvider = void (*)(void*, void*, unsigned);
-    using NewProvider = void* (*)();
-    using LoadCss = int (*)(void*, const char*, long, void**);
-    static const auto binChild = reinterpret_cast<Widget>(dlsym(RTLD_DEFAULT, "gtk_bin_get_child"));
-    static const auto styleContext =
-        reinterpret_cast<Widget>(dlsym(RTLD_DEFAULT, "gtk_widget_get_style_context"));
-    static const auto addProvider =
-        reinterpret_cast<AddProvider>(dlsym(RTLD_DEFAULT, "gtk_style_context_add_provider"));
+    const TamToolkitNative* pToolkit = TamToolkit();
     // One style for every button's text, kept for the program's life.
-    static void* const pProvider = []() -> void*
+    static void* const pProvider = [pToolkit]() -> void*
     {
-        const auto newProvider = reinterpret_cast<NewProvider>(dlsym(RTLD_DEFAULT, "gtk_css_provider_new"));
-        const auto loadCss =
-            reinterpret_cast<LoadCss>(dlsym(RTLD_DEFAULT, "gtk_css_provider_load_from_data"));
-        if (!newProvider || !loadCss)
+        if (!pToolkit)
             return nullptr;
-        void* pNew = newProvider();
-        loadCss(pNew, "label { margin-right: -10000px; }", -1, nullptr);
+        void* pNew = pToolkit->cssProviderNew();
+        pToolkit->cssProviderLoadFromData(pNew, "label { margin-right: -10000px; }", -1, nullptr);
         return pNew;
     }();
-    void* pText =
-        binChild && styleContext && addProvider && pProvider ? binChild(button.GetHandle()) : nullptr;
+    void* pText = pProvider ? pToolkit->binGetChild(button.GetHandle()) : nullptr;
     if (!pText)
         return;
     constexpr unsigned kApplicationPriority = 600; // above the theme's rules
-    addProvider(styleContext(pText), pProvider, kApplicationPriority);
+    pToolkit->styleContextAddProvider(pToolkit->widgetGetStyleContext(pText), pProvider,
+                                      kApplicationPriority);
 }
 
 // A check box or radio button at its template's rectangle. The theme pads such a button above and

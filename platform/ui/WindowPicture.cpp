@@ -1,5 +1,6 @@
 #include "platform/ui/WindowPicture.h"
 
+#include "platform/ui/ToolkitNative.h"
 #include "platform/ui/Wnd.h"
 #include "platform/ui/WxBridge.h"
 
@@ -9,52 +10,30 @@
 #include <wx/image.h>
 #include <wx/window.h>
 
-#include <dlfcn.h>
+#include <cairo.h>
 
 namespace
 {
 // The window drawn by the toolkit into a picture of its own, at once and whatever the display has
-// shown yet; the toolkit's drawing libraries are loaded with it, so their functions are found in
-// the program.
+// shown yet.
 wxBitmap PictureOf(wxWindow& window)
 {
-    using CreateSurface = void* (*)(int, int, int);
-    using CreateContext = void* (*)(void*);
-    using Destroy = void (*)(void*);
-    using DrawWidget = void (*)(void*, void*);
-    using PixbufFromSurface = GdkPixbuf* (*)(void*, int, int, int, int);
-    struct Allocation
-    {
-        int x, y, width, height;
-    };
-    using Allocate = void (*)(void*, Allocation*);
-    constexpr int kArgb32 = 0; // cairo's format of 32-bit pixels with alpha
-    const auto createSurface =
-        reinterpret_cast<CreateSurface>(dlsym(RTLD_DEFAULT, "cairo_image_surface_create"));
-    const auto createContext = reinterpret_cast<CreateContext>(dlsym(RTLD_DEFAULT, "cairo_create"));
-    const auto destroyContext = reinterpret_cast<Destroy>(dlsym(RTLD_DEFAULT, "cairo_destroy"));
-    const auto destroySurface = reinterpret_cast<Destroy>(dlsym(RTLD_DEFAULT, "cairo_surface_destroy"));
-    const auto drawWidget = reinterpret_cast<DrawWidget>(dlsym(RTLD_DEFAULT, "gtk_widget_draw"));
-    const auto pixbufFromSurface =
-        reinterpret_cast<PixbufFromSurface>(dlsym(RTLD_DEFAULT, "gdk_pixbuf_get_from_surface"));
-    const auto getAllocation = reinterpret_cast<Allocate>(dlsym(RTLD_DEFAULT, "gtk_widget_get_allocation"));
-    const auto sizeAllocate = reinterpret_cast<Allocate>(dlsym(RTLD_DEFAULT, "gtk_widget_size_allocate"));
-    if (!createSurface || !createContext || !destroyContext || !destroySurface || !drawWidget ||
-        !pixbufFromSurface || !getAllocation || !sizeAllocate)
+    const TamToolkitNative* pToolkit = TamToolkit();
+    if (!pToolkit)
         return wxBitmap();
     // A window whose layout the toolkit has only queued (its next frame would do it) is laid out
     // in its place now: the toolkit draws nothing of a window still waiting for it.
-    Allocation allocation{};
-    getAllocation(window.GetHandle(), &allocation);
+    TamToolkitAllocation allocation{};
+    pToolkit->widgetGetAllocation(window.GetHandle(), &allocation);
     const wxSize size = window.GetSize();
     if (allocation.width == size.x && allocation.height == size.y)
-        sizeAllocate(window.GetHandle(), &allocation);
-    void* pSurface = createSurface(kArgb32, size.x, size.y);
-    void* pContext = createContext(pSurface);
-    drawWidget(window.GetHandle(), pContext);
-    destroyContext(pContext);
-    GdkPixbuf* pPixbuf = pixbufFromSurface(pSurface, 0, 0, size.x, size.y);
-    destroySurface(pSurface);
+        pToolkit->widgetSizeAllocate(window.GetHandle(), &allocation);
+    cairo_surface_t* pSurface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.x, size.y);
+    cairo_t* pContext = cairo_create(pSurface);
+    pToolkit->widgetDraw(window.GetHandle(), pContext);
+    cairo_destroy(pContext);
+    GdkPixbuf* pPixbuf = pToolkit->pixbufFromSurface(pSurface, 0, 0, size.x, size.y);
+    cairo_surface_destroy(pSurface);
     return pPixbuf ? wxBitmap(pPixbuf) : wxBitmap();
 }
 } // namespace

@@ -8,6 +8,7 @@
 #include "platform/ui/PaintBridge.h"
 #include "platform/ui/RemoteWindow.h"
 #include "platform/ui/Timers.h"
+#include "platform/ui/ToolkitNative.h"
 #include "platform/ui/ToolkitText.h"
 #include "platform/ui/WindowDC.h"
 #include "platform/ui/WndScroll.h"
@@ -21,8 +22,6 @@
 #include <wx/textentry.h>
 #include <wx/toplevel.h>
 #include <wx/window.h>
-
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -527,32 +526,19 @@ namespace
 // still size it as before.
 void AllocatePlannedSizeBeforeFirstShow(wxTopLevelWindow& top)
 {
-    struct Allocation
-    {
-        int x, y, width, height;
-    };
-    using IsRealized = int (*)(void*);
-    using GetAllocation = void (*)(void*, Allocation*);
-    using GetSize = void (*)(void*, int*, int*);
-    static const auto isRealized =
-        reinterpret_cast<IsRealized>(dlsym(RTLD_DEFAULT, "gtk_widget_get_realized"));
-    static const auto getAllocation =
-        reinterpret_cast<GetAllocation>(dlsym(RTLD_DEFAULT, "gtk_widget_get_allocation"));
-    static const auto setAllocation =
-        reinterpret_cast<GetAllocation>(dlsym(RTLD_DEFAULT, "gtk_widget_set_allocation"));
-    static const auto getPlannedSize = reinterpret_cast<GetSize>(dlsym(RTLD_DEFAULT, "gtk_window_get_size"));
+    const TamToolkitNative* pToolkit = TamToolkit();
     void* pWidget = top.GetHandle();
-    if (!pWidget || !isRealized || !getAllocation || !setAllocation || !getPlannedSize || isRealized(pWidget))
+    if (!pWidget || !pToolkit || pToolkit->widgetGetRealized(pWidget))
         return;
-    Allocation allocation{};
-    getAllocation(pWidget, &allocation);
+    TamToolkitAllocation allocation{};
+    pToolkit->widgetGetAllocation(pWidget, &allocation);
     // Anything but the toolkit's "never laid out" allocation was given by a layout already.
     if (allocation.width != 1 || allocation.height != 1)
         return;
-    allocation = Allocation{0, 0, 0, 0};
-    getPlannedSize(pWidget, &allocation.width, &allocation.height);
+    allocation = TamToolkitAllocation{0, 0, 0, 0};
+    pToolkit->windowGetSize(pWidget, &allocation.width, &allocation.height);
     if (allocation.width > 1 && allocation.height > 1)
-        setAllocation(pWidget, &allocation);
+        pToolkit->widgetSetAllocation(pWidget, &allocation);
 }
 } // namespace
 

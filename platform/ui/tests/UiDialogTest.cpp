@@ -14,15 +14,18 @@
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/PropertySheet.h"
+#include "platform/ui/ToolkitNative.h"
 #include "platform/ui/WindowPicture.h"
 #include "platform/ui/WxBridge.h"
 #include "sprache/common/ids/GroundPlanIds.h"
 #include "sprache/common/ids/ShellIds.h"
 
 #include <wx/event.h>
+#include <wx/uiaction.h>
 #include <wx/window.h>
 
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace ui_dialog_test
@@ -842,6 +845,80 @@ TEST_F(UiDialog, TemplateControlsAreMadeOfTheirClassDisabledWhereTheTemplateSays
     EXPECT_EQ(dlg.GetDlgItem(IDC_SIDE_L), pButton.get());
     EXPECT_FALSE(pButton->IsWindowEnabled());
     pButton->DestroyWindow();
+    dlg.DestroyWindow();
+}
+
+TEST_F(UiDialog, UpDownsAndTabRowsAtTheirTemplatesRectanglesAreLaidOutWithoutAToolkitWarning)
+{
+    // As the language library's dialogs give them: an up-down beside its buddy, a row of many tabs
+    // only 16 dialog units high, and one high enough for the theme's tabs.
+    constexpr int IDC_BUDDY = 3000, IDC_UPDOWN = 3001, IDC_TABS = 3002, IDC_HIGH_TABS = 3003;
+    const CRect updownTemplate(48, 7, 70, 29), tabsTemplate(7, 40, 339, 56);
+    ToolkitDiagnostics diagnostics;
+    CDialog dlg;
+    ASSERT_TRUE(dlg.CreateIndirect(
+        Template("Narrow", 350, 100,
+                 {Item("Edit", "", IDC_BUDDY, ES_RIGHT | WS_BORDER | WS_TABSTOP, 7, 7, 40, 14),
+                  Item(UPDOWN_CLASS, "", IDC_UPDOWN,
+                       UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, 48, 7, 22, 22),
+                  Item(WC_TABCONTROL, "", IDC_TABS, WS_TABSTOP, 7, 40, 332, 16),
+                  Item(WC_TABCONTROL, "", IDC_HIGH_TABS, WS_TABSTOP, 7, 60, 332, 28)})));
+    auto* pTabs = dynamic_cast<CTabCtrl*>(dlg.GetDlgItem(IDC_TABS));
+    auto* pHighTabs = dynamic_cast<CTabCtrl*>(dlg.GetDlgItem(IDC_HIGH_TABS));
+    ASSERT_TRUE(pTabs && pHighTabs);
+    constexpr int kTabs = 15;
+    for (int i = 0; i < kTabs; ++i)
+    {
+        pTabs->InsertItem(i, "Dachneigung");
+        pHighTabs->InsertItem(i, "Dachneigung");
+    }
+    dlg.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(WaitUntilDrawn(dlg));
+    for (const auto& [nId, templateRect] :
+         {std::pair(IDC_UPDOWN, updownTemplate), std::pair(IDC_TABS, tabsTemplate)})
+    {
+        CRect expected = templateRect, rect;
+        dlg.MapDialogRect(expected);
+        dlg.GetDlgItem(nId)->GetWindowRect(rect);
+        dlg.ScreenToClient(rect);
+        EXPECT_EQ(rect, expected) << nId << " keeps its template's rectangle";
+    }
+    // Asking no more than its rectangle, the spin control has both its buttons inside it.
+    const wxSize asked = TamWxWindow(dlg.GetDlgItem(IDC_UPDOWN))->GetBestSize();
+    const wxSize given = TamWxWindow(dlg.GetDlgItem(IDC_UPDOWN))->GetSize();
+    EXPECT_LE(asked.x, given.x);
+    EXPECT_LE(asked.y, given.y);
+    // Only the row too high for its rectangle gives up the theme's padding.
+    const TamToolkitNative* pToolkit = TamToolkit();
+    ASSERT_NE(pToolkit, nullptr);
+    int nLow = 0, nHigh = 0, nNatural = 0;
+    pToolkit->widgetGetPreferredHeight(TamWxWindow(pTabs)->GetHandle(), &nLow, &nNatural);
+    pToolkit->widgetGetPreferredHeight(TamWxWindow(pHighTabs)->GetHandle(), &nHigh, &nNatural);
+    EXPECT_LE(nLow, TamWxWindow(pTabs)->GetSize().y);
+    EXPECT_GT(nHigh, nLow) << "the high row keeps its padded tabs";
+    // Tabs beyond the width are reached by the keyboard, and back again by the row's scroll arrows.
+    wxUIActionSimulator user;
+    pTabs->SetFocus();
+    for (int i = 1; i < kTabs; ++i)
+    {
+        user.Char(WXK_RIGHT);
+        EXPECT_TRUE(PumpUntil([&] { return pTabs->GetCurSel() == i; }, 3000))
+            << "tab " << i << " by the keyboard";
+    }
+    CRect row;
+    pTabs->GetWindowRect(row);
+    for (int i = kTabs - 2; i >= 0; --i)
+    {
+        user.MouseMove(row.left + 6, row.CenterPoint().y);
+        user.MouseClick();
+        EXPECT_TRUE(PumpUntil([&] { return pTabs->GetCurSel() == i; }, 3000))
+            << "tab " << i << " by the arrow";
+    }
+    AfxPumpMessages();
+    std::string told;
+    for (const std::string& message : diagnostics.Messages())
+        told += message + "\n";
+    EXPECT_TRUE(diagnostics.Messages().empty()) << told;
     dlg.DestroyWindow();
 }
 } // namespace ui_dialog_test

@@ -6,6 +6,7 @@
 
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/ToolkitNative.h"
 #include "platform/ui/WxBridge.h"
 
 #include <wx/window.h>
@@ -13,7 +14,6 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
-#include <dlfcn.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -153,9 +153,8 @@ int RunOn(const std::string& display, const std::string& test)
 
 bool IsMapped(const CWnd& wnd)
 {
-    using Mapped = int (*)(void*);
-    static const auto isMapped = reinterpret_cast<Mapped>(dlsym(RTLD_DEFAULT, "gtk_widget_get_mapped"));
-    return isMapped && isMapped(TamWxWindow(&wnd)->GetHandle());
+    const TamToolkitNative* pToolkit = TamToolkit();
+    return pToolkit && pToolkit->widgetGetMapped(TamWxWindow(&wnd)->GetHandle());
 }
 
 CMenu* MenuBarOfSeveralPopups()

@@ -1,0 +1,42 @@
+#include "platform/ui/ToolkitNative.h"
+
+#include <dlfcn.h>
+
+namespace
+{
+// Finds the call of that name in the program and gives it the type of the member it fills; answers
+// whether it was found.
+template <class Call> bool Find(Call& call, const char* pName)
+{
+    call = reinterpret_cast<Call>(dlsym(RTLD_DEFAULT, pName));
+    return call != nullptr;
+}
+
+bool FindAll(TamToolkitNative& native)
+{
+    return Find(native.widgetGetRealized, "gtk_widget_get_realized") &&
+           Find(native.widgetGetMapped, "gtk_widget_get_mapped") &&
+           Find(native.widgetGetAllocation, "gtk_widget_get_allocation") &&
+           Find(native.widgetSetAllocation, "gtk_widget_set_allocation") &&
+           Find(native.widgetSizeAllocate, "gtk_widget_size_allocate") &&
+           Find(native.widgetDraw, "gtk_widget_draw") &&
+           Find(native.widgetGetPreferredHeight, "gtk_widget_get_preferred_height") &&
+           Find(native.widgetGetStyleContext, "gtk_widget_get_style_context") &&
+           Find(native.windowGetSize, "gtk_window_get_size") &&
+           Find(native.binGetChild, "gtk_bin_get_child") &&
+           Find(native.cssProviderNew, "gtk_css_provider_new") &&
+           Find(native.cssProviderLoadFromData, "gtk_css_provider_load_from_data") &&
+           Find(native.styleContextAddProvider, "gtk_style_context_add_provider") &&
+           Find(native.pixbufFromSurface, "gdk_pixbuf_get_from_surface");
+}
+} // namespace
+
+const TamToolkitNative* TamToolkit()
+{
+    static const TamToolkitNative* const pNative = []() -> const TamToolkitNative*
+    {
+        static TamToolkitNative native{};
+        return FindAll(native) ? &native : nullptr;
+    }();
+    return pNative;
+}

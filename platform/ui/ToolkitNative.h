@@ -1,0 +1,40 @@
+// Private to the platform layer: the few calls it makes past wxWidgets into the toolkit beneath it
+// (GTK 3 and GDK, loaded with wxWidgets). The toolkit's headers stay out of the build, so each call
+// is looked up in the program by its name, once, and given its type here.
+#pragma once
+
+using cairo_t = struct _cairo;
+using cairo_surface_t = struct _cairo_surface;
+using GdkPixbuf = struct _GdkPixbuf;
+
+// A widget's rectangle in its window, as the toolkit keeps it.
+struct TamToolkitAllocation
+{
+    int x, y, width, height;
+};
+
+// The toolkit's own calls; a widget is the toolkit handle of a window (wxWindow::GetHandle).
+struct TamToolkitNative
+{
+    int (*widgetGetRealized)(void* pWidget);
+    int (*widgetGetMapped)(void* pWidget);
+    void (*widgetGetAllocation)(void* pWidget, TamToolkitAllocation* pAllocation);
+    // Records the rectangle without laying the widget out.
+    void (*widgetSetAllocation)(void* pWidget, const TamToolkitAllocation* pAllocation);
+    // Lays the widget and its children out in the rectangle.
+    void (*widgetSizeAllocate)(void* pWidget, TamToolkitAllocation* pAllocation);
+    void (*widgetDraw)(void* pWidget, cairo_t* pCairo);
+    void (*widgetGetPreferredHeight)(void* pWidget, int* pMinimum, int* pNatural);
+    void* (*widgetGetStyleContext)(void* pWidget);
+    // The size a top-level window is planned to have, before or after it is shown.
+    void (*windowGetSize)(void* pWindow, int* pWidth, int* pHeight);
+    void* (*binGetChild)(void* pBin);
+    void* (*cssProviderNew)();
+    int (*cssProviderLoadFromData)(void* pProvider, const char* pCss, long nLength, void** ppError);
+    void (*styleContextAddProvider)(void* pContext, void* pProvider, unsigned nPriority);
+    GdkPixbuf* (*pixbufFromSurface)(cairo_surface_t* pSurface, int x, int y, int width, int height);
+};
+
+// The toolkit's calls, all of them found; null when the program's toolkit lacks any of them, and
+// then the layer does without what they do.
+const TamToolkitNative* TamToolkit();

@@ -13,6 +13,7 @@
 #include <vector>
 
 class CBalkenTeilung;
+class CBesitzerWand;
 class CBoden;
 class CDachSchalungsflaechen;
 class CDachflaechenDialogTyp;
@@ -276,6 +277,7 @@ public:
     // ---- Measures, codes and order ----
     // The outer area less every hole not smaller than the minimum hole area.
     double GetNettoInhalt() const;
+    // The timber list's codes, defined beside it (`model/members/TraegerFlaechenKuerzel.cpp`).
     // The storey's name cut to four characters, or "G" and the dormer's two-digit number.
     CString GetGeschossKuerzel() const;
     // The identity object's number in two digits, or a dormer roof plane's side in two letters.
@@ -287,7 +289,8 @@ public:
     // and the drawing shows edit marks.
     CString GetBeschriftung(BOOL bAenderungsMarke) const;
     // Whether the plane comes first in lists: roof planes, then wall-like planes, then joist layers,
-    // then the rest; planes without storey or height record come after those with them.
+    // then the rest; planes without storey or height record come after those with them. Defined
+    // with the storeys' heights it reads (`model/roof/TraegerFlaechenFolge.cpp`).
     BOOL IstVor(const CTraegerFlaeche& andere) const;
     // Whether the plane comes first within its identity: further along its level lines, on a tie
     // further up its slope.
@@ -341,6 +344,8 @@ private:
     void LiesKennzeichen(CArchive& ar);
     void SerializeAlt(CArchive& ar, WORD wVersion);
     const CTraegerFlaeche* ZangenBezug() const;
+    // GetWand as the owner interface, for the questions a plane asks of its wall itself.
+    CBesitzerWand* GetBesitzerWand() const;
 
     DWORD m_dwFlags = 0;
     mutable Int m_BeschriftungAnfordern;

@@ -47,6 +47,16 @@ CWand* CTraegerFlaeche::GetWand() const
     return IstFachwerk(pObjekt) ? CTraegerFlaechenDienste::Get().GetFachwerkWand(*pObjekt) : nullptr;
 }
 
+CBesitzerWand* CTraegerFlaeche::GetBesitzerWand() const
+{
+    return GetWand();
+}
+
+CGaupe* CTraegerFlaeche::GetHausGrund() const
+{
+    return dynamic_cast<CGaupe*>(GetWandHausGrund());
+}
+
 CKonstruktionsDachflaechenDialogTyp* CTraegerFlaeche::GetKonstruktionsDachflaechenDialogTyp() const
 {
     return dynamic_cast<CKonstruktionsDachflaechenDialogTyp*>(GetKennungsObjekt());

@@ -153,7 +153,9 @@ public:
     void VerknuepfeKennung(CTraegerKennung* pKennung);
     // The model object of the identity; a record whose object cannot be resolved is let go.
     CKennungsObject* GetKennungsObjekt() const;
-    // The identity object when it is a wall (roof-plane definitions are walls), else null.
+    // The identity object when it is a wall (roof-plane definitions are walls), else null. This and
+    // the definitions below are defined with their classes (`model/groundplan/TraegerFlaechenWand.cpp`,
+    // `model/roof/TraegerFlaechenDefinitionen.cpp`).
     virtual CWand* GetWand() const;
     CHausGrund* GetWandHausGrund() const;
     // The identity object as a constructed or any roof-plane definition, or as a floor; else null.
@@ -344,7 +346,8 @@ private:
     void LiesKennzeichen(CArchive& ar);
     void SerializeAlt(CArchive& ar, WORD wVersion);
     const CTraegerFlaeche* ZangenBezug() const;
-    // GetWand as the owner interface, for the questions a plane asks of its wall itself.
+    // The identity object as the wall's owner interface (roof-plane definitions are walls), or the
+    // house side a framing identity names; the plane's own questions to its wall go through it.
     CBesitzerWand* GetBesitzerWand() const;
 
     DWORD m_dwFlags = 0;

@@ -57,7 +57,7 @@ CHausGrund* CTraegerFlaeche::GetWandHausGrund() const
 BOOL CTraegerFlaeche::IsGaupenFrontflaeche() const
 {
     const CGaupe* pGaupe = GetHausGrund();
-    const CWand* pDefinition = GetWand();
+    const CBesitzerWand* pDefinition = GetBesitzerWand();
     const CTraegerFlaechenDienste& dienste = CTraegerFlaechenDienste::Get();
     return GetArt() == kArtDachArt3 && pGaupe && Enthaelt(kFrontArten, dienste.GetGaupenArt(*pGaupe)) &&
            dienste.GetSeitenCode(*pDefinition) == 1;
@@ -65,7 +65,7 @@ BOOL CTraegerFlaeche::IsGaupenFrontflaeche() const
 
 BOOL CTraegerFlaeche::IsGaupenSeitenflaeche() const
 {
-    const CWand* pDefinition = GetWand();
+    const CBesitzerWand* pDefinition = GetBesitzerWand();
     if (GetArt() != kArtDachArt3 || !GetHausGrund())
         return FALSE;
     const int nSeite = CTraegerFlaechenDienste::Get().GetSeitenCode(*pDefinition);
@@ -97,13 +97,13 @@ BOOL CTraegerFlaeche::IsBogenGaupe(const CGaupe& gaupe)
 BOOL CTraegerFlaeche::IsGaupenDachflaecheRechts() const
 {
     return GetArt() == kArtDachArt3 && GetHausGrund() &&
-           CTraegerFlaechenDienste::Get().GetSeitenCode(*GetWand()) == 2;
+           CTraegerFlaechenDienste::Get().GetSeitenCode(*GetBesitzerWand()) == 2;
 }
 
 BOOL CTraegerFlaeche::IsGaupenDachflaecheLinks() const
 {
     return GetArt() == kArtDachArt3 && GetHausGrund() &&
-           CTraegerFlaechenDienste::Get().GetSeitenCode(*GetWand()) == 4;
+           CTraegerFlaechenDienste::Get().GetSeitenCode(*GetBesitzerWand()) == 4;
 }
 
 // ---- Directions and projections ----
@@ -155,7 +155,7 @@ double CTraegerFlaeche::GetBezugsRichtung() const
         if (!pDach)
             return 0.0;
         const double dViertel =
-            CTraegerFlaechenDienste::Get().GetSeitenCode(*GetWand()) == 4 ? -kPi * 0.5 : kPi * 0.5;
+            CTraegerFlaechenDienste::Get().GetSeitenCode(*GetBesitzerWand()) == 4 ? -kPi * 0.5 : kPi * 0.5;
         return pDach->GetRichtung() + dViertel;
     }
     return GetRichtung();
@@ -514,7 +514,7 @@ BOOL CTraegerFlaeche::BuildGOArray(const CZeichenBereich* pBereich, CGraphObjArr
     pFlaeche->UebernimmDarstellung(*this);
     pFlaeche->SetOwner(pSelbst);
     pArray->Add(pFlaeche);
-    if (!pBereich || !GetWand())
+    if (!pBereich || !GetBesitzerWand())
         return TRUE;
     const CTraegerFlaechenDienste& dienste = CTraegerFlaechenDienste::Get();
     bool bBeschriften = false;

@@ -41,7 +41,7 @@ CString CTraegerFlaeche::GetFlaechenKuerzel() const
         return pBezug->GetFlaechenKuerzel();
     const CKennungsObject* pObjekt = GetKennungsObjekt();
     const CString text = ZweiStellen(pObjekt ? pObjekt->GetNummer() : 0);
-    const CWand* pDefinition = GetWand();
+    const CBesitzerWand* pDefinition = GetBesitzerWand();
     if (!pDefinition || !GetHausGrund())
         return text;
     const CTraegerFlaechenDienste& dienste = CTraegerFlaechenDienste::Get();

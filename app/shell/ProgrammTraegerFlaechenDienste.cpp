@@ -22,13 +22,13 @@ BOOL CProgrammTraegerFlaechenDienste::GetBalkenWinkel(const CTraegerFlaeche& fla
     return TRUE;
 }
 
-int CProgrammTraegerFlaechenDienste::GetDefinitionsTyp(const CWand& definition) const
+int CProgrammTraegerFlaechenDienste::GetDefinitionsTyp(const CBesitzerWand& definition) const
 {
     const auto* pDefinition = dynamic_cast<const CDachflaechenDialogTyp*>(&definition);
     return pDefinition ? pDefinition->GetArt() : -1;
 }
 
-int CProgrammTraegerFlaechenDienste::GetSeitenCode(const CWand& definition) const
+int CProgrammTraegerFlaechenDienste::GetSeitenCode(const CBesitzerWand& definition) const
 {
     const auto* pDefinition = dynamic_cast<const CDachflaechenDialogTyp*>(&definition);
     return pDefinition ? pDefinition->GetSeitenIndex() : 0;

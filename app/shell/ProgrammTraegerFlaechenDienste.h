@@ -20,10 +20,10 @@ public:
     double GetMinLochInhalt(BOOL bBalkenlage) const override;
     BOOL GetBalkenWinkel(const CTraegerFlaeche& flaeche, double& dWinkel) const override;
     // The definition's kind word; -1 for a house side that is no roof-plane definition.
-    int GetDefinitionsTyp(const CWand& definition) const override;
+    int GetDefinitionsTyp(const CBesitzerWand& definition) const override;
     // The definition's side in its ground plan (its main plane's for a following or sprocket
     // plane): on a dormer 1 front, 2 right, 3 back, 4 left; 0 for no roof-plane definition.
-    int GetSeitenCode(const CWand& definition) const override;
+    int GetSeitenCode(const CBesitzerWand& definition) const override;
     int GetGaupenArt(const CGaupe& gaupe) const override;
     CTraegerFlaeche* GetGaupenDachFlaeche(const CGaupe& gaupe) const override;
     // The building computation's current storey, the document's roof-ground storey.

@@ -13,6 +13,7 @@
 #include <vector>
 
 class CBalkenTeilung;
+class CBesitzerWand;
 class CBoden;
 class CDachSchalungsflaechen;
 class CDachflaechenDialogTyp;
@@ -152,7 +153,9 @@ public:
     void VerknuepfeKennung(CTraegerKennung* pKennung);
     // The model object of the identity; a record whose object cannot be resolved is let go.
     CKennungsObject* GetKennungsObjekt() const;
-    // The identity object when it is a wall (roof-plane definitions are walls), else null.
+    // The identity object when it is a wall (roof-plane definitions are walls), else null. This and
+    // the definitions below are defined with their classes (`model/groundplan/TraegerFlaechenWand.cpp`,
+    // `model/roof/TraegerFlaechenDefinitionen.cpp`).
     virtual CWand* GetWand() const;
     CHausGrund* GetWandHausGrund() const;
     // The identity object as a constructed or any roof-plane definition, or as a floor; else null.
@@ -276,6 +279,7 @@ public:
     // ---- Measures, codes and order ----
     // The outer area less every hole not smaller than the minimum hole area.
     double GetNettoInhalt() const;
+    // The timber list's codes, defined beside it (`model/members/TraegerFlaechenKuerzel.cpp`).
     // The storey's name cut to four characters, or "G" and the dormer's two-digit number.
     CString GetGeschossKuerzel() const;
     // The identity object's number in two digits, or a dormer roof plane's side in two letters.
@@ -287,7 +291,8 @@ public:
     // and the drawing shows edit marks.
     CString GetBeschriftung(BOOL bAenderungsMarke) const;
     // Whether the plane comes first in lists: roof planes, then wall-like planes, then joist layers,
-    // then the rest; planes without storey or height record come after those with them.
+    // then the rest; planes without storey or height record come after those with them. Defined
+    // with the storeys' heights it reads (`model/roof/TraegerFlaechenFolge.cpp`).
     BOOL IstVor(const CTraegerFlaeche& andere) const;
     // Whether the plane comes first within its identity: further along its level lines, on a tie
     // further up its slope.
@@ -341,6 +346,9 @@ private:
     void LiesKennzeichen(CArchive& ar);
     void SerializeAlt(CArchive& ar, WORD wVersion);
     const CTraegerFlaeche* ZangenBezug() const;
+    // The identity object as the wall's owner interface (roof-plane definitions are walls), or the
+    // house side a framing identity names; the plane's own questions to its wall go through it.
+    CBesitzerWand* GetBesitzerWand() const;
 
     DWORD m_dwFlags = 0;
     mutable Int m_BeschriftungAnfordern;

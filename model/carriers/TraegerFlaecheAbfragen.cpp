@@ -1,5 +1,5 @@
 // The carrier plane's queries: what it belongs to, its directions and projections, its extents,
-// codes, order and net area.
+// short texts, labels, order within its identity and net area.
 #include "model/carriers/TraegerFlaeche.h"
 
 #include "core/GraphObjArray.h"
@@ -13,10 +13,7 @@
 #include "graphics/objects/GOText.h"
 #include "model/carriers/TraegerFlaechenDienste.h"
 #include "model/carriers/TraegerKennung.h"
-#include "model/groundplan/Geschoss.h"
-#include "model/groundplan/Wandhoehe.h"
-#include "model/openings/Gaupe.h"
-#include "model/roof/DachflaechenDialogTyp.h"
+#include "model/services/BesitzerWand.h"
 #include "sprache/common/ids/ComputationIds.h"
 #include "values/text/LanguageStrings.h"
 
@@ -30,8 +27,6 @@ namespace
 constexpr int kZangenSchritte = 16;
 // Plane labels in the middle of the three text sizes.
 constexpr int kBeschriftungsGroesse = 1;
-// The language texts of the dormer sides 1 to 4: front, right, back, left.
-constexpr UINT kSeitenTexte[] = {6001, 6004, 6002, 6003};
 // The kind numbers of the labels of wall planes and of roof planes.
 constexpr int kWandBeschriftung = 2186;
 constexpr int kDachBeschriftung = 2440;
@@ -49,32 +44,20 @@ CPunkt Waagerecht(double dWinkel)
 {
     return CPunkt(std::cos(dWinkel), std::sin(dWinkel), 0.0);
 }
-
-// The number plus 100 without its first digit: 5 gives "05".
-CString ZweiStellen(int nNummer)
-{
-    const std::string text = std::to_string(nNummer + 100);
-    return CString(text.substr(1).c_str());
-}
 } // namespace
 
 // ---- What the plane belongs to ----
 
 CHausGrund* CTraegerFlaeche::GetWandHausGrund() const
 {
-    const CWand* pWand = GetWand();
+    const CBesitzerWand* pWand = GetBesitzerWand();
     return pWand ? pWand->GetHausGrund() : nullptr;
-}
-
-CGaupe* CTraegerFlaeche::GetHausGrund() const
-{
-    return dynamic_cast<CGaupe*>(GetWandHausGrund());
 }
 
 BOOL CTraegerFlaeche::IsGaupenFrontflaeche() const
 {
     const CGaupe* pGaupe = GetHausGrund();
-    const CWand* pDefinition = GetWand();
+    const CBesitzerWand* pDefinition = GetBesitzerWand();
     const CTraegerFlaechenDienste& dienste = CTraegerFlaechenDienste::Get();
     return GetArt() == kArtDachArt3 && pGaupe && Enthaelt(kFrontArten, dienste.GetGaupenArt(*pGaupe)) &&
            dienste.GetSeitenCode(*pDefinition) == 1;
@@ -82,7 +65,7 @@ BOOL CTraegerFlaeche::IsGaupenFrontflaeche() const
 
 BOOL CTraegerFlaeche::IsGaupenSeitenflaeche() const
 {
-    const CWand* pDefinition = GetWand();
+    const CBesitzerWand* pDefinition = GetBesitzerWand();
     if (GetArt() != kArtDachArt3 || !GetHausGrund())
         return FALSE;
     const int nSeite = CTraegerFlaechenDienste::Get().GetSeitenCode(*pDefinition);
@@ -114,13 +97,13 @@ BOOL CTraegerFlaeche::IsBogenGaupe(const CGaupe& gaupe)
 BOOL CTraegerFlaeche::IsGaupenDachflaecheRechts() const
 {
     return GetArt() == kArtDachArt3 && GetHausGrund() &&
-           CTraegerFlaechenDienste::Get().GetSeitenCode(*GetWand()) == 2;
+           CTraegerFlaechenDienste::Get().GetSeitenCode(*GetBesitzerWand()) == 2;
 }
 
 BOOL CTraegerFlaeche::IsGaupenDachflaecheLinks() const
 {
     return GetArt() == kArtDachArt3 && GetHausGrund() &&
-           CTraegerFlaechenDienste::Get().GetSeitenCode(*GetWand()) == 4;
+           CTraegerFlaechenDienste::Get().GetSeitenCode(*GetBesitzerWand()) == 4;
 }
 
 // ---- Directions and projections ----
@@ -163,7 +146,7 @@ double CTraegerFlaeche::GetBezugsRichtung() const
     if ((nArt == kArtWand && GetKennungsObjekt()) || nArt == kArtGaupenFront || nArt == kArtGaupenWand2 ||
         nArt == kArtGaupenWand4)
     {
-        CWand* pWand = GetWand();
+        CBesitzerWand* pWand = GetBesitzerWand();
         return pWand ? pWand->GetRichtungsWinkel() : 0.0;
     }
     if (IsGaupenSonderflaeche())
@@ -172,7 +155,7 @@ double CTraegerFlaeche::GetBezugsRichtung() const
         if (!pDach)
             return 0.0;
         const double dViertel =
-            CTraegerFlaechenDienste::Get().GetSeitenCode(*GetWand()) == 4 ? -kPi * 0.5 : kPi * 0.5;
+            CTraegerFlaechenDienste::Get().GetSeitenCode(*GetBesitzerWand()) == 4 ? -kPi * 0.5 : kPi * 0.5;
         return pDach->GetRichtung() + dViertel;
     }
     return GetRichtung();
@@ -484,7 +467,7 @@ void CTraegerFlaeche::OrientiereKanten()
         pKante->BestimmeArt(this);
 }
 
-// ---- Measures, codes and order ----
+// ---- Measures, texts and order ----
 
 double CTraegerFlaeche::GetNettoInhalt() const
 {
@@ -492,37 +475,6 @@ double CTraegerFlaeche::GetNettoInhalt() const
     if (dAussen <= 0.0)
         return dAussen;
     return dAussen - LochInhalt(CTraegerFlaechenDienste::Get().GetMinLochInhalt(GetArt() == kArtBalkenlage));
-}
-
-CString CTraegerFlaeche::GetGeschossKuerzel() const
-{
-    if (const CTraegerFlaeche* pBezug = GetArt() == kArtZangen ? ZangenBezug() : nullptr)
-        return pBezug->GetGeschossKuerzel();
-    if (const CGaupe* pGaupe = GetHausGrund())
-        return "G" + ZweiStellen(pGaupe->GetNummer()) + " ";
-    const CGeschoss* pGeschoss = GetGeschoss();
-    if (!pGeschoss)
-        pGeschoss = CTraegerFlaechenDienste::Get().GetAktuellesGeschoss();
-    const CString name = pGeschoss ? pGeschoss->GetName() : CString();
-    return (name + "    ").Left(4);
-}
-
-CString CTraegerFlaeche::GetFlaechenKuerzel() const
-{
-    if (const CTraegerFlaeche* pBezug = GetArt() == kArtZangen ? ZangenBezug() : nullptr)
-        return pBezug->GetFlaechenKuerzel();
-    const CKennungsObject* pObjekt = GetKennungsObjekt();
-    const CString text = ZweiStellen(pObjekt ? pObjekt->GetNummer() : 0);
-    const CWand* pDefinition = GetWand();
-    if (!pDefinition || !GetHausGrund())
-        return text;
-    const CTraegerFlaechenDienste& dienste = CTraegerFlaechenDienste::Get();
-    if (dienste.GetDefinitionsTyp(*pDefinition) != 3)
-        return text;
-    const int nSeite = dienste.GetSeitenCode(*pDefinition);
-    if (nSeite < 1 || nSeite > 4)
-        return text;
-    return LoadLanguageString(kSeitenTexte[nSeite - 1]).Left(2);
 }
 
 CString CTraegerFlaeche::GetKurzText() const
@@ -562,7 +514,7 @@ BOOL CTraegerFlaeche::BuildGOArray(const CZeichenBereich* pBereich, CGraphObjArr
     pFlaeche->UebernimmDarstellung(*this);
     pFlaeche->SetOwner(pSelbst);
     pArray->Add(pFlaeche);
-    if (!pBereich || !GetWand())
+    if (!pBereich || !GetBesitzerWand())
         return TRUE;
     const CTraegerFlaechenDienste& dienste = CTraegerFlaechenDienste::Get();
     bool bBeschriften = false;
@@ -583,73 +535,6 @@ BOOL CTraegerFlaeche::BuildGOArray(const CZeichenBereich* pBereich, CGraphObjArr
         pText->GetGraphObjDaten()->m_Tag = IsDachflaeche() ? kDachBeschriftung : kWandBeschriftung;
     }
     return TRUE;
-}
-
-namespace
-{
-// Roof planes first, then wall-like planes, then joist layers; 0 for the rest.
-int Rang(const CTraegerFlaeche& f)
-{
-    if (f.IsDachflaeche())
-        return 1;
-    if (f.IsWandartig())
-        return 2;
-    return f.GetArt() == CTraegerFlaeche::kArtBalkenlage ? 3 : 0;
-}
-
-int UnterOrdnung(const CTraegerFlaeche& f)
-{
-    if (f.GetArt() == CTraegerFlaeche::kArtAufschiebling)
-        return -1;
-    if (f.GetArt() == CTraegerFlaeche::kArtFolgeflaeche)
-        if (const auto* pDefinition = dynamic_cast<const CDachflaechenDialogTyp*>(f.GetKennungsObjekt()))
-            return pDefinition->GetIndex();
-    return 0;
-}
-
-const CWandhoehe* Hoehen(const CGeschoss* pGeschoss)
-{
-    return pGeschoss ? pGeschoss->GetWandhoehe() : nullptr;
-}
-} // namespace
-
-BOOL CTraegerFlaeche::IstVor(const CTraegerFlaeche& andere) const
-{
-    // A plane without storey or height record comes after every plane with them.
-    const CGeschoss* pG1 = GetGeschoss();
-    const CGeschoss* pG2 = andere.GetGeschoss();
-    const CWandhoehe* pH1 = Hoehen(pG1);
-    const CWandhoehe* pH2 = Hoehen(pG2);
-    const bool bVoll1 = pH1 != nullptr;
-    const bool bVoll2 = pH2 != nullptr;
-    if (bVoll1 != bVoll2)
-        return bVoll1;
-    const int nRang1 = Rang(*this);
-    const int nRang2 = Rang(andere);
-    if (nRang1 != nRang2)
-        return nRang1 != 0 && (nRang2 == 0 || nRang1 < nRang2);
-    if (nRang1 == 0)
-        return FALSE;
-    if (nRang1 == 1)
-    {
-        if (m_nNummer != andere.m_nNummer)
-            return m_nNummer < andere.m_nNummer;
-        return UnterOrdnung(*this) < UnterOrdnung(andere);
-    }
-    const CKennungsObject* pO1 = GetKennungsObjekt();
-    const CKennungsObject* pO2 = andere.GetKennungsObjekt();
-    const int nNummer1 = pO1 ? pO1->GetNummer() : 0;
-    const int nNummer2 = pO2 ? pO2->GetNummer() : 0;
-    if (!bVoll1)
-        return nNummer1 < nNummer2;
-    const double h1 = pH1->GetUntereHoehe();
-    const double h2 = pH2->GetUntereHoehe();
-    if (std::fabs(h1 - h2) > GeoEps())
-        return h1 < h2;
-    const int nName = std::string(pG1->GetName()).compare(std::string(pG2->GetName()));
-    if (nName != 0)
-        return nName < 0;
-    return nNummer1 < nNummer2;
 }
 
 BOOL CTraegerFlaeche::IstVorFlaeche(const CTraegerFlaeche& andere) const

@@ -1,6 +1,8 @@
 // The carrier plane among the building's other objects: the identity it is filed under, the storey
-// it is shown with, the framing and roof-plane definitions behind it, the divisions lying on it and
-// the planes around it.
+// it is shown with, the wall, floor, dormer or framing behind it, the divisions lying on it and the
+// planes around it. What returns the wall and the roof-plane definitions behind it is defined with
+// them (`model/groundplan/TraegerFlaechenWand.cpp`, `model/roof/TraegerFlaechenDefinitionen.cpp`),
+// its dormer side with the dormers (`model/openings/TraegerFlaechenGaupe.cpp`).
 #include "model/carriers/TraegerFlaeche.h"
 
 #include "geometry/Ebene.h"
@@ -11,7 +13,7 @@
 #include "model/carriers/TraegerTeilungen.h"
 #include "model/floors/Boden.h"
 #include "model/openings/Gaupe.h"
-#include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "model/services/BesitzerWand.h"
 
 #include <cmath>
 #include <utility>
@@ -39,28 +41,17 @@ void CTraegerFlaeche::SetKennungsObjekt(CKennungsObject* pObjekt, BOOL bNeuerLau
     SetKennung(pObjekt ? pKoerper->FindeOderErzeugeKennung(pObjekt) : nullptr, bNeuerLauf);
 }
 
-CWand* CTraegerFlaeche::GetWand() const
+CBesitzerWand* CTraegerFlaeche::GetBesitzerWand() const
 {
     CKennungsObject* pObjekt = GetKennungsObjekt();
-    if (auto* pWand = dynamic_cast<CWand*>(pObjekt))
+    if (auto* pWand = dynamic_cast<CBesitzerWand*>(pObjekt))
         return pWand;
     return IstFachwerk(pObjekt) ? CTraegerFlaechenDienste::Get().GetFachwerkWand(*pObjekt) : nullptr;
 }
 
-CKonstruktionsDachflaechenDialogTyp* CTraegerFlaeche::GetKonstruktionsDachflaechenDialogTyp() const
+CGaupe* CTraegerFlaeche::GetHausGrund() const
 {
-    return dynamic_cast<CKonstruktionsDachflaechenDialogTyp*>(GetKennungsObjekt());
-}
-
-int CTraegerFlaeche::GetDachArt() const
-{
-    const CKonstruktionsDachflaechenDialogTyp* pDefinition = GetKonstruktionsDachflaechenDialogTyp();
-    return pDefinition ? pDefinition->GetDachart() : 0;
-}
-
-CDachflaechenDialogTyp* CTraegerFlaeche::GetDachflaechenDialogTyp() const
-{
-    return dynamic_cast<CDachflaechenDialogTyp*>(GetKennungsObjekt());
+    return dynamic_cast<CGaupe*>(GetWandHausGrund());
 }
 
 CBoden* CTraegerFlaeche::GetBoden() const
@@ -71,7 +62,7 @@ CBoden* CTraegerFlaeche::GetBoden() const
 CGeschoss* CTraegerFlaeche::GetGeschoss() const
 {
     const CKennungsObject* pObjekt = GetKennungsObjekt();
-    if (const auto* pWand = dynamic_cast<const CWand*>(pObjekt))
+    if (const auto* pWand = dynamic_cast<const CBesitzerWand*>(pObjekt))
     {
         const CHausGrund* pHausGrund = pWand->GetHausGrund();
         return pHausGrund ? pHausGrund->GetGeschoss() : nullptr;
@@ -95,7 +86,7 @@ BOOL CTraegerFlaeche::GehoertZuGeschoss(const CGeschoss* pGeschoss) const
     }
     else
     {
-        const auto* pWand = dynamic_cast<const CWand*>(pObjekt);
+        const auto* pWand = dynamic_cast<const CBesitzerWand*>(pObjekt);
         const CHausGrund* pHausGrund = pWand ? pWand->GetHausGrund() : dynamic_cast<const CHausGrund*>(pObjekt);
         if (pHausGrund)
             return pHausGrund->GetGeschoss() == pGeschoss;
@@ -117,20 +108,6 @@ BOOL CTraegerFlaeche::IstFachwerkFlaecheMitGaupe() const
         return FALSE;
     const CGaupe* pGaupe = GetHausGrund();
     return pGaupe ? CTraegerFlaechenDienste::Get().IsGaupenFachwerk(*pGaupe) : TRUE;
-}
-
-void CTraegerFlaeche::GetDachflaechenTypen(std::vector<CDachflaechenDialogTyp*>& typen) const
-{
-    const CTraegerKennung* pKennung = m_pKennung;
-    if (!pKennung)
-        return;
-    std::vector<CKonstruktionsDachflaechenDialogTyp*> konstruiert;
-    for (int i = 0; i < pKennung->GetCount(); ++i)
-        if (auto* pTyp = dynamic_cast<CKonstruktionsDachflaechenDialogTyp*>(pKennung->GetAt(i)))
-            konstruiert.push_back(pTyp);
-    typen.insert(typen.end(), konstruiert.begin(), konstruiert.end());
-    for (const CKonstruktionsDachflaechenDialogTyp* pTyp : konstruiert)
-        CTraegerFlaechenDienste::Get().GetZugeordneteDachflaechenTypen(*pTyp, typen);
 }
 
 // ---- Divisions on the plane ----
@@ -267,24 +244,4 @@ int CTraegerFlaeche::GetGegenueberliegendeDachflaechen(std::vector<CTraegerFlaec
         [](const CTraegerFlaeche& k, double dCos, const CEbene& e)
         { return std::fabs(dCos + 1.0) < GeoEps() && e.Abstand(k.GetBezugspunkt()) > GeoEps(); },
         flaechen);
-}
-
-BOOL CTraegerFlaeche::GetGaupenSeite(CGaupe*& pGaupe, int& nSeite) const
-{
-    const CKennungsObject* pKennung = GetKennungsObjekt();
-    if (!IstFachwerk(pKennung))
-        return FALSE;
-    const auto* pDefinition =
-        dynamic_cast<const CKonstruktionsDachflaechenDialogTyp*>(pKennung->GetBezugsObjekt());
-    auto* pDachGaupe = pDefinition ? dynamic_cast<CGaupe*>(pDefinition->GetHausGrund()) : nullptr;
-    if (!pDachGaupe)
-        return FALSE;
-    for (const int n : {1, 4, 2})
-        if (pDachGaupe->GetDachflaechenTyp(n) == pDefinition)
-        {
-            pGaupe = pDachGaupe;
-            nSeite = n;
-            return TRUE;
-        }
-    return FALSE;
 }

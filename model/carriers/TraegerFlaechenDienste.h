@@ -18,6 +18,7 @@
 
 #include <vector>
 
+class CBesitzerWand;
 class CDachflaechenDialogTyp;
 class CGaupe;
 class CGefach;
@@ -28,7 +29,6 @@ class CKennungsObject;
 class CKonstruktionsDachflaechenDialogTyp;
 class CLastFlaeche;
 class CTraegerFlaeche;
-class CWand;
 class CZeichenBereich;
 template <class T> class Feld_Ptr;
 
@@ -53,12 +53,12 @@ public:
     }
     // The type of a roof-plane definition (0 constructed, 2 following, 3 dormer roof, 4 sprocket,
     // 5 dormer back) and its side code (1 front, 2 right, 3 back, 4 left); -1 and 0 unknown.
-    virtual int GetDefinitionsTyp(const CWand& definition) const
+    virtual int GetDefinitionsTyp(const CBesitzerWand& definition) const
     {
         (void)definition;
         return -1;
     }
-    virtual int GetSeitenCode(const CWand& definition) const
+    virtual int GetSeitenCode(const CBesitzerWand& definition) const
     {
         (void)definition;
         return 0;
@@ -103,7 +103,7 @@ public:
         return 0.0;
     }
     // The house side of a dormer that carries the framing identity, or null.
-    virtual CWand* GetFachwerkWand(const CKennungsObject& fachwerk) const
+    virtual CBesitzerWand* GetFachwerkWand(const CKennungsObject& fachwerk) const
     {
         (void)fachwerk;
         return nullptr;

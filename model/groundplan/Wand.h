@@ -139,7 +139,7 @@ public:
     virtual CPunkt GetRichtung();
     // The direction turned left by a right angle; its plan angle.
     CPunkt GetNormale();
-    double GetRichtungsWinkel();
+    double GetRichtungsWinkel() override;
     // The ground plan's outline edge of the side; null without ground plan.
     CRefPointer<CObjKante> GetKante();
     // New edges, which the caller owns: C to D into the outer array, A to B into the inner one.

@@ -192,7 +192,7 @@ TEST_F(TeilungsPositionTest, CleatBodiesOnlyForExistingMembers)
 class FBogenGaupenDienste : public CTraegerFlaechenDienste
 {
 public:
-    int GetSeitenCode(const CWand&) const override { return 4; }
+    int GetSeitenCode(const CBesitzerWand&) const override { return 4; }
     int GetGaupenArt(const CGaupe&) const override { return 6; }
     CTraegerFlaeche* GetGaupenDachFlaeche(const CGaupe&) const override { return m_pDach; }
     CPtr<CTraegerFlaeche> m_pDach;

@@ -45,8 +45,8 @@ class FDienste : public CTraegerFlaechenDienste
 public:
     void LoescheGefach(CGefach& gefach) const override { m_geloescht.push_back(&gefach); }
     double GetMinLochInhalt(BOOL bBalkenlage) const override { return bBalkenlage ? 0.1 : 0.5; }
-    int GetDefinitionsTyp(const CWand&) const override { return 3; }
-    int GetSeitenCode(const CWand&) const override { return m_nSeite; }
+    int GetDefinitionsTyp(const CBesitzerWand&) const override { return 3; }
+    int GetSeitenCode(const CBesitzerWand&) const override { return m_nSeite; }
 
     mutable std::vector<const CGefach*> m_geloescht;
     int m_nSeite = 1;

@@ -6,6 +6,7 @@
 // radio buttons at their templates' heights laid out without a toolkit warning.
 #include "platform/ui/tests/ToolkitDiagnostics.h"
 #include "platform/ui/tests/UiDrawing.h"
+#include "platform/ui/tests/WindowManagerDisplay.h"
 
 #include "platform/base/MessageBox.h"
 #include "platform/res/Library.h"
@@ -848,31 +849,40 @@ TEST_F(UiDialog, TemplateControlsAreMadeOfTheirClassDisabledWhereTheTemplateSays
     dlg.DestroyWindow();
 }
 
+namespace
+{
+// As the language library's dialogs give them: an up-down beside its buddy, a row of many tabs
+// only 16 dialog units high, and one high enough for the theme's tabs.
+constexpr int IDC_BUDDY = 3000, IDC_UPDOWN = 3001, IDC_TABS = 3002, IDC_HIGH_TABS = 3003;
+constexpr int kTabs = 15;
+
+bool CreateNarrowControls(CDialog& dlg)
+{
+    if (!dlg.CreateIndirect(
+            Template("Narrow", 350, 100,
+                     {Item("Edit", "", IDC_BUDDY, ES_RIGHT | WS_BORDER | WS_TABSTOP, 7, 7, 40, 14),
+                      Item(UPDOWN_CLASS, "", IDC_UPDOWN,
+                           UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, 48, 7, 22, 22),
+                      Item(WC_TABCONTROL, "", IDC_TABS, WS_TABSTOP, 7, 40, 332, 16),
+                      Item(WC_TABCONTROL, "", IDC_HIGH_TABS, WS_TABSTOP, 7, 60, 332, 28)})))
+        return false;
+    for (const int nId : {IDC_TABS, IDC_HIGH_TABS})
+        for (int i = 0; i < kTabs; ++i)
+            static_cast<CTabCtrl*>(dlg.GetDlgItem(nId))->InsertItem(i, "Dachneigung");
+    dlg.ShowWindow(SW_SHOW);
+    return true;
+}
+} // namespace
+
 TEST_F(UiDialog, UpDownsAndTabRowsAtTheirTemplatesRectanglesAreLaidOutWithoutAToolkitWarning)
 {
-    // As the language library's dialogs give them: an up-down beside its buddy, a row of many tabs
-    // only 16 dialog units high, and one high enough for the theme's tabs.
-    constexpr int IDC_BUDDY = 3000, IDC_UPDOWN = 3001, IDC_TABS = 3002, IDC_HIGH_TABS = 3003;
     const CRect updownTemplate(48, 7, 70, 29), tabsTemplate(7, 40, 339, 56);
     ToolkitDiagnostics diagnostics;
     CDialog dlg;
-    ASSERT_TRUE(dlg.CreateIndirect(
-        Template("Narrow", 350, 100,
-                 {Item("Edit", "", IDC_BUDDY, ES_RIGHT | WS_BORDER | WS_TABSTOP, 7, 7, 40, 14),
-                  Item(UPDOWN_CLASS, "", IDC_UPDOWN,
-                       UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS, 48, 7, 22, 22),
-                  Item(WC_TABCONTROL, "", IDC_TABS, WS_TABSTOP, 7, 40, 332, 16),
-                  Item(WC_TABCONTROL, "", IDC_HIGH_TABS, WS_TABSTOP, 7, 60, 332, 28)})));
+    ASSERT_TRUE(CreateNarrowControls(dlg));
     auto* pTabs = dynamic_cast<CTabCtrl*>(dlg.GetDlgItem(IDC_TABS));
     auto* pHighTabs = dynamic_cast<CTabCtrl*>(dlg.GetDlgItem(IDC_HIGH_TABS));
     ASSERT_TRUE(pTabs && pHighTabs);
-    constexpr int kTabs = 15;
-    for (int i = 0; i < kTabs; ++i)
-    {
-        pTabs->InsertItem(i, "Dachneigung");
-        pHighTabs->InsertItem(i, "Dachneigung");
-    }
-    dlg.ShowWindow(SW_SHOW);
     ASSERT_TRUE(WaitUntilDrawn(dlg));
     for (const auto& [nId, templateRect] :
          {std::pair(IDC_UPDOWN, updownTemplate), std::pair(IDC_TABS, tabsTemplate)})
@@ -896,7 +906,25 @@ TEST_F(UiDialog, UpDownsAndTabRowsAtTheirTemplatesRectanglesAreLaidOutWithoutATo
     pToolkit->widgetGetPreferredHeight(TamWxWindow(pHighTabs)->GetHandle(), &nHigh, &nNatural);
     EXPECT_LE(nLow, TamWxWindow(pTabs)->GetSize().y);
     EXPECT_GT(nHigh, nLow) << "the high row keeps its padded tabs";
-    // Tabs beyond the width are reached by the keyboard, and back again by the row's scroll arrows.
+    AfxPumpMessages();
+    std::string told;
+    for (const std::string& message : diagnostics.Messages())
+        told += message + "\n";
+    EXPECT_TRUE(diagnostics.Messages().empty()) << told;
+    dlg.DestroyWindow();
+}
+
+// The keys and clicks are the user's, through the X server, so the test runs on a display of its
+// own, where no other program can take them.
+TEST_F(UiDialog, TabsBeyondTheWidthOfTheirRowAreReachedByTheKeyboardAndByItsScrollArrows)
+{
+    if (!RunsOnItsOwnDisplay())
+        return RunTheTestOnItsOwnDisplay();
+    CDialog dlg;
+    ASSERT_TRUE(CreateNarrowControls(dlg));
+    auto* pTabs = dynamic_cast<CTabCtrl*>(dlg.GetDlgItem(IDC_TABS));
+    ASSERT_NE(pTabs, nullptr);
+    ASSERT_TRUE(WaitUntilDrawn(dlg));
     wxUIActionSimulator user;
     pTabs->SetFocus();
     for (int i = 1; i < kTabs; ++i)
@@ -914,11 +942,6 @@ TEST_F(UiDialog, UpDownsAndTabRowsAtTheirTemplatesRectanglesAreLaidOutWithoutATo
         EXPECT_TRUE(PumpUntil([&] { return pTabs->GetCurSel() == i; }, 3000))
             << "tab " << i << " by the arrow";
     }
-    AfxPumpMessages();
-    std::string told;
-    for (const std::string& message : diagnostics.Messages())
-        told += message + "\n";
-    EXPECT_TRUE(diagnostics.Messages().empty()) << told;
     dlg.DestroyWindow();
 }
 } // namespace ui_dialog_test

@@ -27,6 +27,7 @@ public:
     {
     }
 
+    BOOL IstBoden() const override { return TRUE; }
     int GetArt() const { return m_nArt; }
     // The plan angle of the floor's joists in radians; its joist division keeps in step with it.
     double GetBalkenRichtung() const { return m_dBalkenRichtung; }

@@ -5,7 +5,6 @@
 #include "core/store/DataBase.h"
 #include "geometry/ObjKante.h"
 #include "model/cad/CadObjekte.h"
-#include "model/floors/Boden.h"
 #include "model/groundplan/BinderGeschoss.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/GrundrissUmgebung.h"
@@ -203,24 +202,6 @@ int CBauvorhaben::GetAlleWaende(CRefObjectArray<CWand>& waende, BOOL bGaupen, BO
     return GetInnenwaende(waende);
 }
 
-int CBauvorhaben::GetBoeden(CRefObjectArray<CBoden>& boeden, BOOL bAlle, BOOL bArt0, BOOL bArt1, BOOL bArt2) const
-{
-    VomErsten(m_Geschosse,
-              [&](CGeschoss& geschoss)
-              {
-                  if (bAlle || !geschoss.IsDachgrund())
-                      geschoss.GetBoeden(boeden, bArt0, bArt1, bArt2);
-              });
-    VomErsten(m_HoehenschnittGeschosse, [&](CGeschoss& geschoss) { geschoss.GetBoeden(boeden, bArt0, bArt1, bArt2); });
-    return static_cast<int>(boeden.GetSize());
-}
-
-BOOL CBauvorhaben::HatBoeden() const
-{
-    CRefObjectArray<CBoden> boeden;
-    return GetBoeden(boeden, TRUE, TRUE, TRUE, TRUE) > 0;
-}
-
 CWand* CBauvorhaben::FindeWand(int nNummer) const
 {
     CRefObjectArray<CWand> waende;
@@ -247,8 +228,7 @@ int CBauvorhaben::GetAnzahlObjekte(BOOL bAlle) const
               {
                   if (!bAlle && geschoss.IsDachgrund())
                       return;
-                  CRefObjectArray<CBoden> boeden;
-                  nAnzahl += geschoss.GetAnzahlHausGruende() + geschoss.GetBoeden(boeden, TRUE, TRUE, TRUE);
+                  nAnzahl += geschoss.GetAnzahlHausGruende() + geschoss.GetAnzahlBoeden();
               });
     return nAnzahl;
 }

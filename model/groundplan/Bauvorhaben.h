@@ -94,6 +94,7 @@ public:
     int GetHausseiten(CRefObjectArray<CWand>& waende, BOOL bGaupen, BOOL bSchnitte) const;
     int GetInnenwaende(CRefObjectArray<CWand>& waende) const;
     int GetAlleWaende(CRefObjectArray<CWand>& waende, BOOL bGaupen, BOOL bSchnitte) const;
+    // Defined with the floors (model/floors/BauvorhabenBoeden.cpp).
     // Without bAlle the roof-ground storey's floors are left out; the height sections' come last.
     int GetBoeden(CRefObjectArray<CBoden>& boeden, BOOL bAlle, BOOL bArt0, BOOL bArt1, BOOL bArt2) const;
     // Whether a storey or a height-section storey holds a floor of any kind.

@@ -4,8 +4,6 @@
 #include "geometry/ObjKante.h"
 #include "model/cad/CadObjekte.h"
 #include "model/carriers/TraegerMultiPlane.h"
-#include "model/floors/Boden.h"
-#include "model/floors/BodenSchichten.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/GrundrissUmgebung.h"
 #include "model/groundplan/HausGrund.h"
@@ -15,8 +13,6 @@
 #include "model/trusses/TreppenMultiPlane.h"
 #include "sprache/common/ids/GroundPlanIds.h"
 #include "values/text/LanguageStrings.h"
-
-#include <algorithm>
 
 IMPLEMENT_SERIAL(CGeschoss, CDataBaseObject, VERSIONABLE_SCHEMA | 16)
 
@@ -51,16 +47,13 @@ CGeschoss::CGeschoss(const CGeschoss& quelle) : CDataBaseObject(), m_pWandhoehe(
     m_bDachgrund = quelle.m_bDachgrund;
     m_AussenwandTyp = quelle.m_AussenwandTyp;
     m_InnenwandTyp = quelle.m_InnenwandTyp;
-    CBodenschichten* pBodenschichten = GetBodenschichten();
-    if (quelle.m_pBodenschichten)
-        static_cast<CSchichten&>(*pBodenschichten) = *quelle.m_pBodenschichten;
     if (quelle.m_pWandhoehe)
         m_pWandhoehe->Kopieren(*quelle.m_pWandhoehe);
     m_bBearbeiten = quelle.m_bBearbeiten;
     m_bAnzeigen = quelle.m_bAnzeigen;
     VomErsten(quelle.m_HausGruende,
               [this](CHausGrund& hausGrund) { m_HausGruende.Add(new CHausGrund(hausGrund, this, FALSE, FALSE)); });
-    VomErsten(quelle.m_Boeden, [this](CBoden& boden) { m_Boeden.Add(new CBoden(boden, this)); });
+    KopiereBoeden(quelle);
     m_Kanten.Append(quelle.m_Kanten);
 }
 
@@ -68,7 +61,7 @@ CGeschoss::~CGeschoss()
 {
     CGesamtBerechnungsDienste::Get().MeldeGeschoss(this, CGesamtBerechnungsDienste::kGeloescht);
     m_CadObjekte.RemoveAll();
-    VomLetzten(m_Boeden, [this](CBoden& boden) { RemoveBoden(&boden); });
+    EntferneBoeden();
 }
 
 // ----- Queries
@@ -82,30 +75,6 @@ int CGeschoss::GetHausGruende(CRefObjectArray<CHausGrund>& hausGruende) const
 CHausGrund* CGeschoss::GetHausGrund(int n) const
 {
     return n >= 1 && n <= GetAnzahlHausGruende() ? m_HausGruende.GetAt(n) : nullptr;
-}
-
-int CGeschoss::GetBoeden(CRefObjectArray<CBoden>& boeden, BOOL bArt0, BOOL bArt1, BOOL bArt2) const
-{
-    const BOOL bArten[] = {bArt0, bArt1, bArt2};
-    int nAngehaengt = 0;
-    VomErsten(m_Boeden,
-              [&](CBoden& boden)
-              {
-                  const int nArt = boden.GetArt();
-                  if (nArt >= 0 && nArt <= 2 && bArten[nArt])
-                  {
-                      boeden.Add(&boden);
-                      ++nAngehaengt;
-                  }
-              });
-    return nAngehaengt;
-}
-
-int CGeschoss::GetBodenIndex(const CBoden* pBoden) const
-{
-    CRefObjectArray<CBoden> boeden;
-    GetBoeden(boeden, TRUE, FALSE, TRUE);
-    return std::max(boeden.Find(pBoden), 0);
 }
 
 int CGeschoss::GetHausseiten(CRefObjectArray<CWand>& waende, BOOL bGaupen, BOOL bBoeden) const
@@ -123,7 +92,7 @@ int CGeschoss::GetHausseiten(CRefObjectArray<CWand>& waende, BOOL bGaupen, BOOL 
                                    pGaupe->GetHausseiten(waende);
                });
     if (bBoeden)
-        VomLetzten(m_Boeden, [&](CBoden& boden) { boden.GetHausseiten(waende); });
+        SammleBodenHausseiten(waende);
     return static_cast<int>(waende.GetSize());
 }
 
@@ -329,13 +298,6 @@ void CGeschoss::AddKanten(const CObjKanteArray& kanten)
 CWandhoehe* CGeschoss::GetWandhoehe() const
 {
     return m_pWandhoehe;
-}
-
-CBodenschichten* CGeschoss::GetBodenschichten()
-{
-    if (!m_pBodenschichten)
-        m_pBodenschichten = new CBodenschichten(this);
-    return m_pBodenschichten;
 }
 
 BOOL CGeschoss::IstHoehenschnitt() const

@@ -9,6 +9,7 @@
 #include "core/RefObjectArray.h"
 #include "core/RefPointer.h"
 #include "geometry/curves/Kurve.h"
+#include "model/groundplan/GeschossBoeden.h"
 #include "platform/base/String.h"
 #include "values/Double.h"
 #include "values/Int.h"
@@ -16,6 +17,7 @@
 #include <vector>
 
 class CAbbildung;
+class CAffineAbbildung;
 class CBoden;
 class CDachKoerper;
 class CBodenplatten_Traegerflaeche_Array;
@@ -74,10 +76,12 @@ public:
     int GetHausGruende(CRefObjectArray<CHausGrund>& hausGruende) const;
     CHausGrund* GetHausGrund(int n) const;
     int GetAnzahlHausGruende() const { return static_cast<int>(m_HausGruende.GetSize()); }
+    // ----- Floors (defined with the floors, model/floors/GeschossBoeden.cpp)
     // The floors of the kinds switched on; the number appended.
     int GetBoeden(CRefObjectArray<CBoden>& boeden, BOOL bArt0, BOOL bArt1, BOOL bArt2) const;
     // The position among the floors of kinds 0 and 2; 0 when not among them.
     int GetBodenIndex(const CBoden* pBoden) const;
+    int GetAnzahlBoeden() const;
     // The sides of every ground plan (last first), on the roof ground with bGaupen the sides of the
     // dormers on its roof planes after each ground plan's, then with bBoeden the floors' sides.
     int GetHausseiten(CRefObjectArray<CWand>& waende, BOOL bGaupen, BOOL bBoeden) const;
@@ -204,7 +208,7 @@ public:
                                     BOOL bEntfernen);
     BOOL IsNeuBerechnen() const { return m_bNeuBerechnen; }
 
-    // ----- Floor layers (GeschossBodenschichten.cpp)
+    // ----- Floor layers (model/floors/GeschossBodenschichten.cpp)
     // After the floors marked for it computed their carrier planes: the floor layer set keeps
     // layers 0 and 1 (layer 1 only with floor-plate carrier arrays), layer 0 as thick as the
     // ceiling gets a kind-14 face on every carrier plane of every floor and a kind-15 face one
@@ -214,7 +218,7 @@ public:
     void AddBodenplattenTraeger(CBodenplatten_Traegerflaeche_Array* pTraeger);
     const CRefObjectArray<CBodenplatten_Traegerflaeche_Array>& GetBodenplattenTraeger() const
     {
-        return m_BodenplattenTraeger;
+        return m_BodenTeil.m_BodenplattenTraeger;
     }
 
     // The wall types offered for new exterior and inner walls.
@@ -233,11 +237,26 @@ private:
     void BodenschichtenNeuAufbauen(CTraegerMultiPlane& koerper);
     // Joins the roof planes taken over from another project to their compounds again.
     void VerbindeUebernommeneVerbuende();
+    // The floor part's share of the storey's copy, removal, wall walks, marks and moves, defined
+    // with the floors (model/floors/GeschossBoeden.cpp).
+    void KopiereBoeden(const CGeschoss& quelle);
+    void EntferneBoeden();
+    void SammleBodenHausseiten(CRefObjectArray<CWand>& waende) const;
+    // Removes the wall when it is a side of one of the storey's floors, and the floor left without
+    // sides; FALSE, nothing done, for any other wall.
+    BOOL EntferneBodenHausseite(CWand* pWand);
+    void SetBoedenNeuBerechnen();
+    void TransformiereBoeden(const CAffineAbbildung* pAffin);
+    // The floor part's items of the stored form, each in its place of the record.
+    void SerializeBodenschichten(CArchive& ar);
+    void SerializeBodenplattenTraeger(CArchive& ar);
+    void SerializeBoeden(CArchive& ar);
+    // After a read: the floors read belong to this storey.
+    void BindeGeleseneBoeden();
 
-    CRefPointer<CBodenschichten> m_pBodenschichten;
+    CGeschossBoeden m_BodenTeil;
     CString m_Name;
     CRefObjectArray<CHausGrund> m_HausGruende;
-    CRefObjectArray<CBoden> m_Boeden;
     CObjKanteArray m_Kanten;
     CRefObjectArray<CGOCadObj> m_CadObjekte;
     CRefPointer<CRefObjectArray<CFlaeche>> m_pFlaechen;
@@ -246,7 +265,6 @@ private:
     LONG m_nReserve12 = 0;
     Int m_Reserve13;
     CRefObjectArray<CTreppenMultiPlane> m_Treppen;
-    CRefObjectArray<CBodenplatten_Traegerflaeche_Array> m_BodenplattenTraeger;
     CRefPointer<CWandhoehe> m_pWandhoehe;
     BOOL m_bDachgrund = FALSE;
     CRefPointer<CWandFlaechenListe> m_pWandFlaechen[2];

@@ -1,4 +1,4 @@
-// The changes of a storey: ground plans and floors joining and leaving it, sides removed in
+// The changes of a storey: ground plans joining and leaving it, sides removed in
 // cascade, the compounds of roof planes kept in step with the side numbers, moving the storey and
 // the regular polygon.
 #include "model/groundplan/Geschoss.h"
@@ -7,9 +7,6 @@
 #include "core/iter/FeldSchleifen.h"
 #include "geometry/AffineAbbildung.h"
 #include "geometry/NumberFunctions.h"
-#include "model/carriers/TraegerMultiPlane.h"
-#include "model/floors/Boden.h"
-#include "model/floors/BodenSchichten.h"
 #include "model/groundplan/AenderungsRunde.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/GrundrissUmgebung.h"
@@ -123,27 +120,6 @@ void CGeschoss::EntferneLeereHausseiten()
     }
 }
 
-int CGeschoss::AddBoden(CBoden* pBoden)
-{
-    if (!pBoden)
-        return 0;
-    pBoden->SetGeschoss(this);
-    return m_Boeden.Add(pBoden);
-}
-
-int CGeschoss::RemoveBoden(CBoden* pBoden)
-{
-    if (m_pBodenschichten)
-        m_pBodenschichten->Leeren();
-    const int nIndex = m_Boeden.Find(pBoden);
-    if (nIndex < m_Boeden.m_nBase)
-        return 1;
-    if (CTraegerMultiPlane* pKoerper = GetTraegerMultiPlane())
-        pKoerper->LeereKennung(pBoden);
-    m_Boeden.RemoveAt(nIndex);
-    return 1;
-}
-
 void CGeschoss::RemoveHausseite(CWand* pWand)
 {
     if (!pWand)
@@ -157,13 +133,8 @@ void CGeschoss::RemoveHausseite(CWand* pWand)
             pParent->RemoveInnenWand(pInnenWand);
         return;
     }
-    if (auto* pBoden = dynamic_cast<CBoden*>(pWand->GetHausGrund()); pBoden && pBoden->GetGeschoss() == this)
-    {
-        pBoden->RemoveHausseite(pWand);
-        if (pBoden->GetAnzahlHausseiten() == 0)
-            RemoveBoden(pBoden);
+    if (EntferneBodenHausseite(pWand))
         return;
-    }
     const CSeitenFund fund = FindeHausseite(pWand);
     // A side of a dormer leaves the dormer, never a ground plan of the storey.
     CHausGrund* pZiel = fund.pGaupe ? fund.pGaupe : GetHausGrund(fund.nHausGrund);
@@ -182,7 +153,7 @@ void CGeschoss::SetNeuBerechnen(BOOL bNeuBerechnen)
     m_pFlaechen = nullptr;
     m_bNeuBerechnen = bNeuBerechnen;
     if (bNeuBerechnen)
-        VomLetzten(m_Boeden, [](CBoden& boden) { boden.m_bNeuBerechnen = TRUE; });
+        SetBoedenNeuBerechnen();
     else
         VomLetzten(m_HausGruende, [](CHausGrund& hausGrund) { hausGrund.SetBerechnen(FALSE); });
 }
@@ -221,7 +192,7 @@ void CGeschoss::Transformieren(const CAbbildung* pAbbildung)
     if (!pAffin)
         return;
     VomLetzten(m_HausGruende, [&](CHausGrund& hausGrund) { hausGrund.Transformieren(pAffin); });
-    VomLetzten(m_Boeden, [&](CBoden& boden) { boden.Transformieren(pAffin); });
+    TransformiereBoeden(pAffin);
     const double dz = pAffin->HatVerschiebung() ? pAffin->GetVerschiebung().z : 0.0;
     // The roof ground's height lies in the entered eaves heights of its roof planes.
     if (!m_bDachgrund)

@@ -3,12 +3,10 @@
 #include "model/groundplan/Geschoss.h"
 
 #include "core/VersionWord.h"
-#include "model/groundplan/ArchivFlag.h"
 #include "geometry/ObjKante.h"
 #include "geometry/areas/Flaeche.h"
 #include "model/cad/CadObjekte.h"
-#include "model/floors/Boden.h"
-#include "model/floors/BodenSchichten.h"
+#include "model/groundplan/ArchivFlag.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/groundplan/Wandhoehe.h"
 #include "model/trusses/TreppenMultiPlane.h"
@@ -33,18 +31,19 @@ void CGeschoss::Serialize(CArchive& ar)
 
 void CGeschoss::WriteVersion16(CArchive& ar)
 {
-    ar << m_Reserve13 << m_pFlaechen << m_nReserve11 << m_nReserve12 << m_pBodenschichten;
+    ar << m_Reserve13 << m_pFlaechen << m_nReserve11 << m_nReserve12;
+    SerializeBodenschichten(ar);
     m_Treppen.Serialize(ar);
     ar << m_AussenwandTyp << m_InnenwandTyp;
     m_CadObjekte.Serialize(ar);
-    m_BodenplattenTraeger.Serialize(ar);
+    SerializeBodenplattenTraeger(ar);
     SchreibeFlag(ar, m_bDachgrund != FALSE);
     ar << m_pWandhoehe << m_Tragrichtung;
     SchreibeFlag(ar, m_bBearbeiten != FALSE);
     SchreibeFlag(ar, m_bAnzeigen != FALSE);
     m_Kanten.Serialize(ar);
     SchreibeFlag(ar, m_bNeuBerechnen != FALSE);
-    m_Boeden.Serialize(ar);
+    SerializeBoeden(ar);
     // The three heights of the first files live in the wall heights now.
     ar << m_Name << 0.0 << 0.0 << 0.0;
     m_HausGruende.Serialize(ar);
@@ -59,7 +58,7 @@ void CGeschoss::ReadVersion(CArchive& ar, WORD wVersion)
     if (wVersion >= 14)
         ar >> m_nReserve11 >> m_nReserve12;
     if (wVersion >= 13)
-        ar >> m_pBodenschichten;
+        SerializeBodenschichten(ar);
     if (wVersion >= 12)
         m_Treppen.Serialize(ar);
     if (wVersion >= 11)
@@ -67,7 +66,7 @@ void CGeschoss::ReadVersion(CArchive& ar, WORD wVersion)
     if (wVersion >= 10)
         m_CadObjekte.Serialize(ar);
     if (wVersion >= 9)
-        m_BodenplattenTraeger.Serialize(ar);
+        SerializeBodenplattenTraeger(ar);
     if (wVersion >= 8)
         m_bDachgrund = LiesFlag(ar);
     // A storey always keeps wall heights: a stored null leaves the ones it has.
@@ -86,7 +85,7 @@ void CGeschoss::ReadVersion(CArchive& ar, WORD wVersion)
     if (wVersion >= 3)
         m_bNeuBerechnen = LiesFlag(ar);
     if (wVersion >= 2)
-        m_Boeden.Serialize(ar);
+        SerializeBoeden(ar);
     double dUntereHoehe = 0.0, dDeckenstaerke = 0.0, dWandhoehe = 0.0;
     ar >> m_Name >> dUntereHoehe >> dDeckenstaerke >> dWandhoehe;
     m_HausGruende.Serialize(ar);
@@ -105,7 +104,5 @@ void CGeschoss::ReadVersion(CArchive& ar, WORD wVersion)
     for (int i = m_HausGruende.GetUpperBound(); i >= m_HausGruende.m_nBase; --i)
         if (CHausGrund* pHausGrund = m_HausGruende.GetAt(i))
             pHausGrund->SetGeschoss(this);
-    for (int i = m_Boeden.GetUpperBound(); i >= m_Boeden.m_nBase; --i)
-        if (CBoden* pBoden = m_Boeden.GetAt(i))
-            pBoden->SetGeschoss(this);
+    BindeGeleseneBoeden();
 }

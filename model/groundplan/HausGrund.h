@@ -92,6 +92,7 @@ public:
     // The dormers on gables go; the views redraw.
     void AktualisiereGaupen();
     virtual BOOL IsGaupe() const { return FALSE; }
+    virtual BOOL IstBoden() const { return FALSE; }
     // A dormer's side n moves its height by dz, as moving that side's roof plane asks, and the
     // dormer's edit ends; 1 when done, 0, nothing changed, for a side whose height does not move
     // so. 0 here.

@@ -6,7 +6,6 @@
 #include "geometry/ObjPunkt.h"
 #include "model/carriers/TeilungsBasis.h"
 #include "model/carriers/TraegerFlaeche.h"
-#include "model/floors/Boden.h"
 #include "model/groundplan/AenderungsRunde.h"
 #include "model/groundplan/AltWandDaten.h"
 #include "model/groundplan/Bauvorhaben.h"
@@ -122,7 +121,7 @@ void CWand::Copy(const CWand& quelle, CHausGrund* pHausGrund, BOOL bAuchInnenwae
     }
     else
     {
-        if (dynamic_cast<const CBoden*>(pHausGrund))
+        if (pHausGrund && pHausGrund->IstBoden())
             GetSchichten()->SetStaerke(0, 0.0);
         else
         {

@@ -2,6 +2,7 @@
 // floor-plate carriers.
 #include "model/groundplan/Geschoss.h"
 
+#include "model/carriers/TraegerMultiPlane.h"
 #include "model/carriers/TraegerPtrArray.h"
 #include "model/floors/Boden.h"
 #include "model/floors/BodenSchichten.h"
@@ -41,7 +42,7 @@ void Beschneide(CSchichten& schichten, int nErste, int nLetzte)
 
 void CGeschoss::AddBodenplattenTraeger(CBodenplatten_Traegerflaeche_Array* pTraeger)
 {
-    m_BodenplattenTraeger.Add(pTraeger);
+    m_BodenTeil.m_BodenplattenTraeger.Add(pTraeger);
 }
 
 int CGeschoss::BodenschichtenBerechnen(CTraegerMultiPlane& koerper)
@@ -49,8 +50,9 @@ int CGeschoss::BodenschichtenBerechnen(CTraegerMultiPlane& koerper)
     if (!IsInDataBase() || IsModified())
         ZuordnungZuruecksetzen(0, this);
     bool bBerechnet = false;
-    for (int b = m_Boeden.m_nBase; b <= m_Boeden.GetUpperBound(); ++b)
-        if (CBoden* pBoden = m_Boeden.GetAt(b);
+    const CRefObjectArray<CBoden>& boeden = m_BodenTeil.m_Boeden;
+    for (int b = boeden.m_nBase; b <= boeden.GetUpperBound(); ++b)
+        if (CBoden* pBoden = boeden.GetAt(b);
             pBoden->m_bNeuBerechnen && pBoden->GetArt() != CBoden::kOeffnung)
         {
             pBoden->TraegerBerechnen(koerper);
@@ -78,9 +80,10 @@ void CGeschoss::BodenschichtenNeuAufbauen(CTraegerMultiPlane& koerper)
     const double dDecke = GetWandhoehe()->GetDeckenstaerke();
     schichten.SetStaerke(0, dDecke);
     CSchicht& decke = *schichten.GetSchicht(0);
-    for (int b = m_Boeden.m_nBase; b <= m_Boeden.GetUpperBound(); ++b)
+    const CRefObjectArray<CBoden>& boeden = m_BodenTeil.m_Boeden;
+    for (int b = boeden.m_nBase; b <= boeden.GetUpperBound(); ++b)
     {
-        CBoden* pBoden = m_Boeden.GetAt(b);
+        CBoden* pBoden = boeden.GetAt(b);
         const CTraegerPtrArray* pEbenen = koerper.FindKennungsListe(pBoden);
         for (int i = pEbenen ? pEbenen->m_nBase : 0; pEbenen && i <= pEbenen->GetUpperBound(); ++i)
         {
@@ -97,12 +100,14 @@ void CGeschoss::BodenschichtenNeuAufbauen(CTraegerMultiPlane& koerper)
             }
         }
     }
-    if (m_BodenplattenTraeger.GetSize() == 0)
+    const CRefObjectArray<CBodenplatten_Traegerflaeche_Array>& plattenTraeger =
+        m_BodenTeil.m_BodenplattenTraeger;
+    if (plattenTraeger.GetSize() == 0)
         Beschneide(schichten, schichten.GetErsteNr(), 0);
-    CBoden* pErsterBoden = m_Boeden.GetAt(m_Boeden.GetUpperBound() + 1);
-    for (int a = m_BodenplattenTraeger.m_nBase; a <= m_BodenplattenTraeger.GetUpperBound(); ++a)
+    CBoden* pErsterBoden = boeden.GetAt(boeden.GetUpperBound() + 1);
+    for (int a = plattenTraeger.m_nBase; a <= plattenTraeger.GetUpperBound(); ++a)
     {
-        const CBodenplatten_Traegerflaeche_Array& traeger = *m_BodenplattenTraeger.GetAt(a);
+        const CBodenplatten_Traegerflaeche_Array& traeger = *plattenTraeger.GetAt(a);
         schichten.GetSchicht(1);
         for (int i = 1; i <= traeger.GetAnzahl(); ++i)
             for (int m = schichten.GetErsteNr(); m <= schichten.GetLetzteNr(); ++m)

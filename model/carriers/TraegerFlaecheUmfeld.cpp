@@ -2,7 +2,8 @@
 // it is shown with, the wall, floor, dormer or framing behind it, the divisions lying on it and the
 // planes around it. What returns the wall and the roof-plane definitions behind it is defined with
 // them (`model/groundplan/TraegerFlaechenWand.cpp`, `model/roof/TraegerFlaechenDefinitionen.cpp`),
-// its dormer side with the dormers (`model/openings/TraegerFlaechenGaupe.cpp`).
+// its dormer and dormer side with the dormers (`model/openings/TraegerFlaechenGaupe.cpp`), its floor
+// and storey with the floors (`model/floors/TraegerFlaechenBoden.cpp`).
 #include "model/carriers/TraegerFlaeche.h"
 
 #include "geometry/Ebene.h"
@@ -11,8 +12,6 @@
 #include "model/carriers/TraegerFlaechenSchnitt.h"
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/carriers/TraegerTeilungen.h"
-#include "model/floors/Boden.h"
-#include "model/openings/Gaupe.h"
 #include "model/services/BesitzerWand.h"
 
 #include <cmath>
@@ -47,54 +46,6 @@ CBesitzerWand* CTraegerFlaeche::GetBesitzerWand() const
     if (auto* pWand = dynamic_cast<CBesitzerWand*>(pObjekt))
         return pWand;
     return IstFachwerk(pObjekt) ? CTraegerFlaechenDienste::Get().GetFachwerkWand(*pObjekt) : nullptr;
-}
-
-CGaupe* CTraegerFlaeche::GetHausGrund() const
-{
-    return dynamic_cast<CGaupe*>(GetWandHausGrund());
-}
-
-CBoden* CTraegerFlaeche::GetBoden() const
-{
-    return dynamic_cast<CBoden*>(GetKennungsObjekt());
-}
-
-CGeschoss* CTraegerFlaeche::GetGeschoss() const
-{
-    const CKennungsObject* pObjekt = GetKennungsObjekt();
-    if (const auto* pWand = dynamic_cast<const CBesitzerWand*>(pObjekt))
-    {
-        const CHausGrund* pHausGrund = pWand->GetHausGrund();
-        return pHausGrund ? pHausGrund->GetGeschoss() : nullptr;
-    }
-    if (const auto* pBoden = dynamic_cast<const CBoden*>(pObjekt))
-        return pBoden->GetGeschoss();
-    if (IstFachwerk(pObjekt) || (pObjekt && CTraegerTeilungen::Get().IstZangenTeilung(*pObjekt)))
-        return CTraegerFlaechenDienste::Get().GetAktuellesGeschoss();
-    return nullptr;
-}
-
-BOOL CTraegerFlaeche::GehoertZuGeschoss(const CGeschoss* pGeschoss) const
-{
-    if (!pGeschoss)
-        return FALSE;
-    const CKennungsObject* pObjekt = GetKennungsObjekt();
-    if (const auto* pBoden = dynamic_cast<const CBoden*>(pObjekt))
-    {
-        if (pBoden->GetGeschoss() == pGeschoss)
-            return TRUE;
-    }
-    else
-    {
-        const auto* pWand = dynamic_cast<const CBesitzerWand*>(pObjekt);
-        const CHausGrund* pHausGrund = pWand ? pWand->GetHausGrund() : dynamic_cast<const CHausGrund*>(pObjekt);
-        if (pHausGrund)
-            return pHausGrund->GetGeschoss() == pGeschoss;
-    }
-    if (pGeschoss != CTraegerFlaechenDienste::Get().GetAktuellesGeschoss())
-        return FALSE;
-    const int nArt = GetArt();
-    return nArt != kArtBalkenlage && !IsSchichtflaeche() && nArt <= kArtHoechste;
 }
 
 BOOL CTraegerFlaeche::IstFachwerkFlaeche() const

@@ -1,9 +1,14 @@
-// The dormer side whose constructed roof plane owns a carrier plane's framing identity, defined with
-// the dormers because it reads a dormer's roof-plane definitions.
+// The dormer behind a carrier plane, and the dormer side whose constructed roof plane owns its framing
+// identity, defined with the dormers because they read a dormer and its roof-plane definitions.
 #include "model/carriers/TraegerFlaeche.h"
 
 #include "model/openings/Gaupe.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+
+CGaupe* CTraegerFlaeche::GetHausGrund() const
+{
+    return dynamic_cast<CGaupe*>(GetWandHausGrund());
+}
 
 BOOL CTraegerFlaeche::GetGaupenSeite(CGaupe*& pGaupe, int& nSeite) const
 {

@@ -10,11 +10,7 @@ in backticks before the dash. A file may include headers of its own layer and of
 - the model's vocabulary and the model include neither the message boxes nor the application
   profile: they reach the user and the application's choices through the services they are handed;
 - inside model/ the sub-folders keep the order of the map's section on the layers inside model/: a
-  file of a sub-folder may include headers of its own sub-folder and of those below it. Until the
-  last upward include is gone, those listed in scripts/model_order_pending.txt ("file: included
-  header" a line, sorted) are let through; an upward include missing from the list fails, and so
-  does a line of the list that no longer matches an include, so that the list only shrinks (and goes
-  when it is empty). --write-pending writes the list anew from the tree.
+  file of a sub-folder may include headers of its own sub-folder and of those below it.
 
 Prints every offending include as "file:line: reason" and exits with 1 when there is one.
 """
@@ -28,7 +24,6 @@ MAP_FILE = os.path.join('docs', 'architecture.md')
 MAP_HEADING = '## Layers'
 MODEL_FOLDER = 'model'
 MODEL_HEADING = '## Layers inside `model/`'
-PENDING_FILE = os.path.join('scripts', 'model_order_pending.txt')
 SOURCE_SUFFIXES = ('.h', '.cpp', '.cc')
 TOOLKIT_PREFIXES = ('wx/', 'gtk/', 'gdk/', 'gdk-pixbuf/', 'X11/', 'cairo', 'pango/', 'glib', 'gio/')
 TOOLKIT_FOLDER = 'platform/ui'
@@ -83,24 +78,6 @@ def read_model_layers(root):
             for name, folders in read_section(root, MODEL_HEADING)]
 
 
-def read_pending(root):
-    """The upward includes inside model/ still let through: a set of (file, included header)."""
-    path = os.path.join(root, PENDING_FILE)
-    if not os.path.isfile(path):
-        return set()
-    with open(path, encoding='utf-8') as f:
-        lines = [line for line in f.read().split('\n') if line]
-    pending = set()
-    for number, line in enumerate(lines, 1):
-        source, sep, header = line.partition(': ')
-        if not sep or not source or not header or ' ' in source + header:
-            raise MapError(f'{PENDING_FILE}:{number}: not "file: included header"')
-        pending.add((source, header))
-    if lines != sorted(set(lines)):
-        raise MapError(f'{PENDING_FILE}: not sorted or a line twice; write it anew with --write-pending')
-    return pending
-
-
 def layer_of(path, layers):
     """The index of the layer whose folder holds the path most closely, or None."""
     best, best_len = None, -1
@@ -132,9 +109,8 @@ def resolve(root, source, name):
     return None
 
 
-def check_file(root, source, layers, model_layers, pending, upward):
-    """The file's offending includes. Its upward includes inside model/ go to upward as
-    (file, included header); those in pending are let through."""
+def check_file(root, source, layers, model_layers):
+    """The file's offending includes."""
     problems = []
     layer = layer_of(source, layers)
     if layer is None:
@@ -167,10 +143,8 @@ def check_file(root, source, layers, model_layers, pending, upward):
         if model_layer is not None:
             target_model_layer = layer_of(target, model_layers)
             if target_model_layer is not None and target_model_layer > model_layer:
-                upward.add((source, target))
-                if (source, target) not in pending:
-                    problems.append(f'{where}: includes "{name}" of {model_layers[target_model_layer][0]}, '
-                                    f'above {model_layers[model_layer][0]} in the order inside {MODEL_FOLDER}/')
+                problems.append(f'{where}: includes "{name}" of {model_layers[target_model_layer][0]}, '
+                                f'above {model_layers[model_layer][0]} in the order inside {MODEL_FOLDER}/')
         if is_test(target) and not is_test(source):
             problems.append(f'{where}: includes the test header "{name}" outside the tests')
         if layer_name in SERVICE_LAYERS and not is_test(source) and target in SERVICE_HEADERS:
@@ -179,57 +153,25 @@ def check_file(root, source, layers, model_layers, pending, upward):
     return problems
 
 
-def upward_includes(root):
-    """Every upward include inside model/ of the tree, as (file, included header)."""
-    layers, model_layers = read_layers(root), read_model_layers(root)
-    upward = set()
-    for source in source_files(root):
-        check_file(root, source, layers, model_layers, set(), upward)
-    return upward
-
-
-def write_pending(root):
-    """Writes the pending list anew from the tree, or removes it when nothing points up."""
-    upward = upward_includes(root)
-    path = os.path.join(root, PENDING_FILE)
-    if upward:
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, 'w', encoding='utf-8') as f:
-            f.write(''.join(f'{source}: {header}\n' for source, header in sorted(upward)))
-    elif os.path.isfile(path):
-        os.remove(path)
-    return len(upward)
-
-
 def check(root):
-    """The offending includes, the number of files checked, the layers and the number of upward
-    includes inside model/ still pending."""
+    """The offending includes, the number of files checked and the layers."""
     layers, model_layers = read_layers(root), read_model_layers(root)
-    pending = read_pending(root)
     problems = []
-    upward = set()
     count = 0
     for source in source_files(root):
         count += 1
-        problems += check_file(root, source, layers, model_layers, pending, upward)
-    for source, header in sorted(pending - upward):
-        problems.append(f'{PENDING_FILE}: "{source}: {header}" is no upward include any more; '
-                        f'remove the line')
-    return problems, count, layers, len(pending & upward)
+        problems += check_file(root, source, layers, model_layers)
+    return problems, count, layers
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split('\n')[0])
     parser.add_argument('--root', default=os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'),
                         help='the repository root (default: the one holding this script)')
-    parser.add_argument('--write-pending', action='store_true',
-                        help=f'write {PENDING_FILE} anew from the upward includes inside model/')
     args = parser.parse_args()
     root = os.path.abspath(args.root)
     try:
-        if args.write_pending:
-            print(f'{PENDING_FILE}: {write_pending(root)} upward includes inside {MODEL_FOLDER}/')
-        problems, count, layers, pending = check(root)
+        problems, count, layers = check(root)
     except MapError as e:
         print(e, file=sys.stderr)
         return 1
@@ -238,8 +180,7 @@ def main():
     if problems:
         print(f'layer check: {len(problems)} offending includes in {count} files', file=sys.stderr)
         return 1
-    print(f'layer check: {count} files keep to the {len(layers)} layers of {MAP_FILE}'
-          + (f' ({pending} upward includes inside {MODEL_FOLDER}/ still pending)' if pending else ''))
+    print(f'layer check: {count} files keep to the {len(layers)} layers of {MAP_FILE}')
     return 0
 
 

@@ -123,32 +123,23 @@ class LayerCheck(unittest.TestCase):
                 self.assertTrue(problems[0].startswith(path + ':'), problems[0])
 
     def test_order_inside_the_model(self):
-        upward = 'model/groundplan/Wand.cpp: model/members/Holz.h\n'
         cases = [
             # An include of a higher sub-folder, by its path from the root or from its own folder.
-            ('model/groundplan/Wand.cpp', '#include "model/members/Holz.h"\n', '',
-             'includes "model/members/Holz.h" of model/members, above model/groundplan'),
-            ('model/services/Bad.h', '\n#include "../computation/Berechnung.cpp"\n', '',
-             'model/services/Bad.h:2: includes "../computation/Berechnung.cpp" of model/computation'),
-            # A listed upward include passes; a listed line that matches no include fails.
-            ('model/groundplan/Wand.cpp', '#include "model/members/Holz.h"\n', upward, None),
-            ('model/groundplan/Wand.cpp', '#include "model/services/Dienste.h"\n', upward,
-             '"model/groundplan/Wand.cpp: model/members/Holz.h" is no upward include any more'),
             ('model/groundplan/Wand.cpp', '#include "model/members/Holz.h"\n',
-             upward + 'model/members/Gone.cpp: model/computation/Berechnung.cpp\n',
-             '"model/members/Gone.cpp: model/computation/Berechnung.cpp"'),
+             'includes "model/members/Holz.h" of model/members, above model/groundplan'),
+            ('model/services/Bad.h', '\n#include "../computation/Berechnung.cpp"\n',
+             'model/services/Bad.h:2: includes "../computation/Berechnung.cpp" of model/computation'),
             # Includes of the own sub-folder and of lower ones pass, and so do the tests'.
             ('model/computation/Teilung.cpp', '#include "model/groundplan/Wand.h"\n#include "Berechnung.cpp"\n',
-             '', None),
-            ('model/groundplan/tests/WandTest.cpp', '#include "model/computation/Berechnung.cpp"\n', '', None),
+             None),
+            ('model/groundplan/tests/WandTest.cpp', '#include "model/computation/Berechnung.cpp"\n', None),
             # Every file of the model lies in one of its sub-folders.
-            ('model/Bad.cpp', '#include "core/Object.h"\n', '', 'lies in no layer of the section'),
-            ('model/cad/Bad.cpp', '#include "model/services/Dienste.h"\n', '', 'lies in no layer of the section'),
+            ('model/Bad.cpp', '#include "core/Object.h"\n', 'lies in no layer of the section'),
+            ('model/cad/Bad.cpp', '#include "model/services/Dienste.h"\n', 'lies in no layer of the section'),
         ]
-        for path, text, pending, expected in cases:
-            with self.subTest(path=path, include=text.strip(), pending=pending):
+        for path, text, expected in cases:
+            with self.subTest(path=path, include=text.strip()):
                 self.put(path, text)
-                self.put(check_layers.PENDING_FILE, pending)
                 problems = self.problems()
                 os.remove(os.path.join(self.root, path))
                 if expected is None:
@@ -156,27 +147,6 @@ class LayerCheck(unittest.TestCase):
                     continue
                 self.assertEqual(len(problems), 1, problems)
                 self.assertIn(expected, problems[0])
-
-    def test_pending_list_is_written_from_the_tree_and_kept_sorted(self):
-        self.put('model/services/Bad.h', '#include "model/members/Holz.h"\n#include "model/groundplan/Wand.h"\n')
-        self.put('model/groundplan/Wand.cpp', '#include "model/computation/Berechnung.cpp"\n')
-        self.assertEqual(check_layers.write_pending(self.root), 3)
-        with open(os.path.join(self.root, check_layers.PENDING_FILE), encoding='utf-8') as f:
-            listed = f.read()
-        self.assertEqual(listed, 'model/groundplan/Wand.cpp: model/computation/Berechnung.cpp\n'
-                                 'model/services/Bad.h: model/groundplan/Wand.h\n'
-                                 'model/services/Bad.h: model/members/Holz.h\n')
-        self.assertEqual(self.problems(), [])
-        for broken in (''.join(reversed(listed.splitlines(keepends=True))), listed + listed.splitlines()[-1] + '\n',
-                       'model/services/Bad.h model/members/Holz.h\n'):
-            with self.subTest(pending=broken):
-                self.put(check_layers.PENDING_FILE, broken)
-                with self.assertRaises(check_layers.MapError):
-                    self.problems()
-        os.remove(os.path.join(self.root, 'model/services/Bad.h'))
-        os.remove(os.path.join(self.root, 'model/groundplan/Wand.cpp'))
-        self.assertEqual(check_layers.write_pending(self.root), 0)
-        self.assertFalse(os.path.exists(os.path.join(self.root, check_layers.PENDING_FILE)))
 
     def test_missing_map_is_an_error(self):
         self.put('docs/architecture.md', '# Architecture as built\n\nNo layers here.\n')
@@ -199,9 +169,6 @@ class LayerCheck(unittest.TestCase):
         failed = subprocess.run(command, capture_output=True, text=True)
         self.assertEqual(failed.returncode, 1)
         self.assertIn('model/groundplan/Upward.cpp:1: includes "model/computation/Berechnung.cpp"', failed.stderr)
-        written = subprocess.run(command + ['--write-pending'], capture_output=True, text=True)
-        self.assertEqual(written.returncode, 0, written.stderr)
-        self.assertIn('(1 upward includes inside model/ still pending)', written.stdout)
 
 
 if __name__ == '__main__':

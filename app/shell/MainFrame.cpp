@@ -44,6 +44,7 @@ ON_WM_CLOSE()
 ON_WM_TIMER()
 ON_WM_SIZE()
 ON_WM_GETMINMAXINFO()
+ON_MESSAGE(WM_FRAME_SHOWN, &CMainFrame::OnFrameShown)
 ON_UPDATE_COMMAND_UI_RANGE(ID_INDICATOR_ANGLE_1, ID_INDICATOR_Y, &CMainFrame::OnUpdatePane)
 ON_COMMAND(ID_PRINTER_MANAGER, &CMainFrame::OnPrinterManager)
 ON_COMMAND(ID_SETTINGS_GENERAL, &CMainFrame::OnSettingsGeneral)
@@ -300,6 +301,12 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     m_pDocumentServices = std::make_unique<CFrameDocumentServices>(*this);
     m_pGeschosse = std::make_unique<CProjektGeschosse>();
     m_pGeschossModell = MakeGeschossModell();
+    PostMessage(WM_FRAME_SHOWN);
+    return 0;
+}
+
+LRESULT CMainFrame::OnFrameShown(WPARAM, LPARAM)
+{
     ShowPrinterName(kPrinterKindGraphics);
     return 0;
 }

@@ -38,6 +38,8 @@ constexpr UINT_PTR kSaveReminderTimer = 36291;
 // Codes of NotifyBlaetter.
 constexpr int kNotifyGenDlgClosed = 2025;
 constexpr int kNotifyFrameClosing = 2026;
+// Posted by the frame to itself when it is made: what the shown frame fills in afterwards.
+constexpr UINT WM_FRAME_SHOWN = 4032;
 
 class CMainFrame : public CMDIFrameWnd
 {
@@ -168,6 +170,9 @@ protected:
     void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
     void OnUpdateFrameTitle(BOOL bAddToTitle) override;
     void OnUpdatePane(CCmdUI* pCmdUI);
+    // The printer's name needs the first text measurement of the program, which costs more than
+    // anything else the status bar does: it is measured once the frame is on the screen.
+    LRESULT OnFrameShown(WPARAM wParam, LPARAM lParam);
     // The overall recomputation of the building when a sheet that changes its input is left; throws
     // the number of a language string on error.
     virtual void RecalculateBuilding();

@@ -193,6 +193,9 @@ TEST_F(UiFrameCommands, TheMachineTransfersAndExportsAskTheirServices)
 TEST_F(UiFrameCommands, ThePrinterPaneShowsTheCurrentGraphicsPrinter)
 {
     CTamrolStatusBar& bar = m_pFrame->GetStatusBar();
+    // The pane stays empty until the frame has handled its first messages.
+    EXPECT_TRUE(bar.GetPaneText(bar.CommandToIndex(ID_INDICATOR_PRINTER)).IsEmpty());
+    AfxPumpMessages();
     const CString text = bar.GetPaneText(bar.CommandToIndex(ID_INDICATOR_PRINTER));
     // The printer's own name, or the profile's name when the settings ask for that.
     const CPrinterSettings* pProfile = m_pFrame->GetPrinterProfile(kPrinterKindGraphics);

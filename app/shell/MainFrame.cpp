@@ -11,6 +11,7 @@
 #include "core/ProgramExceptions.h"
 #include "core/ScopedInstall.h"
 #include "core/SwallowExceptions.h"
+#include "dialogs/general/DialogFrame.h"
 #include "dialogs/general/MessageBoxes.h"
 #include "dialogs/general/WindowPlacement.h"
 #include "model/computation/object/GesamtBerechnung.h"
@@ -689,9 +690,9 @@ void CMainFrame::NotifyBlaetter(int nCode, int nArgument)
     // A copy: a sheet may leave the list while it is told.
     const std::vector<CFrameSheet*> sheets = m_Blaetter;
     for (CFrameSheet* pSheet : sheets)
-        if (nCode == kNotifyGenDlgClosed)
+        if (nCode == CDialogFrame::kNotifyGenDlgClosed)
             pSheet->OnGenDlgClosed(nArgument);
-        else if (nCode == kNotifyFrameClosing)
+        else if (nCode == CDialogFrame::kNotifyFrameClosing)
             pSheet->OnFrameClosing(nArgument);
 }
 
@@ -909,7 +910,7 @@ void CMainFrame::OnClose()
     DockState(FALSE);
     CancelHostedDialog();
     if (GetTamrolDoc())
-        NotifyBlaetter(kNotifyFrameClosing, 0);
+        NotifyBlaetter(CDialogFrame::kNotifyFrameClosing, 0);
     WINDOWPLACEMENT placement{};
     placement.length = sizeof(placement);
     if (GetWindowPlacement(&placement))

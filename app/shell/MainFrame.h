@@ -35,9 +35,6 @@ inline constexpr const char* kTamrolWindowClass = "TamrolClass";
 
 // The save reminder's timer.
 constexpr UINT_PTR kSaveReminderTimer = 36291;
-// Codes of NotifyBlaetter.
-constexpr int kNotifyGenDlgClosed = 2025;
-constexpr int kNotifyFrameClosing = 2026;
 // Posted by the frame to itself when it is made: what the shown frame fills in afterwards.
 constexpr UINT WM_FRAME_SHOWN = 4032;
 

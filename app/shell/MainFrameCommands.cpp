@@ -6,6 +6,7 @@
 #include "app/shell/TamrolDoc.h"
 #include "app/views/BefehlsFragen.h"
 #include "app/views/Blaetter.h"
+#include "app/views/BlattZeichnungen.h"
 #include "app/views/CommandUiRules.h"
 #include "app/views/ProjektModell.h"
 #include "app/views/ViewCommandTable.h"
@@ -29,7 +30,6 @@ namespace
 constexpr UINT kMsgZeigeHolz1 = 1027;
 constexpr UINT kMsgZeigeHolz3 = 1029;
 constexpr UINT kMsgAnMaschine = 1030;
-constexpr UINT kMsgOeffne3DAnsicht = 2024;
 
 // View update hint: rebuild the sheet.
 constexpr LPARAM kHintNeuAufbau = 7;
@@ -141,7 +141,7 @@ BOOL CMainFrame::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* p
         result = OnShowMember(wParam, lParam);
     else if (message == kMsgAnMaschine)
         result = OnSendToMachine(wParam, lParam);
-    else if (message == kMsgOeffne3DAnsicht)
+    else if (message == CBlattZeichnungen::kMsgOeffne3DAnsicht)
         OpenBlatt(10, RUNTIME_CLASS(CBlatt3DAnsicht));
     else
         return CMDIFrameWnd::OnWndMsg(message, wParam, lParam, pResult);

@@ -4,6 +4,7 @@
 
 #include "app/shell/AppServices.h"
 #include "app/tests/DocumentTestSupport.h"
+#include "dialogs/general/DialogFrame.h"
 #include "dialogs/general/WindowPlacement.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Profile.h"
@@ -312,7 +313,7 @@ TEST_F(FrameMainFrame, ClosingTellsTheOpenSheet)
     ASSERT_NE(pFrame, nullptr);
     FakeSheet sheet("CBlatt3DAnsicht");
     pFrame->RegisterBlatt(&sheet);
-    pFrame->NotifyBlaetter(kNotifyFrameClosing, 0);
+    pFrame->NotifyBlaetter(CDialogFrame::kNotifyFrameClosing, 0);
     EXPECT_EQ(sheet.m_nFrameClosing, 1);
     pFrame->NotifyBlaetter(12, 0);
     EXPECT_EQ(sheet.m_nFrameClosing, 1) << "other codes do nothing";

@@ -35,6 +35,9 @@ public:
     // CNotSupportedException.
     virtual CGenericDialogLink* GetGenericDialog() const { return nullptr; }
     virtual void SetGenericDialog(CGenericDialogLink* /*pDialog*/) {}
+    // Codes of NotifyBlaetter: a generated dialog closed (its result the argument), the frame closes.
+    static constexpr int kNotifyGenDlgClosed = 2025;
+    static constexpr int kNotifyFrameClosing = 2026;
     virtual void NotifyBlaetter(int /*nCode*/, int /*nArgument*/) {}
     virtual void SignalAktivesBlatt(int /*nCode*/) {}
     // Settings changed: the main frame's bars take them up again.

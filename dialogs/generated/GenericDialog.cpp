@@ -31,8 +31,6 @@
 
 namespace
 {
-// The notification of the sheets when a generated dialog closes.
-constexpr int kNotifyGenDlgClosed = 2025;
 // The help topics of the extra buttons lie above their command ids.
 constexpr UINT kExtraButtonHelpBase = 0x10000;
 // The control ids of the rows' own controls.
@@ -1023,7 +1021,7 @@ void CGenericDialog::Close(int nResult)
 {
     Unregister();
     CDialogFrame& frame = CDialogFrame::Get();
-    frame.NotifyBlaetter(kNotifyGenDlgClosed, nResult);
+    frame.NotifyBlaetter(CDialogFrame::kNotifyGenDlgClosed, nResult);
     if (!m_bModal)
         frame.HideDialogBar();
     if (CDialogTarget* pOwner = m_pOwner)

@@ -17,6 +17,14 @@ public:
 
     // The warnings and criticals logged since the recorder was made, each as "domain: message".
     const std::vector<std::string>& Messages() const { return m_messages; }
+    // The same, a line each, for a test's failure message.
+    std::string Told() const
+    {
+        std::string told;
+        for (const std::string& message : m_messages)
+            told += message + "\n";
+        return told;
+    }
 
 private:
     std::vector<std::string> m_messages;

@@ -687,10 +687,7 @@ TEST_F(UiDialog, ChecksAndRadiosAtTheirTemplatesHeightAreLaidOutWithoutAToolkitW
         FreeLibrary(hLibrary);
     }
     AfxPumpMessages();
-    std::string told;
-    for (const std::string& message : diagnostics.Messages())
-        told += message + "\n";
-    EXPECT_TRUE(diagnostics.Messages().empty()) << told;
+    EXPECT_TRUE(diagnostics.Messages().empty()) << diagnostics.Told();
     if (!hLibrary)
         GTEST_SKIP() << "no language library in the program folder";
 }
@@ -743,10 +740,7 @@ TEST_F(UiDialog, ControlsNarrowerThanTheirTextAreClippedAtTheirTemplatesWithoutA
                               wide[static_cast<size_t>(y * nWideWidth + x)];
         EXPECT_EQ(nDiffering, 0) << cases[i].name << ": the narrow one is the wide one cut at its edge";
     }
-    std::string told;
-    for (const std::string& message : diagnostics.Messages())
-        told += message + "\n";
-    EXPECT_TRUE(diagnostics.Messages().empty()) << told;
+    EXPECT_TRUE(diagnostics.Messages().empty()) << diagnostics.Told();
     dlg.DestroyWindow();
 }
 
@@ -907,10 +901,7 @@ TEST_F(UiDialog, UpDownsAndTabRowsAtTheirTemplatesRectanglesAreLaidOutWithoutATo
     EXPECT_LE(nLow, TamWxWindow(pTabs)->GetSize().y);
     EXPECT_GT(nHigh, nLow) << "the high row keeps its padded tabs";
     AfxPumpMessages();
-    std::string told;
-    for (const std::string& message : diagnostics.Messages())
-        told += message + "\n";
-    EXPECT_TRUE(diagnostics.Messages().empty()) << told;
+    EXPECT_TRUE(diagnostics.Messages().empty()) << diagnostics.Told();
     dlg.DestroyWindow();
 }
 

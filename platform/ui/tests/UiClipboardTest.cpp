@@ -12,6 +12,18 @@ namespace
 class UiClipboard : public UiTest
 {
 protected:
+    // The toolkit's clipboard is left empty: what it still offers when the program ends is lost
+    // with it if another program on the shared display took the selection meanwhile.
+    void TearDown() override
+    {
+        if (!IsSkipped() && OpenClipboard(nullptr))
+        {
+            EmptyClipboard();
+            CloseClipboard();
+        }
+        UiTest::TearDown();
+    }
+
     static HGLOBAL Block(const void* pData, size_t nSize)
     {
         HGLOBAL hMem = GlobalAlloc(GMEM_MOVEABLE, nSize);

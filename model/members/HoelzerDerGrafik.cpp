@@ -7,6 +7,7 @@
 CRefObjectArray<CHolz> CGraphObjArray::SammleHoelzer(BOOL bGesperrte) const
 {
     CRefObjectArray<CHolz> hoelzer;
+    // Dropped: a pick answers the members found so far and never ends the user's tool.
     SwallowExceptions(
         [&]
         {

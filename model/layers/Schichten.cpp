@@ -99,6 +99,17 @@ CString CSchicht::GetName() const
     return m_pDatensatz ? m_pDatensatz->m_Name.m_Text : CString();
 }
 
+double CSchicht::GetAbstand() const
+{
+    if (!m_pSchichten)
+        return 0.0;
+    double dAbstand = 0.0;
+    const int nIndex = m_pSchichten->Find(this);
+    for (int n = m_pSchichten->m_nBase; n < nIndex; ++n)
+        dAbstand += m_pSchichten->GetStaerke(n).m_Value;
+    return dAbstand;
+}
+
 CSchicht* CSchicht::KopiereSchicht() const
 {
     auto* pKopie = new CSchicht;

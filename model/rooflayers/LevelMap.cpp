@@ -1,18 +1,36 @@
 #include "model/rooflayers/LevelMap.h"
 
+#include "core/VersionWord.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/Parameter.h"
+#include "model/carriers/TraegerMultiPlane.h"
+#include "model/layers/Schichten.h"
+#include "model/services/GesamtBerechnungsDienste.h"
 
 #include <cfloat>
 #include <cmath>
+
+IMPLEMENT_SERIAL(CAbschnitt, CRefObject, 1)
+IMPLEMENT_SERIAL(CLevelData, CAbschnitt, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(CLevelMap, CRefObject, 1)
+IMPLEMENT_SERIAL(CEqualLevel, CLevelMap, 1)
 
 namespace
 {
 constexpr double kSenkrechtNachUnten = 1.5 * kPi;
 constexpr DWORD kArtBitsUnten = 0xFFFF;
+constexpr WORD kLevelDataVersion = 1;
 } // namespace
 
 // ---- CAbschnitt
+
+void CAbschnitt::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring())
+        ar << m_dwArt << m_dWinkel;
+    else
+        ar >> m_dwArt >> m_dWinkel;
+}
 
 void CAbschnitt::SetArt(int nArt)
 {
@@ -55,6 +73,27 @@ double CAbschnitt::GetLaenge(const CPunkt& /*n*/) const
 
 // ---- CLevelData
 
+CLevelData::CLevelData(const CSchicht& schicht, const CLevelData& vorlage)
+    : CAbschnitt(vorlage), m_dLevel(schicht.GetAbstand())
+{
+}
+
+void CLevelData::Serialize(CArchive& ar)
+{
+    CAbschnitt::Serialize(ar);
+    SerializeVersion(ar, kLevelDataVersion, kLevelDataVersion);
+    if (ar.IsStoring())
+        ar << m_dLevel;
+    else
+        ar >> m_dLevel;
+}
+
+BOOL IstGleich(const CLevelData& a, const CLevelData& b)
+{
+    return std::fabs(a.GetLevel() - b.GetLevel()) < GeoEps() && a.GetArtWort() == b.GetArtWort() &&
+           std::fabs(a.GetWinkel() - b.GetWinkel()) < GeoEps();
+}
+
 double CLevelData::GetLaenge(const CPunkt& n) const
 {
     if (std::fabs(m_dLevel) < GeoEps())
@@ -78,9 +117,34 @@ void CLevelData::GetVerschiebung(CPunkt& verschiebung, const CPunkt& n, double d
 
 CLevelMap::CLevelMap(CLevelMap* pQuelle, int nEinstellung) : m_pQuelle(pQuelle)
 {
-    // Settings bits 0-1 stay, bit 2 moves to bit 3 and bit 3 to bit 2.
+    SetEinstellung(nEinstellung);
+}
+
+BOOL CLevelMap::SetEinstellung(int nEinstellung)
+{
     const DWORD s = static_cast<DWORD>(nEinstellung);
-    m_dwEinstellung = (s & 0x3) | ((s & 0x4) << 1) | ((s & 0x8) >> 1);
+    const DWORD dwNeu = (m_dwEinstellung & ~DWORD{0xF}) | (s & 0x3) | ((s & 0x4) << 1) | ((s & 0x8) >> 1);
+    const BOOL bGeaendert = dwNeu != m_dwEinstellung;
+    m_dwEinstellung = dwNeu;
+    return bGeaendert;
+}
+
+void CLevelMap::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring())
+    {
+        ar << m_pQuelle << m_dwEinstellung;
+        return;
+    }
+    ar >> m_pQuelle;
+    // A map that lay below itself would sum for ever.
+    for (const CLevelMap* pUnten = m_pQuelle; pUnten; pUnten = pUnten->m_pQuelle)
+        if (pUnten == this)
+        {
+            m_pQuelle = nullptr;
+            AfxThrowArchiveException(CArchiveException::badIndex);
+        }
+    ar >> m_dwEinstellung;
 }
 
 BOOL CLevelMap::HatVersatz(const CKennungsObject* pSchluessel) const
@@ -107,16 +171,54 @@ BOOL CLevelMap::Summe(const CKennungsObject* pSchluessel, const CPunkt& n, doubl
     }
     if (const CLevelData* pLevel = GetLevelData(pSchluessel))
     {
-        CPunkt v;
-        pLevel->GetVerschiebung(v, n, 0.0);
         dLevel += pLevel->GetLevel();
-        verschiebung -= v;
         bGefunden = TRUE;
+        // A cut along the plane gives no displacement; its largest-double length would throw
+        // the plane out of the roof.
+        if (pLevel->GetLaenge(n) != DBL_MAX)
+        {
+            CPunkt v;
+            pLevel->GetVerschiebung(v, n, 0.0);
+            verschiebung -= v;
+        }
+        else if (pLevel->ErstesMalParallel())
+            CGesamtBerechnungsDienste::Get().VermerkeFehler("CLevelMap::Summe");
     }
     return bGefunden;
 }
 
+const CKennungsObject* DachflaechenSchluessel(const CTraegerFlaeche* pFlaeche)
+{
+    if (!pFlaeche || !pFlaeche->IsDachflaeche())
+        return nullptr;
+    const CTraegerMultiPlane* pGebaeude = GetTraegerMultiPlane();
+    if (!pGebaeude || pFlaeche->GetMultiPlane() != pGebaeude)
+        return nullptr;
+    return pFlaeche->GetKennungsObjekt();
+}
+
+BOOL CLevelMap::IstDachflaecheVersetzt(const CTraegerFlaeche* pFlaeche) const
+{
+    if (!pFlaeche)
+        return HatVersatz(nullptr);
+    const CKennungsObject* pSchluessel = DachflaechenSchluessel(pFlaeche);
+    return pSchluessel ? HatVersatz(pSchluessel) : FALSE;
+}
+
+const CLevelData* CLevelMap::GetLevelDataFuer(const CTraegerFlaeche* pFlaeche) const
+{
+    return GetLevelData(DachflaechenSchluessel(pFlaeche));
+}
+
 // ---- CEqualLevel
+
+CEqualLevel::CEqualLevel(double dLevel) : m_Level(dLevel) {}
+
+void CEqualLevel::Serialize(CArchive& ar)
+{
+    CLevelMap::Serialize(ar);
+    m_Level.Serialize(ar);
+}
 
 CEqualLevel::CEqualLevel(const double& dLevel, const CAbschnitt& abschnitt, CLevelMap* pQuelle,
                          int nEinstellung)

@@ -15,8 +15,6 @@ namespace
 // Planes whose normals lie closer than this to the span of the planes already taken add nothing
 // a corner can still follow (about 0.06°).
 constexpr double kUnabhaengig = 1e-3;
-// A displacement this large means the cut runs along the plane: the plane stays.
-constexpr double kUnbrauchbar = 1e6;
 
 // A plane the corner must stay in: n · (p' − p) = c.
 struct CBedingung
@@ -33,8 +31,8 @@ struct CEcke
     CRefPointer<CObjPunkt> pNeu;
 };
 
-// The displacement of the face: the map's for its first identity object when the face is sloped,
-// none for a vertical or level face, or when the map's cut runs along it.
+// The displacement of the face: the map's for its first identity object when the face is sloped
+// (none where the map's cut runs along it), none for a vertical or level face.
 CPunkt Verschiebung(const CDachFlaeche& flaeche, const CLevelMap& ebenen)
 {
     CPunkt v(0.0, 0.0, 0.0);
@@ -44,7 +42,7 @@ CPunkt Verschiebung(const CDachFlaeche& flaeche, const CLevelMap& ebenen)
         return v;
     double dLevel = 0.0;
     CPunkt summe;
-    if (!ebenen.Summe(flaeche.GetKennung().GetFirst(), n, dLevel, summe) || !(summe.Betrag() < kUnbrauchbar))
+    if (!ebenen.Summe(flaeche.GetKennung().GetFirst(), n, dLevel, summe))
         return v;
     return summe;
 }

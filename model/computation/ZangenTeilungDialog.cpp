@@ -42,7 +42,7 @@ constexpr SEingabe kEingaben[] = {
     {IDS_ZANGEN_PFETTENSTOSS, 2, 0},
     {40197, 2, 48007},
     {40198, 2, 48008},
-    {40199, 2, 0},
+    {IDS_WECHSEL_HOLZINDEX, 2, 0},
     {40202, 3, 48009},
     {40203, 3, 48010},
     {40204, 3, 48011},

@@ -28,6 +28,12 @@
 #define IDC_PE_WH_WAND 1527
 #define IDC_PE_WH_ABSTAND 1528
 
+// The ground plan's and the project's values beside those they share with the house side's items:
+// the start angle, the roof group, the switch
+#define IDS_WERT_GRUNDRISS_WINKEL 40052
+#define IDS_WERT_DACHGRUPPE 40649
+#define IDS_WERT_GRUNDRISS_SCHALTER 40663
+
 // The storey dialog
 #define IDD_ETAGE 126
 #define IDD_ETAGE_TYP 30806

@@ -236,10 +236,12 @@
 #define ID_PROFIL_OEFFNEN 33429
 
 // The ground-plan tools of the sheets (the house ground mirrored is ID_EDIT_MIRROR_GROUND): a wall
-// divided (title, the wall end's measure); a wall length that is no length; an edge shifted by
-// its distance to the reference point or relative; the height of a user floor picked with the mouse
+// divided (title, the wall end's measure and its field); a wall length that is no length; an edge
+// shifted by its distance to the reference point or relative; the height of a user floor picked with
+// the mouse
 #define IDS_WAND_TEILEN_TITEL 3405
 #define IDS_WAND_TEILEN_MASS 3404
+#define IDC_WAND_TEILEN_MASS 1001
 #define IDS_WANDLAENGE_UNGUELTIG 8129
 #define IDS_KANTE_ABSTAND_BEZUGSPUNKT 2634
 #define IDS_KANTE_ABSTAND_RELATIV 2635

@@ -76,6 +76,15 @@
 #define IDS_PFOSTEN_ANFANGSPFOSTEN 40266
 #define IDS_PFOSTEN_ENDPFOSTEN 40267
 #define IDS_PFOSTEN_DRITTER_WERT 40265
+// A division's options: positions beside edges square to the axis, at corners where the outline
+// changes slope, aligning with the divisions of neighbouring planes, the fourth and fifth (which the
+// division does not read), aligning across shared carrier edges
+#define IDS_TEILUNGSOPTION_KANTEN 40083
+#define IDS_TEILUNGSOPTION_KNICKE 40084
+#define IDS_TEILUNGSOPTION_NACHBARN 40086
+#define IDS_TEILUNGSOPTION_VIERTE 40145
+#define IDS_TEILUNGSOPTION_FUENFTE 40146
+#define IDS_TEILUNGSOPTION_UEBER_KANTEN 40087
 // A joist division's direction, kind and lock
 #define IDS_BALKEN_RICHTUNG 40376
 #define IDS_BALKEN_TEILUNGSART 40428
@@ -102,8 +111,6 @@
 #define ID_KNAGGEN_PFETTE 36246
 // The cleats entered for all profiles, which keeps the division's pattern
 #define ID_KNAGGEN_ALLE_PROFILE 33245
-// A joist trimmer's member index, which goes to the patterns of its trimming members
-#define IDS_WECHSEL_HOLZINDEX 40199
 // An edge position's head choice; the sill sheets' commands that insert and edit a parallel plate,
 // the ids of its dialog
 #define IDS_KANTE_KOPFWAHL 40126

@@ -32,6 +32,7 @@
 #include "model/roof/Dach.h"
 #include "model/roof/EinzelDach.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "sprache/common/ids/RoofIds.h"
 
 #include <benchmark/benchmark.h>
 
@@ -47,8 +48,8 @@ using Uhr = std::chrono::steady_clock;
 
 constexpr double kNeigung = 40.0 * kPi / 180.0;
 // The side dialog's values: the roof type and the pitch.
-constexpr UINT kWertDachart = 40029;
-constexpr UINT kWertNeigung = 40030;
+constexpr UINT kWertDachart = IDS_WERT_DACHART;
+constexpr UINT kWertNeigung = IDS_WERT_NEIGUNG;
 // The caller id the side's dialog is shown with and ends with on OK.
 constexpr UINT kSeitenDialog = 0;
 

@@ -10,6 +10,7 @@
 
 #include "core/RefPointer.h"
 #include "sheets/ArbeitsBlatt.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 #include <vector>
 
@@ -96,9 +97,8 @@ protected:
     virtual bool IsKervenDetail() const;
 
 private:
-    // The user designation of a collar beam, as the builders tell it apart: a stored number, the
-    // language library has no text of it.
-    static constexpr UINT kKehlBalken = 1191;
+    // The user designation of a collar beam, as the builders tell it apart: a stored number.
+    static constexpr UINT kKehlBalken = IDS_KIND_COLLAR_BEAM;
 
     void LegeBereicheAn();
     // The areas laid out from the page size; area 8 only on update.

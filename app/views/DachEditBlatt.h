@@ -16,6 +16,7 @@ class CDachEditBlatt : public CArbeitsBlatt, public CDachEdit
 {
     DECLARE_DYNCREATE(CDachEditBlatt)
 public:
+    // The id of the sheet's drawing area.
     static constexpr int kBereichZeichnung = 1300;
 
     CDachEditBlatt();

@@ -22,6 +22,7 @@ class COptEdit : public CArbeitsBlatt, public CDachEdit, private IOptUmgebung
 {
     DECLARE_DYNCREATE(COptEdit)
 public:
+    // The id of the sheet's drawing area.
     static constexpr int kBereichZeichnung = 1200;
 
     COptEdit();

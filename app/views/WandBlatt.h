@@ -25,6 +25,7 @@ class CBlattWand : public CArbeitsBlatt, public CGrundEditBlatt
 {
     DECLARE_DYNCREATE(CBlattWand)
 public:
+    // The id of the sheet's drawing area.
     static constexpr int kBereichZeichnung = 1401;
 
     CBlattWand();

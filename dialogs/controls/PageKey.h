@@ -3,13 +3,14 @@
 #pragma once
 
 #include "platform/base/Types.h"
+#include "sprache/common/ids/DialogIds.h"
 
 class CEditCallback;
 class CWnd;
 
 // The ">" and "<" buttons of a paged dialog.
-inline constexpr int kNextPageButton = 5008;
-inline constexpr int kPrevPageButton = 5009;
+inline constexpr int kNextPageButton = IDC_PAGE_NEXT;
+inline constexpr int kPrevPageButton = IDC_PAGE_PREV;
 
 // For Page Down (0x22) or Page Up (0x21) in a control whose parent has an enabled control 5008:
 // the focus goes to 5008 and the command 5008 or 5009 is posted to the parent with the control's

@@ -19,7 +19,7 @@ public:
     static constexpr UINT IDD = IDD_ZEICHNUNGS_EINSTELLUNGEN;
     static constexpr int kTabs = 8;
     static constexpr int kZeilen = 20;
-    static constexpr int kReiter = 1167;
+    static constexpr int kReiter = IDC_ZE_REITER;
     // The three columns: Draw, Measure, Label.
     static constexpr int kSpalten = 3;
     static constexpr std::array<DWORD, kSpalten> kSpaltenBits = {CLayer::ZEICHNEN, CLayer::BEMASSEN,

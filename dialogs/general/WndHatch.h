@@ -8,6 +8,7 @@
 #include "dialogs/controls/CbPens.h"
 #include "dialogs/controls/LbHatch.h"
 #include "dialogs/general/WndDragDrop.h"
+#include "sprache/common/ids/GraphicsIds.h"
 
 // To the active sheet: the hatch of wParam in the pen of lParam is offered; 1 takes it.
 constexpr UINT WM_SCHRAFFUR_ANBIETEN = 4029;
@@ -16,9 +17,9 @@ class CWndHatch : public CWndDragDrop
 {
 public:
     // The identifier the architecture sheet gives its picker.
-    static constexpr UINT kArchitekturId = 13208;
-    static constexpr UINT kStiftListe = 48502;
-    static constexpr UINT kSchraffurListe = 48503;
+    static constexpr UINT kArchitekturId = IDC_SCHRAFFUR_FENSTER;
+    static constexpr UINT kStiftListe = IDC_SCHRAFFUR_STIFTE;
+    static constexpr UINT kSchraffurListe = IDC_SCHRAFFUR_LISTE;
     // The hint with which the sheet is updated after a drag.
     static constexpr int kUpdateHinweis = 10;
 

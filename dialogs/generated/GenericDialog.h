@@ -19,6 +19,7 @@
 #include "dialogs/generated/RowLayout.h"
 #include "platform/gdi/GdiObject.h"
 #include "platform/ui/Dialog.h"
+#include "sprache/common/ids/DialogIds.h"
 #include "values/target/EditCallback.h"
 #include "values/target/GenericDialogLink.h"
 
@@ -35,12 +36,12 @@ class CGenericDialog : public CDialog, public CGenericDialogLink, public CEditCa
 {
 public:
     // Control ids of the standard page.
-    static constexpr int kInfoLine = 5001;
-    static constexpr int kPageCaption = 1018;
-    static constexpr int kHelpButton = 5003;
-    static constexpr int kApplyButton = 1149;
-    static constexpr int kResetButton = 1150;
-    static constexpr int kFirstExtraButton = 1218;
+    static constexpr int kInfoLine = IDC_PAGE_INFO;
+    static constexpr int kPageCaption = IDC_PAGE_CAPTION;
+    static constexpr int kHelpButton = IDC_PAGE_HELP;
+    static constexpr int kApplyButton = IDC_PAGE_APPLY;
+    static constexpr int kResetButton = IDC_PAGE_RESET;
+    static constexpr int kFirstExtraButton = IDC_PAGE_BUTTON1;
     // The answer of a dialog that may not open now.
     static constexpr int kRefused = 3;
     // The dialog's states.

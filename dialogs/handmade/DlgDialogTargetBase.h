@@ -6,6 +6,7 @@
 #pragma once
 
 #include "dialogs/handmade/DlgBase.h"
+#include "sprache/common/ids/ServiceIds.h"
 
 #include <memory>
 #include <vector>
@@ -24,11 +25,12 @@ using CDlgRecordList = std::vector<std::unique_ptr<CDlgRecord>>;
 class CDlgDialogTargetBase : public CDlgBase
 {
 public:
-    static constexpr int kRecordNames = 1000;
-    static constexpr int kNextRecord = 3;
-    static constexpr int kPrevRecord = 4;
-    static constexpr int kNewRecord = 6;
-    static constexpr int kDeleteRecord = 7;
+    // The controls its template carries: the address book's, the one dialog made on it.
+    static constexpr int kRecordNames = IDC_ADR_LIST;
+    static constexpr int kNextRecord = IDC_ADR_NEXT;
+    static constexpr int kPrevRecord = IDC_ADR_PREV;
+    static constexpr int kNewRecord = IDC_ADR_NEW;
+    static constexpr int kDeleteRecord = IDC_ADR_DELETE;
 
     // The list outlives the dialog.
     CDlgDialogTargetBase(CDlgRecordList* pRecords, UINT nIDTemplate, CWnd* pParentWnd);

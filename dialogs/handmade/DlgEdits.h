@@ -106,10 +106,10 @@ private:
 class CEditCallbackVieleck : public CEditCallback
 {
 public:
-    static constexpr UINT kEcken = 1002;
-    static constexpr UINT kInnenradius = 1003;
-    static constexpr UINT kAussenradius = 1004;
-    static constexpr UINT kSeitenlaenge = 1005;
+    static constexpr UINT kEcken = IDC_VIELECK_ECKEN;
+    static constexpr UINT kInnenradius = IDC_VIELECK_INNENRADIUS;
+    static constexpr UINT kAussenradius = IDC_VIELECK_AUSSENRADIUS;
+    static constexpr UINT kSeitenlaenge = IDC_VIELECK_SEITENLAENGE;
 
     explicit CEditCallbackVieleck(CDlgEdits& dialog) : m_Dialog(dialog) {}
     int OnChange(UINT nId) override;

@@ -9,6 +9,7 @@
 
 #include "core/RefPointer.h"
 #include "dialogs/handmade/DlgListBox.h"
+#include "sprache/common/ids/DialogIds.h"
 #include "sprache/common/ids/HolzDialogIds.h"
 
 #include <memory>
@@ -44,12 +45,12 @@ class CDlgListBoxHolzbearbeitung : public CDlgListBox
 public:
     static constexpr UINT IDD = IDD_HOLZ_BEARBEITUNGEN;
     // The results beside OK.
-    static constexpr int kLoeschen = 57671;
-    static constexpr int kBearbeiten = 2432;
-    static constexpr int kHilfe = 57670;
-    static constexpr int kOrdnung = 2446;
-    static constexpr int kHolznummer = 2447;
-    static constexpr int kHolzSuche = 2448;
+    static constexpr int kLoeschen = IDC_BL_LOESCHEN;
+    static constexpr int kBearbeiten = IDC_BL_BEARBEITEN;
+    static constexpr int kHilfe = IDC_LIST_HELP;
+    static constexpr int kOrdnung = IDC_BL_ORDNUNG;
+    static constexpr int kHolznummer = IDC_BL_HOLZNUMMER;
+    static constexpr int kHolzSuche = IDC_BL_HOLZSUCHE;
     // The sort modes: by number, newest first; by the first member's name.
     enum Sortierung
     {

@@ -11,7 +11,7 @@ class CStiftNeuDlg : public CDlgTamrol
 {
 public:
     static constexpr UINT IDD = IDD_STIFT_NEU;
-    static constexpr int kLinienArten = 4711;
+    static constexpr int kLinienArten = IDC_STIFT_LINIENARTEN;
     // The radio buttons of screen widths 1 to 5 and of print width classes 0 to 6.
     static constexpr int kBildschirmBreiten[] = {IDC_STIFT_BREITE_1, IDC_STIFT_BREITE_2, IDC_STIFT_BREITE_3,
                                                  IDC_STIFT_BREITE_4, IDC_STIFT_BREITE_5};

@@ -35,8 +35,6 @@ namespace
 constexpr WORD kKnaggenTeilungVersion = 2;
 // The layer mask of a cleat position.
 constexpr WORD kLageKnagge = 4;
-// The command of the cleats for all profiles, which keeps the division's pattern.
-constexpr UINT kBefehlAlleProfile = 33245;
 
 const CKnagge* AlsKnagge(const CHolzMuster* pMuster)
 {
@@ -493,7 +491,7 @@ constexpr SKnaggenEingabe kKnaggenEingaben[] = {
 void CKnaggenTeilung::ZeigeDialog(UINT nBefehl)
 {
     // A fresh copy of the own pattern, so that the positions keep theirs until the next run.
-    if (nBefehl != kBefehlAlleProfile)
+    if (nBefehl != ID_KNAGGEN_ALLE_PROFILE)
         UebernehmeMuster(*this);
     auto* pKnagge = const_cast<CKnagge*>(AlsKnagge(GetMuster()));
     if (!pKnagge)

@@ -16,6 +16,7 @@
 #include "model/positions/Pfosten.h"
 #include "model/timberframe/PfostenKonstruktion.h"
 #include "model/walls/WandPlatten.h"
+#include "sprache/common/ids/ComputationIds.h"
 #include "values/ValueArchive.h"
 
 IMPLEMENT_SERIAL(CPfostenTeilung, CTeilung, VERSIONABLE_SCHEMA | 2)
@@ -137,9 +138,9 @@ void CPfostenTeilung::RegisterWerte()
 {
     CTeilung::RegisterWerte();
     const std::pair<UINT, CBasisWert*> werte[] = {
-        {kIdTyp, &GetArtWert()},        {kIdAbstand, &GetAbstandWert()},
-        {kIdSperre, &GetModusWert()},   {kIdAnfangsPfosten, &m_AnfangsPfosten},
-        {kIdEndPfosten, &m_EndPfosten}, {kIdDritterWert, &m_DritterWert}};
+        {IDS_TEILUNG_TYP, &GetArtWert()},        {IDS_PFOSTEN_ABSTAND, &GetAbstandWert()},
+        {IDS_PFOSTEN_SPERRE, &GetModusWert()},   {IDS_PFOSTEN_ANFANGSPFOSTEN, &m_AnfangsPfosten},
+        {IDS_PFOSTEN_ENDPFOSTEN, &m_EndPfosten}, {IDS_PFOSTEN_DRITTER_WERT, &m_DritterWert}};
     AddWerte(werte);
 }
 

@@ -19,13 +19,6 @@ class CPfostenTeilung : public CTeilung
 {
     DECLARE_SERIAL(CPfostenTeilung)
 public:
-    // The value ids of the stud dialog, after the base's own three.
-    static constexpr UINT kIdTyp = 40268;
-    static constexpr UINT kIdAbstand = 40264;
-    static constexpr UINT kIdSperre = 40270;
-    static constexpr UINT kIdAnfangsPfosten = 40266;
-    static constexpr UINT kIdEndPfosten = 40267;
-    static constexpr UINT kIdDritterWert = 40265;
     // The update flag that makes the division recompute itself.
     static constexpr DWORD kAktualisierenPfosten = 0x08;
 

@@ -1,6 +1,7 @@
 #include "model/computation/TeilungsOptionen.h"
 
 #include "core/VersionWord.h"
+#include "sprache/common/ids/ComputationIds.h"
 #include "values/ValueArchive.h"
 
 IMPLEMENT_SERIAL(CTeilungsOptionen, CDialogTarget, 1)
@@ -32,7 +33,9 @@ void CTeilungsOptionen::Serialize(CArchive& ar)
 void CTeilungsOptionen::RegisterWerte()
 {
     CDialogTarget::RegisterWerte();
-    const std::pair<UINT, Int*> werte[] = {{40083, &m_Kanten},    {40084, &m_Knicke},    {40086, &m_Nachbarn},
-                                           {40145, &m_Wert40145}, {40146, &m_Wert40146}, {40087, &m_UeberKanten}};
+    const std::pair<UINT, Int*> werte[] = {
+        {IDS_TEILUNGSOPTION_KANTEN, &m_Kanten},     {IDS_TEILUNGSOPTION_KNICKE, &m_Knicke},
+        {IDS_TEILUNGSOPTION_NACHBARN, &m_Nachbarn}, {IDS_TEILUNGSOPTION_VIERTE, &m_Wert40145},
+        {IDS_TEILUNGSOPTION_FUENFTE, &m_Wert40146}, {IDS_TEILUNGSOPTION_UEBER_KANTEN, &m_UeberKanten}};
     AddWerte(werte);
 }

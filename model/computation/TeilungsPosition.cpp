@@ -16,6 +16,7 @@
 #include "model/openings/Auswechslung.h"
 #include "model/openings/Gaupe.h"
 #include "model/positions/PfettenAuflager.h"
+#include "sprache/common/ids/ComputationIds.h"
 #include "sprache/common/ids/MemberKindIds.h"
 #include "values/ValueArchive.h"
 
@@ -104,8 +105,9 @@ void CTeilungsPosition::CreateValueMap()
 
 void CTeilungsPosition::RegisterWerte()
 {
-    const std::pair<UINT, Double*> werte[] = {
-        {kIdPosition, &m_Position}, {kIdAbstandLinks, &m_AbstandLinks}, {kIdAbstandRechts, &m_AbstandRechts}};
+    const std::pair<UINT, Double*> werte[] = {{IDS_TEILUNGSPOSITION_LAGE, &m_Position},
+                                              {IDS_TEILUNGSPOSITION_ABSTAND_LINKS, &m_AbstandLinks},
+                                              {IDS_TEILUNGSPOSITION_ABSTAND_RECHTS, &m_AbstandRechts}};
     AddWerte(werte);
 }
 
@@ -114,21 +116,21 @@ int CTeilungsPosition::OnUpdateDataItem(UINT nValueId, int /*nArgument*/)
     double dWert = GetPosition();
     switch (nValueId)
     {
-    case kIdPosition:
+    case IDS_TEILUNGSPOSITION_LAGE:
         break;
-    case kIdAbstandLinks:
+    case IDS_TEILUNGSPOSITION_ABSTAND_LINKS:
         dWert = m_dBezugLinks + GetAbstandLinks();
         break;
-    case kIdAbstandRechts:
+    case IDS_TEILUNGSPOSITION_ABSTAND_RECHTS:
         dWert = m_dBezugRechts - GetAbstandRechts();
         break;
     default:
         return 0;
     }
     SetzeGesetzt(m_Position, dWert);
-    if (!m_bLinksAus && nValueId != kIdAbstandLinks)
+    if (!m_bLinksAus && nValueId != IDS_TEILUNGSPOSITION_ABSTAND_LINKS)
         SetzeGesetzt(m_AbstandLinks, dWert - m_dBezugLinks);
-    if (!m_bRechtsAus && nValueId != kIdAbstandRechts)
+    if (!m_bRechtsAus && nValueId != IDS_TEILUNGSPOSITION_ABSTAND_RECHTS)
         SetzeGesetzt(m_AbstandRechts, m_dBezugRechts - dWert);
     SetPosition(dWert);
     return 0;

@@ -25,10 +25,6 @@ public:
     static constexpr int kRangWechsel = 300;
     static constexpr int kRangPunkt = 200;
     static constexpr int kRangRegel = 100;
-    // The value ids of the position's dialog.
-    static constexpr UINT kIdPosition = 40157;
-    static constexpr UINT kIdAbstandLinks = 40158;
-    static constexpr UINT kIdAbstandRechts = 40159;
     // The layer mask of a freely placed position.
     static constexpr WORD kLageFrei = 16;
     // The marker kind the position's graphics give its division point.

@@ -87,7 +87,7 @@ void CTeilungsPosition::OnValueChanged(int nSpalte, const CString& text)
         if (pNachher)
             dWert = std::min(dWert, pNachher->GetPosition());
         SetzeGesetzt(m_Position, dWert);
-        OnUpdateDataItem(kIdPosition, 0);
+        OnUpdateDataItem(IDS_TEILUNGSPOSITION_LAGE, 0);
         break;
     }
     case kSpalteBreite:

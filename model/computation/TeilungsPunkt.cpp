@@ -115,11 +115,11 @@ void CTeilungsPunkt::CreateValueMap()
 
 void CTeilungsPunkt::RegisterWerte()
 {
-    const std::pair<UINT, CBasisWert*> werte[] = {{kIdGrenze, &m_Grenze},
+    const std::pair<UINT, CBasisWert*> werte[] = {{IDS_TEILUNGSPUNKT_GRENZE, &m_Grenze},
                                                   {IDS_TEILUNG_ABSTAND, &m_Abstand},
-                                                  {kIdGrenze2, &m_Grenze},
-                                                  {kIdGrenze3, &m_Grenze},
-                                                  {kIdTyp, &m_Typ}};
+                                                  {IDS_TEILUNGSPUNKT_GRENZE_2, &m_Grenze},
+                                                  {IDS_TEILUNGSPUNKT_GRENZE_3, &m_Grenze},
+                                                  {IDS_TEILUNG_TYP, &m_Typ}};
     AddWerte(werte);
 }
 

@@ -29,11 +29,6 @@ public:
         kRestBeidseits = 4, // fixed bays, the remainder split between both ends
         kGleich5 = 5,       // as type 0
     };
-    // The value ids of the point's dialog.
-    static constexpr UINT kIdTyp = 40268;
-    static constexpr UINT kIdGrenze = 40164;
-    static constexpr UINT kIdGrenze2 = 40374;
-    static constexpr UINT kIdGrenze3 = 40426;
     // The drawing layer of the marker.
     static constexpr WORD kLayer = 14;
 

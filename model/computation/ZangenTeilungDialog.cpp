@@ -9,6 +9,7 @@
 #include "sprache/common/ids/ComputationIds.h"
 #include "sprache/common/ids/DialogIds.h"
 #include "sprache/common/ids/MemberKindIds.h"
+#include "sprache/common/ids/OpeningIds.h"
 #include "values/target/DialogPage.h"
 #include "values/target/DialogUmgebung.h"
 #include "values/target/ValueMap.h"
@@ -28,25 +29,16 @@ struct SEingabe
 };
 
 constexpr SEingabe kEingaben[] = {
-    {IDS_ZANGEN_QUERSCHNITT, 0, 0},
-    {IDS_ZANGEN_HOEHE, 0, 0},
-    {IDS_ZANGEN_BREITE, 0, 0},
-    {IDS_ZANGEN_STAERKE, 0, 0},
-    {IDS_ZANGEN_ZWEITE_HOEHE, 0, 0},
-    {IDS_ZANGEN_NACHBARSUCHE, 0, 0},
-    {IDS_ZANGEN_LAGEN, 0, 0},
-    {IDS_TEILUNG_MIT_AUSWECHSLUNGEN, 0, 0},
-    {IDS_ZANGEN_VERSATZ_LINKS, 1, 0},
-    {IDS_ZANGEN_VERSATZ_RECHTS, 1, 0},
-    {IDS_ZANGEN_VERBOLZUNG, 1, 0},
-    {IDS_ZANGEN_PFETTENSTOSS, 2, 0},
-    {40197, 2, 48007},
-    {40198, 2, 48008},
-    {40199, 2, 0},
-    {40202, 3, 48009},
-    {40203, 3, 48010},
-    {40204, 3, 48011},
-    {40205, 3, 48012},
+    {IDS_ZANGEN_QUERSCHNITT, 0, 0},    {IDS_ZANGEN_HOEHE, 0, 0},
+    {IDS_ZANGEN_BREITE, 0, 0},         {IDS_ZANGEN_STAERKE, 0, 0},
+    {IDS_ZANGEN_ZWEITE_HOEHE, 0, 0},   {IDS_ZANGEN_NACHBARSUCHE, 0, 0},
+    {IDS_ZANGEN_LAGEN, 0, 0},          {IDS_TEILUNG_MIT_AUSWECHSLUNGEN, 0, 0},
+    {IDS_ZANGEN_VERSATZ_LINKS, 1, 0},  {IDS_ZANGEN_VERSATZ_RECHTS, 1, 0},
+    {IDS_ZANGEN_VERBOLZUNG, 1, 0},     {IDS_ZANGEN_PFETTENSTOSS, 2, 0},
+    {IDS_WECHSEL_BREITE, 2, 48007},    {IDS_WECHSEL_STAERKE, 2, 48008},
+    {IDS_WECHSEL_HOLZINDEX, 2, 0},     {IDS_FUELLHOLZ_BREITE, 3, 48009},
+    {IDS_FUELLHOLZ_STAERKE, 3, 48010}, {IDS_FUELLHOLZ_ABSTAND_LINKS, 3, 48011},
+    {IDS_FUELLHOLZ_WAHL, 3, 48012},
 };
 
 struct SSeite

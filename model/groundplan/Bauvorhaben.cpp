@@ -15,6 +15,7 @@
 #include "model/groundplan/Wandhoehe.h"
 #include "model/services/DachDienste.h"
 #include "sprache/common/ids/GroundPlanIds.h"
+#include "sprache/common/ids/RoofIds.h"
 #include "values/text/LanguageStrings.h"
 
 #include <cstdio>
@@ -87,8 +88,12 @@ CBauvorhaben::~CBauvorhaben()
 void CBauvorhaben::CreateValueMap()
 {
     CDialogTarget::CreateValueMap();
-    for (const auto& [nId, pWert] : std::initializer_list<std::pair<int, CBasisWert*>>{
-             {40018, &m_UrsprungX}, {40019, &m_UrsprungY}, {40020, &m_Zahl}, {40052, &m_Winkel}})
+    // The origin and the number share the ids of the ground plan's items.
+    for (const auto& [nId, pWert] :
+         std::initializer_list<std::pair<int, CBasisWert*>>{{IDS_WERT_CHORD_INPUT, &m_UrsprungX},
+                                                            {IDS_WERT_GRUNDMASS_HOEHE, &m_UrsprungY},
+                                                            {IDS_AUFSCHIEBLING, &m_Zahl},
+                                                            {IDS_WERT_GRUNDRISS_WINKEL, &m_Winkel}})
     {
         AddWert(nId, pWert);
         pWert->m_Owner = this;

@@ -19,6 +19,7 @@
 #include "model/services/GesamtBerechnungsDienste.h"
 #include "platform/base/StringArray.h"
 #include "sprache/common/ids/GroundPlanIds.h"
+#include "sprache/common/ids/RoofIds.h"
 #include "sprache/common/ids/SheetIds.h"
 #include "values/ValueSettings.h"
 #include "values/numbers/NumberText.h"
@@ -33,15 +34,16 @@ IMPLEMENT_SERIAL(CHausGrund, CKennungsObject, VERSIONABLE_SCHEMA | 4)
 
 namespace
 {
-// The value ids of the ground plan's dialog items.
-constexpr int kIdName = 40061;
-constexpr int kIdUrsprungX = 40018;
-constexpr int kIdUrsprungY = 40019;
-constexpr int kIdLaenge = 40020;
-constexpr int kIdWinkel = 40052;
-constexpr int kIdZahl = 40010;
-constexpr int kIdDachGruppe = 40649;
-constexpr int kIdSchalter = 40663;
+// The value ids of the ground plan's dialog items; its name, origin, length and number share the
+// ids of the roof's items.
+constexpr int kIdName = IDS_WERT_BEZEICHNUNG;
+constexpr int kIdUrsprungX = IDS_WERT_CHORD_INPUT;
+constexpr int kIdUrsprungY = IDS_WERT_GRUNDMASS_HOEHE;
+constexpr int kIdLaenge = IDS_AUFSCHIEBLING;
+constexpr int kIdWinkel = IDS_WERT_GRUNDRISS_WINKEL;
+constexpr int kIdZahl = IDS_WERT_WANDSTAERKE;
+constexpr int kIdDachGruppe = IDS_WERT_DACHGRUPPE;
+constexpr int kIdSchalter = IDS_WERT_GRUNDRISS_SCHALTER;
 
 CString KoordinatenZeile(UINT nText, const Double& wert)
 {

@@ -15,14 +15,6 @@ class CBohrung : public CBaseBearbeitung
 {
     DECLARE_SERIAL(CBohrung)
 public:
-    // The value ids.
-    static constexpr UINT kIdRichtung = 40402;
-    static constexpr UINT kIdAnfang = 40403;
-    static constexpr UINT kIdSeitenabstand = 40404;
-    static constexpr UINT kIdAbstand = 40405;
-    static constexpr UINT kIdAnzahl = 40357;
-    static constexpr UINT kIdDurchmesser = 40358;
-
     // Every value 0 and unset, no reference point, no distances and no drill bodies.
     CBohrung() = default;
 

@@ -11,6 +11,7 @@
 #include "model/machining/BearbeitetesHolz.h"
 #include "model/machining/BearbeitungsFolge.h"
 #include "platform/base/String.h"
+#include "sprache/common/ids/MemberKindIds.h"
 #include "values/Double.h"
 #include "values/Int.h"
 #include "values/Winkel.h"
@@ -49,7 +50,7 @@ class CHolz : public CBearbeitetesHolz
     DECLARE_SERIAL(CHolz)
 public:
     // The member kind of the logs of a log wall.
-    static constexpr int kArtBlockbohle = 2622;
+    static constexpr int kArtBlockbohle = IDS_KIND_LOG;
     // The display-state bit of a hidden (locked) member: it has no body for any caller.
     static constexpr DWORD kVerborgen = CGraphObjDaten::GO_GESPERRT;
     // An override of pen or layer that leaves the kind's default.

@@ -189,8 +189,6 @@ class CBalkenWechsel : public CAuswechslung
 {
     DECLARE_SERIAL(CBalkenWechsel)
 public:
-    static constexpr UINT kIdHolzIndex = 40199;
-
     // No carrier, not in the store; member index 0, set.
     CBalkenWechsel();
     // The opening's values; the member index stays, the joist division copies it on its own.

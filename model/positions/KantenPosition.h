@@ -8,6 +8,7 @@
 #include "geometry/ObjPunkt.h"
 #include "model/positions/BasePosition.h"
 #include "model/positions/ZangenTeilungsFeld.h"
+#include "sprache/common/ids/ComputationIds.h"
 #include "values/Int.h"
 
 #include <vector>
@@ -23,10 +24,10 @@ class CKantenPosition : public CBasePosition
     DECLARE_SERIAL(CKantenPosition)
 public:
     // The value id of the head choice.
-    static constexpr UINT kKopfWahl = 40126;
+    static constexpr UINT kKopfWahl = IDS_KANTE_KOPFWAHL;
     // The sill sheets' commands that insert and edit a parallel plate, the ids of its dialog.
-    static constexpr UINT kParallelSchwelleNeu = 33787;
-    static constexpr UINT kParallelSchwelleAendern = 33789;
+    static constexpr UINT kParallelSchwelleNeu = ID_PARALLELSCHWELLE_NEU;
+    static constexpr UINT kParallelSchwelleAendern = ID_PARALLELSCHWELLE_AENDERN;
 
     // With bSpeichern the position enters the project store.
     explicit CKantenPosition(BOOL bSpeichern = FALSE);

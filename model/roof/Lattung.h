@@ -3,6 +3,7 @@
 // calculation keeps. The profile plane owns it; the lathing only watches its owner.
 #pragma once
 
+#include "sprache/common/ids/GroundPlanIds.h"
 #include "values/Double.h"
 #include "values/Int.h"
 #include "values/target/DialogTarget.h"
@@ -14,7 +15,7 @@ class CLattung : public CDialogTarget
     DECLARE_SERIAL(CLattung)
 public:
     // The ground-plan input's command that returns to the profile dialog.
-    static constexpr UINT kBefehlProfil = 33429;
+    static constexpr UINT kBefehlProfil = ID_PROFIL_OEFFNEN;
 
     // Made on loading: the owner comes from the archive.
     CLattung() = default;

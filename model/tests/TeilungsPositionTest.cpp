@@ -15,6 +15,7 @@
 #include "model/tests/ProjektSpeicherTest.h"
 #include "model/tests/ProjektVersion.h"
 
+#include "sprache/common/ids/ComputationIds.h"
 #include "sprache/common/ids/MemberKindIds.h"
 #include "values/ValueArchive.h"
 #include "values/target/ValueMap.h"
@@ -114,11 +115,11 @@ TEST_F(TeilungsPositionTest, DistancesFollowTheEditedValue)
     };
     // References at 1 and 4, the position at 2.
     const Fall faelle[] = {
-        {CTeilungsPosition::kIdPosition, 2.5, FALSE, 2.5, 1.5, 1.5},
-        {CTeilungsPosition::kIdPosition, 2.5, TRUE, 2.5, 0.0, 1.5},
-        {CTeilungsPosition::kIdAbstandLinks, 0.4, FALSE, 1.4, 0.4, 2.6},
-        {CTeilungsPosition::kIdAbstandRechts, 0.5, FALSE, 3.5, 2.5, 0.5},
-        {CTeilungsPosition::kIdAbstandRechts, 0.5, TRUE, 3.5, 0.0, 0.5},
+        {IDS_TEILUNGSPOSITION_LAGE, 2.5, FALSE, 2.5, 1.5, 1.5},
+        {IDS_TEILUNGSPOSITION_LAGE, 2.5, TRUE, 2.5, 0.0, 1.5},
+        {IDS_TEILUNGSPOSITION_ABSTAND_LINKS, 0.4, FALSE, 1.4, 0.4, 2.6},
+        {IDS_TEILUNGSPOSITION_ABSTAND_RECHTS, 0.5, FALSE, 3.5, 2.5, 0.5},
+        {IDS_TEILUNGSPOSITION_ABSTAND_RECHTS, 0.5, TRUE, 3.5, 0.0, 0.5},
     };
     for (const Fall& fall : faelle)
     {

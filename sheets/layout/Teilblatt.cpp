@@ -25,8 +25,6 @@ IMPLEMENT_SERIAL(CTeilblatt, CDataBaseObject, CTeilblatt::kVersion)
 
 namespace
 {
-// The scale dialog's input item.
-constexpr UINT kEingabeMassstab = 40000;
 // The update hints: the areas built anew, the scale changed.
 constexpr int kHinweisNeuAufbau = 7;
 constexpr int kHinweisMassstab = 11;
@@ -276,7 +274,7 @@ void CTeilblatt::SetzeMassstab(const Double& massstab)
 
 BOOL CTeilblatt::FrageMassstab(Double& massstab)
 {
-    CDlgValue dlg(dynamic_cast<CWnd*>(Blatt()), IDS_MASSSTAB, 0, kEingabeMassstab, 0, &massstab);
+    CDlgValue dlg(dynamic_cast<CWnd*>(Blatt()), IDS_MASSSTAB, 0, IDS_WERT_MASSSTAB, 0, &massstab);
     return dlg.DoModal() == IDOK;
 }
 

@@ -6,6 +6,7 @@
 #include "sheets/ogl/ArbeitsBlattOGL.h"
 #include "sheets/tools/WZAuswahl.h"
 #include "sheets/tools/WZCallback.h"
+#include "sprache/common/ids/CommandIds.h"
 
 class CHolz;
 class CZeichnung3D;
@@ -27,7 +28,7 @@ public:
     static constexpr int kBereichIcon = 3;
     static constexpr int kBereichLegende = 4;
     // The command that starts a new pick, and the pick's tool id.
-    static constexpr int kNeueWahl = 33818;
+    static constexpr int kNeueWahl = ID_VIEW_3D_HOLZ;
 
     CBlatt3DHolz();
     ~CBlatt3DHolz() override;

@@ -13,21 +13,21 @@ class CZeichnungsbeschriftung : public CDlgTamrol
 {
 public:
     static constexpr UINT IDD = IDD_ZEICHNUNGSBESCHRIFTUNG;
-    static constexpr int kBeschreibung = 1233;
-    static constexpr int kTyp = 1234;
-    static constexpr int kErstelltAm = 1048;
-    static constexpr int kErstelltVon = 1047;
-    static constexpr int kGeaendertAm = 1049;
-    static constexpr int kGeaendertVon = 1050;
-    static constexpr int kFirma = 1041;
-    static constexpr int kKunde = 1044;
-    static constexpr int kText = 1043;
-    static constexpr int kTermin = 1042;
-    static constexpr int kDatei = 1045;
-    static constexpr int kVersion = 1235;
-    static constexpr int kMassstab = 1051;
-    static constexpr int kNurSchwarz = 1961;
-    static constexpr int kStiftPlotter = 1960;
+    static constexpr int kBeschreibung = IDC_ZB_BESCHREIBUNG;
+    static constexpr int kTyp = IDC_ZB_TYP;
+    static constexpr int kErstelltAm = IDC_ZB_ERSTELLT_AM;
+    static constexpr int kErstelltVon = IDC_ZB_ERSTELLT_VON;
+    static constexpr int kGeaendertAm = IDC_ZB_GEAENDERT_AM;
+    static constexpr int kGeaendertVon = IDC_ZB_GEAENDERT_VON;
+    static constexpr int kFirma = IDC_ZB_FIRMA;
+    static constexpr int kKunde = IDC_ZB_KUNDE;
+    static constexpr int kText = IDC_ZB_TEXT;
+    static constexpr int kTermin = IDC_ZB_TERMIN;
+    static constexpr int kDatei = IDC_ZB_DATEI;
+    static constexpr int kVersion = IDC_ZB_VERSION;
+    static constexpr int kMassstab = IDC_ZB_MASSSTAB;
+    static constexpr int kNurSchwarz = IDC_ZB_NUR_SCHWARZ;
+    static constexpr int kStiftPlotter = IDC_ZB_STIFTPLOTTER;
     // The edit lengths of the description, the type and the name of who changed the project.
     static constexpr int kBeschreibungLaenge = 45;
     static constexpr int kTypLaenge = 32;

@@ -8,6 +8,7 @@
 #include "sheets/tools/WZCallback.h"
 #include "sheets/tools/WZPolyEdit.h"
 #include "sprache/common/ids/GroundPlanIds.h"
+#include "sprache/common/ids/ViewIds.h"
 
 class CGoiWinkel;
 class CGoiWinkel_Wnd;
@@ -31,7 +32,7 @@ class CWZBodenEdit : public CWZPolyEdit, public CWZCallback
 {
 public:
     static constexpr UINT kToolId = 4711;
-    static constexpr UINT kCursorWinkel = 5421;
+    static constexpr UINT kCursorWinkel = IDC_BODEN_WINKEL;
 
     // Loads the edges and takes graphic input. The sheet that makes it holds it before it starts it:
     // a tool that fails to start is released by the sheet.

@@ -20,8 +20,6 @@ using namespace polyedit;
 
 namespace
 {
-constexpr UINT kFeldTeilen = 1001;
-
 // The inner-wall dialog numbers its corners in the order of its radio group.
 constexpr int kDialogEcke[] = {CDlgPeInnenmauerNeu::kEckeA, CDlgPeInnenmauerNeu::kEckeB,
                                CDlgPeInnenmauerNeu::kEckeC, CDlgPeInnenmauerNeu::kEckeD};
@@ -537,7 +535,7 @@ int CWZGrundEdit::TeilenDialog(double& dAbstand)
     CDlgEdits dialog(AfxGetMainWnd(), IDS_WAND_TEILEN_TITEL);
     Double wert(dAbstand);
     static constexpr CDlgEdits::SPlace kFeld{
-        kFeldTeilen, 0, CDlgEdits::kMetre, IDS_WAND_TEILEN_MASS, 8, 180, 8, 80, 14};
+        IDC_WAND_TEILEN_MASS, 0, CDlgEdits::kMetre, IDS_WAND_TEILEN_MASS, 8, 180, 8, 80, 14};
     dialog.AddDouble(wert, kFeld);
     if (dialog.DoModal() != IDOK)
         return 0;

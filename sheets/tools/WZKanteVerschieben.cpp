@@ -10,6 +10,7 @@
 #include "model/keys/KeyFunctions.h"
 #include "model/members/Holz.h"
 #include "sprache/common/ids/GroundPlanIds.h"
+#include "sprache/common/ids/MemberKindIds.h"
 #include "sprache/common/ids/ViewIds.h"
 #include "values/numbers/NumberText.h"
 #include "values/text/LanguageStrings.h"
@@ -22,7 +23,7 @@ namespace
 constexpr WORD kVerschiebenOption = 2;
 constexpr int kAbstandStellen = 4;
 // The member kind "Purlin", whose heights the height section catches.
-constexpr unsigned long kPfette = 40006;
+constexpr unsigned long kPfette = IDS_KIND_PURLIN;
 } // namespace
 
 CWZKanteVerschieben::CWZKanteVerschieben(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich,

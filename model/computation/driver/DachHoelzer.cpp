@@ -33,9 +33,6 @@
 
 namespace
 {
-// The command of the member sheet that changes a tie layer.
-constexpr UINT kZangenlageAendern = 33507;
-
 // The plain set of a plane's identity: its planes without any stage's work.
 class CGesbeFla_Ebenen : public CGesbeFla
 {
@@ -301,7 +298,7 @@ void CGesamtBerechnung::PruefeZangenTeilungen(const Feld_Ptr<CTeilung>* pListe)
         if (!pTeilung || pTeilung->ErzeugeTraegerFlaeche(*m_pTraegerMultiPlane))
             continue;
         // The tie layer being entered is the user's: the command tells why it failed.
-        if (nBefehl == ID_EDIT_DOUBLE_TIES || nBefehl == kZangenlageAendern)
+        if (nBefehl == ID_EDIT_DOUBLE_TIES || nBefehl == ID_EDIT_DOUBLE_TIE_LAYER)
             ThrowLanguageText(CZangenTeilung::kFehlerNichtErzeugt);
         CBerechnungsPhasen::Get().LoescheTeilung(*pTeilung);
         VermerkeBerechnungsFehler("CGesamtBerechnung::PruefeZangenTeilungen");

@@ -25,6 +25,7 @@ namespace
 // The edge whose end lies lowest moves this far out of the plane, so that a roof running below the
 // wall's foot still cuts it.
 constexpr double kUnterkanteHinaus = -100.0;
+// The start values of the search for the highest and the lowest corner.
 constexpr double kStartOben = -10000.0;
 constexpr double kStartUnten = 10000.0;
 // A purlin must reach this far above the plane's lowest corner to cut it.

@@ -64,9 +64,11 @@
 #define ID_ROOF_DESIGN_CHANGE 33954
 #define ID_ROOF_OPTIMIZE 33675
 // Commands of the main menu that the sheets handle: mirror the ground plan at a wall, insert a
-// double-tie layer, a member's information, the selected members in 3D, the roof planes, a height mark
+// double-tie layer and change one (on the member sheet), a member's information, the selected
+// members in 3D, the roof planes, a height mark
 #define ID_EDIT_MIRROR_GROUND 585
 #define ID_EDIT_DOUBLE_TIES 33506
+#define ID_EDIT_DOUBLE_TIE_LAYER 33507
 #define ID_EDIT_TIMBER_INFO 20111
 #define ID_VIEW_3D_HOLZ 33818
 #define ID_VIEW_ROOF_PLANES 34019

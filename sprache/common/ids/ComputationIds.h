@@ -60,6 +60,31 @@
 #define IDS_TEILUNG_ABSTAND 40057
 #define IDS_TEILUNG_SPERRE 40058
 #define IDS_TEILUNG_MIT_AUSWECHSLUNGEN 40215
+// The spacing rule of a division's field, a division point's and a stud division's alike
+#define IDS_TEILUNG_TYP 40268
+// A division point's boundary switch, one value shown under three ids
+#define IDS_TEILUNGSPUNKT_GRENZE 40164
+#define IDS_TEILUNGSPUNKT_GRENZE_2 40374
+#define IDS_TEILUNGSPUNKT_GRENZE_3 40426
+// A division position: its place, its distances to the left and right neighbours
+#define IDS_TEILUNGSPOSITION_LAGE 40157
+#define IDS_TEILUNGSPOSITION_ABSTAND_LINKS 40158
+#define IDS_TEILUNGSPOSITION_ABSTAND_RECHTS 40159
+// A stud division's own values: distance, lock, start and end post, third value
+#define IDS_PFOSTEN_ABSTAND 40264
+#define IDS_PFOSTEN_SPERRE 40270
+#define IDS_PFOSTEN_ANFANGSPFOSTEN 40266
+#define IDS_PFOSTEN_ENDPFOSTEN 40267
+#define IDS_PFOSTEN_DRITTER_WERT 40265
+// A division's options: positions beside edges square to the axis, at corners where the outline
+// changes slope, aligning with the divisions of neighbouring planes, the fourth and fifth (which the
+// division does not read), aligning across shared carrier edges
+#define IDS_TEILUNGSOPTION_KANTEN 40083
+#define IDS_TEILUNGSOPTION_KNICKE 40084
+#define IDS_TEILUNGSOPTION_NACHBARN 40086
+#define IDS_TEILUNGSOPTION_VIERTE 40145
+#define IDS_TEILUNGSOPTION_FUENFTE 40146
+#define IDS_TEILUNGSOPTION_UEBER_KANTEN 40087
 // A joist division's direction, kind and lock
 #define IDS_BALKEN_RICHTUNG 40376
 #define IDS_BALKEN_TEILUNGSART 40428
@@ -84,6 +109,13 @@
 #define IDS_KNAGGEN_BOHRUNG 40016
 #define IDS_STEIGENDE_TRAUFE 40017
 #define ID_KNAGGEN_PFETTE 36246
+// The cleats entered for all profiles, which keeps the division's pattern
+#define ID_KNAGGEN_ALLE_PROFILE 33245
+// An edge position's head choice; the sill sheets' commands that insert and edit a parallel plate,
+// the ids of its dialog
+#define IDS_KANTE_KOPFWAHL 40126
+#define ID_PARALLELSCHWELLE_NEU 33787
+#define ID_PARALLELSCHWELLE_AENDERN 33789
 // The kinds of a division position in its row: regular, fixed, hip
 #define IDS_POSITION_REGULAER 7069
 #define IDS_POSITION_FEST 7070

@@ -82,6 +82,11 @@
 #define IDS_SAVE_ENTRY 54
 // The multi-value edit dialog: OK and Cancel only, its fields are made at run time
 #define IDD_DLG_EDITS 139
+// Its fields of a regular polygon: corners, inner and outer radius, side length
+#define IDC_VIELECK_ECKEN 1002
+#define IDC_VIELECK_INNENRADIUS 1003
+#define IDC_VIELECK_AUSSENRADIUS 1004
+#define IDC_VIELECK_SEITENLAENGE 1005
 // The tree selection dialog
 #define IDD_DLG_TREE 30807
 #define IDC_DLG_TREE 2039
@@ -268,6 +273,7 @@
 #define IDC_VALUE4_EINHEIT4 1032
 // Settings construction drawing.
 #define IDD_ZEICHNUNGS_EINSTELLUNGEN 112
+#define IDC_ZE_REITER 1167
 // The graphics output of a sheet's view: type, colour depth, size and JPEG quality.
 #define IDD_GRAFIK_EXPORT 429
 #define IDC_GRAFIK_TYP 2272

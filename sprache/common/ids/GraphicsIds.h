@@ -48,6 +48,7 @@
 #define IDC_STIFT_DRUCK_070 1508
 #define IDC_STIFT_DRUCK_100 1509
 #define IDC_STIFT_FARBE 1028
+#define IDC_STIFT_LINIENARTEN 4711
 #define IDC_STIFT_FARBE_AENDERN 1644
 #define IDC_STIFT_TEXTUR 1645
 #define IDD_TEXTUR 595
@@ -339,6 +340,10 @@
 // The hatch picker's cursors while a hatch is dragged: over the sheet, over the picker.
 #define IDC_SCHRAFFUR_AUF_BLATT 28015
 #define IDC_SCHRAFFUR_IM_FENSTER 28016
+// The hatch picker the architecture sheet opens, its pen list and its hatch list
+#define IDC_SCHRAFFUR_FENSTER 13208
+#define IDC_SCHRAFFUR_STIFTE 48502
+#define IDC_SCHRAFFUR_LISTE 48503
 // The flags beside the ground-plan arrow: the side has following planes, sprocket planes.
 #define IDS_PFEIL_FOLGEFLAECHEN 1227
 #define IDS_PFEIL_AUFSCHIEBLINGE 1228
@@ -414,6 +419,8 @@
 #define IDS_ZKOPF_DATEINAME 59152
 #define IDS_ZKOPF_VERSION 59153
 #define IDS_MASSSTAB 59154
+// The scale dialog's input item
+#define IDS_WERT_MASSSTAB 40000
 // What a sheet's scale text for its title blocks begins with, before the number.
 #define IDS_MASSSTAB_EINS_ZU 59155
 // The title block's width dialog (title, unit), its files (type, the titles of export and import) and

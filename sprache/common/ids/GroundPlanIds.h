@@ -28,6 +28,12 @@
 #define IDC_PE_WH_WAND 1527
 #define IDC_PE_WH_ABSTAND 1528
 
+// The ground plan's and the project's values beside those they share with the house side's items:
+// the start angle, the roof group, the switch
+#define IDS_WERT_GRUNDRISS_WINKEL 40052
+#define IDS_WERT_DACHGRUPPE 40649
+#define IDS_WERT_GRUNDRISS_SCHALTER 40663
+
 // The storey dialog
 #define IDD_ETAGE 126
 #define IDD_ETAGE_TYP 30806
@@ -230,10 +236,12 @@
 #define ID_PROFIL_OEFFNEN 33429
 
 // The ground-plan tools of the sheets (the house ground mirrored is ID_EDIT_MIRROR_GROUND): a wall
-// divided (title, the wall end's measure); a wall length that is no length; an edge shifted by
-// its distance to the reference point or relative; the height of a user floor picked with the mouse
+// divided (title, the wall end's measure and its field); a wall length that is no length; an edge
+// shifted by its distance to the reference point or relative; the height of a user floor picked with
+// the mouse
 #define IDS_WAND_TEILEN_TITEL 3405
 #define IDS_WAND_TEILEN_MASS 3404
+#define IDC_WAND_TEILEN_MASS 1001
 #define IDS_WANDLAENGE_UNGUELTIG 8129
 #define IDS_KANTE_ABSTAND_BEZUGSPUNKT 2634
 #define IDS_KANTE_ABSTAND_RELATIV 2635

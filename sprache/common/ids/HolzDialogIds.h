@@ -46,6 +46,12 @@
 
 // The machining list: the machinings of a member or the user's last ones, chosen for deletion
 #define IDD_HOLZ_BEARBEITUNGEN 212
+// Its buttons edit and delete, the sorts by order and by member number, the member search
+#define IDC_BL_BEARBEITEN 2432
+#define IDC_BL_LOESCHEN 57671
+#define IDC_BL_ORDNUNG 2446
+#define IDC_BL_HOLZNUMMER 2447
+#define IDC_BL_HOLZSUCHE 2448
 
 // The member information's items, under the ids that are their labels' texts too: layer, pen,
 // storey, timber kind, notches, width, thickness, length, piece number, division position, collisions,

@@ -16,6 +16,14 @@
 // The question before a member's head joints are replaced
 #define IDS_KOPFANSCHLUESSE_ERSETZEN 13371
 
+// A drilling's values: direction, start, side distance, spacing, count and diameter
+#define IDS_BOHRUNG_RICHTUNG 40402
+#define IDS_BOHRUNG_ANFANG 40403
+#define IDS_BOHRUNG_SEITENABSTAND 40404
+#define IDS_BOHRUNG_ABSTAND 40405
+#define IDS_BOHRUNG_ANZAHL 40357
+#define IDS_BOHRUNG_DURCHMESSER 40358
+
 // The words of a machining's marks: user machining, member on member, connection, straight halved joint
 #define IDS_MERKMAL_3DCAM 2263
 #define IDS_MERKMAL_HOLZ_HOLZ 2264

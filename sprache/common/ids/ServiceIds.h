@@ -75,6 +75,23 @@
 #define IDS_ADDRESS_FILE_ERROR_TITLE 8048
 // Text, construction drawing.
 #define IDD_ZEICHNUNGSBESCHRIFTUNG 114
+// Its fields: description, type, created on and by, changed on and by, company, client, text,
+// appointment, file, version, scale; the switches black only and pen plotter
+#define IDC_ZB_BESCHREIBUNG 1233
+#define IDC_ZB_TYP 1234
+#define IDC_ZB_ERSTELLT_AM 1048
+#define IDC_ZB_ERSTELLT_VON 1047
+#define IDC_ZB_GEAENDERT_AM 1049
+#define IDC_ZB_GEAENDERT_VON 1050
+#define IDC_ZB_FIRMA 1041
+#define IDC_ZB_KUNDE 1044
+#define IDC_ZB_TEXT 1043
+#define IDC_ZB_TERMIN 1042
+#define IDC_ZB_DATEI 1045
+#define IDC_ZB_VERSION 1235
+#define IDC_ZB_MASSSTAB 1051
+#define IDC_ZB_NUR_SCHWARZ 1961
+#define IDC_ZB_STIFTPLOTTER 1960
 
 // What the mail program answers when the project is handed to it, one text for each call (logon,
 // logoff, send) and answer of the mail interface

@@ -30,6 +30,8 @@
 #define IDC_SEITE_WAEHLEN 5423
 #define IDS_SEITE_WAEHLEN 10018
 #define IDC_POLYGON_VERSCHIEBEN 5422
+// The floor edit's cursor while it takes an angle
+#define IDC_BODEN_WINKEL 5421
 
 // The cursors of the measuring, dimension, box, frame, drag and edge-shift tools
 #define IDC_MESSEN 108

@@ -3,6 +3,7 @@
 #include "platform/base/MessageBox.h"
 #include "platform/ui/Controls.h"
 #include "sprache/common/ids/GraphicsIds.h"
+#include "sprache/common/ids/HelpIds.h"
 #include "values/text/LanguageStrings.h"
 
 #include <algorithm>
@@ -25,8 +26,9 @@ constexpr int kTabLayer[CTabFlaggenDialog::kTabs][CTabFlaggenDialog::kZeilen] = 
     {51, 52, 53, 54, 55, 56, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1},
     {10, 70, 69, 33, 34, 40, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1},
 };
-constexpr UINT kHilfe[] = {161, 857899, 112, 857902, 1181259, 1181260};
-constexpr UINT kHilfeStart = 857899;
+constexpr UINT kHilfe[] = {IDH_FLAGGEN_ALLGEMEIN,  IDH_FLAGGEN_DACH, IDH_FLAGGEN_DACHAUFBAU,
+                           IDH_FLAGGEN_WAND_BODEN, IDH_FLAGGEN_HRB,  IDH_FLAGGEN_ARCHITEKTUR};
+constexpr UINT kHilfeStart = IDH_FLAGGEN_DACH;
 
 // The controls of the rows that do not follow a run of numbers.
 constexpr int kLabelsAb15[] = {1236, 1239, 1244, 1248, 1252};

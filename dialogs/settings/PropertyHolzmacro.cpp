@@ -7,6 +7,7 @@
 #include "model/timbermacro/PropertyWandHolzArt.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/Controls.h"
+#include "sprache/common/ids/HelpIds.h"
 #include "sprache/common/ids/SettingsIds.h"
 #include "values/text/LanguageStrings.h"
 
@@ -78,7 +79,7 @@ CPropertyHolzmacro::CPropertyHolzmacro(CGlobalSettings& settings, bool hrb)
     for (const auto& pArt : m_Arten)
         pArt->LoadSettings(settings, hrb);
     if (hrb)
-        m_nIDHelp = kHilfeHrb;
+        m_nIDHelp = IDH_HOLZMAKRO_HRB;
     m_bStart = hrb ? settings.m_HolzmakroaktivHRB : settings.m_Holzmakroaktiv;
 }
 
@@ -86,7 +87,7 @@ CPropertyHolzmacro::CPropertyHolzmacro(CGlobalSettings& settings, const SWand* p
     : CPropTamrol(IDD_PROP_HOLZMACRO, IDS_KONSTRUKTION_TITEL), m_Settings(settings),
       m_bNivellierGezeigt(false), m_bHrb(true), m_bStoreSettings(false)
 {
-    m_nIDHelp = kHilfeHrb;
+    m_nIDHelp = IDH_HOLZMAKRO_HRB;
     if (pAussen && pAussen->pSchwellenMakro)
         m_Arten.push_back(std::make_unique<CPropertySchwellenAussen>(*pAussen->pSchwellenMakro));
     if (pAussen && pAussen->pPfostenTeilung)

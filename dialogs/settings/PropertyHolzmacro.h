@@ -32,9 +32,6 @@ public:
         const CPfostenTeilung* pPfostenTeilung = nullptr;
     };
 
-    // The help context of the timber-frame and wall-construction variants.
-    static constexpr UINT kHilfeHrb = 1181759;
-
     // The roof variant (hrb false) or the timber-frame variant, loaded from the settings.
     CPropertyHolzmacro(CGlobalSettings& settings, bool hrb);
     // The wall-construction variant for the first selected outer and inner wall (null: none).

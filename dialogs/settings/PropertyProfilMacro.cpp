@@ -2,6 +2,7 @@
 
 #include "geometry/NumberFunctions.h"
 #include "model/settings/GlobalSettings.h"
+#include "sprache/common/ids/HelpIds.h"
 #include "sprache/common/ids/SettingsIds.h"
 #include "values/text/LanguageStrings.h"
 
@@ -27,7 +28,7 @@ END_MESSAGE_MAP()
 CPropertyProfilMacro::CPropertyProfilMacro(CGlobalSettings& settings)
     : CPropTamrol(IDD_PROP_PROFILMAKRO), m_Settings(settings), m_nErweitert(settings.m_Profilmakro_1)
 {
-    m_nIDHelp = kHilfe;
+    m_nIDHelp = IDH_PROFILMAKRO;
 }
 
 BOOL CPropertyProfilMacro::OnInitDialog()

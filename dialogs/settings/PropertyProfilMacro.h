@@ -15,9 +15,6 @@ class CGlobalSettings;
 class CPropertyProfilMacro : public CPropTamrol, public CEditCallback
 {
 public:
-    // The help context of the page.
-    static constexpr UINT kHilfe = 30748;
-
     explicit CPropertyProfilMacro(CGlobalSettings& settings);
 
     BOOL OnInitDialog() override;

@@ -8,6 +8,7 @@
 #include "model/positions/HolzMuster.h"
 #include "sprache/common/ids/ComputationIds.h"
 #include "sprache/common/ids/DialogIds.h"
+#include "sprache/common/ids/HelpIds.h"
 #include "sprache/common/ids/MemberKindIds.h"
 #include "sprache/common/ids/OpeningIds.h"
 #include "values/target/DialogPage.h"
@@ -29,16 +30,25 @@ struct SEingabe
 };
 
 constexpr SEingabe kEingaben[] = {
-    {IDS_ZANGEN_QUERSCHNITT, 0, 0},    {IDS_ZANGEN_HOEHE, 0, 0},
-    {IDS_ZANGEN_BREITE, 0, 0},         {IDS_ZANGEN_STAERKE, 0, 0},
-    {IDS_ZANGEN_ZWEITE_HOEHE, 0, 0},   {IDS_ZANGEN_NACHBARSUCHE, 0, 0},
-    {IDS_ZANGEN_LAGEN, 0, 0},          {IDS_TEILUNG_MIT_AUSWECHSLUNGEN, 0, 0},
-    {IDS_ZANGEN_VERSATZ_LINKS, 1, 0},  {IDS_ZANGEN_VERSATZ_RECHTS, 1, 0},
-    {IDS_ZANGEN_VERBOLZUNG, 1, 0},     {IDS_ZANGEN_PFETTENSTOSS, 2, 0},
-    {IDS_WECHSEL_BREITE, 2, 48007},    {IDS_WECHSEL_STAERKE, 2, 48008},
-    {IDS_WECHSEL_HOLZINDEX, 2, 0},     {IDS_FUELLHOLZ_BREITE, 3, 48009},
-    {IDS_FUELLHOLZ_STAERKE, 3, 48010}, {IDS_FUELLHOLZ_ABSTAND_LINKS, 3, 48011},
-    {IDS_FUELLHOLZ_WAHL, 3, 48012},
+    {IDS_ZANGEN_QUERSCHNITT, 0, 0},
+    {IDS_ZANGEN_HOEHE, 0, 0},
+    {IDS_ZANGEN_BREITE, 0, 0},
+    {IDS_ZANGEN_STAERKE, 0, 0},
+    {IDS_ZANGEN_ZWEITE_HOEHE, 0, 0},
+    {IDS_ZANGEN_NACHBARSUCHE, 0, 0},
+    {IDS_ZANGEN_LAGEN, 0, 0},
+    {IDS_TEILUNG_MIT_AUSWECHSLUNGEN, 0, 0},
+    {IDS_ZANGEN_VERSATZ_LINKS, 1, 0},
+    {IDS_ZANGEN_VERSATZ_RECHTS, 1, 0},
+    {IDS_ZANGEN_VERBOLZUNG, 1, 0},
+    {IDS_ZANGEN_PFETTENSTOSS, 2, 0},
+    {IDS_WECHSEL_BREITE, 2, IDH_ZANGE_WECHSEL_BREITE},
+    {IDS_WECHSEL_STAERKE, 2, IDH_ZANGE_WECHSEL_STAERKE},
+    {IDS_WECHSEL_HOLZINDEX, 2, 0},
+    {IDS_FUELLHOLZ_BREITE, 3, IDH_ZANGE_FUELLHOLZ_BREITE},
+    {IDS_FUELLHOLZ_STAERKE, 3, IDH_ZANGE_FUELLHOLZ_STAERKE},
+    {IDS_FUELLHOLZ_ABSTAND_LINKS, 3, IDH_ZANGE_FUELLHOLZ_ABSTAND_LINKS},
+    {IDS_FUELLHOLZ_WAHL, 3, IDH_ZANGE_FUELLHOLZ_WAHL},
 };
 
 struct SSeite
@@ -47,10 +57,10 @@ struct SSeite
     UINT nHilfe;
 };
 
-constexpr SSeite kSeiten[] = {{IDS_KIND_DOUBLE_TIE, 48089},
-                              {IDS_KIND_DOUBLE_TIE, 480891},
-                              {IDS_KIND_TRIMMER, 48090},
-                              {IDS_KIND_DOUBLE_TIE_FILLING, 48091}};
+constexpr SSeite kSeiten[] = {{IDS_KIND_DOUBLE_TIE, IDH_ZANGE_SEITE_ZANGE},
+                              {IDS_KIND_DOUBLE_TIE, IDH_ZANGE_SEITE_ZANGE_VERSATZ},
+                              {IDS_KIND_TRIMMER, IDH_ZANGE_SEITE_WECHSEL},
+                              {IDS_KIND_DOUBLE_TIE_FILLING, IDH_ZANGE_SEITE_FUELLHOLZ}};
 // The pattern's cross-section record fixes its sizes.
 bool QuerschnittFest(const CHolzMuster& muster)
 {

@@ -15,6 +15,7 @@
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/DialogIds.h"
 #include "sprache/common/ids/GroundPlanIds.h"
+#include "sprache/common/ids/HelpIds.h"
 #include "sprache/common/ids/RoofIds.h"
 #include "values/ValueSettings.h"
 #include "values/numbers/NumberText.h"
@@ -30,10 +31,8 @@
 
 namespace
 {
-// Page 0's help when the plane is entered by its roof arris, and by its mansard purlin.
-constexpr UINT kSeite0Knick = 48025;
-constexpr UINT kSeite0Pfette = 48098;
-constexpr UINT kSeitenParameter[] = {kSeite0Knick, 48026, 48027, 48150};
+constexpr UINT kSeitenParameter[] = {IDH_FOLGEFLAECHE_NACH_KNICK, IDH_FOLGEFLAECHE_SEITE_MANSARD,
+                                     IDH_FOLGEFLAECHE_SEITE_KNICK, IDH_FOLGEFLAECHE_SEITE_BALKEN};
 constexpr int kSeiteName = 0, kSeitePfette = 1, kSeiteKnick = 2, kSeiteBalken = 3;
 
 constexpr UINT kSeiten[4][4] = {
@@ -49,11 +48,15 @@ struct SNummer
     int nSeite;
     UINT nNummer;
 };
-constexpr SNummer kNummern[] = {{IDS_KIND_PURLIN, 1, 48040},         {IDS_WERT_NEIGUNG, 1, 48041},
-                                {IDS_WERT_PFETTE_HOEHE, 1, 48045},   {IDS_WERT_PFETTE_ABSTAND, 1, 48046},
-                                {IDS_KIND_PURLIN, 2, 48145},         {IDS_WERT_NEIGUNG, 2, 48146},
-                                {IDS_OBHOLZ_RECHTWINKLIG, 3, 48042}, {IDS_WERT_PFETTENBREITE, 3, 48043},
-                                {IDS_WERT_PFETTENSTAERKE, 3, 48044}};
+constexpr SNummer kNummern[] = {{IDS_KIND_PURLIN, 1, IDH_FOLGEFLAECHE_MANSARD_PFETTE},
+                                {IDS_WERT_NEIGUNG, 1, IDH_FOLGEFLAECHE_MANSARD_NEIGUNG},
+                                {IDS_WERT_PFETTE_HOEHE, 1, IDH_FOLGEFLAECHE_MANSARD_PFETTE_HOEHE},
+                                {IDS_WERT_PFETTE_ABSTAND, 1, IDH_FOLGEFLAECHE_MANSARD_PFETTE_ABSTAND},
+                                {IDS_KIND_PURLIN, 2, IDH_FOLGEFLAECHE_KNICK_PFETTE},
+                                {IDS_WERT_NEIGUNG, 2, IDH_FOLGEFLAECHE_KNICK_NEIGUNG},
+                                {IDS_OBHOLZ_RECHTWINKLIG, 3, IDH_FOLGEFLAECHE_OBHOLZ},
+                                {IDS_WERT_PFETTENBREITE, 3, IDH_FOLGEFLAECHE_PFETTENBREITE},
+                                {IDS_WERT_PFETTENSTAERKE, 3, IDH_FOLGEFLAECHE_PFETTENSTAERKE}};
 
 // A line of the information: its label, its short code and its value.
 struct SZeile
@@ -281,7 +284,8 @@ int CDachflaechenDialogTyp::OnUpdateDataItem(UINT nValueId, int nArgument)
     else if (nValueId == IDS_WERT_EINGABE_ART)
     {
         SchalteEingabeSeiten();
-        SetPageParam(kSeiteName, m_EingabeArt.m_Value == 0 ? kSeite0Knick : kSeite0Pfette);
+        SetPageParam(kSeiteName,
+                     m_EingabeArt.m_Value == 0 ? IDH_FOLGEFLAECHE_NACH_KNICK : IDH_FOLGEFLAECHE_NACH_PFETTE);
     }
     GleicheEingabenAb();
     m_Traufhoehe = m_KnickHoehe;

@@ -12,6 +12,7 @@
 #include "model/positions/Pfette.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/DialogIds.h"
+#include "sprache/common/ids/HelpIds.h"
 #include "sprache/common/ids/RoofIds.h"
 #include "values/numbers/NumberText.h"
 #include "values/target/DialogMapper5.h"
@@ -140,11 +141,19 @@ struct SSeitenwahl
     std::initializer_list<std::pair<int, UINT>> seiten;
 };
 const SSeitenwahl kSeitenJeDachart[] = {
-    {{{0, 48117}, {1, 48118}, {6, 48119}}},
-    {{{0, 48120}, {3, 48121}, {6, 48122}}},
-    {{{0, 48123}, {4, 48124}, {6, 48125}}},
-    {{{0, 48126}, {5, 48127}, {6, 48128}}},
-    {{{0, 48115}, {2, 48116}}},
+    {{{0, IDH_HAUSSEITE_DACHART0_SEITE0},
+      {1, IDH_HAUSSEITE_DACHART0_SEITE1},
+      {6, IDH_HAUSSEITE_DACHART0_SEITE6}}},
+    {{{0, IDH_HAUSSEITE_DACHART1_SEITE0},
+      {3, IDH_HAUSSEITE_DACHART1_SEITE3},
+      {6, IDH_HAUSSEITE_DACHART1_SEITE6}}},
+    {{{0, IDH_HAUSSEITE_DACHART2_SEITE0},
+      {4, IDH_HAUSSEITE_DACHART2_SEITE4},
+      {6, IDH_HAUSSEITE_DACHART2_SEITE6}}},
+    {{{0, IDH_HAUSSEITE_DACHART3_SEITE0},
+      {5, IDH_HAUSSEITE_DACHART3_SEITE5},
+      {6, IDH_HAUSSEITE_DACHART3_SEITE6}}},
+    {{{0, IDH_HAUSSEITE_DACHART4_SEITE0}, {2, IDH_HAUSSEITE_DACHART4_SEITE2}}},
     {{{0, 0}, {1, 0}, {6, 0}}},
 };
 } // namespace
@@ -207,8 +216,8 @@ void CKonstruktionsDachflaechenDialogTyp::ZeigeDialog()
         SetItemNumber(IDS_WERT_PFETTE_HOEHE, nSeite, IDS_WERT_SCHWELLE_OBEN);
 
     ShowDialog(0, 0, nullptr);
-    SetPageParam(9, 48129);
-    SetPageParam(10, 48130);
+    SetPageParam(9, IDH_HAUSSEITE_SEITE9);
+    SetPageParam(10, IDH_HAUSSEITE_SEITE10);
     SetzeKnoepfe();
     SetzeSeiten();
 

@@ -7,6 +7,7 @@
 #include "model/roof/ProfilflaechenDialogTyp.h"
 #include "sprache/common/ids/DialogIds.h"
 #include "sprache/common/ids/GroundPlanIds.h"
+#include "sprache/common/ids/HelpIds.h"
 #include "sprache/common/ids/RoofIds.h"
 #include "values/ValueSettings.h"
 #include "values/numbers/NumberText.h"
@@ -32,7 +33,7 @@ constexpr UINT kLattenSeite0[] = {IDS_WERT_LATH_DISTANCE_AT_RIDGE, IDS_WERT_LATH
                                   IDS_WERT_ROOF_LATH_SUBSTRUCTURE, IDS_TRAUFSCHNITT_LATTUNG,
                                   IDS_UEBERSTAND_ANPASSEN};
 constexpr UINT kLattenSeite1[] = {IDS_WERT_LATH_WIDTH, IDS_WERT_LATH_STRENGTH};
-constexpr UINT kLattenHilfe[] = {48113, 48114};
+constexpr UINT kLattenHilfe[] = {IDH_LATTUNG_ABSTAENDE, IDH_LATTUNG_QUERSCHNITT};
 
 CString Zeile(UINT nLabel, UINT nKurz, const CString& wert, const CString& einheit)
 {

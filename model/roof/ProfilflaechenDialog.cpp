@@ -6,6 +6,7 @@
 #include "sprache/common/ids/MemberKindIds.h"
 
 #include "sprache/common/ids/DialogIds.h"
+#include "sprache/common/ids/HelpIds.h"
 #include "sprache/common/ids/RoofIds.h"
 #include "values/target/DialogPage.h"
 #include "values/text/LanguageStrings.h"
@@ -76,10 +77,10 @@ struct SDachart
     UINT nText;
 };
 const std::array<SDachart, 4> kDacharten = {{
-    {{0, 4}, 0, 48110, IDS_PROFIL_PURLIN_ROOF_WITH_OVERHANG},
-    {{1}, 1, 48138, IDS_PROFIL_PURLIN_ROOF_WITH_EAVES_0},
-    {{2, 5}, 5, 48134, IDS_PROFIL_RAFTER_ROOF_WITH_OVERHANG},
-    {{3, 6}, 6, 48137, IDS_PROFIL_RAFTER_ROOF_WITHOUT_OVERHANG},
+    {{0, 4}, 0, IDH_PROFILFLAECHE_PFETTENDACH_UEBERSTAND, IDS_PROFIL_PURLIN_ROOF_WITH_OVERHANG},
+    {{1}, 1, IDH_PROFILFLAECHE_PFETTENDACH_TRAUFE0, IDS_PROFIL_PURLIN_ROOF_WITH_EAVES_0},
+    {{2, 5}, 5, IDH_PROFILFLAECHE_SPARRENDACH_UEBERSTAND, IDS_PROFIL_RAFTER_ROOF_WITH_OVERHANG},
+    {{3, 6}, 6, IDH_PROFILFLAECHE_SPARRENDACH_OHNE_UEBERSTAND, IDS_PROFIL_RAFTER_ROOF_WITHOUT_OVERHANG},
 }};
 
 const SDachart* FindeDachart(int nDachart)

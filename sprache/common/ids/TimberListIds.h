@@ -1,0 +1,18 @@
+// Resource ids of the timber-list program: its rows.
+#pragma once
+
+// The type and description of a new timber row ("New timber")
+#define IDS_QV_NEW_TIMBER 45001
+// The saw-mill column of a row cut from stock ("Storage")
+#define IDS_QV_STOCK 45010
+// The planing-sides texts of the codes 1 to 8 (B a width face, H a height face)
+#define IDS_QV_PLANING_B 43143
+#define IDS_QV_PLANING_H 43144
+#define IDS_QV_PLANING_BH 43145
+#define IDS_QV_PLANING_BB 43146
+#define IDS_QV_PLANING_HH 43147
+#define IDS_QV_PLANING_BBH 43148
+#define IDS_QV_PLANING_BHH 43149
+#define IDS_QV_PLANING_BBHH 43150
+// The 16 characters that open a timber row on the clipboard
+#define IDS_QV_CLIPBOARD_MARKER 45030

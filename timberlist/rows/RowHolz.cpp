@@ -377,10 +377,14 @@ void CRowHolz::AddCount(int nStueck)
     Geaendert(nullptr);
 }
 
+std::vector<int> CRowHolz::GetPositionListNumbers() const
+{
+    return m_strPositionsListe.IsEmpty() ? std::vector<int>() : Nummern(m_strPositionsListe);
+}
+
 void CRowHolz::MergePositionList(int nNummer, const CString& strListe)
 {
-    std::vector<int> nummern =
-        m_strPositionsListe.IsEmpty() ? std::vector<int>() : Nummern(m_strPositionsListe);
+    std::vector<int> nummern = GetPositionListNumbers();
     if (strListe.IsEmpty())
         nummern.push_back(nNummer);
     else

@@ -10,6 +10,8 @@
 
 #include "timberlist/rows/Row.h"
 
+#include <vector>
+
 class CQvAnsicht;
 class CTransferHolz;
 
@@ -75,6 +77,8 @@ public:
     // The position list takes the numbers of strListe, or nNummer when it is empty, and keeps them
     // sorted, duplicates and all.
     void MergePositionList(int nNummer, const CString& strListe);
+    // The numbers of the position list, as they stand.
+    std::vector<int> GetPositionListNumbers() const;
 
     // Whether "Collect" takes the two for the same timber, by the timber settings' collect mode.
     bool IsSameTimber(const CRowHolz& holz) const;

@@ -1,7 +1,7 @@
 // CQvDienste: what the timber list's rows and document ask of the program's main frame: the timber
-// settings, the master data's class pairs and saw-mill lists, and the list's modified mark. The
-// main frame installs its own; while none is, the plain one answers the default settings, every
-// pair valid and priced at 0, no saw-mill list, and marks nothing.
+// settings, the master data's class pairs and saw-mill lists, the list's modified mark and the file
+// dialog. The main frame installs its own; while none is, the plain one answers the default
+// settings, every pair valid and priced at 0, no saw-mill list, marks nothing and chooses no file.
 #pragma once
 
 #include "core/ScopedInstall.h"
@@ -37,8 +37,16 @@ public:
     }
     // Adds a cutting class the master data does not know yet.
     virtual void AddSKlasse(const CString& strText) { (void)strText; }
-    // The list was changed (or saved): the main window's title shows it.
+    // The list was changed (or saved): the document's modified flag, and the main window's title
+    // shows it.
     virtual void SetListModified(bool bGeaendert) { (void)bGeaendert; }
+    // The transfer file the user chooses in the program's file dialog (for saving: under the
+    // proposed name); false when the user cancels.
+    virtual bool AskFileName(bool bSpeichern, const CString& strVorschlag, CString& strPfad)
+    {
+        (void)bSpeichern, (void)strVorschlag, (void)strPfad;
+        return false;
+    }
 
 private:
     CHolzVorgaben m_Vorgaben;

@@ -1,4 +1,4 @@
-// Resource ids of the timber-list program: its rows.
+// Resource ids of the timber-list program: its rows and its document.
 #pragma once
 
 // The type and description of a new timber row ("New timber")
@@ -16,3 +16,12 @@
 #define IDS_QV_PLANING_BBHH 43150
 // The 16 characters that open a timber row on the clipboard
 #define IDS_QV_CLIPBOARD_MARKER 45030
+
+// The document's commands: attach a transfer file, collect equal timber
+#define ID_QV_ATTACH 41033
+#define ID_QV_COLLECT 41041
+// The titles of a failed read and write of a list ("Error loading", "Error saving")
+#define IDS_QV_ERROR_LOADING 40201
+#define IDS_QV_ERROR_SAVING 40202
+// What opening an old 16-bit list or an HWS file answers for now
+#define IDS_QV_FORMAT_NOT_YET 45031

@@ -1,4 +1,4 @@
-// Resource ids of the timber-list program: its rows and its document.
+// Resource ids of the timber-list program: its rows, its document and its master data.
 #pragma once
 
 // The type and description of a new timber row ("New timber")
@@ -25,3 +25,14 @@
 #define IDS_QV_ERROR_SAVING 40202
 // What opening an old 16-bit list or an HWS file answers for now
 #define IDS_QV_FORMAT_NOT_YET 45031
+
+// The master data: the name of a new saw-mill list, its files in the data folder, what a failed
+// read or write of them answers
+#define IDS_QV_NEW_SAW_MILL_LIST 45011
+#define IDS_QV_FILE_CUT_CLASSES 48309
+#define IDS_QV_FILE_QUALITY_CLASSES 48310
+#define IDS_QV_FILE_ITEMS 48311
+#define IDS_QV_FILE_COMBINATIONS 48313
+#define IDS_QV_FILE_SAW_MILL_LISTS 48316
+#define IDS_QV_ITEMS_NOT_LOADED 40210
+#define IDS_QV_ITEMS_NOT_SAVED 40211

@@ -36,3 +36,11 @@
 #define IDS_QV_FILE_SAW_MILL_LISTS 48316
 #define IDS_QV_ITEMS_NOT_LOADED 40210
 #define IDS_QV_ITEMS_NOT_SAVED 40211
+
+// The quality-class texts dialog: its class list, its text edit; a text another class has
+#define IDD_QV_QUALITY_CLASSES 232
+#define IDC_QV_CLASS_LIST 1000
+#define IDC_QV_CLASS_TEXT 1055
+#define ID_QV_QUALITY_CLASSES 41014
+#define IDS_QV_NEW_QUALITY_CLASS 45007
+#define IDS_QV_CLASS_TEXT_USED 45032

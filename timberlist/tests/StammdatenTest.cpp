@@ -178,6 +178,24 @@ TEST_F(Stammdaten, TheGoldenSawMillListReadsAndIsWrittenBackByteForByte)
     EXPECT_EQ(m_Ordner.Get("swListe.ASC"), GoldeneSwListe());
 }
 
+TEST_F(Stammdaten, ItemsAddTheirClassesAsAValidPairAndADamagedItemFileIsTold)
+{
+    m_Ordner.Put("ARTIKEL.ASC", Int(1) + Text("Latte") + Text("GL24") + Text("LVL") + Int(3));
+    ASSERT_TRUE(m_Daten.LadeArtikel(Ordner()));
+    ASSERT_EQ(m_Daten.m_Artikel.size(), 1u);
+    EXPECT_EQ(m_Daten.m_Artikel[0].m_nHobelSeiten, 3);
+    const CString strLvl = "LVL", strGl = "GL24";
+    EXPECT_TRUE(m_Daten.IsKombinationGueltig(&strLvl, &strGl));
+    ASSERT_TRUE(m_Daten.SpeichereArtikel(Ordner()));
+    EXPECT_EQ(m_Ordner.Get("ARTIKEL.ASC"), Int(1) + Text("Latte") + Text("GL24") + Text("LVL") + Int(3));
+
+    m_Ordner.Put("ARTIKEL.ASC", Int(2) + Text("Latte") + Text("GL24") + Text("LVL") + Int(3) + Text("Brett"));
+    CQvStammdaten daten;
+    EXPECT_FALSE(daten.LadeArtikel(Ordner()));
+    EXPECT_EQ(daten.m_Artikel.size(), 1u);
+    EXPECT_EQ(m_Boxen.Texts(), std::vector<std::string>{"Item could not be loaded!"});
+}
+
 class StammdatenKlassen : public Stammdaten
 {
 protected:

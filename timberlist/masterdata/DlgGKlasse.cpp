@@ -31,6 +31,7 @@ CDlgRecordList Records(const std::vector<CString>& klassen)
 }
 } // namespace
 
+// The base keeps only the address of the records, which are made right after it.
 CDlgGKlasse::CDlgGKlasse(CQvStammdaten& daten, CQvDoc* pListe, const CString& strDatenOrdner,
                          CWnd* pParentWnd)
     : CDlgDialogTargetBase(&m_Klassen, IDD, pParentWnd), m_Klassen(Records(daten.m_QualitaetsKlassen)),

@@ -48,10 +48,12 @@ std::string_view ZahlAnfang(std::string_view text)
     return text;
 }
 
-// Four decimals, as the list shows lengths: values are not negative.
+// Four decimals, as the list shows lengths, half a unit away from zero: a negative value, which a
+// damaged file may hold, then reads back the same however often it is written and read.
 double AufVierStellen(double dWert)
 {
-    return std::trunc(dWert * 10000.0 + 0.5) / 10000.0;
+    const double dBetrag = std::trunc(std::fabs(dWert) * 10000.0 + 0.5) / 10000.0;
+    return dWert < 0.0 ? -dBetrag : dBetrag;
 }
 } // namespace
 

@@ -5,9 +5,9 @@
 #   scripts/fuzz.sh [--keep] [seconds per target] [target ...]     (300 s and every target by default)
 #
 # Targets: projectfile archive decompress (core), ini resources (platform), pictures picturefiles
-# (platform/gdi), numbers (values), building messdatei dxf (model: the project file opened, started up,
-# recalculated and closed as the document does; the measurement file imported and computed;
-# drawing-exchange files).
+# (platform/gdi), numbers (values), building messdatei dxf transfer (model: the project file opened,
+# started up, recalculated and closed as the document does; the measurement file imported and
+# computed; drawing-exchange files; timber-list transfer files).
 # Each run starts from the target's kept corpus, <folder>/tests/data/fuzz/<target>, which the
 # folder's test executable replays, and from its working corpus in build-fuzz/corpus/<target>.
 # Every crash is copied into the kept corpus as it was found (crash-, leak-, timeout- or oom- and
@@ -29,9 +29,9 @@ if [[ "${1:-}" =~ ^[0-9]+$ ]]; then
 fi
 declare -A folder=([projectfile]=core [archive]=core [decompress]=core [ini]=platform [pictures]=platform/gdi
                    [picturefiles]=platform/gdi [resources]=platform [numbers]=values
-                   [building]=model [messdatei]=model [dxf]=model)
+                   [building]=model [messdatei]=model [dxf]=model [transfer]=model)
 targets=("$@")
-((${#targets[@]})) || targets=(projectfile archive decompress ini pictures picturefiles resources numbers building messdatei dxf)
+((${#targets[@]})) || targets=(projectfile archive decompress ini pictures picturefiles resources numbers building messdatei dxf transfer)
 for t in "${targets[@]}"; do
   [ -n "${folder[$t]:-}" ] || { echo "fuzz: no target $t" >&2; exit 2; }
 done

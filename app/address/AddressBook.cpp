@@ -27,12 +27,15 @@ UINT LoadAdressen(const CString& strPath, std::vector<CTransferAdresse>& rList)
     rList.clear();
     try
     {
-        CTransferFile file(strPath, false, false);
+        CTransferFile file(strPath, false);
         const int nCount = file.ReadInt();
         for (int i = 0; i < nCount; ++i)
         {
             CTransferAdresse address;
-            address.Read(file);
+            file.ReadAdresse(address);
+            // An address that the file's end cut in its last line is whole only as the last one.
+            if (file.IsAtEnd() && i + 1 < nCount)
+                return IDS_ADDRESSES_NOT_LOADED;
             rList.push_back(address);
         }
         return 0;
@@ -47,15 +50,16 @@ UINT SaveAdressen(const CString& strPath, const std::vector<CTransferAdresse>& l
 {
     try
     {
-        const bool bWritten = WriteReplacing(strPath,
-                                             [&](const CString& strNewFile)
-                                             {
-                                                 CTransferFile file(strNewFile, true, true);
-                                                 file.WriteInt(static_cast<int>(list.size()));
-                                                 for (const CTransferAdresse& address : list)
-                                                     address.Write(file);
-                                                 file.Close();
-                                             });
+        const bool bWritten =
+            WriteReplacing(strPath,
+                           [&](const CString& strNewFile)
+                           {
+                               CTransferFile file(strNewFile, CTransferSchreiber::kHauptprogramm, true);
+                               file.WriteInt(static_cast<int>(list.size()));
+                               for (const CTransferAdresse& address : list)
+                                   file.WriteAdresse(address);
+                               file.Close();
+                           });
         return bWritten ? 0 : IDS_ADDRESSES_NOT_SAVED;
     }
     catch (const CTransferFileError&)

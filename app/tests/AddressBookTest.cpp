@@ -76,24 +76,32 @@ TEST(AddressBook, OlderRecordsAreReadAndDamagedOnesRefused)
     std::vector<CTransferAdresse> read;
     folder.Put("ADRESSEN.DAT", "1\n2\n0\n1\n0\n1\n" + texts);
     ASSERT_EQ(LoadAdressen(folder / "ADRESSEN.DAT", read), 0u);
-    EXPECT_EQ(read[0].m_nVersion, 2);
     EXPECT_EQ(read[0].m_nAnzeige[CTransferAdresse::kZeigeName], 1);
     EXPECT_EQ(read[0].m_nAnzeige[CTransferAdresse::kZeigeStrasse], 0);
     EXPECT_EQ(read[0].m_Texte[CTransferAdresse::kPartner], CString("A"));
 }
 
-TEST(AddressBook, EveryTruncationOfAWrittenBookIsRefusedOrShort)
+TEST(AddressBook, EveryTruncationOfAWrittenBookIsRefusedWithTheWholeAddressesBeforeIt)
 {
     ScratchFolder folder;
     ASSERT_EQ(SaveAdressen(folder / "full.DAT", {Address("Huber", "Hof"), Address("Maier", "Weg")}), 0u);
     const std::string full = folder.Get("full.DAT");
-    for (size_t n = 0; n < full.size(); ++n)
+    const std::size_t secondStart = full.find("3\r\n4\r\n", 4);
+    for (std::size_t n = 0; n < full.size(); ++n)
     {
         folder.Put("ADRESSEN.DAT", full.substr(0, n));
         std::vector<CTransferAdresse> read;
         const UINT result = LoadAdressen(folder / "ADRESSEN.DAT", read);
-        EXPECT_TRUE(result == 0 || result == IDS_ADDRESSES_NOT_LOADED) << n;
-        EXPECT_LE(read.size(), 2u) << n;
+        // The book whose last line lost only its line feed is whole: the carriage return ends the
+        // line. An address cut anywhere else is dropped, since another one was to follow.
+        if (n == full.size() - 1)
+        {
+            EXPECT_EQ(result, 0u);
+            EXPECT_EQ(read.size(), 2u);
+            continue;
+        }
+        EXPECT_EQ(result, IDS_ADDRESSES_NOT_LOADED) << n;
+        EXPECT_EQ(read.size(), n < secondStart ? 0u : 1u) << n;
     }
 }
 

@@ -1,7 +1,8 @@
 // CTransferAdresse: an address record: customer number, legal form, name, first name, street,
 // postcode, town, two telephone numbers, fax, e-mail and contact partner, with four switches for
 // the lines a display shows. The project keeps the firm's and the customer's address in it, the
-// address book "ADRESSEN.DAT" a list of them in the transfer files' line form.
+// address book "ADRESSEN.DAT" a list of them and the timber-list transfer file three, both in the
+// transfer file's line form (CTransferFile). Whatever version was read, it is held in the newest.
 #pragma once
 
 #include "platform/base/String.h"
@@ -9,11 +10,13 @@
 #include <array>
 
 class CArchive;
-class CTransferFile;
 
 class CTransferAdresse
 {
 public:
+    // The version an address is written in.
+    static constexpr LONG kVersion = 4;
+
     enum Text
     {
         kKundenNummer,
@@ -50,11 +53,6 @@ public:
     // switches, version 1 without; another version is a bad schema, since the texts could not be
     // found after it.
     void Serialize(CArchive& ar);
-    // The transfer files' form: a version marker, the version, the switches, the texts. Reads
-    // versions 1 to 4 (version 1 without the switches); another version throws
-    // CTransferFileError(cannotRead).
-    void Read(CTransferFile& file);
-    void Write(CTransferFile& file) const;
 
     // The entry in lists: first name, a blank, name.
     CString GetDisplayText() const;
@@ -62,8 +60,6 @@ public:
     // say), without a line break at the end.
     CString GetAddressText() const;
 
-    // The version of the record as read; a record is always written in the newest.
-    LONG m_nVersion;
     std::array<CString, kTexte> m_Texte;
     std::array<LONG, kAnzeigen> m_nAnzeige;
 };

@@ -2,7 +2,7 @@
 // hand-off, one per connected part of its body, and the material texts of its cross-section.
 #include "core/ProgramExceptions.h"
 #include "model/carriers/TraegerFlaeche.h"
-#include "model/lists/TransferHolz.h"
+#include "model/lists/TransferSaetze.h"
 #include "model/machining/HobelBearbeitung.h"
 #include "model/machining/TypedBearbeitungsList.h"
 #include "model/members/Holz.h"
@@ -121,22 +121,22 @@ void CHolz::ErzeugeTransferHoelzer(std::vector<std::unique_ptr<CTransferHolz>>& 
     for (int u = 1; u <= teile.GetSize(); ++u)
     {
         auto pSatz = std::make_unique<CTransferHolz>();
-        pSatz->m_strArt = strArt;
-        pSatz->m_strListenArt = strListenArt;
-        pSatz->m_strName = m_strBezeichnung.Left(kNameZeichen);
+        pSatz->m_strHolzart = strArt;
+        pSatz->m_strBezeichnung = strListenArt;
+        pSatz->m_strArtikelNummer = m_strBezeichnung.Left(kNameZeichen);
         if (teile.GetSize() > 1)
-            pSatz->m_strName += "/" + DoubleToText(u, 0);
-        pSatz->m_strGeschoss = strGeschoss;
-        pSatz->m_strFlaeche = strFlaeche;
-        pSatz->m_nAnzahl = 1;
-        pSatz->m_nGruppe = nGruppe;
-        pSatz->m_nPositionsNummer = GetPositionsNummer(u);
+            pSatz->m_strArtikelNummer += "/" + DoubleToText(u, 0);
+        pSatz->m_strProfilPraefix = strGeschoss;
+        pSatz->m_strProfil = strFlaeche;
+        pSatz->m_nStueck = 1;
+        pSatz->m_nPositionsKlasse = nGruppe;
+        pSatz->m_nMaschinenNummer = GetPositionsNummer(u);
         GetAbmessungenGedreht(kMitKopfKoerpern, pSatz->m_dLaenge, pSatz->m_dBreite, pSatz->m_dHoehe,
                               teile.GetAt(u));
-        pSatz->m_dHobel =
+        pSatz->m_dHobelLaenge =
             dHobelSumme != 0.0 || !pHobeln ? dHobelSumme : pHobeln->GetHobelWert(*this, *teile.GetAt(u));
-        pSatz->m_strMaterial1 = strMaterial1;
-        pSatz->m_strMaterial2 = strMaterial2;
+        pSatz->m_strQualitaetsKlasse = strMaterial1;
+        pSatz->m_strSchnittKlasse = strMaterial2;
         ziel.push_back(std::move(pSatz));
     }
 }

@@ -1,7 +1,7 @@
 // The member's list records: one transfer record per part with the name cut to 8 characters and the
 // part number, the planing of its machinings before the evaluator's, the kind and material texts.
 #include "core/ProgramExceptions.h"
-#include "model/lists/TransferHolz.h"
+#include "model/lists/TransferSaetze.h"
 #include "model/machining/HobelBearbeitung.h"
 #include "model/machining/TypedBearbeitungsList.h"
 #include "model/tests/HolzTestHilfen.h"
@@ -46,19 +46,19 @@ TEST(HolzListe, EachPartIsARecordNamedWithItsNumber)
     for (std::size_t i = 0; i < 2; ++i)
     {
         const CTransferHolz& satz = *saetze[i];
-        EXPECT_EQ(satz.m_strName, CString(faelle[i].pszName));
-        EXPECT_EQ(satz.m_nAnzahl, 1);
-        EXPECT_EQ(satz.m_nPositionsNummer, faelle[i].nNummer);
+        EXPECT_EQ(satz.m_strArtikelNummer, CString(faelle[i].pszName));
+        EXPECT_EQ(satz.m_nStueck, 1);
+        EXPECT_EQ(satz.m_nMaschinenNummer, faelle[i].nNummer);
         EXPECT_NEAR(satz.m_dLaenge, faelle[i].dLaenge, 1e-12);
         EXPECT_NEAR(satz.m_dBreite, 0.1, 1e-12);
         EXPECT_NEAR(satz.m_dHoehe, 0.2, 1e-12);
         // Without position: no group, no storey or plane, no material.
-        EXPECT_EQ(satz.m_nGruppe, 0);
-        EXPECT_EQ(satz.m_strGeschoss, CString("    "));
-        EXPECT_EQ(satz.m_strFlaeche, CString("  "));
-        EXPECT_EQ(satz.m_strMaterial1, CString("-"));
-        EXPECT_EQ(satz.m_strMaterial2, CString("-"));
-        EXPECT_DOUBLE_EQ(satz.m_dHobel, 0.005);
+        EXPECT_EQ(satz.m_nPositionsKlasse, 0);
+        EXPECT_EQ(satz.m_strProfilPraefix, CString("    "));
+        EXPECT_EQ(satz.m_strProfil, CString("  "));
+        EXPECT_EQ(satz.m_strQualitaetsKlasse, CString("-"));
+        EXPECT_EQ(satz.m_strSchnittKlasse, CString("-"));
+        EXPECT_DOUBLE_EQ(satz.m_dHobelLaenge, 0.005);
     }
 }
 
@@ -71,8 +71,8 @@ TEST(HolzListe, APlaningMachiningGivesThePlaningWhateverTheEvaluator)
     std::vector<std::unique_ptr<CTransferHolz>> saetze;
     holz->ErzeugeTransferHoelzer(saetze, &hobel);
     ASSERT_EQ(saetze.size(), 2u);
-    EXPECT_DOUBLE_EQ(saetze[0]->m_dHobel, 0.002);
-    EXPECT_DOUBLE_EQ(saetze[1]->m_dHobel, 0.002);
+    EXPECT_DOUBLE_EQ(saetze[0]->m_dHobelLaenge, 0.002);
+    EXPECT_DOUBLE_EQ(saetze[1]->m_dHobelLaenge, 0.002);
 }
 
 TEST(HolzListe, OnePartKeepsTheCutNameAndAHiddenMemberGivesNone)
@@ -83,7 +83,7 @@ TEST(HolzListe, OnePartKeepsTheCutNameAndAHiddenMemberGivesNone)
     std::vector<std::unique_ptr<CTransferHolz>> saetze;
     holz->ErzeugeTransferHoelzer(saetze, nullptr);
     ASSERT_EQ(saetze.size(), 1u);
-    EXPECT_EQ(saetze[0]->m_strName, CString("ABCDEFGH"));
+    EXPECT_EQ(saetze[0]->m_strArtikelNummer, CString("ABCDEFGH"));
     holz->SetStatusBit(CHolz::kVerborgen);
     holz->ErzeugeTransferHoelzer(saetze, nullptr);
     EXPECT_EQ(saetze.size(), 1u);
@@ -130,8 +130,8 @@ TEST(HolzListe, MaterialTextsComeFromTheCrossSectionRecord)
         std::vector<std::unique_ptr<CTransferHolz>> saetze;
         holz->ErzeugeTransferHoelzer(saetze, nullptr);
         ASSERT_EQ(saetze.size(), 1u);
-        EXPECT_EQ(saetze[0]->m_strMaterial1, CString(fall.pszText1));
-        EXPECT_EQ(saetze[0]->m_strMaterial2, CString(fall.pszKat2));
+        EXPECT_EQ(saetze[0]->m_strQualitaetsKlasse, CString(fall.pszText1));
+        EXPECT_EQ(saetze[0]->m_strSchnittKlasse, CString(fall.pszKat2));
     }
     // Without a position or pattern the texts are "-"; a pattern without a record cannot answer.
     const CRefPointer<CHolz> ohne(new CHolz);
@@ -154,6 +154,6 @@ TEST(HolzListe, TheUserKindTextIsTheListKindText)
     std::vector<std::unique_ptr<CTransferHolz>> saetze;
     holz->ErzeugeTransferHoelzer(saetze, nullptr);
     ASSERT_EQ(saetze.size(), 1u);
-    EXPECT_EQ(saetze[0]->m_strListenArt, CString("Kehlbalken"));
+    EXPECT_EQ(saetze[0]->m_strBezeichnung, CString("Kehlbalken"));
 }
 } // namespace holz_liste_test

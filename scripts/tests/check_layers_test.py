@@ -28,13 +28,15 @@ Some words before the list.
 3. `values` — the vocabulary.
 4. `model` — the building model.
 5. `platform/ui` — the platform over the toolkit.
-6. `app`, `programs` — the application and its executables.
+6. `timberlist` — the timber list.
+7. `app`, `programs` — the application and its executables.
 
 ## Layers inside `model/`
 1. `services` — the interfaces filled from above.
-2. `groundplan` — what is entered.
-3. `members` — what is made of it.
-4. `computation` — what drives the recomputation.
+2. `lists` — the transfer file.
+3. `groundplan` — what is entered.
+4. `members` — what is made of it.
+5. `computation` — what drives the recomputation.
 
 ## `core/`
 1. `app` — a numbered line of another section is no layer.
@@ -58,6 +60,8 @@ CLEAN = {
     'model/computation/Berechnung.cpp': '#include "model/members/Holz.h"\n#include "model/services/Dienste.h"\n',
     'model/tests/HolzTest.cpp': '#include "model/computation/Berechnung.cpp"\n#include "platform/base/MessageBox.h"\n',
     'values/Wert.h': '#include "core/Object.h"\n',
+    'model/lists/Transfer.h': '#include "core/Object.h"\n',
+    'timberlist/Liste.h': '#include "values/Wert.h"\n#include "model/lists/Transfer.h"\n#include "platform/ui/Wnd.h"\n',
     'app/App.h': ('#include "platform/ui/Wnd.h"\n#include "model/members/Holz.h"\n'
                   '#include "platform/base/MessageBox.h"\n'),
     'programs/main.cpp': '#include "app/App.h"\n',
@@ -88,10 +92,11 @@ class LayerCheck(unittest.TestCase):
     def test_map_is_read_in_order_from_its_own_section(self):
         layers = check_layers.read_layers(self.root)
         self.assertEqual([name for name, _ in layers],
-                         ['platform/base', 'core', 'values', 'model', 'platform/ui', 'app'])
-        self.assertEqual(layers[5][1], ['app', 'programs'])
+                         ['platform/base', 'core', 'values', 'model', 'platform/ui', 'timberlist', 'app'])
+        self.assertEqual(layers[6][1], ['app', 'programs'])
         self.assertEqual([name for name, _ in check_layers.read_model_layers(self.root)],
-                         ['model/services', 'model/groundplan', 'model/members', 'model/computation'])
+                         ['model/services', 'model/lists', 'model/groundplan', 'model/members',
+                          'model/computation'])
 
     def test_clean_tree_passes(self):
         self.assertEqual(self.problems(), [])
@@ -111,6 +116,7 @@ class LayerCheck(unittest.TestCase):
             ('model/members/Bad.cpp', '#include "platform/base/MessageBox.h"\n', 'services it is handed'),
             ('values/Bad.cpp', '#include "platform/base/AppProfile.h"\n', 'services it is handed'),
             ('tools/Bad.cpp', '\n', 'lies in no layer'),
+            ('timberlist/Bad.cpp', '#include "model/members/Holz.h"\n', 'timberlist uses only'),
         ]
         self.put('platform/base/AppProfile.h', '\n')
         for path, text, expected in cases:

@@ -23,5 +23,6 @@
 #include "ids/SheetIds.h"
 #include "ids/ShellIds.h"
 #include "ids/StoreIds.h"
+#include "ids/TimberListIds.h"
 #include "ids/UnitIds.h"
 #include "ids/ViewIds.h"

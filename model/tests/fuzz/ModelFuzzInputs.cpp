@@ -11,6 +11,7 @@
 #include "model/exchange/GrundrissImport.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
+#include "model/lists/TransferListe.h"
 #include "model/roof/Dach.h"
 #include "model/tests/GrundrissTestHilfen.h"
 #include "platform/base/Exceptions.h"
@@ -18,9 +19,13 @@
 #include "platform/tests/fuzz/FuzzSupport.h"
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -200,6 +205,13 @@ bool LiesUndSchreibe(const BYTE* pDaten, std::size_t nAnzahl, CCE_Bv& gebaeude, 
     return true;
 }
 
+// The file's bytes; empty when it cannot be read.
+std::string DateiInhalt(const std::filesystem::path& datei)
+{
+    std::ifstream in(datei, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 // The bytes opened as a project and closed, as the document does; whether the load's answer and
 // its cause agree and a refused load left the store empty.
 bool OeffneUndSchliesse(std::span<const std::uint8_t> data)
@@ -266,4 +278,47 @@ bool FuzzDxf(std::span<const std::uint8_t> data)
         if (!endlich(b.mitte) || !std::isfinite(b.dRadius) || !std::isfinite(b.dBogen))
             return false;
     return true;
+}
+
+bool FuzzTransferListe(std::span<const std::uint8_t> data)
+{
+    // One folder of the process's own for every input, removed at its end: the list reads a path.
+    static const struct SOrdner
+    {
+        SOrdner() { std::filesystem::create_directories(m_Pfad); }
+        ~SOrdner()
+        {
+            std::error_code egal;
+            std::filesystem::remove_all(m_Pfad, egal);
+        }
+        std::filesystem::path m_Pfad =
+            std::filesystem::temp_directory_path() / ("tam-transfer-fuzz-" + std::to_string(::getpid()));
+    } ordnerDesProzesses;
+    const std::filesystem::path& ordner = ordnerDesProzesses.m_Pfad;
+    const std::filesystem::path eingabe = ordner / "eingabe.HLZ";
+    const std::filesystem::path einmal = ordner / "einmal.HLZ";
+    const std::filesystem::path zweimal = ordner / "zweimal.HLZ";
+    std::ofstream(eingabe, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+    CTransferListe liste;
+    try
+    {
+        liste.Lies(CString(eingabe.string()));
+    }
+    catch (const CTransferFileError&)
+    {
+        return true;
+    }
+    try
+    {
+        liste.Schreibe(CString(einmal.string()), CTransferSchreiber::kHolzliste);
+        CTransferListe wieder;
+        wieder.Lies(CString(einmal.string()));
+        wieder.Schreibe(CString(zweimal.string()), CTransferSchreiber::kHolzliste);
+    }
+    catch (const CTransferFileError&)
+    {
+        return false;
+    }
+    return DateiInhalt(einmal) == DateiInhalt(zweimal);
 }

@@ -20,3 +20,7 @@ bool FuzzMessdatei(std::span<const std::uint8_t> data);
 // The bytes as a drawing-exchange file: refused with the archive's exception, or read with every
 // piece finite.
 bool FuzzDxf(std::span<const std::uint8_t> data);
+
+// The bytes as a timber-list transfer file: refused with the file's error, or read into a list
+// that, written and read again, writes the same bytes.
+bool FuzzTransferListe(std::span<const std::uint8_t> data);

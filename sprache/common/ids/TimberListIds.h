@@ -1,0 +1,46 @@
+// Resource ids of the timber-list program: its rows, its document and its master data.
+#pragma once
+
+// The type and description of a new timber row ("New timber")
+#define IDS_QV_NEW_TIMBER 45001
+// The saw-mill column of a row cut from stock ("Storage")
+#define IDS_QV_STOCK 45010
+// The planing-sides texts of the codes 1 to 8 (B a width face, H a height face)
+#define IDS_QV_PLANING_B 43143
+#define IDS_QV_PLANING_H 43144
+#define IDS_QV_PLANING_BH 43145
+#define IDS_QV_PLANING_BB 43146
+#define IDS_QV_PLANING_HH 43147
+#define IDS_QV_PLANING_BBH 43148
+#define IDS_QV_PLANING_BHH 43149
+#define IDS_QV_PLANING_BBHH 43150
+// The 16 characters that open a timber row on the clipboard
+#define IDS_QV_CLIPBOARD_MARKER 45030
+
+// The document's commands: attach a transfer file, collect equal timber
+#define ID_QV_ATTACH 41033
+#define ID_QV_COLLECT 41041
+// The titles of a failed read and write of a list ("Error loading", "Error saving")
+#define IDS_QV_ERROR_LOADING 40201
+#define IDS_QV_ERROR_SAVING 40202
+// What opening an old 16-bit list or an HWS file answers for now
+#define IDS_QV_FORMAT_NOT_YET 45031
+
+// The master data: the name of a new saw-mill list, its files in the data folder, what a failed
+// read or write of them answers
+#define IDS_QV_NEW_SAW_MILL_LIST 45011
+#define IDS_QV_FILE_CUT_CLASSES 48309
+#define IDS_QV_FILE_QUALITY_CLASSES 48310
+#define IDS_QV_FILE_ITEMS 48311
+#define IDS_QV_FILE_COMBINATIONS 48313
+#define IDS_QV_FILE_SAW_MILL_LISTS 48316
+#define IDS_QV_ITEMS_NOT_LOADED 40210
+#define IDS_QV_ITEMS_NOT_SAVED 40211
+
+// The quality-class texts dialog: its class list, its text edit; a text another class has
+#define IDD_QV_QUALITY_CLASSES 232
+#define IDC_QV_CLASS_LIST 1000
+#define IDC_QV_CLASS_TEXT 1055
+#define ID_QV_QUALITY_CLASSES 41014
+#define IDS_QV_NEW_QUALITY_CLASS 45007
+#define IDS_QV_CLASS_TEXT_USED 45032

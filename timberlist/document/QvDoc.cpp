@@ -1,0 +1,379 @@
+#include "timberlist/document/QvDoc.h"
+
+#include "model/lists/TransferListe.h"
+#include "platform/base/MessageBox.h"
+#include "platform/base/Path.h"
+#include "platform/ui/CmdTarget.h"
+#include "sprache/common/ids/TimberListIds.h"
+#include "timberlist/masterdata/Klassen.h"
+#include "timberlist/rows/RowHolz.h"
+#include "timberlist/services/QvDienste.h"
+#include "values/text/LanguageStrings.h"
+
+#include <algorithm>
+#include <climits>
+#include <ctime>
+#include <variant>
+
+namespace
+{
+constexpr LPARAM kNeuBerechnen = 1001;
+
+// The extension of a path, upper-cased, with its dot.
+CString Endung(const CString& strPfad)
+{
+    char endung[_MAX_EXT] = {};
+    _splitpath(strPfad, nullptr, nullptr, nullptr, endung);
+    CString strEndung(endung);
+    strEndung.MakeUpper();
+    return strEndung;
+}
+
+CString HeutigesDatum()
+{
+    const std::time_t jetzt = std::time(nullptr);
+    std::tm heute{};
+    localtime_r(&jetzt, &heute);
+    CString strDatum;
+    strDatum.Format("%d.%d.%d", heute.tm_mday, heute.tm_mon + 1, heute.tm_year + 1900);
+    return strDatum;
+}
+
+void Melde(const CString& strText, UINT nTitel)
+{
+    MessageBox(nullptr, strText, LoadLanguageString(nTitel), MB_OK | MB_ICONWARNING);
+}
+} // namespace
+
+IMPLEMENT_DYNCREATE(CQvDoc, CDocument)
+
+BEGIN_MESSAGE_MAP(CQvDoc, CDocument)
+ON_COMMAND(ID_QV_ATTACH, &CQvDoc::OnAttach)
+ON_COMMAND(ID_QV_COLLECT, &CQvDoc::OnCollect)
+ON_UPDATE_COMMAND_UI(ID_QV_COLLECT, &CQvDoc::OnUpdateCollect)
+END_MESSAGE_MAP()
+
+CQvDoc::CQvDoc()
+{
+    DeleteContents();
+}
+
+CQvDoc::~CQvDoc() = default;
+
+CRowObject* CQvDoc::GetRow(int i) const
+{
+    return i >= 1 && i <= GetRowCount() ? m_Zeilen[static_cast<std::size_t>(i - 1)].get() : nullptr;
+}
+
+CRowHolz* CQvDoc::GetHolz(int i) const
+{
+    CRowObject* pZeile = GetRow(i);
+    return pZeile && pZeile->IsRowType(CRowObject::kHolz) ? static_cast<CRowHolz*>(pZeile) : nullptr;
+}
+
+CRowZSumme* CQvDoc::GetSumme(int i) const
+{
+    CRowObject* pZeile = GetRow(i);
+    return pZeile && pZeile->IsRowType(CRowObject::kSumme) ? static_cast<CRowZSumme*>(pZeile) : nullptr;
+}
+
+CRowText* CQvDoc::GetKommentar(int i) const
+{
+    CRowObject* pZeile = GetRow(i);
+    return pZeile && pZeile->IsRowType(CRowObject::kText) ? static_cast<CRowText*>(pZeile) : nullptr;
+}
+
+CRowObject* CQvDoc::InsertRow(std::unique_ptr<CRowObject> pZeile, int i)
+{
+    std::size_t nStelle = 0;
+    if (i == -1)
+    {
+        const CRowZSumme* pLetzte = GetSumme(GetRowCount());
+        nStelle = m_Zeilen.size() - (pLetzte && pLetzte->IsEndsumme() ? 1 : 0);
+    }
+    else
+        nStelle = static_cast<std::size_t>(std::clamp(i, 1, GetRowCount() + 1) - 1);
+    return m_Zeilen.insert(m_Zeilen.begin() + static_cast<std::ptrdiff_t>(nStelle), std::move(pZeile))->get();
+}
+
+std::unique_ptr<CRowObject> CQvDoc::RemoveRow(int i)
+{
+    if (!GetRow(i))
+        return nullptr;
+    const auto stelle = m_Zeilen.begin() + (i - 1);
+    std::unique_ptr<CRowObject> pZeile = std::move(*stelle);
+    m_Zeilen.erase(stelle);
+    return pZeile;
+}
+
+int CQvDoc::CountTimber() const
+{
+    return static_cast<int>(std::count_if(m_Zeilen.begin(), m_Zeilen.end(),
+                                          [](const auto& pZeile)
+                                          { return pZeile->IsRowType(CRowObject::kHolz); }));
+}
+
+void CQvDoc::NumberRows()
+{
+    int nNummer = 0;
+    for (const auto& pZeile : m_Zeilen)
+        if (pZeile->IsRowType(CRowObject::kHolz))
+            static_cast<CRowHolz&>(*pZeile).m_nLaufendeNummer = ++nNummer;
+}
+
+void CQvDoc::RebuildSums()
+{
+    std::erase_if(m_Zeilen, [](const auto& pZeile) { return pZeile->IsRowType(CRowObject::kSumme); });
+    for (std::size_t i = m_Zeilen.size(); i-- > 0;)
+        if (m_Zeilen[i]->IsRowType(CRowObject::kHolz) &&
+            static_cast<CRowHolz&>(*m_Zeilen[i]).m_bZwischensumme)
+            m_Zeilen.insert(m_Zeilen.begin() + static_cast<std::ptrdiff_t>(i + 1),
+                            std::make_unique<CRowZSumme>(false));
+    m_Zeilen.push_back(std::make_unique<CRowZSumme>(true));
+    NumberRows();
+}
+
+void CQvDoc::Collect()
+{
+    if (!CQvDienste::Get().GetHolzVorgaben().m_bHobelLaengen)
+        for (const auto& pZeile : m_Zeilen)
+            if (pZeile->IsRowType(CRowObject::kHolz))
+                static_cast<CRowHolz&>(*pZeile).SetPlaningLength(0.0, nullptr);
+    for (int p = 1; p < GetRowCount(); ++p)
+    {
+        CRowHolz* pErste = GetHolz(p);
+        if (!pErste)
+            continue;
+        for (int b = GetRowCount(); b > p; --b)
+        {
+            const CRowHolz* pAndere = GetHolz(b);
+            if (!pAndere || !pErste->IsSameTimber(*pAndere))
+                continue;
+            pErste->AddCount(pAndere->m_nStueck);
+            pErste->MergePositionList(pAndere->m_nPositionsNummer, pAndere->m_strPositionsListe);
+            RemoveRow(b);
+        }
+    }
+}
+
+void CQvDoc::ApplyPresets(const CQvAnsicht* pView)
+{
+    const CHolzVorgaben& vorgaben = CQvDienste::Get().GetHolzVorgaben();
+    for (int i = GetRowCount(); i >= 1; --i)
+        if (CRowHolz* pHolz = GetHolz(i))
+        {
+            if (pHolz->m_strSchnittKlasse == kKeineKlasse && pHolz->m_strQualitaetsKlasse == kKeineKlasse)
+            {
+                pHolz->SetCutClass(vorgaben.m_strSchnittKlasse, pView);
+                pHolz->SetQualityClass(vorgaben.m_strQualitaetsKlasse, pView);
+            }
+            pHolz->SetLengthStep(vorgaben.m_dRundung, pView);
+            pHolz->SetAllowance(vorgaben.m_dZugabe, pView);
+            if (pHolz->m_dHobelLaenge > 0.0)
+                pHolz->SetPlaningSidesText(vorgaben.m_strHobelSeiten, pView);
+        }
+    Collect();
+}
+
+void CQvDoc::NumberPositions()
+{
+    CRowHolz* pErste = GetHolz(1);
+    if (!pErste)
+        return;
+    if (pErste->m_nPositionsNummer == 0)
+    {
+        int nNummer = 0;
+        for (int i = 1; i < GetRowCount(); ++i)
+            if (CRowHolz* pHolz = GetHolz(i))
+                pHolz->m_nPositionsNummer = ++nNummer;
+        m_nNaechstePosition = nNummer + 1;
+    }
+    else
+    {
+        int nGroesste = 1;
+        for (const auto& pZeile : m_Zeilen)
+            if (pZeile->IsRowType(CRowObject::kHolz))
+            {
+                const CRowHolz& holz = static_cast<const CRowHolz&>(*pZeile);
+                nGroesste = std::max(nGroesste, holz.m_nPositionsNummer);
+                for (const int nNummer : holz.GetPositionListNumbers())
+                    nGroesste = std::max(nGroesste, nNummer);
+            }
+        m_nNaechstePosition = nGroesste == INT_MAX ? INT_MAX : nGroesste + 1;
+    }
+    CQvDienste::Get().SetListModified(true);
+}
+
+void CQvDoc::ClearStock()
+{
+    for (const auto& pZeile : m_Zeilen)
+        if (pZeile->IsRowType(CRowObject::kHolz))
+            static_cast<CRowHolz&>(*pZeile).SetListAssignment(CRowHolz::kKeineListe, CString());
+}
+
+bool CQvDoc::LeseTransferDatei(const CString& strPfad)
+{
+    CTransferListe liste;
+    liste.m_Info.m_strName = m_strProjekt;
+    liste.m_Info.m_strKurztext = m_strKurztext;
+    liste.m_Info.m_strLangtext = m_strLangtext;
+    liste.m_Info.m_Daten[CTransferInfo::kProjektDatum].m_strText = m_strProjektDatum;
+    liste.m_Info.m_Daten[CTransferInfo::kLieferDatum].m_strText = m_strLieferDatum;
+    liste.m_Info.m_Daten[CTransferInfo::kListenDatum].m_strText = m_strListenDatum;
+    std::copy(m_Adressen.begin(), m_Adressen.end(), liste.m_Adressen.begin());
+    bool bGelesen = true;
+    try
+    {
+        liste.Lies(strPfad);
+    }
+    catch (const CTransferFileError&)
+    {
+        bGelesen = false;
+    }
+    m_strProjekt = liste.m_Info.m_strName;
+    m_strKurztext = liste.m_Info.m_strKurztext;
+    m_strLangtext = liste.m_Info.m_strLangtext;
+    m_strProjektDatum = liste.m_Info.m_Daten[CTransferInfo::kProjektDatum].m_strText;
+    m_strLieferDatum = liste.m_Info.m_Daten[CTransferInfo::kLieferDatum].m_strText;
+    m_strListenDatum = liste.m_Info.m_Daten[CTransferInfo::kListenDatum].m_strText;
+    std::copy(liste.m_Adressen.begin(), liste.m_Adressen.end(), m_Adressen.begin());
+    for (const CTransferListe::Satz& satz : liste.m_Saetze)
+        if (const auto* pHolz = std::get_if<CTransferHolz>(&satz))
+        {
+            InsertRow(std::make_unique<CRowHolz>(*pHolz), -1);
+            CQvDienste::Get().AddSKlasse(pHolz->m_strSchnittKlasse);
+        }
+        else
+            InsertRow(std::make_unique<CRowText>(std::get<CTransferKommentar>(satz).m_strText), -1);
+    RebuildSums();
+    if (!bGelesen)
+        Melde(strPfad, IDS_QV_ERROR_LOADING);
+    return bGelesen;
+}
+
+bool CQvDoc::SchreibeTransferDatei(const CString& strPfad) const
+{
+    CTransferListe liste;
+    liste.m_Info.m_strName = m_strProjekt;
+    liste.m_Info.m_strKurztext = m_strKurztext;
+    liste.m_Info.m_strLangtext = m_strLangtext;
+    liste.m_Info.m_Daten[CTransferInfo::kProjektDatum].m_strText = m_strProjektDatum;
+    liste.m_Info.m_Daten[CTransferInfo::kLieferDatum].m_strText = m_strLieferDatum;
+    liste.m_Info.m_Daten[CTransferInfo::kListenDatum].m_strText = m_strListenDatum;
+    std::copy(m_Adressen.begin(), m_Adressen.end(), liste.m_Adressen.begin());
+    for (const auto& pZeile : m_Zeilen)
+        if (pZeile->IsRowType(CRowObject::kHolz))
+            static_cast<const CRowHolz&>(*pZeile).ToTransfer(
+                std::get<CTransferHolz>(liste.m_Saetze.emplace_back()));
+        else if (pZeile->IsRowType(CRowObject::kText))
+            liste.m_Saetze.emplace_back(CTransferKommentar{static_cast<const CRowText&>(*pZeile).m_strText});
+    try
+    {
+        liste.Schreibe(strPfad, CTransferSchreiber::kHolzliste);
+        return true;
+    }
+    catch (const CTransferFileError&)
+    {
+        Melde(strPfad, IDS_QV_ERROR_SAVING);
+        return false;
+    }
+}
+
+BOOL CQvDoc::OnNewDocument()
+{
+    if (!CDocument::OnNewDocument())
+        return FALSE;
+    RebuildSums();
+    return TRUE;
+}
+
+BOOL CQvDoc::OnOpenDocument(LPCTSTR lpszPathName)
+{
+    DeleteContents();
+    const CString strEndung = Endung(lpszPathName);
+    if (strEndung == ".HLZ")
+        m_bOhnePfad = !LeseTransferDatei(lpszPathName);
+    else if (strEndung == ".HLS" || strEndung == ".H2-")
+    {
+        m_bOhnePfad = true;
+        Melde(LoadLanguageString(IDS_QV_FORMAT_NOT_YET), IDS_QV_ERROR_LOADING);
+    }
+    RebuildSums();
+    return TRUE;
+}
+
+BOOL CQvDoc::OnSaveDocument(LPCTSTR lpszPathName)
+{
+    if (Endung(lpszPathName) != ".HLZ" || !SchreibeTransferDatei(lpszPathName))
+        return FALSE;
+    m_bOhnePfad = false;
+    CQvDienste::Get().SetListModified(false);
+    return TRUE;
+}
+
+BOOL CQvDoc::DoSave(LPCTSTR lpszPathName, BOOL bReplace)
+{
+    CString strPfad = lpszPathName ? lpszPathName : "";
+    if (strPfad.IsEmpty())
+    {
+        CString strVorschlag = GetTitle();
+        const int nEnde = strVorschlag.FindOneOf(" #%;/\\");
+        if (nEnde >= 0)
+            strVorschlag = strVorschlag.Left(nEnde);
+        if (!CQvDienste::Get().AskFileName(true, strVorschlag, strPfad))
+            return FALSE;
+    }
+    if (!OnSaveDocument(strPfad))
+        return FALSE;
+    if (bReplace)
+        SetPathName(strPfad);
+    return TRUE;
+}
+
+void CQvDoc::SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU)
+{
+    if (!m_bOhnePfad)
+    {
+        CDocument::SetPathName(lpszPathName, bAddToMRU);
+        return;
+    }
+    // The file's title stays for the user to see what was opened; a save asks for a name.
+    char name[_MAX_FNAME] = {};
+    _splitpath(lpszPathName, nullptr, nullptr, name, nullptr);
+    m_strPathName.Empty();
+    SetTitle(name);
+}
+
+void CQvDoc::DeleteContents()
+{
+    m_bTamrolMasse = false;
+    m_strProjekt.Empty();
+    m_strKurztext.Empty();
+    m_strLangtext.Empty();
+    m_strProjektDatum.Empty();
+    m_strLieferDatum.Empty();
+    m_strListenDatum = HeutigesDatum();
+    m_Zeilen.clear();
+    m_bOhnePfad = false;
+}
+
+void CQvDoc::OnAttach()
+{
+    CString strPfad;
+    if (!CQvDienste::Get().AskFileName(false, CString(), strPfad))
+        return;
+    LeseTransferDatei(strPfad);
+    UpdateAllViews(nullptr, kNeuBerechnen);
+}
+
+void CQvDoc::OnCollect()
+{
+    Collect();
+    UpdateAllViews(nullptr, kNeuBerechnen);
+}
+
+void CQvDoc::OnUpdateCollect(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(CountTimber() >= 2 &&
+                   CQvDienste::Get().GetHolzVorgaben().m_nSammelModus != CHolzVorgaben::kNichtSammeln);
+}

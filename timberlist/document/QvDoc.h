@@ -1,0 +1,106 @@
+// CQvDoc: the timber-list program's single document: one timber list with its rows, its project
+// data and three addresses (recipient, sender and a third the main program writes). It reads and
+// writes the transfer file (.HLZ), attaches further ones, keeps its sum rows and running numbers in
+// order, collects equal timber and numbers positions.
+//
+// Its invariants, kept by RebuildSums: the last row is the final total; an intermediate sum stands
+// directly after each timber row whose intermediate-sum flag is set, and nowhere else; the timber
+// rows are numbered 1, 2, 3 ... in list order.
+//
+// A list whose reading failed keeps the rows read whole, but not its path: a save asks for a name,
+// so that the damaged file is not overwritten with what was left of it. Old 16-bit lists (.HLS) and
+// HWS files (.H2-) are not read yet; the user is told.
+#pragma once
+
+#include "model/lists/TransferAdresse.h"
+#include "platform/ui/Document.h"
+#include "timberlist/rows/Row.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class CQvAnsicht;
+class CRowHolz;
+
+class CQvDoc : public CDocument
+{
+    DECLARE_DYNCREATE(CQvDoc)
+
+public:
+    enum Adresse
+    {
+        kEmpfaenger,
+        kAbsender,
+        kDritte,
+        kAdressen
+    };
+
+    CQvDoc();
+    ~CQvDoc() override;
+
+    // Rows by 1-based index; the typed ones null outside the list or for another kind of row.
+    int GetRowCount() const { return static_cast<int>(m_Zeilen.size()); }
+    CRowObject* GetRow(int i) const;
+    CRowHolz* GetHolz(int i) const;
+    CRowZSumme* GetSumme(int i) const;
+    CRowText* GetKommentar(int i) const;
+    // Inserts before row i; -1 appends, before a final total that ends the list. Answers the row.
+    CRowObject* InsertRow(std::unique_ptr<CRowObject> pZeile, int i);
+    // The row taken out of the list, destroyed unless the caller keeps what is answered.
+    std::unique_ptr<CRowObject> RemoveRow(int i);
+    int CountTimber() const;
+    void NumberRows();
+    void RebuildSums();
+    // Merges equal timber (by the timber settings' collect mode) into its first row, whose
+    // position list takes the others' numbers; clears the planing lengths unless the settings
+    // keep them. Sum rows are not rebuilt.
+    void Collect();
+    // The timber settings given to every row (classes where both are "-", step, allowance, the
+    // planing sides of planed rows), then Collect.
+    void ApplyPresets(const CQvAnsicht* pView);
+    // When the list begins with timber: numbers its positions 1, 2, 3 ... when the first has none,
+    // and sets the number the next new timber row gets.
+    void NumberPositions();
+    int GetNextPositionNumber() const { return m_nNaechstePosition; }
+    // The rows' saw-mill assignments cleared (the stock timber comes with the cutting optimisation).
+    void ClearStock();
+
+    // Reads a transfer file into the list: the records appended, the project data and the addresses
+    // the file holds taken. A failure is told with the path, titled "Error loading"; what was read
+    // whole stays.
+    bool LeseTransferDatei(const CString& strPfad);
+    // Writes the list; a failure is told, titled "Error saving".
+    bool SchreibeTransferDatei(const CString& strPfad) const;
+
+    BOOL OnNewDocument() override;
+    BOOL OnOpenDocument(LPCTSTR lpszPathName) override;
+    BOOL OnSaveDocument(LPCTSTR lpszPathName) override;
+    BOOL DoSave(LPCTSTR lpszPathName, BOOL bReplace = TRUE) override;
+    void SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU = TRUE) override;
+    void DeleteContents() override;
+
+    void OnAttach();
+    void OnCollect();
+    void OnUpdateCollect(CCmdUI* pCmdUI);
+
+    CString m_strProjekt;
+    CString m_strKurztext;
+    CString m_strLangtext;
+    // Set by the main program; not shown.
+    CString m_strProjektDatum;
+    CString m_strLieferDatum;
+    CString m_strListenDatum;
+    // "All measures are Tamrol measures".
+    bool m_bTamrolMasse = false;
+    std::array<CTransferAdresse, kAdressen> m_Adressen;
+
+protected:
+    DECLARE_MESSAGE_MAP()
+
+private:
+    std::vector<std::unique_ptr<CRowObject>> m_Zeilen;
+    int m_nNaechstePosition = 1;
+    // The last read failed: the list keeps no path.
+    bool m_bOhnePfad = false;
+};

@@ -1,0 +1,22 @@
+// CQvAnsicht: what a timber row's recalculation asks of the view that shows it: width, height and
+// length rounded as their columns show them (the value in the column's unit rounded up to its
+// decimals with RoundUpToDecimals, back in metres). The grid view answers with its columns;
+// CQvStandardSpalten answers as the default columns do (metres, three decimals).
+#pragma once
+
+class CQvAnsicht
+{
+public:
+    virtual ~CQvAnsicht() = default;
+    virtual double RoundWidth(double dMeter) const = 0;
+    virtual double RoundHeight(double dMeter) const = 0;
+    virtual double RoundLength(double dMeter) const = 0;
+};
+
+class CQvStandardSpalten : public CQvAnsicht
+{
+public:
+    double RoundWidth(double dMeter) const override;
+    double RoundHeight(double dMeter) const override;
+    double RoundLength(double dMeter) const override;
+};

@@ -1,0 +1,57 @@
+// The list's rounding up to decimals, its reading of integers, and the invariants of a class pair's
+// record.
+#include "timberlist/utility/Zahlen.h"
+#include "timberlist/masterdata/SkGkInfo.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace zahlen_test
+{
+TEST(Zahlen, RoundingUpDropsAnExcessBelowAThousandthOfTheLastPlace)
+{
+    const struct
+    {
+        double x;
+        int nDezimalen;
+        double dErgebnis;
+    } faelle[] = {{1.2301, 2, 1.24}, {1.230005, 2, 1.23}, {1.23001, 2, 1.24},  {2.0, 0, 2.0},
+                  {2.0005, 0, 2.0},  {2.002, 0, 3.0},     {1.23456, 5, 1.235}, {2.0004, 3, 2.001}};
+    for (const auto& fall : faelle)
+        EXPECT_DOUBLE_EQ(RoundUpToDecimals(fall.x, fall.nDezimalen), fall.dErgebnis)
+            << fall.x << ", " << fall.nDezimalen;
+}
+
+TEST(Zahlen, LeadingIntReadsAsAtoiAndStopsAtTheIntsEnds)
+{
+    const struct
+    {
+        const char* pszText;
+        int nWert;
+    } faelle[] = {
+        {" 12, 3", 12},           {"+7", 7}, {"-3x", -3}, {"", 0}, {"x1", 0}, {"99999999999", INT_MAX},
+        {"-99999999999", INT_MIN}};
+    for (const auto& fall : faelle)
+        EXPECT_EQ(LeadingInt(CString(fall.pszText)), fall.nWert) << fall.pszText;
+}
+
+TEST(Zahlen, APairsRecordKeepsThresholdsOnlyWhileSwitchedOnAndNoNegativePrices)
+{
+    CSkGkInfo info("KVH", "si", false);
+    EXPECT_FALSE(info.IsGueltig());
+    EXPECT_TRUE(CSkGkInfo("KVH", "-", false).IsGueltig());
+    info.SetUeberlaenge(false, 2.5);
+    info.SetUeberbreite(true, 0.012);
+    EXPECT_DOUBLE_EQ(info.GetUeberlaenge(), 0.0);
+    EXPECT_DOUBLE_EQ(info.GetUeberbreite(), 0.012);
+    info.SetPreise(350.0, -1.0, 10.0);
+    info.SetGewicht(-5.0);
+    double dPreis = 0, dLaenge = 0, dBreite = 0;
+    info.GetPreise(dPreis, dLaenge, dBreite);
+    EXPECT_DOUBLE_EQ(dPreis, 350.0);
+    EXPECT_DOUBLE_EQ(dLaenge, 0.0);
+    EXPECT_DOUBLE_EQ(dBreite, 10.0);
+    EXPECT_DOUBLE_EQ(info.GetGewicht(), 0.0);
+}
+} // namespace zahlen_test

@@ -1,0 +1,18 @@
+// The timber list's number functions: lengths rounded up as its columns show them, integers read as atoi
+// does.
+#pragma once
+
+#include "platform/base/String.h"
+
+#include <string_view>
+
+// Rounds up to nDezimalen decimals (0 to 3), dropping an excess below a thousandth of the last
+// place; any other number of decimals rounds to the nearest thousandth.
+double RoundUpToDecimals(double x, int nDezimalen);
+// atoi's reading in the C locale: blanks, a sign, digits; no number is 0, a number beyond an int
+// the nearest int.
+int LeadingInt(std::string_view text);
+inline int LeadingInt(const CString& strText)
+{
+    return LeadingInt(std::string_view(strText.GetString(), static_cast<std::size_t>(strText.GetLength())));
+}

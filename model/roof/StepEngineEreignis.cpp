@@ -14,6 +14,7 @@
 #include <cmath>
 #include <memory>
 #include <set>
+#include <tuple>
 
 using namespace stepengine;
 
@@ -630,22 +631,43 @@ void CStepEngine::SucheTiefstesEreignis(double dBoden, const std::vector<const C
     // Lines that meet outside the eaves, seen from above, meet where no roof is: such an event is
     // taken only when no other is left. A line that runs into the face of another side on its way
     // up ends there: its event comes after the others inside the eaves, which close the faces
-    // beyond until that side's face is its neighbour's.
+    // beyond until that side's face is its neighbour's. Those two tests walk the whole ring, so they
+    // are asked of the candidates lowest first, until one passes; of two at one height, the first
+    // from the ring's entry on.
+    struct SKandidat
+    {
+        double z;
+        int nFolge;
+        CStepKnoten* pK;
+    };
+    std::vector<SKandidat> kandidaten;
+    CStepKnoten* pK = m_pRing;
+    for (int i = 0; i < m_nAnzahl; ++i, pK = pK->GetNaechstes())
+    {
+        const CObjPunkt* pRechts = pK->GetRechts();
+        if (pRechts && pRechts->z > dBoden && pRechts->z < kHoeheOben &&
+            std::find(uebergangen.begin(), uebergangen.end(), pRechts) == uebergangen.end())
+            kandidaten.push_back({pRechts->z, i, pK});
+    }
+    const auto spaeter = [](const SKandidat& a, const SKandidat& b)
+    { return std::tie(b.z, b.nFolge) < std::tie(a.z, a.nFolge); };
+    const auto gilt = [&](int nStufe, const CStepKnoten& k)
+    {
+        const CObjPunkt& rechts = *k.GetRechts();
+        return !(nStufe < 2 && AusserhalbTraufe(*k.GetProfil(), rechts)) &&
+               !(nStufe < 1 && !InOrdnung() &&
+                 (LaeuftInAndereFlaeche(k, rechts.z) || LaeuftInAndereFlaeche(*k.GetNaechstes(), rechts.z)));
+    };
     CStepKnoten* pTiefster = nullptr;
     for (const int nStufe : {0, 1, 2})
     {
-        CStepKnoten* pK = m_pRing;
-        for (int i = 0; i < m_nAnzahl; ++i, pK = pK->GetNaechstes())
+        std::vector<SKandidat> folge = kandidaten;
+        std::make_heap(folge.begin(), folge.end(), spaeter);
+        for (; !folge.empty() && pTiefster == nullptr; folge.pop_back())
         {
-            const CObjPunkt* pRechts = pK->GetRechts();
-            if (pRechts && pRechts->z > dBoden && pRechts->z < kHoeheOben &&
-                std::find(uebergangen.begin(), uebergangen.end(), pRechts) == uebergangen.end() &&
-                (pTiefster == nullptr || pRechts->z < pTiefster->GetRechts()->z) &&
-                !(nStufe < 2 && AusserhalbTraufe(*pK->GetProfil(), *pRechts)) &&
-                !(nStufe < 1 && !InOrdnung() &&
-                  (LaeuftInAndereFlaeche(*pK, pRechts->z) ||
-                   LaeuftInAndereFlaeche(*pK->GetNaechstes(), pRechts->z))))
-                pTiefster = pK;
+            std::pop_heap(folge.begin(), folge.end(), spaeter);
+            if (gilt(nStufe, *folge.back().pK))
+                pTiefster = folge.back().pK;
         }
         if (pTiefster)
             break;

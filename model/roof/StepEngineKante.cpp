@@ -92,9 +92,8 @@ void NimmSegment(const CDachKnoten& p, double dBis, SPlanReichweite& rReichweite
     // along its angles where it has none.
     const CPunkt& anfang = p.GetPunkt();
     const CDachKnoten* pOben = p.GetOben();
-    const CPunkt richtung = pOben && p.GetKantenArt() != CDachKnoten::Punktstrahl
-                                ? pOben->GetPunkt() - anfang
-                                : CPunkt(1.0, p.GetAzimut(), p.GetElevation(), TRUE, FALSE);
+    const CPunkt richtung = pOben && p.GetKantenArt() != CDachKnoten::Punktstrahl ? pOben->GetPunkt() - anfang
+                                                                                  : p.GetWinkelRichtung();
     rReichweite.Nimm(anfang);
     if (!(std::fabs(richtung.z) < GeoEps2()))
     {
@@ -234,11 +233,11 @@ BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double d
             if (folge.empty())
                 continue;
         }
-        const std::unique_ptr<CKante> linie = p->GetKantenLinie();
-        if (!linie)
+        CPunkt richtung;
+        if (!p->GetKantenRichtung(richtung))
             continue;
-        const CPunkt& aufpunkt = *linie->GetAnfangsPunkt();
-        const CPunkt richtung = linie->GetRichtung();
+        CPunkt aufpunkt = p->GetPunkt();
+        aufpunkt.SetPosition(TRUE);
         const double dUnten = std::max({k.GetHoehe(), p->GetHoehe(), dAb}) + tol;
         const double dOben = p->GetSegmentOben();
         const BOOL bSenkrecht = IstWand(*pSeite1) && IstWand(*pSeite2);

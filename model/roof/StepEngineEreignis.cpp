@@ -327,11 +327,23 @@ BOOL ErreichtFremdeFlaeche(const CStepKnoten& k, double e)
             continue;
         // A line straight up is the corner of two walls; what reaches it the walls hold off.
         const std::unique_ptr<CKante> linie = p->GetKantenLinie();
-        if (!linie ||
-            std::hypot(linie->GetRichtung().x, linie->GetRichtung().y) < tol * linie->GetRichtung().Betrag())
+        const CPunkt richtung = linie ? linie->GetRichtung() : CPunkt();
+        if (!linie || std::hypot(richtung.x, richtung.y) < tol * richtung.Betrag())
             continue;
         const double dUnten = std::max(k.GetHoehe(), p->GetHoehe()) + tol;
         const double dOben = std::min(e, p->GetSegmentOben()) - tol;
+        // Where the line rises, its points a tolerance below dUnten and above dOben: a plane that both
+        // lie more than a tolerance in front of, or behind, the line meets beyond those heights, if at
+        // all, so that it needs no cut.
+        const CPunkt& start = *linie->GetAnfangsPunkt();
+        const bool bSteigt = std::fabs(richtung.z) > tol;
+        const CPunkt unterhalb = bSteigt ? start + ((dUnten - tol - start.z) / richtung.z) * richtung : start;
+        const CPunkt oberhalb = bSteigt ? start + ((dOben + tol - start.z) / richtung.z) * richtung : start;
+        const auto verfehlt = [&](const CMittlungsEbene& ebene)
+        {
+            const double a = ebene.Abstand(unterhalb), b = ebene.Abstand(oberhalb);
+            return bSteigt && ((a > tol && b > tol) || (a < -tol && b < -tol));
+        };
         for (const CStepKnoten* q = k.GetNaechstes(); q != &k; q = q->GetNaechstes())
         {
             const CEbenenProfil* pProfil = q->GetProfil();
@@ -344,7 +356,7 @@ BOOL ErreichtFremdeFlaeche(const CStepKnoten& k, double e)
             {
                 // Only a sloped plane is a face the line can run into, not a wall or a step wall.
                 const CMittlungsEbene* pM = pE->GetEbene();
-                if (pM == nullptr || std::fabs(pM->GetNormale().z) < tol ||
+                if (pM == nullptr || std::fabs(pM->GetNormale().z) < tol || verfehlt(*pM) ||
                     pM->SchnittMitKante(*linie, x, FALSE) != 1 || !(x.z > dUnten && x.z < dOben) ||
                     EbeneAuf(*pProfil, x.z) != pM)
                     continue;

@@ -128,23 +128,66 @@ int CDachKnoten::GetSenkrechtCode() const
     return (m_pSeite1 && m_pSeite1->IstSenkrecht()) + (m_pSeite2 && m_pSeite2->IstSenkrecht());
 }
 
-std::unique_ptr<CKante> CDachKnoten::GetKantenLinie() const
+CDachKnoten::KantenForm CDachKnoten::GetKantenForm() const
 {
     const int nArt = GetKantenArt();
     // A node without a point has no line, nor has an edge up to one.
     if (nArt == KeineKante || m_pPunkt == nullptr)
-        return nullptr;
-    const CPunkt punkt(*m_pPunkt.operator->());
+        return KantenForm::Keine;
     if (nArt == Punktstrahl)
-        return std::make_unique<CKante>(punkt, m_dAzimut, m_dElevation);
+        return KantenForm::Gerade;
     if (m_pOben == nullptr)
+        return KantenForm::Halbgerade;
+    if (m_pOben->m_pPunkt == nullptr || m_pOben->GetPunkt() == GetPunkt())
+        return KantenForm::Keine;
+    return KantenForm::Strecke;
+}
+
+std::unique_ptr<CKante> CDachKnoten::GetKantenLinie() const
+{
+    const CPunkt punkt = GetPunkt();
+    switch (GetKantenForm())
+    {
+    case KantenForm::Gerade:
+        return std::make_unique<CKante>(punkt, m_dAzimut, m_dElevation);
+    case KantenForm::Halbgerade:
         return std::make_unique<CKante>(punkt, m_dAzimut, m_dElevation, FALSE);
-    if (m_pOben->m_pPunkt == nullptr)
-        return nullptr;
-    const CPunkt oben(*m_pOben->m_pPunkt.operator->());
-    if (oben == punkt)
-        return nullptr;
-    return std::make_unique<CKante>(punkt, oben);
+    case KantenForm::Strecke:
+        return std::make_unique<CKante>(punkt, m_pOben->GetPunkt());
+    case KantenForm::Keine:
+        break;
+    }
+    return nullptr;
+}
+
+BOOL CDachKnoten::GetKantenRichtung(CPunkt& rRichtung) const
+{
+    switch (GetKantenForm())
+    {
+    case KantenForm::Gerade:
+    case KantenForm::Halbgerade:
+        rRichtung = GetWinkelRichtung();
+        return TRUE;
+    case KantenForm::Strecke:
+        rRichtung = m_pOben->GetPunkt() - GetPunkt();
+        rRichtung.SetPosition(FALSE);
+        rRichtung.Normiere();
+        return TRUE;
+    case KantenForm::Keine:
+        break;
+    }
+    return FALSE;
+}
+
+const CPunkt& CDachKnoten::GetWinkelRichtung() const
+{
+    if (!(m_dRichtungAzimut == m_dAzimut && m_dRichtungElevation == m_dElevation))
+    {
+        m_winkelRichtung = CPunkt(1.0, m_dAzimut, m_dElevation, TRUE, FALSE);
+        m_dRichtungAzimut = m_dAzimut;
+        m_dRichtungElevation = m_dElevation;
+    }
+    return m_winkelRichtung;
 }
 
 void CDachKnoten::SetzeRichtungZu(const CDachKnoten& oben)

@@ -8,6 +8,7 @@
 #include "geometry/Kante.h"
 #include "geometry/ObjPunkt.h"
 
+#include <limits>
 #include <memory>
 #include <set>
 
@@ -92,6 +93,9 @@ public:
     CDachKnoten* GetLinkB() const { return m_pLinkB; }
     double GetAzimut() const { return m_dAzimut; }
     double GetElevation() const { return m_dElevation; }
+    // The unit vector of the angles, not a position: made again only when they changed, since the
+    // split search takes the reach of every line at every event.
+    const CPunkt& GetWinkelRichtung() const;
 
     // The roof's point set, held by the driver of the first side plane found going down.
     CGeoSet& GetPunktMenge() const;
@@ -147,6 +151,9 @@ public:
     int GetSenkrechtCode() const;
     // The edge leading up; null for edge kind 0 or when both ends coincide.
     std::unique_ptr<CKante> GetKantenLinie() const;
+    // The direction of that edge's line, as the line gives it, without making the line; false
+    // where there is none.
+    BOOL GetKantenRichtung(CPunkt& rRichtung) const;
     // Climbing from rStart, the first node with an edge that does not run between two vertical
     // planes nor, untraced, along one; null when there is none. With bKappen the chain below it
     // is deleted and rStart becomes that node.
@@ -196,6 +203,15 @@ public:
     void LoescheKante();
 
 private:
+    // What the edge leading up is: the form of GetKantenLinie's line.
+    enum class KantenForm
+    {
+        Keine,
+        Gerade,
+        Halbgerade,
+        Strecke
+    };
+    KantenForm GetKantenForm() const;
     // Clears every link of pAnderer that points to this node; answers whether its upward one was.
     BOOL LoeseRueckverweise(CDachKnoten* pAnderer);
     // Forgets its planes, neighbours and start bit without touching any of them, so that it can go
@@ -211,6 +227,10 @@ private:
     CDachKnoten* m_pLinkB = nullptr;
     double m_dAzimut = 0.0;
     double m_dElevation = 0.0;
+    // GetWinkelRichtung's vector and the angles it was made of; none at first.
+    mutable CPunkt m_winkelRichtung;
+    mutable double m_dRichtungAzimut = std::numeric_limits<double>::quiet_NaN();
+    mutable double m_dRichtungElevation = std::numeric_limits<double>::quiet_NaN();
 
     friend class CDachGraphLesung;
 };

@@ -3,28 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-void SPlanReichweite::Nimm(const CPunkt& p)
-{
-    x0 = std::min(x0, p.x);
-    y0 = std::min(y0, p.y);
-    x1 = std::max(x1, p.x);
-    y1 = std::max(y1, p.y);
-}
-
-void SPlanReichweite::Nimm(const SPlanReichweite& andere)
-{
-    x0 = std::min(x0, andere.x0);
-    y0 = std::min(y0, andere.y0);
-    x1 = std::max(x1, andere.x1);
-    y1 = std::max(y1, andere.y1);
-}
-
-bool SPlanReichweite::Ueberlappt(const SPlanReichweite& andere, double dRand) const
-{
-    return x0 <= andere.x1 + 2 * dRand && andere.x0 <= x1 + 2 * dRand && y0 <= andere.y1 + 2 * dRand &&
-           andere.y0 <= y1 + 2 * dRand;
-}
-
 namespace
 {
 // A face that covers more cells than this is tested by every search: the grid's cells stay short.

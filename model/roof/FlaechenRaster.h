@@ -6,6 +6,7 @@
 
 #include "geometry/Punkt.h"
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -17,10 +18,27 @@ struct SPlanReichweite
     double x1 = -std::numeric_limits<double>::infinity();
     double y1 = -std::numeric_limits<double>::infinity();
 
-    void Nimm(const CPunkt& p);
-    void Nimm(const SPlanReichweite& andere);
+    // Inline: the split search widens reaches by every segment of every line at every event.
+    void Nimm(const CPunkt& p)
+    {
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    void Nimm(const SPlanReichweite& andere)
+    {
+        x0 = std::min(x0, andere.x0);
+        y0 = std::min(y0, andere.y0);
+        x1 = std::max(x1, andere.x1);
+        y1 = std::max(y1, andere.y1);
+    }
     // Whether the two overlap, widened by dRand on every side.
-    bool Ueberlappt(const SPlanReichweite& andere, double dRand) const;
+    bool Ueberlappt(const SPlanReichweite& andere, double dRand) const
+    {
+        return x0 <= andere.x1 + 2 * dRand && andere.x0 <= x1 + 2 * dRand && y0 <= andere.y1 + 2 * dRand &&
+               andere.y0 <= y1 + 2 * dRand;
+    }
 };
 
 class CFlaechenRaster

@@ -2,6 +2,8 @@
 
 #include "core/Assertion.h"
 #include "core/SwallowExceptions.h"
+#include "geometry/GeoSet.h"
+#include "geometry/GeoSetIndex.h"
 #include "geometry/Parameter.h"
 #include "geometry/solids/MultiPlane.h"
 #include "model/roof/Ausmittlung.h"
@@ -10,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace
 {
@@ -143,6 +146,12 @@ int CPlaneBuilder::Baue(CMultiPlane* pZiel, int nModus)
     }
     if (bVollstaendig && pKopf)
     {
+        // Each face asks the body's set for its corners and sides, a few for each point of the roof
+        // graph: one index over all the faces finds their shared corners and reverse edges by hash.
+        std::optional<CGeoSetIndex> index;
+        if (CGeoSet* pSet = pZiel ? pZiel->GetGeoSet() : nullptr)
+            index.emplace(*pSet,
+                          4 * static_cast<int>(m_pAusmittlung->GetPunktMenge().GetPunktSet().GetAnzahl()));
         if (!m_profile.empty())
             BaueProfile();
         else

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <memory>
 #include <set>
+#include <tuple>
 
 using namespace stepengine;
 
@@ -326,11 +327,23 @@ BOOL ErreichtFremdeFlaeche(const CStepKnoten& k, double e)
             continue;
         // A line straight up is the corner of two walls; what reaches it the walls hold off.
         const std::unique_ptr<CKante> linie = p->GetKantenLinie();
-        if (!linie ||
-            std::hypot(linie->GetRichtung().x, linie->GetRichtung().y) < tol * linie->GetRichtung().Betrag())
+        const CPunkt richtung = linie ? linie->GetRichtung() : CPunkt();
+        if (!linie || std::hypot(richtung.x, richtung.y) < tol * richtung.Betrag())
             continue;
         const double dUnten = std::max(k.GetHoehe(), p->GetHoehe()) + tol;
         const double dOben = std::min(e, p->GetSegmentOben()) - tol;
+        // Where the line rises, its points a tolerance below dUnten and above dOben: a plane that both
+        // lie more than a tolerance in front of, or behind, the line meets beyond those heights, if at
+        // all, so that it needs no cut.
+        const CPunkt& start = *linie->GetAnfangsPunkt();
+        const bool bSteigt = std::fabs(richtung.z) > tol;
+        const CPunkt unterhalb = bSteigt ? start + ((dUnten - tol - start.z) / richtung.z) * richtung : start;
+        const CPunkt oberhalb = bSteigt ? start + ((dOben + tol - start.z) / richtung.z) * richtung : start;
+        const auto verfehlt = [&](const CMittlungsEbene& ebene)
+        {
+            const double a = ebene.Abstand(unterhalb), b = ebene.Abstand(oberhalb);
+            return bSteigt && ((a > tol && b > tol) || (a < -tol && b < -tol));
+        };
         for (const CStepKnoten* q = k.GetNaechstes(); q != &k; q = q->GetNaechstes())
         {
             const CEbenenProfil* pProfil = q->GetProfil();
@@ -343,7 +356,7 @@ BOOL ErreichtFremdeFlaeche(const CStepKnoten& k, double e)
             {
                 // Only a sloped plane is a face the line can run into, not a wall or a step wall.
                 const CMittlungsEbene* pM = pE->GetEbene();
-                if (pM == nullptr || std::fabs(pM->GetNormale().z) < tol ||
+                if (pM == nullptr || std::fabs(pM->GetNormale().z) < tol || verfehlt(*pM) ||
                     pM->SchnittMitKante(*linie, x, FALSE) != 1 || !(x.z > dUnten && x.z < dOben) ||
                     EbeneAuf(*pProfil, x.z) != pM)
                     continue;
@@ -630,22 +643,43 @@ void CStepEngine::SucheTiefstesEreignis(double dBoden, const std::vector<const C
     // Lines that meet outside the eaves, seen from above, meet where no roof is: such an event is
     // taken only when no other is left. A line that runs into the face of another side on its way
     // up ends there: its event comes after the others inside the eaves, which close the faces
-    // beyond until that side's face is its neighbour's.
+    // beyond until that side's face is its neighbour's. Those two tests walk the whole ring, so they
+    // are asked of the candidates lowest first, until one passes; of two at one height, the first
+    // from the ring's entry on.
+    struct SKandidat
+    {
+        double z;
+        int nFolge;
+        CStepKnoten* pK;
+    };
+    std::vector<SKandidat> kandidaten;
+    CStepKnoten* pK = m_pRing;
+    for (int i = 0; i < m_nAnzahl; ++i, pK = pK->GetNaechstes())
+    {
+        const CObjPunkt* pRechts = pK->GetRechts();
+        if (pRechts && pRechts->z > dBoden && pRechts->z < kHoeheOben &&
+            std::find(uebergangen.begin(), uebergangen.end(), pRechts) == uebergangen.end())
+            kandidaten.push_back({pRechts->z, i, pK});
+    }
+    const auto spaeter = [](const SKandidat& a, const SKandidat& b)
+    { return std::tie(b.z, b.nFolge) < std::tie(a.z, a.nFolge); };
+    const auto gilt = [&](int nStufe, const CStepKnoten& k)
+    {
+        const CObjPunkt& rechts = *k.GetRechts();
+        return !(nStufe < 2 && AusserhalbTraufe(*k.GetProfil(), rechts)) &&
+               !(nStufe < 1 && !InOrdnung() &&
+                 (LaeuftInAndereFlaeche(k, rechts.z) || LaeuftInAndereFlaeche(*k.GetNaechstes(), rechts.z)));
+    };
     CStepKnoten* pTiefster = nullptr;
     for (const int nStufe : {0, 1, 2})
     {
-        CStepKnoten* pK = m_pRing;
-        for (int i = 0; i < m_nAnzahl; ++i, pK = pK->GetNaechstes())
+        std::vector<SKandidat> folge = kandidaten;
+        std::make_heap(folge.begin(), folge.end(), spaeter);
+        for (; !folge.empty() && pTiefster == nullptr; folge.pop_back())
         {
-            const CObjPunkt* pRechts = pK->GetRechts();
-            if (pRechts && pRechts->z > dBoden && pRechts->z < kHoeheOben &&
-                std::find(uebergangen.begin(), uebergangen.end(), pRechts) == uebergangen.end() &&
-                (pTiefster == nullptr || pRechts->z < pTiefster->GetRechts()->z) &&
-                !(nStufe < 2 && AusserhalbTraufe(*pK->GetProfil(), *pRechts)) &&
-                !(nStufe < 1 && !InOrdnung() &&
-                  (LaeuftInAndereFlaeche(*pK, pRechts->z) ||
-                   LaeuftInAndereFlaeche(*pK->GetNaechstes(), pRechts->z))))
-                pTiefster = pK;
+            std::pop_heap(folge.begin(), folge.end(), spaeter);
+            if (gilt(nStufe, *folge.back().pK))
+                pTiefster = folge.back().pK;
         }
         if (pTiefster)
             break;

@@ -92,9 +92,8 @@ void NimmSegment(const CDachKnoten& p, double dBis, SPlanReichweite& rReichweite
     // along its angles where it has none.
     const CPunkt& anfang = p.GetPunkt();
     const CDachKnoten* pOben = p.GetOben();
-    const CPunkt richtung = pOben && p.GetKantenArt() != CDachKnoten::Punktstrahl
-                                ? pOben->GetPunkt() - anfang
-                                : CPunkt(1.0, p.GetAzimut(), p.GetElevation(), TRUE, FALSE);
+    const CPunkt richtung = pOben && p.GetKantenArt() != CDachKnoten::Punktstrahl ? pOben->GetPunkt() - anfang
+                                                                                  : p.GetWinkelRichtung();
     rReichweite.Nimm(anfang);
     if (!(std::fabs(richtung.z) < GeoEps2()))
     {
@@ -179,18 +178,17 @@ private:
 // wall of a side beyond, which stands still while the hip's faces close in on it.
 // With pRaster, which only a ring of single slopes has, a segment of the line is tested only against
 // the faces whose reaches overlap its own, up to dBis and the corner's first event: the others lie
-// beyond it.
+// beyond it. rFolge takes the faces tested, in the ring's order from the corner's right neighbour on,
+// up to the one before its left neighbour: one array for all corners of the search.
 BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double dAb, BOOL bAnFirsten,
-                           BOOL bAmGiebel, CRasterBeiBedarf* pRaster, double dBis, CStepKnoten*& rSeite,
-                           CPunkt& rPunkt)
+                           BOOL bAmGiebel, CRasterBeiBedarf* pRaster, double dBis,
+                           std::vector<size_t>& rFolge, CStepKnoten*& rSeite, CPunkt& rPunkt)
 {
     const double tol = GeoEps();
     const CStepKnoten& k = *ring[i].pK;
     const size_t n = ring.size();
-    // The faces tested, in the ring's order from the corner's right neighbour on, up to the one
-    // before its left neighbour.
-    std::vector<size_t> folge;
-    const auto ordne = [&](std::vector<size_t>& rFolge)
+    rFolge.clear();
+    const auto ordne = [&]()
     {
         rFolge.erase(std::remove_if(rFolge.begin(), rFolge.end(),
                                     [&](size_t j) { return (j + n - i - 1) % n >= n - 2; }),
@@ -200,7 +198,7 @@ BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double d
     const double dEckeBis = std::min(dBis, ErstesEreignis({k.GetLinks(), k.GetRechts()}, dAb));
     if (!pRaster)
         for (size_t f = 0; f + 2 < n; ++f)
-            folge.push_back((i + 1 + f) % n);
+            rFolge.push_back((i + 1 + f) % n);
     BOOL bGefunden = FALSE;
     for (const CDachKnoten* p = k.GetKette(); p; p = p->GetOben())
     {
@@ -229,22 +227,22 @@ BOOL LaeuftInFremdeFlaeche(const std::vector<SFlaeche>& ring, size_t i, double d
                 continue;
             SPlanReichweite reichweite;
             NimmSegment(*p, dEckeBis, reichweite);
-            pRaster->Get().Suche(reichweite, folge);
-            ordne(folge);
-            if (folge.empty())
+            pRaster->Get().Suche(reichweite, rFolge);
+            ordne();
+            if (rFolge.empty())
                 continue;
         }
-        const std::unique_ptr<CKante> linie = p->GetKantenLinie();
-        if (!linie)
+        CPunkt richtung;
+        if (!p->GetKantenRichtung(richtung))
             continue;
-        const CPunkt& aufpunkt = *linie->GetAnfangsPunkt();
-        const CPunkt richtung = linie->GetRichtung();
+        CPunkt aufpunkt = p->GetPunkt();
+        aufpunkt.SetPosition(TRUE);
         const double dUnten = std::max({k.GetHoehe(), p->GetHoehe(), dAb}) + tol;
         const double dOben = p->GetSegmentOben();
         const BOOL bSenkrecht = IstWand(*pSeite1) && IstWand(*pSeite2);
-        for (size_t f = 0; f < 2 * folge.size(); ++f)
+        for (size_t f = 0; f < 2 * rFolge.size(); ++f)
         {
-            const size_t j = folge[f / 2];
+            const size_t j = rFolge[f / 2];
             const BOOL bStufe = f % 2 == 1;
             // Each side's face, then the step wall above its lower slope. Without bAmGiebel, a line in
             // a gable's wall splits only a lower slope, which the gable's wall cuts in a level line below
@@ -547,6 +545,7 @@ BOOL CStepEngine::SucheTeilung(double dBis, STeilung& rTeilung) const
     // so does the line of a corner beside a gable, rising in the gable's wall (straight up between
     // two gables); left to a step back, each folds the faces or gives them other shapes.
     std::vector<SFlaeche> ring;
+    ring.reserve(static_cast<size_t>(m_nAnzahl));
     BOOL bSchlicht = TRUE;
     CStepKnoten* pK = m_pRing;
     for (int i = 0; i < m_nAnzahl; ++i, pK = pK->GetNaechstes())
@@ -593,13 +592,14 @@ BOOL CStepEngine::SucheTeilung(double dBis, STeilung& rTeilung) const
         raster.emplace(ring, dBis, dAb);
     BOOL bGefunden = FALSE;
     bool bGefundenAmFuss = false;
+    std::vector<size_t> folge;
     for (size_t i = 0; ring.size() >= 4 && i < ring.size(); ++i)
     {
         CStepKnoten* pSeite = nullptr;
         CPunkt punkt;
         if (!LaeuftInFremdeFlaeche(ring, i, dAb, m_bAnFirsten,
                                    bSchlichtOderGiebel || InKerbeZwischenGiebeln(ring, i),
-                                   raster ? &*raster : nullptr, dBis, pSeite, punkt))
+                                   raster ? &*raster : nullptr, dBis, folge, pSeite, punkt))
             continue;
         const bool bAmFuss = amFuss(pSeite, punkt);
         if (!bGefunden || (bGefundenAmFuss && !bAmFuss) ||

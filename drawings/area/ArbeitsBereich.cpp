@@ -316,7 +316,7 @@ void CArbeitsBereich::SetLayoutDrehung(std::unique_ptr<CAffineAbbildung> pDrehun
 
 inline CPunkt2D CArbeitsBereich::Projektion(const CPunkt& p) const
 {
-    const CPunkt gedreht = m_Drehung.GetBild(p);
+    const CPunkt gedreht = m_Drehung.GetAffinesBild(p);
     return CPunkt2D(m_Projektion.GetBildX(gedreht), m_Projektion.GetBildY(gedreht));
 }
 

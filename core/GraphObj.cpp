@@ -59,7 +59,7 @@ CGraphObj::CDarstellung& CGraphObj::GetDarstellung() const
     return *m_pDarstellung;
 }
 
-CGraphObjDaten* CGraphObj::GetGraphObjDaten() const
+CGraphObjDaten* CGraphObj::LegeGraphObjDatenAn() const
 {
     CRefPointer<CGraphObjDaten>& pDaten = GetDarstellung().pDaten;
     if (!pDaten)
@@ -116,23 +116,6 @@ WORD CGraphObj::GetLayer() const
         pObjekt = pObjekt->GetOwner();
     }
     return pObjekt->GetGraphObjDaten()->m_Layer;
-}
-
-BOOL CGraphObj::GetGesamtStatus(DWORD dwMaske) const
-{
-    DWORD dwStatus = GetStatus();
-    const bool bSichtbarkeit = (dwMaske & CGraphObjDaten::GO_SICHTBAR) != 0;
-    for (const CGraphObj* pOwner = GetOwner(); pOwner; pOwner = pOwner->GetOwner())
-        dwStatus = bSichtbarkeit ? (dwStatus & pOwner->GetStatus()) : (dwStatus | pOwner->GetStatus());
-    return (dwStatus & dwMaske) != 0;
-}
-
-DWORD CGraphObj::GetKettenStatus() const
-{
-    DWORD dwStatus = 0;
-    for (const CGraphObj* pObjekt = this; pObjekt; pObjekt = pObjekt->GetOwner())
-        dwStatus |= pObjekt->GetStatus();
-    return dwStatus;
 }
 
 CGraphObj* CGraphObj::GetRootObjekt() const
@@ -269,7 +252,12 @@ BOOL CGraphObj::IstImBereich(const CZeichenBereich* pBereich) const
 
 void CGraphObj::LadeZumZeichnenVor() const
 {
-    __builtin_prefetch(m_pDarstellung.get());
+    // Its record and its owner, which lie in two lines of the cache.
+    if (const CDarstellung* pDarstellung = m_pDarstellung.get())
+    {
+        __builtin_prefetch(&pDarstellung->pDaten);
+        __builtin_prefetch(&pDarstellung->pOwner);
+    }
 }
 
 void CGraphObj::LadeDarstellungVor() const

@@ -15,6 +15,7 @@
 #include "platform/base/PoolObjekt.h"
 
 #include <memory>
+#include <optional>
 
 class CZeichenBereich;
 class CBereichsID;
@@ -59,8 +60,8 @@ public:
     // Whether the object shows in a storey, told whether that storey is the active one; the arrays
     // filter by storeys with it. The base shows in every storey.
     virtual BOOL IstImGeschoss(BOOL /*bAktivesGeschoss*/) const { return TRUE; }
-    // A class's own change of the pen record it is drawn with; the base keeps it.
-    virtual void PasseStiftDatenAn(StiftDaten& /*daten*/) const {}
+    // A line style of the class's own that replaces its pen record's; none for the base.
+    virtual std::optional<int> GetEigenerLinienStil() const { return std::nullopt; }
     // The menu resource of the object's pop-up menu; 0 for none.
     virtual UINT GetKontextMenue() const { return 0; }
     // Whether the object was made for the area (its area id against the area's).
@@ -86,7 +87,7 @@ public:
     virtual int Paint(const CZeichenBereich* pBereich, CDC* pDC, BOOL bStift) const;
     // Asks for the memory that Paint reads next to be loaded, without waiting for it: a plan's
     // objects lie scattered, so a paint of a long list asks some objects ahead
-    // (CGraphObjArray::FuerJedesZumZeichnen). The base asks for its display record.
+    // (CGraphObjArray::FuerJedesZumZeichnen). The base asks for where its record and owner lie.
     virtual void LadeZumZeichnenVor() const;
     // The second step, some objects later, when the display record has come: the status, pen and
     // layer it points to.
@@ -95,7 +96,13 @@ public:
     // The parts a composite object answers through; false for none.
     virtual BOOL BuildGOArray(const CZeichenBereich*, CGraphObjArray*) const { return 0; }
 
-    CGraphObjDaten* GetGraphObjDaten() const;
+    // Inline where the record exists: a paint reads it for every object, from other libraries.
+    CGraphObjDaten* GetGraphObjDaten() const
+    {
+        if (m_pDarstellung && m_pDarstellung->pDaten) [[likely]]
+            return m_pDarstellung->pDaten;
+        return LegeGraphObjDatenAn();
+    }
     void SetStift(WORD wStift) { GetGraphObjDaten()->m_Stift = wStift; }
     // The effective pen: 9999 takes the owner's, at the root the class default; a number of 67 or
     // more other than 9998 gives 0.
@@ -107,17 +114,35 @@ public:
     DWORD SetStatus(DWORD dwStatus);
     DWORD GetStatus() const { return GetGraphObjDaten()->m_Status; }
     // The own status with the owners': visibility (0x80 in the mask) is ANDed along the chain, the
-    // other bits ORed. True when the mask meets it.
-    BOOL GetGesamtStatus(DWORD dwMaske) const;
+    // other bits ORed. True when the mask meets it. Inline, as the chain's status below: a paint
+    // asks both of every object.
+    BOOL GetGesamtStatus(DWORD dwMaske) const
+    {
+        DWORD dwStatus = GetStatus();
+        const bool bSichtbarkeit = (dwMaske & CGraphObjDaten::GO_SICHTBAR) != 0;
+        for (const CGraphObj* pOwner = GetOwner(); pOwner; pOwner = pOwner->GetOwner())
+            dwStatus = bSichtbarkeit ? (dwStatus & pOwner->GetStatus()) : (dwStatus | pOwner->GetStatus());
+        return (dwStatus & dwMaske) != 0;
+    }
     BOOL IstAbwahl() const { return (GetKettenStatus() & CGraphObjDaten::GO_ABWAHL) != 0; }
     BOOL IstWeiss() const { return (GetKettenStatus() & CGraphObjDaten::GO_WEISS) != 0; }
     // The status words of the object and every owner ORed.
-    DWORD GetKettenStatus() const;
+    DWORD GetKettenStatus() const
+    {
+        DWORD dwStatus = 0;
+        for (const CGraphObj* pObjekt = this; pObjekt; pObjekt = pObjekt->GetOwner())
+            dwStatus |= pObjekt->GetStatus();
+        return dwStatus;
+    }
 
     // The owner and the own pen, layer, status and colour of the source.
     void UebernimmDarstellung(const CGraphObj& quelle);
     void SetOwner(CGraphObj* pOwner);
-    CGraphObj* GetOwner() const { return m_pDarstellung ? m_pDarstellung->pOwner : nullptr; }
+    // The pointer read as it is: a ternary of it with null would build and drop a registered copy.
+    CGraphObj* GetOwner() const
+    {
+        return m_pDarstellung ? static_cast<CGraphObj*>(m_pDarstellung->pOwner) : nullptr;
+    }
     // The topmost owner; the object itself without one.
     CGraphObj* GetRootObjekt() const;
 
@@ -169,6 +194,7 @@ private:
         CPtr<CGraphObj> pOwner;
     };
     CDarstellung& GetDarstellung() const;
+    CGraphObjDaten* LegeGraphObjDatenAn() const;
 
     mutable std::unique_ptr<CDarstellung> m_pDarstellung;
 };

@@ -101,11 +101,7 @@ CMathSet* CAffineAbbildung::CreateBild(const CMathSet& menge) const
 
 CPunkt& CAffineAbbildung::Abbilden(CPunkt& p) const
 {
-    EnsureMatrix();
-    p = m_oMatrix->Multipliziere(p);
-    p.SetGitterWort(0);
-    if (m_oVerschiebung && p.IsPosition())
-        p += *m_oVerschiebung;
+    p = GetAffinesBild(p);
     return p;
 }
 

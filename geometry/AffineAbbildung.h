@@ -33,6 +33,19 @@ public:
     CMathSet* CreateBild(const CMathSet& menge) const override;
     CPunkt& Abbilden(CPunkt& p) const override;
     CPunkt GetBild(const CPunkt& p) const override;
+    // The image by the matrix and the translation: what Abbilden and GetBild give for a map of this
+    // very class (a derived one's Abbilden may map otherwise). Inline for a caller that holds such a
+    // map by value, as a view holds its rotation, which a paint applies to every point.
+    CPunkt GetAffinesBild(const CPunkt& p) const
+    {
+        if (!m_oMatrix)
+            EnsureMatrix();
+        CPunkt q = m_oMatrix->Multipliziere(p);
+        q.SetGitterWort(0);
+        if (m_oVerschiebung && q.IsPosition())
+            q += *m_oVerschiebung;
+        return q;
+    }
     double GetBildX(const CPunkt& p) const override;
     double GetBildY(const CPunkt& p) const override;
     double GetBildZ(const CPunkt& p) const override;

@@ -12,6 +12,7 @@
 #include "platform/gdi/DC.h"
 
 #include <memory>
+#include <optional>
 
 namespace
 {
@@ -42,10 +43,85 @@ struct SAktuellerStift
     COLORREF farbe = 0;
     bool bGedruckt = false;
     COLORREF vorherigeTextFarbe = 0;
-    // The record of the object asked last, kept so that reading it reuses its strings' memory.
-    StiftDaten gelesen;
 };
 SAktuellerStift s_Aktuell;
+
+// What an object's pen record is made of: a record of the pen table and what the object's own
+// colour, its highlight and its class's line style replace in it. Read without copying the
+// record, so that a paint asks of each object only whether the current pen is still its own.
+struct SStiftHerkunft
+{
+    explicit SStiftHerkunft(const CGraphObj& objekt);
+    void Fuelle(StiftDaten& daten) const;
+    // Whether Fuelle gives a record equal to daten.
+    bool Ergibt(const StiftDaten& daten) const;
+    DWORD Farbe() const { return farbe.value_or(pTabelle->Farbe); }
+
+    const StiftDaten* pTabelle = nullptr;
+    std::optional<DWORD> farbe;
+    std::optional<int> breite;
+    std::optional<int> stil;
+    const char* pszBezeichnung = nullptr;
+};
+
+SStiftHerkunft::SStiftHerkunft(const CGraphObj& objekt)
+{
+    const CStiftTabelle& tabelle = CStiftTabelle::Get();
+    const WORD wStift = objekt.GetStift();
+    pTabelle = &tabelle.GetStiftDaten(wStift);
+    if (wStift == CGraphObjDaten::kEigeneFarbe)
+        farbe = objekt.GetGraphObjDaten()->m_Farbe;
+
+    // Highlights change the record drawn with only: drawing never writes into the pen table.
+    const DWORD dwStatus = objekt.GetKettenStatus();
+    const auto hervorheben = [&](WORD wTabellenStift)
+    {
+        pTabelle = &tabelle.GetStiftDaten(wTabellenStift);
+        farbe.reset();
+        breite = kHervorhebungsBreite;
+    };
+    if ((dwStatus & CGraphObjDaten::GO_VORAUSGEWAEHLT) && (dwStatus & CGraphObjDaten::GO_AUSGEWAEHLT))
+        hervorheben(kStiftVorUndAuswahl);
+    else if (dwStatus & CGraphObjDaten::GO_VORAUSGEWAEHLT)
+        hervorheben(kStiftVorauswahl);
+    else if (dwStatus & CGraphObjDaten::GO_AUSGEWAEHLT)
+        hervorheben(kStiftAuswahl);
+    else if (dwStatus & CGraphObjDaten::GO_ABWAHL)
+    {
+        farbe = kWeiss;
+        pszBezeichnung = "Abwahl";
+        breite = kHervorhebungsBreite;
+    }
+    else if (dwStatus & CGraphObjDaten::GO_GESPERRT)
+    {
+        pTabelle = &tabelle.GetStiftDaten(kStiftSperre);
+        farbe.reset();
+    }
+    else if (dwStatus & CGraphObjDaten::GO_WEISS)
+        farbe = kWeiss;
+    stil = objekt.GetEigenerLinienStil();
+}
+
+void SStiftHerkunft::Fuelle(StiftDaten& daten) const
+{
+    daten = *pTabelle;
+    daten.Farbe = farbe.value_or(daten.Farbe);
+    daten.Stiftbreite = breite.value_or(daten.Stiftbreite);
+    daten.Style = stil.value_or(daten.Style);
+    if (pszBezeichnung)
+        daten.Bezeichnung = pszBezeichnung;
+}
+
+bool SStiftHerkunft::Ergibt(const StiftDaten& daten) const
+{
+    const StiftDaten& t = *pTabelle;
+    return daten.Style == stil.value_or(t.Style) && daten.Stiftbreite == breite.value_or(t.Stiftbreite) &&
+           daten.Farbe == Farbe() && daten.Druckstiftbreite == t.Druckstiftbreite &&
+           daten.Transparenz == t.Transparenz && daten.Faktor == t.Faktor &&
+           (pszBezeichnung ? daten.Bezeichnung.str() == pszBezeichnung
+                           : daten.Bezeichnung.str() == t.Bezeichnung.str()) &&
+           daten.Texturpfad.str() == t.Texturpfad.str();
+}
 
 BOOL IstLeer(const CRect2D& rect)
 {
@@ -63,13 +139,12 @@ public:
             return FALSE;
         if (s_Aktuell.bGewaehlt)
             return TRUE;
-        objekt.GetStiftDaten(s_Aktuell.gelesen);
+        const SStiftHerkunft herkunft(objekt);
         const bool bGedruckt = pDC->IsPrinting() != FALSE;
         const CAktivesZeichenBlatt* pBlatt = CAktivesZeichenBlatt::Get();
-        const COLORREF textFarbe =
-            (bGedruckt && pBlatt && pBlatt->DrucktNurSchwarz()) ? 0 : s_Aktuell.gelesen.Farbe;
+        const COLORREF textFarbe = (bGedruckt && pBlatt && pBlatt->DrucktNurSchwarz()) ? 0 : herkunft.Farbe();
         if (s_Aktuell.pStift && !bGedruckt && !s_Aktuell.bGedruckt && textFarbe == s_Aktuell.farbe &&
-            s_Aktuell.gelesen == s_Aktuell.daten)
+            herkunft.Ergibt(s_Aktuell.daten))
         {
             if (!s_Aktuell.pStift->IsCurrentIn(pDC))
             {
@@ -80,7 +155,7 @@ public:
         else
         {
             s_Aktuell.pStift.reset();
-            s_Aktuell.daten = s_Aktuell.gelesen;
+            herkunft.Fuelle(s_Aktuell.daten);
             s_Aktuell.pStift = std::make_unique<CStift>(pDC, &s_Aktuell.daten);
             s_Aktuell.pStift->SetColor(textFarbe);
             s_Aktuell.farbe = textFarbe;
@@ -147,36 +222,7 @@ CGrafikZeichner s_Zeichner;
 
 void CGraphObj::GetStiftDaten(StiftDaten& daten) const
 {
-    const WORD wStift = GetStift();
-    const CStiftTabelle& tabelle = CStiftTabelle::Get();
-    daten = tabelle.GetStiftDaten(wStift);
-    if (wStift == CGraphObjDaten::kEigeneFarbe)
-        daten.Farbe = GetGraphObjDaten()->m_Farbe;
-
-    // Highlights change the copy only: drawing never writes into the pen table.
-    const DWORD dwStatus = GetKettenStatus();
-    const auto hervorheben = [&](WORD wTabellenStift)
-    {
-        daten = tabelle.GetStiftDaten(wTabellenStift);
-        daten.Stiftbreite = kHervorhebungsBreite;
-    };
-    if ((dwStatus & CGraphObjDaten::GO_VORAUSGEWAEHLT) && (dwStatus & CGraphObjDaten::GO_AUSGEWAEHLT))
-        hervorheben(kStiftVorUndAuswahl);
-    else if (dwStatus & CGraphObjDaten::GO_VORAUSGEWAEHLT)
-        hervorheben(kStiftVorauswahl);
-    else if (dwStatus & CGraphObjDaten::GO_AUSGEWAEHLT)
-        hervorheben(kStiftAuswahl);
-    else if (dwStatus & CGraphObjDaten::GO_ABWAHL)
-    {
-        daten.Farbe = kWeiss;
-        daten.Bezeichnung = "Abwahl";
-        daten.Stiftbreite = kHervorhebungsBreite;
-    }
-    else if (dwStatus & CGraphObjDaten::GO_GESPERRT)
-        daten = tabelle.GetStiftDaten(kStiftSperre);
-    else if (dwStatus & CGraphObjDaten::GO_WEISS)
-        daten.Farbe = kWeiss;
-    PasseStiftDatenAn(daten);
+    SStiftHerkunft(*this).Fuelle(daten);
 }
 
 BOOL CGraphObj::ErweitereRect(const CZeichenBereich* pBereich, CRect2D* pRect)

@@ -23,6 +23,7 @@
 #include "sheets/tools/WZCallback.h"
 #include "sprache/common/ids/CommandIds.h"
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -201,7 +202,13 @@ public:
     {
         double fx = 0.0, fy = 0.0, ox = 0.0, oy = 0.0, hx = 0.0, hy = 0.0;
         int rx = 0, ry = 0;
-        POINT operator()(const CPunkt2D& p) const;
+        // Inline: every line of a paint passes here twice.
+        POINT operator()(const CPunkt2D& p) const
+        {
+            return {Abschneiden(fx * (p.x - ox) + hx) + rx, Abschneiden(hy - fy * (p.y - oy)) + ry};
+        }
+        // A device coordinate cut towards zero.
+        static int Abschneiden(double d) { return static_cast<int>(std::trunc(d)); }
     };
     BlattAbbildung GetBlattAbbildung(CDC* pDC) const;
     CPunkt2D GeraetZuBlatt(CDC* pDC, const POINT& q) const;

@@ -34,10 +34,7 @@ double RandMeter(LONG nHundertstelMm)
     return nHundertstelMm * 1e-5;
 }
 
-int Abschneiden(double d)
-{
-    return static_cast<int>(std::trunc(d));
-}
+constexpr auto& Abschneiden = CArbeitsBlatt::BlattAbbildung::Abschneiden;
 
 // A window context of the sheet while the caller gave none.
 class KontextOderFenster
@@ -134,11 +131,6 @@ BOOL CArbeitsBlatt::IsStiftPlotter() const
 {
     const CPrinterSettings* pEinstellung = CBlattUmgebung::Get().GetDruckEinstellung(m_nDruckModus);
     return pEinstellung && pEinstellung->m_nPenPlotter;
-}
-
-POINT CArbeitsBlatt::BlattAbbildung::operator()(const CPunkt2D& p) const
-{
-    return {Abschneiden(fx * (p.x - ox) + hx) + rx, Abschneiden(hy - fy * (p.y - oy)) + ry};
 }
 
 CArbeitsBlatt::BlattAbbildung CArbeitsBlatt::GetBlattAbbildung(CDC* pDC) const

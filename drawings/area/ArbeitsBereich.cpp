@@ -314,10 +314,28 @@ void CArbeitsBereich::SetLayoutDrehung(std::unique_ptr<CAffineAbbildung> pDrehun
     m_pLayoutDrehung = std::move(pDrehung);
 }
 
+inline CPunkt2D CArbeitsBereich::Projektion(const CPunkt& p) const
+{
+    const CPunkt gedreht = m_Drehung.GetAffinesBild(p);
+    return CPunkt2D(m_Projektion.GetBildX(gedreht), m_Projektion.GetBildY(gedreht));
+}
+
+inline CPunkt2D CArbeitsBereich::BlattPunkt(const CPunkt2D& w) const
+{
+    const CPunkt2D s =
+        m_pGeraeteAbbildung
+            ? m_pGeraeteAbbildung->blattUrsprung +
+                  (w - m_pGeraeteAbbildung->ausschnittUrsprung) * m_pGeraeteAbbildung->dKehrMassstab
+            : GetBlattRechteck().GetMin() + (w - m_rAusschnitt.GetMin()) * (1.0 / GetMassstab());
+    if (!m_pLayoutDrehung) [[likely]]
+        return s;
+    const CPunkt d = Bild(*m_pLayoutDrehung, s);
+    return CPunkt2D(d.x, d.y);
+}
+
 CPunkt2D& CArbeitsBereich::Projiziere(CPunkt2D& w, const CPunkt* p) const
 {
-    const CPunkt gedreht = m_Drehung.GetBild(*p);
-    w.Set(m_Projektion.GetBildX(gedreht), m_Projektion.GetBildY(gedreht));
+    w = Projektion(*p);
     return w;
 }
 
@@ -346,15 +364,7 @@ CPunkt CArbeitsBereich::RueckProjektion(const CPunkt2D& w, double dTiefe) const
 
 CPunkt2D CArbeitsBereich::WeltZuBlatt(const CPunkt2D& w) const
 {
-    const CPunkt2D s =
-        m_pGeraeteAbbildung
-            ? m_pGeraeteAbbildung->blattUrsprung +
-                  (w - m_pGeraeteAbbildung->ausschnittUrsprung) * m_pGeraeteAbbildung->dKehrMassstab
-            : GetBlattRechteck().GetMin() + (w - m_rAusschnitt.GetMin()) * (1.0 / GetMassstab());
-    if (!m_pLayoutDrehung)
-        return s;
-    const CPunkt d = Bild(*m_pLayoutDrehung, s);
-    return CPunkt2D(d.x, d.y);
+    return BlattPunkt(w);
 }
 
 CPunkt2D CArbeitsBereich::BlattZuWelt(const CPunkt2D& s) const
@@ -402,11 +412,8 @@ void CArbeitsBereich::ZeichneLinie(const CPunkt& p1, const CPunkt& p2, CDC* pDC,
 {
     if (!m_pBlatt)
         return;
-    CPunkt2D a;
-    CPunkt2D b;
-    ModellZuBlatt(a, &p1);
-    ModellZuBlatt(b, &p2);
-    m_pBlatt->ZeichneLinie(a, b, pDC, nStift, bInvertieren, nFarbe);
+    m_pBlatt->ZeichneLinie(BlattPunkt(Projektion(p1)), BlattPunkt(Projektion(p2)), pDC, nStift, bInvertieren,
+                           nFarbe);
 }
 
 void CArbeitsBereich::ZeichnePunkt(const CPunkt& p, int nSymbol, CDC* pDC, int nStift, BOOL bInvertieren,

@@ -296,6 +296,10 @@ private:
     };
 
     void Init(int nAnsichtsArt, DWORD dwFlags);
+    // What Projiziere and WeltZuBlatt compute, inline in their own file, where the area's lines
+    // reach the sheet through them twice a line without a call.
+    inline CPunkt2D Projektion(const CPunkt& p) const;
+    inline CPunkt2D BlattPunkt(const CPunkt2D& w) const;
     // The steps of AddBereichsObjekte: the area's own objects, then those of the project store.
     void AddEigeneObjekte(CGraphObjArray& a) const;
     void AddGespeicherteObjekte(CGraphObjArray& a) const;

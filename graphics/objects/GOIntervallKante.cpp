@@ -141,7 +141,7 @@ BOOL CGO_Intervallkante::IstImGeschoss(BOOL bAktivesGeschoss) const
     return IstKanteImGeschoss(*this, bAktivesGeschoss);
 }
 
-void CGO_Intervallkante::PasseStiftDatenAn(StiftDaten& daten) const
+std::optional<int> CGO_Intervallkante::GetEigenerLinienStil() const
 {
-    SetzePunktiertenStil(*this, daten);
+    return PunktierterStil(*this);
 }

@@ -32,7 +32,7 @@ public:
     // A model edge for every range long enough to draw, hidden ones marked 0x1000.
     WORD SammleKanten(const CZeichenBereich* pBereich, CGraphObjArray* pArray) override;
     BOOL IstImGeschoss(BOOL bAktivesGeschoss) const override;
-    void PasseStiftDatenAn(StiftDaten& daten) const override;
+    std::optional<int> GetEigenerLinienStil() const override;
 
     CIntervallKante* GetIntervallKante() const { return m_pKante; }
 

@@ -91,7 +91,7 @@ BOOL CGOKante::IstImGeschoss(BOOL bAktivesGeschoss) const
     return IstKanteImGeschoss(*this, bAktivesGeschoss);
 }
 
-void CGOKante::PasseStiftDatenAn(StiftDaten& daten) const
+std::optional<int> CGOKante::GetEigenerLinienStil() const
 {
-    SetzePunktiertenStil(*this, daten);
+    return PunktierterStil(*this);
 }

@@ -32,7 +32,7 @@ public:
     // A new object on the same edge, owned by this one, not keeping the edge.
     WORD SammleKanten(const CZeichenBereich* pBereich, CGraphObjArray* pArray) override;
     BOOL IstImGeschoss(BOOL bAktivesGeschoss) const override;
-    void PasseStiftDatenAn(StiftDaten& daten) const override;
+    std::optional<int> GetEigenerLinienStil() const override;
 
     CObjKante* GetKante() const { return m_pKante; }
     BOOL IstEigeneKante() const { return m_pEigeneKante != nullptr; }

@@ -2,7 +2,6 @@
 
 #include "geometry/Punkt.h"
 #include "geometry/ZeichenBereich.h"
-#include "graphics/pens/StiftDaten.h"
 #include "platform/gdi/DC.h"
 
 namespace
@@ -33,8 +32,9 @@ BOOL IstKanteImGeschoss(const CGraphObj& objekt, BOOL bAktivesGeschoss)
     return objekt.GetGraphObjDaten()->m_Layer != kLayerAktivesGeschoss || bAktivesGeschoss;
 }
 
-void SetzePunktiertenStil(const CGraphObj& objekt, StiftDaten& daten)
+std::optional<int> PunktierterStil(const CGraphObj& objekt)
 {
     if (objekt.GetGesamtStatus(CGraphObjDaten::GO_PUNKTIERT))
-        daten.Style = kStilPunktiert;
+        return kStilPunktiert;
+    return std::nullopt;
 }

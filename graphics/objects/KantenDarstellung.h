@@ -1,11 +1,12 @@
 // What the edge graphic objects share: the sparse grey dotted line of hidden edges, the storey rule
-// of layer 17 and the dotted pen record.
+// of layer 17 and the dotted line style.
 #pragma once
 
 #include "core/GraphObj.h"
 
+#include <optional>
+
 class CPunkt;
-struct StiftDaten;
 
 // The layer whose objects show only in the active storey.
 inline constexpr WORD kLayerAktivesGeschoss = 17;
@@ -21,5 +22,5 @@ void ZeichnePunktiert(const CZeichenBereich& bereich, CDC* pDC, const CPunkt& a,
 
 // An object on layer 17 (its own layer, not an owner's) shows only in the active storey.
 BOOL IstKanteImGeschoss(const CGraphObj& objekt, BOOL bAktivesGeschoss);
-// The dotted line style when the combined status marks the object dotted.
-void SetzePunktiertenStil(const CGraphObj& objekt, StiftDaten& daten);
+// The dotted line style when the combined status marks the object dotted, else none.
+std::optional<int> PunktierterStil(const CGraphObj& objekt);

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 namespace
 {
 // A pen table of its own for each test, with distinct colours and widths.
@@ -186,6 +189,72 @@ TEST_F(GraphObjZeichnen, InARunOfObjectsAPenIsSelectedOnlyWhenItChanges)
     EXPECT_EQ(dc.GetCurrentPen(), pVorher) << "the run's end gives the pen before back";
     EXPECT_EQ(farbe(zeichne(*pErstes)), m_Tabelle.GetStiftDaten(3).Farbe);
     EXPECT_EQ(dc.GetCurrentPen(), pVorher) << "outside a run each object gives it back";
+}
+
+// Whatever came before, an object draws with a pen of exactly its own record: the objects differ
+// from the first in one field of the record each, or in none through another way to it.
+TEST_F(GraphObjZeichnen, InARunEachObjectDrawsWithAPenOfItsOwnRecord)
+{
+    class CEigenerStil : public CGraphObj
+    {
+        std::optional<int> GetEigenerLinienStil() const override { return 101; }
+    };
+    const auto tabellenStift = [&](int nStift, const auto& aendere)
+    {
+        m_Tabelle.SetStiftDaten(nStift, m_Tabelle.GetStiftDaten(3));
+        aendere(m_Tabelle.GetStiftDaten(nStift));
+        return nStift;
+    };
+    const int nGleich = tabellenStift(11, [](StiftDaten&) {});
+    const int nName = tabellenStift(6, [](StiftDaten& d) { d.Bezeichnung = "anders"; });
+    const int nTextur = tabellenStift(7, [](StiftDaten& d) { d.Texturpfad = "holz.bmp"; });
+    const int nFaktor = tabellenStift(8, [](StiftDaten& d) { d.Faktor = 0.5; });
+    const int nDruck = tabellenStift(9, [](StiftDaten& d) { d.Druckstiftbreite = 4; });
+    const int nDeckung = tabellenStift(10, [](StiftDaten& d) { d.Transparenz = 30; });
+    const int nStil = tabellenStift(12, [](StiftDaten& d) { d.Style = 1; });
+    const int nBreite = tabellenStift(13, [](StiftDaten& d) { d.Stiftbreite = 3; });
+
+    std::vector<CRefPointer<CGraphObj>> objekte;
+    const auto objekt = [&](CGraphObj* pObjekt, int nStift, DWORD dwStatus = 0x80)
+    {
+        pObjekt->SetStift(static_cast<WORD>(nStift));
+        pObjekt->SetStatus(dwStatus);
+        objekte.emplace_back(pObjekt);
+        return pObjekt;
+    };
+    const auto eigeneFarbe = [&](COLORREF farbe)
+    { objekt(new CGraphObj, CGraphObjDaten::kEigeneFarbe)->GetGraphObjDaten()->m_Farbe = farbe; };
+    for (int nStift : {3, 3, nGleich, 4, nName, nTextur, nFaktor, nDruck, nDeckung, nStil, nBreite, 0})
+        objekt(new CGraphObj, nStift);
+    eigeneFarbe(0x0000FF);
+    eigeneFarbe(0x0000FF);
+    eigeneFarbe(m_Tabelle.GetStiftDaten(0).Farbe);
+    for (DWORD dwHervorhebung : {0x1u, 0x4u, 0x5u, 0x8u, 0x2u, 0x10u})
+        objekt(new CGraphObj, 3, 0x80 | dwHervorhebung);
+    objekt(new CEigenerStil, 3);
+    CRefPointer<CGraphObj> pOwner = new CGraphObj;
+    pOwner->SetStatus(0x80 | CGraphObjDaten::GO_ABWAHL);
+    objekt(new CGraphObj, 3)->SetOwner(pOwner);
+
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    const auto zeichne = [&](const CGraphObj& o)
+    {
+        ASSERT_TRUE(o.SelectStift(&dc, TRUE));
+        const StiftDaten erwartet = Gezeichnet(o);
+        ASSERT_NE(CGraphObj::GetAktStift(), nullptr);
+        EXPECT_TRUE(CGraphObj::GetAktStift()->GetDaten() == erwartet) << erwartet.Bezeichnung;
+        EXPECT_EQ(dc.GetTextColor(), erwartet.Farbe) << erwartet.Bezeichnung;
+        o.ResetStift(&dc);
+    };
+    for (std::size_t i = 0; i < objekte.size(); ++i)
+        for (std::size_t j = 0; j < objekte.size(); ++j)
+        {
+            SCOPED_TRACE(testing::Message() << "object " << j << " after object " << i);
+            const CStiftFolge folge(&dc);
+            zeichne(*objekte[i]);
+            zeichne(*objekte[j]);
+        }
 }
 
 TEST_F(GraphObjZeichnen, BoundingRectanglesLeaveOutFarObjectsAndHiddenOnes)

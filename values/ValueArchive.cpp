@@ -1,6 +1,7 @@
 #include "values/ValueArchive.h"
 
 #include "core/ArchiveKeepers.h"
+#include "core/KeptOnRead.h"
 #include "core/VersionWord.h"
 #include "values/Listptr.h"
 
@@ -8,8 +9,14 @@ CKeptObjectsOf<CBasisWert> g_WertKopien;
 
 namespace
 {
-// The project store lets go of the kept copies after every load and save.
+// The project store lets go of the kept copies after every load and save; a load's copies are kept
+// from their making on.
 const bool s_bWertKopienAngemeldet = RegisterArchiveKeeperRelease([] { g_WertKopien.ReleaseAll(); });
+CBaseRefObject& RefPartOfWert(CObject& wert)
+{
+    return static_cast<CBasisWert&>(wert);
+}
+const bool s_bKopienBeimLesenBehalten = KeepOnRead(RUNTIME_CLASS(CBasisWert), g_WertKopien, RefPartOfWert);
 } // namespace
 
 void KeepRead(CBasisWert* pRead)

@@ -2,6 +2,7 @@
 
 #include "core/RefPointer.h"
 #include "core/ScopedInstall.h"
+#include "core/tests/LiveObjects.h"
 #include "values/Listptr.h"
 #include "values/numbers/Units.h"
 #include "values/target/DialogTarget.h"
@@ -242,6 +243,28 @@ TEST_F(ValueArchiveTest, AReferenceBackToAValueFindsItAlive)
     EXPECT_EQ(second.m_Status, CBasisWert::kSet);
     ASSERT_EQ(g_WertKopien.GetSize(), 1);
     EXPECT_EQ(static_cast<Double*>(g_WertKopien.GetAt(0))->m_Value, 2.5);
+}
+
+// A value that a load made and another holder still keeps when the copies are let go of stays
+// alive and among the living objects, where the live-object report finds it; the others die.
+TEST_F(ValueArchiveTest, ALoadedValueHeldBeyondTheLoadIsAmongTheLiving)
+{
+    const int nLivingBefore = CountLiveObjects<Double>();
+    CRefPointer<CBasisWert> held;
+    Load(NewClass("Double", 2) + BasePart(2, 0, 0) + Le16(2) + Le32(1) + Le64(2.5) + Le16(0x8001) +
+             BasePart(2, 0, 0) + Le16(2) + Le32(1) + Le64(4.0),
+         [&](CArchive& ar)
+         {
+             held = static_cast<CBasisWert*>(ar.ReadObject(RUNTIME_CLASS(Double)));
+             ar.ReadObject(RUNTIME_CLASS(Double));
+         });
+    ASSERT_EQ(g_WertKopien.GetSize(), 2);
+    g_WertKopien.ReleaseAll();
+    ASSERT_TRUE(held);
+    EXPECT_EQ(static_cast<Double&>(*held).m_Value, 2.5);
+    EXPECT_EQ(CountLiveObjects<Double>(), nLivingBefore + 1);
+    held = nullptr;
+    EXPECT_EQ(CountLiveObjects<Double>(), nLivingBefore);
 }
 
 // An installed holder of the file version decides the form in which values are read; the project

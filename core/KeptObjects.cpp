@@ -1,5 +1,6 @@
 #include "core/KeptObjects.h"
 
+#include "core/LivingObjects.h"
 #include "core/SwallowExceptions.h"
 
 #include <algorithm>
@@ -50,6 +51,9 @@ void CKeptObjects::ReleaseAll() noexcept
         m_objects[i] = nullptr;
         pObject->m_nFlags &= static_cast<WORD>(~CBaseRefObject::flagKept);
         pObject->m_nMark = 0;
+        // One kept out of the living list that outlives its release joins it again (KeptOnRead.h).
+        if (pObject->m_nLivingList == CLivingList::nNotListed && pObject->m_nRefCount > 1)
+            CLivingObjects::Add(pObject);
         SwallowExceptions([&] { pObject->Release(1); });
     }
     m_objects.clear();

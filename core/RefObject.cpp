@@ -1,6 +1,7 @@
 #include "core/RefObject.h"
 
 #include "core/KeptObjects.h"
+#include "core/KeptOnRead.h"
 #include "core/LivingObjects.h"
 #include "core/LoadWatch.h"
 #include "core/OwnershipCycles.h"
@@ -172,6 +173,39 @@ template <class Hold> struct CAndTell : Hold
     }
 };
 
+// The family whose objects a list keeps from their making on (KeptOnRead.h).
+struct CKeptOnRead
+{
+    const CRuntimeClass* pBase = nullptr;
+    CKeptObjects* pList = nullptr;
+    CBaseRefObject& (*pfnRefPart)(CObject&) = nullptr;
+} s_keptOnRead;
+
+// Its objects: kept by the list, out of the living list, and named as the one being read, as any
+// object with a reference part is; none tells the listener.
+struct CHoldKept
+{
+    using Outer = const CBaseRefObject*;
+    static void Take(CObject* pOb, CArchiveLoadListener*, Outer& outer)
+    {
+        CBaseRefObject& refPart = s_keptOnRead.pfnRefPart(*pOb);
+        // Just made, it heads its thread's list: taking it out touches only its neighbour, which was
+        // made last.
+        CLivingObjects::Remove(&refPart);
+        refPart.m_nLivingList = CLivingList::nNotListed;
+        outer = std::exchange(RefObjectDetail::t_pBeingRead, &refPart);
+        s_keptOnRead.pList->Keep(refPart);
+    }
+    static void HandOver(CObject*, Outer outer) noexcept { RefObjectDetail::t_pBeingRead = outer; }
+    // Its death empties its place in the list, where it has one.
+    static void Discard(CObject* pOb, Outer outer) noexcept
+    {
+        RefObjectDetail::t_pBeingRead = outer;
+        s_keptOnRead.pfnRefPart(*pOb).m_nFlags |= CBaseRefObject::flagDying;
+        delete pOb;
+    }
+};
+
 class CRefObjectKeeper : public CArchiveObjectKeeper
 {
 public:
@@ -182,6 +216,8 @@ public:
 
     ReadFunction ReadOf(const CRuntimeClass* pClass, CArchiveLoadListener* pListener) noexcept override
     {
+        if (s_keptOnRead.pBase && pClass->IsDerivedFrom(s_keptOnRead.pBase))
+            return ReadHeldBy<CHoldKept>();
         if (!pClass->IsDerivedFrom(RUNTIME_CLASS(CRefObject)))
             return pListener ? ReadHeldBy<CAndTell<CHoldAsked>>() : ReadHeldBy<CHoldAsked>();
         if (!pListener)
@@ -191,6 +227,13 @@ public:
     }
 } s_refObjectKeeper;
 } // namespace
+
+bool KeepOnRead(const CRuntimeClass* pBase, CKeptObjects& list, CBaseRefObject& (*pfnRefPart)(CObject&))
+{
+    TAM_ASSERT(!s_keptOnRead.pBase, "a second family of objects kept on reading");
+    s_keptOnRead = {pBase, &list, pfnRefPart};
+    return true;
+}
 
 void CBaseRefObject::RemoveFromSet() {}
 

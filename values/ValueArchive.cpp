@@ -1,15 +1,25 @@
 #include "values/ValueArchive.h"
 
 #include "core/ArchiveKeepers.h"
+#include "core/KeptOnRead.h"
 #include "core/VersionWord.h"
 #include "values/Listptr.h"
+#include "values/numbers/Units.h"
+
+#include <vector>
 
 CKeptObjectsOf<CBasisWert> g_WertKopien;
 
 namespace
 {
-// The project store lets go of the kept copies after every load and save.
+// The project store lets go of the kept copies after every load and save; a load's copies are kept
+// from their making on.
 const bool s_bWertKopienAngemeldet = RegisterArchiveKeeperRelease([] { g_WertKopien.ReleaseAll(); });
+CBaseRefObject& RefPartOfWert(CObject& wert)
+{
+    return static_cast<CBasisWert&>(wert);
+}
+const bool s_bKopienBeimLesenBehalten = KeepOnRead(RUNTIME_CLASS(CBasisWert), g_WertKopien, RefPartOfWert);
 } // namespace
 
 void KeepRead(CBasisWert* pRead)
@@ -101,6 +111,8 @@ void Double::Serialize(CArchive& ar)
     }
     if (version == 2)
         ar >> m_Unit;
+    else
+        m_Unit = kUnitLength;
     ar >> m_Value;
 }
 
@@ -146,7 +158,108 @@ CArchive& operator<<(CArchive& ar, const String& value)
 
 namespace
 {
-// Files older than 165210 hold the bare value and its flags; newer ones the value as a whole object.
+// What a value read into its member held (CArchive::ReadObjectInto), kept until the copies are let
+// go of: a reference back to it, which only a damaged file holds, gets a copy of it, as it got the
+// copy that a read made whole.
+struct CGelesen
+{
+    LONG nStatus;
+    bool bChanged;
+    bool bFlag;
+    // Int's number, Double's unit kind, or String's place in s_gelesenTexte.
+    LONG nGanz;
+    // The number of a Double, Winkel or Zahl.
+    double dZahl;
+};
+std::vector<CGelesen> s_gelesen;
+std::vector<CString> s_gelesenTexte;
+const bool s_bGeleseneAngemeldet = RegisterArchiveKeeperRelease(
+    []
+    {
+        s_gelesen.clear();
+        s_gelesenTexte.clear();
+    });
+
+void Merke(const Int& wert, CGelesen& gelesen)
+{
+    gelesen.nGanz = wert.m_Value;
+}
+void Merke(const Double& wert, CGelesen& gelesen)
+{
+    gelesen.nGanz = wert.m_Unit;
+    gelesen.dZahl = wert.m_Value;
+}
+void Merke(const Winkel& wert, CGelesen& gelesen)
+{
+    gelesen.dZahl = wert.m_Value;
+}
+void Merke(const Zahl& wert, CGelesen& gelesen)
+{
+    gelesen.dZahl = wert.m_Value;
+}
+void Merke(const String& wert, CGelesen& gelesen)
+{
+    s_gelesenTexte.push_back(wert.m_Text);
+    gelesen.nGanz = static_cast<LONG>(s_gelesenTexte.size() - 1);
+}
+
+void Setze(Int& wert, const CGelesen& gelesen)
+{
+    wert.m_Value = static_cast<int>(gelesen.nGanz);
+}
+void Setze(Double& wert, const CGelesen& gelesen)
+{
+    wert.m_Unit = gelesen.nGanz;
+    wert.m_Value = gelesen.dZahl;
+}
+void Setze(Winkel& wert, const CGelesen& gelesen)
+{
+    wert.SetRadians(gelesen.dZahl);
+}
+void Setze(Zahl& wert, const CGelesen& gelesen)
+{
+    wert.m_Value = gelesen.dZahl;
+}
+void Setze(String& wert, const CGelesen& gelesen)
+{
+    wert.m_Text = s_gelesenTexte[static_cast<std::size_t>(gelesen.nGanz)];
+}
+
+// The archive tells the class by the way to the copy it names.
+template <class T> CObject* KopieDesGelesenen(std::size_t nNummer)
+{
+    const CGelesen& gelesen = s_gelesen[nNummer];
+    T* pKopie = new T;
+    pKopie->m_Status = gelesen.nStatus;
+    pKopie->m_Changed = gelesen.bChanged;
+    pKopie->m_Flag = gelesen.bFlag;
+    Setze(*pKopie, gelesen);
+    try
+    {
+        g_WertKopien.Keep(pKopie);
+    }
+    catch (...)
+    {
+        delete pKopie;
+        throw;
+    }
+    return pKopie;
+}
+
+template <class T> std::size_t MerkeGelesenen(const CObject& ziel)
+{
+    const T& wert = static_cast<const T&>(ziel);
+    CGelesen gelesen{wert.m_Status, wert.m_Changed, wert.m_Flag, 0, 0.0};
+    Merke(wert, gelesen);
+    s_gelesen.push_back(gelesen);
+    return s_gelesen.size() - 1;
+}
+
+template <class T> constexpr CArchive::CReadInto kLesenIn{&MerkeGelesenen<T>, &KopieDesGelesenen<T>};
+
+// Files older than 165210 hold the bare value and its flags; newer ones the value as a whole object,
+// read into a member of its class itself; one of a derived class takes the base's part of a whole
+// copy.
 template <class T, class ReadBare>
 CArchive& ReadValue(CArchive& ar, T& value, const CRuntimeClass* pClass, ReadBare readBare)
 {
@@ -155,8 +268,16 @@ CArchive& ReadValue(CArchive& ar, T& value, const CRuntimeClass* pClass, ReadBar
         readBare();
         ReadOldFlags(ar, value);
     }
-    else if (const T* pRead = ReadObjectForm<T>(ar, pClass))
-        value = *pRead;
+    else if (value.GetRuntimeClass() != pClass)
+    {
+        if (const T* pRead = ReadObjectForm<T>(ar, pClass))
+            value = *pRead;
+    }
+    else if (CObject* pRead = ar.ReadObjectInto(value, pClass, kLesenIn<T>); pRead && pRead != &value)
+    {
+        KeepRead(static_cast<T*>(pRead));
+        value = *static_cast<const T*>(pRead);
+    }
     return ar;
 }
 } // namespace
@@ -189,15 +310,5 @@ CArchive& operator>>(CArchive& ar, Zahl& value)
 
 CArchive& operator>>(CArchive& ar, String& value)
 {
-    if (IsAlteProjektVersion())
-    {
-        ar >> value.m_Text;
-        ReadOldFlags(ar, value);
-    }
-    else if (const String* pRead = ReadObjectForm<String>(ar, RUNTIME_CLASS(String)))
-    {
-        value.CBasisWert::operator=(*pRead);
-        value.m_Text = pRead->m_Text;
-    }
-    return ar;
+    return ReadValue(ar, value, RUNTIME_CLASS(String), [&] { ar >> value.m_Text; });
 }

@@ -13,10 +13,11 @@
 #include "values/Winkel.h"
 #include "values/Zahl.h"
 
-// The value objects written or read during one save or load. The archive knows objects by address,
+// The value objects written or made during one save or load. The archive knows objects by address,
 // so each written copy stays alive until the project store empties the list after the archive is
-// closed (registered with core/ArchiveKeepers.h); no two values of one save share an address. A
-// damaged file that refers back to a value read before finds it alive.
+// closed (registered with core/ArchiveKeepers.h); no two values of one save share an address. A load
+// reads a value into its member, making a copy only for a reference back to it, which a damaged
+// file may hold, and for a value of a class derived from the member's.
 extern CKeptObjectsOf<CBasisWert> g_WertKopien;
 
 CArchive& operator<<(CArchive& ar, const Int& value);

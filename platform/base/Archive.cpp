@@ -623,18 +623,27 @@ void CArchive::SerializeClass(const CRuntimeClass* pClassRef)
         ReadClass(pClassRef);
 }
 
-CObject* CArchive::ReadNewObject(WORD wTag, const CRuntimeClass* pClassRefRequested)
+// Inline, as the first step of nearly every new object read.
+inline const CArchive::CLoadedClass* CArchive::ClassAskedBefore(WORD wTag,
+                                                                const CRuntimeClass* pClassRefRequested)
 {
-    // A reference to a class read before, asked for as one of the two classes it was last asked
-    // for, the most of what comes here, takes the short way; the rest is the read of the class's
-    // objects, as the keeper chose it.
     if ((wTag & wClassTag) && wTag != wNewClassTag) [[likely]]
         if (const DWORD nIndex = wTag & ~wClassTag; IsMapped(nIndex))
             if (const std::uintptr_t nEntry = m_loadArray.data()[nIndex]; nEntry & nClassEntry)
                 if (const CLoadedClass& loaded = LoadedClassOfEntry(nEntry);
                     !pClassRefRequested || pClassRefRequested == loaded.pDerivedFrom[0] ||
                     pClassRefRequested == loaded.pDerivedFrom[1])
-                    return loaded.pfnRead(*this, loaded);
+                    return &loaded;
+    return nullptr;
+}
+
+CObject* CArchive::ReadNewObject(WORD wTag, const CRuntimeClass* pClassRefRequested)
+{
+    // A reference to a class read before, asked for as one of the two classes it was last asked
+    // for, the most of what comes here, takes the short way; the rest is the read of the class's
+    // objects, as the keeper chose it.
+    if (const CLoadedClass* pLoaded = ClassAskedBefore(wTag, pClassRefRequested)) [[likely]]
+        return pLoaded->pfnRead(*this, *pLoaded);
     return ReadObjectTheLongWay(wTag, pClassRefRequested);
 }
 
@@ -654,10 +663,72 @@ void CArchive::FailUnmappable(CObject* pOb) const
     Fail(CArchiveException::genericException);
 }
 
+CObject* CArchive::ReadObjectInto(CObject& target, const CRuntimeClass* pClass, const CReadInto& into)
+{
+    // Nearly every one names a class asked for before, as ReadNewObject finds it.
+    const WORD wTag = LoadLittleEndian<WORD>();
+    const CLoadedClass* pLoaded = ClassAskedBefore(wTag, pClass);
+    if (!pLoaded)
+    {
+        const CClassRecordOfTag record = ReadClassRecord(wTag, pClass);
+        if (!record.pLoaded)
+            return ReferencedObject(record.obTag, pClass);
+        pLoaded = record.pLoaded;
+    }
+    if (pLoaded->pClass != pClass)
+        return pLoaded->pfnRead(*this, *pLoaded);
+    return ReadInto(target, *pLoaded, into);
+}
+
+CObject* CArchive::ReadInto(CObject& target, const CLoadedClass& loaded, const CReadInto& into)
+{
+    const CNestingLevel level(*this);
+    // As for an object made: its entry comes first, and a failed read forgets it.
+    MapLoaded(0);
+    const std::size_t nEntryIndex = m_loadArray.size() - 1;
+    struct CUndoFailedRead
+    {
+        ~CUndoFailedRead()
+        {
+            if (bRead)
+                return;
+            ar.ForgetEntriesFrom(nEntryIndex);
+            ar.m_nObjectSchema = nSchemaSaved;
+        }
+        CArchive& ar;
+        std::size_t nEntryIndex;
+        UINT nSchemaSaved;
+        bool bRead = false;
+    } read{*this, nEntryIndex, m_nObjectSchema};
+    m_nObjectSchema = *loaded.pSchema;
+    target.Serialize(*this);
+    std::size_t nCopyOf = 0;
+    while (m_copiesOfReadInto[nCopyOf] && m_copiesOfReadInto[nCopyOf] != into.pfnCopyOf)
+        if (++nCopyOf == nCopiesOfReadInto)
+            Fail(CArchiveException::genericException);
+    m_copiesOfReadInto[nCopyOf] = into.pfnCopyOf;
+    const std::uintptr_t nNumber = into.pfnNoteRead(target);
+    if (nNumber >> (64 - nReadIntoNumberShift))
+        Fail(CArchiveException::genericException);
+    m_loadArray[nEntryIndex] = (nNumber << nReadIntoNumberShift) | (nCopyOf << nCopyOfShift) | nReadIntoEntry;
+    read.bRead = true;
+    m_nObjectSchema = read.nSchemaSaved;
+    return &target;
+}
+
 CObject* CArchive::ReferencedObject(DWORD nIndex, const CRuntimeClass* pClassRefRequested)
 {
     if (nIndex >= m_loadArray.size() || (m_loadArray[nIndex] & nClassEntry))
         Fail(CArchiveException::badIndex);
+    if (const std::uintptr_t nEntry = m_loadArray[nIndex]; nEntry & nReadIntoEntry)
+    {
+        // The first reference back to an object read into the caller's: its copy takes the entry.
+        const std::size_t nCopyOf = (nEntry >> nCopyOfShift) & (nCopiesOfReadInto - 1);
+        CObject* pCopy = m_copiesOfReadInto[nCopyOf](nEntry >> nReadIntoNumberShift);
+        if (!AddressFits(reinterpret_cast<std::uintptr_t>(pCopy)))
+            Fail(CArchiveException::genericException);
+        m_loadArray[nIndex] = reinterpret_cast<std::uintptr_t>(pCopy) << nAddressShift;
+    }
     const std::uintptr_t nEntry = m_loadArray[nIndex];
     CObject* pOb = ObjectOfEntry(nEntry);
     if (!pOb || !pClassRefRequested)

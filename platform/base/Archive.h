@@ -184,13 +184,14 @@ public:
             nBytes = nLongestReference;
         }
         // Entry 0 is null, so that the null tag takes this way too; the tags above the long form's
-        // name classes, which take the long way. The object's class is settled by the record of the
+        // name classes, which take the long way, as does an object read into the caller's (whose copy
+        // is made when first named). The object's class is settled by the record of the
         // class that made it, where an earlier reference settled it, without asking the object; a
         // class's entry names the row that knows no class, and takes the long way too. Null names
         // that row as well and is asked for last, as most references name an object.
         if (wTag <= wBigObjectTag && IsMapped(nIndex))
             if (const std::uintptr_t nEntry = m_loadArray.data()[nIndex];
-                pClass ? MadeByClassOfKind(nEntry, pClass) || !nEntry : !(nEntry & nClassEntry))
+                pClass ? MadeByClassOfKind(nEntry, pClass) || !nEntry : !(nEntry & nNotAnObject))
             {
                 m_pReadPos += nBytes;
                 return ObjectOfEntry(nEntry);
@@ -208,6 +209,21 @@ public:
         else
             WriteNewObject(pOb);
     }
+    // Loading: what the caller of ReadObjectInto keeps of an object read into one of its own, for a
+    // reference back to it, which only a damaged file holds: NoteRead answers the caller's number for
+    // what the target holds just after its read (raising when it cannot keep it); CopyOf makes a new
+    // object of that number, as the read would have made it, which a reference back then names. An
+    // archive reads into the targets of up to eight ways to a copy, numbered below 2^43.
+    struct CReadInto
+    {
+        std::size_t (*pfnNoteRead)(const CObject& target);
+        CObject* (*pfnCopyOf)(std::size_t nNumber);
+    };
+    // Loading: where the file holds a new object of pClass itself, the class of target, target's
+    // Serialize reads its contents and no object is made; the answer is then target. Anything else the
+    // file holds (null, a reference back, an object of a derived class) is read as ReadObject(pClass)
+    // reads it, and answered.
+    CObject* ReadObjectInto(CObject& target, const CRuntimeClass* pClass, const CReadInto& into);
     // A storing archive fetches where writing the object will look for its number (the object, or
     // its place in the index), so that a caller writing a run of references has each look-up under way
     // that many references ahead.
@@ -352,6 +368,16 @@ private:
     static constexpr std::uintptr_t nClassEntry = std::uintptr_t{1} << nAddressShift;
     static constexpr std::uintptr_t nMadeByMask = nClassEntry - 1;
     static_assert(alignof(CObject) > 1);
+    // An object read into the caller's (ReadObjectInto) has an entry marked with the address's second
+    // bit, which no object's address has either, and row 0; above the mark lie the place of the
+    // caller's way to a copy in m_copiesOfReadInto and, above it, the caller's number.
+    static_assert(alignof(CObject) > 2);
+    static constexpr std::uintptr_t nReadIntoEntry = std::uintptr_t{2} << nAddressShift;
+    static constexpr int nCopyOfShift = nAddressShift + 2;
+    static constexpr std::size_t nCopiesOfReadInto = 8;
+    static constexpr int nReadIntoNumberShift = nCopyOfShift + 3;
+    static_assert(nCopiesOfReadInto == std::size_t{1} << (nReadIntoNumberShift - nCopyOfShift));
+    static constexpr std::uintptr_t nNotAnObject = nClassEntry | nReadIntoEntry;
     static_assert(sizeof(std::uintptr_t) == 8, "an object's entry keeps its class beside a 48-bit address");
     static constexpr int nAddressBits = 64 - nAddressShift;
     static bool AddressFits(std::uintptr_t nAddress) { return (nAddress >> nAddressBits) == 0; }
@@ -429,6 +455,9 @@ private:
         DWORD obTag;
     };
     CClassRecordOfTag ReadClassRecord(WORD wTag, const CRuntimeClass* pClassRefRequested);
+    // The record of the class that a reference to a class read before names, where the class was
+    // asked for as one of the two it was last asked for (any when null); null otherwise.
+    const CLoadedClass* ClassAskedBefore(WORD wTag, const CRuntimeClass* pClassRefRequested);
     // The object of any tag: what the short way of ReadObject cannot settle comes here.
     CObject* ReadNewObject(WORD wTag, const CRuntimeClass* pClassRefRequested);
     // The object of any tag, what the short way of ReadNewObject leaves: a new class, a class asked
@@ -445,6 +474,9 @@ private:
     }
     // The object of entry nIndex, which a reference in the long form named.
     CObject* ReferencedObject(DWORD nIndex, const CRuntimeClass* pClassRefRequested);
+    // Loading: the read into the caller's target of an object of the class record, as ReadHeld reads
+    // an object it makes.
+    CObject* ReadInto(CObject& target, const CLoadedClass& loaded, const CReadInto& into);
     // Loading: after a failed read of the object of entry nIndex, the entries of it and of what was
     // read into it name nothing.
     void ForgetEntriesFrom(std::size_t nIndex) noexcept;
@@ -621,6 +653,9 @@ private:
     // that the reads that fail as one deep failure passes them forget each entry once.
     std::size_t m_nForgottenFrom = 0;
     std::size_t m_nForgottenTo = 0;
+    // Loading: the callers' ways to a copy of an object read into theirs, as they came (see
+    // nReadIntoEntry).
+    CObject* (*m_copiesOfReadInto[nCopiesOfReadInto])(std::size_t nNumber) = {};
     // Loading: the rows of kinds of the first class records; a row is set as its record is read.
     CObjectsKinds m_objectsKinds[nKindsRows];
     // Loading: the schema that the objects of each class read are read with, one for all its records:

@@ -2,6 +2,7 @@
 
 #include "core/RefPointer.h"
 #include "core/ScopedInstall.h"
+#include "core/tests/LiveObjects.h"
 #include "values/Listptr.h"
 #include "values/numbers/Units.h"
 #include "values/target/DialogTarget.h"
@@ -107,8 +108,9 @@ TEST_F(ValueArchiveTest, ObjectFormReadsBack)
     EXPECT_STREQ(readName.m_Text, "Kehlbalken");
     EXPECT_EQ(readName.m_Status, CBasisWert::kSet);
 
-    // A Double of version 1 holds only the number and keeps unit kind 1.
+    // A Double of version 1 holds only the number and is a length, whatever the member held.
     Double v1;
+    v1.m_Unit = kUnitVolume;
     Load(NewClass("Double", 1) + BasePart(2, 0, 0) + Le16(1) + Le64(3.0), [&](CArchive& ar) { ar >> v1; });
     EXPECT_DOUBLE_EQ(v1.m_Value, 3.0);
     EXPECT_EQ(v1.m_Unit, kUnitLength);
@@ -242,6 +244,83 @@ TEST_F(ValueArchiveTest, AReferenceBackToAValueFindsItAlive)
     EXPECT_EQ(second.m_Status, CBasisWert::kSet);
     ASSERT_EQ(g_WertKopien.GetSize(), 1);
     EXPECT_EQ(static_cast<Double*>(g_WertKopien.GetAt(0))->m_Value, 2.5);
+}
+
+// A reference back to a value read into its member gets a copy of what was read, made once and kept,
+// whatever the member holds meanwhile; one that asks for another class is refused.
+TEST_F(ValueArchiveTest, AReferenceBackToAValueReadIntoItsMemberGetsWhatWasRead)
+{
+    Int count;
+    Double width;
+    Winkel pitch;
+    Zahl factor;
+    String name;
+    Int countAgain;
+    Double widthAgain;
+    Winkel pitchAgain;
+    Zahl factorAgain;
+    String nameAgain;
+    Double widthOnceMore;
+    Load(NewClass("Int", 1) + BasePart(2, 1, 0) + Le16(1) + Le32(42) + NewClass("Double", 2) +
+             BasePart(1, 0, 1) + Le16(2) + Le32(kUnitArea) + Le64(2.5) + NewClass("Winkel", 1) +
+             BasePart(2, 0, 0) + Le16(1) + Le64(0.5) + NewClass("Zahl", 1) + BasePart(3, 1, 1) + Le16(1) +
+             Le64(1.5) + NewClass("String", 1) + BasePart(2, 0, 0) + Le16(1) + Bytes{3, 'a', 'b', 'c'} +
+             Le16(2) + Le16(4) + Le16(6) + Le16(8) + Le16(10) + Le16(4),
+         [&](CArchive& ar)
+         {
+             ar >> count >> width >> pitch >> factor >> name;
+             count.m_Value = 0;
+             width.m_Value = 0.0;
+             name.m_Text = "";
+             ar >> countAgain >> widthAgain >> pitchAgain >> factorAgain >> nameAgain >> widthOnceMore;
+         });
+    EXPECT_EQ(countAgain.m_Value, 42);
+    EXPECT_TRUE(countAgain.m_Changed);
+    EXPECT_EQ(widthAgain.m_Value, 2.5);
+    EXPECT_EQ(widthAgain.m_Unit, kUnitArea);
+    EXPECT_EQ(widthAgain.m_Status, CBasisWert::kEntered);
+    EXPECT_TRUE(widthAgain.m_Flag);
+    EXPECT_DOUBLE_EQ(pitchAgain.m_Degrees, 28.64788975654116);
+    EXPECT_EQ(factorAgain.m_Value, 1.5);
+    EXPECT_EQ(factorAgain.m_Status, CBasisWert::kTakenOver);
+    EXPECT_STREQ(nameAgain.m_Text, "abc");
+    EXPECT_EQ(widthOnceMore.m_Value, 2.5);
+    EXPECT_EQ(g_WertKopien.GetSize(), 5);
+
+    Int wrongClass;
+    try
+    {
+        Load(NewClass("Double", 2) + BasePart(2, 0, 0) + Le16(2) + Le32(1) + Le64(2.5) + Le16(2),
+             [&](CArchive& ar) { ar >> width >> wrongClass; });
+        ADD_FAILURE() << "no exception";
+    }
+    catch (CArchiveException* e)
+    {
+        EXPECT_EQ(e->m_cause, CArchiveException::badClass);
+        e->Delete();
+    }
+}
+
+// A value that a load made and another holder still keeps when the copies are let go of stays
+// alive and among the living objects, where the live-object report finds it; the others die.
+TEST_F(ValueArchiveTest, ALoadedValueHeldBeyondTheLoadIsAmongTheLiving)
+{
+    const int nLivingBefore = CountLiveObjects<Double>();
+    CRefPointer<CBasisWert> held;
+    Load(NewClass("Double", 2) + BasePart(2, 0, 0) + Le16(2) + Le32(1) + Le64(2.5) + Le16(0x8001) +
+             BasePart(2, 0, 0) + Le16(2) + Le32(1) + Le64(4.0),
+         [&](CArchive& ar)
+         {
+             held = static_cast<CBasisWert*>(ar.ReadObject(RUNTIME_CLASS(Double)));
+             ar.ReadObject(RUNTIME_CLASS(Double));
+         });
+    ASSERT_EQ(g_WertKopien.GetSize(), 2);
+    g_WertKopien.ReleaseAll();
+    ASSERT_TRUE(held);
+    EXPECT_EQ(static_cast<Double&>(*held).m_Value, 2.5);
+    EXPECT_EQ(CountLiveObjects<Double>(), nLivingBefore + 1);
+    held = nullptr;
+    EXPECT_EQ(CountLiveObjects<Double>(), nLivingBefore);
 }
 
 // An installed holder of the file version decides the form in which values are read; the project

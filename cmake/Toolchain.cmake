@@ -26,4 +26,7 @@ endif()
 # Shared libraries keep every translation unit, so classes that register themselves for
 # creation by name are always present, and test executables link quickly.
 set(BUILD_SHARED_LIBS ON)
+# A library's calls and pointers to its own functions are bound when it is linked, not looked up by
+# the loader at each start among all the loaded libraries' symbols.
+add_link_options(-Wl,-Bsymbolic-functions)
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)

@@ -274,10 +274,7 @@ void CBlattFrame::CreateDynaMenu(UINT nMenuId)
     }
     m_pMenuShared = pMenu.get();
     if (CMDIFrameWnd* pMain = GetMDIFrame(); pMain && pMain->MDIGetActive() == this)
-    {
         pMain->MDISetMenu(m_pMenuShared, nullptr);
-        pMain->DrawMenuBar();
-    }
     // The menu shown before is not needed once the new one is in place.
     m_pDynaMenu = std::move(pMenu);
 }

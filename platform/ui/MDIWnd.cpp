@@ -123,6 +123,42 @@ CMenu* CMDIFrameWnd::GetWindowMenuPopup(CMenu* pMenuBar) const
     return nCount >= 2 ? pMenuBar->GetSubMenu(nCount - 2) : nullptr;
 }
 
+namespace
+{
+bool IsWindowListEntry(UINT nID)
+{
+    return nID >= AFX_IDM_FIRST_MDICHILD && nID < AFX_IDM_FIRST_MDICHILD + 0x100;
+}
+
+void RemoveWindowList(CMenu& windowMenu)
+{
+    for (int i = windowMenu.GetMenuItemCount() - 1; i >= 0; --i)
+        if (IsWindowListEntry(windowMenu.GetMenuItemID(i)))
+            windowMenu.RemoveMenu(static_cast<UINT>(i), MF_BYPOSITION);
+}
+
+// One entry of the window list: its text and whether it is checked.
+struct WindowListEntry
+{
+    CString text;
+    bool bChecked = false;
+    bool operator==(const WindowListEntry&) const = default;
+};
+
+std::vector<WindowListEntry> ListedEntries(const CMenu& windowMenu)
+{
+    std::vector<WindowListEntry> entries;
+    for (int i = 0; i < windowMenu.GetMenuItemCount(); ++i)
+        if (const UINT nID = windowMenu.GetMenuItemID(i); IsWindowListEntry(nID))
+        {
+            WindowListEntry& entry = entries.emplace_back();
+            windowMenu.GetMenuString(static_cast<UINT>(i), entry.text, MF_BYPOSITION);
+            entry.bChecked = (windowMenu.GetMenuState(static_cast<UINT>(i), MF_BYPOSITION) & MF_CHECKED) != 0;
+        }
+    return entries;
+}
+} // namespace
+
 CMenu* CMDIFrameWnd::MDISetMenu(CMenu* pFrameMenu, CMenu*)
 {
     CMenu* pOld = GetMenu();
@@ -130,46 +166,47 @@ CMenu* CMDIFrameWnd::MDISetMenu(CMenu* pFrameMenu, CMenu*)
     // The window list lives only in the shown menu: it is taken out of the one shown before.
     if (pOld && pOld != pMenu)
         if (CMenu* pWindowMenu = GetWindowMenuPopup(pOld))
-            for (int i = pWindowMenu->GetMenuItemCount() - 1; i >= 0; --i)
-            {
-                const UINT nID = pWindowMenu->GetMenuItemID(i);
-                if (nID >= AFX_IDM_FIRST_MDICHILD && nID < AFX_IDM_FIRST_MDICHILD + 0x100)
-                    pWindowMenu->RemoveMenu(static_cast<UINT>(i), MF_BYPOSITION);
-            }
-    if (pMenu != pOld)
-        SetMenu(pMenu);
-    UpdateWindowList();
+            RemoveWindowList(*pWindowMenu);
+    // The bar is shown once, with its window list in place: each showing brings the toolkit's bar
+    // up to date and lays the frame out.
+    FillWindowList(pMenu);
+    SetMenu(pMenu);
     return pOld;
 }
 
-void CMDIFrameWnd::UpdateWindowList()
+bool CMDIFrameWnd::FillWindowList(CMenu* pMenu)
 {
-    CMenu* pMenu = GetMenu();
     if (!pMenu || pMenu == m_pMenuDefault)
-        return;
+        return false;
     CMenu* pWindowMenu = GetWindowMenuPopup(pMenu);
     if (!pWindowMenu)
-        return;
-    for (int i = pWindowMenu->GetMenuItemCount() - 1; i >= 0; --i)
-    {
-        const UINT nID = pWindowMenu->GetMenuItemID(i);
-        if (nID >= AFX_IDM_FIRST_MDICHILD && nID < AFX_IDM_FIRST_MDICHILD + 0x100)
-            pWindowMenu->RemoveMenu(static_cast<UINT>(i), MF_BYPOSITION);
-    }
+        return false;
     // The children in the order they were opened, numbered from 1; the active one checked.
     std::vector<CMDIChildWnd*> ordered = m_children;
     std::sort(ordered.begin(), ordered.end(),
               [](CMDIChildWnd* a, CMDIChildWnd* b) { return a->GetDlgCtrlID() < b->GetDlgCtrlID(); });
+    std::vector<WindowListEntry> wanted;
     for (std::size_t i = 0; i < ordered.size() && i < 9; ++i)
     {
         CString title;
         ordered[i]->GetWindowText(title);
-        CString text;
-        text.Format("&%d %s", static_cast<int>(i + 1), static_cast<LPCTSTR>(title));
-        const UINT nID = AFX_IDM_FIRST_MDICHILD + static_cast<UINT>(i);
-        pWindowMenu->AppendMenu(MF_STRING | (ordered[i] == MDIGetActive() ? MF_CHECKED : 0), nID, text);
+        WindowListEntry& entry = wanted.emplace_back();
+        entry.text.Format("&%d %s", static_cast<int>(i + 1), static_cast<LPCTSTR>(title));
+        entry.bChecked = ordered[i] == MDIGetActive();
     }
-    DrawMenuBar();
+    if (ListedEntries(*pWindowMenu) == wanted)
+        return false;
+    RemoveWindowList(*pWindowMenu);
+    for (std::size_t i = 0; i < wanted.size(); ++i)
+        pWindowMenu->AppendMenu(MF_STRING | (wanted[i].bChecked ? MF_CHECKED : 0),
+                                AFX_IDM_FIRST_MDICHILD + static_cast<UINT>(i), wanted[i].text);
+    return true;
+}
+
+void CMDIFrameWnd::UpdateWindowList()
+{
+    if (FillWindowList(GetMenu()))
+        DrawMenuBar();
 }
 
 BOOL CMDIFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam)

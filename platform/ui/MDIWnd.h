@@ -38,7 +38,10 @@ private:
     friend class CMDIChildWnd;
     void AddChild(CMDIChildWnd* pChild);
     void RemoveChild(CMDIChildWnd* pChild);
+    // Brings the window list of the shown menu up to date, and the bar when the list changed.
     void UpdateWindowList();
+    // Puts the window list into pMenu's window popup; whether the list changed.
+    bool FillWindowList(CMenu* pMenu);
     std::vector<CMDIChildWnd*> m_children; // in activation order, the active one first
 };
 

@@ -459,6 +459,49 @@ TEST_F(UiFrames, ChildFrameMenuReplacesMainMenuWithWindowList)
     EXPECT_EQ(pWindowMenu->GetMenuItemCount(), 1) << "the window list leaves the child menu";
 }
 
+namespace
+{
+// Counts the size events of a toolkit window: each showing of a frame's menu bar lays it out.
+struct SizeEventCounter : wxEvtHandler
+{
+    void OnSize(wxSizeEvent& event)
+    {
+        ++nEvents;
+        event.Skip();
+    }
+    int nEvents = 0;
+};
+} // namespace
+
+TEST_F(UiFrames, TheToolkitsBarShowsTheWindowListAndComesAgainOnlyWhenTheListChanges)
+{
+    auto* pFrame = dynamic_cast<wxFrame*>(TamWxWindow(pMain));
+    ASSERT_NE(pFrame, nullptr);
+    TestDoc* pDoc = OpenSheet();
+    ASSERT_NE(pDoc, nullptr);
+    auto windowEntry = [pFrame]
+    {
+        const wxMenu* pWindow = pFrame->GetMenuBar() ? pFrame->GetMenuBar()->GetMenu(2) : nullptr;
+        return pWindow && pWindow->GetMenuItemCount() == 2
+                   ? pWindow->FindItemByPosition(1)->GetItemLabelText().ToStdString()
+                   : std::string();
+    };
+    EXPECT_EQ(windowEntry(), "1 " + std::string(pDoc->GetTitle()));
+
+    SizeEventCounter counter;
+    pFrame->Bind(wxEVT_SIZE, &SizeEventCounter::OnSize, &counter);
+    CMDIChildWnd* pChild = pMain->MDIGetActive();
+    ASSERT_NE(pChild, nullptr);
+    pChild->OnUpdateFrameTitle(TRUE);
+    EXPECT_EQ(counter.nEvents, 0) << "the same list leaves the bar as it is";
+    pDoc->SetTitle("Renamed");
+    pChild->OnUpdateFrameTitle(TRUE);
+    EXPECT_EQ(windowEntry(), "1 Renamed");
+    EXPECT_GT(counter.nEvents, 0);
+    pFrame->Unbind(wxEVT_SIZE, &SizeEventCounter::OnSize, &counter);
+    pDoc->OnCloseDocument();
+}
+
 TEST_F(UiFrames, DocumentUpdatesEveryViewButTheSender)
 {
     TestDoc* pDoc = OpenSheet();

@@ -1,7 +1,8 @@
-// CHolzMuster: a member pattern, the kind and values from which a position makes its members, and
-// the point-based patterns CAufPunktHolz, CFlaechenHolz and COrthogonalHolz. Their values and
-// stored forms are complete; of their behaviour this is the least that the member keys and the
-// roof-plane definitions read of them; the member-kinds subsystem fills the rest in.
+// CHolzMuster: a member pattern, the kind and values from which a position makes its members, with
+// the neutral answers of the steps a member kind overrides (its frame, its contour, its missing
+// faces; the contour and missing-face steps in HolzMusterKontur.cpp and HolzMusterFehlFlaechen.cpp),
+// and the point-based patterns CAufPunktHolz, CFlaechenHolz and COrthogonalHolz, of whose behaviour
+// this is the least that the member keys and the roof-plane definitions read of them.
 #pragma once
 
 #include "core/RefPointer.h"

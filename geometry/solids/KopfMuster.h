@@ -54,6 +54,14 @@ public:
     // there is none.
     int GetCode() const { return m_elemente.empty() ? -1 : m_elemente.front().m_nCode; }
     void SetCode(int nCode) { ErstesElement().m_nCode = nCode; }
+    // The elements replaced by one of the cut code, as it stands.
+    void SetzeEinzigesElement(int nCode) { m_elemente.assign(1, CAbschnittMuster{nCode}); }
+    // The other's angle and copies of its elements in place of this pattern's.
+    void Uebernehme(const CKopfMuster& andere)
+    {
+        m_dWinkel = andere.m_dWinkel;
+        m_elemente = andere.m_elemente;
+    }
     // The elevation of the first element's free-angle cut.
     void SetErsterWinkel(double dWinkel) { ErstesElement().m_dWinkel = dWinkel; }
     // Every element gets the mark.

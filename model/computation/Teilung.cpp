@@ -94,7 +94,7 @@ CTeilung::CTeilung(CHolzMuster* pMuster, CTraegerFlaeche* pFlaeche, double dAbst
     SetTraegerFlaeche(pFlaeche);
     SetzeNeueOptionen();
     if (m_pMuster && IstGaupenFront(pFlaeche))
-        m_pMuster->SetzeKopfCode(kKopfGaupenFront);
+        m_pMuster->SetKopfMusterEnde(kKopfGaupenFront);
 }
 
 CTeilung& CTeilung::operator=(const CTeilung& andere)
@@ -164,7 +164,7 @@ void CTeilung::SetzeTraegerFlaecheOhneAchse(CTraegerFlaeche* pFlaeche)
     m_pTraegerFlaeche = pFlaeche;
     if (!m_pMuster)
         ThrowNullPointer();
-    m_pMuster->SetWinkel(kPi / 2);
+    m_pMuster->SetWinkel1(kPi / 2, FALSE);
 }
 
 void CTeilung::MerkeMuster()

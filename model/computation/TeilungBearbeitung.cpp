@@ -309,7 +309,7 @@ BOOL CTeilung::FindeTragendePfette(CFlaechenPosition*& pPosition, const CDachfla
         const auto* pPfette = dynamic_cast<const CPfette*>(p->GetMuster());
         const CTraegerFlaeche* pTraeger = p->GetTraegerFlaeche();
         if (p->GetNameID() != IDS_KIND_PURLIN || !pPfette || !pPfette->IstQuerschnittGueltig() ||
-            pPfette->GetCode() != kTragend || !pTraeger || pTraeger->GetWand() != pSeite)
+            pPfette->GetTyp() != kTragend || !pTraeger || pTraeger->GetWand() != pSeite)
             continue;
         for (int i = 1; i <= p->GetHolzAnzahl(); ++i)
             if (KoerperUeberschneidenSich(p->GetHolzNr(i), &holz, nullptr, nullptr, kPfettenBeruehrung))

@@ -148,7 +148,7 @@ void CTeilung::UebertrageMuster(int nCode)
     for (const CTeilungsPosition* pAlt : Alle(m_GesichertePositionen))
     {
         CHolzMuster* pMuster = pAlt->GetMuster();
-        if (!pMuster || pMuster->GetCode() != nCode || pAlt->IstAuswechslungsPosition())
+        if (!pMuster || pMuster->GetTyp() != nCode || pAlt->IstAuswechslungsPosition())
             continue;
         if (CTeilungsPosition* pNeu = FindeUeberlappendePosition(*pAlt))
             pNeu->SetMuster(pMuster);

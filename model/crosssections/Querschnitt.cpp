@@ -219,6 +219,7 @@ void Dimension::UebernehmeVon(const Dimension& quelle)
     LageKanten = quelle.LageKanten;
     LageMuster = quelle.LageMuster;
     Gespiegelt = quelle.Gespiegelt;
+    Werkstoff = quelle.Werkstoff;
 }
 
 const Datensatz_Querschnitt& Dimension::GetRecord() const

@@ -237,6 +237,9 @@ public:
     Int LageMuster;
     Int LageKanten;
     Int Gespiegelt;
+    // 1 for a material whose members get a pen and layer of their own (its pattern sets it when it
+    // takes the cross-section); not stored.
+    Int Werkstoff;
     CRefPointer<Datensatz_Querschnitt> Querschnitt;
 
 protected:

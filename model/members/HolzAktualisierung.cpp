@@ -193,7 +193,7 @@ BOOL CHolz::BerechneKoerper()
     if (!ausmittlung.Ausmitteln(*this, traeger))
         m_pKoerper = nullptr;
     if (pMuster && pPosition)
-        pMuster->KoerperBerechnet(*pPosition, *this);
+        pMuster->KoerperNachbearbeiten(*pPosition, *this);
     return GetKoerper() != nullptr;
 }
 

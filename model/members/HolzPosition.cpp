@@ -140,8 +140,13 @@ BOOL CHolz::IstProfiliert() const
 
 BOOL CHolz::IstSparrenMitSchraegwinkel() const
 {
-    return MusterIst(RUNTIME_CLASS(CSparren), FALSE) &&
-           std::fabs(GetMuster()->GetWinkel() - M_PI / 2.0) > GeoEps();
+    if (!MusterIst(RUNTIME_CLASS(CSparren), FALSE))
+        return FALSE;
+    double dWinkel1 = 0.0;
+    double dWinkel2 = 0.0;
+    double dWinkel3 = 0.0;
+    GetMuster()->GetWinkel(dWinkel1, dWinkel2, dWinkel3);
+    return std::fabs(dWinkel1 - M_PI / 2.0) > GeoEps();
 }
 
 BOOL CHolz::IstEckStaender() const

@@ -6,6 +6,7 @@
 #include "model/groundplan/Wand.h"
 #include "model/positions/HolzErzeugung.h"
 #include "model/positions/PositionsHolz.h"
+#include "model/settings/SettingFunctions.h"
 #include "sprache/common/ids/MemberKindIds.h"
 
 #include <algorithm>
@@ -14,6 +15,25 @@ IMPLEMENT_SERIAL(CBasePosition, CDialogTarget, VERSIONABLE_SCHEMA | 10)
 IMPLEMENT_SERIAL(CFlaechenPosition, CBasePosition, VERSIONABLE_SCHEMA | 3)
 
 CBasePosition::CBasePosition() = default;
+
+CBasePosition::CBasePosition(CHolzMuster* pMuster, BOOL bSpeichern)
+{
+    if (bSpeichern)
+        AddToDataBase(FALSE);
+    m_pMuster = pMuster;
+    if (GetNameID() == IDS_KIND_EDGE_JOIST)
+        m_dLagerabstand = GetSettingDouble("RandbalkenLagerabstand");
+}
+
+CBasePosition::CBasePosition(const CBasePosition& andere, BOOL bSpeichern)
+    : CDialogTarget(), m_nWert3(andere.m_nWert3), m_dLagerabstand(andere.m_dLagerabstand),
+      m_pMuster(andere.m_pMuster)
+{
+    for (int i = 0; i < 3; ++i)
+        m_rahmen[i] = andere.m_rahmen[i];
+    if (bSpeichern)
+        AddToDataBase(FALSE);
+}
 
 CBasePosition::~CBasePosition() = default;
 

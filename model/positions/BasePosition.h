@@ -29,7 +29,14 @@ class CBasePosition : public CDialogTarget
 {
     DECLARE_SERIAL(CBasePosition)
 public:
+    // For the load: no pattern, frame, members or face; not in the store.
     CBasePosition();
+    // The pattern's position, with bSpeichern in the project store. An edge joist's position takes
+    // the bearing distance of the settings.
+    CBasePosition(CHolzMuster* pMuster, BOOL bSpeichern);
+    // A position of the other's pattern with its frame's directions, third value and bearing
+    // distance; its reference point at the origin and no members, face, links or dependents.
+    CBasePosition(const CBasePosition& andere, BOOL bSpeichern);
     ~CBasePosition() override;
 
     // Version 10 written; versions 1 to 9 read, each holding fewer of the position's fields. A

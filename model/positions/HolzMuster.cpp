@@ -1,7 +1,11 @@
 #include "model/positions/HolzMuster.h"
 
 #include "core/ProgramExceptions.h"
+#include "geometry/Matrix.h"
 #include "geometry/Parameter.h"
+#include "graphics/objects/GOFlaeche.h"
+#include "sprache/common/ids/HolzDialogIds.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 IMPLEMENT_SERIAL(CHolzMuster, CDialogTarget, VERSIONABLE_SCHEMA | 8)
 IMPLEMENT_SERIAL(CAufPunktHolz, CHolzMuster, VERSIONABLE_SCHEMA | 1)
@@ -14,27 +18,246 @@ IMPLEMENT_DYNAMIC(CFreiesHolz, CHolzMuster)
 IMPLEMENT_DYNAMIC(CEckPfosten, CHolzMuster)
 IMPLEMENT_SERIAL(CZange, CHolzMuster, VERSIONABLE_SCHEMA | 3)
 
-CHolzMuster::CHolzMuster()
+CHolzMuster::CHolzMuster(BOOL bSpeichern)
 {
+    SetzeVorgaben();
+    if (bSpeichern)
+        AddToDataBase(FALSE);
+}
+
+CHolzMuster::CHolzMuster(const CBreite& breite, const CStaerke& staerke, BOOL bSpeichern)
+{
+    SetzeVorgaben();
+    m_pQuerschnitt->Breite = breite;
+    m_pQuerschnitt->Staerke = staerke;
+    m_pQuerschnitt->AktualisiereGedreht();
+    if (bSpeichern)
+        AddToDataBase(FALSE);
+}
+
+CHolzMuster::CHolzMuster(const CHolzMuster& andere, BOOL bSpeichern) : CDialogTarget()
+{
+    CopyFrom(andere);
+    if (bSpeichern)
+        AddToDataBase(FALSE);
+}
+
+void CHolzMuster::SetzeVorgaben()
+{
+    SetDimension(CRefPointer<Dimension>(new Dimension));
+    m_pKopfMusterAnfang = new CKopfMuster(CAbschnittMuster::kRechtwinklig, 0.0);
+    m_pKopfMusterEnde = new CKopfMuster(CAbschnittMuster::kRechtwinklig, 0.0);
+    m_Variante = Int();
+    m_ZusatzAngabe = Int();
+    m_ZusatzTyp = Int();
+    m_Merkmal = Int();
     m_Merkmal.m_Status = CBasisWert::kSet;
+    m_Winkel1 = Winkel();
+    m_Winkel2 = Winkel();
+    m_Winkel3 = Winkel();
 }
 
-namespace
+void CHolzMuster::CopyFrom(const CHolzMuster& andere)
 {
-template <class T> T* EigeneKopie(const CRefPointer<T>& pVorlage)
-{
-    return pVorlage ? new T(*pVorlage) : nullptr;
+    SetzeVorgaben();
+    if (andere.m_pQuerschnitt)
+        SetDimension(Dimension::New(andere.m_pQuerschnitt));
+    const auto uebernimmKopf = [](CKopfMuster& ziel, const CKopfMuster* pQuelle)
+    {
+        if (pQuelle)
+            ziel.Uebernehme(*pQuelle);
+    };
+    uebernimmKopf(*m_pKopfMusterAnfang, andere.m_pKopfMusterAnfang);
+    uebernimmKopf(*m_pKopfMusterEnde, andere.m_pKopfMusterEnde);
+    // Winkel's assignment takes state and owner data and keeps the degrees in step with the
+    // radians.
+    m_Winkel1 = andere.m_Winkel1;
+    m_Winkel2 = andere.m_Winkel2;
+    m_Winkel3 = andere.m_Winkel3;
+    m_Variante = andere.m_Variante;
+    m_ZusatzTyp = andere.m_ZusatzTyp;
+    m_ZusatzAngabe = andere.m_ZusatzAngabe;
+    m_bBreiteHoeheGetauscht = andere.m_bBreiteHoeheGetauscht;
+    m_bGeschossPosition = andere.m_bGeschossPosition;
 }
-} // namespace
 
-CHolzMuster::CHolzMuster(const CHolzMuster& andere) : CDialogTarget()
+void CHolzMuster::CreateValueMap()
 {
-    UebernimmWerte(andere);
+    CDialogTarget::CreateValueMap();
+    RegisterWerte();
+}
+
+void CHolzMuster::RegisterWerte()
+{
+    const std::pair<UINT, CBasisWert*> werte[] = {{IDS_HOLZINFO_KERVEN, &m_ZusatzAngabe}};
+    AddWerte(werte);
+}
+
+int CHolzMuster::GetBenutzerBezeichnungId() const
+{
+    return IDS_KIND_UNKNOWN;
+}
+
+void CHolzMuster::SetZusatzAngabe(const Int& zusatzAngabe)
+{
+    m_ZusatzAngabe.m_Value = zusatzAngabe.m_Value;
+    m_ZusatzAngabe.m_Status = zusatzAngabe.m_Status;
+}
+
+void CHolzMuster::SetDimension(Dimension* pDimension)
+{
+    if (!pDimension)
+        return;
+    m_pQuerschnitt = pDimension;
+    pDimension->Werkstoff = Int(IstWerkstoff2() ? 1 : 0);
+}
+
+BOOL CHolzMuster::IstWerkstoff2() const
+{
+    return m_pQuerschnitt->IsProfil() && WerkstoffPruefen() && m_pQuerschnitt->Querschnitt->m_iWerkstoff == 2;
+}
+
+void CHolzMuster::SetBreite(double dBreite)
+{
+    CBreite& breite = GetQuerschnitt().Breite;
+    if (breite.GetWert() != dBreite)
+        breite.SetBreite(breite.m_Bezug, dBreite, breite.m_Zusatz);
+}
+
+void CHolzMuster::SetStaerke(double dStaerke)
+{
+    CStaerke& staerke = GetQuerschnitt().Staerke;
+    if (staerke.GetWert() != dStaerke)
+        staerke.SetStaerke(staerke.m_Bezug, dStaerke, staerke.m_Zusatz);
+}
+
+void CHolzMuster::SetQuerschnitt(double dBreite, double dStaerke)
+{
+    SetBreite(dBreite);
+    SetStaerke(dStaerke);
 }
 
 BOOL CHolzMuster::IstQuerschnittGueltig() const
 {
     return GetBreite() > GeoEps() && GetStaerke() > GeoEps();
+}
+
+void CHolzMuster::SetKopfMusterAnfang(int nCode)
+{
+    m_pKopfMusterAnfang->SetzeEinzigesElement(nCode);
+}
+
+void CHolzMuster::SetKopfMusterEnde(int nCode)
+{
+    m_pKopfMusterEnde->SetzeEinzigesElement(nCode);
+}
+
+namespace
+{
+void SetzeWinkel(Winkel& winkel, double dRadiant, BOOL bEingegeben)
+{
+    winkel.SetBogenmass(dRadiant);
+    winkel.m_Status = bEingegeben ? CBasisWert::kEntered : CBasisWert::kSet;
+}
+} // namespace
+
+void CHolzMuster::SetWinkel1(double dRadiant, BOOL bEingegeben)
+{
+    SetzeWinkel(m_Winkel1, dRadiant, bEingegeben);
+}
+
+void CHolzMuster::SetWinkel2(double dRadiant, BOOL bEingegeben)
+{
+    SetzeWinkel(m_Winkel2, dRadiant, bEingegeben);
+}
+
+void CHolzMuster::SetWinkel3(double dRadiant, BOOL bEingegeben)
+{
+    SetzeWinkel(m_Winkel3, dRadiant, bEingegeben);
+}
+
+void CHolzMuster::GetWinkel(double& dWinkel1, double& dWinkel2, double& dWinkel3) const
+{
+    dWinkel1 = m_Winkel1.m_Value;
+    dWinkel2 = m_Winkel2.m_Value;
+    dWinkel3 = m_Winkel3.m_Value;
+}
+
+void CHolzMuster::BerechneWinkel(const CPunkt& x, const CPunkt& y)
+{
+    // The frame matrix takes the model's x axis to x and its x-y plane to the plane of x and y;
+    // the member frame's construction from the angles is its inverse.
+    double a1 = 0.0;
+    double a2 = 0.0;
+    double a3 = 0.0;
+    CMatrix(x, y).GetDrehwinkel(a1, a2, a3, FALSE);
+    SetWinkel1(a1, FALSE);
+    SetWinkel2(a2, FALSE);
+    SetWinkel3(a3, FALSE);
+}
+
+void CHolzMuster::SetMerkmal(int nMerkmal)
+{
+    m_Merkmal.m_Value = nMerkmal;
+    m_Merkmal.m_Status = CBasisWert::kSet;
+}
+
+namespace
+{
+constexpr int kKopfSeitenJeEnde = 5;
+
+// Which of an end's five end-cut pages (0 to 4) shows the values of the cut kind; -1 for none.
+int KopfSeiteDerArt(int nKopfArt)
+{
+    switch (nKopfArt)
+    {
+    case 3:
+        return 1;
+    case 6:
+    case 7:
+    case 9:
+    case 10:
+    case 12:
+    case 13:
+        return 0;
+    case 8:
+    case 11:
+    case 14:
+        return 2;
+    case 15:
+    case 16:
+    case 17:
+        return 3;
+    case 18:
+        return 4;
+    default:
+        return -1;
+    }
+}
+} // namespace
+
+void CHolzMuster::ZeigeKopfSeite(int nErsteSeite, int nKopfArt)
+{
+    for (int i = 0; i < kKopfSeitenJeEnde; ++i)
+        DisablePage(nErsteSeite + i);
+    if (const int nSeite = KopfSeiteDerArt(nKopfArt); nSeite >= 0)
+        EnablePage(nErsteSeite + nSeite);
+}
+
+void CHolzMuster::ZeigeKopfSeiteAnfang()
+{
+    ZeigeKopfSeite(1, m_KopfArt[0].m_Value);
+}
+
+void CHolzMuster::ZeigeKopfSeiteEnde()
+{
+    ZeigeKopfSeite(1 + kKopfSeitenJeEnde, m_KopfArt[2].m_Value);
+}
+
+void CHolzMuster::ErzeugeFlaeche(CRefPointer<CGOFlaeche>& pFlaeche, int& nFlag, const CBasePosition&) const
+{
+    pFlaeche = nullptr;
+    nFlag = 0;
 }
 
 LONG CHolzMuster::GetQuerschnittFlag() const
@@ -45,6 +268,17 @@ LONG CHolzMuster::GetQuerschnittFlag() const
     return pRecord->m_nFlag1;
 }
 
+BOOL CHolzMuster::HatQuerschnittsmasse() const
+{
+    const Dimension& querschnitt = GetQuerschnitt();
+    if (querschnitt.IsProfil())
+        return TRUE;
+    const Datensatz_Querschnitt* pRecord = querschnitt.Querschnitt;
+    if (!pRecord)
+        ThrowNullPointer();
+    return pRecord->m_Breite.m_Value > GeoEps() || pRecord->m_Staerke.m_Value > GeoEps();
+}
+
 CHolzMuster* CHolzMuster::ErzeugeKopie() const
 {
     // The nearest class up the hierarchy that can be made; CHolzMuster itself can.
@@ -52,23 +286,6 @@ CHolzMuster* CHolzMuster::ErzeugeKopie() const
     while (!pKlasse->m_pfnCreateObject)
         pKlasse = pKlasse->m_pBaseClass;
     auto* pKopie = static_cast<CHolzMuster*>(pKlasse->CreateObject());
-    pKopie->UebernimmWerte(*this);
+    pKopie->CopyFrom(*this);
     return pKopie;
-}
-
-void CHolzMuster::UebernimmWerte(const CHolzMuster& andere)
-{
-    m_Variante = andere.m_Variante;
-    m_Merkmal = andere.m_Merkmal;
-    m_ZusatzAngabe = andere.m_ZusatzAngabe;
-    m_ZusatzTyp = andere.m_ZusatzTyp;
-    m_pKopfMusterAnfang = EigeneKopie(andere.m_pKopfMusterAnfang);
-    m_pKopfMusterEnde = EigeneKopie(andere.m_pKopfMusterEnde);
-    m_Winkel = andere.m_Winkel;
-    m_Winkel2 = andere.m_Winkel2;
-    m_Winkel3 = andere.m_Winkel3;
-    m_nKopfCode = andere.m_nKopfCode;
-    m_bBreiteHoeheGetauscht = andere.m_bBreiteHoeheGetauscht;
-    m_bGeschossPosition = andere.m_bGeschossPosition;
-    m_pDimension = EigeneKopie(andere.m_pDimension);
 }

@@ -1,7 +1,8 @@
-// CHolzMuster: a member pattern, the kind and values from which a position makes its members, and
-// the point-based patterns CAufPunktHolz, CFlaechenHolz and COrthogonalHolz. Their values and
-// stored forms are complete; of their behaviour this is the least that the member keys and the
-// roof-plane definitions read of them; the member-kinds subsystem fills the rest in.
+// CHolzMuster: a member pattern, the kind and values from which a position makes its members, with
+// the neutral answers of the steps a member kind overrides (its frame, its contour, its missing
+// faces; the contour and missing-face steps in HolzMusterKontur.cpp and HolzMusterFehlFlaechen.cpp),
+// and the point-based patterns CAufPunktHolz, CFlaechenHolz and COrthogonalHolz, of whose behaviour
+// this is the least that the member keys and the roof-plane definitions read of them.
 #pragma once
 
 #include "core/RefPointer.h"
@@ -15,90 +16,118 @@
 
 #include "values/target/DialogTarget.h"
 
+class CAffineAbbildung;
 class CBasePosition;
+class CGOFlaeche;
 class CHolz;
+class CHolzMultiPlane;
+class CMultiPlane;
 class CTeilungsPosition;
+class CTraegerArray;
+class CTraegerFlaeche;
+class CTraegerKante;
 
 class CHolzMuster : public CDialogTarget
 {
     DECLARE_SERIAL(CHolzMuster)
 public:
-    // A new pattern's attribute is 0 and set; every other value is 0 and unset.
-    CHolzMuster();
-    // The other's values (value, state and unit), with a cross-section and head patterns of its own;
-    // in no store and with no dialog.
-    CHolzMuster(const CHolzMuster& andere);
+    // A default cross-section, head patterns of one square cut each, the feature 0 and set, every
+    // other value 0 and unset; with bSpeichern in the project store.
+    explicit CHolzMuster(BOOL bSpeichern = FALSE);
+    // The defaults with the given width and thickness in the cross-section.
+    CHolzMuster(const CBreite& breite, const CStaerke& staerke, BOOL bSpeichern);
+    // The defaults, then CopyFrom the other.
+    CHolzMuster(const CHolzMuster& andere, BOOL bSpeichern = FALSE);
     CHolzMuster& operator=(const CHolzMuster&) = delete;
+
+    // The other's cross-section, head elements, angles, variant and attributes, each as an object
+    // of its own; the feature and the end-cut values keep their defaults.
+    void CopyFrom(const CHolzMuster& andere);
 
     // Version 8 written; versions 2 to 8 read. Versions 2 to 4 hold the width and thickness in
     // their own stored forms, read into the pattern's cross-section. Version 1 held the head
     // patterns in an older form that is not read.
     void Serialize(CArchive& ar) override;
+    void CreateValueMap() override;
+    // The additional attribute (40661).
+    void RegisterWerte() override;
 
     // A new pattern of the same class (of the nearest base class that can be made for a class that
-    // cannot be) with this pattern's values, a cross-section and head patterns of its own. The
-    // caller owns it.
+    // cannot be), CopyFrom this one. The caller owns it.
     CHolzMuster* ErzeugeKopie() const;
 
-    // The angle the pattern's members are turned by on their carrier plane; a division gives its
-    // pattern a right angle when it takes a carrier plane.
-    void SetWinkel(double dRadiant) { m_Winkel.SetBogenmass(dRadiant); }
-    double GetWinkel() const { return m_Winkel.m_Value; }
-    // The pattern's cross-section, null when it has none; a null one leaves the old.
-    Dimension* GetDimension() const { return m_pDimension; }
-    void SetDimension(Dimension* pDimension)
-    {
-        if (pDimension)
-            m_pDimension = pDimension;
-    }
-    // The cross-section, made as an empty rectangle when the pattern has none: the one home of the
-    // pattern's width and thickness.
-    Dimension& GetQuerschnitt() const
-    {
-        if (!m_pDimension)
-            m_pDimension = new Dimension(0.0, 0.0);
-        return *m_pDimension;
-    }
-    // The width and thickness of the members as the cross-section's orientation shows them.
-    double GetBreite() const { return GetQuerschnitt().GetBreite().GetWert(); }
-    double GetStaerke() const { return GetQuerschnitt().GetStaerke().GetWert(); }
+    // The numeric code of the member kind, by which a division carries patterns that the user or an
+    // opening gave its positions onto the positions that replace them; 0 for the plain pattern.
+    virtual int GetTyp() const { return 0; }
+
+    // ---- the pattern's own operations, which the member kinds override
+    // The text id of the kind's name as the user sees it.
+    virtual int GetBenutzerBezeichnungId() const;
+    // The variant's value; its state stays.
+    virtual void SetVariante(int nVariante) { m_Variante.m_Value = nVariante; }
+    virtual int GetZusatzAngabe() const { return m_ZusatzAngabe.m_Value; }
+    virtual void SetZusatzAngabe(const Int& zusatzAngabe);
+    // The cross-section, null only after a read of a record that held none.
+    virtual Dimension* GetDimension() const { return m_pQuerschnitt; }
+    // Takes the cross-section (a null one leaves the old) and sets its material flag.
+    virtual void SetDimension(Dimension* pDimension);
+    // A profiled cross-section of a kind that checks materials, whose record is of material code 2.
+    virtual BOOL IstWerkstoff2() const;
+    // The kinds whose members may be of a material with a pen and layer of its own answer TRUE.
+    virtual BOOL WerkstoffPruefen() const { return FALSE; }
+    // Each sets the size only when it changes, so an unchanged value marks nothing modified.
+    virtual void SetBreite(double dBreite);
+    virtual void SetStaerke(double dStaerke);
+    virtual void SetQuerschnitt(double dBreite, double dStaerke);
     // Whether width and thickness both exceed the tolerance.
-    BOOL IstQuerschnittGueltig() const;
-    // The first flag of the cross-section's record: 0 when the record fixes the sizes. Throws
-    // without a record.
-    LONG GetQuerschnittFlag() const;
-    // Whether the pattern's members are listed with width and height exchanged.
-    BOOL IstBreiteHoeheGetauscht() const { return m_bBreiteHoeheGetauscht; }
-    void SetBreiteHoeheGetauscht(BOOL bGetauscht) { m_bBreiteHoeheGetauscht = bGetauscht; }
-    // Whether the pattern's members sit on a storey position, which knows their storey.
-    BOOL IstGeschossPosition() const { return m_bGeschossPosition; }
-    void SetGeschossPosition(BOOL bGeschossPosition) { m_bGeschossPosition = bGeschossPosition; }
-
-    // The cross-section's stored width and thickness (the member's height); setting one enters it.
-    const Double& GetBreitenWert() const { return GetQuerschnitt().Breite.m_Wert; }
-    const Double& GetStaerkenWert() const { return GetQuerschnitt().Staerke.m_Wert; }
-    void SetBreite(double dBreite) { Eingeben(GetQuerschnitt().Breite.m_Wert, dBreite); }
-    void SetStaerke(double dStaerke) { Eingeben(GetQuerschnitt().Staerke.m_Wert, dStaerke); }
-
-    // The kind of the pattern within its member kind, which names it to the user.
-    Int m_Variante;
-    // A kind attribute kept with the pattern; the additional attribute (input 40661) and a further
-    // kind attribute.
-    Int m_Merkmal;
-    Int m_ZusatzAngabe;
-    Int m_ZusatzTyp;
-    // Whether the pattern's members carry others that get notches where they rest on them: the
-    // additional attribute.
-    BOOL IstKervenTraeger() const { return m_ZusatzAngabe.m_Value != 0; }
-    // The head patterns of the member's start and far end; null while none was given.
-    CRefPointer<CKopfMuster> m_pKopfMusterAnfang;
-    CRefPointer<CKopfMuster> m_pKopfMusterEnde;
-
-    // The head list reset to one head of the code; the code of that head, 0 while the list was
-    // never reset.
-    void SetzeKopfCode(int nCode) { m_nKopfCode = nCode; }
-    int GetKopfCode() const { return m_nKopfCode; }
-
+    virtual BOOL IstQuerschnittGueltig() const;
+    // The head patterns of the member's start and far end.
+    virtual CKopfMuster* GetKopfMusterAnfang() const { return m_pKopfMusterAnfang; }
+    virtual CKopfMuster* GetKopfMusterEnde() const { return m_pKopfMusterEnde; }
+    // The head pattern reduced to one cut of the code.
+    virtual void SetKopfMusterAnfang(int nCode);
+    virtual void SetKopfMusterEnde(int nCode);
+    virtual Int GetZusatzTyp() const { return m_ZusatzTyp; }
+    // The orientation angles in radians: entered by the user with bEingegeben, else set by the
+    // program.
+    virtual void SetWinkel1(double dRadiant, BOOL bEingegeben);
+    virtual void SetWinkel2(double dRadiant, BOOL bEingegeben);
+    virtual void SetWinkel3(double dRadiant, BOOL bEingegeben);
+    virtual void GetWinkel(double& dWinkel1, double& dWinkel2, double& dWinkel3) const;
+    // The three angles of the rotation that takes the model's x and y axes to the given
+    // directions.
+    virtual void BerechneWinkel(const CPunkt& x, const CPunkt& y);
+    // Appends the missing faces in the carrier plane of the body's faces that face its way: each
+    // face moved onto the plane, where it covers more than half a thousandth of a square metre.
+    virtual void FehlFlaechenSchnitt(CTraegerArray& fehlFlaechen, const CTraegerFlaeche& tf,
+                                     const CMultiPlane* pKoerper) const;
+    // Appends the body's faces that lie in the carrier plane (within a hundred times the tolerance;
+    // off the plane too when KoplanarOhneAbstand), their edges contour edges with a head.
+    virtual void FehlFlaechenKoplanar(CTraegerArray& fehlFlaechen, const CHolzMultiPlane* pKoerper,
+                                      const CTraegerFlaeche& tf) const;
+    // The graphic face the pattern gives its position, and its flag; none for the plain pattern.
+    virtual void ErzeugeFlaeche(CRefPointer<CGOFlaeche>& pFlaeche, int& nFlag,
+                                const CBasePosition& position) const;
+    // Whether the members stand upright on their carrier plane: FALSE when their width direction
+    // runs along the normal of a vertical or level plane, or plumb on an inclined one; TRUE
+    // without a plane.
+    virtual BOOL IstHochkant(const CBasePosition& position) const;
+    // The kind's own contour faces; the plain pattern has none and answers FALSE.
+    virtual BOOL GetKontur1(CTraegerArray& konturFlaechen, CBasePosition& position) const
+    {
+        (void)konturFlaechen, (void)position;
+        return FALSE;
+    }
+    virtual int GetKontur2(CTraegerArray& konturFlaechen, CBasePosition& position, CTraegerArray& flaechen1,
+                           CTraegerArray& flaechen2) const
+    {
+        (void)konturFlaechen, (void)position, (void)flaechen1, (void)flaechen2;
+        return 0;
+    }
+    virtual void ModifyKontur(CTraegerArray& konturFlaechen, CBasePosition& position)
+    {
+        (void)konturFlaechen, (void)position;
+    }
     // The frame of the position's members: length, width and thickness directions and the
     // reference point. The member kinds that place members by their pattern answer TRUE; the plain
     // pattern cannot tell the frame and leaves it.
@@ -108,18 +137,99 @@ public:
         (void)x, (void)y, (void)z, (void)bezug, (void)position;
         return FALSE;
     }
-
-    // The pattern's code, by which a division carries patterns that the user or an opening gave
-    // its positions onto the positions that replace them; 0 here, the member kinds give theirs.
-    virtual int GetCode() const { return 0; }
+    // Finishes the body the member core built for the position's member; a hip-rafter pattern
+    // keeps its bodies.
+    virtual void KoerperNachbearbeiten(CBasePosition& position, CHolz& holz) { (void)position, (void)holz; }
+    // Keeps the face groups (a face with the other face of its number) whose extent across the
+    // member is its width when it stands upright, else its thickness.
+    virtual void FilterKonturFlaechen(CTraegerArray& konturFlaechen, const CBasePosition& position) const;
+    // Drops faces of two corners or fewer and makes each end of the others one straight edge
+    // between its outermost corners along the member.
+    virtual void BegradigeKonturFlaechen(CTraegerArray& konturFlaechen, const CBasePosition& position) const;
+    // In mode 1: each face replaced by its rectangle in the member frame, or all faces by one.
+    // Rectangles with an extent below the tolerance are dropped.
+    virtual void KonturFlaechenAlsRechtecke(CTraegerArray& konturFlaechen, short nModus,
+                                            const CBasePosition& position) const;
+    virtual void KonturFlaecheAlsRechteck(CTraegerArray& konturFlaechen, short nModus,
+                                          const CBasePosition& position) const;
+    // The end-cut dialog page of the start end (pages 1 to 5) or the far end (6 to 10) that fits
+    // the end's cut kind is the one enabled; kinds without values of their own enable none.
+    virtual void ZeigeKopfSeiteAnfang();
+    virtual void ZeigeKopfSeiteEnde();
+    virtual void SetMerkmal(int nMerkmal);
+    virtual int GetMerkmal() const { return m_Merkmal.m_Value; }
+    // Whether the missing faces of a body face that lies parallel to the carrier plane but off it
+    // count too.
+    virtual BOOL KoplanarOhneAbstand() const { return FALSE; }
+    virtual BOOL IstKantenSchwelle() const { return FALSE; }
+    // The member edge a rafter kind aligns its member to; none here.
+    virtual CTraegerKante* GetHolzKante(CHolz* pHolz, BOOL bAnfang) const
+    {
+        (void)pHolz, (void)bAnfang;
+        return nullptr;
+    }
+    // The plain pattern has no geometry of its own to move.
+    virtual void Transformiere(const CAffineAbbildung& abbildung) { (void)abbildung; }
+    // The kinds that depend on the position's carrier planes mark their owners for recomputation.
+    virtual void TraegerNeuBerechnen(CBasePosition* pPosition) { (void)pPosition; }
 
     // The kind of head connection the pattern's members get (the joints the member makes at its
     // ends); 0 none. The member kinds fill it in.
     virtual int GetKopfAnschlussArt() const { return 0; }
-    // The body of the position's member was computed; a hip-rafter pattern keeps its bodies.
-    virtual void KoerperBerechnet(CBasePosition& position, CHolz& holz) { (void)position, (void)holz; }
+
+    // ---- the sizes in metres, which the member kinds read
+    // The cross-section, made as an empty rectangle when the pattern has none: the one home of the
+    // pattern's width and thickness.
+    Dimension& GetQuerschnitt() const
+    {
+        if (!m_pQuerschnitt)
+            m_pQuerschnitt = new Dimension(0.0, 0.0);
+        return *m_pQuerschnitt;
+    }
+    // The width and thickness of the members as the cross-section's orientation shows them.
+    double GetBreite() const { return GetQuerschnitt().GetBreite().GetWert(); }
+    double GetStaerke() const { return GetQuerschnitt().GetStaerke().GetWert(); }
+    // The first flag of the cross-section's record: 0 when the record fixes the sizes. Throws
+    // without a record.
+    LONG GetQuerschnittFlag() const;
+    // A profiled cross-section, or a record that gives a size of its own.
+    BOOL HatQuerschnittsmasse() const;
+    // Whether the pattern's members are listed with width and height exchanged.
+    BOOL IstBreiteHoeheGetauscht() const { return m_bBreiteHoeheGetauscht; }
+    void SetBreiteHoeheGetauscht(BOOL bGetauscht) { m_bBreiteHoeheGetauscht = bGetauscht; }
+    // Whether the pattern's members sit on a storey position, which knows their storey.
+    BOOL IstGeschossPosition() const { return m_bGeschossPosition; }
+    void SetGeschossPosition(BOOL bGeschossPosition) { m_bGeschossPosition = bGeschossPosition; }
+
+    // The cross-section's stored width and thickness (the member's height).
+    const Double& GetBreitenWert() const { return GetQuerschnitt().Breite.m_Wert; }
+    const Double& GetStaerkenWert() const { return GetQuerschnitt().Staerke.m_Wert; }
+
+    // Whether the pattern's members carry others that get notches where they rest on them: the
+    // additional attribute.
+    BOOL IstKervenTraeger() const { return m_ZusatzAngabe.m_Value != 0; }
+
+    // The kind of the pattern within its member kind, which names it to the user.
+    Int m_Variante;
+    // A kind attribute kept with the pattern; the additional attribute (input 40661) and a further
+    // kind attribute.
+    Int m_Merkmal;
+    Int m_ZusatzAngabe;
+    Int m_ZusatzTyp;
+    // The end-cut values that the rafter kinds show: per end its kind (index 0 the start, 2 the far
+    // end), angle and three lengths. They are neither stored nor copied with the pattern.
+    Int m_KopfArt[4];
+    Winkel m_KopfWinkel[4];
+    Double m_KopfMass1[4];
+    Double m_KopfMass2[4];
+    Double m_KopfMass3[4];
+    // The head patterns of the member's start and far end; never null but after a read of a record
+    // that held none.
+    CRefPointer<CKopfMuster> m_pKopfMusterAnfang;
+    CRefPointer<CKopfMuster> m_pKopfMusterEnde;
 
 protected:
+    // The value entered by the user.
     static void Eingeben(Double& wert, double d)
     {
         wert.m_Value = d;
@@ -127,17 +237,17 @@ protected:
     }
 
 private:
-    // The pattern part of the other's values, with a cross-section and head patterns of its own.
-    void UebernimmWerte(const CHolzMuster& andere);
+    void SetzeVorgaben();
+    // Of the five end-cut pages from nErsteSeite on, the one of the cut kind.
+    void ZeigeKopfSeite(int nErsteSeite, int nKopfArt);
 
-    // The first and the two further orientation angles of the member frame.
-    Winkel m_Winkel;
+    // The three orientation angles of the member frame: azimuth, elevation and roll.
+    Winkel m_Winkel1;
     Winkel m_Winkel2;
     Winkel m_Winkel3;
-    int m_nKopfCode = 0;
     BOOL m_bBreiteHoeheGetauscht = FALSE;
     BOOL m_bGeschossPosition = FALSE;
-    mutable CRefPointer<Dimension> m_pDimension;
+    mutable CRefPointer<Dimension> m_pQuerschnitt;
 };
 DECLARE_RUNTIME_CLASS_OF(CHolzMuster)
 

@@ -2,6 +2,7 @@
 // orthogonal pattern, the rafter pattern and the collar-tie pattern.
 #include "model/positions/HolzMuster.h"
 
+#include "core/SerialLog.h"
 #include "core/VersionWord.h"
 #include "values/ValueArchive.h"
 
@@ -18,14 +19,16 @@ void LiesKopfMusterAnOrt(CArchive& ar, CRefPointer<CKopfMuster>& pKopfMuster)
 
 void CHolzMuster::Serialize(CArchive& ar)
 {
+    const CSerialTrace trace(this, "CHolzMuster", ar);
     CDialogTarget::Serialize(ar);
     const WORD wVersion = SerializeVersion(ar, 8, 2);
+    trace.Version(wVersion);
     if (wVersion >= 8)
         SerializeItems(ar, m_ZusatzAngabe);
     if (wVersion >= 6)
         SerializeItems(ar, m_ZusatzTyp);
     if (wVersion >= 5)
-        SerializeItems(ar, m_pDimension);
+        SerializeItems(ar, m_pQuerschnitt);
     else
     {
         // Before the cross-section was stored as an object the pattern held its width and
@@ -50,7 +53,7 @@ void CHolzMuster::Serialize(CArchive& ar)
         ar >> nMerkmal;
         m_Merkmal.m_Value = nMerkmal;
     }
-    SerializeItems(ar, m_Winkel, m_Winkel2, m_Winkel3, m_Variante);
+    SerializeItems(ar, m_Winkel1, m_Winkel2, m_Winkel3, m_Variante);
 }
 
 void CAufPunktHolz::Serialize(CArchive& ar)

@@ -33,8 +33,8 @@ CKnagge::CKnagge(BOOL bSpeichern)
 }
 
 CKnagge::CKnagge(const CBreite& breite, const CStaerke& staerke, BOOL bSpeichern)
+    : CHolzMuster(breite, staerke, FALSE)
 {
-    SetDimension(CRefPointer<Dimension>(new Dimension(breite, staerke)));
     Initialisiere(bSpeichern);
 }
 
@@ -52,7 +52,7 @@ void CKnagge::Initialisiere(BOOL bSpeichern)
 {
     if (bSpeichern)
         AddToDataBase(FALSE);
-    SetWinkel(kPi / 2);
+    SetWinkel1(kPi / 2, FALSE);
 }
 
 void CKnagge::Serialize(CArchive& ar)
@@ -69,12 +69,6 @@ void CKnagge::Serialize(CArchive& ar)
     default:
         SerializeItems(ar, m_Hoehe, m_UnterTiefe, m_UnterAbstand, m_OberAbstand);
     }
-}
-
-void CKnagge::CreateValueMap()
-{
-    CHolzMuster::CreateValueMap();
-    RegisterWerte();
 }
 
 void CKnagge::RegisterWerte()

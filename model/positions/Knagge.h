@@ -35,7 +35,6 @@ public:
     // lower depth, lower and upper offset. Values an older version lacks stay 0.
     void Serialize(CArchive& ar) override;
     UINT GetNameID() const override { return IDS_KIND_CLEAT; }
-    void CreateValueMap() override;
     void RegisterWerte() override;
     bool OnUpdateDataItemEx(UINT nValueId, int nContext1, int nContext2, int& nResult) override;
     int EndData(UINT nCBID, void* uData) override;

@@ -16,7 +16,7 @@ CPfosten::CPfosten(BOOL bSpeichern)
     SetzeGesetzt(m_Versatz, 0.0);
     SetzeGesetzt(m_Festpunkt, 0);
     SetzeGesetzt(m_FestpunktArt, 1);
-    SetWinkel(kPi / 2);
+    SetWinkel1(kPi / 2, FALSE);
     if (bSpeichern)
         AddToDataBase(FALSE);
 }

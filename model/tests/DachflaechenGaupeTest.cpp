@@ -50,18 +50,18 @@ protected:
     static int KopfCode(Seite* pSeite)
     {
         const CRefPointer<CTeilung> pTeilung(new CTeilung(new CSparren, FlaecheVon(pSeite), 1.0, 0, FALSE));
-        return pTeilung->GetMuster()->GetKopfCode();
+        return pTeilung->GetMuster()->GetKopfMusterEnde()->GetCode();
     }
 };
 
 TEST_F(DachflaechenGaupe, TheRaftersOfADormersFrontGetHeadFive)
 {
     EXPECT_EQ(KopfCode(&gaupe[1]), 5);
-    EXPECT_EQ(KopfCode(&gaupe[2]), 0) << "a cheek";
-    EXPECT_EQ(KopfCode(&haus[1]), 0) << "a house side";
-    EXPECT_EQ(KopfCode(nullptr), 0) << "a plane of no side";
+    EXPECT_EQ(KopfCode(&gaupe[2]), CAbschnittMuster::kRechtwinklig) << "a cheek";
+    EXPECT_EQ(KopfCode(&haus[1]), CAbschnittMuster::kRechtwinklig) << "a house side";
+    EXPECT_EQ(KopfCode(nullptr), CAbschnittMuster::kRechtwinklig) << "a plane of no side";
     Dachgaupe().SetDachflaechenPtr(nullptr);
-    EXPECT_EQ(KopfCode(&gaupe[1]), 0) << "a dormer on no roof";
+    EXPECT_EQ(KopfCode(&gaupe[1]), CAbschnittMuster::kRechtwinklig) << "a dormer on no roof";
 }
 
 TEST_F(DachflaechenGaupe, ADormersSidesAndDormerPlanesReferToTheirStoredStart)

@@ -277,9 +277,9 @@ TEST_F(GeometriePhaseTest, TheRafterHeadsFollowTheRoofTypeAndASprocketsMainPlane
         int nAnfang;
     };
     for (const Fall& fall :
-         {Fall{Seite::kPfettenDachMitUeberstand, -1}, Fall{Seite::kPfettenDachTraufeNull, 1},
+         {Fall{Seite::kPfettenDachMitUeberstand, 2}, Fall{Seite::kPfettenDachTraufeNull, 1},
           Fall{Seite::kSparrenDachMitUeberstand, 2}, Fall{Seite::kSparrenDachOhneUeberstand, 2},
-          Fall{Seite::kGiebel, -1}, Fall{Seite::kSteigendeTraufe, -1}})
+          Fall{Seite::kGiebel, 2}, Fall{Seite::kSteigendeTraufe, 2}})
     {
         SCOPED_TRACE(fall.nDachart);
         m_pKoerper->RemoveAll();
@@ -289,8 +289,8 @@ TEST_F(GeometriePhaseTest, TheRafterHeadsFollowTheRoofTypeAndASprocketsMainPlane
         m_Berechnung.InitDachflaechen();
         m_Berechnung.SetSparrenKopfMuster();
         const CHolzMuster* pMuster = m_pSeite->GetSparrenTeilung()->GetMuster();
-        EXPECT_EQ(pMuster->m_pKopfMusterAnfang ? pMuster->m_pKopfMusterAnfang->GetCode() : -1, fall.nAnfang);
-        EXPECT_FALSE(pMuster->m_pKopfMusterEnde);
+        EXPECT_EQ(pMuster->GetKopfMusterAnfang()->GetCode(), fall.nAnfang);
+        EXPECT_EQ(pMuster->GetKopfMusterEnde()->GetCode(), CAbschnittMuster::kRechtwinklig);
     }
 
     m_pKoerper->RemoveAll();

@@ -139,8 +139,9 @@ TEST(HolzListe, MaterialTextsComeFromTheCrossSectionRecord)
     const auto ohneMuster = HolzMit(HolzPosition(1203), nullptr);
     EXPECT_EQ(ohneMuster->GetMaterialText1(), CString("-"));
     const CRefPointer<CHolzMuster> leer(new CSparren);
-    const auto ohneQuerschnitt = HolzMit(HolzPosition(1203, leer), nullptr);
-    EXPECT_TRUE(Throws<CNullPointerException>([&] { ohneQuerschnitt->GetMaterialText2(); }));
+    leer->GetDimension()->Querschnitt = nullptr;
+    const auto ohneDatensatz = HolzMit(HolzPosition(1203, leer), nullptr);
+    EXPECT_TRUE(Throws<CNullPointerException>([&] { ohneDatensatz->GetMaterialText2(); }));
     // Material code 2 is read from the record.
     EXPECT_FALSE(HolzMit(HolzPosition(1203, MusterMitMaterial("", "", "", 1)), nullptr)->IstWerkstoff2());
     EXPECT_TRUE(HolzMit(HolzPosition(1203, MusterMitMaterial("", "", "", 1, 2)), nullptr)->IstWerkstoff2());

@@ -4,10 +4,13 @@
 #include "model/positions/BasePosition.h"
 #include "model/positions/Pfette.h"
 #include "model/tests/GoldenSaetze.h"
+#include "model/tests/HolzMusterTestHilfen.h"
 #include "model/tests/ProjektSpeicherTest.h"
 #include "model/tests/ProjektVersion.h"
 
+#include "core/iter/SimpleIter.h"
 #include "geometry/NumberFunctions.h"
+#include "geometry/ObjPunkt.h"
 #include "geometry/areas/Flaeche.h"
 #include "graphics/objects/GOFlaeche.h"
 #include "model/groundplan/Geschoss.h"
@@ -52,10 +55,36 @@ CRefPointer<CSparren> Sparren()
     pSparren->m_pKopfMusterAnfang = new CKopfMuster(0.25);
     pSparren->m_pKopfMusterEnde = new CKopfMuster(0.5);
     pSparren->m_Merkmal = Int(5);
-    pSparren->SetWinkel(kPi / 2);
+    pSparren->SetWinkel1(kPi / 2, FALSE);
     pSparren->m_Variante = Int(4);
     pSparren->m_Traufschalung.m_Laenge = Double(0.3);
     return pSparren;
+}
+
+// A plain pattern whose stored values are all away from their defaults.
+CRefPointer<CHolzMuster> Muster()
+{
+    CRefPointer<CHolzMuster> pMuster(new CHolzMuster(CBreite(2, 0.1), CStaerke(0, 0.2), FALSE));
+    pMuster->m_ZusatzAngabe = Int(6);
+    pMuster->m_ZusatzTyp = Int(7);
+    pMuster->SetKopfMusterAnfang(CAbschnittMuster::kLotrecht);
+    pMuster->m_pKopfMusterEnde = new CKopfMuster(0.5);
+    pMuster->SetMerkmal(5);
+    pMuster->SetWinkel1(kPi / 2, FALSE);
+    pMuster->SetWinkel2(0.25, TRUE);
+    pMuster->SetWinkel3(-0.5, FALSE);
+    pMuster->m_Variante = Int(4);
+    return pMuster;
+}
+
+// The objects of the project store.
+int AnzahlImSpeicher()
+{
+    int n = 0;
+    CSimpleIter iter(RUNTIME_CLASS(CDataBaseObject), FALSE, CQueryExpressionPTR());
+    while (iter.GetNext())
+        ++n;
+    return n;
 }
 
 // A ridge purlin along a house side with its point, timber above, start, length and tilt.
@@ -76,6 +105,52 @@ CRefPointer<CPfette> Pfette()
     return pPfette;
 }
 
+TEST_F(HolzMusterArchiv, PatternAsItsGoldenRecord)
+{
+    const CRefPointer<CHolzMuster> pGelesen = WieGolden<CHolzMuster>(*Muster(), "HolzMuster-v8.hex");
+    ASSERT_NE(pGelesen, nullptr);
+    EXPECT_EQ(pGelesen->GetZusatzAngabe(), 6);
+    EXPECT_EQ(pGelesen->GetZusatzTyp().m_Value, 7);
+    EXPECT_DOUBLE_EQ(pGelesen->GetBreitenWert(), 0.1);
+    EXPECT_DOUBLE_EQ(pGelesen->GetStaerkenWert(), 0.2);
+    EXPECT_DOUBLE_EQ(pGelesen->GetKopfMusterEnde()->GetWinkel(), 0.5);
+    EXPECT_EQ(pGelesen->GetMerkmal(), 5);
+    double dWinkel[3] = {};
+    pGelesen->GetWinkel(dWinkel[0], dWinkel[1], dWinkel[2]);
+    EXPECT_DOUBLE_EQ(dWinkel[0], kPi / 2);
+    EXPECT_DOUBLE_EQ(dWinkel[1], 0.25);
+    EXPECT_DOUBLE_EQ(dWinkel[2], -0.5);
+    EXPECT_EQ(pGelesen->m_Variante.m_Value, 4);
+}
+
+TEST_F(HolzMusterArchiv, APatternSlotHoldingAnotherClassIsRefusedAndLeavesTheStore)
+{
+    // The version-8 part up to the cross-section with the given object in its slot, or in the
+    // start head's slot behind a cross-section.
+    const auto mit = [](bool bImKopf, const CObject* pFremd)
+    {
+        return AlteFassung<CHolzMuster, CDialogTarget>(
+            8,
+            [&](CArchive& ar)
+            {
+                const CRefPointer<Dimension> pQuerschnitt(new Dimension);
+                ar << Int(0) << Int(0);
+                if (bImKopf)
+                    ar.WriteObject(pQuerschnitt);
+                ar.WriteObject(pFremd);
+                ar.WriteObject(nullptr);
+                ar << Int(0) << Winkel(0.0) << Winkel(0.0) << Winkel(0.0) << Int(0);
+            });
+    };
+    const int nVorher = AnzahlImSpeicher();
+    const CRefPointer<CObjPunkt> pPunkt(new CObjPunkt);
+    EXPECT_EQ(Ursache<CHolzMuster>(mit(false, pPunkt)), CArchiveException::badClass) << "a point";
+    const CRefPointer<Dimension> pQuerschnitt(new Dimension);
+    EXPECT_EQ(Ursache<CHolzMuster>(mit(true, pQuerschnitt)), CArchiveException::badClass)
+        << "a cross-section for a head";
+    EXPECT_EQ(AnzahlImSpeicher(), nVorher);
+}
+
 TEST_F(HolzMusterArchiv, RafterAndPurlinPatternsAsTheirGoldenRecords)
 {
     const CRefPointer<CSparren> pSparren = WieGolden<CSparren>(*Sparren(), "Sparren-v2.hex");
@@ -88,7 +163,7 @@ TEST_F(HolzMusterArchiv, RafterAndPurlinPatternsAsTheirGoldenRecords)
     ASSERT_NE(pSparren->m_pKopfMusterEnde, nullptr);
     EXPECT_DOUBLE_EQ(pSparren->m_pKopfMusterEnde->GetWinkel(), 0.5);
     EXPECT_EQ(pSparren->m_Merkmal.m_Value, 5);
-    EXPECT_DOUBLE_EQ(pSparren->GetWinkel(), kPi / 2);
+    EXPECT_DOUBLE_EQ(ErsterWinkel(*pSparren), kPi / 2);
     EXPECT_EQ(pSparren->m_Variante.m_Value, 4);
     EXPECT_DOUBLE_EQ(pSparren->m_Traufschalung.m_Laenge, 0.3);
 
@@ -216,7 +291,7 @@ TEST_F(HolzMusterArchiv, OlderPatternVersionsAreReadAndUnknownOnesRefused)
         ASSERT_NE(pGelesen->m_pKopfMusterEnde, nullptr);
         EXPECT_DOUBLE_EQ(pGelesen->m_pKopfMusterEnde->GetWinkel(), 0.5);
         EXPECT_EQ(pGelesen->m_Merkmal.m_Value, 5);
-        EXPECT_DOUBLE_EQ(pGelesen->GetWinkel(), 1.0);
+        EXPECT_DOUBLE_EQ(ErsterWinkel(*pGelesen), 1.0);
         EXPECT_EQ(pGelesen->m_Variante.m_Value, 3);
         JederAbschnittScheitert<CHolzMuster>(record);
     }
@@ -261,7 +336,7 @@ TEST_F(HolzMusterArchiv, PatternVersionsBeforeTheCrossSectionObjectFillItsWidthA
         ASSERT_NE(pGelesen->m_pKopfMusterEnde, nullptr);
         EXPECT_DOUBLE_EQ(pGelesen->m_pKopfMusterEnde->GetWinkel(), 0.5);
         EXPECT_EQ(pGelesen->m_Merkmal.m_Value, wVersion >= 3 ? 5 : 0);
-        EXPECT_DOUBLE_EQ(pGelesen->GetWinkel(), 1.0);
+        EXPECT_DOUBLE_EQ(ErsterWinkel(*pGelesen), 1.0);
         EXPECT_EQ(pGelesen->m_Variante.m_Value, 3);
         JederAbschnittScheitert<CHolzMuster>(record);
     }

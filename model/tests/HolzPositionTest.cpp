@@ -138,9 +138,9 @@ TEST(HolzPosition, PatternClassesAndKinds)
     // A rafter whose first angle is not square.
     const CRefPointer<CHolzMuster> sparren(new CSparren);
     const auto holz = HolzMit(HolzPosition(1203, sparren), nullptr);
-    sparren->SetWinkel(M_PI / 2);
+    sparren->SetWinkel1(M_PI / 2, FALSE);
     EXPECT_FALSE(holz->IstSparrenMitSchraegwinkel());
-    sparren->SetWinkel(1.2);
+    sparren->SetWinkel1(1.2, FALSE);
     EXPECT_TRUE(holz->IstSparrenMitSchraegwinkel());
 }
 

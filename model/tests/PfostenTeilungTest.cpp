@@ -15,6 +15,7 @@
 #include "model/positions/Pfosten.h"
 #include "model/tests/GoldenSaetze.h"
 #include "model/tests/GrundrissTestHilfen.h"
+#include "model/tests/HolzMusterTestHilfen.h"
 #include "model/tests/ProjektSpeicherTest.h"
 #include "model/tests/ProjektVersion.h"
 #include "model/tests/TeilungTestHilfen.h"
@@ -89,7 +90,7 @@ TEST_F(PfostenTeilungTest, ANewWallDivisionHasAPostAtTheStartAndNoneAtTheEnd)
     const auto* pMuster = dynamic_cast<const CPfosten*>(m_pTeilung->GetMuster());
     ASSERT_NE(pMuster, nullptr);
     EXPECT_TRUE(pMuster->IsInDataBase());
-    EXPECT_DOUBLE_EQ(pMuster->GetWinkel(), kPi / 2);
+    EXPECT_DOUBLE_EQ(ErsterWinkel(*pMuster), kPi / 2);
     EXPECT_EQ(m_pTeilung->GetNameID(), 1199U);
     EXPECT_FALSE(m_pTeilung->IsSparrenTeilung());
     EXPECT_TRUE(m_pTeilung->IsPfostenTeilung());
@@ -482,7 +483,7 @@ TEST_F(PfostenTeilungAufWand, BindingAPlaneKeepsTheAxis)
     m_pTeilung->SetTraegerFlaeche(m_pFlaeche);
     EXPECT_TRUE(m_pTeilung->GetUrsprung() == CPunkt(7, 8, 0));
     EXPECT_TRUE(m_pTeilung->GetRichtung() == CPunkt(0, -1, 0));
-    EXPECT_DOUBLE_EQ(m_pTeilung->GetMuster()->GetWinkel(), kPi / 2);
+    EXPECT_DOUBLE_EQ(ErsterWinkel(*m_pTeilung->GetMuster()), kPi / 2);
 }
 
 // The framing identity of a dormer's side.

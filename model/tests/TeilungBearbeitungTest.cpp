@@ -369,7 +369,7 @@ public:
         SetBreite(0.12);
         SetStaerke(0.16);
     }
-    int GetCode() const override { return m_nCode; }
+    int GetTyp() const override { return m_nCode; }
     int m_nCode;
 };
 

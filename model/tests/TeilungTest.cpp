@@ -1,10 +1,11 @@
 // The division: its stored form against a golden record, older versions and damaged records, its
 // constructors and options, its axis from a carrier plane and its transformation.
-#include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/Teilung.h"
+#include "model/carriers/TraegerFlaeche.h"
 #include "model/computation/TeilungsPosition.h"
 #include "model/positions/HolzMuster.h"
 #include "model/tests/GoldenSaetze.h"
+#include "model/tests/HolzMusterTestHilfen.h"
 #include "model/tests/ProjektSpeicherTest.h"
 #include "model/tests/ProjektVersion.h"
 
@@ -157,7 +158,7 @@ TEST_F(TeilungTest, NewDivisionsTakeTheirKindSpacingAndAxisFromThePlane)
         const CRefPointer<CTeilung> pTeilung(new CTeilung(pMuster, pFlaeche, fall.dAbstand, 0x10005, FALSE));
         EXPECT_EQ(pTeilung->GetArt(), 5) << "the low 16 bits";
         EXPECT_DOUBLE_EQ(pTeilung->GetAbstand(), fall.dErwartet);
-        EXPECT_DOUBLE_EQ(pMuster->GetWinkel(), kPi / 2);
+        EXPECT_DOUBLE_EQ(ErsterWinkel(*pMuster), kPi / 2);
         EXPECT_TRUE(pTeilung->GetUrsprung() == CPunkt(2, 3, 1));
         EXPECT_NEAR(pTeilung->GetRichtung().Betrag(), 1.0, 1e-12);
         EXPECT_EQ(pTeilung->GetOptionen().m_Nachbarn.m_Value, 1);

@@ -55,7 +55,7 @@ struct FEckStaender : CHolzMuster
 struct FCodeMuster : CHolzMuster
 {
     explicit FCodeMuster(int nCode, double dBreite = 0.1) : m_nCode(nCode) { SetBreite(dBreite); }
-    int GetCode() const override { return m_nCode; }
+    int GetTyp() const override { return m_nCode; }
     int m_nCode;
 };
 

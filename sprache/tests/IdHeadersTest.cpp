@@ -30,9 +30,10 @@ struct IdDefinition
 std::string KindOf(const std::string& name)
 {
     static const std::vector<std::pair<std::string, std::string>> kKinds = {
-        {"IDS_", "string"},        {"IDD_", "dialog"}, {"IDR_", "menu or accelerator table"},
-        {"IDB_", "bitmap"},        {"IDI_", "icon"},   {"IDH_", "help context"},
-        {"IDC_CURSOR_", "cursor"}, {"IDC_", ""},       {"ID_", "command"}};
+        {"IDS_", "string"},     {"IDD_", "dialog"},        {"IDR_", "menu or accelerator table"},
+        {"IDB_", "bitmap"},     {"IDI_", "icon"},          {"IDH_", "help context"},
+        {"IDV_", "value item"}, {"IDC_CURSOR_", "cursor"}, {"IDC_", ""},
+        {"ID_", "command"}};
     for (const auto& [prefix, kind] : kKinds)
         if (name.compare(0, prefix.size(), prefix) == 0)
             return kind;

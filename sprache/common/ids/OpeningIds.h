@@ -28,14 +28,15 @@
 
 // The items of a trimming: the trimmer's width and thickness, a joist trimmer's member index (which
 // goes to the patterns of its trimming members), the filler's width and thickness, the left filler's
-// distance and the filler choice
-#define IDS_WECHSEL_BREITE 40197
-#define IDS_WECHSEL_STAERKE 40198
-#define IDS_WECHSEL_HOLZINDEX 40199
-#define IDS_FUELLHOLZ_BREITE 40202
-#define IDS_FUELLHOLZ_STAERKE 40203
-#define IDS_FUELLHOLZ_ABSTAND_LINKS 40204
-#define IDS_FUELLHOLZ_WAHL 40205
+// distance and the filler choice. Value items, not strings: their labels come from the item table,
+// and the same numbers are strings of the timber list.
+#define IDV_WECHSEL_BREITE 40197
+#define IDV_WECHSEL_STAERKE 40198
+#define IDV_WECHSEL_HOLZINDEX 40199
+#define IDV_FUELLHOLZ_BREITE 40202
+#define IDV_FUELLHOLZ_STAERKE 40203
+#define IDV_FUELLHOLZ_ABSTAND_LINKS 40204
+#define IDV_FUELLHOLZ_WAHL 40205
 
 // The names of the dormer kinds, in the order of their numbers from this first one on
 #define IDS_GAUPENART_ERSTE 1329

@@ -434,6 +434,19 @@ void CHausGrund::GetEckpunkte(CRefObjectArray<CObjPunkt>& punkte) const
     Umriss([&](const CPunkt& p) { punkte.Add(new CObjPunkt(p)); });
 }
 
+void CHausGrund::GetSeitenEnden(int nSeite, CPunkt& anfang, CPunkt& ende) const
+{
+    int nPunkt = 0;
+    Umriss(
+        [&](const CPunkt& p)
+        {
+            if (++nPunkt == nSeite)
+                anfang = p;
+            else if (nPunkt == nSeite + 1)
+                ende = p;
+        });
+}
+
 void CHausGrund::GetKanten(CRefObjectArray<CObjKante>& kanten) const
 {
     CRefObjectArray<CObjPunkt> punkte;

@@ -147,6 +147,8 @@ public:
     // ----- Outline
     // The corner points laid out from the origin: count + 1 points, the last closing the polygon.
     void GetEckpunkte(CRefObjectArray<CObjPunkt>& punkte) const;
+    // The outline points where side n (from 1) starts and ends, without building every point.
+    void GetSeitenEnden(int nSeite, CPunkt& anfang, CPunkt& ende) const;
     // One edge per pair of consecutive outline points; no edge has length 0.
     void GetKanten(CRefObjectArray<CObjKante>& kanten) const;
     // The outline makes a closed and consistent curve.

@@ -3,7 +3,6 @@
 #include "core/Assertion.h"
 #include "core/SwallowExceptions.h"
 #include "geometry/NumberFunctions.h"
-#include "geometry/ObjPunkt.h"
 #include "model/carriers/TeilungsBasis.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/groundplan/AenderungsRunde.h"
@@ -169,10 +168,7 @@ CPunkt CWand::GetStartPunkt()
     const int nIndex = pHausGrund ? pHausGrund->FindeHausseite(this) : 0;
     if (nIndex < 1)
         return m_Anfang;
-    CRefObjectArray<CObjPunkt> punkte;
-    pHausGrund->GetEckpunkte(punkte);
-    m_Anfang = *punkte.GetAt(nIndex);
-    m_Ende = *punkte.GetAt(nIndex + 1);
+    pHausGrund->GetSeitenEnden(nIndex, m_Anfang, m_Ende);
     m_LinieOk = Int(1);
     return m_Anfang;
 }

@@ -2,6 +2,7 @@
 // ridge line, the rafter divisions that follow listed ones, the tie divisions on their planes and
 // the division of a plane's identity.
 #include "model/computation/object/Berechnungsabfragen.h"
+#include "core/iter/SimpleIter.h"
 #include "model/computation/PfostenTeilung.h"
 #include "model/computation/ZangenTeilung.h"
 #include "model/computation/object/FirstLinie.h"
@@ -18,6 +19,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <random>
+#include <set>
 #include <vector>
 
 namespace berechnungsabfragen_test
@@ -275,6 +279,96 @@ TEST_F(Berechnungsabfragen, TheRafterDivisionsOfNeighbouringPlanesFollowAlongThe
     GetGesamtBerechnung()->Ausschalten();
     EXPECT_FALSE(GetGesamtBerechnung()->ErweitereTeilungen(liste));
     EXPECT_EQ(liste.GetSize(), 1);
+}
+
+// Seeded grids of planes, with random shared edges, edge directions, options and listed
+// divisions. The oracle: the divisions that follow are those a listed one reaches across shared
+// edges, each step onto one that follows neighbours or edges; and every edge of a division's plane
+// runs along the plane of the last division in store order that has it, as the divisions asking
+// for their planes' edges one after another have always left it. Nothing listed, nothing is asked.
+TEST_F(Berechnungsabfragen, TheDivisionsThatFollowAndTheirEdgesDirectionsAreThoseOfTheWalkOverAllDivisions)
+{
+    constexpr int kSeite = 4;
+    std::vector<CTraegerFlaeche*> flaechen;
+    for (int y = 0; y < kSeite; ++y)
+        for (int x = 0; x < kSeite; ++x)
+            flaechen.push_back(Dachflaeche({{x + 0.0, y + 0.0, 0},
+                                            {x + 1.0, y + 0.0, 0},
+                                            {x + 1.0, y + 1.0, 0},
+                                            {x + 0.0, y + 1.0, 0}}));
+    std::vector<CTraegerKante*> kanten;
+    for (const CTraegerFlaeche* pFlaeche : flaechen)
+        for (CTraegerKante* pKante : pFlaeche->GetTraegerKanten())
+            if (std::find(kanten.begin(), kanten.end(), pKante) == kanten.end())
+                kanten.push_back(pKante);
+    const int nArtVorher = kanten.front()->GetArt();
+    std::mt19937 zufall(20261230);
+    for (int nFall = 0; nFall < 40; ++nFall)
+    {
+        const auto wurf = [&zufall](int nVon) { return static_cast<int>(zufall() % nVon); };
+        for (CTraegerKante* pKante : kanten)
+        {
+            pKante->SetArt(wurf(2) ? CTraegerKante::kNachbar : nArtVorher);
+            if (wurf(2))
+                pKante->Umdrehen();
+        }
+        std::map<const CTraegerFlaeche*, CTeilung*> teilungAuf;
+        for (CTraegerFlaeche* pFlaeche : flaechen)
+            if (wurf(4))
+                teilungAuf[pFlaeche] = Sparren(pFlaeche, wurf(2), wurf(2));
+        Feld_Ptr<CTeilung> liste;
+        for (const CTraegerFlaeche* pFlaeche : flaechen)
+            if (const auto it = teilungAuf.find(pFlaeche); it != teilungAuf.end() && wurf(8) == 0)
+                liste.Add(it->second);
+
+        const auto teilungenIn = [](const Feld_Ptr<CTeilung>& feld)
+        {
+            std::set<const CTeilung*> menge;
+            for (int i = feld.m_nBase; i <= feld.GetUpperBound(); ++i)
+                menge.insert(feld.GetAt(i));
+            return menge;
+        };
+        std::set<const CTeilung*> erreicht = teilungenIn(liste);
+        for (std::vector<const CTeilung*> offen(erreicht.begin(), erreicht.end()); !offen.empty();)
+        {
+            const CTraegerFlaeche* pVon = offen.back()->GetTraegerFlaeche();
+            offen.pop_back();
+            for (const CTraegerKante* pKante : kanten)
+            {
+                const CTraegerFlaeche* pP = pKante->GetFlaecheP();
+                const CTraegerFlaeche* pQ = pKante->GetFlaecheQ();
+                if (!pKante->IsNachbarKante() || !pP || !pQ || (pP != pVon && pQ != pVon))
+                    continue;
+                const auto it = teilungAuf.find(pP == pVon ? pQ : pP);
+                if (it == teilungAuf.end() || erreicht.count(it->second))
+                    continue;
+                const CTeilungsOptionen& optionen = it->second->GetOptionen();
+                if (optionen.m_Nachbarn.m_Value || optionen.m_UeberKanten.m_Value)
+                {
+                    erreicht.insert(it->second);
+                    offen.push_back(it->second);
+                }
+            }
+        }
+        std::map<const CTraegerKante*, const CTraegerFlaeche*> entlang;
+        for (const CTraegerKante* pKante : kanten)
+            entlang[pKante] = pKante->GetFlaecheP();
+        CTypIter<CTeilung> iter;
+        for (const CTeilung* pTeilung = liste.GetSize() ? iter.GetNext() : nullptr; pTeilung;
+             pTeilung = iter.GetNext())
+            for (int j = 1; j <= pTeilung->GetTraegerFlaeche()->GetKurve(1)->GetAnzahlKanten(); ++j)
+                entlang[static_cast<CTraegerKante*>(pTeilung->GetTraegerFlaeche()->GetKurve(1)->GetKante(
+                    j, TRUE))] = pTeilung->GetTraegerFlaeche();
+
+        const INT_PTR nGelistet = liste.GetSize();
+        EXPECT_EQ(GetGesamtBerechnung()->ErweitereTeilungen(liste), erreicht.size() > std::size_t(nGelistet))
+            << nFall;
+        EXPECT_EQ(teilungenIn(liste), erreicht) << nFall;
+        for (const CTraegerKante* pKante : kanten)
+            EXPECT_EQ(pKante->GetFlaecheP(), entlang[pKante]) << nFall;
+        for (const auto& [pFlaeche, pTeilung] : teilungAuf)
+            pTeilung->RemoveFromDataBase();
+    }
 }
 
 TEST_F(Berechnungsabfragen, ThePlanesDivisionIsFoundOfAnyClassAndTheTiesOnItsPlanes)

@@ -8,6 +8,7 @@
 #include "model/walls/FachwerkLage.h"
 #include "model/walls/Gefach.h"
 #include "model/walls/WandPlatten.h"
+#include "sprache/common/ids/MemberKindIds.h"
 
 #include <gtest/gtest.h>
 
@@ -327,7 +328,7 @@ TEST_F(GesbeBufferTest, MarkingByAPlanesIdentityReachesEveryPlaneOfIt)
     m_Buffer.MarkiereTeilungen(nullptr, 1199);
     EXPECT_TRUE(m_Buffer.IsLeer());
     m_Buffer.MarkiereTeilungen(pErste, 1199);
-    m_Buffer.MarkierePositionen(pErste, 40006);
+    m_Buffer.MarkierePositionen(pErste, {40006});
     EXPECT_EQ(m_Buffer.GetBerechnenAnzahl(), 2);
     EXPECT_EQ(m_Buffer.GetGeaendertAnzahl(), 1);
     for (const CDialogTarget* p :
@@ -338,6 +339,18 @@ TEST_F(GesbeBufferTest, MarkingByAPlanesIdentityReachesEveryPlaneOfIt)
          {static_cast<CDialogTarget*>(pAndereArt), static_cast<CDialogTarget*>(pFremd),
           static_cast<CDialogTarget*>(pPositionFremd)})
         EXPECT_EQ(p->m_nMarkiert, 0);
+
+    // Several kinds at once: the positions of each of them, of no other, on any plane of it.
+    auto* pGrat = Speichern(new FPosition<CKantenPosition>(IDS_KIND_HIP_RAFTER, pErste));
+    auto* pKehle = Speichern(new FPosition<CKantenPosition>(IDS_KIND_EDGE_RAFTER, pZweite));
+    auto* pPfette = Speichern(new FPosition<CKantenPosition>(IDS_KIND_PURLIN, pErste));
+    auto* pGratFremd = Speichern(new FPosition<CFlaechenPosition>(IDS_KIND_HIP_RAFTER, pDecke));
+    m_Buffer.MarkierePositionen(pZweite, {IDS_KIND_EDGE_RAFTER, IDS_KIND_HIP_RAFTER});
+    EXPECT_EQ(m_Buffer.GetGeaendertAnzahl(), 3);
+    EXPECT_EQ(pGrat->m_nMarkiert, 1);
+    EXPECT_EQ(pKehle->m_nMarkiert, 1);
+    EXPECT_EQ(pPfette->m_nMarkiert, 0);
+    EXPECT_EQ(pGratFremd->m_nMarkiert, 0);
 }
 
 TEST_F(GesbeBufferTest, DivisionsAreWorkedOffOnTheSetsTheirPlanesBelongTo)

@@ -69,6 +69,27 @@ TEST_F(WandGeometrie, AbsoluteAnglesFollowTheCornerAnglesFromTheStartAngle)
     }
 }
 
+TEST_F(WandGeometrie, ASidesLineRunsBetweenItsTwoOutlinePoints)
+{
+    CHausGrund* pHausGrund =
+        HausGrund({{4.0, kRecht}, {2.5, 2.1}, {1.7, 1.3}, {3.2, kRecht}, {2.9, 2.6}, {1.1, 1.9}});
+    CRefObjectArray<CObjPunkt> punkte;
+    pHausGrund->GetEckpunkte(punkte);
+    for (int i = 1; i <= pHausGrund->GetAnzahlHausseiten(); ++i)
+    {
+        CWand* pSeite = pHausGrund->GetHausseite(i);
+        pSeite->m_LinieOk = Int(0);
+        // The same points to the bit: the saved line is the outline's.
+        const CPunkt anfang = pSeite->GetStartPunkt();
+        const CPunkt ende = pSeite->GetEndPunkt();
+        EXPECT_EQ(
+            std::vector<double>({anfang.x, anfang.y, anfang.z, ende.x, ende.y, ende.z}),
+            std::vector<double>({punkte.GetAt(i)->x, punkte.GetAt(i)->y, punkte.GetAt(i)->z,
+                                 punkte.GetAt(i + 1)->x, punkte.GetAt(i + 1)->y, punkte.GetAt(i + 1)->z}))
+            << "side " << i;
+    }
+}
+
 TEST_F(WandGeometrie, CornersOfTheFacesWithTheNeighbouringSides)
 {
     // A rectangle 4 by 2 whose first side is split in two collinear halves.

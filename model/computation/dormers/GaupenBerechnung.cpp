@@ -87,7 +87,7 @@ void CGesamtBerechnung::BerechneGaupe(CGaupe& gaupe)
                 SetGeaendert(pPosition, 1);
     for (const int nSeite : kGaupenSeiten)
         if (const CTraegerFlaeche* pSeite = ErsteFlaeche(*m_pTraegerMultiPlane, gaupe.GetHausseite(nSeite)))
-            m_Buffer.MarkierePositionen(pSeite, IDS_KIND_PURLIN);
+            m_Buffer.MarkierePositionen(pSeite, {IDS_KIND_PURLIN});
     if (CBasePosition* pPosition = gaupe.GetPosition())
         SetGeaendert(pPosition, 1);
     for (int i = dachflaechen.m_nBase; i <= dachflaechen.GetUpperBound(); ++i)
@@ -168,7 +168,7 @@ void CGesamtBerechnung::MarkiereGaupenWaende()
                     ErsteFlaeche(*m_pTraegerMultiPlane, pGaupe->GetHausseite(nSeite)))
             {
                 m_Buffer.MarkiereTeilungen(pWand, IDS_KIND_STUD);
-                m_Buffer.MarkierePositionen(pWand, IDS_KIND_SILL);
+                m_Buffer.MarkierePositionen(pWand, {IDS_KIND_SILL});
                 for (const UINT nGefach : {IDS_KIND_STRUT, IDS_KIND_NOG, IDS_KIND_WALL_BRACE})
                     m_Buffer.MarkiereGefachPositionen(pWand, nGefach);
             }

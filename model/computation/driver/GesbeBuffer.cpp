@@ -13,6 +13,8 @@
 #include "model/walls/WandPlatten.h"
 #include "values/target/DialogTarget.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -64,21 +66,30 @@ void Waehle(Feld_Ptr<Element>& ziel, const Feld_Ptr<Element>* pKandidaten, UINT 
         if (pObjekt->m_nMarkiert != 0 && pObjekt->GetNameID() == nBez && test(*pObjekt))
             ziel.Add(pObjekt);
 }
-// Every object of the class (and subclasses) of the kind whose carrier plane has the plane's
-// identity object (of exactly the class with bExakt).
+// Every object of the class (and subclasses) of the kinds whose carrier plane has the plane's
+// identity object (of exactly the class with bExakt), kind by kind in the order given, each kind
+// in store order: one walk over the store serves every kind.
 template <class Klasse, BOOL bExakt = FALSE, class Markiere>
-void MarkiereAufKennung(const CTraegerFlaeche* pFlaeche, UINT nBez, Markiere&& markiere)
+void MarkiereAufKennung(const CTraegerFlaeche* pFlaeche, std::initializer_list<UINT> arten,
+                        Markiere&& markiere)
 {
     const CKennungsObject* pKennung = pFlaeche ? pFlaeche->GetKennungsObjekt() : nullptr;
     if (!pKennung)
         return;
+    std::vector<std::vector<Klasse*>> nachArt(arten.size());
     CTypIter<Klasse> iter(bExakt);
     for (Klasse* pObjekt = iter.GetNext(); pObjekt; pObjekt = iter.GetNext())
     {
+        const auto itArt = std::find(arten.begin(), arten.end(), pObjekt->GetNameID());
+        if (itArt == arten.end())
+            continue;
         const CTraegerFlaeche* pEigene = TraegerFlaecheVon(*pObjekt);
-        if (pObjekt->GetNameID() == nBez && pEigene && pEigene->GetKennungsObjekt() == pKennung)
-            markiere(*pObjekt);
+        if (pEigene && pEigene->GetKennungsObjekt() == pKennung)
+            nachArt[static_cast<std::size_t>(itArt - arten.begin())].push_back(pObjekt);
     }
+    for (const std::vector<Klasse*>& objekte : nachArt)
+        for (Klasse* pObjekt : objekte)
+            markiere(*pObjekt);
 }
 } // namespace
 
@@ -110,19 +121,19 @@ void CGesbeBuffer::MarkiereHausGrund(CDialogTarget& hausGrund)
 
 void CGesbeBuffer::MarkiereTeilungen(const CTraegerFlaeche* pFlaeche, UINT nBez)
 {
-    MarkiereAufKennung<CTeilung>(pFlaeche, nBez, [this](CTeilung& teilung) { MarkiereBerechnen(teilung); });
+    MarkiereAufKennung<CTeilung>(pFlaeche, {nBez}, [this](CTeilung& teilung) { MarkiereBerechnen(teilung); });
 }
 
-void CGesbeBuffer::MarkierePositionen(const CTraegerFlaeche* pFlaeche, UINT nBez)
+void CGesbeBuffer::MarkierePositionen(const CTraegerFlaeche* pFlaeche, std::initializer_list<UINT> arten)
 {
-    MarkiereAufKennung<CBasePosition>(pFlaeche, nBez,
+    MarkiereAufKennung<CBasePosition>(pFlaeche, arten,
                                       [this](CBasePosition& position) { MarkiereGeaendert(position); });
 }
 
 void CGesbeBuffer::MarkiereGefachPositionen(const CTraegerFlaeche* pFlaeche, UINT nBez)
 {
-    MarkiereAufKennung<CGefachPosition, TRUE>(pFlaeche, nBez,
-                                              [this](CGefachPosition& position) { MarkiereGeaendert(position); });
+    MarkiereAufKennung<CGefachPosition, TRUE>(
+        pFlaeche, {nBez}, [this](CGefachPosition& position) { MarkiereGeaendert(position); });
 }
 
 namespace

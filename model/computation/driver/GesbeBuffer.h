@@ -10,6 +10,8 @@
 #include "model/computation/sets/GesbeFla.h"
 #include "model/positions/BasePosition.h"
 
+#include <initializer_list>
+
 class CBodenPlatten;
 class CDialogTarget;
 class CFachwerkLage;
@@ -31,9 +33,10 @@ public:
     void MarkiereHausGrund(CDialogTarget& hausGrund);
 
     // Every division (for recomputation) or position (as changed) of the kind whose carrier plane
-    // has the identity object of the given plane; nothing when that plane has none.
+    // has the identity object of the given plane; nothing when that plane has none. Positions of
+    // several kinds are marked kind by kind, from one walk over the store.
     void MarkiereTeilungen(const CTraegerFlaeche* pFlaeche, UINT nBez);
-    void MarkierePositionen(const CTraegerFlaeche* pFlaeche, UINT nBez);
+    void MarkierePositionen(const CTraegerFlaeche* pFlaeche, std::initializer_list<UINT> arten);
     // The same for the infill positions of exactly that class, as changed.
     void MarkiereGefachPositionen(const CTraegerFlaeche* pFlaeche, UINT nBez);
 

@@ -158,8 +158,7 @@ void CGesamtBerechnung::HolzGeaendert(CHolz* pHolz, int nGrund)
                             SetGeaendert(pAndere, 0);
                 }
             SetBerechnen(pFlaeche->GetTeilung(), 0);
-            for (const UINT nArt : {IDS_KIND_PURLIN, IDS_KIND_HIP_RAFTER})
-                m_Buffer.MarkierePositionen(pFlaeche, nArt);
+            m_Buffer.MarkierePositionen(pFlaeche, {IDS_KIND_PURLIN, IDS_KIND_HIP_RAFTER});
         }
         pPosition->m_byModus = 0;
         return;
@@ -239,8 +238,8 @@ void CGesamtBerechnung::TeilungGeaendert(CTeilung& teilung, int nGrund)
     if (teilung.m_byModus != 0 || nGrund == kGrundGeloescht)
     {
         MarkiereFolgendeTeilungen(teilung, TRUE, 0);
-        for (const UINT nArt : {IDS_KIND_EDGE_RAFTER, IDS_KIND_HIP_RAFTER})
-            m_Buffer.MarkierePositionen(teilung.GetEigeneTraegerFlaeche(), nArt);
+        m_Buffer.MarkierePositionen(teilung.GetEigeneTraegerFlaeche(),
+                                    {IDS_KIND_EDGE_RAFTER, IDS_KIND_HIP_RAFTER});
     }
     teilung.m_byModus = 0;
 }

@@ -6,6 +6,7 @@
 #include "core/iter/SimpleIter.h"
 #include "geometry/SetElemente.h"
 #include "geometry/areas/FlaechenAbstaende.h"
+#include "geometry/curves/Kurve.h"
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/carriers/TraegerPtrArray.h"
 #include "model/computation/Teilung.h"
@@ -104,13 +105,23 @@ struct sTeilung
     CTeilung* pTeilung = nullptr;
     bool bGelistet = false;
     bool bMarkiert = false;
-    std::vector<CTeilung*> nachbarn;
-    std::vector<CTeilung*> ueberKanten;
 };
 
 bool IstGesetzt(const Int& wert)
 {
     return wert.m_Value != 0;
+}
+
+// The plain rafter divisions that can follow others, in store order.
+std::vector<CTeilung*> FolgendeTeilungen()
+{
+    std::vector<CTeilung*> teilungen;
+    CTypIter<CTeilung> iter;
+    for (CTeilung* pTeilung = iter.GetNext(); pTeilung; pTeilung = iter.GetNext())
+        if (pTeilung->IsSparrenTeilung() && pTeilung->GetTraegerFlaeche() &&
+            pTeilung->GetTraegerFlaeche()->GetKennungsObjekt())
+            teilungen.push_back(pTeilung);
+    return teilungen;
 }
 
 // The planes beyond the shared edges, each under the identity of the plane on the edge's near
@@ -136,34 +147,49 @@ JenseitsDerKanten Jenseits(CTraegerMultiPlane& traeger)
     return jenseits;
 }
 
-// The entry of a plain rafter division: the divisions on the neighbouring planes of its planes,
-// and those beyond the shared edges that have one of its planes on one side.
-sTeilung Eintrag(CTeilung& teilung, const Feld_Ptr<CTeilung>& liste, const JenseitsDerKanten& jenseits)
+// The planes across the plane's shared edges, the edges read as they lie: the plane on an edge's
+// other side is the same whichever way the edge runs, so asking need not turn it.
+void NachbarnAmOrt(const CTraegerFlaeche& flaeche, std::vector<const CTraegerFlaeche*>& nachbarn)
 {
-    sTeilung eintrag{&teilung, CGesamtBerechnung::EnthaeltTeilung(liste, &teilung) != FALSE, false, {}, {}};
+    for (int k = 1; k <= flaeche.GetAnzahlKurven(); ++k)
+        if (const CKurve* pKurve = flaeche.GetKurve(k))
+            for (int j = 1; j <= pKurve->GetAnzahlKanten(); ++j)
+                if (const auto* pKante = dynamic_cast<const CTraegerKante*>(pKurve->GetKante(j, TRUE));
+                    pKante && pKante->IsNachbarKante() && pKante->GetAnfangsPunkt() && pKante->GetEndPunkt())
+                {
+                    const CTraegerFlaeche* pP = pKante->GetFlaecheP();
+                    if (const CTraegerFlaeche* pNachbar = pP == &flaeche ? pKante->GetFlaecheQ() : pP)
+                        nachbarn.push_back(pNachbar);
+                }
+}
+
+// The divisions the division's entry links to: those on the neighbouring planes of its planes,
+// and those beyond the shared edges that have one of its planes on one side.
+template <class F>
+void FolgeVerweisen(const CTeilung& teilung, const JenseitsDerKanten* pJenseits, F erreiche)
+{
     const CTraegerFlaeche* pEigene = teilung.GetTraegerFlaeche();
     if (const CTraegerPtrArray* pFlaechen = CTraegerMultiPlane::GetKennungsListe(pEigene))
         for (int i = pFlaechen->m_nBase; i <= pFlaechen->GetUpperBound(); ++i)
         {
-            std::vector<CTraegerFlaeche*> nachbarn;
+            std::vector<const CTraegerFlaeche*> nachbarn;
             if (const CTraegerFlaeche* pFlaeche = pFlaechen->GetAt(i))
-                pFlaeche->GetNachbarFlaechen(nachbarn);
+                NachbarnAmOrt(*pFlaeche, nachbarn);
             for (const CTraegerFlaeche* pNachbar : nachbarn)
                 if (pNachbar != pEigene)
-                    if (CTeilung* pAndere = CTeilung::FindeTeilung(pNachbar))
-                        eintrag.nachbarn.push_back(pAndere);
+                    erreiche(CTeilung::FindeTeilung(pNachbar), &CTeilungsOptionen::m_Nachbarn);
         }
-    if (const auto it = jenseits.find(pEigene->GetKennungsObjekt()); it != jenseits.end())
-        for (const CTraegerFlaeche* pJenseits : it->second)
-            if (CTeilung* pAndere = CTeilung::FindeTeilung(pJenseits))
-                eintrag.ueberKanten.push_back(pAndere);
-    return eintrag;
+    if (!pJenseits)
+        return;
+    if (const auto it = pJenseits->find(pEigene->GetKennungsObjekt()); it != pJenseits->end())
+        for (const CTraegerFlaeche* pJenseitig : it->second)
+            erreiche(CTeilung::FindeTeilung(pJenseitig), &CTeilungsOptionen::m_UeberKanten);
 }
 
 // Marks, from the listed entries on, every entry that a listed or marked one reaches: through its
-// neighbours when the entry follows neighbours, across edges when it follows those. Each entry is
-// reached once, so the work grows with the links, not with the entries squared.
-void MarkiereErreichte(std::vector<sTeilung>& eintraege)
+// neighbours when the entry follows neighbours, across edges when it follows those. Only the
+// entries reached are asked for their links, each once, so the work grows with what is reached.
+void MarkiereErreichte(std::vector<sTeilung>& eintraege, const JenseitsDerKanten* pJenseits)
 {
     std::unordered_map<const CTeilung*, sTeilung*> nachTeilung;
     std::vector<const sTeilung*> offen;
@@ -173,26 +199,40 @@ void MarkiereErreichte(std::vector<sTeilung>& eintraege)
         if (e.bGelistet)
             offen.push_back(&e);
     }
-    const auto erreiche = [&](const std::vector<CTeilung*>& ziele, Int CTeilungsOptionen::*pFolgt)
+    const auto erreiche = [&](const CTeilung* pZiel, Int CTeilungsOptionen::*pFolgt)
     {
-        for (const CTeilung* pZiel : ziele)
-            if (const auto it = nachTeilung.find(pZiel); it != nachTeilung.end())
+        if (const auto it = nachTeilung.find(pZiel); it != nachTeilung.end())
+        {
+            sTeilung& z = *it->second;
+            if (!z.bGelistet && !z.bMarkiert && IstGesetzt(z.pTeilung->GetOptionen().*pFolgt))
             {
-                sTeilung& z = *it->second;
-                if (!z.bGelistet && !z.bMarkiert && IstGesetzt(z.pTeilung->GetOptionen().*pFolgt))
-                {
-                    z.bMarkiert = true;
-                    offen.push_back(&z);
-                }
+                z.bMarkiert = true;
+                offen.push_back(&z);
             }
+        }
     };
     while (!offen.empty())
     {
         const sTeilung& e = *offen.back();
         offen.pop_back();
-        erreiche(e.nachbarn, &CTeilungsOptionen::m_Nachbarn);
-        erreiche(e.ueberKanten, &CTeilungsOptionen::m_UeberKanten);
+        FolgeVerweisen(*e.pTeilung, pJenseits, erreiche);
     }
+}
+
+// Every edge of the divisions' planes turned as the divisions' planes asking for their edges in
+// store order leave it: along the last curve that asked. Stored edges keep the direction this
+// has always given them, though the links above are read without turning anything.
+void RichteKantenAus(const std::vector<CTeilung*>& teilungen)
+{
+    for (const CTeilung* pTeilung : teilungen)
+        if (const CTraegerPtrArray* pFlaechen =
+                CTraegerMultiPlane::GetKennungsListe(pTeilung->GetTraegerFlaeche()))
+            for (int i = pFlaechen->m_nBase; i <= pFlaechen->GetUpperBound(); ++i)
+                if (const CTraegerFlaeche* pFlaeche = pFlaechen->GetAt(i))
+                    for (int k = 1; k <= pFlaeche->GetAnzahlKurven(); ++k)
+                        if (const CKurve* pKurve = pFlaeche->GetKurve(k))
+                            for (int j = 1; j <= pKurve->GetAnzahlKanten(); ++j)
+                                pKurve->GetKante(j);
 }
 } // namespace
 
@@ -210,14 +250,19 @@ BOOL CGesamtBerechnung::ErweitereTeilungen(Feld_Ptr<CTeilung>& teilungen)
     SwallowExceptions(
         [&]
         {
-            const JenseitsDerKanten jenseits = Jenseits(*m_pTraegerMultiPlane);
+            const std::vector<CTeilung*> folgende = FolgendeTeilungen();
             std::vector<sTeilung> eintraege;
-            CTypIter<CTeilung> iter;
-            for (CTeilung* pTeilung = iter.GetNext(); pTeilung; pTeilung = iter.GetNext())
-                if (pTeilung->IsSparrenTeilung() && pTeilung->GetTraegerFlaeche() &&
-                    pTeilung->GetTraegerFlaeche()->GetKennungsObjekt())
-                    eintraege.push_back(Eintrag(*pTeilung, teilungen, jenseits));
-            MarkiereErreichte(eintraege);
+            bool bUeberKanten = false;
+            for (CTeilung* pTeilung : folgende)
+            {
+                eintraege.push_back({pTeilung, EnthaeltTeilung(teilungen, pTeilung) != FALSE, false});
+                bUeberKanten = bUeberKanten || IstGesetzt(pTeilung->GetOptionen().m_UeberKanten);
+            }
+            // Only a division that follows across edges is reached across them.
+            const JenseitsDerKanten jenseits =
+                bUeberKanten ? Jenseits(*m_pTraegerMultiPlane) : JenseitsDerKanten{};
+            MarkiereErreichte(eintraege, bUeberKanten ? &jenseits : nullptr);
+            RichteKantenAus(folgende);
             // A marked division was not listed.
             for (const sTeilung& e : eintraege)
                 if (e.bMarkiert)

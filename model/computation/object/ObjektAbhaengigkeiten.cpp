@@ -30,7 +30,8 @@ namespace
 {
 // The kinds an opening's planes carry that follow it: purlins, hip rafters, bottom plates and edge
 // joists.
-constexpr UINT kOeffnungsNachbarn[] = {IDS_KIND_PURLIN, IDS_KIND_HIP_RAFTER, IDS_KIND_SILL, IDS_KIND_EDGE_JOIST};
+constexpr std::initializer_list<UINT> kOeffnungsNachbarn = {IDS_KIND_PURLIN, IDS_KIND_HIP_RAFTER,
+                                                            IDS_KIND_SILL, IDS_KIND_EDGE_JOIST};
 
 BOOL GehoertZu(const CTraegerFlaeche* pFlaeche, const CDialogTarget& objekt)
 {
@@ -97,8 +98,7 @@ void CGesamtBerechnung::OeffnungGeaendert(CAuswechslung& oeffnung, int nGrund)
                 SetSchichtGeaendert(pBalken->FindeBodenPlatten());
         }
         for (const CTraegerFlaeche* pFlaeche : flaechen)
-            for (const UINT nArt : kOeffnungsNachbarn)
-                m_Buffer.MarkierePositionen(pFlaeche, nArt);
+            m_Buffer.MarkierePositionen(pFlaeche, kOeffnungsNachbarn);
     }
     oeffnung.m_byModus = 0;
 }

@@ -183,8 +183,9 @@ void CGesbeFla::FF_BasePos(CTraegerArray& fehlFlaechen, const CArray<DWORD>& bez
                     [&]
                     {
                         CTypIter<CBasePosition> iter(FALSE);
+                        // The kind first: it rules out most positions without finding their planes.
                         for (CBasePosition* pPosition = iter.GetNext(); pPosition; pPosition = iter.GetNext())
-                            if (IsPositionZugehoerig(*pPosition) && istGesucht(pPosition->GetNameID()))
+                            if (istGesucht(pPosition->GetNameID()) && IsPositionZugehoerig(*pPosition))
                                 pPosition->FehlFlaechen_Pos(fehlFlaechen, pTF);
                     });
 }

@@ -1,5 +1,7 @@
 #include "model/positions/HolzArtVorgaben.h"
 
+#include "sprache/common/ids/MemberKindIds.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -14,15 +16,56 @@ struct CArtVorgabe
 
 // By kind id, for the lookup.
 constexpr CArtVorgabe kVorgaben[] = {
-    {1152, 5, 3},   {1153, 8, 7},    {1154, 5, 3},    {1170, 26, 41},   {1172, 28, 34},  {1175, 12, 15},
-    {1176, 12, 15}, {1180, 18, 9},   {1181, 29, 36},  {1182, 5, 11},    {1183, 19, 10},  {1188, 8, 7},
-    {1189, 13, 14}, {1190, 13, 14},  {1191, 8, 7},    {1199, 20, 1199}, {1201, 30, 35},  {1202, 24, 12},
-    {1203, 5, 3},   {1205, 25, 39},  {1206, 7, 8},    {1207, 7, 8},     {1208, 7, 8},    {1219, 38, 34},
-    {1220, 38, 34}, {1297, 32, 38},  {1623, 39, 15},  {1624, 39, 15},   {1625, 39, 15},  {1717, 27, 40},
-    {2143, 62, 3},  {2341, 58, 45},  {2357, 57, 45},  {2358, 59, 45},   {2359, 1, 45},   {2360, 1, 45},
-    {2395, 58, 45}, {2499, 6, 2},    {2601, 66, 65},  {2622, 68, 63},   {3302, 28, 34},  {3303, 28, 34},
-    {13176, 60, 0}, {13177, 61, 0},  {32803, 36, 45}, {32804, 37, 45},  {33997, 45, 53}, {34302, 46, 8},
-    {40006, 6, 2},  {40015, 31, 42},
+    {IDS_KIND_ROUND_RAFTER, 5, 3},
+    {IDS_KIND_ROUND_LOG, 8, 7},
+    {IDS_KIND_FIRST_ROUND_RAFTER, 5, 3},
+    {IDS_KIND_NOG, 26, 41},
+    {IDS_KIND_JOIST, 28, 34},
+    {IDS_KIND_WINDOW_TRIMMER, 12, 15},
+    {IDS_KIND_WINDOW_FILLING, 12, 15},
+    {IDS_KIND_EDGE_RAFTER, 18, 9},
+    {IDS_KIND_FREE_JOIST, 29, 36},
+    {IDS_KIND_FREE_TRIMMER, 5, 11},
+    {IDS_KIND_USER, 19, 10},
+    {IDS_KIND_HIP_RAFTER, 8, 7},
+    {IDS_KIND_CHIMNEY_FILLING, 13, 14},
+    {IDS_KIND_CHIMNEY_TRIMMER, 13, 14},
+    {IDS_KIND_COLLAR_BEAM, 8, 7},
+    {IDS_KIND_STUD, 20, 1199},
+    {IDS_KIND_EDGE_JOIST, 30, 35},
+    {IDS_KIND_SILL, 24, 12},
+    {IDS_KIND_RAFTER, 5, 3},
+    {IDS_KIND_STRUT, 25, 39},
+    {IDS_KIND_DOUBLE_TIE, 7, 8},
+    {IDS_KIND_DOUBLE_TIE_FILLING, 7, 8},
+    {IDS_KIND_TRIMMER, 7, 8},
+    {IDS_KIND_WALL_TRIMMER, 38, 34},
+    {IDS_KIND_FILLING, 38, 34},
+    {IDS_KIND_CORNER_STUD, 32, 38},
+    {IDS_KIND_DOOR_LINTEL, 39, 15},
+    {IDS_KIND_DOOR_BOTTOM_PLATE, 39, 15},
+    {IDS_KIND_DOOR_FILLING, 39, 15},
+    {IDS_KIND_WALL_BRACE, 27, 40},
+    {IDS_KIND_SETTING_BOARD, 62, 3},
+    {IDS_KIND_WALL_LATHING, 58, 45},
+    {IDS_KIND_FACADE, 57, 45},
+    {IDS_KIND_INSTALLATION_LAYER, 59, 45},
+    {IDS_KIND_INSULATION, 1, 45},
+    {IDS_KIND_MASSIVE, 1, 45},
+    {IDS_KIND_BOARDING, 58, 45},
+    {IDS_KIND_BRACKET, 6, 2},
+    {IDS_KIND_LAP_JOINTED_PURLIN, 66, 65},
+    {IDS_KIND_LOG, 68, 63},
+    {IDS_KIND_CEILING_FILLING, 28, 34},
+    {IDS_KIND_CEILING_TRIMMER, 28, 34},
+    {IDS_LAYER_INSULATION, 60, 0},
+    {IDS_LAYER_MASSIVE, 61, 0},
+    {IDS_KIND_BATTEN, 36, 45},
+    {IDS_KIND_COUNTER_BATTEN, 37, 45},
+    {IDS_KIND_BEARER, 45, 53},
+    {IDS_KIND_RIDGE_CLEAT, 46, 8},
+    {IDS_KIND_PURLIN, 6, 2},
+    {IDS_KIND_CLEAT, 31, 42},
 };
 static_assert(std::is_sorted(std::begin(kVorgaben), std::end(kVorgaben),
                              [](const CArtVorgabe& a, const CArtVorgabe& b) { return a.nArt < b.nArt; }));

@@ -49,6 +49,7 @@
 #define IDS_KIND_CEILING_TRIMMER 3303
 #define IDS_KIND_DOOR_LINTEL 1623
 #define IDS_KIND_DOOR_BOTTOM_PLATE 1624
+#define IDS_KIND_DOOR_FILLING 1625
 // Walls and floors: corner studs, braces, floor braces, bearers, filling members, connecting members,
 // round logs; the positions of a layer of nogs and of a layer of braces
 #define IDS_KIND_CORNER_STUD 1297
@@ -70,6 +71,9 @@
 #define IDS_KIND_BOARDING 2395
 #define IDS_KIND_INSTALLATION_LAYER 2358
 #define IDS_KIND_SETTING_BOARD 2143
+// The members of an insulation layer and of a massive layer (wall bond)
+#define IDS_KIND_INSULATION 2359
+#define IDS_KIND_MASSIVE 2360
 
 // The jack rafters' kinds: valley, plain, hip and valley, beam
 #define IDS_KIND_VALLEY_JACK_RAFTER 1192

@@ -8,7 +8,7 @@
 #include "platform/tests/TestData.h"
 #include "timberlist/rows/QvAnsicht.h"
 #include "timberlist/rows/RowHolz.h"
-#include "timberlist/services/QvDienste.h"
+#include "timberlist/tests/PreisDienste.h"
 
 #include <gtest/gtest.h>
 
@@ -19,23 +19,10 @@
 
 namespace qv_doc_test
 {
-// The timber settings a test sets, the pair (KVH, si) priced, the file the user would choose, and
-// the modified marks.
-class CDocDienste : public CQvDienste
+// The priced pair's master data, the file the user would choose, and the modified marks.
+class CDocDienste : public CPreisDienste
 {
 public:
-    CDocDienste()
-    {
-        m_Kvh.SetPreise(350.0, 25.0, 10.0);
-        m_Kvh.SetUeberlaenge(true, 2.5);
-        m_Kvh.SetUeberbreite(true, 0.012);
-        m_Kvh.SetGewicht(480.0);
-    }
-    const CHolzVorgaben& GetHolzVorgaben() const override { return m_Vorgaben; }
-    CSkGkInfo GetSkGkInfo(const CString& strSk, const CString& strGk) override
-    {
-        return strSk == "KVH" && strGk == "si" ? m_Kvh : CSkGkInfo(strSk, strGk, false);
-    }
     void AddSKlasse(const CString& strText) override { m_strNeueKlassen += strText + ";"; }
     void SetListModified(bool bGeaendert) override { m_bGeaendert = bGeaendert; }
     bool AskFileName(bool bSpeichern, const CString& strVorschlag, CString& strPfad) override
@@ -47,8 +34,6 @@ public:
         return !m_strWahl.IsEmpty();
     }
 
-    CHolzVorgaben m_Vorgaben;
-    CSkGkInfo m_Kvh{"KVH", "si", true};
     CString m_strNeueKlassen;
     bool m_bGeaendert = false;
     CString m_strWahl;

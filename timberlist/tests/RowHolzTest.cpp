@@ -6,7 +6,7 @@
 #include "model/lists/TransferSaetze.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "timberlist/rows/QvAnsicht.h"
-#include "timberlist/services/QvDienste.h"
+#include "timberlist/tests/PreisDienste.h"
 
 #include <gtest/gtest.h>
 
@@ -16,30 +16,16 @@
 
 namespace row_holz_test
 {
-// The master data of one priced pair, (KVH, si), and the pairs with "-"; marks counted.
-class CPreisDienste : public CQvDienste
+// The priced pair's master data, the valid pairs given, and the marks counted.
+class CRowDienste : public CPreisDienste
 {
 public:
-    CPreisDienste()
-    {
-        m_Kvh.SetPreise(350.0, 25.0, 10.0);
-        m_Kvh.SetUeberlaenge(true, 2.5);
-        m_Kvh.SetUeberbreite(true, 0.012);
-        m_Kvh.SetGewicht(480.0);
-    }
-    const CHolzVorgaben& GetHolzVorgaben() const override { return m_Vorgaben; }
-    CSkGkInfo GetSkGkInfo(const CString& strSk, const CString& strGk) override
-    {
-        return strSk == "KVH" && strGk == "si" ? m_Kvh : CSkGkInfo(strSk, strGk, false);
-    }
     bool IsKombinationGueltig(const CString* pSk, const CString* pGk) const override
     {
         return pSk && pGk && m_Gueltig.count({CString(*pSk), CString(*pGk)});
     }
     void SetListModified(bool bGeaendert) override { m_nMarken += bGeaendert ? 1 : 0; }
 
-    CHolzVorgaben m_Vorgaben;
-    CSkGkInfo m_Kvh{"KVH", "si", true};
     std::set<std::pair<CString, CString>> m_Gueltig{{"KVH", "si"}, {"KVH", "-"}, {"-", "-"}, {"TJI", "-"}};
     int m_nMarken = 0;
 };
@@ -63,7 +49,7 @@ protected:
     }
 
     ScopedLanguageLibrary m_Englisch{"SpracheE.DLL"};
-    CPreisDienste m_Dienste;
+    CRowDienste m_Dienste;
     CScopedInstall<CQvDienste> m_Installiert{&m_Dienste};
     CQvStandardSpalten m_Spalten;
 };

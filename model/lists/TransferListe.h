@@ -21,6 +21,7 @@ public:
         kDritte,
         kAdressen
     };
+    using Adressen = std::array<CTransferAdresse, kAdressen>;
     using Satz = std::variant<CTransferHolz, CTransferKommentar>;
 
     // Reads the file into the list: the project block (a version-1 block leaves the file's title as
@@ -34,6 +35,6 @@ public:
     void Schreibe(const CString& strPfad, CTransferSchreiber schreiber) const;
 
     CTransferInfo m_Info;
-    std::array<CTransferAdresse, kAdressen> m_Adressen;
+    Adressen m_Adressen;
     std::vector<Satz> m_Saetze;
 };

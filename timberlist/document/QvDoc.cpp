@@ -1,6 +1,5 @@
 #include "timberlist/document/QvDoc.h"
 
-#include "model/lists/TransferListe.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/Path.h"
 #include "platform/ui/CmdTarget.h"
@@ -214,13 +213,8 @@ void CQvDoc::ClearStock()
 bool CQvDoc::LeseTransferDatei(const CString& strPfad)
 {
     CTransferListe liste;
-    liste.m_Info.m_strName = m_strProjekt;
-    liste.m_Info.m_strKurztext = m_strKurztext;
-    liste.m_Info.m_strLangtext = m_strLangtext;
-    liste.m_Info.m_Daten[CTransferInfo::kProjektDatum].m_strText = m_strProjektDatum;
-    liste.m_Info.m_Daten[CTransferInfo::kLieferDatum].m_strText = m_strLieferDatum;
-    liste.m_Info.m_Daten[CTransferInfo::kListenDatum].m_strText = m_strListenDatum;
-    std::copy(m_Adressen.begin(), m_Adressen.end(), liste.m_Adressen.begin());
+    liste.m_Info = m_Projekt;
+    liste.m_Adressen = m_Adressen;
     bool bGelesen = true;
     try
     {
@@ -230,13 +224,8 @@ bool CQvDoc::LeseTransferDatei(const CString& strPfad)
     {
         bGelesen = false;
     }
-    m_strProjekt = liste.m_Info.m_strName;
-    m_strKurztext = liste.m_Info.m_strKurztext;
-    m_strLangtext = liste.m_Info.m_strLangtext;
-    m_strProjektDatum = liste.m_Info.m_Daten[CTransferInfo::kProjektDatum].m_strText;
-    m_strLieferDatum = liste.m_Info.m_Daten[CTransferInfo::kLieferDatum].m_strText;
-    m_strListenDatum = liste.m_Info.m_Daten[CTransferInfo::kListenDatum].m_strText;
-    std::copy(liste.m_Adressen.begin(), liste.m_Adressen.end(), m_Adressen.begin());
+    m_Projekt = liste.m_Info;
+    m_Adressen = liste.m_Adressen;
     for (const CTransferListe::Satz& satz : liste.m_Saetze)
         if (const auto* pHolz = std::get_if<CTransferHolz>(&satz))
         {
@@ -254,13 +243,8 @@ bool CQvDoc::LeseTransferDatei(const CString& strPfad)
 bool CQvDoc::SchreibeTransferDatei(const CString& strPfad) const
 {
     CTransferListe liste;
-    liste.m_Info.m_strName = m_strProjekt;
-    liste.m_Info.m_strKurztext = m_strKurztext;
-    liste.m_Info.m_strLangtext = m_strLangtext;
-    liste.m_Info.m_Daten[CTransferInfo::kProjektDatum].m_strText = m_strProjektDatum;
-    liste.m_Info.m_Daten[CTransferInfo::kLieferDatum].m_strText = m_strLieferDatum;
-    liste.m_Info.m_Daten[CTransferInfo::kListenDatum].m_strText = m_strListenDatum;
-    std::copy(m_Adressen.begin(), m_Adressen.end(), liste.m_Adressen.begin());
+    liste.m_Info = m_Projekt;
+    liste.m_Adressen = m_Adressen;
     for (const auto& pZeile : m_Zeilen)
         if (pZeile->IsRowType(CRowObject::kHolz))
             static_cast<const CRowHolz&>(*pZeile).ToTransfer(
@@ -347,12 +331,8 @@ void CQvDoc::SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU)
 void CQvDoc::DeleteContents()
 {
     m_bTamrolMasse = false;
-    m_strProjekt.Empty();
-    m_strKurztext.Empty();
-    m_strLangtext.Empty();
-    m_strProjektDatum.Empty();
-    m_strLieferDatum.Empty();
-    m_strListenDatum = HeutigesDatum();
+    m_Projekt = CTransferInfo();
+    m_Projekt.m_Daten[CTransferInfo::kListenDatum].m_strText = HeutigesDatum();
     m_Zeilen.clear();
     m_bOhnePfad = false;
 }

@@ -12,11 +12,10 @@
 // HWS files (.H2-) are not read yet; the user is told.
 #pragma once
 
-#include "model/lists/TransferAdresse.h"
+#include "model/lists/TransferListe.h"
 #include "platform/ui/Document.h"
 #include "timberlist/rows/Row.h"
 
-#include <array>
 #include <memory>
 #include <vector>
 
@@ -28,14 +27,6 @@ class CQvDoc : public CDocument
     DECLARE_DYNCREATE(CQvDoc)
 
 public:
-    enum Adresse
-    {
-        kEmpfaenger,
-        kAbsender,
-        kDritte,
-        kAdressen
-    };
-
     CQvDoc();
     ~CQvDoc() override;
 
@@ -84,16 +75,13 @@ public:
     void OnCollect();
     void OnUpdateCollect(CCmdUI* pCmdUI);
 
-    CString m_strProjekt;
-    CString m_strKurztext;
-    CString m_strLangtext;
-    // Set by the main program; not shown.
-    CString m_strProjektDatum;
-    CString m_strLieferDatum;
-    CString m_strListenDatum;
+    // The project's name, short and long description and its dates as the transfer file holds
+    // them; the project date is set by the main program and not shown.
+    CTransferInfo m_Projekt;
     // "All measures are Tamrol measures".
     bool m_bTamrolMasse = false;
-    std::array<CTransferAdresse, kAdressen> m_Adressen;
+    // By CTransferListe::Adresse: recipient, sender and a third the main program writes.
+    CTransferListe::Adressen m_Adressen;
 
 protected:
     DECLARE_MESSAGE_MAP()

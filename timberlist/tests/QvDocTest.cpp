@@ -83,7 +83,7 @@ TEST_F(QvDoc, ANewListHoldsItsFinalTotalAndTodaysDate)
     localtime_r(&jetzt, &heute);
     CString strHeute;
     strHeute.Format("%d.%d.%d", heute.tm_mday, heute.tm_mon + 1, heute.tm_year + 1900);
-    EXPECT_EQ(m_Doc.m_strListenDatum, strHeute);
+    EXPECT_EQ(m_Doc.m_Projekt.m_Daten[CTransferInfo::kListenDatum].m_strText, strHeute);
 }
 
 TEST_F(QvDoc, HalleOpensByItsExtensionWhateverItsCaseAndSavesBackByteForByte)
@@ -95,8 +95,8 @@ TEST_F(QvDoc, HalleOpensByItsExtensionWhateverItsCaseAndSavesBackByteForByte)
         ASSERT_TRUE(m_Doc.OnOpenDocument(strPfad));
         m_Doc.SetPathName(strPfad, FALSE);
         EXPECT_EQ(m_Doc.GetPathName(), strPfad);
-        EXPECT_EQ(m_Doc.m_strProjekt, CString("Halle S\xFC"
-                                              "d"));
+        EXPECT_EQ(m_Doc.m_Projekt.m_strName, CString("Halle S\xFC"
+                                                     "d"));
         // Comment, timber, its intermediate sum, the final total.
         ASSERT_EQ(m_Doc.GetRowCount(), 4);
         EXPECT_EQ(m_Doc.GetKommentar(1)->m_strText, CString("Achtung, nass"));
@@ -156,14 +156,14 @@ TEST_F(QvDoc, ADamagedListKeepsItsWholeRowsButNotItsPathSoThatSaveAsksForAName)
 TEST_F(QvDoc, AttachingAnOldListKeepsTheRecipientAndAppendsItsRows)
 {
     ASSERT_TRUE(m_Doc.OnOpenDocument(m_Ordner.Put("halle.HLZ", Golden())));
-    m_Doc.m_Adressen[CQvDoc::kEmpfaenger].m_Texte[CTransferAdresse::kName] = "Empf\xE4nger";
+    m_Doc.m_Adressen[CTransferListe::kEmpfaenger].m_Texte[CTransferAdresse::kName] = "Empf\xE4nger";
     std::ifstream in(TestDataFolder("model") / "transfer" / "Dach Nord.HLZ", std::ios::binary);
     m_Dienste.m_strWahl = m_Ordner.Put("Dach Nord.HLZ", std::string(std::istreambuf_iterator<char>(in), {}));
     m_Doc.OnAttach();
-    EXPECT_EQ(m_Doc.m_Adressen[CQvDoc::kEmpfaenger].m_Texte[CTransferAdresse::kName],
+    EXPECT_EQ(m_Doc.m_Adressen[CTransferListe::kEmpfaenger].m_Texte[CTransferAdresse::kName],
               CString("Empf\xE4nger"));
-    EXPECT_EQ(m_Doc.m_Adressen[CQvDoc::kAbsender].m_Texte[CTransferAdresse::kName], CString("Huber"));
-    EXPECT_EQ(m_Doc.m_strProjekt, CString("Dach Nord"));
+    EXPECT_EQ(m_Doc.m_Adressen[CTransferListe::kAbsender].m_Texte[CTransferAdresse::kName], CString("Huber"));
+    EXPECT_EQ(m_Doc.m_Projekt.m_strName, CString("Dach Nord"));
     EXPECT_EQ(m_Doc.CountTimber(), 3);
     EXPECT_TRUE(m_Doc.GetSumme(m_Doc.GetRowCount())->IsEndsumme());
     EXPECT_EQ(m_Doc.GetHolz(m_Doc.GetRowCount() - 1)->m_nLaufendeNummer, 3);

@@ -233,54 +233,6 @@ void CRowHolz::Geaendert(const CQvAnsicht* pView)
     Recalculate(pView);
 }
 
-void CRowHolz::SetCount(int nStueck, const CQvAnsicht* pView)
-{
-    m_nStueck = nStueck;
-    Geaendert(pView);
-}
-
-void CRowHolz::SetWidth(double dBreite, const CQvAnsicht* pView)
-{
-    m_dBreite = dBreite;
-    Geaendert(pView);
-}
-
-void CRowHolz::SetHeight(double dHoehe, const CQvAnsicht* pView)
-{
-    m_dHoehe = dHoehe;
-    Geaendert(pView);
-}
-
-void CRowHolz::SetLength(double dLaenge, const CQvAnsicht* pView)
-{
-    m_dLaenge = dLaenge;
-    Geaendert(pView);
-}
-
-void CRowHolz::SetAllowance(double dZugabe, const CQvAnsicht* pView)
-{
-    m_dZugabe = dZugabe;
-    Geaendert(pView);
-}
-
-void CRowHolz::SetLengthStep(double dSchrittweite, const CQvAnsicht* pView)
-{
-    m_dSchrittweite = dSchrittweite;
-    Geaendert(pView);
-}
-
-void CRowHolz::SetPlaningLength(double dHobelLaenge, const CQvAnsicht* pView)
-{
-    m_dHobelLaenge = dHobelLaenge;
-    Geaendert(pView);
-}
-
-void CRowHolz::SetPlaningSides(int nCode, const CQvAnsicht* pView)
-{
-    m_nHobelSeiten = nCode;
-    Geaendert(pView);
-}
-
 void CRowHolz::SetPlaningSidesText(const CString& strText, const CQvAnsicht* pView)
 {
     int nCode = 0;
@@ -307,60 +259,6 @@ void CRowHolz::SetQualityClass(const CString& strKlasse, const CQvAnsicht* pView
 {
     m_strQualitaetsKlasse = strKlasse;
     PruefeKombination(m_strQualitaetsKlasse, pView);
-}
-
-void CRowHolz::SetMachineNumber(int nNummer)
-{
-    m_nMaschinenNummer = nNummer;
-    Geaendert(nullptr);
-}
-
-void CRowHolz::SetPositionNumber(int nNummer)
-{
-    m_nPositionsNummer = nNummer;
-    Geaendert(nullptr);
-}
-
-void CRowHolz::SetTimberType(const CString& strText)
-{
-    m_strHolzart = strText;
-    Geaendert(nullptr);
-}
-
-void CRowHolz::SetDescription(const CString& strText)
-{
-    m_strBezeichnung = strText;
-    Geaendert(nullptr);
-}
-
-void CRowHolz::SetItemNumber(const CString& strText)
-{
-    m_strArtikelNummer = strText;
-    Geaendert(nullptr);
-}
-
-void CRowHolz::SetProfile(const CString& strText)
-{
-    m_strProfil = strText;
-    Geaendert(nullptr);
-}
-
-void CRowHolz::SetProfilePrefix(const CString& strText)
-{
-    m_strProfilPraefix = strText;
-    Geaendert(nullptr);
-}
-
-void CRowHolz::SetComment(const CString& strText)
-{
-    m_strKommentar = strText;
-    Geaendert(nullptr);
-}
-
-void CRowHolz::SetIntermediateSum(bool bFolgt)
-{
-    m_bZwischensumme = bFolgt;
-    Geaendert(nullptr);
 }
 
 void CRowHolz::SetListAssignment(SaegeListe liste, const CString& strName)

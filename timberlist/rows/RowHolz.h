@@ -49,28 +49,34 @@ public:
 
     void Recalculate(const CQvAnsicht* pView);
 
-    void SetCount(int nStueck, const CQvAnsicht* pView);
-    void SetWidth(double dBreite, const CQvAnsicht* pView);
-    void SetHeight(double dHoehe, const CQvAnsicht* pView);
-    void SetLength(double dLaenge, const CQvAnsicht* pView);
-    void SetAllowance(double dZugabe, const CQvAnsicht* pView);
-    void SetLengthStep(double dSchrittweite, const CQvAnsicht* pView);
-    void SetPlaningLength(double dHobelLaenge, const CQvAnsicht* pView);
-    void SetPlaningSides(int nCode, const CQvAnsicht* pView);
+    void SetCount(int nStueck, const CQvAnsicht* pView) { Setze(m_nStueck, nStueck, pView); }
+    void SetWidth(double dBreite, const CQvAnsicht* pView) { Setze(m_dBreite, dBreite, pView); }
+    void SetHeight(double dHoehe, const CQvAnsicht* pView) { Setze(m_dHoehe, dHoehe, pView); }
+    void SetLength(double dLaenge, const CQvAnsicht* pView) { Setze(m_dLaenge, dLaenge, pView); }
+    void SetAllowance(double dZugabe, const CQvAnsicht* pView) { Setze(m_dZugabe, dZugabe, pView); }
+    void SetLengthStep(double dSchrittweite, const CQvAnsicht* pView)
+    {
+        Setze(m_dSchrittweite, dSchrittweite, pView);
+    }
+    void SetPlaningLength(double dHobelLaenge, const CQvAnsicht* pView)
+    {
+        Setze(m_dHobelLaenge, dHobelLaenge, pView);
+    }
+    void SetPlaningSides(int nCode, const CQvAnsicht* pView) { Setze(m_nHobelSeiten, nCode, pView); }
     // The code whose text equals the text (the longest codes tried first), else none.
     void SetPlaningSidesText(const CString& strText, const CQvAnsicht* pView);
     // A class that forms no valid pair with the other class becomes "-".
     void SetCutClass(const CString& strKlasse, const CQvAnsicht* pView);
     void SetQualityClass(const CString& strKlasse, const CQvAnsicht* pView);
-    void SetMachineNumber(int nNummer);
-    void SetPositionNumber(int nNummer);
-    void SetTimberType(const CString& strText);
-    void SetDescription(const CString& strText);
-    void SetItemNumber(const CString& strText);
-    void SetProfile(const CString& strText);
-    void SetProfilePrefix(const CString& strText);
-    void SetComment(const CString& strText);
-    void SetIntermediateSum(bool bFolgt);
+    void SetMachineNumber(int nNummer) { Setze(m_nMaschinenNummer, nNummer, nullptr); }
+    void SetPositionNumber(int nNummer) { Setze(m_nPositionsNummer, nNummer, nullptr); }
+    void SetTimberType(const CString& strText) { Setze(m_strHolzart, strText, nullptr); }
+    void SetDescription(const CString& strText) { Setze(m_strBezeichnung, strText, nullptr); }
+    void SetItemNumber(const CString& strText) { Setze(m_strArtikelNummer, strText, nullptr); }
+    void SetProfile(const CString& strText) { Setze(m_strProfil, strText, nullptr); }
+    void SetProfilePrefix(const CString& strText) { Setze(m_strProfilPraefix, strText, nullptr); }
+    void SetComment(const CString& strText) { Setze(m_strKommentar, strText, nullptr); }
+    void SetIntermediateSum(bool bFolgt) { Setze(m_bZwischensumme, bFolgt, nullptr); }
     void SetListAssignment(SaegeListe liste, const CString& strName);
     // Adds pieces of a collected row; the count stops at the largest int instead of wrapping.
     void AddCount(int nStueck);
@@ -138,6 +144,12 @@ public:
 private:
     // Marks the list modified and, with a view, recalculates.
     void Geaendert(const CQvAnsicht* pView);
+    // What every plain setter does: the value stored, then Geaendert.
+    template <class Wert> void Setze(Wert& feld, const Wert& wert, const CQvAnsicht* pView)
+    {
+        feld = wert;
+        Geaendert(pView);
+    }
     // Replaces the class just set by "-" unless the pair is valid.
     void PruefeKombination(CString& strGesetzt, const CQvAnsicht* pView);
 };

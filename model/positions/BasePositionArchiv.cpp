@@ -82,11 +82,6 @@ void CBasePosition::Serialize(CArchive& ar)
     WORD wLayer = 0;
     if (wVersion >= 5)
         ar >> wStift >> wLayer;
-    else
-    {
-        wStift = GetFlaechenStift();
-        wLayer = GetFlaechenLayer();
-    }
     if (wVersion == 10)
         m_Abhaengige.Serialize(ar);
     else if (wVersion >= 4)
@@ -108,6 +103,12 @@ void CBasePosition::Serialize(CArchive& ar)
     }
     ar >> m_pMuster >> nWert;
     m_nNurFlaeche = nWert;
+    if (wVersion < 5)
+    {
+        // The kind may be the pattern's, so the face's pen and layer follow it once it is read.
+        wStift = GetFlaechenStift();
+        wLayer = GetFlaechenLayer();
+    }
     if (CFlaeche* pPolygon = ReadObjectOf<CFlaeche>(ar))
         m_pFlaeche = new CGOFlaeche(wStift, wLayer, pPolygon);
 }

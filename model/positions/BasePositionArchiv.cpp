@@ -1,6 +1,7 @@
 // The stored forms of the member position and the surface position.
 #include "model/positions/BasePosition.h"
 
+#include "core/SerialLog.h"
 #include "core/VersionWord.h"
 #include "geometry/areas/Flaeche.h"
 #include "graphics/objects/GOFlaeche.h"
@@ -48,8 +49,10 @@ void CBasePosition::SerializeHoelzer(CArchive& ar)
 
 void CBasePosition::Serialize(CArchive& ar)
 {
+    const CSerialTrace trace(this, "CBasePosition", ar);
     CDialogTarget::Serialize(ar);
     const WORD wVersion = SerializeVersion(ar, 10, 1);
+    trace.Version(wVersion);
     SerializeHoelzer(ar);
     if (ar.IsStoring())
     {

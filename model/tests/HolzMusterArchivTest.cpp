@@ -9,6 +9,7 @@
 #include "model/tests/ProjektSpeicherTest.h"
 #include "model/tests/ProjektVersion.h"
 
+#include "core/SerialLog.h"
 #include "core/iter/SimpleIter.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/ObjPunkt.h"
@@ -17,10 +18,15 @@
 #include "model/groundplan/Geschoss.h"
 #include "model/members/Holz.h"
 #include "model/positions/HolzArtVorgaben.h"
+#include "platform/tests/ScratchFolder.h"
 #include "sprache/common/ids/MemberKindIds.h"
 #include "values/ValueArchive.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <string>
 
 // A purlin position that can be stored, as the member kinds will store theirs.
 class FPfettenPosition : public CFlaechenPosition
@@ -597,6 +603,29 @@ template <class T> Bytes MitFlaecheVersion4(const CObject* pMuster)
                                              ar << LONG(0);
                                              ar.WriteObject(pPolygon);
                                          });
+}
+
+TEST_F(HolzMusterArchiv, WithTheSerialLogOnAPositionAndItsPatternReportTheirRecords)
+{
+    ScratchFolder ordner;
+    SetLogModus(TRUE, ordner / kSerialLogDatei);
+    const CRefPointer<CBasePosition> pGelesen = Load<CBasePosition>(Store(GespeichertePosition()));
+    SetLogModus(FALSE);
+    ASSERT_NE(pGelesen, nullptr);
+    // Per class and line kind (address left out), how often it was written.
+    std::map<std::string, int> anzahl;
+    std::istringstream log(ordner.Get(kSerialLogDatei));
+    for (std::string zeile; std::getline(log, zeile);)
+        ++anzahl[zeile.substr(0, zeile.rfind(" ("))];
+    for (const std::string klasse : {"CBasePosition", "CHolzMuster"})
+    {
+        for (const char* modus : {" store ", " load "})
+        {
+            EXPECT_EQ(anzahl[klasse + modus + "begin"], 1) << klasse << modus;
+            EXPECT_EQ(anzahl[klasse + modus + "end"], 1) << klasse << modus;
+        }
+    }
+    EXPECT_EQ(anzahl["CBasePosition version 10"], 2);
 }
 
 TEST_F(HolzMusterArchiv, AFaceOfVersionsOneToFourTakesThePenAndLayerOfThePositionsKind)

@@ -1,6 +1,7 @@
 // The stored forms of the member position and the surface position.
 #include "model/positions/BasePosition.h"
 
+#include "core/SerialLog.h"
 #include "core/VersionWord.h"
 #include "geometry/areas/Flaeche.h"
 #include "graphics/objects/GOFlaeche.h"
@@ -48,8 +49,10 @@ void CBasePosition::SerializeHoelzer(CArchive& ar)
 
 void CBasePosition::Serialize(CArchive& ar)
 {
+    const CSerialTrace trace(this, "CBasePosition", ar);
     CDialogTarget::Serialize(ar);
     const WORD wVersion = SerializeVersion(ar, 10, 1);
+    trace.Version(wVersion);
     SerializeHoelzer(ar);
     if (ar.IsStoring())
     {
@@ -82,11 +85,6 @@ void CBasePosition::Serialize(CArchive& ar)
     WORD wLayer = 0;
     if (wVersion >= 5)
         ar >> wStift >> wLayer;
-    else
-    {
-        wStift = GetFlaechenStift();
-        wLayer = GetFlaechenLayer();
-    }
     if (wVersion == 10)
         m_Abhaengige.Serialize(ar);
     else if (wVersion >= 4)
@@ -108,6 +106,12 @@ void CBasePosition::Serialize(CArchive& ar)
     }
     ar >> m_pMuster >> nWert;
     m_nNurFlaeche = nWert;
+    if (wVersion < 5)
+    {
+        // The kind may be the pattern's, so the face's pen and layer follow it once it is read.
+        wStift = GetFlaechenStift();
+        wLayer = GetFlaechenLayer();
+    }
     if (CFlaeche* pPolygon = ReadObjectOf<CFlaeche>(ar))
         m_pFlaeche = new CGOFlaeche(wStift, wLayer, pPolygon);
 }

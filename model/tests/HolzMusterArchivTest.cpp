@@ -1,6 +1,7 @@
-// The member patterns and the surface position: their stored forms against golden records, the
-// older versions they read, and damaged records.
+// The member patterns and the member and surface positions: their stored forms against golden
+// records, the older versions they read, and damaged records.
 #include "model/carriers/TraegerFlaeche.h"
+#include "model/positions/Balken.h"
 #include "model/positions/BasePosition.h"
 #include "model/positions/Pfette.h"
 #include "model/tests/GoldenSaetze.h"
@@ -8,6 +9,7 @@
 #include "model/tests/ProjektSpeicherTest.h"
 #include "model/tests/ProjektVersion.h"
 
+#include "core/SerialLog.h"
 #include "core/iter/SimpleIter.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/ObjPunkt.h"
@@ -16,10 +18,15 @@
 #include "model/groundplan/Geschoss.h"
 #include "model/members/Holz.h"
 #include "model/positions/HolzArtVorgaben.h"
+#include "platform/tests/ScratchFolder.h"
 #include "sprache/common/ids/MemberKindIds.h"
 #include "values/ValueArchive.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <string>
 
 // A purlin position that can be stored, as the member kinds will store theirs.
 class FPfettenPosition : public CFlaechenPosition
@@ -30,6 +37,16 @@ public:
 };
 DECLARE_RUNTIME_CLASS_OF(FPfettenPosition)
 IMPLEMENT_SERIAL(FPfettenPosition, CFlaechenPosition, 1)
+
+// A rafter position that can be stored.
+class FSparrenPosition : public CBasePosition
+{
+    DECLARE_SERIAL(FSparrenPosition)
+public:
+    UINT GetNameID() const override { return IDS_KIND_RAFTER; }
+};
+DECLARE_RUNTIME_CLASS_OF(FSparrenPosition)
+IMPLEMENT_SERIAL(FSparrenPosition, CBasePosition, 1)
 
 namespace holz_muster_archiv_test
 {
@@ -490,20 +507,150 @@ TEST_F(HolzMusterArchiv, OlderPositionVersionsAreReadAndWrongClassesRefused)
               CArchiveException::badSchema);
     EXPECT_EQ(Ursache<CFlaechenPosition>(AlteFassung<CFlaechenPosition, CBasePosition>(4, leer)),
               CArchiveException::badSchema);
+}
 
-    // A pattern slot that holds another dialog target, a carrier-plane slot that holds a pattern.
-    const CRefPointer<CTraufschalung> pKeinMuster(new CTraufschalung);
-    EXPECT_EQ(Ursache<CBasePosition>(AlteFassung<CBasePosition, CDialogTarget>(
-                  10, [&](CArchive& ar) { SchreibePosition(ar, pKeinMuster, 0); })),
-              CArchiveException::badClass);
-    const CRefPointer<CSparren> pMuster(new CSparren);
-    EXPECT_EQ(Ursache<CFlaechenPosition>(AlteFassung<CFlaechenPosition, CBasePosition>(
-                  3, [&](CArchive& ar) { ar.WriteObject(pMuster); })),
-              CArchiveException::badClass);
-    // A count of dependents far beyond the bytes left is refused before anything is made.
-    EXPECT_NE(Ursache<CBasePosition>(AlteFassung<CBasePosition, CDialogTarget>(
-                  10, [](CArchive& ar) { SchreibePosition(ar, nullptr, 0x7FFFFFFF); })),
-              CArchiveException::none);
+TEST_F(HolzMusterArchiv, DamagedPositionRecordsAreRefusedAndLeaveTheStoreAsItWas)
+{
+    const auto version10 = [](const CObject* pMuster, DWORD dwAbhaengige)
+    {
+        return AlteFassung<CBasePosition, CDialogTarget>(10, [=](CArchive& ar)
+                                                         { SchreibePosition(ar, pMuster, dwAbhaengige); });
+    };
+    struct Fall
+    {
+        const char* pszWas;
+        Bytes record;
+        int nUrsache;
+    };
+    const Fall faelle[] = {
+        // Refused before any dependent is made.
+        {"a count of dependents far beyond the bytes left", version10(nullptr, 0x7FFFFFFF),
+         CArchiveException::endOfFile},
+        {"a member in the pattern slot", version10(CRefPointer<CHolz>(new CHolz), 0),
+         CArchiveException::badClass},
+        {"another dialog target in the pattern slot",
+         version10(CRefPointer<CTraufschalung>(new CTraufschalung), 0), CArchiveException::badClass},
+        {"a pattern in the surface position's carrier-plane slot",
+         AlteFassung<CFlaechenPosition, CBasePosition>(
+             3, [](CArchive& ar) { ar.WriteObject(CRefPointer<CSparren>(new CSparren)); }),
+         CArchiveException::badClass},
+    };
+    const int nVorher = AnzahlImSpeicher();
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszWas);
+        EXPECT_EQ(Ursache<CBasePosition>(fall.record), fall.nUrsache);
+        EXPECT_EQ(AnzahlImSpeicher(), nVorher);
+    }
+}
+
+// A position with every stored value away from its default: bearing distance, third value, frame,
+// a graphic face, a dependent, an owner, the two values, a pattern and the face flag. The position
+// only observes its dependents and owner, so its pattern, which it owns, stands for both: written
+// in full as the dependent, then as back references.
+CRefPointer<CBasePosition> GespeichertePosition()
+{
+    const CRefPointer<CBalken> pMuster(new CBalken);
+    CRefPointer<CBasePosition> pPosition(new CBasePosition(pMuster, FALSE));
+    pPosition->SetRahmen({CPunkt(1, 0, 0, FALSE, FALSE), CPunkt(0, 1, 0, FALSE, FALSE),
+                          CPunkt(0, 0, 1, FALSE, FALSE), CPunkt(2, 3, 4)});
+    pPosition->m_dLagerabstand = 0.4;
+    pPosition->m_nWert1 = 1;
+    pPosition->m_nWert2 = 2;
+    pPosition->m_nWert3 = 3;
+    pPosition->SetzeNurFlaeche(1);
+    pPosition->SetFlaeche(CRefPointer<CGOFlaeche>(new CGOFlaeche(3, 4, CRefPointer<CFlaeche>(new CFlaeche))));
+    pPosition->AddAbhaengigen(pMuster);
+    pPosition->SetBesitzer(pMuster);
+    return pPosition;
+}
+
+TEST_F(HolzMusterArchiv, PositionAsItsGoldenRecord)
+{
+    const CRefPointer<CBasePosition> pGelesen =
+        WieGolden<CBasePosition>(*GespeichertePosition(), "BasePosition-v10.hex");
+    ASSERT_NE(pGelesen, nullptr);
+    EXPECT_NE(dynamic_cast<CBalken*>(pGelesen->GetMuster()), nullptr);
+    EXPECT_TRUE(pGelesen->GetRahmen()[0] == CPunkt(1, 0, 0));
+    EXPECT_TRUE(pGelesen->GetRahmen()[3] == CPunkt(2, 3, 4));
+    EXPECT_DOUBLE_EQ(pGelesen->m_dLagerabstand, 0.4);
+    EXPECT_EQ(pGelesen->m_nWert1, 1);
+    EXPECT_EQ(pGelesen->m_nWert2, 2);
+    EXPECT_EQ(pGelesen->m_nWert3, 3);
+    EXPECT_EQ(pGelesen->GetNurFlaeche(), 1);
+    ASSERT_NE(pGelesen->GetFlaeche(), nullptr);
+    EXPECT_EQ(pGelesen->GetFlaeche()->GetStift(), StandardStiftNachArt(IDS_KIND_JOIST));
+    EXPECT_EQ(pGelesen->GetFlaeche()->GetLayer(), StandardLayerNachArt(IDS_KIND_JOIST));
+    ASSERT_EQ(pGelesen->GetAbhaengige().GetCount(), 1);
+    EXPECT_EQ(static_cast<CDialogTarget*>(*pGelesen->GetAbhaengige().GetHead()), pGelesen->GetMuster());
+    EXPECT_EQ(pGelesen->GetBesitzer(), pGelesen->GetMuster());
+}
+
+// A position of class T as version 4 wrote it with the given pattern and a face polygon, and
+// nothing of its own after the base part: the kind is the position's or else its pattern's, which
+// the record holds after the place where later versions store the face's pen and layer.
+template <class T> Bytes MitFlaecheVersion4(const CObject* pMuster)
+{
+    return AlteFassung<T, CDialogTarget>(4,
+                                         [pMuster](CArchive& ar)
+                                         {
+                                             const CRefPointer<CFlaeche> pPolygon(new CFlaeche);
+                                             CRefObjectArray<CHolz>().Serialize(ar);
+                                             ar.WriteCount(0);
+                                             ar.WriteObject(nullptr);
+                                             ar << LONG(0) << LONG(0);
+                                             ar.WriteObject(pMuster);
+                                             ar << LONG(0);
+                                             ar.WriteObject(pPolygon);
+                                         });
+}
+
+TEST_F(HolzMusterArchiv, WithTheSerialLogOnAPositionAndItsPatternReportTheirRecords)
+{
+    ScratchFolder ordner;
+    SetLogModus(TRUE, ordner / kSerialLogDatei);
+    const CRefPointer<CBasePosition> pGelesen = Load<CBasePosition>(Store(GespeichertePosition()));
+    SetLogModus(FALSE);
+    ASSERT_NE(pGelesen, nullptr);
+    // Per class and line kind (address left out), how often it was written.
+    std::map<std::string, int> anzahl;
+    std::istringstream log(ordner.Get(kSerialLogDatei));
+    for (std::string zeile; std::getline(log, zeile);)
+        ++anzahl[zeile.substr(0, zeile.rfind(" ("))];
+    for (const std::string klasse : {"CBasePosition", "CHolzMuster"})
+    {
+        for (const char* modus : {" store ", " load "})
+        {
+            EXPECT_EQ(anzahl[klasse + modus + "begin"], 1) << klasse << modus;
+            EXPECT_EQ(anzahl[klasse + modus + "end"], 1) << klasse << modus;
+        }
+    }
+    EXPECT_EQ(anzahl["CBasePosition version 10"], 2);
+}
+
+TEST_F(HolzMusterArchiv, AFaceOfVersionsOneToFourTakesThePenAndLayerOfThePositionsKind)
+{
+    struct Fall
+    {
+        const char* pszWas;
+        Bytes record;
+        UINT nArt;
+        WORD wLayer;
+    };
+    const Fall faelle[] = {
+        {"a rafter position", MitFlaecheVersion4<FSparrenPosition>(nullptr), IDS_KIND_RAFTER, 14},
+        {"a joist pattern's position", MitFlaecheVersion4<CBasePosition>(CRefPointer<CBalken>(new CBalken)),
+         IDS_KIND_JOIST, StandardLayerNachArt(IDS_KIND_JOIST)},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszWas);
+        const CRefPointer<CBasePosition> pGelesen = Load<CBasePosition>(fall.record);
+        ASSERT_NE(pGelesen, nullptr);
+        ASSERT_NE(pGelesen->GetFlaeche(), nullptr);
+        EXPECT_EQ(pGelesen->GetFlaeche()->GetLayer(), fall.wLayer);
+        EXPECT_EQ(pGelesen->GetFlaeche()->GetStift(), StandardStiftNachArt(fall.nArt));
+    }
 }
 
 TEST_F(HolzMusterArchiv, ThePositionsMembersAreReadBackAndAnotherStoreObjectInTheirPlaceIsRefused)

@@ -110,6 +110,11 @@ double CSchicht::GetAbstand() const
     return dAbstand;
 }
 
+int CSchicht::GetIndex() const
+{
+    return m_pSchichten ? m_pSchichten->Find(this) : 0;
+}
+
 CSchicht* CSchicht::KopiereSchicht() const
 {
     auto* pKopie = new CSchicht;

@@ -84,6 +84,8 @@ public:
     CString GetName() const;
     // The thicknesses of the layers before it in its set: 0 for the first layer or one in no set.
     double GetAbstand() const;
+    // The layer's index in its set; 0 in none.
+    int GetIndex() const;
 
     // The layer carrier planes of kind 14, 15 or 16 the storey made for the layer, replacing those
     // of an earlier computation; none for another kind.

@@ -1,199 +1,241 @@
 #include "model/rooflayers/SchichtDach.h"
 
-#include "core/SwallowExceptions.h"
-#include "geometry/Parameter.h"
-#include "model/roof/Dach.h"
+#include "core/VersionWord.h"
+#include "model/layers/Schichten.h"
 #include "model/roof/DachKoerper.h"
+#include "model/rooflayers/LochContainer.h"
+#include "model/rooflayers/SchichtEditBase.h"
 
-#include <array>
-#include <cfloat>
-#include <cmath>
-#include <vector>
+#include <algorithm>
+
+TAM_IMPLEMENT_KOERPER(CSchichtDach, CTraegerMultiPlane, VERSIONABLE_SCHEMA | 2)
 
 namespace
 {
-// Planes whose normals lie closer than this to the span of the planes already taken add nothing
-// a corner can still follow (about 0.06°).
-constexpr double kUnabhaengig = 1e-3;
+constexpr WORD kSchichtDachVersion = 2;
+// Version 1 stored no layer.
+constexpr WORD kVersionMitSchicht = 2;
 
-// A plane the corner must stay in: n · (p' − p) = c.
-struct CBedingung
+// The settings word (Aktualisieren's second argument) and what each bit sets.
+enum : int
 {
-    CPunkt n;
-    double c = 0.0;
+    EinstellungLevelFlaechen = 0x010,
+    EinstellungGaupenModus = 0x060,
+    EinstellungFenster = 0x080,
+    EinstellungKamine = 0x100,
+    // The level map's mode, bits 0-1: a change resets the body.
+    EinstellungKartenModus = 0x003
 };
-
-struct CEcke
-{
-    CPunkt alt;
-    std::vector<CBedingung> flaechen;
-    std::vector<CBedingung> raender;
-    CRefPointer<CObjPunkt> pNeu;
-};
-
-// The displacement of the face: the map's for its first identity object when the face is sloped
-// (none where the map's cut runs along it), none for a vertical or level face.
-CPunkt Verschiebung(const CDachFlaeche& flaeche, const CLevelMap& ebenen)
-{
-    CPunkt v(0.0, 0.0, 0.0);
-    v.SetPosition(FALSE);
-    const CPunkt& n = *flaeche.GetNormale();
-    if (std::fabs(n.z) < GeoEps() || 1.0 - std::fabs(n.z) < GeoEps())
-        return v;
-    double dLevel = 0.0;
-    CPunkt summe;
-    if (!ebenen.Summe(flaeche.GetKennung().GetFirst(), n, dLevel, summe))
-        return v;
-    return summe;
-}
-
-// The corner of the list at the point, added when there is none.
-CEcke& EckeBei(std::vector<CEcke>& ecken, const CPunkt& p)
-{
-    for (CEcke& ecke : ecken)
-        if (ecke.alt == p)
-            return ecke;
-    ecken.push_back({p, {}, {}, {}});
-    return ecken.back();
-}
-
-// The smallest move that keeps the corner in its planes, faces first; a plane that depends on
-// those already taken is passed over.
-CPunkt Bewegung(const CEcke& ecke)
-{
-    std::vector<CBedingung> gewaehlt;
-    std::vector<CPunkt> basis;
-    const auto nimm = [&](const CBedingung& b)
-    {
-        if (gewaehlt.size() == 3)
-            return;
-        CPunkt r = b.n;
-        for (const CPunkt& e : basis)
-            r = r - r.Skalarprodukt(e) * e;
-        if (r.Betrag() <= kUnabhaengig)
-            return;
-        r.Normiere();
-        basis.push_back(r);
-        gewaehlt.push_back(b);
-    };
-    for (const CBedingung& b : ecke.flaechen)
-        nimm(b);
-    for (const CBedingung& b : ecke.raender)
-        nimm(b);
-    // δ = Aᵀy with (A Aᵀ) y = c, the least move in the span of the chosen normals.
-    const std::size_t k = gewaehlt.size();
-    double m[3][4] = {};
-    for (std::size_t i = 0; i < k; ++i)
-    {
-        for (std::size_t j = 0; j < k; ++j)
-            m[i][j] = gewaehlt[i].n.Skalarprodukt(gewaehlt[j].n);
-        m[i][3] = gewaehlt[i].c;
-    }
-    for (std::size_t i = 0; i < k; ++i)
-    {
-        std::size_t p = i;
-        for (std::size_t r = i + 1; r < k; ++r)
-            if (std::fabs(m[r][i]) > std::fabs(m[p][i]))
-                p = r;
-        std::swap(m[i], m[p]);
-        for (std::size_t r = 0; r < k; ++r)
-            if (r != i)
-            {
-                const double f = m[r][i] / m[i][i];
-                for (std::size_t c = i; c < 4; ++c)
-                    m[r][c] -= f * m[i][c];
-            }
-    }
-    CPunkt d(0.0, 0.0, 0.0);
-    d.SetPosition(FALSE);
-    for (std::size_t i = 0; i < k; ++i)
-        d = d + (m[i][3] / m[i][i]) * gewaehlt[i].n;
-    return d;
-}
-
-// The corners of the curve's edges in the curve's order; every edge adds the face's plane to its
-// start and, when nothing lies beyond it, the plane the edge sweeps.
-void SammleKurve(const CDachFlaeche& flaeche, const CKurve& kurve, const CPunkt& v, std::vector<CEcke>& ecken)
-{
-    const CPunkt& n = *flaeche.GetNormale();
-    const CBedingung ebene{n, n.Skalarprodukt(v)};
-    for (int i = 1; i <= kurve.GetAnzahlKanten(); ++i)
-    {
-        const CObjKante* pKante = kurve.GetKante(i, TRUE);
-        const CObjPunkt* pA = pKante->GetAnfangsPunkt(&kurve);
-        const CObjPunkt* pB = pKante->GetEndPunkt(&kurve);
-        if (!pA || !pB)
-            continue;
-        EckeBei(ecken, *pA).flaechen.push_back(ebene);
-        if (pKante->GetNachbarFlaeche(&flaeche, FALSE))
-            continue;
-        CPunkt m = (*pB - *pA).Kreuzprodukt(v);
-        if (!m.Normiere())
-            continue;
-        for (const CObjPunkt* pEnde : {pA, pB})
-            EckeBei(ecken, *pEnde).raender.push_back({m, 0.0});
-    }
-}
-
-// The moved corners of the curve in its order.
-CRefObjectArray<CObjPunkt> NeuePunkte(const CKurve& kurve, std::vector<CEcke>& ecken)
-{
-    CRefObjectArray<CObjPunkt> punkte(1);
-    for (int i = 1; i <= kurve.GetAnzahlKanten(); ++i)
-        if (const CObjPunkt* pA = kurve.GetKante(i, TRUE)->GetAnfangsPunkt(&kurve))
-            punkte.Add(EckeBei(ecken, *pA).pNeu);
-    return punkte;
-}
 } // namespace
 
-int VersetzeDachKoerper(const CDachKoerper& quelle, const CLevelMap& ebenen, CDachKoerper& ziel)
+CSchichtDach::CSchichtDach() : m_pEbenen(new CTraegerMap(nullptr, nullptr, CLevelMap::kStandardEinstellung))
 {
-    std::vector<CEcke> ecken;
-    std::vector<CPunkt> verschiebungen;
-    for (int i = 1; i <= quelle.GetAnzahlFlaechen(); ++i)
-    {
-        const auto* pFlaeche = dynamic_cast<const CDachFlaeche*>(quelle.GetFlaeche(i));
-        verschiebungen.push_back(pFlaeche ? Verschiebung(*pFlaeche, ebenen) : CPunkt());
-        for (int k = 1; pFlaeche && k <= pFlaeche->GetAnzahlKurven(); ++k)
-            SammleKurve(*pFlaeche, *pFlaeche->GetKurve(k), verschiebungen.back(), ecken);
-    }
-    for (CEcke& ecke : ecken)
-    {
-        ecke.pNeu = new CObjPunkt(ecke.alt + Bewegung(ecke));
-        ecke.pNeu->SetPosition(TRUE);
-    }
-    int bAlle = 1;
-    for (int i = 1; i <= quelle.GetAnzahlFlaechen(); ++i)
-    {
-        const auto* pFlaeche = dynamic_cast<const CDachFlaeche*>(quelle.GetFlaeche(i));
-        if (!pFlaeche || !pFlaeche->GetAussenKurve())
-            continue;
-        CRefObjectArray<CObjPunkt> aussen = NeuePunkte(*pFlaeche->GetAussenKurve(), ecken);
-        CFlaeche* pNeu = nullptr;
-        if (!ziel.AddFlaecheMitKennung(aussen, CObArray(), &pNeu))
-        {
-            bAlle = 0;
-            continue;
-        }
-        auto& neu = static_cast<CDachFlaeche&>(*pNeu);
-        neu.GetKennung() = pFlaeche->GetKennung();
-        neu.SetTraufMarke(pFlaeche->GetTraufMarke());
-        neu.SetGiebelwert(pFlaeche->GetGiebelwert());
-        for (int k = 1; k <= pFlaeche->GetAnzahlKurven(); ++k)
-            if (CKurve* pKurve = pFlaeche->GetKurve(k); pKurve != pFlaeche->GetAussenKurve())
-            {
-                CRefObjectArray<CObjPunkt> loch = NeuePunkte(*pKurve, ecken);
-                neu.AddLochAusPunkten(loch);
-            }
-    }
-    return bAlle;
 }
 
-int CSchichtDach::BerechneKoerper(CDachKoerper& ziel, int /*nCode*/) const
+CSchichtDach::CSchichtDach(BOOL bEinketten, CLevelMap* pParent, CSchicht* pSchicht)
+    : m_dwFlags(kStandardFlags),
+      m_pEbenen(new CTraegerMap(nullptr, pParent, CLevelMap::kStandardEinstellung)),
+      m_pOeffnungen(new CLochContainer(this)), m_pSchicht(pSchicht)
 {
-    const CDach* pDach = GetDachObjekt();
-    const CDachKoerper* pQuelle = pDach ? static_cast<CDachKoerper*>(pDach->m_Koerper) : nullptr;
-    if (!pQuelle || !m_pEbenen)
-        return 0;
-    return VersetzeDachKoerper(*pQuelle, *m_pEbenen, ziel);
+    if (bEinketten)
+        Einketten(TRUE);
+}
+
+CSchichtDach::~CSchichtDach()
+{
+    RemoveBeobachter(nullptr);
+}
+
+void CSchichtDach::BindeSchicht(CSchicht* pSchicht)
+{
+    if (!m_pSchicht)
+        m_pSchicht = pSchicht;
+}
+
+// ---- Observers
+
+BOOL CSchichtDach::AddBeobachter(CSchichtEditBase* pBeobachter)
+{
+    if (!pBeobachter ||
+        std::find(m_Beobachter.begin(), m_Beobachter.end(), pBeobachter) != m_Beobachter.end())
+        return FALSE;
+    m_Beobachter.push_back(pBeobachter);
+    pBeobachter->m_Daecher.push_back(this);
+    pBeobachter->SchichtDachGeaendert(this, nullptr);
+    return TRUE;
+}
+
+BOOL CSchichtDach::RemoveBeobachter(CSchichtEditBase* pBeobachter)
+{
+    BOOL bEntfernt = FALSE;
+    for (std::size_t i = m_Beobachter.size(); i-- > 0;)
+    {
+        CSchichtEditBase* pJeder = m_Beobachter[i];
+        if (pBeobachter && pJeder != pBeobachter)
+            continue;
+        std::erase(pJeder->m_Daecher, this);
+        m_Beobachter.erase(m_Beobachter.begin() + static_cast<std::ptrdiff_t>(i));
+        pJeder->SchichtDachGeaendert(this, nullptr);
+        bEntfernt = TRUE;
+    }
+    return bEntfernt;
+}
+
+void CSchichtDach::BenachrichtigeBeobachter(CTraegerFlaeche* pFlaeche)
+{
+    // A copy: an observer may detach while it is told.
+    const std::vector<CSchichtEditBase*> beobachter = m_Beobachter;
+    for (auto it = beobachter.rbegin(); it != beobachter.rend(); ++it)
+        (*it)->SchichtDachGeaendert(this, pFlaeche);
+}
+
+// ---- Settings and state
+
+// The settings word: bits 0-1 the map's mode, bit 2 the map's bit 3, bit 3 its bit 2, bit 4 level
+// areas (flag bit 1), bits 5-6 the dormer mode (1 only when both are set), bit 7 roof windows
+// (flag bit 2), bit 8 chimneys (flag bit 3).
+BOOL CSchichtDach::SetEinstellung(int nEinstellung)
+{
+    int nAenderung = 0;
+    if (nEinstellung >= 0)
+    {
+        if ((nEinstellung & EinstellungKartenModus) !=
+            static_cast<int>(m_pEbenen->GetEinstellung() & EinstellungKartenModus))
+            nAenderung |= EinstellungKartenModus;
+        m_pEbenen->SetEinstellung(nEinstellung);
+        const auto nimm = [&](int nBit, DWORD dwFlag)
+        {
+            if (((nEinstellung & nBit) != 0) == ((m_dwFlags & dwFlag) != 0))
+                return;
+            nAenderung |= nBit;
+            m_dwFlags ^= dwFlag;
+        };
+        nimm(EinstellungLevelFlaechen, LevelFlaechen);
+        if (const int nModus = (nEinstellung & EinstellungGaupenModus) / 96; nModus != GetGaupenModus())
+        {
+            nAenderung |= EinstellungGaupenModus;
+            m_dwFlags = (m_dwFlags & ~GaupenModus) | (static_cast<DWORD>(nModus) << 4);
+        }
+        nimm(EinstellungFenster, Fenster);
+        nimm(EinstellungKamine, Kamine);
+    }
+    const BOOL bEingekettet = (m_dwFlags & Eingekettet) != 0;
+    if (!bEingekettet || (nAenderung & EinstellungKartenModus))
+    {
+        Zuruecksetzen(!bEingekettet);
+        return nAenderung != 0;
+    }
+    if (nAenderung == 0)
+        return FALSE;
+    if (nAenderung & EinstellungLevelFlaechen)
+    {
+        m_dwFlags &= ~FlaechenFertig;
+        BenachrichtigeBeobachter(nullptr);
+    }
+    if (nAenderung & EinstellungGaupenModus)
+    {
+        m_pOeffnungen->EntferneOeffnungen(CLochContainer::Gaupen);
+        // Mode 0 cuts no dormer openings: that stage counts as done.
+        m_dwFlags =
+            GetGaupenModus() == 0 ? m_dwFlags | GaupenLoecherFertig : m_dwFlags & ~GaupenLoecherFertig;
+    }
+    // Openings switched off count as made, so that no update makes them; switched on, the next does.
+    const auto schalte = [&](int nBit, DWORD dwAn, DWORD dwErzeugt, int nArt)
+    {
+        if (!(nAenderung & nBit))
+            return;
+        m_dwFlags = m_dwFlags & dwAn ? m_dwFlags & ~dwErzeugt : m_dwFlags | dwErzeugt;
+        if (m_dwFlags & dwErzeugt)
+            m_pOeffnungen->EntferneOeffnungen(nArt);
+    };
+    schalte(EinstellungKamine, Kamine, KamineErzeugt, CLochContainer::Kamine);
+    schalte(EinstellungFenster, Fenster, FensterErzeugt, CLochContainer::Fenster);
+    m_dwFlags &= ~Abgeglichen;
+    return TRUE;
+}
+
+void CSchichtDach::Zuruecksetzen(BOOL bNeuGruppieren)
+{
+    if (bNeuGruppieren)
+        m_pEbenen->Neugruppieren();
+    m_dwFlags &= ~Berechnet;
+    if (m_pDachKoerper && m_pDachKoerper->GetAnzahlFlaechen() > 0)
+    {
+        m_pDachKoerper->RemoveAll();
+        m_pOeffnungen->EntferneOeffnungen(CLochContainer::Gaupen);
+    }
+    if (!(m_dwFlags & Eingekettet))
+    {
+        m_dwFlags &= ~(KamineErzeugt | FensterErzeugt);
+        m_pOeffnungen->EntferneOeffnungen(CLochContainer::Alle);
+    }
+    BenachrichtigeBeobachter(nullptr);
+}
+
+void CSchichtDach::TraegerFlaecheGeaendert(CTraegerFlaeche* pFlaeche)
+{
+    if (!pFlaeche || !(m_dwFlags & LevelFlaechen))
+        return;
+    m_dwFlags &= ~(FlaechenFertig | Abgeglichen);
+    BenachrichtigeBeobachter(nullptr);
+}
+
+void CSchichtDach::OeffnungGeaendert(CSchichtLoch* pLoch, CTraegerFlaeche* pFlaeche)
+{
+    (void)pLoch;
+    if (!pFlaeche || pFlaeche->GetMultiPlane() != this)
+        return;
+    // The tile course on the face is redone; the identity itself stays unchanged.
+    if (CTraegerKennung* pKennung = pFlaeche->GetKennung())
+    {
+        pKennung->SetGeaendert(1);
+        BenachrichtigeBeobachter(pFlaeche);
+    }
+}
+
+BOOL CSchichtDach::SetStandardEbene(const CLevelData* pEbene)
+{
+    if (!m_pEbenen->SetStandard(pEbene))
+        return FALSE;
+    Zuruecksetzen(FALSE);
+    return TRUE;
+}
+
+const CEbene* CSchichtDach::GetEbene(const CTraegerFlaeche* pFlaeche)
+{
+    const CTraegerKennung* pGesucht = pFlaeche ? pFlaeche->GetKennung() : nullptr;
+    if (!pGesucht || pFlaeche->GetMultiPlane() != GetTraegerMultiPlane())
+        return nullptr;
+    Aktualisieren(nullptr, -1);
+    for (POSITION position = GetKennungen().GetHeadPosition(); position;)
+        if (const CTraegerKennung* pKennung = GetKennungen().GetNext(position); pKennung->Overlaps(*pGesucht))
+            return pKennung->GetAnzahlFlaechen() > 0 ? pKennung->GetFlaeche(0)->GetEbene() : nullptr;
+    return nullptr;
+}
+
+// ---- Stored form
+
+void CSchichtDach::Serialize(CArchive& ar)
+{
+    CTraegerMultiPlane::Serialize(ar);
+    const WORD wVersion = SerializeVersion(ar, kSchichtDachVersion, 1);
+    m_pEbenen->Serialize(ar);
+    if (ar.IsStoring())
+    {
+        ar << m_pSchicht << m_pDachKoerper << m_dwFlags << m_pOeffnungen << m_pNaechstes;
+        return;
+    }
+    if (wVersion >= kVersionMitSchicht)
+        ar >> m_pSchicht;
+    ar >> m_pDachKoerper >> m_dwFlags >> m_pOeffnungen >> m_pNaechstes;
+    // A body stored without its container gets an empty one, so that no stage meets a null.
+    if (!m_pOeffnungen)
+        m_pOeffnungen = new CLochContainer(this);
+    // The stored link kept the chain's bodies in the file; the chain itself is the load order.
+    if (m_dwFlags & Eingekettet)
+    {
+        m_dwFlags &= ~Eingekettet;
+        m_pNaechstes = nullptr;
+        Einketten(FALSE);
+    }
 }

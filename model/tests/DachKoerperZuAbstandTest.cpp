@@ -52,7 +52,9 @@ TEST_F(DachKoerperZuAbstand, AnOffsetBodyLiesSquareUnderEveryRoofPlaneWithItsEdg
         {
             const auto* pFlaeche = static_cast<const CDachFlaeche*>(pKoerper->GetFlaeche(i));
             const CMittlungsEbene* pEbene = i == 1 ? m_pSuedEbene : m_pNordEbene;
-            EXPECT_EQ(pFlaeche->GetKennung().GetFirst(), pEbene) << "the face keeps its identity";
+            const auto* pNeueEbene = dynamic_cast<const CMittlungsEbene*>(pFlaeche->GetKennung().GetFirst());
+            ASSERT_NE(pNeueEbene, nullptr);
+            EXPECT_EQ(pNeueEbene->GetBesitzer(), pEbene->GetBesitzer()) << "the face keeps its roof plane's owner";
             EXPECT_NEAR(pFlaeche->GetEbene()->Abstand(AufEbene(i)), 0.3, 1e-9) << fall.nModus;
         }
         EXPECT_TRUE(HatEcke(*pKoerper, fall.traufe)) << fall.nModus;

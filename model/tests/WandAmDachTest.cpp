@@ -54,7 +54,18 @@ protected:
         return TraegerRechteck(0, 10, 0, 6, CPunkt(0, 0, 0), CPunkt(1, 0, 0), CPunkt(0, 0, 1));
     }
 
+    // A roof face of the corners made, as every face of the roof is, from a roof plane of its own.
+    void EigeneDachFlaecheIn(CDachKoerper& koerper, const std::vector<CPunkt>& ecken)
+    {
+        CPunkt n = (ecken[1] - ecken[0]).Kreuzprodukt(ecken[2] - ecken[1]);
+        n.Normiere();
+        m_Ebenen.Add(new CMittlungsEbene(n, ecken[0], m_Besitzer.GetAt(m_Besitzer.Add(new CKennungsObject)), 0));
+        DachFlaecheIn(koerper, ecken, m_Ebenen.GetAt(m_Ebenen.GetUpperBound()));
+    }
+
     typeDachArr m_Koerper{1};
+    CRefObjectArray<CKennungsObject> m_Besitzer;
+    CRefObjectArray<CMittlungsEbene> m_Ebenen;
 };
 } // namespace
 
@@ -115,8 +126,8 @@ TEST_F(WandAmDach, APieceBesideTheRoofReachingTheWallsTopIsDroppedWhenOthersRema
     // A roof plane crossing the wall at height 3 over x from 0 to 4, another below its foot over
     // x from 4 to 6, none beyond: the piece from 6 to 10 stands free to the top.
     CRefPointer<CDachKoerper> pKoerper(new CDachKoerper);
-    DachFlaecheIn(*pKoerper, {{-1, -1, 2}, {4, -1, 2}, {4, 3, 6}, {-1, 3, 6}});
-    DachFlaecheIn(*pKoerper, {{4, -1, -2}, {6, -1, -2}, {6, 3, 2}, {4, 3, 2}});
+    EigeneDachFlaecheIn(*pKoerper, {{-1, -1, 2}, {4, -1, 2}, {4, 3, 6}, {-1, 3, 6}});
+    EigeneDachFlaecheIn(*pKoerper, {{4, -1, -2}, {6, -1, -2}, {6, 3, 2}, {4, 3, 2}});
     m_pDach->m_Koerper.Setzen(pKoerper);
     const CRefObjectArray<CTraegerFlaeche> teile = Schneide(Traufwand());
     ASSERT_EQ(teile.GetSize(), 1);
@@ -128,7 +139,7 @@ TEST_F(WandAmDach, ARoofUnderTheWallsFootTakesTheWallWithinAHundredMetres)
     for (const double z : {-50.0, -150.0})
     {
         CRefPointer<CDachKoerper> pKoerper(new CDachKoerper);
-        DachFlaecheIn(*pKoerper, {{-1, -1, z}, {11, -1, z}, {11, 3, z + 4}, {-1, 3, z + 4}});
+        EigeneDachFlaecheIn(*pKoerper, {{-1, -1, z}, {11, -1, z}, {11, 3, z + 4}, {-1, 3, z + 4}});
         m_pDach->m_Koerper.Setzen(pKoerper);
         m_Koerper.RemoveAll();
         EXPECT_NEAR(Inhalt(Schneide(Traufwand())), z > -100.0 ? 0.0 : 60.0, 1e-6) << z;

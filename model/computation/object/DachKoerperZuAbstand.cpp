@@ -45,8 +45,9 @@ CRefPointer<CDachKoerper> GetDachKoerperZuAbstand(const CObject* pObjekt, typeDa
             }
             CRefPointer<CDachKoerper> pNeu(new CDachKoerper(new CTGeoSet<CObjKante>(17, 10)));
             pNeu->m_dLevel = dAbstand;
-            const CSchichtDach schichtDach(new CEqualLevel(-dAbstand, CAbschnitt(nAbschnitt)));
-            schichtDach.BerechneKoerper(*pNeu, CSchichtDach::kKoerperCode);
+            const CRefPointer<CSchichtDach> pSchichtDach(
+                new CSchichtDach(FALSE, new CEqualLevel(-dAbstand, CAbschnitt(nAbschnitt)), nullptr));
+            pSchichtDach->Aktualisieren(pNeu, CSchichtDach::kKoerperEinstellung);
             koerper.Add(pNeu);
             pErgebnis = pNeu;
         },

@@ -6,6 +6,7 @@
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/openings/Gaupe.h"
 #include "model/roof/DachflaechenDialogTyp.h"
+#include "model/rooflayers/SchichtDachKette.h"
 #include "model/settings/GlobalSettings.h"
 
 double CProgrammTraegerFlaechenDienste::GetMinLochInhalt(BOOL bBalkenlage) const
@@ -53,4 +54,9 @@ BOOL CProgrammTraegerFlaechenDienste::IsRichtungUngedreht() const
 {
     const auto* pFrame = dynamic_cast<const CMainFrame*>(AfxGetMainWnd());
     return pFrame && pFrame->IsWallViewTurned();
+}
+
+void CProgrammTraegerFlaechenDienste::MeldeDachflaecheGeaendert(CTraegerFlaeche& flaeche) const
+{
+    MeldeTraegerFlaecheGeaendert(&flaeche);
 }

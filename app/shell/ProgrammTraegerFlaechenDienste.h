@@ -30,6 +30,8 @@ public:
     CGeschoss* GetAktuellesGeschoss() const override;
     // The main frame's wall-view orientation flag; off without a main frame.
     BOOL IsRichtungUngedreht() const override;
+    // Every layered roof body hears of it.
+    void MeldeDachflaecheGeaendert(CTraegerFlaeche& flaeche) const override;
 
 private:
     const CGlobalSettings& m_Settings;

@@ -4,6 +4,7 @@
 #include "core/iter/SimpleIter.h"
 #include "geometry/Ebene.h"
 #include "model/carriers/BezugspunktQuelle.h"
+#include "model/services/SchichtDachDienste.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
 
@@ -280,6 +281,9 @@ BOOL CTraegerMultiPlane::AktualisiereKennungen(BOOL bAbschliessen, BOOL bVoll)
             }
         }
     }
+    // The layered roof bodies group their faces by the building's identities.
+    if (bGeaendert && IsTraegerKoerper())
+        CSchichtDachDienste::Get().TraegerKennungenGeaendert();
     if (bAbschliessen)
         Abschliessen();
     return bGeaendert;

@@ -8,8 +8,10 @@
 #include "model/tests/ProjektSpeicherTest.h"
 
 #include "core/ScopedInstall.h"
+#include "geometry/ObjPunkt.h"
 #include "geometry/Punkt.h"
 #include "model/layers/Schichten.h"
+#include "model/roof/MittlungsEbene.h"
 #include "model/services/GesamtBerechnungsDienste.h"
 
 #include <gtest/gtest.h>
@@ -231,6 +233,47 @@ TEST_F(SchichtDachTest, ObserversAreToldAndDetachWhicheverGoesFirst)
     pFrueh.reset();
     pDach->BenachrichtigeBeobachter(nullptr);
     EXPECT_FALSE(pDach->RemoveBeobachter(nullptr)) << "the observer detached as it went";
+}
+
+// An identity object of a roof plane.
+struct FDachflaeche : CKennungsObject
+{
+    int GetKennungsTyp() const override { return kKonstruktionsflaeche; }
+};
+
+TEST_F(SchichtDachTest, TheBuildingsRebuildWithChangedIdentitiesResetsEveryBody)
+{
+    CSchichtDach* pDach = new CSchichtDach(TRUE, nullptr, nullptr);
+    pDach->Aktualisieren(nullptr, kStandard);
+    ASSERT_EQ(pDach->GetFlags() & CSchichtDach::Berechnet, DWORD{CSchichtDach::Berechnet});
+
+    // The building's carrier body rebuilt with one roof face, then with two for the same plane.
+    const CRefPointer<CTraegerMultiPlane> pGebaeude(new CTraegerMultiPlane);
+    pGebaeude->AddToDataBase(FALSE);
+    const CRefPointer<CKennungsObject> pEbene(new FDachflaeche);
+    CRefObjectArray<CKennungsObject> quellen;
+    quellen.Add(new CMittlungsEbene(pEbene));
+    const auto neubau = [&](int nFlaechen)
+    {
+        pGebaeude->BeginneAktualisierung(TRUE);
+        for (int i = 0; i < nFlaechen; ++i)
+        {
+            CRefObjectArray<CObjPunkt> punkte;
+            for (const CPunkt& p : {CPunkt(i, 0, 3), CPunkt(i + 1, 0, 3), CPunkt(i + 0.5, 1, 4)})
+                punkte.Add(new CObjPunkt(p));
+            pGebaeude->AddObjFlaeche(punkte, quellen);
+        }
+        return pGebaeude->AktualisiereKennungen(FALSE, FALSE);
+    };
+    neubau(1);
+    pDach->Aktualisieren(nullptr, -1);
+    ASSERT_TRUE(neubau(2));
+    EXPECT_EQ(pDach->GetFlags() & CSchichtDach::Berechnet, 0u);
+
+    // The layered bodies' own rebuilds reset nothing.
+    pDach->Aktualisieren(nullptr, -1);
+    EXPECT_EQ(pDach->GetFlags() & CSchichtDach::Berechnet, DWORD{CSchichtDach::Berechnet});
+    pGebaeude->RemoveFromDataBase();
 }
 
 // A linked body with a default level and its container, as the golden record holds it.

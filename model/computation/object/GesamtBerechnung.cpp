@@ -22,6 +22,7 @@
 #include "model/openings/Gaupe.h"
 #include "model/positions/BasePosition.h"
 #include "model/positions/Knagge.h"
+#include "model/rooflayers/SchichtDachKette.h"
 #include "model/services/GesamtBerechnungsDienste.h"
 #include "model/services/LoeschDienste.h"
 #include "model/walls/WandPlatten.h"
@@ -259,6 +260,8 @@ void CGesamtBerechnung::Abschalten()
     // Corners, openings, dormers, framing, positions with their members, divisions and machinings
     // let go of what they hold, so that none of them outlives the project.
     CLoeschDienste::Get().LoescheAlles();
+    // The layered roof bodies stand on the building's carrier body: they go with it.
+    EntferneSchichtDaecher();
     if (m_pTraegerMultiPlane)
         m_pTraegerMultiPlane->RemoveFromDataBase();
     m_pTraegerMultiPlane = nullptr;

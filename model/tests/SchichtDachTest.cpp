@@ -5,17 +5,21 @@
 #include "model/rooflayers/SchichtDachKette.h"
 #include "model/rooflayers/SchichtEditBase.h"
 #include "model/tests/GoldenSaetze.h"
-#include "model/tests/ProjektSpeicherTest.h"
+#include "model/tests/DachProjektTest.h"
 
 #include "core/ScopedInstall.h"
 #include "geometry/ObjPunkt.h"
 #include "geometry/Punkt.h"
+#include "geometry/TGeoSet.h"
 #include "model/layers/Schichten.h"
+#include "model/roof/3DProfil.h"
+#include "model/roof/Dach.h"
 #include "model/roof/MittlungsEbene.h"
 #include "model/services/GesamtBerechnungsDienste.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace schicht_dach_test
@@ -46,19 +50,25 @@ struct FBeobachter : CSchichtEditBase
     std::vector<std::pair<CSchichtDach*, CTraegerFlaeche*>> m_Meldungen;
 };
 
+// An identity object of a roof plane.
+struct FDachflaeche : CKennungsObject
+{
+    int GetKennungsTyp() const override { return kKonstruktionsflaeche; }
+};
+
 struct FDienste : CGesamtBerechnungsDienste
 {
     void VermerkeFehler(LPCTSTR pszWas) const override { m_Vermerkt.emplace_back(pszWas); }
     mutable std::vector<CString> m_Vermerkt;
 };
 
-class SchichtDachTest : public ProjektSpeicherTest
+class SchichtDachTest : public DachProjektTest
 {
 protected:
     void TearDown() override
     {
         EntferneSchichtDaecher();
-        ProjektSpeicherTest::TearDown();
+        DachProjektTest::TearDown();
     }
     // The chain from the head.
     static std::vector<CSchichtDach*> Kette()
@@ -204,6 +214,98 @@ TEST_F(SchichtDachTest, ASecondUpdateWithoutChangeRedoesNoStage)
     EXPECT_TRUE(pFrei->Aktualisieren(nullptr, -1));
 }
 
+// The owner of the ground plan the roof is made for.
+struct FGrund : CKennungsObject
+{
+    int GetKennungsTyp() const override { return kHausGrund; }
+};
+
+TEST_F(SchichtDachTest, TheHippedRoofAtALevelHasItsFacesMovedAlongTheirNormals)
+{
+    // The 10 x 8 hipped roof at 45 degrees with its eaves at 3.0, one roof plane for each side.
+    const CRefPointer<CKennungsObject> pGrund(new FGrund);
+    pGrund->AddToDataBase(FALSE);
+    CRefObjectArray<CKennungsObject> seiten;
+    CEinzelDach& dach = *GetEinzelDach(pGrund);
+    dach.Reset(nullptr);
+    const CPunkt ecken[] = {{0, 0, 3}, {10, 0, 3}, {10, 8, 3}, {0, 8, 3}};
+    for (int i = 0; i < 4; ++i)
+    {
+        CPunkt richtung = ecken[(i + 1) % 4] - ecken[i];
+        richtung.Normiere();
+        C3DProfil profil(pGrund, &ecken[i], &richtung);
+        profil.GetKurve()->AddPunkt(1.0, 1.0, seiten.GetAt(seiten.Add(new FDachflaeche)));
+        ASSERT_TRUE(dach.AddProfil(profil, 0.0, 0.0));
+    }
+    ASSERT_TRUE(GetDachObjekt()->Aktualisieren(FALSE));
+    const CDachKoerper& gebaeude = *GetDachObjekt()->m_Koerper;
+    ASSERT_EQ(gebaeude.GetAnzahlFlaechen(), 4);
+    // The building's carrier planes of the roof, which the layer's faces join by identity.
+    const CRefPointer<CTraegerMultiPlane> pTraeger(new CTraegerMultiPlane);
+    pTraeger->AddToDataBase(FALSE);
+    BerechneDachTraegerFlaechen(*pTraeger);
+    ASSERT_EQ(pTraeger->GetAnzahlFlaechen(), 4);
+
+    CSchichtDach* pDach = new CSchichtDach(TRUE, nullptr, nullptr);
+    const CLevelData level(0.1);
+    pDach->SetStandardEbene(&level);
+    EXPECT_TRUE(pDach->Aktualisieren(nullptr, kStandard));
+    // One face for each roof plane, in its building face's plane moved 0.1 along the normal.
+    ASSERT_EQ(pDach->GetAnzahlFlaechen(), 4);
+    for (int i = 1; i <= 4; ++i)
+    {
+        const CEbene& ebene = *gebaeude.GetFlaeche(i)->GetEbene();
+        int nTreffer = 0;
+        for (int k = 1; k <= 4; ++k)
+        {
+            const CEbene& schicht = *pDach->GetFlaeche(k)->GetEbene();
+            if (schicht.GetNormale().Skalarprodukt(ebene.GetNormale()) > 1.0 - 1e-9)
+            {
+                ++nTreffer;
+                EXPECT_NEAR(schicht.GetD() - ebene.GetD(), 0.1, 1e-9) << i;
+            }
+        }
+        EXPECT_EQ(nTreffer, 1) << i;
+    }
+    // The ridge over (4, 4)-(6, 4), raised by 0.1 / cos 45 degrees.
+    double dFirst = 0.0;
+    CRefObjectArray<CObjPunkt> punkte;
+    pDach->GetPunkte(punkte);
+    for (int i = punkte.m_nBase; i <= punkte.GetUpperBound(); ++i)
+        dFirst = std::max(dFirst, punkte.GetAt(i)->z);
+    EXPECT_NEAR(dFirst, 7.141421, 1e-6);
+
+    // Nothing changed: no stage runs again.
+    const DWORD dwFlags = pDach->GetFlags();
+    EXPECT_FALSE(pDach->Aktualisieren(nullptr, -1));
+    EXPECT_EQ(pDach->GetFlags(), dwFlags);
+    ASSERT_EQ(pDach->GetAnzahlFlaechen(), 4);
+
+    // The layer's plane over each carrier plane of the building.
+    for (int i = 1; i <= 4; ++i)
+    {
+        const CTraegerFlaeche* pFlaeche = pTraeger->GetFlaeche(i);
+        const CEbene* pEbene = pDach->GetEbene(pFlaeche);
+        ASSERT_NE(pEbene, nullptr) << i;
+        EXPECT_NEAR(pEbene->GetD() - pFlaeche->GetEbene()->GetD(), 0.1, 1e-9) << i;
+    }
+    EXPECT_EQ(pDach->GetFlags(), dwFlags);
+    // A changed roof carrier plane redoes the faces, and only them.
+    MeldeTraegerFlaecheGeaendert(pTraeger->GetFlaeche(1));
+    EXPECT_EQ(pDach->GetFlags(), dwFlags & ~DWORD{CSchichtDach::FlaechenFertig | CSchichtDach::Abgeglichen});
+    EXPECT_TRUE(pDach->Aktualisieren(nullptr, -1));
+    EXPECT_EQ(pDach->GetFlags(), dwFlags);
+    EXPECT_EQ(pDach->GetAnzahlFlaechen(), 4);
+
+    // The faces into another body, one roof plane for each.
+    const CRefPointer<CDachKoerper> pZiel(new CDachKoerper(new CTGeoSet<CObjKante>(17, 10)));
+    EXPECT_TRUE(pDach->UebertrageFlaechen(pZiel));
+    EXPECT_EQ(pZiel->GetAnzahlFlaechen(), 4);
+    EntferneSchichtDaecher();
+    pTraeger->RemoveFromDataBase();
+    SchliesseDach();
+}
+
 TEST_F(SchichtDachTest, ObserversAreToldAndDetachWhicheverGoesFirst)
 {
     FBeobachter beobachter;
@@ -234,12 +336,6 @@ TEST_F(SchichtDachTest, ObserversAreToldAndDetachWhicheverGoesFirst)
     pDach->BenachrichtigeBeobachter(nullptr);
     EXPECT_FALSE(pDach->RemoveBeobachter(nullptr)) << "the observer detached as it went";
 }
-
-// An identity object of a roof plane.
-struct FDachflaeche : CKennungsObject
-{
-    int GetKennungsTyp() const override { return kKonstruktionsflaeche; }
-};
 
 TEST_F(SchichtDachTest, TheBuildingsRebuildWithChangedIdentitiesResetsEveryBody)
 {

@@ -1,8 +1,9 @@
 // CHolzMuster: a member pattern, the kind and values from which a position makes its members, with
 // the neutral answers of the steps a member kind overrides (its frame, its contour, its missing
 // faces; the contour and missing-face steps in HolzMusterKontur.cpp and HolzMusterFehlFlaechen.cpp),
-// and the point-based patterns CAufPunktHolz, CFlaechenHolz and COrthogonalHolz, of whose behaviour
-// this is the least that the member keys and the roof-plane definitions read of them.
+// the point-placed pattern CAufPunktHolz (AufPunktHolz.cpp), and the face-placed patterns
+// CFlaechenHolz and COrthogonalHolz, of whose behaviour this is the least that the member keys and
+// the roof-plane definitions read of them.
 #pragma once
 
 #include "core/RefPointer.h"
@@ -251,19 +252,40 @@ private:
 };
 DECLARE_RUNTIME_CLASS_OF(CHolzMuster)
 
-// A pattern placed by a reference point that it keeps as three values.
+// A pattern whose members are placed at a point of their carrier plane and turned by the pattern's
+// three angles: the base of the face-placed members and of free timber.
 class CAufPunktHolz : public CHolzMuster
 {
     DECLARE_SERIAL(CAufPunktHolz)
 public:
+    // The pattern's forms with the point at the origin, unset; each enters the store with
+    // bSpeichern only once it is whole. The copy takes the other's point into values of its own.
+    explicit CAufPunktHolz(BOOL bSpeichern = FALSE);
+    CAufPunktHolz(const CBreite& breite, const CStaerke& staerke, BOOL bSpeichern);
+    CAufPunktHolz(const CAufPunktHolz& andere, BOOL bSpeichern = FALSE);
+    CAufPunktHolz& operator=(const CAufPunktHolz&) = delete;
+
     // Version 1 written; versions 1 and 2 read alike.
     void Serialize(CArchive& ar) override;
+    int GetTyp() const override { return 0; }
+    // The frame turned from the model axes by the three angles (the inverse of BerechneWinkel),
+    // at the point carried into the carrier plane; FALSE without a carrier plane, which leaves
+    // the frame.
+    BOOL Init_Berechnung(CPunkt& x, CPunkt& y, CPunkt& z, CPunkt& bezug,
+                         const CBasePosition& position) const override;
 
-    // The height of the reference point.
-    virtual double GetAufpunktZ() const { return 0.0; }
+    // The point in the carrier plane's plan frame, each coordinate set.
+    virtual void SetPunkt(const CPunkt& punkt);
+    CPunkt GetPunkt() const;
+    // The point in model coordinates: its plan coordinates turned by the plane's direction and
+    // moved by its reference point; the height stays.
+    CPunkt GetPunktInEbene(const CTraegerFlaeche* pTF) const;
+    // The height's value object, which strut trestles edit in place.
+    Double& GetZWert() { return m_PunktZ; }
+    const Double& GetZWert() const { return m_PunktZ; }
 
-    // The pattern point in the carrier plane's frame: along the plane, its distance across the
-    // plane and its height.
+    // The point in the carrier plane's frame: along the plane, its distance across the plane and
+    // its height.
     Double m_PunktX;
     Double m_PunktY;
     Double m_PunktZ;

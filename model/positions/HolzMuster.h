@@ -76,6 +76,16 @@ public:
     virtual BOOL IstWerkstoff2() const;
     // The kinds whose members may be of a material with a pen and layer of its own answer TRUE.
     virtual BOOL WerkstoffPruefen() const { return FALSE; }
+    // The width object of the cross-section as its orientation shows it. A pattern without a
+    // cross-section takes an empty rectangle first: the one operation that makes one. The
+    // read-only form answers the same object.
+    virtual CBreite* GetBreite();
+    const CBreite* GetBreite() const;
+    // The thickness object likewise; without a cross-section it throws.
+    virtual CStaerke* GetStaerke();
+    const CStaerke* GetStaerke() const;
+    // The thickness in metres.
+    virtual double GetStaerkeMass() const { return GetStaerke()->GetWert(); }
     // Each sets the size only when it changes, so an unchanged value marks nothing modified.
     virtual void SetBreite(double dBreite);
     virtual void SetStaerke(double dStaerke);
@@ -179,17 +189,10 @@ public:
     virtual int GetKopfAnschlussArt() const { return 0; }
 
     // ---- the sizes in metres, which the member kinds read
-    // The cross-section, made as an empty rectangle when the pattern has none: the one home of the
-    // pattern's width and thickness.
-    Dimension& GetQuerschnitt() const
-    {
-        if (!m_pQuerschnitt)
-            m_pQuerschnitt = new Dimension(0.0, 0.0);
-        return *m_pQuerschnitt;
-    }
-    // The width and thickness of the members as the cross-section's orientation shows them.
-    double GetBreite() const { return GetQuerschnitt().GetBreite().GetWert(); }
-    double GetStaerke() const { return GetQuerschnitt().GetStaerke().GetWert(); }
+    // The cross-section; without one it throws.
+    Dimension& GetQuerschnitt() const;
+    // The width in metres.
+    double GetBreiteMass() const { return GetBreite()->GetWert(); }
     // The first flag of the cross-section's record: 0 when the record fixes the sizes. Throws
     // without a record.
     LONG GetQuerschnittFlag() const;
@@ -202,9 +205,14 @@ public:
     BOOL IstGeschossPosition() const { return m_bGeschossPosition; }
     void SetGeschossPosition(BOOL bGeschossPosition) { m_bGeschossPosition = bGeschossPosition; }
 
-    // The cross-section's stored width and thickness (the member's height).
-    const Double& GetBreitenWert() const { return GetQuerschnitt().Breite.m_Wert; }
-    const Double& GetStaerkenWert() const { return GetQuerschnitt().Staerke.m_Wert; }
+    // The value objects of the width and the thickness (the member's height).
+    const Double& GetBreitenWert() const { return GetBreite()->m_Wert; }
+    const Double& GetStaerkenWert() const { return GetStaerke()->m_Wert; }
+
+    // How the dialog that placed the position cuts the pattern's members: 1 from a position's,
+    // 2 from a division point's. Not stored.
+    void SetSchnittTyp(int nSchnittTyp) { m_nSchnittTyp = nSchnittTyp; }
+    int GetSchnittTyp() const { return m_nSchnittTyp; }
 
     // Whether the pattern's members carry others that get notches where they rest on them: the
     // additional attribute.
@@ -248,7 +256,8 @@ private:
     Winkel m_Winkel3;
     BOOL m_bBreiteHoeheGetauscht = FALSE;
     BOOL m_bGeschossPosition = FALSE;
-    mutable CRefPointer<Dimension> m_pQuerschnitt;
+    int m_nSchnittTyp = 0;
+    CRefPointer<Dimension> m_pQuerschnitt;
 };
 DECLARE_RUNTIME_CLASS_OF(CHolzMuster)
 

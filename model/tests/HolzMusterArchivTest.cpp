@@ -9,6 +9,7 @@
 #include "model/tests/ProjektSpeicherTest.h"
 #include "model/tests/ProjektVersion.h"
 
+#include "core/ProgramExceptions.h"
 #include "core/SerialLog.h"
 #include "core/iter/SimpleIter.h"
 #include "geometry/NumberFunctions.h"
@@ -19,6 +20,7 @@
 #include "model/members/Holz.h"
 #include "model/positions/HolzArtVorgaben.h"
 #include "platform/tests/ScratchFolder.h"
+#include "platform/tests/Throws.h"
 #include "sprache/common/ids/MemberKindIds.h"
 #include "values/ValueArchive.h"
 
@@ -122,8 +124,11 @@ CRefPointer<CPfette> Pfette()
 
 TEST_F(HolzMusterArchiv, PatternAsItsGoldenRecord)
 {
-    const CRefPointer<CHolzMuster> pGelesen = WieGolden<CHolzMuster>(*Muster(), "HolzMuster-v8.hex");
+    const CRefPointer<CHolzMuster> pMuster = Muster();
+    pMuster->SetSchnittTyp(2);
+    const CRefPointer<CHolzMuster> pGelesen = WieGolden<CHolzMuster>(*pMuster, "HolzMuster-v8.hex");
     ASSERT_NE(pGelesen, nullptr);
+    EXPECT_EQ(pGelesen->GetSchnittTyp(), 0) << "the cut type is not stored";
     EXPECT_EQ(pGelesen->GetZusatzAngabe(), 6);
     EXPECT_EQ(pGelesen->GetZusatzTyp().m_Value, 7);
     EXPECT_DOUBLE_EQ(pGelesen->GetBreitenWert(), 0.1);
@@ -180,6 +185,31 @@ TEST_F(HolzMusterArchiv, TheTimberAboveIsReadOnlyAsItsOwnClassAndVersion)
         EXPECT_EQ(Ursache<CObholz>(AlteFassung<CObholz, Double>(wVersion, leer)),
                   CArchiveException::badSchema)
             << wVersion;
+}
+
+TEST_F(HolzMusterArchiv, APatternReadWithoutACrossSectionMakesOneOnlyForItsWidth)
+{
+    const CRefPointer<CHolzMuster> pGelesen = Load<CHolzMuster>(AlteFassung<CHolzMuster, CDialogTarget>(
+        8,
+        [](CArchive& ar)
+        {
+            ar << Int(0) << Int(0);
+            ar.WriteObject(nullptr);
+            ar.WriteObject(nullptr);
+            ar.WriteObject(nullptr);
+            ar << Int(0) << Winkel(0.0) << Winkel(0.0) << Winkel(0.0) << Int(0);
+        }));
+    ASSERT_NE(pGelesen, nullptr);
+    ASSERT_EQ(pGelesen->GetDimension(), nullptr);
+    EXPECT_TRUE(Throws<CNullPointerException>([&] { pGelesen->GetStaerke(); }));
+    EXPECT_TRUE(Throws<CNullPointerException>([&] { pGelesen->SetStaerke(0.2); }));
+    const CBreite* pBreite = pGelesen->GetBreite();
+    ASSERT_NE(pGelesen->GetDimension(), nullptr);
+    EXPECT_EQ(pBreite, &pGelesen->GetDimension()->Breite);
+    EXPECT_EQ(pBreite->m_Bezug, 0);
+    EXPECT_EQ(pGelesen->GetStaerke()->m_Bezug, 0);
+    EXPECT_DOUBLE_EQ(pGelesen->GetStaerkeMass(), 0.0);
+    EXPECT_FALSE(pGelesen->IstQuerschnittGueltig());
 }
 
 TEST_F(HolzMusterArchiv, APatternSlotHoldingAnotherClassIsRefusedAndLeavesTheStore)

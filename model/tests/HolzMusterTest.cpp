@@ -303,6 +303,23 @@ TEST_F(HolzMusterKontur, RectanglesReplaceTheFacesOnlyInModeOne)
     EXPECT_NEAR(kontur.GetAt(1)->GetInhalt(), 0.35, 1e-12) << "one rectangle over both";
 }
 
+TEST(HolzMuster, TheSizesAreTheObjectsTheCrossSectionsOrientationShows)
+{
+    CHolzMuster muster;
+    muster.SetQuerschnitt(0.1, 0.2);
+    Dimension& querschnitt = muster.GetQuerschnitt();
+    EXPECT_EQ(muster.GetBreite(), &querschnitt.Breite);
+    EXPECT_EQ(muster.GetStaerke(), &querschnitt.Staerke);
+    querschnitt.LageMuster = Int(1);
+    EXPECT_EQ(muster.GetBreite(), &querschnitt.BreiteGedreht);
+    EXPECT_EQ(muster.GetStaerke(), &querschnitt.StaerkeGedreht);
+    EXPECT_DOUBLE_EQ(muster.GetBreiteMass(), 0.2) << "a quarter turn shows the thickness as the width";
+    EXPECT_DOUBLE_EQ(muster.GetStaerkeMass(), 0.1);
+    const CHolzMuster& nurLesen = muster;
+    EXPECT_EQ(nurLesen.GetBreite(), muster.GetBreite());
+    EXPECT_EQ(nurLesen.GetStaerke(), muster.GetStaerke());
+}
+
 TEST(HolzMusterKopfSeiten, EachCutKindEnablesItsOnePageOfItsEnd)
 {
     CHolzMuster muster;

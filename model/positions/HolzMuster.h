@@ -27,6 +27,7 @@ class CTeilungsPosition;
 class CTraegerArray;
 class CTraegerFlaeche;
 class CTraegerKante;
+template <class T> class CRefObjectArray;
 
 class CHolzMuster : public CDialogTarget
 {
@@ -260,6 +261,15 @@ private:
     CRefPointer<Dimension> m_pQuerschnitt;
 };
 DECLARE_RUNTIME_CLASS_OF(CHolzMuster)
+
+// ---- steps on contour faces that several member kinds take
+// Moves every face by the vector.
+void VerschiebeKonturFlaechen(CTraegerArray& konturFlaechen, const CPunkt& verschiebung);
+// The edges of every face's outer outline that run along the position's member axis lose their
+// head: the member is cut only at its ends.
+void EntferneKopfMusterLaengsKanten(CTraegerArray& konturFlaechen, const CBasePosition& position);
+// Appends the edges of every face's outer outline; the array's count.
+int SammleKonturKanten(CRefObjectArray<CTraegerKante>& kanten, const CTraegerArray& konturFlaechen);
 
 // A pattern whose members are placed at a point of their carrier plane and turned by the pattern's
 // three angles: the base of the face-placed members and of free timber.

@@ -303,6 +303,50 @@ TEST_F(HolzMusterKontur, RectanglesReplaceTheFacesOnlyInModeOne)
     EXPECT_NEAR(kontur.GetAt(1)->GetInhalt(), 0.35, 1e-12) << "one rectangle over both";
 }
 
+TEST_F(HolzMusterKontur, TheLongEdgesLoseTheirHeadsAndTheEdgesAreCollected)
+{
+    CTraegerArray kontur;
+    kontur.Add(TraegerRechteck(0.0, 2.0, 0.0, 0.1));
+    kontur.Add(TraegerVieleck({CPunkt(3, 0, 0), CPunkt(4, 0, 0), CPunkt(3.8, 0.1, 0), CPunkt(3.2, 0.1, 0)}));
+    CRefObjectArray<CTraegerKante> kanten;
+    ASSERT_EQ(SammleKonturKanten(kanten, kontur), 8);
+    for (int i = 1; i <= kanten.GetSize(); ++i)
+        kanten.GetAt(i)->SetKopfMuster(
+            CRefPointer<CKopfMuster>(new CKopfMuster(CAbschnittMuster::kLotrecht, 0.0)));
+
+    EntferneKopfMusterLaengsKanten(kontur, *m_pPosition);
+    int nMitKopf = 0;
+    for (int i = 1; i <= kanten.GetSize(); ++i)
+    {
+        const CTraegerKante* pKante = kanten.GetAt(i);
+        const bool bLaengs = pKante->GetRichtung().IsParallel(CPunkt(1, 0, 0, FALSE, FALSE));
+        EXPECT_EQ(pKante->GetKopfMuster() == nullptr, bLaengs) << i;
+        nMitKopf += pKante->GetKopfMuster() != nullptr;
+    }
+    EXPECT_EQ(nMitKopf, 4) << "the ends of both faces, the trapezoid's slanted ones among them";
+    EXPECT_EQ(SammleKonturKanten(kanten, kontur), 16) << "appended";
+}
+
+TEST_F(HolzMusterKontur, MovingTheFacesMovesTheirCornersAndReferencePoints)
+{
+    CTraegerArray kontur;
+    kontur.Add(TraegerRechteck(0.0, 2.0, 0.0, 0.1));
+    kontur.Add(TraegerRechteck(3.0, 3.5, 0.0, 0.1));
+    kontur.GetAt(2)->SetBezugspunkt(CPunkt(1, 1, 0));
+    auto erwartet = Ecken(kontur);
+    const CPunkt v(0.5, -1.0, 2.0, FALSE, FALSE);
+    for (auto& ecken : erwartet)
+        for (CPunkt& p : ecken)
+            p = p + v;
+    VerschiebeKonturFlaechen(kontur, v);
+    const auto verschoben = Ecken(kontur);
+    ASSERT_EQ(verschoben.size(), erwartet.size());
+    for (std::size_t i = 0; i < erwartet.size(); ++i)
+        for (std::size_t j = 0; j < erwartet[i].size(); ++j)
+            EXPECT_TRUE(verschoben[i][j] == erwartet[i][j]) << i << " " << j;
+    EXPECT_TRUE(kontur.GetAt(2)->GetBezugspunkt() == CPunkt(1.5, 0.0, 2.0));
+}
+
 TEST(HolzMuster, TheSizesAreTheObjectsTheCrossSectionsOrientationShows)
 {
     CHolzMuster muster;

@@ -109,6 +109,10 @@ public:
     // The three angles of the rotation that takes the model's x and y axes to the given
     // directions.
     virtual void BerechneWinkel(const CPunkt& x, const CPunkt& y);
+    // Appends the member's missing faces in the carrier plane: those of its body's faces that lie in
+    // it, of its bounding box for a profiled cross-section; none without a body.
+    virtual void FehlFlaechen(CTraegerArray& fehlFlaechen, const CHolz* pHolz, const CTraegerFlaeche& tf,
+                              const CBasePosition& position) const;
     // Appends the missing faces in the carrier plane of the body's faces that face its way: each
     // face moved onto the plane, where it covers more than half a thousandth of a square metre.
     virtual void FehlFlaechenSchnitt(CTraegerArray& fehlFlaechen, const CTraegerFlaeche& tf,
@@ -174,6 +178,9 @@ public:
     // count too.
     virtual BOOL KoplanarOhneAbstand() const { return FALSE; }
     virtual BOOL IstKantenSchwelle() const { return FALSE; }
+    // The least and the greatest corner of the member's bounding box in its frame; both unchanged
+    // without a body.
+    virtual void HuellKoerper(CPunkt& minimum, CPunkt& maximum, const CHolz& holz) const;
     // The member edge a rafter kind aligns its member to; none here.
     virtual CTraegerKante* GetHolzKante(CHolz* pHolz, BOOL bAnfang) const
     {

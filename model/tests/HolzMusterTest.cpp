@@ -7,12 +7,14 @@
 
 #include "geometry/Matrix.h"
 #include "geometry/NumberFunctions.h"
+#include "geometry/ObjPunkt.h"
 #include "geometry/TGeoSet.h"
 #include "geometry/areas/FlaecheAusdehnung.h"
 #include "geometry/solids/HolzMultiPlane.h"
 #include "model/carriers/TraegerArray.h"
 #include "model/carriers/TraegerKante.h"
 #include "model/crosssections/QuerschnittFormen.h"
+#include "model/members/Holz.h"
 #include "model/positions/BasePosition.h"
 #include "platform/tests/Throws.h"
 #include "values/target/DialogMapper5.h"
@@ -228,6 +230,68 @@ TEST_F(HolzMusterKontur, TheFacesInThePlaneBecomeMissingFacesWithContourEdges)
         ASSERT_NE(pKante->GetKopfMuster(), nullptr);
         EXPECT_EQ(pKante->GetKopfMuster()->GetCode(), CAbschnittMuster::kLotrecht);
     }
+}
+
+// A member of the position 2 m long under the plane, its top face in it: a trapezoid 0.06 wide at
+// the top and 0.1 at the bottom, 0.2 deep.
+class HolzMusterFehlFlaechen : public HolzMusterKontur
+{
+protected:
+    HolzMusterFehlFlaechen()
+    {
+        CRefObjectArray<CObjPunkt> anfang;
+        CRefObjectArray<CObjPunkt> ende;
+        for (const CPunkt& p :
+             {CPunkt(0, 0.02, 0), CPunkt(0, 0.08, 0), CPunkt(0, 0.1, -0.2), CPunkt(0, 0, -0.2)})
+        {
+            anfang.Add(new CObjPunkt(p));
+            ende.Add(new CObjPunkt(p + CPunkt(2, 0, 0, FALSE, FALSE)));
+        }
+        CRefPointer<CHolzMultiPlane> pKoerper(new CHolzMultiPlane);
+        EXPECT_TRUE(pKoerper->CreateAusPolygonen(anfang, ende));
+        m_pHolz->SetKoerper(pKoerper);
+    }
+    // The area of the missing faces the pattern finds, and their count.
+    std::pair<double, int> Fehlend(const CHolz* pHolz) const
+    {
+        CTraegerArray fehlFlaechen;
+        m_pMuster->FehlFlaechen(fehlFlaechen, pHolz, *m_pTF, *m_pPosition);
+        double dInhalt = 0.0;
+        for (int i = 1; i <= fehlFlaechen.GetSize(); ++i)
+            dInhalt += fehlFlaechen.GetAt(i)->GetInhalt();
+        return {dInhalt, fehlFlaechen.GetSize()};
+    }
+
+    CRefPointer<CHolz> m_pHolz{new CHolz(m_pPosition, FALSE)};
+};
+
+TEST_F(HolzMusterFehlFlaechen, AMemberLeavesItsFaceInThePlaneAndAProfileItsBox)
+{
+    const auto [dInhalt, nAnzahl] = Fehlend(m_pHolz);
+    EXPECT_EQ(nAnzahl, 1);
+    EXPECT_NEAR(dInhalt, 2 * 0.06, 1e-9) << "the top face";
+
+    m_pMuster->SetDimension(CRefPointer<Dimension>(new Dimension_TT));
+    const auto [dProfil, nProfil] = Fehlend(m_pHolz);
+    EXPECT_EQ(nProfil, 1);
+    EXPECT_NEAR(dProfil, 2 * 0.1, 1e-9) << "the top of the box";
+
+    CPunkt minimum(9, 9, 9);
+    CPunkt maximum(9, 9, 9);
+    m_pMuster->HuellKoerper(minimum, maximum, *m_pHolz);
+    EXPECT_TRUE(minimum == CPunkt(0, 0, -0.2));
+    EXPECT_TRUE(maximum == CPunkt(2, 0.1, 0));
+}
+
+TEST_F(HolzMusterFehlFlaechen, NoMemberOrNoBodyLeavesNoMissingFace)
+{
+    EXPECT_EQ(Fehlend(nullptr).second, 0);
+    const CRefPointer<CHolz> pOhneKoerper(new CHolz(m_pPosition, FALSE));
+    EXPECT_EQ(Fehlend(pOhneKoerper).second, 0);
+    CPunkt minimum(9, 9, 9);
+    CPunkt maximum(9, 9, 9);
+    m_pMuster->HuellKoerper(minimum, maximum, *pOhneKoerper);
+    EXPECT_TRUE(minimum == CPunkt(9, 9, 9) && maximum == CPunkt(9, 9, 9));
 }
 
 TEST_F(HolzMusterKontur, StraighteningDropsAFaceOfTwoPointsAndKeepsARectangle)

@@ -194,12 +194,12 @@ bool CHolzZusatzDialog::OnUpdateDataItemEx(UINT nValueId, int, int, int& nResult
     switch (nValueId)
     {
     case kBreite:
-        if (m_Breite.m_Value != pMuster->GetBreite())
+        if (m_Breite.m_Value != pMuster->GetBreiteMass())
             pMuster->SetBreite(m_Breite.m_Value);
         BerechneMuster();
         break;
     case kStaerke:
-        if (m_Staerke.m_Value != pMuster->GetStaerke())
+        if (m_Staerke.m_Value != pMuster->GetStaerkeMass())
             pMuster->SetStaerke(m_Staerke.m_Value);
         BerechneMuster();
         break;

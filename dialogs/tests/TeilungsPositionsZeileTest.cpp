@@ -121,13 +121,13 @@ TEST_F(TeilungsPositionsZeileTest, CrossSectionGoesIntoAPatternOfThePositionsOwn
     zeile.OnValueChanged(CTeilungsPosition::kSpalteBreite, Laenge(0.1));
     CHolzMuster* pEigenes = Mitte().GetMuster();
     ASSERT_NE(pEigenes, m_pMuster);
-    EXPECT_DOUBLE_EQ(pEigenes->GetBreite(), 0.1);
-    EXPECT_DOUBLE_EQ(pEigenes->GetStaerke(), 0.2);
-    EXPECT_DOUBLE_EQ(m_pMuster->GetBreite(), 0.08) << "the division's pattern stays";
+    EXPECT_DOUBLE_EQ(pEigenes->GetBreiteMass(), 0.1);
+    EXPECT_DOUBLE_EQ(pEigenes->GetStaerkeMass(), 0.2);
+    EXPECT_DOUBLE_EQ(m_pMuster->GetBreiteMass(), 0.08) << "the division's pattern stays";
 
     zeile.OnValueChanged(CTeilungsPosition::kSpalteStaerke, Laenge(0.24));
     EXPECT_EQ(Mitte().GetMuster(), pEigenes) << "once the position's own, the pattern is kept";
-    EXPECT_DOUBLE_EQ(pEigenes->GetStaerke(), 0.24);
+    EXPECT_DOUBLE_EQ(pEigenes->GetStaerkeMass(), 0.24);
     EXPECT_EQ(m_Zeilen[0].GetPosition().GetMuster(), m_pMuster);
 }
 } // namespace

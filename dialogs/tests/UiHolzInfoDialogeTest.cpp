@@ -183,7 +183,7 @@ TEST_F(UiHolzInfoDialoge, EditsGoIntoTheMemberAndATextureOutsideTheFolderIsRefus
     int nErgebnis = 0;
     dialog.m_Breite.m_Value = 0.12;
     dialog.OnUpdateDataItemEx(CHolzZusatzDialog::kBreite, 0, 0, nErgebnis);
-    EXPECT_NEAR(m_pMuster->GetBreite(), 0.12, 1e-12) << "the pattern takes the width";
+    EXPECT_NEAR(m_pMuster->GetBreiteMass(), 0.12, 1e-12) << "the pattern takes the width";
     dialog.m_BenutzerArt = CString("Gratsparren links");
     dialog.OnUpdateDataItemEx(CHolzZusatzDialog::kBenutzerArt, 0, 0, nErgebnis);
     EXPECT_EQ(m_pHolz->GetBenutzerArtText(), CString("Gratsparren links"));

@@ -359,7 +359,7 @@ BOOL CKnaggenTeilung::BaueKnaggenFlaechen(CTraegerMultiPlane& koerper)
         }
 
         // 8. The strip above the purlin, in the rafter plane, clipped to its planes.
-        const double w = pPfette ? pPfette->GetBreite() : 0.0;
+        const double w = pPfette ? pPfette->GetBreiteMass() : 0.0;
         const CPunkt senkrecht(0.0, 0.0, sparrenEbene.Abstand(A) / dCosBeta);
         CRefPointer<CTraegerFlaeche> pStreifen;
         BildeTraegerFlaecheAusEcken(pStreifen, A + w * U - senkrecht, E + w * U - senkrecht,

@@ -198,7 +198,7 @@ void CTeilung::SetMuster(CHolzMuster* pMuster)
 
 double CTeilung::GetHolzBreite() const
 {
-    return m_pMuster ? m_pMuster->GetBreite() : 0.0;
+    return m_pMuster ? m_pMuster->GetBreiteMass() : 0.0;
 }
 
 BOOL CTeilung::IsBogenGaupenTeilung() const

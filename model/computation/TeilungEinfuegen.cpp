@@ -15,7 +15,7 @@ namespace
 {
 double Breite(const CHolzMuster* pMuster)
 {
-    return pMuster ? pMuster->GetBreite() : 0.0;
+    return pMuster ? pMuster->GetBreiteMass() : 0.0;
 }
 
 // Walking from the tail backwards (or from the head on), the first position beyond v in the walk's

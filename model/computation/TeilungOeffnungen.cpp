@@ -107,8 +107,8 @@ void CTeilung::SetzeOeffnungsPositionen(CAuswechslung& oeffnung, const CPunkt& e
     {
         if (!oeffnung.WillSeitenHolz(bErste))
             continue;
-        double dBreite = m_pMuster->GetBreite();
-        double dHoehe = m_pMuster->GetStaerke();
+        double dBreite = m_pMuster->GetBreiteMass();
+        double dHoehe = m_pMuster->GetStaerkeMass();
         oeffnung.PasseSeitenMassAn(bErste, dBreite, dHoehe);
         // The member stands against the opening's side, outside it.
         const CPunkt stelle =
@@ -156,8 +156,8 @@ CTeilungsPosition* CTeilung::SetzeOeffnungsPfosten(CAuswechslung& oeffnung, doub
     }
     if (!m_pMuster)
         ThrowNullPointer();
-    double dBreite = m_pMuster->GetBreite();
-    double dHoehe = m_pMuster->GetStaerke();
+    double dBreite = m_pMuster->GetBreiteMass();
+    double dHoehe = m_pMuster->GetStaerkeMass();
     oeffnung.PasseSeitenMassAn(bLinks, dBreite, dHoehe);
     const auto* pAltesMuster = pAlt ? dynamic_cast<const CPfosten*>(pAlt->GetMuster()) : nullptr;
     const CRefPointer<CPfosten> pPfosten(pAltesMuster ? new CPfosten(*pAltesMuster, TRUE)

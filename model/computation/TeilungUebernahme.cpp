@@ -188,8 +188,8 @@ void CTeilung::WendeMusterAenderungAn()
     const CHolzMuster& alt = *m_pGesichertesMuster;
     const CHolzMuster& neu = *m_pMuster;
     const BOOL bAbstand = nModus == 1 && !Gleich(m_GesicherterAbstand.m_Value, GetAbstand());
-    const BOOL bBreite = !Gleich(alt.GetBreite(), neu.GetBreite());
-    const BOOL bHoehe = !Gleich(alt.GetStaerke(), neu.GetStaerke());
+    const BOOL bBreite = !Gleich(alt.GetBreiteMass(), neu.GetBreiteMass());
+    const BOOL bHoehe = !Gleich(alt.GetStaerkeMass(), neu.GetStaerkeMass());
     const BOOL bAnfang = !CKopfMuster::SindGleich(alt.m_pKopfMusterAnfang, neu.m_pKopfMusterAnfang);
     const BOOL bEnde = !CKopfMuster::SindGleich(alt.m_pKopfMusterEnde, neu.m_pKopfMusterEnde);
     if (!bAbstand && !bBreite && !bHoehe && !bAnfang && !bEnde)
@@ -207,10 +207,10 @@ void CTeilung::WendeMusterAenderungAn()
         CHolzMuster* pEigenes = pPosition->GetMuster();
         if (!pEigenes || pEigenes == m_pMuster)
             continue;
-        if (bBreite && Gleich(pEigenes->GetBreite(), alt.GetBreite()))
-            pEigenes->SetBreite(neu.GetBreite());
-        if (bHoehe && Gleich(pEigenes->GetStaerke(), alt.GetStaerke()))
-            pEigenes->SetStaerke(neu.GetStaerke());
+        if (bBreite && Gleich(pEigenes->GetBreiteMass(), alt.GetBreiteMass()))
+            pEigenes->SetBreite(neu.GetBreiteMass());
+        if (bHoehe && Gleich(pEigenes->GetStaerkeMass(), alt.GetStaerkeMass()))
+            pEigenes->SetStaerke(neu.GetStaerkeMass());
         if (bAnfang && CKopfMuster::SindGleich(pEigenes->m_pKopfMusterAnfang, alt.m_pKopfMusterAnfang))
             pEigenes->m_pKopfMusterAnfang = kopie(neu.m_pKopfMusterAnfang);
         if (bEnde && CKopfMuster::SindGleich(pEigenes->m_pKopfMusterEnde, alt.m_pKopfMusterEnde))

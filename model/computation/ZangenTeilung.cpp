@@ -409,7 +409,7 @@ BOOL CZangenTeilung::ErzeugeTraegerFlaeche(CTraegerMultiPlane& koerper)
     if (!pMuster)
         ThrowNullPointer();
     SZangenFlaechenDaten daten;
-    daten.dHoehe = dienste.GetAktivesGeschossHoehe() + GetHoehe() + pMuster->GetStaerke();
+    daten.dHoehe = dienste.GetAktivesGeschossHoehe() + GetHoehe() + pMuster->GetStaerkeMass();
     if (m_wLagen != kLageAchse)
     {
         daten.dVersatzLinks = m_VersatzLinks.m_Value;
@@ -418,7 +418,7 @@ BOOL CZangenTeilung::ErzeugeTraegerFlaeche(CTraegerMultiPlane& koerper)
     daten.bZweiteHoehe = m_ZweiteHoehe.m_Status == CBasisWert::kEntered;
     daten.dZweiteHoehe = m_ZweiteHoehe.m_Value;
     daten.nNachbarSuche = m_NachbarSuche.m_Value;
-    daten.dHolzStaerke = pMuster->GetStaerke();
+    daten.dHolzStaerke = pMuster->GetStaerkeMass();
     const CRefPointer<CTraegerFlaeche> pAlt(GetTraegerFlaeche());
     const CRefPointer<CTraegerFlaeche> pNeu =
         m_pBezugsFlaeche ? dienste.ErzeugeZangenFlaeche(daten, *m_pBezugsFlaeche) : nullptr;

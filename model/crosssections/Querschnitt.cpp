@@ -267,7 +267,7 @@ void Dimension::AktualisiereGedreht()
     UebernehmeWert(StaerkeGedreht.m_Wert, Breite.m_Wert);
 }
 
-CBreite Dimension::GetBreite()
+CBreite& Dimension::GetBreite()
 {
     if (GetLage() % 2 == 0)
         return Breite;
@@ -275,7 +275,7 @@ CBreite Dimension::GetBreite()
     return BreiteGedreht;
 }
 
-CStaerke Dimension::GetStaerke()
+CStaerke& Dimension::GetStaerke()
 {
     if (GetLage() % 2 == 0)
         return Staerke;

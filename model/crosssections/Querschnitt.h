@@ -208,9 +208,10 @@ public:
     void DreheViertel();
     // The swapped copies rebuilt from the width and thickness.
     void AktualisiereGedreht();
-    // The width and thickness as the orientation shows them.
-    CBreite GetBreite();
-    CStaerke GetStaerke();
+    // The width and thickness objects as the orientation shows them: the stored pair, or for a
+    // quarter turn the swapped pair rebuilt from it.
+    CBreite& GetBreite();
+    CStaerke& GetStaerke();
 
     // A copy of the source's class; null for a null source.
     static CRefPointer<Dimension> New(const CRefPointer<Dimension>& quelle);

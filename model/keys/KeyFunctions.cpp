@@ -175,7 +175,7 @@ BOOL KeyHoehe(CRefObject* pObject, double* pKey)
 {
     if (const CFlaechenPosition* pPosition = PositionAs<CFlaechenPosition>(pObject))
         if (const auto* pMuster = dynamic_cast<const COrthogonalHolz*>(pPosition->GetMuster()))
-            return Answer(pKey, pMuster->GetAufpunktZ());
+            return Answer(pKey, pMuster->GetPunkt().z);
     if (const CZangenTeilung* pTeilung = As<CZangenTeilung>(pObject))
         return Answer(pKey, pTeilung->GetHoehe());
     return FALSE;

@@ -41,8 +41,8 @@ CKnaggenBohrung::CKnaggenBohrung(CBearbeitetesHolz& ziel, const CBearbeitetesHol
     const CPunkt p0 = *punkte.GetAt(1);
     const double a = NaechsterPunktZuEbene(CEbene(p0, x), punkte);
     const double b = NaechsterPunktZuEbene(CEbene(p0, y), punkte);
-    m_pReferenzpunkt =
-        new CObjPunkt(p0 + (a + pMuster->m_BohrPosition.m_Value) * x + (pMuster->GetBreite() / 2 + b) * y);
+    m_pReferenzpunkt = new CObjPunkt(p0 + (a + pMuster->m_BohrPosition.m_Value) * x +
+                                     (pMuster->GetBreiteMass() / 2 + b) * y);
     SetzeGesetzt(m_Durchmesser, pMuster->m_BohrDurchmesser.m_Value);
     SetzeGesetzt(m_Abstand, pMuster->m_Hoehe.m_Value - b - pMuster->m_BohrZugabe.m_Value);
     SetzeGesetzt(m_Anzahl, 2);

@@ -66,8 +66,8 @@ public:
 
     // The width and thickness of the pattern's cross-section as its orientation shows them; 0
     // without a pattern.
-    double GetBreite() const { return GetMuster() ? GetMuster()->GetBreite() : 0.0; }
-    double GetStaerke() const { return GetMuster() ? GetMuster()->GetStaerke() : 0.0; }
+    double GetBreite() const { return GetMuster() ? GetMuster()->GetBreiteMass() : 0.0; }
+    double GetStaerke() const { return GetMuster() ? GetMuster()->GetStaerkeMass() : 0.0; }
 
     // The kind of member the pattern makes, which members show to the user; the kind name here.
     virtual UINT GetHolzArtId() const { return GetNameID(); }

@@ -117,16 +117,39 @@ BOOL CHolzMuster::IstWerkstoff2() const
     return m_pQuerschnitt->IsProfil() && WerkstoffPruefen() && m_pQuerschnitt->Querschnitt->m_iWerkstoff == 2;
 }
 
+CBreite* CHolzMuster::GetBreite()
+{
+    if (!m_pQuerschnitt)
+        SetDimension(CRefPointer<Dimension>(new Dimension(CBreite(0, 0.0), CStaerke(0, 0.0))));
+    return &m_pQuerschnitt->GetBreite();
+}
+
+const CBreite* CHolzMuster::GetBreite() const
+{
+    // The read-only form makes a missing cross-section as the other does.
+    return const_cast<CHolzMuster*>(this)->GetBreite();
+}
+
+CStaerke* CHolzMuster::GetStaerke()
+{
+    return &m_pQuerschnitt->GetStaerke();
+}
+
+const CStaerke* CHolzMuster::GetStaerke() const
+{
+    return const_cast<CHolzMuster*>(this)->GetStaerke();
+}
+
 void CHolzMuster::SetBreite(double dBreite)
 {
-    CBreite& breite = GetQuerschnitt().Breite;
+    CBreite& breite = *GetBreite();
     if (breite.GetWert() != dBreite)
         breite.SetBreite(breite.m_Bezug, dBreite, breite.m_Zusatz);
 }
 
 void CHolzMuster::SetStaerke(double dStaerke)
 {
-    CStaerke& staerke = GetQuerschnitt().Staerke;
+    CStaerke& staerke = *GetStaerke();
     if (staerke.GetWert() != dStaerke)
         staerke.SetStaerke(staerke.m_Bezug, dStaerke, staerke.m_Zusatz);
 }
@@ -139,7 +162,7 @@ void CHolzMuster::SetQuerschnitt(double dBreite, double dStaerke)
 
 BOOL CHolzMuster::IstQuerschnittGueltig() const
 {
-    return GetBreite() > GeoEps() && GetStaerke() > GeoEps();
+    return GetBreiteMass() > GeoEps() && GetStaerkeMass() > GeoEps();
 }
 
 void CHolzMuster::SetKopfMusterAnfang(int nCode)
@@ -258,6 +281,13 @@ void CHolzMuster::ErzeugeFlaeche(CRefPointer<CGOFlaeche>& pFlaeche, int& nFlag, 
 {
     pFlaeche = nullptr;
     nFlag = 0;
+}
+
+Dimension& CHolzMuster::GetQuerschnitt() const
+{
+    if (!m_pQuerschnitt)
+        ThrowNullPointer();
+    return *m_pQuerschnitt;
 }
 
 LONG CHolzMuster::GetQuerschnittFlag() const

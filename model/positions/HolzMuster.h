@@ -1,8 +1,9 @@
 // CHolzMuster: a member pattern, the kind and values from which a position makes its members, with
 // the neutral answers of the steps a member kind overrides (its frame, its contour, its missing
 // faces; the contour and missing-face steps in HolzMusterKontur.cpp and HolzMusterFehlFlaechen.cpp),
-// and the point-based patterns CAufPunktHolz, CFlaechenHolz and COrthogonalHolz, of whose behaviour
-// this is the least that the member keys and the roof-plane definitions read of them.
+// the point-placed pattern CAufPunktHolz (AufPunktHolz.cpp), and the face-placed patterns
+// CFlaechenHolz and COrthogonalHolz, of whose behaviour this is the least that the member keys and
+// the roof-plane definitions read of them.
 #pragma once
 
 #include "core/RefPointer.h"
@@ -26,6 +27,7 @@ class CTeilungsPosition;
 class CTraegerArray;
 class CTraegerFlaeche;
 class CTraegerKante;
+template <class T> class CRefObjectArray;
 
 class CHolzMuster : public CDialogTarget
 {
@@ -75,6 +77,16 @@ public:
     virtual BOOL IstWerkstoff2() const;
     // The kinds whose members may be of a material with a pen and layer of its own answer TRUE.
     virtual BOOL WerkstoffPruefen() const { return FALSE; }
+    // The width object of the cross-section as its orientation shows it. A pattern without a
+    // cross-section takes an empty rectangle first: the one operation that makes one. The
+    // read-only form answers the same object.
+    virtual CBreite* GetBreite();
+    const CBreite* GetBreite() const;
+    // The thickness object likewise; without a cross-section it throws.
+    virtual CStaerke* GetStaerke();
+    const CStaerke* GetStaerke() const;
+    // The thickness in metres.
+    virtual double GetStaerkeMass() const { return GetStaerke()->GetWert(); }
     // Each sets the size only when it changes, so an unchanged value marks nothing modified.
     virtual void SetBreite(double dBreite);
     virtual void SetStaerke(double dStaerke);
@@ -97,6 +109,10 @@ public:
     // The three angles of the rotation that takes the model's x and y axes to the given
     // directions.
     virtual void BerechneWinkel(const CPunkt& x, const CPunkt& y);
+    // Appends the member's missing faces in the carrier plane: those of its body's faces that lie in
+    // it, of its bounding box for a profiled cross-section; none without a body.
+    virtual void FehlFlaechen(CTraegerArray& fehlFlaechen, const CHolz* pHolz, const CTraegerFlaeche& tf,
+                              const CBasePosition& position) const;
     // Appends the missing faces in the carrier plane of the body's faces that face its way: each
     // face moved onto the plane, where it covers more than half a thousandth of a square metre.
     virtual void FehlFlaechenSchnitt(CTraegerArray& fehlFlaechen, const CTraegerFlaeche& tf,
@@ -162,6 +178,9 @@ public:
     // count too.
     virtual BOOL KoplanarOhneAbstand() const { return FALSE; }
     virtual BOOL IstKantenSchwelle() const { return FALSE; }
+    // The least and the greatest corner of the member's bounding box in its frame; both unchanged
+    // without a body.
+    virtual void HuellKoerper(CPunkt& minimum, CPunkt& maximum, const CHolz& holz) const;
     // The member edge a rafter kind aligns its member to; none here.
     virtual CTraegerKante* GetHolzKante(CHolz* pHolz, BOOL bAnfang) const
     {
@@ -178,17 +197,10 @@ public:
     virtual int GetKopfAnschlussArt() const { return 0; }
 
     // ---- the sizes in metres, which the member kinds read
-    // The cross-section, made as an empty rectangle when the pattern has none: the one home of the
-    // pattern's width and thickness.
-    Dimension& GetQuerschnitt() const
-    {
-        if (!m_pQuerschnitt)
-            m_pQuerschnitt = new Dimension(0.0, 0.0);
-        return *m_pQuerschnitt;
-    }
-    // The width and thickness of the members as the cross-section's orientation shows them.
-    double GetBreite() const { return GetQuerschnitt().GetBreite().GetWert(); }
-    double GetStaerke() const { return GetQuerschnitt().GetStaerke().GetWert(); }
+    // The cross-section; without one it throws.
+    Dimension& GetQuerschnitt() const;
+    // The width in metres.
+    double GetBreiteMass() const { return GetBreite()->GetWert(); }
     // The first flag of the cross-section's record: 0 when the record fixes the sizes. Throws
     // without a record.
     LONG GetQuerschnittFlag() const;
@@ -201,9 +213,14 @@ public:
     BOOL IstGeschossPosition() const { return m_bGeschossPosition; }
     void SetGeschossPosition(BOOL bGeschossPosition) { m_bGeschossPosition = bGeschossPosition; }
 
-    // The cross-section's stored width and thickness (the member's height).
-    const Double& GetBreitenWert() const { return GetQuerschnitt().Breite.m_Wert; }
-    const Double& GetStaerkenWert() const { return GetQuerschnitt().Staerke.m_Wert; }
+    // The value objects of the width and the thickness (the member's height).
+    const Double& GetBreitenWert() const { return GetBreite()->m_Wert; }
+    const Double& GetStaerkenWert() const { return GetStaerke()->m_Wert; }
+
+    // How the dialog that placed the position cuts the pattern's members: 1 from a position's,
+    // 2 from a division point's. Not stored.
+    void SetSchnittTyp(int nSchnittTyp) { m_nSchnittTyp = nSchnittTyp; }
+    int GetSchnittTyp() const { return m_nSchnittTyp; }
 
     // Whether the pattern's members carry others that get notches where they rest on them: the
     // additional attribute.
@@ -247,23 +264,54 @@ private:
     Winkel m_Winkel3;
     BOOL m_bBreiteHoeheGetauscht = FALSE;
     BOOL m_bGeschossPosition = FALSE;
-    mutable CRefPointer<Dimension> m_pQuerschnitt;
+    int m_nSchnittTyp = 0;
+    CRefPointer<Dimension> m_pQuerschnitt;
 };
 DECLARE_RUNTIME_CLASS_OF(CHolzMuster)
 
-// A pattern placed by a reference point that it keeps as three values.
+// ---- steps on contour faces that several member kinds take
+// Moves every face by the vector.
+void VerschiebeKonturFlaechen(CTraegerArray& konturFlaechen, const CPunkt& verschiebung);
+// The edges of every face's outer outline that run along the position's member axis lose their
+// head: the member is cut only at its ends.
+void EntferneKopfMusterLaengsKanten(CTraegerArray& konturFlaechen, const CBasePosition& position);
+// Appends the edges of every face's outer outline; the array's count.
+int SammleKonturKanten(CRefObjectArray<CTraegerKante>& kanten, const CTraegerArray& konturFlaechen);
+
+// A pattern whose members are placed at a point of their carrier plane and turned by the pattern's
+// three angles: the base of the face-placed members and of free timber.
 class CAufPunktHolz : public CHolzMuster
 {
     DECLARE_SERIAL(CAufPunktHolz)
 public:
+    // The pattern's forms with the point at the origin, unset; each enters the store with
+    // bSpeichern only once it is whole. The copy takes the other's point into values of its own.
+    explicit CAufPunktHolz(BOOL bSpeichern = FALSE);
+    CAufPunktHolz(const CBreite& breite, const CStaerke& staerke, BOOL bSpeichern);
+    CAufPunktHolz(const CAufPunktHolz& andere, BOOL bSpeichern = FALSE);
+    CAufPunktHolz& operator=(const CAufPunktHolz&) = delete;
+
     // Version 1 written; versions 1 and 2 read alike.
     void Serialize(CArchive& ar) override;
+    int GetTyp() const override { return 0; }
+    // The frame turned from the model axes by the three angles (the inverse of BerechneWinkel),
+    // at the point carried into the carrier plane; FALSE without a carrier plane, which leaves
+    // the frame.
+    BOOL Init_Berechnung(CPunkt& x, CPunkt& y, CPunkt& z, CPunkt& bezug,
+                         const CBasePosition& position) const override;
 
-    // The height of the reference point.
-    virtual double GetAufpunktZ() const { return 0.0; }
+    // The point in the carrier plane's plan frame, each coordinate set.
+    virtual void SetPunkt(const CPunkt& punkt);
+    CPunkt GetPunkt() const;
+    // The point in model coordinates: its plan coordinates turned by the plane's direction and
+    // moved by its reference point; the height stays.
+    CPunkt GetPunktInEbene(const CTraegerFlaeche* pTF) const;
+    // The height's value object, which strut trestles edit in place.
+    Double& GetZWert() { return m_PunktZ; }
+    const Double& GetZWert() const { return m_PunktZ; }
 
-    // The pattern point in the carrier plane's frame: along the plane, its distance across the
-    // plane and its height.
+    // The point in the carrier plane's frame: along the plane, its distance across the plane and
+    // its height.
     Double m_PunktX;
     Double m_PunktY;
     Double m_PunktZ;

@@ -58,8 +58,9 @@ void CHolzMuster::Serialize(CArchive& ar)
 
 void CAufPunktHolz::Serialize(CArchive& ar)
 {
+    const CSerialTrace trace(this, "CAufPunktHolz", ar);
     CHolzMuster::Serialize(ar);
-    SerializeVersion(ar, 1, 2, 1);
+    trace.Version(SerializeVersion(ar, 1, 2, 1));
     SerializeItems(ar, m_PunktX, m_PunktY, m_PunktZ);
 }
 

@@ -3,6 +3,7 @@
 #include "model/carriers/TraegerArray.h"
 #include "model/carriers/TraegerKante.h"
 #include "model/positions/HolzMuster.h"
+#include "model/services/HolzKoerperDienste.h"
 
 #include "geometry/Parameter.h"
 #include "geometry/areas/FlaecheAusdehnung.h"
@@ -39,6 +40,29 @@ CRefPointer<CTraegerFlaeche> TraegerFlaecheAus(const CFlaeche& flaeche, const CT
     return pNeu;
 }
 } // namespace
+
+void CHolzMuster::FehlFlaechen(CTraegerArray& fehlFlaechen, const CHolz* pHolz, const CTraegerFlaeche& tf,
+                               const CBasePosition& position) const
+{
+    (void)position;
+    const CHolzKoerperDienste& dienste = CHolzKoerperDienste::Get();
+    const CHolzMultiPlane* pKoerper = pHolz ? dienste.GetKoerper(*pHolz) : nullptr;
+    if (!pKoerper)
+        return;
+    // A profile leaves the layers the whole of its box, not the outline of its flanges.
+    if (GetQuerschnitt().IsProfil())
+    {
+        const CRefPointer<CHolzMultiPlane> pQuader = dienste.HuellQuader(*pHolz);
+        FehlFlaechenKoplanar(fehlFlaechen, pQuader, tf);
+        return;
+    }
+    FehlFlaechenKoplanar(fehlFlaechen, pKoerper, tf);
+}
+
+void CHolzMuster::HuellKoerper(CPunkt& minimum, CPunkt& maximum, const CHolz& holz) const
+{
+    CHolzKoerperDienste::Get().HuellKoerper(holz, minimum, maximum);
+}
 
 void CHolzMuster::FehlFlaechenSchnitt(CTraegerArray& fehlFlaechen, const CTraegerFlaeche& tf,
                                       const CMultiPlane* pKoerper) const

@@ -1,7 +1,9 @@
 // The pattern's steps on a member's contour faces: the member's orientation to its carrier plane,
-// the filter that keeps the face groups of the member's size, the straightening of the faces' ends
-// and the faces replaced by their rectangles in the member frame.
+// the filter that keeps the face groups of the member's size, the straightening of the faces' ends,
+// the faces replaced by their rectangles in the member frame, and the faces moved, their long edges
+// freed of heads and their edges collected.
 #include "model/carriers/TraegerArray.h"
+#include "model/carriers/TraegerKante.h"
 #include "model/positions/BasePosition.h"
 
 #include "geometry/Parameter.h"
@@ -241,4 +243,41 @@ void CHolzMuster::KonturFlaecheAlsRechteck(CTraegerArray& konturFlaechen, short 
         rechteck.Nimm(AussenEcken(*pFlaeche));
     if (rechteck.IstFlaeche())
         konturFlaechen.Add(rechteck.AlsFlaeche(*flaechen.front()));
+}
+
+namespace
+{
+// The carrier edges of the face's outer outline, in order.
+std::vector<CTraegerKante*> AussenKanten(const CTraegerFlaeche& flaeche)
+{
+    std::vector<CTraegerKante*> kanten;
+    if (const CKurve* pKurve = flaeche.GetAussenKurve())
+        for (int j = 1; j <= pKurve->GetAnzahlKanten(); ++j)
+            if (auto* pKante = dynamic_cast<CTraegerKante*>(pKurve->GetKante(j)))
+                kanten.push_back(pKante);
+    return kanten;
+}
+} // namespace
+
+void VerschiebeKonturFlaechen(CTraegerArray& konturFlaechen, const CPunkt& verschiebung)
+{
+    for (int i = 1; i <= konturFlaechen.GetSize(); ++i)
+        konturFlaechen.GetAt(i)->Verschiebe(verschiebung);
+}
+
+void EntferneKopfMusterLaengsKanten(CTraegerArray& konturFlaechen, const CBasePosition& position)
+{
+    const CPunkt achse = position.GetRahmen()[0];
+    for (int i = 1; i <= konturFlaechen.GetSize(); ++i)
+        for (CTraegerKante* pKante : AussenKanten(*konturFlaechen.GetAt(i)))
+            if (pKante->GetRichtung().IsParallel(achse))
+                pKante->SetKopfMuster(nullptr);
+}
+
+int SammleKonturKanten(CRefObjectArray<CTraegerKante>& kanten, const CTraegerArray& konturFlaechen)
+{
+    for (int i = 1; i <= konturFlaechen.GetSize(); ++i)
+        for (CTraegerKante* pKante : AussenKanten(*konturFlaechen.GetAt(i)))
+            kanten.Add(pKante);
+    return kanten.GetSize();
 }

@@ -151,7 +151,7 @@ CHolzMultiPlane* CKnagge::ErzeugeKnaggenKoerper(const CTraegerFlaeche& knaggenFl
     if (m.Skalarprodukt(n) < 0.0)
         m = -m;
     const double dTiefe = m_UnterTiefe.m_Value;
-    const double dStaerke = GetStaerke();
+    const double dStaerke = GetStaerkeMass();
     const CPunkt unten[4] = {q[0] - dTiefe * n, q[1] - dStaerke * m, q[2] - dStaerke * m, q[3] - dTiefe * n};
 
     CRefObjectArray<CObjPunkt> oben{1};

@@ -1,5 +1,6 @@
 #include "model/positions/Obholz.h"
 
+#include "core/SerialLog.h"
 #include "core/VersionWord.h"
 #include "values/ValueArchive.h"
 
@@ -7,8 +8,9 @@ IMPLEMENT_SERIAL(CObholz, Double, 1)
 
 void CObholz::Serialize(CArchive& ar)
 {
+    const CSerialTrace trace(this, "CObholz", ar);
     Double::Serialize(ar);
-    SerializeVersion(ar, 1, 1);
+    trace.Version(SerializeVersion(ar, 1, 1));
 }
 
 CArchive& operator<<(CArchive& ar, const CObholz& wert)

@@ -14,13 +14,13 @@
 namespace
 {
 // The definition's purlin values beside the purlin's, in the order they are compared.
-using PfettenWert = const Double& (*)(const CPfette&);
+using PfettenWert = double (*)(const CPfette&);
 const std::pair<Double CDachflaechenDialogTyp::*, PfettenWert> kPfettenWerte[] = {
-    {&CDachflaechenDialogTyp::m_Pfettenstaerke, [](const CPfette& p) -> const Double& { return p.GetStaerkenWert(); }},
-    {&CDachflaechenDialogTyp::m_Pfettenbreite, [](const CPfette& p) -> const Double& { return p.GetBreitenWert(); }},
-    {&CDachflaechenDialogTyp::m_Obholz, [](const CPfette& p) -> const Double& { return p.m_Obholz; }},
-    {&CDachflaechenDialogTyp::m_PfetteHoehe, [](const CPfette& p) -> const Double& { return p.m_PunktZ; }},
-    {&CDachflaechenDialogTyp::m_PfetteAbstand, [](const CPfette& p) -> const Double& { return p.m_PunktY; }},
+    {&CDachflaechenDialogTyp::m_Pfettenstaerke, [](const CPfette& p) { return p.GetStaerkenWert().m_Value; }},
+    {&CDachflaechenDialogTyp::m_Pfettenbreite, [](const CPfette& p) { return p.GetBreitenWert().m_Value; }},
+    {&CDachflaechenDialogTyp::m_Obholz, [](const CPfette& p) { return p.m_Obholz.m_Value; }},
+    {&CDachflaechenDialogTyp::m_PfetteHoehe, [](const CPfette& p) { return p.GetPunkt().z; }},
+    {&CDachflaechenDialogTyp::m_PfetteAbstand, [](const CPfette& p) { return p.GetPunkt().y; }},
 };
 } // namespace
 
@@ -31,7 +31,7 @@ int CDachflaechenDialogTyp::ModifyPfette()
     CPfette& pfette = *m_pPfette;
     BOOL bGeaendert = FALSE;
     for (const auto& [pDefinition, pPfette] : kPfettenWerte)
-        if (!IsZero(pPfette(pfette).m_Value - (this->*pDefinition).m_Value))
+        if (!IsZero(pPfette(pfette) - (this->*pDefinition).m_Value))
             bGeaendert = TRUE;
 
     switch (GetDachart())
@@ -74,7 +74,7 @@ int CDachflaechenDialogTyp::ModifyPfette()
         pPosition->SetzeNurFlaeche(0);
         CGesamtBerechnungsDienste::Get().MarkiereGeaendert(pPosition, 1);
     }
-    return IsZero(pfette.m_PunktZ.m_Value - m_PfetteHoehe.m_Value);
+    return IsZero(pfette.GetPunkt().z - m_PfetteHoehe.m_Value);
 }
 
 void CDachflaechenDialogTyp::MarkiereSparrenTeilungen()
@@ -88,7 +88,7 @@ void CDachflaechenDialogTyp::UebernimmPfettenwerte()
         return;
     for (const auto& [pDefinition, pPfette] : kPfettenWerte)
     {
-        const double dPfette = pPfette(*m_pPfette).m_Value;
+        const double dPfette = pPfette(*m_pPfette);
         if (!IsZero(dPfette - (this->*pDefinition).m_Value))
             (this->*pDefinition).m_Value = dPfette;
     }

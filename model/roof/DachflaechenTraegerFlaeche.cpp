@@ -137,7 +137,10 @@ void CDachflaechenDialogTyp::BindeAnTraegerFlaeche(CTraegerFlaeche& flaeche)
     m_pPfettenPosition->AddToDataBase(FALSE);
     if (flaeche.GetArt() == CTraegerFlaeche::kArtDachArt3)
         if (auto* pPfette = dynamic_cast<CPfette*>(m_pPfettenPosition->GetMuster()))
-            pPfette->UebernehmeWerte(pPfette->m_PunktZ.m_Value, pPfette->m_PunktY.m_Value, &flaeche);
+        {
+            const CPunkt punkt = pPfette->GetPunkt();
+            pPfette->UebernehmeWerte(punkt.z, punkt.y, &flaeche);
+        }
     if (!m_pSparrenTeilung)
     {
         m_pSparren = new CSparren;

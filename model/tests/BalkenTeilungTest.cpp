@@ -87,7 +87,7 @@ TEST_F(BalkenTeilungTest, KindTemplateAndPattern)
     m_pTeilung->KopiereMuster(pKopie);
     ASSERT_NE(dynamic_cast<CBalken*>(pKopie.operator->()), nullptr);
     EXPECT_NE(pKopie, m_pTeilung->GetMuster());
-    EXPECT_DOUBLE_EQ(pKopie->GetBreite(), 0.08);
+    EXPECT_DOUBLE_EQ(pKopie->GetBreiteMass(), 0.08);
     EXPECT_TRUE(pKopie->IsInDataBase());
 }
 

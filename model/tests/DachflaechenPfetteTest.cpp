@@ -115,9 +115,9 @@ TEST_F(DachflaechenPfette, TheRoofTypeTiltsThePurlinAndDecidesWhatItTakes)
         {
             EXPECT_DOUBLE_EQ(Pfette().GetStaerkenWert(), 0.16);
             EXPECT_DOUBLE_EQ(Pfette().GetBreitenWert(), 0.12);
-            EXPECT_DOUBLE_EQ(Pfette().m_PunktZ, 2.6);
+            EXPECT_DOUBLE_EQ(Pfette().GetPunkt().z, 2.6);
             EXPECT_DOUBLE_EQ(Pfette().m_Obholz, 0.05);
-            EXPECT_EQ(Pfette().m_PunktZ.m_Status, CBasisWert::kEntered);
+            EXPECT_EQ(Pfette().GetZWert().m_Status, CBasisWert::kEntered);
             EXPECT_EQ(Pfette().m_PunktY.m_Status, CBasisWert::kSet) << "the distance follows on the plane";
             EXPECT_EQ(position.m_byModus, 1);
         }

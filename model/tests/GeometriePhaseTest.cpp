@@ -209,7 +209,7 @@ TEST_F(GeometriePhaseTest, EveryRoofPlaneDefinitionGetsItsPurlinPositionAndRafte
     EXPECT_EQ(pPosition->GetTraegerFlaeche(), pZweite);
     EXPECT_EQ(pTeilung->GetTraegerFlaeche(), pZweite);
     // On a dormer's roof plane the purlin takes its placement anew.
-    EXPECT_EQ(static_cast<CPfette*>(pPosition->GetMuster())->m_PunktZ.m_Status, CBasisWert::kEntered);
+    EXPECT_EQ(static_cast<CPfette*>(pPosition->GetMuster())->GetZWert().m_Status, CBasisWert::kEntered);
 
     // Another run re-binds the same objects.
     pZweite->SetArt(0, CTraegerFlaeche::kArtDach);

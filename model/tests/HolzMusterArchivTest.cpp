@@ -9,6 +9,7 @@
 #include "model/tests/ProjektSpeicherTest.h"
 #include "model/tests/ProjektVersion.h"
 
+#include "core/ProgramExceptions.h"
 #include "core/SerialLog.h"
 #include "core/iter/SimpleIter.h"
 #include "geometry/NumberFunctions.h"
@@ -19,6 +20,7 @@
 #include "model/members/Holz.h"
 #include "model/positions/HolzArtVorgaben.h"
 #include "platform/tests/ScratchFolder.h"
+#include "platform/tests/Throws.h"
 #include "sprache/common/ids/MemberKindIds.h"
 #include "values/ValueArchive.h"
 
@@ -108,9 +110,7 @@ int AnzahlImSpeicher()
 CRefPointer<CPfette> Pfette()
 {
     CRefPointer<CPfette> pPfette(new CPfette(2));
-    pPfette->m_PunktX = Double(1.0);
-    pPfette->m_PunktY = Double(0.3);
-    pPfette->m_PunktZ = Double(2.6);
+    pPfette->SetPunkt(CPunkt(1.0, 0.3, 2.6));
     pPfette->m_Obholz = Double(0.05);
     pPfette->m_Anfang = Double(0.5);
     pPfette->m_Laenge = Double(4.0);
@@ -124,8 +124,11 @@ CRefPointer<CPfette> Pfette()
 
 TEST_F(HolzMusterArchiv, PatternAsItsGoldenRecord)
 {
-    const CRefPointer<CHolzMuster> pGelesen = WieGolden<CHolzMuster>(*Muster(), "HolzMuster-v8.hex");
+    const CRefPointer<CHolzMuster> pMuster = Muster();
+    pMuster->SetSchnittTyp(2);
+    const CRefPointer<CHolzMuster> pGelesen = WieGolden<CHolzMuster>(*pMuster, "HolzMuster-v8.hex");
     ASSERT_NE(pGelesen, nullptr);
+    EXPECT_EQ(pGelesen->GetSchnittTyp(), 0) << "the cut type is not stored";
     EXPECT_EQ(pGelesen->GetZusatzAngabe(), 6);
     EXPECT_EQ(pGelesen->GetZusatzTyp().m_Value, 7);
     EXPECT_DOUBLE_EQ(pGelesen->GetBreitenWert(), 0.1);
@@ -138,6 +141,75 @@ TEST_F(HolzMusterArchiv, PatternAsItsGoldenRecord)
     EXPECT_DOUBLE_EQ(dWinkel[1], 0.25);
     EXPECT_DOUBLE_EQ(dWinkel[2], -0.5);
     EXPECT_EQ(pGelesen->m_Variante.m_Value, 4);
+}
+
+TEST_F(HolzMusterArchiv, PointPlacedPatternAsItsGoldenRecord)
+{
+    CRefPointer<CAufPunktHolz> pMuster(new CAufPunktHolz(CBreite(2, 0.1), CStaerke(0, 0.2), FALSE));
+    pMuster->SetWinkel1(kPi / 2, FALSE);
+    pMuster->SetPunkt(CPunkt(1.25, -0.5, 2.75));
+    const CRefPointer<CAufPunktHolz> pGelesen = WieGolden<CAufPunktHolz>(*pMuster, "AufPunktHolz-v1.hex");
+    ASSERT_NE(pGelesen, nullptr);
+    EXPECT_TRUE(pGelesen->GetPunkt() == CPunkt(1.25, -0.5, 2.75));
+    EXPECT_EQ(pGelesen->GetZWert().m_Status, CBasisWert::kSet);
+    EXPECT_DOUBLE_EQ(pGelesen->GetBreitenWert(), 0.1);
+    EXPECT_DOUBLE_EQ(ErsterWinkel(*pGelesen), kPi / 2);
+}
+
+TEST_F(HolzMusterArchiv, TheTimberAboveIsReadOnlyAsItsOwnClassAndVersion)
+{
+    CObholz obholz;
+    obholz.m_Value = 0.08;
+    obholz.m_Status = CBasisWert::kEntered;
+    const Bytes record = StoreWith([&](CArchive& ar) { ar << obholz; });
+    CObholz gelesen;
+    EXPECT_EQ(LoadWith(record, [&](CArchive& ar) { ar >> gelesen; }), CArchiveException::none);
+    EXPECT_DOUBLE_EQ(gelesen.m_Value, 0.08);
+    EXPECT_EQ(gelesen.m_Status, CBasisWert::kEntered);
+    for (std::size_t n = 0; n < record.size(); ++n)
+    {
+        CObholz abgeschnitten;
+        ASSERT_NE(LoadWith(record.substr(0, n), [&](CArchive& ar) { ar >> abgeschnitten; }),
+                  CArchiveException::none)
+            << "cut at " << n;
+    }
+
+    // A plain length in its slot is another class.
+    const Bytes laenge = StoreWith([](CArchive& ar) { ar << Double(0.08); });
+    CObholz fremd;
+    EXPECT_EQ(LoadWith(laenge, [&](CArchive& ar) { ar >> fremd; }), CArchiveException::badClass);
+    EXPECT_DOUBLE_EQ(fremd.m_Value, 0.0);
+
+    const auto leer = [](CArchive&) {};
+    for (WORD wVersion : {0, 2})
+        EXPECT_EQ(Ursache<CObholz>(AlteFassung<CObholz, Double>(wVersion, leer)),
+                  CArchiveException::badSchema)
+            << wVersion;
+}
+
+TEST_F(HolzMusterArchiv, APatternReadWithoutACrossSectionMakesOneOnlyForItsWidth)
+{
+    const CRefPointer<CHolzMuster> pGelesen = Load<CHolzMuster>(AlteFassung<CHolzMuster, CDialogTarget>(
+        8,
+        [](CArchive& ar)
+        {
+            ar << Int(0) << Int(0);
+            ar.WriteObject(nullptr);
+            ar.WriteObject(nullptr);
+            ar.WriteObject(nullptr);
+            ar << Int(0) << Winkel(0.0) << Winkel(0.0) << Winkel(0.0) << Int(0);
+        }));
+    ASSERT_NE(pGelesen, nullptr);
+    ASSERT_EQ(pGelesen->GetDimension(), nullptr);
+    EXPECT_TRUE(Throws<CNullPointerException>([&] { pGelesen->GetStaerke(); }));
+    EXPECT_TRUE(Throws<CNullPointerException>([&] { pGelesen->SetStaerke(0.2); }));
+    const CBreite* pBreite = pGelesen->GetBreite();
+    ASSERT_NE(pGelesen->GetDimension(), nullptr);
+    EXPECT_EQ(pBreite, &pGelesen->GetDimension()->Breite);
+    EXPECT_EQ(pBreite->m_Bezug, 0);
+    EXPECT_EQ(pGelesen->GetStaerke()->m_Bezug, 0);
+    EXPECT_DOUBLE_EQ(pGelesen->GetStaerkeMass(), 0.0);
+    EXPECT_FALSE(pGelesen->IstQuerschnittGueltig());
 }
 
 TEST_F(HolzMusterArchiv, APatternSlotHoldingAnotherClassIsRefusedAndLeavesTheStore)
@@ -187,9 +259,7 @@ TEST_F(HolzMusterArchiv, RafterAndPurlinPatternsAsTheirGoldenRecords)
     const CRefPointer<CPfette> pPfette = WieGolden<CPfette>(*Pfette(), "Pfette-v5.hex");
     ASSERT_NE(pPfette, nullptr);
     EXPECT_EQ(pPfette->GetPfettenArt(), 2);
-    EXPECT_DOUBLE_EQ(pPfette->m_PunktX, 1.0);
-    EXPECT_DOUBLE_EQ(pPfette->m_PunktY, 0.3);
-    EXPECT_DOUBLE_EQ(pPfette->m_PunktZ, 2.6);
+    EXPECT_TRUE(pPfette->GetPunkt() == CPunkt(1.0, 0.3, 2.6));
     EXPECT_DOUBLE_EQ(pPfette->m_Obholz, 0.05);
     EXPECT_EQ(pPfette->m_wVariante, 1);
     EXPECT_DOUBLE_EQ(pPfette->m_Anfang, 0.5);
@@ -365,7 +435,7 @@ TEST_F(HolzMusterArchiv, OlderVersionsOfThePatternKindsAreRead)
     const CRefPointer<CAufPunktHolz> pAufPunkt = Load<CAufPunktHolz>(AlteFassung<CAufPunktHolz, CHolzMuster>(
         2, [](CArchive& ar) { ar << Double(1.0) << Double(2.0) << Double(3.0); }));
     ASSERT_NE(pAufPunkt, nullptr);
-    EXPECT_DOUBLE_EQ(pAufPunkt->m_PunktZ, 3.0);
+    EXPECT_TRUE(pAufPunkt->GetPunkt() == CPunkt(1.0, 2.0, 3.0));
 
     // The face-placed pattern's version 1 holds the timber above as a bare number.
     const CRefPointer<CFlaechenHolz> pFlaechenHolz = Load<CFlaechenHolz>(
@@ -425,8 +495,10 @@ TEST_F(HolzMusterArchiv, OlderVersionsOfThePatternKindsAreRead)
     }
 
     const auto leer = [](CArchive&) {};
-    EXPECT_EQ(Ursache<CAufPunktHolz>(AlteFassung<CAufPunktHolz, CHolzMuster>(3, leer)),
-              CArchiveException::badSchema);
+    for (WORD wVersion : {0, 3})
+        EXPECT_EQ(Ursache<CAufPunktHolz>(AlteFassung<CAufPunktHolz, CHolzMuster>(wVersion, leer)),
+                  CArchiveException::badSchema)
+            << wVersion;
     EXPECT_EQ(Ursache<CFlaechenHolz>(AlteFassung<CFlaechenHolz, CAufPunktHolz>(3, leer)),
               CArchiveException::badSchema);
     EXPECT_EQ(Ursache<COrthogonalHolz>(AlteFassung<COrthogonalHolz, CFlaechenHolz>(3, leer)),

@@ -7,12 +7,14 @@
 
 #include "geometry/Matrix.h"
 #include "geometry/NumberFunctions.h"
+#include "geometry/ObjPunkt.h"
 #include "geometry/TGeoSet.h"
 #include "geometry/areas/FlaecheAusdehnung.h"
 #include "geometry/solids/HolzMultiPlane.h"
 #include "model/carriers/TraegerArray.h"
 #include "model/carriers/TraegerKante.h"
 #include "model/crosssections/QuerschnittFormen.h"
+#include "model/members/Holz.h"
 #include "model/positions/BasePosition.h"
 #include "platform/tests/Throws.h"
 #include "values/target/DialogMapper5.h"
@@ -230,6 +232,68 @@ TEST_F(HolzMusterKontur, TheFacesInThePlaneBecomeMissingFacesWithContourEdges)
     }
 }
 
+// A member of the position 2 m long under the plane, its top face in it: a trapezoid 0.06 wide at
+// the top and 0.1 at the bottom, 0.2 deep.
+class HolzMusterFehlFlaechen : public HolzMusterKontur
+{
+protected:
+    HolzMusterFehlFlaechen()
+    {
+        CRefObjectArray<CObjPunkt> anfang;
+        CRefObjectArray<CObjPunkt> ende;
+        for (const CPunkt& p :
+             {CPunkt(0, 0.02, 0), CPunkt(0, 0.08, 0), CPunkt(0, 0.1, -0.2), CPunkt(0, 0, -0.2)})
+        {
+            anfang.Add(new CObjPunkt(p));
+            ende.Add(new CObjPunkt(p + CPunkt(2, 0, 0, FALSE, FALSE)));
+        }
+        CRefPointer<CHolzMultiPlane> pKoerper(new CHolzMultiPlane);
+        EXPECT_TRUE(pKoerper->CreateAusPolygonen(anfang, ende));
+        m_pHolz->SetKoerper(pKoerper);
+    }
+    // The area of the missing faces the pattern finds, and their count.
+    std::pair<double, int> Fehlend(const CHolz* pHolz) const
+    {
+        CTraegerArray fehlFlaechen;
+        m_pMuster->FehlFlaechen(fehlFlaechen, pHolz, *m_pTF, *m_pPosition);
+        double dInhalt = 0.0;
+        for (int i = 1; i <= fehlFlaechen.GetSize(); ++i)
+            dInhalt += fehlFlaechen.GetAt(i)->GetInhalt();
+        return {dInhalt, fehlFlaechen.GetSize()};
+    }
+
+    CRefPointer<CHolz> m_pHolz{new CHolz(m_pPosition, FALSE)};
+};
+
+TEST_F(HolzMusterFehlFlaechen, AMemberLeavesItsFaceInThePlaneAndAProfileItsBox)
+{
+    const auto [dInhalt, nAnzahl] = Fehlend(m_pHolz);
+    EXPECT_EQ(nAnzahl, 1);
+    EXPECT_NEAR(dInhalt, 2 * 0.06, 1e-9) << "the top face";
+
+    m_pMuster->SetDimension(CRefPointer<Dimension>(new Dimension_TT));
+    const auto [dProfil, nProfil] = Fehlend(m_pHolz);
+    EXPECT_EQ(nProfil, 1);
+    EXPECT_NEAR(dProfil, 2 * 0.1, 1e-9) << "the top of the box";
+
+    CPunkt minimum(9, 9, 9);
+    CPunkt maximum(9, 9, 9);
+    m_pMuster->HuellKoerper(minimum, maximum, *m_pHolz);
+    EXPECT_TRUE(minimum == CPunkt(0, 0, -0.2));
+    EXPECT_TRUE(maximum == CPunkt(2, 0.1, 0));
+}
+
+TEST_F(HolzMusterFehlFlaechen, NoMemberOrNoBodyLeavesNoMissingFace)
+{
+    EXPECT_EQ(Fehlend(nullptr).second, 0);
+    const CRefPointer<CHolz> pOhneKoerper(new CHolz(m_pPosition, FALSE));
+    EXPECT_EQ(Fehlend(pOhneKoerper).second, 0);
+    CPunkt minimum(9, 9, 9);
+    CPunkt maximum(9, 9, 9);
+    m_pMuster->HuellKoerper(minimum, maximum, *pOhneKoerper);
+    EXPECT_TRUE(minimum == CPunkt(9, 9, 9) && maximum == CPunkt(9, 9, 9));
+}
+
 TEST_F(HolzMusterKontur, StraighteningDropsAFaceOfTwoPointsAndKeepsARectangle)
 {
     CTraegerArray kontur;
@@ -301,6 +365,67 @@ TEST_F(HolzMusterKontur, RectanglesReplaceTheFacesOnlyInModeOne)
     m_pMuster->KonturFlaecheAlsRechteck(kontur, 1, *m_pPosition);
     ASSERT_EQ(kontur.GetSize(), 1);
     EXPECT_NEAR(kontur.GetAt(1)->GetInhalt(), 0.35, 1e-12) << "one rectangle over both";
+}
+
+TEST_F(HolzMusterKontur, TheLongEdgesLoseTheirHeadsAndTheEdgesAreCollected)
+{
+    CTraegerArray kontur;
+    kontur.Add(TraegerRechteck(0.0, 2.0, 0.0, 0.1));
+    kontur.Add(TraegerVieleck({CPunkt(3, 0, 0), CPunkt(4, 0, 0), CPunkt(3.8, 0.1, 0), CPunkt(3.2, 0.1, 0)}));
+    CRefObjectArray<CTraegerKante> kanten;
+    ASSERT_EQ(SammleKonturKanten(kanten, kontur), 8);
+    for (int i = 1; i <= kanten.GetSize(); ++i)
+        kanten.GetAt(i)->SetKopfMuster(
+            CRefPointer<CKopfMuster>(new CKopfMuster(CAbschnittMuster::kLotrecht, 0.0)));
+
+    EntferneKopfMusterLaengsKanten(kontur, *m_pPosition);
+    int nMitKopf = 0;
+    for (int i = 1; i <= kanten.GetSize(); ++i)
+    {
+        const CTraegerKante* pKante = kanten.GetAt(i);
+        const bool bLaengs = pKante->GetRichtung().IsParallel(CPunkt(1, 0, 0, FALSE, FALSE));
+        EXPECT_EQ(pKante->GetKopfMuster() == nullptr, bLaengs) << i;
+        nMitKopf += pKante->GetKopfMuster() != nullptr;
+    }
+    EXPECT_EQ(nMitKopf, 4) << "the ends of both faces, the trapezoid's slanted ones among them";
+    EXPECT_EQ(SammleKonturKanten(kanten, kontur), 16) << "appended";
+}
+
+TEST_F(HolzMusterKontur, MovingTheFacesMovesTheirCornersAndReferencePoints)
+{
+    CTraegerArray kontur;
+    kontur.Add(TraegerRechteck(0.0, 2.0, 0.0, 0.1));
+    kontur.Add(TraegerRechteck(3.0, 3.5, 0.0, 0.1));
+    kontur.GetAt(2)->SetBezugspunkt(CPunkt(1, 1, 0));
+    auto erwartet = Ecken(kontur);
+    const CPunkt v(0.5, -1.0, 2.0, FALSE, FALSE);
+    for (auto& ecken : erwartet)
+        for (CPunkt& p : ecken)
+            p = p + v;
+    VerschiebeKonturFlaechen(kontur, v);
+    const auto verschoben = Ecken(kontur);
+    ASSERT_EQ(verschoben.size(), erwartet.size());
+    for (std::size_t i = 0; i < erwartet.size(); ++i)
+        for (std::size_t j = 0; j < erwartet[i].size(); ++j)
+            EXPECT_TRUE(verschoben[i][j] == erwartet[i][j]) << i << " " << j;
+    EXPECT_TRUE(kontur.GetAt(2)->GetBezugspunkt() == CPunkt(1.5, 0.0, 2.0));
+}
+
+TEST(HolzMuster, TheSizesAreTheObjectsTheCrossSectionsOrientationShows)
+{
+    CHolzMuster muster;
+    muster.SetQuerschnitt(0.1, 0.2);
+    Dimension& querschnitt = muster.GetQuerschnitt();
+    EXPECT_EQ(muster.GetBreite(), &querschnitt.Breite);
+    EXPECT_EQ(muster.GetStaerke(), &querschnitt.Staerke);
+    querschnitt.LageMuster = Int(1);
+    EXPECT_EQ(muster.GetBreite(), &querschnitt.BreiteGedreht);
+    EXPECT_EQ(muster.GetStaerke(), &querschnitt.StaerkeGedreht);
+    EXPECT_DOUBLE_EQ(muster.GetBreiteMass(), 0.2) << "a quarter turn shows the thickness as the width";
+    EXPECT_DOUBLE_EQ(muster.GetStaerkeMass(), 0.1);
+    const CHolzMuster& nurLesen = muster;
+    EXPECT_EQ(nurLesen.GetBreite(), muster.GetBreite());
+    EXPECT_EQ(nurLesen.GetStaerke(), muster.GetStaerke());
 }
 
 TEST(HolzMusterKopfSeiten, EachCutKindEnablesItsOnePageOfItsEnd)

@@ -64,8 +64,8 @@ TEST_F(KnaggeTest, PatternAsItsGoldenRecord)
         EXPECT_DOUBLE_EQ(p->m_BohrDurchmesser, 0.016);
         EXPECT_DOUBLE_EQ(p->m_BohrPosition, 0.05);
         EXPECT_DOUBLE_EQ(p->m_BohrZugabe, 0.005);
-        EXPECT_DOUBLE_EQ(p->GetBreite(), 0.08);
-        EXPECT_DOUBLE_EQ(p->GetStaerke(), 0.06);
+        EXPECT_DOUBLE_EQ(p->GetBreiteMass(), 0.08);
+        EXPECT_DOUBLE_EQ(p->GetStaerkeMass(), 0.06);
         EXPECT_EQ(p->GetNameID(), 40015u);
     }
 }

@@ -206,5 +206,5 @@ public:
 class FOrthogonalHolz : public COrthogonalHolz
 {
 public:
-    double GetAufpunktZ() const override { return 2.75; }
+    FOrthogonalHolz() { SetPunkt(CPunkt(0.0, 0.0, 2.75)); }
 };

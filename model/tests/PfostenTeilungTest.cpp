@@ -272,8 +272,8 @@ TEST_F(PfostenTeilungTest, TakesOverTheConstructionSettings)
     vorgabe.m_nAnschluss = 4;
     m_pTeilung->UebernehmeKonstruktion(vorgabe);
     const CHolzMuster& muster = *m_pTeilung->GetMuster();
-    EXPECT_DOUBLE_EQ(muster.GetBreite(), 0.06);
-    EXPECT_DOUBLE_EQ(muster.GetStaerke(), 0.14);
+    EXPECT_DOUBLE_EQ(muster.GetBreiteMass(), 0.06);
+    EXPECT_DOUBLE_EQ(muster.GetStaerkeMass(), 0.14);
     EXPECT_NE(muster.GetDimension(), static_cast<Dimension*>(vorgabe.m_pQuerschnitt))
         << "a cross-section of its own";
     EXPECT_EQ(muster.m_ZusatzTyp.m_Value, 4);

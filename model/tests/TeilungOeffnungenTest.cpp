@@ -189,8 +189,8 @@ TEST_F(TeilungOeffnungenTest, WallOpeningsGetSideStudsThatTakeOverTheMembersOfTh
     ASSERT_TRUE(pLinks && pRechts);
     const auto* pStiel = dynamic_cast<const CPfosten*>(pLinks->GetMuster());
     ASSERT_NE(pStiel, nullptr) << "a stud pattern of the side's measures";
-    EXPECT_DOUBLE_EQ(pStiel->GetBreite(), 0.2);
-    EXPECT_DOUBLE_EQ(pStiel->GetStaerke(), 0.3);
+    EXPECT_DOUBLE_EQ(pStiel->GetBreiteMass(), 0.2);
+    EXPECT_DOUBLE_EQ(pStiel->GetStaerkeMass(), 0.3);
     EXPECT_DOUBLE_EQ(pRechts->GetBreite(), 0.1);
     for (CTeilungsPosition* pSeite : {pLinks, pRechts})
     {

@@ -621,7 +621,7 @@ TEST_F(TeilungVerteilenTest, KindAnswersOfThePlainDivision)
     m_pTeilung->KopiereMuster(pKopie);
     ASSERT_NE(pKopie, nullptr);
     EXPECT_NE(pKopie, m_pMuster);
-    EXPECT_DOUBLE_EQ(pKopie->GetBreite(), 0.1);
+    EXPECT_DOUBLE_EQ(pKopie->GetBreiteMass(), 0.1);
     EXPECT_TRUE(pKopie->IsInDataBase());
 }
 

@@ -94,8 +94,8 @@ TEST_F(TeilungsPositionBezugTest, RankAndCollarTiePattern)
     ASSERT_NE(pKopie, nullptr);
     EXPECT_NE(pKopie, pZange);
     EXPECT_TRUE(pKopie->IsInDataBase());
-    EXPECT_DOUBLE_EQ(pKopie->GetBreite(), 0.08);
-    EXPECT_DOUBLE_EQ(pKopie->GetStaerke(), 0.2);
+    EXPECT_DOUBLE_EQ(pKopie->GetBreiteMass(), 0.08);
+    EXPECT_DOUBLE_EQ(pKopie->GetStaerkeMass(), 0.2);
     EXPECT_NE(pKopie->GetDimension(), pZange->GetDimension()) << "a cross-section of its own";
 }
 

@@ -197,7 +197,7 @@ CPropertyPfosten::CPropertyPfosten(int nCaption, bool bInnen, const CPfostenTeil
     m_nAnschluss = teilung.GetDritterWert();
     if (const CHolzMuster* pMuster = teilung.GetMuster())
     {
-        m_dStaerke = pMuster->GetStaerke();
+        m_dStaerke = pMuster->GetStaerkeMass();
         if (pMuster->GetDimension())
             m_pQuerschnitt = Dimension::New(pMuster->GetDimension());
     }

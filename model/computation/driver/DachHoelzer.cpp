@@ -274,7 +274,8 @@ void CGesamtBerechnung::SetzeZangenWechselHoehen(const Feld_Ptr<CTeilung>* pList
             continue;
         // A trimmer in a tie layer reaches up to the top of the layer's ties.
         const CHolzMuster* pMuster = pTeilung->GetMuster();
-        const double dOberkante = pTeilung->GetHoehe() + (pMuster ? pMuster->GetStaerke() : 0.0) + dGeschoss;
+        const double dOberkante =
+            pTeilung->GetHoehe() + (pMuster ? pMuster->GetStaerkeMass() : 0.0) + dGeschoss;
         CTypIter<CZangenWechsel> iter(TRUE);
         for (CZangenWechsel* pWechsel = iter.GetNext(); pWechsel; pWechsel = iter.GetNext())
             if (const CTraegerFlaeche* pFlaeche = pWechsel->GetTraegerFlaeche();

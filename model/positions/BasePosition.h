@@ -16,6 +16,10 @@
 #include <vector>
 
 class CAffineAbbildung;
+class CDC;
+class CGraphObjArray;
+class CRect2D;
+class CZeichenBereich;
 class CBoden;
 class CFlaechenPosition;
 class CGefachPosition;
@@ -220,6 +224,24 @@ public:
     virtual void MeldeAbhaengigen();
     // Passes the notification on to every dependent; whether any of them took it.
     BOOL OnAbhaengigeMeldung(int a, int b) override;
+
+    // ---- drawn (BasePositionGrafik.cpp)
+    // Paints every member piece; whether there was any.
+    int Paint(const CZeichenBereich* pBereich, CDC* pDC, BOOL bStift) const override;
+    // The rectangles of every member piece together; whether the position has members.
+    BOOL GetRect(const CZeichenBereich* pBereich, CRect2D* pRect) override;
+    // The graphic objects of every member, its pieces with it, then the graphic face once; whether
+    // the position has members.
+    BOOL BuildGOArray(const CZeichenBereich* pBereich, CGraphObjArray* pArray) const override;
+
+    // ---- its dialog (BasePositionBefehle.cpp)
+    // The numeric code of the position's kind; 0 for the plain position.
+    virtual int GetTyp() const { return 0; }
+    // OK of the dialog that the roof-timber sheet opened for its ascending purlins is the sheet's;
+    // any other OK as for every dialog target.
+    int EndData(UINT nCBID, void* uData) override;
+    // Cancel: the roof-timber sheet takes the command (the low word of nCBID) up again; TRUE.
+    BOOL DOnRollBack(UINT nCBID, void* uData) override;
 
     // The object the position is linked to, null without one; the member kinds make the links
     // and bring the members in line with them.

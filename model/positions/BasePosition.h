@@ -242,6 +242,9 @@ public:
     int EndData(UINT nCBID, void* uData) override;
     // Cancel: the roof-timber sheet takes the command (the low word of nCBID) up again; TRUE.
     BOOL DOnRollBack(UINT nCBID, void* uData) override;
+    // The dialog's button that chooses the pattern's cross-section from the material database;
+    // every other button is the dialog's.
+    int OnDialogButton(UINT nCommandId) override;
 
     // The object the position is linked to, null without one; the member kinds make the links
     // and bring the members in line with them.
@@ -269,6 +272,9 @@ public:
     double m_dLagerabstand = 0.0;
 
 private:
+    // The cross-section the user chooses from the material database becomes the pattern's, the open
+    // dialog editing its width and thickness. A failure puts the old one back and is noted.
+    void WaehleQuerschnitt();
     // The pen and layer of a graphic face of this position's kind.
     WORD GetFlaechenStift() const;
     WORD GetFlaechenLayer() const;

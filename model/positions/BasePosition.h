@@ -21,6 +21,7 @@ class CGraphObjArray;
 class CRect2D;
 class CZeichenBereich;
 class CBoden;
+class CDachflaechenDialogTyp;
 class CFlaechenPosition;
 class CGefachPosition;
 class CGesbeFla;
@@ -211,6 +212,8 @@ public:
     CBoden* GetBoden() const;
     // Whether the position belongs to a dormer.
     BOOL IstGaupenPosition() const;
+    // The roof-plane definition of the project whose purlin position this is; null when none is.
+    CDachflaechenDialogTyp* FindeDachflaechenTyp() const;
 
     // ---- the steps of the building around the members (BasePositionAbfragen.cpp)
     // Moves what the pattern holds of its own geometry; nothing without a pattern.

@@ -9,6 +9,7 @@
 #include "model/positions/Pfette.h"
 #include "model/positions/Pfosten.h"
 #include "model/positions/Schwelle.h"
+#include "model/services/DachDienste.h"
 
 #include <cstring>
 #include <vector>
@@ -130,6 +131,11 @@ BOOL CBasePosition::IstWandOderSchichtPosition() const
         return TRUE;
     const auto* pSchichtFlaeche = dynamic_cast<const CSchichtTraegerFlaeche*>(pFlaeche);
     return pFlaeche->IsSchichtflaeche() && pSchichtFlaeche && pSchichtFlaeche->m_pSchicht;
+}
+
+CDachflaechenDialogTyp* CBasePosition::FindeDachflaechenTyp() const
+{
+    return CDachDienste::Get().FindeDachflaechenTyp(*this);
 }
 
 BOOL CBasePosition::IstGaupenPosition() const

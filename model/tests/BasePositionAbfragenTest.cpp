@@ -12,7 +12,9 @@
 #include "model/positions/KantenPosition.h"
 #include "model/positions/Pfette.h"
 #include "model/positions/Pfosten.h"
+#include "model/roof/DachflaechenDialogTyp.h"
 #include "model/tests/ModellAttrappen.h"
+#include "model/tests/ProjektSpeicherTest.h"
 #include "model/walls/Gefach.h"
 
 #include <gtest/gtest.h>
@@ -236,6 +238,23 @@ TEST(BasePositionAbfragen, APositionOfADormerKnowsIt)
     const CRefPointer<CDialogTarget> pAnderer(new CDialogTarget);
     pPosition->SetBesitzer(pAnderer);
     EXPECT_FALSE(pPosition->IstGaupenPosition());
+}
+
+struct BasePositionImProjekt : ProjektSpeicherTest
+{
+};
+
+TEST_F(BasePositionImProjekt, APurlinPositionFindsTheRoofPlaneDefinitionThatHoldsIt)
+{
+    const CRefPointer<CDachflaechenDialogTyp> pSeite(new CDachflaechenDialogTyp);
+    pSeite->AddToDataBase(FALSE);
+    const CRefPointer<FTraegerFlaeche> pFlaeche(new FTraegerFlaeche(CTraegerFlaeche::kArtDach));
+    pSeite->BindeAnTraegerFlaeche(*pFlaeche);
+    CFlaechenPosition* pPfette = pSeite->GetPfettenPosition();
+    ASSERT_NE(pPfette, nullptr);
+    EXPECT_EQ(pPfette->FindeDachflaechenTyp(), pSeite.operator CDachflaechenDialogTyp*());
+    const CRefPointer<CBasePosition> pAndere(new CBasePosition(new CPfette, TRUE));
+    EXPECT_EQ(pAndere->FindeDachflaechenTyp(), nullptr);
 }
 
 TEST(BasePositionAbfragen, TheFrameComesOutAsDirectionsAndAsTheMatrixOfTheirRows)

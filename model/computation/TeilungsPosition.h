@@ -82,6 +82,7 @@ public:
     // ----- Division and point
     CTeilung* GetTeilung() const override;
     CTeilungsPosition* AlsTeilungsPosition() override { return this; }
+    BOOL IstTeilungsPosition() const override { return TRUE; }
     CHolzMuster* GetAnschlussMuster() const override;
     void SetTeilung(CTeilung* pTeilung);
     CTeilungsPunkt* GetTeilungsPunkt() const { return m_pPunkt; }

@@ -300,17 +300,17 @@ BOOL IstHolzAnKante(CRefObject* pObject)
 
 BOOL IstImDach(CRefObject* pObject)
 {
-    return LiegtIn(pObject, &CHolz::IstImDach, &CBasePosition::IstImDach, IstDachFlaeche);
+    return LiegtIn(pObject, &CHolz::IstImDach, &CBasePosition::IstDachPosition, IstDachFlaeche);
 }
 
 BOOL IstInBalkenlage(CRefObject* pObject)
 {
-    return LiegtIn(pObject, &CHolz::IstInBalkenlage, &CBasePosition::IstInBalkenlage, IstBalkenlage);
+    return LiegtIn(pObject, &CHolz::IstInBalkenlage, &CBasePosition::IstBalkenlagenPosition, IstBalkenlage);
 }
 
 BOOL IstInWand(CRefObject* pObject)
 {
-    return LiegtIn(pObject, &CHolz::IstInWand, &CBasePosition::IstInWand, IstWand);
+    return LiegtIn(pObject, &CHolz::IstInWand, &CBasePosition::IstWandOderSchichtPosition, IstWand);
 }
 
 BOOL IstInWandOderSchicht(CRefObject* pObject)

@@ -207,19 +207,19 @@ BOOL CHolz::IstRundholz() const
 BOOL CHolz::IstImDach() const
 {
     const CBasePosition* pPosition = GetPosition();
-    return pPosition && pPosition->IstImDach();
+    return pPosition && pPosition->IstDachPosition();
 }
 
 BOOL CHolz::IstInBalkenlage() const
 {
     const CBasePosition* pPosition = GetPosition();
-    return pPosition && pPosition->IstInBalkenlage();
+    return pPosition && pPosition->IstBalkenlagenPosition();
 }
 
 BOOL CHolz::IstInWand() const
 {
     const CBasePosition* pPosition = GetPosition();
-    return pPosition && pPosition->IstInWand();
+    return pPosition && pPosition->IstWandOderSchichtPosition();
 }
 
 int CHolz::GetTraegerNummer() const

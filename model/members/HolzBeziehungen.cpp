@@ -53,7 +53,7 @@ template <class T> std::vector<T*> BearbeitungenDerKlasse(const CHolz& holz)
 bool RuhtInKerven(const CHolz& holz)
 {
     const CBasePosition* pPosition = holz.GetPosition();
-    return (pPosition && pPosition->IstBeisparrenPosition()) || holz.IstSparren() || holz.IstGratSparren() ||
+    return (pPosition && pPosition->IstSonderPosition1()) || holz.IstSparren() || holz.IstGratSparren() ||
            holz.IstKehlBohle() || holz.GetBezeichnungsId() == IDS_KIND_EDGE_RAFTER;
 }
 

@@ -16,6 +16,7 @@
 #include "model/members/Holz.h"
 #include "model/members/HolzDarstellung.h"
 #include "model/positions/BasePosition.h"
+#include "model/positions/PositionsHolzGrafik.h"
 #include "model/services/BeschriftungsBereich.h"
 #include "model/settings/SettingFunctions.h"
 #include "model/settings/ZeichnungsEinstellungen.h"
@@ -392,6 +393,11 @@ Zahl CHolz::GetTexturFaktor() const
     if (const COGLDaten* pDaten = GetOGLDatenOhneAnlegen())
         return pDaten->m_SkalierungA;
     return Zahl(CStiftTabelle::Get().GetStiftDaten(GetStift()).Faktor);
+}
+
+CGraphObj& AlsGrafik(CHolz& holz)
+{
+    return holz;
 }
 
 CString CHolz::GetTexturName() const

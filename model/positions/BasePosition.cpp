@@ -104,27 +104,6 @@ CRefPointer<CTraegerFlaeche> CBasePosition::BildeFlaeche(const CTraegerArray& tr
     return nullptr;
 }
 
-BOOL CBasePosition::IstImDach() const
-{
-    if (const CTraegerFlaeche* pFlaeche = GetTraegerFlaeche())
-        return pFlaeche->IsDachflaeche() || pFlaeche->GetArt() == CTraegerFlaeche::kArtZangen ||
-               GetNameID() == IDS_KIND_CLEAT;
-    const UINT nName = GetNameID();
-    return nName == IDS_KIND_EDGE_RAFTER || nName == IDS_KIND_HIP_RAFTER || nName == IDS_KIND_PURLIN;
-}
-
-BOOL CBasePosition::IstInBalkenlage() const
-{
-    const CTraegerFlaeche* pFlaeche = GetTraegerFlaeche();
-    return pFlaeche && pFlaeche->GetArt() == CTraegerFlaeche::kArtBalkenlage;
-}
-
-BOOL CBasePosition::IstInWand() const
-{
-    const CTraegerFlaeche* pFlaeche = GetTraegerFlaeche();
-    return pFlaeche && pFlaeche->GetArt() == CTraegerFlaeche::kArtWand;
-}
-
 CHolz* CBasePosition::ErzeugeHolz()
 {
     return CHolzErzeugung::Get().ErzeugeHolz(*this);

@@ -9,12 +9,24 @@
 #include "core/RefObjectArray.h"
 #include "geometry/Punkt.h"
 #include "model/positions/HolzMuster.h"
+#include "sprache/common/ids/MemberKindIds.h"
 #include "values/target/DialogTarget.h"
 
 #include <array>
 #include <vector>
 
+class CAffineAbbildung;
+class CDC;
+class CGraphObjArray;
+class CRect2D;
+class CZeichenBereich;
+class CBoden;
+class CDachflaechenDialogTyp;
+class CFlaechenPosition;
+class CGefachPosition;
 class CGesbeFla;
+class CKantenPosition;
+class CMatrix;
 class CGOFlaeche;
 class CHolz;
 class CPositionsHolz;
@@ -43,8 +55,8 @@ public:
     // stored face is rebuilt from its polygon with the pen and layer of the position's kind.
     void Serialize(CArchive& ar) override;
 
-    // The position's kind: its pattern's; 0 without a pattern.
-    UINT GetNameID() const override { return GetMuster() ? GetMuster()->GetNameID() : 0; }
+    // The position's kind: its pattern's; "Unknown timber" without a pattern.
+    UINT GetNameID() const override { return GetMuster() ? GetMuster()->GetNameID() : IDS_KIND_UNKNOWN; }
     // The up to two carrier planes of the position; none here.
     virtual void GetTraegerFlaechen(CTraegerFlaeche*& pErste, CTraegerFlaeche*& pZweite) const;
     // The carrier plane of the position: the first of the two, or null.
@@ -90,11 +102,12 @@ public:
 
     // With a carrier plane: a roof plane, a tie-beam plane (kind 7) or a cleat position; without
     // one: edge rafters, hip rafters and purlins.
-    BOOL IstImDach() const;
+    BOOL IstDachPosition() const;
     // On a joist layer (kind 6).
-    BOOL IstInBalkenlage() const;
-    // In a wall plane (kind 5). Layer planes of wall layers join them once the layers are built.
-    BOOL IstInWand() const;
+    BOOL IstBalkenlagenPosition() const;
+    // In a wall plane (kind 5), or on the plane of a layer (kinds 14 to 16) that still has its
+    // layer.
+    BOOL IstWandOderSchichtPosition() const;
 
     // The building computation's calls; the member kinds fill them in. Appends the carrier planes
     // that the position's members take out of the plane pTF; none here.
@@ -151,10 +164,90 @@ public:
     virtual BOOL IstAuswechslungsPosition() const { return FALSE; }
     // Whether the position is a division's extra-rafter position, whose members rest in the notches
     // of a notch support.
-    virtual BOOL IstBeisparrenPosition() const { return FALSE; }
+    virtual BOOL IstSonderPosition1() const { return FALSE; }
     // Builds and releases the position's graphic face; the member kinds build it.
     virtual void ErzeugeGrafik() {}
     virtual void LoescheGrafik() { SetFlaeche(nullptr); }
+
+    // ---- the pattern's kind and names (BasePositionAbfragen.cpp)
+    // Through the pattern's class, a subclass counting: these throw the null-pointer failure
+    // without a pattern.
+    BOOL IstPfette() const;
+    BOOL IstKantenPfette() const;
+    BOOL IstSchwelle() const;
+    BOOL IstKantenSchwelle() const;
+    BOOL IstSchwelleOderKantenSchwelle() const;
+    // Whether the pattern is of exactly that class; FALSE without a pattern.
+    BOOL IstPfosten() const;
+    BOOL IstStrebe() const;
+    BOOL IstRiegel() const;
+    BOOL IstBand() const;
+    // The pattern's run-time class, null without a pattern.
+    CRuntimeClass* GetMusterKlasse() const;
+    // Through the kind's names: a free joist, an oblique jack rafter, an edge rafter.
+    BOOL IstStich() const { return GetNameID() == IDS_KIND_FREE_JOIST; }
+    BOOL IstSchraegSchifter() const { return GetBenutzerBezeichnungId() == IDS_KIND_OBLIQUE_JACK_RAFTER; }
+    BOOL IstFlugSparren() const { return GetNameID() == IDS_KIND_EDGE_RAFTER; }
+    // The name of the kind as the user sees it: the pattern's; "Unknown timber" without one.
+    virtual int GetBenutzerBezeichnungId() const;
+
+    // ---- the position's class
+    virtual CFlaechenPosition* AsFlaechenPosition() { return nullptr; }
+    virtual CKantenPosition* AsKantenPosition() { return nullptr; }
+    virtual CGefachPosition* AsGefachPosition() { return nullptr; }
+    virtual BOOL IstTeilungsPosition() const { return FALSE; }
+    virtual BOOL IstFlaechenPosition() const { return FALSE; }
+    virtual BOOL IstKantenPosition() const { return FALSE; }
+    virtual BOOL IstGefachPosition() const { return FALSE; }
+    // A dormer's ridge-purlin position.
+    virtual BOOL IstSonderPosition2() const { return FALSE; }
+    // Whether the members run along a valley board's edge.
+    virtual BOOL HatKehlBohlenKante() const { return FALSE; }
+
+    // ---- where the position lies (BasePositionAbfragen.cpp)
+    // Copies of the frame's three axis directions, and the rotation whose rows they are.
+    void GetRichtungen(CPunkt& x, CPunkt& y, CPunkt& z) const;
+    void GetMatrix(CMatrix& matrix) const;
+    // The floor the carrier plane belongs to; null without a plane or for another owner.
+    CBoden* GetBoden() const;
+    // Whether the position belongs to a dormer.
+    BOOL IstGaupenPosition() const;
+    // The roof-plane definition of the project whose purlin position this is; null when none is.
+    CDachflaechenDialogTyp* FindeDachflaechenTyp() const;
+
+    // ---- the steps of the building around the members (BasePositionAbfragen.cpp)
+    // Moves what the pattern holds of its own geometry; nothing without a pattern.
+    virtual void Transformiere(const CAffineAbbildung& abbildung);
+    // Whether the members are cut from contour faces.
+    virtual BOOL HatKontur() const { return TRUE; }
+    // When the whole building is recomputed, and after the members were made.
+    virtual void OnAllesBerechnen() {}
+    virtual void NachErzeugung() {}
+    // Tells every dependent that the position changed.
+    virtual void MeldeAbhaengigen();
+    // Passes the notification on to every dependent; whether any of them took it.
+    BOOL OnAbhaengigeMeldung(int a, int b) override;
+
+    // ---- drawn (BasePositionGrafik.cpp)
+    // Paints every member piece; whether there was any.
+    int Paint(const CZeichenBereich* pBereich, CDC* pDC, BOOL bStift) const override;
+    // The rectangles of every member piece together; whether the position has members.
+    BOOL GetRect(const CZeichenBereich* pBereich, CRect2D* pRect) override;
+    // The graphic objects of every member, its pieces with it, then the graphic face once; whether
+    // the position has members.
+    BOOL BuildGOArray(const CZeichenBereich* pBereich, CGraphObjArray* pArray) const override;
+
+    // ---- its dialog (BasePositionBefehle.cpp)
+    // The numeric code of the position's kind; 0 for the plain position.
+    virtual int GetTyp() const { return 0; }
+    // OK of the dialog that the roof-timber sheet opened for its ascending purlins is the sheet's;
+    // any other OK as for every dialog target.
+    int EndData(UINT nCBID, void* uData) override;
+    // Cancel: the roof-timber sheet takes the command (the low word of nCBID) up again; TRUE.
+    BOOL DOnRollBack(UINT nCBID, void* uData) override;
+    // The dialog's button that chooses the pattern's cross-section from the material database;
+    // every other button is the dialog's.
+    int OnDialogButton(UINT nCommandId) override;
 
     // The object the position is linked to, null without one; the member kinds make the links
     // and bring the members in line with them.
@@ -182,6 +275,9 @@ public:
     double m_dLagerabstand = 0.0;
 
 private:
+    // The cross-section the user chooses from the material database becomes the pattern's, the open
+    // dialog editing its width and thickness. A failure puts the old one back and is noted.
+    void WaehleQuerschnitt();
     // The pen and layer of a graphic face of this position's kind.
     WORD GetFlaechenStift() const;
     WORD GetFlaechenLayer() const;
@@ -213,6 +309,8 @@ public:
     ~CFlaechenPosition() override;
     void GetTraegerFlaechen(CTraegerFlaeche*& pErste, CTraegerFlaeche*& pZweite) const override;
     void SetTraegerFlaeche(CTraegerFlaeche* pFlaeche);
+    CFlaechenPosition* AsFlaechenPosition() override { return this; }
+    BOOL IstFlaechenPosition() const override { return TRUE; }
     int GetFlag() const { return m_nFlag; }
     void SetFlag(int nFlag) { m_nFlag = nFlag; }
 

@@ -299,12 +299,12 @@ void CKantenPosition::Transformiere(const CAbbildung& abbildung)
 
 BOOL CKantenPosition::IstZuLoeschen(DWORD dwFlags) const
 {
-    if ((dwFlags & kDaecher) && IstImDach())
+    if ((dwFlags & kDaecher) && IstDachPosition())
         return TRUE;
-    if ((dwFlags & kWaende) && (dwFlags & kNeuaufbau) && IstInWand())
+    if ((dwFlags & kWaende) && (dwFlags & kNeuaufbau) && IstWandOderSchichtPosition())
         if (const CWand* pWand = GetWand(); pWand && pWand->IsBerechnen())
             return TRUE;
-    if ((dwFlags & kDecken) && (dwFlags & kNeuaufbau) && IstInBalkenlage())
+    if ((dwFlags & kDecken) && (dwFlags & kNeuaufbau) && IstBalkenlagenPosition())
         if (const CBoden* pBoden = GetTraegerFlaeche()->GetBoden(); pBoden && pBoden->IsBerechnen())
             return TRUE;
     return FALSE;
@@ -338,7 +338,8 @@ void CKantenPosition::Aktualisieren(DWORD dwFlags)
     }
     if (!m_pKante)
         return CLoeschDienste::Get().LoeschePosition(this);
-    const BOOL bGeaenderteWand = (IstInWand() || IstInBalkenlage()) && m_pTraegerFlaeche &&
+    const BOOL bGeaenderteWand = (IstWandOderSchichtPosition() || IstBalkenlagenPosition()) &&
+                                 m_pTraegerFlaeche &&
                                  m_pTraegerFlaeche->GetZustand() == CTraegerFlaeche::Geaendert;
     if (dwFlags > 1 || bGeaenderteWand)
         CGesamtBerechnungsDienste::Get().MarkiereGeaendert(this, 1);

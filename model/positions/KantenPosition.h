@@ -54,6 +54,8 @@ public:
     int SchwellenBefehl(UINT nBefehl);
 
     CTraegerKante* GetTraegerKante() const override { return m_pKante; }
+    CKantenPosition* AsKantenPosition() override { return this; }
+    BOOL IstKantenPosition() const override { return TRUE; }
     // The stored plane; without one the edge's first area, else its second.
     CTraegerFlaeche* GetTraegerFlaeche() const override;
     // The two areas beside the edge, the edge first turned to its face's direction.

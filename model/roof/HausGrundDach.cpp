@@ -5,10 +5,12 @@
 #include "model/groundplan/HausGrund.h"
 
 #include "core/SwallowExceptions.h"
+#include "core/iter/SimpleIter.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/DachFehlerBericht.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/GrundrissUmgebung.h"
+#include "model/positions/BasePosition.h"
 #include "model/roof/3DProfil.h"
 #include "model/roof/Dach.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
@@ -168,6 +170,14 @@ public:
     }
     void EntferneEinzelDach(CHausGrund* pHausGrund) override { ::EntferneEinzelDach(pHausGrund); }
     CRefPointer<CWand> NeueDachflaechenSeite() override { return CRefPointer<CWand>(new Ebene); }
+    CDachflaechenDialogTyp* FindeDachflaechenTyp(const CBasePosition& position) override
+    {
+        CTypIter<CDachflaechenDialogTyp> seiten;
+        for (CDachflaechenDialogTyp* pSeite = seiten.GetNext(); pSeite; pSeite = seiten.GetNext())
+            if (static_cast<const CBasePosition*>(pSeite->GetPfettenPosition()) == &position)
+                return pSeite;
+        return nullptr;
+    }
 };
 CHausGrundDachDienste s_hausGrundDachDienste;
 const struct CHausGrundDachAmStart

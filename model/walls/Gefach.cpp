@@ -7,6 +7,9 @@
 #include <cmath>
 
 IMPLEMENT_DYNAMIC(CGefachPosition, CBasePosition)
+IMPLEMENT_DYNAMIC(CGefachHolz, CHolzMuster)
+IMPLEMENT_DYNAMIC(CRiegel, CGefachHolz)
+IMPLEMENT_DYNAMIC(CBand, CGefachHolz)
 IMPLEMENT_DYNAMIC(CBandLage, CFachwerkLage)
 
 BOOL CRiegel::IsSteigend() const

@@ -16,6 +16,7 @@ class CTraegerFlaeche;
 // A member pattern that fills bays.
 class CGefachHolz : public CHolzMuster
 {
+    DECLARE_DYNAMIC(CGefachHolz)
 public:
     virtual BOOL IsSteigend() const { return FALSE; }
     virtual BOOL IsFallend() const { return FALSE; }
@@ -25,6 +26,7 @@ public:
 // A nog pattern with its heights at the left end h1 and the right end h2.
 class CRiegel : public CGefachHolz
 {
+    DECLARE_DYNAMIC(CRiegel)
 public:
     CRiegel(double h1, double h2) : m_h1(h1), m_h2(h2) {}
     BOOL IsSteigend() const override;
@@ -40,6 +42,7 @@ private:
 // the member (side choice 0), on its left only (1) or on its right only (2).
 class CBand : public CGefachHolz
 {
+    DECLARE_DYNAMIC(CBand)
 public:
     CBand(int nHoehenwahl, int nSeitenwahl) : m_hoehenwahl(nHoehenwahl), m_seitenwahl(nSeitenwahl) {}
     BOOL IsOben() const { return m_hoehenwahl.m_Value == 0; }
@@ -55,6 +58,8 @@ class CGefachPosition : public CBasePosition
 {
     DECLARE_DYNAMIC(CGefachPosition)
 public:
+    CGefachPosition* AsGefachPosition() override { return this; }
+    BOOL IstGefachPosition() const override { return TRUE; }
     CGefach* GetGefach() const;
     void SetGefach(CGefach* pGefach);
     // The member the position refers to (for a brace the stud), or null.

@@ -163,6 +163,10 @@ public:
     {
         return false;
     }
+    // A position this target depends on changed; 0.
+    virtual int OnPositionGeaendert() { return 0; }
+    // A notification passed along the targets that depend on others; whether it was taken.
+    virtual BOOL OnAbhaengigeMeldung(int /*a*/, int /*b*/) { return FALSE; }
     virtual int OnGroupMemberSelect(UINT /*nGroupKey*/, UINT /*nValueId*/, int /*nContext1*/,
                                     int /*nContext2*/, const SNotifyRecord* /*pRecord*/)
     {

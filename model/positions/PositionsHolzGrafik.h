@@ -1,0 +1,8 @@
+// The member as the drawable object it is, for the positions that draw their members. The member
+// lies above the positions, so it defines this with its class (model/members/HolzGrafik.cpp).
+#pragma once
+
+class CGraphObj;
+class CHolz;
+
+CGraphObj& AlsGrafik(CHolz& holz);

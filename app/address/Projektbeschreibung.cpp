@@ -1,7 +1,5 @@
 #include "app/address/Projektbeschreibung.h"
 
-#include "app/address/AddressBook.h"
-#include "app/address/DlgAdressen.h"
 #include "app/shell/MainFrame.h"
 #include "core/store/DataBase.h"
 #include "dialogs/general/MessageBoxes.h"
@@ -11,6 +9,8 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/WinApp.h"
+#include "shell/address/AddressBook.h"
+#include "shell/address/DlgAdressen.h"
 #include "sprache/common/ids/ServiceIds.h"
 
 namespace

@@ -40,8 +40,6 @@ public:
     void FreeDataTables();
 
     CGlobalSettings& GetGlobalSettings() { return m_Settings; }
-    const CString& GetCurrentDataFolder() const { return m_strDataFolder; }
-    void SetCurrentDataFolder(const CString& folder) { m_strDataFolder = folder; }
     const CString& GetBuildStamp() const { return m_strBuildStamp; }
     const CFontEntry& GetFontInfo(int nIndex) { return GetFontTable().GetFontInfo(nIndex); }
     EDataTab* GetDataTab() const { return m_pDataTab.get(); }
@@ -77,7 +75,6 @@ private:
     DECLARE_MESSAGE_MAP()
 
     CGlobalSettings m_Settings;
-    CString m_strDataFolder;
     CString m_strBuildStamp;
     std::map<WORD, CMultiDocTemplate*> m_mapTemplates;
     std::unique_ptr<EDataTab> m_pDataTab;

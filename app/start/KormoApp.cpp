@@ -1,7 +1,5 @@
 #include "app/start/KormoApp.h"
 
-#include "app/start/FileHelpers.h"
-#include "app/start/ProgramFolders.h"
 #include "core/SerialLog.h"
 #include "core/SwallowExceptions.h"
 #include "geometry/bodybooleans/DebugKopien.h"
@@ -10,6 +8,8 @@
 #include "platform/base/Profile.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Wnd.h"
+#include "shell/start/FileHelpers.h"
+#include "shell/start/ProgramFolders.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/ShellIds.h"
 

@@ -3,12 +3,12 @@
 // the pens and the font table, and the recent-file list.
 #pragma once
 
-#include "app/start/CommandLineSwitches.h"
 #include "graphics/hatch/SchraffurTabelle.h"
 #include "graphics/pens/FontTable.h"
 #include "graphics/pens/PenTable.h"
 #include "platform/base/StringArray.h"
 #include "platform/ui/WinApp.h"
+#include "shell/start/CommandLineSwitches.h"
 
 #include <memory>
 

@@ -1,10 +1,10 @@
-#include "app/start/ProgramFolders.h"
+#include "shell/start/ProgramFolders.h"
 
-#include "app/start/FileHelpers.h"
 #include "dialogs/general/MessageBoxes.h"
 #include "platform/base/Path.h"
 #include "platform/base/Profile.h"
 #include "platform/res/Library.h"
+#include "shell/start/FileHelpers.h"
 #include "sprache/common/ids/SettingsIds.h"
 #include "sprache/common/ids/ShellIds.h"
 #include "values/text/LanguageStrings.h"
@@ -57,7 +57,7 @@ constexpr std::array<SFolderKind, 17> kFolderKinds = {{
 }};
 
 constexpr const char* kDefaultValue = "default";
-constexpr DWORD kReadBuffer = 1000;
+constexpr DWORD kPathBuffer = 1000;
 
 void ShowFolderMessage(const CString& text, const CString& caption)
 {
@@ -148,8 +148,8 @@ CString CProgramFolders::GetPfad(int nKind, BOOL bSeparator) const
         return DefaultFolder(nKind, bSeparator);
 
     const CString pfadeIni = PfadeIni();
-    std::vector<char> buffer(kReadBuffer);
-    GetPrivateProfileString("Pfade", kind.pszKey, kDefaultValue, buffer.data(), kReadBuffer, pfadeIni);
+    std::vector<char> buffer(kPathBuffer);
+    GetPrivateProfileString("Pfade", kind.pszKey, kDefaultValue, buffer.data(), kPathBuffer, pfadeIni);
     CString value = buffer.data();
     if (value == kDefaultValue)
         return DefaultFolder(nKind, bSeparator);

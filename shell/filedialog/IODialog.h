@@ -1,11 +1,11 @@
-// CIODialog: every open and save dialog of the main program. It takes its file types from
+// CIODialog: every open and save dialog of the programs. It takes its file types from
 // language strings, starts in the program's current data folder unless told otherwise, completes
 // and checks the entered name (the type's extension, optionally short names), and starts a later
 // use of the same object in the folder of the last choice.
 #pragma once
 
-#include "app/filedialog/FileTypeList.h"
 #include "platform/ui/FileDialog.h"
+#include "shell/filedialog/FileTypeList.h"
 
 #include <string>
 #include <vector>
@@ -44,6 +44,11 @@ private:
     bool m_bExtensionCheck = false;
     bool m_bShortNames = false;
 };
+
+// The folder the program's file dialogs start in unless told otherwise: the user's data folder at
+// start-up, then the folder of the project last opened or saved.
+const CString& GetCurrentDataFolder();
+void SetCurrentDataFolder(const CString& folder);
 
 // The program's file dialog started in the folder of a kind (GetPfad) with the path as the proposed
 // name; on OK the path is the chosen file.

@@ -1,8 +1,8 @@
-#include "app/start/LanguageChoice.h"
+#include "shell/start/LanguageChoice.h"
 
-#include "app/start/FileHelpers.h"
 #include "platform/base/Profile.h"
 #include "platform/res/Library.h"
+#include "shell/start/FileHelpers.h"
 
 #include <array>
 
@@ -10,7 +10,7 @@ namespace
 {
 // Longer than any language suffix the program knows.
 constexpr int kMaxSuffix = 8;
-constexpr DWORD kReadBuffer = 255;
+constexpr DWORD kSuffixBuffer = 255;
 } // namespace
 
 bool IsLanguageSuffix(const CString& suffix)
@@ -33,13 +33,13 @@ CString LanguageLibraryName(const CString& suffix)
 
 CString ReadLanguageSuffix(const CString& profile, const CString& spracheIni, bool& bFromOneShot)
 {
-    std::array<char, kReadBuffer> buffer{};
-    GetPrivateProfileString("SPRACHE", "SPRACHE", "", buffer.data(), kReadBuffer, profile);
+    std::array<char, kSuffixBuffer> buffer{};
+    GetPrivateProfileString("SPRACHE", "SPRACHE", "", buffer.data(), kSuffixBuffer, profile);
     CString suffix = buffer.data();
     bFromOneShot = FileExists(spracheIni);
     if (bFromOneShot)
     {
-        GetPrivateProfileString("Sprache", "Sprache", "", buffer.data(), kReadBuffer, spracheIni);
+        GetPrivateProfileString("Sprache", "Sprache", "", buffer.data(), kSuffixBuffer, spracheIni);
         suffix = buffer.data();
         DeleteFileIfExists(spracheIni);
     }

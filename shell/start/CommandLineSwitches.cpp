@@ -1,4 +1,4 @@
-#include "app/start/CommandLineSwitches.h"
+#include "shell/start/CommandLineSwitches.h"
 
 namespace
 {

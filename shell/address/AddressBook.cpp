@@ -1,9 +1,9 @@
-#include "app/address/AddressBook.h"
+#include "shell/address/AddressBook.h"
 
-#include "app/start/ProgramFolders.h"
 #include "dialogs/general/InstallFolder.h"
 #include "model/lists/TransferFile.h"
 #include "platform/base/ReplacementFile.h"
+#include "shell/start/ProgramFolders.h"
 #include "sprache/common/ids/ServiceIds.h"
 #include "values/text/LanguageStrings.h"
 

@@ -1,4 +1,4 @@
-#include "app/frame/TamrolStatusBar.h"
+#include "shell/bars/TamrolStatusBar.h"
 
 #include "platform/gdi/GdiObject.h"
 #include "platform/ui/WindowDC.h"

@@ -1,6 +1,6 @@
-#include "app/filedialog/FileNameCheck.h"
+#include "shell/filedialog/FileNameCheck.h"
 
-#include "app/start/FileHelpers.h"
+#include "shell/start/FileHelpers.h"
 #include "sprache/common/ids/FileDialogIds.h"
 
 namespace

@@ -1,9 +1,8 @@
-#include "app/filedialog/IODialog.h"
+#include "shell/filedialog/IODialog.h"
 
-#include "app/filedialog/FileNameCheck.h"
-#include "app/shell/TamrolApp.h"
-#include "app/start/ProgramFolders.h"
 #include "dialogs/general/MessageBoxes.h"
+#include "shell/filedialog/FileNameCheck.h"
+#include "shell/start/ProgramFolders.h"
 #include "values/text/LanguageStrings.h"
 
 #include <algorithm>
@@ -13,12 +12,15 @@ IMPLEMENT_DYNAMIC(CIODialog, CFileDialog)
 
 namespace
 {
+CString& CurrentDataFolder()
+{
+    static CString folder;
+    return folder;
+}
+
 CString InitialFolder(LPCTSTR lpszGiven)
 {
-    if (lpszGiven)
-        return lpszGiven;
-    const CTamrolApp* pApp = GetTamrolApp();
-    return pApp ? pApp->GetCurrentDataFolder() : CString();
+    return lpszGiven ? CString(lpszGiven) : GetCurrentDataFolder();
 }
 
 std::vector<UINT> OneType(UINT nFileTypeId)
@@ -109,6 +111,16 @@ BOOL CIODialog::OnFileNameOK()
     m_ofn.nFileExtension = static_cast<WORD>(
         verdict.nExtensionOffset > 0 ? m_ofn.nFileOffset + verdict.nExtensionOffset : completed.GetLength());
     return FALSE;
+}
+
+const CString& GetCurrentDataFolder()
+{
+    return CurrentDataFolder();
+}
+
+void SetCurrentDataFolder(const CString& folder)
+{
+    CurrentDataFolder() = folder;
 }
 
 bool FileDialogInFolder(BOOL bOpen, UINT nTitleId, UINT nFileTypeId, CWnd* pParentWnd, int nFolderKind,

@@ -1,5 +1,5 @@
-#include "app/filedialog/FileNameCheck.h"
-#include "app/filedialog/FileTypeList.h"
+#include "shell/filedialog/FileNameCheck.h"
+#include "shell/filedialog/FileTypeList.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/start/FileHelpers.h"
+#include "shell/start/FileHelpers.h"
 
 #include "platform/base/File.h"
 #include "platform/base/Path.h"

@@ -1,9 +1,9 @@
-#include "app/address/DlgAdressen.h"
+#include "shell/address/DlgAdressen.h"
 
-#include "app/address/AddressBook.h"
 #include "dialogs/general/MessageBoxes.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/Controls.h"
+#include "shell/address/AddressBook.h"
 #include "sprache/common/ids/ServiceIds.h"
 
 #include <algorithm>

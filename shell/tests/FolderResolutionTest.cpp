@@ -1,4 +1,4 @@
-#include "app/start/ProgramFolders.h"
+#include "shell/start/ProgramFolders.h"
 
 #include "platform/base/Profile.h"
 #include "platform/tests/ScratchFolder.h"
@@ -15,20 +15,21 @@ namespace
 {
 CString FolderString(UINT nId)
 {
-    static const std::map<UINT, const char*> kStrings = {{IDS_FOLDER_INITS, "\\INITS"},
-                                                         {IDS_DATA_FOLDER, "\\DATEN"},
-                                                         {IDS_FOLDER_WINDOW_MACROS, "\\FENSTER"},
-                                                         {IDS_FOLDER_DOOR_MACROS, "\\TUEREN"},
-                                                         {IDS_FOLDER_DORMER_MACROS, "\\GAUPEN"},
-                                                         {IDS_FOLDER_PROFILE_HEADS, "\\KOEPFE"},
-                                                         {IDS_FOLDER_CORNER_MACROS, "\\ECKMAKROS"},
-                                                         {IDS_FOLDER_DATABASES, "\\DB"},
-                                                         {IDS_FOLDER_SYMBOLS, "\\Symbole"},
-                                                         {IDS_FOLDER_TEXTURES, "\\Texturen"},
-                                                         {IDS_FOLDER_OPEN_IN, "\\OpenIn"},
-                                                         {IDS_PFAD_NICHT_GEFUNDEN, "Path >>>%s<<< cannot be found."},
-                                                         {IDS_FOLDER_NOT_MADE, "Folder >>>%s<<< not made: %s"},
-                                                         {IDS_APP_TITLE, "Kormo Tamrol Software"}};
+    static const std::map<UINT, const char*> kStrings = {
+        {IDS_FOLDER_INITS, "\\INITS"},
+        {IDS_DATA_FOLDER, "\\DATEN"},
+        {IDS_FOLDER_WINDOW_MACROS, "\\FENSTER"},
+        {IDS_FOLDER_DOOR_MACROS, "\\TUEREN"},
+        {IDS_FOLDER_DORMER_MACROS, "\\GAUPEN"},
+        {IDS_FOLDER_PROFILE_HEADS, "\\KOEPFE"},
+        {IDS_FOLDER_CORNER_MACROS, "\\ECKMAKROS"},
+        {IDS_FOLDER_DATABASES, "\\DB"},
+        {IDS_FOLDER_SYMBOLS, "\\Symbole"},
+        {IDS_FOLDER_TEXTURES, "\\Texturen"},
+        {IDS_FOLDER_OPEN_IN, "\\OpenIn"},
+        {IDS_PFAD_NICHT_GEFUNDEN, "Path >>>%s<<< cannot be found."},
+        {IDS_FOLDER_NOT_MADE, "Folder >>>%s<<< not made: %s"},
+        {IDS_APP_TITLE, "Kormo Tamrol Software"}};
     const auto found = kStrings.find(nId);
     return found != kStrings.end() ? CString(found->second) : CString();
 }
@@ -149,6 +150,12 @@ protected:
     // the string's sub-folder.
     CString Settings(const char* sub) const { return AfxGetProgramConfigFolder() + sub; }
     CString Data(const char* sub) const { return AfxGetProgramDataFolder() + sub; }
+    // A file below the program's folders in the scratch home, which they share.
+    static CString Own(const char* path)
+    {
+        const std::filesystem::path program = static_cast<LPCTSTR>(AfxGetProgramConfigFolder());
+        return CString(program.filename().string().c_str()) + "/" + path;
+    }
 
     ScratchFolder m_Home; // made after the installation, so its homes are in force
 };
@@ -167,16 +174,16 @@ TEST_F(UserFolders, TheFirstStartSeedsThemFromTheInstallationAndTheyAreReadEverA
     EXPECT_EQ(folders.GetPfad(PFAD_TEXTUREN_FEST, FALSE), Below("\\Texturen"))
         << "read from the installation";
     EXPECT_EQ(folders.GetPfad(PFAD_PROGRAMM, FALSE), CString(m_Install.Path().c_str()));
-    EXPECT_EQ(m_Home.Get("app_tests/INITS/TAMROL.INI"), "[SPRACHE]\nSPRACHE=E\n");
-    EXPECT_EQ(m_Home.Get("app_tests/GAUPEN/Schlepp.gau"), "dormer");
+    EXPECT_EQ(m_Home.Get(Own("INITS/TAMROL.INI")), "[SPRACHE]\nSPRACHE=E\n");
+    EXPECT_EQ(m_Home.Get(Own("GAUPEN/Schlepp.gau")), "dormer");
 
     // What the user changed stays: a second start seeds nothing again, and the user's Pfade.ini wins.
-    m_Home.Put("app_tests/INITS/TAMROL.INI", "[SPRACHE]\nSPRACHE=I\n");
+    m_Home.Put(Own("INITS/TAMROL.INI"), "[SPRACHE]\nSPRACHE=I\n");
     const std::filesystem::path own = std::filesystem::path(m_Home.Path()) / "Projekte";
     std::filesystem::create_directories(own);
     WritePrivateProfileString("Pfade", "UserDaten", own.string().c_str(), folders.PfadeIni());
     folders.SeedUserFolders();
-    EXPECT_EQ(m_Home.Get("app_tests/INITS/TAMROL.INI"), "[SPRACHE]\nSPRACHE=I\n");
+    EXPECT_EQ(m_Home.Get(Own("INITS/TAMROL.INI")), "[SPRACHE]\nSPRACHE=I\n");
     EXPECT_EQ(folders.GetPfad(PFAD_USERDATEN, FALSE), CString(own.string()));
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(m_Install.Path()) / "inits/Pfade.ini"))
         << "the installation is only read";

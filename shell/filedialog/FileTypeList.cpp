@@ -1,4 +1,4 @@
-#include "app/filedialog/FileTypeList.h"
+#include "shell/filedialog/FileTypeList.h"
 #include "sprache/common/ids/FileDialogIds.h"
 
 CFileTypeList::CFileTypeList(const std::vector<UINT>& typeIds, bool bKeepAllFiles,

@@ -1,4 +1,4 @@
-#include "app/start/LanguageChoice.h"
+#include "shell/start/LanguageChoice.h"
 
 #include "platform/base/Profile.h"
 #include "platform/res/Library.h"

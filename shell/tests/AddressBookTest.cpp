@@ -1,6 +1,6 @@
 // The address book: its file form byte for byte, the older record forms, damaged files, and the
 // text an address shows.
-#include "app/address/AddressBook.h"
+#include "shell/address/AddressBook.h"
 
 #include "platform/tests/ScratchFolder.h"
 #include "sprache/common/ids/ServiceIds.h"
@@ -35,7 +35,8 @@ TEST(AddressBook, TwoAddressesRoundTripWithALineFeedInTheStreet)
 {
     ScratchFolder folder;
     const CString path = folder / "ADRESSEN.DAT";
-    const std::vector<CTransferAdresse> list{Address("Huber", "Hof 1\nHinterhaus"), Address("Maier", "Weg 2")};
+    const std::vector<CTransferAdresse> list{Address("Huber", "Hof 1\nHinterhaus"),
+                                             Address("Maier", "Weg 2")};
     ASSERT_EQ(SaveAdressen(path, list), 0u);
     EXPECT_EQ(folder.Get("ADRESSEN.DAT"),
               "2\r\n" + RecordLines("Huber", "Hof 1\xFFHinterhaus") + RecordLines("Maier", "Weg 2"));

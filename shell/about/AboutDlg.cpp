@@ -1,4 +1,4 @@
-#include "app/shell/AboutDlg.h"
+#include "shell/about/AboutDlg.h"
 
 #include "platform/res/Library.h"
 #include "sprache/common/ids/ShellIds.h"

@@ -1,5 +1,6 @@
 #include "shell/about/AboutDlg.h"
 
+#include "platform/base/MessageBox.h"
 #include "platform/res/Library.h"
 #include "sprache/common/ids/ShellIds.h"
 
@@ -32,6 +33,7 @@ CAboutDlg::CAboutDlg(CWnd* pParentWnd) : CDialog(IDD, pParentWnd) {}
 BOOL CAboutDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    SetDlgItemText(IDC_ABOUT_PROGRAM, AfxGetAppName());
     SetDlgItemText(IDC_ABOUT_DATE, kReleaseDate);
     SetDlgItemText(IDC_ABOUT_VERSION, kVersionText);
     SetDlgItemText(IDC_ABOUT_BUILD, AboutBuildText());

@@ -1,5 +1,5 @@
-// CAboutDlg: the release date, version and build numbers of the program and of the loaded language
-// library.
+// CAboutDlg: the program's name, the release date, version and build numbers of the program and of
+// the loaded language library.
 #pragma once
 
 #include "platform/ui/Dialog.h"

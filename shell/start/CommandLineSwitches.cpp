@@ -19,12 +19,18 @@ const char* CCommandLineSwitches::Text(ESwitch which)
 void CCommandLineSwitches::Scan(CString& commandLine)
 {
     for (int i = 0; i < kCount; ++i)
+        Scan(commandLine, {static_cast<ESwitch>(i)});
+}
+
+void CCommandLineSwitches::Scan(CString& commandLine, std::initializer_list<ESwitch> which)
+{
+    for (const ESwitch each : which)
     {
         CString upper = commandLine;
         upper.MakeUpper();
-        const CString text = kTexts[static_cast<std::size_t>(i)];
+        const CString text = Text(each);
         const int at = upper.Find(text);
-        m_Flags[static_cast<std::size_t>(i)] = at >= 0;
+        Set(each, at >= 0);
         if (at >= 0)
             commandLine.Delete(at, text.GetLength());
     }

@@ -5,6 +5,7 @@
 #include "platform/base/String.h"
 
 #include <array>
+#include <initializer_list>
 
 enum class ESwitch
 {
@@ -43,6 +44,8 @@ public:
     // Sets each flag by whether its switch occurs in the line and removes the switch's first
     // occurrence; later occurrences stay. Letters are compared without regard to case.
     void Scan(CString& commandLine);
+    // The same for the switches given, in their order; the others' flags stay as they are.
+    void Scan(CString& commandLine, std::initializer_list<ESwitch> which);
 
     bool IsSet(ESwitch which) const { return m_Flags[static_cast<std::size_t>(which)]; }
     void Set(ESwitch which, bool bSet) { m_Flags[static_cast<std::size_t>(which)] = bSet; }

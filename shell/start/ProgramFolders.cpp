@@ -66,8 +66,8 @@ void ShowFolderMessage(const CString& text, const CString& caption)
 } // namespace
 
 CProgramFolders::CProgramFolders(CString programFolder, StringSource loadString, Notifier notify,
-                                 BOOL bUserFolders)
-    : m_ProgramFolder(std::move(programFolder)),
+                                 BOOL bUserFolders, CString userFoldersOf)
+    : m_ProgramFolder(std::move(programFolder)), m_UserFoldersOf(std::move(userFoldersOf)),
       m_LoadString(loadString ? std::move(loadString) : StringSource(LoadLanguageString)),
       m_Notify(notify ? std::move(notify) : Notifier(ShowFolderMessage)), m_bUserFolders(bUserFolders)
 {
@@ -83,8 +83,21 @@ CString CProgramFolders::UserFolder(int nKind) const
     const SFolderKind& kind = kFolderKinds[static_cast<std::size_t>(nKind)];
     if (!m_bUserFolders || kind.root == Installation)
         return CString();
+    // Without its name (no language library answers yet) a kind has no user folder: the user's
+    // whole settings or data folder would stand for it.
+    const CString name = m_LoadString(kind.nDefaultId);
+    if (name.IsEmpty())
+        return CString();
     const CString root = kind.root == UserSettings ? AfxGetProgramConfigFolder() : AfxGetProgramDataFolder();
-    return root + m_LoadString(kind.nDefaultId);
+    return UserRoot(root) + name;
+}
+
+CString CProgramFolders::UserRoot(const CString& runningProgramsRoot) const
+{
+    if (m_UserFoldersOf.IsEmpty())
+        return runningProgramsRoot;
+    // The running program's folder stands beside the other program's, under its own name.
+    return runningProgramsRoot.Left(runningProgramsRoot.ReverseFind('/') + 1) + m_UserFoldersOf;
 }
 
 CString CProgramFolders::DefaultFolder(int nKind, BOOL bSeparator) const

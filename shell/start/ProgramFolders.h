@@ -48,8 +48,10 @@ public:
     // user's own folders. programFolder without a trailing separator. The default sub-folder names
     // come from the strings (the language library's by default), the messages go to the program's
     // message box by default.
+    // A companion program names the program whose user folders it shares (userFoldersOf: the name
+    // those folders carry, the main program's); empty, they are the running program's own.
     explicit CProgramFolders(CString programFolder, StringSource loadString = {}, Notifier notify = {},
-                             BOOL bUserFolders = FALSE);
+                             BOOL bUserFolders = FALSE, CString userFoldersOf = CString());
 
     // The folder of the kind; with bSeparator a backslash is appended to an existing folder. An
     // unknown kind, or a default folder that does not exist, gives the empty text.
@@ -73,11 +75,18 @@ private:
     // The user's default folder of a kind of the table; empty for a kind read from the installation.
     CString UserFolder(int nKind) const;
 
+    // The user's settings or data folder of the program whose folders these are.
+    CString UserRoot(const CString& runningProgramsRoot) const;
+
     CString m_ProgramFolder;
+    CString m_UserFoldersOf;
     StringSource m_LoadString;
     Notifier m_Notify;
     BOOL m_bUserFolders;
 };
+
+// The name of the main program, whose user folders its companion programs share.
+inline constexpr const char* kMainProgramName = "Tamrol";
 
 // The folders of the running program: those installed in their place (another installation's, a
 // session test's scratch copy), else those of the program folder with the user's own folders.

@@ -45,6 +45,17 @@ TEST(SwitchScan, LeavesOtherFlagsClearAndAPlainPathUntouched)
     EXPECT_EQ(line, CString("/tmp/Dach Modell.TAM"));
 }
 
+TEST(SwitchScan, AProgramScansOnlyItsOwnSwitches)
+{
+    CCommandLineSwitches switches;
+    CString line = "/devhelptrace /CATCH /home/Anna/Listen/Halle.hlz";
+    switches.Scan(line, {ESwitch::Developer1, ESwitch::HelpTrace});
+    EXPECT_FALSE(switches.IsSet(ESwitch::Developer1));
+    EXPECT_TRUE(switches.IsSet(ESwitch::HelpTrace));
+    EXPECT_FALSE(switches.IsSet(ESwitch::Catch)) << "not among the program's switches";
+    EXPECT_EQ(line, CString(" /CATCH /home/Anna/Listen/Halle.hlz"));
+}
+
 TEST(SwitchScan, NoSwitchTextContainsAnother)
 {
     for (int i = 0; i < CCommandLineSwitches::kCount; ++i)

@@ -202,4 +202,17 @@ TEST_F(UserFolders, AFolderThatCannotBeMadeIsToldOnceAndTheInstallationsIsRead)
     EXPECT_EQ(folders.GetPfad(PFAD_GAUPEN, FALSE), Below("\\GAUPEN"));
     EXPECT_EQ(folders.GetPfad(PFAD_USERDATEN, FALSE), Below("\\DATEN"));
 }
+
+TEST_F(UserFolders, ACompanionProgramSharesTheMainProgramsFolders)
+{
+    const CProgramFolders companion(m_Install.Path().c_str(), FolderString, {}, TRUE, kMainProgramName);
+    companion.SeedUserFolders();
+    EXPECT_EQ(m_Home.Get((std::string(kMainProgramName) + "/INITS/TAMROL.INI").c_str()),
+              "[SPRACHE]\nSPRACHE=E\n");
+    const CString own = AfxGetProgramConfigFolder();
+    const CString shared = own.Left(own.ReverseFind('/') + 1) + kMainProgramName;
+    EXPECT_EQ(companion.GetPfad(PFAD_INITS, TRUE), shared + "\\INITS\\");
+    EXPECT_FALSE(std::filesystem::exists(static_cast<LPCTSTR>(own)))
+        << "the companion made no folders of its own";
+}
 } // namespace

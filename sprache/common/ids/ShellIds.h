@@ -9,6 +9,7 @@
 
 // The about box
 #define IDD_ABOUTBOX 100
+#define IDC_ABOUT_PROGRAM 1028
 #define IDC_ABOUT_DATE 1029
 #define IDC_ABOUT_VERSION 1030
 #define IDC_ABOUT_BUILD 1033

@@ -1,4 +1,4 @@
-// Resource ids of the timber-list program: its rows, its document and its master data.
+// Resource ids of the timber-list program: its window, rows, document and master data.
 #pragma once
 
 // The type and description of a new timber row ("New timber")
@@ -44,3 +44,11 @@
 #define ID_QV_QUALITY_CLASSES 41014
 #define IDS_QV_NEW_QUALITY_CLASS 45007
 #define IDS_QV_CLASS_TEXT_USED 45032
+
+// The program's window: its menu, accelerators, tool bar with its pictures and the document string
+#define IDR_QORVIN 9
+// Its profile's record of the language library it last ran with: section, key, and the library's
+// resource version
+#define IDS_QV_RESOURCE_SECTION 48154
+#define IDS_QV_RESOURCE_KEY 48058
+#define IDS_QV_RESOURCE_VERSION 48320

@@ -1,0 +1,122 @@
+// The timber-list program's start and end as the program runs them: the language of the main
+// program's profile, no other library standing in for a missing one, the list of the command line
+// opened under its own path, the master data read at the start and written at the end, and the
+// resource version and the recent files in the program's own profile.
+#include "platform/tests/RecordedMessageBoxes.h"
+#include "platform/tests/ScratchFolder.h"
+#include "platform/tests/TestData.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/tests/UiTestSupport.h"
+#include "sprache/common/ids/ShellIds.h"
+#include "timberlist/document/QvDoc.h"
+#include "timberlist/frame/QvMainFrame.h"
+#include "timberlist/program/QorvinApp.h"
+#include "timberlist/view/QvView.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+namespace ui_qorvin_start_test
+{
+class UiQorvinStart : public UiTest
+{
+protected:
+    // The main program's profile choosing the language; the list the command line names.
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        if (IsSkipped())
+            return;
+        m_Home.Put("Tamrol/INITS/TAMROL.INI", "[SPRACHE]\nSPRACHE=" + m_strSprache + "\n");
+        std::ifstream in(TestDataFolder("model") / "transfer" / "halle.HLZ", std::ios::binary);
+        m_strListe = m_Home.Put("listen/halle.hlz", std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+
+    // Starts the program on the command line; answers whether it started.
+    bool Starte(const CString& commandLine)
+    {
+        m_Kommandozeile.assign(commandLine.GetString(),
+                               commandLine.GetString() + commandLine.GetLength() + 1);
+        m_App.m_lpCmdLine = m_Kommandozeile.data();
+        return AfxStartApp(m_App) != FALSE;
+    }
+
+    // Closes the window as the user does, then ends the program.
+    void Beende()
+    {
+        if (CWnd* pMain = m_App.m_pMainWnd)
+            pMain->SendMessage(WM_CLOSE);
+        AfxPumpMessages();
+        m_App.ExitInstance();
+    }
+
+    std::string m_strSprache = "E";
+    ScratchFolder m_Home;
+    RecordedMessageBoxes m_Boxen;
+    CQorvinApp m_App;
+    CString m_strListe;
+    std::vector<char> m_Kommandozeile;
+};
+
+TEST_F(UiQorvinStart, TheListOfTheCommandLineOpensUnderItsOwnPathInTheProfilesLanguage)
+{
+    ASSERT_TRUE(Starte("/devhelptrace " + m_strListe));
+    EXPECT_TRUE(m_App.IsHelpTrace()) << "found in lower case";
+    CQvMainFrame* pFrame = m_App.GetMainFrame();
+    ASSERT_NE(pFrame, nullptr);
+    CString text;
+    pFrame->GetMenu()->GetMenuString(0, text, MF_BYPOSITION);
+    EXPECT_EQ(text, CString("&File")) << "the English library of SPRACHE=E";
+    CQvDoc* pDoc = pFrame->GetQvDoc();
+    ASSERT_NE(pDoc, nullptr);
+    EXPECT_EQ(pDoc->GetPathName(), m_strListe) << "the lower-case path as it stands";
+    EXPECT_EQ(pDoc->CountTimber(), 1);
+    EXPECT_EQ(pFrame->GetQvView()->GetLine(1),
+              CString("12   4 x   Sparren   Sparren   0,080 x 0,160   2,500 m   KVH / si"));
+    pFrame->GetWindowText(text);
+    EXPECT_EQ(text, CString("halle.hlz - Qorvin"));
+    EXPECT_TRUE(m_Boxen.Texts().empty());
+    Beende();
+
+    const std::string profile = m_Home.Get("Tamrol/INITS/QORVIN.INI");
+    EXPECT_NE(profile.find("[ResourceVersion]\r\nResVersion=3\r\n"), std::string::npos) << profile;
+    EXPECT_NE(profile.find("File1=" + std::string(m_strListe)), std::string::npos) << profile;
+    EXPECT_EQ(m_Home.Get("Tamrol/DATEN/GCLASS.ASC").substr(0, 9), std::string("\x0C\0\0\0\x01\0\0\0I", 9))
+        << "the master data written at the end";
+}
+
+TEST_F(UiQorvinStart, ASecondListTakesThePlaceOfTheFirstInTheSameWindow)
+{
+    ASSERT_TRUE(Starte(""));
+    CQvMainFrame* pFrame = m_App.GetMainFrame();
+    ASSERT_NE(pFrame, nullptr);
+    CQvDoc* pDoc = pFrame->GetQvDoc();
+    ASSERT_NE(pDoc, nullptr);
+    EXPECT_EQ(pDoc->CountTimber(), 0) << "a new list";
+    EXPECT_EQ(m_App.OpenDocumentFile(m_strListe), pDoc);
+    EXPECT_EQ(m_App.GetMainFrame(), pFrame);
+    EXPECT_EQ(pDoc->CountTimber(), 1);
+    EXPECT_EQ(m_App.GetRecentFiles().GetFile(0), m_strListe);
+    CString text;
+    pFrame->GetMenu()->GetSubMenu(0)->GetMenuString(ID_FILE_MRU_FILE1, text, MF_BYCOMMAND);
+    EXPECT_EQ(text, "&1 " + m_strListe);
+    Beende();
+}
+
+class UiQorvinOhneSprache : public UiQorvinStart
+{
+protected:
+    UiQorvinOhneSprache() { m_strSprache = "Q"; }
+};
+
+TEST_F(UiQorvinOhneSprache, AMissingLanguageLibraryEndsTheProgramWithoutAWindowOrAWord)
+{
+    EXPECT_FALSE(Starte(m_strListe));
+    EXPECT_EQ(m_App.m_pMainWnd, nullptr);
+    EXPECT_TRUE(m_Boxen.Texts().empty());
+    EXPECT_FALSE(std::filesystem::exists(static_cast<LPCTSTR>(m_Home / "Tamrol/INITS/QORVIN.INI")));
+}
+} // namespace ui_qorvin_start_test

@@ -101,8 +101,10 @@ void CRecentFileList::ShowInMenu(CMenu& menu) const
     }
     for (int i = 0; i < m_Files.GetSize(); ++i)
     {
-        // An ampersand of the path is shown, not taken for the entry's key.
+        // Shown with the system's separators; an ampersand of the path is shown, not taken for the
+        // entry's key.
         CString path = m_Files[i];
+        path.Replace('\\', '/');
         path.Replace("&", "&&");
         CString text;
         text.Format("&%d %s", i + 1, static_cast<LPCTSTR>(path));

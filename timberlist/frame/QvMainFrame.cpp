@@ -9,6 +9,7 @@
 #include "timberlist/document/QvDoc.h"
 #include "timberlist/masterdata/DlgGKlasse.h"
 #include "timberlist/masterdata/Stammdaten.h"
+#include "timberlist/program/QorvinApp.h"
 #include "timberlist/view/QvView.h"
 
 #include <iterator>
@@ -18,6 +19,8 @@ IMPLEMENT_DYNCREATE(CQvMainFrame, CFrameWnd)
 BEGIN_MESSAGE_MAP(CQvMainFrame, CFrameWnd)
 ON_WM_CREATE()
 ON_WM_DESTROY()
+ON_COMMAND(ID_FILE_SAVE, &CQvMainFrame::OnFileSave)
+ON_COMMAND(ID_FILE_SAVE_AS, &CQvMainFrame::OnFileSaveAs)
 ON_COMMAND(ID_QV_QUALITY_CLASSES, &CQvMainFrame::OnQualityClasses)
 ON_COMMAND(ID_VIEW_TOOLBAR, &CQvMainFrame::OnViewToolBar)
 ON_UPDATE_COMMAND_UI(ID_VIEW_TOOLBAR, &CQvMainFrame::OnUpdateViewToolBar)
@@ -100,6 +103,7 @@ int CQvMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     // Each reading tells its own failure and keeps what it read.
     m_pStammdaten->LadeStammdaten(DatenOrdner());
     m_pStammdaten->LadeArtikel(DatenOrdner());
+    LiesVorgaben();
     m_Installiert.emplace(m_pStammdaten.get());
     return 0;
 }
@@ -110,6 +114,48 @@ void CQvMainFrame::OnDestroy()
     m_Installiert.reset();
     m_pStammdaten->SpeichereStammdaten(DatenOrdner());
     m_pStammdaten->SpeichereArtikel(DatenOrdner());
+    SchreibeVorgaben();
+}
+
+void CQvMainFrame::LiesVorgaben()
+{
+    const CQorvinApp* pApp = GetQorvinApp();
+    if (!pApp)
+        return;
+    CHolzVorgaben& vorgaben = m_pStammdaten->m_Vorgaben;
+    vorgaben.m_strSchnittKlasse =
+        pApp->GetProfileStringId(IDS_QV_SECTION_PRESET, IDS_QV_KEY_PRESET_SK, IDS_QV_DEFAULT_NONE);
+    vorgaben.m_strQualitaetsKlasse =
+        pApp->GetProfileStringId(IDS_QV_SECTION_PRESET, IDS_QV_KEY_PRESET_GK, IDS_QV_DEFAULT_NONE);
+    vorgaben.m_strHobelSeiten =
+        pApp->GetProfileStringId(IDS_QV_SECTION_PRESET, IDS_QV_KEY_PLANING_SIDES, IDS_QV_DEFAULT_NONE);
+    vorgaben.m_dRundung =
+        pApp->GetProfileDoubleId(IDS_QV_SECTION_PRESET, IDS_QV_KEY_ROUNDING, IDS_QV_DEFAULT_ZERO);
+    vorgaben.m_dZugabe =
+        pApp->GetProfileDoubleId(IDS_QV_SECTION_PRESET, IDS_QV_KEY_ALLOWANCE, IDS_QV_DEFAULT_ZERO);
+    vorgaben.m_nSammelModus =
+        pApp->GetProfileIntId(IDS_QV_SECTION_PRESET, IDS_QV_KEY_COLLECT, IDS_QV_DEFAULT_ONE);
+    vorgaben.m_bHobelLaengen =
+        pApp->GetProfileIntId(IDS_QV_SECTION_PRESET, IDS_QV_KEY_PLANING_LENGTHS, IDS_QV_DEFAULT_ZERO) != 0;
+    // The default classes are classes of the master data.
+    m_pStammdaten->AddQualitaetsKlasse(vorgaben.m_strQualitaetsKlasse);
+    m_pStammdaten->AddSchnittKlasse(vorgaben.m_strSchnittKlasse);
+}
+
+void CQvMainFrame::SchreibeVorgaben() const
+{
+    CQorvinApp* pApp = GetQorvinApp();
+    if (!pApp)
+        return;
+    const CHolzVorgaben& vorgaben = m_pStammdaten->m_Vorgaben;
+    pApp->WriteProfileStringId(IDS_QV_SECTION_PRESET, IDS_QV_KEY_PRESET_SK, vorgaben.m_strSchnittKlasse);
+    pApp->WriteProfileStringId(IDS_QV_SECTION_PRESET, IDS_QV_KEY_PRESET_GK, vorgaben.m_strQualitaetsKlasse);
+    pApp->WriteProfileStringId(IDS_QV_SECTION_PRESET, IDS_QV_KEY_PLANING_SIDES, vorgaben.m_strHobelSeiten);
+    pApp->WriteProfileDoubleId(IDS_QV_SECTION_PRESET, IDS_QV_KEY_ROUNDING, vorgaben.m_dRundung);
+    pApp->WriteProfileDoubleId(IDS_QV_SECTION_PRESET, IDS_QV_KEY_ALLOWANCE, vorgaben.m_dZugabe);
+    pApp->WriteProfileIntId(IDS_QV_SECTION_PRESET, IDS_QV_KEY_COLLECT, vorgaben.m_nSammelModus);
+    pApp->WriteProfileIntId(IDS_QV_SECTION_PRESET, IDS_QV_KEY_PLANING_LENGTHS,
+                            vorgaben.m_bHobelLaengen ? 1 : 0);
 }
 
 void CQvMainFrame::OnUpdateFrameTitle(BOOL bAddToTitle)
@@ -124,13 +170,32 @@ void CQvMainFrame::OnUpdateFrameTitle(BOOL bAddToTitle)
         TitelMitAenderungsMarke(pDoc->GetTitle() + " - " + m_strTitle, pDoc->IsModified() != FALSE));
 }
 
+void CQvMainFrame::Speichere(bool bUnterNeuemNamen)
+{
+    CQvDoc* pDoc = GetQvDoc();
+    // A list without a path (new, or read only in part) is saved under a name the user chooses.
+    if (pDoc && pDoc->DoSave(bUnterNeuemNamen ? nullptr : static_cast<LPCTSTR>(pDoc->GetPathName())))
+        if (CQorvinApp* pApp = GetQorvinApp())
+            pApp->NoteRecentFile(pDoc->GetPathName());
+}
+
+void CQvMainFrame::OnFileSave()
+{
+    Speichere(false);
+}
+
+void CQvMainFrame::OnFileSaveAs()
+{
+    Speichere(true);
+}
+
 void CQvMainFrame::OnQualityClasses()
 {
     // The dialog writes the master data on OK.
     CDlgGKlasse dialog(*m_pStammdaten, GetQvDoc(), DatenOrdner(), this);
     if (dialog.DoModal() == IDOK)
         if (CQvDoc* pDoc = GetQvDoc())
-            pDoc->UpdateAllViews(nullptr, kQvHinweisNeuBerechnen);
+            pDoc->UpdateAllViews(nullptr, CQvDoc::kHinweisNeuBerechnen);
 }
 
 void CQvMainFrame::OnViewToolBar()

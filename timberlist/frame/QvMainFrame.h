@@ -1,9 +1,10 @@
 // CQvMainFrame: the timber-list program's one window, made by the single-document template with the
 // document and its view. It owns the master data for the program's life: read from the timber-list
 // data folder when the window is made, written back when it goes and on OK of the master-data
-// dialogs, and installed meanwhile as what the rows and the document ask of the program
-// (CQvDienste): the master data's answers, the list's modified mark in the title and the program's
-// file dialog. Its bars are the tool bar of the language library's resource 9 and the status bar.
+// dialogs (the timber settings in the program's profile), and installed meanwhile as what the rows and the
+// document ask of the program (CQvDienste): the master data's answers, the list's modified mark in the title
+// and the program's file dialog. Its bars are the tool bar of the language library's resource 9 and the
+// status bar.
 #pragma once
 
 #include "core/ScopedInstall.h"
@@ -38,12 +39,22 @@ public:
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnDestroy();
+    void OnFileSave();
+    void OnFileSaveAs();
     void OnQualityClasses();
     void OnViewToolBar();
     void OnUpdateViewToolBar(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
 private:
+    // Saves the list under its path, or under a name the user chooses; the list saved joins the
+    // recent files.
+    void Speichere(bool bUnterNeuemNamen);
+    // The timber settings of the program's profile, their classes added to the master data's; and
+    // back.
+    void LiesVorgaben();
+    void SchreibeVorgaben() const;
+
     class CRahmenStammdaten;
     std::unique_ptr<CRahmenStammdaten> m_pStammdaten;
     // The master data answers the rows' questions while the window exists.

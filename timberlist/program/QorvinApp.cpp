@@ -14,6 +14,7 @@
 #include "timberlist/document/QvDoc.h"
 #include "timberlist/frame/QvMainFrame.h"
 #include "timberlist/masterdata/Stammdaten.h"
+#include "timberlist/utility/Zahlen.h"
 #include "timberlist/view/QvView.h"
 #include "values/numbers/NumberText.h"
 #include "values/text/LanguageStrings.h"
@@ -117,6 +118,39 @@ int CQorvinApp::ExitInstance()
     return CWinApp::ExitInstance();
 }
 
+CString CQorvinApp::GetProfileStringId(UINT nSectionId, UINT nKeyId, UINT nDefaultId) const
+{
+    return GetProfileString(LoadLanguageString(nSectionId), LoadLanguageString(nKeyId),
+                            LoadLanguageString(nDefaultId));
+}
+
+int CQorvinApp::GetProfileIntId(UINT nSectionId, UINT nKeyId, UINT nDefaultId) const
+{
+    return LeadingInt(GetProfileStringId(nSectionId, nKeyId, nDefaultId));
+}
+
+double CQorvinApp::GetProfileDoubleId(UINT nSectionId, UINT nKeyId, UINT nDefaultId) const
+{
+    return LeadingDouble(GetProfileStringId(nSectionId, nKeyId, nDefaultId));
+}
+
+void CQorvinApp::WriteProfileStringId(UINT nSectionId, UINT nKeyId, const CString& text)
+{
+    WriteProfileString(LoadLanguageString(nSectionId), LoadLanguageString(nKeyId), text);
+}
+
+void CQorvinApp::WriteProfileIntId(UINT nSectionId, UINT nKeyId, int nValue)
+{
+    CString text;
+    text.Format("%d", nValue);
+    WriteProfileStringId(nSectionId, nKeyId, text);
+}
+
+void CQorvinApp::WriteProfileDoubleId(UINT nSectionId, UINT nKeyId, double dValue)
+{
+    WriteProfileStringId(nSectionId, nKeyId, RealText(dValue));
+}
+
 void CQorvinApp::ReleaseLanguageLibrary()
 {
     if (!m_hLanguage)
@@ -136,13 +170,18 @@ CDocument* CQorvinApp::OpenList(LPCTSTR lpszFileName, BOOL bMakeVisible)
     POSITION pos = GetFirstDocTemplatePosition();
     CDocTemplate* pTemplate = pos ? GetNextDocTemplate(pos) : nullptr;
     CDocument* pDoc = pTemplate ? pTemplate->OpenDocumentFile(lpszFileName, bMakeVisible) : nullptr;
+    NoteRecentFile(pDoc && lpszFileName ? pDoc->GetPathName() : CString());
+    return pDoc;
+}
+
+void CQorvinApp::NoteRecentFile(const CString& path)
+{
     // A list read only in part has no path: it is no file to come back to.
-    if (pDoc && lpszFileName && !pDoc->GetPathName().IsEmpty())
-        m_RecentFiles.Add(pDoc->GetPathName());
+    if (!path.IsEmpty())
+        m_RecentFiles.Add(path);
     if (CQvMainFrame* pFrame = GetMainFrame())
         if (CMenu* pMenu = pFrame->GetMenu())
             m_RecentFiles.ShowInMenu(*pMenu);
-    return pDoc;
 }
 
 void CQorvinApp::OnAppAbout()

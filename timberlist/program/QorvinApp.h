@@ -32,7 +32,18 @@ public:
     bool IsHelpTrace() const { return m_Switches.IsSet(ESwitch::HelpTrace); }
     const CString& GetLanguageSuffix() const { return m_strSprache; }
     CRecentFileList& GetRecentFiles() { return m_RecentFiles; }
+    // The list of the path (empty: none) joins the recent files, and the File menu shows them.
+    void NoteRecentFile(const CString& path);
     CQvMainFrame* GetMainFrame() const;
+
+    // The program's profile by the language library's texts of section, key and default: integers
+    // and reals read as atoi and atof do, written as "%d" and "%lf" do, in the C locale.
+    CString GetProfileStringId(UINT nSectionId, UINT nKeyId, UINT nDefaultId) const;
+    int GetProfileIntId(UINT nSectionId, UINT nKeyId, UINT nDefaultId) const;
+    double GetProfileDoubleId(UINT nSectionId, UINT nKeyId, UINT nDefaultId) const;
+    void WriteProfileStringId(UINT nSectionId, UINT nKeyId, const CString& text);
+    void WriteProfileIntId(UINT nSectionId, UINT nKeyId, int nValue);
+    void WriteProfileDoubleId(UINT nSectionId, UINT nKeyId, double dValue);
 
 protected:
     void OnAppAbout();
@@ -43,8 +54,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // The list of the path, or a new one (null); a list read adds its path to the recent files, and
-    // the File menu shows them.
+    // The list of the path, or a new one (null); a list read joins the recent files.
     CDocument* OpenList(LPCTSTR lpszFileName, BOOL bMakeVisible);
     void ReleaseLanguageLibrary();
 

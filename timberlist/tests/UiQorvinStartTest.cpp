@@ -5,16 +5,21 @@
 #include "platform/tests/RecordedMessageBoxes.h"
 #include "platform/tests/ScratchFolder.h"
 #include "platform/tests/TestData.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/tests/UiTestSupport.h"
+#include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/ShellIds.h"
 #include "timberlist/document/QvDoc.h"
 #include "timberlist/frame/QvMainFrame.h"
+#include "timberlist/masterdata/Stammdaten.h"
 #include "timberlist/program/QorvinApp.h"
+#include "timberlist/rows/RowHolz.h"
 #include "timberlist/view/QvView.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -42,6 +47,12 @@ protected:
                                commandLine.GetString() + commandLine.GetLength() + 1);
         m_App.m_lpCmdLine = m_Kommandozeile.data();
         return AfxStartApp(m_App) != FALSE;
+    }
+
+    static CString ProgramForm(CString path)
+    {
+        path.Replace('/', '\\');
+        return path;
     }
 
     // Closes the window as the user does, then ends the program.
@@ -104,6 +115,73 @@ TEST_F(UiQorvinStart, ASecondListTakesThePlaceOfTheFirstInTheSameWindow)
     pFrame->GetMenu()->GetSubMenu(0)->GetMenuString(ID_FILE_MRU_FILE1, text, MF_BYCOMMAND);
     EXPECT_EQ(text, "&1 " + m_strListe);
     Beende();
+}
+
+TEST_F(UiQorvinStart, SaveWritesTheListAndSaveAsAndOpenAskInTheDataFolder)
+{
+    std::vector<CFileChooserRequest> requests;
+    CString antwort = m_Home / "Tamrol/DATEN/kopie.HLZ";
+    CFileDialog::SetChooser(
+        [&](const CFileChooserRequest& request) -> std::optional<CFileChooserAnswer>
+        {
+            requests.push_back(request);
+            return CFileChooserAnswer{antwort, 0};
+        });
+    ASSERT_TRUE(Starte(m_strListe));
+    CQvMainFrame* pFrame = m_App.GetMainFrame();
+    ASSERT_NE(pFrame, nullptr);
+    CQvDoc* pDoc = pFrame->GetQvDoc();
+    pDoc->GetHolz(2)->SetCount(5, nullptr);
+    CString text;
+    pFrame->GetWindowText(text);
+    EXPECT_EQ(text, CString("halle.hlz - Qorvin*"));
+
+    pFrame->SendMessage(WM_COMMAND, ID_FILE_SAVE);
+    EXPECT_TRUE(requests.empty()) << "the list keeps its path";
+    EXPECT_NE(m_Home.Get("listen/halle.hlz").find("\r\n5\r\n"), std::string::npos);
+    pFrame->GetWindowText(text);
+    EXPECT_EQ(text, CString("halle.hlz - Qorvin"));
+
+    pFrame->SendMessage(WM_COMMAND, ID_FILE_SAVE_AS);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_FALSE(requests[0].bOpen);
+    EXPECT_EQ(requests[0].strFolder, m_Home / "Tamrol/DATEN/");
+    EXPECT_EQ(m_Home.Get("Tamrol/DATEN/kopie.HLZ"), m_Home.Get("listen/halle.hlz"));
+    // The chosen file in the program's own form of a path.
+    EXPECT_EQ(pDoc->GetPathName(), ProgramForm(antwort));
+    EXPECT_EQ(m_App.GetRecentFiles().GetFile(0), ProgramForm(antwort));
+
+    antwort = m_strListe;
+    pFrame->SendMessage(WM_COMMAND, ID_FILE_OPEN);
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_TRUE(requests[1].bOpen);
+    ASSERT_EQ(requests[1].types.size(), 2u);
+    EXPECT_EQ(requests[1].types[0].strPattern, CString("*.hlz"));
+    EXPECT_EQ(requests[1].types[1].strPattern, CString("*.hls"));
+    EXPECT_EQ(pDoc->GetPathName(), ProgramForm(m_strListe));
+    CFileDialog::SetChooser({});
+    Beende();
+}
+
+TEST_F(UiQorvinStart, TheTimberSettingsComeFromTheProfileAndGoBackAtTheEnd)
+{
+    // The profile's texts are Windows-1252 bytes, as the library's key texts are.
+    m_Home.Put("Tamrol/INITS/QORVIN.INI", "[Preset]\r\nPresetGK=Q-neu\r\nZuma\xDF=0.08\r\nCombine=2\r\n");
+    ASSERT_TRUE(Starte(""));
+    CQvStammdaten& daten = m_App.GetMainFrame()->GetStammdaten();
+    EXPECT_EQ(daten.m_Vorgaben.m_strQualitaetsKlasse, CString("Q-neu"));
+    EXPECT_EQ(daten.m_Vorgaben.m_strSchnittKlasse, CString("-"));
+    EXPECT_EQ(daten.m_Vorgaben.m_dZugabe, 0.08);
+    EXPECT_EQ(daten.m_Vorgaben.m_nSammelModus, CHolzVorgaben::kGanzeListe);
+    EXPECT_EQ(
+        std::count(daten.m_QualitaetsKlassen.begin(), daten.m_QualitaetsKlassen.end(), CString("Q-neu")), 1)
+        << "the default quality class joins the classes";
+    daten.m_Vorgaben.m_dRundung = 0.25;
+    Beende();
+    const std::string profile = m_Home.Get("Tamrol/INITS/QORVIN.INI");
+    for (const char* line : {"PresetGK=Q-neu\r\n", "Zuma\xDF=0.080000\r\n", "Runden=0.250000\r\n",
+                             "Combine=2\r\n", "Hobell\xE4ngen=0\r\n"})
+        EXPECT_NE(profile.find(line), std::string::npos) << line << " in " << profile;
 }
 
 class UiQorvinOhneSprache : public UiQorvinStart

@@ -11,9 +11,6 @@
 class CQvDoc;
 class CRowObject;
 
-// The update hint after which the list is recalculated and numbered anew.
-inline constexpr LPARAM kQvHinweisNeuBerechnen = 1001;
-
 class CQvView : public CView
 {
     DECLARE_DYNCREATE(CQvView)

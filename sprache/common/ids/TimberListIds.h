@@ -47,6 +47,18 @@
 
 // The program's window: its menu, accelerators, tool bar with its pictures and the document string
 #define IDR_QORVIN 9
+// The timber settings in the program's profile: the section, its keys and their defaults
+#define IDS_QV_SECTION_PRESET 48153
+#define IDS_QV_KEY_PRESET_SK 48070
+#define IDS_QV_KEY_PRESET_GK 48071
+#define IDS_QV_KEY_PLANING_SIDES 48072
+#define IDS_QV_KEY_ROUNDING 48073
+#define IDS_QV_KEY_ALLOWANCE 48074
+#define IDS_QV_KEY_COLLECT 48075
+#define IDS_QV_KEY_PLANING_LENGTHS 48076
+#define IDS_QV_DEFAULT_NONE 48244
+#define IDS_QV_DEFAULT_ZERO 48245
+#define IDS_QV_DEFAULT_ONE 48246
 // Its profile's record of the language library it last ran with: section, key, and the library's
 // resource version
 #define IDS_QV_RESOURCE_SECTION 48154

@@ -86,10 +86,7 @@ void CProjektbeschreibung::WaehleAdresse(CTransferAdresse& rAdresse, LONG& rbGes
     CString strBook;
     if (!GetAddressBookPath(&strBook))
         return;
-    std::vector<CTransferAdresse> book;
-    if (const UINT nFailure = LoadAdressen(strBook, book))
-        TamrolMessageBoxIds(nFailure, IDS_ADDRESS_FILE_ERROR_TITLE, MB_OK | MB_ICONEXCLAMATION, 0);
-    CDlgRecordList records = AddressRecords(book);
+    CDlgRecordList records = ReadAddressRecords(strBook);
     CDlgAdressen dialog(&records, strBook, this);
     if (RunAddressBook(dialog) != IDOK || !dialog.GetAdresse())
         return;

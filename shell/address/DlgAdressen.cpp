@@ -25,6 +25,14 @@ CDlgRecordList AddressRecords(const std::vector<CTransferAdresse>& book)
     return records;
 }
 
+CDlgRecordList ReadAddressRecords(const CString& strBookPath)
+{
+    std::vector<CTransferAdresse> book;
+    if (const UINT nFailure = LoadAdressen(strBookPath, book))
+        TamrolMessageBoxIds(nFailure, IDS_ADDRESS_FILE_ERROR_TITLE, MB_OK | MB_ICONEXCLAMATION, 0);
+    return AddressRecords(book);
+}
+
 std::vector<CTransferAdresse> AddressesOf(const CDlgRecordList& records)
 {
     std::vector<CTransferAdresse> book;
@@ -34,8 +42,10 @@ std::vector<CTransferAdresse> AddressesOf(const CDlgRecordList& records)
     return book;
 }
 
-CDlgAdressen::CDlgAdressen(CDlgRecordList* pRecords, const CString& strBookPath, CWnd* pParentWnd)
-    : CDlgDialogTargetBase(pRecords, IDD, pParentWnd), m_pRecords(pRecords), m_strBookPath(strBookPath)
+CDlgAdressen::CDlgAdressen(CDlgRecordList* pRecords, const CString& strBookPath, CWnd* pParentWnd,
+                           UINT nIDTemplate)
+    : CDlgDialogTargetBase(pRecords, nIDTemplate, pParentWnd), m_pRecords(pRecords),
+      m_strBookPath(strBookPath)
 {
 }
 

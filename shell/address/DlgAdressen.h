@@ -21,6 +21,9 @@ public:
 
 // The book's addresses as the dialog's records, and back.
 CDlgRecordList AddressRecords(const std::vector<CTransferAdresse>& book);
+// The book of the file as the dialog's records; a failure to read it is told, and what was read
+// stays.
+CDlgRecordList ReadAddressRecords(const CString& strBookPath);
 std::vector<CTransferAdresse> AddressesOf(const CDlgRecordList& records);
 
 class CDlgAdressen : public CDlgDialogTargetBase
@@ -36,8 +39,10 @@ public:
     static constexpr int kShowChecks[CTransferAdresse::kAnzeigen] = {
         IDC_ADR_SHOW_COMPANY_FORM, IDC_ADR_SHOW_NAME, IDC_ADR_SHOW_STREET, IDC_ADR_SHOW_CITY};
 
-    // The records (loaded by the caller) outlive the dialog; OK writes them to the book's file.
-    CDlgAdressen(CDlgRecordList* pRecords, const CString& strBookPath, CWnd* pParentWnd);
+    // The records (loaded by the caller) outlive the dialog; OK writes them to the book's file. A
+    // derived dialog shows the book in a layout of its own.
+    CDlgAdressen(CDlgRecordList* pRecords, const CString& strBookPath, CWnd* pParentWnd,
+                 UINT nIDTemplate = IDD);
 
     CDlgRecord* CreateRecord() override;
     void ShowRecord(CDlgRecord* pRecord) override;

@@ -1,5 +1,6 @@
 #include "timberlist/frame/QvMainFrame.h"
 
+#include "shell/address/AddressBook.h"
 #include "shell/filedialog/IODialog.h"
 #include "shell/start/ProgramFolders.h"
 #include "sprache/common/ids/CommandIds.h"
@@ -7,6 +8,7 @@
 #include "sprache/common/ids/FrameIds.h"
 #include "sprache/common/ids/TimberListIds.h"
 #include "timberlist/document/QvDoc.h"
+#include "timberlist/frame/DlgHlAdressen.h"
 #include "timberlist/masterdata/DlgGKlasse.h"
 #include "timberlist/masterdata/Stammdaten.h"
 #include "timberlist/program/QorvinApp.h"
@@ -22,6 +24,8 @@ ON_WM_DESTROY()
 ON_COMMAND(ID_FILE_SAVE, &CQvMainFrame::OnFileSave)
 ON_COMMAND(ID_FILE_SAVE_AS, &CQvMainFrame::OnFileSaveAs)
 ON_COMMAND(ID_QV_QUALITY_CLASSES, &CQvMainFrame::OnQualityClasses)
+ON_COMMAND(ID_QV_SENDER, &CQvMainFrame::OnSender)
+ON_COMMAND(ID_QV_ADDRESS, &CQvMainFrame::OnAddress)
 ON_COMMAND(ID_VIEW_TOOLBAR, &CQvMainFrame::OnViewToolBar)
 ON_UPDATE_COMMAND_UI(ID_VIEW_TOOLBAR, &CQvMainFrame::OnUpdateViewToolBar)
 END_MESSAGE_MAP()
@@ -196,6 +200,32 @@ void CQvMainFrame::OnQualityClasses()
     if (dialog.DoModal() == IDOK)
         if (CQvDoc* pDoc = GetQvDoc())
             pDoc->UpdateAllViews(nullptr, CQvDoc::kHinweisNeuBerechnen);
+}
+
+void CQvMainFrame::OnSender()
+{
+    WaehleAdresse(CTransferListe::kAbsender);
+}
+
+void CQvMainFrame::OnAddress()
+{
+    WaehleAdresse(CTransferListe::kEmpfaenger);
+}
+
+void CQvMainFrame::WaehleAdresse(int nAdresse)
+{
+    CString strBook;
+    if (!GetAddressBookPath(&strBook))
+        return;
+    CDlgRecordList records = ReadAddressRecords(strBook);
+    CDlgHlAdressen dialog(&records, strBook, this);
+    if (dialog.DoModal() != IDOK || !dialog.IsUebernommen())
+        return;
+    CQvDoc* pDoc = GetQvDoc();
+    if (!pDoc)
+        return;
+    pDoc->m_Adressen[static_cast<std::size_t>(nAdresse)] = dialog.GetErgebnis();
+    m_pStammdaten->SetListModified(true);
 }
 
 void CQvMainFrame::OnViewToolBar()

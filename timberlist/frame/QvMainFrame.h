@@ -42,6 +42,8 @@ protected:
     void OnFileSave();
     void OnFileSaveAs();
     void OnQualityClasses();
+    void OnSender();
+    void OnAddress();
     void OnViewToolBar();
     void OnUpdateViewToolBar(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
@@ -54,6 +56,9 @@ private:
     // back.
     void LiesVorgaben();
     void SchreibeVorgaben() const;
+    // The address book; the address its "Apply" takes becomes the list's address of that place
+    // (CTransferListe::Adresse).
+    void WaehleAdresse(int nAdresse);
 
     class CRahmenStammdaten;
     std::unique_ptr<CRahmenStammdaten> m_pStammdaten;

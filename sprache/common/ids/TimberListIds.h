@@ -47,6 +47,13 @@
 
 // The program's window: its menu, accelerators, tool bar with its pictures and the document string
 #define IDR_QORVIN 9
+// The address book over the list, whose "Apply" takes the shown address as the list's sender or
+// recipient
+#define IDD_QV_ADDRESSES 240
+#define IDC_QV_APPLY 5
+#define ID_QV_SENDER 34451
+#define ID_QV_ADDRESS 41043
+
 // The timber settings in the program's profile: the section, its keys and their defaults
 #define IDS_QV_SECTION_PRESET 48153
 #define IDS_QV_KEY_PRESET_SK 48070

@@ -156,7 +156,7 @@ BOOL CTamrolApp::LoadChosenLanguage()
 {
     // The folder names come from the library that is about to go.
     const CString spracheIni = GetPfad(PFAD_INITS, TRUE) + "Sprache.ini";
-    ReleaseLanguageLibrary();
+    ReleaseLanguageResources(m_hLanguage);
     bool bFromOneShot = false;
     const CString suffix = ReadLanguageSuffix(m_pszProfileName, spracheIni, bFromOneShot);
     bool bFellBack = false;
@@ -173,15 +173,6 @@ BOOL CTamrolApp::LoadChosenLanguage()
         MessageBox(nullptr, LanguageFallbackMessage(suffix), kLanguageInfoCaption, MB_OK);
     AfxSetResourceHandle(m_hLanguage);
     return TRUE;
-}
-
-void CTamrolApp::ReleaseLanguageLibrary()
-{
-    if (!m_hLanguage)
-        return;
-    AfxSetResourceHandle(nullptr);
-    FreeLibrary(m_hLanguage);
-    m_hLanguage = nullptr;
 }
 
 BOOL CTamrolApp::LoadDataTables()
@@ -270,7 +261,7 @@ int CTamrolApp::ExitInstance()
     m_pInstalledDialoge.reset();
     m_pInstalledMakroDienste.reset();
     m_pInstalledSettings.reset();
-    ReleaseLanguageLibrary();
+    ReleaseLanguageResources(m_hLanguage);
     return CKormoApp::ExitInstance();
 }
 

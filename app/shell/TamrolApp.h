@@ -62,7 +62,6 @@ private:
     BOOL DataTablesFailed(const CString& text);
     // Step 5 of the start: the library of the profile's or "Sprache.ini"'s language.
     BOOL LoadChosenLanguage();
-    void ReleaseLanguageLibrary();
 
     void NewProject() override;
     void ImportDXF(const CString& path) override;

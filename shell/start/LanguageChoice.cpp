@@ -57,6 +57,15 @@ HMODULE LoadLanguageResources(const CString& suffix)
     return hLibrary;
 }
 
+void ReleaseLanguageResources(HMODULE& hLibrary)
+{
+    if (!hLibrary)
+        return;
+    AfxSetResourceHandle(nullptr);
+    FreeLibrary(hLibrary);
+    hLibrary = nullptr;
+}
+
 HMODULE LoadLanguageLibrary(const CString& suffix, bool& bFellBack)
 {
     bFellBack = false;

@@ -18,6 +18,9 @@ CString ReadLanguageSuffix(const CString& profile, const CString& spracheIni, bo
 // The library of the suffix; null when the suffix is not a language, or its library is missing,
 // damaged or holds no resources (every text of the program would be empty).
 HMODULE LoadLanguageResources(const CString& suffix);
+// The resources given back to the program and the library unloaded; the handle becomes null. Nothing
+// without a library.
+void ReleaseLanguageResources(HMODULE& hLibrary);
 // Loads the library of the suffix; when there is none (LoadLanguageResources), loads the German
 // library in its place and sets bFellBack. Null when no library can be loaded.
 HMODULE LoadLanguageLibrary(const CString& suffix, bool& bFellBack);

@@ -57,7 +57,7 @@ CQvMainFrame* CQorvinApp::GetMainFrame() const
 
 BOOL CQorvinApp::InitApplication()
 {
-    ReleaseLanguageLibrary();
+    ReleaseLanguageResources(m_hLanguage);
     // The folders' names are the libraries' texts, the same in each: the German library answers
     // them while the profile that names the language is found. The first of the two programs to
     // start gives the user's folders the installation's defaults.
@@ -67,8 +67,7 @@ BOOL CQorvinApp::InitApplication()
         GetProgramFolders().SeedUserFolders();
         m_strTamrolIni = GetPfad(PFAD_INITS, TRUE) + "TAMROL.INI";
         m_strQorvinIni = GetPfad(PFAD_INITS, TRUE) + "QORVIN.INI";
-        AfxSetResourceHandle(nullptr);
-        FreeLibrary(hFolderNames);
+        ReleaseLanguageResources(hFolderNames);
     }
     m_pszProfileName = m_strTamrolIni;
     m_strSprache = GetProfileString("SPRACHE", "SPRACHE", "");
@@ -92,8 +91,7 @@ BOOL CQorvinApp::InitInstance()
     fileArgument.Trim();
     ReadLocaleSeparators();
     // A list that cannot be read keeps what was read of it; only a window that cannot be made ends
-    // the program.
-    // The window shows once the list is in it.
+    // the program. The window shows once the list is in it.
     OpenList(fileArgument.IsEmpty() ? nullptr : static_cast<LPCTSTR>(fileArgument), FALSE);
     CQvMainFrame* pFrame = GetMainFrame();
     if (!pFrame)
@@ -110,11 +108,10 @@ int CQorvinApp::ExitInstance()
     if (m_hLanguage)
     {
         m_RecentFiles.Save(*this);
-        WriteProfileString(LoadLanguageString(IDS_QV_RESOURCE_SECTION),
-                           LoadLanguageString(IDS_QV_RESOURCE_KEY),
-                           LoadLanguageString(IDS_QV_RESOURCE_VERSION));
+        WriteProfileStringId(IDS_QV_RESOURCE_SECTION, IDS_QV_RESOURCE_KEY,
+                             LoadLanguageString(IDS_QV_RESOURCE_VERSION));
     }
-    ReleaseLanguageLibrary();
+    ReleaseLanguageResources(m_hLanguage);
     return CWinApp::ExitInstance();
 }
 
@@ -149,15 +146,6 @@ void CQorvinApp::WriteProfileIntId(UINT nSectionId, UINT nKeyId, int nValue)
 void CQorvinApp::WriteProfileDoubleId(UINT nSectionId, UINT nKeyId, double dValue)
 {
     WriteProfileStringId(nSectionId, nKeyId, RealText(dValue));
-}
-
-void CQorvinApp::ReleaseLanguageLibrary()
-{
-    if (!m_hLanguage)
-        return;
-    AfxSetResourceHandle(nullptr);
-    FreeLibrary(m_hLanguage);
-    m_hLanguage = nullptr;
 }
 
 CDocument* CQorvinApp::OpenDocumentFile(LPCTSTR lpszFileName)

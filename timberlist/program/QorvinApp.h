@@ -56,7 +56,6 @@ protected:
 private:
     // The list of the path, or a new one (null); a list read joins the recent files.
     CDocument* OpenList(LPCTSTR lpszFileName, BOOL bMakeVisible);
-    void ReleaseLanguageLibrary();
 
     CProgramFolders m_Ordner;
     CCommandLineSwitches m_Switches;

@@ -1,18 +1,23 @@
 #include "timberlist/frame/QvMainFrame.h"
 
+#include "dialogs/general/MessageBoxes.h"
 #include "shell/address/AddressBook.h"
 #include "shell/filedialog/IODialog.h"
+#include "shell/start/FileHelpers.h"
 #include "shell/start/ProgramFolders.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/FileDialogIds.h"
 #include "sprache/common/ids/FrameIds.h"
+#include "sprache/common/ids/ServiceIds.h"
 #include "sprache/common/ids/TimberListIds.h"
 #include "timberlist/document/QvDoc.h"
+#include "timberlist/frame/AdressImport.h"
 #include "timberlist/frame/DlgHlAdressen.h"
 #include "timberlist/masterdata/DlgGKlasse.h"
 #include "timberlist/masterdata/Stammdaten.h"
 #include "timberlist/program/QorvinApp.h"
 #include "timberlist/view/QvView.h"
+#include "values/text/LanguageStrings.h"
 
 #include <iterator>
 
@@ -26,6 +31,7 @@ ON_COMMAND(ID_FILE_SAVE_AS, &CQvMainFrame::OnFileSaveAs)
 ON_COMMAND(ID_QV_QUALITY_CLASSES, &CQvMainFrame::OnQualityClasses)
 ON_COMMAND(ID_QV_SENDER, &CQvMainFrame::OnSender)
 ON_COMMAND(ID_QV_ADDRESS, &CQvMainFrame::OnAddress)
+ON_COMMAND(ID_QV_ADDRESS_IMPORT, &CQvMainFrame::OnAddressImport)
 ON_COMMAND(ID_VIEW_TOOLBAR, &CQvMainFrame::OnViewToolBar)
 ON_UPDATE_COMMAND_UI(ID_VIEW_TOOLBAR, &CQvMainFrame::OnUpdateViewToolBar)
 END_MESSAGE_MAP()
@@ -226,6 +232,30 @@ void CQvMainFrame::WaehleAdresse(int nAdresse)
         return;
     pDoc->m_Adressen[static_cast<std::size_t>(nAdresse)] = dialog.GetErgebnis();
     m_pStammdaten->SetListModified(true);
+}
+
+void CQvMainFrame::OnAddressImport()
+{
+    CString strBook;
+    if (!GetAddressBookPath(&strBook))
+        return;
+    CIODialog dialog(TRUE, 0, 0, DatenOrdner(), LoadLanguageString(IDS_QV_ADDRESS_IMPORT_FILE), this);
+    if (dialog.DoModal() != IDOK)
+        return;
+    std::vector<CTransferAdresse> book;
+    // A book that is there but cannot be read is not written over with the imported addresses.
+    if (const UINT nFailure = LoadAdressen(strBook, book); nFailure && FileExists(strBook))
+    {
+        TamrolMessageBoxIds(nFailure, IDS_ADDRESS_FILE_ERROR_TITLE, MB_OK | MB_ICONEXCLAMATION, 0);
+        return;
+    }
+    if (!ImportiereAdressDatei(dialog.GetPathName(), book))
+    {
+        TamrolMessageBoxIds(IDS_ADDRESSES_NOT_LOADED, IDS_QV_ERROR_LOADING, MB_OK | MB_ICONWARNING, 0);
+        return;
+    }
+    if (const UINT nFailure = SaveAdressen(strBook, book))
+        TamrolMessageBoxIds(nFailure, IDS_ADDRESS_FILE_ERROR_TITLE, MB_OK | MB_ICONEXCLAMATION, 0);
 }
 
 void CQvMainFrame::OnViewToolBar()

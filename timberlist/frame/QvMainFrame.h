@@ -44,6 +44,8 @@ protected:
     void OnQualityClasses();
     void OnSender();
     void OnAddress();
+    // The addresses of an older address program's file appended to the address book.
+    void OnAddressImport();
     void OnViewToolBar();
     void OnUpdateViewToolBar(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()

@@ -2,14 +2,17 @@
 // program's profile, no other library standing in for a missing one, the list of the command line
 // opened under its own path, the master data read at the start and written at the end, and the
 // resource version and the recent files in the program's own profile.
+#include "platform/base/Path.h"
 #include "platform/tests/RecordedMessageBoxes.h"
 #include "platform/tests/ScratchFolder.h"
 #include "platform/tests/TestData.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/tests/UiTestSupport.h"
+#include "shell/address/AddressBook.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/ShellIds.h"
+#include "sprache/common/ids/TimberListIds.h"
 #include "timberlist/document/QvDoc.h"
 #include "timberlist/frame/QvMainFrame.h"
 #include "timberlist/masterdata/Stammdaten.h"
@@ -20,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -182,6 +186,37 @@ TEST_F(UiQorvinStart, TheTimberSettingsComeFromTheProfileAndGoBackAtTheEnd)
     for (const char* line : {"PresetGK=Q-neu\r\n", "Zuma\xDF=0.080000\r\n", "Runden=0.250000\r\n",
                              "Combine=2\r\n", "Hobell\xE4ngen=0\r\n"})
         EXPECT_NE(profile.find(line), std::string::npos) << line << " in " << profile;
+}
+
+TEST_F(UiQorvinStart, TheAddressImportAppendsToTheBookButNeverOverADamagedOne)
+{
+    std::string adressen = "3" + std::string(159, ' ');
+    for (const char* name : {"Berg", "Nord", "Ost"})
+        adressen += name + std::string(160 - std::strlen(name), ' ');
+    const CString datei = m_Home.Put("Adress.txt", adressen);
+    CFileDialog::SetChooser(
+        [&](const CFileChooserRequest& request) -> std::optional<CFileChooserAnswer> {
+            return request.strFileName == "Adress.txt" ? std::optional(CFileChooserAnswer{datei, 0})
+                                                       : std::nullopt;
+        });
+    ASSERT_TRUE(Starte(""));
+    CString buch;
+    ASSERT_TRUE(GetAddressBookPath(&buch));
+    ASSERT_EQ(SaveAdressen(buch, std::vector<CTransferAdresse>(1)), 0u);
+    m_App.GetMainFrame()->SendMessage(WM_COMMAND, ID_QV_ADDRESS_IMPORT);
+    std::vector<CTransferAdresse> gelesen;
+    EXPECT_EQ(LoadAdressen(buch, gelesen), 0u);
+    ASSERT_EQ(gelesen.size(), 4u);
+    EXPECT_EQ(gelesen[3].m_Texte[CTransferAdresse::kName], CString("Ost"));
+    EXPECT_TRUE(m_Boxen.Texts().empty());
+
+    std::ofstream(static_cast<LPCTSTR>(AfxResolvePath(buch)), std::ios::binary) << "2\r\nkaputt";
+    m_App.GetMainFrame()->SendMessage(WM_COMMAND, ID_QV_ADDRESS_IMPORT);
+    EXPECT_EQ(m_Boxen.Texts(), std::vector<std::string>{"Addresses could not be loaded!"});
+    std::ifstream in(static_cast<LPCTSTR>(AfxResolvePath(buch)), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "2\r\nkaputt") << "the damaged book stays";
+    CFileDialog::SetChooser({});
+    Beende();
 }
 
 class UiQorvinOhneSprache : public UiQorvinStart

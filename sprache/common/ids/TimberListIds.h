@@ -53,6 +53,9 @@
 #define IDC_QV_APPLY 5
 #define ID_QV_SENDER 34451
 #define ID_QV_ADDRESS 41043
+// The import of an older address program's file into the address book, and the name it proposes
+#define ID_QV_ADDRESS_IMPORT 41010
+#define IDS_QV_ADDRESS_IMPORT_FILE 48308
 
 // The timber settings in the program's profile: the section, its keys and their defaults
 #define IDS_QV_SECTION_PRESET 48153

@@ -17,6 +17,7 @@
 #include "shell/about/AboutDlg.h"
 #include "shell/filedialog/IODialog.h"
 #include "shell/start/ProgramFolders.h"
+#include "shell/web/WebPages.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/FileDialogIds.h"
 #include "sprache/common/ids/ShellIds.h"
@@ -75,9 +76,7 @@ void CMainFrame::OnSystemInfo()
 
 void CMainFrame::OnWebPage(UINT nCommand)
 {
-    // The desktop's browser with the address as one argument; a missing browser is no error.
-    if (const UINT nAddress = WebPageOfCommand(nCommand))
-        AfxStartProgram({"xdg-open", LoadLanguageString(nAddress)});
+    OpenWebPage(nCommand);
 }
 
 void CMainFrame::OnAppAbout()

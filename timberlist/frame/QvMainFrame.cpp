@@ -5,6 +5,7 @@
 #include "shell/filedialog/IODialog.h"
 #include "shell/start/FileHelpers.h"
 #include "shell/start/ProgramFolders.h"
+#include "shell/web/WebPages.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/FileDialogIds.h"
 #include "sprache/common/ids/FrameIds.h"
@@ -33,6 +34,8 @@ ON_COMMAND(ID_QV_SENDER, &CQvMainFrame::OnSender)
 ON_COMMAND(ID_QV_ADDRESS, &CQvMainFrame::OnAddress)
 ON_COMMAND(ID_QV_ADDRESS_IMPORT, &CQvMainFrame::OnAddressImport)
 ON_COMMAND(ID_VIEW_TOOLBAR, &CQvMainFrame::OnViewToolBar)
+ON_COMMAND_RANGE(ID_WEB_SITE, ID_WEB_SITE, &CQvMainFrame::OnWebPage)
+ON_COMMAND_RANGE(ID_WEB_UPDATES, ID_WEB_UPDATES, &CQvMainFrame::OnWebPage)
 ON_UPDATE_COMMAND_UI(ID_VIEW_TOOLBAR, &CQvMainFrame::OnUpdateViewToolBar)
 END_MESSAGE_MAP()
 
@@ -256,6 +259,11 @@ void CQvMainFrame::OnAddressImport()
     }
     if (const UINT nFailure = SaveAdressen(strBook, book))
         TamrolMessageBoxIds(nFailure, IDS_ADDRESS_FILE_ERROR_TITLE, MB_OK | MB_ICONEXCLAMATION, 0);
+}
+
+void CQvMainFrame::OnWebPage(UINT nCommand)
+{
+    OpenWebPage(nCommand);
 }
 
 void CQvMainFrame::OnViewToolBar()

@@ -46,6 +46,7 @@ protected:
     void OnAddress();
     // The addresses of an older address program's file appended to the address book.
     void OnAddressImport();
+    void OnWebPage(UINT nCommand);
     void OnViewToolBar();
     void OnUpdateViewToolBar(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()

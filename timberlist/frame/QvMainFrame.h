@@ -1,10 +1,10 @@
 // CQvMainFrame: the timber-list program's one window, made by the single-document template with the
 // document and its view. It owns the master data for the program's life: read from the timber-list
-// data folder when the window is made, written back when it goes and on OK of the master-data
-// dialogs (the timber settings in the program's profile), and installed meanwhile as what the rows and the
-// document ask of the program (CQvDienste): the master data's answers, the list's modified mark in the title
-// and the program's file dialog. Its bars are the tool bar of the language library's resource 9 and the
-// status bar.
+// data folder, with the timber settings from the program's profile, when the window is made; written
+// back when it goes, and by the master-data dialogs on their OK; installed meanwhile as what the rows
+// and the document ask of the program (CQvDienste): the master data's answers, the list's modified
+// mark in the title and the program's file dialog. Its bars are the tool bar of the language
+// library's resource 9 and the status bar.
 #pragma once
 
 #include "core/ScopedInstall.h"

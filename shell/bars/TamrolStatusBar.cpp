@@ -1,7 +1,9 @@
 #include "shell/bars/TamrolStatusBar.h"
 
 #include "platform/gdi/GdiObject.h"
+#include "platform/ui/Messages.h"
 #include "platform/ui/WindowDC.h"
+#include "sprache/common/ids/ShellIds.h"
 #include "values/text/LanguageStrings.h"
 
 #include <algorithm>
@@ -132,4 +134,28 @@ void CProgressDisplay::OnPaint()
 {
     CPaintDC dc(this);
     m_Bar.PaintProgress(dc);
+}
+
+void CTamrolStatusBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)
+{
+    CStatusBar::OnUpdateCmdUI(pTarget, bDisableIfNoHndler);
+    static constexpr struct
+    {
+        UINT nPane;
+        int nKey;
+    } kLockPanes[] = {
+        {ID_INDICATOR_CAPS, VK_CAPITAL}, {ID_INDICATOR_NUM, VK_NUMLOCK}, {ID_INDICATOR_SCRL, VK_SCROLL}};
+    for (const auto& lock : kLockPanes)
+    {
+        const int nIndex = CommandToIndex(lock.nPane);
+        if (nIndex < 0)
+            continue;
+        UINT nID = 0;
+        UINT nStyle = 0;
+        int cxWidth = 0;
+        GetPaneInfo(nIndex, nID, nStyle, cxWidth);
+        const UINT nShown = (GetKeyState(lock.nKey) & 1) ? nStyle & ~SBPS_DISABLED : nStyle | SBPS_DISABLED;
+        if (nShown != nStyle)
+            SetPaneInfo(nIndex, nID, nShown, cxWidth);
+    }
 }

@@ -1,5 +1,6 @@
 // CTamrolStatusBar: the main frame's status bar. During long computations it turns into a progress
 // display, a red bar with the percentage and a text, driven by a start, progress values and an end.
+// The panes of the lock keys, where it has them, show which keys are locked.
 #pragma once
 
 #include "platform/ui/ControlBar.h"
@@ -45,6 +46,10 @@ public:
     int GetProgressBarRight() const;
     // Draws the progress display: the sunken frame, the red bar and the percentage with the text.
     void PaintProgress(CDC& dc) const;
+
+    // The panes of the lock keys among its indicators (ID_INDICATOR_CAPS, _NUM, _SCRL) show their
+    // texts while the key is locked.
+    void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
 
 private:
     // Shows or hides the progress display over the panes and paints it at once.

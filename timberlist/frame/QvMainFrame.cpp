@@ -10,6 +10,7 @@
 #include "sprache/common/ids/FileDialogIds.h"
 #include "sprache/common/ids/FrameIds.h"
 #include "sprache/common/ids/ServiceIds.h"
+#include "sprache/common/ids/ShellIds.h"
 #include "sprache/common/ids/TimberListIds.h"
 #include "timberlist/document/QvDoc.h"
 #include "timberlist/frame/AdressImport.h"
@@ -70,7 +71,7 @@ private:
 
 namespace
 {
-constexpr UINT kIndicators[] = {ID_SEPARATOR};
+constexpr UINT kIndicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
 } // namespace
 
 CQvMainFrame::CQvMainFrame() : m_pStammdaten(std::make_unique<CRahmenStammdaten>(*this)) {}

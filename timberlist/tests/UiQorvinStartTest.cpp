@@ -8,6 +8,7 @@
 #include "platform/tests/TestData.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/Messages.h"
 #include "platform/ui/tests/UiTestSupport.h"
 #include "shell/address/AddressBook.h"
 #include "sprache/common/ids/CommandIds.h"
@@ -216,6 +217,34 @@ TEST_F(UiQorvinStart, TheAddressImportAppendsToTheBookButNeverOverADamagedOne)
     std::ifstream in(static_cast<LPCTSTR>(AfxResolvePath(buch)), std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "2\r\nkaputt") << "the damaged book stays";
     CFileDialog::SetChooser({});
+    Beende();
+}
+
+TEST_F(UiQorvinStart, TheStatusBarShowsTheLockedKeys)
+{
+    ASSERT_TRUE(Starte(""));
+    auto* pBar = dynamic_cast<CStatusBar*>(m_App.GetMainFrame()->GetControlBar(AFX_IDW_STATUS_BAR));
+    ASSERT_NE(pBar, nullptr);
+    ASSERT_EQ(pBar->CommandToIndex(ID_INDICATOR_SCRL), 3);
+    auto gezeigt = [pBar](UINT nPane)
+    {
+        UINT nID = 0;
+        UINT nStyle = 0;
+        int cxWidth = 0;
+        pBar->GetPaneInfo(pBar->CommandToIndex(nPane), nID, nStyle, cxWidth);
+        return (nStyle & SBPS_DISABLED) == 0;
+    };
+    AfxSimulateKeyboard(TRUE);
+    m_App.GetMainFrame()->SendMessage(WM_KEYDOWN, VK_CAPITAL, 0);
+    m_App.GetMainFrame()->SendMessage(WM_KEYUP, VK_CAPITAL, 0);
+    m_App.OnIdle(0);
+    EXPECT_TRUE(gezeigt(ID_INDICATOR_CAPS));
+    EXPECT_FALSE(gezeigt(ID_INDICATOR_NUM));
+    EXPECT_FALSE(gezeigt(ID_INDICATOR_SCRL));
+    m_App.GetMainFrame()->SendMessage(WM_KEYDOWN, VK_CAPITAL, 0);
+    m_App.OnIdle(0);
+    EXPECT_FALSE(gezeigt(ID_INDICATOR_CAPS)) << "unlocked by the second press";
+    AfxSimulateKeyboard(FALSE);
     Beende();
 }
 

@@ -80,6 +80,12 @@
 // Help asked for with no program on the desktop that opens its pages
 #define IDS_HELP_VIEWER_MISSING 8092
 
+// The status bar's panes of the lock keys (caps, num and scroll lock), their texts shown while the
+// key is locked
+#define ID_INDICATOR_CAPS 59137
+#define ID_INDICATOR_NUM 59138
+#define ID_INDICATOR_SCRL 59139
+
 // The web pages of Help: the program's site and its updates
 #define IDS_URL_WEB_SITE 171
 #define IDS_URL_UPDATES 172

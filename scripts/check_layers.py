@@ -9,8 +9,9 @@ in backticks before the dash. A file may include headers of its own layer and of
 - headers of a tests/ folder only in tests;
 - the model's vocabulary and the model include neither the message boxes nor the application
   profile: they reach the user and the application's choices through the services they are handed;
-- the timber-list program uses of the layers below it only the platform, the language library's
-  ids, the object model, the vocabulary, the dialogs and, of the model, the transfer file;
+- the shell services of both programs use of the layers below them only the platform, the language
+  library's ids, the object model, the vocabulary, the dialogs and, of the model, the transfer file;
+  the timber-list program uses the same and the shell services;
 - inside model/ the sub-folders keep the order of the map's section on the layers inside model/: a
   file of a sub-folder may include headers of its own sub-folder and of those below it.
 
@@ -31,8 +32,12 @@ TOOLKIT_PREFIXES = ('wx/', 'gtk/', 'gdk/', 'gdk-pixbuf/', 'X11/', 'cairo', 'pang
 TOOLKIT_FOLDER = 'platform/ui'
 SERVICE_HEADERS = ('platform/base/MessageBox.h', 'platform/base/AppProfile.h')
 SERVICE_LAYERS = ('values', 'model')
-TIMBERLIST_FOLDER = 'timberlist'
-TIMBERLIST_USES = ('platform/', 'sprache/', 'core/', 'values/', 'dialogs/', 'model/lists/', 'timberlist/')
+# The layers that use only some of the layers below them: the folders each may include.
+SHELL_USES = ('platform/', 'sprache/', 'core/', 'values/', 'dialogs/', 'model/lists/', 'shell/')
+RESTRICTED_USES = {
+    'shell': SHELL_USES,
+    'timberlist': SHELL_USES + ('timberlist/',),
+}
 
 LAYER_LINE = re.compile(r'^\d+\.\s+(.*)$')
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
@@ -149,9 +154,11 @@ def check_file(root, source, layers, model_layers):
             if target_model_layer is not None and target_model_layer > model_layer:
                 problems.append(f'{where}: includes "{name}" of {model_layers[target_model_layer][0]}, '
                                 f'above {model_layers[model_layer][0]} in the order inside {MODEL_FOLDER}/')
-        if layer_name == TIMBERLIST_FOLDER and not target.startswith(TIMBERLIST_USES):
-            problems.append(f'{where}: includes "{name}"; {TIMBERLIST_FOLDER} uses only '
-                            f'{", ".join(TIMBERLIST_USES[:-1])} of what lies below it')
+        uses = RESTRICTED_USES.get(layer_name)
+        below = target_layer is not None and target_layer <= layer
+        if uses and below and not target.startswith(uses):
+            problems.append(f'{where}: includes "{name}"; {layer_name} uses only '
+                            f'{", ".join(uses[:-1])} of what lies below it')
         if is_test(target) and not is_test(source):
             problems.append(f'{where}: includes the test header "{name}" outside the tests')
         if layer_name in SERVICE_LAYERS and not is_test(source) and target in SERVICE_HEADERS:

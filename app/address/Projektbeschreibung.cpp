@@ -1,7 +1,5 @@
 #include "app/address/Projektbeschreibung.h"
 
-#include "app/address/AddressBook.h"
-#include "app/address/DlgAdressen.h"
 #include "app/shell/MainFrame.h"
 #include "core/store/DataBase.h"
 #include "dialogs/general/MessageBoxes.h"
@@ -11,6 +9,8 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/WinApp.h"
+#include "shell/address/AddressBook.h"
+#include "shell/address/DlgAdressen.h"
 #include "sprache/common/ids/ServiceIds.h"
 
 namespace
@@ -86,10 +86,7 @@ void CProjektbeschreibung::WaehleAdresse(CTransferAdresse& rAdresse, LONG& rbGes
     CString strBook;
     if (!GetAddressBookPath(&strBook))
         return;
-    std::vector<CTransferAdresse> book;
-    if (const UINT nFailure = LoadAdressen(strBook, book))
-        TamrolMessageBoxIds(nFailure, IDS_ADDRESS_FILE_ERROR_TITLE, MB_OK | MB_ICONEXCLAMATION, 0);
-    CDlgRecordList records = AddressRecords(book);
+    CDlgRecordList records = ReadAddressRecords(strBook);
     CDlgAdressen dialog(&records, strBook, this);
     if (RunAddressBook(dialog) != IDOK || !dialog.GetAdresse())
         return;

@@ -2,7 +2,6 @@
 
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/FileDialogIds.h"
-#include "sprache/common/ids/ShellIds.h"
 
 namespace
 {
@@ -26,19 +25,6 @@ int MachineKindOfCommand(UINT nCommand)
         if (entry.nCommand == nCommand)
             return entry.nKind;
     return -1;
-}
-
-UINT WebPageOfCommand(UINT nCommand)
-{
-    switch (nCommand)
-    {
-    case ID_WEB_SITE:
-        return IDS_URL_WEB_SITE;
-    case ID_WEB_UPDATES:
-        return IDS_URL_UPDATES;
-    default:
-        return 0;
-    }
 }
 
 const FrameExport* FindFrameExport(UINT nCommand)

@@ -11,11 +11,6 @@ class CObject;
 // The machine kind of a "Send to machine" command for the transfer factory; -1 for another command.
 int MachineKindOfCommand(UINT nCommand);
 
-// The language string with the address of the web page that the command opens (File > Tamrol on
-// the web: the maker's site, 171; Help > Search for recent updates: the download page, 172); 0 for
-// another command.
-UINT WebPageOfCommand(UINT nCommand);
-
 // An export of the File > Export menu: its command, the default file name and the file type.
 struct FrameExport
 {

@@ -1,9 +1,9 @@
 #include "app/document/DocumentStoreHost.h"
 
 #include "app/shell/TamrolDoc.h"
-#include "app/start/ProgramFolders.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "platform/ui/DocTemplate.h"
+#include "shell/start/ProgramFolders.h"
 
 void CDocumentStoreHost::SetDocumentModified(BOOL bModified)
 {

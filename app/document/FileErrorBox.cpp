@@ -1,9 +1,9 @@
 #include "app/document/FileErrorBox.h"
 
-#include "app/shell/TamrolApp.h"
 #include "core/store/DataBaseException.h"
 #include "core/store/LoadRepairs.h"
 #include "dialogs/general/MessageBoxes.h"
+#include "shell/filedialog/IODialog.h"
 #include "sprache/common/ids/MessageIds.h"
 #include "values/text/LanguageStrings.h"
 
@@ -32,8 +32,7 @@ void ShowLoadRepairs(const CLoadRepairs& repairs, const CString& path)
 
 void SetDataFolderOf(const CString& path)
 {
-    if (CTamrolApp* pApp = GetTamrolApp())
-        pApp->SetCurrentDataFolder(path.Left(LastPathSeparator(path) + 1));
+    SetCurrentDataFolder(path.Left(LastPathSeparator(path) + 1));
 }
 
 int LastPathSeparator(const CString& path)

@@ -2,11 +2,9 @@
 
 #include "app/document/FileErrorBox.h"
 #include "app/document/ProjectVersion.h"
-#include "app/filedialog/IODialog.h"
 #include "app/shell/TamrolApp.h"
 #include "app/shell/TamrolDoc.h"
 #include "app/start/CommandLineDispatch.h"
-#include "app/start/FileHelpers.h"
 #include "core/store/DataBase.h"
 #include "core/store/DataBaseException.h"
 #include "platform/base/Exceptions.h"
@@ -15,6 +13,8 @@
 #include "platform/base/Path.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/View.h"
+#include "shell/filedialog/IODialog.h"
+#include "shell/start/FileHelpers.h"
 #include "sprache/common/ids/FileDialogIds.h"
 #include "sprache/common/ids/ShellIds.h"
 

@@ -1,8 +1,8 @@
 // The building computation's progress and messages in the main frame's status bar.
 #pragma once
 
-#include "app/frame/TamrolStatusBar.h"
 #include "model/services/FortschrittsAnzeige.h"
+#include "shell/bars/TamrolStatusBar.h"
 
 class CStatusBarFortschritt : public CFortschrittsAnzeige
 {

@@ -1,11 +1,11 @@
 #include "app/help/HelpRequest.h"
 
 #include "app/help/HilfeMap.h"
-#include "app/start/FileHelpers.h"
 #include "dialogs/handmade/TamrolHelpDlg.h"
 #include "platform/base/ErrorCodes.h"
 #include "platform/base/Path.h"
 #include "platform/base/Process.h"
+#include "shell/start/FileHelpers.h"
 
 #include <climits>
 #include <iterator>

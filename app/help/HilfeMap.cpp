@@ -1,9 +1,9 @@
 #include "app/help/HilfeMap.h"
 
-#include "app/start/ProgramFolders.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/File.h"
 #include "platform/base/ReplacementFile.h"
+#include "shell/start/ProgramFolders.h"
 #include "values/numbers/NumberText.h"
 
 #include <utility>

@@ -2,8 +2,6 @@
 
 #include "app/mail/DlgSendMail.h"
 #include "app/mail/MailHandOff.h"
-#include "app/start/FileHelpers.h"
-#include "app/start/ProgramFolders.h"
 #include "core/store/DataBase.h"
 #include "core/store/DataBaseException.h"
 #include "dialogs/general/MessageBoxes.h"
@@ -11,6 +9,8 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/Process.h"
+#include "shell/start/FileHelpers.h"
+#include "shell/start/ProgramFolders.h"
 #include "sprache/common/ids/ShellIds.h"
 #include "values/text/LanguageStrings.h"
 

@@ -8,12 +8,12 @@
 #include "app/frame/GeschossBar.h"
 #include "app/frame/StatusBarFortschritt.h"
 #include "app/frame/TamDlgBar.h"
-#include "app/frame/TamrolStatusBar.h"
 #include "app/frame/TamrolToolBar.h"
 #include "app/printing/PrinterProfiles.h"
 #include "geometry/Punkt2D.h"
 #include "platform/ui/MDIWnd.h"
 #include "sheets/members/BlattHolzInfoUmgebung.h"
+#include "shell/bars/TamrolStatusBar.h"
 
 #include <array>
 #include <memory>

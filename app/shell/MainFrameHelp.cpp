@@ -6,12 +6,12 @@
 #include "app/help/HelpRequest.h"
 #include "app/help/HilfeMap.h"
 #include "app/start/KormoApp.h"
-#include "app/start/ProgramFolders.h"
 #include "dialogs/general/MessageBoxes.h"
 #include "dialogs/handmade/TamrolHelpDlg.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/WinApp.h"
+#include "shell/start/ProgramFolders.h"
 #include "sprache/common/ids/ShellIds.h"
 #include "values/text/LanguageStrings.h"
 

@@ -5,18 +5,19 @@
 
 #include "app/address/Projektbeschreibung.h"
 #include "app/commands/FrameCommandServices.h"
-#include "app/filedialog/IODialog.h"
 #include "app/mail/MailCommand.h"
 #include "app/openin/OpenInRules.h"
-#include "app/shell/AboutDlg.h"
 #include "app/shell/TamrolApp.h"
 #include "app/shell/TamrolDoc.h"
-#include "app/start/ProgramFolders.h"
 #include "dialogs/general/MessageBoxes.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/Process.h"
 #include "platform/ui/CmdTarget.h"
+#include "shell/about/AboutDlg.h"
+#include "shell/filedialog/IODialog.h"
+#include "shell/start/ProgramFolders.h"
+#include "shell/web/WebPages.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/FileDialogIds.h"
 #include "sprache/common/ids/ShellIds.h"
@@ -75,9 +76,7 @@ void CMainFrame::OnSystemInfo()
 
 void CMainFrame::OnWebPage(UINT nCommand)
 {
-    // The desktop's browser with the address as one argument; a missing browser is no error.
-    if (const UINT nAddress = WebPageOfCommand(nCommand))
-        AfxStartProgram({"xdg-open", LoadLanguageString(nAddress)});
+    OpenWebPage(nCommand);
 }
 
 void CMainFrame::OnAppAbout()

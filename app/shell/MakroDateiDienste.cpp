@@ -1,9 +1,9 @@
 #include "app/shell/MakroDateiDienste.h"
 
-#include "app/filedialog/IODialog.h"
-#include "graphics/pens/PenTable.h"
 #include "dialogs/general/MessageBoxes.h"
+#include "graphics/pens/PenTable.h"
 #include "platform/ui/WinApp.h"
+#include "shell/filedialog/IODialog.h"
 
 CString CTamrolMakroDienste::FrageDateiName(BOOL bOeffnen, UINT nTitel, UINT nFilter, const CString& strOrdner)
 {

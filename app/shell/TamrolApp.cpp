@@ -2,7 +2,6 @@
 
 #include "app/document/MeasurementImport.h"
 #include "app/document/ProjectOpening.h"
-#include "app/filedialog/IODialog.h"
 #include "app/shell/AppServices.h"
 #include "app/shell/DlgErsteHilfe.h"
 #include "app/shell/MainFrame.h"
@@ -12,8 +11,6 @@
 #include "app/shell/TamrolDialogFrame.h"
 #include "app/shell/TamrolDoc.h"
 #include "app/shell/TamrolZeichnungsUmgebung.h"
-#include "app/start/LanguageChoice.h"
-#include "app/start/ProgramFolders.h"
 #include "core/ScopedInstall.h"
 #include "dialogs/general/MessageBoxes.h"
 #include "drawings/drawing/GLAusgabe.h"
@@ -27,6 +24,9 @@
 #include "platform/base/ShowCommands.h"
 #include "platform/res/Library.h"
 #include "platform/ui/DocTemplate.h"
+#include "shell/filedialog/IODialog.h"
+#include "shell/start/LanguageChoice.h"
+#include "shell/start/ProgramFolders.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/FileDialogIds.h"
 #include "sprache/common/ids/MessageIds.h"
@@ -109,7 +109,7 @@ BOOL CTamrolApp::InitInstance()
 {
     // Before anything is read: the first start gives the user's folders the installation's defaults.
     GetProgramFolders().SeedUserFolders();
-    m_strDataFolder = GetPfad(PFAD_USERDATEN, FALSE);
+    SetCurrentDataFolder(GetPfad(PFAD_USERDATEN, FALSE));
     if (!FindRunningInstance())
         return FALSE;
     ScanSwitches();
@@ -156,7 +156,7 @@ BOOL CTamrolApp::LoadChosenLanguage()
 {
     // The folder names come from the library that is about to go.
     const CString spracheIni = GetPfad(PFAD_INITS, TRUE) + "Sprache.ini";
-    ReleaseLanguageLibrary();
+    ReleaseLanguageResources(m_hLanguage);
     bool bFromOneShot = false;
     const CString suffix = ReadLanguageSuffix(m_pszProfileName, spracheIni, bFromOneShot);
     bool bFellBack = false;
@@ -173,15 +173,6 @@ BOOL CTamrolApp::LoadChosenLanguage()
         MessageBox(nullptr, LanguageFallbackMessage(suffix), kLanguageInfoCaption, MB_OK);
     AfxSetResourceHandle(m_hLanguage);
     return TRUE;
-}
-
-void CTamrolApp::ReleaseLanguageLibrary()
-{
-    if (!m_hLanguage)
-        return;
-    AfxSetResourceHandle(nullptr);
-    FreeLibrary(m_hLanguage);
-    m_hLanguage = nullptr;
 }
 
 BOOL CTamrolApp::LoadDataTables()
@@ -270,7 +261,7 @@ int CTamrolApp::ExitInstance()
     m_pInstalledDialoge.reset();
     m_pInstalledMakroDienste.reset();
     m_pInstalledSettings.reset();
-    ReleaseLanguageLibrary();
+    ReleaseLanguageResources(m_hLanguage);
     return CKormoApp::ExitInstance();
 }
 

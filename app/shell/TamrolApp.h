@@ -40,8 +40,6 @@ public:
     void FreeDataTables();
 
     CGlobalSettings& GetGlobalSettings() { return m_Settings; }
-    const CString& GetCurrentDataFolder() const { return m_strDataFolder; }
-    void SetCurrentDataFolder(const CString& folder) { m_strDataFolder = folder; }
     const CString& GetBuildStamp() const { return m_strBuildStamp; }
     const CFontEntry& GetFontInfo(int nIndex) { return GetFontTable().GetFontInfo(nIndex); }
     EDataTab* GetDataTab() const { return m_pDataTab.get(); }
@@ -64,7 +62,6 @@ private:
     BOOL DataTablesFailed(const CString& text);
     // Step 5 of the start: the library of the profile's or "Sprache.ini"'s language.
     BOOL LoadChosenLanguage();
-    void ReleaseLanguageLibrary();
 
     void NewProject() override;
     void ImportDXF(const CString& path) override;
@@ -77,7 +74,6 @@ private:
     DECLARE_MESSAGE_MAP()
 
     CGlobalSettings m_Settings;
-    CString m_strDataFolder;
     CString m_strBuildStamp;
     std::map<WORD, CMultiDocTemplate*> m_mapTemplates;
     std::unique_ptr<EDataTab> m_pDataTab;

@@ -2,12 +2,12 @@
 
 #include "app/shell/MainFrame.h"
 #include "app/shell/TamrolDoc.h"
-#include "app/start/ProgramFolders.h"
 #include "app/views/ProjektModell.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "platform/ui/WinApp.h"
 #include "sheets/ArbeitsBlatt.h"
+#include "shell/start/ProgramFolders.h"
 
 namespace
 {

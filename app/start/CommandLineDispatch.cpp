@@ -1,6 +1,6 @@
 #include "app/start/CommandLineDispatch.h"
 
-#include "app/start/FileHelpers.h"
+#include "shell/start/FileHelpers.h"
 
 void DispatchCommandLine(const CString& fileArgument, ICommandLineActions& actions)
 {

@@ -1,7 +1,5 @@
 #include "app/start/KormoApp.h"
 
-#include "app/start/FileHelpers.h"
-#include "app/start/ProgramFolders.h"
 #include "core/SerialLog.h"
 #include "core/SwallowExceptions.h"
 #include "geometry/bodybooleans/DebugKopien.h"
@@ -10,20 +8,10 @@
 #include "platform/base/Profile.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Wnd.h"
+#include "shell/start/FileHelpers.h"
+#include "shell/start/ProgramFolders.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/ShellIds.h"
-
-namespace
-{
-constexpr const char* kRecentSection = "Recent File List";
-
-CString RecentKey(int nIndex)
-{
-    CString key;
-    key.Format("File%d", nIndex + 1);
-    return key;
-}
-} // namespace
 
 BEGIN_MESSAGE_MAP(CKormoApp, CWinApp)
 ON_COMMAND(ID_APP_EXIT, &CKormoApp::OnAppExit)
@@ -91,39 +79,6 @@ SStiftOrte CKormoApp::StiftOrte() const
     return {GetPfad(PFAD_INITS, TRUE) + "Stifte.ini", GetPfad(PFAD_TEXTUREN, TRUE), m_strProfilePath};
 }
 
-void CKormoApp::LoadStdProfileSettings(int nMaxEntries)
-{
-    m_nMaxRecentFiles = nMaxEntries;
-    m_RecentFiles.RemoveAll();
-    for (int i = 0; i < nMaxEntries; ++i)
-    {
-        const CString path = GetProfileString(kRecentSection, RecentKey(i));
-        if (!path.IsEmpty())
-            m_RecentFiles.Add(path);
-    }
-}
-
-void CKormoApp::AddToRecentFileList(LPCTSTR lpszPathName)
-{
-    const CString path = lpszPathName;
-    for (int i = 0; i < m_RecentFiles.GetSize(); ++i)
-        if (m_RecentFiles[i] == path)
-        {
-            m_RecentFiles.RemoveAt(i);
-            break;
-        }
-    m_RecentFiles.InsertAt(0, path);
-    while (m_RecentFiles.GetSize() > m_nMaxRecentFiles)
-        m_RecentFiles.RemoveAt(m_RecentFiles.GetSize() - 1);
-}
-
-void CKormoApp::SaveStdProfileSettings()
-{
-    for (int i = 0; i < m_nMaxRecentFiles; ++i)
-        WriteProfileString(kRecentSection, RecentKey(i),
-                           i < m_RecentFiles.GetSize() ? static_cast<LPCTSTR>(m_RecentFiles[i]) : nullptr);
-}
-
 void CKormoApp::OnAppExit()
 {
     if (m_pMainWnd)
@@ -132,7 +87,7 @@ void CKormoApp::OnAppExit()
 
 void CKormoApp::OnOpenRecentFile(UINT nID)
 {
-    const int nIndex = static_cast<int>(nID - ID_FILE_MRU_FILE1);
-    if (nIndex < m_RecentFiles.GetSize())
-        OpenDocumentFile(m_RecentFiles[nIndex]);
+    const CString path = m_RecentFiles.GetFile(static_cast<int>(nID - ID_FILE_MRU_FILE1));
+    if (!path.IsEmpty())
+        OpenDocumentFile(path);
 }

@@ -3,12 +3,12 @@
 // the pens and the font table, and the recent-file list.
 #pragma once
 
-#include "app/start/CommandLineSwitches.h"
 #include "graphics/hatch/SchraffurTabelle.h"
 #include "graphics/pens/FontTable.h"
 #include "graphics/pens/PenTable.h"
-#include "platform/base/StringArray.h"
 #include "platform/ui/WinApp.h"
+#include "shell/start/CommandLineSwitches.h"
+#include "shell/start/RecentFileList.h"
 
 #include <memory>
 
@@ -41,10 +41,10 @@ public:
     void SaveStifte() const { m_pStifte->SaveStifte(StiftOrte()); }
 
     // The recent-file list of the profile, limited to nMaxEntries.
-    void LoadStdProfileSettings(int nMaxEntries);
-    void AddToRecentFileList(LPCTSTR lpszPathName);
-    void SaveStdProfileSettings();
-    const CStringArray& GetRecentFiles() const { return m_RecentFiles; }
+    void LoadStdProfileSettings(int nMaxEntries) { m_RecentFiles.Load(*this, nMaxEntries); }
+    void AddToRecentFileList(LPCTSTR lpszPathName) { m_RecentFiles.Add(lpszPathName); }
+    void SaveStdProfileSettings() { m_RecentFiles.Save(*this); }
+    const CStringArray& GetRecentFiles() const { return m_RecentFiles.GetFiles(); }
 
 protected:
     void OnAppExit();
@@ -59,8 +59,7 @@ private:
     std::unique_ptr<CStiftTabelle> m_pStifte;
     std::unique_ptr<CFontTable> m_pFonts;
     std::unique_ptr<CSchraffurTabelle> m_pSchraffuren;
-    CStringArray m_RecentFiles;
-    int m_nMaxRecentFiles = 0;
+    CRecentFileList m_RecentFiles;
 };
 
 CKormoApp* GetKormoApp();

@@ -1,7 +1,7 @@
 #include "app/start/TamrolFile.h"
 
-#include "app/start/FileHelpers.h"
 #include "platform/base/Exceptions.h"
+#include "shell/start/FileHelpers.h"
 
 #include <array>
 

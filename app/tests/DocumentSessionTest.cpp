@@ -14,6 +14,7 @@
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/positions/BasePosition.h"
+#include "shell/filedialog/IODialog.h"
 
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/tests/ScratchFolder.h"
@@ -75,7 +76,7 @@ TEST_F(UiDocumentSession, NewSaveCloseOpenAndArchive)
     Command(ID_FILE_SAVE_AS);
     ASSERT_EQ(m_User.m_Requests.size(), 1u);
     EXPECT_EQ(GetTamrolDoc()->GetPathName(), ProgramPath("x.tam"));
-    EXPECT_EQ(s_pApp->GetCurrentDataFolder(), ProgramPath(""));
+    EXPECT_EQ(GetCurrentDataFolder(), ProgramPath(""));
 
     s_pApp->CloseAllDocuments(FALSE);
     EXPECT_EQ(GetTamrolDoc(), nullptr);

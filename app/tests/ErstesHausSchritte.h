@@ -3,10 +3,10 @@
 // tests of the main program share them.
 #pragma once
 
-#include "app/start/ProgramFolders.h"
 #include "app/tests/PrivateRuntimeFolder.h"
 #include "app/tests/TamrolAppTest.h"
 #include "platform/tests/ScratchFolder.h"
+#include "shell/start/ProgramFolders.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "app/filedialog/IODialog.h"
 #include "app/shell/TamrolApp.h"
 #include "app/tests/DocumentTestSupport.h"
+#include "shell/filedialog/IODialog.h"
 
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/tests/ScratchFolder.h"
@@ -95,7 +95,7 @@ protected:
         delete s_pApp;
         s_pApp = nullptr;
     }
-    FileDialogPromptSaveTest() { s_pApp->SetCurrentDataFolder(m_Folder.Path().c_str()); }
+    FileDialogPromptSaveTest() { SetCurrentDataFolder(m_Folder.Path().c_str()); }
 
     static CTamrolApp* s_pApp;
 };

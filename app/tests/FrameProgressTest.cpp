@@ -1,5 +1,5 @@
 // The progress arithmetic of the status bar, without a window: range, percentage and bar length.
-#include "app/frame/TamrolStatusBar.h"
+#include "shell/bars/TamrolStatusBar.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,4 @@
 #include "app/start/CommandLineDispatch.h"
-#include "app/start/CommandLineSwitches.h"
 #include "app/start/KormoApp.h"
 #include "core/SerialLog.h"
 #include "core/SwallowExceptions.h"
@@ -12,47 +11,6 @@
 
 namespace
 {
-struct SwitchCase
-{
-    const char* line;
-    ESwitch which;
-    const char* remains;
-};
-
-class SwitchScan : public ::testing::TestWithParam<SwitchCase>
-{
-};
-
-TEST_P(SwitchScan, SetsTheFlagAndCutsTheFirstOccurrence)
-{
-    const SwitchCase& c = GetParam();
-    CCommandLineSwitches switches;
-    CString line = c.line;
-    switches.Scan(line);
-    EXPECT_TRUE(switches.IsSet(c.which));
-    EXPECT_EQ(line, CString(c.remains));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Lines, SwitchScan,
-    ::testing::Values(
-        // Switches match in any case; the path keeps its own letter case.
-        SwitchCase{"/log /home/Anna/Projekte/Haus.tam", ESwitch::Log, " /home/Anna/Projekte/Haus.tam"},
-        SwitchCase{"/CATCH /CATCH", ESwitch::Catch, " /CATCH"}, SwitchCase{"/DDSXYZ", ESwitch::Dds, "XYZ"},
-        SwitchCase{"a/Translate_Modeb", ESwitch::TranslateMode, "ab"},
-        SwitchCase{"/DEVTRUSSTEST", ESwitch::TrussTest, ""}));
-
-TEST(SwitchScan, LeavesOtherFlagsClearAndAPlainPathUntouched)
-{
-    CCommandLineSwitches switches;
-    CString line = "/tmp/Dach Modell.TAM";
-    switches.Scan(line);
-    for (int i = 0; i < CCommandLineSwitches::kCount; ++i)
-        EXPECT_FALSE(switches.IsSet(static_cast<ESwitch>(i)))
-            << CCommandLineSwitches::Text(static_cast<ESwitch>(i));
-    EXPECT_EQ(line, CString("/tmp/Dach Modell.TAM"));
-}
-
 TEST(SwitchScan, TheDiagnosticSwitchesFollowTheCommandLine)
 {
     CKormoApp app;
@@ -69,18 +27,6 @@ TEST(SwitchScan, TheDiagnosticSwitchesFollowTheCommandLine)
         rest.Trim();
         EXPECT_EQ(rest, CString("Haus.tam"));
     }
-}
-
-TEST(SwitchScan, NoSwitchTextContainsAnother)
-{
-    for (int i = 0; i < CCommandLineSwitches::kCount; ++i)
-        for (int j = 0; j < CCommandLineSwitches::kCount; ++j)
-        {
-            if (i == j)
-                continue;
-            const CString longer = CCommandLineSwitches::Text(static_cast<ESwitch>(i));
-            EXPECT_EQ(longer.Find(CCommandLineSwitches::Text(static_cast<ESwitch>(j))), -1) << longer;
-        }
 }
 
 class RecordingActions : public ICommandLineActions

@@ -1,8 +1,6 @@
 // Edit > Project Info: the project description takes the project's texts and addresses, picks an
 // address from the address book "ADRESSEN.DAT" and writes everything back on OK (pictures
 // ui-project-info- and ui-address-book-<language>.png).
-#include "app/address/AddressBook.h"
-#include "app/address/DlgAdressen.h"
 #include "app/address/Projektbeschreibung.h"
 #include "app/tests/TamrolAppTest.h"
 #include "model/groundplan/Bauvorhaben.h"
@@ -11,6 +9,8 @@
 #include "platform/tests/ScratchFolder.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/WindowPicture.h"
+#include "shell/address/AddressBook.h"
+#include "shell/address/DlgAdressen.h"
 #include "sprache/common/ids/ServiceIds.h"
 
 #include <filesystem>

@@ -184,3 +184,77 @@ CDocument* CMultiDocTemplate::OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMakeV
     InitialUpdateFrame(pFrame, pDoc, bMakeVisible);
     return pDoc;
 }
+
+IMPLEMENT_DYNAMIC(CSingleDocTemplate, CDocTemplate)
+
+CSingleDocTemplate::CSingleDocTemplate(UINT nIDResource, CRuntimeClass* pDocClass, CRuntimeClass* pFrameClass,
+                                       CRuntimeClass* pViewClass)
+    : CDocTemplate(nIDResource, pDocClass, pFrameClass, pViewClass)
+{
+}
+
+CFrameWnd* CSingleDocTemplate::FrameOf(CDocument* pDoc)
+{
+    POSITION pos = pDoc->GetFirstViewPosition();
+    CView* pView = pos ? pDoc->GetNextView(pos) : nullptr;
+    return pView ? pView->GetParentFrame() : nullptr;
+}
+
+void CSingleDocTemplate::SetDefaultTitle(CDocument* pDocument)
+{
+    CString title;
+    if (!GetDocString(title, docName) || title.IsEmpty())
+        title = AfxLoadFrameworkString(AFX_IDS_UNTITLED, "Untitled");
+    pDocument->SetTitle(title);
+}
+
+CDocument* CSingleDocTemplate::OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMakeVisible)
+{
+    CDocument* pDoc = m_docList.empty() ? nullptr : m_docList.front();
+    CFrameWnd* pFrame = pDoc ? FrameOf(pDoc) : nullptr;
+    const bool bNewFrame = !pFrame;
+    if (pDoc && !pDoc->SaveModified())
+        return nullptr;
+    if (!pDoc)
+    {
+        pDoc = CreateNewDocument();
+        if (!pDoc)
+            return nullptr;
+    }
+    if (bNewFrame)
+    {
+        // The document stays alive while its frame is made, even if the frame fails.
+        const BOOL bAutoDelete = pDoc->m_bAutoDelete;
+        pDoc->m_bAutoDelete = FALSE;
+        pFrame = CreateNewFrame(pDoc, nullptr);
+        pDoc->m_bAutoDelete = bAutoDelete;
+        if (!pFrame)
+        {
+            RemoveDocument(pDoc);
+            delete pDoc;
+            return nullptr;
+        }
+        // The one frame is the program's main window, the parent of what the reading tells.
+        if (CWinApp* pApp = AfxGetApp(); pApp && !pApp->m_pMainWnd)
+            pApp->m_pMainWnd = pFrame;
+    }
+    const BOOL bOk = lpszPathName ? pDoc->OnOpenDocument(lpszPathName) : pDoc->OnNewDocument();
+    if (!bOk)
+    {
+        if (bNewFrame)
+            pFrame->DestroyWindow();
+        return nullptr;
+    }
+    if (lpszPathName)
+        pDoc->SetPathName(lpszPathName);
+    else
+        SetDefaultTitle(pDoc);
+    if (bNewFrame)
+        InitialUpdateFrame(pFrame, pDoc, bMakeVisible);
+    else
+    {
+        pDoc->UpdateAllViews(nullptr);
+        pFrame->OnUpdateFrameTitle(TRUE);
+    }
+    return pDoc;
+}

@@ -86,3 +86,21 @@ public:
     // A new document (no path) or the document read from the path, in a new frame.
     CDocument* OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMakeVisible = TRUE) override;
 };
+
+// The template of a single-document program: one document in one frame, made by the first call and
+// kept for the program's life. A later call offers to save the document's changes, then reads the
+// file into the same document or starts it anew; the frame stays.
+class CSingleDocTemplate : public CDocTemplate
+{
+    DECLARE_DYNAMIC(CSingleDocTemplate)
+public:
+    CSingleDocTemplate(UINT nIDResource, CRuntimeClass* pDocClass, CRuntimeClass* pFrameClass,
+                       CRuntimeClass* pViewClass);
+    CDocument* OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMakeVisible = TRUE) override;
+    // The document name without a number: there is only ever one.
+    void SetDefaultTitle(CDocument* pDocument) override;
+
+private:
+    // The frame of the document's first view; null while it has none.
+    static CFrameWnd* FrameOf(CDocument* pDoc);
+};

@@ -9,6 +9,7 @@
 
 #include <sys/stat.h>
 
+#include <cctype>
 #include <cstring>
 
 IMPLEMENT_DYNAMIC(CFileDialog, CCommonDialog)
@@ -43,6 +44,24 @@ CString WithName(UINT nID, LPCTSTR lpszFallback, const CString& name)
     return text;
 }
 
+// The pattern as the toolkit's open chooser matches it, letter case ignored as the programs read
+// file names by their extension: "*.hlz" lists "halle.HLZ" too.
+CString CaseBlindPattern(const CString& pattern)
+{
+    CString blind;
+    for (int i = 0; i < pattern.GetLength(); ++i)
+    {
+        const char c = pattern[i];
+        const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (lower == upper)
+            blind += c;
+        else
+            blind += CString("[") + lower + upper + "]";
+    }
+    return blind;
+}
+
 std::optional<CFileChooserAnswer> RunToolkitChooser(const CFileChooserRequest& request, CWnd* pParent)
 {
     if (!TamToolkitReady())
@@ -52,7 +71,9 @@ std::optional<CFileChooserAnswer> RunToolkitChooser(const CFileChooserRequest& r
     {
         if (!wildcard.empty())
             wildcard += '|';
-        wildcard += TamToWx(type.strDescription) + '|' + TamToWx(type.strPattern);
+        // A save chooser keeps the pattern: it takes the name's extension from it.
+        const CString pattern = request.bOpen ? CaseBlindPattern(type.strPattern) : type.strPattern;
+        wildcard += TamToWx(type.strDescription) + '|' + TamToWx(pattern);
     }
     long style = request.bOpen ? wxFD_OPEN | wxFD_FILE_MUST_EXIST : wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
     wxFileDialog chooser(TamWxWindow(pParent), TamToWx(request.strTitle), TamToWx(request.strFolder),

@@ -715,7 +715,8 @@ void CFrameWnd::OnClose()
                     return;
         }
         pApp->CloseAllDocuments(FALSE);
-        if (!m_hWnd)
+        // A frame that holds its document's view (a single-document program's) went with it.
+        if (pApp->m_pMainWnd != this)
             return;
         DestroyWindow();
         return;

@@ -574,6 +574,9 @@ short GetAsyncKeyState(int nVirtKey)
     case VK_NUMLOCK:
         code = WXK_NUMLOCK;
         break;
+    case VK_SCROLL:
+        code = WXK_SCROLL;
+        break;
     case VK_LBUTTON:
         return TamToolkitReady() && wxGetMouseState().LeftIsDown() ? short(0x8000) : 0;
     case VK_RBUTTON:
@@ -591,7 +594,7 @@ short GetAsyncKeyState(int nVirtKey)
     if (!TamToolkitReady())
         return 0;
     // Lock keys report their toggle state in the low bit, like the system's.
-    if (code == WXK_CAPITAL || code == WXK_NUMLOCK)
+    if (code == WXK_CAPITAL || code == WXK_NUMLOCK || code == WXK_SCROLL)
         return wxGetKeyState(code) ? 1 : 0;
     return wxGetKeyState(code) ? short(0x8000) : 0;
 }

@@ -28,8 +28,9 @@ Some words before the list.
 3. `values` — the vocabulary.
 4. `model` — the building model.
 5. `platform/ui` — the platform over the toolkit.
-6. `timberlist` — the timber list.
-7. `app`, `programs` — the application and its executables.
+6. `shell` — the services of both programs.
+7. `timberlist` — the timber list.
+8. `app`, `programs` — the application and its executables.
 
 ## Layers inside `model/`
 1. `services` — the interfaces filled from above.
@@ -61,7 +62,9 @@ CLEAN = {
     'model/tests/HolzTest.cpp': '#include "model/computation/Berechnung.cpp"\n#include "platform/base/MessageBox.h"\n',
     'values/Wert.h': '#include "core/Object.h"\n',
     'model/lists/Transfer.h': '#include "core/Object.h"\n',
-    'timberlist/Liste.h': '#include "values/Wert.h"\n#include "model/lists/Transfer.h"\n#include "platform/ui/Wnd.h"\n',
+    'shell/Ordner.h': '#include "values/Wert.h"\n#include "model/lists/Transfer.h"\n#include "platform/ui/Wnd.h"\n',
+    'timberlist/Liste.h': ('#include "values/Wert.h"\n#include "model/lists/Transfer.h"\n#include "platform/ui/Wnd.h"\n'
+                           '#include "shell/Ordner.h"\n'),
     'app/App.h': ('#include "platform/ui/Wnd.h"\n#include "model/members/Holz.h"\n'
                   '#include "platform/base/MessageBox.h"\n'),
     'programs/main.cpp': '#include "app/App.h"\n',
@@ -92,8 +95,8 @@ class LayerCheck(unittest.TestCase):
     def test_map_is_read_in_order_from_its_own_section(self):
         layers = check_layers.read_layers(self.root)
         self.assertEqual([name for name, _ in layers],
-                         ['platform/base', 'core', 'values', 'model', 'platform/ui', 'timberlist', 'app'])
-        self.assertEqual(layers[6][1], ['app', 'programs'])
+                         ['platform/base', 'core', 'values', 'model', 'platform/ui', 'shell', 'timberlist', 'app'])
+        self.assertEqual(layers[7][1], ['app', 'programs'])
         self.assertEqual([name for name, _ in check_layers.read_model_layers(self.root)],
                          ['model/services', 'model/lists', 'model/groundplan', 'model/members',
                           'model/computation'])
@@ -117,6 +120,8 @@ class LayerCheck(unittest.TestCase):
             ('values/Bad.cpp', '#include "platform/base/AppProfile.h"\n', 'services it is handed'),
             ('tools/Bad.cpp', '\n', 'lies in no layer'),
             ('timberlist/Bad.cpp', '#include "model/members/Holz.h"\n', 'timberlist uses only'),
+            ('shell/Bad.cpp', '#include "model/members/Holz.h"\n', 'shell uses only'),
+            ('shell/Bad.cpp', '#include "timberlist/Liste.h"\n', 'above its own layer 6 (shell)'),
         ]
         self.put('platform/base/AppProfile.h', '\n')
         for path, text, expected in cases:

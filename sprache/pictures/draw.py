@@ -1189,6 +1189,12 @@ def pic_timber_list(p):
     timber_list_page(p)
 
 
+def pic_collect(p):
+    """Equal timber collected into one row: two beams of the list joined by an arrow into one."""
+    timber_list_page(p)
+    arrow_right(p, 4, 11, 12)
+
+
 def pic_transfer_visible(p):
     timber_list_page(p)
     p.disc(4, 4, 3, 's')
@@ -1518,6 +1524,8 @@ icon()
 for name, pictures in TOOLBAR_STRIPS.items():
     toolbar_strip(name, pictures, False)
     toolbar_strip(name, pictures, True)
+# The timber-list program's bar has the small pictures only.
+toolbar_strip('toolbar-qorvin', [pic_new, pic_open, pic_save, pic_collect, pic_help], False)
 for command, draw in POPUP_PICTURES:
     for large in (False, True):
         for disabled in (False, True):

@@ -16,7 +16,6 @@
 
 namespace
 {
-constexpr LPARAM kNeuBerechnen = 1001;
 
 // The extension of a path, upper-cased, with its dot.
 CString Endung(const CString& strPfad)
@@ -343,13 +342,13 @@ void CQvDoc::OnAttach()
     if (!CQvDienste::Get().AskFileName(false, CString(), strPfad))
         return;
     LeseTransferDatei(strPfad);
-    UpdateAllViews(nullptr, kNeuBerechnen);
+    UpdateAllViews(nullptr, kHinweisNeuBerechnen);
 }
 
 void CQvDoc::OnCollect()
 {
     Collect();
-    UpdateAllViews(nullptr, kNeuBerechnen);
+    UpdateAllViews(nullptr, kHinweisNeuBerechnen);
 }
 
 void CQvDoc::OnUpdateCollect(CCmdUI* pCmdUI)

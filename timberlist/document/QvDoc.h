@@ -27,6 +27,9 @@ class CQvDoc : public CDocument
     DECLARE_DYNCREATE(CQvDoc)
 
 public:
+    // The update hint after which the views recalculate and number the list anew.
+    static constexpr LPARAM kHinweisNeuBerechnen = 1001;
+
     CQvDoc();
     ~CQvDoc() override;
 

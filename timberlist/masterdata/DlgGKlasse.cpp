@@ -89,7 +89,8 @@ BOOL CDlgGKlasse::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (LOWORD(wParam) == IDC_QV_CLASS_TEXT && HIWORD(wParam) == EN_KILLFOCUS)
     {
-        Umbenennen();
+        if (!m_bAbgebrochen)
+            Umbenennen();
         return TRUE;
     }
     return CDlgDialogTargetBase::OnCommand(wParam, lParam);
@@ -100,4 +101,10 @@ void CDlgGKlasse::OnOK()
     Umbenennen();
     m_Daten.SpeichereStammdaten(m_strDatenOrdner);
     CDlgDialogTargetBase::OnOK();
+}
+
+void CDlgGKlasse::OnCancel()
+{
+    m_bAbgebrochen = true;
+    CDlgDialogTargetBase::OnCancel();
 }

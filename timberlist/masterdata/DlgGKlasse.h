@@ -1,8 +1,8 @@
 // CDlgGKlasse: the quality-class texts dialog: steps through the master data's quality classes,
 // makes, renames and deletes them, and the master data follows at once (pairs, rows, the default,
 // items and saw-mill lists, CQvStammdaten). A class is renamed once, when its text edit is left;
-// a text that another class has is refused. The class "-" cannot be renamed or deleted. OK writes
-// the master data.
+// a text that another class has is refused; Escape drops the text being typed. The class "-" cannot
+// be renamed or deleted. OK writes the master data.
 #pragma once
 
 #include "dialogs/handmade/DlgDialogTargetBase.h"
@@ -28,6 +28,8 @@ public:
     void DeleteRecord(CDlgRecord* pRecord) override;
     void UpdateButtons() override;
     void OnOK() override;
+    // Escape leaves the text being typed as it is: the class keeps its name.
+    void OnCancel() override;
 
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -40,4 +42,6 @@ private:
     CQvStammdaten& m_Daten;
     CQvDoc* m_pListe;
     CString m_strDatenOrdner;
+    // Closing by Escape takes the focus from the edit, which then renames nothing.
+    bool m_bAbgebrochen = false;
 };

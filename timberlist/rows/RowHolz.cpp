@@ -69,7 +69,7 @@ std::string Feld(const CString& strText)
     return feld + "\"";
 }
 
-std::string Zahl(double dWert)
+std::string DreiStellen(double dWert)
 {
     char text[400];
     const auto ende = std::to_chars(std::begin(text), std::end(text), dWert, std::chars_format::fixed, 3);
@@ -356,12 +356,13 @@ CString CRowHolz::GetListText() const
 
 CString CRowHolz::CopyToClipboardLine() const
 {
-    const std::string zeile =
-        std::string(LoadLanguageString(IDS_QV_CLIPBOARD_MARKER).GetString()) + "," + Feld(m_strBezeichnung) +
-        "," + Feld(m_strQualitaetsKlasse) + "," + Feld(m_strSchnittKlasse) + "," +
-        std::to_string(m_nMaschinenNummer) + "," + (m_bZwischensumme ? "1" : "0") + "," +
-        std::to_string(m_nStueck) + "," + Zahl(m_dBreite) + "," + Zahl(m_dHoehe) + "," + Zahl(m_dLaenge) +
-        "," + Zahl(m_dZugabe) + "," + std::to_string(m_nHobelSeiten) + "," + Zahl(m_dHobelLaenge) + "\n";
+    const std::string zeile = std::string(LoadLanguageString(IDS_QV_CLIPBOARD_MARKER).GetString()) + "," +
+                              Feld(m_strBezeichnung) + "," + Feld(m_strQualitaetsKlasse) + "," +
+                              Feld(m_strSchnittKlasse) + "," + std::to_string(m_nMaschinenNummer) + "," +
+                              (m_bZwischensumme ? "1" : "0") + "," + std::to_string(m_nStueck) + "," +
+                              DreiStellen(m_dBreite) + "," + DreiStellen(m_dHoehe) + "," +
+                              DreiStellen(m_dLaenge) + "," + DreiStellen(m_dZugabe) + "," +
+                              std::to_string(m_nHobelSeiten) + "," + DreiStellen(m_dHobelLaenge) + "\n";
     return CString(zeile.c_str(), static_cast<int>(zeile.size()));
 }
 

@@ -94,6 +94,20 @@ TEST_F(UiDlgGKlasse, AClassIsRenamedOnceWhenItsEditIsLeftAndAnotherClassesTextIs
     dialog.DestroyWindow();
 }
 
+TEST_F(UiDlgGKlasse, EscapeLeavesTheTextBeingTypedWithoutAWord)
+{
+    CDlgGKlasse dialog(m_Daten, &m_Doc, m_Ordner / "", nullptr);
+    ASSERT_TRUE(dialog.Create(CDlgGKlasse::IDD, nullptr));
+    Zeige(dialog, "si", m_Daten);
+    Tippe(dialog, "nsi");
+    dialog.SendMessage(WM_COMMAND, IDCANCEL, 0);
+    // The closing window takes the focus from the edit.
+    Verlasse(dialog);
+    EXPECT_TRUE(m_Boxen.Texts().empty()) << "another class's text, but nothing is renamed";
+    EXPECT_EQ(m_pHolz->m_strQualitaetsKlasse, CString("si"));
+    dialog.DestroyWindow();
+}
+
 TEST_F(UiDlgGKlasse, NewAndDeleteChangeTheMasterDataAndOkWritesIt)
 {
     CDlgGKlasse dialog(m_Daten, &m_Doc, m_Ordner / "", nullptr);

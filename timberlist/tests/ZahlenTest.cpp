@@ -1,11 +1,12 @@
-// The list's rounding up to decimals, its reading of integers, and the invariants of a class pair's
-// record.
+// The list's rounding up to decimals, its reading of integers and reals, its writing of reals, and the
+// invariants of a class pair's record.
 #include "timberlist/utility/Zahlen.h"
 #include "timberlist/masterdata/SkGkInfo.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 
 namespace zahlen_test
 {
@@ -34,6 +35,20 @@ TEST(Zahlen, LeadingIntReadsAsAtoiAndStopsAtTheIntsEnds)
         {"-99999999999", INT_MIN}};
     for (const auto& fall : faelle)
         EXPECT_EQ(LeadingInt(CString(fall.pszText)), fall.nWert) << fall.pszText;
+}
+
+TEST(Zahlen, LeadingDoubleReadsAsAtofAndRealTextWritesAsPercentLf)
+{
+    const struct
+    {
+        const char* pszText;
+        double dWert;
+    } faelle[] = {{" 0.01", 0.01}, {"+.5m", 0.5}, {"-2.25e1", -22.5}, {"1,5", 1.0}, {"", 0.0}, {"x1", 0.0}};
+    for (const auto& fall : faelle)
+        EXPECT_EQ(LeadingDouble(CString(fall.pszText)), fall.dWert) << fall.pszText;
+    EXPECT_EQ(LeadingDouble(CString("1e999")), HUGE_VAL);
+    EXPECT_EQ(RealText(0.08), CString("0.080000"));
+    EXPECT_EQ(RealText(-1.0), CString("-1.000000"));
 }
 
 TEST(Zahlen, APairsRecordKeepsThresholdsOnlyWhileSwitchedOnAndNoNegativePrices)

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <iterator>
+#include <string>
 
 double RoundUpToDecimals(double x, int nDezimalen)
 {
@@ -13,16 +15,47 @@ double RoundUpToDecimals(double x, int nDezimalen)
     return std::trunc(x * dFaktor + 0.999) / dFaktor;
 }
 
-int LeadingInt(std::string_view text)
+namespace
+{
+// Where atoi and atof start reading: after the blanks and a plus sign before a digit or a point.
+std::string_view ZahlAnfang(std::string_view text)
 {
     const std::size_t nAnfang = text.find_first_not_of(" \t\n\v\f\r");
     if (nAnfang == std::string_view::npos)
-        return 0;
+        return {};
     text.remove_prefix(nAnfang);
-    if (text.size() > 1 && text[0] == '+' && text[1] >= '0' && text[1] <= '9')
+    if (text.size() > 1 && text[0] == '+' && ((text[1] >= '0' && text[1] <= '9') || text[1] == '.'))
         text.remove_prefix(1);
+    return text;
+}
+} // namespace
+
+int LeadingInt(std::string_view text)
+{
+    text = ZahlAnfang(text);
+    if (text.empty())
+        return 0;
     long long nWert = 0;
     if (std::from_chars(text.data(), text.data() + text.size(), nWert).ec == std::errc::result_out_of_range)
         return text[0] == '-' ? INT_MIN : INT_MAX;
     return static_cast<int>(std::clamp<long long>(nWert, INT_MIN, INT_MAX));
+}
+
+double LeadingDouble(std::string_view text)
+{
+    text = ZahlAnfang(text);
+    double dWert = 0.0;
+    const std::from_chars_result gelesen = std::from_chars(text.data(), text.data() + text.size(), dWert);
+    if (gelesen.ec == std::errc::result_out_of_range)
+        return text[0] == '-' ? -HUGE_VAL : HUGE_VAL;
+    return gelesen.ec == std::errc() ? dWert : 0.0;
+}
+
+CString RealText(double dWert)
+{
+    // "%lf" in the C locale; a finite double has at most 309 digits before the point.
+    char text[400];
+    const std::to_chars_result ende =
+        std::to_chars(std::begin(text), std::end(text), dWert, std::chars_format::fixed, 6);
+    return CString(std::string(text, ende.ptr).c_str());
 }

@@ -1,5 +1,5 @@
-// The timber list's number functions: lengths rounded up as its columns show them, integers read as atoi
-// does.
+// The timber list's number functions: lengths rounded up as its columns show them, integers and
+// reals read as atoi and atof do and reals written as "%lf" does, in the C locale.
 #pragma once
 
 #include "platform/base/String.h"
@@ -16,3 +16,13 @@ inline int LeadingInt(const CString& strText)
 {
     return LeadingInt(std::string_view(strText.GetString(), static_cast<std::size_t>(strText.GetLength())));
 }
+// atof's reading in the C locale: blanks, a sign, a real with a point; no number is 0, a number
+// beyond a double's range the infinity of its sign.
+double LeadingDouble(std::string_view text);
+inline double LeadingDouble(const CString& strText)
+{
+    return LeadingDouble(
+        std::string_view(strText.GetString(), static_cast<std::size_t>(strText.GetLength())));
+}
+// A real as "%lf" writes it in the C locale: six decimals after a point.
+CString RealText(double dWert);

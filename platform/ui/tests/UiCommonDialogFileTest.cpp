@@ -269,6 +269,7 @@ TEST_F(UiFileDialog, ToolkitChooserShowsTheRequestAndEndsOnCancel)
     ASSERT_TRUE(closer.m_bShown);
     EXPECT_EQ(closer.m_title, wxString("Open project"));
     EXPECT_EQ(closer.m_folder, wxString(folder.Path()));
-    EXPECT_EQ(closer.m_wildcard, wxString("Tamrol (*.tam)|*.tam|All Files (*.*)|*.*"));
+    // An open chooser lists "Haus.TAM" too.
+    EXPECT_EQ(closer.m_wildcard, wxString("Tamrol (*.tam)|*.[tT][aA][mM]|All Files (*.*)|*.*"));
     EXPECT_EQ(closer.m_nType, 1);
 }

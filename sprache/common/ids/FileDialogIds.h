@@ -64,8 +64,9 @@
 #define IDS_TYPE_ARCHIVE 296
 #define IDS_TYPE_MEASURE_LIST 305
 #define IDS_TYPE_BITMAP 99
-// The timber list's file type; the language libraries have no text of it yet
+// The timber list's file types: the transfer file and the old 16-bit list
 #define IDS_TYPE_TIMBER_LIST 43003
+#define IDS_TYPE_TIMBER_LIST_16BIT 43004
 
 // A file name refused: its extension is not permitted, it is no short name (%s: the extension, the
 // name)

@@ -9,6 +9,7 @@
 
 // The about box
 #define IDD_ABOUTBOX 100
+#define IDC_ABOUT_PROGRAM 1028
 #define IDC_ABOUT_DATE 1029
 #define IDC_ABOUT_VERSION 1030
 #define IDC_ABOUT_BUILD 1033
@@ -78,6 +79,12 @@
 #define IDS_FOLDER_NOT_MADE 8091
 // Help asked for with no program on the desktop that opens its pages
 #define IDS_HELP_VIEWER_MISSING 8092
+
+// The status bar's panes of the lock keys (caps, num and scroll lock), their texts shown while the
+// key is locked
+#define ID_INDICATOR_CAPS 59137
+#define ID_INDICATOR_NUM 59138
+#define ID_INDICATOR_SCRL 59139
 
 // The web pages of Help: the program's site and its updates
 #define IDS_URL_WEB_SITE 171

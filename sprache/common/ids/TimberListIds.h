@@ -1,4 +1,4 @@
-// Resource ids of the timber-list program: its rows, its document and its master data.
+// Resource ids of the timber-list program: its window, rows, document and master data.
 #pragma once
 
 // The type and description of a new timber row ("New timber")
@@ -44,3 +44,33 @@
 #define ID_QV_QUALITY_CLASSES 41014
 #define IDS_QV_NEW_QUALITY_CLASS 45007
 #define IDS_QV_CLASS_TEXT_USED 45032
+
+// The program's window: its menu, accelerators, tool bar with its pictures and the document string
+#define IDR_QORVIN 9
+// The address book over the list, whose "Apply" takes the shown address as the list's sender or
+// recipient
+#define IDD_QV_ADDRESSES 240
+#define IDC_QV_APPLY 5
+#define ID_QV_SENDER 34451
+#define ID_QV_ADDRESS 41043
+// The import of an older address program's file into the address book, and the name it proposes
+#define ID_QV_ADDRESS_IMPORT 41010
+#define IDS_QV_ADDRESS_IMPORT_FILE 48308
+
+// The timber settings in the program's profile: the section, its keys and their defaults
+#define IDS_QV_SECTION_PRESET 48153
+#define IDS_QV_KEY_PRESET_SK 48070
+#define IDS_QV_KEY_PRESET_GK 48071
+#define IDS_QV_KEY_PLANING_SIDES 48072
+#define IDS_QV_KEY_ROUNDING 48073
+#define IDS_QV_KEY_ALLOWANCE 48074
+#define IDS_QV_KEY_COLLECT 48075
+#define IDS_QV_KEY_PLANING_LENGTHS 48076
+#define IDS_QV_DEFAULT_NONE 48244
+#define IDS_QV_DEFAULT_ZERO 48245
+#define IDS_QV_DEFAULT_ONE 48246
+// Its profile's record of the language library it last ran with: section, key, and the library's
+// resource version
+#define IDS_QV_RESOURCE_SECTION 48154
+#define IDS_QV_RESOURCE_KEY 48058
+#define IDS_QV_RESOURCE_VERSION 48320

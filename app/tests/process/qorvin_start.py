@@ -1,0 +1,84 @@
+#!/usr/bin/env python3
+"""The timber-list program as a user meets it: the installed Qorvin under Xvfb with a window manager
+and a fresh home folder, started with a list, driven by keys and clicks. The list must open in its
+window; Data > Quality class texts opens its dialog, where Backspace takes back what was typed and
+Escape leaves a text that another class has without a word; Alt+F4 ends the program, which leaves its
+master data and its profile in the main program's user folders. Screenshots are left in the working
+folder (qorvin-*.png).
+
+Usage: qorvin_start.py BUILD_TREE (a configured and built tree)."""
+
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+from desktop import Session, fail, wait_until
+
+FRAME_TITLE = "^halle.HLZ - Qorvin$"
+DIALOG_TITLE = "^Qualitätsklassen$"
+SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..")
+
+
+def main():
+    if len(sys.argv) != 2:
+        fail(__doc__)
+    pictures = os.getcwd()
+    with Session(sys.argv[1]) as session:
+        display = session.display
+        lists = os.path.join(session.home, "Listen")
+        os.mkdir(lists)
+        shutil.copy(os.path.join(SOURCE, "model", "tests", "data", "transfer", "halle.HLZ"), lists)
+        program = os.path.join(session.installation, "lib", "Tamrol", "Qorvin")
+        session.process = subprocess.Popen([program, os.path.join(lists, "halle.HLZ")], env=session.env,
+                                           cwd=session.home, stdout=subprocess.DEVNULL)
+        wait_until(lambda: display.windows(FRAME_TITLE), 120, "the list's window does not open")
+        display.wait_window(FRAME_TITLE)
+        display.settle()
+        display.screenshot(os.path.join(pictures, "qorvin-list.png"))
+
+        def class_texts():
+            display.key("alt+t")
+            time.sleep(0.5)
+            display.key("Return")
+            dialog = display.wait_window(DIALOG_TITLE)
+            display.settle()
+            # Into the class's text, after its last letter.
+            display.click(dialog, 300, 53)
+            display.key("End")
+            return dialog
+
+        # A letter typed and taken back renames nothing: OK keeps the class "I".
+        class_texts()
+        display.type("x")
+        display.key("BackSpace")
+        display.screenshot(os.path.join(pictures, "qorvin-class-texts.png"))
+        display.key("Return")
+        display.wait_gone(DIALOG_TITLE)
+        classes = os.path.join(session.home, ".local", "share", "Tamrol", "DATEN", "GCLASS.ASC")
+        wait_until(lambda: os.path.exists(classes), 10, "OK does not write the classes")
+        with open(classes, "rb") as f:
+            if b"Ix" in f.read():
+                fail("Backspace did not take the letter back")
+
+        # Another class's text ("II"), left by Escape: the dialog closes without a word.
+        class_texts()
+        display.type("I")
+        display.key("Escape")
+        display.wait_gone(DIALOG_TITLE)
+        display.settle()
+        display.screenshot(os.path.join(pictures, "qorvin-after-escape.png"))
+        if display.windows("^Fehler!$"):
+            fail("Escape told of the text another class has")
+
+        display.key("alt+F4")
+        session.wait_end()
+        profile = os.path.join(session.home, ".config", "Tamrol", "INITS", "QORVIN.INI")
+        with open(profile, "rb") as f:
+            if b"ResVersion=3" not in f.read():
+                fail("the profile lacks the resource version")
+
+
+if __name__ == "__main__":
+    main()

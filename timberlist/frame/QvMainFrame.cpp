@@ -1,0 +1,278 @@
+#include "timberlist/frame/QvMainFrame.h"
+
+#include "dialogs/general/MessageBoxes.h"
+#include "shell/address/AddressBook.h"
+#include "shell/filedialog/IODialog.h"
+#include "shell/start/FileHelpers.h"
+#include "shell/start/ProgramFolders.h"
+#include "shell/web/WebPages.h"
+#include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/FileDialogIds.h"
+#include "sprache/common/ids/FrameIds.h"
+#include "sprache/common/ids/ServiceIds.h"
+#include "sprache/common/ids/ShellIds.h"
+#include "sprache/common/ids/TimberListIds.h"
+#include "timberlist/document/QvDoc.h"
+#include "timberlist/frame/AdressImport.h"
+#include "timberlist/frame/DlgHlAdressen.h"
+#include "timberlist/masterdata/DlgGKlasse.h"
+#include "timberlist/masterdata/Stammdaten.h"
+#include "timberlist/program/QorvinApp.h"
+#include "timberlist/view/QvView.h"
+#include "values/text/LanguageStrings.h"
+
+#include <iterator>
+
+IMPLEMENT_DYNCREATE(CQvMainFrame, CFrameWnd)
+
+BEGIN_MESSAGE_MAP(CQvMainFrame, CFrameWnd)
+ON_WM_CREATE()
+ON_WM_DESTROY()
+ON_COMMAND(ID_FILE_SAVE, &CQvMainFrame::OnFileSave)
+ON_COMMAND(ID_FILE_SAVE_AS, &CQvMainFrame::OnFileSaveAs)
+ON_COMMAND(ID_QV_QUALITY_CLASSES, &CQvMainFrame::OnQualityClasses)
+ON_COMMAND(ID_QV_SENDER, &CQvMainFrame::OnSender)
+ON_COMMAND(ID_QV_ADDRESS, &CQvMainFrame::OnAddress)
+ON_COMMAND(ID_QV_ADDRESS_IMPORT, &CQvMainFrame::OnAddressImport)
+ON_COMMAND(ID_VIEW_TOOLBAR, &CQvMainFrame::OnViewToolBar)
+ON_COMMAND_RANGE(ID_WEB_SITE, ID_WEB_SITE, &CQvMainFrame::OnWebPage)
+ON_COMMAND_RANGE(ID_WEB_UPDATES, ID_WEB_UPDATES, &CQvMainFrame::OnWebPage)
+ON_UPDATE_COMMAND_UI(ID_VIEW_TOOLBAR, &CQvMainFrame::OnUpdateViewToolBar)
+END_MESSAGE_MAP()
+
+// The master data as the window's services: what only the window knows, the list's modified mark
+// and the file dialog, beside the master data's own answers.
+class CQvMainFrame::CRahmenStammdaten : public CQvStammdaten
+{
+public:
+    explicit CRahmenStammdaten(CQvMainFrame& frame) : m_Frame(frame) {}
+
+    void SetListModified(bool bGeaendert) override
+    {
+        if (CQvDoc* pDoc = m_Frame.GetQvDoc())
+            pDoc->SetModifiedFlag(bGeaendert);
+        if (m_Frame.m_hWnd)
+            m_Frame.OnUpdateFrameTitle(TRUE);
+    }
+
+    bool AskFileName(bool bSpeichern, const CString& strVorschlag, CString& strPfad) override
+    {
+        CIODialog dialog(!bSpeichern, 0, IDS_TYPE_TIMBER_LIST, DatenOrdner(),
+                         strVorschlag.IsEmpty() ? nullptr : static_cast<LPCTSTR>(strVorschlag), &m_Frame);
+        if (dialog.DoModal() != IDOK)
+            return false;
+        strPfad = dialog.GetPathName();
+        return true;
+    }
+
+private:
+    CQvMainFrame& m_Frame;
+};
+
+namespace
+{
+constexpr UINT kIndicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
+} // namespace
+
+CQvMainFrame::CQvMainFrame() : m_pStammdaten(std::make_unique<CRahmenStammdaten>(*this)) {}
+
+CQvMainFrame::~CQvMainFrame() = default;
+
+CQvStammdaten& CQvMainFrame::GetStammdaten()
+{
+    return *m_pStammdaten;
+}
+
+CString CQvMainFrame::DatenOrdner()
+{
+    return GetPfad(PFAD_QORVINDATEN, TRUE);
+}
+
+CQvView* CQvMainFrame::GetQvView() const
+{
+    return dynamic_cast<CQvView*>(GetActiveView());
+}
+
+CQvDoc* CQvMainFrame::GetQvDoc() const
+{
+    CQvView* pView = GetQvView();
+    return pView ? pView->GetDocument() : nullptr;
+}
+
+int CQvMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CFrameWnd::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    if (!m_wndToolBar.CreateEx(this, TBSTYLE_FLAT,
+                               WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS | CBRS_FLYBY,
+                               CRect(4, 4, 4, 4), ID_TOOLBAR_GENERAL) ||
+        !m_wndToolBar.LoadToolBar(IDR_QORVIN))
+        return -1;
+    if (!m_wndStatusBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, AFX_IDW_STATUS_BAR) ||
+        !m_wndStatusBar.SetIndicators(kIndicators, static_cast<int>(std::size(kIndicators))))
+        return -1;
+    m_wndToolBar.EnableDocking(CBRS_ALIGN_ANY);
+    EnableDocking(CBRS_ALIGN_ANY);
+    DockControlBar(&m_wndToolBar);
+    // Each reading tells its own failure and keeps what it read.
+    m_pStammdaten->LadeStammdaten(DatenOrdner());
+    m_pStammdaten->LadeArtikel(DatenOrdner());
+    LiesVorgaben();
+    m_Installiert.emplace(m_pStammdaten.get());
+    return 0;
+}
+
+void CQvMainFrame::OnDestroy()
+{
+    CFrameWnd::OnDestroy();
+    m_Installiert.reset();
+    m_pStammdaten->SpeichereStammdaten(DatenOrdner());
+    m_pStammdaten->SpeichereArtikel(DatenOrdner());
+    SchreibeVorgaben();
+}
+
+void CQvMainFrame::LiesVorgaben()
+{
+    const CQorvinApp* pApp = GetQorvinApp();
+    if (!pApp)
+        return;
+    CHolzVorgaben& vorgaben = m_pStammdaten->m_Vorgaben;
+    vorgaben.m_strSchnittKlasse =
+        pApp->GetProfileStringId(IDS_QV_SECTION_PRESET, IDS_QV_KEY_PRESET_SK, IDS_QV_DEFAULT_NONE);
+    vorgaben.m_strQualitaetsKlasse =
+        pApp->GetProfileStringId(IDS_QV_SECTION_PRESET, IDS_QV_KEY_PRESET_GK, IDS_QV_DEFAULT_NONE);
+    vorgaben.m_strHobelSeiten =
+        pApp->GetProfileStringId(IDS_QV_SECTION_PRESET, IDS_QV_KEY_PLANING_SIDES, IDS_QV_DEFAULT_NONE);
+    vorgaben.m_dRundung =
+        pApp->GetProfileDoubleId(IDS_QV_SECTION_PRESET, IDS_QV_KEY_ROUNDING, IDS_QV_DEFAULT_ZERO);
+    vorgaben.m_dZugabe =
+        pApp->GetProfileDoubleId(IDS_QV_SECTION_PRESET, IDS_QV_KEY_ALLOWANCE, IDS_QV_DEFAULT_ZERO);
+    vorgaben.m_nSammelModus =
+        pApp->GetProfileIntId(IDS_QV_SECTION_PRESET, IDS_QV_KEY_COLLECT, IDS_QV_DEFAULT_ONE);
+    vorgaben.m_bHobelLaengen =
+        pApp->GetProfileIntId(IDS_QV_SECTION_PRESET, IDS_QV_KEY_PLANING_LENGTHS, IDS_QV_DEFAULT_ZERO) != 0;
+    // The default classes are classes of the master data.
+    m_pStammdaten->AddQualitaetsKlasse(vorgaben.m_strQualitaetsKlasse);
+    m_pStammdaten->AddSchnittKlasse(vorgaben.m_strSchnittKlasse);
+}
+
+void CQvMainFrame::SchreibeVorgaben() const
+{
+    CQorvinApp* pApp = GetQorvinApp();
+    if (!pApp)
+        return;
+    const CHolzVorgaben& vorgaben = m_pStammdaten->m_Vorgaben;
+    pApp->WriteProfileStringId(IDS_QV_SECTION_PRESET, IDS_QV_KEY_PRESET_SK, vorgaben.m_strSchnittKlasse);
+    pApp->WriteProfileStringId(IDS_QV_SECTION_PRESET, IDS_QV_KEY_PRESET_GK, vorgaben.m_strQualitaetsKlasse);
+    pApp->WriteProfileStringId(IDS_QV_SECTION_PRESET, IDS_QV_KEY_PLANING_SIDES, vorgaben.m_strHobelSeiten);
+    pApp->WriteProfileDoubleId(IDS_QV_SECTION_PRESET, IDS_QV_KEY_ROUNDING, vorgaben.m_dRundung);
+    pApp->WriteProfileDoubleId(IDS_QV_SECTION_PRESET, IDS_QV_KEY_ALLOWANCE, vorgaben.m_dZugabe);
+    pApp->WriteProfileIntId(IDS_QV_SECTION_PRESET, IDS_QV_KEY_COLLECT, vorgaben.m_nSammelModus);
+    pApp->WriteProfileIntId(IDS_QV_SECTION_PRESET, IDS_QV_KEY_PLANING_LENGTHS,
+                            vorgaben.m_bHobelLaengen ? 1 : 0);
+}
+
+void CQvMainFrame::OnUpdateFrameTitle(BOOL bAddToTitle)
+{
+    CDocument* pDoc = GetActiveDocument();
+    if (!bAddToTitle || !pDoc)
+    {
+        CFrameWnd::OnUpdateFrameTitle(bAddToTitle);
+        return;
+    }
+    SetWindowText(
+        TitelMitAenderungsMarke(pDoc->GetTitle() + " - " + m_strTitle, pDoc->IsModified() != FALSE));
+}
+
+void CQvMainFrame::Speichere(bool bUnterNeuemNamen)
+{
+    CQvDoc* pDoc = GetQvDoc();
+    // A list without a path (new, or read only in part) is saved under a name the user chooses.
+    if (pDoc && pDoc->DoSave(bUnterNeuemNamen ? nullptr : static_cast<LPCTSTR>(pDoc->GetPathName())))
+        if (CQorvinApp* pApp = GetQorvinApp())
+            pApp->NoteRecentFile(pDoc->GetPathName());
+}
+
+void CQvMainFrame::OnFileSave()
+{
+    Speichere(false);
+}
+
+void CQvMainFrame::OnFileSaveAs()
+{
+    Speichere(true);
+}
+
+void CQvMainFrame::OnQualityClasses()
+{
+    // The dialog writes the master data on OK.
+    CDlgGKlasse dialog(*m_pStammdaten, GetQvDoc(), DatenOrdner(), this);
+    if (dialog.DoModal() == IDOK)
+        if (CQvDoc* pDoc = GetQvDoc())
+            pDoc->UpdateAllViews(nullptr, CQvDoc::kHinweisNeuBerechnen);
+}
+
+void CQvMainFrame::OnSender()
+{
+    WaehleAdresse(CTransferListe::kAbsender);
+}
+
+void CQvMainFrame::OnAddress()
+{
+    WaehleAdresse(CTransferListe::kEmpfaenger);
+}
+
+void CQvMainFrame::WaehleAdresse(int nAdresse)
+{
+    CString strBook;
+    if (!GetAddressBookPath(&strBook))
+        return;
+    CDlgRecordList records = ReadAddressRecords(strBook);
+    CDlgHlAdressen dialog(&records, strBook, this);
+    if (dialog.DoModal() != IDOK || !dialog.IsUebernommen())
+        return;
+    CQvDoc* pDoc = GetQvDoc();
+    if (!pDoc)
+        return;
+    pDoc->m_Adressen[static_cast<std::size_t>(nAdresse)] = dialog.GetErgebnis();
+    m_pStammdaten->SetListModified(true);
+}
+
+void CQvMainFrame::OnAddressImport()
+{
+    CString strBook;
+    if (!GetAddressBookPath(&strBook))
+        return;
+    CIODialog dialog(TRUE, 0, 0, DatenOrdner(), LoadLanguageString(IDS_QV_ADDRESS_IMPORT_FILE), this);
+    if (dialog.DoModal() != IDOK)
+        return;
+    std::vector<CTransferAdresse> book;
+    // A book that is there but cannot be read is not written over with the imported addresses.
+    if (const UINT nFailure = LoadAdressen(strBook, book); nFailure && FileExists(strBook))
+    {
+        TamrolMessageBoxIds(nFailure, IDS_ADDRESS_FILE_ERROR_TITLE, MB_OK | MB_ICONEXCLAMATION, 0);
+        return;
+    }
+    if (!ImportiereAdressDatei(dialog.GetPathName(), book))
+    {
+        TamrolMessageBoxIds(IDS_ADDRESSES_NOT_LOADED, IDS_QV_ERROR_LOADING, MB_OK | MB_ICONWARNING, 0);
+        return;
+    }
+    if (const UINT nFailure = SaveAdressen(strBook, book))
+        TamrolMessageBoxIds(nFailure, IDS_ADDRESS_FILE_ERROR_TITLE, MB_OK | MB_ICONEXCLAMATION, 0);
+}
+
+void CQvMainFrame::OnWebPage(UINT nCommand)
+{
+    OpenWebPage(nCommand);
+}
+
+void CQvMainFrame::OnViewToolBar()
+{
+    ShowControlBar(&m_wndToolBar, !m_wndToolBar.IsWindowVisible(), FALSE);
+}
+
+void CQvMainFrame::OnUpdateViewToolBar(CCmdUI* pCmdUI)
+{
+    pCmdUI->SetCheck(m_wndToolBar.IsWindowVisible());
+}

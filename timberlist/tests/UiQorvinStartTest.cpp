@@ -1,0 +1,264 @@
+// The timber-list program's start and end as the program runs them: the language of the main
+// program's profile, no other library standing in for a missing one, the list of the command line
+// opened under its own path, the master data read at the start and written at the end, and the
+// resource version and the recent files in the program's own profile.
+#include "platform/base/Path.h"
+#include "platform/tests/RecordedMessageBoxes.h"
+#include "platform/tests/ScratchFolder.h"
+#include "platform/tests/TestData.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/tests/UiTestSupport.h"
+#include "shell/address/AddressBook.h"
+#include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/ShellIds.h"
+#include "sprache/common/ids/TimberListIds.h"
+#include "timberlist/document/QvDoc.h"
+#include "timberlist/frame/QvMainFrame.h"
+#include "timberlist/masterdata/Stammdaten.h"
+#include "timberlist/program/QorvinApp.h"
+#include "timberlist/rows/RowHolz.h"
+#include "timberlist/view/QvView.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+namespace ui_qorvin_start_test
+{
+class UiQorvinStart : public UiTest
+{
+protected:
+    // The main program's profile choosing the language; the list the command line names.
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        if (IsSkipped())
+            return;
+        m_Home.Put("Tamrol/INITS/TAMROL.INI", "[SPRACHE]\nSPRACHE=" + m_strSprache + "\n");
+        std::ifstream in(TestDataFolder("model") / "transfer" / "halle.HLZ", std::ios::binary);
+        m_strListe = m_Home.Put("listen/halle.hlz", std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+
+    // Starts the program on the command line; answers whether it started.
+    bool Starte(const CString& commandLine)
+    {
+        m_Kommandozeile.assign(commandLine.GetString(),
+                               commandLine.GetString() + commandLine.GetLength() + 1);
+        m_App.m_lpCmdLine = m_Kommandozeile.data();
+        return AfxStartApp(m_App) != FALSE;
+    }
+
+    static CString ProgramForm(CString path)
+    {
+        path.Replace('/', '\\');
+        return path;
+    }
+
+    // Closes the window as the user does, then ends the program.
+    void Beende()
+    {
+        if (CWnd* pMain = m_App.m_pMainWnd)
+            pMain->SendMessage(WM_CLOSE);
+        AfxPumpMessages();
+        m_App.ExitInstance();
+    }
+
+    std::string m_strSprache = "E";
+    ScratchFolder m_Home;
+    RecordedMessageBoxes m_Boxen;
+    CQorvinApp m_App;
+    CString m_strListe;
+    std::vector<char> m_Kommandozeile;
+};
+
+TEST_F(UiQorvinStart, TheListOfTheCommandLineOpensUnderItsOwnPathInTheProfilesLanguage)
+{
+    ASSERT_TRUE(Starte("/devhelptrace " + m_strListe));
+    EXPECT_TRUE(m_App.IsHelpTrace()) << "found in lower case";
+    CQvMainFrame* pFrame = m_App.GetMainFrame();
+    ASSERT_NE(pFrame, nullptr);
+    CString text;
+    pFrame->GetMenu()->GetMenuString(0, text, MF_BYPOSITION);
+    EXPECT_EQ(text, CString("&File")) << "the English library of SPRACHE=E";
+    CQvDoc* pDoc = pFrame->GetQvDoc();
+    ASSERT_NE(pDoc, nullptr);
+    EXPECT_EQ(pDoc->GetPathName(), m_strListe) << "the lower-case path as it stands";
+    EXPECT_EQ(pDoc->CountTimber(), 1);
+    EXPECT_EQ(pFrame->GetQvView()->GetLine(1),
+              CString("12   4 x   Sparren   Sparren   0,080 x 0,160   2,500 m   KVH / si"));
+    pFrame->GetWindowText(text);
+    EXPECT_EQ(text, CString("halle.hlz - Qorvin"));
+    EXPECT_TRUE(m_Boxen.Texts().empty());
+    Beende();
+
+    const std::string profile = m_Home.Get("Tamrol/INITS/QORVIN.INI");
+    EXPECT_NE(profile.find("[ResourceVersion]\r\nResVersion=3\r\n"), std::string::npos) << profile;
+    EXPECT_NE(profile.find("File1=" + std::string(m_strListe)), std::string::npos) << profile;
+    EXPECT_EQ(m_Home.Get("Tamrol/DATEN/GCLASS.ASC").substr(0, 9), std::string("\x0C\0\0\0\x01\0\0\0I", 9))
+        << "the master data written at the end";
+}
+
+TEST_F(UiQorvinStart, ASecondListTakesThePlaceOfTheFirstInTheSameWindow)
+{
+    ASSERT_TRUE(Starte(""));
+    CQvMainFrame* pFrame = m_App.GetMainFrame();
+    ASSERT_NE(pFrame, nullptr);
+    CQvDoc* pDoc = pFrame->GetQvDoc();
+    ASSERT_NE(pDoc, nullptr);
+    EXPECT_EQ(pDoc->CountTimber(), 0) << "a new list";
+    EXPECT_EQ(m_App.OpenDocumentFile(m_strListe), pDoc);
+    EXPECT_EQ(m_App.GetMainFrame(), pFrame);
+    EXPECT_EQ(pDoc->CountTimber(), 1);
+    EXPECT_EQ(m_App.GetRecentFiles().GetFile(0), m_strListe);
+    CString text;
+    pFrame->GetMenu()->GetSubMenu(0)->GetMenuString(ID_FILE_MRU_FILE1, text, MF_BYCOMMAND);
+    EXPECT_EQ(text, "&1 " + m_strListe);
+    Beende();
+}
+
+TEST_F(UiQorvinStart, SaveWritesTheListAndSaveAsAndOpenAskInTheDataFolder)
+{
+    std::vector<CFileChooserRequest> requests;
+    CString antwort = m_Home / "Tamrol/DATEN/kopie.HLZ";
+    CFileDialog::SetChooser(
+        [&](const CFileChooserRequest& request) -> std::optional<CFileChooserAnswer>
+        {
+            requests.push_back(request);
+            return CFileChooserAnswer{antwort, 0};
+        });
+    ASSERT_TRUE(Starte(m_strListe));
+    CQvMainFrame* pFrame = m_App.GetMainFrame();
+    ASSERT_NE(pFrame, nullptr);
+    CQvDoc* pDoc = pFrame->GetQvDoc();
+    pDoc->GetHolz(2)->SetCount(5, nullptr);
+    CString text;
+    pFrame->GetWindowText(text);
+    EXPECT_EQ(text, CString("halle.hlz - Qorvin*"));
+
+    pFrame->SendMessage(WM_COMMAND, ID_FILE_SAVE);
+    EXPECT_TRUE(requests.empty()) << "the list keeps its path";
+    EXPECT_NE(m_Home.Get("listen/halle.hlz").find("\r\n5\r\n"), std::string::npos);
+    pFrame->GetWindowText(text);
+    EXPECT_EQ(text, CString("halle.hlz - Qorvin"));
+
+    pFrame->SendMessage(WM_COMMAND, ID_FILE_SAVE_AS);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_FALSE(requests[0].bOpen);
+    EXPECT_EQ(requests[0].strFolder, m_Home / "Tamrol/DATEN/");
+    EXPECT_EQ(m_Home.Get("Tamrol/DATEN/kopie.HLZ"), m_Home.Get("listen/halle.hlz"));
+    // The chosen file in the program's own form of a path.
+    EXPECT_EQ(pDoc->GetPathName(), ProgramForm(antwort));
+    EXPECT_EQ(m_App.GetRecentFiles().GetFile(0), ProgramForm(antwort));
+
+    antwort = m_strListe;
+    pFrame->SendMessage(WM_COMMAND, ID_FILE_OPEN);
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_TRUE(requests[1].bOpen);
+    ASSERT_EQ(requests[1].types.size(), 2u);
+    EXPECT_EQ(requests[1].types[0].strPattern, CString("*.hlz"));
+    EXPECT_EQ(requests[1].types[1].strPattern, CString("*.hls"));
+    EXPECT_EQ(pDoc->GetPathName(), ProgramForm(m_strListe));
+    CFileDialog::SetChooser({});
+    Beende();
+}
+
+TEST_F(UiQorvinStart, TheTimberSettingsComeFromTheProfileAndGoBackAtTheEnd)
+{
+    // The profile's texts are Windows-1252 bytes, as the library's key texts are.
+    m_Home.Put("Tamrol/INITS/QORVIN.INI", "[Preset]\r\nPresetGK=Q-neu\r\nZuma\xDF=0.08\r\nCombine=2\r\n");
+    ASSERT_TRUE(Starte(""));
+    CQvStammdaten& daten = m_App.GetMainFrame()->GetStammdaten();
+    EXPECT_EQ(daten.m_Vorgaben.m_strQualitaetsKlasse, CString("Q-neu"));
+    EXPECT_EQ(daten.m_Vorgaben.m_strSchnittKlasse, CString("-"));
+    EXPECT_EQ(daten.m_Vorgaben.m_dZugabe, 0.08);
+    EXPECT_EQ(daten.m_Vorgaben.m_nSammelModus, CHolzVorgaben::kGanzeListe);
+    EXPECT_EQ(
+        std::count(daten.m_QualitaetsKlassen.begin(), daten.m_QualitaetsKlassen.end(), CString("Q-neu")), 1)
+        << "the default quality class joins the classes";
+    daten.m_Vorgaben.m_dRundung = 0.25;
+    Beende();
+    const std::string profile = m_Home.Get("Tamrol/INITS/QORVIN.INI");
+    for (const char* line : {"PresetGK=Q-neu\r\n", "Zuma\xDF=0.080000\r\n", "Runden=0.250000\r\n",
+                             "Combine=2\r\n", "Hobell\xE4ngen=0\r\n"})
+        EXPECT_NE(profile.find(line), std::string::npos) << line << " in " << profile;
+}
+
+TEST_F(UiQorvinStart, TheAddressImportAppendsToTheBookButNeverOverADamagedOne)
+{
+    std::string adressen = "3" + std::string(159, ' ');
+    for (const char* name : {"Berg", "Nord", "Ost"})
+        adressen += name + std::string(160 - std::strlen(name), ' ');
+    const CString datei = m_Home.Put("Adress.txt", adressen);
+    CFileDialog::SetChooser(
+        [&](const CFileChooserRequest& request) -> std::optional<CFileChooserAnswer> {
+            return request.strFileName == "Adress.txt" ? std::optional(CFileChooserAnswer{datei, 0})
+                                                       : std::nullopt;
+        });
+    ASSERT_TRUE(Starte(""));
+    CString buch;
+    ASSERT_TRUE(GetAddressBookPath(&buch));
+    ASSERT_EQ(SaveAdressen(buch, std::vector<CTransferAdresse>(1)), 0u);
+    m_App.GetMainFrame()->SendMessage(WM_COMMAND, ID_QV_ADDRESS_IMPORT);
+    std::vector<CTransferAdresse> gelesen;
+    EXPECT_EQ(LoadAdressen(buch, gelesen), 0u);
+    ASSERT_EQ(gelesen.size(), 4u);
+    EXPECT_EQ(gelesen[3].m_Texte[CTransferAdresse::kName], CString("Ost"));
+    EXPECT_TRUE(m_Boxen.Texts().empty());
+
+    std::ofstream(static_cast<LPCTSTR>(AfxResolvePath(buch)), std::ios::binary) << "2\r\nkaputt";
+    m_App.GetMainFrame()->SendMessage(WM_COMMAND, ID_QV_ADDRESS_IMPORT);
+    EXPECT_EQ(m_Boxen.Texts(), std::vector<std::string>{"Addresses could not be loaded!"});
+    std::ifstream in(static_cast<LPCTSTR>(AfxResolvePath(buch)), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "2\r\nkaputt") << "the damaged book stays";
+    CFileDialog::SetChooser({});
+    Beende();
+}
+
+TEST_F(UiQorvinStart, TheStatusBarShowsTheLockedKeys)
+{
+    ASSERT_TRUE(Starte(""));
+    auto* pBar = dynamic_cast<CStatusBar*>(m_App.GetMainFrame()->GetControlBar(AFX_IDW_STATUS_BAR));
+    ASSERT_NE(pBar, nullptr);
+    ASSERT_EQ(pBar->CommandToIndex(ID_INDICATOR_SCRL), 3);
+    auto gezeigt = [pBar](UINT nPane)
+    {
+        UINT nID = 0;
+        UINT nStyle = 0;
+        int cxWidth = 0;
+        pBar->GetPaneInfo(pBar->CommandToIndex(nPane), nID, nStyle, cxWidth);
+        return (nStyle & SBPS_DISABLED) == 0;
+    };
+    AfxSimulateKeyboard(TRUE);
+    m_App.GetMainFrame()->SendMessage(WM_KEYDOWN, VK_CAPITAL, 0);
+    m_App.GetMainFrame()->SendMessage(WM_KEYUP, VK_CAPITAL, 0);
+    m_App.OnIdle(0);
+    EXPECT_TRUE(gezeigt(ID_INDICATOR_CAPS));
+    EXPECT_FALSE(gezeigt(ID_INDICATOR_NUM));
+    EXPECT_FALSE(gezeigt(ID_INDICATOR_SCRL));
+    m_App.GetMainFrame()->SendMessage(WM_KEYDOWN, VK_CAPITAL, 0);
+    m_App.OnIdle(0);
+    EXPECT_FALSE(gezeigt(ID_INDICATOR_CAPS)) << "unlocked by the second press";
+    AfxSimulateKeyboard(FALSE);
+    Beende();
+}
+
+class UiQorvinOhneSprache : public UiQorvinStart
+{
+protected:
+    UiQorvinOhneSprache() { m_strSprache = "Q"; }
+};
+
+TEST_F(UiQorvinOhneSprache, AMissingLanguageLibraryEndsTheProgramWithoutAWindowOrAWord)
+{
+    EXPECT_FALSE(Starte(m_strListe));
+    EXPECT_EQ(m_App.m_pMainWnd, nullptr);
+    EXPECT_TRUE(m_Boxen.Texts().empty());
+    EXPECT_FALSE(std::filesystem::exists(static_cast<LPCTSTR>(m_Home / "Tamrol/INITS/QORVIN.INI")));
+}
+} // namespace ui_qorvin_start_test

@@ -153,8 +153,8 @@ TEST_F(BasePositionQuerschnitt, TheChosenRecordBecomesThePatternsCrossSectionAnd
     ASSERT_NE(pNeu, m_pAlt.operator Dimension*());
     EXPECT_EQ(pNeu->Querschnitt.operator Datensatz_Querschnitt*(),
               m_Datenbank.m_pDatensatz.operator Datensatz_Querschnitt*());
-    EXPECT_DOUBLE_EQ(m_pMuster->GetBreite(), 0.08);
-    EXPECT_DOUBLE_EQ(m_pMuster->GetStaerke(), 0.16);
+    EXPECT_DOUBLE_EQ(m_pMuster->GetBreiteMass(), 0.08);
+    EXPECT_DOUBLE_EQ(m_pMuster->GetStaerkeMass(), 0.16);
     EXPECT_EQ(Eintrag(kBreite), &pNeu->Breite.m_Wert);
     EXPECT_EQ(Eintrag(kStaerke), &pNeu->Staerke.m_Wert);
     EXPECT_EQ(m_pMuster->m_gehoert, (std::vector<UINT>{IDS_ZANGEN_QUERSCHNITT}));
@@ -185,7 +185,7 @@ TEST_F(BasePositionQuerschnitt, AFailedChoicePutsTheOldCrossSectionBackAndIsNote
         m_Meldungen.m_vermerkt.clear();
         EXPECT_EQ(m_pPosition->OnDialogButton(ID_QUERSCHNITT_WAEHLEN), 1);
         EXPECT_EQ(m_pMuster->GetDimension(), m_pAlt.operator Dimension*());
-        EXPECT_DOUBLE_EQ(m_pMuster->GetBreite(), 0.06);
+        EXPECT_DOUBLE_EQ(m_pMuster->GetBreiteMass(), 0.06);
         EXPECT_EQ(Eintrag(kBreite), &m_pAlt->Breite.m_Wert);
         EXPECT_EQ(Eintrag(kStaerke), &m_pAlt->Staerke.m_Wert);
         EXPECT_EQ(m_Meldungen.m_vermerkt, (std::vector<CString>{"CBasePosition::WaehleQuerschnitt"}));

@@ -10,11 +10,11 @@
 #include "core/ScopedInstall.h"
 #include "platform/ui/FrameWnd.h"
 #include "shell/bars/TamrolStatusBar.h"
+#include "timberlist/services/QvDienste.h"
 
 #include <memory>
 #include <optional>
 
-class CQvDienste;
 class CQvDoc;
 class CQvStammdaten;
 class CQvView;

@@ -129,8 +129,12 @@ BOOL CTamrolApp::InitInstance()
     m_pMainWnd = pMainFrame;
     if (!pMainFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE))
         return FALSE;
-    DispatchCommandLine(FileArgument(), *this);
+    // The frame comes on the screen before the project opens, so that the user sees the program start
+    // sooner; what opening asks (an import's dialog, a damaged file's box) stands over it. Its bars take
+    // the open project's states before their first paint, as they did when the frame came after it.
     pMainFrame->ShowWindow(pMainFrame->GetErsteAnzeige(m_nCmdShow));
+    DispatchCommandLine(FileArgument(), *this);
+    pMainFrame->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE);
     pMainFrame->UpdateWindow();
     settingsRead.reset();
     ShowFirstSteps(*pMainFrame);

@@ -5,11 +5,11 @@
 // error instead of being kept.
 #pragma once
 
-#include "core/RefObjectArray.h"
-#include "geometry/ObjPunkt.h"
+#include "geometry/Punkt.h"
 #include "geometry/areas/Flaeche.h"
 #include "geometry/curves/Kurve.h"
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -17,16 +17,18 @@ class CAusmittlung;
 class CKennungsObject;
 class CMultiPlane;
 
-// Calls f with the start and end point of each boundary piece of every curve of the face.
+// Calls f with the start and end point of each boundary piece of every curve of the face, from the
+// piece that closes the curve on. The points are read as plain values: the check reads every face of
+// every roof it is given, and shared point objects would cost an allocation each.
 template <class F> void FuerJedenRand(const CFlaeche& flaeche, F&& f)
 {
     for (int c = 0; c < flaeche.GetAnzahlKurven(); ++c)
     {
-        CRefObjectArray<CObjPunkt> punkte;
-        flaeche.GetKurve(c)->GetPunkte(punkte, nullptr);
-        const int n = punkte.GetSize();
+        CPunkt* pPunkte = nullptr;
+        const int n = flaeche.GetKurve(c)->GetPunkte(pPunkte, nullptr);
+        const std::unique_ptr<CPunkt[]> punkte(pPunkte);
         for (int i = 0; i < n; ++i)
-            f(*punkte.GetAt(i), *punkte.GetAt(i + 1));
+            f(punkte[(i + n - 1) % n], punkte[i]);
     }
 }
 

@@ -91,11 +91,16 @@ int CGaupenDach::ProfileUebertragen(const CSchichtQuelle& schichten, CAusmittlun
 
 int CEinzelDach::BerechneInKoerper(const CSchichtQuelle& schichten, int bVerbund, CDachKoerper& ziel)
 {
-    CRefPointer<CAusmittlung> pSolver(new CAusmittlung(&GetPunktMenge(), nullptr, FALSE));
+    // On a point set of its own: the faces it builds share no point or edge with the roof's.
+    CRefPointer<CAusmittlung> pSolver(new CAusmittlung(nullptr, FALSE, FALSE));
     if (!ProfileUebertragen(schichten, *pSolver))
         return 0;
     const int nMelden = (schichten.GetOptionen() & CSchichtQuelle::OptionFehlerMelden) ? kMelden : 0;
-    if (pSolver->Berechne((bVerbund ? 2 : 1) | nMelden, &ziel))
-        KoerperNachbearbeiten(ziel);
+    CRefPointer<CDachKoerper> pKoerper(new CDachKoerper(&pSolver->GetPunktMenge()));
+    if (pSolver->Berechne((bVerbund ? 2 : 1) | nMelden, pKoerper))
+    {
+        KoerperNachbearbeiten(*pKoerper);
+        ziel.FlaechenUebernehmen(*pKoerper);
+    }
     return pSolver->GetFehlerCode() == 0;
 }

@@ -9,12 +9,14 @@
 #include "model/roof/DachKoerper.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/rooflayers/LevelMap.h"
+#include "model/rooflayers/TraegerMap.h"
 #include "model/tests/DachProjektTest.h"
 #include "model/tests/GrundrissTestHilfen.h"
 #include "model/tests/ProjektVersion.h"
 
 #include "geometry/NumberFunctions.h"
 #include "platform/tests/LanguageLibrary.h"
+#include "values/tests/DialogTargetSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +27,8 @@
 namespace dach_mit_level_map_test
 {
 constexpr double kToleranz = 1e-6;
+// The settings word of a map whose roofs are intersected jointly, with their walls and gables.
+constexpr int kGemeinsam = CLevelMap::kStandardEinstellung | 0x4;
 
 // The sloped faces of a body, and its vertical faces.
 std::vector<const CDachFlaeche*> Flaechen(const CDachKoerper& koerper, bool bSenkrecht)
@@ -136,10 +140,22 @@ TEST_F(DachMitLevelMap, ASquareLevelMovesEveryPlaneAlongItsNormalAndRaisesTheRid
     const CDachKoerper& gebaeude = Gebaeudedach();
     const int nGebaeudeFlaechen = gebaeude.GetAnzahlFlaechen();
     CDachKoerper ziel;
-    ASSERT_EQ(BerechneDachMitLevelMap(ziel, CEqualLevel(0.1)), 1);
+    ASSERT_EQ(BerechneDachMitLevelMap(ziel, CEqualLevel(0.1, CAbschnitt(), nullptr, kGemeinsam)), 1);
 
     const std::vector<const CDachFlaeche*> neu = Flaechen(ziel, false);
     ASSERT_EQ(neu.size(), 4u);
+    // Solved jointly, the roof stands on its walls, which carry the eaves marks; they stay in the
+    // building's walls.
+    const std::vector<const CDachFlaeche*> waende = Flaechen(ziel, true);
+    ASSERT_EQ(waende.size(), 4u);
+    for (const CDachFlaeche* pWand : waende)
+    {
+        EXPECT_EQ(pWand->GetTraufMarke(), 1);
+        const double d = pWand->GetEbene()->GetD();
+        EXPECT_TRUE(std::fabs(d) < kToleranz || std::fabs(d - 8.0) < kToleranz || std::fabs(d - 10.0) < kToleranz) << d;
+    }
+    for (const CDachFlaeche* pFlaeche : neu)
+        EXPECT_EQ(pFlaeche->GetTraufMarke(), 0);
     for (const CDachFlaeche* pFlaeche : Flaechen(gebaeude, false))
     {
         const CDachFlaeche* pNeu = MitNormale(neu, *pFlaeche->GetNormale());
@@ -170,6 +186,29 @@ TEST_F(DachMitLevelMap, CarriersAtALayersLevelTakeTheRaisedRoofFaces)
         const CDachFlaeche* pGebaeude = MitNormale(gebaeude, *flaeche.GetNormale());
         ASSERT_NE(pGebaeude, nullptr);
         EXPECT_NEAR(flaeche.GetEbene()->GetD(), pGebaeude->GetEbene()->GetD() + 0.1, kToleranz);
+    }
+}
+TEST_F(DachMitLevelMap, ARoofThatCannotBeSolvedAtTheLevelsFailsAndIsShownWhenTheMapAsks)
+{
+    CHausGrund* pHausGrund = Walmdachhaus();
+    const int nGebaeudeFlaechen = Gebaeudedach().GetAnzahlFlaechen();
+    // The settings word's bit 3 is the map's bit 2: the solver's errors shown.
+    for (const auto& [nEinstellung, nMeldungen] : {std::pair{kGemeinsam, 1u}, {kGemeinsam & ~0x8, 0u}})
+    {
+        SCOPED_TRACE(nEinstellung);
+        // Side 1's plane alone raised by 2.0: its eaves lose their face.
+        CTraegerMap karte(nullptr, nullptr, nEinstellung);
+        karte.SetLevelData(pHausGrund->GetHausseite(1), new CLevelData(2.0));
+        CRecordingUmgebung boxen;
+        CDachKoerper ziel;
+        EXPECT_EQ(BerechneDachMitLevelMap(ziel, karte), 0);
+        EXPECT_EQ(ziel.GetAnzahlFlaechen(), 0);
+        ASSERT_EQ(boxen.m_Boxes.size(), nMeldungen);
+        if (nMeldungen)
+        {
+            EXPECT_EQ(boxen.m_Boxes.front(), CString("8036|Error in Construction layer 1\nComputation cancelled.\n\nError in roof construction!"));
+        }
+        EXPECT_EQ(Gebaeudedach().GetAnzahlFlaechen(), nGebaeudeFlaechen) << "the building's roof stays";
     }
 }
 } // namespace dach_mit_level_map_test

@@ -16,6 +16,9 @@
 
 #include "geometry/NumberFunctions.h"
 #include "platform/tests/LanguageLibrary.h"
+#include "core/ScopedInstall.h"
+#include "model/services/GesamtBerechnungsDienste.h"
+#include "values/tests/ArchivTestHilfen.h"
 #include "values/tests/DialogTargetSupport.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +78,13 @@ std::vector<CPunkt> Firstpunkte(const CDachKoerper& koerper)
     std::sort(punkte.begin(), punkte.end(), [](const CPunkt& a, const CPunkt& b) { return a.x < b.x; });
     return punkte;
 }
+
+// The running computation's notes of faults.
+struct CVermerke : CGesamtBerechnungsDienste
+{
+    void VermerkeFehler(LPCTSTR pszWas) const override { m_Vermerkt.emplace_back(pszWas); }
+    mutable std::vector<CString> m_Vermerkt;
+};
 
 class DachMitLevelMap : public DachProjektTest
 {
@@ -210,5 +220,26 @@ TEST_F(DachMitLevelMap, ARoofThatCannotBeSolvedAtTheLevelsFailsAndIsShownWhenThe
         }
         EXPECT_EQ(Gebaeudedach().GetAnzahlFlaechen(), nGebaeudeFlaechen) << "the building's roof stays";
     }
+}
+TEST_F(DachMitLevelMap, ACutAlongThePlanesMovesNoPlaneAndIsToldOnce)
+{
+    Walmdachhaus();
+    // A cut at the roof's own pitch, measured from the horizontal: it runs along every roof plane.
+    CAbschnitt entlang;
+    ASSERT_EQ(LoadWith(Le32(0) + Le64(kPi / 4), [&](CArchive& ar) { entlang.Serialize(ar); }),
+              CArchiveException::none);
+    CVermerke vermerke;
+    const CScopedInstall<CGesamtBerechnungsDienste> install(&vermerke);
+    CDachKoerper ziel;
+    ASSERT_EQ(BerechneDachMitLevelMap(ziel, CEqualLevel(0.1, entlang, nullptr, kGemeinsam)), 1);
+    const std::vector<const CDachFlaeche*> neu = Flaechen(ziel, false);
+    ASSERT_EQ(neu.size(), 4u);
+    for (const CDachFlaeche* pFlaeche : Flaechen(Gebaeudedach(), false))
+    {
+        const CDachFlaeche* pNeu = MitNormale(neu, *pFlaeche->GetNormale());
+        ASSERT_NE(pNeu, nullptr);
+        EXPECT_NEAR(pNeu->GetEbene()->GetD(), pFlaeche->GetEbene()->GetD(), kToleranz);
+    }
+    EXPECT_EQ(vermerke.m_Vermerkt.size(), 1u);
 }
 } // namespace dach_mit_level_map_test

@@ -81,7 +81,8 @@ double CEbenenProfil::ExportProfil(C3DProfil& profil) const
             kurve.AddPolar(dVersatz > 0.0 ? kPi : 0.0, std::fabs(dVersatz), pKennung);
         const double dNeigung = ebene.GetNeigungswinkel();
         double dLaenge = 1.0;
-        if (pKnoten->GetVorheriges())
+        // A level plane has no rise to reach the plane above by: it keeps the unit length.
+        if (pKnoten->GetVorheriges() && std::fabs(std::sin(dNeigung)) > GeoEps())
         {
             const double dOben = pKnoten->GetObereHoehe();
             dLaenge = (dOben - h) / std::sin(dNeigung);

@@ -82,9 +82,8 @@ int CEinzelDach::ProfileUebertragen(const CSchichtQuelle& schichten, CAusmittlun
     return nErgebnis;
 }
 
-int CGaupenDach::ProfileUebertragen(const CSchichtQuelle& schichten, CAusmittlung& ziel)
+int CGaupenDach::ProfileUebertragen(const CSchichtQuelle& /*schichten*/, CAusmittlung& ziel)
 {
-    (void)schichten;
     ziel.Reset(nullptr);
     return 1;
 }

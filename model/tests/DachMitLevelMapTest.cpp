@@ -90,8 +90,9 @@ class DachMitLevelMap : public DachProjektTest
 {
 protected:
     // The 10 x 8 house of the roof-ground storey at the origin, every side at 45 degrees from an
-    // eaves height of 3.0 without overhang, its hipped roof computed.
-    CHausGrund* Walmdachhaus()
+    // eaves height of 3.0 without overhang, its roof computed: hipped, or with gables on the short
+    // sides.
+    CHausGrund* Rechteckhaus(bool bGiebel = false)
     {
         CRefPointer<CHausGrund> pHausGrund(new CHausGrund(m_pGeschoss));
         for (const double dLaenge : {10.0, 8.0, 10.0, 8.0})
@@ -99,6 +100,8 @@ protected:
             CRefPointer<CKonstruktionsDachflaechenDialogTyp> pEbene(new CKonstruktionsDachflaechenDialogTyp);
             pEbene->SetLaenge(dLaenge);
             pEbene->SetWinkel(kPi / 2);
+            if (bGiebel && dLaenge < 10.0)
+                pEbene->m_Dachart = Int(CKonstruktionsDachflaechenDialogTyp::kGiebel);
             pEbene->m_Neigung = Winkel(kPi / 4);
             pEbene->m_Traufhoehe = Double(3.0);
             pEbene->m_Ueberstand = Double(0.0);
@@ -128,25 +131,34 @@ TEST_F(DachMitLevelMap, WithoutAProjectRoofNothingIsBuilt)
 
 TEST_F(DachMitLevelMap, AtLevelZeroTheRoofIsSolvedAgainInTheBuildingsPlanes)
 {
-    Walmdachhaus();
-    const std::vector<const CDachFlaeche*> gebaeude = Flaechen(Gebaeudedach(), false);
-    ASSERT_EQ(gebaeude.size(), 4u);
-    CDachKoerper ziel;
-    ASSERT_EQ(BerechneDachMitLevelMap(ziel, CEqualLevel(0.0)), 1);
-    const std::vector<const CDachFlaeche*> neu = Flaechen(ziel, false);
-    ASSERT_EQ(neu.size(), 4u);
-    for (const CDachFlaeche* pFlaeche : gebaeude)
+    for (const auto& [bGiebel, nFlaechen] : {std::pair{false, 4u}, {true, 2u}})
     {
-        const CDachFlaeche* pNeu = MitNormale(neu, *pFlaeche->GetNormale());
-        ASSERT_NE(pNeu, nullptr);
-        EXPECT_NEAR(pNeu->GetEbene()->GetD(), pFlaeche->GetEbene()->GetD(), kToleranz);
-        EXPECT_NEAR(pNeu->GetInhalt(), pFlaeche->GetInhalt(), kToleranz);
+        SCOPED_TRACE(bGiebel);
+        SchliesseDach();
+        m_pGeschoss = new CGeschoss(DachgrundName(), 0.0, 0.2, 2.5, 2.4);
+        Rechteckhaus(bGiebel);
+        const std::vector<const CDachFlaeche*> gebaeude = Flaechen(Gebaeudedach(), false);
+        ASSERT_EQ(gebaeude.size(), nFlaechen);
+        for (const int nEinstellung : {CLevelMap::kStandardEinstellung, kGemeinsam})
+        {
+            CDachKoerper ziel;
+            ASSERT_EQ(BerechneDachMitLevelMap(ziel, CEqualLevel(0.0, CAbschnitt(), nullptr, nEinstellung)), 1);
+            const std::vector<const CDachFlaeche*> neu = Flaechen(ziel, false);
+            ASSERT_EQ(neu.size(), nFlaechen);
+            for (const CDachFlaeche* pFlaeche : gebaeude)
+            {
+                const CDachFlaeche* pNeu = MitNormale(neu, *pFlaeche->GetNormale());
+                ASSERT_NE(pNeu, nullptr);
+                EXPECT_NEAR(pNeu->GetEbene()->GetD(), pFlaeche->GetEbene()->GetD(), kToleranz);
+                EXPECT_NEAR(pNeu->GetInhalt(), pFlaeche->GetInhalt(), kToleranz);
+            }
+        }
     }
 }
 
 TEST_F(DachMitLevelMap, ASquareLevelMovesEveryPlaneAlongItsNormalAndRaisesTheRidge)
 {
-    Walmdachhaus();
+    Rechteckhaus();
     const CDachKoerper& gebaeude = Gebaeudedach();
     const int nGebaeudeFlaechen = gebaeude.GetAnzahlFlaechen();
     CDachKoerper ziel;
@@ -183,7 +195,7 @@ TEST_F(DachMitLevelMap, ASquareLevelMovesEveryPlaneAlongItsNormalAndRaisesTheRid
 }
 TEST_F(DachMitLevelMap, CarriersAtALayersLevelTakeTheRaisedRoofFaces)
 {
-    Walmdachhaus();
+    Rechteckhaus();
     CTraegerMultiPlane traeger;
     const CEqualLevel ebenen(0.1);
     const CLevelMapSchichten schichten(ebenen);
@@ -200,7 +212,7 @@ TEST_F(DachMitLevelMap, CarriersAtALayersLevelTakeTheRaisedRoofFaces)
 }
 TEST_F(DachMitLevelMap, ARoofThatCannotBeSolvedAtTheLevelsFailsAndIsShownWhenTheMapAsks)
 {
-    CHausGrund* pHausGrund = Walmdachhaus();
+    CHausGrund* pHausGrund = Rechteckhaus();
     const int nGebaeudeFlaechen = Gebaeudedach().GetAnzahlFlaechen();
     // The settings word's bit 3 is the map's bit 2: the solver's errors shown.
     for (const auto& [nEinstellung, nMeldungen] : {std::pair{kGemeinsam, 1u}, {kGemeinsam & ~0x8, 0u}})
@@ -223,7 +235,7 @@ TEST_F(DachMitLevelMap, ARoofThatCannotBeSolvedAtTheLevelsFailsAndIsShownWhenThe
 }
 TEST_F(DachMitLevelMap, ACutAlongThePlanesMovesNoPlaneAndIsToldOnce)
 {
-    Walmdachhaus();
+    Rechteckhaus();
     // A cut at the roof's own pitch, measured from the horizontal: it runs along every roof plane.
     CAbschnitt entlang;
     ASSERT_EQ(LoadWith(Le32(0) + Le64(kPi / 4), [&](CArchive& ar) { entlang.Serialize(ar); }),

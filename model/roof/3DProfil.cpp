@@ -102,7 +102,8 @@ int C3DProfil::Aufdoppeln(const CSchichtQuelle& schichten, BOOL bTraufe)
             continue;
         if (f == 0)
             f = j;
-        CPunkt normale(std::cos(azimut[j] + kPi / 2.0), std::sin(azimut[j] + kPi / 2.0), 0.0);
+        // The normal in the world's frame of the section: the curve's height is z.
+        CPunkt normale(std::cos(azimut[j] + kPi / 2.0), 0.0, std::sin(azimut[j] + kPi / 2.0));
         normale.SetPosition(FALSE);
         CPunkt verschiebung(0.0, 0.0, 0.0);
         verschiebung.SetPosition(FALSE);

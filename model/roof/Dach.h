@@ -13,6 +13,8 @@
 class CEbenenKnoten;
 class CKennungsObject;
 class CMittlungsEbene;
+class CMultiPlane;
+class CSchichtQuelle;
 class CTraegerMultiPlane;
 
 class CDach : public CDataBaseObject
@@ -42,6 +44,10 @@ public:
         // jointly intersected per roof group, falling back to separate roofs when one fails.
         // Whether a body changed.
         int Berechnen(int bVerbund, int bNurFuerEditoren);
+        // Every roof solved at the layers' level into a body of its own, whose faces go into
+        // koerper: jointly while bVerbund is set, falling back to separate roofs (bVerbund
+        // cleared) when one fails jointly. The roofs' own bodies stay. 1 when every roof solved.
+        int BerechneMitOptionen(const CSchichtQuelle& schichten, int& bVerbund, CDachKoerper& koerper);
         // Unlinks the roof (null: none) from the sequence; 1 when that dropped the sequence's body.
         int Entfernen(CEinzelDach* pDach);
         // Deletes every roof of the sequence without their reports.
@@ -88,6 +94,11 @@ public:
     // Eaves nestling and the cleaning options on the body, then merging of coplanar faces;
     // whether the body changed.
     int NachbearbeiteKoerper(CDachKoerper* pKoerper, int bAnschmiegen, int nBereinigung);
+    // The roof of every ground plan and dormer solved again with its planes raised by the layers
+    // (Optionen: jointly, cleaning, errors shown) and post-processed, its faces (with bAlle every
+    // face, else the carrying ones) handed to the target; the roof object's own bodies stay. 1 when
+    // faces were made and every roof solved, 0 when a roof failed or there is none.
+    int BerechneDachKoerper(const CSchichtQuelle& schichten, CMultiPlane& ziel, int bAlle);
     // Several dormer roofs are intersected jointly.
     int IstGaupenVerschneidung() const;
     // Some single or dormer roof stopped on its current profiles (CEinzelDach::Berechnen).
@@ -130,5 +141,6 @@ int IstDachVeraltet();
 // The roof body brought up to date for an attached editor.
 int AktualisiereDach();
 // The roof body brought up to date and its carrying faces handed to the building computation's
-// carriers in one update of theirs; whether a carrier changed.
-int BerechneDachTraegerFlaechen(CTraegerMultiPlane& traeger);
+// carriers in one update of theirs; whether a carrier changed. With layers the roof is solved at
+// their level for these carriers alone (CDach::BerechneDachKoerper).
+int BerechneDachTraegerFlaechen(CTraegerMultiPlane& traeger, const CSchichtQuelle* pSchichten = nullptr);

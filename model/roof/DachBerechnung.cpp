@@ -4,6 +4,7 @@
 #include "model/roof/Dach.h"
 
 #include "model/roof/EbenenKnoten.h"
+#include "model/roof/SchichtQuelle.h"
 
 #include "geometry/Parameter.h"
 #include "geometry/bodybooleans/KoerperOperation.h"
@@ -239,6 +240,45 @@ int CDach::CDachFolge::Berechnen(int bVerbund, int bNurFuerEditoren)
     return 1;
 }
 
+int CDach::CDachFolge::BerechneMitOptionen(const CSchichtQuelle& schichten, int& bVerbund,
+                                           CDachKoerper& koerper)
+{
+    int bAlleGeloest = 1;
+    std::vector<CRefPointer<CDachKoerper>> verbund;
+    const bool bGemeinsam = bVerbund && m_bVerbund && m_nAnzahl >= 2;
+    for (CEinzelDach* pDach = m_pErstes; pDach;)
+    {
+        CRefPointer<CDachKoerper> pNeu(new CDachKoerper(koerper.GetGeoSet()));
+        // A joint solve builds the walls and gables too, whose faces carry the eaves marks.
+        const int bGeloest = pDach->BerechneInKoerper(schichten, bVerbund, *pNeu);
+        if (bGemeinsam && bVerbund && !bGeloest)
+        {
+            // One roof that fails jointly: every roof is solved on its own.
+            bVerbund = 0;
+            verbund.clear();
+            bAlleGeloest = 1;
+            pDach = m_pErstes;
+            continue;
+        }
+        bAlleGeloest &= bGeloest;
+        if (pNeu->GetAnzahlFlaechen() > 0)
+        {
+            if (bGemeinsam && bVerbund)
+            {
+                pNeu->m_Gruppe = DachGruppe(*pDach);
+                verbund.push_back(pNeu);
+            }
+            else
+                koerper.FlaechenUebernehmen(*pNeu);
+        }
+        pDach = pDach->GetNaechstes();
+    }
+    if (!verbund.empty())
+        if (CRefPointer<CDachKoerper> pVerschnitten = VerschneideDachKoerper(std::move(verbund)))
+            koerper.FlaechenUebernehmen(*pVerschnitten);
+    return bAlleGeloest;
+}
+
 // ----- The roof object
 
 int CDach::IstGaupenVerschneidung() const
@@ -307,6 +347,24 @@ int CDach::Aktualisieren(int bNurFuerEditoren)
     return nErgebnis;
 }
 
+int CDach::BerechneDachKoerper(const CSchichtQuelle& schichten, CMultiPlane& ziel, int bAlle)
+{
+    const unsigned nOptionen = schichten.GetOptionen();
+    const BOOL bVerbundErzwungen = (nOptionen & CSchichtQuelle::OptionVerbund) != 0;
+    CRefPointer<CDachKoerper> pKoerper(new CDachKoerper(m_pKanten));
+    int bEinzelVerbund =
+        (m_EinzelDaecher.m_nAnzahl > 1 && m_Zustand.GetSchnittModus() != 0) || bVerbundErzwungen;
+    int bGeloest = m_EinzelDaecher.BerechneMitOptionen(schichten, bEinzelVerbund, *pKoerper);
+    if (pKoerper->GetAnzahlFlaechen() == 0)
+        return 0;
+    int bGaupenVerbund = IstGaupenVerschneidung() || bVerbundErzwungen;
+    bGeloest &= m_GaupenDaecher.BerechneMitOptionen(schichten, bGaupenVerbund, *pKoerper);
+    NachbearbeiteKoerper(pKoerper, bEinzelVerbund && !bVerbundErzwungen,
+                         static_cast<int>(nOptionen & CSchichtQuelle::OptionBereinigung));
+    const int bUebergeben = pKoerper->AnTraegerUebergeben(ziel, bAlle);
+    return bGeloest && bUebergeben;
+}
+
 // ----- The free functions
 
 int AktualisiereDach()
@@ -315,9 +373,15 @@ int AktualisiereDach()
     return pDach ? pDach->Aktualisieren(TRUE) : 0;
 }
 
-int BerechneDachTraegerFlaechen(CTraegerMultiPlane& traeger)
+int BerechneDachTraegerFlaechen(CTraegerMultiPlane& traeger, const CSchichtQuelle* pSchichten)
 {
     CDach* pDach = GetDachObjekt();
+    if (pDach && pSchichten)
+    {
+        traeger.BeginneAktualisierung(TRUE);
+        pDach->BerechneDachKoerper(*pSchichten, traeger, FALSE);
+        return traeger.AktualisiereKennungen(FALSE, FALSE);
+    }
     if (!pDach || (!pDach->Aktualisieren(FALSE) && !pDach->m_bTraegerAusstehend))
         return 0;
     int bGeaendert = 0;

@@ -42,7 +42,7 @@ int CDachFlaeche::GetTraufMarke() const
 {
     if (GetEbene() == nullptr || std::fabs(GetNormale()->z) >= GeoEps2() || IstOhneKanten())
         return 0;
-    return m_nTraufMarke;
+    return m_Kennung.IstSenkrecht();
 }
 
 int CDachFlaeche::GetGaupenSeite(const CGaupe& gaupe) const

@@ -37,11 +37,14 @@ public:
     int GetGaupenSeite(const CGaupe& gaupe) const;
     // The outline exists and has no edge; such a face passes none of the tests.
     int IstOhneKanten() const;
-    // The eaves mark the face was given, answered only by a vertical face (|z| of its normal below
-    // the squared tolerance) whose outline, if it has one, has edges; 0 for every other face. The
-    // eaves pass (BearbeiteTraufketten) chains the eaves in front of marked faces.
+    // The eaves mark: the vertical flag of the identity (a face made from the vertical first plane
+    // of its profile: the walls under the eaves and the gables), answered only by a vertical face
+    // (|z| of its normal below the squared tolerance) whose outline, if it has one, has edges; 0
+    // for every other face. The eaves pass (BearbeiteTraufketten) chains the eaves in front of
+    // marked faces.
     int GetTraufMarke() const;
-    void SetTraufMarke(int nMarke) { m_nTraufMarke = nMarke; }
+    // Sets the identity's vertical flag, which IstSenkrechteFlaeche reads too.
+    void SetTraufMarke(int nMarke) { m_Kennung.SetSenkrecht(nMarke); }
     // Above 0: the eaves pass cuts a gable hole behind the face.
     double GetGiebelwert() const { return m_dGiebelwert; }
     void SetGiebelwert(double dWert) { m_dGiebelwert = dWert; }
@@ -78,7 +81,6 @@ private:
     double Steigung() const;
 
     CDachKennung m_Kennung;
-    int m_nTraufMarke = 0;
     double m_dGiebelwert = 0.0;
 };
 DECLARE_RUNTIME_CLASS_OF(CDachFlaeche)

@@ -18,6 +18,8 @@ public:
 
     double GetMaxVersatz() const { return m_dMaxVersatz; }
     int IstSenkrecht() const { return m_bSenkrecht; }
+    // Until the list changes again.
+    void SetSenkrecht(int bSenkrecht) { m_bSenkrecht = bSenkrecht != 0; }
     // Some plane of the list carries a tag.
     int HatMarkierteEbene() const;
     // The dormer whose roof plane made the face (through the first plane's definition); null for

@@ -141,6 +141,12 @@ public:
     BOOL IstAufpunktTraufe() const;
     // Moves all planes by p, undoing the previous displacement; 1 when every plane moved.
     int Verschiebe(const CPunkt* p);
+    // Writes the computed stack back into the 3D profile: the profile placed at the start of its
+    // planes with the profile's direction, its curve the wall line and a segment for each plane
+    // (a ledge before a plane that steps out), from the plane the kind's curve starts with. A
+    // gable writes its placement only. Answers the lowest plane's offset, an insert its start
+    // height. Writing back, EbenenProfilExport.cpp.
+    double ExportProfil(C3DProfil& profil) const;
     // Deletes every node of the stack, from the newest down, and those only the oldest reaches.
     void EntferneEbenen();
 

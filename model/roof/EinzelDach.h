@@ -7,6 +7,7 @@
 #include "model/roof/DachPartPtr.h"
 
 class CDach;
+class CSchichtQuelle;
 
 class CEinzelDach : public CAusmittlung
 {
@@ -31,6 +32,13 @@ public:
     // one, or the old one gone after a failure. A roof that stopped is not computed again, nor its
     // stop shown again, until its profiles or the way it is intersected change.
     int Berechnen(int bVerbund, int bNurFuerEditoren);
+    // The roof's planes raised by the layers, solved by an intersection of its own (jointly or
+    // not; its errors shown with the layers' option) into the target; the roof's own profiles,
+    // body and failure flag stay. 1 when that solve recorded no error. ProfilUebertragung.cpp.
+    int BerechneInKoerper(const CSchichtQuelle& schichten, int bVerbund, CDachKoerper& ziel);
+    // Hands the roof's solved planes, raised by the layers, on to another intersection as its
+    // profiles; 0 when an add was refused. The roof's own state is not changed.
+    virtual int ProfileUebertragen(const CSchichtQuelle& schichten, CAusmittlung& ziel);
     // The roof has profiles and its body is wanted.
     int BrauchtKoerper(int bNurFuerEditoren) const;
     // A new body of the roof before it is kept; a single roof's stays as intersected.
@@ -74,6 +82,9 @@ public:
     // The dormer's front gable goes; the vertical face below it closes the front up to the gable's
     // highest point.
     void KoerperNachbearbeiten(CDachKoerper& koerper) override;
+    // A dormer's planes are not yet rebuilt against the main roof at a layer's level: the target
+    // is left empty, so that the dormer adds no faces there.
+    int ProfileUebertragen(const CSchichtQuelle& schichten, CAusmittlung& ziel) override;
 };
 DECLARE_RUNTIME_CLASS_OF(CEinzelDach)
 DECLARE_RUNTIME_CLASS_OF(CGaupenDach)

@@ -229,6 +229,7 @@ class CFesteSchichten : public CSchichtQuelle
 public:
     std::map<const CKennungsObject*, std::pair<double, CPunkt>> ebenen;
     BOOL HatSchichten() const override { return !ebenen.empty(); }
+    unsigned GetOptionen() const override { return 0; }
     BOOL Schichten(const CKennungsObject* pEbene, const CPunkt& normale, double& dDicke,
                    CPunkt& verschiebung) const override
     {

@@ -264,6 +264,12 @@ TEST(Traufketten, WithoutMarkedFacesOrGableValuesThePassChangesNothing)
 {
     Kasten k;
     const int nFlaechen = k.pKoerper->GetAnzahlFlaechen();
+    // Walls made from the vertical first planes of their profiles carry the eaves mark.
+    for (CDachFlaeche* pWand : k.waende)
+    {
+        EXPECT_EQ(pWand->GetTraufMarke(), 1);
+        pWand->SetTraufMarke(0);
+    }
     EXPECT_EQ(k.pKoerper->BearbeiteTraufketten(), 0) << "no wall is marked";
 
     for (CDachFlaeche* pWand : k.waende)

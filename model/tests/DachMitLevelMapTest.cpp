@@ -1,0 +1,257 @@
+// The roof solved again at a layer's level: the building's own roof read back through its solved
+// profiles, raised by a level map and intersected anew, beside the building's roof it leaves alone.
+#include "model/rooflayers/DachMitLevelMap.h"
+
+#include "model/carriers/TraegerMultiPlane.h"
+#include "model/groundplan/Geschoss.h"
+#include "model/groundplan/HausGrund.h"
+#include "model/roof/Dach.h"
+#include "model/roof/DachKoerper.h"
+#include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "model/rooflayers/LevelMap.h"
+#include "model/rooflayers/TraegerMap.h"
+#include "model/tests/DachProjektTest.h"
+#include "model/tests/GrundrissTestHilfen.h"
+#include "model/tests/ProjektVersion.h"
+
+#include "geometry/NumberFunctions.h"
+#include "platform/tests/LanguageLibrary.h"
+#include "core/ScopedInstall.h"
+#include "model/services/GesamtBerechnungsDienste.h"
+#include "values/tests/ArchivTestHilfen.h"
+#include "values/tests/DialogTargetSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace dach_mit_level_map_test
+{
+constexpr double kToleranz = 1e-6;
+// The settings word of a map whose roofs are intersected jointly, with their walls and gables.
+constexpr int kGemeinsam = CLevelMap::kStandardEinstellung | 0x4;
+
+// The sloped faces of a body, and its vertical faces.
+std::vector<const CDachFlaeche*> Flaechen(const CDachKoerper& koerper, bool bSenkrecht)
+{
+    std::vector<const CDachFlaeche*> flaechen;
+    for (int i = 1; i <= koerper.GetAnzahlFlaechen(); ++i)
+    {
+        const CDachFlaeche& flaeche = *koerper.GetFlaeche(i);
+        if (bSenkrecht ? flaeche.IstSenkrechteFlaeche() != 0 : flaeche.IstDachFlaeche() != 0)
+            flaechen.push_back(&flaeche);
+    }
+    return flaechen;
+}
+
+// The face of the list facing the normal's way; null when none does.
+const CDachFlaeche* MitNormale(const std::vector<const CDachFlaeche*>& flaechen, const CPunkt& n)
+{
+    for (const CDachFlaeche* pFlaeche : flaechen)
+        if (pFlaeche->GetNormale()->Abstand(n) < kToleranz)
+            return pFlaeche;
+    return nullptr;
+}
+
+// The highest corners of the body's sloped faces, by x.
+std::vector<CPunkt> Firstpunkte(const CDachKoerper& koerper)
+{
+    std::vector<CPunkt> punkte;
+    double zMax = -1e9;
+    for (const CDachFlaeche* pFlaeche : Flaechen(koerper, false))
+    {
+        const CKurve& kurve = *pFlaeche->GetAussenKurve();
+        for (int k = 1; k <= kurve.GetAnzahlKanten(); ++k)
+        {
+            const CPunkt p = *kurve.GetKante(k)->GetAnfangsPunkt();
+            if (p.z > zMax + kToleranz)
+                punkte.clear(), zMax = p.z;
+            bool bNeu = std::fabs(p.z - zMax) <= kToleranz;
+            for (const CPunkt& q : punkte)
+                bNeu = bNeu && q.Abstand(p) > kToleranz;
+            if (bNeu)
+                punkte.push_back(p);
+        }
+    }
+    std::sort(punkte.begin(), punkte.end(), [](const CPunkt& a, const CPunkt& b) { return a.x < b.x; });
+    return punkte;
+}
+
+// The running computation's notes of faults.
+struct CVermerke : CGesamtBerechnungsDienste
+{
+    void VermerkeFehler(LPCTSTR pszWas) const override { m_Vermerkt.emplace_back(pszWas); }
+    mutable std::vector<CString> m_Vermerkt;
+};
+
+class DachMitLevelMap : public DachProjektTest
+{
+protected:
+    // The 10 x 8 house of the roof-ground storey at the origin, every side at 45 degrees from an
+    // eaves height of 3.0 without overhang, its roof computed: hipped, or with gables on the short
+    // sides.
+    CHausGrund* Rechteckhaus(bool bGiebel = false)
+    {
+        CRefPointer<CHausGrund> pHausGrund(new CHausGrund(m_pGeschoss));
+        for (const double dLaenge : {10.0, 8.0, 10.0, 8.0})
+        {
+            CRefPointer<CKonstruktionsDachflaechenDialogTyp> pEbene(new CKonstruktionsDachflaechenDialogTyp);
+            pEbene->SetLaenge(dLaenge);
+            pEbene->SetWinkel(kPi / 2);
+            if (bGiebel && dLaenge < 10.0)
+                pEbene->m_Dachart = Int(CKonstruktionsDachflaechenDialogTyp::kGiebel);
+            pEbene->m_Neigung = Winkel(kPi / 4);
+            pEbene->m_Traufhoehe = Double(3.0);
+            pEbene->m_Ueberstand = Double(0.0);
+            pEbene->SetDachflaechenGeaendert(TRUE);
+            pHausGrund->AnhaengenHausseite(pEbene, FALSE);
+        }
+        m_pGeschoss->AddHausGrund(pHausGrund);
+        pHausGrund->m_bDachBerechnen = TRUE;
+        EXPECT_TRUE(pHausGrund->BerechneDach());
+        GetDachObjekt()->Aktualisieren(FALSE);
+        return pHausGrund;
+    }
+    static const CDachKoerper& Gebaeudedach() { return *GetDachObjekt()->m_Koerper; }
+
+    ScopedLanguageLibrary m_Library{"SpracheE.DLL"};
+    CAktuelleProjektVersion m_Version;
+    CAufzeichnendeUmgebung m_Umgebung;
+    CRefPointer<CGeschoss> m_pGeschoss{new CGeschoss(DachgrundName(), 0.0, 0.2, 2.5, 2.4)};
+};
+
+TEST_F(DachMitLevelMap, WithoutAProjectRoofNothingIsBuilt)
+{
+    CDachKoerper ziel;
+    EXPECT_EQ(BerechneDachMitLevelMap(ziel, CEqualLevel(0.1)), 0);
+    EXPECT_EQ(ziel.GetAnzahlFlaechen(), 0);
+}
+
+TEST_F(DachMitLevelMap, AtLevelZeroTheRoofIsSolvedAgainInTheBuildingsPlanes)
+{
+    for (const auto& [bGiebel, nFlaechen] : {std::pair{false, 4u}, {true, 2u}})
+    {
+        SCOPED_TRACE(bGiebel);
+        SchliesseDach();
+        m_pGeschoss = new CGeschoss(DachgrundName(), 0.0, 0.2, 2.5, 2.4);
+        Rechteckhaus(bGiebel);
+        const std::vector<const CDachFlaeche*> gebaeude = Flaechen(Gebaeudedach(), false);
+        ASSERT_EQ(gebaeude.size(), nFlaechen);
+        for (const int nEinstellung : {CLevelMap::kStandardEinstellung, kGemeinsam})
+        {
+            CDachKoerper ziel;
+            ASSERT_EQ(BerechneDachMitLevelMap(ziel, CEqualLevel(0.0, CAbschnitt(), nullptr, nEinstellung)), 1);
+            const std::vector<const CDachFlaeche*> neu = Flaechen(ziel, false);
+            ASSERT_EQ(neu.size(), nFlaechen);
+            for (const CDachFlaeche* pFlaeche : gebaeude)
+            {
+                const CDachFlaeche* pNeu = MitNormale(neu, *pFlaeche->GetNormale());
+                ASSERT_NE(pNeu, nullptr);
+                EXPECT_NEAR(pNeu->GetEbene()->GetD(), pFlaeche->GetEbene()->GetD(), kToleranz);
+                EXPECT_NEAR(pNeu->GetInhalt(), pFlaeche->GetInhalt(), kToleranz);
+            }
+        }
+    }
+}
+
+TEST_F(DachMitLevelMap, ASquareLevelMovesEveryPlaneAlongItsNormalAndRaisesTheRidge)
+{
+    Rechteckhaus();
+    const CDachKoerper& gebaeude = Gebaeudedach();
+    const int nGebaeudeFlaechen = gebaeude.GetAnzahlFlaechen();
+    CDachKoerper ziel;
+    ASSERT_EQ(BerechneDachMitLevelMap(ziel, CEqualLevel(0.1, CAbschnitt(), nullptr, kGemeinsam)), 1);
+
+    const std::vector<const CDachFlaeche*> neu = Flaechen(ziel, false);
+    ASSERT_EQ(neu.size(), 4u);
+    // Solved jointly, the roof stands on its walls, which carry the eaves marks; they stay in the
+    // building's walls.
+    const std::vector<const CDachFlaeche*> waende = Flaechen(ziel, true);
+    ASSERT_EQ(waende.size(), 4u);
+    for (const CDachFlaeche* pWand : waende)
+    {
+        EXPECT_EQ(pWand->GetTraufMarke(), 1);
+        const double d = pWand->GetEbene()->GetD();
+        EXPECT_TRUE(std::fabs(d) < kToleranz || std::fabs(d - 8.0) < kToleranz || std::fabs(d - 10.0) < kToleranz) << d;
+    }
+    for (const CDachFlaeche* pFlaeche : neu)
+        EXPECT_EQ(pFlaeche->GetTraufMarke(), 0);
+    for (const CDachFlaeche* pFlaeche : Flaechen(gebaeude, false))
+    {
+        const CDachFlaeche* pNeu = MitNormale(neu, *pFlaeche->GetNormale());
+        ASSERT_NE(pNeu, nullptr);
+        EXPECT_NEAR(pNeu->GetEbene()->GetD(), pFlaeche->GetEbene()->GetD() + 0.1, kToleranz);
+    }
+    const std::vector<CPunkt> first = Firstpunkte(ziel);
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_LT(first[0].Abstand(CPunkt(4.0, 4.0, 7.0 + 0.1 * std::sqrt(2.0))), kToleranz);
+    EXPECT_LT(first[1].Abstand(CPunkt(6.0, 4.0, 7.0 + 0.1 * std::sqrt(2.0))), kToleranz);
+    EXPECT_NEAR(first[0].z, 7.141421, 1e-6);
+
+    EXPECT_EQ(Gebaeudedach().GetAnzahlFlaechen(), nGebaeudeFlaechen) << "the building's roof stays";
+    EXPECT_EQ(Firstpunkte(Gebaeudedach()).front().z, 7.0);
+}
+TEST_F(DachMitLevelMap, CarriersAtALayersLevelTakeTheRaisedRoofFaces)
+{
+    Rechteckhaus();
+    CTraegerMultiPlane traeger;
+    const CEqualLevel ebenen(0.1);
+    const CLevelMapSchichten schichten(ebenen);
+    EXPECT_TRUE(BerechneDachTraegerFlaechen(traeger, &schichten));
+    ASSERT_EQ(traeger.GetAnzahlFlaechen(), 4);
+    const std::vector<const CDachFlaeche*> gebaeude = Flaechen(Gebaeudedach(), false);
+    for (int i = 1; i <= traeger.GetAnzahlFlaechen(); ++i)
+    {
+        const CFlaeche& flaeche = *traeger.GetFlaeche(i);
+        const CDachFlaeche* pGebaeude = MitNormale(gebaeude, *flaeche.GetNormale());
+        ASSERT_NE(pGebaeude, nullptr);
+        EXPECT_NEAR(flaeche.GetEbene()->GetD(), pGebaeude->GetEbene()->GetD() + 0.1, kToleranz);
+    }
+}
+TEST_F(DachMitLevelMap, ARoofThatCannotBeSolvedAtTheLevelsFailsAndIsShownWhenTheMapAsks)
+{
+    CHausGrund* pHausGrund = Rechteckhaus();
+    const int nGebaeudeFlaechen = Gebaeudedach().GetAnzahlFlaechen();
+    // The settings word's bit 3 is the map's bit 2: the solver's errors shown.
+    for (const auto& [nEinstellung, nMeldungen] : {std::pair{kGemeinsam, 1u}, {kGemeinsam & ~0x8, 0u}})
+    {
+        SCOPED_TRACE(nEinstellung);
+        // Side 1's plane alone raised by 2.0: its eaves lose their face.
+        CTraegerMap karte(nullptr, nullptr, nEinstellung);
+        karte.SetLevelData(pHausGrund->GetHausseite(1), new CLevelData(2.0));
+        CRecordingUmgebung boxen;
+        CDachKoerper ziel;
+        EXPECT_EQ(BerechneDachMitLevelMap(ziel, karte), 0);
+        EXPECT_EQ(ziel.GetAnzahlFlaechen(), 0);
+        ASSERT_EQ(boxen.m_Boxes.size(), nMeldungen);
+        if (nMeldungen)
+        {
+            EXPECT_EQ(boxen.m_Boxes.front(), CString("8036|Error in Construction layer 1\nComputation cancelled.\n\nError in roof construction!"));
+        }
+        EXPECT_EQ(Gebaeudedach().GetAnzahlFlaechen(), nGebaeudeFlaechen) << "the building's roof stays";
+    }
+}
+TEST_F(DachMitLevelMap, ACutAlongThePlanesMovesNoPlaneAndIsToldOnce)
+{
+    Rechteckhaus();
+    // A cut at the roof's own pitch, measured from the horizontal: it runs along every roof plane.
+    CAbschnitt entlang;
+    ASSERT_EQ(LoadWith(Le32(0) + Le64(kPi / 4), [&](CArchive& ar) { entlang.Serialize(ar); }),
+              CArchiveException::none);
+    CVermerke vermerke;
+    const CScopedInstall<CGesamtBerechnungsDienste> install(&vermerke);
+    CDachKoerper ziel;
+    ASSERT_EQ(BerechneDachMitLevelMap(ziel, CEqualLevel(0.1, entlang, nullptr, kGemeinsam)), 1);
+    const std::vector<const CDachFlaeche*> neu = Flaechen(ziel, false);
+    ASSERT_EQ(neu.size(), 4u);
+    for (const CDachFlaeche* pFlaeche : Flaechen(Gebaeudedach(), false))
+    {
+        const CDachFlaeche* pNeu = MitNormale(neu, *pFlaeche->GetNormale());
+        ASSERT_NE(pNeu, nullptr);
+        EXPECT_NEAR(pNeu->GetEbene()->GetD(), pFlaeche->GetEbene()->GetD(), kToleranz);
+    }
+    EXPECT_EQ(vermerke.m_Vermerkt.size(), 1u);
+}
+} // namespace dach_mit_level_map_test

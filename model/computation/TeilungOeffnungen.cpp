@@ -171,7 +171,7 @@ CTeilungsPosition* CTeilung::SetzeOeffnungsPfosten(CAuswechslung& oeffnung, doub
     if (pAlt)
     {
         pWartend = new CTeilungsPosition(v, nullptr, FALSE);
-        pWartend->UebernimmHoelzer(*pAlt);
+        pWartend->UebernehmeHoelzer(*pAlt);
         CBerechnungsPhasen::Get().LoeschePosition(*pAlt);
     }
     CTeilungsPosition* pNeu = FuegeWechselPositionEin(
@@ -180,7 +180,7 @@ CTeilungsPosition* CTeilung::SetzeOeffnungsPfosten(CAuswechslung& oeffnung, doub
     {
         pNeu->SetRegulaer(FALSE);
         if (pWartend)
-            pNeu->UebernimmHoelzer(*pWartend);
+            pNeu->UebernehmeHoelzer(*pWartend);
     }
     else if (pWartend)
         // Nothing takes the members: they go with their former stud.

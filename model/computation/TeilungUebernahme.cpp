@@ -90,7 +90,7 @@ void CTeilung::SichernPositionen()
                 if (pOeffnung->GetSeitenPosition(bErste) == pPosition)
                     pOeffnung->SetSeitenPosition(bErste, pKopie);
         pKopie->SetVerknuepfung(pPosition->GetVerknuepfung());
-        pKopie->UebernimmHoelzer(*pPosition);
+        pKopie->UebernehmeHoelzer(*pPosition);
         SichernPosition(pKopie);
     }
     SetSparrenWert(dSparrenWert);
@@ -140,7 +140,7 @@ void CTeilung::UebertrageHoelzer()
     const int b = static_cast<int>(neu.size());
     for (int i = 0; i < b; ++i)
         if (const int j = IndexZuordnung(a, b, i); j >= 0)
-            neu[static_cast<size_t>(i)]->UebernimmHoelzer(*gesichert[static_cast<size_t>(j)]);
+            neu[static_cast<size_t>(i)]->UebernehmeHoelzer(*gesichert[static_cast<size_t>(j)]);
 }
 
 void CTeilung::UebertrageMuster(int nCode)

@@ -412,25 +412,6 @@ BOOL CTeilungsPosition::GetFolgeflaechenPunkt(CPunkt& punkt) const
 
 // ----- Computation
 
-void CTeilungsPosition::UebernimmHoelzer(CTeilungsPosition& andere)
-{
-    CRefObjectArray<CHolz> hoelzer;
-    andere.SammleEigeneHoelzer(hoelzer);
-    // Dropped: the members moved so far stay moved; the other position's list is emptied anyway.
-    SwallowExceptions(
-        [&]
-        {
-            for (int i = hoelzer.m_nBase; i <= hoelzer.GetUpperBound(); ++i)
-            {
-                CHolz* pHolz = hoelzer.GetAt(i);
-                pHolz->SetPosition(this);
-                AddHolz(pHolz);
-            }
-        },
-        "CTeilungsPosition::UebernimmHoelzer");
-    andere.LoescheHolzListe();
-}
-
 void CTeilungsPosition::NachAktualisierung()
 {
     const CTeilung* pTeilung = GetTeilung();
@@ -497,7 +478,7 @@ BOOL CTeilungsPosition::BerechneHoelzer(CTraegerArray& flaechen)
 BOOL CTeilungsPosition::BerechneHoelzerBogenGaupe(CTraegerArray& flaechen)
 {
     CRefObjectArray<CHolz> alte;
-    SammleEigeneHoelzer(alte);
+    AddHoelzerZu(alte);
     LoescheHolzListe();
     for (int i = alte.m_nBase; i <= alte.GetUpperBound(); ++i)
         alte.GetAt(i)->RemoveFromDataBase();
@@ -543,10 +524,14 @@ BOOL CTeilungsPosition::BerechneKnaggenKoerper(CTraegerArray& flaechen)
     for (int i = flaechen.m_nBase; i <= flaechen.GetUpperBound(); ++i)
     {
         CTraegerFlaeche* pTraeger = flaechen.GetAt(i);
+        // Face n gives member n its body; faces past the last member give none.
+        CHolz* pHolz = GetHolzNr(i - flaechen.m_nBase + 1);
+        if (!pHolz)
+            break;
         CHolzMultiPlane* pKoerper = pTraeger ? dienste.ErzeugeKnaggenKoerper(*this, *pTraeger) : nullptr;
         if (!pKoerper)
             continue;
-        GetHolzNr(i - flaechen.m_nBase + 1)->SetKoerper(pKoerper);
+        pHolz->SetKoerper(pKoerper);
         bGesetzt = TRUE;
     }
     return bGesetzt;

@@ -169,9 +169,6 @@ public:
     // division's frame; none without a division, its plane, a width or a corner (TeilungFelder.cpp).
     CRefPointer<CTraegerFlaeche> BildeFlaeche(const CTraegerArray& traeger) const override;
 
-    // Takes every member of the other position over, which is left without members. A failure
-    // ends the hand-over where it arose.
-    void UebernimmHoelzer(CTeilungsPosition& andere);
     // After an update of a rafter position, every cleat position that belongs to it takes its value
     // and its bodies anew on the carrier planes its cleat division has in the carrier body.
     void NachAktualisierung() override;

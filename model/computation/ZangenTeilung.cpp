@@ -346,7 +346,7 @@ void CZangenTeilung::UebertrageHoelzer()
                 continue;
             if (pAlt->GetMuster() && pAlt->GetMuster() != GetMuster())
                 pNeu->SetMuster(pAlt->GetMuster());
-            pNeu->UebernimmHoelzer(*pAlt);
+            pNeu->UebernehmeHoelzer(*pAlt);
             pNeu->SetzeNurFlaeche(pAlt->GetNurFlaeche());
         }
     }

@@ -156,7 +156,7 @@ public:
     // The position that made the member, or null; a position that takes the member over sets
     // itself.
     virtual CBasePosition* GetPosition() const;
-    void SetPosition(CBasePosition* pPosition);
+    void SetPosition(CBasePosition* pPosition) override;
     // The position's pattern, or null.
     CHolzMuster* GetMuster() const override;
     // The pattern whose head connections the member gets: its position's division's, else its
@@ -378,10 +378,10 @@ public:
 
     // ---- Pieces of a split member (HolzTeilstuecke.cpp) ----
     // 1 and the pieces of every piece.
-    int GetTeilstueckAnzahl() const;
+    int GetTeilstueckAnzahl() const override;
     // The member and its pieces in pre-order: 0 and 1 the member itself, null below 0 or past the
     // last piece.
-    CHolz* GetTeilstueck(int n);
+    CHolz* GetTeilstueck(int n) override;
     // The direct pieces; every piece of every level; the pieces' subtrees before the member.
     void SammleTeilstuecke(CRefObjectArray<CHolz>& ziel) const;
     void SammleAlleTeilstuecke(CRefObjectArray<CHolz>& ziel) const;

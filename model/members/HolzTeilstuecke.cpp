@@ -226,7 +226,7 @@ BOOL CHolz::IstHolzDerPosition() const
     if (!pPosition)
         return FALSE;
     CRefObjectArray<CHolz> eigene(1);
-    pPosition->SammleEigeneHoelzer(eigene);
+    pPosition->AddHoelzerZu(eigene);
     return eigene.Find(this) >= 1;
 }
 

@@ -6,10 +6,14 @@
 #include "model/groundplan/Wand.h"
 #include "model/positions/HolzErzeugung.h"
 #include "model/positions/PositionsHolz.h"
+#include "model/services/LoeschDienste.h"
 #include "model/settings/SettingFunctions.h"
+#include "model/trusses/StrebenBock.h"
 #include "sprache/common/ids/MemberKindIds.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <vector>
 
 IMPLEMENT_SERIAL(CBasePosition, CDialogTarget, VERSIONABLE_SCHEMA | 10)
 IMPLEMENT_SERIAL(CFlaechenPosition, CBasePosition, VERSIONABLE_SCHEMA | 3)
@@ -57,10 +61,36 @@ void CBasePosition::SetFlaeche(CGOFlaeche* pFlaeche)
     m_pFlaeche = pFlaeche;
 }
 
-void CBasePosition::AddAbhaengigen(CDialogTarget* pAbhaengiger)
+int CBasePosition::AddAbhaengigen(CDialogTarget* pAbhaengiger)
 {
     if (!m_Abhaengige.Enthaelt(pAbhaengiger))
         m_Abhaengige.AddTail(pAbhaengiger);
+    return static_cast<int>(m_Abhaengige.GetCount());
+}
+
+BOOL CBasePosition::EntferneAbhaengigen(const CDialogTarget* pAbhaengiger)
+{
+    POSITION pos = m_Abhaengige.FindeEintrag(pAbhaengiger);
+    if (!pos)
+        return FALSE;
+    m_Abhaengige.RemoveAt(pos);
+    return TRUE;
+}
+
+void CBasePosition::LoescheAbhaengige()
+{
+    // Held while they go: deleting one may take another out of the list.
+    std::vector<CRefPointer<CDialogTarget>> abhaengige;
+    for (POSITION pos = m_Abhaengige.GetHeadPosition(); pos;)
+        if (CDialogTarget* pAbhaengiger = *m_Abhaengige.GetNext(pos))
+            abhaengige.emplace_back(pAbhaengiger);
+    CLoeschDienste& loeschen = CLoeschDienste::Get();
+    for (const CRefPointer<CDialogTarget>& pAbhaengiger : abhaengige)
+        if (auto* pBock = dynamic_cast<CStrebenBock*>(static_cast<CDialogTarget*>(pAbhaengiger)))
+            loeschen.LoescheStrebenBock(pBock);
+        else if (auto* pPosition = dynamic_cast<CBasePosition*>(static_cast<CDialogTarget*>(pAbhaengiger)))
+            loeschen.LoeschePosition(pPosition);
+    m_Abhaengige.RemoveAll();
 }
 
 void CBasePosition::GetTraegerFlaechen(CTraegerFlaeche*& pErste, CTraegerFlaeche*& pZweite) const
@@ -119,28 +149,71 @@ void CBasePosition::AddHolz(CPositionsHolz* pHolz)
 
 int CBasePosition::GetHolzAnzahl() const
 {
-    return static_cast<int>(std::count_if(m_hoelzer.begin(), m_hoelzer.end(),
-                                          [](const CPtr<CPositionsHolz>& p) { return p != nullptr; }));
-}
-
-CHolz* CBasePosition::GetHolzNr(int i) const
-{
-    std::vector<CHolz*> lebende;
+    int nAnzahl = 0;
     for (const CPtr<CPositionsHolz>& pHolz : m_hoelzer)
         if (pHolz)
-            lebende.push_back(pHolz->AlsHolz());
-    if (lebende.empty())
-        return nullptr;
-    const int n = static_cast<int>(lebende.size());
-    return lebende[static_cast<size_t>(((i - 1) % n + n) % n)];
+            nAnzahl += pHolz->GetTeilstueckAnzahl();
+    return nAnzahl;
+}
+
+CHolz* CBasePosition::GetHolzNr(int n) const
+{
+    n = std::max(n, 1);
+    int nVorher = 0;
+    for (const CPtr<CPositionsHolz>& pHolz : m_hoelzer)
+    {
+        if (!pHolz)
+            continue;
+        const int nBis = nVorher + pHolz->GetTeilstueckAnzahl();
+        if (n <= nBis)
+            return pHolz->GetTeilstueck(n - nVorher);
+        nVorher = nBis;
+    }
+    return nullptr;
+}
+
+void CBasePosition::LoescheHolz(int i)
+{
+    if (i < 1 || i > static_cast<int>(m_hoelzer.size()))
+        return;
+    // Held until the cascade is through: the store may hold its last reference.
+    const CRefPointer<CPositionsHolz> pHolz(m_hoelzer[static_cast<std::size_t>(i - 1)]);
+    m_hoelzer.erase(m_hoelzer.begin() + (i - 1));
+    if (!pHolz)
+        return;
+    if (pHolz->IsInDataBase())
+        pHolz->RemoveFromDataBase();
+    CLoeschDienste::Get().LoescheHolz(pHolz->AlsHolz());
 }
 
 void CBasePosition::EntferneHolz(const CPositionsHolz* pHolz)
 {
-    std::erase_if(m_hoelzer, [pHolz](const CPtr<CPositionsHolz>& pEigenes) { return pEigenes == pHolz; });
+    const auto it = std::find(m_hoelzer.begin(), m_hoelzer.end(), pHolz);
+    if (pHolz && it != m_hoelzer.end())
+        LoescheHolz(static_cast<int>(it - m_hoelzer.begin()) + 1);
 }
 
-int CBasePosition::SammleEigeneHoelzer(CRefObjectArray<CHolz>& ziel) const
+void CBasePosition::LoescheAlleHoelzer()
+{
+    while (!m_hoelzer.empty())
+        LoescheHolz(1);
+}
+
+void CBasePosition::UebernehmeHoelzer(CBasePosition& andere)
+{
+    if (&andere == this)
+        return;
+    std::vector<CPtr<CPositionsHolz>> hoelzer;
+    hoelzer.swap(andere.m_hoelzer);
+    for (const CPtr<CPositionsHolz>& pHolz : hoelzer)
+        if (pHolz)
+        {
+            pHolz->SetPosition(this);
+            AddHolz(pHolz);
+        }
+}
+
+int CBasePosition::AddHoelzerZu(CRefObjectArray<CHolz>& ziel) const
 {
     for (const CPtr<CPositionsHolz>& pHolz : m_hoelzer)
         if (pHolz)

@@ -9,6 +9,7 @@
 #include "core/RefObjectArray.h"
 #include "geometry/Punkt.h"
 #include "model/positions/HolzMuster.h"
+#include "model/positions/PositionsHolz.h"
 #include "sprache/common/ids/MemberKindIds.h"
 #include "values/target/DialogTarget.h"
 
@@ -88,15 +89,21 @@ public:
     // Enters the member in the position's own members, once. The distributions keep the members
     // alive; the list only observes them.
     void AddHolz(CPositionsHolz* pHolz);
-    // The own members still alive, and member i of them (from 1, cyclic); null without members.
+    // The own members still alive, counted with the pieces of split members, and piece n of them
+    // (below 1 the first; null past the last).
     int GetHolzAnzahl() const;
-    CHolz* GetHolzNr(int i) const;
+    CHolz* GetHolzNr(int n) const;
     // Forgets the own members; the store keeps them.
     void LoescheHolzListe() { m_hoelzer.clear(); }
-    // Takes the member out of the position's own members.
+    // Deletes own member i (from 1; nothing outside the list), the member given, or all: out of
+    // the list and the project store, and through the member cascade delete.
+    void LoescheHolz(int i);
     void EntferneHolz(const CPositionsHolz* pHolz);
-    // Appends the own members, each once; the array's count.
-    int SammleEigeneHoelzer(CRefObjectArray<CHolz>& ziel) const;
+    void LoescheAlleHoelzer();
+    // Takes over every member of the other position, which keeps none.
+    void UebernehmeHoelzer(CBasePosition& andere);
+    // Appends the own members themselves, without pieces, each once; the array's count.
+    int AddHoelzerZu(CRefObjectArray<CHolz>& ziel) const;
     // Appends the own members, each after its pieces, each once; the array's count.
     int SammleHoelzer(CRefObjectArray<CHolz>& ziel) const;
 
@@ -264,8 +271,12 @@ public:
     void SetFlaeche(CGOFlaeche* pFlaeche);
     // The strut trestles and positions that rest on this position.
     const CList_Ptr<CDialogTarget>& GetAbhaengige() const { return m_Abhaengige; }
-    void AddAbhaengigen(CDialogTarget* pAbhaengiger);
-    void LeereAbhaengige() { m_Abhaengige.RemoveAll(); }
+    // Enters a dependent once; the count of dependents.
+    int AddAbhaengigen(CDialogTarget* pAbhaengiger);
+    // Whether the dependent was there to take out.
+    BOOL EntferneAbhaengigen(const CDialogTarget* pAbhaengiger);
+    // Deletes every dependent through its cascade delete and empties the list.
+    void LoescheAbhaengige();
 
     // Values of the position kinds, stored with the position.
     int m_nWert1 = 0;

@@ -35,7 +35,7 @@ BOOL CBasePosition::GetRect(const CZeichenBereich* pBereich, CRect2D* pRect)
 BOOL CBasePosition::BuildGOArray(const CZeichenBereich* pBereich, CGraphObjArray* pArray) const
 {
     CRefObjectArray<CHolz> hoelzer;
-    SammleEigeneHoelzer(hoelzer);
+    AddHoelzerZu(hoelzer);
     for (int i = hoelzer.m_nBase; i <= hoelzer.GetUpperBound(); ++i)
         AlsGrafik(*hoelzer.GetAt(i)).BuildGOArray(pBereich, pArray);
     const BOOL bHoelzer = hoelzer.GetSize() > 0;

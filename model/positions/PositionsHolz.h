@@ -9,6 +9,7 @@
 #include "core/RuntimeClassOf.h"
 #include "core/store/DataBaseObject.h"
 
+class CBasePosition;
 class CGefach;
 class CHolz;
 class CTraegerFlaeche;
@@ -19,6 +20,12 @@ class CPositionsHolz : public CDataBaseObject
 public:
     // The member itself, as the folders above the positions know it.
     virtual CHolz* AlsHolz() = 0;
+    // Points the member to the position that holds it.
+    virtual void SetPosition(CBasePosition* pPosition) = 0;
+    // 1 and the pieces of every piece of a split member.
+    virtual int GetTeilstueckAnzahl() const = 0;
+    // The member and its pieces in pre-order: 0 and 1 the member itself, null past the last piece.
+    virtual CHolz* GetTeilstueck(int n) = 0;
     // Appends the member, once.
     virtual void SammleEinzeln(CRefObjectArray<CHolz>& ziel) = 0;
     // Appends the pieces of a split member, each once, then the member itself.

@@ -338,17 +338,7 @@ void LoeschePosition(CBasePosition* pPositionArg)
                         pKante->EntferneZangenTeilung(pErste);
                     }
 
-                std::vector<CRefPointer<CDialogTarget>> abhaengige;
-                for (POSITION pos = pPosition->GetAbhaengige().GetHeadPosition(); pos;)
-                    if (CDialogTarget* pAbhaengiger = *pPosition->GetAbhaengige().GetNext(pos))
-                        abhaengige.emplace_back(pAbhaengiger);
-                for (const CRefPointer<CDialogTarget>& pAbhaengiger : abhaengige)
-                    if (auto* pBock = dynamic_cast<CStrebenBock*>(static_cast<CDialogTarget*>(pAbhaengiger)))
-                        LoescheStrebenBock(pBock);
-                    else if (auto* pAbhaengigePosition =
-                                 dynamic_cast<CBasePosition*>(static_cast<CDialogTarget*>(pAbhaengiger)))
-                        LoeschePosition(pAbhaengigePosition);
-                pPosition->LeereAbhaengige();
+                pPosition->LoescheAbhaengige();
 
                 if (pPosition->GetNameID() == IDS_KIND_PURLIN)
                     if (CDachflaechenDialogTyp* pDefinition = DefinitionMit<CBasePosition>(pPositionArg))
@@ -356,16 +346,7 @@ void LoeschePosition(CBasePosition* pPositionArg)
                 if (dynamic_cast<CFlaechenPosition*>(pPositionArg))
                     nachbarn.VergissInGiebelTeilung(*pPosition);
 
-                for (;;)
-                {
-                    CRefObjectArray<CHolz> hoelzer;
-                    if (pPosition->SammleEigeneHoelzer(hoelzer) == 0)
-                        break;
-                    CHolz* pHolz = hoelzer.GetAt(hoelzer.m_nBase);
-                    pPosition->EntferneHolz(pHolz);
-                    AusDemSpeicher(pHolz);
-                    LoescheHolz(pHolz);
-                }
+                pPosition->LoescheAlleHoelzer();
 
                 if (pTeilungsPosition)
                 {
@@ -666,6 +647,7 @@ class CKaskadenLoeschDienste : public CLoeschDienste
 public:
     void LoeschePosition(CBasePosition* pPosition) override { ::LoeschePosition(pPosition); }
     void LoescheHolz(CHolz* pHolz) override { ::LoescheHolz(pHolz); }
+    void LoescheStrebenBock(CStrebenBock* pBock) override { ::LoescheStrebenBock(pBock); }
     void LoescheBearbeitung(CBaseBearbeitung* pBearbeitung, BOOL bImmer) override
     {
         ::LoescheBearbeitung(pBearbeitung, bImmer);

@@ -14,6 +14,7 @@ class CBasePosition;
 class CFachwerkLage;
 class CGaupe;
 class CHolz;
+class CStrebenBock;
 class CTeilung;
 
 class CLoeschDienste : public CInstallierbar<CLoeschDienste>
@@ -25,6 +26,8 @@ public:
     virtual void LoeschePosition(CBasePosition* pPosition) { (void)pPosition; }
     // The dependants of the member; the caller removes the member itself.
     virtual void LoescheHolz(CHolz* pHolz) { (void)pHolz; }
+    // The strut trestle with what rests on it.
+    virtual void LoescheStrebenBock(CStrebenBock* pBock) { (void)pBock; }
     // The machining and the machinings that depend on it; while the computation is off it stays in
     // the store unless bImmer.
     virtual void LoescheBearbeitung(CBaseBearbeitung* pBearbeitung, BOOL bImmer = FALSE)

@@ -194,7 +194,7 @@ TEST_F(HolzTeilstuecke, ThePositionTellsItsOwnMembersFromPiecesAndTheirStem)
     ASSERT_EQ(a->GetTeilstueckAnzahl(), 4);
 
     CRefObjectArray<CHolz> eigene(1);
-    EXPECT_EQ(position->SammleEigeneHoelzer(eigene), 2);
+    EXPECT_EQ(position->AddHoelzerZu(eigene), 2);
     CRefObjectArray<CHolz> alle(1);
     EXPECT_EQ(position->SammleHoelzer(alle), 5);
     const struct

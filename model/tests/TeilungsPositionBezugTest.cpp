@@ -220,6 +220,21 @@ TEST_F(KnaggenTest, CleatsFollowTheirRafter)
     EXPECT_EQ(dienste.m_nKoerper, 2);
 }
 
+// Face n of the cleat division gives the cleat position's member n its body; a face past the last
+// member gives none, rather than a body to a member that has its own already.
+TEST_F(KnaggenTest, FacesPastTheLastMemberGiveNoBody)
+{
+    FKnaggenKoerper dienste;
+    const CScopedInstall<CTeilungsKoerperDienste> installiert(&dienste);
+    CHolz* pHolz = MitHolz(*m_pKnagge);
+    CTraegerArray flaechen;
+    for (const double x0 : {0.0, 1.0, 2.0})
+        flaechen.Add(TraegerRechteck(x0, x0 + 0.5));
+    EXPECT_TRUE(m_pKnagge->BerechneHoelzer(flaechen));
+    EXPECT_EQ(dienste.m_nKoerper, 1) << "one member, one body";
+    EXPECT_NE(pHolz->GetKoerper(), nullptr);
+}
+
 // A roof plane rising along +y at 30 degrees over the first side of a square ground plan, with the
 // side's following plane as its identity, and a division along +x on it.
 class FolgeflaechenTest : public ProjektSpeicherTest

@@ -10,6 +10,7 @@
 #include "timberlist/document/QvDoc.h"
 #include "timberlist/rows/RowHolz.h"
 #include "timberlist/utility/BinaerDatei.h"
+#include "timberlist/utility/Texte.h"
 #include "values/text/LanguageStrings.h"
 
 #include <algorithm>
@@ -48,11 +49,6 @@ constexpr std::size_t kArtikelBytes = 3 * 4 + 4;
 struct SBeschaedigt
 {
 };
-
-bool IstGleicherText(const CString& a, const CString& b)
-{
-    return a.CompareNoCase(b) == 0;
-}
 
 bool AddText(std::vector<CString>& klassen, const CString& strText)
 {

@@ -9,6 +9,7 @@
 // file's line form. Each is written through a new file that takes the old one's place.
 #pragma once
 
+#include "timberlist/masterdata/Hobelseite.h"
 #include "timberlist/masterdata/SkGkInfo.h"
 #include "timberlist/masterdata/SwListe.h"
 #include "timberlist/services/QvDienste.h"
@@ -79,6 +80,8 @@ public:
     std::vector<CString> m_SchnittKlassen;
     std::vector<CSkGkInfo> m_Kombinationen;
     std::vector<CArtikel> m_Artikel;
+    // What the planing choices offer: codes 0 to 8 in order.
+    const std::vector<CHobelseite> m_HobelSeiten = CHobelseite::AlleCodes();
     std::vector<CSwListe> m_SwListen;
     CHolzVorgaben m_Vorgaben;
 

@@ -2,6 +2,7 @@
 
 #include "model/lists/TransferSaetze.h"
 #include "sprache/common/ids/TimberListIds.h"
+#include "timberlist/masterdata/Hobelseite.h"
 #include "timberlist/rows/QvAnsicht.h"
 #include "timberlist/services/QvDienste.h"
 #include "timberlist/utility/Zahlen.h"
@@ -24,18 +25,8 @@ struct SHobelSeiten
     int nBreite;
     int nHoehe;
 };
-constexpr SHobelSeiten kHobelSeiten[CRowHolz::kHobelCodes] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {2, 0},
-                                                              {0, 2}, {2, 1}, {1, 2}, {2, 2}};
-constexpr UINT kHobelTexte[CRowHolz::kHobelCodes] = {0,
-                                                     IDS_QV_PLANING_B,
-                                                     IDS_QV_PLANING_H,
-                                                     IDS_QV_PLANING_BH,
-                                                     IDS_QV_PLANING_BB,
-                                                     IDS_QV_PLANING_HH,
-                                                     IDS_QV_PLANING_BBH,
-                                                     IDS_QV_PLANING_BHH,
-                                                     IDS_QV_PLANING_BBHH};
-
+constexpr SHobelSeiten kHobelSeiten[CHobelseite::kCodes] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {2, 0},
+                                                            {0, 2}, {2, 1}, {1, 2}, {2, 2}};
 // Below this the remainder of a length over its step counts as none.
 constexpr double kRestToleranz = 0.0001;
 
@@ -201,7 +192,7 @@ void CRowHolz::Recalculate(const CQvAnsicht* pView)
     m_dGesamtLaenge = c * L;
     m_dVolumen = c * L * w * h;
     m_dOberflaeche = 2.0 * (c * w * h + c * L * (w + h));
-    if (m_nHobelSeiten > 0 && m_nHobelSeiten < kHobelCodes)
+    if (m_nHobelSeiten > 0 && m_nHobelSeiten < CHobelseite::kCodes)
     {
         const SHobelSeiten seiten = kHobelSeiten[m_nHobelSeiten];
         m_dHobelLaufLaenge = (seiten.nBreite + seiten.nHoehe) * c * f;
@@ -235,11 +226,7 @@ void CRowHolz::Geaendert(const CQvAnsicht* pView)
 
 void CRowHolz::SetPlaningSidesText(const CString& strText, const CQvAnsicht* pView)
 {
-    int nCode = 0;
-    for (int nVersuch = kHobelCodes - 1; nVersuch > 0 && nCode == 0; --nVersuch)
-        if (strText == PlaningSidesText(nVersuch))
-            nCode = nVersuch;
-    SetPlaningSides(nCode, pView);
+    SetPlaningSides(CHobelseite::PlaningSidesCode(strText), pView);
 }
 
 void CRowHolz::PruefeKombination(CString& strGesetzt, const CQvAnsicht* pView)
@@ -327,18 +314,9 @@ bool CRowHolz::IsSameTimber(const CRowHolz& holz) const
     }
 }
 
-CString CRowHolz::PlaningSidesText(int nCode)
-{
-    if (nCode == 0)
-        return kKeineKlasse;
-    if (nCode < 0 || nCode >= kHobelCodes)
-        return "???";
-    return LoadLanguageString(kHobelTexte[nCode]);
-}
-
 CString CRowHolz::GetPlaningSidesText() const
 {
-    return PlaningSidesText(m_nHobelSeiten);
+    return CHobelseite::PlaningSidesText(m_nHobelSeiten);
 }
 
 CString CRowHolz::GetListText() const

@@ -25,9 +25,6 @@ public:
         kSaegewerk = 1,
         kLager = 2
     };
-    // The planing-sides codes: none, B, H, BH, BB, HH, BBH, BHH, BBHH (B a width face, H a height
-    // face).
-    static constexpr int kHobelCodes = 9;
     // What pasting a clipboard line gave.
     enum Einfuegen
     {
@@ -63,7 +60,7 @@ public:
         Setze(m_dHobelLaenge, dHobelLaenge, pView);
     }
     void SetPlaningSides(int nCode, const CQvAnsicht* pView) { Setze(m_nHobelSeiten, nCode, pView); }
-    // The code whose text equals the text (the longest codes tried first), else none.
+    // The code whose text equals the text (CHobelseite), else none.
     void SetPlaningSidesText(const CString& strText, const CQvAnsicht* pView);
     // A class that forms no valid pair with the other class becomes "-".
     void SetCutClass(const CString& strKlasse, const CQvAnsicht* pView);
@@ -92,7 +89,6 @@ public:
     double GetEffectiveLength() const;
     // "-" for none, "???" for a code out of range.
     CString GetPlaningSidesText() const;
-    static CString PlaningSidesText(int nCode);
     // The saw-mill column: "-", the list's name or "Storage".
     CString GetListText() const;
 

@@ -15,6 +15,28 @@ double RoundUpToDecimals(double x, int nDezimalen)
     return std::trunc(x * dFaktor + 0.999) / dFaktor;
 }
 
+bool IsNearlyEqual(double a, double b)
+{
+    return std::fabs(a - b) < 0.001 - 1e-9;
+}
+
+int MeterInMillimeter(double x)
+{
+    const double dMillimeter = std::trunc(x * 1000.0 + 0.1);
+    if (std::isnan(dMillimeter))
+        return 0;
+    return static_cast<int>(
+        std::clamp(dMillimeter, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+}
+
+CString FormatDecimalComma(const char* pszFormat, double dWert)
+{
+    CString strText;
+    strText.Format(pszFormat, dWert);
+    strText.Replace('.', ',');
+    return strText;
+}
+
 namespace
 {
 // Where atoi and atof start reading: after the blanks and a plus sign before a digit or a point.

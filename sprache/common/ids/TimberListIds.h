@@ -5,9 +5,9 @@
 #define IDS_QV_NEW_TIMBER 45001
 // The saw-mill column of a row cut from stock ("Storage")
 #define IDS_QV_STOCK 45010
-// The planing-sides texts of the codes 1 to 8 (B a width face, H a height face)
-#define IDS_QV_PLANING_B 43143
-#define IDS_QV_PLANING_H 43144
+// The planing-sides texts of the codes 1 to 8 (B a width face, H a height face); H comes first
+#define IDS_QV_PLANING_H 43143
+#define IDS_QV_PLANING_B 43144
 #define IDS_QV_PLANING_BH 43145
 #define IDS_QV_PLANING_BB 43146
 #define IDS_QV_PLANING_HH 43147

@@ -138,14 +138,39 @@ void CDocTemplate::CloseAllDocuments(BOOL)
         m_docList.back()->OnCloseDocument();
 }
 
-void CDocTemplate::SetDefaultTitle(CDocument* pDocument)
+CString CDocTemplate::GetDefaultName() const
 {
     CString title;
     if (!GetDocString(title, docName) || title.IsEmpty())
         title = AfxLoadFrameworkString(AFX_IDS_UNTITLED, "Untitled");
+    return title;
+}
+
+void CDocTemplate::SetDefaultTitle(CDocument* pDocument)
+{
     CString numbered;
-    numbered.Format("%s%d", static_cast<LPCTSTR>(title), ++m_nUntitledCount);
+    numbered.Format("%s%d", static_cast<LPCTSTR>(GetDefaultName()), ++m_nUntitledCount);
     pDocument->SetTitle(numbered);
+}
+
+CFrameWnd* CDocTemplate::CreateFrameKeeping(CDocument* pDoc)
+{
+    const BOOL bAutoDelete = pDoc->m_bAutoDelete;
+    pDoc->m_bAutoDelete = FALSE;
+    CFrameWnd* pFrame = CreateNewFrame(pDoc, nullptr);
+    pDoc->m_bAutoDelete = bAutoDelete;
+    return pFrame;
+}
+
+BOOL CDocTemplate::ReadDocument(CDocument* pDoc, LPCTSTR lpszPathName)
+{
+    if (!(lpszPathName ? pDoc->OnOpenDocument(lpszPathName) : pDoc->OnNewDocument()))
+        return FALSE;
+    if (lpszPathName)
+        pDoc->SetPathName(lpszPathName);
+    else
+        SetDefaultTitle(pDoc);
+    return TRUE;
 }
 
 IMPLEMENT_DYNAMIC(CMultiDocTemplate, CDocTemplate)
@@ -161,26 +186,17 @@ CDocument* CMultiDocTemplate::OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMakeV
     CDocument* pDoc = CreateNewDocument();
     if (!pDoc)
         return nullptr;
-    // The document stays alive while its first frame is made, even if the frame fails.
-    const BOOL bAutoDelete = pDoc->m_bAutoDelete;
-    pDoc->m_bAutoDelete = FALSE;
-    CFrameWnd* pFrame = CreateNewFrame(pDoc, nullptr);
-    pDoc->m_bAutoDelete = bAutoDelete;
+    CFrameWnd* pFrame = CreateFrameKeeping(pDoc);
     if (!pFrame)
     {
         delete pDoc;
         return nullptr;
     }
-    const BOOL bOk = lpszPathName ? pDoc->OnOpenDocument(lpszPathName) : pDoc->OnNewDocument();
-    if (!bOk)
+    if (!ReadDocument(pDoc, lpszPathName))
     {
         pFrame->DestroyWindow();
         return nullptr;
     }
-    if (lpszPathName)
-        pDoc->SetPathName(lpszPathName);
-    else
-        SetDefaultTitle(pDoc);
     InitialUpdateFrame(pFrame, pDoc, bMakeVisible);
     return pDoc;
 }
@@ -202,10 +218,7 @@ CFrameWnd* CSingleDocTemplate::FrameOf(CDocument* pDoc)
 
 void CSingleDocTemplate::SetDefaultTitle(CDocument* pDocument)
 {
-    CString title;
-    if (!GetDocString(title, docName) || title.IsEmpty())
-        title = AfxLoadFrameworkString(AFX_IDS_UNTITLED, "Untitled");
-    pDocument->SetTitle(title);
+    pDocument->SetTitle(GetDefaultName());
 }
 
 CDocument* CSingleDocTemplate::OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMakeVisible)
@@ -223,11 +236,7 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMake
     }
     if (bNewFrame)
     {
-        // The document stays alive while its frame is made, even if the frame fails.
-        const BOOL bAutoDelete = pDoc->m_bAutoDelete;
-        pDoc->m_bAutoDelete = FALSE;
-        pFrame = CreateNewFrame(pDoc, nullptr);
-        pDoc->m_bAutoDelete = bAutoDelete;
+        pFrame = CreateFrameKeeping(pDoc);
         if (!pFrame)
         {
             RemoveDocument(pDoc);
@@ -238,17 +247,12 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMake
         if (CWinApp* pApp = AfxGetApp(); pApp && !pApp->m_pMainWnd)
             pApp->m_pMainWnd = pFrame;
     }
-    const BOOL bOk = lpszPathName ? pDoc->OnOpenDocument(lpszPathName) : pDoc->OnNewDocument();
-    if (!bOk)
+    if (!ReadDocument(pDoc, lpszPathName))
     {
         if (bNewFrame)
             pFrame->DestroyWindow();
         return nullptr;
     }
-    if (lpszPathName)
-        pDoc->SetPathName(lpszPathName);
-    else
-        SetDefaultTitle(pDoc);
     if (bNewFrame)
         InitialUpdateFrame(pFrame, pDoc, bMakeVisible);
     else

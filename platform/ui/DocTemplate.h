@@ -66,6 +66,14 @@ protected:
                  CRuntimeClass* pViewClass);
     // Loads the shared menu and the document string of the template's id.
     virtual void LoadTemplate();
+    // A new frame for the document, which stays alive while the frame is made even when that fails;
+    // null when it fails.
+    CFrameWnd* CreateFrameKeeping(CDocument* pDoc);
+    // Reads the file into the document (no path: starts it anew) and names the document by the path
+    // or its default title; whether the reading succeeded (a document that failed stays unnamed).
+    BOOL ReadDocument(CDocument* pDoc, LPCTSTR lpszPathName);
+    // The document name of the template's string, else the framework's "Untitled".
+    CString GetDefaultName() const;
 
     UINT m_nIDResource;
     CRuntimeClass* m_pDocClass;

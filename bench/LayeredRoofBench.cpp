@@ -1,10 +1,12 @@
 // A layered roof body's update at square levels of 0.05, 0.08 and 0.12 (the roof solved again at
 // the level, its faces grouped into carrier faces by the roof planes' identities), beside the
-// building's own roof computation of the same plan, its reference: the single roofs solved from
-// their profiles, the roof body built and its carrying faces handed to the building's carriers.
-// The plans: the 10 m × 8 m rectangle and a 40-side orthogonal L, every side hipped at 45° from
-// an eaves height of 3.0 without overhang. Both redo the whole work at every iteration: the layer
-// is reset first, as a changed level map resets it, and the building's roofs drop their solution.
+// building's own roof computation of the same plan, its reference: from the ground plan (the
+// planes fed to the solver as a side's OK does) or from the roofs' profiles as they stand, the
+// roof solved, its body built and its carrying faces handed to the building's carriers. The
+// plans: the 10 m × 8 m rectangle and a 40-side orthogonal L, every side hipped at 45° from an
+// eaves height of 3.0 without overhang. Every iteration redoes the whole work: the layer is reset
+// first, as a changed level map resets it. The solver's profile record goes into the benchmark's
+// own folder.
 #include "BenchSpeicher.h"
 #include "BenchUmgebung.h"
 
@@ -17,6 +19,7 @@
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/layers/Schichten.h"
+#include "model/roof/AMDump.h"
 #include "model/roof/Dach.h"
 #include "model/roof/DachKoerper.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
@@ -71,6 +74,13 @@ std::vector<CPunkt> LHaus()
     return ecken;
 }
 
+// The solver's record of the profiles it is handed, written where the benchmark's store lies.
+class CBenchDump : public CAMDump
+{
+public:
+    CString GetOrdner() const override { return Host().GetUserDataFolder(); }
+};
+
 // A project in the program's store holding one ground plan on the roof-ground storey, its roof
 // computed and the building's carrier body holding the roof's carrying faces.
 class CDachHaus
@@ -104,16 +114,15 @@ public:
             seite.SetDachflaechenGeaendert(TRUE);
         }
         pHausGrund->m_bDachBerechnen = TRUE;
-        if (!pHausGrund->BerechneDach())
+        if (!pHausGrund->BerechneDach() || !m_Umgebung.m_strMeldung.empty())
             m_strFehler = "the ground plan's roof failed";
+        m_pHausGrund = pHausGrund;
         m_pTraeger = new CTraegerMultiPlane;
         m_pTraeger->AddToDataBase(FALSE);
-        BerechneGebaeudedach();
+        BerechneGebaeudedach(false);
         m_nSeiten = pHausGrund->GetAnzahlHausseiten();
         if (m_strFehler.empty() && m_nSeiten != static_cast<int>(ecken.size()))
             m_strFehler = "sides: " + std::to_string(m_nSeiten);
-        if (m_strFehler.empty() && !m_Umgebung.m_strMeldung.empty())
-            m_strFehler = m_Umgebung.m_strMeldung;
     }
     ~CDachHaus()
     {
@@ -121,16 +130,25 @@ public:
         m_pTraeger = nullptr;
         SchliesseDach();
         GetDataBase()->CloseStore(FALSE);
+        CAMDump::Schliesse();
     }
     CDachHaus(const CDachHaus&) = delete;
     CDachHaus& operator=(const CDachHaus&) = delete;
 
-    // The building's roof from its profiles up into its carriers.
-    void BerechneGebaeudedach()
+    // The building's roof from its ground plan's sides, or from its profiles, into its carriers.
+    void BerechneGebaeudedach(bool bAusGrundriss)
     {
         CDach& dach = *GetDachObjekt();
-        for (CEinzelDach* pDach = dach.m_EinzelDaecher.m_pErstes; pDach; pDach = pDach->GetNaechstes())
-            pDach->ResetProfile();
+        if (bAusGrundriss)
+        {
+            m_pHausGrund->GetDachflaechenTyp(1)->SetDachflaechenGeaendert(TRUE);
+            m_pHausGrund->m_bDachBerechnen = TRUE;
+            if (!m_pHausGrund->BerechneDach() && m_strFehler.empty())
+                m_strFehler = "the ground plan's roof was not computed";
+        }
+        else
+            for (CEinzelDach* pDach = dach.m_EinzelDaecher.m_pErstes; pDach; pDach = pDach->GetNaechstes())
+                pDach->ResetProfile();
         BerechneDachTraegerFlaechen(*m_pTraeger);
         if (m_strFehler.empty() && (!dach.m_Koerper || m_pTraeger->GetAnzahlFlaechen() == 0))
             m_strFehler = "the building's roof has no carrying faces";
@@ -144,6 +162,9 @@ private:
     CBenchHost& m_Host;
     CBenchUmgebung m_Umgebung;
     CScopedInstall<CGrundrissUmgebung> m_UmgebungInstall{&m_Umgebung};
+    CBenchDump m_Dump;
+    CScopedInstall<CAMDump> m_DumpInstall{&m_Dump};
+    CHausGrund* m_pHausGrund = nullptr;
     CRefPointer<CTraegerMultiPlane> m_pTraeger;
     int m_nSeiten = 0;
     std::string m_strFehler;
@@ -154,22 +175,26 @@ std::vector<CPunkt> Plan(const benchmark::State& state)
     return state.range(0) == 0 ? Rechteck() : LHaus();
 }
 
-// The reference.
+// The reference; the second argument 1 starts from the ground plan, 0 from the profiles.
 void BM_GebaeudeDach(benchmark::State& state)
 {
     CDachHaus haus(Plan(state));
+    const bool bAusGrundriss = state.range(1) != 0;
     for (auto _ : state)
     {
         if (!haus.GetFehler().empty())
             break;
-        haus.BerechneGebaeudedach();
+        haus.BerechneGebaeudedach(bAusGrundriss);
     }
     if (!haus.GetFehler().empty())
         return state.SkipWithError(haus.GetFehler().c_str());
     state.counters["sides"] = haus.GetSeiten();
     state.counters["carrier_faces"] = haus.GetTraeger().GetAnzahlFlaechen();
 }
-BENCHMARK(BM_GebaeudeDach)->ArgName("L")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GebaeudeDach)
+    ->ArgNames({"L", "from_plan"})
+    ->ArgsProduct({{0, 1}, {1, 0}})
+    ->Unit(benchmark::kMillisecond);
 
 // The layer's level in millimetres is the second argument.
 void BM_SchichtDach(benchmark::State& state)

@@ -28,12 +28,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace
 {
+using Uhr = std::chrono::steady_clock;
+
 // Bays 1.5 wide standing 0.6 out of a side, evenly spaced along it.
 constexpr double kErkerBreite = 1.5;
 constexpr double kErkerTiefe = 0.6;
@@ -196,7 +199,14 @@ BENCHMARK(BM_GebaeudeDach)
     ->ArgsProduct({{0, 1}, {1, 0}})
     ->Unit(benchmark::kMillisecond);
 
-// The layer's level in millimetres is the second argument.
+double Sekunden(Uhr::time_point von, Uhr::time_point bis)
+{
+    return std::chrono::duration<double>(bis - von).count();
+}
+
+// The layer's level in millimetres is the second argument. Between the layer's updates the
+// building's roof is computed both ways, outside the timing, so that the counters to_plan_roof and
+// to_solved_roof give the layer's time over each reference's as the machine ran them side by side.
 void BM_SchichtDach(benchmark::State& state)
 {
     CDachHaus haus(Plan(state));
@@ -205,16 +215,32 @@ void BM_SchichtDach(benchmark::State& state)
     const CRefPointer<CSchichtDach> pSchicht(new CSchichtDach(FALSE, nullptr, nullptr));
     const CLevelData level(static_cast<double>(state.range(1)) / 1000.0);
     pSchicht->SetStandardEbene(&level);
+    double dSchicht = 0.0;
+    double dAusGrundriss = 0.0;
+    double dAusProfilen = 0.0;
     for (auto _ : state)
     {
+        state.PauseTiming();
+        const Uhr::time_point anfang = Uhr::now();
+        haus.BerechneGebaeudedach(true);
+        const Uhr::time_point mitte = Uhr::now();
+        haus.BerechneGebaeudedach(false);
+        const Uhr::time_point ende = Uhr::now();
+        dAusGrundriss += Sekunden(anfang, mitte);
+        dAusProfilen += Sekunden(mitte, ende);
+        state.ResumeTiming();
+        const Uhr::time_point start = Uhr::now();
         pSchicht->Zuruecksetzen(FALSE);
         pSchicht->Aktualisieren(nullptr, -1);
-        if (pSchicht->GetAnzahlFlaechen() == 0)
+        dSchicht += Sekunden(start, Uhr::now());
+        if (pSchicht->GetAnzahlFlaechen() == 0 || !haus.GetFehler().empty())
             return state.SkipWithError("the layer has no faces");
     }
     state.counters["sides"] = haus.GetSeiten();
     state.counters["layer_faces"] = pSchicht->GetAnzahlFlaechen();
     state.counters["roof_faces"] = pSchicht->GetDachKoerper()->GetAnzahlFlaechen();
+    state.counters["to_plan_roof"] = dSchicht / dAusGrundriss;
+    state.counters["to_solved_roof"] = dSchicht / dAusProfilen;
 }
 BENCHMARK(BM_SchichtDach)
     ->ArgNames({"L", "level_mm"})

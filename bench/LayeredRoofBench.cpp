@@ -117,8 +117,10 @@ public:
             seite.SetDachflaechenGeaendert(TRUE);
         }
         pHausGrund->m_bDachBerechnen = TRUE;
-        if (!pHausGrund->BerechneDach() || !m_Umgebung.m_strMeldung.empty())
-            m_strFehler = "the ground plan's roof failed";
+        if (!pHausGrund->BerechneDach())
+            m_strFehler = "the ground plan's roof was not computed";
+        else if (!m_Umgebung.m_strMeldung.empty())
+            m_strFehler = m_Umgebung.m_strMeldung;
         m_pHausGrund = pHausGrund;
         m_pTraeger = new CTraegerMultiPlane;
         m_pTraeger->AddToDataBase(FALSE);
@@ -233,7 +235,9 @@ void BM_SchichtDach(benchmark::State& state)
         pSchicht->Zuruecksetzen(FALSE);
         pSchicht->Aktualisieren(nullptr, -1);
         dSchicht += Sekunden(start, Uhr::now());
-        if (pSchicht->GetAnzahlFlaechen() == 0 || !haus.GetFehler().empty())
+        if (!haus.GetFehler().empty())
+            return state.SkipWithError(haus.GetFehler().c_str());
+        if (pSchicht->GetAnzahlFlaechen() == 0)
             return state.SkipWithError("the layer has no faces");
     }
     state.counters["sides"] = haus.GetSeiten();

@@ -1,0 +1,253 @@
+// A layered roof body's update at square levels of 0.05, 0.08 and 0.12 (the roof solved again at
+// the level, its faces grouped into carrier faces by the roof planes' identities), beside the
+// building's own roof computation of the same plan, its reference: from the ground plan (the
+// planes fed to the solver as a side's OK does) or from the roofs' profiles as they stand, the
+// roof solved, its body built and its carrying faces handed to the building's carriers. The
+// plans: the 10 m × 8 m rectangle and a 40-side orthogonal L, every side hipped at 45° from an
+// eaves height of 3.0 without overhang. Every iteration redoes the whole work: the layer is reset
+// first, as a changed level map resets it. The solver's profile record goes into the benchmark's
+// own folder.
+#include "BenchSpeicher.h"
+#include "BenchUmgebung.h"
+
+#include "core/ScopedInstall.h"
+#include "core/store/DataBase.h"
+#include "geometry/NumberFunctions.h"
+#include "geometry/ObjPunkt.h"
+#include "model/carriers/TraegerMultiPlane.h"
+#include "model/groundplan/Bauvorhaben.h"
+#include "model/groundplan/Geschoss.h"
+#include "model/groundplan/HausGrund.h"
+#include "model/layers/Schichten.h"
+#include "model/roof/AMDump.h"
+#include "model/roof/Dach.h"
+#include "model/roof/DachKoerper.h"
+#include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "model/rooflayers/LevelMap.h"
+#include "model/rooflayers/SchichtDach.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace
+{
+using Uhr = std::chrono::steady_clock;
+
+// Bays 1.5 wide standing 0.6 out of a side, evenly spaced along it.
+constexpr double kErkerBreite = 1.5;
+constexpr double kErkerTiefe = 0.6;
+
+// The corners of the side from a to b (counter-clockwise, axis-parallel) with its bays, a included.
+void SeiteMitErkern(const CPunkt& a, const CPunkt& b, int nErker, std::vector<CPunkt>& ecken)
+{
+    const CPunkt d = b - a;
+    const double dLaenge = d.Betrag();
+    const CPunkt r(d.x / dLaenge, d.y / dLaenge, 0.0);
+    // Outwards: to the right of a counter-clockwise side.
+    const CPunkt aussen(r.y * kErkerTiefe, -r.x * kErkerTiefe, 0.0);
+    ecken.push_back(a);
+    for (int i = 1; i <= nErker; ++i)
+    {
+        const double dMitte = dLaenge * i / (nErker + 1);
+        const CPunkt anfang = a + (dMitte - kErkerBreite / 2) * r;
+        const CPunkt ende = a + (dMitte + kErkerBreite / 2) * r;
+        ecken.insert(ecken.end(), {anfang, anfang + aussen, ende + aussen, ende});
+    }
+}
+
+std::vector<CPunkt> Rechteck()
+{
+    return {{0, 0, 0}, {10, 0, 0}, {10, 8, 0}, {0, 8, 0}};
+}
+
+// The 20 m × 12 m L with a wing of 10 m × 4 m, its inner corner stepped back by 1 m and eight bays
+// on its outer sides: 6 + 2 + 8 × 4 = 40 sides.
+std::vector<CPunkt> LHaus()
+{
+    const std::vector<std::pair<CPunkt, int>> seiten{{{0, 0, 0}, 3},   {{20, 0, 0}, 1}, {{20, 8, 0}, 0},
+                                                     {{11, 8, 0}, 0},  {{11, 9, 0}, 0}, {{10, 9, 0}, 0},
+                                                     {{10, 12, 0}, 2}, {{0, 12, 0}, 2}};
+    std::vector<CPunkt> ecken;
+    for (size_t i = 0; i < seiten.size(); ++i)
+        SeiteMitErkern(seiten[i].first, seiten[(i + 1) % seiten.size()].first, seiten[i].second, ecken);
+    return ecken;
+}
+
+// The solver's record of the profiles it is handed, written where the benchmark's store lies.
+class CBenchDump : public CAMDump
+{
+public:
+    CString GetOrdner() const override { return Host().GetUserDataFolder(); }
+};
+
+// A project in the program's store holding one ground plan on the roof-ground storey, its roof
+// computed and the building's carrier body holding the roof's carrying faces.
+class CDachHaus
+{
+public:
+    explicit CDachHaus(const std::vector<CPunkt>& ecken) : m_Host(Host())
+    {
+        if (!GetDataBase()->Load(nullptr))
+            std::abort();
+        m_Umgebung.m_pProjekt = new CBauvorhaben(1);
+        m_Umgebung.m_pProjekt->AddToDataBase(FALSE);
+        CGeschoss* pDachgrund = m_Umgebung.m_pProjekt->NeuesGeschoss(DachgrundName(), 0.0, 0.0, 0.0, 0.0);
+        const CRefPointer<CHausGrund> pHausGrund(new CHausGrund(pDachgrund));
+        pDachgrund->AddHausGrund(pHausGrund);
+        CRefObjectArray<CObjPunkt> punkte;
+        for (const CPunkt& ecke : ecken)
+        {
+            pHausGrund->AnhaengenHausseite(
+                CRefPointer<CKonstruktionsDachflaechenDialogTyp>(new CKonstruktionsDachflaechenDialogTyp),
+                FALSE);
+            punkte.Add(new CObjPunkt(ecke));
+        }
+        punkte.Add(new CObjPunkt(ecken.front()));
+        pHausGrund->SetPunkte(punkte, TRUE);
+        for (int n = 1; n <= pHausGrund->GetAnzahlHausseiten(); ++n)
+        {
+            CKonstruktionsDachflaechenDialogTyp& seite = *pHausGrund->GetDachflaechenTyp(n);
+            seite.m_Neigung = Winkel(kPi / 4);
+            seite.m_Traufhoehe = Double(3.0);
+            seite.m_Ueberstand = Double(0.0);
+            seite.SetDachflaechenGeaendert(TRUE);
+        }
+        pHausGrund->m_bDachBerechnen = TRUE;
+        if (!pHausGrund->BerechneDach())
+            m_strFehler = "the ground plan's roof was not computed";
+        else if (!m_Umgebung.m_strMeldung.empty())
+            m_strFehler = m_Umgebung.m_strMeldung;
+        m_pHausGrund = pHausGrund;
+        m_pTraeger = new CTraegerMultiPlane;
+        m_pTraeger->AddToDataBase(FALSE);
+        BerechneGebaeudedach(false);
+        m_nSeiten = pHausGrund->GetAnzahlHausseiten();
+        if (m_strFehler.empty() && m_nSeiten != static_cast<int>(ecken.size()))
+            m_strFehler = "sides: " + std::to_string(m_nSeiten);
+    }
+    ~CDachHaus()
+    {
+        m_pTraeger->RemoveFromDataBase();
+        m_pTraeger = nullptr;
+        SchliesseDach();
+        GetDataBase()->CloseStore(FALSE);
+        CAMDump::Schliesse();
+    }
+    CDachHaus(const CDachHaus&) = delete;
+    CDachHaus& operator=(const CDachHaus&) = delete;
+
+    // The building's roof from its ground plan's sides, or from its profiles, into its carriers.
+    void BerechneGebaeudedach(bool bAusGrundriss)
+    {
+        CDach& dach = *GetDachObjekt();
+        if (bAusGrundriss)
+        {
+            m_pHausGrund->GetDachflaechenTyp(1)->SetDachflaechenGeaendert(TRUE);
+            m_pHausGrund->m_bDachBerechnen = TRUE;
+            if (!m_pHausGrund->BerechneDach() && m_strFehler.empty())
+                m_strFehler = "the ground plan's roof was not computed";
+        }
+        else
+            for (CEinzelDach* pDach = dach.m_EinzelDaecher.m_pErstes; pDach; pDach = pDach->GetNaechstes())
+                pDach->ResetProfile();
+        BerechneDachTraegerFlaechen(*m_pTraeger);
+        if (m_strFehler.empty() && (!dach.m_Koerper || m_pTraeger->GetAnzahlFlaechen() == 0))
+            m_strFehler = "the building's roof has no carrying faces";
+    }
+
+    const CTraegerMultiPlane& GetTraeger() const { return *m_pTraeger; }
+    int GetSeiten() const { return m_nSeiten; }
+    const std::string& GetFehler() const { return m_strFehler; }
+
+private:
+    CBenchHost& m_Host;
+    CBenchUmgebung m_Umgebung;
+    CScopedInstall<CGrundrissUmgebung> m_UmgebungInstall{&m_Umgebung};
+    CBenchDump m_Dump;
+    CScopedInstall<CAMDump> m_DumpInstall{&m_Dump};
+    CHausGrund* m_pHausGrund = nullptr;
+    CRefPointer<CTraegerMultiPlane> m_pTraeger;
+    int m_nSeiten = 0;
+    std::string m_strFehler;
+};
+
+std::vector<CPunkt> Plan(const benchmark::State& state)
+{
+    return state.range(0) == 0 ? Rechteck() : LHaus();
+}
+
+// The reference; the second argument 1 starts from the ground plan, 0 from the profiles.
+void BM_GebaeudeDach(benchmark::State& state)
+{
+    CDachHaus haus(Plan(state));
+    const bool bAusGrundriss = state.range(1) != 0;
+    for (auto _ : state)
+    {
+        if (!haus.GetFehler().empty())
+            break;
+        haus.BerechneGebaeudedach(bAusGrundriss);
+    }
+    if (!haus.GetFehler().empty())
+        return state.SkipWithError(haus.GetFehler().c_str());
+    state.counters["sides"] = haus.GetSeiten();
+    state.counters["carrier_faces"] = haus.GetTraeger().GetAnzahlFlaechen();
+}
+BENCHMARK(BM_GebaeudeDach)
+    ->ArgNames({"L", "from_plan"})
+    ->ArgsProduct({{0, 1}, {1, 0}})
+    ->Unit(benchmark::kMillisecond);
+
+double Sekunden(Uhr::time_point von, Uhr::time_point bis)
+{
+    return std::chrono::duration<double>(bis - von).count();
+}
+
+// The layer's level in millimetres is the second argument. Between the layer's updates the
+// building's roof is computed both ways, outside the timing, so that the counters to_plan_roof and
+// to_solved_roof give the layer's time over each reference's as the machine ran them side by side.
+void BM_SchichtDach(benchmark::State& state)
+{
+    CDachHaus haus(Plan(state));
+    if (!haus.GetFehler().empty())
+        return state.SkipWithError(haus.GetFehler().c_str());
+    const CRefPointer<CSchichtDach> pSchicht(new CSchichtDach(FALSE, nullptr, nullptr));
+    const CLevelData level(static_cast<double>(state.range(1)) / 1000.0);
+    pSchicht->SetStandardEbene(&level);
+    double dSchicht = 0.0;
+    double dAusGrundriss = 0.0;
+    double dAusProfilen = 0.0;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        const Uhr::time_point anfang = Uhr::now();
+        haus.BerechneGebaeudedach(true);
+        const Uhr::time_point mitte = Uhr::now();
+        haus.BerechneGebaeudedach(false);
+        const Uhr::time_point ende = Uhr::now();
+        dAusGrundriss += Sekunden(anfang, mitte);
+        dAusProfilen += Sekunden(mitte, ende);
+        state.ResumeTiming();
+        const Uhr::time_point start = Uhr::now();
+        pSchicht->Zuruecksetzen(FALSE);
+        pSchicht->Aktualisieren(nullptr, -1);
+        dSchicht += Sekunden(start, Uhr::now());
+        if (!haus.GetFehler().empty())
+            return state.SkipWithError(haus.GetFehler().c_str());
+        if (pSchicht->GetAnzahlFlaechen() == 0)
+            return state.SkipWithError("the layer has no faces");
+    }
+    state.counters["sides"] = haus.GetSeiten();
+    state.counters["layer_faces"] = pSchicht->GetAnzahlFlaechen();
+    state.counters["roof_faces"] = pSchicht->GetDachKoerper()->GetAnzahlFlaechen();
+    state.counters["to_plan_roof"] = dSchicht / dAusGrundriss;
+    state.counters["to_solved_roof"] = dSchicht / dAusProfilen;
+}
+BENCHMARK(BM_SchichtDach)
+    ->ArgNames({"L", "level_mm"})
+    ->ArgsProduct({{0, 1}, {50, 80, 120}})
+    ->Unit(benchmark::kMillisecond);
+} // namespace

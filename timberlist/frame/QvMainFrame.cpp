@@ -2,6 +2,7 @@
 
 #include "dialogs/general/MessageBoxes.h"
 #include "shell/address/AddressBook.h"
+#include "shell/commands/NochNichtVerfuegbar.h"
 #include "shell/filedialog/IODialog.h"
 #include "shell/start/FileHelpers.h"
 #include "shell/start/ProgramFolders.h"
@@ -38,6 +39,15 @@ ON_COMMAND(ID_VIEW_TOOLBAR, &CQvMainFrame::OnViewToolBar)
 ON_COMMAND_RANGE(ID_WEB_SITE, ID_WEB_SITE, &CQvMainFrame::OnWebPage)
 ON_COMMAND_RANGE(ID_WEB_UPDATES, ID_WEB_UPDATES, &CQvMainFrame::OnWebPage)
 ON_UPDATE_COMMAND_UI(ID_VIEW_TOOLBAR, &CQvMainFrame::OnUpdateViewToolBar)
+// Their dialogs come in a later version.
+ON_COMMAND_RANGE(ID_QV_ITEMS, ID_QV_ITEMS, &CQvMainFrame::OnNochNichtVerfuegbar)
+ON_COMMAND_RANGE(ID_QV_FLOOR_BATTEN, ID_QV_FLOOR_BATTEN, &CQvMainFrame::OnNochNichtVerfuegbar)
+ON_COMMAND_RANGE(ID_QV_CUT_CLASSES, ID_QV_CUT_CLASSES, &CQvMainFrame::OnNochNichtVerfuegbar)
+ON_COMMAND_RANGE(ID_QV_TIMBER_SETTINGS, ID_QV_TIMBER_SETTINGS, &CQvMainFrame::OnNochNichtVerfuegbar)
+ON_COMMAND_RANGE(ID_QV_COMBINATIONS, ID_QV_COMBINATIONS, &CQvMainFrame::OnNochNichtVerfuegbar)
+ON_COMMAND_RANGE(ID_QV_SAW_MILL_LISTS, ID_QV_SAW_MILL_LISTS, &CQvMainFrame::OnNochNichtVerfuegbar)
+ON_COMMAND_RANGE(ID_SETTINGS_GENERAL, ID_SETTINGS_GENERAL, &CQvMainFrame::OnNochNichtVerfuegbar)
+ON_COMMAND_RANGE(ID_FILE_PAGE_SETUP, ID_FILE_PAGE_SETUP, &CQvMainFrame::OnNochNichtVerfuegbar)
 END_MESSAGE_MAP()
 
 // The master data as the window's services: what only the window knows, the list's modified mark
@@ -265,6 +275,11 @@ void CQvMainFrame::OnAddressImport()
 void CQvMainFrame::OnWebPage(UINT nCommand)
 {
     OpenWebPage(nCommand);
+}
+
+void CQvMainFrame::OnNochNichtVerfuegbar(UINT nCommand)
+{
+    MeldeNochNichtVerfuegbar(nCommand, GetMenu());
 }
 
 void CQvMainFrame::OnViewToolBar()

@@ -47,6 +47,7 @@ protected:
     // The addresses of an older address program's file appended to the address book.
     void OnAddressImport();
     void OnWebPage(UINT nCommand);
+    void OnNochNichtVerfuegbar(UINT nCommand);
     void OnViewToolBar();
     void OnUpdateViewToolBar(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()

@@ -248,6 +248,56 @@ TEST_F(UiQorvinStart, TheStatusBarShowsTheLockedKeys)
     Beende();
 }
 
+TEST_F(UiQorvinStart, CommandsWhoseDialogsComeLaterAreInTheMenuAndSaySo)
+{
+    ASSERT_TRUE(Starte(""));
+    CQvMainFrame* pFrame = m_App.GetMainFrame();
+    const struct
+    {
+        UINT nCommand;
+        const char* pszName;
+    } kFaelle[] = {
+        {ID_QV_CUT_CLASSES, "Cutting classes"},    {ID_QV_COMBINATIONS, "SK/GK combinations"},
+        {ID_QV_ITEMS, "Database items"},           {ID_QV_SAW_MILL_LISTS, "Saw-mill lists"},
+        {ID_QV_FLOOR_BATTEN, "Floor batten"},      {ID_QV_TIMBER_SETTINGS, "Timber settings"},
+        {ID_SETTINGS_GENERAL, "General Settings"}, {ID_FILE_PAGE_SETUP, "Page setup..."},
+    };
+    for (const auto& fall : kFaelle)
+    {
+        CString eintrag;
+        EXPECT_GT(pFrame->GetMenu()->GetMenuString(fall.nCommand, eintrag, MF_BYCOMMAND), 0) << fall.nCommand;
+        m_Boxen.Texts().clear();
+        pFrame->SendMessage(WM_COMMAND, fall.nCommand);
+        EXPECT_EQ(m_Boxen.Texts(), std::vector<std::string>{"\"" + std::string(fall.pszName) +
+                                                            "\" is not available yet: the part of the "
+                                                            "program it belongs to is not in this version."})
+            << fall.nCommand;
+    }
+    Beende();
+}
+
+TEST_F(UiQorvinStart, HelpShowsItsRequestFirstOnlyWithTheHelpTraceSwitch)
+{
+    const std::string kNichtDa =
+        "\"Help topics\" is not available yet: the part of the program it belongs to is not in this version.";
+    for (const bool bTrace : {false, true})
+    {
+        ASSERT_TRUE(Starte(bTrace ? "/DEVHELPTRACE" : ""));
+        m_Boxen.Texts().clear();
+        m_Boxen.Captions().clear();
+        m_App.GetMainFrame()->SendMessage(WM_COMMAND, ID_HELP_FINDER);
+        if (bTrace)
+        {
+            EXPECT_EQ(m_Boxen.Texts(), (std::vector<std::string>{"dwData=0, nCmd=11", kNichtDa}));
+            ASSERT_FALSE(m_Boxen.Captions().empty());
+            EXPECT_EQ(m_Boxen.Captions().front(), "Hilfe-Info");
+        }
+        else
+            EXPECT_EQ(m_Boxen.Texts(), std::vector<std::string>{kNichtDa});
+        Beende();
+    }
+}
+
 class UiQorvinOhneSprache : public UiQorvinStart
 {
 protected:

@@ -56,6 +56,14 @@
 // The import of an older address program's file into the address book, and the name it proposes
 #define ID_QV_ADDRESS_IMPORT 41010
 #define IDS_QV_ADDRESS_IMPORT_FILE 48308
+// The master-data and settings commands whose dialogs come in a later version: database items,
+// floor-batten stock, cutting-class texts, timber settings, class combinations, saw-mill lists
+#define ID_QV_ITEMS 41042
+#define ID_QV_FLOOR_BATTEN 41044
+#define ID_QV_CUT_CLASSES 41013
+#define ID_QV_TIMBER_SETTINGS 41018
+#define ID_QV_COMBINATIONS 41019
+#define ID_QV_SAW_MILL_LISTS 41050
 
 // The timber settings in the program's profile: the section, its keys and their defaults
 #define IDS_QV_SECTION_PRESET 48153

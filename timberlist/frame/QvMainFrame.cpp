@@ -161,6 +161,10 @@ void CQvMainFrame::LiesVorgaben()
         pApp->GetProfileIntId(IDS_QV_SECTION_PRESET, IDS_QV_KEY_COLLECT, IDS_QV_DEFAULT_ONE);
     vorgaben.m_bHobelLaengen =
         pApp->GetProfileIntId(IDS_QV_SECTION_PRESET, IDS_QV_KEY_PLANING_LENGTHS, IDS_QV_DEFAULT_ZERO) != 0;
+    m_Preise = CQvPreisEinstellung::AusText(
+        pApp->GetProfileStringId(IDS_QV_SECTION_SETTINGS, IDS_QV_KEY_PRICES, IDS_QV_DEFAULT_PRICES));
+    m_dSaegeblattStaerke =
+        pApp->GetProfileDoubleId(IDS_QV_SECTION_SETTINGS, IDS_QV_KEY_SAW_BLADE, IDS_QV_DEFAULT_SAW_BLADE);
     // The default classes are classes of the master data.
     m_pStammdaten->AddQualitaetsKlasse(vorgaben.m_strQualitaetsKlasse);
     m_pStammdaten->AddSchnittKlasse(vorgaben.m_strSchnittKlasse);
@@ -180,6 +184,27 @@ void CQvMainFrame::SchreibeVorgaben() const
     pApp->WriteProfileIntId(IDS_QV_SECTION_PRESET, IDS_QV_KEY_COLLECT, vorgaben.m_nSammelModus);
     pApp->WriteProfileIntId(IDS_QV_SECTION_PRESET, IDS_QV_KEY_PLANING_LENGTHS,
                             vorgaben.m_bHobelLaengen ? 1 : 0);
+    pApp->WriteProfileStringId(IDS_QV_SECTION_SETTINGS, IDS_QV_KEY_PRICES, m_Preise.AlsText());
+    pApp->WriteProfileDoubleId(IDS_QV_SECTION_SETTINGS, IDS_QV_KEY_SAW_BLADE, m_dSaegeblattStaerke);
+}
+
+CQvSeitenEinstellung CQvMainFrame::GetSeitenEinstellung()
+{
+    const CQorvinApp* pApp = GetQorvinApp();
+    if (!pApp)
+        return {};
+    return CQvSeitenEinstellung::AusText(
+        pApp->GetProfileStringId(IDS_QV_SECTION_SETTINGS, IDS_QV_KEY_MARGINS, IDS_QV_DEFAULT_MARGINS),
+        pApp->GetProfileStringId(IDS_QV_SECTION_SETTINGS, IDS_QV_KEY_SENDER, IDS_QV_DEFAULT_ONE));
+}
+
+void CQvMainFrame::SetSeitenEinstellung(const CQvSeitenEinstellung& seite)
+{
+    if (CQorvinApp* pApp = GetQorvinApp())
+    {
+        pApp->WriteProfileStringId(IDS_QV_SECTION_SETTINGS, IDS_QV_KEY_MARGINS, seite.RaenderText());
+        pApp->WriteProfileStringId(IDS_QV_SECTION_SETTINGS, IDS_QV_KEY_SENDER, seite.AbsenderText());
+    }
 }
 
 void CQvMainFrame::OnUpdateFrameTitle(BOOL bAddToTitle)

@@ -189,6 +189,30 @@ TEST_F(UiQorvinStart, TheTimberSettingsComeFromTheProfileAndGoBackAtTheEnd)
         EXPECT_NE(profile.find(line), std::string::npos) << line << " in " << profile;
 }
 
+TEST_F(UiQorvinStart, ThePricesAndPageSettingsComeFromTheProfileAsText)
+{
+    m_Home.Put("Tamrol/INITS/QORVIN.INI", "[Settings]\r\nPrices=1,1.95583,Schweizer Franken\r\n"
+                                          "S\xE4geblattst\xE4rke=0.004\r\nR\xE4nder=0,0,0,0,30,0,1,1\r\n");
+    ASSERT_TRUE(Starte(""));
+    CQvMainFrame* pFrame = m_App.GetMainFrame();
+    EXPECT_EQ(pFrame->GetWaehrung(), CString("Schweizer"));
+    EXPECT_DOUBLE_EQ(pFrame->GetSaegeblattStaerke(), 0.004);
+    CQvSeitenEinstellung seite = CQvMainFrame::GetSeitenEinstellung();
+    EXPECT_EQ(seite.m_nObererRand, 30);
+    EXPECT_EQ(seite.m_nAdresseDrucken, 0);
+    EXPECT_EQ(seite.m_nAbsenderDrucken, 1) << "the default of a missing sender switch";
+    seite.m_nAbsenderDrucken = 0;
+    CQvMainFrame::SetSeitenEinstellung(seite);
+    EXPECT_EQ(CQvMainFrame::GetSeitenEinstellung().m_nAbsenderDrucken, 0);
+    pFrame->GetPreise().m_nModus = CQvPreisEinstellung::kEuro;
+    EXPECT_EQ(pFrame->GetWaehrung(), CString("EUR"));
+    Beende();
+    const std::string profile = m_Home.Get("Tamrol/INITS/QORVIN.INI");
+    for (const char* line : {"Prices=0,1.955830,Schweizer\r\n", "S\xE4geblattst\xE4rke=0.004000\r\n",
+                             "R\xE4nder=0,0,0,0,30,0,1,1\r\n", "Absender=0\r\n"})
+        EXPECT_NE(profile.find(line), std::string::npos) << line << " in " << profile;
+}
+
 TEST_F(UiQorvinStart, TheAddressImportAppendsToTheBookButNeverOverADamagedOne)
 {
     std::string adressen = "3" + std::string(159, ' ');

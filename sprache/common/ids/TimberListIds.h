@@ -77,6 +77,16 @@
 #define IDS_QV_DEFAULT_NONE 48244
 #define IDS_QV_DEFAULT_ZERO 48245
 #define IDS_QV_DEFAULT_ONE 48246
+// The program's settings in its profile: the section, the prices, the saw-blade thickness, the page
+// margins and switches, the sender switch (default "1"), and their defaults
+#define IDS_QV_SECTION_SETTINGS 48155
+#define IDS_QV_KEY_PRICES 48077
+#define IDS_QV_KEY_SAW_BLADE 48078
+#define IDS_QV_KEY_MARGINS 48079
+#define IDS_QV_KEY_SENDER 48080
+#define IDS_QV_DEFAULT_PRICES 48247
+#define IDS_QV_DEFAULT_SAW_BLADE 48248
+#define IDS_QV_DEFAULT_MARGINS 48249
 // Its profile's record of the language library it last ran with: section, key, and the library's
 // resource version
 #define IDS_QV_RESOURCE_SECTION 48154

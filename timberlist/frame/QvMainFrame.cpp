@@ -1,6 +1,7 @@
 #include "timberlist/frame/QvMainFrame.h"
 
 #include "dialogs/general/MessageBoxes.h"
+#include "dialogs/printer/DlgDruckerverwaltung.h"
 #include "shell/address/AddressBook.h"
 #include "shell/commands/NochNichtVerfuegbar.h"
 #include "shell/filedialog/IODialog.h"
@@ -39,6 +40,8 @@ ON_COMMAND(ID_VIEW_TOOLBAR, &CQvMainFrame::OnViewToolBar)
 ON_COMMAND_RANGE(ID_WEB_SITE, ID_WEB_SITE, &CQvMainFrame::OnWebPage)
 ON_COMMAND_RANGE(ID_WEB_UPDATES, ID_WEB_UPDATES, &CQvMainFrame::OnWebPage)
 ON_UPDATE_COMMAND_UI(ID_VIEW_TOOLBAR, &CQvMainFrame::OnUpdateViewToolBar)
+ON_COMMAND(ID_PRINTER_MANAGER, &CQvMainFrame::OnPrinterSetup)
+ON_COMMAND_RANGE(ID_QV_TIMBER_LIST_PRINTER, ID_QV_PRINTER_LAST, &CQvMainFrame::OnChoosePrinter)
 // Their dialogs come in a later version.
 ON_COMMAND_RANGE(ID_QV_ITEMS, ID_QV_ITEMS, &CQvMainFrame::OnNochNichtVerfuegbar)
 ON_COMMAND_RANGE(ID_QV_FLOOR_BATTEN, ID_QV_FLOOR_BATTEN, &CQvMainFrame::OnNochNichtVerfuegbar)
@@ -84,9 +87,20 @@ namespace
 constexpr UINT kIndicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
 } // namespace
 
-CQvMainFrame::CQvMainFrame() : m_pStammdaten(std::make_unique<CRahmenStammdaten>(*this)) {}
+CQvMainFrame::CQvMainFrame() : m_pStammdaten(std::make_unique<CRahmenStammdaten>(*this))
+{
+    m_Drucker.Lade(DruckerDatei());
+}
 
-CQvMainFrame::~CQvMainFrame() = default;
+CQvMainFrame::~CQvMainFrame()
+{
+    m_Drucker.Speichere(DruckerDatei());
+}
+
+CString CQvMainFrame::DruckerDatei()
+{
+    return GetPfad(PFAD_INITS, TRUE) + PrinterProfileFileName(kPrinterKindLists);
+}
 
 CQvStammdaten& CQvMainFrame::GetStammdaten()
 {
@@ -305,6 +319,22 @@ void CQvMainFrame::OnWebPage(UINT nCommand)
 void CQvMainFrame::OnNochNichtVerfuegbar(UINT nCommand)
 {
     MeldeNochNichtVerfuegbar(nCommand, GetMenu());
+}
+
+void CQvMainFrame::OnPrinterSetup()
+{
+    m_Drucker.Lade(DruckerDatei());
+    CDlgDruckerverwaltung dialog(this, nullptr, m_Drucker.GetProfile());
+    if (dialog.DoModal() != IDOK)
+        return;
+    m_Drucker.Uebernimm(dialog.GetProfiles(CDlgDruckerverwaltung::kLists));
+    if (!m_Drucker.Speichere(DruckerDatei()))
+        TamrolMessageBoxIds(IDS_QV_ERROR_SAVING, IDS_PATH_NOT_FOUND_TITLE, MB_OK | MB_ICONWARNING, 0);
+}
+
+void CQvMainFrame::OnChoosePrinter(UINT nCommand)
+{
+    m_Drucker.WaehleBefehl(nCommand);
 }
 
 void CQvMainFrame::OnViewToolBar()

@@ -10,6 +10,7 @@
 #include "core/ScopedInstall.h"
 #include "platform/ui/FrameWnd.h"
 #include "shell/bars/TamrolStatusBar.h"
+#include "timberlist/frame/QvDrucker.h"
 #include "timberlist/frame/QvProfilWerte.h"
 #include "timberlist/services/QvDienste.h"
 
@@ -38,6 +39,8 @@ public:
     CString GetWaehrung() const { return m_Preise.GetWaehrung(); }
     // Metres; the kerf of the floor-batten stock.
     double GetSaegeblattStaerke() const { return m_dSaegeblattStaerke; }
+    // The printer profiles, read when the window is made and written when it is deleted.
+    CQvDrucker& GetDrucker() { return m_Drucker; }
     // The page settings, read from and written to the profile at each call.
     static CQvSeitenEinstellung GetSeitenEinstellung();
     static void SetSeitenEinstellung(const CQvSeitenEinstellung& seite);
@@ -59,6 +62,10 @@ protected:
     void OnAddressImport();
     void OnWebPage(UINT nCommand);
     void OnNochNichtVerfuegbar(UINT nCommand);
+    // The printer profiles in the printer manager; on OK they take the manager's profiles and are
+    // written.
+    void OnPrinterSetup();
+    void OnChoosePrinter(UINT nCommand);
     void OnViewToolBar();
     void OnUpdateViewToolBar(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
@@ -79,6 +86,9 @@ private:
     std::unique_ptr<CRahmenStammdaten> m_pStammdaten;
     // The master data answers the rows' questions while the window exists.
     std::optional<CScopedInstall<CQvDienste>> m_Installiert;
+    static CString DruckerDatei();
+
+    CQvDrucker m_Drucker;
     CQvPreisEinstellung m_Preise;
     double m_dSaegeblattStaerke = 0.0;
     CToolBar m_wndToolBar;

@@ -2,6 +2,7 @@
 // program's profile, no other library standing in for a missing one, the list of the command line
 // opened under its own path, the master data read at the start and written at the end, and the
 // resource version and the recent files in the program's own profile.
+#include "dialogs/printer/PrinterProfileFile.h"
 #include "platform/base/Path.h"
 #include "platform/tests/RecordedMessageBoxes.h"
 #include "platform/tests/ScratchFolder.h"
@@ -15,6 +16,7 @@
 #include "sprache/common/ids/ShellIds.h"
 #include "sprache/common/ids/TimberListIds.h"
 #include "timberlist/document/QvDoc.h"
+#include "timberlist/frame/QvDrucker.h"
 #include "timberlist/frame/QvMainFrame.h"
 #include "timberlist/masterdata/Stammdaten.h"
 #include "timberlist/program/QorvinApp.h"
@@ -211,6 +213,30 @@ TEST_F(UiQorvinStart, ThePricesAndPageSettingsComeFromTheProfileAsText)
     for (const char* line : {"Prices=0,1.955830,Schweizer\r\n", "S\xE4geblattst\xE4rke=0.004000\r\n",
                              "R\xE4nder=0,0,0,0,30,0,1,1\r\n", "Absender=0\r\n"})
         EXPECT_NE(profile.find(line), std::string::npos) << line << " in " << profile;
+}
+
+TEST_F(UiQorvinStart, APrinterCommandChoosesItsProfileAndTheFileKeepsItAtTheEnd)
+{
+    const CString pfad = m_Home.Put("Tamrol/INITS/list.prs", "");
+    CPrinterProfileList drei(0);
+    for (int i = 0; i < 3; ++i)
+        drei.Add(CRefPointer<CPrinterSettings>(new CPrinterSettings(kPrinterKindLists)));
+    ASSERT_TRUE(SavePrinterProfileFile(pfad, drei));
+    ASSERT_TRUE(Starte(""));
+    CQvMainFrame* pFrame = m_App.GetMainFrame();
+    CString eintrag;
+    EXPECT_GT(pFrame->GetMenu()->GetMenuString(ID_PRINTER_MANAGER, eintrag, MF_BYCOMMAND), 0);
+    EXPECT_EQ(eintrag, CString("Printer Setup..."));
+    pFrame->SendMessage(WM_COMMAND, ID_QV_FLOOR_BATTEN_PRINTER + 1);
+    const CQvDrucker& drucker = pFrame->GetDrucker();
+    ASSERT_EQ(drucker.GetProfile().GetSize(), 3);
+    EXPECT_EQ(drucker.GetDrucker(2), drucker.GetProfile().GetAt(1)) << "5212: the second profile";
+    Beende();
+    CQvDrucker gelesen;
+    gelesen.Lade(pfad);
+    ASSERT_EQ(gelesen.GetProfile().GetSize(), 3);
+    EXPECT_EQ(gelesen.GetDrucker(2), gelesen.GetProfile().GetAt(1));
+    EXPECT_EQ(gelesen.GetDrucker(1), gelesen.GetProfile().GetAt(0));
 }
 
 TEST_F(UiQorvinStart, TheAddressImportAppendsToTheBookButNeverOverADamagedOne)

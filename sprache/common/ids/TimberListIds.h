@@ -65,6 +65,13 @@
 #define ID_QV_COMBINATIONS 41019
 #define ID_QV_SAW_MILL_LISTS 41050
 
+// The commands that choose the printer of the timber list, the floor battens and the saw mills
+// among the first ten printer profiles: the first profile's, the others following it
+#define ID_QV_TIMBER_LIST_PRINTER 5201
+#define ID_QV_FLOOR_BATTEN_PRINTER 5211
+#define ID_QV_SAW_MILL_PRINTER 5221
+#define ID_QV_PRINTER_LAST 5230
+
 // The timber settings in the program's profile: the section, its keys and their defaults
 #define IDS_QV_SECTION_PRESET 48153
 #define IDS_QV_KEY_PRESET_SK 48070

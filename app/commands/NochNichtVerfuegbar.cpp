@@ -2,13 +2,9 @@
 
 #include "app/views/Blaetter.h"
 #include "app/views/ViewCommandTable.h"
-#include "dialogs/general/MessageBoxes.h"
-#include "platform/ui/Menu.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/FrameIds.h"
 #include "sprache/common/ids/SheetIds.h"
-#include "sprache/common/ids/ShellIds.h"
-#include "values/text/LanguageStrings.h"
 
 #include <algorithm>
 #include <iterator>
@@ -92,21 +88,6 @@ bool IsLeeresBlatt(const CRuntimeClass* pKlasse)
     return std::find(std::begin(kLeereBlaetter), std::end(kLeereBlaetter), pKlasse) !=
            std::end(kLeereBlaetter);
 }
-
-CString KurzText(UINT nCommand, CMenu* pMenu)
-{
-    const CString text = LoadLanguageString(nCommand);
-    if (const int nTrenner = text.Find('\n'); nTrenner >= 0 && nTrenner + 1 < text.GetLength())
-        return text.Mid(nTrenner + 1);
-    CString eintrag;
-    if (pMenu && pMenu->GetMenuString(nCommand, eintrag, MF_BYCOMMAND) > 0)
-    {
-        eintrag = eintrag.SpanExcluding("\t");
-        eintrag.Remove('&');
-        return eintrag;
-    }
-    return text;
-}
 } // namespace
 
 bool IsNochNichtVerfuegbar(UINT nCommand)
@@ -116,16 +97,4 @@ bool IsNochNichtVerfuegbar(UINT nCommand)
     const viewcmd::ViewCommand* pRow =
         viewcmd::FindViewCommand(viewcmd::InsertViewCommand(nCommand).value_or(nCommand));
     return pRow && IsLeeresBlatt(pRow->pKlasse);
-}
-
-CString NochNichtVerfuegbarText(UINT nCommand, CMenu* pMenu)
-{
-    CString text;
-    text.Format(LoadLanguageString(IDS_NOT_AVAILABLE_YET), static_cast<LPCTSTR>(KurzText(nCommand, pMenu)));
-    return text;
-}
-
-void MeldeNochNichtVerfuegbar(UINT nCommand, CMenu* pMenu)
-{
-    TamrolMessageBox(NochNichtVerfuegbarText(nCommand, pMenu), MB_OK | MB_ICONINFORMATION, 0);
 }

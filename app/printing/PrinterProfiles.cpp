@@ -1,9 +1,7 @@
 #include "app/printing/PrinterProfiles.h"
 
 #include "core/ProgramExceptions.h"
-#include "platform/base/Exceptions.h"
-#include "platform/base/File.h"
-#include "platform/base/ReplacementFile.h"
+#include "dialogs/printer/PrinterProfileFile.h"
 #include "platform/gdi/DC.h"
 
 #include <cmath>
@@ -72,52 +70,14 @@ void CPrinterProfiles::Load()
 
 void CPrinterProfiles::LoadKind(int nKind)
 {
-    CPrinterProfileList& list = GetList(nKind);
-    list.RemoveAll();
     m_current[static_cast<size_t>(Index(nKind))] = nullptr;
-    CRefPointer<CPrinterSettings> pFirst = new CPrinterSettings(nKind);
-    list.Add(pFirst);
-    CFile file;
-    if (m_strFolder.IsEmpty() || !file.Open(GetFileName(nKind), CFile::modeRead | CFile::typeBinary))
-        return;
-    try
-    {
-        int nCount = 1;
-        pFirst->Load(file, nCount);
-        for (int i = 1; i < nCount; ++i)
-        {
-            const CRefPointer<CPrinterSettings> pProfile = new CPrinterSettings(nKind);
-            list.Add(pProfile);
-            int nIgnored = 0;
-            pProfile->Load(file, nIgnored);
-        }
-    }
-    catch (CException* pException)
-    {
-        // A damaged file keeps what was read before the damage.
-        pException->Delete();
-    }
+    LoadPrinterProfileFile(m_strFolder.IsEmpty() ? CString() : GetFileName(nKind), nKind, GetList(nKind));
 }
 
 BOOL CPrinterProfiles::Save(int nKind) const
 {
     // Without a settings folder there is nowhere to keep them.
-    if (m_strFolder.IsEmpty())
-        return FALSE;
-    const CPrinterProfileList& list = GetList(nKind);
-    int nWritten = 0;
-    for (int i = 0; i < list.GetSize(); ++i)
-        nWritten += list.GetAt(i)->HasPrinter() ? 1 : 0;
-    return WriteReplacing(GetFileName(nKind),
-                          [&](const CString& strPath)
-                          {
-                              CFile file;
-                              if (!file.Open(strPath, CFile::modeWrite | CFile::typeBinary))
-                                  AfxThrowFileException(CFileException::genericException, -1, strPath);
-                              for (int i = 0; i < list.GetSize(); ++i)
-                                  list.GetAt(i)->Save(file, nWritten);
-                              file.Close();
-                          });
+    return !m_strFolder.IsEmpty() && SavePrinterProfileFile(GetFileName(nKind), GetList(nKind));
 }
 
 void CPrinterProfiles::SelectCurrent()

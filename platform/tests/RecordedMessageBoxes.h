@@ -12,6 +12,7 @@ public:
     RecordedMessageBoxes()
     {
         Texts().clear();
+        Captions().clear();
         AfxSetMessageBoxHandler(&Record);
     }
     ~RecordedMessageBoxes() { AfxSetMessageBoxHandler(nullptr); }
@@ -24,11 +25,18 @@ public:
         static std::vector<std::string> texts;
         return texts;
     }
+    // Their titles, in the same order.
+    static std::vector<std::string>& Captions()
+    {
+        static std::vector<std::string> captions;
+        return captions;
+    }
 
 private:
-    static int Record(HWND, LPCTSTR lpText, LPCTSTR, UINT uType)
+    static int Record(HWND, LPCTSTR lpText, LPCTSTR lpCaption, UINT uType)
     {
         Texts().push_back(lpText);
+        Captions().push_back(lpCaption ? lpCaption : "");
         return AfxDefaultMessageBoxAnswer(uType);
     }
 };

@@ -1,7 +1,9 @@
 #include "timberlist/frame/QvMainFrame.h"
 
 #include "dialogs/general/MessageBoxes.h"
+#include "dialogs/printer/DlgDruckerverwaltung.h"
 #include "shell/address/AddressBook.h"
+#include "shell/commands/NochNichtVerfuegbar.h"
 #include "shell/filedialog/IODialog.h"
 #include "shell/start/FileHelpers.h"
 #include "shell/start/ProgramFolders.h"
@@ -38,6 +40,17 @@ ON_COMMAND(ID_VIEW_TOOLBAR, &CQvMainFrame::OnViewToolBar)
 ON_COMMAND_RANGE(ID_WEB_SITE, ID_WEB_SITE, &CQvMainFrame::OnWebPage)
 ON_COMMAND_RANGE(ID_WEB_UPDATES, ID_WEB_UPDATES, &CQvMainFrame::OnWebPage)
 ON_UPDATE_COMMAND_UI(ID_VIEW_TOOLBAR, &CQvMainFrame::OnUpdateViewToolBar)
+ON_COMMAND(ID_PRINTER_MANAGER, &CQvMainFrame::OnPrinterSetup)
+ON_COMMAND_RANGE(ID_QV_TIMBER_LIST_PRINTER, ID_QV_PRINTER_LAST, &CQvMainFrame::OnChoosePrinter)
+// Their dialogs come in a later version.
+ON_COMMAND_RANGE(ID_QV_ITEMS, ID_QV_ITEMS, &CQvMainFrame::OnNochNichtVerfuegbar)
+ON_COMMAND_RANGE(ID_QV_FLOOR_BATTEN, ID_QV_FLOOR_BATTEN, &CQvMainFrame::OnNochNichtVerfuegbar)
+ON_COMMAND_RANGE(ID_QV_CUT_CLASSES, ID_QV_CUT_CLASSES, &CQvMainFrame::OnNochNichtVerfuegbar)
+ON_COMMAND_RANGE(ID_QV_TIMBER_SETTINGS, ID_QV_TIMBER_SETTINGS, &CQvMainFrame::OnNochNichtVerfuegbar)
+ON_COMMAND_RANGE(ID_QV_COMBINATIONS, ID_QV_COMBINATIONS, &CQvMainFrame::OnNochNichtVerfuegbar)
+ON_COMMAND_RANGE(ID_QV_SAW_MILL_LISTS, ID_QV_SAW_MILL_LISTS, &CQvMainFrame::OnNochNichtVerfuegbar)
+ON_COMMAND_RANGE(ID_SETTINGS_GENERAL, ID_SETTINGS_GENERAL, &CQvMainFrame::OnNochNichtVerfuegbar)
+ON_COMMAND_RANGE(ID_FILE_PAGE_SETUP, ID_FILE_PAGE_SETUP, &CQvMainFrame::OnNochNichtVerfuegbar)
 END_MESSAGE_MAP()
 
 // The master data as the window's services: what only the window knows, the list's modified mark
@@ -74,9 +87,20 @@ namespace
 constexpr UINT kIndicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
 } // namespace
 
-CQvMainFrame::CQvMainFrame() : m_pStammdaten(std::make_unique<CRahmenStammdaten>(*this)) {}
+CQvMainFrame::CQvMainFrame() : m_pStammdaten(std::make_unique<CRahmenStammdaten>(*this))
+{
+    m_Drucker.Lade(DruckerDatei());
+}
 
-CQvMainFrame::~CQvMainFrame() = default;
+CQvMainFrame::~CQvMainFrame()
+{
+    m_Drucker.Speichere(DruckerDatei());
+}
+
+CString CQvMainFrame::DruckerDatei()
+{
+    return GetPfad(PFAD_INITS, TRUE) + PrinterProfileFileName(kPrinterKindLists);
+}
 
 CQvStammdaten& CQvMainFrame::GetStammdaten()
 {
@@ -151,6 +175,10 @@ void CQvMainFrame::LiesVorgaben()
         pApp->GetProfileIntId(IDS_QV_SECTION_PRESET, IDS_QV_KEY_COLLECT, IDS_QV_DEFAULT_ONE);
     vorgaben.m_bHobelLaengen =
         pApp->GetProfileIntId(IDS_QV_SECTION_PRESET, IDS_QV_KEY_PLANING_LENGTHS, IDS_QV_DEFAULT_ZERO) != 0;
+    m_Preise = CQvPreisEinstellung::AusText(
+        pApp->GetProfileStringId(IDS_QV_SECTION_SETTINGS, IDS_QV_KEY_PRICES, IDS_QV_DEFAULT_PRICES));
+    m_dSaegeblattStaerke =
+        pApp->GetProfileDoubleId(IDS_QV_SECTION_SETTINGS, IDS_QV_KEY_SAW_BLADE, IDS_QV_DEFAULT_SAW_BLADE);
     // The default classes are classes of the master data.
     m_pStammdaten->AddQualitaetsKlasse(vorgaben.m_strQualitaetsKlasse);
     m_pStammdaten->AddSchnittKlasse(vorgaben.m_strSchnittKlasse);
@@ -170,6 +198,27 @@ void CQvMainFrame::SchreibeVorgaben() const
     pApp->WriteProfileIntId(IDS_QV_SECTION_PRESET, IDS_QV_KEY_COLLECT, vorgaben.m_nSammelModus);
     pApp->WriteProfileIntId(IDS_QV_SECTION_PRESET, IDS_QV_KEY_PLANING_LENGTHS,
                             vorgaben.m_bHobelLaengen ? 1 : 0);
+    pApp->WriteProfileStringId(IDS_QV_SECTION_SETTINGS, IDS_QV_KEY_PRICES, m_Preise.AlsText());
+    pApp->WriteProfileDoubleId(IDS_QV_SECTION_SETTINGS, IDS_QV_KEY_SAW_BLADE, m_dSaegeblattStaerke);
+}
+
+CQvSeitenEinstellung CQvMainFrame::GetSeitenEinstellung()
+{
+    const CQorvinApp* pApp = GetQorvinApp();
+    if (!pApp)
+        return {};
+    return CQvSeitenEinstellung::AusText(
+        pApp->GetProfileStringId(IDS_QV_SECTION_SETTINGS, IDS_QV_KEY_MARGINS, IDS_QV_DEFAULT_MARGINS),
+        pApp->GetProfileStringId(IDS_QV_SECTION_SETTINGS, IDS_QV_KEY_SENDER, IDS_QV_DEFAULT_ONE));
+}
+
+void CQvMainFrame::SetSeitenEinstellung(const CQvSeitenEinstellung& seite)
+{
+    if (CQorvinApp* pApp = GetQorvinApp())
+    {
+        pApp->WriteProfileStringId(IDS_QV_SECTION_SETTINGS, IDS_QV_KEY_MARGINS, seite.RaenderText());
+        pApp->WriteProfileStringId(IDS_QV_SECTION_SETTINGS, IDS_QV_KEY_SENDER, seite.AbsenderText());
+    }
 }
 
 void CQvMainFrame::OnUpdateFrameTitle(BOOL bAddToTitle)
@@ -265,6 +314,27 @@ void CQvMainFrame::OnAddressImport()
 void CQvMainFrame::OnWebPage(UINT nCommand)
 {
     OpenWebPage(nCommand);
+}
+
+void CQvMainFrame::OnNochNichtVerfuegbar(UINT nCommand)
+{
+    MeldeNochNichtVerfuegbar(nCommand, GetMenu());
+}
+
+void CQvMainFrame::OnPrinterSetup()
+{
+    m_Drucker.Lade(DruckerDatei());
+    CDlgDruckerverwaltung dialog(this, nullptr, m_Drucker.GetProfile());
+    if (dialog.DoModal() != IDOK)
+        return;
+    m_Drucker.Uebernimm(dialog.GetProfiles(CDlgDruckerverwaltung::kLists));
+    if (!m_Drucker.Speichere(DruckerDatei()))
+        TamrolMessageBoxIds(IDS_QV_ERROR_SAVING, IDS_PATH_NOT_FOUND_TITLE, MB_OK | MB_ICONWARNING, 0);
+}
+
+void CQvMainFrame::OnChoosePrinter(UINT nCommand)
+{
+    m_Drucker.WaehleBefehl(nCommand);
 }
 
 void CQvMainFrame::OnViewToolBar()

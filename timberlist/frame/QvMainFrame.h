@@ -10,6 +10,8 @@
 #include "core/ScopedInstall.h"
 #include "platform/ui/FrameWnd.h"
 #include "shell/bars/TamrolStatusBar.h"
+#include "timberlist/frame/QvDrucker.h"
+#include "timberlist/frame/QvProfilWerte.h"
 #include "timberlist/services/QvDienste.h"
 
 #include <memory>
@@ -30,6 +32,18 @@ public:
     CQvView* GetQvView() const;
     CQvDoc* GetQvDoc() const;
     CQvStammdaten& GetStammdaten();
+    // The price settings, read with the timber settings and written back with them; the dialogs
+    // change them in place.
+    CQvPreisEinstellung& GetPreise() { return m_Preise; }
+    // "EUR", the local currency, or nothing (CQvPreisEinstellung::GetWaehrung).
+    CString GetWaehrung() const { return m_Preise.GetWaehrung(); }
+    // Metres; the kerf of the floor-batten stock.
+    double GetSaegeblattStaerke() const { return m_dSaegeblattStaerke; }
+    // The printer profiles, read when the window is made and written when it is deleted.
+    CQvDrucker& GetDrucker() { return m_Drucker; }
+    // The page settings, read from and written to the profile at each call.
+    static CQvSeitenEinstellung GetSeitenEinstellung();
+    static void SetSeitenEinstellung(const CQvSeitenEinstellung& seite);
     // The folder of the master data and the lists: the timber-list data folder, with its separator.
     static CString DatenOrdner();
 
@@ -47,6 +61,11 @@ protected:
     // The addresses of an older address program's file appended to the address book.
     void OnAddressImport();
     void OnWebPage(UINT nCommand);
+    void OnNochNichtVerfuegbar(UINT nCommand);
+    // The printer profiles in the printer manager; on OK they take the manager's profiles and are
+    // written.
+    void OnPrinterSetup();
+    void OnChoosePrinter(UINT nCommand);
     void OnViewToolBar();
     void OnUpdateViewToolBar(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
@@ -55,8 +74,8 @@ private:
     // Saves the list under its path, or under a name the user chooses; the list saved joins the
     // recent files.
     void Speichere(bool bUnterNeuemNamen);
-    // The timber settings of the program's profile, their classes added to the master data's; and
-    // back.
+    // The timber settings of the program's profile, their classes added to the master data's, the
+    // prices and the saw-blade thickness; and back.
     void LiesVorgaben();
     void SchreibeVorgaben() const;
     // The address book; the address its "Apply" takes becomes the list's address of that place
@@ -67,6 +86,11 @@ private:
     std::unique_ptr<CRahmenStammdaten> m_pStammdaten;
     // The master data answers the rows' questions while the window exists.
     std::optional<CScopedInstall<CQvDienste>> m_Installiert;
+    static CString DruckerDatei();
+
+    CQvDrucker m_Drucker;
+    CQvPreisEinstellung m_Preise;
+    double m_dSaegeblattStaerke = 0.0;
     CToolBar m_wndToolBar;
     CTamrolStatusBar m_wndStatusBar;
 };

@@ -1,10 +1,12 @@
 #include "timberlist/program/QorvinApp.h"
 
 #include "core/ScopedInstall.h"
+#include "dialogs/general/MessageBoxes.h"
 #include "platform/res/Library.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Menu.h"
 #include "shell/about/AboutDlg.h"
+#include "shell/commands/NochNichtVerfuegbar.h"
 #include "shell/filedialog/IODialog.h"
 #include "shell/start/LanguageChoice.h"
 #include "sprache/common/ids/CommandIds.h"
@@ -22,6 +24,8 @@
 namespace
 {
 constexpr int kRecentFiles = 4;
+// The help command of the help's contents.
+constexpr UINT kHelpFinder = 11;
 
 using CFolderInstall = CScopedInstall<const CProgramFolders, InstallProgramFolders>;
 } // namespace
@@ -30,6 +34,7 @@ BEGIN_MESSAGE_MAP(CQorvinApp, CWinApp)
 ON_COMMAND(ID_APP_ABOUT, &CQorvinApp::OnAppAbout)
 ON_COMMAND(ID_FILE_OPEN, &CQorvinApp::OnFileOpen)
 ON_COMMAND(ID_FILE_NEW, &CQorvinApp::OnFileNew)
+ON_COMMAND(ID_HELP_FINDER, &CQorvinApp::OnHelpFinder)
 ON_COMMAND_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_LAST, &CQorvinApp::OnOpenRecentFile)
 ON_UPDATE_COMMAND_UI_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_LAST, &CQorvinApp::OnUpdateRecentFile)
 END_MESSAGE_MAP()
@@ -176,6 +181,24 @@ void CQorvinApp::OnAppAbout()
 {
     CAboutDlg dialog(m_pMainWnd);
     dialog.DoModal();
+}
+
+void CQorvinApp::WinHelp(DWORD_PTR dwData, UINT nCmd)
+{
+    if (IsHelpTrace())
+    {
+        CString trace;
+        trace.Format("dwData=%ld, nCmd=%d", static_cast<long>(dwData), static_cast<int>(nCmd));
+        TamrolMessageBoxEx(trace, "Hilfe-Info", MB_OK | MB_ICONINFORMATION, 0);
+    }
+    // The program's help pages come in a later version.
+    const CQvMainFrame* pFrame = GetMainFrame();
+    MeldeNochNichtVerfuegbar(ID_HELP_FINDER, pFrame ? pFrame->GetMenu() : nullptr);
+}
+
+void CQorvinApp::OnHelpFinder()
+{
+    WinHelp(0, kHelpFinder);
 }
 
 void CQorvinApp::OnFileNew()

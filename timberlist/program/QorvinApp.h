@@ -3,7 +3,7 @@
 // profile names, with no fallback: without it the program ends at once, silently, with a failure
 // status. It then works with its own profile QORVIN.INI beside the main program's, keeps four
 // recent files, recognises its two developer switches whatever their letter case (the file argument
-// keeps its own), opens the list the command line names and answers About and Open.
+// keeps its own), opens the list the command line names and answers About, Open and help requests.
 // Its folders are the main program's, so that both read the same settings and lists.
 #pragma once
 
@@ -35,6 +35,8 @@ public:
     // The list of the path (empty: none) joins the recent files, and the File menu shows them.
     void NoteRecentFile(const CString& path);
     CQvMainFrame* GetMainFrame() const;
+    // A help request: with the help-trace switch its data and command are shown first.
+    void WinHelp(DWORD_PTR dwData, UINT nCmd);
 
     // The program's profile by the language library's texts of section, key and default: integers
     // and reals read as atoi and atof do, written as "%d" and "%lf" do, in the C locale.
@@ -49,6 +51,7 @@ protected:
     void OnAppAbout();
     void OnFileOpen();
     void OnFileNew();
+    void OnHelpFinder();
     void OnOpenRecentFile(UINT nID);
     void OnUpdateRecentFile(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()

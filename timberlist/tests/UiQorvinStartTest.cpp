@@ -2,6 +2,7 @@
 // program's profile, no other library standing in for a missing one, the list of the command line
 // opened under its own path, the master data read at the start and written at the end, and the
 // resource version and the recent files in the program's own profile.
+#include "dialogs/printer/PrinterProfileFile.h"
 #include "platform/base/Path.h"
 #include "platform/tests/RecordedMessageBoxes.h"
 #include "platform/tests/ScratchFolder.h"
@@ -15,6 +16,7 @@
 #include "sprache/common/ids/ShellIds.h"
 #include "sprache/common/ids/TimberListIds.h"
 #include "timberlist/document/QvDoc.h"
+#include "timberlist/frame/QvDrucker.h"
 #include "timberlist/frame/QvMainFrame.h"
 #include "timberlist/masterdata/Stammdaten.h"
 #include "timberlist/program/QorvinApp.h"
@@ -189,6 +191,54 @@ TEST_F(UiQorvinStart, TheTimberSettingsComeFromTheProfileAndGoBackAtTheEnd)
         EXPECT_NE(profile.find(line), std::string::npos) << line << " in " << profile;
 }
 
+TEST_F(UiQorvinStart, ThePricesAndPageSettingsComeFromTheProfileAsText)
+{
+    m_Home.Put("Tamrol/INITS/QORVIN.INI", "[Settings]\r\nPrices=1,1.95583,Schweizer Franken\r\n"
+                                          "S\xE4geblattst\xE4rke=0.004\r\nR\xE4nder=0,0,0,0,30,0,1,1\r\n");
+    ASSERT_TRUE(Starte(""));
+    CQvMainFrame* pFrame = m_App.GetMainFrame();
+    EXPECT_EQ(pFrame->GetWaehrung(), CString("Schweizer"));
+    EXPECT_DOUBLE_EQ(pFrame->GetSaegeblattStaerke(), 0.004);
+    CQvSeitenEinstellung seite = CQvMainFrame::GetSeitenEinstellung();
+    EXPECT_EQ(seite.m_nObererRand, 30);
+    EXPECT_EQ(seite.m_nAdresseDrucken, 0);
+    EXPECT_EQ(seite.m_nAbsenderDrucken, 1) << "the default of a missing sender switch";
+    seite.m_nAbsenderDrucken = 0;
+    CQvMainFrame::SetSeitenEinstellung(seite);
+    EXPECT_EQ(CQvMainFrame::GetSeitenEinstellung().m_nAbsenderDrucken, 0);
+    pFrame->GetPreise().m_nModus = CQvPreisEinstellung::kEuro;
+    EXPECT_EQ(pFrame->GetWaehrung(), CString("EUR"));
+    Beende();
+    const std::string profile = m_Home.Get("Tamrol/INITS/QORVIN.INI");
+    for (const char* line : {"Prices=0,1.955830,Schweizer\r\n", "S\xE4geblattst\xE4rke=0.004000\r\n",
+                             "R\xE4nder=0,0,0,0,30,0,1,1\r\n", "Absender=0\r\n"})
+        EXPECT_NE(profile.find(line), std::string::npos) << line << " in " << profile;
+}
+
+TEST_F(UiQorvinStart, APrinterCommandChoosesItsProfileAndTheFileKeepsItAtTheEnd)
+{
+    const CString pfad = m_Home.Put("Tamrol/INITS/list.prs", "");
+    CPrinterProfileList drei(0);
+    for (int i = 0; i < 3; ++i)
+        drei.Add(CRefPointer<CPrinterSettings>(new CPrinterSettings(kPrinterKindLists)));
+    ASSERT_TRUE(SavePrinterProfileFile(pfad, drei));
+    ASSERT_TRUE(Starte(""));
+    CQvMainFrame* pFrame = m_App.GetMainFrame();
+    CString eintrag;
+    EXPECT_GT(pFrame->GetMenu()->GetMenuString(ID_PRINTER_MANAGER, eintrag, MF_BYCOMMAND), 0);
+    EXPECT_EQ(eintrag, CString("Printer Setup..."));
+    pFrame->SendMessage(WM_COMMAND, ID_QV_FLOOR_BATTEN_PRINTER + 1);
+    const CQvDrucker& drucker = pFrame->GetDrucker();
+    ASSERT_EQ(drucker.GetProfile().GetSize(), 3);
+    EXPECT_EQ(drucker.GetDrucker(2), drucker.GetProfile().GetAt(1)) << "5212: the second profile";
+    Beende();
+    CQvDrucker gelesen;
+    gelesen.Lade(pfad);
+    ASSERT_EQ(gelesen.GetProfile().GetSize(), 3);
+    EXPECT_EQ(gelesen.GetDrucker(2), gelesen.GetProfile().GetAt(1));
+    EXPECT_EQ(gelesen.GetDrucker(1), gelesen.GetProfile().GetAt(0));
+}
+
 TEST_F(UiQorvinStart, TheAddressImportAppendsToTheBookButNeverOverADamagedOne)
 {
     std::string adressen = "3" + std::string(159, ' ');
@@ -246,6 +296,56 @@ TEST_F(UiQorvinStart, TheStatusBarShowsTheLockedKeys)
     EXPECT_FALSE(gezeigt(ID_INDICATOR_CAPS)) << "unlocked by the second press";
     AfxSimulateKeyboard(FALSE);
     Beende();
+}
+
+TEST_F(UiQorvinStart, CommandsWhoseDialogsComeLaterAreInTheMenuAndSaySo)
+{
+    ASSERT_TRUE(Starte(""));
+    CQvMainFrame* pFrame = m_App.GetMainFrame();
+    const struct
+    {
+        UINT nCommand;
+        const char* pszName;
+    } kFaelle[] = {
+        {ID_QV_CUT_CLASSES, "Cutting classes"},    {ID_QV_COMBINATIONS, "SK/GK combinations"},
+        {ID_QV_ITEMS, "Database items"},           {ID_QV_SAW_MILL_LISTS, "Saw-mill lists"},
+        {ID_QV_FLOOR_BATTEN, "Floor batten"},      {ID_QV_TIMBER_SETTINGS, "Timber settings"},
+        {ID_SETTINGS_GENERAL, "General Settings"}, {ID_FILE_PAGE_SETUP, "Page setup..."},
+    };
+    for (const auto& fall : kFaelle)
+    {
+        CString eintrag;
+        EXPECT_GT(pFrame->GetMenu()->GetMenuString(fall.nCommand, eintrag, MF_BYCOMMAND), 0) << fall.nCommand;
+        m_Boxen.Texts().clear();
+        pFrame->SendMessage(WM_COMMAND, fall.nCommand);
+        EXPECT_EQ(m_Boxen.Texts(), std::vector<std::string>{"\"" + std::string(fall.pszName) +
+                                                            "\" is not available yet: the part of the "
+                                                            "program it belongs to is not in this version."})
+            << fall.nCommand;
+    }
+    Beende();
+}
+
+TEST_F(UiQorvinStart, HelpShowsItsRequestFirstOnlyWithTheHelpTraceSwitch)
+{
+    const std::string kNichtDa =
+        "\"Help topics\" is not available yet: the part of the program it belongs to is not in this version.";
+    for (const bool bTrace : {false, true})
+    {
+        ASSERT_TRUE(Starte(bTrace ? "/DEVHELPTRACE" : ""));
+        m_Boxen.Texts().clear();
+        m_Boxen.Captions().clear();
+        m_App.GetMainFrame()->SendMessage(WM_COMMAND, ID_HELP_FINDER);
+        if (bTrace)
+        {
+            EXPECT_EQ(m_Boxen.Texts(), (std::vector<std::string>{"dwData=0, nCmd=11", kNichtDa}));
+            ASSERT_FALSE(m_Boxen.Captions().empty());
+            EXPECT_EQ(m_Boxen.Captions().front(), "Hilfe-Info");
+        }
+        else
+            EXPECT_EQ(m_Boxen.Texts(), std::vector<std::string>{kNichtDa});
+        Beende();
+    }
 }
 
 class UiQorvinOhneSprache : public UiQorvinStart

@@ -2,7 +2,9 @@
 """The timber-list program as a user meets it: the installed Qorvin under Xvfb with a window manager
 and a fresh home folder, started with a list, driven by keys and clicks. The list must open in its
 window; Data > Quality class texts opens its dialog, where Backspace takes back what was typed and
-Escape leaves a text that another class has without a word; Alt+F4 ends the program, which leaves its
+Escape leaves a text that another class has without a word; File > Printer Setup opens the printer
+manager over the list printers; Data > Cutting class texts, whose dialog comes later, says it is not
+available yet; Alt+F4 ends the program, which leaves its
 master data and its profile in the main program's user folders. Screenshots are left in the working
 folder (qorvin-*.png).
 
@@ -18,6 +20,7 @@ from desktop import Session, fail, wait_until
 
 FRAME_TITLE = "^halle.HLZ - Qorvin$"
 DIALOG_TITLE = "^Qualitätsklassen$"
+NOT_YET_TITLE = "^Tamrol$"
 SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..")
 
 
@@ -71,6 +74,29 @@ def main():
         display.screenshot(os.path.join(pictures, "qorvin-after-escape.png"))
         if display.windows("^Fehler!$"):
             fail("Escape told of the text another class has")
+
+        def menu_item(menu_key, downs):
+            display.key(menu_key)
+            time.sleep(0.5)
+            for _ in range(downs):
+                display.key("Down")
+            display.key("Return")
+
+        # File > Printer Setup, below New, Open, Save, Save As, Attach and Page setup.
+        menu_item("alt+d", 6)
+        display.wait_window("^Druckereinrichtung$")
+        display.settle()
+        display.screenshot(os.path.join(pictures, "qorvin-printer-setup.png"))
+        display.key("Escape")
+        display.wait_gone("^Druckereinrichtung$")
+
+        # Data > Cutting class texts, below Quality class texts.
+        menu_item("alt+t", 1)
+        display.wait_window(NOT_YET_TITLE)
+        display.settle()
+        display.screenshot(os.path.join(pictures, "qorvin-not-yet.png"))
+        display.key("Return")
+        display.wait_gone(NOT_YET_TITLE)
 
         display.key("alt+F4")
         session.wait_end()

@@ -56,6 +56,21 @@
 // The import of an older address program's file into the address book, and the name it proposes
 #define ID_QV_ADDRESS_IMPORT 41010
 #define IDS_QV_ADDRESS_IMPORT_FILE 48308
+// The master-data and settings commands whose dialogs come in a later version: database items,
+// floor-batten stock, cutting-class texts, timber settings, class combinations, saw-mill lists
+#define ID_QV_ITEMS 41042
+#define ID_QV_FLOOR_BATTEN 41044
+#define ID_QV_CUT_CLASSES 41013
+#define ID_QV_TIMBER_SETTINGS 41018
+#define ID_QV_COMBINATIONS 41019
+#define ID_QV_SAW_MILL_LISTS 41050
+
+// The commands that choose the printer of the timber list, the floor battens and the saw mills
+// among the first ten printer profiles: the first profile's, the others following it
+#define ID_QV_TIMBER_LIST_PRINTER 5201
+#define ID_QV_FLOOR_BATTEN_PRINTER 5211
+#define ID_QV_SAW_MILL_PRINTER 5221
+#define ID_QV_PRINTER_LAST 5230
 
 // The timber settings in the program's profile: the section, its keys and their defaults
 #define IDS_QV_SECTION_PRESET 48153
@@ -69,6 +84,16 @@
 #define IDS_QV_DEFAULT_NONE 48244
 #define IDS_QV_DEFAULT_ZERO 48245
 #define IDS_QV_DEFAULT_ONE 48246
+// The program's settings in its profile: the section, the prices, the saw-blade thickness, the page
+// margins and switches, the sender switch (default "1"), and their defaults
+#define IDS_QV_SECTION_SETTINGS 48155
+#define IDS_QV_KEY_PRICES 48077
+#define IDS_QV_KEY_SAW_BLADE 48078
+#define IDS_QV_KEY_MARGINS 48079
+#define IDS_QV_KEY_SENDER 48080
+#define IDS_QV_DEFAULT_PRICES 48247
+#define IDS_QV_DEFAULT_SAW_BLADE 48248
+#define IDS_QV_DEFAULT_MARGINS 48249
 // Its profile's record of the language library it last ran with: section, key, and the library's
 // resource version
 #define IDS_QV_RESOURCE_SECTION 48154

@@ -78,7 +78,9 @@ struct CTamrolApp::CInstalledDialoge
     CScopedInstall<CGLAusgabe> openGLInstall{&openGL};
 };
 
-CTamrolApp::CTamrolApp() : m_strBuildStamp(CString(__DATE__) + " - " + __TIME__) {}
+CTamrolApp::CTamrolApp() : CKormoApp(kMainProgramName), m_strBuildStamp(CString(__DATE__) + " - " + __TIME__)
+{
+}
 
 CTamrolApp::~CTamrolApp() = default;
 

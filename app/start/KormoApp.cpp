@@ -18,7 +18,7 @@ ON_COMMAND(ID_APP_EXIT, &CKormoApp::OnAppExit)
 ON_COMMAND_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_LAST, &CKormoApp::OnOpenRecentFile)
 END_MESSAGE_MAP()
 
-CKormoApp::CKormoApp() = default;
+CKormoApp::CKormoApp(LPCTSTR lpszAppName) : CWinApp(lpszAppName) {}
 
 CKormoApp::~CKormoApp()
 {

@@ -15,7 +15,8 @@
 class CKormoApp : public CWinApp
 {
 public:
-    CKormoApp();
+    // The running program's name, the title of its message boxes.
+    explicit CKormoApp(LPCTSTR lpszAppName);
     ~CKormoApp() override;
 
     // Cuts the switches out of the command line; FileArgument() is what remains.

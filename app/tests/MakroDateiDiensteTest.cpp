@@ -8,6 +8,7 @@
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/tests/ScratchFolder.h"
 #include "platform/ui/FileDialog.h"
+#include "shell/start/ProgramFolders.h"
 #include "sprache/common/ids/FileDialogIds.h"
 #include "values/text/LanguageStrings.h"
 
@@ -22,6 +23,8 @@ class MakroDateiDiensteTest : public ::testing::Test
 protected:
     MakroDateiDiensteTest() : m_Stifte(LoadLanguageString), m_Dienste(m_Stifte)
     {
+        // The services are the main program's: its boxes carry its name.
+        AfxSetAppName(kMainProgramName);
         m_pVorher = CMakroDienste::Install(&m_Dienste);
     }
     ~MakroDateiDiensteTest() override { CMakroDienste::Install(m_pVorher); }

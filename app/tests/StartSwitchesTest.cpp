@@ -13,7 +13,7 @@ namespace
 {
 TEST(SwitchScan, TheDiagnosticSwitchesFollowTheCommandLine)
 {
-    CKormoApp app;
+    CKormoApp app("Tamrol");
     for (const bool bOn : {true, false})
     {
         char line[] = "/CATCH /LOG /KOERPERSCHNITT /FLAECHENSCHNITT Haus.tam";

@@ -6,8 +6,6 @@
 
 namespace
 {
-constexpr LPCTSTR kProductName = "Tamrol";
-
 // The icon that a box without one gets by its buttons.
 UINT IconForButtons(UINT nButtons)
 {
@@ -40,7 +38,7 @@ int TamrolMessageBoxEx(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType, UINT n
 
 int TamrolMessageBox(LPCTSTR lpszText, UINT nType, UINT nHelp)
 {
-    return TamrolMessageBoxEx(lpszText, kProductName, nType, nHelp);
+    return TamrolMessageBoxEx(lpszText, AfxGetAppName(), nType, nHelp);
 }
 
 int TamrolMessageBoxId(UINT nStringId, UINT nType, UINT nHelp)
@@ -75,6 +73,6 @@ int ShowLanguageErrorEx(UINT nId, LPCTSTR lpszExtra)
 int ShowNumberedError(UINT nId, LPCTSTR lpszText)
 {
     CString caption;
-    caption.Format("%s E:%d", kProductName, static_cast<int>(nId));
+    caption.Format("%s E:%d", AfxGetAppName(), static_cast<int>(nId));
     return TamrolMessageBoxEx(lpszText, caption, kMessageBoxHelp | MB_ICONEXCLAMATION, nId);
 }

@@ -12,14 +12,14 @@ class CWnd;
 inline constexpr UINT kMessageBoxHelp = 0x4000;
 
 int TamrolMessageBoxEx(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType, UINT nHelp);
-// Caption "Tamrol".
+// Captioned with the running program's name (AfxGetAppName).
 int TamrolMessageBox(LPCTSTR lpszText, UINT nType, UINT nHelp);
 int TamrolMessageBoxId(UINT nStringId, UINT nType, UINT nHelp);
 int TamrolMessageBoxIds(UINT nTextId, UINT nCaptionId, UINT nType, UINT nHelp);
 // A box of two language strings (each empty when missing) owned by the window (or by none).
 int ShowMessageIds(CWnd* pParent, UINT nTextId, UINT nCaptionId, UINT nType);
 // The numbered error box: the text of string nId (with lpszExtra appended), the caption
-// "Tamrol E:<nId>", the exclamation icon and a help button for topic nId.
+// "<program> E:<nId>", the exclamation icon and a help button for topic nId.
 int ShowLanguageError(UINT nId);
 int ShowLanguageErrorEx(UINT nId, LPCTSTR lpszExtra);
 // The same box with a text composed by the caller.

@@ -32,8 +32,20 @@ int RecordBox(HWND, LPCTSTR lpText, LPCTSTR lpCaption, UINT uType)
 class MessageBoxTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { AfxSetMessageBoxHandler(RecordBox); }
-    void TearDown() override { AfxSetMessageBoxHandler(nullptr); }
+    void SetUp() override
+    {
+        m_strProgram = AfxGetAppName();
+        AfxSetAppName("Tamrol");
+        AfxSetMessageBoxHandler(RecordBox);
+    }
+    void TearDown() override
+    {
+        AfxSetMessageBoxHandler(nullptr);
+        AfxSetAppName(m_strProgram);
+    }
+
+private:
+    CString m_strProgram;
 };
 
 constexpr UINT kMissingId = 64999;
@@ -134,6 +146,17 @@ TEST_F(MessageBoxTest, NumberedErrors)
     ShowLanguageErrorEx(4711, " D:\\Projekt.tam");
     EXPECT_STREQ(s_lastBox.caption, "Tamrol E:4711");
     EXPECT_STREQ(s_lastBox.text, " D:\\Projekt.tam");
+}
+
+TEST_F(MessageBoxTest, BoxesWithoutATitleOfTheirOwnNameTheRunningProgram)
+{
+    AfxSetAppName("Qorvin");
+    TamrolMessageBox("text", MB_OK, 0);
+    EXPECT_STREQ(s_lastBox.caption, "Qorvin");
+    ShowLanguageError(40201);
+    EXPECT_STREQ(s_lastBox.caption, "Qorvin E:40201");
+    TamrolMessageBoxEx("text", "Hilfe-Info", MB_OK, 0);
+    EXPECT_STREQ(s_lastBox.caption, "Hilfe-Info") << "a title of the box's own stays";
 }
 
 TEST_F(MessageBoxTest, TextsFromTheLanguageLibrary)

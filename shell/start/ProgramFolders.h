@@ -87,6 +87,8 @@ private:
 
 // The name of the main program, whose user folders its companion programs share.
 inline constexpr const char* kMainProgramName = "Tamrol";
+// The name of the timber-list program.
+inline constexpr const char* kTimberListProgramName = "Qorvin";
 
 // The folders of the running program: those installed in their place (another installation's, a
 // session test's scratch copy), else those of the program folder with the user's own folders.

@@ -39,7 +39,8 @@ ON_COMMAND_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_LAST, &CQorvinApp::OnOpenRecentF
 ON_UPDATE_COMMAND_UI_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_LAST, &CQorvinApp::OnUpdateRecentFile)
 END_MESSAGE_MAP()
 
-CQorvinApp::CQorvinApp() : m_Ordner(AfxGetProgramFolder(), {}, {}, TRUE, kMainProgramName)
+CQorvinApp::CQorvinApp()
+    : CWinApp(kTimberListProgramName), m_Ordner(AfxGetProgramFolder(), {}, {}, TRUE, kMainProgramName)
 {
     // Beneath the folders a test installs for its scope.
     CFolderInstall::InstallBeneath(&m_Ordner);

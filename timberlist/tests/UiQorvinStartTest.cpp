@@ -317,11 +317,13 @@ TEST_F(UiQorvinStart, CommandsWhoseDialogsComeLaterAreInTheMenuAndSaySo)
         CString eintrag;
         EXPECT_GT(pFrame->GetMenu()->GetMenuString(fall.nCommand, eintrag, MF_BYCOMMAND), 0) << fall.nCommand;
         m_Boxen.Texts().clear();
+        m_Boxen.Captions().clear();
         pFrame->SendMessage(WM_COMMAND, fall.nCommand);
         EXPECT_EQ(m_Boxen.Texts(), std::vector<std::string>{"\"" + std::string(fall.pszName) +
                                                             "\" is not available yet: the part of the "
                                                             "program it belongs to is not in this version."})
             << fall.nCommand;
+        EXPECT_EQ(m_Boxen.Captions(), std::vector<std::string>{"Qorvin"}) << "the running program's name";
     }
     Beende();
 }

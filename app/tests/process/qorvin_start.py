@@ -20,7 +20,7 @@ from desktop import Session, fail, wait_until
 
 FRAME_TITLE = "^halle.HLZ - Qorvin$"
 DIALOG_TITLE = "^Qualitätsklassen$"
-NOT_YET_TITLE = "^Tamrol$"
+NOT_YET_TITLE = "^Qorvin$"
 SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..")
 
 

@@ -4,6 +4,7 @@
 #include "dialogs/general/MessageBoxes.h"
 #include "platform/res/Library.h"
 #include "platform/ui/DocTemplate.h"
+#include "platform/ui/FileDrop.h"
 #include "platform/ui/Menu.h"
 #include "shell/about/AboutDlg.h"
 #include "shell/commands/NochNichtVerfuegbar.h"
@@ -102,6 +103,10 @@ BOOL CQorvinApp::InitInstance()
     CQvMainFrame* pFrame = GetMainFrame();
     if (!pFrame)
         return FALSE;
+    // A list dropped on the window opens as File > Open opens it; the window holds one list, so of
+    // several files dropped at once the first is opened.
+    AcceptDroppedFiles(*pFrame,
+                       [this](const std::vector<CString>& files) { OpenDocumentFile(files.front()); });
     pFrame->ShowWindow(m_nCmdShow);
     pFrame->UpdateWindow();
     if (CQvDoc* pList = pFrame->GetQvDoc())

@@ -8,6 +8,7 @@
 #include "platform/tests/ScratchFolder.h"
 #include "platform/tests/TestData.h"
 #include "platform/ui/FileDialog.h"
+#include "platform/ui/FileDrop.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/tests/UiTestSupport.h"
@@ -121,6 +122,29 @@ TEST_F(UiQorvinStart, ASecondListTakesThePlaceOfTheFirstInTheSameWindow)
     CString text;
     pFrame->GetMenu()->GetSubMenu(0)->GetMenuString(ID_FILE_MRU_FILE1, text, MF_BYCOMMAND);
     EXPECT_EQ(text, "&1 " + m_strListe);
+    Beende();
+}
+
+TEST_F(UiQorvinStart, AListDroppedOnTheWindowOpensAsFileOpenOpensIt)
+{
+    ASSERT_TRUE(Starte(""));
+    CQvMainFrame* pFrame = m_App.GetMainFrame();
+    ASSERT_NE(pFrame, nullptr);
+    CQvDoc* pDoc = pFrame->GetQvDoc();
+    ASSERT_NE(pDoc, nullptr);
+    const CString alt = m_Home.Put("listen/alt.HLS", "x");
+    ASSERT_TRUE(DropFilesOn(*pFrame, {m_strListe, alt}));
+    EXPECT_EQ(pDoc->GetPathName(), m_strListe) << "of several files the first";
+    EXPECT_EQ(pDoc->CountTimber(), 1);
+    EXPECT_EQ(m_App.GetRecentFiles().GetFile(0), m_strListe);
+    EXPECT_TRUE(m_Boxen.Texts().empty());
+
+    // A kind that Open cannot read yet gets Open's answer, and the list keeps no path.
+    ASSERT_TRUE(DropFilesOn(*pFrame, {alt}));
+    EXPECT_EQ(m_Boxen.Texts().size(), 1u);
+    EXPECT_EQ(pDoc->GetPathName(), CString());
+    EXPECT_EQ(m_App.GetRecentFiles().GetFile(0), m_strListe);
+    EXPECT_FALSE(DropFilesOn(*pFrame, {})) << "nothing dropped";
     Beende();
 }
 

@@ -189,6 +189,7 @@ def install(build_tree, work):
     if result.returncode != 0:
         fail("the install target failed: " + result.stderr)
     for required in ("share/applications/Tamrol.desktop", "share/mime/packages/tamrol.xml",
+                     "share/applications/Qorvin.desktop", "share/mime/packages/qorvin.xml", "bin/Qorvin",
                      "lib/Tamrol/inits/Pfade.ini", "lib/Tamrol/SpracheE.so"):
         if not os.path.exists(os.path.join(prefix, required)):
             fail("the installation lacks " + required)

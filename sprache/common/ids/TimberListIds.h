@@ -3,6 +3,11 @@
 
 // The type and description of a new timber row ("New timber")
 #define IDS_QV_NEW_TIMBER 45001
+// The fields of a new address of an old 16-bit list ("New address" and single blanks)
+#define IDS_QV_NEW_ADDRESS 45002
+#define IDS_QV_NEW_ADDRESS_FORM 45003
+#define IDS_QV_NEW_ADDRESS_STREET 45004
+#define IDS_QV_NEW_ADDRESS_TOWN 45005
 // The saw-mill column of a row cut from stock ("Storage")
 #define IDS_QV_STOCK 45010
 // The planing-sides texts of the codes 1 to 8 (B a width face, H a height face); H comes first

@@ -89,7 +89,8 @@ void CBasePosition::WaehleQuerschnitt()
             if (pNeu)
                 TauscheGroessen(*this, *pNeu, *pAlt);
         }
-        // Dropped: the pattern keeps the cross-section it had; the failure is noted for the user.
+        // The pattern keeps the cross-section it had; the failure is reported (under /CATCH and in
+        // the log) and noted for the user as a model that may be incomplete.
         DropCaughtException("CBasePosition::WaehleQuerschnitt");
         CGesamtBerechnungsDienste::Get().VermerkeFehler("CBasePosition::WaehleQuerschnitt");
     }

@@ -2,7 +2,9 @@
 """The timber-list program as a user meets it: the installed Qorvin under Xvfb with a window manager
 and a fresh home folder, started with a list, driven by keys and clicks. The list must open in its
 window; Data > Quality class texts opens its dialog, where Backspace takes back what was typed and
-Escape leaves a text that another class has without a word; File > Printer Setup opens the printer
+Escape leaves a text that another class has without a word; Data > Sender opens the address book,
+which it says it could not load until one has been confirmed, where a new address typed with a slip taken back by Backspace is applied as the list's sender, and
+Data > Address, left by Escape, keeps the book as it was; File > Printer Setup opens the printer
 manager over the list printers; Data > Cutting class texts, whose dialog comes later, says it is not
 available yet; Alt+F4 ends the program, which leaves its
 master data and its profile in the main program's user folders. Screenshots are left in the working
@@ -20,6 +22,7 @@ from desktop import Session, fail, wait_until
 
 FRAME_TITLE = "^halle.HLZ - Qorvin$"
 DIALOG_TITLE = "^Qualitätsklassen$"
+BOOK_TITLE = "^Adressbuch$"
 NOT_YET_TITLE = "^Qorvin$"
 SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..")
 
@@ -81,6 +84,51 @@ def main():
             for _ in range(downs):
                 display.key("Down")
             display.key("Return")
+
+        # The address book's dialog units in pixels (the dialog's font): 1.5 across, 1.625 down.
+        def unit_point(dialog, x, y):
+            return dialog, round(x * 1.5), round(y * 1.625)
+
+        # Data > Sender: a new address, a slip taken back, applied as the list's sender.
+        # No book yet: it says so until the first confirmed book has made the file.
+        menu_item("alt+t", 8)
+        display.wait_window("^Dateifehler$")
+        display.key("Return")
+        book_dialog = display.wait_window(BOOK_TITLE)
+        display.settle()
+        display.click(*unit_point(book_dialog, 32, 211))  # New
+        display.click(*unit_point(book_dialog, 190, 51))  # the name
+        display.type("Holzbau Bergx")
+        display.key("BackSpace")
+        display.screenshot(os.path.join(pictures, "qorvin-address-book.png"))
+        display.click(*unit_point(book_dialog, 140, 211))  # Apply
+        display.wait_gone(BOOK_TITLE)
+        book = os.path.join(session.home, ".local", "share", "Tamrol", "DATEN", "ADRESSEN.DAT")
+        wait_until(lambda: os.path.exists(book), 10, "Apply does not write the address book")
+        with open(book, "rb") as f:
+            written = f.read()
+        if b"Holzbau Berg" not in written or b"Bergx" in written:
+            fail("the book does not hold the address as typed and corrected")
+
+        # Data > Address: a change to the name left by Escape; the book stays as it was.
+        menu_item("alt+t", 9)
+        book_dialog = display.wait_window(BOOK_TITLE)
+        display.settle()
+        display.click(*unit_point(book_dialog, 190, 51))
+        display.key("End")
+        display.type(" Nord")
+        display.key("Escape")
+        display.wait_gone(BOOK_TITLE)
+        display.settle()
+        with open(book, "rb") as f:
+            if f.read() != written:
+                fail("Escape changed the address book")
+
+        # The sender goes into the list with Save.
+        display.key("ctrl+s")
+        list_file = os.path.join(lists, "halle.HLZ")
+        wait_until(lambda: b"Holzbau Berg" in open(list_file, "rb").read(), 10,
+                   "the list saved does not name its sender")
 
         # File > Printer Setup, below New, Open, Save, Save As, Attach and Page setup.
         menu_item("alt+d", 6)

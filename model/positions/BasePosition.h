@@ -73,9 +73,10 @@ public:
     // the reference point.
     const std::array<CPunkt, 4>& GetRahmen() const { return m_rahmen; }
     void SetRahmen(const std::array<CPunkt, 4>& rahmen) { m_rahmen = rahmen; }
-    // While set the position shows its face only and builds no member contours.
+    // While set the position shows its face only and builds no member contours. Setting it lets
+    // every member and piece show itself anew (BasePositionGrafik.cpp).
     int GetNurFlaeche() const { return m_nNurFlaeche; }
-    void SetzeNurFlaeche(int nNurFlaeche) { m_nNurFlaeche = nNurFlaeche; }
+    void SetzeNurFlaeche(int nNurFlaeche);
 
     // The width and thickness of the pattern's cross-section as its orientation shows them; 0
     // without a pattern.
@@ -243,6 +244,9 @@ public:
     // The graphic objects of every member, its pieces with it, then the graphic face once; whether
     // the position has members.
     BOOL BuildGOArray(const CZeichenBereich* pBereich, CGraphObjArray* pArray) const override;
+    // Highlights every member that has a body in the views, or takes the highlight off; the views
+    // are brought up to date.
+    void MarkiereHoelzer(BOOL bMarkieren) const;
 
     // ---- its dialog (BasePositionBefehle.cpp)
     // The numeric code of the position's kind; 0 for the plain position.

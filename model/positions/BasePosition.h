@@ -9,6 +9,7 @@
 #include "core/RefObjectArray.h"
 #include "geometry/Punkt.h"
 #include "model/positions/HolzMuster.h"
+#include "model/positions/PositionsEcke.h"
 #include "model/positions/PositionsHolz.h"
 #include "sprache/common/ids/MemberKindIds.h"
 #include "values/target/DialogTarget.h"
@@ -22,6 +23,8 @@ class CGraphObjArray;
 class CRect2D;
 class CZeichenBereich;
 class CBoden;
+class CDataBaseObject;
+class CEckeWandWand;
 class CDachflaechenDialogTyp;
 class CFlaechenPosition;
 class CGefachPosition;
@@ -223,6 +226,16 @@ public:
     // The roof-plane definition of the project whose purlin position this is; null when none is.
     CDachflaechenDialogTyp* FindeDachflaechenTyp() const;
 
+    // ---- what lies beside the position (BasePositionNachbarn.cpp)
+    // The wall corner that placed the position, looked up once and kept; null when none did.
+    CEckeWandWand* GetEcke();
+    // For a timber-frame sill's position on a wall, the wall's frame element that holds it; null
+    // otherwise.
+    CDataBaseObject* GetWandElement() const;
+    BOOL HatWandElement() const { return GetWandElement() != nullptr; }
+    // The position's division when it reports itself valid, else null.
+    CTeilung* GetGueltigenTeilungsPunkt() const;
+
     // ---- the steps of the building around the members (BasePositionAbfragen.cpp)
     // Moves what the pattern holds of its own geometry; nothing without a pattern.
     virtual void Transformiere(const CAffineAbbildung& abbildung);
@@ -308,6 +321,7 @@ private:
     CPtr<CDialogTarget> m_pVerknuepfung;
     CList_Ptr<CDialogTarget> m_Abhaengige;
     CPtr<CWand> m_pWand;
+    CPositionsEcke m_Ecke;
 };
 DECLARE_RUNTIME_CLASS_OF(CBasePosition)
 

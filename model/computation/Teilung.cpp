@@ -51,6 +51,12 @@ public:
     {
         return new CTeilung(pMuster, pFlaeche, dAbstand, 0, TRUE);
     }
+    // Every division is valid until the divisions keep a validity of their own.
+    BOOL IstGueltig(const CTeilung& teilung) const override
+    {
+        (void)teilung;
+        return TRUE;
+    }
 };
 CTeilungsMacher s_teilungsMacher;
 

@@ -77,3 +77,11 @@ std::vector<CEckeWandWand*> SammleDurchlaufendeEcken(const CWand& wand)
             ecken.push_back(pEcke);
     return ecken;
 }
+
+CEckeWandWand* FindeEckeZuPosition(const CBasePosition& position)
+{
+    for (CTypIter<CEckeWandWand> iter(TRUE); CEckeWandWand* pEcke = iter.GetNext();)
+        if (pEcke->HatPosition(position))
+            return pEcke;
+    return nullptr;
+}

@@ -9,6 +9,7 @@
 
 #include <vector>
 
+class CBasePosition;
 class CHRBTeilung;
 class CWand;
 
@@ -44,6 +45,13 @@ public:
     // Both walls update their layer lists at the corner after it changed. Nothing until the
     // corner geometry is built.
     virtual void AktualisiereWandSchichten() {}
+    // Whether the corner placed the position among its corner posts. None until the corner places
+    // its posts.
+    virtual BOOL HatPosition(const CBasePosition& position) const
+    {
+        (void)position;
+        return FALSE;
+    }
 
 private:
     CPtr<CWand> m_pWand[2];
@@ -56,3 +64,5 @@ DECLARE_RUNTIME_CLASS_OF(CEckeWandWand)
 void FindeEcke(const CWand& wand, CEckeWandWand*& pAnfang, CEckeWandWand*& pEnde);
 // The corners of the project store through which the wall runs, in store order.
 std::vector<CEckeWandWand*> SammleDurchlaufendeEcken(const CWand& wand);
+// The first corner of the project store that placed the position; null when none did.
+CEckeWandWand* FindeEckeZuPosition(const CBasePosition& position);

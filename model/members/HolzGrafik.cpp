@@ -17,6 +17,7 @@
 #include "model/members/HolzDarstellung.h"
 #include "model/positions/BasePosition.h"
 #include "model/positions/PositionsHolzGrafik.h"
+#include "model/services/AenderungsVermerk.h"
 #include "model/services/BeschriftungsBereich.h"
 #include "model/settings/SettingFunctions.h"
 #include "model/settings/ZeichnungsEinstellungen.h"
@@ -398,6 +399,11 @@ Zahl CHolz::GetTexturFaktor() const
 CGraphObj& AlsGrafik(CHolz& holz)
 {
     return holz;
+}
+
+void AktualisiereAnzeige(CHolz& holz)
+{
+    VermerkeAenderung(SAenderungsVermerk::kHoelzer, holz.GetGeschoss());
 }
 
 CString CHolz::GetTexturName() const

@@ -1,5 +1,8 @@
-// The member's body as the member patterns reach it through model/services/HolzKoerperDienste.h.
+// The members and their bodies as the member patterns reach them through
+// model/services/HolzKoerperDienste.h.
 #include "model/services/HolzKoerperDienste.h"
+
+#include "core/iter/SimpleIter.h"
 
 #include "geometry/ObjPunkt.h"
 #include "geometry/solids/HolzMultiPlane.h"
@@ -10,6 +13,14 @@ namespace
 class CHolzKoerperDiensteDerHoelzer : public CHolzKoerperDienste
 {
 public:
+    std::vector<CPositionsHolz*> GetHoelzer() const override
+    {
+        std::vector<CPositionsHolz*> hoelzer;
+        for (CTypIter<CHolz> iter(TRUE); CHolz* pHolz = iter.GetNext();)
+            hoelzer.push_back(pHolz);
+        return hoelzer;
+    }
+    CBasePosition* GetPosition(const CHolz& holz) const override { return holz.GetPosition(); }
     CHolzMultiPlane* GetKoerper(const CHolz& holz) const override { return holz.GetKoerper(); }
     void HuellKoerper(const CHolz& holz, CPunkt& minimum, CPunkt& maximum) const override
     {

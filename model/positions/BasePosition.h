@@ -9,6 +9,7 @@
 #include "core/RefObjectArray.h"
 #include "geometry/Punkt.h"
 #include "model/positions/HolzMuster.h"
+#include "model/positions/PositionsEcke.h"
 #include "model/positions/PositionsHolz.h"
 #include "sprache/common/ids/MemberKindIds.h"
 #include "values/target/DialogTarget.h"
@@ -22,6 +23,8 @@ class CGraphObjArray;
 class CRect2D;
 class CZeichenBereich;
 class CBoden;
+class CDataBaseObject;
+class CEckeWandWand;
 class CDachflaechenDialogTyp;
 class CFlaechenPosition;
 class CGefachPosition;
@@ -73,9 +76,10 @@ public:
     // the reference point.
     const std::array<CPunkt, 4>& GetRahmen() const { return m_rahmen; }
     void SetRahmen(const std::array<CPunkt, 4>& rahmen) { m_rahmen = rahmen; }
-    // While set the position shows its face only and builds no member contours.
+    // While set the position shows its face only and builds no member contours. Setting it lets
+    // every member and piece show itself anew (BasePositionGrafik.cpp).
     int GetNurFlaeche() const { return m_nNurFlaeche; }
-    void SetzeNurFlaeche(int nNurFlaeche) { m_nNurFlaeche = nNurFlaeche; }
+    void SetzeNurFlaeche(int nNurFlaeche);
 
     // The width and thickness of the pattern's cross-section as its orientation shows them; 0
     // without a pattern.
@@ -222,6 +226,16 @@ public:
     // The roof-plane definition of the project whose purlin position this is; null when none is.
     CDachflaechenDialogTyp* FindeDachflaechenTyp() const;
 
+    // ---- what lies beside the position (BasePositionNachbarn.cpp)
+    // The wall corner that placed the position, looked up once and kept; null when none did.
+    CEckeWandWand* GetEcke();
+    // For a timber-frame sill's position on a wall, the wall's frame element that holds it; null
+    // otherwise.
+    CDataBaseObject* GetWandElement() const;
+    BOOL HatWandElement() const { return GetWandElement() != nullptr; }
+    // The position's division when it reports itself valid, else null.
+    CTeilung* GetGueltigenTeilungsPunkt() const;
+
     // ---- the steps of the building around the members (BasePositionAbfragen.cpp)
     // Moves what the pattern holds of its own geometry; nothing without a pattern.
     virtual void Transformiere(const CAffineAbbildung& abbildung);
@@ -243,6 +257,9 @@ public:
     // The graphic objects of every member, its pieces with it, then the graphic face once; whether
     // the position has members.
     BOOL BuildGOArray(const CZeichenBereich* pBereich, CGraphObjArray* pArray) const override;
+    // Highlights every member that has a body in the views, or takes the highlight off; the views
+    // are brought up to date.
+    void MarkiereHoelzer(BOOL bMarkieren) const;
 
     // ---- its dialog (BasePositionBefehle.cpp)
     // The numeric code of the position's kind; 0 for the plain position.
@@ -304,6 +321,7 @@ private:
     CPtr<CDialogTarget> m_pVerknuepfung;
     CList_Ptr<CDialogTarget> m_Abhaengige;
     CPtr<CWand> m_pWand;
+    CPositionsEcke m_Ecke;
 };
 DECLARE_RUNTIME_CLASS_OF(CBasePosition)
 

@@ -4,6 +4,8 @@
 #include "core/GraphObjArray.h"
 #include "graphics/objects/GOFlaeche.h"
 #include "model/positions/PositionsHolzGrafik.h"
+#include "model/services/AenderungsVermerk.h"
+#include "model/services/HolzKoerperDienste.h"
 
 int CBasePosition::Paint(const CZeichenBereich* pBereich, CDC* pDC, BOOL bStift) const
 {
@@ -42,4 +44,30 @@ BOOL CBasePosition::BuildGOArray(const CZeichenBereich* pBereich, CGraphObjArray
     if (bHoelzer && m_pFlaeche)
         pArray->Add(static_cast<CGOFlaeche*>(m_pFlaeche));
     return bHoelzer;
+}
+
+void CBasePosition::MarkiereHoelzer(BOOL bMarkieren) const
+{
+    CRefObjectArray<CHolz> hoelzer;
+    AddHoelzerZu(hoelzer);
+    for (int i = hoelzer.m_nBase; i <= hoelzer.GetUpperBound(); ++i)
+    {
+        CHolz& holz = *hoelzer.GetAt(i);
+        if (!CHolzKoerperDienste::Get().GetKoerper(holz))
+            continue;
+        if (bMarkieren)
+            AlsGrafik(holz).SetStatusBit(CGraphObjDaten::GO_AUSGEWAEHLT);
+        else
+            AlsGrafik(holz).ClearStatusBit(CGraphObjDaten::GO_AUSGEWAEHLT);
+    }
+    VermerkeAenderung(SAenderungsVermerk::kHoelzer);
+}
+
+void CBasePosition::SetzeNurFlaeche(int nNurFlaeche)
+{
+    m_nNurFlaeche = nNurFlaeche;
+    CRefObjectArray<CHolz> hoelzer;
+    SammleHoelzer(hoelzer);
+    for (int i = hoelzer.m_nBase; i <= hoelzer.GetUpperBound(); ++i)
+        AktualisiereAnzeige(*hoelzer.GetAt(i));
 }

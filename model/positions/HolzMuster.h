@@ -17,6 +17,8 @@
 
 #include "values/target/DialogTarget.h"
 
+#include <vector>
+
 class CAffineAbbildung;
 class CBasePosition;
 class CGOFlaeche;
@@ -277,6 +279,16 @@ void VerschiebeKonturFlaechen(CTraegerArray& konturFlaechen, const CPunkt& versc
 void EntferneKopfMusterLaengsKanten(CTraegerArray& konturFlaechen, const CBasePosition& position);
 // Appends the edges of every face's outer outline; the array's count.
 int SammleKonturKanten(CRefObjectArray<CTraegerKante>& kanten, const CTraegerArray& konturFlaechen);
+// Appends the wall carrier faces (kind 5) of every wall across a corner of the member's wall; none
+// for a member that is not on a wall.
+void SammleNachbarwandFlaechen(CTraegerArray& flaechen, const CHolz& holz);
+// Appends every member of the project store that crosses the carrier plane, of the kinds in the
+// filter when one is given (kind-name ids), and the missing faces it leaves in the plane: where its
+// body's section with the plane lies within the plane's outline, else, for a purlin or a bottom
+// plate that runs square into the plane, where its cross-section carried along it meets the plane.
+// Members of the plane itself, of a wall parallel to the plane's wall and edge sills do not cross.
+void SchneidendeHoelzer(CRefObjectArray<CHolz>& hoelzer, CTraegerArray& fehlFlaechen, CTraegerFlaeche& tf,
+                        const std::vector<UINT>* pArtFilter = nullptr);
 
 // A pattern whose members are placed at a point of their carrier plane and turned by the pattern's
 // three angles: the base of the face-placed members and of free timber.

@@ -6,3 +6,5 @@ class CGraphObj;
 class CHolz;
 
 CGraphObj& AlsGrafik(CHolz& holz);
+// The member shows itself anew after its position changed what it shows.
+void AktualisiereAnzeige(CHolz& holz);

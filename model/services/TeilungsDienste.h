@@ -1,13 +1,15 @@
-// What the owners of a division below the computation ask of it: a new division for their plane.
-// The computation installs its service as its library is loaded (model/computation/Teilung.cpp).
-// The plain one makes none: an owner cannot go on without the division it asked for, so it raises
-// the null-pointer failure.
+// What the owners of a division below the computation ask of it: a new division for their plane;
+// and what a division's positions ask: whether their division is valid. The computation installs
+// its service as its library is loaded (model/computation/Teilung.cpp). The plain one makes none:
+// an owner cannot go on without the division it asked for, so it raises the null-pointer failure;
+// and it knows no valid division.
 #pragma once
 
 #include "core/ProgramExceptions.h"
 #include "core/ScopedInstall.h"
 
 class CHolzMuster;
+class CTeilung;
 class CTeilungsBasis;
 class CTraegerFlaeche;
 
@@ -23,5 +25,11 @@ public:
     {
         (void)pMuster, (void)pFlaeche, (void)dAbstand;
         ThrowNullPointer();
+    }
+    // Whether the division reports itself valid.
+    virtual BOOL IstGueltig(const CTeilung& teilung) const
+    {
+        (void)teilung;
+        return FALSE;
     }
 };

@@ -4,6 +4,7 @@
 #include "geometry/Rect2D.h"
 #include "graphics/objects/GOFlaeche.h"
 #include "graphics/tests/TestArbeitsBereich.h"
+#include "model/services/AenderungsVermerk.h"
 #include "model/tests/HolzTestHilfen.h"
 #include "platform/gdi/DC.h"
 
@@ -81,6 +82,50 @@ TEST(BasePositionGrafik, APaintDrawsTheMembersAndTellsWhetherThereWereAny)
     FPositionMitHoelzern eins({4.0});
     EXPECT_TRUE(eins.m_pPosition->Paint(&bereich, &dc, FALSE));
     EXPECT_FALSE(bereich.m_Linien.empty());
+}
+// The kinds of change each update of the views was told of.
+class FAnsichten : public CAnsichtenNachfuehrung
+{
+public:
+    void AnsichtenNachfuehren(const SAenderungsVermerk& vermerk) override
+    {
+        m_Arten.push_back(vermerk.nArten);
+    }
+    std::vector<unsigned> m_Arten;
+    CScopedInstall<CAnsichtenNachfuehrung> m_Install{this};
+};
+
+TEST(BasePositionGrafik, TheHighlightGoesOnAndOffForTheMembersWithABodyAndTheViewsFollow)
+{
+    FPositionMitHoelzern zwei({2.0, 3.0});
+    const CRefPointer<CHolz> pOhneKoerper = HolzMit(zwei.m_pPosition, nullptr);
+    zwei.m_pPosition->AddHolz(pOhneKoerper);
+    const auto markiert = [&](const CHolz& holz)
+    { return (holz.GetStatus() & CGraphObjDaten::GO_AUSGEWAEHLT) != 0; };
+    FAnsichten ansichten;
+    for (const BOOL bMarkieren : {TRUE, FALSE})
+    {
+        zwei.m_pPosition->MarkiereHoelzer(bMarkieren);
+        for (int i = zwei.m_hoelzer.m_nBase; i <= zwei.m_hoelzer.GetUpperBound(); ++i)
+            EXPECT_EQ(markiert(*zwei.m_hoelzer.GetAt(i)), bMarkieren != FALSE) << i;
+        EXPECT_FALSE(markiert(*pOhneKoerper)) << "nothing to show";
+    }
+    EXPECT_EQ(ansichten.m_Arten,
+              (std::vector<unsigned>{SAenderungsVermerk::kHoelzer, SAenderungsVermerk::kHoelzer}));
+}
+
+TEST(BasePositionGrafik, ShowingTheFaceOnlyLetsTheMembersShowThemselvesAnew)
+{
+    FAnsichten ansichten;
+    FPositionMitHoelzern keine({});
+    keine.m_pPosition->SetzeNurFlaeche(1);
+    EXPECT_EQ(keine.m_pPosition->GetNurFlaeche(), 1);
+    EXPECT_TRUE(ansichten.m_Arten.empty()) << "no member to show";
+
+    FPositionMitHoelzern zwei({2.0, 3.0});
+    zwei.m_pPosition->SetzeNurFlaeche(0);
+    EXPECT_EQ(zwei.m_pPosition->GetNurFlaeche(), 0);
+    EXPECT_EQ(ansichten.m_Arten.size(), 2u);
 }
 } // namespace
 } // namespace base_position_grafik_test

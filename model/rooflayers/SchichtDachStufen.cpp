@@ -292,3 +292,27 @@ BOOL CSchichtDach::UebertrageFlaechen(CMultiPlane* pZiel) const
     }
     return bUebertragen;
 }
+
+CRefPointer<CTraegerMultiPlane> CSchichtDach::CreateTraegerMultiPlane()
+{
+    Aktualisieren(nullptr, -1);
+    CRefPointer<CTraegerMultiPlane> pKopie(new CTraegerMultiPlane);
+    // Dropped: the body keeps the faces copied before the failure.
+    SwallowExceptions(
+        [&]
+        {
+            for (int i = 1; i <= GetAnzahlFlaechen(); ++i)
+            {
+                const CTraegerFlaeche* pFlaeche = GetFlaeche(i);
+                const CTraegerPtrArray* pGruppe = GetKennungsListe(pFlaeche);
+                if (pGruppe && pGruppe->GetSize() > 0 && pGruppe->GetAt(0) &&
+                    pGruppe->GetAt(0)->GetArt() == CTraegerFlaeche::kArtDachArt3)
+                    continue;
+                const CRefPointer<CFlaeche> pNeu(pKopie->CreateFlaeche());
+                if (pNeu->KopiereGeometrie(pFlaeche, 0))
+                    pKopie->AddObjFlaeche(*pNeu);
+            }
+        },
+        "CSchichtDach::CreateTraegerMultiPlane");
+    return pKopie;
+}

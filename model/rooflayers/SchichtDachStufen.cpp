@@ -129,21 +129,20 @@ void BildeLevelFlaechen(const CTraegerFlaeche& flaeche, CRefObjectArray<CFlaeche
 }
 
 // The regions of the union of plus less the union of minus in the plane, each an area on a point
-// set of its own; a region that gives no area is left out. Empty when the boolean fails.
-std::vector<CRefPointer<CFlaeche>> FlaechenOhne(CRefObjectArray<CFlaeche>& plus,
-                                                CRefObjectArray<CFlaeche>& minus, const CEbene* pEbene)
+// set of its own; a region that gives no area is left out. Whether the boolean went through.
+bool FlaechenOhne(CRefObjectArray<CFlaeche>& plus, CRefObjectArray<CFlaeche>& minus, const CEbene* pEbene,
+                  std::vector<CRefPointer<CFlaeche>>& teile)
 {
-    std::vector<CRefPointer<CFlaeche>> teile;
     KantenFlaechenArray ergebnis;
     if (!FlaechenDifferenz(ergebnis, &plus, nullptr, &minus, nullptr, pEbene, nullptr))
-        return teile;
+        return false;
     for (int i = 0; i < ergebnis.GetSize(); ++i)
     {
         CRefPointer<CFlaeche> pTeil(new CTFlaeche<CObjKante>(new CTGeoSet<CObjKante>(17, 10)));
         if (pTeil->SetAusFlaeche(*ergebnis.GetAt(i), 0))
             teile.push_back(pTeil);
     }
-    return teile;
+    return true;
 }
 
 // The group of faces that belong to the same roof planes into the target, each with the group's
@@ -165,11 +164,13 @@ void BildeFlaechenGruppe(const std::vector<const CDachFlaeche*>& gruppe, CRefObj
         for (const CDachFlaeche* pFlaeche : gruppe)
             plus.Add(const_cast<CDachFlaeche*>(pFlaeche));
         plus.Append(hinzu);
-        const std::vector<CRefPointer<CFlaeche>> teile = FlaechenOhne(plus, weg, gruppe.front()->GetEbene());
-        for (const CRefPointer<CFlaeche>& pTeil : teile)
-            UebertrageFlaeche(*pTeil, ebenen, ziel);
-        if (!teile.empty())
+        if (std::vector<CRefPointer<CFlaeche>> teile;
+            FlaechenOhne(plus, weg, gruppe.front()->GetEbene(), teile))
+        {
+            for (const CRefPointer<CFlaeche>& pTeil : teile)
+                UebertrageFlaeche(*pTeil, ebenen, ziel);
             return;
+        }
     }
     for (auto it = gruppe.rbegin(); it != gruppe.rend(); ++it)
         UebertrageFlaeche(**it, ebenen, ziel);

@@ -19,22 +19,6 @@ namespace
 {
 using CKennungsMenge = std::vector<const CKennungsObject*>;
 
-// The side of the dormer ground plan a face of the roof body comes from (3, 1, 4, 2 in that
-// order of preference); 0 for a face of no dormer.
-int FlaechenRolle(const CDachFlaeche& flaeche)
-{
-    const CGaupe* pGaupe = flaeche.GetKennung().GetGaupe();
-    return pGaupe ? flaeche.GetGaupenSeite(*pGaupe) : 0;
-}
-
-// The faces at which dormer openings are cut in the mode: in mode 1 the faces that cut each
-// dormer out of the main roof under it, in mode 0 none.
-void SammleGaupenFlaechen(const CDachKoerper& koerper, int nModus, CRefObjectArray<CDachFlaeche>& flaechen)
-{
-    if (nModus == 1)
-        koerper.GaupenAnschluesse(flaechen);
-}
-
 // The roof planes among the items of a roof face.
 void SammleEbenen(const CDachFlaeche& flaeche, CObArray& ebenen)
 {
@@ -263,7 +247,7 @@ BOOL CSchichtDach::BerechneFlaechen()
     std::vector<const CDachFlaeche*> b;
     for (int i = 1; i <= m_pDachKoerper->GetAnzahlFlaechen(); ++i)
         if (const CDachFlaeche* pFlaeche = m_pDachKoerper->GetFlaeche(i);
-            pFlaeche && FlaechenRolle(*pFlaeche) != 3)
+            pFlaeche && CDachKoerper::GetFlaechenRolle(*pFlaeche) != 3)
             b.push_back(pFlaeche);
     // The roof identities keep their faces for reuse, so that what hangs on them survives.
     BeginneAktualisierung(TRUE);
@@ -298,7 +282,7 @@ BOOL CSchichtDach::BerechneGaupenLoecher()
     SwallowExceptions(
         [&]
         {
-            SammleGaupenFlaechen(*m_pDachKoerper, GetGaupenModus(), flaechen);
+            m_pDachKoerper->SammleGaupenFlaechen(GetGaupenModus(), flaechen);
             m_pOeffnungen->SetGaupenLoecher(flaechen);
         },
         "CSchichtDach::BerechneGaupenLoecher");

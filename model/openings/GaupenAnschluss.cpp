@@ -30,6 +30,21 @@ void CDachKoerper::GetMittlungsEbenen(const CObject* pX, const CEbene& ebene, CO
     }
 }
 
+int CDachKoerper::GetFlaechenRolle(const CDachFlaeche& flaeche)
+{
+    const CGaupe* pGaupe = flaeche.GetKennung().GetGaupe();
+    return pGaupe ? flaeche.GetGaupenSeite(*pGaupe) : 0;
+}
+
+void CDachKoerper::SammleGaupenFlaechen(int nModus, CRefObjectArray<CDachFlaeche>& flaechen) const
+{
+    if (nModus != 1)
+        return;
+    CRefObjectArray<CDachFlaeche> anschluesse;
+    GaupenAnschluesse(anschluesse);
+    flaechen.Append(anschluesse);
+}
+
 int CDachKoerper::GaupenAnschluesse(CRefObjectArray<CDachFlaeche>& anschluesse) const
 {
     anschluesse.RemoveAll();

@@ -55,6 +55,12 @@ public:
     // The faces that cut each dormer of the body out of the main roof under it, for the roof
     // layers' openings; 1 when any was made.
     int GaupenAnschluesse(CRefObjectArray<CDachFlaeche>& anschluesse) const;
+    // The side of the dormer's ground plan a face comes from (3, 1, 4, 2 in that order of
+    // preference); 0 for a face of no dormer.
+    static int GetFlaechenRolle(const CDachFlaeche& flaeche);
+    // Appends the faces at which the roof layers cut dormer openings in the dormer mode: in mode 1
+    // the connection faces above, in mode 0 none.
+    void SammleGaupenFlaechen(int nModus, CRefObjectArray<CDachFlaeche>& flaechen) const;
     // One dormer's faces in the main-roof faces: bounded by its front plane, its cheek (or side)
     // plane and their mirror images at the dormer's middle; 1 when any was made.
     int GaupenAnschluss(CRefObjectArray<CDachFlaeche>& anschluesse, const CGaupe& gaupe,

@@ -105,6 +105,10 @@ public:
     // The faces, grouped by identity, with the openings' contours cut out, into the target;
     // whether any face was made.
     BOOL UebertrageFlaechen(CMultiPlane* pZiel) const;
+    // A new carrier body (the caller holds it) with a copy of each face, the body brought up to
+    // date first with its settings kept; the faces of dormer roof planes (the first face of their
+    // identity of kind 3) are left out. The faces copied so far when a copy fails.
+    CRefPointer<CTraegerMultiPlane> CreateTraegerMultiPlane();
 
     // ---- Parts ----
     DWORD GetFlags() const { return m_dwFlags; }

@@ -3,6 +3,8 @@
 
 #include "core/SwallowExceptions.h"
 #include "geometry/TGeoSet.h"
+#include "geometry/booleans/FlaechenOperation.h"
+#include "geometry/booleans/KantenFlaeche.h"
 #include "model/openings/Gaupe.h"
 #include "model/roof/DachKoerper.h"
 #include "model/roof/MittlungsEbene.h"
@@ -16,22 +18,6 @@
 namespace
 {
 using CKennungsMenge = std::vector<const CKennungsObject*>;
-
-// The side of the dormer ground plan a face of the roof body comes from (3, 1, 4, 2 in that
-// order of preference); 0 for a face of no dormer.
-int FlaechenRolle(const CDachFlaeche& flaeche)
-{
-    const CGaupe* pGaupe = flaeche.GetKennung().GetGaupe();
-    return pGaupe ? flaeche.GetGaupenSeite(*pGaupe) : 0;
-}
-
-// The faces at which dormer openings are cut in the mode: in mode 1 the faces that cut each
-// dormer out of the main roof under it, in mode 0 none.
-void SammleGaupenFlaechen(const CDachKoerper& koerper, int nModus, CRefObjectArray<CDachFlaeche>& flaechen)
-{
-    if (nModus == 1)
-        koerper.GaupenAnschluesse(flaechen);
-}
 
 // The roof planes among the items of a roof face.
 void SammleEbenen(const CDachFlaeche& flaeche, CObArray& ebenen)
@@ -111,29 +97,81 @@ BOOL UebertrageFlaeche(const CFlaeche& flaeche, const CObArray& ebenen, CMultiPl
     return pNeu != nullptr;
 }
 
-// The group of faces that belong to the same roof planes into the target, last face first, each
-// with the group's roof planes as its identity; a group without a roof plane is dropped.
-void BildeFlaechenGruppe(const std::vector<const CDachFlaeche*>& gruppe, CMultiPlane& ziel)
+// The level areas of a roof carrier plane of the building: the regions the user added to its
+// computed outline into hinzu, those cut away into weg, both raised to the plane's summed level and
+// moved with its displacement.
+void BildeLevelFlaechen(const CTraegerFlaeche& flaeche, CRefObjectArray<CFlaeche>& hinzu,
+                        CRefObjectArray<CFlaeche>& weg, const CLevelMap& karte)
+{
+    const CPunkt* pNormale = flaeche.GetNormale();
+    if (!pNormale)
+        return;
+    double dLevel = 0.0;
+    CPunkt verschiebung;
+    karte.Summe(flaeche.GetKennungsObjekt(), *pNormale, dLevel, verschiebung);
+    flaeche.FlaechenDelta(hinzu, weg, dLevel, verschiebung);
+}
+
+// The regions of the union of plus less the union of minus in the plane, each an area on a point
+// set of its own; a region that gives no area is left out. Whether the boolean went through.
+bool FlaechenOhne(CRefObjectArray<CFlaeche>& plus, CRefObjectArray<CFlaeche>& minus, const CEbene* pEbene,
+                  std::vector<CRefPointer<CFlaeche>>& teile)
+{
+    KantenFlaechenArray ergebnis;
+    if (!FlaechenDifferenz(ergebnis, &plus, nullptr, &minus, nullptr, pEbene, nullptr))
+        return false;
+    for (int i = 0; i < ergebnis.GetSize(); ++i)
+    {
+        CRefPointer<CFlaeche> pTeil(new CTFlaeche<CObjKante>(new CTGeoSet<CObjKante>(17, 10)));
+        if (pTeil->SetAusFlaeche(*ergebnis.GetAt(i), 0))
+            teile.push_back(pTeil);
+    }
+    return true;
+}
+
+// The group of faces that belong to the same roof planes into the target, each with the group's
+// roof planes as its identity; a group without a roof plane is dropped. With level areas the faces
+// take the added ones and lose the removed ones; without, or when that boolean fails (the faces
+// then go unedited rather than not at all), they go as they are, last face first.
+void BildeFlaechenGruppe(const std::vector<const CDachFlaeche*>& gruppe, CRefObjectArray<CFlaeche>& hinzu,
+                         CRefObjectArray<CFlaeche>& weg, CMultiPlane& ziel)
 {
     CObArray ebenen;
     for (const CDachFlaeche* pFlaeche : gruppe)
         SammleEbenen(*pFlaeche, ebenen);
     if (ebenen.GetSize() == 0)
         return;
+    if (hinzu.GetSize() + weg.GetSize() > 0)
+    {
+        // The boolean only reads its operands.
+        CRefObjectArray<CFlaeche> plus;
+        for (const CDachFlaeche* pFlaeche : gruppe)
+            plus.Add(const_cast<CDachFlaeche*>(pFlaeche));
+        plus.Append(hinzu);
+        if (std::vector<CRefPointer<CFlaeche>> teile;
+            FlaechenOhne(plus, weg, gruppe.front()->GetEbene(), teile))
+        {
+            for (const CRefPointer<CFlaeche>& pTeil : teile)
+                UebertrageFlaeche(*pTeil, ebenen, ziel);
+            return;
+        }
+    }
     for (auto it = gruppe.rbegin(); it != gruppe.rend(); ++it)
         UebertrageFlaeche(**it, ebenen, ziel);
 }
 
 // Gathers the roof body's faces (B) into groups of the same roof planes: a group grows by the faces
 // that share an identity object with it and by the identity objects of the building's roof carrier
-// planes (A) that share one, until the carrier planes bring in nothing new.
+// planes (A) that share one, until the carrier planes bring in nothing new. With a map, the carrier
+// planes joining a group bring their level areas at the map's levels.
 void GruppiereFlaechen(std::vector<const CTraegerFlaeche*>& a, std::vector<const CDachFlaeche*>& b,
-                       CMultiPlane& ziel)
+                       const CLevelMap* pLevelFlaechen, CMultiPlane& ziel)
 {
     while (!b.empty())
     {
         std::vector<const CDachFlaeche*> gruppe{b.back()};
         b.pop_back();
+        CRefObjectArray<CFlaeche> hinzu, weg;
         CKennungsMenge k = KennungsObjekte(*gruppe.front());
         while (!k.empty())
         {
@@ -150,13 +188,15 @@ void GruppiereFlaechen(std::vector<const CTraegerFlaeche*>& a, std::vector<const
                 if (const CKennungsMenge objekte = KennungsObjekte(*a[i]->GetKennung());
                     HatGemeinsame(objekte, k))
                 {
+                    if (pLevelFlaechen)
+                        BildeLevelFlaechen(*a[i], hinzu, weg, *pLevelFlaechen);
                     a.erase(a.begin() + static_cast<std::ptrdiff_t>(i));
                     Vereinige(n, objekte);
                 }
             std::erase_if(n, [&](const CKennungsObject* p) { return Enthaelt(k, p); });
             k = std::move(n);
         }
-        BildeFlaechenGruppe(gruppe, ziel);
+        BildeFlaechenGruppe(gruppe, hinzu, weg, ziel);
     }
 }
 } // namespace
@@ -207,13 +247,14 @@ BOOL CSchichtDach::BerechneFlaechen()
     std::vector<const CDachFlaeche*> b;
     for (int i = 1; i <= m_pDachKoerper->GetAnzahlFlaechen(); ++i)
         if (const CDachFlaeche* pFlaeche = m_pDachKoerper->GetFlaeche(i);
-            pFlaeche && FlaechenRolle(*pFlaeche) != 3)
+            pFlaeche && CDachKoerper::GetFlaechenRolle(*pFlaeche) != 3)
             b.push_back(pFlaeche);
     // The roof identities keep their faces for reuse, so that what hangs on them survives.
     BeginneAktualisierung(TRUE);
     try
     {
-        GruppiereFlaechen(a, b, *this);
+        GruppiereFlaechen(
+            a, b, (m_dwFlags & LevelFlaechen) ? static_cast<const CLevelMap*>(m_pEbenen) : nullptr, *this);
     }
     catch (...)
     {
@@ -241,7 +282,7 @@ BOOL CSchichtDach::BerechneGaupenLoecher()
     SwallowExceptions(
         [&]
         {
-            SammleGaupenFlaechen(*m_pDachKoerper, GetGaupenModus(), flaechen);
+            m_pDachKoerper->SammleGaupenFlaechen(GetGaupenModus(), flaechen);
             m_pOeffnungen->SetGaupenLoecher(flaechen);
         },
         "CSchichtDach::BerechneGaupenLoecher");
@@ -291,4 +332,28 @@ BOOL CSchichtDach::UebertrageFlaechen(CMultiPlane* pZiel) const
                 bUebertragen |= UebertrageFlaeche(*pFlaeche, ebenen, *pZiel);
     }
     return bUebertragen;
+}
+
+CRefPointer<CTraegerMultiPlane> CSchichtDach::CreateTraegerMultiPlane()
+{
+    Aktualisieren(nullptr, -1);
+    CRefPointer<CTraegerMultiPlane> pKopie(new CTraegerMultiPlane);
+    // Dropped: the body keeps the faces copied before the failure.
+    SwallowExceptions(
+        [&]
+        {
+            for (int i = 1; i <= GetAnzahlFlaechen(); ++i)
+            {
+                const CTraegerFlaeche* pFlaeche = GetFlaeche(i);
+                const CTraegerPtrArray* pGruppe = GetKennungsListe(pFlaeche);
+                if (pGruppe && pGruppe->GetSize() > 0 && pGruppe->GetAt(0) &&
+                    pGruppe->GetAt(0)->GetArt() == CTraegerFlaeche::kArtDachArt3)
+                    continue;
+                const CRefPointer<CFlaeche> pNeu(pKopie->CreateFlaeche());
+                if (pNeu->KopiereGeometrie(pFlaeche, 0))
+                    pKopie->AddObjFlaeche(*pNeu);
+            }
+        },
+        "CSchichtDach::CreateTraegerMultiPlane");
+    return pKopie;
 }

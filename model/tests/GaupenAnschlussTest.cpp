@@ -133,4 +133,25 @@ TEST_F(GaupenAnschluss, NoFaceWithoutWhatTheDormerKindNeeds)
         EXPECT_EQ(anschluesse.GetSize(), 0);
     }
 }
+TEST_F(GaupenAnschluss, TheRoofLayersKnowEachFacesDormerSideAndTheFacesTheirModeCuts)
+{
+    const CDachFlaeche* pHaupt = Hauptdach(m_pHaus->GetDachflaechenTyp(1));
+    const CDachFlaeche* pWange = Wange();
+    const CDachFlaeche* pHaus = Flaeche({{6, 0, 3}, {8, 0, 3}, {8, 3, 6}}, {m_pHaus->GetDachflaechenTyp(1)});
+    // The main-roof face also comes from side 3 of the dormer, which goes first.
+    EXPECT_EQ(CDachKoerper::GetFlaechenRolle(*pHaupt), 3);
+    EXPECT_EQ(CDachKoerper::GetFlaechenRolle(*pWange), 4);
+    EXPECT_EQ(CDachKoerper::GetFlaechenRolle(*pHaus), 0);
+
+    // Appended behind what the list holds: none in mode 0, the connection face in mode 1.
+    CRefObjectArray<CDachFlaeche> flaechen;
+    flaechen.Add(const_cast<CDachFlaeche*>(pHaus));
+    m_pKoerper->SammleGaupenFlaechen(0, flaechen);
+    EXPECT_EQ(flaechen.GetSize(), 1);
+    m_pKoerper->SammleGaupenFlaechen(1, flaechen);
+    ASSERT_EQ(flaechen.GetSize(), 2);
+    EXPECT_EQ(flaechen.GetAt(flaechen.m_nBase), pHaus);
+    EXPECT_LT(flaechen.GetAt(flaechen.m_nBase + 1)->GetNormale()->Skalarprodukt(*pHaupt->GetNormale()), 0.0)
+        << "the connection face, facing against the roof";
+}
 } // namespace

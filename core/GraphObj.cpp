@@ -42,6 +42,8 @@ CGraphObjZeichner* CGraphObjZeichner::Get()
     return s_pZeichner;
 }
 
+std::uint64_t CGraphObj::s_nDarstellungsStand = 0;
+
 CGraphObj::CGraphObj(CGraphObj* pOwner, DWORD dwStatus, int nKoordinatenArt)
 {
     GetDarstellung().pOwner = pOwner;
@@ -71,31 +73,51 @@ void CGraphObj::SetOwner(CGraphObj* pOwner)
 {
     // Taking no owner makes nothing.
     if (pOwner || m_pDarstellung)
+    {
         GetDarstellung().pOwner = pOwner;
+        DarstellungGeaendert();
+    }
 }
 
 void CGraphObj::SetStatusBit(DWORD dwBit)
 {
-    GetGraphObjDaten()->m_Status |= dwBit;
+    SetStatus(GetStatus() | dwBit);
 }
 
 void CGraphObj::ClearStatusBit(DWORD dwBit)
 {
-    GetGraphObjDaten()->m_Status &= ~dwBit;
+    SetStatus(GetStatus() & ~dwBit);
 }
 
 void CGraphObj::ToggleStatusBit(DWORD dwBit)
 {
     if (dwBit != CGraphObjDaten::GO_ABWAHL)
-        GetGraphObjDaten()->m_Status ^= dwBit;
+        SetStatus(GetStatus() ^ dwBit);
 }
 
 DWORD CGraphObj::SetStatus(DWORD dwStatus)
 {
     CGraphObjDaten* pDaten = GetGraphObjDaten();
     const DWORD dwVorher = pDaten->m_Status;
-    pDaten->m_Status = dwStatus;
+    // Selecting and highlighting set bits that are often set already.
+    if (dwStatus != dwVorher)
+    {
+        pDaten->m_Status = dwStatus;
+        DarstellungGeaendert();
+    }
     return dwVorher;
+}
+
+void CGraphObj::SetStift(WORD wStift)
+{
+    GetGraphObjDaten()->m_Stift = wStift;
+    DarstellungGeaendert();
+}
+
+void CGraphObj::SetLayer(WORD wLayer)
+{
+    GetGraphObjDaten()->m_Layer = wLayer;
+    DarstellungGeaendert();
 }
 
 WORD CGraphObj::GetStift() const
@@ -238,6 +260,7 @@ void CGraphObj::Serialize(CArchive& ar)
     // Layers 0 and 1 changed their meaning with version 8.
     if (wVersion < 8 && pDaten->m_Layer <= 1)
         pDaten->m_Layer = static_cast<WORD>(1 - pDaten->m_Layer);
+    DarstellungGeaendert();
 }
 
 COGLDaten* CGraphObj::GetOGLDaten()
@@ -390,5 +413,6 @@ void CGraphObj::UebernimmDarstellung(const CGraphObj& quelle)
     pDaten->m_Layer = pQuelle->m_Layer;
     pDaten->m_Status = pQuelle->m_Status;
     pDaten->m_Farbe = pQuelle->m_Farbe;
+    DarstellungGeaendert();
     SetOwner(quelle.GetOwner());
 }

@@ -14,6 +14,7 @@
 #include "core/RefPointer.h"
 #include "platform/base/PoolObjekt.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -103,13 +104,13 @@ public:
             return m_pDarstellung->pDaten;
         return LegeGraphObjDatenAn();
     }
-    void SetStift(WORD wStift) { GetGraphObjDaten()->m_Stift = wStift; }
+    void SetStift(WORD wStift);
     // The effective pen: 9999 takes the owner's, at the root the class default; a number of 67 or
     // more other than 9998 gives 0.
     WORD GetStift() const;
     // The effective layer: 9999 takes the owner's, at the root the class default; unbounded.
     WORD GetLayer() const;
-    void SetLayer(WORD wLayer) { GetGraphObjDaten()->m_Layer = wLayer; }
+    void SetLayer(WORD wLayer);
     // Replaces the status word; answers the one before.
     DWORD SetStatus(DWORD dwStatus);
     DWORD GetStatus() const { return GetGraphObjDaten()->m_Status; }
@@ -145,6 +146,9 @@ public:
     }
     // The topmost owner; the object itself without one.
     CGraphObj* GetRootObjekt() const;
+    // Counts the changes of any object's status, pen, layer or owner made through the setters
+    // above: what was worked out from the objects' display holds while the count stays.
+    static std::uint64_t GetDarstellungsStand() { return s_nDarstellungsStand; }
 
     // Null when the object has none; both defined with the area id (model/drawings).
     CBereichsID* GetBereichsID() const;
@@ -195,6 +199,9 @@ private:
     };
     CDarstellung& GetDarstellung() const;
     CGraphObjDaten* LegeGraphObjDatenAn() const;
+    static void DarstellungGeaendert() { ++s_nDarstellungsStand; }
+
+    static std::uint64_t s_nDarstellungsStand;
 
     mutable std::unique_ptr<CDarstellung> m_pDarstellung;
 };

@@ -7,6 +7,7 @@
 #include "geometry/ZeichenBereich.h"
 #include "graphics/OGLDaten.h"
 #include "graphics/objects/GOText.h"
+#include "graphics/objects/ZeichneMitStift.h"
 #include "graphics/pens/PenTable.h"
 #include "graphics/pens/Stift.h"
 #include "platform/gdi/DC.h"
@@ -123,6 +124,12 @@ bool SStiftHerkunft::Ergibt(const StiftDaten& daten) const
            daten.Texturpfad.str() == t.Texturpfad.str();
 }
 
+bool operator==(const SStiftHerkunft& a, const SStiftHerkunft& b)
+{
+    return a.pTabelle == b.pTabelle && a.farbe == b.farbe && a.breite == b.breite && a.stil == b.stil &&
+           a.pszBezeichnung == b.pszBezeichnung;
+}
+
 BOOL IstLeer(const CRect2D& rect)
 {
     return rect.GetBreite() < kLeer && rect.GetHoehe() < kLeer;
@@ -219,6 +226,11 @@ public:
 };
 CGrafikZeichner s_Zeichner;
 } // namespace
+
+bool ZeichnenMitGleichemStift(const CGraphObj& a, const CGraphObj& b)
+{
+    return SStiftHerkunft(a) == SStiftHerkunft(b);
+}
 
 void CGraphObj::GetStiftDaten(StiftDaten& daten) const
 {

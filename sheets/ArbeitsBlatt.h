@@ -387,6 +387,7 @@ public:
     static constexpr COLORREF kKeineFarbe = static_cast<COLORREF>(-1);
     void ZeichneLinie(const CPunkt2D& a, const CPunkt2D& b, CDC* pDC, int nStift = -1,
                       BOOL bInvertieren = FALSE, COLORREF nFarbe = kKeineFarbe) override;
+    void ZeichneLinien(const CPunkt2D* pEnden, std::size_t nLinien, CDC* pDC) override;
     void ZeichneRechteck(const CPunkt2D& a, const CPunkt2D& b, CDC* pDC, int nStift = -1,
                          BOOL bInvertieren = FALSE, COLORREF nFarbe = kKeineFarbe);
     void ZeichneMarke(const CPunkt2D& p, CDC* pDC, int nArt, int nStift = -1, BOOL bInvertieren = FALSE,
@@ -696,6 +697,8 @@ private:
     // A device segment of one primitive: cut to the device at high zoom, on a pen plotter only the
     // stretches no earlier line of the pass covers.
     void ZeichneGeraeteStrecke(const Zeichnen& z, POINT A, POINT B);
+    // The same with the background mode already transparent.
+    void ZieheGeraeteStrecke(const Zeichnen& z, POINT A, POINT B);
 
     int m_nAnsicht = 0;
     UINT m_nBefehl = 0;

@@ -90,8 +90,14 @@ private:
 
 void CArbeitsBlatt::ZeichneGeraeteStrecke(const Zeichnen& z, POINT A, POINT B)
 {
+    const int nAlterHintergrund = z.DC()->SetBkMode(TRANSPARENT);
+    ZieheGeraeteStrecke(z, A, B);
+    z.DC()->SetBkMode(nAlterHintergrund);
+}
+
+void CArbeitsBlatt::ZieheGeraeteStrecke(const Zeichnen& z, POINT A, POINT B)
+{
     CDC* pZiel = z.DC();
-    const int nAlterHintergrund = pZiel->SetBkMode(TRANSPARENT);
     // Far outside the device the coordinates of an enlarged view leave what it can draw.
     const bool bSichtbar =
         m_dZoom <= 1.0 || KappeStrecke(pZiel->GetDeviceCaps(HORZRES), pZiel->GetDeviceCaps(VERTRES), A, B);
@@ -109,7 +115,6 @@ void CArbeitsBlatt::ZeichneGeraeteStrecke(const Zeichnen& z, POINT A, POINT B)
         pZiel->MoveTo(A);
         pZiel->LineTo(B);
     }
-    pZiel->SetBkMode(nAlterHintergrund);
 }
 
 void CArbeitsBlatt::ZeichneLinie(const CPunkt2D& a, const CPunkt2D& b, CDC* pDC, int nStift,
@@ -120,6 +125,19 @@ void CArbeitsBlatt::ZeichneLinie(const CPunkt2D& a, const CPunkt2D& b, CDC* pDC,
         return;
     const BlattAbbildung abbildung = GetBlattAbbildung(z.DC());
     ZeichneGeraeteStrecke(z, abbildung(a), abbildung(b));
+}
+
+void CArbeitsBlatt::ZeichneLinien(const CPunkt2D* pEnden, std::size_t nLinien, CDC* pDC)
+{
+    const Zeichnen z(*this, pDC, -1, FALSE, kKeineFarbe);
+    if (!z.DC())
+        return;
+    // One preparation for the run, then per line what ZeichneLinie does: map both ends and draw.
+    const BlattAbbildung abbildung = GetBlattAbbildung(z.DC());
+    const int nAlterHintergrund = z.DC()->SetBkMode(TRANSPARENT);
+    for (std::size_t i = 0; i < nLinien; ++i)
+        ZieheGeraeteStrecke(z, abbildung(pEnden[2 * i]), abbildung(pEnden[2 * i + 1]));
+    z.DC()->SetBkMode(nAlterHintergrund);
 }
 
 void CArbeitsBlatt::ZeichneLinie3D(const CPunkt& a, const CPunkt& b, CDC* pDC, int nStift, BOOL bInvertieren,

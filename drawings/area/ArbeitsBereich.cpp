@@ -416,6 +416,22 @@ void CArbeitsBereich::ZeichneLinie(const CPunkt& p1, const CPunkt& p2, CDC* pDC,
                            nFarbe);
 }
 
+void CArbeitsBereich::ZeichneLinien(const CPunkt* pEnden, std::size_t nLinien, CDC* pDC)
+{
+    if (!m_pBlatt)
+        return;
+    // Mapped to the sheet a block at a time, which the sheet then draws in one go.
+    constexpr std::size_t kBlock = 256;
+    std::array<CPunkt2D, 2 * kBlock> blatt;
+    for (std::size_t nAnfang = 0; nAnfang < nLinien; nAnfang += kBlock)
+    {
+        const std::size_t n = std::min(kBlock, nLinien - nAnfang);
+        for (std::size_t i = 0; i < 2 * n; ++i)
+            blatt[i] = BlattPunkt(Projektion(pEnden[2 * nAnfang + i]));
+        m_pBlatt->ZeichneLinien(blatt.data(), n, pDC);
+    }
+}
+
 void CArbeitsBereich::ZeichnePunkt(const CPunkt& p, int nSymbol, CDC* pDC, int nStift, BOOL bInvertieren,
                                    COLORREF nFarbe)
 {

@@ -146,6 +146,9 @@ public:
     // Through the sheet's primitives, at the sheet points of the model points; nothing without a sheet.
     void ZeichneLinie(const CPunkt& p1, const CPunkt& p2, CDC* pDC, int nStift, BOOL bInvertieren,
                       COLORREF nFarbe) override;
+    // Lines between the model points taken in pairs, in the context's pen: what ZeichneLinie draws
+    // for each pair with the pen and its colour kept.
+    void ZeichneLinien(const CPunkt* pEnden, std::size_t nLinien, CDC* pDC);
     void ZeichnePunkt(const CPunkt& p, int nSymbol, CDC* pDC, int nStift, BOOL bInvertieren,
                       COLORREF nFarbe) override;
     BOOL IsLayerGesetzt(int nLayer, unsigned nMaske) const override;

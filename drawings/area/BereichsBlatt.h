@@ -5,6 +5,8 @@
 
 #include "geometry/ZeichenBereich.h"
 
+#include <cstddef>
+
 class CAppProfile;
 class CArbeitsBereich;
 class CGLTexturen;
@@ -58,4 +60,12 @@ public:
                               COLORREF nFarbe) = 0;
     virtual void ZeichneMarke(const CPunkt2D& p, CDC* pDC, int nArt, int nStift, BOOL bInvertieren,
                               COLORREF nFarbe) = 0;
+    // Lines between the sheet points taken in pairs, on the context with its pen: what ZeichneLinie
+    // draws for each pair with pen -1 and colour -1, for a drawing's long runs of edges.
+    virtual void ZeichneLinien(const CPunkt2D* pEnden, std::size_t nLinien, CDC* pDC)
+    {
+        for (std::size_t i = 0; i < nLinien; ++i)
+            ZeichneLinie(pEnden[2 * i], pEnden[2 * i + 1], pDC, CZeichenBereich::kKeinStift, FALSE,
+                         CZeichenBereich::kStiftfarbe);
+    }
 };

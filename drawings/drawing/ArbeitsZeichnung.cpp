@@ -6,6 +6,7 @@
 #include "drawings/area/ArbeitsBereich.h"
 #include "drawings/area/BereichsBlatt.h"
 #include "drawings/area/BereichsTeilblatt.h"
+#include "drawings/drawing/PaintListe.h"
 #include "drawings/drawing/VerdecktRechner.h"
 #include "drawings/drawing/ZeichnungsUmgebung.h"
 #include "drawings/legend/ZeichnungLegende.h"
@@ -246,7 +247,7 @@ void CArbeitsZeichnung::SortiereMasseAus()
 
 void CArbeitsZeichnung::ForceGO(const CArbeitsBereich* pBereich)
 {
-    m_GefiltertMit.reset();
+    VerwirfAnzeige();
     try
     {
         const CBereichsBlatt* pBlatt = pBereich ? pBereich->GetBereichsBlatt() : nullptr;
@@ -275,7 +276,7 @@ void CArbeitsZeichnung::ForceGO(const CArbeitsBereich* pBereich)
 
 void CArbeitsZeichnung::UpdateExclusive(const CArbeitsBereich* pBereich, DWORD nArten)
 {
-    m_GefiltertMit.reset();
+    VerwirfAnzeige();
     try
     {
         // What stays from before: every object of the other kinds, and the hidden-line result.
@@ -414,6 +415,9 @@ void CArbeitsZeichnung::FiltereTeilblattGeschosse(const CArbeitsBereich& bereich
 
 void CArbeitsZeichnung::UpdateAnzeige(const CArbeitsBereich* pBereich)
 {
+    // The 3D drawing remakes its display list through here alone: what the screen kept of the old
+    // one goes with it.
+    m_pPaintListe.reset();
     m_AnzeigeListe.RemoveAll();
     const DWORD dwFilter = pBereich ? pBereich->GetAnzeigeFilter() : 0;
     if (pBereich && (dwFilter & FILTER_LAYER))
@@ -482,6 +486,13 @@ void CArbeitsZeichnung::ZeigeVerdeckt(const CArbeitsBereich& bereich)
 
 void CArbeitsZeichnung::PaintObjekte(const CArbeitsBereich* pBereich, CDC* pDC, bool bAusgeschaltete) const
 {
+    if (pBereich && pDC && !pDC->IsPrinting())
+    {
+        if (!m_pPaintListe || !m_pPaintListe->IstAktuell(*pBereich))
+            m_pPaintListe = std::make_unique<CPaintListe>(m_AnzeigeListe, *pBereich);
+        m_pPaintListe->Paint(*pBereich, pDC, bAusgeschaltete);
+        return;
+    }
     const CStiftFolge folge(pDC);
     m_AnzeigeListe.FuerJedesZumZeichnen(
         [&](const CGraphObj* pObjekt)
@@ -491,6 +502,12 @@ void CArbeitsZeichnung::PaintObjekte(const CArbeitsBereich* pBereich, CDC* pDC, 
             // Painting must not throw: an object that cannot be drawn is skipped.
             SwallowExceptions([&] { pObjekt->Paint(pBereich, pDC, TRUE); }, "Einzelnes GO kaputt");
         });
+}
+
+void CArbeitsZeichnung::VerwirfAnzeige()
+{
+    m_GefiltertMit.reset();
+    m_pPaintListe.reset();
 }
 
 void CArbeitsZeichnung::DruckeRenderBild(const CArbeitsBereich& bereich, CDC* pDC) const
@@ -544,7 +561,7 @@ BOOL CArbeitsZeichnung::Paint(const CArbeitsBereich* pBereich, CDC* pDC)
     if (bDruck)
     {
         // Switched-off objects are never printed; the screen's next paint filters anew.
-        m_GefiltertMit.reset();
+        VerwirfAnzeige();
         for (int i = m_AnzeigeListe.GetSize() - 1; i >= 0; --i)
             if (m_AnzeigeListe.GetAt(i)->GetGesamtStatus(STATUS_AUS))
                 m_AnzeigeListe.RemoveAt(i);

@@ -24,6 +24,7 @@ class CDC;
 class CKante;
 class CMultiPlane;
 class CObjEbene;
+class CPaintListe;
 class CPunkt;
 class CPunkt2D;
 class CTraegerFlaeche;
@@ -329,7 +330,7 @@ public:
     // Whoever changes the build list here has the next paint filter it anew.
     CGraphObjArray& GetGOListe()
     {
-        m_GefiltertMit.reset();
+        VerwirfAnzeige();
         return m_GOListe;
     }
     const CGraphObjArray& GetAnzeigeListe() const { return m_AnzeigeListe; }
@@ -394,6 +395,8 @@ private:
     };
     static std::optional<SAnzeigeEingaben> AnzeigeEingaben(const CArbeitsBereich* pBereich);
     bool IsAnzeigeAktuell(const CArbeitsBereich* pBereich) const;
+    // The next paint filters the display list anew, and the screen's paint list goes with it.
+    void VerwirfAnzeige();
 
     static const CRuntimeClass* s_pMassKlasse;
     static const CRuntimeClass* s_pDBTextKlasse;
@@ -403,6 +406,8 @@ private:
     CGraphObjArray m_MassListe;
     CGraphObjArray m_VerdecktListe;
     std::optional<SAnzeigeEingaben> m_GefiltertMit;
+    // The display list as the screen paints it, made at its first paint (PaintListe.h).
+    mutable std::unique_ptr<CPaintListe> m_pPaintListe;
     CBezugsListen m_Bezuege;
     CPtr<CArbeitsZeichnung> m_pBezugsZeichnung;
     // The planes read from the old stored form, which the plane list only points to.

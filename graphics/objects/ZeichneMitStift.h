@@ -21,3 +21,7 @@ BOOL ZeichneMitStift(const CGraphObj& objekt, CDC* pDC, BOOL bStift, LPCTSTR lps
         objekt.ResetStift(pDC);
     return bGelungen;
 }
+
+// Whether the two objects select the same pen on any context and pen table: the same record of
+// the table, with the same own colour, highlight and line style put over it.
+bool ZeichnenMitGleichemStift(const CGraphObj& a, const CGraphObj& b);

@@ -5,6 +5,7 @@
 
 #include "drawings/drawing/ArbeitsZeichnung.h"
 #include "geometry/ObjKante.h"
+#include "graphics/objects/GOKante.h"
 #include "graphics/objects/GOPunkt.h"
 #include "graphics/pens/PenTable.h"
 #include "platform/gdi/tests/MemoryCanvas.h"
@@ -12,6 +13,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <functional>
 #include <random>
 #include <set>
 #include <utility>
@@ -359,5 +362,122 @@ TEST_F(SheetPaint, ObjectsChangedAfterAPaintRepaintAsTheDrawingBuiltSo)
     for (size_t i = 0; i < neu.size(); ++i)
         nAnders += neu[i] != erwartet[i];
     EXPECT_EQ(nAnders, 0) << "pixels of the repaint that differ from the drawing built so";
+    m_pRaster->SetZeichnung(nullptr);
+}
+
+// The screen's repaint keeps what it worked out of a drawing's objects between paints: after each
+// change below, made in place with no rebuild between, a repaint sets exactly the pixels that
+// painting every shown object itself sets, in the drawing's order (switched-off objects first,
+// underneath), and paints change no object.
+TEST_F(SheetPaint, ARepaintSetsThePixelsOfEachObjectsOwnPaintAfterEveryChange)
+{
+    const CStiftTabelle& tabelle = CStiftTabelle::Get();
+    WORD wAndererStift = 2;
+    while (wAndererStift < 58 && tabelle.GetStiftDaten(wAndererStift).Farbe == tabelle.GetStiftDaten(1).Farbe)
+        ++wAndererStift;
+    ASSERT_LT(wAndererStift, 58) << "a pen of another colour than pen 1";
+
+    // Model edges in runs of pens on layers 1 and 2, then graphic edges of one owner that gives
+    // them its pen, one of them inverting what lies below. (Dotted edges carry their dots' phase
+    // from one paint to the next, so no two paints of them compare.)
+    CArbeitsZeichnung zeichnung;
+    CGraphObjArray& objekte = zeichnung.GetGOListe();
+    std::mt19937 zufall(13);
+    std::uniform_real_distribution<double> x(8.0, 12.0);
+    std::uniform_real_distribution<double> y(5.5, 8.5);
+    std::uniform_real_distribution<double> d(-0.5, 0.5);
+    const auto kante = [&]
+    {
+        const CPunkt a(x(zufall), y(zufall), 0.0);
+        return std::pair(a, CPunkt(a.x + d(zufall), a.y + d(zufall), 0.0));
+    };
+    for (int i = 0; i < 40; ++i)
+    {
+        const auto [a, b] = kante();
+        objekte.AddLinie(i % 10 < 6 ? 1 : wAndererStift, i % 3 == 2 ? 2 : 1, a, b);
+    }
+    const auto [a, b] = kante();
+    const CRefPointer<CGOKante> pOwner(new CGOKante(wAndererStift, 1, a, b, CGraphObjDaten::GO_SICHTBAR));
+    for (DWORD dwStatus : {0u, 0u, 0u, static_cast<unsigned>(CGraphObjDaten::GO_INVERTIERT), 0u})
+    {
+        const auto [p, q] = kante();
+        objekte.Add(new CGOKante(pOwner, new CObjKante(p, q), TRUE, CGraphObjDaten::GO_SICHTBAR | dwStatus));
+    }
+    // The reference: the drawing's shown objects, each painted by itself.
+    class CEinzelnGemalt : public CArbeitsZeichnung
+    {
+    public:
+        explicit CEinzelnGemalt(const CArbeitsZeichnung& quelle) : m_Quelle(quelle) {}
+        BOOL Paint(const CArbeitsBereich* pBereich, CDC* pDC) override
+        {
+            const CGraphObjArray& gezeigt = m_Quelle.GetAnzeigeListe();
+            for (const bool bAus : {true, false})
+            {
+                const CStiftFolge folge(pDC);
+                for (int i = 0; i < gezeigt.GetSize(); ++i)
+                    if ((gezeigt.GetAt(i)->GetGesamtStatus(CArbeitsZeichnung::STATUS_AUS) != FALSE) == bAus)
+                        gezeigt.GetAt(i)->Paint(pBereich, pDC, TRUE);
+            }
+            return TRUE;
+        }
+
+    private:
+        const CArbeitsZeichnung& m_Quelle;
+    } einzeln(zeichnung);
+
+    m_pRaster->SetRasterModus(0);
+    m_pRaster->SetAusschnittFest(CRect2D(0.0, 0.0, 20.0, 14.0));
+    m_pRaster->SetAnzeigeFilter(CArbeitsZeichnung::FILTER_LAYER);
+    m_pRaster->GetLayer().SetWort(2, m_pRaster->GetLayer().GetWort(1));
+    // The objects are the drawing's as they stand: the sheet does not rebuild them.
+    Blatt().NeuAufbau(FALSE);
+
+    MemoryCanvas bild(CTestArbeitsBlatt::kPixelBreite, CTestArbeitsBlatt::kPixelHoehe, kWeiss);
+    const auto gemalt = [&](CArbeitsZeichnung& gezeigt)
+    {
+        m_pRaster->SetZeichnung(&gezeigt);
+        std::fill(bild.Pixels().begin(), bild.Pixels().end(), kWeiss);
+        Blatt().OnDraw(&bild.dc);
+        return bild.Pixels();
+    };
+    const struct
+    {
+        const char* pszWas;
+        std::function<void()> aendere;
+    } schritte[] = {
+        {"as built", [] {}},
+        {"an end point moved",
+         [&] { *static_cast<CObjKante*>(objekte.GetAt(0))->GetAnfangsPunkt() += CPunkt(0.3, -0.2, 0.0); }},
+        {"an edge deleted", [&] { zeichnung.GetGOListe().RemoveAt(3); }},
+        {"another pen", [&] { objekte.GetAt(1)->SetStift(wAndererStift); }},
+        {"layer 2 hidden", [&] { m_pRaster->GetLayer().SetWort(2, 0); }},
+        {"the owner selected", [&] { pOwner->SetStatusBit(CGraphObjDaten::GO_AUSGEWAEHLT); }},
+        {"an edge switched off", [&] { objekte.GetAt(3)->SetStatusBit(CArbeitsZeichnung::STATUS_AUS); }},
+    };
+    std::vector<COLORREF> vorher = gemalt(zeichnung);
+    for (const auto& schritt : schritte)
+    {
+        gemalt(zeichnung);
+        schritt.aendere();
+        const std::uint64_t nStand = CGraphObj::GetDarstellungsStand();
+        const std::vector<COLORREF> neu = gemalt(zeichnung);
+        EXPECT_EQ(CGraphObj::GetDarstellungsStand(), nStand)
+            << schritt.pszWas << ": a paint changed an object";
+        const std::vector<COLORREF> erwartet = gemalt(einzeln);
+        int nGesetzt = 0;
+        int nAnders = 0;
+        for (size_t i = 0; i < neu.size(); ++i)
+        {
+            nGesetzt += erwartet[i] != kWeiss;
+            nAnders += neu[i] != erwartet[i];
+        }
+        EXPECT_GT(nGesetzt, 300) << schritt.pszWas;
+        EXPECT_EQ(nAnders, 0) << schritt.pszWas;
+        if (schritt.pszWas != schritte[0].pszWas)
+        {
+            EXPECT_TRUE(neu != vorher) << schritt.pszWas << " shows";
+        }
+        vorher = neu;
+    }
     m_pRaster->SetZeichnung(nullptr);
 }

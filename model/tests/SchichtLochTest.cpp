@@ -11,20 +11,24 @@
 #include "model/tests/GoldenSaetze.h"
 #include "model/tests/ProjektSpeicherTest.h"
 
+#include "core/ProgramExceptions.h"
 #include "geometry/Ebene.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/ObjPunkt.h"
 #include "geometry/TGeoSet.h"
+#include "geometry/booleans/FlaechenOperation.h"
 #include "geometry/curves/Kurve.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/openings/Auswechslung.h"
 #include "model/openings/Stoerung.h"
 #include "model/roof/DachKoerper.h"
 #include "model/roof/MittlungsEbene.h"
+#include "platform/tests/Throws.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <vector>
 
 // A roof window or chimney as the layers see it: its carrier plane, its hole outline, its edge and
@@ -324,6 +328,28 @@ TEST_F(SchichtLochTest, OpeningsCutTheFacesTheyOverlapAndTellTheLayer)
     EXPECT_EQ(loch.GetFlaechen().GetSize(), 1);
     EXPECT_TRUE(beobachter.m_Flaechen.empty());
     EXPECT_FALSE(loch.Aktualisieren(m_pSchicht)) << "nothing left to change";
+
+    // Cut out of the faces copied elsewhere: the hole's area goes.
+    CRefObjectArray<CFlaeche> konturen;
+    EXPECT_EQ(Oeffnungen().GetLochKonturen(3, m_pSchicht, konturen), 1);
+    EXPECT_EQ(Oeffnungen().GetLochKonturen(1, m_pSchicht, konturen), 1)
+        << "a chimney lies on no window's plane";
+    EXPECT_EQ(konturen.GetSize(), 2) << "each call makes the face's contour anew";
+    const CRefPointer<CDachKoerper> pZiel(new CDachKoerper(new CTGeoSet<CObjKante>(17, 10)));
+    EXPECT_TRUE(m_pDach->UebertrageFlaechen(pZiel));
+    double dInhalt = 0.0;
+    for (int i = 1; i <= pZiel->GetAnzahlFlaechen(); ++i)
+        if (std::fabs(pZiel->GetFlaeche(i)->GetNormale()->z) > 0.5 && pZiel->GetFlaeche(i)->GetKurve(1))
+            dInhalt += pZiel->GetFlaeche(i)->BerechneInhalt();
+    const double dFlaeche = 6.0 * 4.0 / std::cos(kNeigung);
+    const double dLoch = 1.0 / std::cos(kNeigung);
+    EXPECT_NEAR(dInhalt, 2.0 * dFlaeche - dLoch, 1e-6) << "the layer's face holed, the face of state 2 whole";
+
+    // A hole that cannot be cut out fails the copy rather than leaving the face whole.
+    SetFlaechenVersuchsHaken([](int) { throw std::runtime_error("planted"); });
+    const CRefPointer<CDachKoerper> pFehlschlag(new CDachKoerper(new CTGeoSet<CObjKante>(17, 10)));
+    EXPECT_TRUE(Throws<CConstructionException>([&] { m_pDach->UebertrageFlaechen(pFehlschlag); }));
+    SetFlaechenVersuchsHaken({});
 }
 
 TEST_F(SchichtLochTest, AWindowContourSharedByTwoOpeningsIsCutOutOnce)

@@ -21,6 +21,7 @@
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/openings/Auswechslung.h"
 #include "model/openings/Stoerung.h"
+#include "model/roof/DachFlaeche.h"
 #include "model/roof/DachKoerper.h"
 #include "model/roof/MittlungsEbene.h"
 #include "platform/tests/Throws.h"
@@ -350,6 +351,41 @@ TEST_F(SchichtLochTest, OpeningsCutTheFacesTheyOverlapAndTellTheLayer)
     const CRefPointer<CDachKoerper> pFehlschlag(new CDachKoerper(new CTGeoSet<CObjKante>(17, 10)));
     EXPECT_TRUE(Throws<CConstructionException>([&] { m_pDach->UebertrageFlaechen(pFehlschlag); }));
     SetFlaechenVersuchsHaken({});
+}
+
+TEST_F(SchichtLochTest, EachDormerFaceBecomesAnOpeningOfTheRoofPlanesItComesFrom)
+{
+    // The face that cuts a dormer out of the roof plane at the layer's level, and one left empty.
+    CRefObjectArray<CDachFlaeche> flaechen;
+    CRefObjectArray<CObjPunkt> punkte;
+    for (const CPunkt& p : Verschoben(FensterUmriss(), 0.1 * m_n))
+        punkte.Add(new CObjPunkt(p));
+    CDachFlaeche* pGaupe = new CDachFlaeche(new CTGeoSet<CObjKante>(17, 10));
+    ASSERT_TRUE(pGaupe->SetPunkte(punkte));
+    pGaupe->GetKennung().Insert(new CMittlungsEbene(m_pEbene), TRUE);
+    flaechen.Add(pGaupe);
+    flaechen.Add(new CDachFlaeche(new CTGeoSet<CObjKante>(17, 10)));
+
+    Oeffnungen().SetGaupenLoecher(flaechen);
+    EXPECT_EQ(flaechen.GetSize(), 0) << "each face taken once used";
+    ASSERT_EQ(Liste().size(), 2u);
+    CSchichtLoch& loch = *Liste().front();
+    EXPECT_EQ(loch.GetArt(), 1);
+    EXPECT_EQ(loch.GetKontur(nullptr), pGaupe) << "made last, from the first face";
+    EXPECT_EQ(Liste().back()->GetKontur(nullptr), nullptr) << "an empty face is not bound";
+    EXPECT_TRUE(loch.PasstZu(*m_pSchicht));
+    EXPECT_TRUE(loch.Schneidet(*m_pSchicht));
+    const CRefPointer<CTraegerFlaeche> pOhneKennung(new CTraegerFlaeche);
+    EXPECT_FALSE(loch.PasstZu(*pOhneKennung));
+    EXPECT_FALSE(loch.LiegtAuf(nullptr)) << "no roof window";
+
+    // Dormer openings are replaced as a whole; the others stay.
+    CLochQuelleAttrappe kamin(true, nullptr, {});
+    Oeffnungen().AktualisiereOeffnung(&kamin, CLochContainer::kAendern);
+    CRefObjectArray<CDachFlaeche> keine;
+    Oeffnungen().SetGaupenLoecher(keine);
+    ASSERT_EQ(Liste().size(), 1u);
+    EXPECT_EQ(Liste().front()->GetArt(), 3);
 }
 
 TEST_F(SchichtLochTest, AWindowContourSharedByTwoOpeningsIsCutOutOnce)

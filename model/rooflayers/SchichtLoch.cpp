@@ -1,13 +1,17 @@
 #include "model/rooflayers/SchichtLoch.h"
 
 #include "core/VersionWord.h"
+#include "geometry/Parameter.h"
 #include "geometry/TGeoSet.h"
+#include "geometry/areas/FlaecheAusdehnung.h"
 #include "geometry/areas/TFlaeche.h"
 #include "geometry/booleans/FlaechenOperation.h"
 #include "geometry/booleans/KantenFlaeche.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/rooflayers/LochContainer.h"
 #include "model/rooflayers/SchichtDach.h"
+
+#include <cmath>
 
 IMPLEMENT_SERIAL(CSchichtLoch, CRefObject, VERSIONABLE_SCHEMA | 1)
 
@@ -20,6 +24,28 @@ constexpr int kNieGeschnitten = 2;
 bool WirdGemeldet(const CTraegerFlaeche* pFlaeche)
 {
     return pFlaeche && pFlaeche->GetZustand() != kNieGeschnitten;
+}
+
+// Whether the two areas, seen along the direction, lie apart across one of two axes square to it:
+// then they cannot overlap, and the polygon boolean is spared (most faces of a roof lie apart from
+// a given opening).
+bool LiegenAuseinander(const CFlaeche& a, const CFlaeche& b, const CPunkt& richtung)
+{
+    CPunkt u = richtung.Kreuzprodukt(std::fabs(richtung.z) < 0.9 ? CPunkt(0, 0, 1) : CPunkt(1, 0, 0));
+    if (!u.Normiere())
+        return false;
+    CPunkt v = richtung.Kreuzprodukt(u);
+    if (!v.Normiere())
+        return false;
+    for (const CPunkt& achse : {u, v})
+    {
+        double dMinA, dMaxA, dMinB, dMaxB;
+        GetFlaechenAusdehnung(a, achse, dMinA, dMaxA);
+        GetFlaechenAusdehnung(b, achse, dMinB, dMaxB);
+        if (dMaxA < dMinB - GeoEps() || dMaxB < dMinA - GeoEps())
+            return true;
+    }
+    return false;
 }
 } // namespace
 
@@ -146,6 +172,8 @@ BOOL CSchichtLoch::Schneidet(const CTraegerFlaeche& flaeche) const
         return FALSE;
     // Along the contour's normal: a chimney's horizontal outline is cut plumb with the face.
     const CPunkt* pRichtung = pKontur->GetNormale();
+    if (pRichtung && LiegenAuseinander(*pKontur, flaeche, *pRichtung))
+        return FALSE;
     CFlaechenListe kontur, flaechen;
     kontur.Add(pKontur);
     flaechen.Add(const_cast<CTraegerFlaeche*>(&flaeche));

@@ -300,6 +300,10 @@ TEST_F(SchichtLochTest, OpeningsCutTheFacesTheyOverlapAndTellTheLayer)
     ASSERT_NE(pWaagerecht, nullptr);
     EXPECT_GT(pWaagerecht->GetNormale()->z, 0.0) << "made horizontal, facing up";
     EXPECT_EQ(loch.GetKontur(pSenkrecht), nullptr);
+    CLochQuelleAttrappe fern(true, nullptr, Verschoben(grundriss, CPunkt(0, 6, 0)));
+    ASSERT_TRUE(Oeffnungen().AktualisiereOeffnung(&fern, CLochContainer::kAendern));
+    EXPECT_FALSE(Liste().front()->Schneidet(*m_pSchicht)) << "beside the face in plan";
+    Oeffnungen().AktualisiereOeffnung(&fern, CLochContainer::kLoeschen);
 
     FBeobachter beobachter;
     beobachter.Beobachte(m_pDach);

@@ -524,10 +524,11 @@ TEST_F(SchichtLochTest, TheWindowOpeningAsItsGoldenRecord)
     EXPECT_EQ(pWieder->GetKopf()->GetContainer(), pWieder);
 }
 
-// An opening as it was written, behind its source when one is given: the opening's part (no face,
-// not computed, the container slot, no links), then its own version and what the caller writes.
+// An opening as it was written, behind its source when one is given: the opening's part (what the
+// caller writes of the faces, the computed flag and the container, then no links), then its own
+// version and what the caller writes of it.
 template <class T>
-Bytes LochFassung(WORD wVersion, const std::function<void(CArchive&)>& container,
+Bytes LochFassung(WORD wVersion, const std::function<void(CArchive&)>& teil,
                   const std::function<void(CArchive&)>& eigenes, CAuswechslung* pVorab = nullptr)
 {
     return StoreWith(
@@ -539,9 +540,7 @@ Bytes LochFassung(WORD wVersion, const std::function<void(CArchive&)>& container
             ar.WriteClass(CRuntimeClassOf<T>::Get());
             ar.MapObject(pLoch);
             ar << WORD{1};
-            CRefObjectMemberArray<CTraegerFlaeche>().Serialize(ar);
-            ar << LONG{0};
-            container(ar);
+            teil(ar);
             ar << CRefPointer<CSchichtLoch>() << CRefPointer<CSchichtLoch>();
             ar << wVersion;
             eigenes(ar);
@@ -556,9 +555,11 @@ CRefPointer<CFensterLoch> LiesHinterQuelle(const Bytes& bytes, CRefPointer<CAusw
     return pLoch;
 }
 
+// No face, not computed, no container.
 void KeinBehaelter(CArchive& ar)
 {
-    ar << CRefPointer<CLochContainer>();
+    CRefObjectMemberArray<CTraegerFlaeche>().Serialize(ar);
+    ar << LONG{0} << CRefPointer<CLochContainer>();
 }
 
 TEST_F(SchichtLochTest, DamagedOpeningsAreRefusedWithTheArchivesErrorAndAnOldWindowIsDropped)
@@ -603,7 +604,25 @@ TEST_F(SchichtLochTest, DamagedOpeningsAreRefusedWithTheArchivesErrorAndAnOldWin
          CArchiveException::badClass},
         {"a container slot holding a point",
          LochFassung<CKaminLoch>(
-             1, [&](CArchive& ar) { ar << pPunkt; }, mitQuelle(pKamin)),
+             1,
+             [&](CArchive& ar)
+             {
+                 CRefObjectMemberArray<CTraegerFlaeche>().Serialize(ar);
+                 ar << LONG{0} << pPunkt;
+             },
+             mitQuelle(pKamin)),
+         CArchiveException::badClass},
+        {"a face slot holding a point",
+         LochFassung<CKaminLoch>(
+             1,
+             [&](CArchive& ar)
+             {
+                 CRefObjectMemberArray<CObjPunkt> punkte;
+                 punkte.Add(pPunkt);
+                 punkte.Serialize(ar);
+                 ar << LONG{1} << CRefPointer<CLochContainer>();
+             },
+             mitQuelle(pKamin)),
          CArchiveException::badClass},
     };
     for (const auto& fall : faelle)

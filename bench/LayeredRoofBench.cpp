@@ -6,7 +6,8 @@
 // plans: the 10 m × 8 m rectangle and a 40-side orthogonal L, every side hipped at 45° from an
 // eaves height of 3.0 without overhang. Every iteration redoes the whole work: the layer is reset
 // first, as a changed level map resets it. The solver's profile record goes into the benchmark's
-// own folder.
+// own folder. The openings' benchmark puts a chimney and a roof window on the roof and times the
+// update after one of them changed against the full update of a new layer.
 #include "BenchSpeicher.h"
 #include "BenchUmgebung.h"
 
@@ -19,12 +20,16 @@
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/layers/Schichten.h"
+#include "model/openings/Auswechslung.h"
+#include "model/openings/Stoerung.h"
 #include "model/roof/AMDump.h"
 #include "model/roof/Dach.h"
 #include "model/roof/DachKoerper.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/rooflayers/LevelMap.h"
+#include "model/rooflayers/LochContainer.h"
 #include "model/rooflayers/SchichtDach.h"
+#include "model/rooflayers/SchichtDachKette.h"
 
 #include <benchmark/benchmark.h>
 
@@ -250,4 +255,104 @@ BENCHMARK(BM_SchichtDach)
     ->ArgNames({"L", "level_mm"})
     ->ArgsProduct({{0, 1}, {50, 80, 120}})
     ->Unit(benchmark::kMillisecond);
+} // namespace
+
+namespace
+{
+// A chimney, or a roof window in a carrier plane, as the layers see it: its hole outline.
+class CBenchOeffnung : public CAuswechslung
+{
+public:
+    CBenchOeffnung(CTraegerFlaeche* pTraeger, const std::vector<CPunkt>& umriss)
+        : m_pTraeger(pTraeger), m_pStoerung(new CStoerung)
+    {
+        CRefObjectArray<CObjPunkt> punkte;
+        for (CPunkt p : umriss)
+        {
+            if (pTraeger)
+                pTraeger->ProjiziereLotrecht(p);
+            punkte.Add(new CObjPunkt(p));
+        }
+        m_pStoerung->SetKontur(punkte);
+        AddToDataBase(FALSE);
+    }
+    BOOL IsKamin() const override { return !m_pTraeger; }
+    BOOL IstDachFenster() const override { return m_pTraeger != nullptr; }
+    CTraegerFlaeche* GetTraegerFlaeche() const override { return m_pTraeger; }
+    CStoerung* GetStoerung() const override { return m_pStoerung; }
+
+private:
+    CPtr<CTraegerFlaeche> m_pTraeger;
+    CRefPointer<CStoerung> m_pStoerung;
+};
+
+std::vector<CPunkt> Quadrat(double x, double y, double dSeite)
+{
+    return {{x, y, 0}, {x + dSeite, y, 0}, {x + dSeite, y + dSeite, 0}, {x, y + dSeite, 0}};
+}
+
+// The first roof carrier plane of the building that lies over the plan point.
+CTraegerFlaeche* DachflaecheUeber(const CTraegerMultiPlane& traeger, const CPunkt& p)
+{
+    for (int i = 1; i <= traeger.GetAnzahlFlaechen(); ++i)
+        if (CTraegerFlaeche* pFlaeche = traeger.GetFlaeche(i);
+            pFlaeche->IsDachflaeche() && !pFlaeche->IsWaagerecht())
+        {
+            CPunkt q = p;
+            if (pFlaeche->ProjiziereLotrecht(q) && pFlaeche->IsInnen(q))
+                return pFlaeche;
+        }
+    return nullptr;
+}
+
+// A linked layer with a chimney and a roof window on the south roof: each iteration changes the
+// chimney, as moving it reports, and updates the layer; a new layer's full update, timed between
+// them, is the reference (counter to_full_update).
+void BM_SchichtDachOeffnung(benchmark::State& state)
+{
+    CDachHaus haus(Plan(state));
+    if (!haus.GetFehler().empty())
+        return state.SkipWithError(haus.GetFehler().c_str());
+    CTraegerFlaeche* pSued = DachflaecheUeber(haus.GetTraeger(), CPunkt(3.5, 1.5, 0));
+    if (!pSued)
+        return state.SkipWithError("no roof plane over the window");
+    const CRefPointer<CBenchOeffnung> pKamin(new CBenchOeffnung(nullptr, Quadrat(4.7, 2.2, 0.6)));
+    const CRefPointer<CBenchOeffnung> pFenster(new CBenchOeffnung(pSued, Quadrat(3.0, 1.0, 1.0)));
+    const CLevelData level(0.05);
+    const auto neueSchicht = [&]
+    {
+        CRefPointer<CSchichtDach> pNeu(new CSchichtDach(TRUE, nullptr, nullptr));
+        pNeu->SetStandardEbene(&level);
+        pNeu->Aktualisieren(nullptr, -1);
+        return pNeu;
+    };
+    CRefPointer<CSchichtDach> pSchicht = neueSchicht();
+    double dVoll = 0.0;
+    double dOeffnung = 0.0;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        const Uhr::time_point anfang = Uhr::now();
+        const CRefPointer<CSchichtDach> pVoll = neueSchicht();
+        dVoll += Sekunden(anfang, Uhr::now());
+        EntferneSchichtDach(pVoll);
+        state.ResumeTiming();
+        const Uhr::time_point start = Uhr::now();
+        MeldeOeffnungGeaendert(pKamin, CLochContainer::kAendern);
+        pSchicht->Aktualisieren(nullptr, -1);
+        dOeffnung += Sekunden(start, Uhr::now());
+    }
+    int nLoecher = 0;
+    for (CSchichtLoch* pLoch = pSchicht->GetOeffnungen()->GetKopf(); pLoch; pLoch = pLoch->GetNaechstes())
+        nLoecher += pLoch->GetFlaechen().GetSize() > 0 ? 1 : 0;
+    EntferneSchichtDaecher();
+    if (nLoecher != 2)
+        return state.SkipWithError("the chimney and the window do not both cut the layer");
+    state.counters["sides"] = haus.GetSeiten();
+    state.counters["layer_faces"] = pSchicht->GetAnzahlFlaechen();
+    state.counters["to_full_update"] = dOeffnung / dVoll;
+    pKamin->RemoveFromDataBase();
+    pFenster->RemoveFromDataBase();
+}
+BENCHMARK(BM_SchichtDachOeffnung)->ArgNames({"L"})->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -12,8 +12,10 @@
 class CBasePosition;
 class Double;
 class CGraphObj;
+class CEbene;
 class CPunkt;
 class COeffnungsMakro;
+class CPfannenLage;
 class CStoerung;
 class CTeilung;
 class CTeilungsPosition;
@@ -167,6 +169,25 @@ public:
         (void)teilung, (void)flaeche;
         return FALSE;
     }
+
+    // ----- What the layers of the roof build-up ask of a roof window or chimney
+    // The opening's two edge-cut values and a roof window's two edge values, as lengths (the first
+    // or, with bZweiter, the second); none until the openings subsystem builds them.
+    virtual double GetRandSchnitt(bool bZweiter) const
+    {
+        (void)bZweiter;
+        return 0.0;
+    }
+    virtual double GetRandWert(bool bZweiter) const
+    {
+        (void)bZweiter;
+        return 0.0;
+    }
+    // Aligns a roof window to a layer's plane and its tile course (null for none): the window
+    // recomputes itself against them, informs the building computation and reports itself changed
+    // to the layered roofs. Nothing here.
+    virtual void Ausrichten(const CEbene& ebene, CPfannenLage* pLage) { (void)ebene, (void)pLage; }
+
     // The name the user gave; a door without one answers "Door".
     CString GetName() const;
     void SetName(const CString& strName) { m_strName = strName; }

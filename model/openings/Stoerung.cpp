@@ -15,6 +15,13 @@ void CStoerung::SetKontur(const CRefObjectArray<CObjPunkt>& kontur)
         m_kontur.Add(kontur.GetAt(i));
 }
 
+void CStoerung::BildeLochKontur(std::vector<CPunkt>& punkte) const
+{
+    punkte.clear();
+    for (int i = m_kontur.m_nBase; i <= m_kontur.GetUpperBound(); ++i)
+        punkte.emplace_back(*m_kontur.GetAt(i));
+}
+
 void CStoerung::GetMasse(CPunkt& bezugspunkt, double& dBreite, double& dHoehe) const
 {
     bezugspunkt = m_Bezugspunkt;

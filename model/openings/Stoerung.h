@@ -7,6 +7,8 @@
 #include "geometry/ObjPunkt.h"
 #include "values/Double.h"
 
+#include <vector>
+
 class CTraegerFlaeche;
 
 class CStoerung : public CRefObject
@@ -15,6 +17,8 @@ public:
     // Appends the hole contour's points, built without a carrier plane, as new shared points.
     void GetKonturPunkte(CRefObjectArray<CObjPunkt>& punkte, const CRefObject* pTraeger) const;
     void SetKontur(const CRefObjectArray<CObjPunkt>& kontur);
+    // The hole outline in the opening's carrier plane, as copies of the contour's points.
+    void BildeLochKontur(std::vector<CPunkt>& punkte) const;
 
     // The opening's reference point (its left side at the sill) and its width along the wall.
     const CPunkt& GetBezugspunkt() const { return m_Bezugspunkt; }

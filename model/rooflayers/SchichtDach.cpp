@@ -44,6 +44,9 @@ CSchichtDach::CSchichtDach(BOOL bEinketten, CLevelMap* pParent, CSchicht* pSchic
 CSchichtDach::~CSchichtDach()
 {
     RemoveBeobachter(nullptr);
+    // While the body is whole: the openings report the faces they leave.
+    if (m_pOeffnungen)
+        m_pOeffnungen->EntferneOeffnungen(CLochContainer::Alle);
 }
 
 void CSchichtDach::BindeSchicht(CSchicht* pSchicht)

@@ -15,6 +15,7 @@
 
 #include "core/RefPointer.h"
 #include "model/carriers/TraegerMultiPlane.h"
+#include "model/layers/Schichten.h"
 #include "model/roof/DachKoerper.h"
 #include "model/rooflayers/LochContainer.h"
 #include "model/rooflayers/TraegerMap.h"
@@ -22,7 +23,6 @@
 #include <vector>
 
 class CLevelData;
-class CSchicht;
 class CSchichtEditBase;
 class CSchichtLoch;
 

@@ -1,8 +1,10 @@
 // The stages of a layered roof body's computation and the copy of its faces into other bodies.
 #include "model/rooflayers/SchichtDach.h"
 
+#include "core/ProgramExceptions.h"
 #include "core/SwallowExceptions.h"
 #include "geometry/TGeoSet.h"
+#include "geometry/areas/TFlaeche.h"
 #include "geometry/booleans/FlaechenOperation.h"
 #include "geometry/booleans/KantenFlaeche.h"
 #include "model/openings/Gaupe.h"
@@ -10,6 +12,7 @@
 #include "model/roof/MittlungsEbene.h"
 #include "model/rooflayers/LochContainer.h"
 #include "model/rooflayers/SchichtDachKoerper.h"
+#include "sprache/common/ids/ConstructionIds.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -127,6 +130,33 @@ bool FlaechenOhne(CRefObjectArray<CFlaeche>& plus, CRefObjectArray<CFlaeche>& mi
             teile.push_back(pTeil);
     }
     return true;
+}
+
+// The face into the target with the contours of the openings that cut it taken out: the pieces
+// left, each on a point and edge set of its own. Whether a face was made.
+BOOL UebertrageMitLoechern(CTraegerFlaeche& flaeche, CLochContainer& oeffnungen, const CObArray& ebenen,
+                           CMultiPlane& ziel)
+{
+    CRefObjectArray<CFlaeche> konturen;
+    if (oeffnungen.GetLochKonturen(3, &flaeche, konturen) == 0)
+        return UebertrageFlaeche(flaeche, ebenen, ziel);
+    CFlaechenListe von;
+    von.Add(&flaeche);
+    KantenFlaechenArray stuecke;
+    if (!FlaechenDifferenz(stuecke, &von, nullptr, &konturen, nullptr, flaeche.GetEbene(), nullptr))
+        ThrowConstructionFailed(IDS_KONSTRUKTION_SCHICHT_LOECHER);
+    const CPunkt n = *flaeche.GetNormale();
+    BOOL bUebertragen = FALSE;
+    for (int i = 0; i < stuecke.GetSize(); ++i)
+    {
+        CRefPointer<CFlaeche> pStueck(new CTFlaeche<CObjKante>(new CTGeoSet<CObjKante>(17, 10)));
+        if (!pStueck->SetAusFlaeche(*stuecke.GetAt(i), 0) || pStueck->IsLeer())
+            continue;
+        if (pStueck->GetNormale()->Skalarprodukt(n) < 0.0)
+            pStueck->Umdrehen();
+        bUebertragen |= UebertrageFlaeche(*pStueck, ebenen, ziel);
+    }
+    return bUebertragen;
 }
 
 // The group of faces that belong to the same roof planes into the target, each with the group's
@@ -328,8 +358,8 @@ BOOL CSchichtDach::UebertrageFlaechen(CMultiPlane* pZiel) const
             ebenen.Add(pNeu);
         }
         for (int i = 0; i < pKennung->GetAnzahlFlaechen(); ++i)
-            if (const CTraegerFlaeche* pFlaeche = pKennung->GetFlaeche(i))
-                bUebertragen |= UebertrageFlaeche(*pFlaeche, ebenen, *pZiel);
+            if (CTraegerFlaeche* pFlaeche = pKennung->GetFlaeche(i))
+                bUebertragen |= UebertrageMitLoechern(*pFlaeche, *m_pOeffnungen, ebenen, *pZiel);
     }
     return bUebertragen;
 }

@@ -12,3 +12,5 @@
 #define IDS_KONSTRUKTION_WANDEBENE_UNTER_DACH 7153
 // An edge of a wall face
 #define IDS_KONSTRUKTION_WANDFLAECHENKANTE 7154
+// A face of a roof layer with the openings that cut it taken out
+#define IDS_KONSTRUKTION_SCHICHT_LOECHER 7155

@@ -294,6 +294,19 @@ TEST_F(UiFrames, PicturesOfSeveralButtonsAreSetAtOnceAndOneWithoutAButtonIsRepor
     EXPECT_EQ(colour(ID_ALL), wxColour(200, 0, 0));
     EXPECT_EQ(colour(ID_NOBODY), wxColour(0, 0, 180));
     EXPECT_TRUE(pBar->SetButtonImages({}, 16, 15));
+    // New buttons with their pictures in one step: each button shows its own picture, the one
+    // without a button is reported, and a button without a picture stays blank.
+    const UINT others[] = {ID_NOBODY, ID_SEPARATOR, ID_ALL, ID_DISABLED_BY_VIEW};
+    EXPECT_FALSE(pBar->SetButtons(others, 4, {{0, red.data()}, {2, blue.data()}, {9, blue.data()}}, 16, 15));
+    EXPECT_EQ(pBar->GetCount(), 4);
+    EXPECT_EQ(colour(ID_NOBODY), wxColour(200, 0, 0));
+    EXPECT_EQ(colour(ID_ALL), wxColour(0, 0, 180));
+    const wxAuiToolBarItem* pBlank = pWx->FindTool(TamWxMenuId(ID_DISABLED_BY_VIEW));
+    ASSERT_NE(pBlank, nullptr);
+    const wxImage blank = pBlank->GetBitmapFor(pWx).ConvertToImage();
+    EXPECT_TRUE(blank.HasAlpha() && blank.GetAlpha(8, 7) == 0);
+    EXPECT_TRUE(pBar->SetButtons(others, 4, {{2, red.data()}}, 16, 15));
+    EXPECT_EQ(colour(ID_ALL), wxColour(200, 0, 0));
     pBar->DestroyWindow();
     delete pBar;
 }

@@ -20,6 +20,7 @@
 #include <wx/statusbr.h>
 #include <wx/window.h>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -581,4 +582,35 @@ TEST_F(UiFrames, BarLayoutComesBackFromTheProfile)
     theApp.m_pszProfileName = previousProfile;
     pBar->DestroyWindow();
     delete pBar;
+}
+
+TEST_F(UiFrames, BarsChangedUnderALayoutHoldAreLaidOutOnceWhenTheLastHoldEnds)
+{
+    const UINT buttons[] = {ID_ALL, ID_FROM_MAIN};
+    std::array<CToolBar, 2> bars;
+    for (UINT i = 0; i < bars.size(); ++i)
+    {
+        ASSERT_TRUE(bars[i].CreateEx(pMain, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(0, 0, 0, 0),
+                                     59396 + i));
+        bars[i].SetButtons(buttons, 2);
+    }
+    pMain->DockControlBar(&bars[0]);
+    pMain->ShowWindow(SW_SHOW);
+    ASSERT_TRUE(bars[0].IsWindowVisible());
+    {
+        const CBarLayoutHold outer(*pMain);
+        {
+            const CBarLayoutHold inner(*pMain);
+            pMain->DockControlBar(&bars[1]);
+            pMain->ShowControlBar(&bars[0], FALSE, FALSE);
+        }
+        EXPECT_TRUE(bars[0].IsWindowVisible()) << "laid out only when the outer hold ends";
+    }
+    EXPECT_FALSE(bars[0].IsWindowVisible());
+    EXPECT_TRUE(bars[1].IsWindowVisible());
+    CRect docked;
+    bars[1].GetWindowRect(docked);
+    EXPECT_GT(docked.Width(), 0);
+    for (CToolBar& bar : bars)
+        bar.DestroyWindow();
 }

@@ -74,24 +74,24 @@ bool CTamrolToolBar::ShowsButtons(const std::vector<UINT>& ids) const
 
 void CTamrolToolBar::ApplyButtons(const std::vector<UINT>& ids)
 {
-    SetButtons(ids.data(), static_cast<int>(ids.size()));
     m_nShownLargeSymbols = m_nLargeSymbols;
     const std::optional<CPictureStrip> strip =
         m_nLargeSymbols ? CPictureStrip::Load(m_nBitmap, kLargeWidth, kLargeHeight)
                         : CPictureStrip::Load(m_nBitmap, kSmallWidth, kSmallHeight);
-    if (!strip)
-        return;
     std::vector<std::vector<BYTE>> pictures;
     std::vector<ButtonImage> images;
-    for (std::size_t i = 0; i < ids.size(); ++i)
-        if (const ToolButtonEntry* pEntry =
-                ids[i] != ID_SEPARATOR ? FindEntry(static_cast<int>(ids[i])) : nullptr)
-        {
-            std::vector<BYTE> picture = strip->GetPicture(pEntry->nImage);
-            if (!picture.empty())
-                images.push_back({static_cast<int>(i), pictures.emplace_back(std::move(picture)).data()});
-        }
-    SetButtonImages(images, strip->GetPictureWidth(), strip->GetPictureHeight());
+    if (strip)
+        for (std::size_t i = 0; i < ids.size(); ++i)
+            if (const ToolButtonEntry* pEntry =
+                    ids[i] != ID_SEPARATOR ? FindEntry(static_cast<int>(ids[i])) : nullptr)
+            {
+                std::vector<BYTE> picture = strip->GetPicture(pEntry->nImage);
+                if (!picture.empty())
+                    images.push_back({static_cast<int>(i), pictures.emplace_back(std::move(picture)).data()});
+            }
+    // The buttons and their pictures in one layout of the bar.
+    SetButtons(ids.data(), static_cast<int>(ids.size()), images, strip ? strip->GetPictureWidth() : 0,
+               strip ? strip->GetPictureHeight() : 0);
 }
 
 const ToolButtonEntry* CTamrolToolBar::FindEntry(int nCommand) const

@@ -286,19 +286,24 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
             return -1;
     EnableDocking(CBRS_ALIGN_ANY);
     DockToolBarsInRows();
-    m_wndDlgBar.EnableDocking(CBRS_ALIGN_ANY);
-    DockControlBar(&m_wndDlgBar, AFX_IDW_DOCKBAR_RIGHT);
-    if (m_pGeschossBar)
     {
-        m_pGeschossBar->EnableDocking(CBRS_ALIGN_ANY);
-        DockControlBar(m_pGeschossBar.get(), AFX_IDW_DOCKBAR_LEFT);
+        // The side bars, the settings and the saved layout need no places between them: the frame
+        // is laid out once for all of them.
+        const CBarLayoutHold hold(*this);
+        m_wndDlgBar.EnableDocking(CBRS_ALIGN_ANY);
+        DockControlBar(&m_wndDlgBar, AFX_IDW_DOCKBAR_RIGHT);
+        if (m_pGeschossBar)
+        {
+            m_pGeschossBar->EnableDocking(CBRS_ALIGN_ANY);
+            DockControlBar(m_pGeschossBar.get(), AFX_IDW_DOCKBAR_LEFT);
+        }
+        ApplyToolbarSettings();
+        DockState(TRUE);
+        if (m_pGeschossBar)
+            ShowControlBar(m_pGeschossBar.get(), FALSE, FALSE);
+        for (int nIndex : kSheetBars)
+            ShowControlBar(&GetToolBar(nIndex), FALSE, FALSE);
     }
-    ApplyToolbarSettings();
-    DockState(TRUE);
-    if (m_pGeschossBar)
-        ShowControlBar(m_pGeschossBar.get(), FALSE, FALSE);
-    for (int nIndex : kSheetBars)
-        ShowControlBar(&GetToolBar(nIndex), FALSE, FALSE);
     m_pDocumentServices = std::make_unique<CFrameDocumentServices>(*this);
     m_pGeschosse = std::make_unique<CProjektGeschosse>();
     m_pGeschossModell = MakeGeschossModell();

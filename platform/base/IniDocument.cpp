@@ -24,10 +24,10 @@ bool SameName(const CString& strName, LPCTSTR lpszName)
 
 // What two names have in common when SameName takes them for one: their letters in one case, up to
 // a byte 0.
-std::string NameKey(const CString& strName)
+std::string NameKey(LPCTSTR lpszName)
 {
     std::string key;
-    for (const char* p = strName.GetString(); *p; ++p)
+    for (const char* p = lpszName ? lpszName : ""; *p; ++p)
         key += static_cast<char>(AfxToLower1252(static_cast<BYTE>(*p)));
     return key;
 }
@@ -72,6 +72,7 @@ CIniDocument::LoadResult CIniDocument::Load(LPCTSTR lpszName)
     const CString strPath = AfxResolvePath(lpszName);
     const LPCTSTR lpszPath = strPath;
     m_lines.clear();
+    ForgetSectionHeaders();
     std::FILE* pFile = std::fopen(lpszPath, "rb");
     if (!pFile)
         return errno == ENOENT ? LoadResult::missing : LoadResult::unreadable;
@@ -171,10 +172,21 @@ CIniDocument::Line CIniDocument::MakeEntry(const CString& strKey, LPCTSTR lpszVa
 
 CIniDocument::Index CIniDocument::FindSection(LPCTSTR lpszSection) const
 {
-    for (Index i = 0; i < m_lines.size(); ++i)
-        if (m_lines[i].kind == Line::Kind::section && SameName(m_lines[i].strName, lpszSection))
-            return i;
-    return npos;
+    if (!m_bSectionHeadersKnown)
+    {
+        m_sectionHeaders.clear();
+        for (Index i = 0; i < m_lines.size(); ++i)
+            if (m_lines[i].kind == Line::Kind::section)
+                m_sectionHeaders.emplace(NameKey(m_lines[i].strName), i);
+        m_bSectionHeadersKnown = true;
+    }
+    const auto found = m_sectionHeaders.find(NameKey(lpszSection));
+    return found != m_sectionHeaders.end() ? found->second : npos;
+}
+
+void CIniDocument::ForgetSectionHeaders()
+{
+    m_bSectionHeadersKnown = false;
 }
 
 CIniDocument::Index CIniDocument::SectionEnd(Index nHeader) const
@@ -252,12 +264,16 @@ void CIniDocument::SetValue(LPCTSTR lpszSection, LPCTSTR lpszKey, LPCTSTR lpszVa
         if (m_lines[i].kind == Line::Kind::entry)
             nInsert = i + 1;
     m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(nInsert), MakeEntry(lpszKey, lpszValue));
+    ForgetSectionHeaders();
 }
 
 void CIniDocument::AddSection(LPCTSTR lpszSection)
 {
     if (!HasSection(lpszSection))
+    {
         m_lines.push_back(ParseLine(CString("[") + lpszSection + "]"));
+        ForgetSectionHeaders();
+    }
 }
 
 BOOL CIniDocument::DeleteKey(LPCTSTR lpszSection, LPCTSTR lpszKey)
@@ -267,6 +283,7 @@ BOOL CIniDocument::DeleteKey(LPCTSTR lpszSection, LPCTSTR lpszKey)
     if (nKey == npos)
         return FALSE;
     m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(nKey));
+    ForgetSectionHeaders();
     return TRUE;
 }
 
@@ -277,6 +294,7 @@ BOOL CIniDocument::DeleteSection(LPCTSTR lpszSection)
         return FALSE;
     m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(nHeader),
                   m_lines.begin() + static_cast<std::ptrdiff_t>(SectionEnd(nHeader)));
+    ForgetSectionHeaders();
     return TRUE;
 }
 

@@ -4,6 +4,8 @@
 
 #include "platform/base/String.h"
 
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 // Whether the text holds a line break, which no name or value of an ini line can.
@@ -68,6 +70,12 @@ private:
     // One past the last line of the section that starts at nHeader.
     Index SectionEnd(Index nHeader) const;
     Index FindKey(Index nHeader, LPCTSTR lpszKey) const;
+    // After a line was added or removed: the headers' places are found anew at the next lookup.
+    void ForgetSectionHeaders();
 
     std::vector<Line> m_lines;
+    // The first header of each section by its name in one case, for the many lookups of a start in
+    // files of many sections.
+    mutable std::unordered_map<std::string, Index> m_sectionHeaders;
+    mutable bool m_bSectionHeadersKnown = false;
 };

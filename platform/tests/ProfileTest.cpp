@@ -167,6 +167,26 @@ TEST(ProfileTest, DeletesKeysAndSectionsAndKeepsEveryOtherLine)
     EXPECT_FALSE(std::filesystem::exists((folder / "none.ini").GetString()));
 }
 
+TEST(ProfileTest, FindsEachSectionAgainAfterLinesBeforeItWereAddedOrRemoved)
+{
+    ScratchFolder folder;
+    const CString strFile =
+        folder.Put("lines.ini", "[A]\r\nx=1\r\n[B]\r\ny=2\r\n[C]\r\nz=3\r\n[b]\r\ny=9\r\n");
+    // In a read scope one copy of the file takes every write and every read.
+    const CProfileReadScope scope;
+    EXPECT_EQ(ReadString("b", "y", "", strFile), "2") << "the first of two spellings";
+    ASSERT_TRUE(WritePrivateProfileStringA("A", "neu", "5", strFile));
+    EXPECT_EQ(ReadString("C", "z", "", strFile), "3");
+    EXPECT_EQ(ReadString("A", "neu", "", strFile), "5");
+    ASSERT_TRUE(WritePrivateProfileStringA("B", nullptr, nullptr, strFile));
+    EXPECT_EQ(ReadString("B", "y", "", strFile), "9") << "the second one now";
+    ASSERT_TRUE(WritePrivateProfileStringA("A", "x", nullptr, strFile));
+    EXPECT_EQ(ReadString("C", "z", "", strFile), "3");
+    ASSERT_TRUE(WritePrivateProfileStringA("D", "v", "6", strFile));
+    EXPECT_EQ(ReadString("D", "v", "", strFile), "6");
+    EXPECT_EQ(ReadString("A", "x", "none", strFile), "none");
+}
+
 TEST(ProfileTest, RefusesWritesThatWouldDamageTheFile)
 {
     ScratchFolder folder;

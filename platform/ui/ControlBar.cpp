@@ -270,14 +270,19 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource)
 
 BOOL CToolBar::SetButtons(const UINT* lpIDArray, int nIDCount)
 {
+    return SetButtons(lpIDArray, nIDCount, {}, 0, 0);
+}
+
+BOOL CToolBar::SetButtons(const UINT* lpIDArray, int nIDCount, const std::vector<ButtonImage>& images, int cx,
+                          int cy)
+{
     m_buttons.clear();
     for (int i = 0; i < nIDCount; ++i)
     {
         const UINT nID = lpIDArray ? lpIDArray[i] : ID_SEPARATOR;
         m_buttons.push_back({nID, nID == ID_SEPARATOR ? TBBS_SEPARATOR : TBBS_BUTTON});
     }
-    Rebuild();
-    return TRUE;
+    return Rebuild(images, cx, cy);
 }
 
 CString TamCommandTip(const CString& commandString)
@@ -286,11 +291,11 @@ CString TamCommandTip(const CString& commandString)
     return nBreak >= 0 ? commandString.Mid(nBreak + 1) : CString();
 }
 
-void CToolBar::Rebuild()
+BOOL CToolBar::Rebuild(const std::vector<ButtonImage>& images, int cx, int cy)
 {
     auto* pBar = static_cast<wxAuiToolBar*>(TamWxWindow(this));
     if (!pBar)
-        return;
+        return images.empty();
     pBar->ClearTools();
     const wxBitmap blank = BlankButton();
     for (const Button& button : m_buttons)
@@ -306,7 +311,9 @@ void CToolBar::Rebuild()
                           (button.nStyle & TBBS_CHECKBOX) ? wxITEM_CHECK : wxITEM_NORMAL);
         }
     }
+    const bool bAllSet = images.empty() || PlaceButtonImages(images, cx, cy) == images.size();
     pBar->Realize();
+    return bAllSet;
 }
 
 BOOL CToolBar::SetButtonImage(int nIndex, const BYTE* pRgba, int cx, int cy)
@@ -319,15 +326,22 @@ BOOL CToolBar::SetButtonImages(const std::vector<ButtonImage>& images, int cx, i
     auto* pBar = static_cast<wxAuiToolBar*>(TamWxWindow(this));
     if (!pBar || cx <= 0 || cy <= 0)
         return FALSE;
-    BOOL bAllSet = TRUE;
-    bool bAnySet = false;
+    const std::size_t nPlaced = PlaceButtonImages(images, cx, cy);
+    if (nPlaced > 0)
+        pBar->Realize();
+    return nPlaced == images.size();
+}
+
+std::size_t CToolBar::PlaceButtonImages(const std::vector<ButtonImage>& images, int cx, int cy)
+{
+    auto* pBar = static_cast<wxAuiToolBar*>(TamWxWindow(this));
+    if (!pBar || cx <= 0 || cy <= 0)
+        return 0;
+    std::size_t nPlaced = 0;
     for (const ButtonImage& button : images)
     {
         if (button.nIndex < 0 || button.nIndex >= GetCount() || !button.pRgba)
-        {
-            bAllSet = FALSE;
             continue;
-        }
         wxImage image(cx, cy);
         image.InitAlpha();
         for (int i = 0; i < cx * cy; ++i)
@@ -339,14 +353,11 @@ BOOL CToolBar::SetButtonImages(const std::vector<ButtonImage>& images, int cx, i
         }
         pBar->SetToolBitmap(TamWxMenuId(m_buttons[static_cast<std::size_t>(button.nIndex)].nID),
                             wxBitmap(image));
-        bAnySet = true;
+        ++nPlaced;
     }
-    if (bAnySet)
-    {
+    if (nPlaced > 0)
         pBar->SetToolBitmapSize(wxSize(cx, cy));
-        pBar->Realize();
-    }
-    return bAllSet;
+    return nPlaced;
 }
 
 UINT CToolBar::GetItemID(int nIndex) const

@@ -102,6 +102,10 @@ public:
         const BYTE* pRgba;
     };
     BOOL SetButtonImages(const std::vector<ButtonImage>& images, int cx, int cy);
+    // The buttons together with their pictures, laid out once for both; as SetButtonImages, FALSE
+    // when a picture has no button.
+    BOOL SetButtons(const UINT* lpIDArray, int nIDCount, const std::vector<ButtonImage>& images, int cx,
+                    int cy);
     // The index of the button at the point (client coordinates); -1 over a separator or no button.
     int HitTest(POINT point) const;
     // The button shown highlighted as under the mouse; -1 for none.
@@ -119,7 +123,11 @@ private:
         UINT nID;
         UINT nStyle;
     };
-    void Rebuild();
+    // The toolkit's tools anew from the buttons, with the pictures given (the others blank), then
+    // laid out.
+    BOOL Rebuild(const std::vector<ButtonImage>& images = {}, int cx = 0, int cy = 0);
+    // Gives the toolkit's tools their pictures without laying the bar out; answers how many had a button.
+    std::size_t PlaceButtonImages(const std::vector<ButtonImage>& images, int cx, int cy);
     // With the fly-by style: the command under the pointer, whose prompt the frame shows; 0 for none.
     void ShowFlyByPrompt(UINT nID);
     std::vector<Button> m_buttons;

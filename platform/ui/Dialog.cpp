@@ -15,6 +15,8 @@
 #include <wx/panel.h>
 #include <wx/settings.h>
 
+#include <map>
+
 namespace
 {
 // Messages that add a dialog init entry to a combo box or a list box (the first is the
@@ -44,13 +46,17 @@ wxFont DialogFont(const CDialogTemplate& t)
 }
 
 // The base units as the system computes them: the average width of the letters and the height
-// of the font.
+// of the font, measured once a font: a measurement sets up a device context of the screen.
 CSize BaseUnits(const wxFont& font)
 {
+    static std::map<wxString, CSize> measured;
+    const wxString key = font.GetNativeFontInfoDesc();
+    if (const auto found = measured.find(key); found != measured.end())
+        return found->second;
     wxScreenDC dc;
     dc.SetFont(font);
     const wxSize letters = dc.GetTextExtent("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-    return CSize((letters.x / 26 + 1) / 2, letters.y);
+    return measured.emplace(key, CSize((letters.x / 26 + 1) / 2, letters.y)).first->second;
 }
 
 // The key of the toolkit's event as a key message to the control with the focus, shown to the

@@ -20,9 +20,14 @@ struct FrameImpl
     std::vector<CControlBar*> bars;
     bool bCenterAdded = false;
     int nOpenMenus = 0;
+    // Held by CBarLayoutHold: the bars' layout waits, and is pending when a bar changed meanwhile.
+    int nBarLayoutHolds = 0;
+    bool bBarLayoutPending = false;
 
     // The menu of a shown toolkit menu and its index in its parent, for command-UI updates.
     MenuData* FindMenu(wxMenu* pWxMenu, UINT* pIndex) const;
     void ShowMenu(CFrameWnd* pFrame, MenuData* pMenu);
+    // Lays the bars and the client out now, or at the end of the holds.
+    void LayOutBars();
     void BindFrameEvents(wxWindow* pWindow);
 };

@@ -18,6 +18,7 @@
 #include <wx/panel.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -382,7 +383,7 @@ void CFrameWnd::RecalcLayout(BOOL)
             m_pFrameImpl->pAui->AddPane(TamWxWindow(pClient), wxAuiPaneInfo().CenterPane().Name("client"));
             m_pFrameImpl->bCenterAdded = true;
         }
-        m_pFrameImpl->pAui->Update();
+        m_pFrameImpl->LayOutBars();
         return;
     }
     // A child frame gives its view the whole client area.
@@ -485,8 +486,8 @@ void CFrameWnd::LoadBarState(LPCTSTR lpszProfileName)
     if (!pApp || !m_pFrameImpl->pAui)
         return;
     const CString layout = pApp->GetProfileString(CString(lpszProfileName) + "-Summary", "Layout");
-    if (!layout.IsEmpty())
-        m_pFrameImpl->pAui->LoadPerspective(TamToWx(layout), true);
+    if (!layout.IsEmpty() && m_pFrameImpl->pAui->LoadPerspective(TamToWx(layout), false))
+        m_pFrameImpl->LayOutBars();
 }
 
 void TamAddControlBar(CFrameWnd* pFrame, CControlBar* pBar)
@@ -500,6 +501,25 @@ void TamRemoveControlBar(CFrameWnd* pFrame, CControlBar* pBar)
     pImpl->bars.erase(std::remove(pImpl->bars.begin(), pImpl->bars.end(), pBar), pImpl->bars.end());
     if (pImpl->pAui && TamWxWindow(pBar))
         pImpl->pAui->DetachPane(TamWxWindow(pBar));
+}
+
+void FrameImpl::LayOutBars()
+{
+    if (nBarLayoutHolds > 0)
+        bBarLayoutPending = true;
+    else if (pAui)
+        pAui->Update();
+}
+
+CBarLayoutHold::CBarLayoutHold(CFrameWnd& frame) : m_frameImpl(*frame.GetFrameImpl())
+{
+    ++m_frameImpl.nBarLayoutHolds;
+}
+
+CBarLayoutHold::~CBarLayoutHold()
+{
+    if (--m_frameImpl.nBarLayoutHolds == 0 && std::exchange(m_frameImpl.bBarLayoutPending, false))
+        m_frameImpl.LayOutBars();
 }
 
 void CFrameWnd::DockControlBar(CControlBar* pBar, UINT nDockBarID, LPCRECT lpRect)
@@ -591,7 +611,7 @@ void CFrameWnd::DockControlBar(CControlBar* pBar, UINT nDockBarID, LPCRECT lpRec
         existing = info;
     else
         pAui->AddPane(pWindow, info);
-    pAui->Update();
+    m_pFrameImpl->LayOutBars();
 }
 
 void CFrameWnd::ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL)
@@ -604,13 +624,13 @@ void CFrameWnd::ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL)
     if (info.IsOk())
     {
         info.Show(bShow != FALSE);
-        pAui->Update();
+        m_pFrameImpl->LayOutBars();
     }
     else
     {
         pBar->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
         if (pAui)
-            pAui->Update();
+            m_pFrameImpl->LayOutBars();
         else if (auto* pWxFrame = dynamic_cast<wxFrame*>(TamWxWindow(this)))
             pWxFrame->SendSizeEvent();
     }

@@ -100,3 +100,17 @@ private:
     CMenu* m_pMenuShown = nullptr;
     bool m_bInDestructor = false;
 };
+
+// While it lives, docking, showing and hiding the frame's bars lay nothing out; its end lays the frame
+// out once if a bar changed. For a frame that sets up several bars that need no places between.
+class CBarLayoutHold
+{
+public:
+    explicit CBarLayoutHold(CFrameWnd& frame);
+    ~CBarLayoutHold();
+    CBarLayoutHold(const CBarLayoutHold&) = delete;
+    CBarLayoutHold& operator=(const CBarLayoutHold&) = delete;
+
+private:
+    FrameImpl& m_frameImpl;
+};

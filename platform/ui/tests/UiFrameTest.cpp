@@ -20,6 +20,7 @@
 #include <wx/statusbr.h>
 #include <wx/window.h>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -294,6 +295,19 @@ TEST_F(UiFrames, PicturesOfSeveralButtonsAreSetAtOnceAndOneWithoutAButtonIsRepor
     EXPECT_EQ(colour(ID_ALL), wxColour(200, 0, 0));
     EXPECT_EQ(colour(ID_NOBODY), wxColour(0, 0, 180));
     EXPECT_TRUE(pBar->SetButtonImages({}, 16, 15));
+    // New buttons with their pictures in one step: each button shows its own picture, the one
+    // without a button is reported, and a button without a picture stays blank.
+    const UINT others[] = {ID_NOBODY, ID_SEPARATOR, ID_ALL, ID_DISABLED_BY_VIEW};
+    EXPECT_FALSE(pBar->SetButtons(others, 4, {{0, red.data()}, {2, blue.data()}, {9, blue.data()}}, 16, 15));
+    EXPECT_EQ(pBar->GetCount(), 4);
+    EXPECT_EQ(colour(ID_NOBODY), wxColour(200, 0, 0));
+    EXPECT_EQ(colour(ID_ALL), wxColour(0, 0, 180));
+    const wxAuiToolBarItem* pBlank = pWx->FindTool(TamWxMenuId(ID_DISABLED_BY_VIEW));
+    ASSERT_NE(pBlank, nullptr);
+    const wxImage blank = pBlank->GetBitmapFor(pWx).ConvertToImage();
+    EXPECT_TRUE(blank.HasAlpha() && blank.GetAlpha(8, 7) == 0);
+    EXPECT_TRUE(pBar->SetButtons(others, 4, {{2, red.data()}}, 16, 15));
+    EXPECT_EQ(colour(ID_ALL), wxColour(200, 0, 0));
     pBar->DestroyWindow();
     delete pBar;
 }
@@ -568,4 +582,35 @@ TEST_F(UiFrames, BarLayoutComesBackFromTheProfile)
     theApp.m_pszProfileName = previousProfile;
     pBar->DestroyWindow();
     delete pBar;
+}
+
+TEST_F(UiFrames, BarsChangedUnderALayoutHoldAreLaidOutOnceWhenTheLastHoldEnds)
+{
+    const UINT buttons[] = {ID_ALL, ID_FROM_MAIN};
+    std::array<CToolBar, 2> bars;
+    for (UINT i = 0; i < bars.size(); ++i)
+    {
+        ASSERT_TRUE(bars[i].CreateEx(pMain, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(0, 0, 0, 0),
+                                     59396 + i));
+        bars[i].SetButtons(buttons, 2);
+    }
+    pMain->DockControlBar(&bars[0]);
+    pMain->ShowWindow(SW_SHOW);
+    ASSERT_TRUE(bars[0].IsWindowVisible());
+    {
+        const CBarLayoutHold outer(*pMain);
+        {
+            const CBarLayoutHold inner(*pMain);
+            pMain->DockControlBar(&bars[1]);
+            pMain->ShowControlBar(&bars[0], FALSE, FALSE);
+        }
+        EXPECT_TRUE(bars[0].IsWindowVisible()) << "laid out only when the outer hold ends";
+    }
+    EXPECT_FALSE(bars[0].IsWindowVisible());
+    EXPECT_TRUE(bars[1].IsWindowVisible());
+    CRect docked;
+    bars[1].GetWindowRect(docked);
+    EXPECT_GT(docked.Width(), 0);
+    for (CToolBar& bar : bars)
+        bar.DestroyWindow();
 }

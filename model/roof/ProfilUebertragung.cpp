@@ -11,6 +11,34 @@
 
 namespace
 {
+// Where the curve's first sloped edge starts across the side: behind a leading step, at its end;
+// 0 for a curve without an edge after its start.
+double ErsteSchraege(const CProfilKurve& kurve)
+{
+    const int n = kurve.GetAnzahlKanten();
+    if (n < 2)
+        return 0.0;
+    return kurve.GetPunkt(n >= 3 && kurve.IstWaagrecht(2) ? 3 : 2)->x;
+}
+
+// The solver closes an eaves profile's lowest plane on the wall's upright plane through the base
+// point and takes a step in front of the plane as the plane's own offset from that wall. A layer
+// that displaces the plane across the side (a horizontal or square cut) takes the wall with it:
+// the base point moves by the displacement and the curve back by it, so that the raised planes
+// stay where the layer put them while the step keeps only the plane's own offset.
+void VerschiebeWand(C3DProfil& p, double dQuer)
+{
+    if (std::fabs(dQuer) <= GeoEps())
+        return;
+    CProfilKurve& kurve = *p.GetKurve();
+    const bool bNurVersatz = std::fabs(kurve.GetPunkt(3)->x - dQuer) <= GeoEps();
+    kurve.Kappen(bNurVersatz ? 3 : 2, dQuer, 0.0);
+    CPunkt quer(dQuer, 0.0, 0.0);
+    quer.SetPosition(FALSE);
+    const CPunkt basis = p.GetBasis() + p.GetAbbildung().GetBild(quer);
+    p.SetLage(&basis, nullptr);
+}
+
 // The profile of linked sides placed on its own lowest plane: its foot point moved by the offset
 // across the plane's level lines. A layer that shifts the plane above along the level line's
 // normal adds that shift to the offset.
@@ -62,9 +90,13 @@ int CEinzelDach::ProfileUebertragen(const CSchichtQuelle& schichten, CAusmittlun
             {
                 const BOOL bTraufe =
                     nArt == CEbenenProfil::Frei || (nArt == CEbenenProfil::Einsatz && b0.z > GeoEps());
+                const double dVorher = ErsteSchraege(*p.GetKurve());
                 p.Aufdoppeln(schichten, bTraufe);
                 if (nArt == CEbenenProfil::Traufe)
+                {
+                    VerschiebeWand(p, ErsteSchraege(*p.GetKurve()) - dVorher);
                     nErgebnis = ziel.AddProfil(p, 0.0, 0.0);
+                }
                 else if (nArt == CEbenenProfil::Frei)
                     nErgebnis = UebertrageVerbund(*pProfil, schichten, p, h, ziel);
                 else

@@ -79,6 +79,16 @@ std::vector<CPunkt> Firstpunkte(const CDachKoerper& koerper)
     return punkte;
 }
 
+// Whether a corner of the face's outline lies at the point.
+bool HatEcke(const CDachFlaeche& flaeche, const CPunkt& p)
+{
+    const CKurve& kurve = *flaeche.GetAussenKurve();
+    for (int k = 1; k <= kurve.GetAnzahlKanten(); ++k)
+        if (kurve.GetKante(k)->GetAnfangsPunkt()->Abstand(p) < kToleranz)
+            return true;
+    return false;
+}
+
 // The running computation's notes of faults.
 struct CVermerke : CGesamtBerechnungsDienste
 {
@@ -166,15 +176,19 @@ TEST_F(DachMitLevelMap, ASquareLevelMovesEveryPlaneAlongItsNormalAndRaisesTheRid
 
     const std::vector<const CDachFlaeche*> neu = Flaechen(ziel, false);
     ASSERT_EQ(neu.size(), 4u);
-    // Solved jointly, the roof stands on its walls, which carry the eaves marks; they stay in the
-    // building's walls.
+    // Solved jointly, the roof stands on its walls, which carry the eaves marks; square to the
+    // planes they move out by 0.1 sin 45° with the eaves.
+    const double q = 0.1 * std::sqrt(0.5);
     const std::vector<const CDachFlaeche*> waende = Flaechen(ziel, true);
     ASSERT_EQ(waende.size(), 4u);
     for (const CDachFlaeche* pWand : waende)
     {
         EXPECT_EQ(pWand->GetTraufMarke(), 1);
-        const double d = pWand->GetEbene()->GetD();
-        EXPECT_TRUE(std::fabs(d) < kToleranz || std::fabs(d - 8.0) < kToleranz || std::fabs(d - 10.0) < kToleranz) << d;
+        const CEbene& wand = *pWand->GetEbene();
+        const CPunkt aussen[] = {{-q, 4, 3}, {10 + q, 4, 3}, {5, -q, 3}, {5, 8 + q, 3}};
+        EXPECT_TRUE(std::any_of(std::begin(aussen), std::end(aussen),
+                                [&](const CPunkt& p) { return std::fabs(wand.Abstand(p)) < kToleranz; }))
+            << wand.GetD();
     }
     for (const CDachFlaeche* pFlaeche : neu)
         EXPECT_EQ(pFlaeche->GetTraufMarke(), 0);
@@ -192,6 +206,48 @@ TEST_F(DachMitLevelMap, ASquareLevelMovesEveryPlaneAlongItsNormalAndRaisesTheRid
 
     EXPECT_EQ(Gebaeudedach().GetAnzahlFlaechen(), nGebaeudeFlaechen) << "the building's roof stays";
     EXPECT_EQ(Firstpunkte(Gebaeudedach()).front().z, 7.0);
+}
+TEST_F(DachMitLevelMap, TheCutDirectionMovesTheEavesAndLeavesTheVergesAndTheRidge)
+{
+    // 0.1 over the 45° planes: a plumb cut raises the eaves by 0.1 / cos 45° on the wall, a
+    // horizontal one moves them out by 0.1 / sin 45° at the eaves height, a square one by 0.1
+    // along the normal; the planes, and so the ridge 0.1 / cos 45° higher, are the same in every
+    // mode, and the gables' verges stay in their planes.
+    const double r = 0.1 * std::sqrt(2.0);
+    const double q = 0.1 * std::sqrt(0.5);
+    struct Fall
+    {
+        int nModus;
+        double dAussen;
+        double dHoeher;
+    } const faelle[] = {{0, 0.0, r}, {1, r, 0.0}, {2, q, q}};
+    for (const bool bGiebel : {false, true})
+    {
+        SchliesseDach();
+        m_pGeschoss = new CGeschoss(DachgrundName(), 0.0, 0.2, 2.5, 2.4);
+        Rechteckhaus(bGiebel);
+        for (const Fall& fall : faelle)
+        {
+            SCOPED_TRACE(testing::Message() << "gable " << bGiebel << " mode " << fall.nModus);
+            CDachKoerper ziel;
+            ASSERT_EQ(BerechneDachMitLevelMap(ziel, CEqualLevel(0.1, CAbschnitt(fall.nModus))), 1);
+            const CDachFlaeche* pSued =
+                MitNormale(Flaechen(ziel, false), CPunkt(0, -std::sqrt(0.5), std::sqrt(0.5)));
+            ASSERT_NE(pSued, nullptr);
+            EXPECT_NEAR(pSued->GetEbene()->Abstand(CPunkt(0, 0, 3)), -0.1, kToleranz);
+            // Hipped, the eaves corner moves out across both walls; gabled, it stays on the verge.
+            const double a = fall.dAussen;
+            const double x0 = bGiebel ? 0.0 : -a;
+            const double z = 3.0 + fall.dHoeher;
+            const double zFirst = 7.0 + r;
+            const CPunkt ecken[] = {{x0, -a, z},
+                                    {10 - x0, -a, z},
+                                    {bGiebel ? 10.0 : 6.0, 4, zFirst},
+                                    {bGiebel ? 0.0 : 4.0, 4, zFirst}};
+            for (const CPunkt& ecke : ecken)
+                EXPECT_TRUE(HatEcke(*pSued, ecke)) << ecke.x << " " << ecke.y << " " << ecke.z;
+        }
+    }
 }
 TEST_F(DachMitLevelMap, CarriersAtALayersLevelTakeTheRaisedRoofFaces)
 {

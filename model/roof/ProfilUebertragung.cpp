@@ -124,6 +124,7 @@ int CEinzelDach::BerechneInKoerper(const CSchichtQuelle& schichten, int bVerbund
 {
     // On a point set of its own: the faces it builds share no point or edge with the roof's.
     CRefPointer<CAusmittlung> pSolver(new CAusmittlung(nullptr, FALSE, FALSE));
+    pSolver->SetAufzeichnen(FALSE);
     if (!ProfileUebertragen(schichten, *pSolver))
         return 0;
     const int nMelden = (schichten.GetOptionen() & CSchichtQuelle::OptionFehlerMelden) ? kMelden : 0;

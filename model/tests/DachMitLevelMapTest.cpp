@@ -5,19 +5,22 @@
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/HausGrund.h"
+#include "model/roof/AMDump.h"
 #include "model/roof/Dach.h"
 #include "model/roof/DachKoerper.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/rooflayers/LevelMap.h"
+#include "model/rooflayers/SchichtDach.h"
 #include "model/rooflayers/TraegerMap.h"
 #include "model/tests/DachProjektTest.h"
 #include "model/tests/GrundrissTestHilfen.h"
 #include "model/tests/ProjektVersion.h"
 
-#include "geometry/NumberFunctions.h"
-#include "platform/tests/LanguageLibrary.h"
 #include "core/ScopedInstall.h"
+#include "geometry/NumberFunctions.h"
 #include "model/services/GesamtBerechnungsDienste.h"
+#include "platform/tests/LanguageLibrary.h"
+#include "platform/tests/ScratchFolder.h"
 #include "values/tests/ArchivTestHilfen.h"
 #include "values/tests/DialogTargetSupport.h"
 
@@ -25,6 +28,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 namespace dach_mit_level_map_test
@@ -94,6 +100,23 @@ struct CVermerke : CGesamtBerechnungsDienste
 {
     void VermerkeFehler(LPCTSTR pszWas) const override { m_Vermerkt.emplace_back(pszWas); }
     mutable std::vector<CString> m_Vermerkt;
+};
+
+// The roof solver's record written into a folder of the test's own.
+class CDumpImOrdner : public CAMDump
+{
+public:
+    // The record closes before its folder goes.
+    ~CDumpImOrdner() override { CAMDump::Schliesse(); }
+    CString GetOrdner() const override { return m_Ordner.Path().c_str(); }
+    std::string Inhalt() const
+    {
+        std::ifstream in(m_Ordner.Path() + "/" + kDateiName, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+private:
+    ScratchFolder m_Ordner;
 };
 
 class DachMitLevelMap : public DachProjektTest
@@ -309,5 +332,29 @@ TEST_F(DachMitLevelMap, ACutAlongThePlanesMovesNoPlaneAndIsToldOnce)
         EXPECT_NEAR(pNeu->GetEbene()->GetD(), pFlaeche->GetEbene()->GetD(), kToleranz);
     }
     EXPECT_EQ(vermerke.m_Vermerkt.size(), 1u);
+}
+TEST_F(DachMitLevelMap, ALayersUpdateLeavesTheSolversRecordAsTheBuildingsSolveWroteIt)
+{
+    CDumpImOrdner dump;
+    const CScopedInstall<CAMDump> installiert(&dump);
+    CAMDump::Schliesse();
+    CHausGrund* pHausGrund = Rechteckhaus();
+    const std::string gebaeude = dump.Inhalt();
+    ASSERT_NE(gebaeude.find("--- Normalprofil"), std::string::npos);
+    ASSERT_TRUE(CAMDump::IstOffen()) << "the building's roof keeps the record open";
+    for (const double dLevel : {0.05, 0.12})
+    {
+        const CRefPointer<CSchichtDach> pSchichtDach(
+            new CSchichtDach(FALSE, new CEqualLevel(dLevel), nullptr));
+        EXPECT_TRUE(pSchichtDach->Aktualisieren(nullptr, CSchichtDach::kKoerperEinstellung)) << dLevel;
+    }
+    // A layer's solve that fails neither records nor closes the record.
+    CTraegerMap karte(nullptr, nullptr, kGemeinsam & ~0x8);
+    karte.SetLevelData(pHausGrund->GetHausseite(1), new CLevelData(2.0));
+    CDachKoerper ziel;
+    EXPECT_EQ(BerechneDachMitLevelMap(ziel, karte), 0);
+    EXPECT_TRUE(CAMDump::IstOffen());
+    EXPECT_EQ(dump.Inhalt(), gebaeude);
+    CAMDump::Schliesse();
 }
 } // namespace dach_mit_level_map_test

@@ -5,6 +5,7 @@
 #include "geometry/Parameter.h"
 #include "model/roof/3DProfil.h"
 #include "model/roof/DachKoerper.h"
+#include "model/roof/EbenenProfil.h"
 #include "model/roof/SchichtQuelle.h"
 
 #include <cmath>
@@ -37,6 +38,57 @@ void VerschiebeWand(C3DProfil& p, double dQuer)
     quer.SetPosition(FALSE);
     const CPunkt basis = p.GetBasis() + p.GetAbbildung().GetBild(quer);
     p.SetLage(&basis, nullptr);
+}
+
+// Every profile of the ring, from its head on, until the test answers true.
+template <class Test> void DurchRing(const CAusmittlung& ausmittlung, Test test)
+{
+    CEbenenProfil* pKopf = ausmittlung.GetErstesProfil();
+    for (CEbenenProfil* pProfil = pKopf; pProfil && !test(*pProfil);)
+    {
+        pProfil = pProfil->GetNaechstes(FALSE);
+        if (pProfil == pKopf)
+            break;
+    }
+}
+
+// The walls of raised eaves stand outside the building's walls by the layer's displacement across
+// the side: that distance, with the building wall's own offset, is their offset, which the faces
+// made from them carry as their largest offset for the eaves pass. Set only after the solve, which
+// would otherwise take the building's walls for the eaves lines.
+void SetzeWandVersaetze(const CAusmittlung& gebaeude, const CAusmittlung& schicht, CDachKoerper& koerper)
+{
+    bool bGesetzt = false;
+    DurchRing(schicht,
+              [&](CEbenenProfil& profil)
+              {
+                  CMittlungsEbene* pWand =
+                      profil.GetAeltestes() ? profil.GetAeltestes()->GetEbene() : nullptr;
+                  if (profil.GetArt() != CEbenenProfil::Traufe || pWand == nullptr)
+                      return false;
+                  DurchRing(gebaeude,
+                            [&](CEbenenProfil& eigenes)
+                            {
+                                const CEbenenKnoten* pUnten = eigenes.GetAeltestes();
+                                if (pUnten == nullptr || pUnten->GetEbene() == nullptr ||
+                                    pUnten->GetEbene()->GetBesitzer() != pWand->GetBesitzer())
+                                    return false;
+                                CPunkt a;
+                                pUnten->GetEbene()->GetAufpunkt(a);
+                                const double dVersatz = pUnten->GetVersatz() - pWand->Abstand(a);
+                                if (dVersatz > GeoEps())
+                                {
+                                    pWand->BestimmeZustand(nullptr, dVersatz);
+                                    bGesetzt = true;
+                                }
+                                return true;
+                            });
+                  return false;
+              });
+    if (!bGesetzt)
+        return;
+    for (int i = 1; i <= koerper.GetAnzahlFlaechen(); ++i)
+        koerper.GetFlaeche(i)->GetKennung().OnChanged();
 }
 
 // The profile of linked sides placed on its own lowest plane: its foot point moved by the offset
@@ -131,6 +183,7 @@ int CEinzelDach::BerechneInKoerper(const CSchichtQuelle& schichten, int bVerbund
     CRefPointer<CDachKoerper> pKoerper(new CDachKoerper(&pSolver->GetPunktMenge()));
     if (pSolver->Berechne((bVerbund ? 2 : 1) | nMelden, pKoerper))
     {
+        SetzeWandVersaetze(*this, *pSolver, *pKoerper);
         KoerperNachbearbeiten(*pKoerper);
         ziel.FlaechenUebernehmen(*pKoerper);
     }

@@ -200,13 +200,14 @@ TEST_F(DachMitLevelMap, ASquareLevelMovesEveryPlaneAlongItsNormalAndRaisesTheRid
     const std::vector<const CDachFlaeche*> neu = Flaechen(ziel, false);
     ASSERT_EQ(neu.size(), 4u);
     // Solved jointly, the roof stands on its walls, which carry the eaves marks; square to the
-    // planes they move out by 0.1 sin 45° with the eaves.
+    // planes they move out by 0.1 sin 45° with the eaves, which is their largest offset.
     const double q = 0.1 * std::sqrt(0.5);
     const std::vector<const CDachFlaeche*> waende = Flaechen(ziel, true);
     ASSERT_EQ(waende.size(), 4u);
     for (const CDachFlaeche* pWand : waende)
     {
         EXPECT_EQ(pWand->GetTraufMarke(), 1);
+        EXPECT_NEAR(pWand->GetMaxVersatz(), q, kToleranz);
         const CEbene& wand = *pWand->GetEbene();
         const CPunkt aussen[] = {{-q, 4, 3}, {10 + q, 4, 3}, {5, -q, 3}, {5, 8 + q, 3}};
         EXPECT_TRUE(std::any_of(std::begin(aussen), std::end(aussen),
@@ -235,7 +236,8 @@ TEST_F(DachMitLevelMap, TheCutDirectionMovesTheEavesAndLeavesTheVergesAndTheRidg
     // 0.1 over the 45° planes: a plumb cut raises the eaves by 0.1 / cos 45° on the wall, a
     // horizontal one moves them out by 0.1 / sin 45° at the eaves height, a square one by 0.1
     // along the normal; the planes, and so the ridge 0.1 / cos 45° higher, are the same in every
-    // mode, and the gables' verges stay in their planes.
+    // mode, and the gables' verges stay in their planes. Solved jointly, the roof stands on its
+    // walls.
     const double r = 0.1 * std::sqrt(2.0);
     const double q = 0.1 * std::sqrt(0.5);
     struct Fall
@@ -253,10 +255,20 @@ TEST_F(DachMitLevelMap, TheCutDirectionMovesTheEavesAndLeavesTheVergesAndTheRidg
         {
             SCOPED_TRACE(testing::Message() << "gable " << bGiebel << " mode " << fall.nModus);
             CDachKoerper ziel;
-            ASSERT_EQ(BerechneDachMitLevelMap(ziel, CEqualLevel(0.1, CAbschnitt(fall.nModus))), 1);
+            ASSERT_EQ(
+                BerechneDachMitLevelMap(ziel, CEqualLevel(0.1, CAbschnitt(fall.nModus), nullptr, kGemeinsam)),
+                1);
             const CDachFlaeche* pSued =
                 MitNormale(Flaechen(ziel, false), CPunkt(0, -std::sqrt(0.5), std::sqrt(0.5)));
             ASSERT_NE(pSued, nullptr);
+            // The eaves walls stand outside the building's by the eaves' move, their largest
+            // offset; the gables stay in theirs.
+            const std::vector<const CDachFlaeche*> waende = Flaechen(ziel, true);
+            EXPECT_EQ(waende.size(), 4u);
+            for (const CDachFlaeche* pWand : waende)
+                EXPECT_NEAR(pWand->GetMaxVersatz(),
+                            std::fabs(pWand->GetNormale()->y) > 0.5 || !bGiebel ? fall.dAussen : 0.0,
+                            kToleranz);
             EXPECT_NEAR(pSued->GetEbene()->Abstand(CPunkt(0, 0, 3)), -0.1, kToleranz);
             // Hipped, the eaves corner moves out across both walls; gabled, it stays on the verge.
             const double a = fall.dAussen;

@@ -9,31 +9,58 @@
 #include "model/roof/SchichtQuelle.h"
 
 #include <cmath>
+#include <vector>
 
 namespace
 {
-// Where the curve's first sloped edge starts across the side: behind a leading step, at its end;
-// 0 for a curve without an edge after its start.
-double ErsteSchraege(const CProfilKurve& kurve)
+// The index of the curve's first sloped edge: behind a leading step, the edge after it; 0 for a
+// curve without an edge after its start.
+int ErsteSchraege(const CProfilKurve& kurve)
 {
     const int n = kurve.GetAnzahlKanten();
     if (n < 2)
-        return 0.0;
-    return kurve.GetPunkt(n >= 3 && kurve.IstWaagrecht(2) ? 3 : 2)->x;
+        return 0;
+    return n >= 3 && kurve.IstWaagrecht(2) ? 3 : 2;
+}
+
+// Where the curve's first sloped edge starts across the side; 0 without one.
+double ErsteSchraegeQuer(const CProfilKurve& kurve)
+{
+    const int i = ErsteSchraege(kurve);
+    return i ? kurve.GetPunkt(i)->x : 0.0;
 }
 
 // The solver closes an eaves profile's lowest plane on the wall's upright plane through the base
 // point and takes a step in front of the plane as the plane's own offset from that wall. A layer
 // that displaces the plane across the side (a horizontal or square cut) takes the wall with it:
 // the base point moves by the displacement and the curve back by it, so that the raised planes
-// stay where the layer put them while the step keeps only the plane's own offset.
+// stay where the layer put them while a step keeps only the plane's own offset.
 void VerschiebeWand(C3DProfil& p, double dQuer)
 {
-    if (std::fabs(dQuer) <= GeoEps())
-        return;
     CProfilKurve& kurve = *p.GetKurve();
-    const bool bNurVersatz = std::fabs(kurve.GetPunkt(3)->x - dQuer) <= GeoEps();
-    kurve.Kappen(bNurVersatz ? 3 : 2, dQuer, 0.0);
+    const int nErste = ErsteSchraege(kurve);
+    if (std::fabs(dQuer) <= GeoEps() || nErste == 0)
+        return;
+    // The corners from the first sloped edge's start on, moved back, each with the identity of
+    // the edge that ends there; a step to the first one carries the sloped plane's, and the open
+    // end keeps its azimuth.
+    struct Ecke
+    {
+        CPunkt punkt;
+        CRefPointer<CKennungsObject> pKennung;
+    };
+    const int n = kurve.GetAnzahlKanten();
+    std::vector<Ecke> ecken;
+    for (int i = nErste; i <= n; ++i)
+        ecken.push_back({*kurve.GetPunkt(i) - CPunkt(dQuer, 0.0, 0.0),
+                         kurve.GetKante(i == nErste ? i : i - 1)->GetKennung()});
+    const double dAzimut = kurve.GetKante(n)->GetWinkelXY();
+    const CRefPointer<CKennungsObject> pOben(kurve.GetKante(n)->GetKennung());
+    kurve.Leeren(nullptr);
+    for (const Ecke& ecke : ecken)
+        if (ecke.punkt.BetragQuadrat() >= GeoEps2())
+            kurve.AddPunkt(ecke.punkt.x, ecke.punkt.y, ecke.pKennung);
+    kurve.AddPolar(dAzimut, 1.0, pOben);
     CPunkt quer(dQuer, 0.0, 0.0);
     quer.SetPosition(FALSE);
     const CPunkt basis = p.GetBasis() + p.GetAbbildung().GetBild(quer);
@@ -142,11 +169,11 @@ int CEinzelDach::ProfileUebertragen(const CSchichtQuelle& schichten, CAusmittlun
             {
                 const BOOL bTraufe =
                     nArt == CEbenenProfil::Frei || (nArt == CEbenenProfil::Einsatz && b0.z > GeoEps());
-                const double dVorher = ErsteSchraege(*p.GetKurve());
+                const double dVorher = ErsteSchraegeQuer(*p.GetKurve());
                 p.Aufdoppeln(schichten, bTraufe);
                 if (nArt == CEbenenProfil::Traufe)
                 {
-                    VerschiebeWand(p, ErsteSchraege(*p.GetKurve()) - dVorher);
+                    VerschiebeWand(p, ErsteSchraegeQuer(*p.GetKurve()) - dVorher);
                     nErgebnis = ziel.AddProfil(p, 0.0, 0.0);
                 }
                 else if (nArt == CEbenenProfil::Frei)

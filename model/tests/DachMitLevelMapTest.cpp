@@ -122,12 +122,13 @@ private:
 class DachMitLevelMap : public DachProjektTest
 {
 protected:
-    // The 10 x 8 house of the roof-ground storey at the origin, every side at 45 degrees from an
+    // The 10 x 8 house of the roof-ground storey at (dX, 0), every side at 45 degrees from an
     // eaves height of 3.0 without overhang, its roof computed: hipped, or with gables on the short
     // sides.
-    CHausGrund* Rechteckhaus(bool bGiebel = false)
+    CHausGrund* Rechteckhaus(bool bGiebel = false, double dX = 0.0)
     {
         CRefPointer<CHausGrund> pHausGrund(new CHausGrund(m_pGeschoss));
+        pHausGrund->SetUrsprung(dX, 0.0, 0.0);
         for (const double dLaenge : {10.0, 8.0, 10.0, 8.0})
         {
             CRefPointer<CKonstruktionsDachflaechenDialogTyp> pEbene(new CKonstruktionsDachflaechenDialogTyp);
@@ -282,6 +283,30 @@ TEST_F(DachMitLevelMap, TheCutDirectionMovesTheEavesAndLeavesTheVergesAndTheRidg
             for (const CPunkt& ecke : ecken)
                 EXPECT_TRUE(HatEcke(*pSued, ecke)) << ecke.x << " " << ecke.y << " " << ecke.z;
         }
+    }
+}
+TEST_F(DachMitLevelMap, TheEavesPassOfTwoRoofsLeavesRaisedEavesThatMeetNoOtherRoof)
+{
+    // Two houses 10 apart: their roofs are intersected jointly and their eaves nestled, which
+    // finds nothing to nestle however far the walls stand out.
+    Rechteckhaus();
+    Rechteckhaus(false, 20.0);
+    const double q = 0.1 * std::sqrt(0.5);
+    CDachKoerper ziel;
+    ASSERT_EQ(BerechneDachMitLevelMap(ziel, CEqualLevel(0.1)), 1);
+    const std::vector<const CDachFlaeche*> neu = Flaechen(ziel, false);
+    ASSERT_EQ(neu.size(), 8u);
+    for (const double dX : {0.0, 20.0})
+    {
+        const CDachFlaeche* pSued = nullptr;
+        for (const CDachFlaeche* pFlaeche : neu)
+            if (pFlaeche->GetNormale()->Abstand(CPunkt(0, -std::sqrt(0.5), std::sqrt(0.5))) < kToleranz &&
+                HatEcke(*pFlaeche, CPunkt(dX + 4, 4, 7 + 0.1 * std::sqrt(2.0))))
+                pSued = pFlaeche;
+        ASSERT_NE(pSued, nullptr) << dX;
+        EXPECT_TRUE(HatEcke(*pSued, CPunkt(dX - q, -q, 3 + q))) << dX;
+        EXPECT_TRUE(HatEcke(*pSued, CPunkt(dX + 10 + q, -q, 3 + q))) << dX;
+        EXPECT_NEAR(pSued->GetInhalt(), (10 + 2 * q + 2) / 2 * (4 + q) * std::sqrt(2.0), 1e-6) << dX;
     }
 }
 TEST_F(DachMitLevelMap, CarriersAtALayersLevelTakeTheRaisedRoofFaces)

@@ -150,7 +150,8 @@ int CAusmittlung::SetFehler(int nCode, CKennungsObject* pKennung)
 
 void CAusmittlung::Abbruch(int nCode, CKennungsObject* pKennung)
 {
-    CAMDump::Schliesse();
+    if (m_bAufzeichnen)
+        CAMDump::Schliesse();
     SetFehler(nCode, pKennung);
     if (m_Fehler.IstAbbruch())
         throw new CAMException(m_Fehler);
@@ -182,7 +183,8 @@ template <class Bau> int CAusmittlung::NimmNeuesProfil(Bau bau)
 int CAusmittlung::AddFlaeche(const CPunkt& aufpunkt, double dGrundwinkel, double dUeberstand,
                              CKennungsObject* pKennung)
 {
-    CAMDump::Giebel(aufpunkt, dGrundwinkel, dUeberstand, pKennung);
+    if (m_bAufzeichnen)
+        CAMDump::Giebel(aufpunkt, dGrundwinkel, dUeberstand, pKennung);
     const CPunkt v = Aussen(dGrundwinkel);
     CRefPointer<CMittlungsEbene> pEbene = new CMittlungsEbene(v, aufpunkt + dUeberstand * v, pKennung, 0);
     NimmProfil(new CEbenenProfil(m_pKopf, pEbene, dUeberstand));
@@ -223,7 +225,8 @@ BOOL CAusmittlung::ProfilAnnehmbar(const C3DProfil& profil, CKennungsObject* pGa
 
 int CAusmittlung::AddProfil(C3DProfil& profil, double dDeltaTraufe, double dUeberstand)
 {
-    CAMDump::Normalprofil(profil, dDeltaTraufe, dUeberstand);
+    if (m_bAufzeichnen)
+        CAMDump::Normalprofil(profil, dDeltaTraufe, dUeberstand);
     if (!ProfilAnnehmbar(profil, nullptr))
         return 0;
     if (std::fabs(dDeltaTraufe) < GeoEps())
@@ -244,7 +247,8 @@ int CAusmittlung::AddProfil(C3DProfil& profil, double dDeltaTraufe, double dUebe
 int CAusmittlung::AddVerbund(C3DProfil& profil, const CPunkt& aufpunkt, double dGrundwinkel,
                              double dUeberstand, CKennungsObject* pKennung, int nFlag)
 {
-    CAMDump::Verbundprofil(profil, aufpunkt, dGrundwinkel, dUeberstand, pKennung);
+    if (m_bAufzeichnen)
+        CAMDump::Verbundprofil(profil, aufpunkt, dGrundwinkel, dUeberstand, pKennung);
     if (!ProfilAnnehmbar(profil, pKennung))
         return 0;
     const CPunkt v = Aussen(dGrundwinkel);
@@ -254,7 +258,8 @@ int CAusmittlung::AddVerbund(C3DProfil& profil, const CPunkt& aufpunkt, double d
 
 int CAusmittlung::AddEinsatz(C3DProfil& profil, double dStartHoehe)
 {
-    CAMDump::Einsatzprofil(profil, dStartHoehe);
+    if (m_bAufzeichnen)
+        CAMDump::Einsatzprofil(profil, dStartHoehe);
     if (!ProfilAnnehmbar(profil, nullptr))
         return 0;
     CKennungsObject* pErste = AbschnittKennung(profil, 1);

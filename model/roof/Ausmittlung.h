@@ -96,6 +96,11 @@ public:
     // The set's point equal to p, entered when new.
     CObjPunkt* GetPunktObjekt(const CPunkt& p) const;
 
+    // Whether the add operations write their profiles to the roof solver's record (CAMDump) and a
+    // failure closes it; on by default. A solve at a roof layer's level keeps out of the record, so
+    // that the record stays the building's roof.
+    void SetAufzeichnen(BOOL bAufzeichnen) { m_bAufzeichnen = bAufzeichnen; }
+
     const CAMException& GetFehler() const { return m_Fehler; }
     int GetFehlerCode() const { return m_Fehler.GetCode(); }
     CKennungsObject* GetFehlerObjekt() const { return m_Fehler.GetKennung(); }
@@ -103,8 +108,8 @@ public:
     // Records the code and the identity it concerns (code 0 clears both), shows it when reported
     // and changed, and answers the previous code.
     int SetFehler(int nCode, CKennungsObject* pKennung);
-    // Closes the dump file and records like SetFehler; codes from ErsterAbbruch upward then throw a
-    // copy of the error.
+    // Closes the dump file (when recording) and records like SetFehler; codes from ErsterAbbruch
+    // upward then throw a copy of the error.
     void Abbruch(int nCode, CKennungsObject* pKennung);
 
     // Takes a new profile into the ring (the first becomes the head) and resets the profiles.
@@ -204,6 +209,7 @@ private:
     // faces be refused (not stored).
     ELauf m_lauf = ELauf::OhneTeilung;
     BOOL m_bSpaetererLaufOffen = FALSE;
+    BOOL m_bAufzeichnen = TRUE;
     CRefPointer<CGeoSet> m_pPunkte;
     CEbenenProfil* m_pKopf = nullptr;
     // Not owned (a ground plan removes its roof when it goes, which an owning roof would

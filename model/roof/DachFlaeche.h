@@ -45,9 +45,10 @@ public:
     int GetTraufMarke() const;
     // Sets the identity's vertical flag, which IstSenkrechteFlaeche reads too.
     void SetTraufMarke(int nMarke) { m_Kennung.SetSenkrecht(nMarke); }
-    // Above 0: the eaves pass cuts a gable hole behind the face.
-    double GetGiebelwert() const { return m_dGiebelwert; }
-    void SetGiebelwert(double dWert) { m_dGiebelwert = dWert; }
+    // Above 0 the eaves pass closes and nestles the eaves in front of the face: its largest
+    // offset, how far a wall or gable stands outside the line its roof face starts from (an
+    // overhang, or a roof layer's move).
+    double GetGiebelwert() const { return GetMaxVersatz(); }
 
     // The edge of the face's curves that meets the given position at the far end of the edge
     // between the point and that position; null when no curve holds such an edge.
@@ -81,7 +82,6 @@ private:
     double Steigung() const;
 
     CDachKennung m_Kennung;
-    double m_dGiebelwert = 0.0;
 };
 DECLARE_RUNTIME_CLASS_OF(CDachFlaeche)
 

@@ -1,6 +1,7 @@
 // The project's roof solved again at the level of one layer of the roof build-up: every roof
-// plane raised by the level its identity object has in the level map, the eaves and verges moved
-// along the map's cut direction, and the roofs intersected anew.
+// plane raised by the level its identity object has in the level map, the eaves walls moved with
+// it as the map's cut direction gives (the verges stay in their gables, which run along the cut),
+// and the roofs intersected anew.
 #pragma once
 
 #include "model/roof/SchichtQuelle.h"

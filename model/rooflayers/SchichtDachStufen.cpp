@@ -10,8 +10,8 @@
 #include "model/openings/Gaupe.h"
 #include "model/roof/DachKoerper.h"
 #include "model/roof/MittlungsEbene.h"
+#include "model/rooflayers/DachMitLevelMap.h"
 #include "model/rooflayers/LochContainer.h"
-#include "model/rooflayers/SchichtDachKoerper.h"
 #include "sprache/common/ids/ConstructionIds.h"
 
 #include <algorithm>
@@ -257,7 +257,7 @@ BOOL CSchichtDach::BerechneDachKoerper()
         return FALSE;
     if (!m_pDachKoerper)
         m_pDachKoerper = new CDachKoerper(new CTGeoSet<CObjKante>(17, 10));
-    const BOOL bBerechnet = BerechneSchichtDachKoerper(*m_pDachKoerper, *m_pEbenen) != 0;
+    const BOOL bBerechnet = BerechneDachMitLevelMap(*m_pDachKoerper, *m_pEbenen) != 0;
     m_dwFlags |= DachKoerperFertig;
     return bBerechnet;
 }

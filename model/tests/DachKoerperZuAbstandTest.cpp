@@ -1,5 +1,5 @@
 // The roof bodies at offsets under the roof: found again by offset, moved square to the roof
-// planes with their eaves and verges following the section mode, and the closed roof body with
+// planes with their eaves following the section mode, and the closed roof body with
 // the faces that close the gap at the roof's thickness.
 #include "model/computation/object/DachKoerperZuAbstand.h"
 #include "model/computation/object/GesamtBerechnung.h"
@@ -24,15 +24,26 @@ const double kHalbeWurzel = std::sqrt(0.5);
 class DachKoerperZuAbstand : public SatteldachTest
 {
 protected:
+    // The roof's two faces moved down by dz into the body, each with its roof face's identity.
+    void VersetztesDach(CDachKoerper& koerper, double dz) const
+    {
+        const auto ebene = [&](int i) {
+            return dynamic_cast<CMittlungsEbene*>(
+                Dachflaeche(*m_pDach->m_Koerper, i)->GetKennung().GetFirst());
+        };
+        DachFlaecheIn(koerper, {{-1, 0, -dz}, {11, 0, -dz}, {11, 5, 5 - dz}, {-1, 5, 5 - dz}}, ebene(1));
+        DachFlaecheIn(koerper, {{11, 10, -dz}, {-1, 10, -dz}, {-1, 5, 5 - dz}, {11, 5, 5 - dz}}, ebene(2));
+    }
+
     typeDachArr m_Koerper{1};
 };
 } // namespace
 
 TEST_F(DachKoerperZuAbstand, AnOffsetBodyLiesSquareUnderEveryRoofPlaneWithItsEdgesCutAsTheModeSays)
 {
-    // 0.3 under the planes: plumb the eaves drop by 0.3 / cos 45°, horizontally they move 0.3 /
-    // sin 45° up the slope, square to the plane 0.3 along the normal; the ridge drops the same way
-    // in every mode.
+    // 0.3 under the planes: plumb the eaves drop by 0.3 / cos 45° on the walls' plane,
+    // horizontally they move 0.3 / sin 45° up the slope, square to the plane 0.3 along the normal;
+    // the ridge drops the same way in every mode and the verges stay in the gables' planes.
     const double d = 0.3 / kHalbeWurzel;
     const double q = 0.3 * kHalbeWurzel;
     struct Fall
@@ -50,11 +61,11 @@ TEST_F(DachKoerperZuAbstand, AnOffsetBodyLiesSquareUnderEveryRoofPlaneWithItsEdg
         EXPECT_EQ(pKoerper->m_dLevel, 0.3);
         for (int i = 1; i <= 2; ++i)
         {
-            const auto* pFlaeche = static_cast<const CDachFlaeche*>(pKoerper->GetFlaeche(i));
-            const CMittlungsEbene* pEbene = i == 1 ? m_pSuedEbene : m_pNordEbene;
+            const CDachFlaeche* pFlaeche = Dachflaeche(*pKoerper, i);
+            ASSERT_NE(pFlaeche, nullptr) << fall.nModus << " " << i;
             const auto* pNeueEbene = dynamic_cast<const CMittlungsEbene*>(pFlaeche->GetKennung().GetFirst());
             ASSERT_NE(pNeueEbene, nullptr);
-            EXPECT_EQ(pNeueEbene->GetBesitzer(), pEbene->GetBesitzer()) << "the face keeps its roof plane's owner";
+            EXPECT_EQ(pNeueEbene->GetBesitzer(), &GetSeite(2 * i - 1)) << "the face keeps its house side";
             EXPECT_NEAR(pFlaeche->GetEbene()->Abstand(AufEbene(i)), 0.3, 1e-9) << fall.nModus;
         }
         EXPECT_TRUE(HatEcke(*pKoerper, fall.traufe)) << fall.nModus;
@@ -100,7 +111,7 @@ TEST_F(DachKoerperZuAbstand, AClosingFaceJoinsOnlyEdgesBetweenAMillimetreAndOneA
     for (const Fall& fall : faelle)
     {
         CDachKoerper unten;
-        Satteldach(unten, -fall.dAbstand);
+        VersetztesDach(unten, fall.dAbstand);
         const CObjKante* pTraufe =
             KanteZwischen(unten, CPunkt(-1, 0, -fall.dAbstand), CPunkt(11, 0, -fall.dAbstand));
         ASSERT_TRUE(pTraufe);
@@ -125,10 +136,27 @@ TEST_F(DachKoerperZuAbstand, TheClosedRoofBodyIsTheRoofItsThicknessAboveAndTheFa
     CDachKoerper* pGeschlossen = berechnung.GetGeschlossenerDachKoerper();
     ASSERT_TRUE(pGeschlossen);
     // Two faces 0.3 above, six closing faces at both eaves and the four verges, the two roof
-    // faces turned over.
+    // faces turned over. Cut square to the planes, the upper eaves lie 0.3 along the normals
+    // from the roof's.
     ASSERT_EQ(pGeschlossen->GetAnzahlFlaechen(), 10);
-    EXPECT_NEAR(pGeschlossen->GetFlaeche(1)->GetEbene()->Abstand(AufEbene(1)), -0.3, 1e-9);
-    EXPECT_LT(pGeschlossen->GetFlaeche(10)->GetNormale()->z, 0.0);
+    const CDachFlaeche* pOben = Dachflaeche(*pGeschlossen, 1);
+    ASSERT_NE(pOben, nullptr);
+    EXPECT_NEAR(pOben->GetEbene()->Abstand(AufEbene(1)), -0.3, 1e-9);
+    const double q = 0.3 * kHalbeWurzel;
+    EXPECT_TRUE(HatEcke(*pGeschlossen, CPunkt(-1, -q, q)));
+    EXPECT_TRUE(HatEcke(*pGeschlossen, CPunkt(11, 10 + q, q)));
+    for (int i = 1; i <= 2; ++i)
+    {
+        const CPunkt gewendet(0, i == 1 ? kHalbeWurzel : -kHalbeWurzel, -kHalbeWurzel);
+        int nGewendet = 0;
+        for (int k = 1; k <= pGeschlossen->GetAnzahlFlaechen(); ++k)
+        {
+            const CDachFlaeche& flaeche = *pGeschlossen->GetFlaeche(k);
+            nGewendet += flaeche.GetNormale()->Abstand(gewendet) < 1e-9 &&
+                         std::fabs(flaeche.GetEbene()->Abstand(AufEbene(i))) < 1e-9;
+        }
+        EXPECT_EQ(nGewendet, 1) << "roof face " << i << " turned over";
+    }
     EXPECT_EQ(berechnung.GetGeschlossenerDachKoerper(), pGeschlossen) << "built once until the reset";
     EXPECT_EQ(berechnung.GetDachKoerperArray().GetSize(), 2) << "the roof and the roof at its thickness";
     berechnung.ResetDachKoerper();

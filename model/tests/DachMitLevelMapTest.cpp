@@ -5,19 +5,22 @@
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/HausGrund.h"
+#include "model/roof/AMDump.h"
 #include "model/roof/Dach.h"
 #include "model/roof/DachKoerper.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/rooflayers/LevelMap.h"
+#include "model/rooflayers/SchichtDach.h"
 #include "model/rooflayers/TraegerMap.h"
 #include "model/tests/DachProjektTest.h"
 #include "model/tests/GrundrissTestHilfen.h"
 #include "model/tests/ProjektVersion.h"
 
-#include "geometry/NumberFunctions.h"
-#include "platform/tests/LanguageLibrary.h"
 #include "core/ScopedInstall.h"
+#include "geometry/NumberFunctions.h"
 #include "model/services/GesamtBerechnungsDienste.h"
+#include "platform/tests/LanguageLibrary.h"
+#include "platform/tests/ScratchFolder.h"
 #include "values/tests/ArchivTestHilfen.h"
 #include "values/tests/DialogTargetSupport.h"
 
@@ -25,6 +28,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 namespace dach_mit_level_map_test
@@ -79,6 +85,16 @@ std::vector<CPunkt> Firstpunkte(const CDachKoerper& koerper)
     return punkte;
 }
 
+// Whether a corner of the face's outline lies at the point.
+bool HatEcke(const CDachFlaeche& flaeche, const CPunkt& p)
+{
+    const CKurve& kurve = *flaeche.GetAussenKurve();
+    for (int k = 1; k <= kurve.GetAnzahlKanten(); ++k)
+        if (kurve.GetKante(k)->GetAnfangsPunkt()->Abstand(p) < kToleranz)
+            return true;
+    return false;
+}
+
 // The running computation's notes of faults.
 struct CVermerke : CGesamtBerechnungsDienste
 {
@@ -86,15 +102,33 @@ struct CVermerke : CGesamtBerechnungsDienste
     mutable std::vector<CString> m_Vermerkt;
 };
 
+// The roof solver's record written into a folder of the test's own.
+class CDumpImOrdner : public CAMDump
+{
+public:
+    // The record closes before its folder goes.
+    ~CDumpImOrdner() override { CAMDump::Schliesse(); }
+    CString GetOrdner() const override { return m_Ordner.Path().c_str(); }
+    std::string Inhalt() const
+    {
+        std::ifstream in(m_Ordner.Path() + "/" + kDateiName, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+private:
+    ScratchFolder m_Ordner;
+};
+
 class DachMitLevelMap : public DachProjektTest
 {
 protected:
-    // The 10 x 8 house of the roof-ground storey at the origin, every side at 45 degrees from an
+    // The 10 x 8 house of the roof-ground storey at (dX, 0), every side at 45 degrees from an
     // eaves height of 3.0 without overhang, its roof computed: hipped, or with gables on the short
     // sides.
-    CHausGrund* Rechteckhaus(bool bGiebel = false)
+    CHausGrund* Rechteckhaus(bool bGiebel = false, double dX = 0.0)
     {
         CRefPointer<CHausGrund> pHausGrund(new CHausGrund(m_pGeschoss));
+        pHausGrund->SetUrsprung(dX, 0.0, 0.0);
         for (const double dLaenge : {10.0, 8.0, 10.0, 8.0})
         {
             CRefPointer<CKonstruktionsDachflaechenDialogTyp> pEbene(new CKonstruktionsDachflaechenDialogTyp);
@@ -166,15 +200,20 @@ TEST_F(DachMitLevelMap, ASquareLevelMovesEveryPlaneAlongItsNormalAndRaisesTheRid
 
     const std::vector<const CDachFlaeche*> neu = Flaechen(ziel, false);
     ASSERT_EQ(neu.size(), 4u);
-    // Solved jointly, the roof stands on its walls, which carry the eaves marks; they stay in the
-    // building's walls.
+    // Solved jointly, the roof stands on its walls, which carry the eaves marks; square to the
+    // planes they move out by 0.1 sin 45° with the eaves, which is their largest offset.
+    const double q = 0.1 * std::sqrt(0.5);
     const std::vector<const CDachFlaeche*> waende = Flaechen(ziel, true);
     ASSERT_EQ(waende.size(), 4u);
     for (const CDachFlaeche* pWand : waende)
     {
         EXPECT_EQ(pWand->GetTraufMarke(), 1);
-        const double d = pWand->GetEbene()->GetD();
-        EXPECT_TRUE(std::fabs(d) < kToleranz || std::fabs(d - 8.0) < kToleranz || std::fabs(d - 10.0) < kToleranz) << d;
+        EXPECT_NEAR(pWand->GetMaxVersatz(), q, kToleranz);
+        const CEbene& wand = *pWand->GetEbene();
+        const CPunkt aussen[] = {{-q, 4, 3}, {10 + q, 4, 3}, {5, -q, 3}, {5, 8 + q, 3}};
+        EXPECT_TRUE(std::any_of(std::begin(aussen), std::end(aussen),
+                                [&](const CPunkt& p) { return std::fabs(wand.Abstand(p)) < kToleranz; }))
+            << wand.GetD();
     }
     for (const CDachFlaeche* pFlaeche : neu)
         EXPECT_EQ(pFlaeche->GetTraufMarke(), 0);
@@ -192,6 +231,83 @@ TEST_F(DachMitLevelMap, ASquareLevelMovesEveryPlaneAlongItsNormalAndRaisesTheRid
 
     EXPECT_EQ(Gebaeudedach().GetAnzahlFlaechen(), nGebaeudeFlaechen) << "the building's roof stays";
     EXPECT_EQ(Firstpunkte(Gebaeudedach()).front().z, 7.0);
+}
+TEST_F(DachMitLevelMap, TheCutDirectionMovesTheEavesAndLeavesTheVergesAndTheRidge)
+{
+    // 0.1 over the 45° planes: a plumb cut raises the eaves by 0.1 / cos 45° on the wall, a
+    // horizontal one moves them out by 0.1 / sin 45° at the eaves height, a square one by 0.1
+    // along the normal; the planes, and so the ridge 0.1 / cos 45° higher, are the same in every
+    // mode, and the gables' verges stay in their planes. Solved jointly, the roof stands on its
+    // walls.
+    const double r = 0.1 * std::sqrt(2.0);
+    const double q = 0.1 * std::sqrt(0.5);
+    struct Fall
+    {
+        int nModus;
+        double dAussen;
+        double dHoeher;
+    } const faelle[] = {{0, 0.0, r}, {1, r, 0.0}, {2, q, q}};
+    for (const bool bGiebel : {false, true})
+    {
+        SchliesseDach();
+        m_pGeschoss = new CGeschoss(DachgrundName(), 0.0, 0.2, 2.5, 2.4);
+        Rechteckhaus(bGiebel);
+        for (const Fall& fall : faelle)
+        {
+            SCOPED_TRACE(testing::Message() << "gable " << bGiebel << " mode " << fall.nModus);
+            CDachKoerper ziel;
+            ASSERT_EQ(
+                BerechneDachMitLevelMap(ziel, CEqualLevel(0.1, CAbschnitt(fall.nModus), nullptr, kGemeinsam)),
+                1);
+            const CDachFlaeche* pSued =
+                MitNormale(Flaechen(ziel, false), CPunkt(0, -std::sqrt(0.5), std::sqrt(0.5)));
+            ASSERT_NE(pSued, nullptr);
+            // The eaves walls stand outside the building's by the eaves' move, their largest
+            // offset; the gables stay in theirs.
+            const std::vector<const CDachFlaeche*> waende = Flaechen(ziel, true);
+            EXPECT_EQ(waende.size(), 4u);
+            for (const CDachFlaeche* pWand : waende)
+                EXPECT_NEAR(pWand->GetMaxVersatz(),
+                            std::fabs(pWand->GetNormale()->y) > 0.5 || !bGiebel ? fall.dAussen : 0.0,
+                            kToleranz);
+            EXPECT_NEAR(pSued->GetEbene()->Abstand(CPunkt(0, 0, 3)), -0.1, kToleranz);
+            // Hipped, the eaves corner moves out across both walls; gabled, it stays on the verge.
+            const double a = fall.dAussen;
+            const double x0 = bGiebel ? 0.0 : -a;
+            const double z = 3.0 + fall.dHoeher;
+            const double zFirst = 7.0 + r;
+            const CPunkt ecken[] = {{x0, -a, z},
+                                    {10 - x0, -a, z},
+                                    {bGiebel ? 10.0 : 6.0, 4, zFirst},
+                                    {bGiebel ? 0.0 : 4.0, 4, zFirst}};
+            for (const CPunkt& ecke : ecken)
+                EXPECT_TRUE(HatEcke(*pSued, ecke)) << ecke.x << " " << ecke.y << " " << ecke.z;
+        }
+    }
+}
+TEST_F(DachMitLevelMap, TheEavesPassOfTwoRoofsLeavesRaisedEavesThatMeetNoOtherRoof)
+{
+    // Two houses 10 apart: their roofs are intersected jointly and their eaves nestled, which
+    // finds nothing to nestle however far the walls stand out.
+    Rechteckhaus();
+    Rechteckhaus(false, 20.0);
+    const double q = 0.1 * std::sqrt(0.5);
+    CDachKoerper ziel;
+    ASSERT_EQ(BerechneDachMitLevelMap(ziel, CEqualLevel(0.1)), 1);
+    const std::vector<const CDachFlaeche*> neu = Flaechen(ziel, false);
+    ASSERT_EQ(neu.size(), 8u);
+    for (const double dX : {0.0, 20.0})
+    {
+        const CDachFlaeche* pSued = nullptr;
+        for (const CDachFlaeche* pFlaeche : neu)
+            if (pFlaeche->GetNormale()->Abstand(CPunkt(0, -std::sqrt(0.5), std::sqrt(0.5))) < kToleranz &&
+                HatEcke(*pFlaeche, CPunkt(dX + 4, 4, 7 + 0.1 * std::sqrt(2.0))))
+                pSued = pFlaeche;
+        ASSERT_NE(pSued, nullptr) << dX;
+        EXPECT_TRUE(HatEcke(*pSued, CPunkt(dX - q, -q, 3 + q))) << dX;
+        EXPECT_TRUE(HatEcke(*pSued, CPunkt(dX + 10 + q, -q, 3 + q))) << dX;
+        EXPECT_NEAR(pSued->GetInhalt(), (10 + 2 * q + 2) / 2 * (4 + q) * std::sqrt(2.0), 1e-6) << dX;
+    }
 }
 TEST_F(DachMitLevelMap, CarriersAtALayersLevelTakeTheRaisedRoofFaces)
 {
@@ -253,5 +369,29 @@ TEST_F(DachMitLevelMap, ACutAlongThePlanesMovesNoPlaneAndIsToldOnce)
         EXPECT_NEAR(pNeu->GetEbene()->GetD(), pFlaeche->GetEbene()->GetD(), kToleranz);
     }
     EXPECT_EQ(vermerke.m_Vermerkt.size(), 1u);
+}
+TEST_F(DachMitLevelMap, ALayersUpdateLeavesTheSolversRecordAsTheBuildingsSolveWroteIt)
+{
+    CDumpImOrdner dump;
+    const CScopedInstall<CAMDump> installiert(&dump);
+    CAMDump::Schliesse();
+    CHausGrund* pHausGrund = Rechteckhaus();
+    const std::string gebaeude = dump.Inhalt();
+    ASSERT_NE(gebaeude.find("--- Normalprofil"), std::string::npos);
+    ASSERT_TRUE(CAMDump::IstOffen()) << "the building's roof keeps the record open";
+    for (const double dLevel : {0.05, 0.12})
+    {
+        const CRefPointer<CSchichtDach> pSchichtDach(
+            new CSchichtDach(FALSE, new CEqualLevel(dLevel), nullptr));
+        EXPECT_TRUE(pSchichtDach->Aktualisieren(nullptr, CSchichtDach::kKoerperEinstellung)) << dLevel;
+    }
+    // A layer's solve that fails neither records nor closes the record.
+    CTraegerMap karte(nullptr, nullptr, kGemeinsam & ~0x8);
+    karte.SetLevelData(pHausGrund->GetHausseite(1), new CLevelData(2.0));
+    CDachKoerper ziel;
+    EXPECT_EQ(BerechneDachMitLevelMap(ziel, karte), 0);
+    EXPECT_TRUE(CAMDump::IstOffen());
+    EXPECT_EQ(dump.Inhalt(), gebaeude);
+    CAMDump::Schliesse();
 }
 } // namespace dach_mit_level_map_test

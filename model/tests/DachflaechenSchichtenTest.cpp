@@ -7,7 +7,6 @@
 #include "model/layers/SchichtTraegerFlaeche.h"
 #include "model/roof/DachflaechenDialogTyp.h"
 #include "model/settings/SettingFunctions.h"
-#include "model/tests/DachflaechenTestHilfen.h"
 #include "model/tests/SatteldachTestHilfen.h"
 #include "model/tests/SettingsTestSupport.h"
 #include "model/tests/TraegerTestHilfen.h"
@@ -33,7 +32,6 @@ protected:
     void SetUp() override
     {
         SatteldachTest::SetUp();
-        BaueDach(*m_pSuedSeite, *m_pNordSeite);
         Einstellen(0.1, 0.02, 2);
     }
     void Einstellen(double t0, double t1, int nModus)
@@ -47,8 +45,8 @@ protected:
     {
         CGesamtBerechnung& berechnung = *GetGesamtBerechnung();
         berechnung.ResetDachKoerper();
-        m_pSuedSeite->BerechneSchichtFlaechen(DachKoerper(), geschoss);
-        return *m_pSuedSeite->GetDachschichten();
+        GetSeite(1).BerechneSchichtFlaechen(DachKoerper(), geschoss);
+        return *GetSeite(1).GetDachschichten();
     }
     // The running computation's roof bodies at offsets, as its layer step hands them on.
     static CDachflaechenDialogTyp::DachKoerperZuAbstand DachKoerper()
@@ -65,8 +63,6 @@ protected:
 
     SettingsFixture m_Einstellungen;
     CScopedInstall<CGlobalSettings, InstallGlobalSettings> m_Installiert{&m_Einstellungen.m_Settings};
-    CRefPointer<CDachflaechenDialogTyp> m_pSuedSeite{new CDachflaechenDialogTyp};
-    CRefPointer<CDachflaechenDialogTyp> m_pNordSeite{new CDachflaechenDialogTyp};
 };
 } // namespace
 
@@ -149,9 +145,10 @@ TEST_F(DachflaechenSchichten, TheLowerLayerIsClippedToTheStoreySeenFromAbove)
     CRefObjectArray<CFlaeche> geschoss(1);
     geschoss.Add(TraegerRechteck(0, 10, 0, 10));
     CSchichten& schichten = Berechne(geschoss);
-    // 10 of the 12 m along the eaves lie over the storey; the upper layer is not clipped.
+    // 10 of the 12 m along the eaves lie over the storey; the upper layer is not clipped: it runs
+    // the whole 12 m, 0.02 above the roof and cut square to it, so 0.02 further down the slope.
     EXPECT_NEAR(Flaechen(schichten, 0, kOben).GetAt(1)->BerechneInhalt(), 10 * 5 * kWurzel2, 1e-6);
-    EXPECT_GT(Flaechen(schichten, 1, kOben).GetAt(1)->BerechneInhalt(), 12 * 5 * kWurzel2);
+    EXPECT_NEAR(Flaechen(schichten, 1, kOben).GetAt(1)->BerechneInhalt(), 12 * (5 * kWurzel2 + 0.02), 1e-6);
 }
 
 TEST_F(DachflaechenSchichten, ADefinitionWithoutFacesGetsItsLayersWithoutPlanes)
@@ -175,22 +172,20 @@ TEST_F(DachflaechenSchichten, TheBuildUpKeepsWhatTheUserGaveItOnlyItsOwnLayersAr
     const CRefPointer<CSchicht> pAlteSchicht(vorher.GetSchicht(1));
     CSchichten& nachher = Berechne();
     EXPECT_EQ(&nachher, &vorher) << "the same build-up";
-    EXPECT_EQ(m_pSuedSeite->GetDachaufbauName(), "Gruendach");
+    EXPECT_EQ(GetSeite(1).GetDachaufbauName(), "Gruendach");
     EXPECT_DOUBLE_EQ(nachher.GetStaerke(0).m_Value, 0.1) << "the program's layer follows the settings";
     EXPECT_NE(nachher.GetSchicht(1), static_cast<CSchicht*>(pAlteSchicht));
 }
 
 TEST_F(DachflaechenSchichten, TheStoreysSidesBuildTheirLayersFromTheRoof)
 {
-    Quadrat quadrat;
-    BaueDach(quadrat[1], quadrat[3]);
-    GetGesamtBerechnung()->BerechneDachSchichtKoerper(*quadrat.pGeschoss);
+    GetGesamtBerechnung()->BerechneDachSchichtKoerper(*m_pGeschoss);
     for (int n = 1; n <= 4; ++n)
     {
-        CSchichten* pSchichten = quadrat[n].GetDachschichten();
+        CSchichten* pSchichten = GetSeite(n).GetDachschichten();
         ASSERT_TRUE(pSchichten) << n;
-        EXPECT_EQ(Flaechen(*pSchichten, 1, kOben).GetSize(), n % 2 ? 1 : 0) << n;
+        EXPECT_EQ(Flaechen(*pSchichten, 1, kOben).GetSize(), n % 2 ? 1 : 0)
+            << "a gable has no roof face: " << n;
     }
-    quadrat.Leeren();
 }
 } // namespace dachflaechen_schichten_test

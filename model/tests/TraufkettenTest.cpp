@@ -337,9 +337,19 @@ TEST(Traufketten, AGableValueClosesTheHoleOfTheRoofFaceTheChainRunsRound)
         waende.push_back(k.Flaeche({a, b, b + CPunkt(0, 0, 2), a + CPunkt(0, 0, 2)}));
         waende.back()->SetTraufMarke(1);
     }
+    // The first wall made from the vertical first plane of a profile, at first without an offset.
+    const CRefPointer<CMittlungsEbene> pWand(
+        new CMittlungsEbene(*waende[0]->GetNormale(), ecken[0], nullptr, 0));
+    pWand->BestimmeZustand(nullptr, 0.0);
+    waende[0]->GetKennung().Insert(pWand, FALSE);
+    waende[0]->GetKennung().OnChanged();
+    ASSERT_EQ(waende[0]->GetTraufMarke(), 1);
     ASSERT_EQ(pDach->GetAnzahlKurven(), 2);
     EXPECT_EQ(k.pKoerper->BearbeiteTraufketten(), 0) << "no gable value";
-    waende[0]->SetGiebelwert(1.0);
+    // Its largest offset is the gable value.
+    pWand->BestimmeZustand(nullptr, 1.0);
+    waende[0]->GetKennung().OnChanged();
+    ASSERT_EQ(waende[0]->GetGiebelwert(), 1.0);
     EXPECT_EQ(k.pKoerper->BearbeiteTraufketten(), 1);
     EXPECT_EQ(pDach->GetAnzahlKurven(), 1) << "the hole is closed";
     EXPECT_NEAR(pDach->GetInhalt(), 100.0, 1e-9);

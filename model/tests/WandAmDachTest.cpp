@@ -62,6 +62,20 @@ protected:
         m_Ebenen.Add(new CMittlungsEbene(n, ecken[0], m_Besitzer.GetAt(m_Besitzer.Add(new CKennungsObject)), 0));
         DachFlaecheIn(koerper, ecken, m_Ebenen.GetAt(m_Ebenen.GetUpperBound()));
     }
+    // The house's roof computed again from its eaves at the height, the computation's bodies at
+    // offsets dropped.
+    void BerechneDachAufHoehe(double dTraufhoehe)
+    {
+        for (const CRefPointer<Seite>& pSeite : m_Seiten)
+        {
+            pSeite->m_Traufhoehe = Double(dTraufhoehe);
+            pSeite->SetDachflaechenGeaendert(TRUE);
+        }
+        m_pHausGrund->m_bDachBerechnen = TRUE;
+        ASSERT_TRUE(m_pHausGrund->BerechneDach());
+        m_pDach->Aktualisieren(FALSE);
+        m_Koerper.RemoveAll();
+    }
 
     typeDachArr m_Koerper{1};
     CRefObjectArray<CKennungsObject> m_Besitzer;
@@ -125,10 +139,12 @@ TEST_F(WandAmDach, APieceBesideTheRoofReachingTheWallsTopIsDroppedWhenOthersRema
 {
     // A roof plane crossing the wall at height 3 over x from 0 to 4, another below its foot over
     // x from 4 to 6, none beyond: the piece from 6 to 10 stands free to the top.
+    // No roof of a ground plan steps so: the body stands in the computation's array at offset 0.
     CRefPointer<CDachKoerper> pKoerper(new CDachKoerper);
     EigeneDachFlaecheIn(*pKoerper, {{-1, -1, 2}, {4, -1, 2}, {4, 3, 6}, {-1, 3, 6}});
     EigeneDachFlaecheIn(*pKoerper, {{4, -1, -2}, {6, -1, -2}, {6, 3, 2}, {4, 3, 2}});
-    m_pDach->m_Koerper.Setzen(pKoerper);
+    pKoerper->m_dLevel = 0.0;
+    m_Koerper.Add(pKoerper);
     const CRefObjectArray<CTraegerFlaeche> teile = Schneide(Traufwand());
     ASSERT_EQ(teile.GetSize(), 1);
     EXPECT_NEAR(Inhalt(teile), 12.0, 1e-6);
@@ -138,17 +154,15 @@ TEST_F(WandAmDach, ARoofUnderTheWallsFootTakesTheWallWithinAHundredMetres)
 {
     for (const double z : {-50.0, -150.0})
     {
-        CRefPointer<CDachKoerper> pKoerper(new CDachKoerper);
-        EigeneDachFlaecheIn(*pKoerper, {{-1, -1, z}, {11, -1, z}, {11, 3, z + 4}, {-1, 3, z + 4}});
-        m_pDach->m_Koerper.Setzen(pKoerper);
-        m_Koerper.RemoveAll();
+        BerechneDachAufHoehe(z);
         EXPECT_NEAR(Inhalt(Schneide(Traufwand())), z > -100.0 ? 0.0 : 60.0, 1e-6) << z;
     }
 }
 
 TEST_F(WandAmDach, ThePurlinsTheCutModeLetsThroughCutThePlaneWithTheLayerSwitch)
 {
-    m_pDach->m_Koerper.Setzen(new CDachKoerper);
+    // The roof far under the plane's foot leaves it to the purlins.
+    BerechneDachAufHoehe(-150.0);
     const CRefPointer<CWand> pWand(new CWand);
     pWand->GetSchichten()->SetStaerke(0, 0.2);
     pWand->GetWandhoehe()->SetDachWandangleich(0.0);

@@ -145,10 +145,11 @@ void NachbarnAmOrt(const CTraegerFlaeche& flaeche, std::vector<const CTraegerFla
                 }
 }
 
-// The divisions the division's entry links to: those on the neighbouring planes of its planes,
-// and those beyond the shared edges that have one of its planes on one side.
+// The divisions the division links to, as CTeilung::FindeTeilung finds them: those on the neighbouring planes
+// of its planes, and those beyond the shared edges that have one of its planes on one side.
 template <class F>
-void FolgeVerweisen(const CTeilung& teilung, const JenseitsDerKanten* pJenseits, F erreiche)
+void FolgeVerweisen(const CTeilungsFolge& folge, const CTeilung& teilung, const JenseitsDerKanten* pJenseits,
+                    F erreiche)
 {
     const CTraegerFlaeche* pEigene = teilung.GetTraegerFlaeche();
     if (const CTraegerPtrArray* pFlaechen = CTraegerMultiPlane::GetKennungsListe(pEigene))
@@ -159,13 +160,13 @@ void FolgeVerweisen(const CTeilung& teilung, const JenseitsDerKanten* pJenseits,
                 NachbarnAmOrt(*pFlaeche, nachbarn);
             for (const CTraegerFlaeche* pNachbar : nachbarn)
                 if (pNachbar != pEigene)
-                    erreiche(CTeilung::FindeTeilung(pNachbar), &CTeilungsOptionen::m_Nachbarn);
+                    erreiche(folge.GetTeilungAuf(pNachbar), &CTeilungsOptionen::m_Nachbarn);
         }
     if (!pJenseits)
         return;
     if (const auto it = pJenseits->find(pEigene->GetKennungsObjekt()); it != pJenseits->end())
         for (const CTraegerFlaeche* pJenseitig : it->second)
-            erreiche(CTeilung::FindeTeilung(pJenseitig), &CTeilungsOptionen::m_UeberKanten);
+            erreiche(folge.GetTeilungAuf(pJenseitig), &CTeilungsOptionen::m_UeberKanten);
 }
 
 // Marks, from the listed divisions on, every division that a listed or marked one reaches: through
@@ -196,7 +197,7 @@ std::vector<CTeilung*> MarkiereErreichte(const CTeilungsFolge& folge, const std:
     {
         const CTeilung& teilung = *offen.back();
         offen.pop_back();
-        FolgeVerweisen(teilung, pJenseits, erreiche);
+        FolgeVerweisen(folge, teilung, pJenseits, erreiche);
     }
     std::sort(markiert.begin(), markiert.end());
     std::vector<CTeilung*> teilungen;

@@ -32,6 +32,13 @@ std::ptrdiff_t CTeilungsFolge::IndexOf(const CTeilung* pTeilung) const
     return it == m_Index.end() ? -1 : it->second;
 }
 
+CTeilung* CTeilungsFolge::GetTeilungAuf(const CTraegerFlaeche* pFlaeche) const
+{
+    const CKennungsObject* pKennung = pFlaeche ? pFlaeche->GetKennungsObjekt() : nullptr;
+    const auto it = pKennung ? m_ErsteAuf.find(pKennung) : m_ErsteAuf.end();
+    return it == m_ErsteAuf.end() ? nullptr : it->second;
+}
+
 bool CTeilungsFolge::IstListeAktuell() const
 {
     if (!m_bListe || m_nStand != CZuordnungsStand::Get())
@@ -49,10 +56,16 @@ void CTeilungsFolge::ListeNeuBilden()
     m_Alle.clear();
     m_Folgende.clear();
     m_Index.clear();
+    m_ErsteAuf.clear();
     CTypIter<CTeilung> iter;
     for (CTeilung* pTeilung = iter.GetNext(); pTeilung; pTeilung = iter.GetNext())
     {
         m_Alle.push_back(pTeilung);
+        // A bucket holds one class: the plain divisions keep their store order among the others.
+        if (pTeilung->GetRuntimeClass() == RUNTIME_CLASS(CTeilung))
+            if (const CTraegerFlaeche* pEigene = pTeilung->GetEigeneTraegerFlaeche())
+                if (const CKennungsObject* pKennung = pEigene->GetKennungsObjekt())
+                    m_ErsteAuf.emplace(pKennung, pTeilung);
         if (KannFolgen(*pTeilung))
         {
             m_Index.emplace(pTeilung, static_cast<std::ptrdiff_t>(m_Folgende.size()));

@@ -29,7 +29,9 @@
 class CKurve;
 class CObjKante;
 class CRefObject;
+class CKennungsObject;
 class CTeilung;
+class CTraegerFlaeche;
 
 class CTeilungsFolge final : public CGefuegeBeobachter
 {
@@ -40,6 +42,9 @@ public:
     const std::vector<CTeilung*>& GetTeilungen();
     // The division's place among them, or -1.
     std::ptrdiff_t IndexOf(const CTeilung* pTeilung) const;
+    // The division CTeilung::FindeTeilung finds for the plane: the first plain rafter division in
+    // store order whose own plane has the plane's identity; null for none. Current with the list.
+    CTeilung* GetTeilungAuf(const CTraegerFlaeche* pFlaeche) const;
     // Every edge of the divisions' planes faced as the walk over all of them leaves it.
     void Ausrichten();
     // The next facing walks everything.
@@ -67,6 +72,7 @@ private:
     std::vector<CTeilung*> m_Alle;
     std::vector<CTeilung*> m_Folgende;
     std::unordered_map<const CTeilung*, std::ptrdiff_t> m_Index;
+    std::unordered_map<const CKennungsObject*, CTeilung*> m_ErsteAuf;
     std::uint64_t m_nStand = 0;
     bool m_bListe = false;
 

@@ -87,6 +87,7 @@ void CObjKante::Umdrehen()
     CRefObject* pVorwaerts = m_kurveVorwaerts;
     m_kurveVorwaerts = static_cast<CRefObject*>(m_kurveRueckwaerts);
     m_kurveRueckwaerts = pVorwaerts;
+    CGefuegeBeobachter::MeldeKante(this);
 }
 
 BOOL CObjKante::KannVereinigen(CObjKante*)
@@ -164,6 +165,7 @@ void CObjKante::Serialize(CArchive& ar)
                                    pBeingRead, nHolder);
     m_kurveRueckwaerts.SetDuringRead(static_cast<CRefObject*>(ar.ReadObject(RUNTIME_CLASS(CRefObject))),
                                      pBeingRead, nHolder);
+    CGefuegeBeobachter::MeldeKante(this);
 }
 
 namespace

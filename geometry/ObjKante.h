@@ -5,6 +5,7 @@
 #include "core/RefObjectArray.h"
 #include "core/RefPointer.h"
 #include "core/store/DataBaseObject.h"
+#include "geometry/GefuegeBeobachter.h"
 #include "geometry/Kante.h"
 
 #include <functional>
@@ -37,8 +38,16 @@ public:
 
     CRefObject* GetKurveVorwaerts() const { return m_kurveVorwaerts; }
     CRefObject* GetKurveRueckwaerts() const { return m_kurveRueckwaerts; }
-    void SetKurveVorwaerts(CRefObject* pKurve) { m_kurveVorwaerts = pKurve; }
-    void SetKurveRueckwaerts(CRefObject* pKurve) { m_kurveRueckwaerts = pKurve; }
+    void SetKurveVorwaerts(CRefObject* pKurve)
+    {
+        m_kurveVorwaerts = pKurve;
+        CGefuegeBeobachter::MeldeKante(this);
+    }
+    void SetKurveRueckwaerts(CRefObject* pKurve)
+    {
+        m_kurveRueckwaerts = pKurve;
+        CGefuegeBeobachter::MeldeKante(this);
+    }
     // Links a curve with its loose bit and keeps the curves' loose-edge lists in step (defined with
     // the curve, geometry/curves/KantenVerknuepfung.cpp).
     int SetKurveVorwaerts(CKurve* pKurve, BOOL bLose);

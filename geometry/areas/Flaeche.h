@@ -70,6 +70,7 @@ public:
 
     int GetAnzahlKurven() const { return static_cast<int>(m_kurven.GetSize()); }
     CKurve* GetKurve(int i) const { return m_kurven.GetSize() ? m_kurven.GetAt(i) : nullptr; }
+    const CRefObjectMemberArray<CKurve>& GetKurven() const { return m_kurven; }
     int GetAnzahlKanten() const;
     CKurve* GetAussenKurve() const;
     // Hole i (curve i + 1), i cyclic over the holes; null without holes.
@@ -281,7 +282,8 @@ protected:
     double m_dInhalt = 0.0;
     WORD m_nStatus = StatusLeer;
     CRefPointer<CObjEbene> m_pEbene;
-    CRefObjectMemberArray<CKurve> m_kurven;
+    // Watched like a curve's edges (GefuegeBeobachter.h).
+    CBeobachteteListe<CKurve> m_kurven;
     CRefPointer<CGeoSet> m_pGeoSet;
     // The owning solid; the solids subsystem gives it its class.
     CPtr<CRefObject> m_pMultiPlane;

@@ -13,6 +13,7 @@ CKurve* AlsKurve(CRefObject* pObjekt)
 
 int CObjKante::SetKurveVorwaerts(CKurve* pKurve, BOOL bLose)
 {
+    CGefuegeBeobachter::MeldeKante(this);
     if (CKurve* pAlt = AlsKurve(m_kurveVorwaerts); pAlt && IsVorwaertsLose())
         pAlt->RemoveLoseKante(this);
     m_kurveVorwaerts = pKurve;
@@ -32,6 +33,7 @@ int CObjKante::SetKurveVorwaerts(CKurve* pKurve, BOOL bLose)
 
 int CObjKante::SetKurveRueckwaerts(CKurve* pKurve, BOOL bLose)
 {
+    CGefuegeBeobachter::MeldeKante(this);
     if (CKurve* pAlt = AlsKurve(m_kurveRueckwaerts); pAlt && IsRueckwaertsLose())
         pAlt->RemoveLoseKante(this);
     m_kurveRueckwaerts = pKurve;

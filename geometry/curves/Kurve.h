@@ -9,6 +9,7 @@
 #include "core/RefPointer.h"
 #include "core/UserInfo.h"
 #include "core/store/DataBaseObject.h"
+#include "geometry/GefuegeBeobachter.h"
 #include "geometry/GeoSet.h"
 #include "geometry/ObjKante.h"
 
@@ -242,7 +243,8 @@ private:
 
     CRefPointer<CGeoSet> m_pGeoSet;
     CPtr<CFlaeche> m_pFlaeche;
-    CRefObjectMemberArray<CObjKante> m_kanten;
+    // The walk that faces a body's edges hears of every change (GefuegeBeobachter.h).
+    CBeobachteteListe<CObjKante> m_kanten;
     WORD m_nStatus = StatusInitial;
     CRefObjectMemberArray<CObjKante> m_loseKanten;
 

@@ -11,6 +11,7 @@
 #include "model/carriers/TraegerGefach.h"
 #include "model/carriers/TraegerKennung.h"
 #include "values/ValueArchive.h"
+#include "values/identity/ZuordnungsStand.h"
 #include "values/target/DialogUmgebung.h"
 
 #include <memory>
@@ -190,6 +191,7 @@ CTraegerKennung* CTraegerFlaeche::GetKennung() const
 void CTraegerFlaeche::VerknuepfeKennung(CTraegerKennung* pKennung)
 {
     m_pKennung = pKennung;
+    CZuordnungsStand::Weiter();
 }
 
 void CTraegerFlaeche::SetKennung(CTraegerKennung* pKennung, BOOL bNeuerLauf)
@@ -358,6 +360,7 @@ void CTraegerFlaeche::LiesKennzeichen(CArchive& ar)
     ar >> lNummer;
     m_nNummer = static_cast<int>(lNummer);
     m_pKennung = ReadObjectOf<CTraegerKennung>(ar);
+    CZuordnungsStand::Weiter();
 }
 
 void CTraegerFlaeche::SerializeAlt(CArchive& ar, WORD wVersion)

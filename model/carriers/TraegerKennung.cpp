@@ -4,6 +4,7 @@
 #include "model/carriers/TraegerMultiPlane.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
+#include "values/identity/ZuordnungsStand.h"
 
 IMPLEMENT_SERIAL(CTraegerKennung, CKennung, VERSIONABLE_SCHEMA | 3)
 
@@ -26,7 +27,10 @@ CTraegerKennung::CTraegerKennung(CTraegerMultiPlane* pBesitzer,
 }
 
 // The faces' pointers empty themselves when an identification dies.
-CTraegerKennung::~CTraegerKennung() = default;
+CTraegerKennung::~CTraegerKennung()
+{
+    CZuordnungsStand::Weiter();
+}
 
 void CTraegerKennung::Anmelden()
 {
@@ -121,6 +125,7 @@ BOOL CTraegerKennung::AddFlaeche(CTraegerFlaeche** ppFlaeche, BOOL bNeuerLauf)
             nUnten = nMitte + 1;
     }
     m_flaechen.InsertAt(nUnten, pFlaeche);
+    CZuordnungsStand::Weiter();
     pFlaeche->SetZustand(CTraegerFlaeche::Neu);
     return (Aktualisiere(ppFlaeche, TRUE) & HatFlaechen) != 0;
 }
@@ -132,6 +137,7 @@ BOOL CTraegerKennung::RemoveFlaeche(CTraegerFlaeche* pFlaeche)
     const CRefPointer<CTraegerKennung> halten(this); // the face may hold the last reference
     const int nIndex = m_flaechen.Find(pFlaeche);
     pFlaeche->VerknuepfeKennung(nullptr);
+    CZuordnungsStand::Weiter();
     if (nIndex >= 0)
     {
         m_flaechen.RemoveAt(nIndex);
@@ -151,6 +157,7 @@ void CTraegerKennung::RemoveAllFlaechen()
             if (pFlaeche->GetKennung() == this)
                 pFlaeche->VerknuepfeKennung(nullptr);
     m_flaechen.RemoveAll();
+    CZuordnungsStand::Weiter();
     m_dwZustand = (m_dwZustand & ~AnzahlAltMaske) | AktualisierungAnstehend;
     MeldeLageGeaendert();
 }
@@ -199,6 +206,7 @@ int CTraegerKennung::Aktualisiere(CTraegerFlaeche** ppFlaeche, BOOL bVoll)
         if (pFlaeche == nullptr)
         {
             m_flaechen.RemoveAt(i); // a face that died elsewhere
+            CZuordnungsStand::Weiter();
             continue;
         }
         if (pFlaeche->GetZustand() != CTraegerFlaeche::Alt)
@@ -214,7 +222,10 @@ int CTraegerKennung::Aktualisiere(CTraegerFlaeche** ppFlaeche, BOOL bVoll)
         if (pBesitzer == nullptr || !pBesitzer->RemoveFlaeche(pFlaeche))
             RemoveFlaeche(pFlaeche);
         if (i < GetAnzahlFlaechen() && GetFlaeche(i) == pFlaeche)
+        {
             m_flaechen.RemoveAt(i); // filed here without naming this identification
+            CZuordnungsStand::Weiter();
+        }
         if (bLetzte)
             return 0;
     }
@@ -251,6 +262,7 @@ void CTraegerKennung::Serialize(CArchive& ar)
     if (nVersion >= 2)
         ar >> m_pPfannenLage;
     m_flaechen.Serialize(ar);
+    CZuordnungsStand::Weiter();
     ar >> m_pBesitzer;
     if (nVersion < 3)
         ar >> m_pNaechsteAlt >> m_pVorherigeAlt;

@@ -22,6 +22,7 @@
 #include "sprache/common/ids/DialogIds.h"
 #include "sprache/common/ids/MemberKindIds.h"
 #include "values/ValueArchive.h"
+#include "values/identity/ZuordnungsStand.h"
 #include "values/target/DialogPage.h"
 
 #include <algorithm>
@@ -260,6 +261,7 @@ BOOL CKnaggenTeilung::BaueKnaggenFlaechen(CTraegerMultiPlane& koerper)
     if (const CRefPointer<CTraegerFlaeche> pAlt = m_pKnaggenFlaeche)
     {
         m_pKnaggenFlaeche = nullptr;
+        CZuordnungsStand::Weiter();
         if (CTraegerKennung* pKennung = pAlt->GetKennung())
             pKennung->RemoveAllFlaechen();
     }
@@ -410,7 +412,10 @@ BOOL CKnaggenTeilung::BaueKnaggenFlaechen(CTraegerMultiPlane& koerper)
         pFlaeche->SetNummer(m_pSparrenFlaeche->GetNummer());
         pFlaeche->SetArt(0, CTraegerFlaeche::kArtKnaggen);
         if (!m_pKnaggenFlaeche)
+        {
             m_pKnaggenFlaeche = pFlaeche;
+            CZuordnungsStand::Weiter();
+        }
     }
     if (!m_pKnaggenFlaeche)
         return FALSE;

@@ -18,6 +18,7 @@
 #include "model/services/TeilungsDienste.h"
 #include "sprache/common/ids/ComputationIds.h"
 #include "values/ValueArchive.h"
+#include "values/identity/ZuordnungsStand.h"
 
 #include <cmath>
 
@@ -135,6 +136,7 @@ void CTeilung::RegisterWerte()
 
 CTeilung::~CTeilung()
 {
+    CZuordnungsStand::Weiter();
     // The positions point back to the division: they go while it is whole.
     m_Positionen.RemoveAll();
     m_GesichertePositionen.RemoveAll();
@@ -168,6 +170,7 @@ void CTeilung::SetTraegerFlaeche(CTraegerFlaeche* pFlaeche)
 void CTeilung::SetzeTraegerFlaecheOhneAchse(CTraegerFlaeche* pFlaeche)
 {
     m_pTraegerFlaeche = pFlaeche;
+    CZuordnungsStand::Weiter();
     if (!m_pMuster)
         ThrowNullPointer();
     m_pMuster->SetWinkel1(kPi / 2, FALSE);
@@ -355,6 +358,8 @@ void CTeilung::Serialize(CArchive& ar)
         SerializeItems(ar, m_pBesitzer);
     SerializeItems(ar, m_pMuster, m_Art, m_Modus, m_Abstand, m_pTraegerFlaeche, m_Ursprung.x, m_Ursprung.y,
                    m_Ursprung.z, m_Richtung.x, m_Richtung.y, m_Richtung.z);
+    if (ar.IsLoading())
+        CZuordnungsStand::Weiter();
     LONG nReserve = m_nReserve;
     SerializeItems(ar, nReserve);
     m_nReserve = static_cast<int>(nReserve);

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -83,6 +84,24 @@ protected:
         pTeilung->GetOptionen().m_Nachbarn = Int(nNachbarn);
         pTeilung->GetOptionen().m_UeberKanten = Int(nUeberKanten);
         return pTeilung;
+    }
+    // The plane each edge runs along once the divisions have asked for their planes' edges one
+    // after another in store order: that of the last division whose plane has it, else its own.
+    static std::map<const CTraegerKante*, const CTraegerFlaeche*>
+    EntlangDerLetztenTeilung(const std::vector<CTraegerKante*>& kanten)
+    {
+        std::map<const CTraegerKante*, const CTraegerFlaeche*> entlang;
+        for (const CTraegerKante* pKante : kanten)
+            entlang[pKante] = pKante->GetFlaecheP();
+        CTypIter<CTeilung> iter;
+        for (const CTeilung* pTeilung = iter.GetNext(); pTeilung; pTeilung = iter.GetNext())
+        {
+            const CKurve* pKurve = pTeilung->GetTraegerFlaeche()->GetKurve(1);
+            for (int j = 1; j <= pKurve->GetAnzahlKanten(); ++j)
+                entlang[static_cast<CTraegerKante*>(pKurve->GetKante(j, TRUE))] =
+                    pTeilung->GetTraegerFlaeche();
+        }
+        return entlang;
     }
 };
 } // namespace
@@ -351,14 +370,11 @@ TEST_F(Berechnungsabfragen, TheDivisionsThatFollowAndTheirEdgesDirectionsAreThos
             }
         }
         std::map<const CTraegerKante*, const CTraegerFlaeche*> entlang;
-        for (const CTraegerKante* pKante : kanten)
-            entlang[pKante] = pKante->GetFlaecheP();
-        CTypIter<CTeilung> iter;
-        for (const CTeilung* pTeilung = liste.GetSize() ? iter.GetNext() : nullptr; pTeilung;
-             pTeilung = iter.GetNext())
-            for (int j = 1; j <= pTeilung->GetTraegerFlaeche()->GetKurve(1)->GetAnzahlKanten(); ++j)
-                entlang[static_cast<CTraegerKante*>(pTeilung->GetTraegerFlaeche()->GetKurve(1)->GetKante(
-                    j, TRUE))] = pTeilung->GetTraegerFlaeche();
+        if (liste.GetSize())
+            entlang = EntlangDerLetztenTeilung(kanten);
+        else
+            for (const CTraegerKante* pKante : kanten)
+                entlang[pKante] = pKante->GetFlaecheP();
 
         const INT_PTR nGelistet = liste.GetSize();
         EXPECT_EQ(GetGesamtBerechnung()->ErweitereTeilungen(liste), erreicht.size() > std::size_t(nGelistet))
@@ -368,6 +384,100 @@ TEST_F(Berechnungsabfragen, TheDivisionsThatFollowAndTheirEdgesDirectionsAreThos
             EXPECT_EQ(pKante->GetFlaecheP(), entlang[pKante]) << nFall;
         for (const auto& [pFlaeche, pTeilung] : teilungAuf)
             pTeilung->RemoveFromDataBase();
+    }
+}
+
+// After one query has faced the edges, each later one walks every division's planes again only
+// after a change that can alter which curves it asks or which edges they hold; an edge that was
+// only turned or relinked is faced again alone. Either way every edge ends as the walk over all
+// divisions leaves it. Each kind of change, one after another on the same three planes.
+TEST_F(Berechnungsabfragen, TheEdgesAreFacedAgainByAWholeWalkOnlyAfterAChangeOfWhatTheWalkAsks)
+{
+    // Three planes in a row, each under its identity with a rafter division, and a plane aside.
+    CTraegerFlaeche* p1 = Dachflaeche({{0, 0, 0}, {4, 0, 0}, {4, 1, 0}, {0, 1, 0}});
+    CTraegerFlaeche* p2 = Dachflaeche({{4, 0, 0}, {8, 0, 0}, {8, 1, 0}, {4, 1, 0}});
+    CTraegerFlaeche* p3 = Dachflaeche({{8, 0, 0}, {12, 0, 0}, {12, 1, 0}, {8, 1, 0}});
+    CTraegerFlaeche* pAbseits = Dachflaeche({{0, 5, 0}, {4, 5, 0}, {4, 6, 0}, {0, 6, 0}});
+    CTraegerKante* pLinks = GemeinsameKante(CPunkt(4, 0, 0), CPunkt(4, 1, 0));
+    CTraegerKante* pRechts = GemeinsameKante(CPunkt(8, 0, 0), CPunkt(8, 1, 0));
+    std::vector<CTraegerKante*> kanten;
+    for (const CTraegerFlaeche* pFlaeche : {p1, p2, p3})
+        for (CTraegerKante* pKante : pFlaeche->GetTraegerKanten())
+            if (std::find(kanten.begin(), kanten.end(), pKante) == kanten.end())
+                kanten.push_back(pKante);
+    CTeilung* pErste = Sparren(p1);
+    Sparren(p2);
+    CTeilung* pLetzte = Sparren(p3);
+    const CTeilungsFolge& folge = GetGesamtBerechnung()->GetTeilungsFolge();
+    const auto abfragen = [&]
+    {
+        Feld_Ptr<CTeilung> liste;
+        liste.Add(pErste);
+        GetGesamtBerechnung()->ErweitereTeilungen(liste);
+        return folge.GetAnzahlDurchgaenge();
+    };
+    CRefPointer<CTeilung> pNeue;
+    struct Fall
+    {
+        const char* pszAenderung;
+        bool bGanzerGang;
+        std::function<void()> aendere;
+    } const faelle[] = {
+        {"nothing", false, [] {}},
+        {"a shared edge turned", false, [&] { pLinks->Umdrehen(); }},
+        {"both shared edges turned, one twice", false,
+         [&]
+         {
+             pLinks->Umdrehen();
+             pRechts->Umdrehen();
+             pRechts->Umdrehen();
+         }},
+        {"a curve's edges reversed and back", true,
+         [&]
+         {
+             p2->GetKurve(1)->Umdrehen();
+             p2->GetKurve(1)->Umdrehen();
+         }},
+        {"a hole cut into a plane", true,
+         [&]
+         {
+             CRefObjectArray<CObjPunkt> loch =
+                 PunkteAus({{5, 0.25, 0}, {7, 0.25, 0}, {7, 0.75, 0}, {5, 0.75, 0}});
+             EXPECT_TRUE(p2->AddLochAusPunkten(loch));
+         }},
+        {"a plane filed under a division's identity", true,
+         [&]
+         {
+             EXPECT_TRUE(m_pKoerper->ZuordnenFlaeche(
+                 p3->GetKennungsObjekt(), *TraegerVieleck({{12, 0, 0}, {13, 0, 0}, {13, 1, 0}}), FALSE));
+         }},
+        {"a member joining an identity", true,
+         [&] { p2->GetKennung()->Insert(Speichern(new CKennungsObject), FALSE); }},
+        {"a division made", true, [&] { pNeue = Sparren(pAbseits); }},
+        {"a division given another plane", true, [&] { pNeue->SetTraegerFlaeche(p2); }},
+        {"a division gone", true, [&] { pNeue->RemoveFromDataBase(); }},
+        {"the last one moved to the plane aside", true, [&] { pLetzte->SetTraegerFlaeche(pAbseits); }},
+        // Last: the edge's geometry then runs against its links.
+        {"an edge's sides exchanged without turning it", false,
+         [&]
+         {
+             CRefObject* pVorwaerts = pRechts->GetKurveVorwaerts();
+             pRechts->SetKurveVorwaerts(pRechts->GetKurveRueckwaerts());
+             pRechts->SetKurveRueckwaerts(pVorwaerts);
+         }},
+    };
+    int nVorher = abfragen();
+    EXPECT_EQ(nVorher, 1) << "the first query walks everything";
+    for (const Fall& fall : faelle)
+    {
+        fall.aendere();
+        const std::map<const CTraegerKante*, const CTraegerFlaeche*> entlang =
+            EntlangDerLetztenTeilung(kanten);
+        const int nNachher = abfragen();
+        EXPECT_EQ(nNachher - nVorher, fall.bGanzerGang ? 1 : 0) << fall.pszAenderung;
+        for (const CTraegerKante* pKante : kanten)
+            EXPECT_EQ(pKante->GetFlaecheP(), entlang.at(pKante)) << fall.pszAenderung;
+        nVorher = nNachher;
     }
 }
 

@@ -1,9 +1,11 @@
+#include "model/computation/driver/Abarbeitung.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/computation/sets/GesbeFlaArten.h"
 #include "model/tests/TraegerKoerperTest.h"
 
 #include "core/FeldPtr.h"
 #include "model/openings/Auswechslung.h"
+#include "model/positions/HolzMuster.h"
 #include "model/positions/KantenPosition.h"
 #include "model/walls/FachwerkLage.h"
 #include "model/walls/Gefach.h"
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -381,6 +384,59 @@ TEST_F(GesbeBufferTest, DivisionsAreWorkedOffOnTheSetsTheirPlanesBelongTo)
     EXPECT_EQ(Ab(fortschritt.m_Aufrufe, "Start 0 3"),
               (std::vector<std::string>{"Start 0 3", "Wert 1", "Wert 2", "Ende"}));
     EXPECT_EQ(m_Buffer.GetFlaechenSets().GetSize(), 0) << "no set outlives the work-off";
+}
+
+// Seeded lists of divisions on the planes of three identities, changed between the questions as a
+// pair's work changes them: a division onto another plane, a plane filed under another identity,
+// an entry gone from the list, a division added. The oracle: the walk down the whole list.
+TEST_F(GesbeBufferTest, TheDivisionsOfAnIdentityAreThoseTheWalkDownTheWholeListFinds)
+{
+    const CRefPointer<CKennungsObject> kennungen[] = {new CKennungsObject, new CKennungsObject,
+                                                      new CKennungsObject};
+    std::vector<CTraegerFlaeche*> flaechen;
+    for (int i = 0; i < 6; ++i)
+        flaechen.push_back(Ablegen(kennungen[i % 3], CTraegerFlaeche::kArtDach, i * 4.0, i * 4.0 + 4.0));
+    std::mt19937 zufall(20261231);
+    const auto wurf = [&zufall](std::size_t nVon) { return static_cast<int>(zufall() % nVon); };
+    const auto teilung = [&]
+    { return Speichern(new CTeilung(new CSparren, flaechen[wurf(6)], 1.0, 0, FALSE)); };
+    Feld_Ptr<CTeilung> liste;
+    for (int i = 0; i < 12; ++i)
+        liste.Add(teilung());
+    CTeilungenNachKennung nachKennung(liste);
+    const auto vorige = [&liste](const CKennungsObject* pKennung, int nBis)
+    {
+        for (int t = nBis; t >= liste.m_nBase; --t)
+            if (const CTeilung* pTeilung = liste.GetAt(t);
+                pTeilung && pTeilung->GetEigeneTraegerFlaeche()->GetKennungsObjekt() == pKennung)
+                return t;
+        return liste.m_nBase - 1;
+    };
+    for (int nSchritt = 0; nSchritt < 400; ++nSchritt)
+    {
+        switch (wurf(8))
+        {
+        case 0:
+            liste.GetAt(liste.m_nBase + wurf(liste.GetSize()))->SetTraegerFlaeche(flaechen[wurf(6)]);
+            break;
+        case 1:
+            flaechen[wurf(6)]->SetKennungsObjekt(kennungen[wurf(3)]);
+            break;
+        case 2:
+            if (liste.GetSize() > 1)
+                liste.RemoveAt(liste.m_nBase + wurf(liste.GetSize()));
+            break;
+        case 3:
+            liste.Add(teilung());
+            break;
+        default:
+        {
+            const CKennungsObject* pKennung = kennungen[wurf(3)];
+            const int nBis = liste.m_nBase - 1 + wurf(liste.GetSize() + 1);
+            EXPECT_EQ(nachKennung.Vorige(pKennung, nBis), vorige(pKennung, nBis)) << nSchritt;
+        }
+        }
+    }
 }
 
 TEST_F(GesbeBufferTest, PositionsAreComputedOnEachSetTheyBelongTo)

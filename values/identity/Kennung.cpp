@@ -1,6 +1,7 @@
 #include "values/identity/Kennung.h"
 
 #include "core/VersionWord.h"
+#include "values/identity/ZuordnungsStand.h"
 
 IMPLEMENT_SERIAL(CKennung, CKennungsObject, VERSIONABLE_SCHEMA | 2)
 
@@ -62,6 +63,7 @@ BOOL CKennung::Insert(CKennungsObject* pObjekt, BOOL bNotify)
             break;
     }
     m_Objekte.InsertAt(i, pObjekt);
+    CZuordnungsStand::Weiter();
     if (bNotify)
         OnChanged();
     return TRUE;
@@ -73,6 +75,7 @@ BOOL CKennung::Remove(CKennungsObject* pObjekt, BOOL bNotify)
         if (GetAt(i) == pObjekt)
         {
             m_Objekte.RemoveAt(i);
+            CZuordnungsStand::Weiter();
             if (bNotify)
                 OnChanged();
             return TRUE;
@@ -84,6 +87,7 @@ void CKennung::RemoveAll(BOOL bNotify)
 {
     const BOOL bHatte = !IsEmpty();
     m_Objekte.RemoveAll();
+    CZuordnungsStand::Weiter();
     if (bHatte && bNotify)
         OnChanged();
 }
@@ -121,6 +125,7 @@ BOOL CKennung::RemoveWhere(const CKennung& other, BOOL bHeld)
         if ((other.IndexOf(GetAt(i)) >= 0) == (bHeld != FALSE))
         {
             m_Objekte.RemoveAt(i);
+            CZuordnungsStand::Weiter();
             bRemoved = TRUE;
         }
     return bRemoved;
@@ -158,6 +163,7 @@ void CKennung::Copy(const CKennung& other)
     m_Objekte.m_nBase = 0;
     for (int i = 0; i < other.GetCount(); ++i)
         m_Objekte.Add(other.GetAt(i));
+    CZuordnungsStand::Weiter();
 }
 
 CKennung& CKennung::operator=(const CKennung& other)
@@ -173,6 +179,8 @@ CKennung& CKennung::operator=(const CKennung& other)
 void CKennung::Serialize(CArchive& ar)
 {
     CKennungsObject::Serialize(ar);
+    if (ar.IsLoading())
+        CZuordnungsStand::Weiter();
     if (SerializeVersion(ar, 2, 1) == 2)
     {
         m_Objekte.Serialize(ar);

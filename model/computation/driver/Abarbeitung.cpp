@@ -8,6 +8,31 @@
 #include "model/members/Holz.h"
 #include "model/openings/Auswechslung.h"
 #include "model/services/LoeschDienste.h"
+#include "values/identity/ZuordnungsStand.h"
+
+#include <algorithm>
+
+int CTeilungenNachKennung::Vorige(const CKennungsObject* pKennung, int nBis)
+{
+    if (m_nStand != CZuordnungsStand::Get() || m_nAnzahl != m_Teilungen.GetSize())
+        Bilden();
+    const auto it = m_Stellen.find(pKennung);
+    if (it == m_Stellen.end())
+        return m_Teilungen.m_nBase - 1;
+    const auto nach = std::upper_bound(it->second.begin(), it->second.end(), nBis);
+    return nach == it->second.begin() ? m_Teilungen.m_nBase - 1 : *(nach - 1);
+}
+
+void CTeilungenNachKennung::Bilden()
+{
+    m_Stellen.clear();
+    for (int t = m_Teilungen.m_nBase; t <= m_Teilungen.GetUpperBound(); ++t)
+        if (const CTeilung* pTeilung = m_Teilungen.GetAt(t))
+            if (const CTraegerFlaeche* pFlaeche = pTeilung->GetEigeneTraegerFlaeche())
+                m_Stellen[pFlaeche->GetKennungsObjekt()].push_back(t);
+    m_nStand = CZuordnungsStand::Get();
+    m_nAnzahl = m_Teilungen.GetSize();
+}
 
 void CBerechnungsPhasen::LoescheTeilung(CTeilung& teilung)
 {

@@ -6,7 +6,31 @@
 #include "model/computation/Teilung.h"
 #include "model/computation/object/GesamtBerechnung.h"
 
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
+
+// The divisions of a list by the identity of their own planes, so that pairing them with a stage's
+// sets asks each set only for the divisions on its identity instead of every division. Made again
+// whenever the assignments moved (CZuordnungsStand) or the list changed its length, as a pair's
+// work may delete divisions, add some to the list or file planes anew.
+class CTeilungenNachKennung
+{
+public:
+    explicit CTeilungenNachKennung(const Feld_Ptr<CTeilung>& teilungen) : m_Teilungen(teilungen) {}
+
+    // The largest index up to nBis of a division whose own plane has the identity; below the
+    // list's base when there is none.
+    int Vorige(const CKennungsObject* pKennung, int nBis);
+
+private:
+    void Bilden();
+
+    const Feld_Ptr<CTeilung>& m_Teilungen;
+    std::unordered_map<const CKennungsObject*, std::vector<int>> m_Stellen;
+    std::uint64_t m_nStand = 0;
+    INT_PTR m_nAnzahl = -1;
+};
 
 template <class ProPaar>
 void CGesamtBerechnung::ArbeiteTeilungenAb(const Feld_Ptr<CTeilung>* pListe, UINT nTextId, UINT nBez,
@@ -18,8 +42,12 @@ void CGesamtBerechnung::ArbeiteTeilungenAb(const Feld_Ptr<CTeilung>* pListe, UIN
         return;
     const Feld_Ptr<CGesbeFla>& sets = m_Buffer.ErzeugeFlaechenSets(dwStufe, TRUE, m_LuegenBalken);
     m_LuegenBalken.StartId(nTextId, static_cast<int>(teilungen.GetSize()));
+    CTeilungenNachKennung nachKennung(teilungen);
     for (int s = sets.GetUpperBound(); s >= sets.m_nBase; --s)
-        for (int t = teilungen.GetUpperBound(); t >= teilungen.m_nBase; --t)
+        for (int t = teilungen.GetUpperBound();
+             sets.GetAt(s) &&
+             (t = nachKennung.Vorige(sets.GetAt(s)->GetKennungsObjekt(), t)) >= teilungen.m_nBase;
+             --t)
         {
             CGesbeFla* pSet = sets.GetAt(s);
             CTeilung* pTeilung = teilungen.GetAt(t);

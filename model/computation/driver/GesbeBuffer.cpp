@@ -11,6 +11,7 @@
 #include "model/walls/FachwerkLage.h"
 #include "model/walls/Gefach.h"
 #include "model/walls/WandPlatten.h"
+#include "values/identity/ZuordnungsStand.h"
 #include "values/target/DialogTarget.h"
 
 #include <algorithm>
@@ -161,6 +162,7 @@ void CGesbeBuffer::EntferneTeilung(CTeilung& teilung)
 {
     Zaehle(m_nBerechnen, teilung);
     Entferne(m_Teilungen, teilung);
+    CZuordnungsStand::Weiter();
 }
 
 void CGesbeBuffer::EntferneLage(CFachwerkLage& lage)

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 // ---- ridge lines
@@ -100,28 +101,9 @@ void CGesamtBerechnung::GetFirstNachbarFlaechen(CTraegerArray& links, CTraegerAr
 
 namespace
 {
-struct sTeilung
-{
-    CTeilung* pTeilung = nullptr;
-    bool bGelistet = false;
-    bool bMarkiert = false;
-};
-
 bool IstGesetzt(const Int& wert)
 {
     return wert.m_Value != 0;
-}
-
-// The plain rafter divisions that can follow others, in store order.
-std::vector<CTeilung*> FolgendeTeilungen()
-{
-    std::vector<CTeilung*> teilungen;
-    CTypIter<CTeilung> iter;
-    for (CTeilung* pTeilung = iter.GetNext(); pTeilung; pTeilung = iter.GetNext())
-        if (pTeilung->IsSparrenTeilung() && pTeilung->GetTraegerFlaeche() &&
-            pTeilung->GetTraegerFlaeche()->GetKennungsObjekt())
-            teilungen.push_back(pTeilung);
-    return teilungen;
 }
 
 // The planes beyond the shared edges, each under the identity of the plane on the edge's near
@@ -163,10 +145,11 @@ void NachbarnAmOrt(const CTraegerFlaeche& flaeche, std::vector<const CTraegerFla
                 }
 }
 
-// The divisions the division's entry links to: those on the neighbouring planes of its planes,
-// and those beyond the shared edges that have one of its planes on one side.
+// The divisions the division links to, as CTeilung::FindeTeilung finds them: those on the neighbouring planes
+// of its planes, and those beyond the shared edges that have one of its planes on one side.
 template <class F>
-void FolgeVerweisen(const CTeilung& teilung, const JenseitsDerKanten* pJenseits, F erreiche)
+void FolgeVerweisen(const CTeilungsFolge& folge, const CTeilung& teilung, const JenseitsDerKanten* pJenseits,
+                    F erreiche)
 {
     const CTraegerFlaeche* pEigene = teilung.GetTraegerFlaeche();
     if (const CTraegerPtrArray* pFlaechen = CTraegerMultiPlane::GetKennungsListe(pEigene))
@@ -177,62 +160,50 @@ void FolgeVerweisen(const CTeilung& teilung, const JenseitsDerKanten* pJenseits,
                 NachbarnAmOrt(*pFlaeche, nachbarn);
             for (const CTraegerFlaeche* pNachbar : nachbarn)
                 if (pNachbar != pEigene)
-                    erreiche(CTeilung::FindeTeilung(pNachbar), &CTeilungsOptionen::m_Nachbarn);
+                    erreiche(folge.GetTeilungAuf(pNachbar), &CTeilungsOptionen::m_Nachbarn);
         }
     if (!pJenseits)
         return;
     if (const auto it = pJenseits->find(pEigene->GetKennungsObjekt()); it != pJenseits->end())
         for (const CTraegerFlaeche* pJenseitig : it->second)
-            erreiche(CTeilung::FindeTeilung(pJenseitig), &CTeilungsOptionen::m_UeberKanten);
+            erreiche(folge.GetTeilungAuf(pJenseitig), &CTeilungsOptionen::m_UeberKanten);
 }
 
-// Marks, from the listed entries on, every entry that a listed or marked one reaches: through its
-// neighbours when the entry follows neighbours, across edges when it follows those. Only the
-// entries reached are asked for their links, each once, so the work grows with what is reached.
-void MarkiereErreichte(std::vector<sTeilung>& eintraege, const JenseitsDerKanten* pJenseits)
+// Marks, from the listed divisions on, every division that a listed or marked one reaches: through
+// its neighbours when it follows neighbours, across edges when it follows those. Only the divisions
+// reached are asked for their links, each once, so the work grows with what is reached. The marked
+// ones in store order.
+std::vector<CTeilung*> MarkiereErreichte(const CTeilungsFolge& folge, const std::vector<CTeilung*>& folgende,
+                                         const Feld_Ptr<CTeilung>& gelistet,
+                                         const JenseitsDerKanten* pJenseits)
 {
-    std::unordered_map<const CTeilung*, sTeilung*> nachTeilung;
-    std::vector<const sTeilung*> offen;
-    for (sTeilung& e : eintraege)
-    {
-        nachTeilung.emplace(e.pTeilung, &e);
-        if (e.bGelistet)
-            offen.push_back(&e);
-    }
+    std::unordered_set<std::ptrdiff_t> bekannt;
+    std::vector<const CTeilung*> offen;
+    for (int i = gelistet.m_nBase; i <= gelistet.GetUpperBound(); ++i)
+        if (const std::ptrdiff_t n = folge.IndexOf(gelistet.GetAt(i)); n >= 0 && bekannt.insert(n).second)
+            offen.push_back(gelistet.GetAt(i));
+    std::vector<std::ptrdiff_t> markiert;
     const auto erreiche = [&](const CTeilung* pZiel, Int CTeilungsOptionen::*pFolgt)
     {
-        if (const auto it = nachTeilung.find(pZiel); it != nachTeilung.end())
+        if (const std::ptrdiff_t n = folge.IndexOf(pZiel);
+            n >= 0 && !bekannt.count(n) && IstGesetzt(pZiel->GetOptionen().*pFolgt))
         {
-            sTeilung& z = *it->second;
-            if (!z.bGelistet && !z.bMarkiert && IstGesetzt(z.pTeilung->GetOptionen().*pFolgt))
-            {
-                z.bMarkiert = true;
-                offen.push_back(&z);
-            }
+            bekannt.insert(n);
+            markiert.push_back(n);
+            offen.push_back(pZiel);
         }
     };
     while (!offen.empty())
     {
-        const sTeilung& e = *offen.back();
+        const CTeilung& teilung = *offen.back();
         offen.pop_back();
-        FolgeVerweisen(*e.pTeilung, pJenseits, erreiche);
+        FolgeVerweisen(folge, teilung, pJenseits, erreiche);
     }
-}
-
-// Every edge of the divisions' planes turned as the divisions' planes asking for their edges in
-// store order leave it: along the last curve that asked. Stored edges keep the direction this
-// has always given them, though the links above are read without turning anything.
-void RichteKantenAus(const std::vector<CTeilung*>& teilungen)
-{
-    for (const CTeilung* pTeilung : teilungen)
-        if (const CTraegerPtrArray* pFlaechen =
-                CTraegerMultiPlane::GetKennungsListe(pTeilung->GetTraegerFlaeche()))
-            for (int i = pFlaechen->m_nBase; i <= pFlaechen->GetUpperBound(); ++i)
-                if (const CTraegerFlaeche* pFlaeche = pFlaechen->GetAt(i))
-                    for (int k = 1; k <= pFlaeche->GetAnzahlKurven(); ++k)
-                        if (const CKurve* pKurve = pFlaeche->GetKurve(k))
-                            for (int j = 1; j <= pKurve->GetAnzahlKanten(); ++j)
-                                pKurve->GetKante(j);
+    std::sort(markiert.begin(), markiert.end());
+    std::vector<CTeilung*> teilungen;
+    for (const std::ptrdiff_t n : markiert)
+        teilungen.push_back(folgende[static_cast<std::size_t>(n)]);
+    return teilungen;
 }
 } // namespace
 
@@ -250,23 +221,18 @@ BOOL CGesamtBerechnung::ErweitereTeilungen(Feld_Ptr<CTeilung>& teilungen)
     SwallowExceptions(
         [&]
         {
-            const std::vector<CTeilung*> folgende = FolgendeTeilungen();
-            std::vector<sTeilung> eintraege;
-            bool bUeberKanten = false;
-            for (CTeilung* pTeilung : folgende)
-            {
-                eintraege.push_back({pTeilung, EnthaeltTeilung(teilungen, pTeilung) != FALSE, false});
-                bUeberKanten = bUeberKanten || IstGesetzt(pTeilung->GetOptionen().m_UeberKanten);
-            }
+            const std::vector<CTeilung*>& folgende = m_TeilungsFolge.GetTeilungen();
             // Only a division that follows across edges is reached across them.
+            const bool bUeberKanten = std::any_of(
+                folgende.begin(), folgende.end(),
+                [](const CTeilung* pTeilung) { return IstGesetzt(pTeilung->GetOptionen().m_UeberKanten); });
             const JenseitsDerKanten jenseits =
                 bUeberKanten ? Jenseits(*m_pTraegerMultiPlane) : JenseitsDerKanten{};
-            MarkiereErreichte(eintraege, bUeberKanten ? &jenseits : nullptr);
-            RichteKantenAus(folgende);
-            // A marked division was not listed.
-            for (const sTeilung& e : eintraege)
-                if (e.bMarkiert)
-                    teilungen.Add(e.pTeilung);
+            const std::vector<CTeilung*> markiert =
+                MarkiereErreichte(m_TeilungsFolge, folgende, teilungen, bUeberKanten ? &jenseits : nullptr);
+            m_TeilungsFolge.Ausrichten();
+            for (CTeilung* pTeilung : markiert)
+                teilungen.Add(pTeilung);
         },
         "CGesamtBerechnung::ErweitereTeilungen");
     return teilungen.GetSize() > nVorher;

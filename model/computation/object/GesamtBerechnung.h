@@ -10,6 +10,7 @@
 #include "core/ScopedInstall.h"
 #include "core/SwallowExceptions.h"
 #include "model/computation/driver/GesbeBuffer.h"
+#include "model/computation/object/TeilungsFolge.h"
 #include "model/computation/sets/GesbeLuegenBalken.h"
 #include "model/members/TypedHolzList.h"
 #include "platform/base/String.h"
@@ -453,6 +454,8 @@ public:
     // Adds the plain rafter divisions that follow the listed ones: through the neighbouring planes
     // (third option) or across shared edges (sixth option). Whether the list grew.
     BOOL ErweitereTeilungen(Feld_Ptr<CTeilung>& teilungen);
+    // The divisions that can follow, and the facing of their edges, from one query to the next.
+    const CTeilungsFolge& GetTeilungsFolge() const { return m_TeilungsFolge; }
     static BOOL EnthaeltTeilung(const Feld_Ptr<CTeilung>& teilungen, const CTeilung* pTeilung);
     // Appends, in store order and each once, the tie divisions whose second plane is one of the
     // planes of the identity of a listed division's plane.
@@ -598,6 +601,7 @@ private:
 
     CGesbeBuffer m_Buffer;
     CGesbeLuegenBalken m_LuegenBalken;
+    CTeilungsFolge m_TeilungsFolge;
     DWORD m_dwFlags = 0;
     std::unique_ptr<CTypedHolzList> m_pHolzListe;
     // The store keeps the body; the computation forgets one that goes, as the members of a damaged

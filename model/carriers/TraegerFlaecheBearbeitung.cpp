@@ -15,6 +15,7 @@
 #include "model/carriers/TraegerFlaechenDienste.h"
 #include "model/carriers/TraegerMultiPlane.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -44,6 +45,29 @@ void Abbilden(CRefObjectArray<CFlaeche>& regionen, CAffineAbbildung& abbildung)
     }
     regionen.RemoveAll();
     regionen.Append(bilder);
+}
+
+// Whether the segment a→b runs along a sloping edge of the area: a hip or valley, which the layer's
+// face meets over the same line in plan, as its neighbour is raised alike.
+bool LiegtAufSchraegerKante(const CFlaeche& flaeche, const CPunkt& a, const CPunkt& b)
+{
+    const auto aufStrecke = [](const CPunkt& p, const CPunkt& s, const CPunkt& t)
+    {
+        CPunkt d = t - s, v = p - s;
+        const double dLaenge2 = d.BetragQuadrat();
+        const double u = dLaenge2 > 0.0 ? std::clamp(v.Skalarprodukt(d) / dLaenge2, 0.0, 1.0) : 0.0;
+        CPunkt abweichung = v - u * d;
+        abweichung.SetPosition(FALSE);
+        return abweichung.Betrag() < GeoEps();
+    };
+    for (int i = 1; i <= flaeche.GetAnzahlKanten(); ++i)
+    {
+        const CObjKante* e = flaeche.GetKante(i, FALSE);
+        const CPunkt &s = *e->GetAnfangsPunkt(), &t = *e->GetEndPunkt();
+        if (std::fabs(t.z - s.z) >= GeoEps() && aufStrecke(a, s, t) && aufStrecke(b, s, t))
+            return true;
+    }
+    return false;
 }
 
 // The faces of a boolean result as areas, each on a point set of its own.
@@ -381,6 +405,10 @@ int CTraegerFlaeche::FlaechenDelta(CRefObjectArray<CFlaeche>& hinzu, CRefObjectA
                         for (int g = schleife.GetSize(); g-- > 0;)
                         {
                             const CSchnittKante& G = *schleife.GetAt(g);
+                            // The boolean may name the plane's own hip for a region's edge along
+                            // the computed hip; shifted, it would leave a wedge along the hip.
+                            if (LiegtAufSchraegerKante(*m_pBerechnet, *G.GetAnfangsPunkt(), *G.GetEndPunkt()))
+                                continue;
                             const std::vector<CObjKante*>& quellen = G.GetQuellKanten();
                             for (auto h = quellen.rbegin(); h != quellen.rend(); ++h)
                             {

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 namespace schicht_dach_level_flaechen_test
@@ -94,6 +96,47 @@ TEST_F(SchichtDachLevelFlaechen, AnEditedRoofPlaneHandsItsEditsToTheLayersFaceOv
             EXPECT_NEAR(p.z, 2.0 + kLevel * std::sqrt(2.0), 1e-9);
         }
     EXPECT_TRUE(bZunge);
+}
+
+// The south face's corners at a level of 0.1 for each cut kind, worked out by hand: every plane is
+// raised alike, so the layer's plane lies at z = 3 + 0.1 · √2 + y and its hips stay over x = y and
+// x = 10 - y; the eaves and the user's edges move out by the cut's plan offset a (0.1 · cos 45° for
+// a square cut, 0.1 / sin 45° for a horizontal one, none for a plumb one). The corner cut away
+// then ends on the hip at (1 - a/2, 1 - a/2) and the tongue's end lies at y = -1 - a.
+TEST_F(SchichtDachLevelFlaechen, TheEditsMeetTheLayersFaceExactlyForEveryCutKind)
+{
+    BearbeiteSuedflaeche();
+    const struct
+    {
+        int nArt;
+        double a;
+    } faelle[] = {{5, kLevel * kS}, {1, kLevel / kS}, {0, 0.0}};
+    for (const auto& fall : faelle)
+    {
+        SCOPED_TRACE(fall.nArt);
+        const CLevelData level(CAbschnitt(fall.nArt), kLevel);
+        m_pDach->SetStandardEbene(&level);
+        EXPECT_TRUE(m_pDach->Aktualisieren(nullptr, kStandard));
+        const double a = fall.a, b = 1.0 - a / 2.0;
+        const CPunkt erwartet[] = {{2, -a},      {4, -a}, {4, -1 - a}, {6, -1 - a}, {6, -a},
+                                   {10 + a, -a}, {6, 4},  {4, 4},      {b, b}};
+        CTraegerFlaeche* pSued = MitNormale(*m_pDach, CPunkt(0, -kS, kS));
+        ASSERT_NE(pSued, nullptr);
+        const CKurve& kurve = *pSued->GetAussenKurve();
+        EXPECT_EQ(kurve.GetAnzahlKanten(), 9);
+        for (int k = 1; k <= kurve.GetAnzahlKanten(); ++k)
+        {
+            const CPunkt& p = *kurve.GetKante(k)->GetAnfangsPunkt();
+            const CPunkt ziel = *std::min_element(
+                std::begin(erwartet), std::end(erwartet),
+                [&](const CPunkt& u, const CPunkt& v)
+                { return std::hypot(p.x - u.x, p.y - u.y) < std::hypot(p.x - v.x, p.y - v.y); });
+            EXPECT_NEAR(std::hypot(p.x - ziel.x, p.y - ziel.y), 0.0, 1e-6) << p.x << ", " << p.y;
+            EXPECT_NEAR(p.z, 3.0 + p.y + kLevel / kS, 1e-6) << p.x << ", " << p.y;
+        }
+        // The layer's trapezoid, plus the tongue below its eaves, less the triangle cut away.
+        EXPECT_NEAR(Grundflaeche(*pSued), (6.0 + a) * (4.0 + a) + 2.0 - (2.0 + a) * (2.0 + a) / 4.0, 1e-6);
+    }
 }
 
 TEST_F(SchichtDachLevelFlaechen, WithoutLevelAreasTheLayerKeepsTheComputedRoof)

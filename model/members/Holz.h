@@ -539,7 +539,7 @@ private:
     std::unique_ptr<CPunkt> m_pRohMin;
     std::unique_ptr<CPunkt> m_pRohMax;
     CRefPointer<CHolzMultiPlane> m_pKoerper;
-    CRefPointer<CBasePosition> m_pPosition;
+    CPtr<CBasePosition> m_pPosition;
     std::vector<int> m_positionsNummern;
     std::vector<int> m_zweiteNummern;
     int m_nNummer = 0;

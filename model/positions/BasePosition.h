@@ -14,7 +14,6 @@
 #include "values/target/DialogTarget.h"
 
 #include <array>
-#include <vector>
 
 class CAffineAbbildung;
 class CDC;
@@ -84,28 +83,34 @@ public:
 
     // The kind of member the pattern makes, which members show to the user; the kind name here.
     virtual UINT GetHolzArtId() const { return GetNameID(); }
-    // A new member of the position, in the project store; the position computes its body.
-    virtual CHolz* ErzeugeHolz();
-    // Enters the member in the position's own members, once. The distributions keep the members
-    // alive; the list only observes them.
+
+    // The members the position owns, from 1. A split member counts with its pieces wherever the
+    // members are counted or indexed.
+    // A new member of the position in the project store, pointing back to it; null while no member
+    // kind is loaded. The caller enters it among the position's members.
+    virtual void ErzeugeHolz(CRefPointer<CPositionsHolz>& pHolz);
+    // A member made by ErzeugeHolz, entered in the middle of the row (at count/2 + 1); null as there.
+    CHolz* NeuesHolz();
+    // Enters a member made elsewhere at the end of the row, once, and points it to the position.
     void AddHolz(CPositionsHolz* pHolz);
-    // The own members still alive, counted with the pieces of split members, and piece n of them
-    // (below 1 the first; null past the last).
+    // The members with their pieces, and piece n of them (below 1 the first; null past the last).
     int GetHolzAnzahl() const;
     CHolz* GetHolzNr(int n) const;
-    // Forgets the own members; the store keeps them.
-    void LoescheHolzListe() { m_hoelzer.clear(); }
-    // Deletes own member i (from 1; nothing outside the list), the member given, or all: out of
-    // the list and the project store, and through the member cascade delete.
+    // Appends every member with its pieces, each once; the array's count.
+    int SammleHoelzer(CRefObjectArray<CHolz>& ziel) const;
+    // Appends the members themselves, without pieces, each once; the array's count.
+    int AddHoelzerZu(CRefObjectArray<CHolz>& ziel) const;
+    // Deletes member i of the row (nothing outside it), the member given, or all: out of the row
+    // and the project store, and through the member cascade delete.
     void LoescheHolz(int i);
     void EntferneHolz(const CPositionsHolz* pHolz);
     void LoescheAlleHoelzer();
+    // Adds or deletes members in the middle of the row until the position has n.
+    void SetHolzAnzahl(int n);
     // Takes over every member of the other position, which keeps none.
     void UebernehmeHoelzer(CBasePosition& andere);
-    // Appends the own members themselves, without pieces, each once; the array's count.
-    int AddHoelzerZu(CRefObjectArray<CHolz>& ziel) const;
-    // Appends the own members, each after its pieces, each once; the array's count.
-    int SammleHoelzer(CRefObjectArray<CHolz>& ziel) const;
+    // Lets go of the members without deleting them: the store or their new owner keeps them.
+    void LoescheHolzListe() { m_Hoelzer.RemoveAll(); }
 
     // With a carrier plane: a roof plane, a tie-beam plane (kind 7) or a cleat position; without
     // one: edge rafters, hip rafters and purlins.
@@ -292,13 +297,13 @@ private:
     // The pen and layer of a graphic face of this position's kind.
     WORD GetFlaechenStift() const;
     WORD GetFlaechenLayer() const;
-    // The own members in the array form of the store: written from the list, read into it.
+    // The members in the array form of the store; read, each is entered once.
     void SerializeHoelzer(CArchive& ar);
 
     CRefPointer<CHolzMuster> m_pMuster;
     std::array<CPunkt, 4> m_rahmen;
     int m_nNurFlaeche = 0;
-    std::vector<CPtr<CPositionsHolz>> m_hoelzer;
+    CRefObjectMemberArray<CPositionsHolz> m_Hoelzer;
     CRefPointer<CGOFlaeche> m_pFlaeche;
     CPtr<CDialogTarget> m_pBesitzer;
     CPtr<CDialogTarget> m_pVerknuepfung;

@@ -59,14 +59,24 @@ protected:
         teilung.SortiereEin(pPosition);
         return pPosition;
     }
-    // A new member of the position, kept alive as the distributions keep theirs.
+    // The fixture's divisions hold their positions past the store's close, so the positions'
+    // members, which point back to them, go first.
+    void TearDown() override
+    {
+        for (CBasePosition* pPosition : m_MitHoelzern)
+            if (pPosition)
+                pPosition->LoescheAlleHoelzer();
+        TraegerKoerperTest::TearDown();
+    }
+    // A new member of the position.
     CHolz* MitHolz(CTeilungsPosition& position)
     {
-        m_Hoelzer.emplace_back(position.ErzeugeHolz());
-        position.AddHolz(m_Hoelzer.back());
-        return m_Hoelzer.back();
+        m_MitHoelzern.emplace_back(&position);
+        CHolz* pHolz = new CHolz(&position, TRUE);
+        position.AddHolz(pHolz);
+        return pHolz;
     }
-    std::vector<CRefPointer<CHolz>> m_Hoelzer;
+    std::vector<CPtr<CBasePosition>> m_MitHoelzern;
 };
 
 TEST_F(TeilungsPositionBezugTest, RankAndCollarTiePattern)

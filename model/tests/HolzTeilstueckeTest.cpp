@@ -221,8 +221,6 @@ TEST_F(HolzTeilstuecke, ThePositionTellsItsOwnMembersFromPiecesAndTheirStem)
     EXPECT_FALSE(frei->IstHolzDerPosition());
     EXPECT_EQ(frei->GetStammholz(), nullptr);
     EXPECT_TRUE(Throws<CNullPointerException>([&] { frei->IstTeilstueck(); }));
-    // The ring of position, members and pieces, which point back to it, goes with the members.
-    position->LoescheAlleHoelzer();
 }
 
 TEST(HolzKopfflaechen, HeadFacesAreKindedByTheirNormalAlongTheMember)

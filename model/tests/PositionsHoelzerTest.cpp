@@ -74,9 +74,6 @@ TEST_F(PositionsHoelzer, MembersAreCountedAndIndexedWithTheirPieces)
     EXPECT_EQ(position->SammleHoelzer(alle), 5);
     CRefObjectArray<CHolz> eigene(1);
     EXPECT_EQ(position->AddHoelzerZu(eigene), 2);
-    // The pieces' array lies outside the store, so the store's close alone would not see the ring
-    // of position, member and pieces; the position's delete breaks it, as the project's close does.
-    position->LoescheAlleHoelzer();
 }
 
 TEST_F(PositionsHoelzer, TheCountChangesInTheMiddleOfTheRowAndDeletedMembersGoThroughTheCascade)
@@ -128,7 +125,6 @@ TEST_F(PositionsHoelzer, AnotherPositionTakesTheMembersOver)
     EXPECT_EQ(a->GetPosition(), neu);
     EXPECT_EQ(b->GetPosition(), neu);
     EXPECT_TRUE(a->IsInDataBase());
-    neu->LoescheAlleHoelzer();
 }
 
 TEST_F(PositionsHoelzer, DependentsAreEnteredOnceAndDeletedWithTheirCascade)

@@ -59,24 +59,13 @@ protected:
         teilung.SortiereEin(pPosition);
         return pPosition;
     }
-    // The fixture's divisions hold their positions past the store's close, so the positions'
-    // members, which point back to them, go first.
-    void TearDown() override
-    {
-        for (CBasePosition* pPosition : m_MitHoelzern)
-            if (pPosition)
-                pPosition->LoescheAlleHoelzer();
-        TraegerKoerperTest::TearDown();
-    }
-    // A new member of the position.
+    // A new member of the position, which owns it.
     CHolz* MitHolz(CTeilungsPosition& position)
     {
-        m_MitHoelzern.emplace_back(&position);
         CHolz* pHolz = new CHolz(&position, TRUE);
         position.AddHolz(pHolz);
         return pHolz;
     }
-    std::vector<CPtr<CBasePosition>> m_MitHoelzern;
 };
 
 TEST_F(TeilungsPositionBezugTest, RankAndCollarTiePattern)

@@ -455,7 +455,8 @@ void CTeilungsPosition::ErzeugeGrafik()
 {
     if (m_pPunkt)
         m_pPunkt->BerechneKoerper(kMarkerArt);
-    CBasePosition::ErzeugeGrafik();
+    if (GetMuster())
+        CBasePosition::ErzeugeGrafik();
 }
 
 void CTeilungsPosition::LoescheGrafik()

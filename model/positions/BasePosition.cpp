@@ -133,12 +133,6 @@ CTraegerFlaeche* CBasePosition::GetTraegerFlaeche() const
     return pErste;
 }
 
-CRefPointer<CTraegerFlaeche> CBasePosition::BildeFlaeche(const CTraegerArray& traeger) const
-{
-    (void)traeger;
-    return nullptr;
-}
-
 void CBasePosition::ErzeugeHolz(CRefPointer<CPositionsHolz>& pHolz)
 {
     pHolz = CHolzErzeugung::Get().ErzeugeHolz(*this);

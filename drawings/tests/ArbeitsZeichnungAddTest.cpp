@@ -107,7 +107,7 @@ protected:
     {
         const auto position = HolzPosition(nArt, nullptr, pTraeger);
         m_Positionen.emplace_back(position);
-        CRefPointer<CHolz> pHolz(position->ErzeugeHolz());
+        CRefPointer<CHolz> pHolz(new CHolz(position, TRUE));
         pHolz->SetKoerper(Balken(1.0));
         m_Hoelzer.emplace_back(pHolz);
         return pHolz;

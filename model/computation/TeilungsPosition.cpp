@@ -455,7 +455,8 @@ void CTeilungsPosition::ErzeugeGrafik()
 {
     if (m_pPunkt)
         m_pPunkt->BerechneKoerper(kMarkerArt);
-    CBasePosition::ErzeugeGrafik();
+    if (GetMuster())
+        CBasePosition::ErzeugeGrafik();
 }
 
 void CTeilungsPosition::LoescheGrafik()
@@ -504,8 +505,12 @@ BOOL CTeilungsPosition::BerechneHoelzerBogenGaupe(CTraegerArray& flaechen)
             pTraeger ? dienste.ErzeugeGaupenHolzKoerper(*this, *pTraeger, *pGaupe, *pDach) : nullptr);
         if (!pKoerper)
             continue;
-        CHolz* pHolz = ErzeugeHolz();
-        pHolz->SetKoerper(pKoerper);
+        // Appended, so that the members follow the faces.
+        CRefPointer<CPositionsHolz> pHolz;
+        ErzeugeHolz(pHolz);
+        if (!pHolz)
+            break;
+        pHolz->AlsHolz()->SetKoerper(pKoerper);
         AddHolz(pHolz);
         bGemacht = TRUE;
     }

@@ -153,7 +153,8 @@ public:
     BOOL IstBerechenbar() const override;
     // No members, no graphic face and no point.
     BOOL IstLeer() const override;
-    // The point's marker, then the face; and gone in the reverse order.
+    // The point's marker, then the face (a position without pattern has none); and gone in the
+    // reverse order.
     void ErzeugeGrafik() override;
     void LoescheGrafik() override;
     using CBasePosition::BerechneHoelzer;

@@ -35,6 +35,4 @@ public:
     // A machining attached (kBearbeitungAngefuegt) or detached (kBearbeitungEntfernt); 1 when
     // handled, 0 otherwise.
     virtual int BearbeitungGeaendert(int nCode, CBaseBearbeitung* pBearbeitung) = 0;
-    // Recomputes the member, with nBearbeiten its machinings applied; whether it has a body then.
-    virtual BOOL Aktualisieren(int nBearbeiten) = 0;
 };

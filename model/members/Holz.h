@@ -102,7 +102,7 @@ public:
 
     // ---- Stored links ----
     // The carrier planes the body is cut from.
-    CTraegerMultiPlane* GetTraegerKoerper() const;
+    CTraegerMultiPlane* GetTraegerKoerper() const override;
     // The machinings in the order they are applied.
     CTypedBearbeitungsList& GetBearbeitungen() const override { return *m_pBearbeitungen; }
     BOOL HatBearbeitungen() const;
@@ -117,8 +117,8 @@ public:
     Feld_Ptr_1<CBohrMultiPlane>& GetBohrungen() { return m_bohrungen; }
     Feld_Ptr_1<CHobelMultiPlane>& GetHobel() { return m_hobel; }
     // The two points of the member axis that its position computes.
-    void SetAchsPunkt1(const CPunkt& p) { m_achsPunkt1 = p; }
-    void SetAchsPunkt2(const CPunkt& p) { m_achsPunkt2 = p; }
+    void SetAchsPunkt1(const CPunkt& p) override { m_achsPunkt1 = p; }
+    void SetAchsPunkt2(const CPunkt& p) override { m_achsPunkt2 = p; }
     const CPunkt& GetAchsPunkt1() const { return m_achsPunkt1; }
     const CPunkt& GetAchsPunkt2() const { return m_achsPunkt2; }
 
@@ -539,7 +539,7 @@ private:
     std::unique_ptr<CPunkt> m_pRohMin;
     std::unique_ptr<CPunkt> m_pRohMax;
     CRefPointer<CHolzMultiPlane> m_pKoerper;
-    CRefPointer<CBasePosition> m_pPosition;
+    CPtr<CBasePosition> m_pPosition;
     std::vector<int> m_positionsNummern;
     std::vector<int> m_zweiteNummern;
     int m_nNummer = 0;

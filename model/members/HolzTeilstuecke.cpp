@@ -153,10 +153,13 @@ void CHolz::VerteileTeilkoerper(CRefObjectArray<CHolzMultiPlane>& teile, CBaseBe
                 pTeil = wiederverwendbar[r];
                 genommen[r] = true;
             }
-            else if (m_pPosition)
-                pTeil = m_pPosition->ErzeugeHolz();
             else
-                pTeil = new CHolz;
+            {
+                CRefPointer<CPositionsHolz> pNeu;
+                if (m_pPosition)
+                    m_pPosition->ErzeugeHolz(pNeu);
+                pTeil = pNeu ? pNeu->AlsHolz() : new CHolz;
+            }
             if (r < 0 && pBearbeitung)
                 pTeil->m_pBearbeitungen->AddBearbeitung(pBearbeitung);
             pTeil->SetKoerper(koerper[j + 1]);

@@ -12,7 +12,6 @@
 #include "sprache/common/ids/MemberKindIds.h"
 
 #include <algorithm>
-#include <cstddef>
 #include <vector>
 
 IMPLEMENT_SERIAL(CBasePosition, CDialogTarget, VERSIONABLE_SCHEMA | 10)
@@ -39,7 +38,13 @@ CBasePosition::CBasePosition(const CBasePosition& andere, BOOL bSpeichern)
         AddToDataBase(FALSE);
 }
 
-CBasePosition::~CBasePosition() = default;
+CBasePosition::~CBasePosition()
+{
+    m_Abhaengige.RemoveAll();
+    m_pFlaeche = nullptr;
+    m_pMuster = nullptr;
+    m_Hoelzer.RemoveAll();
+}
 
 CWand* CBasePosition::GetWand() const
 {
@@ -128,30 +133,39 @@ CTraegerFlaeche* CBasePosition::GetTraegerFlaeche() const
     return pErste;
 }
 
-CRefPointer<CTraegerFlaeche> CBasePosition::BildeFlaeche(const CTraegerArray& traeger) const
+void CBasePosition::ErzeugeHolz(CRefPointer<CPositionsHolz>& pHolz)
 {
-    (void)traeger;
-    return nullptr;
+    pHolz = CHolzErzeugung::Get().ErzeugeHolz(*this);
+    if (pHolz)
+        pHolz->SetPosition(this);
 }
 
-CHolz* CBasePosition::ErzeugeHolz()
+CHolz* CBasePosition::NeuesHolz()
 {
-    return CHolzErzeugung::Get().ErzeugeHolz(*this);
+    CRefPointer<CPositionsHolz> pHolz;
+    ErzeugeHolz(pHolz);
+    if (!pHolz)
+        return nullptr;
+    if (m_Hoelzer.GetSize() > 0)
+        m_Hoelzer.InsertAt(m_Hoelzer.GetSize() / 2 + m_Hoelzer.m_nBase, pHolz);
+    else
+        m_Hoelzer.Add(pHolz);
+    return pHolz->AlsHolz();
 }
 
 void CBasePosition::AddHolz(CPositionsHolz* pHolz)
 {
-    for (const CPtr<CPositionsHolz>& pEigenes : m_hoelzer)
-        if (pEigenes == pHolz)
-            return;
-    m_hoelzer.emplace_back(pHolz);
+    if (!pHolz)
+        return;
+    pHolz->SetPosition(this);
+    m_Hoelzer.AddUnique(pHolz);
 }
 
 int CBasePosition::GetHolzAnzahl() const
 {
     int nAnzahl = 0;
-    for (const CPtr<CPositionsHolz>& pHolz : m_hoelzer)
-        if (pHolz)
+    for (int i = m_Hoelzer.m_nBase; i <= m_Hoelzer.GetUpperBound(); ++i)
+        if (const CPositionsHolz* pHolz = m_Hoelzer.GetAt(i))
             nAnzahl += pHolz->GetTeilstueckAnzahl();
     return nAnzahl;
 }
@@ -160,8 +174,9 @@ CHolz* CBasePosition::GetHolzNr(int n) const
 {
     n = std::max(n, 1);
     int nVorher = 0;
-    for (const CPtr<CPositionsHolz>& pHolz : m_hoelzer)
+    for (int i = m_Hoelzer.m_nBase; i <= m_Hoelzer.GetUpperBound(); ++i)
     {
+        CPositionsHolz* pHolz = m_Hoelzer.GetAt(i);
         if (!pHolz)
             continue;
         const int nBis = nVorher + pHolz->GetTeilstueckAnzahl();
@@ -172,13 +187,29 @@ CHolz* CBasePosition::GetHolzNr(int n) const
     return nullptr;
 }
 
+int CBasePosition::SammleHoelzer(CRefObjectArray<CHolz>& ziel) const
+{
+    for (int i = m_Hoelzer.m_nBase; i <= m_Hoelzer.GetUpperBound(); ++i)
+        if (CPositionsHolz* pHolz = m_Hoelzer.GetAt(i))
+            pHolz->SammleMitTeilstuecken(ziel);
+    return ziel.GetSize();
+}
+
+int CBasePosition::AddHoelzerZu(CRefObjectArray<CHolz>& ziel) const
+{
+    for (int i = m_Hoelzer.m_nBase; i <= m_Hoelzer.GetUpperBound(); ++i)
+        if (CPositionsHolz* pHolz = m_Hoelzer.GetAt(i))
+            pHolz->SammleEinzeln(ziel);
+    return ziel.GetSize();
+}
+
 void CBasePosition::LoescheHolz(int i)
 {
-    if (i < 1 || i > static_cast<int>(m_hoelzer.size()))
+    if (i < m_Hoelzer.m_nBase || i > m_Hoelzer.GetUpperBound())
         return;
-    // Held until the cascade is through: the store may hold its last reference.
-    const CRefPointer<CPositionsHolz> pHolz(m_hoelzer[static_cast<std::size_t>(i - 1)]);
-    m_hoelzer.erase(m_hoelzer.begin() + (i - 1));
+    // Held until the cascade is through: the row and the store may hold its last references.
+    const CRefPointer<CPositionsHolz> pHolz(m_Hoelzer.GetAt(i));
+    m_Hoelzer.RemoveAt(i);
     if (!pHolz)
         return;
     if (pHolz->IsInDataBase())
@@ -188,43 +219,31 @@ void CBasePosition::LoescheHolz(int i)
 
 void CBasePosition::EntferneHolz(const CPositionsHolz* pHolz)
 {
-    const auto it = std::find(m_hoelzer.begin(), m_hoelzer.end(), pHolz);
-    if (pHolz && it != m_hoelzer.end())
-        LoescheHolz(static_cast<int>(it - m_hoelzer.begin()) + 1);
+    if (pHolz)
+        LoescheHolz(m_Hoelzer.Find(pHolz));
 }
 
 void CBasePosition::LoescheAlleHoelzer()
 {
-    while (!m_hoelzer.empty())
-        LoescheHolz(1);
+    while (m_Hoelzer.GetSize() > 0)
+        LoescheHolz(m_Hoelzer.m_nBase);
+}
+
+void CBasePosition::SetHolzAnzahl(int n)
+{
+    while (GetHolzAnzahl() < n)
+        if (!NeuesHolz())
+            return;
+    while (GetHolzAnzahl() > n)
+        LoescheHolz(m_Hoelzer.GetSize() / 2 + m_Hoelzer.m_nBase);
 }
 
 void CBasePosition::UebernehmeHoelzer(CBasePosition& andere)
 {
     if (&andere == this)
         return;
-    std::vector<CPtr<CPositionsHolz>> hoelzer;
-    hoelzer.swap(andere.m_hoelzer);
-    for (const CPtr<CPositionsHolz>& pHolz : hoelzer)
-        if (pHolz)
-        {
-            pHolz->SetPosition(this);
-            AddHolz(pHolz);
-        }
-}
-
-int CBasePosition::AddHoelzerZu(CRefObjectArray<CHolz>& ziel) const
-{
-    for (const CPtr<CPositionsHolz>& pHolz : m_hoelzer)
-        if (pHolz)
-            pHolz->SammleEinzeln(ziel);
-    return ziel.GetSize();
-}
-
-int CBasePosition::SammleHoelzer(CRefObjectArray<CHolz>& ziel) const
-{
-    for (const CPtr<CPositionsHolz>& pHolz : m_hoelzer)
-        if (pHolz)
-            pHolz->SammleMitTeilstuecken(ziel);
-    return ziel.GetSize();
+    const CRefObjectMemberArray<CPositionsHolz> hoelzer(andere.m_Hoelzer);
+    andere.m_Hoelzer.RemoveAll();
+    for (int i = hoelzer.m_nBase; i <= hoelzer.GetUpperBound(); ++i)
+        AddHolz(hoelzer.GetAt(i));
 }

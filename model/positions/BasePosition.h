@@ -15,10 +15,10 @@
 #include "values/target/DialogTarget.h"
 
 #include <array>
-#include <vector>
 
 class CAffineAbbildung;
 class CDC;
+class CEbene;
 class CGraphObjArray;
 class CRect2D;
 class CZeichenBereich;
@@ -88,28 +88,34 @@ public:
 
     // The kind of member the pattern makes, which members show to the user; the kind name here.
     virtual UINT GetHolzArtId() const { return GetNameID(); }
-    // A new member of the position, in the project store; the position computes its body.
-    virtual CHolz* ErzeugeHolz();
-    // Enters the member in the position's own members, once. The distributions keep the members
-    // alive; the list only observes them.
+
+    // The members the position owns, from 1. A split member counts with its pieces wherever the
+    // members are counted or indexed.
+    // A new member of the position in the project store, pointing back to it; null while no member
+    // kind is loaded. The caller enters it among the position's members.
+    virtual void ErzeugeHolz(CRefPointer<CPositionsHolz>& pHolz);
+    // A member made by ErzeugeHolz, entered in the middle of the row (at count/2 + 1); null as there.
+    CHolz* NeuesHolz();
+    // Enters a member made elsewhere at the end of the row, once, and points it to the position.
     void AddHolz(CPositionsHolz* pHolz);
-    // The own members still alive, counted with the pieces of split members, and piece n of them
-    // (below 1 the first; null past the last).
+    // The members with their pieces, and piece n of them (below 1 the first; null past the last).
     int GetHolzAnzahl() const;
     CHolz* GetHolzNr(int n) const;
-    // Forgets the own members; the store keeps them.
-    void LoescheHolzListe() { m_hoelzer.clear(); }
-    // Deletes own member i (from 1; nothing outside the list), the member given, or all: out of
-    // the list and the project store, and through the member cascade delete.
+    // Appends every member with its pieces, each once; the array's count.
+    int SammleHoelzer(CRefObjectArray<CHolz>& ziel) const;
+    // Appends the members themselves, without pieces, each once; the array's count.
+    int AddHoelzerZu(CRefObjectArray<CHolz>& ziel) const;
+    // Deletes member i of the row (nothing outside it), the member given, or all: out of the row
+    // and the project store, and through the member cascade delete.
     void LoescheHolz(int i);
     void EntferneHolz(const CPositionsHolz* pHolz);
     void LoescheAlleHoelzer();
+    // Adds or deletes members in the middle of the row until the position has n.
+    void SetHolzAnzahl(int n);
     // Takes over every member of the other position, which keeps none.
     void UebernehmeHoelzer(CBasePosition& andere);
-    // Appends the own members themselves, without pieces, each once; the array's count.
-    int AddHoelzerZu(CRefObjectArray<CHolz>& ziel) const;
-    // Appends the own members, each after its pieces, each once; the array's count.
-    int SammleHoelzer(CRefObjectArray<CHolz>& ziel) const;
+    // Lets go of the members without deleting them: the store or their new owner keeps them.
+    void LoescheHolzListe() { m_Hoelzer.RemoveAll(); }
 
     // With a carrier plane: a roof plane, a tie-beam plane (kind 7) or a cleat position; without
     // one: edge rafters, hip rafters and purlins.
@@ -120,35 +126,72 @@ public:
     // layer.
     BOOL IstWandOderSchichtPosition() const;
 
-    // The building computation's calls; the member kinds fill them in. Appends the carrier planes
-    // that the position's members take out of the plane pTF; none here.
-    virtual void FehlFlaechen_Pos(CTraegerArray& fehlFlaechen, CTraegerFlaeche* pTF) const
-    {
-        (void)fehlFlaechen, (void)pTF;
-    }
-    // Computes the position's members on the set, which clears its mark; here only the mark.
-    virtual void BerechneHoelzer(CGesbeFla& set)
-    {
-        (void)set;
-        m_nMarkiert = 0;
-    }
-    // Fits the members' bodies to the carrier planes; here none is fitted.
-    virtual BOOL BerechneHoelzer(CTraegerArray& flaechen)
-    {
-        (void)flaechen;
-        return FALSE;
-    }
+    // ---- the members built on contour faces (BasePositionKontur.cpp)
+    // The pattern's frame into the position; FALSE, the frame left, without a pattern or when the
+    // pattern defines none.
+    BOOL BerechneRahmen();
+    // Rebuilds the members on the face set: without a frame every member goes and the recompute
+    // mark stays; else the contour faces (the pattern's own, or the member strip cut with the
+    // set) build the members and the mark is cleared. Whether there was a frame. A kind that does
+    // not build its members yet (BautHoelzer) keeps them, its mark cleared.
+    virtual BOOL Berechnen(CTraegerArray& flaechen);
+    // The fixed order of member building: the pattern filters, straightens and adapts the contour
+    // faces, they take over the carrier's identity, one member per face group gets its group and
+    // is queued, the dependents hear of it and the graphic face is made anew. Nothing without a
+    // pattern.
+    void BaueHoelzer(CTraegerArray& konturFlaechen, CTraegerArray& flaechen);
+    // Every contour face becomes a member contour (kind 8, sub-kind 0) with the reference point of
+    // the carrier edge, else of the carrier plane; it takes over the carrier plane's identity, or
+    // along an edge that of the face beside the edge in its own plane.
+    void UebernehmeTraegerDaten(CTraegerArray& konturFlaechen, const CTraegerFlaeche* pTF,
+                                const CTraegerKante* pTK) const;
+    // Faces of one non-zero number form one group, any other face a group of its own. The group
+    // of face n (from 1): the face and its partner, empty when the partner came first.
+    static void SammleFlaechenGruppe(CTraegerArray& gruppe, const CTraegerArray& flaechen, int n);
+    static int ZaehleFlaechenGruppen(const CTraegerArray& flaechen);
+    // Member k takes the k-th face group as its contour faces, is recomputed without machinings,
+    // queued for them and given its axis points.
+    virtual void SetzeKoerper(CTraegerArray& konturFlaechen);
+    // The member's two axis points from the group's corners: the low corner of their box in the
+    // member frame moved half the width across, and that point moved half the box's length along.
+    void SetzeHolzPunkte(CPositionsHolz& holz, const CTraegerArray& gruppe) const;
+    // The strip of the carrier plane the members cover: between their two side lines, a metre
+    // beyond the faces at each end, clipped to the plane; null without plane, pattern or extent.
+    void BerechneMusterFlaeche(CRefPointer<CTraegerFlaeche>& pStreifen, const CTraegerArray& flaechen) const;
+    // The strip a division cuts its fields with: that of a position with a frame, contours and a
+    // valid cross-section (a division's position without a pattern takes its division's). The
+    // frame is tried, not kept.
+    void BerechneTeilungsFlaeche(CRefPointer<CTraegerFlaeche>& pStreifen,
+                                 const CTraegerArray& flaechen) const;
+    // The contour faces: the strip cut with every face of the set, numbered 0; a purlin's sorted
+    // along its length.
+    void BerechneStandardKontur(CTraegerArray& konturFlaechen, const CTraegerArray& flaechen) const;
+
+    // Every contour face replaced by its outline dropped onto the plane, the edges keeping their
+    // kind and head pattern, the face its number and reference point; edges that shrink below the
+    // tolerance go, and a face with two edges or fewer left goes.
+    static void ProjiziereKonturFlaechen(CTraegerArray& konturFlaechen, const CEbene& ebene);
+
+    // ---- the building computation's calls
+    // Appends the carrier planes that the position's members take out of the plane pTF, from the
+    // last piece to the first.
+    virtual void FehlFlaechen_Pos(CTraegerArray& fehlFlaechen, CTraegerFlaeche* pTF) const;
+    // The pattern's missing faces of the member in the plane; none without a pattern.
+    virtual void FehlFlaechen_Holz(CTraegerArray& fehlFlaechen, const CHolz* pHolz,
+                                   const CTraegerFlaeche& tf) const;
+    // Computes the position's members on the set or on the carrier planes (Berechnen).
+    virtual void BerechneHoelzer(CGesbeFla& set);
+    virtual BOOL BerechneHoelzer(CTraegerArray& flaechen) { return Berechnen(flaechen); }
     // After the planes the position rests on were recomputed, with the computation's flag word;
-    // the member kinds fill it in.
+    // the position kinds that follow their planes fill it in.
     virtual void Aktualisieren(DWORD dwFlags) { (void)dwFlags; }
-    // The footprint of the position's members on the set, a new carrier plane; none here.
+    // The footprint of the position's members on the set, a new carrier plane: the division strip.
     virtual CRefPointer<CTraegerFlaeche> BildeFlaeche(const CTraegerArray& traeger) const;
-    // Builds the members from their fields, the parts of the set's planes under them, and the set.
-    // Until the member kinds cut members by their fields, the members are computed on the set.
+    // Builds the members on their fields, the parts of the set's planes the division gave them.
     virtual void BerechneHoelzerAusFeldern(CTraegerArray& felder, CGesbeFla& set)
     {
-        (void)felder;
-        BerechneHoelzer(set);
+        (void)set;
+        Berechnen(felder);
     }
     // Runs after the building computation updated the position; positions whose neighbours follow
     // them fill it in.
@@ -176,8 +219,9 @@ public:
     // Whether the position is a division's extra-rafter position, whose members rest in the notches
     // of a notch support.
     virtual BOOL IstSonderPosition1() const { return FALSE; }
-    // Builds and releases the position's graphic face; the member kinds build it.
-    virtual void ErzeugeGrafik() {}
+    // Builds the position's graphic face and face-only flag from the pattern, which must be there,
+    // and releases the face.
+    virtual void ErzeugeGrafik();
     virtual void LoescheGrafik() { SetFlaeche(nullptr); }
 
     // ---- the pattern's kind and names (BasePositionAbfragen.cpp)
@@ -309,13 +353,16 @@ private:
     // The pen and layer of a graphic face of this position's kind.
     WORD GetFlaechenStift() const;
     WORD GetFlaechenLayer() const;
-    // The own members in the array form of the store: written from the list, read into it.
+    // The member strip of the pattern in the frame (BerechneMusterFlaeche); pStreifen comes in null.
+    void BerechneStreifen(CRefPointer<CTraegerFlaeche>& pStreifen, const CTraegerArray& flaechen,
+                          const CHolzMuster& muster, const std::array<CPunkt, 4>& rahmen) const;
+    // The members in the array form of the store; read, each is entered once.
     void SerializeHoelzer(CArchive& ar);
 
     CRefPointer<CHolzMuster> m_pMuster;
     std::array<CPunkt, 4> m_rahmen;
     int m_nNurFlaeche = 0;
-    std::vector<CPtr<CPositionsHolz>> m_hoelzer;
+    CRefObjectMemberArray<CPositionsHolz> m_Hoelzer;
     CRefPointer<CGOFlaeche> m_pFlaeche;
     CPtr<CDialogTarget> m_pBesitzer;
     CPtr<CDialogTarget> m_pVerknuepfung;

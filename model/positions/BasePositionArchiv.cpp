@@ -35,16 +35,17 @@ WORD CBasePosition::GetFlaechenLayer() const
 
 void CBasePosition::SerializeHoelzer(CArchive& ar)
 {
-    CRefObjectMemberArray<CPositionsHolz> hoelzer;
     if (ar.IsStoring())
-        for (const CPtr<CPositionsHolz>& pHolz : m_hoelzer)
-            if (pHolz)
-                hoelzer.AddUnique(pHolz);
+    {
+        m_Hoelzer.Serialize(ar);
+        return;
+    }
+    // A damaged file may name a member twice or none in a slot; the row holds each once.
+    CRefObjectMemberArray<CPositionsHolz> hoelzer;
     hoelzer.Serialize(ar);
-    if (ar.IsLoading())
-        for (int i = hoelzer.GetUpperBound() - hoelzer.GetSize() + 1; i <= hoelzer.GetUpperBound(); ++i)
-            if (CPositionsHolz* pHolz = hoelzer.GetAt(i))
-                AddHolz(pHolz);
+    for (int i = hoelzer.m_nBase; i <= hoelzer.GetUpperBound(); ++i)
+        if (CPositionsHolz* pHolz = hoelzer.GetAt(i))
+            m_Hoelzer.AddUnique(pHolz);
 }
 
 void CBasePosition::Serialize(CArchive& ar)

@@ -6,7 +6,7 @@
 #include "core/ScopedInstall.h"
 
 class CBasePosition;
-class CHolz;
+class CPositionsHolz;
 
 class CHolzErzeugung : public CInstallierbar<CHolzErzeugung>
 {
@@ -14,7 +14,7 @@ public:
     virtual ~CHolzErzeugung() = default;
 
     // A new member of the position, in the project store, or null.
-    virtual CHolz* ErzeugeHolz(CBasePosition& position) const
+    virtual CPositionsHolz* ErzeugeHolz(CBasePosition& position) const
     {
         (void)position;
         return nullptr;

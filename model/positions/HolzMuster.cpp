@@ -277,6 +277,13 @@ void CHolzMuster::ZeigeKopfSeiteEnde()
     ZeigeKopfSeite(1 + kKopfSeitenJeEnde, m_KopfArt[2].m_Value);
 }
 
+BOOL CHolzMuster::BautHoelzer() const
+{
+    // The plain pattern still stands in for the kinds a project's divisions make; each kind joins
+    // the point-placed one as its own member building lands.
+    return GetRuntimeClass() == RUNTIME_CLASS(CAufPunktHolz);
+}
+
 void CHolzMuster::ErzeugeFlaeche(CRefPointer<CGOFlaeche>& pFlaeche, int& nFlag, const CBasePosition&) const
 {
     pFlaeche = nullptr;

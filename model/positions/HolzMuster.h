@@ -146,6 +146,9 @@ public:
     {
         (void)konturFlaechen, (void)position;
     }
+    // Whether the position builds the kind's members on contour faces. A kind whose member
+    // building is still to come answers FALSE: its positions keep the members they have.
+    virtual BOOL BautHoelzer() const;
     // The frame of the position's members: length, width and thickness directions and the
     // reference point. The member kinds that place members by their pattern answer TRUE; the plain
     // pattern cannot tell the frame and leaves it.

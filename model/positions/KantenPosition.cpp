@@ -278,15 +278,10 @@ BOOL CKantenPosition::IstBogenGaupenKehlbohle(CGaupe** ppGaupe, int* pSeite) con
 
 BOOL CKantenPosition::BerechneRahmen()
 {
-    const CHolzMuster* pMuster = GetMuster();
-    if (!pMuster)
+    if (!GetMuster())
         ThrowNullPointer();
     m_nMarkiert = 0;
-    std::array<CPunkt, 4> rahmen = GetRahmen();
-    if (!pMuster->Init_Berechnung(rahmen[0], rahmen[1], rahmen[2], rahmen[3], *this))
-        return FALSE;
-    SetRahmen(rahmen);
-    return TRUE;
+    return CBasePosition::BerechneRahmen();
 }
 
 void CKantenPosition::Transformiere(const CAbbildung& abbildung)

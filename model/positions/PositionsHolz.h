@@ -12,7 +12,9 @@
 class CBasePosition;
 class CGefach;
 class CHolz;
+class CPunkt;
 class CTraegerFlaeche;
+class CTraegerMultiPlane;
 template <class T> class CRefObjectArray;
 
 class CPositionsHolz : public CDataBaseObject
@@ -32,6 +34,14 @@ public:
     virtual void SammleMitTeilstuecken(CRefObjectArray<CHolz>& ziel) = 0;
     // The carrier plane the member's position lies on, or null.
     virtual CTraegerFlaeche* GetTraegerFlaeche() const = 0;
+    // The contour faces the member's body is cut from, which its position hands it.
+    virtual CTraegerMultiPlane* GetTraegerKoerper() const = 0;
+    // Recomputes the member from its contour faces, with nBearbeiten its machinings applied, else
+    // leaving them to the building computation's queue; whether it has a body then.
+    virtual BOOL Aktualisieren(int nBearbeiten) = 0;
+    // The two points of the member axis that its position computes.
+    virtual void SetAchsPunkt1(const CPunkt& p) = 0;
+    virtual void SetAchsPunkt2(const CPunkt& p) = 0;
     // Appends the plane's bays beside the member, on its left and on its right, each list by rising
     // lower height; the timber-frame walls know them.
     virtual void GetNachbarGefache(CRefObjectArray<CGefach>& links, CRefObjectArray<CGefach>& rechts,

@@ -13,6 +13,7 @@ public:
     // The storey given when the position was made.
     virtual CGeschoss* GetGeschoss() const { return nullptr; }
     // Computes the bearer for the reason (2: the ceiling member step).
+    using CBasePosition::Berechnen;
     virtual void Berechnen(int nGrund) { (void)nGrund; }
     // The bearer hears that its storey changed (mode 2: its floor panels, 3: its walls and
     // carrier planes). Nothing until the floors build it.

@@ -52,7 +52,8 @@ public:
     double m_dInhalt = 0.0;
 };
 
-// A position of a kind that counts the sets it computed its members on.
+// A position of a kind that counts the sets it computed its members on; computed, it clears its
+// mark as a position with a frame does.
 template <class Base> class FRechnendePosition : public FPosition<Base>
 {
 public:
@@ -60,7 +61,7 @@ public:
     void BerechneHoelzer(CGesbeFla& set) override
     {
         m_Sets.push_back(&set);
-        CBasePosition::BerechneHoelzer(set);
+        this->m_nMarkiert = 0;
     }
     std::vector<const CGesbeFla*> m_Sets;
 };

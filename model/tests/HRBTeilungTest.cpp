@@ -54,6 +54,7 @@ public:
     }
     using CTeilungsPosition::BerechneHoelzer;
     void BerechneHoelzer(CGesbeFla&) override { m_Protokoll.push_back(this); }
+    void BerechneHoelzerAusFeldern(CTraegerArray&, CGesbeFla&) override { m_Protokoll.push_back(this); }
 
 private:
     std::vector<const CBasePosition*>& m_Protokoll;

@@ -20,7 +20,7 @@ protected:
     {
         const auto position = HolzPosition(nArt, pMuster, pTraeger);
         m_positionen.emplace_back(position);
-        CRefPointer<CHolz> pHolz(position->ErzeugeHolz());
+        CRefPointer<CHolz> pHolz(new CHolz(position, TRUE));
         if (bKoerper)
             pHolz->SetKoerper(Balken(1.0));
         m_hoelzer.emplace_back(pHolz);

@@ -391,7 +391,7 @@ TEST_F(HolzAktualisierung, AnAttachedMachiningReplacesTheOlderOneItReplacesFirst
 TEST_F(HolzAktualisierung, DetachingAButtJointDropsThePiecesOrThePiecesDependants)
 {
     const auto position = HolzPosition(1203);
-    const CRefPointer<CHolz> holz(position->ErzeugeHolz());
+    const CRefPointer<CHolz> holz(new CHolz(position, TRUE));
     position->AddHolz(holz);
     FBearbeitung<CTrennen_Stoss>* pStoss = Neu<CTrennen_Stoss>("stoss", {}, holz);
     CRefObjectArray<CHolzMultiPlane> teile(1);
@@ -502,6 +502,8 @@ protected:
         HolzAktualisierung::SetUp();
         m_muster->SetDimension(new Dimension(0.1, 0.2));
         m_position = HolzPosition(1203, m_muster);
+        // In the store, whose close lets the position and the member it owns go together.
+        m_position->AddToDataBase(FALSE);
         m_stamm = new FHolz(m_position, m_protokoll);
         m_position->AddHolz(m_stamm);
         auto punkte = PunkteAus({{0, 0, 0}, {4, 0, 0}, {4, 0.1, 0}, {0, 0.1, 0}});

@@ -155,7 +155,7 @@ TEST_F(HolzBeziehungen, MembersOfADormerLieOnItsPlanes)
     const CRefPointer<CTraegerFlaeche> pDach(new FTraegerFlaeche(CTraegerFlaeche::kArtDach, 2));
 
     const CRefPointer<CHolz> pGaupenHolz =
-        HolzMit(new FPosition<CBasePosition>(IDS_KIND_RAFTER, pDach, pGaupenFlaeche),
+        HolzMit(CTestPositionen::Halte(new FPosition<CBasePosition>(IDS_KIND_RAFTER, pDach, pGaupenFlaeche)),
                 HolzKisten({{CPunkt(), CPunkt(1, 1, 1)}}));
     EXPECT_TRUE(pGaupenHolz->IstInGaupe(pGaupe)) << "by its second plane";
     EXPECT_TRUE(pGaupenHolz->IstInGaupe(nullptr)) << "any dormer";

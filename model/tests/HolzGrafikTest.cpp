@@ -65,7 +65,7 @@ CRefPointer<CHolz> Holz(UINT nArt = 1203, CTraegerFlaeche* pTraeger = nullptr)
 // The same member made by a bay position of the kind on the side.
 CRefPointer<CHolz> Gefachholz(UINT nArt, int nSeite, CTraegerFlaeche* pTraeger)
 {
-    const CRefPointer<FPosition<CGefachPosition>> pPosition(new FPosition<CGefachPosition>(nArt, pTraeger));
+    auto* pPosition = CTestPositionen::Halte(new FPosition<CGefachPosition>(nArt, pTraeger));
     pPosition->SetRahmen({CPunkt(1, 0, 0), CPunkt(0, 1, 0), CPunkt(0, 0, 1), CPunkt(0, 0, 0)});
     pPosition->SetSeite(nSeite);
     return HolzMit(pPosition, Balken(4.0));

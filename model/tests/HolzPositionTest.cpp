@@ -56,7 +56,8 @@ TEST(HolzPosition, PositionKindsAndTheirDivision)
 
     // A tie-beam division is the member's division as well.
     const CRefPointer<FZangenTeilung> zangen(new FZangenTeilung);
-    EXPECT_EQ(HolzMit(new FTeilungsPosition(zangen, 1.0), nullptr)->GetTeilung(), zangen.operator->());
+    EXPECT_EQ(HolzMit(CTestPositionen::Halte(new FTeilungsPosition(zangen, 1.0)), nullptr)->GetTeilung(),
+              zangen.operator->());
 
     // The position's mark is the computation's to read and clear through the member.
     teilungsPosition->m_byModus = 3;

@@ -37,7 +37,7 @@ TEST_F(HolzTeilstuecke, PiecesGoAlongTheMemberAndTheFirstStaysWithIt)
         SCOPED_TRACE(dRichtung);
         const auto position = HolzPosition(1203);
         position->SetRahmen({CPunkt(dRichtung, 0, 0), CPunkt(0, dRichtung, 0), CPunkt(0, 0, 1), CPunkt()});
-        const CRefPointer<CHolz> holz(position->ErzeugeHolz());
+        const CRefPointer<CHolz> holz(new CHolz(position, TRUE));
         const CRefPointer<CBaseBearbeitung> trennung(new CBaseBearbeitung);
         auto teile = KoerperTeile({1, 2, 0});
         holz->VerteileTeilkoerper(teile, trennung);
@@ -55,7 +55,7 @@ TEST_F(HolzTeilstuecke, PiecesGoAlongTheMemberAndTheFirstStaysWithIt)
 TEST_F(HolzTeilstuecke, TheTreeIsNumberedInPreOrder)
 {
     const auto position = HolzPosition(1203);
-    const CRefPointer<CHolz> holz(position->ErzeugeHolz());
+    const CRefPointer<CHolz> holz(new CHolz(position, TRUE));
     const CRefPointer<CBaseBearbeitung> trennung(new CBaseBearbeitung);
     auto teile = KoerperTeile({0, 1, 2});
     holz->VerteileTeilkoerper(teile, trennung);
@@ -102,7 +102,7 @@ TEST_F(HolzTeilstuecke, ASplitComputedAgainReusesPiecesFromBothEnds)
     {
         SCOPED_TRACE(fall.nNachher);
         const auto position = HolzPosition(1203);
-        const CRefPointer<CHolz> holz(position->ErzeugeHolz());
+        const CRefPointer<CHolz> holz(new CHolz(position, TRUE));
         const CRefPointer<CBaseBearbeitung> trennung(new CBaseBearbeitung);
         std::vector<int> reihe(fall.nVorher + 1);
         std::iota(reihe.begin(), reihe.end(), 0);
@@ -146,7 +146,7 @@ TEST_F(HolzTeilstuecke, ASplitComputedAgainReusesPiecesFromBothEnds)
 TEST_F(HolzTeilstuecke, PiecesOfOtherMachiningsStayAndASinglePieceLeavesNoArray)
 {
     const auto position = HolzPosition(1203);
-    const CRefPointer<CHolz> holz(position->ErzeugeHolz());
+    const CRefPointer<CHolz> holz(new CHolz(position, TRUE));
     const CRefPointer<CBaseBearbeitung> erste(new CBaseBearbeitung);
     const CRefPointer<CBaseBearbeitung> zweite(new CBaseBearbeitung);
     auto teile = KoerperTeile({0, 1});
@@ -177,8 +177,8 @@ TEST_F(HolzTeilstuecke, ThePositionTellsItsOwnMembersFromPiecesAndTheirStem)
 {
     // Member A split into A, P, Q; P split again into P, R. B is another own member.
     const auto position = HolzPosition(1203);
-    const CRefPointer<CHolz> a(position->ErzeugeHolz());
-    const CRefPointer<CHolz> b(position->ErzeugeHolz());
+    const CRefPointer<CHolz> a(new CHolz(position, TRUE));
+    const CRefPointer<CHolz> b(new CHolz(position, TRUE));
     position->AddHolz(a);
     position->AddHolz(b);
     position->AddHolz(a);

@@ -7,13 +7,45 @@
 #include "model/members/Holz.h"
 #include "model/tests/ModellAttrappen.h"
 
-#include <array>
+#include <gtest/gtest.h>
 
-// A position along the world axes (or the given frame) of the kind, making its members of the pattern.
+#include <array>
+#include <vector>
+
+// The positions made by HolzPosition, held until the test ends. A member only refers to its
+// position, which in the program the store, a division or an owner keeps; a test that hands a new
+// position straight to a member has this keep it.
+class CTestPositionen : public ::testing::EmptyTestEventListener
+{
+public:
+    template <class T> static T* Halte(T* pPosition)
+    {
+        Gehaltene().emplace_back(pPosition);
+        return pPosition;
+    }
+    void OnTestEnd(const ::testing::TestInfo& test) override
+    {
+        (void)test;
+        Gehaltene().clear();
+    }
+
+private:
+    static std::vector<CRefPointer<CBasePosition>>& Gehaltene()
+    {
+        static std::vector<CRefPointer<CBasePosition>> gehaltene;
+        return gehaltene;
+    }
+};
+inline const bool g_bTestPositionenAngemeldet =
+    (::testing::UnitTest::GetInstance()->listeners().Append(new CTestPositionen), true);
+
+// A position along the world axes (or the given frame) of the kind, making its members of the
+// pattern; held until the test ends.
 inline CRefPointer<FPosition<CBasePosition>> HolzPosition(UINT nArt, CHolzMuster* pMuster = nullptr,
                                                           CTraegerFlaeche* pTraeger = nullptr)
 {
-    CRefPointer<FPosition<CBasePosition>> pPosition(new FPosition<CBasePosition>(nArt, pTraeger));
+    CRefPointer<FPosition<CBasePosition>> pPosition(
+        CTestPositionen::Halte(new FPosition<CBasePosition>(nArt, pTraeger)));
     pPosition->m_pMuster = pMuster;
     pPosition->SetRahmen({CPunkt(1, 0, 0), CPunkt(0, 1, 0), CPunkt(0, 0, 1), CPunkt(0, 0, 0)});
     return pPosition;

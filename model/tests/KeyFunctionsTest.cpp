@@ -27,11 +27,12 @@ struct KeyFunctionsTest : ProjektSpeicherTest
     CRefPointer<FTraegerFlaeche> wand{new FTraegerFlaeche(CTraegerFlaeche::kArtWand, 3)};
     CRefPointer<FTraegerFlaeche> balkenlage{new FTraegerFlaeche(CTraegerFlaeche::kArtBalkenlage, 5)};
 
-    // A member on a surface position on the planes.
-    static CRefPointer<FHolz> Holz(UINT nName, CTraegerFlaeche* pErste, CTraegerFlaeche* pZweite = nullptr)
+    // A member on a surface position on the planes; the fixture keeps the position.
+    CRefPointer<FHolz> Holz(UINT nName, CTraegerFlaeche* pErste, CTraegerFlaeche* pZweite = nullptr)
     {
-        return new FHolz(new FPosition<CFlaechenPosition>(nName, pErste, pZweite));
+        return new FHolz(m_Positionen.emplace_back(new FPosition<CFlaechenPosition>(nName, pErste, pZweite)));
     }
+    std::vector<CRefPointer<CBasePosition>> m_Positionen;
     // Any held object as a plain shared object.
     template <class T> static CRefPointer<CRefObject> R(const CRefPointer<T>& p)
     {
@@ -144,7 +145,8 @@ TEST_F(KeyFunctionsTest, CarrierPlanesDivisionsAndStoreys)
     const CRefPointer<FTeilungsPunkt> punkt(new FTeilungsPunkt);
     punkt->Halte(position);
     const CRefPointer<FTeilungsPunkt> punktOhnePosition(new FTeilungsPunkt);
-    const CRefPointer<FHolz> sparren(new FHolz(new FTeilungsPosition(teilung, 2.5)));
+    const CRefPointer<FHolz> sparren(
+        new FHolz(m_Positionen.emplace_back(new FTeilungsPosition(teilung, 2.5))));
     const CRefPointer<FHolz> pfette = Holz(40006, wand, dach);
     const CRefPointer<FZangenTeilung> zangen(new FZangenTeilung);
     const CRefPointer<FTraegerFlaeche> zangenFlaeche(new FTraegerFlaeche(CTraegerFlaeche::kArtZangen));
@@ -257,8 +259,8 @@ TEST_F(KeyFunctionsTest, WhereObjectsLie)
         {"round log in a wall", R(rund), FALSE, FALSE, TRUE, TRUE, TRUE, FALSE, TRUE, TRUE},
         {"member on a layer plane", R(Holz(1194, schicht)), FALSE, FALSE, FALSE, TRUE, TRUE, FALSE, FALSE,
          FALSE},
-        {"hip rafter on an edge", new FHolz(new FPosition<CKantenPosition>(1188)), TRUE, FALSE, FALSE, FALSE,
-         FALSE, TRUE, FALSE, FALSE},
+        {"hip rafter on an edge", new FHolz(m_Positionen.emplace_back(new FPosition<CKantenPosition>(1188))),
+         TRUE, FALSE, FALSE, FALSE, FALSE, TRUE, FALSE, FALSE},
         {"cleat on a wall", R(Holz(40015, wand)), TRUE, FALSE, TRUE, TRUE, TRUE, FALSE, FALSE, FALSE},
         {"member without position", new FHolz, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE},
         {"position on a joist layer", new FPosition<CBasePosition>(0, balkenlage), FALSE, TRUE, FALSE, FALSE,
@@ -302,7 +304,7 @@ TEST_F(KeyFunctionsTest, RaftersAreNumberedByPlaneStageDivisionAndStart)
     teilung->m_pFlaeche = dach;
     auto Sparren = [&](CBasePosition* pPosition, const char* pszName)
     {
-        FHolz* pHolz = new FHolz(pPosition, pszName);
+        FHolz* pHolz = new FHolz(pPosition ? m_Positionen.emplace_back(pPosition) : nullptr, pszName);
         pHolz->m_nNameID = IDS_KIND_RAFTER;
         pHolz->AddToDataBase(FALSE);
         return pHolz;

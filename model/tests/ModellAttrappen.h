@@ -157,7 +157,8 @@ public:
     BOOL IstWerkstoff2() const override { return m_bWerkstoff2; }
     UINT GetNameID() const override { return m_nNameID; }
 
-    CRefPointer<CBasePosition> m_pPosition;
+    // As the member's own: the position is kept by whoever made it.
+    CPtr<CBasePosition> m_pPosition;
     BOOL m_bWerkstoff2 = FALSE;
     UINT m_nNameID = 0;
 };

@@ -1,12 +1,13 @@
-// The members of a position: counted and indexed with the pieces of split members, deleted
-// through the store and the member cascade, handed over to another position; and the dependents
-// that go with the position.
+// The members a position owns: counted and indexed with the pieces of split members, added and
+// deleted in the middle of the row, deleted through the store and the member cascade, handed over
+// to another position; and the dependents that go with the position.
 #include "model/machining/BaseBearbeitung.h"
 #include "model/tests/HolzTestHilfen.h"
 #include "model/tests/ProjektSpeicherTest.h"
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace positions_hoelzer_test
@@ -21,7 +22,7 @@ void Teile(CHolz& holz, int n)
     holz.VerteileTeilkoerper(teile, pTrennung);
 }
 
-// The position's own members, without pieces.
+// The position's row of members, without pieces.
 std::vector<CHolz*> Reihe(const CBasePosition& position)
 {
     CRefObjectArray<CHolz> hoelzer(1);
@@ -32,26 +33,25 @@ std::vector<CHolz*> Reihe(const CBasePosition& position)
     return reihe;
 }
 
-// New members of the position, in the store, kept alive as the distributions keep theirs.
-std::vector<CRefPointer<CHolz>> Hoelzer(CBasePosition& position, int n)
-{
-    std::vector<CRefPointer<CHolz>> hoelzer;
-    for (int i = 0; i < n; ++i)
-    {
-        hoelzer.emplace_back(new CHolz(&position, TRUE));
-        position.AddHolz(hoelzer.back());
-    }
-    return hoelzer;
-}
-
 using PositionsHoelzer = ProjektSpeicherTest;
+
+// A position in the store, as the computation makes them: its members point back to it, and the
+// store's close lets the two go together.
+CRefPointer<FPosition<CBasePosition>> GespeichertePosition()
+{
+    auto position = HolzPosition(1203);
+    position->AddToDataBase(FALSE);
+    return position;
+}
 
 TEST_F(PositionsHoelzer, MembersAreCountedAndIndexedWithTheirPieces)
 {
-    const auto position = HolzPosition(1203);
-    const std::vector<CRefPointer<CHolz>> hoelzer = Hoelzer(*position, 2);
-    CHolz* a = hoelzer[0];
-    CHolz* b = hoelzer[1];
+    const auto position = GespeichertePosition();
+    CHolz* a = position->NeuesHolz();
+    CHolz* b = position->NeuesHolz();
+    ASSERT_TRUE(a && b);
+    ASSERT_EQ(Reihe(*position), (std::vector<CHolz*>{b, a})) << "a new member goes in at count/2 + 1";
+    std::swap(a, b);
     Teile(*a, 2);
     Teile(*b, 3);
     EXPECT_EQ(position->GetHolzAnzahl(), 5);
@@ -70,54 +70,68 @@ TEST_F(PositionsHoelzer, MembersAreCountedAndIndexedWithTheirPieces)
                   {100, nullptr}};
     for (const auto& fall : faelle)
         EXPECT_EQ(position->GetHolzNr(fall.n), fall.pErwartet) << fall.n;
-    EXPECT_EQ(HolzPosition(1203)->GetHolzNr(1), nullptr) << "no members";
+    CRefObjectArray<CHolz> alle(1);
+    EXPECT_EQ(position->SammleHoelzer(alle), 5);
+    CRefObjectArray<CHolz> eigene(1);
+    EXPECT_EQ(position->AddHoelzerZu(eigene), 2);
 }
 
-TEST_F(PositionsHoelzer, DeletedMembersLeaveTheStoreThroughTheCascade)
+TEST_F(PositionsHoelzer, TheCountChangesInTheMiddleOfTheRowAndDeletedMembersGoThroughTheCascade)
 {
-    const auto position = HolzPosition(1203);
-    const std::vector<CRefPointer<CHolz>> hoelzer = Hoelzer(*position, 3);
-    position->LoescheHolz(4);
-    position->LoescheHolz(0);
-    EXPECT_EQ(Reihe(*position).size(), 3u) << "nothing to delete outside the list";
+    const auto position = GespeichertePosition();
+    position->SetHolzAnzahl(2);
+    const CRefPointer<CHolz> a(position->GetHolzNr(1));
+    const CRefPointer<CHolz> b(position->GetHolzNr(2));
+    position->SetHolzAnzahl(5);
+    const std::vector<CHolz*> reihe = Reihe(*position);
+    ASSERT_EQ(reihe.size(), 5u);
+    EXPECT_EQ(reihe.front(), a);
+    EXPECT_EQ(reihe.back(), b);
+    std::vector<CRefPointer<CHolz>> alle(reihe.begin(), reihe.end());
+    for (const CRefPointer<CHolz>& pHolz : alle)
+    {
+        EXPECT_EQ(pHolz->GetPosition(), position);
+        EXPECT_TRUE(pHolz->IsInDataBase());
+    }
 
-    position->LoescheHolz(2);
-    EXPECT_EQ(Reihe(*position), (std::vector<CHolz*>{hoelzer[0], hoelzer[2]}));
-    EXPECT_FALSE(hoelzer[1]->IsInDataBase());
-    EXPECT_EQ(hoelzer[1]->GetPosition(), nullptr) << "the cascade let go of its references";
-    position->EntferneHolz(hoelzer[1]);
-    EXPECT_EQ(position->GetHolzAnzahl(), 2);
+    position->SetHolzAnzahl(2);
+    EXPECT_EQ(Reihe(*position), (std::vector<CHolz*>{a, b})) << "the members in the middle go first";
+    for (std::size_t i = 1; i < 4; ++i)
+    {
+        EXPECT_FALSE(alle[i]->IsInDataBase()) << i;
+        EXPECT_EQ(alle[i]->GetPosition(), nullptr) << "the cascade let go of its references";
+    }
 
-    position->EntferneHolz(hoelzer[2]);
-    EXPECT_EQ(Reihe(*position), (std::vector<CHolz*>{hoelzer[0]}));
-    position->LoescheAlleHoelzer();
+    position->SetHolzAnzahl(0);
     EXPECT_EQ(position->GetHolzAnzahl(), 0);
-    for (const CRefPointer<CHolz>& pHolz : hoelzer)
-        EXPECT_FALSE(pHolz->IsInDataBase());
+    EXPECT_FALSE(a->IsInDataBase());
+    EXPECT_FALSE(b->IsInDataBase());
+    position->LoescheHolz(1);
+    position->EntferneHolz(a);
+    EXPECT_EQ(position->GetHolzAnzahl(), 0) << "nothing to delete outside the row";
 }
 
 TEST_F(PositionsHoelzer, AnotherPositionTakesTheMembersOver)
 {
-    const auto alt = HolzPosition(1203);
-    const auto neu = HolzPosition(1203);
-    const std::vector<CRefPointer<CHolz>> vorhanden = Hoelzer(*neu, 1);
-    const std::vector<CRefPointer<CHolz>> hoelzer = Hoelzer(*alt, 2);
+    const auto alt = GespeichertePosition();
+    const auto neu = GespeichertePosition();
+    const CRefPointer<CHolz> vorhanden(neu->NeuesHolz());
+    alt->SetHolzAnzahl(2);
+    const CRefPointer<CHolz> a(alt->GetHolzNr(1));
+    const CRefPointer<CHolz> b(alt->GetHolzNr(2));
     neu->UebernehmeHoelzer(*alt);
-    EXPECT_EQ(Reihe(*neu), (std::vector<CHolz*>{vorhanden[0], hoelzer[0], hoelzer[1]}));
+    EXPECT_EQ(Reihe(*neu), (std::vector<CHolz*>{vorhanden, a, b}));
     EXPECT_EQ(alt->GetHolzAnzahl(), 0);
-    for (const CRefPointer<CHolz>& pHolz : hoelzer)
-    {
-        EXPECT_EQ(pHolz->GetPosition(), neu);
-        EXPECT_TRUE(pHolz->IsInDataBase());
-    }
+    EXPECT_EQ(a->GetPosition(), neu);
+    EXPECT_EQ(b->GetPosition(), neu);
+    EXPECT_TRUE(a->IsInDataBase());
 }
 
 TEST_F(PositionsHoelzer, DependentsAreEnteredOnceAndDeletedWithTheirCascade)
 {
-    const auto position = HolzPosition(1203);
-    const auto abhaengig = HolzPosition(1203);
-    abhaengig->AddToDataBase(FALSE);
-    const std::vector<CRefPointer<CHolz>> hoelzer = Hoelzer(*abhaengig, 1);
+    const auto position = GespeichertePosition();
+    const auto abhaengig = GespeichertePosition();
+    const CRefPointer<CHolz> pHolz(abhaengig->NeuesHolz());
     const CRefPointer<CDialogTarget> pAnderes(new CDialogTarget);
     EXPECT_EQ(position->AddAbhaengigen(abhaengig), 1);
     EXPECT_EQ(position->AddAbhaengigen(abhaengig), 1);
@@ -130,6 +144,6 @@ TEST_F(PositionsHoelzer, DependentsAreEnteredOnceAndDeletedWithTheirCascade)
     EXPECT_EQ(position->GetAbhaengige().GetCount(), 0);
     EXPECT_FALSE(abhaengig->IsInDataBase());
     EXPECT_EQ(abhaengig->GetHolzAnzahl(), 0) << "the dependent position went with its members";
-    EXPECT_FALSE(hoelzer[0]->IsInDataBase());
+    EXPECT_FALSE(pHolz->IsInDataBase());
 }
 } // namespace positions_hoelzer_test

@@ -201,7 +201,7 @@ TEST_F(TeilungOeffnungenTest, WallOpeningsGetSideStudsThatTakeOverTheMembersOfTh
 
     // Again, the first side's stud carrying a member: the new stud takes it, the old one goes. The
     // member is kept alive as the distributions keep theirs.
-    const CRefPointer<CHolz> pHolz(pLinks->ErzeugeHolz());
+    const CRefPointer<CHolz> pHolz(new CHolz(pLinks, TRUE));
     pLinks->AddHolz(pHolz);
     const CPtr<CTeilungsPosition> pAlt(pLinks);
     pFenster->m_nSeiten = CAuswechslung::kErsteSeite;

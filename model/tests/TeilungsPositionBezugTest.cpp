@@ -59,14 +59,13 @@ protected:
         teilung.SortiereEin(pPosition);
         return pPosition;
     }
-    // A new member of the position, kept alive as the distributions keep theirs.
+    // A new member of the position, which owns it.
     CHolz* MitHolz(CTeilungsPosition& position)
     {
-        m_Hoelzer.emplace_back(position.ErzeugeHolz());
-        position.AddHolz(m_Hoelzer.back());
-        return m_Hoelzer.back();
+        CHolz* pHolz = new CHolz(&position, TRUE);
+        position.AddHolz(pHolz);
+        return pHolz;
     }
-    std::vector<CRefPointer<CHolz>> m_Hoelzer;
 };
 
 TEST_F(TeilungsPositionBezugTest, RankAndCollarTiePattern)

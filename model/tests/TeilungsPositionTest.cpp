@@ -151,7 +151,7 @@ TEST_F(TeilungsPositionTest, NamesKindsAndComputation)
     CTeilungsPosition* pPosition = Position(1.0);
     EXPECT_EQ(pPosition->GetHolzArtId(), IDS_KIND_RIDGE_CLEAT) << "the kind needs no member";
     EXPECT_EQ(pPosition->GetNameID(), pPosition->GetMuster()->GetNameID()) << "the name does";
-    const CRefPointer<CHolz> pHolz(pPosition->ErzeugeHolz());
+    const CRefPointer<CHolz> pHolz(new CHolz(pPosition, TRUE));
     pPosition->AddHolz(pHolz);
     EXPECT_EQ(pPosition->GetNameID(), IDS_KIND_RIDGE_CLEAT);
     EXPECT_FALSE(pPosition->IstLeer());
@@ -181,7 +181,7 @@ TEST_F(TeilungsPositionTest, CleatBodiesOnlyForExistingMembers)
     std::vector<CRefPointer<CHolz>> hoelzer;
     for (int i = 0; i < 2; ++i)
     {
-        hoelzer.emplace_back(pPosition->ErzeugeHolz());
+        hoelzer.emplace_back(new CHolz(pPosition, TRUE));
         pPosition->AddHolz(hoelzer.back());
     }
     EXPECT_TRUE(pPosition->BerechneHoelzer(flaechen));

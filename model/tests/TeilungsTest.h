@@ -36,7 +36,7 @@ struct TeilungsTest : TeilungsKoerperTest
     // A new member of the position, kept alive as the distributions keep theirs.
     CHolz* MitHolz(CBasePosition& position)
     {
-        m_Hoelzer.emplace_back(position.ErzeugeHolz());
+        m_Hoelzer.emplace_back(new CHolz(&position, TRUE));
         position.AddHolz(m_Hoelzer.back());
         return m_Hoelzer.back();
     }

@@ -394,7 +394,7 @@ TEST_F(ZangenVerteilung, MembersGoToTheNewTiesByTheIndexMap)
     for (POSITION pos = m_pZangen->GetPositionen().GetHeadPosition(); pos;)
         if (CTeilungsPosition* p = m_pZangen->GetPositionen().GetNext(pos); p->GetLage() == 1)
         {
-            alte.emplace_back(p->ErzeugeHolz());
+            alte.emplace_back(new CHolz(p, TRUE));
             p->AddHolz(alte.back());
         }
     ASSERT_EQ(alte.size(), 5u);

@@ -141,11 +141,16 @@ protected:
     // A member in the store, drawn by one object of the sheet's drawing.
     CHolz* NeuesHolz(CTraegerFlaeche* pFlaeche = nullptr, UINT nArt = 1203)
     {
-        CHolz* pHolz = new CHolz(new CTestPosition(nArt, pFlaeche), 0);
+        CHolz* pHolz = new CHolz(Position(nArt, pFlaeche), 0);
         m_Hoelzer.emplace_back(pHolz);
         GetDataBase()->Add(pHolz);
         m_Zeichnung.Zeige(new CGraphObj(pHolz, 0, 0));
         return pHolz;
+    }
+    // A position of the kind on the plane, which the fixture keeps: a member only refers to its own.
+    CBasePosition* Position(UINT nArt, CTraegerFlaeche* pFlaeche)
+    {
+        return m_Positionen.emplace_back(new CTestPosition(nArt, pFlaeche));
     }
     CWZGraphObjAuswahl<CHolz>* HolzWahl()
     {
@@ -159,6 +164,7 @@ protected:
     CFesteZeichnung m_Zeichnung;
     CTestHolzedit* m_pHolzedit = nullptr;
     // The store lets a member go with its last owner.
+    std::vector<CRefPointer<CBasePosition>> m_Positionen;
     std::vector<CRefPointer<CHolz>> m_Hoelzer;
 };
 
@@ -465,7 +471,8 @@ TEST(HolzeditFilter, LogsStayWithAnIdenticalPlaneWhoseReferencePointLiesLessThan
          {std::tuple{2622u, 0.5, true}, std::tuple{2622u, 1.0, false}, std::tuple{1183u, -0.99, true},
           std::tuple{1203u, 0.0, false}})
     {
-        const CRefPointer<CHolz> pHolz(new CHolz(new CTestPosition(nArt, pWand), 0));
+        const CRefPointer<CBasePosition> pPosition(new CTestPosition(nArt, pWand));
+        const CRefPointer<CHolz> pHolz(new CHolz(pPosition, 0));
         const CRefPointer<CTraegerFlaeche> pGewaehlt = ebene(dBezugX);
         EXPECT_EQ(CWZAnsichtFlaechenWahl::BleibtSichtbar(*pHolz, std::vector<CTraegerFlaeche*>{pGewaehlt}),
                   bSichtbar)

@@ -29,6 +29,13 @@ BOOL IsNurSammeln(DWORD dwStufe)
 }
 } // namespace
 
+// Declared with the position, defined where the set is known: a set is the planes the position's
+// members are built on.
+void CBasePosition::BerechneHoelzer(CGesbeFla& set)
+{
+    Berechnen(set);
+}
+
 // ---- Filling
 
 void CGesbeFla::Leeren()

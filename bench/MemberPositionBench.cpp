@@ -1,0 +1,105 @@
+// The member positions' own work on 500 point-placed members on one plane, beside the member cut of
+// the same members: each position's Berechnen (its frame, the member strip cut with the plane, the
+// pattern's filtering and straightening, the face groups, the member's contour faces and axis
+// points), with the building computation off so that the cut is not in it; then the plain cut of
+// each member from the contour faces its position gave it, as member_cut_bench runs it.
+#include "BenchSpeicher.h"
+
+#include "core/store/DataBase.h"
+#include "model/carriers/TraegerArray.h"
+#include "model/carriers/TraegerFlaeche.h"
+#include "model/carriers/TraegerMultiPlane.h"
+#include "model/crosssections/Querschnitt.h"
+#include "model/members/Holz.h"
+#include "model/members/HolzAusmittlung.h"
+#include "model/positions/BasePosition.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <vector>
+
+namespace
+{
+constexpr int nHoelzer = 500;
+constexpr double dLaenge = 6.0;
+constexpr double dAbstand = 0.2;
+
+// A level plane 6 m along x, the members across it every 0.2 m, 0.08 × 0.2, each placed by its
+// point on the plane; the members live in a store of their own.
+struct SEbene
+{
+    struct SSpeicher
+    {
+        SSpeicher()
+        {
+            Host();
+            if (!GetDataBase()->Load(nullptr))
+                std::abort();
+        }
+        ~SSpeicher() { GetDataBase()->CloseStore(FALSE); }
+    } speicher;
+    CRefPointer<CTraegerFlaeche> traeger;
+    CTraegerArray flaechen;
+    std::vector<CRefPointer<CFlaechenPosition>> positionen;
+
+    SEbene()
+    {
+        CRefObjectArray<CObjPunkt> ecken;
+        const double dBreite = nHoelzer * dAbstand;
+        for (const CPunkt& p :
+             {CPunkt(0, 0, 0), CPunkt(dLaenge, 0, 0), CPunkt(dLaenge, dBreite, 0), CPunkt(0, dBreite, 0)})
+            ecken.Add(new CObjPunkt(p));
+        traeger = new CTraegerFlaeche;
+        traeger->SetPunkteBereinigt(ecken, TRUE);
+        flaechen.Add(traeger);
+        for (int i = 0; i < nHoelzer; ++i)
+        {
+            const CRefPointer<CAufPunktHolz> muster(new CAufPunktHolz);
+            muster->SetDimension(new Dimension(0.08, 0.2));
+            muster->SetPunkt(CPunkt(0, (i + 0.5) * dAbstand, 0));
+            positionen.emplace_back(new CFlaechenPosition(muster, traeger, 0));
+        }
+    }
+};
+
+void BM_FuenfhundertPositionenBerechnen(benchmark::State& state)
+{
+    SEbene ebene;
+    for (auto _ : state)
+        for (const CRefPointer<CFlaechenPosition>& position : ebene.positionen)
+            if (!position->Berechnen(ebene.flaechen) || position->GetHolzAnzahl() != 1)
+            {
+                state.SkipWithError("a position built no member");
+                return;
+            }
+    state.SetItemsProcessed(state.iterations() * nHoelzer);
+}
+BENCHMARK(BM_FuenfhundertPositionenBerechnen)->Unit(benchmark::kMillisecond);
+
+void BM_FuenfhundertHoelzerSchneiden(benchmark::State& state)
+{
+    SEbene ebene;
+    std::vector<CRefObjectArray<CTraegerFlaeche>> konturen;
+    for (const CRefPointer<CFlaechenPosition>& position : ebene.positionen)
+    {
+        position->Berechnen(ebene.flaechen);
+        CRefObjectArray<CTraegerFlaeche> kontur;
+        const CTraegerMultiPlane* pKontur = position->GetHolzNr(1)->GetTraegerKoerper();
+        for (int i = 1; i <= pKontur->GetAnzahlFlaechen(); ++i)
+            kontur.Add(pKontur->GetFlaeche(i));
+        konturen.push_back(kontur);
+    }
+    CHolzAusmittlung ausmittlung;
+    for (auto _ : state)
+        for (int i = 0; i < nHoelzer; ++i)
+            if (!ausmittlung.Ausmitteln(*ebene.positionen[static_cast<std::size_t>(i)]->GetHolzNr(1),
+                                        konturen[static_cast<std::size_t>(i)]))
+            {
+                state.SkipWithError("a member got no body");
+                return;
+            }
+    state.SetItemsProcessed(state.iterations() * nHoelzer);
+}
+BENCHMARK(BM_FuenfhundertHoelzerSchneiden)->Unit(benchmark::kMillisecond);
+} // namespace

@@ -1,0 +1,251 @@
+// A position builds its members on contour faces: without a frame every member goes and the
+// recompute mark stays; otherwise one member per face group, each given its group and queued once,
+// in the fixed order of the pattern's steps, and the mark is cleared.
+#include "core/ScopedInstall.h"
+#include "geometry/Ebene.h"
+#include "geometry/solids/KopfMuster.h"
+#include "model/carriers/TraegerKante.h"
+#include "model/carriers/TraegerMultiPlane.h"
+#include "model/computation/sets/GesbeFlaArten.h"
+#include "model/crosssections/Querschnitt.h"
+#include "model/services/GesamtBerechnungsDienste.h"
+#include "model/tests/HolzTestHilfen.h"
+#include "model/tests/ProjektSpeicherTest.h"
+#include "model/tests/TraegerTestHilfen.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace positions_kontur_test
+{
+using Schritte = std::vector<std::string>;
+
+// A pattern of 0.1 × 0.2 placing its members along the world axes, with the contour faces it is
+// given (none: the member strip is cut with the face set); it notes the steps of the building.
+class FKonturMuster : public CHolzMuster
+{
+public:
+    explicit FKonturMuster(Schritte& schritte) : m_Schritte(schritte)
+    {
+        SetDimension(new Dimension(0.1, 0.2));
+    }
+    BOOL BautHoelzer() const override { return TRUE; }
+    BOOL Init_Berechnung(CPunkt& x, CPunkt& y, CPunkt& z, CPunkt& bezug, const CBasePosition&) const override
+    {
+        x = CPunkt(1, 0, 0);
+        y = CPunkt(0, 1, 0);
+        z = CPunkt(0, 0, 1);
+        bezug = CPunkt(0, 0.5, 0);
+        return TRUE;
+    }
+    BOOL GetKontur1(CTraegerArray& konturFlaechen, CBasePosition&) const override
+    {
+        for (const CRefPointer<CTraegerFlaeche>& pFlaeche : m_Kontur)
+            konturFlaechen.Add(pFlaeche);
+        return !m_Kontur.empty();
+    }
+    void FilterKonturFlaechen(CTraegerArray& konturFlaechen, const CBasePosition&) const override
+    {
+        m_Schritte.push_back("filtern " + std::to_string(konturFlaechen.GetSize()));
+    }
+    void BegradigeKonturFlaechen(CTraegerArray&, const CBasePosition&) const override
+    {
+        m_Schritte.emplace_back("begradigen");
+    }
+    void ModifyKontur(CTraegerArray&, CBasePosition&) override { m_Schritte.emplace_back("anpassen"); }
+    void ErzeugeFlaeche(CRefPointer<CGOFlaeche>& pFlaeche, int& nFlag, const CBasePosition&) const override
+    {
+        pFlaeche = nullptr;
+        nFlag = 0;
+        m_Schritte.emplace_back("Grafik");
+    }
+
+    Schritte& m_Schritte;
+    std::vector<CRefPointer<CTraegerFlaeche>> m_Kontur;
+};
+
+// Counts the members queued for their machinings.
+struct FWarteschlange : CGesamtBerechnungsDienste
+{
+    void HolzZuBearbeiten(CHolz& holz) override { ++m_anzahl[&holz]; }
+    std::map<const CHolz*, int> m_anzahl;
+};
+
+struct PositionsKontur : ProjektSpeicherTest
+{
+    // A position in the store on the level plane [0, 4] × [0, 1] with the reference point
+    // (0, 0, 3), holding two members from an earlier run and marked for recomputation.
+    CRefPointer<FPosition<CBasePosition>> Position(CHolzMuster* pMuster)
+    {
+        m_pTraeger->SetBezugspunkt(CPunkt(0, 0, 3));
+        auto position = HolzPosition(IDS_KIND_RAFTER, pMuster, m_pTraeger);
+        // The kind tests read the position's own pattern.
+        position->SetMuster(pMuster);
+        position->AddToDataBase(FALSE);
+        position->SetHolzAnzahl(2);
+        position->m_nMarkiert = 1;
+        return position;
+    }
+    // The contour face over [x0, x1] × [y0, y1] with the number.
+    static CRefPointer<CTraegerFlaeche> Kontur(double y0, double y1, int nNummer)
+    {
+        CRefPointer<CTraegerFlaeche> pFlaeche = TraegerRechteck(0, 4, y0, y1);
+        pFlaeche->SetNummer(nNummer);
+        return pFlaeche;
+    }
+    static int Konturen(CHolz& holz) { return holz.GetTraegerKoerper()->GetAnzahlFlaechen(); }
+
+    CRefPointer<CTraegerFlaeche> m_pTraeger{TraegerRechteck(0, 4)};
+    Schritte m_Schritte;
+    FWarteschlange m_Warteschlange;
+    CScopedInstall<CGesamtBerechnungsDienste> m_Install{&m_Warteschlange};
+};
+
+TEST_F(PositionsKontur, WithoutAFrameEveryMemberGoesAndTheMarkStays)
+{
+    CTraegerArray flaechen;
+    for (CHolzMuster* pMuster : std::initializer_list<CHolzMuster*>{nullptr, new CAufPunktHolz})
+    {
+        SCOPED_TRACE(pMuster ? pMuster->GetRuntimeClass()->m_lpszClassName : "no pattern");
+        const CRefPointer<CHolzMuster> pGehalten(pMuster);
+        const auto position = Position(pMuster);
+        // The point-placed pattern has no frame without a carrier plane.
+        position->m_pErste = nullptr;
+        const CRefPointer<CHolz> pAlt(position->GetHolzNr(1));
+
+        EXPECT_FALSE(position->Berechnen(flaechen));
+        EXPECT_EQ(position->GetHolzAnzahl(), 0);
+        EXPECT_FALSE(pAlt->IsInDataBase()) << "deleted through the cascade";
+        EXPECT_EQ(position->m_nMarkiert, 1);
+    }
+    EXPECT_TRUE(m_Warteschlange.m_anzahl.empty());
+}
+
+// A kind whose member building is still to come (the plain pattern stands in for the divisions'
+// kinds) leaves the members a project brought.
+TEST_F(PositionsKontur, AKindStillToComeKeepsItsMembers)
+{
+    CTraegerArray flaechen;
+    for (CHolzMuster* pMuster : std::initializer_list<CHolzMuster*>{new CHolzMuster, new CSparren})
+    {
+        const CRefPointer<CHolzMuster> pGehalten(pMuster);
+        const auto position = Position(pMuster);
+        EXPECT_FALSE(position->Berechnen(flaechen));
+        EXPECT_EQ(position->GetHolzAnzahl(), 2);
+        EXPECT_EQ(position->m_nMarkiert, 0);
+    }
+}
+
+TEST_F(PositionsKontur, EachFaceGroupBecomesAMemberQueuedOnce)
+{
+    FKonturMuster* pMuster = new FKonturMuster(m_Schritte);
+    const auto position = Position(pMuster);
+    pMuster->m_Kontur = {Kontur(0, 0.1, 7), Kontur(0.5, 0.6, 7), Kontur(1, 1.1, 0), Kontur(2, 2.1, 9)};
+    CTraegerArray flaechen;
+
+    EXPECT_TRUE(position->Berechnen(flaechen));
+    EXPECT_EQ(m_Schritte, (Schritte{"filtern 4", "begradigen", "anpassen", "Grafik"}));
+    ASSERT_EQ(position->GetHolzAnzahl(), 3);
+    EXPECT_EQ(position->m_nMarkiert, 0);
+    const std::vector<int> konturen{2, 1, 1};
+    for (int n = 1; n <= 3; ++n)
+    {
+        CHolz* pHolz = position->GetHolzNr(n);
+        EXPECT_EQ(Konturen(*pHolz), konturen[n - 1]) << n;
+        EXPECT_EQ(m_Warteschlange.m_anzahl[pHolz], 1) << n;
+    }
+    EXPECT_EQ(m_Warteschlange.m_anzahl.size(), 3u);
+
+    // The first group's faces: member contours at the plane's reference point; the axis starts at
+    // the group's low corner moved half the width across and reaches half its length along.
+    const CTraegerMultiPlane& kontur = *position->GetHolzNr(1)->GetTraegerKoerper();
+    for (int i = 1; i <= 2; ++i)
+    {
+        EXPECT_EQ(kontur.GetFlaeche(i)->GetArt(), CTraegerFlaeche::kArtErgebnis);
+        EXPECT_EQ(kontur.GetFlaeche(i)->GetBezugspunkt(), CPunkt(0, 0, 3));
+    }
+    EXPECT_EQ(position->GetHolzNr(1)->GetAchsPunkt1(), CPunkt(0, 0.05, 0));
+    EXPECT_EQ(position->GetHolzNr(1)->GetAchsPunkt2(), CPunkt(2, 0.05, 0));
+}
+
+// Without contour faces of its own the member strip (0.1 wide, centred on y = 0.5, a metre
+// beyond the faces at each end, clipped to the plane) is cut with every face of the set.
+TEST_F(PositionsKontur, TheMemberStripIsCutWithTheFaceSet)
+{
+    FKonturMuster* pMuster = new FKonturMuster(m_Schritte);
+    const auto position = Position(pMuster);
+    CTraegerArray flaechen;
+    flaechen.Add(TraegerRechteck(0, 1.5));
+    flaechen.Add(TraegerRechteck(2.5, 4));
+    flaechen.Add(TraegerRechteck(0, 4, 0.7, 1));
+
+    EXPECT_TRUE(position->Berechnen(flaechen));
+    ASSERT_EQ(position->GetHolzAnzahl(), 2) << "the face beside the strip gives none";
+    for (int n = 1; n <= 2; ++n)
+    {
+        const CTraegerFlaeche* pFlaeche = position->GetHolzNr(n)->GetTraegerKoerper()->GetFlaeche(1);
+        ASSERT_TRUE(pFlaeche);
+        EXPECT_NEAR(pFlaeche->GetInhalt(), 0.15, 1e-9) << n;
+        EXPECT_EQ(pFlaeche->GetNummer(), 0);
+    }
+
+    CRefPointer<CTraegerFlaeche> pStreifen;
+    position->BerechneMusterFlaeche(pStreifen, flaechen);
+    ASSERT_TRUE(pStreifen);
+    EXPECT_NEAR(pStreifen->GetInhalt(), 0.4, 1e-9) << "4 long within the plane, 0.1 wide";
+}
+// The building computation reaches the member building through the calls it makes: on a set, on
+// the fields a division gives the position (not the set), and the division strip as footprint.
+TEST_F(PositionsKontur, TheComputationsCallsReachTheMemberBuilding)
+{
+    FKonturMuster* pMuster = new FKonturMuster(m_Schritte);
+    const auto position = Position(pMuster);
+    CGesbeFla_Dach set;
+    set.Add(TraegerRechteck(0, 4));
+    position->BerechneHoelzer(set);
+    EXPECT_EQ(position->GetHolzAnzahl(), 1);
+    EXPECT_EQ(position->m_nMarkiert, 0);
+
+    CTraegerArray felder;
+    felder.Add(TraegerRechteck(0, 1));
+    felder.Add(TraegerRechteck(2, 3));
+    felder.Add(TraegerRechteck(3.5, 4));
+    position->BerechneHoelzerAusFeldern(felder, set);
+    EXPECT_EQ(position->GetHolzAnzahl(), 3) << "one member per field";
+
+    const CRefPointer<CTraegerFlaeche> pFussabdruck = position->BildeFlaeche(set);
+    ASSERT_TRUE(pFussabdruck);
+    EXPECT_NEAR(pFussabdruck->GetInhalt(), 0.4, 1e-9);
+    position->SetzeNurFlaeche(1);
+    EXPECT_FALSE(position->BildeFlaeche(set)) << "a position showing its face only has no strip";
+}
+// A purlin's contour faces dropped onto a plane: a sloping face keeps its number and the head
+// patterns of its edges; a face standing on the plane collapses and goes.
+TEST(PositionsKonturProjektion, FacesAreDroppedOntoThePlaneAndCollapsedOnesGo)
+{
+    CRefPointer<CTraegerFlaeche> pSchraeg = TraegerVieleck({{0, 0, 0}, {4, 0, 0}, {4, 1, 1}, {0, 1, 1}});
+    pSchraeg->SetNummer(7);
+    const CRefPointer<CKopfMuster> pKopf(new CKopfMuster(0.5));
+    pSchraeg->GetTraegerKanten().front()->SetKopfMuster(pKopf);
+    CTraegerArray kontur;
+    kontur.Add(pSchraeg);
+    kontur.Add(TraegerVieleck({{0, 2, 0}, {4, 2, 0}, {4, 2, 1}, {0, 2, 1}}));
+
+    CBasePosition::ProjiziereKonturFlaechen(kontur, CEbene(CPunkt(0, 0, 0), CPunkt(0, 0, 1)));
+    ASSERT_EQ(kontur.GetSize(), 1);
+    const CTraegerFlaeche& flaeche = *kontur.GetAt(1);
+    EXPECT_NEAR(flaeche.GetInhalt(), 4.0, 1e-9);
+    EXPECT_EQ(flaeche.GetNummer(), 7);
+    int nMitKopf = 0;
+    for (const CTraegerKante* pKante : flaeche.GetTraegerKanten())
+    {
+        EXPECT_NEAR(pKante->GetAnfangsPunkt()->z, 0.0, 1e-12);
+        nMitKopf += pKante->GetKopfMuster() == pKopf ? 1 : 0;
+    }
+    EXPECT_EQ(nMitKopf, 1);
+}
+} // namespace positions_kontur_test

@@ -121,3 +121,17 @@ BOOL CGaupe::PruefeRundgaupe() const
         return m_Breite / 2 + GeoEps() >= m_Hoehe - m_Hoehenversatz;
     return m_Neigung.m_Status == CBasisWert::kEntered || m_Neigung.m_Status == CBasisWert::kSet;
 }
+
+// ----- What the dormer roof's transfer at a layer's level asks of its dormer
+
+BOOL CGaupenDach::IstBogenGaupe() const
+{
+    const auto* pGaupe = dynamic_cast<const CGaupe*>(GetBesitzer());
+    return pGaupe && pGaupe->IsBogenGaupe();
+}
+
+BOOL CGaupenDach::HebtWangenTraufen() const
+{
+    const auto* pGaupe = dynamic_cast<const CGaupe*>(GetBesitzer());
+    return pGaupe && (pGaupe->m_Art.m_Value == CGaupe::kDreieck || pGaupe->m_Art.m_Value == CGaupe::kTrapez);
+}

@@ -82,9 +82,18 @@ public:
     // The dormer's front gable goes; the vertical face below it closes the front up to the gable's
     // highest point.
     void KoerperNachbearbeiten(CDachKoerper& koerper) override;
-    // A dormer's planes are not yet rebuilt against the main roof at a layer's level: the target
-    // is left empty, so that the dormer adds no faces there.
+    // The dormer's planes raised by the layers and rebuilt against the main roof under it: the
+    // main roof's section cut at the raised front and turned to face into the dormer, the cheeks
+    // cut where the front meets the main roof. A curved dormer, or one without front or main roof
+    // plane, adds nothing. GaupenProfilUebertragung.cpp.
     int ProfileUebertragen(const CSchichtQuelle& schichten, CAusmittlung& ziel) override;
+
+private:
+    // What the transfer asks of the dormer that owns the roof: whether its roof is curved, and
+    // whether the layers raise its cheeks' eaves (the triangle and trapezoid kinds). FALSE when the
+    // owner is no dormer. Answered with the dormers (model/openings/GaupenDach.cpp).
+    BOOL IstBogenGaupe() const;
+    BOOL HebtWangenTraufen() const;
 };
 DECLARE_RUNTIME_CLASS_OF(CEinzelDach)
 DECLARE_RUNTIME_CLASS_OF(CGaupenDach)

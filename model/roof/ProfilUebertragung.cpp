@@ -193,12 +193,6 @@ int CEinzelDach::ProfileUebertragen(const CSchichtQuelle& schichten, CAusmittlun
     return nErgebnis;
 }
 
-int CGaupenDach::ProfileUebertragen(const CSchichtQuelle& /*schichten*/, CAusmittlung& ziel)
-{
-    ziel.Reset(nullptr);
-    return 1;
-}
-
 int CEinzelDach::BerechneInKoerper(const CSchichtQuelle& schichten, int bVerbund, CDachKoerper& ziel)
 {
     // On a point set of its own: the faces it builds share no point or edge with the roof's.

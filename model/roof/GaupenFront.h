@@ -1,0 +1,23 @@
+// The two steps of a dormer roof's transfer at a layer's level that place sections anew on the
+// dormer front (CGaupenDach::ProfileUebertragen): the front is the vertical plane of the raised
+// dormer front, its normal pointing out of the dormer.
+#pragma once
+
+#include <optional>
+
+class C3DProfil;
+class CEbene;
+class CKennungsObject;
+
+// The main roof's section from the front on: the curve cut where the front stands over it, its
+// origin moved there, mirrored, every edge given the main roof's plane, and placed on the front at
+// that height with its direction reversed, so that it runs from the front into the dormer in the
+// main roof's own plane. The height where the front meets the main roof; none, and the section
+// unchanged, when the section never reaches the front.
+std::optional<double> HauptdachAnDieFront(C3DProfil& haupt, const CEbene& front, CKennungsObject* pHaupt);
+
+// A cheek's section started at the height where the front meets the main roof: its curve cut at
+// that height and the profile placed where the cheek's roof plane meets the front there. FALSE
+// when the curve never reaches the height, or the plane meets the front along no sloped line; the
+// curve stays cut in the second case.
+bool WangeAnDieFront(C3DProfil& wange, const CEbene& front, double dTreffHoehe);

@@ -1,0 +1,163 @@
+// A dormer roof solved again at a layer's level. The dormer's own planes stand on the main roof: at
+// the layer's level its front moves out with the layers, so the main roof's section is cut anew at
+// the raised front and turned to run from there into the dormer, and the cheeks are cut where the
+// front meets that main roof, so that the dormer still closes on the raised main roof.
+#include "model/roof/Dach.h"
+
+#include "geometry/Ebene.h"
+#include "geometry/Parameter.h"
+#include "model/groundplan/HausGrund.h"
+#include "model/roof/3DProfil.h"
+#include "model/roof/EbenenProfil.h"
+#include "model/roof/GaupenFront.h"
+#include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "model/roof/MittlungsEbene.h"
+#include "model/roof/SchichtQuelle.h"
+
+#include <cmath>
+#include <memory>
+
+namespace
+{
+// Whether the profile's lowest plane was made for the side.
+bool UntersteEbeneVon(const CEbenenProfil& profil, const CObject* pSeite)
+{
+    const CEbenenKnoten* pUnten = profil.GetAeltestes();
+    const CMittlungsEbene* pEbene = pUnten ? pUnten->GetEbene() : nullptr;
+    const CKennungsObject* pBesitzer = pEbene ? pEbene->GetBesitzer() : nullptr;
+    return pBesitzer && (pBesitzer == pSeite || pBesitzer->GetBezugsObjekt() == pSeite);
+}
+
+// The first profile of the ring whose lowest plane was made for the side; null for none.
+CEbenenProfil* ProfilDerSeite(const CAusmittlung& dach, const CObject* pSeite)
+{
+    CEbenenProfil* pKopf = dach.GetErstesProfil();
+    for (CEbenenProfil* pProfil = pKopf; pProfil;)
+    {
+        if (UntersteEbeneVon(*pProfil, pSeite))
+            return pProfil;
+        pProfil = pProfil->GetNaechstes(FALSE);
+        if (pProfil == pKopf)
+            break;
+    }
+    return nullptr;
+}
+} // namespace
+
+std::optional<double> HauptdachAnDieFront(C3DProfil& haupt, const CEbene& front, CKennungsObject* pHaupt)
+{
+    CProfilKurve& kurve = *haupt.GetKurve();
+    const double l = front.Abstand(haupt.GetBasis());
+    CPunkt schnitt;
+    // Edge 1 is the wall line through the origin; the front stands over a sloped edge.
+    const int a = kurve.SchnittSenkrecht(l, 2, schnitt);
+    if (a == 0 || !kurve.Kappen(a, schnitt.x, schnitt.y))
+        return std::nullopt;
+    kurve.Spiegeln();
+    for (int i = kurve.GetAnzahlKanten(); i >= 1; --i)
+        kurve.SetKennung(i, pHaupt);
+    const double dTreffHoehe = schnitt.y + haupt.GetBasis().z;
+    CPunkt fuss;
+    front.GetAufpunkt(fuss);
+    fuss.SetPosition(TRUE);
+    fuss.z = dTreffHoehe;
+    CPunkt umgekehrt = -1.0 * haupt.GetRichtung();
+    umgekehrt.SetPosition(FALSE);
+    haupt.SetLage(&fuss, &umgekehrt);
+    return dTreffHoehe;
+}
+
+bool WangeAnDieFront(C3DProfil& wange, const CEbene& front, double dTreffHoehe)
+{
+    CProfilKurve& kurve = *wange.GetKurve();
+    const CPunkt basis = wange.GetBasis();
+    CPunkt schnitt;
+    const int a = kurve.SchnittWaagrecht(dTreffHoehe - basis.z, 2, schnitt);
+    if (a == 0 || !kurve.Kappen(a, schnitt.x, schnitt.y) || kurve.GetAnzahlKanten() < 2)
+        return false;
+    const CPunkt& d = wange.GetRichtung();
+    const double dAzimut = d.GetWinkelXY() + kPi / 2.0;
+    const double dNeigung = kurve.GetKante(2)->GetWinkelXY();
+    CPunkt quer(std::cos(dNeigung) * std::cos(dAzimut), std::cos(dNeigung) * std::sin(dAzimut),
+                std::sin(dNeigung));
+    quer.SetPosition(FALSE);
+    const CEbene dach(basis, d, quer);
+    CKante* pRoh = nullptr;
+    if (!dach.SchneideEbene(pRoh, front))
+        return false;
+    const std::unique_ptr<CKante> pLinie(pRoh);
+    const CPunkt r = pLinie->GetRichtung();
+    // A line level with the front's foot meets the height nowhere or everywhere.
+    if (std::fabs(r.z) <= GeoEps())
+        return false;
+    const CPunkt& s = *pLinie->GetAnfangsPunkt();
+    CPunkt neu = s + ((dTreffHoehe - s.z) / r.z) * r;
+    neu.SetPosition(TRUE);
+    wange.SetLage(&neu, nullptr);
+    return true;
+}
+
+int CGaupenDach::ProfileUebertragen(const CSchichtQuelle& schichten, CAusmittlung& ziel)
+{
+    auto* pGaupe = dynamic_cast<CHausGrund*>(GetBesitzer());
+    CKonstruktionsDachflaechenDialogTyp* pHaupt =
+        pGaupe && pGaupe->IsGaupe() ? pGaupe->GetDachflaechenTyp(3) : nullptr;
+    const CObject* pFrontSeite = pGaupe && pGaupe->IsGaupe() ? pGaupe->GetHausseite(1) : nullptr;
+    ziel.Reset(nullptr);
+    if (!pHaupt || !pFrontSeite || IstBogenGaupe() || GetErstesProfil() == nullptr)
+        return 1;
+    CEbenenProfil* pA = ProfilDerSeite(*this, pHaupt);
+    CEbenenProfil* pB = ProfilDerSeite(*this, pFrontSeite);
+    if (!pA || !pB)
+        return 1;
+
+    // The front, moved out by the layers over an eaves front.
+    C3DProfil p1;
+    double h = pB->ExportProfil(p1);
+    C3DProfil p0;
+    if (!pHaupt->Erzeuge3DProfil(p0))
+        return 1;
+    if (pB->GetArt() == CEbenenProfil::Traufe)
+    {
+        p1.Aufdoppeln(schichten, FALSE);
+        if (p1.GetKurve()->IstWaagrecht(2))
+            h = -p1.GetKurve()->GetPunkt(2)->x;
+    }
+    const CPunkt& d = p1.GetRichtung();
+    CPunkt n(d.y, -d.x, 0.0);
+    n.SetPosition(FALSE);
+    CPunkt frontPunkt = p1.GetBasis() + h * n;
+    frontPunkt.SetPosition(TRUE);
+    const CEbene front(frontPunkt, n);
+
+    p0.Aufdoppeln(schichten, TRUE);
+    const std::optional<double> treffHoehe = HauptdachAnDieFront(p0, front, pHaupt);
+    if (!treffHoehe)
+        return 1;
+
+    // The ring from the front on: the front and the main roof as prepared, the cheeks between.
+    const BOOL bWangenTraufe = HebtWangenTraufen();
+    int nErgebnis = 1;
+    for (CEbenenProfil* pU = pB; pU && nErgebnis;)
+    {
+        if (pU->GetArt() == CEbenenProfil::Giebel)
+            nErgebnis = ziel.AddFlaeche(p1.GetBasis(), p1.GetRichtung().GetWinkelXY(), h,
+                                        p1.GetKurve()->GetKante(1)->GetKennung());
+        else
+            nErgebnis = ziel.AddProfil(pU == pA ? p0 : p1, 0.0, 0.0);
+        CEbenenProfil* pV = pU->GetNaechstes(FALSE);
+        if (pV && pV != pA && pV != pB)
+        {
+            h = pV->ExportProfil(p1);
+            if (pV->GetArt() != CEbenenProfil::Giebel)
+            {
+                p1.Aufdoppeln(schichten, bWangenTraufe);
+                if ((bWangenTraufe || *treffHoehe + GeoEps() > p1.GetBasis().z) &&
+                    WangeAnDieFront(p1, front, *treffHoehe))
+                    h = 0.0;
+            }
+        }
+        pU = pV == pB ? nullptr : pV;
+    }
+    return nErgebnis;
+}

@@ -1,0 +1,180 @@
+// A dormer roof at a layer's level: the main roof's section and the cheeks placed anew on the raised
+// dormer front, each in the plane it was the section of, and the dormers that add nothing.
+#include "model/roof/GaupenFront.h"
+
+#include "model/roof/3DProfil.h"
+#include "model/roof/Dach.h"
+#include "model/roof/SchichtQuelle.h"
+#include "model/tests/GaupenTestHilfen.h"
+
+#include "core/ScopedInstall.h"
+#include "geometry/Ebene.h"
+#include "geometry/NumberFunctions.h"
+#include "geometry/Parameter.h"
+#include "geometry/tests/GeoTestHilfen.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace gaupen_profil_uebertragung_test
+{
+namespace
+{
+constexpr double kToleranz = 1e-9;
+
+// The corners of the placed section in the world: its origin, the start of every sloped edge and a
+// point up its open end.
+std::vector<CPunkt> WeltPunkte(const C3DProfil& profil)
+{
+    const CProfilKurve& kurve = *profil.GetKurve();
+    const CAffineAbbildung abbildung = profil.GetAbbildung();
+    std::vector<CPunkt> punkte;
+    for (int i = 2; i <= kurve.GetAnzahlKanten(); ++i)
+        punkte.push_back(abbildung.GetBild(*kurve.GetPunkt(i)));
+    const double w = kurve.GetKante(kurve.GetAnzahlKanten())->GetWinkelXY();
+    punkte.push_back(
+        abbildung.GetBild(*kurve.GetPunkt(kurve.GetAnzahlKanten()) + CPunkt(std::cos(w), std::sin(w), 0)));
+    return punkte;
+}
+
+struct GaupenFront : ::testing::Test
+{
+    CParameter bericht;
+    CScopedInstall<CParameter> installiert{&bericht};
+    CRefPointer<CKennungsObject> wand{new CKennungsObject};
+    CRefPointer<CKennungsObject> dach{new CKennungsObject};
+    CRefPointer<CKennungsObject> haupt{new CKennungsObject};
+    // The dormer front 2 m up the roof from the main roof's eaves along +x: the plane y = 2, its
+    // normal out of the dormer.
+    const CEbene front{CPunkt(0, 2, 0), CPunkt(0, -1, 0)};
+};
+
+// A 30° main roof with eaves at 2.5 along +x; the front stands over it at 2 m, where the roof is
+// 2·tan 30° higher.
+TEST_F(GaupenFront, TheMainRoofRunsOnFromTheFrontInItsOwnPlane)
+{
+    const CPunkt basis(0, 0, 2.5);
+    const CPunkt richtung(1, 0, 0);
+    C3DProfil profil(wand, &basis, &richtung);
+    const double t = std::tan(kPi / 6);
+    ASSERT_EQ(profil.GetKurve()->AddPolar(kPi / 6, 1.0, dach), 1);
+
+    const std::optional<double> h = HauptdachAnDieFront(profil, front, haupt);
+    ASSERT_TRUE(h.has_value());
+    EXPECT_NEAR(*h, 2.5 + 2 * t, kToleranz);
+    EXPECT_NEAR(profil.GetBasis().y, 2.0, kToleranz) << "on the front";
+    EXPECT_NEAR(profil.GetBasis().z, *h, kToleranz) << "at the height where the front meets the roof";
+    EXPECT_TRUE(PunktNahe(profil.GetRichtung(), CPunkt(-1, 0, 0)));
+    const CProfilKurve& kurve = *profil.GetKurve();
+    for (int i = 1; i <= kurve.GetAnzahlKanten(); ++i)
+        EXPECT_EQ(kurve.GetKante(i)->GetKennung(), static_cast<CKennungsObject*>(haupt)) << "edge " << i;
+    for (const CPunkt& p : WeltPunkte(profil))
+    {
+        EXPECT_NEAR(p.z, 2.5 + p.y * t, kToleranz) << "in the main roof's plane";
+        EXPECT_GT(p.y, 2.0 - kToleranz) << "into the dormer";
+    }
+}
+
+TEST_F(GaupenFront, AMainRoofThatNeverReachesTheFrontStaysAsItWas)
+{
+    const CPunkt basis(0, 3, 2.5);
+    const CPunkt richtung(1, 0, 0);
+    C3DProfil profil(wand, &basis, &richtung);
+    ASSERT_EQ(profil.GetKurve()->AddPunkt(1.0, 1.0, dach), 1);
+    EXPECT_FALSE(HauptdachAnDieFront(profil, front, haupt).has_value()) << "its eaves behind the front";
+    EXPECT_TRUE(PunktNahe(profil.GetBasis(), basis));
+    EXPECT_EQ(profil.GetKurve()->GetKante(2)->GetKennung(), static_cast<CKennungsObject*>(dach));
+}
+
+// A 45° cheek over the side along +y at x = 3, eaves at 2.0 from y = 1; the front meets the main
+// roof at 3.0. The cheek's plane is x + z = 5, so it starts on the front at (2, 2, 3).
+TEST_F(GaupenFront, ACheekStartsWhereItsPlaneMeetsTheFrontAtTheMainRoof)
+{
+    const CPunkt basis(3, 1, 2);
+    const CPunkt richtung(0, 1, 0);
+    C3DProfil profil(wand, &basis, &richtung);
+    ASSERT_EQ(profil.GetKurve()->AddPolar(kPi / 4, 1.0, dach), 1);
+    ASSERT_TRUE(WangeAnDieFront(profil, front, 3.0));
+    EXPECT_TRUE(PunktNahe(profil.GetBasis(), CPunkt(2, 2, 3)));
+    EXPECT_TRUE(PunktNahe(profil.GetRichtung(), richtung));
+    for (const CPunkt& p : WeltPunkte(profil))
+        EXPECT_NEAR(p.x + p.z, 5.0, kToleranz) << "in the cheek's plane";
+}
+
+TEST_F(GaupenFront, ACheekThatMeetsTheFrontLevelOrNeverReachesTheHeightIsNotPlaced)
+{
+    const struct Fall
+    {
+        const char* pszName;
+        CPunkt richtung;
+        double dHoehe;
+    } faelle[] = {
+        {"a cheek along the front meets it on a level line", CPunkt(1, 0, 0), 3.0},
+        {"a height below the cheek's eaves", CPunkt(0, 1, 0), 1.0},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszName);
+        const CPunkt basis(3, 1, 2);
+        C3DProfil profil(wand, &basis, &fall.richtung);
+        ASSERT_EQ(profil.GetKurve()->AddPolar(kPi / 4, 1.0, dach), 1);
+        EXPECT_FALSE(WangeAnDieFront(profil, front, fall.dHoehe));
+        EXPECT_TRUE(PunktNahe(profil.GetBasis(), basis));
+    }
+}
+
+// No layers at all: the dormers below add nothing whatever their layers would be.
+struct KeineSchichten : CSchichtQuelle
+{
+    BOOL HatSchichten() const override { return FALSE; }
+    unsigned GetOptionen() const override { return 0; }
+    BOOL Schichten(const CKennungsObject*, const CPunkt&, double&, CPunkt&) const override { return FALSE; }
+};
+
+struct GaupenDachUebertragung : GaupeAufHaus
+{
+    void SetUp() override
+    {
+        GaupeAufHaus::SetUp();
+        SchliesseDach();
+        haus[1].m_Neigung = Winkel(kPi / 6);
+        haus[1].m_Traufhoehe = Double(2.5);
+        haus[1].AktualisiereKette();
+        // A dormer gets a roof once a ground plan has one.
+        ASSERT_NE(GetEinzelDach(haus.pHausGrund), nullptr);
+    }
+    void TearDown() override
+    {
+        SchliesseDach();
+        GaupeAufHaus::TearDown();
+    }
+};
+
+// A curved dormer is left out at a layer's level, and so is a dormer roof without its front's
+// plane, as every dormer roof is while the dormers make no sections of their own planes: the
+// target is emptied and the transfer succeeds.
+TEST_F(GaupenDachUebertragung, ACurvedDormerOrOneWithoutItsFrontsPlaneAddsNothing)
+{
+    for (const int nArt : {int(CGaupe::kFledermaus), int(CGaupe::kRund), int(CGaupe::kOchsenauge),
+                           int(CGaupe::kSchlepp), int(CGaupe::kGiebel)})
+    {
+        SCOPED_TRACE(nArt);
+        gaupe.m_Art = Int(nArt);
+        CEinzelDach* pDach = GetEinzelDach(&gaupe);
+        ASSERT_NE(pDach, nullptr);
+        pDach->Reset(nullptr);
+        C3DProfil hauptdach;
+        ASSERT_TRUE(haus[1].Erzeuge3DProfil(hauptdach));
+        ASSERT_TRUE(pDach->AddProfil(hauptdach, 0.0, 0.0));
+        CAusmittlung ziel(nullptr, FALSE, FALSE);
+        C3DProfil alt;
+        ASSERT_TRUE(haus[1].Erzeuge3DProfil(alt));
+        ASSERT_TRUE(ziel.AddProfil(alt, 0.0, 0.0));
+        EXPECT_EQ(pDach->ProfileUebertragen(KeineSchichten(), ziel), 1);
+        EXPECT_EQ(ziel.GetProfilAnzahl(), 0);
+    }
+}
+} // namespace
+} // namespace gaupen_profil_uebertragung_test

@@ -8,18 +8,16 @@
 #include "model/roof/AMDump.h"
 #include "model/roof/Dach.h"
 #include "model/roof/DachKoerper.h"
-#include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/rooflayers/LevelMap.h"
 #include "model/rooflayers/SchichtDach.h"
 #include "model/rooflayers/TraegerMap.h"
 #include "model/tests/DachProjektTest.h"
 #include "model/tests/GrundrissTestHilfen.h"
-#include "model/tests/ProjektVersion.h"
+#include "model/tests/RechteckhausTest.h"
 
 #include "core/ScopedInstall.h"
 #include "geometry/NumberFunctions.h"
 #include "model/services/GesamtBerechnungsDienste.h"
-#include "platform/tests/LanguageLibrary.h"
 #include "platform/tests/ScratchFolder.h"
 #include "values/tests/ArchivTestHilfen.h"
 #include "values/tests/DialogTargetSupport.h"
@@ -119,41 +117,10 @@ private:
     ScratchFolder m_Ordner;
 };
 
-class DachMitLevelMap : public DachProjektTest
+class DachMitLevelMap : public RechteckhausTest
 {
 protected:
-    // The 10 x 8 house of the roof-ground storey at (dX, 0), every side at 45 degrees from an
-    // eaves height of 3.0 without overhang, its roof computed: hipped, or with gables on the short
-    // sides.
-    CHausGrund* Rechteckhaus(bool bGiebel = false, double dX = 0.0)
-    {
-        CRefPointer<CHausGrund> pHausGrund(new CHausGrund(m_pGeschoss));
-        pHausGrund->SetUrsprung(dX, 0.0, 0.0);
-        for (const double dLaenge : {10.0, 8.0, 10.0, 8.0})
-        {
-            CRefPointer<CKonstruktionsDachflaechenDialogTyp> pEbene(new CKonstruktionsDachflaechenDialogTyp);
-            pEbene->SetLaenge(dLaenge);
-            pEbene->SetWinkel(kPi / 2);
-            if (bGiebel && dLaenge < 10.0)
-                pEbene->m_Dachart = Int(CKonstruktionsDachflaechenDialogTyp::kGiebel);
-            pEbene->m_Neigung = Winkel(kPi / 4);
-            pEbene->m_Traufhoehe = Double(3.0);
-            pEbene->m_Ueberstand = Double(0.0);
-            pEbene->SetDachflaechenGeaendert(TRUE);
-            pHausGrund->AnhaengenHausseite(pEbene, FALSE);
-        }
-        m_pGeschoss->AddHausGrund(pHausGrund);
-        pHausGrund->m_bDachBerechnen = TRUE;
-        EXPECT_TRUE(pHausGrund->BerechneDach());
-        GetDachObjekt()->Aktualisieren(FALSE);
-        return pHausGrund;
-    }
     static const CDachKoerper& Gebaeudedach() { return *GetDachObjekt()->m_Koerper; }
-
-    ScopedLanguageLibrary m_Library{"SpracheE.DLL"};
-    CAktuelleProjektVersion m_Version;
-    CAufzeichnendeUmgebung m_Umgebung;
-    CRefPointer<CGeschoss> m_pGeschoss{new CGeschoss(DachgrundName(), 0.0, 0.2, 2.5, 2.4)};
 };
 
 TEST_F(DachMitLevelMap, WithoutAProjectRoofNothingIsBuilt)

@@ -1,5 +1,5 @@
-// What the ground-plan tests share: a recording environment in place of the document, and ground
-// plans laid out from their sides.
+// What the ground-plan tests share: a recording environment in place of the document, ground plans
+// laid out from their sides, and a wall between two points.
 #pragma once
 
 #include "model/groundplan/Geschoss.h"
@@ -106,3 +106,14 @@ inline std::vector<CPunkt> Umriss(const CHausGrund& hausGrund)
         umriss.push_back(*punkte.GetAt(i));
     return umriss;
 }
+
+// A wall of no ground plan from one point to another.
+class FStreckenWand : public CWand
+{
+public:
+    FStreckenWand(const CPunkt& anfang, const CPunkt& ende) : m_Start(anfang), m_Ziel(ende) {}
+    CPunkt GetStartPunkt() override { return m_Start; }
+    CPunkt GetEndPunkt() override { return m_Ziel; }
+    CPunkt m_Start;
+    CPunkt m_Ziel;
+};

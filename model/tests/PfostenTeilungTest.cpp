@@ -38,17 +38,6 @@ namespace
 {
 using namespace golden_satz;
 
-// A wall whose reference line is given.
-class FWand : public CWand
-{
-public:
-    FWand(const CPunkt& anfang, const CPunkt& ende) : m_Start(anfang), m_Ziel(ende) {}
-    CPunkt GetStartPunkt() override { return m_Start; }
-    CPunkt GetEndPunkt() override { return m_Ziel; }
-    CPunkt m_Start;
-    CPunkt m_Ziel;
-};
-
 // The wall-end method and distance of the division.
 std::pair<int, double> WandEnde(const CPfostenTeilung& teilung)
 {
@@ -212,10 +201,10 @@ TEST_F(PfostenTeilungTest, TheAxisFollowsTheWall)
 {
     const CRefPointer<CGeschoss> pGeschoss(new CGeschoss("EG", 0.0, 0.2, 2.5, 2.4));
     const CRefPointer<CGaupe> pGaupe(new CGaupe);
-    std::vector<CRefPointer<FWand>> waende;
+    std::vector<CRefPointer<FStreckenWand>> waende;
     for (int i = 0; i < 4; ++i)
     {
-        waende.emplace_back(new FWand(CPunkt(1, 1, 0), CPunkt(1, 4, 0)));
+        waende.emplace_back(new FStreckenWand(CPunkt(1, 1, 0), CPunkt(1, 4, 0)));
         pGaupe->AnhaengenHausseite(waende.back(), FALSE);
     }
     struct Fall
@@ -224,7 +213,7 @@ TEST_F(PfostenTeilungTest, TheAxisFollowsTheWall)
         CWand* pWand;
         CPunkt ursprung;
     };
-    const CRefPointer<FWand> pEinzeln(new FWand(CPunkt(1, 1, 0), CPunkt(1, 4, 0)));
+    const CRefPointer<FStreckenWand> pEinzeln(new FStreckenWand(CPunkt(1, 1, 0), CPunkt(1, 4, 0)));
     const Fall faelle[] = {
         {"a wall of no dormer", pEinzeln, CPunkt(1, 1, 0)},
         {"a dormer's wall 1", waende[0], CPunkt(1, 1, 0)},
@@ -238,14 +227,14 @@ TEST_F(PfostenTeilungTest, TheAxisFollowsTheWall)
         EXPECT_DOUBLE_EQ(m_pTeilung->GetAchsposition(CPunkt(1, 2.5, 0)), f.ursprung.y == 1 ? 1.5 : -1.5)
             << f.pszName;
     }
-    for (const CRefPointer<FWand>& pWand : waende)
+    for (const CRefPointer<FStreckenWand>& pWand : waende)
         pGaupe->RemoveHausseite(pWand);
 }
 
 // The wall takes the division and lays its axis; the computation makes one for a wall without.
 TEST_F(PfostenTeilungTest, TheComputationGivesAWallWithoutDivisionAPostDivision)
 {
-    const CRefPointer<FWand> pWand(new FWand(CPunkt(0, 0, 0), CPunkt(4, 0, 0)));
+    const CRefPointer<FStreckenWand> pWand(new FStreckenWand(CPunkt(0, 0, 0), CPunkt(4, 0, 0)));
     EXPECT_EQ(pWand->GetPfostenTeilung(), nullptr);
     CGesamtBerechnung berechnung;
     CPfostenTeilung* pTeilung = berechnung.ErzeugePfostenTeilung(*pWand);
@@ -503,10 +492,10 @@ struct FFachwerkDienste : CTraegerFlaechenDienste
 TEST_F(PfostenTeilungAufWand, AStrutTrestlesDivision)
 {
     const CRefPointer<CGaupe> pGaupe(new CGaupe);
-    std::vector<CRefPointer<FWand>> seiten;
+    std::vector<CRefPointer<FStreckenWand>> seiten;
     for (int i = 0; i < 4; ++i)
     {
-        seiten.emplace_back(new FWand(CPunkt(0, 0, 0), CPunkt(2, 0, 0)));
+        seiten.emplace_back(new FStreckenWand(CPunkt(0, 0, 0), CPunkt(2, 0, 0)));
         pGaupe->AnhaengenHausseite(seiten.back(), FALSE);
     }
     const CRefPointer<FFachwerk> pFachwerk(new FFachwerk);
@@ -550,7 +539,7 @@ TEST_F(PfostenTeilungAufWand, AStrutTrestlesDivision)
         new CPfostenTeilung(CRefPointer<CPfosten>(new CPfosten), m_pFlaeche, 0.8, 2));
     EXPECT_TRUE(pOhneWand->GetUrsprung() == m_pFlaeche->GetBezugspunkt()) << "a plane without a wall";
     pOhneWand->RemoveFromDataBase();
-    for (const CRefPointer<FWand>& pSeite : seiten)
+    for (const CRefPointer<FStreckenWand>& pSeite : seiten)
         pGaupe->RemoveHausseite(pSeite);
 }
 
@@ -561,8 +550,8 @@ TEST_F(PfostenTeilungAufWand, TheWallOfThePlaneWithItsStoreyAndPanels)
     EXPECT_EQ(m_pTeilung->GetGeschoss(), nullptr);
     const CRefPointer<CGeschoss> pGeschoss(new CGeschoss("EG", 0.0, 0.2, 2.5, 2.4));
     const CRefPointer<CHausGrund> pGrund(new CHausGrund(pGeschoss));
-    const CRefPointer<FWand> pWand(new FWand(CPunkt(0, 0, 0), CPunkt(0, 3, 0)));
-    const CRefPointer<FWand> pAndere(new FWand(CPunkt(0, 0, 0), CPunkt(3, 0, 0)));
+    const CRefPointer<FStreckenWand> pWand(new FStreckenWand(CPunkt(0, 0, 0), CPunkt(0, 3, 0)));
+    const CRefPointer<FStreckenWand> pAndere(new FStreckenWand(CPunkt(0, 0, 0), CPunkt(3, 0, 0)));
     pGrund->AnhaengenHausseite(pWand, FALSE);
     pGeschoss->AddHausGrund(pGrund);
     m_pTeilung->SetTraegerFlaeche(Ablegen(pWand, CTraegerFlaeche::kArtWand));

@@ -1,7 +1,7 @@
-// A fixture of tests on the roof of a 10 x 8 house: the house on the roof-ground storey at the
-// origin, every side at 45 degrees from an eaves height of 3.0 without overhang, its roof computed
-// (hipped: the ridge from (4, 4, 7) to (6, 4, 7); with gables on the short sides: from (0, 4, 7) to
-// (10, 4, 7)), and on request the building's carrier planes of that roof.
+// A fixture of tests on the roof of a 10 x 8 house: the house on the roof-ground storey at (dX, 0),
+// the origin unless asked, every side at 45 degrees from an eaves height of 3.0 without overhang,
+// its roof computed (hipped: the ridge from (4, 4, 7) to (6, 4, 7); with gables on the short sides:
+// from (0, 4, 7) to (10, 4, 7)), and on request the building's carrier planes of that roof.
 #pragma once
 
 #include "model/carriers/TraegerMultiPlane.h"
@@ -28,9 +28,10 @@ protected:
         m_pTraeger = nullptr;
         DachProjektTest::TearDown();
     }
-    CHausGrund* Rechteckhaus(bool bGiebel = false)
+    CHausGrund* Rechteckhaus(bool bGiebel = false, double dX = 0.0)
     {
         CRefPointer<CHausGrund> pHausGrund(new CHausGrund(m_pGeschoss));
+        pHausGrund->SetUrsprung(dX, 0.0, 0.0);
         for (const double dLaenge : {10.0, 8.0, 10.0, 8.0})
         {
             CRefPointer<CKonstruktionsDachflaechenDialogTyp> pEbene(new CKonstruktionsDachflaechenDialogTyp);

@@ -3,6 +3,7 @@
 // carried into it, and the members that cannot cross it (its own, touching, beside it, of a wall
 // along the plane's wall).
 #include "model/positions/HolzMuster.h"
+#include "model/tests/GrundrissTestHilfen.h"
 #include "model/tests/HolzTestHilfen.h"
 #include "model/tests/ProjektSpeicherTest.h"
 #include "model/tests/TraegerTestHilfen.h"
@@ -19,16 +20,6 @@ namespace schneidende_hoelzer_test
 {
 namespace
 {
-// A wall from one point to another.
-class FWand : public CWand
-{
-public:
-    FWand(const CPunkt& anfang, const CPunkt& ende) : m_Start(anfang), m_Ziel(ende) {}
-    CPunkt GetStartPunkt() override { return m_Start; }
-    CPunkt GetEndPunkt() override { return m_Ziel; }
-    CPunkt m_Start;
-    CPunkt m_Ziel;
-};
 
 // A carrier plane of a wall through the corners.
 class FWandEbene : public CTraegerFlaeche
@@ -187,7 +178,7 @@ class SchneidendeHoelzerInWand : public SchneidendeHoelzer
 protected:
     SchneidendeHoelzerInWand() { m_pWandTF->m_pWand->GetSchichten()->SetStaerke(0, 0.1); }
     CRefPointer<FWandEbene> m_pWandTF{
-        new FWandEbene(new FWand(CPunkt(2, 0, 0), CPunkt(2, 4, 0)),
+        new FWandEbene(new FStreckenWand(CPunkt(2, 0, 0), CPunkt(2, 4, 0)),
                        {CPunkt(2, 0, 0), CPunkt(2, 4, 0), CPunkt(2, 4, 3), CPunkt(2, 0, 3)})};
 };
 
@@ -199,7 +190,7 @@ TEST_F(SchneidendeHoelzerInWand, AMemberOfAWallAlongThePlanesWallDoesNotCrossIt)
     {
         Leere();
         const CRefPointer<FWandEbene> pAndere(new FWandEbene(
-            new FWand(CPunkt(2, 4, 0), ende), {CPunkt(0, 6, 0), CPunkt(1, 6, 0), CPunkt(1, 6, 1)}));
+            new FStreckenWand(CPunkt(2, 4, 0), ende), {CPunkt(0, 6, 0), CPunkt(1, 6, 0), CPunkt(1, 6, 1)}));
         Holz({{a, b}}, 1203, nullptr, pAndere);
         const Ergebnis ergebnis = Schneide(*m_pWandTF);
         EXPECT_EQ(ergebnis.nHoelzer, nHoelzer);

@@ -8,6 +8,7 @@
 #include "sprache/common/ids/FrameIds.h"
 
 #include <optional>
+#include <sstream>
 
 namespace
 {
@@ -39,6 +40,31 @@ protected:
             entries.push_back(std::string(text));
         }
         return entries;
+    }
+
+    // What the user sees of a bar's controls: per control its id, kind, place in the bar, text and
+    // states.
+    static std::vector<std::string> DescribeControls(const CWnd& bar)
+    {
+        CRect barRect;
+        bar.GetWindowRect(barRect);
+        std::vector<std::string> controls;
+        for (CWnd* pChild = bar.GetWindow(GW_CHILD); pChild; pChild = pChild->GetWindow(GW_HWNDNEXT))
+        {
+            CRect rect;
+            pChild->GetWindowRect(rect);
+            rect.OffsetRect(-barRect.left, -barRect.top);
+            CString text;
+            pChild->GetWindowText(text);
+            std::ostringstream line;
+            line << pChild->GetDlgCtrlID() << ' ' << pChild->GetRuntimeClass()->m_lpszClassName << ' '
+                 << rect.left << ',' << rect.top << ' ' << rect.Width() << 'x' << rect.Height() << " \""
+                 << text.GetString() << "\" style " << std::hex << pChild->GetStyle() << std::dec
+                 << (pChild->IsWindowEnabled() ? " enabled" : " disabled")
+                 << (pChild->IsWindowVisible() ? " visible" : " hidden");
+            controls.push_back(line.str());
+        }
+        return controls;
     }
 
     CGeschossBar* m_pBar = nullptr;
@@ -173,4 +199,21 @@ TEST_F(FrameStoreyBar, ASnapshotComesBackWithItsSelectionsAndItsLock)
         EXPECT_EQ(m_pBar->GetEditList()->IsWindowEnabled() != FALSE, !bLocked) << bLocked;
     }
 }
+TEST_F(FrameStoreyBar, TheHiddenBarShowsWhenFirstShownTheControlsOfABarMadeVisible)
+{
+    // The frame makes its bar hidden; a twin from the same template is made visible at once.
+    CGeschossBar twin;
+    ASSERT_TRUE(twin.Create(m_pMain, IDD_GESCHOSSBAR, CBRS_TOP | WS_VISIBLE, ID_GESCHOSS_BAR));
+    const std::vector<std::string> expected = DescribeControls(twin);
+    ASSERT_EQ(expected.size(), 4U) << "two labels and two lists";
+
+    EXPECT_EQ(m_pBar->GetWindow(GW_CHILD), nullptr) << "the start makes no controls nobody sees";
+    m_pMain->ShowControlBar(m_pBar, TRUE, FALSE);
+    EXPECT_EQ(DescribeControls(*m_pBar), expected);
+    m_pMain->ShowControlBar(m_pBar, FALSE, FALSE);
+    EXPECT_EQ(DescribeControls(*m_pBar).size(), expected.size()) << "hiding again keeps the controls";
+    // The frame lists the twin among its bars until its window goes.
+    twin.DestroyWindow();
+}
+
 } // namespace

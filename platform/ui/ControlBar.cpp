@@ -142,6 +142,13 @@ DWORD CControlBar::GetDockingSide() const
     }
 }
 
+CControlBar::~CControlBar()
+{
+    // The window's own end in the base class would no longer reach this class's DestroyWindow.
+    if (m_hWnd)
+        CControlBar::DestroyWindow();
+}
+
 BOOL CControlBar::DestroyWindow()
 {
     if (CFrameWnd* pFrame = GetParentFrame(); pFrame && m_hWnd)

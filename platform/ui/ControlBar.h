@@ -56,6 +56,8 @@ public:
     // Brings the bar's items up to their command-UI handlers, routed through pTarget.
     virtual void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) = 0;
     BOOL DestroyWindow() override;
+    // A bar deleted before its frame leaves the frame's bars, so that the frame's close does not reach it.
+    ~CControlBar() override;
 
 protected:
     CControlBar() = default;

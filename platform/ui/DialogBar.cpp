@@ -32,7 +32,15 @@ BOOL CDialogBar::Create(CWnd* pParentWnd, LPCTSTR lpszTemplateName, UINT nStyle,
     if (!CWnd::Create(nullptr, dialogTemplate->strCaption, dwStyle,
                       CRect(0, 0, m_sizeDefault.cx, m_sizeDefault.cy), pParentWnd, nID))
         return FALSE;
-    CreateControls(*dialogTemplate);
+    if ((dwStyle & WS_VISIBLE) || dialogTemplate->items.empty())
+        CreateControls(*dialogTemplate);
+    else
+    {
+        // Hidden from the start, so that whatever shows the bar shows its window and creates the
+        // controls on the way.
+        m_pendingTemplate = dialogTemplate;
+        ShowWindow(SW_HIDE);
+    }
     AttachToFrame();
     return TRUE;
 }
@@ -44,6 +52,13 @@ BOOL CDialogBar::CreatePeer(CREATESTRUCT& cs)
         return FALSE;
     auto* pPanel = new wxPanel(pParent, wxID_ANY, wxDefaultPosition, wxSize(cs.cx, cs.cy), wxTAB_TRAVERSAL);
     pPanel->SetMinSize(wxSize(cs.cx, cs.cy));
+    pPanel->Bind(wxEVT_SHOW,
+                 [this](wxShowEvent& event)
+                 {
+                     if (event.IsShown())
+                         CreatePendingControls();
+                     event.Skip();
+                 });
     TamAttachWx(this, pPanel);
     return TRUE;
 }
@@ -64,6 +79,23 @@ void CDialogBar::CreateControls(const CDialogTemplate& dialogTemplate)
         if (auto pControl = CDialog::CreateTemplateControl(item, rect, this))
             m_controls.push_back(std::move(pControl));
     }
+}
+
+void CDialogBar::CreatePendingControls()
+{
+    if (!m_pendingTemplate)
+        return;
+    const CDialogTemplate dialogTemplate = std::move(*m_pendingTemplate);
+    m_pendingTemplate.reset();
+    CreateControls(dialogTemplate);
+}
+
+CWnd* CDialogBar::GetDlgItem(int nID) const
+{
+    // Asking for a control is no change of the bar's contents: the controls it waits with are
+    // created as if they had been there from the start.
+    const_cast<CDialogBar*>(this)->CreatePendingControls();
+    return CWnd::GetDlgItem(nID);
 }
 
 void CDialogBar::OnUpdateCmdUI(CFrameWnd*, BOOL) {}

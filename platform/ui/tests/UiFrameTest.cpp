@@ -21,6 +21,7 @@
 #include <wx/window.h>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -554,6 +555,45 @@ TEST_F(UiFrames, FrameDeletedWhileItsWindowLivesClosesTheWindowOnce)
     EXPECT_FALSE(IsWindow(hBar));
     delete pBar;
     AfxPumpMessages();
+}
+
+TEST_F(UiFrames, ABarDeletedBeforeItsFrameLeavesTheFrameSoThatItsCloseDoesNotReachIt)
+{
+    const UINT buttons[] = {ID_ALL, ID_FROM_MAIN};
+    const std::vector<std::pair<const char*, std::function<std::unique_ptr<CControlBar>(CFrameWnd*)>>> kinds =
+        {
+            {"tool bar",
+             [&](CFrameWnd* pFrame)
+             {
+                 auto pBar = std::make_unique<CToolBar>();
+                 EXPECT_TRUE(pBar->CreateEx(pFrame, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP,
+                                            CRect(0, 0, 0, 0), 59397));
+                 pBar->SetButtons(buttons, 2);
+                 pFrame->DockControlBar(pBar.get());
+                 return pBar;
+             }},
+            {"status bar",
+             [](CFrameWnd* pFrame)
+             {
+                 auto pBar = std::make_unique<CStatusBar>();
+                 EXPECT_TRUE(pBar->Create(pFrame));
+                 return pBar;
+             }},
+        };
+    for (const auto& [name, make] : kinds)
+    {
+        SCOPED_TRACE(name);
+        auto* pFrame = new CFrameWnd;
+        ASSERT_TRUE(pFrame->Create(nullptr, "bar deleted first"));
+        pFrame->ShowWindow(SW_SHOW);
+        std::unique_ptr<CControlBar> pBar = make(pFrame);
+        const HWND hBar = pBar->m_hWnd;
+        pBar.reset();
+        EXPECT_FALSE(IsWindow(hBar));
+        pFrame->RecalcLayout();
+        pFrame->SendMessage(WM_CLOSE);
+        AfxPumpMessages();
+    }
 }
 
 TEST_F(UiFrames, BarLayoutComesBackFromTheProfile)

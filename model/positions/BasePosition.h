@@ -171,6 +171,13 @@ public:
     // kind and head pattern, the face its number and reference point; edges that shrink below the
     // tolerance go, and a face with two edges or fewer left goes.
     static void ProjiziereKonturFlaechen(CTraegerArray& konturFlaechen, const CEbene& ebene);
+    // The end edges of a strip between its two long sides: when exactly two edges of the face's
+    // outline run along the X direction, their four ends are ordered by x (then y) in the target
+    // plane's frame (null: the global frame); the edge over the first two and the one over the last
+    // two are the outputs, each only when longer than the tolerance, the lower start first. The
+    // edges are in world coordinates; both outputs are null otherwise.
+    void GetStirnKanten(CRefPointer<CTraegerKante>& pKante1, CRefPointer<CTraegerKante>& pKante2,
+                        const CTraegerFlaeche* pZiel, const CTraegerFlaeche& flaeche) const;
 
     // ---- the building computation's calls
     // Appends the carrier planes that the position's members take out of the plane pTF, from the

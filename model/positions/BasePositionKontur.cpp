@@ -13,11 +13,13 @@
 #include "model/carriers/TraegerFlaechenSchnitt.h"
 #include "model/carriers/TraegerKante.h"
 #include "model/carriers/TraegerMultiPlane.h"
+#include "model/carriers/TraegerRahmen.h"
 #include "model/crosssections/Querschnitt.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/services/GesamtBerechnungsDienste.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -380,6 +382,55 @@ void CBasePosition::ProjiziereKonturFlaechen(CTraegerArray& konturFlaechen, cons
     }
     konturFlaechen.RemoveAll();
     konturFlaechen.Uebernehme(projiziert, FALSE);
+}
+
+void CBasePosition::GetStirnKanten(CRefPointer<CTraegerKante>& pKante1, CRefPointer<CTraegerKante>& pKante2,
+                                   const CTraegerFlaeche* pZiel, const CTraegerFlaeche& flaeche) const
+{
+    pKante1 = nullptr;
+    pKante2 = nullptr;
+    const CKurve* pUmriss = flaeche.GetKurve(1);
+    if (!pUmriss)
+        return;
+    const CPunkt& x = GetRahmen()[0];
+    std::vector<const CTraegerKante*> laengs;
+    for (int j = 1; j <= pUmriss->GetAnzahlKanten(); ++j)
+        if (const auto* pKante = dynamic_cast<const CTraegerKante*>(pUmriss->GetKante(j));
+            pKante && pKante->GetAnfangsPunkt() && pKante->GetEndPunkt() &&
+            (*pKante->GetEndPunkt() - *pKante->GetAnfangsPunkt()).IsParallel(x))
+            laengs.push_back(pKante);
+    if (laengs.size() != 2)
+        return;
+
+    // Each end with its place in the target's frame; the edges keep the world points.
+    struct SEnde
+    {
+        CPunkt welt, lokal;
+    };
+    std::vector<SEnde> enden;
+    for (const CTraegerKante* pKante : laengs)
+        for (const CPunkt* p : {pKante->GetAnfangsPunkt(), pKante->GetEndPunkt()})
+        {
+            CPunkt lokal = *p;
+            TransformiereZwischenObjekten(lokal, nullptr, pZiel);
+            enden.push_back({*p, lokal});
+        }
+    const double eps = GeoEps();
+    std::stable_sort(enden.begin(), enden.end(),
+                     [eps](const SEnde& a, const SEnde& b) {
+                         return std::abs(a.lokal.x - b.lokal.x) > eps ? a.lokal.x < b.lokal.x
+                                                                      : a.lokal.y < b.lokal.y;
+                     });
+    const auto kante = [eps](const SEnde& a, const SEnde& b)
+    {
+        return a.welt.Abstand(b.welt) > eps
+                   ? CRefPointer<CTraegerKante>(new CTraegerKante(a.welt, b.welt, CTraegerKante::kUnbestimmt))
+                   : CRefPointer<CTraegerKante>();
+    };
+    pKante1 = kante(enden[0], enden[1]);
+    pKante2 = kante(enden[2], enden[3]);
+    if (pKante1 && pKante2 && enden[0].lokal.y > enden[2].lokal.y)
+        std::swap(pKante1, pKante2);
 }
 
 void CBasePosition::ErzeugeGrafik()

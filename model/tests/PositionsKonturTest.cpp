@@ -3,7 +3,10 @@
 // in the fixed order of the pattern's steps, and the mark is cleared.
 #include "core/ScopedInstall.h"
 #include "geometry/Ebene.h"
+#include "geometry/ObjPunkt.h"
 #include "geometry/solids/KopfMuster.h"
+#include "geometry/tests/GeoTestHilfen.h"
+#include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerKante.h"
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/computation/sets/GesbeFlaArten.h"
@@ -15,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -247,5 +251,94 @@ TEST(PositionsKonturProjektion, FacesAreDroppedOntoThePlaneAndCollapsedOnesGo)
         nMitKopf += pKante->GetKopfMuster() == pKopf ? 1 : 0;
     }
     EXPECT_EQ(nMitKopf, 1);
+}
+
+// The end edges of a strip: the ends of the two edges along X ordered in the target's frame.
+TEST(PositionsKonturStirnKanten, TheEndsOfTheTwoLongSidesGiveTheEndEdges)
+{
+    const double w = 0.5235987755982988; // 30 degrees
+    const CPunkt u(std::cos(w), std::sin(w), 0);
+    const CPunkt v = std::sqrt(0.5) * CPunkt(-std::sin(w), std::cos(w), 1);
+    const CPunkt o(2, 1, 3);
+    struct SFall
+    {
+        const char* pName;
+        std::vector<CPunkt> ecken;
+        CPunkt x;
+        bool bZielGeneigt;
+        // Start and end of each expected edge; an empty pair for a null output.
+        std::vector<CPunkt> kante1, kante2;
+    };
+    const std::vector<SFall> faelle = {
+        {"rectangle along X",
+         {{0, 0, 0}, {4, 0, 0}, {4, 1, 0}, {0, 1, 0}},
+         CPunkt(1, 0, 0),
+         false,
+         {{0, 0, 0}, {0, 1, 0}},
+         {{4, 0, 0}, {4, 1, 0}}},
+        {"turned on a sloped plane",
+         {o, o + 4 * u, o + 4 * u + v, o + v},
+         u,
+         true,
+         {o, o + v},
+         {o + 4 * u, o + 4 * u + v}},
+        {"trapezoid",
+         {{0, 0, 0}, {4, 0, 0}, {3, 1, 0}, {1, 1, 0}},
+         CPunkt(1, 0, 0),
+         false,
+         {{0, 0, 0}, {1, 1, 0}},
+         {{3, 1, 0}, {4, 0, 0}}},
+        {"first start higher: swapped",
+         {{1, 0, 0}, {3, 0, 0}, {4, 1, 0}, {0, 1, 0}},
+         CPunkt(1, 0, 0),
+         false,
+         {{3, 0, 0}, {4, 1, 0}},
+         {{0, 1, 0}, {1, 0, 0}}},
+        {"three edges along X",
+         {{0, 0, 0}, {4, 0, 0}, {4, 2, 0}, {2, 2, 0}, {2, 1, 0}, {0, 1, 0}},
+         CPunkt(1, 0, 0),
+         false,
+         {},
+         {}},
+        {"strip ending in a point",
+         {{0, 0, 0}, {4, 0, 0}, {4, 2e-5, 0}},
+         CPunkt(1, 0, 0),
+         false,
+         {},
+         {{4, 0, 0}, {4, 2e-5, 0}}},
+        {"long sides not along X",
+         {{0, 0, 0}, {4, 0, 0}, {4, 1, 0}, {0, 1, 0}},
+         CPunkt(0.6, 0.8, 0),
+         false,
+         {},
+         {}},
+    };
+    CRefPointer<CTraegerFlaeche> pGeneigt = TraegerRechteck(0, 4, 0, 1, o, u, v);
+    pGeneigt->SetBezugspunkt(o);
+    for (const SFall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pName);
+        CRefPointer<CTraegerFlaeche> pFlaeche(new CTraegerFlaeche);
+        CRefObjectArray<CObjPunkt> ecken;
+        for (const CPunkt& p : fall.ecken)
+            ecken.Add(new CObjPunkt(p));
+        pFlaeche->SetPunkte(ecken);
+        auto position = HolzPosition(IDS_KIND_RAFTER);
+        position->SetRahmen({fall.x, CPunkt(0, 0, 1).Kreuzprodukt(fall.x), CPunkt(0, 0, 1), CPunkt(0, 0, 0)});
+        CRefPointer<CTraegerKante> pKante1(new CTraegerKante), pKante2(new CTraegerKante);
+        position->GetStirnKanten(pKante1, pKante2,
+                                 fall.bZielGeneigt ? static_cast<CTraegerFlaeche*>(pGeneigt) : nullptr,
+                                 *pFlaeche);
+        const auto pruefe = [](const CTraegerKante* pKante, const std::vector<CPunkt>& erwartet)
+        {
+            ASSERT_EQ(pKante != nullptr, !erwartet.empty());
+            if (!pKante)
+                return;
+            EXPECT_TRUE(PunktNahe(*pKante->GetAnfangsPunkt(), erwartet[0]));
+            EXPECT_TRUE(PunktNahe(*pKante->GetEndPunkt(), erwartet[1]));
+        };
+        pruefe(pKante1, fall.kante1);
+        pruefe(pKante2, fall.kante2);
+    }
 }
 } // namespace positions_kontur_test

@@ -415,12 +415,15 @@ void CBasePosition::GetStirnKanten(CRefPointer<CTraegerKante>& pKante1, CRefPoin
             TransformiereZwischenObjekten(lokal, nullptr, pZiel);
             enden.push_back({*p, lokal});
         }
+    // By x, then within each end's pair by y where their x agree within the tolerance: a comparison
+    // with the tolerance inside would not be an ordering the sort may rely on.
     const double eps = GeoEps();
-    std::stable_sort(enden.begin(), enden.end(),
-                     [eps](const SEnde& a, const SEnde& b) {
-                         return std::abs(a.lokal.x - b.lokal.x) > eps ? a.lokal.x < b.lokal.x
-                                                                      : a.lokal.y < b.lokal.y;
-                     });
+    std::sort(enden.begin(), enden.end(),
+              [](const SEnde& a, const SEnde& b) { return a.lokal.x < b.lokal.x; });
+    for (std::size_t i : {0u, 2u})
+        if (std::abs(enden[i].lokal.x - enden[i + 1].lokal.x) <= eps &&
+            enden[i + 1].lokal.y < enden[i].lokal.y)
+            std::swap(enden[i], enden[i + 1]);
     const auto kante = [eps](const SEnde& a, const SEnde& b)
     {
         return a.welt.Abstand(b.welt) > eps

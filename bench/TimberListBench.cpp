@@ -2,8 +2,8 @@
 // its sum rows built and every row recalculated), saved, and collected over the entire list;
 // beside the plain reading of its lines with std::getline, the floor of any line reader.
 #include "model/lists/TransferListe.h"
+#include "timberlist/columns/Spalten.h"
 #include "timberlist/document/QvDoc.h"
-#include "timberlist/rows/QvAnsicht.h"
 #include "timberlist/rows/RowHolz.h"
 #include "timberlist/services/QvDienste.h"
 
@@ -57,7 +57,7 @@ private:
 void Oeffne(CQvDoc& doc, const CBenchListe& liste)
 {
     doc.OnOpenDocument(liste.Pfad("liste.HLZ"));
-    const CQvStandardSpalten spalten;
+    const CQvSpalten spalten;
     for (int i = 1; i <= doc.GetRowCount(); ++i)
         if (CRowHolz* pHolz = doc.GetHolz(i))
             pHolz->Recalculate(&spalten);

@@ -68,6 +68,8 @@ public:
             m_Frame.OnUpdateFrameTitle(TRUE);
     }
 
+    const CQvPreisEinstellung* GetPreise() const override { return &m_Frame.m_Preise; }
+
     bool AskFileName(bool bSpeichern, const CString& strVorschlag, CString& strPfad) override
     {
         CIODialog dialog(!bSpeichern, 0, IDS_TYPE_TIMBER_LIST, DatenOrdner(),

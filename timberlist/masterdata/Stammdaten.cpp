@@ -66,40 +66,10 @@ bool IstAndereKlasse(const std::vector<CString>& klassen, const CString& strAlt,
                        [&](const CString& k) { return k != strAlt && IstGleicherText(k, strNeu); });
 }
 
-struct SDatei
-{
-    explicit SDatei(const CString& strPfad, const char* pszModus)
-        : m_pDatei(std::fopen(AfxResolvePath(strPfad), pszModus))
-    {
-    }
-    ~SDatei()
-    {
-        if (m_pDatei)
-            std::fclose(m_pDatei);
-    }
-    SDatei(const SDatei&) = delete;
-    SDatei& operator=(const SDatei&) = delete;
-    std::FILE* m_pDatei;
-};
-
 void Pruefe(bool bGelesen)
 {
     if (!bGelesen)
         throw SBeschaedigt();
-}
-
-// Writes a binary file through a new file that takes its place; false when it could not.
-bool SchreibeBinaer(const CString& strPfad, const std::function<bool(std::FILE*)>& schreibe)
-{
-    return WriteReplacing(strPfad,
-                          [&](const CString& strNeu)
-                          {
-                              std::FILE* pDatei = std::fopen(AfxResolvePath(strNeu), "wb");
-                              const bool bGeschrieben = pDatei && schreibe(pDatei);
-                              const bool bGeschlossen = pDatei && std::fclose(pDatei) == 0;
-                              if (!bGeschrieben || !bGeschlossen)
-                                  AfxThrowFileException(CFileException::genericException, -1, strNeu);
-                          });
 }
 
 bool SchreibeTexte(std::FILE* pDatei, const std::vector<CString>& texte)
@@ -294,7 +264,7 @@ void CQvStammdaten::AbgleichKlassen(CQvDoc& liste)
 
 void CQvStammdaten::LadeKlassen(const CString& strPfad, bool bQualitaet)
 {
-    const SDatei datei(strPfad, "rb");
+    const CBinaerDatei datei(strPfad, "rb");
     if (!datei.m_pDatei)
     {
         for (const char* pszKlasse :
@@ -327,7 +297,7 @@ void CQvStammdaten::SetzeStandardKombinationen()
 
 void CQvStammdaten::LadeKombinationen(const CString& strPfad)
 {
-    const SDatei datei(strPfad, "rb");
+    const CBinaerDatei datei(strPfad, "rb");
     if (!datei.m_pDatei)
     {
         SetzeStandardKombinationen();
@@ -397,7 +367,7 @@ bool CQvStammdaten::LadeStammdaten(const CString& strOrdner)
 
 bool CQvStammdaten::LadeArtikel(const CString& strOrdner)
 {
-    const SDatei datei(strOrdner + LoadLanguageString(IDS_QV_FILE_ITEMS), "rb");
+    const CBinaerDatei datei(strOrdner + LoadLanguageString(IDS_QV_FILE_ITEMS), "rb");
     if (!datei.m_pDatei)
         return true;
     std::FILE* f = datei.m_pDatei;
@@ -425,11 +395,11 @@ bool CQvStammdaten::LadeArtikel(const CString& strOrdner)
 bool CQvStammdaten::SpeichereStammdaten(const CString& strOrdner) const
 {
     const bool bGeschrieben =
-        SchreibeBinaer(strOrdner + LoadLanguageString(IDS_QV_FILE_QUALITY_CLASSES),
-                       [&](std::FILE* f) { return SchreibeTexte(f, m_QualitaetsKlassen); }) &&
-        SchreibeBinaer(strOrdner + LoadLanguageString(IDS_QV_FILE_CUT_CLASSES),
-                       [&](std::FILE* f) { return SchreibeTexte(f, m_SchnittKlassen); }) &&
-        SchreibeBinaer(
+        SchreibeBinaerDatei(strOrdner + LoadLanguageString(IDS_QV_FILE_QUALITY_CLASSES),
+                            [&](std::FILE* f) { return SchreibeTexte(f, m_QualitaetsKlassen); }) &&
+        SchreibeBinaerDatei(strOrdner + LoadLanguageString(IDS_QV_FILE_CUT_CLASSES),
+                            [&](std::FILE* f) { return SchreibeTexte(f, m_SchnittKlassen); }) &&
+        SchreibeBinaerDatei(
             strOrdner + LoadLanguageString(IDS_QV_FILE_COMBINATIONS),
             [&](std::FILE* f)
             {
@@ -473,17 +443,17 @@ bool CQvStammdaten::SpeichereStammdaten(const CString& strOrdner) const
 bool CQvStammdaten::SpeichereArtikel(const CString& strOrdner) const
 {
     const bool bGeschrieben =
-        SchreibeBinaer(strOrdner + LoadLanguageString(IDS_QV_FILE_ITEMS),
-                       [&](std::FILE* f)
-                       {
-                           bool bGut = WriteBinInt(f, static_cast<std::int32_t>(m_Artikel.size()));
-                           for (const CArtikel& artikel : m_Artikel)
-                               bGut = bGut && WriteBinString(f, artikel.m_strName) &&
-                                      WriteBinString(f, artikel.m_strQualitaetsKlasse) &&
-                                      WriteBinString(f, artikel.m_strSchnittKlasse) &&
-                                      WriteBinInt(f, artikel.m_nHobelSeiten);
-                           return bGut;
-                       });
+        SchreibeBinaerDatei(strOrdner + LoadLanguageString(IDS_QV_FILE_ITEMS),
+                            [&](std::FILE* f)
+                            {
+                                bool bGut = WriteBinInt(f, static_cast<std::int32_t>(m_Artikel.size()));
+                                for (const CArtikel& artikel : m_Artikel)
+                                    bGut = bGut && WriteBinString(f, artikel.m_strName) &&
+                                           WriteBinString(f, artikel.m_strQualitaetsKlasse) &&
+                                           WriteBinString(f, artikel.m_strSchnittKlasse) &&
+                                           WriteBinInt(f, artikel.m_nHobelSeiten);
+                                return bGut;
+                            });
     if (!bGeschrieben)
         Melde(IDS_QV_ITEMS_NOT_SAVED, IDS_QV_ERROR_SAVING);
     return bGeschrieben;

@@ -1,7 +1,6 @@
 // CQvAnsicht: what a timber row's recalculation asks of the view that shows it: width, height and
 // length rounded as their columns show them (the value in the column's unit rounded up to its
-// decimals with RoundUpToDecimals, back in metres). The grid view answers with its columns;
-// CQvStandardSpalten answers as the default columns do (metres, three decimals).
+// decimals with RoundUpToDecimals, back in metres). The view's columns answer (CQvSpalten).
 #pragma once
 
 class CQvAnsicht
@@ -11,12 +10,4 @@ public:
     virtual double RoundWidth(double dMeter) const = 0;
     virtual double RoundHeight(double dMeter) const = 0;
     virtual double RoundLength(double dMeter) const = 0;
-};
-
-class CQvStandardSpalten : public CQvAnsicht
-{
-public:
-    double RoundWidth(double dMeter) const override;
-    double RoundHeight(double dMeter) const override;
-    double RoundLength(double dMeter) const override;
 };

@@ -1,7 +1,8 @@
 // CQvDienste: what the timber list's rows and document ask of the program's main frame: the timber
 // settings, the master data's class pairs and saw-mill lists, the list's modified mark and the file
 // dialog. The main frame installs its own; while none is, the plain one answers the default
-// settings, every pair valid and priced at 0, no saw-mill list, marks nothing and chooses no file.
+// settings, every pair valid and priced at 0, no saw-mill list and no prices, marks nothing and
+// chooses no file.
 #pragma once
 
 #include "core/ScopedInstall.h"
@@ -10,6 +11,7 @@
 #include "timberlist/masterdata/SkGkInfo.h"
 
 class CRowHolz;
+struct CQvPreisEinstellung;
 
 class CQvDienste : public CInstallierbar<CQvDienste>
 {
@@ -35,6 +37,9 @@ public:
         strName = kKeineKlasse;
         return false;
     }
+    // The main window's price settings (exchange rate and currency of the price columns); null
+    // while there is no main window.
+    virtual const CQvPreisEinstellung* GetPreise() const { return nullptr; }
     // Adds a cutting class the master data does not know yet.
     virtual void AddSKlasse(const CString& strText) { (void)strText; }
     // The list was changed (or saved): the document's modified flag, and the main window's title

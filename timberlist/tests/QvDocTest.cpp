@@ -6,7 +6,7 @@
 #include "platform/tests/RecordedMessageBoxes.h"
 #include "platform/tests/ScratchFolder.h"
 #include "platform/tests/TestData.h"
-#include "timberlist/rows/QvAnsicht.h"
+#include "timberlist/columns/Spalten.h"
 #include "timberlist/rows/RowHolz.h"
 #include "timberlist/tests/PreisDienste.h"
 
@@ -108,7 +108,7 @@ TEST_F(QvDoc, HalleOpensByItsExtensionWhateverItsCaseAndSavesBackByteForByte)
         m_Dienste.m_strNeueKlassen.Empty();
     }
     // With the weight and price the list shows.
-    const CQvStandardSpalten spalten;
+    const CQvSpalten spalten;
     m_Doc.GetHolz(2)->Recalculate(&spalten);
     m_Dienste.m_bGeaendert = true;
     ASSERT_TRUE(m_Doc.DoSave(m_Ordner / "wieder.HLZ"));
@@ -264,7 +264,7 @@ TEST_F(QvDoc, ThePresetsGoToEveryRowThenTheListIsCollected)
     mitKlasse.m_strQualitaetsKlasse = "-";
     Holz("A", 3, 2).m_dHobelLaenge = 2.0;
     m_Doc.RebuildSums();
-    const CQvStandardSpalten spalten;
+    const CQvSpalten spalten;
     m_Doc.ApplyPresets(&spalten);
     ASSERT_EQ(m_Doc.CountTimber(), 2);
     const CRowHolz& erste = *m_Doc.GetHolz(1);

@@ -5,7 +5,7 @@
 #include "core/ScopedInstall.h"
 #include "model/lists/TransferSaetze.h"
 #include "platform/tests/LanguageLibrary.h"
-#include "timberlist/rows/QvAnsicht.h"
+#include "timberlist/columns/Spalten.h"
 #include "timberlist/tests/PreisDienste.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +51,7 @@ protected:
     ScopedLanguageLibrary m_Englisch{"SpracheE.DLL"};
     CRowDienste m_Dienste;
     CScopedInstall<CQvDienste> m_Installiert{&m_Dienste};
-    CQvStandardSpalten m_Spalten;
+    CQvSpalten m_Spalten;
 };
 
 TEST_F(RowHolz, TheDefaultColumnsGiveVolumeSurfacePlaningWeightAndThePriceWithBothSurcharges)

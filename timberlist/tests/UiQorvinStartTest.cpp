@@ -93,8 +93,15 @@ TEST_F(UiQorvinStart, TheListOfTheCommandLineOpensUnderItsOwnPathInTheProfilesLa
     ASSERT_NE(pDoc, nullptr);
     EXPECT_EQ(pDoc->GetPathName(), m_strListe) << "the lower-case path as it stands";
     EXPECT_EQ(pDoc->CountTimber(), 1);
-    EXPECT_EQ(pFrame->GetQvView()->GetLine(1),
-              CString("12   4 x   Sparren   Sparren   0,080 x 0,160   2,500 m   KVH / si"));
+    // The header, then the comment and the timber row in the default columns.
+    EXPECT_EQ(pFrame->GetQvView()->GetLine(0).Left(71),
+              CString("Nr. | Description  | Mach.Nr.  | Piece  | Width [m] | Height [m] | Len"));
+    EXPECT_EQ(pFrame->GetQvView()->GetLine(1), CString(" | Achtung, nass"));
+    EXPECT_EQ(
+        pFrame->GetQvView()->GetLine(2),
+        CString(
+            "1 | Sparren | 7 | 4 | 0,080 | 0,160 | 2,500 | 10,000 | 0,128 | 4,902 | KVH | si | 2,000 | BH | "
+            "16,000 | 1,920 | A-12 | 10/16 | - | --- | 0,00 | Sparren | 12 |  | 3, 8"));
     pFrame->GetWindowText(text);
     EXPECT_EQ(text, CString("halle.hlz - Qorvin"));
     EXPECT_TRUE(m_Boxen.Texts().empty());

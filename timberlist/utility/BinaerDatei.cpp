@@ -1,5 +1,9 @@
 #include "timberlist/utility/BinaerDatei.h"
 
+#include "platform/base/Exceptions.h"
+#include "platform/base/Path.h"
+#include "platform/base/ReplacementFile.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -76,4 +80,28 @@ bool ReadBinCount(std::FILE* pDatei, std::size_t nMindestBytes, std::int32_t& nA
     return ReadBinInt(pDatei, nAnzahl) && nAnzahl >= 0 &&
            static_cast<unsigned long long>(nAnzahl) * nMindestBytes <=
                static_cast<unsigned long long>(BytesUebrig(pDatei));
+}
+
+CBinaerDatei::CBinaerDatei(const CString& strPfad, const char* pszModus)
+    : m_pDatei(std::fopen(AfxResolvePath(strPfad), pszModus))
+{
+}
+
+CBinaerDatei::~CBinaerDatei()
+{
+    if (m_pDatei)
+        std::fclose(m_pDatei);
+}
+
+bool SchreibeBinaerDatei(const CString& strPfad, const std::function<bool(std::FILE*)>& schreibe)
+{
+    return WriteReplacing(strPfad,
+                          [&](const CString& strNeu)
+                          {
+                              std::FILE* pDatei = std::fopen(AfxResolvePath(strNeu), "wb");
+                              const bool bGeschrieben = pDatei && schreibe(pDatei);
+                              const bool bGeschlossen = pDatei && std::fclose(pDatei) == 0;
+                              if (!bGeschrieben || !bGeschlossen)
+                                  AfxThrowFileException(CFileException::genericException, -1, strNeu);
+                          });
 }

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 
 inline constexpr int kBinTextGrenze = 255;
 
@@ -21,3 +22,18 @@ bool ReadBinString(std::FILE* pDatei, CString& strText);
 // A record count that the bytes left in the file can hold, at nMindestBytes a record; false for a
 // negative count or one beyond the file.
 bool ReadBinCount(std::FILE* pDatei, std::size_t nMindestBytes, std::int32_t& nAnzahl);
+
+// A file opened by its program path (AfxResolvePath) for the life of the object; null when it could
+// not be opened.
+struct CBinaerDatei
+{
+    CBinaerDatei(const CString& strPfad, const char* pszModus);
+    ~CBinaerDatei();
+    CBinaerDatei(const CBinaerDatei&) = delete;
+    CBinaerDatei& operator=(const CBinaerDatei&) = delete;
+    std::FILE* m_pDatei;
+};
+
+// Writes a binary file through a new file that takes its place only when the writing succeeded;
+// false when it could not be written.
+bool SchreibeBinaerDatei(const CString& strPfad, const std::function<bool(std::FILE*)>& schreibe);

@@ -75,3 +75,17 @@ double LeseFeldDouble(CStdioFile& datei)
 {
     return LeadingDouble(LeseFeld(datei));
 }
+
+int LeseKommaZahlen(const CString& strText, std::span<int* const> felder)
+{
+    int nAnfang = 0;
+    for (int* pFeld : felder)
+    {
+        if (nAnfang < 0)
+            return -1;
+        const int nKomma = strText.Find(',', nAnfang);
+        *pFeld = LeadingInt(nKomma < 0 ? strText.Mid(nAnfang) : strText.Mid(nAnfang, nKomma - nAnfang));
+        nAnfang = nKomma < 0 ? -1 : nKomma + 1;
+    }
+    return nAnfang;
+}

@@ -5,7 +5,14 @@
 
 #include "platform/base/String.h"
 
+#include <span>
+
 class CStdioFile;
+
+// Comma-separated integers into the fields in their order, each read as atoi does from where the
+// comma before it left; the fields after the text's end keep their values. Answers where the text
+// after the comma behind the last field starts, -1 when no comma follows it.
+int LeseKommaZahlen(const CString& strText, std::span<int* const> felder);
 
 // The nAnzahl characters from nAnfang on, as far as the line reaches, blanks removed on both
 // sides; empty past the line's end or for a negative start or count.

@@ -63,6 +63,19 @@ int LeadingInt(std::string_view text)
     return static_cast<int>(std::clamp<long long>(nWert, INT_MIN, INT_MAX));
 }
 
+std::optional<int> CheckedLeadingInt(const CString& strText)
+{
+    const std::string_view text =
+        ZahlAnfang(std::string_view(strText.GetString(), static_cast<std::size_t>(strText.GetLength())));
+    long long nWert = 0;
+    if (!text.empty() &&
+        std::from_chars(text.data(), text.data() + text.size(), nWert).ec == std::errc::result_out_of_range)
+        return std::nullopt;
+    if (nWert < INT_MIN || nWert > INT_MAX)
+        return std::nullopt;
+    return static_cast<int>(nWert);
+}
+
 double LeadingDouble(std::string_view text)
 {
     text = ZahlAnfang(text);
@@ -80,4 +93,11 @@ CString RealText(double dWert)
     const std::to_chars_result ende =
         std::to_chars(std::begin(text), std::end(text), dWert, std::chars_format::fixed, 6);
     return CString(std::string(text, ende.ptr).c_str());
+}
+
+double ParseDecimalComma(const CString& strText)
+{
+    CString strPunkt = strText;
+    strPunkt.Replace(',', '.');
+    return LeadingDouble(strPunkt);
 }

@@ -5,6 +5,7 @@
 
 #include "platform/base/String.h"
 
+#include <optional>
 #include <string_view>
 
 // Rounds up to nDezimalen decimals (0 to 3), dropping an excess below a thousandth of the last
@@ -25,6 +26,8 @@ inline int LeadingInt(const CString& strText)
 {
     return LeadingInt(std::string_view(strText.GetString(), static_cast<std::size_t>(strText.GetLength())));
 }
+// atoi's reading, but a number beyond an int is refused (none) instead of made the nearest int.
+std::optional<int> CheckedLeadingInt(const CString& strText);
 // atof's reading in the C locale: blanks, a sign, a real with a point; no number is 0, a number
 // beyond a double's range the infinity of its sign.
 double LeadingDouble(std::string_view text);
@@ -33,5 +36,7 @@ inline double LeadingDouble(const CString& strText)
     return LeadingDouble(
         std::string_view(strText.GetString(), static_cast<std::size_t>(strText.GetLength())));
 }
+// A number as the grid takes it: every "," made "." and then read as LeadingDouble reads it.
+double ParseDecimalComma(const CString& strText);
 // A real as "%lf" writes it in the C locale: six decimals after a point.
 CString RealText(double dWert);

@@ -1,26 +1,44 @@
 #include "timberlist/view/QvView.h"
 
+#include "dialogs/general/MessageBoxes.h"
+#include "platform/base/MessageBox.h"
+#include "shell/filedialog/IODialog.h"
+#include "sprache/common/ids/ShellIds.h"
+#include "sprache/common/ids/TimberListIds.h"
+#include "timberlist/columns/DlgLayout.h"
+#include "timberlist/columns/SpaltenLayout.h"
+#include "timberlist/columns/Zellen.h"
 #include "timberlist/document/QvDoc.h"
+#include "timberlist/frame/QvMainFrame.h"
+#include "timberlist/program/QorvinApp.h"
 #include "timberlist/rows/RowHolz.h"
+#include "timberlist/sorting/DlgExtSort.h"
+#include "timberlist/sorting/DlgSortSpalte.h"
+#include "timberlist/sorting/Sortierung.h"
+#include "timberlist/sums/DlgSumme.h"
 
 IMPLEMENT_DYNCREATE(CQvView, CView)
 
 BEGIN_MESSAGE_MAP(CQvView, CView)
 ON_WM_CREATE()
+ON_WM_DESTROY()
 ON_WM_SIZE()
+ON_COMMAND(ID_QV_SORT_ASCENDING, &CQvView::OnSortAscending)
+ON_COMMAND(ID_QV_SORT_DESCENDING, &CQvView::OnSortDescending)
+ON_COMMAND(ID_QV_SORT_BY_CRITERIA, &CQvView::OnSortByCriteria)
+ON_COMMAND(ID_QV_SHOW_SUMS, &CQvView::OnShowSums)
+ON_COMMAND(ID_QV_UNITS_COLUMNS, &CQvView::OnUnitsColumns)
+ON_COMMAND(ID_QV_LOAD_LAYOUT, &CQvView::OnLoadLayout)
+ON_COMMAND(ID_QV_SAVE_LAYOUT, &CQvView::OnSaveLayout)
+ON_UPDATE_COMMAND_UI(ID_QV_SORT_ASCENDING, &CQvView::OnUpdateSortOneColumn)
+ON_UPDATE_COMMAND_UI(ID_QV_SORT_DESCENDING, &CQvView::OnUpdateSortOneColumn)
+ON_UPDATE_COMMAND_UI(ID_QV_SORT_BY_CRITERIA, &CQvView::OnUpdateSortByCriteria)
 END_MESSAGE_MAP()
 
 namespace
 {
 constexpr UINT kListId = 1;
-
-CString Metres(double dMeter)
-{
-    CString text;
-    text.Format("%.3f", dMeter);
-    text.Replace('.', ',');
-    return text;
-}
+constexpr const char* kTrenner = " | ";
 } // namespace
 
 CQvDoc* CQvView::GetDocument() const
@@ -41,37 +59,101 @@ CString CQvView::GetLine(int nIndex) const
     return line;
 }
 
-CString CQvView::LineOf(const CRowObject& row)
+std::vector<CHolzSumme> CQvView::BerechneSummen() const
 {
-    CString line;
-    switch (row.GetRowType())
+    const CQvDoc* pDoc = GetDocument();
+    return pDoc ? ::BerechneSummen(*pDoc) : std::vector<CHolzSumme>(1);
+}
+
+CString CQvView::GetCellText(int nZeile, int nSpalte) const
+{
+    return CellText(nZeile, nSpalte, BerechneSummen());
+}
+
+CString CQvView::CellText(int nZeile, int nSpalte, const std::vector<CHolzSumme>& summen) const
+{
+    const int nTyp = FindColumnType(nSpalte);
+    const CQvDoc* pDoc = GetDocument();
+    if (nTyp < 0)
+        return CString();
+    if (nZeile == 0)
+        return m_Spalten[nTyp].GetHeader(nTyp);
+    if (!pDoc)
+        return CString();
+    if (const CRowHolz* pHolz = pDoc->GetHolz(nZeile))
+        return GetTimberCellText(*pHolz, m_Spalten, nTyp);
+    if (const CRowText* pText = pDoc->GetKommentar(nZeile))
+        return GetCommentCellText(*pText, nSpalte);
+    if (pDoc->GetSumme(nZeile))
+        return nTyp == 0 ? CString() : GetSumCellText(*pDoc, summen, m_Spalten, nZeile, nTyp);
+    return CString();
+}
+
+void CQvView::SetCellText(int nZeile, int nSpalte, const CString& strText)
+{
+    CQvDoc* pDoc = GetDocument();
+    if (!pDoc)
+        return;
+    if (CRowHolz* pHolz = pDoc->GetHolz(nZeile))
+        SetTimberCellText(*pHolz, m_Spalten, FindColumnType(nSpalte), strText);
+    else if (CRowText* pText = pDoc->GetKommentar(nZeile); pText && nSpalte == 1)
     {
-    case CRowObject::kHolz:
+        pText->m_strText = strText;
+        CQvDienste::Get().SetListModified(true);
+    }
+    ShowRows();
+}
+
+void CQvView::SortiereZeilen(int nTyp, bool bAufsteigend, int nErste, int nLetzte)
+{
+    if (CQvDoc* pDoc = GetDocument())
+        ::SortiereZeilen(*pDoc, nTyp, bAufsteigend, nErste, nLetzte);
+}
+
+void CQvView::SortiereInGruppen(int nTyp, bool bAufsteigend)
+{
+    if (CQvDoc* pDoc = GetDocument())
     {
-        const auto& holz = static_cast<const CRowHolz&>(row);
-        line.Format("%d   %d x   %s   %s   %s x %s   %s m   %s / %s", holz.m_nPositionsNummer, holz.m_nStueck,
-                    static_cast<LPCTSTR>(holz.m_strHolzart), static_cast<LPCTSTR>(holz.m_strBezeichnung),
-                    static_cast<LPCTSTR>(Metres(holz.m_dBreite)), static_cast<LPCTSTR>(Metres(holz.m_dHoehe)),
-                    static_cast<LPCTSTR>(Metres(holz.GetEffectiveLength())),
-                    static_cast<LPCTSTR>(holz.m_strSchnittKlasse),
-                    static_cast<LPCTSTR>(holz.m_strQualitaetsKlasse));
-        break;
+        ::SortiereInGruppen(*pDoc, nTyp, bAufsteigend);
+        OnUpdate(nullptr, kNeuAufbauen, nullptr);
     }
-    case CRowObject::kText:
-        line = static_cast<const CRowText&>(row).m_strText;
-        break;
-    case CRowObject::kSumme:
-        line = static_cast<const CRowZSumme&>(row).IsEndsumme() ? "====" : "----";
-        break;
+}
+
+bool CQvView::LadeLayout(const CString& strPfad)
+{
+    CQvSpalten profil;
+    if (!LeseLayout(strPfad, profil, m_Spalten))
+    {
+        ShowMessageIds(this, IDS_QV_LAYOUT_ERROR, IDS_ADDRESS_FILE_ERROR_TITLE, MB_OK | MB_ICONEXCLAMATION);
+        return false;
     }
-    return line;
+    if (CQorvinApp* pApp = GetQorvinApp())
+        pApp->WriteProfileStringId(IDS_QV_SECTION_SETTINGS, IDS_QV_KEY_LAST_FILE, strPfad);
+    OnUpdate(nullptr, kNeuBerechnen, nullptr);
+    return true;
+}
+
+bool CQvView::SpeichereLayout(const CString& strPfad)
+{
+    if (SchreibeLayout(strPfad, m_Spalten))
+        return true;
+    ShowMessageIds(this, IDS_QV_LAYOUT_ERROR, IDS_ADDRESS_FILE_ERROR_TITLE, MB_OK | MB_ICONEXCLAMATION);
+    return false;
 }
 
 int CQvView::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CView::OnCreate(lpCreateStruct) == -1)
         return -1;
-    return m_Liste.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL, CRect(0, 0, 0, 0), this, kListId) ? 0 : -1;
+    return m_Liste.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL, CRect(0, 0, 0, 0), this, kListId)
+               ? 0
+               : -1;
+}
+
+void CQvView::OnDestroy()
+{
+    CView::OnDestroy();
+    m_Spalten.WriteProfile();
 }
 
 void CQvView::OnSize(UINT nType, int cx, int cy)
@@ -83,6 +165,7 @@ void CQvView::OnSize(UINT nType, int cx, int cy)
 
 void CQvView::OnInitialUpdate()
 {
+    m_Spalten.ReadProfile();
     ShowRows();
 }
 
@@ -93,16 +176,107 @@ void CQvView::OnUpdate(CView*, LPARAM, CObject*)
 
 void CQvView::OnDraw(CDC*) {}
 
+void CQvView::OnSortAscending()
+{
+    Sortiere(true);
+}
+
+void CQvView::OnSortDescending()
+{
+    Sortiere(false);
+}
+
+void CQvView::Sortiere(bool bAufsteigend)
+{
+    // No column can be selected in the list yet: the user names the one to sort by.
+    CDlgSortSpalte dialog(bAufsteigend, this);
+    if (dialog.DoModal() == IDOK)
+        SortiereInGruppen(SortierTyp({dialog.GetTyp()}), bAufsteigend);
+}
+
+void CQvView::OnSortByCriteria()
+{
+    CDlgExtSort dialog(this);
+    if (dialog.DoModal() != IDOK)
+        return;
+    CQvDoc* pDoc = GetDocument();
+    if (!pDoc)
+        return;
+    CSortKriterien kriterien;
+    kriterien.ReadProfile();
+    kriterien.Sortiere(*pDoc);
+    OnUpdate(nullptr, kNeuAufbauen, nullptr);
+}
+
+void CQvView::OnShowSums()
+{
+    CDlgSumme dialog(SummenZeilen(BerechneSummen()), this);
+    dialog.DoModal();
+}
+
+void CQvView::OnUnitsColumns()
+{
+    CDlgLayout dialog(m_Spalten, this);
+    if (dialog.DoModal() == IDOK)
+        OnUpdate(nullptr, kNeuBerechnen, nullptr);
+}
+
+void CQvView::OnLoadLayout()
+{
+    CIODialog dialog(TRUE, 0, IDS_QV_LAYOUT_FILTER, CQvMainFrame::DatenOrdner(), nullptr, this);
+    if (dialog.DoModal() == IDOK)
+        LadeLayout(dialog.GetPathName());
+}
+
+void CQvView::OnSaveLayout()
+{
+    CIODialog dialog(FALSE, 0, IDS_QV_LAYOUT_FILTER, CQvMainFrame::DatenOrdner(), nullptr, this);
+    if (dialog.DoModal() == IDOK)
+        SpeichereLayout(dialog.GetPathName());
+}
+
+void CQvView::OnUpdateSortOneColumn(CCmdUI* pCmdUI)
+{
+    const CQvDoc* pDoc = GetDocument();
+    pCmdUI->Enable(pDoc && pDoc->CountTimber() >= 1);
+}
+
+void CQvView::OnUpdateSortByCriteria(CCmdUI* pCmdUI)
+{
+    const CQvDoc* pDoc = GetDocument();
+    pCmdUI->Enable(pDoc && pDoc->CountTimber() >= 2);
+}
+
+CString CQvView::LineOf(int nZeile, const std::vector<CHolzSumme>& summen) const
+{
+    std::vector<CString> zellen;
+    for (int nSpalte = 0; nSpalte < CSpalte::kTypen; ++nSpalte)
+    {
+        zellen.push_back(CellText(nZeile, nSpalte, summen));
+        zellen.back().Replace("\n", " ");
+    }
+    // A comment or sum row leaves the columns after its last text empty.
+    while (!zellen.empty() && zellen.back().IsEmpty())
+        zellen.pop_back();
+    CString line;
+    for (std::size_t i = 0; i < zellen.size(); ++i)
+        line += (i ? kTrenner : "") + zellen[i];
+    return line;
+}
+
 void CQvView::ShowRows()
 {
     CQvDoc* pDoc = GetDocument();
-    if (!m_Liste.GetSafeHwnd() || !pDoc)
+    if (!pDoc)
         return;
-    m_Liste.ResetContent();
     for (int i = 1; i <= pDoc->GetRowCount(); ++i)
-    {
         if (CRowHolz* pHolz = pDoc->GetHolz(i))
             pHolz->Recalculate(&m_Spalten);
-        m_Liste.AddString(LineOf(*pDoc->GetRow(i)));
-    }
+    pDoc->NumberRows();
+    if (!m_Liste.GetSafeHwnd())
+        return;
+    const std::vector<CHolzSumme> summen = BerechneSummen();
+    m_Liste.ResetContent();
+    for (int i = 0; i <= pDoc->GetRowCount(); ++i)
+        m_Liste.AddString(LineOf(i, summen));
 }

@@ -1,28 +1,60 @@
-// CQvView: the timber list's window, a read-only list of its rows until the grid comes: one line per
-// row with its position, pieces, type, description, cross-section and length in metres (three
-// decimals, the default columns' rounding), its classes and, for sums and comments, their text.
-// Every update of the document shows the list anew, recalculated with the default columns.
+// CQvView: the timber list's window. It owns the 25 column records (CQvSpalten), read from the
+// program's profile at the initial update and written back when the window goes, and recalculates
+// the list with their rounding on every update. Until the grid comes it shows the list read-only,
+// one line per grid row: the header (each column's title and unit label), then every row's cells
+// in grid-column order, as the grid will show them (units, decimals, sum rows' values).
+//
+// Its commands that need no grid: sorting by one column (the column chosen in a small dialog while
+// no column can be selected) and by criteria, the sums, the column units, and loading and saving
+// a column layout.
 #pragma once
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/View.h"
-#include "timberlist/rows/QvAnsicht.h"
+#include "timberlist/columns/Spalten.h"
+#include "timberlist/sums/HolzSumme.h"
 
+#include <vector>
+
+class CCmdUI;
 class CQvDoc;
-class CRowObject;
 
 class CQvView : public CView
 {
     DECLARE_DYNCREATE(CQvView)
 public:
+    // The refresh hints of the list: repaint, recalculate and number, and the same with every row
+    // set up anew.
+    static constexpr LPARAM kNeuZeichnen = 1000;
+    static constexpr LPARAM kNeuBerechnen = 1001;
+    static constexpr LPARAM kNeuAufbauen = 1002;
+
     CQvView() = default;
 
     CQvDoc* GetDocument() const;
-    // The list's lines as shown, one per row.
+    CQvSpalten& GetSpalten() { return m_Spalten; }
+    const CQvSpalten& GetSpalten() const { return m_Spalten; }
+
+    // The list's lines as shown: the header, then one per row.
     int GetLineCount() const;
     CString GetLine(int nIndex) const;
-    // The line a row shows.
-    static CString LineOf(const CRowObject& row);
+
+    // The cells by grid row (0 the header, then the list's rows) and grid column (0 the running
+    // number, then the column types in their positions).
+    int FindColumnType(int nSpalte) const { return m_Spalten.FindColumnType(nSpalte); }
+    CString GetCellText(int nZeile, int nSpalte) const;
+    // An edit of a cell: a timber row's value (SetTimberCellText), a comment row's text in grid
+    // column 1; the list is shown again.
+    void SetCellText(int nZeile, int nSpalte, const CString& strText);
+
+    std::vector<CHolzSumme> BerechneSummen() const;
+    void SortiereZeilen(int nTyp, bool bAufsteigend, int nErste, int nLetzte);
+    void SortiereInGruppen(int nTyp, bool bAufsteigend);
+
+    // Loads a layout file into the columns, or tells "Error in layout table file" and changes
+    // nothing; the path becomes the profile's last layout file.
+    bool LadeLayout(const CString& strPfad);
+    bool SpeichereLayout(const CString& strPfad);
 
     void OnInitialUpdate() override;
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
@@ -30,12 +62,26 @@ public:
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    void OnDestroy();
     void OnSize(UINT nType, int cx, int cy);
+    void OnSortAscending();
+    void OnSortDescending();
+    void OnSortByCriteria();
+    void OnShowSums();
+    void OnUnitsColumns();
+    void OnLoadLayout();
+    void OnSaveLayout();
+    void OnUpdateSortOneColumn(CCmdUI* pCmdUI);
+    void OnUpdateSortByCriteria(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
 private:
+    void Sortiere(bool bAufsteigend);
+    // Every timber row recalculated with the columns, the rows numbered and the lines shown anew.
     void ShowRows();
+    CString LineOf(int nZeile, const std::vector<CHolzSumme>& summen) const;
+    CString CellText(int nZeile, int nSpalte, const std::vector<CHolzSumme>& summen) const;
 
     CListBox m_Liste;
-    CQvStandardSpalten m_Spalten;
+    CQvSpalten m_Spalten;
 };

@@ -79,24 +79,24 @@
 
 // The timber settings in the program's profile: the section, its keys and their defaults
 #define IDS_QV_SECTION_PRESET 48153
-#define IDS_QV_KEY_PRESET_SK 48070
-#define IDS_QV_KEY_PRESET_GK 48071
-#define IDS_QV_KEY_PLANING_SIDES 48072
-#define IDS_QV_KEY_ROUNDING 48073
-#define IDS_QV_KEY_ALLOWANCE 48074
-#define IDS_QV_KEY_COLLECT 48075
-#define IDS_QV_KEY_PLANING_LENGTHS 48076
-#define IDS_QV_DEFAULT_NONE 48244
-#define IDS_QV_DEFAULT_ZERO 48245
-#define IDS_QV_DEFAULT_ONE 48246
+#define IDS_QV_KEY_PRESET_SK 48081
+#define IDS_QV_KEY_PRESET_GK 48082
+#define IDS_QV_KEY_PLANING_SIDES 48083
+#define IDS_QV_KEY_ROUNDING 48084
+#define IDS_QV_KEY_ALLOWANCE 48085
+#define IDS_QV_KEY_COLLECT 48086
+#define IDS_QV_KEY_PLANING_LENGTHS 48087
+#define IDS_QV_DEFAULT_NONE 48250
+#define IDS_QV_DEFAULT_ZERO 48251
+#define IDS_QV_DEFAULT_ONE 48252
 // The program's settings in its profile: the section, the prices, the saw-blade thickness, the page
 // margins and switches, the sender switch (default "1"), and their defaults
-#define IDS_QV_SECTION_SETTINGS 48155
+#define IDS_QV_SECTION_SETTINGS 48152
 #define IDS_QV_KEY_PRICES 48077
 #define IDS_QV_KEY_SAW_BLADE 48078
 #define IDS_QV_KEY_MARGINS 48079
 #define IDS_QV_KEY_SENDER 48080
-#define IDS_QV_DEFAULT_PRICES 48247
+#define IDS_QV_DEFAULT_PRICES 48253
 #define IDS_QV_DEFAULT_SAW_BLADE 48248
 #define IDS_QV_DEFAULT_MARGINS 48249
 // Its profile's record of the language library it last ran with: section, key, and the library's
@@ -104,3 +104,116 @@
 #define IDS_QV_RESOURCE_SECTION 48154
 #define IDS_QV_RESOURCE_KEY 48058
 #define IDS_QV_RESOURCE_VERSION 48320
+
+// The columns of the list: the default record of column type t is the text IDS_QV_COLUMN_DEFAULT + t
+// ("position,width,active,alignment,decimals,unit,dimension,title"); the labels of units 6 without a
+// main window and of an unknown unit
+#define IDS_QV_COLUMN_DEFAULT 45100
+#define IDS_QV_UNIT_NO_CURRENCY 45130
+#define IDS_QV_UNIT_ERROR 45131
+// The column records and their fonts in the program's profile: the sections, the keys of types 0-20
+// (following the first), 21 and 22-24, the defaults of the column fonts of types 0-20 (following the
+// first) and 21-24
+#define IDS_QV_SECTION_COLUMNS 48151
+#define IDS_QV_SECTION_FONTS 48155
+#define IDS_QV_KEY_COLUMN0 48002
+#define IDS_QV_KEY_COLUMN21 48068
+#define IDS_QV_KEY_COLUMN22 48070
+#define IDS_QV_KEY_COL_FONT0 48023
+#define IDS_QV_KEY_COL_FONT21 48069
+#define IDS_QV_KEY_COL_FONT22 48073
+#define IDS_QV_DEFAULT_COL_FONT0 48200
+#define IDS_QV_DEFAULT_COL_FONT21 48244
+// The fonts of the printed list: keys and defaults of sender, address, list head, spreadsheet head,
+// list items, comments and sums
+#define IDS_QV_KEY_SENDER_FONT 48056
+#define IDS_QV_KEY_ADDRESS_FONT 48051
+#define IDS_QV_KEY_HEADER_FONT 48052
+#define IDS_QV_KEY_TAB_HEADER_FONT 48055
+#define IDS_QV_KEY_LIST_ITEM_FONT 48057
+#define IDS_QV_KEY_COMMENT_FONT 48053
+#define IDS_QV_KEY_SUM_FONT 48054
+#define IDS_QV_DEFAULT_SENDER_FONT 48232
+#define IDS_QV_DEFAULT_ADDRESS_FONT 48227
+#define IDS_QV_DEFAULT_HEADER_FONT 48228
+#define IDS_QV_DEFAULT_TAB_HEADER_FONT 48231
+#define IDS_QV_DEFAULT_LIST_ITEM_FONT 48233
+#define IDS_QV_DEFAULT_COMMENT_FONT 48229
+#define IDS_QV_DEFAULT_SUM_FONT 48230
+
+// The "Column Settings" dialog of units and decimals, and its command: per group (widths, length
+// measures, area and volume measures) four unit buttons (m, cm, mm, inch) and four decimals buttons
+// (0-3)
+#define IDD_QV_COLUMN_SETTINGS 227
+#define ID_QV_UNITS_COLUMNS 32798
+#define IDC_QV_WIDTH_M 1017
+#define IDC_QV_WIDTH_CM 1019
+#define IDC_QV_WIDTH_MM 1020
+#define IDC_QV_WIDTH_INCH 1021
+#define IDC_QV_LENGTH_M 1018
+#define IDC_QV_LENGTH_CM 1022
+#define IDC_QV_LENGTH_MM 1023
+#define IDC_QV_LENGTH_INCH 1024
+#define IDC_QV_AREA_M 1025
+#define IDC_QV_AREA_CM 1026
+#define IDC_QV_AREA_MM 1027
+#define IDC_QV_AREA_INCH 1028
+#define IDC_QV_WIDTH_DEC0 1031
+#define IDC_QV_WIDTH_DEC1 1032
+#define IDC_QV_WIDTH_DEC2 1033
+#define IDC_QV_WIDTH_DEC3 1034
+#define IDC_QV_LENGTH_DEC0 1035
+#define IDC_QV_LENGTH_DEC1 1036
+#define IDC_QV_LENGTH_DEC2 1037
+#define IDC_QV_LENGTH_DEC3 1038
+#define IDC_QV_AREA_DEC0 1039
+#define IDC_QV_AREA_DEC1 1040
+#define IDC_QV_AREA_DEC2 1041
+#define IDC_QV_AREA_DEC3 1042
+
+// The column layout files: the commands, the file dialog's filter, the path of the last one loaded,
+// what a failed read or write answers ("Error in layout table file", titled "File error")
+#define ID_QV_LOAD_LAYOUT 41015
+#define ID_QV_SAVE_LAYOUT 41016
+#define IDS_QV_LAYOUT_FILTER 43002
+#define IDS_QV_KEY_LAST_FILE 48048
+#define IDS_QV_LAYOUT_ERROR 40206
+// The font commands of the printed list's parts, sender to sums, in the order of their keys above
+#define ID_QV_FONT_SENDER 41020
+#define ID_QV_FONT_ADDRESS 41021
+#define ID_QV_FONT_HEADER 41022
+#define ID_QV_FONT_TAB_HEADER 41023
+#define ID_QV_FONT_ALL_COLUMNS 41024
+#define ID_QV_FONT_COMMENTS 41025
+#define ID_QV_FONT_SUMS 41026
+
+// Sorting: by one column, ascending or descending, and by criteria in the "Sort Macro" dialog with
+// its three criteria lists and their ascending and descending buttons; the criteria's texts ("None",
+// then the column types' in the dialog's order, which skips IDS_QV_CRITERION_NONE + 20); the
+// dialog's settings in the profile and their default
+#define ID_QV_SORT_ASCENDING 41036
+#define ID_QV_SORT_DESCENDING 41037
+#define ID_QV_SORT_BY_CRITERIA 41032
+#define IDD_QV_EXT_SORT 284
+#define IDC_QV_CRITERION1 1920
+#define IDC_QV_CRITERION2 5006
+#define IDC_QV_CRITERION3 5007
+#define IDC_QV_ASCENDING1 1555
+#define IDC_QV_DESCENDING1 1556
+#define IDC_QV_ASCENDING2 1557
+#define IDC_QV_DESCENDING2 1558
+#define IDC_QV_ASCENDING3 1561
+#define IDC_QV_DESCENDING3 1562
+#define IDS_QV_CRITERION_NONE 44012
+#define IDS_QV_KEY_EXT_SORT 48064
+#define IDS_QV_DEFAULT_EXT_SORT 48240
+// The column type the one-column sorts take while no column is selected, chosen in a small dialog
+#define IDD_QV_SORT_COLUMN 290
+#define IDC_QV_SORT_COLUMN 1921
+
+// The sums: the command and dialog with its list of lines, the labels of the sum rows
+#define ID_QV_SHOW_SUMS 36126
+#define IDD_QV_SUMS 30838
+#define IDC_QV_SUM_LINES 2230
+#define IDS_QV_INTERMEDIATE_SUM 43121
+#define IDS_QV_TOTAL 43122

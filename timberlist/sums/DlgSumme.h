@@ -1,6 +1,7 @@
-// CDlgSumme: the "Sums" dialog: one line per sum of the list (SummenZeilen) in a fixed-pitch font,
-// so that the columns of its numbers line up under their headings; the first line selected. OK and
-// Cancel just close it.
+// CDlgSumme: the "Sums" dialog: one line per sum of the list (SummenZeilen) in a fixed-pitch font
+// whose characters are 4 dialog units wide, so that the fields of the lines stand under their
+// headings, which the layout places by that width; the first line selected. OK and Cancel just
+// close it.
 #pragma once
 
 #include "dialogs/handmade/DlgBase.h"
@@ -8,6 +9,8 @@
 #include "sprache/common/ids/TimberListIds.h"
 
 #include <vector>
+
+class CListBox;
 
 class CDlgSumme : public CDlgBase
 {
@@ -26,6 +29,9 @@ protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 private:
+    static constexpr int kEinheitenJeZeichen = 4;
+    void WaehleSchrift(CListBox& liste);
+
     std::vector<CString> m_Zeilen;
     CFont m_Schrift;
 };

@@ -22,6 +22,7 @@
 #include "timberlist/masterdata/Stammdaten.h"
 #include "timberlist/program/QorvinApp.h"
 #include "timberlist/rows/RowHolz.h"
+#include "timberlist/tests/UiQorvin.h"
 #include "timberlist/view/QvView.h"
 
 #include <gtest/gtest.h>
@@ -34,51 +35,7 @@
 
 namespace ui_qorvin_start_test
 {
-class UiQorvinStart : public UiTest
-{
-protected:
-    // The main program's profile choosing the language; the list the command line names.
-    void SetUp() override
-    {
-        UiTest::SetUp();
-        if (IsSkipped())
-            return;
-        m_Home.Put("Tamrol/INITS/TAMROL.INI", "[SPRACHE]\nSPRACHE=" + m_strSprache + "\n");
-        std::ifstream in(TestDataFolder("model") / "transfer" / "halle.HLZ", std::ios::binary);
-        m_strListe = m_Home.Put("listen/halle.hlz", std::string(std::istreambuf_iterator<char>(in), {}));
-    }
-
-    // Starts the program on the command line; answers whether it started.
-    bool Starte(const CString& commandLine)
-    {
-        m_Kommandozeile.assign(commandLine.GetString(),
-                               commandLine.GetString() + commandLine.GetLength() + 1);
-        m_App.m_lpCmdLine = m_Kommandozeile.data();
-        return AfxStartApp(m_App) != FALSE;
-    }
-
-    static CString ProgramForm(CString path)
-    {
-        path.Replace('/', '\\');
-        return path;
-    }
-
-    // Closes the window as the user does, then ends the program.
-    void Beende()
-    {
-        if (CWnd* pMain = m_App.m_pMainWnd)
-            pMain->SendMessage(WM_CLOSE);
-        AfxPumpMessages();
-        m_App.ExitInstance();
-    }
-
-    std::string m_strSprache = "E";
-    ScratchFolder m_Home;
-    RecordedMessageBoxes m_Boxen;
-    CQorvinApp m_App;
-    CString m_strListe;
-    std::vector<char> m_Kommandozeile;
-};
+using UiQorvinStart = UiQorvin;
 
 TEST_F(UiQorvinStart, TheListOfTheCommandLineOpensUnderItsOwnPathInTheProfilesLanguage)
 {
@@ -95,7 +52,7 @@ TEST_F(UiQorvinStart, TheListOfTheCommandLineOpensUnderItsOwnPathInTheProfilesLa
     EXPECT_EQ(pDoc->CountTimber(), 1);
     // The header, then the comment and the timber row in the default columns.
     EXPECT_EQ(pFrame->GetQvView()->GetLine(0).Left(71),
-              CString("Nr. | Description  | Mach.Nr.  | Piece  | Width [m] | Height [m] | Len"));
+              CString("Nr. | Description  | Mach.Nr.  | Piece  | Width [m] | Height [m] | Leng"));
     EXPECT_EQ(pFrame->GetQvView()->GetLine(1), CString(" | Achtung, nass"));
     EXPECT_EQ(
         pFrame->GetQvView()->GetLine(2),

@@ -1,0 +1,62 @@
+// The timber-list program as its tests run it: the main program's profile choosing the language in a
+// scratch home, the list halle.hlz there, the program started on a command line and ended as the
+// user ends it, the message boxes recorded.
+#pragma once
+
+#include "platform/tests/RecordedMessageBoxes.h"
+#include "platform/tests/ScratchFolder.h"
+#include "platform/tests/TestData.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/tests/UiTestSupport.h"
+#include "timberlist/program/QorvinApp.h"
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+class UiQorvin : public UiTest
+{
+protected:
+    // The main program's profile choosing the language; the list the command line names.
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        if (IsSkipped())
+            return;
+        m_Home.Put("Tamrol/INITS/TAMROL.INI", "[SPRACHE]\nSPRACHE=" + m_strSprache + "\n");
+        std::ifstream in(TestDataFolder("model") / "transfer" / "halle.HLZ", std::ios::binary);
+        m_strListe = m_Home.Put("listen/halle.hlz", std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+
+    // Starts the program on the command line; answers whether it started.
+    bool Starte(const CString& commandLine)
+    {
+        m_Kommandozeile.assign(commandLine.GetString(),
+                               commandLine.GetString() + commandLine.GetLength() + 1);
+        m_App.m_lpCmdLine = m_Kommandozeile.data();
+        return AfxStartApp(m_App) != FALSE;
+    }
+
+    static CString ProgramForm(CString path)
+    {
+        path.Replace('/', '\\');
+        return path;
+    }
+
+    // Closes the window as the user does, then ends the program.
+    void Beende()
+    {
+        if (CWnd* pMain = m_App.m_pMainWnd)
+            pMain->SendMessage(WM_CLOSE);
+        AfxPumpMessages();
+        m_App.ExitInstance();
+    }
+
+    std::string m_strSprache = "E";
+    ScratchFolder m_Home;
+    RecordedMessageBoxes m_Boxen;
+    CQorvinApp m_App;
+    CString m_strListe;
+    std::vector<char> m_Kommandozeile;
+};

@@ -1,18 +1,28 @@
 // A timber list of 2,000 pieces as the main program hands it over: opened (the transfer file read,
 // its sum rows built and every row recalculated), saved, and collected over the entire list;
-// beside the plain reading of its lines with std::getline, the floor of any line reader.
+// beside the plain reading of its lines with std::getline, the floor of any line reader. In four
+// groups of 500: sorted by length and by three criteria, its sums built with the sums dialog's
+// lines, and refreshed by the view without a window (hint 1001: every row recalculated with the
+// columns, the rows numbered); beside std::stable_sort of the same keys in the same groups.
 #include "model/lists/TransferListe.h"
+#include "platform/res/Library.h"
 #include "timberlist/columns/Spalten.h"
 #include "timberlist/document/QvDoc.h"
 #include "timberlist/rows/RowHolz.h"
 #include "timberlist/services/QvDienste.h"
+#include "timberlist/sorting/Sortierung.h"
+#include "timberlist/sums/HolzSumme.h"
+#include "timberlist/view/QvView.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
+#include <vector>
 
 namespace
 {
@@ -53,6 +63,15 @@ public:
 private:
     std::string m_Ordner;
 };
+
+// The columns' defaults come from the language library.
+bool LadeSprache()
+{
+    static const HMODULE hSprache = LoadLibrary("SpracheE.DLL");
+    if (hSprache)
+        AfxSetResourceHandle(hSprache);
+    return hSprache != nullptr;
+}
 
 void Oeffne(CQvDoc& doc, const CBenchListe& liste)
 {
@@ -112,6 +131,153 @@ void CollectList(benchmark::State& state)
     }
 }
 BENCHMARK(CollectList)->Unit(benchmark::kMillisecond);
+
+constexpr int kGruppen = 4;
+
+// The list in four groups of 500 rows, each closed by an intermediate sum.
+void OeffneInGruppen(CQvDoc& doc, const CBenchListe& liste)
+{
+    Oeffne(doc, liste);
+    int nNummer = 0;
+    for (int i = 1; i <= doc.GetRowCount(); ++i)
+        if (CRowHolz* pHolz = doc.GetHolz(i))
+            pHolz->SetIntermediateSum(++nNummer % (kStuecke / kGruppen) == 0);
+    doc.RebuildSums();
+}
+
+// Each iteration sorts the list as opened.
+template <class Sortiere> void SortiereListe(benchmark::State& state, Sortiere sortiere)
+{
+    if (!LadeSprache())
+    {
+        state.SkipWithError("no language library");
+        return;
+    }
+    const CBenchListe liste;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        CQvDoc doc;
+        OeffneInGruppen(doc, liste);
+        state.ResumeTiming();
+        sortiere(doc);
+        benchmark::DoNotOptimize(doc.GetRowCount());
+    }
+}
+
+void SortByLengthInGroups(benchmark::State& state)
+{
+    SortiereListe(state, [](CQvDoc& doc) { SortiereInGruppen(doc, 6, false); });
+}
+BENCHMARK(SortByLengthInGroups)->Unit(benchmark::kMillisecond);
+
+void SortByThreeCriteria(benchmark::State& state)
+{
+    CSortKriterien kriterien;
+    kriterien.FromText("5,1,6,0,1,1");
+    SortiereListe(state, [&](CQvDoc& doc) { kriterien.Sortiere(doc); });
+}
+BENCHMARK(SortByThreeCriteria)->Unit(benchmark::kMillisecond);
+
+struct SSchluessel
+{
+    double dHoehe;
+    double dLaenge;
+    CString strBezeichnung;
+};
+
+// The rows' keys in list order, group by group.
+std::vector<std::vector<SSchluessel>> Schluessel(const CQvDoc& doc)
+{
+    std::vector<std::vector<SSchluessel>> gruppen(1);
+    for (int i = 1; i <= doc.GetRowCount(); ++i)
+        if (const CRowHolz* pHolz = doc.GetHolz(i))
+        {
+            gruppen.back().push_back({pHolz->m_dHoehe, pHolz->GetEffectiveLength(), pHolz->m_strBezeichnung});
+            if (pHolz->m_bZwischensumme)
+                gruppen.emplace_back();
+        }
+    return gruppen;
+}
+
+// Each iteration sorts the groups' keys as the list gives them.
+template <class Vor> void StableSortReference(benchmark::State& state, Vor vor)
+{
+    if (!LadeSprache())
+    {
+        state.SkipWithError("no language library");
+        return;
+    }
+    const CBenchListe liste;
+    CQvDoc doc;
+    OeffneInGruppen(doc, liste);
+    const std::vector<std::vector<SSchluessel>> original = Schluessel(doc);
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        std::vector<std::vector<SSchluessel>> gruppen = original;
+        state.ResumeTiming();
+        for (std::vector<SSchluessel>& gruppe : gruppen)
+            std::stable_sort(gruppe.begin(), gruppe.end(), vor);
+        benchmark::DoNotOptimize(gruppen.data());
+    }
+}
+
+void StableSortByLengthReference(benchmark::State& state)
+{
+    StableSortReference(state,
+                        [](const SSchluessel& a, const SSchluessel& b) { return a.dLaenge > b.dLaenge; });
+}
+BENCHMARK(StableSortByLengthReference)->Unit(benchmark::kMillisecond);
+
+void StableSortByThreeCriteriaReference(benchmark::State& state)
+{
+    StableSortReference(state,
+                        [](const SSchluessel& a, const SSchluessel& b)
+                        {
+                            if (a.dHoehe != b.dHoehe)
+                                return a.dHoehe < b.dHoehe;
+                            if (a.dLaenge != b.dLaenge)
+                                return a.dLaenge > b.dLaenge;
+                            return a.strBezeichnung.CompareNoCase(b.strBezeichnung) < 0;
+                        });
+}
+BENCHMARK(StableSortByThreeCriteriaReference)->Unit(benchmark::kMillisecond);
+
+void Sums(benchmark::State& state)
+{
+    if (!LadeSprache())
+    {
+        state.SkipWithError("no language library");
+        return;
+    }
+    const CBenchListe liste;
+    CQvDoc doc;
+    OeffneInGruppen(doc, liste);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SummenZeilen(BerechneSummen(doc)));
+}
+BENCHMARK(Sums)->Unit(benchmark::kMillisecond);
+
+void RefreshWithoutWindow(benchmark::State& state)
+{
+    if (!LadeSprache())
+    {
+        state.SkipWithError("no language library");
+        return;
+    }
+    const CBenchListe liste;
+    CQvDoc doc;
+    OeffneInGruppen(doc, liste);
+    // The view leaves the document, which stays on the stack.
+    doc.m_bAutoDelete = FALSE;
+    CQvView view;
+    doc.AddView(&view);
+    for (auto _ : state)
+        view.OnUpdate(nullptr, CQvView::kNeuBerechnen, nullptr);
+    doc.RemoveView(&view);
+}
+BENCHMARK(RefreshWithoutWindow)->Unit(benchmark::kMillisecond);
 
 void GetlineReference(benchmark::State& state)
 {

@@ -9,16 +9,6 @@ IMPLEMENT_DYNAMIC(CColorDialog, CCommonDialog)
 namespace
 {
 constexpr int kCustomColors = 16;
-
-wxColour ToWx(COLORREF color)
-{
-    return wxColour(GetRValue(color), GetGValue(color), GetBValue(color));
-}
-
-COLORREF FromWx(const wxColour& color)
-{
-    return RGB(color.Red(), color.Green(), color.Blue());
-}
 } // namespace
 
 CColorDialog::CColorDialog(COLORREF clrInit, DWORD dwFlags, CWnd* pParentWnd) : CCommonDialog(pParentWnd)
@@ -35,19 +25,19 @@ INT_PTR CColorDialog::DoModal()
         return IDCANCEL;
     wxColourData data;
     data.SetChooseFull((m_cc.Flags & CC_FULLOPEN) != 0);
-    data.SetColour(ToWx((m_cc.Flags & CC_RGBINIT) ? m_cc.rgbResult : RGB(0, 0, 0)));
+    data.SetColour(TamToWxColour((m_cc.Flags & CC_RGBINIT) ? m_cc.rgbResult : RGB(0, 0, 0)));
     if (m_cc.lpCustColors)
         for (int i = 0; i < kCustomColors; ++i)
-            data.SetCustomColour(i, ToWx(m_cc.lpCustColors[i]));
+            data.SetCustomColour(i, TamToWxColour(m_cc.lpCustColors[i]));
 
     wxColourDialog chooser(TamWxWindow(m_pParentWnd), &data);
     if (chooser.ShowModal() != wxID_OK)
         return IDCANCEL;
     const wxColourData& result = chooser.GetColourData();
-    m_cc.rgbResult = FromWx(result.GetColour());
+    m_cc.rgbResult = TamFromWxColour(result.GetColour());
     if (m_cc.lpCustColors)
         for (int i = 0; i < kCustomColors; ++i)
             if (result.GetCustomColour(i).IsOk())
-                m_cc.lpCustColors[i] = FromWx(result.GetCustomColour(i));
+                m_cc.lpCustColors[i] = TamFromWxColour(result.GetCustomColour(i));
     return IDOK;
 }

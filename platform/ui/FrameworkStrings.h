@@ -15,6 +15,11 @@ constexpr UINT AFX_IDS_PS_CANCEL = 0xF121;
 constexpr UINT AFX_IDS_PS_APPLY_NOW = 0xF122;
 constexpr UINT AFX_IDS_PS_HELP = 0xF123;
 constexpr UINT AFX_IDS_PS_CLOSE = 0xF124;
+// The font dialog's caption and effects.
+constexpr UINT AFX_IDS_FONT = 0xF128;
+constexpr UINT AFX_IDS_FONT_UNDERLINE = 0xF129;
+constexpr UINT AFX_IDS_FONT_STRIKEOUT = 0xF12A;
+constexpr UINT AFX_IDS_FONT_COLOR = 0xF12B;
 constexpr UINT AFX_IDP_ASK_TO_SAVE = 0xF103; // "%1" is the document's title
 // The file dialog's checks of a name; "%1" is the file's name.
 constexpr UINT AFX_IDP_FILE_NOT_FOUND = 0xF130;

@@ -2,10 +2,12 @@
 // Only declarations: toolkit types are named, never included, so that this header stays light.
 #pragma once
 
+#include "platform/base/ColorRef.h"
 #include "platform/base/String.h"
 #include "platform/ui/Messages.h"
 
 class CWnd;
+class wxColour;
 class wxEvent;
 class wxKeyEvent;
 class wxMouseEvent;
@@ -15,6 +17,10 @@ class wxWindow;
 // Windows-1252 text to and from the toolkit's strings.
 wxString TamToWx(LPCTSTR lpsz);
 CString TamFromWx(const wxString& s);
+
+// Colours to and from the toolkit's.
+wxColour TamToWxColour(COLORREF color);
+COLORREF TamFromWxColour(const wxColour& color);
 
 // Whether the toolkit runs (an application object and a display).
 bool TamToolkitReady();

@@ -1,6 +1,7 @@
 // Text crosses into the toolkit as Unicode and comes back as Windows-1252.
 #include "platform/ui/WxBridge.h"
 
+#include <wx/colour.h>
 #include <wx/strconv.h>
 #include <wx/string.h>
 
@@ -29,4 +30,14 @@ CString TamFromWx(const wxString& s)
         bytes += buffer.length() == 1 ? buffer.data()[0] : '?';
     }
     return CString(bytes);
+}
+
+wxColour TamToWxColour(COLORREF color)
+{
+    return wxColour(GetRValue(color), GetGValue(color), GetBValue(color));
+}
+
+COLORREF TamFromWxColour(const wxColour& color)
+{
+    return RGB(color.Red(), color.Green(), color.Blue());
 }

@@ -1,5 +1,8 @@
 #include "timberlist/columns/QvSchrift.h"
 
+#include "sprache/common/ids/TimberListIds.h"
+#include "timberlist/program/QorvinApp.h"
+
 #include <array>
 #include <charconv>
 #include <cstring>
@@ -98,4 +101,14 @@ CString CQvSchrift::ToText() const
                    m_Font.lfQuality, m_Font.lfPitchAndFamily, m_nPunktGroesse,
                    static_cast<unsigned long>(m_Farbe), LF_FACESIZE - 1, m_Font.lfFaceName);
     return strText;
+}
+
+void CQvSchrift::ReadProfile(UINT nSchluessel, UINT nVorgabe)
+{
+    FromText(QorvinProfileString(IDS_QV_SECTION_FONTS, nSchluessel, nVorgabe));
+}
+
+void CQvSchrift::WriteProfile(UINT nSchluessel) const
+{
+    QorvinWriteProfileString(IDS_QV_SECTION_FONTS, nSchluessel, ToText());
 }

@@ -17,6 +17,9 @@ struct CQvSchrift
     // characters. A text without a comma leaves the font as it was.
     void FromText(const CString& strText);
     CString ToText() const;
+    // The entry of the key in the profile's "Fonts" section, or the default's text without one.
+    void ReadProfile(UINT nSchluessel, UINT nVorgabe);
+    void WriteProfile(UINT nSchluessel) const;
 
     LOGFONT m_Font{};
     // Tenths of a point.

@@ -3,7 +3,6 @@
 #include "sprache/common/ids/TimberListIds.h"
 #include "timberlist/program/QorvinApp.h"
 #include "timberlist/utility/Zahlen.h"
-#include "values/text/LanguageStrings.h"
 
 #include <algorithm>
 
@@ -34,13 +33,6 @@ UINT SchriftVorgabe(int nTyp)
     return nTyp <= 20 ? IDS_QV_DEFAULT_COL_FONT0 + static_cast<UINT>(nTyp)
                       : IDS_QV_DEFAULT_COL_FONT21 + static_cast<UINT>(nTyp - 21);
 }
-
-// The profile's text of the key, or the default's without the program.
-CString ProfilText(UINT nSektion, UINT nSchluessel, UINT nVorgabe)
-{
-    const CQorvinApp* pApp = GetQorvinApp();
-    return pApp ? pApp->GetProfileStringId(nSektion, nSchluessel, nVorgabe) : LoadLanguageString(nVorgabe);
-}
 } // namespace
 
 CQvSpalten::CQvSpalten()
@@ -51,20 +43,15 @@ CQvSpalten::CQvSpalten()
 void CQvSpalten::ReadProfile(int nTyp)
 {
     CSpalte& spalte = (*this)[nTyp];
-    spalte.FromText(ProfilText(IDS_QV_SECTION_COLUMNS, SpaltenSchluessel(nTyp),
-                               IDS_QV_COLUMN_DEFAULT + static_cast<UINT>(nTyp)));
-    spalte.m_Schrift.FromText(
-        ProfilText(IDS_QV_SECTION_FONTS, SchriftSchluessel(nTyp), SchriftVorgabe(nTyp)));
+    spalte.FromText(QorvinProfileString(IDS_QV_SECTION_COLUMNS, SpaltenSchluessel(nTyp),
+                                        IDS_QV_COLUMN_DEFAULT + static_cast<UINT>(nTyp)));
+    spalte.m_Schrift.ReadProfile(SchriftSchluessel(nTyp), SchriftVorgabe(nTyp));
 }
 
 void CQvSpalten::WriteProfile(int nTyp) const
 {
-    CQorvinApp* pApp = GetQorvinApp();
-    if (!pApp)
-        return;
-    pApp->WriteProfileStringId(IDS_QV_SECTION_COLUMNS, SpaltenSchluessel(nTyp), (*this)[nTyp].ToText());
-    pApp->WriteProfileStringId(IDS_QV_SECTION_FONTS, SchriftSchluessel(nTyp),
-                               (*this)[nTyp].m_Schrift.ToText());
+    QorvinWriteProfileString(IDS_QV_SECTION_COLUMNS, SpaltenSchluessel(nTyp), (*this)[nTyp].ToText());
+    (*this)[nTyp].m_Schrift.WriteProfile(SchriftSchluessel(nTyp));
 }
 
 void CQvSpalten::ReadProfile()

@@ -57,6 +57,18 @@ CQorvinApp* GetQorvinApp()
     return dynamic_cast<CQorvinApp*>(AfxGetApp());
 }
 
+CString QorvinProfileString(UINT nSectionId, UINT nKeyId, UINT nDefaultId)
+{
+    const CQorvinApp* pApp = GetQorvinApp();
+    return pApp ? pApp->GetProfileStringId(nSectionId, nKeyId, nDefaultId) : LoadLanguageString(nDefaultId);
+}
+
+void QorvinWriteProfileString(UINT nSectionId, UINT nKeyId, const CString& text)
+{
+    if (CQorvinApp* pApp = GetQorvinApp())
+        pApp->WriteProfileStringId(nSectionId, nKeyId, text);
+}
+
 CQvMainFrame* CQorvinApp::GetMainFrame() const
 {
     return dynamic_cast<CQvMainFrame*>(m_pMainWnd);

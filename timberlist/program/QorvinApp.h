@@ -71,3 +71,7 @@ private:
 };
 
 CQorvinApp* GetQorvinApp();
+// The running program's profile entry (GetProfileStringId), or the default's text without the
+// program (tests, benchmarks); writing does nothing without it.
+CString QorvinProfileString(UINT nSectionId, UINT nKeyId, UINT nDefaultId);
+void QorvinWriteProfileString(UINT nSectionId, UINT nKeyId, const CString& text);

@@ -6,7 +6,6 @@
 #include "timberlist/rows/RowHolz.h"
 #include "timberlist/sums/HolzSumme.h"
 #include "timberlist/utility/Felder.h"
-#include "values/text/LanguageStrings.h"
 
 #include <algorithm>
 #include <cctype>
@@ -227,16 +226,12 @@ CString CSortKriterien::ToText() const
 
 void CSortKriterien::ReadProfile()
 {
-    const CQorvinApp* pApp = GetQorvinApp();
-    FromText(
-        pApp ? pApp->GetProfileStringId(IDS_QV_SECTION_PRESET, IDS_QV_KEY_EXT_SORT, IDS_QV_DEFAULT_EXT_SORT)
-             : LoadLanguageString(IDS_QV_DEFAULT_EXT_SORT));
+    FromText(QorvinProfileString(IDS_QV_SECTION_PRESET, IDS_QV_KEY_EXT_SORT, IDS_QV_DEFAULT_EXT_SORT));
 }
 
 void CSortKriterien::WriteProfile() const
 {
-    if (CQorvinApp* pApp = GetQorvinApp())
-        pApp->WriteProfileStringId(IDS_QV_SECTION_PRESET, IDS_QV_KEY_EXT_SORT, ToText());
+    QorvinWriteProfileString(IDS_QV_SECTION_PRESET, IDS_QV_KEY_EXT_SORT, ToText());
 }
 
 void CSortKriterien::Sortiere(CQvDoc& doc) const

@@ -2,6 +2,7 @@
 
 #include "dialogs/general/MessageBoxes.h"
 #include "platform/base/MessageBox.h"
+#include "platform/ui/FontDialog.h"
 #include "shell/filedialog/IODialog.h"
 #include "sprache/common/ids/ShellIds.h"
 #include "sprache/common/ids/TimberListIds.h"
@@ -17,6 +18,8 @@
 #include "timberlist/sorting/Sortierung.h"
 #include "timberlist/sums/DlgSumme.h"
 
+#include <iterator>
+
 IMPLEMENT_DYNCREATE(CQvView, CView)
 
 BEGIN_MESSAGE_MAP(CQvView, CView)
@@ -30,6 +33,7 @@ ON_COMMAND(ID_QV_SHOW_SUMS, &CQvView::OnShowSums)
 ON_COMMAND(ID_QV_UNITS_COLUMNS, &CQvView::OnUnitsColumns)
 ON_COMMAND(ID_QV_LOAD_LAYOUT, &CQvView::OnLoadLayout)
 ON_COMMAND(ID_QV_SAVE_LAYOUT, &CQvView::OnSaveLayout)
+ON_COMMAND_RANGE(ID_QV_FONT_SENDER, ID_QV_FONT_SUMS, &CQvView::OnListFont)
 ON_UPDATE_COMMAND_UI(ID_QV_SORT_ASCENDING, &CQvView::OnUpdateSortOneColumn)
 ON_UPDATE_COMMAND_UI(ID_QV_SORT_DESCENDING, &CQvView::OnUpdateSortOneColumn)
 ON_UPDATE_COMMAND_UI(ID_QV_SORT_BY_CRITERIA, &CQvView::OnUpdateSortByCriteria)
@@ -39,6 +43,23 @@ namespace
 {
 constexpr UINT kListId = 1;
 constexpr const char* kTrenner = " | ";
+
+// The profile's key and default of each list font, by command from ID_QV_FONT_SENDER on.
+struct SListenSchrift
+{
+    UINT nSchluessel;
+    UINT nVorgabe;
+};
+constexpr SListenSchrift kListenSchriften[] = {
+    {IDS_QV_KEY_SENDER_FONT, IDS_QV_DEFAULT_SENDER_FONT},
+    {IDS_QV_KEY_ADDRESS_FONT, IDS_QV_DEFAULT_ADDRESS_FONT},
+    {IDS_QV_KEY_HEADER_FONT, IDS_QV_DEFAULT_HEADER_FONT},
+    {IDS_QV_KEY_TAB_HEADER_FONT, IDS_QV_DEFAULT_TAB_HEADER_FONT},
+    {IDS_QV_KEY_LIST_ITEM_FONT, IDS_QV_DEFAULT_LIST_ITEM_FONT},
+    {IDS_QV_KEY_COMMENT_FONT, IDS_QV_DEFAULT_COMMENT_FONT},
+    {IDS_QV_KEY_SUM_FONT, IDS_QV_DEFAULT_SUM_FONT},
+};
+static_assert(std::size(kListenSchriften) == ID_QV_FONT_SUMS - ID_QV_FONT_SENDER + 1);
 } // namespace
 
 CQvDoc* CQvView::GetDocument() const
@@ -127,8 +148,7 @@ bool CQvView::LadeLayout(const CString& strPfad)
         ShowMessageIds(this, IDS_QV_LAYOUT_ERROR, IDS_ADDRESS_FILE_ERROR_TITLE, MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
-    if (CQorvinApp* pApp = GetQorvinApp())
-        pApp->WriteProfileStringId(IDS_QV_SECTION_SETTINGS, IDS_QV_KEY_LAST_FILE, strPfad);
+    QorvinWriteProfileString(IDS_QV_SECTION_SETTINGS, IDS_QV_KEY_LAST_FILE, strPfad);
     OnUpdate(nullptr, kNeuBerechnen, nullptr);
     return true;
 }
@@ -233,6 +253,26 @@ void CQvView::OnSaveLayout()
     CIODialog dialog(FALSE, 0, IDS_QV_LAYOUT_FILTER, CQvMainFrame::DatenOrdner(), nullptr, this);
     if (dialog.DoModal() == IDOK)
         SpeichereLayout(dialog.GetPathName());
+}
+
+void CQvView::OnListFont(UINT nBefehl)
+{
+    const SListenSchrift& eintrag = kListenSchriften[nBefehl - ID_QV_FONT_SENDER];
+    CQvSchrift schrift;
+    schrift.ReadProfile(eintrag.nSchluessel, eintrag.nVorgabe);
+    CFontDialog dialog(&schrift.m_Font, CF_EFFECTS | CF_SCREENFONTS, this);
+    dialog.m_cf.iPointSize = schrift.m_nPunktGroesse;
+    dialog.m_cf.rgbColors = schrift.m_Farbe;
+    if (dialog.DoModal() != IDOK)
+        return;
+    dialog.GetCurrentFont(&schrift.m_Font);
+    schrift.m_nPunktGroesse = dialog.GetSize();
+    schrift.m_Farbe = dialog.GetColor();
+    // The list items' font is every column's too.
+    if (nBefehl == ID_QV_FONT_ALL_COLUMNS)
+        for (int nTyp = 0; nTyp < CSpalte::kTypen; ++nTyp)
+            m_Spalten[nTyp].SetFont(schrift.m_Font, schrift.m_nPunktGroesse, schrift.m_Farbe);
+    schrift.WriteProfile(eintrag.nSchluessel);
 }
 
 void CQvView::OnUpdateSortOneColumn(CCmdUI* pCmdUI)

@@ -5,8 +5,8 @@
 // in grid-column order, as the grid will show them (units, decimals, sum rows' values).
 //
 // Its commands that need no grid: sorting by one column (the column chosen in a small dialog while
-// no column can be selected) and by criteria, the sums, the column units, and loading and saving
-// a column layout.
+// no column can be selected) and by criteria, the sums, the column units, loading and saving a
+// column layout, and the fonts of the printed list.
 #pragma once
 
 #include "platform/ui/Controls.h"
@@ -71,6 +71,9 @@ protected:
     void OnUnitsColumns();
     void OnLoadLayout();
     void OnSaveLayout();
+    // The font of a part of the printed list, from the profile into the font dialog and back; the
+    // list items' font is every column's too.
+    void OnListFont(UINT nBefehl);
     void OnUpdateSortOneColumn(CCmdUI* pCmdUI);
     void OnUpdateSortByCriteria(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()

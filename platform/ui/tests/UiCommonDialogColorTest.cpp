@@ -3,40 +3,10 @@
 #include "platform/ui/tests/UiTestSupport.h"
 
 #include "platform/ui/ColorDialog.h"
-
-#include <wx/dialog.h>
-#include <wx/modalhook.h>
+#include "platform/ui/tests/ModalEnder.h"
 
 namespace
 {
-// Ends every modal dialog with the given answer once its own loop runs.
-class ModalEnder : public wxModalDialogHook
-{
-public:
-    explicit ModalEnder(int nAnswer) : m_nAnswer(nAnswer) { Register(); }
-    ~ModalEnder() override { Unregister(); }
-    int m_nShown = 0;
-
-private:
-    int Enter(wxDialog* pDialog) override
-    {
-        // A chooser's own ShowModal and the dialog's it calls may both announce it.
-        if (pDialog == m_pDialog)
-            return wxID_NONE;
-        m_pDialog = pDialog;
-        pDialog->CallAfter(
-            [this, pDialog]
-            {
-                m_nShown += pDialog->IsShown() ? 1 : 0;
-                pDialog->EndModal(m_nAnswer);
-            });
-        return wxID_NONE;
-    }
-    void Exit(wxDialog*) override {}
-    int m_nAnswer;
-    wxDialog* m_pDialog = nullptr;
-};
-
 class UiColorDialog : public UiTest
 {
 };

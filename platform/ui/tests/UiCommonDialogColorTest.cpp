@@ -30,7 +30,7 @@ TEST_F(UiColorDialog, AnswersTheChosenColourOrLeavesItOnCancel)
         ModalEnder ender(c.nAnswer);
         CColorDialog dlg(c.start, CC_FULLOPEN);
         EXPECT_EQ(dlg.DoModal(), c.nResult);
-        EXPECT_EQ(ender.m_nShown, 1);
+        EXPECT_EQ(ender.Shown(), 1);
         EXPECT_EQ(dlg.GetColor(), c.result);
     }
 }

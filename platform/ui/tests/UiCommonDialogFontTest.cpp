@@ -46,7 +46,7 @@ TEST_F(UiFontDialog, OkAnswersTheFontWithTheEffectsSetAndKeepsTheRecordsOtherFie
     dlg.m_cf.iPointSize = 120;
     dlg.m_cf.rgbColors = RGB(0, 0, 255);
     ASSERT_EQ(dlg.DoModal(), IDOK);
-    EXPECT_EQ(ender.m_nShown, 1);
+    EXPECT_EQ(ender.Shown(), 1);
     LOGFONT font{};
     dlg.GetCurrentFont(&font);
     EXPECT_EQ(dlg.GetSize(), 120);

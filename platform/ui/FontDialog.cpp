@@ -73,7 +73,13 @@ INT_PTR CFontDialog::DoModal()
         pSpalte->Add(pDurchgestrichen, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP));
         pSpalte->Add(pFarbZeile, wxSizerFlags().Border());
     }
-    pSpalte->Add(dialog.CreateStdDialogButtonSizer(wxOK | wxCANCEL), wxSizerFlags().Expand().Border());
+    // The buttons in the language of the program, not the toolkit's.
+    auto* pKnoepfe = new wxStdDialogButtonSizer;
+    pKnoepfe->AddButton(new wxButton(&dialog, wxID_OK, TamToWx(AfxLoadFrameworkString(AFX_IDS_PS_OK, "OK"))));
+    pKnoepfe->AddButton(
+        new wxButton(&dialog, wxID_CANCEL, TamToWx(AfxLoadFrameworkString(AFX_IDS_PS_CANCEL, "Cancel"))));
+    pKnoepfe->Realize();
+    pSpalte->Add(pKnoepfe, wxSizerFlags().Expand().Border());
     dialog.SetSizerAndFit(pSpalte);
     dialog.CentreOnParent();
     if (dialog.ShowModal() != wxID_OK)

@@ -6,8 +6,10 @@ Escape leaves a text that another class has without a word; Data > Sender opens 
 which it says it could not load until one has been confirmed, where a new address typed with a slip taken back by Backspace is applied as the list's sender, and
 Data > Address, left by Escape, keeps the book as it was; File > Printer Setup opens the printer
 manager over the list printers; Data > Cutting class texts, whose dialog comes later, says it is not
-available yet; Alt+F4 ends the program, which leaves its
-master data and its profile in the main program's user folders. Screenshots are left in the working
+available yet; Settings > Units (columns) shows the widths in centimetres with one decimal, Alt+I
+opens the sort criteria, Alt+O the column to sort by, F10 the sums and Settings > Fonts the font
+chooser; Alt+F4 ends the program, which leaves its master data and its profile, with the columns,
+in the main program's user folders. Screenshots are left in the working
 folder (qorvin-*.png).
 
 Usage: qorvin_start.py BUILD_TREE (a configured and built tree)."""
@@ -78,9 +80,13 @@ def main():
         if display.windows("^Fehler!$"):
             fail("Escape told of the text another class has")
 
-        def menu_item(menu_key, downs):
+        # A menu opened by its key, then the menu so many to the left of it, its item so many down.
+        def menu_item(menu_key, downs, lefts=0):
             display.key(menu_key)
             time.sleep(0.5)
+            for _ in range(lefts):
+                display.key("Left")
+                time.sleep(0.2)
             for _ in range(downs):
                 display.key("Down")
             display.key("Return")
@@ -130,8 +136,9 @@ def main():
         wait_until(lambda: b"Holzbau Berg" in open(list_file, "rb").read(), 10,
                    "the list saved does not name its sender")
 
-        # File > Printer Setup, below New, Open, Save, Save As, Attach and Page setup.
-        menu_item("alt+d", 6)
+        # File > Printer Setup, below New, Open, Save, Save As, Attach and Page setup; Alt+D sorts, so
+        # the File menu is reached from the Data menu, three to its right, none of its items chosen yet.
+        menu_item("alt+t", 7, lefts=3)
         display.wait_window("^Druckereinrichtung$")
         display.settle()
         display.screenshot(os.path.join(pictures, "qorvin-printer-setup.png"))
@@ -146,12 +153,67 @@ def main():
         display.key("Return")
         display.wait_gone(NOT_YET_TITLE)
 
+        # Settings > Units (columns): the widths in centimetres with one decimal.
+        menu_item("alt+e", 0)
+        units = display.wait_window("^Spalteneinstellungen$")
+        display.settle()
+        # Its dialog units in pixels: 1.75 across, 1.625 down.
+        display.click(units, round(21 * 1.75), round(47 * 1.625))  # cm
+        display.click(units, round(63 * 1.75), round(47 * 1.625))  # 1 decimal
+        display.screenshot(os.path.join(pictures, "qorvin-column-settings.png"))
+        display.key("Return")
+        display.wait_gone("^Spalteneinstellungen$")
+        display.settle()
+        display.screenshot(os.path.join(pictures, "qorvin-list-in-cm.png"))
+
+        # Alt+I: the sort criteria; Escape leaves them.
+        display.key("alt+i")
+        display.wait_window("^Sortiermakro$")
+        display.settle()
+        display.screenshot(os.path.join(pictures, "qorvin-sort-macro.png"))
+        display.key("Escape")
+        display.wait_gone("^Sortiermakro$")
+
+        # Alt+O: the column to sort by, the description first.
+        display.key("alt+o")
+        display.wait_window("^Aufsteigend sortieren$")
+        display.settle()
+        display.screenshot(os.path.join(pictures, "qorvin-sort-column.png"))
+        display.key("Return")
+        display.wait_gone("^Aufsteigend sortieren$")
+
+        # F10: the sums.
+        display.key("F10")
+        display.wait_window("^Summen$")
+        display.settle()
+        display.screenshot(os.path.join(pictures, "qorvin-sums.png"))
+        display.key("Escape")
+        display.wait_gone("^Summen$")
+
+        # Settings > Fonts > Font, sums: the font chooser with its effects; Escape keeps the font.
+        menu_item("alt+e", 3)
+        time.sleep(0.5)
+        for _ in range(6):
+            display.key("Down")
+        display.key("Return")
+        display.wait_window("^Schriftart$")
+        display.settle()
+        display.screenshot(os.path.join(pictures, "qorvin-font.png"))
+        display.key("Escape")
+        display.wait_gone("^Schriftart$")
+
+        # The sort changed the list: closing asks to save it, and Return saves it.
         display.key("alt+F4")
+        display.wait_window(NOT_YET_TITLE)
+        display.key("Return")
         session.wait_end()
         profile = os.path.join(session.home, ".config", "Tamrol", "INITS", "QORVIN.INI")
         with open(profile, "rb") as f:
-            if b"ResVersion=3" not in f.read():
-                fail("the profile lacks the resource version")
+            written = f.read()
+        if b"ResVersion=3" not in written:
+            fail("the profile lacks the resource version")
+        if b"Column4=4,70,1,0,1,2,1,Breite" not in written:
+            fail("the profile lacks the width column in centimetres with one decimal")
 
 
 if __name__ == "__main__":

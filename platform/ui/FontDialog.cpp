@@ -8,6 +8,7 @@
 #include <wx/checkbox.h>
 #include <wx/clrpicker.h>
 #include <wx/dialog.h>
+#include <wx/fontenum.h>
 #include <wx/fontpicker.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -40,6 +41,9 @@ INT_PTR CFontDialog::DoModal()
     wxFont start = (m_cf.Flags & CF_INITTOLOGFONTSTRUCT) ? TamToolkitFont(m_lf) : *wxNORMAL_FONT;
     if ((m_cf.Flags & CF_INITTOLOGFONTSTRUCT) && m_cf.iPointSize > 0)
         start.SetFractionalPointSize(m_cf.iPointSize / 10.0);
+    // A face this system lacks would leave the chooser without a font to show.
+    if (!wxFontEnumerator::IsValidFacename(start.GetFaceName()))
+        start.SetFaceName(wxNORMAL_FONT->GetFaceName());
     const bool bEffekte = (m_cf.Flags & CF_EFFECTS) != 0;
 
     wxDialog dialog(TamWxWindow(m_pParentWnd), wxID_ANY,

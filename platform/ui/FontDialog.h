@@ -1,8 +1,8 @@
 // The font dialog on the toolkit's font chooser: face, style and size, and with CF_EFFECTS the
 // underline, the strike-out and the colour beside it. It starts at the caller's logical font (face,
 // weight, italic, underline, strike-out; m_cf.iPointSize in tenths of a point when above 0, else the
-// font's height in pixels) and colour, and answers the chosen ones mapped back onto that font, its
-// character set, precisions, quality and pitch kept.
+// font's height in pixels; a face the system lacks shown as its default face) and colour, and answers the
+// chosen ones mapped back onto that font, its character set, precisions, quality and pitch kept.
 #pragma once
 
 #include "platform/base/ColorRef.h"

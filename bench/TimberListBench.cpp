@@ -64,13 +64,17 @@ private:
     std::string m_Ordner;
 };
 
-// The columns' defaults come from the language library.
-bool LadeSprache()
+// The columns' defaults come from the language library; without it the benchmark is skipped.
+bool LadeSprache(benchmark::State& state)
 {
     static const HMODULE hSprache = LoadLibrary("SpracheE.DLL");
-    if (hSprache)
-        AfxSetResourceHandle(hSprache);
-    return hSprache != nullptr;
+    if (!hSprache)
+    {
+        state.SkipWithError("no language library");
+        return false;
+    }
+    AfxSetResourceHandle(hSprache);
+    return true;
 }
 
 void Oeffne(CQvDoc& doc, const CBenchListe& liste)
@@ -148,11 +152,8 @@ void OeffneInGruppen(CQvDoc& doc, const CBenchListe& liste)
 // Each iteration sorts the list as opened.
 template <class Sortiere> void SortiereListe(benchmark::State& state, Sortiere sortiere)
 {
-    if (!LadeSprache())
-    {
-        state.SkipWithError("no language library");
+    if (!LadeSprache(state))
         return;
-    }
     const CBenchListe liste;
     for (auto _ : state)
     {
@@ -203,11 +204,8 @@ std::vector<std::vector<SSchluessel>> Schluessel(const CQvDoc& doc)
 // Each iteration sorts the groups' keys as the list gives them.
 template <class Vor> void StableSortReference(benchmark::State& state, Vor vor)
 {
-    if (!LadeSprache())
-    {
-        state.SkipWithError("no language library");
+    if (!LadeSprache(state))
         return;
-    }
     const CBenchListe liste;
     CQvDoc doc;
     OeffneInGruppen(doc, liste);
@@ -246,11 +244,8 @@ BENCHMARK(StableSortByThreeCriteriaReference)->Unit(benchmark::kMillisecond);
 
 void Sums(benchmark::State& state)
 {
-    if (!LadeSprache())
-    {
-        state.SkipWithError("no language library");
+    if (!LadeSprache(state))
         return;
-    }
     const CBenchListe liste;
     CQvDoc doc;
     OeffneInGruppen(doc, liste);
@@ -261,11 +256,8 @@ BENCHMARK(Sums)->Unit(benchmark::kMillisecond);
 
 void RefreshWithoutWindow(benchmark::State& state)
 {
-    if (!LadeSprache())
-    {
-        state.SkipWithError("no language library");
+    if (!LadeSprache(state))
         return;
-    }
     const CBenchListe liste;
     CQvDoc doc;
     OeffneInGruppen(doc, liste);

@@ -12,6 +12,7 @@
 #include "platform/ui/WxBridge.h"
 
 #include <wx/accel.h>
+#include <wx/aui/auibar.h>
 #include <wx/aui/framemanager.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
@@ -610,7 +611,14 @@ void CFrameWnd::DockControlBar(CControlBar* pBar, UINT nDockBarID, LPCRECT lpRec
     if (existing.IsOk())
         existing = info;
     else
+    {
+        // The manager hands a new tool bar pane's gripper to the bar and lays the bar out again for
+        // it; a bar made with its gripper has it already, so its pane is added without one.
+        if (const auto* pToolBar = dynamic_cast<const wxAuiToolBar*>(pWindow);
+            pToolBar && pToolBar->GetGripperVisible())
+            info.Gripper(false);
         pAui->AddPane(pWindow, info);
+    }
     m_pFrameImpl->LayOutBars();
 }
 

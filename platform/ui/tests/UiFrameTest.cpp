@@ -13,6 +13,7 @@
 #include "platform/ui/WxBridge.h"
 
 #include <wx/aui/auibar.h>
+#include <wx/aui/framemanager.h>
 #include <wx/event.h>
 #include <wx/frame.h>
 #include <wx/image.h>
@@ -622,6 +623,39 @@ TEST_F(UiFrames, BarLayoutComesBackFromTheProfile)
     theApp.m_pszProfileName = previousProfile;
     pBar->DestroyWindow();
     delete pBar;
+}
+
+TEST_F(UiFrames, AToolBarDockedWithItsGripperShowsItsOwnAndItsPaneNoneOfTheManagers)
+{
+    const UINT buttons[] = {ID_ALL, ID_FROM_MAIN};
+    struct
+    {
+        DWORD dwGripper;
+        bool bGripper;
+    } faelle[] = {{CBRS_GRIPPER, true}, {0, false}};
+    std::array<CToolBar, 2> bars;
+    for (std::size_t i = 0; i < bars.size(); ++i)
+    {
+        ASSERT_TRUE(bars[i].CreateEx(pMain, TBSTYLE_FLAT,
+                                     WS_CHILD | WS_VISIBLE | CBRS_TOP | faelle[i].dwGripper,
+                                     CRect(0, 0, 0, 0), 59398 + static_cast<UINT>(i)));
+        bars[i].SetButtons(buttons, 2);
+    }
+    pMain->ShowWindow(SW_SHOW);
+    for (std::size_t i = 0; i < bars.size(); ++i)
+    {
+        auto* pBar = static_cast<wxAuiToolBar*>(TamWxWindow(&bars[i]));
+        const wxSize before = pBar->GetSize();
+        pMain->DockControlBar(&bars[i]);
+        const wxAuiPaneInfo& pane = wxAuiManager::GetManager(pBar)->GetPane(pBar);
+        ASSERT_TRUE(pane.IsOk());
+        EXPECT_EQ(pBar->GetGripperVisible(), faelle[i].bGripper) << i;
+        EXPECT_FALSE(pane.HasGripper()) << i << ": never two grippers";
+        EXPECT_TRUE(pane.IsToolbar()) << i;
+        EXPECT_EQ(pane.best_size, before) << i << ": the pane has the bar's own size";
+    }
+    for (CToolBar& bar : bars)
+        bar.DestroyWindow();
 }
 
 TEST_F(UiFrames, BarsChangedUnderALayoutHoldAreLaidOutOnceWhenTheLastHoldEnds)

@@ -556,7 +556,7 @@ BOOL CFrameWnd::LoadAccelTable(UINT nIDResource)
 void CFrameWnd::SetAccelerators(const ACCEL* pAccel, int nCount)
 {
     m_pFrameImpl->accelerators.assign(pAccel, pAccel + std::max(nCount, 0));
-    // The menus that wait for their opening were found to need no other table than the one before.
+    // The menus that wait were checked against the table before: filled, none loses a shortcut.
     m_pFrameImpl->FillUnfilledMenus(m_pMenuShown ? MenuData::FromHandle(m_pMenuShown->m_hMenu) : nullptr);
     if (wxWindow* pWindow = TamWxWindow(this))
         m_pFrameImpl->ApplyAccelerators(pWindow);

@@ -35,6 +35,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
+#include <optional>
 #include <utility>
 
 IMPLEMENT_DYNAMIC(CMainFrame, CMDIFrameWnd)
@@ -322,18 +323,24 @@ void CMainFrame::DockToolBarsInRows()
     // At the top in member order, each beside the one before while the row has room in the window.
     // A bar that waits for its sheet gets a row of its own: beside others, its room would stay as a gap
     // while it is hidden.
+    // Only the places read for a bar beside another need the bars before laid out: the docks
+    // between are laid out together.
     CRect client;
     GetClientRect(client);
     CTamrolToolBar* pPrevious = nullptr;
+    std::optional<CBarLayoutHold> hold;
     for (int nIndex = 0; nIndex < kToolBarCount; ++nIndex)
     {
         CTamrolToolBar& bar = GetToolBar(nIndex);
         bar.EnableDocking(CBRS_ALIGN_ANY);
         if (IsSheetBar(nIndex))
         {
+            if (!hold)
+                hold.emplace(*this);
             DockControlBar(&bar, AFX_IDW_DOCKBAR_TOP);
             continue;
         }
+        hold.reset();
         CRect own;
         bar.GetWindowRect(own);
         CRect beside;
@@ -345,6 +352,7 @@ void CMainFrame::DockToolBarsInRows()
         }
         CRect besideInClient = beside;
         ScreenToClient(besideInClient);
+        hold.emplace(*this);
         if (pPrevious && besideInClient.right <= client.right)
             DockControlBar(&bar, AFX_IDW_DOCKBAR_TOP, beside);
         else

@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <unordered_set>
+#include <utility>
 
 namespace
 {
@@ -189,6 +190,29 @@ void CIniDocument::ForgetSectionHeaders()
     m_bSectionHeadersKnown = false;
 }
 
+void CIniDocument::ShiftSectionHeaders(Index nFrom, int nBy)
+{
+    if (!m_bSectionHeadersKnown)
+        return;
+    for (auto& header : m_sectionHeaders)
+        if (header.second >= nFrom)
+            header.second = static_cast<Index>(static_cast<std::ptrdiff_t>(header.second) + nBy);
+}
+
+void CIniDocument::InsertLine(Index nAt, Line line)
+{
+    m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(nAt), std::move(line));
+    ShiftSectionHeaders(nAt, 1);
+    const Line& inserted = m_lines[nAt];
+    if (m_bSectionHeadersKnown && inserted.kind == Line::Kind::section)
+    {
+        // Of two headers of one name the first counts.
+        const auto [it, bNew] = m_sectionHeaders.try_emplace(NameKey(inserted.strName), nAt);
+        if (!bNew && nAt < it->second)
+            it->second = nAt;
+    }
+}
+
 CIniDocument::Index CIniDocument::SectionEnd(Index nHeader) const
 {
     Index i = nHeader + 1;
@@ -263,17 +287,13 @@ void CIniDocument::SetValue(LPCTSTR lpszSection, LPCTSTR lpszKey, LPCTSTR lpszVa
     for (Index i = nHeader + 1; i < nEnd; ++i)
         if (m_lines[i].kind == Line::Kind::entry)
             nInsert = i + 1;
-    m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(nInsert), MakeEntry(lpszKey, lpszValue));
-    ForgetSectionHeaders();
+    InsertLine(nInsert, MakeEntry(lpszKey, lpszValue));
 }
 
 void CIniDocument::AddSection(LPCTSTR lpszSection)
 {
     if (!HasSection(lpszSection))
-    {
-        m_lines.push_back(ParseLine(CString("[") + lpszSection + "]"));
-        ForgetSectionHeaders();
-    }
+        InsertLine(m_lines.size(), ParseLine(CString("[") + lpszSection + "]"));
 }
 
 BOOL CIniDocument::DeleteKey(LPCTSTR lpszSection, LPCTSTR lpszKey)
@@ -283,7 +303,7 @@ BOOL CIniDocument::DeleteKey(LPCTSTR lpszSection, LPCTSTR lpszKey)
     if (nKey == npos)
         return FALSE;
     m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(nKey));
-    ForgetSectionHeaders();
+    ShiftSectionHeaders(nKey, -1);
     return TRUE;
 }
 

@@ -70,8 +70,13 @@ private:
     // One past the last line of the section that starts at nHeader.
     Index SectionEnd(Index nHeader) const;
     Index FindKey(Index nHeader, LPCTSTR lpszKey) const;
-    // After a line was added or removed: the headers' places are found anew at the next lookup.
+    // After the lines were read or a section removed: the headers' places are found anew at the next
+    // lookup.
     void ForgetSectionHeaders();
+    // A line added or an entry removed moves the headers behind it, which stay known: a file written key by
+    // key is not scanned again for each key.
+    void ShiftSectionHeaders(Index nFrom, int nBy);
+    void InsertLine(Index nAt, Line line);
 
     std::vector<Line> m_lines;
     // The first header of each section by its name in one case, for the many lookups of a start in

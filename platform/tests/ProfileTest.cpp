@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <random>
 #include <string>
 
 using namespace std::string_literals;
@@ -185,6 +187,58 @@ TEST(ProfileTest, FindsEachSectionAgainAfterLinesBeforeItWereAddedOrRemoved)
     ASSERT_TRUE(WritePrivateProfileStringA("D", "v", "6", strFile));
     EXPECT_EQ(ReadString("D", "v", "", strFile), "6");
     EXPECT_EQ(ReadString("A", "x", "none", strFile), "none");
+}
+
+TEST(ProfileTest, FindsEverySectionWhileKeysAreAddedAndRemovedAllOverTheFile)
+{
+    // Seeded writes and deletions into sections before and after one another, each read back in the
+    // scope's copy and then from the file read anew, against a plain map of what was written.
+    ScratchFolder folder;
+    std::string text;
+    std::map<std::string, std::map<std::string, std::string>> want;
+    for (int i = 0; i < 12; ++i)
+    {
+        const std::string section = "S" + std::to_string(i);
+        text += "[" + section + "]\r\nk0=" + std::to_string(i) + "\r\n";
+        want[section]["k0"] = std::to_string(i);
+    }
+    text += "[s3]\r\nk0=second\r\n"; // the first of two spellings counts
+    const CString strFile = folder.Put("many.ini", text);
+    const auto readsAsWritten = [&](const char* pszWhen)
+    {
+        for (const auto& [section, keys] : want)
+            for (int k = 0; k < 6; ++k)
+            {
+                const std::string key = "k" + std::to_string(k);
+                const auto found = keys.find(key);
+                EXPECT_EQ(ReadString(section.c_str(), key.c_str(), "none", strFile),
+                          found == keys.end() ? "none" : found->second)
+                    << pszWhen << ": [" << section << "] " << key;
+            }
+    };
+    std::mt19937 random(141);
+    {
+        const CProfileReadScope scope;
+        for (int nStep = 0; nStep < 300; ++nStep)
+        {
+            const int nSection = static_cast<int>(random() % 14); // two sections that are new
+            const std::string section = "S" + std::to_string(nSection);
+            const std::string key = "k" + std::to_string(random() % 6);
+            if (random() % 3 == 0)
+            {
+                WritePrivateProfileStringA(section.c_str(), key.c_str(), nullptr, strFile);
+                want[section].erase(key);
+            }
+            else
+            {
+                const std::string value = std::to_string(nStep);
+                ASSERT_TRUE(WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(), strFile));
+                want[section][key] = value;
+            }
+        }
+        readsAsWritten("in the scope");
+    }
+    readsAsWritten("read anew");
 }
 
 TEST(ProfileTest, RefusesWritesThatWouldDamageTheFile)

@@ -261,12 +261,14 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource)
             break;
         const wxImage picture = strip.GetSubImage(wxRect(slot * cx, 0, cx, cy));
         std::vector<BYTE>& rgba = pictures.emplace_back(static_cast<std::size_t>(cx * cy * 4));
+        const unsigned char* const pRgb = picture.GetData();
+        const unsigned char* const pAlpha = picture.GetAlpha();
         for (int p = 0; p < cx * cy; ++p)
         {
-            rgba[4 * p] = picture.GetData()[3 * p];
-            rgba[4 * p + 1] = picture.GetData()[3 * p + 1];
-            rgba[4 * p + 2] = picture.GetData()[3 * p + 2];
-            rgba[4 * p + 3] = picture.GetAlpha()[p];
+            rgba[4 * p] = pRgb[3 * p];
+            rgba[4 * p + 1] = pRgb[3 * p + 1];
+            rgba[4 * p + 2] = pRgb[3 * p + 2];
+            rgba[4 * p + 3] = pAlpha[p];
         }
         images.push_back({i, rgba.data()});
         ++slot;
@@ -351,12 +353,15 @@ std::size_t CToolBar::PlaceButtonImages(const std::vector<ButtonImage>& images, 
             continue;
         wxImage image(cx, cy);
         image.InitAlpha();
+        // The image's planes are fetched once: each fetch is a call into the toolkit.
+        unsigned char* const pRgb = image.GetData();
+        unsigned char* const pAlpha = image.GetAlpha();
         for (int i = 0; i < cx * cy; ++i)
         {
-            image.GetData()[3 * i] = button.pRgba[4 * i];
-            image.GetData()[3 * i + 1] = button.pRgba[4 * i + 1];
-            image.GetData()[3 * i + 2] = button.pRgba[4 * i + 2];
-            image.GetAlpha()[i] = button.pRgba[4 * i + 3];
+            pRgb[3 * i] = button.pRgba[4 * i];
+            pRgb[3 * i + 1] = button.pRgba[4 * i + 1];
+            pRgb[3 * i + 2] = button.pRgba[4 * i + 2];
+            pAlpha[i] = button.pRgba[4 * i + 3];
         }
         pBar->SetToolBitmap(TamWxMenuId(m_buttons[static_cast<std::size_t>(button.nIndex)].nID),
                             wxBitmap(image));

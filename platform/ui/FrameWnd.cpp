@@ -7,11 +7,13 @@
 #include "platform/ui/FrameworkStrings.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuData.h"
+#include "platform/ui/ToolkitNative.h"
 #include "platform/ui/View.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/WxBridge.h"
 
 #include <wx/accel.h>
+#include <wx/aui/auibar.h>
 #include <wx/aui/framemanager.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
@@ -22,6 +24,65 @@
 
 namespace
 {
+wxAcceleratorEntry WxAccelerator(const ACCEL& accel)
+{
+    int flags = wxACCEL_NORMAL;
+    if (accel.fVirt & FCONTROL)
+        flags |= wxACCEL_CTRL;
+    if (accel.fVirt & FSHIFT)
+        flags |= wxACCEL_SHIFT;
+    if (accel.fVirt & FALT)
+        flags |= wxACCEL_ALT;
+    int key = accel.key;
+    if (accel.fVirt & FVIRTKEY)
+    {
+        static const std::pair<UINT, int> keys[] = {{VK_BACK, WXK_BACK},
+                                                    {VK_TAB, WXK_TAB},
+                                                    {VK_RETURN, WXK_RETURN},
+                                                    {VK_ESCAPE, WXK_ESCAPE},
+                                                    {VK_SPACE, WXK_SPACE},
+                                                    {VK_PRIOR, WXK_PAGEUP},
+                                                    {VK_NEXT, WXK_PAGEDOWN},
+                                                    {VK_END, WXK_END},
+                                                    {VK_HOME, WXK_HOME},
+                                                    {VK_LEFT, WXK_LEFT},
+                                                    {VK_UP, WXK_UP},
+                                                    {VK_RIGHT, WXK_RIGHT},
+                                                    {VK_DOWN, WXK_DOWN},
+                                                    {VK_INSERT, WXK_INSERT},
+                                                    {VK_DELETE, WXK_DELETE},
+                                                    {VK_ADD, WXK_NUMPAD_ADD},
+                                                    {VK_SUBTRACT, WXK_NUMPAD_SUBTRACT}};
+        if (key >= static_cast<int>(VK_F1) && key < static_cast<int>(VK_F1) + 24)
+            key = WXK_F1 + key - static_cast<int>(VK_F1);
+        for (const auto& [vk, wx] : keys)
+            if (static_cast<int>(vk) == accel.key)
+                key = wx;
+    }
+    return {flags, key, TamWxMenuId(accel.cmd)};
+}
+
+std::vector<wxAcceleratorEntry> WxAccelerators(const std::vector<ACCEL>& accelerators)
+{
+    std::vector<wxAcceleratorEntry> entries;
+    entries.reserve(accelerators.size());
+    for (const ACCEL& accel : accelerators)
+        entries.push_back(WxAccelerator(accel));
+    return entries;
+}
+
+// The toolkit sizes a menu as it begins to show it, and tells wxWidgets only once the menu is on
+// the screen: a menu that waits is filled at the beginning.
+void FillWhenShown(void*, void* pData)
+{
+    auto* pWxMenu = static_cast<wxMenu*>(pData);
+    const wxMenuBar* pBar = pWxMenu->GetMenuBar();
+    auto* pFrame =
+        static_cast<CFrameWnd*>(pBar && pBar->GetFrame() ? pBar->GetFrame()->GetClientData() : nullptr);
+    if (pFrame)
+        pFrame->GetFrameImpl()->FillIfUnfilled(pWxMenu);
+}
+
 MenuData* FindIn(MenuData* pMenu, wxMenu* pWxMenu, wxMenu* pTarget, UINT* pIndex)
 {
     for (std::size_t i = 0; i < pMenu->items.size() && i < pWxMenu->GetMenuItemCount(); ++i)
@@ -78,6 +139,7 @@ void FrameImpl::ShowMenu(CFrameWnd* pFrame, MenuData* pMenu)
         pWxFrame->SetMenuBar(nullptr);
         delete pMenuBar;
         pMenuBar = nullptr;
+        unfilledMenus.clear();
         return;
     }
     // The frame shows its menu again whenever the window list or the menu changes, several times
@@ -91,7 +153,15 @@ void FrameImpl::ShowMenu(CFrameWnd* pFrame, MenuData* pMenu)
             if (pMenuBar->GetMenuLabel(i) != TamToWx(item.text))
                 pMenuBar->SetMenuLabel(i, TamToWx(item.text));
             wxMenu* pWxMenu = pMenuBar->GetMenu(i);
-            if (item.pPopup)
+            if (item.pPopup && IsUnfilled(pWxMenu))
+            {
+                if (!CanFillWhenOpened(*item.pPopup))
+                {
+                    TamFillWxMenu(pWxMenu, item.pPopup);
+                    SetUnfilled(pWxMenu, false);
+                }
+            }
+            else if (item.pPopup)
                 TamSyncWxMenu(pWxMenu, item.pPopup);
             else
                 while (pWxMenu->GetMenuItemCount() > 0)
@@ -101,11 +171,20 @@ void FrameImpl::ShowMenu(CFrameWnd* pFrame, MenuData* pMenu)
         pWxFrame->SendSizeEvent();
         return;
     }
+    // Adding items costs the toolkit most of what it spends on the bar: a popup whose shortcuts the
+    // accelerators have is filled when it is first opened.
     auto* pNewBar = new wxMenuBar;
+    unfilledMenus.clear();
     for (const MenuData::Item& item : pMenu->items)
     {
         auto* pWxMenu = new wxMenu;
-        if (item.pPopup)
+        if (item.pPopup && CanFillWhenOpened(*item.pPopup))
+        {
+            SetUnfilled(pWxMenu, true);
+            TamToolkit()->signalConnectData(
+                pWxMenu->m_menu, "show", reinterpret_cast<void (*)()>(&FillWhenShown), pWxMenu, nullptr, 0);
+        }
+        else if (item.pPopup)
             TamFillWxMenu(pWxMenu, item.pPopup);
         pNewBar->Append(pWxMenu, TamToWx(item.text));
     }
@@ -113,6 +192,51 @@ void FrameImpl::ShowMenu(CFrameWnd* pFrame, MenuData* pMenu)
     pMenuBar = pNewBar;
     pWxFrame->SetMenuBar(pNewBar);
     delete pOld;
+}
+
+bool FrameImpl::IsUnfilled(const wxMenu* pWxMenu) const
+{
+    return std::find(unfilledMenus.begin(), unfilledMenus.end(), pWxMenu) != unfilledMenus.end();
+}
+
+void FrameImpl::SetUnfilled(wxMenu* pWxMenu, bool bUnfilled)
+{
+    if (!bUnfilled)
+        unfilledMenus.erase(std::remove(unfilledMenus.begin(), unfilledMenus.end(), pWxMenu),
+                            unfilledMenus.end());
+    else if (!IsUnfilled(pWxMenu))
+        unfilledMenus.push_back(pWxMenu);
+}
+
+void FrameImpl::FillIfUnfilled(wxMenu* pWxMenu)
+{
+    UINT nIndex = 0;
+    if (MenuData* pMenu = IsUnfilled(pWxMenu) ? FindMenu(pWxMenu, &nIndex) : nullptr)
+        TamFillWxMenu(pWxMenu, pMenu);
+    SetUnfilled(pWxMenu, false);
+}
+
+bool FrameImpl::CanFillWhenOpened(const MenuData& popup) const
+{
+    if (!TamToolkit())
+        return false;
+    const std::vector<wxAcceleratorEntry> table = WxAccelerators(accelerators);
+    return TamShortcutsAreInTable(popup, table.data(), table.size());
+}
+
+void FrameImpl::FillUnfilledMenus(MenuData* pShown)
+{
+    for (std::size_t i = 0; pMenuBar && pShown && i < pShown->items.size() && i < pMenuBar->GetMenuCount();
+         ++i)
+        if (MenuData* pPopup = pShown->items[i].pPopup; pPopup && IsUnfilled(pMenuBar->GetMenu(i)))
+            TamFillWxMenu(pMenuBar->GetMenu(i), pPopup);
+    unfilledMenus.clear();
+}
+
+void FrameImpl::ApplyAccelerators(wxWindow* pWindow) const
+{
+    const std::vector<wxAcceleratorEntry> entries = WxAccelerators(accelerators);
+    pWindow->SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(entries.size()), entries.data()));
 }
 
 void FrameImpl::BindFrameEvents(wxWindow* pWindow)
@@ -137,7 +261,10 @@ void FrameImpl::BindFrameEvents(wxWindow* pWindow)
                   {
                       CFrameWnd* pFrame = frameOf();
                       if (pFrame)
+                      {
                           ++pFrame->GetFrameImpl()->nOpenMenus;
+                          pFrame->GetFrameImpl()->FillIfUnfilled(event.GetMenu());
+                      }
                       UINT nIndex = 0;
                       MenuData* pMenu =
                           pFrame ? pFrame->GetFrameImpl()->FindMenu(event.GetMenu(), &nIndex) : nullptr;
@@ -223,6 +350,8 @@ BOOL CFrameWnd::CreatePeer(CREATESTRUCT& cs)
     }
     TamAttachWx(this, pWindow);
     m_pFrameImpl->BindFrameEvents(pWindow);
+    if (!m_pFrameImpl->accelerators.empty())
+        m_pFrameImpl->ApplyAccelerators(pWindow);
     return TRUE;
 }
 
@@ -254,9 +383,10 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
     }
     delete m_pMenuDefault;
     m_pMenuDefault = pMenu;
+    // Before the window, whose menu is checked against the table as it is shown.
+    LoadAccelTable(nIDResource);
     if (!Create(nullptr, m_strTitle, dwDefaultStyle, rectDefault, pParentWnd, m_pMenuDefault, pContext))
         return FALSE;
-    LoadAccelTable(nIDResource);
     OnUpdateFrameTitle(TRUE);
     return TRUE;
 }
@@ -425,48 +555,11 @@ BOOL CFrameWnd::LoadAccelTable(UINT nIDResource)
 
 void CFrameWnd::SetAccelerators(const ACCEL* pAccel, int nCount)
 {
-    wxWindow* pWindow = TamWxWindow(this);
-    if (!pWindow)
-        return;
-    std::vector<wxAcceleratorEntry> entries;
-    for (int i = 0; i < nCount; ++i)
-    {
-        int flags = wxACCEL_NORMAL;
-        if (pAccel[i].fVirt & FCONTROL)
-            flags |= wxACCEL_CTRL;
-        if (pAccel[i].fVirt & FSHIFT)
-            flags |= wxACCEL_SHIFT;
-        if (pAccel[i].fVirt & FALT)
-            flags |= wxACCEL_ALT;
-        int key = pAccel[i].key;
-        if (pAccel[i].fVirt & FVIRTKEY)
-        {
-            static const std::pair<UINT, int> keys[] = {{VK_BACK, WXK_BACK},
-                                                        {VK_TAB, WXK_TAB},
-                                                        {VK_RETURN, WXK_RETURN},
-                                                        {VK_ESCAPE, WXK_ESCAPE},
-                                                        {VK_SPACE, WXK_SPACE},
-                                                        {VK_PRIOR, WXK_PAGEUP},
-                                                        {VK_NEXT, WXK_PAGEDOWN},
-                                                        {VK_END, WXK_END},
-                                                        {VK_HOME, WXK_HOME},
-                                                        {VK_LEFT, WXK_LEFT},
-                                                        {VK_UP, WXK_UP},
-                                                        {VK_RIGHT, WXK_RIGHT},
-                                                        {VK_DOWN, WXK_DOWN},
-                                                        {VK_INSERT, WXK_INSERT},
-                                                        {VK_DELETE, WXK_DELETE},
-                                                        {VK_ADD, WXK_NUMPAD_ADD},
-                                                        {VK_SUBTRACT, WXK_NUMPAD_SUBTRACT}};
-            if (key >= static_cast<int>(VK_F1) && key < static_cast<int>(VK_F1) + 24)
-                key = WXK_F1 + key - static_cast<int>(VK_F1);
-            for (const auto& [vk, wx] : keys)
-                if (static_cast<int>(vk) == pAccel[i].key)
-                    key = wx;
-        }
-        entries.emplace_back(flags, key, TamWxMenuId(pAccel[i].cmd));
-    }
-    pWindow->SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(entries.size()), entries.data()));
+    m_pFrameImpl->accelerators.assign(pAccel, pAccel + std::max(nCount, 0));
+    // The menus that wait were checked against the table before: filled, none loses a shortcut.
+    m_pFrameImpl->FillUnfilledMenus(m_pMenuShown ? MenuData::FromHandle(m_pMenuShown->m_hMenu) : nullptr);
+    if (wxWindow* pWindow = TamWxWindow(this))
+        m_pFrameImpl->ApplyAccelerators(pWindow);
 }
 
 void CFrameWnd::EnableDocking(DWORD) {}
@@ -610,7 +703,14 @@ void CFrameWnd::DockControlBar(CControlBar* pBar, UINT nDockBarID, LPCRECT lpRec
     if (existing.IsOk())
         existing = info;
     else
+    {
+        // The manager hands a new tool bar pane's gripper to the bar and lays the bar out again for
+        // it; a bar made with its gripper has it already, so its pane is added without one.
+        if (const auto* pToolBar = dynamic_cast<const wxAuiToolBar*>(pWindow);
+            pToolBar && pToolBar->GetGripperVisible())
+            info.Gripper(false);
         pAui->AddPane(pWindow, info);
+    }
     m_pFrameImpl->LayOutBars();
 }
 

@@ -6,9 +6,12 @@
 #include "platform/ui/Wnd.h"
 #include "platform/ui/WxBridge.h"
 
+#include <wx/accel.h>
 #include <wx/menu.h>
 #include <wx/window.h>
 
+#include <algorithm>
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -170,6 +173,34 @@ void TamFillWxMenu(wxMenu* pWxMenu, MenuData* pMenu)
             pItem->Enable(!(item.flags & (MF_GRAYED | MF_DISABLED)));
         }
     }
+}
+
+bool TamShortcutsAreInTable(const MenuData& menu, const wxAcceleratorEntry* pTable, std::size_t nTable)
+{
+    for (const MenuData::Item& item : menu.items)
+    {
+        if (item.pPopup)
+        {
+            if (!TamShortcutsAreInTable(*item.pPopup, pTable, nTable))
+                return false;
+            continue;
+        }
+        if (item.flags & MF_SEPARATOR)
+            continue;
+        // The toolkit's own reading of the label, as the item added to a menu reads it.
+        const std::unique_ptr<wxAcceleratorEntry> pShortcut(wxAcceleratorEntry::Create(WxLabel(item)));
+        if (!pShortcut)
+            continue;
+        const int nCommand = TamWxMenuId(item.id);
+        const auto bSame = [&](const wxAcceleratorEntry& entry)
+        {
+            return entry.GetFlags() == pShortcut->GetFlags() &&
+                   entry.GetKeyCode() == pShortcut->GetKeyCode() && entry.GetCommand() == nCommand;
+        };
+        if (std::none_of(pTable, pTable + nTable, bSame))
+            return false;
+    }
+    return true;
 }
 
 void TamSyncWxMenu(wxMenu* pWxMenu, MenuData* pMenu)

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+class wxAcceleratorEntry;
 class wxMenu;
 
 struct MenuData
@@ -37,6 +38,10 @@ UINT TamCommandId(int wxId);
 
 // Fills a toolkit menu from a menu's items (popups become submenus).
 void TamFillWxMenu(wxMenu* pWxMenu, MenuData* pMenu);
+// Whether every shortcut that the toolkit reads from the labels of the menu and its popups is one of
+// the table's keys for the item's own command. The toolkit registers a label's shortcut only when
+// the item is added; where the table has them all, the keys work the same before the menu is filled.
+bool TamShortcutsAreInTable(const MenuData& menu, const wxAcceleratorEntry* pTable, std::size_t nTable);
 // Brings a shown toolkit menu up to the menu's items: their enabled, checked and text states, and
 // the whole menu filled anew where its items differ in kind or command.
 void TamSyncWxMenu(wxMenu* pWxMenu, MenuData* pMenu);

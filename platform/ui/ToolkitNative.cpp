@@ -27,7 +27,8 @@ bool FindAll(TamToolkitNative& native)
            Find(native.cssProviderNew, "gtk_css_provider_new") &&
            Find(native.cssProviderLoadFromData, "gtk_css_provider_load_from_data") &&
            Find(native.styleContextAddProvider, "gtk_style_context_add_provider") &&
-           Find(native.pixbufFromSurface, "gdk_pixbuf_get_from_surface");
+           Find(native.pixbufFromSurface, "gdk_pixbuf_get_from_surface") &&
+           Find(native.signalConnectData, "g_signal_connect_data");
 }
 } // namespace
 

@@ -33,6 +33,10 @@ struct TamToolkitNative
     int (*cssProviderLoadFromData)(void* pProvider, const char* pCss, long nLength, void** ppError);
     void (*styleContextAddProvider)(void* pContext, void* pProvider, unsigned nPriority);
     GdkPixbuf* (*pixbufFromSurface)(cairo_surface_t* pSurface, int x, int y, int width, int height);
+    // Calls pHandler(pInstance, pData) on each emission of the instance's signal, where the signal
+    // calls the handlers connected to it; answers the connection, 0 when there is none.
+    unsigned long (*signalConnectData)(void* pInstance, const char* pSignal, void (*pHandler)(), void* pData,
+                                       void (*pDestroyData)(), int nFlags);
 };
 
 // The toolkit's calls, all of them found; null when the program's toolkit lacks any of them, and

@@ -12,7 +12,9 @@
 #include "platform/ui/View.h"
 #include "platform/ui/WxBridge.h"
 
+#include <wx/accel.h>
 #include <wx/aui/auibar.h>
+#include <wx/aui/framemanager.h>
 #include <wx/event.h>
 #include <wx/frame.h>
 #include <wx/image.h>
@@ -391,11 +393,23 @@ std::vector<std::string> Beschreibung(const std::vector<PopupSpec>& popups)
     return zeilen;
 }
 
-std::vector<std::string> Beschreibung(const wxMenuBar& bar)
+// Opens and closes a menu of the frame's bar as the toolkit reports it when the user does.
+void OeffneMenue(wxFrame& frame, wxMenu* pMenu)
 {
+    wxMenuEvent open(wxEVT_MENU_OPEN, 0, pMenu);
+    frame.HandleWindowEvent(open);
+    wxMenuEvent close(wxEVT_MENU_CLOSE, 0, pMenu);
+    frame.HandleWindowEvent(close);
+}
+
+// The frame's menu bar with each popup opened once, as the user sees it.
+std::vector<std::string> Beschreibung(wxFrame& frame)
+{
+    const wxMenuBar& bar = *frame.GetMenuBar();
     std::vector<std::string> zeilen;
     for (std::size_t i = 0; i < bar.GetMenuCount(); ++i)
     {
+        OeffneMenue(frame, bar.GetMenu(i));
         std::string zeile = bar.GetMenuLabel(i).ToStdString();
         for (const wxMenuItem* pItem : bar.GetMenu(i)->GetMenuItems())
             zeile += pItem->IsSeparator() ? std::string(" -")
@@ -430,16 +444,88 @@ TEST_F(UiFrames, AMenuBarWithTheSameTopLevelFollowsItsMenuInPlace)
     wxMenuBar* pBar = pFrame->GetMenuBar();
     ASSERT_NE(pBar, nullptr);
     wxMenu* pHelp = pBar->GetMenu(1);
-    EXPECT_EQ(Beschreibung(*pBar), Beschreibung(zwei));
+    EXPECT_EQ(Beschreibung(*pFrame), Beschreibung(zwei));
     pMain->SetMenu(menus[1].get());
     EXPECT_EQ(pFrame->GetMenuBar(), pBar);
     EXPECT_EQ(pBar->GetMenu(1), pHelp) << "a popup that did not change stays";
-    EXPECT_EQ(Beschreibung(*pBar), Beschreibung(umbenannt));
+    EXPECT_EQ(Beschreibung(*pFrame), Beschreibung(umbenannt));
     pMain->SetMenu(menus[2].get());
-    EXPECT_EQ(Beschreibung(*pBar), Beschreibung(umgelegt));
+    EXPECT_EQ(Beschreibung(*pFrame), Beschreibung(umgelegt));
     pMain->SetMenu(menus[3].get());
     ASSERT_NE(pFrame->GetMenuBar(), nullptr);
-    EXPECT_EQ(Beschreibung(*pFrame->GetMenuBar()), Beschreibung(drei));
+    EXPECT_EQ(Beschreibung(*pFrame), Beschreibung(drei));
+    pMain->SetMenu(pMain->m_pMenuDefault);
+}
+
+namespace
+{
+// The command that a key with modifiers gives through the frame's accelerators, as the toolkit asks
+// for it when the key is pressed; -1 for none.
+int TabellenBefehl(wxWindow& window, int nFlags, int nKey)
+{
+    wxKeyEvent key(wxEVT_KEY_DOWN);
+    key.m_keyCode = nKey;
+    key.m_controlDown = (nFlags & wxACCEL_CTRL) != 0;
+    key.m_shiftDown = (nFlags & wxACCEL_SHIFT) != 0;
+    key.m_altDown = (nFlags & wxACCEL_ALT) != 0;
+    return window.GetAcceleratorTable()->GetCommand(key);
+}
+
+// Each shortcut of a shown toolkit menu as "label=command".
+std::vector<std::string> Kuerzel(const wxMenu& menu)
+{
+    std::vector<std::string> kuerzel;
+    for (const wxMenuItem* pItem : menu.GetMenuItems())
+        if (const std::unique_ptr<wxAcceleratorEntry> pAccel(pItem->GetAccel()); pAccel)
+            kuerzel.push_back(pItem->GetItemLabel().ToStdString() + "=" +
+                              std::to_string(TamCommandId(pItem->GetId())));
+    return kuerzel;
+}
+} // namespace
+
+TEST_F(UiFrames, AMenuWhoseShortcutsAreAllTheFramesWaitsForItsOpeningAndItsKeysWorkBefore)
+{
+    auto* pFrame = dynamic_cast<wxFrame*>(TamWxWindow(pMain));
+    ASSERT_NE(pFrame, nullptr);
+    const ACCEL tabelle[] = {{FVIRTKEY | FCONTROL, 'N', ID_APP_ONLY}, {FVIRTKEY, VK_F1, ID_FROM_MAIN}};
+    pMain->SetAccelerators(tabelle, 2);
+    // The table's key for the same command; a key of its own; the table's key for another command.
+    const std::vector<PopupSpec> menue = {
+        {"&File", {{"&New\tCtrl+N", ID_APP_ONLY}, {"", 0}, {"&Open", ID_NOBODY}}},
+        {"&View", {{"&Front\tV", ID_ALL}}},
+        {"&Help", {{"&Topics\tF1", ID_APP_ONLY}}}};
+    const std::unique_ptr<CMenu> pMenu(BuildMenu(menue));
+    pMain->SetMenu(pMenu.get());
+    wxMenuBar* pBar = pFrame->GetMenuBar();
+    ASSERT_NE(pBar, nullptr);
+    EXPECT_EQ(pBar->GetMenu(0)->GetMenuItemCount(), 0u) << "the file menu waits for its opening";
+    EXPECT_EQ(Kuerzel(*pBar->GetMenu(1)), std::vector<std::string>{"&Front\tV=" + std::to_string(ID_ALL)})
+        << "a menu with a key of its own registers it at once";
+    EXPECT_EQ(Kuerzel(*pBar->GetMenu(2)),
+              std::vector<std::string>{"&Topics\tF1=" + std::to_string(ID_APP_ONLY)})
+        << "as one whose key the table gives another command";
+
+    // Before any menu was opened, the waiting menu's key gives its command, which reaches its handler.
+    const int nBefehl = TabellenBefehl(*pFrame, wxACCEL_CTRL, 'N');
+    ASSERT_EQ(TamCommandId(nBefehl), static_cast<UINT>(ID_APP_ONLY));
+    wxCommandEvent befehl(wxEVT_MENU, nBefehl);
+    pFrame->HandleWindowEvent(befehl);
+    EXPECT_EQ(g_handled, std::vector<std::string>{"app " + std::to_string(ID_APP_ONLY)});
+
+    // Opened, it shows its items with the shortcut; the bar is the menu's in every popup.
+    OeffneMenue(*pFrame, pBar->GetMenu(0));
+    EXPECT_EQ(Kuerzel(*pBar->GetMenu(0)),
+              std::vector<std::string>{"&New\tCtrl+N=" + std::to_string(ID_APP_ONLY)});
+    EXPECT_EQ(Beschreibung(*pFrame), Beschreibung(menue));
+
+    // A table that changes after the menu was shown fills the menus that wait, whose keys it may lack.
+    pMain->SetMenu(pMain->m_pMenuDefault);
+    pMain->SetMenu(pMenu.get());
+    ASSERT_EQ(pFrame->GetMenuBar()->GetMenu(0)->GetMenuItemCount(), 0u);
+    pMain->SetAccelerators(tabelle + 1, 1);
+    EXPECT_EQ(Kuerzel(*pFrame->GetMenuBar()->GetMenu(0)),
+              std::vector<std::string>{"&New\tCtrl+N=" + std::to_string(ID_APP_ONLY)});
+    EXPECT_EQ(TabellenBefehl(*pFrame, wxACCEL_CTRL, 'N'), -1);
     pMain->SetMenu(pMain->m_pMenuDefault);
 }
 
@@ -496,7 +582,9 @@ TEST_F(UiFrames, TheToolkitsBarShowsTheWindowListAndComesAgainOnlyWhenTheListCha
     ASSERT_NE(pDoc, nullptr);
     auto windowEntry = [pFrame]
     {
-        const wxMenu* pWindow = pFrame->GetMenuBar() ? pFrame->GetMenuBar()->GetMenu(2) : nullptr;
+        wxMenu* pWindow = pFrame->GetMenuBar() ? pFrame->GetMenuBar()->GetMenu(2) : nullptr;
+        if (pWindow)
+            OeffneMenue(*pFrame, pWindow);
         return pWindow && pWindow->GetMenuItemCount() == 2
                    ? pWindow->FindItemByPosition(1)->GetItemLabelText().ToStdString()
                    : std::string();
@@ -622,6 +710,39 @@ TEST_F(UiFrames, BarLayoutComesBackFromTheProfile)
     theApp.m_pszProfileName = previousProfile;
     pBar->DestroyWindow();
     delete pBar;
+}
+
+TEST_F(UiFrames, AToolBarDockedWithItsGripperShowsItsOwnAndItsPaneNoneOfTheManagers)
+{
+    const UINT buttons[] = {ID_ALL, ID_FROM_MAIN};
+    struct
+    {
+        DWORD dwGripper;
+        bool bGripper;
+    } faelle[] = {{CBRS_GRIPPER, true}, {0, false}};
+    std::array<CToolBar, 2> bars;
+    for (std::size_t i = 0; i < bars.size(); ++i)
+    {
+        ASSERT_TRUE(bars[i].CreateEx(pMain, TBSTYLE_FLAT,
+                                     WS_CHILD | WS_VISIBLE | CBRS_TOP | faelle[i].dwGripper,
+                                     CRect(0, 0, 0, 0), 59398 + static_cast<UINT>(i)));
+        bars[i].SetButtons(buttons, 2);
+    }
+    pMain->ShowWindow(SW_SHOW);
+    for (std::size_t i = 0; i < bars.size(); ++i)
+    {
+        auto* pBar = static_cast<wxAuiToolBar*>(TamWxWindow(&bars[i]));
+        const wxSize before = pBar->GetSize();
+        pMain->DockControlBar(&bars[i]);
+        const wxAuiPaneInfo& pane = wxAuiManager::GetManager(pBar)->GetPane(pBar);
+        ASSERT_TRUE(pane.IsOk());
+        EXPECT_EQ(pBar->GetGripperVisible(), faelle[i].bGripper) << i;
+        EXPECT_FALSE(pane.HasGripper()) << i << ": never two grippers";
+        EXPECT_TRUE(pane.IsToolbar()) << i;
+        EXPECT_EQ(pane.best_size, before) << i << ": the pane has the bar's own size";
+    }
+    for (CToolBar& bar : bars)
+        bar.DestroyWindow();
 }
 
 TEST_F(UiFrames, BarsChangedUnderALayoutHoldAreLaidOutOnceWhenTheLastHoldEnds)

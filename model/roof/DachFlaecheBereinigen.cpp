@@ -76,17 +76,6 @@ int IstNachbarDach(const CDachFlaeche& flaeche, const CDachFlaeche& andere)
                                 [&](const CAusmittlung* pDach) { return eigene.count(pDach) != 0; });
 }
 
-// The other horizontal edge starts at the height of S and overlaps the eaves (from S along d, of
-// length l) by more than the tolerance: eaves that meet end to end share a point, not a stretch.
-int LiegtDaneben(const CKante& kante, const CPunkt& S, const CPunkt& d, double l)
-{
-    if (std::fabs(kante.GetAnfangsPunkt()->z - S.z) >= GeoEps())
-        return 0;
-    const double p1 = (*kante.GetAnfangsPunkt() - S).Skalarprodukt(d);
-    const double p2 = (*kante.GetEndPunkt() - S).Skalarprodukt(d);
-    return std::max(p1, p2) > GeoEps() && std::min(p1, p2) < l - GeoEps();
-}
-
 // A point of the line where the two planes meet, when the line runs through the other face; with
 // equal azimuths the line runs along d.
 int SchnittLinienPunkt(const CDachFlaeche& flaeche, const CDachFlaeche& andere, const CPunkt& d, CPunkt& L)
@@ -114,21 +103,21 @@ std::optional<double> TraufVerschiebung(const CDachFlaeche& flaeche, const CObjK
     const CPunkt S = *traufe.GetAnfangsPunkt();
     const double l = traufe.GetLaenge();
     std::optional<double> s;
-    waagrechte.FuerHoehe(flaeche.GetKantenSet(), S.z,
-                         [&](const CObjKante& andere)
-                         {
-                             if (&andere == &traufe || !LiegtDaneben(andere, S, d, l))
-                                 return;
-                             const CDachFlaeche* pZiel = FlaecheAnKante(andere, flaeche, traufe);
-                             CPunkt L;
-                             if (!pZiel || !IstNachbarDach(flaeche, *pZiel) ||
-                                 !SchnittLinienPunkt(flaeche, *pZiel, d, L))
-                                 return;
-                             // Both lines run along d in this plane: their distance is measured across it.
-                             const double dKandidat = (L - S).Skalarprodukt(innen);
-                             if (!s || std::fabs(dKandidat) < std::fabs(*s))
-                                 s = dKandidat;
-                         });
+    waagrechte.FuerDaneben(flaeche.GetKantenSet(), S, d, l,
+                           [&](const CObjKante& andere)
+                           {
+                               if (&andere == &traufe)
+                                   return;
+                               const CDachFlaeche* pZiel = FlaecheAnKante(andere, flaeche, traufe);
+                               CPunkt L;
+                               if (!pZiel || !IstNachbarDach(flaeche, *pZiel) ||
+                                   !SchnittLinienPunkt(flaeche, *pZiel, d, L))
+                                   return;
+                               // Both lines run along d in this plane: their distance is measured across it.
+                               const double dKandidat = (L - S).Skalarprodukt(innen);
+                               if (!s || std::fabs(dKandidat) < std::fabs(*s))
+                                   s = dKandidat;
+                           });
     return s;
 }
 

@@ -257,22 +257,27 @@ void PaareOhneGemeinsamesEnde(std::vector<uint32_t> feld, const SEnden& enden,
 }
 } // namespace
 
+std::optional<double> TeilungDurch(const SRand& rand, const CPunkt& p, double tol)
+{
+    const CPunkt& a = rand.a;
+    const CPunkt& b = rand.b;
+    const double dx = b.x - a.x, dy = b.y - a.y, dLaenge2 = dx * dx + dy * dy;
+    if (dLaenge2 <= tol * tol)
+        return std::nullopt;
+    const double t = ((p.x - a.x) * dx + (p.y - a.y) * dy) / dLaenge2;
+    const double ex = a.x + t * dx - p.x, ey = a.y + t * dy - p.y;
+    if (t > 0.0 && t < 1.0 && ex * ex + ey * ey < tol * tol)
+        return t;
+    return std::nullopt;
+}
+
 std::vector<std::vector<double>> Teilungen(const std::vector<SRand>& raender, double tol)
 {
     std::vector<std::vector<double>> teilungen(raender.size(), std::vector<double>{0.0, 1.0});
-    // Where p lies on piece n short of its ends, seen from above; nothing for a point that is an
-    // end of it, where the parameter is exactly 0 or 1.
     auto teile = [&](uint32_t n, const CPunkt& p, uint32_t nMal)
     {
-        const CPunkt& a = raender[n].a;
-        const CPunkt& b = raender[n].b;
-        const double dx = b.x - a.x, dy = b.y - a.y, dLaenge2 = dx * dx + dy * dy;
-        if (dLaenge2 <= tol * tol)
-            return;
-        const double t = ((p.x - a.x) * dx + (p.y - a.y) * dy) / dLaenge2;
-        const double ex = a.x + t * dx - p.x, ey = a.y + t * dy - p.y;
-        if (t > 0.0 && t < 1.0 && ex * ex + ey * ey < tol * tol)
-            teilungen[n].insert(teilungen[n].end(), nMal, t);
+        if (const std::optional<double> t = TeilungDurch(raender[n], p, tol))
+            teilungen[n].insert(teilungen[n].end(), nMal, *t);
     };
     // A crossing inside both: the cross products of each one's ends about the other change sign.
     auto kreuze = [&](uint32_t i, uint32_t j)

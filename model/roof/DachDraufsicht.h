@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class CFlaeche;
@@ -53,6 +54,10 @@ private:
     size_t m_nSeite = 1;
     double m_x0 = 0.0, m_y0 = 0.0, m_dZelleX = 1.0, m_dZelleY = 1.0;
 };
+
+// Where seen from above p lies on the piece short of its ends, within tol of it: the parameter along
+// it, inside (0, 1); none at an end, where it is exactly 0 or 1, nor on a piece shorter than tol.
+std::optional<double> TeilungDurch(const SRand& rand, const CPunkt& p, double tol);
 
 // Per boundary piece the parameters along it, 0 and 1 among them, in ascending order, where seen from
 // above another piece crosses it or ends on it within tol: between two neighbouring ones the same

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -35,14 +36,8 @@ std::vector<std::vector<double>> TeilungenAllerPaare(const std::vector<SRand>& r
     std::vector<std::vector<double>> teilungen(raender.size(), std::vector<double>{0.0, 1.0});
     auto teile = [&](size_t n, const CPunkt& p)
     {
-        const CPunkt &a = raender[n].a, &b = raender[n].b;
-        const double dx = b.x - a.x, dy = b.y - a.y, dLaenge2 = dx * dx + dy * dy;
-        if (dLaenge2 <= tol * tol)
-            return;
-        const double t = ((p.x - a.x) * dx + (p.y - a.y) * dy) / dLaenge2;
-        const double ex = a.x + t * dx - p.x, ey = a.y + t * dy - p.y;
-        if (t > 0.0 && t < 1.0 && ex * ex + ey * ey < tol * tol)
-            teilungen[n].push_back(t);
+        if (const std::optional<double> t = draufsicht::TeilungDurch(raender[n], p, tol))
+            teilungen[n].push_back(*t);
     };
     for (size_t i = 0; i < raender.size(); ++i)
         for (size_t j = i + 1; j < raender.size(); ++j)

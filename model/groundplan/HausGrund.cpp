@@ -436,6 +436,15 @@ void CHausGrund::GetEckpunkte(CRefObjectArray<CObjPunkt>& punkte) const
 
 void CHausGrund::GetSeitenEnden(int nSeite, CPunkt& anfang, CPunkt& ende) const
 {
+    if (m_pFesterUmriss)
+    {
+        const std::vector<CPunkt>& punkte = m_pFesterUmriss->m_punkte;
+        if (nSeite >= 1 && static_cast<size_t>(nSeite) <= punkte.size())
+            anfang = punkte[nSeite - 1];
+        if (nSeite >= 0 && static_cast<size_t>(nSeite) < punkte.size())
+            ende = punkte[nSeite];
+        return;
+    }
     int nPunkt = 0;
     Umriss(
         [&](const CPunkt& p)
@@ -445,6 +454,40 @@ void CHausGrund::GetSeitenEnden(int nSeite, CPunkt& anfang, CPunkt& ende) const
             else if (nPunkt == nSeite + 1)
                 ende = p;
         });
+}
+
+CHausGrund::CFesterUmriss::CFesterUmriss(CHausGrund& hausGrund) : m_HausGrund(hausGrund)
+{
+    const int nAnzahl = hausGrund.GetAnzahlHausseiten();
+    // A ground plan missing a side has no outline to hold: every question walks as before.
+    if (hausGrund.m_pFesterUmriss || nAnzahl == 0)
+        return;
+    for (int i = 1; i <= nAnzahl; ++i)
+        if (!hausGrund.GetHausseite(i))
+            return;
+    hausGrund.Umriss([&](const CPunkt& p) { m_punkte.push_back(p); });
+    // Summed in the order of CWand::GetAbsolutenWinkel.
+    double dWinkel = hausGrund.GetWinkel();
+    m_richtungen.emplace(hausGrund.GetHausseite(1), dWinkel);
+    for (int i = 2; i <= nAnzahl; ++i)
+    {
+        const CWand* pSeite = hausGrund.GetHausseite(i);
+        dWinkel = kPi + dWinkel - pSeite->GetWinkel();
+        m_richtungen.emplace(pSeite, dWinkel);
+    }
+    hausGrund.m_pFesterUmriss = this;
+}
+
+CHausGrund::CFesterUmriss::~CFesterUmriss()
+{
+    if (m_HausGrund.m_pFesterUmriss == this)
+        m_HausGrund.m_pFesterUmriss = nullptr;
+}
+
+std::optional<double> CHausGrund::CFesterUmriss::Richtung(const CWand& seite) const
+{
+    const auto it = m_richtungen.find(&seite);
+    return it == m_richtungen.end() ? std::nullopt : std::optional<double>(it->second);
 }
 
 void CHausGrund::GetKanten(CRefObjectArray<CObjKante>& kanten) const

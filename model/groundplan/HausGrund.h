@@ -16,6 +16,8 @@
 #include "values/identity/KennungsObject.h"
 
 #include <cstdint>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 class CAbbildung;
@@ -149,6 +151,29 @@ public:
     void GetEckpunkte(CRefObjectArray<CObjPunkt>& punkte) const;
     // The outline points where side n (from 1) starts and ends, without building every point.
     void GetSeitenEnden(int nSeite, CPunkt& anfang, CPunkt& ende) const;
+    // While it lives, GetSeitenEnden and the sides' directions (CWand::GetAbsolutenWinkel) answer
+    // from one walk round the outline made when it began, not from a walk per side: for a pass over
+    // the sides that changes no length or angle of theirs.
+    class CFesterUmriss
+    {
+    public:
+        explicit CFesterUmriss(CHausGrund& hausGrund);
+        ~CFesterUmriss();
+        CFesterUmriss(const CFesterUmriss&) = delete;
+        CFesterUmriss& operator=(const CFesterUmriss&) = delete;
+
+        // The direction of the side, summed from the ground plan's as the side's own walk sums it;
+        // none for a wall that is not a side.
+        std::optional<double> Richtung(const CWand& seite) const;
+
+    private:
+        friend class CHausGrund;
+        CHausGrund& m_HausGrund;
+        std::vector<CPunkt> m_punkte;
+        std::unordered_map<const CWand*, double> m_richtungen;
+    };
+    // The outline a CFesterUmriss holds, or null.
+    const CFesterUmriss* GetFesterUmriss() const { return m_pFesterUmriss; }
     // One edge per pair of consecutive outline points; no edge has length 0.
     void GetKanten(CRefObjectArray<CObjKante>& kanten) const;
     // The outline makes a closed and consistent curve.
@@ -277,6 +302,8 @@ private:
     CRefPointer<CWandhoehe> m_pWandhoehe;
     // The round of changes in which the ground plan last marked its walls; not stored.
     std::uint64_t m_nAenderungsRunde = 0;
+    // The outline while a CFesterUmriss holds it; not stored.
+    const CFesterUmriss* m_pFesterUmriss = nullptr;
 };
 DECLARE_RUNTIME_CLASS_OF(CHausGrund)
 

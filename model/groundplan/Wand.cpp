@@ -259,6 +259,9 @@ double CWand::GetAbsolutenWinkel()
     const CHausGrund* pHausGrund = GetHausGrund();
     if (!pHausGrund)
         return 0.0;
+    if (const CHausGrund::CFesterUmriss* pUmriss = pHausGrund->GetFesterUmriss())
+        if (const std::optional<double> dRichtung = pUmriss->Richtung(*this))
+            return *dRichtung;
     double dWinkel = pHausGrund->GetWinkel();
     const int nAnzahl = pHausGrund->GetAnzahlHausseiten();
     if (nAnzahl == 0 || pHausGrund->GetHausseite(1) == this)

@@ -205,15 +205,22 @@ CEinzelDach* CDach::FindeEinzelDach(const CKennungsObject* pBesitzer) const
 
 CEbenenKnoten* CDach::FindeEbenenKnoten(const CMittlungsEbene* pEbene) const
 {
+    return FindeEbenenKnoten(pEbene,
+                             [pEbene](const CEinzelDach& dach) { return dach.FindeEbenenKnoten(pEbene); });
+}
+
+CEbenenKnoten* CDach::FindeEbenenKnoten(const CMittlungsEbene* pEbene,
+                                        const std::function<CEbenenKnoten*(const CEinzelDach&)>& suche) const
+{
     if (!pEbene)
         return nullptr;
     // A definition's plane lies in the roof of its ground plan or dormer, when that has one.
     const auto* pDefinition = dynamic_cast<const CWand*>(pEbene->GetBesitzer());
     if (const CEinzelDach* pDach = pDefinition ? FindeEinzelDach(pDefinition->GetBezugsHausGrund()) : nullptr)
-        return pDach->FindeEbenenKnoten(pEbene);
+        return suche(*pDach);
     for (const CDachFolge* pFolge : {&m_EinzelDaecher, &m_GaupenDaecher})
         for (const CEinzelDach* pDach = pFolge->m_pErstes; pDach; pDach = pDach->GetNaechstes())
-            if (CEbenenKnoten* pKnoten = pDach->FindeEbenenKnoten(pEbene))
+            if (CEbenenKnoten* pKnoten = suche(*pDach))
                 return pKnoten;
     return nullptr;
 }

@@ -10,6 +10,8 @@
 #include "model/roof/DachZustand.h"
 #include "model/roof/EinzelDach.h"
 
+#include <functional>
+
 class CEbenenKnoten;
 class CKennungsObject;
 class CMittlungsEbene;
@@ -81,6 +83,9 @@ public:
     // dormer whose definition owns the plane when there is one, else of every single roof and then
     // every dormer roof; null when none holds it.
     CEbenenKnoten* FindeEbenenKnoten(const CMittlungsEbene* pEbene) const;
+    // The same, each roof asked through suche.
+    CEbenenKnoten* FindeEbenenKnoten(const CMittlungsEbene* pEbene,
+                                     const std::function<CEbenenKnoten*(const CEinzelDach&)>& suche) const;
     // Deletes the owner's roof, or with null every roof; answers whether one was removed.
     int EntferneEinzelDach(CKennungsObject* pBesitzer);
     // A roof's report that its definition was reset (bEntfernt 0) or that it goes (1).

@@ -6,7 +6,7 @@
 #include "geometry/solids/TMultiPlane.h"
 #include "model/roof/DachKennung.h"
 
-class CWaagrechteKanten;
+struct SBereinigung;
 
 class CDachFlaeche : public CTFlaeche<CObjKante>
 {
@@ -62,9 +62,9 @@ public:
     // face onto the line where it meets the nearest roof face of the same azimuth whose eaves lies
     // at the same height alongside (a roof of another slope next to it). Faces of dormers are left
     // alone. Option bit 1: an upper edge below a flatter sprocket face goes to the eaves height of
-    // the roof plane above the sprocket in its profile. Whether an edge moved. The index holds the
-    // horizontal edges of the face's set; the faces of one body share one.
-    int Bereinigen(int nOptionen, CWaagrechteKanten& waagrechte);
+    // the roof plane above the sprocket in its profile. Whether an edge moved. The faces of one
+    // body share the lookups of one cleaning.
+    int Bereinigen(int nOptionen, SBereinigung& bereinigung);
 
     // After the area's own transfer, the roof faces whose edges made the new outline add their
     // identities to this face's.

@@ -3,11 +3,11 @@
 // sprocket to the eaves height of the roof plane above it.
 #include "model/roof/DachFlaeche.h"
 
+#include "model/roof/Bereinigung.h"
 #include "model/roof/Dach.h"
 #include "model/roof/EbenenKnoten.h"
 #include "model/roof/EbenenProfil.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
-#include "model/roof/WaagrechteKanten.h"
 
 #include "geometry/Parameter.h"
 
@@ -45,14 +45,13 @@ const CDachFlaeche* FlaecheAnKante(const CObjKante& kante, const CDachFlaeche& f
 
 // The single roofs whose profiles hold the planes the face was made from; none for a face of no
 // roof.
-std::set<const CAusmittlung*> EinzelDaecher(const CDachFlaeche& flaeche)
+std::set<const CAusmittlung*> EinzelDaecher(const CDachFlaeche& flaeche, const CEbenenVerzeichnis& ebenen)
 {
     std::set<const CAusmittlung*> daecher;
     const CDachKennung& kennung = flaeche.GetKennung();
     for (int i = 0; i < kennung.GetCount(); ++i)
     {
-        const CEbenenKnoten* pKnoten =
-            FindeEbenenKnoten(dynamic_cast<const CMittlungsEbene*>(kennung.GetAt(i)));
+        const CEbenenKnoten* pKnoten = ebenen.Finde(dynamic_cast<const CMittlungsEbene*>(kennung.GetAt(i)));
         if (const CEbenenProfil* pProfil = pKnoten ? pKnoten->GetProfil() : nullptr)
             if (const CAusmittlung* pDach = pProfil->GetAusmittlung())
                 daecher.insert(pDach);
@@ -62,7 +61,7 @@ std::set<const CAusmittlung*> EinzelDaecher(const CDachFlaeche& flaeche)
 
 // The faces of one single roof are as its intersection built them: only a face of another roof
 // is a neighbour whose eaves may take ours.
-int IstNachbarDach(const CDachFlaeche& flaeche, const CDachFlaeche& andere)
+int IstNachbarDach(const CDachFlaeche& flaeche, const CDachFlaeche& andere, const CEbenenVerzeichnis& ebenen)
 {
     const CKurve* pAussen = andere.GetAussenKurve();
     if (!pAussen || pAussen->GetAnzahlKanten() == 0 || andere.IstSenkrechteFlaeche())
@@ -71,20 +70,9 @@ int IstNachbarDach(const CDachFlaeche& flaeche, const CDachFlaeche& andere)
         return 0;
     if (flaeche.GetKennung().GetGaupe() || andere.GetKennung().GetGaupe())
         return 0;
-    const std::set<const CAusmittlung*> eigene = EinzelDaecher(flaeche);
-    return std::ranges::none_of(EinzelDaecher(andere),
+    const std::set<const CAusmittlung*> eigene = EinzelDaecher(flaeche, ebenen);
+    return std::ranges::none_of(EinzelDaecher(andere, ebenen),
                                 [&](const CAusmittlung* pDach) { return eigene.count(pDach) != 0; });
-}
-
-// The other horizontal edge starts at the height of S and overlaps the eaves (from S along d, of
-// length l) by more than the tolerance: eaves that meet end to end share a point, not a stretch.
-int LiegtDaneben(const CKante& kante, const CPunkt& S, const CPunkt& d, double l)
-{
-    if (std::fabs(kante.GetAnfangsPunkt()->z - S.z) >= GeoEps())
-        return 0;
-    const double p1 = (*kante.GetAnfangsPunkt() - S).Skalarprodukt(d);
-    const double p2 = (*kante.GetEndPunkt() - S).Skalarprodukt(d);
-    return std::max(p1, p2) > GeoEps() && std::min(p1, p2) < l - GeoEps();
 }
 
 // A point of the line where the two planes meet, when the line runs through the other face; with
@@ -107,41 +95,43 @@ int SchnittLinienPunkt(const CDachFlaeche& flaeche, const CDachFlaeche& andere, 
 // Option bit 0: the shift into the face (positive) that puts a free eaves onto the line where it
 // meets the nearest neighbour roof alongside; none without one.
 std::optional<double> TraufVerschiebung(const CDachFlaeche& flaeche, const CObjKante& traufe, const CPunkt& d,
-                                        const CPunkt& innen, CWaagrechteKanten& waagrechte)
+                                        const CPunkt& innen, SBereinigung& bereinigung)
 {
     if (!IstFreieTraufe(flaeche, traufe))
         return std::nullopt;
     const CPunkt S = *traufe.GetAnfangsPunkt();
     const double l = traufe.GetLaenge();
     std::optional<double> s;
-    waagrechte.FuerHoehe(flaeche.GetKantenSet(), S.z,
-                         [&](const CObjKante& andere)
-                         {
-                             if (&andere == &traufe || !LiegtDaneben(andere, S, d, l))
-                                 return;
-                             const CDachFlaeche* pZiel = FlaecheAnKante(andere, flaeche, traufe);
-                             CPunkt L;
-                             if (!pZiel || !IstNachbarDach(flaeche, *pZiel) ||
-                                 !SchnittLinienPunkt(flaeche, *pZiel, d, L))
-                                 return;
-                             // Both lines run along d in this plane: their distance is measured across it.
-                             const double dKandidat = (L - S).Skalarprodukt(innen);
-                             if (!s || std::fabs(dKandidat) < std::fabs(*s))
-                                 s = dKandidat;
-                         });
+    bereinigung.waagrechte.FuerDaneben(
+        flaeche.GetKantenSet(), S, d, l,
+        [&](const CObjKante& andere)
+        {
+            if (&andere == &traufe)
+                return;
+            const CDachFlaeche* pZiel = FlaecheAnKante(andere, flaeche, traufe);
+            CPunkt L;
+            if (!pZiel || !IstNachbarDach(flaeche, *pZiel, bereinigung.ebenen) ||
+                !SchnittLinienPunkt(flaeche, *pZiel, d, L))
+                return;
+            // Both lines run along d in this plane: their distance is measured across it.
+            const double dKandidat = (L - S).Skalarprodukt(innen);
+            if (!s || std::fabs(dKandidat) < std::fabs(*s))
+                s = dKandidat;
+        });
     return s;
 }
 
 // The eaves height of the roof plane that a sprocket plane of the identity lies under: the plane
 // next above it in its profile, when a roof-plane definition owns that one.
-std::optional<double> TraufhoeheUeberAufschiebling(const CDachKennung& kennung)
+std::optional<double> TraufhoeheUeberAufschiebling(const CDachKennung& kennung,
+                                                   const CEbenenVerzeichnis& ebenen)
 {
     for (int i = 0; i < kennung.GetCount(); ++i)
     {
         const auto* pEbene = dynamic_cast<const CMittlungsEbene*>(kennung.GetAt(i));
         if (!pEbene || pEbene->GetKennungsTyp() != CKennungsObject::kAufschiebling)
             continue;
-        const CEbenenKnoten* pKnoten = FindeEbenenKnoten(pEbene);
+        const CEbenenKnoten* pKnoten = ebenen.Finde(pEbene);
         const CEbenenKnoten* pDarueber = pKnoten ? pKnoten->GetVorheriges() : nullptr;
         if (!pDarueber)
             continue;
@@ -156,7 +146,7 @@ std::optional<double> TraufhoeheUeberAufschiebling(const CDachKennung& kennung)
 // Option bit 1: an upper edge below a flatter sprocket face goes to the eaves height of the roof
 // plane above the sprocket; the shift into the face (positive).
 std::optional<double> AufschieblingsVerschiebung(const CDachFlaeche& flaeche, const CObjKante& kante,
-                                                 const CPunkt& d)
+                                                 const CPunkt& d, const CEbenenVerzeichnis& ebenen)
 {
     const auto* pJenseits = dynamic_cast<const CDachFlaeche*>(kante.GetNachbarFlaeche(&flaeche, TRUE));
     if (!pJenseits || pJenseits->GetKennung().GetCount() == 0 || pJenseits->IstOhneKanten())
@@ -164,7 +154,7 @@ std::optional<double> AufschieblingsVerschiebung(const CDachFlaeche& flaeche, co
     // The outline runs against the fold's turn: the face beyond lies flatter above the edge.
     if (d.Skalarprodukt(flaeche.GetNormale()->Kreuzprodukt(*pJenseits->GetNormale())) <= 0.0)
         return std::nullopt;
-    const std::optional<double> dZiel = TraufhoeheUeberAufschiebling(pJenseits->GetKennung());
+    const std::optional<double> dZiel = TraufhoeheUeberAufschiebling(pJenseits->GetKennung(), ebenen);
     if (!dZiel)
         return std::nullopt;
     // Inwards the upper edge runs down the slope.
@@ -172,7 +162,7 @@ std::optional<double> AufschieblingsVerschiebung(const CDachFlaeche& flaeche, co
 }
 } // namespace
 
-int CDachFlaeche::Bereinigen(int nOptionen, CWaagrechteKanten& waagrechte)
+int CDachFlaeche::Bereinigen(int nOptionen, SBereinigung& bereinigung)
 {
     if (!(nOptionen & 3) || !IstDachFlaeche())
         return 0;
@@ -192,12 +182,12 @@ int CDachFlaeche::Bereinigen(int nOptionen, CWaagrechteKanten& waagrechte)
         const CPunkt innen = n.Kreuzprodukt(d);
         std::optional<double> s;
         if ((nOptionen & 1) && innen.z > 0.0)
-            s = TraufVerschiebung(*this, *pKante, d, innen, waagrechte);
+            s = TraufVerschiebung(*this, *pKante, d, innen, bereinigung);
         else if ((nOptionen & 2) && innen.z < 0.0)
-            s = AufschieblingsVerschiebung(*this, *pKante, d);
+            s = AufschieblingsVerschiebung(*this, *pKante, d, bereinigung.ebenen);
         if (!s || std::fabs(*s) <= GeoEps())
             continue;
-        waagrechte.Veraltet();
+        bereinigung.waagrechte.Veraltet();
         if (VerschiebeKante(pKante, *s))
             bVerschoben = 1;
     }

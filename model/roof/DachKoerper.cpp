@@ -6,7 +6,8 @@
 #include "geometry/bodybooleans/KoerperOperation.h"
 #include "geometry/booleans/FlaechenOperation.h"
 #include "geometry/booleans/KantenFlaeche.h"
-#include "model/roof/WaagrechteKanten.h"
+#include "model/roof/Bereinigung.h"
+#include "model/roof/Dach.h"
 
 #include <algorithm>
 #include <optional>
@@ -94,10 +95,10 @@ void CDachKoerper::KennungenUebertragen(const CKoerperOperation& operation)
 int CDachKoerper::Bereinigen(int nOptionen)
 {
     int bVerschoben = 0;
-    CWaagrechteKanten waagrechte;
+    SBereinigung bereinigung{CWaagrechteKanten(), CEbenenVerzeichnis(GetDachObjekt())};
     for (int i = GetAnzahlFlaechen(); i >= 1; --i)
         if (auto* pFlaeche = dynamic_cast<CDachFlaeche*>(GetFlaeche(i)))
-            bVerschoben |= pFlaeche->Bereinigen(nOptionen, waagrechte);
+            bVerschoben |= pFlaeche->Bereinigen(nOptionen, bereinigung);
     return bVerschoben;
 }
 

@@ -8,6 +8,7 @@
 #include "geometry/curves/Kurve.h"
 #include "geometry/solids/MultiPlane.h"
 #include "model/roof/Ausmittlung.h"
+#include "model/roof/DachDraufsicht.h"
 #include "model/roof/DachKnoten.h"
 #include "model/roof/EbenenProfil.h"
 
@@ -121,182 +122,9 @@ std::pair<double, double> FlaecheUndUmfang(const std::vector<CPunkt>& ecken)
     return {std::fabs(dFlaeche) / 2, dUmfang};
 }
 
-// A face that faces up: a roof face seen from above.
-bool IstGeneigt(const CFlaeche& flaeche)
-{
-    return flaeche.GetNormale()->z > GeoEps();
-}
-
 bool IstBoden(const CFlaeche& flaeche)
 {
     return flaeche.GetNormale()->z < GeoEps() - 1.0;
-}
-
-// Seen from above, the cross product of b - a and c - a.
-double Kreuz(const CPunkt& a, const CPunkt& b, const CPunkt& c)
-{
-    return (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
-}
-
-// The boundaries of a body's sloped faces seen from above, to tell how often a point lies under
-// them. The faces are sorted into a grid of cells by their boxes, so that a point meets only the
-// faces whose box reaches its cell.
-class CDachUmrisse
-{
-public:
-    // A straight piece of a face's boundary.
-    struct SRand
-    {
-        CPunkt a, b;
-        int nFlaeche;
-    };
-
-    explicit CDachUmrisse(const CMultiPlane& koerper)
-    {
-        for (int nFlaeche = 1; nFlaeche <= koerper.GetAnzahlFlaechen(); ++nFlaeche)
-        {
-            const CFlaeche& flaeche = *koerper.GetFlaeche(nFlaeche);
-            if (!IstGeneigt(flaeche))
-                continue;
-            SUmriss umriss{m_raender.size(), 0, HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
-            FuerJedenRand(flaeche,
-                          [&](const CPunkt& a, const CPunkt& b)
-                          {
-                              m_raender.push_back({a, b, nFlaeche});
-                              umriss.x0 = std::min({umriss.x0, a.x, b.x});
-                              umriss.y0 = std::min({umriss.y0, a.y, b.y});
-                              umriss.x1 = std::max({umriss.x1, a.x, b.x});
-                              umriss.y1 = std::max({umriss.y1, a.y, b.y});
-                          });
-            umriss.nBis = m_raender.size();
-            m_umrisse.push_back(umriss);
-        }
-        if (m_umrisse.empty())
-            return;
-        m_x0 = m_y0 = HUGE_VAL;
-        double x1 = -HUGE_VAL, y1 = -HUGE_VAL;
-        for (const SUmriss& u : m_umrisse)
-            m_x0 = std::min(m_x0, u.x0), m_y0 = std::min(m_y0, u.y0), x1 = std::max(x1, u.x1),
-            y1 = std::max(y1, u.y1);
-        m_nSeite = static_cast<size_t>(std::ceil(std::sqrt(static_cast<double>(m_umrisse.size()))));
-        m_dZelleX = std::max((x1 - m_x0) / static_cast<double>(m_nSeite), GeoEps());
-        m_dZelleY = std::max((y1 - m_y0) / static_cast<double>(m_nSeite), GeoEps());
-        m_zellen.resize(m_nSeite * m_nSeite);
-        for (size_t i = 0; i < m_umrisse.size(); ++i)
-        {
-            const SUmriss& u = m_umrisse[i];
-            for (size_t zy = Zelle(u.y0, m_y0, m_dZelleY), zyBis = Zelle(u.y1, m_y0, m_dZelleY); zy <= zyBis;
-                 ++zy)
-                for (size_t zx = Zelle(u.x0, m_x0, m_dZelleX), zxBis = Zelle(u.x1, m_x0, m_dZelleX);
-                     zx <= zxBis; ++zx)
-                    m_zellen[zy * m_nSeite + zx].push_back(i);
-        }
-    }
-
-    const std::vector<SRand>& Raender() const { return m_raender; }
-
-    // How many times p lies under the sloped faces: per face, how often its boundary winds round p,
-    // either way; a face turned over there, whose boundary winds round p the wrong way, counts as two,
-    // since no sound roof has it.
-    int Lagen(const CPunkt& p) const
-    {
-        if (m_zellen.empty())
-            return 0;
-        int nLagen = 0;
-        for (const size_t i : m_zellen[Zelle(p.y, m_y0, m_dZelleY) * m_nSeite + Zelle(p.x, m_x0, m_dZelleX)])
-        {
-            const SUmriss& umriss = m_umrisse[i];
-            if (p.x < umriss.x0 || p.x > umriss.x1 || p.y < umriss.y0 || p.y > umriss.y1)
-                continue;
-            int nUmlauf = 0;
-            for (size_t k = umriss.nVon; k < umriss.nBis; ++k)
-            {
-                const CPunkt& a = m_raender[k].a;
-                const CPunkt& b = m_raender[k].b;
-                if (a.y <= p.y)
-                    nUmlauf += b.y > p.y && Kreuz(a, b, p) > 0.0;
-                else
-                    nUmlauf -= b.y <= p.y && Kreuz(a, b, p) < 0.0;
-            }
-            nLagen += nUmlauf < 0 ? -2 * nUmlauf : nUmlauf;
-        }
-        return nLagen;
-    }
-
-private:
-    // A face's boundary pieces [nVon, nBis) and their box.
-    struct SUmriss
-    {
-        size_t nVon, nBis;
-        double x0, y0, x1, y1;
-    };
-
-    size_t Zelle(double d, double dAnfang, double dZelle) const
-    {
-        const double k = std::floor((d - dAnfang) / dZelle);
-        // Also a coordinate that is not a number goes to the first cell, never to a wild index.
-        if (!(k > 0.0))
-            return 0;
-        return k < static_cast<double>(m_nSeite - 1) ? static_cast<size_t>(k) : m_nSeite - 1;
-    }
-
-    std::vector<SRand> m_raender;
-    std::vector<SUmriss> m_umrisse;
-    // The grid: m_nSeite cells a side from (m_x0, m_y0), each with the faces whose box reaches it.
-    size_t m_nSeite = 0;
-    double m_x0 = 0.0, m_y0 = 0.0, m_dZelleX = 0.0, m_dZelleY = 0.0;
-    std::vector<std::vector<size_t>> m_zellen;
-};
-
-// Per boundary piece, the parameters along it, 0 and 1 among them, where seen from above another
-// piece crosses it or ends on it: between two neighbouring ones, the same faces lie on either side.
-std::vector<std::vector<double>> Teilungen(const std::vector<CDachUmrisse::SRand>& raender, double tol)
-{
-    std::vector<std::vector<double>> teilungen(raender.size(), std::vector<double>{0.0, 1.0});
-    // Where p lies on piece n short of its ends, seen from above.
-    auto teile = [&](size_t n, const CPunkt& p)
-    {
-        const CPunkt& a = raender[n].a;
-        const CPunkt& b = raender[n].b;
-        const double dx = b.x - a.x, dy = b.y - a.y, dLaenge2 = dx * dx + dy * dy;
-        if (dLaenge2 <= tol * tol)
-            return;
-        const double t = ((p.x - a.x) * dx + (p.y - a.y) * dy) / dLaenge2;
-        const double ex = a.x + t * dx - p.x, ey = a.y + t * dy - p.y;
-        if (t > 0.0 && t < 1.0 && ex * ex + ey * ey < tol * tol)
-            teilungen[n].push_back(t);
-    };
-    // Only pieces whose ranges along x overlap can meet: sorted by where they start, each meets the
-    // ones after it until those start beyond its end.
-    std::vector<size_t> folge(raender.size());
-    for (size_t i = 0; i < folge.size(); ++i)
-        folge[i] = i;
-    auto links = [&](size_t n) { return std::min(raender[n].a.x, raender[n].b.x); };
-    std::sort(folge.begin(), folge.end(), [&](size_t i, size_t j) { return links(i) < links(j); });
-    for (size_t k = 0; k < folge.size(); ++k)
-    {
-        const CDachUmrisse::SRand& r = raender[folge[k]];
-        const double dRechts = std::max(r.a.x, r.b.x) + tol;
-        for (size_t m = k + 1; m < folge.size() && links(folge[m]) <= dRechts; ++m)
-        {
-            const CDachUmrisse::SRand& s = raender[folge[m]];
-            if (std::max(s.a.y, s.b.y) < std::min(r.a.y, r.b.y) - tol ||
-                std::min(s.a.y, s.b.y) > std::max(r.a.y, r.b.y) + tol)
-                continue;
-            teile(folge[k], s.a), teile(folge[k], s.b), teile(folge[m], r.a), teile(folge[m], r.b);
-            // A crossing inside both: the cross products of each one's ends about the other change sign.
-            const double dSa = Kreuz(r.a, r.b, s.a), dSb = Kreuz(r.a, r.b, s.b);
-            const double dRa = Kreuz(s.a, s.b, r.a), dRb = Kreuz(s.a, s.b, r.b);
-            if (dSa * dSb < 0.0 && dRa * dRb < 0.0)
-            {
-                teilungen[folge[k]].push_back(dRa / (dRa - dRb));
-                teilungen[folge[m]].push_back(dSa / (dSa - dSb));
-            }
-        }
-    }
-    for (std::vector<double>& t : teilungen)
-        std::sort(t.begin(), t.end());
-    return teilungen;
 }
 
 // Seen from above, a piece of the plan under two sloped faces, or twice under one. Each region into
@@ -308,9 +136,9 @@ void PruefeLagen(const CMultiPlane& koerper, SDachBefund& befund)
 {
     const double tol = GeoEps();
     const double dAbseits = 100.0 * tol;
-    const CDachUmrisse umrisse(koerper);
-    const std::vector<CDachUmrisse::SRand>& raender = umrisse.Raender();
-    const std::vector<std::vector<double>> teilungen = Teilungen(raender, tol);
+    const draufsicht::CDachUmrisse umrisse(koerper);
+    const std::vector<draufsicht::SRand>& raender = umrisse.Raender();
+    const std::vector<std::vector<double>> teilungen = draufsicht::Teilungen(raender, tol);
     for (size_t n = 0; n < raender.size(); ++n)
     {
         const CPunkt& a = raender[n].a;
@@ -396,7 +224,7 @@ SDachBefund PruefeDeckung(const CMultiPlane& koerper, const SDachGrundriss& grun
     for (int i = 1; i <= koerper.GetAnzahlFlaechen(); ++i)
     {
         const CFlaeche& flaeche = *koerper.GetFlaeche(i);
-        if (IstGeneigt(flaeche))
+        if (draufsicht::IstGeneigt(flaeche))
             dDach += flaeche.GetInhalt() * flaeche.GetNormale()->z;
         else if (IstBoden(flaeche))
             dBoden += flaeche.GetInhalt();
@@ -438,7 +266,7 @@ SDachBefund PruefeFlaechen(const CMultiPlane& koerper, const SDachGrundriss& gru
             befund.nMangel = SDachBefund::Verkehrt;
             befund.nFlaeche = nFlaeche;
         }
-        if (!IstGeneigt(flaeche))
+        if (!draufsicht::IstGeneigt(flaeche))
             continue;
         FuerJedenRand(flaeche,
                       [&](const CPunkt& a, const CPunkt& b)

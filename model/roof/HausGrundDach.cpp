@@ -22,6 +22,7 @@
 #include "values/text/LanguageStrings.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace
@@ -62,6 +63,8 @@ SDachFehler FuettereEbenen(CHausGrund& hausGrund, CEinzelDach& dach, CString& ph
 {
     CFortschrittsAnzeige& fortschritt = CFortschrittsAnzeige::Get();
     const CGeschoss* pGeschoss = hausGrund.GetGeschoss();
+    // The planes are built on the sides' lines and change none of them.
+    const CHausGrund::CFesterUmriss umriss(hausGrund);
     std::vector<Ebene*> kette;
     for (int i = 1; i <= hausGrund.GetAnzahlHausseiten(); ++i)
     {
@@ -213,19 +216,53 @@ BOOL CHausGrund::IsDachGeaendert()
 
 BOOL CHausGrund::CleanUpHUE()
 {
+    // The sides' eaves heights in order of height, then of side: the later sides within the band
+    // about a height are found by a search per height in the band, not by a walk over every later
+    // side. A height that is not a number lies within no band.
+    struct SHoehe
+    {
+        double h;
+        int nSeite;
+        auto operator<=>(const SHoehe&) const = default;
+    };
     const int nAnzahl = GetAnzahlHausseiten();
+    std::vector<Ebene*> ebenen(static_cast<size_t>(nAnzahl) + 1, nullptr);
+    std::vector<SHoehe> hoehen;
     for (int i = 1; i <= nAnzahl; ++i)
-        for (int j = i + 1; j <= nAnzahl; ++j)
+        if ((ebenen[i] = GetDachflaechenTyp(i)) && !std::isnan(ebenen[i]->m_Traufhoehe.m_Value))
+            hoehen.push_back({ebenen[i]->m_Traufhoehe.m_Value, i});
+    std::ranges::sort(hoehen);
+    // The first side after nNach whose eaves height lies inside the band about h, or 0.
+    const auto naechsteImBand = [&](double h, int nNach)
+    {
+        int nErste = 0;
+        auto it = std::ranges::upper_bound(hoehen, h - kTraufhoehenBand, {}, &SHoehe::h);
+        while (it != hoehen.end() && it->h < h + kTraufhoehenBand)
         {
-            Ebene* pEbene = GetDachflaechenTyp(i);
-            const Ebene* pAndere = GetDachflaechenTyp(j);
-            if (!pEbene || !pAndere)
-                continue;
-            const double h = pEbene->m_Traufhoehe.m_Value;
-            const double hj = pAndere->m_Traufhoehe.m_Value;
-            if (h - kTraufhoehenBand < hj && hj < h + kTraufhoehenBand)
-                pEbene->PasseHUEAn();
+            const auto ende = std::upper_bound(it, hoehen.end(), SHoehe{it->h, nAnzahl});
+            const auto treffer = std::lower_bound(it, ende, SHoehe{it->h, nNach + 1});
+            if (treffer != ende && (nErste == 0 || treffer->nSeite < nErste))
+                nErste = treffer->nSeite;
+            it = ende;
         }
+        return nErste;
+    };
+    // A side is derived afresh once per later side in its band, each time from the height the last
+    // gave it; once a derivation keeps the height, every further one keeps it too.
+    for (int i = 1; i <= nAnzahl; ++i)
+    {
+        Ebene* pEbene = ebenen[i];
+        if (!pEbene)
+            continue;
+        double& h = pEbene->m_Traufhoehe.m_Value;
+        for (int j = naechsteImBand(h, i); j != 0; j = naechsteImBand(h, j))
+        {
+            const double dVorher = h;
+            pEbene->PasseHUEAn();
+            if (h == dVorher)
+                break;
+        }
+    }
     return TRUE;
 }
 

@@ -40,18 +40,16 @@ CStepEngine::CStepEngine(CAusmittlung& ausmittlung) : m_ausmittlung(ausmittlung)
     // parallel at one pitch: their ridge is a level line that the corners beside it reach at one
     // height, which the steps back take.
     std::vector<const CEbenenKnoten*> ebenen;
-    m_bGeordnet = TRUE;
+    bool bEinzeln = true;
     ausmittlung.SucheProfil(
         [&](CEbenenProfil& profil)
         {
             const CEbenenKnoten* pEbene = EinzigeDachebene(profil);
-            m_bGeordnet = m_bGeordnet && pEbene;
-            for (const CEbenenKnoten* pAndere : ebenen)
-                if (pEbene && LaufenGleich(*pEbene, *pAndere))
-                    m_bGeordnet = FALSE;
+            bEinzeln = pEbene != nullptr;
             ebenen.push_back(pEbene);
-            return !m_bGeordnet;
+            return !bEinzeln;
         });
+    m_bGeordnet = bEinzeln && !ZweiLaufenGleich(ebenen);
     try
     {
         ausmittlung.SucheProfil(

@@ -3,6 +3,8 @@
 
 #include "platform/base/Types.h"
 
+#include <vector>
+
 class CDachKnoten;
 class CEbenenKnoten;
 class CEbenenProfil;
@@ -32,6 +34,11 @@ BOOL PunktAufKette(const CDachKnoten* pKette, double z, CPunkt& rPunkt);
 // Whether the planes of two sides run parallel or against each other at one pitch: they meet, if
 // at all, in a level line, the ridge of one roof.
 BOOL LaufenGleich(const CEbenenKnoten& a, const CEbenenKnoten& b);
+
+// Whether two of the planes run as LaufenGleich tells. Sorted by the direction their normals face
+// seen from above, each plane is compared only with those whose direction lies close enough to its
+// own for the test to hold, not with every other.
+bool ZweiLaufenGleich(const std::vector<const CEbenenKnoten*>& ebenen);
 
 // Whether the plane node's plane stands upright: a wall of its side, the first or a step wall (the
 // state IstSenkrecht reads marks only the first).

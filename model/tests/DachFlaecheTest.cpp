@@ -4,6 +4,7 @@
 #include "model/roof/Dach.h"
 #include "model/roof/DachKoerper.h"
 #include "model/roof/DachflaechenDialogTyp.h"
+#include "model/roof/EbenenVerzeichnis.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 #include "model/roof/MittlungsEbene.h"
 #include "model/settings/SettingFunctions.h"
@@ -411,23 +412,31 @@ protected:
     CRefPointer<CMittlungsEbene> m_pAufschieblingsEbene;
 };
 
+// The directory of the roof object as it stands answers as the walk over the roofs' profiles.
 TEST_F(DachFlaecheImDach, PlanesAreFoundInTheRoofOfTheirDefinitionsGroundPlan)
 {
-    EXPECT_EQ(FindeEbenenKnoten(nullptr), nullptr);
-    const CEbenenKnoten* pKnoten = FindeEbenenKnoten(m_pAufschieblingsEbene);
+    const auto finde = [](const CMittlungsEbene* pEbene)
+    {
+        CEbenenKnoten* pKnoten = FindeEbenenKnoten(pEbene);
+        EXPECT_EQ(CEbenenVerzeichnis(GetDachObjekt()).Finde(pEbene), pKnoten);
+        return pKnoten;
+    };
+    EXPECT_EQ(finde(nullptr), nullptr);
+    const CEbenenKnoten* pKnoten = finde(m_pAufschieblingsEbene);
     ASSERT_NE(pKnoten, nullptr) << "an owner without ground plan: every roof is asked";
     ASSERT_NE(pKnoten->GetVorheriges(), nullptr);
     const CMittlungsEbene* pHauptEbene = pKnoten->GetVorheriges()->GetEbene();
     EXPECT_EQ(pHauptEbene->GetBesitzer(), static_cast<CKennungsObject*>(m_pHaupt));
-    EXPECT_EQ(FindeEbenenKnoten(pHauptEbene), pKnoten->GetVorheriges());
+    EXPECT_EQ(finde(pHauptEbene), pKnoten->GetVorheriges());
 
     // A definition of another ground plan with a roof of its own: only that roof is asked.
     CRefPointer<CHausGrund> pAnderer(new CHausGrund);
     GetEinzelDach(pAnderer);
     m_pHaupt->SetHausGrund(pAnderer);
-    EXPECT_EQ(FindeEbenenKnoten(pHauptEbene), nullptr);
+    EXPECT_EQ(finde(pHauptEbene), nullptr);
+    EXPECT_EQ(finde(m_pAufschieblingsEbene), pKnoten) << "a plane of no definition";
     SchliesseDach();
-    EXPECT_EQ(FindeEbenenKnoten(m_pAufschieblingsEbene), nullptr) << "no roof object";
+    EXPECT_EQ(finde(m_pAufschieblingsEbene), nullptr) << "no roof object";
 }
 
 // A face at 45° with its upper edge at z = 2 below a flatter face: cleaning option 1 lowers that

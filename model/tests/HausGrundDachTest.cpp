@@ -546,23 +546,26 @@ TEST_F(HausGrundDach, EavesHeightsWithinAMillimetreAreDerivedAfresh)
 {
     struct Fall
     {
-        double dErste;
+        int nSeite;
+        double dHoehe;
         double dErwartet;
     };
-    // The bounds are exclusive.
-    for (const Fall& fall : {Fall{3.0005, 3.0}, Fall{2.9995, 3.0}, Fall{3.001, 3.001}, Fall{2.999, 2.999}})
+    // The bounds are exclusive; only a side with a later side in its band is derived, the last
+    // side of the four with none after it.
+    for (const Fall& fall : {Fall{1, 3.0005, 3.0}, Fall{1, 2.9995, 3.0}, Fall{1, 3.001, 3.001},
+                             Fall{1, 2.999, 2.999}, Fall{3, 3.0005, 3.0}, Fall{4, 3.0005, 3.0005}})
     {
-        SCOPED_TRACE(fall.dErste);
+        SCOPED_TRACE(testing::Message() << fall.nSeite << ": " << fall.dHoehe);
         std::vector<Seite> seiten = Rechteck();
-        seiten[0].dTraufe = fall.dErste;
+        seiten[fall.nSeite - 1].dTraufe = fall.dHoehe;
         CHausGrund* pHausGrund = DachHausGrund(seiten);
-        // Side 1's own values put its eaves at 3 m: the member pattern's line at 3 m over the
+        // The side's own values put its eaves at 3 m: the member pattern's line at 3 m over the
         // side, no overhang, no build-up.
-        Ebene& erste = *pHausGrund->GetDachflaechenTyp(1);
-        erste.m_Traufhoehe.m_Status = CBasisWert::kSet;
-        erste.m_PfetteHoehe = Double(3.0);
+        Ebene& seite = *pHausGrund->GetDachflaechenTyp(fall.nSeite);
+        seite.m_Traufhoehe.m_Status = CBasisWert::kSet;
+        seite.m_PfetteHoehe = Double(3.0);
         EXPECT_TRUE(pHausGrund->CleanUpHUE());
-        EXPECT_NEAR(erste.m_Traufhoehe.m_Value, fall.dErwartet, 1e-12);
+        EXPECT_NEAR(seite.m_Traufhoehe.m_Value, fall.dErwartet, 1e-12);
     }
 }
 

@@ -90,6 +90,41 @@ TEST_F(WandGeometrie, ASidesLineRunsBetweenItsTwoOutlinePoints)
     }
 }
 
+TEST_F(WandGeometrie, AHeldOutlineAnswersEverySidesEndsAndDirectionAsTheWalk)
+{
+    CHausGrund* pHausGrund =
+        HausGrund({{4.0, kRecht}, {2.5, 2.1}, {1.7, 1.3}, {3.2, kRecht}, {2.9, 2.6}, {1.1, 1.9}});
+    const int nAnzahl = pHausGrund->GetAnzahlHausseiten();
+    // Each side's ends and direction; the numbers beyond the sides answer what they set.
+    const auto antworten = [&]
+    {
+        std::vector<double> werte;
+        for (int i = 0; i <= nAnzahl + 1; ++i)
+        {
+            CPunkt anfang(-1, -1, -1), ende(-1, -1, -1);
+            pHausGrund->GetSeitenEnden(i, anfang, ende);
+            werte.insert(werte.end(), {anfang.x, anfang.y, ende.x, ende.y});
+            if (CWand* pSeite = pHausGrund->GetHausseite(i))
+            {
+                EXPECT_FALSE(pSeite->IsABCDOk());
+                werte.push_back(pSeite->GetAbsolutenWinkel());
+            }
+        }
+        return werte;
+    };
+    const std::vector<double> gelaufen = antworten();
+    const CHausGrund::CFesterUmriss umriss(*pHausGrund);
+    ASSERT_EQ(pHausGrund->GetFesterUmriss(), &umriss);
+    {
+        // A second holder leaves the first in place.
+        const CHausGrund::CFesterUmriss innen(*pHausGrund);
+        EXPECT_EQ(pHausGrund->GetFesterUmriss(), &umriss);
+    }
+    EXPECT_EQ(pHausGrund->GetFesterUmriss(), &umriss);
+    // The same numbers to the bit.
+    EXPECT_EQ(antworten(), gelaufen);
+}
+
 TEST_F(WandGeometrie, CornersOfTheFacesWithTheNeighbouringSides)
 {
     // A rectangle 4 by 2 whose first side is split in two collinear halves.

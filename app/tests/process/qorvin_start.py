@@ -136,9 +136,10 @@ def main():
         wait_until(lambda: b"Holzbau Berg" in open(list_file, "rb").read(), 10,
                    "the list saved does not name its sender")
 
-        # File > Printer Setup, below New, Open, Save, Save As, Attach and Page setup; Alt+D sorts, so
-        # the File menu is reached from the Data menu, three to its right, none of its items chosen yet.
-        menu_item("alt+t", 7, lefts=3)
+        # File > Printer Setup, below New, Open, Save, Save As, Attach, Print and Page setup; Alt+D
+        # sorts, so the File menu is reached from the Data menu, three to its right, none of its items
+        # chosen yet.
+        menu_item("alt+t", 8, lefts=3)
         display.wait_window("^Druckereinrichtung$")
         display.settle()
         display.screenshot(os.path.join(pictures, "qorvin-printer-setup.png"))
@@ -174,13 +175,10 @@ def main():
         display.key("Escape")
         display.wait_gone("^Sortiermakro$")
 
-        # Alt+O: the column to sort by, the description first.
+        # Alt+O: the list sorted by the grid's column, the description.
         display.key("alt+o")
-        display.wait_window("^Aufsteigend sortieren$")
         display.settle()
-        display.screenshot(os.path.join(pictures, "qorvin-sort-column.png"))
-        display.key("Return")
-        display.wait_gone("^Aufsteigend sortieren$")
+        display.screenshot(os.path.join(pictures, "qorvin-sorted.png"))
 
         # F10: the sums.
         display.key("F10")

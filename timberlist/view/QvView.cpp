@@ -846,6 +846,7 @@ void CQvView::SetupColumn(int nTyp)
     stil.nBreite = spalte.m_nBreite;
     stil.titel = spalte.GetHeader(nTyp);
     m_Grid.SetSpaltenStil(spalte.m_nPosition, stil);
+    m_Grid.Aktualisiere();
 }
 
 void CQvView::InitGridRow(int nZeile)

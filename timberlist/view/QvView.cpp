@@ -788,12 +788,7 @@ void CQvView::OnColumnFont()
         return;
     LOGFONT font{};
     dialog.GetCurrentFont(&font);
-    std::vector<int> spalten = SelectedColumns();
-    if (m_Grid.GetSafeHwnd())
-        for (const GridBlock& block : m_Grid.GetAuswahl())
-            if (block.nErsteSpalte == 0)
-                spalten.push_back(0);
-    for (const int nSpalte : spalten)
+    for (const int nSpalte : SelectedColumns())
         if (const int nTyp = FindColumnType(nSpalte); nTyp >= 0)
             m_Spalten[nTyp].SetFont(font, dialog.GetSize(), dialog.GetColor());
     SetupColumns();

@@ -557,7 +557,9 @@ void CQvView::OnAllowanceOrRounding(UINT nBefehl)
                      [nBefehl](const SWertDialog& dialog) { return dialog.nBefehl == nBefehl; });
     if (eintrag == std::end(kWertDialoge))
         return;
+    // A set value: the field shows it and takes what is typed.
     Double dZentimeter(0.0);
+    dZentimeter.m_Status = CBasisWert::kSet;
     CDlgValue dialog(this, eintrag->nTitel, 0, eintrag->nText, IDS_UNIT_FIELD_CENTIMETRE, &dZentimeter);
     if (dialog.DoModal() != IDOK)
         return;

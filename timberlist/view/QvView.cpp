@@ -13,7 +13,6 @@
 #include "shell/filedialog/IODialog.h"
 #include "sprache/common/ids/ShellIds.h"
 #include "sprache/common/ids/TimberListIds.h"
-#include "sprache/common/ids/UnitIds.h"
 #include "timberlist/columns/DlgLayout.h"
 #include "timberlist/columns/SpaltenLayout.h"
 #include "timberlist/columns/Zellen.h"
@@ -557,13 +556,13 @@ void CQvView::OnAllowanceOrRounding(UINT nBefehl)
                      [nBefehl](const SWertDialog& dialog) { return dialog.nBefehl == nBefehl; });
     if (eintrag == std::end(kWertDialoge))
         return;
-    // A set value: the field shows it and takes what is typed.
-    Double dZentimeter(0.0);
-    dZentimeter.m_Status = CBasisWert::kSet;
-    CDlgValue dialog(this, eintrag->nTitel, 0, eintrag->nText, IDS_UNIT_FIELD_CENTIMETRE, &dZentimeter);
+    // A length: the field shows and reads it in the user's unit, with that unit's label.
+    Double dMeter(0.0);
+    dMeter.m_Status = CBasisWert::kSet;
+    CDlgValue dialog(this, eintrag->nTitel, 0, eintrag->nText, 0, &dMeter);
     if (dialog.DoModal() != IDOK)
         return;
-    SetzeJeZeile(eintrag->bAlle, static_cast<double>(dZentimeter) * 0.01, eintrag->bZugabe);
+    SetzeJeZeile(eintrag->bAlle, dMeter, eintrag->bZugabe);
 }
 
 void CQvView::OnCopy()

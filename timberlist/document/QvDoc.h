@@ -16,6 +16,7 @@
 #include "platform/ui/Document.h"
 #include "timberlist/rows/Row.h"
 
+#include <climits>
 #include <memory>
 #include <vector>
 
@@ -57,6 +58,8 @@ public:
     // and sets the number the next new timber row gets.
     void NumberPositions();
     int GetNextPositionNumber() const { return m_nNaechstePosition; }
+    // The number for a new timber row; the next one is one more.
+    int TakeNextPositionNumber() { return m_nNaechstePosition < INT_MAX ? m_nNaechstePosition++ : INT_MAX; }
     // The rows' saw-mill assignments cleared (the stock timber comes with the cutting optimisation).
     void ClearStock();
 

@@ -9,6 +9,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/tests/UiTestSupport.h"
 #include "timberlist/program/QorvinApp.h"
+#include "timberlist/view/QvView.h"
 
 #include <fstream>
 #include <iterator>
@@ -36,6 +37,24 @@ protected:
                                commandLine.GetString() + commandLine.GetLength() + 1);
         m_App.m_lpCmdLine = m_Kommandozeile.data();
         return AfxStartApp(m_App) != FALSE;
+    }
+
+    // A grid row's cells in grid-column order, " | " between them, the line breaks of the header
+    // as blanks; the empty cells after a comment's or a sum's last text left off.
+    static CString Zeile(const CQvView& view, int nZeile)
+    {
+        std::vector<CString> zellen;
+        for (int nSpalte = 0; nSpalte < CSpalte::kTypen; ++nSpalte)
+        {
+            zellen.push_back(view.GetCellText(nZeile, nSpalte));
+            zellen.back().Replace("\n", " ");
+        }
+        while (!zellen.empty() && zellen.back().IsEmpty())
+            zellen.pop_back();
+        CString zeile;
+        for (std::size_t i = 0; i < zellen.size(); ++i)
+            zeile += (i ? " | " : "") + zellen[i];
+        return zeile;
     }
 
     static CString ProgramForm(CString path)

@@ -10,7 +10,6 @@
 #include "timberlist/document/QvDoc.h"
 #include "timberlist/frame/QvMainFrame.h"
 #include "timberlist/sorting/DlgExtSort.h"
-#include "timberlist/sorting/DlgSortSpalte.h"
 #include "timberlist/sums/DlgSumme.h"
 #include "timberlist/tests/UiQorvin.h"
 #include "timberlist/view/QvView.h"
@@ -44,7 +43,7 @@ TEST_F(UiQorvinSpalten, TheColumnSettingsGiveEachGroupItsUnitAndDecimalsAndThePr
     EXPECT_EQ(spalten[5].ToText(), CString("5,70,1,0,1,2,1,Height")) << "the height goes with the width";
     EXPECT_EQ(spalten[15].m_nEinheit, CSpalte::kMillimeter);
     EXPECT_EQ(spalten[6].ToText(), CString("6,70,1,0,3,1,1,Length")) << "the lengths kept theirs";
-    EXPECT_EQ(View().GetLine(2).Left(38), CString("1 | Sparren | 7 | 4 | 8,0 | 16,0 | 2,5"));
+    EXPECT_EQ(Zeile(View(), 2).Left(38), CString("1 | Sparren | 7 | 4 | 8,0 | 16,0 | 2,5"));
     View().GetSpalten()[4].SetTitle("Breite");
     Beende();
     EXPECT_NE(Profil().find("[Columns]\r\nColumn0=0,25,1,1,-1,0,0,Nr.\r\n"), std::string::npos) << Profil();
@@ -53,8 +52,8 @@ TEST_F(UiQorvinSpalten, TheColumnSettingsGiveEachGroupItsUnitAndDecimalsAndThePr
 
     ASSERT_TRUE(Starte(m_strListe));
     EXPECT_EQ(View().GetSpalten()[4].ToText(), CString("4,70,1,0,1,2,1,Breite"));
-    EXPECT_EQ(View().GetLine(0).Left(33), CString("Nr. | Description  | Mach.Nr.  | "));
-    EXPECT_NE(View().GetLine(0).Find("| Breite [cm] |"), -1);
+    EXPECT_EQ(Zeile(View(), 0).Left(33), CString("Nr. | Description  | Mach.Nr.  | "));
+    EXPECT_NE(Zeile(View(), 0).Find("| Breite [cm] |"), -1);
     Beende();
 }
 
@@ -74,7 +73,7 @@ TEST_F(UiQorvinSpalten, ALayoutLoadsWholeOrIsRefusedWithTheProgramsMessageAndCha
 
     EXPECT_TRUE(View().LadeLayout(strPfad));
     EXPECT_EQ(View().GetSpalten()[8].ToText(), CString("8,70,1,0,0,2,3,Volumen"));
-    EXPECT_NE(View().GetLine(2).Find("| 128000 |"), -1) << View().GetLine(2);
+    EXPECT_NE(Zeile(View(), 2).Find("| 128000 |"), -1) << Zeile(View(), 2);
     EXPECT_EQ(m_Boxen.Texts().size(), 1u);
     Beende();
     EXPECT_NE(Profil().find("lastFile=" + std::string(strPfad) + "\r\n"), std::string::npos) << Profil();
@@ -135,8 +134,6 @@ TEST_F(UiQorvinSpalten, ThePictures)
             EXPECT_TRUE(DialogBild(layout, CDlgLayout::IDD, "ui-column-settings" + strEndung));
             CDlgExtSort sortieren(&View());
             EXPECT_TRUE(DialogBild(sortieren, CDlgExtSort::IDD, "ui-sort-macro" + strEndung));
-            CDlgSortSpalte spalte(true, &View());
-            EXPECT_TRUE(DialogBild(spalte, CDlgSortSpalte::IDD, "ui-sort-column" + strEndung));
             CDlgSumme summen(SummenZeilen(View().BerechneSummen()), &View());
             EXPECT_TRUE(DialogBild(summen, CDlgSumme::IDD, "ui-sums" + strEndung));
         });

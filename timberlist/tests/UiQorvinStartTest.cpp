@@ -50,15 +50,16 @@ TEST_F(UiQorvinStart, TheListOfTheCommandLineOpensUnderItsOwnPathInTheProfilesLa
     ASSERT_NE(pDoc, nullptr);
     EXPECT_EQ(pDoc->GetPathName(), m_strListe) << "the lower-case path as it stands";
     EXPECT_EQ(pDoc->CountTimber(), 1);
-    // The header, then the comment and the timber row in the default columns.
-    EXPECT_EQ(pFrame->GetQvView()->GetLine(0).Left(71),
+    // The header, then the comment and the timber row in the default columns; collecting the list
+    // on opening cleared its planing length, as the default timber settings ask.
+    EXPECT_EQ(Zeile(*pFrame->GetQvView(), 0).Left(71),
               CString("Nr. | Description  | Mach.Nr.  | Piece  | Width [m] | Height [m] | Leng"));
-    EXPECT_EQ(pFrame->GetQvView()->GetLine(1), CString(" | Achtung, nass"));
+    EXPECT_EQ(Zeile(*pFrame->GetQvView(), 1), CString(" | Achtung, nass"));
     EXPECT_EQ(
-        pFrame->GetQvView()->GetLine(2),
+        Zeile(*pFrame->GetQvView(), 2),
         CString(
-            "1 | Sparren | 7 | 4 | 0,080 | 0,160 | 2,500 | 10,000 | 0,128 | 4,902 | KVH | si | 2,000 | BH | "
-            "16,000 | 1,920 | A-12 | 10/16 | - | --- | 0,00 | Sparren | 12 |  | 3, 8"));
+            "1 | Sparren | 7 | 4 | 0,080 | 0,160 | 2,500 | 10,000 | 0,128 | 4,902 | KVH | si | 0,000 | BH | "
+            "0,000 | 0,000 | A-12 | 10/16 | - | --- | 0,00 | Sparren | 12 |  | 3, 8"));
     pFrame->GetWindowText(text);
     EXPECT_EQ(text, CString("halle.hlz - Qorvin"));
     EXPECT_TRUE(m_Boxen.Texts().empty());

@@ -46,10 +46,20 @@ def main():
         display.settle()
         display.screenshot(os.path.join(pictures, "qorvin-list.png"))
 
-        def class_texts():
-            display.key("alt+t")
+        # A menu opened by its key, then the menu so many to the left of it, its item so many down.
+        # Alt+T optimises and Alt+D sorts: the Data and File menus are reached from Settings.
+        def menu_item(menu_key, downs, lefts=0):
+            display.key(menu_key)
             time.sleep(0.5)
+            for _ in range(lefts):
+                display.key("Left")
+                time.sleep(0.2)
+            for _ in range(downs):
+                display.key("Down")
             display.key("Return")
+
+        def class_texts():
+            menu_item("alt+e", 0, lefts=1)
             dialog = display.wait_window(DIALOG_TITLE)
             display.settle()
             # Into the class's text, after its last letter.
@@ -80,24 +90,13 @@ def main():
         if display.windows("^Fehler!$"):
             fail("Escape told of the text another class has")
 
-        # A menu opened by its key, then the menu so many to the left of it, its item so many down.
-        def menu_item(menu_key, downs, lefts=0):
-            display.key(menu_key)
-            time.sleep(0.5)
-            for _ in range(lefts):
-                display.key("Left")
-                time.sleep(0.2)
-            for _ in range(downs):
-                display.key("Down")
-            display.key("Return")
-
         # The address book's dialog units in pixels (the dialog's font): 1.5 across, 1.625 down.
         def unit_point(dialog, x, y):
             return dialog, round(x * 1.5), round(y * 1.625)
 
         # Data > Sender: a new address, a slip taken back, applied as the list's sender.
         # No book yet: it says so until the first confirmed book has made the file.
-        menu_item("alt+t", 8)
+        menu_item("alt+e", 8, lefts=1)
         display.wait_window("^Dateifehler$")
         display.key("Return")
         book_dialog = display.wait_window(BOOK_TITLE)
@@ -117,7 +116,7 @@ def main():
             fail("the book does not hold the address as typed and corrected")
 
         # Data > Address: a change to the name left by Escape; the book stays as it was.
-        menu_item("alt+t", 9)
+        menu_item("alt+e", 9, lefts=1)
         book_dialog = display.wait_window(BOOK_TITLE)
         display.settle()
         display.click(*unit_point(book_dialog, 190, 51))
@@ -136,9 +135,9 @@ def main():
         wait_until(lambda: b"Holzbau Berg" in open(list_file, "rb").read(), 10,
                    "the list saved does not name its sender")
 
-        # File > Printer Setup, below New, Open, Save, Save As, Attach and Page setup; Alt+D sorts, so
-        # the File menu is reached from the Data menu, three to its right, none of its items chosen yet.
-        menu_item("alt+t", 7, lefts=3)
+        # File > Printer Setup, below New, Open, Save, Save As, Attach, Print and Page setup, reached
+        # from the Settings menu, four to its right, none of its items chosen yet.
+        menu_item("alt+e", 8, lefts=4)
         display.wait_window("^Druckereinrichtung$")
         display.settle()
         display.screenshot(os.path.join(pictures, "qorvin-printer-setup.png"))
@@ -146,7 +145,7 @@ def main():
         display.wait_gone("^Druckereinrichtung$")
 
         # Data > Cutting class texts, below Quality class texts.
-        menu_item("alt+t", 1)
+        menu_item("alt+e", 1, lefts=1)
         display.wait_window(NOT_YET_TITLE)
         display.settle()
         display.screenshot(os.path.join(pictures, "qorvin-not-yet.png"))
@@ -174,13 +173,10 @@ def main():
         display.key("Escape")
         display.wait_gone("^Sortiermakro$")
 
-        # Alt+O: the column to sort by, the description first.
+        # Alt+O: the list sorted by the grid's column, the description.
         display.key("alt+o")
-        display.wait_window("^Aufsteigend sortieren$")
         display.settle()
-        display.screenshot(os.path.join(pictures, "qorvin-sort-column.png"))
-        display.key("Return")
-        display.wait_gone("^Aufsteigend sortieren$")
+        display.screenshot(os.path.join(pictures, "qorvin-sorted.png"))
 
         # F10: the sums.
         display.key("F10")

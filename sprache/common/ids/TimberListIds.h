@@ -207,9 +207,6 @@
 #define IDS_QV_CRITERION_NONE 44012
 #define IDS_QV_KEY_EXT_SORT 48064
 #define IDS_QV_DEFAULT_EXT_SORT 48240
-// The column type the one-column sorts take while no column is selected, chosen in a small dialog
-#define IDD_QV_SORT_COLUMN 290
-#define IDC_QV_SORT_COLUMN 1921
 
 // The sums: the command and dialog with its list of lines, the labels of the sum rows
 #define ID_QV_SHOW_SUMS 36126
@@ -217,3 +214,42 @@
 #define IDC_QV_SUM_LINES 2230
 #define IDS_QV_INTERMEDIATE_SUM 43121
 #define IDS_QV_TOTAL 43122
+
+// The grid view: its commands, the header's and the rows' context menus, the column drag's cursor
+// and the pop-up list of classes.
+#define ID_QV_OPTIMIZE 41017
+#define ID_QV_DELETE_ROWS 41028
+#define ID_QV_ALLOWANCE_SELECTED 41029
+#define ID_QV_ALLOWANCE_ALL 41030
+#define ID_QV_INSERT_TIMBER 41031
+#define ID_QV_INSERT_SUM 41034
+#define ID_QV_INSERT_COMMENT 41035
+#define ID_QV_ROUND_SELECTED 41038
+#define ID_QV_ROUND_ALL 41039
+#define ID_QV_PROJECT_INFO 41040
+#define ID_QV_INSERT_FROM_STOCK 41045
+#define ID_QV_PRINT_TIMBER_LIST 41006
+#define ID_QV_PRINT_FLOOR_BATTENS 41007
+#define ID_QV_PRINT_SAW_MILL_LIST 41008
+#define ID_QV_COLUMN_ACTIVE 41001
+#define ID_QV_ALIGN_LEFT 41002
+#define ID_QV_ALIGN_CENTRE 41003
+#define ID_QV_ALIGN_RIGHT 41004
+#define ID_QV_COLUMN_FONT 41005
+// The main program's commands hold the number the headline had.
+#define ID_QV_COLUMN_HEADLINE 32789
+#define IDR_QV_HEADER_MENU 135
+#define IDR_QV_ROW_MENU 136
+#define IDC_CURSOR_QV_COLUMN_DRAG 139
+#define IDD_QV_POPUP_LIST 231
+#define IDC_QV_POPUP_LIST 1010
+#define IDS_QV_ERROR_TITLE 40212
+#define IDS_QV_CLIPBOARD_INVALID 40213
+#define IDS_QV_ALLOWANCE_ALL_TITLE 44001
+#define IDS_QV_ALLOWANCE_PROMPT 44002
+#define IDS_QV_ALLOWANCE_SELECTED_TITLE 44004
+#define IDS_QV_ROUND_ALL_TITLE 44005
+#define IDS_QV_ROUNDING_PROMPT 44006
+#define IDS_QV_ROUND_SELECTED_TITLE 44007
+#define IDS_QV_HEADLINE_TITLE 44008
+#define IDS_QV_HEADLINE_PROMPT 44009

@@ -51,7 +51,7 @@ CPunkt CAufPunktHolz::GetPunktInEbene(const CTraegerFlaeche* pTF) const
 }
 
 BOOL CAufPunktHolz::Init_Berechnung(CPunkt& x, CPunkt& y, CPunkt& z, CPunkt& bezug,
-                                    const CBasePosition& position) const
+                                    const CBasePosition& position)
 {
     const CTraegerFlaeche* pTF = position.GetTraegerFlaeche();
     if (!pTF)

@@ -38,7 +38,7 @@ public:
         SetDimension(new Dimension(0.1, 0.2));
     }
     BOOL BautHoelzer() const override { return TRUE; }
-    BOOL Init_Berechnung(CPunkt& x, CPunkt& y, CPunkt& z, CPunkt& bezug, const CBasePosition&) const override
+    BOOL Init_Berechnung(CPunkt& x, CPunkt& y, CPunkt& z, CPunkt& bezug, const CBasePosition&) override
     {
         x = CPunkt(1, 0, 0);
         y = CPunkt(0, 1, 0);

@@ -1,5 +1,6 @@
 // The trimming members' patterns: the names of their kinds, their dialog values, the frames they
-// give on roof and wall planes, the trimmer's contour step and their constructors.
+// give on roof and wall planes, the trimmer's contour step, their constructors, and the kinds and
+// sizes an opening gives its four.
 #include "model/positions/Wechsel.h"
 #include "model/positions/BasePosition.h"
 #include "model/tests/ProjektSpeicherTest.h"
@@ -233,6 +234,46 @@ TEST(Wechsel, TheTrimmersContourEdgesAlongItLoseTheirHeadsAndThoseAcrossItKeepTh
     pFuellHolz->ModifyKontur(kontur, *pPosition);
     for (int i = 1; i <= kanten.GetSize(); ++i)
         EXPECT_NE(kanten.GetAt(i)->GetKopfMuster(), nullptr) << i;
+}
+
+TEST(Wechsel, AnOpeningsTrimmingPatternsTakeTheKindsOfItsLayer)
+{
+    const CZangenWechsel zangen;
+    const CBalkenWechsel balken;
+    const struct
+    {
+        const CAuswechslung* pOeffnung;
+        short nWechsel;
+        short nFuellholz;
+    } faelle[] = {{&zangen, 5, 4}, {&balken, 6, 5}};
+    for (const auto& fall : faelle)
+    {
+        SCOPED_TRACE(fall.nWechsel);
+        for (const CWechsel* pWechsel : {fall.pOeffnung->GetWechselUnten(), fall.pOeffnung->GetWechselOben()})
+            EXPECT_EQ(pWechsel->GetArt(), fall.nWechsel);
+        for (const CFuellHolz* pFuellholz :
+             {fall.pOeffnung->GetFuellholzLinks(), fall.pOeffnung->GetFuellholzRechts()})
+            EXPECT_EQ(pFuellholz->GetArt(), fall.nFuellholz);
+    }
+
+    // New sizes make new patterns of the opening's first kinds, each of its own size.
+    CAuswechslung oeffnung;
+    oeffnung.SetzeHolzmasse(0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8);
+    const CHolzMuster* muster[] = {oeffnung.GetWechselUnten(), oeffnung.GetWechselOben(),
+                                   oeffnung.GetFuellholzLinks(), oeffnung.GetFuellholzRechts()};
+    for (int i = 0; i < 4; ++i)
+    {
+        EXPECT_DOUBLE_EQ(muster[i]->GetBreiteMass(), 0.2 * i + 0.1) << i;
+        EXPECT_DOUBLE_EQ(muster[i]->GetStaerkeMass(), 0.2 * i + 0.2) << i;
+        EXPECT_EQ(muster[i]->GetBreite()->m_Bezug, 2) << i;
+    }
+    EXPECT_EQ(oeffnung.GetWechselOben()->GetNameID(), static_cast<UINT>(IDS_KIND_CHIMNEY_TRIMMER));
+    EXPECT_EQ(oeffnung.GetFuellholzRechts()->GetNameID(), static_cast<UINT>(IDS_KIND_WINDOW_FILLING));
+    oeffnung.UebernehmeErsteHolzmasse();
+    EXPECT_DOUBLE_EQ(oeffnung.GetWechselOben()->GetBreiteMass(), 0.1);
+    EXPECT_DOUBLE_EQ(oeffnung.GetWechselOben()->GetStaerkeMass(), 0.2);
+    EXPECT_DOUBLE_EQ(oeffnung.GetFuellholzRechts()->GetBreiteMass(), 0.5);
+    EXPECT_DOUBLE_EQ(oeffnung.GetFuellholzRechts()->GetStaerkeMass(), 0.6);
 }
 
 class WechselImSpeicher : public ProjektSpeicherTest

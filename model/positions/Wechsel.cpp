@@ -3,7 +3,6 @@
 #include "model/positions/Wechsel.h"
 
 #include "core/ProgramExceptions.h"
-#include "core/SerialLog.h"
 #include "core/VersionWord.h"
 #include "geometry/NumberFunctions.h"
 #include "model/carriers/TraegerFlaeche.h"

@@ -1,22 +1,26 @@
 // The trimming members' patterns: the names of their kinds, their dialog values, the frames they
-// give on roof and wall planes, the trimmer's contour step, their constructors, and the kinds and
-// sizes an opening gives its four.
+// give on roof and wall planes, the trimmer's contour step, their constructors, the kinds and sizes
+// an opening gives its four, and their names and labels in every language.
 #include "model/positions/Wechsel.h"
+#include "model/openings/Auswechslung.h"
 #include "model/positions/BasePosition.h"
 #include "model/tests/ProjektSpeicherTest.h"
 #include "model/tests/TraegerTestHilfen.h"
 
 #include "core/ProgramExceptions.h"
 #include "geometry/NumberFunctions.h"
+#include "platform/tests/LanguageLibrary.h"
 #include "platform/tests/Throws.h"
 #include "sprache/common/ids/HolzDialogIds.h"
 #include "sprache/common/ids/MemberKindIds.h"
 #include "sprache/common/ids/OpeningIds.h"
 #include "values/target/ValueMap.h"
+#include "values/text/LanguageStrings.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace wechsel_test
@@ -78,6 +82,43 @@ TEST(Wechsel, EachKindNamesItsMemberAndTheUserKnowsDoorTrimmersAsWindowTrimmers)
         EXPECT_EQ(muster.GetNameID(), fall.nName);
         EXPECT_EQ(muster.GetBenutzerBezeichnungId(), static_cast<int>(fall.nName));
         EXPECT_EQ(muster.GetTyp(), 2);
+    }
+}
+
+// Every language names each kind and labels the sizes; the English texts are those the users know.
+TEST(Wechsel, EveryLanguageNamesTheKindsAndLabelsTheSizes)
+{
+    const std::pair<UINT, const char*> texte[] = {
+        {IDS_KIND_CHIMNEY_TRIMMER, "Chimney trimmer"},
+        {IDS_KIND_WINDOW_TRIMMER, "Window trimmer"},
+        {IDS_KIND_TRIMMER, "Trimmer"},
+        {IDS_KIND_WALL_TRIMMER, "Trimmer"},
+        {IDS_KIND_DOOR_BOTTOM_PLATE, "Door bottom plate"},
+        {IDS_KIND_DOOR_LINTEL, "Door Lintel"},
+        {IDS_KIND_CHIMNEY_FILLING, "Chimney filling timber"},
+        {IDS_KIND_WINDOW_FILLING, "Window filling timber"},
+        {IDS_KIND_DOOR_FILLING, "Door filling timber"},
+        {IDS_KIND_DOUBLE_TIE_FILLING, "Double Tie filling timber"},
+        {IDS_KIND_FILLING, "Filling timber"},
+        {IDS_KIND_UNKNOWN, "Unknown timber"},
+        {IDS_WECHSEL_BREITE_TEXT, "Trimmer width"},
+        {IDS_WECHSEL_STAERKE_TEXT, "Trimmer strength"},
+        {IDS_FUELLHOLZ_BREITE_TEXT, "Filling timber width"},
+        {IDS_FUELLHOLZ_STAERKE_TEXT, "Filling timber strength"},
+    };
+    for (const char* pszBibliothek : {"Sprache.DLL", "SpracheE.DLL", "SpracheI.DLL"})
+    {
+        SCOPED_TRACE(pszBibliothek);
+        ScopedLanguageLibrary sprache(pszBibliothek);
+        ASSERT_TRUE(sprache.IsLoaded());
+        const bool bEnglisch = std::string(pszBibliothek) == "SpracheE.DLL";
+        for (const auto& [nId, pszEnglisch] : texte)
+        {
+            const CString text = LoadLanguageString(nId);
+            EXPECT_FALSE(text.IsEmpty()) << nId;
+            if (bEnglisch)
+                EXPECT_STREQ(text, pszEnglisch) << nId;
+        }
     }
 }
 

@@ -117,7 +117,9 @@ TEST(Wechsel, EveryLanguageNamesTheKindsAndLabelsTheSizes)
             const CString text = LoadLanguageString(nId);
             EXPECT_FALSE(text.IsEmpty()) << nId;
             if (bEnglisch)
+            {
                 EXPECT_STREQ(text, pszEnglisch) << nId;
+            }
         }
     }
 }

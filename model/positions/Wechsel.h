@@ -22,6 +22,8 @@ public:
     // Non-zero when the members' material code decides about IstWerkstoff2 (doors 1, windows their
     // setting).
     BOOL WerkstoffPruefen() const override { return m_nWerkstoffPruefen != 0; }
+    // Their frame and contour are complete: their positions build their members.
+    BOOL BautHoelzer() const override { return TRUE; }
 
     short GetArt() const { return m_nArt; }
     void SetArt(short nArt) { m_nArt = nArt; }

@@ -4,7 +4,6 @@
 
 #include "core/SerialLog.h"
 #include "core/VersionWord.h"
-#include "geometry/Matrix.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/positions/BasePosition.h"
 #include "values/ValueArchive.h"
@@ -70,14 +69,6 @@ BOOL CFlaechenHolz::Init_Berechnung(CPunkt& x, CPunkt& y, CPunkt& z, CPunkt& bez
     if (!pTF)
         return FALSE;
     SetzeNeigungInLaengsrichtung(*pTF);
-    double a1 = 0.0;
-    double a2 = 0.0;
-    double a3 = 0.0;
-    GetWinkel(a1, a2, a3);
-    const CMatrix drehung(a1 + pTF->GetRichtung(), a2, a3, FALSE);
-    x = drehung.Multipliziere(CPunkt(1, 0, 0, FALSE, FALSE));
-    y = drehung.Multipliziere(CPunkt(0, 1, 0, FALSE, FALSE));
-    z = drehung.Multipliziere(CPunkt(0, 0, 1, FALSE, FALSE));
-    bezug = GetPunktInEbene(pTF);
+    SetzeRahmen(pTF->GetRichtung(), *pTF, x, y, z, bezug);
     return TRUE;
 }

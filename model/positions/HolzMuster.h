@@ -334,6 +334,12 @@ public:
     Double m_PunktX;
     Double m_PunktY;
     Double m_PunktZ;
+
+protected:
+    // The frame whose axes are the columns of the rotation from the three angles, the first
+    // turned further by dDrehung, at the point carried into the carrier plane.
+    void SetzeRahmen(double dDrehung, const CTraegerFlaeche& tf, CPunkt& x, CPunkt& y, CPunkt& z,
+                     CPunkt& bezug) const;
 };
 DECLARE_RUNTIME_CLASS_OF(CAufPunktHolz)
 

@@ -67,8 +67,12 @@ TEST_F(FlaechenHolzArchiv, OrthogonalMemberAsItsGoldenRecord)
     EXPECT_DOUBLE_EQ(pVersion2->m_Laenge, 4.0);
     EXPECT_EQ(pVersion2->m_EinzelRechtecke.m_Value, 1);
     JederAbschnittScheitert<COrthogonalHolz>(version2);
-    EXPECT_EQ(Ursache<COrthogonalHolz>(AlteFassung<COrthogonalHolz, CFlaechenHolz>(0, werte)),
-              CArchiveException::badSchema);
+    for (WORD wVersion : {0, 3})
+    {
+        EXPECT_EQ(Ursache<COrthogonalHolz>(AlteFassung<COrthogonalHolz, CFlaechenHolz>(wVersion, werte)),
+                  CArchiveException::badSchema)
+            << wVersion;
+    }
 }
 
 TEST_F(FlaechenHolzArchiv, TrimmerAndInfillTimberAsTheirGoldenRecords)

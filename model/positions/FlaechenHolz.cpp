@@ -6,6 +6,7 @@
 #include "core/VersionWord.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/positions/BasePosition.h"
+#include "sprache/common/ids/MemberIds.h"
 #include "values/ValueArchive.h"
 
 #include <cmath>
@@ -42,6 +43,13 @@ void CFlaechenHolz::Serialize(CArchive& ar)
         SerializeItems(ar, m_Obholz, m_wVariante);
     else
         ar >> m_Obholz.m_Value >> m_wVariante;
+}
+
+void CFlaechenHolz::RegisterWerte()
+{
+    CAufPunktHolz::RegisterWerte();
+    const std::pair<UINT, CBasisWert*> werte[] = {{IDV_OBHOLZ, &m_Obholz}};
+    AddWerte(werte);
 }
 
 double CFlaechenHolz::GetNeigungInLaengsrichtung(const CTraegerFlaeche& tf) const

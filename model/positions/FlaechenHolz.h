@@ -18,6 +18,8 @@ public:
 
     // Version 2 written; version 1 held the timber above as a bare number.
     void Serialize(CArchive& ar) override;
+    // The additional attribute, then the timber above (40413).
+    void RegisterWerte() override;
 
     // Winkel2 takes the plane's slope along the member (SetzeNeigungInLaengsrichtung); the axes
     // are the columns of the rotation from Winkel1 turned by the plane's direction, Winkel2 and

@@ -79,7 +79,7 @@ void CAuswechslungsHolz::Serialize(CArchive& ar)
 
 void CAuswechslungsHolz::RegisterWerte()
 {
-    CHolzMuster::RegisterWerte();
+    CFlaechenHolz::RegisterWerte();
     if (!GetQuerschnitt().Querschnitt)
         ThrowNullPointer();
     const std::pair<UINT, CBasisWert*> werte[] = {{GetBreitenId(), &GetBreite()->m_Wert},

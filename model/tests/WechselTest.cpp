@@ -12,6 +12,7 @@
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/tests/Throws.h"
 #include "sprache/common/ids/HolzDialogIds.h"
+#include "sprache/common/ids/MemberIds.h"
 #include "sprache/common/ids/MemberKindIds.h"
 #include "sprache/common/ids/OpeningIds.h"
 #include "values/target/ValueMap.h"
@@ -124,7 +125,7 @@ TEST(Wechsel, EveryLanguageNamesTheKindsAndLabelsTheSizes)
     }
 }
 
-TEST(Wechsel, TheDialogValuesAreTheAttributeAndTheSizesUnderTheKindsIds)
+TEST(Wechsel, TheDialogValuesAreTheSurfaceMembersAndTheSizesUnderTheKindsIds)
 {
     CWechsel wechsel(CBreite(2, 0.12), CStaerke(2, 0.24), 5, FALSE);
     CFuellHolz fuellHolz(CBreite(2, 0.1), CStaerke(2, 0.2), 4, FALSE);
@@ -133,12 +134,12 @@ TEST(Wechsel, TheDialogValuesAreTheAttributeAndTheSizesUnderTheKindsIds)
         CAuswechslungsHolz* pMuster;
         std::vector<int> ids;
     } faelle[] = {
-        {&wechsel, {IDS_HOLZINFO_KERVEN, IDV_WECHSEL_BREITE, IDV_WECHSEL_STAERKE}},
-        {&fuellHolz, {IDS_HOLZINFO_KERVEN, IDV_FUELLHOLZ_BREITE, IDV_FUELLHOLZ_STAERKE}},
+        {&wechsel, {IDS_HOLZINFO_KERVEN, IDV_OBHOLZ, IDV_WECHSEL_BREITE, IDV_WECHSEL_STAERKE}},
+        {&fuellHolz, {IDS_HOLZINFO_KERVEN, IDV_OBHOLZ, IDV_FUELLHOLZ_BREITE, IDV_FUELLHOLZ_STAERKE}},
     };
     for (const auto& fall : faelle)
     {
-        SCOPED_TRACE(fall.ids[1]);
+        SCOPED_TRACE(fall.ids[2]);
         CAuswechslungsHolz& muster = *fall.pMuster;
         muster.CreateValueMap();
         const CValueMap* pWerte = muster.GetValueMap();
@@ -150,8 +151,9 @@ TEST(Wechsel, TheDialogValuesAreTheAttributeAndTheSizesUnderTheKindsIds)
             EXPECT_EQ(pWerte->GetValue(i)->m_Owner, &muster);
         }
         EXPECT_EQ(ids, fall.ids);
-        EXPECT_EQ(pWerte->GetId(&muster.GetBreite()->m_Wert), fall.ids[1]);
-        EXPECT_EQ(pWerte->GetId(&muster.GetStaerke()->m_Wert), fall.ids[2]);
+        EXPECT_EQ(pWerte->GetId(&muster.m_Obholz), IDV_OBHOLZ);
+        EXPECT_EQ(pWerte->GetId(&muster.GetBreite()->m_Wert), fall.ids[2]);
+        EXPECT_EQ(pWerte->GetId(&muster.GetStaerke()->m_Wert), fall.ids[3]);
     }
 
     // A cross-section without its database record cannot register the values.

@@ -1,18 +1,23 @@
 // The collar-tie input dialog: nothing without the member sheet; its four pages with their titles
-// and help topics, the items with their help numbers, the height disabled for a ridge tie and the
-// sizes for a pattern whose record fixes them; the layer choice setting the mask; and OK refusing
-// a pattern without cross-section (8093) and a division whose ties cannot be made (8030), passing
-// other failures of the computation on to the command, or recomputing the division and drawing the
-// sheet again; a picture of the first page in the three languages (ui-collar-ties-<D|E|I>.png).
+// and help topics, the items with their help numbers, the trimming template's sizes on pages 2 and
+// 3, the height disabled for a ridge tie and the sizes for a pattern whose record fixes them; the
+// layer choice setting the mask; OK refusing a pattern without cross-section (8093) and a division
+// whose ties cannot be made (8030), passing other failures of the computation on to the command,
+// or giving the trimming's other members the sizes shown, recomputing the division and drawing
+// the sheet again; pictures of the first page and of the trimmer's in the three languages
+// (ui-collar-ties-<D|E|I>.png, ui-collar-ties-trimmer-<D|E|I>.png).
 #include "core/ProgramExceptions.h"
 #include "dialogs/generated/GenericDialog.h"
 #include "dialogs/tests/DialogPictures.h"
 #include "dialogs/tests/GeneratedDialogTest.h"
 #include "model/computation/ZangenDienste.h"
 #include "model/computation/ZangenTeilung.h"
+#include "model/openings/Auswechslung.h"
 #include "model/positions/HolzMuster.h"
 #include "platform/tests/RecordedMessageBoxes.h"
 #include "sprache/common/ids/ComputationIds.h"
+#include "sprache/common/ids/MemberKindIds.h"
+#include "sprache/common/ids/OpeningIds.h"
 #include "values/target/DialogKeys.h"
 #include "values/target/DialogMapper5.h"
 #include "values/target/DialogPage.h"
@@ -100,6 +105,26 @@ TEST_F(UiZangenTeilungDialog, ItsPagesItemsAndHelpTopics)
     for (UINT nWert : {40382u, 40383u, 40429u})
         EXPECT_NE(mapper.GetItem(mapper.GetItemKey(nWert, PageKey(1))), nullptr) << "page 1 " << nWert;
     EXPECT_NE(mapper.GetItem(mapper.GetItemKey(40289, PageKey(2))), nullptr);
+    // The template's trimmer and infill timber give their sizes to pages 2 and 3, each labelled.
+    const struct
+    {
+        UINT nWert;
+        int nSeite;
+        UINT nText;
+    } groessen[] = {{IDV_WECHSEL_BREITE, 2, IDS_WECHSEL_BREITE_TEXT},
+                    {IDV_WECHSEL_STAERKE, 2, IDS_WECHSEL_STAERKE_TEXT},
+                    {IDV_FUELLHOLZ_BREITE, 3, IDS_FUELLHOLZ_BREITE_TEXT},
+                    {IDV_FUELLHOLZ_STAERKE, 3, IDS_FUELLHOLZ_STAERKE_TEXT}};
+    for (const auto& groesse : groessen)
+    {
+        SCOPED_TRACE(groesse.nWert);
+        EXPECT_NE(mapper.GetItem(mapper.GetItemKey(groesse.nWert, PageKey(groesse.nSeite))), nullptr);
+        pDialog->ShowPage(groesse.nSeite);
+        ASSERT_NE(pDialog->GetFeld(groesse.nWert), nullptr);
+        EXPECT_EQ(pDialog->GetFeld(groesse.nWert)->GetLongText(), LoadLanguageString(groesse.nText));
+        EXPECT_FALSE(LoadLanguageString(groesse.nText).IsEmpty());
+    }
+    pDialog->ShowPage(0);
     EXPECT_EQ(pDialog->GetFeld(IDS_ZANGEN_HOEHE)->GetLongText(), LoadLanguageString(IDS_ZANGEN_HOEHE));
     EXPECT_EQ(m_pTeilung->GetLagenWahl(), 3) << "the choice of mask 4";
     pDialog->SendMessage(WM_COMMAND, IDCANCEL);
@@ -193,9 +218,45 @@ TEST_F(UiZangenTeilungDialog, OkChecksTheCrossSectionAndTheComputation)
     }
 }
 
+// OK gives the template's second trimmer and right infill timber the sizes the dialog edits.
+TEST_F(UiZangenTeilungDialog, OkGivesTheTrimmingsOtherMembersTheSizesShown)
+{
+    CGenericDialog* pDialog = Zeige();
+    ASSERT_NE(pDialog, nullptr);
+    CAuswechslung& vorlage = *m_pTeilung->GetWechselVorlage();
+    const CValueMap& werte = *m_pTeilung->GetValueMap();
+    const std::pair<UINT, double> eingaben[] = {{IDV_WECHSEL_BREITE, 0.1},
+                                                {IDV_WECHSEL_STAERKE, 0.22},
+                                                {IDV_FUELLHOLZ_BREITE, 0.08},
+                                                {IDV_FUELLHOLZ_STAERKE, 0.16}};
+    for (const auto& [nWert, d] : eingaben)
+    {
+        auto* pGroesse = dynamic_cast<Double*>(werte.GetValue(werte.FindId(static_cast<int>(nWert))));
+        ASSERT_NE(pGroesse, nullptr) << nWert;
+        pGroesse->m_Value = d;
+    }
+    EXPECT_EQ(m_pTeilung->EndData(33506, nullptr), 0);
+    EXPECT_DOUBLE_EQ(vorlage.GetWechselOben()->GetBreiteMass(), 0.1);
+    EXPECT_DOUBLE_EQ(vorlage.GetWechselOben()->GetStaerkeMass(), 0.22);
+    EXPECT_DOUBLE_EQ(vorlage.GetFuellholzRechts()->GetBreiteMass(), 0.08);
+    EXPECT_DOUBLE_EQ(vorlage.GetFuellholzRechts()->GetStaerkeMass(), 0.16);
+    EXPECT_EQ(vorlage.GetWechselOben()->GetNameID(), static_cast<UINT>(IDS_KIND_TRIMMER));
+    EXPECT_EQ(vorlage.GetFuellholzRechts()->GetNameID(), static_cast<UINT>(IDS_KIND_DOUBLE_TIE_FILLING));
+    pDialog->SendMessage(WM_COMMAND, IDCANCEL);
+}
+
 TEST_F(UiZangenTeilungDialog, PictureInEveryLanguage)
 {
     ShownDialogPictureInEveryLanguage("collar-ties", [this] { return Zeige(); });
+    // The trimmer's page with the template's sizes.
+    ShownDialogPictureInEveryLanguage("collar-ties-trimmer",
+                                      [this]
+                                      {
+                                          CGenericDialog* pDialog = Zeige();
+                                          if (pDialog)
+                                              pDialog->ShowPage(2);
+                                          return pDialog;
+                                      });
 }
 
 } // namespace

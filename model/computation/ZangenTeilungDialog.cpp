@@ -20,13 +20,14 @@ namespace
 {
 constexpr UINT kStandardSeite = IDD_STANDARD_PAGE;
 
-// One input of the dialog: its value id, its page and the item number of its help topic (0: the
-// value id's own).
+// One input of the dialog: its value id, its page, the item number of its help topic (0: the
+// value id's own) and the text that labels it (0: the value id's own).
 struct SEingabe
 {
     UINT nWert;
     int nSeite;
     UINT nHilfe;
+    UINT nLabel = 0;
 };
 
 constexpr SEingabe kEingaben[] = {
@@ -42,11 +43,11 @@ constexpr SEingabe kEingaben[] = {
     {IDS_ZANGEN_VERSATZ_RECHTS, 1, 0},
     {IDS_ZANGEN_VERBOLZUNG, 1, 0},
     {IDS_ZANGEN_PFETTENSTOSS, 2, 0},
-    {IDV_WECHSEL_BREITE, 2, IDH_ZANGE_WECHSEL_BREITE},
-    {IDV_WECHSEL_STAERKE, 2, IDH_ZANGE_WECHSEL_STAERKE},
+    {IDV_WECHSEL_BREITE, 2, IDH_ZANGE_WECHSEL_BREITE, IDS_WECHSEL_BREITE_TEXT},
+    {IDV_WECHSEL_STAERKE, 2, IDH_ZANGE_WECHSEL_STAERKE, IDS_WECHSEL_STAERKE_TEXT},
     {IDV_WECHSEL_HOLZINDEX, 2, 0},
-    {IDV_FUELLHOLZ_BREITE, 3, IDH_ZANGE_FUELLHOLZ_BREITE},
-    {IDV_FUELLHOLZ_STAERKE, 3, IDH_ZANGE_FUELLHOLZ_STAERKE},
+    {IDV_FUELLHOLZ_BREITE, 3, IDH_ZANGE_FUELLHOLZ_BREITE, IDS_FUELLHOLZ_BREITE_TEXT},
+    {IDV_FUELLHOLZ_STAERKE, 3, IDH_ZANGE_FUELLHOLZ_STAERKE, IDS_FUELLHOLZ_STAERKE_TEXT},
     {IDV_FUELLHOLZ_ABSTAND_LINKS, 3, IDH_ZANGE_FUELLHOLZ_ABSTAND_LINKS},
     {IDV_FUELLHOLZ_WAHL, 3, IDH_ZANGE_FUELLHOLZ_WAHL},
 };
@@ -91,6 +92,13 @@ int CZangenTeilung::ZeigeDialog(UINT nCBID)
             AddWert(nId, pWert);
             pWert->m_Owner = pMuster;
         }
+    // The template's trimmer and infill timber give the sizes of pages 2 and 3; the other two take
+    // them over on OK.
+    if (GetValueMap()->FindId(static_cast<int>(IDV_WECHSEL_BREITE)) < 0)
+    {
+        UebernahmeVon(m_WechselVorlage.GetWechselUnten());
+        UebernahmeVon(m_WechselVorlage.GetFuellholzLinks());
+    }
     for (int nSeite = 0; nSeite < static_cast<int>(std::size(kSeiten)); ++nSeite)
     {
         AddPage(nSeite, kSeiten[nSeite].nTitel, kStandardSeite);
@@ -101,7 +109,7 @@ int CZangenTeilung::ZeigeDialog(UINT nCBID)
     }
     for (const SEingabe& eingabe : kEingaben)
     {
-        SetItemLabel(eingabe.nWert, eingabe.nSeite, eingabe.nWert);
+        SetItemLabel(eingabe.nWert, eingabe.nSeite, eingabe.nLabel ? eingabe.nLabel : eingabe.nWert);
         if (eingabe.nHilfe)
             SetItemNumber(eingabe.nWert, eingabe.nSeite, eingabe.nHilfe);
     }
@@ -149,6 +157,7 @@ int CZangenTeilung::EndData(UINT nCBID, void* uData)
         return -1;
     }
     CTeilung::EndData(nCBID, uData);
+    m_WechselVorlage.UebernehmeErsteHolzmasse();
     try
     {
         dienste.BerechneZangenTeilungen({this});

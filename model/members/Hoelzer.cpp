@@ -10,6 +10,7 @@
 #include "model/groundplan/Wand.h"
 #include "model/members/Holz.h"
 #include "model/positions/BasePosition.h"
+#include "model/positions/Wechsel.h"
 #include "sprache/common/ids/MemberKindIds.h"
 
 #include <algorithm>

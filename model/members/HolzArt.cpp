@@ -10,6 +10,7 @@
 #include "model/positions/Pfette.h"
 #include "model/positions/Schwelle.h"
 #include "model/positions/UnterzugGeschossPosition.h"
+#include "model/positions/Wechsel.h"
 #include "sprache/common/ids/MemberKindIds.h"
 
 #include <algorithm>

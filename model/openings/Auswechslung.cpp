@@ -14,7 +14,55 @@ IMPLEMENT_SERIAL(CBalkenWechsel, CAuswechslung, VERSIONABLE_SCHEMA | 2)
 
 namespace
 {
+// The sizes of a trimming pattern's cross-section: values of kind 2.
+CBreite Breite(double d)
+{
+    return CBreite(2, d);
+}
+
+CStaerke Staerke(double d)
+{
+    return CStaerke(2, d);
+}
 } // namespace
+
+CAuswechslung::CAuswechslung()
+{
+    SetzeHolzmasse(0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
+}
+
+void CAuswechslung::SetzeHolzmasse(double dBreiteWechselUnten, double dStaerkeWechselUnten,
+                                   double dBreiteWechselOben, double dStaerkeWechselOben,
+                                   double dBreiteFuellholzLinks, double dStaerkeFuellholzLinks,
+                                   double dBreiteFuellholzRechts, double dStaerkeFuellholzRechts)
+{
+    m_pWechselUnten = new CWechsel(Breite(dBreiteWechselUnten), Staerke(dStaerkeWechselUnten), 1, FALSE);
+    m_pWechselOben = new CWechsel(Breite(dBreiteWechselOben), Staerke(dStaerkeWechselOben), 1, FALSE);
+    m_pFuellholzLinks =
+        new CFuellHolz(Breite(dBreiteFuellholzLinks), Staerke(dStaerkeFuellholzLinks), 2, FALSE);
+    m_pFuellholzRechts =
+        new CFuellHolz(Breite(dBreiteFuellholzRechts), Staerke(dStaerkeFuellholzRechts), 2, FALSE);
+}
+
+void CAuswechslung::UebernehmeErsteHolzmasse()
+{
+    m_pWechselOben->SetQuerschnitt(m_pWechselUnten->GetBreiteMass(), m_pWechselUnten->GetStaerkeMass());
+    m_pFuellholzRechts->SetQuerschnitt(m_pFuellholzLinks->GetBreiteMass(),
+                                       m_pFuellholzLinks->GetStaerkeMass());
+}
+
+void CAuswechslung::SetzeHolzArten(short nWechsel, short nFuellholz)
+{
+    m_pWechselUnten->SetArt(nWechsel);
+    m_pWechselOben->SetArt(nWechsel);
+    m_pFuellholzLinks->SetArt(nFuellholz);
+    m_pFuellholzRechts->SetArt(nFuellholz);
+}
+
+CZangenWechsel::CZangenWechsel()
+{
+    SetzeHolzArten(5, 4);
+}
 
 CString CAuswechslung::GetName() const
 {
@@ -66,6 +114,7 @@ void CAuswechslung::SetSeitenPosition(BOOL bErste, CBasePosition* pPosition)
 CBalkenWechsel::CBalkenWechsel() : m_HolzIndex(0)
 {
     m_HolzIndex.m_Status = CBasisWert::kSet;
+    SetzeHolzArten(6, 5);
 }
 
 CBalkenWechsel& CBalkenWechsel::operator=(const CBalkenWechsel& andere)

@@ -1,9 +1,11 @@
 // CAuswechslung: an opening or trimmer in a roof or wall plane, the tie-beam trimmer
 // CZangenWechsel and the joist-layer trimmer CBalkenWechsel. This is the least that the member keys
-// and the divisions read of them; the openings subsystem fills them in.
+// and the divisions read of them, with the patterns of the opening's trimming members; the openings
+// subsystem fills them in.
 #pragma once
 
 #include "core/RefPointer.h"
+#include "model/positions/Wechsel.h"
 #include "values/Int.h"
 #include "values/target/DialogTarget.h"
 
@@ -27,6 +29,26 @@ class CAuswechslung : public CDialogTarget
 {
     DECLARE_DYNAMIC(CAuswechslung)
 public:
+    // The four trimming patterns of width and thickness 0.
+    CAuswechslung();
+
+    // ----- The patterns of the trimming members: the trimmers at the lower and the upper end, the
+    // infill timbers at the left and the right side; never null. They are not stored with the
+    // opening until the openings subsystem gives it its stored form.
+    CWechsel* GetWechselUnten() const { return m_pWechselUnten; }
+    CWechsel* GetWechselOben() const { return m_pWechselOben; }
+    CFuellHolz* GetFuellholzLinks() const { return m_pFuellholzLinks; }
+    CFuellHolz* GetFuellholzRechts() const { return m_pFuellholzRechts; }
+    // New patterns of the sizes (cross-section values of kind 2), widths before thicknesses:
+    // trimmers of kind 1, infill timbers of kind 2.
+    void SetzeHolzmasse(double dBreiteWechselUnten, double dStaerkeWechselUnten, double dBreiteWechselOben,
+                        double dStaerkeWechselOben, double dBreiteFuellholzLinks,
+                        double dStaerkeFuellholzLinks, double dBreiteFuellholzRechts,
+                        double dStaerkeFuellholzRechts);
+    // The upper trimmer and the right infill timber take the sizes of the lower trimmer and the left
+    // infill timber, the ones a trimming's dialog edits.
+    void UebernehmeErsteHolzmasse();
+
     // The carrier plane the opening lies in, or null.
     virtual CTraegerFlaeche* GetTraegerFlaeche() const { return nullptr; }
     // The opening's outline as an obstruction, or null.
@@ -192,20 +214,33 @@ public:
     CString GetName() const;
     void SetName(const CString& strName) { m_strName = strName; }
 
+protected:
+    // The kinds of the four trimming patterns.
+    void SetzeHolzArten(short nWechsel, short nFuellholz);
+
 private:
     CString m_strName;
     CPtr<CBasePosition> m_pSeitenPositionen[2];
+    CRefPointer<CWechsel> m_pWechselUnten;
+    CRefPointer<CWechsel> m_pWechselOben;
+    CRefPointer<CFuellHolz> m_pFuellholzLinks;
+    CRefPointer<CFuellHolz> m_pFuellholzRechts;
 };
 DECLARE_RUNTIME_CLASS_OF(CAuswechslung)
 
+// The trimmer of a collar-tie layer, whose trimmers are of kind 5 and infill timbers of kind 4.
+// Every collar-tie division holds one as the template of its trimming.
 class CZangenWechsel : public CAuswechslung
 {
     DECLARE_DYNAMIC(CZangenWechsel)
+public:
+    CZangenWechsel();
 };
 DECLARE_RUNTIME_CLASS_OF(CZangenWechsel)
 
-// The trimmer of a joist layer. Every joist division holds one as the template of its trimming;
-// nothing else makes it. Its member index goes to the patterns of its trimming members.
+// The trimmer of a joist layer, whose trimmers are of kind 6 and infill timbers of kind 5. Every
+// joist division holds one as the template of its trimming; nothing else makes it. Its member
+// index goes to the patterns of its trimming members.
 class CBalkenWechsel : public CAuswechslung
 {
     DECLARE_SERIAL(CBalkenWechsel)

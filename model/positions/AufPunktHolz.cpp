@@ -51,20 +51,26 @@ CPunkt CAufPunktHolz::GetPunktInEbene(const CTraegerFlaeche* pTF) const
 }
 
 BOOL CAufPunktHolz::Init_Berechnung(CPunkt& x, CPunkt& y, CPunkt& z, CPunkt& bezug,
-                                    const CBasePosition& position) const
+                                    const CBasePosition& position)
 {
     const CTraegerFlaeche* pTF = position.GetTraegerFlaeche();
     if (!pTF)
         return FALSE;
+    SetzeRahmen(0.0, *pTF, x, y, z, bezug);
+    return TRUE;
+}
+
+void CAufPunktHolz::SetzeRahmen(double dDrehung, const CTraegerFlaeche& tf, CPunkt& x, CPunkt& y, CPunkt& z,
+                                CPunkt& bezug) const
+{
     double a1 = 0.0;
     double a2 = 0.0;
     double a3 = 0.0;
     GetWinkel(a1, a2, a3);
     // The matrix whose decomposition BerechneWinkel takes: its columns are the frame's axes.
-    const CMatrix drehung(a1, a2, a3, FALSE);
+    const CMatrix drehung(a1 + dDrehung, a2, a3, FALSE);
     x = drehung.Multipliziere(CPunkt(1, 0, 0, FALSE, FALSE));
     y = drehung.Multipliziere(CPunkt(0, 1, 0, FALSE, FALSE));
     z = drehung.Multipliziere(CPunkt(0, 0, 1, FALSE, FALSE));
-    bezug = GetPunktInEbene(pTF);
-    return TRUE;
+    bezug = GetPunktInEbene(&tf);
 }

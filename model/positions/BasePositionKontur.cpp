@@ -40,7 +40,7 @@ template <class F> void JedeEcke(const CTraegerFlaeche& flaeche, F&& f)
 
 BOOL CBasePosition::BerechneRahmen()
 {
-    const CHolzMuster* pMuster = GetMuster();
+    CHolzMuster* pMuster = GetMuster();
     if (!pMuster)
         return FALSE;
     std::array<CPunkt, 4> rahmen = GetRahmen();
@@ -301,7 +301,7 @@ void CBasePosition::BerechneTeilungsFlaeche(CRefPointer<CTraegerFlaeche>& pStrei
                                             const CTraegerArray& flaechen) const
 {
     pStreifen = nullptr;
-    const CHolzMuster* pMuster = GetMuster();
+    CHolzMuster* pMuster = GetMuster();
     if (!pMuster && IstTeilungsPosition())
         pMuster = GetAnschlussMuster();
     if (!pMuster)

@@ -1,15 +1,12 @@
 // CHolzMuster: a member pattern, the kind and values from which a position makes its members, with
 // the neutral answers of the steps a member kind overrides (its frame, its contour, its missing
 // faces; the contour and missing-face steps in HolzMusterKontur.cpp and HolzMusterFehlFlaechen.cpp),
-// the point-placed pattern CAufPunktHolz (AufPunktHolz.cpp), and the face-placed patterns
-// CFlaechenHolz and COrthogonalHolz, of whose behaviour this is the least that the member keys and
-// the roof-plane definitions read of them.
+// and the point-placed pattern CAufPunktHolz (AufPunktHolz.cpp).
 #pragma once
 
 #include "core/RefPointer.h"
 #include "geometry/solids/KopfMuster.h"
 #include "model/crosssections/Querschnitt.h"
-#include "model/positions/Obholz.h"
 #include "model/positions/Traufschalung.h"
 #include "values/Double.h"
 #include "values/Int.h"
@@ -108,6 +105,10 @@ public:
     virtual void SetWinkel2(double dRadiant, BOOL bEingegeben);
     virtual void SetWinkel3(double dRadiant, BOOL bEingegeben);
     virtual void GetWinkel(double& dWinkel1, double& dWinkel2, double& dWinkel3) const;
+    // The angles' value objects, whose states tell an angle given from one computed.
+    const Winkel& GetWinkel1Wert() const { return m_Winkel1; }
+    const Winkel& GetWinkel2Wert() const { return m_Winkel2; }
+    const Winkel& GetWinkel3Wert() const { return m_Winkel3; }
     // The three angles of the rotation that takes the model's x and y axes to the given
     // directions.
     virtual void BerechneWinkel(const CPunkt& x, const CPunkt& y);
@@ -150,10 +151,11 @@ public:
     // building is still to come answers FALSE: its positions keep the members they have.
     virtual BOOL BautHoelzer() const;
     // The frame of the position's members: length, width and thickness directions and the
-    // reference point. The member kinds that place members by their pattern answer TRUE; the plain
-    // pattern cannot tell the frame and leaves it.
+    // reference point. The member kinds that place members by their pattern answer TRUE, and
+    // complete the values they compute from the carrier plane on the way; the plain pattern
+    // cannot tell the frame and leaves it.
     virtual BOOL Init_Berechnung(CPunkt& x, CPunkt& y, CPunkt& z, CPunkt& bezug,
-                                 const CBasePosition& position) const
+                                 const CBasePosition& position)
     {
         (void)x, (void)y, (void)z, (void)bezug, (void)position;
         return FALSE;
@@ -251,6 +253,8 @@ public:
     CRefPointer<CKopfMuster> m_pKopfMusterEnde;
 
 protected:
+    // The radians of the second angle alone; its degrees and state stay.
+    void SetWinkel2Radiant(double dRadiant) { m_Winkel2.m_Value = dRadiant; }
     // The value entered by the user.
     static void Eingeben(Double& wert, double d)
     {
@@ -313,7 +317,7 @@ public:
     // at the point carried into the carrier plane; FALSE without a carrier plane, which leaves
     // the frame.
     BOOL Init_Berechnung(CPunkt& x, CPunkt& y, CPunkt& z, CPunkt& bezug,
-                         const CBasePosition& position) const override;
+                         const CBasePosition& position) override;
 
     // The point in the carrier plane's plan frame, each coordinate set.
     virtual void SetPunkt(const CPunkt& punkt);
@@ -330,39 +334,14 @@ public:
     Double m_PunktX;
     Double m_PunktY;
     Double m_PunktZ;
+
+protected:
+    // The frame whose axes are the columns of the rotation from the three angles, the first
+    // turned further by dDrehung, at the point carried into the carrier plane.
+    void SetzeRahmen(double dDrehung, const CTraegerFlaeche& tf, CPunkt& x, CPunkt& y, CPunkt& z,
+                     CPunkt& bezug) const;
 };
 DECLARE_RUNTIME_CLASS_OF(CAufPunktHolz)
-
-// A member placed on a carrier face, below it by the timber above.
-class CFlaechenHolz : public CAufPunktHolz
-{
-    DECLARE_SERIAL(CFlaechenHolz)
-public:
-    // Version 2 written; version 1 held the timber above as a bare number.
-    void Serialize(CArchive& ar) override;
-
-    // The timber above the member, square to its carrier plane.
-    CObholz m_Obholz;
-    // The variant word of the member kind: purlins 1, the others 2.
-    WORD m_wVariante = 2;
-};
-DECLARE_RUNTIME_CLASS_OF(CFlaechenHolz)
-
-// A member lying across its carrier plane.
-class COrthogonalHolz : public CFlaechenHolz
-{
-    DECLARE_SERIAL(COrthogonalHolz)
-public:
-    // Version 1 written; versions 1 and 2 read alike.
-    void Serialize(CArchive& ar) override;
-
-    // Not 0: each contour face of a member becomes a rectangle of its own (input 40107).
-    Int m_EinzelRechtecke;
-    // The member's start and length along the carrier plane's horizontal reference direction.
-    Double m_Anfang;
-    Double m_Laenge;
-};
-DECLARE_RUNTIME_CLASS_OF(COrthogonalHolz)
 
 // The rafter pattern; its eaves boarding is a part of its own.
 class CSparren : public CHolzMuster
@@ -376,19 +355,12 @@ public:
 };
 DECLARE_RUNTIME_CLASS_OF(CSparren)
 
-// The pattern classes that the member tells apart by class: trimmers and filling timbers.
-#define TAM_DECLARE_HOLZMUSTER(class_name)                                                                   \
-    class class_name : public CHolzMuster                                                                    \
-    {                                                                                                        \
-        DECLARE_DYNAMIC(class_name)                                                                          \
-    };                                                                                                       \
-    DECLARE_RUNTIME_CLASS_OF(class_name)
-
-TAM_DECLARE_HOLZMUSTER(CWechsel)
-TAM_DECLARE_HOLZMUSTER(CFuellHolz)
-TAM_DECLARE_HOLZMUSTER(CFreiesHolz)
-
-#undef TAM_DECLARE_HOLZMUSTER
+// The free-timber pattern, which the member tells apart by class.
+class CFreiesHolz : public CHolzMuster
+{
+    DECLARE_DYNAMIC(CFreiesHolz)
+};
+DECLARE_RUNTIME_CLASS_OF(CFreiesHolz)
 
 // The corner post of a wall corner, the strongest position of a division. Bit 0 of its corner flags
 // marks the post that stands in the corner itself; the wall corners set them, and the corner that

@@ -1,5 +1,5 @@
-// The stored forms of the member patterns: the pattern, the point-placed, the face-placed and the
-// orthogonal pattern, the rafter pattern and the collar-tie pattern.
+// The stored forms of the member patterns: the pattern, the point-placed pattern, the rafter
+// pattern and the collar-tie pattern.
 #include "model/positions/HolzMuster.h"
 
 #include "core/SerialLog.h"
@@ -62,22 +62,6 @@ void CAufPunktHolz::Serialize(CArchive& ar)
     CHolzMuster::Serialize(ar);
     trace.Version(SerializeVersion(ar, 1, 2, 1));
     SerializeItems(ar, m_PunktX, m_PunktY, m_PunktZ);
-}
-
-void CFlaechenHolz::Serialize(CArchive& ar)
-{
-    CAufPunktHolz::Serialize(ar);
-    if (SerializeVersion(ar, 2, 1) == 2)
-        SerializeItems(ar, m_Obholz, m_wVariante);
-    else
-        ar >> m_Obholz.m_Value >> m_wVariante;
-}
-
-void COrthogonalHolz::Serialize(CArchive& ar)
-{
-    CFlaechenHolz::Serialize(ar);
-    SerializeVersion(ar, 1, 2, 1);
-    SerializeItems(ar, m_Anfang, m_Laenge, m_EinzelRechtecke);
 }
 
 void CSparren::Serialize(CArchive& ar)

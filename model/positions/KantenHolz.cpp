@@ -66,7 +66,7 @@ void C1KantenHolz::Serialize(CArchive& ar)
 }
 
 BOOL C1KantenHolz::Init_Berechnung(CPunkt& x, CPunkt& y, CPunkt& z, CPunkt& bezug,
-                                   const CBasePosition& position) const
+                                   const CBasePosition& position)
 {
     CTraegerKante* pKante = position.GetTraegerKante();
     const CTraegerFlaeche* pFlaeche = position.GetTraegerFlaeche();
@@ -105,7 +105,7 @@ void C2KantenHolz::Serialize(CArchive& ar)
 }
 
 BOOL C2KantenHolz::Init_Berechnung(CPunkt& x, CPunkt& y, CPunkt& z, CPunkt& bezug,
-                                   const CBasePosition& position) const
+                                   const CBasePosition& position)
 {
     CTraegerKante* pKante = position.GetTraegerKante();
     if (!pKante)

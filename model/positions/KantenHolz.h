@@ -5,6 +5,7 @@
 #pragma once
 
 #include "model/positions/HolzMuster.h"
+#include "model/positions/Obholz.h"
 #include "model/timberframe/WandVersaetze.h"
 #include "sprache/common/ids/MemberKindIds.h"
 
@@ -47,7 +48,7 @@ public:
     // x along the edge as the carrier plane runs it, z the plane's normal, y = z x x; the
     // reference point the edge's start moved by the distance along y. TRUE.
     BOOL Init_Berechnung(CPunkt& x, CPunkt& y, CPunkt& z, CPunkt& bezug,
-                         const CBasePosition& position) const override;
+                         const CBasePosition& position) override;
     // Where the member's outer face meets the carrier plane below the edge's start; FALSE without
     // edge, plane or intersection.
     BOOL GetAnschlussPunkt(CPunkt& punkt, const CBasePosition& position) const;
@@ -72,7 +73,7 @@ public:
     // x along the edge turned to its face's direction, z perpendicular to x in the vertical plane
     // through it pointing up, y = z x x; the reference point the edge's start. TRUE.
     BOOL Init_Berechnung(CPunkt& x, CPunkt& y, CPunkt& z, CPunkt& bezug,
-                         const CBasePosition& position) const override;
+                         const CBasePosition& position) override;
     // The two areas the edge joins, the edge first turned to its face's direction.
     static void GetAnschlussFlaechen(CFlaeche*& pErste, CFlaeche*& pZweite, CTraegerKante& kante);
 

@@ -98,8 +98,7 @@ int CKnagge::EndData(UINT /*nCBID*/, void* /*uData*/)
     return 1;
 }
 
-BOOL CKnagge::Init_Berechnung(CPunkt& x, CPunkt& y, CPunkt& z, CPunkt& bezug,
-                              const CBasePosition& position) const
+BOOL CKnagge::Init_Berechnung(CPunkt& x, CPunkt& y, CPunkt& z, CPunkt& bezug, const CBasePosition& position)
 {
     const CBasePosition* pSparren = position.GetBezugsPosition();
     if (!pSparren || !position.GetTeilung())

@@ -43,7 +43,7 @@ public:
     // cleat position refers to, and the point of the cleat position's value on its division's axis.
     // FALSE for a position that is no division position or has no rafter position.
     BOOL Init_Berechnung(CPunkt& x, CPunkt& y, CPunkt& z, CPunkt& bezug,
-                         const CBasePosition& position) const override;
+                         const CBasePosition& position) override;
 
     // The cleat's body on the cleat plane: the prism from the plane's lower and upper edges (those
     // along the rafter plane's level lines) down to the lower depth along the rafter plane's normal

@@ -4,7 +4,7 @@
 // purlin; the member-kinds subsystem fills the rest in.
 #pragma once
 
-#include "model/positions/HolzMuster.h"
+#include "model/positions/OrthogonalHolz.h"
 
 class CTraegerFlaeche;
 

@@ -16,6 +16,7 @@
 #include "model/openings/Gaupe.h"
 #include "model/positions/KantenHolz.h"
 #include "model/positions/KantenPosition.h"
+#include "model/positions/Wechsel.h"
 #include "model/removal/LoeschNachbarn.h"
 #include "model/roof/DachflaechenDialogTyp.h"
 #include "model/services/LoeschDienste.h"

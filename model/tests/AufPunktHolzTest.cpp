@@ -23,7 +23,7 @@ struct Rahmen
 };
 
 // The frame the pattern builds for the position, or none.
-std::optional<Rahmen> RahmenVon(const CAufPunktHolz& muster, const CBasePosition& position)
+std::optional<Rahmen> RahmenVon(CAufPunktHolz& muster, const CBasePosition& position)
 {
     Rahmen r;
     if (!muster.Init_Berechnung(r.x, r.y, r.z, r.bezug, position))

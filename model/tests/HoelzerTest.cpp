@@ -2,6 +2,7 @@
 // identity object, storey and material.
 #include "model/members/Hoelzer.h"
 #include "core/store/SetIter.h"
+#include "model/positions/Wechsel.h"
 #include "model/tests/HolzTestHilfen.h"
 #include "model/tests/ProjektSpeicherTest.h"
 #include "sprache/common/ids/MemberKindIds.h"

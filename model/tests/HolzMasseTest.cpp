@@ -2,6 +2,7 @@
 // line, the frame's angles, the profile drawing's overlap tests and the head cuts of rafters.
 #include "geometry/Matrix.h"
 #include "geometry/tests/GeoTestHilfen.h"
+#include "model/positions/Wechsel.h"
 #include "model/tests/HolzTestHilfen.h"
 
 #include <gtest/gtest.h>

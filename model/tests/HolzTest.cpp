@@ -1,6 +1,7 @@
 // The timber member: its kind as the user sees it, the jack kinds of rafters, its default pen and
 // layer, its numbers and its measures in the member frame.
 #include "model/positions/HolzArtVorgaben.h"
+#include "model/positions/Wechsel.h"
 #include "model/tests/HolzTestHilfen.h"
 #include "sprache/common/ids/MemberKindIds.h"
 

@@ -146,7 +146,7 @@ protected:
         m_pPosition->SetMuster(Knagge());
     }
     static CPunkt Hang() { return CPunkt(0, std::cos(kNeigung), std::sin(kNeigung)); }
-    const CKnagge& Muster() const { return static_cast<const CKnagge&>(*m_pPosition->GetMuster()); }
+    CKnagge& Muster() const { return static_cast<CKnagge&>(*m_pPosition->GetMuster()); }
 
     CRefPointer<CTraegerFlaeche> m_pSparrenFlaeche;
     CRefPointer<CKnaggenTeilung> m_pTeilung;

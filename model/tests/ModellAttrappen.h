@@ -12,7 +12,7 @@
 #include "model/machining/Rispenband.h"
 #include "model/members/Holz.h"
 #include "model/openings/Auswechslung.h"
-#include "model/positions/HolzMuster.h"
+#include "model/positions/OrthogonalHolz.h"
 #include "model/positions/Schwelle.h"
 #include "model/positions/UnterzugGeschossPosition.h"
 #include "model/roof/DachflaechenDialogTyp.h"

@@ -11,6 +11,7 @@
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/computation/sets/GesbeFlaArten.h"
 #include "model/crosssections/Querschnitt.h"
+#include "model/positions/Wechsel.h"
 #include "model/services/GesamtBerechnungsDienste.h"
 #include "model/tests/HolzTestHilfen.h"
 #include "model/tests/ProjektSpeicherTest.h"
@@ -38,7 +39,7 @@ public:
         SetDimension(new Dimension(0.1, 0.2));
     }
     BOOL BautHoelzer() const override { return TRUE; }
-    BOOL Init_Berechnung(CPunkt& x, CPunkt& y, CPunkt& z, CPunkt& bezug, const CBasePosition&) const override
+    BOOL Init_Berechnung(CPunkt& x, CPunkt& y, CPunkt& z, CPunkt& bezug, const CBasePosition&) override
     {
         x = CPunkt(1, 0, 0);
         y = CPunkt(0, 1, 0);
@@ -141,6 +142,35 @@ TEST_F(PositionsKontur, AKindStillToComeKeepsItsMembers)
         EXPECT_FALSE(position->Berechnen(flaechen));
         EXPECT_EQ(position->GetHolzAnzahl(), 2);
         EXPECT_EQ(position->m_nMarkiert, 0);
+    }
+}
+
+// The trimming kinds have their frame and contour: on the level plane [0, 4] × [0, 1] the trimmer
+// runs along the plane's reference direction, the infill timber across it, each 0.1 wide.
+TEST_F(PositionsKontur, TheTrimmingKindsBuildTheirMembers)
+{
+    const struct
+    {
+        CAuswechslungsHolz* pMuster;
+        CPunkt punkt;
+        double dFlaeche;
+    } faelle[] = {
+        {new CWechsel(CBreite(2, 0.1), CStaerke(2, 0.2), 5, FALSE), CPunkt(0, 0.5, 0), 0.4},
+        {new CFuellHolz(CBreite(2, 0.1), CStaerke(2, 0.2), 4, FALSE), CPunkt(2, 0, 0), 0.1},
+    };
+    for (const auto& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pMuster->GetRuntimeClass()->m_lpszClassName);
+        const CRefPointer<CHolzMuster> pGehalten(fall.pMuster);
+        fall.pMuster->SetPunkt(fall.punkt);
+        const auto position = Position(fall.pMuster);
+        CTraegerArray flaechen;
+        flaechen.Add(TraegerRechteck(0, 4));
+        EXPECT_TRUE(position->Berechnen(flaechen));
+        ASSERT_EQ(position->GetHolzAnzahl(), 1);
+        const CTraegerFlaeche* pFlaeche = position->GetHolzNr(1)->GetTraegerKoerper()->GetFlaeche(1);
+        ASSERT_TRUE(pFlaeche);
+        EXPECT_NEAR(pFlaeche->GetInhalt(), fall.dFlaeche, 1e-9);
     }
 }
 

@@ -29,3 +29,6 @@
 #define IDS_MERKMAL_HOLZ_HOLZ 2264
 #define IDS_MERKMAL_VERBINDUNG 2265
 #define IDS_MERKMAL_GERADER_BLATTSTOSS 2266
+
+// The timber above a surface member, square to its carrier plane: a value item, not a string
+#define IDV_OBHOLZ 40413

@@ -37,6 +37,12 @@
 #define IDV_FUELLHOLZ_STAERKE 40203
 #define IDV_FUELLHOLZ_ABSTAND_LINKS 40204
 #define IDV_FUELLHOLZ_WAHL 40205
+// The texts that label the trimmer's and the filler's width and thickness ("Trimmer width",
+// "Trimmer strength", "Filling timber width", "Filling timber strength")
+#define IDS_WECHSEL_BREITE_TEXT 3440
+#define IDS_WECHSEL_STAERKE_TEXT 3441
+#define IDS_FUELLHOLZ_BREITE_TEXT 3442
+#define IDS_FUELLHOLZ_STAERKE_TEXT 3443
 
 // The names of the dormer kinds, in the order of their numbers from this first one on
 #define IDS_GAUPENART_ERSTE 1329

@@ -1,6 +1,7 @@
 #include "model/computation/object/TeilungsFolge.h"
 
 #include "core/iter/SimpleIter.h"
+#include "core/store/DataBase.h"
 #include "geometry/curves/Kurve.h"
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/carriers/TraegerPtrArray.h"
@@ -41,26 +42,18 @@ CTeilung* CTeilungsFolge::GetTeilungAuf(const CTraegerFlaeche* pFlaeche) const
 
 bool CTeilungsFolge::IstListeAktuell() const
 {
-    if (!m_bListe || m_nStand != CZuordnungsStand::Get())
-        return false;
-    CTypIter<CTeilung> iter;
-    std::size_t i = 0;
-    for (const CTeilung* pTeilung = iter.GetNext(); pTeilung; pTeilung = iter.GetNext(), ++i)
-        if (i == m_Alle.size() || m_Alle[i] != pTeilung)
-            return false;
-    return i == m_Alle.size();
+    return m_bListe && m_nStand == CZuordnungsStand::Get() &&
+           m_nKlassenStand == GetDataBase()->GetKlassenStand(RUNTIME_CLASS(CTeilung), FALSE);
 }
 
 void CTeilungsFolge::ListeNeuBilden()
 {
-    m_Alle.clear();
     m_Folgende.clear();
     m_Index.clear();
     m_ErsteAuf.clear();
     CTypIter<CTeilung> iter;
     for (CTeilung* pTeilung = iter.GetNext(); pTeilung; pTeilung = iter.GetNext())
     {
-        m_Alle.push_back(pTeilung);
         // A bucket holds one class: the plain divisions keep their store order among the others.
         if (pTeilung->GetRuntimeClass() == RUNTIME_CLASS(CTeilung))
             if (const CTraegerFlaeche* pEigene = pTeilung->GetEigeneTraegerFlaeche())
@@ -73,6 +66,7 @@ void CTeilungsFolge::ListeNeuBilden()
         }
     }
     m_nStand = CZuordnungsStand::Get();
+    m_nKlassenStand = GetDataBase()->GetKlassenStand(RUNTIME_CLASS(CTeilung), FALSE);
     m_bListe = true;
     m_bAusgerichtet = false;
 }

@@ -89,17 +89,28 @@ std::uint64_t CDataBase::GetKlassenStand(const CRuntimeClass* pClass, BOOL bExak
 
 void CDataBase::KlasseGeaendert(const CRefObject* pObject)
 {
-    // Register made room for every class that entered; any other moves every count.
-    const WORD nIndex = ClassIndexOf(pObject);
-    if (nIndex < m_KlassenStaende.size())
-        m_KlassenStaende[nIndex] = ++m_nLetzterStand;
-    else
-        m_nGrundStand = ++m_nLetzterStand;
+    // Objects come and go in runs of one class, as a load reads them and an emptying takes them:
+    // the last class's index is kept. Register made room for every class that entered; any other
+    // moves every count.
+    CRuntimeClass* pClass = pObject->GetRuntimeClass();
+    if (pClass != m_pLetzteKlasse)
+    {
+        WORD nIndex = 0;
+        if (!m_ClassIndex.Lookup(pClass, nIndex) || nIndex >= m_KlassenStaende.size())
+        {
+            m_nGrundStand = ++m_nLetzterStand;
+            return;
+        }
+        m_pLetzteKlasse = pClass;
+        m_nLetzterIndex = nIndex;
+    }
+    m_KlassenStaende[m_nLetzterIndex] = ++m_nLetzterStand;
 }
 
 void CDataBase::AlleKlassenGeaendert()
 {
-    m_KlassenStaende.clear();
+    // The counts of the classes stay below the new value, as the indices an emptying gives anew do.
+    m_pLetzteKlasse = nullptr;
     m_nGrundStand = ++m_nLetzterStand;
 }
 

@@ -103,6 +103,8 @@ private:
     std::uint64_t m_nLetzterStand = 0;
     // The value every class without a count of its own since the store was last emptied or read has.
     std::uint64_t m_nGrundStand = 0;
+    const CRuntimeClass* m_pLetzteKlasse = nullptr;
+    WORD m_nLetzterIndex = 0;
     // The objects and classes that the last load or save of the store numbered: the next save makes
     // room for as many at once, instead of growing its index as it goes.
     std::size_t m_nArchiveObjects = 0;

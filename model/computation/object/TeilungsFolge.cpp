@@ -33,11 +33,23 @@ std::ptrdiff_t CTeilungsFolge::IndexOf(const CTeilung* pTeilung) const
     return it == m_Index.end() ? -1 : it->second;
 }
 
-CTeilung* CTeilungsFolge::GetTeilungAuf(const CTraegerFlaeche* pFlaeche) const
+CTeilung* CTeilungsFolge::ErsteAuf(const std::unordered_map<const CKennungsObject*, CTeilung*>& erste,
+                                   const CTraegerFlaeche* pFlaeche)
 {
     const CKennungsObject* pKennung = pFlaeche ? pFlaeche->GetKennungsObjekt() : nullptr;
-    const auto it = pKennung ? m_ErsteAuf.find(pKennung) : m_ErsteAuf.end();
-    return it == m_ErsteAuf.end() ? nullptr : it->second;
+    const auto it = pKennung ? erste.find(pKennung) : erste.end();
+    return it == erste.end() ? nullptr : it->second;
+}
+
+CTeilung* CTeilungsFolge::GetTeilungAuf(const CTraegerFlaeche* pFlaeche) const
+{
+    return ErsteAuf(m_ErsteAuf, pFlaeche);
+}
+
+CTeilung* CTeilungsFolge::FindeTeilungAuf(const CTraegerFlaeche* pFlaeche, BOOL bNurSparren)
+{
+    GetTeilungen();
+    return ErsteAuf(bNurSparren ? m_ErsteAuf : m_ErsteJederArtAuf, pFlaeche);
 }
 
 bool CTeilungsFolge::IstListeAktuell() const
@@ -51,14 +63,18 @@ void CTeilungsFolge::ListeNeuBilden()
     m_Folgende.clear();
     m_Index.clear();
     m_ErsteAuf.clear();
+    m_ErsteJederArtAuf.clear();
     CTypIter<CTeilung> iter;
     for (CTeilung* pTeilung = iter.GetNext(); pTeilung; pTeilung = iter.GetNext())
     {
         // A bucket holds one class: the plain divisions keep their store order among the others.
-        if (pTeilung->GetRuntimeClass() == RUNTIME_CLASS(CTeilung))
-            if (const CTraegerFlaeche* pEigene = pTeilung->GetEigeneTraegerFlaeche())
-                if (const CKennungsObject* pKennung = pEigene->GetKennungsObjekt())
+        if (const CTraegerFlaeche* pEigene = pTeilung->GetEigeneTraegerFlaeche())
+            if (const CKennungsObject* pKennung = pEigene->GetKennungsObjekt())
+            {
+                m_ErsteJederArtAuf.emplace(pKennung, pTeilung);
+                if (pTeilung->GetRuntimeClass() == RUNTIME_CLASS(CTeilung))
                     m_ErsteAuf.emplace(pKennung, pTeilung);
+            }
         if (KannFolgen(*pTeilung))
         {
             m_Index.emplace(pTeilung, static_cast<std::ptrdiff_t>(m_Folgende.size()));

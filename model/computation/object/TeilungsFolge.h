@@ -19,6 +19,7 @@
 
 #include "core/ScopedInstall.h"
 #include "geometry/GefuegeBeobachter.h"
+#include "platform/base/Types.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -45,6 +46,9 @@ public:
     // The division CTeilung::FindeTeilung finds for the plane: the first plain rafter division in
     // store order whose own plane has the plane's identity; null for none. Current with the list.
     CTeilung* GetTeilungAuf(const CTraegerFlaeche* pFlaeche) const;
+    // The first division in store order, of exactly the plain class with bNurSparren, whose own
+    // plane has the plane's identity; null for none. The list is brought up to date first.
+    CTeilung* FindeTeilungAuf(const CTraegerFlaeche* pFlaeche, BOOL bNurSparren);
     // Every edge of the divisions' planes faced as the walk over all of them leaves it.
     void Ausrichten();
     // The next facing walks everything.
@@ -69,10 +73,14 @@ private:
     void AllesAusrichten();
     // The edge turned to run along the last curve of the walk that holds it on one of its sides.
     void NachAusrichten(const CObjKante& kante) const;
+    static CTeilung* ErsteAuf(const std::unordered_map<const CKennungsObject*, CTeilung*>& erste,
+                              const CTraegerFlaeche* pFlaeche);
 
     std::vector<CTeilung*> m_Folgende;
     std::unordered_map<const CTeilung*, std::ptrdiff_t> m_Index;
+    // The first plain division and the first division of any class on each identity.
     std::unordered_map<const CKennungsObject*, CTeilung*> m_ErsteAuf;
+    std::unordered_map<const CKennungsObject*, CTeilung*> m_ErsteJederArtAuf;
     std::uint64_t m_nStand = 0;
     std::uint64_t m_nKlassenStand = 0;
     bool m_bListe = false;

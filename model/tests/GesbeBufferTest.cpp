@@ -1,5 +1,6 @@
 #include "model/computation/driver/Abarbeitung.h"
 #include "model/computation/object/GesamtBerechnung.h"
+#include "model/computation/sets/FlaechenPositionenNachKennung.h"
 #include "model/computation/sets/GesbeFlaArten.h"
 #include "model/tests/TraegerKoerperTest.h"
 
@@ -510,6 +511,74 @@ TEST_F(GesbeBufferSchritte, TheDivisionOnAPlaneIsTheOneTheWalkDownTheStoreFinds)
             }
     }
     EXPECT_GT(nGefunden, 1000) << "the steps leave planes with divisions";
+}
+
+// The walk down the store's plane positions is the oracle of the index by identity: seeded steps
+// of every change of the store's positions, of their planes and of the planes' identities, each
+// identity (and none) asked after each step, and asked again without a change without walking.
+TEST_F(GesbeBufferSchritte, ThePlanePositionsOnAnIdentityAreThoseTheWalkDownTheStoreFinds)
+{
+    m_Flaechen.push_back(nullptr);
+    const auto durchlauf = [](const CKennungsObject* pKennung)
+    {
+        std::vector<CFlaechenPosition*> positionen;
+        CTypIter<CFlaechenPosition> iter(TRUE);
+        for (CFlaechenPosition* pPosition = iter.GetNext(); pPosition; pPosition = iter.GetNext())
+            if (const CTraegerFlaeche* pFlaeche = pPosition->GetTraegerFlaeche();
+                pFlaeche && pFlaeche->GetKennungsObjekt() == pKennung)
+                positionen.push_back(pPosition);
+        return positionen;
+    };
+    const auto index = [](const CKennungsObject* pKennung)
+    {
+        std::vector<CFlaechenPosition*> positionen;
+        for (const CPtr<CFlaechenPosition>& pPosition : CFlaechenPositionenNachKennung::Get().Auf(pKennung))
+            positionen.push_back(pPosition);
+        return positionen;
+    };
+    std::vector<CRefPointer<CFlaechenPosition>> positionen;
+    std::size_t nGefunden = 0;
+    for (int nSchritt = 0; nSchritt < 400; ++nSchritt)
+    {
+        CFlaechenPosition* pEine = positionen.empty()
+                                       ? nullptr
+                                       : static_cast<CFlaechenPosition*>(positionen[Wurf(positionen.size())]);
+        switch (Wurf(5))
+        {
+        case 0:
+            positionen.emplace_back(
+                Speichern(new CFlaechenPosition(nullptr, m_Flaechen[Wurf(m_Flaechen.size())], 0)));
+            break;
+        case 1:
+            if (pEine && pEine->IsInDataBase())
+                pEine->RemoveFromDataBase();
+            else if (pEine)
+                pEine->AddToDataBase(FALSE);
+            break;
+        case 2:
+            if (pEine)
+                pEine->SetTraegerFlaeche(m_Flaechen[Wurf(m_Flaechen.size())]);
+            break;
+        case 3:
+            m_Flaechen[Wurf(6)]->SetKennungsObjekt(
+                Wurf(4) == 0 ? nullptr : static_cast<CKennungsObject*>(m_Kennungen[Wurf(3)]));
+            break;
+        default:
+            break;
+        }
+        const CKennungsObject* const gefragt[] = {m_Kennungen[0], m_Kennungen[1], m_Kennungen[2], nullptr};
+        for (const CKennungsObject* pKennung : gefragt)
+        {
+            EXPECT_EQ(index(pKennung), durchlauf(pKennung)) << "step " << nSchritt;
+            nGefunden += durchlauf(pKennung).size();
+        }
+        const int nAufbauten = CFlaechenPositionenNachKennung::Get().GetAnzahlAufbauten();
+        for (const CKennungsObject* pKennung : gefragt)
+            index(pKennung);
+        EXPECT_EQ(CFlaechenPositionenNachKennung::Get().GetAnzahlAufbauten(), nAufbauten)
+            << "asked again, step " << nSchritt;
+    }
+    EXPECT_GT(nGefunden, 1000u) << "the steps leave positions on the planes";
 }
 
 TEST_F(GesbeBufferTest, PositionsAreComputedOnEachSetTheyBelongTo)

@@ -10,6 +10,7 @@
 #include "core/store/StoreHost.h"
 #include "sprache/common/ids/StoreIds.h"
 
+#include <algorithm>
 #include <cmath>
 #include <new>
 #include <vector>
@@ -63,9 +64,60 @@ BOOL CDataBase::Equal(const CRefObject* pA, const CRefObject* pB) const
     return pA == pB;
 }
 
+std::uint64_t CDataBase::GetKlassenStand(const CRuntimeClass* pClass, BOOL bExakt) const
+{
+    const auto standVon = [this](WORD nIndex)
+    {
+        return nIndex < m_KlassenStaende.size() ? std::max(m_KlassenStaende[nIndex], m_nGrundStand)
+                                                : m_nGrundStand;
+    };
+    // Each count is the counter's value at its last move: the largest over the classes moves
+    // whenever any of them does.
+    if (bExakt)
+        return standVon(GetClassIndex(pClass));
+    std::uint64_t nStand = m_nGrundStand;
+    for (POSITION position = m_ClassIndex.GetStartPosition(); position;)
+    {
+        CRuntimeClass* pEach = nullptr;
+        WORD nIndex = 0;
+        m_ClassIndex.GetNextAssoc(position, pEach, nIndex);
+        if (pEach->IsDerivedFrom(pClass))
+            nStand = std::max(nStand, standVon(nIndex));
+    }
+    return nStand;
+}
+
+void CDataBase::KlasseGeaendert(const CRefObject* pObject)
+{
+    // Objects come and go in runs of one class, as a load reads them and an emptying takes them:
+    // the last class's index is kept. Register made room for every class that entered; any other
+    // moves every count.
+    CRuntimeClass* pClass = pObject->GetRuntimeClass();
+    if (pClass != m_pLetzteKlasse)
+    {
+        WORD nIndex = 0;
+        if (!m_ClassIndex.Lookup(pClass, nIndex) || nIndex >= m_KlassenStaende.size())
+        {
+            m_nGrundStand = ++m_nLetzterStand;
+            return;
+        }
+        m_pLetzteKlasse = pClass;
+        m_nLetzterIndex = nIndex;
+    }
+    m_KlassenStaende[m_nLetzterIndex] = ++m_nLetzterStand;
+}
+
+void CDataBase::AlleKlassenGeaendert()
+{
+    // The counts of the classes stay below the new value, as the indices an emptying gives anew do.
+    m_pLetzteKlasse = nullptr;
+    m_nGrundStand = ++m_nLetzterStand;
+}
+
 BOOL CDataBase::OnRemove(CRefObject* pObject)
 {
     TAM_ASSERT(pObject->m_nFlags & flagInStore, "the store lets go only of an object it holds");
+    KlasseGeaendert(pObject);
     pObject->m_nFlags &= static_cast<WORD>(~(flagModified | flagKeep | flagInStore));
     pObject->Release(1);
     return FALSE;
@@ -74,8 +126,14 @@ BOOL CDataBase::OnRemove(CRefObject* pObject)
 void CDataBase::OnInsert(CRefObject* pObject)
 {
     TAM_ASSERT(!(pObject->m_nFlags & flagInStore), "an object lies in one store at most, held once");
+    KlasseGeaendert(pObject);
     pObject->AddRef(1);
     pObject->m_nFlags |= flagInStore | flagModified;
+}
+
+void CDataBase::OnRehash()
+{
+    AlleKlassenGeaendert();
 }
 
 BOOL CDataBase::Contains(const CRefObject* pObject) const
@@ -103,6 +161,8 @@ void CDataBase::Register(const CRefObject* pObject)
         nIndex = static_cast<WORD>(m_ClassIndex.GetCount());
         m_ClassIndex.SetAt(pClass, nIndex);
     }
+    if (nIndex >= m_KlassenStaende.size())
+        m_KlassenStaende.resize(nIndex + 1u, 0);
     if (nIndex >= GetBucketCount())
         GrowBuckets(nIndex + 1u);
 }
@@ -180,6 +240,7 @@ void CDataBase::Clear()
     }
     members.FreeUnheld();
     m_ClassIndex.RemoveAll();
+    AlleKlassenGeaendert();
     m_nArchiveObjects = 0;
     m_Path.Clear();
     m_wModified = 0;

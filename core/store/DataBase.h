@@ -10,6 +10,9 @@
 #include "platform/base/Map.h"
 #include "platform/base/TypedPtr.h"
 
+#include <cstdint>
+#include <vector>
+
 class CArchiveLoadListener;
 class CDBHeader;
 
@@ -25,6 +28,7 @@ public:
     BOOL Equal(const CRefObject* pA, const CRefObject* pB) const override;
     BOOL OnRemove(CRefObject* pObject) override;
     void OnInsert(CRefObject* pObject) override;
+    void OnRehash() override;
     BOOL Contains(const CRefObject* pObject) const override;
 
     BOOL IsEmpty() const { return GetAnzahl() == 0; }
@@ -36,6 +40,10 @@ public:
     void NotifyModified(CRefObject* pObject);
     // The index of a class, or the index the next new class would get.
     WORD GetClassIndex(const CRuntimeClass* pClass) const;
+    // The change count of the objects of a class and, unless bExakt, of its subclasses: it moves
+    // with every insertion and removal among them and whenever the store is emptied or read. While
+    // it stands, a walk over the class meets the same objects in the same order.
+    std::uint64_t GetKlassenStand(const CRuntimeClass* pClass, BOOL bExakt) const;
     // Empties the store without saving, with what the repairs after its load removed; the version
     // fields stay.
     void Clear();
@@ -78,6 +86,10 @@ private:
     // Registers the class of a new object and makes room for its bucket.
     void Register(const CRefObject* pObject);
     void SetModifiedBit(BOOL bModified);
+    // An object of the class came or went: its class's count takes the next value.
+    void KlasseGeaendert(const CRefObject* pObject);
+    // Every class's count starts again from the next value.
+    void AlleKlassenGeaendert();
     // Tells the listener of every object the file's archive creates.
     BOOL LoadFrom(const CDBFileName& path, int& nCause, CArchiveLoadListener& created);
     void DropUnreferenced();
@@ -85,6 +97,14 @@ private:
     void WriteProjectFile(const CString& strPath, BOOL bBackup);
 
     CTypedPtrMap<CMapPtrToWord, CRuntimeClass*, WORD> m_ClassIndex;
+    // The count of each class by its index; one counter gives every value, so that a class's
+    // count, and the largest over a class and its subclasses, never returns to an earlier value.
+    std::vector<std::uint64_t> m_KlassenStaende;
+    std::uint64_t m_nLetzterStand = 0;
+    // The value every class without a count of its own since the store was last emptied or read has.
+    std::uint64_t m_nGrundStand = 0;
+    const CRuntimeClass* m_pLetzteKlasse = nullptr;
+    WORD m_nLetzterIndex = 0;
     // The objects and classes that the last load or save of the store numbered: the next save makes
     // room for as many at once, instead of growing its index as it goes.
     std::size_t m_nArchiveObjects = 0;

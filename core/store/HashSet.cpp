@@ -517,6 +517,7 @@ void CHashMemberSet::Rehash(UINT nBuckets)
     m_pBuckets = pNew;
     m_nBuckets = nBuckets;
     ResetIterators(0);
+    OnRehash();
 }
 
 void CHashMemberSet::AddNodeBlock()

@@ -43,6 +43,8 @@ public:
     // Called when an element leaves the set; TRUE when the set must delete it.
     virtual BOOL OnRemove(CRefObject* pElement);
     virtual void OnInsert(CRefObject* pElement);
+    // Called when a new bucket count has filed every element anew.
+    virtual void OnRehash() {}
     virtual BOOL Contains(const CRefObject* pElement) const;
 
     DWORD GetAnzahl() const { return m_nCount; }

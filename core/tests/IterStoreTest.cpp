@@ -1,8 +1,13 @@
 #include "core/iter/SimpleIter.h"
 #include "core/tests/StoreFixture.h"
 
+#include <cstdint>
 #include <functional>
+#include <iterator>
 #include <map>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -154,4 +159,150 @@ TEST_F(StoreIterTest, ClearResetsOpenIterators)
     Stored(new CStoredBeam(1));
     iter.Restart();
     EXPECT_EQ((std::vector<int>{1}), Numbers(iter));
+}
+
+namespace
+{
+// What a walk over a class meets: each object and its number, in order.
+struct SGang
+{
+    std::vector<const CRefObject*> objekte;
+    std::vector<int> nummern;
+    bool operator==(const SGang& other) const { return objekte == other.objekte && nummern == other.nummern; }
+};
+} // namespace
+
+// The plain walk is the oracle: whenever a class's count stands, the walk over it meets what it met
+// before. Seeded steps of every kind of change the store knows, each walk asked after each step.
+TEST_F(StoreIterTest, AClassesCountStandsOnlyWhileAWalkOverItMeetsTheSameObjects)
+{
+    struct SAbfrage
+    {
+        const char* name;
+        const CRuntimeClass* pKlasse;
+        BOOL bExakt;
+    };
+    struct SZuletzt
+    {
+        std::uint64_t nStand = 0;
+        SGang gang;
+        int nAenderungen = 0;
+    };
+    const SAbfrage abfragen[] = {
+        {"beams and rafters", RUNTIME_CLASS(CStoredBeam), FALSE},
+        {"beams alone", RUNTIME_CLASS(CStoredBeam), TRUE},
+        {"rafters", RUNTIME_CLASS(CStoredRafter), FALSE},
+        {"plates", RUNTIME_CLASS(CStoredPlate), TRUE},
+    };
+    SZuletzt zuletzt[std::size(abfragen)];
+    const auto gehe = [this](const SAbfrage& abfrage)
+    {
+        SGang ergebnis;
+        CQueryExpressionPTR keine;
+        CSimpleIter iter(abfrage.pKlasse, abfrage.bExakt, keine);
+        for (CRefObject* pObjekt = iter.GetNext(); pObjekt; pObjekt = iter.GetNext())
+            ergebnis.objekte.push_back(pObjekt);
+        iter.Restart();
+        ergebnis.nummern = Numbers(iter);
+        return ergebnis;
+    };
+    const auto pruefe = [&](const std::string& schritt)
+    {
+        for (std::size_t i = 0; i < std::size(abfragen); ++i)
+        {
+            const std::uint64_t nStand = m_store.GetKlassenStand(abfragen[i].pKlasse, abfragen[i].bExakt);
+            SGang jetzt = gehe(abfragen[i]);
+            const bool bGleich = jetzt == zuletzt[i].gang;
+            if (nStand == zuletzt[i].nStand)
+            {
+                EXPECT_TRUE(bGleich) << abfragen[i].name << " after " << schritt;
+            }
+            zuletzt[i].nAenderungen += bGleich ? 0 : 1;
+            zuletzt[i] = {nStand, std::move(jetzt), zuletzt[i].nAenderungen};
+        }
+    };
+    pruefe("the start");
+
+    std::mt19937 zufall(20261231);
+    int nNummer = 100;
+    const auto eines = [&]() -> CDataBaseObject*
+    {
+        std::vector<CDataBaseObject*> alle;
+        CTypIter<CDataBaseObject> iter(FALSE);
+        for (CRefObject* pObjekt = iter.GetNext(); pObjekt; pObjekt = iter.GetNext())
+            alle.push_back(static_cast<CDataBaseObject*>(pObjekt));
+        return alle.empty() ? nullptr : alle[zufall() % alle.size()];
+    };
+    for (int nSchritt = 0; nSchritt < 400; ++nSchritt)
+    {
+        std::string schritt;
+        switch (const unsigned nArt = zufall() % 20; nArt)
+        {
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+            schritt = "a beam added";
+            Stored(new CStoredBeam(++nNummer));
+            break;
+        case 4:
+        case 5:
+        case 6:
+            schritt = "a rafter added";
+            Stored(new CStoredRafter(++nNummer));
+            break;
+        case 7:
+        case 8:
+            schritt = "a plate added";
+            Stored(new CStoredPlate(++nNummer));
+            break;
+        case 9:
+        case 10:
+        case 11:
+        case 12:
+            schritt = "an object removed";
+            if (CDataBaseObject* pObjekt = eines())
+                pObjekt->RemoveFromDataBase();
+            break;
+        case 13:
+        case 14:
+            schritt = "an object told as changed";
+            if (CDataBaseObject* pObjekt = eines())
+                m_store.NotifyModified(pObjekt);
+            break;
+        case 15:
+            schritt = "an object taken out and put back";
+            if (CRefPointer<CDataBaseObject> pObjekt(eines()); pObjekt)
+            {
+                pObjekt->RemoveFromDataBase();
+                pObjekt->AddToDataBase(FALSE);
+            }
+            break;
+        case 16:
+            schritt = "the buckets counted anew";
+            m_store.SetHashSize(static_cast<WORD>(17 + zufall() % 5), 0);
+            break;
+        case 17:
+            schritt = "saved and read again";
+            if (m_store.GetPath().IsEmpty())
+                break; // an emptied store has no name until an object arrives
+            m_store.Save(m_folder / "Stand.tam");
+            m_store.Clear();
+            ASSERT_TRUE(m_store.Load(m_folder / "Stand.tam"));
+            break;
+        case 18:
+            schritt = "the buckets checked";
+            m_store.CheckBuckets();
+            break;
+        default:
+            schritt = zufall() % 4 == 0 ? "the store emptied" : "nothing";
+            if (schritt != "nothing")
+                m_store.Clear();
+            break;
+        }
+        pruefe(schritt + " (step " + std::to_string(nSchritt) + ")");
+    }
+    for (std::size_t i = 0; i < std::size(abfragen); ++i)
+        EXPECT_GT(zuletzt[i].nAenderungen, 20)
+            << abfragen[i].name << ": the steps change what the walk meets";
 }

@@ -316,13 +316,8 @@ CTraegerPtrArray* CTraegerMultiPlane::GetKennungsListe(const CTraegerFlaeche* pF
 
 CTraegerPtrArray* CTraegerMultiPlane::FindKennungsListe(const CKennungsObject* pQuelle) const
 {
-    for (POSITION position = m_kennungen.GetHeadPosition(); position;)
-    {
-        CTraegerKennung* pKennung = m_kennungen.GetNext(position);
-        if (pKennung->GetAnzahlFlaechen() > 0 && pKennung->IndexOf(pQuelle) >= 0)
-            return &pKennung->GetFlaechen();
-    }
-    return nullptr;
+    CTraegerKennung* pKennung = m_Verzeichnis.Finde(m_kennungen, pQuelle);
+    return pKennung ? &pKennung->GetFlaechen() : nullptr;
 }
 
 void CTraegerMultiPlane::GetDachFlaechen(CObArray& flaechen, BOOL bMitArt3) const

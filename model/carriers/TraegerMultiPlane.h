@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/RefObjectList.h"
+#include "model/carriers/KennungsVerzeichnis.h"
 #include "model/carriers/TraegerKennung.h"
 
 class CTraegerMultiPlane : public CTMultiPlane<CTraegerFlaeche>
@@ -74,6 +75,8 @@ public:
     CTraegerKennung* FindeOderErzeugeKennung(CKennungsObject* pQuelle);
     // The faces of the first identification (list order) with faces whose sources hold the object.
     CTraegerPtrArray* FindKennungsListe(const CKennungsObject* pQuelle) const;
+    // How often FindKennungsListe walked the list since the body was made.
+    int GetAnzahlKennungsAufbauten() const { return m_Verzeichnis.GetAnzahlAufbauten(); }
 
     // ---- Face queries and services ----
     // Every face of a roof kind in face order; kind 3 only with bMitArt3.
@@ -92,6 +95,8 @@ private:
     void SetzeBezugspunkt(CTraegerFlaeche& flaeche, CRefObjectArray<CObjPunkt>& punkte);
 
     CRefObjectList<CTraegerKennung> m_kennungen;
+    // FindKennungsListe's answers, current with the list and the identifications.
+    mutable CKennungsVerzeichnis m_Verzeichnis;
     BOOL m_bAufgeschoben = FALSE;
 };
 DECLARE_RUNTIME_CLASS_OF(CTraegerMultiPlane)

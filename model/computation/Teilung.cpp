@@ -162,6 +162,8 @@ void CTeilung::SetTraegerFlaeche(CTraegerFlaeche* pFlaeche)
 {
     if (!pFlaeche)
         return;
+    if (m_pTraegerFlaeche != pFlaeche)
+        CZuordnungsStand::Weiter();
     m_pTraegerFlaeche = pFlaeche;
     SetzeAchseAusTraegerFlaeche();
     SetzeTraegerFlaecheOhneAchse(pFlaeche);
@@ -169,8 +171,10 @@ void CTeilung::SetTraegerFlaeche(CTraegerFlaeche* pFlaeche)
 
 void CTeilung::SetzeTraegerFlaecheOhneAchse(CTraegerFlaeche* pFlaeche)
 {
+    // The same plane again assigns nothing new.
+    if (m_pTraegerFlaeche != pFlaeche)
+        CZuordnungsStand::Weiter();
     m_pTraegerFlaeche = pFlaeche;
-    CZuordnungsStand::Weiter();
     if (!m_pMuster)
         ThrowNullPointer();
     m_pMuster->SetWinkel1(kPi / 2, FALSE);
@@ -282,15 +286,8 @@ void CTeilung::KopiereMuster(CRefPointer<CHolzMuster>& muster) const
 
 CTeilung* CTeilung::FindeTeilung(const CTraegerFlaeche* pFlaeche, BOOL bNurSparren)
 {
-    const CKennungsObject* pKennung = pFlaeche ? pFlaeche->GetKennungsObjekt() : nullptr;
-    if (!pKennung)
-        return nullptr;
-    CTypIter<CTeilung> iter(bNurSparren);
-    for (CTeilung* pTeilung = iter.GetNext(); pTeilung; pTeilung = iter.GetNext())
-        if (const CTraegerFlaeche* pEigene = pTeilung->GetEigeneTraegerFlaeche();
-            pEigene && pEigene->GetKennungsObjekt() == pKennung)
-            return pTeilung;
-    return nullptr;
+    CGesamtBerechnung* pBerechnung = GetGesamtBerechnung();
+    return pBerechnung ? pBerechnung->GetTeilungsFolge().FindeTeilungAuf(pFlaeche, bNurSparren) : nullptr;
 }
 
 CTraegerFlaeche* CTeilung::BindeAktuelleTraegerFlaeche()

@@ -10,6 +10,7 @@
 #include "model/settings/SettingFunctions.h"
 #include "model/trusses/StrebenBock.h"
 #include "sprache/common/ids/MemberKindIds.h"
+#include "values/identity/ZuordnungsStand.h"
 
 #include <algorithm>
 #include <vector>
@@ -122,6 +123,8 @@ void CFlaechenPosition::GetTraegerFlaechen(CTraegerFlaeche*& pErste, CTraegerFla
 
 void CFlaechenPosition::SetTraegerFlaeche(CTraegerFlaeche* pFlaeche)
 {
+    if (m_pTraegerFlaeche != pFlaeche)
+        CZuordnungsStand::Weiter();
     m_pTraegerFlaeche = pFlaeche;
 }
 

@@ -11,6 +11,7 @@
 #include "model/positions/PositionsHolz.h"
 #include "sprache/common/ids/MemberKindIds.h"
 #include "values/ValueArchive.h"
+#include "values/identity/ZuordnungsStand.h"
 
 WORD CBasePosition::GetFlaechenStift() const
 {
@@ -126,4 +127,6 @@ void CFlaechenPosition::Serialize(CArchive& ar)
         ar >> dwVerworfen;
     }
     SerializeItems(ar, m_pTraegerFlaeche);
+    if (ar.IsLoading())
+        CZuordnungsStand::Weiter();
 }

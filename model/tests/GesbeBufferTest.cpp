@@ -1,9 +1,11 @@
 #include "model/computation/driver/Abarbeitung.h"
 #include "model/computation/object/GesamtBerechnung.h"
+#include "model/computation/sets/FlaechenPositionenNachKennung.h"
 #include "model/computation/sets/GesbeFlaArten.h"
 #include "model/tests/TraegerKoerperTest.h"
 
 #include "core/FeldPtr.h"
+#include "core/iter/SimpleIter.h"
 #include "model/openings/Auswechslung.h"
 #include "model/positions/HolzMuster.h"
 #include "model/positions/KantenPosition.h"
@@ -136,6 +138,24 @@ struct GesbeBufferTest : TraegerKoerperTest
     CGesbeBuffer& m_Buffer = m_Berechnung.GetBuffer();
     FPhasen m_Phasen;
     CScopedInstall<CBerechnungsPhasen> m_PhasenInstall{&m_Phasen};
+};
+
+// Six roof planes side by side, filed in turn under three identities, and the seeded throws of a
+// test that changes them step by step.
+struct GesbeBufferSchritte : GesbeBufferTest
+{
+    GesbeBufferSchritte()
+    {
+        for (int i = 0; i < 6; ++i)
+            m_Flaechen.push_back(
+                Ablegen(m_Kennungen[i % 3], CTraegerFlaeche::kArtDach, i * 4.0, i * 4.0 + 4.0));
+    }
+    int Wurf(std::size_t nVon) { return static_cast<int>(m_Zufall() % nVon); }
+
+    const CRefPointer<CKennungsObject> m_Kennungen[3] = {new CKennungsObject, new CKennungsObject,
+                                                         new CKennungsObject};
+    std::vector<CTraegerFlaeche*> m_Flaechen;
+    std::mt19937 m_Zufall{20261231};
 };
 
 template <class T> void Fuelle(Feld_Ptr<T>& liste, std::initializer_list<T*> objekte)
@@ -390,17 +410,10 @@ TEST_F(GesbeBufferTest, DivisionsAreWorkedOffOnTheSetsTheirPlanesBelongTo)
 // Seeded lists of divisions on the planes of three identities, changed between the questions as a
 // pair's work changes them: a division onto another plane, a plane filed under another identity,
 // an entry gone from the list, a division added. The oracle: the walk down the whole list.
-TEST_F(GesbeBufferTest, TheDivisionsOfAnIdentityAreThoseTheWalkDownTheWholeListFinds)
+TEST_F(GesbeBufferSchritte, TheDivisionsOfAnIdentityAreThoseTheWalkDownTheWholeListFinds)
 {
-    const CRefPointer<CKennungsObject> kennungen[] = {new CKennungsObject, new CKennungsObject,
-                                                      new CKennungsObject};
-    std::vector<CTraegerFlaeche*> flaechen;
-    for (int i = 0; i < 6; ++i)
-        flaechen.push_back(Ablegen(kennungen[i % 3], CTraegerFlaeche::kArtDach, i * 4.0, i * 4.0 + 4.0));
-    std::mt19937 zufall(20261231);
-    const auto wurf = [&zufall](std::size_t nVon) { return static_cast<int>(zufall() % nVon); };
     const auto teilung = [&]
-    { return Speichern(new CTeilung(new CSparren, flaechen[wurf(6)], 1.0, 0, FALSE)); };
+    { return Speichern(new CTeilung(new CSparren, m_Flaechen[Wurf(6)], 1.0, 0, FALSE)); };
     Feld_Ptr<CTeilung> liste;
     for (int i = 0; i < 12; ++i)
         liste.Add(teilung());
@@ -415,29 +428,157 @@ TEST_F(GesbeBufferTest, TheDivisionsOfAnIdentityAreThoseTheWalkDownTheWholeListF
     };
     for (int nSchritt = 0; nSchritt < 400; ++nSchritt)
     {
-        switch (wurf(8))
+        switch (Wurf(8))
         {
         case 0:
-            liste.GetAt(liste.m_nBase + wurf(liste.GetSize()))->SetTraegerFlaeche(flaechen[wurf(6)]);
+            liste.GetAt(liste.m_nBase + Wurf(liste.GetSize()))->SetTraegerFlaeche(m_Flaechen[Wurf(6)]);
             break;
         case 1:
-            flaechen[wurf(6)]->SetKennungsObjekt(kennungen[wurf(3)]);
+            m_Flaechen[Wurf(6)]->SetKennungsObjekt(m_Kennungen[Wurf(3)]);
             break;
         case 2:
             if (liste.GetSize() > 1)
-                liste.RemoveAt(liste.m_nBase + wurf(liste.GetSize()));
+                liste.RemoveAt(liste.m_nBase + Wurf(liste.GetSize()));
             break;
         case 3:
             liste.Add(teilung());
             break;
         default:
         {
-            const CKennungsObject* pKennung = kennungen[wurf(3)];
-            const int nBis = liste.m_nBase - 1 + wurf(liste.GetSize() + 1);
+            const CKennungsObject* pKennung = m_Kennungen[Wurf(3)];
+            const int nBis = liste.m_nBase - 1 + Wurf(liste.GetSize() + 1);
             EXPECT_EQ(nachKennung.Vorige(pKennung, nBis), vorige(pKennung, nBis)) << nSchritt;
         }
         }
     }
+}
+
+// The walk down the store's divisions is the oracle of the kept list's answer to FindeTeilung:
+// seeded steps of every change of the store's divisions and of their planes' identities, each
+// plane asked after each step, for plain divisions and for those of any class.
+TEST_F(GesbeBufferSchritte, TheDivisionOnAPlaneIsTheOneTheWalkDownTheStoreFinds)
+{
+    const auto durchlauf = [](const CTraegerFlaeche* pFlaeche, BOOL bNurSparren) -> CTeilung*
+    {
+        CTypIter<CTeilung> iter(bNurSparren);
+        for (CTeilung* pTeilung = iter.GetNext(); pTeilung; pTeilung = iter.GetNext())
+            if (const CTraegerFlaeche* pEigene = pTeilung->GetEigeneTraegerFlaeche();
+                pEigene && pEigene->GetKennungsObjekt() == pFlaeche->GetKennungsObjekt())
+                return pTeilung;
+        return nullptr;
+    };
+    std::vector<CRefPointer<CTeilung>> teilungen;
+    int nGefunden = 0;
+    for (int nSchritt = 0; nSchritt < 400; ++nSchritt)
+    {
+        CTeilung* pEine =
+            teilungen.empty() ? nullptr : static_cast<CTeilung*>(teilungen[Wurf(teilungen.size())]);
+        switch (Wurf(6))
+        {
+        case 0:
+            teilungen.emplace_back(Speichern(new CTeilung(new CSparren, m_Flaechen[Wurf(6)], 1.0, 0, FALSE)));
+            break;
+        case 1:
+        {
+            auto* pAndere = Speichern(new FArtTeilung(IDS_KIND_RAFTER, m_Flaechen[Wurf(6)]));
+            teilungen.emplace_back(pAndere);
+            break;
+        }
+        case 2:
+            if (pEine && pEine->IsInDataBase())
+                pEine->RemoveFromDataBase();
+            else if (pEine)
+                pEine->AddToDataBase(FALSE);
+            break;
+        case 3:
+            // The stand-in of another class has no pattern to turn, nor has a division taken out
+            // of the store once.
+            if (pEine && pEine->GetMuster())
+                pEine->SetTraegerFlaeche(m_Flaechen[Wurf(6)]);
+            break;
+        case 4:
+            m_Flaechen[Wurf(6)]->SetKennungsObjekt(m_Kennungen[Wurf(3)]);
+            break;
+        default:
+            break;
+        }
+        for (const CTraegerFlaeche* pFlaeche : m_Flaechen)
+            for (const BOOL bNurSparren : {TRUE, FALSE})
+            {
+                EXPECT_EQ(CTeilung::FindeTeilung(pFlaeche, bNurSparren), durchlauf(pFlaeche, bNurSparren))
+                    << "step " << nSchritt << (bNurSparren ? ", plain" : ", any class");
+                nGefunden += durchlauf(pFlaeche, bNurSparren) ? 1 : 0;
+            }
+    }
+    EXPECT_GT(nGefunden, 1000) << "the steps leave planes with divisions";
+}
+
+// The walk down the store's plane positions is the oracle of the index by identity: seeded steps
+// of every change of the store's positions, of their planes and of the planes' identities, each
+// identity (and none) asked after each step, and asked again without a change without walking.
+TEST_F(GesbeBufferSchritte, ThePlanePositionsOnAnIdentityAreThoseTheWalkDownTheStoreFinds)
+{
+    m_Flaechen.push_back(nullptr);
+    const auto durchlauf = [](const CKennungsObject* pKennung)
+    {
+        std::vector<CFlaechenPosition*> positionen;
+        CTypIter<CFlaechenPosition> iter(TRUE);
+        for (CFlaechenPosition* pPosition = iter.GetNext(); pPosition; pPosition = iter.GetNext())
+            if (const CTraegerFlaeche* pFlaeche = pPosition->GetTraegerFlaeche();
+                pFlaeche && pFlaeche->GetKennungsObjekt() == pKennung)
+                positionen.push_back(pPosition);
+        return positionen;
+    };
+    const auto index = [](const CKennungsObject* pKennung)
+    {
+        std::vector<CFlaechenPosition*> positionen;
+        for (const CPtr<CFlaechenPosition>& pPosition : CFlaechenPositionenNachKennung::Get().Auf(pKennung))
+            positionen.push_back(pPosition);
+        return positionen;
+    };
+    std::vector<CRefPointer<CFlaechenPosition>> positionen;
+    std::size_t nGefunden = 0;
+    for (int nSchritt = 0; nSchritt < 400; ++nSchritt)
+    {
+        CFlaechenPosition* pEine = positionen.empty()
+                                       ? nullptr
+                                       : static_cast<CFlaechenPosition*>(positionen[Wurf(positionen.size())]);
+        switch (Wurf(5))
+        {
+        case 0:
+            positionen.emplace_back(
+                Speichern(new CFlaechenPosition(nullptr, m_Flaechen[Wurf(m_Flaechen.size())], 0)));
+            break;
+        case 1:
+            if (pEine && pEine->IsInDataBase())
+                pEine->RemoveFromDataBase();
+            else if (pEine)
+                pEine->AddToDataBase(FALSE);
+            break;
+        case 2:
+            if (pEine)
+                pEine->SetTraegerFlaeche(m_Flaechen[Wurf(m_Flaechen.size())]);
+            break;
+        case 3:
+            m_Flaechen[Wurf(6)]->SetKennungsObjekt(
+                Wurf(4) == 0 ? nullptr : static_cast<CKennungsObject*>(m_Kennungen[Wurf(3)]));
+            break;
+        default:
+            break;
+        }
+        const CKennungsObject* const gefragt[] = {m_Kennungen[0], m_Kennungen[1], m_Kennungen[2], nullptr};
+        for (const CKennungsObject* pKennung : gefragt)
+        {
+            EXPECT_EQ(index(pKennung), durchlauf(pKennung)) << "step " << nSchritt;
+            nGefunden += durchlauf(pKennung).size();
+        }
+        const int nAufbauten = CFlaechenPositionenNachKennung::Get().GetAnzahlAufbauten();
+        for (const CKennungsObject* pKennung : gefragt)
+            index(pKennung);
+        EXPECT_EQ(CFlaechenPositionenNachKennung::Get().GetAnzahlAufbauten(), nAufbauten)
+            << "asked again, step " << nSchritt;
+    }
+    EXPECT_GT(nGefunden, 1000u) << "the steps leave positions on the planes";
 }
 
 TEST_F(GesbeBufferTest, PositionsAreComputedOnEachSetTheyBelongTo)

@@ -7,6 +7,8 @@
 #include "geometry/tests/GeoTestHilfen.h"
 #include "geometry/tests/MultiPlaneTestHilfen.h"
 
+#include <algorithm>
+#include <random>
 #include <typeinfo>
 #include <vector>
 
@@ -408,6 +410,90 @@ TEST_F(TraegerFixture, ARoofPlaneDefinitionFixesTheReferencePoint)
     const Koerper vorlage = AusFlaechen({{{3, 0, 0}, {4, 0, 0}, {4, 1, 0}, {3, 1, 0}}});
     ASSERT_TRUE(koerper->ZuordnenFlaeche(wand, *vorlage->GetFlaeche(1), TRUE));
     EXPECT_EQ(koerper->FindKennungsListe(wand)->GetAt(0)->GetKennungsObjekt(), wand);
+}
+
+// The walk down the identifications is the oracle of the index that answers FindKennungsListe:
+// seeded steps of every change the list and its identifications know, each source asked after
+// each step, and asked again without a change without walking.
+TEST_F(TraegerFixture, TheFacesOfASourceAreThoseTheWalkDownTheIdentificationsFinds)
+{
+    std::vector<CRefPointer<CKennungsObject>> quellen;
+    for (int i = 0; i < 6; ++i)
+        quellen.emplace_back(new CKennungsObject);
+    const auto durchlauf = [this](const CKennungsObject* pQuelle) -> CTraegerPtrArray*
+    {
+        for (POSITION position = koerper->GetKennungen().GetHeadPosition(); position;)
+        {
+            CTraegerKennung* pKennung = koerper->GetKennungen().GetNext(position);
+            if (pKennung->GetAnzahlFlaechen() > 0 && pKennung->IndexOf(pQuelle) >= 0)
+                return &pKennung->GetFlaechen();
+        }
+        return nullptr;
+    };
+    const auto eineKennung = [this](unsigned nWurf) -> CTraegerKennung*
+    {
+        CRefObjectList<CTraegerKennung>& kennungen = koerper->GetKennungen();
+        POSITION position =
+            kennungen.FindIndex(static_cast<INT_PTR>(nWurf % std::max<INT_PTR>(kennungen.GetCount(), 1)));
+        return position ? kennungen.GetAt(position) : nullptr;
+    };
+    const Koerper vorlage = AusFlaechen({{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}});
+    std::mt19937 zufall(20261231);
+    int nGefunden = 0;
+    for (int nSchritt = 0; nSchritt < 400; ++nSchritt)
+    {
+        CKennungsObject* pQuelle = quellen[zufall() % quellen.size()];
+        switch (zufall() % 9)
+        {
+        case 0:
+        case 1:
+            koerper->ZuordnenFlaeche(pQuelle, *vorlage->GetFlaeche(1), zufall() % 2 == 0);
+            break;
+        case 2:
+            koerper->LeereKennung(pQuelle);
+            break;
+        case 3:
+            if (CTraegerKennung* pKennung = eineKennung(zufall()))
+                pKennung->Insert(pQuelle, TRUE);
+            break;
+        case 4:
+            if (CTraegerKennung* pKennung = eineKennung(zufall()); pKennung && pKennung->GetCount() > 1)
+                pKennung->Remove(pKennung->GetAt(static_cast<int>(zufall() % pKennung->GetCount())), TRUE);
+            break;
+        case 5:
+            if (koerper->GetAnzahlFlaechen() > 0)
+                koerper->RemoveFlaecheAt(1 + static_cast<int>(zufall() % koerper->GetAnzahlFlaechen()));
+            break;
+        case 6:
+            // The identification that answers for the source goes behind the others.
+            for (POSITION position = koerper->GetKennungen().GetHeadPosition(); position;)
+                if (CRefPointer<CTraegerKennung> pKennung(koerper->GetKennungen().GetNext(position));
+                    &pKennung->GetFlaechen() == durchlauf(pQuelle))
+                {
+                    koerper->GetKennungen().Remove(pKennung);
+                    koerper->GetKennungen().AddTail(pKennung);
+                    break;
+                }
+            break;
+        case 7:
+            koerper->EntferneLeereKennungen();
+            break;
+        default:
+            if (zufall() % 8 == 0)
+                koerper->RemoveAll();
+            break;
+        }
+        for (const CRefPointer<CKennungsObject>& pJede : quellen)
+        {
+            EXPECT_EQ(koerper->FindKennungsListe(pJede), durchlauf(pJede)) << "step " << nSchritt;
+            nGefunden += durchlauf(pJede) ? 1 : 0;
+        }
+        const int nAufbauten = koerper->GetAnzahlKennungsAufbauten();
+        for (const CRefPointer<CKennungsObject>& pJede : quellen)
+            koerper->FindKennungsListe(pJede);
+        EXPECT_EQ(koerper->GetAnzahlKennungsAufbauten(), nAufbauten) << "asked again, step " << nSchritt;
+    }
+    EXPECT_GT(nGefunden, 400) << "the steps leave sources with faces";
 }
 
 TEST(TraegerKoerper, TheCarrierInstanceMakesCarrierFacesAndEdges)

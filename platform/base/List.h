@@ -8,6 +8,7 @@
 #include "platform/base/Plex.h"
 #include "platform/base/Position.h"
 
+#include <cstdint>
 #include <new>
 #include <stdexcept>
 
@@ -28,6 +29,9 @@ public:
 
     INT_PTR GetCount() const { return m_nCount; }
     INT_PTR GetSize() const { return m_nCount; }
+    // Moves with every node linked, removed or given another element: while it stands, a walk
+    // meets the same elements in the same order.
+    std::uint64_t GetChangeCount() const { return m_nChanges; }
     BOOL IsEmpty() const { return m_nCount == 0; }
 
     TYPE& GetHead() { return NonEmpty(m_pNodeHead)->data; }
@@ -75,6 +79,7 @@ public:
         (pNode->pNext ? pNode->pNext->pPrev : m_pNodeTail) = pNode->pPrev;
         pNode->~CNode();
         m_pool.Release(pNode);
+        ++m_nChanges;
         // An emptied list gives its blocks back, as the framework's does.
         if (--m_nCount == 0)
             RemoveAll();
@@ -90,6 +95,7 @@ public:
         m_pool.FreeAll();
         m_pNodeHead = m_pNodeTail = nullptr;
         m_nCount = 0;
+        ++m_nChanges;
     }
 
     POSITION GetHeadPosition() const { return ToPosition(m_pNodeHead); }
@@ -101,7 +107,11 @@ public:
     const TYPE& GetPrev(POSITION& rPosition) const { return Step(rPosition, &CNode::pPrev)->data; }
     TYPE& GetAt(POSITION position) { return NodeAt(position)->data; }
     const TYPE& GetAt(POSITION position) const { return NodeAt(position)->data; }
-    void SetAt(POSITION position, ARG_TYPE newElement) { NodeAt(position)->data = newElement; }
+    void SetAt(POSITION position, ARG_TYPE newElement)
+    {
+        NodeAt(position)->data = newElement;
+        ++m_nChanges;
+    }
 
     // The first node after startAfter (from the head when null) holding searchValue; null if none.
     POSITION Find(ARG_TYPE searchValue, POSITION startAfter = nullptr) const
@@ -183,6 +193,7 @@ private:
         (pPrev ? pPrev->pNext : m_pNodeHead) = pNode;
         (pNext ? pNext->pPrev : m_pNodeTail) = pNode;
         ++m_nCount;
+        ++m_nChanges;
         return pNode;
     }
 
@@ -190,4 +201,5 @@ private:
     CNode* m_pNodeHead = nullptr;
     CNode* m_pNodeTail = nullptr;
     INT_PTR m_nCount = 0;
+    std::uint64_t m_nChanges = 0;
 };

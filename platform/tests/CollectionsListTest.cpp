@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <stdexcept>
 #include <vector>
 
 namespace
@@ -172,4 +174,41 @@ TEST(CollectionsListTest, ObjectStringAndTypedLists)
     EXPECT_EQ(strings.Find("Grat"), strings.GetTailPosition());
     EXPECT_STREQ(strings.GetHead(), "Kehle");
     EXPECT_STREQ(strings.GetRuntimeClass()->m_lpszClassName, "CStringList");
+}
+
+// Every change of the nodes moves the change count, and a walk, a search or a failed step does not.
+TEST(CollectionsListTest, TheChangeCountMovesWithEveryChangeOfTheNodes)
+{
+    struct Fall
+    {
+        const char* name;
+        void (*schritt)(CList<int>& list);
+        bool bAenderung;
+    };
+    const Fall faelle[] = {
+        {"add at the head", [](CList<int>& l) { l.AddHead(9); }, true},
+        {"add at the tail", [](CList<int>& l) { l.AddTail(9); }, true},
+        {"insert before", [](CList<int>& l) { l.InsertBefore(l.FindIndex(2), 9); }, true},
+        {"insert after", [](CList<int>& l) { l.InsertAfter(l.FindIndex(2), 9); }, true},
+        {"remove a node", [](CList<int>& l) { l.RemoveAt(l.FindIndex(2)); }, true},
+        {"remove the head", [](CList<int>& l) { l.RemoveHead(); }, true},
+        {"remove the tail", [](CList<int>& l) { l.RemoveTail(); }, true},
+        {"another element", [](CList<int>& l) { l.SetAt(l.FindIndex(1), 7); }, true},
+        {"emptied", [](CList<int>& l) { l.RemoveAll(); }, true},
+        {"walked and searched", [](CList<int>& l) { Forward(l), l.Find(3), l.FindIndex(4); }, false},
+        {"a position of no node", [](CList<int>& l) { EXPECT_THROW(l.RemoveAt(nullptr), std::out_of_range); },
+         false},
+    };
+    for (const Fall& fall : faelle)
+    {
+        NumberList list(5);
+        const std::uint64_t nVorher = list.GetChangeCount();
+        fall.schritt(list);
+        EXPECT_EQ(list.GetChangeCount() != nVorher, fall.bAenderung) << fall.name;
+    }
+    NumberList einer(1);
+    const std::uint64_t nVorher = einer.GetChangeCount();
+    einer.RemoveHead();
+    einer.AddTail(0);
+    EXPECT_NE(einer.GetChangeCount(), nVorher) << "emptied and filled again as it was";
 }

@@ -1,7 +1,8 @@
 // The count of the planes' assignments: it moves whenever an identity's members change, a carrier
-// plane joins or leaves an identity, an identity's list of planes changes, or a division is made,
-// goes or takes another plane. An index over divisions and the planes of their identities is
-// current while the count stands where it stood when the index was built.
+// plane joins or leaves an identity, an identity's list of planes changes, a division is made,
+// goes or takes another plane, or a plane position takes another plane. An index over divisions or
+// positions and the planes of their identities is current while the count stands where it stood
+// when the index was built.
 #pragma once
 
 #include <cstdint>

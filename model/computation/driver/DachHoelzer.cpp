@@ -12,6 +12,7 @@
 #include "model/computation/ZangenDienste.h"
 #include "model/computation/ZangenTeilung.h"
 #include "model/computation/driver/DachBerechnungsDienste.h"
+#include "model/computation/sets/FlaechenPositionenNachKennung.h"
 #include "model/computation/sets/GesbeFlaArten.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/machining/Rispenband.h"
@@ -195,11 +196,11 @@ void CGesamtBerechnung::BerechneSparren(const Feld_Ptr<CTeilung>* pListe)
                                return;
                            // The user's trimmers on the plane compute their members first and
                            // are cut out of the set, their edges without heads.
-                           CTypIter<CFlaechenPosition> iter(TRUE);
-                           for (CFlaechenPosition* pPosition = iter.GetNext(); pPosition;
-                                pPosition = iter.GetNext())
-                               if (const CTraegerFlaeche* pEigene = pPosition->GetTraegerFlaeche();
-                                   pPosition->GetNameID() == IDS_KIND_FREE_TRIMMER && pEigene &&
+                           for (const CPtr<CFlaechenPosition>& pPosition :
+                                CFlaechenPositionenNachKennung::Get().Auf(pSet->GetKennungsObjekt()))
+                               if (const CTraegerFlaeche* pEigene =
+                                       IstNochDa(pPosition) ? pPosition->GetTraegerFlaeche() : nullptr;
+                                   pEigene && pPosition->GetNameID() == IDS_KIND_FREE_TRIMMER &&
                                    pEigene->GetKennungsObjekt() == pSet->GetKennungsObjekt())
                                    pPosition->BerechneHoelzer(*pSet);
                            CTraegerArray wechsel;

@@ -456,6 +456,7 @@ public:
     BOOL ErweitereTeilungen(Feld_Ptr<CTeilung>& teilungen);
     // The divisions that can follow, and the facing of their edges, from one query to the next.
     const CTeilungsFolge& GetTeilungsFolge() const { return m_TeilungsFolge; }
+    CTeilungsFolge& GetTeilungsFolge() { return m_TeilungsFolge; }
     static BOOL EnthaeltTeilung(const Feld_Ptr<CTeilung>& teilungen, const CTeilung* pTeilung);
     // Appends, in store order and each once, the tie divisions whose second plane is one of the
     // planes of the identity of a listed division's plane.

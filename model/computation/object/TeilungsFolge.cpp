@@ -1,6 +1,7 @@
 #include "model/computation/object/TeilungsFolge.h"
 
 #include "core/iter/SimpleIter.h"
+#include "core/store/DataBase.h"
 #include "geometry/curves/Kurve.h"
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/carriers/TraegerPtrArray.h"
@@ -32,40 +33,48 @@ std::ptrdiff_t CTeilungsFolge::IndexOf(const CTeilung* pTeilung) const
     return it == m_Index.end() ? -1 : it->second;
 }
 
-CTeilung* CTeilungsFolge::GetTeilungAuf(const CTraegerFlaeche* pFlaeche) const
+CTeilung* CTeilungsFolge::ErsteAuf(const std::unordered_map<const CKennungsObject*, CTeilung*>& erste,
+                                   const CTraegerFlaeche* pFlaeche)
 {
     const CKennungsObject* pKennung = pFlaeche ? pFlaeche->GetKennungsObjekt() : nullptr;
-    const auto it = pKennung ? m_ErsteAuf.find(pKennung) : m_ErsteAuf.end();
-    return it == m_ErsteAuf.end() ? nullptr : it->second;
+    const auto it = pKennung ? erste.find(pKennung) : erste.end();
+    return it == erste.end() ? nullptr : it->second;
+}
+
+CTeilung* CTeilungsFolge::GetTeilungAuf(const CTraegerFlaeche* pFlaeche) const
+{
+    return ErsteAuf(m_ErsteAuf, pFlaeche);
+}
+
+CTeilung* CTeilungsFolge::FindeTeilungAuf(const CTraegerFlaeche* pFlaeche, BOOL bNurSparren)
+{
+    GetTeilungen();
+    return ErsteAuf(bNurSparren ? m_ErsteAuf : m_ErsteJederArtAuf, pFlaeche);
 }
 
 bool CTeilungsFolge::IstListeAktuell() const
 {
-    if (!m_bListe || m_nStand != CZuordnungsStand::Get())
-        return false;
-    CTypIter<CTeilung> iter;
-    std::size_t i = 0;
-    for (const CTeilung* pTeilung = iter.GetNext(); pTeilung; pTeilung = iter.GetNext(), ++i)
-        if (i == m_Alle.size() || m_Alle[i] != pTeilung)
-            return false;
-    return i == m_Alle.size();
+    return m_bListe && m_nStand == CZuordnungsStand::Get() &&
+           m_nKlassenStand == GetDataBase()->GetKlassenStand(RUNTIME_CLASS(CTeilung), FALSE);
 }
 
 void CTeilungsFolge::ListeNeuBilden()
 {
-    m_Alle.clear();
     m_Folgende.clear();
     m_Index.clear();
     m_ErsteAuf.clear();
+    m_ErsteJederArtAuf.clear();
     CTypIter<CTeilung> iter;
     for (CTeilung* pTeilung = iter.GetNext(); pTeilung; pTeilung = iter.GetNext())
     {
-        m_Alle.push_back(pTeilung);
         // A bucket holds one class: the plain divisions keep their store order among the others.
-        if (pTeilung->GetRuntimeClass() == RUNTIME_CLASS(CTeilung))
-            if (const CTraegerFlaeche* pEigene = pTeilung->GetEigeneTraegerFlaeche())
-                if (const CKennungsObject* pKennung = pEigene->GetKennungsObjekt())
+        if (const CTraegerFlaeche* pEigene = pTeilung->GetEigeneTraegerFlaeche())
+            if (const CKennungsObject* pKennung = pEigene->GetKennungsObjekt())
+            {
+                m_ErsteJederArtAuf.emplace(pKennung, pTeilung);
+                if (pTeilung->GetRuntimeClass() == RUNTIME_CLASS(CTeilung))
                     m_ErsteAuf.emplace(pKennung, pTeilung);
+            }
         if (KannFolgen(*pTeilung))
         {
             m_Index.emplace(pTeilung, static_cast<std::ptrdiff_t>(m_Folgende.size()));
@@ -73,6 +82,7 @@ void CTeilungsFolge::ListeNeuBilden()
         }
     }
     m_nStand = CZuordnungsStand::Get();
+    m_nKlassenStand = GetDataBase()->GetKlassenStand(RUNTIME_CLASS(CTeilung), FALSE);
     m_bListe = true;
     m_bAusgerichtet = false;
 }

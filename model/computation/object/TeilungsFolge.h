@@ -12,13 +12,14 @@
 //   division made, gone, moved in the store or given another plane, a plane filed under another
 //   identity, an identity's planes, a plane's curves or a curve's edges. Any of them makes the
 //   next query walk everything again; the count of assignments (CZuordnungsStand), the store's
-//   divisions compared with those of the walk, and the watched lists tell of them.
+//   count of the divisions (CDataBase::GetKlassenStand) and the watched lists tell of them.
 // A walk that met an edge other than a segment (whose turn makes a new direction object) is never
 // taken as done, so that such an edge turns exactly as often as it always has.
 #pragma once
 
 #include "core/ScopedInstall.h"
 #include "geometry/GefuegeBeobachter.h"
+#include "platform/base/Types.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -45,6 +46,9 @@ public:
     // The division CTeilung::FindeTeilung finds for the plane: the first plain rafter division in
     // store order whose own plane has the plane's identity; null for none. Current with the list.
     CTeilung* GetTeilungAuf(const CTraegerFlaeche* pFlaeche) const;
+    // The first division in store order, of exactly the plain class with bNurSparren, whose own
+    // plane has the plane's identity; null for none. The list is brought up to date first.
+    CTeilung* FindeTeilungAuf(const CTraegerFlaeche* pFlaeche, BOOL bNurSparren);
     // Every edge of the divisions' planes faced as the walk over all of them leaves it.
     void Ausrichten();
     // The next facing walks everything.
@@ -62,18 +66,23 @@ private:
     void KanteGeaendert(const CObjKante* pKante) override;
     void ListeGeaendert(const void* pListe) noexcept override;
 
-    // Whether the store still holds the divisions of the list, in its order, assigned as then.
+    // Whether the store still holds the divisions of the list, in its order, assigned as then: the
+    // store's count of the divisions and the count of assignments stand.
     bool IstListeAktuell() const;
     void ListeNeuBilden();
     void AllesAusrichten();
     // The edge turned to run along the last curve of the walk that holds it on one of its sides.
     void NachAusrichten(const CObjKante& kante) const;
+    static CTeilung* ErsteAuf(const std::unordered_map<const CKennungsObject*, CTeilung*>& erste,
+                              const CTraegerFlaeche* pFlaeche);
 
-    std::vector<CTeilung*> m_Alle;
     std::vector<CTeilung*> m_Folgende;
     std::unordered_map<const CTeilung*, std::ptrdiff_t> m_Index;
+    // The first plain division and the first division of any class on each identity.
     std::unordered_map<const CKennungsObject*, CTeilung*> m_ErsteAuf;
+    std::unordered_map<const CKennungsObject*, CTeilung*> m_ErsteJederArtAuf;
     std::uint64_t m_nStand = 0;
+    std::uint64_t m_nKlassenStand = 0;
     bool m_bListe = false;
 
     // The walk: each curve by the place of its last visit, the lists it read, the edges it asked.

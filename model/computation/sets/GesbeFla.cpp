@@ -9,6 +9,7 @@
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/computation/FehlFlaechenQuelle.h"
 #include "model/computation/object/GesamtBerechnung.h"
+#include "model/computation/sets/FlaechenPositionenNachKennung.h"
 #include "model/positions/BasePosition.h"
 #include "model/positions/KantenPosition.h"
 #include "model/positions/UnterzugGeschossPosition.h"
@@ -158,9 +159,11 @@ void CGesbeFla::FF_FlaechenPos(CTraegerArray& fehlFlaechen, DWORD dwBez) const
     if (!pTF)
         return;
     CTraegerArray gefunden;
-    CTypIter<CFlaechenPosition> iter(TRUE);
-    for (CFlaechenPosition* pPosition = iter.GetNext(); pPosition; pPosition = iter.GetNext())
-        if (pPosition->GetNameID() == dwBez && IsPositionZugehoerig(*pPosition))
+    // A plane position belongs to the set only on a plane of the set's identity.
+    for (const CPtr<CFlaechenPosition>& pPosition :
+         CFlaechenPositionenNachKennung::Get().Auf(m_pKennungsObjekt))
+        if (pPosition && pPosition->IsInDataBase() && pPosition->GetNameID() == dwBez &&
+            IsPositionZugehoerig(*pPosition))
             pPosition->FehlFlaechen_Pos(gefunden, pTF);
     for (int i = gefunden.m_nBase; i <= gefunden.GetUpperBound(); ++i)
     {

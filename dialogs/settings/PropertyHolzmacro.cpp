@@ -261,7 +261,8 @@ CRefPointer<Datensatz_Querschnitt> WaehleQuerschnitt(CWnd* pParent, const CGloba
     CDlgListBox dialog(CDlgListBox::IDD, pParent, LoadLanguageString(IDS_HM_TITEL_DACH),
                        LoadLanguageString(nArtCaption));
     for (int i = 0; i < records.GetSize(); ++i)
-        dialog.AddEntry(records.GetAt(i)->m_BEZ, !name.IsEmpty() && records.GetAt(i)->m_BEZ == name);
+        dialog.AddEntry(records.GetAt(i)->m_BEZ.m_Text,
+                        !name.IsEmpty() && records.GetAt(i)->m_BEZ.m_Text == name);
     if (dialog.DoModal() != IDOK || dialog.GetChosenRow() < 0)
         return {};
     return CRefPointer<Datensatz_Querschnitt>(records.Find(dialog.GetChosenText()));
@@ -286,14 +287,14 @@ void CPropertyHolzmacro::WaehleMaterial(CPropertyHolzArt& art, CRefPointer<Dimen
     art.DialogToValues(*this);
     art.ApplyToDimension();
     const CRefPointer<Datensatz_Querschnitt> pRecord = WaehleQuerschnitt(
-        this, m_Settings, querschnitt->Querschnitt->m_BEZ, static_cast<UINT>(art.GetCaption()));
+        this, m_Settings, querschnitt->Querschnitt->m_BEZ.m_Text, static_cast<UINT>(art.GetCaption()));
     if (!pRecord)
         return;
     const CRefPointer<Dimension> pNeu = Dimension::NeuAusQuerschnitt(pRecord, querschnitt);
     if (!pNeu)
         return;
     querschnitt = pNeu;
-    SetDlgItemText(nEdit, pRecord->m_BEZ);
+    SetDlgItemText(nEdit, pRecord->m_BEZ.m_Text);
     // A record without a fixed width leaves the values as they are; the refresh reads the main
     // cross-section either way.
     if (pRecord->m_Breite.m_Value == 0.0)

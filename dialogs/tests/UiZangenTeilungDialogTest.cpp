@@ -1,11 +1,12 @@
 // The collar-tie input dialog: nothing without the member sheet; its four pages with their titles
-// and help topics, the items with their help numbers, the trimming template's sizes on pages 2 and
-// 3, the height disabled for a ridge tie and the sizes for a pattern whose record fixes them; the
-// layer choice setting the mask; OK refusing a pattern without cross-section (8093) and a division
-// whose ties cannot be made (8030), passing other failures of the computation on to the command,
-// or giving the trimming's other members the sizes shown, recomputing the division and drawing
-// the sheet again; pictures of the first page and of the trimmer's in the three languages
-// (ui-collar-ties-<D|E|I>.png, ui-collar-ties-trimmer-<D|E|I>.png).
+// and help topics, the items with their help numbers, the tie's own record on page 0, the trimming
+// template's sizes on pages 2 and 3, the height disabled for a ridge tie and the sizes for a pattern
+// whose record fixes them; the layer choice setting the mask; OK refusing a pattern without
+// cross-section (8093) and a division whose ties cannot be made (8030), passing other failures of
+// the computation on to the command, or giving the trimming's other members the sizes shown,
+// recomputing the division and drawing the sheet again; pictures of the first page and of the
+// trimmer's and the infill timber's in the three languages (ui-collar-ties-<D|E|I>.png,
+// ui-collar-ties-trimmer-<D|E|I>.png, ui-collar-ties-infill-<D|E|I>.png).
 #include "core/ProgramExceptions.h"
 #include "dialogs/generated/GenericDialog.h"
 #include "dialogs/tests/DialogPictures.h"
@@ -88,6 +89,8 @@ TEST_F(UiZangenTeilungDialog, NothingWithoutTheMemberSheet)
 TEST_F(UiZangenTeilungDialog, ItsPagesItemsAndHelpTopics)
 {
     m_pTeilung->SetLagen(4);
+    m_pTeilung->GetMuster()->GetQuerschnittsBezeichnung() = CString("KVH 6/20");
+    m_pTeilung->GetWechselVorlage()->GetWechselUnten()->GetQuerschnittsBezeichnung() = CString("KVH 8/12");
     CGenericDialog* pDialog = Zeige();
     ASSERT_NE(pDialog, nullptr);
     const CDialogMapper5& mapper = *m_pTeilung->GetMapper();
@@ -100,7 +103,7 @@ TEST_F(UiZangenTeilungDialog, ItsPagesItemsAndHelpTopics)
         EXPECT_EQ(mapper.GetPage(i)->GetTitleId(), titel[i]) << i;
         EXPECT_EQ(mapper.GetPage(i)->GetHelpId(), hilfe[i]) << i;
     }
-    for (UINT nWert : {40179u, 40180u, 40181u, 40182u, 40183u, 40184u, 40215u})
+    for (UINT nWert : {40561u, 40179u, 40180u, 40181u, 40182u, 40183u, 40184u, 40215u})
         EXPECT_NE(mapper.GetItem(mapper.GetItemKey(nWert, PageKey(0))), nullptr) << "page 0 " << nWert;
     for (UINT nWert : {40382u, 40383u, 40429u})
         EXPECT_NE(mapper.GetItem(mapper.GetItemKey(nWert, PageKey(1))), nullptr) << "page 1 " << nWert;
@@ -126,6 +129,9 @@ TEST_F(UiZangenTeilungDialog, ItsPagesItemsAndHelpTopics)
     }
     pDialog->ShowPage(0);
     EXPECT_EQ(pDialog->GetFeld(IDS_ZANGEN_HOEHE)->GetLongText(), LoadLanguageString(IDS_ZANGEN_HOEHE));
+    CString bezeichnung;
+    pDialog->GetFeld(IDS_ZANGEN_QUERSCHNITT)->GetEditWindow()->GetWindowText(bezeichnung);
+    EXPECT_EQ(bezeichnung, CString("KVH 6/20")) << "the tie's record, not the template trimmer's";
     EXPECT_EQ(m_pTeilung->GetLagenWahl(), 3) << "the choice of mask 4";
     pDialog->SendMessage(WM_COMMAND, IDCANCEL);
 }
@@ -248,15 +254,17 @@ TEST_F(UiZangenTeilungDialog, OkGivesTheTrimmingsOtherMembersTheSizesShown)
 TEST_F(UiZangenTeilungDialog, PictureInEveryLanguage)
 {
     ShownDialogPictureInEveryLanguage("collar-ties", [this] { return Zeige(); });
-    // The trimmer's page with the template's sizes.
-    ShownDialogPictureInEveryLanguage("collar-ties-trimmer",
-                                      [this]
-                                      {
-                                          CGenericDialog* pDialog = Zeige();
-                                          if (pDialog)
-                                              pDialog->ShowPage(2);
-                                          return pDialog;
-                                      });
+    // The trimmer's and the infill timber's pages with the template's sizes.
+    for (const auto& [name, nSeite] :
+         {std::pair{"collar-ties-trimmer", 2}, std::pair{"collar-ties-infill", 3}})
+        ShownDialogPictureInEveryLanguage(name,
+                                          [this, nSeite = nSeite]
+                                          {
+                                              CGenericDialog* pDialog = Zeige();
+                                              if (pDialog)
+                                                  pDialog->ShowPage(nSeite);
+                                              return pDialog;
+                                          });
 }
 
 } // namespace

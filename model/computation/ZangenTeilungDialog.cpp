@@ -82,10 +82,12 @@ int CZangenTeilung::ZeigeDialog(UINT nCBID)
     CreateMapper(static_cast<int>(std::size(kSeiten)) - 1, IDS_KIND_DOUBLE_TIE);
     if (!GetValueMap())
         CreateValueMap();
-    // The pattern's width and thickness are edited with the division's values; the pattern stays
-    // their owner.
+    // The pattern's record, width and thickness are edited with the division's values; the pattern
+    // stays their owner. Its record comes before the template's, whose trimming members bring
+    // records of their own.
     for (const auto& [nId, pWert] :
-         {std::pair<UINT, CBasisWert*>{IDS_ZANGEN_BREITE, &pMuster->GetQuerschnitt().Breite.m_Wert},
+         {std::pair<UINT, CBasisWert*>{IDS_ZANGEN_QUERSCHNITT, &pMuster->GetQuerschnittsBezeichnung()},
+          std::pair<UINT, CBasisWert*>{IDS_ZANGEN_BREITE, &pMuster->GetQuerschnitt().Breite.m_Wert},
           std::pair<UINT, CBasisWert*>{IDS_ZANGEN_STAERKE, &pMuster->GetQuerschnitt().Staerke.m_Wert}})
         if (GetValueMap()->FindId(static_cast<int>(nId)) < 0)
         {

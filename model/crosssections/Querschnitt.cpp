@@ -167,19 +167,21 @@ void Datensatz_Querschnitt::Serialize(CArchive& ar)
 {
     if (ar.IsStoring())
     {
-        ar << kRecordVersion << m_BEZ << m_iFormtyp << m_Breite << m_Staerke << m_Stegbreite << m_Flanschdicke
-           << m_Innenradius;
+        ar << kRecordVersion << m_BEZ.m_Text << m_iFormtyp << m_Breite << m_Staerke << m_Stegbreite
+           << m_Flanschdicke << m_Innenradius;
         return;
     }
     ReadVersion(ar, 1, 1);
-    ar >> m_BEZ >> m_iFormtyp >> m_Breite >> m_Staerke >> m_Stegbreite >> m_Flanschdicke >> m_Innenradius;
+    CString bez;
+    ar >> bez >> m_iFormtyp >> m_Breite >> m_Staerke >> m_Stegbreite >> m_Flanschdicke >> m_Innenradius;
+    m_BEZ = bez;
 }
 
 Datensatz_Querschnitt* Datensatz_Array_Querschnitt::Find(const CString& bez) const
 {
     for (const auto& pRecord : m_Records)
     {
-        if (pRecord->m_BEZ.Compare(bez) == 0)
+        if (pRecord->m_BEZ.m_Text.Compare(bez) == 0)
             return pRecord;
     }
     return nullptr;
@@ -439,8 +441,8 @@ bool Dimension::HasSameValues(const Dimension& other) const
 {
     const Datensatz_Querschnitt* pRecord = Querschnitt;
     const Datensatz_Querschnitt* pOtherRecord = other.Querschnitt;
-    const bool sameRecord =
-        (!pRecord && !pOtherRecord) || (pRecord && pOtherRecord && pRecord->m_BEZ == pOtherRecord->m_BEZ);
+    const bool sameRecord = (!pRecord && !pOtherRecord) ||
+                            (pRecord && pOtherRecord && pRecord->m_BEZ.m_Text == pOtherRecord->m_BEZ.m_Text);
     return sameRecord && GetRuntimeClass() == other.GetRuntimeClass() &&
            Breite.m_Bezug == other.Breite.m_Bezug && Breite.GetWert() == other.Breite.GetWert() &&
            Staerke.m_Bezug == other.Staerke.m_Bezug && Staerke.GetWert() == other.Staerke.GetWert();

@@ -11,6 +11,7 @@
 #include "geometry/ObjPunkt.h"
 #include "values/Double.h"
 #include "values/Int.h"
+#include "values/String.h"
 #include "values/target/DialogTarget.h"
 
 #include <vector>
@@ -124,8 +125,9 @@ public:
     // thickness and inner radius as typed values.
     void Serialize(CArchive& ar) override;
 
-    // The designation ("BEZ") by which the settings' cross-section lists name the record.
-    CString m_BEZ;
+    // The designation ("BEZ") by which the settings' cross-section lists name the record; the value
+    // of dialog item 40561, which its pattern registers. Stored as its plain text.
+    String m_BEZ;
     Int m_iFormtyp;
     // The columns "Breite" and "Stärke" ("Durchmesser" for the round codes 4 and 28).
     Double m_Breite;

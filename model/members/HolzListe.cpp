@@ -67,7 +67,7 @@ CString CHolz::GetMaterialText1() const
     const Datensatz_Querschnitt* pDatensatz = QuerschnittsDatensatz(*this);
     if (!pDatensatz)
         return kKeinMaterial;
-    CString strText = pDatensatz->m_nHaupttyp == 1 ? pDatensatz->m_BEZ_Kat1 : pDatensatz->m_BEZ;
+    CString strText = pDatensatz->m_nHaupttyp == 1 ? pDatensatz->m_BEZ_Kat1 : pDatensatz->m_BEZ.m_Text;
     if (pDatensatz->m_nHaupttyp == 0)
         strText += kKeinMaterial;
     return strText;

@@ -16,7 +16,8 @@ namespace
 // The cross-section record's value id, under which the pattern hears of a new cross-section.
 constexpr UINT kQuerschnittsDatensatz = IDS_ZANGEN_QUERSCHNITT;
 
-// The open dialog edits the width and thickness of the cross-section neu in place of those of alt.
+// The open dialog edits the width, the thickness and the record's designation of the
+// cross-section neu in place of those of alt, so that no entry outlives the old one.
 void TauscheGroessen(const CDialogTarget& ziel, Dimension& alt, Dimension& neu)
 {
     const CDialogMapper5* pMapper = ziel.GetMapper();
@@ -25,6 +26,8 @@ void TauscheGroessen(const CDialogTarget& ziel, Dimension& alt, Dimension& neu)
         return;
     pWerte->ReplaceValue(&alt.Breite.m_Wert, &neu.Breite.m_Wert);
     pWerte->ReplaceValue(&alt.Staerke.m_Wert, &neu.Staerke.m_Wert);
+    if (alt.Querschnitt && neu.Querschnitt)
+        pWerte->ReplaceValue(&alt.Querschnitt->m_BEZ, &neu.Querschnitt->m_BEZ);
 }
 } // namespace
 
@@ -65,7 +68,7 @@ void CBasePosition::WaehleQuerschnitt()
             ThrowNullPointer();
         const Datensatz_Querschnitt* pAlterDatensatz = pAlt->Querschnitt;
         const CRefPointer<Datensatz_Querschnitt> pDatensatz =
-            CQuerschnittsAuswahl::Get().Waehle(pAlterDatensatz ? pAlterDatensatz->m_BEZ : CString());
+            CQuerschnittsAuswahl::Get().Waehle(pAlterDatensatz ? pAlterDatensatz->m_BEZ.m_Text : CString());
         if (!pDatensatz)
             return;
         pNeu = Dimension::NeuAusQuerschnitt(pDatensatz, pAlt);

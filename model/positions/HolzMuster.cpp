@@ -4,6 +4,7 @@
 #include "geometry/Matrix.h"
 #include "geometry/Parameter.h"
 #include "graphics/objects/GOFlaeche.h"
+#include "sprache/common/ids/ComputationIds.h"
 #include "sprache/common/ids/HolzDialogIds.h"
 #include "sprache/common/ids/MemberKindIds.h"
 
@@ -299,6 +300,20 @@ LONG CHolzMuster::GetQuerschnittFlag() const
     if (!pRecord)
         ThrowNullPointer();
     return pRecord->m_nFlag1;
+}
+
+String& CHolzMuster::GetQuerschnittsBezeichnung() const
+{
+    Datensatz_Querschnitt* pRecord = GetQuerschnitt().Querschnitt;
+    if (!pRecord)
+        ThrowNullPointer();
+    return pRecord->m_BEZ;
+}
+
+void CHolzMuster::RegisterQuerschnittsDatensatz()
+{
+    const std::pair<UINT, CBasisWert*> werte[] = {{IDS_ZANGEN_QUERSCHNITT, &GetQuerschnittsBezeichnung()}};
+    AddWerte(werte);
 }
 
 BOOL CHolzMuster::HatQuerschnittsmasse() const

@@ -211,6 +211,12 @@ public:
     // The first flag of the cross-section's record: 0 when the record fixes the sizes. Throws
     // without a record.
     LONG GetQuerschnittFlag() const;
+    // The designation of the cross-section's record, the value of dialog item 40561. Throws the
+    // null-pointer failure without a cross-section or a record.
+    String& GetQuerschnittsBezeichnung() const;
+    // Registers that designation as 40561 with this pattern as its owner: the first value of every
+    // member kind whose dialog offers the cross-section record.
+    void RegisterQuerschnittsDatensatz();
     // A profiled cross-section, or a record that gives a size of its own.
     BOOL HatQuerschnittsmasse() const;
     // Whether the pattern's members are listed with width and height exchanged.

@@ -2,7 +2,6 @@
 // contour step and their shared stored form.
 #include "model/positions/Wechsel.h"
 
-#include "core/ProgramExceptions.h"
 #include "core/VersionWord.h"
 #include "geometry/NumberFunctions.h"
 #include "model/carriers/TraegerFlaeche.h"
@@ -80,8 +79,7 @@ void CAuswechslungsHolz::Serialize(CArchive& ar)
 void CAuswechslungsHolz::RegisterWerte()
 {
     CFlaechenHolz::RegisterWerte();
-    if (!GetQuerschnitt().Querschnitt)
-        ThrowNullPointer();
+    RegisterQuerschnittsDatensatz();
     const std::pair<UINT, CBasisWert*> werte[] = {{GetBreitenId(), &GetBreite()->m_Wert},
                                                   {GetStaerkenId(), &GetStaerke()->m_Wert}};
     AddWerte(werte);

@@ -16,8 +16,9 @@ public:
     // before them, and 3 that attribute counted from 0 (a stored value above 0 is raised by one).
     void Serialize(CArchive& ar) override;
     int GetTyp() const override { return 2; }
-    // The surface member's values, then the width and the thickness under the kind's value ids. The
-    // cross-section needs its record: without one it throws.
+    // The surface member's values, then the cross-section record's designation and the width and
+    // the thickness under the kind's value ids. The cross-section needs its record: without one it
+    // throws.
     void RegisterWerte() override;
     // Non-zero when the members' material code decides about IstWerkstoff2 (doors 1, windows their
     // setting).

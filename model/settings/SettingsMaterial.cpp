@@ -127,7 +127,7 @@ void CGlobalSettings::WriteMaterialList(int nList)
         const CRefPointer<Dimension>& pQuerschnitt = this->*list.m_Positions[i].m_pQuerschnitt;
         // A cross-section without its record throws the null-reference text; the key stays as it was.
         if (pQuerschnitt)
-            text += pQuerschnitt->Querschnitt->m_BEZ;
+            text += pQuerschnitt->Querschnitt->m_BEZ.m_Text;
     }
     WritePrivateProfileString(kSettings, list.m_pszKey, text, m_strProfile);
 }

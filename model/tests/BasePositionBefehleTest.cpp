@@ -103,7 +103,7 @@ public:
     mutable std::vector<CString> m_vermerkt;
 };
 
-// A position whose value map lets the dialog edit its pattern's width and thickness.
+// A position whose value map lets the dialog edit its pattern's record, width and thickness.
 struct BasePositionQuerschnitt : testing::Test
 {
     static constexpr UINT kBreite = 40386;
@@ -115,6 +115,7 @@ struct BasePositionQuerschnitt : testing::Test
         m_pMuster->SetQuerschnitt(0.06, 0.12);
         m_pAlt = m_pMuster->GetDimension();
         m_pPosition->CreateValueMap();
+        m_pPosition->AddWert(IDS_ZANGEN_QUERSCHNITT, &m_pAlt->Querschnitt->m_BEZ);
         m_pPosition->AddWert(kBreite, &m_pAlt->Breite.m_Wert);
         m_pPosition->AddWert(kStaerke, &m_pAlt->Staerke.m_Wert);
         m_Datenbank.m_pDatensatz = new Datensatz_Querschnitt("KVH 8/16", 0.08, 0.16);
@@ -157,6 +158,8 @@ TEST_F(BasePositionQuerschnitt, TheChosenRecordBecomesThePatternsCrossSectionAnd
     EXPECT_DOUBLE_EQ(m_pMuster->GetStaerkeMass(), 0.16);
     EXPECT_EQ(Eintrag(kBreite), &pNeu->Breite.m_Wert);
     EXPECT_EQ(Eintrag(kStaerke), &pNeu->Staerke.m_Wert);
+    EXPECT_EQ(Eintrag(IDS_ZANGEN_QUERSCHNITT), &pNeu->Querschnitt->m_BEZ)
+        << "no entry left on the old record";
     EXPECT_EQ(m_pMuster->m_gehoert, (std::vector<UINT>{IDS_ZANGEN_QUERSCHNITT}));
     EXPECT_TRUE(m_Meldungen.m_gemeldet.empty());
     EXPECT_TRUE(m_Meldungen.m_vermerkt.empty());
@@ -188,6 +191,7 @@ TEST_F(BasePositionQuerschnitt, AFailedChoicePutsTheOldCrossSectionBackAndIsNote
         EXPECT_DOUBLE_EQ(m_pMuster->GetBreiteMass(), 0.06);
         EXPECT_EQ(Eintrag(kBreite), &m_pAlt->Breite.m_Wert);
         EXPECT_EQ(Eintrag(kStaerke), &m_pAlt->Staerke.m_Wert);
+        EXPECT_EQ(Eintrag(IDS_ZANGEN_QUERSCHNITT), &m_pAlt->Querschnitt->m_BEZ);
         EXPECT_EQ(m_Meldungen.m_vermerkt, (std::vector<CString>{"CBasePosition::WaehleQuerschnitt"}));
     }
 }

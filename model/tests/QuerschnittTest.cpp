@@ -53,7 +53,8 @@ void ErwarteBeispiel(const Dimension& d)
     EXPECT_EQ(d.LageKanten.m_Value, 2);
     EXPECT_EQ(d.Gespiegelt.m_Value, 1);
     ASSERT_NE(static_cast<const Datensatz_Querschnitt*>(d.Querschnitt), nullptr);
-    EXPECT_EQ(d.Querschnitt->m_BEZ, CString("KVH 12/24"));
+    EXPECT_EQ(d.Querschnitt->m_BEZ.m_Text, CString("KVH 12/24"));
+    EXPECT_EQ(d.Querschnitt->m_BEZ.m_Status, CBasisWert::kSet) << "a stored designation counts as set";
     EXPECT_EQ(d.Querschnitt->m_iFormtyp.m_Value, 5);
     EXPECT_DOUBLE_EQ(d.Querschnitt->m_Stegbreite, 0.02);
     EXPECT_DOUBLE_EQ(d.Querschnitt->m_Flanschdicke, 0.03);
@@ -107,7 +108,7 @@ TEST_F(QuerschnittArchiv, OlderVersionsFillTheDefaultRecordAndLeaveOrientationAn
         EXPECT_EQ(d->Querschnitt->m_iFormtyp.m_Value, wVersion == 2 ? 3 : 0);
         EXPECT_DOUBLE_EQ(d->Querschnitt->m_Stegbreite, 0.01);
         EXPECT_DOUBLE_EQ(d->Querschnitt->m_Flanschdicke, 0.02);
-        EXPECT_EQ(d->Querschnitt->m_BEZ, CString("T 10/20"));
+        EXPECT_EQ(d->Querschnitt->m_BEZ.m_Text, CString("T 10/20"));
         EXPECT_EQ(d->GetLage(), 0);
         EXPECT_EQ(d->Gespiegelt.m_Value, 0);
     }

@@ -10,7 +10,7 @@
 #include "core/ProgramExceptions.h"
 #include "geometry/NumberFunctions.h"
 #include "platform/tests/LanguageLibrary.h"
-#include "platform/tests/Throws.h"
+#include "sprache/common/ids/ComputationIds.h"
 #include "sprache/common/ids/HolzDialogIds.h"
 #include "sprache/common/ids/MemberIds.h"
 #include "sprache/common/ids/MemberKindIds.h"
@@ -134,12 +134,15 @@ TEST(Wechsel, TheDialogValuesAreTheSurfaceMembersAndTheSizesUnderTheKindsIds)
         CAuswechslungsHolz* pMuster;
         std::vector<int> ids;
     } faelle[] = {
-        {&wechsel, {IDS_HOLZINFO_KERVEN, IDV_OBHOLZ, IDV_WECHSEL_BREITE, IDV_WECHSEL_STAERKE}},
-        {&fuellHolz, {IDS_HOLZINFO_KERVEN, IDV_OBHOLZ, IDV_FUELLHOLZ_BREITE, IDV_FUELLHOLZ_STAERKE}},
+        {&wechsel,
+         {IDS_HOLZINFO_KERVEN, IDV_OBHOLZ, IDS_ZANGEN_QUERSCHNITT, IDV_WECHSEL_BREITE, IDV_WECHSEL_STAERKE}},
+        {&fuellHolz,
+         {IDS_HOLZINFO_KERVEN, IDV_OBHOLZ, IDS_ZANGEN_QUERSCHNITT, IDV_FUELLHOLZ_BREITE,
+          IDV_FUELLHOLZ_STAERKE}},
     };
     for (const auto& fall : faelle)
     {
-        SCOPED_TRACE(fall.ids[2]);
+        SCOPED_TRACE(fall.ids[3]);
         CAuswechslungsHolz& muster = *fall.pMuster;
         muster.CreateValueMap();
         const CValueMap* pWerte = muster.GetValueMap();
@@ -152,14 +155,31 @@ TEST(Wechsel, TheDialogValuesAreTheSurfaceMembersAndTheSizesUnderTheKindsIds)
         }
         EXPECT_EQ(ids, fall.ids);
         EXPECT_EQ(pWerte->GetId(&muster.m_Obholz), IDV_OBHOLZ);
-        EXPECT_EQ(pWerte->GetId(&muster.GetBreite()->m_Wert), fall.ids[2]);
-        EXPECT_EQ(pWerte->GetId(&muster.GetStaerke()->m_Wert), fall.ids[3]);
+        EXPECT_EQ(pWerte->GetId(&muster.GetQuerschnitt().Querschnitt->m_BEZ), IDS_ZANGEN_QUERSCHNITT)
+            << "the designation lives in the cross-section's record";
+        EXPECT_EQ(pWerte->GetId(&muster.GetBreite()->m_Wert), fall.ids[3]);
+        EXPECT_EQ(pWerte->GetId(&muster.GetStaerke()->m_Wert), fall.ids[4]);
     }
 
-    // A cross-section without its database record cannot register the values.
-    CWechsel ohneDatensatz(CBreite(2, 0.12), CStaerke(2, 0.24), 5, FALSE);
-    ohneDatensatz.GetQuerschnitt().Querschnitt = nullptr;
-    EXPECT_TRUE(Throws<CNullPointerException>([&] { ohneDatensatz.CreateValueMap(); }));
+    // A cross-section without its database record cannot register the values, for either kind.
+    CWechsel wechselOhneDatensatz(CBreite(2, 0.12), CStaerke(2, 0.24), 5, FALSE);
+    CFuellHolz fuellHolzOhneDatensatz(CBreite(2, 0.1), CStaerke(2, 0.2), 4, FALSE);
+    for (CAuswechslungsHolz* pMuster : {static_cast<CAuswechslungsHolz*>(&wechselOhneDatensatz),
+                                        static_cast<CAuswechslungsHolz*>(&fuellHolzOhneDatensatz)})
+    {
+        pMuster->GetQuerschnitt().Querschnitt = nullptr;
+        CString text;
+        try
+        {
+            pMuster->CreateValueMap();
+        }
+        catch (CNullPointerException* e)
+        {
+            text = e->m_strText;
+            e->Delete();
+        }
+        EXPECT_EQ(text, CString(CNullPointerException::kNullRefPointer));
+    }
 }
 
 // A roof plane of 45° rising towards +y from the eaves at height 2, and a position on it.

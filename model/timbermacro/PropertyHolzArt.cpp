@@ -142,7 +142,7 @@ bool CPropertyHolzArt::RecordFlag() const
 
 void CPropertyHolzArt::ShowMaterial(IHolzArtSeite& page) const
 {
-    page.SetDlgItemTextStr(IHolzArtSeite::kMaterial, m_pQuerschnitt->Querschnitt->m_BEZ);
+    page.SetDlgItemTextStr(IHolzArtSeite::kMaterial, m_pQuerschnitt->Querschnitt->m_BEZ.m_Text);
 }
 
 void CPropertyHolzArt::ApplyToDimension()

@@ -181,7 +181,8 @@ void CPropertySchwellen::PrepareDialog(IHolzArtSeite& page)
     CPropertyHolzArt::PrepareDialog(page);
     if (!m_pNivellierQuerschnitt)
         m_pNivellierQuerschnitt = new Dimension;
-    page.SetDlgItemTextStr(IHolzArtSeite::kNivellierMaterial, m_pNivellierQuerschnitt->Querschnitt->m_BEZ);
+    page.SetDlgItemTextStr(IHolzArtSeite::kNivellierMaterial,
+                           m_pNivellierQuerschnitt->Querschnitt->m_BEZ.m_Text);
 }
 
 // ----- Studs

@@ -290,7 +290,9 @@ BOOL CDialog::CreatePeer(CREATESTRUCT& cs)
     }
     else
     {
-        long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX;
+        // A pop-up without caption (a list at the mouse) gets no frame from the window manager.
+        long style = (cs.style & WS_CAPTION) == WS_CAPTION ? wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX
+                                                           : wxBORDER_SIMPLE | wxFRAME_NO_TASKBAR;
         if (cs.style & WS_THICKFRAME)
             style |= wxRESIZE_BORDER;
         // The parent may be a child window; a dialog belongs to its top-level window.

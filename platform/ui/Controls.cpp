@@ -728,6 +728,7 @@ public:
     }
     int GetSelection() const override { return wxVListBox::GetSelection(); }
     void SetSelection(int n) override { wxVListBox::SetSelection(n); }
+    wxCoord EntryHeight() const { return OnMeasureItem(0); }
 
 protected:
     // The entries draw their own background, selected or not.
@@ -852,6 +853,22 @@ BOOL CListBox::CreatePeer(CREATESTRUCT& cs)
 int CListBox::GetCount() const
 {
     return ItemCount(this);
+}
+int CListBox::GetTopIndex() const
+{
+    const auto* pList = dynamic_cast<const OwnerDrawnList*>(TamWxWindow(this));
+    return pList ? static_cast<int>(pList->GetVisibleBegin()) : LB_ERR;
+}
+int CListBox::GetItemRect(int nIndex, LPRECT lpRect) const
+{
+    const auto* pList = dynamic_cast<const OwnerDrawnList*>(TamWxWindow(this));
+    if (!pList || nIndex < 0 || nIndex >= static_cast<int>(pList->GetItemCount()) || !lpRect)
+        return LB_ERR;
+    // The toolkit answers only the entries shown; the others lie above or below at the same pitch.
+    const int nHoehe = static_cast<int>(pList->EntryHeight());
+    const int nOben = (nIndex - static_cast<int>(pList->GetVisibleBegin())) * nHoehe;
+    *lpRect = CRect(0, nOben, pList->GetClientSize().x, nOben + nHoehe);
+    return 0;
 }
 int CListBox::AddString(LPCTSTR lpszItem)
 {

@@ -715,7 +715,18 @@ public:
     OwnerDrawnList(CListBox* pBox, wxWindow* pHost, const wxPoint& pos, const wxSize& size)
         : wxVListBox(pHost, wxID_ANY, pos, size), m_pBox(pBox)
     {
+        // The box takes the focus itself even with controls laid over its entries, and hands it on
+        // on its own (WM_SETFOCUS), where the toolkit would pass it to the last focused control.
+        Bind(wxEVT_SET_FOCUS,
+             [this](wxFocusEvent& event)
+             {
+                 if (GetChildren().empty())
+                     event.Skip();
+             });
     }
+    bool AcceptsFocus() const override { return true; }
+    void SetCanFocus(bool) override { wxVListBox::SetCanFocus(true); }
+    void SetFocus() override { SetFocusIgnoringChildren(); }
 
     unsigned int GetCount() const override { return static_cast<unsigned int>(m_texts.size()); }
     wxString GetString(unsigned int n) const override { return n < m_texts.size() ? m_texts[n] : wxString(); }

@@ -1,6 +1,6 @@
 // The list box with rows of controls: the rows' controls over their entries, the value handed on
-// by Tab and Enter (the dialog leaves them to such controls), the edit's number written back, and the
-// rows' controls destroyed with their rows.
+// by Tab and Enter (the dialog leaves them to such controls), the edit's number written back, the box's
+// own focus handed to a row, and the rows' controls destroyed with their rows.
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/tests/UiTestSupport.h"
@@ -147,6 +147,15 @@ TEST_F(UiListBoxEx, TabOrEnterHandsTheValueOnAndTheEditShowsItsNumber)
         Taste(*pSteuer, 'x');
         EXPECT_EQ(m_Liste.m_Weitergaben, std::vector<CWnd*>{pSteuer}) << "other keys act as usual";
     }
+}
+
+TEST_F(UiListBoxEx, TheBoxFocusedItselfHandsTheFocusToARow)
+{
+    Zeile(2).m_Breite.SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return CWnd::GetFocus() == &Zeile(2).m_Breite; }));
+    m_Liste.SetFocus();
+    EXPECT_TRUE(PumpUntil([&] { return CWnd::GetFocus() == &Zeile(0).m_Breite; }));
+    EXPECT_EQ(m_Liste.m_nZuerst, 1);
 }
 
 TEST_F(UiListBoxEx, TheRowsControlsGoWithTheirRows)

@@ -191,6 +191,7 @@ protected:                                                                      
 #define ON_WM_KEYDOWN() TAM_ON_WM(WM_KEYDOWN, self->OnKeyDown(TAM_KEY_ARGS); return 0;)
 #define ON_WM_KEYUP() TAM_ON_WM(WM_KEYUP, self->OnKeyUp(TAM_KEY_ARGS); return 0;)
 #define ON_WM_CHAR() TAM_ON_WM(WM_CHAR, self->OnChar(TAM_KEY_ARGS); return 0;)
+#define ON_WM_GETDLGCODE() TAM_ON_WM(WM_GETDLGCODE, return self->OnGetDlgCode();)
 #define ON_WM_INITMENUPOPUP()                                                                                \
     TAM_ON_WM(WM_INITMENUPOPUP,                                                                              \
               self->OnInitMenuPopup(CMenu::FromHandle((HMENU)wParam), LOWORD(lParam), HIWORD(lParam));       \

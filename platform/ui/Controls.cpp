@@ -715,7 +715,18 @@ public:
     OwnerDrawnList(CListBox* pBox, wxWindow* pHost, const wxPoint& pos, const wxSize& size)
         : wxVListBox(pHost, wxID_ANY, pos, size), m_pBox(pBox)
     {
+        // The box takes the focus itself even with controls laid over its entries, and hands it on
+        // on its own (WM_SETFOCUS), where the toolkit would pass it to the last focused control.
+        Bind(wxEVT_SET_FOCUS,
+             [this](wxFocusEvent& event)
+             {
+                 if (GetChildren().empty())
+                     event.Skip();
+             });
     }
+    bool AcceptsFocus() const override { return true; }
+    void SetCanFocus(bool) override { wxVListBox::SetCanFocus(true); }
+    void SetFocus() override { SetFocusIgnoringChildren(); }
 
     unsigned int GetCount() const override { return static_cast<unsigned int>(m_texts.size()); }
     wxString GetString(unsigned int n) const override { return n < m_texts.size() ? m_texts[n] : wxString(); }
@@ -728,6 +739,7 @@ public:
     }
     int GetSelection() const override { return wxVListBox::GetSelection(); }
     void SetSelection(int n) override { wxVListBox::SetSelection(n); }
+    wxCoord EntryHeight() const { return OnMeasureItem(0); }
 
 protected:
     // The entries draw their own background, selected or not.
@@ -852,6 +864,22 @@ BOOL CListBox::CreatePeer(CREATESTRUCT& cs)
 int CListBox::GetCount() const
 {
     return ItemCount(this);
+}
+int CListBox::GetTopIndex() const
+{
+    const auto* pList = dynamic_cast<const OwnerDrawnList*>(TamWxWindow(this));
+    return pList ? static_cast<int>(pList->GetVisibleBegin()) : LB_ERR;
+}
+int CListBox::GetItemRect(int nIndex, LPRECT lpRect) const
+{
+    const auto* pList = dynamic_cast<const OwnerDrawnList*>(TamWxWindow(this));
+    if (!pList || nIndex < 0 || nIndex >= static_cast<int>(pList->GetItemCount()) || !lpRect)
+        return LB_ERR;
+    // The toolkit answers only the entries shown; the others lie above or below at the same pitch.
+    const int nHoehe = static_cast<int>(pList->EntryHeight());
+    const int nOben = (nIndex - static_cast<int>(pList->GetVisibleBegin())) * nHoehe;
+    *lpRect = CRect(0, nOben, pList->GetClientSize().x, nOben + nHoehe);
+    return 0;
 }
 int CListBox::AddString(LPCTSTR lpszItem)
 {

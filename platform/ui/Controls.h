@@ -139,6 +139,10 @@ public:
     // Owner-drawn boxes (LBS_OWNERDRAWFIXED, single selection): the height of the entries,
     // measured once, and their drawing, when the parent leaves them to the box.
     virtual void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct);
+    // Of an owner-drawn box: the first entry shown and an entry's rectangle in the box's client
+    // area, where controls laid over the entries go; LB_ERR for other boxes or no such entry.
+    int GetTopIndex() const;
+    int GetItemRect(int nIndex, LPRECT lpRect) const;
     virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 

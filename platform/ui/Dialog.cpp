@@ -73,6 +73,16 @@ bool PreTranslateKey(CDialog& dialog, const wxKeyEvent& event)
     return dialog.PreTranslateMessage(&msg) != FALSE;
 }
 
+// Tab and Enter go to a focused control that asks for all keys, not to the dialog.
+bool FocusWantsKey(const wxKeyEvent& event)
+{
+    const int nKey = event.GetKeyCode();
+    if (nKey != WXK_TAB && nKey != WXK_RETURN && nKey != WXK_NUMPAD_ENTER)
+        return false;
+    CWnd* pFocus = CWnd::GetFocus();
+    return pFocus && (pFocus->SendMessage(WM_GETDLGCODE) & DLGC_WANTALLKEYS) != 0;
+}
+
 bool IsTabStop(const CWnd* pWnd)
 {
     return (pWnd->GetStyle() & WS_TABSTOP) && pWnd->IsWindowVisible() && pWnd->IsWindowEnabled();
@@ -290,7 +300,9 @@ BOOL CDialog::CreatePeer(CREATESTRUCT& cs)
     }
     else
     {
-        long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX;
+        // A pop-up without caption (a list at the mouse) gets no frame from the window manager.
+        long style = (cs.style & WS_CAPTION) == WS_CAPTION ? wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX
+                                                           : wxBORDER_SIMPLE | wxFRAME_NO_TASKBAR;
         if (cs.style & WS_THICKFRAME)
             style |= wxRESIZE_BORDER;
         // The parent may be a child window; a dialog belongs to its top-level window.
@@ -302,7 +314,9 @@ BOOL CDialog::CreatePeer(CREATESTRUCT& cs)
                       {
                           if (PreTranslateKey(*this, e))
                               return;
-                          if (e.GetKeyCode() == WXK_ESCAPE)
+                          if (FocusWantsKey(e))
+                              e.Skip();
+                          else if (e.GetKeyCode() == WXK_ESCAPE)
                               SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
                           else if ((e.GetKeyCode() == WXK_RETURN || e.GetKeyCode() == WXK_NUMPAD_ENTER) &&
                                    !e.HasAnyModifiers())

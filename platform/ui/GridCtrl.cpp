@@ -37,6 +37,11 @@ public:
             m_Source.ZelleBearbeitet(row + 1, col + m_nFest, TamFromWx(value));
     }
     wxString GetRowLabelValue(int row) override { return TamToWx(m_Source.GetZellenText(row + 1, 0)); }
+    // The fixed column's header stands in the corner above the row labels.
+    wxString GetCornerLabelValue() const override
+    {
+        return m_nFest && !m_Titel.empty() ? m_Titel.front() : wxString();
+    }
     wxString GetColLabelValue(int col) override
     {
         const auto i = static_cast<size_t>(col + m_nFest);
@@ -323,7 +328,9 @@ void CGridCtrl::SetSpaltenStil(int nSpalte, const GridSpaltenStil& stil)
         pGrid->SetRowLabelSize(stil.nBreite);
         pGrid->SetRowLabelAlignment(WxAusrichtung(stil.nAusrichtung), wxALIGN_CENTRE);
         pGrid->SetLabelTextColour(TamToWxColour(stil.textFarbe));
+        pGrid->SetCornerLabelAlignment(WxAusrichtung(stil.nAusrichtung), wxALIGN_CENTRE);
         pGrid->GetGridColLabelWindow()->Refresh();
+        pGrid->GetGridCornerLabelWindow()->Refresh();
         return;
     }
     auto* pAttr = new wxGridCellAttr;

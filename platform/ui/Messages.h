@@ -43,6 +43,9 @@ constexpr UINT WM_SETCURSOR = 0x0020;
 constexpr UINT WM_GETMINMAXINFO = 0x0024;
 constexpr UINT WM_WINDOWPOSCHANGED = 0x0047;
 constexpr UINT WM_NOTIFY = 0x004E;
+// A dialog asks its focused control which keys it wants; DLGC_WANTALLKEYS takes Tab and Enter too.
+constexpr UINT WM_GETDLGCODE = 0x0087;
+constexpr UINT DLGC_WANTALLKEYS = 0x0004;
 constexpr UINT WM_KEYDOWN = 0x0100;
 constexpr UINT WM_INITDIALOG = 0x0110;
 constexpr UINT WM_KEYUP = 0x0101;

@@ -1139,6 +1139,10 @@ void CWnd::OnChar(UINT, UINT, UINT)
 {
     Default();
 }
+UINT CWnd::OnGetDlgCode()
+{
+    return static_cast<UINT>(Default());
+}
 void CWnd::OnInitMenuPopup(CMenu*, UINT, BOOL)
 {
     Default();

@@ -8,7 +8,7 @@
 #include <utility>
 
 CDlgSumme::CDlgSumme(std::vector<CString> zeilen, CWnd* pParentWnd)
-    : CDlgBase(IDD, pParentWnd), m_Zeilen(std::move(zeilen))
+    : CDlgListBoxEx(IDD, pParentWnd), m_Zeilen(std::move(zeilen))
 {
 }
 
@@ -33,7 +33,7 @@ void CDlgSumme::WaehleSchrift(CListBox& liste)
 
 BOOL CDlgSumme::OnInitDialog()
 {
-    CDlgBase::OnInitDialog();
+    CDlgListBoxEx::OnInitDialog();
     auto* pListe = static_cast<CListBox*>(GetDlgItem(IDC_QV_SUM_LINES));
     if (!pListe)
         return TRUE;
@@ -55,5 +55,5 @@ BOOL CDlgSumme::OnCommand(WPARAM wParam, LPARAM lParam)
             pApp->WinHelp(IDD, kHelpContext);
         return TRUE;
     }
-    return CDlgBase::OnCommand(wParam, lParam);
+    return CDlgListBoxEx::OnCommand(wParam, lParam);
 }

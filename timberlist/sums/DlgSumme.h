@@ -4,15 +4,15 @@
 // close it.
 #pragma once
 
-#include "dialogs/handmade/DlgBase.h"
 #include "platform/gdi/GdiObject.h"
 #include "sprache/common/ids/TimberListIds.h"
+#include "timberlist/listbox/DlgListBoxEx.h"
 
 #include <vector>
 
 class CListBox;
 
-class CDlgSumme : public CDlgBase
+class CDlgSumme : public CDlgListBoxEx
 {
 public:
     enum

@@ -224,6 +224,11 @@ TEST_F(RowHolz, TheClipboardLineQuotesTextsWithCommasAndKeepsTheTargetsMachineNu
                                  "#QorvinHolzZeile,A,si,KVH,7,0,4,0.08,0.16,nan,0,3,2\n"})
         EXPECT_EQ(ziel.PasteFromClipboardLine(pszZeile, nullptr), CRowHolz::kUngueltig) << pszZeile;
     EXPECT_EQ(ziel.m_strBezeichnung, holz.m_strBezeichnung);
+
+    holz.m_strBezeichnung = "Sparren";
+    EXPECT_EQ(holz.CopyToClipboardLine(),
+              CString("#QorvinHolzZeile,Sparren,si,KVH,7,0,4,0.080,0.160,2.370,0.080,3,2.000\n"))
+        << "a text without comma or quote stands as it is";
 }
 
 TEST_F(RowHolz, TheTransferRecordCarriesTheRowAndItsPositionNumberAsText)

@@ -425,6 +425,77 @@ TEST_F(UiDialog, DialogSeesAKeyBeforeItsFocusedControl)
 
 namespace
 {
+// An edit that asks for all keys or not, and records the characters it gets.
+class AllKeysEdit : public CEdit
+{
+public:
+    bool m_bAlleTasten = false;
+    std::vector<UINT> m_Chars;
+
+protected:
+    UINT OnGetDlgCode() { return m_bAlleTasten ? DLGC_WANTALLKEYS : CEdit::OnGetDlgCode(); }
+    void OnChar(UINT nChar, UINT, UINT) { m_Chars.push_back(nChar); }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(AllKeysEdit, CEdit)
+ON_WM_GETDLGCODE()
+ON_WM_CHAR()
+END_MESSAGE_MAP()
+
+class CountingOkDialog : public CDialog
+{
+public:
+    int m_nOk = 0;
+    void OnOK() override { ++m_nOk; }
+};
+
+// A key as the toolkit delivers it to a focused control: the hook, then the key and its character.
+void PressKeyWithChar(CWnd& control, int keyCode)
+{
+    wxWindow* pWindow = TamWxWindow(&control);
+    ASSERT_NE(pWindow, nullptr);
+    wxKeyEvent hook(wxEVT_CHAR_HOOK);
+    hook.m_keyCode = keyCode;
+    hook.m_uniChar = static_cast<wxChar>(keyCode);
+    hook.SetEventObject(pWindow);
+    if (pWindow->HandleWindowEvent(hook))
+        return;
+    wxKeyEvent zeichen(wxEVT_CHAR, hook);
+    pWindow->HandleWindowEvent(zeichen);
+}
+} // namespace
+
+TEST_F(UiDialog, AControlThatAsksForAllKeysGetsTabAndEnterInsteadOfTheDialog)
+{
+    for (const bool bAlleTasten : {false, true})
+    {
+        CountingOkDialog dlg;
+        ASSERT_TRUE(dlg.CreateIndirect(ValuesTemplate()));
+        dlg.ShowWindow(SW_SHOW);
+        AllKeysEdit edit;
+        edit.m_bAlleTasten = bAlleTasten;
+        ASSERT_TRUE(edit.SubclassDlgItem(IDC_WIDTH, &dlg));
+        dlg.GotoDlgCtrl(&edit);
+        ASSERT_TRUE(PumpUntil([&] { return CWnd::GetFocus() == &edit; }));
+        PressKeyWithChar(edit, WXK_RETURN);
+        PressKeyWithChar(edit, WXK_TAB);
+        PressKeyWithChar(edit, 'x');
+        if (bAlleTasten)
+        {
+            EXPECT_EQ(dlg.m_nOk, 0) << "Enter stays with the control";
+            EXPECT_EQ(edit.m_Chars, (std::vector<UINT>{13, 9, 'x'}));
+        }
+        else
+        {
+            EXPECT_EQ(dlg.m_nOk, 1) << "Enter presses the default button";
+            EXPECT_EQ(edit.m_Chars, (std::vector<UINT>{9, 'x'})) << "Tab goes on to the toolkit";
+        }
+        dlg.DestroyWindow();
+    }
+}
+
+namespace
+{
 class RefusingPage : public CPropertyPage
 {
 public:

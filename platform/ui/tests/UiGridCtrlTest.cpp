@@ -234,6 +234,7 @@ TEST_F(UiGridCtrlFixedColumn, ColumnStyleSetsKindFontColoursAlignmentWidthAndTwo
     stil.nBreite = 41;
     m_Grid.SetSpaltenStil(3, stil);
     stil.nBreite = 55;
+    stil.titel = "Nr.";
     m_Grid.SetSpaltenStil(0, stil);
 
     EXPECT_TRUE(Grid().IsReadOnly(4, 1));
@@ -242,6 +243,7 @@ TEST_F(UiGridCtrlFixedColumn, ColumnStyleSetsKindFontColoursAlignmentWidthAndTwo
     EXPECT_EQ(Grid().GetColSize(1), 93);
     EXPECT_EQ(Grid().GetRowLabelSize(), 55);
     EXPECT_EQ(Grid().GetColLabelValue(1), "Breite\n[cm]");
+    EXPECT_EQ(Grid().GetCornerLabelValue(), "Nr.") << "the fixed column's header in the corner";
     EXPECT_EQ(Grid().GetCellTextColour(4, 1), wxColour(128, 128, 128));
     EXPECT_EQ(Grid().GetCellBackgroundColour(4, 1), wxColour(192, 192, 192));
     EXPECT_EQ(Grid().GetCellFont(4, 1).GetPixelSize().GetHeight(), 17);

@@ -5,12 +5,15 @@
 #include "platform/ui/tests/UiTestSupport.h"
 #include "platform/ui/tests/WindowManagerDisplay.h"
 
+#include "platform/ui/Dialog.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/ToolkitNative.h"
 #include "platform/ui/WxBridge.h"
 
 #include <wx/window.h>
+
+#include <cstdlib>
 
 namespace ui_window_manager_test
 {
@@ -75,5 +78,38 @@ TEST_F(UiWindowManager, AFrameWithAMenuBarIsShownHiddenAndResizedWithoutAToolkit
         CMenu* pMenu = pFrame->GetMenu();
         pFrame->DestroyWindow();
         delete pMenu;
+    }
+}
+
+TEST_F(UiWindowManager, ADialogWithoutCaptionShowsAtItsPointWithoutAFrame)
+{
+    if (!RunsOnItsOwnDisplay())
+        return RunTheTestOnItsOwnDisplay();
+    const CPoint punkt(200, 150);
+    for (const bool bTitel : {false, true})
+    {
+        CDialogTemplate t;
+        t.style = WS_POPUP | DS_MODALFRAME | (bTitel ? WS_CAPTION : 0);
+        t.cx = 46, t.cy = 92;
+        t.nPointSize = 8;
+        t.strFaceName = "MS Sans Serif";
+        CDialog dlg;
+        ASSERT_TRUE(dlg.CreateIndirect(t));
+        dlg.SetWindowPos(nullptr, punkt.x, punkt.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        dlg.ShowWindow(SW_SHOW);
+        ASSERT_TRUE(PumpUntil([&] { return IsMapped(dlg); })) << bTitel;
+        wxWindow* pWindow = TamWxWindow(&dlg);
+        // The manager tells a frame's borders only after mapping: wait for the caption's.
+        const auto rahmen = [pWindow] { return pWindow->GetSize().y - pWindow->GetClientSize().y; };
+        if (bTitel)
+            EXPECT_TRUE(PumpUntil([&] { return rahmen() > 10; })) << "a caption's frame";
+        else
+        {
+            PumpUntil([] { return false; }, 300);
+            EXPECT_LE(rahmen(), 2) << "no frame of the window manager";
+            const wxPoint ecke = pWindow->GetScreenPosition();
+            EXPECT_LE(std::abs(ecke.x - punkt.x) + std::abs(ecke.y - punkt.y), 2) << "at its point";
+        }
+        dlg.DestroyWindow();
     }
 }

@@ -2,6 +2,9 @@
 // inserted and deleted with the groups kept, copy and paste of timber rows, the selection kept to
 // one column or whole rows, the pop-up lists of the classes and planing sides, and columns moved
 // by their headers.
+#include "platform/ui/ControlBar.h"
+#include "platform/ui/DocTemplate.h"
+#include "platform/ui/FrameWnd.h"
 #include "platform/ui/Messages.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/TimberListIds.h"
@@ -15,6 +18,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 
 namespace ui_qorvin_grid_test
 {
@@ -48,6 +52,37 @@ protected:
     void Befehl(UINT nBefehl) { View().SendMessage(WM_COMMAND, nBefehl, 0); }
 };
 
+// A second view of the same list that keeps the refresh hints it is given: how often an edit
+// refreshes, seen from outside the view's own code.
+class HinweisView : public CQvView
+{
+public:
+    void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override
+    {
+        m_Hinweise.push_back(lHint);
+        CQvView::OnUpdate(pSender, lHint, pHint);
+    }
+    std::vector<LPARAM> m_Hinweise;
+};
+
+// Made beside the frame's view on its document, its columns from the profile; its window owns it.
+HinweisView& ZweiteAnsicht(CFrameWnd& frame, CQvDoc& doc)
+{
+    auto* pView = new HinweisView;
+    CCreateContext kontext;
+    kontext.m_pCurrentDoc = &doc;
+    if (!pView->Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 600, 400), &frame, AFX_IDW_PANE_FIRST + 1,
+                       &kontext))
+    {
+        delete pView;
+        throw std::runtime_error("the second view has no window");
+    }
+    // Its initial update would collect the list's equal rows: the rows are only set up.
+    pView->OnUpdate(nullptr, CQvView::kNeuAufbauen, nullptr);
+    pView->m_Hinweise.clear();
+    return *pView;
+}
+
 TEST_F(UiQorvinGrid, EditsTakeTheColumnsUnitsAndOneTextFillsTheSelectedColumn)
 {
     StarteMit(2);
@@ -68,11 +103,25 @@ TEST_F(UiQorvinGrid, EditsTakeTheColumnsUnitsAndOneTextFillsTheSelectedColumn)
     Grid().ZelleBearbeitet(2, Spalte(22), "70000");
     EXPECT_EQ(Holz(2).m_nPositionsNummer, 70000) << "not cut to 16 bits";
 
-    Waehle({2, Spalte(5), 4, Spalte(5)});
-    Grid().TextFuerAuswahl("16");
+    HinweisView& zweite = ZweiteAnsicht(*m_App.GetMainFrame(), Doc());
+    CGridSource& zweitesGrid = zweite;
+    zweite.GetSpalten()[5] = hoehe;
+    zweitesGrid.ZelleBearbeitet(3, Spalte(5), "9");
+    EXPECT_EQ(zweite.m_Hinweise, (std::vector<LPARAM>{CQvView::kZeileNeuZeichnen | (LPARAM{3} << 16),
+                                                      CQvView::kSummenNeuZeichnen}))
+        << "one edit: its row and the sums, once each";
+
+    zweite.m_Hinweise.clear();
+    zweite.GetGrid().SetAuswahl({{2, Spalte(5), 4, Spalte(5)}});
+    zweitesGrid.AuswahlGeaendert();
+    zweitesGrid.TextFuerAuswahl("16");
+    EXPECT_EQ(zweite.m_Hinweise, std::vector<LPARAM>{CQvView::kNeuBerechnen}) << "one refresh for the three";
     for (int i = 2; i <= 4; ++i)
+    {
         EXPECT_NEAR(Holz(i).m_dHoehe, 0.16, 1e-12) << i;
-    EXPECT_EQ(Zeile(View(), 4).Find("| 16,0 |"), Zeile(View(), 3).Find("| 16,0 |")) << "shown at once";
+        EXPECT_NE(Zeile(zweite, i).Find("| 16,0 |"), -1) << "shown at once: " << Zeile(zweite, i);
+    }
+    zweite.DestroyWindow();
 
     // A block over several columns that the view did not see: the edit would land in one of them.
     View().GetGrid().SetAuswahl({{2, Spalte(4), 2, Spalte(6)}});

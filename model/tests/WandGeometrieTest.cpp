@@ -1,6 +1,7 @@
 // The geometry of house sides and inner walls: absolute angles, the corners of the layer faces, the
 // placement of inner walls from their parent and its re-expression, and the marking of changes.
 #include "geometry/ObjKante.h"
+#include "model/carriers/TraegerMultiPlane.h"
 #include "model/floors/Boden.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
@@ -515,6 +516,36 @@ TEST_F(WandGeometrie, ALongChainPlacedWithoutCornersAnswersItsAnglesSummedFromIt
     for (int i = kWaende - 1; i > 0; --i)
         kette[i - 1]->RemoveInnenWand(kette[i]);
     pParent->RemoveInnenWand(kette.front());
+}
+
+TEST_F(WandGeometrie, AWallLetsGoOfTheLayerFacesOfEveryWallHungOnItHoweverTheyCame)
+{
+    CRefPointer<CWand> pParent = Parent(0.3);
+    CInnenWand* pA = InnenWand(*pParent, 1, 0.5, 0.0);
+    CInnenWand* pB = InnenWand(*pA, 1, 0.5, 0.0);
+    CRefPointer<CInnenWand> pC(new CInnenWand(0.0, 3.0, kRecht, pB, 1, 0, 0.5, 0.0, FALSE));
+    // A face as a read gives one.
+    const auto gibFlaeche = [](CWand& wand)
+    {
+        wand.GetSchichten()->SetStaerke(0, 0.2);
+        wand.GetSchichten()->GetSchicht(0)->m_pInnenFlaeche = new CTraegerMultiPlane;
+        CSchicht::FlaechenKoennenKommen();
+    };
+    const auto hatFlaeche = [](CWand& wand)
+    { return wand.GetSchichten()->GetSchicht(0)->m_pInnenFlaeche != nullptr; };
+
+    gibFlaeche(*pB);
+    gibFlaeche(*pC);
+    pParent->EntferneSchichtFlaechen();
+    EXPECT_FALSE(hatFlaeche(*pB));
+    // Read again after the chain let go of its faces.
+    gibFlaeche(*pB);
+    pParent->EntferneSchichtFlaechen();
+    EXPECT_FALSE(hatFlaeche(*pB));
+    // Hung on the chain with the face it held.
+    pB->AddInnenWand(pC);
+    pParent->EntferneSchichtFlaechen();
+    EXPECT_FALSE(hatFlaeche(*pC));
 }
 
 TEST_F(WandGeometrie, ReplacingFromTheWallsOwnCornersKeepsItsPlacement)

@@ -14,6 +14,9 @@
 #include "sprache/common/ids/GroundPlanIds.h"
 #include "values/text/LanguageStrings.h"
 
+#include <algorithm>
+#include <vector>
+
 IMPLEMENT_SERIAL(CGeschoss, CDataBaseObject, VERSIONABLE_SCHEMA | 16)
 
 namespace
@@ -119,14 +122,12 @@ void CGeschoss::GetInnenwaendeSortiert(CRefObjectArray<CWand>& waende) const
 {
     CRefObjectArray<CWand> innenwaende;
     GetInnenwaende(innenwaende);
-    VomErsten(innenwaende,
-              [&](CWand& wand)
-              {
-                  int n = waende.m_nBase;
-                  while (n <= waende.GetUpperBound() && waende.GetAt(n)->m_nNummer <= wand.m_nNummer)
-                      ++n;
-                  waende.InsertAt(n, &wand);
-              });
+    std::vector<CWand*> sortiert;
+    VomErsten(innenwaende, [&](CWand& wand) { sortiert.push_back(&wand); });
+    std::stable_sort(sortiert.begin(), sortiert.end(),
+                     [](const CWand* a, const CWand* b) { return a->m_nNummer < b->m_nNummer; });
+    for (CWand* pWand : sortiert)
+        waende.Add(pWand);
 }
 
 int CGeschoss::GetAnzahlHausseiten() const

@@ -90,7 +90,8 @@ public:
     void GetHausseitenUndInnenwaende(CRefObjectArray<CWand>& hausseiten,
                                      CRefObjectArray<CWand>& innenwaende) const;
     int GetAlleWaende(CRefObjectArray<CWand>& waende, BOOL bGaupen, BOOL bBoeden) const;
-    // The inner walls in ascending order of their serial numbers.
+    // The inner walls appended in ascending order of their serial numbers, equal numbers in the
+    // order found.
     void GetInnenwaendeSortiert(CRefObjectArray<CWand>& waende) const;
     int GetAnzahlHausseiten() const;
     BOOL HatHausseiten() const;

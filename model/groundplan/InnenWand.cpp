@@ -141,6 +141,10 @@ double CInnenWand::GetAbsolutenWinkel()
 {
     if (IsABCDOk())
         return std::atan2(m_D.y - m_C.y, m_D.x - m_C.x);
+    // The line's angle stands while the line does: a chain of walls whose corners are not yet
+    // computed is then not summed up to its side for every wall.
+    if (m_LinieOk.m_Value != 0 && m_dLinienWinkel)
+        return *m_dLinienWinkel;
     return GetParentPflicht().GetAbsolutenWinkel() + GetWinkel();
 }
 
@@ -163,6 +167,7 @@ std::optional<double> CInnenWand::BerechneLage(std::optional<double> dParentWink
     }
     m_Ende = m_Anfang + GetLaenge() * CPunkt(std::cos(dWinkel), std::sin(dWinkel), 0.0);
     m_LinieOk = Int(1);
+    m_dLinienWinkel = dWinkel;
     // Reading a corner may have computed corners up the chain, which changes their angles.
     return bEckeGelesen ? std::nullopt : std::optional(dWinkel);
 }

@@ -61,8 +61,8 @@ public:
     // invalid too, outermost first; a valid line higher up is where they rest.
     CPunkt GetStartPunkt() override;
     CPunkt GetEndPunkt() override;
-    // The parent's absolute angle plus the relative angle, or the direction of C to D when the
-    // corners are valid.
+    // The direction of C to D when the corners are valid, else the angle the valid line was placed
+    // at, else the parent's absolute angle plus the relative angle.
     double GetAbsolutenWinkel() override;
     // The start from the parent's reference corner (at the parent's end for a continuation or the
     // second piece of a split), the end from the length and the absolute angle; the parent's
@@ -167,5 +167,8 @@ private:
     void Verwerfen(BOOL bFortgesetzte);
 
     CPtr<CWand> m_pAnschlussWand;
+    // The absolute angle the line was last placed at; it answers for the wall while the line is
+    // valid and the corners are not.
+    std::optional<double> m_dLinienWinkel;
 };
 DECLARE_RUNTIME_CLASS_OF(CInnenWand)

@@ -228,11 +228,16 @@ void CWand::SetHausGrund(CHausGrund* pHausGrund)
 
 void CWand::EntferneSchichtFlaechen()
 {
+    // The walls of a chain die one by one, each asking for the faces of every wall after it.
+    const std::uint64_t nStand = CSchicht::FlaechenStand();
+    if (m_nFlaechenFreiBeiStand == nStand)
+        return;
     if (m_pSchichten)
         m_pSchichten->RemoveFlaechen();
     for (int i = m_InnenWaende.m_nBase; i <= m_InnenWaende.GetUpperBound(); ++i)
         if (CInnenWand* pInnenWand = m_InnenWaende.GetAt(i))
             pInnenWand->EntferneSchichtFlaechen();
+    m_nFlaechenFreiBeiStand = nStand;
 }
 
 void CWand::AusrichtenSchichten(BOOL bModus)
@@ -462,6 +467,7 @@ BOOL CWand::IsInnenWand() const
 void CWand::AddInnenWand(CInnenWand* pInnenWand)
 {
     m_InnenWaende.Add(pInnenWand);
+    CSchicht::FlaechenKoennenKommen();
     pInnenWand->SetParent(this);
     InnenWandAngehaengt();
 }

@@ -334,6 +334,9 @@ private:
     CPtr<CHausGrund> m_pHausGrund;
     CRefObjectArray<CInnenWand> m_InnenWaende;
     CRefPointer<CSchichten> m_pSchichten;
+    // The layer faces' count (CSchicht::FlaechenStand) at which this wall and its inner walls last
+    // let go of their faces.
+    std::uint64_t m_nFlaechenFreiBeiStand = 0;
     CRefObjectArray<CTraegerFlaeche> m_AltTraegerFlaechen;
     BOOL m_bBerechnen = FALSE;
     CRefObjectArray<CBlechMultiPlane> m_BlechKoerper;

@@ -132,6 +132,7 @@ void CWand::LiesVersion6Bis21(CArchive& ar, WORD wVersion)
     if (wVersion >= 7)
         m_AltTraegerFlaechen.Serialize(ar);
     m_InnenWaende.Serialize(ar);
+    CSchicht::FlaechenKoennenKommen();
     ar >> m_Winkel >> m_Laenge >> m_Wandstaerke;
     m_nNummer = static_cast<int>(LiesLong(ar));
     ar >> m_pHausGrund;
@@ -160,7 +161,10 @@ void CWand::WandeleAlteTraegerFlaechen()
         const bool bInnen = ebene == bezug || std::fabs(ebene.AbstandEbene(bezug)) < GeoEps();
         CRefPointer<CTraegerMultiPlane>& pKoerper = bInnen ? pSchicht->m_pInnenFlaeche : pSchicht->m_pAussenFlaeche;
         if (!pKoerper)
+        {
             pKoerper = new CTraegerMultiPlane;
+            CSchicht::FlaechenKoennenKommen();
+        }
         CTraegerFlaeche* pFlaeche = pKoerper->AddFlaecheKopie(*pAlt);
         pFlaeche->SetArt(0, bInnen ? 14 : 15);
     }

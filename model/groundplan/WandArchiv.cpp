@@ -77,6 +77,7 @@ void CWand::ReadVersion22(CArchive& ar)
     GetWandEndeAnfang()->Serialize(ar);
     GetWandEndeEnde()->Serialize(ar);
     m_InnenWaende.Serialize(ar);
+    CSchicht::FlaechenKoennenKommen();
     LONG nNummer = 0;
     ar >> m_Winkel >> m_Laenge >> m_Wandstaerke >> nNummer >> m_pHausGrund;
     m_nNummer = static_cast<int>(nNummer);

@@ -298,14 +298,18 @@ BOOL CWandFlaeche::VersetzeUmWandstaerke()
         std::reverse(herkunft.begin(), herkunft.end());
 
         CObjKanteArray kanten;
-        for (std::size_t k = 0; k < punkte.size(); ++k)
         {
-            const CPunkt& b = punkte[(k + 1) % punkte.size()];
-            if (punkte[k].AbstandQuadrat(b) < GeoEps2())
-                continue;
-            CWandKante* pKante = KanteZwischen(punkte[k], b);
-            pKante->UebernimmWaende(*alteKanten.GetAt(alteKanten.m_nBase + herkunft[k]));
-            kanten.Add(pKante);
+            // The moved outline asks the face's set for each of its corners and sides.
+            const CGeoSetIndex index(GeteiltesSet(), static_cast<int>(punkte.size()));
+            for (std::size_t k = 0; k < punkte.size(); ++k)
+            {
+                const CPunkt& b = punkte[(k + 1) % punkte.size()];
+                if (punkte[k].AbstandQuadrat(b) < GeoEps2())
+                    continue;
+                CWandKante* pKante = KanteZwischen(punkte[k], b);
+                pKante->UebernimmWaende(*alteKanten.GetAt(alteKanten.m_nBase + herkunft[k]));
+                kanten.Add(pKante);
+            }
         }
         Leeren();
         return SetKanten(kanten, true, 0) ? TRUE : FALSE;

@@ -10,6 +10,7 @@
 #include "values/identity/KennungsObject.h"
 
 #include <algorithm>
+#include <atomic>
 
 IMPLEMENT_SERIAL(Datensatz_Schicht, CRefObject, VERSIONABLE_SCHEMA | 2)
 IMPLEMENT_SERIAL(CSchicht, CRefObject, VERSIONABLE_SCHEMA | 8)
@@ -140,6 +141,22 @@ void CSchicht::Transformiere(const CAbbildung& abbildung)
         }
 }
 
+namespace
+{
+// Layers are read on the store's worker thread.
+std::atomic<std::uint64_t> s_nFlaechenStand{1};
+} // namespace
+
+std::uint64_t CSchicht::FlaechenStand()
+{
+    return s_nFlaechenStand.load(std::memory_order_relaxed);
+}
+
+void CSchicht::FlaechenKoennenKommen()
+{
+    s_nFlaechenStand.fetch_add(1, std::memory_order_relaxed);
+}
+
 void CSchicht::RemoveFlaechen()
 {
     m_pInnenFlaeche = nullptr;
@@ -168,6 +185,7 @@ void CSchicht::Serialize(CArchive& ar)
     // The stored set is the one that reads the layer, which points the layer at itself.
     ReadObjectOf<CSchichten>(ar);
     ar >> m_Wert1 >> m_Wert2 >> m_Wert3 >> m_Wert4 >> m_pKopfFlaeche >> m_pInnenFlaeche >> m_pAussenFlaeche;
+    FlaechenKoennenKommen();
 }
 
 CSchichten::CSchichten() : CRefObjectArray<CSchicht>(0) {}

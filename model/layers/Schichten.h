@@ -13,6 +13,7 @@
 #include "values/String.h"
 
 #include <array>
+#include <cstdint>
 
 class CAbbildung;
 class CKennungsObject;
@@ -77,6 +78,11 @@ public:
     virtual void Transformiere(const CAbbildung& abbildung);
     // The layer lets go of its bodies and their faces.
     void RemoveFlaechen();
+    // A count raised wherever a layer may come to hold faces (its read) or a wall may gain inner
+    // walls that hold some: a wall whose chain let go of its faces at one count has nothing more to
+    // let go while the count stands.
+    static std::uint64_t FlaechenStand();
+    static void FlaechenKoennenKommen();
 
     // The thickness in the record; throws the null-pointer text without a record.
     Double& GetStaerke();

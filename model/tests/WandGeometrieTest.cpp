@@ -1,6 +1,7 @@
 // The geometry of house sides and inner walls: absolute angles, the corners of the layer faces, the
 // placement of inner walls from their parent and its re-expression, and the marking of changes.
 #include "geometry/ObjKante.h"
+#include "model/carriers/TraegerMultiPlane.h"
 #include "model/floors/Boden.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
@@ -467,6 +468,84 @@ TEST_F(WandGeometrie, AWallDrawnOnAtAChainsEndKeepsTheLinesBeforeItAndStandsAsTh
         EXPECT_TRUE(gewachsen[i].x == frisch[i].x && gewachsen[i].y == frisch[i].y &&
                     gewachsen[i].z == frisch[i].z)
             << "wall " << i / 6 + 1 << ", point " << i % 6;
+}
+
+TEST_F(WandGeometrie, ALongChainPlacedWithoutCornersAnswersItsAnglesSummedFromItsSide)
+{
+    // A chain of continuations deep enough that a walk up to the side per wall would be felt; every
+    // line placed, no corner computed.
+    constexpr int kWaende = 5000;
+    CRefPointer<CWand> pParent = Parent(0.3);
+    std::vector<CInnenWand*> kette;
+    CWand* pAn = pParent;
+    for (int i = 0; i < kWaende; ++i)
+    {
+        CRefPointer<CInnenWand> pWand(
+            new CInnenWand(0.0, 0.5, i % 2 ? -0.3 : 0.3 + 1e-3 * i, pAn, 1, 0, 0.2, 0.0, FALSE));
+        pWand->m_nFortsetzung = i == 0 ? 0 : 1;
+        pAn->AddInnenWand(pWand);
+        kette.push_back(pWand);
+        pAn = pWand;
+    }
+    // The sums in the chain's order, to the bit.
+    const auto summen = [&]
+    {
+        std::vector<double> soll;
+        double dWinkel = pParent->GetAbsolutenWinkel();
+        for (CInnenWand* pWand : kette)
+            soll.push_back(dWinkel += pWand->GetWinkel());
+        return soll;
+    };
+    const auto winkel = [&]
+    {
+        kette.back()->GetEndPunkt();
+        std::vector<double> ist;
+        for (CInnenWand* pWand : kette)
+        {
+            EXPECT_FALSE(pWand->IsABCDOk());
+            ist.push_back(pWand->GetAbsolutenWinkel());
+        }
+        return ist;
+    };
+    EXPECT_EQ(winkel(), summen());
+    // A turned wall drops its line and those after it: they answer the new sums.
+    kette[kWaende / 2]->SetWinkel(0.7);
+    EXPECT_EQ(kette[kWaende / 2]->m_LinieOk.m_Value, 0);
+    EXPECT_EQ(winkel(), summen());
+    // Held by their parents alone, the walls go from the chain's end: each dies without the rest.
+    for (int i = kWaende - 1; i > 0; --i)
+        kette[i - 1]->RemoveInnenWand(kette[i]);
+    pParent->RemoveInnenWand(kette.front());
+}
+
+TEST_F(WandGeometrie, AWallLetsGoOfTheLayerFacesOfEveryWallHungOnItHoweverTheyCame)
+{
+    CRefPointer<CWand> pParent = Parent(0.3);
+    CInnenWand* pA = InnenWand(*pParent, 1, 0.5, 0.0);
+    CInnenWand* pB = InnenWand(*pA, 1, 0.5, 0.0);
+    CRefPointer<CInnenWand> pC(new CInnenWand(0.0, 3.0, kRecht, pB, 1, 0, 0.5, 0.0, FALSE));
+    // A face as a read gives one.
+    const auto gibFlaeche = [](CWand& wand)
+    {
+        wand.GetSchichten()->SetStaerke(0, 0.2);
+        wand.GetSchichten()->GetSchicht(0)->m_pInnenFlaeche = new CTraegerMultiPlane;
+        CSchicht::FlaechenKoennenKommen();
+    };
+    const auto hatFlaeche = [](CWand& wand)
+    { return wand.GetSchichten()->GetSchicht(0)->m_pInnenFlaeche != nullptr; };
+
+    gibFlaeche(*pB);
+    gibFlaeche(*pC);
+    pParent->EntferneSchichtFlaechen();
+    EXPECT_FALSE(hatFlaeche(*pB));
+    // Read again after the chain let go of its faces.
+    gibFlaeche(*pB);
+    pParent->EntferneSchichtFlaechen();
+    EXPECT_FALSE(hatFlaeche(*pB));
+    // Hung on the chain with the face it held.
+    pB->AddInnenWand(pC);
+    pParent->EntferneSchichtFlaechen();
+    EXPECT_FALSE(hatFlaeche(*pC));
 }
 
 TEST_F(WandGeometrie, ReplacingFromTheWallsOwnCornersKeepsItsPlacement)

@@ -29,6 +29,9 @@ public:
     virtual void GetRichtungX(CPunkt& out) const = 0;
     virtual void GetRichtungY(CPunkt& out) const = 0;
     virtual void GetRichtungen(CPunkt& x, CPunkt& y, CPunkt& z) const = 0;
+    // The corners of the body's bounding box in the member frame, as model points; unchanged
+    // without a body.
+    virtual void HuellKoerper(CPunkt& minimum, CPunkt& maximum) const = 0;
 
     // The machinings in the order they are applied.
     virtual CTypedBearbeitungsList& GetBearbeitungen() const = 0;
@@ -36,3 +39,5 @@ public:
     // handled, 0 otherwise.
     virtual int BearbeitungGeaendert(int nCode, CBaseBearbeitung* pBearbeitung) = 0;
 };
+// A stored member read as one is refused unless it is a member.
+DECLARE_RUNTIME_CLASS_OF_AS(CBearbeitetesHolz, RUNTIME_CLASS(CDataBaseObject))

@@ -246,7 +246,7 @@ public:
 
     // ---- Body, faces and measures (HolzMasse.cpp) ----
     // The corners of the body's bounding box in the member frame; unchanged without a body.
-    void HuellKoerper(CPunkt& minimum, CPunkt& maximum) const;
+    void HuellKoerper(CPunkt& minimum, CPunkt& maximum) const override;
     // The same for another body, a piece of this member's.
     void HuellKoerper(const CHolzMultiPlane& koerper, CPunkt& minimum, CPunkt& maximum) const;
     // The edge of the bounding box along the member's length that ends at the box's far corner,

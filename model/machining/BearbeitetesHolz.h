@@ -25,6 +25,12 @@ public:
     // The pattern of the position that made the member (its kind's values and its cross-section),
     // or null.
     virtual CHolzMuster* GetMuster() const = 0;
+    // The pattern whose cross-section the member takes: that of its strut trestle, else its own
+    // pattern; null without a position.
+    virtual CHolzMuster* GetQuerschnittsMuster() const = 0;
+    // Has the member built anew: its strut trestle, else the building computation with the member's
+    // position marked changed.
+    virtual void BerechneNeu() = 0;
     // The unit axes of the member's frame: along its length, then across its section.
     virtual void GetRichtungX(CPunkt& out) const = 0;
     virtual void GetRichtungY(CPunkt& out) const = 0;

@@ -7,6 +7,8 @@
 #include "model/machining/TypedBearbeitungsList.h"
 #include "model/positions/BasePosition.h"
 #include "model/positions/HolzErzeugung.h"
+#include "model/services/GesamtBerechnungsDienste.h"
+#include "model/trusses/StrebenBock.h"
 #include "sprache/common/ids/MemberKindIds.h"
 #include "values/target/DialogUmgebung.h"
 
@@ -185,6 +187,27 @@ CHolzMuster* CHolz::GetMuster() const
 {
     const CBasePosition* pPosition = GetPosition();
     return pPosition ? pPosition->GetMuster() : nullptr;
+}
+
+CHolzMuster* CHolz::GetQuerschnittsMuster() const
+{
+    if (const CStrebenBock* pBock = CStrebenBock::FindeMit(this); pBock && pBock->GetGemeinsamesMuster())
+        return pBock->GetGemeinsamesMuster();
+    return GetMuster();
+}
+
+void CHolz::BerechneNeu()
+{
+    if (CStrebenBock* pBock = CStrebenBock::FindeMit(this))
+    {
+        pBock->Neuberechnen();
+        return;
+    }
+    // The position stands for its division too: the computation follows the position to it.
+    CGesamtBerechnungsDienste& berechnung = CGesamtBerechnungsDienste::Get();
+    if (CBasePosition* pPosition = GetPosition())
+        berechnung.MarkiereGeaendert(pPosition, 1);
+    berechnung.Berechnen();
 }
 
 CHolzMuster* CHolz::GetAnschlussMuster() const

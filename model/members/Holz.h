@@ -159,6 +159,8 @@ public:
     void SetPosition(CBasePosition* pPosition) override;
     // The position's pattern, or null.
     CHolzMuster* GetMuster() const override;
+    CHolzMuster* GetQuerschnittsMuster() const override;
+    void BerechneNeu() override;
     // The pattern whose head connections the member gets: its position's division's, else its
     // position's; null without.
     CHolzMuster* GetAnschlussMuster() const;

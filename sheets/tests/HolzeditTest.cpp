@@ -10,6 +10,7 @@
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/crosssections/QuerschnittFormen.h"
 #include "model/machining/DimensionAendern.h"
+#include "model/machining/HolzLoeschen.h"
 #include "model/machining/TypedBearbeitungsList.h"
 #include "model/members/Holz.h"
 #include "model/openings/Auswechslung.h"
@@ -21,7 +22,9 @@
 #include "sheets/ogl/DefekteHoelzerAnzeigen.h"
 #include "sheets/ogl/HolzeditBefehle.h"
 #include "sheets/ogl/HolzeditDienste.h"
+#include "sheets/ogl/WZBlattWenden.h"
 #include "sheets/ogl/WZDimensionAendern.h"
+#include "sheets/ogl/WZHolzLoeschen.h"
 #include "sheets/ogl/WZHolzeditPlatzhalter.h"
 #include "sheets/tests/ScratchProjectStore.h"
 #include "sprache/common/ids/MemberIds.h"
@@ -63,6 +66,17 @@ public:
     bool HatDokument() override { return true; }
     void AlleAnsichtenAktualisieren(long nHinweis) override { alleAnsichten.push_back(nHinweis); }
     std::vector<long> alleAnsichten;
+};
+
+// A machining that shows a pick body of its own through each of its members.
+class CGewaehlteBearbeitung : public CBaseBearbeitung
+{
+public:
+    CHolzMultiPlane* GetWahlkoerper(const CBearbeitetesHolz*) const override
+    {
+        return m_Koerper.emplace_back(new CHolzMultiPlane);
+    }
+    mutable std::vector<CRefPointer<CHolzMultiPlane>> m_Koerper;
 };
 
 // The machining framework as the sheet meets it: every call noted.
@@ -516,6 +530,61 @@ TEST_F(HolzeditSheet, ChangeOfWidthOffersTheMembersWithAPlainRectangularSection)
     EXPECT_TRUE(pAenderung->IsInDataBase());
     EXPECT_EQ(pRechteck->GetGraphObjDaten()->m_Stift, CDimension_aendern::kStiftHervorgehoben);
     EXPECT_EQ(Holzedit().hinweise, std::vector<LPARAM>{CArbeitsBlatt::kHinweisNeuAufbau});
+}
+
+TEST_F(HolzeditSheet, DeleteTakesEveryPickedMemberIntoOneDeletion)
+{
+    CHolz* pErstes = NeuesHolz();
+    CHolz* pZweites = NeuesHolz();
+    NeuesHolz()->SetKoerper(new CHolzMultiPlane);
+
+    ASSERT_TRUE(Holzedit().Befehl(ID_HE_LOESCHEN));
+    auto* pWahl = dynamic_cast<CWZLoeschenHolzWahl*>(Holzedit().GetAktuellesWerkzeug());
+    ASSERT_NE(pWahl, nullptr);
+    EXPECT_EQ(pWahl->GetToolID(), ID_HE_LOESCHEN);
+    EXPECT_EQ(pWahl->GetKandidaten().size(), 3u) << "members are offered with or without a body";
+    EXPECT_TRUE(Holzedit().HatWerkzeugMitOption(0x20)) << "the sheet's commands are locked";
+
+    for (CHolz* pHolz : {pErstes, pZweites})
+        pWahl->SelectObj(pHolz, 0);
+    pWahl->TCB_OnEnd(*pWahl);
+    ASSERT_EQ(pErstes->GetBearbeitungen().GetCount(), 1);
+    auto* pLoeschen =
+        dynamic_cast<CHolzLoeschen*>(static_cast<CBaseBearbeitung*>(*pErstes->GetBearbeitungen().GetHead()));
+    ASSERT_NE(pLoeschen, nullptr);
+    EXPECT_EQ(pLoeschen->GetHolzAnzahl(), 2) << "one deletion for the whole pick";
+    EXPECT_TRUE(pZweites->GetBearbeitungen().Enthaelt(pLoeschen));
+    EXPECT_TRUE(pLoeschen->IsInDataBase());
+}
+
+TEST_F(HolzeditSheet, ChangeWorkSideTurnsEachPickOnceSoAMachiningPickedTwiceTurnsTwice)
+{
+    CHolz* pErstes = NeuesHolz();
+    CHolz* pZweites = NeuesHolz();
+    CHolz* pOhneKoerper = NeuesHolz();
+    for (CHolz* pHolz : {pErstes, pZweites})
+        pHolz->SetKoerper(new CHolzMultiPlane);
+    const CRefPointer<CGewaehlteBearbeitung> pBeide(new CGewaehlteBearbeitung);
+    const CRefPointer<CBaseBearbeitung> pOhneWahlkoerper(new CBaseBearbeitung);
+    const CRefPointer<CGewaehlteBearbeitung> pVerdeckt(new CGewaehlteBearbeitung);
+    for (CHolz* pHolz : {pErstes, pZweites})
+        pBeide->AddHolz(pHolz);
+    pOhneWahlkoerper->AddHolz(pErstes);
+    pVerdeckt->AddHolz(pOhneKoerper);
+
+    ASSERT_TRUE(Holzedit().Befehl(ID_HE_BLATT_WENDEN));
+    auto* pWahl = dynamic_cast<CWZ_Blatt_wenden_Bearbeitungswahl*>(Holzedit().GetAktuellesWerkzeug());
+    ASSERT_NE(pWahl, nullptr);
+    EXPECT_EQ(CDialogFrame::Get().GetIdleText(), "Please select page");
+    EXPECT_EQ(pWahl->GetKandidaten(), std::vector<CBaseBearbeitung*>{pBeide})
+        << "not the machining without a pick body, not that of a member without a body";
+    ASSERT_EQ(pWahl->GetGraphObjAnzahl(), 2) << "offered once through each member";
+
+    for (int i = 0; i < 2; ++i)
+        pWahl->SelectObj(pWahl->GetGraphObj(i), 0);
+    pWahl->TCB_OnEnd(*pWahl);
+    EXPECT_EQ(pBeide->GetWendung(), 2);
+    EXPECT_EQ(pOhneWahlkoerper->GetWendung(), 0);
 }
 
 } // namespace holzedit_test

@@ -2,13 +2,17 @@
 
 #include "drawings/area/ArbeitsBereich.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
+#include "model/crosssections/QuerschnittsAuswahl.h"
+#include "model/machining/MaterialAendern.h"
 #include "model/members/Holz.h"
+#include "model/positions/HolzMuster.h"
 #include "platform/base/MessageBox.h"
 #include "sheets/ArbeitsBlatt.h"
 #include "sheets/BefehlsFehler.h"
 #include "sheets/ogl/HolzAuswahl.h"
 #include "sheets/ogl/HolzeditBefehle.h"
-#include "sprache/common/ids/MemberIds.h"
+#include "sprache/common/ids/ComputationIds.h"
+#include "sprache/common/ids/SheetIds.h"
 #include "values/text/LanguageStrings.h"
 
 namespace
@@ -61,8 +65,39 @@ void CWZ_Material_aendern_HolzWahl::ReloadObjekte()
 
 void CWZ_Material_aendern_HolzWahl::TCB_OnEnd(const CWZBase&)
 {
-    RemoveAllObjekte();
-    if (CArbeitsBlatt* pBlatt = GetBlatt())
-        pBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
-    AfxMessageBox(LoadLanguageString(IDS_MATERIALDATENBANK_FEHLT), MB_OK | MB_ICONINFORMATION);
+    try
+    {
+        std::vector<CRefPointer<CHolz>> hoelzer;
+        for (CHolz* pHolz : GetAuswahlObjekte())
+            hoelzer.emplace_back(pHolz);
+        RemoveAllObjekte();
+        if (CArbeitsBlatt* pBlatt = GetBlatt())
+            pBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
+        if (GetToolID() != IDS_HE_MATERIAL_WAHL || hoelzer.empty())
+            return;
+        const CQuerschnittsAuswahl& datenbank = CQuerschnittsAuswahl::Get();
+        if (!datenbank.IstVorhanden())
+        {
+            AfxMessageBox(LoadLanguageString(IDS_KEINE_MATERIALDATENBANK), MB_OK | MB_ICONINFORMATION);
+            return;
+        }
+        // One choice for the whole pick, offered with the first member's record.
+        const CHolzMuster* pMuster = hoelzer.front()->GetMuster();
+        const Dimension* pAlt = pMuster ? pMuster->GetDimension() : nullptr;
+        const Datensatz_Querschnitt* pAlterDatensatz = pAlt ? pAlt->Querschnitt : nullptr;
+        const CRefPointer<Datensatz_Querschnitt> pDatensatz =
+            datenbank.Waehle(pAlterDatensatz ? pAlterDatensatz->m_BEZ : CString());
+        if (!pDatensatz)
+            return;
+        for (const CRefPointer<CHolz>& pHolz : hoelzer)
+        {
+            CMaterial_aendern::Aendere(pHolz, pDatensatz, 1);
+            pHolz->Aktualisieren(1);
+        }
+    }
+    catch (...)
+    {
+        // The user's command ends here: the failure is told, with its place under /CATCH.
+        MeldeBefehlsFehler("Exception in CWZ_Material_aendern_HolzWahl::TCB_OnEnd()");
+    }
 }

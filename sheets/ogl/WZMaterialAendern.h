@@ -1,7 +1,7 @@
 // CWZ_Material_aendern_HolzWahl: the pick of "Change material" (36150) on the member-editing sheet.
-// It offers the members the area shows that have a position. The material database, whose record
-// tree would give the new cross-section, is not part of this version: at its end the pick says so
-// and changes nothing.
+// It offers the members the area shows that have a position; at its end the user chooses one
+// cross-section record from the material database for all picked members, each of which gets a
+// material change. Without a database, or when the choice is cancelled, nothing changes.
 #pragma once
 
 #include "sheets/tools/WZAuswahl.h"

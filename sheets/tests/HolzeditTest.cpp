@@ -9,14 +9,17 @@
 #include "model/cad/CadLinien.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/crosssections/QuerschnittFormen.h"
+#include "model/crosssections/QuerschnittsAuswahl.h"
 #include "model/machining/DimensionAendern.h"
 #include "model/machining/HolzLoeschen.h"
+#include "model/machining/MaterialAendern.h"
 #include "model/machining/TypedBearbeitungsList.h"
 #include "model/members/Holz.h"
 #include "model/openings/Auswechslung.h"
 #include "model/positions/BasePosition.h"
 #include "model/positions/HolzMuster.h"
 #include "model/removal/Loeschen.h"
+#include "platform/tests/RecordedMessageBoxes.h"
 #include "sheets/ogl/Blatt3DHolz.h"
 #include "sheets/ogl/BlattHolzedit.h"
 #include "sheets/ogl/DefekteHoelzerAnzeigen.h"
@@ -26,6 +29,7 @@
 #include "sheets/ogl/WZDimensionAendern.h"
 #include "sheets/ogl/WZHolzLoeschen.h"
 #include "sheets/ogl/WZHolzeditPlatzhalter.h"
+#include "sheets/ogl/WZMaterialAendern.h"
 #include "sheets/tests/ScratchProjectStore.h"
 #include "sprache/common/ids/MemberIds.h"
 #include "sprache/common/ids/SheetIds.h"
@@ -77,6 +81,21 @@ public:
         return m_Koerper.emplace_back(new CHolzMultiPlane);
     }
     mutable std::vector<CRefPointer<CHolzMultiPlane>> m_Koerper;
+};
+
+// A material database whose record tree answers one record, or none (cancelled), and notes what it
+// offered.
+class CTestDatenbank : public CQuerschnittsAuswahl
+{
+public:
+    BOOL IstVorhanden() const override { return TRUE; }
+    CRefPointer<Datensatz_Querschnitt> Waehle(const CString& strVorgabe) const override
+    {
+        angeboten.push_back(strVorgabe);
+        return m_pAntwort;
+    }
+    CRefPointer<Datensatz_Querschnitt> m_pAntwort;
+    mutable std::vector<CString> angeboten;
 };
 
 // The machining framework as the sheet meets it: every call noted.
@@ -585,6 +604,68 @@ TEST_F(HolzeditSheet, ChangeWorkSideTurnsEachPickOnceSoAMachiningPickedTwiceTurn
     pWahl->TCB_OnEnd(*pWahl);
     EXPECT_EQ(pBeide->GetWendung(), 2);
     EXPECT_EQ(pOhneWahlkoerper->GetWendung(), 0);
+}
+
+TEST_F(HolzeditSheet, ChangeMaterialAsksOnceForThePickAndChangesEveryPickedMember)
+{
+    const auto mitDatensatz = [this](const char* pszBez)
+    {
+        CHolz* pHolz = NeuesHolz();
+        auto* pMuster = new CHolzMuster;
+        auto* pDimension = new Dimension(0.12, 0.24);
+        pDimension->Querschnitt = new Datensatz_Querschnitt(pszBez, 0.12, 0.24);
+        pMuster->SetDimension(pDimension);
+        pHolz->GetPosition()->SetMuster(pMuster);
+        return pHolz;
+    };
+    CHolz* pErstes = mitDatensatz("KVH 12/24");
+    CHolz* pZweites = mitDatensatz("BSH 12/24");
+    CHolz* pOhnePosition = new CHolz(nullptr, 0);
+    m_Hoelzer.emplace_back(pOhnePosition);
+    m_Zeichnung.Zeige(new CGraphObj(pOhnePosition, 0, 0));
+    const auto aenderungen = [](CHolz* pHolz)
+    {
+        int n = 0;
+        for (const CRefPointer<CBaseBearbeitung>& pBearbeitung : pHolz->GetBearbeitungen().GetFolge())
+            n += pBearbeitung->IsKindOf(RUNTIME_CLASS(CMaterial_aendern)) ? 1 : 0;
+        return n;
+    };
+    const auto waehleUndEnde = [this, pErstes, pZweites]
+    {
+        EXPECT_TRUE(Holzedit().Befehl(ID_HE_MATERIAL));
+        auto* pWahl = dynamic_cast<CWZ_Material_aendern_HolzWahl*>(Holzedit().GetAktuellesWerkzeug());
+        if (!pWahl)
+            return;
+        EXPECT_EQ(pWahl->GetToolID(), IDS_HE_MATERIAL_WAHL);
+        EXPECT_EQ(pWahl->GetKandidaten(), (std::vector<CHolz*>{pErstes, pZweites}))
+            << "members with a position";
+        for (CHolz* pHolz : {pErstes, pZweites})
+            pWahl->SelectObj(pHolz, 0);
+        pWahl->TCB_OnEnd(*pWahl);
+        Holzedit().KillAlleWerkzeuge();
+    };
+
+    {
+        const RecordedMessageBoxes boxen;
+        waehleUndEnde();
+        EXPECT_EQ(
+            RecordedMessageBoxes::Texts(),
+            std::vector<std::string>{"There is no material database. The cross-section is left as it is."});
+    }
+    CTestDatenbank datenbank;
+    const CScopedInstall<CQuerschnittsAuswahl> installiert(&datenbank);
+    waehleUndEnde();
+    EXPECT_EQ(datenbank.angeboten, std::vector<CString>{"KVH 12/24"})
+        << "one choice, the first member's record";
+    EXPECT_EQ(aenderungen(pErstes) + aenderungen(pZweites), 0) << "a cancelled choice creates nothing";
+
+    datenbank.m_pAntwort = new Datensatz_Querschnitt("KVH 10/20", 0.1, 0.2);
+    waehleUndEnde();
+    for (CHolz* pHolz : {pErstes, pZweites})
+    {
+        EXPECT_EQ(aenderungen(pHolz), 1);
+        EXPECT_EQ(pHolz->GetMuster()->GetDimension()->Querschnitt->m_BEZ, "KVH 10/20");
+    }
 }
 
 } // namespace holzedit_test

@@ -33,4 +33,3 @@
 // The texts of the member deletion and the material change
 #define IDS_HOLZ_GELOESCHT 17024
 #define IDS_MATERIAL_AUS_DATENBANK 3429
-#define IDS_MATERIALDATENBANK_FEHLT 36158

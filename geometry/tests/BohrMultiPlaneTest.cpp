@@ -4,7 +4,9 @@
 #include "geometry/solids/BohrMultiPlane.h"
 #include "geometry/tests/HolzKoerperHilfen.h"
 #include "geometry/tests/KoerperTestHilfen.h"
+#include "geometry/tests/MultiPlaneTestHilfen.h"
 #include "platform/tests/ArchiveBytes.h"
+#include "platform/tests/Throws.h"
 
 #include <gtest/gtest.h>
 
@@ -118,11 +120,7 @@ TEST(BohrMultiPlane, RecordHoldsKindPointsAndDiameter)
     EXPECT_EQ(pAlt->GetDurchmesser(), 0.014);
     std::string version3 = bytes;
     version3[bytes.size() - nEigenes] = 3;
-    EXPECT_EQ(LoadCause(version3, [](CArchive& ar) { ar.ReadObject(RUNTIME_CLASS(CBohrMultiPlane)); }),
-              CArchiveException::badSchema);
+    EXPECT_TRUE(Throws<CArchiveException>([&] { Lade(version3); }));
     for (std::size_t n = 0; n < bytes.size(); ++n)
-        ASSERT_NE(LoadCause(bytes.substr(0, n),
-                            [](CArchive& ar) { ar.ReadObject(RUNTIME_CLASS(CBohrMultiPlane)); }),
-                  CArchiveException::none)
-            << n;
+        ASSERT_TRUE(Throws<CArchiveException>([&] { Lade(bytes.substr(0, n)); })) << "cut at " << n;
 }

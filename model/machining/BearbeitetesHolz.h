@@ -22,6 +22,8 @@ public:
 
     // The member's body; null when it has none or while it is hidden.
     virtual CHolzMultiPlane* GetKoerper() const = 0;
+    // The member holds the body from now on.
+    virtual void SetKoerper(CHolzMultiPlane* pKoerper) = 0;
     // The pattern of the position that made the member (its kind's values and its cross-section),
     // or null.
     virtual CHolzMuster* GetMuster() const = 0;
@@ -36,3 +38,4 @@ public:
     // handled, 0 otherwise.
     virtual int BearbeitungGeaendert(int nCode, CBaseBearbeitung* pBearbeitung) = 0;
 };
+DECLARE_RUNTIME_CLASS_OF_AS(CBearbeitetesHolz, RUNTIME_CLASS(CDataBaseObject))

@@ -29,3 +29,11 @@
 #define IDS_MERKMAL_HOLZ_HOLZ 2264
 #define IDS_MERKMAL_VERBINDUNG 2265
 #define IDS_MERKMAL_GERADER_BLATTSTOSS 2266
+
+// The texts of the cut-offs: at members, at an edge, along a polygon line; of the longitudinal cuts
+// along one edge and along two
+#define IDS_BEARB_ABSCHNEIDEN_HOLZ 17054
+#define IDS_BEARB_ABSCHNEIDEN_KANTE 17055
+#define IDS_BEARB_ABSCHNEIDEN_LINIENZUG 63480
+#define IDS_BEARB_LAENGSSCHNITT 17073
+#define IDS_BEARB_LAENGSSCHNITT_ZWEI 17074

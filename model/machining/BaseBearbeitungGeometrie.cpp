@@ -86,7 +86,7 @@ CRefObjectArray<CHolzMultiPlane> SchneideKoerperMitEbene(CHolzMultiPlane* pKoerp
     const CRefObjectArray<CMultiPlane> teile = SchneideKoerperMitEbene(
         static_cast<CMultiPlane*>(pKoerper), pEbene, static_cast<CFlaeche*>(pFlaeche));
     for (int i = teile.m_nBase; i <= teile.GetUpperBound(); ++i)
-        if (auto* pTeil = KindCast<CHolzMultiPlane>(teile.GetAt(i)))
+        if (auto* pTeil = KindCast<CHolzMultiPlane>(teile.GetAt(i)); pTeil && !pTeil->IsLeer())
             koerper.Add(pTeil);
     return koerper;
 }

@@ -1,0 +1,78 @@
+// The edge machining: each one turns the member's cross-section a quarter on, deleting one while the
+// computation is on turns it back, while the computation is off the machining and the turn stay,
+// and a machining read back turns nothing.
+#include "model/machining/Kanten.h"
+#include "model/crosssections/Querschnitt.h"
+#include "model/machining/TypedBearbeitungsList.h"
+#include "model/removal/Loeschen.h"
+#include "model/tests/HolzTestHilfen.h"
+#include "model/tests/ProjektSpeicherTest.h"
+#include "platform/tests/LanguageLibrary.h"
+#include "values/tests/ArchivTestHilfen.h"
+
+#include <gtest/gtest.h>
+
+namespace kanten_test
+{
+class Kanten : public ProjektSpeicherTest
+{
+protected:
+    void SetUp() override
+    {
+        ProjektSpeicherTest::SetUp();
+        auto* pMuster = new CHolzMuster;
+        pMuster->SetDimension(new Dimension(0.12, 0.24));
+        m_pHolz = HolzMit(HolzPosition(1203, pMuster), Balken(2.0));
+    }
+    void TearDown() override
+    {
+        m_pHolz = nullptr;
+        ProjektSpeicherTest::TearDown();
+    }
+    int Lage() const { return m_pHolz->GetMuster()->GetDimension()->GetLageWert(); }
+    int AnzahlBearbeitungen() const { return static_cast<int>(m_pHolz->GetBearbeitungen().GetCount()); }
+
+    CRefPointer<CHolz> m_pHolz;
+};
+
+TEST_F(Kanten, TwoTurnAHalfAndDeletingOneTurnsAQuarterBack)
+{
+    const CBerechnungEingeschaltet berechnung;
+    CRefPointer<CKanten> pErste(new CKanten(*m_pHolz));
+    EXPECT_EQ(Lage(), 1);
+    CRefPointer<CKanten> pZweite(new CKanten(*m_pHolz));
+    EXPECT_EQ(Lage(), 2) << "a half turn";
+    EXPECT_EQ(pZweite->GetHolz(), m_pHolz.operator CHolz*());
+    EXPECT_EQ(AnzahlBearbeitungen(), 2);
+    EXPECT_FALSE(pZweite->ModifyKoerper(m_pHolz)) << "it cuts nothing";
+
+    pErste = nullptr;
+    LoescheBearbeitung(pZweite);
+    pZweite = nullptr;
+    EXPECT_EQ(AnzahlBearbeitungen(), 1);
+    ReleaseDeferred();
+    EXPECT_EQ(Lage(), 1) << "one quarter from the start";
+}
+
+TEST_F(Kanten, WithTheComputationOffTheMachiningAndItsTurnStay)
+{
+    CRefPointer<CKanten> pKanten(new CKanten(*m_pHolz));
+    LoescheBearbeitung(pKanten);
+    pKanten = nullptr;
+    ReleaseDeferred();
+    EXPECT_EQ(AnzahlBearbeitungen(), 1);
+    EXPECT_EQ(Lage(), 1);
+}
+
+TEST_F(Kanten, AMachiningReadBackTurnsNothingAndKeepsItsMemberAndText)
+{
+    const ScopedLanguageLibrary englisch("SpracheE.DLL");
+    const CRefPointer<CKanten> pKanten(new CKanten(*m_pHolz));
+    CString text;
+    EXPECT_TRUE(pKanten->GetText(text, m_pHolz));
+    EXPECT_EQ(text, "Holzstab/Stab umkanten\numkanten");
+    const CRefPointer<CKanten> pGelesen = archiv_test::Load<CKanten>(archiv_test::Store(pKanten));
+    ASSERT_NE(pGelesen, nullptr);
+    EXPECT_EQ(Lage(), 1);
+}
+} // namespace kanten_test

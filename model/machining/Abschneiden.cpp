@@ -167,6 +167,14 @@ BOOL CAbschneiden::GetText(CString& text, const CBearbeitetesHolz* pHolz) const
     return !(pHolz && pHolz == GetZweitesHolz());
 }
 
+void CAbschneiden::Transformiere(const CAffineAbbildung* pAbbildung)
+{
+    if (!pAbbildung)
+        return;
+    m_Schnittebene.Abbilden(*pAbbildung);
+    m_Schnittebene2.Abbilden(*pAbbildung);
+}
+
 void CAbschneiden::Serialize(CArchive& ar)
 {
     CBaseBearbeitung::Serialize(ar);
@@ -174,6 +182,11 @@ void CAbschneiden::Serialize(CArchive& ar)
     {
         SerializeItems(ar, m_nReserve);
         m_Schnittebene2.Serialize(ar);
+    }
+    else
+    {
+        m_nReserve = 0;
+        m_Schnittebene2 = Standardebene();
     }
     m_Schnittebene.Serialize(ar);
     SerializeItems(ar, m_KopfArt, m_Zusatzmass, m_nModus);

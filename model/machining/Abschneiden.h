@@ -13,6 +13,7 @@
 #include "values/Double.h"
 #include "values/Int.h"
 
+class CAffineAbbildung;
 class CMultiPlane;
 
 class CAbschneiden : public CBaseBearbeitung
@@ -52,6 +53,9 @@ public:
     BOOL GetText(CString& text, const CBearbeitetesHolz* pHolz) const override;
     BOOL IstSchnitt() const override { return TRUE; }
     BOOL IstHolzHolz() const override { return TRUE; }
+    // Both planes follow the map; a circle and its cylinder stay where they are. (The machining
+    // framework's virtual for a member that is moved.)
+    void Transformiere(const CAffineAbbildung* pAbbildung);
     // A cut-off has no dialog.
     void DoDialog(BOOL, UINT, void*) override {}
     int EndData(UINT, void*) override { return 0; }

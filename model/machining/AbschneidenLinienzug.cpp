@@ -125,6 +125,12 @@ BOOL CAbschneiden_an_Linienzug::SchneidePrisma(CBearbeitetesHolz& holz) const
     return TRUE;
 }
 
+void CAbschneiden_an_Linienzug::Transformiere(const CAffineAbbildung* pAbbildung)
+{
+    if (pAbbildung && m_pLinienzug && !m_pLinienzug->IsInDataBase())
+        m_pLinienzug->Transformiere(pAbbildung);
+}
+
 BOOL CAbschneiden_an_Linienzug::GetText(CString& text, const CBearbeitetesHolz*) const
 {
     text = LoadLanguageString(IDS_BEARB_ABSCHNEIDEN_LINIENZUG);

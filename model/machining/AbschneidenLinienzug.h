@@ -32,6 +32,9 @@ public:
     BOOL ModifyKoerper(CBearbeitetesHolz* pHolz) override;
     // "Cut at polygon line".
     BOOL GetText(CString& text, const CBearbeitetesHolz* pHolz) const override;
+    // A polyline of the machining's own follows the map; one the project store holds is the
+    // drawing's and stays. (The machining framework's virtual for a member that is moved.)
+    void Transformiere(const CAffineAbbildung* pAbbildung);
     BOOL IstSchnitt() const override { return TRUE; }
     BOOL IstHolzHolz() const override { return FALSE; }
 

@@ -3,13 +3,16 @@
 // every further member cut by the others), at a circle (a cylinder cut out whose faces carry their
 // own kind) and their texts.
 #include "model/machining/Abschneiden.h"
+#include "geometry/AffineAbbildung.h"
 #include "geometry/solids/KoerperAusdehnung.h"
 #include "geometry/tests/BodyBooleanTestHilfen.h"
+#include "model/tests/ArchivFassungen.h"
 #include "model/tests/HolzTestHilfen.h"
 #include "model/tests/ProjektSpeicherTest.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "platform/tests/Throws.h"
 #include "sprache/common/ids/MemberIds.h"
+#include "values/ValueArchive.h"
 
 #include <gtest/gtest.h>
 
@@ -177,4 +180,89 @@ TEST_F(Abschneiden, TextsNameThePlaneOrTheMembersAndTheSoftMemberHasNone)
     EXPECT_FALSE(pAnHolz->GetText(text, pWeich));
     EXPECT_TRUE(pAnEbene->IstSchnitt() && pAnEbene->IstHolzHolz());
 }
+
+TEST_F(Abschneiden, AMoveTakesBothPlanesAlong)
+{
+    const CRefPointer<CHolz> pHolz = Holz(CPunkt(0, 0, 0), CPunkt(4, 0.1, 0.2));
+    const CRefPointer<CAbschneiden> pSchnitt(
+        new CAbschneiden(*pHolz, CEbene(CPunkt(2.5, 0, 0), CPunkt(1, 0, 0)), CHolzFlaeche::kEndKopf, 1));
+    const CPunkt verschiebung(1, 0, 0);
+    const CAffineAbbildung abbildung(CPunkt(1, 0, 0), CPunkt(0, 1, 0), &verschiebung);
+    pSchnitt->Transformiere(&abbildung);
+    EXPECT_NEAR(pSchnitt->GetSchnittebene().Abstand(CPunkt(3.5, 0, 0)), 0.0, 1e-12);
+    EXPECT_NEAR(pSchnitt->GetSchnittebene2().Abstand(CPunkt(-99, 0, 0)), 0.0, 1e-12);
+}
+
+TEST_F(Abschneiden, StoredCutOffsReadBackAndEveryTruncationIsRefused)
+{
+    const CRefPointer<CHolz> pWeich = Holz(CPunkt(0, 0, 0), CPunkt(4, 0.4, 0.2));
+    const CRefPointer<CHolz> pHart = Holz(CPunkt(3.8, -1, -0.5), CPunkt(4.2, 1, 0.5), CPunkt(0, 1, 0));
+    const CEbene ebene(CPunkt(2.5, 0, 0), CPunkt(1, 0, 0));
+    const CRefPointer<CAbschneiden> pAnEbene(new CAbschneiden(*pWeich, ebene, CHolzFlaeche::kEndKopf, 1));
+    const CRefPointer<CAbschneiden> pAnHolz(new CAbschneiden(*pHart, *pWeich, 0, 1));
+    for (const CAbschneiden* pSchnitt : {pAnEbene.operator CAbschneiden*(), pAnHolz.operator CAbschneiden*()})
+    {
+        SCOPED_TRACE(pSchnitt->GetModus());
+        const archiv_test::Bytes bytes = archiv_test::Store(pSchnitt);
+        const CRefPointer<CAbschneiden> pGelesen = archiv_test::Load<CAbschneiden>(bytes);
+        ASSERT_NE(pGelesen, nullptr);
+        EXPECT_EQ(pGelesen->GetModus(), pSchnitt->GetModus());
+        EXPECT_EQ(pGelesen->GetKopfArt().m_Value, pSchnitt->GetKopfArt().m_Value);
+        EXPECT_EQ(pGelesen->GetKopfArt().m_Status, CBasisWert::kSet);
+        EXPECT_TRUE(pGelesen->GetSchnittebene().IsIdentisch(pSchnitt->GetSchnittebene()));
+        EXPECT_TRUE(pGelesen->GetSchnittebene2().IsIdentisch(CAbschneiden::Standardebene()));
+        EXPECT_EQ(pGelesen->GetReserve(), 0);
+        archiv_fassung::JederAbschnittScheitert<CAbschneiden>(bytes);
+    }
+
+    const CRefPointer<CGOCadCircle> pKreis(new CGOCadCircle(CPunkt(2, 0.2, 0), 0.05, 1, 1, nullptr, 0, 0));
+    const CRefPointer<CAbschneiden_an_Kreis> pAnKreis(
+        new CAbschneiden_an_Kreis(*pWeich, pKreis, CEbene(CPunkt(2, 0.2, 0), CPunkt(0, 0, 1)), 1));
+    // Before its first application it has no cylinder, whose own stored form its body's tests cover.
+    archiv_fassung::JederAbschnittScheitert<CAbschneiden_an_Kreis>(archiv_test::Store(pAnKreis));
+    ASSERT_TRUE(pAnKreis->ModifyKoerper(pWeich));
+    const CRefPointer<CAbschneiden_an_Kreis> pKreisGelesen =
+        archiv_test::Load<CAbschneiden_an_Kreis>(archiv_test::Store(pAnKreis));
+    ASSERT_NE(pKreisGelesen, nullptr);
+    EXPECT_NE(pKreisGelesen->GetKreis(), nullptr);
+    ASSERT_NE(pKreisGelesen->GetZylinder(), nullptr) << "the cylinder is kept with the project";
+    EXPECT_EQ(pKreisGelesen->GetZylinder()->GetAnzahlFlaechen(),
+              pAnKreis->GetZylinder()->GetAnzahlFlaechen());
+}
+
+TEST_F(Abschneiden, AVersionOneCutOffReadsWithTheDefaultsAndOtherVersionsAreRefused)
+{
+    using archiv_fassung::AlteFassung;
+    const CEbene ebene(CPunkt(2.5, 0, 0), CPunkt(1, 0, 0));
+    const auto fassung = [&](WORD wVersion, CEbene schnittebene)
+    {
+        return AlteFassung<CAbschneiden, CBaseBearbeitung>(wVersion,
+                                                           [&](CArchive& ar)
+                                                           {
+                                                               Int kopfArt(6);
+                                                               Double zusatzmass(0.0);
+                                                               int nModus = 0;
+                                                               schnittebene.Serialize(ar);
+                                                               SerializeItems(ar, kopfArt, zusatzmass,
+                                                                              nModus);
+                                                           });
+    };
+    const CRefPointer<CAbschneiden> pEins = archiv_test::Load<CAbschneiden>(fassung(1, ebene));
+    ASSERT_NE(pEins, nullptr);
+    EXPECT_TRUE(pEins->GetSchnittebene().IsIdentisch(ebene));
+    EXPECT_TRUE(pEins->GetSchnittebene2().IsIdentisch(CAbschneiden::Standardebene()));
+    EXPECT_EQ(pEins->GetReserve(), 0);
+    EXPECT_EQ(pEins->GetKopfArt().m_Value, 6);
+
+    const CRefPointer<CAbschneiden> pLeer = archiv_test::Load<CAbschneiden>(fassung(1, CEbene()));
+    ASSERT_NE(pLeer, nullptr);
+    EXPECT_TRUE(pLeer->GetSchnittebene().IsIdentisch(CAbschneiden::Standardebene()))
+        << "a stored plane that is none becomes the default plane";
+
+    for (const WORD wVersion : {0, 3})
+        EXPECT_EQ(archiv_fassung::Ursache<CAbschneiden>(fassung(wVersion, ebene)),
+                  CArchiveException::badSchema)
+            << wVersion;
+}
+
 } // namespace abschneiden_test

@@ -5,9 +5,11 @@
 #include "model/crosssections/Querschnitt.h"
 #include "model/machining/TypedBearbeitungsList.h"
 #include "model/removal/Loeschen.h"
+#include "model/tests/ArchivFassungen.h"
 #include "model/tests/HolzTestHilfen.h"
 #include "model/tests/ProjektSpeicherTest.h"
 #include "platform/tests/LanguageLibrary.h"
+#include "values/ValueArchive.h"
 #include "values/tests/ArchivTestHilfen.h"
 
 #include <gtest/gtest.h>
@@ -71,8 +73,31 @@ TEST_F(Kanten, AMachiningReadBackTurnsNothingAndKeepsItsMemberAndText)
     CString text;
     EXPECT_TRUE(pKanten->GetText(text, m_pHolz));
     EXPECT_EQ(text, "Holzstab/Stab umkanten\numkanten");
-    const CRefPointer<CKanten> pGelesen = archiv_test::Load<CKanten>(archiv_test::Store(pKanten));
+    const archiv_test::Bytes bytes = archiv_test::Store(pKanten);
+    const CRefPointer<CKanten> pGelesen = archiv_test::Load<CKanten>(bytes);
     ASSERT_NE(pGelesen, nullptr);
+    EXPECT_NE(bytes.find("CHolz"), std::string::npos) << "the member is stored with it";
     EXPECT_EQ(Lage(), 1);
+    archiv_fassung::JederAbschnittScheitert<CKanten>(bytes);
+}
+
+TEST_F(Kanten, AVersionOneMachiningHoldsTheCountAloneAndOtherVersionsAreRefused)
+{
+    const auto fassung = [](WORD wVersion)
+    {
+        return archiv_fassung::AlteFassung<CKanten, CBaseBearbeitung>(wVersion,
+                                                                      [](CArchive& ar)
+                                                                      {
+                                                                          Int kantenzahl(1);
+                                                                          SerializeItems(ar, kantenzahl);
+                                                                      });
+    };
+    const CRefPointer<CKanten> pEins = archiv_test::Load<CKanten>(fassung(1));
+    ASSERT_NE(pEins, nullptr);
+    EXPECT_EQ(pEins->GetHolz(), nullptr);
+    EXPECT_EQ(Lage(), 0) << "reading turns nothing";
+    for (const WORD wVersion : {0, 3})
+        EXPECT_EQ(archiv_fassung::Ursache<CKanten>(fassung(wVersion)), CArchiveException::badSchema)
+            << wVersion;
 }
 } // namespace kanten_test

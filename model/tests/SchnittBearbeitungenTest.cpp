@@ -1,10 +1,12 @@
 // The cuts along drawn lines: along a polyline (an open one cuts off the chosen side, a closed one
 // cuts its prism out, segments too short cut nothing, a loaded cut takes the polyline's own
 // direction) and the longitudinal cut along one or two edges.
+#include "geometry/AffineAbbildung.h"
 #include "geometry/tests/BodyBooleanTestHilfen.h"
 #include "model/machining/Abschneiden.h"
 #include "model/machining/AbschneidenLinienzug.h"
 #include "model/machining/Laengsschnitt.h"
+#include "model/tests/ArchivFassungen.h"
 #include "model/tests/HolzTestHilfen.h"
 #include "model/tests/ProjektSpeicherTest.h"
 #include "platform/tests/LanguageLibrary.h"
@@ -97,6 +99,28 @@ TEST_F(SchnittBearbeitungen, AClosedPolylineCutsAThroughHoleAndShortSegmentsCutN
     EXPECT_EQ(pKurz->GetKoerper(), pVorher);
 }
 
+TEST_F(SchnittBearbeitungen, AMoveTakesAPolylineOfTheCutsOwnAlongButNotOneOfTheDrawing)
+{
+    const CRefPointer<CHolz> pHolz = Holz();
+    const CPunkt verschiebung(1, 0, 0);
+    const CAffineAbbildung abbildung(CPunkt(1, 0, 0), CPunkt(0, 1, 0), &verschiebung);
+    for (const bool bImSpeicher : {false, true})
+    {
+        SCOPED_TRACE(bImSpeicher);
+        const auto pLinienzug = Linienzug({CPunkt(2, -1, 0), CPunkt(2, 1, 0)}, false);
+        if (bImSpeicher)
+            pLinienzug->AddToDataBase(FALSE);
+        const CRefPointer<CAbschneiden_an_Linienzug> pSchnitt(
+            new CAbschneiden_an_Linienzug(*pHolz, pLinienzug, 1, FALSE, kOben));
+        pSchnitt->Transformiere(&abbildung);
+        const CObjKante& erste = *pLinienzug->GetKanten().GetAt(pLinienzug->GetKanten().m_nBase);
+        EXPECT_NEAR(pLinienzug->GetAbbildung()->GetBild(*erste.GetAnfangsPunkt()).x, bImSpeicher ? 2.0 : 3.0,
+                    1e-9);
+        if (bImSpeicher)
+            pLinienzug->RemoveFromDataBase();
+    }
+}
+
 TEST_F(SchnittBearbeitungen, APolylineCutReadBackTakesThePolylinesOwnDirection)
 {
     const CRefPointer<CHolz> pHolz = Holz();
@@ -104,8 +128,14 @@ TEST_F(SchnittBearbeitungen, APolylineCutReadBackTakesThePolylinesOwnDirection)
     // Made in a view along y: the stored form keeps no direction.
     const CRefPointer<CAbschneiden_an_Linienzug> pSchnitt(
         new CAbschneiden_an_Linienzug(*pHolz, pLinienzug, 1, FALSE, CPunkt(0, 1, 0)));
+    const archiv_test::Bytes bytes = archiv_test::Store(pSchnitt);
+    archiv_fassung::JederAbschnittScheitert<CAbschneiden_an_Linienzug>(bytes);
+    EXPECT_EQ(
+        archiv_fassung::Ursache<CAbschneiden_an_Linienzug>(
+            archiv_fassung::AlteFassung<CAbschneiden_an_Linienzug, CBaseBearbeitung>(2, [](CArchive&) {})),
+        CArchiveException::badSchema);
     const CRefPointer<CAbschneiden_an_Linienzug> pGelesen =
-        archiv_test::Load<CAbschneiden_an_Linienzug>(archiv_test::Store(pSchnitt));
+        archiv_test::Load<CAbschneiden_an_Linienzug>(bytes);
     ASSERT_NE(pGelesen, nullptr);
     EXPECT_EQ(pGelesen->GetRichtung(), nullptr);
     EXPECT_EQ(pGelesen->GetSeite().m_Value, 1);
@@ -157,12 +187,19 @@ TEST_F(SchnittBearbeitungen, AOneEdgeLongitudinalCutReadsBackWithoutSecondPlane)
     const CRefPointer<CHolz> pHolz = Holz();
     const CRefPointer<CLaengsschnitt> pSchnitt(new CLaengsschnitt(
         *pHolz, LaengsschnittEbene(CPunkt(0, 0.1, 0), CPunkt(1, 0, 0), CPunkt(0, 0, -1), 0)));
-    const CRefPointer<CLaengsschnitt> pGelesen =
-        archiv_test::Load<CLaengsschnitt>(archiv_test::Store(pSchnitt));
+    const archiv_test::Bytes bytes = archiv_test::Store(pSchnitt);
+    const CRefPointer<CLaengsschnitt> pGelesen = archiv_test::Load<CLaengsschnitt>(bytes);
     ASSERT_NE(pGelesen, nullptr);
     ASSERT_NE(pGelesen->GetEbene1(), nullptr);
     EXPECT_TRUE(pGelesen->GetEbene1()->IsIdentisch(*pSchnitt->GetEbene1()));
     EXPECT_EQ(pGelesen->GetEbene2(), nullptr);
     EXPECT_EQ(pGelesen->GetModus().m_Value, 0);
+    archiv_fassung::JederAbschnittScheitert<CLaengsschnitt>(bytes);
+    for (const WORD wVersion : {0, 2})
+        EXPECT_EQ(
+            archiv_fassung::Ursache<CLaengsschnitt>(
+                archiv_fassung::AlteFassung<CLaengsschnitt, CBaseBearbeitung>(wVersion, [](CArchive&) {})),
+            CArchiveException::badSchema)
+            << wVersion;
 }
 } // namespace schnitt_bearbeitungen_test

@@ -173,13 +173,7 @@ CWZAbschneidenKantenWahl::CWZAbschneidenKantenWahl(UINT nToolId, CArbeitsBlatt* 
 
 void CWZAbschneidenKantenWahl::BildeKandidaten()
 {
-    RemoveAllObjekte();
-    CArbeitsBereich* pBereich = GetBereich();
-    if (!BietetZeichnungsObjekteAn(pBereich) || !pBereich->GetZeichnung())
-        return;
-    const CRefPointer<CGraphObjArray> pKanten(new CGraphObjArray);
-    pBereich->GetZeichnung()->GetGOListe().SammleKanten(pBereich, pKanten);
-    SetzeKanten(pKanten, TRUE);
+    LadeZeichnungsKanten(*this);
 }
 
 void CWZAbschneidenKantenWahl::TCB_OnEnd(const CWZBase&)

@@ -6,6 +6,7 @@
 #include "sheets/ArbeitsBlatt.h"
 #include "sheets/BefehlsFehler.h"
 #include "sheets/ogl/HolzeditDienste.h"
+#include "sheets/tools/WZAuswahl.h"
 #include "sheets/tools/WZBase.h"
 
 #include <set>
@@ -50,6 +51,17 @@ bool BietetZeichnungsObjekteAn(const CArbeitsBereich* pBereich)
 {
     constexpr DWORD kFlags = CArbeitsBereich::BEREICH_AKTIV | CArbeitsBereich::BEREICH_PICKBAR;
     return pBereich && (pBereich->GetFlags() & kFlags) == kFlags;
+}
+
+void LadeZeichnungsKanten(CWZKantenAuswahl<CKante>& wahl)
+{
+    wahl.RemoveAllObjekte();
+    CArbeitsBereich* pBereich = wahl.GetBereich();
+    if (!BietetZeichnungsObjekteAn(pBereich) || !pBereich->GetZeichnung())
+        return;
+    const CRefPointer<CGraphObjArray> pKanten(new CGraphObjArray);
+    pBereich->GetZeichnung()->GetGOListe().SammleKanten(pBereich, pKanten);
+    wahl.SetzeKanten(pKanten, TRUE);
 }
 
 CPunkt GetBlickrichtung(const CArbeitsBereich* pBereich)

@@ -12,7 +12,9 @@
 class CArbeitsBereich;
 class CArbeitsBlatt;
 class CHolz;
+class CKante;
 class CWZBase;
+template <class T> class CWZKantenAuswahl;
 
 // The tool flags of every machining pick: mode 2, and 0x20, which locks the sheet's commands while
 // the pick runs.
@@ -28,6 +30,10 @@ void FuerHoelzerMitKoerper(const CArbeitsBereich* pBereich, const std::function<
 
 // Whether the area offers the edges and circles of its drawing to a pick: it is active and pickable.
 bool BietetZeichnungsObjekteAn(const CArbeitsBereich* pBereich);
+
+// An edge pick's candidates anew: the edges of the objects of its area's drawing, when the area
+// offers them; none otherwise.
+void LadeZeichnungsKanten(CWZKantenAuswahl<CKante>& wahl);
 
 // The direction the area looks along (its third view axis), a direction; the top view's without
 // an area.

@@ -104,13 +104,7 @@ CWZLaengsschnittKantenWahl::CWZLaengsschnittKantenWahl(UINT nToolId, CArbeitsBla
 
 void CWZLaengsschnittKantenWahl::BildeKandidaten()
 {
-    RemoveAllObjekte();
-    CArbeitsBereich* pBereich = GetBereich();
-    if (!BietetZeichnungsObjekteAn(pBereich) || !pBereich->GetZeichnung())
-        return;
-    const CRefPointer<CGraphObjArray> pKanten(new CGraphObjArray);
-    pBereich->GetZeichnung()->GetGOListe().SammleKanten(pBereich, pKanten);
-    SetzeKanten(pKanten, TRUE);
+    LadeZeichnungsKanten(*this);
 }
 
 void CWZLaengsschnittKantenWahl::TCB_OnEnd(const CWZBase&)

@@ -23,6 +23,7 @@
 #include "sheets/ogl/HolzeditBefehle.h"
 #include "sheets/ogl/HolzeditDienste.h"
 #include "sheets/ogl/WZAbschneiden.h"
+#include "sheets/ogl/WZAbschneidenLinienzug.h"
 #include "sheets/ogl/WZBearbeitungsWahl.h"
 #include "sheets/ogl/WZDimensionAendern.h"
 #include "sheets/ogl/WZHolzeditPlatzhalter.h"
@@ -554,6 +555,15 @@ TEST_F(HolzeditSheet, TheCutOffKantAndLongitudinalCommandsRunTheirOwnPicks)
     auto* pKoepfe = dynamic_cast<CWZAbschneidenHolzWahl*>(Holzedit().GetAktuellesWerkzeug());
     ASSERT_NE(pKoepfe, nullptr);
     EXPECT_EQ(pKoepfe->GetGraphObjAnzahl(), 4) << "both heads of each member";
+
+    Holzedit().KillAlleWerkzeuge();
+    const HolzeditBefehl* pOeffnungen = FindeFreiholzBefehl(ID_FREIHOLZ_OEFFNUNGEN);
+    ASSERT_NE(pOeffnungen, nullptr);
+    CWZBase* pWahl = ErzeugeHolzeditWerkzeug(*pOeffnungen, &Holzedit(), Holzedit().GetBereich(0));
+    ASSERT_NE(dynamic_cast<CWZ_Abschneiden_an_Linienzug_HolzWahl*>(pWahl), nullptr)
+        << "the free-timber sheet's openings cut along a polyline";
+    EXPECT_EQ(pWahl->GetToolID(), 1u);
+    EXPECT_EQ(FindeFreiholzBefehl(ID_HE_ABSCHNEIDEN_LINIENZUG), nullptr);
 }
 
 TEST_F(HolzeditSheet, AnEdgeCutsThePickedHeadsAlongTheViewUnlessItRunsAlongTheFirst)

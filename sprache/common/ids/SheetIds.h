@@ -136,6 +136,9 @@
 #define ID_FREIHOLZ_BEARBEITEN 34025
 #define ID_FREIHOLZ_LOESCHEN 34026
 #define ID_FREIHOLZ_IN_EBENE 34075
+// The free-timber sheet's "3D-timber > Openings": its member pick runs with tool id 1.
+#define ID_FREIHOLZ_OEFFNUNGEN 583
+#define IDS_FREIHOLZ_OEFFNUNGEN_WAHL 1
 
 // The reference-point dialog at a tool's end: title, x and y with their unit (its group has the empty
 // text IDS_CADOBJ_LEER)

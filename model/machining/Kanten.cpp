@@ -2,13 +2,18 @@
 
 #include "core/SwallowExceptions.h"
 #include "core/VersionWord.h"
+#include "core/iter/SimpleIter.h"
 #include "model/crosssections/Querschnitt.h"
 #include "model/machining/BearbeitetesHolz.h"
 #include "model/positions/HolzMuster.h"
 #include "model/services/GesamtBerechnungsDienste.h"
+#include "model/trusses/StrebenBock.h"
 #include "sprache/common/ids/SheetIds.h"
 #include "values/ValueArchive.h"
 #include "values/text/LanguageStrings.h"
+
+#include <algorithm>
+#include <vector>
 
 IMPLEMENT_SERIAL(CKanten, CBaseBearbeitung, VERSIONABLE_SCHEMA | 2)
 
@@ -24,6 +29,25 @@ void DreheViertel(Dimension& querschnitt, int nViertel)
 {
     for (int i = 0; i < nViertel; ++i)
         querschnitt.DreheViertel();
+}
+
+// The strut trestles that hold the member are built anew; a member of none has its division point,
+// or else its position, marked for the computation.
+void QuerschnittGedreht(CHolz& holz)
+{
+    bool bImBock = false;
+    CTypIter<CStrebenBock> boecke;
+    while (CStrebenBock* pBock = boecke.GetNext())
+    {
+        std::vector<CHolz*> hoelzer;
+        pBock->GetHoelzer(hoelzer);
+        if (std::find(hoelzer.begin(), hoelzer.end(), &holz) == hoelzer.end())
+            continue;
+        pBock->Neuberechnen();
+        bImBock = true;
+    }
+    if (!bImBock)
+        CGesamtBerechnungsDienste::Get().QuerschnittGeaendert(holz);
 }
 } // namespace
 
@@ -43,7 +67,7 @@ CKanten::CKanten(CBearbeitetesHolz& holz)
         return;
     DreheViertel(*m_pQuerschnitt, 1);
     if (CHolz* pHolz = holz.AlsHolz())
-        CGesamtBerechnungsDienste::Get().QuerschnittGeaendert(*pHolz);
+        QuerschnittGedreht(*pHolz);
 }
 
 CKanten::~CKanten()

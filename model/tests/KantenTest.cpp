@@ -8,6 +8,7 @@
 #include "model/tests/ArchivFassungen.h"
 #include "model/tests/HolzTestHilfen.h"
 #include "model/tests/ProjektSpeicherTest.h"
+#include "model/trusses/StrebenBock.h"
 #include "platform/tests/LanguageLibrary.h"
 #include "values/ValueArchive.h"
 #include "values/tests/ArchivTestHilfen.h"
@@ -54,6 +55,37 @@ TEST_F(Kanten, TwoTurnAHalfAndDeletingOneTurnsAQuarterBack)
     EXPECT_EQ(AnzahlBearbeitungen(), 1);
     ReleaseDeferred();
     EXPECT_EQ(Lage(), 1) << "one quarter from the start";
+}
+
+// A trestle of the given members that counts how often it is built anew.
+class ZaehlenderBock : public CStrebenBock
+{
+public:
+    explicit ZaehlenderBock(std::vector<CHolz*> hoelzer) : m_hoelzer(std::move(hoelzer))
+    {
+        AddToDataBase(FALSE);
+    }
+    int GetHoelzer(std::vector<CHolz*>& hoelzer) const override
+    {
+        hoelzer.insert(hoelzer.end(), m_hoelzer.begin(), m_hoelzer.end());
+        return static_cast<int>(m_hoelzer.size());
+    }
+    void Neuberechnen() override { ++m_nNeu; }
+    int m_nNeu = 0;
+
+private:
+    std::vector<CHolz*> m_hoelzer;
+};
+
+TEST_F(Kanten, EveryStrutTrestleThatHoldsTheTurnedMemberIsBuiltAnew)
+{
+    const CRefPointer<CHolz> pFremd = HolzMit(HolzPosition(1203, new CHolzMuster), Balken(2.0));
+    const CRefPointer<ZaehlenderBock> pMit(new ZaehlenderBock({pFremd, m_pHolz}));
+    const CRefPointer<ZaehlenderBock> pOhne(new ZaehlenderBock({pFremd}));
+    const CRefPointer<CKanten> pKanten(new CKanten(*m_pHolz));
+    EXPECT_EQ(pMit->m_nNeu, 1);
+    EXPECT_EQ(pOhne->m_nNeu, 0);
+    EXPECT_EQ(Lage(), 1);
 }
 
 TEST_F(Kanten, WithTheComputationOffTheMachiningAndItsTurnStay)

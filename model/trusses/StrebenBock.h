@@ -20,5 +20,7 @@ public:
     virtual int GetHoelzer(std::vector<CHolz*>& /*hoelzer*/) const { return 0; }
     // The object the trestle belongs to (a truss); null for a trestle of its own.
     virtual CDataBaseObject* GetBesitzer() const { return nullptr; }
+    // Builds the trestle and its members anew, after a member's cross-section changed.
+    virtual void Neuberechnen() {}
 };
 DECLARE_RUNTIME_CLASS_OF(CStrebenBock)

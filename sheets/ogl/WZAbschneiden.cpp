@@ -154,7 +154,7 @@ void CWZAbschneidenHolzWahl::SchneideAnHoelzern(const std::vector<CGOWahlMultiPl
         const CRefPointer<CAbschneiden> pSchnitt(new CAbschneiden(*pHart, weich, pWeich->GetTeil(), 1));
         for (std::size_t i = 1; i < harte.size(); ++i)
             pSchnitt->AddHolz(harte[i]->GetHolz());
-        AktualisiereMitBearbeitungen(weich);
+        AktualisiereVonHandBearbeitet(weich);
     }
     SchliesseBearbeitungAb(GetBlatt(), {kWeicheHoelzer, kHartesHolz}, ID_HE_ABSCHNEIDEN_HOLZ);
 }
@@ -196,7 +196,7 @@ void CWZAbschneidenKantenWahl::TCB_OnEnd(const CWZBase&)
                     continue;
                 // The project store holds the cut-off from here on.
                 const CRefPointer<CAbschneiden> pSchnitt(new CAbschneiden(holz, ebene, pKopf->GetTeil(), 1));
-                AktualisiereMitBearbeitungen(holz);
+                AktualisiereVonHandBearbeitet(holz);
             }
         SchliesseBearbeitungAb(pBlatt, {}, ID_HE_ABSCHNEIDEN_KANTE);
     }

@@ -3,6 +3,7 @@
 #include "drawings/area/ArbeitsBereich.h"
 #include "drawings/drawing/ArbeitsZeichnung.h"
 #include "model/members/Holz.h"
+#include "model/positions/HolzMuster.h"
 #include "sheets/ArbeitsBlatt.h"
 #include "sheets/BefehlsFehler.h"
 #include "sheets/ogl/HolzeditDienste.h"
@@ -76,6 +77,13 @@ CPunkt GetBlickrichtung(const CArbeitsBereich* pBereich)
 void AktualisiereMitBearbeitungen(CHolz& holz)
 {
     CHolzeditDienste::Get().Aktualisieren(holz, TRUE);
+}
+
+void AktualisiereVonHandBearbeitet(CHolz& holz)
+{
+    AktualisiereMitBearbeitungen(holz);
+    if (CHolzMuster* pMuster = holz.GetMuster())
+        pMuster->VonHandBearbeitet(holz);
 }
 
 void SchliesseBearbeitungAb(CArbeitsBlatt* pBlatt, std::initializer_list<UINT> selektionen, UINT nNeustart)

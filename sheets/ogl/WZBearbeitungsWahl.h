@@ -41,6 +41,8 @@ CPunkt GetBlickrichtung(const CArbeitsBereich* pBereich);
 
 // The member computed anew with its machinings.
 void AktualisiereMitBearbeitungen(CHolz& holz);
+// The same, then the member's pattern is told that the member was machined by hand.
+void AktualisiereVonHandBearbeitet(CHolz& holz);
 
 // The end of a machining's last step on the sheet: the selection sets of the keys go (0: all of
 // them), the command is posted again so that the user can go on (none for 0), the sheet is built

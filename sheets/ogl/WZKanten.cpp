@@ -17,11 +17,6 @@ const struct CKantenAnmeldung
 {
     CKantenAnmeldung() { RegistriereHolzeditWerkzeug("CWZ_Kanten_HolzWahl", &CWZ_Kanten_HolzWahl::Starte); }
 } s_kantenAnmeldung;
-
-bool HatKoerper(const CHolz& holz)
-{
-    return holz.GetKoerper() != nullptr;
-}
 } // namespace
 
 CWZ_Kanten_HolzWahl::CWZ_Kanten_HolzWahl(UINT nToolId, CArbeitsBlatt* pBlatt, CArbeitsBereich* pBereich)

@@ -23,11 +23,6 @@ const struct CLaengsschnittAnmeldung
     }
 } s_laengsschnittAnmeldung;
 
-bool HatLaengsKoerper(const CHolz& holz)
-{
-    return holz.GetKoerper() != nullptr;
-}
-
 // The plane of the edge along the area's view, its normal towards the side that goes; null when the
 // edge runs along the view.
 CRefPointer<CObjEbene> EbeneDerKante(const CObjKante& kante, int nSeite, const CArbeitsBereich* pBereich)
@@ -63,7 +58,7 @@ void CWZLaengsschnittHolzWahl::ReloadObjekte()
 {
     const CArbeitsZeichnung* pZeichnung = GetBereich() ? GetBereich()->GetZeichnung() : nullptr;
     if (pZeichnung)
-        LadeHoelzerMitAuswahl(*this, pZeichnung->GetGOListe(), &HatLaengsKoerper);
+        LadeHoelzerMitAuswahl(*this, pZeichnung->GetGOListe(), &HatKoerper);
 }
 
 void CWZLaengsschnittHolzWahl::TCB_OnEnd(const CWZBase&)

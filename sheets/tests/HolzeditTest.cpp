@@ -6,6 +6,7 @@
 #include "drawings/drawing/ArbeitsZeichnung.h"
 #include "drawings/kinds/Zeichnung3D.h"
 #include "geometry/solids/HolzMultiPlane.h"
+#include "model/cad/CadKreis.h"
 #include "model/cad/CadLinien.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/crosssections/QuerschnittFormen.h"
@@ -28,6 +29,7 @@
 #include "sheets/ogl/WZDimensionAendern.h"
 #include "sheets/ogl/WZHolzeditPlatzhalter.h"
 #include "sheets/ogl/WZKanten.h"
+#include "sheets/ogl/WZLaengsschnitt.h"
 #include "sheets/tests/ScratchProjectStore.h"
 #include "sprache/common/ids/MemberIds.h"
 #include "sprache/common/ids/SheetIds.h"
@@ -49,6 +51,14 @@ public:
 private:
     UINT m_nArt;
     CPtr<CTraegerFlaeche> m_pErste;
+};
+
+// A pattern that counts the members it is told were machined by hand.
+class CZaehlendesMuster : public CHolzMuster
+{
+public:
+    void VonHandBearbeitet(CHolz& holz) override { vonHand.push_back(&holz); }
+    std::vector<CHolz*> vonHand;
 };
 
 class CTestWechsel : public CAuswechslung
@@ -571,6 +581,8 @@ TEST_F(HolzeditSheet, AnEdgeCutsThePickedHeadsAlongTheViewUnlessItRunsAlongTheFi
     CHolz* pHolz = NeuesHolz();
     pHolz->GetPosition()->SetRahmen({CPunkt(1, 0, 0), CPunkt(0, 1, 0), CPunkt(0, 0, 1), CPunkt(0, 0, 0)});
     pHolz->SetKoerper(new CHolzMultiPlane);
+    const CRefPointer<CZaehlendesMuster> pMuster(new CZaehlendesMuster);
+    pHolz->GetPosition()->SetMuster(pMuster);
     CArbeitsBereich* pBereich = Holzedit().GetBereich(0);
     const CPunkt blick = GetBlickrichtung(pBereich);
     const CPunkt quer = blick.Kreuzprodukt(CPunkt(1, 0, 0));
@@ -591,6 +603,7 @@ TEST_F(HolzeditSheet, AnEdgeCutsThePickedHeadsAlongTheViewUnlessItRunsAlongTheFi
         pWahl->TCB_OnEnd(*pWahl);
         ASSERT_EQ(pHolz->GetBearbeitungen().GetCount(), bQuer ? 1 : 0);
         EXPECT_EQ(m_Dienste.aktualisiert.size(), bQuer ? 1u : 0u);
+        EXPECT_EQ(pMuster->vonHand.size(), bQuer ? 1u : 0u) << "the pattern is told of the cut";
         EXPECT_TRUE(PumpUntil([&] { return Holzedit().GetAktuellesWerkzeug() != nullptr; }))
             << "the command starts again";
         Holzedit().KillAlleWerkzeuge();
@@ -611,6 +624,9 @@ TEST_F(HolzeditSheet, TheHardMembersPickCutsEverySoftMemberAndAddsTheFurtherOnes
     CHolz* pWeiterer = NeuesHolz();
     for (CHolz* pHolz : {pWeich, pHart, pWeiterer})
         pHolz->SetKoerper(new CHolzMultiPlane);
+    const CRefPointer<CZaehlendesMuster> pMuster(new CZaehlendesMuster);
+    for (CHolz* pHolz : {pWeich, pHart, pWeiterer})
+        pHolz->GetPosition()->SetMuster(pMuster);
     const CRefPointer<CGraphObjArray> pWeiche(new CGraphObjArray);
     pWeiche->Add(new CGOWahlMultiPlane(pWeich, CGOWahlMultiPlane::kGanzesHolz));
     const CRefPointer<CWZAbschneidenHolzWahl> pWahl(new CWZAbschneidenHolzWahl(
@@ -626,6 +642,84 @@ TEST_F(HolzeditSheet, TheHardMembersPickCutsEverySoftMemberAndAddsTheFurtherOnes
     EXPECT_EQ(pSchnitt->GetModus(), CAbschneiden::kModusHoelzer);
     EXPECT_EQ(pSchnitt->GetHoelzer(), (std::vector<CBearbeitetesHolz*>{pHart, pWeich, pWeiterer}));
     EXPECT_EQ(m_Dienste.aktualisiert, std::vector<CHolz*>{pWeich});
+    EXPECT_EQ(pMuster->vonHand, std::vector<CHolz*>{pWeich}) << "the soft member's pattern is told";
+}
+
+TEST_F(HolzeditSheet, ACircleIsOfferedInAPickableAreaOnlyAndCutsItsCylinderOutOfEveryPickedMember)
+{
+    CHolz* pErstes = NeuesHolz();
+    CHolz* pZweites = NeuesHolz();
+    const CRefPointer<CGOCadCircle> pKreis(new CGOCadCircle(CPunkt(0, 0, 0), 0.05, 1, 1, nullptr, 0, 0));
+    m_Zeichnung.Zeige(pKreis);
+    CArbeitsBereich* pBereich = Holzedit().GetBereich(0);
+    const CRefPointer<CGraphObjArray> pHoelzer(new CGraphObjArray);
+    for (CHolz* pHolz : {pErstes, pZweites})
+        pHoelzer->Add(new CGOWahlMultiPlane(pHolz, CGOWahlMultiPlane::kGanzesHolz));
+    const auto kreisWahl = [&]
+    {
+        return CRefPointer<CWZAbschneidenKreisWahl>(
+            new CWZAbschneidenKreisWahl(IDS_HE_ABSCHNEIDEN_KREIS_SCHRITT, &Holzedit(), pBereich, pHoelzer));
+    };
+    pBereich->ClearFlags(CArbeitsBereich::BEREICH_PICKBAR);
+    EXPECT_EQ(kreisWahl()->GetGraphObjAnzahl(), 0) << "an area that is not pickable offers no circle";
+    pBereich->SetFlags(CArbeitsBereich::BEREICH_PICKBAR);
+    const CRefPointer<CWZAbschneidenKreisWahl> pWahl = kreisWahl();
+    ASSERT_EQ(pWahl->GetGraphObjAnzahl(), 1);
+    pWahl->SelectObj(pWahl->GetGraphObj(0), 0);
+    pWahl->TCB_OnEnd(*pWahl);
+    for (CHolz* pHolz : {pErstes, pZweites})
+    {
+        ASSERT_EQ(pHolz->GetBearbeitungen().GetCount(), 1);
+        auto* pSchnitt = dynamic_cast<CAbschneiden_an_Kreis*>(
+            static_cast<CBaseBearbeitung*>(*pHolz->GetBearbeitungen().GetHead()));
+        ASSERT_NE(pSchnitt, nullptr);
+        EXPECT_EQ(pSchnitt->GetKreis(), pKreis.operator CGOCadCircle*());
+        EXPECT_TRUE(pSchnitt->GetSchnittebene().GetNormale().IsParallel(GetBlickrichtung(pBereich)))
+            << "the cylinder runs along the view";
+    }
+    EXPECT_EQ(m_Dienste.aktualisiert, (std::vector<CHolz*>{pErstes, pZweites}));
+}
+
+TEST_F(HolzeditSheet, ALongitudinalCutCutsTheFirstPickedMemberUnlessItsEdgeRunsAlongTheView)
+{
+    CHolz* pErstes = NeuesHolz();
+    CHolz* pZweites = NeuesHolz();
+    CRefObjectArray<CHolz> hoelzer(1);
+    for (CHolz* pHolz : {pErstes, pZweites})
+    {
+        // The restarted member pick offers members with a body.
+        pHolz->SetKoerper(new CHolzMultiPlane);
+        hoelzer.Add(pHolz);
+    }
+    CArbeitsBereich* pBereich = Holzedit().GetBereich(0);
+    const CPunkt blick = GetBlickrichtung(pBereich);
+    const CPunkt quer = blick.Kreuzprodukt(CPunkt(1, 0, 0));
+    ASSERT_GT(quer.Betrag(), 0.1) << "the test sheet does not look along x";
+    for (const bool bLaengsDerSicht : {true, false})
+    {
+        SCOPED_TRACE(bLaengsDerSicht);
+        const CRefPointer<CWZLaengsschnittKantenWahl> pWahl(new CWZLaengsschnittKantenWahl(
+            IDS_HE_LAENGS_KANTE_SCHRITT, &Holzedit(), pBereich, hoelzer, nullptr));
+        const CRefPointer<CGraphObjArray> pKanten(new CGraphObjArray);
+        const CPunkt a(0, 0.05, 0);
+        pKanten->Add(new CObjKante(a, a + (bLaengsDerSicht ? blick : quer)));
+        pWahl->SetzeKanten(pKanten, FALSE);
+        pWahl->SelectObj(pWahl->GetGraphObj(0), 0);
+        pWahl->TCB_OnEnd(*pWahl);
+        auto* pSeite = dynamic_cast<CWZ_Laengsscnitt_SeiteWaehle*>(Holzedit().GetAktuellesWerkzeug());
+        ASSERT_NE(pSeite, nullptr);
+        EXPECT_EQ(pSeite->GetToolID(), static_cast<UINT>(IDS_HE_LAENGS_SEITE));
+        m_Dienste.aktualisiert.clear();
+        pSeite->TCB_OnEnd(*pSeite);
+        Holzedit().KillAlleWerkzeuge();
+        EXPECT_EQ(pErstes->GetBearbeitungen().GetCount(), bLaengsDerSicht ? 0 : 1);
+        EXPECT_EQ(pZweites->GetBearbeitungen().GetCount(), 0) << "only the first member is cut";
+        EXPECT_EQ(m_Dienste.aktualisiert.size(), bLaengsDerSicht ? 0u : 1u);
+        EXPECT_TRUE(PumpUntil(
+            [&] { return dynamic_cast<CWZLaengsschnittHolzWahl*>(Holzedit().GetAktuellesWerkzeug()); }))
+            << "the command starts again";
+        Holzedit().KillAlleWerkzeuge();
+    }
 }
 
 TEST_F(HolzeditSheet, CantTurnsEveryPickedMembersCrossSection)

@@ -88,6 +88,22 @@ TEST_F(Kanten, EveryStrutTrestleThatHoldsTheTurnedMemberIsBuiltAnew)
     EXPECT_EQ(Lage(), 1);
 }
 
+TEST_F(Kanten, FourTurnTheSectionRoundAndDeletingOneTurnsItThreeQuartersOn)
+{
+    const CBerechnungEingeschaltet berechnung;
+    std::vector<CRefPointer<CKanten>> kanten;
+    for (int i = 0; i < 4; ++i)
+        kanten.emplace_back(new CKanten(*m_pHolz));
+    EXPECT_EQ(Lage(), 0) << "back at the start";
+    CRefPointer<CKanten> pLetzte = kanten.back();
+    kanten.clear();
+    LoescheBearbeitung(pLetzte);
+    pLetzte = nullptr;
+    ReleaseDeferred();
+    EXPECT_EQ(AnzahlBearbeitungen(), 3);
+    EXPECT_EQ(Lage(), 3);
+}
+
 TEST_F(Kanten, WithTheComputationOffTheMachiningAndItsTurnStay)
 {
     CRefPointer<CKanten> pKanten(new CKanten(*m_pHolz));

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <vector>
 
 namespace schnitt_bearbeitungen_test
@@ -75,6 +77,25 @@ TEST_F(SchnittBearbeitungen, AnOpenPolylineCutsOffTheSideItsSideValueChooses)
     EXPECT_NEAR(volumen[0] + volumen[1], kVolumen, 1e-9);
     // The notch: a triangle 1/6 wide at y = 0 and 0.2 deep, through the member's height.
     EXPECT_NEAR(volumen[0], 0.5 * (1.0 / 6) * 0.2 * 0.2, 1e-9) << "side 0 keeps the notch alone";
+}
+
+TEST_F(SchnittBearbeitungen, AnOpenPolylineOfOneSegmentCutsByItsOnePlane)
+{
+    // Across the member at x = 1.
+    const auto pGerade = Linienzug({CPunkt(1, -1, 0), CPunkt(1, 1, 0)}, false);
+    double volumen[2] = {};
+    for (const int nSeite : {0, 1})
+    {
+        SCOPED_TRACE(nSeite);
+        const CRefPointer<CHolz> pHolz = Holz();
+        const CRefPointer<CAbschneiden_an_Linienzug> pSchnitt(
+            new CAbschneiden_an_Linienzug(*pHolz, pGerade, nSeite, TRUE, kOben));
+        ASSERT_TRUE(pSchnitt->ModifyKoerper(pHolz));
+        volumen[nSeite] = Volumen(*pHolz->GetKoerper());
+        EXPECT_EQ(FlaechenDerArt(*pHolz->GetKoerper(), CAbschneiden::kSchnittFlaeche), 1);
+    }
+    EXPECT_NEAR(std::min(volumen[0], volumen[1]), kVolumen / 4, 1e-9);
+    EXPECT_NEAR(std::max(volumen[0], volumen[1]), 3 * kVolumen / 4, 1e-9);
 }
 
 TEST_F(SchnittBearbeitungen, AClosedPolylineCutsAThroughHoleAndShortSegmentsCutNothing)
@@ -174,6 +195,12 @@ TEST_F(SchnittBearbeitungen, ALongitudinalCutTakesAwayWhatLiesInFrontOfItsPlanes
     EXPECT_GE(FlaechenDerArt(*pZwei->GetKoerper(), CLaengsschnitt::kSchnittFlaeche), 1);
     EXPECT_TRUE(pKehle->GetText(text, pZwei));
     EXPECT_EQ(text, "Long. cut along two edges - mould");
+
+    // A cut along two edges whose second plane is missing cuts by its first plane alone.
+    const CRefPointer<CHolz> pHalb = Holz();
+    const CRefPointer<CLaengsschnitt> pOhneZweite(new CLaengsschnitt(*pHalb, pBeiDrei, nullptr, 1));
+    EXPECT_TRUE(pOhneZweite->ModifyKoerper(pHalb));
+    EXPECT_NEAR(Volumen(*pHalb->GetKoerper()), 4.0 * (pBeiDrei->GetNormale().y > 0 ? 0.3 : 0.1) * 0.2, 1e-9);
 
     const CRefPointer<CHolz> pOhne = Holz();
     CHolzMultiPlane* pVorher = pOhne->GetKoerper();

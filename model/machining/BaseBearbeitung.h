@@ -16,11 +16,17 @@
 
 class CAffineAbbildung;
 class CBearbeitetesHolz;
+class CEbene;
+class CFlaeche;
 class CGraphObjArray;
+class CHolzFlaeche;
 class CHolzMultiPlane;
+class CKopfMuster;
+class CObjKante;
 class CObjPunkt;
 class CPunkt;
 class CTraegerArray;
+template <class T> class CRefObjectArray;
 
 class CBaseBearbeitung : public CDialogTarget
 {
@@ -236,3 +242,30 @@ private:
     int m_nFlaechenArt = 0;
 };
 DECLARE_RUNTIME_CLASS_OF(CBaseBearbeitung)
+
+// ---- The geometry several machining kinds share (BaseBearbeitungGeometrie.cpp); lengths in metres ----
+// Appends every face of the member's body, in the body's order; nothing without a body.
+void SammleKoerperFlaechen(const CBearbeitetesHolz* pHolz, CRefObjectArray<CFlaeche>& flaechen);
+// The body's part behind the plane (away from its normal), closed by a face made like the given one
+// on the plane, as new member bodies in order; empty when nothing lies behind the plane.
+CRefObjectArray<CHolzMultiPlane> SchneideKoerperMitEbene(CHolzMultiPlane* pKoerper, const CEbene* pEbene,
+                                                         CHolzFlaeche* pFlaeche);
+// Whether the other member meets the member at or behind the member's centre, on its start side:
+// the line along the member's axis through its box centre pierces the plane through the other's box
+// centre that holds the other's axis and is square to both axes there. False for parallel axes.
+bool LiegtAmAnfang(const CBearbeitetesHolz* pHolz, const CBearbeitetesHolz* pAnderes);
+// Cuts the member's head by the plane: 5 the start head, 6 the end head, the cut face of that kind.
+// The head's piece is first lengthened to reach 5 beyond the plane, so a plane past the head
+// lengthens the member; a cut that leaves nothing leaves the body as it was.
+void SetzeEndeAufEbene(CBearbeitetesHolz* pHolz, const CEbene* pEbene, int nFlaechenArt);
+// The head pattern a cutting plane gives a member edge: the angle at which the cut meets the edge,
+// and the cut code werte[0] (werte[1], the code of a second cut, waits for patterns of two cuts),
+// every element marked as derived. Richtung is the line in which the member's carrier plane meets
+// the cutting plane, Lage the carrier plane's normal. An existing pattern takes the values, else a
+// new one is made; FALSE when no angle makes the cut's plane, and the pattern is left alone.
+BOOL BerechneKopfMuster(CRefPointer<CKopfMuster>& muster, const CObjKante* pKante, const CEbene* pEbene,
+                        const CPunkt& richtung, const CPunkt& lage, const int werte[2]);
+// The multi-plane cut of the member's body by the chain of unbounded member faces: the region in
+// front of them all goes. TRUE when the member took the cut's result.
+BOOL MehrEbenenSchnittHolz(CRefObjectArray<CFlaeche>& flaechen, CBearbeitetesHolz* pHolz, BOOL bUmkehren,
+                           BOOL bErsterDurchgang, double dFangFaktor);

@@ -22,11 +22,13 @@ public:
 
     // The member's body; null when it has none or while it is hidden.
     virtual CHolzMultiPlane* GetKoerper() const = 0;
+    // The member holds the body from now on.
+    virtual void SetKoerper(CHolzMultiPlane* pKoerper) = 0;
     // The pattern of the position that made the member (its kind's values and its cross-section),
     // or null.
     virtual CHolzMuster* GetMuster() const = 0;
-    // The pattern whose cross-section the member takes: that of its strut trestle, else its own
-    // pattern; null without a position.
+    // The pattern whose cross-section the member takes: that of its strut trestle, else its
+    // position's, made its own first when another position shares it; null without a position.
     virtual CHolzMuster* GetQuerschnittsMuster() const = 0;
     // Has the member built anew: its strut trestle, else the building computation with the member's
     // position marked changed.

@@ -75,7 +75,7 @@ public:
     // The member's body; null when it has none or while it is hidden.
     CHolzMultiPlane* GetKoerper() const override;
     // The member holds the body from now on.
-    void SetKoerper(CHolzMultiPlane* pKoerper) { m_pKoerper = pKoerper; }
+    void SetKoerper(CHolzMultiPlane* pKoerper) override { m_pKoerper = pKoerper; }
     // The body to build the member's shape into: its body emptied, so that whoever holds it sees the
     // new shape, or a new one when it has none.
     CRefPointer<CHolzMultiPlane> KoerperZumNeubau() const;

@@ -21,7 +21,7 @@ namespace
 {
 Dimension* QuerschnittVon(const CBearbeitetesHolz* pHolz)
 {
-    const CHolzMuster* pMuster = pHolz ? pHolz->GetMuster() : nullptr;
+    const CHolzMuster* pMuster = pHolz ? pHolz->GetQuerschnittsMuster() : nullptr;
     return pMuster ? pMuster->GetDimension() : nullptr;
 }
 

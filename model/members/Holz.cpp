@@ -1,6 +1,7 @@
 #include "model/members/Holz.h"
 
 #include "core/SwallowExceptions.h"
+#include "core/iter/SimpleIter.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/machining/BaseBearbeitung.h"
@@ -193,7 +194,22 @@ CHolzMuster* CHolz::GetQuerschnittsMuster() const
 {
     if (const CStrebenBock* pBock = CStrebenBock::FindeMit(this); pBock && pBock->GetGemeinsamesMuster())
         return pBock->GetGemeinsamesMuster();
-    return GetMuster();
+    CBasePosition* pPosition = GetPosition();
+    CHolzMuster* pMuster = pPosition ? pPosition->GetMuster() : nullptr;
+    if (!pMuster)
+        return nullptr;
+    for (CTypIter<CBasePosition> iter; const CBasePosition* pAndere = iter.GetNext();)
+        if (pAndere != pPosition && pAndere->GetMuster() == pMuster)
+        {
+            // Another position shares the pattern: the member's position takes a copy of its own,
+            // so that a change of the cross-section changes this member alone.
+            const CRefPointer<CHolzMuster> pEigenes(pMuster->ErzeugeKopie());
+            if (pMuster->IsInDataBase())
+                pEigenes->AddToDataBase(FALSE);
+            pPosition->SetMuster(pEigenes);
+            return pEigenes;
+        }
+    return pMuster;
 }
 
 void CHolz::BerechneNeu()

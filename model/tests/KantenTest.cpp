@@ -88,6 +88,21 @@ TEST_F(Kanten, EveryStrutTrestleThatHoldsTheTurnedMemberIsBuiltAnew)
     EXPECT_EQ(Lage(), 1);
 }
 
+TEST_F(Kanten, AMemberWhosePatternAnotherPositionSharesIsTurnedAlone)
+{
+    auto* pMuster = new CHolzMuster(TRUE);
+    pMuster->SetDimension(new Dimension(0.12, 0.24));
+    const CRefPointer<CBasePosition> pEine(new CBasePosition(pMuster, TRUE));
+    const CRefPointer<CBasePosition> pAndere(new CBasePosition(pMuster, TRUE));
+    const CRefPointer<CHolz> pHolz = HolzMit(pEine, Balken(2.0));
+    const CRefPointer<CKanten> pKanten(new CKanten(*pHolz));
+    ASSERT_NE(pHolz->GetMuster(), pMuster) << "the member's position took a pattern of its own";
+    EXPECT_EQ(pHolz->GetMuster()->GetDimension()->GetLageWert(), 1);
+    EXPECT_TRUE(pHolz->GetMuster()->IsInDataBase());
+    EXPECT_EQ(pAndere->GetMuster(), pMuster);
+    EXPECT_EQ(pMuster->GetDimension()->GetLageWert(), 0) << "the other position keeps its section";
+}
+
 TEST_F(Kanten, FourTurnTheSectionRoundAndDeletingOneTurnsItThreeQuartersOn)
 {
     const CBerechnungEingeschaltet berechnung;

@@ -229,6 +229,47 @@ TEST_F(Abschneiden, StoredCutOffsReadBackAndEveryTruncationIsRefused)
               pAnKreis->GetZylinder()->GetAnzahlFlaechen());
 }
 
+TEST_F(Abschneiden, ACutOffAtMembersKeepsAllFourEntriesAndADeletedMemberReadsBackAsNone)
+{
+    CRefPointer<CHolz> hoelzer[] = {
+        GespeichertesHolz(HolzPosition(1203), CPunkt(3.8, -1, -0.5), CPunkt(4.2, 1, 0.5)),
+        GespeichertesHolz(HolzPosition(1203), CPunkt(0, 0, 0), CPunkt(4, 0.1, 0.2)),
+        GespeichertesHolz(HolzPosition(1203), CPunkt(4, 0.5, 0), CPunkt(6, 0.6, 0.2)),
+        GespeichertesHolz(HolzPosition(1203), CPunkt(4, -0.6, 0), CPunkt(6, -0.5, 0.2)),
+    };
+    const CRefPointer<CAbschneiden> pSchnitt(new CAbschneiden(*hoelzer[0], *hoelzer[1], 0, 1));
+    for (int i : {2, 3})
+        pSchnitt->AddHolz(hoelzer[i]);
+    ASSERT_EQ(pSchnitt->GetHolzAnzahl(), 4);
+    hoelzer[3]->EntferneAusProjekt();
+    hoelzer[3] = nullptr;
+
+    // The members are written first, as the project writes them, so that the read holds them.
+    const archiv_test::Bytes bytes = archiv_test::StoreWith(
+        [&](CArchive& ar)
+        {
+            for (const CRefPointer<CHolz>& pHolz : hoelzer)
+                ar.WriteObject(pHolz);
+            ar.WriteObject(pSchnitt);
+        });
+    std::vector<CRefPointer<CHolz>> gelesene;
+    CRefPointer<CAbschneiden> pGelesen;
+    EXPECT_EQ(archiv_test::LoadWith(bytes,
+                                    [&](CArchive& ar)
+                                    {
+                                        for (int i = 0; i < 4; ++i)
+                                            gelesene.emplace_back(ReadObjectOf<CHolz>(ar));
+                                        pGelesen = ReadObjectOf<CAbschneiden>(ar);
+                                    }),
+              CArchiveException::none);
+    ASSERT_NE(pGelesen, nullptr);
+    EXPECT_EQ(gelesene[3], nullptr);
+    EXPECT_EQ(pGelesen->GetHolzAnzahl(), 4) << "the deleted member keeps its entry";
+    const std::vector<CBearbeitetesHolz*> erwartet = {gelesene[0], gelesene[1], gelesene[2]};
+    EXPECT_EQ(pGelesen->GetHoelzer(), erwartet) << "and reads back as none";
+    EXPECT_EQ(pGelesen->GetModus(), CAbschneiden::kModusHoelzer);
+}
+
 TEST_F(Abschneiden, AVersionOneCutOffReadsWithTheDefaultsAndOtherVersionsAreRefused)
 {
     using archiv_fassung::AlteFassung;

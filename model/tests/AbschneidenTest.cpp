@@ -270,6 +270,42 @@ TEST_F(Abschneiden, ACutOffAtMembersKeepsAllFourEntriesAndADeletedMemberReadsBac
     EXPECT_EQ(pGelesen->GetModus(), CAbschneiden::kModusHoelzer);
 }
 
+TEST_F(Abschneiden, ACutOffOverAVersionThreeBasePartReads)
+{
+    const CEbene ebene(CPunkt(2.5, 0, 0), CPunkt(1, 0, 0));
+    const archiv_test::Bytes bytes = archiv_test::StoreWith(
+        [&](CArchive& ar)
+        {
+            const CRefPointer<CAbschneiden> pObjekt(new CAbschneiden);
+            ar.WriteClass(CRuntimeClassOf<CAbschneiden>::Get());
+            ar.MapObject(pObjekt);
+            pObjekt->CDialogTarget::Serialize(ar);
+            // The base part of version 3: the members (one cleared entry), then the user flag.
+            CBearbeitetesHolz* const pKeines = nullptr;
+            ar << static_cast<WORD>(3) << static_cast<DWORD>(1);
+            ar.WriteObject(pKeines);
+            ar << static_cast<LONG>(0);
+            // The cut-off's own part, version 2.
+            int nReserve = 0, nModus = CAbschneiden::kModusEbene;
+            CEbene ebene2 = CAbschneiden::Standardebene(), schnittebene = ebene;
+            Int kopfArt(CHolzFlaeche::kEndKopf);
+            Double zusatzmass(0.0);
+            ar << static_cast<WORD>(2);
+            SerializeItems(ar, nReserve);
+            ebene2.Serialize(ar);
+            schnittebene.Serialize(ar);
+            SerializeItems(ar, kopfArt, zusatzmass, nModus);
+        });
+    const CRefPointer<CAbschneiden> pGelesen = archiv_test::Load<CAbschneiden>(bytes);
+    ASSERT_NE(pGelesen, nullptr);
+    EXPECT_EQ(pGelesen->GetHolzAnzahl(), 1);
+    EXPECT_EQ(pGelesen->IstUserBearbeitung(), 0);
+    EXPECT_EQ(pGelesen->GetWendung(), 0);
+    EXPECT_TRUE(pGelesen->GetSchnittebene().IsIdentisch(ebene));
+    EXPECT_EQ(pGelesen->GetKopfArt().m_Value, CHolzFlaeche::kEndKopf);
+    archiv_fassung::JederAbschnittScheitert<CAbschneiden>(bytes);
+}
+
 TEST_F(Abschneiden, AVersionOneCutOffReadsWithTheDefaultsAndOtherVersionsAreRefused)
 {
     using archiv_fassung::AlteFassung;

@@ -142,7 +142,8 @@ public:
 
     BOOL SelectStift(const CGraphObj& objekt, CDC* pDC, BOOL bStift) override
     {
-        if (!bStift)
+        // A pick marks its only candidate by painting it without a device: no pen to select then.
+        if (!bStift || !pDC)
             return FALSE;
         if (s_Aktuell.bGewaehlt)
             return TRUE;

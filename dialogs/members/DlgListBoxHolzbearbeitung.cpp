@@ -32,7 +32,7 @@ CBearbeitung_Entry::CBearbeitung_Entry(CBaseBearbeitung* pBearbeitung, int nInde
     if (!pBearbeitung)
         return;
     CHolz* pErstes = FrageHolz([pBearbeitung] { return pBearbeitung->GetErstesHolz(); });
-    pBearbeitung->GetMerkmalText(m_Merkmale);
+    pBearbeitung->GetMerkmalsText(m_Merkmale);
     if (!pErstes)
         return;
     m_ErsteArt = LoadLanguageString(pErstes->GetBenutzerBezeichnung());
@@ -147,7 +147,7 @@ void CDlgListBoxHolzbearbeitung::OnAuswahl()
                 if (!pBearbeitung)
                     continue;
                 EnableItem(kBearbeiten, gewaehlt.size() == 1 && pBearbeitung->IstAusListeBearbeitbar());
-                const CHolzMultiPlane* pKoerper = pBearbeitung->GetWahlkoerper(0);
+                const CHolzMultiPlane* pKoerper = pBearbeitung->GetWahlkoerper();
                 if (!pKoerper)
                     continue;
                 CRefPointer<CHolzMultiPlane> pKopie(new CHolzMultiPlane);

@@ -1,5 +1,8 @@
 #include "geometry/bodybooleans/FlaechenZuordnung.h"
 
+#include "geometry/solids/KoerperFlaechen.h"
+#include "geometry/solids/MultiPlane.h"
+
 #include <algorithm>
 
 dictFlaechenZuordnung::dictFlaechenZuordnung() : CMap(10)
@@ -59,4 +62,24 @@ void dictFlaechenZuordnung::Leeren()
         delete pListe;
     }
     RemoveAll();
+}
+
+void UebertrageQuellArten(CMultiPlane& ergebnis, const dictFlaechenZuordnung& zuordnung,
+                          const CMultiPlane* pQuelle)
+{
+    for (int i = 1; i <= ergebnis.GetAnzahlFlaechen(); ++i)
+    {
+        auto* pFlaeche = KindCast<CHolzFlaeche>(ergebnis.GetFlaeche(i));
+        const FlaechenListe* pQuellen = pFlaeche != nullptr ? zuordnung.GetListe(pFlaeche) : nullptr;
+        if (pQuellen == nullptr)
+            continue;
+        for (const CFlaeche* pQuellFlaeche : *pQuellen)
+        {
+            if (pQuelle != nullptr && pQuellFlaeche->GetMultiPlane() != pQuelle)
+                continue;
+            if (const auto* pHolzFlaeche = KindCast<const CHolzFlaeche>(pQuellFlaeche))
+                pFlaeche->SetFlaechenArt(pHolzFlaeche->GetFlaechenArt());
+            break;
+        }
+    }
 }

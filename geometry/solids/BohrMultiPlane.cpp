@@ -1,14 +1,63 @@
 #include "geometry/solids/BohrMultiPlane.h"
 
+#include "core/SerialLog.h"
 #include "core/SwallowExceptions.h"
+#include "core/VersionWord.h"
 #include "geometry/AffineAbbildung.h"
-#include "geometry/areas/Flaeche.h"
+#include "geometry/Kante.h"
+#include "geometry/NumberFunctions.h"
+#include "geometry/solids/MPSchnittpunkt.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <vector>
 
-TAM_IMPLEMENT_KOERPER(CBohrMultiPlane, CHolzMultiPlane, VERSIONABLE_SCHEMA | 2)
+TAM_IMPLEMENT_KOERPER(CBohrMultiPlane, CHolzMultiPlane, VERSIONABLE_SCHEMA | CBohrMultiPlane::kVersion)
+
+CBohrMultiPlane::CBohrMultiPlane() = default;
+
+CBohrMultiPlane::CBohrMultiPlane(CForReading tag) : CHolzMultiPlane(tag) {}
+
+CBohrMultiPlane::CBohrMultiPlane(const CPunkt& start, const CPunkt& ende, double dDurchmesser, int nBohrart)
+    : m_StartPunkt(start), m_EndPunkt(ende), m_dDurchmesser(dDurchmesser), m_nBohrart(nBohrart)
+{
+    CreateBohrung(start, ende, dDurchmesser, 0, FALSE);
+}
+
+CBohrMultiPlane::CBohrMultiPlane(const CPunkt& start, const CPunkt& ende, double dDurchmesser,
+                                 const CMultiPlane* pKoerper, int nBohrart)
+    : m_StartPunkt(start), m_EndPunkt(ende), m_dDurchmesser(dDurchmesser), m_nBohrart(nBohrart)
+{
+    if (pKoerper)
+        BaueInnerhalb(*pKoerper);
+    else
+        CreateBohrung(start, ende, dDurchmesser, 0, FALSE);
+}
+
+void CBohrMultiPlane::BaueInnerhalb(const CMultiPlane& koerper)
+{
+    CPunkt richtung = m_EndPunkt - m_StartPunkt;
+    richtung.Normiere();
+    CMPSchnittList schnitte;
+    koerper.SchneideGerade(m_StartPunkt, richtung, schnitte);
+    // The points by their signed parameter along the axis, so that a point before the start sorts
+    // before it; a point on an edge or a corner, met by each face that has it, counts once.
+    std::vector<double> parameter;
+    for (auto* pSchnitt = static_cast<CMPSchnittpunkt*>(schnitte.m_pFirst); pSchnitt;
+         pSchnitt = static_cast<CMPSchnittpunkt*>(pSchnitt->m_pNext))
+        parameter.push_back((pSchnitt->m_punkt - m_StartPunkt).Skalarprodukt(richtung));
+    std::sort(parameter.begin(), parameter.end());
+    parameter.erase(
+        std::unique(parameter.begin(), parameter.end(), [](double a, double b) { return IsZero(b - a); }),
+        parameter.end());
+    for (std::size_t i = 0; i + 1 < parameter.size(); i += 2)
+    {
+        const CBohrMultiPlane stueck(m_StartPunkt + parameter[i] * richtung,
+                                     m_StartPunkt + parameter[i + 1] * richtung, m_dDurchmesser, m_nBohrart);
+        UebernehmeKopien(&stueck);
+    }
+}
 
 int CBohrMultiPlane::GetSeitenzahl(double d)
 {
@@ -56,12 +105,35 @@ BOOL CBohrMultiPlane::CreateBohrung(const CPunkt& start, const CPunkt& ende, dou
     }
 }
 
-BOOL CBohrMultiPlane::GetStartPunkt(CPunkt& out) const
+BOOL CBohrMultiPlane::Enthaelt(const CBohrMultiPlane* pAndere) const
 {
-    return !IsLeer() && GetFlaeche(1)->GetSchwerpunkt(out);
+    if (!pAndere)
+        return FALSE;
+    const double dMehr = pAndere->m_dDurchmesser - m_dDurchmesser;
+    const CKante achse(m_StartPunkt, m_EndPunkt);
+    return (dMehr <= 0.0 || IsZero(dMehr)) && achse.EnthaeltPunkt(pAndere->m_StartPunkt, TRUE) &&
+           achse.EnthaeltPunkt(pAndere->m_EndPunkt, TRUE);
 }
 
-BOOL CBohrMultiPlane::GetEndPunkt(CPunkt& out) const
+void CBohrMultiPlane::Serialize(CArchive& ar)
 {
-    return !IsLeer() && GetFlaeche(GetAnzahlFlaechen())->GetSchwerpunkt(out);
+    const CSerialTrace trace(this, "CBohrMultiPlane", ar);
+    CHolzMultiPlane::Serialize(ar);
+    const WORD wVersion = SerializeVersion(ar, kVersion, 1);
+    trace.Version(wVersion);
+    if (ar.IsStoring())
+    {
+        ar << static_cast<LONG>(m_nBohrart);
+        m_StartPunkt.Serialize(ar);
+        m_EndPunkt.Serialize(ar);
+        ar << m_dDurchmesser;
+        return;
+    }
+    LONG nBohrart = 0;
+    if (wVersion == 2)
+        ar >> nBohrart;
+    m_nBohrart = nBohrart;
+    m_StartPunkt.Serialize(ar);
+    m_EndPunkt.Serialize(ar);
+    ar >> m_dDurchmesser;
 }

@@ -1,15 +1,30 @@
-// CBohrMultiPlane: the drilling body, a member body built as a many-sided prism around the drilling
-// axis; the finer the drilling, the fewer its sides.
+// CBohrMultiPlane: the body of one drilled hole, a member body shaped as a many-sided prism about the
+// drill axis from its start point to its end point; the finer the drill, the fewer its sides. Holes
+// are never cut out of a member: the drilling machinings own these bodies and enter them in the
+// member's drill-body list, which the member shows and the machine transfer reads. A body may also be
+// built only where its axis runs inside another body, one prism per stretch.
 #pragma once
 
+#include "geometry/Punkt.h"
 #include "geometry/solids/HolzMultiPlane.h"
 
 class CBohrMultiPlane : public CHolzMultiPlane
 {
     DECLARE_SERIAL(CBohrMultiPlane)
 public:
-    CBohrMultiPlane() = default;
-    explicit CBohrMultiPlane(CForReading tag) : CHolzMultiPlane(tag) {}
+    static constexpr WORD kVersion = 2;
+
+    // An empty body: both points zero, diameter and kind 0.
+    CBohrMultiPlane();
+    explicit CBohrMultiPlane(CForReading tag);
+    // The prism from start to end of the diameter (metres); Bohrart is the maker's kind code (0
+    // drillings and the circle cut-off, 5 tenon pegs, -99 hanger dowels, 1 to 4 the drillings of
+    // butt joints and linear laps, which the transfer counts with the laps).
+    CBohrMultiPlane(const CPunkt& start, const CPunkt& ende, double dDurchmesser, int nBohrart);
+    // With pKoerper only where the axis runs inside that body: one prism per pair of the points where
+    // the axis enters and leaves it, taken along the axis. The given points are kept either way.
+    CBohrMultiPlane(const CPunkt& start, const CPunkt& ende, double dDurchmesser, const CMultiPlane* pKoerper,
+                    int nBohrart);
 
     CMultiPlane* Clone() const override { return new CBohrMultiPlane; }
 
@@ -22,14 +37,32 @@ public:
     BOOL CreateBohrung(const CPunkt& start, const CPunkt& ende, double d, int nKurvenFlag,
                        BOOL bHalberSchritt);
 
-    // The ends of the drilling axis: the centres of the circle faces around the start (the body's
-    // first face) and around the end (its last); false for a body without faces.
-    BOOL GetStartPunkt(CPunkt& out) const;
-    BOOL GetEndPunkt(CPunkt& out) const;
+    // Where the drill enters and where it stops.
+    CPunkt GetStartPunkt() const { return m_StartPunkt; }
+    CPunkt GetEndPunkt() const { return m_EndPunkt; }
+    double GetDurchmesser() const { return m_dDurchmesser; }
+    int GetBohrart() const { return m_nBohrart; }
+    // Whether the other drilling lies within this one: a diameter not larger (within the tolerance)
+    // and both its ends on this one's axis between its ends. A drilling another one holds makes no
+    // machine record of its own.
+    BOOL Enthaelt(const CBohrMultiPlane* pAndere) const;
 
     // The body's points and edges, each shown no more, then the drilling axis: its two ends as
     // dotted markers and the axis as an edge of the body (KoerperSammler.cpp).
     WORD SammlePunkte(const CZeichenBereich* pBereich, CGraphObjArray* pArray) override;
     WORD SammleKanten(const CZeichenBereich* pBereich, CGraphObjArray* pArray) override;
+
+    // The member body's part (the prism's faces), then version 2: the kind (version 2 only), the
+    // start and end point and the diameter. Versions 1 and 2 are read; a version-1 body has kind 0.
+    void Serialize(CArchive& ar) override;
+
+private:
+    // Adds the prisms of the stretches where the axis runs inside the body.
+    void BaueInnerhalb(const CMultiPlane& koerper);
+
+    CPunkt m_StartPunkt;
+    CPunkt m_EndPunkt;
+    double m_dDurchmesser = 0.0;
+    int m_nBohrart = 0;
 };
 DECLARE_RUNTIME_CLASS_OF(CBohrMultiPlane)

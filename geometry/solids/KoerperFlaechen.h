@@ -19,7 +19,7 @@ public:
     static constexpr int kPlusY = 4;       // along +Y
     static constexpr int kAnfangsKopf = 5; // against the length axis X
     static constexpr int kEndKopf = 6;     // along X
-    static constexpr int kMaxArt = 31;
+    static constexpr int kMaxArt = 32;
 
     explicit CHolzFlaeche(CGeoSet* pSet = nullptr) : CTFlaeche<CHolzKante>(pSet) {}
     explicit CHolzFlaeche(CForReading tag) : CTFlaeche<CHolzKante>(tag) {}

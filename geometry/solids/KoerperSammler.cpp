@@ -139,10 +139,9 @@ WORD CBohrMultiPlane::SammlePunkte(const CZeichenBereich* pBereich, CGraphObjArr
     WORD nAnzahl = CMultiPlane::SammlePunkte(pBereich, pArray);
     for (int i = nVorher; i < pArray->GetSize(); ++i)
         pArray->GetAt(i)->ClearStatusBit(CGraphObjDaten::GO_SICHTBAR);
-    CPunkt anfang, ende;
-    if (!pGrafik || !GetStartPunkt(anfang) || !GetEndPunkt(ende))
+    if (!pGrafik)
         return nAnzahl;
-    for (const CPunkt& p : {anfang, ende})
+    for (const CPunkt& p : {m_StartPunkt, m_EndPunkt})
     {
         CGraphObj* pMarke = pGrafik->Punkt(*this, new CObjPunkt(p));
         pMarke->SetStatusBit(CGraphObjDaten::GO_PUNKTIERT);
@@ -158,9 +157,6 @@ WORD CBohrMultiPlane::SammleKanten(const CZeichenBereich* pBereich, CGraphObjArr
     WORD nAnzahl = CMultiPlane::SammleKanten(pBereich, pArray);
     for (int i = nVorher; i < pArray->GetSize(); ++i)
         pArray->GetAt(i)->ClearStatusBit(CGraphObjDaten::GO_SICHTBAR);
-    CPunkt anfang, ende;
-    if (!GetStartPunkt(anfang) || !GetEndPunkt(ende))
-        return nAnzahl;
-    pArray->Add(new CObjKante(anfang, ende, this));
+    pArray->Add(new CObjKante(m_StartPunkt, m_EndPunkt, this));
     return static_cast<WORD>(nAnzahl + 1);
 }

@@ -46,6 +46,7 @@ public:
     CKopfMuster& operator=(const CKopfMuster&) = delete;
     // The angle in radians of the cut at the edge.
     double GetWinkel() const { return m_dWinkel; }
+    void SetWinkel(double dWinkel) { m_dWinkel = dWinkel; }
 
     int GetElementAnzahl() const { return static_cast<int>(m_elemente.size()); }
     // Element n, 0-based.

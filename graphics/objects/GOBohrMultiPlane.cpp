@@ -78,15 +78,13 @@ WORD CGOBohrMultiPlane::SammlePunkte(const CZeichenBereich*, CGraphObjArray* pAr
             pArray->Add(pGO);
             ++wAnzahl;
         }
-    CPunkt start, ende;
-    if (m_pKoerper->GetStartPunkt(start) && m_pKoerper->GetEndPunkt(ende))
-        for (const CPunkt& p : {start, ende})
-        {
-            CGOPunkt* pGO = new CGOPunkt(*this, new CObjPunkt(p), kPunktSymbol);
-            pGO->SetStatusBit(kAchsStatus);
-            pArray->Add(pGO);
-            ++wAnzahl;
-        }
+    for (const CPunkt& p : {m_pKoerper->GetStartPunkt(), m_pKoerper->GetEndPunkt()})
+    {
+        CGOPunkt* pGO = new CGOPunkt(*this, new CObjPunkt(p), kPunktSymbol);
+        pGO->SetStatusBit(kAchsStatus);
+        pArray->Add(pGO);
+        ++wAnzahl;
+    }
     return wAnzahl;
 }
 
@@ -107,8 +105,6 @@ WORD CGOBohrMultiPlane::SammleKanten(const CZeichenBereich*, CGraphObjArray* pAr
             ++wAnzahl;
         }
     }
-    CPunkt start, ende;
-    if (m_pKoerper->GetStartPunkt(start) && m_pKoerper->GetEndPunkt(ende))
-        pArray->Add(new CObjKante(start, ende, this));
+    pArray->Add(new CObjKante(m_pKoerper->GetStartPunkt(), m_pKoerper->GetEndPunkt(), this));
     return wAnzahl;
 }

@@ -18,8 +18,8 @@ namespace
 // edges.
 CRefPointer<CBohrMultiPlane> Bohrung()
 {
-    CRefPointer<CBohrMultiPlane> koerper(new CBohrMultiPlane);
-    EXPECT_TRUE(koerper->CreateBohrung(CPunkt(0.0, 0.0, 0.0), CPunkt(1.0, 0.0, 0.0), 0.02, 0, FALSE));
+    CRefPointer<CBohrMultiPlane> koerper(
+        new CBohrMultiPlane(CPunkt(0.0, 0.0, 0.0), CPunkt(1.0, 0.0, 0.0), 0.02, 0));
     return koerper;
 }
 } // namespace

@@ -232,6 +232,9 @@ public:
 
     // Equal values and the same record designation: the settings' change test.
     bool HasSameValues(const Dimension& other) const;
+    // The record, which every shape that reads its values needs; throws the null-pointer error
+    // without one.
+    const Datensatz_Querschnitt& GetRecord() const;
 
     CStaerke Staerke;
     CBreite Breite;
@@ -246,8 +249,6 @@ public:
     CRefPointer<Datensatz_Querschnitt> Querschnitt;
 
 protected:
-    // The record, which every shape that reads its values needs.
-    const Datensatz_Querschnitt& GetRecord() const;
     // The frame at edge k of the edges across the axis x for orientation L, anchored at the edge's
     // midpoint, or at R for a shape laid out at its reference point.
     SQuerschnittRahmen Rahmen(int L, const CRefObjectArray<CObjKante>& kanten, int k, const CPunkt& x,

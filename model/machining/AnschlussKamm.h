@@ -19,7 +19,7 @@ public:
     // store and attaches itself.
     CAnschlussKamm(CBearbeitetesHolz& holz, int nUser);
 
-    int GetAnschlussArt() const override { return 4; }
+    int GetKopfAnschlussArt() const override { return 4; }
     BOOL ModifyKoerper(CBearbeitetesHolz* pHolz) override;
 
     // The machining base and a version word (1).
@@ -35,7 +35,7 @@ public:
     CStellbrettnut() = default;
     CStellbrettnut(CBearbeitetesHolz& holz, int nUser) : CAnschlussKamm(holz, nUser) {}
 
-    int GetAnschlussArt() const override { return 6; }
+    int GetKopfAnschlussArt() const override { return 6; }
 };
 DECLARE_RUNTIME_CLASS_OF(CStellbrettnut)
 
@@ -47,7 +47,7 @@ public:
     CAnschlussFraesung() = default;
     CAnschlussFraesung(CBearbeitetesHolz& holz, int nUser) : CAnschlussKamm(holz, nUser) {}
 
-    BOOL IstKamm() const override { return FALSE; }
+    BOOL IstKammArt() const override { return FALSE; }
 };
 DECLARE_RUNTIME_CLASS_OF(CAnschlussFraesung)
 

@@ -28,6 +28,7 @@ class CBlatten : public CBaseBearbeitung, public CVerbindungsFragen
     DECLARE_DYNAMIC(CBlatten)
 public:
     BOOL IstVerbindung() const override { return TRUE; }
+    BOOL IstHolzHolz() const override { return TRUE; }
     BOOL GetEigenesFlag() const { return m_bEigenesFlag; }
     void SetEigenesFlag(BOOL bFlag) { m_bEigenesFlag = bFlag; }
 

@@ -9,8 +9,9 @@ class CKamm : public CBaseBearbeitung
 {
     DECLARE_DYNAMIC(CKamm)
 public:
-    BOOL IstSchnitt() const override { return TRUE; }
-    BOOL IstKamm() const override { return TRUE; }
+    BOOL SchneidetKontur() const override { return TRUE; }
+    BOOL IstKammArt() const override { return TRUE; }
+    BOOL IstHolzHolz() const override { return TRUE; }
 
     // Applies every cog of the machinings to the member and takes them out of the array.
     static void KaemmeBearbeiten(CBearbeitungsFolge& bearbeitungen, CBearbeitetesHolz* pHolz);

@@ -17,13 +17,19 @@ public:
     // nEnde 0 puts the machining at its member's start head, any other value at its end head.
     explicit CKopfBearbeitung(int nEnde = 0, int nVariante = 0);
 
-    // -1 at the start head, +1 at the end head.
-    int GetKopfSeite() const override { return m_nAmEnde != 0 ? 1 : -1; }
+    // -1 at the start head, +1 at the end head; 0 for a member given that is not the hard one.
+    int GetKopfSeite(const CBearbeitetesHolz* pHolz = nullptr) const override
+    {
+        if (pHolz && !IstErstesHolz(pHolz))
+            return 0;
+        return m_nAmEnde != 0 ? 1 : -1;
+    }
     BOOL IstAmEnde() const { return m_nAmEnde != 0; }
     // The kind's own variant: a tenon's recess switch, a step joint's form.
     int GetVariante() const { return m_nVariante; }
     // A head machining replaces an older one at the same end of the same first member.
     BOOL Ersetzt(const CBaseBearbeitung* pAndere) const override;
+    BOOL IstHolzHolz() const override { return TRUE; }
     // The head body is the machining subsystem's to build; the body stays as it is.
     BOOL ModifyKoerper(CBearbeitetesHolz* pHolz) override;
 
@@ -48,7 +54,7 @@ public:
     // With bInDatenbank the tenon enters the project store, which keeps it while members use it.
     explicit CZapfen(int nEnde = 0, int nVariante = 0, BOOL bInDatenbank = FALSE);
 
-    int GetAnschlussArt() const override { return GetVariante() != 0 ? 7 : 2; }
+    int GetKopfAnschlussArt() const override { return GetVariante() != 0 ? 7 : 2; }
     // The tenon's turn about the head's normal in quarter turns; any value is taken modulo 4.
     int GetWendung() const { return m_nWendung; }
     void SetWendung(int nWendung) { m_nWendung = ((nWendung % 4) + 4) % 4; }
@@ -65,7 +71,7 @@ public:
     {
     }
 
-    int GetAnschlussArt() const override { return GetVariante() != 0 ? 8 : 9; }
+    int GetKopfAnschlussArt() const override { return GetVariante() != 0 ? 8 : 9; }
 };
 DECLARE_RUNTIME_CLASS_OF(CZapfenMitBohrung)
 
@@ -76,7 +82,7 @@ class CSchwalbe : public CZapfen
 public:
     explicit CSchwalbe(int nEnde = 0) : CZapfen(nEnde, 0, FALSE) {}
 
-    int GetAnschlussArt() const override { return 3; }
+    int GetKopfAnschlussArt() const override { return 3; }
 };
 DECLARE_RUNTIME_CLASS_OF(CSchwalbe)
 
@@ -89,6 +95,6 @@ public:
 
     explicit CVersatz(int nEnde = 0, int nVariante = 1, BOOL bInDatenbank = FALSE);
 
-    int GetAnschlussArt() const override { return GetVariante() == kStirnversatzMitZapfen ? 10 : 5; }
+    int GetKopfAnschlussArt() const override { return GetVariante() == kStirnversatzMitZapfen ? 10 : 5; }
 };
 DECLARE_RUNTIME_CLASS_OF(CVersatz)

@@ -17,7 +17,8 @@ public:
     // flag; it enters the project store, attaches itself to both and replaces their older marking.
     CMarker(CBearbeitetesHolz& hartHolz, CBearbeitetesHolz& weichHolz, int nUser);
 
-    int GetAnschlussArt() const override { return 1; }
+    int GetKopfAnschlussArt() const override { return 1; }
+    BOOL IstHolzHolz() const override { return TRUE; }
     // An older marking between the same two members.
     BOOL Ersetzt(const CBaseBearbeitung* pAndere) const override;
     BOOL ModifyKoerper(CBearbeitetesHolz* pHolz) override;

@@ -10,6 +10,7 @@ class CRispenband : public CBaseBearbeitung
 {
     DECLARE_DYNAMIC(CRispenband)
 public:
+    BOOL IstRispenband() const override { return TRUE; }
     // The carrier plane the band keeps, or null.
     virtual CTraegerFlaeche* GetTraegerFlaeche() const { return nullptr; }
     // Follows the plane it lies on after the roof was computed again.

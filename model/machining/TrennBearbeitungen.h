@@ -11,7 +11,7 @@ class CTeilen : public CBaseBearbeitung
     DECLARE_DYNAMIC(CTeilen)
 public:
     BOOL IstTrennend() const override { return TRUE; }
-    BOOL IstBlattStoss() const override { return TRUE; }
+    BOOL IstBlattOderStoss() const override { return TRUE; }
 };
 DECLARE_RUNTIME_CLASS_OF(CTeilen)
 
@@ -26,6 +26,6 @@ class CTrennen_Stoss : public CBaseBearbeitung
     DECLARE_DYNAMIC(CTrennen_Stoss)
 public:
     BOOL IstTrennend() const override { return TRUE; }
-    BOOL IstBlattStoss() const override { return TRUE; }
+    BOOL IstBlattOderStoss() const override { return TRUE; }
 };
 DECLARE_RUNTIME_CLASS_OF(CTrennen_Stoss)

@@ -16,5 +16,8 @@ DECLARE_RUNTIME_CLASS_OF(CKopfplatte)
 class CSparrenpfettenanker : public CBaseBearbeitung
 {
     DECLARE_DYNAMIC(CSparrenpfettenanker)
+public:
+    BOOL IstHolzHolz() const override { return TRUE; }
+    BOOL IstSparrenpfettenanker() const override { return TRUE; }
 };
 DECLARE_RUNTIME_CLASS_OF(CSparrenpfettenanker)

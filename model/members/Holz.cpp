@@ -1,12 +1,15 @@
 #include "model/members/Holz.h"
 
 #include "core/SwallowExceptions.h"
+#include "core/iter/SimpleIter.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/machining/BaseBearbeitung.h"
 #include "model/machining/TypedBearbeitungsList.h"
 #include "model/positions/BasePosition.h"
 #include "model/positions/HolzErzeugung.h"
+#include "model/services/GesamtBerechnungsDienste.h"
+#include "model/trusses/StrebenBock.h"
 #include "sprache/common/ids/MemberKindIds.h"
 #include "values/target/DialogUmgebung.h"
 
@@ -185,6 +188,42 @@ CHolzMuster* CHolz::GetMuster() const
 {
     const CBasePosition* pPosition = GetPosition();
     return pPosition ? pPosition->GetMuster() : nullptr;
+}
+
+CHolzMuster* CHolz::GetQuerschnittsMuster() const
+{
+    if (const CStrebenBock* pBock = CStrebenBock::FindeMit(this); pBock && pBock->GetGemeinsamesMuster())
+        return pBock->GetGemeinsamesMuster();
+    CBasePosition* pPosition = GetPosition();
+    CHolzMuster* pMuster = pPosition ? pPosition->GetMuster() : nullptr;
+    if (!pMuster)
+        return nullptr;
+    for (CTypIter<CBasePosition> iter; const CBasePosition* pAndere = iter.GetNext();)
+        if (pAndere != pPosition && pAndere->GetMuster() == pMuster)
+        {
+            // Another position shares the pattern: the member's position takes a copy of its own,
+            // so that a change of the cross-section changes this member alone.
+            const CRefPointer<CHolzMuster> pEigenes(pMuster->ErzeugeKopie());
+            if (pMuster->IsInDataBase())
+                pEigenes->AddToDataBase(FALSE);
+            pPosition->SetMuster(pEigenes);
+            return pEigenes;
+        }
+    return pMuster;
+}
+
+void CHolz::BerechneNeu()
+{
+    if (CStrebenBock* pBock = CStrebenBock::FindeMit(this))
+    {
+        pBock->Neuberechnen();
+        return;
+    }
+    // The position stands for its division too: the computation follows the position to it.
+    CGesamtBerechnungsDienste& berechnung = CGesamtBerechnungsDienste::Get();
+    if (CBasePosition* pPosition = GetPosition())
+        berechnung.MarkiereGeaendert(pPosition, 1);
+    berechnung.Berechnen();
 }
 
 CHolzMuster* CHolz::GetAnschlussMuster() const

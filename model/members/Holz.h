@@ -75,7 +75,7 @@ public:
     // The member's body; null when it has none or while it is hidden.
     CHolzMultiPlane* GetKoerper() const override;
     // The member holds the body from now on.
-    void SetKoerper(CHolzMultiPlane* pKoerper) { m_pKoerper = pKoerper; }
+    void SetKoerper(CHolzMultiPlane* pKoerper) override { m_pKoerper = pKoerper; }
     // The body to build the member's shape into: its body emptied, so that whoever holds it sees the
     // new shape, or a new one when it has none.
     CRefPointer<CHolzMultiPlane> KoerperZumNeubau() const;
@@ -159,6 +159,8 @@ public:
     void SetPosition(CBasePosition* pPosition) override;
     // The position's pattern, or null.
     CHolzMuster* GetMuster() const override;
+    CHolzMuster* GetQuerschnittsMuster() const override;
+    void BerechneNeu() override;
     // The pattern whose head connections the member gets: its position's division's, else its
     // position's; null without.
     CHolzMuster* GetAnschlussMuster() const;
@@ -246,7 +248,7 @@ public:
 
     // ---- Body, faces and measures (HolzMasse.cpp) ----
     // The corners of the body's bounding box in the member frame; unchanged without a body.
-    void HuellKoerper(CPunkt& minimum, CPunkt& maximum) const;
+    void HuellKoerper(CPunkt& minimum, CPunkt& maximum) const override;
     // The same for another body, a piece of this member's.
     void HuellKoerper(const CHolzMultiPlane& koerper, CPunkt& minimum, CPunkt& maximum) const;
     // The edge of the bounding box along the member's length that ends at the box's far corner,

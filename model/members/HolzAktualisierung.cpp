@@ -63,15 +63,16 @@ void WendeAutomatischeAn(CBearbeitungsFolge& folge, CHolz& holz)
     const Kategorie ersteSechs[] = {
         nach([](const CBaseBearbeitung& b)
              { return b.IstKlasse("CDimension_aendern") || b.IstKlasse("CParallel_verschieben"); }),
-        nach([](const CBaseBearbeitung& b) { return (b.IstSchnitt() || b.GetTraufPunkt()) && !b.IstKamm(); }),
+        nach([](const CBaseBearbeitung& b)
+             { return (b.SchneidetKontur() || b.IstTraufschalung()) && !b.IstKammArt(); }),
         [&] { CKamm::KaemmeBearbeiten(folge, &holz); },
-        nach([](const CBaseBearbeitung& b) { return b.IstTraufschalungsAusklinkung(); }),
+        nach([](const CBaseBearbeitung& b) { return b.IstAusklingung(); }),
         [&]
         {
             if (CHolz::AutomatischeKerven())
                 holz.KervenBerechnung();
         },
-        nach([](const CBaseBearbeitung& b) { return b.IstBlattStoss(); }),
+        nach([](const CBaseBearbeitung& b) { return b.IstBlattOderStoss(); }),
     };
     for (const Kategorie& kategorie : ersteSechs)
     {
@@ -79,7 +80,7 @@ void WendeAutomatischeAn(CBearbeitungsFolge& folge, CHolz& holz)
         if (folge.empty())
             return;
     }
-    WendeAn(folge, holz, [](const CBaseBearbeitung& b) { return b.GetAnschlussArt() != 0; });
+    WendeAn(folge, holz, [](const CBaseBearbeitung& b) { return b.GetKopfAnschlussArt() != 0; });
     WendeAn(folge, holz, [](const CBaseBearbeitung& b) { return b.IsKindOf(RUNTIME_CLASS(CBohrung)); });
     WendeAn(folge, holz, [](const CBaseBearbeitung& b) { return b.IstKopfplatte(); });
     WendeAn(folge, holz,

@@ -110,7 +110,7 @@ int CHolz::BearbeitungGeaendert(int nCode, CBaseBearbeitung* pBearbeitung)
                 else
                     LoescheTeilstuecke();
             }
-            else if (pBearbeitung->IstSchnitt())
+            else if (pBearbeitung->SchneidetKontur())
                 CGesamtBerechnungsDienste::Get().HolzZuBearbeiten(*this);
             nAntwort = 1;
         },
@@ -155,7 +155,7 @@ void CHolz::MessageToBearbeitungen(int nNachricht)
             {
                 const CRefPointer<CBaseBearbeitung> pHalten(pBearbeitung);
                 erreicht.emplace_back(pBearbeitung);
-                pBearbeitung->Nachricht(nNachricht, this);
+                pBearbeitung->OnHolzMessage(nNachricht, this);
             }
         },
         "Exception in CHolz::MessageToBearbeitungen()");

@@ -240,7 +240,7 @@ BOOL CHolz::IstErwarteterKontakt(const CHolz& anderes) const
     for (CBaseBearbeitung* pBearbeitung : Bearbeitungen(*this))
     {
         if ((IstBolzenVerbindung(*pBearbeitung) || IstVerbindung(*pBearbeitung)) &&
-            pBearbeitung->HatHolz(&anderes))
+            pBearbeitung->EnthaeltHolz(&anderes))
             return TRUE;
         if (anderes.GetBezeichnungsId() == kArtBlockbohle)
             if (const auto* pAnschluss = dynamic_cast<const CDeckenbalken_an_Wand*>(pBearbeitung))
@@ -258,7 +258,7 @@ CHolz* CHolz::GetBuendigerPartner(const CHolz& holz, CBaseBearbeitung*& pBearbei
         if (const auto* pBlatt = dynamic_cast<const CBlatten*>(pKandidat);
             pBlatt && !pBlatt->GetEigenesFlag())
             continue;
-        if ((IstBolzenVerbindung(*pKandidat) || IstVerbindung(*pKandidat)) && pKandidat->HatHolz(&holz))
+        if ((IstBolzenVerbindung(*pKandidat) || IstVerbindung(*pKandidat)) && pKandidat->EnthaeltHolz(&holz))
         {
             pBearbeitung = pKandidat;
             pPartner = KindCast<CHolz>(pKandidat->GetErstesHolz() == this ? pKandidat->GetZweitesHolz()

@@ -79,7 +79,7 @@ void CHolz::EntferneAutomatischeKopfAnschluesse()
 {
     CBearbeitungsFolge automatische;
     for (const CRefPointer<CBaseBearbeitung>& pBearbeitung : GetBearbeitungen().GetFolge())
-        if (pBearbeitung->GetAnschlussArt() != 0 && pBearbeitung->IstUserBearbeitung() == 0 &&
+        if (pBearbeitung->GetKopfAnschlussArt() != 0 && pBearbeitung->IstUserBearbeitung() == 0 &&
             pBearbeitung->GetErstesHolz() == this)
             automatische.emplace_back(pBearbeitung);
     try
@@ -155,7 +155,7 @@ int CHolz::KopfAnschluesse(int nArt, int& nAntwort)
         // The ends that carry a joint the user placed.
         std::array<bool, 2> benutzer = {false, false};
         for (const CRefPointer<CBaseBearbeitung>& pBearbeitung : GetBearbeitungen().GetFolge())
-            if (pBearbeitung->GetAnschlussArt() != 0 && pBearbeitung->IstUserBearbeitung() != 0 &&
+            if (pBearbeitung->GetKopfAnschlussArt() != 0 && pBearbeitung->IstUserBearbeitung() != 0 &&
                 pBearbeitung->GetErstesHolz() == this)
                 benutzer[pBearbeitung->GetKopfSeite() == -1 ? 0 : 1] = true;
         if ((benutzer[0] || benutzer[1]) && nAntwort == 0)

@@ -4,26 +4,6 @@
 
 #include <vector>
 
-void UebertrageQuellArten(CMultiPlane& ergebnis, const dictFlaechenZuordnung& zuordnung,
-                          const CMultiPlane* pQuelle)
-{
-    for (int i = 1; i <= ergebnis.GetAnzahlFlaechen(); ++i)
-    {
-        auto* pFlaeche = KindCast<CHolzFlaeche>(ergebnis.GetFlaeche(i));
-        const FlaechenListe* pQuellen = pFlaeche != nullptr ? zuordnung.GetListe(pFlaeche) : nullptr;
-        if (pQuellen == nullptr)
-            continue;
-        for (const CFlaeche* pQuellFlaeche : *pQuellen)
-        {
-            if (pQuelle != nullptr && pQuellFlaeche->GetMultiPlane() != pQuelle)
-                continue;
-            if (const auto* pHolzFlaeche = KindCast<const CHolzFlaeche>(pQuellFlaeche))
-                pFlaeche->SetFlaechenArt(pHolzFlaeche->GetFlaechenArt());
-            break;
-        }
-    }
-}
-
 void CHolzOperation::AddWerkzeugkoerper(const CRefObjectArray<CMultiPlane>& koerper)
 {
     for (int i = koerper.m_nBase; i <= koerper.GetUpperBound(); ++i)

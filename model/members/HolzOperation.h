@@ -12,12 +12,6 @@
 class CHolz;
 class CHolzMultiPlane;
 
-// The one transfer of member-face kinds through a body operation: each face of the result body takes
-// the kind of its first source face (among the faces of pQuelle alone, when one is given) when that
-// face is a member face; the others keep the kind they have.
-void UebertrageQuellArten(CMultiPlane& ergebnis, const dictFlaechenZuordnung& zuordnung,
-                          const CMultiPlane* pQuelle);
-
 class CHolzOperation
 {
 public:

@@ -163,6 +163,9 @@ public:
     // Finishes the body the member core built for the position's member; a hip-rafter pattern
     // keeps its bodies.
     virtual void KoerperNachbearbeiten(CBasePosition& position, CHolz& holz) { (void)position, (void)holz; }
+    // The member was machined by hand on the member-editing sheet (cut off at an edge or at
+    // members); the hip and verge rafter patterns answer it, the others need nothing.
+    virtual void VonHandBearbeitet(CHolz& holz) { (void)holz; }
     // Keeps the face groups (a face with the other face of its number) whose extent across the
     // member is its width when it stands upright, else its thickness.
     virtual void FilterKonturFlaechen(CTraegerArray& konturFlaechen, const CBasePosition& position) const;

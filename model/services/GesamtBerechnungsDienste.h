@@ -49,6 +49,12 @@ public:
     // changed and it is queued for its automatic machinings.
     virtual void HolzAktualisiert(CHolz& holz) { (void)holz; }
     virtual void HolzZuBearbeiten(CHolz& holz) { (void)holz; }
+    // A machining turned the member's cross-section or changed its material: the member's division
+    // point, or else its position, is marked for the next run.
+    virtual void QuerschnittGeaendert(CHolz& holz) { (void)holz; }
+    // The computation run for the members alone: without the roof geometry, with the standard and
+    // the layer members, then its queued members worked off.
+    virtual void BerechneHoelzer() {}
     // Chimneys made together (by an import) join the computation.
     virtual void KamineUebernehmen(const std::vector<CKamin>& kamine) { (void)kamine; }
     // The whole building computation with its default switches, then its queued members worked off.

@@ -145,9 +145,13 @@ TEST_F(DimensionAendern, TextNamesTheOldAndTheNewSizes)
 
 TEST_F(DimensionAendern, StoredFormVersion1)
 {
-    const CRefPointer<CDimension_aendern> pAenderung(new CDimension_aendern(*Holz(0, 1), FALSE, FALSE));
+    CBaseBearbeitung::ZaehlerZuruecksetzen();
+    const CRefPointer<CHolz> pHolz = Holz(0, 1);
+    const CRefPointer<CDimension_aendern> pAenderung(new CDimension_aendern(*pHolz, FALSE, FALSE));
     pAenderung->m_BreiteNeu = Double(0.16);
     pAenderung->m_StaerkeNeu = Double(0.2);
+    // The record of the change alone: the member's own record is its golden's.
+    pAenderung->EntferneHolz(pHolz);
     const CRefPointer<CDimension_aendern> pGelesen =
         WieGolden<CDimension_aendern>(*pAenderung, "Dimension_aendern-v1.hex");
     ASSERT_NE(pGelesen, nullptr);
@@ -157,7 +161,7 @@ TEST_F(DimensionAendern, StoredFormVersion1)
     EXPECT_DOUBLE_EQ(pGelesen->m_StaerkeNeu.m_Value, 0.2);
     EXPECT_DOUBLE_EQ(pGelesen->m_StaerkeAlt.m_Value, 0.24);
     EXPECT_EQ(pGelesen->m_BezugStaerke.m_Value, 2);
-    EXPECT_EQ(pGelesen->GetErstesHolz(), nullptr) << "the members are not stored with it";
+    EXPECT_EQ(pGelesen->GetNummer(), 1);
 
     for (const WORD wVersion : {0, 2})
         EXPECT_EQ(archiv_fassung::Ursache<CDimension_aendern>(

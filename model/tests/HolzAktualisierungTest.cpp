@@ -46,7 +46,7 @@ struct Antworten
     bool bKamm = false;
     bool bTraufAusklinkung = false;
     bool bBlattStoss = false;
-    bool bTraufPunkt = false;
+    bool bTraufschalung = false;
     bool bKopfplatte = false;
     int nAnschlussArt = 0;
     int nKopfSeite = 0;
@@ -77,7 +77,7 @@ public:
         return TRUE;
     }
     void VorSequenz(CBearbeitetesHolz*) override { m_protokoll.push_back("vor " + m_strName); }
-    BOOL Nachricht(int nNachricht, CBearbeitetesHolz* pHolz) override
+    BOOL OnHolzMessage(int nNachricht, CBearbeitetesHolz* pHolz) override
     {
         m_protokoll.push_back("nachricht " + m_strName);
         return m_beiNachricht ? m_beiNachricht(nNachricht, KindCast<CHolz>(pHolz)) : FALSE;
@@ -89,18 +89,15 @@ public:
         Basis::OnBearbMessageAll(nNachricht);
     }
     BOOL Ersetzt(const CBaseBearbeitung* pAndere) const override { return pAndere && pAndere == m_pErsetzt; }
-    int GetKopfSeite() const override { return m_antworten.nKopfSeite; }
+    int GetKopfSeite(const CBearbeitetesHolz*) const override { return m_antworten.nKopfSeite; }
     BOOL IstTrennend() const override { return m_antworten.bTrennend || Basis::IstTrennend(); }
-    BOOL IstSchnitt() const override { return m_antworten.bSchnitt || Basis::IstSchnitt(); }
-    BOOL IstKamm() const override { return m_antworten.bKamm || Basis::IstKamm(); }
-    BOOL IstTraufschalungsAusklinkung() const override
-    {
-        return m_antworten.bTraufAusklinkung || Basis::IstTraufschalungsAusklinkung();
-    }
-    BOOL IstBlattStoss() const override { return m_antworten.bBlattStoss || Basis::IstBlattStoss(); }
-    const CPunkt* GetTraufPunkt() const override { return m_antworten.bTraufPunkt ? &m_traufPunkt : nullptr; }
+    BOOL SchneidetKontur() const override { return m_antworten.bSchnitt || Basis::SchneidetKontur(); }
+    BOOL IstKammArt() const override { return m_antworten.bKamm || Basis::IstKammArt(); }
+    BOOL IstAusklingung() const override { return m_antworten.bTraufAusklinkung || Basis::IstAusklingung(); }
+    BOOL IstBlattOderStoss() const override { return m_antworten.bBlattStoss || Basis::IstBlattOderStoss(); }
+    BOOL IstTraufschalung() const override { return m_antworten.bTraufschalung; }
     BOOL IstKopfplatte() const override { return m_antworten.bKopfplatte || Basis::IstKopfplatte(); }
-    int GetAnschlussArt() const override { return m_antworten.nAnschlussArt; }
+    int GetKopfAnschlussArt() const override { return m_antworten.nAnschlussArt; }
 
     std::function<void(CHolz*)> m_beimAnwenden;
     std::function<BOOL(int, CHolz*)> m_beiNachricht;
@@ -111,7 +108,6 @@ private:
     std::string m_strName;
     Protokoll& m_protokoll;
     Antworten m_antworten;
-    CPunkt m_traufPunkt;
 };
 using FAllgemein = FBearbeitung<CBaseBearbeitung>;
 
@@ -263,13 +259,13 @@ TEST_F(HolzAktualisierung, AutomaticMachiningsGoByCategoryThenTheUsersInListOrde
     Neu("ausklinkung", {.bTraufAusklinkung = true});
     Neu<CKamm>("kamm");
     Neu("schnitt", {.bSchnitt = true});
-    Neu("traufpunkt", {.bTraufPunkt = true});
+    Neu("traufschalung", {.bTraufschalung = true});
     Neu("parallel", {.pKlasse = &g_Parallel_verschieben});
     Neu("dimension", {.pKlasse = &g_Dimension_aendern});
 
     m_holz->BearbeitungenAusfuehren();
     EXPECT_EQ(Angewendet(),
-              "parallel | dimension | schnitt | traufpunkt | kamm | ausklinkung | Kerven | blatt | "
+              "parallel | dimension | schnitt | traufschalung | kamm | ausklinkung | Kerven | blatt | "
               "zapfen | bohrung | kopfplatte | platte | anker | rest | user1 | user2 | hobel");
     // The hooks before the group: every machining, last first.
     ASSERT_GE(m_protokoll.size(), 2u);

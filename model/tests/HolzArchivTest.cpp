@@ -57,6 +57,7 @@ int AnzahlBearbeitungen(const CHolz& holz)
 
 TEST(HolzArchiv, Version20IsReadBackWithEveryField)
 {
+    CBaseBearbeitung::ZaehlerZuruecksetzen();
     const CGoldenHolz golden;
     ASSERT_EQ(golden.holz->GetTeilstueckAnzahl(), 2);
     golden_satz::WieGolden(*golden.holz, "Holz-v20.hex", false);

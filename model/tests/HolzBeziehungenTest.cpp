@@ -238,7 +238,7 @@ TEST_F(HolzBeziehungen, PartnersCutTheirHeadBodiesIntoTheMember)
     pSparren->SetKopfKoerper(TRUE, pKopf);
     struct CKopf : CBaseBearbeitung
     {
-        int GetKopfSeite() const override { return 1; }
+        int GetKopfSeite(const CBearbeitetesHolz*) const override { return 1; }
     };
     const CRefPointer<CKopf> pZapfen(new CKopf);
     pZapfen->AddHolz(pSparren);

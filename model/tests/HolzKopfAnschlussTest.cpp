@@ -110,7 +110,7 @@ TEST_F(HolzKopfAnschluss, EachKindMakesItsJointsAtTheEndsItNames)
         for (size_t i = 0; i < bearbeitungen.size(); ++i)
         {
             EXPECT_TRUE(bearbeitungen[i]->IstKlasse(f.pszKlasse)) << f.nArt;
-            EXPECT_EQ(bearbeitungen[i]->GetAnschlussArt(), f.nAnschlussArt) << f.nArt;
+            EXPECT_EQ(bearbeitungen[i]->GetKopfAnschlussArt(), f.nAnschlussArt) << f.nArt;
             EXPECT_EQ(bearbeitungen[i]->GetKopfSeite(), f.seiten[i]) << f.nArt;
             EXPECT_EQ(bearbeitungen[i]->IstUserBearbeitung(), 0) << f.nArt;
             EXPECT_EQ(bearbeitungen[i]->GetErstesHolz(), pHolz) << f.nArt;
@@ -210,7 +210,7 @@ TEST_F(HolzKopfAnschluss, AMarkerGoesOnTheMemberAHeadRestsOn)
     ASSERT_EQ(bearbeitungen.size(), 1u) << "a marker at the end only";
     EXPECT_TRUE(bearbeitungen[0]->IstKlasse("CMarker"));
     EXPECT_EQ(bearbeitungen[0]->GetZweitesHolz(), pPfette);
-    EXPECT_EQ(bearbeitungen[0]->GetAnschlussArt(), 1);
+    EXPECT_EQ(bearbeitungen[0]->GetKopfAnschlussArt(), 1);
     // Renewed, the marking replaces the older one.
     pHolz->KopfAnschluesse(1, nAntwort);
     EXPECT_EQ(pHolz->GetBearbeitungen().GetFolge().size(), 1u);
@@ -268,7 +268,7 @@ TEST_F(HolzKopfAnschluss, AJointsRecordKeepsItsEndVariantAndTurn)
     const CRefPointer<CZapfenMitBohrung> pGelesen = archiv_test::Load<CZapfenMitBohrung>(satz);
     ASSERT_TRUE(pGelesen);
     EXPECT_EQ(pGelesen->GetKopfSeite(), 1);
-    EXPECT_EQ(pGelesen->GetAnschlussArt(), 8);
+    EXPECT_EQ(pGelesen->GetKopfAnschlussArt(), 8);
     EXPECT_EQ(pGelesen->GetWendung(), 2);
     archiv_fassung::JederAbschnittScheitert<CZapfenMitBohrung>(satz);
     // The turn is the record's last word.

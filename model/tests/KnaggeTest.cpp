@@ -273,6 +273,7 @@ TEST_F(KnaggenKoerperTest, BoltHoleWithoutCleatBodyStaysDetached)
 
 TEST_F(KnaggeTest, CleatDrillingRecordRefusesOtherVersionsAndEveryTruncation)
 {
+    CBaseBearbeitung::ZaehlerZuruecksetzen();
     const CRefPointer<CKnaggenBohrung> pBohrung(new CKnaggenBohrung);
     pBohrung->m_Durchmesser = Double(0.016);
     pBohrung->m_Anzahl = Int(2);

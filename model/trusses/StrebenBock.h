@@ -7,6 +7,7 @@
 #include <vector>
 
 class CHolz;
+class CHolzMuster;
 
 class CStrebenBock : public CDialogTarget
 {
@@ -20,5 +21,12 @@ public:
     virtual int GetHoelzer(std::vector<CHolz*>& /*hoelzer*/) const { return 0; }
     // The object the trestle belongs to (a truss); null for a trestle of its own.
     virtual CDataBaseObject* GetBesitzer() const { return nullptr; }
+    // The pattern whose cross-section the trestle's members share, or null.
+    virtual CHolzMuster* GetGemeinsamesMuster() const { return nullptr; }
+    // Builds the trestle and its members anew.
+    virtual void Neuberechnen() {}
+
+    // The trestle of the project store that collects the member, or null.
+    static CStrebenBock* FindeMit(const CHolz* pHolz);
 };
 DECLARE_RUNTIME_CLASS_OF(CStrebenBock)

@@ -118,6 +118,7 @@ void CBlattHolzedit::OnInitialUpdate()
 bool CBlattHolzedit::PrepareLeave()
 {
     const bool bVerlassen = CArbeitsBlattOGL::PrepareLeave();
+    m_bWirdVerlassen = bVerlassen;
     ZeigeAlleHoelzer();
     return bVerlassen;
 }

@@ -46,6 +46,8 @@ public:
     int GetSpecialToolbarId() const override { return kSpezialToolbar; }
     int GetBlattArt() const override { return 1; }
     bool PrepareLeave() override;
+    // Whether the sheet agreed to be left and is going.
+    bool WirdVerlassen() const { return m_bWirdVerlassen; }
     int AnsichtsTaste(UINT nKey, UINT nFlags) override;
     void DTCB_OnEnd(const CWZBase& tool) override;
     int DTCB_OnCancel(const CWZBase& tool) override;
@@ -89,6 +91,7 @@ private:
     CRefPointer<CZeichnungLegende> m_pLegende;
     CRefPointer<CZeichnung3DDraufIcon> m_pIcon;
     CPtr<CTraegerFlaeche> m_pGewaehlteFlaeche;
+    bool m_bWirdVerlassen = false;
     // The members the reset pick ended with; one deleted meanwhile empties its entry.
     std::vector<CPtr<CHolz>> m_GewaehlteHoelzer;
 

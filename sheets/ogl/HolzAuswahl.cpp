@@ -23,3 +23,8 @@ void LadeHoelzerMitAuswahl(CWZGraphObjAuswahl<CHolz>& wahl, const CGraphObjArray
                     wahl.AddObjekt(pHolz, pHolz, FALSE, FALSE);
         });
 }
+
+bool HatKoerper(const CHolz& holz)
+{
+    return holz.GetKoerper() != nullptr;
+}

@@ -12,3 +12,5 @@ class CHolz;
 // through are offered.
 void LadeHoelzerMitAuswahl(CWZGraphObjAuswahl<CHolz>& wahl, const CGraphObjArray& objekte,
                            bool (*pFilter)(const CHolz&) = nullptr);
+// The filter of the picks that offer only members with a body.
+bool HatKoerper(const CHolz& holz);

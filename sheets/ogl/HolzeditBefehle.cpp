@@ -95,6 +95,11 @@ constexpr std::array kBefehle{
     HolzeditBefehl{ID_HE_KAMM_LEISTE, "CWZBlattenHolzWahl", IDS_HE_KAMM_LEISTE_WAHL, B},
 };
 
+constexpr std::array kFreiholzBefehle{
+    HolzeditBefehl{ID_FREIHOLZ_OEFFNUNGEN, "CWZ_Abschneiden_an_Linienzug_HolzWahl",
+                   IDS_FREIHOLZ_OEFFNUNGEN_WAHL, B},
+};
+
 constexpr std::array<UINT, 36> kFrei{ID_HE_DECKENBALKEN,
                                      ID_HE_ABSCHNEIDEN_KANTE,
                                      ID_HE_STOSSEN_GERADE,
@@ -161,6 +166,15 @@ template <std::size_t N> bool Enthaelt(const std::array<UINT, N>& liste, UINT nB
     return std::find(liste.begin(), liste.end(), nBefehl) != liste.end();
 }
 
+template <std::size_t N>
+const HolzeditBefehl* ZeileDes(const std::array<HolzeditBefehl, N>& befehle, UINT nBefehl)
+{
+    const auto it =
+        std::find_if(befehle.begin(), befehle.end(),
+                     [nBefehl](const HolzeditBefehl& befehl) { return befehl.nBefehl == nBefehl; });
+    return it == befehle.end() ? nullptr : &*it;
+}
+
 using Erzeuger = std::variant<HolzeditErzeugerA, HolzeditErzeugerB>;
 
 std::map<std::string, Erzeuger>& Registrierte()
@@ -177,10 +191,17 @@ std::span<const HolzeditBefehl> HolzeditBefehle()
 
 const HolzeditBefehl* FindeHolzeditBefehl(UINT nBefehl)
 {
-    const auto it =
-        std::find_if(kBefehle.begin(), kBefehle.end(),
-                     [nBefehl](const HolzeditBefehl& befehl) { return befehl.nBefehl == nBefehl; });
-    return it == kBefehle.end() ? nullptr : &*it;
+    return ZeileDes(kBefehle, nBefehl);
+}
+
+std::span<const HolzeditBefehl> FreiholzBefehle()
+{
+    return kFreiholzBefehle;
+}
+
+const HolzeditBefehl* FindeFreiholzBefehl(UINT nBefehl)
+{
+    return ZeileDes(kFreiholzBefehle, nBefehl);
 }
 
 HolzeditFreigabe GetHolzeditFreigabe(UINT nBefehl)

@@ -37,6 +37,10 @@ struct HolzeditBefehl
 std::span<const HolzeditBefehl> HolzeditBefehle();
 // The row of the command, null when it makes no machining tool.
 const HolzeditBefehl* FindeHolzeditBefehl(UINT nBefehl);
+// The same for the free-timber sheet, whose "Openings" cut members along a polyline with the tools
+// of the member-editing sheet.
+std::span<const HolzeditBefehl> FreiholzBefehle();
+const HolzeditBefehl* FindeFreiholzBefehl(UINT nBefehl);
 
 // When a command of the sheet is enabled. "Free": a document is open and no tool on the sheet's stack
 // carries the option bits 0x22.

@@ -1,7 +1,7 @@
 // CHolzeditDienste: what the member-editing sheet needs of the machining framework and the member
-// subsystem: the member numbering and the resets of machinings, built later, and the recomputation
-// of a member and the machining lists (sheets/members/HolzBearbeitungsInfo.h), which the plain one
-// runs. The plain one numbers nothing and has nothing to reset.
+// subsystem: the resets of machinings through the cascade deletion, the recomputation of a member
+// and the machining lists (sheets/members/HolzBearbeitungsInfo.h), and the member numbering of the
+// machine transfer, built later, for which the plain one numbers nothing.
 #pragma once
 
 #include "core/ScopedInstall.h"
@@ -19,14 +19,14 @@ public:
     // may delete chosen ones; OK and Delete start the tool of the id again.
     virtual void ZeigeBearbeitungsListe(CHolz& holz, CArbeitsBlatt* pBlatt, UINT nId);
     // Every machining of the member is taken back.
-    virtual void BearbeitungenZuruecksetzen(CHolz&) {}
+    virtual void BearbeitungenZuruecksetzen(CHolz& holz);
     // The member's body is computed again, with its machinings or without them.
     virtual void Aktualisieren(CHolz& holz, BOOL bMitBearbeitungen);
     // The building computation works off its automatic machinings; every machining with a nonzero
     // flag word goes with those depending on it, and its members are computed again without them.
-    virtual void AlleBearbeitungenZuruecksetzen() {}
+    virtual void AlleBearbeitungenZuruecksetzen();
     // Every machining none of whose member links is set goes.
-    virtual void VerwaisteBearbeitungenLoeschen() {}
+    virtual void VerwaisteBearbeitungenLoeschen();
     // "Reset > Last": the machinings the user made, newest first; the chosen ones go and their
     // members are computed again.
     virtual void LetzteBearbeitungenZuruecksetzen(CArbeitsBlatt* pBlatt);

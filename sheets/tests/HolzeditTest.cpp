@@ -6,23 +6,37 @@
 #include "drawings/drawing/ArbeitsZeichnung.h"
 #include "drawings/kinds/Zeichnung3D.h"
 #include "geometry/solids/HolzMultiPlane.h"
+#include "model/cad/CadKreis.h"
 #include "model/cad/CadLinien.h"
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/crosssections/QuerschnittFormen.h"
+#include "model/crosssections/QuerschnittsAuswahl.h"
+#include "model/machining/Abschneiden.h"
 #include "model/machining/DimensionAendern.h"
+#include "model/machining/HolzLoeschen.h"
+#include "model/machining/MaterialAendern.h"
 #include "model/machining/TypedBearbeitungsList.h"
 #include "model/members/Holz.h"
 #include "model/openings/Auswechslung.h"
 #include "model/positions/BasePosition.h"
 #include "model/positions/HolzMuster.h"
 #include "model/removal/Loeschen.h"
+#include "platform/tests/RecordedMessageBoxes.h"
 #include "sheets/ogl/Blatt3DHolz.h"
 #include "sheets/ogl/BlattHolzedit.h"
 #include "sheets/ogl/DefekteHoelzerAnzeigen.h"
 #include "sheets/ogl/HolzeditBefehle.h"
 #include "sheets/ogl/HolzeditDienste.h"
+#include "sheets/ogl/WZAbschneiden.h"
+#include "sheets/ogl/WZAbschneidenLinienzug.h"
+#include "sheets/ogl/WZBearbeitungsWahl.h"
+#include "sheets/ogl/WZBlattWenden.h"
 #include "sheets/ogl/WZDimensionAendern.h"
+#include "sheets/ogl/WZHolzLoeschen.h"
 #include "sheets/ogl/WZHolzeditPlatzhalter.h"
+#include "sheets/ogl/WZKanten.h"
+#include "sheets/ogl/WZLaengsschnitt.h"
+#include "sheets/ogl/WZMaterialAendern.h"
 #include "sheets/tests/ScratchProjectStore.h"
 #include "sprache/common/ids/MemberIds.h"
 #include "sprache/common/ids/SheetIds.h"
@@ -46,6 +60,14 @@ private:
     CPtr<CTraegerFlaeche> m_pErste;
 };
 
+// A pattern that counts the members it is told were machined by hand.
+class CZaehlendesMuster : public CHolzMuster
+{
+public:
+    void VonHandBearbeitet(CHolz& holz) override { vonHand.push_back(&holz); }
+    std::vector<CHolz*> vonHand;
+};
+
 class CTestWechsel : public CAuswechslung
 {
 public:
@@ -63,6 +85,32 @@ public:
     bool HatDokument() override { return true; }
     void AlleAnsichtenAktualisieren(long nHinweis) override { alleAnsichten.push_back(nHinweis); }
     std::vector<long> alleAnsichten;
+};
+
+// A machining that shows a pick body of its own through each of its members.
+class CGewaehlteBearbeitung : public CBaseBearbeitung
+{
+public:
+    CHolzMultiPlane* GetWahlkoerper(const CBearbeitetesHolz*) const override
+    {
+        return m_Koerper.emplace_back(new CHolzMultiPlane);
+    }
+    mutable std::vector<CRefPointer<CHolzMultiPlane>> m_Koerper;
+};
+
+// A material database whose record tree answers one record, or none (cancelled), and notes what it
+// offered.
+class CTestDatenbank : public CQuerschnittsAuswahl
+{
+public:
+    BOOL IstVorhanden() const override { return TRUE; }
+    CRefPointer<Datensatz_Querschnitt> Waehle(const CString& strVorgabe) const override
+    {
+        angeboten.push_back(strVorgabe);
+        return m_pAntwort;
+    }
+    CRefPointer<Datensatz_Querschnitt> m_pAntwort;
+    mutable std::vector<CString> angeboten;
 };
 
 // The machining framework as the sheet meets it: every call noted.
@@ -516,6 +564,335 @@ TEST_F(HolzeditSheet, ChangeOfWidthOffersTheMembersWithAPlainRectangularSection)
     EXPECT_TRUE(pAenderung->IsInDataBase());
     EXPECT_EQ(pRechteck->GetGraphObjDaten()->m_Stift, CDimension_aendern::kStiftHervorgehoben);
     EXPECT_EQ(Holzedit().hinweise, std::vector<LPARAM>{CArbeitsBlatt::kHinweisNeuAufbau});
+}
+
+TEST_F(HolzeditSheet, DeleteTakesEveryPickedMemberIntoOneDeletion)
+{
+    CHolz* pErstes = NeuesHolz();
+    CHolz* pZweites = NeuesHolz();
+    NeuesHolz()->SetKoerper(new CHolzMultiPlane);
+
+    ASSERT_TRUE(Holzedit().Befehl(ID_HE_LOESCHEN));
+    auto* pWahl = dynamic_cast<CWZLoeschenHolzWahl*>(Holzedit().GetAktuellesWerkzeug());
+    ASSERT_NE(pWahl, nullptr);
+    EXPECT_EQ(pWahl->GetToolID(), ID_HE_LOESCHEN);
+    EXPECT_EQ(pWahl->GetKandidaten().size(), 3u) << "members are offered with or without a body";
+    EXPECT_TRUE(Holzedit().HatWerkzeugMitOption(0x20)) << "the sheet's commands are locked";
+
+    for (CHolz* pHolz : {pErstes, pZweites})
+        pWahl->SelectObj(pHolz, 0);
+    pWahl->TCB_OnEnd(*pWahl);
+    ASSERT_EQ(pErstes->GetBearbeitungen().GetCount(), 1);
+    auto* pLoeschen =
+        dynamic_cast<CHolzLoeschen*>(static_cast<CBaseBearbeitung*>(*pErstes->GetBearbeitungen().GetHead()));
+    ASSERT_NE(pLoeschen, nullptr);
+    EXPECT_EQ(pLoeschen->GetHolzAnzahl(), 2) << "one deletion for the whole pick";
+    EXPECT_TRUE(pZweites->GetBearbeitungen().Enthaelt(pLoeschen));
+    EXPECT_TRUE(pLoeschen->IsInDataBase());
+}
+
+TEST_F(HolzeditSheet, ChangeWorkSideTurnsEachPickOnceSoAMachiningPickedTwiceTurnsTwice)
+{
+    CHolz* pErstes = NeuesHolz();
+    CHolz* pZweites = NeuesHolz();
+    CHolz* pOhneKoerper = NeuesHolz();
+    for (CHolz* pHolz : {pErstes, pZweites})
+        pHolz->SetKoerper(new CHolzMultiPlane);
+    const CRefPointer<CGewaehlteBearbeitung> pBeide(new CGewaehlteBearbeitung);
+    const CRefPointer<CBaseBearbeitung> pOhneWahlkoerper(new CBaseBearbeitung);
+    const CRefPointer<CGewaehlteBearbeitung> pVerdeckt(new CGewaehlteBearbeitung);
+    for (CHolz* pHolz : {pErstes, pZweites})
+        pBeide->AddHolz(pHolz);
+    pOhneWahlkoerper->AddHolz(pErstes);
+    pVerdeckt->AddHolz(pOhneKoerper);
+
+    ASSERT_TRUE(Holzedit().Befehl(ID_HE_BLATT_WENDEN));
+    auto* pWahl = dynamic_cast<CWZ_Blatt_wenden_Bearbeitungswahl*>(Holzedit().GetAktuellesWerkzeug());
+    ASSERT_NE(pWahl, nullptr);
+    EXPECT_EQ(CDialogFrame::Get().GetIdleText(), "Please select page");
+    EXPECT_EQ(pWahl->GetKandidaten(), std::vector<CBaseBearbeitung*>{pBeide})
+        << "not the machining without a pick body, not that of a member without a body";
+    ASSERT_EQ(pWahl->GetGraphObjAnzahl(), 2) << "offered once through each member";
+
+    for (int i = 0; i < 2; ++i)
+        pWahl->SelectObj(pWahl->GetGraphObj(i), 0);
+    pWahl->TCB_OnEnd(*pWahl);
+    EXPECT_EQ(pBeide->GetWendung(), 2);
+    EXPECT_EQ(pOhneWahlkoerper->GetWendung(), 0);
+}
+
+TEST_F(HolzeditSheet, ChangeMaterialAsksOnceForThePickAndChangesEveryPickedMember)
+{
+    const auto mitDatensatz = [this](const char* pszBez)
+    {
+        CHolz* pHolz = NeuesHolz();
+        auto* pMuster = new CHolzMuster;
+        auto* pDimension = new Dimension(0.12, 0.24);
+        pDimension->Querschnitt = new Datensatz_Querschnitt(pszBez, 0.12, 0.24);
+        pMuster->SetDimension(pDimension);
+        pHolz->GetPosition()->SetMuster(pMuster);
+        return pHolz;
+    };
+    CHolz* pErstes = mitDatensatz("KVH 12/24");
+    CHolz* pZweites = mitDatensatz("BSH 12/24");
+    CHolz* pOhnePosition = new CHolz(nullptr, 0);
+    m_Hoelzer.emplace_back(pOhnePosition);
+    m_Zeichnung.Zeige(new CGraphObj(pOhnePosition, 0, 0));
+    const auto aenderungen = [](CHolz* pHolz)
+    {
+        int n = 0;
+        for (const CRefPointer<CBaseBearbeitung>& pBearbeitung : pHolz->GetBearbeitungen().GetFolge())
+            n += pBearbeitung->IsKindOf(RUNTIME_CLASS(CMaterial_aendern)) ? 1 : 0;
+        return n;
+    };
+    const auto waehleUndEnde = [this, pErstes, pZweites]
+    {
+        EXPECT_TRUE(Holzedit().Befehl(ID_HE_MATERIAL));
+        auto* pWahl = dynamic_cast<CWZ_Material_aendern_HolzWahl*>(Holzedit().GetAktuellesWerkzeug());
+        if (!pWahl)
+            return;
+        EXPECT_EQ(pWahl->GetToolID(), IDS_HE_MATERIAL_WAHL);
+        EXPECT_EQ(pWahl->GetKandidaten(), (std::vector<CHolz*>{pErstes, pZweites}))
+            << "members with a position";
+        for (CHolz* pHolz : {pErstes, pZweites})
+            pWahl->SelectObj(pHolz, 0);
+        pWahl->TCB_OnEnd(*pWahl);
+        Holzedit().KillAlleWerkzeuge();
+    };
+
+    {
+        const RecordedMessageBoxes boxen;
+        waehleUndEnde();
+        EXPECT_EQ(
+            RecordedMessageBoxes::Texts(),
+            std::vector<std::string>{"There is no material database. The cross-section is left as it is."});
+    }
+    CTestDatenbank datenbank;
+    const CScopedInstall<CQuerschnittsAuswahl> installiert(&datenbank);
+    waehleUndEnde();
+    EXPECT_EQ(datenbank.angeboten, std::vector<CString>{"KVH 12/24"})
+        << "one choice, the first member's record";
+    EXPECT_EQ(aenderungen(pErstes) + aenderungen(pZweites), 0) << "a cancelled choice creates nothing";
+
+    datenbank.m_pAntwort = new Datensatz_Querschnitt("KVH 10/20", 0.1, 0.2);
+    waehleUndEnde();
+    for (CHolz* pHolz : {pErstes, pZweites})
+    {
+        EXPECT_EQ(aenderungen(pHolz), 1);
+        EXPECT_EQ(pHolz->GetMuster()->GetDimension()->Querschnitt->m_BEZ, "KVH 10/20");
+    }
+}
+
+TEST_F(HolzeditSheet, TheCutOffKantAndLongitudinalCommandsRunTheirOwnPicks)
+{
+    NeuesHolz()->SetKoerper(new CHolzMultiPlane);
+    NeuesHolz()->SetKoerper(new CHolzMultiPlane);
+    CRefPointer<CGOCadPolyline> pLinie(new CGOCadPolyline);
+    GetDataBase()->Add(pLinie);
+    struct Fall
+    {
+        UINT nBefehl;
+        UINT nToolId;
+        LPCTSTR pszPrompt;
+    };
+    for (const Fall& fall :
+         {Fall{33645, 34038, "Please select timber to be trimmed"}, Fall{560, 561, "Please select timber"},
+          Fall{526, 63477, "Please select timber"}, Fall{33646, 34039, "Please select the soft timbers"},
+          Fall{36248, 36250, "Please select timber"}, Fall{36249, 36252, "Please select timber"},
+          Fall{20121, 20122, "Please select timber"}})
+    {
+        Holzedit().KillAlleWerkzeuge();
+        ASSERT_TRUE(Holzedit().Befehl(fall.nBefehl)) << fall.nBefehl;
+        CWZBase* pTool = Holzedit().GetAktuellesWerkzeug();
+        ASSERT_NE(pTool, nullptr) << fall.nBefehl;
+        EXPECT_EQ(dynamic_cast<CWZHolzeditPlatzhalter*>(pTool), nullptr) << fall.nBefehl;
+        EXPECT_EQ(pTool->GetToolID(), fall.nToolId) << fall.nBefehl;
+        EXPECT_EQ(CDialogFrame::Get().GetIdleText(), fall.pszPrompt) << fall.nBefehl;
+        EXPECT_TRUE(Holzedit().HatWerkzeugMitOption(0x20)) << fall.nBefehl;
+    }
+    Holzedit().KillAlleWerkzeuge();
+    ASSERT_TRUE(Holzedit().Befehl(33645));
+    auto* pKoepfe = dynamic_cast<CWZAbschneidenHolzWahl*>(Holzedit().GetAktuellesWerkzeug());
+    ASSERT_NE(pKoepfe, nullptr);
+    EXPECT_EQ(pKoepfe->GetGraphObjAnzahl(), 4) << "both heads of each member";
+
+    Holzedit().KillAlleWerkzeuge();
+    const HolzeditBefehl* pOeffnungen = FindeFreiholzBefehl(ID_FREIHOLZ_OEFFNUNGEN);
+    ASSERT_NE(pOeffnungen, nullptr);
+    CWZBase* pWahl = ErzeugeHolzeditWerkzeug(*pOeffnungen, &Holzedit(), Holzedit().GetBereich(0));
+    ASSERT_NE(dynamic_cast<CWZ_Abschneiden_an_Linienzug_HolzWahl*>(pWahl), nullptr)
+        << "the free-timber sheet's openings cut along a polyline";
+    EXPECT_EQ(pWahl->GetToolID(), 1u);
+    EXPECT_EQ(FindeFreiholzBefehl(ID_HE_ABSCHNEIDEN_LINIENZUG), nullptr);
+}
+
+TEST_F(HolzeditSheet, AnEdgeCutsThePickedHeadsAlongTheViewUnlessItRunsAlongTheFirst)
+{
+    CHolz* pHolz = NeuesHolz();
+    pHolz->GetPosition()->SetRahmen({CPunkt(1, 0, 0), CPunkt(0, 1, 0), CPunkt(0, 0, 1), CPunkt(0, 0, 0)});
+    pHolz->SetKoerper(new CHolzMultiPlane);
+    const CRefPointer<CZaehlendesMuster> pMuster(new CZaehlendesMuster);
+    pHolz->GetPosition()->SetMuster(pMuster);
+    CArbeitsBereich* pBereich = Holzedit().GetBereich(0);
+    const CPunkt blick = GetBlickrichtung(pBereich);
+    const CPunkt quer = blick.Kreuzprodukt(CPunkt(1, 0, 0));
+    ASSERT_GT(quer.Betrag(), 0.1) << "the test sheet does not look along the member";
+    for (const bool bQuer : {false, true})
+    {
+        SCOPED_TRACE(bQuer);
+        const CRefPointer<CGraphObjArray> pKoepfe(new CGraphObjArray);
+        pKoepfe->Add(new CGOWahlMultiPlane(pHolz, CGOWahlMultiPlane::kEnde));
+        const CRefPointer<CWZAbschneidenKantenWahl> pWahl(
+            new CWZAbschneidenKantenWahl(IDS_HE_ABSCHNEIDEN_KANTE_SCHRITT, &Holzedit(), pBereich, pKoepfe));
+        const CRefPointer<CGraphObjArray> pKanten(new CGraphObjArray);
+        const CPunkt a(2.5, 0, 0);
+        pKanten->Add(new CObjKante(a, a + (bQuer ? quer : CPunkt(1, 0, 0))));
+        pWahl->SetzeKanten(pKanten, FALSE);
+        pWahl->SelectObj(pWahl->GetGraphObj(0), 0);
+        m_Dienste.aktualisiert.clear();
+        pWahl->TCB_OnEnd(*pWahl);
+        ASSERT_EQ(pHolz->GetBearbeitungen().GetCount(), bQuer ? 1 : 0);
+        EXPECT_EQ(m_Dienste.aktualisiert.size(), bQuer ? 1u : 0u);
+        EXPECT_EQ(pMuster->vonHand.size(), bQuer ? 1u : 0u) << "the pattern is told of the cut";
+        EXPECT_TRUE(PumpUntil([&] { return Holzedit().GetAktuellesWerkzeug() != nullptr; }))
+            << "the command starts again";
+        Holzedit().KillAlleWerkzeuge();
+    }
+    auto* pSchnitt =
+        dynamic_cast<CAbschneiden*>(static_cast<CBaseBearbeitung*>(*pHolz->GetBearbeitungen().GetHead()));
+    ASSERT_NE(pSchnitt, nullptr);
+    EXPECT_EQ(pSchnitt->GetKopfArt().m_Value, CHolzFlaeche::kEndKopf);
+    EXPECT_EQ(pSchnitt->IstUserBearbeitung(), 1);
+    EXPECT_NEAR(std::fabs(pSchnitt->GetSchnittebene().GetNormale().x), 1.0, 1e-9);
+    EXPECT_NEAR(std::fabs(pSchnitt->GetSchnittebene().Abstand(CPunkt(0, 0, 0))), 2.5, 1e-9);
+}
+
+TEST_F(HolzeditSheet, TheHardMembersPickCutsEverySoftMemberAndAddsTheFurtherOnes)
+{
+    CHolz* pWeich = NeuesHolz();
+    CHolz* pHart = NeuesHolz();
+    CHolz* pWeiterer = NeuesHolz();
+    for (CHolz* pHolz : {pWeich, pHart, pWeiterer})
+        pHolz->SetKoerper(new CHolzMultiPlane);
+    const CRefPointer<CZaehlendesMuster> pMuster(new CZaehlendesMuster);
+    for (CHolz* pHolz : {pWeich, pHart, pWeiterer})
+        pHolz->GetPosition()->SetMuster(pMuster);
+    const CRefPointer<CGraphObjArray> pWeiche(new CGraphObjArray);
+    pWeiche->Add(new CGOWahlMultiPlane(pWeich, CGOWahlMultiPlane::kGanzesHolz));
+    const CRefPointer<CWZAbschneidenHolzWahl> pWahl(new CWZAbschneidenHolzWahl(
+        IDS_HE_ABSCHNEIDEN_HOLZ_HART, &Holzedit(), Holzedit().GetBereich(0), pWeiche));
+    EXPECT_EQ(pWahl->GetGraphObjAnzahl(), 3) << "whole members";
+    pWahl->SelectObj(pWahl->GetGraphObj(1), 0);
+    pWahl->SelectObj(pWahl->GetGraphObj(2), 0);
+    pWahl->TCB_OnEnd(*pWahl);
+    ASSERT_EQ(pWeich->GetBearbeitungen().GetCount(), 1);
+    auto* pSchnitt =
+        dynamic_cast<CAbschneiden*>(static_cast<CBaseBearbeitung*>(*pWeich->GetBearbeitungen().GetHead()));
+    ASSERT_NE(pSchnitt, nullptr);
+    EXPECT_EQ(pSchnitt->GetModus(), CAbschneiden::kModusHoelzer);
+    EXPECT_EQ(pSchnitt->GetHoelzer(), (std::vector<CBearbeitetesHolz*>{pHart, pWeich, pWeiterer}));
+    EXPECT_EQ(m_Dienste.aktualisiert, std::vector<CHolz*>{pWeich});
+    EXPECT_EQ(pMuster->vonHand, std::vector<CHolz*>{pWeich}) << "the soft member's pattern is told";
+}
+
+TEST_F(HolzeditSheet, ACircleIsOfferedInAPickableAreaOnlyAndCutsItsCylinderOutOfEveryPickedMember)
+{
+    CHolz* pErstes = NeuesHolz();
+    CHolz* pZweites = NeuesHolz();
+    const CRefPointer<CGOCadCircle> pKreis(new CGOCadCircle(CPunkt(0, 0, 0), 0.05, 1, 1, nullptr, 0, 0));
+    m_Zeichnung.Zeige(pKreis);
+    CArbeitsBereich* pBereich = Holzedit().GetBereich(0);
+    const CRefPointer<CGraphObjArray> pHoelzer(new CGraphObjArray);
+    for (CHolz* pHolz : {pErstes, pZweites})
+        pHoelzer->Add(new CGOWahlMultiPlane(pHolz, CGOWahlMultiPlane::kGanzesHolz));
+    const auto kreisWahl = [&]
+    {
+        return CRefPointer<CWZAbschneidenKreisWahl>(
+            new CWZAbschneidenKreisWahl(IDS_HE_ABSCHNEIDEN_KREIS_SCHRITT, &Holzedit(), pBereich, pHoelzer));
+    };
+    pBereich->ClearFlags(CArbeitsBereich::BEREICH_PICKBAR);
+    EXPECT_EQ(kreisWahl()->GetGraphObjAnzahl(), 0) << "an area that is not pickable offers no circle";
+    pBereich->SetFlags(CArbeitsBereich::BEREICH_PICKBAR);
+    const CRefPointer<CWZAbschneidenKreisWahl> pWahl = kreisWahl();
+    ASSERT_EQ(pWahl->GetGraphObjAnzahl(), 1);
+    pWahl->SelectObj(pWahl->GetGraphObj(0), 0);
+    pWahl->TCB_OnEnd(*pWahl);
+    for (CHolz* pHolz : {pErstes, pZweites})
+    {
+        ASSERT_EQ(pHolz->GetBearbeitungen().GetCount(), 1);
+        auto* pSchnitt = dynamic_cast<CAbschneiden_an_Kreis*>(
+            static_cast<CBaseBearbeitung*>(*pHolz->GetBearbeitungen().GetHead()));
+        ASSERT_NE(pSchnitt, nullptr);
+        EXPECT_EQ(pSchnitt->GetKreis(), pKreis.operator CGOCadCircle*());
+        EXPECT_TRUE(pSchnitt->GetSchnittebene().GetNormale().IsParallel(GetBlickrichtung(pBereich)))
+            << "the cylinder runs along the view";
+    }
+    EXPECT_EQ(m_Dienste.aktualisiert, (std::vector<CHolz*>{pErstes, pZweites}));
+}
+
+TEST_F(HolzeditSheet, ALongitudinalCutCutsTheFirstPickedMemberUnlessItsEdgeRunsAlongTheView)
+{
+    CHolz* pErstes = NeuesHolz();
+    CHolz* pZweites = NeuesHolz();
+    CRefObjectArray<CHolz> hoelzer(1);
+    for (CHolz* pHolz : {pErstes, pZweites})
+    {
+        // The restarted member pick offers members with a body.
+        pHolz->SetKoerper(new CHolzMultiPlane);
+        hoelzer.Add(pHolz);
+    }
+    CArbeitsBereich* pBereich = Holzedit().GetBereich(0);
+    const CPunkt blick = GetBlickrichtung(pBereich);
+    const CPunkt quer = blick.Kreuzprodukt(CPunkt(1, 0, 0));
+    ASSERT_GT(quer.Betrag(), 0.1) << "the test sheet does not look along x";
+    for (const bool bLaengsDerSicht : {true, false})
+    {
+        SCOPED_TRACE(bLaengsDerSicht);
+        const CRefPointer<CWZLaengsschnittKantenWahl> pWahl(new CWZLaengsschnittKantenWahl(
+            IDS_HE_LAENGS_KANTE_SCHRITT, &Holzedit(), pBereich, hoelzer, nullptr));
+        const CRefPointer<CGraphObjArray> pKanten(new CGraphObjArray);
+        const CPunkt a(0, 0.05, 0);
+        pKanten->Add(new CObjKante(a, a + (bLaengsDerSicht ? blick : quer)));
+        pWahl->SetzeKanten(pKanten, FALSE);
+        pWahl->SelectObj(pWahl->GetGraphObj(0), 0);
+        pWahl->TCB_OnEnd(*pWahl);
+        auto* pSeite = dynamic_cast<CWZ_Laengsscnitt_SeiteWaehle*>(Holzedit().GetAktuellesWerkzeug());
+        ASSERT_NE(pSeite, nullptr);
+        EXPECT_EQ(pSeite->GetToolID(), static_cast<UINT>(IDS_HE_LAENGS_SEITE));
+        m_Dienste.aktualisiert.clear();
+        pSeite->TCB_OnEnd(*pSeite);
+        Holzedit().KillAlleWerkzeuge();
+        EXPECT_EQ(pErstes->GetBearbeitungen().GetCount(), bLaengsDerSicht ? 0 : 1);
+        EXPECT_EQ(pZweites->GetBearbeitungen().GetCount(), 0) << "only the first member is cut";
+        EXPECT_EQ(m_Dienste.aktualisiert.size(), bLaengsDerSicht ? 0u : 1u);
+        EXPECT_TRUE(PumpUntil(
+            [&] { return dynamic_cast<CWZLaengsschnittHolzWahl*>(Holzedit().GetAktuellesWerkzeug()); }))
+            << "the command starts again";
+        Holzedit().KillAlleWerkzeuge();
+    }
+}
+
+TEST_F(HolzeditSheet, CantTurnsEveryPickedMembersCrossSection)
+{
+    std::vector<CHolzMuster*> muster;
+    for (int i = 0; i < 2; ++i)
+    {
+        CHolz* pHolz = NeuesHolz();
+        pHolz->SetKoerper(new CHolzMultiPlane);
+        muster.push_back(new CHolzMuster);
+        muster.back()->SetDimension(new Dimension(0.12, 0.24));
+        pHolz->GetPosition()->SetMuster(muster.back());
+    }
+    ASSERT_TRUE(Holzedit().Befehl(ID_HE_KANTEN));
+    auto* pWahl = dynamic_cast<CWZ_Kanten_HolzWahl*>(Holzedit().GetAktuellesWerkzeug());
+    ASSERT_NE(pWahl, nullptr);
+    pWahl->SelectObj(m_Hoelzer.back(), 0);
+    Holzedit().TasteEnter();
+    EXPECT_EQ(m_Hoelzer.front()->GetBearbeitungen().GetCount(), 0);
+    EXPECT_EQ(m_Hoelzer.back()->GetBearbeitungen().GetCount(), 1);
+    EXPECT_EQ(muster.front()->GetDimension()->GetLageWert(), 0);
+    EXPECT_EQ(muster.back()->GetDimension()->GetLageWert(), 1);
+    EXPECT_EQ(Holzedit().GetAktuellesWerkzeug(), nullptr);
 }
 
 } // namespace holzedit_test

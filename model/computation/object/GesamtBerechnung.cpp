@@ -13,11 +13,14 @@
 #include "model/computation/KnaggenTeilung.h"
 #include "model/computation/PfostenTeilung.h"
 #include "model/computation/Teilung.h"
+#include "model/computation/TeilungsPosition.h"
+#include "model/computation/TeilungsPunkt.h"
 #include "model/computation/object/DachKoerperZuAbstand.h"
 #include "model/computation/object/FirstLinie.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/Wand.h"
+#include "model/members/Holz.h"
 #include "model/openings/Auswechslung.h"
 #include "model/openings/Gaupe.h"
 #include "model/positions/BasePosition.h"
@@ -90,6 +93,21 @@ public:
     {
         if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
             pBerechnung->AddHolz(&holz);
+    }
+    void QuerschnittGeaendert(CHolz& holz) override
+    {
+        CGesamtBerechnung* pBerechnung = GetGesamtBerechnung();
+        CBasePosition* pPosition = holz.GetPosition();
+        if (!pBerechnung || !pPosition)
+            return;
+        const auto* pTeilungsPosition = dynamic_cast<const CTeilungsPosition*>(pPosition);
+        CTeilungsPunkt* pPunkt = pTeilungsPosition ? pTeilungsPosition->GetTeilungsPunkt() : nullptr;
+        pBerechnung->SetGeaendert(pPunkt ? static_cast<CDialogTarget*>(pPunkt) : pPosition, 1);
+    }
+    void BerechneHoelzer() override
+    {
+        if (CGesamtBerechnung* pBerechnung = GetGesamtBerechnung())
+            pBerechnung->Berechnen(FALSE, TRUE, TRUE);
     }
     void VermerkeFehler(LPCTSTR pszWas) const override { VermerkeBerechnungsFehler(pszWas); }
 };

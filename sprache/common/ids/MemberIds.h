@@ -32,3 +32,14 @@
 
 // The timber above a surface member, square to its carrier plane: a value item, not a string
 #define IDV_OBHOLZ 40413
+
+// The texts of the member deletion and the material change
+#define IDS_HOLZ_GELOESCHT 17024
+#define IDS_MATERIAL_AUS_DATENBANK 3429
+// The texts of the cut-offs: at members, at an edge, along a polygon line; of the longitudinal cuts
+// along one edge and along two
+#define IDS_BEARB_ABSCHNEIDEN_HOLZ 17054
+#define IDS_BEARB_ABSCHNEIDEN_KANTE 17055
+#define IDS_BEARB_ABSCHNEIDEN_LINIENZUG 63480
+#define IDS_BEARB_LAENGSSCHNITT 17073
+#define IDS_BEARB_LAENGSSCHNITT_ZWEI 17074

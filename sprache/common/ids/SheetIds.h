@@ -136,6 +136,9 @@
 #define ID_FREIHOLZ_BEARBEITEN 34025
 #define ID_FREIHOLZ_LOESCHEN 34026
 #define ID_FREIHOLZ_IN_EBENE 34075
+// The free-timber sheet's "3D-timber > Openings": its member pick runs with tool id 1.
+#define ID_FREIHOLZ_OEFFNUNGEN 583
+#define IDS_FREIHOLZ_OEFFNUNGEN_WAHL 1
 
 // The reference-point dialog at a tool's end: title, x and y with their unit (its group has the empty
 // text IDS_CADOBJ_LEER)
@@ -321,6 +324,19 @@
 #define IDS_HE_ABSCHNEIDEN_HOLZ_WAHL 34039
 #define IDS_HE_LAENGS_KANTE_WAHL 36250
 #define IDS_HE_LAENGS_ZWEI_WAHL 36252
+// The later steps of the cut-offs and longitudinal cuts: the edge of a cut at an edge (no prompt of
+// its own), the circle, the side of a polygon line, the hard member; the edges and sides of a
+// longitudinal cut
+#define IDS_HE_ABSCHNEIDEN_KANTE_SCHRITT 33951
+#define IDS_HE_ABSCHNEIDEN_KREIS_SCHRITT 562
+#define IDS_HE_ABSCHNEIDEN_LINIENZUG_SEITE 63479
+#define IDS_HE_ABSCHNEIDEN_HOLZ_HART 34040
+#define IDS_HE_LAENGS_KANTE_SCHRITT 36251
+#define IDS_HE_LAENGS_ERSTE_KANTE 36253
+#define IDS_HE_LAENGS_ZWEITE_KANTE 36254
+#define IDS_HE_LAENGS_SEITE 36255
+#define IDS_HE_LAENGS_SEITE_ZWEITE 36256
+#define IDS_HE_LAENGS_SEITE_ERSTE 36257
 #define IDS_HE_ZIER_SCHRAEG_WAHL 34363
 #define IDS_HE_ZIER_KONKAV_WAHL 34282
 #define IDS_HE_ZIER_KONVEX_WAHL 34283

@@ -1,0 +1,98 @@
+#include "sheets/ogl/WZBearbeitungsWahl.h"
+
+#include "drawings/area/ArbeitsBereich.h"
+#include "drawings/drawing/ArbeitsZeichnung.h"
+#include "model/members/Holz.h"
+#include "model/positions/HolzMuster.h"
+#include "sheets/ArbeitsBlatt.h"
+#include "sheets/BefehlsFehler.h"
+#include "sheets/ogl/HolzeditDienste.h"
+#include "sheets/tools/WZAuswahl.h"
+#include "sheets/tools/WZBase.h"
+
+#include <set>
+
+WORD BearbeitungsWahlOptionen()
+{
+    return CWZBase::kOption2 | CWZBase::kOption20;
+}
+
+CWZBase* StarteBearbeitungsWahl(const std::function<CWZBase*()>& mache, LPCTSTR pszWo)
+{
+    try
+    {
+        const CRefPointer<CWZBase> pTool(mache());
+        if (!pTool->Start())
+            return nullptr;
+        pTool->SetStatusText(pTool->GetToolID());
+        return pTool;
+    }
+    catch (...)
+    {
+        // The user's command ends here: the failure is told, with its place under /CATCH.
+        MeldeBefehlsFehler(pszWo);
+        return nullptr;
+    }
+}
+
+void FuerHoelzerMitKoerper(const CArbeitsBereich* pBereich, const std::function<void(CHolz&)>& tun)
+{
+    const CArbeitsZeichnung* pZeichnung = pBereich ? pBereich->GetZeichnung() : nullptr;
+    if (!pZeichnung)
+        return;
+    std::set<const CHolz*> gesehen;
+    const CGraphObjArray& objekte = pZeichnung->GetGOListe();
+    for (int i = 0; i < objekte.GetSize(); ++i)
+        if (auto* pHolz = dynamic_cast<CHolz*>(objekte.GetAt(i)->GetRootObjekt());
+            pHolz && pHolz->GetKoerper() && gesehen.insert(pHolz).second)
+            tun(*pHolz);
+}
+
+bool BietetZeichnungsObjekteAn(const CArbeitsBereich* pBereich)
+{
+    constexpr DWORD kFlags = CArbeitsBereich::BEREICH_AKTIV | CArbeitsBereich::BEREICH_PICKBAR;
+    return pBereich && (pBereich->GetFlags() & kFlags) == kFlags;
+}
+
+void LadeZeichnungsKanten(CWZKantenAuswahl<CKante>& wahl)
+{
+    wahl.RemoveAllObjekte();
+    CArbeitsBereich* pBereich = wahl.GetBereich();
+    if (!BietetZeichnungsObjekteAn(pBereich) || !pBereich->GetZeichnung())
+        return;
+    const CRefPointer<CGraphObjArray> pKanten(new CGraphObjArray);
+    pBereich->GetZeichnung()->GetGOListe().SammleKanten(pBereich, pKanten);
+    wahl.SetzeKanten(pKanten, TRUE);
+}
+
+CPunkt GetBlickrichtung(const CArbeitsBereich* pBereich)
+{
+    CPunkt x, y, blick(0.0, 0.0, 1.0);
+    if (pBereich)
+        pBereich->GetAchsen(&x, &y, &blick);
+    blick.SetPosition(FALSE);
+    return blick;
+}
+
+void AktualisiereMitBearbeitungen(CHolz& holz)
+{
+    CHolzeditDienste::Get().Aktualisieren(holz, TRUE);
+}
+
+void AktualisiereVonHandBearbeitet(CHolz& holz)
+{
+    AktualisiereMitBearbeitungen(holz);
+    if (CHolzMuster* pMuster = holz.GetMuster())
+        pMuster->VonHandBearbeitet(holz);
+}
+
+void SchliesseBearbeitungAb(CArbeitsBlatt* pBlatt, std::initializer_list<UINT> selektionen, UINT nNeustart)
+{
+    if (!pBlatt)
+        return;
+    for (const UINT nSchluessel : selektionen)
+        pBlatt->RemoveSelektion(nSchluessel);
+    if (nNeustart)
+        pBlatt->PostMessage(WM_COMMAND, nNeustart, 0);
+    pBlatt->OnUpdate(nullptr, CArbeitsBlatt::kHinweisNeuAufbau, nullptr);
+}

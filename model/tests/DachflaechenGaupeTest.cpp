@@ -3,6 +3,7 @@
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerKennung.h"
 #include "model/computation/Teilung.h"
+#include "model/openings/FachwerkKennung.h"
 #include "model/openings/Gaupe.h"
 #include "model/positions/HolzMuster.h"
 #include "model/tests/DachflaechenTestHilfen.h"
@@ -101,19 +102,6 @@ TEST_F(DachflaechenGaupe, ADormersSidesAndDormerPlanesReferToTheirStoredStart)
 
 namespace dachflaechen_gaupe_test
 {
-namespace
-{
-// A framing identity that belongs to a roof-plane definition.
-class FFachwerk : public CKennungsObject
-{
-public:
-    explicit FFachwerk(CObject* pBezug) : m_pBezug(pBezug) {}
-    int GetKennungsTyp() const override { return kFachwerk; }
-    CObject* GetBezugsObjekt() const override { return m_pBezug; }
-    CObject* m_pBezug;
-};
-} // namespace
-
 TEST_F(DachflaechenGaupe, APlaneOfADormersFramingAnswersTheDormerAndItsFrontOrCheek)
 {
     struct Fall
@@ -130,7 +118,7 @@ TEST_F(DachflaechenGaupe, APlaneOfADormersFramingAnswersTheDormerAndItsFrontOrCh
     for (const Fall& fall : faelle)
     {
         const CRefPointer<CKennungsObject> pKennung(
-            fall.bFachwerk ? new FFachwerk(fall.pBezug) : static_cast<CKennungsObject*>(fall.pBezug));
+            fall.bFachwerk ? new CFachwerkKennung(fall.pBezug) : static_cast<CKennungsObject*>(fall.pBezug));
         const CRefPointer<CTraegerFlaeche> pFlaeche(new CTraegerFlaeche);
         pFlaeche->SetKennung(new CTraegerKennung(nullptr, pKennung));
         CGaupe* pGaupe = nullptr;

@@ -7,6 +7,7 @@
 #include "model/tests/ProjektVersion.h"
 
 #include "model/carriers/TraegerMultiPlane.h"
+#include "model/computation/Teilung.h"
 #include "model/crosssections/Querschnitt.h"
 #include "model/openings/FachwerkKennung.h"
 #include "model/positions/KantenPosition.h"
@@ -278,6 +279,130 @@ TEST_F(GaupeArchivTest, VersionsOutsideOneToEighteenAreRefused)
         EXPECT_EQ(Ursache<CGaupe>(Fassung(wVersion, [&](CArchive& ar) { SchreibeFassung(ar, 18, m_Werte); })),
                   CArchiveException::badSchema)
             << wVersion;
+}
+
+// The body of versions 1 to 13 as those versions laid it out, from the twelve points and the
+// object array (one plain identity in it) to the fixed-rafter switch, the two Doubles before the
+// longitudinal position taking the old overhangs a and b.
+void SchreibeAlteFassung(CArchive& ar, WORD wVersion, const SWerte& w, int nArt, double dA, double dB)
+{
+    for (int i = 0; i < 12; ++i)
+        CPunkt().Serialize(ar);
+    ar.WriteCount(1);
+    ar << CRefPointer<CKennungsObject>(new CKennungsObject);
+    if (wVersion >= 12)
+        for (const char* psz : w.pszAufbau)
+            ar << String(psz);
+    if (wVersion >= 11)
+        for (int i = 0; i < 6; ++i)
+            ar << Int(w.nWaende[i]);
+    if (wVersion >= 10)
+        ar << Int(w.nWaende[6]) << LONG(1);
+    if (wVersion >= 9)
+        ar << Double(w.dUeberstand[0]) << Double(w.dUeberstand[1]) << Double(w.dUeberstand[2]);
+    if (wVersion >= 8)
+        ar << Double(w.dDds[2]) << Double(w.dDds[0]) << Double(w.dDds[1]);
+    if (wVersion >= 7)
+        ar.WriteObject(nullptr);
+    if (wVersion >= 6)
+        ar.WriteObject(nullptr);
+    if (wVersion >= 5)
+    {
+        // The stud division, the window, both cheek rails, two empty position lists, the purlin
+        // and the bottom plate; the three framing identities.
+        for (int i = 0; i < 4; ++i)
+            ar.WriteObject(nullptr);
+        ar.WriteCount(0);
+        ar.WriteCount(0);
+        ar.WriteObject(nullptr);
+        ar.WriteObject(nullptr);
+        for (int i = 0; i < 3; ++i)
+            ar << CRefPointer<CFachwerkKennung>(new CFachwerkKennung);
+    }
+    if (wVersion >= 4)
+        ar << CRefPointer<CTraegerMultiPlane>(new CTraegerMultiPlane);
+    if (wVersion >= 3)
+        ar << LONG(w.nLetzteArt);
+    if (wVersion >= 2)
+    {
+        Punkt(w.anschluss).Serialize(ar);
+        ar << LONG(w.nSegment);
+    }
+    ar << LONG(1) << CRefPointer<CTraegerMultiPlane>(new CTraegerMultiPlane) << LONG(77);
+    ar.WriteObject(nullptr);
+    ar << w.dProfil[0] << w.dProfil[1] << w.dProfil[2];
+    ar << CRefPointer<CTraegerMultiPlane>(new CTraegerMultiPlane);
+    ar.WriteObject(nullptr);
+    ar << Int(nArt) << Int(11) << Int(12) << Winkel(w.dNeigung) << Double(w.dHoehe) << Double(dA)
+       << Double(dB);
+    SchreibeMasse(ar, w, [&ar] { ar << Double(99.0); });
+}
+
+TEST_F(GaupeArchivTest, OldVersionsAreConvertedWithTheirOverhangsIdentitiesAndBodies)
+{
+    struct Fall
+    {
+        WORD wVersion;
+        int nArt;
+        double dUeberstand, dLinks, dRechts;
+    } const faelle[] = {
+        // From version 9 on the overhangs are stored; before, a shed dormer takes a, the others b and
+        // a at both sides.
+        {13, 1, 0.3, 0.2, 0.25}, {9, 2, 0.3, 0.2, 0.25}, {8, 1, 0.6, 0.5, 0.5}, {7, 4, 0.5, 0.0, 0.0},
+        {6, 6, 0.6, 0.5, 0.5},   {4, 0, 0.5, 0.0, 0.0},  {1, 5, 0.5, 0.0, 0.0},
+    };
+    for (const Fall& fall : faelle)
+    {
+        const Bytes satz = Fassung(fall.wVersion, [&](CArchive& ar)
+                                   { SchreibeAlteFassung(ar, fall.wVersion, m_Werte, fall.nArt, 0.5, 0.6); });
+        const CRefPointer<CGaupe> pGelesen = Load<CGaupe>(satz);
+        ASSERT_NE(pGelesen, nullptr) << fall.wVersion;
+        SWerte erwartet = m_Werte;
+        erwartet.nArt = fall.nArt;
+        ErwarteGemeinsame(*pGelesen, erwartet);
+        const double dSeiten[] = {pGelesen->m_SeitenMass[0].m_Value, pGelesen->m_SeitenMass[1].m_Value,
+                                  pGelesen->m_SeitenMass[2].m_Value};
+        EXPECT_DOUBLE_EQ(dSeiten[0], fall.dUeberstand) << fall.wVersion;
+        EXPECT_DOUBLE_EQ(dSeiten[1], fall.dLinks) << fall.wVersion;
+        EXPECT_DOUBLE_EQ(dSeiten[2], fall.dRechts) << fall.wVersion;
+        // Identities from the file or made anew, the bodies an old file lacks made empty.
+        for (const CFachwerkKennung* pKennung :
+             {pGelesen->m_pKennungVorne, pGelesen->m_pKennungLinks, pGelesen->m_pKennungRechts})
+            EXPECT_NE(pKennung, nullptr) << fall.wVersion;
+        EXPECT_NE(pGelesen->m_pUmrissKoerper, nullptr) << fall.wVersion;
+        EXPECT_NE(pGelesen->m_pBogenKoerper2, nullptr) << fall.wVersion;
+        EXPECT_EQ(pGelesen->m_nLetzteGaupenArt,
+                  fall.wVersion >= 3 ? m_Werte.nLetzteArt : CGaupe::kOhneAnschluss);
+        EXPECT_EQ(pGelesen->m_Aufbau[0].m_Text, CString(fall.wVersion >= 12 ? "Aussen" : ""));
+        EXPECT_EQ(pGelesen->m_bFensterErzeugt, fall.wVersion >= 10) << fall.wVersion;
+        // What no old version holds keeps its default.
+        EXPECT_EQ(pGelesen->m_HolzSchalter[4].m_Value, 0);
+        EXPECT_TRUE(pGelesen->m_WandAbstandVorne.IsUnset());
+        EXPECT_EQ(pGelesen->m_pPfostenTeilung, nullptr);
+        if (fall.wVersion == 13 || fall.wVersion == 4)
+            JederAbschnittScheitert<CGaupe>(satz);
+    }
+}
+
+TEST_F(GaupeArchivTest, ObjectsOfAnUnknownOrWrongClassFailTheRead)
+{
+    // An unregistered class in the dropped object array of an old file.
+    const Bytes alt = Fassung(13,
+                              [&](CArchive& ar)
+                              {
+                                  for (int i = 0; i < 12; ++i)
+                                      CPunkt().Serialize(ar);
+                                  ar.WriteCount(1);
+                                  const Bytes fremd = NewClass("CUnbekannt", 1) + Bytes(64, '\0');
+                                  ar.Write(fremd.data(), static_cast<UINT>(fremd.size()));
+                              });
+    EXPECT_NE(Ursache<CGaupe>(alt), CArchiveException::none);
+    // A division of another kind where the stud division stands.
+    CGaupe gaupe;
+    Fuelle(gaupe, m_Werte);
+    const CRefPointer<CTeilung> pSparren(new CTeilung(FALSE));
+    gaupe.m_pPfostenTeilung = static_cast<CTeilung*>(pSparren);
+    EXPECT_EQ(Ursache<CGaupe>(Store(&gaupe)), CArchiveException::badClass);
 }
 } // namespace
 } // namespace gaupe_archiv_test

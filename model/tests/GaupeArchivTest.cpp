@@ -2,6 +2,7 @@
 // here, the versions 14 to 17 that begin at later steps, the converter of versions 1 to 13 with
 // its conversions, and the versions and truncations refused.
 #include "model/openings/Gaupe.h"
+#include "model/tests/DachflaechenTestHilfen.h"
 #include "model/tests/GoldenSaetze.h"
 #include "model/tests/ProjektSpeicherTest.h"
 #include "model/tests/ProjektVersion.h"
@@ -11,6 +12,7 @@
 #include "model/crosssections/Querschnitt.h"
 #include "model/openings/FachwerkKennung.h"
 #include "model/positions/KantenPosition.h"
+#include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 
 #include <gtest/gtest.h>
 
@@ -403,6 +405,29 @@ TEST_F(GaupeArchivTest, ObjectsOfAnUnknownOrWrongClassFailTheRead)
     const CRefPointer<CTeilung> pSparren(new CTeilung(FALSE));
     gaupe.m_pPfostenTeilung = static_cast<CTeilung*>(pSparren);
     EXPECT_EQ(Ursache<CGaupe>(Store(&gaupe)), CArchiveException::badClass);
+}
+
+TEST_F(GaupeArchivTest, AGroundPlanComesBackWithTheDormerOnItsRoofPlane)
+{
+    Quadrat haus;
+    Quadrat gaupe{new CGaupe};
+    auto& dachgaupe = static_cast<CGaupe&>(*gaupe.pHausGrund);
+    dachgaupe.SetDachflaechenPtr(&haus[1]);
+    haus[1].AddGaupe(&dachgaupe);
+    dachgaupe.m_Breite = 1.6;
+
+    const CRefPointer<CHausGrund> pGelesen = Load<CHausGrund>(Store(haus.pHausGrund));
+    ASSERT_NE(pGelesen, nullptr);
+    const CKonstruktionsDachflaechenDialogTyp* pSeite = pGelesen->GetDachflaechenTyp(1);
+    ASSERT_NE(pSeite, nullptr);
+    ASSERT_EQ(pSeite->GetGaupenAnzahl(), 1);
+    const CGaupe* pGaupe = pSeite->GetGaupe(1);
+    ASSERT_NE(pGaupe, nullptr);
+    EXPECT_EQ(pGaupe->GetDachflaechenPtr(), pSeite);
+    EXPECT_EQ(pGaupe->GetAnzahlHausseiten(), 4);
+    EXPECT_DOUBLE_EQ(pGaupe->m_Breite.m_Value, 1.6);
+    gaupe.Leeren();
+    haus.Leeren();
 }
 } // namespace
 } // namespace gaupe_archiv_test

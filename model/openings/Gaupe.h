@@ -49,6 +49,18 @@ public:
     int GetKennungsTyp() const override { return kGaupe; }
     BOOL IsGaupe() const override { return TRUE; }
 
+    // The dormer's origin on its roof plane: from the plane's corner C along the plane's side by
+    // the longitudinal position (to the middle for kind 3: half the width less) and square to it
+    // by the profile position, at height 0.
+    CPunkt GetUrsprung() const override;
+    // Applies the kind to the sides when it differs from the kind last applied: the pitched and
+    // gable sides in the order 4, 1, 2, and for the gable family the second width, the ground
+    // plan's direction and the right corners at sides 4, 2 and 3. A kind outside 0 to 7 changes no
+    // side. 0 when the kind was applied already, else 1 with the kind recorded.
+    int WendeGaupenArtAn();
+    // Kinds 0, 4 and 5, whose one roof plane falls to the front.
+    static BOOL IsSchleppFamilie(int nArt);
+
     // The roof plane the dormer sits on; null while it sits on none.
     CDachflaechenDialogTyp* GetDachflaechenPtr() const;
     void SetDachflaechenPtr(CDachflaechenDialogTyp* pDachflaeche);

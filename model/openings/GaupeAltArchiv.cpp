@@ -40,11 +40,6 @@ template <class T> void LiesEigene(CArchive& ar, CPtr<T>& link, CDialogTarget* p
     if (link)
         link->SetBesitzer(pBesitzer);
 }
-
-bool IsSchleppFamilie(int nArt)
-{
-    return nArt == CGaupe::kSchlepp || nArt == CGaupe::kTrapez || nArt == CGaupe::kFledermaus;
-}
 } // namespace
 
 void CGaupe::LiesAlteFassung(CArchive& ar, WORD wVersion)

@@ -7,6 +7,7 @@
 #include "model/openings/Gaupe.h"
 #include "model/positions/HolzMuster.h"
 #include "model/tests/DachflaechenTestHilfen.h"
+#include "model/tests/HausMitGaupe.h"
 #include "model/tests/ProjektSpeicherTest.h"
 
 #include "geometry/tests/GeoTestHilfen.h"
@@ -21,25 +22,9 @@ namespace
 {
 using Seite = CKonstruktionsDachflaechenDialogTyp;
 
-// A house and a dormer of four sides each; the dormer sits on the house's first roof plane.
-class DachflaechenGaupe : public ProjektSpeicherTest
+class DachflaechenGaupe : public HausMitGaupe
 {
 protected:
-    Quadrat haus;
-    Quadrat gaupe{new CGaupe};
-
-    void SetUp() override
-    {
-        ProjektSpeicherTest::SetUp();
-        Dachgaupe().SetDachflaechenPtr(&haus[1]);
-    }
-    void TearDown() override
-    {
-        gaupe.Leeren();
-        haus.Leeren();
-        ProjektSpeicherTest::TearDown();
-    }
-    CGaupe& Dachgaupe() { return static_cast<CGaupe&>(*gaupe.pHausGrund); }
     // A carrier plane that belongs to the side.
     static CRefPointer<CTraegerFlaeche> FlaecheVon(Seite* pSeite)
     {

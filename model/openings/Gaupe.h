@@ -1,9 +1,11 @@
 // CGaupe: a dormer, a ground plan of its own on the roof: side 1 its front, side 3 the main roof
-// under it, sides 2 and 4 its cheeks. This is the least that area selections, its identity answer
-// and the roof's connection faces need; the dormer subsystem fills it in.
+// under it, sides 2 and 4 its cheeks. Its values, bodies, framing identities and member links are
+// stored with it (GaupeArchiv.cpp, the files before version 14 in GaupeAltArchiv.cpp).
 #pragma once
 
+#include "core/RefObjectArray.h"
 #include "core/RefPointer.h"
+#include "geometry/Punkt.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/openings/GaupenProfil.h"
 #include "sprache/common/ids/OpeningIds.h"
@@ -15,7 +17,13 @@
 
 class C3DProfil;
 class CAusmittlung;
+class CAuswechslung;
 class CBasePosition;
+class CFachwerkKennung;
+class CFlaechenPosition;
+class CKantenPosition;
+class CTeilungsBasis;
+class Datensatz_Querschnitt;
 class CDachflaechenDialogTyp;
 class CDachKoerper;
 class CTraegerMultiPlane;
@@ -24,16 +32,34 @@ class CTraegerFlaeche;
 
 class CGaupe : public CHausGrund
 {
-    DECLARE_DYNAMIC(CGaupe)
+    DECLARE_SERIAL(CGaupe)
 public:
-    // The dormer kind that makes no connection faces in the main roof.
+    // The dormer kind that makes no connection faces in the main roof; as the kind last applied,
+    // none applied yet.
     static constexpr int kOhneAnschluss = 1000;
 
+    // For reading: kind 1000, no sides, no roof plane, empty bodies and cross-section records.
     CGaupe();
     ~CGaupe() override;
 
+    // The ground plan's part, a 16-bit version, then the dormer's values: version 18 written,
+    // 14 to 18 read as shorter tails of it, 1 to 13 by the converter.
+    void Serialize(CArchive& ar) override;
+
     int GetKennungsTyp() const override { return kGaupe; }
     BOOL IsGaupe() const override { return TRUE; }
+
+    // The dormer's origin on its roof plane: from the plane's corner C along the plane's side by
+    // the longitudinal position (to the middle for kind 3: half the width less) and square to it
+    // by the profile position, at height 0.
+    CPunkt GetUrsprung() const override;
+    // Applies the kind to the sides when it differs from the kind last applied: the pitched and
+    // gable sides in the order 4, 1, 2, and for the gable family the second width, the ground
+    // plan's direction and the right corners at sides 4, 2 and 3. A kind outside 0 to 7 changes no
+    // side. 0 when the kind was applied already, else 1 with the kind recorded.
+    int WendeGaupenArtAn();
+    // Kinds 0, 4 and 5, whose one roof plane falls to the front.
+    static BOOL IsSchleppFamilie(int nArt);
 
     // The roof plane the dormer sits on; null while it sits on none.
     CDachflaechenDialogTyp* GetDachflaechenPtr() const;
@@ -66,10 +92,9 @@ public:
         (void)fehlFlaechen, (void)pDachflaeche;
     }
 
-    // The dormer kind (0 to 7 in use, 5 to 7 curved roofs).
+    // The dormer kind (0 to 7 in use, 5 to 7 curved roofs), 40165.
     Int m_Art;
-    // 1: the dormer's walls are timber-frame walls and get the frame-wall stud division. The
-    // dormer subsystem stores and edits it.
+    // 40521: the dormer's walls are timber-frame walls and get the frame-wall stud division.
     Int m_Holzrahmen;
     // Where the dormer stands on its roof plane: along the side from its corner C, its width, and
     // its offset up the roof from the side.
@@ -81,10 +106,10 @@ public:
     Double m_HoeheSeite4;
     Double m_HoeheSeite2;
 
-    // What the divisions of the roof planes ask of the dormer. Plain values until the dormer's
-    // inputs are built: the switch for rafters flanking the dormer and their distance off its
-    // sides; the two connection offsets, the plan point in the frame of the roof plane under the
-    // dormer where its side planes meet that roof; the width and height of the special member at
+    // What the divisions of the roof planes ask of the dormer: the fixed-rafter switch 40261 for
+    // rafters flanking the dormer and their distance 40260 off its sides. Plain values until the
+    // dormer's inputs are built: the two connection offsets, the plan point in the frame of the roof plane
+    // under the dormer where its side planes meet that roof; the width and height of the special member at
     // the edge of its side planes.
     Int m_Flankenhoelzer;
     Double m_SeitenAbstand;
@@ -166,6 +191,86 @@ public:
     Double m_FirstAbstand;   // 40221
     Double m_FirstVersatz;   // 40222
     Double m_FirstHoehe;     // 40223
+    // The two measures of the dormer plane, 40033 and 40034.
+    Double m_EbenenMass[2];
+    // The wing measures 40133 and 40134, the group 40227 to 40231 and the wing switch 40233.
+    Double m_FluegelMass[2];
+    Double m_FluegelGruppe[5];
+    Int m_FluegelSchalter;
+    // 40629: the height on the hip side (40234) is computed.
+    Int m_WalmFussHoeheBerechnen;
+
+    // ---- Timber values (the timber dialog's) ----
+    // Stud, bottom plate, dormer purlin, window railing and lintel, head plate (also the cheek
+    // rails), verge nog: 40562, 40610, 40609, 40611, 40612, 40613.
+    CRefPointer<Datensatz_Querschnitt> m_pQuerschnittPfosten;
+    CRefPointer<Datensatz_Querschnitt> m_pQuerschnittSchwelle;
+    CRefPointer<Datensatz_Querschnitt> m_pQuerschnittPfette;
+    CRefPointer<Datensatz_Querschnitt> m_pQuerschnittBruestung;
+    CRefPointer<Datensatz_Querschnitt> m_pQuerschnittRaehm;
+    CRefPointer<Datensatz_Querschnitt> m_pQuerschnittOrtgangriegel;
+    // The member switches of the studs, window, cheek rail, verge nog and head plate pages: 40265,
+    // 40311, 40620, 40300, 40621.
+    Int m_HolzSchalter[5];
+    // The member values 40241 to 40258: widths, heights and placements.
+    Double m_Holzwerte[18];
+    // The fixed-rafter switches 40259, 40625 and 40626.
+    Int m_FestSparren[3];
+    // The offsets for the DDS export, 40448, 40449, 40450.
+    Double m_DdsVersatz[3];
+    // 40522 to 40526: make the front, left and right walls, the cheek walls, the window.
+    Int m_WandVorne;
+    Int m_WandLinks;
+    Int m_WandRechts;
+    Int m_WandBacke;
+    Int m_WandFenster;
+    // The wall build-up names of sides 1, 4 and 2: 40531, 40532, 40533.
+    String m_Aufbau[3];
+    // The roof-to-wall distances of sides 1, 4 and 2: 40640, 40641, 40642.
+    Double m_WandAbstandVorne;
+    Double m_WandAbstandLinks;
+    Double m_WandAbstandRechts;
+    // Stored, read by none of the dormer's operations.
+    Int m_Merker;
+
+    // ---- What the dormer geometry and the member update keep ----
+    // The dormer is new or changed and must be rebuilt.
+    BOOL m_bNeuBerechnen = FALSE;
+    // The kind last applied to the sides; kOhneAnschluss for none.
+    int m_nLetzteGaupenArt = kOhneAnschluss;
+    // The connection point of the dormer's back on the main roof and the main-roof profile
+    // segment that holds it.
+    CPunkt m_Anschlusspunkt;
+    int m_nAnschlussSegment = 0;
+    // The base height, the plan depth and the arc dimension of the curved kinds.
+    double m_dBasishoehe = 0.0;
+    double m_dPlanTiefe = 0.0;
+    double m_dBogenmass = 0.0;
+    // The front body with the front face; the penetration bodies of the curved roof against the
+    // main roof plane and (never stored) against the layered roof; a carrier plane stored with
+    // the dormer that nothing reads.
+    CRefPointer<CTraegerMultiPlane> m_pUmrissKoerper;
+    CRefPointer<CTraegerMultiPlane> m_pBogenKoerper;
+    CRefPointer<CTraegerMultiPlane> m_pBogenKoerper2;
+    CRefPointer<CTraegerFlaeche> m_pTraegerFlaeche;
+    // The framing identities of the front wall (side 1) and the cheeks (sides 4 and 2).
+    CRefPointer<CFachwerkKennung> m_pKennungVorne;
+    CRefPointer<CFachwerkKennung> m_pKennungLinks;
+    CRefPointer<CFachwerkKennung> m_pKennungRechts;
+    // The member update made the front wall's window.
+    BOOL m_bFensterErzeugt = FALSE;
+    // The members the dormer placed; they belong to the project store.
+    CPtr<CFlaechenPosition> m_pPositionSchwelle;
+    CPtr<CFlaechenPosition> m_pPositionRaehm;
+    CPtr<CTeilungsBasis> m_pPfostenTeilung;
+    CPtr<CFlaechenPosition> m_pPositionBackenriegelLinks;
+    CPtr<CFlaechenPosition> m_pPositionBackenriegelRechts;
+    CRefObjectArray<CKantenPosition> m_OrtgangriegelLinks;
+    CRefObjectArray<CKantenPosition> m_OrtgangriegelRechts;
+    CPtr<CFlaechenPosition> m_pPositionPfette;
+    // The front wall's window; the window of a file of versions 5 to 12.
+    CPtr<CAuswechslung> m_pFenster;
+    CPtr<CAuswechslung> m_pAltFenster;
     // Derived from them.
     double m_dFussAbstand = 0.0;
     double m_dFussHoehe = 0.0;
@@ -216,6 +321,17 @@ public:
 private:
     // Whether the kind or a dimension value was changed since the last computation.
     BOOL IsMassGeaendert() const;
+    // The oldest version that is a tail of the newest; older ones go through the converter.
+    static constexpr WORD kErsteSchrittVersion = 14;
+    // Steps 1 to 17 of the record; a version from 14 reads from the step it begins with.
+    void SerializeFassung(CArchive& ar, WORD wVersion);
+    void SerializeMasseBisTrapez(CArchive& ar);
+    void SerializeMasseAbFluegelGruppe(CArchive& ar);
+    void SerializePfostenTeilung(CArchive& ar);
+    // Versions 1 to 13, then what the newer versions hold and they do not.
+    void LiesAlteFassung(CArchive& ar, WORD wVersion);
+    void LiesAlteGlieder(CArchive& ar, WORD wVersion);
+    void WandleAlteFassung(WORD wVersion, const Double& altA, const Double& altB);
 
     // The roof plane owns its dormers.
     CPtr<CDachflaechenDialogTyp> m_pDachflaeche;

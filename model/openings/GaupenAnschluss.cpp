@@ -140,9 +140,7 @@ int CDachKoerper::GaupenAnschluss(CRefObjectArray<CDachFlaeche>& anschluesse, co
     const CPunkt D(std::cos(dAzimut), std::sin(dAzimut), 0.0);
     const CPunkt N(-D.y, D.x, 0.0);
     const double dBreite = gaupe.m_Breite.m_Value;
-    const double s = gaupe.m_Abstand.m_Value - (k == 3 ? 0.5 * dBreite : 0.0);
-    CPunkt P = pDachflaeche->GetC() + s * D + gaupe.m_Versatz.m_Value * N;
-    P.z = 0.0;
+    const CPunkt P = gaupe.GetUrsprung();
 
     const CEbene F(P, N);
     const CEbene Mi(D, P.Skalarprodukt(D) + 0.5 * dBreite);

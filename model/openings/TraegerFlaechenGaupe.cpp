@@ -2,6 +2,7 @@
 // identity, defined with the dormers because they read a dormer and its roof-plane definitions.
 #include "model/carriers/TraegerFlaeche.h"
 
+#include "model/openings/FachwerkKennung.h"
 #include "model/openings/Gaupe.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
 
@@ -12,11 +13,10 @@ CGaupe* CTraegerFlaeche::GetHausGrund() const
 
 BOOL CTraegerFlaeche::GetGaupenSeite(CGaupe*& pGaupe, int& nSeite) const
 {
-    const CKennungsObject* pKennung = GetKennungsObjekt();
-    if (!pKennung || pKennung->GetKennungsTyp() != CKennungsObject::kFachwerk)
+    const auto* pKennung = dynamic_cast<const CFachwerkKennung*>(GetKennungsObjekt());
+    if (!pKennung)
         return FALSE;
-    const auto* pDefinition =
-        dynamic_cast<const CKonstruktionsDachflaechenDialogTyp*>(pKennung->GetBezugsObjekt());
+    const auto* pDefinition = dynamic_cast<const CKonstruktionsDachflaechenDialogTyp*>(pKennung->GetSeite());
     auto* pDachGaupe = pDefinition ? dynamic_cast<CGaupe*>(pDefinition->GetHausGrund()) : nullptr;
     if (!pDachGaupe)
         return FALSE;

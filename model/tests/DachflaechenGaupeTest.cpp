@@ -3,9 +3,11 @@
 #include "model/carriers/TraegerFlaeche.h"
 #include "model/carriers/TraegerKennung.h"
 #include "model/computation/Teilung.h"
+#include "model/openings/FachwerkKennung.h"
 #include "model/openings/Gaupe.h"
 #include "model/positions/HolzMuster.h"
 #include "model/tests/DachflaechenTestHilfen.h"
+#include "model/tests/HausMitGaupe.h"
 #include "model/tests/ProjektSpeicherTest.h"
 
 #include "geometry/tests/GeoTestHilfen.h"
@@ -20,25 +22,9 @@ namespace
 {
 using Seite = CKonstruktionsDachflaechenDialogTyp;
 
-// A house and a dormer of four sides each; the dormer sits on the house's first roof plane.
-class DachflaechenGaupe : public ProjektSpeicherTest
+class DachflaechenGaupe : public HausMitGaupe
 {
 protected:
-    Quadrat haus;
-    Quadrat gaupe{new CGaupe};
-
-    void SetUp() override
-    {
-        ProjektSpeicherTest::SetUp();
-        Dachgaupe().SetDachflaechenPtr(&haus[1]);
-    }
-    void TearDown() override
-    {
-        gaupe.Leeren();
-        haus.Leeren();
-        ProjektSpeicherTest::TearDown();
-    }
-    CGaupe& Dachgaupe() { return static_cast<CGaupe&>(*gaupe.pHausGrund); }
     // A carrier plane that belongs to the side.
     static CRefPointer<CTraegerFlaeche> FlaecheVon(Seite* pSeite)
     {
@@ -101,19 +87,6 @@ TEST_F(DachflaechenGaupe, ADormersSidesAndDormerPlanesReferToTheirStoredStart)
 
 namespace dachflaechen_gaupe_test
 {
-namespace
-{
-// A framing identity that belongs to a roof-plane definition.
-class FFachwerk : public CKennungsObject
-{
-public:
-    explicit FFachwerk(CObject* pBezug) : m_pBezug(pBezug) {}
-    int GetKennungsTyp() const override { return kFachwerk; }
-    CObject* GetBezugsObjekt() const override { return m_pBezug; }
-    CObject* m_pBezug;
-};
-} // namespace
-
 TEST_F(DachflaechenGaupe, APlaneOfADormersFramingAnswersTheDormerAndItsFrontOrCheek)
 {
     struct Fall
@@ -130,7 +103,7 @@ TEST_F(DachflaechenGaupe, APlaneOfADormersFramingAnswersTheDormerAndItsFrontOrCh
     for (const Fall& fall : faelle)
     {
         const CRefPointer<CKennungsObject> pKennung(
-            fall.bFachwerk ? new FFachwerk(fall.pBezug) : static_cast<CKennungsObject*>(fall.pBezug));
+            fall.bFachwerk ? new CFachwerkKennung(fall.pBezug) : static_cast<CKennungsObject*>(fall.pBezug));
         const CRefPointer<CTraegerFlaeche> pFlaeche(new CTraegerFlaeche);
         pFlaeche->SetKennung(new CTraegerKennung(nullptr, pKennung));
         CGaupe* pGaupe = nullptr;

@@ -78,7 +78,7 @@ BOOL CMaterial_aendern::GetText(CString& text, const CBearbeitetesHolz* pHolz) c
     text = LoadLanguageString(IDS_MATERIAL_AUS_DATENBANK);
     const CHolzMuster* pMuster = pHolz ? pHolz->GetMuster() : nullptr;
     if (const Dimension* pDimension = pMuster ? pMuster->GetDimension() : nullptr)
-        text += " = " + pDimension->GetRecord().m_BEZ;
+        text += " = " + pDimension->GetRecord().m_BEZ.m_Text;
     return TRUE;
 }
 

@@ -86,7 +86,7 @@ void CWZ_Material_aendern_HolzWahl::TCB_OnEnd(const CWZBase&)
         const Dimension* pAlt = pMuster ? pMuster->GetDimension() : nullptr;
         const Datensatz_Querschnitt* pAlterDatensatz = pAlt ? pAlt->Querschnitt : nullptr;
         const CRefPointer<Datensatz_Querschnitt> pDatensatz =
-            datenbank.Waehle(pAlterDatensatz ? pAlterDatensatz->m_BEZ : CString());
+            datenbank.Waehle(pAlterDatensatz ? pAlterDatensatz->m_BEZ.m_Text : CString());
         if (!pDatensatz)
             return;
         for (const CRefPointer<CHolz>& pHolz : hoelzer)

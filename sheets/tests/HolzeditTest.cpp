@@ -679,7 +679,7 @@ TEST_F(HolzeditSheet, ChangeMaterialAsksOnceForThePickAndChangesEveryPickedMembe
     for (CHolz* pHolz : {pErstes, pZweites})
     {
         EXPECT_EQ(aenderungen(pHolz), 1);
-        EXPECT_EQ(pHolz->GetMuster()->GetDimension()->Querschnitt->m_BEZ, "KVH 10/20");
+        EXPECT_EQ(pHolz->GetMuster()->GetDimension()->Querschnitt->m_BEZ.m_Text, "KVH 10/20");
     }
 }
 

@@ -19,6 +19,7 @@
 #include "sprache/common/ids/ComputationIds.h"
 #include "sprache/common/ids/MemberKindIds.h"
 #include "values/ValueArchive.h"
+#include "values/identity/ZuordnungsStand.h"
 
 IMPLEMENT_SERIAL(CTeilungsPosition, CBasePosition, VERSIONABLE_SCHEMA | 6)
 
@@ -91,6 +92,7 @@ void CTeilungsPosition::Serialize(CArchive& ar)
     SerializeItems(ar, m_Position, m_pPunkt, m_pTeilung, m_pBezugsPosition, m_wLage);
     if (ar.IsStoring())
         return;
+    CZuordnungsStand::Weiter();
     m_nRang = static_cast<int>(nRang);
     m_nRegulaer = wVersion >= 3 ? static_cast<int>(nRegulaer) : 1;
     m_nIndexNummer = static_cast<int>(nIndexNummer);
@@ -278,6 +280,9 @@ CHolzMuster* CTeilungsPosition::GetAnschlussMuster() const
 
 void CTeilungsPosition::SetTeilung(CTeilung* pTeilung)
 {
+    // The division's plane is the position's.
+    if (m_pTeilung != pTeilung)
+        CZuordnungsStand::Weiter();
     m_pTeilung = pTeilung;
 }
 

@@ -15,6 +15,7 @@
 #include "model/services/GesamtBerechnungsDienste.h"
 #include "model/services/LoeschDienste.h"
 #include "sprache/common/ids/MemberKindIds.h"
+#include "values/identity/ZuordnungsStand.h"
 
 #include <utility>
 
@@ -46,7 +47,7 @@ CKantenPosition::CKantenPosition(CHolzMuster* pMuster, CTraegerKante* pKante, BO
     SetMuster(pMuster);
     SetKante(pKante);
     CTraegerFlaeche* pHaelt = FindeTraegerFlaeche(pKante, pFlaeche);
-    m_pTraegerFlaeche = pHaelt ? pHaelt : pFlaeche;
+    SetTraegerFlaeche(pHaelt ? pHaelt : pFlaeche);
 }
 
 CKantenPosition::~CKantenPosition() = default;
@@ -75,6 +76,7 @@ void CKantenPosition::Serialize(CArchive& ar)
         m_ZangenTeilungen.LiesZeigerFeld(ar);
     m_pKante = ReadObjectOf<CTraegerKante>(ar);
     m_pTraegerFlaeche = ReadObjectOf<CTraegerFlaeche>(ar);
+    CZuordnungsStand::Weiter();
 }
 
 UINT CKantenPosition::GetNameID() const
@@ -161,7 +163,17 @@ void CKantenPosition::SetKante(CTraegerKante* pKante)
     m_pAnfang = NeuerPunkt(pKante->GetAnfangsPunkt());
     // GetEndPunkt answers the start of an edge that is no segment.
     m_pEnde = NeuerPunkt(pKante->GetEndPunkt());
+    // The planes beside the edge are the position's planes where it holds none of its own.
+    if (m_pKante != pKante)
+        CZuordnungsStand::Weiter();
     m_pKante = pKante;
+}
+
+void CKantenPosition::SetTraegerFlaeche(CTraegerFlaeche* pFlaeche)
+{
+    if (m_pTraegerFlaeche != pFlaeche)
+        CZuordnungsStand::Weiter();
+    m_pTraegerFlaeche = pFlaeche;
 }
 
 void CKantenPosition::SetPunkte(const CPunkt& anfang, const CPunkt& ende)
@@ -327,7 +339,7 @@ void CKantenPosition::Aktualisieren(DWORD dwFlags)
         if (!m_pTraegerFlaeche)
             return CLoeschDienste::Get().LoeschePosition(this);
         if (IstGeteilt(m_pTraegerFlaeche))
-            m_pTraegerFlaeche = GetAktuelleTraegerFlaeche(m_pTraegerFlaeche);
+            SetTraegerFlaeche(GetAktuelleTraegerFlaeche(m_pTraegerFlaeche));
         if (!m_pTraegerFlaeche)
             return CLoeschDienste::Get().LoeschePosition(this);
     }

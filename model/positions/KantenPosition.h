@@ -60,7 +60,7 @@ public:
     CTraegerFlaeche* GetTraegerFlaeche() const override;
     // The two areas beside the edge, the edge first turned to its face's direction.
     void GetTraegerFlaechen(CTraegerFlaeche*& pErste, CTraegerFlaeche*& pZweite) const override;
-    void SetTraegerFlaeche(CTraegerFlaeche* pFlaeche) { m_pTraegerFlaeche = pFlaeche; }
+    void SetTraegerFlaeche(CTraegerFlaeche* pFlaeche);
 
     // Binds the position to the edge: new copies of its end points in its running direction (both
     // at its start for an edge that is no segment). Nothing for null.

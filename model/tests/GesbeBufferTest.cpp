@@ -1,7 +1,9 @@
+#include "model/computation/Teilung.h"
+#include "model/computation/TeilungsPosition.h"
 #include "model/computation/driver/Abarbeitung.h"
 #include "model/computation/object/GesamtBerechnung.h"
-#include "model/computation/sets/FlaechenPositionenNachKennung.h"
 #include "model/computation/sets/GesbeFlaArten.h"
+#include "model/computation/sets/PositionenNachKennung.h"
 #include "model/tests/TraegerKoerperTest.h"
 
 #include "core/FeldPtr.h"
@@ -513,53 +515,108 @@ TEST_F(GesbeBufferSchritte, TheDivisionOnAPlaneIsTheOneTheWalkDownTheStoreFinds)
     EXPECT_GT(nGefunden, 1000) << "the steps leave planes with divisions";
 }
 
-// The walk down the store's plane positions is the oracle of the index by identity: seeded steps
-// of every change of the store's positions, of their planes and of the planes' identities, each
-// identity (and none) asked after each step, and asked again without a change without walking.
-TEST_F(GesbeBufferSchritte, ThePlanePositionsOnAnIdentityAreThoseTheWalkDownTheStoreFinds)
+// The walk down every position of the store is the oracle of the index by identity for any
+// class: positions on their own plane, on an edge (with a plane of their own or with the edge's),
+// and on a division, under seeded steps of every change of the positions, their planes, edges and
+// divisions, and of the planes' identities. What the index answers, sifted as a caller sifts it,
+// is what the walk finds, in store order; those of one class are what the class's own walk finds.
+TEST_F(GesbeBufferSchritte, ThePositionsOnAnIdentityAreThoseTheWalkDownTheStoreFinds)
 {
     m_Flaechen.push_back(nullptr);
-    const auto durchlauf = [](const CKennungsObject* pKennung)
+    const auto liegtAuf = [](const CBasePosition& position, const CKennungsObject* pKennung)
+    {
+        CTraegerFlaeche* pErste = nullptr;
+        CTraegerFlaeche* pZweite = nullptr;
+        position.GetTraegerFlaechen(pErste, pZweite);
+        for (const CTraegerFlaeche* pFlaeche : {position.GetTraegerFlaeche(), pErste, pZweite})
+            if (pFlaeche && pFlaeche->GetKennungsObjekt() == pKennung)
+                return true;
+        return false;
+    };
+    const auto durchlauf = [&](const CKennungsObject* pKennung)
+    {
+        std::vector<CBasePosition*> positionen;
+        CTypIter<CBasePosition> iter(FALSE);
+        for (CBasePosition* pPosition = iter.GetNext(); pPosition; pPosition = iter.GetNext())
+            if (liegtAuf(*pPosition, pKennung))
+                positionen.push_back(pPosition);
+        return positionen;
+    };
+    const auto index = [&](const CKennungsObject* pKennung)
+    {
+        std::vector<CBasePosition*> positionen;
+        for (const CPtr<CBasePosition>& pPosition : CPositionenNachKennung::Get().Auf(pKennung))
+            if (liegtAuf(*pPosition, pKennung))
+                positionen.push_back(pPosition);
+        return positionen;
+    };
+    const auto flaechenPositionen = [](const CKennungsObject* pKennung, auto&& quelle)
     {
         std::vector<CFlaechenPosition*> positionen;
-        CTypIter<CFlaechenPosition> iter(TRUE);
-        for (CFlaechenPosition* pPosition = iter.GetNext(); pPosition; pPosition = iter.GetNext())
+        for (CFlaechenPosition* pPosition : quelle)
             if (const CTraegerFlaeche* pFlaeche = pPosition->GetTraegerFlaeche();
                 pFlaeche && pFlaeche->GetKennungsObjekt() == pKennung)
                 positionen.push_back(pPosition);
         return positionen;
     };
-    const auto index = [](const CKennungsObject* pKennung)
+    const auto klassenDurchlauf = []
     {
         std::vector<CFlaechenPosition*> positionen;
-        for (const CPtr<CFlaechenPosition>& pPosition : CFlaechenPositionenNachKennung::Get().Auf(pKennung))
+        CTypIter<CFlaechenPosition> iter(TRUE);
+        for (CFlaechenPosition* pPosition = iter.GetNext(); pPosition; pPosition = iter.GetNext())
             positionen.push_back(pPosition);
         return positionen;
     };
-    std::vector<CRefPointer<CFlaechenPosition>> positionen;
+    const auto kante = [&]
+    {
+        const std::vector<CTraegerKante*> kanten = m_Flaechen[Wurf(6)]->GetTraegerKanten();
+        return kanten[Wurf(kanten.size())];
+    };
+    std::vector<CRefPointer<CTeilung>> teilungen;
+    for (int i = 0; i < 4; ++i)
+        teilungen.emplace_back(Speichern(new CTeilung(new CSparren, m_Flaechen[Wurf(6)], 1.0, 0, FALSE)));
+    std::vector<CRefPointer<CBasePosition>> positionen;
     std::size_t nGefunden = 0;
     for (int nSchritt = 0; nSchritt < 400; ++nSchritt)
     {
-        CFlaechenPosition* pEine = positionen.empty()
-                                       ? nullptr
-                                       : static_cast<CFlaechenPosition*>(positionen[Wurf(positionen.size())]);
-        switch (Wurf(5))
+        CBasePosition* pEine =
+            positionen.empty() ? nullptr : static_cast<CBasePosition*>(positionen[Wurf(positionen.size())]);
+        switch (Wurf(8))
         {
         case 0:
             positionen.emplace_back(
                 Speichern(new CFlaechenPosition(nullptr, m_Flaechen[Wurf(m_Flaechen.size())], 0)));
             break;
         case 1:
+            positionen.emplace_back(Speichern(
+                new CKantenPosition(nullptr, kante(), FALSE, Wurf(2) ? m_Flaechen[Wurf(6)] : nullptr)));
+            break;
+        case 2:
+        {
+            auto* pPosition = new CTeilungsPosition(1.0, nullptr, FALSE);
+            pPosition->SetTeilung(teilungen[Wurf(teilungen.size())]);
+            positionen.emplace_back(Speichern(pPosition));
+            break;
+        }
+        case 3:
             if (pEine && pEine->IsInDataBase())
                 pEine->RemoveFromDataBase();
             else if (pEine)
                 pEine->AddToDataBase(FALSE);
             break;
-        case 2:
-            if (pEine)
-                pEine->SetTraegerFlaeche(m_Flaechen[Wurf(m_Flaechen.size())]);
+        case 4:
+            if (auto* pFlaechen = dynamic_cast<CFlaechenPosition*>(pEine))
+                pFlaechen->SetTraegerFlaeche(m_Flaechen[Wurf(m_Flaechen.size())]);
+            else if (auto* pKanten = dynamic_cast<CKantenPosition*>(pEine))
+                Wurf(2) ? pKanten->SetKante(kante())
+                        : pKanten->SetTraegerFlaeche(m_Flaechen[Wurf(m_Flaechen.size())]);
+            else if (auto* pTeilungsPosition = dynamic_cast<CTeilungsPosition*>(pEine))
+                pTeilungsPosition->SetTeilung(teilungen[Wurf(teilungen.size())]);
             break;
-        case 3:
+        case 5:
+            teilungen[Wurf(teilungen.size())]->SetTraegerFlaeche(m_Flaechen[Wurf(6)]);
+            break;
+        case 6:
             m_Flaechen[Wurf(6)]->SetKennungsObjekt(
                 Wurf(4) == 0 ? nullptr : static_cast<CKennungsObject*>(m_Kennungen[Wurf(3)]));
             break;
@@ -570,15 +627,21 @@ TEST_F(GesbeBufferSchritte, ThePlanePositionsOnAnIdentityAreThoseTheWalkDownTheS
         for (const CKennungsObject* pKennung : gefragt)
         {
             EXPECT_EQ(index(pKennung), durchlauf(pKennung)) << "step " << nSchritt;
+            std::vector<CFlaechenPosition*> klasse;
+            for (const CPtr<CFlaechenPosition>& pPosition :
+                 CPositionenNachKennung::Get().AufKlasse<CFlaechenPosition>(pKennung))
+                klasse.push_back(pPosition);
+            EXPECT_EQ(flaechenPositionen(pKennung, klasse), flaechenPositionen(pKennung, klassenDurchlauf()))
+                << "plane positions, step " << nSchritt;
             nGefunden += durchlauf(pKennung).size();
         }
-        const int nAufbauten = CFlaechenPositionenNachKennung::Get().GetAnzahlAufbauten();
+        const int nAufbauten = CPositionenNachKennung::Get().GetAnzahlAufbauten();
         for (const CKennungsObject* pKennung : gefragt)
             index(pKennung);
-        EXPECT_EQ(CFlaechenPositionenNachKennung::Get().GetAnzahlAufbauten(), nAufbauten)
+        EXPECT_EQ(CPositionenNachKennung::Get().GetAnzahlAufbauten(), nAufbauten)
             << "asked again, step " << nSchritt;
     }
-    EXPECT_GT(nGefunden, 1000u) << "the steps leave positions on the planes";
+    EXPECT_GT(nGefunden, 2000u) << "the steps leave positions on the planes";
 }
 
 TEST_F(GesbeBufferTest, PositionsAreComputedOnEachSetTheyBelongTo)

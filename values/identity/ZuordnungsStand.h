@@ -1,8 +1,8 @@
 // The count of the planes' assignments: it moves whenever an identity's members change, a carrier
 // plane joins or leaves an identity, an identity's list of planes changes, a division is made,
-// goes or takes another plane, or a plane position takes another plane. An index over divisions or
-// positions and the planes of their identities is current while the count stands where it stood
-// when the index was built.
+// goes or takes another plane, or a position takes another plane, edge or division. An index over
+// divisions or positions and the planes of their identities is current while the count stands
+// where it stood when the index was built.
 #pragma once
 
 #include <cstdint>

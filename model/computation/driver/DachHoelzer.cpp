@@ -12,8 +12,8 @@
 #include "model/computation/ZangenDienste.h"
 #include "model/computation/ZangenTeilung.h"
 #include "model/computation/driver/DachBerechnungsDienste.h"
-#include "model/computation/sets/FlaechenPositionenNachKennung.h"
 #include "model/computation/sets/GesbeFlaArten.h"
+#include "model/computation/sets/PositionenNachKennung.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/machining/Rispenband.h"
 #include "model/members/Holz.h"
@@ -197,7 +197,8 @@ void CGesamtBerechnung::BerechneSparren(const Feld_Ptr<CTeilung>* pListe)
                            // The user's trimmers on the plane compute their members first and
                            // are cut out of the set, their edges without heads.
                            for (const CPtr<CFlaechenPosition>& pPosition :
-                                CFlaechenPositionenNachKennung::Get().Auf(pSet->GetKennungsObjekt()))
+                                CPositionenNachKennung::Get().AufKlasse<CFlaechenPosition>(
+                                    pSet->GetKennungsObjekt()))
                                if (const CTraegerFlaeche* pEigene =
                                        IstNochDa(pPosition) ? pPosition->GetTraegerFlaeche() : nullptr;
                                    pEigene && pPosition->GetNameID() == IDS_KIND_FREE_TRIMMER &&

@@ -6,6 +6,7 @@
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/computation/sets/GesbeFlaArten.h"
 #include "model/computation/sets/GesbeLuegenBalken.h"
+#include "model/computation/sets/PositionenNachKennung.h"
 #include "model/floors/BodenPlatten.h"
 #include "model/positions/KantenPosition.h"
 #include "model/walls/FachwerkLage.h"
@@ -67,20 +68,17 @@ void Waehle(Feld_Ptr<Element>& ziel, const Feld_Ptr<Element>* pKandidaten, UINT 
         if (pObjekt->m_nMarkiert != 0 && pObjekt->GetNameID() == nBez && test(*pObjekt))
             ziel.Add(pObjekt);
 }
-// Every object of the class (and subclasses) of the kinds whose carrier plane has the plane's
-// identity object (of exactly the class with bExakt), kind by kind in the order given, each kind
-// in store order: one walk over the store serves every kind.
-template <class Klasse, BOOL bExakt = FALSE, class Markiere>
-void MarkiereAufKennung(const CTraegerFlaeche* pFlaeche, std::initializer_list<UINT> arten,
-                        Markiere&& markiere)
+// Those of the candidates of the kinds whose carrier plane has the plane's identity object, kind
+// by kind in the order given, each kind in the candidates' order.
+template <class Klasse, class Kandidaten, class Markiere>
+void MarkiereAufKennung(const CKennungsObject* pKennung, const Kandidaten& kandidaten,
+                        std::initializer_list<UINT> arten, Markiere&& markiere)
 {
-    const CKennungsObject* pKennung = pFlaeche ? pFlaeche->GetKennungsObjekt() : nullptr;
-    if (!pKennung)
-        return;
     std::vector<std::vector<Klasse*>> nachArt(arten.size());
-    CTypIter<Klasse> iter(bExakt);
-    for (Klasse* pObjekt = iter.GetNext(); pObjekt; pObjekt = iter.GetNext())
+    for (Klasse* pObjekt : kandidaten)
     {
+        if (!pObjekt)
+            continue;
         const auto itArt = std::find(arten.begin(), arten.end(), pObjekt->GetNameID());
         if (itArt == arten.end())
             continue;
@@ -91,6 +89,11 @@ void MarkiereAufKennung(const CTraegerFlaeche* pFlaeche, std::initializer_list<U
     for (const std::vector<Klasse*>& objekte : nachArt)
         for (Klasse* pObjekt : objekte)
             markiere(*pObjekt);
+}
+
+const CKennungsObject* KennungVon(const CTraegerFlaeche* pFlaeche)
+{
+    return pFlaeche ? pFlaeche->GetKennungsObjekt() : nullptr;
 }
 } // namespace
 
@@ -122,19 +125,31 @@ void CGesbeBuffer::MarkiereHausGrund(CDialogTarget& hausGrund)
 
 void CGesbeBuffer::MarkiereTeilungen(const CTraegerFlaeche* pFlaeche, UINT nBez)
 {
-    MarkiereAufKennung<CTeilung>(pFlaeche, {nBez}, [this](CTeilung& teilung) { MarkiereBerechnen(teilung); });
+    const CKennungsObject* pKennung = KennungVon(pFlaeche);
+    if (!pKennung)
+        return;
+    std::vector<CTeilung*> teilungen;
+    CTypIter<CTeilung> iter(FALSE);
+    for (CTeilung* pTeilung = iter.GetNext(); pTeilung; pTeilung = iter.GetNext())
+        teilungen.push_back(pTeilung);
+    MarkiereAufKennung<CTeilung>(pKennung, teilungen, {nBez},
+                                 [this](CTeilung& teilung) { MarkiereBerechnen(teilung); });
 }
 
+// The positions come from the index by identity: only those filed under the plane's can be on it.
 void CGesbeBuffer::MarkierePositionen(const CTraegerFlaeche* pFlaeche, std::initializer_list<UINT> arten)
 {
-    MarkiereAufKennung<CBasePosition>(pFlaeche, arten,
-                                      [this](CBasePosition& position) { MarkiereGeaendert(position); });
+    if (const CKennungsObject* pKennung = KennungVon(pFlaeche))
+        MarkiereAufKennung<CBasePosition>(pKennung, CPositionenNachKennung::Get().Auf(pKennung), arten,
+                                          [this](CBasePosition& position) { MarkiereGeaendert(position); });
 }
 
 void CGesbeBuffer::MarkiereGefachPositionen(const CTraegerFlaeche* pFlaeche, UINT nBez)
 {
-    MarkiereAufKennung<CGefachPosition, TRUE>(
-        pFlaeche, {nBez}, [this](CGefachPosition& position) { MarkiereGeaendert(position); });
+    if (const CKennungsObject* pKennung = KennungVon(pFlaeche))
+        MarkiereAufKennung<CGefachPosition>(
+            pKennung, CPositionenNachKennung::Get().AufKlasse<CGefachPosition>(pKennung), {nBez},
+            [this](CGefachPosition& position) { MarkiereGeaendert(position); });
 }
 
 namespace

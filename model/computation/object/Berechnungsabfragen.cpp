@@ -106,67 +106,54 @@ bool IstGesetzt(const Int& wert)
     return wert.m_Value != 0;
 }
 
-// The planes beyond the shared edges, each under the identity of the plane on the edge's near
-// side, in the edges' order; an edge between two planes of one identity has its plane Q beyond.
-using JenseitsDerKanten = std::unordered_map<const CKennungsObject*, std::vector<const CTraegerFlaeche*>>;
-
-JenseitsDerKanten Jenseits(CTraegerMultiPlane& traeger)
-{
-    JenseitsDerKanten jenseits;
-    for (CObjKante* pObjKante : SetElemente(traeger.GetKantenSet()))
-        if (auto* pKante = dynamic_cast<CTraegerKante*>(pObjKante);
-            pKante && pKante->IsNachbarKante() && pKante->GetFlaecheP() && pKante->GetFlaecheQ())
-        {
-            const CTraegerFlaeche* pP = pKante->GetFlaecheP();
-            const CTraegerFlaeche* pQ = pKante->GetFlaecheQ();
-            const CKennungsObject* pKennungP = pP->GetKennungsObjekt();
-            const CKennungsObject* pKennungQ = pQ->GetKennungsObjekt();
-            if (pKennungP)
-                jenseits[pKennungP].push_back(pQ);
-            if (pKennungQ && pKennungQ != pKennungP)
-                jenseits[pKennungQ].push_back(pP);
-        }
-    return jenseits;
-}
-
-// The planes across the plane's shared edges, the edges read as they lie: the plane on an edge's
-// other side is the same whichever way the edge runs, so asking need not turn it.
-void NachbarnAmOrt(const CTraegerFlaeche& flaeche, std::vector<const CTraegerFlaeche*>& nachbarn)
+// Every shared edge of the plane, read as it lies: the planes on its two sides are the same
+// whichever way the edge runs, so asking need not turn it.
+template <class F> void GemeinsameKanten(const CTraegerFlaeche& flaeche, F&& kanteGefunden)
 {
     for (int k = 1; k <= flaeche.GetAnzahlKurven(); ++k)
         if (const CKurve* pKurve = flaeche.GetKurve(k))
             for (int j = 1; j <= pKurve->GetAnzahlKanten(); ++j)
                 if (const auto* pKante = dynamic_cast<const CTraegerKante*>(pKurve->GetKante(j, TRUE));
-                    pKante && pKante->IsNachbarKante() && pKante->GetAnfangsPunkt() && pKante->GetEndPunkt())
-                {
-                    const CTraegerFlaeche* pP = pKante->GetFlaecheP();
-                    if (const CTraegerFlaeche* pNachbar = pP == &flaeche ? pKante->GetFlaecheQ() : pP)
-                        nachbarn.push_back(pNachbar);
-                }
+                    pKante && pKante->IsNachbarKante())
+                    kanteGefunden(*pKante);
 }
 
-// The divisions the division links to, as CTeilung::FindeTeilung finds them: those on the neighbouring planes
-// of its planes, and those beyond the shared edges that have one of its planes on one side.
-template <class F>
-void FolgeVerweisen(const CTeilungsFolge& folge, const CTeilung& teilung, const JenseitsDerKanten* pJenseits,
-                    F erreiche)
+// The divisions the division links to, as CTeilung::FindeTeilung finds them: those on the
+// neighbouring planes of its identity's planes, and those beyond the shared edges of its
+// identity's planes, the plane on the side away from its identity (the edge's Q where P has the
+// identity, else its P). Only the identity's own planes are asked, so the work follows the
+// division, not the body.
+template <class F> void FolgeVerweisen(const CTeilungsFolge& folge, const CTeilung& teilung, F erreiche)
 {
     const CTraegerFlaeche* pEigene = teilung.GetTraegerFlaeche();
-    if (const CTraegerPtrArray* pFlaechen = CTraegerMultiPlane::GetKennungsListe(pEigene))
-        for (int i = pFlaechen->m_nBase; i <= pFlaechen->GetUpperBound(); ++i)
-        {
-            std::vector<const CTraegerFlaeche*> nachbarn;
-            if (const CTraegerFlaeche* pFlaeche = pFlaechen->GetAt(i))
-                NachbarnAmOrt(*pFlaeche, nachbarn);
-            for (const CTraegerFlaeche* pNachbar : nachbarn)
-                if (pNachbar != pEigene)
-                    erreiche(folge.GetTeilungAuf(pNachbar), &CTeilungsOptionen::m_Nachbarn);
-        }
-    if (!pJenseits)
+    const CKennungsObject* pKennung = pEigene ? pEigene->GetKennungsObjekt() : nullptr;
+    const CTraegerPtrArray* pFlaechen = CTraegerMultiPlane::GetKennungsListe(pEigene);
+    if (!pFlaechen)
         return;
-    if (const auto it = pJenseits->find(pEigene->GetKennungsObjekt()); it != pJenseits->end())
-        for (const CTraegerFlaeche* pJenseitig : it->second)
-            erreiche(folge.GetTeilungAuf(pJenseitig), &CTeilungsOptionen::m_UeberKanten);
+    std::vector<const CTraegerFlaeche*> nachbarn;
+    std::vector<const CTraegerFlaeche*> jenseitige;
+    for (int i = pFlaechen->m_nBase; i <= pFlaechen->GetUpperBound(); ++i)
+        if (const CTraegerFlaeche* pFlaeche = pFlaechen->GetAt(i))
+            GemeinsameKanten(*pFlaeche,
+                             [&](const CTraegerKante& kante)
+                             {
+                                 const CTraegerFlaeche* pP = kante.GetFlaecheP();
+                                 const CTraegerFlaeche* pQ = kante.GetFlaecheQ();
+                                 if (kante.GetAnfangsPunkt() && kante.GetEndPunkt())
+                                     if (const CTraegerFlaeche* pNachbar = pP == pFlaeche ? pQ : pP;
+                                         pNachbar && pNachbar != pEigene)
+                                         nachbarn.push_back(pNachbar);
+                                 if (pKennung && pP && pQ)
+                                     if (const CTraegerFlaeche* pJenseits =
+                                             pP->GetKennungsObjekt() == pKennung   ? pQ
+                                             : pQ->GetKennungsObjekt() == pKennung ? pP
+                                                                                   : nullptr)
+                                         jenseitige.push_back(pJenseits);
+                             });
+    for (const CTraegerFlaeche* pNachbar : nachbarn)
+        erreiche(folge.GetTeilungAuf(pNachbar), &CTeilungsOptionen::m_Nachbarn);
+    for (const CTraegerFlaeche* pJenseits : jenseitige)
+        erreiche(folge.GetTeilungAuf(pJenseits), &CTeilungsOptionen::m_UeberKanten);
 }
 
 // Marks, from the listed divisions on, every division that a listed or marked one reaches: through
@@ -174,8 +161,7 @@ void FolgeVerweisen(const CTeilungsFolge& folge, const CTeilung& teilung, const 
 // reached are asked for their links, each once, so the work grows with what is reached. The marked
 // ones in store order.
 std::vector<CTeilung*> MarkiereErreichte(const CTeilungsFolge& folge, const std::vector<CTeilung*>& folgende,
-                                         const Feld_Ptr<CTeilung>& gelistet,
-                                         const JenseitsDerKanten* pJenseits)
+                                         const Feld_Ptr<CTeilung>& gelistet)
 {
     std::unordered_set<std::ptrdiff_t> bekannt;
     std::vector<const CTeilung*> offen;
@@ -197,7 +183,7 @@ std::vector<CTeilung*> MarkiereErreichte(const CTeilungsFolge& folge, const std:
     {
         const CTeilung& teilung = *offen.back();
         offen.pop_back();
-        FolgeVerweisen(folge, teilung, pJenseits, erreiche);
+        FolgeVerweisen(folge, teilung, erreiche);
     }
     std::sort(markiert.begin(), markiert.end());
     std::vector<CTeilung*> teilungen;
@@ -222,14 +208,7 @@ BOOL CGesamtBerechnung::ErweitereTeilungen(Feld_Ptr<CTeilung>& teilungen)
         [&]
         {
             const std::vector<CTeilung*>& folgende = m_TeilungsFolge.GetTeilungen();
-            // Only a division that follows across edges is reached across them.
-            const bool bUeberKanten = std::any_of(
-                folgende.begin(), folgende.end(),
-                [](const CTeilung* pTeilung) { return IstGesetzt(pTeilung->GetOptionen().m_UeberKanten); });
-            const JenseitsDerKanten jenseits =
-                bUeberKanten ? Jenseits(*m_pTraegerMultiPlane) : JenseitsDerKanten{};
-            const std::vector<CTeilung*> markiert =
-                MarkiereErreichte(m_TeilungsFolge, folgende, teilungen, bUeberKanten ? &jenseits : nullptr);
+            const std::vector<CTeilung*> markiert = MarkiereErreichte(m_TeilungsFolge, folgende, teilungen);
             m_TeilungsFolge.Ausrichten();
             for (CTeilung* pTeilung : markiert)
                 teilungen.Add(pTeilung);

@@ -9,7 +9,7 @@
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/computation/FehlFlaechenQuelle.h"
 #include "model/computation/object/GesamtBerechnung.h"
-#include "model/computation/sets/FlaechenPositionenNachKennung.h"
+#include "model/computation/sets/PositionenNachKennung.h"
 #include "model/positions/BasePosition.h"
 #include "model/positions/KantenPosition.h"
 #include "model/positions/UnterzugGeschossPosition.h"
@@ -161,7 +161,7 @@ void CGesbeFla::FF_FlaechenPos(CTraegerArray& fehlFlaechen, DWORD dwBez) const
     CTraegerArray gefunden;
     // A plane position belongs to the set only on a plane of the set's identity.
     for (const CPtr<CFlaechenPosition>& pPosition :
-         CFlaechenPositionenNachKennung::Get().Auf(m_pKennungsObjekt))
+         CPositionenNachKennung::Get().AufKlasse<CFlaechenPosition>(m_pKennungsObjekt))
         if (pPosition && pPosition->IsInDataBase() && pPosition->GetNameID() == dwBez &&
             IsPositionZugehoerig(*pPosition))
             pPosition->FehlFlaechen_Pos(gefunden, pTF);
@@ -192,10 +192,11 @@ void CGesbeFla::FF_BasePos(CTraegerArray& fehlFlaechen, const CArray<DWORD>& bez
     VersucheSchritt(kFF_BasePos,
                     [&]
                     {
-                        CTypIter<CBasePosition> iter(FALSE);
-                        // The kind first: it rules out most positions without finding their planes.
-                        for (CBasePosition* pPosition = iter.GetNext(); pPosition; pPosition = iter.GetNext())
-                            if (istGesucht(pPosition->GetNameID()) && IsPositionZugehoerig(*pPosition))
+                        // Only a position filed under the set's identity can belong to it.
+                        for (const CPtr<CBasePosition>& pPosition :
+                             CPositionenNachKennung::Get().Auf(m_pKennungsObjekt))
+                            if (pPosition && pPosition->IsInDataBase() &&
+                                istGesucht(pPosition->GetNameID()) && IsPositionZugehoerig(*pPosition))
                                 pPosition->FehlFlaechen_Pos(fehlFlaechen, pTF);
                     });
 }

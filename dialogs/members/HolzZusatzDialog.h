@@ -27,7 +27,7 @@ public:
     // The dialog's items.
     enum : UINT
     {
-        kQuerschnitt = IDS_ZANGEN_QUERSCHNITT,
+        kQuerschnitt = IDS_QUERSCHNITT_DATENSATZ,
         kLayer = IDS_HOLZINFO_LAYER,
         kStift = IDS_HOLZINFO_STIFT,
         kGeschoss = IDS_HOLZINFO_GESCHOSS,

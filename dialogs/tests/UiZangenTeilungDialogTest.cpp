@@ -130,7 +130,7 @@ TEST_F(UiZangenTeilungDialog, ItsPagesItemsAndHelpTopics)
     pDialog->ShowPage(0);
     EXPECT_EQ(pDialog->GetFeld(IDS_ZANGEN_HOEHE)->GetLongText(), LoadLanguageString(IDS_ZANGEN_HOEHE));
     CString bezeichnung;
-    pDialog->GetFeld(IDS_ZANGEN_QUERSCHNITT)->GetEditWindow()->GetWindowText(bezeichnung);
+    pDialog->GetFeld(IDS_QUERSCHNITT_DATENSATZ)->GetEditWindow()->GetWindowText(bezeichnung);
     EXPECT_EQ(bezeichnung, CString("KVH 6/20")) << "the tie's record, not the template trimmer's";
     EXPECT_EQ(m_pTeilung->GetLagenWahl(), 3) << "the choice of mask 4";
     pDialog->SendMessage(WM_COMMAND, IDCANCEL);

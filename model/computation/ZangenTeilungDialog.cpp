@@ -31,7 +31,7 @@ struct SEingabe
 };
 
 constexpr SEingabe kEingaben[] = {
-    {IDS_ZANGEN_QUERSCHNITT, 0, 0},
+    {IDS_QUERSCHNITT_DATENSATZ, 0, 0},
     {IDS_ZANGEN_HOEHE, 0, 0},
     {IDS_ZANGEN_BREITE, 0, 0},
     {IDS_ZANGEN_STAERKE, 0, 0},
@@ -86,7 +86,7 @@ int CZangenTeilung::ZeigeDialog(UINT nCBID)
     // stays their owner. Its record comes before the template's, whose trimming members bring
     // records of their own.
     for (const auto& [nId, pWert] :
-         {std::pair<UINT, CBasisWert*>{IDS_ZANGEN_QUERSCHNITT, &pMuster->GetQuerschnittsBezeichnung()},
+         {std::pair<UINT, CBasisWert*>{IDS_QUERSCHNITT_DATENSATZ, &pMuster->GetQuerschnittsBezeichnung()},
           std::pair<UINT, CBasisWert*>{IDS_ZANGEN_BREITE, &pMuster->GetQuerschnitt().Breite.m_Wert},
           std::pair<UINT, CBasisWert*>{IDS_ZANGEN_STAERKE, &pMuster->GetQuerschnitt().Staerke.m_Wert}})
         if (GetValueMap()->FindId(static_cast<int>(nId)) < 0)

@@ -14,7 +14,7 @@
 namespace
 {
 // The cross-section record's value id, under which the pattern hears of a new cross-section.
-constexpr UINT kQuerschnittsDatensatz = IDS_ZANGEN_QUERSCHNITT;
+constexpr UINT kQuerschnittsDatensatz = IDS_QUERSCHNITT_DATENSATZ;
 
 // The open dialog edits the width, the thickness and the record's designation of the
 // cross-section neu in place of those of alt, so that no entry outlives the old one.

@@ -312,7 +312,7 @@ String& CHolzMuster::GetQuerschnittsBezeichnung() const
 
 void CHolzMuster::RegisterQuerschnittsDatensatz()
 {
-    const std::pair<UINT, CBasisWert*> werte[] = {{IDS_ZANGEN_QUERSCHNITT, &GetQuerschnittsBezeichnung()}};
+    const std::pair<UINT, CBasisWert*> werte[] = {{IDS_QUERSCHNITT_DATENSATZ, &GetQuerschnittsBezeichnung()}};
     AddWerte(werte);
 }
 

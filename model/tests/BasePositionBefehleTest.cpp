@@ -115,7 +115,7 @@ struct BasePositionQuerschnitt : testing::Test
         m_pMuster->SetQuerschnitt(0.06, 0.12);
         m_pAlt = m_pMuster->GetDimension();
         m_pPosition->CreateValueMap();
-        m_pPosition->AddWert(IDS_ZANGEN_QUERSCHNITT, &m_pAlt->Querschnitt->m_BEZ);
+        m_pPosition->AddWert(IDS_QUERSCHNITT_DATENSATZ, &m_pAlt->Querschnitt->m_BEZ);
         m_pPosition->AddWert(kBreite, &m_pAlt->Breite.m_Wert);
         m_pPosition->AddWert(kStaerke, &m_pAlt->Staerke.m_Wert);
         m_Datenbank.m_pDatensatz = new Datensatz_Querschnitt("KVH 8/16", 0.08, 0.16);
@@ -158,9 +158,9 @@ TEST_F(BasePositionQuerschnitt, TheChosenRecordBecomesThePatternsCrossSectionAnd
     EXPECT_DOUBLE_EQ(m_pMuster->GetStaerkeMass(), 0.16);
     EXPECT_EQ(Eintrag(kBreite), &pNeu->Breite.m_Wert);
     EXPECT_EQ(Eintrag(kStaerke), &pNeu->Staerke.m_Wert);
-    EXPECT_EQ(Eintrag(IDS_ZANGEN_QUERSCHNITT), &pNeu->Querschnitt->m_BEZ)
+    EXPECT_EQ(Eintrag(IDS_QUERSCHNITT_DATENSATZ), &pNeu->Querschnitt->m_BEZ)
         << "no entry left on the old record";
-    EXPECT_EQ(m_pMuster->m_gehoert, (std::vector<UINT>{IDS_ZANGEN_QUERSCHNITT}));
+    EXPECT_EQ(m_pMuster->m_gehoert, (std::vector<UINT>{IDS_QUERSCHNITT_DATENSATZ}));
     EXPECT_TRUE(m_Meldungen.m_gemeldet.empty());
     EXPECT_TRUE(m_Meldungen.m_vermerkt.empty());
 }
@@ -191,7 +191,7 @@ TEST_F(BasePositionQuerschnitt, AFailedChoicePutsTheOldCrossSectionBackAndIsNote
         EXPECT_DOUBLE_EQ(m_pMuster->GetBreiteMass(), 0.06);
         EXPECT_EQ(Eintrag(kBreite), &m_pAlt->Breite.m_Wert);
         EXPECT_EQ(Eintrag(kStaerke), &m_pAlt->Staerke.m_Wert);
-        EXPECT_EQ(Eintrag(IDS_ZANGEN_QUERSCHNITT), &m_pAlt->Querschnitt->m_BEZ);
+        EXPECT_EQ(Eintrag(IDS_QUERSCHNITT_DATENSATZ), &m_pAlt->Querschnitt->m_BEZ);
         EXPECT_EQ(m_Meldungen.m_vermerkt, (std::vector<CString>{"CBasePosition::WaehleQuerschnitt"}));
     }
 }

@@ -135,9 +135,10 @@ TEST(Wechsel, TheDialogValuesAreTheSurfaceMembersAndTheSizesUnderTheKindsIds)
         std::vector<int> ids;
     } faelle[] = {
         {&wechsel,
-         {IDS_HOLZINFO_KERVEN, IDV_OBHOLZ, IDS_ZANGEN_QUERSCHNITT, IDV_WECHSEL_BREITE, IDV_WECHSEL_STAERKE}},
+         {IDS_HOLZINFO_KERVEN, IDV_OBHOLZ, IDS_QUERSCHNITT_DATENSATZ, IDV_WECHSEL_BREITE,
+          IDV_WECHSEL_STAERKE}},
         {&fuellHolz,
-         {IDS_HOLZINFO_KERVEN, IDV_OBHOLZ, IDS_ZANGEN_QUERSCHNITT, IDV_FUELLHOLZ_BREITE,
+         {IDS_HOLZINFO_KERVEN, IDV_OBHOLZ, IDS_QUERSCHNITT_DATENSATZ, IDV_FUELLHOLZ_BREITE,
           IDV_FUELLHOLZ_STAERKE}},
     };
     for (const auto& fall : faelle)
@@ -155,7 +156,7 @@ TEST(Wechsel, TheDialogValuesAreTheSurfaceMembersAndTheSizesUnderTheKindsIds)
         }
         EXPECT_EQ(ids, fall.ids);
         EXPECT_EQ(pWerte->GetId(&muster.m_Obholz), IDV_OBHOLZ);
-        EXPECT_EQ(pWerte->GetId(&muster.GetQuerschnitt().Querschnitt->m_BEZ), IDS_ZANGEN_QUERSCHNITT)
+        EXPECT_EQ(pWerte->GetId(&muster.GetQuerschnitt().Querschnitt->m_BEZ), IDS_QUERSCHNITT_DATENSATZ)
             << "the designation lives in the cross-section's record";
         EXPECT_EQ(pWerte->GetId(&muster.GetBreite()->m_Wert), fall.ids[3]);
         EXPECT_EQ(pWerte->GetId(&muster.GetStaerke()->m_Wert), fall.ids[4]);

@@ -100,7 +100,8 @@
 #define IDS_ZANGEN_VERSATZ_LINKS 40382
 #define IDS_ZANGEN_VERSATZ_RECHTS 40383
 #define IDS_ZANGEN_VERBOLZUNG 40429
-#define IDS_ZANGEN_QUERSCHNITT 40561
+// The cross-section record of the material database, the same value in every member pattern
+#define IDS_QUERSCHNITT_DATENSATZ 40561
 #define IDS_ZANGEN_BREITE 40180
 #define IDS_ZANGEN_STAERKE 40181
 #define IDS_ZANGEN_OHNE_QUERSCHNITT 8093

@@ -179,6 +179,8 @@ void CBlattGaupen::NeueGaupen(const CWZBase& tool)
         if (!pDach)
             continue;
         CRefPointer<CGaupe> pGaupe(new CGaupe);
+        // A new dormer is a shed dormer.
+        pGaupe->m_Art = Int(CGaupe::kSchlepp);
         pGaupe->SetDachflaechenPtr(pDach);
         pDach->AddGaupe(pGaupe);
         OeffneEingabe(*pGaupe, true);

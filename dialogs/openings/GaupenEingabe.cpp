@@ -113,7 +113,7 @@ void CGaupenEingabe::RegisterWerte()
     if (!pGaupe)
         return;
     CGaupe& g = *pGaupe;
-    AddWerte<CBasisWert, 18>({{IDV_GAUPE_ART, &g.m_Art},
+    AddWerte<CBasisWert, 17>({{IDV_GAUPE_ART, &g.m_Art},
                               {IDV_GAUPE_LAENGSPOSITION, &g.m_Abstand},
                               {IDV_GAUPE_BREITE, &g.m_Breite},
                               {IDV_GAUPE_BREITE2, &g.m_Breite2},
@@ -140,7 +140,7 @@ bool CGaupenEingabe::Oeffne()
         return false;
     pGaupe->m_bNeuBerechnen = FALSE;
     CreateMapper(kLetzteSeite, IDS_GAUPE);
-    for (int nSeite = 0; nSeite <= kLetzteSeite; ++nSeite)
+    for (int nSeite : GetSeiten())
     {
         AddPage(nSeite, SeitenTitel(nSeite), kStandardSeite);
         for (UINT nWert : GetEingaben(nSeite))

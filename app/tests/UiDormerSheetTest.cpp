@@ -2,7 +2,7 @@
 // its menu, "Edit" and "Delete" only once the roof-ground storey has a dormer; "New dormer window"
 // offers the house's roof planes, and a picked one gets a shed dormer whose input dialog shows the
 // pages of its kind; OK on a dormer that cannot be built says "Wrong dormer window angle!" and
-// deletes it.
+// deletes it (pictures ui-dormer-sheet.png and ui-dormer-dialog.png).
 #include "app/shell/TamrolDialogFrame.h"
 #include "app/tests/DachRechteck.h"
 #include "app/tests/ErstesHausSchritte.h"
@@ -115,6 +115,9 @@ TEST_F(UiDormerSheet, ANewDormerShowsThePagesOfItsKindAndOneThatCannotBeBuiltIsR
     ASSERT_NE(pEingabe, nullptr) << "its input dialog is open";
     auto* pDialog = dynamic_cast<CGenericDialog*>(pEingabe->GetDialog());
     ASSERT_NE(pDialog, nullptr);
+    AfxPumpMessages();
+    erstes_haus::NeuesBild(*pDialog, "ui-dormer-dialog.png");
+    erstes_haus::SpeichereBildschirm(*m_pFrame, "ui-dormer-sheet.png");
     const CDialogMapper5& mapper = *pEingabe->GetMapper();
     for (int nSeite : CGaupenEingabe::GetSeiten())
         for (UINT nWert : CGaupenEingabe::GetEingaben(nSeite))

@@ -54,6 +54,12 @@ UINT SeitenTitel(int nSeite)
     }
 }
 
+// A triangular dormer is placed by its middle, the others by their start.
+UINT LaengsmassLabel(int nArt)
+{
+    return nArt == CGaupe::kDreieck ? IDS_GAUPE_LAENGSMASS_MITTE : IDS_GAUPE_LAENGSMASS;
+}
+
 // The dormer-plane and ridge pages of each kind: the shed dormer's for the kinds with a roof that
 // runs from the front eaves into the main roof, the ridge dormer's for those with a ridge.
 bool KindHatSeite(int nSeite, int nArt)
@@ -146,7 +152,8 @@ bool CGaupenEingabe::Oeffne()
         for (UINT nWert : GetEingaben(nSeite))
         {
             AddEingabe(nWert, nSeite);
-            SetItemLabel(nWert, nSeite, nWert);
+            SetItemLabel(nWert, nSeite,
+                         nWert == IDV_GAUPE_LAENGSPOSITION ? LaengsmassLabel(pGaupe->m_Art.m_Value) : nWert);
         }
         for (const auto& [nErster, nZweiter] : kPaare)
             if (GetItemKey(nErster, GetPageKey(nSeite)) && GetItemKey(nZweiter, GetPageKey(nSeite)))
@@ -178,8 +185,7 @@ void CGaupenEingabe::ZeigeArt()
             EnablePage(nSeite);
         else
             DisablePage(nSeite);
-    SetItemLabel(IDV_GAUPE_LAENGSPOSITION, kSeiteGaupe,
-                 nArt == CGaupe::kDreieck ? IDS_GAUPE_LAENGSMASS_MITTE : IDS_GAUPE_LAENGSMASS);
+    SetItemLabel(IDV_GAUPE_LAENGSPOSITION, kSeiteGaupe, LaengsmassLabel(nArt));
     const auto frei = [&](const CBasisWert& wert, bool bFrei)
     {
         if (bFrei)

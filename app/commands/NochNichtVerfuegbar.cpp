@@ -52,8 +52,7 @@ constexpr UINT kBefehle[] = {
 bool IsLeeresBlatt(const CRuntimeClass* pKlasse)
 {
     static const CRuntimeClass* const kLeereBlaetter[] = {
-        // dormers, openings, chimney trimmers
-        RUNTIME_CLASS(CBlattGaupen),
+        // openings, chimney trimmers
         RUNTIME_CLASS(CBlattFenster),
         // roof layers, laths, boarding, additional layers
         RUNTIME_CLASS(CSchichtEdit),

@@ -315,7 +315,6 @@ TEST_F(UiMenuReachability, EntriesOfSheetsStillEmptySayTheyAreNotAvailableYetAnd
         UINT nID;
         const char* pszName;
     } faelle[] = {
-        {ID_EDIT_DORMER, "Dormer Window"},
         {ID_EDIT_WINDOWS_DOORS, "Windows and Doors"},
         {ID_EDIT_CHIMNEY, "Chimney"},
         {ID_EDIT_LATHS, "Laths and Pantiles"},
@@ -350,7 +349,7 @@ TEST_F(UiMenuReachability, EntriesOfSheetsStillEmptySayTheyAreNotAvailableYetAnd
     // The sheets whose entries open them are not among them.
     const UINT offene[] = {
         ID_VIEW_3D, ID_EDIT_GROUND_NUMERIC, ID_EDIT_GROUND_GRAPHIC, ID_ROOF_DESIGN_CHANGE, ID_EDIT_CAM, 133,
-        33060,      ID_EDIT_MIRROR_GROUND};
+        33060,      ID_EDIT_MIRROR_GROUND,  ID_EDIT_DORMER};
     for (const UINT nID : offene)
         EXPECT_FALSE(IsNochNichtVerfuegbar(nID)) << nID;
 }

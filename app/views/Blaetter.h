@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/views/Blatt3DAnsicht.h"
+#include "app/views/BlattGaupen.h"
 #include "app/views/BlattGrundeingabe.h"
 #include "app/views/BlattZV.h"
 #include "app/views/BlattZeichnungen.h"
@@ -121,7 +122,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 
-TAM_SHEET_KIND(CBlattGaupen, CArbeitsBlatt)
 TAM_SHEET_KIND(CBlattFenster, CArbeitsBlatt)
 TAM_SHEET_KIND(CBlatt_Koppelpfetten, CArbeitsBlatt)
 TAM_SHEET_KIND(CBlattBoden, CArbeitsBlatt)

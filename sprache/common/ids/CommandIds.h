@@ -152,6 +152,17 @@
 #define IDS_GRUND_TITEL_DRAUFSICHT 1899
 #define IDS_GRUND_TITEL_SEITENANSICHT 2243
 
+// The dormer sheet's menu and commands: a new dormer on a picked roof plane, edit or delete picked
+// dormers, delete the current dormer; and the picks they start
+#define IDR_GAUPEN_MENU 5878
+#define ID_GAUPE_NEU 33538
+#define ID_GAUPE_BEARBEITEN 33539
+#define ID_GAUPE_LOESCHEN 33540
+#define ID_GAUPE_AKTUELLE_LOESCHEN 33719
+#define ID_WZ_GAUPE_DACHFLAECHE 33969
+#define ID_WZ_GAUPE_BEARBEITEN 33718
+#define ID_WZ_GAUPE_LOESCHEN 33717
+
 // The 3D view sheet's menus: the roof plan's measures and the roof intersection's debugging steps
 #define IDR_3D_DACH_MENU 5877
 #define IDR_3D_SCHNITT_MENU 5816

@@ -46,3 +46,31 @@
 
 // The names of the dormer kinds, in the order of their numbers from this first one on
 #define IDS_GAUPENART_ERSTE 1329
+
+// The dormer input dialog: the page titles (the first is IDS_GAUPE), the labels of the longitudinal
+// measure to the dormer's start and, for a triangular dormer, to its middle, and the message of a
+// dormer that cannot be built
+#define IDS_GAUPE_EBENE 1047
+#define IDS_GAUPE_FIRST 1050
+#define IDS_GAUPE_LAENGSMASS 1298
+#define IDS_GAUPE_LAENGSMASS_MITTE 1597
+#define IDS_GAUPE_FALSCHER_WINKEL 8044
+// The dormer's input values, their labels the strings of the same numbers: the kind, the
+// longitudinal measure, the width and second width; the pitch, height and purlin top edge; on the
+// ridge pages the front height, the bottom plate's placement, the profile position and the front
+// offset, the front and side overhangs. The plane's two measures and roof thickness are the roof
+// plane's IDS_WERT_PFETTENBREITE, IDS_WERT_PFETTENSTAERKE and IDS_OBHOLZ_RECHTWINKLIG.
+#define IDV_GAUPE_ART 40165
+#define IDV_GAUPE_LAENGSPOSITION 40168
+#define IDV_GAUPE_BREITE 40173
+#define IDV_GAUPE_BREITE2 40177
+#define IDV_GAUPE_NEIGUNG 40111
+#define IDV_GAUPE_HOEHE 40175
+#define IDV_GAUPE_OBERKANTE_PFETTE 40172
+#define IDV_GAUPE_FRONTHOEHE 40170
+#define IDV_GAUPE_SCHWELLE_LAGE 40247
+#define IDV_GAUPE_PROFILPOSITION 40171
+#define IDV_GAUPE_FRONTVERSATZ 40169
+#define IDV_GAUPE_UEBERSTAND 40483
+#define IDV_GAUPE_UEBERSTAND_LINKS 40484
+#define IDV_GAUPE_UEBERSTAND_RECHTS 40485

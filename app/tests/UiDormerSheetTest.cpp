@@ -1,0 +1,166 @@
+// The dormer sheet in the running program: View > Dormer Window opens it on the computed house with
+// its menu, "Edit" and "Delete" only once the roof-ground storey has a dormer; "New dormer window"
+// offers the house's roof planes, and a picked one gets a shed dormer whose input dialog shows the
+// pages of its kind; OK on a dormer that cannot be built says "Wrong dormer window angle!" and
+// deletes it (pictures ui-dormer-sheet.png and ui-dormer-dialog.png).
+#include "app/shell/TamrolDialogFrame.h"
+#include "app/tests/DachRechteck.h"
+#include "app/tests/ErstesHausSchritte.h"
+#include "app/tests/TamrolAppTest.h"
+#include "app/views/BlattGaupen.h"
+
+#include "dialogs/generated/GenericDialog.h"
+#include "model/carriers/TraegerFlaeche.h"
+#include "model/groundplan/Bauvorhaben.h"
+#include "model/groundplan/Geschoss.h"
+#include "model/openings/Gaupe.h"
+#include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "platform/tests/RecordedMessageBoxes.h"
+#include "sheets/tools/WZAuswahl.h"
+#include "sprache/common/ids/CommandIds.h"
+#include "values/target/DialogMapper5.h"
+#include "values/target/DialogPage.h"
+#include "values/text/LanguageStrings.h"
+
+#include <gtest/gtest.h>
+
+namespace dormer_sheet_test
+{
+class UiDormerSheet : public TamrolShownSheetTest
+{
+protected:
+    void SetUp() override
+    {
+        TamrolShownSheetTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        CGeschoss* pGeschoss = GetBauvorhaben()->GetDachgrundGeschoss();
+        ASSERT_NE(pGeschoss, nullptr);
+        m_Seiten = DachRechteck(*pGeschoss, 0);
+        erstes_haus::KompletteNeuberechnung(*m_pFrame);
+    }
+    void TearDown() override
+    {
+        if (m_pGaupenBlatt)
+            if (CGaupenEingabe* pEingabe = Eingabe(); pEingabe && pEingabe->GetDialog())
+                static_cast<CGenericDialog*>(pEingabe->GetDialog())->SendMessage(WM_COMMAND, IDCANCEL);
+        AfxPumpMessages();
+        TamrolShownSheetTest::TearDown();
+    }
+
+    CBlattGaupen* Oeffnen() { return m_pGaupenBlatt = OeffneBlatt<CBlattGaupen>(ID_EDIT_DORMER); }
+    CGaupenEingabe* Eingabe() const
+    {
+        CGaupe* pGaupe = m_pGaupenBlatt ? m_pGaupenBlatt->GetAktuelleGaupe() : nullptr;
+        return pGaupe ? dynamic_cast<CGaupenEingabe*>(static_cast<CDialogTarget*>(pGaupe->m_Art.m_Owner))
+                      : nullptr;
+    }
+    // "New dormer window", then a click on the middle of the plane in the top view.
+    void NeueGaupeAuf(CTraegerFlaeche& flaeche)
+    {
+        m_pGaupenBlatt->SendMessage(WM_COMMAND, ID_GAUPE_NEU);
+        auto* pWahl =
+            dynamic_cast<CWZFlaechenAuswahl<CTraegerFlaeche>*>(m_pGaupenBlatt->GetAktuellesWerkzeug());
+        ASSERT_NE(pWahl, nullptr);
+        ASSERT_EQ(pWahl->GetToolID(), static_cast<UINT>(ID_WZ_GAUPE_DACHFLAECHE));
+        CPunkt mitte;
+        ASSERT_TRUE(flaeche.GetSchwerpunkt(mitte));
+        const CPunkt2D p = m_pGaupenBlatt->GetAktiverBereich()->WeltZuBlatt(CPunkt2D(mitte.x, mitte.y));
+        pWahl->OnMouseMove(0, p, nullptr);
+        pWahl->OnTimer(CWZBase::kHoverTimer);
+        pWahl->SelectCurrent(nullptr, 0);
+        AfxPumpMessages();
+    }
+
+    // The generated dialogs reach the frame and their windows, as the program's tables install them.
+    CInstalledTamrolDialogFrame m_DialogFrame;
+    std::vector<CKonstruktionsDachflaechenDialogTyp*> m_Seiten;
+    CBlattGaupen* m_pGaupenBlatt = nullptr;
+};
+
+TEST_F(UiDormerSheet, OpensWithTheRoofPlanesOfferedAndEditAndDeleteOnlyWithADormer)
+{
+    CBlattGaupen* pBlatt = Oeffnen();
+    ASSERT_NE(pBlatt, nullptr) << "View > Dormer Window opens the dormer sheet";
+    EXPECT_TRUE(IsMenuEntryEnabled(*m_pFrame, ID_GAUPE_NEU));
+    EXPECT_FALSE(IsMenuEntryEnabled(*m_pFrame, ID_GAUPE_BEARBEITEN)) << "no dormer yet";
+    EXPECT_FALSE(IsMenuEntryEnabled(*m_pFrame, ID_GAUPE_LOESCHEN)) << "no dormer yet";
+    const std::vector<CTraegerFlaeche*> flaechen = CBlattGaupen::DachflaechenFuerGaupen();
+    ASSERT_EQ(flaechen.size(), 4u) << "the hipped roof's four planes";
+    for (const CTraegerFlaeche* pFlaeche : flaechen)
+    {
+        EXPECT_TRUE(pFlaeche->IsDachflaeche());
+        EXPECT_NE(pFlaeche->GetFlags() & 0xFC0, 0xC0u) << "no dormer's own plane";
+    }
+    // A dormer on side 1's plane frees both.
+    CRefPointer<CGaupe> pGaupe(new CGaupe);
+    pGaupe->SetDachflaechenPtr(m_Seiten[0]);
+    m_Seiten[0]->AddGaupe(pGaupe);
+    EXPECT_TRUE(IsMenuEntryEnabled(*m_pFrame, ID_GAUPE_BEARBEITEN));
+    EXPECT_TRUE(IsMenuEntryEnabled(*m_pFrame, ID_GAUPE_LOESCHEN));
+    m_Seiten[0]->LoescheGaupen();
+}
+
+TEST_F(UiDormerSheet, ANewDormerShowsThePagesOfItsKindAndOneThatCannotBeBuiltIsRefusedAndDeleted)
+{
+    ASSERT_NE(Oeffnen(), nullptr);
+    std::vector<CTraegerFlaeche*> flaechen = CBlattGaupen::DachflaechenFuerGaupen();
+    ASSERT_FALSE(flaechen.empty());
+    NeueGaupeAuf(*flaechen.front());
+    CGaupe* pGaupe = m_pGaupenBlatt->GetAktuelleGaupe();
+    ASSERT_NE(pGaupe, nullptr) << "the picked plane got a dormer";
+    ASSERT_NE(pGaupe->GetDachflaechenPtr(), nullptr);
+    EXPECT_EQ(pGaupe->m_Art.m_Value, CGaupe::kSchlepp) << "a new dormer is a shed dormer";
+    CGaupenEingabe* pEingabe = Eingabe();
+    ASSERT_NE(pEingabe, nullptr) << "its input dialog is open";
+    auto* pDialog = dynamic_cast<CGenericDialog*>(pEingabe->GetDialog());
+    ASSERT_NE(pDialog, nullptr);
+    AfxPumpMessages();
+    erstes_haus::NeuesBild(*pDialog, "ui-dormer-dialog.png");
+    erstes_haus::SpeichereBildschirm(*m_pFrame, "ui-dormer-sheet.png");
+    const CDialogMapper5& mapper = *pEingabe->GetMapper();
+    for (int nSeite : CGaupenEingabe::GetSeiten())
+        for (UINT nWert : CGaupenEingabe::GetEingaben(nSeite))
+            EXPECT_NE(mapper.GetItem(mapper.GetItemKey(nWert, pEingabe->GetPageKey(nSeite))), nullptr)
+                << "page " << nSeite << ", input " << nWert;
+    // Kind by kind the pages of the dormer plane and of the ridge.
+    const struct
+    {
+        int nArt;
+        std::vector<int> sichtbar;
+        std::vector<int> verborgen;
+    } faelle[] = {
+        {CGaupe::kSchlepp, {0, 1, 6}, {2, 7}},
+        {CGaupe::kGiebel, {0, 2, 7}, {1, 6}},
+    };
+    for (const auto& fall : faelle)
+    {
+        pGaupe->m_Art = Int(fall.nArt);
+        int nErgebnis = -1;
+        pEingabe->OnUpdateDataItemEx(IDV_GAUPE_ART, 0, 0, nErgebnis);
+        EXPECT_EQ(nErgebnis, 0);
+        for (int nSeite : fall.sichtbar)
+            EXPECT_TRUE(mapper.GetPage(nSeite)->IsEnabled()) << "kind " << fall.nArt << " page " << nSeite;
+        for (int nSeite : fall.verborgen)
+            EXPECT_FALSE(mapper.GetPage(nSeite)->IsEnabled()) << "kind " << fall.nArt << " page " << nSeite;
+    }
+
+    // The dormer has no roof to build: OK refuses it and the sheet deletes it.
+    RecordedMessageBoxes boxen;
+    CKonstruktionsDachflaechenDialogTyp* pDach =
+        dynamic_cast<CKonstruktionsDachflaechenDialogTyp*>(pGaupe->GetDachflaechenPtr());
+    ASSERT_NE(pDach, nullptr);
+    CWnd* pOk = pDialog->GetDlgItem(IDOK);
+    ASSERT_NE(pOk, nullptr);
+    pDialog->GotoDlgCtrl(pOk);
+    PumpUntil([&] { return CWnd::GetFocus() == pOk; });
+    pDialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(pOk->m_hWnd));
+    AfxPumpMessages();
+    ASSERT_EQ(RecordedMessageBoxes::Texts().size(), 1u);
+    EXPECT_EQ(RecordedMessageBoxes::Texts()[0], std::string(LoadLanguageString(IDS_GAUPE_FALSCHER_WINKEL)));
+    EXPECT_EQ(pDach->GetGaupenAnzahl(), 0) << "the dormer is deleted";
+    EXPECT_EQ(m_pGaupenBlatt->GetAktuelleGaupe(), nullptr);
+    EXPECT_FALSE(IsMenuEntryEnabled(*m_pFrame, ID_GAUPE_BEARBEITEN));
+}
+
+} // namespace dormer_sheet_test

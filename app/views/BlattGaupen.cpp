@@ -1,0 +1,261 @@
+#include "app/views/BlattGaupen.h"
+
+#include "app/shell/BlattFrame.h"
+#include "drawings/kinds/Zeichnung3DDrauf.h"
+#include "model/carriers/TraegerFlaeche.h"
+#include "model/carriers/TraegerMultiPlane.h"
+#include "model/groundplan/Bauvorhaben.h"
+#include "model/groundplan/Geschoss.h"
+#include "model/openings/Gaupe.h"
+#include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "model/services/AenderungsVermerk.h"
+#include "platform/ui/Messages.h"
+#include "sheets/tools/WZAuswahl.h"
+#include "sprache/common/ids/CommandIds.h"
+
+#include <algorithm>
+
+IMPLEMENT_DYNCREATE(CBlattGaupen, CArbeitsBlatt)
+
+BEGIN_MESSAGE_MAP(CBlattGaupen, CArbeitsBlatt)
+ON_COMMAND(ID_GAUPE_NEU, &CBlattGaupen::OnNeueGaupe)
+ON_COMMAND(ID_GAUPE_BEARBEITEN, &CBlattGaupen::OnGaupeBearbeiten)
+ON_COMMAND(ID_GAUPE_LOESCHEN, &CBlattGaupen::OnGaupeLoeschen)
+ON_COMMAND(ID_GAUPE_AKTUELLE_LOESCHEN, &CBlattGaupen::OnAktuelleGaupeLoeschen)
+ON_UPDATE_COMMAND_UI_RANGE(ID_GAUPE_BEARBEITEN, ID_GAUPE_LOESCHEN, &CBlattGaupen::OnUpdateGaupeGewaehlt)
+END_MESSAGE_MAP()
+
+namespace
+{
+// The top view lies on the page 25 mm in from its edges, the right one leaving room for the legend.
+constexpr double kGaupenLinks = 0.025;
+constexpr double kGaupenUnten = 0.025;
+constexpr double kGaupenRechts = -0.099;
+constexpr double kGaupenOben = -0.025;
+constexpr DWORD kDraufsichtFlags = 0x472;
+// The update hint that builds every view anew.
+constexpr LPARAM kGaupenHinweisNeuAufbau = 7;
+// The carrier-plane kind of a dormer's own planes.
+constexpr int kArtGaupenEigeneFlaeche = 3;
+
+template <class T> std::vector<T*> Gewaehlte(const CWZBase& tool)
+{
+    auto* pWahl = dynamic_cast<CWZFlaechenAuswahl<T>*>(const_cast<CWZBase*>(&tool));
+    return pWahl ? pWahl->GetAuswahlObjekte() : std::vector<T*>{};
+}
+
+CKonstruktionsDachflaechenDialogTyp* DachflaecheDer(const CGaupe& gaupe)
+{
+    return dynamic_cast<CKonstruktionsDachflaechenDialogTyp*>(gaupe.GetDachflaechenPtr());
+}
+} // namespace
+
+CBlattGaupen::CBlattGaupen() : m_pDraufsicht(new CZeichnung3DDrauf)
+{
+    RemoveAlleBereiche();
+    auto pBereich =
+        std::make_unique<CArbeitsBereich>(kBereichDraufsicht, this, kGaupenLinks, kGaupenUnten, kGaupenRechts,
+                                          kGaupenOben, 0.0, 0.0, 0, kDraufsichtFlags);
+    pBereich->SetZeichnung(m_pDraufsicht);
+    AddBereich(std::move(pBereich));
+}
+
+CBlattGaupen::~CBlattGaupen()
+{
+    // The dialog's values are the dormer's; the area points at the drawing: both go first.
+    m_pEingabe = nullptr;
+    RemoveAlleBereiche();
+}
+
+void CBlattGaupen::OnInitialUpdate()
+{
+    CArbeitsBlatt::OnInitialUpdate();
+    if (auto* pRahmen = dynamic_cast<CBlattFrame*>(GetParentFrame()))
+        pRahmen->CreateDynaMenu(IDR_GAUPEN_MENU);
+    if (CArbeitsBereich* pBereich = GetBereich(0))
+        pBereich->SetAktiv(TRUE);
+    OnUpdate(nullptr, kGaupenHinweisNeuAufbau, nullptr);
+}
+
+std::vector<CTraegerFlaeche*> CBlattGaupen::DachflaechenFuerGaupen()
+{
+    std::vector<CTraegerFlaeche*> flaechen;
+    const CTraegerMultiPlane* pTraeger = GetTraegerMultiPlane();
+    for (int i = 0; pTraeger && i < pTraeger->GetAnzahlFlaechen(); ++i)
+        if (CTraegerFlaeche* pFlaeche = pTraeger->GetFlaeche(i);
+            pFlaeche && pFlaeche->IsDachflaeche() && pFlaeche->GetArt() != kArtGaupenEigeneFlaeche)
+            flaechen.push_back(pFlaeche);
+    return flaechen;
+}
+
+std::vector<CGaupe*> CBlattGaupen::AlleGaupen()
+{
+    std::vector<CGaupe*> gaupen;
+    const CGeschoss* pDachgrund = GetDachgrundGeschoss();
+    CRefObjectArray<CGaupe> alle;
+    if (!pDachgrund || !pDachgrund->GetGaupen(alle))
+        return gaupen;
+    for (int i = alle.m_nBase; i <= alle.GetUpperBound(); ++i)
+        if (CGaupe* pGaupe = alle.GetAt(i))
+            gaupen.push_back(pGaupe);
+    return gaupen;
+}
+
+void CBlattGaupen::OnUpdateGaupeGewaehlt(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(!AlleGaupen().empty());
+}
+
+void CBlattGaupen::OnNeueGaupe()
+{
+    KillAlleWerkzeuge();
+    StarteDachflaechenWahl();
+}
+
+void CBlattGaupen::OnGaupeBearbeiten()
+{
+    KillAlleWerkzeuge();
+    StarteGaupenWahl(ID_WZ_GAUPE_BEARBEITEN, 1);
+}
+
+void CBlattGaupen::OnGaupeLoeschen()
+{
+    KillAlleWerkzeuge();
+    StarteGaupenWahl(ID_WZ_GAUPE_LOESCHEN, 0);
+}
+
+void CBlattGaupen::StarteDachflaechenWahl()
+{
+    CRefPointer<CWZFlaechenAuswahl<CTraegerFlaeche>> pWahl(new CWZFlaechenAuswahl<CTraegerFlaeche>(
+        ID_WZ_GAUPE_DACHFLAECHE, this, GetBereich(0), this, 1, 1, nullptr, nullptr, 0, 2, TRUE));
+    for (CTraegerFlaeche* pFlaeche : DachflaechenFuerGaupen())
+        pWahl->AddFlaecheMitStift(pFlaeche, pFlaeche, kWahlStift, FALSE, FALSE);
+    pWahl->Start();
+    OnUpdate(nullptr, kGaupenHinweisNeuAufbau, nullptr);
+}
+
+void CBlattGaupen::StarteGaupenWahl(UINT nToolId, WORD wAnzahl)
+{
+    CRefPointer<CWZFlaechenAuswahl<CGaupe>> pWahl(new CWZFlaechenAuswahl<CGaupe>(
+        nToolId, this, GetBereich(0), this, 1, wAnzahl, nullptr, nullptr, 0, 2, TRUE));
+    // A dormer is picked by its own planes, the one on the main roof left out, linked together.
+    const CTraegerMultiPlane* pTraeger = GetTraegerMultiPlane();
+    for (CGaupe* pGaupe : AlleGaupen())
+    {
+        const CWand* pSeite3 = pGaupe->GetHausseite(3);
+        for (int i = 0; pTraeger && i < pTraeger->GetAnzahlFlaechen(); ++i)
+            if (CTraegerFlaeche* pFlaeche = pTraeger->GetFlaeche(i);
+                pFlaeche && pFlaeche->GetHausGrund() == pGaupe &&
+                (!pSeite3 || pFlaeche->GetKennungsObjekt() != pSeite3))
+                pWahl->AddFlaecheMitStift(pFlaeche, pGaupe, kWahlStift, FALSE, TRUE);
+    }
+    pWahl->Start();
+}
+
+void CBlattGaupen::DTCB_OnEnd(const CWZBase& tool)
+{
+    switch (tool.GetToolID())
+    {
+    case ID_WZ_GAUPE_DACHFLAECHE:
+        NeueGaupen(tool);
+        break;
+    case ID_WZ_GAUPE_BEARBEITEN:
+        for (CGaupe* pGaupe : Gewaehlte<CGaupe>(tool))
+            OeffneEingabe(*pGaupe, false);
+        break;
+    case ID_WZ_GAUPE_LOESCHEN:
+        LoescheGaupen(tool);
+        break;
+    default:
+        break;
+    }
+}
+
+void CBlattGaupen::NeueGaupen(const CWZBase& tool)
+{
+    for (CTraegerFlaeche* pFlaeche : Gewaehlte<CTraegerFlaeche>(tool))
+    {
+        CKonstruktionsDachflaechenDialogTyp* pDach = pFlaeche->GetKonstruktionsDachflaechenDialogTyp();
+        if (!pDach)
+            continue;
+        CRefPointer<CGaupe> pGaupe(new CGaupe);
+        // A new dormer is a shed dormer.
+        pGaupe->m_Art = Int(CGaupe::kSchlepp);
+        pGaupe->SetDachflaechenPtr(pDach);
+        pDach->AddGaupe(pGaupe);
+        OeffneEingabe(*pGaupe, true);
+    }
+    OnUpdate(nullptr, kGaupenHinweisNeuAufbau, nullptr);
+}
+
+void CBlattGaupen::OeffneEingabe(CGaupe& gaupe, bool bNeu)
+{
+    m_pAktuelleGaupe = &gaupe;
+    m_pEingabe = new CGaupenEingabe(gaupe, bNeu, *this);
+    m_pEingabe->Oeffne();
+}
+
+bool CBlattGaupen::EntferneGaupe(CGaupe& gaupe)
+{
+    CKonstruktionsDachflaechenDialogTyp* pDach = DachflaecheDer(gaupe);
+    if (!pDach)
+        return false;
+    // The plane keeps its other dormers in their order.
+    std::vector<CRefPointer<CGaupe>> bleibende;
+    for (int n = 1; n <= pDach->GetGaupenAnzahl(); ++n)
+        if (CGaupe* pAndere = pDach->GetGaupe(n); pAndere && pAndere != &gaupe)
+            bleibende.emplace_back(pAndere);
+    const CRefPointer<CGaupe> halter(&gaupe);
+    pDach->LoescheGaupen();
+    for (const CRefPointer<CGaupe>& pAndere : bleibende)
+        pDach->AddGaupe(pAndere);
+    gaupe.SetDachflaechenPtr(nullptr);
+    return true;
+}
+
+void CBlattGaupen::LoescheGaupen(const CWZBase& tool)
+{
+    std::vector<CRefPointer<CGaupe>> gaupen;
+    for (CGaupe* pGaupe : Gewaehlte<CGaupe>(tool))
+        gaupen.emplace_back(pGaupe);
+    if (auto* pWahl = dynamic_cast<CWZFlaechenAuswahl<CGaupe>*>(const_cast<CWZBase*>(&tool)))
+        pWahl->EntferneAlleObjekte();
+    bool bEntfernt = false;
+    for (auto it = gaupen.rbegin(); it != gaupen.rend(); ++it)
+    {
+        if (m_pAktuelleGaupe == static_cast<CGaupe*>(*it))
+            m_pEingabe = nullptr;
+        bEntfernt = EntferneGaupe(**it) || bEntfernt;
+    }
+    if (!bEntfernt)
+        return;
+    BerechneProjekt();
+    VermerkeAenderung(SAenderungsVermerk::kDach);
+    OnUpdate(nullptr, kGaupenHinweisNeuAufbau, nullptr);
+}
+
+void CBlattGaupen::OnAktuelleGaupeLoeschen()
+{
+    CGaupe* pGaupe = m_pAktuelleGaupe;
+    if (!pGaupe)
+        return;
+    const CRefPointer<CGaupe> halter(pGaupe);
+    m_pEingabe = nullptr;
+    m_pAktuelleGaupe = nullptr;
+    if (EntferneGaupe(*pGaupe))
+        OnUpdate(nullptr, kGaupenHinweisNeuAufbau, nullptr);
+}
+
+void CBlattGaupen::GaupeBestaetigt(CGaupe&)
+{
+    BerechneProjekt();
+    VermerkeAenderung(SAenderungsVermerk::kDach);
+    OnUpdate(nullptr, kGaupenHinweisNeuAufbau, nullptr);
+}
+
+void CBlattGaupen::GaupeVerworfen(CGaupe& gaupe)
+{
+    m_pAktuelleGaupe = &gaupe;
+    // The dialog still holds the dormer's values: the dormer goes once it has closed.
+    PostMessage(WM_COMMAND, ID_GAUPE_AKTUELLE_LOESCHEN, 0);
+}

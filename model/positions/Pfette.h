@@ -47,8 +47,10 @@ public:
     void Serialize(CArchive& ar) override;
 
     int GetTyp() const override { return 12; }
+    // The purlin's positions build its members on their contour faces.
+    BOOL BautHoelzer() const override { return TRUE; }
     // "Purlin".
-    static UINT GetArtTextId() { return IDS_KIND_PURLIN; }
+    UINT GetNameID() const override { return IDS_KIND_PURLIN; }
     // 3083 + Variante: "Wall plate", "Middle Purlin", "Ridge Purlin", "Abutment Purlin", "Bearer",
     // then the user's own designations.
     int GetBenutzerBezeichnungId() const override;

@@ -2,6 +2,7 @@
 // temporary folder of its own, made on first use and installed as the store's host.
 #pragma once
 
+#include "core/store/DataBase.h"
 #include "core/store/StoreHost.h"
 
 #include <cstdlib>
@@ -44,3 +45,17 @@ inline CBenchHost& Host()
     CStoreHost::Install(&s_host);
     return s_host;
 }
+
+// An empty project store open while it lives, on the benchmarks' host.
+struct SBenchProjekt
+{
+    SBenchProjekt()
+    {
+        Host();
+        if (!GetDataBase()->Load(nullptr))
+            std::abort();
+    }
+    ~SBenchProjekt() { GetDataBase()->CloseStore(FALSE); }
+    SBenchProjekt(const SBenchProjekt&) = delete;
+    SBenchProjekt& operator=(const SBenchProjekt&) = delete;
+};

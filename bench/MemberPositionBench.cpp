@@ -4,6 +4,7 @@
 // points), with the building computation off so that the cut is not in it; then the plain cut of
 // each member from the contour faces its position gave it, as member_cut_bench runs it.
 #include "BenchSpeicher.h"
+#include "PositionsKonturen.h"
 
 #include "core/store/DataBase.h"
 #include "model/carriers/TraegerArray.h"
@@ -29,16 +30,7 @@ constexpr double dAbstand = 0.2;
 // point on the plane; the members live in a store of their own.
 struct SEbene
 {
-    struct SSpeicher
-    {
-        SSpeicher()
-        {
-            Host();
-            if (!GetDataBase()->Load(nullptr))
-                std::abort();
-        }
-        ~SSpeicher() { GetDataBase()->CloseStore(FALSE); }
-    } speicher;
+    SBenchProjekt speicher;
     CRefPointer<CTraegerFlaeche> traeger;
     CTraegerArray flaechen;
     std::vector<CRefPointer<CFlaechenPosition>> positionen;
@@ -80,16 +72,8 @@ BENCHMARK(BM_FuenfhundertPositionenBerechnen)->Unit(benchmark::kMillisecond);
 void BM_FuenfhundertHoelzerSchneiden(benchmark::State& state)
 {
     SEbene ebene;
-    std::vector<CRefObjectArray<CTraegerFlaeche>> konturen;
-    for (const CRefPointer<CFlaechenPosition>& position : ebene.positionen)
-    {
-        position->Berechnen(ebene.flaechen);
-        CRefObjectArray<CTraegerFlaeche> kontur;
-        const CTraegerMultiPlane* pKontur = position->GetHolzNr(1)->GetTraegerKoerper();
-        for (int i = 1; i <= pKontur->GetAnzahlFlaechen(); ++i)
-            kontur.Add(pKontur->GetFlaeche(i));
-        konturen.push_back(kontur);
-    }
+    const std::vector<CRefObjectArray<CTraegerFlaeche>> konturen =
+        KonturenDerPositionen(ebene.positionen, ebene.flaechen);
     CHolzAusmittlung ausmittlung;
     for (auto _ : state)
         for (int i = 0; i < nHoelzer; ++i)

@@ -132,12 +132,13 @@ public:
     void Serialize(CArchive& ar) override;
 
 protected:
-    // A copy of the edge in its own class, of its kind only: the copy belongs to no curve, so the
-    // loose bits go too.
+    // A copy of the edge in its own class, of its kernel kind only: the copy belongs to no curve, so
+    // the loose bits go too. The kind is asked of the kernel edge, since a subclass's GetArt may
+    // answer a kind of its own.
     template <class K> static K* KopieVon(const K& kante)
     {
         K* pKopie = new K(kante);
-        pKopie->SetArtWort(kante.GetArt());
+        pKopie->SetArtWort(kante.CKante::GetArt());
         return pKopie;
     }
 

@@ -172,16 +172,6 @@ CTraegerMultiPlane* Koerper(const CTraegerFlaeche& f)
 {
     return dynamic_cast<CTraegerMultiPlane*>(f.GetMultiPlane());
 }
-
-// The body's roof planes determine their edge kinds again.
-void OrientiereDachflaechen(CTraegerMultiPlane* pKoerper)
-{
-    if (!pKoerper)
-        return;
-    for (int i = 1; i <= pKoerper->GetAnzahlFlaechen(); ++i)
-        if (CTraegerFlaeche* pFlaeche = pKoerper->GetFlaeche(i); pFlaeche && pFlaeche->IsDachflaeche())
-            pFlaeche->OrientiereKanten();
-}
 } // namespace
 
 int CTraegerFlaeche::Verbinde(CRefObjectArray<CFlaeche>& flaechen)
@@ -313,7 +303,8 @@ int CTraegerFlaeche::ManuellAendern(const CFlaeche& bearbeitet)
         SetModified(TRUE);
     }
     CTraegerMultiPlane* pKoerper = Koerper(*this);
-    OrientiereDachflaechen(pKoerper);
+    if (pKoerper)
+        pKoerper->OrientiereDachflaechen();
     if (nErgebnis)
     {
         if (pKoerper && pKoerper == GetTraegerMultiPlane())
@@ -347,7 +338,8 @@ int CTraegerFlaeche::ZuruecksetzenAufBerechnet()
             AktualisiereLastflaechen();
         }
     }
-    OrientiereDachflaechen(pKoerper);
+    if (pKoerper)
+        pKoerper->OrientiereDachflaechen();
     return nErgebnis;
 }
 

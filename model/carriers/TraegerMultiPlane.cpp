@@ -281,6 +281,8 @@ BOOL CTraegerMultiPlane::AktualisiereKennungen(BOOL bAbschliessen, BOOL bVoll)
             }
         }
     }
+    if (bGeaendert)
+        OrientiereDachflaechen();
     // The layered roof bodies group their faces by the building's identities.
     if (bGeaendert && IsTraegerKoerper())
         CSchichtDachDienste::Get().TraegerKennungenGeaendert();
@@ -318,6 +320,13 @@ CTraegerPtrArray* CTraegerMultiPlane::FindKennungsListe(const CKennungsObject* p
 {
     CTraegerKennung* pKennung = m_Verzeichnis.Finde(m_kennungen, pQuelle);
     return pKennung ? &pKennung->GetFlaechen() : nullptr;
+}
+
+void CTraegerMultiPlane::OrientiereDachflaechen()
+{
+    for (int i = 1; i <= GetAnzahlFlaechen(); ++i)
+        if (CTraegerFlaeche* pFlaeche = GetFlaeche(i); pFlaeche && pFlaeche->IsDachflaeche())
+            pFlaeche->OrientiereKanten();
 }
 
 void CTraegerMultiPlane::GetDachFlaechen(CObArray& flaechen, BOOL bMitArt3) const

@@ -58,7 +58,8 @@ public:
     // With bAltMarkieren the roof identifications open their update and the profiled ones leave;
     // from then on no identification pairs or deletes until AktualisiereKennungen.
     void BeginneAktualisierung(BOOL bAltMarkieren);
-    // Runs the deferred updates; whether anything changed.
+    // Runs the deferred updates, after which the roof planes know their edge kinds anew; whether
+    // anything changed.
     BOOL AktualisiereKennungen(BOOL bAbschliessen, BOOL bVoll);
     // Ends the computation: pending updates run, every face becomes unchanged; the face count.
     int Abschliessen();
@@ -81,6 +82,9 @@ public:
     // ---- Face queries and services ----
     // Every face of a roof kind in face order; kind 3 only with bMitArt3.
     void GetDachFlaechen(CObArray& flaechen, BOOL bMitArt3) const;
+    // The roof planes determine their edge kinds (hip, valley, ridge, verge, eaves) again from
+    // their neighbours, as after any change of their faces.
+    void OrientiereDachflaechen();
     void LoescheRechenflags();
 
     // Version 2: the identification list after the body; pending updates run before storing.

@@ -176,7 +176,7 @@ SGeschossQuelle GeschossQuelle(const CHolz& holz, const CBasePosition& position)
         return {TRUE, pUnterzug->GetGeschoss(), {}};
     // Special purlins and lathing carriers of kind 32803 belong to the storey being worked on.
     const auto* pPfette = KindCast<const CPfette>(pMuster);
-    if ((pPfette && (pPfette->GetPfettenArt() == 1 || pPfette->GetPfettenArt() == 2)) ||
+    if ((pPfette && (pPfette->GetLageArt() == 1 || pPfette->GetLageArt() == 2)) ||
         holz.GetBezeichnungsId() == IDS_KIND_BATTEN)
         return {TRUE, CTraegerFlaechenDienste::Get().GetAktuellesGeschoss(), {}};
     CTraegerFlaeche* pErste = nullptr;

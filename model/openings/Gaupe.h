@@ -134,6 +134,9 @@ public:
     static UINT GetArtTextId(int nArt) { return IDS_GAUPENART_ERSTE + nArt; }
     // The curved kinds 5, 6 and 7.
     BOOL IsBogenGaupe() const;
+    // Whether the purlins on the dormer's side planes follow the end rules at hips, valleys and
+    // gables: the kinds 1, 2, 3, 6 and 7, whose sides meet the roof in such edges.
+    BOOL ErlaubtPfettenAnpassung() const;
     // The roof carrier plane under the dormer as the trapezoid and arc rules read it.
     struct SDachUnterGaupe
     {

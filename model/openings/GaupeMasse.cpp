@@ -35,6 +35,21 @@ BOOL CGaupe::IsBogenGaupe() const
     return m_Art.m_Value == kFledermaus || m_Art.m_Value == kRund || m_Art.m_Value == kOchsenauge;
 }
 
+BOOL CGaupe::ErlaubtPfettenAnpassung() const
+{
+    switch (m_Art.m_Value)
+    {
+    case kGiebel:
+    case kWalm:
+    case kDreieck:
+    case kRund:
+    case kOchsenauge:
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
 void CGaupe::BerechneMasse(const CGaupenProfil& profil, const SDachUnterGaupe& dach)
 {
     switch (m_Art.m_Value)

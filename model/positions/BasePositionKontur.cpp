@@ -252,7 +252,10 @@ void CBasePosition::BerechneStreifen(CRefPointer<CTraegerFlaeche>& pStreifen, co
     else if (mass.m_Bezug == 2)
         dVon = -b / 2, dBis = b / 2;
 
-    // The side direction within the carrier plane, and the member's length direction there.
+    // The side direction within the carrier plane, and the member's length direction there. The
+    // member's side faces stand b apart along d, so they meet the plane b apart along d too: a
+    // step along the side direction in the plane counts by its part along d (a purlin's level
+    // width on a sloping roof plane).
     CEbene ebene;
     pTF->GetEbene(ebene);
     const CPunkt& n = ebene.GetNormale();
@@ -262,6 +265,10 @@ void CBasePosition::BerechneStreifen(CRefPointer<CTraegerFlaeche>& pStreifen, co
     CPunkt laenge = n.Kreuzprodukt(seite);
     if (!laenge.Normiere())
         return;
+    const double dQuer = seite.Skalarprodukt(d);
+    if (dQuer < GeoEps())
+        return;
+    seite = (1.0 / dQuer) * seite;
     const CPunkt R = pTF->ProjizierePunkt(rahmen[3]);
     const CPunkt seite1 = R + dVon * seite;
     const CPunkt seite2 = R + dBis * seite;

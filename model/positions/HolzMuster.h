@@ -264,6 +264,8 @@ public:
 protected:
     // The radians of the second angle alone; its degrees and state stay.
     void SetWinkel2Radiant(double dRadiant) { m_Winkel2.m_Value = dRadiant; }
+    // The tilt angle's value object, which a kind's dialog edits in place.
+    Winkel& GetWinkel3Eingabe() { return m_Winkel3; }
     // The value entered by the user.
     static void Eingeben(Double& wert, double d)
     {

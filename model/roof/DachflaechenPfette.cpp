@@ -68,12 +68,9 @@ int CDachflaechenDialogTyp::ModifyPfette()
 
     pfette.SetStaerke(m_Pfettenstaerke.m_Value);
     pfette.SetBreite(m_Pfettenbreite.m_Value);
-    pfette.SetLage(m_PfetteHoehe.m_Value, m_Obholz.m_Value, m_pTraegerFlaeche);
+    pfette.SetzeZObholz(m_PfetteHoehe.m_Value, m_Obholz.m_Value, m_pTraegerFlaeche);
     if (CFlaechenPosition* pPosition = m_pPfettenPosition)
-    {
-        pPosition->SetzeNurFlaeche(0);
         CGesamtBerechnungsDienste::Get().MarkiereGeaendert(pPosition, 1);
-    }
     return IsZero(pfette.GetPunkt().z - m_PfetteHoehe.m_Value);
 }
 

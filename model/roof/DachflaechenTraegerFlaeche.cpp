@@ -139,7 +139,7 @@ void CDachflaechenDialogTyp::BindeAnTraegerFlaeche(CTraegerFlaeche& flaeche)
         if (auto* pPfette = dynamic_cast<CPfette*>(m_pPfettenPosition->GetMuster()))
         {
             const CPunkt punkt = pPfette->GetPunkt();
-            pPfette->UebernehmeWerte(punkt.z, punkt.y, &flaeche);
+            pPfette->SetzeYZ(punkt.y, punkt.z, &flaeche);
         }
     if (!m_pSparrenTeilung)
     {

@@ -54,7 +54,7 @@ protected:
     {
         Pfette().SetStaerke(0.16);
         Pfette().SetBreite(0.12);
-        Pfette().SetLage(2.6, 0.05, seite.GetTraegerFlaeche());
+        Pfette().SetzeZObholz(2.6, 0.05, seite.GetTraegerFlaeche());
         Pfette().m_PunktY = Double(0.3);
     }
 };
@@ -92,7 +92,7 @@ TEST_F(DachflaechenPfette, TheRoofTypeTiltsThePurlinAndDecidesWhatItTakes)
         seite.m_Dachart = Int(fall.nDachart);
         Pfette().SetStaerke(0.0);
         Pfette().SetBreite(0.0);
-        Pfette().SetLage(0.0, 0.0, seite.GetTraegerFlaeche());
+        Pfette().SetzeZObholz(0.0, 0.0, seite.GetTraegerFlaeche());
         Pfette().SetKippung(fall.bGekippt);
         if (fall.bGleich)
             GleicheAn();
@@ -100,7 +100,6 @@ TEST_F(DachflaechenPfette, TheRoofTypeTiltsThePurlinAndDecidesWhatItTakes)
         CFlaechenPosition& position = *seite.GetPfettenPosition();
         teilung.m_nMarkiert = 0;
         position.m_nMarkiert = 0;
-        position.SetzeNurFlaeche(1);
 
         EXPECT_EQ(seite.ModifyPfette(), fall.nErgebnis);
         EXPECT_EQ(Pfette().IstGekippt(), fall.bGekipptDanach);
@@ -109,7 +108,6 @@ TEST_F(DachflaechenPfette, TheRoofTypeTiltsThePurlinAndDecidesWhatItTakes)
             EXPECT_EQ(Pfette().m_Kippung.m_Status, CBasisWert::kSet);
         }
         EXPECT_EQ(position.m_nMarkiert, fall.bUebernommen ? 1 : 0);
-        EXPECT_EQ(position.GetNurFlaeche(), fall.bUebernommen ? 0 : 1);
         EXPECT_EQ(teilung.m_nMarkiert, fall.bTeilungMarkiert ? 1 : 0);
         if (fall.bUebernommen)
         {
@@ -181,7 +179,7 @@ TEST_F(DachflaechenPfette, ThePurlinsNumbersThatDifferAreTakenBack)
     seite.m_Obholz.m_Flag = true;
     Pfette().SetStaerke(0.18);
     Pfette().SetBreite(0.12 + 0.1 * GeoEps());
-    Pfette().SetLage(2.75, 0.04, seite.GetTraegerFlaeche());
+    Pfette().SetzeZObholz(2.75, 0.04, seite.GetTraegerFlaeche());
     Pfette().m_PunktY = Double(0.35);
     seite.UebernimmPfettenwerte();
     EXPECT_DOUBLE_EQ(seite.m_Pfettenstaerke, 0.18);

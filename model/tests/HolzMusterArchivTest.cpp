@@ -258,7 +258,7 @@ TEST_F(HolzMusterArchiv, RafterAndPurlinPatternsAsTheirGoldenRecords)
 
     const CRefPointer<CPfette> pPfette = WieGolden<CPfette>(*Pfette(), "Pfette-v5.hex");
     ASSERT_NE(pPfette, nullptr);
-    EXPECT_EQ(pPfette->GetPfettenArt(), 2);
+    EXPECT_EQ(pPfette->GetLageArt(), 2);
     EXPECT_TRUE(pPfette->GetPunkt() == CPunkt(1.0, 0.3, 2.6));
     EXPECT_DOUBLE_EQ(pPfette->m_Obholz, 0.05);
     EXPECT_EQ(pPfette->m_wVariante, 1);
@@ -487,7 +487,7 @@ TEST_F(HolzMusterArchiv, OlderVersionsOfThePatternKindsAreRead)
         const CRefPointer<CPfette> pPfette = Load<CPfette>(record);
         ASSERT_NE(pPfette, nullptr);
         EXPECT_DOUBLE_EQ(pPfette->m_dKippwinkel, fall.wVersion == 4 ? 0.25 : 0.0);
-        EXPECT_EQ(pPfette->GetPfettenArt(), fall.nLageArt);
+        EXPECT_EQ(pPfette->GetLageArt(), fall.nLageArt);
         EXPECT_DOUBLE_EQ(pPfette->m_ZusatzMass, fall.wVersion >= 3 ? 0.1 : 0.0);
         EXPECT_EQ(pPfette->m_bVarianteFest, fall.bVarianteFest);
         EXPECT_TRUE(pPfette->IstGekippt());

@@ -17,6 +17,7 @@
 #include "ids/MemberKindIds.h"
 #include "ids/MessageIds.h"
 #include "ids/OpeningIds.h"
+#include "ids/PurlinIds.h"
 #include "ids/RoofIds.h"
 #include "ids/ServiceIds.h"
 #include "ids/SettingsIds.h"

@@ -327,7 +327,7 @@ void CGesamtBerechnung::InitWandHoelzer(const CRefObjectArray<CGeschoss>& gescho
     for (CBasePosition* pPosition = iter.GetNext(); pPosition; pPosition = iter.GetNext())
     {
         const auto* pPfette = dynamic_cast<const CPfette*>(pPosition->GetMuster());
-        if (!AufDirtyWand(*pPosition) || (pPfette && pPfette->GetPfettenArt() == 2))
+        if (!AufDirtyWand(*pPosition) || (pPfette && pPfette->GetLageArt() == 2))
             pPosition->Aktualisieren(m_dwFlags);
     }
     m_LuegenBalken.Ende();

@@ -134,7 +134,7 @@ void CGesamtBerechnung::MarkiereWandAbhaengige(CWand& wand, const CWandAbhaengig
         {
             // Elsewhere only a wall purlin resting on this wall follows it.
             const auto* pPfette = dynamic_cast<const CPfette*>(pMuster);
-            if (pPfette && pPfette->GetPfettenArt() == kWandPfette &&
+            if (pPfette && pPfette->GetLageArt() == kWandPfette &&
                 std::any_of(auflager.begin(), auflager.end(),
                             [&](const CPfettenAuflager* pAuflager)
                             { return pAuflager->BeziehtSichAuf(pPosition); }))

@@ -167,8 +167,7 @@ int CPfette::GetBenutzerBezeichnungId() const
 
 void CPfette::RegisterWerte()
 {
-    if (!GetQuerschnitt().Querschnitt)
-        ThrowNullPointer();
+    RegisterQuerschnittsDatensatz();
     const std::pair<UINT, CBasisWert*> werte[] = {{IDS_WERT_PFETTENBREITE, &GetBreite()->m_Wert},
                                                   {IDS_WERT_PFETTENSTAERKE, &GetStaerke()->m_Wert},
                                                   {IDS_PFETTE_KIPPUNG, &m_Kippung},

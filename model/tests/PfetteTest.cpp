@@ -9,6 +9,7 @@
 #include "model/tests/SettingsTestSupport.h"
 #include "model/tests/TraegerTestHilfen.h"
 
+#include "core/ProgramExceptions.h"
 #include "geometry/NumberFunctions.h"
 #include "geometry/areas/FlaecheAusdehnung.h"
 #include "graphics/objects/GOFlaeche.h"
@@ -21,7 +22,10 @@
 #include "model/services/PfettenDienste.h"
 #include "model/settings/DachEinstellungen.h"
 #include "model/settings/SettingFunctions.h"
+#include "sprache/common/ids/ComputationIds.h"
 #include "sprache/common/ids/PurlinIds.h"
+#include "sprache/common/ids/RoofIds.h"
+#include "values/target/ValueMap.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +128,39 @@ TEST(Pfette, AnAscendingPurlinAlongAnEdgeAgainstThePlanesDirectionStartsAtItsOth
 }
 
 // The symbol's position makes its member in a store.
+TEST(Pfette, TheDialogValuesStartWithTheCrossSectionRecordAndNeedIt)
+{
+    CPfette pfette(CBreite(2, 0.12), CStaerke(2, 0.16), FALSE);
+    pfette.CreateValueMap();
+    const CValueMap* pWerte = pfette.GetValueMap();
+    ASSERT_NE(pWerte, nullptr);
+    std::vector<int> ids;
+    for (int i = 0; i < pWerte->GetCount(); ++i)
+        ids.push_back(pWerte->GetIdAt(i));
+    const std::vector<int> erwartet = {
+        IDS_QUERSCHNITT_DATENSATZ,  IDS_WERT_PFETTENBREITE,  IDS_WERT_PFETTENSTAERKE, IDS_PFETTE_KIPPUNG,
+        IDS_PFETTE_EINZELRECHTECKE, IDS_OBHOLZ_RECHTWINKLIG, IDS_PFETTE_ABSTAND,      IDS_PFETTE_HOEHE,
+        IDS_PFETTE_ANFANG,          IDS_PFETTE_LAENGE,       IDS_PFETTE_KIPPWINKEL,   IDS_PFETTE_ART,
+        IDS_PFETTE_ZUSATZMASS};
+    EXPECT_EQ(ids, erwartet);
+    EXPECT_EQ(pWerte->GetId(&pfette.GetQuerschnitt().Querschnitt->m_BEZ), IDS_QUERSCHNITT_DATENSATZ);
+    EXPECT_EQ(pWerte->GetId(&pfette.m_Obholz), IDS_OBHOLZ_RECHTWINKLIG) << "not the surface member's 40413";
+
+    CPfette ohneDatensatz(CBreite(2, 0.12), CStaerke(2, 0.16), FALSE);
+    ohneDatensatz.GetQuerschnitt().Querschnitt = nullptr;
+    CString text;
+    try
+    {
+        ohneDatensatz.CreateValueMap();
+    }
+    catch (CNullPointerException* e)
+    {
+        text = e->m_strText;
+        e->Delete();
+    }
+    EXPECT_EQ(text, CString(CNullPointerException::kNullRefPointer));
+}
+
 class PfettenSymbol : public ProjektSpeicherTest
 {
 };

@@ -6,6 +6,7 @@
 #include "platform/res/Resource.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataExchange.h"
+#include "platform/ui/ToolkitNative.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/WxBridge.h"
 
@@ -162,6 +163,23 @@ private:
 
     wxWindow* m_pOwner;
 };
+
+// The toolkit keeps a top-level window's position from the manager's notices; the manager puts a
+// window without frame into its own frame and places that, and when its notice of the reparenting is
+// read before the frame stands at its place, the toolkit keeps the frame's corner of that moment
+// (the screen's corner) while the window stands at its point. Once the window is mapped, its true
+// place is asked of the display server and made the toolkit's, so that a later resize or a rectangle
+// read back does not start from the stale corner.
+int TakeTruePlaceWhenMapped(void* pWidget, void* /*pEvent*/, void* pData)
+{
+    auto* pWindow = static_cast<wxWindow*>(pData);
+    int x = 0, y = 0;
+    if (void* pDrawingWindow = TamToolkit()->widgetGetWindow(pWidget);
+        pDrawingWindow && TamToolkit()->windowGetOrigin(pDrawingWindow, &x, &y))
+        if (pWindow->GetPosition() != wxPoint(x, y))
+            pWindow->Move(x, y);
+    return 0;
+}
 } // namespace
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
@@ -309,6 +327,10 @@ BOOL CDialog::CreatePeer(CREATESTRUCT& cs)
         wxWindow* pOwner = pParent ? wxGetTopLevelParent(pParent) : nullptr;
         pWindow =
             new wxDialog(pOwner, wxID_ANY, TamToWx(cs.lpszName), wxDefaultPosition, wxDefaultSize, style);
+        if (!(style & wxCAPTION) && TamToolkit())
+            TamToolkit()->signalConnectData(pWindow->GetHandle(), "map-event",
+                                            reinterpret_cast<void (*)()>(&TakeTruePlaceWhenMapped), pWindow,
+                                            nullptr, 0);
         pWindow->Bind(wxEVT_CHAR_HOOK,
                       [this](wxKeyEvent& e)
                       {

@@ -24,6 +24,8 @@ bool FindAll(TamToolkitNative& native)
            Find(native.widgetGetStyleContext, "gtk_widget_get_style_context") &&
            Find(native.windowGetSize, "gtk_window_get_size") &&
            Find(native.binGetChild, "gtk_bin_get_child") &&
+           Find(native.widgetGetWindow, "gtk_widget_get_window") &&
+           Find(native.windowGetOrigin, "gdk_window_get_origin") &&
            Find(native.cssProviderNew, "gtk_css_provider_new") &&
            Find(native.cssProviderLoadFromData, "gtk_css_provider_load_from_data") &&
            Find(native.styleContextAddProvider, "gtk_style_context_add_provider") &&

@@ -29,12 +29,17 @@ struct TamToolkitNative
     // The size a top-level window is planned to have, before or after it is shown.
     void (*windowGetSize)(void* pWindow, int* pWidth, int* pHeight);
     void* (*binGetChild)(void* pBin);
+    // The widget's window of the drawing layer, null before it is realised.
+    void* (*widgetGetWindow)(void* pWidget);
+    // Where that window stands on the screen now, asked of the display server.
+    int (*windowGetOrigin)(void* pWindow, int* pX, int* pY);
     void* (*cssProviderNew)();
     int (*cssProviderLoadFromData)(void* pProvider, const char* pCss, long nLength, void** ppError);
     void (*styleContextAddProvider)(void* pContext, void* pProvider, unsigned nPriority);
     GdkPixbuf* (*pixbufFromSurface)(cairo_surface_t* pSurface, int x, int y, int width, int height);
-    // Calls pHandler(pInstance, pData) on each emission of the instance's signal, where the signal
-    // calls the handlers connected to it; answers the connection, 0 when there is none.
+    // Calls pHandler(pInstance, pData) on each emission of the instance's signal (an event's signal
+    // passes the event between them), where the signal calls the handlers connected to it; answers
+    // the connection, 0 when there is none.
     unsigned long (*signalConnectData)(void* pInstance, const char* pSignal, void (*pHandler)(), void* pData,
                                        void (*pDestroyData)(), int nFlags);
 };

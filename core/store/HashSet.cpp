@@ -289,15 +289,22 @@ void CHashMemberSet::Unlink(UINT nBucket, CHashSetNode* pNode) noexcept
 
 BOOL CHashMemberSet::RemoveFromBucket(UINT nBucket, CRefObject* pElement)
 {
-    CHashSetNode* pNode = FindNode(nBucket, pElement);
+    // One walk finds the link to the element's node, as every side of a regular outline shares a
+    // bucket: the node leaves its chain at once and goes back to the free list only after the
+    // hooks, so that an iterator standing on it still reads its successor, and whatever the
+    // element's departure or death releases finds the set whole.
+    CHashSetNode** ppLink = &m_pBuckets[nBucket];
+    while (*ppLink && (*ppLink)->m_pElement != pElement)
+        ppLink = &(*ppLink)->m_pNext;
+    CHashSetNode* pNode = *ppLink;
     if (!pNode)
         return FALSE;
+    *ppLink = pNode->m_pNext;
+    --m_nCount;
     if (m_pFirstIter)
         m_pFirstIter->OnRemove(pElement, FALSE);
     const BOOL bDelete = OnRemove(pElement);
-    // The node leaves before the element dies, so that whatever its death releases finds the set
-    // whole.
-    Unlink(nBucket, pNode);
+    FreeNode(pNode);
     if (bDelete)
         delete pElement;
     return TRUE;

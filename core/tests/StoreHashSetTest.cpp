@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <list>
+#include <random>
 
 namespace
 {
@@ -413,4 +415,72 @@ TEST_F(HashSetTest, ATypedSetFilesWhatItReadsAsAPlainSetDoes)
     EXPECT_EQ(expected, read(plain));
     CTHashSet<CStoredKeyItem> typed(17, 10);
     EXPECT_EQ(expected, read(typed));
+}
+
+TEST_F(HashSetTest, SeededEditsKeepTheOrderOfAPlainModelOfTheChains)
+{
+    // The model files as the set is documented to: a new element at the head of the chain of its
+    // key modulo the bucket count, a removal out of wherever the element lies, a changed key
+    // leaving it there until an update re-files it at the head of its new chain, and a walk by
+    // chains in bucket order, each from its head. The saved bytes follow that order, so it must
+    // hold however an element leaves its chain.
+    constexpr UINT nBuckets = 7;
+    for (const unsigned nSeed : {1u, 2u, 3u, 4u})
+    {
+        SCOPED_TRACE(nSeed);
+        CTestItem::DestroyLog().clear();
+        std::mt19937 random(nSeed);
+        CHashSet set(nBuckets, 4);
+        std::vector<std::list<int>> model(nBuckets);
+        std::vector<CRefPointer<CKeyItem>> items;
+        for (int i = 0; i < 40; ++i)
+            items.emplace_back(new CKeyItem(i, 0));
+        const auto modelFind = [&](int nId)
+        {
+            for (auto& chain : model)
+                if (auto it = std::find(chain.begin(), chain.end(), nId); it != chain.end())
+                    return std::make_pair(&chain, it);
+            return std::make_pair(static_cast<std::list<int>*>(nullptr), std::list<int>::iterator());
+        };
+        for (int nStep = 0; nStep < 2000; ++nStep)
+        {
+            const int nId = static_cast<int>(random() % items.size());
+            CKeyItem& item = *items[static_cast<std::size_t>(nId)];
+            // Few keys, so that long chains share a bucket as the sides of a regular outline do.
+            const WORD nKey = static_cast<WORD>(random() % 3 == 0 ? random() % 50 : 7 * (random() % 3));
+            auto [pChain, at] = modelFind(nId);
+            switch (random() % 4)
+            {
+            case 0:
+                set.Add(&item);
+                if (!pChain)
+                    model[item.m_nKey % nBuckets].push_front(nId);
+                break;
+            case 1:
+                item.m_nKey = nKey;
+                break;
+            case 2:
+                EXPECT_EQ(set.Remove(&item), pChain ? 1 : 0);
+                if (pChain)
+                    pChain->erase(at);
+                break;
+            default:
+                set.Update(&item);
+                if (pChain && pChain != &model[item.m_nKey % nBuckets])
+                {
+                    pChain->erase(at);
+                    model[item.m_nKey % nBuckets].push_front(nId);
+                }
+                break;
+            }
+            std::vector<int> expected;
+            for (const auto& chain : model)
+                expected.insert(expected.end(), chain.begin(), chain.end());
+            CHashSetIter iter(&set);
+            ASSERT_EQ(Walk(iter), expected) << "step " << nStep;
+            ASSERT_EQ(set.GetAnzahl(), expected.size());
+        }
+        set.RemoveAll();
+        EXPECT_TRUE(CTestItem::DestroyLog().empty()) << "the test holds every element: none dies";
+    }
 }

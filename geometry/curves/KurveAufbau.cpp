@@ -11,6 +11,7 @@
 #include <cmath>
 #include <memory>
 #include <new>
+#include <optional>
 #include <vector>
 
 namespace
@@ -103,6 +104,10 @@ void CKurve::BaueAusPunkten(CPunkt** pp, int n)
     for (int i = 0; i < n; ++i)
         if (pp[i] == nullptr)
             return;
+    // A long outline asks the set for each of its corners and sides.
+    std::optional<CGeoSetIndex> index;
+    if (m_pGeoSet)
+        index.emplace(*m_pGeoSet, n);
     const CPunkt& a = *pp[0];
     const CPunkt& b = *pp[1];
     if (!a.IsPosition() && !b.IsPosition())

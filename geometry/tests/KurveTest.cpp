@@ -10,7 +10,10 @@
 #include "platform/base/File.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
+#include <numbers>
+#include <random>
 #include <set>
 #include <vector>
 
@@ -176,6 +179,45 @@ TEST_F(KurvenFixture, NeighboursShareTheirCommonEdgeInOppositeDirections)
     EXPECT_TRUE(set->GetKantenSet().Contains(gemeinsam));
     EXPECT_TRUE(rechts->DetachKante(gemeinsam));
     EXPECT_FALSE(set->GetKantenSet().Contains(gemeinsam));
+}
+
+TEST_F(KurvenFixture, ALongOutlineSharesEveryEdgeAndCornerOfTheFacesAlongIt)
+{
+    // The faces of a round building's hipped roof, each a triangle from two eaves corners to the
+    // top, and then its floor: the eaves ring the other way round, some corners asked again within
+    // the tolerance. The floor must take each face's eaves edge, turned, and merge every corner
+    // with the face's, as an outline of few corners does.
+    std::mt19937 zufall(17);
+    std::uniform_real_distribution<double> radius(19.5, 20.5);
+    std::uniform_int_distribution<int> wahl(0, 4);
+    const double e = std::sqrt(GeoEps2());
+    const int n = 600;
+    std::vector<CPunkt> ring;
+    for (int i = 0; i < n; ++i)
+    {
+        const double w = 2.0 * std::numbers::pi * i / n, r = radius(zufall);
+        ring.emplace_back(r * std::cos(w), r * std::sin(w), 0.0);
+    }
+    const CPunkt spitze(0, 0, 8);
+    std::vector<CRefPointer<CKurve>> flaechen;
+    for (int i = 0; i < n; ++i)
+        flaechen.push_back(Baue({ring[i], ring[(i + 1) % n], spitze}, TRUE));
+    std::vector<CPunkt> boden;
+    for (int i = n; i > 0; --i)
+    {
+        const CPunkt& p = ring[i % n];
+        boden.push_back(wahl(zufall) == 0 ? CPunkt(p.x + 0.3 * e, p.y - 0.3 * e, p.z) : p);
+    }
+    const auto unten = Baue(boden, TRUE);
+    ASSERT_EQ(unten->GetAnzahlKanten(), n);
+    EXPECT_EQ(set->GetPunktSet().GetAnzahl(), static_cast<DWORD>(n + 1));
+    for (int i = 0; i < n; ++i)
+    {
+        // The floor's side k runs from ring corner n - k + 1 to n - k: the eaves of face n - k.
+        const int nFlaeche = (2 * n - i - 1) % n;
+        EXPECT_EQ(unten->GetKante(i + 1, TRUE), flaechen[nFlaeche]->GetKante(1, TRUE)) << "side " << i + 1;
+        EXPECT_EQ(flaechen[i]->GetKante(2, TRUE), flaechen[(i + 1) % n]->GetKante(3, TRUE)) << "face " << i;
+    }
 }
 
 TEST_F(KurvenFixture, APolygonBuiltAgainGetsBackTheEdgeItSharedWithItsNeighbour)

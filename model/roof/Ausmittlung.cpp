@@ -5,6 +5,7 @@
 #include "core/SerialLog.h"
 #include "core/SwallowExceptions.h"
 #include "core/VersionWord.h"
+#include "geometry/GeoSetIndex.h"
 #include "geometry/Parameter.h"
 #include "geometry/TGeoSet.h"
 #include "geometry/solids/MultiPlane.h"
@@ -343,6 +344,18 @@ CEbenenKnoten* CAusmittlung::FindeEbenenKnoten(const CMittlungsEbene* pEbene) co
 
 void CAusmittlung::SchreiteRing()
 {
+    // Each profile's step asks the roof's points for the corners of its nodes: round a building of
+    // thousands of corners the set's own search would walk a bucket that all eaves corners share.
+    int nProfile = 0;
+    SucheProfil(
+        [&](CEbenenProfil&)
+        {
+            ++nProfile;
+            return false;
+        });
+    std::optional<CGeoSetIndex> index;
+    if (m_pPunkte != nullptr)
+        index.emplace(*m_pPunkte.operator->(), 4 * nProfile);
     // The head is stepped twice, so that the last profile's open node is joined to it.
     CDachKnoten* pOffen = nullptr;
     CEbenenProfil* pProfil = m_pKopf;

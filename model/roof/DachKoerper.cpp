@@ -161,6 +161,11 @@ int CDachKoerper::FlaechenVerschmelzen()
 int CDachKoerper::AnTraegerUebergeben(CMultiPlane& traeger, int bAlle) const
 {
     int bUebergeben = 0;
+    // Each face asks the carrier's set for its corners and sides: over the faces of a round
+    // building a walk of the set per question would be quadratic.
+    std::optional<CGeoSetIndex> index;
+    if (CGeoSet* pSet = traeger.GetGeoSet(); pSet && GetGeoSet())
+        index.emplace(*pSet, static_cast<int>(GetKantenSet().GetAnzahl()));
     for (int i = 1; i <= GetAnzahlFlaechen(); ++i)
         if (const auto* pFlaeche = dynamic_cast<const CDachFlaeche*>(GetFlaeche(i));
             pFlaeche && (bAlle || pFlaeche->IstTraegerFlaeche()))

@@ -117,5 +117,28 @@ TEST_F(GaupenArt, TheOriginStandsAlongTheEavesAndUpTheProfileFromCornerC)
         EXPECT_TRUE(PunktNahe(dachgaupe.GetUrsprung(), erwartet)) << nArt;
     }
 }
+TEST_F(GaupenArt, ADormersPlanesCountInTheRoofPlaneThatCarriesIt)
+{
+    // The storey's second dormer, on house side 3, after the fixture's on side 1.
+    Quadrat zweite{new CGaupe};
+    auto& zweiteGaupe = static_cast<CGaupe&>(*zweite.pHausGrund);
+    zweiteGaupe.SetDachflaechenPtr(&haus[3]);
+    haus[1].AddGaupe(&Dachgaupe());
+    haus[3].AddGaupe(&zweiteGaupe);
+    gaupe[1].SetArt(CDachflaechenDialogTyp::kGaupenFlaeche);
+    zweite[4].SetArt(CDachflaechenDialogTyp::kGaupenFlaeche2);
+    EXPECT_EQ(gaupe[1].GetNummer(), 10101);
+    EXPECT_EQ(zweite[4].GetNummer(), 30204);
+
+    // A dormer's plane kind on a house side, and a dormer on no roof plane, count nothing.
+    haus[2].SetArt(CDachflaechenDialogTyp::kGaupenFlaeche);
+    EXPECT_EQ(haus[2].GetNummer(), 0);
+    zweiteGaupe.SetDachflaechenPtr(nullptr);
+    EXPECT_EQ(zweite[4].GetNummer(), 0);
+
+    haus[1].LoescheGaupen();
+    haus[3].LoescheGaupen();
+    zweite.Leeren();
+}
 } // namespace
 } // namespace gaupen_art_test

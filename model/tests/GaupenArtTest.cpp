@@ -140,5 +140,21 @@ TEST_F(GaupenArt, ADormersPlanesCountInTheRoofPlaneThatCarriesIt)
     haus[3].LoescheGaupen();
     zweite.Leeren();
 }
+TEST_F(GaupenArt, OnEavesFromTwoOneAlongYTheOriginIsWhereTheCarpenterMeasuresIt)
+{
+    // The house moved so that its second side's eaves start at (2, 1, 0) and run along +y.
+    haus.pHausGrund->SetUrsprung(CPunkt(-3.0, 1.0, 0.0));
+    CGaupe& dachgaupe = Dachgaupe();
+    dachgaupe.SetDachflaechenPtr(&haus[2]);
+    dachgaupe.m_Abstand = 3.0;
+    dachgaupe.m_Versatz = 1.5;
+    dachgaupe.m_Breite = 2.0;
+    for (const auto& [nArt, erwartet] :
+         {std::pair{1, CPunkt(0.5, 4.0, 0.0)}, std::pair{3, CPunkt(0.5, 3.0, 0.0)}})
+    {
+        dachgaupe.m_Art = Int(nArt);
+        EXPECT_TRUE(PunktNahe(dachgaupe.GetUrsprung(), erwartet)) << nArt;
+    }
+}
 } // namespace
 } // namespace gaupen_art_test

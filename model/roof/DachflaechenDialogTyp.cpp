@@ -241,16 +241,6 @@ int CDachflaechenDialogTyp::GetKennungsTyp() const
     return m_nArt == kFolgeflaeche ? kFolgeflaeche : kNeutral;
 }
 
-int CDachflaechenDialogTyp::GetNummer() const
-{
-    if (HatEigeneSeite())
-        return CWand::GetNummer();
-    if (m_nArt == kFolgeflaeche || m_nArt == kAufschiebling)
-        if (CKonstruktionsDachflaechenDialogTyp* pHaupt = GetFremdeHauptflaeche())
-            return pHaupt->GetNummer();
-    return 0;
-}
-
 int CDachflaechenDialogTyp::GetSeitenIndex() const
 {
     if (CKonstruktionsDachflaechenDialogTyp* pHaupt = GetFremdeHauptflaeche())

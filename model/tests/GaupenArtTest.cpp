@@ -117,5 +117,44 @@ TEST_F(GaupenArt, TheOriginStandsAlongTheEavesAndUpTheProfileFromCornerC)
         EXPECT_TRUE(PunktNahe(dachgaupe.GetUrsprung(), erwartet)) << nArt;
     }
 }
+TEST_F(GaupenArt, ADormersPlanesCountInTheRoofPlaneThatCarriesIt)
+{
+    // The storey's second dormer, on house side 3, after the fixture's on side 1.
+    Quadrat zweite{new CGaupe};
+    auto& zweiteGaupe = static_cast<CGaupe&>(*zweite.pHausGrund);
+    zweiteGaupe.SetDachflaechenPtr(&haus[3]);
+    haus[1].AddGaupe(&Dachgaupe());
+    haus[3].AddGaupe(&zweiteGaupe);
+    gaupe[1].SetArt(CDachflaechenDialogTyp::kGaupenFlaeche);
+    zweite[4].SetArt(CDachflaechenDialogTyp::kGaupenFlaeche2);
+    EXPECT_EQ(gaupe[1].GetNummer(), 10101);
+    EXPECT_EQ(zweite[4].GetNummer(), 30204);
+
+    // A dormer's plane kind on a house side, and a dormer on no roof plane, count nothing.
+    haus[2].SetArt(CDachflaechenDialogTyp::kGaupenFlaeche);
+    EXPECT_EQ(haus[2].GetNummer(), 0);
+    zweiteGaupe.SetDachflaechenPtr(nullptr);
+    EXPECT_EQ(zweite[4].GetNummer(), 0);
+
+    haus[1].LoescheGaupen();
+    haus[3].LoescheGaupen();
+    zweite.Leeren();
+}
+TEST_F(GaupenArt, OnEavesFromTwoOneAlongYTheOriginIsWhereTheCarpenterMeasuresIt)
+{
+    // The house moved so that its second side's eaves start at (2, 1, 0) and run along +y.
+    haus.pHausGrund->SetUrsprung(CPunkt(-3.0, 1.0, 0.0));
+    CGaupe& dachgaupe = Dachgaupe();
+    dachgaupe.SetDachflaechenPtr(&haus[2]);
+    dachgaupe.m_Abstand = 3.0;
+    dachgaupe.m_Versatz = 1.5;
+    dachgaupe.m_Breite = 2.0;
+    for (const auto& [nArt, erwartet] :
+         {std::pair{1, CPunkt(0.5, 4.0, 0.0)}, std::pair{3, CPunkt(0.5, 3.0, 0.0)}})
+    {
+        dachgaupe.m_Art = Int(nArt);
+        EXPECT_TRUE(PunktNahe(dachgaupe.GetUrsprung(), erwartet)) << nArt;
+    }
+}
 } // namespace
 } // namespace gaupen_art_test

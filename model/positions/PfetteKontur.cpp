@@ -308,7 +308,12 @@ BOOL CPfette::PasseEndenAn(CTraegerArray& konturFlaechen, const CPunkt& bezug, c
             const BOOL bGiebel = pKante->IsArt7();
             if (bGrat || bKehle || (bGiebel && regeln.nGiebel == kGiebelVerschieben))
             {
-                const CEbene stirn(a, Richtung(b - a).Kreuzprodukt(z));
+                // The side of e away from the face: the outline's course along e turned away
+                // from the face's normal, whichever way the cut that made the face runs it round.
+                const CPunkt lauf = *pKante->GetEndPunkt(pUmriss) - *pKante->GetAnfangsPunkt(pUmriss);
+                const CPunkt* pNormale = pFlaeche->GetNormale();
+                const double dUmlauf = pNormale && pNormale->Skalarprodukt(z) < 0.0 ? -1.0 : 1.0;
+                const CEbene stirn(a, dUmlauf * Richtung(lauf).Kreuzprodukt(z));
                 const BOOL bEnde = stirn.Abstand(a + v) > eps;
                 if (bEnde ? IstFest(m_Laenge) : IstFest(m_Anfang))
                     continue;

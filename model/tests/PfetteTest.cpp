@@ -297,23 +297,32 @@ TEST_F(PfettenKontur, TheHipSettingMovesTheEndAtAHipUnlessTheLengthIsFixed)
         {"hip moving on, -0.3", -0.3, 1, 3, false, TRUE, 5.7},
         {"a fixed length keeps its end", 0.3, 1, 3, true, TRUE, 6.0},
     };
-    for (const Fall& fall : faelle)
+    // The cut that makes a contour face may run its outline either way round.
+    for (const bool bUmgedreht : {false, true})
     {
-        SCOPED_TRACE(fall.pszFall);
-        Regeln(fall.dGrat, fall.nGrat, fall.nGiebelRegel);
-        m_pPfette->m_Laenge = Double(5.0);
-        if (fall.bLaengeFest)
-            m_pPfette->m_Laenge.m_Status = CBasisWert::kEntered;
-        CTraegerArray flaechen;
-        flaechen.Add(Flaeche(1.0, 6.0));
-        const CPunkt o(0, 0, 0);
-        EXPECT_EQ(m_pPfette->PasseEndenAn(flaechen, o, CPunkt(1, 0, 0, FALSE, FALSE),
-                                          CPunkt(0, 1, 0, FALSE, FALSE), CPunkt(0, 0, 1, FALSE, FALSE)),
-                  fall.bAngepasst);
-        const auto ausdehnungen = Ausdehnungen(flaechen);
-        ASSERT_EQ(ausdehnungen.size(), 1u);
-        EXPECT_NEAR(ausdehnungen[0].first, 1.0, kToleranz) << "the start is no hip";
-        EXPECT_NEAR(ausdehnungen[0].second, fall.dEnde, kToleranz);
+        for (const Fall& fall : faelle)
+        {
+            SCOPED_TRACE(fall.pszFall);
+            SCOPED_TRACE(bUmgedreht ? "clockwise" : "anticlockwise");
+            Regeln(fall.dGrat, fall.nGrat, fall.nGiebelRegel);
+            m_pPfette->m_Laenge = Double(5.0);
+            if (fall.bLaengeFest)
+                m_pPfette->m_Laenge.m_Status = CBasisWert::kEntered;
+            CTraegerArray flaechen;
+            flaechen.Add(Flaeche(1.0, 6.0));
+            if (bUmgedreht)
+            {
+                ASSERT_TRUE(flaechen.GetAt(flaechen.m_nBase)->Umdrehen());
+            }
+            const CPunkt o(0, 0, 0);
+            EXPECT_EQ(m_pPfette->PasseEndenAn(flaechen, o, CPunkt(1, 0, 0, FALSE, FALSE),
+                                              CPunkt(0, 1, 0, FALSE, FALSE), CPunkt(0, 0, 1, FALSE, FALSE)),
+                      fall.bAngepasst);
+            const auto ausdehnungen = Ausdehnungen(flaechen);
+            ASSERT_EQ(ausdehnungen.size(), 1u);
+            EXPECT_NEAR(ausdehnungen[0].first, 1.0, kToleranz) << "the start is no hip";
+            EXPECT_NEAR(ausdehnungen[0].second, fall.dEnde, kToleranz);
+        }
     }
 }
 

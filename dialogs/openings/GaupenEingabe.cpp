@@ -233,7 +233,7 @@ bool CGaupenEingabe::IsGeaendert() const
 bool CGaupenEingabe::IsGueltig() const
 {
     const CGaupe* pGaupe = m_pGaupe;
-    return pGaupe && pGaupe->GetDachflaechenPtr() && pGaupe->PruefeRundgaupe();
+    return pGaupe && pGaupe->GetDachflaechenPtr() && pGaupe->IsGueltig();
 }
 
 bool CGaupenEingabe::Neuaufbau()

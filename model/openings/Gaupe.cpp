@@ -71,10 +71,3 @@ int CGaupe::VerschiebeSeitenHoehe(int nSeite, double dz)
     EndData(ID_GAUPE_ANWENDEN, nullptr);
     return 1;
 }
-
-int CGaupe::ErzeugeProfil(CDachflaechenDialogTyp& ebene, C3DProfil& profil)
-{
-    (void)ebene;
-    profil.GetKurve()->Leeren(nullptr);
-    return 0;
-}

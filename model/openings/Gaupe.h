@@ -22,6 +22,7 @@ class CBasePosition;
 class CFachwerkKennung;
 class CFlaechenPosition;
 class CKantenPosition;
+class CKonstruktionsDachflaechenDialogTyp;
 class CTeilungsBasis;
 class Datensatz_Querschnitt;
 class CDachflaechenDialogTyp;
@@ -41,6 +42,11 @@ public:
 
     // For reading: kind 1000, no sides, no roof plane, empty bodies and cross-section records.
     CGaupe();
+    // A new dormer on the roof plane, which takes it through its NeueGaupe: four sides of 1 m
+    // from the plane's eaves origin (1 the front, 3 the back against the main roof, a gable), a
+    // shed dormer to be applied, its framing identities and bodies, to be computed.
+    explicit CGaupe(CKonstruktionsDachflaechenDialogTyp& dachflaeche);
+    // The roof and the sides go first, then the members.
     ~CGaupe() override;
 
     // The ground plan's part, a 16-bit version, then the dormer's values: version 18 written,
@@ -49,6 +55,26 @@ public:
 
     int GetKennungsTyp() const override { return kGaupe; }
     BOOL IsGaupe() const override { return TRUE; }
+    // A dormer is never an invalid ground plan.
+    BOOL IsUngueltig() override { return FALSE; }
+    // "Dormer Window:" and the place on its roof plane; the place alone.
+    CString GetBezeichnung() const override;
+    CString GetNummerText() const override;
+    using CHausGrund::GetBezeichnung;
+    // The place on the roof plane from 1; 0 while the plane does not hold it.
+    int GetIndexAufDachflaeche() const;
+
+    // Ends the data entry of the sides 4, 1, 2 and 3, in this order.
+    void SeitenUebernehmen();
+    // The purlin positions and divisions the sides 1, 4 and 2 hold move onto the sides' carrier
+    // planes.
+    void ErneuereWandBezuege();
+    // Each side's geometry and section brought up to date and its change taken, then the wall
+    // references; the roof solver itself runs with the computation. TRUE.
+    BOOL BerechneDach() override;
+    // Rebuilds the dormer once it has a pitch or a height: the kind applied, its roof intersected
+    // anew, the sides' entry ended, the views told with bAnsichten. Whether it has a roof then.
+    BOOL Neuaufbau(BOOL bAnsichten);
 
     // The dormer's origin on its roof plane: from the plane's corner C along the plane's side by
     // the longitudinal position (to the middle for kind 3: half the width less) and square to it
@@ -109,13 +135,13 @@ public:
     // ends with 33710.
     int VerschiebeSeitenHoehe(int nSeite, double dz) override;
 
-    // The roof plane under the dormer was applied, changed or not: the dormer takes its changed
-    // flag. The dormer subsystem fills it in.
-    virtual void UebernimmGeaendert(BOOL bGeaendert) { (void)bGeaendert; }
+    // The roof plane under the dormer was applied: a changed one marks the dormer to be rebuilt.
+    virtual void UebernimmGeaendert(BOOL bGeaendert);
 
-    // What the building computation asks of a dormer; the dormer subsystem fills it in.
-    // Re-binds the dormer to its roof plane; the computation's flag word.
-    virtual void Aktualisieren(DWORD dwFlags) { (void)dwFlags; }
+    // What the building computation asks of a dormer. While the roof plane has its carrier plane,
+    // a non-zero flag word marks the dormer for the computation; without it the dormer is deleted
+    // with what depends on it.
+    virtual void Aktualisieren(DWORD dwFlags);
     // Appends the areas the dormer takes out of the roof plane.
     virtual void FehlFlaechen(CTraegerArray& fehlFlaechen, CTraegerFlaeche* pDachflaeche) const
     {

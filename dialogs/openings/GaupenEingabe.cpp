@@ -242,7 +242,7 @@ bool CGaupenEingabe::Neuaufbau()
     if (!pGaupe || !pGaupe->GetDachflaechenPtr())
         return false;
     // A roof the dormer's values cannot give leaves the dormer invalid: the test below tells.
-    SwallowExceptions([&] { pGaupe->BerechneGaupenDach(TRUE); });
+    SwallowExceptions([&] { pGaupe->Neuaufbau(TRUE); });
     return IsGueltig();
 }
 

@@ -113,11 +113,12 @@ public:
     std::optional<SGiebel> GetErsatzGiebel(int nSeite) const;
     void AddErsatz(CAusmittlung& dach, int nSeite);
     // The back (side 3): the main roof's section from the connection point on, turned to run up
-    // the main roof from inside the dormer.
+    // the main roof seen from inside the dormer, so that the dormer's roof ends where it meets
+    // the main roof.
     void AddAbschluss(CAusmittlung& dach);
     BOOL BaueAbschlussprofil(C3DProfil& profil);
-    // Where the dormer's foot line (at the front overhang's outer end) meets the main roof, and
-    // the main-roof profile edge that holds it; both kept as they were when the roof plane has no
+    // Where the dormer's back (its plan depth behind the front) meets the main roof, and the
+    // main-roof profile edge that holds it; both kept as they were when the roof plane has no
     // section there.
     void BerechneAnschluss();
     // The planes of the left and right wing of the kinds 0, 4 and 5 in the building; FALSE for the

@@ -55,8 +55,8 @@ std::optional<CGaupenProfil> CGaupe::GetHauptProfil() const
 void CGaupe::BerechneAnschluss()
 {
     const std::optional<CGaupenProfil> profil = GetHauptProfil();
-    // The foot line lies at the front overhang's outer end.
-    const double y = m_Versatz - m_SeitenMass[0];
+    // The dormer's roof meets the main roof at its plan depth behind the front.
+    const double y = m_Versatz + m_dPlanTiefe;
     double dHoehe = 0.0;
     int nAbschnitt = 0;
     if (!profil || !profil->AbstandZuHoehe(y, dHoehe, &nAbschnitt))

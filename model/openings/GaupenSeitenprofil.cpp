@@ -320,7 +320,7 @@ BOOL CGaupe::BaueAbschlussprofil(C3DProfil& profil)
     const double S = rahmen.S();
     if (!kurve.Kappen(m_nAnschlussSegment, m_Anschlusspunkt.y, m_Anschlusspunkt.z + S - profil.GetBasis().z))
         return FALSE;
-    // Turned to run from the dormer's foot up the main roof, seen from inside the dormer.
+    // Turned to run from the dormer's back up the main roof, seen from inside the dormer.
     kurve.Spiegeln();
     for (int i = 1; i <= kurve.GetAnzahlKanten(); ++i)
         kurve.SetKennung(i, pRuecken);

@@ -115,7 +115,7 @@ TEST_F(GaupeAufDachflaeche, TheStoreysSecondDormerOnHouseSideThreeNumbersItsPlan
 // A shed dormer 1.6 m wide 3 m along the eaves of the house's first side (45°, eaves 3.0), its
 // front 1 m up the roof, its purlin's top at 5.0, at 15°: its roof meets the main roof where the
 // line from (1, 5) at 15° meets z = 3 + y.
-TEST_F(GaupeAufDachflaeche, AShedDormersRebuildGivesItsMeasuresAndFeedsItsSidesToItsRoof)
+TEST_F(GaupeAufDachflaeche, AShedDormersRoofRunsFromItsFrontEavesAtItsPitchToTheMainRoof)
 {
     CGaupe& gaupe = NeueGaupe(1);
     for (Double* pWert : {&gaupe.m_Abstand, &gaupe.m_Versatz, &gaupe.m_Breite, &gaupe.m_Hoehenversatz})
@@ -129,13 +129,14 @@ TEST_F(GaupeAufDachflaeche, AShedDormersRebuildGivesItsMeasuresAndFeedsItsSidesT
     for (Double& u : gaupe.m_SeitenMass)
         u = Double(0.0);
 
-    gaupe.Neuaufbau(FALSE);
+    ASSERT_TRUE(gaupe.Neuaufbau(FALSE));
     const double t = std::tan(15 * kGrad);
     const double yTreffer = (5.0 - 3.0 - t) / (1.0 - t);
     EXPECT_NEAR(gaupe.m_dPlanTiefe, yTreffer - 1.0, 1e-9);
     EXPECT_NEAR(gaupe.m_Hoehe.m_Value, 3.0 + yTreffer, 1e-9);
     EXPECT_NEAR(gaupe.m_dBasishoehe, 5.0, 1e-9) << "at the front eaves";
-    EXPECT_TRUE(PunktNahe(gaupe.m_Anschlusspunkt, CPunkt(3.0, 1.0, 4.0))) << "the foot on the main roof";
+    EXPECT_TRUE(PunktNahe(gaupe.m_Anschlusspunkt, CPunkt(3.0, yTreffer, 3.0 + yTreffer)))
+        << "where its roof meets the main roof";
 
     // The dormer's roof intersection holds its sides in the order 4, 1, 2 and then its back.
     const CEinzelDach* pDach = GetDachObjekt()->FindeEinzelDach(&gaupe);
@@ -152,6 +153,25 @@ TEST_F(GaupeAufDachflaeche, AShedDormersRebuildGivesItsMeasuresAndFeedsItsSidesT
     EXPECT_EQ(seiten.front(), gaupe.GetHausseite(4));
     for (const int n : {1, 2, 3})
         EXPECT_NE(std::find(seiten.begin(), seiten.end(), gaupe.GetHausseite(n)), seiten.end()) << n;
+
+    // Its one roof face: in the plane through the front eaves (y = 1, z = 5) at 15°, between the
+    // cheeks at x = 3 and x = 4.6, from the front to where it meets the main roof.
+    ASSERT_EQ(gaupe.m_pDachKoerper->GetAnzahlFlaechen(), 1);
+    const CFlaeche& dach = *gaupe.m_pDachKoerper->GetFlaeche(1);
+    const CKurve& aussen = *dach.GetAussenKurve();
+    double xMin = 1e9, xMax = -1e9, yMin = 1e9, yMax = -1e9;
+    for (int i = 1; i <= aussen.GetAnzahlKanten(); ++i)
+    {
+        const CPunkt& p = *aussen.GetKante(i)->GetAnfangsPunkt();
+        EXPECT_NEAR(p.z, 5.0 + t * (p.y - 1.0), 1e-6) << i;
+        xMin = std::min(xMin, p.x), xMax = std::max(xMax, p.x);
+        yMin = std::min(yMin, p.y), yMax = std::max(yMax, p.y);
+    }
+    EXPECT_NEAR(xMin, 3.0, 1e-6);
+    EXPECT_NEAR(xMax, 4.6, 1e-6);
+    EXPECT_NEAR(yMin, 1.0, 1e-6);
+    EXPECT_NEAR(yMax, yTreffer, 1e-6);
+    EXPECT_TRUE(gaupe.IsGueltig());
 }
 } // namespace
 } // namespace gaupe_auf_dachflaeche_test

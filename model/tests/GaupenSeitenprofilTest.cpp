@@ -201,12 +201,12 @@ TEST_F(GaupenSeitenprofil, ATrapezoidDormersWingsSlopeFromFeetOutsideItsWidth)
     EXPECT_FALSE(gaupe.GetFluegelEbenen(links, rechts)) << "a ridge dormer has no wings";
 }
 
-TEST_F(GaupenSeitenprofil, TheBackFollowsTheMainRoofUpFromTheDormersFoot)
+TEST_F(GaupenSeitenprofil, TheBackFollowsTheMainRoofUpFromWhereTheDormerMeetsIt)
 {
     gaupe.m_Art = Int(CGaupe::kSchlepp);
     gaupe.m_SeitenMass[0] = Double(0.2);
     gaupe.BerechneAnschluss();
-    const double yFuss = 0.8;
+    const double yFuss = 2.5;
     EXPECT_NEAR(gaupe.m_Anschlusspunkt.y, yFuss, 1e-12);
     EXPECT_NEAR(gaupe.m_Anschlusspunkt.z, 2.5 + yFuss * std::tan(30 * kGrad), 1e-9);
 

@@ -5,6 +5,7 @@
 
 #include "core/RefObjectArray.h"
 #include "core/RefPointer.h"
+#include "geometry/AffineAbbildung.h"
 #include "geometry/Punkt.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/openings/GaupenProfil.h"
@@ -14,6 +15,7 @@
 #include "values/Winkel.h"
 
 #include <optional>
+#include <vector>
 
 class C3DProfil;
 class CAusmittlung;
@@ -316,10 +318,33 @@ public:
     virtual void AktualisierePfetten() {}
     virtual void AktualisiereWaende() {}
     virtual void AktualisiereKehlbohlen() {}
-    virtual void AktualisiereBoegen() {}
-    virtual void KonstruiereBogenWaende(CTraegerMultiPlane& koerper) { (void)koerper; }
+    // The curved kinds' front face and penetration body, built anew (GaupenBogen.cpp).
+    virtual void AktualisiereBoegen();
+    // The curved kinds' front wall plane into the carrier body of the walls (GaupenBogen.cpp).
+    virtual void KonstruiereBogenWaende(CTraegerMultiPlane& koerper);
     // The dormer's own position among the members; none until the dormer subsystem gives it one.
     virtual CBasePosition* GetPosition() const { return nullptr; }
+
+    // ---- The curved kinds' front and their penetration of the main roof (GaupenBogen.cpp) ----
+    // The frame of the roof plane under the dormer: x along its eaves from their origin, y square
+    // to them into the roof, z the height; the identity without a roof plane.
+    CAffineAbbildung GetDachRahmen() const;
+    // The front outline of a curved dormer in the building: its feet on the main roof (with
+    // bFuesseAufNull at the storey height) and the purlin top where a side overhang is given, the
+    // arcs between, from the right foot to the left; the bat kind's feet on the roof are the ends
+    // of its arcs. Empty for the other kinds, without an arc dimension or a roof under the dormer.
+    void BaueBogenKontur(std::vector<CPunkt>& punkte, BOOL bFuesseAufNull) const;
+    // The outline as the face of the front body, a front plane (kind 12) of side 1.
+    void BaueFrontflaeche();
+    // The faces where the curved roof runs into the main roof plane, into the penetration body,
+    // cleared first.
+    void BaueBogenDurchdringung();
+    // The same against the layered roof, with the bat kind's top face, into the second
+    // penetration body, which is answered.
+    CTraegerMultiPlane* BaueBogenKoerperSchicht();
+    // The slope at which the curved roof rises into the main roof: the pitch for the bat kind, 0
+    // for the round one, the ox-eye's rise over its plan depth.
+    double GetBogenSteigung() const;
 
 private:
     // Whether the kind or a dimension value was changed since the last computation.

@@ -22,6 +22,7 @@ class CAusmittlung;
 class CAuswechslung;
 class CBasePosition;
 class CFachwerkKennung;
+class CFlaeche;
 class CFlaechenPosition;
 class CKantenPosition;
 class CTeilungsBasis;
@@ -345,6 +346,20 @@ public:
     // The slope at which the curved roof rises into the main roof: the pitch for the bat kind, 0
     // for the round one, the ox-eye's rise over its plan depth.
     double GetBogenSteigung() const;
+
+    // ---- What the dormer answers of its place in the main roof (GaupenOeffnung.cpp) ----
+    // Appends the pieces of the opening the dormer cuts into the main roof plane it stands on, and
+    // answers the array's count: the faces of its roof body against the main roof (side 3), cut
+    // back to its sides where they overhang and to its front where that does; for the curved kinds
+    // the main roof within its arcs, one piece per section of the main roof's profile. Nothing for
+    // a curved dormer without an arc dimension or a roof carrier plane under it; without a roof
+    // body the null-pointer exception.
+    int GetDachoeffnung(CRefObjectArray<CFlaeche>& flaechen) const;
+    // The dormer's ridge: for the shed family the upper front edge of its roof, centred on its
+    // width; for the others the first edge of its roof body between two faces that runs level (for
+    // the ox-eye, square to the eaves). The points stay as they were when there is none; without a
+    // roof body the null-pointer exception.
+    void GetFirstLinie(CPunkt& anfang, CPunkt& ende) const;
 
 private:
     // Whether the kind or a dimension value was changed since the last computation.

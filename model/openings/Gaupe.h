@@ -89,11 +89,9 @@ public:
     // What the building computation asks of a dormer; the dormer subsystem fills it in.
     // Re-binds the dormer to its roof plane; the computation's flag word.
     virtual void Aktualisieren(DWORD dwFlags) { (void)dwFlags; }
-    // Appends the areas the dormer takes out of the roof plane.
-    virtual void FehlFlaechen(CTraegerArray& fehlFlaechen, CTraegerFlaeche* pDachflaeche) const
-    {
-        (void)fehlFlaechen, (void)pDachflaeche;
-    }
+    // Appends the areas the dormer takes out of the roof plane: its opening planes
+    // (GaupenOeffnungsflaechen.cpp).
+    virtual void FehlFlaechen(CTraegerArray& fehlFlaechen, CTraegerFlaeche* pDachflaeche) const;
 
     // The dormer kind (0 to 7 in use, 5 to 7 curved roofs), 40165.
     Int m_Art;
@@ -360,6 +358,27 @@ public:
     // the ox-eye, square to the eaves). The points stay as they were when there is none; without a
     // roof body the null-pointer exception.
     void GetFirstLinie(CPunkt& anfang, CPunkt& ende) const;
+
+    // ---- The planes the dormer adds to the main roof plane (GaupenOeffnungsflaechen.cpp) ----
+    // Appends the dormer's planes in the main roof's carrier plane: its opening with the
+    // fixed-rafter strips, the wing planes of the trapezoid and bat kinds along their valleys, and
+    // the faces of the valley members (left out with bNurExport, for the exchange file).
+    void ErzeugeOeffnungsflaechen(CTraegerArray& flaechen, const CTraegerFlaeche& dach,
+                                  BOOL bNurExport) const;
+    // The opening's start and end along the eaves, with its planes: the fixed-rafter strips in
+    // mode 3 of 40261, and the opening from 40221 across by 40222 between start and end, or, with
+    // two valley positions and bModus clear, between the two valleys.
+    void OeffnungsBereich(CTraegerArray& flaechen, const CTraegerFlaeche& dach, BOOL bModus,
+                          const std::vector<CKantenPosition*>& kehlen, double& dAnfang, double& dEnde) const;
+    // The carrier planes of the building's carrier body whose roof-plane definitions belong to the
+    // dormer; their count.
+    int SammleGaupenTraegerflaechen(std::vector<CTraegerFlaeche*>& flaechen) const;
+    // The hip-rafter positions of the store on edges between the main roof's plane and one of the
+    // dormer's roof planes; their count.
+    static int SammleKehlPositionen(std::vector<CKantenPosition*>& positionen, const CTraegerFlaeche& dach,
+                                    const std::vector<CTraegerFlaeche*>& gaupenFlaechen);
+    // Whether one of them is a valley beam.
+    static BOOL HatKehlbohle(const std::vector<CKantenPosition*>& positionen);
 
 private:
     // Whether the kind or a dimension value was changed since the last computation.

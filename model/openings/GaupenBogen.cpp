@@ -83,6 +83,17 @@ SGaupenBogen AlsWinkelBogen(const SFrontBogen& bogen)
     return {bogen.mitte.x, bogen.mitte.z, r, winkel(bogen.dVon), winkel(bogen.dBis), bogen.bSeite ? -1 : 1};
 }
 
+SFrontBogenUmgebung BogenUmgebung(const CGaupe& gaupe, const CGaupenProfil& profil)
+{
+    const CGaupe::SDachUnterGaupe dach = gaupe.GetDachUnterGaupe();
+    SFrontBogenUmgebung u;
+    u.dGeschossHoehe = dach.dGeschossHoehe;
+    u.dDachNeigung = dach.dNeigung;
+    u.dDachBezugsHoehe = dach.dBezugsHoehe;
+    u.pProfil = &profil;
+    return u;
+}
+
 std::vector<SGaupenBogen> GaupenBogenListe(const CGaupe& gaupe, const SFrontBogenUmgebung& umgebung, double d)
 {
     std::vector<SFrontBogen> links, rechts;
@@ -205,31 +216,13 @@ void CBogenDurchdringung::AddDachPunkte(const SGaupenBogen& bogen,
 
 namespace
 {
-// The roof under the dormer as its arcs read it; none without a constructed roof plane under it.
-struct SBogenDach
-{
-    CGaupenProfil profil;
-    CGaupe::SDachUnterGaupe dach;
-
-    SFrontBogenUmgebung Umgebung() const
-    {
-        SFrontBogenUmgebung u;
-        u.dGeschossHoehe = dach.dGeschossHoehe;
-        u.dDachNeigung = dach.dNeigung;
-        u.dDachBezugsHoehe = dach.dBezugsHoehe;
-        u.pProfil = &profil;
-        return u;
-    }
-};
-
-std::optional<SBogenDach> BogenDach(const CGaupe& gaupe)
+// The main roof's profile under a curved dormer with its arc dimension; none for another kind or
+// without a constructed roof plane under it.
+std::optional<CGaupenProfil> BogenProfil(const CGaupe& gaupe)
 {
     if (!gaupe.IsBogenGaupe() || gaupe.m_dBogenmass < GeoEps())
         return std::nullopt;
-    std::optional<CGaupenProfil> profil = gaupe.GetHauptProfil();
-    if (!profil)
-        return std::nullopt;
-    return SBogenDach{std::move(*profil), gaupe.GetDachUnterGaupe()};
+    return gaupe.GetHauptProfil();
 }
 
 void FrontflaecheIn(const CGaupe& gaupe, CTraegerMultiPlane& koerper)
@@ -287,15 +280,15 @@ double CGaupe::GetBogenSteigung() const
 void CGaupe::BaueBogenKontur(std::vector<CPunkt>& punkte, BOOL bFuesseAufNull) const
 {
     punkte.clear();
-    const std::optional<SBogenDach> dach = BogenDach(*this);
-    if (!dach)
+    const std::optional<CGaupenProfil> profil = BogenProfil(*this);
+    if (!profil)
         return;
     const double eps = GeoEps();
-    const double S = dach->dach.dGeschossHoehe, L = m_Abstand, P = m_Versatz, B = m_Breite;
+    const double S = GetDachUnterGaupe().dGeschossHoehe, L = m_Abstand, P = m_Versatz, B = m_Breite;
     const bool bFledermaus = m_Art.m_Value == kFledermaus;
     const double v = bFledermaus && m_TrapezLaenge > eps ? double(m_TrapezLaenge) : 0.0;
     double rP = 0.0;
-    dach->profil.AbstandZuHoehe(P, rP);
+    profil->AbstandZuHoehe(P, rP);
     const double zFuss = bFuesseAufNull ? S : S + rP;
     const double zPfette = S + m_Hoehenversatz;
     // The bat kind's arcs begin and end on the roof.
@@ -308,7 +301,8 @@ void CGaupe::BaueBogenKontur(std::vector<CPunkt>& punkte, BOOL bFuesseAufNull) c
         if (std::fabs(m_SeitenMass[1]) > eps)
             lokal.emplace_back(L - v, P, zPfette);
     }
-    for (const SGaupenBogen& bogen : GaupenBogenListe(*this, dach->Umgebung(), P - m_SeitenMass[1]))
+    for (const SGaupenBogen& bogen :
+         GaupenBogenListe(*this, BogenUmgebung(*this, *profil), P - m_SeitenMass[1]))
         for (const double e : AbtastWinkel(bogen))
             lokal.emplace_back(bogen.GetX(e), P, bogen.GetZ(e));
     if (bFuesse)
@@ -335,14 +329,14 @@ void CGaupe::KonstruiereBogenWaende(CTraegerMultiPlane& koerper)
 void CGaupe::BaueBogenDurchdringung()
 {
     CTraegerMultiPlane& koerper = Geleert(m_pBogenKoerper);
-    const std::optional<SBogenDach> dach = BogenDach(*this);
-    if (!dach)
+    const std::optional<CGaupenProfil> profil = BogenProfil(*this);
+    if (!profil)
         return;
     const double y0 = m_Versatz - m_SeitenMass[0];
     const CAffineAbbildung M = GetDachRahmen();
-    const CBogenDurchdringung durchdringung(dach->profil, dach->dach.dGeschossHoehe, GetBogenSteigung(), y0,
-                                            M);
-    for (const SGaupenBogen& bogen : GaupenBogenListe(*this, dach->Umgebung(), y0))
+    const CBogenDurchdringung durchdringung(*profil, GetDachUnterGaupe().dGeschossHoehe, GetBogenSteigung(),
+                                            y0, M);
+    for (const SGaupenBogen& bogen : GaupenBogenListe(*this, BogenUmgebung(*this, *profil), y0))
         durchdringung.AddFlaechen(bogen, koerper);
 }
 
@@ -351,21 +345,21 @@ CTraegerMultiPlane* CGaupe::BaueBogenKoerperSchicht()
     // The roof layers lay no level on the dormers' roof planes yet: the layered roof under the
     // dormer is the main roof itself.
     CTraegerMultiPlane& koerper = Geleert(m_pBogenKoerper2);
-    const std::optional<SBogenDach> dach = BogenDach(*this);
-    if (!dach)
+    const std::optional<CGaupenProfil> profil = BogenProfil(*this);
+    if (!profil)
         return &koerper;
-    const double S = dach->dach.dGeschossHoehe;
+    const double S = GetDachUnterGaupe().dGeschossHoehe;
     const double y0 = m_Versatz - m_SeitenMass[0];
     const CAffineAbbildung M = GetDachRahmen();
-    const CBogenDurchdringung durchdringung(dach->profil, S, GetBogenSteigung(), y0, M);
-    for (const SGaupenBogen& bogen : GaupenBogenListe(*this, dach->Umgebung(), y0))
+    const CBogenDurchdringung durchdringung(*profil, S, GetBogenSteigung(), y0, M);
+    for (const SGaupenBogen& bogen : GaupenBogenListe(*this, BogenUmgebung(*this, *profil), y0))
         durchdringung.AddFlaechen(bogen, koerper);
     // The bat kind's flat top, from its front line up to the layered roof.
     CGaupenProfil::SEcke treffer{};
     const double P = m_Versatz, L = m_Abstand, B = m_Breite;
     const double z0 = m_dBasishoehe + S;
     if (m_Art.m_Value == kFledermaus && std::fabs(B) > GeoEps() &&
-        dach->profil.LinieTrifft(P, z0 - S, m_Neigung, treffer))
+        profil->LinieTrifft(P, z0 - S, m_Neigung, treffer))
     {
         CRefObjectArray<CObjPunkt> punkte;
         for (const CPunkt& p :

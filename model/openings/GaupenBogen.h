@@ -41,6 +41,10 @@ std::vector<double> AbtastWinkel(const SGaupenBogen& bogen);
 // its lower height to its upper one. Heights beyond the circle are taken at its top or bottom.
 SGaupenBogen AlsWinkelBogen(const SFrontBogen& bogen);
 
+// What the arcs read of the roof under the dormer: the storey height, the roof carrier plane
+// under it and the main roof's profile, which the answer points to.
+SFrontBogenUmgebung BogenUmgebung(const CGaupe& gaupe, const CGaupenProfil& profil);
+
 // The dormer's arcs across its whole front at the distance d: the arcs of its left side from the
 // foot up, then those of its right side turned, last first, down to the foot. Arcs that span no
 // height are left out; none without a roof under the dormer.

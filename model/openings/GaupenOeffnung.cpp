@@ -133,11 +133,7 @@ int CGaupe::GetDachoeffnung(CRefObjectArray<CFlaeche>& flaechen) const
         if (!GetDachTraegerFlaeche() || m_dBogenmass < eps || !profil)
             return flaechen.GetSize();
         const SDachUnterGaupe dach = GetDachUnterGaupe();
-        SFrontBogenUmgebung umgebung;
-        umgebung.dGeschossHoehe = dach.dGeschossHoehe;
-        umgebung.dDachNeigung = dach.dNeigung;
-        umgebung.dDachBezugsHoehe = dach.dBezugsHoehe;
-        umgebung.pProfil = &*profil;
+        const SFrontBogenUmgebung umgebung = BogenUmgebung(*this, *profil);
         const double S = dach.dGeschossHoehe, fuss = m_Versatz - m_SeitenMass[0];
         const CAffineAbbildung M = GetDachRahmen();
         const CBogenDurchdringung durchdringung(*profil, S, GetBogenSteigung(), fuss, M);

@@ -1,10 +1,15 @@
 #include "model/tests/DachHoelzerTestHilfen.h"
 
+#include "core/ProgramExceptions.h"
+#include "core/ScopedInstall.h"
 #include "model/computation/BalkenTeilung.h"
 #include "model/openings/Gaupe.h"
 #include "model/positions/Balken.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "model/services/FortschrittsAnzeige.h"
+#include "sprache/common/ids/ComputationIds.h"
 #include "sprache/common/ids/MemberKindIds.h"
+#include "values/text/LanguageStrings.h"
 
 #include <gtest/gtest.h>
 
@@ -286,4 +291,39 @@ TEST_F(GesbeFlaDachTest, AtTheRafterStageTheEdgeRaftersPurlinsHipsRoundLogsAndDo
     std::sort(m_Protokoll.begin(), m_Protokoll.end());
     EXPECT_EQ(m_Protokoll, (Protokoll{"Gaupe", "Grat Fehlflaeche", "Pfette Fehlflaeche",
                                       "Randsparren Fehlflaeche", "Rundholz Fehlflaeche"}));
+}
+
+// A dormer whose planes fail on an empty link gives none and is told after the set is made; the
+// dormer after it still gives its planes.
+TEST_F(GesbeFlaDachTest, ADormerThatFailsLeavesTheNextDormersPlanesAndIsTold)
+{
+    struct FMeldungen : CFortschrittsAnzeige
+    {
+        void Melde(const CString& strText) override { m_Meldungen.push_back(strText.GetString()); }
+        std::vector<std::string> m_Meldungen;
+    };
+    FMeldungen anzeige;
+    CScopedInstall<CFortschrittsAnzeige> installiert(&anzeige);
+    struct FGaupe : CGaupe
+    {
+        FGaupe(Protokoll& protokoll, bool bFehler) : m_Protokoll(protokoll), m_bFehler(bFehler) {}
+        void FehlFlaechen(CTraegerArray&, CTraegerFlaeche*) const override
+        {
+            m_Protokoll.push_back(m_bFehler ? "Gaupe ohne Verweis" : "Gaupe");
+            if (m_bFehler)
+                ThrowNullPointer();
+        }
+        Protokoll& m_Protokoll;
+        bool m_bFehler;
+    };
+    CRefPointer<CKonstruktionsDachflaechenDialogTyp> pDefinition(new CKonstruktionsDachflaechenDialogTyp);
+    CRefPointer<FGaupe> pFehler(new FGaupe(m_Protokoll, true)), pGaupe(new FGaupe(m_Protokoll, false));
+    pDefinition->AddGaupe(pFehler);
+    pDefinition->AddGaupe(pGaupe);
+    CTraegerFlaeche* pFlaeche = Dachflaeche(pDefinition, 0, 1, 0, kPi / 6);
+
+    ASSERT_EQ(m_Set.Init(pFlaeche, CGesbeFla::kStufeBerechnen), 1);
+    EXPECT_EQ(m_Protokoll, (Protokoll{"Gaupe ohne Verweis", "Gaupe"}));
+    EXPECT_EQ(anzeige.m_Meldungen,
+              std::vector<std::string>{LoadLanguageString(IDS_BERECHNUNG_UNVOLLSTAENDIG).GetString()});
 }

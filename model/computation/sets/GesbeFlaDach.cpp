@@ -12,6 +12,7 @@
 #include "model/carriers/TraegerRahmen.h"
 #include "model/computation/Teilung.h"
 #include "model/computation/object/Berechnungsabfragen.h"
+#include "model/computation/object/GesamtBerechnung.h"
 #include "model/machining/BaseBearbeitung.h"
 #include "model/openings/Auswechslung.h"
 #include "model/openings/Gaupe.h"
@@ -285,5 +286,12 @@ void CGesbeFla_Dach::FF_Gaupen(CTraegerArray& fehlFlaechen) const
         pBasis ? pBasis->GetKonstruktionsDachflaechenDialogTyp() : nullptr;
     for (int i = 1; pDefinition && i <= pDefinition->GetGaupenAnzahl(); ++i)
         if (const CGaupe* pGaupe = pDefinition->GetGaupe(i))
-            pGaupe->FehlFlaechen(fehlFlaechen, pBasis);
+        {
+            // A dormer whose planes cannot be made gives none and is named in the run's report;
+            // the next dormer still gives its own.
+            CTraegerArray eigene;
+            const CString strSchritt = CString(_T("CGaupe::FehlFlaechen ")) + pGaupe->GetNummerText();
+            if (VersucheSchritt(strSchritt, [&] { pGaupe->FehlFlaechen(eigene, pBasis); }))
+                fehlFlaechen.Append(eigene);
+        }
 }

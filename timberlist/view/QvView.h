@@ -24,6 +24,7 @@ class CCmdUI;
 class CQvDoc;
 class CQvStammdaten;
 class CRowHolz;
+class CSwListe;
 
 // The grid's source: its reports come in through the CGridSource interface only.
 class CQvView : public CView, public CGridSource
@@ -96,6 +97,11 @@ public:
     // over; a beep and nothing moved for column 0 or outside the grid.
     void VerschiebeSpalte(int nVon, int nAuf);
 
+    // With bOptimieren the list's timber cut from the floor-batten stock (rows no stock length
+    // takes are told), the list refreshed; else the saw-mill list chosen for printing builds its
+    // bars from the list.
+    void OptimiereGruppen(bool bOptimieren);
+
     void OnInitialUpdate() override;
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
     void OnDraw(CDC* pDC) override;
@@ -127,6 +133,8 @@ protected:
     // The font of a part of the printed list, from the profile into the font dialog and back; the
     // list items' font is every column's too.
     void OnListFont(UINT nBefehl);
+    void OnOptimize();
+    void OnUpdateOptimize(CCmdUI* pCmdUI);
     void OnUpdateInsertTimber(CCmdUI* pCmdUI);
     void OnUpdateInsertSum(CCmdUI* pCmdUI);
     void OnUpdateSelectedTimber(CCmdUI* pCmdUI);
@@ -183,4 +191,6 @@ private:
     // The column of the last selection in one column: a block dragged from it over others keeps
     // to it.
     int m_nAuswahlSpalte = -1;
+    // The saw-mill list a print builds the bars of; null when none is chosen.
+    CSwListe* m_pDruckSwListe = nullptr;
 };

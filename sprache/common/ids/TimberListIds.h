@@ -253,3 +253,22 @@
 #define IDS_QV_ROUND_SELECTED_TITLE 44007
 #define IDS_QV_HEADLINE_TITLE 44008
 #define IDS_QV_HEADLINE_PROMPT 44009
+
+// The floor-batten stock: its file in the data folder; the "Floor Batten list" dialog with its list
+// of rows, "Swap widths", the saw kerf in millimetres, "New floor batten" and the headings placed
+// over the rows' columns (each a heading and its unit line below); what checking its rows answers.
+// The cutting optimisation: what it answers for pieces longer than every stock length.
+#define IDS_QV_FILE_STOCK 48314
+#define IDD_QV_FLOOR_BATTEN 228
+#define IDC_QV_FLOOR_BATTEN_LIST 1052
+#define IDC_QV_SWAP_WIDTHS 1053
+#define IDC_QV_SAW_KERF 1895
+#define IDC_QV_NEW_FLOOR_BATTEN 57671
+#define IDC_QV_FB_HEADING_FIRST 1100
+#define IDC_QV_FB_UNIT_FIRST 1110
+#define IDS_QV_NEED_LENGTH 40217
+#define IDS_QV_NEED_WIDTH 40218
+#define IDS_QV_NEED_STRENGTH 40219
+#define IDS_QV_NO_NEGATIVE 40220
+#define IDS_QV_CLASS_TOO_LONG 45060
+#define IDS_QV_PIECES_TOO_LONG 45061

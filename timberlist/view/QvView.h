@@ -18,12 +18,15 @@
 #include "timberlist/columns/Spalten.h"
 #include "timberlist/sums/HolzSumme.h"
 
+#include <memory>
 #include <vector>
 
 class CCmdUI;
 class CQvDoc;
 class CQvStammdaten;
 class CRowHolz;
+class CDruckListe;
+class CPrinterSettings;
 class CSwListe;
 
 // The grid's source: its reports come in through the CGridSource interface only.
@@ -41,6 +44,7 @@ public:
     static constexpr LPARAM kSummenNeuZeichnen = 1007;
 
     CQvView();
+    ~CQvView() override;
 
     CQvDoc* GetDocument() const;
     CQvSpalten& GetSpalten() { return m_Spalten; }
@@ -102,6 +106,27 @@ public:
     // bars from the list.
     void OptimiereGruppen(bool bOptimieren);
 
+    // The print kinds: none, the timber list, the floor batten list, a saw-mill list, the outline
+    // of the class combinations.
+    enum DruckArt
+    {
+        kKeinDruck = 0,
+        kHolzlisteDrucken = 1,
+        kLagerholzDrucken = 2,
+        kSaegewerkDrucken = 3,
+        kUebersichtDrucken = 4
+    };
+    // The list the print kind prints; null for none.
+    std::unique_ptr<CDruckListe> ErzeugeDruckListe(int nDruckArt);
+
+    // Printing through the print preview: the kind's printer profile straight away, the dry run
+    // counting the pages, each page in 0.1 mm.
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr) override;
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+
     void OnInitialUpdate() override;
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
     void OnDraw(CDC* pDC) override;
@@ -135,6 +160,8 @@ protected:
     void OnListFont(UINT nBefehl);
     void OnOptimize();
     void OnUpdateOptimize(CCmdUI* pCmdUI);
+    // The print command's kind, then the print preview.
+    void OnPrintList(UINT nBefehl);
     void OnUpdateInsertTimber(CCmdUI* pCmdUI);
     void OnUpdateInsertSum(CCmdUI* pCmdUI);
     void OnUpdateSelectedTimber(CCmdUI* pCmdUI);
@@ -193,4 +220,8 @@ private:
     int m_nAuswahlSpalte = -1;
     // The saw-mill list a print builds the bars of; null when none is chosen.
     CSwListe* m_pDruckSwListe = nullptr;
+    int m_nDruckArt = kKeinDruck;
+    // While a printout runs: its list and its printer profile.
+    std::unique_ptr<CDruckListe> m_pDruckListe;
+    const CPrinterSettings* m_pDruckProfil = nullptr;
 };

@@ -19,6 +19,7 @@
 #include "timberlist/frame/DlgHlAdressen.h"
 #include "timberlist/masterdata/DlgGKlasse.h"
 #include "timberlist/masterdata/Stammdaten.h"
+#include "timberlist/printing/DlgSeite.h"
 #include "timberlist/program/QorvinApp.h"
 #include "timberlist/stock/DlgLagerholz.h"
 #include "timberlist/view/QvView.h"
@@ -43,8 +44,9 @@ ON_COMMAND_RANGE(ID_WEB_UPDATES, ID_WEB_UPDATES, &CQvMainFrame::OnWebPage)
 ON_UPDATE_COMMAND_UI(ID_VIEW_TOOLBAR, &CQvMainFrame::OnUpdateViewToolBar)
 ON_COMMAND(ID_PRINTER_MANAGER, &CQvMainFrame::OnPrinterSetup)
 ON_COMMAND_RANGE(ID_QV_TIMBER_LIST_PRINTER, ID_QV_PRINTER_LAST, &CQvMainFrame::OnChoosePrinter)
-// The floor-batten stock.
+// The floor-batten stock and the printed page.
 ON_COMMAND(ID_QV_FLOOR_BATTEN, &CQvMainFrame::OnFloorBatten)
+ON_COMMAND(ID_FILE_PAGE_SETUP, &CQvMainFrame::OnPageSetup)
 // Their dialogs come in a later version.
 ON_COMMAND_RANGE(ID_QV_ITEMS, ID_QV_ITEMS, &CQvMainFrame::OnNochNichtVerfuegbar)
 ON_COMMAND_RANGE(ID_QV_CUT_CLASSES, ID_QV_CUT_CLASSES, &CQvMainFrame::OnNochNichtVerfuegbar)
@@ -52,7 +54,6 @@ ON_COMMAND_RANGE(ID_QV_TIMBER_SETTINGS, ID_QV_TIMBER_SETTINGS, &CQvMainFrame::On
 ON_COMMAND_RANGE(ID_QV_COMBINATIONS, ID_QV_COMBINATIONS, &CQvMainFrame::OnNochNichtVerfuegbar)
 ON_COMMAND_RANGE(ID_QV_SAW_MILL_LISTS, ID_QV_SAW_MILL_LISTS, &CQvMainFrame::OnNochNichtVerfuegbar)
 ON_COMMAND_RANGE(ID_SETTINGS_GENERAL, ID_SETTINGS_GENERAL, &CQvMainFrame::OnNochNichtVerfuegbar)
-ON_COMMAND_RANGE(ID_FILE_PAGE_SETUP, ID_FILE_PAGE_SETUP, &CQvMainFrame::OnNochNichtVerfuegbar)
 ON_COMMAND_RANGE(ID_QV_PROJECT_INFO, ID_QV_PROJECT_INFO, &CQvMainFrame::OnNochNichtVerfuegbar)
 ON_COMMAND_RANGE(ID_QV_INSERT_FROM_STOCK, ID_QV_INSERT_FROM_STOCK, &CQvMainFrame::OnNochNichtVerfuegbar)
 ON_COMMAND_RANGE(ID_QV_PRINT_SAW_MILL_LIST, ID_QV_PRINT_SAW_MILL_LIST, &CQvMainFrame::OnNochNichtVerfuegbar)
@@ -281,6 +282,14 @@ void CQvMainFrame::OnFloorBatten()
     CDlgLagerholz dialog(m_pStammdaten->m_Lagerholz, m_pStammdaten->m_SchnittKlassen,
                          m_pStammdaten->m_QualitaetsKlassen, this);
     dialog.DoModal();
+}
+
+void CQvMainFrame::OnPageSetup()
+{
+    CQvSeitenEinstellung seite = GetSeitenEinstellung();
+    CDlgSeite dialog(seite, this);
+    if (dialog.DoModal() == IDOK)
+        SetSeitenEinstellung(seite);
 }
 
 void CQvMainFrame::OnSender()

@@ -58,6 +58,8 @@ protected:
     void OnQualityClasses();
     // The floor-batten stock in its dialog.
     void OnFloorBatten();
+    // The page settings in their dialog, written on OK.
+    void OnPageSetup();
     void OnSender();
     void OnAddress();
     // The addresses of an older address program's file appended to the address book.

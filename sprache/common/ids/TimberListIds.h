@@ -318,3 +318,11 @@
 #define IDS_QV_PRINT_OUTLINE_FROM_M 43138
 #define IDS_QV_PRINT_OUTLINE_FROM_M2 43139
 #define IDS_QV_PRINT_OUTLINE_WEIGHT_UNIT 43140
+// The "Setup printer page" dialog: the top margin from page 2 on, the sender, address and grid
+// switches; what a margin that is no whole number of millimetres answers.
+#define IDD_QV_PAGE_SETUP 239
+#define IDC_QV_TOP_MARGIN 1062
+#define IDC_QV_PRINT_SENDER 1061
+#define IDC_QV_PRINT_ADDRESS 1060
+#define IDC_QV_PRINT_GRID 1059
+#define IDS_QV_NO_NEGATIVE_MARGIN 45062

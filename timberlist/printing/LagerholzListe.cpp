@@ -30,9 +30,6 @@ enum Spalte
     kGenau
 };
 
-// A line in the list font's measure: rows 1.4 line heights apart.
-constexpr double kZeile = 1.4;
-
 CString Profil(const CRowHolz& holz)
 {
     return holz.m_strProfilPraefix.IsEmpty() ? holz.m_strProfil
@@ -116,7 +113,7 @@ void CLagerholzListe::DruckeVerschnitt(CQvDruck& druck, const SSpalten& spalten,
     druck.DrawRule(spalten.kante[0], druck.m_Rechteck.right, 5);
     druck.DrawTextCentredBetween(
         DruckZahl(DruckFormat(IDS_QV_PRINT_FB_WASTE, "f", "Waste: %.03f m"), summen.dGruppenVerschnitt),
-        spalten.kante[0], spalten.kante[9], druck.Zeilen(kZeile));
+        spalten.kante[0], spalten.kante[9], druck.Zeilen(CQvDruck::kZeile));
     summen.dGruppenVerschnitt = 0;
 }
 
@@ -128,7 +125,8 @@ void CLagerholzListe::DruckeSummen(CQvDruck& druck, const SSpalten& spalten, SSu
     {
         CString text;
         text.Format(DruckFormat(nId, "f,f", pszEingebaut), dLaenge, dVolumen);
-        druck.DrawTextCentredBetween(text, spalten.kante[0], spalten.kante[9], druck.Zeilen(kZeile));
+        druck.DrawTextCentredBetween(text, spalten.kante[0], spalten.kante[9],
+                                     druck.Zeilen(CQvDruck::kZeile));
     };
     zeile(IDS_QV_PRINT_FB_NET_TOTAL, "Net Total: Length: %.03f m Vol.: %.03f m\xB3",
           summen.dBrutto - summen.dVerschnitt, summen.dNettoVolumen);
@@ -236,7 +234,7 @@ bool CLagerholzListe::DruckeTabelle(CQvDruck& druck, const SSpalten& spalten, SS
             mitte(Profil(*pHolz), kProfil);
             links(strHolz, kHolz);
             links(pHolz->m_strBezeichnung, kName);
-            druck.DrawTextRight(strLaenge, nRechts, druck.Zeilen(kZeile));
+            druck.DrawTextRight(strLaenge, nRechts, druck.Zeilen(CQvDruck::kZeile));
             bPlatziert = true;
         }
         CString strRest = DruckZahl(DruckFormat(IDS_QV_PRINT_FB_REMAINDER, "f", "Remainder: %.03f m"), dRest);
@@ -245,7 +243,7 @@ bool CLagerholzListe::DruckeTabelle(CQvDruck& druck, const SSpalten& spalten, SS
             const CString strEinzeln = strRest;
             strRest.Format("%.d * %s", gruppe.nIdentisch, strEinzeln.GetString());
         }
-        druck.DrawTextCentredBetween(strRest, k[kName], k[kName + 1], druck.Zeilen(kZeile));
+        druck.DrawTextCentredBetween(strRest, k[kName], k[kName + 1], druck.Zeilen(CQvDruck::kZeile));
         druck.RestorePrintFont();
         bPlatziert = true;
         stand.bFortsetzung = false;
@@ -283,10 +281,11 @@ void CLagerholzListe::DruckeSeite(CQvDruck& druck)
                                         IDS_QV_PRINT_FB_NAME,          IDS_QV_PRINT_FB_EXACT_LENGTH};
     for (std::size_t i = 0; i < std::size(kUeberschriften); ++i)
         druck.DrawTextCentredBetween(LoadLanguageString(kUeberschriften[i]), k[i], k[i + 1], 0);
-    druck.m_y -= druck.Zeilen(kZeile);
+    druck.m_y -= druck.Zeilen(CQvDruck::kZeile);
     druck.DrawTextCentredBetween("[cm]", k[kBreite], k[kBreite + 1], 0);
     druck.DrawTextCentredBetween("[m]", k[kLaenge], k[kLaenge + 1], 0);
-    druck.DrawTextCentredBetween("[m]", k[kGenau], k[kGenau + 1], static_cast<int>(kZeile * druck.HoeheX()));
+    druck.DrawTextCentredBetween("[m]", k[kGenau], k[kGenau + 1],
+                                 static_cast<int>(CQvDruck::kZeile * druck.HoeheX()));
     druck.DrawRule(k[0], druck.m_Rechteck.right, 0);
     druck.RestorePrintFont();
 

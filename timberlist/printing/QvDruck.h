@@ -49,6 +49,9 @@ public:
         kRechts = 2
     };
 
+    // The lists' rows stand 1.4 line heights apart.
+    static constexpr double kZeile = 1.4;
+
     CQvDruck(CDC& dc, const CQvSeitenEinstellung& seite, bool bMessen);
     ~CQvDruck();
     CQvDruck(const CQvDruck&) = delete;

@@ -9,6 +9,7 @@
 #include "timberlist/document/QvDoc.h"
 #include "timberlist/frame/QvMainFrame.h"
 #include "timberlist/masterdata/Stammdaten.h"
+#include "timberlist/printing/KombinationsUebersicht.h"
 #include "timberlist/printing/LagerholzListe.h"
 #include "timberlist/printing/QvDruck.h"
 #include "timberlist/program/QorvinApp.h"
@@ -38,6 +39,12 @@ std::unique_ptr<CDruckListe> CQvView::ErzeugeDruckListe(int nDruckArt)
     case kLagerholzDrucken:
         return std::make_unique<CLagerholzListe>(*pDoc, pStammdaten->m_Lagerholz.m_bBreitenTauschen,
                                                  pStammdaten->m_Lagerholz.m_dSaegeblatt);
+    case kUebersichtDrucken:
+    {
+        CQvMainFrame* pRahmen = Rahmen();
+        return std::make_unique<CKombinationsUebersicht>(
+            pStammdaten->m_Kombinationen, pRahmen ? pRahmen->GetPreise() : CQvPreisEinstellung());
+    }
     default:
         return nullptr;
     }

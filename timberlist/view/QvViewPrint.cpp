@@ -9,6 +9,7 @@
 #include "timberlist/document/QvDoc.h"
 #include "timberlist/frame/QvMainFrame.h"
 #include "timberlist/masterdata/Stammdaten.h"
+#include "timberlist/printing/HolzlistenDruck.h"
 #include "timberlist/printing/KombinationsUebersicht.h"
 #include "timberlist/printing/LagerholzListe.h"
 #include "timberlist/printing/QvDruck.h"
@@ -31,8 +32,23 @@ CQvView::~CQvView() = default;
 std::unique_ptr<CDruckListe> CQvView::ErzeugeDruckListe(int nDruckArt)
 {
     const CQvDoc* pDoc = GetDocument();
+    if (!pDoc)
+        return nullptr;
+    if (nDruckArt == kHolzlisteDrucken)
+    {
+        // The screen's "XXX" in the grid's pixels, which the columns' widths are.
+        CDC bildschirm;
+        bildschirm.CreateCompatibleDC(nullptr);
+        const int nXXX = bildschirm.GetTextExtent("XXX").cx;
+        // The sums once for the whole printout.
+        return std::make_unique<CHolzlistenDruck>(
+            *pDoc, m_Spalten,
+            [this, summen = BerechneSummen()](int nZeile, int nSpalte)
+            { return CellText(nZeile, nSpalte, summen); },
+            nXXX);
+    }
     const CQvStammdaten* pStammdaten = Stammdaten();
-    if (!pDoc || !pStammdaten)
+    if (!pStammdaten)
         return nullptr;
     switch (nDruckArt)
     {

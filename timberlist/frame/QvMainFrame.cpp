@@ -56,7 +56,6 @@ ON_COMMAND_RANGE(ID_QV_SAW_MILL_LISTS, ID_QV_SAW_MILL_LISTS, &CQvMainFrame::OnNo
 ON_COMMAND_RANGE(ID_SETTINGS_GENERAL, ID_SETTINGS_GENERAL, &CQvMainFrame::OnNochNichtVerfuegbar)
 ON_COMMAND_RANGE(ID_QV_PROJECT_INFO, ID_QV_PROJECT_INFO, &CQvMainFrame::OnNochNichtVerfuegbar)
 ON_COMMAND_RANGE(ID_QV_INSERT_FROM_STOCK, ID_QV_INSERT_FROM_STOCK, &CQvMainFrame::OnNochNichtVerfuegbar)
-ON_COMMAND_RANGE(ID_QV_PRINT_SAW_MILL_LIST, ID_QV_PRINT_SAW_MILL_LIST, &CQvMainFrame::OnNochNichtVerfuegbar)
 END_MESSAGE_MAP()
 
 // The master data as the window's services: what only the window knows, the list's modified mark

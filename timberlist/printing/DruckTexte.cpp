@@ -1,5 +1,6 @@
 #include "timberlist/printing/DruckTexte.h"
 
+#include "timberlist/rows/RowHolz.h"
 #include "values/text/LanguageStrings.h"
 
 #include <cstring>
@@ -55,4 +56,10 @@ CString DruckGanz(int nWert)
     CString text;
     text.Format("%d", nWert);
     return text;
+}
+
+CString DruckProfil(const CRowHolz& holz)
+{
+    return holz.m_strProfilPraefix.IsEmpty() ? holz.m_strProfil
+                                             : holz.m_strProfilPraefix + "/" + holz.m_strProfil;
 }

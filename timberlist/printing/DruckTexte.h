@@ -5,6 +5,8 @@
 
 #include "platform/base/String.h"
 
+class CRowHolz;
+
 // The conversions of a printf format in order, each as its length modifier and its conversion
 // ("ld", "d", "f", "s"), separated by commas; doubles' "l" dropped, "%%" skipped. A conversion this
 // program never passes (an asterisk, "n", a pointer) makes the answer "?".
@@ -16,3 +18,5 @@ CString DruckFormat(UINT nId, const char* pszSignatur, const char* pszEingebaut)
 // A real by a format of one real conversion the program's own code gives; an int as "%d".
 CString DruckZahl(const char* pszFormat, double dWert);
 CString DruckGanz(int nWert);
+// The row's profile as the lists print it: the prefix, "/" and the profile, or the profile alone.
+CString DruckProfil(const CRowHolz& holz);

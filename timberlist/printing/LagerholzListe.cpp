@@ -30,12 +30,6 @@ enum Spalte
     kGenau
 };
 
-CString Profil(const CRowHolz& holz)
-{
-    return holz.m_strProfilPraefix.IsEmpty() ? holz.m_strProfil
-                                             : holz.m_strProfilPraefix + "/" + holz.m_strProfil;
-}
-
 // Metres in whole millimetres, as the cross-section shows them.
 double Millimeter(double dMeter)
 {
@@ -231,7 +225,7 @@ bool CLagerholzListe::DruckeTabelle(CQvDruck& druck, const SSpalten& spalten, SS
                 strHolz.Format("     %s", pHolz->m_strArtikelNummer.GetString());
                 strLaenge.Format("%.3f", pHolz->GetEffectiveLength());
             }
-            mitte(Profil(*pHolz), kProfil);
+            mitte(DruckProfil(*pHolz), kProfil);
             links(strHolz, kHolz);
             links(pHolz->m_strBezeichnung, kName);
             druck.DrawTextRight(strLaenge, nRechts, druck.Zeilen(CQvDruck::kZeile));

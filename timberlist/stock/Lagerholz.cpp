@@ -56,7 +56,9 @@ void CLagerholz::SetLaenge(double dLaenge)
 
 void CLagerholz::AddRow(CRowHolz* pHolz, CRowHolz::SaegeListe zuordnung)
 {
-    pHolz->SetListAssignment(zuordnung, pHolz->m_strSaegeListe);
+    // A row that has the assignment already stays unmodified (a saw-mill list's print).
+    if (pHolz->m_nSaegeListe != zuordnung)
+        pHolz->SetListAssignment(zuordnung, pHolz->m_strSaegeListe);
     m_Zeilen.push_back(pHolz);
 }
 

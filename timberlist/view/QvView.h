@@ -162,6 +162,8 @@ protected:
     void OnUpdateOptimize(CCmdUI* pCmdUI);
     // The print command's kind, then the print preview.
     void OnPrintList(UINT nBefehl);
+    // The saw-mill list to print chosen in its dialog first.
+    void OnPrintSawMill();
     void OnUpdateInsertTimber(CCmdUI* pCmdUI);
     void OnUpdateInsertSum(CCmdUI* pCmdUI);
     void OnUpdateSelectedTimber(CCmdUI* pCmdUI);

@@ -9,10 +9,12 @@
 #include "timberlist/document/QvDoc.h"
 #include "timberlist/frame/QvMainFrame.h"
 #include "timberlist/masterdata/Stammdaten.h"
+#include "timberlist/printing/DlgSwListenPrint.h"
 #include "timberlist/printing/HolzlistenDruck.h"
 #include "timberlist/printing/KombinationsUebersicht.h"
 #include "timberlist/printing/LagerholzListe.h"
 #include "timberlist/printing/QvDruck.h"
+#include "timberlist/printing/SaegewerksListe.h"
 #include "timberlist/program/QorvinApp.h"
 #include "timberlist/view/QvView.h"
 
@@ -47,6 +49,14 @@ std::unique_ptr<CDruckListe> CQvView::ErzeugeDruckListe(int nDruckArt)
             { return CellText(nZeile, nSpalte, summen); },
             nXXX);
     }
+    if (nDruckArt == kSaegewerkDrucken)
+    {
+        constexpr int kPositionsNummer = 22;
+        return m_pDruckSwListe
+                   ? std::make_unique<CSaegewerksListe>(
+                         *pDoc, *m_pDruckSwListe, m_Spalten[kPositionsNummer].GetHeader(kPositionsNummer))
+                   : nullptr;
+    }
     const CQvStammdaten* pStammdaten = Stammdaten();
     if (!pStammdaten)
         return nullptr;
@@ -80,6 +90,19 @@ void CQvView::OnPrintList(UINT nBefehl)
         m_nDruckArt = kUebersichtDrucken;
         break;
     }
+    PostMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW, 0);
+}
+
+void CQvView::OnPrintSawMill()
+{
+    CQvStammdaten* pStammdaten = Stammdaten();
+    if (!pStammdaten)
+        return;
+    CDlgSwListenPrint dialog(pStammdaten->m_SwListen, this);
+    if (dialog.DoModal() != IDOK || !dialog.GetGewaehlt())
+        return;
+    m_pDruckSwListe = dialog.GetGewaehlt();
+    m_nDruckArt = kSaegewerkDrucken;
     PostMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW, 0);
 }
 

@@ -326,3 +326,21 @@
 #define IDC_QV_PRINT_ADDRESS 1060
 #define IDC_QV_PRINT_GRID 1059
 #define IDS_QV_NO_NEGATIVE_MARGIN 45062
+// The "Print saw mill list" dialog: the list, the collect modes, optimising with the shortest and
+// longest timber and their labels, timber information with the kinds of number and their group.
+#define IDD_QV_PRINT_SAW_MILL 279
+#define IDC_QV_SM_LIST 1902
+#define IDC_QV_SM_COLLECT_NONE 1912
+#define IDC_QV_SM_COLLECT_PROFILE 1913
+#define IDC_QV_SM_COLLECT_ALL 1501
+#define IDC_QV_SM_COLLECT_MACHINE 1500
+#define IDC_QV_SM_OPTIMIZE 1907
+#define IDC_QV_SM_MIN_LENGTH 1908
+#define IDC_QV_SM_MAX_LENGTH 1909
+#define IDC_QV_SM_MIN_LABEL 1910
+#define IDC_QV_SM_MAX_LABEL 1911
+#define IDC_QV_SM_TIMBER_INFO 1903
+#define IDC_QV_SM_NUMBER_GROUP 1906
+#define IDC_QV_SM_NUMBER_ITEM 1904
+#define IDC_QV_SM_NUMBER_MACHINE 1905
+#define IDC_QV_SM_NUMBER_POSITION 1915

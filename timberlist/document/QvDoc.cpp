@@ -137,6 +137,7 @@ void CQvDoc::Collect()
         for (const auto& pZeile : m_Zeilen)
             if (pZeile->IsRowType(CRowObject::kHolz))
                 static_cast<CRowHolz&>(*pZeile).SetPlaningLength(0.0, nullptr);
+    bool bGesammelt = false;
     for (int p = 1; p < GetRowCount(); ++p)
     {
         CRowHolz* pErste = GetHolz(p);
@@ -147,11 +148,15 @@ void CQvDoc::Collect()
             const CRowHolz* pAndere = GetHolz(b);
             if (!pAndere || !pErste->IsSameTimber(*pAndere))
                 continue;
+            bGesammelt = true;
             pErste->AddCount(pAndere->m_nStueck);
             pErste->MergePositionList(pAndere->m_nPositionsNummer, pAndere->m_strPositionsListe);
             RemoveRow(b);
         }
     }
+    // The rows cut from stock changed; the bars list rows that are gone.
+    if (bGesammelt)
+        ClearStock();
 }
 
 void CQvDoc::ApplyPresets(const CQvAnsicht* pView)
@@ -204,6 +209,7 @@ void CQvDoc::NumberPositions()
 
 void CQvDoc::ClearStock()
 {
+    m_Lagerholz.clear();
     for (const auto& pZeile : m_Zeilen)
         if (pZeile->IsRowType(CRowObject::kHolz))
             static_cast<CRowHolz&>(*pZeile).SetListAssignment(CRowHolz::kKeineListe, CString());
@@ -332,6 +338,8 @@ void CQvDoc::DeleteContents()
     m_bTamrolMasse = false;
     m_Projekt = CTransferInfo();
     m_Projekt.m_Daten[CTransferInfo::kListenDatum].m_strText = HeutigesDatum();
+    // The stock timber lists the rows.
+    m_Lagerholz.clear();
     m_Zeilen.clear();
     m_bOhnePfad = false;
 }

@@ -15,6 +15,7 @@
 #include "model/lists/TransferListe.h"
 #include "platform/ui/Document.h"
 #include "timberlist/rows/Row.h"
+#include "timberlist/stock/Lagerholz.h"
 
 #include <climits>
 #include <memory>
@@ -60,7 +61,8 @@ public:
     int GetNextPositionNumber() const { return m_nNaechstePosition; }
     // The number for a new timber row; the next one is one more.
     int TakeNextPositionNumber() { return m_nNaechstePosition < INT_MAX ? m_nNaechstePosition++ : INT_MAX; }
-    // The rows' saw-mill assignments cleared (the stock timber comes with the cutting optimisation).
+    // The stock timber emptied and the rows' saw-mill assignments cleared. Removing or merging
+    // timber rows calls it: the stock timber lists the rows cut from each bar.
     void ClearStock();
 
     // Reads a transfer file into the list: the records appended, the project data and the addresses
@@ -88,6 +90,8 @@ public:
     bool m_bTamrolMasse = false;
     // By CTransferListe::Adresse: recipient, sender and a third the main program writes.
     CTransferListe::Adressen m_Adressen;
+    // The cutting optimisation's bars, each listing the rows cut from it.
+    std::vector<CLagerholz> m_Lagerholz;
 
 protected:
     DECLARE_MESSAGE_MAP()

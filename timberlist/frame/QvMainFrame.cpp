@@ -19,7 +19,9 @@
 #include "timberlist/frame/DlgHlAdressen.h"
 #include "timberlist/masterdata/DlgGKlasse.h"
 #include "timberlist/masterdata/Stammdaten.h"
+#include "timberlist/printing/DlgSeite.h"
 #include "timberlist/program/QorvinApp.h"
+#include "timberlist/stock/DlgLagerholz.h"
 #include "timberlist/view/QvView.h"
 #include "values/text/LanguageStrings.h"
 
@@ -42,19 +44,18 @@ ON_COMMAND_RANGE(ID_WEB_UPDATES, ID_WEB_UPDATES, &CQvMainFrame::OnWebPage)
 ON_UPDATE_COMMAND_UI(ID_VIEW_TOOLBAR, &CQvMainFrame::OnUpdateViewToolBar)
 ON_COMMAND(ID_PRINTER_MANAGER, &CQvMainFrame::OnPrinterSetup)
 ON_COMMAND_RANGE(ID_QV_TIMBER_LIST_PRINTER, ID_QV_PRINTER_LAST, &CQvMainFrame::OnChoosePrinter)
+// The floor-batten stock and the printed page.
+ON_COMMAND(ID_QV_FLOOR_BATTEN, &CQvMainFrame::OnFloorBatten)
+ON_COMMAND(ID_FILE_PAGE_SETUP, &CQvMainFrame::OnPageSetup)
 // Their dialogs come in a later version.
 ON_COMMAND_RANGE(ID_QV_ITEMS, ID_QV_ITEMS, &CQvMainFrame::OnNochNichtVerfuegbar)
-ON_COMMAND_RANGE(ID_QV_FLOOR_BATTEN, ID_QV_FLOOR_BATTEN, &CQvMainFrame::OnNochNichtVerfuegbar)
 ON_COMMAND_RANGE(ID_QV_CUT_CLASSES, ID_QV_CUT_CLASSES, &CQvMainFrame::OnNochNichtVerfuegbar)
 ON_COMMAND_RANGE(ID_QV_TIMBER_SETTINGS, ID_QV_TIMBER_SETTINGS, &CQvMainFrame::OnNochNichtVerfuegbar)
 ON_COMMAND_RANGE(ID_QV_COMBINATIONS, ID_QV_COMBINATIONS, &CQvMainFrame::OnNochNichtVerfuegbar)
 ON_COMMAND_RANGE(ID_QV_SAW_MILL_LISTS, ID_QV_SAW_MILL_LISTS, &CQvMainFrame::OnNochNichtVerfuegbar)
 ON_COMMAND_RANGE(ID_SETTINGS_GENERAL, ID_SETTINGS_GENERAL, &CQvMainFrame::OnNochNichtVerfuegbar)
-ON_COMMAND_RANGE(ID_FILE_PAGE_SETUP, ID_FILE_PAGE_SETUP, &CQvMainFrame::OnNochNichtVerfuegbar)
-ON_COMMAND_RANGE(ID_QV_OPTIMIZE, ID_QV_OPTIMIZE, &CQvMainFrame::OnNochNichtVerfuegbar)
 ON_COMMAND_RANGE(ID_QV_PROJECT_INFO, ID_QV_PROJECT_INFO, &CQvMainFrame::OnNochNichtVerfuegbar)
 ON_COMMAND_RANGE(ID_QV_INSERT_FROM_STOCK, ID_QV_INSERT_FROM_STOCK, &CQvMainFrame::OnNochNichtVerfuegbar)
-ON_COMMAND_RANGE(ID_QV_PRINT_TIMBER_LIST, ID_QV_PRINT_SAW_MILL_LIST, &CQvMainFrame::OnNochNichtVerfuegbar)
 END_MESSAGE_MAP()
 
 // The master data as the window's services: what only the window knows, the list's modified mark
@@ -113,6 +114,11 @@ CQvStammdaten& CQvMainFrame::GetStammdaten()
     return *m_pStammdaten;
 }
 
+double CQvMainFrame::GetSaegeblattStaerke() const
+{
+    return m_pStammdaten->m_Lagerholz.m_dSaegeblatt;
+}
+
 CString CQvMainFrame::DatenOrdner()
 {
     return GetPfad(PFAD_QORVINDATEN, TRUE);
@@ -147,6 +153,7 @@ int CQvMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     // Each reading tells its own failure and keeps what it read.
     m_pStammdaten->LadeStammdaten(DatenOrdner());
     m_pStammdaten->LadeArtikel(DatenOrdner());
+    m_pStammdaten->m_Lagerholz.Lade(DatenOrdner());
     LiesVorgaben();
     m_Installiert.emplace(m_pStammdaten.get());
     return 0;
@@ -158,6 +165,7 @@ void CQvMainFrame::OnDestroy()
     m_Installiert.reset();
     m_pStammdaten->SpeichereStammdaten(DatenOrdner());
     m_pStammdaten->SpeichereArtikel(DatenOrdner());
+    m_pStammdaten->m_Lagerholz.Speichere(DatenOrdner());
     SchreibeVorgaben();
 }
 
@@ -183,7 +191,7 @@ void CQvMainFrame::LiesVorgaben()
         pApp->GetProfileIntId(IDS_QV_SECTION_PRESET, IDS_QV_KEY_PLANING_LENGTHS, IDS_QV_DEFAULT_ZERO) != 0;
     m_Preise = CQvPreisEinstellung::AusText(
         pApp->GetProfileStringId(IDS_QV_SECTION_SETTINGS, IDS_QV_KEY_PRICES, IDS_QV_DEFAULT_PRICES));
-    m_dSaegeblattStaerke =
+    m_pStammdaten->m_Lagerholz.m_dSaegeblatt =
         pApp->GetProfileDoubleId(IDS_QV_SECTION_SETTINGS, IDS_QV_KEY_SAW_BLADE, IDS_QV_DEFAULT_SAW_BLADE);
     // The default classes are classes of the master data.
     m_pStammdaten->AddQualitaetsKlasse(vorgaben.m_strQualitaetsKlasse);
@@ -205,7 +213,8 @@ void CQvMainFrame::SchreibeVorgaben() const
     pApp->WriteProfileIntId(IDS_QV_SECTION_PRESET, IDS_QV_KEY_PLANING_LENGTHS,
                             vorgaben.m_bHobelLaengen ? 1 : 0);
     pApp->WriteProfileStringId(IDS_QV_SECTION_SETTINGS, IDS_QV_KEY_PRICES, m_Preise.AlsText());
-    pApp->WriteProfileDoubleId(IDS_QV_SECTION_SETTINGS, IDS_QV_KEY_SAW_BLADE, m_dSaegeblattStaerke);
+    pApp->WriteProfileDoubleId(IDS_QV_SECTION_SETTINGS, IDS_QV_KEY_SAW_BLADE,
+                               m_pStammdaten->m_Lagerholz.m_dSaegeblatt);
 }
 
 CQvSeitenEinstellung CQvMainFrame::GetSeitenEinstellung()
@@ -265,6 +274,21 @@ void CQvMainFrame::OnQualityClasses()
     if (dialog.DoModal() == IDOK)
         if (CQvDoc* pDoc = GetQvDoc())
             pDoc->UpdateAllViews(nullptr, CQvDoc::kHinweisNeuBerechnen);
+}
+
+void CQvMainFrame::OnFloorBatten()
+{
+    CDlgLagerholz dialog(m_pStammdaten->m_Lagerholz, m_pStammdaten->m_SchnittKlassen,
+                         m_pStammdaten->m_QualitaetsKlassen, this);
+    dialog.DoModal();
+}
+
+void CQvMainFrame::OnPageSetup()
+{
+    CQvSeitenEinstellung seite = GetSeitenEinstellung();
+    CDlgSeite dialog(seite, this);
+    if (dialog.DoModal() == IDOK)
+        SetSeitenEinstellung(seite);
 }
 
 void CQvMainFrame::OnSender()

@@ -38,7 +38,7 @@ public:
     // "EUR", the local currency, or nothing (CQvPreisEinstellung::GetWaehrung).
     CString GetWaehrung() const { return m_Preise.GetWaehrung(); }
     // Metres; the kerf of the floor-batten stock.
-    double GetSaegeblattStaerke() const { return m_dSaegeblattStaerke; }
+    double GetSaegeblattStaerke() const;
     // The printer profiles, read when the window is made and written when it is deleted.
     CQvDrucker& GetDrucker() { return m_Drucker; }
     // The page settings, read from and written to the profile at each call.
@@ -56,6 +56,10 @@ protected:
     void OnFileSave();
     void OnFileSaveAs();
     void OnQualityClasses();
+    // The floor-batten stock in its dialog.
+    void OnFloorBatten();
+    // The page settings in their dialog, written on OK.
+    void OnPageSetup();
     void OnSender();
     void OnAddress();
     // The addresses of an older address program's file appended to the address book.
@@ -90,7 +94,6 @@ private:
 
     CQvDrucker m_Drucker;
     CQvPreisEinstellung m_Preise;
-    double m_dSaegeblattStaerke = 0.0;
     CToolBar m_wndToolBar;
     CTamrolStatusBar m_wndStatusBar;
 };

@@ -13,6 +13,7 @@
 #include "timberlist/masterdata/SkGkInfo.h"
 #include "timberlist/masterdata/SwListe.h"
 #include "timberlist/services/QvDienste.h"
+#include "timberlist/stock/LagerholzBestand.h"
 
 #include <vector>
 
@@ -84,6 +85,8 @@ public:
     const std::vector<CHobelseite> m_HobelSeiten = CHobelseite::AlleCodes();
     std::vector<CSwListe> m_SwListen;
     CHolzVorgaben m_Vorgaben;
+    // Read and written by the main frame beside the other files.
+    CLagerholzBestand m_Lagerholz;
 
 private:
     void LadeKlassen(const CString& strPfad, bool bQualitaet);

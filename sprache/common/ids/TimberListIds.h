@@ -253,3 +253,94 @@
 #define IDS_QV_ROUND_SELECTED_TITLE 44007
 #define IDS_QV_HEADLINE_TITLE 44008
 #define IDS_QV_HEADLINE_PROMPT 44009
+
+// The floor-batten stock: its file in the data folder; the "Floor Batten list" dialog with its list
+// of rows, "Swap widths", the saw kerf in millimetres, "New floor batten" and the headings placed
+// over the rows' columns (each a heading and its unit line below); what checking its rows answers.
+// The cutting optimisation: what it answers for pieces longer than every stock length.
+#define IDS_QV_FILE_STOCK 48314
+#define IDD_QV_FLOOR_BATTEN 228
+#define IDC_QV_FLOOR_BATTEN_LIST 1052
+#define IDC_QV_SWAP_WIDTHS 1053
+#define IDC_QV_SAW_KERF 1895
+#define IDC_QV_NEW_FLOOR_BATTEN 57671
+#define IDC_QV_FB_HEADING_FIRST 1100
+#define IDC_QV_FB_UNIT_FIRST 1110
+#define IDS_QV_NEED_LENGTH 40217
+#define IDS_QV_NEED_WIDTH 40218
+#define IDS_QV_NEED_STRENGTH 40219
+#define IDS_QV_NO_NEGATIVE 40220
+#define IDS_QV_CLASS_TOO_LONG 45060
+#define IDS_QV_PIECES_TOO_LONG 45061
+
+// The printed lists: the print commands of the floor batten list's and the outline's kinds beside
+// the timber list's and the saw mills' above; the titles, the page line, the project lines, the
+// closing block's texts; the floor batten list's headings (a heading IDS_QV_PRINT_FB_WIDTH + i for
+// column i), its waste, remainder and totals; the saw-mill list's title, lengths and machine
+// heading; the outline's title, headings and units.
+#define ID_QV_PRINT_OUTLINE 41049
+#define IDS_QV_PRINT_TIMBER_LIST_TITLE 43009
+#define IDS_QV_PRINT_DELIVERY_DATE 43010
+#define IDS_QV_PRINT_TAMROL_MEASURES 43011
+#define IDS_QV_PRINT_MACHINE 43012
+#define IDS_QV_PRINT_OUTLINE_TITLE 43013
+#define IDS_QV_PRINT_PAGE 43014
+#define IDS_QV_PRINT_PROJECT 43141
+#define IDS_QV_PRINT_DATE 43142
+#define IDS_QV_PRINT_FB_WIDTH 43101
+#define IDS_QV_PRINT_FB_LENGTH 43102
+#define IDS_QV_PRINT_FB_QUANTITY 43103
+#define IDS_QV_PRINT_FB_CUT_CLASS 43104
+#define IDS_QV_PRINT_FB_PROFILE 43105
+#define IDS_QV_PRINT_PIECES 43106
+#define IDS_QV_PRINT_FB_TIMBER 43107
+#define IDS_QV_PRINT_FB_NAME 43108
+#define IDS_QV_PRINT_FB_EXACT_LENGTH 43109
+#define IDS_QV_PRINT_FB_QUALITY_CLASS 43110
+#define IDS_QV_PRINT_FB_TITLE 43111
+#define IDS_QV_PRINT_FB_WASTE 43112
+#define IDS_QV_PRINT_FB_TOTAL_WASTE 43113
+#define IDS_QV_PRINT_FB_REMAINDER 43114
+#define IDS_QV_PRINT_FB_NET_TOTAL 43115
+#define IDS_QV_PRINT_FB_GROSS_TOTAL 43116
+#define IDS_QV_PRINT_FB_IDENTICAL 43117
+#define IDS_QV_PRINT_SAW_MILL_TITLE 43161
+#define IDS_QV_PRINT_TIMBER_LENGTH 43162
+#define IDS_QV_PRINT_TOTAL_TIMBER_LENGTH 43163
+#define IDS_QV_PRINT_OUTLINE_CUT_CLASS 43130
+#define IDS_QV_PRINT_OUTLINE_QUALITY_CLASS 43131
+#define IDS_QV_PRINT_OUTLINE_PRICE 43132
+#define IDS_QV_PRINT_OUTLINE_EXCESS_LENGTH 43133
+#define IDS_QV_PRINT_OUTLINE_EXCESS_WIDTH 43134
+#define IDS_QV_PRINT_OUTLINE_WEIGHT 43135
+#define IDS_QV_PRINT_OUTLINE_PRICE_UNIT 43136
+#define IDS_QV_PRINT_OUTLINE_CHARGE_UNIT 43137
+#define IDS_QV_PRINT_OUTLINE_FROM_M 43138
+#define IDS_QV_PRINT_OUTLINE_FROM_M2 43139
+#define IDS_QV_PRINT_OUTLINE_WEIGHT_UNIT 43140
+// The "Setup printer page" dialog: the top margin from page 2 on, the sender, address and grid
+// switches; what a margin that is no whole number of millimetres answers.
+#define IDD_QV_PAGE_SETUP 239
+#define IDC_QV_TOP_MARGIN 1062
+#define IDC_QV_PRINT_SENDER 1061
+#define IDC_QV_PRINT_ADDRESS 1060
+#define IDC_QV_PRINT_GRID 1059
+#define IDS_QV_NO_NEGATIVE_MARGIN 45062
+// The "Print saw mill list" dialog: the list, the collect modes, optimising with the shortest and
+// longest timber and their labels, timber information with the kinds of number and their group.
+#define IDD_QV_PRINT_SAW_MILL 279
+#define IDC_QV_SM_LIST 1902
+#define IDC_QV_SM_COLLECT_NONE 1912
+#define IDC_QV_SM_COLLECT_PROFILE 1913
+#define IDC_QV_SM_COLLECT_ALL 1501
+#define IDC_QV_SM_COLLECT_MACHINE 1500
+#define IDC_QV_SM_OPTIMIZE 1907
+#define IDC_QV_SM_MIN_LENGTH 1908
+#define IDC_QV_SM_MAX_LENGTH 1909
+#define IDC_QV_SM_MIN_LABEL 1910
+#define IDC_QV_SM_MAX_LABEL 1911
+#define IDC_QV_SM_TIMBER_INFO 1903
+#define IDC_QV_SM_NUMBER_GROUP 1906
+#define IDC_QV_SM_NUMBER_ITEM 1904
+#define IDC_QV_SM_NUMBER_MACHINE 1905
+#define IDC_QV_SM_NUMBER_POSITION 1915

@@ -74,9 +74,25 @@ public:
 
     const CQvPreisEinstellung* GetPreise() const override { return &m_Frame.m_Preise; }
 
-    bool AskFileName(bool bSpeichern, const CString& strVorschlag, CString& strPfad) override
+    bool AskFileName(bool bSpeichern, Dateiart art, const CString& strVorschlag, CString& strPfad) override
     {
-        CIODialog dialog(!bSpeichern, 0, IDS_TYPE_TIMBER_LIST, DatenOrdner(),
+        if (art == Dateiart::kHundegger)
+        {
+            // The framework's plain dialog: its pattern lists the machines' numbered files.
+            const CString strFilter = LoadLanguageString(IDS_QV_HUNDEGGER_FILTER);
+            CFileDialog dialog(TRUE, nullptr, LoadLanguageString(IDS_QV_HUNDEGGER_FILE_NAME),
+                               OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, strFilter, &m_Frame);
+            const CString strOrdner = DatenOrdner();
+            dialog.m_ofn.lpstrInitialDir = strOrdner;
+            if (dialog.DoModal() != IDOK)
+                return false;
+            strPfad = dialog.GetPathName();
+            return true;
+        }
+        const UINT nTyp = art == Dateiart::kHws    ? IDS_QV_TYPE_HWS
+                          : art == Dateiart::kHtml ? IDS_QV_TYPE_HTML
+                                                   : IDS_TYPE_TIMBER_LIST;
+        CIODialog dialog(!bSpeichern, 0, nTyp, DatenOrdner(),
                          strVorschlag.IsEmpty() ? nullptr : static_cast<LPCTSTR>(strVorschlag), &m_Frame);
         if (dialog.DoModal() != IDOK)
             return false;

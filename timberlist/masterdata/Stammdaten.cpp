@@ -245,6 +245,13 @@ void CQvStammdaten::DeleteGKlasse(const CString& strText, CQvDoc* pListe)
                       [&](const CSkGkKombination& paar) { return paar.m_strQualitaetsKlasse == strText; });
 }
 
+void CQvStammdaten::AddKombination(const CString& strSchnittKlasse, const CString& strQualitaetsKlasse)
+{
+    AddSchnittKlasse(strSchnittKlasse);
+    AddQualitaetsKlasse(strQualitaetsKlasse);
+    Kombination(strSchnittKlasse, strQualitaetsKlasse).SetGueltig(true);
+}
+
 void CQvStammdaten::AbgleichKlassen(CQvDoc& liste)
 {
     for (int i = 1; i <= liste.GetRowCount(); ++i)

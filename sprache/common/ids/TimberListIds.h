@@ -28,8 +28,21 @@
 // The titles of a failed read and write of a list ("Error loading", "Error saving")
 #define IDS_QV_ERROR_LOADING 40201
 #define IDS_QV_ERROR_SAVING 40202
-// What opening an old 16-bit list or an HWS file answers for now
-#define IDS_QV_FORMAT_NOT_YET 45031
+
+// The list's exports and imports: the HWS calculation file, the HTML page, the Hundegger list (its
+// export never enabled), their file types; what a failed import or export tells
+#define ID_QV_EXPORT_HWS 41047
+#define ID_QV_IMPORT_HWS 41048
+#define ID_QV_EXPORT_HTML 92
+#define ID_QV_IMPORT_HUNDEGGER 41011
+#define ID_QV_EXPORT_HUNDEGGER 41012
+#define IDS_QV_TYPE_HWS 43005
+#define IDS_QV_TYPE_HTML 43018
+#define IDS_QV_HUNDEGGER_FILTER 43015
+#define IDS_QV_HUNDEGGER_FILE_NAME 45060
+#define IDS_QV_FILE_DAMAGED 45061
+#define IDS_QV_FILE_NOT_OPENED 45062
+#define IDS_QV_FILE_NOT_WRITTEN 45063
 
 // The master data: the name of a new saw-mill list, its files in the data folder, what a failed
 // read or write of them answers

@@ -10,9 +10,11 @@
 bool CQvView::SchreibeHtml(const CString& strPfad) const
 {
     const CQvDoc* pDoc = GetDocument();
+    // The sums once for the page, not once a cell.
+    const std::vector<CHolzSumme> summen = BerechneSummen();
     const std::string seite =
         HtmlText(m_Spalten, pDoc ? pDoc->GetRowCount() : 0,
-                 [this](int nZeile, int nSpalte) { return GetCellText(nZeile, nSpalte); });
+                 [&](int nZeile, int nSpalte) { return CellText(nZeile, nSpalte, summen); });
     if (SchreibeExportDatei(strPfad, seite))
         return true;
     MeldeDatei(IDS_QV_FILE_NOT_WRITTEN, strPfad, IDS_QV_ERROR_SAVING);

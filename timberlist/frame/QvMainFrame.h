@@ -56,6 +56,10 @@ protected:
     void OnFileSave();
     void OnFileSaveAs();
     void OnQualityClasses();
+    // "Preferences", then whether the list takes them.
+    void OnTimberSettings();
+    // "General Settings"; on OK the price column shows the new currency.
+    void OnGeneralSettings();
     void OnSender();
     void OnAddress();
     // The addresses of an older address program's file appended to the address book.

@@ -98,6 +98,9 @@ public:
     // over; a beep and nothing moved for column 0 or outside the grid.
     void VerschiebeSpalte(int nVon, int nAuf);
 
+    // The price column set up again: its unit label follows the price settings' currency.
+    void SetupPriceColumn();
+
     void OnInitialUpdate() override;
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
     void OnDraw(CDC* pDC) override;

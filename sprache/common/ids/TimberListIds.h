@@ -74,14 +74,39 @@
 // The import of an older address program's file into the address book, and the name it proposes
 #define ID_QV_ADDRESS_IMPORT 41010
 #define IDS_QV_ADDRESS_IMPORT_FILE 48308
-// The master-data and settings commands whose dialogs come in a later version: database items,
-// floor-batten stock, cutting-class texts, timber settings, class combinations, saw-mill lists
+// The master-data and settings commands: database items, floor-batten stock, cutting-class texts,
+// timber settings, class combinations, saw-mill lists
 #define ID_QV_ITEMS 41042
 #define ID_QV_FLOOR_BATTEN 41044
 #define ID_QV_CUT_CLASSES 41013
 #define ID_QV_TIMBER_SETTINGS 41018
 #define ID_QV_COMBINATIONS 41019
 #define ID_QV_SAW_MILL_LISTS 41050
+
+// The settings dialogs: "Preferences" (the timber settings) with the question whether the list
+// takes them, and "General Settings" (the prices' currency); what a number they refuse tells
+#define IDD_QV_PRESETTINGS 234
+#define IDC_QV_PRESET_CUT_CLASS 1013
+#define IDC_QV_PRESET_QUALITY_CLASS 1012
+#define IDC_QV_PRESET_PLANING 1014
+#define IDC_QV_PRESET_ROUNDING 1897
+#define IDC_QV_PRESET_ALLOWANCE 1898
+#define IDC_QV_COLLECT_NONE 1059
+#define IDC_QV_COLLECT_PROFILE 1060
+#define IDC_QV_COLLECT_ALL 1061
+#define IDC_QV_COLLECT_MACHINE 1062
+#define IDC_QV_CONSIDER_PLANING 1063
+#define IDS_QV_PRESETS_CHANGED_TITLE 40308
+#define IDS_QV_APPLY_PRESETS_QUESTION 40309
+#define IDD_QV_SETTINGS 236
+#define IDC_QV_EURO 1023
+#define IDC_QV_LOCAL_CURRENCY 1024
+#define IDC_QV_CURRENCY 1025
+#define IDC_QV_CURRENCY_LABEL 2231
+#define IDC_QV_RATE 1028
+#define IDC_QV_RATE_LABEL 1032
+#define IDC_QV_CURRENCY_ECHO 1029
+#define IDS_QV_NUMBER_REFUSED 45064
 
 // The commands that choose the printer of the timber list, the floor battens and the saw mills
 // among the first ten printer profiles: the first profile's, the others following it

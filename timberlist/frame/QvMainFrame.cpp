@@ -14,6 +14,8 @@
 #include "sprache/common/ids/ServiceIds.h"
 #include "sprache/common/ids/ShellIds.h"
 #include "sprache/common/ids/TimberListIds.h"
+#include "timberlist/dialogs/DlgPreise.h"
+#include "timberlist/dialogs/DlgProjekt.h"
 #include "timberlist/dialogs/DlgSettings.h"
 #include "timberlist/dialogs/Voreinstellungen.h"
 #include "timberlist/document/QvDoc.h"
@@ -36,6 +38,8 @@ ON_COMMAND(ID_FILE_SAVE, &CQvMainFrame::OnFileSave)
 ON_COMMAND(ID_FILE_SAVE_AS, &CQvMainFrame::OnFileSaveAs)
 ON_COMMAND(ID_QV_QUALITY_CLASSES, &CQvMainFrame::OnQualityClasses)
 ON_COMMAND(ID_QV_TIMBER_SETTINGS, &CQvMainFrame::OnTimberSettings)
+ON_COMMAND(ID_QV_COMBINATIONS, &CQvMainFrame::OnCombinations)
+ON_COMMAND(ID_QV_PROJECT_INFO, &CQvMainFrame::OnProjectInfo)
 ON_COMMAND(ID_SETTINGS_GENERAL, &CQvMainFrame::OnGeneralSettings)
 ON_COMMAND(ID_QV_SENDER, &CQvMainFrame::OnSender)
 ON_COMMAND(ID_QV_ADDRESS, &CQvMainFrame::OnAddress)
@@ -50,11 +54,9 @@ ON_COMMAND_RANGE(ID_QV_TIMBER_LIST_PRINTER, ID_QV_PRINTER_LAST, &CQvMainFrame::O
 ON_COMMAND_RANGE(ID_QV_ITEMS, ID_QV_ITEMS, &CQvMainFrame::OnNochNichtVerfuegbar)
 ON_COMMAND_RANGE(ID_QV_FLOOR_BATTEN, ID_QV_FLOOR_BATTEN, &CQvMainFrame::OnNochNichtVerfuegbar)
 ON_COMMAND_RANGE(ID_QV_CUT_CLASSES, ID_QV_CUT_CLASSES, &CQvMainFrame::OnNochNichtVerfuegbar)
-ON_COMMAND_RANGE(ID_QV_COMBINATIONS, ID_QV_COMBINATIONS, &CQvMainFrame::OnNochNichtVerfuegbar)
 ON_COMMAND_RANGE(ID_QV_SAW_MILL_LISTS, ID_QV_SAW_MILL_LISTS, &CQvMainFrame::OnNochNichtVerfuegbar)
 ON_COMMAND_RANGE(ID_FILE_PAGE_SETUP, ID_FILE_PAGE_SETUP, &CQvMainFrame::OnNochNichtVerfuegbar)
 ON_COMMAND_RANGE(ID_QV_OPTIMIZE, ID_QV_OPTIMIZE, &CQvMainFrame::OnNochNichtVerfuegbar)
-ON_COMMAND_RANGE(ID_QV_PROJECT_INFO, ID_QV_PROJECT_INFO, &CQvMainFrame::OnNochNichtVerfuegbar)
 ON_COMMAND_RANGE(ID_QV_INSERT_FROM_STOCK, ID_QV_INSERT_FROM_STOCK, &CQvMainFrame::OnNochNichtVerfuegbar)
 ON_COMMAND_RANGE(ID_QV_PRINT_TIMBER_LIST, ID_QV_PRINT_SAW_MILL_LIST, &CQvMainFrame::OnNochNichtVerfuegbar)
 END_MESSAGE_MAP()
@@ -297,6 +299,26 @@ void CQvMainFrame::OnGeneralSettings()
     if (dialog.DoModal() == IDOK)
         if (CQvView* pView = GetQvView())
             pView->SetupPriceColumn();
+}
+
+void CQvMainFrame::OnCombinations()
+{
+    CDlgPreise dialog(*m_pStammdaten, GetWaehrung(), this);
+    if (dialog.DoModal() != IDOK)
+        return;
+    CQvDoc* pDoc = GetQvDoc();
+    m_pStammdaten->PruefeKombinationen(pDoc);
+    if (pDoc)
+        pDoc->UpdateAllViews(nullptr, CQvDoc::kHinweisNeuBerechnen);
+}
+
+void CQvMainFrame::OnProjectInfo()
+{
+    if (CQvDoc* pDoc = GetQvDoc())
+    {
+        CDlgProjekt dialog(*pDoc, this);
+        dialog.DoModal();
+    }
 }
 
 void CQvMainFrame::OnSender()

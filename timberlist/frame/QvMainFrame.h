@@ -58,6 +58,10 @@ protected:
     void OnQualityClasses();
     // "Preferences", then whether the list takes them.
     void OnTimberSettings();
+    // The pairs' data; on OK the list, the items and the timber settings give up pairs no longer
+    // valid.
+    void OnCombinations();
+    void OnProjectInfo();
     // "General Settings"; on OK the price column shows the new currency.
     void OnGeneralSettings();
     void OnSender();

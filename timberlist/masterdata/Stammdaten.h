@@ -65,6 +65,9 @@ public:
     // deleted default cutting class takes the default quality class with it).
     void DeleteSKlasse(const CString& strText, CQvDoc* pListe);
     void DeleteGKlasse(const CString& strText, CQvDoc* pListe);
+    // After the pairs' validity changed: the list's rows and the timber settings whose pair is no
+    // longer valid get "-" for both classes, the items whose pair is not valid go.
+    void PruefeKombinationen(CQvDoc* pListe);
     // The list's rows and the master data made to agree: rows without classes get the defaults,
     // the others' classes are added.
     void AbgleichKlassen(CQvDoc& liste) override;

@@ -108,6 +108,31 @@
 #define IDC_QV_CURRENCY_ECHO 1029
 #define IDS_QV_NUMBER_REFUSED 45064
 
+// "Project Info" over the list's project data, and "Data for cut/quality class combination" over the
+// pairs' validity, thresholds, prices and weight with the labels of the price units
+#define IDD_QV_PROJECT 226
+#define IDC_QV_PROJECT_NAME 1001
+#define IDC_QV_PROJECT_DELIVERY 1002
+#define IDC_QV_PROJECT_DATE 1003
+#define IDC_QV_PROJECT_SHORT 1004
+#define IDC_QV_PROJECT_LONG 1006
+#define IDC_QV_PROJECT_TAMROL_MEASURES 1007
+#define IDD_QV_PRICES 235
+#define IDC_QV_PRICES_QUALITY_CLASS 1020
+#define IDC_QV_PRICES_CUT_CLASS 1021
+#define IDC_QV_EXCESS_WIDTH_PRICE 1022
+#define IDC_QV_OVERSIZE_PRICE 1023
+#define IDC_QV_PRICE 1024
+#define IDC_QV_WEIGHT 1025
+#define IDC_QV_OVERSIZE_LENGTH 1026
+#define IDC_QV_EXCESS_WIDTH_AREA 1027
+#define IDC_QV_PRICE_UNIT 1038
+#define IDC_QV_LENGTH_PRICE_UNIT 1039
+#define IDC_QV_WIDTH_PRICE_UNIT 1040
+#define IDC_QV_VALID_COMBINATION 1889
+#define IDC_QV_OVERSIZE 1890
+#define IDC_QV_EXCESS_WIDTH 1891
+
 // The commands that choose the printer of the timber list, the floor battens and the saw mills
 // among the first ten printer profiles: the first profile's, the others following it
 #define ID_QV_TIMBER_LIST_PRINTER 5201

@@ -43,14 +43,6 @@ protected:
         return RowTexts(*static_cast<CComboBox*>(dialog.GetDlgItem(nId)));
     }
 
-    static void Waehle(CDialog& dialog, int nId, const CString& strText)
-    {
-        const std::vector<CString> eintraege = Eintraege(dialog, nId);
-        const auto stelle = std::find(eintraege.begin(), eintraege.end(), strText);
-        ASSERT_NE(stelle, eintraege.end()) << strText.GetString();
-        ChooseComboRow(dialog, nId, static_cast<int>(stelle - eintraege.begin()));
-    }
-
     ScopedLanguageLibrary m_Englisch{"SpracheE.DLL"};
     RecordedMessageBoxes m_Boxen;
     ScratchFolder m_Ordner;
@@ -100,10 +92,10 @@ TEST_F(UiDlgEinstellungen, PreferencesOfferTheCutClassesPairsAndTheListsRowsTake
     EXPECT_EQ(dialog.GetItemText(IDC_QV_PRESET_QUALITY_CLASS), "si");
     EXPECT_EQ(Eintraege(dialog, IDC_QV_PRESET_PLANING).size(), 9u);
 
-    Waehle(dialog, IDC_QV_PRESET_CUT_CLASS, "FSH");
+    ChooseComboText(dialog, IDC_QV_PRESET_CUT_CLASS, "FSH");
     EXPECT_EQ(Eintraege(dialog, IDC_QV_PRESET_QUALITY_CLASS), (std::vector<CString>{"S", "Q", "-"}));
     EXPECT_EQ(dialog.GetItemText(IDC_QV_PRESET_QUALITY_CLASS), "-") << "si is no class of FSH";
-    Waehle(dialog, IDC_QV_PRESET_QUALITY_CLASS, "Q");
+    ChooseComboText(dialog, IDC_QV_PRESET_QUALITY_CLASS, "Q");
 
     Tippe(dialog, IDC_QV_PRESET_ROUNDING, "-1");
     ClickButton(dialog, IDOK);

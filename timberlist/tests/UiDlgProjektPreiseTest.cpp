@@ -1,5 +1,5 @@
-// The project and price dialogs: the project data round trip, marking the list modified only when
-// they changed; the prices stored into the pair shown when another is chosen, thresholds,
+// The project and price dialogs and the About box: the project data round trip, marking the list modified
+// only when they changed; the prices stored into the pair shown when another is chosen, thresholds,
 // surcharges and weight stored as 0 while their switches are off; the pairs no longer valid given
 // up by rows, items and the timber settings; a picture of each in each language.
 #include "core/ScopedInstall.h"
@@ -9,15 +9,18 @@
 #include "platform/tests/ScratchFolder.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/tests/UiTestSupport.h"
+#include "shell/about/AboutDlg.h"
 #include "timberlist/dialogs/DlgPreise.h"
 #include "timberlist/dialogs/DlgProjekt.h"
 #include "timberlist/document/QvDoc.h"
 #include "timberlist/masterdata/Stammdaten.h"
+#include "timberlist/program/QorvinApp.h"
 #include "timberlist/rows/RowHolz.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 
 namespace ui_dlg_projekt_preise_test
 {
@@ -41,14 +44,6 @@ protected:
     }
 
     static void Tippe(CDialog& dialog, int nId, const char* pszText) { dialog.SetDlgItemText(nId, pszText); }
-
-    static void Waehle(CDialog& dialog, int nId, const CString& strText)
-    {
-        const std::vector<CString> eintraege = RowTexts(*static_cast<CComboBox*>(dialog.GetDlgItem(nId)));
-        const auto stelle = std::find(eintraege.begin(), eintraege.end(), strText);
-        ASSERT_NE(stelle, eintraege.end()) << strText.GetString();
-        ChooseComboRow(dialog, nId, static_cast<int>(stelle - eintraege.begin()));
-    }
 
     static void Kreuze(CDialog& dialog, int nId, bool bAn)
     {
@@ -103,8 +98,8 @@ TEST_F(UiDlgProjektPreise, APriceGoesToThePairShownAndSwitchedOffValuesAreStored
     EXPECT_FALSE(IsItemEnabled(dialog, IDC_QV_VALID_COMBINATION)) << "the pairs of \"-\" are always valid";
     EXPECT_EQ(dialog.GetItemText(IDC_QV_PRICE_UNIT), "EUR/m³");
 
-    Waehle(dialog, IDC_QV_PRICES_CUT_CLASS, "KVH");
-    Waehle(dialog, IDC_QV_PRICES_QUALITY_CLASS, "si");
+    ChooseComboText(dialog, IDC_QV_PRICES_CUT_CLASS, "KVH");
+    ChooseComboText(dialog, IDC_QV_PRICES_QUALITY_CLASS, "si");
     EXPECT_TRUE(IsItemEnabled(dialog, IDC_QV_VALID_COMBINATION));
     EXPECT_TRUE(dialog.IsChecked(IDC_QV_VALID_COMBINATION));
     Tippe(dialog, IDC_QV_PRICE, "420");
@@ -113,7 +108,7 @@ TEST_F(UiDlgProjektPreise, APriceGoesToThePairShownAndSwitchedOffValuesAreStored
     Tippe(dialog, IDC_QV_OVERSIZE_LENGTH, "6");
     Tippe(dialog, IDC_QV_OVERSIZE_PRICE, "30");
     Tippe(dialog, IDC_QV_WEIGHT, "470");
-    Waehle(dialog, IDC_QV_PRICES_QUALITY_CLASS, "nsi");
+    ChooseComboText(dialog, IDC_QV_PRICES_QUALITY_CLASS, "nsi");
 
     const CSkGkInfo& kvhSi = m_Daten.Kombination("KVH", "si");
     double dPreis = 0.0, dUeberlaenge = 0.0, dUeberbreite = 0.0;
@@ -124,7 +119,7 @@ TEST_F(UiDlgProjektPreise, APriceGoesToThePairShownAndSwitchedOffValuesAreStored
     EXPECT_DOUBLE_EQ(kvhSi.GetGewicht(), 470.0);
 
     // Back to (KVH, si): with the oversize switched off and the pair not valid, OK stores zeros.
-    Waehle(dialog, IDC_QV_PRICES_QUALITY_CLASS, "si");
+    ChooseComboText(dialog, IDC_QV_PRICES_QUALITY_CLASS, "si");
     EXPECT_EQ(dialog.GetItemText(IDC_QV_PRICE), "420,00");
     Kreuze(dialog, IDC_QV_OVERSIZE, false);
     EXPECT_FALSE(IsItemEnabled(dialog, IDC_QV_OVERSIZE_PRICE));
@@ -164,6 +159,33 @@ TEST_F(UiDlgProjektPreise, PairsNoLongerValidAreGivenUpByRowsItemsAndTheTimberSe
     EXPECT_EQ(m_Daten.m_Vorgaben.m_strQualitaetsKlasse, "-");
 }
 
+TEST_F(UiDlgProjektPreise, TheAboutBoxShowsTheBuildsAndThePictureOfItsLanguage)
+{
+    const struct
+    {
+        const char* pszBibliothek;
+        const char* pszEndung;
+        const char* pszBuild;
+        UINT nBild;
+    } faelle[] = {{"SpracheE.DLL", "E", "Build-Nr: [0-9]{5}:[0-9]{5}", IDB_ABOUT_E},
+                  {"Sprache.DLL", "", "Build-Nr: [0-9]{5}:[0-9]{5}", IDB_ABOUT},
+                  {"SpracheI.DLL", "I", "Build-Nr: [0-9]{5}", 0}};
+    for (const auto& fall : faelle)
+    {
+        ScopedLanguageLibrary bibliothek(fall.pszBibliothek);
+        CAboutDlg dialog(nullptr, CQorvinApp::GetBuildText(), CAboutDlg::BildDerSprache(fall.pszEndung));
+        ASSERT_TRUE(dialog.Create(CAboutDlg::IDD, nullptr));
+        EXPECT_TRUE(
+            std::regex_match(DialogItemText(dialog, IDC_ABOUT_BUILD).GetString(), std::regex(fall.pszBuild)))
+            << DialogItemText(dialog, IDC_ABOUT_BUILD).GetString();
+        EXPECT_TRUE(
+            std::regex_match(DialogItemText(dialog, IDC_ABOUT_BUILD_TEXT).GetString(),
+                             std::regex("[A-Z][a-z]{2} [ 0-9]{2} [0-9]{4} - [0-9]{2}:[0-9]{2}:[0-9]{2}")))
+            << DialogItemText(dialog, IDC_ABOUT_BUILD_TEXT).GetString();
+        EXPECT_EQ(dialog.GetBild(), fall.nBild) << fall.pszEndung;
+    }
+}
+
 TEST_F(UiDlgProjektPreise, ThePictures)
 {
     CQvDoc liste;
@@ -175,6 +197,9 @@ TEST_F(UiDlgProjektPreise, ThePictures)
             EXPECT_TRUE(DialogBild(projekt, CDlgProjekt::IDD, "ui-project-info" + strEndung));
             CDlgPreise preise(m_Daten, "EUR", nullptr);
             EXPECT_TRUE(DialogBild(preise, CDlgPreise::IDD, "ui-prices" + strEndung));
+            const CString strSprache = strEndung == "-D.png" ? CString() : strEndung.Mid(1, 1);
+            CAboutDlg info(nullptr, "Mar  3 2025 - 10:00:00", CAboutDlg::BildDerSprache(strSprache));
+            EXPECT_TRUE(DialogBild(info, CAboutDlg::IDD, "ui-qorvin-about" + strEndung));
         });
 }
 } // namespace ui_dlg_projekt_preise_test

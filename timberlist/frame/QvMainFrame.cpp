@@ -21,7 +21,7 @@
 #include "timberlist/document/QvDoc.h"
 #include "timberlist/frame/AdressImport.h"
 #include "timberlist/frame/DlgHlAdressen.h"
-#include "timberlist/masterdata/DlgGKlasse.h"
+#include "timberlist/masterdata/DlgKlassenTexte.h"
 #include "timberlist/masterdata/Stammdaten.h"
 #include "timberlist/program/QorvinApp.h"
 #include "timberlist/view/QvView.h"
@@ -37,6 +37,7 @@ ON_WM_DESTROY()
 ON_COMMAND(ID_FILE_SAVE, &CQvMainFrame::OnFileSave)
 ON_COMMAND(ID_FILE_SAVE_AS, &CQvMainFrame::OnFileSaveAs)
 ON_COMMAND(ID_QV_QUALITY_CLASSES, &CQvMainFrame::OnQualityClasses)
+ON_COMMAND(ID_QV_CUT_CLASSES, &CQvMainFrame::OnCutClasses)
 ON_COMMAND(ID_QV_TIMBER_SETTINGS, &CQvMainFrame::OnTimberSettings)
 ON_COMMAND(ID_QV_COMBINATIONS, &CQvMainFrame::OnCombinations)
 ON_COMMAND(ID_QV_PROJECT_INFO, &CQvMainFrame::OnProjectInfo)
@@ -53,7 +54,6 @@ ON_COMMAND_RANGE(ID_QV_TIMBER_LIST_PRINTER, ID_QV_PRINTER_LAST, &CQvMainFrame::O
 // Their dialogs come in a later version.
 ON_COMMAND_RANGE(ID_QV_ITEMS, ID_QV_ITEMS, &CQvMainFrame::OnNochNichtVerfuegbar)
 ON_COMMAND_RANGE(ID_QV_FLOOR_BATTEN, ID_QV_FLOOR_BATTEN, &CQvMainFrame::OnNochNichtVerfuegbar)
-ON_COMMAND_RANGE(ID_QV_CUT_CLASSES, ID_QV_CUT_CLASSES, &CQvMainFrame::OnNochNichtVerfuegbar)
 ON_COMMAND_RANGE(ID_QV_SAW_MILL_LISTS, ID_QV_SAW_MILL_LISTS, &CQvMainFrame::OnNochNichtVerfuegbar)
 ON_COMMAND_RANGE(ID_FILE_PAGE_SETUP, ID_FILE_PAGE_SETUP, &CQvMainFrame::OnNochNichtVerfuegbar)
 ON_COMMAND_RANGE(ID_QV_OPTIMIZE, ID_QV_OPTIMIZE, &CQvMainFrame::OnNochNichtVerfuegbar)
@@ -280,8 +280,19 @@ void CQvMainFrame::OnFileSaveAs()
 
 void CQvMainFrame::OnQualityClasses()
 {
-    // The dialog writes the master data on OK.
     CDlgGKlasse dialog(*m_pStammdaten, GetQvDoc(), DatenOrdner(), this);
+    ZeigeKlassenTexte(dialog);
+}
+
+void CQvMainFrame::OnCutClasses()
+{
+    CDlgSKlasse dialog(*m_pStammdaten, GetQvDoc(), DatenOrdner(), this);
+    ZeigeKlassenTexte(dialog);
+}
+
+void CQvMainFrame::ZeigeKlassenTexte(CDlgKlassenTexte& dialog)
+{
+    // The dialog writes the master data on OK.
     if (dialog.DoModal() == IDOK)
         if (CQvDoc* pDoc = GetQvDoc())
             pDoc->UpdateAllViews(nullptr, CQvDoc::kHinweisNeuBerechnen);

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 
+class CDlgKlassenTexte;
 class CQvDoc;
 class CQvStammdaten;
 class CQvView;
@@ -56,6 +57,7 @@ protected:
     void OnFileSave();
     void OnFileSaveAs();
     void OnQualityClasses();
+    void OnCutClasses();
     // "Preferences", then whether the list takes them.
     void OnTimberSettings();
     // The pairs' data; on OK the list, the items and the timber settings give up pairs no longer
@@ -89,6 +91,8 @@ private:
     // The address book; the address its "Apply" takes becomes the list's address of that place
     // (CTransferListe::Adresse).
     void WaehleAdresse(int nAdresse);
+    // A class-texts dialog; on its OK the list is recalculated.
+    void ZeigeKlassenTexte(CDlgKlassenTexte& dialog);
 
     class CRahmenStammdaten;
     std::unique_ptr<CRahmenStammdaten> m_pStammdaten;

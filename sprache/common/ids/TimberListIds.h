@@ -62,6 +62,10 @@
 #define ID_QV_QUALITY_CLASSES 41014
 #define IDS_QV_NEW_QUALITY_CLASS 45007
 #define IDS_QV_CLASS_TEXT_USED 45032
+// The cutting-class texts dialog, its twin: its text edit, the name of a new class
+#define IDD_QV_CUT_CLASSES 230
+#define IDC_QV_CUT_CLASS_TEXT 1056
+#define IDS_QV_NEW_CUT_CLASS 45008
 
 // The program's window: its menu, accelerators, tool bar with its pictures and the document string
 #define IDR_QORVIN 9

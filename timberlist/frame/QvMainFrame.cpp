@@ -14,10 +14,14 @@
 #include "sprache/common/ids/ServiceIds.h"
 #include "sprache/common/ids/ShellIds.h"
 #include "sprache/common/ids/TimberListIds.h"
+#include "timberlist/dialogs/DlgPreise.h"
+#include "timberlist/dialogs/DlgProjekt.h"
+#include "timberlist/dialogs/DlgSettings.h"
+#include "timberlist/dialogs/Voreinstellungen.h"
 #include "timberlist/document/QvDoc.h"
 #include "timberlist/frame/AdressImport.h"
 #include "timberlist/frame/DlgHlAdressen.h"
-#include "timberlist/masterdata/DlgGKlasse.h"
+#include "timberlist/masterdata/DlgKlassenTexte.h"
 #include "timberlist/masterdata/Stammdaten.h"
 #include "timberlist/printing/DlgSeite.h"
 #include "timberlist/program/QorvinApp.h"
@@ -35,6 +39,11 @@ ON_WM_DESTROY()
 ON_COMMAND(ID_FILE_SAVE, &CQvMainFrame::OnFileSave)
 ON_COMMAND(ID_FILE_SAVE_AS, &CQvMainFrame::OnFileSaveAs)
 ON_COMMAND(ID_QV_QUALITY_CLASSES, &CQvMainFrame::OnQualityClasses)
+ON_COMMAND(ID_QV_CUT_CLASSES, &CQvMainFrame::OnCutClasses)
+ON_COMMAND(ID_QV_TIMBER_SETTINGS, &CQvMainFrame::OnTimberSettings)
+ON_COMMAND(ID_QV_COMBINATIONS, &CQvMainFrame::OnCombinations)
+ON_COMMAND(ID_QV_PROJECT_INFO, &CQvMainFrame::OnProjectInfo)
+ON_COMMAND(ID_SETTINGS_GENERAL, &CQvMainFrame::OnGeneralSettings)
 ON_COMMAND(ID_QV_SENDER, &CQvMainFrame::OnSender)
 ON_COMMAND(ID_QV_ADDRESS, &CQvMainFrame::OnAddress)
 ON_COMMAND(ID_QV_ADDRESS_IMPORT, &CQvMainFrame::OnAddressImport)
@@ -49,12 +58,7 @@ ON_COMMAND(ID_QV_FLOOR_BATTEN, &CQvMainFrame::OnFloorBatten)
 ON_COMMAND(ID_FILE_PAGE_SETUP, &CQvMainFrame::OnPageSetup)
 // Their dialogs come in a later version.
 ON_COMMAND_RANGE(ID_QV_ITEMS, ID_QV_ITEMS, &CQvMainFrame::OnNochNichtVerfuegbar)
-ON_COMMAND_RANGE(ID_QV_CUT_CLASSES, ID_QV_CUT_CLASSES, &CQvMainFrame::OnNochNichtVerfuegbar)
-ON_COMMAND_RANGE(ID_QV_TIMBER_SETTINGS, ID_QV_TIMBER_SETTINGS, &CQvMainFrame::OnNochNichtVerfuegbar)
-ON_COMMAND_RANGE(ID_QV_COMBINATIONS, ID_QV_COMBINATIONS, &CQvMainFrame::OnNochNichtVerfuegbar)
 ON_COMMAND_RANGE(ID_QV_SAW_MILL_LISTS, ID_QV_SAW_MILL_LISTS, &CQvMainFrame::OnNochNichtVerfuegbar)
-ON_COMMAND_RANGE(ID_SETTINGS_GENERAL, ID_SETTINGS_GENERAL, &CQvMainFrame::OnNochNichtVerfuegbar)
-ON_COMMAND_RANGE(ID_QV_PROJECT_INFO, ID_QV_PROJECT_INFO, &CQvMainFrame::OnNochNichtVerfuegbar)
 ON_COMMAND_RANGE(ID_QV_INSERT_FROM_STOCK, ID_QV_INSERT_FROM_STOCK, &CQvMainFrame::OnNochNichtVerfuegbar)
 END_MESSAGE_MAP()
 
@@ -75,9 +79,25 @@ public:
 
     const CQvPreisEinstellung* GetPreise() const override { return &m_Frame.m_Preise; }
 
-    bool AskFileName(bool bSpeichern, const CString& strVorschlag, CString& strPfad) override
+    bool AskFileName(bool bSpeichern, Dateiart art, const CString& strVorschlag, CString& strPfad) override
     {
-        CIODialog dialog(!bSpeichern, 0, IDS_TYPE_TIMBER_LIST, DatenOrdner(),
+        if (art == Dateiart::kHundegger)
+        {
+            // The framework's plain dialog: its pattern lists the machines' numbered files.
+            const CString strFilter = LoadLanguageString(IDS_QV_HUNDEGGER_FILTER);
+            CFileDialog dialog(TRUE, nullptr, LoadLanguageString(IDS_QV_HUNDEGGER_FILE_NAME),
+                               OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, strFilter, &m_Frame);
+            const CString strOrdner = DatenOrdner();
+            dialog.m_ofn.lpstrInitialDir = strOrdner;
+            if (dialog.DoModal() != IDOK)
+                return false;
+            strPfad = dialog.GetPathName();
+            return true;
+        }
+        const UINT nTyp = art == Dateiart::kHws    ? IDS_QV_TYPE_HWS
+                          : art == Dateiart::kHtml ? IDS_QV_TYPE_HTML
+                                                   : IDS_TYPE_TIMBER_LIST;
+        CIODialog dialog(!bSpeichern, 0, nTyp, DatenOrdner(),
                          strVorschlag.IsEmpty() ? nullptr : static_cast<LPCTSTR>(strVorschlag), &m_Frame);
         if (dialog.DoModal() != IDOK)
             return false;
@@ -269,8 +289,19 @@ void CQvMainFrame::OnFileSaveAs()
 
 void CQvMainFrame::OnQualityClasses()
 {
-    // The dialog writes the master data on OK.
     CDlgGKlasse dialog(*m_pStammdaten, GetQvDoc(), DatenOrdner(), this);
+    ZeigeKlassenTexte(dialog);
+}
+
+void CQvMainFrame::OnCutClasses()
+{
+    CDlgSKlasse dialog(*m_pStammdaten, GetQvDoc(), DatenOrdner(), this);
+    ZeigeKlassenTexte(dialog);
+}
+
+void CQvMainFrame::ZeigeKlassenTexte(CDlgKlassenTexte& dialog)
+{
+    // The dialog writes the master data on OK.
     if (dialog.DoModal() == IDOK)
         if (CQvDoc* pDoc = GetQvDoc())
             pDoc->UpdateAllViews(nullptr, CQvDoc::kHinweisNeuBerechnen);
@@ -289,6 +320,40 @@ void CQvMainFrame::OnPageSetup()
     CDlgSeite dialog(seite, this);
     if (dialog.DoModal() == IDOK)
         SetSeitenEinstellung(seite);
+}
+
+void CQvMainFrame::OnTimberSettings()
+{
+    CQvView* pView = GetQvView();
+    BearbeiteVoreinstellungen(*m_pStammdaten, GetQvDoc(), pView ? &pView->GetSpalten() : nullptr, this);
+}
+
+void CQvMainFrame::OnGeneralSettings()
+{
+    CDlgSettings dialog(m_Preise, this);
+    if (dialog.DoModal() == IDOK)
+        if (CQvView* pView = GetQvView())
+            pView->SetupPriceColumn();
+}
+
+void CQvMainFrame::OnCombinations()
+{
+    CDlgPreise dialog(*m_pStammdaten, GetWaehrung(), this);
+    if (dialog.DoModal() != IDOK)
+        return;
+    CQvDoc* pDoc = GetQvDoc();
+    m_pStammdaten->PruefeKombinationen(pDoc);
+    if (pDoc)
+        pDoc->UpdateAllViews(nullptr, CQvDoc::kHinweisNeuBerechnen);
+}
+
+void CQvMainFrame::OnProjectInfo()
+{
+    if (CQvDoc* pDoc = GetQvDoc())
+    {
+        CDlgProjekt dialog(*pDoc, this);
+        dialog.DoModal();
+    }
 }
 
 void CQvMainFrame::OnSender()

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 
+class CDlgKlassenTexte;
 class CQvDoc;
 class CQvStammdaten;
 class CQvView;
@@ -60,6 +61,15 @@ protected:
     void OnFloorBatten();
     // The page settings in their dialog, written on OK.
     void OnPageSetup();
+    void OnCutClasses();
+    // "Preferences", then whether the list takes them.
+    void OnTimberSettings();
+    // The pairs' data; on OK the list, the items and the timber settings give up pairs no longer
+    // valid.
+    void OnCombinations();
+    void OnProjectInfo();
+    // "General Settings"; on OK the price column shows the new currency.
+    void OnGeneralSettings();
     void OnSender();
     void OnAddress();
     // The addresses of an older address program's file appended to the address book.
@@ -85,6 +95,8 @@ private:
     // The address book; the address its "Apply" takes becomes the list's address of that place
     // (CTransferListe::Adresse).
     void WaehleAdresse(int nAdresse);
+    // A class-texts dialog; on its OK the list is recalculated.
+    void ZeigeKlassenTexte(CDlgKlassenTexte& dialog);
 
     class CRahmenStammdaten;
     std::unique_ptr<CRahmenStammdaten> m_pStammdaten;

@@ -80,6 +80,8 @@ public:
     // nothing; the path becomes the profile's last layout file.
     bool LadeLayout(const CString& strPfad);
     bool SpeichereLayout(const CString& strPfad);
+    // The grid as an HTML page (HtmlText) written to the path; a failure is told.
+    bool SchreibeHtml(const CString& strPfad) const;
 
     // The rows' commands without their dialogs: an allowance or a length step in metres for the
     // selected or all timber rows; the clipboard lines of the selected timber rows, and lines
@@ -127,6 +129,9 @@ public:
     void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
     void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
 
+    // The price column set up again: its unit label follows the price settings' currency.
+    void SetupPriceColumn();
+
     void OnInitialUpdate() override;
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
     void OnDraw(CDC* pDC) override;
@@ -151,6 +156,7 @@ protected:
     void OnUnitsColumns();
     void OnLoadLayout();
     void OnSaveLayout();
+    void OnExportHtml();
     void OnColumnActive();
     void OnColumnHeadline();
     void OnAlign(UINT nBefehl);

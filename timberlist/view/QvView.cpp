@@ -1,5 +1,6 @@
 #include "timberlist/view/QvView.h"
 
+#include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/TimberListIds.h"
 #include "timberlist/columns/Zellen.h"
 #include "timberlist/document/QvDoc.h"

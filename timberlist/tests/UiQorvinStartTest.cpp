@@ -298,8 +298,6 @@ TEST_F(UiQorvinStart, CommandsWhoseDialogsComeLaterAreInTheMenuAndSaySo)
     } kFaelle[] = {
         {ID_QV_ITEMS, "Database items"},
         {ID_QV_SAW_MILL_LISTS, "Saw-mill lists"},
-        {ID_QV_FLOOR_BATTEN, "Floor batten"},
-        {ID_FILE_PAGE_SETUP, "Page setup..."},
     };
     for (const auto& fall : kFaelle)
     {

@@ -1,12 +1,11 @@
 #!/usr/bin/env python3
 """The timber-list program as a user meets it: the installed Qorvin under Xvfb with a window manager
-and a fresh home folder, started with a list, driven by keys and clicks. The list must open in its
-window; Data > Quality class texts opens its dialog, where Backspace takes back what was typed and
+and a fresh home folder, started with a list, driven by keys and clicks. A list with timber asks for its timber settings
+first, which Escape leaves as they are; the list must then open in its window; Data > Quality class texts opens its dialog, where Backspace takes back what was typed and
 Escape leaves a text that another class has without a word; Data > Sender opens the address book,
 which it says it could not load until one has been confirmed, where a new address typed with a slip taken back by Backspace is applied as the list's sender, and
 Data > Address, left by Escape, keeps the book as it was; File > Printer Setup opens the printer
-manager over the list printers; Data > Cutting class texts, whose dialog comes later, says it is not
-available yet; Settings > Units (columns) shows the widths in centimetres with one decimal, Alt+I
+manager over the list printers; Data > Cutting class texts opens its dialog, which Escape leaves; Settings > Units (columns) shows the widths in centimetres with one decimal, Alt+I
 opens the sort criteria, Alt+O the column to sort by, F10 the sums and Settings > Fonts the font
 chooser; Alt+F4 ends the program, which leaves its master data and its profile, with the columns,
 in the main program's user folders. Screenshots are left in the working
@@ -25,6 +24,8 @@ from desktop import Session, fail, wait_until
 FRAME_TITLE = "^halle.HLZ - Qorvin$"
 DIALOG_TITLE = "^Qualitätsklassen$"
 BOOK_TITLE = "^Adressbuch$"
+PRESETTINGS_TITLE = "^Voreinstellungen$"
+CUT_CLASSES_TITLE = "^Schnittklassen$"
 NOT_YET_TITLE = "^Qorvin$"
 SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..")
 
@@ -41,6 +42,12 @@ def main():
         program = os.path.join(session.installation, "lib", "Tamrol", "Qorvin")
         session.process = subprocess.Popen([program, os.path.join(lists, "halle.HLZ")], env=session.env,
                                            cwd=session.home, stdout=subprocess.DEVNULL)
+        # The list holds timber: its timber settings come first, and Escape keeps them.
+        wait_until(lambda: display.windows(PRESETTINGS_TITLE), 120, "the timber settings do not open")
+        display.wait_window(PRESETTINGS_TITLE)
+        display.settle()
+        display.screenshot(os.path.join(pictures, "qorvin-presettings.png"))
+        display.key("Escape")
         wait_until(lambda: display.windows(FRAME_TITLE), 120, "the list's window does not open")
         display.wait_window(FRAME_TITLE)
         display.settle()
@@ -135,9 +142,9 @@ def main():
         wait_until(lambda: b"Holzbau Berg" in open(list_file, "rb").read(), 10,
                    "the list saved does not name its sender")
 
-        # File > Printer Setup, below New, Open, Save, Save As, Attach, Print and Page setup, reached
-        # from the Settings menu, four to its right, none of its items chosen yet.
-        menu_item("alt+e", 8, lefts=4)
+        # File > Printer Setup, below Page setup and the Import, Export and Print menus, reached from
+        # the Settings menu, four to its right, none of its items chosen yet.
+        menu_item("alt+e", 10, lefts=4)
         display.wait_window("^Druckereinrichtung$")
         display.settle()
         display.screenshot(os.path.join(pictures, "qorvin-printer-setup.png"))
@@ -146,11 +153,11 @@ def main():
 
         # Data > Cutting class texts, below Quality class texts.
         menu_item("alt+e", 1, lefts=1)
-        display.wait_window(NOT_YET_TITLE)
+        display.wait_window(CUT_CLASSES_TITLE)
         display.settle()
-        display.screenshot(os.path.join(pictures, "qorvin-not-yet.png"))
-        display.key("Return")
-        display.wait_gone(NOT_YET_TITLE)
+        display.screenshot(os.path.join(pictures, "qorvin-cut-classes.png"))
+        display.key("Escape")
+        display.wait_gone(CUT_CLASSES_TITLE)
 
         # Settings > Units (columns): the widths in centimetres with one decimal.
         menu_item("alt+e", 0)

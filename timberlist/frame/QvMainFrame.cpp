@@ -21,6 +21,7 @@
 #include "timberlist/document/QvDoc.h"
 #include "timberlist/frame/AdressImport.h"
 #include "timberlist/frame/DlgHlAdressen.h"
+#include "timberlist/masterdata/DlgArtikel.h"
 #include "timberlist/masterdata/DlgKlassenTexte.h"
 #include "timberlist/masterdata/Stammdaten.h"
 #include "timberlist/program/QorvinApp.h"
@@ -38,6 +39,7 @@ ON_COMMAND(ID_FILE_SAVE, &CQvMainFrame::OnFileSave)
 ON_COMMAND(ID_FILE_SAVE_AS, &CQvMainFrame::OnFileSaveAs)
 ON_COMMAND(ID_QV_QUALITY_CLASSES, &CQvMainFrame::OnQualityClasses)
 ON_COMMAND(ID_QV_CUT_CLASSES, &CQvMainFrame::OnCutClasses)
+ON_COMMAND(ID_QV_ITEMS, &CQvMainFrame::OnItems)
 ON_COMMAND(ID_QV_TIMBER_SETTINGS, &CQvMainFrame::OnTimberSettings)
 ON_COMMAND(ID_QV_COMBINATIONS, &CQvMainFrame::OnCombinations)
 ON_COMMAND(ID_QV_PROJECT_INFO, &CQvMainFrame::OnProjectInfo)
@@ -52,12 +54,10 @@ ON_UPDATE_COMMAND_UI(ID_VIEW_TOOLBAR, &CQvMainFrame::OnUpdateViewToolBar)
 ON_COMMAND(ID_PRINTER_MANAGER, &CQvMainFrame::OnPrinterSetup)
 ON_COMMAND_RANGE(ID_QV_TIMBER_LIST_PRINTER, ID_QV_PRINTER_LAST, &CQvMainFrame::OnChoosePrinter)
 // Their dialogs come in a later version.
-ON_COMMAND_RANGE(ID_QV_ITEMS, ID_QV_ITEMS, &CQvMainFrame::OnNochNichtVerfuegbar)
 ON_COMMAND_RANGE(ID_QV_FLOOR_BATTEN, ID_QV_FLOOR_BATTEN, &CQvMainFrame::OnNochNichtVerfuegbar)
 ON_COMMAND_RANGE(ID_QV_SAW_MILL_LISTS, ID_QV_SAW_MILL_LISTS, &CQvMainFrame::OnNochNichtVerfuegbar)
 ON_COMMAND_RANGE(ID_FILE_PAGE_SETUP, ID_FILE_PAGE_SETUP, &CQvMainFrame::OnNochNichtVerfuegbar)
 ON_COMMAND_RANGE(ID_QV_OPTIMIZE, ID_QV_OPTIMIZE, &CQvMainFrame::OnNochNichtVerfuegbar)
-ON_COMMAND_RANGE(ID_QV_INSERT_FROM_STOCK, ID_QV_INSERT_FROM_STOCK, &CQvMainFrame::OnNochNichtVerfuegbar)
 ON_COMMAND_RANGE(ID_QV_PRINT_TIMBER_LIST, ID_QV_PRINT_SAW_MILL_LIST, &CQvMainFrame::OnNochNichtVerfuegbar)
 END_MESSAGE_MAP()
 
@@ -288,6 +288,12 @@ void CQvMainFrame::OnCutClasses()
 {
     CDlgSKlasse dialog(*m_pStammdaten, GetQvDoc(), DatenOrdner(), this);
     ZeigeKlassenTexte(dialog);
+}
+
+void CQvMainFrame::OnItems()
+{
+    CDlgArtikel dialog(*m_pStammdaten, this);
+    dialog.DoModal();
 }
 
 void CQvMainFrame::ZeigeKlassenTexte(CDlgKlassenTexte& dialog)

@@ -58,6 +58,7 @@ protected:
     void OnFileSaveAs();
     void OnQualityClasses();
     void OnCutClasses();
+    void OnItems();
     // "Preferences", then whether the list takes them.
     void OnTimberSettings();
     // The pairs' data; on OK the list, the items and the timber settings give up pairs no longer

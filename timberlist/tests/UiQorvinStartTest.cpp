@@ -296,7 +296,6 @@ TEST_F(UiQorvinStart, CommandsWhoseDialogsComeLaterAreInTheMenuAndSaySo)
         UINT nCommand;
         const char* pszName;
     } kFaelle[] = {
-        {ID_QV_ITEMS, "Database items"},
         {ID_QV_SAW_MILL_LISTS, "Saw-mill lists"},
         {ID_QV_FLOOR_BATTEN, "Floor batten"},
         {ID_FILE_PAGE_SETUP, "Page setup..."},
@@ -323,7 +322,7 @@ TEST_F(UiQorvinStart, TheSettingsAndProjectCommandsOpenTheirDialogsAndAListWithT
     EXPECT_EQ(m_Dialoge.Shown(), 1) << "the timber settings, as the list holds timber";
     CQvMainFrame* pFrame = m_App.GetMainFrame();
     for (const UINT nCommand : {ID_QV_TIMBER_SETTINGS, ID_SETTINGS_GENERAL, ID_QV_COMBINATIONS,
-                                ID_QV_PROJECT_INFO, ID_QV_CUT_CLASSES})
+                                ID_QV_PROJECT_INFO, ID_QV_CUT_CLASSES, ID_QV_ITEMS})
     {
         const int nVorher = m_Dialoge.Shown();
         pFrame->SendMessage(WM_COMMAND, nCommand);

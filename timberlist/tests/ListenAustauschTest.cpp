@@ -274,8 +274,11 @@ TEST_F(ListenAustausch, AHundeggerListGivesItsGroupsPiecesAndEndsWithItsTotal)
                               "\r\n" + Hundegger({{0, "13"}, {15, "100"}, {23, "100"}, {39, "BSH"}}) +
                               Hundegger({{0, "13"}, {15, "1"}, {23, "2"}, {31, "1000"}, {47, "Kantholz"}});
     Holz("Alt", "", "KVH", 1, 0.1, 0.1, 1.0);
+    m_Doc.SetPathName(m_Ordner / "alt.hlz", FALSE);
     ASSERT_TRUE(m_Doc.ImportiereHundegger(m_Ordner.Put("liste.sl1", liste)));
     EXPECT_TRUE(m_Boxen.Texts().empty());
+    EXPECT_TRUE(m_Doc.GetPathName().IsEmpty()) << "Save does not write over the list that was open";
+    EXPECT_EQ(m_Doc.GetTitle(), "liste");
     ASSERT_EQ(m_Doc.GetRowCount(), 3) << "the old row gone, two pieces and the total";
     const CRowHolz& pfette = *m_Doc.GetHolz(1);
     EXPECT_EQ(pfette.m_nStueck, 4);

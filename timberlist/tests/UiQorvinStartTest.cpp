@@ -151,9 +151,10 @@ TEST_F(UiQorvinStart, SaveWritesTheListAndSaveAsAndOpenAskInTheDataFolder)
     pFrame->SendMessage(WM_COMMAND, ID_FILE_OPEN);
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_TRUE(requests[1].bOpen);
-    ASSERT_EQ(requests[1].types.size(), 2u);
+    ASSERT_EQ(requests[1].types.size(), 3u);
     EXPECT_EQ(requests[1].types[0].strPattern, CString("*.hlz"));
     EXPECT_EQ(requests[1].types[1].strPattern, CString("*.hls"));
+    EXPECT_EQ(requests[1].types[2].strPattern, CString("*.h2-"));
     EXPECT_EQ(pDoc->GetPathName(), ProgramForm(m_strListe));
     CFileDialog::SetChooser({});
     Beende();

@@ -13,6 +13,7 @@
 #include "timberlist/exchange/HwsDatei.h"
 #include "timberlist/masterdata/Stammdaten.h"
 #include "timberlist/rows/RowHolz.h"
+#include "timberlist/view/QvView.h"
 #include "values/tests/ArchivTestHilfen.h"
 
 #include <gtest/gtest.h>
@@ -252,6 +253,31 @@ TEST_F(ListenAustausch, TheHtmlPageHoldsTheVisibleColumnsInGridOrderEscapedAndCl
                      "p = P(); p.feed(open(sys.argv[1], encoding='cp1252').read()); p.close()\n"
                      "assert not p.offen, p.offen\n");
     EXPECT_EQ(std::system(("python3 " + strPruefer + " " + strPfad).GetString()), 0);
+}
+
+TEST_F(ListenAustausch, TheListsPageHoldsItsGridsCellsOfTheVisibleColumns)
+{
+    Halle();
+    m_Doc.GetHolz(1)->m_strBezeichnung = "<Balken & Co>";
+    // The view leaves the document, which stays on the stack.
+    m_Doc.m_bAutoDelete = FALSE;
+    CQvView view;
+    m_Doc.AddView(&view);
+    view.GetSpalten()[2].m_nBreite = 0;
+    view.GetSpalten()[13].m_nBreite = 0;
+    const CString strPfad = m_Ordner / "halle.htm";
+    EXPECT_TRUE(view.SchreibeHtml(strPfad));
+    const auto zeilen = Zellen(m_Ordner.Get("halle.htm"));
+    ASSERT_EQ(zeilen.size(), static_cast<std::size_t>(m_Doc.GetRowCount()) + 1) << "the header and every row";
+    for (const auto& zellen : zeilen)
+        EXPECT_EQ(zellen.size(), 23u);
+    const int nBezeichnung = view.GetSpalten()[1].m_nPosition;
+    EXPECT_EQ(zeilen[1][static_cast<std::size_t>(nBezeichnung)], "&lt;Balken &amp; Co&gt;");
+    EXPECT_EQ(zeilen[1][0], view.GetCellText(1, 0).GetString());
+    // A folder that is not there: told.
+    EXPECT_FALSE(view.SchreibeHtml(m_Ordner / "fehlt/halle.htm"));
+    EXPECT_EQ(m_Boxen.Captions(), std::vector<std::string>{"Error saving"});
+    m_Doc.RemoveView(&view);
 }
 
 // A Hundegger line: the fields at their columns.

@@ -323,6 +323,16 @@ TEST_F(ListenAustausch, AHundeggerListGivesItsGroupsPiecesAndEndsWithItsTotal)
     EXPECT_EQ(kantholz.m_strQualitaetsKlasse, "-") << "a class alone is the cutting class";
     ASSERT_NE(m_Doc.GetSumme(3), nullptr);
     EXPECT_TRUE(m_Doc.GetSumme(3)->IsEndsumme());
+
+    // Cut anywhere, the list holds the pieces read and its total.
+    for (std::size_t n = 0; n < liste.size(); ++n)
+    {
+        CQvDoc doc;
+        ASSERT_TRUE(doc.ImportiereHundegger(m_Ordner.Put("teil.sl1", liste.substr(0, n)))) << n;
+        EXPECT_LE(doc.CountTimber(), 2) << n;
+        ASSERT_NE(doc.GetSumme(doc.GetRowCount()), nullptr) << n;
+        EXPECT_TRUE(doc.GetSumme(doc.GetRowCount())->IsEndsumme()) << n;
+    }
 }
 
 TEST_F(ListenAustausch, AHundeggerListThatCannotBeReadIsToldAndKeepsWhatCameBefore)

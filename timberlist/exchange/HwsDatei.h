@@ -4,7 +4,7 @@
 // number and profile: "description item prefix/profile", or the profile alone without a prefix),
 // the cutting class, width and height in centimetres, the effective length of a piece in metres,
 // an empty value, volume, total length and surface. Numbers and the cutting class stand after a
-// blank; reals are printed with "%lf".
+// blank; reals are printed with "%lf". A line break inside a text is written as a blank.
 //
 // Reading takes a record's pieces, its text as timber type and its three measures; the rest is
 // skipped. Lengths come back in metres, as they were written. A file that ends inside a record, or

@@ -117,6 +117,10 @@ TEST_F(ListenAustausch, TheHwsFileHoldsTheListsTimberRowsByteForByte)
     ASSERT_TRUE(m_Doc.SchreibeHwsDatei(strPfad));
     EXPECT_EQ(m_Ordner.Get("halle.h2-"), MitZeilenEnden(kHalleHws));
 
+    // A line break in a text stays inside its value line.
+    m_Doc.m_Projekt.m_strName = "Halle\r\nNord";
+    EXPECT_EQ(HwsText(m_Doc).substr(0, 15), "\"Halle  Nord\"\r\n");
+
     // A folder that is not there: told, nothing answered as success.
     EXPECT_FALSE(m_Doc.SchreibeHwsDatei(m_Ordner / "fehlt/halle.h2-"));
     ASSERT_EQ(m_Boxen.Texts().size(), 1u);

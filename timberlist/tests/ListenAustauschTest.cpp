@@ -30,6 +30,21 @@ using archiv_test::Le16;
 using archiv_test::Le64;
 using archiv_test::NewClass;
 
+// The default master data; the file dialog answers the path chosen and notes the kind asked for.
+class CWahlStammdaten : public CQvStammdaten
+{
+public:
+    bool AskFileName(bool bSpeichern, Dateiart art, const CString&, CString& strPfad) override
+    {
+        m_Gefragt.push_back({bSpeichern, art});
+        strPfad = m_strWahl;
+        return !m_strWahl.IsEmpty();
+    }
+
+    CString m_strWahl;
+    std::vector<std::pair<bool, Dateiart>> m_Gefragt;
+};
+
 class ListenAustausch : public ::testing::Test
 {
 protected:
@@ -67,7 +82,7 @@ protected:
 
     ScopedLanguageLibrary m_Englisch{"SpracheE.DLL"};
     ScratchFolder m_Ordner;
-    CQvStammdaten m_Daten;
+    CWahlStammdaten m_Daten;
     CScopedInstall<CQvDienste> m_Installiert{&m_Daten};
     RecordedMessageBoxes m_Boxen;
     CQvSpalten m_Spalten;
@@ -125,6 +140,20 @@ TEST_F(ListenAustausch, TheHwsFileHoldsTheListsTimberRowsByteForByte)
     EXPECT_FALSE(m_Doc.SchreibeHwsDatei(m_Ordner / "fehlt/halle.h2-"));
     ASSERT_EQ(m_Boxen.Texts().size(), 1u);
     EXPECT_EQ(m_Boxen.Captions()[0], "Error saving");
+}
+
+TEST_F(ListenAustausch, TheCommandsAskForTheirKindOfFileAndCancellingChangesNothing)
+{
+    Halle();
+    m_Doc.OnExportHws();
+    m_Doc.OnImportHundegger();
+    EXPECT_EQ(m_Doc.CountTimber(), 2) << "cancelled, the list stays";
+    m_Daten.m_strWahl = m_Ordner / "halle.h2-";
+    m_Doc.OnExportHws();
+    EXPECT_EQ(m_Ordner.Get("halle.h2-"), MitZeilenEnden(kHalleHws));
+    using Art = CQvDienste::Dateiart;
+    EXPECT_EQ(m_Daten.m_Gefragt, (std::vector<std::pair<bool, Art>>{
+                                     {true, Art::kHws}, {false, Art::kHundegger}, {true, Art::kHws}}));
 }
 
 TEST_F(ListenAustausch, AnHwsFileOpensWithItsRowsInMetres)

@@ -7,6 +7,7 @@
 #include "timberlist/services/QvDienste.h"
 #include "timberlist/utility/Felder.h"
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -34,6 +35,15 @@ CString EinZeilig(CString strText)
     strText.Replace('\r', ' ');
     strText.Replace('\n', ' ');
     return strText;
+}
+
+// A measure of the file; one that is no finite number makes the file damaged.
+double LeseMass(CStdioFile& datei)
+{
+    const double dWert = LeseFeldDouble(datei);
+    if (!std::isfinite(dWert))
+        AfxThrowFileException(CFileException::invalidFile);
+    return dWert;
 }
 
 CString HwsBezeichnung(const CRowHolz& holz)
@@ -103,9 +113,9 @@ HwsLesen LeseHws(CQvDoc& liste, const CString& strPfad)
             pHolz->SetCount(LeseFeldInt(datei), nullptr);
             pHolz->SetTimberType(LeseFeld(datei));
             LeseFeld(datei);
-            pHolz->SetWidth(LeseFeldDouble(datei) / 100.0, nullptr);
-            pHolz->SetHeight(LeseFeldDouble(datei) / 100.0, nullptr);
-            pHolz->SetLength(LeseFeldDouble(datei), nullptr);
+            pHolz->SetWidth(LeseMass(datei) / 100.0, nullptr);
+            pHolz->SetHeight(LeseMass(datei) / 100.0, nullptr);
+            pHolz->SetLength(LeseMass(datei), nullptr);
             for (int nUebrige = 0; nUebrige < 4; ++nUebrige)
                 LeseFeld(datei);
             const CRowHolz& holz = static_cast<CRowHolz&>(*liste.InsertRow(std::move(pHolz), -1));

@@ -7,8 +7,9 @@
 // blank; reals are printed with "%lf". A line break inside a text is written as a blank.
 //
 // Reading takes a record's pieces, its text as timber type and its three measures; the rest is
-// skipped. Lengths come back in metres, as they were written. A file that ends inside a record, or
-// a line longer than 254 characters, ends the reading: the records read whole stay.
+// skipped. Lengths come back in metres, as they were written. A file that ends inside a record, a
+// line longer than 254 characters or a measure that is no finite number ends the reading: the
+// records read whole stay.
 #pragma once
 
 #include "platform/base/String.h"

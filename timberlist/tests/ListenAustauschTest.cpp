@@ -214,14 +214,21 @@ TEST_F(ListenAustausch, AnHwsFileCutAnywhereKeepsTheRecordsReadWholeAndIsTold)
     }
 }
 
-TEST_F(ListenAustausch, AnHwsLineOver254CharactersIsRefused)
+TEST_F(ListenAustausch, AnHwsLineOver254CharactersOrAMeasureThatIsNoNumberIsRefused)
 {
-    std::vector<std::string> zeilen = kHalleHws;
-    zeilen[16] = "\"" + std::string(300, 'x') + "\"";
-    ASSERT_TRUE(m_Doc.OnOpenDocument(m_Ordner.Put("lang.h2-", MitZeilenEnden(zeilen))));
-    EXPECT_EQ(m_Doc.CountTimber(), 1) << "the record before it stays";
-    ASSERT_EQ(m_Boxen.Texts().size(), 1u);
-    EXPECT_EQ(m_Boxen.Captions()[0], "Error loading");
+    for (const auto& [nZeile, strWert] :
+         {std::pair<std::size_t, std::string>{16, "\"" + std::string(300, 'x') + "\""},
+          {20, "\" inf\""},
+          {19, "\" nan\""}})
+    {
+        std::vector<std::string> zeilen = kHalleHws;
+        zeilen[nZeile] = strWert;
+        CQvDoc doc;
+        RecordedMessageBoxes boxen;
+        ASSERT_TRUE(doc.OnOpenDocument(m_Ordner.Put("falsch.h2-", MitZeilenEnden(zeilen))));
+        EXPECT_EQ(doc.CountTimber(), 1) << "the record before it stays: " << strWert;
+        EXPECT_EQ(boxen.Captions(), std::vector<std::string>{"Error loading"});
+    }
 }
 
 // One grid row's cells of a page: the texts between <TD...> and </TD>.
@@ -385,6 +392,13 @@ TEST_F(ListenAustausch, AHundeggerListThatCannotBeReadIsToldAndKeepsWhatCameBefo
     EXPECT_FALSE(m_Doc.ImportiereHundegger(m_Ordner.Put("lang.sl1", liste)));
     EXPECT_EQ(m_Boxen.Texts().size(), 2u);
     EXPECT_EQ(m_Doc.CountTimber(), 1) << "the piece before the over-long line";
+
+    const std::string unendlich = "\r\n\r\n" + Hundegger({{0, "1"}, {15, "80"}, {23, "80"}, {39, "KVH"}}) +
+                                  Hundegger({{0, "1"}, {23, "1"}, {31, "1000"}, {47, "Latte"}}) +
+                                  Hundegger({{0, "1"}, {23, "1"}, {31, "inf"}, {47, "Latte"}});
+    EXPECT_FALSE(m_Doc.ImportiereHundegger(m_Ordner.Put("inf.sl1", unendlich)));
+    EXPECT_EQ(m_Boxen.Texts().size(), 3u);
+    EXPECT_EQ(m_Doc.CountTimber(), 1) << "the piece before the length that is no number";
 }
 
 // An archive text: its length byte and its characters.

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <iterator>
 #include <string>
@@ -407,9 +408,9 @@ Bytes Text(const std::string& text)
     return Bytes(1, static_cast<char>(text.size())) + text;
 }
 
-Bytes AlterSatz(const char* pszName, short nFlag, const char* pszGk, const char* pszSk)
+Bytes AlterSatz(const char* pszName, short nFlag, const char* pszGk, const char* pszSk, double dBreite = 0.1)
 {
-    return Text(pszName) + Le16(static_cast<std::uint16_t>(nFlag)) + Le16(3) + Le64(0.1) + Le64(0.2) +
+    return Text(pszName) + Le16(static_cast<std::uint16_t>(nFlag)) + Le16(3) + Le64(dBreite) + Le64(0.2) +
            Le64(4.0) + Le16(0) + Le64(0.0) + Le16(7) + Le64(0.05) + Le64(0.1) + Text(pszGk) + Text(pszSk);
 }
 
@@ -465,6 +466,7 @@ TEST_F(ListenAustausch, AnOldListCutAnywhereOrHoldingAnotherClassIsRefused)
         // The first record named again instead of a second one.
         AlteListe(Le16(2)),
         AlteListe(Le16(0)),
+        AlteListe(Le16(0x8001) + AlterSatz("Pfette", 0, "II", "BSH", std::nan(""))),
     };
     std::vector<Bytes> faelle(std::begin(beschaedigt), std::end(beschaedigt));
     for (std::size_t n = 0; n < golden.size(); ++n)

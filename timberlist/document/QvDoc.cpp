@@ -338,6 +338,10 @@ bool CQvDoc::ImportiereHundegger(const CString& strPfad)
         return false;
     }
     DeleteContents();
+    // The list it makes is a new one: Save asks for its name instead of writing over the list
+    // that was open.
+    m_bOhnePfad = true;
+    SetPathName(strPfad, FALSE);
     const HundeggerLesen gelesen = LeseHundegger(*this, strPfad, nullptr);
     RebuildSums();
     CQvDienste::Get().AbgleichKlassen(*this);

@@ -80,8 +80,9 @@ public:
     bool LeseHwsDatei(const CString& strPfad);
     // Writes the HWS file; a failure is told, the old file staying as it was.
     bool SchreibeHwsDatei(const CString& strPfad) const;
-    // Reads a Hundegger list as the list: one that cannot be opened is told and leaves the list as
-    // it was; the list then ends with its total, the master data told of its classes.
+    // Reads a Hundegger list as a new list, titled by the file and without a path: one that cannot
+    // be opened is told and leaves the list as it was; the list then ends with its total, the
+    // master data told of its classes.
     bool ImportiereHundegger(const CString& strPfad);
 
     BOOL OnNewDocument() override;

@@ -7,6 +7,7 @@
 #include "timberlist/rows/RowHolz.h"
 #include "timberlist/services/QvDienste.h"
 
+#include <cmath>
 #include <memory>
 #include <set>
 #include <vector>
@@ -73,7 +74,7 @@ void LeseAlteListe(CQvDoc& liste, CArchive& ar)
     const DWORD_PTR nSaetze = ar.ReadCount();
     ar.CheckCountFits(nSaetze, kKleinsterSatz);
     // The archive maps every object it read: they live until the read is done, and one named twice
-    // is refused rather than taken as two rows.
+    // is refused rather than taken as two rows, as is a measure that is no finite number.
     std::vector<std::unique_ptr<COldHolz>> gelesen;
     std::set<const CObject*> bekannt;
     CQvDienste& dienste = CQvDienste::Get();
@@ -83,6 +84,11 @@ void LeseAlteListe(CQvDoc& liste, CArchive& ar)
         if (!pObjekt || !bekannt.insert(pObjekt).second)
             AfxThrowArchiveException(CArchiveException::badIndex);
         gelesen.emplace_back(static_cast<COldHolz*>(pObjekt));
+        const COldHolz& satz = *gelesen.back();
+        for (const double dMass : {satz.m_dBreite, satz.m_dHoehe, satz.m_dLaenge, satz.m_dHobelLaenge,
+                                   satz.m_dZugabe, satz.m_dSchrittweite})
+            if (!std::isfinite(dMass))
+                AfxThrowArchiveException(CArchiveException::genericException);
         const CRowHolz& holz = static_cast<CRowHolz&>(*liste.InsertRow(ZeileAusSatz(*gelesen.back()), -1));
         dienste.AddKombination(holz.m_strSchnittKlasse, holz.m_strQualitaetsKlasse);
     }

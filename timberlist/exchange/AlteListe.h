@@ -2,8 +2,8 @@
 // a 16-bit version (not checked), the 16-bit "All measures are Tamrol measures" flag, five texts
 // (project name, short and long description, list date, delivery date), the recipient's address
 // (COldAdresse, read in place), then the array of the old records: a count and as many objects of
-// the class COldHolz. Objects of another class, a count that the bytes left cannot hold and a
-// record named twice are refused.
+// the class COldHolz. Objects of another class, a count that the bytes left cannot hold, a record
+// named twice and a measure that is no finite number are refused.
 #pragma once
 
 #include "platform/base/Object.h"

@@ -5,12 +5,22 @@
 #include "timberlist/rows/RowHolz.h"
 #include "timberlist/utility/Felder.h"
 
+#include <cmath>
 #include <memory>
 #include <optional>
 
 namespace
 {
 constexpr double kHundeggerMillimeter = 0.001;
+
+// A measure in millimetres, in metres; one that is no finite number makes the list damaged.
+double HundeggerMass(const CString& strZeile, int nAnfang, int nAnzahl)
+{
+    const double dWert = GetFeldDouble(strZeile, nAnfang, nAnzahl);
+    if (!std::isfinite(dWert))
+        throw CTransferFileError(CTransferFileError::cannotRead);
+    return dWert * kHundeggerMillimeter;
+}
 
 struct SHundeggerGruppe
 {
@@ -34,7 +44,7 @@ std::unique_ptr<CRowHolz> HundeggerStueck(const SHundeggerGruppe& gruppe, const 
     else
         pHolz->SetCutClass(gruppe.strKlassen, pView);
     pHolz->SetCount(GetFeldInt(strZeile, 23, 6), pView);
-    pHolz->SetLength(GetFeldDouble(strZeile, 31, 6) * kHundeggerMillimeter, pView);
+    pHolz->SetLength(HundeggerMass(strZeile, 31, 6), pView);
     pHolz->SetMachineNumber(GetFeldInt(strZeile, 15, 6));
     const CString strText = GetFeld(strZeile, 47, 20);
     if (const int nBlank = strText.Find(' '); nBlank >= 0)
@@ -66,9 +76,8 @@ HundeggerLesen LeseHundegger(CQvDoc& liste, const CString& strPfad, const CQvAns
             const int nSchluessel = GetFeldInt(strZeile, 0, 6);
             if (!gruppe || nSchluessel != gruppe->nSchluessel)
             {
-                gruppe = SHundeggerGruppe{nSchluessel, GetFeldDouble(strZeile, 15, 6) * kHundeggerMillimeter,
-                                          GetFeldDouble(strZeile, 23, 6) * kHundeggerMillimeter,
-                                          GetFeld(strZeile, 39, 6)};
+                gruppe = SHundeggerGruppe{nSchluessel, HundeggerMass(strZeile, 15, 6),
+                                          HundeggerMass(strZeile, 23, 6), GetFeld(strZeile, 39, 6)};
                 continue;
             }
             liste.InsertRow(HundeggerStueck(*gruppe, strZeile, pView), -1);

@@ -4,7 +4,8 @@
 // a cutting class and a quality class joined by a slash, or a cutting class alone. Every other
 // line is a piece of the group: machine number (15-20), count (23-28), length in millimetres
 // (31-36) and a text (47-66), an item number and a description split at the first blank, or a
-// description alone. Lines are those of the transfer file, bounded: a longer one is refused.
+// description alone. Lines are those of the transfer file, bounded: a longer one is refused, as is
+// a measure that is no finite number.
 #pragma once
 
 #include "platform/base/String.h"
@@ -16,7 +17,7 @@ enum class HundeggerLesen
 {
     kGelesen,
     kNichtGeoeffnet,
-    // A line too long: the pieces before it were appended.
+    // A line too long or a measure that is no number: the pieces before it were appended.
     kBeschaedigt
 };
 

@@ -7,6 +7,7 @@
 #include "timberlist/services/QvDienste.h"
 #include "timberlist/utility/Felder.h"
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -28,12 +29,29 @@ template <class... Werte> void HwsZeile(std::string& text, const char* pszFormat
     text += "\r\n";
 }
 
+// A text as one value line: a line break in it would end the value and shift every one after.
+CString EinZeilig(CString strText)
+{
+    strText.Replace('\r', ' ');
+    strText.Replace('\n', ' ');
+    return strText;
+}
+
+// A measure of the file; one that is no finite number makes the file damaged.
+double LeseMass(CStdioFile& datei)
+{
+    const double dWert = LeseFeldDouble(datei);
+    if (!std::isfinite(dWert))
+        AfxThrowFileException(CFileException::invalidFile);
+    return dWert;
+}
+
 CString HwsBezeichnung(const CRowHolz& holz)
 {
     CString strText = holz.m_strBezeichnung + " " + holz.m_strArtikelNummer + " ";
     if (!holz.m_strProfilPraefix.IsEmpty())
         strText += holz.m_strProfilPraefix + "/";
-    return strText + holz.m_strProfil;
+    return EinZeilig(strText + holz.m_strProfil);
 }
 } // namespace
 
@@ -41,8 +59,9 @@ std::string HwsText(const CQvDoc& liste)
 {
     std::string text;
     text.reserve(static_cast<std::size_t>(liste.GetRowCount()) * 160 + 64);
-    HwsZeile(text, "\"%s\"", liste.m_Projekt.m_strName.GetString());
-    HwsZeile(text, "\"%s\"", liste.m_Projekt.m_Daten[CTransferInfo::kListenDatum].m_strText.GetString());
+    HwsZeile(text, "\"%s\"", EinZeilig(liste.m_Projekt.m_strName).GetString());
+    HwsZeile(text, "\"%s\"",
+             EinZeilig(liste.m_Projekt.m_Daten[CTransferInfo::kListenDatum].m_strText).GetString());
     HwsZeile(text, "\"%ld\"", static_cast<long>(liste.GetRowCount()));
     for (int i = 1; i <= liste.GetRowCount(); ++i)
     {
@@ -53,7 +72,7 @@ std::string HwsText(const CQvDoc& liste)
         HwsZeile(text, "\" %ld\"", static_cast<long>(i));
         HwsZeile(text, "\" %ld\"", static_cast<long>(pHolz->m_nStueck));
         HwsZeile(text, "\"%s\"", HwsBezeichnung(*pHolz).GetString());
-        HwsZeile(text, "\" %s\"", pHolz->m_strSchnittKlasse.GetString());
+        HwsZeile(text, "\" %s\"", EinZeilig(pHolz->m_strSchnittKlasse).GetString());
         HwsZeile(text, "\" %lf\"", pHolz->m_dBreite * 100.0);
         HwsZeile(text, "\" %lf\"", pHolz->m_dHoehe * 100.0);
         HwsZeile(text, "\" %lf\"", dLaenge);
@@ -94,9 +113,9 @@ HwsLesen LeseHws(CQvDoc& liste, const CString& strPfad)
             pHolz->SetCount(LeseFeldInt(datei), nullptr);
             pHolz->SetTimberType(LeseFeld(datei));
             LeseFeld(datei);
-            pHolz->SetWidth(LeseFeldDouble(datei) / 100.0, nullptr);
-            pHolz->SetHeight(LeseFeldDouble(datei) / 100.0, nullptr);
-            pHolz->SetLength(LeseFeldDouble(datei), nullptr);
+            pHolz->SetWidth(LeseMass(datei) / 100.0, nullptr);
+            pHolz->SetHeight(LeseMass(datei) / 100.0, nullptr);
+            pHolz->SetLength(LeseMass(datei), nullptr);
             for (int nUebrige = 0; nUebrige < 4; ++nUebrige)
                 LeseFeld(datei);
             const CRowHolz& holz = static_cast<CRowHolz&>(*liste.InsertRow(std::move(pHolz), -1));

@@ -4,11 +4,12 @@
 // number and profile: "description item prefix/profile", or the profile alone without a prefix),
 // the cutting class, width and height in centimetres, the effective length of a piece in metres,
 // an empty value, volume, total length and surface. Numbers and the cutting class stand after a
-// blank; reals are printed with "%lf".
+// blank; reals are printed with "%lf". A line break inside a text is written as a blank.
 //
 // Reading takes a record's pieces, its text as timber type and its three measures; the rest is
-// skipped. Lengths come back in metres, as they were written. A file that ends inside a record, or
-// a line longer than 254 characters, ends the reading: the records read whole stay.
+// skipped. Lengths come back in metres, as they were written. A file that ends inside a record, a
+// line longer than 254 characters or a measure that is no finite number ends the reading: the
+// records read whole stay.
 #pragma once
 
 #include "platform/base/String.h"

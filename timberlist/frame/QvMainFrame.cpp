@@ -21,6 +21,7 @@
 #include "timberlist/document/QvDoc.h"
 #include "timberlist/frame/AdressImport.h"
 #include "timberlist/frame/DlgHlAdressen.h"
+#include "timberlist/masterdata/DlgArtikel.h"
 #include "timberlist/masterdata/DlgKlassenTexte.h"
 #include "timberlist/masterdata/Stammdaten.h"
 #include "timberlist/printing/DlgSeite.h"
@@ -40,6 +41,7 @@ ON_COMMAND(ID_FILE_SAVE, &CQvMainFrame::OnFileSave)
 ON_COMMAND(ID_FILE_SAVE_AS, &CQvMainFrame::OnFileSaveAs)
 ON_COMMAND(ID_QV_QUALITY_CLASSES, &CQvMainFrame::OnQualityClasses)
 ON_COMMAND(ID_QV_CUT_CLASSES, &CQvMainFrame::OnCutClasses)
+ON_COMMAND(ID_QV_ITEMS, &CQvMainFrame::OnItems)
 ON_COMMAND(ID_QV_TIMBER_SETTINGS, &CQvMainFrame::OnTimberSettings)
 ON_COMMAND(ID_QV_COMBINATIONS, &CQvMainFrame::OnCombinations)
 ON_COMMAND(ID_QV_PROJECT_INFO, &CQvMainFrame::OnProjectInfo)
@@ -57,9 +59,7 @@ ON_COMMAND_RANGE(ID_QV_TIMBER_LIST_PRINTER, ID_QV_PRINTER_LAST, &CQvMainFrame::O
 ON_COMMAND(ID_QV_FLOOR_BATTEN, &CQvMainFrame::OnFloorBatten)
 ON_COMMAND(ID_FILE_PAGE_SETUP, &CQvMainFrame::OnPageSetup)
 // Their dialogs come in a later version.
-ON_COMMAND_RANGE(ID_QV_ITEMS, ID_QV_ITEMS, &CQvMainFrame::OnNochNichtVerfuegbar)
 ON_COMMAND_RANGE(ID_QV_SAW_MILL_LISTS, ID_QV_SAW_MILL_LISTS, &CQvMainFrame::OnNochNichtVerfuegbar)
-ON_COMMAND_RANGE(ID_QV_INSERT_FROM_STOCK, ID_QV_INSERT_FROM_STOCK, &CQvMainFrame::OnNochNichtVerfuegbar)
 END_MESSAGE_MAP()
 
 // The master data as the window's services: what only the window knows, the list's modified mark
@@ -297,6 +297,12 @@ void CQvMainFrame::OnCutClasses()
 {
     CDlgSKlasse dialog(*m_pStammdaten, GetQvDoc(), DatenOrdner(), this);
     ZeigeKlassenTexte(dialog);
+}
+
+void CQvMainFrame::OnItems()
+{
+    CDlgArtikel dialog(*m_pStammdaten, this);
+    dialog.DoModal();
 }
 
 void CQvMainFrame::ZeigeKlassenTexte(CDlgKlassenTexte& dialog)

@@ -62,6 +62,7 @@ protected:
     // The page settings in their dialog, written on OK.
     void OnPageSetup();
     void OnCutClasses();
+    void OnItems();
     // "Preferences", then whether the list takes them.
     void OnTimberSettings();
     // The pairs' data; on OK the list, the items and the timber settings give up pairs no longer

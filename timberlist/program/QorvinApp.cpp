@@ -232,7 +232,7 @@ void CQorvinApp::OnFileNew()
 void CQorvinApp::OnFileOpen()
 {
     CIODialog dialog(TRUE, 0, 0, CQvMainFrame::DatenOrdner(), nullptr, m_pMainWnd);
-    dialog.SetFileTypes(FALSE, {IDS_TYPE_TIMBER_LIST, IDS_TYPE_TIMBER_LIST_16BIT});
+    dialog.SetFileTypes(FALSE, {IDS_TYPE_TIMBER_LIST, IDS_TYPE_TIMBER_LIST_16BIT, IDS_QV_TYPE_HWS});
     if (dialog.DoModal() == IDOK)
         OpenDocumentFile(dialog.GetPathName());
 }

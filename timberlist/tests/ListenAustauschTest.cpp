@@ -13,10 +13,12 @@
 #include "timberlist/exchange/HwsDatei.h"
 #include "timberlist/masterdata/Stammdaten.h"
 #include "timberlist/rows/RowHolz.h"
+#include "timberlist/view/QvView.h"
 #include "values/tests/ArchivTestHilfen.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <iterator>
 #include <string>
@@ -28,6 +30,21 @@ using archiv_test::Bytes;
 using archiv_test::Le16;
 using archiv_test::Le64;
 using archiv_test::NewClass;
+
+// The default master data; the file dialog answers the path chosen and notes the kind asked for.
+class CWahlStammdaten : public CQvStammdaten
+{
+public:
+    bool AskFileName(bool bSpeichern, Dateiart art, const CString&, CString& strPfad) override
+    {
+        m_Gefragt.push_back({bSpeichern, art});
+        strPfad = m_strWahl;
+        return !m_strWahl.IsEmpty();
+    }
+
+    CString m_strWahl;
+    std::vector<std::pair<bool, Dateiart>> m_Gefragt;
+};
 
 class ListenAustausch : public ::testing::Test
 {
@@ -66,7 +83,7 @@ protected:
 
     ScopedLanguageLibrary m_Englisch{"SpracheE.DLL"};
     ScratchFolder m_Ordner;
-    CQvStammdaten m_Daten;
+    CWahlStammdaten m_Daten;
     CScopedInstall<CQvDienste> m_Installiert{&m_Daten};
     RecordedMessageBoxes m_Boxen;
     CQvSpalten m_Spalten;
@@ -116,10 +133,28 @@ TEST_F(ListenAustausch, TheHwsFileHoldsTheListsTimberRowsByteForByte)
     ASSERT_TRUE(m_Doc.SchreibeHwsDatei(strPfad));
     EXPECT_EQ(m_Ordner.Get("halle.h2-"), MitZeilenEnden(kHalleHws));
 
+    // A line break in a text stays inside its value line.
+    m_Doc.m_Projekt.m_strName = "Halle\r\nNord";
+    EXPECT_EQ(HwsText(m_Doc).substr(0, 15), "\"Halle  Nord\"\r\n");
+
     // A folder that is not there: told, nothing answered as success.
     EXPECT_FALSE(m_Doc.SchreibeHwsDatei(m_Ordner / "fehlt/halle.h2-"));
     ASSERT_EQ(m_Boxen.Texts().size(), 1u);
     EXPECT_EQ(m_Boxen.Captions()[0], "Error saving");
+}
+
+TEST_F(ListenAustausch, TheCommandsAskForTheirKindOfFileAndCancellingChangesNothing)
+{
+    Halle();
+    m_Doc.OnExportHws();
+    m_Doc.OnImportHundegger();
+    EXPECT_EQ(m_Doc.CountTimber(), 2) << "cancelled, the list stays";
+    m_Daten.m_strWahl = m_Ordner / "halle.h2-";
+    m_Doc.OnExportHws();
+    EXPECT_EQ(m_Ordner.Get("halle.h2-"), MitZeilenEnden(kHalleHws));
+    using Art = CQvDienste::Dateiart;
+    EXPECT_EQ(m_Daten.m_Gefragt, (std::vector<std::pair<bool, Art>>{
+                                     {true, Art::kHws}, {false, Art::kHundegger}, {true, Art::kHws}}));
 }
 
 TEST_F(ListenAustausch, AnHwsFileOpensWithItsRowsInMetres)
@@ -180,14 +215,21 @@ TEST_F(ListenAustausch, AnHwsFileCutAnywhereKeepsTheRecordsReadWholeAndIsTold)
     }
 }
 
-TEST_F(ListenAustausch, AnHwsLineOver254CharactersIsRefused)
+TEST_F(ListenAustausch, AnHwsLineOver254CharactersOrAMeasureThatIsNoNumberIsRefused)
 {
-    std::vector<std::string> zeilen = kHalleHws;
-    zeilen[16] = "\"" + std::string(300, 'x') + "\"";
-    ASSERT_TRUE(m_Doc.OnOpenDocument(m_Ordner.Put("lang.h2-", MitZeilenEnden(zeilen))));
-    EXPECT_EQ(m_Doc.CountTimber(), 1) << "the record before it stays";
-    ASSERT_EQ(m_Boxen.Texts().size(), 1u);
-    EXPECT_EQ(m_Boxen.Captions()[0], "Error loading");
+    for (const auto& [nZeile, strWert] :
+         {std::pair<std::size_t, std::string>{16, "\"" + std::string(300, 'x') + "\""},
+          {20, "\" inf\""},
+          {19, "\" nan\""}})
+    {
+        std::vector<std::string> zeilen = kHalleHws;
+        zeilen[nZeile] = strWert;
+        CQvDoc doc;
+        RecordedMessageBoxes boxen;
+        ASSERT_TRUE(doc.OnOpenDocument(m_Ordner.Put("falsch.h2-", MitZeilenEnden(zeilen))));
+        EXPECT_EQ(doc.CountTimber(), 1) << "the record before it stays: " << strWert;
+        EXPECT_EQ(boxen.Captions(), std::vector<std::string>{"Error loading"});
+    }
 }
 
 // One grid row's cells of a page: the texts between <TD...> and </TD>.
@@ -254,6 +296,31 @@ TEST_F(ListenAustausch, TheHtmlPageHoldsTheVisibleColumnsInGridOrderEscapedAndCl
     EXPECT_EQ(std::system(("python3 " + strPruefer + " " + strPfad).GetString()), 0);
 }
 
+TEST_F(ListenAustausch, TheListsPageHoldsItsGridsCellsOfTheVisibleColumns)
+{
+    Halle();
+    m_Doc.GetHolz(1)->m_strBezeichnung = "<Balken & Co>";
+    // The view leaves the document, which stays on the stack.
+    m_Doc.m_bAutoDelete = FALSE;
+    CQvView view;
+    m_Doc.AddView(&view);
+    view.GetSpalten()[2].m_nBreite = 0;
+    view.GetSpalten()[13].m_nBreite = 0;
+    const CString strPfad = m_Ordner / "halle.htm";
+    EXPECT_TRUE(view.SchreibeHtml(strPfad));
+    const auto zeilen = Zellen(m_Ordner.Get("halle.htm"));
+    ASSERT_EQ(zeilen.size(), static_cast<std::size_t>(m_Doc.GetRowCount()) + 1) << "the header and every row";
+    for (const auto& zellen : zeilen)
+        EXPECT_EQ(zellen.size(), 23u);
+    const int nBezeichnung = view.GetSpalten()[1].m_nPosition;
+    EXPECT_EQ(zeilen[1][static_cast<std::size_t>(nBezeichnung)], "&lt;Balken &amp; Co&gt;");
+    EXPECT_EQ(zeilen[1][0], view.GetCellText(1, 0).GetString());
+    // A folder that is not there: told.
+    EXPECT_FALSE(view.SchreibeHtml(m_Ordner / "fehlt/halle.htm"));
+    EXPECT_EQ(m_Boxen.Captions(), std::vector<std::string>{"Error saving"});
+    m_Doc.RemoveView(&view);
+}
+
 // A Hundegger line: the fields at their columns.
 std::string Hundegger(std::initializer_list<std::pair<std::size_t, const char*>> felder)
 {
@@ -274,8 +341,11 @@ TEST_F(ListenAustausch, AHundeggerListGivesItsGroupsPiecesAndEndsWithItsTotal)
                               "\r\n" + Hundegger({{0, "13"}, {15, "100"}, {23, "100"}, {39, "BSH"}}) +
                               Hundegger({{0, "13"}, {15, "1"}, {23, "2"}, {31, "1000"}, {47, "Kantholz"}});
     Holz("Alt", "", "KVH", 1, 0.1, 0.1, 1.0);
+    m_Doc.SetPathName(m_Ordner / "alt.hlz", FALSE);
     ASSERT_TRUE(m_Doc.ImportiereHundegger(m_Ordner.Put("liste.sl1", liste)));
     EXPECT_TRUE(m_Boxen.Texts().empty());
+    EXPECT_TRUE(m_Doc.GetPathName().IsEmpty()) << "Save does not write over the list that was open";
+    EXPECT_EQ(m_Doc.GetTitle(), "liste");
     ASSERT_EQ(m_Doc.GetRowCount(), 3) << "the old row gone, two pieces and the total";
     const CRowHolz& pfette = *m_Doc.GetHolz(1);
     EXPECT_EQ(pfette.m_nStueck, 4);
@@ -294,6 +364,16 @@ TEST_F(ListenAustausch, AHundeggerListGivesItsGroupsPiecesAndEndsWithItsTotal)
     EXPECT_EQ(kantholz.m_strQualitaetsKlasse, "-") << "a class alone is the cutting class";
     ASSERT_NE(m_Doc.GetSumme(3), nullptr);
     EXPECT_TRUE(m_Doc.GetSumme(3)->IsEndsumme());
+
+    // Cut anywhere, the list holds the pieces read and its total.
+    for (std::size_t n = 0; n < liste.size(); ++n)
+    {
+        CQvDoc doc;
+        ASSERT_TRUE(doc.ImportiereHundegger(m_Ordner.Put("teil.sl1", liste.substr(0, n)))) << n;
+        EXPECT_LE(doc.CountTimber(), 2) << n;
+        ASSERT_NE(doc.GetSumme(doc.GetRowCount()), nullptr) << n;
+        EXPECT_TRUE(doc.GetSumme(doc.GetRowCount())->IsEndsumme()) << n;
+    }
 }
 
 TEST_F(ListenAustausch, AHundeggerListThatCannotBeReadIsToldAndKeepsWhatCameBefore)
@@ -313,6 +393,13 @@ TEST_F(ListenAustausch, AHundeggerListThatCannotBeReadIsToldAndKeepsWhatCameBefo
     EXPECT_FALSE(m_Doc.ImportiereHundegger(m_Ordner.Put("lang.sl1", liste)));
     EXPECT_EQ(m_Boxen.Texts().size(), 2u);
     EXPECT_EQ(m_Doc.CountTimber(), 1) << "the piece before the over-long line";
+
+    const std::string unendlich = "\r\n\r\n" + Hundegger({{0, "1"}, {15, "80"}, {23, "80"}, {39, "KVH"}}) +
+                                  Hundegger({{0, "1"}, {23, "1"}, {31, "1000"}, {47, "Latte"}}) +
+                                  Hundegger({{0, "1"}, {23, "1"}, {31, "inf"}, {47, "Latte"}});
+    EXPECT_FALSE(m_Doc.ImportiereHundegger(m_Ordner.Put("inf.sl1", unendlich)));
+    EXPECT_EQ(m_Boxen.Texts().size(), 3u);
+    EXPECT_EQ(m_Doc.CountTimber(), 1) << "the piece before the length that is no number";
 }
 
 // An archive text: its length byte and its characters.
@@ -321,9 +408,9 @@ Bytes Text(const std::string& text)
     return Bytes(1, static_cast<char>(text.size())) + text;
 }
 
-Bytes AlterSatz(const char* pszName, short nFlag, const char* pszGk, const char* pszSk)
+Bytes AlterSatz(const char* pszName, short nFlag, const char* pszGk, const char* pszSk, double dBreite = 0.1)
 {
-    return Text(pszName) + Le16(static_cast<std::uint16_t>(nFlag)) + Le16(3) + Le64(0.1) + Le64(0.2) +
+    return Text(pszName) + Le16(static_cast<std::uint16_t>(nFlag)) + Le16(3) + Le64(dBreite) + Le64(0.2) +
            Le64(4.0) + Le16(0) + Le64(0.0) + Le16(7) + Le64(0.05) + Le64(0.1) + Text(pszGk) + Text(pszSk);
 }
 
@@ -379,6 +466,7 @@ TEST_F(ListenAustausch, AnOldListCutAnywhereOrHoldingAnotherClassIsRefused)
         // The first record named again instead of a second one.
         AlteListe(Le16(2)),
         AlteListe(Le16(0)),
+        AlteListe(Le16(0x8001) + AlterSatz("Pfette", 0, "II", "BSH", std::nan(""))),
     };
     std::vector<Bytes> faelle(std::begin(beschaedigt), std::end(beschaedigt));
     for (std::size_t n = 0; n < golden.size(); ++n)

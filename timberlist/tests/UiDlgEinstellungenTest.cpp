@@ -2,36 +2,23 @@
 // currency repeated as typed and a rate not above 0 refused; "Preferences" with its collect mode,
 // the quality classes of the chosen cutting class and the rounding and allowance in centimetres
 // that the list's rows take; the yes/no question; a picture of each in each language.
-#include "core/ScopedInstall.h"
 #include "dialogs/handmade/DlgYesNo.h"
 #include "dialogs/tests/DialogTestSupport.h"
-#include "platform/tests/LanguageLibrary.h"
-#include "platform/tests/RecordedMessageBoxes.h"
-#include "platform/tests/ScratchFolder.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/tests/UiTestSupport.h"
 #include "timberlist/dialogs/DlgPresettings.h"
 #include "timberlist/dialogs/DlgSettings.h"
 #include "timberlist/document/QvDoc.h"
 #include "timberlist/frame/QvProfilWerte.h"
-#include "timberlist/masterdata/Stammdaten.h"
 #include "timberlist/rows/RowHolz.h"
+#include "timberlist/tests/UiStammdaten.h"
 
 #include <gtest/gtest.h>
 
 namespace ui_dlg_einstellungen_test
 {
-class UiDlgEinstellungen : public UiTest
+class UiDlgEinstellungen : public UiStammdaten<>
 {
 protected:
-    void SetUp() override
-    {
-        UiTest::SetUp();
-        if (IsSkipped())
-            return;
-        ASSERT_TRUE(m_Daten.LadeStammdaten(m_Ordner / ""));
-    }
-
     static void Tippe(CDialog& dialog, int nId, const char* pszText)
     {
         dialog.SetDlgItemText(nId, pszText);
@@ -42,12 +29,6 @@ protected:
     {
         return RowTexts(*static_cast<CComboBox*>(dialog.GetDlgItem(nId)));
     }
-
-    ScopedLanguageLibrary m_Englisch{"SpracheE.DLL"};
-    RecordedMessageBoxes m_Boxen;
-    ScratchFolder m_Ordner;
-    CQvStammdaten m_Daten;
-    CScopedInstall<CQvDienste> m_Installiert{&m_Daten};
 };
 
 TEST_F(UiDlgEinstellungen, GeneralSettingsEnableTheCurrencyWithItsChoiceAndRefuseARateNotAboveZero)

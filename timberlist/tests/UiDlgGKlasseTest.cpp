@@ -2,17 +2,12 @@
 // it; another class's text refused; "-" neither renamed nor deleted; a deleted class gone from the
 // master data with what refers to it; a new cutting class with its pair; OK writing the master
 // data; a picture of each in each language.
-#include "core/ScopedInstall.h"
 #include "dialogs/tests/DialogTestSupport.h"
-#include "platform/tests/LanguageLibrary.h"
-#include "platform/tests/RecordedMessageBoxes.h"
-#include "platform/tests/ScratchFolder.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/tests/UiTestSupport.h"
 #include "timberlist/document/QvDoc.h"
 #include "timberlist/masterdata/DlgKlassenTexte.h"
-#include "timberlist/masterdata/Stammdaten.h"
 #include "timberlist/rows/RowHolz.h"
+#include "timberlist/tests/UiStammdaten.h"
 
 #include <gtest/gtest.h>
 
@@ -20,15 +15,14 @@
 
 namespace ui_dlg_g_klasse_test
 {
-class UiDlgGKlasse : public UiTest
+class UiDlgGKlasse : public UiStammdaten<>
 {
 protected:
     void SetUp() override
     {
-        UiTest::SetUp();
-        if (IsSkipped())
+        UiStammdaten::SetUp();
+        if (IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_TRUE(m_Daten.LadeStammdaten(m_Ordner / ""));
         m_Daten.m_Vorgaben.m_strQualitaetsKlasse = "si";
         m_Doc.RebuildSums();
         auto pHolz = std::make_unique<CRowHolz>();
@@ -57,11 +51,6 @@ protected:
         dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_QV_CLASS_TEXT, EN_KILLFOCUS), 0);
     }
 
-    ScopedLanguageLibrary m_Englisch{"SpracheE.DLL"};
-    RecordedMessageBoxes m_Boxen;
-    ScratchFolder m_Ordner;
-    CQvStammdaten m_Daten;
-    CScopedInstall<CQvDienste> m_Installiert{&m_Daten};
     CQvDoc m_Doc;
     CRowHolz* m_pHolz = nullptr;
 };

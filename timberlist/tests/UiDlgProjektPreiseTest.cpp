@@ -2,20 +2,15 @@
 // only when they changed; the prices stored into the pair shown when another is chosen, thresholds,
 // surcharges and weight stored as 0 while their switches are off; the pairs no longer valid given
 // up by rows, items and the timber settings; a picture of each in each language.
-#include "core/ScopedInstall.h"
 #include "dialogs/tests/DialogTestSupport.h"
-#include "platform/tests/LanguageLibrary.h"
-#include "platform/tests/RecordedMessageBoxes.h"
-#include "platform/tests/ScratchFolder.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/tests/UiTestSupport.h"
 #include "shell/about/AboutDlg.h"
 #include "timberlist/dialogs/DlgPreise.h"
 #include "timberlist/dialogs/DlgProjekt.h"
 #include "timberlist/document/QvDoc.h"
-#include "timberlist/masterdata/Stammdaten.h"
 #include "timberlist/program/QorvinApp.h"
 #include "timberlist/rows/RowHolz.h"
+#include "timberlist/tests/UiStammdaten.h"
 
 #include <gtest/gtest.h>
 
@@ -32,17 +27,9 @@ public:
     int m_nMarken = 0;
 };
 
-class UiDlgProjektPreise : public UiTest
+class UiDlgProjektPreise : public UiStammdaten<CZaehlendeStammdaten>
 {
 protected:
-    void SetUp() override
-    {
-        UiTest::SetUp();
-        if (IsSkipped())
-            return;
-        ASSERT_TRUE(m_Daten.LadeStammdaten(m_Ordner / ""));
-    }
-
     static void Tippe(CDialog& dialog, int nId, const char* pszText) { dialog.SetDlgItemText(nId, pszText); }
 
     static void Kreuze(CDialog& dialog, int nId, bool bAn)
@@ -50,12 +37,6 @@ protected:
         dialog.CheckDlgButton(nId, bAn ? 1 : 0);
         ClickButton(dialog, nId);
     }
-
-    ScopedLanguageLibrary m_Englisch{"SpracheE.DLL"};
-    RecordedMessageBoxes m_Boxen;
-    ScratchFolder m_Ordner;
-    CZaehlendeStammdaten m_Daten;
-    CScopedInstall<CQvDienste> m_Installiert{&m_Daten};
 };
 
 TEST_F(UiDlgProjektPreise, TheProjectDataRoundTripAndMarkTheListOnlyWhenChanged)

@@ -151,9 +151,10 @@ TEST_F(UiQorvinStart, SaveWritesTheListAndSaveAsAndOpenAskInTheDataFolder)
     pFrame->SendMessage(WM_COMMAND, ID_FILE_OPEN);
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_TRUE(requests[1].bOpen);
-    ASSERT_EQ(requests[1].types.size(), 2u);
+    ASSERT_EQ(requests[1].types.size(), 3u);
     EXPECT_EQ(requests[1].types[0].strPattern, CString("*.hlz"));
     EXPECT_EQ(requests[1].types[1].strPattern, CString("*.hls"));
+    EXPECT_EQ(requests[1].types[2].strPattern, CString("*.h2-"));
     EXPECT_EQ(pDoc->GetPathName(), ProgramForm(m_strListe));
     CFileDialog::SetChooser({});
     Beende();
@@ -296,7 +297,6 @@ TEST_F(UiQorvinStart, CommandsWhoseDialogsComeLaterAreInTheMenuAndSaySo)
         UINT nCommand;
         const char* pszName;
     } kFaelle[] = {
-        {ID_QV_ITEMS, "Database items"},
         {ID_QV_SAW_MILL_LISTS, "Saw-mill lists"},
     };
     for (const auto& fall : kFaelle)
@@ -321,7 +321,7 @@ TEST_F(UiQorvinStart, TheSettingsAndProjectCommandsOpenTheirDialogsAndAListWithT
     EXPECT_EQ(m_Dialoge.Shown(), 1) << "the timber settings, as the list holds timber";
     CQvMainFrame* pFrame = m_App.GetMainFrame();
     for (const UINT nCommand : {ID_QV_TIMBER_SETTINGS, ID_SETTINGS_GENERAL, ID_QV_COMBINATIONS,
-                                ID_QV_PROJECT_INFO, ID_QV_CUT_CLASSES})
+                                ID_QV_PROJECT_INFO, ID_QV_CUT_CLASSES, ID_QV_ITEMS})
     {
         const int nVorher = m_Dialoge.Shown();
         pFrame->SendMessage(WM_COMMAND, nCommand);

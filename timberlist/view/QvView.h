@@ -21,6 +21,7 @@
 #include <memory>
 #include <vector>
 
+class CArtikel;
 class CCmdUI;
 class CQvDoc;
 class CQvStammdaten;
@@ -87,6 +88,9 @@ public:
     // selected or all timber rows; the clipboard lines of the selected timber rows, and lines
     // pasted before the last selected row (the message and a stop at the first that is no timber
     // row's).
+    // A timber row of the item before the first selected timber row, or at the end: the item's name
+    // as type and description, its classes and planing sides, no position number.
+    void FuegeArtikelEin(const CArtikel& artikel);
     void SetzeZugabe(bool bAlle, double dMeter);
     void SetzeSchrittweite(bool bAlle, double dMeter);
     CString KopierZeilen() const;
@@ -141,6 +145,8 @@ protected:
     void OnDestroy();
     void OnSize(UINT nType, int cx, int cy);
     void OnInsertTimber();
+    void OnInsertFromStock();
+    void OnUpdateInsertFromStock(CCmdUI* pCmdUI);
     void OnInsertComment();
     void OnInsertSum();
     void OnDeleteRows();

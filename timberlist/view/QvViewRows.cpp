@@ -4,6 +4,8 @@
 #include "dialogs/handmade/DlgValue.h"
 #include "sprache/common/ids/TimberListIds.h"
 #include "timberlist/document/QvDoc.h"
+#include "timberlist/masterdata/DlgArtikel.h"
+#include "timberlist/masterdata/Hobelseite.h"
 #include "timberlist/rows/RowHolz.h"
 #include "values/Double.h"
 
@@ -80,6 +82,38 @@ void CQvView::OnInsertTimber()
     pDoc->InsertRow(std::move(pNeu), n);
     pDoc->RebuildSums();
     OnUpdate(nullptr, kNeuAufbauen, nullptr);
+}
+
+void CQvView::FuegeArtikelEin(const CArtikel& artikel)
+{
+    CQvDoc* pDoc = GetDocument();
+    if (!pDoc)
+        return;
+    auto pNeu = std::make_unique<CRowHolz>();
+    pNeu->SetTimberType(artikel.m_strName);
+    pNeu->SetDescription(artikel.m_strName);
+    pNeu->SetCutClass(artikel.m_strSchnittKlasse, &m_Spalten);
+    pNeu->SetQualityClass(artikel.m_strQualitaetsKlasse, &m_Spalten);
+    pNeu->SetPlaningSidesText(CHobelseite::PlaningSidesText(artikel.m_nHobelSeiten), &m_Spalten);
+    const int nVor = FirstSelectedTimber();
+    pDoc->InsertRow(std::move(pNeu), nVor ? nVor : -1);
+    OnUpdate(nullptr, kNeuBerechnen, nullptr);
+}
+
+void CQvView::OnInsertFromStock()
+{
+    CQvStammdaten* pDaten = Stammdaten();
+    if (!pDaten)
+        return;
+    CDlgArtikelInsert dialog(pDaten->m_Artikel, this);
+    if (dialog.DoModal() == IDOK && dialog.GetErgebnis())
+        FuegeArtikelEin(*dialog.GetErgebnis());
+}
+
+void CQvView::OnUpdateInsertFromStock(CCmdUI* pCmdUI)
+{
+    const CQvStammdaten* pDaten = Stammdaten();
+    pCmdUI->Enable(pDaten && !pDaten->m_Artikel.empty());
 }
 
 void CQvView::OnInsertComment()

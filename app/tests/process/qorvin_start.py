@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """The timber-list program as a user meets it: the installed Qorvin under Xvfb with a window manager
-and a fresh home folder, started with a list, driven by keys and clicks. A list with timber asks for its timber settings
-first, which Escape leaves as they are; the list must then open in its window; Data > Quality class texts opens its dialog, where Backspace takes back what was typed and
+and a fresh home folder, started with a list, driven by keys and clicks. The list must open in its
+window, after the timber settings it asks for first, left by Escape; Data > Quality class texts opens its dialog, where Backspace takes back what was typed and
 Escape leaves a text that another class has without a word; Data > Sender opens the address book,
 which it says it could not load until one has been confirmed, where a new address typed with a slip taken back by Backspace is applied as the list's sender, and
 Data > Address, left by Escape, keeps the book as it was; File > Printer Setup opens the printer
-manager over the list printers; Data > Cutting class texts opens its dialog, which Escape leaves; Settings > Units (columns) shows the widths in centimetres with one decimal, Alt+I
+manager over the list printers; File > Export offers the Hundegger export disabled beside the HWS
+file and the HTML page; Data > Cutting class texts opens the cut classes; Settings > Units (columns) shows the widths in centimetres with one decimal, Alt+I
 opens the sort criteria, Alt+O the column to sort by, F10 the sums and Settings > Fonts the font
 chooser; Alt+F4 ends the program, which leaves its master data and its profile, with the columns,
 in the main program's user folders. Screenshots are left in the working
@@ -23,9 +24,9 @@ from desktop import Session, fail, wait_until
 
 FRAME_TITLE = "^halle.HLZ - Qorvin$"
 DIALOG_TITLE = "^Qualitätsklassen$"
-BOOK_TITLE = "^Adressbuch$"
-PRESETTINGS_TITLE = "^Voreinstellungen$"
+PRESETS_TITLE = "^Voreinstellungen$"
 CUT_CLASSES_TITLE = "^Schnittklassen$"
+BOOK_TITLE = "^Adressbuch$"
 NOT_YET_TITLE = "^Qorvin$"
 SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..")
 
@@ -42,12 +43,12 @@ def main():
         program = os.path.join(session.installation, "lib", "Tamrol", "Qorvin")
         session.process = subprocess.Popen([program, os.path.join(lists, "halle.HLZ")], env=session.env,
                                            cwd=session.home, stdout=subprocess.DEVNULL)
-        # The list holds timber: its timber settings come first, and Escape keeps them.
-        wait_until(lambda: display.windows(PRESETTINGS_TITLE), 120, "the timber settings do not open")
-        display.wait_window(PRESETTINGS_TITLE)
+        # A list with timber asks for the timber settings first; Escape keeps them.
+        display.wait_window(PRESETS_TITLE, 120)
         display.settle()
-        display.screenshot(os.path.join(pictures, "qorvin-presettings.png"))
+        display.screenshot(os.path.join(pictures, "qorvin-preferences.png"))
         display.key("Escape")
+        display.wait_gone(PRESETS_TITLE)
         wait_until(lambda: display.windows(FRAME_TITLE), 120, "the list's window does not open")
         display.wait_window(FRAME_TITLE)
         display.settle()
@@ -142,14 +143,30 @@ def main():
         wait_until(lambda: b"Holzbau Berg" in open(list_file, "rb").read(), 10,
                    "the list saved does not name its sender")
 
-        # File > Printer Setup, below Page setup and the Import, Export and Print menus, reached from
-        # the Settings menu, four to its right, none of its items chosen yet.
+        # File > Printer Setup, below New, Open, Save, Save As, Attach, Import, Export, Print and Page
+        # setup, reached from the Settings menu, four to its right, none of its items chosen yet.
         menu_item("alt+e", 10, lefts=4)
         display.wait_window("^Druckereinrichtung$")
         display.settle()
         display.screenshot(os.path.join(pictures, "qorvin-printer-setup.png"))
         display.key("Escape")
         display.wait_gone("^Druckereinrichtung$")
+
+        # File > Export, below Import: its submenu opened, then closed again.
+        display.key("alt+e")
+        time.sleep(0.5)
+        for _ in range(4):
+            display.key("Left")
+            time.sleep(0.2)
+        for _ in range(7):
+            display.key("Down")
+        display.key("Right")
+        time.sleep(0.5)
+        display.screenshot(os.path.join(pictures, "qorvin-export-menu.png"))
+        display.key("Escape")
+        display.key("Escape")
+        display.key("Escape")
+        display.settle()
 
         # Data > Cutting class texts, below Quality class texts.
         menu_item("alt+e", 1, lefts=1)

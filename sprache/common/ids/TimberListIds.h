@@ -137,6 +137,19 @@
 #define IDC_QV_OVERSIZE 1890
 #define IDC_QV_EXCESS_WIDTH 1891
 
+// "Database items" over the master data's items, with the name of a new one; "Add item", the choice
+// of one for a new timber row, with its heading
+#define IDD_QV_ITEMS 229
+#define IDC_QV_ITEM_QUALITY_CLASS 1008
+#define IDC_QV_ITEM_CUT_CLASS 1011
+#define IDC_QV_ITEM_PLANING 1012
+#define IDC_QV_ITEM_NAME 1057
+#define IDS_QV_NEW_ITEM 45006
+#define IDD_QV_ADD_ITEM 233
+#define IDC_QV_ADD_ITEM_HEADING 1010
+#define IDC_QV_ADD_ITEM_LIST 1011
+#define IDS_QV_ADD_ITEM_HEADING 44010
+
 // The commands that choose the printer of the timber list, the floor battens and the saw mills
 // among the first ten printer profiles: the first profile's, the others following it
 #define ID_QV_TIMBER_LIST_PRINTER 5201

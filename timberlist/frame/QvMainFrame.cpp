@@ -18,6 +18,7 @@
 #include "timberlist/frame/AdressImport.h"
 #include "timberlist/frame/DlgHlAdressen.h"
 #include "timberlist/masterdata/DlgGKlasse.h"
+#include "timberlist/masterdata/DlgSwListen.h"
 #include "timberlist/masterdata/Stammdaten.h"
 #include "timberlist/printing/DlgSeite.h"
 #include "timberlist/program/QorvinApp.h"
@@ -47,12 +48,12 @@ ON_COMMAND_RANGE(ID_QV_TIMBER_LIST_PRINTER, ID_QV_PRINTER_LAST, &CQvMainFrame::O
 // The floor-batten stock and the printed page.
 ON_COMMAND(ID_QV_FLOOR_BATTEN, &CQvMainFrame::OnFloorBatten)
 ON_COMMAND(ID_FILE_PAGE_SETUP, &CQvMainFrame::OnPageSetup)
+ON_COMMAND(ID_QV_SAW_MILL_LISTS, &CQvMainFrame::OnSawMillLists)
 // Their dialogs come in a later version.
 ON_COMMAND_RANGE(ID_QV_ITEMS, ID_QV_ITEMS, &CQvMainFrame::OnNochNichtVerfuegbar)
 ON_COMMAND_RANGE(ID_QV_CUT_CLASSES, ID_QV_CUT_CLASSES, &CQvMainFrame::OnNochNichtVerfuegbar)
 ON_COMMAND_RANGE(ID_QV_TIMBER_SETTINGS, ID_QV_TIMBER_SETTINGS, &CQvMainFrame::OnNochNichtVerfuegbar)
 ON_COMMAND_RANGE(ID_QV_COMBINATIONS, ID_QV_COMBINATIONS, &CQvMainFrame::OnNochNichtVerfuegbar)
-ON_COMMAND_RANGE(ID_QV_SAW_MILL_LISTS, ID_QV_SAW_MILL_LISTS, &CQvMainFrame::OnNochNichtVerfuegbar)
 ON_COMMAND_RANGE(ID_SETTINGS_GENERAL, ID_SETTINGS_GENERAL, &CQvMainFrame::OnNochNichtVerfuegbar)
 ON_COMMAND_RANGE(ID_QV_PROJECT_INFO, ID_QV_PROJECT_INFO, &CQvMainFrame::OnNochNichtVerfuegbar)
 ON_COMMAND_RANGE(ID_QV_INSERT_FROM_STOCK, ID_QV_INSERT_FROM_STOCK, &CQvMainFrame::OnNochNichtVerfuegbar)
@@ -281,6 +282,15 @@ void CQvMainFrame::OnFloorBatten()
     CDlgLagerholz dialog(m_pStammdaten->m_Lagerholz, m_pStammdaten->m_SchnittKlassen,
                          m_pStammdaten->m_QualitaetsKlassen, this);
     dialog.DoModal();
+}
+
+void CQvMainFrame::OnSawMillLists()
+{
+    CDlgSwListen dialog(*m_pStammdaten, this);
+    dialog.DoModal();
+    // The rows take the names of the lists their pairs are in now.
+    if (CQvDoc* pDoc = GetQvDoc())
+        pDoc->UpdateAllViews(nullptr, CQvDoc::kHinweisNeuBerechnen);
 }
 
 void CQvMainFrame::OnPageSetup()

@@ -58,6 +58,8 @@ protected:
     void OnQualityClasses();
     // The floor-batten stock in its dialog.
     void OnFloorBatten();
+    // The saw-mill lists in their dialog; the rows follow their pairs.
+    void OnSawMillLists();
     // The page settings in their dialog, written on OK.
     void OnPageSetup();
     void OnSender();

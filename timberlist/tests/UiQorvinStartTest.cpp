@@ -297,9 +297,8 @@ TEST_F(UiQorvinStart, CommandsWhoseDialogsComeLaterAreInTheMenuAndSaySo)
         const char* pszName;
     } kFaelle[] = {
         {ID_QV_CUT_CLASSES, "Cutting classes"},    {ID_QV_COMBINATIONS, "SK/GK combinations"},
-        {ID_QV_ITEMS, "Database items"},           {ID_QV_SAW_MILL_LISTS, "Saw-mill lists"},
-        {ID_QV_FLOOR_BATTEN, "Floor batten"},      {ID_QV_TIMBER_SETTINGS, "Timber settings"},
-        {ID_SETTINGS_GENERAL, "General Settings"}, {ID_FILE_PAGE_SETUP, "Page setup..."},
+        {ID_QV_ITEMS, "Database items"},           {ID_QV_TIMBER_SETTINGS, "Timber settings"},
+        {ID_SETTINGS_GENERAL, "General Settings"},
     };
     for (const auto& fall : kFaelle)
     {

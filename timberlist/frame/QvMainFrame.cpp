@@ -3,7 +3,6 @@
 #include "dialogs/general/MessageBoxes.h"
 #include "dialogs/printer/DlgDruckerverwaltung.h"
 #include "shell/address/AddressBook.h"
-#include "shell/commands/NochNichtVerfuegbar.h"
 #include "shell/filedialog/IODialog.h"
 #include "shell/start/FileHelpers.h"
 #include "shell/start/ProgramFolders.h"
@@ -23,6 +22,7 @@
 #include "timberlist/frame/DlgHlAdressen.h"
 #include "timberlist/masterdata/DlgArtikel.h"
 #include "timberlist/masterdata/DlgKlassenTexte.h"
+#include "timberlist/masterdata/DlgSwListen.h"
 #include "timberlist/masterdata/Stammdaten.h"
 #include "timberlist/printing/DlgSeite.h"
 #include "timberlist/program/QorvinApp.h"
@@ -58,8 +58,7 @@ ON_COMMAND_RANGE(ID_QV_TIMBER_LIST_PRINTER, ID_QV_PRINTER_LAST, &CQvMainFrame::O
 // The floor-batten stock and the printed page.
 ON_COMMAND(ID_QV_FLOOR_BATTEN, &CQvMainFrame::OnFloorBatten)
 ON_COMMAND(ID_FILE_PAGE_SETUP, &CQvMainFrame::OnPageSetup)
-// Their dialogs come in a later version.
-ON_COMMAND_RANGE(ID_QV_SAW_MILL_LISTS, ID_QV_SAW_MILL_LISTS, &CQvMainFrame::OnNochNichtVerfuegbar)
+ON_COMMAND(ID_QV_SAW_MILL_LISTS, &CQvMainFrame::OnSawMillLists)
 END_MESSAGE_MAP()
 
 // The master data as the window's services: what only the window knows, the list's modified mark
@@ -320,6 +319,15 @@ void CQvMainFrame::OnFloorBatten()
     dialog.DoModal();
 }
 
+void CQvMainFrame::OnSawMillLists()
+{
+    CDlgSwListen dialog(*m_pStammdaten, this);
+    dialog.DoModal();
+    // The rows take the names of the lists their pairs are in now.
+    if (CQvDoc* pDoc = GetQvDoc())
+        pDoc->UpdateAllViews(nullptr, CQvDoc::kHinweisNeuBerechnen);
+}
+
 void CQvMainFrame::OnPageSetup()
 {
     CQvSeitenEinstellung seite = GetSeitenEinstellung();
@@ -415,11 +423,6 @@ void CQvMainFrame::OnAddressImport()
 void CQvMainFrame::OnWebPage(UINT nCommand)
 {
     OpenWebPage(nCommand);
-}
-
-void CQvMainFrame::OnNochNichtVerfuegbar(UINT nCommand)
-{
-    MeldeNochNichtVerfuegbar(nCommand, GetMenu());
 }
 
 void CQvMainFrame::OnPrinterSetup()

@@ -59,6 +59,8 @@ protected:
     void OnQualityClasses();
     // The floor-batten stock in its dialog.
     void OnFloorBatten();
+    // The saw-mill lists in their dialog; the rows follow their pairs.
+    void OnSawMillLists();
     // The page settings in their dialog, written on OK.
     void OnPageSetup();
     void OnCutClasses();
@@ -76,7 +78,6 @@ protected:
     // The addresses of an older address program's file appended to the address book.
     void OnAddressImport();
     void OnWebPage(UINT nCommand);
-    void OnNochNichtVerfuegbar(UINT nCommand);
     // The printer profiles in the printer manager; on OK they take the manager's profiles and are
     // written.
     void OnPrinterSetup();

@@ -2,10 +2,12 @@
 
 #include "model/lists/TransferFile.h"
 #include "sprache/common/ids/TimberListIds.h"
+#include "timberlist/masterdata/Stammdaten.h"
 #include "timberlist/optimisation/VerschnittOptimierung.h"
 #include "values/text/LanguageStrings.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace
 {
@@ -76,6 +78,24 @@ bool CSwListe::HasKombination(const CString& strSchnittKlasse, const CString& st
         if (paar.m_strSchnittKlasse == strSchnittKlasse && paar.m_strQualitaetsKlasse == strQualitaetsKlasse)
             return true;
     return false;
+}
+
+void CSwListe::SetKombination(const CString& strText, bool bHinzu, const CQvStammdaten& daten)
+{
+    const auto gleich = [&](const CSkGkKombination& paar) { return paar.GetText() == strText; };
+    if (!bHinzu)
+    {
+        if (const auto it = std::find_if(m_Kombinationen.rbegin(), m_Kombinationen.rend(), gleich);
+            it != m_Kombinationen.rend())
+            m_Kombinationen.erase(std::next(it).base());
+        return;
+    }
+    if (std::any_of(m_Kombinationen.begin(), m_Kombinationen.end(), gleich))
+        return;
+    CSkGkKombination paar;
+    if (daten.SplitKombination(strText, paar.m_strSchnittKlasse, paar.m_strQualitaetsKlasse) &&
+        !paar.m_strSchnittKlasse.IsEmpty() && !paar.m_strQualitaetsKlasse.IsEmpty())
+        m_Kombinationen.push_back(paar);
 }
 
 void CSwListe::VerteileZeilen(std::vector<CRowHolz*> zeilen)

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+class CQvStammdaten;
+class CRowHolz;
 class CTransferFile;
 
 // A pair of a cutting class and a quality class.
@@ -36,6 +38,9 @@ public:
     void Read(CTransferFile& datei);
 
     bool HasKombination(const CString& strSchnittKlasse, const CString& strQualitaetsKlasse) const;
+    // Adds the pair of the text "cutting class / quality class" when the list has no pair of that
+    // text and the master data make a valid pair of it; or removes the last pair of that text.
+    void SetKombination(const CString& strText, bool bHinzu, const CQvStammdaten& daten);
     // Adds the bars of a group of like rows, those of the rows this list's name stands in: with
     // optimise on the pieces shorter than the minimum length are cut from bars of the maximum
     // length, each longer piece a bar of its own; with it off each piece is a bar. Every new bar

@@ -19,7 +19,7 @@ CHolzlistenDruck::CHolzlistenDruck(const CQvDoc& liste, const CQvSpalten& spalte
 
 void CHolzlistenDruck::Zuruecksetzen()
 {
-    m_LetzteZeile.clear();
+    m_LetzteZeile.Leeren();
 }
 
 void CHolzlistenDruck::BerechneKanten(CQvDruck& druck)
@@ -86,13 +86,9 @@ bool CHolzlistenDruck::DruckeTabelle(CQvDruck& druck)
 {
     CPen stift(PS_SOLID, 1, RGB(0, 0, 0));
     CPen* pVorher = druck.m_DC.SelectObject(&stift);
-    const std::size_t nSeite = static_cast<std::size_t>(druck.m_nSeite);
-    if (m_LetzteZeile.size() < nSeite)
-        m_LetzteZeile.resize(
-            nSeite, nSeite >= 2 && m_LetzteZeile.size() >= nSeite - 1 ? m_LetzteZeile[nSeite - 2] : 0);
-    const int nErste = nSeite == 1 ? 1 : m_LetzteZeile[nSeite - 2] + 1;
-    int& nLetzte = m_LetzteZeile[nSeite - 1];
-    nLetzte = nErste - 1;
+    const int nSeite = druck.m_nSeite;
+    const int nErste = m_LetzteZeile.Anfang(nSeite) + 1;
+    int nLetzte = nErste - 1;
     const int nAnzahl = m_Liste.GetRowCount();
     // A page after the first places its first row whatever room is left, so that the list ends.
     const auto platz = [&](double dZeilen)
@@ -165,6 +161,7 @@ bool CHolzlistenDruck::DruckeTabelle(CQvDruck& druck)
         nLetzte = nZeile;
     }
     druck.m_DC.SelectObject(pVorher);
+    m_LetzteZeile.Merke(nSeite, nLetzte);
     bool bFertig = nZeile > nAnzahl || nAnzahl == 0;
     // The closing block moves to a page of its own, which prints it whatever room it has.
     const bool bOhneZeile = nSeite > 1 && nLetzte < nErste;

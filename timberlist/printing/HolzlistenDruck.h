@@ -9,10 +9,10 @@
 #pragma once
 
 #include "timberlist/printing/QvDruck.h"
+#include "timberlist/printing/SeitenStaende.h"
 
 #include <array>
 #include <functional>
-#include <vector>
 
 class CQvDoc;
 class CQvSpalten;
@@ -46,5 +46,5 @@ private:
     const int m_nXXXBildschirm;
     std::array<int, kPlaetze + 1> m_Kanten{};
     // The last row each page placed.
-    std::vector<int> m_LetzteZeile;
+    CSeitenStaende<int> m_LetzteZeile;
 };

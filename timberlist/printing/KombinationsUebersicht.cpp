@@ -21,7 +21,7 @@ CKombinationsUebersicht::CKombinationsUebersicht(const std::vector<CSkGkInfo>& k
 
 void CKombinationsUebersicht::Zuruecksetzen()
 {
-    m_Anfaenge.assign(1, 0);
+    m_Anfaenge.Leeren();
 }
 
 std::array<int, 9> CKombinationsUebersicht::Spalten(const CRect& rechteck)
@@ -113,10 +113,7 @@ void CKombinationsUebersicht::DruckeSeite(CQvDruck& druck)
     druck.m_y -= 3;
     druck.RestorePrintFont();
 
-    const std::size_t nSeite = static_cast<std::size_t>(druck.m_nSeite);
-    if (m_Anfaenge.size() < nSeite)
-        m_Anfaenge.resize(nSeite, m_Kombinationen.size());
-    std::size_t n = m_Anfaenge[nSeite - 1];
+    std::size_t n = m_Anfaenge.Anfang(druck.m_nSeite);
     bool bPlatziert = false;
     for (; n < m_Kombinationen.size(); ++n)
     {
@@ -140,8 +137,6 @@ void CKombinationsUebersicht::DruckeSeite(CQvDruck& druck)
         bPlatziert = true;
     }
     druck.m_DC.SelectObject(pVorher);
-    if (m_Anfaenge.size() <= nSeite)
-        m_Anfaenge.resize(nSeite + 1);
-    m_Anfaenge[nSeite] = n;
+    m_Anfaenge.Merke(druck.m_nSeite, n);
     druck.m_bWeiter = n < m_Kombinationen.size();
 }

@@ -7,6 +7,7 @@
 #include "timberlist/frame/QvProfilWerte.h"
 #include "timberlist/masterdata/SkGkInfo.h"
 #include "timberlist/printing/QvDruck.h"
+#include "timberlist/printing/SeitenStaende.h"
 
 #include <array>
 #include <vector>
@@ -33,5 +34,5 @@ private:
     const CQvPreisEinstellung m_Preise;
     std::array<int, 9> m_Kanten{};
     // The pair each page starts with.
-    std::vector<std::size_t> m_Anfaenge{0};
+    CSeitenStaende<std::size_t> m_Anfaenge;
 };

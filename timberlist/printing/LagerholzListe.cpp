@@ -44,7 +44,7 @@ CLagerholzListe::CLagerholzListe(const CQvDoc& liste, bool bBreitenTauschen, dou
 
 void CLagerholzListe::Zuruecksetzen()
 {
-    m_Staende.clear();
+    m_Staende.Leeren();
 }
 
 CLagerholzListe::SSpalten CLagerholzListe::Spalten(const CRect& rechteck)
@@ -283,12 +283,9 @@ void CLagerholzListe::DruckeSeite(CQvDruck& druck)
     druck.DrawRule(k[0], druck.m_Rechteck.right, 0);
     druck.RestorePrintFont();
 
-    const std::size_t nSeite = static_cast<std::size_t>(druck.m_nSeite);
-    SStand stand = nSeite >= 2 && m_Staende.size() >= nSeite - 1 ? m_Staende[nSeite - 2] : SStand{};
+    SStand stand = m_Staende.Anfang(druck.m_nSeite);
     const bool bFertig = DruckeTabelle(druck, spalten, stand);
-    if (m_Staende.size() < nSeite)
-        m_Staende.resize(nSeite);
-    m_Staende[nSeite - 1] = stand;
+    m_Staende.Merke(druck.m_nSeite, stand);
     if (bFertig)
         druck.PrintClosingBlock(m_Liste);
     druck.m_bWeiter = !bFertig;

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "timberlist/printing/QvDruck.h"
+#include "timberlist/printing/SeitenStaende.h"
 
 #include <array>
 #include <vector>
@@ -74,5 +75,5 @@ private:
     const CQvDoc& m_Liste;
     const bool m_bBreitenTauschen;
     const double m_dSchnitt;
-    std::vector<SStand> m_Staende;
+    CSeitenStaende<SStand> m_Staende;
 };

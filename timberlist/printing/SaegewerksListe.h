@@ -9,6 +9,7 @@
 #pragma once
 
 #include "timberlist/printing/QvDruck.h"
+#include "timberlist/printing/SeitenStaende.h"
 
 #include <vector>
 
@@ -65,5 +66,5 @@ private:
     const CString m_strPositionsKopf;
     std::vector<int> m_Kanten;
     int m_nNummer = 0;
-    std::vector<SStand> m_Staende;
+    CSeitenStaende<SStand> m_Staende;
 };

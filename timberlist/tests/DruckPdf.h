@@ -1,11 +1,19 @@
 // A printed list on the "Print to File" printer: its pages counted by the dry run, printed into a
-// PDF file as the view prints them, and read back with the PDF tools.
+// PDF file as the view prints them, and read back with the PDF tools; the fixture of the printed
+// lists' tests with a list in English and rows of one cross-section.
 #pragma once
 
+#include "core/ScopedInstall.h"
 #include "platform/base/Process.h"
 #include "platform/gdi/DC.h"
+#include "platform/tests/LanguageLibrary.h"
+#include "platform/tests/ScratchFolder.h"
 #include "platform/ui/PrinterDevice.h"
+#include "platform/ui/tests/UiTestSupport.h"
+#include "timberlist/document/QvDoc.h"
 #include "timberlist/printing/QvDruck.h"
+#include "timberlist/rows/RowHolz.h"
+#include "timberlist/services/QvDienste.h"
 
 #include <gtest/gtest.h>
 
@@ -88,3 +96,34 @@ inline long DunklePunkte(const CString& strPdf, const CString& strPraefix)
     std::fclose(pBild);
     return nDunkel;
 }
+
+class UiDruckListe : public UiTest
+{
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        m_Doc.m_bAutoDelete = FALSE;
+        m_Doc.RebuildSums();
+    }
+    // A row of 0.08 x 0.16 KVH / si, "Sparren" but for what the caller sets, appended to the list.
+    CRowHolz& Holz(double dLaenge, int nStueck)
+    {
+        auto pHolz = std::make_unique<CRowHolz>();
+        pHolz->m_strBezeichnung = "Sparren";
+        pHolz->m_dLaenge = dLaenge, pHolz->m_nStueck = nStueck;
+        pHolz->m_dBreite = 0.08, pHolz->m_dHoehe = 0.16;
+        pHolz->m_strSchnittKlasse = "KVH", pHolz->m_strQualitaetsKlasse = "si";
+        return *static_cast<CRowHolz*>(m_Doc.InsertRow(std::move(pHolz), -1));
+    }
+    static bool Enthaelt(const std::string& text, const char* pszTeil)
+    {
+        return text.find(pszTeil) != std::string::npos;
+    }
+
+    ScopedLanguageLibrary m_Englisch{"SpracheE.DLL"};
+    ScratchFolder m_Ordner;
+    CQvDienste m_Dienste;
+    CScopedInstall<CQvDienste> m_Installiert{&m_Dienste};
+    CQvDoc m_Doc;
+};

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace ui_dlg_lagerholz_test
 {
 constexpr int kTab = 9;
@@ -99,9 +101,15 @@ TEST_F(UiDlgLagerholz, TheRowsShowTheStockAndTabTakesANumberAndMovesOn)
     Tab(erste.m_Laengen[2]);
     EXPECT_EQ(Text(erste.m_Laengen[2]), CString("3.750"));
     EXPECT_TRUE(PumpUntil([&] { return CWnd::GetFocus() == &erste.m_Vorhanden; }));
-    // From a row's delete button to the next row, from the last back to the top one.
-    Tab(erste.m_Loeschen);
-    EXPECT_TRUE(PumpUntil([&] { return CWnd::GetFocus() == &liste.GetLbRow(1)->m_Breite; }));
+    // Along the row: width, strength, the classes, the lengths, "Available", delete, then the
+    // next row's width.
+    const std::array<CWnd*, 9> folge = erste.Steuerelemente();
+    for (std::size_t i = 0; i < folge.size(); ++i)
+    {
+        CWnd* pNaechstes = i + 1 < folge.size() ? folge[i + 1] : &liste.GetLbRow(1)->m_Breite;
+        Tab(*folge[i]);
+        EXPECT_TRUE(PumpUntil([&] { return CWnd::GetFocus() == pNaechstes; })) << i;
+    }
     Tab(liste.GetLbRow(1)->m_Loeschen);
     EXPECT_TRUE(PumpUntil([&] { return CWnd::GetFocus() == &erste.m_Breite; }));
     pDialog->DestroyWindow();

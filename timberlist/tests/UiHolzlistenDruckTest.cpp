@@ -2,13 +2,6 @@
 // sums and the closing block; the dry run counting the pages the print gives, also with another
 // top margin from page 2; the closing block on a page of its own when the last row leaves no room;
 // a column past the right edge left out; the grid's lines only with "Print table grid".
-#include "core/ScopedInstall.h"
-#include "platform/tests/LanguageLibrary.h"
-#include "platform/tests/ScratchFolder.h"
-#include "platform/ui/tests/UiTestSupport.h"
-#include "timberlist/document/QvDoc.h"
-#include "timberlist/rows/RowHolz.h"
-#include "timberlist/services/QvDienste.h"
 #include "timberlist/tests/DruckPdf.h"
 #include "timberlist/view/QvView.h"
 
@@ -16,14 +9,12 @@
 
 namespace ui_holzlisten_druck_test
 {
-class UiHolzlistenDruck : public UiTest
+class UiHolzlistenDruck : public UiDruckListe
 {
 protected:
     void SetUp() override
     {
-        UiTest::SetUp();
-        m_Doc.m_bAutoDelete = FALSE;
-        m_Doc.RebuildSums();
+        UiDruckListe::SetUp();
         m_Doc.SetTitle("halle");
         m_Doc.m_Projekt.m_strName = "Halle Nord";
         m_Doc.m_bTamrolMasse = true;
@@ -32,30 +23,16 @@ protected:
     void TearDown() override
     {
         m_Doc.RemoveView(&m_View);
-        UiTest::TearDown();
+        UiDruckListe::TearDown();
     }
     void Zeilen(int nAnzahl)
     {
         for (int i = 0; i < nAnzahl; ++i)
-        {
-            auto pHolz = std::make_unique<CRowHolz>();
-            pHolz->m_strBezeichnung.Format("Sparren %d", ++m_nZeilen);
-            pHolz->m_dLaenge = 4.5, pHolz->m_dBreite = 0.08, pHolz->m_dHoehe = 0.16;
-            m_Doc.InsertRow(std::move(pHolz), -1);
-        }
+            Holz(4.5, 1).m_strBezeichnung.Format("Sparren %d", ++m_nZeilen);
         m_View.OnUpdate(nullptr, CQvView::kNeuBerechnen, nullptr);
     }
     std::unique_ptr<CDruckListe> Liste() { return m_View.ErzeugeDruckListe(CQvView::kHolzlisteDrucken); }
-    static bool Enthaelt(const std::string& text, const char* pszTeil)
-    {
-        return text.find(pszTeil) != std::string::npos;
-    }
 
-    ScopedLanguageLibrary m_Englisch{"SpracheE.DLL"};
-    ScratchFolder m_Ordner;
-    CQvDienste m_Dienste;
-    CScopedInstall<CQvDienste> m_Installiert{&m_Dienste};
-    CQvDoc m_Doc;
     CQvView m_View;
     int m_nZeilen = 0;
 };

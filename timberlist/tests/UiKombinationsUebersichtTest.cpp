@@ -1,9 +1,6 @@
 // The printed outline of the class pairs read back from its PDF: prices in euro at the exchange
 // rate or in the local currency, "-" where nothing is set, invalid pairs left out, and pairs beyond
 // a page continued on the next.
-#include "platform/tests/LanguageLibrary.h"
-#include "platform/tests/ScratchFolder.h"
-#include "platform/ui/tests/UiTestSupport.h"
 #include "timberlist/printing/KombinationsUebersicht.h"
 #include "timberlist/tests/DruckPdf.h"
 
@@ -11,16 +8,8 @@
 
 namespace ui_kombinations_uebersicht_test
 {
-class UiKombinationsUebersicht : public UiTest
+class UiKombinationsUebersicht : public UiDruckListe
 {
-protected:
-    static bool Enthaelt(const std::string& text, const char* pszTeil)
-    {
-        return text.find(pszTeil) != std::string::npos;
-    }
-
-    ScopedLanguageLibrary m_Englisch{"SpracheE.DLL"};
-    ScratchFolder m_Ordner;
 };
 
 TEST_F(UiKombinationsUebersicht, PricesFollowTheCurrencyAndInvalidPairsAreLeftOut)

@@ -1,15 +1,8 @@
 // The printed floor batten list read back from its PDF: the bars cut by the optimisation with their
 // cross-section, length, counts, pieces and remainders, and the waste and totals; an empty stock,
 // and a stock long enough to run over pages, counted alike by the dry run and the print.
-#include "core/ScopedInstall.h"
-#include "platform/tests/LanguageLibrary.h"
-#include "platform/tests/ScratchFolder.h"
-#include "platform/ui/tests/UiTestSupport.h"
-#include "timberlist/document/QvDoc.h"
 #include "timberlist/optimisation/ListenOptimierung.h"
 #include "timberlist/printing/LagerholzListe.h"
-#include "timberlist/rows/RowHolz.h"
-#include "timberlist/services/QvDienste.h"
 #include "timberlist/stock/LagerholzBestand.h"
 #include "timberlist/tests/DruckPdf.h"
 
@@ -17,36 +10,20 @@
 
 namespace ui_lagerholz_liste_test
 {
-class UiLagerholzListe : public UiTest
+class UiLagerholzListe : public UiDruckListe
 {
 protected:
     void SetUp() override
     {
-        UiTest::SetUp();
-        m_Doc.RebuildSums();
+        UiDruckListe::SetUp();
         m_Bestand.m_dSaegeblatt = 0.004;
         m_Bestand.m_Hoelzer = {CLagerholz(0.08, 0.16, "si", "KVH", {6.0, 4.5, 0}, true)};
     }
-    CRowHolz& Holz(const char* pszArtikel, double dLaenge, int nStueck)
+    void Holz(const char* pszArtikel, double dLaenge, int nStueck)
     {
-        auto pHolz = std::make_unique<CRowHolz>();
-        pHolz->m_strArtikelNummer = pszArtikel;
-        pHolz->m_strBezeichnung = "Sparren";
-        pHolz->m_dLaenge = dLaenge, pHolz->m_nStueck = nStueck;
-        pHolz->m_dBreite = 0.08, pHolz->m_dHoehe = 0.16;
-        pHolz->m_strSchnittKlasse = "KVH", pHolz->m_strQualitaetsKlasse = "si";
-        return *static_cast<CRowHolz*>(m_Doc.InsertRow(std::move(pHolz), -1));
-    }
-    static bool Enthaelt(const std::string& text, const char* pszTeil)
-    {
-        return text.find(pszTeil) != std::string::npos;
+        UiDruckListe::Holz(dLaenge, nStueck).m_strArtikelNummer = pszArtikel;
     }
 
-    ScopedLanguageLibrary m_Englisch{"SpracheE.DLL"};
-    ScratchFolder m_Ordner;
-    CQvDienste m_Dienste;
-    CScopedInstall<CQvDienste> m_Installiert{&m_Dienste};
-    CQvDoc m_Doc;
     CLagerholzBestand m_Bestand;
 };
 

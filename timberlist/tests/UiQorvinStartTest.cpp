@@ -288,33 +288,6 @@ TEST_F(UiQorvinStart, TheStatusBarShowsTheLockedKeys)
     Beende();
 }
 
-TEST_F(UiQorvinStart, CommandsWhoseDialogsComeLaterAreInTheMenuAndSaySo)
-{
-    ASSERT_TRUE(Starte(""));
-    CQvMainFrame* pFrame = m_App.GetMainFrame();
-    const struct
-    {
-        UINT nCommand;
-        const char* pszName;
-    } kFaelle[] = {
-        {ID_QV_SAW_MILL_LISTS, "Saw-mill lists"},
-    };
-    for (const auto& fall : kFaelle)
-    {
-        CString eintrag;
-        EXPECT_GT(pFrame->GetMenu()->GetMenuString(fall.nCommand, eintrag, MF_BYCOMMAND), 0) << fall.nCommand;
-        m_Boxen.Texts().clear();
-        m_Boxen.Captions().clear();
-        pFrame->SendMessage(WM_COMMAND, fall.nCommand);
-        EXPECT_EQ(m_Boxen.Texts(), std::vector<std::string>{"\"" + std::string(fall.pszName) +
-                                                            "\" is not available yet: the part of the "
-                                                            "program it belongs to is not in this version."})
-            << fall.nCommand;
-        EXPECT_EQ(m_Boxen.Captions(), std::vector<std::string>{"Qorvin"}) << "the running program's name";
-    }
-    Beende();
-}
-
 TEST_F(UiQorvinStart, TheSettingsAndProjectCommandsOpenTheirDialogsAndAListWithTimberAsksForTheTimberSettings)
 {
     ASSERT_TRUE(Starte(m_strListe));

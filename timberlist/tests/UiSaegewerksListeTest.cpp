@@ -1,31 +1,23 @@
 // The printed saw-mill list read back from its PDF: the list's bars with optimising, their lengths,
 // merged pieces and the timber lengths; five headings and one line a bar without timber
 // information; the print dialog keeping each list's options and choosing the shown one.
-#include "core/ScopedInstall.h"
 #include "dialogs/tests/DialogTestSupport.h"
-#include "platform/tests/LanguageLibrary.h"
-#include "platform/tests/ScratchFolder.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/tests/UiTestSupport.h"
-#include "timberlist/document/QvDoc.h"
 #include "timberlist/masterdata/SwListe.h"
 #include "timberlist/printing/DlgSwListenPrint.h"
 #include "timberlist/printing/SaegewerksListe.h"
-#include "timberlist/rows/RowHolz.h"
-#include "timberlist/services/QvDienste.h"
 #include "timberlist/tests/DruckPdf.h"
 
 #include <gtest/gtest.h>
 
 namespace ui_saegewerks_liste_test
 {
-class UiSaegewerksListe : public UiTest
+class UiSaegewerksListe : public UiDruckListe
 {
 protected:
     void SetUp() override
     {
-        UiTest::SetUp();
-        m_Doc.RebuildSums();
+        UiDruckListe::SetUp();
         m_Nord.m_strName = "Nord";
         m_Nord.m_bOptimieren = true;
         m_Nord.m_dMinLaenge = 2.5;
@@ -37,24 +29,9 @@ protected:
     }
     void Holz(double dLaenge, int nStueck, const char* pszListe)
     {
-        auto pHolz = std::make_unique<CRowHolz>();
-        pHolz->m_strBezeichnung = "Pfette";
-        pHolz->m_dLaenge = dLaenge, pHolz->m_nStueck = nStueck;
-        pHolz->m_dBreite = 0.08, pHolz->m_dHoehe = 0.16;
-        pHolz->m_strSchnittKlasse = "KVH", pHolz->m_strQualitaetsKlasse = "si";
-        pHolz->SetListAssignment(CRowHolz::kSaegewerk, pszListe);
-        m_Doc.InsertRow(std::move(pHolz), -1);
-    }
-    static bool Enthaelt(const std::string& text, const char* pszTeil)
-    {
-        return text.find(pszTeil) != std::string::npos;
+        UiDruckListe::Holz(dLaenge, nStueck).SetListAssignment(CRowHolz::kSaegewerk, pszListe);
     }
 
-    ScopedLanguageLibrary m_Englisch{"SpracheE.DLL"};
-    ScratchFolder m_Ordner;
-    CQvDienste m_Dienste;
-    CScopedInstall<CQvDienste> m_Installiert{&m_Dienste};
-    CQvDoc m_Doc;
     CSwListe m_Nord;
 };
 

@@ -91,6 +91,9 @@ TEST_F(VerschnittOptimierung, TheStrategiesUseTheLeastStockAndTheFirstOfEqualsIs
         {0.0, {4.0, 5.0, 0}, {{4.0, 1}}, 4, {{4.0, {4.0}}}},
         // A row of three pieces stands three times on its bar.
         {0.0, {6.0, 0, 0}, {{1.5, 3}}, 0, {{6.0, {1.5, 1.5, 1.5}}}},
+        // Pieces as long as the only stock: strategies 0 to 3 leave them out and use nothing, but
+        // a strategy that places every piece wins.
+        {0.0, {6.0, 0, 0}, {{6.0, 2}}, 4, {{6.0, {6.0}}, {6.0, {6.0}}}},
     };
     for (const auto& fall : faelle)
     {

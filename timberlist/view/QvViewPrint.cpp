@@ -9,6 +9,7 @@
 #include "timberlist/document/QvDoc.h"
 #include "timberlist/frame/QvMainFrame.h"
 #include "timberlist/masterdata/Stammdaten.h"
+#include "timberlist/masterdata/SwListe.h"
 #include "timberlist/printing/DlgSwListenPrint.h"
 #include "timberlist/printing/HolzlistenDruck.h"
 #include "timberlist/printing/KombinationsUebersicht.h"
@@ -126,7 +127,10 @@ BOOL CQvView::OnPreparePrinting(CPrintInfo* pInfo)
         }
     }
     pInfo->m_bDirect = TRUE;
-    return DoPreparePrinting(pInfo);
+    if (DoPreparePrinting(pInfo))
+        return TRUE;
+    OnEndPrinting(nullptr, pInfo);
+    return FALSE;
 }
 
 void CQvView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo)
@@ -164,4 +168,9 @@ void CQvView::OnEndPrinting(CDC*, CPrintInfo*)
 {
     m_pDruckListe.reset();
     m_pDruckProfil = nullptr;
+    // The saw-mill list's bars list the rows only for the print; the list is chosen anew for the
+    // next one (the master data may change its lists meanwhile).
+    if (m_pDruckSwListe)
+        m_pDruckSwListe->m_Lagerholz.clear();
+    m_pDruckSwListe = nullptr;
 }

@@ -424,3 +424,11 @@
 #define IDC_QV_SM_NUMBER_ITEM 1904
 #define IDC_QV_SM_NUMBER_MACHINE 1905
 #define IDC_QV_SM_NUMBER_POSITION 1915
+// The "Saw Mill lists" dialog: the shown list's name, its class pairs, saw tooth strength in
+// millimetres, the address book for its address and the switch that prints it.
+#define IDD_QV_SAW_MILL_LISTS 278
+#define IDC_QV_SW_NAME 1901
+#define IDC_QV_SW_PAIRS 1647
+#define IDC_QV_SW_SAW_KERF 1914
+#define IDC_QV_SW_ADDRESS 1915
+#define IDC_QV_SW_PRINT_ADDRESS 1916

@@ -10,6 +10,16 @@
 
 #include <vector>
 
+// The contour faces of the computed position's first member.
+inline CRefObjectArray<CTraegerFlaeche> KonturDesErstenHolzes(const CBasePosition& position)
+{
+    CRefObjectArray<CTraegerFlaeche> kontur;
+    const CTraegerMultiPlane* pKontur = position.GetHolzNr(1)->GetTraegerKoerper();
+    for (int i = 1; i <= pKontur->GetAnzahlFlaechen(); ++i)
+        kontur.Add(pKontur->GetFlaeche(i));
+    return kontur;
+}
+
 inline std::vector<CRefObjectArray<CTraegerFlaeche>>
 KonturenDerPositionen(const std::vector<CRefPointer<CFlaechenPosition>>& positionen, CTraegerArray& flaechen)
 {
@@ -17,11 +27,7 @@ KonturenDerPositionen(const std::vector<CRefPointer<CFlaechenPosition>>& positio
     for (const CRefPointer<CFlaechenPosition>& position : positionen)
     {
         position->Berechnen(flaechen);
-        CRefObjectArray<CTraegerFlaeche> kontur;
-        const CTraegerMultiPlane* pKontur = position->GetHolzNr(1)->GetTraegerKoerper();
-        for (int i = 1; i <= pKontur->GetAnzahlFlaechen(); ++i)
-            kontur.Add(pKontur->GetFlaeche(i));
-        konturen.push_back(kontur);
+        konturen.push_back(KonturDesErstenHolzes(*position));
     }
     return konturen;
 }

@@ -1,9 +1,10 @@
 // The roof member phase's purlin step, beside the plain member cut of the same purlins: for a
 // 10 m × 8 m hipped roof (one purlin per plane) and a 192 m² L-shaped one (three purlins per plane,
-// 18 in all), roofs at 40°. The step is each purlin position's Berechnen (the purlin's frame on its
-// plane, the member strip cut with the roof's planes, the contour with its end rules, the member and
-// its contour faces) and the missing faces it leaves in its plane; the cut is each purlin's body
-// from the contour faces its position gave it, as member_cut_bench runs it.
+// 18 in all), roofs at 40°. The step is each purlin position's Berechnen on the faces of its plane,
+// as the phase's set of the plane hands them (the purlin's frame on its plane, the member strip cut
+// with the faces, the contour with its end rules, the member and its contour faces), and the missing
+// faces it leaves in its plane; the cut is each purlin's body from the contour faces its position
+// gave it, as member_cut_bench runs it.
 #include "BenchSpeicher.h"
 #include "DachAusEcken.h"
 #include "PositionsKonturen.h"
@@ -31,13 +32,21 @@ const std::vector<CPunkt> kWalmdach = {{0, 0, 0}, {10, 0, 0}, {10, 8, 0}, {0, 8,
 const std::vector<CPunkt> kWinkeldach = {{0, 0, 0}, {16, 0, 0}, {16, 8, 0},
                                          {8, 8, 0}, {8, 16, 0}, {0, 16, 0}};
 
+// A purlin position and the faces of its plane, as the phase's set of that plane hands them to it.
+struct SPfette
+{
+    CRefPointer<CFlaechenPosition> position;
+    CTraegerArray* pEbene;
+};
+
 // The roof's planes with purlins 0.12 × 0.16 at the heights given, 0.04 below each plane; the
 // members live in a store of their own.
 struct SDach
 {
     SBenchProjekt speicher;
     CTraegerArray flaechen;
-    std::vector<CRefPointer<CFlaechenPosition>> positionen;
+    std::vector<std::unique_ptr<CTraegerArray>> ebenen;
+    std::vector<SPfette> pfetten;
 
     SDach(const std::vector<CPunkt>& ecken, const std::vector<double>& hoehen)
     {
@@ -61,13 +70,17 @@ struct SDach
             flaechen.Add(pFlaeche);
         }
         for (int i = flaechen.m_nBase; i <= flaechen.GetUpperBound(); ++i)
+        {
+            CTraegerArray& ebene = *ebenen.emplace_back(std::make_unique<CTraegerArray>());
+            ebene.Add(flaechen.GetAt(i));
             for (const double dHoehe : hoehen)
             {
                 const CRefPointer<CPfette> pPfette(new CPfette);
                 pPfette->SetQuerschnitt(0.12, 0.16);
                 pPfette->SetzeZObholz(dHoehe, 0.04, flaechen.GetAt(i));
-                positionen.emplace_back(new CFlaechenPosition(pPfette, flaechen.GetAt(i), 0));
+                pfetten.push_back({new CFlaechenPosition(pPfette, flaechen.GetAt(i), 0), &ebene});
             }
+        }
     }
 };
 
@@ -76,35 +89,40 @@ void PfettenSchritt(benchmark::State& state, const std::vector<CPunkt>& ecken,
 {
     SDach dach(ecken, hoehen);
     for (auto _ : state)
-        for (const CRefPointer<CFlaechenPosition>& position : dach.positionen)
+        for (const SPfette& pfette : dach.pfetten)
         {
-            if (!position->Berechnen(dach.flaechen) || position->GetHolzAnzahl() != 1)
+            CFlaechenPosition& position = *pfette.position;
+            if (!position.Berechnen(*pfette.pEbene) || position.GetHolzAnzahl() != 1)
             {
                 state.SkipWithError("a purlin position built no member");
                 return;
             }
             CTraegerArray fehlFlaechen;
-            position->FehlFlaechen_Pos(fehlFlaechen, position->GetTraegerFlaeche());
+            position.FehlFlaechen_Pos(fehlFlaechen, position.GetTraegerFlaeche());
             benchmark::DoNotOptimize(fehlFlaechen.GetSize());
         }
-    state.counters["purlins"] = static_cast<double>(dach.positionen.size());
+    state.counters["purlins"] = static_cast<double>(dach.pfetten.size());
 }
 
 void PfettenSchneiden(benchmark::State& state, const std::vector<CPunkt>& ecken,
                       const std::vector<double>& hoehen)
 {
     SDach dach(ecken, hoehen);
-    const std::vector<CRefObjectArray<CTraegerFlaeche>> konturen =
-        KonturenDerPositionen(dach.positionen, dach.flaechen);
+    std::vector<CRefObjectArray<CTraegerFlaeche>> konturen;
+    for (const SPfette& pfette : dach.pfetten)
+    {
+        pfette.position->Berechnen(*pfette.pEbene);
+        konturen.push_back(KonturDesErstenHolzes(*pfette.position));
+    }
     CHolzAusmittlung ausmittlung;
     for (auto _ : state)
-        for (std::size_t i = 0; i < dach.positionen.size(); ++i)
-            if (!ausmittlung.Ausmitteln(*dach.positionen[i]->GetHolzNr(1), konturen[i]))
+        for (std::size_t i = 0; i < dach.pfetten.size(); ++i)
+            if (!ausmittlung.Ausmitteln(*dach.pfetten[i].position->GetHolzNr(1), konturen[i]))
             {
                 state.SkipWithError("a purlin got no body");
                 return;
             }
-    state.counters["purlins"] = static_cast<double>(dach.positionen.size());
+    state.counters["purlins"] = static_cast<double>(dach.pfetten.size());
 }
 
 void BM_WalmdachPfettenSchritt(benchmark::State& state)

@@ -25,7 +25,14 @@ void CTamrolDoc::OnProfileingabe(UINT nID)
 {
     if (nID == CProfilflaechenDialogTyp::kBefehlProfileingabe)
         if (CKonstruktionsDachflaechenDialogTyp* pSeite = OffeneHausseite())
+        {
+            // The frame shows one generated dialog at a time: the side's ends as its OK ends it,
+            // and its profile takes its place. Refused, it stays open and the profile waits.
+            dynamic_cast<CGenericDialog&>(*CDialogUmgebung::Get().GetGenericDialog()).EndeWieOk();
+            if (CDialogUmgebung::Get().GetGenericDialog())
+                return;
             m_pProfilSeite = pSeite;
+        }
     if (CKonstruktionsDachflaechenDialogTyp* pSeite = m_pProfilSeite)
         pSeite->ProfilBefehl(nID);
 }

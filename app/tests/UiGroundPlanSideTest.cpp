@@ -2,7 +2,8 @@
 // "Edit > Ground Plan" opens the ground-plan input with the dialog of its current side, a new
 // ground plan's first side on an empty roof-ground storey; cancelling that new side deletes it.
 // The dialog's ">>" goes on to the next side, past the last side of an open ground plan to a new
-// one; the sheet's "Edit next plane" leads from the side's dialog to its side view, whose menu
+// one, and its "Profile" takes the side and opens the side's profile input in its place; the sheet's
+// "Edit next plane" leads from the side's dialog to its side view, whose menu
 // appends and edits following planes in their dialog. Pictures of the dialogs in the program:
 // ui-tamrol-buildingside.png, ui-tamrol-followingplane.png.
 #include "app/shell/TamrolDialogFrame.h"
@@ -15,6 +16,7 @@
 #include "model/groundplan/Geschoss.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "model/roof/ProfilflaechenDialogTyp.h"
 #include "platform/ui/WindowPicture.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "values/target/DialogMapper5.h"
@@ -160,6 +162,19 @@ TEST_F(UiGroundPlanSide, TheSidesNextButtonGoesOnToTheNextSideAndPastTheLastOfAn
     OffenerDialog()->SendMessage(WM_COMMAND, IDCANCEL);
     AfxPumpMessages();
     EXPECT_EQ(pHausGrund->GetAnzahlHausseiten(), 3);
+}
+
+TEST_F(UiGroundPlanSide, TheSidesProfileButtonTakesTheSideAndOpensItsProfileInputInItsPlace)
+{
+    const std::vector<CKonstruktionsDachflaechenDialogTyp*> seiten = HausMitDialog(1);
+    ASSERT_EQ(seiten.size(), 4u);
+    ASSERT_EQ(Zielobjekt(), seiten[0]);
+    ASSERT_TRUE(Druecke("Profile"));
+    EXPECT_EQ(Zielobjekt(), static_cast<CDialogTarget*>(seiten[0]->GetProfilflaeche()))
+        << "the side's profile input, where the side's own dialog was";
+    ASSERT_NE(OffenerDialog(), nullptr);
+    OffenerDialog()->SendMessage(WM_COMMAND, IDCANCEL);
+    AfxPumpMessages();
 }
 
 TEST_F(UiGroundPlanSide, TheSidesOkComputesTheRoofAndUpdatesEachViewOnce)

@@ -195,8 +195,10 @@ void CHolzMuster::BegradigeKonturFlaechen(CTraegerArray& konturFlaechen, const C
             std::swap(s1, s2);
             std::swap(e1, e2);
         }
-        const auto folgt = [n](std::size_t i, std::size_t j) { return (i + 1) % n == j; };
-        if (!(folgt(s1, s2) && folgt(e1, e2)))
+        // An end is straight when its two corners are neighbours, or one corner: rebuilt, its
+        // outline would come out as it is.
+        const auto gerade = [n](std::size_t i, std::size_t j) { return i == j || (i + 1) % n == j; };
+        if (!(gerade(s1, s2) && gerade(e1, e2)))
         {
             // Each end becomes one straight edge: the start corners, the outline on to the far
             // end, the far corners, the outline back to the start.

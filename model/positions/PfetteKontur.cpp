@@ -74,6 +74,15 @@ struct SEndenRegeln
             nGiebel = p->m_PfettenAnGiebelSchalter;
         }
     }
+    // Neither hips nor valleys move and gables are left alone.
+    bool SindAus() const { return !bGrat && !bKehle && nGiebel == kGiebelLassen; }
+    // No end can move: what moves, moves by no distance.
+    bool BewegenNichts() const
+    {
+        const auto keine = [](double d) { return std::fabs(d) < GeoEps(); };
+        return (!bGrat || keine(dGrat)) && (!bKehle || keine(dKehle)) &&
+               (nGiebel == kGiebelLassen || (nGiebel == kGiebelVerschieben && keine(dGiebel)));
+    }
 };
 
 // The faces of the last completed step. The steps replace faces by new ones, so sharing them keeps
@@ -144,7 +153,8 @@ void CPfette::ModifyKontur(CTraegerArray& konturFlaechen, CBasePosition& positio
         }
         stand.Merke(FALSE);
         SchneideAnfangLaenge(konturFlaechen, position);
-        if (EndenAnpassungErlaubt(pTF))
+        // Saved first, since the end rules move the edges of the faces themselves.
+        if (EndenAnpassungErlaubt(pTF) && !SEndenRegeln().BewegenNichts())
         {
             stand.Merke(TRUE);
             PasseEndenAn(konturFlaechen, bezug, x, y, z);
@@ -277,7 +287,7 @@ BOOL CPfette::PasseEndenAn(CTraegerArray& konturFlaechen, const CPunkt& bezug, c
                            const CPunkt& y, const CPunkt& z) const
 {
     const SEndenRegeln regeln;
-    if (!regeln.bGrat && !regeln.bKehle && regeln.nGiebel == kGiebelLassen)
+    if (regeln.SindAus())
         return FALSE;
     CPunkt v(x.x, x.y, 0.0, FALSE, FALSE);
     if (!v.Normiere())

@@ -511,6 +511,75 @@ TEST_F(PfettenAufGauben, OnlyTheCheeksOfDormersOfSomeKindsLetThePurlinsEndsFollo
     }
 }
 
+// A square house of constructed sides, side 1 along +x from the origin.
+class PfettenAnlaufStreifen : public ProjektSpeicherTest
+{
+protected:
+    void TearDown() override
+    {
+        m_Haus.Leeren();
+        ProjektSpeicherTest::TearDown();
+    }
+    Quadrat m_Haus;
+};
+
+TEST_F(PfettenAnlaufStreifen, AnAbutmentPurlinLeavesTheStripFromBelowItsPlaneUpToItsUpperFace)
+{
+    // Side 1's roof plane rises at 30 degrees into the house from its eaves on the x axis; its
+    // definition's purlin abuts, 0.12 wide and 0.5 into the house.
+    const double dNeigung = kPi / 6;
+    Quadrat::Seite& seite = m_Haus[1];
+    seite.m_Dachart = Int(CKonstruktionsDachflaechenDialogTyp::kSparrenDachOhneUeberstand);
+    const CRefPointer<CTraegerFlaeche> pTF = Dachflaeche(dNeigung);
+    pTF->SetArt(0, CTraegerFlaeche::kArtDach);
+    pTF->SetKennung(new CTraegerKennung(nullptr, &seite));
+    seite.BindeAnTraegerFlaeche(*pTF);
+    CFlaechenPosition* pPosition = seite.GetPfettenPosition();
+    ASSERT_NE(pPosition, nullptr);
+    auto* pPfette = dynamic_cast<CPfette*>(pPosition->GetMuster());
+    ASSERT_NE(pPfette, nullptr);
+    pPfette->m_Variante = Int(CPfette::kVarianteAnlauf);
+    pPfette->SetQuerschnitt(0.12, 0.16);
+    pPfette->m_PunktY = Double(0.5);
+
+    CTraegerArray fehlFlaechen;
+    pPfette->FehlFlaechen(fehlFlaechen, nullptr, *pTF, *pPosition);
+    ASSERT_EQ(fehlFlaechen.GetSize(), 1);
+    const CTraegerFlaeche& streifen = *fehlFlaechen.GetAt(fehlFlaechen.m_nBase);
+    // Up the slope from the eaves, the plan's points dropped onto the plane: from 1 m in plan below
+    // the plane's lowest line to the purlin's upper face, its width up the slope from where it
+    // stands 0.5 in plan; along the side from its start to its end.
+    const CPunkt s(0, std::cos(dNeigung), std::sin(dNeigung), FALSE, FALSE);
+    const double dOben = 0.5 / std::cos(dNeigung) + 0.12;
+    const double dUnten = -1.0 / std::cos(dNeigung);
+    const double xA = seite.GetBezugsA().x, xB = seite.GetBezugsB().x;
+    const std::vector<CTraegerKante*> kanten = streifen.GetTraegerKanten();
+    ASSERT_EQ(kanten.size(), 4u);
+    std::vector<const CKopfMuster*> sonst;
+    for (const CTraegerKante* pKante : kanten)
+    {
+        const CPunkt& p = *pKante->GetAnfangsPunkt();
+        const CPunkt& q = *pKante->GetEndPunkt();
+        EXPECT_NEAR(pTF->GetNormale()->Skalarprodukt(p), 0.0, 1e-9) << "in the plane";
+        EXPECT_TRUE(std::fabs(p.Skalarprodukt(s) - dOben) < 1e-9 ||
+                    std::fabs(p.Skalarprodukt(s) - dUnten) < 1e-9)
+            << p.x << " " << p.y << " " << p.z;
+        EXPECT_TRUE(std::fabs(p.x - xA) < 1e-9 || std::fabs(p.x - xB) < 1e-9) << p.x;
+        EXPECT_EQ(pKante->GetArt(), CTraegerKante::kKontur);
+        ASSERT_NE(pKante->GetKopfMuster(), nullptr);
+        const bool bAnPfette =
+            std::fabs(p.Skalarprodukt(s) - dOben) < 1e-9 && std::fabs(q.Skalarprodukt(s) - dOben) < 1e-9;
+        if (bAnPfette)
+            EXPECT_EQ(pKante->GetKopfMuster()->GetCode(), CAbschnittMuster::kRechtwinklig)
+                << "square at the purlin";
+        else
+            sonst.push_back(pKante->GetKopfMuster());
+    }
+    ASSERT_EQ(sonst.size(), 3u);
+    EXPECT_EQ(sonst[0]->GetCode(), CAbschnittMuster::kLotrecht) << "plumb at the others";
+    EXPECT_TRUE(sonst[1] == sonst[0] && sonst[2] == sonst[0]) << "one head shared";
+}
+
 // The tie-beam layer's division: it cuts its ties at the purlins (its value 40289) or not, and its
 // ties are 0.2 thick.
 struct FZangenTeilungen : CTraegerTeilungen

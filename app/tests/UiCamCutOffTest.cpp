@@ -1,0 +1,196 @@
+// Cut off > At edge in the running program, on a project with members saved and opened again: two
+// joists beside the computed house, the second lying across the first short of its end. Edit > 3D - CAM, the
+// first joist's end head clicked and Enter, then the second joist's edge clicked: the plane through that edge
+// along the view cuts the head. The sheet then shows the background where the cut part was, and the project
+// saved and opened again holds the same body and the same store.
+#include "app/tests/DachRechteck.h"
+#include "app/tests/DocumentTestSupport.h"
+#include "app/tests/ErstesHausSchritte.h"
+#include "app/views/ProjektModell.h"
+#include "core/iter/SimpleIter.h"
+#include "drawings/area/ArbeitsBereich.h"
+#include "geometry/solids/HolzMultiPlane.h"
+#include "model/carriers/TraegerMultiPlane.h"
+#include "model/computation/object/GesamtBerechnung.h"
+#include "model/crosssections/Querschnitt.h"
+#include "model/groundplan/Bauvorhaben.h"
+#include "model/machining/Abschneiden.h"
+#include "model/machining/TypedBearbeitungsList.h"
+#include "model/members/Holz.h"
+#include "model/positions/Balken.h"
+#include "model/positions/BasePosition.h"
+#include "model/tests/TraegerTestHilfen.h"
+#include "sheets/ogl/BlattHolzedit.h"
+#include "sprache/common/ids/CommandIds.h"
+#include "sprache/common/ids/SheetIds.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace cam_cut_off_test
+{
+constexpr COLORREF kHintergrund = RGB(255, 255, 255);
+
+class UiCamCutOff : public erstes_haus::ErstesHausTest
+{
+protected:
+    void Menu(UINT nId)
+    {
+        m_pFrame->SendMessage(WM_COMMAND, nId);
+        AfxPumpMessages();
+    }
+    CString File(const char* name) const { return m_Folder / name; }
+
+    // A joist 0.1 wide and 0.2 high on a roof plane, its outline from a to b at the height of a and
+    // its body cut by the program from that outline downwards; the test holds it until the project is saved
+    // (what the store reads back it holds itself).
+    void Balken(const CPunkt& a, const CPunkt& b)
+    {
+        CObArray flaechen;
+        GetTraegerMultiPlane()->GetDachFlaechen(flaechen, TRUE);
+        ASSERT_GT(flaechen.GetSize(), 0);
+        const CRefPointer<CBalken> pMuster(new CBalken);
+        pMuster->SetDimension(new Dimension(0.1, 0.2));
+        const CRefPointer<CBasePosition> pPosition(
+            new CFlaechenPosition(pMuster, static_cast<CTraegerFlaeche*>(flaechen.GetAt(0)), 0));
+        pPosition->AddToDataBase(TRUE);
+        pPosition->SetRahmen({CPunkt(1, 0, 0), CPunkt(0, 1, 0), CPunkt(0, 0, 1), CPunkt(0, 0, 0)});
+        CHolz* pHolz = pPosition->NeuesHolz();
+        ASSERT_NE(pHolz, nullptr);
+        pHolz->GetTraegerKoerper()->AddObjFlaeche(
+            *TraegerVieleck({a, CPunkt(b.x, a.y, a.z), CPunkt(b.x, b.y, a.z), CPunkt(a.x, b.y, a.z)}));
+        pHolz->Aktualisieren(0);
+        ASSERT_NE(pHolz->GetKoerper(), nullptr);
+        m_Gehalten.emplace_back(pPosition);
+    }
+    // The joist whose body starts at x = 0, the one to be cut.
+    static CHolz* ErsterBalken()
+    {
+        CTypIter<CHolz> hoelzer;
+        for (CHolz* pHolz = hoelzer.GetNext(); pHolz; pHolz = hoelzer.GetNext())
+            if (pHolz->GetKoerper() && std::fabs(Ausdehnung(*pHolz).first - 12.0) < 0.05)
+                return pHolz;
+        return nullptr;
+    }
+    // The least and greatest x of the member's body.
+    static std::pair<double, double> Ausdehnung(const CHolz& holz)
+    {
+        CPunkt minimum, maximum;
+        holz.GetKoerper()->HuellKoerper(minimum, maximum, CPunkt(1, 0, 0), CPunkt(0, 1, 0), CPunkt(0, 0, 1));
+        return {minimum.x, maximum.x};
+    }
+    // The faces of the member's body in order: each its kind and its corners to the tenth of a
+    // millimetre.
+    static std::vector<std::string> Flaechen(const CHolz& holz)
+    {
+        std::vector<std::string> flaechen;
+        const CHolzMultiPlane& koerper = *holz.GetKoerper();
+        for (int i = 1; i <= koerper.GetAnzahlFlaechen(); ++i)
+        {
+            const CHolzFlaeche& flaeche = *koerper.GetFlaeche(i);
+            std::string text = std::to_string(flaeche.GetFlaechenArt());
+            for (int k = 1; k <= flaeche.GetAnzahlKanten(); ++k)
+            {
+                const CPunkt& p = *flaeche.GetKante(k, FALSE)->GetAnfangsPunkt();
+                char ecke[64];
+                std::snprintf(ecke, sizeof ecke, " (%.4f %.4f %.4f)", p.x, p.y, p.z);
+                text += ecke;
+            }
+            flaechen.push_back(text);
+        }
+        return flaechen;
+    }
+    // The user points at the model point on the sheet and clicks there.
+    static void Klicke(CBlattHolzedit& blatt, const CPunkt& p)
+    {
+        const POINT q = blatt.GetBereich(0)->ModellZuGeraet(p);
+        blatt.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(q.x, q.y));
+        AfxPumpMessages();
+        blatt.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(q.x, q.y));
+        blatt.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(q.x, q.y));
+        AfxPumpMessages();
+    }
+    // Whether the sheet's picture shows only the background around the model point.
+    static bool ZeigtHintergrund(CBlattHolzedit& blatt, const CPunkt& p, const char* pszBild)
+    {
+        const erstes_haus::Bildschirmbild bild = erstes_haus::NeuesBild(blatt, pszBild);
+        return erstes_haus::FarbenBei(bild, *blatt.GetBereich(0), p, pszBild) ==
+               std::set<COLORREF>{kHintergrund};
+    }
+
+    ScratchFolder m_Folder;
+    ScriptedUser m_User;
+    std::vector<CRefPointer<CRefObject>> m_Gehalten;
+};
+
+TEST_F(UiCamCutOff, AnEdgeCutsTheClickedHeadAwayOnTheSheetAndTheCutIsStoredWithTheProject)
+{
+    // The project with its two joists, saved and opened again.
+    Menu(ID_FILE_NEW);
+    ASSERT_NE(GetBauvorhaben()->NeuesGeschoss("EG", 0.0, 0.2, 2.5, 2.5), nullptr);
+    CGeschoss* pDachgrund = GetBauvorhaben()->GetDachgrundGeschoss();
+    DachRechteck(*pDachgrund, 0, 40.0 * kPi / 180.0);
+    ASSERT_TRUE(pDachgrund->BerechneDaecher());
+    GetProjektModell().GesamtBerechnung();
+    AktualisiereHausGruende();
+    Balken(CPunkt(12, 0, 0), CPunkt(16, 0.1, 0));
+    Balken(CPunkt(14.5, -1, 0.2), CPunkt(14.6, 1, 0.2));
+    m_User.Choose(File("Balken.tam"), 1);
+    Menu(ID_FILE_SAVE_AS);
+    Menu(ID_FILE_NEW);
+    m_Gehalten.clear();
+    m_User.Choose(File("Balken.tam"), 0);
+    Menu(ID_FILE_OPEN);
+    CHolz* pHolz = ErsterBalken();
+    ASSERT_NE(pHolz, nullptr) << "the joist came back with its body";
+
+    ASSERT_TRUE(IsMenuEntryEnabled(*m_pFrame, ID_EDIT_CAM)) << "a project with members";
+    Menu(ID_EDIT_CAM);
+    auto* pBlatt = dynamic_cast<CBlattHolzedit*>(m_pFrame->GetAktivesBlatt());
+    ASSERT_NE(pBlatt, nullptr);
+    // The part beyond the crossing joist, seen from above, and the part that stays.
+    const CPunkt abgeschnitten(15.5, 0.05, 0.0), bleibt(13.0, 0.05, 0.0);
+    ASSERT_FALSE(ZeigtHintergrund(*pBlatt, abgeschnitten, "ui-cam-cut-off-vorher.bmp"));
+
+    Menu(ID_HE_ABSCHNEIDEN_KANTE);
+    ASSERT_NE(pBlatt->GetAktuellesWerkzeug(), nullptr) << "the pick of the heads runs";
+    EXPECT_EQ(pBlatt->GetAktuellesWerkzeug()->GetToolID(), static_cast<UINT>(IDS_HE_ABSCHNEIDEN_KANTE_WAHL));
+    Klicke(*pBlatt, CPunkt(15.95, 0.05, 0.0));
+    erstes_haus::Taste(*pBlatt, VK_RETURN);
+    ASSERT_NE(pBlatt->GetAktuellesWerkzeug(), nullptr) << "the pick of the edge runs";
+    EXPECT_EQ(pBlatt->GetAktuellesWerkzeug()->GetToolID(),
+              static_cast<UINT>(IDS_HE_ABSCHNEIDEN_KANTE_SCHRITT));
+    Klicke(*pBlatt, CPunkt(14.5, 0.6, 0.2));
+
+    ASSERT_EQ(pHolz->GetBearbeitungen().GetCount(), 1);
+    ASSERT_NE(pHolz->GetKoerper(), nullptr);
+    EXPECT_NE(
+        dynamic_cast<CAbschneiden*>(static_cast<CBaseBearbeitung*>(*pHolz->GetBearbeitungen().GetHead())),
+        nullptr);
+    EXPECT_NEAR(Ausdehnung(*pHolz).first, 12.0, 1e-9);
+    EXPECT_NEAR(Ausdehnung(*pHolz).second, 14.5, 1e-9) << "cut at the crossing joist's edge";
+    EXPECT_TRUE(ZeigtHintergrund(*pBlatt, abgeschnitten, "ui-cam-cut-off-nachher.bmp"));
+    EXPECT_FALSE(ZeigtHintergrund(*pBlatt, bleibt, "ui-cam-cut-off-nachher.bmp"));
+
+    // Saved and opened again: the same body with its cut-off.
+    const std::vector<std::string> koerper = Flaechen(*pHolz);
+    m_User.Choose(File("Balken.tam"), 1);
+    Menu(ID_FILE_SAVE_AS);
+    Menu(ID_FILE_NEW);
+    m_User.Choose(File("Balken.tam"), 0);
+    Menu(ID_FILE_OPEN);
+    pHolz = ErsterBalken();
+    ASSERT_NE(pHolz, nullptr);
+    EXPECT_EQ(Flaechen(*pHolz), koerper);
+    ASSERT_EQ(pHolz->GetBearbeitungen().GetCount(), 1);
+    EXPECT_NE(
+        dynamic_cast<CAbschneiden*>(static_cast<CBaseBearbeitung*>(*pHolz->GetBearbeitungen().GetHead())),
+        nullptr);
+}
+} // namespace cam_cut_off_test

@@ -5,6 +5,7 @@
 
 #include "core/RefObjectArray.h"
 #include "core/RefPointer.h"
+#include "geometry/AffineAbbildung.h"
 #include "geometry/Punkt.h"
 #include "model/groundplan/HausGrund.h"
 #include "model/openings/GaupenProfil.h"
@@ -14,12 +15,14 @@
 #include "values/Winkel.h"
 
 #include <optional>
+#include <vector>
 
 class C3DProfil;
 class CAusmittlung;
 class CAuswechslung;
 class CBasePosition;
 class CFachwerkKennung;
+class CFlaeche;
 class CFlaechenPosition;
 class CKantenPosition;
 class CKonstruktionsDachflaechenDialogTyp;
@@ -143,11 +146,9 @@ public:
     // a non-zero flag word marks the dormer for the computation; without it the dormer is deleted
     // with what depends on it.
     virtual void Aktualisieren(DWORD dwFlags);
-    // Appends the areas the dormer takes out of the roof plane.
-    virtual void FehlFlaechen(CTraegerArray& fehlFlaechen, CTraegerFlaeche* pDachflaeche) const
-    {
-        (void)fehlFlaechen, (void)pDachflaeche;
-    }
+    // Appends the areas the dormer takes out of the roof plane: its opening planes
+    // (GaupenOeffnungsflaechen.cpp).
+    virtual void FehlFlaechen(CTraegerArray& fehlFlaechen, CTraegerFlaeche* pDachflaeche) const;
 
     // The dormer kind (0 to 7 in use, 5 to 7 curved roofs), 40165.
     Int m_Art;
@@ -367,10 +368,68 @@ public:
     virtual void AktualisierePfetten() {}
     virtual void AktualisiereWaende() {}
     virtual void AktualisiereKehlbohlen() {}
-    virtual void AktualisiereBoegen() {}
-    virtual void KonstruiereBogenWaende(CTraegerMultiPlane& koerper) { (void)koerper; }
+    // The curved kinds' front face and penetration body, built anew (GaupenBogen.cpp).
+    virtual void AktualisiereBoegen();
+    // The curved kinds' front wall plane into the carrier body of the walls (GaupenBogen.cpp).
+    virtual void KonstruiereBogenWaende(CTraegerMultiPlane& koerper);
     // The dormer's own position among the members; none until the dormer subsystem gives it one.
     virtual CBasePosition* GetPosition() const { return nullptr; }
+
+    // ---- The curved kinds' front and their penetration of the main roof (GaupenBogen.cpp) ----
+    // The frame of the roof plane under the dormer: x along its eaves from their origin, y square
+    // to them into the roof, z the height; the identity without a roof plane.
+    CAffineAbbildung GetDachRahmen() const;
+    // The front outline of a curved dormer in the building: its feet on the main roof (with
+    // bFuesseAufNull at the storey height) and the purlin top where a side overhang is given, the
+    // arcs between, from the right foot to the left; the bat kind's feet on the roof are the ends
+    // of its arcs. Empty for the other kinds, without an arc dimension or a roof under the dormer.
+    void BaueBogenKontur(std::vector<CPunkt>& punkte, BOOL bFuesseAufNull) const;
+    // The outline as the face of the front body, a front plane (kind 12) of side 1.
+    void BaueFrontflaeche();
+    // The faces where the curved roof runs into the main roof plane, into the penetration body,
+    // cleared first.
+    void BaueBogenDurchdringung();
+    // The same against the layered roof, with the bat kind's top face, into the second
+    // penetration body, which is answered.
+    CTraegerMultiPlane* BaueBogenKoerperSchicht();
+    // The slope at which the curved roof rises into the main roof: the pitch for the bat kind, 0
+    // for the round one, the ox-eye's rise over its plan depth.
+    double GetBogenSteigung() const;
+
+    // ---- What the dormer answers of its place in the main roof (GaupenOeffnung.cpp) ----
+    // Appends the pieces of the opening the dormer cuts into the main roof plane it stands on, and
+    // answers the array's count: the faces of its roof body against the main roof (side 3), cut
+    // back to its sides where they overhang and to its front where that does; for the curved kinds
+    // the main roof within its arcs, one piece per section of the main roof's profile. Nothing for
+    // a curved dormer without an arc dimension or a roof carrier plane under it; without a roof
+    // body the null-pointer exception.
+    int GetDachoeffnung(CRefObjectArray<CFlaeche>& flaechen) const;
+    // The dormer's ridge: for the shed family the upper front edge of its roof, centred on its
+    // width; for the others the first edge of its roof body between two faces that runs level (for
+    // the ox-eye, square to the eaves). The points stay as they were when there is none; without a
+    // roof body the null-pointer exception.
+    void GetFirstLinie(CPunkt& anfang, CPunkt& ende) const;
+
+    // ---- The planes the dormer adds to the main roof plane (GaupenOeffnungsflaechen.cpp) ----
+    // Appends the dormer's planes in the main roof's carrier plane: its opening with the
+    // fixed-rafter strips, the wing planes of the trapezoid and bat kinds along their valleys, and
+    // the faces of the valley members (left out with bNurExport, for the exchange file).
+    void ErzeugeOeffnungsflaechen(CTraegerArray& flaechen, const CTraegerFlaeche& dach,
+                                  BOOL bNurExport) const;
+    // The opening's start and end along the eaves, with its planes: the fixed-rafter strips in
+    // mode 3 of 40261, and the opening from 40221 across by 40222 between start and end, or, with
+    // two valley positions and bModus clear, between the two valleys.
+    void OeffnungsBereich(CTraegerArray& flaechen, const CTraegerFlaeche& dach, BOOL bModus,
+                          const std::vector<CKantenPosition*>& kehlen, double& dAnfang, double& dEnde) const;
+    // The carrier planes of the building's carrier body whose roof-plane definitions belong to the
+    // dormer; their count.
+    int SammleGaupenTraegerflaechen(std::vector<CTraegerFlaeche*>& flaechen) const;
+    // The hip-rafter positions of the store on edges between the main roof's plane and one of the
+    // dormer's roof planes; their count.
+    static int SammleKehlPositionen(std::vector<CKantenPosition*>& positionen, const CTraegerFlaeche& dach,
+                                    const std::vector<CTraegerFlaeche*>& gaupenFlaechen);
+    // Whether one of them is a valley beam.
+    static BOOL HatKehlbohle(const std::vector<CKantenPosition*>& positionen);
 
 private:
     // The measures the roof input reads, by their names in the roof plane's frame: L along the

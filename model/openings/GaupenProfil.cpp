@@ -88,7 +88,8 @@ bool CGaupenProfil::AbstandZuHoehe(double dAbstand, double& dHoehe, int* pAbschn
     return false;
 }
 
-bool CGaupenProfil::LinieTrifft(double dAbstand, double dHoehe, double dNeigung, SEcke& treffer) const
+bool CGaupenProfil::LinieTrifft(double dAbstand, double dHoehe, double dNeigung, SEcke& treffer,
+                                int* pAbschnitt) const
 {
     const double eps = GeoEps();
     const double tl = std::tan(dNeigung);
@@ -103,6 +104,8 @@ bool CGaupenProfil::LinieTrifft(double dAbstand, double dHoehe, double dNeigung,
         if (x < dAbstand - eps || x < e.dAbstand - eps || x > EndeAbstand(m_ecken, i) + eps)
             continue;
         treffer = {x, e.dHoehe + ts * (x - e.dAbstand)};
+        if (pAbschnitt)
+            *pAbschnitt = i;
         return true;
     }
     return false;

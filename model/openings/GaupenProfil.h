@@ -37,8 +37,10 @@ public:
     // The roof's height at the distance; false before the eaves or without sections.
     bool AbstandZuHoehe(double dAbstand, double& dHoehe, int* pAbschnitt = nullptr,
                         double* pWinkel = nullptr) const;
-    // Where the line from (dAbstand, dHoehe) rising at dNeigung into the roof first meets it.
-    bool LinieTrifft(double dAbstand, double dHoehe, double dNeigung, SEcke& treffer) const;
+    // Where the line from (dAbstand, dHoehe) rising at dNeigung into the roof first meets it, and
+    // the section it meets there.
+    bool LinieTrifft(double dAbstand, double dHoehe, double dNeigung, SEcke& treffer,
+                     int* pAbschnitt = nullptr) const;
 
 private:
     std::vector<SEcke> m_ecken;

@@ -1,7 +1,7 @@
 // The arcs of a curved dormer's front: none for the plane-walled kinds or without a roof under the
 // dormer; the round arc full, reduced and widened; the ox-eye at its distance; the bat front's two
 // arcs, their sides, mirroring and validity.
-#include "model/computation/dormers/FrontBogen.h"
+#include "model/openings/FrontBogen.h"
 
 #include "geometry/NumberFunctions.h"
 #include "model/openings/Gaupe.h"

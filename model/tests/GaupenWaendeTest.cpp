@@ -136,9 +136,7 @@ protected:
     void SetUp() override
     {
         GaupeAufHaus::SetUp();
-        haus[1].m_Neigung = Winkel(kPi / 6);
-        haus[1].m_Traufhoehe = Double(2.5);
-        haus[1].AktualisiereKette();
+        Dach30Grad();
         gaupe.m_Art = Int(CGaupe::kSchlepp);
         gaupe.m_Abstand = 1.0;
         gaupe.m_Versatz = 1.0;

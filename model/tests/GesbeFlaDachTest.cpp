@@ -1,10 +1,15 @@
 #include "model/tests/DachHoelzerTestHilfen.h"
 
+#include "core/ProgramExceptions.h"
+#include "core/ScopedInstall.h"
 #include "model/computation/BalkenTeilung.h"
 #include "model/openings/Gaupe.h"
 #include "model/positions/Balken.h"
 #include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "model/services/FortschrittsAnzeige.h"
+#include "sprache/common/ids/ComputationIds.h"
 #include "sprache/common/ids/MemberKindIds.h"
+#include "values/text/LanguageStrings.h"
 
 #include <gtest/gtest.h>
 
@@ -153,15 +158,16 @@ TEST_F(GesbeFlaDachTest, AKinkEdgeEndsAgainstTheNeighbourAboveItByTheTurnOrTheBa
         double dOben;
         Kopf erwartet;
     } faelle[] = {
-        // Steeper below: the rafters end against the plane above, the head marked.
-        {CTraegerFlaeche::kArtDach, kPi / 3, kPi / 6, {CAbschnittMuster::kRechtwinklig, -kPi / 6, 1}},
+        // Steeper below: the rafters end against the plane above, the head marked, its angle the
+        // rise of the plane above, seen up the slope of the plane below.
+        {CTraegerFlaeche::kArtDach, kPi / 3, kPi / 6, {CAbschnittMuster::kRechtwinklig, kPi / 6, 1}},
         {CTraegerFlaeche::kArtDach, kPi / 6, kPi / 3, kLotrecht},
         // A sprocket and a dormer roof plane turn the head over.
         {CTraegerFlaeche::kArtAufschiebling,
          kPi / 6,
          kPi / 3,
-         {CAbschnittMuster::kRechtwinklig, -kPi / 3 + kPi}},
-        {CTraegerFlaeche::kArtDachArt3, kPi / 6, kPi / 3, {CAbschnittMuster::kRechtwinklig, -kPi / 3 + kPi}},
+         {CAbschnittMuster::kRechtwinklig, kPi / 3 + kPi}},
+        {CTraegerFlaeche::kArtDachArt3, kPi / 6, kPi / 3, {CAbschnittMuster::kRechtwinklig, kPi / 3 + kPi}},
     };
     for (const auto& fall : faelle)
     {
@@ -176,6 +182,27 @@ TEST_F(GesbeFlaDachTest, AKinkEdgeEndsAgainstTheNeighbourAboveItByTheTurnOrTheBa
         SetzeKoepfe();
         EXPECT_TRUE(HatKopf(pKnick, fall.erwartet));
     }
+}
+
+// A kink edge running up the base plane's fall against a neighbour tilted across it: no angle gives
+// the neighbour's plane there, and the edge ends as it would without the neighbour while the other
+// edges still get theirs.
+TEST_F(GesbeFlaDachTest, AKinkEdgeNoHeadCanBeDerivedForEndsPlumbAndTheOtherEdgesKeepTheirRules)
+{
+    const double dSteigung = std::tan(kPi / 6);
+    CTraegerFlaeche* pFlaeche = Dachflaeche(m_pDach, 0, 1, 0, kPi / 6, CTraegerFlaeche::kArtAufschiebling);
+    const CRefPointer<CTraegerFlaeche> pSeitlich =
+        TraegerVieleck({{-1, 0, -0.5}, {0, 0, 0}, {0, 1, dSteigung}, {-1, 1, dSteigung - 0.5}});
+    ASSERT_TRUE(m_pKoerper->ZuordnenFlaeche(m_pOben, *pSeitlich, FALSE));
+    Sparrenteilung(pFlaeche, new CKopfMuster(0.25),
+                   new CKopfMuster(CAbschnittMuster::kParallelZumNachbarn2, 0.0));
+    CTraegerKante* pUnten = Kante(*pFlaeche, 0, 0, 4, 0);
+    CTraegerKante* pLinks = Kante(*pFlaeche, 0, 1, 0, 0);
+    pUnten->SetArt(CTraegerKante::kTraufe);
+    pLinks->SetArt(CTraegerKante::kKnick);
+    SetzeKoepfe();
+    EXPECT_TRUE(HatKopf(pLinks, kLotrecht));
+    EXPECT_TRUE(HatKopf(pUnten, kAnfang));
 }
 
 // Of the verge rafters on one edge only the first, nearest the edge, moves the plane's edge to it,
@@ -264,4 +291,39 @@ TEST_F(GesbeFlaDachTest, AtTheRafterStageTheEdgeRaftersPurlinsHipsRoundLogsAndDo
     std::sort(m_Protokoll.begin(), m_Protokoll.end());
     EXPECT_EQ(m_Protokoll, (Protokoll{"Gaupe", "Grat Fehlflaeche", "Pfette Fehlflaeche",
                                       "Randsparren Fehlflaeche", "Rundholz Fehlflaeche"}));
+}
+
+// A dormer whose planes fail on an empty link gives none and is told after the set is made; the
+// dormer after it still gives its planes.
+TEST_F(GesbeFlaDachTest, ADormerThatFailsLeavesTheNextDormersPlanesAndIsTold)
+{
+    struct FMeldungen : CFortschrittsAnzeige
+    {
+        void Melde(const CString& strText) override { m_Meldungen.push_back(strText.GetString()); }
+        std::vector<std::string> m_Meldungen;
+    };
+    FMeldungen anzeige;
+    CScopedInstall<CFortschrittsAnzeige> installiert(&anzeige);
+    struct FGaupe : CGaupe
+    {
+        FGaupe(Protokoll& protokoll, bool bFehler) : m_Protokoll(protokoll), m_bFehler(bFehler) {}
+        void FehlFlaechen(CTraegerArray&, CTraegerFlaeche*) const override
+        {
+            m_Protokoll.push_back(m_bFehler ? "Gaupe ohne Verweis" : "Gaupe");
+            if (m_bFehler)
+                ThrowNullPointer();
+        }
+        Protokoll& m_Protokoll;
+        bool m_bFehler;
+    };
+    CRefPointer<CKonstruktionsDachflaechenDialogTyp> pDefinition(new CKonstruktionsDachflaechenDialogTyp);
+    CRefPointer<FGaupe> pFehler(new FGaupe(m_Protokoll, true)), pGaupe(new FGaupe(m_Protokoll, false));
+    pDefinition->AddGaupe(pFehler);
+    pDefinition->AddGaupe(pGaupe);
+    CTraegerFlaeche* pFlaeche = Dachflaeche(pDefinition, 0, 1, 0, kPi / 6);
+
+    ASSERT_EQ(m_Set.Init(pFlaeche, CGesbeFla::kStufeBerechnen), 1);
+    EXPECT_EQ(m_Protokoll, (Protokoll{"Gaupe ohne Verweis", "Gaupe"}));
+    EXPECT_EQ(anzeige.m_Meldungen,
+              std::vector<std::string>{LoadLanguageString(IDS_BERECHNUNG_UNVOLLSTAENDIG).GetString()});
 }

@@ -1,4 +1,4 @@
-#include "model/computation/dormers/FrontBogen.h"
+#include "model/openings/FrontBogen.h"
 
 #include "geometry/Parameter.h"
 #include "model/openings/Gaupe.h"

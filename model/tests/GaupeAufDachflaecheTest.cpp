@@ -105,6 +105,22 @@ TEST_F(GaupeAufDachflaeche, AHippedDormersKindIsAppliedOnceAndAnUnknownKindOnlyR
     EXPECT_NEAR(gaupe.GetDachflaechenTyp(1)->GetNeigung(), 55 * kGrad, 1e-12) << "no side changed";
 }
 
+TEST_F(GaupeAufDachflaeche, ADormerStaysWhileItsRoofPlaneHasACarrierPlaneAndGoesWithIt)
+{
+    Seite& dach = *m_pHaus->GetDachflaechenTyp(1);
+    const CPtr<CGaupe> pGaupe(&NeueGaupe(1));
+    Traeger();
+    ASSERT_NE(pGaupe->GetDachTraegerFlaeche(), nullptr);
+    pGaupe->Aktualisieren(0);
+    EXPECT_EQ(dach.GetGaupenAnzahl(), 1);
+
+    m_pTraeger->RemoveFromDataBase();
+    m_pTraeger = nullptr;
+    pGaupe->Aktualisieren(0);
+    EXPECT_EQ(dach.GetGaupenAnzahl(), 0);
+    EXPECT_EQ(pGaupe, nullptr) << "the plane held it last";
+}
+
 TEST_F(GaupeAufDachflaeche, TheStoreysSecondDormerOnHouseSideThreeNumbersItsPlanesThere)
 {
     NeueGaupe(1);

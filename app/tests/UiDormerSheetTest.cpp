@@ -11,6 +11,7 @@
 
 #include "dialogs/generated/GenericDialog.h"
 #include "model/carriers/TraegerFlaeche.h"
+#include "model/carriers/TraegerMultiPlane.h"
 #include "model/groundplan/Bauvorhaben.h"
 #include "model/groundplan/Geschoss.h"
 #include "model/openings/Gaupe.h"
@@ -69,6 +70,17 @@ protected:
         pWahl->OnMouseMove(0, p, nullptr);
         pWahl->OnTimer(CWZBase::kHoverTimer);
         pWahl->SelectCurrent(nullptr, 0);
+        AfxPumpMessages();
+    }
+
+    // OK, the button focused first as a click does.
+    static void DrueckeOk(CGenericDialog& dialog)
+    {
+        CWnd* pOk = dialog.GetDlgItem(IDOK);
+        ASSERT_NE(pOk, nullptr);
+        dialog.GotoDlgCtrl(pOk);
+        PumpUntil([&] { return CWnd::GetFocus() == pOk; });
+        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(pOk->m_hWnd));
         AfxPumpMessages();
     }
 
@@ -150,17 +162,56 @@ TEST_F(UiDormerSheet, ANewDormerShowsThePagesOfItsKindAndOneThatCannotBeBuiltIsR
     CKonstruktionsDachflaechenDialogTyp* pDach =
         dynamic_cast<CKonstruktionsDachflaechenDialogTyp*>(pGaupe->GetDachflaechenPtr());
     ASSERT_NE(pDach, nullptr);
-    CWnd* pOk = pDialog->GetDlgItem(IDOK);
-    ASSERT_NE(pOk, nullptr);
-    pDialog->GotoDlgCtrl(pOk);
-    PumpUntil([&] { return CWnd::GetFocus() == pOk; });
-    pDialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(pOk->m_hWnd));
-    AfxPumpMessages();
+    DrueckeOk(*pDialog);
     ASSERT_EQ(RecordedMessageBoxes::Texts().size(), 1u);
     EXPECT_EQ(RecordedMessageBoxes::Texts()[0], std::string(LoadLanguageString(IDS_GAUPE_FALSCHER_WINKEL)));
     EXPECT_EQ(pDach->GetGaupenAnzahl(), 0) << "the dormer is deleted";
     EXPECT_EQ(m_pGaupenBlatt->GetAktuelleGaupe(), nullptr);
     EXPECT_FALSE(IsMenuEntryEnabled(*m_pFrame, ID_GAUPE_BEARBEITEN));
+}
+
+// A shed dormer 1.6 m wide at 15° with its purlin's top at 2.6, 3 m along the eaves and 1 m up the
+// roof: OK builds its roof, which the building's computation hands on as its roof plane.
+TEST_F(UiDormerSheet, AShedDormerGivenItsWidthPitchAndPurlinTopIsBuiltOnOk)
+{
+    ASSERT_NE(Oeffnen(), nullptr);
+    std::vector<CTraegerFlaeche*> flaechen = CBlattGaupen::DachflaechenFuerGaupen();
+    ASSERT_FALSE(flaechen.empty());
+    NeueGaupeAuf(*flaechen.front());
+    CGaupe* pGaupe = m_pGaupenBlatt->GetAktuelleGaupe();
+    ASSERT_NE(pGaupe, nullptr);
+    auto* pDialog = dynamic_cast<CGenericDialog*>(Eingabe()->GetDialog());
+    ASSERT_NE(pDialog, nullptr);
+    const auto eingeben = [](auto& wert, double d)
+    {
+        wert.m_Value = d;
+        wert.m_Status = CBasisWert::kEntered;
+        wert.m_Changed = true;
+    };
+    eingeben(pGaupe->m_Abstand, 3.0);
+    eingeben(pGaupe->m_Versatz, 1.0);
+    eingeben(pGaupe->m_Breite, 1.6);
+    eingeben(pGaupe->m_Neigung, 15 * kPi / 180);
+    eingeben(pGaupe->m_Hoehenversatz, 2.6);
+    // The dialog shows them, as after typing.
+    Eingabe()->Refresh();
+    AfxPumpMessages();
+
+    RecordedMessageBoxes boxen;
+    DrueckeOk(*pDialog);
+    EXPECT_TRUE(RecordedMessageBoxes::Texts().empty()) << "no refusal";
+    ASSERT_EQ(m_pGaupenBlatt->GetAktuelleGaupe(), pGaupe) << "the dormer stays";
+    EXPECT_TRUE(pGaupe->IsGueltig());
+    EXPECT_NEAR(pGaupe->m_Neigung.m_Value, 15 * kPi / 180, 1e-12);
+    bool bDachflaeche = false;
+    const CTraegerMultiPlane* pTraeger = GetTraegerMultiPlane();
+    for (int i = 0; pTraeger && i < pTraeger->GetAnzahlFlaechen(); ++i)
+        if (const CTraegerFlaeche* pFlaeche = pTraeger->GetFlaeche(i);
+            pFlaeche && pFlaeche->IsDachflaeche() && pFlaeche->GetHausGrund() == pGaupe)
+            bDachflaeche = true;
+    EXPECT_TRUE(bDachflaeche) << "the dormer's roof plane is a roof carrier plane of the building";
+    EXPECT_TRUE(IsMenuEntryEnabled(*m_pFrame, ID_GAUPE_BEARBEITEN));
+    erstes_haus::SpeichereBildschirm(*m_pFrame, "ui-dormer-built.png");
 }
 
 } // namespace dormer_sheet_test

@@ -89,6 +89,14 @@ void CDach::CDachFolge::KoerperVerwerfen()
     m_bVerbund = 0;
 }
 
+bool CDach::CDachFolge::Enthaelt(const CEinzelDach* pDach) const
+{
+    for (const CEinzelDach* p = m_pErstes; p; p = p->GetNaechstes())
+        if (p == pDach)
+            return true;
+    return false;
+}
+
 int CDach::CDachFolge::Entfernen(CEinzelDach* pDach)
 {
     bool bGeaendert = pDach == nullptr;
@@ -281,7 +289,11 @@ void CDach::EinzelDachGeaendert(CEinzelDach* pDach, int bEntfernt)
     if (m_Zustand.Ist(CDachZustand::kLaeuft))
         return;
     CEinzelDach* pUnlink = bEntfernt ? pDach : nullptr;
-    if (IstGaupe(pDach))
+    // A roof that goes reports from its base's destructor, where it is no dormer roof by its type
+    // any more: the sequence that holds it tells.
+    const bool bGaupe =
+        m_GaupenDaecher.Enthaelt(pDach) || (!m_EinzelDaecher.Enthaelt(pDach) && IstGaupe(pDach));
+    if (bGaupe)
         m_GaupenDaecher.Entfernen(pUnlink);
     else if (m_EinzelDaecher.Entfernen(pUnlink))
         m_GaupenDaecher.KoerperVerwerfen();

@@ -50,6 +50,7 @@ public:
         // koerper: jointly while bVerbund is set, falling back to separate roofs (bVerbund
         // cleared) when one fails jointly. The roofs' own bodies stay. 1 when every roof solved.
         int BerechneMitOptionen(const CSchichtQuelle& schichten, int& bVerbund, CDachKoerper& koerper);
+        bool Enthaelt(const CEinzelDach* pDach) const;
         // Unlinks the roof (null: none) from the sequence; 1 when that dropped the sequence's body.
         int Entfernen(CEinzelDach* pDach);
         // Deletes every roof of the sequence without their reports.

@@ -105,6 +105,22 @@ TEST_F(GaupeAufDachflaeche, AHippedDormersKindIsAppliedOnceAndAnUnknownKindOnlyR
     EXPECT_NEAR(gaupe.GetDachflaechenTyp(1)->GetNeigung(), 55 * kGrad, 1e-12) << "no side changed";
 }
 
+TEST_F(GaupeAufDachflaeche, ADormerStaysWhileItsRoofPlaneHasACarrierPlaneAndGoesWithIt)
+{
+    Seite& dach = *m_pHaus->GetDachflaechenTyp(1);
+    const CPtr<CGaupe> pGaupe(&NeueGaupe(1));
+    Traeger();
+    ASSERT_NE(pGaupe->GetDachTraegerFlaeche(), nullptr);
+    pGaupe->Aktualisieren(0);
+    EXPECT_EQ(dach.GetGaupenAnzahl(), 1);
+
+    m_pTraeger->RemoveFromDataBase();
+    m_pTraeger = nullptr;
+    pGaupe->Aktualisieren(0);
+    EXPECT_EQ(dach.GetGaupenAnzahl(), 0);
+    EXPECT_EQ(pGaupe, nullptr) << "the plane held it last";
+}
+
 TEST_F(GaupeAufDachflaeche, TheStoreysSecondDormerOnHouseSideThreeNumbersItsPlanesThere)
 {
     NeueGaupe(1);
@@ -172,6 +188,32 @@ TEST_F(GaupeAufDachflaeche, AShedDormersRoofRunsFromItsFrontEavesAtItsPitchToThe
     EXPECT_NEAR(yMin, 1.0, 1e-6);
     EXPECT_NEAR(yMax, yTreffer, 1e-6);
     EXPECT_TRUE(gaupe.IsGueltig());
+}
+
+// The dormer's roof leaves the roof object's dormer roofs when the dormer goes; the house's stays.
+TEST_F(GaupeAufDachflaeche, ADeletedDormersRoofLeavesTheDormerRoofsAndTheHousesRoofStays)
+{
+    Seite& dach = *m_pHaus->GetDachflaechenTyp(1);
+    const CPtr<CGaupe> pGaupe(&NeueGaupe(1));
+    for (Double* pWert :
+         {&pGaupe->m_Abstand, &pGaupe->m_Versatz, &pGaupe->m_Breite, &pGaupe->m_Hoehenversatz})
+        pWert->m_Status = CBasisWert::kEntered;
+    pGaupe->m_Abstand.m_Value = 3.0;
+    pGaupe->m_Versatz.m_Value = 1.0;
+    pGaupe->m_Breite.m_Value = 1.6;
+    pGaupe->m_Hoehenversatz.m_Value = 5.0;
+    pGaupe->m_Neigung = Winkel(15 * kGrad);
+    pGaupe->m_Neigung.m_Status = CBasisWert::kEntered;
+    ASSERT_TRUE(pGaupe->Neuaufbau(FALSE));
+    const CDach& dachObjekt = *GetDachObjekt();
+    ASSERT_EQ(dachObjekt.m_GaupenDaecher.m_nAnzahl, 1);
+
+    ASSERT_TRUE(dach.EntferneGaupe(1));
+    EXPECT_EQ(pGaupe, nullptr);
+    EXPECT_EQ(dachObjekt.m_GaupenDaecher.m_pErstes, nullptr);
+    EXPECT_EQ(dachObjekt.m_GaupenDaecher.m_nAnzahl, 0);
+    EXPECT_NE(dachObjekt.FindeEinzelDach(m_pHaus), nullptr);
+    EXPECT_EQ(dachObjekt.m_EinzelDaecher.m_nAnzahl, 1);
 }
 } // namespace
 } // namespace gaupe_auf_dachflaeche_test

@@ -345,6 +345,12 @@ public:
     // for the round one, the ox-eye's rise over its plan depth.
     double GetBogenSteigung() const;
 
+    // Hands the dormer's values to the definitions of its sides (GaupenSeitenwerte.cpp): the
+    // front's length the width, the back's the second width; by kind the purlin values, the
+    // purlin's offset and top edge, the overhangs and the pitches of the sides that carry them;
+    // then the sides 4, 1 and 2 bring their carrier planes up to date.
+    void UebertrageSeitenwerte();
+
     // ---- What the dormer answers of its place in the main roof (GaupenOeffnung.cpp) ----
     // Appends the pieces of the opening the dormer cuts into the main roof plane it stands on, and
     // answers the array's count: the faces of its roof body against the main roof (side 3), cut

@@ -351,6 +351,12 @@ public:
     // then the sides 4, 1 and 2 bring their carrier planes up to date.
     void UebertrageSeitenwerte();
 
+    // The body with which the layered roof cuts the dormer's opening out of its layers
+    // (GaupenSchnittkoerper.cpp): the curved kinds' layered penetration body, the others' roof
+    // faces from the building's carrier body, closed down to the ground plan's height, and cut back
+    // to the inner faces of the dormer's walls where a cut leaves exactly one body.
+    void BaueSchnittkoerper(const CTraegerMultiPlane& gebaeude, CRefPointer<CTraegerMultiPlane>& pSchnitt);
+
     // ---- What the dormer answers of its place in the main roof (GaupenOeffnung.cpp) ----
     // Appends the pieces of the opening the dormer cuts into the main roof plane it stands on, and
     // answers the array's count: the faces of its roof body against the main roof (side 3), cut

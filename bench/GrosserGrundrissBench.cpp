@@ -430,7 +430,7 @@ BENCHMARK(BM_RundbauSpeichern)->RUNDBAUTEN;
 BENCHMARK(BM_RundbauDateiSchreiben)->RUNDBAUTEN;
 BENCHMARK(BM_GrosserGrundrissAbbild)
     ->ArgNames({"n", "chain"})
-    ->ArgsProduct({{1000}, {0, 1}})
+    ->ArgsProduct({{1000, 10000}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 } // namespace

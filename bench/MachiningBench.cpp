@@ -1,17 +1,21 @@
-// The machinings of 60 rafters on a roof plane pitched 45°, per rafter beside its plain member cut
-// in the same run: each rafter cut from its carrier plane with its bird's mouth (the reference), then
-// the same cut followed by the plumb eaves cut-off of its start head. The drill bodies of the rafters
-// join these rows with the drill-body machining.
+// The machinings of one and of all 60 rafters on a roof plane pitched 45°, per rafter beside its
+// plain member cut in the same run: each rafter cut from its carrier plane with its bird's mouth (the
+// reference), then the same cut followed by the plumb eaves cut-off of its start head, and both
+// followed by the bodies of two drillings square through the rafter, each built only where its axis
+// runs inside the body.
 #include "BenchSpeicher.h"
 #include "SparrenDach.h"
 
 #include "core/ScopedInstall.h"
 #include "core/store/DataBase.h"
+#include "geometry/solids/BohrMultiPlane.h"
 #include "geometry/solids/HolzMultiPlane.h"
 #include "model/machining/Abschneiden.h"
 #include "model/members/HolzAusmittlung.h"
 
 #include <benchmark/benchmark.h>
+
+#include <cstdint>
 
 namespace
 {
@@ -34,12 +38,35 @@ struct SBearbeitetesDach : SDach
     ~SBearbeitetesDach() { GetDataBase()->Clear(); }
 };
 
-void Bearbeite(benchmark::State& state, bool bAbschnitt)
+// Two pegs' drillings, 1.5 and 4.5 up the rafter, square through it at the middle of its width.
+void BoreDurch(const CHolz& holz, std::size_t i)
 {
+    for (const double u : {1.5, 4.5})
+    {
+        const CPunkt mitte = CPunkt(static_cast<double>(i) * sparren_dach::dAbstand, 0, 0) +
+                             u * sparren_dach::X + (sparren_dach::dBreite / 2) * sparren_dach::Y;
+        const CBohrMultiPlane bohrung(mitte - sparren_dach::Z, mitte + sparren_dach::Z, 0.016,
+                                      holz.GetKoerper(), 0);
+        benchmark::DoNotOptimize(bohrung.GetAnzahlFlaechen());
+    }
+}
+
+enum class EBearbeitung
+{
+    kKeine,
+    kAbschnitt,
+    kAbschnittUndBohrungen,
+};
+
+// The first state.range(0) rafters, one or all.
+void Bearbeite(benchmark::State& state, EBearbeitung art)
+{
+    const bool bAbschnitt = art != EBearbeitung::kKeine;
+    const auto nAnzahl = static_cast<std::size_t>(state.range(0));
     SBearbeitetesDach dach;
     CHolzAusmittlung ausmittlung;
     for (auto _ : state)
-        for (std::size_t i = 0; i < nSparren; ++i)
+        for (std::size_t i = 0; i < nAnzahl; ++i)
         {
             CHolz& holz = *dach.sparren[i];
             if (!ausmittlung.Ausmitteln(holz, dach.traeger[i]) ||
@@ -48,19 +75,27 @@ void Bearbeite(benchmark::State& state, bool bAbschnitt)
                 state.SkipWithError("a rafter got no body");
                 return;
             }
+            if (art == EBearbeitung::kAbschnittUndBohrungen)
+                BoreDurch(holz, i);
         }
-    state.SetItemsProcessed(state.iterations() * nSparren);
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(nAnzahl));
 }
 
-void BM_SechzigSparrenSchnitt(benchmark::State& state)
+void BM_SparrenSchnitt(benchmark::State& state)
 {
-    Bearbeite(state, false);
+    Bearbeite(state, EBearbeitung::kKeine);
 }
-BENCHMARK(BM_SechzigSparrenSchnitt)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SparrenSchnitt)->Arg(1)->Arg(nSparren)->Unit(benchmark::kMicrosecond);
 
-void BM_SechzigSparrenMitTraufabschnitt(benchmark::State& state)
+void BM_SparrenMitTraufabschnitt(benchmark::State& state)
 {
-    Bearbeite(state, true);
+    Bearbeite(state, EBearbeitung::kAbschnitt);
 }
-BENCHMARK(BM_SechzigSparrenMitTraufabschnitt)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SparrenMitTraufabschnitt)->Arg(1)->Arg(nSparren)->Unit(benchmark::kMicrosecond);
+
+void BM_SparrenMitTraufabschnittUndBohrungen(benchmark::State& state)
+{
+    Bearbeite(state, EBearbeitung::kAbschnittUndBohrungen);
+}
+BENCHMARK(BM_SparrenMitTraufabschnittUndBohrungen)->Arg(1)->Arg(nSparren)->Unit(benchmark::kMicrosecond);
 } // namespace

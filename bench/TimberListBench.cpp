@@ -3,11 +3,14 @@
 // beside the plain reading of its lines with std::getline, the floor of any line reader. In four
 // groups of 500: sorted by length and by three criteria, its sums built with the sums dialog's
 // lines, and refreshed by the view without a window (hint 1001: every row recalculated with the
-// columns, the rows numbered); beside std::stable_sort of the same keys in the same groups.
+// columns, the rows numbered); beside std::stable_sort of the same keys in the same groups. Its
+// exchange files: the HWS file written and read, the grid's HTML page written and a Hundegger list
+// of the same 2,000 pieces read; beside the HWS file's bytes written with one fwrite.
 #include "model/lists/TransferListe.h"
 #include "platform/res/Library.h"
 #include "timberlist/columns/Spalten.h"
 #include "timberlist/document/QvDoc.h"
+#include "timberlist/exchange/HwsDatei.h"
 #include "timberlist/rows/RowHolz.h"
 #include "timberlist/services/QvDienste.h"
 #include "timberlist/sorting/Sortierung.h"
@@ -17,6 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -285,4 +289,91 @@ void GetlineReference(benchmark::State& state)
     }
 }
 BENCHMARK(GetlineReference)->Unit(benchmark::kMillisecond);
+
+void ExportHws(benchmark::State& state)
+{
+    const CBenchListe liste;
+    CQvDoc doc;
+    Oeffne(doc, liste);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(doc.SchreibeHwsDatei(liste.Pfad("liste.h2-")));
+}
+BENCHMARK(ExportHws)->Unit(benchmark::kMillisecond);
+
+void FwriteReference(benchmark::State& state)
+{
+    const CBenchListe liste;
+    CQvDoc doc;
+    Oeffne(doc, liste);
+    const std::string bytes = HwsText(doc);
+    for (auto _ : state)
+    {
+        std::FILE* pDatei = std::fopen(liste.Pfad("referenz.h2-"), "wb");
+        benchmark::DoNotOptimize(std::fwrite(bytes.data(), 1, bytes.size(), pDatei));
+        std::fclose(pDatei);
+    }
+}
+BENCHMARK(FwriteReference)->Unit(benchmark::kMillisecond);
+
+void ImportHws(benchmark::State& state)
+{
+    const CBenchListe liste;
+    {
+        CQvDoc doc;
+        Oeffne(doc, liste);
+        doc.SchreibeHwsDatei(liste.Pfad("liste.h2-"));
+    }
+    for (auto _ : state)
+    {
+        CQvDoc doc;
+        doc.OnOpenDocument(liste.Pfad("liste.h2-"));
+        benchmark::DoNotOptimize(doc.GetRowCount());
+    }
+}
+BENCHMARK(ImportHws)->Unit(benchmark::kMillisecond);
+
+void ExportHtml(benchmark::State& state)
+{
+    if (!LadeSprache(state))
+        return;
+    const CBenchListe liste;
+    CQvDoc doc;
+    Oeffne(doc, liste);
+    doc.m_bAutoDelete = FALSE;
+    CQvView view;
+    doc.AddView(&view);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(view.SchreibeHtml(liste.Pfad("liste.htm")));
+    doc.RemoveView(&view);
+}
+BENCHMARK(ExportHtml)->Unit(benchmark::kMillisecond);
+
+// The 2,000 pieces in 50 groups, one for each kind of timber.
+void ImportHundegger(benchmark::State& state)
+{
+    const CBenchListe liste;
+    {
+        std::ofstream aus(liste.Pfad("liste.sl1").GetString(), std::ios::binary);
+        aus << "Hundegger\r\nListe\r\n";
+        char zeile[96];
+        for (int nGruppe = 0; nGruppe < 50; ++nGruppe)
+        {
+            std::snprintf(zeile, sizeof zeile, "%6d%9s%6d%2s%6d%10s%-6s\r\n", nGruppe + 1, "", 80, "", 160,
+                          "", "KVH/si");
+            aus << zeile;
+            for (int i = 0; i < kStuecke / 50; ++i)
+            {
+                std::snprintf(zeile, sizeof zeile, "%6d%9s%6d%2s%6d%2s%6d%10s%-20s\r\n", nGruppe + 1, "", i,
+                              "", 1, "", 2000 + nGruppe * 100, "", "S-1 Sparren");
+                aus << zeile;
+            }
+        }
+    }
+    for (auto _ : state)
+    {
+        CQvDoc doc;
+        benchmark::DoNotOptimize(doc.ImportiereHundegger(liste.Pfad("liste.sl1")));
+    }
+}
+BENCHMARK(ImportHundegger)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -9,6 +9,7 @@
 #include "core/tests/LiveObjects.h"
 #include "model/members/Holz.h"
 #include "model/positions/BasePosition.h"
+#include "model/positions/Pfette.h"
 #include "platform/tests/TestData.h"
 #include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/OpeningIds.h"
@@ -16,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -24,10 +27,15 @@
 
 namespace damaged_project_test
 {
+std::string FileBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 std::string TestFileBytes(const char* name)
 {
-    std::ifstream in(TestDataFolder("app") / "projects" / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return FileBytes(TestDataFolder("app") / "projects" / name);
 }
 
 class DamagedProjectFiles : public DocumentSessionFixture
@@ -119,6 +127,54 @@ TEST_F(DamagedProjectFiles, AStoreEntryNamingAnObjectReadInsideAnotherIsRefused)
     const std::vector<std::string> messages = TakeMessages();
     EXPECT_TRUE(IsRefusal(messages, 16)) << (messages.empty() ? "no message" : messages[0]);
     EXPECT_EQ(CTypIter<CHolz>().Count(), 0);
+}
+
+// A purlin's record made unreadable, by a version its reader does not know or by a cut inside
+// it, is refused with the archive's cause, and nothing of the project is taken.
+TEST_F(DamagedProjectFiles, AHouseWithABrokenPurlinRecordIsRefusedWithTheArchivesCause)
+{
+    // A tilt no purlin of the house has marks the record: its version comes just before.
+    constexpr double kMarke = 0.8765432123456789;
+    ASSERT_TRUE(Open(Put("Haus.tam", TestFileBytes("seed-rect-house.tam"))));
+    {
+        const CRefPointer<CPfette> pPfette(new CPfette(CPfette::kLageFlaeche, TRUE));
+        pPfette->m_dKippwinkel = kMarke;
+    }
+    SaveAs("MitPfette.tam");
+    s_pApp->CloseAllDocuments(FALSE);
+    ASSERT_TRUE(Open(File("MitPfette.tam"))) << "the control";
+    EXPECT_EQ(CTypIter<CPfette>().Count(), 1);
+    s_pApp->CloseAllDocuments(FALSE);
+    ASSERT_TRUE(TakeMessages().empty());
+
+    const std::string haus = FileBytes(std::string(File("MitPfette.tam")));
+    std::string marke(sizeof kMarke, '\0');
+    std::memcpy(marke.data(), &kMarke, sizeof kMarke);
+    const std::size_t nMarke = haus.find(marke);
+    ASSERT_NE(nMarke, std::string::npos);
+    ASSERT_EQ(haus.find(marke, nMarke + 1), std::string::npos) << "the mark stands once";
+    ASSERT_EQ(haus.substr(nMarke - 2, 2), std::string("\x05\x00", 2)) << "the purlin's version 5";
+
+    struct Fall
+    {
+        const char* pszFall;
+        std::string bytes;
+        int nUrsache;
+    };
+    std::string version6 = haus;
+    version6[nMarke - 2] = '\x06';
+    const Fall faelle[] = {
+        {"version 6", version6, 17},
+        {"cut inside the record", haus.substr(0, nMarke + 4), 13},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszFall);
+        EXPECT_FALSE(Open(Put("Kaputt.tam", fall.bytes)));
+        const std::vector<std::string> messages = TakeMessages();
+        EXPECT_TRUE(IsRefusal(messages, fall.nUrsache)) << (messages.empty() ? "no message" : messages[0]);
+        EXPECT_EQ(CTypIter<CPfette>().Count(), 0);
+    }
 }
 
 // A position that has lost its pattern is removed with its members by the start-up after loading,

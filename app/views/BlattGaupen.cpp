@@ -178,12 +178,10 @@ void CBlattGaupen::NeueGaupen(const CWZBase& tool)
         CKonstruktionsDachflaechenDialogTyp* pDach = pFlaeche->GetKonstruktionsDachflaechenDialogTyp();
         if (!pDach)
             continue;
-        CRefPointer<CGaupe> pGaupe(new CGaupe);
-        // A new dormer is a shed dormer.
-        pGaupe->m_Art = Int(CGaupe::kSchlepp);
-        pGaupe->SetDachflaechenPtr(pDach);
-        pDach->AddGaupe(pGaupe);
-        OeffneEingabe(*pGaupe, true);
+        // The new dormer takes itself onto the plane, last among its dormers.
+        pDach->NeueGaupe();
+        if (CGaupe* pGaupe = pDach->GetGaupe(pDach->GetGaupenAnzahl()))
+            OeffneEingabe(*pGaupe, true);
     }
     OnUpdate(nullptr, kGaupenHinweisNeuAufbau, nullptr);
 }
@@ -201,14 +199,9 @@ bool CBlattGaupen::EntferneGaupe(CGaupe& gaupe)
     if (!pDach)
         return false;
     // The plane keeps its other dormers in their order.
-    std::vector<CRefPointer<CGaupe>> bleibende;
-    for (int n = 1; n <= pDach->GetGaupenAnzahl(); ++n)
-        if (CGaupe* pAndere = pDach->GetGaupe(n); pAndere && pAndere != &gaupe)
-            bleibende.emplace_back(pAndere);
     const CRefPointer<CGaupe> halter(&gaupe);
-    pDach->LoescheGaupen();
-    for (const CRefPointer<CGaupe>& pAndere : bleibende)
-        pDach->AddGaupe(pAndere);
+    if (!pDach->EntferneGaupe(gaupe.GetIndexAufDachflaeche()))
+        return false;
     gaupe.SetDachflaechenPtr(nullptr);
     return true;
 }

@@ -10,7 +10,9 @@
 #include "sprache/common/ids/StoreIds.h"
 
 #include <algorithm>
+#include <functional>
 #include <new>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -69,8 +71,72 @@ private:
     CHashSetNode* const m_pEnd;
 };
 
+// Where each element's node lies: the link that leads to it (a chain's head, or the link of the node
+// before it) and its bucket. The chains keep their order, which the saved bytes follow, so that a
+// chain of thousands of elements with one key is not made shorter; the index finds a node in it at
+// once instead. Every change of a chain keeps the index: a node taken in at a chain's head makes
+// the former head's link its own link, and a node taken out hands its link to the node after it.
+class CHashMemberSet::CLinkIndex
+{
+public:
+    struct CPlace
+    {
+        CHashSetNode** ppLink;
+        UINT nBucket;
+    };
+
+    // Every element of the set; raises std::bad_alloc when there is no room.
+    explicit CLinkIndex(CHashMemberSet& set)
+    {
+        m_places.reserve(set.m_nCount);
+        for (UINT i = 0; i < set.m_nBuckets; ++i)
+            for (CHashSetNode** ppLink = &set.m_pBuckets[i]; *ppLink; ppLink = &(*ppLink)->m_pNext)
+                m_places.emplace((*ppLink)->m_pElement, CPlace{ppLink, i});
+    }
+
+    const CPlace* Find(const CRefObject* pElement) const noexcept
+    {
+        auto it = m_places.find(pElement);
+        return it == m_places.end() ? nullptr : &it->second;
+    }
+    // The node has just become the head of the bucket's chain; raises std::bad_alloc.
+    void Linked(UINT nBucket, CHashSetNode** ppHead)
+    {
+        CHashSetNode* pNode = *ppHead;
+        m_places[pNode->m_pElement] = CPlace{ppHead, nBucket};
+        if (pNode->m_pNext)
+            Relink(pNode->m_pNext, &pNode->m_pNext);
+    }
+    // The node has just left the chain through the link, which now leads to its successor.
+    void Unlinked(const CHashSetNode* pNode, CHashSetNode** ppLink) noexcept
+    {
+        m_places.erase(pNode->m_pElement);
+        if (*ppLink)
+            Relink(*ppLink, ppLink);
+    }
+    // The node is reached through another link in its chain.
+    void Relink(const CHashSetNode* pNode, CHashSetNode** ppLink) noexcept
+    {
+        if (auto it = m_places.find(pNode->m_pElement); it != m_places.end())
+            it->second.ppLink = ppLink;
+    }
+
+private:
+    std::unordered_map<const CRefObject*, CPlace, std::hash<const CRefObject*>, std::equal_to<>,
+                       CPoolAllocator<std::pair<const CRefObject* const, CPlace>>>
+        m_places;
+};
+
+void CHashMemberSet::CLinkIndexDelete::operator()(CLinkIndex* pLinks) const noexcept
+{
+    delete pLinks;
+}
+
 namespace
 {
+// A search for an element's node that walks this many others makes the link index.
+constexpr UINT kLongWalk = 32;
+
 // Marks the nodes of a block that is about to be released while the free list is purged.
 CRefObject* const kReleasedMarker = reinterpret_cast<CRefObject*>(alignof(CRefObject));
 
@@ -164,9 +230,12 @@ void CHashMemberSet::GrowBuckets(UINT nBuckets)
     if (nBuckets <= m_nBuckets && m_pBuckets)
         return;
     auto** pNew = NewBuckets(nBuckets);
-    if (m_pBuckets)
-        for (UINT i = 0; i < m_nBuckets; ++i)
-            pNew[i] = m_pBuckets[i];
+    for (UINT i = 0; m_pBuckets && i < m_nBuckets; ++i)
+    {
+        pNew[i] = m_pBuckets[i];
+        if (m_pLinks && pNew[i])
+            m_pLinks->Relink(pNew[i], &pNew[i]);
+    }
     FreeBuckets(m_pBuckets, m_nBuckets);
     m_pBuckets = pNew;
     m_nBuckets = nBuckets;
@@ -193,11 +262,7 @@ template <bool bPlainFiling> CRefObject* CHashMemberSet::Insert(CRefObject* pEle
         pNode = pFresh ? pFresh->Take() : NewNode();
         OnInsert(pElement);
     }
-    // The chain's link first and the element after the head's store: the node's two words, stored
-    // as a pair, would be joined in a vector register first, which takes more steps than each.
-    pNode->m_pNext = m_pBuckets[nBucket];
-    m_pBuckets[nBucket] = pNode;
-    pNode->m_pElement = pElement;
+    LinkAtHead(nBucket, pNode, pElement);
     ++m_nCount;
     if (m_pFirstIter)
     {
@@ -273,33 +338,104 @@ CRefObject* CHashMemberSet::FindFirst(ElementTest pfnTest, DWORD_PTR dwData) con
     return nullptr;
 }
 
-void CHashMemberSet::Unlink(UINT nBucket, CHashSetNode* pNode) noexcept
+void CHashMemberSet::LinkAtHead(UINT nBucket, CHashSetNode* pNode, CRefObject* pElement) noexcept
 {
-    for (CHashSetNode** ppLink = &m_pBuckets[nBucket]; *ppLink; ppLink = &(*ppLink)->m_pNext)
+    // The chain's link first and the element after the head's store: the node's two words, stored
+    // as a pair, would be joined in a vector register first, which takes more steps than each.
+    pNode->m_pNext = m_pBuckets[nBucket];
+    m_pBuckets[nBucket] = pNode;
+    pNode->m_pElement = pElement;
+    if (!m_pLinks) [[likely]]
+        return;
+    try
     {
-        if (*ppLink == pNode)
-        {
-            *ppLink = pNode->m_pNext;
-            FreeNode(pNode);
-            --m_nCount;
-            return;
-        }
+        m_pLinks->Linked(nBucket, &m_pBuckets[nBucket]);
+    }
+    catch (const std::bad_alloc&)
+    {
+        // Without room the index goes: the chains answer every search as they did before it.
+        m_pLinks.reset();
     }
 }
 
-BOOL CHashMemberSet::RemoveFromBucket(UINT nBucket, CRefObject* pElement)
+void CHashMemberSet::UnlinkAt(CHashSetNode** ppLink) noexcept
 {
-    // One walk finds the link to the element's node, as every side of a regular outline shares a
-    // bucket: the node leaves its chain at once and goes back to the free list only after the
-    // hooks, so that an iterator standing on it still reads its successor, and whatever the
-    // element's departure or death releases finds the set whole.
-    CHashSetNode** ppLink = &m_pBuckets[nBucket];
-    while (*ppLink && (*ppLink)->m_pElement != pElement)
-        ppLink = &(*ppLink)->m_pNext;
     CHashSetNode* pNode = *ppLink;
-    if (!pNode)
-        return FALSE;
     *ppLink = pNode->m_pNext;
+    if (m_pLinks)
+        m_pLinks->Unlinked(pNode, ppLink);
+}
+
+void CHashMemberSet::MakeLinkIndex() noexcept
+{
+    try
+    {
+        m_pLinks.reset(new CLinkIndex(*this));
+    }
+    catch (const std::bad_alloc&)
+    {
+        // Without room the chains answer every search, as they do in a set that never walked far.
+    }
+}
+
+CHashSetNode** CHashMemberSet::FindLink(const CRefObject* pElement, UINT& nBucket, bool bAskKey)
+{
+    if (!m_pBuckets)
+        return nullptr;
+    const auto fromIndex = [&]() -> CHashSetNode**
+    {
+        const CLinkIndex::CPlace* pPlace = m_pLinks->Find(pElement);
+        if (!pPlace)
+            return nullptr;
+        nBucket = pPlace->nBucket;
+        return pPlace->ppLink;
+    };
+    if (m_pLinks)
+        return fromIndex();
+    // The key's own bucket nearly always holds the element: its neighbours come next, and only an
+    // element whose key changed since it was filed lies elsewhere.
+    UINT buckets[3];
+    int nSearched = 0;
+    if (bAskKey)
+        nSearched = NeighbourBuckets(Hash(pElement, 0), buckets);
+    UINT nWalked = 0;
+    for (int i = 0; i < nSearched; ++i)
+    {
+        for (CHashSetNode** ppLink = &m_pBuckets[buckets[i]]; *ppLink;
+             ppLink = &(*ppLink)->m_pNext, ++nWalked)
+        {
+            if ((*ppLink)->m_pElement != pElement)
+                continue;
+            if (nWalked > kLongWalk)
+                MakeLinkIndex();
+            nBucket = buckets[i];
+            return ppLink;
+        }
+    }
+    if (m_nCount > kLongWalk)
+    {
+        MakeLinkIndex();
+        if (m_pLinks)
+            return fromIndex();
+    }
+    for (UINT i = 0; i < m_nBuckets; ++i)
+        for (CHashSetNode** ppLink = &m_pBuckets[i]; *ppLink; ppLink = &(*ppLink)->m_pNext)
+            if ((*ppLink)->m_pElement == pElement)
+            {
+                nBucket = i;
+                return ppLink;
+            }
+    return nullptr;
+}
+
+void CHashMemberSet::RemoveAt(CHashSetNode** ppLink)
+{
+    // The node leaves its chain at once and goes back to the free list only after the hooks, so
+    // that an iterator standing on it still reads its successor, and whatever the element's
+    // departure or death releases finds the set whole.
+    CHashSetNode* pNode = *ppLink;
+    CRefObject* pElement = pNode->m_pElement;
+    UnlinkAt(ppLink);
     --m_nCount;
     if (m_pFirstIter)
         m_pFirstIter->OnRemove(pElement, FALSE);
@@ -307,46 +443,39 @@ BOOL CHashMemberSet::RemoveFromBucket(UINT nBucket, CRefObject* pElement)
     FreeNode(pNode);
     if (bDelete)
         delete pElement;
-    return TRUE;
 }
 
 int CHashMemberSet::Remove(CRefObject* pElement)
 {
-    if (!Contains(pElement) || !m_pBuckets)
+    if (!Contains(pElement))
         return 0;
-    // Its own bucket nearly always holds it: the neighbours are only named when it does not.
-    const UINT nBucket = Hash(pElement, 0);
-    if (RemoveFromBucket(nBucket, pElement))
-        return 1;
-    UINT buckets[3];
-    const int nSearched = NeighbourBuckets(nBucket, buckets);
-    for (int i = 1; i < nSearched; ++i)
-        if (RemoveFromBucket(buckets[i], pElement))
-            return 1;
-    // The element's key may have changed since it was filed.
-    for (UINT i = 0; i < m_nBuckets; ++i)
-        if (RemoveFromBucket(i, pElement))
-            return 1;
-    return 0;
+    UINT nBucket = 0;
+    CHashSetNode** ppLink = FindLink(pElement, nBucket, true);
+    if (!ppLink)
+        return 0;
+    RemoveAt(ppLink);
+    return 1;
 }
 
 int CHashMemberSet::RemoveNoDelete(CRefObject* pElement) noexcept
 {
-    if (!Contains(pElement) || !m_pBuckets)
+    if (!Contains(pElement))
         return 0;
-    for (UINT i = 0; i < m_nBuckets; ++i)
-    {
-        if (CHashSetNode* pNode = FindNode(i, pElement))
-        {
-            // Iterators only move and free pending nodes here; none of that raises.
-            if (m_pFirstIter)
-                m_pFirstIter->OnRemove(pElement, TRUE);
-            OnRemove(pElement);
-            Unlink(i, pNode);
-            return 1;
-        }
-    }
-    return 0;
+    // A dying element's key is not asked: its class's part may be gone.
+    UINT nBucket = 0;
+    CHashSetNode** ppLink = FindLink(pElement, nBucket, false);
+    if (!ppLink)
+        return 0;
+    // As in a removal, the node leaves its chain before the hooks. Iterators only move and free
+    // pending nodes here; none of that raises.
+    CHashSetNode* pNode = *ppLink;
+    UnlinkAt(ppLink);
+    --m_nCount;
+    if (m_pFirstIter)
+        m_pFirstIter->OnRemove(pElement, TRUE);
+    OnRemove(pElement);
+    FreeNode(pNode);
+    return 1;
 }
 
 CSetIter* CHashMemberSet::DetachIterators() noexcept
@@ -379,7 +508,7 @@ void CHashMemberSet::RemoveAll()
         while (CHashSetNode* pNode = m_pBuckets[i])
         {
             CRefObject* pElement = pNode->m_pElement;
-            m_pBuckets[i] = pNode->m_pNext;
+            UnlinkAt(&m_pBuckets[i]);
             FreeNode(pNode);
             --m_nCount;
             if (OnRemove(pElement))
@@ -389,6 +518,7 @@ void CHashMemberSet::RemoveAll()
     FreeBuckets(m_pBuckets, m_nBuckets);
     m_pBuckets = nullptr;
     m_nCount = 0;
+    m_pLinks.reset();
     AttachIterators(pIters);
     ResetIterators(0);
     ReleaseBlocks();
@@ -418,21 +548,24 @@ int CHashMemberSet::RemoveUnreferenced(BOOL bCompact)
     int nRemoved = 0;
     for (UINT i = 0; m_pBuckets && i < m_nBuckets; ++i)
     {
-        CHashSetNode* pNode = m_pBuckets[i];
-        while (pNode)
+        for (CHashSetNode** ppLink = &m_pBuckets[i]; *ppLink;)
         {
-            CHashSetNode* pNext = pNode->m_pNext;
+            CHashSetNode* pNode = *ppLink;
             CRefObject* pElement = pNode->m_pElement;
-            if (pElement->m_nRefCount == 0)
+            if (pElement->m_nRefCount != 0)
             {
-                if (m_pFirstIter)
-                    m_pFirstIter->OnRemove(pElement, FALSE);
-                OnRemove(pElement);
-                Unlink(i, pNode);
-                g_DeferredRelease.Add(pElement);
-                ++nRemoved;
+                ppLink = &pNode->m_pNext;
+                continue;
             }
-            pNode = pNext;
+            // Parked, not deleted, so that the walk goes on along a chain that nothing else changes.
+            UnlinkAt(ppLink);
+            --m_nCount;
+            if (m_pFirstIter)
+                m_pFirstIter->OnRemove(pElement, FALSE);
+            OnRemove(pElement);
+            FreeNode(pNode);
+            g_DeferredRelease.Add(pElement);
+            ++nRemoved;
         }
     }
     if (bCompact)
@@ -460,7 +593,7 @@ int CHashMemberSet::RemoveWhere(ElementTest pfnTest, DWORD_PTR dwData)
             if (m_pFirstIter)
                 m_pFirstIter->OnRemove(pElement, FALSE);
             taken.back().second = OnRemove(pElement);
-            *ppLink = pNode->m_pNext;
+            UnlinkAt(ppLink);
             FreeNode(pNode);
             --m_nCount;
         }
@@ -496,7 +629,8 @@ int CHashMemberSet::Update(CRefObject* pElement)
     }
     if (!Contains(pElement))
         return 0;
-    if (FindNode(Hash(pElement, 0), pElement))
+    UINT nBucket = 0;
+    if (FindLink(pElement, nBucket, true) && nBucket == Hash(pElement, 0))
     {
         if (m_pFirstIter)
             m_pFirstIter->OnChange(pElement);
@@ -523,6 +657,8 @@ void CHashMemberSet::Rehash(UINT nBuckets)
     FreeBuckets(m_pBuckets, m_nBuckets);
     m_pBuckets = pNew;
     m_nBuckets = nBuckets;
+    // Every element lies elsewhere now: the next search that walks far indexes them anew.
+    m_pLinks.reset();
     ResetIterators(0);
     OnRehash();
 }

@@ -6,6 +6,8 @@
 
 #include "core/RefObject.h"
 
+#include <memory>
+
 class CSetIter;
 
 // One entry of a bucket chain or of an iterator's pending list. A free node has no element.
@@ -102,7 +104,7 @@ public:
     {
         return m_pBuckets && nBucket < m_nBuckets ? m_pBuckets[nBucket] : nullptr;
     }
-    // The element's node in the chain, or null. Inline, as every removal looks for one.
+    // The element's node in the chain, or null.
     CHashSetNode* FindNode(UINT nBucket, const CRefObject* pElement) const
     {
         for (CHashSetNode* pNode = GetBucketHead(nBucket); pNode; pNode = pNode->m_pNext)
@@ -130,6 +132,7 @@ private:
 
     struct CNodeBlock;
     class CFreshNodes;
+    class CLinkIndex;
 
     void EnsureBuckets()
     {
@@ -155,9 +158,19 @@ private:
     // way to its elements takes no frame for the store's.
     void WriteElements(CArchive& ar);
     template <bool bPlainFiling> [[gnu::visibility("hidden")]] void ReadElements(CArchive& ar);
-    // Inline where a removal calls them: an element that dies leaves its set through them.
-    inline BOOL RemoveFromBucket(UINT nBucket, CRefObject* pElement);
-    inline void Unlink(UINT nBucket, CHashSetNode* pNode) noexcept;
+    // The link that leads to the element's node, with the node's bucket; null when no chain holds
+    // it. bAskKey: the element's key may be asked, so that its own bucket is searched first; a
+    // dying element's may not. A search that walks far, or past the key's buckets, makes the link
+    // index, which answers every later one at once.
+    CHashSetNode** FindLink(const CRefObject* pElement, UINT& nBucket, bool bAskKey);
+    void MakeLinkIndex() noexcept;
+    // The node, holding the element, at the head of the bucket's chain, and the node the link leads
+    // to out of its chain; both keep the link index. The node stays the caller's: it is neither
+    // freed nor counted here.
+    inline void LinkAtHead(UINT nBucket, CHashSetNode* pNode, CRefObject* pElement) noexcept;
+    inline void UnlinkAt(CHashSetNode** ppLink) noexcept;
+    // Inline where a removal calls it: an element that dies leaves its set through it.
+    inline void RemoveAt(CHashSetNode** ppLink);
     CRefObject* FindInBucket(UINT nBucket, const CRefObject* pKey, const CRefObject* pAfter) const;
     void ReleaseBlocks() noexcept;
 
@@ -169,6 +182,14 @@ private:
     UINT m_nBlockSize;
     CSetIter* m_pFirstIter = nullptr;
     const CBaseRefObject* m_pOwner;
+    // Out of line, so that the set's inline construction needs no complete index.
+    struct CLinkIndexDelete
+    {
+        void operator()(CLinkIndex* pLinks) const noexcept;
+    };
+    // Where each element's node lies, once a search has walked far: every side of a regular
+    // outline has the same length, so that its edges share one chain.
+    std::unique_ptr<CLinkIndex, CLinkIndexDelete> m_pLinks;
 };
 
 // The set as a shared object: held by pointers, counted like any other, and stored by its class name

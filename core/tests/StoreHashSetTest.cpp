@@ -421,19 +421,20 @@ TEST_F(HashSetTest, SeededEditsKeepTheOrderOfAPlainModelOfTheChains)
 {
     // The model files as the set is documented to: a new element at the head of the chain of its
     // key modulo the bucket count, a removal out of wherever the element lies, a changed key
-    // leaving it there until an update re-files it at the head of its new chain, and a walk by
-    // chains in bucket order, each from its head. The saved bytes follow that order, so it must
-    // hold however an element leaves its chain.
-    constexpr UINT nBuckets = 7;
+    // leaving it there until an update re-files it at the head of its new chain, a new bucket
+    // count filing every element anew chain by chain, and a walk by chains in bucket order, each
+    // from its head. The saved bytes follow that order, so it must hold however an element leaves
+    // its chain, before and after the set indexes where its elements lie.
     for (const unsigned nSeed : {1u, 2u, 3u, 4u})
     {
         SCOPED_TRACE(nSeed);
         CTestItem::DestroyLog().clear();
         std::mt19937 random(nSeed);
-        CHashSet set(nBuckets, 4);
+        UINT nBuckets = 7;
+        CHashSet set(static_cast<WORD>(nBuckets), 4);
         std::vector<std::list<int>> model(nBuckets);
         std::vector<CRefPointer<CKeyItem>> items;
-        for (int i = 0; i < 40; ++i)
+        for (int i = 0; i < 120; ++i)
             items.emplace_back(new CKeyItem(i, 0));
         const auto modelFind = [&](int nId)
         {
@@ -442,14 +443,27 @@ TEST_F(HashSetTest, SeededEditsKeepTheOrderOfAPlainModelOfTheChains)
                     return std::make_pair(&chain, it);
             return std::make_pair(static_cast<std::list<int>*>(nullptr), std::list<int>::iterator());
         };
-        for (int nStep = 0; nStep < 2000; ++nStep)
+        const auto pickedId = [](CRefObject* pElement, DWORD_PTR nId) -> BOOL
+        { return static_cast<CTestItem*>(pElement)->m_nId == static_cast<int>(nId); };
+        for (int nStep = 0; nStep < 3000; ++nStep)
         {
             const int nId = static_cast<int>(random() % items.size());
             CKeyItem& item = *items[static_cast<std::size_t>(nId)];
             // Few keys, so that long chains share a bucket as the sides of a regular outline do.
             const WORD nKey = static_cast<WORD>(random() % 3 == 0 ? random() % 50 : 7 * (random() % 3));
             auto [pChain, at] = modelFind(nId);
-            switch (random() % 4)
+            if (nStep % 700 == 699)
+            {
+                nBuckets = nBuckets == 7 ? 5 : 7;
+                set.SetHashSize(static_cast<WORD>(nBuckets), 0);
+                std::vector<std::list<int>> refiled(nBuckets);
+                for (const auto& chain : model)
+                    for (const int nEach : chain)
+                        refiled[items[static_cast<std::size_t>(nEach)]->m_nKey % nBuckets].push_front(nEach);
+                model = std::move(refiled);
+                continue;
+            }
+            switch (random() % 6)
             {
             case 0:
                 set.Add(&item);
@@ -461,6 +475,16 @@ TEST_F(HashSetTest, SeededEditsKeepTheOrderOfAPlainModelOfTheChains)
                 break;
             case 2:
                 EXPECT_EQ(set.Remove(&item), pChain ? 1 : 0);
+                if (pChain)
+                    pChain->erase(at);
+                break;
+            case 3:
+                EXPECT_EQ(set.RemoveNoDelete(&item), pChain ? 1 : 0);
+                if (pChain)
+                    pChain->erase(at);
+                break;
+            case 4:
+                EXPECT_EQ(set.RemoveWhere(pickedId, static_cast<DWORD_PTR>(nId)), pChain ? 1 : 0);
                 if (pChain)
                     pChain->erase(at);
                 break;

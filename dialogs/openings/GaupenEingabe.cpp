@@ -233,7 +233,7 @@ bool CGaupenEingabe::IsGeaendert() const
 bool CGaupenEingabe::IsGueltig() const
 {
     const CGaupe* pGaupe = m_pGaupe;
-    return pGaupe && pGaupe->GetDachflaechenPtr() && pGaupe->PruefeRundgaupe();
+    return pGaupe && pGaupe->GetDachflaechenPtr() && pGaupe->IsGueltig();
 }
 
 bool CGaupenEingabe::Neuaufbau()
@@ -242,7 +242,7 @@ bool CGaupenEingabe::Neuaufbau()
     if (!pGaupe || !pGaupe->GetDachflaechenPtr())
         return false;
     // A roof the dormer's values cannot give leaves the dormer invalid: the test below tells.
-    SwallowExceptions([&] { pGaupe->BerechneGaupenDach(TRUE); });
+    SwallowExceptions([&] { pGaupe->Neuaufbau(TRUE); });
     return IsGueltig();
 }
 

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <type_traits>
@@ -91,6 +92,15 @@ template <class Box> std::vector<CString> RowTexts(const Box& box)
         texts.push_back(text);
     }
     return texts;
+}
+
+// Selects the row of the dialog's combo box that holds the text, as the user does.
+inline void ChooseComboText(CWnd& dialog, int nId, const CString& text)
+{
+    const std::vector<CString> rows = RowTexts(*static_cast<CComboBox*>(dialog.GetDlgItem(nId)));
+    const auto row = std::find(rows.begin(), rows.end(), text);
+    ASSERT_NE(row, rows.end()) << static_cast<LPCTSTR>(text);
+    ChooseComboRow(dialog, nId, static_cast<int>(row - rows.begin()));
 }
 
 // Counts every call by slot name and answers with the answer set for it (1 unless told).

@@ -21,10 +21,10 @@ CAbschnittMuster& CKopfMuster::ErstesElement()
     return m_elemente.front();
 }
 
-void CKopfMuster::MarkiereElemente()
+void CKopfMuster::SetzeZustand(int nZustand)
 {
     for (CAbschnittMuster& element : m_elemente)
-        element.m_nMarke = 1;
+        element.m_nMarke = nZustand;
 }
 
 CPunkt CKopfMuster::GetEbenenNormale(int n, const CPunkt& d, const CPunkt& N) const

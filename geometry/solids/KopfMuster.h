@@ -12,8 +12,9 @@
 // One cut element of a head pattern: its cut code (0 plumb, 1 horizontal, 2 square to the carrier
 // plane, 3 a free angle, 4 and 5 parallel to the neighbouring carrier plane), the tilt of its plane
 // about the edge away from square, towards the carrier plane's normal (radians), the depth by which
-// the next element's plane is set back, the elevation of a free-angle cut, and the mark the
-// computation gives the elements of a head it derived from a neighbouring plane.
+// the next element's plane is set back, the elevation of a free-angle cut, and its state: 1 marks
+// the elements of a head the roof areas derived from a neighbouring plane, 2 those of a head
+// derived from a cutting plane.
 struct CAbschnittMuster
 {
     static constexpr int kLotrecht = 0;
@@ -21,6 +22,9 @@ struct CAbschnittMuster
     static constexpr int kFreierWinkel = 3;
     static constexpr int kParallelZumNachbarn = 4;
     static constexpr int kParallelZumNachbarn2 = 5;
+
+    static constexpr int kZustandNachbar = 1;
+    static constexpr int kZustandAusEbene = 2;
 
     int m_nCode = kRechtwinklig;
     double m_dNeigung = 0.0;
@@ -34,8 +38,12 @@ class CKopfMuster : public CRefObject
     DECLARE_SERIAL(CKopfMuster)
 public:
     CKopfMuster() = default;
-    // A pattern of one square element with the carrier planes' angle.
-    explicit CKopfMuster(double dWinkel) : m_dWinkel(dWinkel), m_elemente(1) {}
+    // A pattern of one square element with the carrier planes' angle, the next element set back by
+    // the depth.
+    explicit CKopfMuster(double dWinkel, double dTiefe = 0.0) : m_dWinkel(dWinkel), m_elemente(1)
+    {
+        m_elemente.front().m_dTiefe = dTiefe;
+    }
     // A pattern of the given elements, in order.
     explicit CKopfMuster(std::vector<CAbschnittMuster> elemente) : m_elemente(std::move(elemente)) {}
     // A pattern of one element of the cut code (a free angle without its angle is plumb), the next
@@ -47,6 +55,13 @@ public:
     // The angle in radians of the cut at the edge.
     double GetWinkel() const { return m_dWinkel; }
     void SetWinkel(double dWinkel) { m_dWinkel = dWinkel; }
+    // The angle, and the depth by which the first element sets the next one back; the elements'
+    // cuts stay as they are.
+    void SetWinkelUndTiefe(double dWinkel, double dTiefe)
+    {
+        m_dWinkel = dWinkel;
+        ErstesElement().m_dTiefe = dTiefe;
+    }
 
     int GetElementAnzahl() const { return static_cast<int>(m_elemente.size()); }
     // Element n, 0-based.
@@ -65,8 +80,8 @@ public:
     }
     // The elevation of the first element's free-angle cut.
     void SetErsterWinkel(double dWinkel) { ErstesElement().m_dWinkel = dWinkel; }
-    // Every element gets the mark.
-    void MarkiereElemente();
+    // Every element takes the state.
+    void SetzeZustand(int nZustand);
     // The unit normal of element n's cut plane at an edge running along d on a carrier plane with
     // the unit normal N: square to the carrier plane facing out of an outline that runs
     // counter-clockwise seen from N, tilted by the element's angle towards N.

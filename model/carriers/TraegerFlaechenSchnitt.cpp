@@ -54,6 +54,18 @@ void SetzeKopfMuster(CTraegerFlaeche& flaeche, const CEbene& ebene, const double
         }
 }
 
+// Each edge of the plane on the line of one of the old edges takes that edge's kind and head pattern.
+template <class Kanten> void UebernimmKantenAufIhrenLinien(CTraegerFlaeche& flaeche, const Kanten& alteKanten)
+{
+    for (CTraegerKante* e : flaeche.GetTraegerKanten())
+        for (const auto& a : alteKanten)
+            if (e->IsKollinear(*a))
+            {
+                e->SetKopfMuster(a->GetKopfMuster());
+                e->SetArt(a->GetArt());
+            }
+}
+
 // A new plane through the points, or none when they have no area.
 void SetzeNeueFlaeche(CRefPointer<CTraegerFlaeche>& flaeche, CRefObjectArray<CObjPunkt>& punkte)
 {
@@ -102,6 +114,17 @@ int SammleDachTraegerFlaechen(CObArray& flaechen, BOOL bMitGauben)
     return pKoerper->GetAnzahlFlaechen();
 }
 
+int SetzeUmrissMitKanten(CTraegerFlaeche& flaeche, CRefObjectArray<CObjPunkt>& punkte)
+{
+    // Held, so that the old edges outlive the outline that leaves the plane.
+    std::vector<CRefPointer<CTraegerKante>> alteKanten;
+    for (CTraegerKante* pKante : flaeche.GetTraegerKanten())
+        alteKanten.emplace_back(pKante);
+    const int nErgebnis = flaeche.SetPunkteBereinigt(punkte, TRUE);
+    UebernimmKantenAufIhrenLinien(flaeche, alteKanten);
+    return nErgebnis;
+}
+
 int ErneuereTraegerFlaeche(CRefPointer<CTraegerFlaeche>& flaeche, CRefObjectArray<CObjPunkt>& punkte)
 {
     const CTraegerFlaeche& alt = *flaeche.operator->();
@@ -109,14 +132,7 @@ int ErneuereTraegerFlaeche(CRefPointer<CTraegerFlaeche>& flaeche, CRefObjectArra
     neu->SetPunkteBereinigt(punkte, TRUE);
     if (neu->IsLeer())
         return 0;
-    const std::vector<CTraegerKante*> alteKanten = alt.GetTraegerKanten();
-    for (CTraegerKante* e : neu->GetTraegerKanten())
-        for (const CTraegerKante* a : alteKanten)
-            if (e->IsKollinear(*a))
-            {
-                e->SetKopfMuster(a->GetKopfMuster());
-                e->SetArt(a->GetArt());
-            }
+    UebernimmKantenAufIhrenLinien(*neu, alt.GetTraegerKanten());
     neu->SetNummer(alt.GetNummer());
     neu->SetBezugspunkt(alt.GetBezugspunkt());
     flaeche = neu;

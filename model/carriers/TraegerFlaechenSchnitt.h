@@ -34,6 +34,10 @@ CTraegerFlaeche* GetAktuelleTraegerFlaeche(CTraegerFlaeche* pFlaeche);
 // face count, 0 without carrier body.
 int SammleDachTraegerFlaechen(CObArray& flaechen, BOOL bMitGauben);
 
+// Gives the plane a new outer outline through the points (repeats dropped, holes gone), whose edges
+// on the lines of old edges take their kind and head pattern; the plane keeps all else. The answer
+// of CFlaeche::SetPunkteBereinigt: 1 when the outline has an area.
+int SetzeUmrissMitKanten(CTraegerFlaeche& flaeche, CRefObjectArray<CObjPunkt>& punkte);
 // Replaces the plane by a new one through the points (repeats dropped), which takes the old plane's
 // number, reference point, and the kind and head pattern of old edges on the same lines. 0, the
 // plane left as it was, when the outline has no area. Throws the null-reference text for no plane.

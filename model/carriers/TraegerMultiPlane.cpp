@@ -74,6 +74,7 @@ BOOL CTraegerMultiPlane::AddObjFlaeche(CRefObjectArray<CObjPunkt>& punkte,
         return FALSE;
     // Held while it may be replaced by an older face and leave the body.
     CRefPointer<CTraegerFlaeche> neu(pFlaeche);
+    m_ErsteQuellen.Auffrischen(m_kennungen);
     const CRefPointer<CTraegerKennung> kennung(new CTraegerKennung(this, quellen));
     CTraegerKennung* pKennung = kennung;
     if (kennung->GetFirst() != nullptr)
@@ -82,7 +83,10 @@ BOOL CTraegerMultiPlane::AddObjFlaeche(CRefObjectArray<CObjPunkt>& punkte,
         pKennung->AddFlaeche(&pFlaeche, TRUE);
     }
     else
+    {
         m_kennungen.Remove(kennung); // the face stays unfiled
+        m_ErsteQuellen.Entlassen(m_kennungen);
+    }
     if (pFlaeche != nullptr)
     {
         SetzeBezugspunkt(*pFlaeche, punkte);
@@ -91,6 +95,7 @@ BOOL CTraegerMultiPlane::AddObjFlaeche(CRefObjectArray<CObjPunkt>& punkte,
         pFlaeche->SetNummer(pKennung->GetNummer());
         pFlaeche->SetArt(0, pKennung->GetKennungsTyp());
     }
+    m_ErsteQuellen.Abschliessen(m_kennungen);
     if (ppFlaeche)
         *ppFlaeche = pFlaeche;
     return TRUE;
@@ -113,27 +118,39 @@ BOOL CTraegerMultiPlane::AddFlaecheMitKennung(CRefObjectArray<CObjPunkt>& punkte
 CTraegerKennung* CTraegerMultiPlane::VereinigeMitGleicherQuelle(CTraegerKennung* pNeu)
 {
     const CKennungsObject* pErstes = pNeu->GetFirst();
-    for (POSITION position = m_kennungen.GetHeadPosition(); position;)
+    // The index stands for the list as it was before the new identification joined it.
+    CTraegerKennung* pVorhanden =
+        m_ErsteQuellen.IstBereit() ? m_ErsteQuellen.Finde(pErstes) : FindeGleicheQuelle(pNeu);
+    if (!pVorhanden)
     {
-        CTraegerKennung* pVorhanden = m_kennungen.GetNext(position);
-        if (pVorhanden == pNeu || pVorhanden->GetFirst() != pErstes)
-            continue;
-        try
-        {
-            const BOOL bOffen = (pVorhanden->GetZustandsWort() & CTraegerKennung::AktualisierungOffen) != 0;
-            if (!(bOffen && pVorhanden->GetAnzahlAlt() < pVorhanden->GetAnzahlFlaechen()))
-                pVorhanden->IntersectWith(*pNeu);
-            pVorhanden->UnionWith(*pNeu);
-        }
-        // Dropped: the identity records stay apart; the face is still filed with the one found.
-        catch (...)
-        {
-            DropCaughtException("Exception in CTraegerMultiPlane::AddObjFlaeche()");
-        }
-        m_kennungen.Remove(pNeu);
-        return pVorhanden;
+        m_ErsteQuellen.Aufgenommen(m_kennungen, *pNeu);
+        return pNeu;
     }
-    return pNeu;
+    try
+    {
+        const BOOL bOffen = (pVorhanden->GetZustandsWort() & CTraegerKennung::AktualisierungOffen) != 0;
+        if (!(bOffen && pVorhanden->GetAnzahlAlt() < pVorhanden->GetAnzahlFlaechen()))
+            pVorhanden->IntersectWith(*pNeu);
+        pVorhanden->UnionWith(*pNeu);
+    }
+    // Dropped: the identity records stay apart; the face is still filed with the one found.
+    catch (...)
+    {
+        DropCaughtException("Exception in CTraegerMultiPlane::AddObjFlaeche()");
+    }
+    m_kennungen.Remove(pNeu);
+    m_ErsteQuellen.Vereinigt(m_kennungen, *pVorhanden, pErstes);
+    return pVorhanden;
+}
+
+CTraegerKennung* CTraegerMultiPlane::FindeGleicheQuelle(const CTraegerKennung* pNeu) const
+{
+    const CKennungsObject* pErstes = pNeu->GetFirst();
+    for (POSITION position = m_kennungen.GetHeadPosition(); position;)
+        if (CTraegerKennung* pVorhanden = m_kennungen.GetNext(position);
+            pVorhanden != pNeu && pVorhanden->GetFirst() == pErstes)
+            return pVorhanden;
+    return nullptr;
 }
 
 void CTraegerMultiPlane::SetzeBezugspunkt(CTraegerFlaeche& flaeche, CRefObjectArray<CObjPunkt>& punkte)

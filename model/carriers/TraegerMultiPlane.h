@@ -78,6 +78,8 @@ public:
     CTraegerPtrArray* FindKennungsListe(const CKennungsObject* pQuelle) const;
     // How often FindKennungsListe walked the list since the body was made.
     int GetAnzahlKennungsAufbauten() const { return m_Verzeichnis.GetAnzahlAufbauten(); }
+    // How often a face's handover walked the list for an identification of its first source.
+    int GetAnzahlQuellenAufbauten() const { return m_ErsteQuellen.GetAnzahlAufbauten(); }
 
     // ---- Face queries and services ----
     // Every face of a roof kind in face order; kind 3 only with bMitArt3.
@@ -93,14 +95,18 @@ public:
 private:
     // The identification whose sources hold the object, in list order, or null.
     CTraegerKennung* FindKennung(const CKennungsObject* pQuelle) const;
-    // The identification of another kind with the same first source takes over the new one's
+    // The first identification of the list with the same first source takes over the new one's
     // sources; the new one leaves the list. The one to file under.
     CTraegerKennung* VereinigeMitGleicherQuelle(CTraegerKennung* pNeu);
+    // That identification found by walking the list, where the index has no room.
+    CTraegerKennung* FindeGleicheQuelle(const CTraegerKennung* pNeu) const;
     void SetzeBezugspunkt(CTraegerFlaeche& flaeche, CRefObjectArray<CObjPunkt>& punkte);
 
     CRefObjectList<CTraegerKennung> m_kennungen;
     // FindKennungsListe's answers, current with the list and the identifications.
     mutable CKennungsVerzeichnis m_Verzeichnis;
+    // VereinigeMitGleicherQuelle's answers.
+    CErsteQuellen m_ErsteQuellen;
     BOOL m_bAufgeschoben = FALSE;
 };
 DECLARE_RUNTIME_CLASS_OF(CTraegerMultiPlane)

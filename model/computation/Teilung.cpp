@@ -40,7 +40,7 @@ bool IstGaupenFront(const CTraegerFlaeche* pFlaeche)
     const CKonstruktionsDachflaechenDialogTyp* pSeite =
         pFlaeche ? pFlaeche->GetKonstruktionsDachflaechenDialogTyp() : nullptr;
     const auto* pGaupe = pSeite ? dynamic_cast<const CGaupe*>(pSeite->GetHausGrund()) : nullptr;
-    return pGaupe && pGaupe->IsGueltig() && pGaupe->GetHausseite(1) == pSeite;
+    return pGaupe && pGaupe->GetDachflaechenPtr() && pGaupe->GetHausseite(1) == pSeite;
 }
 
 // The divisions the owners below the computation ask for, made here.

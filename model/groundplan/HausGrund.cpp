@@ -97,8 +97,12 @@ CHausGrund::CHausGrund(const CHausGrund& quelle, CGeschoss* pGeschoss, BOOL bNeu
 
 CHausGrund::~CHausGrund()
 {
-    // A destructor: the ground plan's roof and sides leave the roof object and the carrier body,
-    // and nothing may escape it.
+    GibSeitenFrei();
+}
+
+void CHausGrund::GibSeitenFrei()
+{
+    // Called by destructors: nothing may escape it.
     SwallowExceptions(
         [this]
         {

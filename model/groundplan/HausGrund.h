@@ -91,7 +91,8 @@ public:
     // Every side whose eaves height lies within a millimetre of a later side's derives it afresh
     // from its own values. Always TRUE.
     BOOL CleanUpHUE();
-    // The dormers on gables go; the views redraw.
+    // The dormers on gables go, those on the other roof planes are rebuilt. Answered with the
+    // dormers (model/openings/GaupenFeld.cpp).
     void AktualisiereGaupen();
     virtual BOOL IsGaupe() const { return FALSE; }
     virtual BOOL IstBoden() const { return FALSE; }
@@ -273,6 +274,11 @@ public:
 
     // The edge curve of its roof planes goes; it is made anew from the sides.
     void VerwerfeDachKurve() { m_pDachKurve = nullptr; }
+
+protected:
+    // The roof leaves the roof object, and the sides, last to first, the ground plan and the
+    // carrier body's faces of their identity.
+    void GibSeitenFrei();
 
 private:
     // One edge from each point to the next; a repeated point is moved on a little in x, so that no

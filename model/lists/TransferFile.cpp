@@ -80,6 +80,17 @@ CTransferFile::~CTransferFile()
         std::fclose(m_pFile);
 }
 
+bool CTransferFile::HasNextLine()
+{
+    if (!m_pFile || m_bSchreiben)
+        return false;
+    const int ch = std::getc(m_pFile);
+    if (ch == EOF)
+        return false;
+    std::ungetc(ch, m_pFile);
+    return true;
+}
+
 CString CTransferFile::ReadString()
 {
     if (!m_pFile || m_bSchreiben)

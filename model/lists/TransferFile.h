@@ -76,6 +76,8 @@ public:
     // Whether the last read ended at the end of the file: a line without a line end there is read
     // whole, but what was to follow is missing.
     bool IsAtEnd() const { return m_bAmEnde; }
+    // Whether another line follows: false at the end of the file, and without a file.
+    bool HasNextLine();
 
     // The next line without its line end, 0xFF and 0xFE turned back.
     CString ReadString();

@@ -258,13 +258,17 @@ bool LiegtAmAnfang(const CBearbeitetesHolz* pHolz, const CBearbeitetesHolz* pAnd
 // The head's piece is first lengthened to reach 5 beyond the plane, so a plane past the head
 // lengthens the member; a cut that leaves nothing leaves the body as it was.
 void SetzeEndeAufEbene(CBearbeitetesHolz* pHolz, const CEbene* pEbene, int nFlaechenArt);
-// The head pattern a cutting plane gives a member edge: the angle at which the cut meets the edge,
-// and the cut code werte[0] (werte[1], the code of a second cut, waits for patterns of two cuts),
-// every element marked as derived. Richtung is the line in which the member's carrier plane meets
-// the cutting plane, Lage the carrier plane's normal. An existing pattern takes the values, else a
-// new one is made; FALSE when no angle makes the cut's plane, and the pattern is left alone.
+// The head pattern a cutting plane gives a member edge. Richtung is the member's line on its carrier
+// plane towards the cut (the roof areas give the plane's slope), Lage the carrier plane's normal.
+// The cut's direction a lies in the cutting plane square to the horizontal across Richtung, facing
+// along Richtung's azimuth (for a vertical Richtung: square to the horizontal in the carrier plane,
+// facing up); the head angle is a's elevation when a turned about the edge gives the cutting
+// plane's normal, and half a turn less when it gives the opposite (the cut runs the other way round
+// the edge). An existing pattern takes the angle and the depth of its first element, else a new one
+// of one square element is made; every element then takes the state of a head derived from a
+// plane. FALSE when the edge runs along a, and the pattern is left alone.
 BOOL BerechneKopfMuster(CRefPointer<CKopfMuster>& muster, const CObjKante* pKante, const CEbene* pEbene,
-                        const CPunkt& richtung, const CPunkt& lage, const int werte[2]);
+                        const CPunkt& richtung, const CPunkt& lage, double dTiefe);
 // The multi-plane cut of the member's body by the chain of unbounded member faces: the region in
 // front of them all goes. TRUE when the member took the cut's result.
 BOOL MehrEbenenSchnittHolz(CRefObjectArray<CFlaeche>& flaechen, CBearbeitetesHolz* pHolz, BOOL bUmkehren,

@@ -50,23 +50,10 @@ private:
     CBearbeitetesHolz& m_holz;
 };
 
-// The unit vector of the azimuth and elevation.
-CPunkt AusWinkeln(double dAzimut, double dElevation)
-{
-    return CPunkt(std::cos(dElevation) * std::cos(dAzimut), std::cos(dElevation) * std::sin(dAzimut),
-                  std::sin(dElevation));
-}
-
 CPunkt Normiert(CPunkt p)
 {
     p.Normiere();
     return p;
-}
-
-// Whether the cut direction a, turned about the edge, gives the cutting plane's normal.
-bool GibtNormale(const CPunkt& a, const CPunkt& kante, const CPunkt& normale)
-{
-    return Normiert(a.Kreuzprodukt(kante)) == normale;
 }
 } // namespace
 
@@ -165,7 +152,7 @@ void SetzeEndeAufEbene(CBearbeitetesHolz* pHolz, const CEbene* pEbene, int nFlae
 }
 
 BOOL BerechneKopfMuster(CRefPointer<CKopfMuster>& muster, const CObjKante* pKante, const CEbene* pEbene,
-                        const CPunkt& richtung, const CPunkt& lage, const int werte[2])
+                        const CPunkt& richtung, const CPunkt& lage, double dTiefe)
 {
     if (!pKante || !pEbene || !pEbene->IsValid())
         return FALSE;
@@ -173,35 +160,32 @@ BOOL BerechneKopfMuster(CRefPointer<CKopfMuster>& muster, const CObjKante* pKant
     const CPunkt e = Normiert(pKante->GetRichtung());
     const double eps = GeoEps();
     CPunkt a;
-    double dAzimutB = 0.0;
     if (std::fabs(std::fabs(richtung.z) - 1.0) < eps)
     {
         a = Normiert(n.Kreuzprodukt(Normiert(lage.Kreuzprodukt(richtung))));
         if (a.z < eps)
             a = -a;
-        dAzimutB = -lage.GetWinkelXY();
     }
     else
     {
         a = Normiert(n.Kreuzprodukt(Normiert(richtung.Kreuzprodukt(CPunkt(0, 0, 1)))));
         if (std::fabs(a.GetWinkelXY() - richtung.GetWinkelXY()) > eps)
             a = -a;
-        dAzimutB = richtung.GetWinkelXY();
     }
     double w = a.GetNeigungswinkel();
-    if (!GibtNormale(a, e, n))
+    const CPunkt gedreht = Normiert(a.Kreuzprodukt(e));
+    if (gedreht != n)
     {
-        // The cut runs the other way round the edge.
-        if (!GibtNormale(AusWinkeln(dAzimutB, w - GeoDienste::dPi), e, n))
+        // The cut runs the other way round the edge: along the opposite of a, half a turn lower.
+        if (gedreht != -n)
             return FALSE;
         w -= GeoDienste::dPi;
     }
     if (!muster)
-        muster = new CKopfMuster(w);
+        muster = new CKopfMuster(w, dTiefe);
     else
-        muster->SetWinkel(w);
-    muster->SetCode(werte[0]);
-    muster->MarkiereElemente();
+        muster->SetWinkelUndTiefe(w, dTiefe);
+    muster->SetzeZustand(CAbschnittMuster::kZustandAusEbene);
     return TRUE;
 }
 

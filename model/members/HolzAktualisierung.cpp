@@ -2,6 +2,7 @@
 // then the machining list is applied to it again: each dividing machining alone, the runs between
 // them as groups in a fixed order of categories. After a split the pieces get their head
 // connections and are updated in turn.
+#include "core/ProgramExceptions.h"
 #include "core/SwallowExceptions.h"
 #include "model/carriers/TraegerArray.h"
 #include "model/carriers/TraegerFlaeche.h"
@@ -21,6 +22,7 @@
 #include "model/positions/KantenPosition.h"
 #include "model/services/GesamtBerechnungsDienste.h"
 #include "model/services/LoeschDienste.h"
+#include "sprache/common/ids/ConstructionIds.h"
 #include "sprache/common/ids/MemberKindIds.h"
 
 #include <algorithm>
@@ -167,10 +169,12 @@ BOOL CHolz::BerechneKoerper()
         for (int i = 1; i <= m_pTraegerKoerper->GetAnzahlFlaechen(); ++i)
             if (const CTraegerFlaeche* pFlaeche = m_pTraegerKoerper->GetFlaeche(i))
             {
-                // A face that cannot be copied gives no plane rather than an empty one.
+                // A body cut without one of its faces would be wrong: the member is left without one,
+                // which the update tells.
                 const CRefPointer<CTraegerFlaeche> pKopie(new CTraegerFlaeche);
-                if (pKopie->Kopieren(*pFlaeche))
-                    traeger.Add(pKopie);
+                if (!pKopie->Kopieren(*pFlaeche))
+                    ThrowConstructionFailed(IDS_KONSTRUKTION_HOLZKONTUR);
+                traeger.Add(pKopie);
             }
     CBearbeitungsFolge bearbeitungen;
     for (POSITION position = m_pBearbeitungen->GetHeadPosition(); position;)

@@ -39,7 +39,7 @@ void BogenOchsenauge(std::vector<SFrontBogen>& boegen, const CGaupe& gaupe, cons
 {
     const double S = u.dGeschossHoehe, R = gaupe.m_dBogenRadius;
     const double dc = wahl.bAbstand ? d : d + wahl.dZusatz;
-    const double zc = std::tan(gaupe.m_Neigung) * (dc - gaupe.m_Versatz) + gaupe.m_dOberHoehe + S - R;
+    const double zc = std::tan(gaupe.m_Neigung) * (dc - gaupe.m_Versatz) + gaupe.m_dBasishoehe + S - R;
     SFrontBogen bogen{CPunkt(Mitte(gaupe), d, zc), R, S + gaupe.m_DreieckVersatz, zc + R, wahl.bSeite};
     if (wahl.bAufweiten)
     {
@@ -56,7 +56,7 @@ void BogenOchsenauge(std::vector<SFrontBogen>& boegen, const CGaupe& gaupe, cons
 void BogenFledermaus(std::vector<SFrontBogen>& boegen, const CGaupe& gaupe, const SFrontBogenUmgebung& u,
                      double d, const SFrontBogenWahl& wahl)
 {
-    const double S = u.dGeschossHoehe, R = gaupe.m_dBogenRadius, T = gaupe.m_dOberHoehe;
+    const double S = u.dGeschossHoehe, R = gaupe.m_dBogenRadius, T = gaupe.m_dBasishoehe;
     const double tm = std::tan(u.dDachNeigung), tp = std::tan(gaupe.m_Neigung);
     const double dSeite = gaupe.m_SeitenMass[0];
     const double zf = tm * (gaupe.m_Versatz - dSeite) + u.dDachBezugsHoehe;

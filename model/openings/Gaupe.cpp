@@ -1,9 +1,12 @@
 #include "model/openings/Gaupe.h"
 
+#include "geometry/NumberFunctions.h"
 #include "model/carriers/TeilungsBasis.h"
 #include "model/carriers/TraegerFlaeche.h"
+#include "model/carriers/TraegerFlaechenDienste.h"
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/crosssections/Querschnitt.h"
+#include "model/groundplan/Geschoss.h"
 #include "model/openings/Auswechslung.h"
 #include "model/openings/FachwerkKennung.h"
 #include "model/positions/BasePosition.h"
@@ -11,7 +14,12 @@
 #include "model/roof/3DProfil.h"
 #include "model/roof/DachKoerper.h"
 #include "model/roof/DachflaechenDialogTyp.h"
+#include "model/roof/KonstruktionsDachflaechenDialogTyp.h"
+#include "model/services/AenderungsVermerk.h"
+#include "model/services/GesamtBerechnungsDienste.h"
+#include "model/services/LoeschDienste.h"
 #include "sprache/common/ids/RoofIds.h"
+#include "values/text/LanguageStrings.h"
 
 IMPLEMENT_SERIAL(CGaupe, CHausGrund, VERSIONABLE_SCHEMA | 18)
 
@@ -31,7 +39,139 @@ CGaupe::CGaupe()
     m_Flankenhoelzer = Int(0);
 }
 
-CGaupe::~CGaupe() = default;
+CGaupe::CGaupe(CKonstruktionsDachflaechenDialogTyp& dachflaeche) : CGaupe()
+{
+    using Seite = CKonstruktionsDachflaechenDialogTyp;
+    if (CGeschoss* pGeschoss = CTraegerFlaechenDienste::Get().GetAktuellesGeschoss())
+        SetGeschoss(pGeschoss);
+    m_bNeuBerechnen = TRUE;
+    m_pBogenKoerper = new CTraegerMultiPlane;
+    m_pBogenKoerper2 = new CTraegerMultiPlane;
+    m_pUmrissKoerper = new CTraegerMultiPlane;
+    const CPunkt traufe = dachflaeche.GetC();
+    m_UrsprungX = Double(traufe.x);
+    m_UrsprungY = Double(traufe.y);
+    SetDachflaechenPtr(&dachflaeche);
+
+    // A square of 1 m until the kind and the measures shape it.
+    for (int n = 1; n <= 4; ++n)
+    {
+        const CRefPointer<Seite> pSeite(new Seite);
+        pSeite->SetLaenge(1.0);
+        pSeite->SetWinkel(n == 1 ? 0.0 : kPi / 2);
+        pSeite->SetHauptflaeche(pSeite);
+        AnhaengenHausseite(pSeite, FALSE);
+    }
+    Seite* pRuecken = GetDachflaechenTyp(3);
+    pRuecken->m_Dachart = Int(Seite::kGiebel);
+    pRuecken->SetNeigung(kPi / 2);
+    m_Winkel = Winkel(GetHausseite(1)->GetAbsolutenWinkel());
+
+    // Kind 1000 only records itself, so that the next application applies the shed dormer.
+    m_Art = Int(kOhneAnschluss);
+    WendeGaupenArtAn();
+    m_Art = Int(kSchlepp);
+    for (const int n : {4, 1, 2})
+        GetDachflaechenTyp(n)->SetArt(Seite::kGaupenFlaeche);
+    pRuecken->SetArt(Seite::kGaupenFlaeche2);
+
+    dachflaeche.NeueGaupe(this);
+    SeitenUebernehmen();
+    m_pKennungVorne = new CFachwerkKennung(GetHausseite(1));
+    m_pKennungLinks = new CFachwerkKennung(GetHausseite(4));
+    m_pKennungRechts = new CFachwerkKennung(GetHausseite(2));
+}
+
+CGaupe::~CGaupe()
+{
+    // The sides go before the members that the walls on them may still reach.
+    GibSeitenFrei();
+}
+
+CString CGaupe::GetBezeichnung() const
+{
+    return LoadLanguageString(IDS_GAUPE) + ":" + GetNummerText();
+}
+
+CString CGaupe::GetNummerText() const
+{
+    CString text;
+    text.Format("%d", GetIndexAufDachflaeche());
+    return text;
+}
+
+int CGaupe::GetIndexAufDachflaeche() const
+{
+    const auto* pDach = dynamic_cast<const CKonstruktionsDachflaechenDialogTyp*>(GetDachflaechenPtr());
+    for (int n = 1; pDach && n <= pDach->GetGaupenAnzahl(); ++n)
+        if (pDach->GetGaupe(n) == this)
+            return n;
+    return 0;
+}
+
+void CGaupe::SeitenUebernehmen()
+{
+    // Without the house sides' checks, which refuse the front's corner of 0 and a pitch not yet
+    // given, and without their roof intersection: the dormer's own runs with the computation.
+    for (const int n : {4, 1, 2, 3})
+        if (CKonstruktionsDachflaechenDialogTyp* pSeite = GetDachflaechenTyp(n))
+            pSeite->EndData(CKonstruktionsDachflaechenDialogTyp::kAnwendenOhnePruefung, nullptr);
+}
+
+void CGaupe::ErneuereWandBezuege()
+{
+    for (const int n : {1, 4, 2})
+        if (CKonstruktionsDachflaechenDialogTyp* pSeite = GetDachflaechenTyp(n))
+            if (CTraegerFlaeche* pFlaeche = pSeite->GetTraegerFlaeche())
+                pSeite->BindeVorhandeneAn(*pFlaeche);
+}
+
+BOOL CGaupe::BerechneDach()
+{
+    // The roof solver itself runs with the computation (BerechneGaupenDach).
+    for (int n = 1; n <= GetAnzahlHausseiten(); ++n)
+        if (CKonstruktionsDachflaechenDialogTyp* pSeite = GetDachflaechenTyp(n))
+        {
+            pSeite->AktualisiereKette();
+            pSeite->BerechnePunkt4();
+            pSeite->SetDachflaechenGeaendert(FALSE);
+        }
+    ErneuereWandBezuege();
+    return TRUE;
+}
+
+BOOL CGaupe::Neuaufbau(BOOL bAnsichten)
+{
+    if (m_Neigung.IsUnset() && m_Hoehe.IsUnset())
+        return FALSE;
+    WendeGaupenArtAn();
+    BerechneGaupenDach(FALSE);
+    SeitenUebernehmen();
+    if (bAnsichten)
+        VermerkeAenderung(SAenderungsVermerk::kDach, this);
+    return IsGueltig();
+}
+
+void CGaupe::UebernimmGeaendert(BOOL bGeaendert)
+{
+    if (bGeaendert)
+        m_bNeuBerechnen = TRUE;
+}
+
+void CGaupe::Aktualisieren(DWORD dwFlags)
+{
+    // A dormer whose roof plane lost its carrier plane goes with what depends on it.
+    if (GetDachTraegerFlaeche())
+    {
+        if (dwFlags != 0)
+            CGesamtBerechnungsDienste::Get().MarkiereGeaendert(this, 1);
+        return;
+    }
+    const CRefPointer<CGaupe> pHalten(this);
+    CLoeschDienste::Get().LoescheGaupe(this);
+    if (auto* pDach = dynamic_cast<CKonstruktionsDachflaechenDialogTyp*>(GetDachflaechenPtr()))
+        pDach->EntferneGaupe(GetIndexAufDachflaeche());
+}
 
 CDachflaechenDialogTyp* CGaupe::GetDachflaechenPtr() const
 {
@@ -70,11 +210,4 @@ int CGaupe::VerschiebeSeitenHoehe(int nSeite, double dz)
     pHoehe->m_Status = CBasisWert::kEntered;
     EndData(ID_GAUPE_ANWENDEN, nullptr);
     return 1;
-}
-
-int CGaupe::ErzeugeProfil(CDachflaechenDialogTyp& ebene, C3DProfil& profil)
-{
-    (void)ebene;
-    profil.GetKurve()->Leeren(nullptr);
-    return 0;
 }

@@ -25,10 +25,12 @@ class CFachwerkKennung;
 class CFlaeche;
 class CFlaechenPosition;
 class CKantenPosition;
+class CKonstruktionsDachflaechenDialogTyp;
 class CTeilungsBasis;
 class Datensatz_Querschnitt;
 class CDachflaechenDialogTyp;
 class CDachKoerper;
+class CEbene;
 class CTraegerMultiPlane;
 class CTraegerArray;
 class CTraegerFlaeche;
@@ -43,6 +45,11 @@ public:
 
     // For reading: kind 1000, no sides, no roof plane, empty bodies and cross-section records.
     CGaupe();
+    // A new dormer on the roof plane, which takes it through its NeueGaupe: four sides of 1 m
+    // from the plane's eaves origin (1 the front, 3 the back against the main roof, a gable), a
+    // shed dormer to be applied, its framing identities and bodies, to be computed.
+    explicit CGaupe(CKonstruktionsDachflaechenDialogTyp& dachflaeche);
+    // The roof and the sides go first, then the members.
     ~CGaupe() override;
 
     // The ground plan's part, a 16-bit version, then the dormer's values: version 18 written,
@@ -51,6 +58,26 @@ public:
 
     int GetKennungsTyp() const override { return kGaupe; }
     BOOL IsGaupe() const override { return TRUE; }
+    // A dormer is never an invalid ground plan.
+    BOOL IsUngueltig() override { return FALSE; }
+    // "Dormer Window:" and the place on its roof plane; the place alone.
+    CString GetBezeichnung() const override;
+    CString GetNummerText() const override;
+    using CHausGrund::GetBezeichnung;
+    // The place on the roof plane from 1; 0 while the plane does not hold it.
+    int GetIndexAufDachflaeche() const;
+
+    // Ends the data entry of the sides 4, 1, 2 and 3, in this order.
+    void SeitenUebernehmen();
+    // The purlin positions and divisions the sides 1, 4 and 2 hold move onto the sides' carrier
+    // planes.
+    void ErneuereWandBezuege();
+    // Each side's geometry and section brought up to date and its change taken, then the wall
+    // references; the roof solver itself runs with the computation. TRUE.
+    BOOL BerechneDach() override;
+    // Rebuilds the dormer once it has a pitch or a height: the kind applied, its roof intersected
+    // anew, the sides' entry ended, the views told with bAnsichten. Whether it has a roof then.
+    BOOL Neuaufbau(BOOL bAnsichten);
 
     // The dormer's origin on its roof plane: from the plane's corner C along the plane's side by
     // the longitudinal position (to the middle for kind 3: half the width less) and square to it
@@ -67,12 +94,42 @@ public:
     // The roof plane the dormer sits on; null while it sits on none.
     CDachflaechenDialogTyp* GetDachflaechenPtr() const;
     void SetDachflaechenPtr(CDachflaechenDialogTyp* pDachflaeche);
-    // A dormer counts once it sits on a roof plane.
-    BOOL IsGueltig() const { return GetDachflaechenPtr() != nullptr; }
-    // The section of one of the dormer's own planes for the roof intersection, by the dormer's
-    // kind and the plane's place on it; 0 for a plane that gets none. Here every plane gets none,
-    // with an empty curve: the dormer subsystem makes the sections.
-    virtual int ErzeugeProfil(CDachflaechenDialogTyp& ebene, C3DProfil& profil);
+    // The dormer has a roof: its roof body (or, while that is empty, its closing body) holds a
+    // face, and its measures give one: for the round kind a rise within half the width, for the
+    // others a pitch.
+    BOOL IsGueltig() const;
+
+    // ---- The roof input (GaupenSeitenprofil.cpp)
+    // The profile of side 1 (front), 4 or 2 (the cheeks) for the roof intersection, by the kind:
+    // TRUE when the side has one; FALSE for a side that gets its upright gable (AddErsatz) or
+    // nothing.
+    virtual BOOL BaueSeitenprofil(C3DProfil& profil, int nSeite);
+    // The upright gable of side 1, 4 or 2 (its point in the building, plan angle and overhang),
+    // the cheeks turned by the splay of an entered second width; none for another side or without
+    // a roof plane. AddErsatz hands it to the roof intersection.
+    struct SGiebel
+    {
+        CPunkt punkt;
+        double dWinkel;
+        double dUeberstand;
+    };
+    std::optional<SGiebel> GetErsatzGiebel(int nSeite) const;
+    void AddErsatz(CAusmittlung& dach, int nSeite);
+    // The back (side 3): the main roof's section from the connection point on, turned to run up
+    // the main roof seen from inside the dormer, so that the dormer's roof ends where it meets
+    // the main roof.
+    void AddAbschluss(CAusmittlung& dach);
+    BOOL BaueAbschlussprofil(C3DProfil& profil);
+    // Where the dormer's back (its plan depth behind the front) meets the main roof, and the
+    // main-roof profile edge that holds it; both kept as they were when the roof plane has no
+    // section there.
+    void BerechneAnschluss();
+    // The planes of the left and right wing of the kinds 0, 4 and 5 in the building; FALSE for the
+    // other kinds.
+    BOOL GetFluegelEbenen(CEbene& links, CEbene& rechts) const;
+    // The angle by which an entered second width turns the cheek gables: atan of half the widths'
+    // difference over the plan depth; 0 for a computed second width or no depth.
+    double GetGiebelSpreizung() const;
 
     // The height of the dormer's side 1 (front), 4 or 2 (the cheeks), which moving that side's
     // roof plane changes; null for side 3 and any other. Plain values until the dormer's inputs
@@ -82,13 +139,13 @@ public:
     // ends with 33710.
     int VerschiebeSeitenHoehe(int nSeite, double dz) override;
 
-    // The roof plane under the dormer was applied, changed or not: the dormer takes its changed
-    // flag. The dormer subsystem fills it in.
-    virtual void UebernimmGeaendert(BOOL bGeaendert) { (void)bGeaendert; }
+    // The roof plane under the dormer was applied: a changed one marks the dormer to be rebuilt.
+    virtual void UebernimmGeaendert(BOOL bGeaendert);
 
-    // What the building computation asks of a dormer; the dormer subsystem fills it in.
-    // Re-binds the dormer to its roof plane; the computation's flag word.
-    virtual void Aktualisieren(DWORD dwFlags) { (void)dwFlags; }
+    // What the building computation asks of a dormer. While the roof plane has its carrier plane,
+    // a non-zero flag word marks the dormer for the computation; without it the dormer is deleted
+    // with what depends on it.
+    virtual void Aktualisieren(DWORD dwFlags);
     // Appends the areas the dormer takes out of the roof plane: its opening planes
     // (GaupenOeffnungsflaechen.cpp).
     virtual void FehlFlaechen(CTraegerArray& fehlFlaechen, CTraegerFlaeche* pDachflaeche) const;
@@ -246,7 +303,9 @@ public:
     // segment that holds it.
     CPunkt m_Anschlusspunkt;
     int m_nAnschlussSegment = 0;
-    // The base height, the plan depth and the arc dimension of the curved kinds.
+    // The base height (of the dormer roof's top at the front, at the front overhang's outer end),
+    // the plan depth (from the front to where the roof meets the main roof) and the arc dimension
+    // of the curved kinds, above the storey height.
     double m_dBasishoehe = 0.0;
     double m_dPlanTiefe = 0.0;
     double m_dBogenmass = 0.0;
@@ -279,8 +338,6 @@ public:
     double m_dFussAbstand = 0.0;
     double m_dFussHoehe = 0.0;
     int m_nFrontAbschnitt = -1;
-    double m_dOberHoehe = 0.0;
-    double m_dTiefe = 0.0;
     double m_dBogenRadius = 0.0;
 
     // ---- The dormer roof (GaupenDach.cpp) ----
@@ -303,16 +360,10 @@ public:
     // roof's intersection into the roof body; on a gable only the roof body is cleared. Without
     // roof body or intersection the null-pointer exception.
     void BerechneGaupenDach(BOOL bNeu);
-    // Whether the dormer has a roof (or a closing body) and its dimensions give one: for the round
-    // kind the rise within half the width, for the others a pitch.
-    BOOL PruefeRundgaupe() const;
 
-    // What the dormer subsystem adds to the roof intersection and updates after it (nothing
-    // here): the substitute of a side that yields no plane profile, the closing part, the
-    // updates of its sides, purlins, walls, valley boards and arcs, and the wall planes of the
-    // curved kinds built into the carrier body.
-    virtual void AddErsatz(CAusmittlung& dach, int nSeite) { (void)dach, (void)nSeite; }
-    virtual void AddAbschluss(CAusmittlung& dach) { (void)dach; }
+    // What the dormer subsystem updates after the roof intersection (nothing here): its sides,
+    // purlins, walls, valley boards and arcs, and the wall planes of the curved kinds built into
+    // the carrier body.
     virtual void AktualisiereSeiten() {}
     virtual void AktualisierePfetten() {}
     virtual void AktualisiereWaende() {}
@@ -393,6 +444,25 @@ public:
     static BOOL HatKehlbohle(const std::vector<CKantenPosition*>& positionen);
 
 private:
+    // The measures the roof input reads, by their names in the roof plane's frame: L along the
+    // eaves, P up the roof, widths B and B2 with c half their difference, plan depth T, base height
+    // Z0, height H, hip-side height HW, wing measure F, overhangs of sides 1, 4 and 2, pitch phi
+    // and hip pitch psi.
+    struct SEingabeMasse
+    {
+        double L, P, B, B2, c, T, Z0, H, HW, F, U1, U4, U2, phi, psi;
+    };
+    SEingabeMasse GetEingabeMasse() const;
+    // The main roof's height above the storey height at the plan distance y from its eaves; 0
+    // where it has none.
+    double DachHoehe(double y) const;
+    // The lower wall height of the active storey; 0 without one.
+    static double GetGeschossHoehe();
+    // The plane of a wing (kinds 0, 4, 5) or of an ox-eye's side through its three points, in the
+    // roof plane's frame, and its foot point; FALSE when the points span no plane.
+    BOOL GetFluegelEbene(BOOL bRechts, CPunkt& fuss, CEbene& ebene) const;
+    BOOL GetOchsenaugenEbene(BOOL bRechts, CPunkt& fuss, CEbene& ebene) const;
+
     // Whether the kind or a dimension value was changed since the last computation.
     BOOL IsMassGeaendert() const;
     // The oldest version that is a tail of the newest; older ones go through the converter.

@@ -136,8 +136,8 @@ void CGaupe::BerechneMasseB(const CGaupenProfil& profil)
     m_nFrontAbschnitt = nFront;
     double dAbstand = 0.0;
     if (profil.HoeheZuAbstand(m_Hoehe, dAbstand))
-        m_dTiefe = dAbstand - m_Versatz;
-    m_dOberHoehe = m_Hoehe;
+        m_dPlanTiefe = dAbstand - m_Versatz;
+    m_dBasishoehe = m_Hoehe;
     BerechneWalmwinkel();
     m_dFussAbstand = m_Art.m_Value == kDreieck ? m_DreieckAbstand - m_SeitenMass[0] : double(m_Versatz);
     profil.AbstandZuHoehe(m_dFussAbstand, m_dFussHoehe);
@@ -189,8 +189,8 @@ void CGaupe::BerechneMasseA(const CGaupenProfil& profil, const SDachUnterGaupe& 
         SetzeGesetzt(m_Neigung, dNeigung);
     }
     m_nFrontAbschnitt = nFront;
-    m_dTiefe = dTiefe;
-    m_dOberHoehe = m_Hoehe - std::tan(m_Neigung) * (dTiefe + m_SeitenMass[0]);
+    m_dPlanTiefe = dTiefe;
+    m_dBasishoehe = m_Hoehe - std::tan(m_Neigung) * (dTiefe + m_SeitenMass[0]);
     const auto fuss = [&]
     {
         m_dFussAbstand = m_Versatz - (m_Art.m_Value != kSchlepp ? double(m_SeitenMass[0]) : 0.0);
@@ -215,7 +215,7 @@ void CGaupe::BerechneSeitenwinkel(const CGaupenProfil& profil)
     // 40175 at the depth behind the front.
     const double x1 = m_Abstand + m_Breite;
     const double yf = m_Versatz - m_SeitenMass[0];
-    const double dy = m_dTiefe + m_SeitenMass[0];
+    const double dy = m_dPlanTiefe + m_SeitenMass[0];
     const double hf = profil.GetStartHoehe() + std::tan(profil.GetWinkel(m_nFrontAbschnitt)) * yf;
     const double L = m_TrapezLaenge;
     const double w0 = m_Breite2;
@@ -224,7 +224,7 @@ void CGaupe::BerechneSeitenwinkel(const CGaupenProfil& profil)
     const double tb = std::tan(m_Seitenwinkel);
     if (IstEingegeben(m_Seitenwinkel) && std::fabs(L) > eps && std::fabs(tb) > eps)
     {
-        const double r = (m_dOberHoehe - hf) / tb / L;
+        const double r = (m_dBasishoehe - hf) / tb / L;
         if (r >= -1.0 && r <= 1.0)
         {
             // The plane falls at the side angle in the direction (sin tau, cos tau); its fall
@@ -236,7 +236,7 @@ void CGaupe::BerechneSeitenwinkel(const CGaupenProfil& profil)
                 const double sn = std::sin(tau);
                 if (std::fabs(sn) <= eps)
                     continue;
-                const double x = x1 + ((m_dOberHoehe - m_Hoehe) / tb - dy * std::cos(tau)) / sn;
+                const double x = x1 + ((m_dBasishoehe - m_Hoehe) / tb - dy * std::cos(tau)) / sn;
                 const double dKandidat = 2 * (x - x1) + m_Breite;
                 dBreite = bBreite ? std::min(dBreite, dKandidat) : dKandidat;
                 bBreite = true;
@@ -253,7 +253,7 @@ void CGaupe::BerechneSeitenwinkel(const CGaupenProfil& profil)
 
     if (w0 != 0.0)
     {
-        const CPunkt a(x1, yf, m_dOberHoehe);
+        const CPunkt a(x1, yf, m_dBasishoehe);
         const CPunkt b(x1 + L, yf, hf);
         const CPunkt c((m_Breite2 - m_Breite) / 2 + x1, yf + dy, m_Hoehe);
         const CPunkt n = (b - a).Kreuzprodukt(c - a);
@@ -318,8 +318,8 @@ void CGaupe::BerechneTrapezwinkel(const SDachUnterGaupe& dach)
     const double dSeite = m_SeitenMass[0];
     const double t =
         m_Art.m_Value == kFledermaus
-            ? dach.dGeschossHoehe + m_dOberHoehe - (tDach * (m_Versatz - dSeite) + dach.dBezugsHoehe)
-            : std::tan(m_Neigung) * dSeite + m_dOberHoehe + dach.dGeschossHoehe -
+            ? dach.dGeschossHoehe + m_dBasishoehe - (tDach * (m_Versatz - dSeite) + dach.dBezugsHoehe)
+            : std::tan(m_Neigung) * dSeite + m_dBasishoehe + dach.dGeschossHoehe -
                   (dach.dBezugsHoehe + m_Versatz * tDach);
     if (m_Art.m_Value != kTrapez && m_Art.m_Value != kFledermaus)
         return;
@@ -348,11 +348,11 @@ BOOL CGaupe::BerechneBogenKoeffizienten(const SDachUnterGaupe& dach, double& dA,
     if (m_Art.m_Value != kFledermaus && m_Art.m_Value != kOchsenauge)
         return FALSE;
     const double m = std::tan(dach.dNeigung) * (m_Versatz - m_SeitenMass[0]) + dach.dBezugsHoehe;
-    const double b = dach.dGeschossHoehe + m_dOberHoehe - m;
+    const double b = dach.dGeschossHoehe + m_dBasishoehe - m;
     const double c = std::cos(m_Neigung);
     if (std::fabs(b) <= GeoEps() || std::fabs(c) <= GeoEps())
         return FALSE;
-    const double d = (m_dTiefe + m_SeitenMass[0]) / c;
+    const double d = (m_dPlanTiefe + m_SeitenMass[0]) / c;
     const double q = std::sin(m_Neigung) * d / b;
     dA = q + 1.0;
     dB = -q * m;
@@ -391,9 +391,9 @@ int CGaupe::BerechneMasseC(const CGaupenProfil& profil)
     SetzeGesetzt(m_Dachstaerke, 0.0);
     if (m_Art.m_Value == kOchsenauge)
     {
-        m_dOberHoehe = dHoehe + m_Stich;
+        m_dBasishoehe = dHoehe + m_Stich;
         SetzeGesetzt(m_Hoehe, treffer.dHoehe);
-        m_dTiefe = treffer.dAbstand - dAbstand;
+        m_dPlanTiefe = treffer.dAbstand - dAbstand;
         SetzeGesetzt(m_TrapezLaenge, 0.0);
         Uebernimm(m_Breite2, m_Breite);
         BerechneBogenradius();

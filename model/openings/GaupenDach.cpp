@@ -15,15 +15,12 @@
 
 #include <cmath>
 
-namespace
-{
-double AktiveGeschossHoehe()
+double CGaupe::GetGeschossHoehe()
 {
     const CGeschoss* pGeschoss = CTraegerFlaechenDienste::Get().GetAktuellesGeschoss();
     const CWandhoehe* pHoehe = pGeschoss ? pGeschoss->GetWandhoehe() : nullptr;
     return pHoehe ? pHoehe->GetUntereHoehe() : 0.0;
 }
-} // namespace
 
 CTraegerFlaeche* CGaupe::GetDachTraegerFlaeche() const
 {
@@ -35,7 +32,7 @@ CTraegerFlaeche* CGaupe::GetDachTraegerFlaeche() const
 
 CGaupe::SDachUnterGaupe CGaupe::GetDachUnterGaupe() const
 {
-    SDachUnterGaupe dach{AktiveGeschossHoehe(), 0.0, 0.0};
+    SDachUnterGaupe dach{GetGeschossHoehe(), 0.0, 0.0};
     if (const CTraegerFlaeche* pDach = GetDachTraegerFlaeche())
     {
         dach.dNeigung = pDach->GetNeigung();
@@ -52,7 +49,21 @@ std::optional<CGaupenProfil> CGaupe::GetHauptProfil() const
     C3DProfil profil;
     if (!pDefinition->Erzeuge3DProfil(profil))
         return std::nullopt;
-    return CGaupenProfil::Aus(profil, AktiveGeschossHoehe());
+    return CGaupenProfil::Aus(profil, GetGeschossHoehe());
+}
+
+void CGaupe::BerechneAnschluss()
+{
+    const std::optional<CGaupenProfil> profil = GetHauptProfil();
+    // The dormer's roof meets the main roof at its plan depth behind the front.
+    const double y = m_Versatz + m_dPlanTiefe;
+    double dHoehe = 0.0;
+    int nAbschnitt = 0;
+    if (!profil || !profil->AbstandZuHoehe(y, dHoehe, &nAbschnitt))
+        return;
+    // The profile's sections are its edges from the first above the wall line on.
+    m_nAnschlussSegment = nAbschnitt + CGaupenProfil::kErsteKante;
+    m_Anschlusspunkt = CPunkt(m_Abstand, y, dHoehe);
 }
 
 BOOL CGaupe::IsMassGeaendert() const
@@ -91,11 +102,11 @@ void CGaupe::BerechneGaupenDach(BOOL bNeu)
         if (!pDach)
             ThrowNullPointer();
         pDach->Reset(nullptr);
+        BerechneAnschluss();
         for (const int nSeite : {4, 1, 2})
         {
             C3DProfil seite;
-            CKonstruktionsDachflaechenDialogTyp* pSeite = GetDachflaechenTyp(nSeite);
-            if (pSeite && pSeite->Erzeuge3DProfil(seite))
+            if (BaueSeitenprofil(seite, nSeite))
                 pDach->AddProfil(seite, 0.0, 0.0);
             else
                 AddErsatz(*pDach, nSeite);
@@ -108,7 +119,7 @@ void CGaupe::BerechneGaupenDach(BOOL bNeu)
     AktualisiereSeiten();
 }
 
-BOOL CGaupe::PruefeRundgaupe() const
+BOOL CGaupe::IsGueltig() const
 {
     // Without roof body the dormer has no roof, whatever its values.
     if (!m_pDachKoerper)

@@ -9,7 +9,12 @@ int CKonstruktionsDachflaechenDialogTyp::GaupenFlaeche(C3DProfil& profil)
     if (auto* pGaupe = dynamic_cast<CGaupe*>(GetHausGrund()))
     {
         if (GetArt() == kGaupenFlaeche)
-            return pGaupe->ErzeugeProfil(*this, profil);
+        {
+            if (pGaupe->BaueSeitenprofil(profil, pGaupe->FindeHausseite(this)))
+                return 1;
+            profil.GetKurve()->Leeren(nullptr);
+            return 0;
+        }
         if (auto* pTraeger = dynamic_cast<CKonstruktionsDachflaechenDialogTyp*>(pGaupe->GetDachflaechenPtr()))
             return pTraeger->Erzeuge3DProfil(profil);
     }

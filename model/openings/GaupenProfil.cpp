@@ -18,10 +18,10 @@ CGaupenProfil CGaupenProfil::Aus(const C3DProfil& profil, double dGeschossHoehe)
     const CProfilKurve* pKurve = profil.GetKurve();
     const double dVersatz = profil.GetBasis().z - dGeschossHoehe;
     const int n = pKurve ? pKurve->GetAnzahlKanten() : 0;
-    for (int i = 2; i <= n; ++i)
+    for (int i = kErsteKante; i <= n; ++i)
         if (const CPunkt* p = pKurve->GetPunkt(i))
             ecken.push_back({p->x, p->y + dVersatz});
-    if (n >= 2)
+    if (n >= kErsteKante)
         if (const CProfilKurvenKante* pLetzte = pKurve->GetKante(n))
         {
             const CPunkt r = pLetzte->GetRichtung();

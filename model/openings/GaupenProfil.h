@@ -16,6 +16,9 @@ public:
         double dAbstand;
         double dHoehe;
     };
+    // The profile curve's edge that section 0 is: the first above the wall line.
+    static constexpr int kErsteKante = 2;
+
     // The sections from their start corners; the last one rises at dLetzterWinkel.
     CGaupenProfil(std::vector<SEcke> ecken, double dLetzterWinkel);
     // The roof sections of the profile (its wall edge left out), heights moved from the profile's

@@ -3,6 +3,7 @@
 // the faces replaced by their rectangles in the member frame, and the faces moved, their long edges
 // freed of heads and their edges collected.
 #include "model/carriers/TraegerArray.h"
+#include "model/carriers/TraegerFlaechenSchnitt.h"
 #include "model/carriers/TraegerKante.h"
 #include "model/positions/BasePosition.h"
 
@@ -209,8 +210,8 @@ void CHolzMuster::BegradigeKonturFlaechen(CTraegerArray& konturFlaechen, const C
             nimm(e2);
             for (std::size_t i = (e2 + 1) % n; i != s1 && i != e1; i = (i + 1) % n)
                 nimm(i);
-            pFlaeche->Leeren();
-            pFlaeche->SetPunkte(umriss);
+            // The edges that stay keep what they carry: a purlin's end at a hip is found by its kind.
+            SetzeUmrissMitKanten(*pFlaeche, umriss);
         }
         konturFlaechen.Add(pFlaeche);
     }

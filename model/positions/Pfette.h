@@ -104,8 +104,9 @@ public:
     BOOL PasseEndenAn(CTraegerArray& konturFlaechen, const CPunkt& bezug, const CPunkt& x, const CPunkt& y,
                       const CPunkt& z) const;
     // The gable wall at a gable edge: among the house sides of the active storey that define a
-    // roof plane, one parallel to the edge, beside the face along v and overlapping the edge along
-    // itself; of several the furthest out at the end flag's end. Null without.
+    // roof plane, one whose outer face runs parallel to the edge, beside the face along v and
+    // overlapping the edge along itself; of several the furthest out at the end flag's end. Null
+    // without.
     CWand* SucheGiebelWand(const CTraegerKante& kante, const CPunkt& v, double dMin, double dMax,
                            BOOL bEnde) const;
 

@@ -36,6 +36,7 @@
 #include <cfloat>
 #include <cmath>
 #include <set>
+#include <utility>
 
 namespace
 {
@@ -102,6 +103,12 @@ CPunkt Richtung(const CPunkt& p)
     CPunkt d = p;
     d.SetPosition(FALSE);
     return d;
+}
+
+// The start and end corner of the house side on its outer face, where a gable wall is measured.
+std::pair<CPunkt, CPunkt> AussenEcken(CWand& wand)
+{
+    return {wand.GetC(), wand.GetD()};
 }
 
 // Whether the point lies in the plane; a point kept as a direction by its part along the normal.
@@ -308,7 +315,12 @@ BOOL CPfette::PasseEndenAn(CTraegerArray& konturFlaechen, const CPunkt& bezug, c
             const BOOL bGiebel = pKante->IsArt7();
             if (bGrat || bKehle || (bGiebel && regeln.nGiebel == kGiebelVerschieben))
             {
-                const CEbene stirn(a, Richtung(b - a).Kreuzprodukt(z));
+                // The side of e away from the face: the outline's course along e turned away
+                // from the face's normal, whichever way the cut that made the face runs it round.
+                const CPunkt lauf = *pKante->GetEndPunkt(pUmriss) - *pKante->GetAnfangsPunkt(pUmriss);
+                const CPunkt* pNormale = pFlaeche->GetNormale();
+                const double dUmlauf = pNormale && pNormale->Skalarprodukt(z) < 0.0 ? -1.0 : 1.0;
+                const CEbene stirn(a, dUmlauf * Richtung(lauf).Kreuzprodukt(z));
                 const BOOL bEnde = stirn.Abstand(a + v) > eps;
                 if (bEnde ? IstFest(m_Laenge) : IstFest(m_Anfang))
                     continue;
@@ -324,8 +336,7 @@ BOOL CPfette::PasseEndenAn(CTraegerArray& konturFlaechen, const CPunkt& bezug, c
                 CWand* pWand = SucheGiebelWand(*pKante, v, dMin, dMax, bEnde);
                 if (!pWand || (bEnde ? IstFest(m_Laenge) : IstFest(m_Anfang)))
                     continue;
-                const CPunkt wa = pWand->GetA();
-                const CPunkt wb = pWand->GetB();
+                const auto [wa, wb] = AussenEcken(*pWand);
                 CPunkt m((wb - wa).y, -(wb - wa).x, 0.0, FALSE, FALSE);
                 if (m.Betrag() > eps)
                     m.Normiere();
@@ -361,8 +372,7 @@ CWand* CPfette::SucheGiebelWand(const CTraegerKante& kante, const CPunkt& v, dou
         CWand* pWand = seiten.GetAt(i);
         if (!pWand || !CPfettenDienste::Get().IstKonstruktionsDefinition(pWand))
             continue;
-        const CPunkt a = pWand->GetA();
-        const CPunkt b = pWand->GetB();
+        const auto [a, b] = AussenEcken(*pWand);
         const CPunkt richtung = Richtung(b - a);
         if (!richtung.IsParallel(u))
             continue;

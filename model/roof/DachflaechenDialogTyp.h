@@ -230,6 +230,9 @@ public:
     // made for the definition; each is made there, with its pattern, when the definition has none.
     // A purlin on a dormer's roof plane takes its placement anew on it.
     void BindeAnTraegerFlaeche(CTraegerFlaeche& flaeche);
+    // The purlin position and the rafter division the definition holds move onto the carrier
+    // plane; none is made. Whether it held a purlin position.
+    BOOL BindeVorhandeneAn(CTraegerFlaeche& flaeche);
     // The purlin takes the definition's purlin values, tilted with the roof for a rafter roof and
     // upright otherwise; a rafter roof's rafter divisions are marked for the computation when the
     // purlin changed. With the purlin and the carrier plane missing 0; for a gable 4; 0 when

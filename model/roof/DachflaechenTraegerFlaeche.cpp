@@ -125,6 +125,16 @@ void CDachflaechenDialogTyp::ErzeugeSparrenUndPfette()
     }
 }
 
+BOOL CDachflaechenDialogTyp::BindeVorhandeneAn(CTraegerFlaeche& flaeche)
+{
+    if (!m_pPfettenPosition)
+        return FALSE;
+    m_pPfettenPosition->SetTraegerFlaeche(&flaeche);
+    if (m_pSparrenTeilung)
+        m_pSparrenTeilung->SetTraegerFlaeche(&flaeche);
+    return TRUE;
+}
+
 void CDachflaechenDialogTyp::BindeAnTraegerFlaeche(CTraegerFlaeche& flaeche)
 {
     if (!m_pPfettenPosition)

@@ -23,6 +23,8 @@ public:
     // The same dormer as the ground plan of its own that it is.
     CHausGrund* GetGrundriss(int n) const;
     void Add(CGaupe* pGaupe);
+    // Lets dormer n (from 1) go, the others keeping their order; whether there was one.
+    BOOL Entferne(int n);
     // Lets every dormer go.
     void RemoveAll();
     // Every dormer takes the plane's changed flag.

@@ -265,10 +265,3 @@ BOOL CHausGrund::CleanUpHUE()
     }
     return TRUE;
 }
-
-void CHausGrund::AktualisiereGaupen()
-{
-    for (int i = 1; i <= GetAnzahlHausseiten(); ++i)
-        if (Ebene* pEbene = GetDachflaechenTyp(i); pEbene && pEbene->m_Dachart.m_Value == Ebene::kGiebel)
-            pEbene->LoescheGaupen();
-}

@@ -198,6 +198,12 @@ public:
     CGaupe* GetGaupe(int n) const { return m_Gaupen.GetAt(n); }
     CHausGrund* GetGaupenGrundriss(int n) const override { return m_Gaupen.GetGrundriss(n); }
     void AddGaupe(CGaupe* pGaupe) { m_Gaupen.Add(pGaupe); }
+    // With a dormer: takes it onto the plane; without: a new dormer on the plane, which takes
+    // itself onto it through this same operation. Non-zero while the plane holds dormers (the
+    // count). Answered with the dormers (model/openings/GaupenFeld.cpp).
+    int NeueGaupe(CGaupe* pGaupe = nullptr);
+    // Takes dormer n (from 1) off the plane, the others keeping their order; whether there was one.
+    BOOL EntferneGaupe(int n);
     // Deletes every dormer on the plane.
     void LoescheGaupen() override { m_Gaupen.RemoveAll(); }
 

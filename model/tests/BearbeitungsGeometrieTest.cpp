@@ -157,33 +157,89 @@ TEST(BearbeitungsGeometrie, TheFacesOfABodyAreAppended)
 
 TEST(BearbeitungsGeometrie, AHeadPatternTakesTheAngleAtWhichTheCutMeetsTheEdge)
 {
-    // A horizontal cut meeting the carrier plane along x; the edge runs across it.
-    const CEbene waagerecht(CPunkt(0, 0, 0), CPunkt(0, 0, 1));
-    const CPunkt richtung(1, 0, 0), lage(0, -1, 1);
-    const int werte[2] = {2, 0};
+    const double s = std::sin(kPi / 6), c = std::cos(kPi / 6);
+    const double r = std::sqrt(0.5);
+    // A wall turned 30° in plan: its normal, its run, and a roof rising 30° along the run.
+    const CPunkt wand(0.5, -c, 0), lauf(c, 0.5, 0);
+    const CPunkt wandDach = -s * lauf + c * CPunkt(0, 0, 1), wandTraufe = c * lauf + s * CPunkt(0, 0, 1);
     const struct
     {
-        CPunkt kante;
+        const char* pszFall;
+        CPunkt richtung, lage, normale, kante;
         double dWinkel;
-    } faelle[] = {{CPunkt(0, 1, 0), 0.0}, {CPunkt(0, -1, 0), -GeoDienste::dPi}};
-    CRefPointer<CKopfMuster> pVorhanden(new CKopfMuster(0.7));
+    } faelle[] = {
+        // A horizontal cut meeting the carrier plane along x; the edge runs across it, either way.
+        {"horizontal", CPunkt(1, 0, 0), CPunkt(0, -1, 1), CPunkt(0, 0, 1), CPunkt(0, 1, 0), 0.0},
+        {"horizontal, edge reversed", CPunkt(1, 0, 0), CPunkt(0, -1, 1), CPunkt(0, 0, 1), CPunkt(0, -1, 0),
+         -kPi},
+        // A rafter pitched 60° up y ending at a kink against a plane of 30°: the angle is the plane
+        // above's rise, or half a turn less where the edge runs the other way.
+        {"kink", CPunkt(0, 0.5, c), CPunkt(0, -c, 0.5), CPunkt(0, -s, c), CPunkt(-1, 0, 0), kPi / 6},
+        {"kink, edge reversed", CPunkt(0, 0.5, c), CPunkt(0, -c, 0.5), CPunkt(0, -s, c), CPunkt(1, 0, 0),
+         kPi / 6 - kPi},
+        // A cutting plane whose normal points down gives the same head as its upward twin.
+        {"downward normal", CPunkt(0, 0.5, c), CPunkt(0, -c, 0.5), CPunkt(0, s, -c), CPunkt(1, 0, 0),
+         kPi / 6},
+        // A stud upright in a wall facing -y under a roof rising 30° along x, then one running down
+        // under a roof of 45°, then one in a wall turned in plan: every edge either way gets its head.
+        {"stud", CPunkt(0, 0, 1), CPunkt(0, -1, 0), CPunkt(-s, 0, c), CPunkt(-c, 0, -s), 0.0},
+        {"stud, edge reversed", CPunkt(0, 0, 1), CPunkt(0, -1, 0), CPunkt(-s, 0, c), CPunkt(c, 0, s), -kPi},
+        {"stud down", CPunkt(0, 0, -1), CPunkt(0, -1, 0), CPunkt(-r, 0, r), CPunkt(r, 0, r), 0.0},
+        {"stud down, edge reversed", CPunkt(0, 0, -1), CPunkt(0, -1, 0), CPunkt(-r, 0, r), CPunkt(-r, 0, -r),
+         -kPi},
+        {"turned wall", CPunkt(0, 0, 1), wand, wandDach, -wandTraufe, 0.0},
+        {"turned wall, edge reversed", CPunkt(0, 0, 1), wand, wandDach, wandTraufe, -kPi},
+    };
     for (const auto& fall : faelle)
     {
-        SCOPED_TRACE(fall.dWinkel);
+        SCOPED_TRACE(fall.pszFall);
+        const CEbene ebene(CPunkt(0, 0, 0), fall.normale);
         const CRefPointer<CObjKante> pKante(new CObjKante(CPunkt(0, 0, 0), fall.kante));
-        CRefPointer<CKopfMuster> pMuster;
-        ASSERT_TRUE(BerechneKopfMuster(pMuster, pKante, &waagerecht, richtung, lage, werte));
-        ASSERT_NE(pMuster, nullptr);
-        EXPECT_NEAR(pMuster->GetWinkel(), fall.dWinkel, 1e-12);
-        EXPECT_EQ(pMuster->GetCode(), 2);
-        EXPECT_EQ(pMuster->GetElement(0).m_nMarke, 1);
-        ASSERT_TRUE(BerechneKopfMuster(pVorhanden, pKante, &waagerecht, richtung, lage, werte));
-        EXPECT_NEAR(pVorhanden->GetWinkel(), fall.dWinkel, 1e-12) << "an existing pattern takes the angle";
+        CRefPointer<CKopfMuster> pNeu;
+        ASSERT_TRUE(BerechneKopfMuster(pNeu, pKante, &ebene, fall.richtung, fall.lage, 0.04));
+        ASSERT_NE(pNeu, nullptr);
+        EXPECT_NEAR(pNeu->GetWinkel(), fall.dWinkel, 1e-12);
+        ASSERT_EQ(pNeu->GetElementAnzahl(), 1) << "a new pattern holds one element";
+        EXPECT_EQ(pNeu->GetCode(), CAbschnittMuster::kRechtwinklig) << "which cuts square";
+        EXPECT_EQ(pNeu->GetElement(0).m_dTiefe, 0.04);
+        EXPECT_EQ(pNeu->GetElement(0).m_nMarke, CAbschnittMuster::kZustandAusEbene);
+
+        // A bird's mouth takes the angle and its first depth and keeps its cuts.
+        const CRefPointer<CKopfMuster> pKlaue(
+            new CKopfMuster(std::vector<CAbschnittMuster>{{CAbschnittMuster::kRechtwinklig, 0.0, 0.05},
+                                                          {1, -kPi / 2, 0.1},
+                                                          {CAbschnittMuster::kLotrecht}}));
+        CRefPointer<CKopfMuster> pVorhanden = pKlaue;
+        ASSERT_TRUE(BerechneKopfMuster(pVorhanden, pKante, &ebene, fall.richtung, fall.lage, 0.0));
+        EXPECT_EQ(pVorhanden, pKlaue) << "the pattern given is the one changed";
+        EXPECT_NEAR(pKlaue->GetWinkel(), fall.dWinkel, 1e-12);
+        ASSERT_EQ(pKlaue->GetElementAnzahl(), 3);
+        EXPECT_EQ(pKlaue->GetElement(0).m_dTiefe, 0.0);
+        EXPECT_EQ(pKlaue->GetElement(1).m_dTiefe, 0.1);
+        for (int i = 0; i < 3; ++i)
+        {
+            EXPECT_EQ(pKlaue->GetElement(i).m_nCode, i == 0 ? 2 : i == 1 ? 1 : 0) << i;
+            EXPECT_EQ(pKlaue->GetElement(i).m_nMarke, CAbschnittMuster::kZustandAusEbene) << i;
+        }
     }
-    // An edge along the cut's line gives no plane.
+}
+
+TEST(BearbeitungsGeometrie, NoHeadPatternComesOfAnEdgeAlongTheCutOrOfNoPlane)
+{
+    const CEbene waagerecht(CPunkt(0, 0, 0), CPunkt(0, 0, 1));
+    const CPunkt richtung(1, 0, 0), lage(0, -1, 1);
     const CRefPointer<CObjKante> pLaengs(new CObjKante(CPunkt(0, 0, 0), CPunkt(1, 0, 0)));
-    CRefPointer<CKopfMuster> pKeins;
-    EXPECT_FALSE(BerechneKopfMuster(pKeins, pLaengs, &waagerecht, richtung, lage, werte));
-    EXPECT_EQ(pKeins, nullptr);
+    const CRefPointer<CKopfMuster> pAlt(new CKopfMuster(0.7));
+    for (CKopfMuster* pGegeben : {static_cast<CKopfMuster*>(nullptr), static_cast<CKopfMuster*>(pAlt)})
+    {
+        CRefPointer<CKopfMuster> pMuster(pGegeben);
+        EXPECT_FALSE(BerechneKopfMuster(pMuster, pLaengs, &waagerecht, richtung, lage, 0.0))
+            << "an edge along the cut's direction";
+        EXPECT_EQ(static_cast<CKopfMuster*>(pMuster), pGegeben);
+        EXPECT_FALSE(BerechneKopfMuster(pMuster, nullptr, &waagerecht, richtung, lage, 0.0));
+        EXPECT_FALSE(BerechneKopfMuster(pMuster, pLaengs, nullptr, richtung, lage, 0.0));
+    }
+    EXPECT_EQ(pAlt->GetWinkel(), 0.7) << "a pattern given is left alone";
+    EXPECT_EQ(pAlt->GetElement(0).m_nMarke, 0);
 }
 } // namespace bearbeitungs_geometrie_test

@@ -405,14 +405,14 @@ TEST_F(DachflaechenProfil, ASideDiesWithItsGroundPlanAfterBuildingItsSection)
 class FGaupe : public CGaupe
 {
 public:
-    int ErzeugeProfil(CDachflaechenDialogTyp& ebene, C3DProfil& profil) override
+    BOOL BaueSeitenprofil(C3DProfil& profil, int nSeite) override
     {
-        m_pEbene = &ebene;
+        m_pEbene = GetHausseite(nSeite);
         profil.GetKurve()->Leeren(nullptr);
-        profil.GetKurve()->AddPunkt(1.0, 1.0, &ebene);
-        return 1;
+        profil.GetKurve()->AddPunkt(1.0, 1.0, m_pEbene);
+        return TRUE;
     }
-    CDachflaechenDialogTyp* m_pEbene = nullptr;
+    CWand* m_pEbene = nullptr;
 };
 
 TEST_F(DachflaechenProfil, ADormersOwnPlaneTakesItsSectionFromTheDormerEvenWhenLinked)

@@ -80,7 +80,7 @@ TEST(FrontBogen, AnOxEyeAtItsDistance)
     auto pGaupe = Gaupe(CGaupe::kOchsenauge);
     pGaupe->m_Neigung = Winkel(30 * kGrad);
     pGaupe->m_Versatz = 1.0;
-    pGaupe->m_dOberHoehe = 2.0;
+    pGaupe->m_dBasishoehe = 2.0;
     pGaupe->m_dBogenRadius = 1.25;
     pGaupe->m_DreieckVersatz = 0.75;
     const SFrontBogenUmgebung umgebung;
@@ -106,7 +106,7 @@ TEST(FrontBogen, ABatDormerGivesTwoArcsWithTheirValidity)
     auto pGaupe = Gaupe(CGaupe::kFledermaus);
     pGaupe->m_Neigung = Winkel(20 * kGrad);
     pGaupe->m_Versatz = 2.0;
-    pGaupe->m_dOberHoehe = 3.0;
+    pGaupe->m_dBasishoehe = 3.0;
     pGaupe->m_dBogenRadius = 1.0;
     pGaupe->m_TrapezLaenge = 0.5;
     SFrontBogenUmgebung umgebung;

@@ -74,8 +74,8 @@ TEST_P(GiebelgaupeTest, PitchAndHeightGiveEachOther)
     EXPECT_EQ(gaupe.m_Neigung.m_Status,
               fall.dHoehe >= 0 || fall.dNeigungGrad < 0 ? CBasisWert::kSet : CBasisWert::kEntered);
     // The top meets the 45° roof as far in as it is high; the top width is the width.
-    EXPECT_NEAR(gaupe.m_dTiefe, fall.dErwarteteHoehe - 1.0, 1e-9);
-    EXPECT_NEAR(gaupe.m_dOberHoehe, fall.dErwarteteHoehe, 1e-9);
+    EXPECT_NEAR(gaupe.m_dPlanTiefe, fall.dErwarteteHoehe - 1.0, 1e-9);
+    EXPECT_NEAR(gaupe.m_dBasishoehe, fall.dErwarteteHoehe, 1e-9);
     EXPECT_NEAR(gaupe.m_dFussHoehe, 1.0, 1e-9);
     EXPECT_NEAR(gaupe.m_Breite2.m_Value, 2.0, 1e-12);
     EXPECT_EQ(gaupe.m_nFrontAbschnitt, 0);
@@ -133,12 +133,12 @@ TEST(GaupeMasse, UnusableInputsLeaveEverythingAsItWas)
         Gib(gaupe.m_Versatz, e.dVersatz);
         if (!e.bHoehenversatz)
             gaupe.m_Hoehenversatz = Double();
-        gaupe.m_dTiefe = 7.0;
+        gaupe.m_dPlanTiefe = 7.0;
         gaupe.BerechneMasse(Dach45(), {});
         EXPECT_EQ(gaupe.m_Neigung.m_Status, CBasisWert::kUnset) << e.name;
         EXPECT_EQ(gaupe.m_Neigung.m_Value, 0.0) << e.name;
         EXPECT_EQ(gaupe.m_Hoehe.m_Value, e.dHoehe) << e.name;
-        EXPECT_EQ(gaupe.m_dTiefe, 7.0) << e.name;
+        EXPECT_EQ(gaupe.m_dPlanTiefe, 7.0) << e.name;
         EXPECT_EQ(gaupe.m_Breite2.m_Status, CBasisWert::kUnset) << e.name;
         EXPECT_EQ(gaupe.m_nFrontAbschnitt, -1) << e.name;
     }
@@ -179,8 +179,9 @@ TEST(GaupeMasse, AShedDormersPitchAndHeightGiveEachOther)
             << f.name;
         // The top meets the 45° roof as far in as it is high; the front top is the roof's line
         // back at the front.
-        EXPECT_NEAR(gaupe.m_dTiefe, f.dHoehe2 - 1.0, 1e-9) << f.name;
-        EXPECT_NEAR(gaupe.m_dOberHoehe, f.dHoehe2 - std::tan(f.dNeigung) * (f.dHoehe2 - 1.0), 1e-9) << f.name;
+        EXPECT_NEAR(gaupe.m_dPlanTiefe, f.dHoehe2 - 1.0, 1e-9) << f.name;
+        EXPECT_NEAR(gaupe.m_dBasishoehe, f.dHoehe2 - std::tan(f.dNeigung) * (f.dHoehe2 - 1.0), 1e-9)
+            << f.name;
         EXPECT_NEAR(gaupe.m_dFussAbstand, 1.0, 1e-12) << f.name;
         EXPECT_NEAR(gaupe.m_dFussHoehe, 1.0, 1e-9) << f.name;
         EXPECT_NEAR(gaupe.m_Breite2.m_Value, 2.0, 1e-12) << f.name;
@@ -197,7 +198,7 @@ TEST(GaupeMasse, AShedDormersPitchAndHeightGiveEachOther)
     trapez.BerechneMasse(Dach45(), {});
     EXPECT_NEAR(trapez.m_dFussAbstand, 0.75, 1e-12);
     EXPECT_NEAR(trapez.m_dFussHoehe, 0.75, 1e-9);
-    EXPECT_NEAR(trapez.m_dOberHoehe, 3.0 - 0.75 * 2.25, 1e-9);
+    EXPECT_NEAR(trapez.m_dBasishoehe, 3.0 - 0.75 * 2.25, 1e-9);
     EXPECT_NEAR(trapez.m_Breite2.m_Value, 1.5, 1e-12);
 }
 
@@ -344,13 +345,13 @@ TEST(GaupeMasse, TrapezoidLengthAndAngleGiveEachOther)
 {
     // The front rises 2 above the roof there: the top at 3 over the roof's 1.
     FGaupe laenge(CGaupe::kTrapez);
-    laenge.m_dOberHoehe = 3.0;
+    laenge.m_dBasishoehe = 3.0;
     Gib(laenge.m_TrapezLaenge, 2.0);
     laenge.BerechneTrapezwinkel(kDach);
     EXPECT_NEAR(laenge.m_Trapezwinkel.m_Value, kPi / 4, 1e-12);
 
     FGaupe winkel(CGaupe::kTrapez);
-    winkel.m_dOberHoehe = 3.0;
+    winkel.m_dBasishoehe = 3.0;
     Gib(winkel.m_Trapezwinkel, std::atan(0.5));
     winkel.BerechneTrapezwinkel(kDach);
     EXPECT_NEAR(winkel.m_TrapezLaenge.m_Value, 4.0, 1e-12);
@@ -375,15 +376,15 @@ TEST(GaupeMasse, ArcCoefficients)
 
     FGaupe ochsenauge(CGaupe::kOchsenauge);
     ochsenauge.m_Neigung = Winkel(30 * kGrad);
-    ochsenauge.m_dOberHoehe = 3.0;
-    ochsenauge.m_dTiefe = 2.0;
+    ochsenauge.m_dBasishoehe = 3.0;
+    ochsenauge.m_dPlanTiefe = 2.0;
     ASSERT_TRUE(ochsenauge.BerechneBogenKoeffizienten(kDach, a, b));
     const double q = std::sin(30 * kGrad) * (2.0 / std::cos(30 * kGrad)) / 2.0;
     EXPECT_NEAR(a, q + 1.0, 1e-12);
     EXPECT_NEAR(b, -q * 1.0, 1e-12);
 
     // A top level with the roof under the front gives none, as do the plane-walled kinds.
-    ochsenauge.m_dOberHoehe = 1.0;
+    ochsenauge.m_dBasishoehe = 1.0;
     EXPECT_FALSE(ochsenauge.BerechneBogenKoeffizienten(kDach, a, b));
     EXPECT_FALSE(FGaupe(CGaupe::kTrapez).BerechneBogenKoeffizienten(kDach, a, b));
 }
@@ -406,8 +407,8 @@ TEST(GaupeMasse, AnOxEyeStandsWhereTheRoofHasItsHeight)
     EXPECT_NEAR(gaupe.m_DreieckVersatz.m_Value, 1.0, 1e-12);
     EXPECT_EQ(gaupe.m_Versatz.m_Status, CBasisWert::kEntered);
     EXPECT_NEAR(gaupe.m_Hoehe.m_Value, 1.5, 1e-12);
-    EXPECT_NEAR(gaupe.m_dTiefe, 0.5, 1e-12);
-    EXPECT_NEAR(gaupe.m_dOberHoehe, 1.5, 1e-12);
+    EXPECT_NEAR(gaupe.m_dPlanTiefe, 0.5, 1e-12);
+    EXPECT_NEAR(gaupe.m_dBasishoehe, 1.5, 1e-12);
     EXPECT_NEAR(gaupe.m_Dachstaerke.m_Value, 0.1, 1e-12) << "the roof thickness comes back";
     EXPECT_NEAR(gaupe.m_Hoehenversatz.m_Value, 1.0 - 0.1 / std::cos(kPi / 4), 1e-12);
     EXPECT_NEAR(gaupe.m_dBogenRadius, (1.0 + 0.25) / 1.0, 1e-12);
@@ -441,13 +442,13 @@ struct FTrapez : FGaupe
         Gib(m_Hoehe, 3.0);
         Gib(m_Breite2, 2.0);
         m_nFrontAbschnitt = 0;
-        m_dOberHoehe = dOberHoehe;
-        m_dTiefe = 2.0;
+        m_dBasishoehe = dOberHoehe;
+        m_dPlanTiefe = 2.0;
     }
     // The pitch of the plane through the front corner, the foot and the top at the width.
     double Neigung(double dBreite2) const
     {
-        const CPunkt a(3, 1, m_dOberHoehe), b(4, 1, 1), c(3 + (dBreite2 - 2) / 2, 3, 3);
+        const CPunkt a(3, 1, m_dBasishoehe), b(4, 1, 1), c(3 + (dBreite2 - 2) / 2, 3, 3);
         const CPunkt n = (b - a).Kreuzprodukt(c - a);
         return std::atan2(std::hypot(n.x, n.y), std::fabs(n.z));
     }

@@ -95,11 +95,11 @@ TEST_F(GaupenDachBerechnung, ADormerHasARoofWhenItsBodiesAndValuesGiveOne)
         gaupe.m_Neigung.m_Status = f.nNeigungsStatus;
         gaupe.m_Breite = Double(2.0);
         gaupe.m_Hoehe = Double(f.dHoehe);
-        EXPECT_EQ(gaupe.PruefeRundgaupe(), f.bErwartet) << f.name;
+        EXPECT_EQ(gaupe.IsGueltig(), f.bErwartet) << f.name;
     }
     // Without roof body there is no roof.
     gaupe.m_pDachKoerper = nullptr;
-    EXPECT_FALSE(gaupe.PruefeRundgaupe());
+    EXPECT_FALSE(gaupe.IsGueltig());
 }
 } // namespace
 } // namespace gaupen_dach_test

@@ -38,7 +38,7 @@ CRefPointer<CGaupe> Gaupe(int nArt, double dBreite2 = 2.0)
     pGaupe->m_Breite2 = dBreite2;
     pGaupe->m_Hoehe = 3.0;
     pGaupe->m_Hoehenversatz = 1.5;
-    pGaupe->m_dOberHoehe = 3.0;
+    pGaupe->m_dBasishoehe = 3.0;
     return pGaupe;
 }
 

@@ -158,15 +158,16 @@ TEST_F(GesbeFlaDachTest, AKinkEdgeEndsAgainstTheNeighbourAboveItByTheTurnOrTheBa
         double dOben;
         Kopf erwartet;
     } faelle[] = {
-        // Steeper below: the rafters end against the plane above, the head marked.
-        {CTraegerFlaeche::kArtDach, kPi / 3, kPi / 6, {CAbschnittMuster::kRechtwinklig, -kPi / 6, 1}},
+        // Steeper below: the rafters end against the plane above, the head marked, its angle the
+        // rise of the plane above, seen up the slope of the plane below.
+        {CTraegerFlaeche::kArtDach, kPi / 3, kPi / 6, {CAbschnittMuster::kRechtwinklig, kPi / 6, 1}},
         {CTraegerFlaeche::kArtDach, kPi / 6, kPi / 3, kLotrecht},
         // A sprocket and a dormer roof plane turn the head over.
         {CTraegerFlaeche::kArtAufschiebling,
          kPi / 6,
          kPi / 3,
-         {CAbschnittMuster::kRechtwinklig, -kPi / 3 + kPi}},
-        {CTraegerFlaeche::kArtDachArt3, kPi / 6, kPi / 3, {CAbschnittMuster::kRechtwinklig, -kPi / 3 + kPi}},
+         {CAbschnittMuster::kRechtwinklig, kPi / 3 + kPi}},
+        {CTraegerFlaeche::kArtDachArt3, kPi / 6, kPi / 3, {CAbschnittMuster::kRechtwinklig, kPi / 3 + kPi}},
     };
     for (const auto& fall : faelle)
     {
@@ -181,6 +182,27 @@ TEST_F(GesbeFlaDachTest, AKinkEdgeEndsAgainstTheNeighbourAboveItByTheTurnOrTheBa
         SetzeKoepfe();
         EXPECT_TRUE(HatKopf(pKnick, fall.erwartet));
     }
+}
+
+// A kink edge running up the base plane's fall against a neighbour tilted across it: no angle gives
+// the neighbour's plane there, and the edge ends as it would without the neighbour while the other
+// edges still get theirs.
+TEST_F(GesbeFlaDachTest, AKinkEdgeNoHeadCanBeDerivedForEndsPlumbAndTheOtherEdgesKeepTheirRules)
+{
+    const double dSteigung = std::tan(kPi / 6);
+    CTraegerFlaeche* pFlaeche = Dachflaeche(m_pDach, 0, 1, 0, kPi / 6, CTraegerFlaeche::kArtAufschiebling);
+    const CRefPointer<CTraegerFlaeche> pSeitlich =
+        TraegerVieleck({{-1, 0, -0.5}, {0, 0, 0}, {0, 1, dSteigung}, {-1, 1, dSteigung - 0.5}});
+    ASSERT_TRUE(m_pKoerper->ZuordnenFlaeche(m_pOben, *pSeitlich, FALSE));
+    Sparrenteilung(pFlaeche, new CKopfMuster(0.25),
+                   new CKopfMuster(CAbschnittMuster::kParallelZumNachbarn2, 0.0));
+    CTraegerKante* pUnten = Kante(*pFlaeche, 0, 0, 4, 0);
+    CTraegerKante* pLinks = Kante(*pFlaeche, 0, 1, 0, 0);
+    pUnten->SetArt(CTraegerKante::kTraufe);
+    pLinks->SetArt(CTraegerKante::kKnick);
+    SetzeKoepfe();
+    EXPECT_TRUE(HatKopf(pLinks, kLotrecht));
+    EXPECT_TRUE(HatKopf(pUnten, kAnfang));
 }
 
 // Of the verge rafters on one edge only the first, nearest the edge, moves the plane's edge to it,

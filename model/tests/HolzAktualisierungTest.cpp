@@ -3,6 +3,7 @@
 // user's machinings, and the update depth across the updates of split pieces.
 #include "core/ProgramExceptions.h"
 #include "core/ScopedInstall.h"
+#include "geometry/curves/Kurve.h"
 #include "model/carriers/TraegerMultiPlane.h"
 #include "model/computation/object/GesamtBerechnung.h"
 #include "model/machining/Bohrung.h"
@@ -548,6 +549,18 @@ TEST_F(HolzAktualisierenGanz, AMemberWhoseBodyCannotBeBuiltIsToldAndAnsweredFail
     { ThrowConstructionFailed(IDS_KONSTRUKTION_HOLZKOERPER); };
     EXPECT_FALSE(m_stamm->Aktualisieren(1));
     EXPECT_EQ(m_stamm->GetKoerper(), nullptr);
+    EXPECT_EQ(meldungen.m_nMeldungen, 1);
+}
+
+TEST_F(HolzAktualisierenGanz, AMemberWhoseContourFaceCannotBeCopiedIsToldAndGetsNoBody)
+{
+    // An edge of no kind cannot be copied, nor so the face it bounds.
+    const CKurve* pUmriss = m_stamm->GetTraegerKoerper()->GetFlaeche(1)->GetAussenKurve();
+    ASSERT_NE(pUmriss, nullptr);
+    pUmriss->GetKante(1)->SetArtWort(CKante::Leer);
+    const FMeldungen meldungen;
+    EXPECT_FALSE(m_stamm->Aktualisieren(1));
+    EXPECT_EQ(m_stamm->GetKoerper(), nullptr) << "no body cut from what is left of the faces";
     EXPECT_EQ(meldungen.m_nMeldungen, 1);
 }
 

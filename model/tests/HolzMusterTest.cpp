@@ -318,6 +318,58 @@ TEST_F(HolzMusterKontur, StraighteningDropsAFaceOfTwoPointsAndKeepsARectangle)
         EXPECT_FALSE(p == CPunkt(0.05, 0.05, 0)) << "the start end is one straight edge";
 }
 
+TEST_F(HolzMusterKontur, StraighteningKeepsTheKindsAndHeadsOfTheEdgesThatStay)
+{
+    // The kind and head of the edge from p to q, or -1 when the face has no such edge.
+    const auto art = [](const CTraegerFlaeche& flaeche, const CPunkt& p, const CPunkt& q)
+    {
+        for (const CTraegerKante* pKante : flaeche.GetTraegerKanten())
+            if (*pKante->GetAnfangsPunkt() == p && *pKante->GetEndPunkt() == q)
+                return std::pair{pKante->GetArt(), pKante->GetKopfMuster()};
+        return std::pair<int, CKopfMuster*>{-1, nullptr};
+    };
+    const auto setze = [](CTraegerFlaeche& flaeche, const CPunkt& p, int nArt, CKopfMuster* pKopf)
+    {
+        for (CTraegerKante* pKante : flaeche.GetTraegerKanten())
+            if (*pKante->GetAnfangsPunkt() == p)
+            {
+                pKante->SetArt(nArt);
+                pKante->SetKopfMuster(pKopf);
+            }
+    };
+    const CRefPointer<CKopfMuster> gratKopf(new CKopfMuster(0.25));
+    const CRefPointer<CKopfMuster> giebelKopf(new CKopfMuster(0.5));
+    CKopfMuster* const pGratKopf = gratKopf;
+    CKopfMuster* const pGiebelKopf = giebelKopf;
+    // A strip running to a hip at each end: its ends are single corners, the edges to them hips.
+    const CPunkt a(0, 0, 0), b(2, 0, 0), c(1.9, 0.1, 0), d(0.1, 0.1, 0);
+    CRefPointer<CTraegerFlaeche> pGrate = TraegerVieleck({a, b, c, d});
+    setze(*pGrate, a, CTraegerKante::kTraufe, nullptr);
+    setze(*pGrate, b, CTraegerKante::kFirstSteigend, pGratKopf);
+    setze(*pGrate, d, CTraegerKante::kFirstSteigend, pGratKopf);
+    // A strip whose start bends in and whose far end is a gable.
+    const CPunkt e(0, 0.1, 0), f(2, 0.1, 0), knick(0.05, 0.05, 0);
+    CRefPointer<CTraegerFlaeche> pKnick = TraegerVieleck({a, b, f, e, knick});
+    setze(*pKnick, a, CTraegerKante::kTraufe, nullptr);
+    setze(*pKnick, b, CTraegerKante::kOrtgang, pGiebelKopf);
+    CTraegerArray kontur;
+    kontur.Add(pGrate);
+    kontur.Add(pKnick);
+    m_pMuster->BegradigeKonturFlaechen(kontur, *m_pPosition);
+    ASSERT_EQ(kontur.GetSize(), 2);
+
+    const CTraegerFlaeche& grate = *kontur.GetAt(1);
+    EXPECT_EQ(grate.GetTraegerKanten().size(), 4u) << "no edge of no length at the pointed ends";
+    EXPECT_EQ(art(grate, b, c), std::pair(int(CTraegerKante::kFirstSteigend), pGratKopf));
+    EXPECT_EQ(art(grate, d, a), std::pair(int(CTraegerKante::kFirstSteigend), pGratKopf));
+    EXPECT_EQ(art(grate, a, b).first, CTraegerKante::kTraufe);
+
+    const CTraegerFlaeche& knickFrei = *kontur.GetAt(2);
+    EXPECT_EQ(art(knickFrei, b, f), std::pair(int(CTraegerKante::kOrtgang), pGiebelKopf));
+    EXPECT_EQ(art(knickFrei, a, b).first, CTraegerKante::kTraufe);
+    EXPECT_EQ(art(knickFrei, e, a).first, CTraegerKante::kUnbestimmt) << "the new straight start";
+}
+
 TEST_F(HolzMusterKontur, OnlyGroupsOfTheMembersWidthPassTheFilter)
 {
     // Upright on a level plane: the width (0.1) is wanted across. A pair of numbered halves, a

@@ -1,9 +1,12 @@
 // The purlin pattern: the names of its kinds, its frame on a roof plane and along an edge, its plan
-// symbol, its contour (the end rules at hips and gables by the six settings, a fixed length, a face
-// over the whole plane, single rectangles, and a failing step that leaves the faces of the last
-// one), and the faces it leaves out of roof planes and tie-beam layers.
+// symbol, its contour (the end rules at hips and gables by the six settings, the gable rules at the
+// gable walls, the dormer planes that keep their ends, a fixed length, a face over the whole plane,
+// single rectangles, and a failing step that leaves the faces of the last one), and the faces it
+// leaves out of roof planes and tie-beam layers.
 #include "model/positions/Pfette.h"
 #include "model/positions/KantenPosition.h"
+#include "model/tests/DachflaechenTestHilfen.h"
+#include "model/tests/HausMitGaupe.h"
 #include "model/tests/HolzTestHilfen.h"
 #include "model/tests/ProjektSpeicherTest.h"
 #include "model/tests/SettingsTestSupport.h"
@@ -16,8 +19,10 @@
 #include "model/carriers/TraegerArray.h"
 #include "model/carriers/TraegerFlaechenDienste.h"
 #include "model/carriers/TraegerKante.h"
+#include "model/carriers/TraegerKennung.h"
 #include "model/carriers/TraegerTeilungen.h"
 #include "model/computation/ZangenTeilung.h"
+#include "model/openings/Gaupe.h"
 #include "model/services/GesamtBerechnungsDienste.h"
 #include "model/services/PfettenDienste.h"
 #include "model/settings/DachEinstellungen.h"
@@ -217,6 +222,52 @@ struct FKeinGeschoss : CTraegerFlaechenDienste
     }
 };
 
+// The six purlin settings of the installed settings: hip distance and moving, the gable rule and
+// distance; valleys left alone.
+void Regeln(double dGrat, int nGrat, int nGiebelRegel, double dGiebel = 0.0)
+{
+    CDachEinstellungen& regeln = *GetEinstellungen<CDachEinstellungen>();
+    regeln.m_PfettenAnGraten = dGrat;
+    regeln.m_PfettenAnGrateVerlaengern = nGrat;
+    regeln.m_PfettenAnKehlen = 0.0;
+    regeln.m_PfettenAnKehlenVerlaengern = 0;
+    regeln.m_PfettenAnGiebeln = dGiebel;
+    regeln.m_PfettenAnGiebelSchalter = nGiebelRegel;
+}
+
+// A contour face across the axis from x0 to x1, its end at x1 a hip and its start at x0 of the
+// kind given.
+CRefPointer<CTraegerFlaeche> Flaeche(double x0, double x1, int nAnfangsArt = CTraegerKante::kUnbestimmt)
+{
+    CRefPointer<CTraegerFlaeche> pFlaeche = TraegerRechteck(x0, x1, 0.0, 0.12);
+    for (CTraegerKante* pKante : pFlaeche->GetTraegerKanten())
+    {
+        const double x = pKante->GetAnfangsPunkt()->x;
+        if (std::fabs(x - pKante->GetEndPunkt()->x) > kToleranz)
+            continue;
+        pKante->SetArt(std::fabs(x - x1) < kToleranz ? CTraegerKante::kFirstSteigend : nAnfangsArt);
+    }
+    return pFlaeche;
+}
+
+// The faces' extents along x, each face its own.
+std::vector<std::pair<double, double>> Ausdehnungen(const CTraegerArray& flaechen)
+{
+    std::vector<std::pair<double, double>> ergebnis;
+    for (int i = flaechen.m_nBase; i <= flaechen.GetUpperBound(); ++i)
+    {
+        double dMin = DBL_MAX, dMax = -DBL_MAX;
+        FuerJedeEcke(*flaechen.GetAt(i),
+                     [&](const CPunkt& p)
+                     {
+                         dMin = std::min(dMin, p.x);
+                         dMax = std::max(dMax, p.x);
+                     });
+        ergebnis.emplace_back(dMin, dMax);
+    }
+    return ergebnis;
+}
+
 // A purlin 0.12 wide on a level plane at the height 0 from -10 to 10 along x, its frame along x at
 // the origin, and the six purlin settings.
 class PfettenKontur : public testing::Test
@@ -228,49 +279,6 @@ protected:
         m_pPosition->SetRahmen({CPunkt(1, 0, 0, FALSE, FALSE), CPunkt(0, 1, 0, FALSE, FALSE),
                                 CPunkt(0, 0, 1, FALSE, FALSE), CPunkt(0, 0, 0)});
     }
-    void Regeln(double dGrat, int nGrat, int nGiebelRegel)
-    {
-        CDachEinstellungen& regeln = *GetEinstellungen<CDachEinstellungen>();
-        regeln.m_PfettenAnGraten = dGrat;
-        regeln.m_PfettenAnGrateVerlaengern = nGrat;
-        regeln.m_PfettenAnKehlen = 0.0;
-        regeln.m_PfettenAnKehlenVerlaengern = 0;
-        regeln.m_PfettenAnGiebeln = 0.0;
-        regeln.m_PfettenAnGiebelSchalter = nGiebelRegel;
-    }
-    // A contour face across the axis from x0 to x1, its end at x1 a hip and its start at x0 of the
-    // kind given.
-    static CRefPointer<CTraegerFlaeche> Flaeche(double x0, double x1,
-                                                int nAnfangsArt = CTraegerKante::kUnbestimmt)
-    {
-        CRefPointer<CTraegerFlaeche> pFlaeche = TraegerRechteck(x0, x1, 0.0, 0.12);
-        for (CTraegerKante* pKante : pFlaeche->GetTraegerKanten())
-        {
-            const double x = pKante->GetAnfangsPunkt()->x;
-            if (std::fabs(x - pKante->GetEndPunkt()->x) > kToleranz)
-                continue;
-            pKante->SetArt(std::fabs(x - x1) < kToleranz ? CTraegerKante::kFirstSteigend : nAnfangsArt);
-        }
-        return pFlaeche;
-    }
-    // The faces' extents along x, each face its own.
-    static std::vector<std::pair<double, double>> Ausdehnungen(const CTraegerArray& flaechen)
-    {
-        std::vector<std::pair<double, double>> ergebnis;
-        for (int i = flaechen.m_nBase; i <= flaechen.GetUpperBound(); ++i)
-        {
-            double dMin = DBL_MAX, dMax = -DBL_MAX;
-            FuerJedeEcke(*flaechen.GetAt(i),
-                         [&](const CPunkt& p)
-                         {
-                             dMin = std::min(dMin, p.x);
-                             dMax = std::max(dMax, p.x);
-                         });
-            ergebnis.emplace_back(dMin, dMax);
-        }
-        return ergebnis;
-    }
-
     SettingsFixture m_Einstellungen;
     CScopedInstall<CGlobalSettings, InstallGlobalSettings> m_Installiert{&m_Einstellungen.m_Settings};
     CRefPointer<CTraegerFlaeche> m_pTF = TraegerRechteck(-10.0, 10.0, -5.0, 5.0);
@@ -297,23 +305,32 @@ TEST_F(PfettenKontur, TheHipSettingMovesTheEndAtAHipUnlessTheLengthIsFixed)
         {"hip moving on, -0.3", -0.3, 1, 3, false, TRUE, 5.7},
         {"a fixed length keeps its end", 0.3, 1, 3, true, TRUE, 6.0},
     };
-    for (const Fall& fall : faelle)
+    // The cut that makes a contour face may run its outline either way round.
+    for (const bool bUmgedreht : {false, true})
     {
-        SCOPED_TRACE(fall.pszFall);
-        Regeln(fall.dGrat, fall.nGrat, fall.nGiebelRegel);
-        m_pPfette->m_Laenge = Double(5.0);
-        if (fall.bLaengeFest)
-            m_pPfette->m_Laenge.m_Status = CBasisWert::kEntered;
-        CTraegerArray flaechen;
-        flaechen.Add(Flaeche(1.0, 6.0));
-        const CPunkt o(0, 0, 0);
-        EXPECT_EQ(m_pPfette->PasseEndenAn(flaechen, o, CPunkt(1, 0, 0, FALSE, FALSE),
-                                          CPunkt(0, 1, 0, FALSE, FALSE), CPunkt(0, 0, 1, FALSE, FALSE)),
-                  fall.bAngepasst);
-        const auto ausdehnungen = Ausdehnungen(flaechen);
-        ASSERT_EQ(ausdehnungen.size(), 1u);
-        EXPECT_NEAR(ausdehnungen[0].first, 1.0, kToleranz) << "the start is no hip";
-        EXPECT_NEAR(ausdehnungen[0].second, fall.dEnde, kToleranz);
+        for (const Fall& fall : faelle)
+        {
+            SCOPED_TRACE(fall.pszFall);
+            SCOPED_TRACE(bUmgedreht ? "clockwise" : "anticlockwise");
+            Regeln(fall.dGrat, fall.nGrat, fall.nGiebelRegel);
+            m_pPfette->m_Laenge = Double(5.0);
+            if (fall.bLaengeFest)
+                m_pPfette->m_Laenge.m_Status = CBasisWert::kEntered;
+            CTraegerArray flaechen;
+            flaechen.Add(Flaeche(1.0, 6.0));
+            if (bUmgedreht)
+            {
+                ASSERT_TRUE(flaechen.GetAt(flaechen.m_nBase)->Umdrehen());
+            }
+            const CPunkt o(0, 0, 0);
+            EXPECT_EQ(m_pPfette->PasseEndenAn(flaechen, o, CPunkt(1, 0, 0, FALSE, FALSE),
+                                              CPunkt(0, 1, 0, FALSE, FALSE), CPunkt(0, 0, 1, FALSE, FALSE)),
+                      fall.bAngepasst);
+            const auto ausdehnungen = Ausdehnungen(flaechen);
+            ASSERT_EQ(ausdehnungen.size(), 1u);
+            EXPECT_NEAR(ausdehnungen[0].first, 1.0, kToleranz) << "the start is no hip";
+            EXPECT_NEAR(ausdehnungen[0].second, fall.dEnde, kToleranz);
+        }
     }
 }
 
@@ -393,6 +410,105 @@ TEST_F(PfettenKontur, AFailingStepLeavesTheFacesOfTheLastOneAndIsNotedWithTheCom
     EXPECT_EQ(fehler.m_vermerkt,
               std::vector<std::string>{
                   "void CPfette::ModifyKontur(CTraegerArray& KonturFlaechen, CBasePosition& Pos)"});
+}
+
+// The current storey, which holds a square house of 5 m sides from the origin along +x.
+struct FGeschoss : CTraegerFlaechenDienste
+{
+    explicit FGeschoss(CGeschoss* pGeschoss) : m_pGeschoss(pGeschoss) {}
+    CGeschoss* GetAktuellesGeschoss() const override { return m_pGeschoss; }
+    CGeschoss* m_pGeschoss;
+};
+
+// The purlin's contour across the house from gable to gable: a face from -1 to 6 along x whose ends
+// are gable edges beyond the walls, the gable distance 0.1 and the walls 0.3 thick.
+class PfettenAnGiebeln : public ProjektSpeicherTest
+{
+protected:
+    void SetUp() override
+    {
+        ProjektSpeicherTest::SetUp();
+        for (int n = 1; n <= 4; ++n)
+            m_Haus[n].SetWandstaerke(0.3);
+    }
+    void TearDown() override
+    {
+        m_Haus.Leeren();
+        ProjektSpeicherTest::TearDown();
+    }
+    // The contour's extent along x after the end rules with the gable rule given.
+    std::pair<double, double> Enden(int nGiebelRegel)
+    {
+        Regeln(0.0, 0, nGiebelRegel, 0.1);
+        CRefPointer<CTraegerFlaeche> pFlaeche = TraegerRechteck(-1.0, 6.0, 1.0, 1.12);
+        for (CTraegerKante* pKante : pFlaeche->GetTraegerKanten())
+            if (std::fabs(pKante->GetAnfangsPunkt()->x - pKante->GetEndPunkt()->x) < kToleranz)
+                pKante->SetArt(CTraegerKante::kOrtgang);
+        CTraegerArray flaechen;
+        flaechen.Add(pFlaeche);
+        const CPunkt o(0, 1, 0);
+        m_pPfette->PasseEndenAn(flaechen, o, CPunkt(1, 0, 0, FALSE, FALSE), CPunkt(0, 1, 0, FALSE, FALSE),
+                                CPunkt(0, 0, 1, FALSE, FALSE));
+        const auto ausdehnungen = Ausdehnungen(flaechen);
+        return ausdehnungen.size() == 1 ? ausdehnungen[0] : std::pair{DBL_MAX, DBL_MAX};
+    }
+
+    Quadrat m_Haus;
+    FGeschoss m_Geschoss{m_Haus.pGeschoss};
+    CScopedInstall<CTraegerFlaechenDienste> m_GeschossInstalliert{&m_Geschoss};
+    SettingsFixture m_Einstellungen;
+    CScopedInstall<CGlobalSettings, InstallGlobalSettings> m_Installiert{&m_Einstellungen.m_Settings};
+    CRefPointer<CPfette> m_pPfette{new CPfette};
+};
+
+TEST_F(PfettenAnGiebeln, TheGableRulesEndThePurlinByTheGableWalls)
+{
+    // The walls' outer faces stand at x = 0 and 5, their inner faces at 0.3 and 4.7.
+    struct Fall
+    {
+        const char* pszFall;
+        int nRegel;
+        double dAnfang, dEnde;
+    };
+    const Fall faelle[] = {
+        {"0: each end moved by the distance", 0, -1.1, 6.1},
+        {"1: the outer face and the distance", 1, -0.1, 5.1},
+        {"2: the inner face and the distance", 2, 0.2, 4.8},
+        {"3: left alone", 3, -1.0, 6.0},
+    };
+    for (const Fall& fall : faelle)
+    {
+        SCOPED_TRACE(fall.pszFall);
+        const auto [dAnfang, dEnde] = Enden(fall.nRegel);
+        EXPECT_NEAR(dAnfang, fall.dAnfang, 1e-9);
+        EXPECT_NEAR(dEnde, fall.dEnde, 1e-9);
+    }
+}
+
+// A house with a dormer: on which planes the purlins follow the end rules.
+class PfettenAufGauben : public HausMitGaupe
+{
+};
+
+TEST_F(PfettenAufGauben, OnlyTheCheeksOfDormersOfSomeKindsLetThePurlinsEndsFollowTheRules)
+{
+    const CPfette pfette;
+    const auto erlaubt = [&](Quadrat::Seite& seite)
+    {
+        const CRefPointer<CTraegerFlaeche> pTF = TraegerRechteck(0.0, 4.0);
+        pTF->SetKennung(new CTraegerKennung(nullptr, &seite));
+        return pfette.EndenAnpassungErlaubt(pTF) != FALSE;
+    };
+    EXPECT_TRUE(erlaubt(haus[1])) << "a plane of the house";
+    for (int nArt = CGaupe::kSchlepp; nArt <= CGaupe::kOchsenauge; ++nArt)
+    {
+        Dachgaupe().m_Art = Int(nArt);
+        const bool bArtErlaubt =
+            nArt != CGaupe::kSchlepp && nArt != CGaupe::kTrapez && nArt != CGaupe::kFledermaus;
+        for (int nSeite = 1; nSeite <= 4; ++nSeite)
+            EXPECT_EQ(erlaubt(gaupe[nSeite]), bArtErlaubt && (nSeite == 2 || nSeite == 4))
+                << "kind " << nArt << ", side " << nSeite;
+    }
 }
 
 // The tie-beam layer's division: it cuts its ties at the purlins (its value 40289) or not, and its

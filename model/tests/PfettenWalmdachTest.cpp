@@ -29,6 +29,8 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <ostream>
+#include <string>
 #include <vector>
 
 namespace pfetten_walmdach_test
@@ -155,11 +157,31 @@ SLage LageAufDachflaeche(const CHolzMultiPlane& koerper, const CTraegerFlaeche& 
     return lage;
 }
 
-TEST_F(PfettenWalmdach, EachSidesPurlinLiesUnderItsPlaneAtTheGivenHeightAndRunsToItsHips)
+// The hip settings of one computation, and how much longer they make a purlin at each hip.
+struct SGratFall
+{
+    const char* pszName;
+    int nGratVerlaengern;
+    double dGrat;
+    double dLaenger;
+};
+
+void PrintTo(const SGratFall& fall, std::ostream* pAusgabe)
+{
+    *pAusgabe << fall.pszName;
+}
+
+class PfettenAnGraten : public PfettenWalmdach, public testing::WithParamInterface<SGratFall>
+{
+};
+
+TEST_P(PfettenAnGraten, EachSidesPurlinLiesUnderItsPlaneAtTheGivenHeightAndRunsToItsHips)
 {
     // The hips run at 45 degrees in plan from the eaves' corners: the outer face of a purlin y in
-    // from the eaves meets them at s = y and s = L - y, where its square ends lie.
-    Berechne(0, 0.3);
+    // from the eaves meets them at s = y and s = L - y, where its square ends lie; hip moving
+    // moves both ends by its distance.
+    const SGratFall& fall = GetParam();
+    Berechne(fall.nGratVerlaengern, fall.dGrat);
     EXPECT_TRUE(m_pBerechnung->GetFehler().IsEmpty());
     for (int i = 1; i <= 4; ++i)
     {
@@ -179,9 +201,15 @@ TEST_F(PfettenWalmdach, EachSidesPurlinLiesUnderItsPlaneAtTheGivenHeightAndRunsT
         EXPECT_NEAR(lage.dUnterMin, kObholz, 1e-6) << "the timber above";
         EXPECT_GT(lage.dUnterMax, kObholz) << "the whole body under the plane";
         EXPECT_GE(lage.yMin, -1e-6) << "inside the eaves";
-        EXPECT_NEAR(lage.sMin, lage.yMin, 1e-6) << "at the first hip";
-        EXPECT_NEAR(lage.sMax, lage.dTraufe - lage.yMin, 1e-6) << "at the second hip";
+        EXPECT_NEAR(lage.sMin, lage.yMin - fall.dLaenger, 1e-6) << "at the first hip";
+        EXPECT_NEAR(lage.sMax, lage.dTraufe - lage.yMin + fall.dLaenger, 1e-6) << "at the second hip";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Tabelle, PfettenAnGraten,
+                         testing::Values(SGratFall{"HipMovingOff", 0, 0.3, 0.0},
+                                         SGratFall{"Longer", 1, 0.3, 0.3},
+                                         SGratFall{"Shorter", 1, -0.3, -0.3}),
+                         [](const auto& info) { return std::string(info.param.pszName); });
 } // namespace
 } // namespace pfetten_walmdach_test

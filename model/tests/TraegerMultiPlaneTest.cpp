@@ -417,9 +417,11 @@ TEST_F(TraegerFixture, ARoofPlaneDefinitionFixesTheReferencePoint)
 // each step, and asked again without a change without walking.
 TEST_F(TraegerFixture, TheFacesOfASourceAreThoseTheWalkDownTheIdentificationsFinds)
 {
-    std::vector<CRefPointer<CKennungsObject>> quellen;
+    // Each answer of the body's indexes is checked against the walk it stands for: the faces of a
+    // source, and the identification a new face of a source goes into.
+    std::vector<CRefPointer<CTestDefinition>> quellen;
     for (int i = 0; i < 6; ++i)
-        quellen.emplace_back(new CKennungsObject);
+        quellen.emplace_back(new CTestDefinition(ArtDach, i));
     const auto durchlauf = [this](const CKennungsObject* pQuelle) -> CTraegerPtrArray*
     {
         for (POSITION position = koerper->GetKennungen().GetHeadPosition(); position;)
@@ -428,6 +430,13 @@ TEST_F(TraegerFixture, TheFacesOfASourceAreThoseTheWalkDownTheIdentificationsFin
             if (pKennung->GetAnzahlFlaechen() > 0 && pKennung->IndexOf(pQuelle) >= 0)
                 return &pKennung->GetFlaechen();
         }
+        return nullptr;
+    };
+    const auto ersteMitErsterQuelle = [this](const CKennungsObject* pQuelle) -> CTraegerKennung*
+    {
+        for (POSITION position = koerper->GetKennungen().GetHeadPosition(); position;)
+            if (CTraegerKennung* pKennung = koerper->GetKennungen().GetNext(position); pKennung->GetFirst() == pQuelle)
+                return pKennung;
         return nullptr;
     };
     const auto eineKennung = [this](unsigned nWurf) -> CTraegerKennung*
@@ -442,8 +451,8 @@ TEST_F(TraegerFixture, TheFacesOfASourceAreThoseTheWalkDownTheIdentificationsFin
     int nGefunden = 0;
     for (int nSchritt = 0; nSchritt < 400; ++nSchritt)
     {
-        CKennungsObject* pQuelle = quellen[zufall() % quellen.size()];
-        switch (zufall() % 9)
+        CTestDefinition* pQuelle = quellen[zufall() % quellen.size()];
+        switch (zufall() % 10)
         {
         case 0:
         case 1:
@@ -478,22 +487,62 @@ TEST_F(TraegerFixture, TheFacesOfASourceAreThoseTheWalkDownTheIdentificationsFin
         case 7:
             koerper->EntferneLeereKennungen();
             break;
+        case 8:
+        {
+            const double x = static_cast<double>(zufall() % 20);
+            CRefObjectArray<CObjPunkt> punkte = Streifen(x, x + 1.0);
+            const CRefPointer<CTraegerKennung> pErwartet(ersteMitErsterQuelle(pQuelle));
+            CTraegerFlaeche* pFlaeche = nullptr;
+            ASSERT_TRUE(koerper->AddObjFlaeche(punkte, Quellen({pQuelle}), &pFlaeche));
+            ASSERT_NE(pFlaeche, nullptr);
+            if (pErwartet)
+                EXPECT_EQ(pFlaeche->GetKennung(), pErwartet) << "step " << nSchritt;
+            else
+                EXPECT_EQ(pFlaeche->GetKennung(), ersteMitErsterQuelle(pQuelle)) << "step " << nSchritt;
+            break;
+        }
         default:
             if (zufall() % 8 == 0)
                 koerper->RemoveAll();
             break;
         }
-        for (const CRefPointer<CKennungsObject>& pJede : quellen)
+        for (const CRefPointer<CTestDefinition>& pJede : quellen)
         {
             EXPECT_EQ(koerper->FindKennungsListe(pJede), durchlauf(pJede)) << "step " << nSchritt;
             nGefunden += durchlauf(pJede) ? 1 : 0;
         }
         const int nAufbauten = koerper->GetAnzahlKennungsAufbauten();
-        for (const CRefPointer<CKennungsObject>& pJede : quellen)
+        for (const CRefPointer<CTestDefinition>& pJede : quellen)
             koerper->FindKennungsListe(pJede);
         EXPECT_EQ(koerper->GetAnzahlKennungsAufbauten(), nAufbauten) << "asked again, step " << nSchritt;
     }
     EXPECT_GT(nGefunden, 400) << "the steps leave sources with faces";
+}
+
+TEST_F(TraegerFixture, AHandoverOfFacesOfSourcesOfTheirOwnWalksTheIdentificationsOnce)
+{
+    // As a round building's roof hands over its faces, each of a source of its own, and then one
+    // more of the first source, which goes into that source's identification.
+    std::vector<CRefPointer<CTestDefinition>> quellen;
+    for (int i = 0; i < 40; ++i)
+        quellen.emplace_back(new CTestDefinition(ArtDach, i));
+    koerper->BeginneAktualisierung(TRUE);
+    const int nAufbauten = koerper->GetAnzahlQuellenAufbauten();
+    std::vector<CTraegerKennung*> kennungen;
+    for (int i = 0; i < 40; ++i)
+    {
+        CRefObjectArray<CObjPunkt> punkte = Streifen(i, i + 1.0);
+        CTraegerFlaeche* pFlaeche = nullptr;
+        ASSERT_TRUE(koerper->AddObjFlaeche(punkte, Quellen({quellen[i]}), &pFlaeche));
+        kennungen.push_back(pFlaeche->GetKennung());
+    }
+    CRefObjectArray<CObjPunkt> punkte = Streifen(40, 41);
+    CTraegerFlaeche* pFlaeche = nullptr;
+    ASSERT_TRUE(koerper->AddObjFlaeche(punkte, Quellen({quellen[0]}), &pFlaeche));
+    EXPECT_EQ(pFlaeche->GetKennung(), kennungen[0]);
+    EXPECT_EQ(koerper->GetAnzahlQuellenAufbauten(), nAufbauten + 1);
+    EXPECT_EQ(koerper->GetKennungen().GetCount(), 40);
+    koerper->AktualisiereKennungen(FALSE, TRUE);
 }
 
 TEST(TraegerKoerper, TheCarrierInstanceMakesCarrierFacesAndEdges)

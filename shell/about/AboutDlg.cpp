@@ -11,6 +11,7 @@ constexpr LPCTSTR kVersionText = "Version 20.1.512 ";
 constexpr LPCTSTR kBuildNumber = "00244";
 
 using BuildNumberExport = int (*)(char**);
+
 } // namespace
 
 CString AboutBuildText()
@@ -28,11 +29,28 @@ CString AboutBuildText()
     return text;
 }
 
-CAboutDlg::CAboutDlg(CWnd* pParentWnd) : CDialog(IDD, pParentWnd) {}
+CAboutDlg::CAboutDlg(CWnd* pParentWnd, const CString& strBuildText, UINT nBild)
+    : CDialog(IDD, pParentWnd), m_strBuildText(strBuildText), m_nBild(nBild)
+{
+}
+
+UINT CAboutDlg::BildDerSprache(const CString& strEndung)
+{
+    if (strEndung.IsEmpty())
+        return IDB_ABOUT;
+    return strEndung == "E" ? IDB_ABOUT_E : 0;
+}
 
 BOOL CAboutDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    SetDlgItemText(IDC_ABOUT_BUILD_TEXT, m_strBuildText);
+    // The picture's frame stands at the top left, 80 by 120 pixels; without a picture it is hidden.
+    if (m_Bild.SubclassDlgItem(IDC_ABOUT_PICTURE, this))
+    {
+        m_Bild.SetBild(m_nBild);
+        m_Bild.ShowWindow(m_nBild ? SW_SHOW : SW_HIDE);
+    }
     SetDlgItemText(IDC_ABOUT_PROGRAM, AfxGetAppName());
     SetDlgItemText(IDC_ABOUT_DATE, kReleaseDate);
     SetDlgItemText(IDC_ABOUT_VERSION, kVersionText);

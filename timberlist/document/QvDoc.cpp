@@ -1,9 +1,18 @@
 #include "timberlist/document/QvDoc.h"
 
+#include "model/lists/TransferFile.h"
+#include "platform/base/Archive.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/File.h"
 #include "platform/base/MessageBox.h"
 #include "platform/base/Path.h"
 #include "platform/ui/CmdTarget.h"
+#include "platform/ui/WinApp.h"
 #include "sprache/common/ids/TimberListIds.h"
+#include "timberlist/exchange/AlteListe.h"
+#include "timberlist/exchange/ExportDatei.h"
+#include "timberlist/exchange/HundeggerListe.h"
+#include "timberlist/exchange/HwsDatei.h"
 #include "timberlist/masterdata/Klassen.h"
 #include "timberlist/rows/RowHolz.h"
 #include "timberlist/services/QvDienste.h"
@@ -49,6 +58,11 @@ BEGIN_MESSAGE_MAP(CQvDoc, CDocument)
 ON_COMMAND(ID_QV_ATTACH, &CQvDoc::OnAttach)
 ON_COMMAND(ID_QV_COLLECT, &CQvDoc::OnCollect)
 ON_UPDATE_COMMAND_UI(ID_QV_COLLECT, &CQvDoc::OnUpdateCollect)
+ON_COMMAND(ID_QV_IMPORT_HUNDEGGER, &CQvDoc::OnImportHundegger)
+ON_COMMAND(ID_QV_IMPORT_HWS, &CQvDoc::OnImportHws)
+ON_COMMAND(ID_QV_EXPORT_HWS, &CQvDoc::OnExportHws)
+// The machines' own export is not offered.
+ON_UPDATE_COMMAND_UI(ID_QV_EXPORT_HUNDEGGER, &CQvDoc::OnUpdateNever)
 END_MESSAGE_MAP()
 
 CQvDoc::CQvDoc()
@@ -137,6 +151,7 @@ void CQvDoc::Collect()
         for (const auto& pZeile : m_Zeilen)
             if (pZeile->IsRowType(CRowObject::kHolz))
                 static_cast<CRowHolz&>(*pZeile).SetPlaningLength(0.0, nullptr);
+    bool bGesammelt = false;
     for (int p = 1; p < GetRowCount(); ++p)
     {
         CRowHolz* pErste = GetHolz(p);
@@ -147,11 +162,15 @@ void CQvDoc::Collect()
             const CRowHolz* pAndere = GetHolz(b);
             if (!pAndere || !pErste->IsSameTimber(*pAndere))
                 continue;
+            bGesammelt = true;
             pErste->AddCount(pAndere->m_nStueck);
             pErste->MergePositionList(pAndere->m_nPositionsNummer, pAndere->m_strPositionsListe);
             RemoveRow(b);
         }
     }
+    // The rows cut from stock changed; the bars list rows that are gone.
+    if (bGesammelt)
+        ClearStock();
 }
 
 void CQvDoc::ApplyPresets(const CQvAnsicht* pView)
@@ -204,6 +223,7 @@ void CQvDoc::NumberPositions()
 
 void CQvDoc::ClearStock()
 {
+    m_Lagerholz.clear();
     for (const auto& pZeile : m_Zeilen)
         if (pZeile->IsRowType(CRowObject::kHolz))
             static_cast<CRowHolz&>(*pZeile).SetListAssignment(CRowHolz::kKeineListe, CString());
@@ -262,6 +282,74 @@ bool CQvDoc::SchreibeTransferDatei(const CString& strPfad) const
     }
 }
 
+void CQvDoc::Serialize(CArchive& ar)
+{
+    if (ar.IsLoading())
+        LeseAlteListe(*this, ar);
+}
+
+bool CQvDoc::LeseAlteListeDatei(const CString& strPfad)
+{
+    try
+    {
+        CFile datei(strPfad, CFile::modeRead);
+        CArchive ar(&datei, CArchive::load);
+        Serialize(ar);
+        return true;
+    }
+    catch (CException* pFehler)
+    {
+        pFehler->Delete();
+        Melde(strPfad, IDS_QV_ERROR_LOADING);
+        return false;
+    }
+}
+
+bool CQvDoc::LeseHwsDatei(const CString& strPfad)
+{
+    switch (LeseHws(*this, strPfad))
+    {
+    case HwsLesen::kGelesen:
+        return true;
+    case HwsLesen::kNichtGeoeffnet:
+        MeldeDatei(IDS_QV_FILE_NOT_OPENED, strPfad, IDS_QV_ERROR_LOADING);
+        return false;
+    case HwsLesen::kBeschaedigt:
+        break;
+    }
+    MeldeDatei(IDS_QV_FILE_DAMAGED, strPfad, IDS_QV_ERROR_LOADING);
+    return false;
+}
+
+bool CQvDoc::SchreibeHwsDatei(const CString& strPfad) const
+{
+    if (SchreibeExportDatei(strPfad, HwsText(*this)))
+        return true;
+    MeldeDatei(IDS_QV_FILE_NOT_WRITTEN, strPfad, IDS_QV_ERROR_SAVING);
+    return false;
+}
+
+bool CQvDoc::ImportiereHundegger(const CString& strPfad)
+{
+    // The list is emptied only once the file is known to open.
+    if (!CTransferFile(strPfad, false).IsOpen())
+    {
+        MeldeDatei(IDS_QV_FILE_NOT_OPENED, strPfad, IDS_QV_ERROR_LOADING);
+        return false;
+    }
+    DeleteContents();
+    const HundeggerLesen gelesen = LeseHundegger(*this, strPfad, nullptr);
+    RebuildSums();
+    CQvDienste::Get().AbgleichKlassen(*this);
+    CQvDienste::Get().SetListModified(true);
+    UpdateAllViews(nullptr, kHinweisNeuBerechnen);
+    if (gelesen == HundeggerLesen::kGelesen)
+        return true;
+    MeldeDatei(gelesen == HundeggerLesen::kNichtGeoeffnet ? IDS_QV_FILE_NOT_OPENED : IDS_QV_FILE_DAMAGED,
+               strPfad, IDS_QV_ERROR_LOADING);
+    return false;
+}
+
 BOOL CQvDoc::OnNewDocument()
 {
     if (!CDocument::OnNewDocument())
@@ -276,10 +364,15 @@ BOOL CQvDoc::OnOpenDocument(LPCTSTR lpszPathName)
     const CString strEndung = Endung(lpszPathName);
     if (strEndung == ".HLZ")
         m_bOhnePfad = !LeseTransferDatei(lpszPathName);
-    else if (strEndung == ".HLS" || strEndung == ".H2-")
+    else if (strEndung == ".HLS")
     {
+        LeseAlteListeDatei(lpszPathName);
         m_bOhnePfad = true;
-        Melde(LoadLanguageString(IDS_QV_FORMAT_NOT_YET), IDS_QV_ERROR_LOADING);
+    }
+    else if (strEndung == ".H2-")
+    {
+        LeseHwsDatei(lpszPathName);
+        m_bOhnePfad = true;
     }
     RebuildSums();
     return TRUE;
@@ -303,7 +396,7 @@ BOOL CQvDoc::DoSave(LPCTSTR lpszPathName, BOOL bReplace)
         const int nEnde = strVorschlag.FindOneOf(" #%;/\\");
         if (nEnde >= 0)
             strVorschlag = strVorschlag.Left(nEnde);
-        if (!CQvDienste::Get().AskFileName(true, strVorschlag, strPfad))
+        if (!CQvDienste::Get().AskFileName(true, CQvDienste::Dateiart::kHolzliste, strVorschlag, strPfad))
             return FALSE;
     }
     if (!OnSaveDocument(strPfad))
@@ -332,6 +425,8 @@ void CQvDoc::DeleteContents()
     m_bTamrolMasse = false;
     m_Projekt = CTransferInfo();
     m_Projekt.m_Daten[CTransferInfo::kListenDatum].m_strText = HeutigesDatum();
+    // The stock timber lists the rows.
+    m_Lagerholz.clear();
     m_Zeilen.clear();
     m_bOhnePfad = false;
 }
@@ -339,7 +434,7 @@ void CQvDoc::DeleteContents()
 void CQvDoc::OnAttach()
 {
     CString strPfad;
-    if (!CQvDienste::Get().AskFileName(false, CString(), strPfad))
+    if (!CQvDienste::Get().AskFileName(false, CQvDienste::Dateiart::kHolzliste, CString(), strPfad))
         return;
     LeseTransferDatei(strPfad);
     UpdateAllViews(nullptr, kHinweisNeuBerechnen);
@@ -355,4 +450,31 @@ void CQvDoc::OnUpdateCollect(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(CountTimber() >= 2 &&
                    CQvDienste::Get().GetHolzVorgaben().m_nSammelModus != CHolzVorgaben::kNichtSammeln);
+}
+
+void CQvDoc::OnImportHundegger()
+{
+    CString strPfad;
+    if (CQvDienste::Get().AskFileName(false, CQvDienste::Dateiart::kHundegger, CString(), strPfad))
+        ImportiereHundegger(strPfad);
+}
+
+void CQvDoc::OnImportHws()
+{
+    CString strPfad;
+    if (CQvDienste::Get().AskFileName(false, CQvDienste::Dateiart::kHws, CString(), strPfad))
+        if (CWinApp* pApp = AfxGetApp())
+            pApp->OpenDocumentFile(strPfad);
+}
+
+void CQvDoc::OnExportHws()
+{
+    CString strPfad;
+    if (CQvDienste::Get().AskFileName(true, CQvDienste::Dateiart::kHws, CString(), strPfad))
+        SchreibeHwsDatei(strPfad);
+}
+
+void CQvDoc::OnUpdateNever(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(FALSE);
 }

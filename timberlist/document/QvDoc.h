@@ -7,14 +7,16 @@
 // directly after each timber row whose intermediate-sum flag is set, and nowhere else; the timber
 // rows are numbered 1, 2, 3 ... in list order.
 //
-// A list whose reading failed keeps the rows read whole, but not its path: a save asks for a name,
-// so that the damaged file is not overwritten with what was left of it. Old 16-bit lists (.HLS) and
-// HWS files (.H2-) are not read yet; the user is told.
+// It opens transfer files, old 16-bit lists (.HLS) and HWS files (.H2-), imports Hundegger lists
+// and exports the HWS file (timberlist/exchange/). A list whose reading failed keeps the rows read
+// whole, but not its path: a save asks for a name, so that the damaged file is not overwritten
+// with what was left of it; nor is a list opened from another format saved to its path.
 #pragma once
 
 #include "model/lists/TransferListe.h"
 #include "platform/ui/Document.h"
 #include "timberlist/rows/Row.h"
+#include "timberlist/stock/Lagerholz.h"
 
 #include <climits>
 #include <memory>
@@ -60,7 +62,8 @@ public:
     int GetNextPositionNumber() const { return m_nNaechstePosition; }
     // The number for a new timber row; the next one is one more.
     int TakeNextPositionNumber() { return m_nNaechstePosition < INT_MAX ? m_nNaechstePosition++ : INT_MAX; }
-    // The rows' saw-mill assignments cleared (the stock timber comes with the cutting optimisation).
+    // The stock timber emptied and the rows' saw-mill assignments cleared. Removing or merging
+    // timber rows calls it: the stock timber lists the rows cut from each bar.
     void ClearStock();
 
     // Reads a transfer file into the list: the records appended, the project data and the addresses
@@ -69,6 +72,17 @@ public:
     bool LeseTransferDatei(const CString& strPfad);
     // Writes the list; a failure is told, titled "Error saving".
     bool SchreibeTransferDatei(const CString& strPfad) const;
+
+    // Reads an old 16-bit list (LeseAlteListe); nothing is stored in that form.
+    void Serialize(CArchive& ar) override;
+    // The HWS file read into the list; a damaged one is told, titled "Error loading", what was
+    // read whole staying.
+    bool LeseHwsDatei(const CString& strPfad);
+    // Writes the HWS file; a failure is told, the old file staying as it was.
+    bool SchreibeHwsDatei(const CString& strPfad) const;
+    // Reads a Hundegger list as the list: one that cannot be opened is told and leaves the list as
+    // it was; the list then ends with its total, the master data told of its classes.
+    bool ImportiereHundegger(const CString& strPfad);
 
     BOOL OnNewDocument() override;
     BOOL OnOpenDocument(LPCTSTR lpszPathName) override;
@@ -80,6 +94,10 @@ public:
     void OnAttach();
     void OnCollect();
     void OnUpdateCollect(CCmdUI* pCmdUI);
+    void OnImportHundegger();
+    void OnImportHws();
+    void OnExportHws();
+    void OnUpdateNever(CCmdUI* pCmdUI);
 
     // The project's name, short and long description and its dates as the transfer file holds
     // them; the project date is set by the main program and not shown.
@@ -88,11 +106,15 @@ public:
     bool m_bTamrolMasse = false;
     // By CTransferListe::Adresse: recipient, sender and a third the main program writes.
     CTransferListe::Adressen m_Adressen;
+    // The cutting optimisation's bars, each listing the rows cut from it.
+    std::vector<CLagerholz> m_Lagerholz;
 
 protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    bool LeseAlteListeDatei(const CString& strPfad);
+
     std::vector<std::unique_ptr<CRowObject>> m_Zeilen;
     int m_nNaechstePosition = 1;
     // The last read failed: the list keeps no path.

@@ -14,12 +14,18 @@
 #include "sprache/common/ids/ServiceIds.h"
 #include "sprache/common/ids/ShellIds.h"
 #include "sprache/common/ids/TimberListIds.h"
+#include "timberlist/dialogs/DlgPreise.h"
+#include "timberlist/dialogs/DlgProjekt.h"
+#include "timberlist/dialogs/DlgSettings.h"
+#include "timberlist/dialogs/Voreinstellungen.h"
 #include "timberlist/document/QvDoc.h"
 #include "timberlist/frame/AdressImport.h"
 #include "timberlist/frame/DlgHlAdressen.h"
-#include "timberlist/masterdata/DlgGKlasse.h"
+#include "timberlist/masterdata/DlgKlassenTexte.h"
 #include "timberlist/masterdata/Stammdaten.h"
+#include "timberlist/printing/DlgSeite.h"
 #include "timberlist/program/QorvinApp.h"
+#include "timberlist/stock/DlgLagerholz.h"
 #include "timberlist/view/QvView.h"
 #include "values/text/LanguageStrings.h"
 
@@ -33,6 +39,11 @@ ON_WM_DESTROY()
 ON_COMMAND(ID_FILE_SAVE, &CQvMainFrame::OnFileSave)
 ON_COMMAND(ID_FILE_SAVE_AS, &CQvMainFrame::OnFileSaveAs)
 ON_COMMAND(ID_QV_QUALITY_CLASSES, &CQvMainFrame::OnQualityClasses)
+ON_COMMAND(ID_QV_CUT_CLASSES, &CQvMainFrame::OnCutClasses)
+ON_COMMAND(ID_QV_TIMBER_SETTINGS, &CQvMainFrame::OnTimberSettings)
+ON_COMMAND(ID_QV_COMBINATIONS, &CQvMainFrame::OnCombinations)
+ON_COMMAND(ID_QV_PROJECT_INFO, &CQvMainFrame::OnProjectInfo)
+ON_COMMAND(ID_SETTINGS_GENERAL, &CQvMainFrame::OnGeneralSettings)
 ON_COMMAND(ID_QV_SENDER, &CQvMainFrame::OnSender)
 ON_COMMAND(ID_QV_ADDRESS, &CQvMainFrame::OnAddress)
 ON_COMMAND(ID_QV_ADDRESS_IMPORT, &CQvMainFrame::OnAddressImport)
@@ -42,19 +53,13 @@ ON_COMMAND_RANGE(ID_WEB_UPDATES, ID_WEB_UPDATES, &CQvMainFrame::OnWebPage)
 ON_UPDATE_COMMAND_UI(ID_VIEW_TOOLBAR, &CQvMainFrame::OnUpdateViewToolBar)
 ON_COMMAND(ID_PRINTER_MANAGER, &CQvMainFrame::OnPrinterSetup)
 ON_COMMAND_RANGE(ID_QV_TIMBER_LIST_PRINTER, ID_QV_PRINTER_LAST, &CQvMainFrame::OnChoosePrinter)
+// The floor-batten stock and the printed page.
+ON_COMMAND(ID_QV_FLOOR_BATTEN, &CQvMainFrame::OnFloorBatten)
+ON_COMMAND(ID_FILE_PAGE_SETUP, &CQvMainFrame::OnPageSetup)
 // Their dialogs come in a later version.
 ON_COMMAND_RANGE(ID_QV_ITEMS, ID_QV_ITEMS, &CQvMainFrame::OnNochNichtVerfuegbar)
-ON_COMMAND_RANGE(ID_QV_FLOOR_BATTEN, ID_QV_FLOOR_BATTEN, &CQvMainFrame::OnNochNichtVerfuegbar)
-ON_COMMAND_RANGE(ID_QV_CUT_CLASSES, ID_QV_CUT_CLASSES, &CQvMainFrame::OnNochNichtVerfuegbar)
-ON_COMMAND_RANGE(ID_QV_TIMBER_SETTINGS, ID_QV_TIMBER_SETTINGS, &CQvMainFrame::OnNochNichtVerfuegbar)
-ON_COMMAND_RANGE(ID_QV_COMBINATIONS, ID_QV_COMBINATIONS, &CQvMainFrame::OnNochNichtVerfuegbar)
 ON_COMMAND_RANGE(ID_QV_SAW_MILL_LISTS, ID_QV_SAW_MILL_LISTS, &CQvMainFrame::OnNochNichtVerfuegbar)
-ON_COMMAND_RANGE(ID_SETTINGS_GENERAL, ID_SETTINGS_GENERAL, &CQvMainFrame::OnNochNichtVerfuegbar)
-ON_COMMAND_RANGE(ID_FILE_PAGE_SETUP, ID_FILE_PAGE_SETUP, &CQvMainFrame::OnNochNichtVerfuegbar)
-ON_COMMAND_RANGE(ID_QV_OPTIMIZE, ID_QV_OPTIMIZE, &CQvMainFrame::OnNochNichtVerfuegbar)
-ON_COMMAND_RANGE(ID_QV_PROJECT_INFO, ID_QV_PROJECT_INFO, &CQvMainFrame::OnNochNichtVerfuegbar)
 ON_COMMAND_RANGE(ID_QV_INSERT_FROM_STOCK, ID_QV_INSERT_FROM_STOCK, &CQvMainFrame::OnNochNichtVerfuegbar)
-ON_COMMAND_RANGE(ID_QV_PRINT_TIMBER_LIST, ID_QV_PRINT_SAW_MILL_LIST, &CQvMainFrame::OnNochNichtVerfuegbar)
 END_MESSAGE_MAP()
 
 // The master data as the window's services: what only the window knows, the list's modified mark
@@ -74,9 +79,25 @@ public:
 
     const CQvPreisEinstellung* GetPreise() const override { return &m_Frame.m_Preise; }
 
-    bool AskFileName(bool bSpeichern, const CString& strVorschlag, CString& strPfad) override
+    bool AskFileName(bool bSpeichern, Dateiart art, const CString& strVorschlag, CString& strPfad) override
     {
-        CIODialog dialog(!bSpeichern, 0, IDS_TYPE_TIMBER_LIST, DatenOrdner(),
+        if (art == Dateiart::kHundegger)
+        {
+            // The framework's plain dialog: its pattern lists the machines' numbered files.
+            const CString strFilter = LoadLanguageString(IDS_QV_HUNDEGGER_FILTER);
+            CFileDialog dialog(TRUE, nullptr, LoadLanguageString(IDS_QV_HUNDEGGER_FILE_NAME),
+                               OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, strFilter, &m_Frame);
+            const CString strOrdner = DatenOrdner();
+            dialog.m_ofn.lpstrInitialDir = strOrdner;
+            if (dialog.DoModal() != IDOK)
+                return false;
+            strPfad = dialog.GetPathName();
+            return true;
+        }
+        const UINT nTyp = art == Dateiart::kHws    ? IDS_QV_TYPE_HWS
+                          : art == Dateiart::kHtml ? IDS_QV_TYPE_HTML
+                                                   : IDS_TYPE_TIMBER_LIST;
+        CIODialog dialog(!bSpeichern, 0, nTyp, DatenOrdner(),
                          strVorschlag.IsEmpty() ? nullptr : static_cast<LPCTSTR>(strVorschlag), &m_Frame);
         if (dialog.DoModal() != IDOK)
             return false;
@@ -113,6 +134,11 @@ CQvStammdaten& CQvMainFrame::GetStammdaten()
     return *m_pStammdaten;
 }
 
+double CQvMainFrame::GetSaegeblattStaerke() const
+{
+    return m_pStammdaten->m_Lagerholz.m_dSaegeblatt;
+}
+
 CString CQvMainFrame::DatenOrdner()
 {
     return GetPfad(PFAD_QORVINDATEN, TRUE);
@@ -147,6 +173,7 @@ int CQvMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     // Each reading tells its own failure and keeps what it read.
     m_pStammdaten->LadeStammdaten(DatenOrdner());
     m_pStammdaten->LadeArtikel(DatenOrdner());
+    m_pStammdaten->m_Lagerholz.Lade(DatenOrdner());
     LiesVorgaben();
     m_Installiert.emplace(m_pStammdaten.get());
     return 0;
@@ -158,6 +185,7 @@ void CQvMainFrame::OnDestroy()
     m_Installiert.reset();
     m_pStammdaten->SpeichereStammdaten(DatenOrdner());
     m_pStammdaten->SpeichereArtikel(DatenOrdner());
+    m_pStammdaten->m_Lagerholz.Speichere(DatenOrdner());
     SchreibeVorgaben();
 }
 
@@ -183,7 +211,7 @@ void CQvMainFrame::LiesVorgaben()
         pApp->GetProfileIntId(IDS_QV_SECTION_PRESET, IDS_QV_KEY_PLANING_LENGTHS, IDS_QV_DEFAULT_ZERO) != 0;
     m_Preise = CQvPreisEinstellung::AusText(
         pApp->GetProfileStringId(IDS_QV_SECTION_SETTINGS, IDS_QV_KEY_PRICES, IDS_QV_DEFAULT_PRICES));
-    m_dSaegeblattStaerke =
+    m_pStammdaten->m_Lagerholz.m_dSaegeblatt =
         pApp->GetProfileDoubleId(IDS_QV_SECTION_SETTINGS, IDS_QV_KEY_SAW_BLADE, IDS_QV_DEFAULT_SAW_BLADE);
     // The default classes are classes of the master data.
     m_pStammdaten->AddQualitaetsKlasse(vorgaben.m_strQualitaetsKlasse);
@@ -205,7 +233,8 @@ void CQvMainFrame::SchreibeVorgaben() const
     pApp->WriteProfileIntId(IDS_QV_SECTION_PRESET, IDS_QV_KEY_PLANING_LENGTHS,
                             vorgaben.m_bHobelLaengen ? 1 : 0);
     pApp->WriteProfileStringId(IDS_QV_SECTION_SETTINGS, IDS_QV_KEY_PRICES, m_Preise.AlsText());
-    pApp->WriteProfileDoubleId(IDS_QV_SECTION_SETTINGS, IDS_QV_KEY_SAW_BLADE, m_dSaegeblattStaerke);
+    pApp->WriteProfileDoubleId(IDS_QV_SECTION_SETTINGS, IDS_QV_KEY_SAW_BLADE,
+                               m_pStammdaten->m_Lagerholz.m_dSaegeblatt);
 }
 
 CQvSeitenEinstellung CQvMainFrame::GetSeitenEinstellung()
@@ -260,11 +289,71 @@ void CQvMainFrame::OnFileSaveAs()
 
 void CQvMainFrame::OnQualityClasses()
 {
-    // The dialog writes the master data on OK.
     CDlgGKlasse dialog(*m_pStammdaten, GetQvDoc(), DatenOrdner(), this);
+    ZeigeKlassenTexte(dialog);
+}
+
+void CQvMainFrame::OnCutClasses()
+{
+    CDlgSKlasse dialog(*m_pStammdaten, GetQvDoc(), DatenOrdner(), this);
+    ZeigeKlassenTexte(dialog);
+}
+
+void CQvMainFrame::ZeigeKlassenTexte(CDlgKlassenTexte& dialog)
+{
+    // The dialog writes the master data on OK.
     if (dialog.DoModal() == IDOK)
         if (CQvDoc* pDoc = GetQvDoc())
             pDoc->UpdateAllViews(nullptr, CQvDoc::kHinweisNeuBerechnen);
+}
+
+void CQvMainFrame::OnFloorBatten()
+{
+    CDlgLagerholz dialog(m_pStammdaten->m_Lagerholz, m_pStammdaten->m_SchnittKlassen,
+                         m_pStammdaten->m_QualitaetsKlassen, this);
+    dialog.DoModal();
+}
+
+void CQvMainFrame::OnPageSetup()
+{
+    CQvSeitenEinstellung seite = GetSeitenEinstellung();
+    CDlgSeite dialog(seite, this);
+    if (dialog.DoModal() == IDOK)
+        SetSeitenEinstellung(seite);
+}
+
+void CQvMainFrame::OnTimberSettings()
+{
+    CQvView* pView = GetQvView();
+    BearbeiteVoreinstellungen(*m_pStammdaten, GetQvDoc(), pView ? &pView->GetSpalten() : nullptr, this);
+}
+
+void CQvMainFrame::OnGeneralSettings()
+{
+    CDlgSettings dialog(m_Preise, this);
+    if (dialog.DoModal() == IDOK)
+        if (CQvView* pView = GetQvView())
+            pView->SetupPriceColumn();
+}
+
+void CQvMainFrame::OnCombinations()
+{
+    CDlgPreise dialog(*m_pStammdaten, GetWaehrung(), this);
+    if (dialog.DoModal() != IDOK)
+        return;
+    CQvDoc* pDoc = GetQvDoc();
+    m_pStammdaten->PruefeKombinationen(pDoc);
+    if (pDoc)
+        pDoc->UpdateAllViews(nullptr, CQvDoc::kHinweisNeuBerechnen);
+}
+
+void CQvMainFrame::OnProjectInfo()
+{
+    if (CQvDoc* pDoc = GetQvDoc())
+    {
+        CDlgProjekt dialog(*pDoc, this);
+        dialog.DoModal();
+    }
 }
 
 void CQvMainFrame::OnSender()

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 
+class CDlgKlassenTexte;
 class CQvDoc;
 class CQvStammdaten;
 class CQvView;
@@ -38,7 +39,7 @@ public:
     // "EUR", the local currency, or nothing (CQvPreisEinstellung::GetWaehrung).
     CString GetWaehrung() const { return m_Preise.GetWaehrung(); }
     // Metres; the kerf of the floor-batten stock.
-    double GetSaegeblattStaerke() const { return m_dSaegeblattStaerke; }
+    double GetSaegeblattStaerke() const;
     // The printer profiles, read when the window is made and written when it is deleted.
     CQvDrucker& GetDrucker() { return m_Drucker; }
     // The page settings, read from and written to the profile at each call.
@@ -56,6 +57,19 @@ protected:
     void OnFileSave();
     void OnFileSaveAs();
     void OnQualityClasses();
+    // The floor-batten stock in its dialog.
+    void OnFloorBatten();
+    // The page settings in their dialog, written on OK.
+    void OnPageSetup();
+    void OnCutClasses();
+    // "Preferences", then whether the list takes them.
+    void OnTimberSettings();
+    // The pairs' data; on OK the list, the items and the timber settings give up pairs no longer
+    // valid.
+    void OnCombinations();
+    void OnProjectInfo();
+    // "General Settings"; on OK the price column shows the new currency.
+    void OnGeneralSettings();
     void OnSender();
     void OnAddress();
     // The addresses of an older address program's file appended to the address book.
@@ -81,6 +95,8 @@ private:
     // The address book; the address its "Apply" takes becomes the list's address of that place
     // (CTransferListe::Adresse).
     void WaehleAdresse(int nAdresse);
+    // A class-texts dialog; on its OK the list is recalculated.
+    void ZeigeKlassenTexte(CDlgKlassenTexte& dialog);
 
     class CRahmenStammdaten;
     std::unique_ptr<CRahmenStammdaten> m_pStammdaten;
@@ -90,7 +106,6 @@ private:
 
     CQvDrucker m_Drucker;
     CQvPreisEinstellung m_Preise;
-    double m_dSaegeblattStaerke = 0.0;
     CToolBar m_wndToolBar;
     CTamrolStatusBar m_wndStatusBar;
 };

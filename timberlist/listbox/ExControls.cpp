@@ -26,6 +26,13 @@ bool GibWeiter(CWnd& steuerelement, UINT nChar)
 }
 } // namespace
 
+double LeseZahl(const CWnd& edit)
+{
+    CString text;
+    edit.GetWindowText(text);
+    return ParseDecimalComma(text.Left(kLaengsterText));
+}
+
 BEGIN_MESSAGE_MAP(CExEdit, CEdit)
 ON_WM_GETDLGCODE()
 ON_WM_CHAR()
@@ -48,10 +55,8 @@ void CExEdit::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
         CEdit::OnChar(nChar, nRepCnt, nFlags);
         return;
     }
-    CString text;
-    GetWindowText(text);
     CString zahl;
-    zahl.Format("%.3lf", ParseDecimalComma(text.Left(kLaengsterText)));
+    zahl.Format("%.3lf", LeseZahl(*this));
     SetWindowText(zahl);
     GibWeiter(*this, nChar);
 }

@@ -8,6 +8,9 @@
 
 class CListBoxEx;
 
+// The edit's text, at most 200 characters of it, as a number with a decimal comma or point.
+double LeseZahl(const CWnd& edit);
+
 class CExEdit : public CEdit
 {
 public:

@@ -1,5 +1,7 @@
 #include "timberlist/listbox/ListBoxEx.h"
 
+#include "platform/gdi/DC.h"
+
 BEGIN_MESSAGE_MAP(CListBoxEx, CListBox)
 ON_WM_SETFOCUS()
 END_MESSAGE_MAP()
@@ -28,6 +30,14 @@ void CListBoxEx::RemoveRows()
     ResetContent();
 }
 
+void CListBoxEx::RemoveRow(int nIndex)
+{
+    if (!GetRow(nIndex))
+        return;
+    m_Zeilen.erase(m_Zeilen.begin() + nIndex);
+    DeleteString(static_cast<UINT>(nIndex));
+}
+
 CListBoxExRow* CListBoxEx::GetRow(int nIndex) const
 {
     return nIndex >= 0 && nIndex < GetRowCount() ? m_Zeilen[static_cast<std::size_t>(nIndex)].get() : nullptr;
@@ -37,4 +47,10 @@ void CListBoxEx::OnSetFocus(CWnd* pOldWnd)
 {
     CListBox::OnSetFocus(pOldWnd);
     FocusFirst();
+}
+
+void CListBoxEx::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
+{
+    if (CDC* pDC = CDC::FromHandle(lpDrawItemStruct->hDC))
+        pDC->FillSolidRect(&lpDrawItemStruct->rcItem, GetSysColor(COLOR_WINDOW));
 }

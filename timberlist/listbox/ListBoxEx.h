@@ -31,6 +31,9 @@ public:
     CListBoxExRow* AddRow();
     // Destroys every row and empties the box.
     void RemoveRows();
+    // Destroys the row with its controls and takes its entry out; the entries below move up, their
+    // controls stay where they were.
+    void RemoveRow(int nIndex);
     int GetRowCount() const { return static_cast<int>(m_Zeilen.size()); }
     CListBoxExRow* GetRow(int nIndex) const;
 
@@ -40,6 +43,8 @@ public:
     virtual void FocusFirst() = 0;
     // The control's value taken (Tab or Enter in it): the focus moves on.
     virtual void CommitControl(CWnd* pControl) = 0;
+    // An entry is the window's background behind its row's controls.
+    void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
 
 protected:
     // Rows made so far: a new row's buttons take ids from kErsteButtonId on by it.

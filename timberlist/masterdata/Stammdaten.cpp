@@ -245,6 +245,31 @@ void CQvStammdaten::DeleteGKlasse(const CString& strText, CQvDoc* pListe)
                       [&](const CSkGkKombination& paar) { return paar.m_strQualitaetsKlasse == strText; });
 }
 
+void CQvStammdaten::PruefeKombinationen(CQvDoc* pListe)
+{
+    const auto gueltig = [this](const CString& strSk, const CString& strGk)
+    { return IsKombinationGueltig(&strSk, &strGk); };
+    if (pListe)
+        for (int i = pListe->GetRowCount(); i >= 1; --i)
+            if (CRowHolz* pHolz = pListe->GetHolz(i);
+                pHolz && !gueltig(pHolz->m_strSchnittKlasse, pHolz->m_strQualitaetsKlasse))
+            {
+                pHolz->m_strSchnittKlasse = pHolz->m_strQualitaetsKlasse = kKeineKlasse;
+                SetListModified(true);
+            }
+    std::erase_if(m_Artikel, [&](const CArtikel& artikel)
+                  { return !gueltig(artikel.m_strSchnittKlasse, artikel.m_strQualitaetsKlasse); });
+    if (!gueltig(m_Vorgaben.m_strSchnittKlasse, m_Vorgaben.m_strQualitaetsKlasse))
+        m_Vorgaben.m_strSchnittKlasse = m_Vorgaben.m_strQualitaetsKlasse = kKeineKlasse;
+}
+
+void CQvStammdaten::AddKombination(const CString& strSchnittKlasse, const CString& strQualitaetsKlasse)
+{
+    AddSchnittKlasse(strSchnittKlasse);
+    AddQualitaetsKlasse(strQualitaetsKlasse);
+    Kombination(strSchnittKlasse, strQualitaetsKlasse).SetGueltig(true);
+}
+
 void CQvStammdaten::AbgleichKlassen(CQvDoc& liste)
 {
     for (int i = 1; i <= liste.GetRowCount(); ++i)

@@ -13,6 +13,7 @@
 #include "timberlist/masterdata/SkGkInfo.h"
 #include "timberlist/masterdata/SwListe.h"
 #include "timberlist/services/QvDienste.h"
+#include "timberlist/stock/LagerholzBestand.h"
 
 #include <vector>
 
@@ -42,6 +43,7 @@ public:
     bool IsKombinationGueltig(const CString* pSchnittKlasse, const CString* pQualitaetsKlasse) const override;
     bool GetSwListeName(const CRowHolz& holz, CString& strName) const override;
     void AddSKlasse(const CString& strText) override { AddSchnittKlasse(strText); }
+    void AddKombination(const CString& strSchnittKlasse, const CString& strQualitaetsKlasse) override;
 
     // False, adding nothing, when a class equal but for letter case exists. A new cutting class
     // gets its pair with quality class "-".
@@ -64,9 +66,12 @@ public:
     // deleted default cutting class takes the default quality class with it).
     void DeleteSKlasse(const CString& strText, CQvDoc* pListe);
     void DeleteGKlasse(const CString& strText, CQvDoc* pListe);
+    // After the pairs' validity changed: the list's rows and the timber settings whose pair is no
+    // longer valid get "-" for both classes, the items whose pair is not valid go.
+    void PruefeKombinationen(CQvDoc* pListe);
     // The list's rows and the master data made to agree: rows without classes get the defaults,
     // the others' classes are added.
-    void AbgleichKlassen(CQvDoc& liste);
+    void AbgleichKlassen(CQvDoc& liste) override;
 
     // Reads the classes, pairs and saw-mill lists of the folder (a missing class or pair file gives
     // the defaults); a damaged file stops the reading with "Error loading", what was read staying.
@@ -84,6 +89,8 @@ public:
     const std::vector<CHobelseite> m_HobelSeiten = CHobelseite::AlleCodes();
     std::vector<CSwListe> m_SwListen;
     CHolzVorgaben m_Vorgaben;
+    // Read and written by the main frame beside the other files.
+    CLagerholzBestand m_Lagerholz;
 
 private:
     void LadeKlassen(const CString& strPfad, bool bQualitaet);

@@ -2,7 +2,10 @@
 
 #include "model/lists/TransferFile.h"
 #include "sprache/common/ids/TimberListIds.h"
+#include "timberlist/optimisation/VerschnittOptimierung.h"
 #include "values/text/LanguageStrings.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -73,4 +76,33 @@ bool CSwListe::HasKombination(const CString& strSchnittKlasse, const CString& st
         if (paar.m_strSchnittKlasse == strSchnittKlasse && paar.m_strQualitaetsKlasse == strQualitaetsKlasse)
             return true;
     return false;
+}
+
+void CSwListe::VerteileZeilen(std::vector<CRowHolz*> zeilen)
+{
+    std::erase_if(zeilen, [&](const CRowHolz* pHolz) { return pHolz->GetListText() != m_strName; });
+    if (zeilen.empty())
+        return;
+    std::vector<CLagerholz> neu;
+    if (m_bOptimieren)
+    {
+        CLagerholz stange(*zeilen.front());
+        stange.SetLaenge(m_dMaxLaenge);
+        CVerschnittOptimierung().Optimiere(zeilen, {stange}, m_dSaegeblatt, neu, CRowHolz::kSaegewerk,
+                                           m_dMinLaenge);
+    }
+    else
+        for (CRowHolz* pHolz : zeilen)
+            for (int n = 0; n < pHolz->m_nStueck; ++n)
+            {
+                neu.emplace_back(*pHolz);
+                neu.back().AddRow(pHolz, CRowHolz::kSaegewerk);
+            }
+    for (CLagerholz& holz : neu)
+    {
+        const auto stelle =
+            std::find_if(m_Lagerholz.begin(), m_Lagerholz.end(),
+                         [&](const CLagerholz& b) { return !b.IstKleiner(holz, m_dSaegeblatt); });
+        m_Lagerholz.insert(stelle, std::move(holz));
+    }
 }

@@ -4,6 +4,7 @@
 
 #include "model/lists/TransferAdresse.h"
 #include "platform/base/String.h"
+#include "timberlist/stock/Lagerholz.h"
 
 #include <vector>
 
@@ -35,6 +36,11 @@ public:
     void Read(CTransferFile& datei);
 
     bool HasKombination(const CString& strSchnittKlasse, const CString& strQualitaetsKlasse) const;
+    // Adds the bars of a group of like rows, those of the rows this list's name stands in: with
+    // optimise on the pieces shorter than the minimum length are cut from bars of the maximum
+    // length, each longer piece a bar of its own; with it off each piece is a bar. Every new bar
+    // goes before the first bar that is not smaller (CLagerholz::IstKleiner).
+    void VerteileZeilen(std::vector<CRowHolz*> zeilen);
 
     CString m_strName;
     int m_nSammelModus = 1;
@@ -49,4 +55,6 @@ public:
     double m_dSaegeblatt = 0.0;
     CTransferAdresse m_Adresse;
     bool m_bAdresseDrucken = false;
+    // Built for printing; not stored.
+    std::vector<CLagerholz> m_Lagerholz;
 };

@@ -195,9 +195,14 @@ void CQorvinApp::NoteRecentFile(const CString& path)
             m_RecentFiles.ShowInMenu(*pMenu);
 }
 
+CString CQorvinApp::GetBuildText()
+{
+    return CString(__DATE__) + " - " + __TIME__;
+}
+
 void CQorvinApp::OnAppAbout()
 {
-    CAboutDlg dialog(m_pMainWnd);
+    CAboutDlg dialog(m_pMainWnd, GetBuildText(), CAboutDlg::BildDerSprache(m_strSprache));
     dialog.DoModal();
 }
 

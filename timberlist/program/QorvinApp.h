@@ -31,6 +31,8 @@ public:
 
     bool IsHelpTrace() const { return m_Switches.IsSet(ESwitch::HelpTrace); }
     const CString& GetLanguageSuffix() const { return m_strSprache; }
+    // The build's date and time, joined by " - ", as the About box shows them.
+    static CString GetBuildText();
     CRecentFileList& GetRecentFiles() { return m_RecentFiles; }
     // The list of the path (empty: none) joins the recent files, and the File menu shows them.
     void NoteRecentFile(const CString& path);

@@ -10,6 +10,7 @@
 #include "timberlist/masterdata/HolzVorgaben.h"
 #include "timberlist/masterdata/SkGkInfo.h"
 
+class CQvDoc;
 class CRowHolz;
 struct CQvPreisEinstellung;
 
@@ -42,14 +43,31 @@ public:
     virtual const CQvPreisEinstellung* GetPreise() const { return nullptr; }
     // Adds a cutting class the master data does not know yet.
     virtual void AddSKlasse(const CString& strText) { (void)strText; }
+    // The classes of an imported row added where the master data lacks them, and their pair made
+    // valid.
+    virtual void AddKombination(const CString& strSchnittKlasse, const CString& strQualitaetsKlasse)
+    {
+        (void)strSchnittKlasse, (void)strQualitaetsKlasse;
+    }
+    // The list's rows and the master data made to agree after a list came in: rows without classes
+    // get the defaults, the others' classes are added.
+    virtual void AbgleichKlassen(CQvDoc& liste) { (void)liste; }
     // The list was changed (or saved): the document's modified flag, and the main window's title
     // shows it.
     virtual void SetListModified(bool bGeaendert) { (void)bGeaendert; }
-    // The transfer file the user chooses in the program's file dialog (for saving: under the
-    // proposed name); false when the user cancels.
-    virtual bool AskFileName(bool bSpeichern, const CString& strVorschlag, CString& strPfad)
+    // The kinds of file the list is read from and written to.
+    enum class Dateiart
     {
-        (void)bSpeichern, (void)strVorschlag, (void)strPfad;
+        kHolzliste,
+        kHws,
+        kHtml,
+        kHundegger
+    };
+    // The file of that kind the user chooses in the program's file dialog (for saving: under the
+    // proposed name); false when the user cancels.
+    virtual bool AskFileName(bool bSpeichern, Dateiart art, const CString& strVorschlag, CString& strPfad)
+    {
+        (void)bSpeichern, (void)art, (void)strVorschlag, (void)strPfad;
         return false;
     }
 

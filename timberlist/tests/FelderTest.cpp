@@ -42,7 +42,8 @@ TEST(Felder, AFixedWidthFieldIsWhatTheLineHoldsThereWithoutItsBlanks)
     EXPECT_DOUBLE_EQ(GetFeldDouble(strZeile, 45, 10), 0.0);
 }
 
-// Reads the bytes' values with LeseFeld until the end of the file, which must end them.
+// Reads the bytes' values with LeseFeld until the end of the file, which must end them, or an
+// over-long line, which ends them with "#refused".
 std::vector<CString> Werte(const ScratchFolder& ordner, const std::string& bytes)
 {
     CStdioFile datei;
@@ -55,7 +56,10 @@ std::vector<CString> Werte(const ScratchFolder& ordner, const std::string& bytes
     }
     catch (CFileException* e)
     {
-        EXPECT_EQ(e->m_cause, CFileException::endOfFile);
+        if (e->m_cause == CFileException::invalidFile)
+            werte.push_back("#refused");
+        else
+            EXPECT_EQ(e->m_cause, CFileException::endOfFile);
         e->Delete();
     }
     return werte;
@@ -77,8 +81,10 @@ TEST(Felder, AQuotedLineFieldLosesItsQuotesLineEndAndBlanks)
         {"only the opening quote", "\"si\n", {"si"}},
         {"a quote inside", "a\"b\n", {"a\"b"}},
         {"no values", "", {}},
-        // A longer line gives its first 254 characters; the next value is the next line's.
-        {"over-long", lang + "\nKVH\n", {CString(lang.substr(0, 254).c_str()), "KVH"}},
+        // A longer line is refused, never split into values.
+        {"over-long", "12\n" + lang + "\nKVH\n", {"12", "#refused"}},
+        {"255 characters", lang.substr(0, 255) + "\n", {"#refused"}},
+        {"over-long at the end", lang, {"#refused"}},
         {"254 characters and the line feed",
          lang.substr(0, 254) + "\nsi\n",
          {CString(lang.substr(0, 254).c_str()), "si"}},

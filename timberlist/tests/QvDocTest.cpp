@@ -25,9 +25,9 @@ class CDocDienste : public CPreisDienste
 public:
     void AddSKlasse(const CString& strText) override { m_strNeueKlassen += strText + ";"; }
     void SetListModified(bool bGeaendert) override { m_bGeaendert = bGeaendert; }
-    bool AskFileName(bool bSpeichern, const CString& strVorschlag, CString& strPfad) override
+    bool AskFileName(bool bSpeichern, Dateiart art, const CString& strVorschlag, CString& strPfad) override
     {
-        (void)bSpeichern;
+        (void)bSpeichern, (void)art;
         m_strVorschlag = strVorschlag;
         ++m_nGefragt;
         strPfad = m_strWahl;

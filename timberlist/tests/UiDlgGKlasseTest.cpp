@@ -1,6 +1,7 @@
-// The quality-class texts dialog: a class renamed once when its edit is left, with everything that
-// holds it; another class's text refused; "-" neither renamed nor deleted; a deleted class gone
-// from the master data; OK writing the master data; a picture in each language.
+// The class-texts dialogs: a class renamed once when its edit is left, with everything that holds
+// it; another class's text refused; "-" neither renamed nor deleted; a deleted class gone from the
+// master data with what refers to it; a new cutting class with its pair; OK writing the master
+// data; a picture of each in each language.
 #include "core/ScopedInstall.h"
 #include "dialogs/tests/DialogTestSupport.h"
 #include "platform/tests/LanguageLibrary.h"
@@ -9,7 +10,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/tests/UiTestSupport.h"
 #include "timberlist/document/QvDoc.h"
-#include "timberlist/masterdata/DlgGKlasse.h"
+#include "timberlist/masterdata/DlgKlassenTexte.h"
 #include "timberlist/masterdata/Stammdaten.h"
 #include "timberlist/rows/RowHolz.h"
 
@@ -127,6 +128,46 @@ TEST_F(UiDlgGKlasse, NewAndDeleteChangeTheMasterDataAndOkWritesIt)
     EXPECT_EQ(wieder.m_QualitaetsKlassen, m_Daten.m_QualitaetsKlassen);
 }
 
+TEST_F(UiDlgGKlasse, TheCutClassesTwinMakesAClassWithItsPairAndDeletesOneWithWhatRefersToIt)
+{
+    m_Daten.m_Artikel.push_back({"Latte", "si", "KVH", 0});
+    CSwListe saegewerk;
+    saegewerk.m_Kombinationen.push_back({"KVH", "si"});
+    saegewerk.m_Kombinationen.push_back({"BSH", "I"});
+    m_Daten.m_SwListen.push_back(saegewerk);
+    CDlgSKlasse dialog(m_Daten, &m_Doc, m_Ordner / "", nullptr);
+    ASSERT_TRUE(dialog.Create(CDlgSKlasse::IDD, nullptr));
+    EXPECT_EQ(WindowText(dialog), "Cut classes");
+    ClickButton(dialog, CDlgDialogTargetBase::kNewRecord);
+    EXPECT_EQ(m_Daten.m_SchnittKlassen.back(), CString("New cut class"));
+    EXPECT_EQ(dialog.GetItemText(IDC_QV_CUT_CLASS_TEXT), CString("New cut class"));
+    const CString strNeu = "New cut class";
+    const CString strKeine = "-";
+    EXPECT_TRUE(m_Daten.IsKombinationGueltig(&strNeu, &strKeine)) << "usable with \"-\" at once";
+
+    const auto zeige = [&](const char* pszKlasse)
+    {
+        const auto stelle =
+            std::find(m_Daten.m_SchnittKlassen.begin(), m_Daten.m_SchnittKlassen.end(), CString(pszKlasse));
+        ChooseComboRow(dialog, IDC_QV_CLASS_LIST,
+                       static_cast<int>(stelle - m_Daten.m_SchnittKlassen.begin()));
+    };
+    zeige("-");
+    EXPECT_FALSE(IsItemEnabled(dialog, CDlgDialogTargetBase::kDeleteRecord));
+    EXPECT_FALSE(IsItemEnabled(dialog, IDC_QV_CUT_CLASS_TEXT));
+    zeige("KVH");
+    EXPECT_TRUE(IsItemEnabled(dialog, CDlgDialogTargetBase::kDeleteRecord));
+    ClickButton(dialog, CDlgDialogTargetBase::kDeleteRecord);
+    EXPECT_EQ(std::count(m_Daten.m_SchnittKlassen.begin(), m_Daten.m_SchnittKlassen.end(), CString("KVH")),
+              0);
+    EXPECT_TRUE(std::none_of(m_Daten.m_Kombinationen.begin(), m_Daten.m_Kombinationen.end(),
+                             [](const CSkGkInfo& info) { return info.GetSchnittKlasse() == "KVH"; }));
+    EXPECT_TRUE(m_Daten.m_Artikel.empty());
+    ASSERT_EQ(m_Daten.m_SwListen[0].m_Kombinationen.size(), 1u);
+    EXPECT_EQ(m_Daten.m_SwListen[0].m_Kombinationen[0].m_strSchnittKlasse, "BSH");
+    EXPECT_EQ(m_pHolz->m_strSchnittKlasse, CString("-"));
+}
+
 TEST_F(UiDlgGKlasse, ThePictures)
 {
     InJederSprache(
@@ -134,6 +175,8 @@ TEST_F(UiDlgGKlasse, ThePictures)
         {
             CDlgGKlasse dialog(m_Daten, &m_Doc, m_Ordner / "", nullptr);
             EXPECT_TRUE(DialogBild(dialog, CDlgGKlasse::IDD, "ui-quality-classes" + strEndung));
+            CDlgSKlasse schnitt(m_Daten, &m_Doc, m_Ordner / "", nullptr);
+            EXPECT_TRUE(DialogBild(schnitt, CDlgSKlasse::IDD, "ui-cut-classes" + strEndung));
         });
 }
 } // namespace ui_dlg_g_klasse_test

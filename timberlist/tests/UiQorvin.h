@@ -1,12 +1,14 @@
 // The timber-list program as its tests run it: the main program's profile choosing the language in a
 // scratch home, the list halle.hlz there, the program started on a command line and ended as the
-// user ends it, the message boxes recorded.
+// user ends it, the message boxes recorded and the dialogs it shows cancelled (the timber settings
+// it asks for when a list with timber opens).
 #pragma once
 
 #include "platform/tests/RecordedMessageBoxes.h"
 #include "platform/tests/ScratchFolder.h"
 #include "platform/tests/TestData.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/tests/ModalEnder.h"
 #include "platform/ui/tests/UiTestSupport.h"
 #include "timberlist/program/QorvinApp.h"
 #include "timberlist/view/QvView.h"
@@ -72,6 +74,7 @@ protected:
         m_App.ExitInstance();
     }
 
+    ModalEnder m_Dialoge{ModalEnder::kCancel};
     std::string m_strSprache = "E";
     ScratchFolder m_Home;
     RecordedMessageBoxes m_Boxen;

@@ -296,10 +296,10 @@ TEST_F(UiQorvinStart, CommandsWhoseDialogsComeLaterAreInTheMenuAndSaySo)
         UINT nCommand;
         const char* pszName;
     } kFaelle[] = {
-        {ID_QV_CUT_CLASSES, "Cutting classes"},    {ID_QV_COMBINATIONS, "SK/GK combinations"},
-        {ID_QV_ITEMS, "Database items"},           {ID_QV_SAW_MILL_LISTS, "Saw-mill lists"},
-        {ID_QV_FLOOR_BATTEN, "Floor batten"},      {ID_QV_TIMBER_SETTINGS, "Timber settings"},
-        {ID_SETTINGS_GENERAL, "General Settings"}, {ID_FILE_PAGE_SETUP, "Page setup..."},
+        {ID_QV_ITEMS, "Database items"},
+        {ID_QV_SAW_MILL_LISTS, "Saw-mill lists"},
+        {ID_QV_FLOOR_BATTEN, "Floor batten"},
+        {ID_FILE_PAGE_SETUP, "Page setup..."},
     };
     for (const auto& fall : kFaelle)
     {
@@ -314,6 +314,22 @@ TEST_F(UiQorvinStart, CommandsWhoseDialogsComeLaterAreInTheMenuAndSaySo)
             << fall.nCommand;
         EXPECT_EQ(m_Boxen.Captions(), std::vector<std::string>{"Qorvin"}) << "the running program's name";
     }
+    Beende();
+}
+
+TEST_F(UiQorvinStart, TheSettingsAndProjectCommandsOpenTheirDialogsAndAListWithTimberAsksForTheTimberSettings)
+{
+    ASSERT_TRUE(Starte(m_strListe));
+    EXPECT_EQ(m_Dialoge.Shown(), 1) << "the timber settings, as the list holds timber";
+    CQvMainFrame* pFrame = m_App.GetMainFrame();
+    for (const UINT nCommand : {ID_QV_TIMBER_SETTINGS, ID_SETTINGS_GENERAL, ID_QV_COMBINATIONS,
+                                ID_QV_PROJECT_INFO, ID_QV_CUT_CLASSES})
+    {
+        const int nVorher = m_Dialoge.Shown();
+        pFrame->SendMessage(WM_COMMAND, nCommand);
+        EXPECT_EQ(m_Dialoge.Shown(), nVorher + 1) << nCommand;
+    }
+    EXPECT_TRUE(m_Boxen.Texts().empty());
     Beende();
 }
 

@@ -50,10 +50,11 @@ CString LeseFeld(CStdioFile& datei)
     bool bZeilenEnde = false;
     if (!LeseStueck(datei, puffer, bZeilenEnde))
         AfxThrowFileException(CFileException::endOfFile);
+    // A line of 254 characters ends in the next piece: its line feed alone. Anything more makes it
+    // too long.
     char rest[kFeldPuffer];
-    for (bool bRestEnde = bZeilenEnde; !bRestEnde && LeseStueck(datei, rest, bRestEnde);)
-    {
-    }
+    if (!bZeilenEnde && LeseStueck(datei, rest, bZeilenEnde) && std::strcmp(rest, "\n") != 0)
+        AfxThrowFileException(CFileException::invalidFile);
     std::size_t nLaenge = std::strlen(puffer);
     if (puffer[0] == '"')
         puffer[0] = ' ';

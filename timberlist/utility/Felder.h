@@ -20,8 +20,8 @@ CString GetFeld(const CString& strZeile, int nAnfang, int nAnzahl);
 int GetFeldInt(const CString& strZeile, int nAnfang, int nAnzahl);
 double GetFeldDouble(const CString& strZeile, int nAnfang, int nAnzahl);
 
-// The next line's value: at most 254 characters of it (the rest of a longer line is skipped, so
-// that the next value starts on the next line), a double quote at its start made a blank, the
+// The next line's value: a line of at most 254 characters (a longer one raises a CFileException
+// with the cause invalidFile, never splitting into values), a double quote at its start made a blank, the
 // text cut before a double quote that stands just before the line feed, the line feed removed,
 // blanks removed on both sides. A closing quote without a line feed after it stays. At the end of
 // the file a CFileException with the cause endOfFile is raised.

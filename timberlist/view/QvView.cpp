@@ -1,5 +1,6 @@
 #include "timberlist/view/QvView.h"
 
+#include "sprache/common/ids/CommandIds.h"
 #include "sprache/common/ids/TimberListIds.h"
 #include "timberlist/columns/Zellen.h"
 #include "timberlist/document/QvDoc.h"
@@ -37,6 +38,13 @@ ON_COMMAND(ID_QV_COLUMN_HEADLINE, &CQvView::OnColumnHeadline)
 ON_COMMAND_RANGE(ID_QV_ALIGN_LEFT, ID_QV_ALIGN_RIGHT, &CQvView::OnAlign)
 ON_COMMAND(ID_QV_COLUMN_FONT, &CQvView::OnColumnFont)
 ON_COMMAND_RANGE(ID_QV_FONT_SENDER, ID_QV_FONT_SUMS, &CQvView::OnListFont)
+ON_COMMAND(ID_QV_OPTIMIZE, &CQvView::OnOptimize)
+ON_COMMAND_RANGE(ID_QV_PRINT_TIMBER_LIST, ID_QV_PRINT_FLOOR_BATTENS, &CQvView::OnPrintList)
+ON_COMMAND_RANGE(ID_QV_PRINT_OUTLINE, ID_QV_PRINT_OUTLINE, &CQvView::OnPrintList)
+ON_COMMAND(ID_QV_PRINT_SAW_MILL_LIST, &CQvView::OnPrintSawMill)
+ON_COMMAND(ID_FILE_PRINT_PREVIEW, &CQvView::OnFilePrintPreview)
+ON_COMMAND(ID_FILE_PRINT, &CQvView::OnFilePrint)
+ON_UPDATE_COMMAND_UI(ID_QV_OPTIMIZE, &CQvView::OnUpdateOptimize)
 ON_UPDATE_COMMAND_UI(ID_QV_INSERT_TIMBER, &CQvView::OnUpdateInsertTimber)
 ON_UPDATE_COMMAND_UI(ID_QV_INSERT_SUM, &CQvView::OnUpdateInsertSum)
 ON_UPDATE_COMMAND_UI(ID_QV_INSERT_COMMENT, &CQvView::OnUpdateSelectedTimber)
@@ -47,6 +55,10 @@ ON_UPDATE_COMMAND_UI(ID_EDIT_CUT, &CQvView::OnUpdateSelectedTimber)
 ON_UPDATE_COMMAND_UI(ID_QV_DELETE_ROWS, &CQvView::OnUpdateAnyTimber)
 ON_UPDATE_COMMAND_UI(ID_QV_ALLOWANCE_ALL, &CQvView::OnUpdateAnyTimber)
 ON_UPDATE_COMMAND_UI(ID_QV_ROUND_ALL, &CQvView::OnUpdateAnyTimber)
+// The exports of the list: the HWS file is the document's, the page is the grid's.
+ON_UPDATE_COMMAND_UI(ID_QV_EXPORT_HWS, &CQvView::OnUpdateAnyTimber)
+ON_UPDATE_COMMAND_UI(ID_QV_EXPORT_HTML, &CQvView::OnUpdateAnyTimber)
+ON_COMMAND(ID_QV_EXPORT_HTML, &CQvView::OnExportHtml)
 ON_UPDATE_COMMAND_UI(ID_QV_SORT_ASCENDING, &CQvView::OnUpdateSortOneColumn)
 ON_UPDATE_COMMAND_UI(ID_QV_SORT_DESCENDING, &CQvView::OnUpdateSortOneColumn)
 ON_UPDATE_COMMAND_UI(ID_QV_SORT_BY_CRITERIA, &CQvView::OnUpdateSortByCriteria)

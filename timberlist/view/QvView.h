@@ -18,12 +18,16 @@
 #include "timberlist/columns/Spalten.h"
 #include "timberlist/sums/HolzSumme.h"
 
+#include <memory>
 #include <vector>
 
 class CCmdUI;
 class CQvDoc;
 class CQvStammdaten;
 class CRowHolz;
+class CDruckListe;
+class CPrinterSettings;
+class CSwListe;
 
 // The grid's source: its reports come in through the CGridSource interface only.
 class CQvView : public CView, public CGridSource
@@ -40,6 +44,7 @@ public:
     static constexpr LPARAM kSummenNeuZeichnen = 1007;
 
     CQvView();
+    ~CQvView() override;
 
     CQvDoc* GetDocument() const;
     CQvSpalten& GetSpalten() { return m_Spalten; }
@@ -75,6 +80,8 @@ public:
     // nothing; the path becomes the profile's last layout file.
     bool LadeLayout(const CString& strPfad);
     bool SpeichereLayout(const CString& strPfad);
+    // The grid as an HTML page (HtmlText) written to the path; a failure is told.
+    bool SchreibeHtml(const CString& strPfad) const;
 
     // The rows' commands without their dialogs: an allowance or a length step in metres for the
     // selected or all timber rows; the clipboard lines of the selected timber rows, and lines
@@ -95,6 +102,35 @@ public:
     // The column at grid column nVon moved to grid column nAuf, the others between shifting one
     // over; a beep and nothing moved for column 0 or outside the grid.
     void VerschiebeSpalte(int nVon, int nAuf);
+
+    // With bOptimieren the list's timber cut from the floor-batten stock (rows no stock length
+    // takes are told), the list refreshed; else the saw-mill list chosen for printing builds its
+    // bars from the list.
+    void OptimiereGruppen(bool bOptimieren);
+
+    // The print kinds: none, the timber list, the floor batten list, a saw-mill list, the outline
+    // of the class combinations.
+    enum DruckArt
+    {
+        kKeinDruck = 0,
+        kHolzlisteDrucken = 1,
+        kLagerholzDrucken = 2,
+        kSaegewerkDrucken = 3,
+        kUebersichtDrucken = 4
+    };
+    // The list the print kind prints; null for none.
+    std::unique_ptr<CDruckListe> ErzeugeDruckListe(int nDruckArt);
+
+    // Printing through the print preview: the kind's printer profile straight away, the dry run
+    // counting the pages, each page in 0.1 mm.
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr) override;
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+
+    // The price column set up again: its unit label follows the price settings' currency.
+    void SetupPriceColumn();
 
     void OnInitialUpdate() override;
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
@@ -120,6 +156,7 @@ protected:
     void OnUnitsColumns();
     void OnLoadLayout();
     void OnSaveLayout();
+    void OnExportHtml();
     void OnColumnActive();
     void OnColumnHeadline();
     void OnAlign(UINT nBefehl);
@@ -127,6 +164,12 @@ protected:
     // The font of a part of the printed list, from the profile into the font dialog and back; the
     // list items' font is every column's too.
     void OnListFont(UINT nBefehl);
+    void OnOptimize();
+    void OnUpdateOptimize(CCmdUI* pCmdUI);
+    // The print command's kind, then the print preview.
+    void OnPrintList(UINT nBefehl);
+    // The saw-mill list to print chosen in its dialog first.
+    void OnPrintSawMill();
     void OnUpdateInsertTimber(CCmdUI* pCmdUI);
     void OnUpdateInsertSum(CCmdUI* pCmdUI);
     void OnUpdateSelectedTimber(CCmdUI* pCmdUI);
@@ -183,4 +226,10 @@ private:
     // The column of the last selection in one column: a block dragged from it over others keeps
     // to it.
     int m_nAuswahlSpalte = -1;
+    // The saw-mill list a print builds the bars of; null when none is chosen.
+    CSwListe* m_pDruckSwListe = nullptr;
+    int m_nDruckArt = kKeinDruck;
+    // While a printout runs: its list and its printer profile.
+    std::unique_ptr<CDruckListe> m_pDruckListe;
+    const CPrinterSettings* m_pDruckProfil = nullptr;
 };

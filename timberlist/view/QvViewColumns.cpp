@@ -7,6 +7,7 @@
 #include "platform/ui/FontDialog.h"
 #include "platform/ui/MessageBeep.h"
 #include "shell/filedialog/IODialog.h"
+#include "sprache/common/ids/ServiceIds.h"
 #include "sprache/common/ids/ShellIds.h"
 #include "sprache/common/ids/TimberListIds.h"
 #include "timberlist/columns/DlgLayout.h"

@@ -3,6 +3,7 @@
 
 #include "platform/ui/Cursor.h"
 #include "sprache/common/ids/TimberListIds.h"
+#include "timberlist/dialogs/Voreinstellungen.h"
 #include "timberlist/document/QvDoc.h"
 #include "timberlist/rows/RowHolz.h"
 
@@ -11,6 +12,8 @@
 namespace
 {
 constexpr UINT kGridId = 1;
+// The column type of the prices.
+constexpr int kPreisSpalte = 19;
 // The grid's heights: the header's two lines, a row's one.
 constexpr double kZeilenHoehe = 20.9;
 constexpr COLORREF kFesteFarbe = RGB(0, 128, 128);
@@ -99,6 +102,11 @@ void CQvView::SetupColumn(int nTyp)
     m_Grid.Aktualisiere();
 }
 
+void CQvView::SetupPriceColumn()
+{
+    SetupColumn(kPreisSpalte);
+}
+
 void CQvView::InitGridRow(int nZeile)
 {
     const CQvDoc* pDoc = GetDocument();
@@ -147,6 +155,8 @@ void CQvView::OnInitialUpdate()
     {
         pDoc->ClearStock();
         CQvDienste::Get().SetListModified(false);
+        if (CQvStammdaten* pDaten = Stammdaten(); pDaten && pDoc->CountTimber() > 0)
+            BearbeiteVoreinstellungen(*pDaten, pDoc, &m_Spalten, this);
         if (CQvDienste::Get().GetHolzVorgaben().m_nSammelModus != 0)
             pDoc->Collect();
         pDoc->NumberPositions();

@@ -93,7 +93,7 @@ void Giebelgaupe(std::vector<SGaupenWand>& waende, const CGaupe& gaupe, const CG
 
     std::vector<CPunkt> front{{m.x0, m.dFront, m.r0}, {m.x0, m.dFront, m.e}};
     if (!bWalm || gaupe.m_WalmLaenge <= dSeite)
-        front.emplace_back(m.x0 + m.B / 2, m.dFront, gaupe.m_dOberHoehe);
+        front.emplace_back(m.x0 + m.B / 2, m.dFront, gaupe.m_dBasishoehe);
     else if (hb > m.e)
     {
         const double t = std::tan(gaupe.m_Neigung);
@@ -135,7 +135,7 @@ std::vector<SGaupenWand> GaupenWandUmrisse(const CGaupe& gaupe, const CGaupenPro
     {
         const double x0 = m.x0 - m.B / 2;
         waende.push_back(
-            Front({{x0, m.dFront, m.r0}, {m.x0, m.dFront, gaupe.m_dOberHoehe}, {x0 + m.B, m.dFront, m.r0}}));
+            Front({{x0, m.dFront, m.r0}, {m.x0, m.dFront, gaupe.m_dBasishoehe}, {x0 + m.B, m.dFront, m.r0}}));
         break;
     }
     case CGaupe::kTrapez:

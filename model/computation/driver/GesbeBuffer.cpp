@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace
@@ -291,21 +292,30 @@ Feld_Ptr<CGesbeFla>& CGesbeBuffer::ErzeugeFlaechenSets(DWORD dwStufe, BOOL bLeer
     for (int i = m_Lagen.GetUpperBound(); i >= m_Lagen.m_nBase; --i)
         if (const CFachwerkLage* pLage = m_Lagen.GetAt(i))
             flaechen.Add(pLage->GetTraegerFlaeche());
+    // A face belongs to a set only when its identity object is the set's, and then every set of
+    // that identity answers alike: one set of each identity, looked up by it, stands for all of
+    // them, instead of every set asked for every face of a round building's roof.
+    std::unordered_map<const CKennungsObject*, const CGesbeFla*> setNachKennung;
+    const auto vermerke = [&setNachKennung](const CGesbeFla* pSet)
+    {
+        if (pSet)
+            setNachKennung.emplace(pSet->GetKennungsObjekt(), pSet);
+    };
+    for (int k = m_Sets.m_nBase; k <= m_Sets.GetUpperBound(); ++k)
+        vermerke(m_Sets.GetAt(k));
     for (int i = flaechen.GetUpperBound(); i >= flaechen.m_nBase; --i)
     {
         CTraegerFlaeche* pFlaeche = flaechen.GetAt(i);
         if (!HatKennung(pFlaeche))
             continue;
-        BOOL bZugehoerig = FALSE;
-        for (int k = m_Sets.GetUpperBound(); k >= m_Sets.m_nBase && !bZugehoerig; --k)
-            bZugehoerig = m_Sets.GetAt(k) && m_Sets.GetAt(k)->IsFlaecheZugehoerig(pFlaeche);
-        if (bZugehoerig)
+        const auto gleicheKennung = setNachKennung.find(pFlaeche->GetKennungsObjekt());
+        if (gleicheKennung != setNachKennung.end() && gleicheKennung->second->IsFlaecheZugehoerig(pFlaeche))
             continue;
         std::unique_ptr<CGesbeFla> pSet(ErzeugeGesbeFla(pFlaeche, dwStufe));
         if (pSet)
         {
             m_Sets.Add(pSet.get());
-            pSet.release();
+            vermerke(pSet.release());
         }
     }
     fortschritt.Ende();

@@ -56,8 +56,9 @@ public:
 
     BOOL IsLeer() const { return GetSize() == 0; }
     CKennungsObject* GetKennungsObjekt() const { return m_pKennungsObjekt; }
-    // A plane of the set's identity that is no layer plane (kinds 14 to 16).
-    virtual BOOL IsFlaecheZugehoerig(const CTraegerFlaeche* pFlaeche) const;
+    // A plane of the set's identity that is no layer plane (kinds 14 to 16). Not virtual: the
+    // buffer finds the sets a plane may belong to by their identity alone.
+    BOOL IsFlaecheZugehoerig(const CTraegerFlaeche* pFlaeche) const;
     // The position's carrier plane belongs; hip rafters and round logs lie between two planes, and
     // either will do.
     virtual BOOL IsPositionZugehoerig(const CBasePosition& position) const;

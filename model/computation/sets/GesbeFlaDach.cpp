@@ -13,6 +13,7 @@
 #include "model/computation/Teilung.h"
 #include "model/computation/object/Berechnungsabfragen.h"
 #include "model/computation/object/GesamtBerechnung.h"
+#include "model/machining/BaseBearbeitung.h"
 #include "model/openings/Auswechslung.h"
 #include "model/openings/Gaupe.h"
 #include "model/positions/KantenHolz.h"
@@ -99,15 +100,6 @@ CRefPointer<CKopfMuster> KopfAusGefaelle(const CTraegerFlaeche& nachbar)
     CPunkt abwaerts = nachbar.GetSteigungsvektor();
     abwaerts = -1.0 * abwaerts;
     return CRefPointer<CKopfMuster>(new CKopfMuster(abwaerts.GetNeigungswinkel()));
-}
-
-// The head of a member end against the neighbouring plane, its elements marked. The least of the
-// machinings' own: the head from the neighbour's fall.
-CRefPointer<CKopfMuster> BildeNachbarKopfMuster(const CTraegerFlaeche& nachbar)
-{
-    CRefPointer<CKopfMuster> pMuster = KopfAusGefaelle(nachbar);
-    pMuster->MarkiereElemente();
-    return pMuster;
 }
 
 // A copy of the pattern's head, the square head of a pattern without one.
@@ -250,10 +242,19 @@ void CGesbeFla_Dach::SetzeKopfMuster()
                       nBasisArt == CTraegerFlaeche::kArtAufschiebling ||
                       (!pEnde && nBasisArt == CTraegerFlaeche::kArtDachArt3)))
             {
-                pKopf = BildeNachbarKopfMuster(*pNachbar);
-                if (nBasisArt == CTraegerFlaeche::kArtAufschiebling ||
-                    nBasisArt == CTraegerFlaeche::kArtDachArt3)
+                // The head of a member end against the neighbour: its angle where the
+                // neighbour's plane meets the edge across the base plane's fall. An edge along
+                // which no angle gives the neighbour's plane ends as the edge would without it.
+                CEbene nachbarEbene;
+                pNachbar->GetEbene(nachbarEbene);
+                if (!BerechneKopfMuster(pKopf, pKante, &nachbarEbene, pBasis->GetSteigungsvektor(),
+                                        basisNormale, 0.0))
+                    pKopf = pEnde ? pEnde : pLotrecht;
+                else if (nBasisArt == CTraegerFlaeche::kArtAufschiebling ||
+                         nBasisArt == CTraegerFlaeche::kArtDachArt3)
                     pKopf = new CKopfMuster(pKopf->GetWinkel() + kPi);
+                else
+                    pKopf->SetzeZustand(CAbschnittMuster::kZustandNachbar);
             }
             else
                 pKopf = pEnde ? pEnde : pLotrecht;

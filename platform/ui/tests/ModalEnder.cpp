@@ -5,6 +5,8 @@
 
 #include <utility>
 
+static_assert(ModalEnder::kOk == wxID_OK && ModalEnder::kCancel == wxID_CANCEL);
+
 class ModalEnder::Hook : public wxModalDialogHook
 {
 public:

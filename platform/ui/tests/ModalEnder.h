@@ -11,6 +11,10 @@ class wxDialog;
 class ModalEnder
 {
 public:
+    // The toolkit's answers OK and Cancel, for tests that do not see its headers.
+    static constexpr int kOk = 5100;
+    static constexpr int kCancel = 5101;
+
     explicit ModalEnder(int nAnswer, std::function<void(wxDialog&)> work = {});
     ~ModalEnder();
     ModalEnder(const ModalEnder&) = delete;

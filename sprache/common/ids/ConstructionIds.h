@@ -14,3 +14,5 @@
 #define IDS_KONSTRUKTION_WANDFLAECHENKANTE 7154
 // A face of a roof layer with the openings that cut it taken out
 #define IDS_KONSTRUKTION_SCHICHT_LOECHER 7155
+// A contour face of a member copied to cut its body from
+#define IDS_KONSTRUKTION_HOLZKONTUR 7156

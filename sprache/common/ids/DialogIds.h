@@ -241,6 +241,10 @@
 #define IDB_MARKER_K_GM 372
 #define IDB_MARKER_K_GB 373
 
+// The yes/no question: its template and the question's text.
+#define IDD_YES_NO 277
+#define IDC_YES_NO_QUESTION 1000
+
 // The value entry dialogs: one value (with a check box), two or three lengths, and the three and
 // four lengths of the macro dialogs derived from them.
 #define IDD_VALUE 124

@@ -14,6 +14,10 @@
 #define IDC_ABOUT_VERSION 1030
 #define IDC_ABOUT_BUILD 1033
 #define IDB_ABOUT 117
+// The build's date and time, the picture's frame and the picture of the English library
+#define IDC_ABOUT_BUILD_TEXT 2384
+#define IDC_ABOUT_PICTURE 1034
+#define IDB_ABOUT_E 2076
 
 // The first-steps dialog
 #define IDD_FIRST_STEPS 180

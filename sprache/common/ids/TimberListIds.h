@@ -28,8 +28,21 @@
 // The titles of a failed read and write of a list ("Error loading", "Error saving")
 #define IDS_QV_ERROR_LOADING 40201
 #define IDS_QV_ERROR_SAVING 40202
-// What opening an old 16-bit list or an HWS file answers for now
-#define IDS_QV_FORMAT_NOT_YET 45031
+
+// The list's exports and imports: the HWS calculation file, the HTML page, the Hundegger list (its
+// export never enabled), their file types; what a failed import or export tells
+#define ID_QV_EXPORT_HWS 41047
+#define ID_QV_IMPORT_HWS 41048
+#define ID_QV_EXPORT_HTML 92
+#define ID_QV_IMPORT_HUNDEGGER 41011
+#define ID_QV_EXPORT_HUNDEGGER 41012
+#define IDS_QV_TYPE_HWS 43005
+#define IDS_QV_TYPE_HTML 43018
+#define IDS_QV_HUNDEGGER_FILTER 43015
+#define IDS_QV_HUNDEGGER_FILE_NAME 45060
+#define IDS_QV_FILE_DAMAGED 45061
+#define IDS_QV_FILE_NOT_OPENED 45062
+#define IDS_QV_FILE_NOT_WRITTEN 45063
 
 // The master data: the name of a new saw-mill list, its files in the data folder, what a failed
 // read or write of them answers
@@ -49,6 +62,10 @@
 #define ID_QV_QUALITY_CLASSES 41014
 #define IDS_QV_NEW_QUALITY_CLASS 45007
 #define IDS_QV_CLASS_TEXT_USED 45032
+// The cutting-class texts dialog, its twin: its text edit, the name of a new class
+#define IDD_QV_CUT_CLASSES 230
+#define IDC_QV_CUT_CLASS_TEXT 1056
+#define IDS_QV_NEW_CUT_CLASS 45008
 
 // The program's window: its menu, accelerators, tool bar with its pictures and the document string
 #define IDR_QORVIN 9
@@ -61,14 +78,64 @@
 // The import of an older address program's file into the address book, and the name it proposes
 #define ID_QV_ADDRESS_IMPORT 41010
 #define IDS_QV_ADDRESS_IMPORT_FILE 48308
-// The master-data and settings commands whose dialogs come in a later version: database items,
-// floor-batten stock, cutting-class texts, timber settings, class combinations, saw-mill lists
+// The master-data and settings commands: database items, floor-batten stock, cutting-class texts,
+// timber settings, class combinations, saw-mill lists
 #define ID_QV_ITEMS 41042
 #define ID_QV_FLOOR_BATTEN 41044
 #define ID_QV_CUT_CLASSES 41013
 #define ID_QV_TIMBER_SETTINGS 41018
 #define ID_QV_COMBINATIONS 41019
 #define ID_QV_SAW_MILL_LISTS 41050
+
+// The settings dialogs: "Preferences" (the timber settings) with the question whether the list
+// takes them, and "General Settings" (the prices' currency); what a number they refuse tells
+#define IDD_QV_PRESETTINGS 234
+#define IDC_QV_PRESET_CUT_CLASS 1013
+#define IDC_QV_PRESET_QUALITY_CLASS 1012
+#define IDC_QV_PRESET_PLANING 1014
+#define IDC_QV_PRESET_ROUNDING 1897
+#define IDC_QV_PRESET_ALLOWANCE 1898
+#define IDC_QV_COLLECT_NONE 1059
+#define IDC_QV_COLLECT_PROFILE 1060
+#define IDC_QV_COLLECT_ALL 1061
+#define IDC_QV_COLLECT_MACHINE 1062
+#define IDC_QV_CONSIDER_PLANING 1063
+#define IDS_QV_PRESETS_CHANGED_TITLE 40308
+#define IDS_QV_APPLY_PRESETS_QUESTION 40309
+#define IDD_QV_SETTINGS 236
+#define IDC_QV_EURO 1023
+#define IDC_QV_LOCAL_CURRENCY 1024
+#define IDC_QV_CURRENCY 1025
+#define IDC_QV_CURRENCY_LABEL 2231
+#define IDC_QV_RATE 1028
+#define IDC_QV_RATE_LABEL 1032
+#define IDC_QV_CURRENCY_ECHO 1029
+#define IDS_QV_NUMBER_REFUSED 45064
+
+// "Project Info" over the list's project data, and "Data for cut/quality class combination" over the
+// pairs' validity, thresholds, prices and weight with the labels of the price units
+#define IDD_QV_PROJECT 226
+#define IDC_QV_PROJECT_NAME 1001
+#define IDC_QV_PROJECT_DELIVERY 1002
+#define IDC_QV_PROJECT_DATE 1003
+#define IDC_QV_PROJECT_SHORT 1004
+#define IDC_QV_PROJECT_LONG 1006
+#define IDC_QV_PROJECT_TAMROL_MEASURES 1007
+#define IDD_QV_PRICES 235
+#define IDC_QV_PRICES_QUALITY_CLASS 1020
+#define IDC_QV_PRICES_CUT_CLASS 1021
+#define IDC_QV_EXCESS_WIDTH_PRICE 1022
+#define IDC_QV_OVERSIZE_PRICE 1023
+#define IDC_QV_PRICE 1024
+#define IDC_QV_WEIGHT 1025
+#define IDC_QV_OVERSIZE_LENGTH 1026
+#define IDC_QV_EXCESS_WIDTH_AREA 1027
+#define IDC_QV_PRICE_UNIT 1038
+#define IDC_QV_LENGTH_PRICE_UNIT 1039
+#define IDC_QV_WIDTH_PRICE_UNIT 1040
+#define IDC_QV_VALID_COMBINATION 1889
+#define IDC_QV_OVERSIZE 1890
+#define IDC_QV_EXCESS_WIDTH 1891
 
 // The commands that choose the printer of the timber list, the floor battens and the saw mills
 // among the first ten printer profiles: the first profile's, the others following it
@@ -253,3 +320,94 @@
 #define IDS_QV_ROUND_SELECTED_TITLE 44007
 #define IDS_QV_HEADLINE_TITLE 44008
 #define IDS_QV_HEADLINE_PROMPT 44009
+
+// The floor-batten stock: its file in the data folder; the "Floor Batten list" dialog with its list
+// of rows, "Swap widths", the saw kerf in millimetres, "New floor batten" and the headings placed
+// over the rows' columns (each a heading and its unit line below); what checking its rows answers.
+// The cutting optimisation: what it answers for pieces longer than every stock length.
+#define IDS_QV_FILE_STOCK 48314
+#define IDD_QV_FLOOR_BATTEN 228
+#define IDC_QV_FLOOR_BATTEN_LIST 1052
+#define IDC_QV_SWAP_WIDTHS 1053
+#define IDC_QV_SAW_KERF 1895
+#define IDC_QV_NEW_FLOOR_BATTEN 57671
+#define IDC_QV_FB_HEADING_FIRST 1100
+#define IDC_QV_FB_UNIT_FIRST 1110
+#define IDS_QV_NEED_LENGTH 40217
+#define IDS_QV_NEED_WIDTH 40218
+#define IDS_QV_NEED_STRENGTH 40219
+#define IDS_QV_NO_NEGATIVE 40220
+#define IDS_QV_CLASS_TOO_LONG 45065
+#define IDS_QV_PIECES_TOO_LONG 45066
+
+// The printed lists: the print commands of the floor batten list's and the outline's kinds beside
+// the timber list's and the saw mills' above; the titles, the page line, the project lines, the
+// closing block's texts; the floor batten list's headings (a heading IDS_QV_PRINT_FB_WIDTH + i for
+// column i), its waste, remainder and totals; the saw-mill list's title, lengths and machine
+// heading; the outline's title, headings and units.
+#define ID_QV_PRINT_OUTLINE 41049
+#define IDS_QV_PRINT_TIMBER_LIST_TITLE 43009
+#define IDS_QV_PRINT_DELIVERY_DATE 43010
+#define IDS_QV_PRINT_TAMROL_MEASURES 43011
+#define IDS_QV_PRINT_MACHINE 43012
+#define IDS_QV_PRINT_OUTLINE_TITLE 43013
+#define IDS_QV_PRINT_PAGE 43014
+#define IDS_QV_PRINT_PROJECT 43141
+#define IDS_QV_PRINT_DATE 43142
+#define IDS_QV_PRINT_FB_WIDTH 43101
+#define IDS_QV_PRINT_FB_LENGTH 43102
+#define IDS_QV_PRINT_FB_QUANTITY 43103
+#define IDS_QV_PRINT_FB_CUT_CLASS 43104
+#define IDS_QV_PRINT_FB_PROFILE 43105
+#define IDS_QV_PRINT_PIECES 43106
+#define IDS_QV_PRINT_FB_TIMBER 43107
+#define IDS_QV_PRINT_FB_NAME 43108
+#define IDS_QV_PRINT_FB_EXACT_LENGTH 43109
+#define IDS_QV_PRINT_FB_QUALITY_CLASS 43110
+#define IDS_QV_PRINT_FB_TITLE 43111
+#define IDS_QV_PRINT_FB_WASTE 43112
+#define IDS_QV_PRINT_FB_TOTAL_WASTE 43113
+#define IDS_QV_PRINT_FB_REMAINDER 43114
+#define IDS_QV_PRINT_FB_NET_TOTAL 43115
+#define IDS_QV_PRINT_FB_GROSS_TOTAL 43116
+#define IDS_QV_PRINT_FB_IDENTICAL 43117
+#define IDS_QV_PRINT_SAW_MILL_TITLE 43161
+#define IDS_QV_PRINT_TIMBER_LENGTH 43162
+#define IDS_QV_PRINT_TOTAL_TIMBER_LENGTH 43163
+#define IDS_QV_PRINT_OUTLINE_CUT_CLASS 43130
+#define IDS_QV_PRINT_OUTLINE_QUALITY_CLASS 43131
+#define IDS_QV_PRINT_OUTLINE_PRICE 43132
+#define IDS_QV_PRINT_OUTLINE_EXCESS_LENGTH 43133
+#define IDS_QV_PRINT_OUTLINE_EXCESS_WIDTH 43134
+#define IDS_QV_PRINT_OUTLINE_WEIGHT 43135
+#define IDS_QV_PRINT_OUTLINE_PRICE_UNIT 43136
+#define IDS_QV_PRINT_OUTLINE_CHARGE_UNIT 43137
+#define IDS_QV_PRINT_OUTLINE_FROM_M 43138
+#define IDS_QV_PRINT_OUTLINE_FROM_M2 43139
+#define IDS_QV_PRINT_OUTLINE_WEIGHT_UNIT 43140
+// The "Setup printer page" dialog: the top margin from page 2 on, the sender, address and grid
+// switches; what a margin that is no whole number of millimetres answers.
+#define IDD_QV_PAGE_SETUP 239
+#define IDC_QV_TOP_MARGIN 1062
+#define IDC_QV_PRINT_SENDER 1061
+#define IDC_QV_PRINT_ADDRESS 1060
+#define IDC_QV_PRINT_GRID 1059
+#define IDS_QV_NO_NEGATIVE_MARGIN 45067
+// The "Print saw mill list" dialog: the list, the collect modes, optimising with the shortest and
+// longest timber and their labels, timber information with the kinds of number and their group.
+#define IDD_QV_PRINT_SAW_MILL 279
+#define IDC_QV_SM_LIST 1902
+#define IDC_QV_SM_COLLECT_NONE 1912
+#define IDC_QV_SM_COLLECT_PROFILE 1913
+#define IDC_QV_SM_COLLECT_ALL 1501
+#define IDC_QV_SM_COLLECT_MACHINE 1500
+#define IDC_QV_SM_OPTIMIZE 1907
+#define IDC_QV_SM_MIN_LENGTH 1908
+#define IDC_QV_SM_MAX_LENGTH 1909
+#define IDC_QV_SM_MIN_LABEL 1910
+#define IDC_QV_SM_MAX_LABEL 1911
+#define IDC_QV_SM_TIMBER_INFO 1903
+#define IDC_QV_SM_NUMBER_GROUP 1906
+#define IDC_QV_SM_NUMBER_ITEM 1904
+#define IDC_QV_SM_NUMBER_MACHINE 1905
+#define IDC_QV_SM_NUMBER_POSITION 1915

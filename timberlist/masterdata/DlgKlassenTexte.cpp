@@ -1,4 +1,4 @@
-#include "timberlist/masterdata/DlgGKlasse.h"
+#include "timberlist/masterdata/DlgKlassenTexte.h"
 
 #include "platform/base/MessageBox.h"
 #include "platform/ui/Controls.h"
@@ -32,62 +32,73 @@ CDlgRecordList Records(const std::vector<CString>& klassen)
 } // namespace
 
 // The base keeps only the address of the records, which are made right after it.
-CDlgGKlasse::CDlgGKlasse(CQvStammdaten& daten, CQvDoc* pListe, const CString& strDatenOrdner,
-                         CWnd* pParentWnd)
-    : CDlgDialogTargetBase(&m_Klassen, IDD, pParentWnd), m_Klassen(Records(daten.m_QualitaetsKlassen)),
+CDlgKlassenTexte::CDlgKlassenTexte(Art art, UINT nIDTemplate, UINT nTextEdit, CQvStammdaten& daten,
+                                   CQvDoc* pListe, const CString& strDatenOrdner, CWnd* pParentWnd)
+    : CDlgDialogTargetBase(&m_Klassen, nIDTemplate, pParentWnd), m_Art(art), m_nTextEdit(nTextEdit),
+      m_Klassen(Records(art == Art::kQualitaet ? daten.m_QualitaetsKlassen : daten.m_SchnittKlassen)),
       m_Daten(daten), m_pListe(pListe), m_strDatenOrdner(strDatenOrdner)
 {
 }
 
-CDlgRecord* CDlgGKlasse::CreateRecord()
+CDlgRecord* CDlgKlassenTexte::CreateRecord()
 {
-    const CString strText = LoadLanguageString(IDS_QV_NEW_QUALITY_CLASS);
-    return m_Daten.AddQualitaetsKlasse(strText) ? new CKlassenRecord(strText) : nullptr;
+    // A new cutting class comes with its pair with the quality class "-".
+    const CString strText =
+        LoadLanguageString(m_Art == Art::kQualitaet ? IDS_QV_NEW_QUALITY_CLASS : IDS_QV_NEW_CUT_CLASS);
+    const bool bNeu =
+        m_Art == Art::kQualitaet ? m_Daten.AddQualitaetsKlasse(strText) : m_Daten.AddSchnittKlasse(strText);
+    return bNeu ? new CKlassenRecord(strText) : nullptr;
 }
 
-void CDlgGKlasse::ShowRecord(CDlgRecord* pRecord)
+void CDlgKlassenTexte::ShowRecord(CDlgRecord* pRecord)
 {
-    SetItemText(IDC_QV_CLASS_TEXT, pRecord ? pRecord->GetName() : CString());
+    SetItemText(static_cast<int>(m_nTextEdit), pRecord ? pRecord->GetName() : CString());
 }
 
-void CDlgGKlasse::DeleteRecord(CDlgRecord* pRecord)
+void CDlgKlassenTexte::DeleteRecord(CDlgRecord* pRecord)
 {
     const CString strText = pRecord->GetName();
     CDlgDialogTargetBase::DeleteRecord(pRecord);
-    m_Daten.DeleteGKlasse(strText, m_pListe);
+    if (m_Art == Art::kQualitaet)
+        m_Daten.DeleteGKlasse(strText, m_pListe);
+    else
+        m_Daten.DeleteSKlasse(strText, m_pListe);
 }
 
-void CDlgGKlasse::UpdateButtons()
+void CDlgKlassenTexte::UpdateButtons()
 {
     CDlgDialogTargetBase::UpdateButtons();
     const CDlgRecord* pRecord = GetCurrentRecord();
     const BOOL bAenderbar = !pRecord || pRecord->GetName() != kKeineKlasse;
     EnableItem(kDeleteRecord, bAenderbar && pRecord);
-    EnableItem(IDC_QV_CLASS_TEXT, bAenderbar);
+    EnableItem(static_cast<int>(m_nTextEdit), bAenderbar);
 }
 
-void CDlgGKlasse::Umbenennen()
+void CDlgKlassenTexte::Umbenennen()
 {
     auto* pRecord = static_cast<CKlassenRecord*>(GetCurrentRecord());
     if (!pRecord)
         return;
-    const CString strNeu = GetItemText(IDC_QV_CLASS_TEXT);
+    const CString strNeu = GetItemText(static_cast<int>(m_nTextEdit));
     if (strNeu == pRecord->m_strText)
         return;
-    if (!m_Daten.RenameGKlasse(pRecord->m_strText, strNeu, m_pListe))
+    const bool bUmbenannt = m_Art == Art::kQualitaet
+                                ? m_Daten.RenameGKlasse(pRecord->m_strText, strNeu, m_pListe)
+                                : m_Daten.RenameSKlasse(pRecord->m_strText, strNeu, m_pListe);
+    if (!bUmbenannt)
     {
         MessageBox(GetSafeHwnd(), LoadLanguageString(IDS_QV_CLASS_TEXT_USED),
                    LoadLanguageString(IDS_PATH_NOT_FOUND_TITLE), MB_OK | MB_ICONWARNING);
-        SetItemText(IDC_QV_CLASS_TEXT, pRecord->m_strText);
+        SetItemText(static_cast<int>(m_nTextEdit), pRecord->m_strText);
         return;
     }
     pRecord->m_strText = strNeu;
     RefreshCurrentName();
 }
 
-BOOL CDlgGKlasse::OnCommand(WPARAM wParam, LPARAM lParam)
+BOOL CDlgKlassenTexte::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    if (LOWORD(wParam) == IDC_QV_CLASS_TEXT && HIWORD(wParam) == EN_KILLFOCUS)
+    if (LOWORD(wParam) == m_nTextEdit && HIWORD(wParam) == EN_KILLFOCUS)
     {
         if (!m_bAbgebrochen)
             Umbenennen();
@@ -96,14 +107,14 @@ BOOL CDlgGKlasse::OnCommand(WPARAM wParam, LPARAM lParam)
     return CDlgDialogTargetBase::OnCommand(wParam, lParam);
 }
 
-void CDlgGKlasse::OnOK()
+void CDlgKlassenTexte::OnOK()
 {
     Umbenennen();
     m_Daten.SpeichereStammdaten(m_strDatenOrdner);
     CDlgDialogTargetBase::OnOK();
 }
 
-void CDlgGKlasse::OnCancel()
+void CDlgKlassenTexte::OnCancel()
 {
     m_bAbgebrochen = true;
     CDlgDialogTargetBase::OnCancel();

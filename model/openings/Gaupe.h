@@ -426,12 +426,11 @@ public:
     // Appends the dormer's planes in the main roof's carrier plane: its opening with the
     // fixed-rafter strips, the wing planes of the trapezoid and bat kinds along their valleys, and
     // the faces of the valley members (left out with bNurExport, for the exchange file).
-    void ErzeugeOeffnungsflaechen(CTraegerArray& flaechen, const CTraegerFlaeche& dach,
-                                  BOOL bNurExport) const;
+    void ErzeugeOeffnungsflaechen(CTraegerArray& flaechen, CTraegerFlaeche& dach, BOOL bNurExport) const;
     // The opening's start and end along the eaves, with its planes: the fixed-rafter strips in
     // mode 3 of 40261, and the opening from 40221 across by 40222 between start and end, or, with
     // two valley positions and bModus clear, between the two valleys.
-    void OeffnungsBereich(CTraegerArray& flaechen, const CTraegerFlaeche& dach, BOOL bModus,
+    void OeffnungsBereich(CTraegerArray& flaechen, CTraegerFlaeche& dach, BOOL bModus,
                           const std::vector<CKantenPosition*>& kehlen, double& dAnfang, double& dEnde) const;
     // The carrier planes of the building's carrier body whose roof-plane definitions belong to the
     // dormer; their count.
